@@ -1,0 +1,39 @@
+// Typed text values of the project file: a CP932 byte count as a 16-bit
+// Integer followed by the bytes.
+#pragma once
+
+#include <string>
+
+#include "platform/vb/vb.h"
+
+class PmFileIO {
+ public:
+  // The one shared instance of the program.
+  static PmFileIO& Instance();
+
+  // Constructing any other instance fails with 0x800403E8, as callers must use
+  // the shared one.
+  PmFileIO();
+  PmFileIO(const PmFileIO&) = delete;
+  PmFileIO& operator=(const PmFileIO&) = delete;
+
+  int32_t GetFileLong(vb::BinFile& f) { return f.GetLng(); }
+  int16_t GetFileInt(vb::BinFile& f) { return f.GetInt(); }
+  vb::Currency GetFileCur(vb::BinFile& f) { return f.GetCur(); }
+  double GetFileDbl(vb::BinFile& f) { return f.GetDbl(); }
+  bool GetFileBool(vb::BinFile& f) { return f.GetBool(); }
+
+  // A negative count or one that runs past the end of the file raises an
+  // error and consumes nothing.
+  std::string GetFileStr(vb::BinFile& f);
+  // Over 32767 bytes raises errOverflow before anything is written.
+  void PutFileStr(vb::BinFile& f, const std::string& text);
+
+ private:
+  struct SharedTag {};
+  explicit PmFileIO(SharedTag) {}
+};
+
+// The same encoding for code that holds no PmFileIO (serialisers).
+std::string GetFileStr(vb::BinFile& f);
+void PutFileStr(vb::BinFile& f, const std::string& text);

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "MainEXE/project/PmFileIO.h"
+#include "common/testsupport/TestProgramFolder.h"
+
+using testsupport::ReadAll;
+using testsupport::TempDir;
+using vb::BinFile;
+
+namespace {
+
+std::string Bytes(std::initializer_list<int> b) {
+  std::string s;
+  for (int v : b) s += static_cast<char>(v);
+  return s;
+}
+
+struct PmFileIOTest : ::testing::Test {
+  TempDir dir;
+  std::string path = (dir.Path() / "t.bin").string();
+  PmFileIO& io = PmFileIO::Instance();
+};
+
+TEST_F(PmFileIOTest, EmptyTextIsCountZeroAlone) {
+  {
+    BinFile f(path, BinFile::Mode::Write);
+    io.PutFileStr(f, "");
+    f.Close();
+  }
+  EXPECT_EQ(ReadAll(path), Bytes({0, 0}));
+  BinFile f(path, BinFile::Mode::Read);
+  EXPECT_EQ(io.GetFileStr(f), "");
+  EXPECT_EQ(f.Pos(), 2u);
+}
+
+TEST_F(PmFileIOTest, JapaneseTextCountsCp932Bytes) {
+  {
+    BinFile f(path, BinFile::Mode::Write);
+    io.PutFileStr(f, "標準断面図");
+    f.Close();
+  }
+  // 標準断面図 in CP932: 95 57 8F 80 92 66 96 CA 90 7D
+  EXPECT_EQ(ReadAll(path),
+            Bytes({0x0A, 0x00, 0x95, 0x57, 0x8F, 0x80, 0x92, 0x66, 0x96, 0xCA, 0x90, 0x7D}));
+  BinFile f(path, BinFile::Mode::Read);
+  EXPECT_EQ(io.GetFileStr(f), "標準断面図");
+}
+
+TEST_F(PmFileIOTest, MixedTextThenIntegerReadBackInSequence) {
+  const std::string text = "No.3 アンカー 12.7mm";
+  {
+    BinFile f(path, BinFile::Mode::Write);
+    io.PutFileStr(f, text);
+    f.PutInt(-32768);
+    f.Close();
+  }
+  BinFile f(path, BinFile::Mode::Read);
+  EXPECT_EQ(io.GetFileStr(f), text);
+  // "No.3 " 5 + アンカー 8 + " 12.7mm" 7
+  EXPECT_EQ(f.Pos(), 2u + 20u);
+  EXPECT_EQ(f.GetInt(), -32768);
+  EXPECT_TRUE(f.AtEnd());
+}
+
+TEST_F(PmFileIOTest, LongestTextIsWrittenAndOneByteMoreFailsUntouched) {
+  {
+    BinFile f(path, BinFile::Mode::Write);
+    io.PutFileStr(f, std::string(32767, 'a'));
+    EXPECT_THROW(io.PutFileStr(f, std::string(32766, 'a') + "あ"), vb::VbError);
+    f.Close();
+  }
+  std::string all = ReadAll(path);
+  ASSERT_EQ(all.size(), 2u + 32767u);
+  EXPECT_EQ(all.substr(0, 2), Bytes({0xFF, 0x7F}));
+}
+
+TEST_F(PmFileIOTest, DamagedCountsRaiseAndConsumeNothing) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"count past end", Bytes({0x05, 0x00, 'a', 'b'})},
+      {"negative count", Bytes({0xFF, 0xFF, 'a', 'b'})},
+      {"half a count", Bytes({0x05})},
+  };
+  for (const auto& c : cases) {
+    testsupport::WriteAll(path, c.bytes);
+    BinFile f(path, BinFile::Mode::Read);
+    EXPECT_THROW(io.GetFileStr(f), vb::VbError) << c.name;
+    EXPECT_EQ(f.Pos(), 0u) << c.name;
+  }
+}
+
+TEST_F(PmFileIOTest, SecondInstanceIsRefused) {
+  try {
+    PmFileIO other;
+    FAIL() << "a second instance was created";
+  } catch (const vb::VbError& e) {
+    EXPECT_EQ(e.Number(), static_cast<int32_t>(0x800403E8u));
+    EXPECT_EQ(e.Source(), "PmFileIO");
+    EXPECT_EQ(e.Description(), "インスタンスを生成することは出来ません。");
+  }
+  {
+    BinFile f(path, BinFile::Mode::Write);
+    PmFileIO::Instance().PutFileStr(f, "x");
+  }
+  EXPECT_EQ(ReadAll(path), Bytes({1, 0, 'x'}));
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "common/testsupport/TestProgramFolder.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace testsupport {
+
+TempDir::TempDir() {
+  static std::atomic<int> counter{0};
+  fs::path base = fs::temp_directory_path();
+  for (int i = 0; i < 1000; ++i) {
+    fs::path p = base / ("korvel-test-" + std::to_string(getpid()) + "-" +
+                         std::to_string(counter++));
+    std::error_code ec;
+    if (fs::create_directory(p, ec)) {
+      path_ = p;
+      return;
+    }
+  }
+  throw std::runtime_error("cannot create a temporary folder");
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+  fs::remove_all(path_, ec);
+}
+
+TestProgramFolder::TestProgramFolder() {
+  const char* bin = std::getenv("KORVEL18_TEST_BIN");
+  if (!bin || !*bin) throw std::runtime_error("KORVEL18_TEST_BIN is not set");
+  for (const auto& entry : fs::directory_iterator(bin)) {
+    // Only the data folders and settings; executables and libraries stay behind.
+    if (entry.is_directory() || entry.path().extension() == ".ini" ||
+        entry.path().extension() == ".txt") {
+      fs::copy(entry.path(), dir_.Path() / entry.path().filename(),
+               fs::copy_options::recursive);
+    }
+  }
+  if (const char* old = std::getenv("KORVEL18_HOME")) {
+    hadHome_ = true;
+    oldHome_ = old;
+  }
+  setenv("KORVEL18_HOME", dir_.Str().c_str(), 1);
+}
+
+TestProgramFolder::~TestProgramFolder() {
+  if (hadHome_)
+    setenv("KORVEL18_HOME", oldHome_.c_str(), 1);
+  else
+    unsetenv("KORVEL18_HOME");
+}
+
+fs::path SourceDir() {
+  const char* src = std::getenv("KORVEL18_SOURCE");
+  return src ? fs::path(src) : fs::current_path();
+}
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void WriteAll(const fs::path& p, const std::string& bytes) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace testsupport

@@ -1,0 +1,44 @@
+// Test helpers: scratch folders and a fresh copy of the built program folder.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace testsupport {
+
+// A unique empty folder under the system temp folder, removed on destruction.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+  std::string Str() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A private copy of the delivered program folder (build/bin), with
+// KORVEL18_HOME pointing at it for as long as the object lives.
+class TestProgramFolder {
+ public:
+  TestProgramFolder();
+  ~TestProgramFolder();
+  const std::filesystem::path& Path() const { return dir_.Path(); }
+
+ private:
+  TempDir dir_;
+  std::string oldHome_;
+  bool hadHome_ = false;
+};
+
+// The source tree (for fixtures checked in beside the tests).
+std::filesystem::path SourceDir();
+
+// Whole file as bytes; empty when missing.
+std::string ReadAll(const std::filesystem::path& p);
+void WriteAll(const std::filesystem::path& p, const std::string& bytes);
+
+}  // namespace testsupport

@@ -1,0 +1,123 @@
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "platform/vb/vb.h"
+
+namespace vb {
+namespace {
+[[noreturn]] void Fail(int32_t number, const std::string& path, const char* what) {
+  throw VbError(number, "BinFile", std::string(what) + ": " + path);
+}
+
+int32_t ErrnoToVb(int e) {
+  switch (e) {
+    case ENOENT: return errFileNotFound;
+    case ENOTDIR: return errPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS: return errPermissionDenied;
+    case ENOSPC:
+    case EDQUOT: return errDiskFull;
+    default: return errPathFileAccess;
+  }
+}
+}  // namespace
+
+BinFile::~BinFile() {
+  if (out_) std::fclose(out_);
+}
+
+void BinFile::Open(const std::string& path, Mode mode) {
+  if (open_) Fail(errPathFileAccess, path, "ファイルは既に開かれています");
+  path_ = path;
+  mode_ = mode;
+  pos_ = 0;
+  written_ = 0;
+  in_.clear();
+  if (mode == Mode::Read) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) Fail(ErrnoToVb(errno), path, "ファイルを開けません");
+    struct stat st{};
+    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
+      std::fclose(f);
+      Fail(errPathFileAccess, path, "ファイルを開けません");
+    }
+    in_.resize(static_cast<size_t>(st.st_size));
+    size_t got = in_.empty() ? 0 : std::fread(in_.data(), 1, in_.size(), f);
+    bool bad = std::ferror(f) != 0;
+    std::fclose(f);
+    if (bad || got != in_.size()) Fail(errDeviceIO, path, "ファイルを読み込めません");
+  } else {
+    out_ = std::fopen(path.c_str(), "wb");
+    if (!out_) Fail(ErrnoToVb(errno), path, "ファイルを開けません");
+    outBuf_.resize(1 << 16);
+    std::setvbuf(out_, outBuf_.data(), _IOFBF, outBuf_.size());
+  }
+  open_ = true;
+}
+
+void BinFile::Close() {
+  if (!open_) return;
+  open_ = false;
+  in_.clear();
+  in_.shrink_to_fit();
+  if (out_) {
+    std::FILE* f = out_;
+    out_ = nullptr;
+    bool bad = std::fflush(f) != 0 || std::ferror(f) != 0;
+    int e = errno;
+    if (std::fclose(f) != 0 && !bad) {
+      bad = true;
+      e = errno;
+    }
+    if (bad) Fail(e == ENOSPC ? errDiskFull : errDeviceIO, path_, "ファイルに書き込めません");
+  }
+}
+
+uint64_t BinFile::Size() const noexcept {
+  return mode_ == Mode::Read ? in_.size() : written_;
+}
+
+void BinFile::RequireOpen(Mode m) const {
+  if (!open_) Fail(errBadFileNumber, path_, "ファイルが開かれていません");
+  if (mode_ != m) Fail(errBadFileMode, path_, "ファイル モードが不正です");
+}
+
+void BinFile::Seek(uint64_t pos) {
+  if (!open_) Fail(errBadFileNumber, path_, "ファイルが開かれていません");
+  if (mode_ == Mode::Write) {
+    if (pos > written_ || std::fseek(out_, static_cast<long>(pos), SEEK_SET) != 0)
+      Fail(errInvalidCall, path_, "シーク位置が不正です");
+  }
+  pos_ = pos;
+}
+
+void BinFile::PutBytes(const void* data, size_t n) {
+  RequireOpen(Mode::Write);
+  if (n == 0) return;
+  if (std::fwrite(data, 1, n, out_) != n) {
+    Fail(errno == ENOSPC ? errDiskFull : errDeviceIO, path_, "ファイルに書き込めません");
+  }
+  pos_ += n;
+  if (pos_ > written_) written_ = pos_;
+}
+
+void BinFile::GetBytes(void* data, size_t n) {
+  RequireOpen(Mode::Read);
+  if (n > BytesLeft()) Fail(errPastEndOfFile, path_, "ファイルの終わりを越えて読み込もうとしました");
+  if (n) std::memcpy(data, in_.data() + pos_, n);
+  pos_ += n;
+}
+
+std::string BinFile::GetBytes(size_t n) {
+  RequireOpen(Mode::Read);
+  if (n > BytesLeft()) Fail(errPastEndOfFile, path_, "ファイルの終わりを越えて読み込もうとしました");
+  std::string s(reinterpret_cast<const char*>(in_.data() + pos_), n);
+  pos_ += n;
+  return s;
+}
+
+}  // namespace vb

@@ -1,0 +1,113 @@
+// Currency, CP932 and binary files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/testsupport/TestProgramFolder.h"
+#include "platform/vb/vb.h"
+
+using vb::BinFile;
+using vb::Currency;
+
+TEST(Currency, ConversionRoundsHalfToEvenAtFourDecimals) {
+  struct {
+    double in;
+    int64_t raw;
+  } cases[] = {
+      {1.5, 15000},        {0.00005, 0},  // the double product is exactly 0.5: tie to even
+      {0.00015, 1},                       // product 1.4999999999999998 rounds down
+      {0.000125, 1},                      // 1.25 exactly representable: tie to even 1
+      {0.000375, 4},                      // 3.75: tie to even 4
+      {-0.000125, -1},     {-2.5, -25000}, {123456.78905, 1234567890},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Currency::FromDouble(c.in).raw, c.raw) << c.in;
+}
+
+TEST(Currency, ArithmeticAndOverflow) {
+  Currency a = Currency::FromDouble(1.2345), b = Currency::FromDouble(10);
+  EXPECT_EQ((a * b).raw, 123450);
+  // 0.0001 * 0.5 = 0.00005: tie rounds to even 0; 0.0003*0.5 = 0.00015 -> 0.0002
+  EXPECT_EQ((Currency::FromRaw(1) * Currency::FromRaw(5000)).raw, 0);
+  EXPECT_EQ((Currency::FromRaw(3) * Currency::FromRaw(5000)).raw, 2);
+  EXPECT_THROW(Currency::FromDouble(1e15), vb::VbError);
+  EXPECT_THROW(Currency::FromDouble(NAN), vb::VbError);
+  EXPECT_THROW(Currency::FromDouble(9e14) * Currency::FromDouble(100), vb::VbError);
+  EXPECT_NO_THROW(Currency::FromDouble(9.2e14));
+}
+
+TEST(Cp932, RoundTripAndKnownBytes) {
+  EXPECT_EQ(vb::ToCP932("τ"), "\x83\xD1");
+  EXPECT_EQ(vb::ToCP932("ｱ"), "\xB1");  // half-width katakana is one byte
+  EXPECT_EQ(vb::ToCP932("abc"), "abc");
+  const std::string mixed = "アンカー工 No.1 ～ ①";
+  EXPECT_EQ(vb::FromCP932(vb::ToCP932(mixed)), mixed);
+}
+
+TEST(Cp932, UnrepresentableAndInvalidBytesNeverThrow) {
+  EXPECT_EQ(vb::ToCP932("a😀b"), "a?b");
+  EXPECT_EQ(vb::FromCP932("a\x81"), "a\xEF\xBF\xBD");  // lead byte cut off
+  EXPECT_EQ(vb::FromCP932(std::string("\xA0z", 2)).back(), 'z');
+}
+
+TEST(BinFile, ValuesAreLittleEndianWithoutPadding) {
+  testsupport::TempDir dir;
+  std::string p = (dir.Path() / "v.bin").string();
+  {
+    BinFile f(p, BinFile::Mode::Write);
+    f.PutInt(0x1234);
+    f.PutLng(-2);
+    f.PutSng(1.0f);
+    f.PutDbl(-1e308);
+    f.PutBool(true);
+    f.PutCur(Currency::FromDouble(1.5));
+    f.PutByte(7);
+    EXPECT_EQ(f.Pos(), 2u + 4 + 4 + 8 + 2 + 8 + 1);
+    f.Close();
+  }
+  std::string bytes = testsupport::ReadAll(p);
+  ASSERT_EQ(bytes.size(), 29u);
+  EXPECT_EQ(bytes.substr(0, 6), std::string("\x34\x12\xFE\xFF\xFF\xFF", 6));
+  EXPECT_EQ(bytes.substr(6, 4), std::string("\x00\x00\x80\x3F", 4));
+  EXPECT_EQ(bytes.substr(18, 2), std::string("\xFF\xFF", 2));
+  EXPECT_EQ(bytes.substr(20, 8), std::string("\x98\x3A\x00\x00\x00\x00\x00\x00", 8));
+
+  BinFile f(p, BinFile::Mode::Read);
+  EXPECT_EQ(f.GetInt(), 0x1234);
+  EXPECT_EQ(f.GetLng(), -2);
+  EXPECT_EQ(f.GetSng(), 1.0f);
+  EXPECT_EQ(f.GetDbl(), -1e308);
+  EXPECT_TRUE(f.GetBool());
+  EXPECT_EQ(f.GetCur().raw, 15000);
+  EXPECT_EQ(f.GetByte(), 7);
+  EXPECT_TRUE(f.AtEnd());
+}
+
+TEST(BinFile, ReadPastEndRaisesAndKeepsPosition) {
+  testsupport::TempDir dir;
+  std::string p = (dir.Path() / "short.bin").string();
+  testsupport::WriteAll(p, std::string("\x01\x02\x03", 3));
+  BinFile f(p, BinFile::Mode::Read);
+  EXPECT_EQ(f.GetInt(), 0x0201);
+  try {
+    f.GetLng();
+    FAIL();
+  } catch (const vb::VbError& e) {
+    EXPECT_EQ(e.Number(), vb::errPastEndOfFile);
+  }
+  EXPECT_EQ(f.Pos(), 2u);
+  EXPECT_EQ(f.GetByte(), 3);
+}
+
+TEST(BinFile, OpenErrorsCarryNumbers) {
+  testsupport::TempDir dir;
+  try {
+    BinFile f((dir.Path() / "missing.bin").string(), BinFile::Mode::Read);
+    FAIL();
+  } catch (const vb::VbError& e) {
+    EXPECT_EQ(e.Number(), vb::errFileNotFound);
+  }
+  EXPECT_THROW(BinFile((dir.Path() / "no" / "such.bin").string(), BinFile::Mode::Write),
+               vb::VbError);
+  BinFile closed;
+  EXPECT_THROW(closed.GetInt(), vb::VbError);
+}

@@ -1,0 +1,179 @@
+// Language run-time semantics shared by every subsystem: the error type,
+// not-entered sentinels, Boolean and Currency encodings, CP932 text, number
+// formatting and conversion, and typed binary files.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vb {
+
+// ---------------------------------------------------------------- errors
+
+// Error numbers of the original run time that callers test for.
+enum : int32_t {
+  errInvalidCall = 5,
+  errOverflow = 6,
+  errOutOfMemory = 7,
+  errSubscript = 9,
+  errDivByZero = 11,
+  errTypeMismatch = 13,
+  errBadFileNumber = 52,
+  errFileNotFound = 53,
+  errBadFileMode = 54,
+  errDeviceIO = 57,
+  errDiskFull = 61,
+  errPastEndOfFile = 62,
+  errPermissionDenied = 70,
+  errPathFileAccess = 75,
+  errPathNotFound = 76,
+};
+
+// vbObjectError: the base of errors raised by classes.
+inline constexpr int32_t kObjectError = static_cast<int32_t>(0x80040000u);
+
+// One exception type for every error raised with a number and a text.
+class VbError : public std::runtime_error {
+ public:
+  VbError(int32_t number, std::string source, std::string description)
+      : std::runtime_error(description),
+        number_(number),
+        source_(std::move(source)),
+        description_(std::move(description)) {}
+  int32_t Number() const noexcept { return number_; }
+  const std::string& Source() const noexcept { return source_; }
+  const std::string& Description() const noexcept { return description_; }
+
+ private:
+  int32_t number_;
+  std::string source_;
+  std::string description_;
+};
+
+// ------------------------------------------------------- sentinels, Boolean
+
+inline constexpr double kNotEnteredDbl = -1e308;
+inline constexpr float kNotEnteredSng = -1e38f;
+inline constexpr int16_t kNotEnteredInt = -32768;
+// The cost part uses its own sentinels for Longs and Singles.
+inline constexpr int32_t kCostNotEnteredLng = -9999999;
+inline constexpr float kCostNotEnteredSng = -9.0e10f;
+
+inline constexpr int16_t vbTrue = -1;
+inline constexpr int16_t vbFalse = 0;
+inline constexpr int16_t ToBool16(bool b) noexcept { return b ? vbTrue : vbFalse; }
+inline constexpr bool FromBool16(int16_t v) noexcept { return v != 0; }
+
+// ---------------------------------------------------------------- Currency
+
+// Fixed point, amount x 10000 in a signed 64-bit integer.
+struct Currency {
+  int64_t raw = 0;
+
+  static constexpr int64_t kScale = 10000;
+  static Currency FromRaw(int64_t r) noexcept { return Currency{r}; }
+  // Conversion rounds half to even at the fourth decimal; out of range raises
+  // errOverflow.
+  static Currency FromDouble(double v);
+  double ToDouble() const noexcept { return static_cast<double>(raw) / kScale; }
+
+  friend bool operator==(Currency a, Currency b) noexcept { return a.raw == b.raw; }
+  friend auto operator<=>(Currency a, Currency b) noexcept { return a.raw <=> b.raw; }
+  friend Currency operator+(Currency a, Currency b);
+  friend Currency operator-(Currency a, Currency b);
+  friend Currency operator-(Currency a);
+  // The product is rounded half to even to four decimals; overflow raises errOverflow.
+  friend Currency operator*(Currency a, Currency b);
+};
+
+// ----------------------------------------------------------------- CP932
+
+// UTF-8 <-> CP932 (Japanese ANSI). Characters CP932 cannot hold become '?',
+// bytes that are not valid CP932 become U+FFFD; neither throws.
+std::string ToCP932(std::string_view utf8);
+std::string FromCP932(std::string_view cp932);
+
+// ------------------------------------------------------------ binary files
+
+// A file opened for binary access (the original's file number). Values are
+// little-endian with no padding. Reading loads the whole file so every read
+// is bounds-checked: a read past the end raises errPastEndOfFile and leaves
+// the position unchanged.
+class BinFile {
+ public:
+  enum class Mode { Read, Write };
+
+  BinFile() = default;
+  BinFile(const std::string& path, Mode mode) { Open(path, mode); }
+  ~BinFile();
+  BinFile(const BinFile&) = delete;
+  BinFile& operator=(const BinFile&) = delete;
+
+  // Write truncates or creates the file. Errors: errFileNotFound,
+  // errPathNotFound, errPermissionDenied, errPathFileAccess.
+  void Open(const std::string& path, Mode mode);
+  // Flushes and closes; a failed flush (disk full) raises errDiskFull or errDeviceIO.
+  void Close();
+  bool IsOpen() const noexcept { return open_; }
+  Mode GetMode() const noexcept { return mode_; }
+  const std::string& Path() const noexcept { return path_; }
+
+  // Position is 0-based (the original's Seek is this plus 1).
+  uint64_t Pos() const noexcept { return pos_; }
+  uint64_t Size() const noexcept;
+  uint64_t BytesLeft() const noexcept { return Size() > pos_ ? Size() - pos_ : 0; }
+  bool AtEnd() const noexcept { return pos_ >= Size(); }
+  void Seek(uint64_t pos);
+
+  void PutBytes(const void* data, size_t n);
+  void PutInt(int16_t v) { PutRaw(v); }
+  void PutLng(int32_t v) { PutRaw(v); }
+  void PutSng(float v) { PutRaw(v); }
+  void PutDbl(double v) { PutRaw(v); }
+  void PutByte(uint8_t v) { PutRaw(v); }
+  void PutCur(Currency v) { PutRaw(v.raw); }
+  void PutBool(bool v) { PutRaw(ToBool16(v)); }
+
+  // Reads n bytes; a short read raises errPastEndOfFile before anything is consumed.
+  void GetBytes(void* data, size_t n);
+  std::string GetBytes(size_t n);
+  int16_t GetInt() { return GetRaw<int16_t>(); }
+  int32_t GetLng() { return GetRaw<int32_t>(); }
+  float GetSng() { return GetRaw<float>(); }
+  double GetDbl() { return GetRaw<double>(); }
+  uint8_t GetByte() { return GetRaw<uint8_t>(); }
+  Currency GetCur() { return Currency::FromRaw(GetRaw<int64_t>()); }
+  // Any nonzero value reads as True, as the original did.
+  bool GetBool() { return GetRaw<int16_t>() != 0; }
+
+ private:
+  template <class T>
+  void PutRaw(T v) {
+    static_assert(std::endian::native == std::endian::little);
+    PutBytes(&v, sizeof v);
+  }
+  template <class T>
+  T GetRaw() {
+    T v;
+    GetBytes(&v, sizeof v);
+    return v;
+  }
+  void RequireOpen(Mode m) const;
+
+  bool open_ = false;
+  Mode mode_ = Mode::Read;
+  std::string path_;
+  std::FILE* out_ = nullptr;
+  std::vector<char> outBuf_;
+  std::vector<uint8_t> in_;
+  uint64_t pos_ = 0;
+  uint64_t written_ = 0;
+};
+
+}  // namespace vb
