@@ -99,6 +99,70 @@ struct Currency {
 std::string ToCP932(std::string_view utf8);
 std::string FromCP932(std::string_view cp932);
 
+// ------------------------------------------------------ number formatting
+
+// Format as the original run time: digit placeholders "0" and "#", ".", ","
+// (thousands), "%", "E+"/"E-" exponents, quoted and backslash literals and up
+// to three ";" sections (positive;negative;zero). Rounding is half away from
+// zero on the decimal form of the value with 15 significant digits (7 for a
+// Single), never on the binary value. An empty pattern gives CStr. The named
+// formats "General Number", "Fixed", "Standard", "Percent" are understood.
+// The text never depends on the locale.
+std::string Format(double v, std::string_view pattern);
+std::string Format(float v, std::string_view pattern);
+std::string Format(int32_t v, std::string_view pattern);
+
+// Shortest text that reads back to the value with at most 15 (Double) or
+// 7 (Single) significant digits; exponent form ("1E+15", "1.3E-05") when the
+// decimal exponent is at least the digit count or below -5.
+std::string CStr(double v);
+std::string CStr(float v);
+std::string CStr(int32_t v);
+// As CStr with a leading blank for a value that is not negative.
+std::string Str(double v);
+std::string Str(float v);
+
+// ------------------------------------------------------ number conversion
+
+// The number at the start of s: leading blanks, tabs and line feeds are
+// skipped, blanks between digits ignored, "&H"/"&O" prefixes read, "." is the
+// only decimal mark; stops at the first character that cannot continue the
+// number and gives 0 when there is none. Never throws.
+double Val(std::string_view s);
+// Text to number as the original accepts it (blanks around, sign, decimal,
+// exponent, thousands commas); anything else raises errTypeMismatch, a value
+// out of range errOverflow.
+double CDbl(std::string_view s);
+float CSng(std::string_view s);
+// Out of the Single range raises errOverflow.
+float CSng(double v);
+// Round half to even; out of range raises errOverflow.
+int16_t CInt(double v);
+int32_t CLng(double v);
+// Int rounds toward minus infinity, Fix toward zero.
+double Int(double v);
+double Fix(double v);
+// True when CDbl would accept the text.
+bool IsNumeric(std::string_view s);
+
+// ------------------------------------------------------ byte-counted text
+
+// Lengths and cuts count CP932 bytes (half-width katakana 1, kanji 2) and
+// never split a double-byte character: a cut that would falls short of it.
+size_t LenB(std::string_view utf8);
+std::string LeftB(std::string_view utf8, size_t nBytes);
+// start1 is 1-based, as the original.
+std::string MidB(std::string_view utf8, size_t start1, size_t nBytes);
+std::string RightB(std::string_view utf8, size_t nBytes);
+// Full-width / half-width conversion (ASCII letters, digits, symbols, blank
+// and katakana, with voiced marks combined: "ｶﾞ" <-> "ガ").
+std::string ToWide(std::string_view utf8);
+std::string ToNarrow(std::string_view utf8);
+// Remove ASCII blanks only, as the original.
+std::string Trim(std::string_view s);
+std::string LTrim(std::string_view s);
+std::string RTrim(std::string_view s);
+
 // ------------------------------------------------------------ binary files
 
 // A file opened for binary access (the original's file number). Values are
