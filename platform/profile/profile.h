@@ -1,0 +1,73 @@
+// INI profile files as the system uses them (the Windows profile functions):
+// CP932 text with CRLF lines, section and key names compared without regard
+// to ASCII case, in-place updates that keep every other line, atomic writes,
+// and the Windows error codes of the last failure.
+//
+// Paths are native paths (see sys::NativePath for the system's backslash
+// paths). Every call reads the file afresh: nothing is cached, so another
+// process's change is seen at once.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace profile {
+
+// Windows error codes reported by GetLastError().
+enum : uint32_t {
+  ERROR_SUCCESS = 0,
+  ERROR_FILE_NOT_FOUND = 2,
+  ERROR_PATH_NOT_FOUND = 3,
+  ERROR_TOO_MANY_OPEN_FILES = 4,
+  ERROR_ACCESS_DENIED = 5,
+  ERROR_NOT_ENOUGH_MEMORY = 8,
+  ERROR_INVALID_DATA = 13,
+  ERROR_WRITE_PROTECT = 19,
+  ERROR_GEN_FAILURE = 31,
+  ERROR_DISK_FULL = 112,
+  ERROR_FILE_TOO_LARGE = 223,
+};
+
+// Error of the last profile call on this thread (0 after a success).
+uint32_t GetLastError() noexcept;
+void SetLastError(uint32_t code) noexcept;
+// The Windows code for an errno value (ERROR_GEN_FAILURE for unknown ones).
+uint32_t ErrorFromErrno(int err) noexcept;
+
+// Files larger than this are refused (ERROR_FILE_TOO_LARGE) rather than read.
+inline constexpr size_t kMaxFileBytes = 16u * 1024u * 1024u;
+
+// The value of key in section (UTF-8), or the default when the file, the
+// section or the key is missing. One pair of surrounding double quotes is
+// removed. The result is cut to what fits in a buffer of bufferSize bytes in
+// CP932: at most bufferSize-1 bytes, never half of a double-byte character.
+std::string GetPrivateProfileString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue, size_t bufferSize,
+                                    const std::string& path);
+
+// The leading decimal integer of the value (after optional blanks and sign),
+// 0 when the value does not start with a digit; the default when missing.
+int32_t GetPrivateProfileInt(std::string_view section, std::string_view key,
+                             int32_t defaultValue, const std::string& path);
+
+// Writes value to key in section, creating the file, the section or the key as
+// needed. A missing value (nullopt) deletes the key; a missing key deletes the
+// whole section. Every other line keeps its text and place. The file is
+// replaced atomically; on failure it is left as it was and false is returned
+// with GetLastError() set.
+bool WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,
+                               std::optional<std::string_view> value, const std::string& path);
+
+// "key=value" lines of a section in file order (values unquoted); empty when missing.
+std::vector<std::string> GetPrivateProfileSection(std::string_view section,
+                                                  const std::string& path);
+// Key names of a section in file order.
+std::vector<std::string> GetPrivateProfileKeys(std::string_view section, const std::string& path);
+// Section names in file order.
+std::vector<std::string> GetPrivateProfileSectionNames(const std::string& path);
+
+}  // namespace profile
