@@ -28,8 +28,10 @@ enum : uint32_t {
   ERROR_INVALID_DATA = 13,
   ERROR_WRITE_PROTECT = 19,
   ERROR_GEN_FAILURE = 31,
+  ERROR_INVALID_PARAMETER = 87,
   ERROR_DISK_FULL = 112,
   ERROR_FILE_TOO_LARGE = 223,
+  ERROR_MORE_DATA = 234,
 };
 
 // Error of the last profile call on this thread (0 after a success).
@@ -45,6 +47,8 @@ inline constexpr size_t kMaxFileBytes = 16u * 1024u * 1024u;
 // section or the key is missing. One pair of surrounding double quotes is
 // removed. The result is cut to what fits in a buffer of bufferSize bytes in
 // CP932: at most bufferSize-1 bytes, never half of a double-byte character.
+// Last error: ERROR_FILE_NOT_FOUND for a missing file or key, ERROR_MORE_DATA
+// when the text was cut.
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue, size_t bufferSize,
                                     const std::string& path);
@@ -56,7 +60,9 @@ int32_t GetPrivateProfileInt(std::string_view section, std::string_view key,
 
 // Writes value to key in section, creating the file, the section or the key as
 // needed. A missing value (nullopt) deletes the key; a missing key deletes the
-// whole section. Every other line keeps its text and place. The file is
+// whole section. Every other line keeps its text and place; lines are written
+// with CRLF. A name or value holding a line break is refused
+// (ERROR_INVALID_PARAMETER). The file is
 // replaced atomically; on failure it is left as it was and false is returned
 // with GetLastError() set.
 bool WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <random>
+
+#include "common/testsupport/TestProgramFolder.h"
+#include "platform/profile/profile.h"
+
+using testsupport::ReadAll;
+using testsupport::TempDir;
+using testsupport::WriteAll;
+
+namespace {
+
+// CP932 bytes: τ 83 D1, α 83 BF, ア 83 41, ヂ 83 61 (trail byte 'a'), イ 83 43.
+const std::string kFixture =
+    "; settings\r\n"
+    "[General]\r\n"
+    "Name=abc\r\n"
+    "  Count = 12 \r\n"
+    "Unknown line\r\n"
+    "\r\n"
+    "[\x83\xD1]\r\n"
+    "\x83\xD1=\x83\xBF\r\n"
+    "Quoted=\"  x y \"\r\n"
+    "Half=\"open\r\n"
+    "\x83\x41=1\r\n"
+    "Kana=\x83\x41\x83\x43\r\n"
+    "Mixed=a\x83\x41" "b\r\n"
+    "\r\n"
+    "[Last]\n"
+    "k=v\n";
+
+class ProfileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    path = dir.Str() + "/test.ini";
+    WriteAll(path, kFixture);
+  }
+  std::string Get(std::string_view s, std::string_view k, std::string_view def = "<none>",
+                  size_t size = 256) {
+    return profile::GetPrivateProfileString(s, k, def, size, path);
+  }
+  TempDir dir;
+  std::string path;
+};
+
+TEST_F(ProfileTest, ReadsValuesAndDefaults) {
+  EXPECT_EQ(Get("General", "Name"), "abc");
+  EXPECT_EQ(profile::GetLastError(), profile::ERROR_SUCCESS);
+  // Names without regard to ASCII case, blanks around names and values trimmed.
+  EXPECT_EQ(Get("general", "NAME"), "abc");
+  EXPECT_EQ(Get(" GENERAL ", " count "), "12");
+  EXPECT_EQ(Get("τ", "τ"), "α");
+  // ヂ differs from ア only by the case of its trail byte: not the same key.
+  EXPECT_EQ(Get("τ", "ア"), "1");
+  EXPECT_EQ(Get("τ", "ヂ"), "<none>");
+  // One pair of quotes is removed and what they hold kept; a lone quote stays.
+  EXPECT_EQ(Get("τ", "Quoted"), "  x y ");
+  EXPECT_EQ(Get("τ", "Half"), "\"open");
+  // LF-only lines read as well.
+  EXPECT_EQ(Get("Last", "k"), "v");
+
+  EXPECT_EQ(Get("General", "Missing", "def"), "def");
+  EXPECT_EQ(profile::GetLastError(), profile::ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(Get("NoSection", "Name", "def"), "def");
+  EXPECT_EQ(Get("General", "Unknown line", "def"), "def");
+  // The default loses its trailing blanks, as the original did.
+  EXPECT_EQ(Get("General", "Missing", "d e  "), "d e");
+
+  EXPECT_EQ(profile::GetPrivateProfileString("General", "Name", "def", 256, dir.Str() + "/no.ini"),
+            "def");
+  EXPECT_EQ(profile::GetLastError(), profile::ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(profile::GetPrivateProfileString("General", "Name", "def", 256,
+                                             dir.Str() + "/nofolder/no.ini"),
+            "def");
+  EXPECT_EQ(profile::GetLastError(), profile::ERROR_PATH_NOT_FOUND);
+}
+
+TEST_F(ProfileTest, IntegerValues) {
+  EXPECT_EQ(profile::GetPrivateProfileInt("General", "Count", 7, path), 12);
+  EXPECT_EQ(profile::GetPrivateProfileInt("General", "Name", 7, path), 0);
+  EXPECT_EQ(profile::GetPrivateProfileInt("General", "None", 7, path), 7);
+  WriteAll(path, "[a]\r\nn=-42x\r\ne=\r\nbig=99999999999\r\n");
+  EXPECT_EQ(profile::GetPrivateProfileInt("a", "n", 7, path), -42);
+  EXPECT_EQ(profile::GetPrivateProfileInt("a", "e", 7, path), 7);
+  EXPECT_EQ(profile::GetPrivateProfileInt("a", "big", 7, path), 2147483647);
+}
+
+TEST_F(ProfileTest, CutToBufferInCp932Bytes) {
+  struct Case {
+    const char* key;
+    size_t size;
+    const char* expect;
+  } cases[] = {
+      {"Kana", 0, ""},     {"Kana", 1, ""},       {"Kana", 2, ""},
+      {"Kana", 3, "ア"},   {"Kana", 4, "ア"},     {"Kana", 5, "アイ"},
+      {"Mixed", 2, "a"},   {"Mixed", 3, "a"},     {"Mixed", 4, "aア"},
+      {"Mixed", 5, "aアb"}, {"Mixed", 100, "aアb"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Get("τ", c.key, "", c.size), c.expect) << c.key << " " << c.size;
+  }
+  EXPECT_EQ(Get("τ", "Kana", "", 4), "ア");
+  EXPECT_EQ(profile::GetLastError(), profile::ERROR_MORE_DATA);
+  // The default is cut the same way.
+  EXPECT_EQ(Get("τ", "None", "イイ", 4), "イ");
+}
+
+TEST_F(ProfileTest, UpdateInPlaceKeepsEveryOtherLine) {
+  ASSERT_TRUE(profile::WritePrivateProfileString("GENERAL", "count", "13", path));
+  ASSERT_TRUE(profile::WritePrivateProfileString("τ", "τ", " β ", path));
+  // Key spelling from the file; value trimmed; LF lines come back as CRLF.
+  const std::string expect =
+      "; settings\r\n"
+      "[General]\r\n"
+      "Name=abc\r\n"
+      "Count=13\r\n"
+      "Unknown line\r\n"
+      "\r\n"
+      "[\x83\xD1]\r\n"
+      "\x83\xD1=\x83\xC0\r\n"
+      "Quoted=\"  x y \"\r\n"
+      "Half=\"open\r\n"
+      "\x83\x41=1\r\n"
+      "Kana=\x83\x41\x83\x43\r\n"
+      "Mixed=a\x83\x41" "b\r\n"
+      "\r\n"
+      "[Last]\r\n"
+      "k=v\r\n";
+  EXPECT_EQ(ReadAll(path), expect);
+  EXPECT_EQ(Get("general", "count"), "13");
+}
+
+TEST_F(ProfileTest, NewKeysAndSectionsGoAtTheEnd) {
+  ASSERT_TRUE(profile::WritePrivateProfileString("general", "New", "1", path));
+  ASSERT_TRUE(profile::WritePrivateProfileString("Added", "x", "y", path));
+  ASSERT_TRUE(profile::WritePrivateProfileString("Last", "k2", "v2", path));
+  std::string s = ReadAll(path);
+  // After the section's last non-blank line, so the blank separator stays.
+  EXPECT_NE(s.find("Unknown line\r\nNew=1\r\n\r\n[\x83\xD1]"), std::string::npos) << s;
+  EXPECT_TRUE(s.ends_with("\r\n\r\n[Last]\r\nk=v\r\nk2=v2\r\n[Added]\r\nx=y\r\n")) << s;
+  EXPECT_EQ(Get("Added", "X"), "y");
+}
+
+TEST_F(ProfileTest, DeletesKeysAndSections) {
+  ASSERT_TRUE(profile::WritePrivateProfileString("General", "name", std::nullopt, path));
+  EXPECT_EQ(Get("General", "Name"), "<none>");
+  EXPECT_EQ(Get("General", "Count"), "12");
+  ASSERT_TRUE(profile::WritePrivateProfileString("τ", std::nullopt, std::nullopt, path));
+  EXPECT_EQ(ReadAll(path),
+            "; settings\r\n[General]\r\n  Count = 12 \r\nUnknown line\r\n\r\n[Last]\r\nk=v\r\n");
+  // Deleting what is not there changes nothing and creates no file.
+  std::string missing = dir.Str() + "/none.ini";
+  EXPECT_TRUE(profile::WritePrivateProfileString("a", "b", std::nullopt, missing));
+  EXPECT_TRUE(profile::WritePrivateProfileString("a", std::nullopt, std::nullopt, missing));
+  EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(ProfileTest, NewFileAndSectionLists) {
+  std::string p = dir.Str() + "/new.ini";
+  ASSERT_TRUE(profile::WritePrivateProfileString("S", "τ", "値", p));
+  ASSERT_TRUE(profile::WritePrivateProfileString("S", "b", "\"q\"", p));
+  EXPECT_EQ(ReadAll(p), "[S]\r\n\x83\xD1=\x92\x6C\r\nb=\"q\"\r\n");
+  EXPECT_EQ(profile::GetPrivateProfileSection("s", p),
+            (std::vector<std::string>{"τ=値", "b=q"}));
+  EXPECT_EQ(profile::GetPrivateProfileKeys("S", p), (std::vector<std::string>{"τ", "b"}));
+  EXPECT_EQ(profile::GetPrivateProfileSectionNames(path),
+            (std::vector<std::string>{"General", "τ", "Last"}));
+}
+
+TEST_F(ProfileTest, RefusesLineBreaksAndMissingFolders) {
+  EXPECT_FALSE(profile::WritePrivateProfileString("General", "Name", "a\r\n[Evil]", path));
+  EXPECT_EQ(profile::GetLastError(), profile::ERROR_INVALID_PARAMETER);
+  EXPECT_FALSE(profile::WritePrivateProfileString("", "Name", "a", path));
+  EXPECT_EQ(ReadAll(path), kFixture);
+  EXPECT_FALSE(profile::WritePrivateProfileString("a", "b", "c", dir.Str() + "/no/x.ini"));
+  EXPECT_EQ(profile::GetLastError(), profile::ERROR_PATH_NOT_FOUND);
+}
+
+// Runs fn as an unprivileged user when the tests run as root (root ignores
+// permissions); returns fn's result, or -1 when that is not possible.
+int RunUnprivileged(const std::function<int()>& fn) {
+  if (geteuid() != 0) return fn();
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(255);
+    _exit(fn() & 0xFF);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) == 255) return -1;
+  return WEXITSTATUS(status);
+}
+
+TEST_F(ProfileTest, WriteIntoReadOnlyFolderFailsAndKeepsFile) {
+  chmod(path.c_str(), 0666);
+  chmod(dir.Str().c_str(), 0555);
+  int code = RunUnprivileged([&] {
+    bool ok = profile::WritePrivateProfileString("General", "Name", "changed", path);
+    return ok ? 0 : static_cast<int>(profile::GetLastError());
+  });
+  chmod(dir.Str().c_str(), 0755);
+  if (code == -1) GTEST_SKIP() << "cannot drop privileges";
+  EXPECT_EQ(code, 5);
+  EXPECT_EQ(ReadAll(path), kFixture);
+  // No temporary is left behind.
+  int files = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir.Path())) (void)e, ++files;
+  EXPECT_EQ(files, 1);
+}
+
+TEST_F(ProfileTest, ReadOnlyFileIsAccessDenied) {
+  chmod(path.c_str(), 0444);
+  int code = RunUnprivileged([&] {
+    bool ok = profile::WritePrivateProfileString("General", "Name", "changed", path);
+    return ok ? 0 : static_cast<int>(profile::GetLastError());
+  });
+  if (code == -1) GTEST_SKIP() << "cannot drop privileges";
+  EXPECT_EQ(code, 5);
+  EXPECT_EQ(ReadAll(path), kFixture);
+}
+
+TEST(ProfileErrors, ErrnoMapping) {
+  struct {
+    int err;
+    uint32_t code;
+  } cases[] = {{ENOENT, 2}, {ENOTDIR, 3}, {EMFILE, 4}, {EACCES, 5}, {EPERM, 5},
+               {ENOMEM, 8}, {EROFS, 19},  {ENOSPC, 112}, {0, 0}};
+  for (auto c : cases) EXPECT_EQ(profile::ErrorFromErrno(c.err), c.code) << c.err;
+}
+
+TEST_F(ProfileTest, DamagedFilesAreReadSanely) {
+  // NUL ends what a line says; a header without "]" names the rest of the line.
+  WriteAll(path, std::string("[A\r\nk=v\0junk\r\n[B]\0x\r\nn\0=1\r\n", 31));
+  EXPECT_EQ(Get("A", "k"), "v");
+  EXPECT_EQ(Get("B", "n", "def"), "def");
+  ASSERT_TRUE(profile::WritePrivateProfileString("A", "z", "1", path));
+  // Untouched lines keep their bytes, NULs included.
+  EXPECT_NE(ReadAll(path).find(std::string("k=v\0junk\r\nz=1\r\n", 15)), std::string::npos);
+
+  std::string longLine = "[L]\r\nk=" + std::string(1 << 20, 'x') + "\r\n";
+  WriteAll(path, longLine);
+  EXPECT_EQ(Get("L", "k", "", 6), "xxxxx");
+
+  // Oversized files are refused, not read.
+  WriteAll(path, "[a]\r\nk=v\r\n" + std::string(profile::kMaxFileBytes, ';'));
+  EXPECT_EQ(Get("a", "k", "def"), "def");
+  EXPECT_EQ(profile::GetLastError(), profile::ERROR_FILE_TOO_LARGE);
+  EXPECT_FALSE(profile::WritePrivateProfileString("a", "k", "w", path));
+
+  // Random bytes: every call returns, nothing crashes.
+  std::mt19937 rng(12345);
+  const char alphabet[] = "[]=;\r\n\0 ab\x83\xD1\"";
+  for (int round = 0; round < 200; ++round) {
+    std::string bytes;
+    size_t n = rng() % 300;
+    for (size_t i = 0; i < n; ++i) bytes += alphabet[rng() % (sizeof alphabet - 1)];
+    WriteAll(path, bytes);
+    (void)Get("a", "b");
+    (void)profile::GetPrivateProfileSectionNames(path);
+    ASSERT_TRUE(profile::WritePrivateProfileString("ab", "b", "1", path));
+    EXPECT_EQ(Get("ab", "b"), "1");
+  }
+}
+
+}  // namespace
