@@ -356,8 +356,10 @@ bool WritePrivateProfileString(std::string_view section, std::optional<std::stri
   return true;
 }
 
-std::vector<std::string> GetPrivateProfileSection(std::string_view section,
-                                                  const std::string& path) {
+namespace {
+// Entries of every section named section, in file order, through fn.
+template <class Fn>
+std::vector<std::string> CollectEntries(std::string_view section, const std::string& path, Fn fn) {
   SetLastError(ERROR_SUCCESS);
   std::vector<std::string> out;
   std::vector<Line> lines;
@@ -367,27 +369,22 @@ std::vector<std::string> GetPrivateProfileSection(std::string_view section,
     if (lines[h].kind != Line::Section || !NameEq(lines[h].name, sec)) continue;
     size_t e = SectionEnd(lines, h);
     for (size_t i = h + 1; i < e; ++i)
-      if (lines[i].kind == Line::Entry)
-        out.push_back(vb::FromCP932(lines[i].name + "=" + std::string(Unquote(lines[i].value))));
+      if (lines[i].kind == Line::Entry) out.push_back(vb::FromCP932(fn(lines[i])));
     h = e - 1;
   }
   return out;
 }
+}  // namespace
+
+std::vector<std::string> GetPrivateProfileSection(std::string_view section,
+                                                  const std::string& path) {
+  return CollectEntries(section, path, [](const Line& l) {
+    return l.name + "=" + std::string(Unquote(l.value));
+  });
+}
 
 std::vector<std::string> GetPrivateProfileKeys(std::string_view section, const std::string& path) {
-  SetLastError(ERROR_SUCCESS);
-  std::vector<std::string> out;
-  std::vector<Line> lines;
-  if (!Load(path, lines)) return out;
-  std::string sec = NameCP(section);
-  for (size_t h = 0; h < lines.size(); ++h) {
-    if (lines[h].kind != Line::Section || !NameEq(lines[h].name, sec)) continue;
-    size_t e = SectionEnd(lines, h);
-    for (size_t i = h + 1; i < e; ++i)
-      if (lines[i].kind == Line::Entry) out.push_back(vb::FromCP932(lines[i].name));
-    h = e - 1;
-  }
-  return out;
+  return CollectEntries(section, path, [](const Line& l) { return l.name; });
 }
 
 std::vector<std::string> GetPrivateProfileSectionNames(const std::string& path) {
