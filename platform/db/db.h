@@ -70,6 +70,8 @@ class Value {
   Value(long v) : v_(int64_t{v}) {}
   Value(long long v) : v_(static_cast<int64_t>(v)) {}
   Value(unsigned v) : v_(int64_t{v}) {}
+  Value(unsigned long v) : v_(static_cast<int64_t>(v)) {}
+  Value(unsigned long long v) : v_(static_cast<int64_t>(v)) {}
   Value(double v) : v_(v) {}
   Value(float v) : v_(double{v}) {}
   Value(const char* s) : v_(std::string(s)) {}

@@ -1,0 +1,433 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "common/testsupport/TestProgramFolder.h"
+#include "platform/db/db.h"
+
+namespace {
+
+using db::Connection;
+using db::DaoRecordset;
+using db::Params;
+using db::Value;
+
+int32_t ErrorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const vb::VbError& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+// A catalogue-like table with a two-column key whose rows were inserted out
+// of key order, one row full of Nulls and Japanese text.
+class DbFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    path_ = (dir_.Path() / "dbTEST.mdb").string();
+    db::OpenOptions o;
+    o.create = true;
+    conn_.Open(path_, o);
+    conn_.Execute(
+        "CREATE TABLE TENDON (TD_CODE INTEGER NOT NULL, TD_NUM INTEGER NOT NULL, "
+        "TD_NAME TEXT, TD_LOAD REAL, TD_FLG INTEGER, PRIMARY KEY (TD_CODE, TD_NUM))");
+    conn_.Execute("CREATE TABLE BACKUP (TD_CODE INTEGER, TD_NUM INTEGER, TD_NAME TEXT, TD_LOAD REAL, TD_FLG INTEGER)");
+    const char* ins = "INSERT INTO TENDON VALUES (?, ?, ?, ?, ?)";
+    conn_.Execute(ins, {2, 1, "乙一", 20.5, true});
+    conn_.Execute(ins, {1, 2, "甲二", 12.0, false});
+    conn_.Execute(ins, {1, 1, "甲一", 11.0, false});
+    conn_.Execute(ins, {3, 0, nullptr, nullptr, nullptr});
+    conn_.Execute(ins, {1, 3, "甲三", 13.0, true});
+  }
+
+  static std::string Key(const DaoRecordset& rs) {
+    return rs.Fields("TD_CODE").AsString() + "-" + rs.Fields("TD_NUM").AsString();
+  }
+
+  int64_t Count(const std::string& table = "TENDON") {
+    db::Recordset r;
+    r.Open(conn_, "SELECT COUNT(*) AS n FROM " + table);
+    return r.Fields("n").AsLong();
+  }
+
+  testsupport::TempDir dir_;
+  std::string path_;
+  Connection conn_;
+};
+
+TEST_F(DbFixture, SeekFindsRowAndMovesOnInKeyOrder) {
+  DaoRecordset rs = DaoRecordset::OpenTable(conn_, "tendon");  // Jet matches names in any case
+  rs.Index("PrimaryKey");
+  EXPECT_EQ(rs.RecordCount(), 5);
+  rs.Seek("=", 1, 2);
+  ASSERT_FALSE(rs.NoMatch());
+  EXPECT_EQ(rs.Fields("TD_NAME").AsString(), "甲二");
+  std::vector<std::string> seen;
+  for (; !rs.Eof(); rs.MoveNext()) seen.push_back(Key(rs));
+  EXPECT_EQ(seen, (std::vector<std::string>{"1-2", "1-3", "2-1", "3-0"}));
+  EXPECT_EQ(ErrorOf([&] { rs.MoveNext(); }), db::errNoCurrentRecord);
+
+  // The row of Nulls reads as Null and as "" where the system takes text.
+  rs.Seek("=", 3, 0);
+  ASSERT_FALSE(rs.NoMatch());
+  EXPECT_TRUE(rs.IsNull("TD_NAME"));
+  EXPECT_TRUE(rs.IsNull("TD_LOAD"));
+  EXPECT_EQ(rs.Fields("TD_NAME").AsString(), "");
+
+  rs.Seek("=", 1, 9);
+  EXPECT_TRUE(rs.NoMatch());
+  EXPECT_TRUE(rs.Eof());
+
+  struct Case {
+    const char* op;
+    Params keys;
+    const char* expect;
+  } cases[] = {
+      {"=", {2}, "2-1"},      // leading key column only
+      {">=", {1, 4}, "2-1"},  {">", {1, 3}, "2-1"}, {">=", {1, 3}, "1-3"},
+      {"<", {2, 1}, "1-3"},   {"<=", {2, 1}, "2-1"}, {"<", {1, 1}, nullptr},
+  };
+  for (const auto& c : cases) {
+    rs.Seek(c.op, c.keys);
+    if (!c.expect) {
+      EXPECT_TRUE(rs.NoMatch()) << c.op;
+      continue;
+    }
+    ASSERT_FALSE(rs.NoMatch()) << c.op;
+    EXPECT_EQ(Key(rs), c.expect) << c.op;
+  }
+  EXPECT_EQ(ErrorOf([&] { rs.Seek("LIKE", 1); }), vb::errInvalidCall);
+}
+
+TEST_F(DbFixture, SeekNeedsIndexAndTableType) {
+  DaoRecordset rs = DaoRecordset::OpenTable(conn_, "TENDON");
+  EXPECT_EQ(ErrorOf([&] { rs.Seek("=", 1, 1); }), db::errNoCurrentIndex);
+  EXPECT_EQ(ErrorOf([&] { rs.Index("NoSuchIndex"); }), db::errNotAnIndex);
+  DaoRecordset dy = DaoRecordset::OpenDynaset(conn_, "SELECT * FROM TENDON");
+  EXPECT_EQ(ErrorOf([&] { dy.Seek("=", 1, 1); }), db::errNotSupported);
+  // A table named from outside is looked up, never pasted into SQL.
+  EXPECT_EQ(ErrorOf([&] { DaoRecordset::OpenTable(conn_, "TENDON; DROP TABLE BACKUP"); }), db::errTableNotFound);
+  EXPECT_EQ(conn_.LastErrorNumber(), db::errTableNotFound);
+  EXPECT_NE(conn_.FindTable("BACKUP"), "");
+}
+
+TEST_F(DbFixture, MovesBookmarksAndEnds) {
+  DaoRecordset rs = DaoRecordset::OpenTable(conn_, "TENDON");
+  rs.Index("PrimaryKey");
+  EXPECT_EQ(Key(rs), "1-1");  // Index puts the cursor on the first row
+  rs.MoveLast();
+  EXPECT_EQ(Key(rs), "3-0");
+  db::Bookmark last = rs.GetBookmark();
+  rs.MoveNext();
+  EXPECT_TRUE(rs.Eof());
+  EXPECT_FALSE(rs.Bof());
+  rs.SetBookmark(last);  // back on the row it was on, as a reader that ran past the end does
+  EXPECT_EQ(Key(rs), "3-0");
+  rs.MoveFirst();
+  rs.MovePrevious();
+  EXPECT_TRUE(rs.Bof());
+  EXPECT_EQ(ErrorOf([&] { rs.Fields("TD_NAME"); }), db::errNoCurrentRecord);
+  EXPECT_EQ(ErrorOf([&] { rs.MovePrevious(); }), db::errNoCurrentRecord);
+  rs.MoveNext();
+  EXPECT_EQ(Key(rs), "1-1");
+
+  DaoRecordset other = DaoRecordset::OpenTable(conn_, "TENDON");
+  EXPECT_EQ(ErrorOf([&] { other.SetBookmark(last); }), db::errBadBookmark);
+
+  DaoRecordset empty = DaoRecordset::OpenDynaset(conn_, "SELECT * FROM TENDON WHERE TD_CODE = ?", {99});
+  EXPECT_TRUE(empty.Eof());
+  EXPECT_TRUE(empty.Bof());
+  EXPECT_EQ(empty.RecordCount(), 0);
+  EXPECT_EQ(ErrorOf([&] { empty.MoveFirst(); }), db::errNoCurrentRecord);
+}
+
+TEST_F(DbFixture, AddEditAndCancelOnTableType) {
+  DaoRecordset rs = DaoRecordset::OpenTable(conn_, "TENDON");
+  rs.Index("PrimaryKey");
+  rs.Seek("=", 2, 1);
+  rs.AddNew();
+  rs.SetField("TD_CODE", 1);
+  rs.SetField("TD_NUM", 0);
+  rs.SetField("TD_NAME", "新規 'A'");
+  rs.Update();
+  EXPECT_EQ(rs.RecordCount(), 6);
+  EXPECT_EQ(Key(rs), "2-1");  // the cursor stays where it was
+  rs.SetBookmark(rs.LastModified());
+  EXPECT_EQ(Key(rs), "1-0");
+  EXPECT_TRUE(rs.IsNull("TD_LOAD"));  // columns not written stay Null
+  rs.MoveNext();
+  EXPECT_EQ(Key(rs), "1-1");  // the new row joined in key order
+
+  rs.Seek("=", 1, 2);
+  rs.Edit();
+  rs.SetField("td_name", "改");
+  rs.SetField("TD_LOAD", 99.25);
+  EXPECT_EQ(rs.Fields("TD_NAME").AsString(), "改");  // the buffer reads back before Update
+  rs.Update();
+  db::Recordset check;
+  check.Open(conn_, "SELECT TD_NAME, TD_LOAD FROM TENDON WHERE TD_CODE = ? AND TD_NUM = ?", {1, 2});
+  EXPECT_EQ(check.Fields(0).AsString(), "改");
+  EXPECT_DOUBLE_EQ(check.Fields(1).AsDouble(), 99.25);
+
+  rs.Edit();
+  rs.SetField("TD_NAME", "取消");
+  rs.CancelUpdate();
+  EXPECT_EQ(rs.Fields("TD_NAME").AsString(), "改");
+  EXPECT_EQ(ErrorOf([&] { rs.Update(); }), db::errUpdateWithoutEdit);
+  EXPECT_EQ(ErrorOf([&] { rs.SetField("TD_NAME", "x"); }), db::errUpdateWithoutEdit);
+  rs.Edit();
+  EXPECT_EQ(ErrorOf([&] { rs.SetField("NO_SUCH", 1); }), db::errItemNotFound);
+
+  // A duplicate key fails the Update with SQLite's constraint error; the row set stays.
+  rs.AddNew();
+  rs.SetField("TD_CODE", 1);
+  rs.SetField("TD_NUM", 1);
+  int32_t n = ErrorOf([&] { rs.Update(); });
+  EXPECT_EQ(n, db::kSqliteErrorBase + 19);
+  EXPECT_EQ(conn_.LastErrorNumber(), n);
+  EXPECT_EQ(conn_.LastErrorText().rfind("データベース エラー: ", 0), 0u) << conn_.LastErrorText();
+  EXPECT_NE(conn_.LastErrorText().find("UNIQUE"), std::string::npos);
+  EXPECT_EQ(rs.RecordCount(), 6);
+}
+
+TEST_F(DbFixture, DeleteLeavesCursorBeforeTheFollowingRow) {
+  DaoRecordset rs = DaoRecordset::OpenTable(conn_, "TENDON");
+  rs.Index("PrimaryKey");
+  rs.Seek("=", 1, 2);
+  rs.Delete();
+  EXPECT_EQ(rs.RecordCount(), 4);
+  EXPECT_EQ(ErrorOf([&] { rs.Fields("TD_NAME"); }), db::errRecordDeleted);
+  EXPECT_EQ(ErrorOf([&] { rs.Delete(); }), db::errRecordDeleted);
+  rs.MoveNext();
+  EXPECT_EQ(Key(rs), "1-3");
+
+  rs.Seek("=", 2, 1);
+  rs.Delete();
+  rs.MovePrevious();
+  EXPECT_EQ(Key(rs), "1-3");
+
+  // Deleting the last row in key order: the next move ends the set.
+  rs.Seek("=", 3, 0);
+  rs.Delete();
+  rs.MoveNext();
+  EXPECT_TRUE(rs.Eof());
+  EXPECT_EQ(Count(), 2);
+
+  // How a whole range is removed: count, then read and delete row by row.
+  conn_.Execute("INSERT INTO TENDON (TD_CODE, TD_NUM) VALUES (5, 1), (5, 2), (5, 3), (6, 0)");
+  DaoRecordset range = DaoRecordset::OpenDynaset(
+      conn_, "SELECT * FROM TENDON WHERE TD_CODE BETWEEN ? AND ? ORDER BY TD_CODE, TD_NUM", {5, 5});
+  range.MoveLast();
+  ASSERT_EQ(range.RecordCount(), 3);
+  range.MoveFirst();
+  std::vector<std::string> read;
+  while (!range.Eof()) {
+    read.push_back(Key(range));
+    range.Delete();
+    range.MoveNext();
+  }
+  EXPECT_EQ(read, (std::vector<std::string>{"5-1", "5-2", "5-3"}));
+  EXPECT_EQ(Count(), 3);  // 1-1, 1-3, 6-0 remain
+}
+
+TEST_F(DbFixture, DynasetAddsAtEndAndRefusesWritesWhenNotOneTable) {
+  DaoRecordset dy = DaoRecordset::OpenDynaset(
+      conn_, "SELECT TD_NAME AS nm, TD_CODE, TD_NUM FROM TENDON WHERE TD_FLG = ? ORDER BY TD_CODE DESC", {true});
+  EXPECT_TRUE(dy.IsUpdatable());
+  EXPECT_EQ(dy.FieldNames(), (std::vector<std::string>{"nm", "TD_CODE", "TD_NUM"}));
+  EXPECT_EQ(dy.Fields("NM").AsString(), "乙一");
+  dy.Edit();
+  dy.SetField("nm", "乙改");
+  dy.Update();
+  EXPECT_EQ(dy.Fields("nm").AsString(), "乙改");
+  dy.AddNew();
+  dy.SetField("TD_CODE", 9);
+  dy.SetField("TD_NUM", 0);
+  dy.Update();
+  ASSERT_EQ(dy.RecordCount(), 3);
+  dy.MoveLast();
+  EXPECT_EQ(dy.Fields("TD_CODE").AsLong(), 9);
+  EXPECT_TRUE(dy.IsNull("nm"));
+
+  DaoRecordset agg = DaoRecordset::OpenDynaset(conn_, "SELECT TD_CODE, COUNT(*) AS n FROM TENDON GROUP BY TD_CODE");
+  EXPECT_FALSE(agg.IsUpdatable());
+  EXPECT_EQ(agg.RecordCount(), 4);
+  EXPECT_EQ(agg.Fields("n").AsLong(), 3);
+  EXPECT_EQ(ErrorOf([&] { agg.Edit(); }), db::errReadOnly);
+  EXPECT_EQ(ErrorOf([&] { agg.Delete(); }), db::errReadOnly);
+
+  DaoRecordset join = DaoRecordset::OpenDynaset(conn_, "SELECT a.TD_NAME FROM TENDON a, TENDON b WHERE a.TD_CODE = b.TD_CODE");
+  EXPECT_FALSE(join.IsUpdatable());
+}
+
+TEST_F(DbFixture, ValuesAreBoundNeverPastedIntoSql) {
+  const std::string hostile = "x'); DROP TABLE TENDON; --";
+  EXPECT_EQ(conn_.Execute("INSERT INTO TENDON (TD_CODE, TD_NUM, TD_NAME) VALUES (?, ?, ?)", {7, 1, hostile}), 1);
+  EXPECT_EQ(conn_.Execute("INSERT INTO TENDON (TD_CODE, TD_NUM, TD_NAME) VALUES (?, ?, ?)", {7, 2, "O'Brien \"鋼\""}), 1);
+  db::Recordset r;
+  r.Open(conn_, "SELECT TD_NAME FROM TENDON WHERE TD_NAME = ?", {hostile});
+  ASSERT_FALSE(r.Eof());
+  EXPECT_EQ(r.Fields("TD_NAME").AsString(), hostile);
+  r.Open(conn_, "SELECT TD_NAME FROM TENDON WHERE TD_CODE = ? AND TD_NUM = ?", {7, 2});
+  EXPECT_EQ(r.Fields(0).AsString(), "O'Brien \"鋼\"");
+  EXPECT_EQ(Count(), 7);
+
+  // One statement per call, and exactly as many values as "?".
+  EXPECT_EQ(ErrorOf([&] { conn_.Execute("DELETE FROM BACKUP; DROP TABLE TENDON"); }), db::errMultipleStatements);
+  EXPECT_EQ(ErrorOf([&] { conn_.Execute("DELETE FROM TENDON WHERE TD_CODE = ?"); }), db::errParameterCount);
+  EXPECT_EQ(ErrorOf([&] { conn_.Execute("DELETE FROM TENDON WHERE TD_CODE = ?", {1, 2}); }), db::errParameterCount);
+  EXPECT_EQ(conn_.Execute("DELETE FROM BACKUP;  -- trailing comment\n"), 0);
+  EXPECT_EQ(Count(), 7);
+}
+
+TEST_F(DbFixture, CopiesBetweenTablesAndCountsRows) {
+  EXPECT_EQ(conn_.Execute("INSERT INTO BACKUP SELECT * FROM TENDON"), 5);
+  EXPECT_EQ(Count("BACKUP"), 5);
+  EXPECT_EQ(conn_.Execute("UPDATE BACKUP SET TD_FLG = ? WHERE TD_CODE = ?", {0, 1}), 3);
+  EXPECT_EQ(conn_.Execute("SELECT * FROM BACKUP"), 0);
+}
+
+TEST_F(DbFixture, TransactionsRollBackAndNest) {
+  {
+    db::Transaction t(conn_);
+    conn_.Execute("DELETE FROM TENDON");
+    EXPECT_EQ(Count(), 0);
+  }  // not committed
+  EXPECT_EQ(Count(), 5);
+  EXPECT_EQ(conn_.TransactionLevel(), 0);
+
+  conn_.BeginTrans();
+  conn_.Execute("DELETE FROM TENDON WHERE TD_CODE = ?", {1});
+  EXPECT_EQ(conn_.BeginTrans(), 2);
+  conn_.Execute("DELETE FROM TENDON");
+  conn_.Rollback();  // the inner level only
+  EXPECT_EQ(Count(), 2);
+  conn_.CommitTrans();
+  EXPECT_EQ(Count(), 2);
+  EXPECT_EQ(ErrorOf([&] { conn_.CommitTrans(); }), db::errNotInTransaction);
+  EXPECT_EQ(ErrorOf([&] { conn_.Rollback(); }), db::errNotInTransaction);
+
+  // Committed work survives closing and reopening.
+  conn_.Close();
+  conn_.Open(path_);
+  EXPECT_EQ(Count(), 2);
+}
+
+TEST_F(DbFixture, ErrorsCarryNumberAndText) {
+  int32_t n = ErrorOf([&] { conn_.Execute("SELEC * FROM TENDON"); });
+  EXPECT_EQ(n, db::kSqliteErrorBase + 1);  // SQLITE_ERROR
+  EXPECT_EQ(conn_.LastErrorNumber(), n);
+  EXPECT_NE(conn_.LastErrorText().find("syntax error"), std::string::npos);
+  conn_.ClearError();
+  EXPECT_EQ(conn_.LastErrorNumber(), 0);
+  EXPECT_EQ(ErrorOf([&] { conn_.Execute("SELECT * FROM NOSUCH"); }), db::kSqliteErrorBase + 1);
+  EXPECT_NE(conn_.LastErrorText().find("NOSUCH"), std::string::npos);
+}
+
+TEST_F(DbFixture, ClosingTheConnectionEndsDaoRecordsetsButNotFetchedRows) {
+  DaoRecordset rs = DaoRecordset::OpenTable(conn_, "TENDON");
+  db::Recordset ado;
+  ado.Open(conn_, "SELECT TD_NAME FROM TENDON WHERE TD_CODE = ? ORDER BY TD_NUM", {1});
+  conn_.Close();
+  EXPECT_FALSE(rs.IsOpen());
+  EXPECT_EQ(ErrorOf([&] { rs.MoveNext(); }), db::errObjectClosed);
+  conn_.Open(path_);  // a new session does not revive the old recordset
+  EXPECT_EQ(ErrorOf([&] { rs.Fields(0); }), db::errObjectClosed);
+  std::vector<std::string> names;
+  for (; !ado.Eof(); ado.MoveNext()) names.push_back(ado.Fields("td_name").AsString());
+  EXPECT_EQ(names, (std::vector<std::string>{"甲一", "甲二", "甲三"}));
+}
+
+TEST_F(DbFixture, AdoRecordsetReadsForwardAndRunsActionStatements) {
+  db::Recordset r;
+  r.Open(conn_, "SELECT TD_CODE, TD_NAME, TD_FLG FROM TENDON WHERE TD_CODE >= ? ORDER BY TD_CODE DESC, TD_NUM", {2});
+  ASSERT_TRUE(r.IsOpen());
+  EXPECT_EQ(r.FieldCount(), 3);
+  EXPECT_EQ(r.FieldName(1), "TD_NAME");
+  EXPECT_EQ(r.Fields("td_code").AsLong(), 3);
+  EXPECT_TRUE(r.Fields("TD_FLG").IsNull());
+  r.MoveNext();
+  EXPECT_EQ(r.Fields("TD_NAME").AsString(), "乙一");
+  EXPECT_EQ(r.Fields("TD_FLG").AsLong(), -1);  // True is stored as -1
+  EXPECT_TRUE(r.Fields("TD_FLG").AsBool());
+  EXPECT_EQ(ErrorOf([&] { r.Fields("NOPE"); }), db::errItemNotFound);
+  r.MoveNext();
+  EXPECT_TRUE(r.Eof());
+  EXPECT_EQ(ErrorOf([&] { r.Fields(0); }), db::errNoCurrentRecord);
+  EXPECT_EQ(ErrorOf([&] { r.MoveNext(); }), db::errNoCurrentRecord);
+
+  r.Open(conn_, "DELETE FROM TENDON WHERE TD_CODE = ?", {3});
+  EXPECT_FALSE(r.IsOpen());
+  EXPECT_EQ(Count(), 4);
+}
+
+TEST(DbOpen, MissingDamagedExclusiveAndReadOnlyFiles) {
+  testsupport::TempDir dir;
+  Connection c;
+  std::string missing = (dir.Path() / "none.mdb").string();
+  EXPECT_EQ(ErrorOf([&] { c.Open(missing); }), db::errFileNotFound);
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  EXPECT_EQ(c.LastErrorNumber(), db::errFileNotFound);
+  EXPECT_NE(c.LastErrorText().find("none.mdb"), std::string::npos);
+  EXPECT_FALSE(c.IsOpen());
+
+  std::string junk = (dir.Path() / "junk.mdb").string();
+  testsupport::WriteAll(junk, std::string(4096, 'x'));
+  EXPECT_EQ(ErrorOf([&] { c.Open(junk); }), db::kSqliteErrorBase + 26);  // SQLITE_NOTADB
+  EXPECT_FALSE(c.IsOpen());
+
+  std::string good = (dir.Path() / "good.mdb").string();
+  db::OpenOptions mk;
+  mk.create = true;
+  c.Open(good, mk);
+  c.Execute("CREATE TABLE T (a INTEGER)");
+  c.Close();
+
+  db::OpenOptions ex;
+  ex.exclusive = true;
+  ex.busyTimeoutMs = 0;
+  Connection first, second;
+  first.Open(good, ex);
+  EXPECT_EQ(ErrorOf([&] { second.Open(good, ex); }), db::kSqliteErrorBase + 5);  // SQLITE_BUSY
+  EXPECT_EQ(ErrorOf([&] { second.Open(good); }), db::kSqliteErrorBase + 5);
+  first.Execute("INSERT INTO T VALUES (?)", {1});
+  first.Close();
+  second.Open(good, ex);
+  second.Close();
+
+  db::OpenOptions ro;
+  ro.readOnly = true;
+  Connection r;
+  r.Open(good, ro);
+  EXPECT_EQ(ErrorOf([&] { r.Execute("INSERT INTO T VALUES (?)", {2}); }), db::kSqliteErrorBase + 8);  // SQLITE_READONLY
+  DaoRecordset t = DaoRecordset::OpenTable(r, "T");
+  EXPECT_EQ(t.Fields("a").AsLong(), 1);
+  EXPECT_EQ(ErrorOf([&] { t.Edit(); }), db::errReadOnly);
+}
+
+TEST(DbValue, Conversions) {
+  EXPECT_EQ(Value().AsString(), "");
+  EXPECT_EQ(ErrorOf([] { Value().AsLong(); }), db::errInvalidUseOfNull);
+  EXPECT_EQ(ErrorOf([] { Value().AsDouble(); }), db::errInvalidUseOfNull);
+  EXPECT_EQ(Value(true).AsLong(), -1);
+  EXPECT_EQ(Value(false).AsLong(), 0);
+  EXPECT_EQ(Value(2.5).AsLong(), 2);  // half to even, as CLng
+  EXPECT_EQ(Value(3.5).AsLong(), 4);
+  EXPECT_EQ(Value(-2.5).AsInt32(), -2);
+  EXPECT_EQ(Value("12.5").AsDouble(), 12.5);
+  EXPECT_EQ(Value(" 40 ").AsInt16(), 40);
+  EXPECT_EQ(ErrorOf([] { Value(40000).AsInt16(); }), vb::errOverflow);
+  EXPECT_EQ(ErrorOf([] { Value(int64_t{1} << 40).AsInt32(); }), vb::errOverflow);
+  EXPECT_EQ(ErrorOf([] { Value("鋼").AsDouble(); }), vb::errTypeMismatch);
+  EXPECT_EQ(Value(0.1).AsString(), "0.1");
+  EXPECT_EQ(Value(1.5f).AsFloat(), 1.5f);
+  EXPECT_EQ(Value(int16_t{-7}).AsString(), "-7");
+  EXPECT_TRUE(Value("True").AsBool());
+  EXPECT_FALSE(Value("0").AsBool());
+  EXPECT_EQ(db::QuoteIdentifier("a\"b"), "\"a\"\"b\"");
+}
+
+}  // namespace
