@@ -1,30 +1,425 @@
 #include "platform/system/system.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
 #include "platform/profile/profile.h"
 #include "platform/vb/vb.h"
 
 namespace sys {
+namespace {
 
-std::string GetAppPath() { return "./"; }
-std::string NativePath(std::string_view p) { return std::string(p); }
-void WriteFileAtomic(const std::string&, std::string_view) {}
-AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {}
-AtomicFileWriter::~AtomicFileWriter() = default;
-void AtomicFileWriter::Write(std::string_view) {}
-void AtomicFileWriter::Commit() {}
-void AtomicFileWriter::Abort() noexcept {}
-void AtomicFileWriter::Fail(int) { throw vb::VbError(vb::errDeviceIO, "AtomicFileWriter", ""); }
-void SetLauncher(Launcher) {}
-bool ShellOpen(std::string_view) { return false; }
-std::string OsVersionText() { return {}; }
-std::string MemoryText() { return {}; }
-std::string ConfigFolder() { return {}; }
-std::string SettingsFile(std::string_view) { return {}; }
-std::string GetSetting(std::string_view, std::string_view, std::string_view,
-                       std::string_view defaultValue) {
-  return std::string(defaultValue);
+bool Exists(const std::string& p) {
+  struct stat st;
+  return lstat(p.c_str(), &st) == 0;
 }
-void SaveSetting(std::string_view, std::string_view, std::string_view, std::string_view) {}
-void DeleteSetting(std::string_view, std::string_view, std::optional<std::string_view>) {}
+
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+  return true;
+}
+
+// The entry of dir whose name equals name without regard to letter case; the
+// first in byte order when several do. Empty when none.
+std::string FindNoCase(const std::string& dir, std::string_view name) {
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return {};
+  std::string best;
+  while (dirent* e = readdir(d)) {
+    std::string_view n = e->d_name;
+    if (EqualNoCase(n, name) && (best.empty() || n < best)) best = n;
+  }
+  closedir(d);
+  return best;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ folders, paths
+
+std::string GetAppPath() {
+  std::string dir;
+  if (const char* home = std::getenv("KORVEL18_HOME"); home && *home) {
+    dir = home;
+  } else {
+    char buf[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n > 0) {
+      dir.assign(buf, static_cast<size_t>(n));
+      size_t slash = dir.find_last_of('/');
+      dir = slash == std::string::npos ? "." : dir.substr(0, slash);
+    } else {
+      dir = ".";
+    }
+  }
+  if (dir.empty() || dir.back() != '/') dir += '/';
+  return dir;
+}
+
+std::string NativePath(std::string_view winStylePath) {
+  std::string p;
+  p.reserve(winStylePath.size());
+  for (char c : winStylePath) {
+    char n = c == '\\' ? '/' : c;
+    if (n == '/' && !p.empty() && p.back() == '/') continue;
+    p += n;
+  }
+  if (p.empty() || Exists(p)) return p;
+
+  // Resolve component by component against what is on disk.
+  bool absolute = p.front() == '/';
+  std::string done = absolute ? "/" : "";
+  size_t pos = absolute ? 1 : 0;
+  while (pos <= p.size()) {
+    size_t slash = p.find('/', pos);
+    size_t end = slash == std::string::npos ? p.size() : slash;
+    std::string comp = p.substr(pos, end - pos);
+    if (!comp.empty()) {
+      std::string next = done + comp;
+      if (comp != "." && comp != ".." && !Exists(next)) {
+        std::string found = FindNoCase(done, comp);
+        // Nothing on disk: the rest keeps the caller's spelling.
+        if (found.empty()) return done + p.substr(pos);
+        next = done + found;
+      }
+      done = next;
+    }
+    if (slash == std::string::npos) break;
+    done += '/';
+    pos = slash + 1;
+  }
+  return done;
+}
+
+// ----------------------------------------------------------- atomic writes
+
+AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {
+  if (int err = profile::BeginReplace(path_, pending_)) Fail(err);
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+  if (!committed_) profile::AbortReplace(pending_);
+}
+
+void AtomicFileWriter::Write(std::string_view bytes) {
+  if (committed_) Fail(EBADF);
+  if (int err = profile::WriteAll(pending_, bytes)) Fail(err);
+}
+
+void AtomicFileWriter::Commit() {
+  if (committed_) return;
+  if (int err = profile::CommitReplace(pending_)) Fail(err);
+  committed_ = true;
+}
+
+void AtomicFileWriter::Abort() noexcept { profile::AbortReplace(pending_); }
+
+void AtomicFileWriter::Fail(int err) {
+  profile::AbortReplace(pending_);
+  int32_t number;
+  const char* reason;
+  switch (err) {
+    case ENOSPC:
+    case EDQUOT:
+      number = vb::errDiskFull;
+      reason = "ディスクの空き容量が不足しています。";
+      break;
+    case EACCES:
+    case EPERM:
+      number = vb::errPermissionDenied;
+      reason = "書き込みが許可されていません。";
+      break;
+    case EROFS:
+      number = vb::errPermissionDenied;
+      reason = "書き込み禁止の場所です。";
+      break;
+    case ENOENT:
+    case ENOTDIR:
+      number = vb::errPathNotFound;
+      reason = "保存先のフォルダが見つかりません。";
+      break;
+    case EISDIR:
+      number = vb::errPathFileAccess;
+      reason = "同じ名前のフォルダがあります。";
+      break;
+    default:
+      number = vb::errDeviceIO;
+      reason = "書き込み中にエラーが発生しました。";
+      break;
+  }
+  throw vb::VbError(number, "AtomicFileWriter",
+                    "ファイル「" + path_ + "」を保存できませんでした。" + reason);
+}
+
+void WriteFileAtomic(const std::string& path, std::string_view bytes) {
+  AtomicFileWriter w(path);
+  w.Write(bytes);
+  w.Commit();
+}
+
+// --------------------------------------------------------------- shell open
+
+namespace {
+
+// The program's full path from PATH; empty when it is not installed.
+std::string FindProgram(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string_view rest = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
+  while (!rest.empty()) {
+    size_t colon = rest.find(':');
+    std::string dir(rest.substr(0, colon));
+    rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
+    if (dir.empty()) continue;
+    std::string full = dir + "/" + name;
+    if (access(full.c_str(), X_OK) == 0) return full;
+  }
+  return {};
+}
+
+// Starts argv detached (double fork, so no zombie is left); true once the
+// program has been executed.
+bool SpawnDetached(const std::vector<std::string>& argv) {
+  if (argv.empty()) return false;
+  std::string prog = argv[0].find('/') == std::string::npos ? FindProgram(argv[0]) : argv[0];
+  if (prog.empty()) return false;
+  // Everything the child needs is prepared before fork.
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return false;
+  pid_t pid = fork();
+  if (pid < 0) {
+    close(fds[0]);
+    close(fds[1]);
+    return false;
+  }
+  if (pid == 0) {
+    close(fds[0]);
+    setsid();
+    pid_t g = fork();
+    if (g != 0) _exit(g < 0 ? 1 : 0);
+    int devnull = open("/dev/null", O_RDWR);
+    if (devnull >= 0) {
+      dup2(devnull, 0);
+      dup2(devnull, 1);
+      dup2(devnull, 2);
+    }
+    execv(prog.c_str(), args.data());
+    int e = errno;
+    ssize_t ignored = write(fds[1], &e, sizeof e);
+    (void)ignored;
+    _exit(127);
+  }
+  close(fds[1]);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  int childErr = 0;
+  ssize_t n;
+  while ((n = read(fds[0], &childErr, sizeof childErr)) < 0 && errno == EINTR) {
+  }
+  close(fds[0]);
+  return n == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+struct LauncherState {
+  std::mutex m;
+  Launcher launcher;
+};
+LauncherState& Launch() {
+  static LauncherState s;
+  return s;
+}
+
+bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
+  return s.size() >= prefix.size() && EqualNoCase(s.substr(0, prefix.size()), prefix);
+}
+
+}  // namespace
+
+void SetLauncher(Launcher launcher) {
+  std::lock_guard<std::mutex> lock(Launch().m);
+  Launch().launcher = std::move(launcher);
+}
+
+bool ShellOpen(std::string_view target) {
+  std::string arg;
+  bool web = StartsWithNoCase(target, "http://") || StartsWithNoCase(target, "https://");
+  if (web) {
+    // One argument, never a shell line; still no blanks or control characters.
+    for (unsigned char c : target)
+      if (c <= 0x20 || c == 0x7F) return false;
+    if (target.size() <= (StartsWithNoCase(target, "https://") ? 8u : 7u)) return false;
+    arg = std::string(target);
+  } else {
+    std::string p = NativePath(target);
+    struct stat st;
+    if (p.empty() || stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    // An absolute path can never be taken for an option of the opener.
+    if (p.front() != '/') {
+      char cwd[PATH_MAX];
+      if (!getcwd(cwd, sizeof cwd)) return false;
+      p = std::string(cwd) + "/" + p;
+    }
+    arg = p;
+  }
+  std::vector<std::string> argv{"xdg-open", arg};
+  Launcher l;
+  {
+    std::lock_guard<std::mutex> lock(Launch().m);
+    l = Launch().launcher;
+  }
+  return l ? l(argv) : SpawnDetached(argv);
+}
+
+// ---------------------------------------------------------------- OS texts
+
+std::string OsVersionText() {
+  utsname u;
+  if (uname(&u) != 0) return {};
+  return std::string(u.sysname) + " " + u.release + " (" + u.machine + ")";
+}
+
+MemoryStatus GetMemoryStatus() {
+  MemoryStatus m;
+  std::ifstream in("/proc/meminfo");
+  std::string line;
+  uint64_t totalKb = 0, availKb = 0, freeKb = 0;
+  bool haveAvail = false;
+  for (int i = 0; i < 200 && std::getline(in, line); ++i) {
+    std::istringstream ss(line);
+    std::string key;
+    uint64_t kb = 0;
+    ss >> key >> kb;
+    if (key == "MemTotal:") totalKb = kb;
+    else if (key == "MemAvailable:") availKb = kb, haveAvail = true;
+    else if (key == "MemFree:") freeKb = kb;
+  }
+  if (!haveAvail) availKb = freeKb;
+  if (totalKb == 0 || availKb > totalKb) return m;
+  m.totalPhys = totalKb * 1024;
+  m.availPhys = availKb * 1024;
+  m.memoryLoad = static_cast<uint32_t>((totalKb - availKb) * 100 / totalKb);
+  return m;
+}
+
+std::string MemoryLoadText(const MemoryStatus& m) {
+  return "メモリ使用率：" + std::to_string(m.memoryLoad) + "% ";
+}
+std::string MemoryTotalText(const MemoryStatus& m) {
+  return "メモリ容量：" + std::to_string(m.totalPhys) + "バイト(約" +
+         std::to_string(m.totalPhys / 1024 / 1024) + "MB) ";
+}
+std::string MemoryFreeText(const MemoryStatus& m) {
+  return "メモリ空き容量：" + std::to_string(m.availPhys) + "バイト(約" +
+         std::to_string(m.availPhys / 1024 / 1024) + "MB) ";
+}
+std::string MemoryText() {
+  MemoryStatus m = GetMemoryStatus();
+  return MemoryLoadText(m) + MemoryTotalText(m) + MemoryFreeText(m);
+}
+
+// ------------------------------------------------------ registry stand-in
+
+std::string ConfigFolder() {
+  if (const char* c = std::getenv("KORVEL18_CONFIG_HOME"); c && *c) return c;
+  std::string base;
+  if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x && x[0] == '/') {
+    base = x;
+  } else {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+      passwd* pw = getpwuid(getuid());
+      home = pw && pw->pw_dir ? pw->pw_dir : "/tmp";
+    }
+    base = std::string(home) + "/.config";
+  }
+  return base + "/Korvel18";
+}
+
+std::string SettingsFile(std::string_view appName) {
+  std::string name;
+  for (unsigned char c : appName) {
+    bool keep = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                c == '-' || c == '_' || c == '.' || c >= 0x80;
+    name += keep ? static_cast<char>(c) : '_';
+  }
+  // No hidden files, no "." or "..".
+  if (name.empty() || name.front() == '.') name.insert(name.begin(), '_');
+  if (name.size() > 200) name.resize(200);
+  return ConfigFolder() + "/" + name + ".ini";
+}
+
+namespace {
+
+[[noreturn]] void SettingError(std::string_view what) {
+  throw vb::VbError(vb::errInvalidCall, "SaveSetting",
+                    std::string("設定を") + std::string(what) + "できませんでした。（" +
+                        std::to_string(profile::GetLastError()) + "）");
+}
+
+void MakeFolders(const std::string& dir) {
+  for (size_t pos = 1; pos <= dir.size(); ++pos) {
+    if (pos == dir.size() || dir[pos] == '/') {
+      std::string part = dir.substr(0, pos);
+      if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return;
+    }
+  }
+}
+
+}  // namespace
+
+std::string GetSetting(std::string_view appName, std::string_view section, std::string_view key,
+                       std::string_view defaultValue) {
+  std::string file = SettingsFile(appName);
+  std::string v = profile::GetPrivateProfileString(section, key, "\x01", 1 << 20, file);
+  return v == "\x01" ? std::string(defaultValue) : v;
+}
+
+void SaveSetting(std::string_view appName, std::string_view section, std::string_view key,
+                 std::string_view value) {
+  MakeFolders(ConfigFolder());
+  // Quoted, so blanks and quotes at either end come back as they were.
+  std::string quoted = "\"" + std::string(value) + "\"";
+  if (!profile::WritePrivateProfileString(section, key, quoted, SettingsFile(appName)))
+    SettingError("保存");
+}
+
+std::vector<std::pair<std::string, std::string>> GetAllSettings(std::string_view appName,
+                                                                std::string_view section) {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const std::string& line : profile::GetPrivateProfileSection(section, SettingsFile(appName))) {
+    size_t eq = line.find('=');
+    out.emplace_back(line.substr(0, eq), eq == std::string::npos ? "" : line.substr(eq + 1));
+  }
+  return out;
+}
+
+void DeleteSetting(std::string_view appName, std::string_view section,
+                   std::optional<std::string_view> key) {
+  std::string file = SettingsFile(appName);
+  if (!profile::WritePrivateProfileString(section, key, std::nullopt, file) &&
+      profile::GetLastError() != profile::ERROR_PATH_NOT_FOUND)
+    SettingError("削除");
+}
 
 }  // namespace sys

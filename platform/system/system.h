@@ -10,7 +10,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "platform/profile/replacefile.h"
 
 namespace sys {
 
@@ -18,8 +21,8 @@ namespace sys {
 // folder of the executable.
 std::string GetAppPath();
 
-// Turns a path of the system ("C:\a\b", "KorvelData\\AncDB00\\dbTMST.mdb",
-// "dir/" + "\\HanData\\x.dat") into a native path: backslashes become "/",
+// Turns a path of the system ("KorvelData\\AncDB00\\dbTMST.mdb",
+// "/prog/" + "\\HanData\\x.dat") into a native path: backslashes become "/",
 // doubled separators collapse. When the exact name does not exist, each
 // component is looked up in its folder without regard to letter case.
 std::string NativePath(std::string_view winStylePath);
@@ -42,13 +45,13 @@ class AtomicFileWriter {
   void Commit();                        // raises vb::VbError
   void Abort() noexcept;
   const std::string& Path() const noexcept { return path_; }
-  const std::string& TempPath() const noexcept { return tmp_; }
+  const std::string& TempPath() const noexcept { return pending_.temp; }
 
  private:
   [[noreturn]] void Fail(int err);
   std::string path_;
-  std::string tmp_;
-  int fd_ = -1;
+  profile::PendingReplace pending_;
+  bool committed_ = false;
 };
 
 // Hands an argument vector (argv[0] is the program) to a process starter;
@@ -61,9 +64,23 @@ void SetLauncher(Launcher launcher);
 // (xdg-open). Anything else is refused. True when handed over.
 bool ShellOpen(std::string_view target);
 
-// "Linux 6.1.0-18-amd64 (x86_64)" from uname.
+// "Linux 6.1.0-18-amd64 (x86_64)" from uname; empty when uname fails.
 std::string OsVersionText();
-// "物理メモリ 16,318,464 KB (空き 9,876,543 KB)" from /proc/meminfo.
+
+// Physical memory from /proc/meminfo (zeros when it cannot be read).
+struct MemoryStatus {
+  uint32_t memoryLoad = 0;  // percent in use
+  uint64_t totalPhys = 0;   // bytes
+  uint64_t availPhys = 0;   // bytes
+};
+MemoryStatus GetMemoryStatus();
+// The memory texts of the version record:
+// "メモリ使用率：37% ", "メモリ容量：17179869184バイト(約16384MB) ",
+// "メモリ空き容量：…バイト(約…MB) ".
+std::string MemoryLoadText(const MemoryStatus& m);
+std::string MemoryTotalText(const MemoryStatus& m);
+std::string MemoryFreeText(const MemoryStatus& m);
+// The three texts of the current status, joined.
 std::string MemoryText();
 
 // The registry stand-in: one INI file per application under
@@ -75,7 +92,11 @@ std::string GetSetting(std::string_view appName, std::string_view section, std::
 // Raises vb::VbError when the value cannot be stored.
 void SaveSetting(std::string_view appName, std::string_view section, std::string_view key,
                  std::string_view value);
-// Deletes a key, or the whole section when key is missing.
+// Every key and value of a section in the order they were first stored.
+std::vector<std::pair<std::string, std::string>> GetAllSettings(std::string_view appName,
+                                                                std::string_view section);
+// Deletes a key, or the whole section when key is missing; deleting what is
+// not there does nothing. Raises vb::VbError when the file cannot be written.
 void DeleteSetting(std::string_view appName, std::string_view section,
                    std::optional<std::string_view> key = std::nullopt);
 

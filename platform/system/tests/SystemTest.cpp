@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <thread>
+
+#include "common/testsupport/TestProgramFolder.h"
+#include "platform/system/system.h"
+#include "platform/vb/vb.h"
+
+using testsupport::ReadAll;
+using testsupport::TempDir;
+using testsupport::WriteAll;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sets an environment variable for the life of the object.
+class EnvVar {
+ public:
+  EnvVar(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) had_ = true, old_ = old;
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~EnvVar() {
+    if (had_)
+      setenv(name_, old_.c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  bool had_ = false;
+  std::string old_;
+};
+
+int Files(const fs::path& dir) {
+  int n = 0;
+  for (auto& e : fs::directory_iterator(dir)) (void)e, ++n;
+  return n;
+}
+
+// Runs fn as an unprivileged user when the tests run as root; fn's result, or
+// -1 when privileges cannot be dropped.
+int RunUnprivileged(const std::function<int()>& fn) {
+  if (geteuid() != 0) return fn();
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(255);
+    _exit(fn() & 0xFF);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) == 255) return -1;
+  return WEXITSTATUS(status);
+}
+
+TEST(AppPath, FromEnvironmentOrExecutable) {
+  {
+    EnvVar e("KORVEL18_HOME", "/opt/korvel");
+    EXPECT_EQ(sys::GetAppPath(), "/opt/korvel/");
+  }
+  {
+    EnvVar e("KORVEL18_HOME", "/opt/korvel/");
+    EXPECT_EQ(sys::GetAppPath(), "/opt/korvel/");
+  }
+  EnvVar e("KORVEL18_HOME", nullptr);
+  std::string exe = fs::read_symlink("/proc/self/exe").parent_path().string() + "/";
+  EXPECT_EQ(sys::GetAppPath(), exe);
+}
+
+TEST(NativePath, SeparatorsAndLetterCase) {
+  TempDir dir;
+  fs::create_directories(dir.Path() / "KorvelData" / "AncDB00");
+  WriteAll(dir.Path() / "KorvelData" / "AncDB00" / "dbTMST.mdb", "x");
+  std::string base = dir.Str() + "/";
+  std::string exact = base + "KorvelData/AncDB00/dbTMST.mdb";
+
+  EXPECT_EQ(sys::NativePath(base + "KorvelData\\AncDB00\\dbTMST.mdb"), exact);
+  EXPECT_EQ(sys::NativePath(base + "\\KorvelData\\\\AncDB00\\dbTMST.mdb"), exact);
+  EXPECT_EQ(sys::NativePath(base + "korveldata\\ANCDB00\\DBtmst.MDB"), exact);
+  // A file not yet there lands in the folder as it exists on disk.
+  EXPECT_EQ(sys::NativePath(base + "KORVELDATA\\New\\a.mdb"), base + "KorvelData/New/a.mdb");
+  EXPECT_EQ(sys::NativePath("a\\\\b\\c"), "a/b/c");
+  EXPECT_EQ(sys::NativePath(""), "");
+}
+
+TEST(AtomicWrite, ReplacesAndKeepsOldFileOnFailure) {
+  TempDir dir;
+  std::string p = dir.Str() + "/data.bin";
+  sys::WriteFileAtomic(p, std::string("a\0b", 3));
+  EXPECT_EQ(ReadAll(p), std::string("a\0b", 3));
+  chmod(p.c_str(), 0640);
+  sys::WriteFileAtomic(p, "new");
+  EXPECT_EQ(ReadAll(p), "new");
+  struct stat st;
+  stat(p.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);  // permissions survive the replacement
+
+  {
+    // Nothing replaces the target until Commit.
+    sys::AtomicFileWriter w(p);
+    w.Write("partial");
+    EXPECT_EQ(Files(dir.Path()), 2);
+  }
+  EXPECT_EQ(ReadAll(p), "new");
+  EXPECT_EQ(Files(dir.Path()), 1);
+
+  try {
+    sys::WriteFileAtomic(dir.Str() + "/missing/x.bin", "x");
+    FAIL() << "no error";
+  } catch (const vb::VbError& e) {
+    EXPECT_EQ(e.Number(), vb::errPathNotFound);
+    EXPECT_NE(e.Description().find("保存先のフォルダが見つかりません。"), std::string::npos);
+  }
+
+  chmod(p.c_str(), 0666);
+  chmod(dir.Str().c_str(), 0555);
+  int code = RunUnprivileged([&] {
+    try {
+      sys::WriteFileAtomic(p, "changed");
+    } catch (const vb::VbError& e) {
+      return static_cast<int>(e.Number());
+    }
+    return 0;
+  });
+  chmod(dir.Str().c_str(), 0755);
+  if (code == -1) GTEST_SKIP() << "cannot drop privileges";
+  EXPECT_EQ(code, vb::errPermissionDenied);
+  EXPECT_EQ(ReadAll(p), "new");
+  EXPECT_EQ(Files(dir.Path()), 1);
+}
+
+class ShellOpenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sys::SetLauncher([this](const std::vector<std::string>& argv) {
+      calls.push_back(argv);
+      return true;
+    });
+  }
+  void TearDown() override { sys::SetLauncher({}); }
+  std::vector<std::vector<std::string>> calls;
+};
+
+TEST_F(ShellOpenTest, OnlyExistingFilesAndWebAddresses) {
+  TempDir dir;
+  fs::create_directories(dir.Path() / "Manual");
+  WriteAll(dir.Path() / "Manual" / "ManualSousa.pdf", "%PDF");
+  std::string pdf = dir.Str() + "/Manual/ManualSousa.pdf";
+
+  EXPECT_TRUE(sys::ShellOpen(dir.Str() + "\\manual\\ManualSousa.pdf"));
+  EXPECT_TRUE(sys::ShellOpen("https://example.com/support?id=1"));
+  EXPECT_TRUE(sys::ShellOpen("HTTP://example.com/"));
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0], (std::vector<std::string>{"xdg-open", pdf}));
+  EXPECT_EQ(calls[1], (std::vector<std::string>{"xdg-open", "https://example.com/support?id=1"}));
+
+  // A relative file becomes absolute, so it can never read as an option.
+  std::string cwd = fs::current_path().string();
+  fs::current_path(dir.Path());
+  WriteAll(dir.Path() / "-n.txt", "x");
+  EXPECT_TRUE(sys::ShellOpen("-n.txt"));
+  fs::current_path(cwd);
+  EXPECT_EQ(calls.back()[1], dir.Str() + "/-n.txt");
+
+  calls.clear();
+  const char* refused[] = {"",
+                           "http://",
+                           "https://example.com/a b",
+                           "https://example.com/\n",
+                           "ftp://example.com/x",
+                           "file:///etc/hostname",
+                           "javascript:alert(1)",
+                           "/no/such/file.pdf"};
+  for (const char* t : refused) EXPECT_FALSE(sys::ShellOpen(t)) << t;
+  EXPECT_FALSE(sys::ShellOpen(dir.Str() + "/Manual"));  // a folder
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST(ShellOpenDefault, ExecsTheOpenerWithArgumentVector) {
+  TempDir dir;
+  // A stand-in opener that records its argument.
+  std::string marker = dir.Str() + "/opened";
+  WriteAll(dir.Path() / "xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" + marker + ".tmp'\n/bin/mv '" +
+                                        marker + ".tmp' '" + marker + "'\n");
+  chmod((dir.Str() + "/xdg-open").c_str(), 0755);
+  std::string doc = dir.Str() + "/a 'b' $(x).txt";
+  WriteAll(doc, "x");
+  {
+    EnvVar path("PATH", dir.Str().c_str());
+    ASSERT_TRUE(sys::ShellOpen(doc));
+  }
+  for (int i = 0; i < 100 && !fs::exists(marker); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(ReadAll(marker), doc);  // passed through untouched, no shell expansion
+
+  TempDir empty;
+  EnvVar path("PATH", empty.Str().c_str());
+  EXPECT_FALSE(sys::ShellOpen(doc));  // no opener installed
+}
+
+TEST(OsTexts, VersionAndMemory) {
+  EXPECT_EQ(sys::OsVersionText().rfind("Linux ", 0), 0u);
+  sys::MemoryStatus m{37, 17179869184ull, 8589934592ull + 1048575};
+  EXPECT_EQ(sys::MemoryLoadText(m), "メモリ使用率：37% ");
+  EXPECT_EQ(sys::MemoryTotalText(m), "メモリ容量：17179869184バイト(約16384MB) ");
+  EXPECT_EQ(sys::MemoryFreeText(m), "メモリ空き容量：8590983167バイト(約8192MB) ");
+  sys::MemoryStatus now = sys::GetMemoryStatus();
+  EXPECT_GT(now.totalPhys, 0u);
+  EXPECT_LE(now.availPhys, now.totalPhys);
+  EXPECT_LE(now.memoryLoad, 100u);
+}
+
+TEST(Settings, StoredInConfigFolder) {
+  TempDir dir;
+  std::string cfg = dir.Str() + "/cfg/sub";
+  EnvVar e("KORVEL18_CONFIG_HOME", cfg.c_str());
+  const char* app = "KORVEL Version18";
+  const char* sec = "Recent Files";
+  EXPECT_EQ(sys::SettingsFile(app), cfg + "/KORVEL_Version18.ini");
+  EXPECT_EQ(sys::SettingsFile("../x/y"), cfg + "/_.._x_y.ini");
+  EXPECT_EQ(sys::GetSetting(app, sec, "RecentFile1", "none"), "none");
+
+  // The recent-file shift: existing keys are rewritten in place, so the
+  // section keeps listing RecentFile1, RecentFile2, ...
+  auto shift = [&](const std::string& path) {
+    for (int n = 9; n >= 1; --n) {
+      std::string v = sys::GetSetting(app, sec, "RecentFile" + std::to_string(n));
+      if (!v.empty()) sys::SaveSetting(app, sec, "RecentFile" + std::to_string(n + 1), v);
+    }
+    sys::SaveSetting(app, sec, "RecentFile1", path);
+  };
+  shift("/p/a.kw18");
+  shift("/p/ b \"q\" .kw18 ");
+  shift("/p/c.kw18");
+  auto all = sys::GetAllSettings(app, sec);
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0], (std::pair<std::string, std::string>{"RecentFile1", "/p/c.kw18"}));
+  EXPECT_EQ(all[1], (std::pair<std::string, std::string>{"RecentFile2", "/p/ b \"q\" .kw18 "}));
+  EXPECT_EQ(all[2], (std::pair<std::string, std::string>{"RecentFile3", "/p/a.kw18"}));
+  EXPECT_EQ(sys::GetSetting(app, sec, "recentfile2"), "/p/ b \"q\" .kw18 ");
+
+  sys::DeleteSetting(app, sec, "RecentFile3");
+  EXPECT_EQ(sys::GetSetting(app, sec, "RecentFile3", "gone"), "gone");
+  sys::DeleteSetting(app, sec);
+  EXPECT_TRUE(sys::GetAllSettings(app, sec).empty());
+  sys::DeleteSetting("Other", sec);  // nothing there: no error
+
+  EXPECT_THROW(sys::SaveSetting(app, sec, "k", "two\nlines"), vb::VbError);
+}
+
+TEST(Settings, DefaultConfigFolder) {
+  EnvVar a("KORVEL18_CONFIG_HOME", nullptr);
+  {
+    EnvVar x("XDG_CONFIG_HOME", "/xdg");
+    EXPECT_EQ(sys::ConfigFolder(), "/xdg/Korvel18");
+  }
+  EnvVar x("XDG_CONFIG_HOME", nullptr);
+  EnvVar h("HOME", "/home/u");
+  EXPECT_EQ(sys::ConfigFolder(), "/home/u/.config/Korvel18");
+}
+
+}  // namespace
