@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <mutex>
 
+#include "platform/vb/utf8.h"
 #include "platform/vb/vb.h"
 
 namespace vb {
@@ -27,15 +28,6 @@ Converter& FromCp() {
   return c;
 }
 
-// Length of the UTF-8 sequence starting with lead byte b (1 for invalid bytes).
-size_t Utf8Len(unsigned char b) {
-  if (b < 0x80) return 1;
-  if ((b >> 5) == 0x6) return 2;
-  if ((b >> 4) == 0xE) return 3;
-  if ((b >> 3) == 0x1E) return 4;
-  return 1;
-}
-
 // Length of the CP932 character starting with lead byte b.
 size_t Cp932Len(unsigned char b) {
   return ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) ? 2 : 1;
@@ -57,7 +49,7 @@ std::string Convert(Converter& c, std::string_view in, bool toCp932) {
     if (rc != static_cast<size_t>(-1)) continue;
     if (errno == E2BIG) continue;
     // EILSEQ or EINVAL: replace one source character and go on.
-    size_t skip = toCp932 ? Utf8Len(static_cast<unsigned char>(*src))
+    size_t skip = toCp932 ? detail::Utf8Len(static_cast<unsigned char>(*src))
                           : Cp932Len(static_cast<unsigned char>(*src));
     if (skip > left) skip = left;
     src += skip;

@@ -111,6 +111,7 @@ std::string FromCP932(std::string_view cp932);
 std::string Format(double v, std::string_view pattern);
 std::string Format(float v, std::string_view pattern);
 std::string Format(int32_t v, std::string_view pattern);
+std::string Format(Currency v, std::string_view pattern);
 
 // Shortest text that reads back to the value with at most 15 (Double) or
 // 7 (Single) significant digits; exponent form ("1E+15", "1.3E-05") when the
@@ -118,9 +119,13 @@ std::string Format(int32_t v, std::string_view pattern);
 std::string CStr(double v);
 std::string CStr(float v);
 std::string CStr(int32_t v);
-// As CStr with a leading blank for a value that is not negative.
+// Up to four decimals, never an exponent.
+std::string CStr(Currency v);
+// As CStr with a leading blank for a value that is not negative; like the
+// original, Str writes no zero before the point (" .5", "-.25").
 std::string Str(double v);
 std::string Str(float v);
+std::string Str(int32_t v);
 
 // ------------------------------------------------------ number conversion
 
@@ -151,9 +156,12 @@ bool IsNumeric(std::string_view s);
 // never split a double-byte character: a cut that would falls short of it.
 size_t LenB(std::string_view utf8);
 std::string LeftB(std::string_view utf8, size_t nBytes);
-// start1 is 1-based, as the original.
-std::string MidB(std::string_view utf8, size_t start1, size_t nBytes);
+// start1 is 1-based, as the original; 0 raises errInvalidCall.
+std::string MidB(std::string_view utf8, size_t start1, size_t nBytes = SIZE_MAX);
 std::string RightB(std::string_view utf8, size_t nBytes);
+// 1-based CP932 byte position of the first `find` at or after byte start1
+// (matching whole characters only), 0 when there is none.
+size_t InStrB(std::string_view utf8, std::string_view find, size_t start1 = 1);
 // Full-width / half-width conversion (ASCII letters, digits, symbols, blank
 // and katakana, with voiced marks combined: "ｶﾞ" <-> "ガ").
 std::string ToWide(std::string_view utf8);

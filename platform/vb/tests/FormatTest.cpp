@@ -1,0 +1,258 @@
+// Format, CStr and Str. Expected texts are worked out by hand from the
+// decimal form of each value (15 significant digits for a Double, 7 for a
+// Single), rounded half away from zero.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <string>
+
+#include "platform/vb/vb.h"
+
+using vb::Currency;
+
+namespace {
+struct DblCase {
+  double v;
+  const char* pattern;
+  const char* want;
+};
+
+void CheckAll(std::initializer_list<DblCase> cases) {
+  for (const auto& c : cases)
+    EXPECT_EQ(vb::Format(c.v, c.pattern), c.want) << c.v << " with \"" << c.pattern << "\"";
+}
+}  // namespace
+
+TEST(Format, RoundsHalfAwayFromZeroOnTheDecimalForm) {
+  CheckAll({
+      {2.675, "0.00", "2.68"},     // binary 2.67499999999999982236431605997495353221893310546875
+      {1.005, "0.00", "1.01"},     // binary 1.00499999999999989341858963598497211933135986328125
+      {0.125, "0.00", "0.13"},     // exact tie, away from zero (not to even)
+      {0.5, "0", "1"},
+      {1.5, "0", "2"},
+      {2.5, "0", "3"},
+      {-0.5, "0", "-1"},
+      {-2.5, "0", "-3"},
+      {1.0049999, "0.00", "1.00"},
+      {0.05, "0.0", "0.1"},
+      {12.3456, "0.000", "12.346"},
+      {0.0005, "0.000", "0.001"},
+      {1234.56, "###0.0", "1234.6"},
+      {0.04, "###0.0", "0.0"},
+      {99.95, "0.0", "100.0"},      // carry through every digit
+      {9.9996, "0.000", "10.000"},
+      {0.0, "0.0", "0.0"},
+      {7.0, "0", "7"},
+      {3.14159, "0.0000", "3.1416"},
+      {-3.14159, "0.00000", "-3.14159"},
+  });
+}
+
+TEST(Format, NegativeThatRoundsToZeroKeepsItsSign) {
+  // The original run time picks the section from the sign of the value
+  // before rounding and then prints the minus sign of that section, so a
+  // small negative value shows as "-0.00". Kept: stored reports were made so.
+  CheckAll({
+      {-0.001, "0.00", "-0.00"},
+      {-0.004, "0", "-0"},
+      {-0.0, "0.00", "0.00"},  // negative zero is zero
+      {-0.001, "0.00;(0.00)", "(0.00)"},
+  });
+}
+
+TEST(Format, ThousandsSeparatorsAndScaling) {
+  CheckAll({
+      {1234567, "#,###,##0", "1,234,567"},
+      {0, "#,###,##0", "0"},
+      {12, "#,###,##0", "12"},
+      {999.5, "#,###,##0", "1,000"},
+      {-1234567.4, "#,###,##0", "-1,234,567"},
+      {1234567890, "#,###,##0", "1,234,567,890"},  // more digits than placeholders
+      {1234.5, "#,##0.00", "1,234.50"},
+      {-0.005, "#,##0.00", "-0.01"},
+      {1234567.891, "#,##0.00", "1,234,567.89"},
+      {123, "###,##0", "123"},
+      {1234, "#,#", "1,234"},
+      {1234567, "0,", "1235"},  // a comma after the last digit divides by 1000
+      {1234567, "#,##0,", "1,235"},
+  });
+}
+
+TEST(Format, SectionsAndEmptyZeroSection) {
+  CheckAll({
+      {0, "#,###,##0;;", ""},
+      {1500, "#,###,##0;;", "1,500"},
+      {0, "##0.0;;", ""},
+      {12.34, "##0.0;;", "12.3"},
+      {-5, "##0;;", "-5"},  // empty negative section: the positive one with a sign
+      {-5, "0;(0)", "(5)"},
+      {0, "0;(0);\"ゼロ\"", "ゼロ"},
+      {5, "0;(0);zero", "5"},
+      {0.001, "0.00;;", "0.00"},  // only an exact zero takes the zero section
+      {0, "0.00;-0.00", "0.00"},
+  });
+}
+
+TEST(Format, OptionalDigitsPointAndLiterals) {
+  CheckAll({
+      {0, "#", ""},
+      {0.4, "#", ""},
+      {0.5, "#", "1"},
+      {5, "#.##", "5."},
+      {0.5, "#.00", ".50"},
+      {1.5, "##0.0#", "1.5"},
+      {1.25, "##0.0#", "1.25"},
+      {1.255, "##0.0#", "1.26"},
+      {1, "##0.0#", "1.0"},
+      {1.5, "#0.##0", "1.500"},  // a "0" after "#" makes every decimal show
+      {1.5, "#.#0", "1.50"},
+      {7, "00", "07"},
+      {7, "000.00", "007.00"},
+      {12.5, "0000.0", "0012.5"},
+      {5, "0\"m\"", "5m"},
+      {5, "\\$0", "$5"},
+      {-5, "\\$0", "-$5"},
+      {12.5, "0.0 ｍ", "12.5 ｍ"},
+      {12.5, "0.0\\ｍ", "12.5ｍ"},
+      {1234, "00-00", "12-34"},
+      {1.5, "0.0\"#0\"", "1.5#0"},  // placeholders inside quotes are text
+  });
+}
+
+TEST(Format, PercentAndScientific) {
+  CheckAll({
+      {0.256, "0.0%", "25.6%"},
+      {0.12345, "0.00%", "12.35%"},  // 12.345 after scaling on the decimal digits
+      {12345, "0.00E+00", "1.23E+04"},
+      {0.00012345, "0.00E+00", "1.23E-04"},
+      {-12345, "0.00E+00", "-1.23E+04"},
+      {9.999, "0.00E+00", "1.00E+01"},
+      {12345, "0.00E-00", "1.23E04"},
+      {0.00012345, "0.00E-00", "1.23E-04"},
+      {0, "0.00E+00", "0.00E+00"},
+      {1e-300, "0.0E+000", "1.0E-300"},
+  });
+}
+
+TEST(Format, NamedFormatsAndEmptyPattern) {
+  CheckAll({
+      {1234.5, "Fixed", "1234.50"},
+      {1234.5, "Standard", "1,234.50"},
+      {0.12345, "Percent", "12.35%"},
+      {1234.5, "General Number", "1234.5"},
+      {0.1 + 0.2, "", "0.3"},
+      {1e15, "", "1E+15"},
+  });
+}
+
+TEST(Format, LargeValuesUseFifteenDigits) {
+  CheckAll({
+      {1e20, "0", "100000000000000000000"},
+      {123456789012345678.0, "#,##0", "123,456,789,012,346,000"},
+      {0.1 + 0.2, "0.00000000000000000", "0.30000000000000000"},
+  });
+  std::string sentinel = vb::Format(-1e308, "0");
+  EXPECT_EQ(sentinel, "-1" + std::string(308, '0'));
+}
+
+TEST(Format, SingleUsesSevenDigitsOfTheFloat) {
+  struct {
+    float v;
+    const char* pattern;
+    const char* want;
+  } cases[] = {
+      {2.675f, "0.00", "2.68"},
+      {1.3f, "0.000000000", "1.300000000"},  // not 1.299999952
+      {0.1f, "0.0000000000", "0.1000000000"},
+      {16777216.0f, "0", "16777220"},  // 1.677722E+07 in seven digits
+      {0.0f, "#,###,##0;;", ""},
+      {-0.05f, "0.0", "-0.1"},
+      {123.45f, "##0.0", "123.5"},  // float 123.4499969... reads 123.4500
+  };
+  for (const auto& c : cases) EXPECT_EQ(vb::Format(c.v, c.pattern), c.want) << c.v << " " << c.pattern;
+}
+
+TEST(Format, IntegersAndCurrencyAreExact) {
+  EXPECT_EQ(vb::Format(int32_t{1234567}, "#,##0"), "1,234,567");
+  EXPECT_EQ(vb::Format(int32_t{INT32_MIN}, "0"), "-2147483648");
+  EXPECT_EQ(vb::Format(int32_t{0}, "0;;"), "");
+  EXPECT_EQ(vb::Format(int32_t{5}, "0.00"), "5.00");
+  EXPECT_EQ(vb::Format(int16_t{-12}, "000"), "-012");
+  EXPECT_EQ(vb::Format(int32_t{42}, ""), "42");
+  EXPECT_EQ(vb::Format(Currency::FromRaw(12345678), "#,##0.00"), "1,234.57");
+  EXPECT_EQ(vb::Format(Currency::FromRaw(125), "0.00"), "0.01");  // 0.0125
+  EXPECT_EQ(vb::Format(Currency::FromRaw(250), "0.00"), "0.03");  // 0.025 is a tie: away from zero
+}
+
+TEST(CStr, DoubleUsesFifteenDigitsAndTheOriginalExponentRule) {
+  struct {
+    double v;
+    const char* want;
+  } cases[] = {
+      {0, "0"},
+      {1, "1"},
+      {-1.5, "-1.5"},
+      {100, "100"},
+      {123.456, "123.456"},
+      {0.1 + 0.2, "0.3"},
+      {1.0 / 3, "0.333333333333333"},
+      {2.0 / 3, "0.666666666666667"},
+      {0.0001, "0.0001"},
+      {0.00001, "1E-05"},
+      {0.000013, "1.3E-05"},
+      {-0.00012345, "-0.00012345"},
+      {123456789012345, "123456789012345"},
+      {1e15, "1E+15"},
+      {999999999999999.9, "1E+15"},  // 15 digits round up into the next power
+      {1234567890123456, "1.23456789012346E+15"},
+      {-1e308, "-1E+308"},
+      {1e-300, "1E-300"},
+      {DBL_MAX, "1.79769313486232E+308"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(vb::CStr(c.v), c.want) << c.want;
+}
+
+TEST(CStr, SingleUsesSevenDigitsOfTheFloat) {
+  struct {
+    float v;
+    const char* want;
+  } cases[] = {
+      {1.3f, "1.3"},
+      {0.1f, "0.1"},
+      {123.456f, "123.456"},
+      {1.0f / 3, "0.3333333"},
+      {1234567.0f, "1234567"},
+      {12345678.0f, "1.234568E+07"},
+      {16777216.0f, "1.677722E+07"},
+      {-1e38f, "-1E+38"},
+      {-9.0e10f, "-9E+10"},
+      {FLT_MAX, "3.402823E+38"},
+      {0.0001f, "0.0001"},
+      {1e-5f, "1E-05"},
+      {0.0f, "0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(vb::CStr(c.v), c.want) << c.want;
+}
+
+TEST(CStr, IntegersAndCurrency) {
+  EXPECT_EQ(vb::CStr(int32_t{INT32_MIN}), "-2147483648");
+  EXPECT_EQ(vb::CStr(int16_t{150}), "150");
+  EXPECT_EQ(vb::CStr(Currency::FromRaw(15000)), "1.5");
+  EXPECT_EQ(vb::CStr(Currency::FromRaw(1)), "0.0001");
+  EXPECT_EQ(vb::CStr(Currency::FromRaw(-123456789)), "-12345.6789");
+  EXPECT_EQ(vb::CStr(Currency::FromRaw(INT64_MAX)), "922337203685477.5807");
+}
+
+TEST(Str, LeadingBlankAndNoZeroBeforeThePoint) {
+  EXPECT_EQ(vb::Str(5.0), " 5");
+  EXPECT_EQ(vb::Str(-5.0), "-5");
+  EXPECT_EQ(vb::Str(0.0), " 0");
+  EXPECT_EQ(vb::Str(0.5), " .5");
+  EXPECT_EQ(vb::Str(-0.25), "-.25");
+  EXPECT_EQ(vb::Str(1e-5), " 1E-05");
+  EXPECT_EQ(vb::Str(-1e308), "-1E+308");
+  EXPECT_EQ(vb::Str(1.3f), " 1.3");
+  EXPECT_EQ(vb::Str(-1e38f), "-1E+38");
+  EXPECT_EQ(vb::Str(int32_t{42}), " 42");
+  EXPECT_EQ(vb::Str(int32_t{-42}), "-42");
+}
