@@ -15,6 +15,24 @@ using HanDir2Sng = std::array<float, 3>;
 using HanDir2Int = std::array<int16_t, 3>;
 
 
+// The trailing fields that the four section families share, in their order:
+// the bar design's outputs, the standard frame's objects used, and how the
+// bar placement length is given (passed through) with its result.
+#define VANDRA_HANAUTO_SECTION_OUTPUTS                 \
+  std::string Bars;                                    \
+  int16_t BarCnt = 0;                                  \
+  std::string Stirrup; /* empty without stirrups */    \
+  int16_t StirrupSpc = 0;                              \
+  float BarKei = 0;                                    \
+  float BarAs = 0;                                     \
+  float StirrupKei = 0;                                \
+  float StirrupAs = 0;                                 \
+  std::shared_ptr<CDataDanmenCommon> DanmenCommon;     \
+  std::shared_ptr<CDataTekkinRange> TekkinRange;       \
+  std::shared_ptr<CDataStirrupRange> StirrupRange;     \
+  int16_t Type_CalcHaitiLen = 0;                       \
+  HanDir2Sng HaitiLenKeijyou{};
+
 // Frames, types 0 and 1 (ExecCalcAN).
 struct typHanAutoN {
   int16_t b = 0;  // out, mm
@@ -28,19 +46,7 @@ struct typHanAutoN {
   float sngAncNukikei = 0;
   int16_t bolShiatuONOFF = 0;  // Boolean
   int16_t HanOK = 0;           // Boolean
-  std::string Bars;
-  int16_t BarCnt = 0;
-  std::string Stirrup;
-  int16_t StirrupSpc = 0;
-  float BarKei = 0;
-  float BarAs = 0;
-  float StirrupKei = 0;
-  float StirrupAs = 0;
-  std::shared_ptr<CDataDanmenCommon> DanmenCommon;
-  std::shared_ptr<CDataTekkinRange> TekkinRange;
-  std::shared_ptr<CDataStirrupRange> StirrupRange;
-  int16_t Type_CalcHaitiLen = 0;
-  HanDir2Sng HaitiLenKeijyou{};
+  VANDRA_HANAUTO_SECTION_OUTPUTS
 };
 
 // Flat block and universal board, types 2 and 24 (ExecCalcAH).
@@ -57,19 +63,7 @@ struct typHanAutoH {
   int16_t bolShiatuONOFF = 0;
   int16_t HanOK = 0;
   float b = 0;
-  std::string Bars;
-  int16_t BarCnt = 0;
-  std::string Stirrup;
-  int16_t StirrupSpc = 0;
-  float BarKei = 0;
-  float BarAs = 0;
-  float StirrupKei = 0;
-  float StirrupAs = 0;
-  std::shared_ptr<CDataDanmenCommon> DanmenCommon;
-  std::shared_ptr<CDataTekkinRange> TekkinRange;
-  std::shared_ptr<CDataStirrupRange> StirrupRange;
-  int16_t Type_CalcHaitiLen = 0;
-  HanDir2Sng HaitiLenKeijyou{};
+  VANDRA_HANAUTO_SECTION_OUTPUTS
 };
 
 // Cross block, type 3 (ExecCalcAJ).
@@ -83,19 +77,7 @@ struct typHanAutoJ {
   float sngAncNukikei = 0;
   int16_t bolShiatuONOFF = 0;
   int16_t HanOK = 0;
-  std::string Bars;
-  int16_t BarCnt = 0;
-  std::string Stirrup;
-  int16_t StirrupSpc = 0;
-  float BarKei = 0;
-  float BarAs = 0;
-  float StirrupKei = 0;
-  float StirrupAs = 0;
-  std::shared_ptr<CDataDanmenCommon> DanmenCommon;
-  std::shared_ptr<CDataTekkinRange> TekkinRange;
-  std::shared_ptr<CDataStirrupRange> StirrupRange;
-  int16_t Type_CalcHaitiLen = 0;
-  HanDir2Sng HaitiLenKeijyou{};
+  VANDRA_HANAUTO_SECTION_OUTPUTS
 };
 
 // Continuous plate, type 4 (ExecCalcAR).
@@ -114,19 +96,7 @@ struct typHanAutoR {
   int16_t bolShiatuONOFF = 0;
   int16_t HanOK = 0;
   float b = 0;
-  std::string Bars;
-  int16_t BarCnt = 0;
-  std::string Stirrup;
-  int16_t StirrupSpc = 0;
-  float BarKei = 0;
-  float BarAs = 0;
-  float StirrupKei = 0;
-  float StirrupAs = 0;
-  std::shared_ptr<CDataDanmenCommon> DanmenCommon;
-  std::shared_ptr<CDataTekkinRange> TekkinRange;
-  std::shared_ptr<CDataStirrupRange> StirrupRange;
-  int16_t Type_CalcHaitiLen = 0;
-  HanDir2Sng HaitiLenKeijyou{};
+  VANDRA_HANAUTO_SECTION_OUTPUTS
 };
 
 // ZIVOV, type 5 (ExecCalcAG); lengths in m unless marked mm.
