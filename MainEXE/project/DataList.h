@@ -1,0 +1,97 @@
+// The list protocol shared by the executable's data classes: an ordered,
+// 1-based sequence of shared item objects with deep Copy and itemwise
+// CheckModify. Item classes provide InitData (run at creation), Copy(source)
+// and CheckModify(other) -> true when different.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/vb/vb.h"
+
+template <class Derived, class Item, bool kCanDelete = true>
+class CDataListBase {
+ public:
+  using ItemPtr = std::shared_ptr<Item>;
+  // The count is a 16-bit value; a list never grows beyond what it can count.
+  static constexpr int kMaxItems = 32767;
+
+  CDataListBase() = default;
+  // Copies of a list are deep, like Copy: two lists never share items by accident.
+  CDataListBase(const CDataListBase& o) { Copy(static_cast<const Derived&>(o)); }
+  CDataListBase& operator=(const CDataListBase& o) {
+    Copy(static_cast<const Derived&>(o));
+    return *this;
+  }
+  CDataListBase(CDataListBase&&) noexcept = default;
+  CDataListBase& operator=(CDataListBase&&) noexcept = default;
+
+  void InitData() { items_.clear(); }
+
+  // Replaces the contents by new items equal in value to the source's.
+  void Copy(const Derived& src) {
+    std::vector<ItemPtr> fresh;
+    fresh.reserve(src.items_.size());
+    for (const ItemPtr& s : src.items_) {
+      auto p = std::make_shared<Item>();
+      p->Copy(*s);
+      fresh.push_back(std::move(p));
+    }
+    items_ = std::move(fresh);
+  }
+
+  // A deep copy; this list keeps its items.
+  std::unique_ptr<Derived> GetClone() const {
+    auto c = std::make_unique<Derived>();
+    c->Copy(static_cast<const Derived&>(*this));
+    return c;
+  }
+
+  // True when the counts differ or any pair of items at one index differs.
+  bool CheckModify(const Derived& other) const {
+    if (items_.size() != other.items_.size()) return true;
+    for (size_t i = 0; i < items_.size(); ++i)
+      if (items_[i]->CheckModify(*other.items_[i])) return true;
+    return false;
+  }
+
+  void Add(ItemPtr item) {
+    if (!item) throw vb::VbError(vb::errInvalidCall, "CDataList", "項目がありません。");
+    if (static_cast<int>(items_.size()) >= kMaxItems)
+      throw vb::VbError(vb::errOverflow, "CDataList", "オーバーフローしました。");
+    items_.push_back(std::move(item));
+  }
+
+  ItemPtr AddNew() {
+    auto p = std::make_shared<Item>();
+    Add(p);
+    return p;
+  }
+
+  void Clear() {
+    while (!items_.empty()) items_.pop_back();
+  }
+
+  int16_t count() const { return static_cast<int16_t>(items_.size()); }
+
+  ItemPtr item(int index) const {
+    CheckIndex(index);
+    return items_[static_cast<size_t>(index - 1)];
+  }
+
+  void itemDelete(int index)
+    requires kCanDelete
+  {
+    CheckIndex(index);
+    items_.erase(items_.begin() + (index - 1));
+  }
+
+ protected:
+  void CheckIndex(int index) const {
+    if (index < 1 || index > static_cast<int>(items_.size()))
+      throw vb::VbError(vb::errSubscript, "CDataList", "インデックスが有効範囲にありません。");
+  }
+
+  std::vector<ItemPtr> items_;
+};

@@ -1,0 +1,21 @@
+#include "MainEXE/project/ProjectRecordsIO.h"
+
+void Write(vb::BinFile& f, const typANCINF& r) { WriteRecord(f, r); }
+
+void Read(vb::BinFile& f, typANCINF& r) {
+  const uint64_t start = f.Pos();
+  typANCINF tmp;
+  ReadRecord(f, tmp);
+  if (tmp.intTendonNum != vb::kNotEnteredInt &&
+      (tmp.intTendonNum < 0 || tmp.intTendonNum > kTendonMax)) {
+    f.Seek(start);
+    throw vb::VbError(vb::errInvalidCall, "typANCINF", "アンカー鋼材の数が不正です。");
+  }
+  r = std::move(tmp);
+}
+
+void Write(vb::BinFile& f, const typCOND_CHOICE& r) { WriteRecord(f, r); }
+void Read(vb::BinFile& f, typCOND_CHOICE& r) { ReadRecord(f, r); }
+
+void Write(vb::BinFile& f, const typVersionInfo& r) { WriteRecord(f, r); }
+void Read(vb::BinFile& f, typVersionInfo& r) { ReadRecord(f, r); }

@@ -1,0 +1,131 @@
+// Field-by-field binary form of plain records in the project file.
+//
+// A record type T opts in with one free function found by argument-dependent
+// lookup:
+//     template <class F, class... R> void VisitFields(F&& f, R&... r);
+// which calls f(r.field...) for each field in file order. Integers, Longs,
+// Singles, Doubles, Bytes and Currency are written little-endian without
+// padding, texts as counted CP932 texts, fixed arrays element by element and
+// nested records in place. The same list drives writing, reading, exact
+// comparison and the byte count, so the field order lives in one place.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "MainEXE/project/PmFileIO.h"
+#include "platform/vb/vb.h"
+
+namespace recio {
+
+template <class T>
+struct IsStdArray : std::false_type {};
+template <class T, size_t N>
+struct IsStdArray<std::array<T, N>> : std::true_type {};
+
+template <class T>
+inline constexpr bool kIsScalar =
+    std::is_same_v<T, int16_t> || std::is_same_v<T, int32_t> || std::is_same_v<T, float> ||
+    std::is_same_v<T, double> || std::is_same_v<T, uint8_t> || std::is_same_v<T, vb::Currency> ||
+    std::is_same_v<T, std::string>;
+
+// Dispatches a field (or the same field of several records) to the derived
+// walker's Leaf, through arrays and nested records.
+template <class Derived>
+struct Walker {
+  template <class T, class... U>
+  void operator()(T& first, U&... rest) {
+    using V = std::remove_const_t<T>;
+    if constexpr (IsStdArray<V>::value) {
+      for (size_t i = 0; i < first.size(); ++i) (*this)(first[i], rest[i]...);
+    } else if constexpr (kIsScalar<V>) {
+      static_cast<Derived&>(*this).Leaf(first, rest...);
+    } else {
+      VisitFields(*this, first, rest...);
+    }
+  }
+};
+
+struct Writer : Walker<Writer> {
+  explicit Writer(vb::BinFile& f) : file(f) {}
+  vb::BinFile& file;
+  void Leaf(const int16_t& v) { file.PutInt(v); }
+  void Leaf(const int32_t& v) { file.PutLng(v); }
+  void Leaf(const float& v) { file.PutSng(v); }
+  void Leaf(const double& v) { file.PutDbl(v); }
+  void Leaf(const uint8_t& v) { file.PutByte(v); }
+  void Leaf(const vb::Currency& v) { file.PutCur(v); }
+  void Leaf(const std::string& v) { PutFileStr(file, v); }
+};
+
+struct Reader : Walker<Reader> {
+  explicit Reader(vb::BinFile& f) : file(f) {}
+  vb::BinFile& file;
+  void Leaf(int16_t& v) { v = file.GetInt(); }
+  void Leaf(int32_t& v) { v = file.GetLng(); }
+  void Leaf(float& v) { v = file.GetSng(); }
+  void Leaf(double& v) { v = file.GetDbl(); }
+  void Leaf(uint8_t& v) { v = file.GetByte(); }
+  void Leaf(vb::Currency& v) { v = file.GetCur(); }
+  void Leaf(std::string& v) { v = GetFileStr(file); }
+};
+
+// Exact comparison: numbers bit for bit equal in value (no tolerance; two
+// not-entered sentinels are equal), texts as binary strings.
+struct Equal : Walker<Equal> {
+  bool same = true;
+  template <class T>
+  void Leaf(const T& a, const T& b) {
+    if (same && !(a == b)) same = false;
+  }
+};
+
+// Bytes the record takes in the file.
+struct Size : Walker<Size> {
+  size_t bytes = 0;
+  void Leaf(const std::string& v) { bytes += 2 + vb::ToCP932(v).size(); }
+  template <class T>
+  void Leaf(const T&) { bytes += sizeof(T); }
+};
+
+}  // namespace recio
+
+// Writes a record at the file's position.
+template <class T>
+void WriteRecord(vb::BinFile& f, const T& rec) {
+  recio::Writer w(f);
+  w(rec);
+}
+
+// Reads a record into a temporary and assigns it only when the whole record
+// was read. A short or damaged record raises VbError, leaves rec unchanged and
+// the file position where it was.
+template <class T>
+void ReadRecord(vb::BinFile& f, T& rec) {
+  const uint64_t start = f.Pos();
+  T tmp{};
+  try {
+    recio::Reader r(f);
+    r(tmp);
+  } catch (...) {
+    f.Seek(start);
+    throw;
+  }
+  rec = std::move(tmp);
+}
+
+template <class T>
+bool RecordsEqual(const T& a, const T& b) {
+  recio::Equal e;
+  e(a, b);
+  return e.same;
+}
+
+template <class T>
+size_t RecordFileSize(const T& rec) {
+  recio::Size s;
+  s(rec);
+  return s.bytes;
+}

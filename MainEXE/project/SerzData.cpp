@@ -1,0 +1,127 @@
+#include "MainEXE/project/SerzData.h"
+
+namespace {
+
+// Runs a read and restores the file position when it fails.
+template <class Fn>
+void Guarded(vb::BinFile& f, Fn&& fn) {
+  const uint64_t start = f.Pos();
+  try {
+    fn();
+  } catch (...) {
+    f.Seek(start);
+    throw;
+  }
+}
+
+void ReadXY(vb::BinFile& f, CDataXY& p) {
+  double x = f.GetDbl();
+  double y = f.GetDbl();
+  p.Xvalue = x;
+  p.Yvalue = y;
+}
+
+void WriteXYList(vb::BinFile& f, const CDataXYList& l) {
+  f.PutLng(l.count());
+  for (int i = 1; i <= l.count(); ++i) {
+    auto p = l.item(i);
+    f.PutDbl(p->Xvalue);
+    f.PutDbl(p->Yvalue);
+  }
+}
+
+CDataXYList ReadXYList(vb::BinFile& f) {
+  CDataXYList tmp;
+  const int32_t n = ReadListCount(f, 16, "SerzDataXYList");
+  for (int32_t i = 0; i < n; ++i) ReadXY(f, *tmp.AddNew());
+  return tmp;
+}
+
+}  // namespace
+
+int32_t ReadListCount(vb::BinFile& f, size_t minItemBytes, const char* source) {
+  const uint64_t start = f.Pos();
+  const int32_t n = f.GetLng();
+  if (n <= 0) return 0;
+  if (n > 32767) {
+    f.Seek(start);
+    throw vb::VbError(vb::errOverflow, source, "オーバーフローしました。");
+  }
+  if (static_cast<uint64_t>(n) * minItemBytes > f.BytesLeft()) {
+    f.Seek(start);
+    throw vb::VbError(vb::errPastEndOfFile, source,
+                      "ファイルの終わりを越えて読み込もうとしました。");
+  }
+  return n;
+}
+
+void SerzDataXY::Serialize(CDataXY& obj, vb::BinFile& f, bool loading, float) const {
+  if (!loading) {
+    f.PutDbl(obj.Xvalue);
+    f.PutDbl(obj.Yvalue);
+    return;
+  }
+  Guarded(f, [&] {
+    CDataXY tmp;
+    ReadXY(f, tmp);
+    obj.Copy(tmp);
+  });
+}
+
+void SerzDataXYList::Serialize(CDataXYList& obj, vb::BinFile& f, bool loading, float) const {
+  if (!loading) {
+    WriteXYList(f, obj);
+    return;
+  }
+  Guarded(f, [&] { obj = ReadXYList(f); });
+}
+
+void SerzDataZahyouList::Serialize(CDataZahyouList& obj, vb::BinFile& f, bool loading,
+                                   float) const {
+  if (!loading) {
+    f.PutLng(obj.count());
+    for (int i = 1; i <= obj.count(); ++i) WriteXYList(f, *obj.item(i));
+    return;
+  }
+  Guarded(f, [&] {
+    CDataZahyouList tmp;
+    const int32_t m = ReadListCount(f, 4, "SerzDataZahyouList");
+    for (int32_t i = 0; i < m; ++i) tmp.Add(std::make_shared<CDataXYList>(ReadXYList(f)));
+    obj = std::move(tmp);
+  });
+}
+
+void SerzDataThicknessItem::Serialize(CDataThicknessItem& obj, vb::BinFile& f, bool loading,
+                                      float) const {
+  if (!loading) {
+    f.PutInt(obj.AncGroup);
+    f.PutInt(obj.AncMethod);
+    f.PutInt(obj.AncType);
+    f.PutInt(obj.Thickness);
+    return;
+  }
+  Guarded(f, [&] {
+    CDataThicknessItem tmp;
+    tmp.AncGroup = f.GetInt();
+    tmp.AncMethod = f.GetInt();
+    tmp.AncType = f.GetInt();
+    tmp.Thickness = f.GetInt();
+    obj.Copy(tmp);
+  });
+}
+
+void SerzDataThicknessList::Serialize(CDataThicknessList& obj, vb::BinFile& f, bool loading,
+                                      float version) const {
+  SerzDataThicknessItem itemSerz;
+  if (!loading) {
+    f.PutLng(obj.count());
+    for (int i = 1; i <= obj.count(); ++i) itemSerz.Serialize(*obj.item(i), f, false, version);
+    return;
+  }
+  Guarded(f, [&] {
+    CDataThicknessList tmp;
+    const int32_t n = ReadListCount(f, 8, "SerzDataThicknessList");
+    for (int32_t i = 0; i < n; ++i) itemSerz.Serialize(*tmp.AddNew(), f, true, version);
+    obj = std::move(tmp);
+  });
+}

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "MainEXE/project/DataAccessorForDLL.h"
+#include "MainEXE/project/ProjectRecordsIO.h"
+#include "MainEXE/project/RecordTestFill.h"
+#include "anchor/calc/AncDefaults.h"
+#include "common/testsupport/TestProgramFolder.h"
+
+using testsupport::ReadAll;
+using testsupport::TempDir;
+using testsupport::WriteAll;
+using vb::BinFile;
+
+namespace {
+
+std::string Le(const void* p, size_t n) { return std::string(static_cast<const char*>(p), n); }
+std::string I16(int16_t v) { return Le(&v, 2); }
+std::string L32(int32_t v) { return Le(&v, 4); }
+std::string F32(float v) { return Le(&v, 4); }
+std::string D64(double v) { return Le(&v, 8); }
+std::string B8(int v) { return std::string(1, static_cast<char>(v)); }
+std::string Txt(const std::string& cp932) { return I16(static_cast<int16_t>(cp932.size())) + cp932; }
+
+struct RecordFileTest : ::testing::Test {
+  TempDir dir;
+  std::string path = (dir.Path() / "r.bin").string();
+
+  template <class T>
+  std::string Bytes(const T& rec) {
+    {
+      BinFile f(path, BinFile::Mode::Write);
+      Write(f, rec);
+      f.Close();
+    }
+    return ReadAll(path);
+  }
+  template <class T>
+  T Back(const std::string& bytes) {
+    WriteAll(path, bytes);
+    BinFile f(path, BinFile::Mode::Read);
+    T r{};
+    Read(f, r);
+    EXPECT_TRUE(f.AtEnd());
+    return r;
+  }
+  // Every cut of the record fails, leaves the target as it was and the file
+  // position at the start.
+  template <class T>
+  void ExpectEveryCutFails(const std::string& bytes, const T& sentinel) {
+    for (size_t cut : {size_t{0}, size_t{1}, bytes.size() / 2, bytes.size() - 1}) {
+      WriteAll(path, bytes.substr(0, cut));
+      BinFile f(path, BinFile::Mode::Read);
+      T target = sentinel;
+      EXPECT_THROW(Read(f, target), vb::VbError) << cut;
+      EXPECT_EQ(f.Pos(), 0u) << cut;
+      EXPECT_TRUE(RecordsEqual(target, sentinel)) << cut;
+    }
+  }
+};
+
+TEST_F(RecordFileTest, DefaultAnchorCaseIs2802Bytes) {
+  typANCINF a;
+  AncRecordRules::DataInit_DefaultData(a);
+  EXPECT_EQ(RecordFileSize(a), 2802u);
+  const std::string bytes = Bytes(a);
+  ASSERT_EQ(bytes.size(), 2802u);
+  // Head by hand: three empty texts, bytExtType 0, bytAssType 0, sngGRest 0 0,
+  // sngGrade -1e38, sngGHInterval 0, intGPlateNum 0, three -1e38 angles.
+  const std::string head = I16(0) + I16(0) + I16(0) + B8(0) + B8(0) + F32(0) + F32(0) +
+                           F32(-1e38f) + F32(0) + I16(0) + F32(-1e38f) + F32(-1e38f) + F32(-1e38f);
+  EXPECT_EQ(bytes.substr(0, head.size()), head);
+  // The first tendon entry starts at byte 6 + 100: codes 0, bond stresses 0,
+  // two empty texts, head indexes -1.
+  const std::string tendon = I16(0) + I16(0) + I16(0) + F32(0) + F32(0) + I16(0) + I16(0) +
+                             I16(-1) + I16(-1) + I16(-1);
+  EXPECT_EQ(bytes.substr(106, tendon.size()), tendon);
+  // Tail: intAnteiCalctype 0, intPrCalcType 0 and three Doubles 0.
+  const std::string tail = I16(0) + I16(0) + D64(0) + D64(0) + D64(0);
+  EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
+  EXPECT_TRUE(RecordsEqual(Back<typANCINF>(bytes), a));
+}
+
+TEST_F(RecordFileTest, AnchorCaseRoundTripsEveryField) {
+  typANCINF a;
+  FillDistinct(a);
+  a.intTendonNum = 12;
+  a.usrTENDON[32].strStaName = "ＳＳＬ－Ｐ３００";
+  a.usrTENDONDetail[32].KUSABI_k = -1e38f;
+  const std::string bytes = Bytes(a);
+  EXPECT_EQ(bytes.size(), RecordFileSize(a));
+  const typANCINF b = Back<typANCINF>(bytes);
+  EXPECT_TRUE(RecordsEqual(a, b));
+  EXPECT_EQ(b.usrTENDON[32].strStaName, "ＳＳＬ－Ｐ３００");
+  EXPECT_EQ(b.dblnalpha, a.dblnalpha);
+  typANCINF c = b;
+  c.usrTENDONDetail[20].sngC += 1;
+  EXPECT_FALSE(RecordsEqual(a, c));
+}
+
+TEST_F(RecordFileTest, TruncatedAnchorCaseFailsAndLeavesTarget) {
+  typANCINF a;
+  FillDistinct(a);
+  a.intTendonNum = 3;
+  typANCINF sentinel;
+  FillDistinct(sentinel, 5000);
+  sentinel.intTendonNum = 1;
+  ExpectEveryCutFails(Bytes(a), sentinel);
+}
+
+TEST_F(RecordFileTest, AnchorCaseWithImpossibleTendonCountIsRefused) {
+  for (int16_t n : {int16_t{34}, int16_t{-1}, int16_t{500}}) {
+    typANCINF a;
+    AncRecordRules::DataInit_DefaultData(a);
+    a.intTendonNum = n;
+    const std::string bytes = Bytes(a);
+    WriteAll(path, bytes);
+    BinFile f(path, BinFile::Mode::Read);
+    typANCINF target;
+    EXPECT_THROW(Read(f, target), vb::VbError) << n;
+    EXPECT_EQ(target.intTendonNum, 0);
+    EXPECT_EQ(f.Pos(), 0u);
+  }
+  typANCINF ok;
+  ok.intTendonNum = 33;
+  EXPECT_EQ(Back<typANCINF>(Bytes(ok)).intTendonNum, 33);
+  ok.intTendonNum = -32768;
+  EXPECT_EQ(Back<typANCINF>(Bytes(ok)).intTendonNum, -32768);
+}
+
+TEST_F(RecordFileTest, DefaultCostChoicesAre136BytesAsWrittenByHand) {
+  typCOND_CHOICE c;
+  clsFrmSet().DataInit(c);
+  // 緊張用治具 in CP932: 8B D9 92 A3 97 70 8E A1 8B EF
+  const std::string jig = "\x8B\xD9\x92\xA3\x97\x70\x8E\xA1\x8B\xEF";
+  const std::string expect =
+      B8(0) + B8(1) + B8(1) + Txt("Bugakari.b180") + Txt("Tanka.t180") + I16(1) + I16(0) +
+      I16(1) + I16(0) + I16(-32768) + I16(-32768) + L32(10) + I16(1) + I16(1) + D64(-1e308) +
+      D64(100.0) + I16(1) + I16(1) + I16(0) + Txt(jig) + L32(-9999999) + I16(-1) + I16(0) +
+      I16(0) + I16(-1) + I16(0) + I16(20) + I16(30) + F32(-1e38f) + I16(-1) + D64(-1e308) +
+      I16(-1) + D64(4.5) + D64(0.0) + I16(0);
+  ASSERT_EQ(expect.size(), 136u);
+  EXPECT_EQ(Bytes(c), expect);
+  typCOND_CHOICE empty{};
+  EXPECT_EQ(RecordFileSize(empty), 97u + 6u);
+  EXPECT_TRUE(RecordsEqual(Back<typCOND_CHOICE>(expect), c));
+}
+
+TEST_F(RecordFileTest, CostChoicesRoundTripAndTruncation) {
+  typCOND_CHOICE c;
+  FillDistinct(c);
+  const std::string bytes = Bytes(c);
+  EXPECT_TRUE(RecordsEqual(Back<typCOND_CHOICE>(bytes), c));
+  typCOND_CHOICE sentinel;
+  clsFrmSet().DataInit(sentinel);
+  ExpectEveryCutFails(bytes, sentinel);
+}
+
+TEST_F(RecordFileTest, VersionRecordIsFiveCountedTexts) {
+  typVersionInfo v;
+  v.strSystemVersion = VersionTexts::SavedBy(18, 2);
+  v.strOS = VersionTexts::OS("Linux");
+  VersionTexts::SetMemory(v, 45, 8589934592ull, 1073741824ull + 5);
+  EXPECT_EQ(v.strSystemVersion, "システム本体：Version 18.02から保存");
+  EXPECT_EQ(v.strOS, "OS : Linux");
+  EXPECT_EQ(v.strMemoryLoad, "メモリ使用率：45% ");
+  EXPECT_EQ(v.strMemoryTotal, "メモリ容量：8589934592バイト(約8192MB) ");
+  EXPECT_EQ(v.strMemoryFree, "メモリ空き容量：1073741829バイト(約1024MB) ");
+  const std::string bytes = Bytes(v);
+  // "OS : Linux" is 10 bytes; the record holds 5 counts.
+  EXPECT_EQ(bytes.size(), 10u + vb::ToCP932(v.strSystemVersion).size() + 10u +
+                              vb::ToCP932(v.strMemoryLoad).size() +
+                              vb::ToCP932(v.strMemoryTotal).size() +
+                              vb::ToCP932(v.strMemoryFree).size());
+  EXPECT_TRUE(RecordsEqual(Back<typVersionInfo>(bytes), v));
+  typVersionInfo empty;
+  EXPECT_EQ(Bytes(empty), std::string(10, '\0'));
+  ExpectEveryCutFails(bytes, empty);
+}
+
+TEST(DataAccessorForDLLTest, OperationsReachTheInstalledHandlers) {
+  auto& acc = DataAccessorForDLL::Instance();
+  EXPECT_EQ(&acc, &DataAccessorForDLL::Instance());
+  IMainDataAccessor& asSeen = acc;
+  asSeen.ClearSakkouTyo();  // no handler: nothing happens
+  int sakkou = 0, free = 0;
+  acc.SetClearSakkouTyoHandler([&] { ++sakkou; });
+  acc.SetClearFreeLengthHandler([&] { ++free; });
+  asSeen.ClearSakkouTyo();
+  asSeen.ClearFreeLength();
+  asSeen.ClearFreeLength();
+  EXPECT_EQ(sakkou, 1);
+  EXPECT_EQ(free, 2);
+  acc.SetClearSakkouTyoHandler(nullptr);
+  acc.SetClearFreeLengthHandler(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "MainEXE/project/SerzData.h"
+#include "common/testsupport/TestProgramFolder.h"
+
+using testsupport::ReadAll;
+using testsupport::TempDir;
+using testsupport::WriteAll;
+using vb::BinFile;
+
+namespace {
+
+std::string Le(const void* p, size_t n) { return std::string(static_cast<const char*>(p), n); }
+std::string L32(int32_t v) { return Le(&v, 4); }
+std::string I16(int16_t v) { return Le(&v, 2); }
+std::string D64(double v) { return Le(&v, 8); }
+
+struct SerzTest : ::testing::Test {
+  TempDir dir;
+  std::string path = (dir.Path() / "s.bin").string();
+
+  template <class S, class T>
+  std::string WriteBytes(T& obj) {
+    {
+      BinFile f(path, BinFile::Mode::Write);
+      S().Serialize(obj, f, false, 0);
+      f.Close();
+    }
+    return ReadAll(path);
+  }
+  template <class S, class T>
+  void ReadBytes(const std::string& bytes, T& obj, float version = 18.002f) {
+    WriteAll(path, bytes);
+    BinFile f(path, BinFile::Mode::Read);
+    S().Serialize(obj, f, true, version);
+    EXPECT_TRUE(f.AtEnd());
+  }
+};
+
+TEST_F(SerzTest, PointIsTwoDoubles) {
+  CDataXY p;
+  p.Xvalue = 1.5;
+  p.Yvalue = -2.25;
+  // 1.5 = 3FF8000000000000, -2.25 = C002000000000000
+  const std::string expect = std::string("\0\0\0\0\0\0\xF8\x3F", 8) + std::string("\0\0\0\0\0\0\x02\xC0", 8);
+  EXPECT_EQ((WriteBytes<SerzDataXY>(p)), expect);
+  CDataXY q;
+  ReadBytes<SerzDataXY>(expect, q);
+  EXPECT_EQ(q.Xvalue, 1.5);
+  EXPECT_EQ(q.Yvalue, -2.25);
+  CDataXY n;
+  EXPECT_EQ((WriteBytes<SerzDataXY>(n)), D64(-1e308) + D64(-1e308));
+}
+
+TEST_F(SerzTest, EmptyListIsFourZeroBytesAndEmptiesTheTarget) {
+  CDataXYList empty;
+  EXPECT_EQ((WriteBytes<SerzDataXYList>(empty)), std::string(4, '\0'));
+  CDataXYList held;
+  held.AddNew();
+  held.AddNew();
+  ReadBytes<SerzDataXYList>(std::string(4, '\0'), held);
+  EXPECT_EQ(held.count(), 0);
+  // A negative count also reads as an empty list.
+  held.AddNew();
+  ReadBytes<SerzDataXYList>(L32(-5), held);
+  EXPECT_EQ(held.count(), 0);
+}
+
+TEST_F(SerzTest, ZahyouListOfThreeAndZeroPoints) {
+  CDataZahyouList z;
+  auto l1 = z.AddNew();
+  for (int i = 0; i < 3; ++i) {
+    auto p = l1->AddNew();
+    p->Xvalue = i;
+    p->Yvalue = 10 + i;
+  }
+  z.AddNew();
+  std::string expect = L32(2) + L32(3);
+  for (int i = 0; i < 3; ++i) expect += D64(i) + D64(10 + i);
+  expect += L32(0);
+  const std::string bytes = WriteBytes<SerzDataZahyouList>(z);
+  EXPECT_EQ(bytes.size(), 60u);
+  EXPECT_EQ(bytes, expect);
+  CDataZahyouList back;
+  auto old = back.AddNew();
+  ReadBytes<SerzDataZahyouList>(bytes, back);
+  ASSERT_EQ(back.count(), 2);
+  EXPECT_NE(back.item(1), old);
+  EXPECT_EQ(back.item(1)->count(), 3);
+  EXPECT_EQ(back.item(2)->count(), 0);
+  EXPECT_FALSE(back.CheckModify(z));
+}
+
+TEST_F(SerzTest, TerrainBlockOf23LinesOf500PointsIs184096Bytes) {
+  CDataZahyouList z;
+  for (int l = 0; l < 23; ++l) {
+    auto line = z.AddNew();
+    for (int k = 0; k < 500; ++k) {
+      auto p = line->AddNew();
+      p->Xvalue = p->Yvalue = 0;
+    }
+  }
+  EXPECT_EQ((WriteBytes<SerzDataZahyouList>(z)).size(), 184096u);
+}
+
+TEST_F(SerzTest, ThicknessItemsAreFourIntegers) {
+  CDataThicknessList l;
+  auto it = l.AddNew();
+  it->AncGroup = 1;
+  it->AncMethod = 5;
+  it->AncType = 2;
+  const std::string expect = L32(1) + I16(1) + I16(5) + I16(2) + I16(-32768);
+  EXPECT_EQ((WriteBytes<SerzDataThicknessList>(l)), expect);
+  CDataThicknessList back;
+  ReadBytes<SerzDataThicknessList>(expect, back);
+  ASSERT_EQ(back.count(), 1);
+  EXPECT_FALSE(back.CheckModify(l));
+}
+
+TEST_F(SerzTest, DamagedListsFailAndLeaveTargetAndPosition) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"truncated point", L32(2) + D64(1) + D64(2) + D64(3)},
+      {"count beyond the file", L32(1000000)},
+      {"count over 32767", L32(40000) + std::string(40000 * 16, '\0')},
+      {"half a count", std::string("\x01\x00", 2)},
+  };
+  for (const auto& c : cases) {
+    WriteAll(path, c.bytes);
+    CDataXYList target;
+    auto keep = target.AddNew();
+    keep->Xvalue = 77;
+    BinFile f(path, BinFile::Mode::Read);
+    EXPECT_THROW(SerzDataXYList().Serialize(target, f, true, 18), vb::VbError) << c.name;
+    EXPECT_EQ(f.Pos(), 0u) << c.name;
+    ASSERT_EQ(target.count(), 1) << c.name;
+    EXPECT_EQ(target.item(1), keep) << c.name;
+  }
+  // A line list whose second line is cut short.
+  WriteAll(path, L32(2) + L32(0) + L32(3) + D64(1));
+  CDataZahyouList z;
+  z.AddNew();
+  BinFile f(path, BinFile::Mode::Read);
+  EXPECT_THROW(SerzDataZahyouList().Serialize(z, f, true, 18), vb::VbError);
+  EXPECT_EQ(z.count(), 1);
+  EXPECT_EQ(f.Pos(), 0u);
+  // A thickness list cut inside its item.
+  WriteAll(path, L32(1) + I16(1) + I16(2));
+  CDataThicknessList t;
+  BinFile g(path, BinFile::Mode::Read);
+  EXPECT_THROW(SerzDataThicknessList().Serialize(t, g, true, 18), vb::VbError);
+  EXPECT_EQ(t.count(), 0);
+}
+
+}  // namespace

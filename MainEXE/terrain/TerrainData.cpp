@@ -1,0 +1,54 @@
+#include "MainEXE/terrain/TerrainData.h"
+
+namespace {
+
+std::unique_ptr<TerrainData> g_state = std::make_unique<TerrainData>();
+
+// Sentinels are kept as they are.
+double Round3(double v) {
+  if (v == vb::kNotEnteredDbl) return v;
+  return vb::Val(vb::Format(v, "0.000"));
+}
+
+}  // namespace
+
+namespace mdlTerrain {
+
+TerrainData& State() { return *g_state; }
+
+void DataInit() { g_state = std::make_unique<TerrainData>(); }
+
+CDataZahyouList BuildSavedLines(const TerrainData& t) {
+  CDataZahyouList z;
+  for (int l = 0; l < kSavedLines; ++l) {
+    auto line = z.AddNew();
+    for (int k = 0; k < kSavedPoints; ++k) {
+      auto p = line->AddNew();
+      p->Xvalue = t.TikeiZahyou[l][k].X;
+      p->Yvalue = t.TikeiZahyou[l][k].Y;
+    }
+  }
+  return z;
+}
+
+void TakeSavedLines(const CDataZahyouList& z, TerrainData& t) {
+  const int lines = std::min<int>(z.count(), kLineSlots);
+  for (int l = 0; l < lines; ++l) {
+    const auto line = z.item(l + 1);
+    const int pts = std::min<int>(line->count(), kLinePoints);
+    for (int k = 0; k < pts; ++k) {
+      const auto p = line->item(k + 1);
+      t.TikeiZahyou[l][k].X = Round3(p->Xvalue);
+      t.TikeiZahyou[l][k].Y = Round3(p->Yvalue);
+    }
+  }
+}
+
+std::string DoshitsuName(int code) {
+  static const char* const names[] = {"未設定", "削孔なし", "粘性土", "砂質土", "崩積土", "礫質土",
+                                      "砂礫",   "玉石",     "軟岩",   "中硬岩", "硬岩"};
+  if (code < 0 || code > 10) return names[0];
+  return names[code];
+}
+
+}  // namespace mdlTerrain

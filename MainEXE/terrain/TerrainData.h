@@ -1,0 +1,102 @@
+// Terrain data of the cross-section: coordinate lines, point shape codes,
+// strata, boundary lines, the single-arc slip surface, the soil polygons of
+// the last strata recognition and the display range. One set per process.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "MainEXE/project/DataClasses.h"
+
+struct typZahyou {
+  double X = 0;  // m, horizontal
+  double Y = 0;  // m, elevation
+};
+
+struct typHyoujiHani {
+  double Xmin = 0;
+  double Xmax = 100;
+  double Ymin = 0;
+  double Ymax = 100;
+  int16_t JikuFlag = 1;
+  int16_t GridFlag = 1;
+  double GridX = 10;
+  double GridY = 10;
+  double ScaleX = 20;
+  double ScaleY = 20;
+};
+
+template <class F, class... R>
+void VisitFields(F&& f, R&... r) requires(std::is_same_v<std::remove_const_t<R>, typHyoujiHani> && ...) {
+  f(r.Xmin...);
+  f(r.Xmax...);
+  f(r.Ymin...);
+  f(r.Ymax...);
+  f(r.JikuFlag...);
+  f(r.GridFlag...);
+  f(r.GridX...);
+  f(r.GridY...);
+  f(r.ScaleX...);
+  f(r.ScaleY...);
+}
+
+inline constexpr int kLineSlots = 24;      // 0..23; 23 is never used
+inline constexpr int kLinePoints = 501;    // 0..500
+inline constexpr int kSavedLines = 23;     // the project file keeps lines 0..22
+inline constexpr int kSavedPoints = 500;   // and points 0..499 of each
+inline constexpr int kStrata = 21;         // 0..20
+inline constexpr int kPolygons = 51;       // 0..50
+inline constexpr int kPolygonPoints = 1001;
+inline constexpr int kGroundLine = 0, kSlipLine = 1, kAnchorageLine = 2, kFirstStratumLine = 3;
+inline constexpr int kBoundaryLineIndex = 30;  // a line index that means the boundary lines
+
+struct TisouPolygon {
+  int16_t Points = 0;
+  std::array<double, kPolygonPoints> X{};
+  std::array<double, kPolygonPoints> Y{};
+  std::string Text;
+  double InnerX = 0;
+  double InnerY = 0;
+};
+
+struct TerrainData {
+  std::array<std::array<typZahyou, kLinePoints>, kLineSlots> TikeiZahyou{};
+  std::array<int16_t, kLineSlots> TikeiZahyouCount{};
+  std::array<int16_t, kLinePoints> SuberiPointType{};
+  std::array<int16_t, kLinePoints> TeityakuPointType{};
+  std::array<int16_t, kStrata> TisouDoshituNo{};
+  std::array<std::string, kStrata> TisouName{};
+  std::array<int32_t, kStrata> TisouColor{};
+  std::array<double, 3> TanenkoZahyou{};  // centre X, centre Y, radius
+  std::shared_ptr<CDataXYList> FutuukaList = std::make_shared<CDataXYList>();
+  int16_t FutuukaFlag = 0;
+  int16_t TisouPolygonCount = 0;
+  int16_t TisouCount = 0;
+  std::array<TisouPolygon, kPolygons> TisouPolygons{};
+  typHyoujiHani HyoujiHani{};
+};
+
+namespace mdlTerrain {
+
+// The one set of the process (allocated once; the tables are large).
+TerrainData& State();
+// Back to the state at program start (tests).
+void DataInit();
+
+// The coordinate block the project file keeps: lines 0..22 with points
+// 0..499 each, whatever the counts say. Point 500 of a line cannot be kept;
+// the counts (saved beside it) may still say 501.
+CDataZahyouList BuildSavedLines(const TerrainData& t);
+// Takes the lines of a read coordinate block back into the table: at most
+// 24 lines of 501 points are taken, each coordinate rounded to 3 decimals;
+// points the block does not hold are left as they are.
+void TakeSavedLines(const CDataZahyouList& z, TerrainData& t);
+
+// Text of a soil class code; any code outside 0..10 reads as "未設定".
+std::string DoshitsuName(int code);
+
+}  // namespace mdlTerrain

@@ -1,0 +1,56 @@
+// Defaults of a new anchor design case and the rules that follow from a case
+// record alone (which Pr is in force, whether PFs and fo apply, which
+// drilling pair and inclination range are used).
+#pragma once
+
+#include <string>
+
+#include "anchor/calc/AncRecords.h"
+
+namespace basAnchor {
+
+// Clears tendon entries first..32: codes 0, texts empty, bond stresses 0 and
+// the three head indexes -1. Entries before first are left as they are.
+void ClearTendonInfo(std::array<typTENINF, kTendonMax>& tendons, int first);
+
+}  // namespace basAnchor
+
+namespace AncRecordRules {
+
+// The default case a new project gets for its slope and its retaining-wall
+// anchors. SuiheiKakudo stays 0 (not the not-entered value).
+void DataInit_DefaultData(typANCINF& AncData);
+
+// Pr in force: sngGRest at the unit index for the resistance-addition
+// formula, dblPrMinus otherwise; rounded to one decimal.
+float GetPr(const typANCINF& a, int unitIndex);
+// Writes the field that GetPr reads.
+void SetPr(typANCINF& a, float value, int unitIndex);
+// True for the resistance-addition formula (intPrCalcType 0).
+bool IsPrTypePlus(const typANCINF& a);
+// "抵抗加算" / "滑動減算".
+std::string PrKindLabel(const typANCINF& a);
+// "(" label ")" when intPrCalcType is 1 or isEnable; empty otherwise.
+std::string GetStringPr(const typANCINF& a, bool isEnable = false);
+// Name of the slope-stability method; empty for an unknown code.
+std::string GetStringAnteiCalc(const typANCINF& a);
+
+bool isEnabledPFs(const typANCINF& a);
+bool isEnabledFo(const typANCINF& a);
+
+struct DrillingPair {
+  int16_t type;      // 0 registered per tendon, 1 fixed
+  int16_t diameter;  // mm, for type 1
+};
+// autoOrReport: the main program runs an automatic layout or asks for a report.
+DrillingPair DrillingInForce(const typANCINF& a, bool autoOrReport);
+
+struct IncRange {
+  float low;
+  float upp;
+  float step;
+  bool firstOnly;  // IsFixTd: only the first angle is calculated
+};
+IncRange InclinationRange(const typANCINF& a);
+
+}  // namespace AncRecordRules
