@@ -33,6 +33,8 @@ size_t Cp932Len(unsigned char b) {
   return ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) ? 2 : 1;
 }
 
+bool Cp932Trail(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
+
 std::string Convert(Converter& c, std::string_view in, bool toCp932) {
   std::lock_guard<std::mutex> lock(c.m);
   iconv(c.cd, nullptr, nullptr, nullptr, nullptr);
@@ -48,9 +50,14 @@ std::string Convert(Converter& c, std::string_view in, bool toCp932) {
     out.append(buf, dst - buf);
     if (rc != static_cast<size_t>(-1)) continue;
     if (errno == E2BIG) continue;
-    // EILSEQ or EINVAL: replace one source character and go on.
-    size_t skip = toCp932 ? detail::Utf8Len(static_cast<unsigned char>(*src))
-                          : Cp932Len(static_cast<unsigned char>(*src));
+    // EILSEQ or EINVAL: replace one source character and go on. A damaged
+    // sequence costs one replacement per byte, so the valid characters
+    // after it survive.
+    size_t skip = 1;
+    if (toCp932) detail::Utf8Decode(std::string_view(src, left), 0, skip);
+    else if (Cp932Len(static_cast<unsigned char>(src[0])) == 2 && left >= 2 &&
+             Cp932Trail(static_cast<unsigned char>(src[1])))
+      skip = 2;
     if (skip > left) skip = left;
     src += skip;
     left -= skip;

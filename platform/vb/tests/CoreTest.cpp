@@ -47,6 +47,9 @@ TEST(Cp932, UnrepresentableAndInvalidBytesNeverThrow) {
   EXPECT_EQ(vb::ToCP932("a😀b"), "a?b");
   EXPECT_EQ(vb::FromCP932("a\x81"), "a\xEF\xBF\xBD");  // lead byte cut off
   EXPECT_EQ(vb::FromCP932(std::string("\xA0z", 2)).back(), 'z');
+  // a lead byte without a valid second byte does not swallow the next character
+  EXPECT_EQ(vb::FromCP932("\x81 a"), "\xEF\xBF\xBD a");
+  EXPECT_EQ(vb::ToCP932(std::string("\xE3\x00\x82" "b", 4)), std::string("?\0?b", 4));
 }
 
 TEST(BinFile, ValuesAreLittleEndianWithoutPadding) {

@@ -256,3 +256,26 @@ TEST(Str, LeadingBlankAndNoZeroBeforeThePoint) {
   EXPECT_EQ(vb::Str(int32_t{42}), " 42");
   EXPECT_EQ(vb::Str(int32_t{-42}), "-42");
 }
+
+TEST(Format, AnyPatternIsSafe) {
+  // Random patterns over the characters that mean something, with values of
+  // every size: nothing may crash or read outside the pattern.
+  const char alphabet[] = "0#.,;%Ee+-\"\\ｍ ab";
+  uint32_t seed = 12345;
+  auto next = [&] {
+    seed = seed * 1103515245u + 12345u;
+    return seed >> 8;
+  };
+  const double values[] = {0, -0.0, 1, -1, 0.5, 2.675, -1e308, 1e308, 1e-300, 123456.789, -0.001};
+  for (int round = 0; round < 3000; ++round) {
+    std::string p;
+    int len = next() % 12;
+    for (int k = 0; k < len; ++k) p += alphabet[next() % (sizeof alphabet - 1)];
+    for (double v : values) {
+      std::string s = vb::Format(v, p);
+      EXPECT_LT(s.size(), 1000u) << p;
+    }
+    vb::Format(static_cast<float>(next()) / 7.0f, p);
+    vb::Format(static_cast<int32_t>(next()), p);
+  }
+}
