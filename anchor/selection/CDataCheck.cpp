@@ -1,0 +1,46 @@
+#include "anchor/selection/CDataCheck.h"
+
+#include "platform/vb/vb.h"
+
+void CDataCheck::InitData() {
+  switches_.fill(true);
+  for (auto& g : marks_) g.fill(false);
+}
+
+void CDataCheck::Copy(const CDataCheck& v) {
+  for (int g = 0; g < kGroups; ++g) {
+    auto grp = static_cast<Group>(g);
+    SetSwitch(grp, v.Switch(grp));
+    SetMarks(grp, v.Marks(grp));
+  }
+}
+
+bool CDataCheck::CheckModify(const CDataCheck& v) const {
+  bool differ = false;
+  for (int g = 0; g < kGroups; ++g) {
+    auto grp = static_cast<Group>(g);
+    if (Switch(grp) != v.Switch(grp)) differ = true;
+    std::vector<bool> other = v.Marks(grp);
+    for (size_t i = 1; i <= other.size(); ++i) {
+      if (marks_[g][i] != other[i - 1]) {
+        differ = true;
+        break;
+      }
+    }
+  }
+  return differ;
+}
+
+std::vector<bool> CDataCheck::Marks(Group g) const {
+  std::vector<bool> list(static_cast<size_t>(kMarkCount[g]));
+  for (int k = 1; k <= kMarkCount[g]; ++k) list[static_cast<size_t>(k - 1)] = marks_[g][k];
+  return list;
+}
+
+void CDataCheck::SetMarks(Group g, const std::vector<bool>& list) {
+  for (size_t i = 1; i <= list.size(); ++i) {
+    if (static_cast<int>(i) > kMarkCount[g])
+      throw vb::VbError(vb::errSubscript, "CDataCheck", "インデックスが有効範囲にありません。");
+    marks_[g][i] = list[i - 1];
+  }
+}
