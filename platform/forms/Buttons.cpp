@@ -1,0 +1,69 @@
+#include "platform/forms/Buttons.h"
+
+#include "platform/forms/InputBoxes.h"
+#include "platform/system/system.h"
+
+#include <QtGui/QMouseEvent>
+
+#include <filesystem>
+
+namespace forms {
+
+CommandButton::CommandButton(const QString& caption, QWidget* parent, const QString& name)
+    : QPushButton(caption, parent) {
+  if (!name.isEmpty()) setObjectName(name);
+}
+
+void CommandButton::mousePressEvent(QMouseEvent* e) {
+  // The focus moved here before this press; a refusal then keeps the press.
+  swallow_ = InputBoxBase::ConsumeRefusedValidation();
+  if (swallow_) {
+    e->accept();
+    return;
+  }
+  QPushButton::mousePressEvent(e);
+}
+
+void CommandButton::mouseReleaseEvent(QMouseEvent* e) {
+  if (swallow_) {
+    swallow_ = false;
+    e->accept();
+    return;
+  }
+  QPushButton::mouseReleaseEvent(e);
+}
+
+namespace {
+HelpOpener& Opener() {
+  static HelpOpener o;
+  return o;
+}
+
+bool DefaultOpen(const QString& page) {
+  const std::string p = page.toStdString();
+  if (page.startsWith(u"http://") || page.startsWith(u"https://")) return sys::ShellOpen(p);
+  std::string path = sys::NativePath(sys::GetAppPath() + "Help/" + p);
+  if (!std::filesystem::exists(path)) path = sys::NativePath(p);
+  return sys::ShellOpen(path);
+}
+}  // namespace
+
+void SetHelpOpener(HelpOpener opener) { Opener() = std::move(opener); }
+
+bool OpenHelpPage(const QString& page) { return Opener() ? Opener()(page) : DefaultOpen(page); }
+
+FlatButton::FlatButton(QWidget* parent, const QString& name, const QString& caption) : QToolButton(parent) {
+  if (!name.isEmpty()) setObjectName(name);
+  setText(caption);
+  setAutoRaise(true);
+  setCursor(Qt::PointingHandCursor);
+  setStyleSheet(QStringLiteral("QToolButton { color: #d00000; border: none; text-decoration: underline; }"
+                               "QToolButton:hover { color: #ff2020; }"
+                               "QToolButton:disabled { color: gray; }"));
+  connect(this, &QToolButton::clicked, this, [this] {
+    emit Click();
+    if (!page_.isEmpty()) OpenHelpPage(page_);
+  });
+}
+
+}  // namespace forms

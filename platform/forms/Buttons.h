@@ -1,0 +1,49 @@
+// Command buttons that respect a refused Validate, and the flat help button.
+#pragma once
+
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
+
+#include <functional>
+
+namespace forms {
+
+// A push button that does not act when the box it took the focus from
+// refused its input (the original's CausesValidation).
+class CommandButton : public QPushButton {
+  Q_OBJECT
+ public:
+  explicit CommandButton(const QString& caption = {}, QWidget* parent = nullptr, const QString& name = {});
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  bool swallow_ = false;
+};
+
+// Opens a help page by name (a file of the program folder's Help folder, or
+// an address). Replaceable, so tests see what would be opened.
+using HelpOpener = std::function<bool(const QString& page)>;
+void SetHelpOpener(HelpOpener opener);  // empty restores the default
+bool OpenHelpPage(const QString& page);
+
+// The flat "解説" button: a click raises Click; a button given a help page
+// also opens that page through the help opener.
+class FlatButton : public QToolButton {
+  Q_OBJECT
+ public:
+  explicit FlatButton(QWidget* parent = nullptr, const QString& name = {},
+                      const QString& caption = QStringLiteral("解説"));
+  QString HelpPage() const { return page_; }
+  void SetHelpPage(const QString& page) { page_ = page; }
+
+ signals:
+  void Click();
+
+ private:
+  QString page_;
+};
+
+}  // namespace forms

@@ -1,0 +1,114 @@
+#include "platform/forms/FileDialogs.h"
+
+#include "platform/forms/Modal.h"
+#include "platform/vb/vb.h"
+
+#include <QtWidgets/QFileDialog>
+
+#include <deque>
+
+namespace forms {
+
+namespace {
+struct FileDialogState {
+  bool scripted = false;
+  std::deque<std::optional<QString>> answers;
+  std::vector<testing::ShownFileDialog> shown;
+};
+FileDialogState& State() {
+  static FileDialogState s;
+  return s;
+}
+}  // namespace
+
+QStringList ConvertFilterList(const QString& vbFilter) {
+  QStringList out;
+  const QStringList parts = vbFilter.split(u'|');
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString desc = parts[i].trimmed();
+    QStringList pats;
+    for (const QString& raw : parts[i + 1].split(u';', Qt::SkipEmptyParts)) {
+      const QString p = raw.trimmed();
+      if (p.isEmpty()) continue;
+      if (!pats.contains(p)) pats << p;
+      const QString up = p.toUpper();
+      if (!pats.contains(up)) pats << up;
+    }
+    if (desc.isEmpty() && pats.isEmpty()) continue;
+    if (pats.isEmpty()) pats << QStringLiteral("*");
+    out << QStringLiteral("%1 (%2)").arg(desc, pats.join(u' '));
+  }
+  return out;
+}
+
+QString ConvertFilter(const QString& vbFilter) { return ConvertFilterList(vbFilter).join(QStringLiteral(";;")); }
+
+std::optional<QString> ShowFileDialog(QWidget* owner, const FileDialogRequest& r) {
+  FileDialogState& st = State();
+  if (st.scripted) {
+    if (st.answers.empty()) {
+      testing::FailUnscripted(QStringLiteral("file dialog \"%1\" shown with no scripted answer left").arg(r.title));
+    }
+    std::optional<QString> a = st.answers.front();
+    st.answers.pop_front();
+    st.shown.push_back({r, a});
+    return a;
+  }
+  if (IsHeadless()) testing::FailUnscripted(QStringLiteral("file dialog \"%1\" shown headless without a script").arg(r.title));
+
+  QFileDialog d(owner, r.title);
+  d.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  d.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  d.setOption(QFileDialog::HideNameFilterDetails, true);
+  d.setOption(QFileDialog::DontConfirmOverwrite, !(r.flags & cdlOFNOverwritePrompt));
+  const QStringList filters = ConvertFilterList(r.filter);
+  if (!filters.isEmpty()) {
+    d.setNameFilters(filters);
+    d.selectNameFilter(filters.value(std::clamp(r.filterIndex, 1, static_cast<int>(filters.size())) - 1));
+  }
+  if (!r.initDir.isEmpty()) d.setDirectory(r.initDir);
+  if (!r.defaultExt.isEmpty()) d.setDefaultSuffix(r.defaultExt);
+  if (!r.fileName.isEmpty()) d.selectFile(r.fileName);
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+  return d.selectedFiles().front();
+}
+
+bool CommonDialog::Run(bool save) {
+  FileDialogRequest r;
+  r.save = save;
+  r.title = DialogTitle;
+  r.filter = Filter;
+  r.filterIndex = FilterIndex;
+  r.initDir = InitDir;
+  r.fileName = FileName;
+  r.defaultExt = DefaultExt;
+  r.flags = Flags;
+  const std::optional<QString> chosen = ShowFileDialog(Owner, r);
+  if (!chosen) {
+    if (CancelError) throw vb::VbError(kCdlCancel, "CommonDialog", "キャンセルが選択されました。");
+    return false;
+  }
+  FileName = *chosen;
+  return true;
+}
+
+bool CommonDialog::ShowOpen() { return Run(false); }
+bool CommonDialog::ShowSave() { return Run(true); }
+
+namespace testing {
+
+void ScriptFileDialog(std::vector<std::optional<QString>> answers) {
+  State().scripted = true;
+  for (auto& a : answers) State().answers.push_back(std::move(a));
+}
+
+void ResetFileDialog() {
+  State().scripted = false;
+  State().answers.clear();
+  State().shown.clear();
+}
+
+const std::vector<ShownFileDialog>& ShownFileDialogs() { return State().shown; }
+
+}  // namespace testing
+}  // namespace forms

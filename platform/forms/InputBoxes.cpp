@@ -1,0 +1,329 @@
+#include "platform/forms/InputBoxes.h"
+
+#include "platform/forms/Colors.h"
+#include "platform/vb/vb.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QFocusEvent>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QValidator>
+
+#include <cmath>
+
+namespace forms {
+
+namespace {
+constexpr int32_t kButtonFace = static_cast<int32_t>(0x8000000Fu);
+constexpr int32_t kGrayText = static_cast<int32_t>(0x80000011u);
+
+bool g_refusedValidation = false;
+
+std::string U8(const QString& s) { return s.toStdString(); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Keeps the text of a text box within its byte limit.
+class ByteLengthValidator : public QValidator {
+ public:
+  ByteLengthValidator(int maxBytes, QObject* parent) : QValidator(parent), max_(maxBytes) {}
+  State validate(QString& input, int&) const override {
+    if (max_ <= 0) return Acceptable;
+    return vb::LenB(U8(input)) <= static_cast<size_t>(max_) ? Acceptable : Invalid;
+  }
+
+ private:
+  int max_;
+};
+
+// Lets through what can become a number while typing.
+class NumberTextValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    for (QChar c : input) {
+      if (!(c.isDigit() || c == u'.' || c == u'-' || c == u',' || c == u'+')) return Invalid;
+    }
+    return Acceptable;
+  }
+};
+}  // namespace
+
+// ------------------------------------------------------------ InputBoxBase
+
+InputBoxBase::InputBoxBase(QWidget* parent, const QString& name) : QLineEdit(parent) {
+  if (!name.isEmpty()) setObjectName(name);
+  ApplyColors();
+}
+
+int InputBoxBase::SelStart() const {
+  return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+void InputBoxBase::SetSelStart(int pos) {
+  deselect();
+  setCursorPosition(std::clamp(pos, 0, static_cast<int>(text().size())));
+}
+
+int InputBoxBase::SelLength() const { return hasSelectedText() ? selectedText().size() : 0; }
+
+void InputBoxBase::SetSelLength(int len) {
+  const int start = SelStart();
+  const int n = std::clamp(len, 0, static_cast<int>(text().size()) - start);
+  if (n <= 0) {
+    SetSelStart(start);
+    return;
+  }
+  setSelection(start, n);
+}
+
+void InputBoxBase::SetBackColor(int32_t oleColor) {
+  backColor_ = oleColor;
+  ApplyColors();
+}
+
+void InputBoxBase::SetForeColor(int32_t oleColor) {
+  foreColor_ = oleColor;
+  ApplyColors();
+}
+
+void InputBoxBase::ApplyColors() {
+  QPalette p = palette();
+  const QColor back = OleColor(backColor_);
+  const QColor fore = OleColor(foreColor_);
+  if (back.isValid()) {
+    p.setColor(QPalette::Active, QPalette::Base, back);
+    p.setColor(QPalette::Inactive, QPalette::Base, back);
+  }
+  if (fore.isValid()) {
+    p.setColor(QPalette::Active, QPalette::Text, fore);
+    p.setColor(QPalette::Inactive, QPalette::Text, fore);
+  }
+  p.setColor(QPalette::Disabled, QPalette::Base, OleColor(kButtonFace));
+  p.setColor(QPalette::Disabled, QPalette::Text, OleColor(kGrayText));
+  setPalette(p);
+}
+
+void InputBoxBase::changeEvent(QEvent* e) {
+  QLineEdit::changeEvent(e);
+  if (e->type() == QEvent::EnabledChange) ApplyColors();
+}
+
+void InputBoxBase::keyPressEvent(QKeyEvent* e) {
+  KeyArgs args{VbKeyCode(*e), VbShift(*e)};
+  if (args.KeyCode != 0) emit KeyDown(args);
+  if (args.KeyCode == 0 && VbKeyCode(*e) != 0) {
+    e->accept();
+    return;
+  }
+  if (args.KeyCode == vbKeyDelete && clearOnDelete_ && !isReadOnly()) {
+    clear();
+    e->accept();
+    return;
+  }
+  if (arrowsMoveFocus_ && args.Shift == 0 && (args.KeyCode == vbKeyUp || args.KeyCode == vbKeyDown)) {
+    SendTab(this, args.KeyCode == vbKeyUp);
+    e->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(e);
+}
+
+void InputBoxBase::focusInEvent(QFocusEvent* e) {
+  QLineEdit::focusInEvent(e);
+  skipFocusOut_ = false;
+  g_refusedValidation = false;
+  OnFocusIn();
+  if (selectAllOnFocus_) {
+    selectAll();
+    // A mouse press that gave the focus would drop the selection again.
+    QTimer::singleShot(0, this, [this] {
+      if (hasFocus()) selectAll();
+    });
+  }
+  emit GotFocus();
+}
+
+void InputBoxBase::focusOutEvent(QFocusEvent* e) {
+  QLineEdit::focusOutEvent(e);
+  if (skipFocusOut_) {
+    skipFocusOut_ = false;
+    return;
+  }
+  const Qt::FocusReason r = e->reason();
+  const bool leaves = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason ||
+                      r == Qt::MouseFocusReason || r == Qt::ShortcutFocusReason ||
+                      r == Qt::OtherFocusReason;
+  CommitEdit();
+  if (leaves && !RunValidate()) {
+    g_refusedValidation = true;
+    // The original keeps the focus in a box whose input was refused.
+    QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
+    return;
+  }
+  emit LostFocus();
+}
+
+bool InputBoxBase::RunValidate() {
+  if (inValidate_) return true;
+  inValidate_ = true;
+  bool cancel = false;
+  emit Validate(cancel);
+  inValidate_ = false;
+  return !cancel;
+}
+
+bool InputBoxBase::ConsumeRefusedValidation() {
+  const bool r = g_refusedValidation;
+  g_refusedValidation = false;
+  return r;
+}
+
+bool InputBoxBase::LeaveFocus() {
+  CommitEdit();
+  if (!RunValidate()) return false;
+  emit LostFocus();
+  skipFocusOut_ = true;
+  return true;
+}
+
+bool InputBoxBase::UserEnter(const QString& typed) {
+  OnFocusIn();
+  emit GotFocus();
+  // As typed: one edit with the whole text, as a paste over a selection.
+  selectAll();
+  insert(typed);
+  CommitEdit();
+  if (!RunValidate()) return false;
+  emit LostFocus();
+  return true;
+}
+
+// --------------------------------------------------------------- NumberBox
+
+NumberBox::NumberBox(QWidget* parent, const QString& name) : InputBoxBase(parent, name) {
+  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  setValidator(new NumberTextValidator(this));
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+    // Typing, and text changes outside SetValue/SetText (clear(), a
+    // handler emptying the box), read the text as the value.
+    if (!internalSet_) OnTextEdited(t);
+  });
+}
+
+int NumberBox::PatternDecimals(const QString& pattern) {
+  const QString first = pattern.section(u';', 0, 0);
+  const int dot = first.indexOf(u'.');
+  if (dot < 0) return 0;
+  int n = 0;
+  for (int i = dot + 1; i < first.size(); ++i) {
+    const QChar c = first[i];
+    if (c == u'0' || c == u'#') ++n;
+    else if (c == u'E' || c == u'e' || c == u'%') break;
+  }
+  return n;
+}
+
+std::optional<double> NumberBox::Parse(const QString& t) {
+  QString s = t.trimmed();
+  s.remove(u',');
+  if (s.isEmpty() || s == u"-" || s == u"+" || s == u"." || s == u"-.") return std::nullopt;
+  return vb::Val(U8(s));
+}
+
+std::optional<double> NumberBox::Normalise(std::optional<double> v) const {
+  if (!v) return v;
+  double x = *v;
+  if (!std::isfinite(x)) return std::nullopt;
+  if (x < min_) x = min_;
+  if (x > max_) x = max_;
+  if (!format_.isEmpty()) {
+    const int d = PatternDecimals(format_);
+    const std::string pattern = d > 0 ? "0." + std::string(static_cast<size_t>(d), '0') : "0";
+    x = vb::Val(vb::Format(x, pattern));
+    // Rounding may step over a bound that is not on the grid of the pattern.
+    if (x > max_ || x < min_) x = x > max_ ? max_ : min_;
+  }
+  return x;
+}
+
+void NumberBox::Render() {
+  QString shown;
+  if (value_) {
+    const QString& pattern = editing_ || displayFormat_.isEmpty() ? format_ : displayFormat_;
+    shown = pattern.isEmpty() ? Q(vb::CStr(*value_)) : Q(vb::Format(*value_, U8(pattern)));
+  }
+  if (shown == text()) return;
+  internalSet_ = true;
+  setText(shown);
+  internalSet_ = false;
+}
+
+void NumberBox::SetValue(std::optional<double> v) {
+  const std::optional<double> n = Normalise(v);
+  const bool changed = n != value_;
+  value_ = n;
+  Render();
+  if (changed) emit Change();
+}
+
+void NumberBox::SetText(const QString& t) { SetValue(Parse(t)); }
+
+void NumberBox::OnTextEdited(const QString& t) {
+  const std::optional<double> v = Parse(t);
+  if (v == value_) return;
+  value_ = v;
+  emit Change();
+}
+
+void NumberBox::CommitEdit() {
+  editing_ = false;
+  SetValue(Parse(text()));
+  Render();
+}
+
+void NumberBox::OnFocusIn() {
+  editing_ = true;
+  Render();
+}
+
+void NumberBox::SetFormat(const QString& pattern) {
+  format_ = pattern;
+  SetValue(value_);
+  Render();
+}
+
+void NumberBox::SetDisplayFormat(const QString& pattern) {
+  displayFormat_ = pattern;
+  Render();
+}
+
+void NumberBox::SetMinValue(double v) {
+  min_ = v;
+  SetValue(value_);
+}
+
+void NumberBox::SetMaxValue(double v) {
+  max_ = v;
+  SetValue(value_);
+}
+
+// ----------------------------------------------------------------- TextBox
+
+TextBox::TextBox(QWidget* parent, const QString& name) : InputBoxBase(parent, name) {
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!internalSet_) emit Change();
+  });
+}
+
+void TextBox::SetMaxLength(int bytes) {
+  maxBytes_ = std::max(0, bytes);
+  setValidator(maxBytes_ > 0 ? new ByteLengthValidator(maxBytes_, this) : nullptr);
+  if (maxBytes_ > 0 && vb::LenB(U8(text())) > static_cast<size_t>(maxBytes_)) SetText(text());
+}
+
+void TextBox::SetText(const QString& t) {
+  QString s = t;
+  if (maxBytes_ > 0) s = Q(vb::LeftB(U8(t), static_cast<size_t>(maxBytes_)));
+  setText(s);  // Change through textChanged
+}
+
+}  // namespace forms

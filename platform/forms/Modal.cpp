@@ -1,0 +1,191 @@
+#include "platform/forms/Modal.h"
+
+#include "platform/forms/InputBoxes.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <stdexcept>
+
+namespace forms {
+
+namespace {
+struct ModalState {
+  std::deque<testing::ModalHook> hooks;
+  int shown = 0;
+};
+ModalState& State() {
+  static ModalState s;
+  return s;
+}
+
+QString Describe(QWidget* w) {
+  QString name = w->objectName();
+  if (name.isEmpty()) name = QString::fromLatin1(w->metaObject()->className());
+  return QStringLiteral("%1 \"%2\"").arg(name, w->windowTitle());
+}
+}  // namespace
+
+bool IsHeadless() {
+  const QString p = QGuiApplication::platformName();
+  return p == u"offscreen" || p == u"minimal";
+}
+
+void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+int ExecModal(QDialog* dialog) {
+  ModalState& st = State();
+  ++st.shown;
+  if (st.hooks.empty()) {
+    if (IsHeadless()) testing::FailUnscripted(QStringLiteral("modal window %1 shown without a test hook").arg(Describe(dialog)));
+    return dialog->exec();
+  }
+  testing::ModalHook hook = std::move(st.hooks.front());
+  st.hooks.pop_front();
+  QPointer<QDialog> guard(dialog);
+  bool leftOpen = false;
+  QTimer::singleShot(0, dialog, [guard, hook, &leftOpen] {
+    if (!guard) return;
+    hook(guard.data());
+    if (guard && guard->isVisible()) {
+      leftOpen = true;
+      guard->reject();
+    }
+  });
+  const QString what = Describe(dialog);
+  const int r = dialog->exec();
+  if (leftOpen) testing::FailUnscripted(QStringLiteral("modal window %1 was left open by its test hook").arg(what));
+  return r;
+}
+
+TwipPoint CenterOnOwnerTwips(int32_t widthTw, int32_t heightTw, int32_t ownerLeft, int32_t& ownerTop,
+                             int32_t ownerHeight, int32_t ownerWidth) {
+  TwipPoint p;
+  p.left = (ownerWidth - widthTw) / 2 + ownerLeft;
+  if (ownerTop < 0) ownerTop = 0;
+  const double t = std::nearbyint((static_cast<double>(ownerHeight) - heightTw) / 2.0 + ownerTop);
+  p.top = t < 0 ? ownerTop : static_cast<int32_t>(t);
+  return p;
+}
+
+// ------------------------------------------------------------- ModalDialog
+
+namespace {
+void FixedDialogStyle(QDialog* d) {
+  d->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  d->setSizeGripEnabled(false);
+}
+}  // namespace
+
+ModalDialog::ModalDialog(QWidget* parent) : QDialog(parent) {}
+
+void ModalDialog::SetFixedDialogStyle() { FixedDialogStyle(this); }
+
+int16_t ModalDialog::ShowModal() { return ExecModal(this) == QDialog::Accepted ? -1 : 0; }
+
+void ModalDialog::closeEvent(QCloseEvent* e) {
+  if (!QueryClose()) {
+    e->ignore();
+    return;
+  }
+  QDialog::closeEvent(e);
+}
+
+void ModalDialog::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+// -------------------------------------------------------------- StepWindow
+
+StepWindow::StepWindow(QWidget* parent) : QDialog(parent) {}
+
+void StepWindow::SetFixedDialogStyle() { FixedDialogStyle(this); }
+
+uint8_t StepWindow::ShowModal() {
+  ExecModal(this);
+  return closeCode_;
+}
+
+void StepWindow::CloseWith(uint8_t code) {
+  closeCode_ = code;
+  done(QDialog::Accepted);
+}
+
+void StepWindow::closeEvent(QCloseEvent* e) {
+  if (!QueryClose()) {
+    e->ignore();
+    return;
+  }
+  QDialog::closeEvent(e);
+}
+
+void StepWindow::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+// ----------------------------------------------------------------- testing
+
+namespace testing {
+
+void OnNextModal(ModalHook hook) { State().hooks.push_back(std::move(hook)); }
+
+void ResetModal() {
+  State().hooks.clear();
+  State().shown = 0;
+}
+
+size_t PendingModalHooks() { return State().hooks.size(); }
+int ModalsShown() { return State().shown; }
+
+void FailUnscripted(const QString& what) {
+  const QByteArray msg = what.toUtf8();
+  // Outside any event loop the test body can take an exception; inside one
+  // an exception cannot cross Qt safely, so the run ends here, loudly.
+  if (QThread::currentThread()->loopLevel() == 0) throw std::logic_error(msg.toStdString());
+  std::fprintf(stderr, "forms: %s\n", msg.constData());
+  std::fflush(stderr);
+  std::abort();
+}
+
+QWidget* Child(QWidget* window, const QString& name) {
+  if (!window) FailUnscripted(QStringLiteral("no window to look for %1 in").arg(name));
+  if (window->objectName() == name) return window;
+  QWidget* w = window->findChild<QWidget*>(name);
+  if (!w) FailUnscripted(QStringLiteral("window %1 has no control %2").arg(Describe(window), name));
+  return w;
+}
+
+void Click(QAbstractButton* button) {
+  QWidget* focused = button->window()->focusWidget();
+  if (auto* box = qobject_cast<InputBoxBase*>(focused); box && static_cast<QWidget*>(box) != button) {
+    if (!box->LeaveFocus()) return;
+  }
+  if (button->focusPolicy() != Qt::NoFocus) button->setFocus(Qt::MouseFocusReason);
+  button->click();
+}
+
+void Click(QWidget* window, const QString& buttonName) { Click(ChildAs<QAbstractButton>(window, buttonName)); }
+
+void CloseBox(QWidget* window) { window->close(); }
+
+}  // namespace testing
+}  // namespace forms

@@ -1,0 +1,166 @@
+#include "platform/forms/MsgBox.h"
+
+#include "platform/forms/Modal.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
+#include <deque>
+
+namespace forms {
+
+namespace {
+struct MsgBoxState {
+  QString appTitle;
+  QPointer<QWidget> owner;
+  bool scripted = false;
+  std::deque<int> answers;
+  std::vector<testing::ShownMsgBox> shown;
+};
+MsgBoxState& State() {
+  static MsgBoxState s;
+  return s;
+}
+
+// The buttons of a set, left to right, as result codes.
+std::vector<int> ButtonsOf(int set) {
+  switch (set) {
+    case vbOKCancel: return {vbOK, vbCancel};
+    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+    case vbYesNo: return {vbYes, vbNo};
+    case vbRetryCancel: return {vbRetry, vbCancel};
+    default: return {vbOK};
+  }
+}
+
+QString Caption(int code) {
+  switch (code) {
+    case vbOK: return QStringLiteral("OK");
+    case vbCancel: return QStringLiteral("キャンセル");
+    case vbAbort: return QStringLiteral("中止(&A)");
+    case vbRetry: return QStringLiteral("再試行(&R)");
+    case vbIgnore: return QStringLiteral("無視(&I)");
+    case vbYes: return QStringLiteral("はい(&Y)");
+    case vbNo: return QStringLiteral("いいえ(&N)");
+    default: return QString();
+  }
+}
+
+QMessageBox::ButtonRole RoleOf(int code) {
+  switch (code) {
+    case vbOK:
+    case vbYes:
+    case vbRetry: return QMessageBox::AcceptRole;
+    case vbCancel:
+    case vbAbort: return QMessageBox::RejectRole;
+    case vbNo: return QMessageBox::NoRole;
+    default: return QMessageBox::ActionRole;
+  }
+}
+}  // namespace
+
+void SetAppTitle(const QString& title) { State().appTitle = title; }
+
+QString AppTitle() {
+  if (!State().appTitle.isEmpty()) return State().appTitle;
+  return QCoreApplication::applicationName();
+}
+
+void SetDefaultOwner(QWidget* owner) { State().owner = owner; }
+
+QString NormaliseLineBreaks(const QString& text) {
+  QString s = text;
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(u'\r', u'\n');
+  return s;
+}
+
+int MsgBox(const QString& prompt, int style, const QString& title, QWidget* owner) {
+  MsgBoxState& st = State();
+  testing::ShownMsgBox rec;
+  rec.title = title.isEmpty() ? AppTitle() : title;
+  rec.text = NormaliseLineBreaks(prompt);
+  rec.style = style;
+  rec.buttons = style & 7;
+  rec.icon = style & 112;
+  rec.defaultButton = (style & vbDefaultButton3) ? 3 : (style & vbDefaultButton2) ? 2 : 1;
+  const std::vector<int> buttons = ButtonsOf(rec.buttons);
+  const int defaultIndex = std::min<int>(rec.defaultButton, static_cast<int>(buttons.size())) - 1;
+
+  if (st.scripted) {
+    if (st.answers.empty()) {
+      testing::FailUnscripted(QStringLiteral("message box \"%1\" / \"%2\" shown with no scripted answer left")
+                                  .arg(rec.title, rec.text));
+    }
+    int answer = st.answers.front();
+    st.answers.pop_front();
+    if (answer == 0) answer = buttons[static_cast<size_t>(defaultIndex)];
+    if (std::find(buttons.begin(), buttons.end(), answer) == buttons.end()) {
+      testing::FailUnscripted(QStringLiteral("scripted answer %1 is not a button of message box \"%2\"")
+                                  .arg(answer)
+                                  .arg(rec.text));
+    }
+    rec.answer = answer;
+    st.shown.push_back(rec);
+    return answer;
+  }
+  if (IsHeadless()) {
+    testing::FailUnscripted(QStringLiteral("message box \"%1\" / \"%2\" shown headless without a script")
+                                .arg(rec.title, rec.text));
+  }
+
+  QWidget* parent = owner ? owner : st.owner.data();
+  if (!parent) parent = QApplication::activeWindow();
+  QMessageBox box(parent);
+  box.setWindowTitle(rec.title);
+  box.setText(rec.text);
+  switch (rec.icon) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+  }
+  std::vector<std::pair<QPushButton*, int>> made;
+  for (int code : buttons) made.emplace_back(box.addButton(Caption(code), RoleOf(code)), code);
+  box.setDefaultButton(made[static_cast<size_t>(defaultIndex)].first);
+  // The close box and Escape answer Cancel where the set has one, OK on an
+  // OK-only box; Yes/No boxes cannot be dismissed without a choice.
+  for (auto& [b, code] : made) {
+    if (code == vbCancel || (buttons.size() == 1 && code == vbOK)) box.setEscapeButton(b);
+  }
+  box.exec();
+  int answer = buttons.back();
+  for (auto& [b, code] : made) {
+    if (box.clickedButton() == b) answer = code;
+  }
+  return answer;
+}
+
+int MsgBox(const std::string& prompt, int style, const std::string& title, QWidget* owner) {
+  return MsgBox(QString::fromStdString(prompt), style, QString::fromStdString(title), owner);
+}
+
+namespace testing {
+
+void ScriptMsgBox(std::vector<int> answers) {
+  MsgBoxState& st = State();
+  st.scripted = true;
+  for (int a : answers) st.answers.push_back(a);
+}
+
+void ResetMsgBox() {
+  MsgBoxState& st = State();
+  st.scripted = false;
+  st.answers.clear();
+  st.shown.clear();
+}
+
+const std::vector<ShownMsgBox>& ShownMsgBoxes() { return State().shown; }
+size_t PendingMsgBoxAnswers() { return State().answers.size(); }
+
+}  // namespace testing
+}  // namespace forms

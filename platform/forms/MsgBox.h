@@ -1,0 +1,86 @@
+// Message boxes with the original's button sets, icons and return values.
+// Tests script the answers and read what was shown (forms::testing).
+#pragma once
+
+#include <QtCore/QString>
+
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace forms {
+
+// Buttons, icons and default button, added together as in the original.
+enum MsgBoxStyle : int {
+  vbOKOnly = 0,
+  vbOKCancel = 1,
+  vbAbortRetryIgnore = 2,
+  vbYesNoCancel = 3,
+  vbYesNo = 4,
+  vbRetryCancel = 5,
+  vbCritical = 16,
+  vbQuestion = 32,
+  vbExclamation = 48,
+  vbInformation = 64,
+  vbDefaultButton1 = 0,
+  vbDefaultButton2 = 256,
+  vbDefaultButton3 = 512,
+};
+
+enum MsgBoxResult : int {
+  vbOK = 1,
+  vbCancel = 2,
+  vbAbort = 3,
+  vbRetry = 4,
+  vbIgnore = 5,
+  vbYes = 6,
+  vbNo = 7,
+};
+
+// The application's title, used when a box is given none.
+void SetAppTitle(const QString& title);
+QString AppTitle();
+
+// The owner of boxes shown without one (normally the main window).
+void SetDefaultOwner(QWidget* owner);
+
+// Shows a modal message box and returns the button pressed. A lone CR or
+// CR LF in the text is a line break. An empty title gives AppTitle().
+int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = {},
+           QWidget* owner = nullptr);
+int MsgBox(const std::string& prompt, int style = vbOKOnly, const std::string& title = {},
+           QWidget* owner = nullptr);
+inline int MsgBox(const char* prompt, int style = vbOKOnly, const char* title = "",
+                  QWidget* owner = nullptr) {
+  return MsgBox(QString::fromUtf8(prompt), style, QString::fromUtf8(title), owner);
+}
+
+// Text with the original's line breaks turned into "\n".
+QString NormaliseLineBreaks(const QString& text);
+
+namespace testing {
+
+// One box as it was shown.
+struct ShownMsgBox {
+  QString title;
+  QString text;     // line breaks as "\n"
+  int style = 0;    // as passed
+  int buttons = 0;  // style & 7
+  int icon = 0;     // style & 112
+  int defaultButton = 1;  // 1, 2 or 3
+  int answer = 0;
+};
+
+// Answers for the next boxes, in order. 0 answers with the default button.
+// While a script is active every box is recorded; a box shown when the queue
+// is empty is a test failure (it aborts with a message rather than block).
+void ScriptMsgBox(std::vector<int> answers);
+// Ends scripting and forgets the record.
+void ResetMsgBox();
+const std::vector<ShownMsgBox>& ShownMsgBoxes();
+// Answers not yet used.
+size_t PendingMsgBoxAnswers();
+
+}  // namespace testing
+}  // namespace forms

@@ -1,0 +1,67 @@
+#include "platform/forms/Render.h"
+
+#include <QtGui/QFont>
+#include <QtGui/QFontDatabase>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QWidget>
+
+namespace forms {
+
+void InstallJapaneseFonts() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  const QStringList gothic = {QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP"),
+                              QStringLiteral("IPAPGothic")};
+  const QStringList pgothic = {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
+                               QStringLiteral("IPAGothic")};
+  const QStringList mincho = {QStringLiteral("IPAMincho"), QStringLiteral("Noto Serif CJK JP"),
+                              QStringLiteral("IPAPMincho"), QStringLiteral("IPAGothic")};
+  for (const char* name : {"ＭＳ ゴシック", "MS Gothic", "ＭＳ ＵＩ Gothic", "MS UI Gothic", "ＭＳ明朝ゴシック"}) {
+    QFont::insertSubstitutions(QString::fromUtf8(name), gothic);
+  }
+  for (const char* name : {"ＭＳ Ｐゴシック", "MS PGothic", "メイリオ", "Meiryo", "Meiryo UI", "Yu Gothic", "游ゴシック"}) {
+    QFont::insertSubstitutions(QString::fromUtf8(name), pgothic);
+  }
+  for (const char* name : {"ＭＳ 明朝", "MS Mincho", "ＭＳ Ｐ明朝", "MS PMincho"}) {
+    QFont::insertSubstitutions(QString::fromUtf8(name), mincho);
+  }
+  // The default font falls back to a CJK face for kana and kanji.
+  QFont f = QApplication::font();
+  const QStringList families = QFontDatabase::families();
+  QStringList fams;
+  fams << f.family();
+  for (const QString& c : gothic) {
+    if (families.contains(c)) fams << c;
+  }
+  f.setFamilies(fams);
+  QApplication::setFont(f);
+}
+
+bool RenderToPng(QWidget* widget, const QString& path) {
+  if (!widget) return false;
+  InstallJapaneseFonts();
+  // A window never shown has no laid-out children; show it off screen.
+  const bool wasShown = widget->isVisible();
+  if (!wasShown && widget->isWindow()) {
+    widget->setAttribute(Qt::WA_DontShowOnScreen, true);
+    widget->show();
+  }
+  widget->ensurePolished();
+  if (QLayout* l = widget->layout()) l->activate();
+  if (!widget->testAttribute(Qt::WA_Resized)) widget->adjustSize();
+  QCoreApplication::processEvents();
+  QImage img(widget->size(), QImage::Format_ARGB32);
+  img.fill(widget->palette().color(QPalette::Window));
+  widget->render(&img);
+  if (!wasShown && widget->isWindow()) {
+    widget->hide();
+    widget->setAttribute(Qt::WA_DontShowOnScreen, false);
+  }
+  return img.save(path, "PNG");
+}
+
+}  // namespace forms
