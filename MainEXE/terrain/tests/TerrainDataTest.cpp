@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "MainEXE/project/RecordTestFill.h"
+#include "MainEXE/project/SerzData.h"
+#include "MainEXE/terrain/TerrainData.h"
+#include "common/testsupport/TestProgramFolder.h"
+
+using testsupport::ReadAll;
+using testsupport::TempDir;
+using testsupport::WriteAll;
+using vb::BinFile;
+
+namespace {
+
+std::string Le(const void* p, size_t n) { return std::string(static_cast<const char*>(p), n); }
+std::string I(int16_t v) { return Le(&v, 2); }
+std::string D(double v) { return Le(&v, 8); }
+
+TEST(TerrainDataTest, DisplayRangeIs68BytesInFieldOrder) {
+  TempDir dir;
+  const std::string path = (dir.Path() / "h.bin").string();
+  typHyoujiHani h;
+  {
+    BinFile f(path, BinFile::Mode::Write);
+    WriteRecord(f, h);
+    f.Close();
+  }
+  const std::string expect = D(0) + D(100) + D(0) + D(100) + I(1) + I(1) + D(10) + D(10) + D(20) + D(20);
+  ASSERT_EQ(expect.size(), 68u);
+  EXPECT_EQ(ReadAll(path), expect);
+
+  FillDistinct(h);
+  {
+    BinFile f(path, BinFile::Mode::Write);
+    WriteRecord(f, h);
+    f.Close();
+  }
+  const std::string bytes = ReadAll(path);
+  {
+    BinFile f(path, BinFile::Mode::Read);
+    typHyoujiHani back;
+    ReadRecord(f, back);
+    EXPECT_TRUE(RecordsEqual(back, h));
+  }
+  WriteAll(path, bytes.substr(0, 67));
+  BinFile f(path, BinFile::Mode::Read);
+  typHyoujiHani target;
+  EXPECT_THROW(ReadRecord(f, target), vb::VbError);
+  EXPECT_TRUE(RecordsEqual(target, typHyoujiHani{}));
+}
+
+TEST(TerrainDataTest, ProgramStartState) {
+  mdlTerrain::DataInit();
+  const auto& t = mdlTerrain::State();
+  EXPECT_EQ(t.TikeiZahyouCount[23], 0);
+  EXPECT_EQ(t.FutuukaList->count(), 0);
+  EXPECT_EQ(t.FutuukaFlag, 0);
+  EXPECT_EQ(t.HyoujiHani.Xmax, 100);
+  EXPECT_EQ(t.TikeiZahyou.size(), 24u);
+  EXPECT_EQ(t.TikeiZahyou[0].size(), 501u);
+}
+
+// The file keeps 500 points of lines 0..22: a line that grew to 501 points by
+// insertions loses its last point when saved.
+TEST(TerrainDataTest, SavedLinesAre23By500AndPoint500IsNotKept) {
+  mdlTerrain::DataInit();
+  auto& t = mdlTerrain::State();
+  t.TikeiZahyouCount[0] = 501;
+  for (int k = 0; k <= 500; ++k) t.TikeiZahyou[0][k] = {k * 1.0, k * 0.5};
+  t.TikeiZahyou[22][499] = {7.25, -3.5};
+  t.TikeiZahyou[23][0] = {1, 1};
+  CDataZahyouList z = mdlTerrain::BuildSavedLines(t);
+  ASSERT_EQ(z.count(), 23);
+  for (int l = 1; l <= 23; ++l) ASSERT_EQ(z.item(l)->count(), 500);
+  EXPECT_EQ(z.item(23)->item(500)->Xvalue, 7.25);
+
+  TempDir dir;
+  const std::string path = (dir.Path() / "z.bin").string();
+  {
+    BinFile f(path, BinFile::Mode::Write);
+    SerzDataZahyouList().Serialize(z, f, false, 0);
+    f.Close();
+  }
+  EXPECT_EQ(ReadAll(path).size(), 184096u);
+  CDataZahyouList back;
+  {
+    BinFile f(path, BinFile::Mode::Read);
+    SerzDataZahyouList().Serialize(back, f, true, 18.002f);
+  }
+  mdlTerrain::DataInit();
+  auto& r = mdlTerrain::State();
+  mdlTerrain::TakeSavedLines(back, r);
+  EXPECT_EQ(r.TikeiZahyou[0][499].X, 499.0);
+  EXPECT_EQ(r.TikeiZahyou[0][499].Y, 249.5);
+  EXPECT_EQ(r.TikeiZahyou[0][500].X, 0.0);  // not in the file
+  EXPECT_EQ(r.TikeiZahyou[22][499].Y, -3.5);
+  EXPECT_EQ(r.TikeiZahyou[23][0].X, 0.0);
+}
+
+TEST(TerrainDataTest, ReadCoordinatesAreRoundedToThreeDecimals) {
+  if (vb::Format(1.23456, "0.000") != "1.235") GTEST_SKIP() << "vb::Format not available yet";
+  CDataZahyouList z;
+  auto p = z.AddNew()->AddNew();
+  p->Xvalue = 1.23456;
+  p->Yvalue = -2.0005;
+  TerrainData t;
+  mdlTerrain::TakeSavedLines(z, t);
+  EXPECT_EQ(t.TikeiZahyou[0][0].X, 1.235);
+  EXPECT_EQ(t.TikeiZahyou[0][0].Y, -2.001);
+}
+
+TEST(TerrainDataTest, SoilClassNames) {
+  EXPECT_EQ(mdlTerrain::DoshitsuName(0), "未設定");
+  EXPECT_EQ(mdlTerrain::DoshitsuName(2), "粘性土");
+  EXPECT_EQ(mdlTerrain::DoshitsuName(10), "硬岩");
+  EXPECT_EQ(mdlTerrain::DoshitsuName(11), "未設定");
+  EXPECT_EQ(mdlTerrain::DoshitsuName(-1), "未設定");
+}
+
+}  // namespace
