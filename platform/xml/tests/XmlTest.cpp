@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <random>
+
+#include "common/testsupport/TestProgramFolder.h"
+#include "platform/xml/xml.h"
+
+namespace {
+
+using xml::Document;
+using xml::Node;
+
+int32_t ErrorOf(const std::function<void()>& f, std::string* text = nullptr) {
+  try {
+    f();
+  } catch (const vb::VbError& e) {
+    if (text) *text = e.Description();
+    return e.Number();
+  }
+  return 0;
+}
+
+// 日本 in CP932 (Shift_JIS): 0x93FA 0x967B.
+const std::string kNihonSjis = "\x93\xFA\x96\x7B";
+
+TEST(Xml, BuildsAndSavesShiftJisWithDeclarationAsWritten) {
+  testsupport::TempDir dir;
+  Document doc;
+  doc.AppendProcessingInstruction("xml", R"(version="1.0" encoding = "shift_jis")");
+  EXPECT_EQ(doc.Encoding(), "shift_jis");
+  Node root = doc.Root().AppendElement("ROOT");
+  root.AppendElement("NAME").AppendText("日本");
+  Node site = root.AppendElement("SITE");
+  site.SetAttribute("id", "a<\"b\">");
+  site.AppendText("𠮷");  // no CP932 form: kept as a character reference
+
+  std::string bytes = doc.SaveBytes();
+  EXPECT_EQ(bytes, R"(<?xml version="1.0" encoding = "shift_jis"?><ROOT><NAME>)" + kNihonSjis +
+                       R"(</NAME><SITE id="a&lt;&quot;b&quot;>">&#x20BB7;</SITE></ROOT>)");
+
+  std::string path = (dir.Path() / "out.xml").string();
+  doc.Save(path);
+  EXPECT_EQ(testsupport::ReadAll(path), bytes);
+
+  Document back;
+  back.Load(path);
+  EXPECT_EQ(back.Encoding(), "shift_jis");
+  EXPECT_EQ(back.SelectSingleNode("/ROOT/NAME").Text(), "日本");
+  EXPECT_EQ(back.SelectSingleNode("//SITE").Text(), "𠮷");
+  EXPECT_EQ(back.SelectSingleNode("//SITE").Attribute("id"), "a<\"b\">");
+  // Saved again, only the declaration is in its usual spelling.
+  std::string again = back.SaveBytes();
+  EXPECT_EQ(again.substr(0, 42), R"(<?xml version="1.0" encoding="shift_jis"?>)");
+  EXPECT_EQ(again.substr(42), bytes.substr(44));
+}
+
+TEST(Xml, DeclarationNamesAndUtf8) {
+  for (const char* n : {"shift_jis", "Shift_JIS", "Windows-31J", "cp932", "SJIS"}) EXPECT_TRUE(xml::IsCp932Encoding(n)) << n;
+  EXPECT_FALSE(xml::IsCp932Encoding("UTF-8"));
+  EXPECT_FALSE(xml::IsCp932Encoding("EUC-JP"));
+
+  Document doc;
+  doc.New("Windows-31J");
+  doc.Root().AppendElement("a").AppendText("日本");
+  EXPECT_EQ(doc.SaveBytes(), R"(<?xml version="1.0" encoding="Windows-31J"?><a>)" + kNihonSjis + "</a>");
+
+  doc.New();  // UTF-8
+  doc.Root().AppendElement("a").AppendText("日本");
+  EXPECT_EQ(doc.SaveBytes(), R"(<?xml version="1.0" encoding="UTF-8"?><a>日本</a>)");
+
+  Document u;
+  u.LoadBytes("\xEF\xBB\xBF<a>日本</a>");  // byte-order mark
+  EXPECT_EQ(u.DocumentElement().Text(), "日本");
+  // Text handed over as UTF-8 is not decoded again, whatever it declares.
+  u.LoadXml(R"(<?xml version="1.0" encoding="shift_jis"?><a>日本</a>)");
+  EXPECT_EQ(u.DocumentElement().Text(), "日本");
+  EXPECT_EQ(ErrorOf([&] { u.LoadBytes(R"(<?xml version="1.0" encoding="EUC-JP"?><a/>)"); }), xml::errEncoding);
+  EXPECT_EQ(ErrorOf([&] { u.LoadBytes("\xFF\xFE<\0a\0/\0>\0"); }), xml::errEncoding);
+}
+
+TEST(Xml, XPathAndNavigation) {
+  Document doc;
+  doc.LoadXml(
+      "<R><SITE><SITE_NAME> 現場,1 </SITE_NAME></SITE>"
+      "<FEATURE><FEATURE_TYPE>A</FEATURE_TYPE></FEATURE>"
+      "<FEATURE><FEATURE_TYPE>B</FEATURE_TYPE><SHAPE><VERTEX_NUM>1 2</VERTEX_NUM></SHAPE></FEATURE></R>");
+  EXPECT_EQ(doc.SelectSingleNode("//SITE/SITE_NAME").Text(), " 現場,1 ");
+  EXPECT_TRUE(doc.SelectSingleNode("//NOPE").IsNull());
+  auto features = doc.SelectNodes("//FEATURE");
+  ASSERT_EQ(features.size(), 2u);
+  EXPECT_EQ(features[1].SelectSingleNode("FEATURE_TYPE").Text(), "B");
+  EXPECT_EQ(features[1].Text(), "B1 2");  // all text below, in order
+  EXPECT_EQ(doc.DocumentElement().ElementsByTagName("FEATURE_TYPE").size(), 2u);
+  EXPECT_EQ(features[0].FirstChild().Name(), "FEATURE_TYPE");
+  EXPECT_EQ(features[0].NextSibling(), features[1]);
+  EXPECT_EQ(features[0].Parent(), doc.DocumentElement());
+  EXPECT_EQ(ErrorOf([&] { doc.SelectNodes("//[bad"); }), xml::errXPath);
+  EXPECT_EQ(ErrorOf([&] { doc.SelectNodes("count(//FEATURE)"); }), xml::errXPath);
+  EXPECT_EQ(ErrorOf([] { Node().Text(); }), xml::errNullNode);
+}
+
+TEST(Xml, DamagedDocumentsGiveThePosition) {
+  Document doc;
+  std::string text;
+  EXPECT_EQ(ErrorOf([&] { doc.LoadXml("<a>\n  <b>日本</a>"); }, &text), xml::errParse);
+  EXPECT_NE(text.find("行 2"), std::string::npos) << text;
+  EXPECT_EQ(ErrorOf([&] { doc.LoadXml(""); }), xml::errParse);
+  EXPECT_EQ(ErrorOf([&] { doc.LoadXml("<!-- only a comment -->"); }), xml::errParse);
+  EXPECT_TRUE(doc.DocumentElement().IsNull());
+
+  testsupport::TempDir dir;
+  EXPECT_EQ(ErrorOf([&] { doc.Load((dir.Path() / "none.xml").string()); }), vb::errFileNotFound);
+
+  // Arbitrary bytes: an error or a document, never a crash.
+  std::mt19937 rng(12345);
+  const std::string seed = R"(<?xml version="1.0" encoding="shift_jis"?><R a="1"><B>x&amp;</B><![CDATA[z]]></R>)";
+  for (int i = 0; i < 2000; ++i) {
+    std::string s = seed;
+    for (int k = 0; k < 4; ++k) s[rng() % s.size()] = static_cast<char>(rng() & 0xFF);
+    s.resize(rng() % (s.size() + 1));
+    try {
+      doc.LoadBytes(s);
+      (void)doc.SaveBytes();
+    } catch (const vb::VbError&) {
+    }
+  }
+}
+
+TEST(Xml, EntitiesAreNeverLoadedOrExpanded) {
+  Document doc;
+  std::string text;
+  const char* external =
+      R"(<?xml version="1.0"?><!DOCTYPE r [<!ENTITY xxe SYSTEM "file:///etc/passwd">]><r>&xxe;</r>)";
+  EXPECT_EQ(ErrorOf([&] { doc.LoadXml(external); }, &text), xml::errEntities);
+  EXPECT_NE(text.find("DTD"), std::string::npos);
+
+  std::string laughs = R"(<?xml version="1.0"?><!DOCTYPE lolz [<!ENTITY lol "lol">)";
+  for (int i = 1; i <= 9; ++i) {
+    std::string prev = i == 1 ? "lol" : "lol" + std::to_string(i - 1);
+    laughs += "<!ENTITY lol" + std::to_string(i) + " \"";
+    for (int k = 0; k < 10; ++k) laughs += "&" + prev + ";";
+    laughs += "\">";
+  }
+  laughs += "]><lolz>&lol9;</lolz>";
+  EXPECT_EQ(ErrorOf([&] { doc.LoadXml(laughs); }), xml::errEntities);
+
+  // A DOCTYPE naming an outside DTD is not fetched; the document reads
+  // without it and an unknown reference stays as it stands.
+  doc.LoadXml(R"(<!DOCTYPE r SYSTEM "http://example.invalid/r.dtd"><r>a&amp;&foo;</r>)");
+  EXPECT_EQ(doc.DocumentElement().Text(), "a&&foo;");
+  EXPECT_EQ(doc.Xml().find("DOCTYPE"), std::string::npos);
+}
+
+TEST(Xml, SaveReplacesWholeOrNothing) {
+  testsupport::TempDir dir;
+  std::string path = (dir.Path() / "keep.xml").string();
+  testsupport::WriteAll(path, "old");
+  Document doc;
+  doc.New("shift_jis");
+  doc.Root().AppendElement("a");
+  doc.Save(path);
+  EXPECT_EQ(testsupport::ReadAll(path), R"(<?xml version="1.0" encoding="shift_jis"?><a/>)");
+
+  std::string missing = (dir.Path() / "no" / "such" / "x.xml").string();
+  EXPECT_EQ(ErrorOf([&] { doc.Save(missing); }), vb::errPathNotFound);
+
+  doc.New("ISO-2022-JP");
+  doc.Root().AppendElement("a");
+  EXPECT_EQ(ErrorOf([&] { doc.Save(path); }), xml::errEncoding);
+  EXPECT_EQ(testsupport::ReadAll(path), R"(<?xml version="1.0" encoding="shift_jis"?><a/>)");
+  size_t files = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir.Path())) (void)e, ++files;
+  EXPECT_EQ(files, 1u);  // no temporary left behind
+}
+
+}  // namespace
