@@ -1,14 +1,10 @@
 #include "platform/xml/xml.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/system/system.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -164,19 +160,6 @@ struct StringWriter : pugi::xml_writer {
   std::string out;
   void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
 };
-
-[[noreturn]] void RaiseFileError(int err, const std::string& path) {
-  switch (err) {
-    case ENOENT:
-    case ENOTDIR: Raise(vb::errPathNotFound, "パスが見つかりません。(" + path + ")");
-    case EACCES:
-    case EPERM:
-    case EROFS: Raise(vb::errPermissionDenied, "書き込みできません。(" + path + ")");
-    case ENOSPC:
-    case EDQUOT: Raise(vb::errDiskFull, "ディスクの空き容量が不足しています。(" + path + ")");
-    default: Raise(vb::errDeviceIO, "デバイス I/O エラーです。(" + path + ": " + std::strerror(err) + ")");
-  }
-}
 
 }  // namespace
 
@@ -464,46 +447,6 @@ std::string Document::SaveBytes() const {
   Raise(errEncoding, "この文字コードでは保存できません: " + enc);
 }
 
-void Document::Save(const std::string& path) const {
-  std::string bytes = SaveBytes();
-  std::string tmpl = path + ".tmpXXXXXX";
-  std::vector<char> name(tmpl.begin(), tmpl.end());
-  name.push_back('\0');
-  int fd = mkstemp(name.data());
-  if (fd < 0) RaiseFileError(errno, path);
-  std::string tmp(name.data());
-  const char* p = bytes.data();
-  size_t left = bytes.size();
-  int err = 0;
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-      break;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  if (!err && ::fsync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && !err) err = errno;
-  // mkstemp makes the file private; keep the old file's permissions, or
-  // give a new one the usual ones.
-  if (!err) {
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) {
-      ::chmod(tmp.c_str(), old.st_mode & 07777);
-    } else {
-      mode_t mask = ::umask(0);
-      ::umask(mask);
-      ::chmod(tmp.c_str(), 0666 & ~mask);
-    }
-  }
-  if (!err && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
-  if (err) {
-    ::unlink(tmp.c_str());
-    RaiseFileError(err, path);
-  }
-}
+void Document::Save(const std::string& path) const { sys::WriteFileAtomic(path, SaveBytes()); }
 
 }  // namespace xml
