@@ -1,0 +1,475 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "platform/sheet/Color.h"
+#include "platform/sheet/Sheet.h"
+#include "platform/sheet/SheetFile.h"
+
+namespace {
+
+using sheet::Sheet;
+
+struct ChangeLog {
+  std::vector<std::pair<int, int>> calls;
+  void Attach(Sheet& s) {
+    s.onChange = [this](int32_t c, int32_t r) { calls.emplace_back(c, r); };
+  }
+};
+
+TEST(SheetColor, SystemColoursResolveThroughTheFixedTable) {
+  EXPECT_EQ(sheet::OleToRgb(sheet::RGB(49, 106, 197)), 0xC56A31u);
+  EXPECT_EQ(sheet::OleToRgb(static_cast<int32_t>(0x8000000Fu)), 0xC8D0D4u);  // button face 212,208,200
+  EXPECT_EQ(sheet::OleToRgb(static_cast<int32_t>(0x80000010u)), 0x808080u);
+  EXPECT_EQ(sheet::OleToRgb(static_cast<int32_t>(0x80000005u)), 0xFFFFFFu);
+  EXPECT_EQ(sheet::OleToRgb(static_cast<int32_t>(0x80000008u)), 0x000000u);
+  EXPECT_EQ(sheet::OleToRgb(static_cast<int32_t>(0x80000019u)), 0xFFFFFFFFu);  // no such index
+  EXPECT_EQ(sheet::OleToRgb(0x01000000), 0xFFFFFFFFu);
+}
+
+TEST(SheetContent, ProgrammaticWritesRaiseChangeOnlyWhenTheContentChanges) {
+  Sheet s;
+  s.SetMaxCols(3);
+  s.SetMaxRows(3);
+  ChangeLog log;
+  log.Attach(s);
+  s.SetCol(2);
+  s.SetRow(3);
+  s.SetText("abc");
+  s.SetText("abc");          // same content: no event
+  s.SetText(1, 1, "x");      // text writer
+  s.SetText(0, 1, "header");  // header cells raise nothing
+  s.SetText(1, 0, "header");
+  EXPECT_EQ(log.calls, (std::vector<std::pair<int, int>>{{2, 3}, {1, 1}}));
+  EXPECT_EQ(s.GetText(2, 3), "abc");
+  EXPECT_EQ(s.Col(), 2);  // the text writer does not move the current cell
+}
+
+TEST(SheetContent, AChangeHandlerWritingItsOwnCellDoesNotRecurse) {
+  Sheet s;
+  s.SetMaxCols(2);
+  s.SetMaxRows(2);
+  int calls = 0;
+  s.onChange = [&](int32_t c, int32_t r) {
+    ++calls;
+    s.SetText(c, r, s.GetText(c, r) + "!");
+    if (c == 1) s.SetText(2, r, "other");  // another cell still reports
+  };
+  s.SetText(1, 1, "a");
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(s.GetText(1, 1), "a!");
+  EXPECT_EQ(s.GetText(2, 1), "other!");
+}
+
+TEST(SheetContent, NumberCellsRoundToTheirDecimalsAndShowSeparators) {
+  Sheet s;
+  s.SetMaxCols(4);
+  s.SetMaxRows(2);
+  s.SetCol(1);
+  s.SetRow(1);
+  s.SetCellType(sheet::CellTypeFloat);
+  s.SetTypeFloatDecimalPlaces(2);
+  s.SetCol(2);
+  s.SetCellType(sheet::CellTypeCurrency);
+  s.SetTypeCurrencyDecimalPlaces(0);
+  s.SetTypeCurrencyShowSep(true);
+  s.SetCol(3);
+  s.SetCellType(sheet::CellTypeInteger);
+  s.SetCol(4);
+  s.SetCellType(sheet::CellTypeFloat);
+  s.SetTypeFloatDecimalPlaces(1);
+  s.SetTypeFloatSeparator(true);
+
+  struct Case {
+    int col;
+    const char* in;
+    const char* value;
+    const char* text;
+  } cases[] = {
+      {1, "2.675", "2.68", "2.68"},  // half away from zero on the decimal form
+      {1, " 1,234.5 ", "1234.50", "1234.50"},
+      {1, "-0.001", "0.00", "0.00"},
+      {1, "１２．５", "12.50", "12.50"},  // full-width digits from an input method
+      {2, "1234567.5", "1234568", "1,234,568"},
+      {3, "-2.5", "-3", "-3"},
+      {4, "9876543.25", "9876543.3", "9,876,543.3"},
+      {1, "", "", ""},
+  };
+  for (const auto& c : cases) {
+    s.SetText(c.col, 1, c.in);
+    s.SetCol(c.col);
+    s.SetRow(1);
+    EXPECT_EQ(s.Value(), c.value) << c.in;
+    EXPECT_EQ(s.GetText(c.col, 1), c.text) << c.in;
+  }
+  // text that is no number leaves the number cell empty
+  s.SetText(1, 1, "abc");
+  EXPECT_EQ(s.GetText(1, 1), "");
+  double v = 0;
+  EXPECT_FALSE(s.GetFloat(1, 1, &v));
+  s.SetFloat(1, 1, 2.5);
+  ASSERT_TRUE(s.GetFloat(1, 1, &v));
+  EXPECT_DOUBLE_EQ(v, 2.5);
+  // a user's entry that is no number is refused and keeps the old content
+  EXPECT_FALSE(s.CommitUserText(1, 1, "x1"));
+  EXPECT_EQ(s.GetText(1, 1), "2.50");
+}
+
+TEST(SheetContent, DropDownListReadsBackAsItsIndexAndCheckBoxesAsOneOrZero) {
+  Sheet s;
+  s.SetMaxCols(2);
+  s.SetMaxRows(2);
+  s.SetCol(1);
+  s.SetRow(1);
+  s.SetCellType(sheet::CellTypeComboBox);
+  s.SetTypeComboBoxList("労務費\t機械運転費\t材料費");
+  EXPECT_EQ(s.TypeComboBoxCount(), 3);
+  EXPECT_EQ(s.TypeComboBoxCurSel(), -1);
+  s.SetTypeComboBoxCurSel(1);
+  EXPECT_EQ(s.TypeComboBoxCurSel(), 1);
+  EXPECT_EQ(s.Text(), "機械運転費");
+  s.SetText("材料費");
+  EXPECT_EQ(s.TypeComboBoxCurSel(), 2);
+  s.SetText("ない項目");
+  EXPECT_EQ(s.TypeComboBoxCurSel(), -1);
+  s.SetTypeComboBoxCurSel(7);  // out of the list: no selection
+  EXPECT_EQ(s.TypeComboBoxCurSel(), -1);
+
+  s.SetCol(2);
+  s.SetCellType(sheet::CellTypeCheckBox);
+  EXPECT_EQ(s.Value(), "0");
+  s.SetValue("1");
+  EXPECT_EQ(s.Value(), "1");
+  s.SetText("-1");  // a Boolean True from code
+  EXPECT_EQ(s.Value(), "1");
+  s.SetText("0");
+  EXPECT_EQ(s.GetText(2, 1), "0");
+}
+
+TEST(SheetAddressing, HeaderRowsColumnsBlocksAndTheWholeSheet) {
+  Sheet s;
+  s.SetMaxCols(4);
+  s.SetMaxRows(3);
+  s.SetColHeaderRows(3);
+  s.SetText(1, sheet::kSpreadHeader, "first");
+  s.SetText(1, sheet::kSpreadHeader + 1, "second");
+  s.SetText(1, 0, "last");
+  EXPECT_EQ(s.GetText(1, sheet::kSpreadHeader + 2), "last");  // row 0 is the last header row
+  EXPECT_EQ(s.GetText(1, sheet::kSpreadHeader), "first");
+  EXPECT_EQ(s.CellAt(1, sheet::kSpreadHeader + 3), nullptr);
+  EXPECT_EQ(s.HeaderText(2, 0), "B");  // default letters on the last header row
+  EXPECT_EQ(s.HeaderText(0, 2), "2");  // default numbers in the row-header column
+  s.AddCellSpan(1, sheet::kSpreadHeader, 2, 1);
+  int32_t ac = 0, ar = 0, nc = 0, nr = 0;
+  ASSERT_TRUE(s.GetCellSpan(2, sheet::kSpreadHeader, &ac, &ar, &nc, &nr));
+  EXPECT_EQ(ac, 1);
+  EXPECT_EQ(ar, sheet::kSpreadHeader);
+  EXPECT_EQ(nc, 2);
+
+  // block mode sets a block; -1/-1 every data cell, not the headers
+  s.SetCol(2);
+  s.SetRow(1);
+  s.SetCol2(3);
+  s.SetRow2(2);
+  s.SetBlockMode(true);
+  s.SetLock(true);
+  s.SetBlockMode(false);
+  EXPECT_TRUE(s.CellAt(2, 1)->style.lock);
+  EXPECT_TRUE(s.CellAt(3, 2)->style.lock);
+  EXPECT_FALSE(s.CellAt(4, 2)->style.lock);
+  EXPECT_FALSE(s.CellAt(1, 1)->style.lock);
+  s.SetCol(-1);
+  s.SetRow(-1);
+  s.SetBackColor(0x00FF00);
+  EXPECT_EQ(s.CellAt(4, 3)->style.backColor, 0x00FF00);
+  EXPECT_EQ(s.CellAt(1, 0)->style.backColor, -1);
+  s.SetMaxRows(5);  // new rows start with the whole-sheet setting
+  EXPECT_EQ(s.CellAt(1, 5)->style.backColor, 0x00FF00);
+}
+
+TEST(SheetAddressing, LockedStaticAndFormulaCellsAreNotEditable) {
+  Sheet s;
+  s.SetMaxCols(4);
+  s.SetMaxRows(1);
+  s.SetRow(1);
+  s.SetCol(1);
+  s.SetLock(true);
+  s.SetCol(2);
+  s.SetCellType(sheet::CellTypeStaticText);
+  s.SetCol(3);
+  s.SetFormula("D#*2");
+  EXPECT_FALSE(s.IsEditable(1, 1));
+  EXPECT_FALSE(s.IsEditable(2, 1));
+  EXPECT_FALSE(s.IsEditable(3, 1));
+  EXPECT_TRUE(s.IsEditable(4, 1));
+  s.SetProtect(false);  // a lock counts only under sheet protection
+  EXPECT_TRUE(s.IsEditable(1, 1));
+}
+
+TEST(SheetFormula, RowFormulasFollowTheirCells) {
+  Sheet s;
+  s.SetMaxCols(8);
+  s.SetMaxRows(2);
+  s.SetCol(4);
+  s.SetRow(-1);
+  s.SetCellType(sheet::CellTypeFloat);
+  s.SetTypeFloatDecimalPlaces(1);
+  s.SetFormula("F#+G#");
+  s.SetCol(8);
+  s.SetFormula("F#/G#");
+  s.SetText(6, 1, "1.25");
+  s.SetText(7, 1, "2");
+  EXPECT_EQ(s.GetText(4, 1), "3.3");  // 3.25 shown to one decimal
+  EXPECT_EQ(s.GetText(4, 2), "0.0");
+  EXPECT_EQ(s.GetText(8, 2), "");  // division by zero gives no value
+  s.SetText(7, 1, "");
+  EXPECT_EQ(s.GetText(4, 1), "1.3");
+}
+
+TEST(SheetSort, SortsWholeRowsBySeveralKeys) {
+  Sheet s;
+  s.SetMaxCols(3);
+  s.SetMaxRows(6);
+  const char* rows[][3] = {{"b", "10", "r1"}, {"a", "9", "r2"}, {"b", "2", "r3"},
+                           {"a", "", "r4"},  {"a", "10", "r5"}, {"b", "2", "r6"}};
+  for (int r = 0; r < 6; ++r)
+    for (int c = 0; c < 3; ++c) s.SetText(c + 1, r + 1, rows[r][c]);
+  s.SetCol(2);
+  s.SetRow(3);
+  s.SetCellType(sheet::CellTypeFloat);  // numbers compare as numbers
+  s.SetSortKey(1, 1);
+  s.SetSortKeyOrder(1, sheet::SortKeyOrderAscending);
+  s.SetSortKey(2, 2);
+  s.SetSortKeyOrder(2, sheet::SortKeyOrderDescending);
+  s.SetCol(1);
+  s.SetRow(1);
+  s.SetCol2(3);
+  s.SetRow2(6);
+  s.SetAction(sheet::ActionSort);
+  std::vector<std::string> order;
+  for (int r = 1; r <= 6; ++r) order.push_back(s.GetText(3, r));
+  // "a" rows by column 2 descending with the empty one last; "b" rows keep
+  // their order among equals; the typed cell r3 travels with its row
+  EXPECT_EQ(order, (std::vector<std::string>{"r5", "r2", "r4", "r1", "r3", "r6"}));
+  EXPECT_EQ(s.CellAt(2, 5)->style.type, sheet::CellTypeFloat);
+  EXPECT_EQ(s.GetText(2, 5), "2.00");
+}
+
+TEST(SheetClear, ActionTwelveClearsTextOfACellOrTheWholeSheet) {
+  Sheet s;
+  s.SetMaxCols(2);
+  s.SetMaxRows(2);
+  for (int r = 1; r <= 2; ++r)
+    for (int c = 1; c <= 2; ++c) s.SetText(c, r, "x");
+  s.SetText(1, 0, "head");
+  s.SetCol(1);
+  s.SetRow(1);
+  s.SetLock(true);
+  s.SetAction(sheet::ActionClearText);
+  EXPECT_EQ(s.GetText(1, 1), "");
+  EXPECT_TRUE(s.CellAt(1, 1)->style.lock);  // settings stay
+  EXPECT_EQ(s.GetText(2, 1), "x");
+  s.SetCol(-1);
+  s.SetRow(-1);
+  s.SetAction(sheet::ActionClearText);
+  EXPECT_EQ(s.GetText(2, 2), "");
+  EXPECT_EQ(s.GetText(1, 0), "head");
+  s.ClearBlock(1, 1, 1, 1);
+  EXPECT_FALSE(s.CellAt(1, 1)->style.lock);
+}
+
+TEST(SheetClipboard, CopyAndPasteABlockSkipLockedCells) {
+  Sheet s;
+  s.SetMaxCols(3);
+  s.SetMaxRows(3);
+  s.SetText(1, 1, "a");
+  s.SetText(2, 1, "b");
+  s.SetText(1, 2, "c");
+  s.SetText(2, 2, "d");
+  EXPECT_EQ(s.ClipText(1, 1, 2, 2), "a\tb\r\nc\td");
+  s.SetCol(3);
+  s.SetRow(3);
+  s.SetLock(true);
+  s.PasteText(2, 2, "x\ty\r\nz\tw\r\n");
+  EXPECT_EQ(s.GetText(2, 2), "x");
+  EXPECT_EQ(s.GetText(3, 2), "y");
+  EXPECT_EQ(s.GetText(2, 3), "z");
+  EXPECT_EQ(s.GetText(3, 3), "");  // locked
+}
+
+// ------------------------------------------------------------ file format
+
+Sheet SampleSheet() {
+  Sheet s;
+  s.SetMaxCols(5);
+  s.SetMaxRows(4);
+  s.SetColHeaderRows(2);
+  s.SetText(1, sheet::kSpreadHeader, "左端座標");
+  s.AddCellSpan(1, sheet::kSpreadHeader, 2, 1);
+  s.SetText(1, 0, "X座標\n(m)");
+  s.SetText(0, 1, "1段");
+  s.SetColWidth(2, 12.5);
+  s.SetRowHeight(0, 24);
+  s.SetRowHiddenAt(3, true);
+  s.SetColHiddenAt(5, true);
+  s.SetCol(1);
+  s.SetRow(-1);
+  s.SetCellType(sheet::CellTypeFloat);
+  s.SetTypeFloatDecimalPlaces(3);
+  s.SetTypeFloatMin(-10);
+  s.SetTypeFloatMax(99.999);
+  s.SetCol(2);
+  s.SetRow(1);
+  s.SetCellType(sheet::CellTypeComboBox);
+  s.SetTypeComboBoxList("クロス\tスクエア");
+  s.SetTypeComboBoxCurSel(1);
+  s.SetCol(3);
+  s.SetCellType(sheet::CellTypeCheckBox);
+  s.SetValue("1");
+  s.SetLock(true);
+  s.SetCol(4);
+  s.SetCellType(sheet::CellTypeButton);
+  s.SetTypeButtonText("計算");
+  s.SetBackColor(sheet::RGB(192, 192, 192));
+  s.SetText(1, 1, "1.2345");
+  s.SetText(5, 2, "tab\there\\back\r\nline");
+  s.SetCol(5);
+  s.SetRow(4);
+  s.SetCellType(sheet::CellTypeStaticText);
+  s.SetTypeTextWordWrap(true);
+  s.SetTypeHAlign(sheet::TypeHAlignCenter);
+  s.SetFormula("A#*2");
+  s.SetText(1, 4, "2");
+  s.MutableLook().lockBackColor = 0xDDFFFF;
+  s.SetSortKey(1, 2);
+  s.SetSortKeyOrder(1, sheet::SortKeyOrderDescending);
+  return s;
+}
+
+TEST(SheetFile, RoundTripKeepsValuesTypesLocksSpansAndHeaders) {
+  const Sheet a = SampleSheet();
+  const std::string text = sheet::SheetWriter::Write(a);
+  const Sheet b = sheet::SheetReader::Read(text);
+  EXPECT_EQ(sheet::SheetWriter::Write(b), text);
+  EXPECT_EQ(b.MaxCols(), 5);
+  EXPECT_EQ(b.MaxRows(), 4);
+  EXPECT_EQ(b.ColHeaderRows(), 2);
+  EXPECT_EQ(b.GetText(1, sheet::kSpreadHeader), "左端座標");
+  EXPECT_EQ(b.GetText(1, 0), "X座標\n(m)");
+  EXPECT_EQ(b.GetText(0, 1), "1段");
+  ASSERT_EQ(b.Spans().size(), 1u);
+  EXPECT_EQ(b.Spans()[0].cols, 2);
+  EXPECT_DOUBLE_EQ(b.ColWidth(2), 12.5);
+  EXPECT_DOUBLE_EQ(b.RowHeight(0), 24);
+  EXPECT_TRUE(b.RowHidden(3));
+  EXPECT_TRUE(b.ColHidden(5));
+  EXPECT_EQ(b.GetText(1, 1), "1.235");
+  EXPECT_EQ(b.CellAt(1, 3)->style.type, sheet::CellTypeFloat);
+  EXPECT_EQ(b.CellAt(1, 3)->style.max, 99.999);
+  EXPECT_EQ(b.GetText(2, 1), "スクエア");
+  EXPECT_EQ(b.GetText(3, 1), "1");
+  EXPECT_TRUE(b.CellAt(3, 1)->style.lock);
+  EXPECT_EQ(b.CellAt(4, 1)->style.buttonText, "計算");
+  EXPECT_EQ(b.CellAt(4, 1)->style.backColor, sheet::RGB(192, 192, 192));
+  EXPECT_EQ(b.GetText(5, 2), "tab\there\\back\r\nline");
+  EXPECT_EQ(b.GetText(5, 4), "4");
+  EXPECT_TRUE(b.CellAt(5, 4)->style.wordWrap);
+  EXPECT_EQ(b.GetLook().lockBackColor, 0xDDFFFF);
+  EXPECT_EQ(b.SortKey(1), 2);
+  EXPECT_EQ(b.SortKeyOrder(1), sheet::SortKeyOrderDescending);
+}
+
+TEST(SheetFile, SaveAndLoadThroughAFile) {
+  const auto dir = std::filesystem::temp_directory_path() / ("kvsheet-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "NijiTest.dat").string();
+  const Sheet a = SampleSheet();
+  ASSERT_TRUE(a.SaveToFile(path)) << a.LastError();
+  Sheet b;
+  int changes = 0;
+  b.onChange = [&](int32_t, int32_t) { ++changes; };
+  ASSERT_TRUE(b.LoadFromFile(path)) << b.LastError();
+  EXPECT_EQ(changes, 0);  // loading raises no Change
+  EXPECT_EQ(b.GetText(2, 1), "スクエア");
+  EXPECT_TRUE(b.onChange != nullptr);  // the handler stays
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp~"));
+
+  // a damaged file leaves the sheet as it was and says why
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << "KorvelSheet\t1\nsheet\tcols=2\trows=2\ncell\t9\t1\tv=x\nend\n";
+  }
+  EXPECT_FALSE(b.LoadFromFile(path));
+  EXPECT_NE(b.LastError().find("3 行目"), std::string::npos) << b.LastError();
+  EXPECT_EQ(b.MaxCols(), 5);
+  EXPECT_FALSE(b.LoadFromFile((dir / "missing.dat").string()));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SheetFile, DamagedInputIsRefusedWithTheLineNumber) {
+  struct Case {
+    const char* text;
+    int line;
+  } cases[] = {
+      {"", 0},
+      {"Other\t1\nend\n", 1},
+      {"KorvelSheet\t2\nend\n", 1},
+      {"KorvelSheet\t1\ncell\t1\t1\tv=a\nend\n", 2},                     // cell before sheet
+      {"KorvelSheet\t1\nsheet\tcols=2\trows=2\n", 2},                     // truncated: no end
+      {"KorvelSheet\t1\nsheet\tcols=2\trows=99999999\nend\n", 2},          // too many rows
+      {"KorvelSheet\t1\nsheet\tcols=2000\trows=200000\nend\n", 2},         // too many cells
+      {"KorvelSheet\t1\nsheet\tcols=2\trows=2\ncell\t1\t1\tq=1\nend\n", 3},  // unknown key
+      {"KorvelSheet\t1\nsheet\tcols=2\trows=2\ncell\t1\t1\tv=a\\x\nend\n", 3},
+      {"KorvelSheet\t1\nsheet\tcols=2\trows=2\nspan\t1\t1\t5\t1\nend\n", 3},
+      {"KorvelSheet\t1\nsheet\tcols=2\trows=2\ncell\t1\t-999\tv=a\nend\n", 3},  // second header row absent
+      {"KorvelSheet\t1\nsheet\tcols=2\trows=2\ncell\t1\t1\tdec=99\nend\n", 3},
+      {"KorvelSheet\t1\nsheet\tcols=2\trows=2\nend\ncell\t1\t1\n", 4},
+      {"KorvelSheet\t1\nsheet\tcols=2\trows=2\ncell\t1\t1\tv=\xff\nend\n", 0},  // not UTF-8
+  };
+  for (const auto& c : cases) {
+    try {
+      sheet::SheetReader::Read(c.text);
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const sheet::SheetFormatError& e) {
+      EXPECT_EQ(e.Line(), c.line) << c.text << " -> " << e.what();
+    }
+  }
+}
+
+TEST(SheetFile, ReaderSurvivesRandomDamage) {
+  const std::string valid = sheet::SheetWriter::Write(SampleSheet());
+  std::mt19937 rng(20261216);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  const char alphabet[] = "\t\n\\=-0123456789celsparnt\x80\xE3";
+  int runs = 0, accepted = 0;
+  while (std::chrono::steady_clock::now() < deadline && runs < 20000) {
+    std::string t = valid;
+    const int edits = 1 + static_cast<int>(rng() % 6);
+    for (int e = 0; e < edits && !t.empty(); ++e) {
+      const size_t pos = rng() % t.size();
+      switch (rng() % 4) {
+        case 0: t[pos] = alphabet[rng() % (sizeof alphabet - 1)]; break;
+        case 1: t.erase(pos, 1 + rng() % 20); break;
+        case 2: t.insert(pos, 1, alphabet[rng() % (sizeof alphabet - 1)]); break;
+        case 3: t.insert(pos, t.substr(rng() % t.size(), rng() % 40)); break;
+      }
+    }
+    ++runs;
+    try {
+      Sheet s = sheet::SheetReader::Read(t);
+      ++accepted;
+      // what was accepted writes out again and reads back the same
+      const std::string again = sheet::SheetWriter::Write(s);
+      EXPECT_EQ(sheet::SheetWriter::Write(sheet::SheetReader::Read(again)), again);
+    } catch (const sheet::SheetFormatError&) {
+    }
+  }
+  EXPECT_GT(runs, 100);
+}
+
+}  // namespace
