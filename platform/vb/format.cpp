@@ -143,7 +143,7 @@ enum class Tok : uint8_t { Zero, Hash, Point, Comma, Percent, Exp, Lit };
 
 struct Token {
   Tok kind;
-  bool expSign = false;  // Exp: "E+" (sign always) rather than "E-"
+  bool expSign;           // Exp: "E+" (sign always) rather than "E-"
   std::string_view text;  // Lit: the text; Exp: the "E"/"e" letter
 };
 
@@ -160,8 +160,8 @@ class Tokens {
   const Token& operator[](size_t i) const { return i < kInline ? inline_[i] : extra_[i - kInline]; }
 
  private:
-  static constexpr size_t kInline = 48;
-  Token inline_[kInline];
+  static constexpr size_t kInline = 32;
+  Token inline_[kInline];  // left uninitialised: only the first n_ are read
   std::vector<Token> extra_;
   size_t n_ = 0;
 };

@@ -105,17 +105,21 @@ std::string FromCP932(std::string_view cp932);
 // (thousands), "%", "E+"/"E-" exponents, quoted and backslash literals and up
 // to three ";" sections (positive;negative;zero). Rounding is half away from
 // zero on the decimal form of the value with 15 significant digits (7 for a
-// Single), never on the binary value. An empty pattern gives CStr. The named
-// formats "General Number", "Fixed", "Standard", "Percent" are understood.
-// The text never depends on the locale.
+// Single), never on the binary value. The section follows the sign of the
+// value before rounding (-0.001 with "0.00" gives "-0.00"); an empty
+// negative section means the positive one with a minus sign, an empty zero
+// section gives "" for an exact zero. An empty pattern gives CStr. The named
+// formats "General Number", "Fixed", "Standard", "Percent", "Scientific" are
+// understood. The text never depends on the locale.
 std::string Format(double v, std::string_view pattern);
 std::string Format(float v, std::string_view pattern);
 std::string Format(int32_t v, std::string_view pattern);
 std::string Format(Currency v, std::string_view pattern);
 
-// Shortest text that reads back to the value with at most 15 (Double) or
-// 7 (Single) significant digits; exponent form ("1E+15", "1.3E-05") when the
-// decimal exponent is at least the digit count or below -5.
+// The value rounded to 15 (Double) or 7 (Single) significant digits without
+// trailing zeros: the shortest text that reads back to it when there is one
+// that short. Exponent form ("1E+15", "1.3E-05", "-1E+308") when the decimal
+// exponent is at least the digit count or below -4 (0.0001 stays plain).
 std::string CStr(double v);
 std::string CStr(float v);
 std::string CStr(int32_t v);
@@ -132,11 +136,13 @@ std::string Str(int32_t v);
 // The number at the start of s: leading blanks, tabs and line feeds are
 // skipped, blanks between digits ignored, "&H"/"&O" prefixes read, "." is the
 // only decimal mark; stops at the first character that cannot continue the
-// number and gives 0 when there is none. Never throws.
+// number and gives 0 when there is none. Never throws: a decimal number
+// beyond the Double range gives the largest Double of its sign, an "&H"/"&O"
+// number beyond 32 bits gives 0.
 double Val(std::string_view s);
 // Text to number as the original accepts it (blanks around, sign, decimal,
-// exponent, thousands commas); anything else raises errTypeMismatch, a value
-// out of range errOverflow.
+// exponent E or D, thousands commas, "&H"/"&O", full-width digits and signs);
+// anything else raises errTypeMismatch, a value out of range errOverflow.
 double CDbl(std::string_view s);
 float CSng(std::string_view s);
 // Out of the Single range raises errOverflow.
@@ -153,7 +159,9 @@ bool IsNumeric(std::string_view s);
 // ------------------------------------------------------ byte-counted text
 
 // Lengths and cuts count CP932 bytes (half-width katakana 1, kanji 2) and
-// never split a double-byte character: a cut that would falls short of it.
+// never split a double-byte character: a character only partly inside the
+// range is left out. A character CP932 lacks counts as one byte (the '?'
+// ToCP932 writes for it).
 size_t LenB(std::string_view utf8);
 std::string LeftB(std::string_view utf8, size_t nBytes);
 // start1 is 1-based, as the original; 0 raises errInvalidCall.
