@@ -263,21 +263,19 @@ double Val(std::string_view s) {
   return v;
 }
 
-double CDbl(std::string_view s) {
-  double v = 0;
+namespace {
+template <class T>
+T TextTo(std::string_view s, const char* source) {
+  T v = 0;
   Parse p = ParseNumber(s, v);
-  if (p == Parse::Bad) TypeMismatch("CDbl");
-  if (p == Parse::Overflow) Overflow("CDbl");
+  if (p == Parse::Bad) TypeMismatch(source);
+  if (p == Parse::Overflow) Overflow(source);
   return v;
 }
+}  // namespace
 
-float CSng(std::string_view s) {
-  float v = 0;
-  Parse p = ParseNumber(s, v);
-  if (p == Parse::Bad) TypeMismatch("CSng");
-  if (p == Parse::Overflow) Overflow("CSng");
-  return v;
-}
+double CDbl(std::string_view s) { return TextTo<double>(s, "CDbl"); }
+float CSng(std::string_view s) { return TextTo<float>(s, "CSng"); }
 
 float CSng(double v) {
   // 2^128 - 2^103 is the first value that rounds to infinity.
