@@ -1,0 +1,211 @@
+#include "anchor/designdata/catalogue/CatalogueTable.h"
+
+#include "common/msgbox/MsgBox.h"
+#include "platform/system/system.h"
+
+namespace catalogue {
+
+DbLocation& Location() {
+  static DbLocation loc{sys::GetAppPath() + "KorvelData\\", "AncDB00\\"};
+  return loc;
+}
+
+std::string DbFilePath(const std::string& fileName) {
+  const DbLocation& loc = Location();
+  return sys::NativePath(loc.DataPath + loc.DatabaseFolder + fileName);
+}
+
+void ShowDbError(const std::string& fileName, int32_t number, const std::string& text) {
+  std::string prompt = "ＤＢに異常が発生しました。\r\r";
+  prompt += "ファイル名：" + fileName + "\r";
+  prompt += "エラー番号：" + std::to_string(number) + "\r";
+  prompt += "エラー内容：" + text;
+  msgbox::Show(prompt, msgbox::vbCritical | msgbox::vbOKOnly, "ＤＢエラー");
+}
+
+CatalogueTable::CatalogueTable(std::string fileName, std::string table,
+                               std::vector<std::string> keyColumns)
+    : fileName_(std::move(fileName)), table_(std::move(table)), keys_(std::move(keyColumns)) {}
+
+void CatalogueTable::Report(const vb::VbError& e) {
+  ShowDbError(fileName_, e.Number(), e.Description());
+}
+
+int16_t CatalogueTable::Open() {
+  rs_.Close();
+  conn_.Close();
+  const std::string path = DbFilePath(fileName_);
+  try {
+    db::OpenOptions opt;
+    opt.exclusive = true;
+    conn_.Open(path, opt);
+  } catch (const vb::VbError& e) {
+    ShowDbError(path, e.Number(), e.Description());
+    return 0;
+  }
+  try {
+    rs_ = db::DaoRecordset::OpenTable(conn_, table_);
+  } catch (const vb::VbError&) {
+    return 0;
+  }
+  readStarted_ = false;
+  return -1;
+}
+
+int16_t CatalogueTable::Close() {
+  try {
+    rs_.Close();
+    conn_.Close();
+  } catch (const vb::VbError&) {
+    return 0;
+  }
+  return -1;
+}
+
+int16_t CatalogueTable::SearchOrThrow(std::span<const int16_t> low, std::span<const int16_t> high,
+                                      bool keepLast) {
+  bool exact = true;
+  for (size_t i = 0; i < keys_.size(); ++i) exact = exact && low[i] == high[i];
+  if (exact) {
+    rs_ = db::DaoRecordset::OpenTable(conn_, table_);
+    rs_.Index("PrimaryKey");
+    db::Params keys(low.begin(), low.end());
+    rs_.Seek("=", keys);
+    return rs_.NoMatch() ? 0 : 1;
+  }
+  // Each key column bounded on its own, rows in key order.
+  std::string sql = "SELECT * FROM " + db::QuoteIdentifier(table_) + " WHERE";
+  std::string order;
+  db::Params params;
+  for (size_t i = 0; i < keys_.size(); ++i) {
+    if (i) {
+      sql += " AND";
+      order += ", ";
+    }
+    sql += " " + db::QuoteIdentifier(keys_[i]) + " BETWEEN ? AND ?";
+    order += db::QuoteIdentifier(keys_[i]);
+    params.emplace_back(low[i]);
+    params.emplace_back(high[i]);
+  }
+  sql += " ORDER BY " + order;
+  rs_ = db::DaoRecordset::OpenDynaset(conn_, sql, params);
+  if (rs_.Eof()) return 0;
+  rs_.MoveLast();
+  int64_t n = rs_.RecordCount();
+  if (n > 32767) throw vb::VbError(vb::errOverflow, fileName_, "オーバーフローしました。");
+  if (!keepLast) rs_.MoveFirst();
+  return static_cast<int16_t>(n);
+}
+
+int16_t CatalogueTable::Search(std::span<const int16_t> low, std::span<const int16_t> high,
+                               bool keepLast) {
+  int16_t result = -1;
+  try {
+    result = SearchOrThrow(low, high, keepLast);
+  } catch (const vb::VbError& e) {
+    Report(e);
+    result = -1;
+  }
+  readStarted_ = false;
+  return result;
+}
+
+int16_t CatalogueTable::Step(bool forward) {
+  if (!rs_.IsOpen()) return 2;
+  if (forward ? rs_.Eof() : rs_.Bof()) return 2;
+  db::Bookmark mark{};
+  bool marked = false;
+  try {
+    mark = rs_.GetBookmark();
+    marked = true;
+  } catch (const vb::VbError&) {
+  }
+  try {
+    if (readStarted_) {
+      if (forward)
+        rs_.MoveNext();
+      else
+        rs_.MovePrevious();
+    } else {
+      readStarted_ = true;
+    }
+  } catch (const vb::VbError&) {
+  }
+  if (forward ? rs_.Eof() : rs_.Bof()) {
+    if (marked) {
+      try {
+        rs_.SetBookmark(mark);
+      } catch (const vb::VbError&) {
+      }
+    }
+    return 2;
+  }
+  return 0;
+}
+
+int16_t CatalogueTable::Write(std::span<const int16_t> key,
+                              const std::function<void(db::DaoRecordset&)>& store) {
+  try {
+    int16_t found = Search(key, key, false);
+    if (found == 0)
+      rs_.AddNew();
+    else if (found == 1)
+      rs_.Edit();
+    store(rs_);  // fails without AddNew/Edit after a failed search
+    rs_.Update();
+  } catch (const vb::VbError& e) {
+    try {
+      rs_.CancelUpdate();
+    } catch (const vb::VbError&) {
+    }
+    Report(e);
+    return 1;
+  }
+  return 0;
+}
+
+int16_t CatalogueTable::Delete(std::span<const int16_t> key) {
+  try {
+    if (Search(key, key, false) == 1) {
+      rs_.Delete();
+      rs_.MoveNext();
+    }
+  } catch (const vb::VbError& e) {
+    Report(e);
+    return 1;
+  }
+  readStarted_ = false;
+  return 0;
+}
+
+bool CatalogueTable::SelectEqual(std::span<const int16_t> key) {
+  std::string sql = "SELECT * FROM " + db::QuoteIdentifier(table_) + " WHERE";
+  db::Params params;
+  for (size_t i = 0; i < keys_.size(); ++i) {
+    if (i) sql += " AND";
+    sql += " " + db::QuoteIdentifier(keys_[i]) + " = ?";
+    params.emplace_back(key[i]);
+  }
+  rs_ = db::DaoRecordset::OpenDynaset(conn_, sql, params);
+  readStarted_ = false;
+  return !rs_.Eof();
+}
+
+int16_t IntOr(const db::DaoRecordset& rs, std::string_view column, int16_t ifNull) {
+  db::Value v = rs.Fields(column);
+  return v.IsNull() ? ifNull : v.AsInt16();
+}
+int32_t LongOr(const db::DaoRecordset& rs, std::string_view column, int32_t ifNull) {
+  db::Value v = rs.Fields(column);
+  return v.IsNull() ? ifNull : v.AsInt32();
+}
+float SngOr(const db::DaoRecordset& rs, std::string_view column, float ifNull) {
+  db::Value v = rs.Fields(column);
+  return v.IsNull() ? ifNull : v.AsFloat();
+}
+std::string StrOr(const db::DaoRecordset& rs, std::string_view column, std::string_view ifNull) {
+  db::Value v = rs.Fields(column);
+  return v.IsNull() ? std::string(ifNull) : v.AsString();
+}
+
+}  // namespace catalogue

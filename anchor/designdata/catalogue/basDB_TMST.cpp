@@ -1,0 +1,168 @@
+#include "anchor/designdata/catalogue/basDB_TMST.h"
+
+#include "anchor/designdata/catalogue/CatalogueTable.h"
+
+namespace basDB_TMST {
+namespace {
+
+using catalogue::IntOr;
+using catalogue::LongOr;
+using catalogue::StrOr;
+
+catalogue::CatalogueTable& Table() {
+  static catalogue::CatalogueTable t("dbTMST.mdb", "TMST", {"MT_CODE", "MT_MECODE"});
+  return t;
+}
+
+std::string D(int n) { return std::to_string(n); }
+
+void LoadTmstRow(const db::DaoRecordset& rs, typTMSTREC& out) {
+  typTMSTREC r;
+  r.MT_CODE = IntOr(rs, "MT_CODE", 0);
+  r.MT_MECODE = IntOr(rs, "MT_MECODE", 0);
+  r.MT_DLTFLG = StrOr(rs, "MT_DLTFLG", "0");
+  r.MT_INTFLG = StrOr(rs, "MT_INTFLG", "0");
+  r.MT_MENAME = StrOr(rs, "MT_MENAME", "");
+  // Databases of earlier editions lack the column.
+  r.MT_MEDISPNO = rs.HasField("MT_MEDISPNO") ? IntOr(rs, "MT_MEDISPNO", 0) : r.MT_MECODE;
+  r.MT_STANUM = IntOr(rs, "MT_STANUM", 0);
+  for (int n = 1; n <= 7; ++n) {
+    typTMSTSTA& s = r.MT_STA[n - 1];
+    s.MT_STANAME = StrOr(rs, "MT_STANAME" + D(n), "");
+    s.MT_STATITL = StrOr(rs, "MT_STATITL" + D(n), "");
+    s.MT_SAKUF = StrOr(rs, "MT_SAKUF" + D(n), "0");
+    s.MT_PLATENO = IntOr(rs, "MT_PLATENO" + D(n), 0);
+    s.MT_NUTNO = IntOr(rs, "MT_NUTNO" + D(n), 0);
+    s.MT_TENLD[0] = LongOr(rs, "MT_TENLD" + D(n), 0);
+    s.MT_SURLD[0] = LongOr(rs, "MT_SURLD" + D(n), 0);
+    s.MT_TENLD[1] = LongOr(rs, "MT_TENLD" + D(n) + "SI", 0);
+    s.MT_SURLD[1] = LongOr(rs, "MT_SURLD" + D(n) + "SI", 0);
+    s.MT_TEITYAKUGU = IntOr(rs, "MT_TEITYAKUGU" + D(n), -1);
+  }
+  for (int i = 1; i <= 5; ++i)
+    for (int j = 1; j <= 4; ++j)
+      r.MT_TYPNAME[i - 1][j - 1] = StrOr(rs, "MT_TYPNAME" + D(i) + D(j), "");
+  r.MT_ASS = StrOr(rs, "MT_ASS", "");
+  r.MT_VEK = IntOr(rs, "MT_VEK", 0);
+  out = std::move(r);
+}
+
+// Leaves MT_TEITYAKUGUn, MT_MEDISPNO, MT_VEK and MT_KAKOUKOU as stored.
+void StoreTmstRow(db::DaoRecordset& rs, const typTMSTREC& r) {
+  rs.SetField("MT_CODE", r.MT_CODE);
+  rs.SetField("MT_MECODE", r.MT_MECODE);
+  rs.SetField("MT_DLTFLG", r.MT_DLTFLG);
+  rs.SetField("MT_INTFLG", r.MT_INTFLG);
+  rs.SetField("MT_MENAME", r.MT_MENAME);
+  rs.SetField("MT_STANUM", r.MT_STANUM);
+  for (int n = 1; n <= 7; ++n) {
+    const typTMSTSTA& s = r.MT_STA[n - 1];
+    rs.SetField("MT_STANAME" + D(n), s.MT_STANAME);
+    rs.SetField("MT_STATITL" + D(n), s.MT_STATITL);
+    rs.SetField("MT_SAKUF" + D(n), s.MT_SAKUF);
+    rs.SetField("MT_PLATENO" + D(n), s.MT_PLATENO);
+    rs.SetField("MT_NUTNO" + D(n), s.MT_NUTNO);
+    rs.SetField("MT_TENLD" + D(n), s.MT_TENLD[0]);
+    rs.SetField("MT_SURLD" + D(n), s.MT_SURLD[0]);
+    rs.SetField("MT_TENLD" + D(n) + "SI", s.MT_TENLD[1]);
+    rs.SetField("MT_SURLD" + D(n) + "SI", s.MT_SURLD[1]);
+  }
+  for (int i = 1; i <= 5; ++i)
+    for (int j = 1; j <= 4; ++j) rs.SetField("MT_TYPNAME" + D(i) + D(j), r.MT_TYPNAME[i - 1][j - 1]);
+  rs.SetField("MT_ASS", r.MT_ASS);
+}
+
+// Runs one look-up: f reads the outputs from the row found.
+template <class F>
+int16_t LookUp(int16_t code, int16_t meCode, F&& f) {
+  int16_t result = -1;
+  auto& t = Table();
+  try {
+    std::array<int16_t, 2> key{code, meCode};
+    if (!t.SelectEqual(key))
+      result = 0;
+    else
+      f(t.Rows());
+  } catch (const vb::VbError& e) {
+    t.Report(e);
+    return result;
+  }
+  t.ClearReadStarted();
+  return result;
+}
+
+// A Null in a column a look-up reads is a database error.
+db::Value Required(const db::DaoRecordset& rs, const std::string& col) {
+  db::Value v = rs.Fields(col);
+  if (v.IsNull()) throw vb::VbError(db::errInvalidUseOfNull, "TMST", "Null の使い方が不正です。");
+  return v;
+}
+
+}  // namespace
+
+int16_t OpenTmstDB() { return Table().Open(); }
+int16_t CloseTmstDB() { return Table().Close(); }
+
+int16_t SearchTmst(int16_t lowCode, int16_t lowMeCode, int16_t highCode, int16_t highMeCode) {
+  std::array<int16_t, 2> lo{lowCode, lowMeCode}, hi{highCode, highMeCode};
+  return Table().Search(lo, hi, false);
+}
+
+int16_t ReadNextTmst(typTMSTREC& rec) {
+  int16_t rc = Table().Step(true);
+  if (rc == 0) LoadTmstRow(Table().Rows(), rec);
+  return rc;
+}
+
+int16_t WriteTmst(const typTMSTREC& rec) {
+  std::array<int16_t, 2> key{rec.MT_CODE, rec.MT_MECODE};
+  return Table().Write(key, [&](db::DaoRecordset& rs) { StoreTmstRow(rs, rec); });
+}
+
+void ClearTmstRec(typTMSTREC& rec) {
+  rec.MT_CODE = 0;
+  rec.MT_MECODE = 0;
+  rec.MT_DLTFLG = "0";
+  rec.MT_INTFLG = "0";
+  rec.MT_MENAME.clear();
+  rec.MT_STANUM = 0;
+  for (auto& s : rec.MT_STA) {
+    int16_t keep = s.MT_TEITYAKUGU;
+    s = typTMSTSTA{};
+    s.MT_TEITYAKUGU = keep;
+  }
+  for (auto& row : rec.MT_TYPNAME)
+    for (auto& t : row) t.clear();
+  rec.MT_ASS.clear();
+}
+
+int16_t GetPlateNo(int16_t code, int16_t meCode, int16_t staIndex, int16_t& plateNo,
+                   std::string& meName, std::string& staName) {
+  return LookUp(code, meCode, [&](const db::DaoRecordset& rs) {
+    plateNo = Required(rs, "MT_PLATENO" + D(staIndex + 1)).AsInt16();
+    staName = Required(rs, "MT_STANAME" + D(staIndex + 1)).AsString();
+    meName = Required(rs, "MT_MENAME").AsString();
+  });
+}
+
+int16_t GetNutNo(int16_t code, int16_t meCode, int16_t staIndex, int16_t& nutNo,
+                 std::string& meName, std::string& staName) {
+  return LookUp(code, meCode, [&](const db::DaoRecordset& rs) {
+    nutNo = Required(rs, "MT_NUTNO" + D(staIndex + 1)).AsInt16();
+    staName = Required(rs, "MT_STANAME" + D(staIndex + 1)).AsString();
+    meName = Required(rs, "MT_MENAME").AsString();
+  });
+}
+
+int16_t GetTeityakugu(int16_t code, int16_t meCode, int16_t staIndex, int16_t& kind) {
+  return LookUp(code, meCode, [&](const db::DaoRecordset& rs) {
+    kind = Required(rs, "MT_TEITYAKUGU" + D(staIndex + 1)).AsInt16();
+  });
+}
+
+int16_t GetKakoukou(int16_t code, int16_t meCode, int16_t /*staIndex*/, int16_t& kind) {
+  return LookUp(code, meCode,
+                [&](const db::DaoRecordset& rs) { kind = Required(rs, "MT_KAKOUKOU").AsInt16(); });
+}
+
+}  // namespace basDB_TMST

@@ -1,0 +1,352 @@
+// The three catalogue modules on copies of the delivered databases.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "anchor/designdata/catalogue/CatalogueTable.h"
+#include "anchor/designdata/catalogue/basDB_NAME.h"
+#include "anchor/designdata/catalogue/basDB_TENDON.h"
+#include "anchor/designdata/catalogue/basDB_TMST.h"
+#include "common/msgbox/MsgBox.h"
+#include "common/testsupport/TestProgramFolder.h"
+
+namespace fs = std::filesystem;
+using namespace basDB_TENDON;
+
+namespace {
+
+struct CatalogueTest : ::testing::Test {
+  testsupport::TestProgramFolder folder;
+  msgbox::Recorder boxes;
+
+  void SetUp() override {
+    catalogue::Location() = {folder.Path().string() + "/KorvelData\\", "AncDB00\\"};
+  }
+  std::string Db(const char* name) {
+    return (folder.Path() / "KorvelData" / "AncDB00" / name).string();
+  }
+  // Replaces the rows of a table with the fixture's.
+  void Exec(const char* file, const std::string& sql, const db::Params& p = {}) {
+    db::Connection c;
+    c.Open(Db(file));
+    c.Execute(sql, p);
+  }
+};
+
+typTENDONKEY K(int16_t c, int16_t m, int16_t s, int16_t n) { return {c, m, s, n}; }
+
+struct TendonTest : CatalogueTest {
+  void SetUp() override {
+    CatalogueTest::SetUp();
+    Exec("dbTENDON.mdb", "DELETE FROM TENDON");
+    db::Connection c;
+    c.Open(Db("dbTENDON.mdb"));
+    db::Transaction t(c);
+    for (int st = 0; st <= 2; ++st)
+      for (int n = 0; n <= 9; ++n)
+        c.Execute("INSERT INTO TENDON (TD_CODE, TD_MECODE, TD_STCODE, TD_NUM, TD_FLG, TD_NAME, "
+                  "TD_TENLDSI) VALUES (1, 7, ?, ?, '1', ?, ?)",
+                  {st, n, "T" + std::to_string(st) + "-" + std::to_string(n), 1000 * n});
+    c.Execute("INSERT INTO TENDON (TD_CODE, TD_MECODE, TD_STCODE, TD_NUM) VALUES (1, 8, 0, 0)");
+    t.Commit();
+    ASSERT_EQ(OpenTendonDB(), -1);
+  }
+  void TearDown() override { CloseTendonDB(); }
+  std::string Next() {
+    typTENDONREC r;
+    return ReadNextTendon(r) == 0 ? r.strTdName : "<2>";
+  }
+  std::string Prev() {
+    typTENDONREC r;
+    return ReadPrevTendon(r) == 0 ? r.strTdName : "<2>";
+  }
+};
+
+TEST_F(TendonTest, ExactLookUpLeavesWholeTableCurrent) {
+  EXPECT_EQ(SearchTendon(K(1, 7, 2, 9), K(1, 7, 2, 9), 0), 1);
+  EXPECT_EQ(Next(), "T2-9");
+  EXPECT_EQ(Next(), "");  // (1, 8, 0, 0) follows in key order: a Null name
+  EXPECT_EQ(Next(), "<2>");
+  EXPECT_EQ(Next(), "<2>");
+  EXPECT_EQ(SearchTendon(K(1, 7, 3, 0), K(1, 7, 3, 0), 0), 0);
+}
+
+TEST_F(TendonTest, RangeSearchBoundsEachColumnAndKeepsOrder) {
+  EXPECT_EQ(SearchTendon(K(1, 7, 5, 0), K(1, 7, 6, 9999), 0), 0);
+  EXPECT_EQ(Next(), "<2>");
+
+  EXPECT_EQ(SearchTendon(K(1, 7, 0, 0), K(1, 7, 0, 2), 0), 3);
+  EXPECT_EQ(Next(), "T0-0");
+  EXPECT_EQ(Next(), "T0-1");
+  EXPECT_EQ(Next(), "T0-2");
+  EXPECT_EQ(Next(), "<2>");
+  EXPECT_EQ(Next(), "<2>");
+
+  EXPECT_EQ(SearchTendon(K(1, 7, 0, 0), K(1, 7, 0, 2), 1), 3);
+  EXPECT_EQ(Prev(), "T0-2");
+  EXPECT_EQ(Prev(), "T0-1");
+  EXPECT_EQ(Prev(), "T0-0");
+  EXPECT_EQ(Prev(), "<2>");
+  EXPECT_EQ(SearchTendon(K(1, 7, 0, 0), K(1, 7, 0, 2), 1), 3);
+  EXPECT_EQ(Next(), "T0-2");
+  EXPECT_EQ(Next(), "<2>");
+
+  // Not the run of rows between the two keys: numbers 5 to 8 of each steel type.
+  EXPECT_EQ(SearchTendon(K(1, 7, 0, 5), K(1, 7, 2, 8), 0), 12);
+  std::vector<std::string> got;
+  for (int i = 0; i < 12; ++i) got.push_back(Next());
+  EXPECT_EQ(got.front(), "T0-5");
+  EXPECT_EQ(got[4], "T1-5");
+  EXPECT_EQ(got.back(), "T2-8");
+  // A negative bound is a plain number.
+  EXPECT_EQ(SearchTendon(K(-1, 7, 0, 0), K(1, 7, 0, 0), 0), 1);
+}
+
+TEST_F(TendonTest, WriteAddsOrReplacesAndDeleteMovesOn) {
+  typTENDONREC r;
+  r.Key = K(1, 7, 0, 3);
+  r.strTdFlg = "0";
+  r.strTdName = "差替え";
+  r.lngTdTenLd = {18700, 183000};
+  r.usrTdPlate[9].sngTdNut = 148.5f;
+  r.intTdSaku[4] = 165;
+  r.sngTdSentanLen = 0.5f;
+  EXPECT_EQ(WriteTendon(r), 0);
+  r.Key = K(1, 9, 0, 0);
+  EXPECT_EQ(WriteTendon(r), 0);
+  for (auto key : {K(1, 7, 0, 3), K(1, 9, 0, 0)}) {
+    EXPECT_EQ(SearchTendon(key, key, 0), 1);
+    typTENDONREC back;
+    ASSERT_EQ(ReadNextTendon(back), 0);
+    r.Key = key;
+    EXPECT_EQ(back, r);
+  }
+  EXPECT_EQ(DeleteTendon(K(1, 7, 3, 0)), 0);  // no such row
+
+  // Remove a range: read, delete the row read, read the next.
+  EXPECT_EQ(SearchTendon(K(1, 7, 1, 0), K(1, 7, 1, 3), 0), 4);
+  std::vector<std::string> read;
+  for (int i = 0; i < 4; ++i) {
+    typTENDONREC x;
+    ASSERT_EQ(ReadNextTendon(x), 0);
+    read.push_back(x.strTdName);
+    EXPECT_EQ(DeleteTendon(x.Key), 0);
+  }
+  EXPECT_EQ(read, (std::vector<std::string>{"T1-0", "T1-1", "T1-2", "T1-3"}));
+  EXPECT_EQ(Next(), "T1-4");
+  EXPECT_EQ(SearchTendon(K(1, 7, 1, 0), K(1, 7, 1, 9999), 0), 6);
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(TendonTest, NullColumnsReadAsTheirDefaults) {
+  EXPECT_EQ(SearchTendon(K(1, 8, 0, 0), K(1, 8, 0, 0), 0), 1);
+  typTENDONREC r;
+  r.sngTdSyutyou = 9;
+  ASSERT_EQ(ReadNextTendon(r), 0);
+  EXPECT_EQ(r.strTdFlg, "0");
+  EXPECT_EQ(r.strTdName, "");
+  EXPECT_EQ(r.sngTdSyutyou, 0);
+  EXPECT_EQ(r.Key, K(1, 8, 0, 0));
+}
+
+TEST_F(TendonTest, ValueOutOfRangeFailsTheRead) {
+  CloseTendonDB();
+  Exec("dbTENDON.mdb", "UPDATE TENDON SET TD_REMAIN = 40000 WHERE TD_MECODE = 8");
+  ASSERT_EQ(OpenTendonDB(), -1);
+  EXPECT_EQ(SearchTendon(K(1, 8, 0, 0), K(1, 8, 0, 0), 0), 1);
+  typTENDONREC r;
+  EXPECT_THROW(ReadNextTendon(r), vb::VbError);
+}
+
+TEST_F(CatalogueTest, OpenFailuresAreReported) {
+  ASSERT_EQ(OpenTendonDB(), -1);
+  // Exclusive: a second connection cannot have the file meanwhile.
+  db::Connection other;
+  db::OpenOptions opt;
+  opt.exclusive = true;
+  opt.busyTimeoutMs = 0;
+  bool failed = false;
+  try {
+    other.Open(Db("dbTENDON.mdb"), opt);
+    other.Execute("SELECT 1 FROM TENDON");
+  } catch (const vb::VbError&) {
+    failed = true;
+  }
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(CloseTendonDB(), -1);
+
+  fs::remove(Db("dbNAME.mdb"));
+  EXPECT_EQ(basDB_NAME::OpenNameDB(), 0);
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].title, "ＤＢエラー");
+  EXPECT_NE(boxes.Boxes()[0].prompt.find("ファイル名：" + Db("dbNAME.mdb")), std::string::npos);
+  EXPECT_EQ(boxes.Boxes()[0].prompt.rfind("ＤＢに異常が発生しました。\r\rファイル名：", 0), 0u);
+  EXPECT_EQ(boxes.Boxes()[0].style, msgbox::vbCritical);
+}
+
+struct NameTest : CatalogueTest {
+  void SetUp() override {
+    CatalogueTest::SetUp();
+    Exec("dbNAME.mdb", "DELETE FROM NAME");
+    Exec("dbNAME.mdb",
+         "INSERT INTO NAME (NM_CODE, NM_MECODE, NM_PLATE1, NM_PLATE10, NM_NAT5) "
+         "VALUES (1, 7, 'P1', 'P10', 'N5')");
+    Exec("dbNAME.mdb", "INSERT INTO NAME (NM_CODE, NM_MECODE) VALUES (1, 8)");
+    ASSERT_EQ(basDB_NAME::OpenNameDB(), -1);
+  }
+  void TearDown() override { basDB_NAME::CloseNameDB(); }
+};
+
+TEST_F(NameTest, LookUpsNameColumnsByNumber) {
+  using namespace basDB_NAME;
+  std::string s = "unchanged";
+  EXPECT_EQ(GetPlateName(1, 7, 0, s), -1);
+  EXPECT_EQ(s, "P1");
+  EXPECT_EQ(GetPlateName(1, 7, 9, s), -1);
+  EXPECT_EQ(s, "P10");
+  EXPECT_EQ(GetNutName(1, 7, 4, s), -1);
+  EXPECT_EQ(s, "N5");
+  s = "unchanged";
+  EXPECT_EQ(GetPlateName(1, 9, 0, s), 0);
+  EXPECT_EQ(s, "unchanged");
+  EXPECT_TRUE(boxes.Boxes().empty());
+  EXPECT_EQ(GetPlateName(1, 7, 10, s), -1);  // no such column
+  EXPECT_EQ(GetNutName(1, 8, 0, s), -1);     // Null name
+  EXPECT_EQ(s, "unchanged");
+  EXPECT_EQ(boxes.Boxes().size(), 2u);
+}
+
+TEST_F(NameTest, SearchReadWriteDelete) {
+  using namespace basDB_NAME;
+  EXPECT_EQ(SearchName({1, 7}, {1, 7}), 1);
+  typNAMEREC r;
+  ASSERT_EQ(ReadNextName(r), 0);
+  EXPECT_EQ(r.strNmPlate[0], "P1");
+  EXPECT_EQ(r.strNmPlate[1], "");  // Null
+  ASSERT_EQ(ReadNextName(r), 0);
+  EXPECT_EQ(r.Key, (typNAMEKEY{1, 8}));
+  EXPECT_EQ(ReadNextName(r), 2);
+  EXPECT_EQ(SearchName({1, 0}, {1, 99}), 2);
+  EXPECT_EQ(SearchName({1, 9}, {1, 9}), 0);
+
+  ClearNameRec(r);
+  EXPECT_EQ(r, typNAMEREC{});
+  r.Key = {1, 9};
+  r.strNmNat[9] = "ﾅｯﾄ";
+  EXPECT_EQ(WriteName(r), 0);
+  r.strNmNat[9] = "ナット";
+  EXPECT_EQ(WriteName(r), 0);
+  EXPECT_EQ(SearchName({1, 9}, {1, 9}), 1);
+  typNAMEREC back;
+  ASSERT_EQ(ReadNextName(back), 0);
+  EXPECT_EQ(back, r);
+  EXPECT_EQ(DeleteName({1, 9}), 0);
+  EXPECT_EQ(DeleteName({1, 9}), 0);
+  EXPECT_EQ(SearchName({1, 9}, {1, 9}), 0);
+}
+
+struct TmstTest : CatalogueTest {
+  void TearDown() override { basDB_TMST::CloseTmstDB(); }
+};
+
+TEST_F(TmstTest, NullsWritesAndMissingDisplayColumn) {
+  using namespace basDB_TMST;
+  Exec("dbTMST.mdb", "INSERT INTO TMST (MT_CODE, MT_MECODE, MT_MEDISPNO) VALUES (9, 5, 3)");
+  ASSERT_EQ(OpenTmstDB(), -1);
+  EXPECT_EQ(SearchTmst(9, 5, 9, 5), 1);
+  typTMSTREC r;
+  ASSERT_EQ(ReadNextTmst(r), 0);
+  EXPECT_EQ(r.MT_STA[6].MT_TEITYAKUGU, -1);
+  EXPECT_EQ(r.MT_STA[0].MT_SAKUF, "0");
+  EXPECT_EQ(r.MT_STA[0].MT_TENLD[1], 0);
+  EXPECT_EQ(r.MT_MEDISPNO, 3);
+
+  // A new row keeps the columns the writer leaves out as Null.
+  r.MT_MECODE = 6;
+  r.MT_MENAME = "利用者工法";
+  r.MT_STA[0].MT_TEITYAKUGU = 4;
+  r.MT_VEK = 1;
+  EXPECT_EQ(WriteTmst(r), 0);
+  EXPECT_EQ(SearchTmst(9, 6, 9, 6), 1);
+  typTMSTREC back;
+  ASSERT_EQ(ReadNextTmst(back), 0);
+  EXPECT_EQ(back.MT_MENAME, "利用者工法");
+  EXPECT_EQ(back.MT_STA[0].MT_TEITYAKUGU, -1);
+  EXPECT_EQ(back.MT_VEK, 0);
+  int16_t kind = 77;
+  EXPECT_EQ(GetKakoukou(9, 6, 0, kind), -1);  // Null: a reported database error
+  EXPECT_EQ(kind, 77);
+  EXPECT_EQ(boxes.Boxes().size(), 1u);
+  CloseTmstDB();
+
+  Exec("dbTMST.mdb", "ALTER TABLE TMST DROP COLUMN MT_MEDISPNO");
+  ASSERT_EQ(OpenTmstDB(), -1);
+  EXPECT_EQ(SearchTmst(1, 0, 1, 99), 21);
+  for (int i = 0; i < 21; ++i) {
+    ASSERT_EQ(ReadNextTmst(r), 0);
+    EXPECT_EQ(r.MT_MEDISPNO, r.MT_MECODE);
+  }
+  EXPECT_EQ(ReadNextTmst(r), 2);
+  EXPECT_EQ(ReadNextTmst(r), 2);
+}
+
+TEST_F(TmstTest, LookUpsReplaceTheCurrentRows) {
+  using namespace basDB_TMST;
+  ASSERT_EQ(OpenTmstDB(), -1);
+  int16_t plate = -5, k0 = -5, k3 = -5;
+  std::string me, st;
+  EXPECT_EQ(GetPlateNo(1, 18, 1, plate, me, st), -1);
+  EXPECT_EQ(me, "KPアンカー");
+  EXPECT_EQ(st, "KP6");
+  EXPECT_EQ(GetKakoukou(1, 7, 0, k0), -1);
+  EXPECT_EQ(GetKakoukou(1, 7, 3, k3), -1);
+  EXPECT_EQ(k0, k3);
+  EXPECT_EQ(GetNutNo(7, 7, 0, plate, me, st), 0);
+
+  EXPECT_EQ(SearchTmst(2, 0, 2, 99), 2);
+  EXPECT_EQ(GetTeityakugu(1, 18, 0, k0), -1);
+  typTMSTREC r;
+  ASSERT_EQ(ReadNextTmst(r), 0);  // reads from the look-up's row
+  EXPECT_EQ(r.MT_MECODE, 18);
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The delivered catalogue: method rows at the positions the method search
+// addresses, and tendon loads equal to the public figures of JIS G 3536.
+TEST_F(CatalogueTest, DeliveredCatalogueMatchesPublicTables) {
+  using namespace basDB_TMST;
+  ASSERT_EQ(OpenTmstDB(), -1);
+  int16_t n = SearchTmst(0, 0, 999, 999);
+  ASSERT_GE(n, 33);
+  std::vector<std::pair<int, int>> keys;
+  typTMSTREC r;
+  while (ReadNextTmst(r) == 0) keys.emplace_back(r.MT_CODE, r.MT_MECODE);
+  CloseTmstDB();
+  EXPECT_EQ(keys[0], std::make_pair(1, 0));
+  EXPECT_EQ(keys[18], std::make_pair(1, 18));
+  EXPECT_EQ(keys[22], std::make_pair(2, 1));
+  EXPECT_EQ(keys[27], std::make_pair(3, 4));
+  EXPECT_EQ(keys[29], std::make_pair(4, 1));
+  EXPECT_EQ(keys[31], std::make_pair(5, 1));
+  EXPECT_EQ(keys[32], std::make_pair(9, 0));
+
+  // 7-wire strands SWPR7BL: 12.7 mm 183 kN / 156 kN, 15.2 mm 261 kN / 222 kN
+  // (tensile / 0.2 % proof load); a bundle of n strands carries n times that.
+  struct {
+    int16_t st, num;
+    int32_t tus, tys;
+  } expect[] = {{0, 0, 183000, 156000}, {0, 3, 4 * 183000, 4 * 156000},
+                {1, 0, 261000, 222000}, {1, 6, 7 * 261000, 7 * 222000}};
+  ASSERT_EQ(OpenTendonDB(), -1);
+  for (const auto& e : expect) {
+    auto key = K(1, 18, e.st, e.num);
+    ASSERT_EQ(SearchTendon(key, key, 0), 1);
+    typTENDONREC t;
+    ASSERT_EQ(ReadNextTendon(t), 0);
+    EXPECT_EQ(t.lngTdTenLd[1], e.tus) << t.strTdName;
+    EXPECT_EQ(t.lngTdSurLd[1], e.tys) << t.strTdName;
+  }
+  CloseTendonDB();
+}
+
+}  // namespace
