@@ -1,0 +1,118 @@
+#include "common/geometry/CommonEvent.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/vb/vb.h"
+
+namespace geo {
+double Round15(double v) {
+  if (!std::isfinite(v)) return v;
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.14e", v);
+  return std::strtod(buf, nullptr);
+}
+}  // namespace geo
+
+namespace CommonEvent {
+
+using geo::kHalfPI;
+using geo::kPI;
+using geo::kTwoPI;
+using geo::Round15;
+
+bool IsNearlyEqual(double a, double b, double tolerance) { return std::fabs(a - b) < tolerance; }
+
+bool CompareReal(double lhs, std::string_view op, double rhs) {
+  bool near = IsNearlyEqual(lhs, rhs, kCompareTolerance);
+  if (op == "<=") return lhs < rhs || near;
+  if (op == ">=") return lhs > rhs || near;
+  if (op == ">") return lhs > rhs && !near;
+  if (op == "<") return lhs < rhs && !near;
+  if (op == "=") return near;
+  return false;
+}
+
+namespace {
+
+// Int(CCur(v) * CCur(p)): the product in fixed point, then floored.
+int64_t FloorFixedProduct(double v, double p) {
+  vb::Currency prod = vb::Currency::FromDouble(v) * vb::Currency::FromDouble(p);
+  int64_t q = prod.raw / vb::Currency::kScale;
+  if (prod.raw % vb::Currency::kScale != 0 && prod.raw < 0) --q;
+  return q;
+}
+
+float Directed(float x, int16_t N, bool up) {
+  double p = std::pow(10.0, N);
+  // Below 0.0001 the power is 0 in fixed point and so is the result.
+  if (vb::Currency::FromDouble(p).raw == 0) return 0.0f;
+  double v = static_cast<double>(x);
+  int64_t k = up ? -FloorFixedProduct(-v, p) : FloorFixedProduct(v, p);
+  return static_cast<float>(static_cast<double>(k) / p);
+}
+
+}  // namespace
+
+float RoundUp(float x, int16_t N) { return Directed(x, N, true); }
+float RoundDown(float x, int16_t N) { return Directed(x, N, false); }
+
+double GetAtnAngle(double dy, double dx) {
+  double a;
+  if (dx != 0)
+    a = std::atan(dy / dx);
+  else
+    a = dy > 0 ? kHalfPI : kPI * 3 / 2;
+  if (dx > 0 && dy < 0)
+    a += kTwoPI;
+  else if (dx < 0)
+    a += kPI;
+  return a;
+}
+
+double GetAngle(const typZahyou& A, const typZahyou& B) {
+  return Round15(GetAtnAngle(B.Y - A.Y, B.X - A.X));
+}
+
+double GetLineAngle(const typLine& l) { return Round15(GetAtnAngle(l.Y2 - l.Y1, l.X2 - l.X1)); }
+
+namespace {
+
+bool Between(double v, double a, double b) { return v >= std::fmin(a, b) && v <= std::fmax(a, b); }
+
+bool OnArc(const typSlideArc& arc, const typZahyou& p) {
+  double ang = GetAtnAngle(p.Y - arc.centerY, p.X - arc.centerX);
+  double s = arc.startAngle, e = arc.endAngle;
+  if (s < 0) s += kTwoPI;
+  if (e < 0) e += kTwoPI;
+  if (s < e) return s <= ang && ang <= e;
+  return ang >= s || ang <= e;
+}
+
+}  // namespace
+
+int16_t CrossArcLine(const typSlideArc& arc, const typLine& l, typZahyou& P1, typZahyou& P2) {
+  if (CompareReal(l.X1, "=", l.X2) && CompareReal(l.Y1, "=", l.Y2)) return 0;
+  double dx = l.X2 - l.X1, dy = l.Y2 - l.Y1;
+  double L = Round15(std::sqrt(dx * dx + dy * dy));
+  double xc = arc.centerX, yc = arc.centerY;
+  double h = Round15(std::fabs((yc - l.Y1) * dx / L - (xc - l.X1) * dy / L));
+  if (h > arc.radius) return 0;
+  double c = std::sqrt(arc.radius * arc.radius - h * h);
+  double t = ((yc - l.Y1) * dy + (xc - l.X1) * dx) / L;
+  double fx = l.X1 + dx * t / L, fy = l.Y1 + dy * t / L;
+  typZahyou c1{Round15(fx - c * dx / L), Round15(fy - c * dy / L)};
+  typZahyou c2{Round15(fx + c * dx / L), Round15(fy + c * dy / L)};
+  bool steep = std::fabs(dy) >= std::fabs(dx);
+  auto onSegment = [&](const typZahyou& p) {
+    return steep ? Between(p.Y, l.Y1, l.Y2) : Between(p.X, l.X1, l.X2);
+  };
+  bool first = onSegment(c1) && OnArc(arc, c1);
+  bool second = onSegment(c2) && OnArc(arc, c2);
+  P1 = first ? c1 : c2;
+  P2 = c2;
+  return static_cast<int16_t>((first ? 1 : 0) + (second ? 1 : 0));
+}
+
+}  // namespace CommonEvent
