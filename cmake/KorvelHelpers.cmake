@@ -74,7 +74,7 @@ endfunction()
 
 # korvel_test(name [QT] SOURCES ... [DEPS ...])
 # A GoogleTest program; its cases are registered one by one with ctest.
-# Tests run headless and find the built program folder through KORVEL18_TEST_BIN.
+# Tests run headless; common/testsupport knows the built program folder.
 function(korvel_test name)
   cmake_parse_arguments(A "QT" "" "SOURCES;DEPS" ${ARGN})
   if(A_QT AND NOT KORVEL_WITH_QT)
@@ -98,8 +98,7 @@ function(korvel_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;KORVEL18_TEST_BIN=${KORVEL_BIN_DIR};KORVEL18_SOURCE=${PROJECT_SOURCE_DIR}"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 30)
 endfunction()
 

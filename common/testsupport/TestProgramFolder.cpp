@@ -35,7 +35,7 @@ TempDir::~TempDir() {
 
 TestProgramFolder::TestProgramFolder() {
   const char* bin = std::getenv("KORVEL18_TEST_BIN");
-  if (!bin || !*bin) throw std::runtime_error("KORVEL18_TEST_BIN is not set");
+  if (!bin || !*bin) bin = KORVEL18_TEST_BIN_DEFAULT;
   for (const auto& entry : fs::directory_iterator(bin)) {
     // Only the data folders and settings; executables and libraries stay behind.
     if (entry.is_directory() || entry.path().extension() == ".ini" ||
@@ -60,7 +60,7 @@ TestProgramFolder::~TestProgramFolder() {
 
 fs::path SourceDir() {
   const char* src = std::getenv("KORVEL18_SOURCE");
-  return src ? fs::path(src) : fs::current_path();
+  return fs::path(src && *src ? src : KORVEL18_SOURCE_DEFAULT);
 }
 
 std::string ReadAll(const fs::path& p) {
