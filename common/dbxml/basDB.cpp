@@ -1,0 +1,101 @@
+#include "common/dbxml/basDB.h"
+
+#include <iostream>
+
+#include "platform/system/system.h"
+
+namespace basDB {
+
+namespace {
+
+MessageSink& Sink() {
+  static MessageSink sink;
+  return sink;
+}
+
+void ShowMessage(const std::string& message) {
+  if (Sink())
+    Sink()(message);
+  else
+    std::cerr << message << std::endl;
+}
+
+// The one place where the system's path form becomes a native path.
+std::string DatabasePath(const std::string& path) { return sys::NativePath(path); }
+
+constexpr const char* kRestore[] = {
+    "DELETE FROM UniversalDanmenTBL",
+    "INSERT INTO UniversalDanmenTBL SELECT * FROM BackupUniversalDanmenTBL",
+    "DELETE FROM UniversalFrameTBL",
+    "INSERT INTO UniversalFrameTBL SELECT * FROM BackupUniversalFrameTBL",
+};
+
+}  // namespace
+
+MessageSink SetMessageSink(MessageSink sink) {
+  MessageSink previous = std::move(Sink());
+  Sink() = std::move(sink);
+  return previous;
+}
+
+bool OpenConnection(ConnectionPtr& cnn, const std::string& path) {
+  if (cnn && cnn->IsOpen()) return true;
+  return ConnectJet(cnn, path);
+}
+
+bool ConnectJet(ConnectionPtr& cnn, const std::string& path) {
+  try {
+    cnn = std::make_unique<db::Connection>();
+    cnn->Open(DatabasePath(path));
+    return true;
+  } catch (const vb::VbError& e) {
+    ShowMessage("『データベースに接続できませんでした。』" + e.Description());
+  } catch (const std::exception& e) {
+    ShowMessage(std::string("『データベースに接続できませんでした。』") + e.what());
+  }
+  cnn.reset();
+  return false;
+}
+
+void OpenRecordset(ConnectionPtr& cnn, RecordsetPtr& rs, const std::string& sql, const db::Params& params) {
+  rs = std::make_unique<db::Recordset>();
+  if (!cnn) throw vb::VbError(91, "basDB", "オブジェクト変数または With ブロック変数が設定されていません。");
+  rs->Open(*cnn, sql, params);
+}
+
+void CloseRecordset(RecordsetPtr& rs) {
+  try {
+    if (rs && rs->IsOpen()) rs->Close();
+  } catch (...) {
+  }
+  rs.reset();
+}
+
+void CloseConnection(ConnectionPtr& cnn) {
+  try {
+    if (cnn && cnn->IsOpen()) cnn->Close();
+  } catch (...) {
+  }
+  cnn.reset();
+}
+
+void RestoreUniversalTables() {
+  ConnectionPtr cnn;
+  RecordsetPtr rs;
+  if (!OpenConnection(cnn, sys::GetAppPath() + "\\HanData\\dbHanryoku.mdb")) return;
+  struct Closer {
+    ConnectionPtr& c;
+    RecordsetPtr& r;
+    ~Closer() {
+      CloseRecordset(r);
+      CloseConnection(c);
+    }
+  } closer{cnn, rs};
+  // A DELETE whose INSERT fails must not leave the table empty: all four
+  // statements stand or fall together.
+  db::Transaction trans(*cnn);
+  for (const char* sql : kRestore) OpenRecordset(cnn, rs, sql);
+  trans.Commit();
+}
+
+}  // namespace basDB

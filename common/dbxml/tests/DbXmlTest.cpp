@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "common/dbxml/XMLModule.h"
+#include "common/dbxml/basDB.h"
+#include "common/testsupport/TestProgramFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Captures what basDB would show in a message box.
+class SinkCapture {
+ public:
+  SinkCapture() {
+    previous_ = basDB::SetMessageSink([this](const std::string& m) { messages.push_back(m); });
+  }
+  ~SinkCapture() { basDB::SetMessageSink(previous_); }
+  std::vector<std::string> messages;
+
+ private:
+  basDB::MessageSink previous_;
+};
+
+// "/tmp/x/y" in the system's backslash form.
+std::string Backslashed(const fs::path& p) {
+  std::string s = p.string();
+  for (char& c : s)
+    if (c == '/') c = '\\';
+  return s;
+}
+
+std::string MakeDb(const fs::path& file) {
+  db::Connection c;
+  db::OpenOptions o;
+  o.create = true;
+  c.Open(file.string(), o);
+  c.Execute("CREATE TABLE T (id INTEGER PRIMARY KEY, name TEXT)");
+  c.Execute("INSERT INTO T VALUES (?, ?)", {1, "一"});
+  c.Execute("INSERT INTO T VALUES (?, ?)", {2, "二"});
+  return file.string();
+}
+
+TEST(basDB, ConnectionsOpenReuseAndRelease) {
+  testsupport::TempDir dir;
+  std::string path = MakeDb(dir.Path() / "dbTMST.mdb");
+  SinkCapture sink;
+
+  basDB::ConnectionPtr cnn;
+  ASSERT_TRUE(basDB::OpenConnection(cnn, Backslashed(path)));
+  db::Connection* first = cnn.get();
+  EXPECT_TRUE(basDB::OpenConnection(cnn, "ignored: already open"));
+  EXPECT_EQ(cnn.get(), first);  // kept, not reconnected
+
+  basDB::RecordsetPtr rs;
+  basDB::OpenRecordset(cnn, rs, "SELECT name FROM T WHERE id >= ? ORDER BY id", {1});
+  std::vector<std::string> names;
+  for (; !rs->Eof(); rs->MoveNext()) names.push_back(rs->Fields("name").AsString());
+  EXPECT_EQ(names, (std::vector<std::string>{"一", "二"}));
+  // Action statements go through the same call and leave no open recordset.
+  basDB::OpenRecordset(cnn, rs, "DELETE FROM T WHERE id = ?", {2});
+  EXPECT_FALSE(rs->IsOpen());
+  // Statement errors are the caller's.
+  EXPECT_THROW(basDB::OpenRecordset(cnn, rs, "SELECT * FROM NOSUCH"), vb::VbError);
+
+  basDB::CloseRecordset(rs);
+  EXPECT_EQ(rs, nullptr);
+  basDB::CloseRecordset(rs);  // empty: nothing to do
+  basDB::CloseConnection(cnn);
+  EXPECT_EQ(cnn, nullptr);
+  basDB::CloseConnection(cnn);
+  EXPECT_TRUE(sink.messages.empty());
+
+  // Closed but still held: OpenConnection connects again.
+  cnn = std::make_unique<db::Connection>();
+  EXPECT_TRUE(basDB::OpenConnection(cnn, path));
+  EXPECT_TRUE(cnn->IsOpen());
+}
+
+TEST(basDB, FailedConnectionShowsMessageOnceAndReleases) {
+  testsupport::TempDir dir;
+  SinkCapture sink;
+  basDB::ConnectionPtr cnn = std::make_unique<db::Connection>();
+  std::string missing = (dir.Path() / "nothere.mdb").string();
+  EXPECT_FALSE(basDB::OpenConnection(cnn, missing));
+  EXPECT_EQ(cnn, nullptr);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].rfind("『データベースに接続できませんでした。』ファイル '", 0), 0u) << sink.messages[0];
+  EXPECT_NE(sink.messages[0].find("nothere.mdb"), std::string::npos);
+  EXPECT_FALSE(fs::exists(missing));
+
+  basDB::RecordsetPtr rs;
+  EXPECT_THROW(basDB::OpenRecordset(cnn, rs, "SELECT 1"), vb::VbError);
+}
+
+class Restore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(home_.Path() / "HanData");
+    path_ = (home_.Path() / "HanData" / "dbHanryoku.mdb").string();
+    fs::remove(path_);
+    db::OpenOptions o;
+    o.create = true;
+    conn_.Open(path_, o);
+    for (const char* t : {"UniversalDanmenTBL", "BackupUniversalDanmenTBL"})
+      conn_.Execute(std::string("CREATE TABLE ") + t + " (code INTEGER PRIMARY KEY, name TEXT NOT NULL)");
+    for (const char* t : {"UniversalFrameTBL", "BackupUniversalFrameTBL"})
+      conn_.Execute(std::string("CREATE TABLE ") + t + " (code INTEGER PRIMARY KEY, span REAL NOT NULL)");
+    conn_.Execute("INSERT INTO UniversalDanmenTBL VALUES (1, '利用者の断面')");
+    conn_.Execute("INSERT INTO BackupUniversalDanmenTBL VALUES (1, 'H-300'), (2, 'H-350')");
+    conn_.Execute("INSERT INTO UniversalFrameTBL VALUES (1, 9.5)");
+    conn_.Execute("INSERT INTO BackupUniversalFrameTBL VALUES (1, 2.0), (2, 2.5), (3, 3.0)");
+  }
+
+  std::vector<std::string> Rows(const std::string& table) {
+    db::Recordset r;
+    r.Open(conn_, "SELECT * FROM " + table + " ORDER BY code");
+    std::vector<std::string> v;
+    for (; !r.Eof(); r.MoveNext()) v.push_back(r.Fields(0).AsString() + ":" + r.Fields(1).AsString());
+    return v;
+  }
+
+  testsupport::TestProgramFolder home_;
+  std::string path_;
+  db::Connection conn_;
+};
+
+TEST_F(Restore, CopiesBackupsOverLiveTables) {
+  basDB::RestoreUniversalTables();
+  EXPECT_EQ(Rows("UniversalDanmenTBL"), (std::vector<std::string>{"1:H-300", "2:H-350"}));
+  EXPECT_EQ(Rows("UniversalFrameTBL"), (std::vector<std::string>{"1:2", "2:2.5", "3:3"}));
+}
+
+TEST_F(Restore, FailingInsertLeavesBothTablesAsTheyWere) {
+  // A backup row the live table refuses: the last INSERT fails.
+  conn_.Execute("DROP TABLE BackupUniversalFrameTBL");
+  conn_.Execute("CREATE TABLE BackupUniversalFrameTBL (code INTEGER, span REAL)");
+  conn_.Execute("INSERT INTO BackupUniversalFrameTBL VALUES (1, NULL)");
+  EXPECT_THROW(basDB::RestoreUniversalTables(), vb::VbError);
+  EXPECT_EQ(Rows("UniversalDanmenTBL"), (std::vector<std::string>{"1:利用者の断面"}));
+  EXPECT_EQ(Rows("UniversalFrameTBL"), (std::vector<std::string>{"1:9.5"}));
+  // The connection was let go: the file can be opened for exclusive use.
+  conn_.Close();
+  db::Connection ex;
+  db::OpenOptions o;
+  o.exclusive = true;
+  o.busyTimeoutMs = 0;
+  EXPECT_NO_THROW(ex.Open(path_, o));
+}
+
+TEST_F(Restore, MissingDatabaseShowsTheMessageAndStops) {
+  conn_.Close();
+  fs::remove(path_);
+  SinkCapture sink;
+  EXPECT_NO_THROW(basDB::RestoreUniversalTables());
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].rfind("『データベースに接続できませんでした。』", 0), 0u);
+}
+
+TEST(XMLModule, BuildsElementsAndTextElements) {
+  xml::Document doc;
+  doc.AppendProcessingInstruction("xml", R"(version="1.0" encoding = "shift_jis")");
+  xml::Node docNode = doc.Root();
+  xml::Node root, app;
+  XMLModule::AddElement(doc, docNode, root, "PLIMO_APP_COMMON_DATASTRUCTURE");
+  XMLModule::AddTextElement(doc, root, "FILE_VERSION", "1.00");
+  XMLModule::AddElement(doc, root, app, "APPLICATION");
+  XMLModule::AddTextElement(doc, app, "APP_NAME", "地形");
+  EXPECT_EQ(doc.Xml(),
+            R"(<?xml version="1.0" encoding = "shift_jis"?><PLIMO_APP_COMMON_DATASTRUCTURE>)"
+            R"(<FILE_VERSION>1.00</FILE_VERSION><APPLICATION><APP_NAME>地形</APP_NAME></APPLICATION>)"
+            R"(</PLIMO_APP_COMMON_DATASTRUCTURE>)");
+}
+
+TEST(XMLModule, SplitPath) {
+  struct Case {
+    const char* path;
+    const char* folder;
+    const char* file;
+  } cases[] = {
+      {"  D:\\out\\terrain.xml ", "D:\\out", "terrain.xml"},
+      {"terrain.xml", "", ""},
+      {"", "", ""},
+      {"   ", "", ""},
+      {"\\root.xml", "", "root.xml"},
+      {"D:\\out\\", "D:\\out", ""},
+      {"/home/user/out/terrain.xml", "/home/user/out", "terrain.xml"},
+  };
+  for (const auto& c : cases) {
+    std::string folder = "x", file = "y";
+    XMLModule::SplitPath(c.path, folder, file);
+    EXPECT_EQ(folder, c.folder) << c.path;
+    EXPECT_EQ(file, c.file) << c.path;
+  }
+}
+
+TEST(XMLModule, MakeFolderOfPathCreatesOneLevel) {
+  testsupport::TempDir dir;
+  fs::create_directory(dir.Path() / "out");
+  XMLModule::MakeFolderOfPath(Backslashed(dir.Path() / "out" / "new" / "terrain.xml"));
+  EXPECT_TRUE(fs::is_directory(dir.Path() / "out" / "new"));
+  XMLModule::MakeFolderOfPath(Backslashed(dir.Path() / "out" / "new" / "terrain.xml"));  // exists: fine
+
+  try {
+    XMLModule::MakeFolderOfPath(Backslashed(dir.Path() / "none" / "deeper" / "terrain.xml"));
+    ADD_FAILURE() << "missing parent accepted";
+  } catch (const vb::VbError& e) {
+    EXPECT_EQ(e.Number(), vb::errPathNotFound);
+  }
+  EXPECT_FALSE(fs::exists(dir.Path() / "none"));
+
+  testsupport::WriteAll(dir.Path() / "afile", "x");
+  try {
+    XMLModule::MakeFolderOfPath(Backslashed(dir.Path() / "afile" / "terrain.xml"));
+    ADD_FAILURE() << "a file taken for a folder";
+  } catch (const vb::VbError& e) {
+    EXPECT_EQ(e.Number(), vb::errPathFileAccess);
+  }
+  EXPECT_NO_THROW(XMLModule::MakeFolderOfPath("terrain.xml"));  // no folder part: nothing to do
+}
+
+}  // namespace
