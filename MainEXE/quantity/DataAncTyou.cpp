@@ -1,0 +1,128 @@
+#include "MainEXE/quantity/DataAncTyou.h"
+
+#include "MainEXE/project/PmFileIO.h"
+#include "MainEXE/project/SerzData.h"
+
+namespace {
+
+double Round3(double v) {
+  if (v == vb::kNotEnteredDbl) return v;
+  return vb::Val(vb::Format(v, "0.000"));
+}
+
+}  // namespace
+
+void CDataAncTyouItem::InitData() {
+  AncName.clear();
+  AncHonsuu = vb::kNotEnteredInt;
+  HanPlateAtusa = vb::kNotEnteredDbl;
+  sakukou_.assign(kSoilClasses, vb::kNotEnteredDbl);
+  Bikou.clear();
+  Grout = vb::kNotEnteredDbl;
+}
+
+double CDataAncTyouItem::SakukouAt(int position) const {
+  if (position < 1 || position > static_cast<int>(sakukou_.size())) return vb::kNotEnteredDbl;
+  return sakukou_[static_cast<size_t>(position - 1)];
+}
+
+void CDataAncTyouItem::SetSakukouList(double value, int position) {
+  std::vector<double> fresh(sakukou_.size());
+  for (size_t i = 0; i < sakukou_.size(); ++i)
+    fresh[i] = static_cast<int>(i) + 1 == position ? value : Round3(sakukou_[i]);
+  sakukou_ = std::move(fresh);
+}
+
+double CDataAncTyouItem::SakukouTyou() const {
+  double sum = vb::kNotEnteredDbl;
+  for (double v : sakukou_) {
+    if (v == vb::kNotEnteredDbl) continue;
+    if (sum == vb::kNotEnteredDbl) sum = 0;
+    sum += v;
+  }
+  return sum;
+}
+
+double CDataAncTyouItem::AnchorTyou() const {
+  if (HanPlateAtusa == vb::kNotEnteredDbl) return 0;
+  return SakukouTyou() + HanPlateAtusa;
+}
+
+double CDataAncTyouItem::TendonTyou(double yotyou) const {
+  return HanPlateAtusa + SakukouTyou() + yotyou;
+}
+
+std::string CDataAncTyouItem::GetAncName() const {
+  if (!AncName.empty()) return AncName;
+  return "L=" + vb::Format(AnchorTyou(), "0.000") + "m";
+}
+
+bool CDataAncTyouItem::CheckModify(const CDataAncTyouItem& o) const {
+  return AncName != o.AncName || AncHonsuu != o.AncHonsuu || HanPlateAtusa != o.HanPlateAtusa ||
+         sakukou_ != o.sakukou_ || Bikou != o.Bikou || Grout != o.Grout;
+}
+
+void CDataAncTyouItem::Serialize(CDataAncTyouItem& row, vb::BinFile& f, bool loading,
+                                 float) const {
+  if (!loading) {
+    PutFileStr(f, row.AncName);
+    f.PutInt(row.AncHonsuu);
+    f.PutDbl(row.HanPlateAtusa);
+    if (row.sakukou_.size() > 32767)
+      throw vb::VbError(vb::errOverflow, "CDataAncTyouItem", "オーバーフローしました。");
+    f.PutInt(static_cast<int16_t>(row.sakukou_.size()));
+    for (double v : row.sakukou_) f.PutDbl(v);
+    PutFileStr(f, row.Bikou);
+    return;
+  }
+  const uint64_t start = f.Pos();
+  try {
+    CDataAncTyouItem tmp;
+    tmp.AncName = GetFileStr(f);
+    tmp.AncHonsuu = f.GetInt();
+    tmp.HanPlateAtusa = f.GetDbl();
+    const int16_t k = f.GetInt();
+    if (k < 0 || static_cast<uint64_t>(k) * 8 > f.BytesLeft())
+      throw vb::VbError(vb::errPastEndOfFile, "CDataAncTyouItem",
+                        "ファイルの終わりを越えて読み込もうとしました。");
+    tmp.sakukou_.resize(static_cast<size_t>(k));
+    for (double& v : tmp.sakukou_) v = f.GetDbl();
+    tmp.Bikou = GetFileStr(f);
+    row = std::move(tmp);
+  } catch (...) {
+    f.Seek(start);
+    throw;
+  }
+}
+
+int16_t CDataAncTyouList::TotalAncHonsuu() const {
+  int32_t total = 0;
+  for (const auto& row : items_) {
+    if (row->AncHonsuu == vb::kNotEnteredInt) continue;
+    total += row->AncHonsuu;
+    if (total > 32767 || total < -32768)
+      throw vb::VbError(vb::errOverflow, "CDataAncTyouList", "オーバーフローしました。");
+  }
+  return static_cast<int16_t>(total);
+}
+
+void CDataAncTyouList::Serialize(CDataAncTyouList& list, vb::BinFile& f, bool loading,
+                                 float version) const {
+  CDataAncTyouItem rowSerz;
+  if (!loading) {
+    f.PutLng(list.count());
+    for (int i = 1; i <= list.count(); ++i) rowSerz.Serialize(*list.item(i), f, false, version);
+    return;
+  }
+  const uint64_t start = f.Pos();
+  try {
+    CDataAncTyouList tmp;
+    // The smallest row: two empty texts, the count, the thickness and k.
+    const int32_t m = ReadListCount(f, 16, "CDataAncTyouList");
+    for (int32_t i = 0; i < m; ++i) rowSerz.Serialize(*tmp.AddNew(), f, true, version);
+    list = std::move(tmp);
+  } catch (...) {
+    f.Seek(start);
+    throw;
+  }
+}

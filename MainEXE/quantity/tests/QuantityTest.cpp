@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include "MainEXE/quantity/DataSuuryouJyouken.h"
+#include "common/testsupport/TestProgramFolder.h"
+
+using testsupport::ReadAll;
+using testsupport::TempDir;
+using testsupport::WriteAll;
+using vb::BinFile;
+
+namespace {
+
+std::string Le(const void* p, size_t n) { return std::string(static_cast<const char*>(p), n); }
+std::string I(int16_t v) { return Le(&v, 2); }
+std::string L(int32_t v) { return Le(&v, 4); }
+std::string S(float v) { return Le(&v, 4); }
+std::string D(double v) { return Le(&v, 8); }
+
+bool FormatReady() { return vb::Format(1.23456, "0.000") == "1.235"; }
+
+std::shared_ptr<CDataAncTyouItem> Row(int16_t n, std::vector<double> lens, double thick = -1e308) {
+  auto r = std::make_shared<CDataAncTyouItem>();
+  r->AncHonsuu = n;
+  r->SetSakukouList(std::move(lens));
+  r->HanPlateAtusa = thick;
+  return r;
+}
+
+// A record with a value other than its default in every stored field.
+CDataSuuryouJyouken Filled() {
+  CDataSuuryouJyouken q;
+  q.KouzaiIndex = 1, q.KouhouIndex = 2, q.KikakuIndex = 3, q.YobinaIndex = 4;
+  q.Td = 512.5f, q.yotyou = 1.2, q.La = 4.5, q.fai = 135, q.PlateHaba = 250, q.PlateAtusa = 32;
+  q.Sakukoutype = 1, q.IsBousyoku = 0, q.BousyokuType = 2, q.KumitateType = 1;
+  q.TeityakuMethodType = 0, q.IsDaiza = 0, q.LossRitu = 0.3f, q.Isetu = 2, q.Ashiba = 150.5f;
+  q.SEEEKousoku = 1, q.SSLExtention = 3, q.HanryokuType = 2, q.RSITyuunyuuType = 0;
+  q.SSLHeisoutyou = 0.75, q.PrintSoukatu = 0, q.IsIsetu = 0, q.IsAshiba = 0, q.SyousaiInfo = -1;
+  q.InputType = 0, q.InputAddString = "号", q.IchiranHeaderType = 0, q.KusabiKousokugutyou = 0.6;
+  auto r = Row(10, {3.0, -1e308, -1e308, 2.5, -1e308}, 0.5);
+  r->AncName = "A タイプ";
+  r->Bikou = "備考";
+  q.AnctyouList->Add(r);
+  q.AnctyouList->Add(Row(5, {1, 2, 3, 4, 5}));
+  return q;
+}
+
+struct QuantityFileTest : ::testing::Test {
+  TempDir dir;
+  std::string path = (dir.Path() / "q.bin").string();
+  std::string Bytes(CDataSuuryouJyouken& q) {
+    {
+      BinFile f(path, BinFile::Mode::Write);
+      q.Serialize(q, f, false, 0);
+      f.Close();
+    }
+    return ReadAll(path);
+  }
+  CDataSuuryouJyouken Back(const std::string& bytes, float version) {
+    WriteAll(path, bytes);
+    BinFile f(path, BinFile::Mode::Read);
+    CDataSuuryouJyouken r;
+    r.Serialize(r, f, true, version);
+    EXPECT_TRUE(f.AtEnd());
+    return r;
+  }
+};
+
+TEST(CDataAncTyouItemTest, NewRowAndLengths) {
+  CDataAncTyouItem r;
+  EXPECT_EQ(r.SakukouList(), std::vector<double>(5, -1e308));
+  EXPECT_EQ(r.SakukouTyou(), -1e308);
+  EXPECT_EQ(r.AnchorTyou(), 0.0);
+  EXPECT_EQ(r.Grout, -1e308);
+  EXPECT_EQ(r.AncHonsuu, -32768);
+  auto s = Row(1, {3.0, -1e308, -1e308, 2.5, -1e308}, 0.5);
+  EXPECT_EQ(s->SakukouTyou(), 5.5);
+  EXPECT_EQ(s->AnchorTyou(), 6.0);
+  EXPECT_DOUBLE_EQ(s->TendonTyou(1.2), 7.2);
+  auto t = Row(1, std::vector<double>(5, -1e308), 0.5);
+  EXPECT_EQ(t->AnchorTyou(), -1e308);  // -1e308 + 0.5 stays -1e308
+  if (!FormatReady()) GTEST_SKIP() << "vb::Format not available yet";
+  EXPECT_EQ(r.GetAncName(), "L=0.000m");
+  EXPECT_EQ(s->GetAncName(), "L=6.000m");
+  s->AncName = "B";
+  EXPECT_EQ(s->GetAncName(), "B");
+}
+
+TEST(CDataAncTyouItemTest, SetOneLengthRoundsTheOthers) {
+  if (!FormatReady()) GTEST_SKIP() << "vb::Format not available yet";
+  auto r = Row(1, {1.23456, 0.5, -1e308, -1e308, -1e308});
+  r->SetSakukouList(2.34567, 2);
+  EXPECT_EQ(r->SakukouList(), (std::vector<double>{1.235, 2.34567, -1e308, -1e308, -1e308}));
+  r->SetSakukouList(9.87654, 0);
+  EXPECT_EQ(r->SakukouList(), (std::vector<double>{1.235, 2.346, -1e308, -1e308, -1e308}));
+}
+
+TEST(CDataAncTyouListTest, TotalsAndComparison) {
+  CDataAncTyouList l;
+  l.Add(Row(10, {1}));
+  l.Add(Row(-32768, {1}));
+  l.Add(Row(5, {1}));
+  EXPECT_EQ(l.TotalAncHonsuu(), 15);
+  CDataAncTyouList c;
+  c.Copy(l);
+  EXPECT_FALSE(c.CheckModify(l));
+  c.item(3)->SetSakukouList({1, 2});
+  EXPECT_TRUE(c.CheckModify(l));
+  CDataAncTyouList big;
+  big.Add(Row(30000, {1}));
+  big.Add(Row(3000, {1}));
+  EXPECT_THROW(big.TotalAncHonsuu(), vb::VbError);
+}
+
+TEST(CDataSuuryouJyoukenTest, NewRecordDefaults) {
+  CDataSuuryouJyouken q;
+  EXPECT_EQ(q.KouzaiIndex, -1);
+  EXPECT_EQ(q.KouhouIndex, -1);
+  EXPECT_EQ(q.KikakuIndex, -1);
+  EXPECT_EQ(q.YobinaIndex, -1);
+  EXPECT_EQ(q.Td, -1e38f);
+  for (double v : {q.yotyou, q.La, q.fai, q.PlateHaba, q.PlateAtusa, q.SSLHeisoutyou,
+                   q.KusabiKousokugutyou})
+    EXPECT_EQ(v, -1e308);
+  EXPECT_EQ(q.LossRitu, 2.2f);
+  EXPECT_EQ(q.Isetu, -1e38f);
+  EXPECT_EQ(q.IsBousyoku, -1);
+  EXPECT_EQ(q.IsDaiza, -1);
+  EXPECT_EQ(q.SSLExtention, -32768);
+  EXPECT_EQ(q.RSITyuunyuuType, 1);
+  EXPECT_EQ(q.InputType, 1);
+  EXPECT_EQ(q.IchiranHeaderType, 1);
+  EXPECT_EQ(q.InputAddString, " タイプ");
+  EXPECT_EQ(q.SyousaiInfo, 0);
+  EXPECT_EQ(q.PrintSoukatu, -1);
+  EXPECT_EQ(q.AnctyouList->count(), 0);
+  EXPECT_EQ(q.TotalGrout(), -1e308);
+  EXPECT_EQ(q.TotalSakukouTyou(), -1e308);
+  EXPECT_EQ(q.TotalSakukouTyouDoshitu(1), -1e308);
+  EXPECT_EQ(q.TotalAncHonsuu(), 0.0);
+}
+
+TEST(CDataSuuryouJyoukenTest, TotalsOverRows) {
+  CDataSuuryouJyouken q;
+  auto a = Row(10, {3.0, -1e308, -1e308, 2.5, -1e308});
+  a->Grout = 0.25;
+  q.AnctyouList->Add(a);
+  q.AnctyouList->Add(Row(4, {1.0, 2.0, -1e308, -1e308, -1e308}));
+  q.AnctyouList->Add(Row(7, std::vector<double>(5, -1e308)));
+  EXPECT_EQ(q.TotalGrout(), 2.5);                     // only the row with grout
+  EXPECT_EQ(q.TotalSakukouTyou(), 5.5 * 10 + 3.0 * 4);  // the empty row does not count
+  EXPECT_EQ(q.TotalSakukouTyouDoshitu(1), 3.0 * 10 + 1.0 * 4);
+  EXPECT_EQ(q.TotalSakukouTyouDoshitu(2), 2.0 * 4);
+  EXPECT_EQ(q.TotalSakukouTyouDoshitu(3), -1e308);
+  EXPECT_EQ(q.TotalAncHonsuu(), 21.0);
+}
+
+TEST(CDataSuuryouJyoukenTest, CopyAndCheckModify) {
+  CDataSuuryouJyouken q = Filled();
+  q.kouzai = "ＰＣ鋼より線";
+  CDataSuuryouJyouken c;
+  c.Copy(q);
+  EXPECT_FALSE(c.CheckModify(q));
+  EXPECT_NE(c.AnctyouList, q.AnctyouList);
+  EXPECT_NE(c.AnctyouList->item(1), q.AnctyouList->item(1));
+  c.LossRitu = 2.2f;
+  EXPECT_TRUE(c.CheckModify(q));
+  c.LossRitu = q.LossRitu;
+  c.AnctyouList->item(2)->SetSakukouList({1, 2, 3, 4, 6});
+  EXPECT_TRUE(c.CheckModify(q));
+  CDataSuuryouJyouken d(q);
+  d.Yobina = "x";
+  EXPECT_TRUE(d.CheckModify(q));
+}
+
+TEST_F(QuantityFileTest, NewRecordBlockAsWrittenByHand) {
+  CDataSuuryouJyouken q;
+  // " タイプ" in CP932: 20 83 5E 83 43 83 76
+  const std::string expect =
+      I(-1) + I(-1) + I(-1) + I(-1) + S(-1e38f) + D(-1e308) + D(-1e308) + D(-1e308) +
+      D(-1e308) + D(-1e308) + I(-1) + I(-1) + I(-1) + I(-1) + I(-1) + I(-1) + S(2.2f) +
+      S(-1e38f) + S(-1e38f) + I(0) + I(-32768) + D(-1e308) + I(-1) + I(1) + I(-1) + I(-1) +
+      I(-1) + I(0) + I(1) + I(7) + "\x20\x83\x5E\x83\x43\x83\x76" + I(1) + D(-1e308) + L(0);
+  ASSERT_EQ(expect.size(), 118u + 7u);
+  EXPECT_EQ(Bytes(q), expect);
+}
+
+TEST_F(QuantityFileTest, RowLayoutAsWrittenByHand) {
+  CDataSuuryouJyouken q;
+  q.InputAddString = "";
+  auto r = Row(3, {1.5, -1e308, -1e308, -1e308, 2.0}, 0.25);
+  q.AnctyouList->Add(r);
+  const std::string bytes = Bytes(q);
+  const std::string row = I(0) + I(3) + D(0.25) + I(5) + D(1.5) + D(-1e308) + D(-1e308) +
+                          D(-1e308) + D(2.0) + I(0);
+  ASSERT_EQ(row.size(), 56u);
+  EXPECT_EQ(bytes.substr(118 - 4), L(1) + row);
+}
+
+TEST_F(QuantityFileTest, RoundTripOfEveryStoredField) {
+  CDataSuuryouJyouken q = Filled();
+  q.AnctyouList->item(1)->Grout = 0.5;
+  q.kouhou = "名前";
+  const CDataSuuryouJyouken back = Back(Bytes(q), 18.002f);
+  EXPECT_EQ(back.kouhou, "");                         // names are not stored
+  EXPECT_EQ(back.AnctyouList->item(1)->Grout, -1e308);  // nor the grout
+  CDataSuuryouJyouken expect = q;
+  expect.kouhou = "";
+  expect.AnctyouList->item(1)->Grout = -1e308;
+  EXPECT_FALSE(back.CheckModify(expect));
+}
+
+TEST_F(QuantityFileTest, OlderVersionsLackTheirOptionalFields) {
+  CDataSuuryouJyouken q = Filled();
+  const std::string full = Bytes(q);
+  // Offsets of the current layout: 60 TeityakuMethodType, 62 IsDaiza,
+  // 106 + n KusabiKousokugutyou ("号" n = 2).
+  const size_t n = 2;
+  auto without = [&](bool teityaku, bool daiza, bool kusabi) {
+    std::string b = full.substr(0, 60);
+    if (teityaku) b += full.substr(60, 2);
+    if (daiza) b += full.substr(62, 2);
+    b += full.substr(64, 106 + n - 64);
+    if (kusabi) b += full.substr(106 + n, 8);
+    b += full.substr(114 + n);
+    return b;
+  };
+  CDataSuuryouJyouken v11 = Back(without(false, false, false), 11.02f);
+  EXPECT_EQ(v11.TeityakuMethodType, -1);
+  EXPECT_EQ(v11.IsDaiza, 1);
+  EXPECT_EQ(v11.KusabiKousokugutyou, -1e308);
+  EXPECT_EQ(v11.LossRitu, 0.3f);
+  EXPECT_EQ(v11.AnctyouList->count(), 2);
+  CDataSuuryouJyouken v13 = Back(without(true, false, false), 13.0f);
+  EXPECT_EQ(v13.TeityakuMethodType, 0);
+  EXPECT_EQ(v13.IsDaiza, 1);
+  EXPECT_EQ(v13.KusabiKousokugutyou, -1e308);
+  CDataSuuryouJyouken v13002 = Back(without(true, false, true), 13.002f);
+  EXPECT_EQ(v13002.KusabiKousokugutyou, 0.6);
+  EXPECT_EQ(v13002.IsDaiza, 1);
+  CDataSuuryouJyouken v1401 = Back(full, 14.01f);
+  EXPECT_EQ(v1401.IsDaiza, 0);
+  EXPECT_EQ(v1401.KusabiKousokugutyou, 0.6);
+}
+
+TEST_F(QuantityFileTest, DamagedBlockFailsAndLeavesTheRecord) {
+  CDataSuuryouJyouken q = Filled();
+  const std::string full = Bytes(q);
+  std::string badCount = full.substr(0, 114 + 2) + L(40000);
+  std::string badLengths = full;
+  // First row's k (offset 118 + n + 2 + a + 2 + 8) made negative.
+  const size_t a = vb::ToCP932("A タイプ").size();
+  const size_t kAt = 118 + 2 + 2 + a + 2 + 8;
+  badLengths[kAt] = '\xFF';
+  badLengths[kAt + 1] = '\xFF';
+  for (const std::string& bytes : {full.substr(0, 50), full.substr(0, full.size() - 1), badCount, badLengths}) {
+    WriteAll(path, bytes);
+    BinFile f(path, BinFile::Mode::Read);
+    CDataSuuryouJyouken target;
+    target.La = 9.5;
+    target.AnctyouList->Add(Row(1, {1}));
+    EXPECT_THROW(target.Serialize(target, f, true, 18.002f), vb::VbError);
+    EXPECT_EQ(f.Pos(), 0u);
+    EXPECT_EQ(target.La, 9.5);
+    EXPECT_EQ(target.AnctyouList->count(), 1);
+  }
+}
+
+}  // namespace
