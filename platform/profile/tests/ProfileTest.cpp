@@ -15,6 +15,12 @@ using testsupport::WriteAll;
 
 namespace {
 
+// A byte string literal with its NULs.
+template <size_t N>
+std::string Bytes(const char (&s)[N]) {
+  return std::string(s, N - 1);
+}
+
 // CP932 bytes: τ 83 D1, α 83 BF, ア 83 41, ヂ 83 61 (trail byte 'a'), イ 83 43.
 const std::string kFixture =
     "; settings\r\n"
@@ -235,12 +241,12 @@ TEST(ProfileErrors, ErrnoMapping) {
 
 TEST_F(ProfileTest, DamagedFilesAreReadSanely) {
   // NUL ends what a line says; a header without "]" names the rest of the line.
-  WriteAll(path, std::string("[A\r\nk=v\0junk\r\n[B]\0x\r\nn\0=1\r\n", 31));
+  WriteAll(path, Bytes("[A\r\nk=v\0junk\r\n[B]\0x\r\nn\0=1\r\n"));
   EXPECT_EQ(Get("A", "k"), "v");
   EXPECT_EQ(Get("B", "n", "def"), "def");
   ASSERT_TRUE(profile::WritePrivateProfileString("A", "z", "1", path));
   // Untouched lines keep their bytes, NULs included.
-  EXPECT_NE(ReadAll(path).find(std::string("k=v\0junk\r\nz=1\r\n", 15)), std::string::npos);
+  EXPECT_NE(ReadAll(path).find(Bytes("k=v\0junk\r\nz=1\r\n")), std::string::npos);
 
   std::string longLine = "[L]\r\nk=" + std::string(1 << 20, 'x') + "\r\n";
   WriteAll(path, longLine);
