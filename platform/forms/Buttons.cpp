@@ -1,11 +1,10 @@
 #include "platform/forms/Buttons.h"
 
+#include <QtGui/QMouseEvent>
+#include <filesystem>
+
 #include "platform/forms/InputBoxes.h"
 #include "platform/system/system.h"
-
-#include <QtGui/QMouseEvent>
-
-#include <filesystem>
 
 namespace forms {
 
@@ -57,9 +56,10 @@ FlatButton::FlatButton(QWidget* parent, const QString& name, const QString& capt
   setText(caption);
   setAutoRaise(true);
   setCursor(Qt::PointingHandCursor);
-  setStyleSheet(QStringLiteral("QToolButton { color: #d00000; border: none; text-decoration: underline; }"
-                               "QToolButton:hover { color: #ff2020; }"
-                               "QToolButton:disabled { color: gray; }"));
+  setStyleSheet(
+      QStringLiteral("QToolButton { color: #d00000; border: none; text-decoration: underline; }"
+                     "QToolButton:hover { color: #ff2020; }"
+                     "QToolButton:disabled { color: gray; }"));
   connect(this, &QToolButton::clicked, this, [this] {
     emit Click();
     if (!page_.isEmpty()) OpenHelpPage(page_);

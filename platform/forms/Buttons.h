@@ -3,7 +3,6 @@
 
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
-
 #include <functional>
 
 namespace forms {

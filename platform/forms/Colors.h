@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QtGui/QColor>
-
 #include <cstdint>
 
 namespace forms {

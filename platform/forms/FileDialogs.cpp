@@ -1,11 +1,10 @@
 #include "platform/forms/FileDialogs.h"
 
+#include <QtWidgets/QFileDialog>
+#include <deque>
+
 #include "platform/forms/Modal.h"
 #include "platform/vb/vb.h"
-
-#include <QtWidgets/QFileDialog>
-
-#include <deque>
 
 namespace forms {
 
@@ -41,20 +40,25 @@ QStringList ConvertFilterList(const QString& vbFilter) {
   return out;
 }
 
-QString ConvertFilter(const QString& vbFilter) { return ConvertFilterList(vbFilter).join(QStringLiteral(";;")); }
+QString ConvertFilter(const QString& vbFilter) {
+  return ConvertFilterList(vbFilter).join(QStringLiteral(";;"));
+}
 
 std::optional<QString> ShowFileDialog(QWidget* owner, const FileDialogRequest& r) {
   FileDialogState& st = State();
   if (st.scripted) {
     if (st.answers.empty()) {
-      testing::FailUnscripted(QStringLiteral("file dialog \"%1\" shown with no scripted answer left").arg(r.title));
+      testing::FailUnscripted(
+          QStringLiteral("file dialog \"%1\" shown with no scripted answer left").arg(r.title));
     }
     std::optional<QString> a = st.answers.front();
     st.answers.pop_front();
     st.shown.push_back({r, a});
     return a;
   }
-  if (IsHeadless()) testing::FailUnscripted(QStringLiteral("file dialog \"%1\" shown headless without a script").arg(r.title));
+  if (IsHeadless())
+    testing::FailUnscripted(
+        QStringLiteral("file dialog \"%1\" shown headless without a script").arg(r.title));
 
   QFileDialog d(owner, r.title);
   d.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -5,7 +5,6 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
-
 #include <optional>
 #include <vector>
 
@@ -37,8 +36,8 @@ struct FileDialogRequest {
   QString filter;       // original syntax
   int filterIndex = 1;  // from 1
   QString initDir;
-  QString fileName;     // proposed name or path
-  QString defaultExt;   // without dot
+  QString fileName;    // proposed name or path
+  QString defaultExt;  // without dot
   int flags = 0;
 };
 

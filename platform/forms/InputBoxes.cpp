@@ -1,14 +1,13 @@
 #include "platform/forms/InputBoxes.h"
 
-#include "platform/forms/Colors.h"
-#include "platform/vb/vb.h"
-
 #include <QtCore/QTimer>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QValidator>
-
 #include <cmath>
+
+#include "platform/forms/Colors.h"
+#include "platform/vb/vb.h"
 
 namespace forms {
 
@@ -54,9 +53,7 @@ InputBoxBase::InputBoxBase(QWidget* parent, const QString& name) : QLineEdit(par
   ApplyColors();
 }
 
-int InputBoxBase::SelStart() const {
-  return hasSelectedText() ? selectionStart() : cursorPosition();
-}
+int InputBoxBase::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 
 void InputBoxBase::SetSelStart(int pos) {
   deselect();
@@ -149,9 +146,8 @@ void InputBoxBase::focusOutEvent(QFocusEvent* e) {
     return;
   }
   const Qt::FocusReason r = e->reason();
-  const bool leaves = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason ||
-                      r == Qt::MouseFocusReason || r == Qt::ShortcutFocusReason ||
-                      r == Qt::OtherFocusReason;
+  const bool leaves = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
+                      r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason;
   CommitEdit();
   if (leaves && !RunValidate()) {
     g_refusedValidation = true;
@@ -216,8 +212,10 @@ int NumberBox::PatternDecimals(const QString& pattern) {
   int n = 0;
   for (int i = dot + 1; i < first.size(); ++i) {
     const QChar c = first[i];
-    if (c == u'0' || c == u'#') ++n;
-    else if (c == u'E' || c == u'e' || c == u'%') break;
+    if (c == u'0' || c == u'#')
+      ++n;
+    else if (c == u'E' || c == u'e' || c == u'%')
+      break;
   }
   return n;
 }

@@ -3,12 +3,11 @@
 // with the Windows key code, GotFocus, LostFocus and Validate(cancel).
 #pragma once
 
-#include "platform/forms/Keys.h"
-
 #include <QtWidgets/QLineEdit>
-
 #include <cstdint>
 #include <optional>
+
+#include "platform/forms/Keys.h"
 
 namespace forms {
 

@@ -13,33 +13,58 @@ int VbKeyCode(const QKeyEvent& e) {
   if (k >= Qt::Key_A && k <= Qt::Key_Z) return vbKeyA + (k - Qt::Key_A);
   if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return vbKeyF1 + (k - Qt::Key_F1);
   switch (k) {
-    case Qt::Key_Backspace: return vbKeyBack;
+    case Qt::Key_Backspace:
+      return vbKeyBack;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return vbKeyTab;
+    case Qt::Key_Backtab:
+      return vbKeyTab;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return vbKeyReturn;
-    case Qt::Key_Shift: return vbKeyShift;
-    case Qt::Key_Control: return vbKeyControl;
-    case Qt::Key_Alt: return vbKeyMenu;
-    case Qt::Key_Escape: return vbKeyEscape;
-    case Qt::Key_Space: return vbKeySpace;
-    case Qt::Key_PageUp: return vbKeyPageUp;
-    case Qt::Key_PageDown: return vbKeyPageDown;
-    case Qt::Key_End: return vbKeyEnd;
-    case Qt::Key_Home: return vbKeyHome;
-    case Qt::Key_Left: return vbKeyLeft;
-    case Qt::Key_Up: return vbKeyUp;
-    case Qt::Key_Right: return vbKeyRight;
-    case Qt::Key_Down: return vbKeyDown;
-    case Qt::Key_Insert: return vbKeyInsert;
-    case Qt::Key_Delete: return vbKeyDelete;
-    case Qt::Key_Minus: return keypad ? 109 : 189;
-    case Qt::Key_Period: return keypad ? 110 : 190;
-    case Qt::Key_Comma: return 188;
-    case Qt::Key_Plus: return keypad ? 107 : 187;
-    case Qt::Key_Asterisk: return 106;
-    case Qt::Key_Slash: return keypad ? 111 : 191;
-    default: return 0;
+    case Qt::Key_Enter:
+      return vbKeyReturn;
+    case Qt::Key_Shift:
+      return vbKeyShift;
+    case Qt::Key_Control:
+      return vbKeyControl;
+    case Qt::Key_Alt:
+      return vbKeyMenu;
+    case Qt::Key_Escape:
+      return vbKeyEscape;
+    case Qt::Key_Space:
+      return vbKeySpace;
+    case Qt::Key_PageUp:
+      return vbKeyPageUp;
+    case Qt::Key_PageDown:
+      return vbKeyPageDown;
+    case Qt::Key_End:
+      return vbKeyEnd;
+    case Qt::Key_Home:
+      return vbKeyHome;
+    case Qt::Key_Left:
+      return vbKeyLeft;
+    case Qt::Key_Up:
+      return vbKeyUp;
+    case Qt::Key_Right:
+      return vbKeyRight;
+    case Qt::Key_Down:
+      return vbKeyDown;
+    case Qt::Key_Insert:
+      return vbKeyInsert;
+    case Qt::Key_Delete:
+      return vbKeyDelete;
+    case Qt::Key_Minus:
+      return keypad ? 109 : 189;
+    case Qt::Key_Period:
+      return keypad ? 110 : 190;
+    case Qt::Key_Comma:
+      return 188;
+    case Qt::Key_Plus:
+      return keypad ? 107 : 187;
+    case Qt::Key_Asterisk:
+      return 106;
+    case Qt::Key_Slash:
+      return keypad ? 111 : 191;
+    default:
+      return 0;
   }
 }
 

@@ -1,7 +1,5 @@
 #include "platform/forms/Modal.h"
 
-#include "platform/forms/InputBoxes.h"
-
 #include <QtCore/QPointer>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
@@ -10,12 +8,13 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <stdexcept>
+
+#include "platform/forms/InputBoxes.h"
 
 namespace forms {
 
@@ -47,7 +46,9 @@ int ExecModal(QDialog* dialog) {
   ModalState& st = State();
   ++st.shown;
   if (st.hooks.empty()) {
-    if (IsHeadless()) testing::FailUnscripted(QStringLiteral("modal window %1 shown without a test hook").arg(Describe(dialog)));
+    if (IsHeadless())
+      testing::FailUnscripted(
+          QStringLiteral("modal window %1 shown without a test hook").arg(Describe(dialog)));
     return dialog->exec();
   }
   testing::ModalHook hook = std::move(st.hooks.front());
@@ -64,7 +65,8 @@ int ExecModal(QDialog* dialog) {
   });
   const QString what = Describe(dialog);
   const int r = dialog->exec();
-  if (leftOpen) testing::FailUnscripted(QStringLiteral("modal window %1 was left open by its test hook").arg(what));
+  if (leftOpen)
+    testing::FailUnscripted(QStringLiteral("modal window %1 was left open by its test hook").arg(what));
   return r;
 }
 
@@ -82,8 +84,8 @@ TwipPoint CenterOnOwnerTwips(int32_t widthTw, int32_t heightTw, int32_t ownerLef
 
 namespace {
 void FixedDialogStyle(QDialog* d) {
-  d->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  d->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                    Qt::MSWindowsFixedSizeDialogHint);
   d->setSizeGripEnabled(false);
 }
 }  // namespace
@@ -183,7 +185,9 @@ void Click(QAbstractButton* button) {
   button->click();
 }
 
-void Click(QWidget* window, const QString& buttonName) { Click(ChildAs<QAbstractButton>(window, buttonName)); }
+void Click(QWidget* window, const QString& buttonName) {
+  Click(ChildAs<QAbstractButton>(window, buttonName));
+}
 
 void CloseBox(QWidget* window) { window->close(); }
 

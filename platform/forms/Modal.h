@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QtWidgets/QDialog>
-
 #include <cstdint>
 #include <functional>
 

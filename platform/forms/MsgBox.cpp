@@ -1,13 +1,13 @@
 #include "platform/forms/MsgBox.h"
 
-#include "platform/forms/Modal.h"
-
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
-
 #include <deque>
+
+#include "common/msgbox/MsgBox.h"
+#include "platform/forms/Modal.h"
 
 namespace forms {
 
@@ -27,25 +27,39 @@ MsgBoxState& State() {
 // The buttons of a set, left to right, as result codes.
 std::vector<int> ButtonsOf(int set) {
   switch (set) {
-    case vbOKCancel: return {vbOK, vbCancel};
-    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
-    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
-    case vbYesNo: return {vbYes, vbNo};
-    case vbRetryCancel: return {vbRetry, vbCancel};
-    default: return {vbOK};
+    case vbOKCancel:
+      return {vbOK, vbCancel};
+    case vbAbortRetryIgnore:
+      return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel:
+      return {vbYes, vbNo, vbCancel};
+    case vbYesNo:
+      return {vbYes, vbNo};
+    case vbRetryCancel:
+      return {vbRetry, vbCancel};
+    default:
+      return {vbOK};
   }
 }
 
 QString Caption(int code) {
   switch (code) {
-    case vbOK: return QStringLiteral("OK");
-    case vbCancel: return QStringLiteral("キャンセル");
-    case vbAbort: return QStringLiteral("中止(&A)");
-    case vbRetry: return QStringLiteral("再試行(&R)");
-    case vbIgnore: return QStringLiteral("無視(&I)");
-    case vbYes: return QStringLiteral("はい(&Y)");
-    case vbNo: return QStringLiteral("いいえ(&N)");
-    default: return QString();
+    case vbOK:
+      return QStringLiteral("OK");
+    case vbCancel:
+      return QStringLiteral("キャンセル");
+    case vbAbort:
+      return QStringLiteral("中止(&A)");
+    case vbRetry:
+      return QStringLiteral("再試行(&R)");
+    case vbIgnore:
+      return QStringLiteral("無視(&I)");
+    case vbYes:
+      return QStringLiteral("はい(&Y)");
+    case vbNo:
+      return QStringLiteral("いいえ(&N)");
+    default:
+      return QString();
   }
 }
 
@@ -53,11 +67,15 @@ QMessageBox::ButtonRole RoleOf(int code) {
   switch (code) {
     case vbOK:
     case vbYes:
-    case vbRetry: return QMessageBox::AcceptRole;
+    case vbRetry:
+      return QMessageBox::AcceptRole;
     case vbCancel:
-    case vbAbort: return QMessageBox::RejectRole;
-    case vbNo: return QMessageBox::NoRole;
-    default: return QMessageBox::ActionRole;
+    case vbAbort:
+      return QMessageBox::RejectRole;
+    case vbNo:
+      return QMessageBox::NoRole;
+    default:
+      return QMessageBox::ActionRole;
   }
 }
 }  // namespace
@@ -118,11 +136,21 @@ int MsgBox(const QString& prompt, int style, const QString& title, QWidget* owne
   box.setWindowTitle(rec.title);
   box.setText(rec.text);
   switch (rec.icon) {
-    case vbCritical: box.setIcon(QMessageBox::Critical); break;
-    case vbQuestion: box.setIcon(QMessageBox::Question); break;
-    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vbInformation: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
+    case vbCritical:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case vbQuestion:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case vbExclamation:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case vbInformation:
+      box.setIcon(QMessageBox::Information);
+      break;
+    default:
+      box.setIcon(QMessageBox::NoIcon);
+      break;
   }
   std::vector<std::pair<QPushButton*, int>> made;
   for (int code : buttons) made.emplace_back(box.addButton(Caption(code), RoleOf(code)), code);
@@ -142,6 +170,12 @@ int MsgBox(const QString& prompt, int style, const QString& title, QWidget* owne
 
 int MsgBox(const std::string& prompt, int style, const std::string& title, QWidget* owner) {
   return MsgBox(QString::fromStdString(prompt), style, QString::fromStdString(title), owner);
+}
+
+void RouteCoreMessageBoxes() {
+  msgbox::SetHandler([](const std::string& prompt, int style, const std::string& title) {
+    return MsgBox(prompt, style, title);
+  });
 }
 
 namespace testing {

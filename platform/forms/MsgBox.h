@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QtCore/QString>
-
 #include <string>
 #include <vector>
 
@@ -47,14 +46,17 @@ void SetDefaultOwner(QWidget* owner);
 
 // Shows a modal message box and returns the button pressed. A lone CR or
 // CR LF in the text is a line break. An empty title gives AppTitle().
-int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = {},
-           QWidget* owner = nullptr);
+int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = {}, QWidget* owner = nullptr);
 int MsgBox(const std::string& prompt, int style = vbOKOnly, const std::string& title = {},
            QWidget* owner = nullptr);
 inline int MsgBox(const char* prompt, int style = vbOKOnly, const char* title = "",
                   QWidget* owner = nullptr) {
   return MsgBox(QString::fromUtf8(prompt), style, QString::fromUtf8(title), owner);
 }
+
+// Routes the boxes of window-less code (common/msgbox) to MsgBox, so they
+// are shown as real boxes and scripted by tests like any other.
+void RouteCoreMessageBoxes();
 
 // Text with the original's line breaks turned into "\n".
 QString NormaliseLineBreaks(const QString& text);
@@ -64,10 +66,10 @@ namespace testing {
 // One box as it was shown.
 struct ShownMsgBox {
   QString title;
-  QString text;     // line breaks as "\n"
-  int style = 0;    // as passed
-  int buttons = 0;  // style & 7
-  int icon = 0;     // style & 112
+  QString text;           // line breaks as "\n"
+  int style = 0;          // as passed
+  int buttons = 0;        // style & 7
+  int icon = 0;           // style & 112
   int defaultButton = 1;  // 1, 2 or 3
   int answer = 0;
 };

@@ -4,7 +4,6 @@
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QFrame>
-
 #include <vector>
 
 namespace forms {

@@ -20,10 +20,12 @@ void InstallJapaneseFonts() {
                                QStringLiteral("IPAGothic")};
   const QStringList mincho = {QStringLiteral("IPAMincho"), QStringLiteral("Noto Serif CJK JP"),
                               QStringLiteral("IPAPMincho"), QStringLiteral("IPAGothic")};
-  for (const char* name : {"ＭＳ ゴシック", "MS Gothic", "ＭＳ ＵＩ Gothic", "MS UI Gothic", "ＭＳ明朝ゴシック"}) {
+  for (const char* name :
+       {"ＭＳ ゴシック", "MS Gothic", "ＭＳ ＵＩ Gothic", "MS UI Gothic", "ＭＳ明朝ゴシック"}) {
     QFont::insertSubstitutions(QString::fromUtf8(name), gothic);
   }
-  for (const char* name : {"ＭＳ Ｐゴシック", "MS PGothic", "メイリオ", "Meiryo", "Meiryo UI", "Yu Gothic", "游ゴシック"}) {
+  for (const char* name :
+       {"ＭＳ Ｐゴシック", "MS PGothic", "メイリオ", "Meiryo", "Meiryo UI", "Yu Gothic", "游ゴシック"}) {
     QFont::insertSubstitutions(QString::fromUtf8(name), pgothic);
   }
   for (const char* name : {"ＭＳ 明朝", "MS Mincho", "ＭＳ Ｐ明朝", "MS PMincho"}) {

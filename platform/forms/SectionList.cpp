@@ -1,8 +1,5 @@
 #include "platform/forms/SectionList.h"
 
-#include "platform/forms/InputBoxes.h"
-#include "platform/vb/vb.h"
-
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
@@ -10,8 +7,10 @@
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QVBoxLayout>
-
 #include <cmath>
+
+#include "platform/forms/InputBoxes.h"
+#include "platform/vb/vb.h"
 
 namespace forms {
 
@@ -24,14 +23,18 @@ bool IsBarColumn(int c) {
   return c == SectionListControl::colIndexMin || c == SectionListControl::colIndexMax ||
          c == SectionListControl::colStirrupIndex;
 }
-bool IsCheckColumn(int c) { return c == SectionListControl::colSelect || c == SectionListControl::colStirrup; }
+bool IsCheckColumn(int c) {
+  return c == SectionListControl::colSelect || c == SectionListControl::colStirrup;
+}
 
 // Drop-down of the bar names for the bar-size cells.
 class BarDelegate : public QStyledItemDelegate {
  public:
-  BarDelegate(const SectionListControl* owner, QObject* parent) : QStyledItemDelegate(parent), owner_(owner) {}
+  BarDelegate(const SectionListControl* owner, QObject* parent)
+      : QStyledItemDelegate(parent), owner_(owner) {}
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
-    if (!IsBarColumn(i.column()) || owner_->TekkinNames().isEmpty()) return QStyledItemDelegate::createEditor(parent, o, i);
+    if (!IsBarColumn(i.column()) || owner_->TekkinNames().isEmpty())
+      return QStyledItemDelegate::createEditor(parent, o, i);
     auto* c = new QComboBox(parent);
     c->addItem(QString());
     c->addItems(owner_->TekkinNames());
@@ -61,14 +64,18 @@ QString SngText(float v) { return v == kSngNone ? QString() : QString::fromStdSt
 }  // namespace
 
 SectionItem& SectionFrame::Item(int index1) {
-  if (index1 < 1 || index1 > Count()) throw vb::VbError(vb::errSubscript, "SectionFrame", "インデックスが有効範囲にありません。");
+  if (index1 < 1 || index1 > Count())
+    throw vb::VbError(vb::errSubscript, "SectionFrame", "インデックスが有効範囲にありません。");
   return items_[static_cast<size_t>(index1 - 1)];
 }
 
-const SectionItem& SectionFrame::Item(int index1) const { return const_cast<SectionFrame*>(this)->Item(index1); }
+const SectionItem& SectionFrame::Item(int index1) const {
+  return const_cast<SectionFrame*>(this)->Item(index1);
+}
 
 std::shared_ptr<SectionFrame> SectionFrameCollection::Item(int index1) const {
-  if (index1 < 1 || index1 > Count()) throw vb::VbError(vb::errSubscript, "SectionFrameCollection", "インデックスが有効範囲にありません。");
+  if (index1 < 1 || index1 > Count())
+    throw vb::VbError(vb::errSubscript, "SectionFrameCollection", "インデックスが有効範囲にありません。");
   return frames_[static_cast<size_t>(index1 - 1)];
 }
 
@@ -78,13 +85,12 @@ SectionListControl::SectionListControl(QWidget* parent, const QString& name) : Q
   lay->setContentsMargins(0, 0, 0, 0);
   table_ = new QTableWidget(0, colCount, this);
   table_->setObjectName(QStringLiteral("SectionTable"));
-  table_->setHorizontalHeaderLabels({QStringLiteral("検討"), QStringLiteral("梁幅\nb(mm)"), QStringLiteral("梁高\nh(mm)"),
-                                     QStringLiteral("有効高\nd(mm)"), QStringLiteral("配置長\n(mm)"),
-                                     QStringLiteral("芯かぶり\n(mm)"), QStringLiteral("主筋\n最小径"),
-                                     QStringLiteral("主筋\n最大径"), QStringLiteral("最大本数\n(片側)"),
-                                     QStringLiteral("スター\nラップ"), QStringLiteral("スター\nラップ径"),
-                                     QStringLiteral("組数"), QStringLiteral("最小間隔\n(mm)"),
-                                     QStringLiteral("最大間隔\n(mm)")});
+  table_->setHorizontalHeaderLabels(
+      {QStringLiteral("検討"), QStringLiteral("梁幅\nb(mm)"), QStringLiteral("梁高\nh(mm)"),
+       QStringLiteral("有効高\nd(mm)"), QStringLiteral("配置長\n(mm)"), QStringLiteral("芯かぶり\n(mm)"),
+       QStringLiteral("主筋\n最小径"), QStringLiteral("主筋\n最大径"), QStringLiteral("最大本数\n(片側)"),
+       QStringLiteral("スター\nラップ"), QStringLiteral("スター\nラップ径"), QStringLiteral("組数"),
+       QStringLiteral("最小間隔\n(mm)"), QStringLiteral("最大間隔\n(mm)")});
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->setItemDelegate(new BarDelegate(this, table_));
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -112,7 +118,8 @@ SectionListControl::SectionListControl(QWidget* parent, const QString& name) : Q
   row->addStretch();
   lay->addWidget(commonPanel_);
 
-  kaisetu_ = new QLabel(QStringLiteral("※検討欄にチェックを付けた断面を順に検討します。鉄筋径は呼び径で指定します。"), this);
+  kaisetu_ = new QLabel(
+      QStringLiteral("※検討欄にチェックを付けた断面を順に検討します。鉄筋径は呼び径で指定します。"), this);
   kaisetu_->setWordWrap(true);
   kaisetu_->setVisible(false);
   lay->addWidget(kaisetu_);
@@ -150,7 +157,9 @@ void SectionListControl::SetBeamMode(bool on) {
   ApplyColumnVisibility();
 }
 
-bool SectionListControl::DisplaySwitch(int n) const { return n >= 1 && n <= 4 && switches_[static_cast<size_t>(n - 1)]; }
+bool SectionListControl::DisplaySwitch(int n) const {
+  return n >= 1 && n <= 4 && switches_[static_cast<size_t>(n - 1)];
+}
 
 void SectionListControl::SetDisplaySwitch(int n, bool on) {
   if (n < 1 || n > 4) return;
@@ -186,19 +195,32 @@ QString SectionListControl::CellText(const SectionItem& s, int column) const {
     return LongText(idx);
   };
   switch (column) {
-    case colB: return LongText(s.b);
-    case colH: return LongText(s.h);
-    case colD: return LongText(s.d);
-    case colHaitiLen: return SngText(s.HaitiLen);
-    case colShinKaburi: return SngText(s.ShinKaburi);
-    case colIndexMin: return bar(s.TekkinIndexMin);
-    case colIndexMax: return bar(s.TekkinIndexMax);
-    case colMaxNum: return LongText(s.TekkinMaxNum);
-    case colStirrupIndex: return bar(s.StirrupIndexTekkin);
-    case colStirrupNum: return LongText(s.StirrupNum);
-    case colStirrupMin: return LongText(s.StirrupMinLen);
-    case colStirrupMax: return LongText(s.StirrupMaxLen);
-    default: return QString();
+    case colB:
+      return LongText(s.b);
+    case colH:
+      return LongText(s.h);
+    case colD:
+      return LongText(s.d);
+    case colHaitiLen:
+      return SngText(s.HaitiLen);
+    case colShinKaburi:
+      return SngText(s.ShinKaburi);
+    case colIndexMin:
+      return bar(s.TekkinIndexMin);
+    case colIndexMax:
+      return bar(s.TekkinIndexMax);
+    case colMaxNum:
+      return LongText(s.TekkinMaxNum);
+    case colStirrupIndex:
+      return bar(s.StirrupIndexTekkin);
+    case colStirrupNum:
+      return LongText(s.StirrupNum);
+    case colStirrupMin:
+      return LongText(s.StirrupMinLen);
+    case colStirrupMax:
+      return LongText(s.StirrupMaxLen);
+    default:
+      return QString();
   }
 }
 
@@ -223,10 +245,13 @@ void SectionListControl::Rebuild() {
       table_->setItem(r, c, it);
     }
   }
-  minKaburi_->SetValue(frame_ && frame_->MinKaburi != kSngNone ? std::optional<double>(frame_->MinKaburi) : std::nullopt);
-  suiheiAki_->SetValue(frame_ && frame_->SuiheiAki != kSngNone ? std::optional<double>(frame_->SuiheiAki) : std::nullopt);
-  stirrupMarume_->SetValue(frame_ && frame_->StirrupMarume != kSngNone ? std::optional<double>(frame_->StirrupMarume)
-                                                                       : std::nullopt);
+  minKaburi_->SetValue(frame_ && frame_->MinKaburi != kSngNone ? std::optional<double>(frame_->MinKaburi)
+                                                               : std::nullopt);
+  suiheiAki_->SetValue(frame_ && frame_->SuiheiAki != kSngNone ? std::optional<double>(frame_->SuiheiAki)
+                                                               : std::nullopt);
+  stirrupMarume_->SetValue(frame_ && frame_->StirrupMarume != kSngNone
+                               ? std::optional<double>(frame_->StirrupMarume)
+                               : std::nullopt);
   for (NumberBox* b : {minKaburi_, suiheiAki_, stirrupMarume_}) b->setEnabled(isEdit_ && frame_);
   filling_ = false;
 }
@@ -252,19 +277,44 @@ void SectionListControl::StoreCell(SectionItem& s, int column, const QString& te
     return v < -32767 || v > 32767 ? kIntNone : v;
   };
   switch (column) {
-    case colB: s.b = lng(kLongNone); break;
-    case colH: s.h = lng(kLongNone); break;
-    case colD: s.d = lng(kLongNone); break;
-    case colHaitiLen: s.HaitiLen = sng(); break;
-    case colShinKaburi: s.ShinKaburi = sng(); break;
-    case colIndexMin: s.TekkinIndexMin = bar(); break;
-    case colIndexMax: s.TekkinIndexMax = bar(); break;
-    case colMaxNum: s.TekkinMaxNum = small(); break;
-    case colStirrupIndex: s.StirrupIndexTekkin = bar(); break;
-    case colStirrupNum: s.StirrupNum = small(); break;
-    case colStirrupMin: s.StirrupMinLen = small(); break;
-    case colStirrupMax: s.StirrupMaxLen = small(); break;
-    default: break;
+    case colB:
+      s.b = lng(kLongNone);
+      break;
+    case colH:
+      s.h = lng(kLongNone);
+      break;
+    case colD:
+      s.d = lng(kLongNone);
+      break;
+    case colHaitiLen:
+      s.HaitiLen = sng();
+      break;
+    case colShinKaburi:
+      s.ShinKaburi = sng();
+      break;
+    case colIndexMin:
+      s.TekkinIndexMin = bar();
+      break;
+    case colIndexMax:
+      s.TekkinIndexMax = bar();
+      break;
+    case colMaxNum:
+      s.TekkinMaxNum = small();
+      break;
+    case colStirrupIndex:
+      s.StirrupIndexTekkin = bar();
+      break;
+    case colStirrupNum:
+      s.StirrupNum = small();
+      break;
+    case colStirrupMin:
+      s.StirrupMinLen = small();
+      break;
+    case colStirrupMax:
+      s.StirrupMaxLen = small();
+      break;
+    default:
+      break;
   }
 }
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QtWidgets/QWidget>
-
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -106,8 +105,21 @@ class SectionListControl : public QWidget {
   void EditCell(int row1, int column, const QString& text);
 
   enum Column {
-    colSelect, colB, colH, colD, colHaitiLen, colShinKaburi, colIndexMin, colIndexMax, colMaxNum,
-    colStirrup, colStirrupIndex, colStirrupNum, colStirrupMin, colStirrupMax, colCount
+    colSelect,
+    colB,
+    colH,
+    colD,
+    colHaitiLen,
+    colShinKaburi,
+    colIndexMin,
+    colIndexMax,
+    colMaxNum,
+    colStirrup,
+    colStirrupIndex,
+    colStirrupNum,
+    colStirrupMin,
+    colStirrupMax,
+    colCount
   };
 
  signals:

@@ -1,12 +1,12 @@
 #include "platform/forms/WaitWindow.h"
 
-#include "platform/forms/Modal.h"
-
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
+
+#include "platform/forms/Modal.h"
 
 namespace forms {
 
@@ -19,8 +19,9 @@ void WaitWindow::Show(QWidget* owner, const QString& message) {
   if (!window_) {
     window_ = new QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window_->setObjectName(QStringLiteral("WaitWindow"));
-    window_->setWindowTitle(owner && !owner->window()->windowTitle().isEmpty() ? owner->window()->windowTitle()
-                                                                               : QStringLiteral("お待ちください"));
+    window_->setWindowTitle(owner && !owner->window()->windowTitle().isEmpty()
+                                ? owner->window()->windowTitle()
+                                : QStringLiteral("お待ちください"));
     auto* lay = new QVBoxLayout(window_);
     label_ = new QLabel(window_);
     label_->setObjectName(QStringLiteral("lblMessage"));

@@ -1,0 +1,147 @@
+// The grid control of the windows: a custom-painted scroll area over the
+// Qt-free sheet model (platform/sheet). Every property member of the sheet
+// is a member of the grid, so a window writes grid code as it did:
+//   vaSpread1->SetCol(2); vaSpread1->SetRow(3); vaSpread1->SetText("1.5");
+//
+// Events, as the windows rely on them:
+//  * typing into a cell: EditMode(col, row, 1, false) before the first key
+//    is applied (a handler may still set EditModeReplace), then on commit
+//    EditMode(col, row, 0, changed), then Change(col, row) when the content
+//    changed; moving away then raises LeaveCell.
+//  * setting content from code raises Change (see Sheet.h), never
+//    ButtonClicked or Click.
+//  * a click on a check box: the box toggles, then Click(col, row), then
+//    ButtonClicked(col, row, state) with the state the box has when that
+//    event is raised, then Change when the value ends up different. A click
+//    on a button cell: Click, then ButtonClicked(col, row, 1).
+//  * moving the active cell (keys, mouse): LeaveCell(col, row, newCol,
+//    newRow, cancel); a handler that sets cancel keeps the active cell; when
+//    the move happens CellChanged(newCol, newRow) follows.
+//  * KeyDown(args) comes first for every key, also while a cell is edited;
+//    a handler that sets args.KeyCode to 0 swallows the key. The grid itself
+//    does nothing on Delete: the windows call CommonControl::SpreadDeleteKey.
+//  * TopLeftChange(oldLeft, oldTop, newLeft, newTop) whenever the first shown
+//    column or row changes, from scrolling or from code; three grids keep in
+//    step by setting each other's TopRow (an unchanged TopRow raises nothing).
+#pragma once
+
+#include <QtWidgets/QAbstractScrollArea>
+
+#include "platform/forms/Keys.h"
+#include "platform/sheet/Sheet.h"
+
+class QLineEdit;
+class QComboBox;
+
+namespace forms {
+
+class Grid : public QAbstractScrollArea, public sheet::Sheet {
+  Q_OBJECT
+
+ public:
+  explicit Grid(QWidget* parent = nullptr);
+  ~Grid() override;
+
+  bool Enabled() const { return isEnabled(); }
+  void SetEnabled(bool on) { setEnabled(on); }
+  // Enter ends editing and then moves: 0 stays, 1 up, 2 down, 3 left, 4 right, 5 next.
+  int EditEnterAction() const { return editEnterAction_; }
+  void SetEditEnterAction(int a) { editEnterAction_ = a; }
+
+  // Editing from code or tests.
+  bool IsEditing() const { return editing_; }
+  // Starts editing the active cell; `typed` is the first character typed
+  // (empty: keep the content, as F2 or a double click).
+  bool BeginEdit(const QString& typed = QString());
+  // Ends editing keeping the editor's text; false when the text was refused
+  // (the cell keeps its old content and the edit ends).
+  bool CommitEdit();
+  void CancelEdit();
+  // The text in the cell editor, and the part of it that is selected.
+  QString EditorText() const;
+  QString EditorSelectedText() const;
+
+  // Moves the active cell as the user does (LeaveCell first); false when refused.
+  bool MoveActiveCell(int32_t col, int32_t row);
+  // Clipboard copy of the selected block and paste at the active cell.
+  void ClipboardCopy();
+  void ClipboardPaste();
+
+  // Geometry in viewport pixels: the whole joined cell for a spanned cell;
+  // an empty rectangle when the cell is not shown.
+  QRect CellRect(int32_t col, int32_t row) const;
+  // The cell under a viewport point; false outside the cells.
+  bool CellAtPoint(const QPoint& p, int32_t* col, int32_t* row) const;
+  int ColPixels(int32_t col) const;
+  int RowPixels(int32_t row) const;
+  QFont CellFont(bool bold = false) const;
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ signals:
+  void Change(int col, int row);
+  void ButtonClicked(int col, int row, int buttonDown);
+  void LeaveCell(int col, int row, int newCol, int newRow, bool& cancel);
+  void EditMode(int col, int row, int mode, bool changeMade);
+  void KeyDown(forms::KeyArgs& args);
+  void Click(int col, int row);
+  void DblClick(int col, int row);
+  // clickType 1: single, 2: double; x, y in viewport pixels.
+  void RightClick(int clickType, int col, int row, int x, int y);
+  void ComboSelChange(int col, int row);
+  void CellChanged(int col, int row);
+  void TopLeftChange(int oldLeft, int oldTop, int newLeft, int newTop);
+
+ protected:
+  // sheet hooks
+  void RaiseChange(int32_t col, int32_t row) override;
+  void Repaint() override;
+  void LayoutChanged() override;
+  void ActiveCellChanged() override;
+
+  // Qt
+  void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+  void keyPressEvent(QKeyEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+  void mouseMoveEvent(QMouseEvent*) override;
+  void mouseDoubleClickEvent(QMouseEvent*) override;
+  void wheelEvent(QWheelEvent*) override;
+  void scrollContentsBy(int dx, int dy) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void focusOutEvent(QFocusEvent*) override;
+  void changeEvent(QEvent*) override;
+
+ private:
+  int HeaderHeight() const;
+  int HeaderWidth() const;
+  int RowTop(int32_t row) const;  // viewport y of a data or header row; -1 when not shown
+  int ColLeft(int32_t col) const;
+  int RowsFitting(int32_t fromRow) const;
+  int ColsFitting(int32_t fromCol) const;
+  void UpdateScrollBars();
+  void EnsureVisible(int32_t col, int32_t row);
+  void PlaceEditor();
+  // Handles a navigation or command key; true when it was one.
+  bool HandleKey(int key, Qt::KeyboardModifiers mods, bool fromEditor);
+  bool RaiseKeyDown(QKeyEvent* e);
+  void ToggleCheck(int32_t col, int32_t row, bool withClick);
+  void OpenCombo(int32_t col, int32_t row);
+  void OnComboActivated(int index);
+  int32_t NextShownCol(int32_t col, int step) const;
+  int32_t NextShownRow(int32_t row, int step) const;
+  void PaintCell(QPainter& p, int32_t col, int32_t row, const QRect& r, bool header);
+
+  int editEnterAction_ = 0;
+  bool editing_ = false;
+  bool comboOpen_ = false;
+  int32_t editCol_ = 0, editRow_ = 0;
+  QLineEdit* editor_ = nullptr;
+  QComboBox* combo_ = nullptr;
+  int32_t anchorCol_ = 1, anchorRow_ = 1;  // block selection with the mouse or Shift
+  int32_t lastTop_ = 1, lastLeft_ = 1;
+  bool syncingScroll_ = false;
+};
+
+}  // namespace forms

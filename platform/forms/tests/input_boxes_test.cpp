@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#include "platform/forms/InputBoxes.h"
+
+using forms::NumberBox;
+using forms::TextBox;
+
+namespace {
+void PressKey(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QString text;
+  if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
+    text = QChar(key).toLower();
+  QKeyEvent press(QEvent::KeyPress, key, mods, text);
+  QApplication::sendEvent(w, &press);
+}
+}  // namespace
+
+TEST(NumberBox, EmptyValueShowsNothingAndIsNotEntered) {
+  NumberBox box(nullptr, QStringLiteral("imNum1"));
+  EXPECT_EQ(box.objectName(), QStringLiteral("imNum1"));
+  EXPECT_TRUE(box.IsNull());
+  EXPECT_EQ(box.Text(), QString());
+  box.SetFormat(QStringLiteral("###0.0"));
+  box.SetDisplayFormat(QStringLiteral("###0.0;;"));
+  box.SetValue(12.5);
+  EXPECT_EQ(box.Text(), QStringLiteral("12.5"));
+  box.SetNull();
+  EXPECT_EQ(box.Text(), QString());
+  EXPECT_EQ(box.ValueOr(-1e308), -1e308);
+}
+
+TEST(NumberBox, ValuesAreLimitedToTheRangeAndRoundedToTheFormat) {
+  // Range and format of a box for 0 to 9999.9 with one decimal.
+  struct Case {
+    double in;
+    double value;
+    const char* shown;
+  } cases[] = {
+      {12.345, 12.3, "12.3"},     {-5, 0, ""},  // zero section of ";;" is blank
+      {123456, 9999.9, "9999.9"}, {2.25, 2.3, "2.3"}, {9999.96, 9999.9, "9999.9"}, {0.05, 0.1, "0.1"},
+  };
+  for (const Case& c : cases) {
+    NumberBox box;
+    box.SetFormat(QStringLiteral("###0.0"));
+    box.SetDisplayFormat(QStringLiteral("###0.0;;"));
+    box.SetMinValue(0);
+    box.SetMaxValue(static_cast<double>(9999.9f));
+    box.SetValue(c.in);
+    ASSERT_TRUE(box.Value()) << c.in;
+    EXPECT_NEAR(*box.Value(), c.value, 1e-9) << c.in;
+    EXPECT_EQ(box.Text().toStdString(), c.shown) << c.in;
+  }
+}
+
+TEST(NumberBox, DisplayFormatWithThousandsAndThreeDecimals) {
+  NumberBox box;
+  box.SetFormat(QStringLiteral("#,###,##0"));
+  box.SetDisplayFormat(QStringLiteral("#,###,##0;;"));
+  box.SetValue(1234567.4);
+  EXPECT_EQ(box.Text(), QStringLiteral("1,234,567"));
+  EXPECT_EQ(*box.Value(), 1234567.0);
+  NumberBox b3;
+  b3.SetFormat(QStringLiteral("0.000"));
+  b3.SetValue(2.0005);
+  EXPECT_EQ(b3.Text(), QStringLiteral("2.001"));
+}
+
+TEST(NumberBox, ChangeFiresOnProgrammaticSetButNotWhenTheValueStays) {
+  NumberBox box;
+  int changes = 0;
+  QObject::connect(&box, &NumberBox::Change, [&] { ++changes; });
+  box.SetValue(3.0);
+  EXPECT_EQ(changes, 1);
+  box.SetValue(3.0);
+  EXPECT_EQ(changes, 1);
+  box.SetNull();
+  EXPECT_EQ(changes, 2);
+  box.SetText(QStringLiteral("7"));
+  EXPECT_EQ(changes, 3);
+  EXPECT_EQ(*box.Value(), 7.0);
+}
+
+TEST(NumberBox, TypedTextBecomesTheValueAndIsLimitedWhenLeaving) {
+  NumberBox box;
+  box.SetMinValue(0);
+  box.SetMaxValue(100);
+  std::vector<std::optional<double>> seen;
+  QObject::connect(&box, &NumberBox::Change, [&] { seen.push_back(box.Value()); });
+  ASSERT_TRUE(box.UserEnter(QStringLiteral("250")));
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.front(), 250.0);  // as typed
+  EXPECT_EQ(box.Value(), 100.0);   // limited on leaving
+  EXPECT_EQ(seen.back(), 100.0);
+  ASSERT_TRUE(box.UserEnter(QString()));
+  EXPECT_TRUE(box.IsNull());
+  // Letters cannot be typed into a number box.
+  box.UserEnter(QStringLiteral("abc"));
+  EXPECT_TRUE(box.IsNull());
+}
+
+TEST(NumberBox, DeleteKeyEmptiesTheBoxThroughItsKeyDownHandler) {
+  NumberBox box;
+  box.SetValue(42);
+  int lastKey = -1;
+  QObject::connect(&box, &NumberBox::KeyDown, [&](forms::KeyArgs& a) {
+    lastKey = a.KeyCode;
+    if (a.KeyCode == forms::vbKeyDelete) box.clear();
+  });
+  PressKey(&box, Qt::Key_Delete);
+  EXPECT_EQ(lastKey, 46);
+  EXPECT_TRUE(box.IsNull());
+  EXPECT_EQ(box.Text(), QString());
+
+  NumberBox self;
+  self.SetClearOnDelete(true);
+  self.SetValue(5);
+  PressKey(&self, Qt::Key_Delete);
+  EXPECT_TRUE(self.IsNull());
+}
+
+TEST(NumberBox, KeyDownHandlerCanSwallowAKey) {
+  NumberBox box;
+  QObject::connect(&box, &NumberBox::KeyDown, [](forms::KeyArgs& a) {
+    if (a.KeyCode == forms::vbKey0 + 5) a.KeyCode = 0;
+  });
+  PressKey(&box, Qt::Key_5);
+  PressKey(&box, Qt::Key_6);
+  EXPECT_EQ(box.text(), QStringLiteral("6"));
+}
+
+TEST(NumberBox, ValidateCancelKeepsTheEntry) {
+  NumberBox box;
+  bool refuse = true;
+  QObject::connect(&box, &NumberBox::Validate, [&](bool& cancel) { cancel = refuse; });
+  int lost = 0;
+  QObject::connect(&box, &NumberBox::LostFocus, [&] { ++lost; });
+  EXPECT_FALSE(box.UserEnter(QStringLiteral("3")));
+  EXPECT_EQ(lost, 0);
+  refuse = false;
+  EXPECT_TRUE(box.UserEnter(QStringLiteral("4")));
+  EXPECT_EQ(lost, 1);
+}
+
+TEST(NumberBox, UpAndDownMoveTheFocusWhenAsked) {
+  QWidget w;
+  auto* a = new NumberBox(&w, QStringLiteral("a"));
+  auto* b = new NumberBox(&w, QStringLiteral("b"));
+  auto* c = new NumberBox(&w, QStringLiteral("c"));
+  for (auto* x : {a, b, c}) x->SetArrowKeysMoveFocus(true);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  b->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(b->hasFocus());
+  PressKey(b, Qt::Key_Down);
+  EXPECT_TRUE(c->hasFocus());
+  PressKey(c, Qt::Key_Up);
+  PressKey(b, Qt::Key_Up);
+  EXPECT_TRUE(a->hasFocus());
+}
+
+TEST(NumberBox, SelectionAndColours) {
+  NumberBox box;
+  box.SetValue(12345);
+  box.SetSelStart(1);
+  box.SetSelLength(3);
+  EXPECT_EQ(box.SelStart(), 1);
+  EXPECT_EQ(box.SelLength(), 3);
+  EXPECT_EQ(box.selectedText(), QStringLiteral("234"));
+  box.SetBackColor(0x00FFFF);  // &HBBGGRR: yellow
+  EXPECT_EQ(box.palette().color(QPalette::Active, QPalette::Base), QColor(255, 255, 0));
+  box.SetEnabled(false);
+  EXPECT_EQ(box.palette().color(QPalette::Disabled, QPalette::Base), QColor(212, 208, 200));
+}
+
+TEST(TextBox, MaxLengthCountsShiftJisBytes) {
+  TextBox box(nullptr, QStringLiteral("imTxtName"));
+  box.SetMaxLength(5);
+  box.SetText(QStringLiteral("あいう"));  // 6 bytes: cut before the third character
+  EXPECT_EQ(box.Text(), QStringLiteral("あい"));
+  box.SetText(QStringLiteral("ｱｲｳｴｵｶ"));  // half-width katakana count one byte each
+  EXPECT_EQ(box.Text(), QStringLiteral("ｱｲｳｴｵ"));
+  box.SetText(QStringLiteral("ab"));
+  box.setCursorPosition(2);
+  PressKey(&box, Qt::Key_C);
+  box.insert(QStringLiteral("漢"));  // would make 5 bytes: fits
+  EXPECT_EQ(box.Text(), QStringLiteral("abc漢"));
+  box.insert(QStringLiteral("d"));  // 6 bytes: refused
+  EXPECT_EQ(box.Text(), QStringLiteral("abc漢"));
+}
+
+TEST(TextBox, ChangeFiresForProgramAndTyping) {
+  TextBox box;
+  int changes = 0;
+  QObject::connect(&box, &TextBox::Change, [&] { ++changes; });
+  box.SetText(QStringLiteral("x"));
+  EXPECT_EQ(changes, 1);
+  PressKey(&box, Qt::Key_Y);
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(box.Text(), QStringLiteral("xy"));
+}

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+#include <stdexcept>
+
+#include "platform/forms/Buttons.h"
+#include "platform/forms/InputBoxes.h"
+#include "platform/forms/Modal.h"
+#include "platform/forms/MsgBox.h"
+
+namespace ft = forms::testing;
+
+namespace {
+struct Reset {
+  Reset() {
+    ft::ResetMsgBox();
+    ft::ResetModal();
+    forms::SetAppTitle(QStringLiteral("KORVEL"));
+  }
+  ~Reset() {
+    ft::ResetMsgBox();
+    ft::ResetModal();
+  }
+};
+
+// A dialog of the usual shape: a value box, OK and Cancel.
+class SampleDialog : public forms::ModalDialog {
+ public:
+  SampleDialog() {
+    setObjectName(QStringLiteral("frmSample"));
+    setWindowTitle(QStringLiteral("サンプル"));
+    auto* lay = new QVBoxLayout(this);
+    imNum1 = new forms::NumberBox(this, QStringLiteral("imNum1"));
+    OKButton = new forms::CommandButton(QStringLiteral("OK"), this, QStringLiteral("OKButton"));
+    CancelButton =
+        new forms::CommandButton(QStringLiteral("キャンセル"), this, QStringLiteral("CancelButton"));
+    lay->addWidget(imNum1);
+    lay->addWidget(OKButton);
+    lay->addWidget(CancelButton);
+    connect(OKButton, &QPushButton::clicked, this, [this] {
+      if (imNum1->IsNull()) {
+        forms::MsgBox(QStringLiteral("値が未入力です。"), forms::vbExclamation);
+        return;
+      }
+      value = *imNum1->Value();
+      accept();
+    });
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::close);
+  }
+  // ShowForm of such a window: works on a copy, writes back on OK.
+  int16_t ShowForm(double& v) {
+    imNum1->SetValue(v);
+    const int16_t r = ShowModal();
+    if (r) v = value;
+    return r;
+  }
+  forms::NumberBox* imNum1;
+  forms::CommandButton* OKButton;
+  forms::CommandButton* CancelButton;
+  double value = 0;
+};
+}  // namespace
+
+TEST(MsgBox, ScriptedAnswersAreReturnedAndTheBoxesRecorded) {
+  Reset r;
+  ft::ScriptMsgBox({forms::vbNo, 0, forms::vbCancel});
+  EXPECT_EQ(forms::MsgBox(QStringLiteral("終了します。よろしいですか？"),
+                          forms::vbYesNo | forms::vbQuestion | forms::vbDefaultButton2),
+            forms::vbNo);
+  // 0 takes the default button: the second of Yes/No/Cancel is No.
+  EXPECT_EQ(forms::MsgBox(QStringLiteral("一行目\r二行目\r\n三行目"),
+                          forms::vbYesNoCancel | forms::vbDefaultButton2, QStringLiteral("入力条件エラー")),
+            forms::vbNo);
+  EXPECT_EQ(forms::MsgBox(std::string("保存しますか"), forms::vbOKCancel | forms::vbInformation),
+            forms::vbCancel);
+  const auto& shown = ft::ShownMsgBoxes();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0].title, QStringLiteral("KORVEL"));
+  EXPECT_EQ(shown[0].buttons, forms::vbYesNo);
+  EXPECT_EQ(shown[0].icon, forms::vbQuestion);
+  EXPECT_EQ(shown[0].defaultButton, 2);
+  EXPECT_EQ(shown[1].title, QStringLiteral("入力条件エラー"));
+  EXPECT_EQ(shown[1].text, QStringLiteral("一行目\n二行目\n三行目"));
+  EXPECT_EQ(shown[2].icon, forms::vbInformation);
+  EXPECT_EQ(ft::PendingMsgBoxAnswers(), 0u);
+}
+
+TEST(MsgBox, ReturnValuesOfEveryButtonSet) {
+  Reset r;
+  struct Case {
+    int style;
+    int answer;
+  } cases[] = {{forms::vbOKOnly, 1},           {forms::vbOKCancel, 2},         {forms::vbAbortRetryIgnore, 3},
+               {forms::vbAbortRetryIgnore, 4}, {forms::vbAbortRetryIgnore, 5}, {forms::vbYesNo, 6},
+               {forms::vbYesNoCancel, 7},      {forms::vbRetryCancel, 4}};
+  for (const Case& c : cases) {
+    ft::ScriptMsgBox({c.answer});
+    EXPECT_EQ(forms::MsgBox(QStringLiteral("x"), c.style), c.answer);
+  }
+}
+
+TEST(MsgBox, UnscriptedOrWrongAnswersFailInsteadOfBlocking) {
+  Reset r;
+  EXPECT_THROW(forms::MsgBox(QStringLiteral("誰も答えない")), std::logic_error);
+  ft::ScriptMsgBox({forms::vbYes});
+  EXPECT_THROW(forms::MsgBox(QStringLiteral("OKだけ"), forms::vbOKOnly), std::logic_error);
+  ft::ScriptMsgBox({});
+  EXPECT_THROW(forms::MsgBox(QStringLiteral("答えが尽きた")), std::logic_error);
+}
+
+TEST(ModalDialog, ShowFormReturnsTrueAfterOkAndFalseAfterTheCloseBox) {
+  Reset r;
+  double v = 1.5;
+  {
+    SampleDialog dlg;
+    ft::OnNextModal([](QWidget* w) {
+      ft::ChildAs<forms::NumberBox>(w, QStringLiteral("imNum1"))->UserEnter(QStringLiteral("2.75"));
+      ft::Click(w, QStringLiteral("OKButton"));
+    });
+    EXPECT_EQ(dlg.ShowForm(v), -1);
+    EXPECT_EQ(v, 2.75);
+  }
+  {
+    SampleDialog dlg;
+    ft::OnNextModal([](QWidget* w) {
+      ft::ChildAs<forms::NumberBox>(w, QStringLiteral("imNum1"))->UserEnter(QStringLiteral("9"));
+      ft::CloseBox(w);
+    });
+    EXPECT_EQ(dlg.ShowForm(v), 0);
+    EXPECT_EQ(v, 2.75);  // unchanged
+  }
+  {
+    SampleDialog dlg;
+    ft::OnNextModal([](QWidget* w) { ft::Click(w, QStringLiteral("CancelButton")); });
+    EXPECT_EQ(dlg.ShowForm(v), 0);
+  }
+  EXPECT_EQ(ft::ModalsShown(), 3);
+}
+
+TEST(ModalDialog, AHookCanAnswerTheWindowsOwnMessageBox) {
+  Reset r;
+  SampleDialog dlg;
+  double v = 0;
+  ft::ScriptMsgBox({forms::vbOK});
+  ft::OnNextModal([](QWidget* w) {
+    auto* box = ft::ChildAs<forms::NumberBox>(w, QStringLiteral("imNum1"));
+    box->UserEnter(QString());
+    ft::Click(w, QStringLiteral("OKButton"));  // refused with a message; stays open
+    EXPECT_TRUE(w->isVisible());
+    box->UserEnter(QStringLiteral("4"));
+    ft::Click(w, QStringLiteral("OKButton"));
+  });
+  EXPECT_EQ(dlg.ShowForm(v), -1);
+  EXPECT_EQ(v, 4.0);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QStringLiteral("値が未入力です。"));
+}
+
+TEST(ModalDialog, ARefusedValidateSwallowsTheClick) {
+  Reset r;
+  SampleDialog dlg;
+  QObject::connect(dlg.imNum1, &forms::NumberBox::Validate,
+                   [&](bool& cancel) { cancel = dlg.imNum1->ValueOr(0) > 10; });
+  double v = 50;
+  ft::OnNextModal([&](QWidget* w) {
+    dlg.imNum1->setFocus();
+    ft::Click(w, QStringLiteral("OKButton"));
+    EXPECT_TRUE(w->isVisible()) << "OK acted although the box refused its value";
+    dlg.imNum1->SetValue(5);
+    ft::Click(w, QStringLiteral("OKButton"));
+  });
+  EXPECT_EQ(dlg.ShowForm(v), -1);
+  EXPECT_EQ(v, 5.0);
+}
+
+TEST(ModalDialog, HeadlessWithoutAHookOrWithAWindowLeftOpenFails) {
+  Reset r;
+  SampleDialog a;
+  EXPECT_THROW(a.ShowModal(), std::logic_error);
+  SampleDialog b;
+  ft::OnNextModal([](QWidget*) {});
+  EXPECT_THROW(b.ShowModal(), std::logic_error);
+  EXPECT_FALSE(b.isVisible());
+}
+
+TEST(StepWindow, CloseCodeIsTheLastOneSet) {
+  Reset r;
+  forms::StepWindow w;
+  auto* go = new QPushButton(QStringLiteral("計算"), &w);
+  go->setObjectName(QStringLiteral("cmdButton2"));
+  QObject::connect(go, &QPushButton::clicked, &w, [&] { w.CloseWith(2); });
+  w.SetCloseCode(0);
+  ft::OnNextModal([](QWidget* win) { ft::Click(win, QStringLiteral("cmdButton2")); });
+  EXPECT_EQ(w.ShowModal(), 2);
+  w.SetCloseCode(0);
+  ft::OnNextModal([](QWidget* win) { ft::CloseBox(win); });
+  EXPECT_EQ(w.ShowModal(), 0);
+}
+
+TEST(ModalDialog, NestedModalWindowsTakeTheHooksInOrder) {
+  Reset r;
+  SampleDialog outer;
+  auto* open = new QPushButton(QStringLiteral("参考値"), &outer);
+  open->setObjectName(QStringLiteral("CmdFai"));
+  int16_t innerResult = 99;
+  QObject::connect(open, &QPushButton::clicked, &outer, [&] {
+    SampleDialog inner;
+    double x = 90;
+    innerResult = inner.ShowForm(x);
+    outer.imNum1->SetValue(x);
+  });
+  ft::OnNextModal([](QWidget* w) {
+    ft::Click(w, QStringLiteral("CmdFai"));
+    ft::Click(w, QStringLiteral("OKButton"));
+  });
+  ft::OnNextModal([](QWidget* w) {
+    ft::ChildAs<forms::NumberBox>(w, QStringLiteral("imNum1"))->UserEnter(QStringLiteral("115"));
+    ft::Click(w, QStringLiteral("OKButton"));
+  });
+  double v = 0;
+  EXPECT_EQ(outer.ShowForm(v), -1);
+  EXPECT_EQ(innerResult, -1);
+  EXPECT_EQ(v, 115.0);
+}
+
+TEST(ModalDialog, CentringOnTheOwnerRectangleInTwips) {
+  int32_t top = -300;
+  const forms::TwipPoint p = forms::CenterOnOwnerTwips(9030, 6630, 1000, top, 9000, 12000);
+  EXPECT_EQ(p.left, 2485);
+  EXPECT_EQ(p.top, 1185);
+  EXPECT_EQ(top, 0);
+  // A window taller than its owner stays at the owner's top.
+  int32_t top2 = 500;
+  EXPECT_EQ(forms::CenterOnOwnerTwips(1000, 9000, 0, top2, 2000, 3000).top, 500);
+  // Half twips round to even: (1001 - 0) / 2 = 500.5 -> 500; (1003) / 2 = 501.5 -> 502.
+  int32_t t0 = 0;
+  EXPECT_EQ(forms::CenterOnOwnerTwips(0, 0, 0, t0, 1001, 0).top, 500);
+  EXPECT_EQ(forms::CenterOnOwnerTwips(0, 0, 0, t0, 1003, 0).top, 502);
+}

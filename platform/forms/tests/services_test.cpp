@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
+
+#include "platform/forms/forms.h"
+#include "platform/vb/vb.h"
+
+namespace ft = forms::testing;
+
+TEST(WaitWindow, CancelReachesWorkRunningOnTheUiThread) {
+  QWidget owner;
+  owner.show();
+  forms::WaitWindow wait;
+  int cancelEvents = 0;
+  int stepAtCancel = -1;
+  int step = 0;
+  QObject::connect(&wait, &forms::WaitWindow::OnCancelButtonClicked, [&] {
+    ++cancelEvents;
+    stepAtCancel = step;
+  });
+  wait.Show(&owner, QStringLiteral("報告書を出力しています"));
+  ASSERT_TRUE(wait.IsShown());
+  EXPECT_EQ(wait.Window()->findChild<QLabel*>(QStringLiteral("lblMessage"))->text(),
+            QStringLiteral("報告書を出力しています"));
+  // The user presses cancel while the third step runs.
+  QPushButton* cancel = wait.Window()->findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+  ASSERT_NE(cancel, nullptr);
+  for (step = 0; step < 100 && !wait.Cancelled(); ++step) {
+    wait.SetProgress(step, 100);
+    if (step == 3) QTimer::singleShot(0, cancel, &QPushButton::click);
+    forms::DoEvents();
+  }
+  EXPECT_TRUE(wait.Cancelled());
+  EXPECT_EQ(cancelEvents, 1);
+  EXPECT_EQ(stepAtCancel, 3);
+  EXPECT_LT(step, 10);
+  wait.Close();
+  EXPECT_FALSE(wait.IsShown());
+  // Shown again, the window starts without a cancel.
+  wait.Show(&owner);
+  EXPECT_FALSE(wait.Cancelled());
+  wait.Close();
+}
+
+TEST(FileDialogs, FilterConversion) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"AVIファイル (*.avi)|*.avi|", "AVIファイル (*.avi) (*.avi *.AVI)"},
+      {"KORVELファイル|*.kw18|全てのファイル|*.*", "KORVELファイル (*.kw18 *.KW18);;全てのファイル (*.*)"},
+      {"データ (*.dat;*.txt)|*.dat;*.txt", "データ (*.dat;*.txt) (*.dat *.DAT *.txt *.TXT)"},
+      {"", ""},
+      {"片割れ", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(forms::ConvertFilter(QString::fromUtf8(c.in)).toStdString(), c.out) << c.in;
+}
+
+TEST(FileDialogs, ScriptedCommonDialogAndCancelError) {
+  ft::ResetFileDialog();
+  ft::ScriptFileDialog({QStringLiteral("/tmp/x.avi"), std::nullopt, std::nullopt});
+  forms::CommonDialog cd;
+  cd.DialogTitle = QStringLiteral("地形動画ファイルの保存");
+  cd.Filter = QStringLiteral("AVIファイル (*.avi)|*.avi|");
+  cd.Flags = forms::cdlOFNOverwritePrompt | forms::cdlOFNHideReadOnly;
+  cd.CancelError = true;
+  EXPECT_TRUE(cd.ShowSave());
+  EXPECT_EQ(cd.FileName, QStringLiteral("/tmp/x.avi"));
+  try {
+    cd.ShowSave();
+    ADD_FAILURE() << "cancel did not raise";
+  } catch (const vb::VbError& e) {
+    EXPECT_EQ(e.Number(), forms::kCdlCancel);
+  }
+  cd.CancelError = false;
+  EXPECT_FALSE(cd.ShowOpen());
+  EXPECT_EQ(cd.FileName, QStringLiteral("/tmp/x.avi"));
+  ASSERT_EQ(ft::ShownFileDialogs().size(), 3u);
+  EXPECT_TRUE(ft::ShownFileDialogs()[0].request.save);
+  EXPECT_FALSE(ft::ShownFileDialogs()[2].request.save);
+  EXPECT_EQ(ft::ShownFileDialogs()[0].request.title, QStringLiteral("地形動画ファイルの保存"));
+  ft::ResetFileDialog();
+}
+
+TEST(TabControl, ClickGivesThePreviousTabAndHiddenTabsAreSkipped) {
+  forms::TabControl tab(nullptr, QStringLiteral("SSTab1"));
+  for (const char* c : {"基本", "アンカー", "反力体", "その他"}) tab.AddTab(QString::fromUtf8(c));
+  std::vector<int> previous;
+  QObject::connect(&tab, &forms::TabControl::Click, [&](int p) { previous.push_back(p); });
+  tab.SetTab(2);
+  tab.SetTab(2);
+  tab.SetTab(0);
+  EXPECT_EQ(previous, (std::vector<int>{0, 2}));
+  tab.SetTab(3);
+  tab.SetTabVisible(3, false);
+  EXPECT_FALSE(tab.TabVisible(3));
+  EXPECT_EQ(tab.Tab(), 2);
+  tab.SetTabVisible(3, true);
+  EXPECT_TRUE(tab.TabVisible(3));
+  EXPECT_EQ(tab.TabCaption(1), QStringLiteral("アンカー"));
+}
+
+TEST(TabStrip, TabsCountFromOne) {
+  forms::TabStrip strip(nullptr, QStringLiteral("TabStrip1"));
+  int clicks = 0;
+  QObject::connect(&strip, &forms::TabStrip::Click, [&] { ++clicks; });
+  EXPECT_EQ(strip.SelectedIndex(), 0);
+  strip.AddTab(QStringLiteral("工費内訳"));
+  strip.AddTab(QStringLiteral("労務費"));
+  EXPECT_EQ(strip.AddTab(QStringLiteral("材料費(損耗費) "), QStringLiteral("zai")), 3);
+  EXPECT_EQ(strip.SelectedIndex(), 1);
+  clicks = 0;
+  strip.SetSelectedIndex(3);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(strip.TabKey(3), QStringLiteral("zai"));
+  EXPECT_EQ(strip.TabCaption(3), QStringLiteral("材料費(損耗費) "));
+  strip.Clear();
+  EXPECT_EQ(strip.Count(), 0);
+}
+
+TEST(FlatButton, ClickRaisesTheEventAndOpensItsPageThroughTheOpener) {
+  std::vector<QString> opened;
+  forms::SetHelpOpener([&](const QString& p) {
+    opened.push_back(p);
+    return true;
+  });
+  forms::FlatButton plain(nullptr, QStringLiteral("PmFlatBtn1"));
+  forms::FlatButton help(nullptr, QStringLiteral("PmFlatBtnHelp"));
+  help.SetHelpPage(QStringLiteral("Haichi.mht"));
+  int clicks = 0;
+  QObject::connect(&plain, &forms::FlatButton::Click, [&] { ++clicks; });
+  EXPECT_EQ(plain.text(), QStringLiteral("解説"));
+  plain.click();
+  help.click();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(opened, (std::vector<QString>{QStringLiteral("Haichi.mht")}));
+  forms::SetHelpOpener({});
+}
+
+TEST(SectionList, EditsGoIntoTheFrameShownAndNotEnteredShowsBlank) {
+  auto frame = std::make_shared<forms::SectionFrame>();
+  for (int i = 1; i <= 3; ++i) {
+    forms::SectionItem s;
+    s.b = 300 + 100 * i;
+    s.h = 400 + 100 * i;
+    s.d = 330 + 100 * i;
+    s.TekkinIndexMin = 2;
+    s.TekkinIndexMax = 4;
+    frame->Add(s);
+  }
+  frame->Item(2).HaitiLen = -1e38f;
+  frame->MinKaburi = 40;
+  forms::SectionListControl ctl(nullptr, QStringLiteral("UCtrlDanmenTable"));
+  ctl.SetTekkinNameList(QStringLiteral("D10\tD13\tD16\tD19\tD22"));
+  ctl.SetHaitiLenMode(0);
+  ctl.ShowFrame(frame);
+  QTableWidget* t = ctl.Table();
+  ASSERT_EQ(t->rowCount(), 3);
+  EXPECT_EQ(t->item(0, forms::SectionListControl::colB)->text(), QStringLiteral("400"));
+  EXPECT_EQ(t->item(1, forms::SectionListControl::colHaitiLen)->text(), QString());
+  EXPECT_EQ(t->item(0, forms::SectionListControl::colIndexMin)->text(), QStringLiteral("D13"));
+
+  ctl.EditCell(3, forms::SectionListControl::colB, QStringLiteral("650"));
+  EXPECT_EQ(frame->Item(3).b, 650);
+  EXPECT_EQ(frame->Item(2).b, 500);
+  ctl.EditCell(1, forms::SectionListControl::colIndexMax, QStringLiteral("D22"));
+  EXPECT_EQ(frame->Item(1).TekkinIndexMax, 5);
+  ctl.EditCell(1, forms::SectionListControl::colMaxNum, QString());
+  EXPECT_EQ(frame->Item(1).TekkinMaxNum, -32768);
+  ctl.EditCell(2, forms::SectionListControl::colH, QString());
+  EXPECT_EQ(frame->Item(2).h, INT32_MIN);
+
+  // Single selection: one check at most, and it is the chosen row.
+  ctl.SetIsSingleSelect(true);
+  ctl.EditCell(1, forms::SectionListControl::colSelect, QStringLiteral("1"));
+  ctl.EditCell(3, forms::SectionListControl::colSelect, QStringLiteral("1"));
+  EXPECT_FALSE(frame->Item(1).IsSelect);
+  EXPECT_TRUE(frame->Item(3).IsSelect);
+  EXPECT_EQ(ctl.ChosenRow(), 3);
+
+  // Not editable: sizes stay, check marks still work.
+  ctl.SetIsEdit(false);
+  ctl.SetIsSingleSelect(false);
+  ctl.EditCell(1, forms::SectionListControl::colB, QStringLiteral("999"));
+  EXPECT_EQ(frame->Item(1).b, 400);
+  ctl.EditCell(1, forms::SectionListControl::colSelect, QStringLiteral("1"));
+  EXPECT_TRUE(frame->Item(1).IsSelect);
+  EXPECT_TRUE(frame->Item(3).IsSelect);
+}
+
+TEST(SectionList, CollectionsCountFromOne) {
+  forms::SectionFrameCollection frames;
+  frames.Add(std::make_shared<forms::SectionFrame>());
+  EXPECT_EQ(frames.Count(), 1);
+  EXPECT_NE(frames.Item(1), nullptr);
+  EXPECT_THROW(frames.Item(2), vb::VbError);
+  EXPECT_THROW(frames.Item(1)->Item(1), vb::VbError);
+}
+
+TEST(Twips, FifteenTwipsPerPixel) {
+  EXPECT_EQ(forms::TwipsToPixels(9030), 602);
+  EXPECT_EQ(forms::TwipsToPixels(7), 0);
+  EXPECT_EQ(forms::TwipsToPixels(8), 1);
+  EXPECT_EQ(forms::TwipsToPixels(-8), -1);
+  EXPECT_EQ(forms::PixelsToTwips(602), 9030);
+}
+
+TEST(Colors, LongsAndSystemColours) {
+  EXPECT_EQ(forms::OleColor(0x0000FF), QColor(255, 0, 0));
+  EXPECT_EQ(forms::OleColor(static_cast<int32_t>(0x8000000Fu)), QColor(212, 208, 200));
+  EXPECT_FALSE(forms::OleColor(0x7F000000).isValid());
+  EXPECT_EQ(forms::ToOleColor(QColor(0x12, 0x34, 0x56)), 0x563412);
+}
+
+TEST(Render, WidgetToPng) {
+  QTemporaryDir dir;
+  QWidget w;
+  w.resize(120, 40);
+  auto* l = new QLabel(QStringLiteral("配置条件"), &w);
+  l->move(5, 5);
+  const QString path = dir.filePath(QStringLiteral("w.png"));
+  ASSERT_TRUE(forms::RenderToPng(&w, path));
+  QImage img(path);
+  EXPECT_EQ(img.size(), QSize(120, 40));
+  EXPECT_FALSE(w.isVisible());
+}
