@@ -119,21 +119,38 @@ AtomicFileWriter::~AtomicFileWriter() {
   if (!committed_) profile::AbortReplace(pending_);
 }
 
+void AtomicFileWriter::Flush() {
+  if (buf_.empty()) return;
+  int err = profile::WriteAll(pending_, buf_);
+  buf_.clear();
+  if (err) Fail(err);
+}
+
 void AtomicFileWriter::Write(std::string_view bytes) {
-  if (committed_) Fail(EBADF);
-  if (int err = profile::WriteAll(pending_, bytes)) Fail(err);
+  if (committed_ || pending_.fd < 0) Fail(EBADF);
+  constexpr size_t kChunk = 64 * 1024;
+  if (buf_.size() + bytes.size() > kChunk) Flush();
+  if (bytes.size() > kChunk) {
+    if (int err = profile::WriteAll(pending_, bytes)) Fail(err);
+  } else {
+    buf_.append(bytes);
+  }
 }
 
 void AtomicFileWriter::Commit() {
   if (committed_) return;
+  Flush();
   if (int err = profile::CommitReplace(pending_)) Fail(err);
   committed_ = true;
 }
 
-void AtomicFileWriter::Abort() noexcept { profile::AbortReplace(pending_); }
+void AtomicFileWriter::Abort() noexcept {
+  buf_.clear();
+  profile::AbortReplace(pending_);
+}
 
 void AtomicFileWriter::Fail(int err) {
-  profile::AbortReplace(pending_);
+  Abort();
   int32_t number;
   const char* reason;
   switch (err) {

@@ -49,8 +49,10 @@ class AtomicFileWriter {
 
  private:
   [[noreturn]] void Fail(int err);
+  void Flush();
   std::string path_;
   profile::PendingReplace pending_;
+  std::string buf_;  // small writes are gathered before they reach the file
   bool committed_ = false;
 };
 

@@ -114,6 +114,26 @@ TEST(AtomicWrite, ReplacesAndKeepsOldFileOnFailure) {
   EXPECT_EQ(ReadAll(p), "new");
   EXPECT_EQ(Files(dir.Path()), 1);
 
+  // Many small writes and one large one arrive in order.
+  std::string expect;
+  {
+    sys::AtomicFileWriter w(p);
+    for (int i = 0; i < 20000; ++i) {
+      std::string piece = std::to_string(i) + ",";
+      w.Write(piece);
+      expect += piece;
+    }
+    std::string large(200000, 'z');
+    w.Write(large);
+    expect += large;
+    w.Write("end");
+    expect += "end";
+    w.Commit();
+    EXPECT_THROW(w.Write("x"), vb::VbError);
+  }
+  EXPECT_EQ(ReadAll(p), expect);
+  sys::WriteFileAtomic(p, "new");
+
   try {
     sys::WriteFileAtomic(dir.Str() + "/missing/x.bin", "x");
     FAIL() << "no error";
