@@ -1,17 +1,19 @@
 #include "common/geometry/CommonEvent.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/vb/vb.h"
 
 namespace geo {
 double Round15(double v) {
   if (!std::isfinite(v)) return v;
+  // Locale-free text: a decimal comma must never creep in.
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.14e", v);
-  return std::strtod(buf, nullptr);
+  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+  double out = v;
+  std::from_chars(buf, res.ptr, out);
+  return out;
 }
 }  // namespace geo
 
