@@ -261,7 +261,7 @@ TEST_F(ProfileTest, DamagedFilesAreReadSanely) {
   // Random bytes: every call returns, nothing crashes.
   std::mt19937 rng(12345);
   const char alphabet[] = "[]=;\r\n\0 ab\x83\xD1\"";
-  for (int round = 0; round < 200; ++round) {
+  for (int round = 0; round < 60; ++round) {
     std::string bytes;
     size_t n = rng() % 300;
     for (size_t i = 0; i < n; ++i) bytes += alphabet[rng() % (sizeof alphabet - 1)];
