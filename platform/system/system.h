@@ -29,7 +29,10 @@ std::string NativePath(std::string_view winStylePath);
 
 // Replaces path with bytes: written beside under a unique temporary name,
 // synced, renamed over. On failure the old file stays byte for byte as it
-// was, the temporary is removed and vb::VbError is raised.
+// was, the temporary is removed and vb::VbError is raised (source
+// "AtomicFileWriter"; errDiskFull, errPermissionDenied also for a read-only
+// target, errPathNotFound, errPathFileAccess, else errDeviceIO) with a
+// Japanese description naming the file. Permissions of the old file are kept.
 void WriteFileAtomic(const std::string& path, std::string_view bytes);
 
 // Streaming form of WriteFileAtomic. Nothing replaces the target until
