@@ -322,6 +322,8 @@ void TextBox::SetText(const QString& t) {
   QString s = t;
   if (maxBytes_ > 0) s = Q(vb::LeftB(U8(t), static_cast<size_t>(maxBytes_)));
   setText(s);  // Change through textChanged
+  // A box without the focus shows the start of its text.
+  if (!hasFocus()) setCursorPosition(0);
 }
 
 }  // namespace forms

@@ -199,6 +199,8 @@ TEST(TextBox, ChangeFiresForProgramAndTyping) {
   QObject::connect(&box, &TextBox::Change, [&] { ++changes; });
   box.SetText(QStringLiteral("x"));
   EXPECT_EQ(changes, 1);
+  EXPECT_EQ(box.cursorPosition(), 0);  // unfocused, the start of the text shows
+  box.setCursorPosition(1);
   PressKey(&box, Qt::Key_Y);
   EXPECT_EQ(changes, 2);
   EXPECT_EQ(box.Text(), QStringLiteral("xy"));
