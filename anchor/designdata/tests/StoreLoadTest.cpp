@@ -1,7 +1,9 @@
 // Loading the delivered settings files, and what each missing key or file does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -336,4 +338,39 @@ TEST_F(StoreTest, FilesAreFoundWhateverTheirLetterCase) {
   fs::rename(Data() / "SUPERMC.ini", Data() / "SuperMC.INI");
   EXPECT_TRUE(basAncIni::LoadAllIni());
   EXPECT_FLOAT_EQ(g.usrSUPERMC.sngMax, 3.0f);
+}
+
+// Damaged files never crash the load: it either succeeds quietly or stops
+// with a message.
+TEST_F(StoreTest, DamagedFilesGiveAMessageOrLoad) {
+  std::mt19937 rng(20261216);
+  for (const auto* list : {&kStrictFiles, &kDefaultFiles}) {
+    for (const std::string& name : *list) {
+      const fs::path path = Data() / name;
+      const std::string original = testsupport::ReadAll(path);
+      for (int round = 0; round < 25; ++round) {
+        std::string bytes = original;
+        switch (round % 4) {
+          case 0:  // random bytes here and there
+            for (int i = 0; i < 4; ++i) bytes[rng() % bytes.size()] = static_cast<char>(rng() % 256);
+            break;
+          case 1:  // cut anywhere, also inside a double-byte character
+            bytes.resize(rng() % bytes.size());
+            break;
+          case 2:  // a long line of junk
+            bytes.insert(rng() % bytes.size(), std::string(300 + rng() % 2000, static_cast<char>(rng() % 256)));
+            break;
+          default:  // line breaks removed
+            std::erase(bytes, static_cast<char>(rng() % 2 ? '\n' : '\r'));
+            break;
+        }
+        testsupport::WriteAll(path, bytes);
+        Reset();
+        bool loaded = basAncIni::LoadAllIni();
+        std::vector<IniMessage> msgs = basAncIni::TakeMessages();
+        EXPECT_EQ(loaded, msgs.empty()) << name << " round " << round;
+      }
+      testsupport::WriteAll(path, original);
+    }
+  }
 }
