@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "MainEXE/quantity/DataSuuryouJyouken.h"
 #include "common/testsupport/TestProgramFolder.h"
 
@@ -262,6 +264,30 @@ TEST_F(QuantityFileTest, DamagedBlockFailsAndLeavesTheRecord) {
     EXPECT_EQ(f.Pos(), 0u);
     EXPECT_EQ(target.La, 9.5);
     EXPECT_EQ(target.AnctyouList->count(), 1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuantityFileTest, FuzzedBlocksFailCleanly) {
+  CDataSuuryouJyouken q = Filled();
+  const std::string valid = Bytes(q);
+  std::mt19937 rng(777);
+  for (int i = 0; i < 300; ++i) {
+    std::string b = valid;
+    for (int k = 0; k < 1 + static_cast<int>(rng() % 8); ++k) b[rng() % b.size()] = static_cast<char>(rng());
+    if (rng() % 3 == 0) b.resize(rng() % (b.size() + 1));
+    WriteAll(path, b);
+    BinFile f(path, BinFile::Mode::Read);
+    CDataSuuryouJyouken r;
+    try {
+      r.Serialize(r, f, true, 18.002f);
+    } catch (const vb::VbError&) {
+      EXPECT_EQ(f.Pos(), 0u);
+      EXPECT_EQ(r.AnctyouList->count(), 0);
+    }
   }
 }
 
