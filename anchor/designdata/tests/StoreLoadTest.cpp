@@ -263,6 +263,17 @@ TEST_F(StoreTest, PartialReadsKeepEarlierValues) {
             (std::array<float, 5>{g.usrSK00.sngTaub[0][0][0], g.usrSK00.sngTaub[0][1][0], g.usrSK00.sngTaub[0][2][0],
                                   g.usrSK00.sngTaub[0][3][0], g.usrSK00.sngTaub[0][4][0]}));
 
+  // Blanks and empty items: an empty item is 0.
+  ASSERT_TRUE(profile::WritePrivateProfileString("仮設SI", "PC", "1.5, 2.0,,3", File("SK_00.ini")));
+  ASSERT_TRUE(profile::WritePrivateProfileString("砂", "N1", ",0.3", File("SK_1.ini")));
+  ASSERT_EQ(basAncIni::ReadIni_SK00(g.usrSK00), 0);
+  EXPECT_EQ((std::array<float, 5>{1.5f, 2.f, 0.f, 3.f, 1.5f}),
+            (std::array<float, 5>{g.usrSK00.sngTaub[1][0][0], g.usrSK00.sngTaub[1][1][0], g.usrSK00.sngTaub[1][2][0],
+                                  g.usrSK00.sngTaub[1][3][0], g.usrSK00.sngTaub[1][4][0]}));
+  ASSERT_EQ(basAncIni::ReadIni_SK1(g.usrSK1), 0);
+  EXPECT_FLOAT_EQ(g.usrSK1.sngTau[0][9][0], 0.f);
+  EXPECT_FLOAT_EQ(g.usrSK1.sngTau[1][9][0], 0.3f);
+
   // The SI rock section missing: gravity values new, SI values as before.
   g.usrSK1.sngTau[0][0][1] = 9.f;
   ASSERT_TRUE(profile::WritePrivateProfileString("岩盤SI", std::nullopt, std::nullopt, File("SK_1.ini")));
