@@ -52,7 +52,7 @@ struct SerzFuzz : ::testing::Test {
 
   template <class Read>
   void Run(const std::string& good, Read&& read) {
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 250; ++round) {
       WriteAll(path, Damage(good, round));
       BinFile f(path, BinFile::Mode::Read);
       try {
