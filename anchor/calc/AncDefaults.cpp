@@ -49,8 +49,10 @@ void DataInit_DefaultData(typANCINF& AncData) {
 
 namespace {
 
-// One decimal, halves away from zero, on the value's decimal form.
-float RoundOneDecimal(double v) {
+// One decimal, halves away from zero, on the value's decimal form (7 digits
+// for a Single, 15 for a Double).
+template <class T>
+float RoundOneDecimal(T v) {
   return vb::CSng(vb::Val(vb::Format(v, "0.0")));
 }
 
@@ -66,8 +68,8 @@ bool FelleniusRule(const typANCINF& a) {
 }  // namespace
 
 float GetPr(const typANCINF& a, int unitIndex) {
-  double v = a.intPrCalcType == 0 ? static_cast<double>(a.sngGRest[UnitSlot(unitIndex)]) : a.dblPrMinus;
-  return RoundOneDecimal(v);
+  if (a.intPrCalcType == 0) return RoundOneDecimal(a.sngGRest[UnitSlot(unitIndex)]);
+  return RoundOneDecimal(a.dblPrMinus);
 }
 
 void SetPr(typANCINF& a, float value, int unitIndex) {

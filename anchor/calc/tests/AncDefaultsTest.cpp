@@ -81,6 +81,48 @@ TEST(AncRulesTest, PrInForceFollowsTheFormulaKind) {
   EXPECT_EQ(a.sngGRest[0], 3.5f);
 }
 
+TEST(AncRulesTest, PrIsRoundedToOneDecimalHalvesAwayFromZero) {
+  typANCINF a;
+  const std::pair<float, float> single[] = {{2.25f, 2.3f}, {-2.25f, -2.3f}, {12.34f, 12.3f}, {0.04f, 0.0f}};
+  for (auto [in, out] : single) {
+    a.sngGRest[1] = in;
+    EXPECT_EQ(GetPr(a, 1), out) << in;
+  }
+  a.intPrCalcType = 1;
+  const std::pair<double, float> dbl[] = {{80.45, 80.5f}, {80.449, 80.4f}, {-0.05, -0.1f}};
+  for (auto [in, out] : dbl) {
+    a.dblPrMinus = in;
+    EXPECT_EQ(GetPr(a, 1), out) << in;
+  }
+}
+
+struct Count {
+  int n = 0;
+  template <class... T>
+  void operator()(T&...) { ++n; }
+};
+
+// Every field of the numbered tables is in the field list, once.
+TEST(AncRecordsTest, FieldListsHoldEveryTopLevelField) {
+  auto count = [](auto& rec) {
+    Count c;
+    VisitFields(c, rec);
+    return c.n;
+  };
+  typANCINF a;
+  TypKekka k;
+  typ_Anc q;
+  TypDetailItemInf d;
+  typTENINF t;
+  AnchorDataForDDE dde;
+  EXPECT_EQ(count(a), 52);
+  EXPECT_EQ(count(k), 50);
+  EXPECT_EQ(count(q), 38);
+  EXPECT_EQ(count(d), 16);
+  EXPECT_EQ(count(t), 9);
+  EXPECT_EQ(count(dde), 13);
+}
+
 TEST(AncRulesTest, PrTextsAndMethodNames) {
   typANCINF a;
   EXPECT_TRUE(IsPrTypePlus(a));

@@ -1,0 +1,82 @@
+// The method and tendon catalogues as the calculation sees them: the search
+// and read calls of the catalogue modules, behind an interface so that a run
+// can work on rows read once into memory (the automatic layout runs the
+// calculation hundreds of times) and a test can hand in its own rows.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "anchor/designdata/catalogue/basDB_TENDON.h"
+#include "anchor/designdata/catalogue/basDB_TMST.h"
+
+namespace basCal {
+
+using basDB_TENDON::typTENDONKEY;
+using basDB_TENDON::typTENDONREC;
+using basDB_TMST::typTMSTREC;
+
+class ICalcCatalogue {
+ public:
+  virtual ~ICalcCatalogue() = default;
+  // True when usable; false after the catalogue's own message.
+  virtual bool OpenTmst() = 0;
+  virtual void CloseTmst() = 0;
+  virtual bool OpenTendon() = 0;
+  virtual void CloseTendon() = 0;
+  // As basDB_TMST::SearchTmst / ReadNextTmst.
+  virtual int16_t SearchTmst(int16_t lowCode, int16_t lowMe, int16_t highCode, int16_t highMe) = 0;
+  virtual int16_t ReadNextTmst(typTMSTREC& rec) = 0;
+  // As basDB_TENDON::SearchTendon / ReadNextTendon / ReadPrevTendon.
+  virtual int16_t SearchTendon(const typTENDONKEY& low, const typTENDONKEY& high,
+                               int16_t keepLast) = 0;
+  virtual int16_t ReadNextTendon(typTENDONREC& rec) = 0;
+  virtual int16_t ReadPrevTendon(typTENDONREC& rec) = 0;
+};
+
+// Rows held in memory, searched and walked with the cursor rules of the
+// catalogue modules: a range selects the rows whose every key column lies
+// within its own bounds, in key order; equal keys seek one row and leave
+// the whole table current; the first read after a search copies the row
+// under the cursor, later reads move first; 2 at either end.
+class MemoryCatalogue : public ICalcCatalogue {
+ public:
+  MemoryCatalogue() = default;
+  MemoryCatalogue(std::vector<typTMSTREC> methods, std::vector<typTENDONREC> tendons);
+
+  // Reads every row of both databases once (through the catalogue modules);
+  // nullptr after the modules' own message when a database cannot be read.
+  static std::unique_ptr<MemoryCatalogue> LoadFromDatabases();
+
+  bool OpenTmst() override { return true; }
+  void CloseTmst() override {}
+  bool OpenTendon() override { return true; }
+  void CloseTendon() override {}
+  int16_t SearchTmst(int16_t lowCode, int16_t lowMe, int16_t highCode, int16_t highMe) override;
+  int16_t ReadNextTmst(typTMSTREC& rec) override;
+  int16_t SearchTendon(const typTENDONKEY& low, const typTENDONKEY& high,
+                       int16_t keepLast) override;
+  int16_t ReadNextTendon(typTENDONREC& rec) override;
+  int16_t ReadPrevTendon(typTENDONREC& rec) override;
+
+  // Test hook: the next n tendon reads fail with code 1.
+  void FailTendonReadsAfter(int n) { failAfter_ = n; }
+  // Counts of the calls (benchmarks and tests check the work done).
+  int tendonSearches = 0;
+  int tmstSearches = 0;
+
+ private:
+  std::vector<typTMSTREC> methods_;
+  std::vector<typTENDONREC> tendons_;
+  std::vector<int32_t> mSel_;
+  int32_t mPos_ = 0;
+  bool mFresh_ = false;
+  std::vector<int32_t> tSel_;
+  int32_t tPos_ = 0;
+  bool tFresh_ = false;
+  int failAfter_ = -1;
+  bool FailNow();
+};
+
+}  // namespace basCal

@@ -1,0 +1,75 @@
+// The state the anchor component shares between its facade, its calculation
+// and its result logic: one copy for the process, as every instance of the
+// facade sees the same values. DataInit gives the state of a freshly loaded
+// component (tests reset it with it).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "anchor/calc/AncRecords.h"
+
+namespace morlak {
+
+// The design-table values the calculation reads, filled once from the
+// settings store (TablesFromAncIni) or by hand in tests.
+struct CalcTables {
+  // Allowable tensile coefficients: [standard 0 JGS, 1 AIJ][0 on Tus, 1 on Tys][case].
+  std::array<std::array<std::array<float, 3>, 2>, 2> sngKeisu{};
+  float ktbMin = 0, ktbMax = 0;  // spacing of the load-bearing units, m
+  float smcMin = 0, smcMax = 0;
+  AncLimit limit;  // pusrM0 to pusrM3 and the wedge range
+};
+
+// From the tables of basAncIni (the loaded settings files).
+CalcTables TablesFromAncIni();
+
+struct ComponentState {
+  std::string DataPath;
+  std::string MainEXEPath;
+  std::string DatabaseFolder;
+  typANCINF usrAnc;  // the working record
+  int16_t SelectType = 0;
+  int16_t SelectAncNumType = 0;
+  int16_t TeityakuMethod = 0, LiftoffHead = 0, FixHead = 0;
+  int16_t pintUnit = 1;
+  int16_t pintDlgMode = 0;
+  int16_t pintMenuMethod = 0;
+  bool pblnAutoCalc = false;
+  std::array<double, 101> dblStageFreeLen{};
+  int16_t pintStageNum = 0;
+  float sngVekFreeLen = 0;
+  CalcTables tables;
+
+  // Results of the last fill of the result table.
+  std::vector<TypKekka> usrKekka;   // 0 .. n-1
+  std::vector<typ_Anc> usrJoy;      // 1 .. n (element 0 unused)
+  typ_Anc usrSuuryou;               // quantities of the chosen / handed-over anchor
+  int16_t ResErrorNumber = 0;
+  int16_t PosCheckNo = 0;
+  int16_t PosSortKey = 0;
+  uint8_t Closed1 = 0;
+  uint8_t frmAnchorClose_Flag = 0;
+  uint8_t OppCalClose_Flag = 0;
+  int16_t AncPlateType = 0;
+  bool IsIjikanri = false;
+  bool DodomeSuihei = false;
+  bool DDEswitch = false;
+  std::string DDEreturnText;
+  int16_t intMtExtra = 0, intTimes = 0;
+  bool PrintPageNo = false;
+  std::vector<float> keptFreeLength;
+  bool keptFreeLengthExists = false;
+  bool HasChangedAnchorSelection = false;
+  int32_t OwnerWindowHandle = 0;
+  // The last run could not try every selected tendon (a catalogue read
+  // failed); the result list is incomplete.
+  bool CalcIncomplete = false;
+};
+
+extern ComponentState g;
+void DataInit();
+
+}  // namespace morlak
