@@ -14,8 +14,18 @@ CommandButton::CommandButton(const QString& caption, QWidget* parent, const QStr
 }
 
 void CommandButton::mousePressEvent(QMouseEvent* e) {
-  // The focus moved here before this press; a refusal then keeps the press.
+  // A user's press has moved the focus here already, and the box left
+  // behind has run its Validate; a refusal keeps this press from acting.
   swallow_ = InputBoxBase::ConsumeRefusedValidation();
+  if (!swallow_) {
+    // A press that did not move the focus (sent by the program) validates here.
+    QWidget* focused = window()->focusWidget();
+    auto* box = qobject_cast<InputBoxBase*>(focused);
+    if (box && focused != this) {
+      swallow_ = !box->LeaveFocus();
+      if (!swallow_ && focusPolicy() != Qt::NoFocus) setFocus(Qt::MouseFocusReason);
+    }
+  }
   if (swallow_) {
     e->accept();
     return;

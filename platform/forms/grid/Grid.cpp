@@ -543,8 +543,12 @@ void Grid::PaintCell(QPainter& p, int32_t col, int32_t row, const QRect& r, bool
     }
     default: {
       const bool wrap = st.wordWrap || st.multiLine;
-      QString t = ShownText(DisplayText(col, row));
-      if (!wrap && !t.contains('\n')) t = p.fontMetrics().elidedText(t, Qt::ElideNone, inner.width());
+      const QString t = ShownText(DisplayText(col, row));
+      if (wrap || t.contains('\n')) {
+        // text taller than its cell starts at the top, so its first line shows
+        const QRect need = p.fontMetrics().boundingRect(inner, flags | Qt::TextWordWrap, t);
+        if (need.height() > inner.height()) flags = (flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
+      }
       p.drawText(inner, flags | (wrap ? Qt::TextWordWrap : 0), t);
       return;
     }

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
+#ifdef KV_HAVE_QTTEST
+#include <QtTest/QTest>
+#endif
 
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 #include <stdexcept>
 
+#include "common/msgbox/MsgBox.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
@@ -62,7 +68,7 @@ class SampleDialog : public forms::ModalDialog {
 };
 }  // namespace
 
-TEST(MsgBox, ScriptedAnswersAreReturnedAndTheBoxesRecorded) {
+TEST(FormsMsgBox, ScriptedAnswersAreReturnedAndTheBoxesRecorded) {
   Reset r;
   ft::ScriptMsgBox({forms::vbNo, 0, forms::vbCancel});
   EXPECT_EQ(forms::MsgBox(QStringLiteral("終了します。よろしいですか？"),
@@ -86,7 +92,7 @@ TEST(MsgBox, ScriptedAnswersAreReturnedAndTheBoxesRecorded) {
   EXPECT_EQ(ft::PendingMsgBoxAnswers(), 0u);
 }
 
-TEST(MsgBox, ReturnValuesOfEveryButtonSet) {
+TEST(FormsMsgBox, ReturnValuesOfEveryButtonSet) {
   Reset r;
   struct Case {
     int style;
@@ -100,7 +106,7 @@ TEST(MsgBox, ReturnValuesOfEveryButtonSet) {
   }
 }
 
-TEST(MsgBox, UnscriptedOrWrongAnswersFailInsteadOfBlocking) {
+TEST(FormsMsgBox, UnscriptedOrWrongAnswersFailInsteadOfBlocking) {
   Reset r;
   EXPECT_THROW(forms::MsgBox(QStringLiteral("誰も答えない")), std::logic_error);
   ft::ScriptMsgBox({forms::vbYes});
@@ -237,4 +243,84 @@ TEST(ModalDialog, CentringOnTheOwnerRectangleInTwips) {
   int32_t t0 = 0;
   EXPECT_EQ(forms::CenterOnOwnerTwips(0, 0, 0, t0, 1001, 0).top, 500);
   EXPECT_EQ(forms::CenterOnOwnerTwips(0, 0, 0, t0, 1003, 0).top, 502);
+}
+
+TEST(CommandButton, AMouseClickAfterARefusedValidateDoesNotAct) {
+  QWidget w;
+  auto* lay = new QVBoxLayout(&w);
+  auto* box = new forms::NumberBox(&w, QStringLiteral("imNum1"));
+  auto* ok = new forms::CommandButton(QStringLiteral("OK"), &w, QStringLiteral("OKButton"));
+  lay->addWidget(box);
+  lay->addWidget(ok);
+  bool refuse = true;
+  QObject::connect(box, &forms::NumberBox::Validate, [&](bool& cancel) { cancel = refuse; });
+  int clicks = 0;
+  QObject::connect(ok, &QPushButton::clicked, [&] { ++clicks; });
+  w.show();
+  QApplication::setActiveWindow(&w);
+  box->setFocus();
+  QApplication::processEvents();
+  if (!box->hasFocus()) GTEST_SKIP() << "no focus on this platform";
+  auto clickOk = [&] {
+    const QPointF at(ok->width() / 2.0, ok->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, ok->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(ok, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, ok->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(ok, &release);
+    QApplication::processEvents();
+  };
+  clickOk();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(box->hasFocus());  // the focus went back to the box
+  refuse = false;
+  clickOk();
+  EXPECT_EQ(clicks, 1);
+}
+
+#ifdef KV_HAVE_QTTEST
+TEST(CommandButton, AUsersClickMovesTheFocusOnlyWhenTheBoxAcceptsItsValue) {
+  QWidget w;
+  auto* lay = new QVBoxLayout(&w);
+  auto* box = new forms::NumberBox(&w, QStringLiteral("imNum1"));
+  auto* ok = new forms::CommandButton(QStringLiteral("OK"), &w, QStringLiteral("OKButton"));
+  lay->addWidget(box);
+  lay->addWidget(ok);
+  bool refuse = true;
+  int validates = 0;
+  QObject::connect(box, &forms::NumberBox::Validate, [&](bool& cancel) {
+    ++validates;
+    cancel = refuse;
+  });
+  int clicks = 0;
+  QObject::connect(ok, &QPushButton::clicked, [&] { ++clicks; });
+  w.show();
+  QApplication::setActiveWindow(&w);
+  if (!QTest::qWaitForWindowActive(&w)) GTEST_SKIP() << "no active window on this platform";
+  box->setFocus();
+  QApplication::processEvents();
+  QTest::mouseClick(ok, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(validates, 1);
+  EXPECT_TRUE(box->hasFocus());
+  refuse = false;
+  QTest::mouseClick(ok, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(validates, 2);
+  EXPECT_TRUE(ok->hasFocus());
+}
+#endif
+
+TEST(FormsMsgBox, BoxesOfWindowlessCodeAreShownAndScriptedTheSameWay) {
+  Reset r;
+  forms::RouteCoreMessageBoxes();
+  ft::ScriptMsgBox({forms::vbYes});
+  EXPECT_EQ(msgbox::Show("上書きしますか？", msgbox::vbYesNo | msgbox::vbQuestion, "確認"), msgbox::vbYes);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].title, QStringLiteral("確認"));
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QStringLiteral("上書きしますか？"));
+  msgbox::SetHandler({});
 }

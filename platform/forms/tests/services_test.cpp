@@ -3,6 +3,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QFontInfo>
 #include <QtGui/QImage>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -217,6 +218,13 @@ TEST(Colors, LongsAndSystemColours) {
   EXPECT_EQ(forms::OleColor(static_cast<int32_t>(0x8000000Fu)), QColor(212, 208, 200));
   EXPECT_FALSE(forms::OleColor(0x7F000000).isValid());
   EXPECT_EQ(forms::ToOleColor(QColor(0x12, 0x34, 0x56)), 0x563412);
+}
+
+TEST(Render, WindowsFontsResolveToJapaneseFonts) {
+  forms::InstallJapaneseFonts();
+  EXPECT_EQ(QFontInfo(QFont(QStringLiteral("ＭＳ ゴシック"))).family(), QStringLiteral("IPAGothic"));
+  EXPECT_EQ(QFontInfo(QFont(QStringLiteral("ＭＳ Ｐゴシック"))).family(), QStringLiteral("IPAPGothic"));
+  EXPECT_EQ(QFontInfo(QFont(QStringLiteral("ＭＳ 明朝"))).family(), QStringLiteral("IPAMincho"));
 }
 
 TEST(Render, WidgetToPng) {

@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QScrollBar>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/forms/grid/Grid.h"
+#include "platform/forms/grid/GridGallery.h"
+
+namespace {
+
+using forms::Grid;
+
+// Records every event of a grid as a line of text, in order.
+struct EventLog {
+  std::vector<std::string> lines;
+  void Attach(Grid& g) {
+    QObject::connect(&g, &Grid::Change, [this](int c, int r) { Add("Change", {c, r}); });
+    QObject::connect(&g, &Grid::ButtonClicked, [this](int c, int r, int s) { Add("ButtonClicked", {c, r, s}); });
+    QObject::connect(&g, &Grid::LeaveCell,
+                     [this](int c, int r, int nc, int nr, bool&) { Add("LeaveCell", {c, r, nc, nr}); });
+    QObject::connect(&g, &Grid::EditMode,
+                     [this](int c, int r, int m, bool changed) { Add("EditMode", {c, r, m, changed ? 1 : 0}); });
+    QObject::connect(&g, &Grid::KeyDown, [this](forms::KeyArgs& a) { Add("KeyDown", {a.KeyCode}); });
+    QObject::connect(&g, &Grid::Click, [this](int c, int r) { Add("Click", {c, r}); });
+    QObject::connect(&g, &Grid::CellChanged, [this](int c, int r) { Add("CellChanged", {c, r}); });
+    QObject::connect(&g, &Grid::ComboSelChange, [this](int c, int r) { Add("ComboSelChange", {c, r}); });
+  }
+  void Add(const char* name, std::initializer_list<int> args) {
+    std::string s = name;
+    for (int a : args) s += " " + std::to_string(a);
+    lines.push_back(s);
+  }
+};
+
+std::unique_ptr<Grid> MakeGrid(int cols = 4, int rows = 30) {
+  auto g = std::make_unique<Grid>();
+  g->setObjectName(QStringLiteral("vaSpread1"));
+  g->SetMaxCols(cols);
+  g->SetMaxRows(rows);
+  g->resize(520, 300);
+  g->show();
+  return g;
+}
+
+QPoint Center(Grid& g, int col, int row) { return g.CellRect(col, row).center(); }
+
+TEST(GridEvents, TypingRaisesEditModeThenChangeThenLeaveCell) {
+  auto g = MakeGrid();
+  g->SetCol(1);
+  g->SetRow(-1);
+  g->SetCellType(sheet::CellTypeFloat);
+  g->SetTypeFloatDecimalPlaces(2);
+  EventLog log;
+  log.Attach(*g);
+  QTest::keyClicks(g.get(), "12.5");
+  EXPECT_TRUE(g->IsEditing());
+  QTest::keyClick(g.get(), Qt::Key_Down);
+  EXPECT_FALSE(g->IsEditing());
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"KeyDown 49", "EditMode 1 1 1 0", "KeyDown 50", "KeyDown 190",
+                                                 "KeyDown 53", "KeyDown 40", "EditMode 1 1 0 1", "Change 1 1",
+                                                 "LeaveCell 1 1 1 2", "CellChanged 1 2"}));
+  EXPECT_EQ(g->GetText(1, 1), "12.50");
+  EXPECT_EQ(g->ActiveRow(), 2);
+
+  // an edit that changes nothing reports no change
+  log.lines.clear();
+  g->SetActiveCell(1, 1);
+  QTest::keyClick(g.get(), Qt::Key_F2);
+  QTest::keyClick(g.get(), Qt::Key_Return);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"KeyDown 113", "EditMode 1 1 1 0", "KeyDown 13", "EditMode 1 1 0 0"}));
+  // Escape throws the typed text away
+  QTest::keyClicks(g.get(), "7");
+  QTest::keyClick(g.get(), Qt::Key_Escape);
+  EXPECT_EQ(g->GetText(1, 1), "12.50");
+}
+
+TEST(GridEvents, EditModeHandlerDecidesWhetherTypingReplaces) {
+  auto g = MakeGrid();
+  g->SetCol(1);
+  g->SetRow(1);
+  g->SetCellType(sheet::CellTypeInteger);
+  g->SetText("3");
+  bool replace = false;
+  QObject::connect(g.get(), &Grid::EditMode, [&](int, int, int mode, bool) {
+    if (mode == 1) g->SetEditModeReplace(replace);
+  });
+  QTest::keyClicks(g.get(), "4");
+  QTest::keyClick(g.get(), Qt::Key_Return);
+  EXPECT_EQ(g->GetText(1, 1), "34");
+  replace = true;
+  QTest::keyClicks(g.get(), "5");
+  QTest::keyClick(g.get(), Qt::Key_Return);
+  EXPECT_EQ(g->GetText(1, 1), "5");
+  // a letter cannot start an edit of a number cell
+  QTest::keyClicks(g.get(), "a");
+  EXPECT_FALSE(g->IsEditing());
+  // nor can the user type into a locked cell
+  g->SetLock(true);
+  QTest::keyClicks(g.get(), "6");
+  EXPECT_FALSE(g->IsEditing());
+  EXPECT_EQ(g->GetText(1, 1), "5");
+}
+
+TEST(GridEvents, SettingFromCodeRaisesChangeButNoClick) {
+  auto g = MakeGrid();
+  g->SetCol(2);
+  g->SetRow(1);
+  g->SetCellType(sheet::CellTypeCheckBox);
+  EventLog log;
+  log.Attach(*g);
+  g->SetValue("1");
+  g->SetText(3, 2, "abc");
+  g->SetText(3, 2, "abc");
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"Change 2 1", "Change 3 2"}));
+}
+
+TEST(GridEvents, CheckBoxClickTogglesThenClickThenButtonClicked) {
+  auto g = MakeGrid();
+  g->SetCol(1);
+  g->SetRow(-1);
+  g->SetCellType(sheet::CellTypeCheckBox);
+  g->SetActiveCell(2, 2);
+  EventLog log;
+  log.Attach(*g);
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, Center(*g, 1, 3));
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"LeaveCell 2 2 1 3", "CellChanged 1 3", "Click 1 3",
+                                                 "ButtonClicked 1 3 1", "Change 1 3"}));
+  EXPECT_EQ(g->GetText(1, 3), "1");
+
+  // a click handler that ticks the box again (a ticked row cannot be
+  // unticked): the button event then reports the box as ticked, and the
+  // value did not change
+  auto retick = QObject::connect(g.get(), &Grid::Click, [&](int c, int r) { g->SetText(c, r, "1"); });
+  log.lines.clear();
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, Center(*g, 1, 3));
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"Click 1 3", "Change 1 3", "ButtonClicked 1 3 1"}));
+  EXPECT_EQ(g->GetText(1, 3), "1");
+
+  // Space ticks without a click; a locked box does not move
+  QObject::disconnect(retick);
+  log.lines.clear();
+  g->SetActiveCell(1, 4);
+  QTest::keyClick(g.get(), Qt::Key_Space);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"KeyDown 32", "ButtonClicked 1 4 1", "Change 1 4"}));
+  g->SetCol(1);
+  g->SetRow(5);
+  g->SetLock(true);
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, Center(*g, 1, 5));
+  EXPECT_EQ(g->GetText(1, 5), "0");
+}
+
+TEST(GridEvents, LeaveCellWithCancelKeepsTheActiveCell) {
+  auto g = MakeGrid();
+  g->SetActiveCell(1, 2);
+  QObject::connect(g.get(), &Grid::LeaveCell, [](int, int, int, int newRow, bool& cancel) {
+    if (newRow == 3) cancel = true;
+  });
+  int moved = 0;
+  QObject::connect(g.get(), &Grid::CellChanged, [&](int, int) { ++moved; });
+  QTest::keyClick(g.get(), Qt::Key_Down);
+  EXPECT_EQ(g->ActiveRow(), 2);
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, Center(*g, 2, 3));
+  EXPECT_EQ(g->ActiveCol(), 1);
+  EXPECT_EQ(g->ActiveRow(), 2);
+  EXPECT_EQ(moved, 0);
+  // a typed value is still stored when the move is refused
+  QTest::keyClicks(g.get(), "x");
+  QTest::keyClick(g.get(), Qt::Key_Down);
+  EXPECT_EQ(g->GetText(1, 2), "x");
+  EXPECT_EQ(g->ActiveRow(), 2);
+  QTest::keyClick(g.get(), Qt::Key_Up);
+  EXPECT_EQ(g->ActiveRow(), 1);
+  EXPECT_EQ(moved, 1);
+}
+
+TEST(GridEvents, KeyDownHandlerCanSwallowAKey) {
+  auto g = MakeGrid();
+  g->SetActiveCell(1, 1);
+  QObject::connect(g.get(), &Grid::KeyDown, [](forms::KeyArgs& a) {
+    if (a.KeyCode == forms::vbKeyDown) a.KeyCode = 0;
+  });
+  QTest::keyClick(g.get(), Qt::Key_Down);
+  EXPECT_EQ(g->ActiveRow(), 1);
+  QTest::keyClick(g.get(), Qt::Key_Right);
+  EXPECT_EQ(g->ActiveCol(), 2);
+}
+
+TEST(GridEvents, DropDownChoiceReadsBackAsItsIndex) {
+  auto g = MakeGrid();
+  g->SetCol(2);
+  g->SetRow(1);
+  g->SetCellType(sheet::CellTypeComboBox);
+  g->SetTypeComboBoxList("労務費\t機械運転費\t材料費");
+  EventLog log;
+  log.Attach(*g);
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, Center(*g, 2, 1));
+  auto* combo = g->findChild<QComboBox*>(QStringLiteral("gridComboEditor"));
+  ASSERT_NE(combo, nullptr);
+  ASSERT_TRUE(combo->isVisible());
+  EXPECT_EQ(combo->count(), 3);
+  emit combo->activated(2);
+  EXPECT_FALSE(combo->isVisible());
+  g->SetCol(2);
+  g->SetRow(1);
+  EXPECT_EQ(g->TypeComboBoxCurSel(), 2);
+  EXPECT_EQ(g->Text(), "材料費");
+  EXPECT_EQ(log.lines.back(), "Change 2 1");
+  EXPECT_EQ(log.lines[log.lines.size() - 2], "ComboSelChange 2 1");
+}
+
+TEST(GridScroll, ThreeGridsScrollInStep) {
+  auto a = MakeGrid(3, 200), b = MakeGrid(3, 200), c = MakeGrid(3, 200);
+  Grid* grids[] = {a.get(), b.get(), c.get()};
+  for (Grid* g : grids)
+    QObject::connect(g, &Grid::TopLeftChange, [&grids](int, int, int, int newTop) {
+      for (Grid* other : grids) other->SetTopRow(newTop);
+    });
+  b->verticalScrollBar()->setValue(40);  // the user scrolls the middle grid
+  EXPECT_EQ(a->TopRow(), 40);
+  EXPECT_EQ(c->TopRow(), 40);
+  a->SetTopRow(7);
+  EXPECT_EQ(b->TopRow(), 7);
+  EXPECT_EQ(c->verticalScrollBar()->value(), 7);
+  // moving the active cell below the view scrolls it into view
+  a->SetActiveCell(1, 150);
+  EXPECT_GT(a->TopRow(), 100);
+  EXPECT_EQ(b->TopRow(), a->TopRow());
+}
+
+TEST(GridLayout, HeaderRowsHiddenRowsAndSpansTakeTheirPlace) {
+  auto g = MakeGrid(4, 10);
+  g->SetColHeaderRows(2);
+  g->AddCellSpan(1, sheet::kSpreadHeader, 2, 1);
+  const QRect joined = g->CellRect(1, sheet::kSpreadHeader);
+  EXPECT_EQ(joined.width(), g->ColPixels(1) + g->ColPixels(2));
+  EXPECT_EQ(g->CellRect(1, 1).top(), g->RowPixels(sheet::kSpreadHeader) + g->RowPixels(0));
+  g->SetRowHiddenAt(2, true);
+  EXPECT_TRUE(g->CellRect(1, 2).isEmpty());
+  EXPECT_EQ(g->CellRect(1, 3).top(), g->CellRect(1, 1).bottom() + 1);
+  g->SetActiveCell(1, 1);
+  QTest::keyClick(g.get(), Qt::Key_Down);  // the hidden row is skipped
+  EXPECT_EQ(g->ActiveRow(), 3);
+  // a click in a joined data cell addresses its top-left cell
+  g->AddCellSpan(2, 4, 2, 2);
+  int32_t col = 0, row = 0;
+  ASSERT_TRUE(g->CellAtPoint(g->CellRect(2, 4).bottomRight() - QPoint(2, 2), &col, &row));
+  EXPECT_EQ(col, 2);
+  EXPECT_EQ(row, 4);
+}
+
+TEST(GridFile, LoadFromFileKeepsHandlersAndRaisesNoChange) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  std::unique_ptr<Grid> gallery(forms::BuildGridGallery());
+  const std::string path = dir.filePath("NijiGallery.dat").toStdString();
+  ASSERT_TRUE(gallery->SaveToFile(path)) << gallery->LastError();
+  auto g = MakeGrid();
+  int changes = 0;
+  QObject::connect(g.get(), &Grid::Change, [&](int, int) { ++changes; });
+  ASSERT_TRUE(g->LoadFromFile(path)) << g->LastError();
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(g->MaxCols(), 9);
+  EXPECT_EQ(g->GetText(5, 1), "1,234,567");
+  EXPECT_EQ(g->GetText(1, sheet::kSpreadHeader), "グリッドの表示例（全セル型）");
+  g->SetText(1, 1, "changed");
+  EXPECT_EQ(changes, 1);
+}
+
+TEST(GridGallery, RendersToAPng) {
+  std::unique_ptr<Grid> g(forms::BuildGridGallery());
+  g->show();
+  QApplication::processEvents();
+  const QImage img = g->grab().toImage();
+  ASSERT_FALSE(img.isNull());
+  QTemporaryDir dir;
+  const QString path = dir.filePath("grid-gallery.png");
+  ASSERT_TRUE(img.save(path));
+  EXPECT_GT(QFileInfo(path).size(), 1000);
+  // headers, selection-free cells, swatches: the picture is not one colour
+  std::set<QRgb> colours;
+  for (int y = 0; y < img.height(); y += 3)
+    for (int x = 0; x < img.width(); x += 3) colours.insert(img.pixel(x, y));
+  EXPECT_GT(colours.size(), 8u);
+  if (const char* out = std::getenv("KORVEL_GALLERY_PNG")) img.save(QString::fromLocal8Bit(out));
+}
+
+}  // namespace
