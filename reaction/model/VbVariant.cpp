@@ -34,10 +34,7 @@ double VbVariant::ToDouble() const {
     case vbSingle: return AsSingle();
     case vbDouble: return AsDouble();
     case vbBoolean: return AsBoolean16();
-    case vbString: {
-      if (!vb::IsNumeric(AsString())) TypeMismatch();
-      return vb::CDbl(AsString());
-    }
+    case vbString: return vb::CDbl(AsString());  // raises error 13 for a text that is no number
   }
   TypeMismatch();
 }

@@ -58,3 +58,16 @@ TEST(VbCollection, OneBasedPositions) {
 }
 
 }  // namespace
+
+namespace {
+TEST(VbVariant, TextThatIsNoNumberIsATypeMismatch) {
+  try {
+    VbVariant::String("abc").ToLong();
+    FAIL();
+  } catch (const vb::VbError& e) {
+    EXPECT_EQ(e.Number(), vb::errTypeMismatch);
+  }
+  EXPECT_TRUE(VbVariant::String("True").ToBool());
+  EXPECT_EQ(VbVariant::String(" 12.5 ").ToSingle(), 12.5f);
+}
+}  // namespace
