@@ -598,7 +598,10 @@ void Sheet::StoreValue(int32_t col, int32_t row, std::string value, bool raise) 
       RecalcRow(row);
   }
   Repaint();
-  if (!raise || !dataCell) return;
+  if (raise && dataCell) RaiseChangeGuarded(col, row);
+}
+
+void Sheet::RaiseChangeGuarded(int32_t col, int32_t row) {
   const uint64_t key = GuardKey(col, row);
   if (std::find(changeGuard_.begin(), changeGuard_.end(), key) != changeGuard_.end()) return;
   changeGuard_.push_back(key);
@@ -743,6 +746,14 @@ std::string Sheet::EditText(int32_t col, int32_t row) const {
   const Cell* cell = CellAt(col, row);
   if (!cell) return {};
   return cell->value;
+}
+
+bool Sheet::NormaliseEntry(int32_t col, int32_t row, std::string_view text, std::string* out) const {
+  const Cell* cell = CellAt(col, row);
+  if (!cell) return false;
+  bool ok = true;
+  *out = Normalise(cell->style, text, &ok);
+  return ok;
 }
 
 bool Sheet::CommitUserText(int32_t col, int32_t row, std::string_view text) {

@@ -362,6 +362,8 @@ class Sheet {
   bool CommitUserText(int32_t col, int32_t row, std::string_view text);
   // Content the editor starts with (numbers unformatted).
   std::string EditText(int32_t col, int32_t row) const;
+  // The content a user's entry would store; false when the cell refuses it.
+  bool NormaliseEntry(int32_t col, int32_t row, std::string_view text, std::string* out) const;
 
  protected:
   virtual void RaiseChange(int32_t col, int32_t row);
@@ -373,6 +375,8 @@ class Sheet {
 
   // Stores `value` (already normalised) and raises Change when it differs.
   void StoreValue(int32_t col, int32_t row, std::string value, bool raise);
+  // Raises Change unless that cell's Change handler is already running.
+  void RaiseChangeGuarded(int32_t col, int32_t row);
   Cell* MutableCellAt(int32_t col, int32_t row);
 
  private:

@@ -1,12 +1,13 @@
 #include "platform/sheet/SheetFile.h"
 
+#include "platform/system/system.h"
+
 #include <cctype>
 #include <charconv>
 #include <climits>
 #include <functional>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <system_error>
@@ -462,33 +463,16 @@ Sheet SheetReader::Read(std::string_view text) {
 }
 
 void WriteSheetFile(const std::string& path, const Sheet& s) {
-  namespace fs = std::filesystem;
   const std::string text = SheetWriter::Write(s);
-  const fs::path target(path);
-  fs::path tmp = target;
-  tmp += ".tmp~";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) throw std::runtime_error("シートファイルを書き込めません: " + path);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ec;
-      fs::remove(tmp, ec);
-      throw std::runtime_error("シートファイルの書き込みに失敗しました: " + path);
-    }
-  }
-  std::error_code ec;
-  fs::rename(tmp, target, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
-    throw std::runtime_error("シートファイルを置き換えられません: " + path);
+  try {
+    sys::WriteFileAtomic(sys::NativePath(path), text);
+  } catch (const std::exception& e) {
+    throw std::runtime_error("シートファイルを書き込めません: " + path + " (" + e.what() + ")");
   }
 }
 
 Sheet ReadSheetFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(sys::NativePath(path), std::ios::binary);
   if (!in) throw std::runtime_error("シートファイルが開けません: " + path);
   std::string text;
   char buf[65536];

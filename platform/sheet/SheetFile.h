@@ -57,9 +57,11 @@ class SheetReader {
   static Sheet Read(std::string_view text);
 };
 
-// Whole-file helpers: the write goes to a temporary file beside the target,
-// then replaces it; the read is bounded to kMaxSheetFileBytes. Both throw
-// std::runtime_error (SheetFormatError for a bad content) with a Japanese text.
+// Whole-file helpers. Paths may be the system's backslash paths. The write
+// goes to a temporary file beside the target, then replaces it, so a failed
+// save keeps the old file; the read is bounded to kMaxSheetFileBytes. Both
+// throw std::runtime_error (SheetFormatError for bad content) with a
+// Japanese text.
 void WriteSheetFile(const std::string& path, const Sheet& s);
 Sheet ReadSheetFile(const std::string& path);
 

@@ -397,7 +397,7 @@ TEST(SheetFile, SaveAndLoadThroughAFile) {
   EXPECT_EQ(changes, 0);  // loading raises no Change
   EXPECT_EQ(b.GetText(2, 1), "スクエア");
   EXPECT_TRUE(b.onChange != nullptr);  // the handler stays
-  EXPECT_FALSE(std::filesystem::exists(path + ".tmp~"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);  // no temporary left
 
   // a damaged file leaves the sheet as it was and says why
   {
