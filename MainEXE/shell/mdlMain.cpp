@@ -24,7 +24,8 @@ void SetLen(typAutoCalcLen& l, int16_t type, double kotei, double ritu) {
 namespace mdlMain {
 
 ProjectData& Project() { return *g_project; }
-void DataInit() { g_project = std::make_unique<ProjectData>(); }
+// In place, so references to the state stay valid.
+void DataInit() { *g_project = ProjectData{}; }
 
 void SetGenbaFrameListSource(std::function<std::shared_ptr<CDataGenbaFrameList>()> source) {
   g_frameSource = std::move(source);

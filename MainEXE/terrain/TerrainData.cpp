@@ -16,7 +16,8 @@ namespace mdlTerrain {
 
 TerrainData& State() { return *g_state; }
 
-void DataInit() { g_state = std::make_unique<TerrainData>(); }
+// In place, so references to the state stay valid.
+void DataInit() { *g_state = *std::make_unique<TerrainData>(); }
 
 CDataZahyouList BuildSavedLines(const TerrainData& t) {
   CDataZahyouList z;
