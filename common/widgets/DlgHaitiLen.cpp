@@ -8,6 +8,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "platform/forms/Pictures.h"
+#include "platform/forms/Window.h"
 
 namespace {
 void Arrow(QPainter& p, QPointF a, QPointF b) {
@@ -112,9 +113,6 @@ DlgHaitiLen::DlgHaitiLen(QWidget* owner) : forms::ModalDialog(owner) {
 void DlgHaitiLen::ShowForm(QWidget* owner) {
   DlgHaitiLen dlg(owner);
   dlg.adjustSize();
-  if (owner) {
-    const QRect o = owner->window()->frameGeometry();
-    dlg.move(o.center() - QPoint(dlg.width() / 2, dlg.height() / 2));
-  }
+  forms::CenterOnOwner(&dlg, owner);
   dlg.ShowModal();
 }

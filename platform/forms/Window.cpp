@@ -1,6 +1,9 @@
 #include "platform/forms/Window.h"
 
+#include <QtGui/QScreen>
 #include <QtWidgets/QWidget>
+
+#include "platform/forms/Twips.h"
 
 namespace forms {
 
@@ -11,6 +14,34 @@ void BringToFront(QWidget* window) {
   if (!w->isVisible()) return;
   w->raise();
   w->activateWindow();
+}
+
+void CenterOnOwner(QWidget* window, QWidget* owner) {
+  if (!window) return;
+  QRect area;
+  if (owner) {
+    area = owner->window()->frameGeometry();
+  } else if (QScreen* s = window->screen()) {
+    area = s->availableGeometry();
+  }
+  if (!area.isValid()) return;
+  const QSize size = window->frameGeometry().size();
+  window->move(area.left() + (area.width() - size.width()) / 2,
+               area.top() + (area.height() - size.height()) / 2);
+}
+
+// Windows measure from the outer frame, child controls from the parent's inside.
+int32_t LeftTwips(const QWidget* w) { return PixelsToTwips(w->isWindow() ? w->frameGeometry().x() : w->x()); }
+int32_t TopTwips(const QWidget* w) { return PixelsToTwips(w->isWindow() ? w->frameGeometry().y() : w->y()); }
+int32_t WidthTwips(const QWidget* w) {
+  return PixelsToTwips(w->isWindow() ? w->frameGeometry().width() : w->width());
+}
+int32_t HeightTwips(const QWidget* w) {
+  return PixelsToTwips(w->isWindow() ? w->frameGeometry().height() : w->height());
+}
+void MoveTwips(QWidget* w, int32_t left, int32_t top) { w->move(TwipsToPixels(left), TwipsToPixels(top)); }
+void ResizeTwips(QWidget* w, int32_t width, int32_t height) {
+  w->resize(TwipsToPixels(width), TwipsToPixels(height));
 }
 
 }  // namespace forms

@@ -1,5 +1,8 @@
-// Window helpers.
+// Window helpers: to the front, centring, and positions in twips (the unit
+// of the stored window layouts, 15 twips per pixel).
 #pragma once
+
+#include <cstdint>
 
 class QWidget;
 
@@ -7,5 +10,15 @@ namespace forms {
 
 // Restores a minimised window, raises it and gives it the input focus.
 void BringToFront(QWidget* window);
+
+// Centres a window on its owner's frame (on the screen without an owner).
+void CenterOnOwner(QWidget* window, QWidget* owner);
+
+int32_t LeftTwips(const QWidget* w);
+int32_t TopTwips(const QWidget* w);
+int32_t WidthTwips(const QWidget* w);
+int32_t HeightTwips(const QWidget* w);
+void MoveTwips(QWidget* w, int32_t left, int32_t top);
+void ResizeTwips(QWidget* w, int32_t width, int32_t height);
 
 }  // namespace forms

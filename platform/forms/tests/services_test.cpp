@@ -239,3 +239,15 @@ TEST(Render, WidgetToPng) {
   EXPECT_EQ(img.size(), QSize(120, 40));
   EXPECT_FALSE(w.isVisible());
 }
+
+TEST(Window, ControlPositionsInTwips) {
+  QWidget w;
+  auto* c = new QWidget(&w);
+  forms::MoveTwips(c, 1500, 300);
+  forms::ResizeTwips(c, 9030, 990);
+  EXPECT_EQ(c->geometry(), QRect(100, 20, 602, 66));
+  EXPECT_EQ(forms::LeftTwips(c), 1500);
+  EXPECT_EQ(forms::TopTwips(c), 300);
+  EXPECT_EQ(forms::WidthTwips(c), 9030);
+  EXPECT_EQ(forms::HeightTwips(c), 990);
+}
