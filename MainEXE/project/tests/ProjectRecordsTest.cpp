@@ -64,11 +64,24 @@ TEST_F(RecordFileTest, DefaultAnchorCaseIs2802Bytes) {
   EXPECT_EQ(RecordFileSize(a), 2802u);
   const std::string bytes = Bytes(a);
   ASSERT_EQ(bytes.size(), 2802u);
-  // Head by hand: three empty texts, bytExtType 0, bytAssType 0, sngGRest 0 0,
-  // sngGrade -1e38, sngGHInterval 0, intGPlateNum 0, three -1e38 angles.
-  const std::string head = I16(0) + I16(0) + I16(0) + B8(0) + B8(0) + F32(0) + F32(0) +
-                           F32(-1e38f) + F32(0) + I16(0) + F32(-1e38f) + F32(-1e38f) + F32(-1e38f);
+  // Head by hand: three empty texts, then fields 3 to 32 (100 bytes).
+  const std::string na = F32(-1e38f);
+  const std::string head = I16(0) + I16(0) + I16(0) + B8(0) + B8(0) + F32(0) + F32(0) + na +
+                           F32(0) + I16(0) + na + na + na + I16(0) + I16(0) + I16(0) + F32(0) +
+                           I16(0) + F32(0) + I16(0) + D64(0) + B8(0) + F32(0) + B8(0) + F32(0) +
+                           F32(0) + na + na + na + I16(0) + I16(0) + B8(1) + F32(0) + B8(1) +
+                           B8(1) + B8(1) + F32(0);
+  ASSERT_EQ(head.size(), 106u);
   EXPECT_EQ(bytes.substr(0, head.size()), head);
+  // After the 33 tendon entries (24 bytes each with empty texts): the tendon
+  // count, bytTensType 1, both conditions with rounding unit 0.5, bytBindType,
+  // bytNType and sngSigmaca.
+  const std::string cond = F32(0) + F32(0) + F32(0) + F32(0.5f);
+  EXPECT_EQ(bytes.substr(106 + 33 * 24, 41),
+            I16(0) + B8(1) + cond + cond + B8(0) + B8(0) + F32(0));
+  // The 33 detail entries take 55 bytes each; then intPrType .. SuiheiKakudo.
+  EXPECT_EQ(bytes.substr(939 + 33 * 55, 20),
+            I16(0) + F32(0) + I16(0) + I16(0) + I16(0) + D64(0));
   // The first tendon entry starts at byte 6 + 100: codes 0, bond stresses 0,
   // two empty texts, head indexes -1.
   const std::string tendon = I16(0) + I16(0) + I16(0) + F32(0) + F32(0) + I16(0) + I16(0) +
