@@ -115,3 +115,11 @@ class CDataTVEKKekkaNoriItem {
   }
 };
 class CDataTVEKKekkaNoriList : public CDataListBase<CDataTVEKKekkaNoriList, CDataTVEKKekkaNoriItem> {};
+
+// Lists whose items belong to the data interchange (slope-stability cases)
+// and to the comparison report (design proposals); code that uses them
+// includes the item's own header.
+class CDataTVEKKekkaItem;
+class CDataProposalItem;
+class CDataTVEKKekkaList : public CDataListBase<CDataTVEKKekkaList, CDataTVEKKekkaItem> {};
+class CDataProposalList : public CDataListBase<CDataProposalList, CDataProposalItem> {};

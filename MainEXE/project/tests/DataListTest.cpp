@@ -166,3 +166,4 @@ TEST(TVEKKekkaNoriItemTest, OwnPointsCopyAndComparison) {
 }
 
 }  // namespace
+
