@@ -283,6 +283,21 @@ void NumberBox::OnFocusIn() {
   Render();
 }
 
+QString NumberBox::DigitsPattern(int n, int d) {
+  QString f = QString(std::max(0, n - 1), u'#') + u'0';
+  if (d > 0) f += u'.' + QString(d, u'0');
+  return f;
+}
+
+void NumberBox::SetDigits(int n, int d) {
+  const QString f = DigitsPattern(n, d);
+  const float upper = std::pow(10.0f, static_cast<float>(n)) - std::pow(10.0f, static_cast<float>(-d));
+  max_ = static_cast<double>(upper);
+  min_ = 0;
+  displayFormat_ = f + QStringLiteral(";;");
+  SetFormat(f);
+}
+
 void NumberBox::SetFormat(const QString& pattern) {
   format_ = pattern;
   SetValue(value_);

@@ -123,6 +123,12 @@ class NumberBox : public InputBoxBase {
   // Decimals of the first section of a pattern ("###0.0" 1, "0.000" 3).
   static int PatternDecimals(const QString& pattern);
 
+  // A box of n integer and d decimal digits (the two digits of a box's Tag):
+  // Format (n - 1) "#", "0", and "." with d "0" when d > 0; DisplayFormat the
+  // same with ";;"; range 0 to 10^n - 10^-d worked out in single precision.
+  void SetDigits(int n, int d);
+  static QString DigitsPattern(int n, int d);
+
  protected:
   void CommitEdit() override;
   void OnFocusIn() override;

@@ -205,3 +205,32 @@ TEST(TextBox, ChangeFiresForProgramAndTyping) {
   EXPECT_EQ(changes, 2);
   EXPECT_EQ(box.Text(), QStringLiteral("xy"));
 }
+
+TEST(NumberBox, DigitsGiveFormatAndRange) {
+  struct Case {
+    int n, d;
+    const char* format;
+    double max;
+  } cases[] = {
+      {4, 1, "###0.0", static_cast<double>(9999.9f)},
+      {5, 1, "####0.0", static_cast<double>(99999.9f)},
+      {3, 0, "##0", 999.0},
+      {1, 3, "0.000", static_cast<double>(9.999f)},
+      {4, 4, "###0.0000", 10000.0},  // single precision cannot hold 9999.9999
+  };
+  for (const Case& c : cases) {
+    NumberBox box;
+    box.SetDigits(c.n, c.d);
+    EXPECT_EQ(box.Format().toStdString(), c.format);
+    EXPECT_EQ(box.DisplayFormat().toStdString(), std::string(c.format) + ";;");
+    EXPECT_EQ(box.MinValue(), 0.0);
+    EXPECT_EQ(box.MaxValue(), c.max) << c.format;
+  }
+  // A value put into a box of Tag "41".
+  NumberBox box;
+  box.SetDigits(4, 1);
+  for (auto [in, out] : {std::pair{12.345, 12.3}, {-5.0, 0.0}, {123456.0, 9999.9}}) {
+    box.SetValue(in);
+    EXPECT_NEAR(*box.Value(), out, 1e-9) << in;
+  }
+}

@@ -251,3 +251,18 @@ TEST(Window, ControlPositionsInTwips) {
   EXPECT_EQ(forms::WidthTwips(c), 9030);
   EXPECT_EQ(forms::HeightTwips(c), 990);
 }
+
+TEST(ImageList, PicturesCountFromOne) {
+  forms::ImageList list;
+  QPixmap a(4, 4), b(8, 8);
+  a.fill(Qt::red);
+  b.fill(Qt::blue);
+  EXPECT_EQ(list.Add(a), 1);
+  EXPECT_EQ(list.Add(b, QStringLiteral("tilted")), 2);
+  EXPECT_EQ(list.Count(), 2);
+  EXPECT_EQ(list.ListImage(2).size(), QSize(8, 8));
+  EXPECT_EQ(list.ListImage(QStringLiteral("tilted")).size(), QSize(8, 8));
+  EXPECT_TRUE(list.ListImage(0).isNull());
+  EXPECT_TRUE(list.ListImage(3).isNull());
+  EXPECT_TRUE(list.ListImage(QStringLiteral("none")).isNull());
+}
