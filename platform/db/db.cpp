@@ -15,6 +15,7 @@ struct ConnState {
   sqlite3* db = nullptr;
   std::string path;
   bool readOnly = false;
+  bool walForSession = false;
   int transLevel = 0;
   uint64_t generation = 0;  // changes on every open and close
   int32_t lastErrNum = 0;
@@ -368,6 +369,13 @@ void Connection::Open(const std::string& path, const OpenOptions& options) {
       if (options.readOnly) {
         ExecPlain(st, "SELECT count(*) FROM sqlite_master");
       } else {
+        // The catalogues write row by row without transactions; a synced
+        // rollback journal per row costs milliseconds each. A write-ahead
+        // log with normal syncing keeps the file consistent at a fraction
+        // of that; Close returns the file to its usual journal.
+        ExecPlain(st, "PRAGMA journal_mode=WAL");
+        ExecPlain(st, "PRAGMA synchronous=NORMAL");
+        st->walForSession = true;
         ExecPlain(st, "BEGIN EXCLUSIVE");
         ExecPlain(st, "COMMIT");
       }
@@ -375,6 +383,8 @@ void Connection::Open(const std::string& path, const OpenOptions& options) {
     // Proves the file is a database and readable now.
     ExecPlain(st, "SELECT count(*) FROM sqlite_master");
   } catch (...) {
+    if (st->walForSession) sqlite3_exec(h, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    st->walForSession = false;
     sqlite3_close_v2(h);
     st->db = nullptr;
     ++st->generation;
@@ -385,6 +395,13 @@ void Connection::Open(const std::string& path, const OpenOptions& options) {
 void Connection::Close() {
   ConnState* st = st_.get();
   if (!st || !st->db) return;
+  if (st->walForSession) {
+    // Checkpoints the log into the file and removes it.
+    if (st->transLevel > 0 && !sqlite3_get_autocommit(st->db))
+      sqlite3_exec(st->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(st->db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    st->walForSession = false;
+  }
   sqlite3_close_v2(st->db);  // rolls back an open transaction
   st->db = nullptr;
   st->transLevel = 0;
@@ -620,7 +637,13 @@ bool HasWord(const std::string& upper, std::string_view word) {
 
 }  // namespace
 
+// A table-type recordset takes its snapshot of the index order only when a
+// move needs it: a seek, a field read or a write by rowid works without
+// one, so looking up and writing single rows stays cheap on a large table.
+// Until then the cursor is held as a row (or an end) of the table.
 struct DaoRecordset::Impl {
+  enum class Lazy { First, Begin, End, Row };
+
   std::shared_ptr<ConnState> st;
   uint64_t generation = 0;
   uint64_t id = 0;
@@ -629,9 +652,12 @@ struct DaoRecordset::Impl {
   std::vector<std::string> names;     // field names as the recordset shows them
   std::vector<std::string> srcCols;   // their columns in the base table
   std::vector<std::vector<Value>> fixedRows;  // rows of a read-only dynaset
-  std::vector<int64_t> rows;          // rowids (or fixedRows indices) in order
-  int64_t pos = 0;                    // -1 before the start, size() past the end
-  bool onDeleted = false;
+  mutable std::vector<int64_t> rows;  // rowids (or fixedRows indices) in order
+  mutable int64_t pos = 0;            // -1 before the start, size() past the end
+  mutable bool snapValid = true;
+  mutable Lazy lazy = Lazy::First;    // the cursor while there is no snapshot
+  mutable int64_t lazyRowid = 0;
+  bool onDeleted = false;  // on a deleted row; the position holds the row that followed
   std::string index;
   std::vector<std::string> indexCols;
   bool noMatch = false;
@@ -645,11 +671,64 @@ struct DaoRecordset::Impl {
 
   ConnState* S() const { return st.get(); }
   int64_t N() const { return static_cast<int64_t>(rows.size()); }
-  bool HasCurrent() const { return !onDeleted && pos >= 0 && pos < N(); }
+  bool LazyRow() const { return !snapValid && lazy == Lazy::Row; }
 
   void Check() const {
     if (!st || !st->db || st->generation != generation) RaiseClosed(st.get());
   }
+
+  std::string OrderBy() const {
+    std::string o = JoinQuoted(indexCols);
+    return o.empty() ? "rowid" : o + ", rowid";
+  }
+
+  void Snap() const {
+    if (snapValid) return;
+    Stmt s(S(), "SELECT rowid FROM " + QuoteIdentifier(table) + " ORDER BY " + OrderBy());
+    std::vector<int64_t> fresh;
+    while (s.Step()) fresh.push_back(s.Column(0).AsLong());
+    rows = std::move(fresh);
+    switch (lazy) {
+      case Lazy::First: pos = 0; break;
+      case Lazy::Begin: pos = -1; break;
+      case Lazy::End: pos = N(); break;
+      case Lazy::Row: {
+        auto it = std::find(rows.begin(), rows.end(), lazyRowid);
+        pos = it == rows.end() ? N() : static_cast<int64_t>(it - rows.begin());
+        break;
+      }
+    }
+    snapValid = true;
+  }
+
+  // Drops the snapshot (the table changed), keeping the cursor's place.
+  void Invalidate() {
+    if (!snapValid) return;
+    if (pos >= 0 && pos < N()) {
+      lazy = Lazy::Row;
+      lazyRowid = rows[static_cast<size_t>(pos)];
+    } else {
+      lazy = pos < 0 && !onDeleted ? Lazy::Begin : Lazy::End;
+    }
+    rows.clear();
+    snapValid = false;
+  }
+
+  void Place(Lazy where, int64_t rowid = 0) {
+    rows.clear();
+    snapValid = false;
+    lazy = where;
+    lazyRowid = rowid;
+  }
+
+  bool HasCurrent() const {
+    if (onDeleted) return false;
+    if (LazyRow()) return true;
+    Snap();
+    return pos >= 0 && pos < N();
+  }
+
+  int64_t CurrentRowid() const { return LazyRow() ? lazyRowid : rows[static_cast<size_t>(pos)]; }
 
   void RequireCurrent() const {
     Check();
@@ -672,7 +751,7 @@ struct DaoRecordset::Impl {
   const std::vector<Value>& Current() const {
     RequireCurrent();
     if (cacheValid) return cache;
-    int64_t rid = rows[static_cast<size_t>(pos)];
+    int64_t rid = CurrentRowid();
     if (table.empty()) {
       cache = fixedRows[static_cast<size_t>(rid)];
     } else {
@@ -683,32 +762,6 @@ struct DaoRecordset::Impl {
     }
     cacheValid = true;
     return cache;
-  }
-
-  std::string OrderBy() const {
-    std::string o = JoinQuoted(indexCols);
-    return o.empty() ? "rowid" : o + ", rowid";
-  }
-
-  // Reloads the table in index order, keeping the cursor on its row.
-  void Resnapshot() {
-    bool atEnd = pos >= N();
-    bool atStart = pos < 0;
-    int64_t keep = (!atEnd && !atStart) ? rows[static_cast<size_t>(pos)] : 0;
-    Stmt s(S(), "SELECT rowid FROM " + QuoteIdentifier(table) + " ORDER BY " + OrderBy());
-    std::vector<int64_t> fresh;
-    while (s.Step()) fresh.push_back(s.Column(0).AsLong());
-    rows = std::move(fresh);
-    cacheValid = false;
-    if (atStart) {
-      pos = -1;
-    } else if (atEnd) {
-      pos = N();
-    } else {
-      auto it = std::find(rows.begin(), rows.end(), keep);
-      pos = it == rows.end() ? N() : static_cast<int64_t>(it - rows.begin());
-    }
-    if (rows.empty()) onDeleted = false;
   }
 
   int Field(std::string_view name) const {
@@ -738,8 +791,7 @@ DaoRecordset DaoRecordset::OpenTable(Connection& conn, std::string_view tableNam
   impl->table = real;
   for (const auto& c : TableColumns(st.get(), real)) impl->names.push_back(c.name);
   impl->srcCols = impl->names;
-  impl->Resnapshot();
-  impl->pos = 0;
+  impl->Place(Impl::Lazy::First);
   DaoRecordset rs;
   rs.p_ = std::move(impl);
   return rs;
@@ -861,9 +913,7 @@ void DaoRecordset::Index(std::string_view indexName) {
   m.index = std::string(indexName);
   m.indexCols = cols;
   m.Moved();
-  m.pos = -1;
-  m.Resnapshot();
-  m.pos = 0;
+  m.Place(Impl::Lazy::First);
 }
 
 const std::string& DaoRecordset::Index() const {
@@ -899,18 +949,11 @@ void DaoRecordset::Seek(std::string_view comparison, const Params& keys) {
   m.Moved();
   if (!s.Step()) {
     m.noMatch = true;
-    m.pos = m.N();
+    m.Place(Impl::Lazy::End);
     return;
   }
-  int64_t rid = s.Column(0).AsLong();
-  auto it = std::find(m.rows.begin(), m.rows.end(), rid);
-  if (it == m.rows.end()) {  // added through another recordset since the snapshot
-    m.pos = -1;
-    m.Resnapshot();
-    it = std::find(m.rows.begin(), m.rows.end(), rid);
-  }
-  m.noMatch = it == m.rows.end();
-  m.pos = m.noMatch ? m.N() : static_cast<int64_t>(it - m.rows.begin());
+  m.noMatch = false;
+  m.Place(Impl::Lazy::Row, s.Column(0).AsLong());
 }
 
 bool DaoRecordset::NoMatch() const {
@@ -920,6 +963,7 @@ bool DaoRecordset::NoMatch() const {
 
 void DaoRecordset::MoveFirst() {
   KV_IMPL();
+  m.Snap();
   if (m.rows.empty()) RaiseNoCurrent(m.S());
   m.Moved();
   m.pos = 0;
@@ -927,6 +971,7 @@ void DaoRecordset::MoveFirst() {
 
 void DaoRecordset::MoveLast() {
   KV_IMPL();
+  m.Snap();
   if (m.rows.empty()) RaiseNoCurrent(m.S());
   m.Moved();
   m.pos = m.N() - 1;
@@ -938,6 +983,7 @@ void DaoRecordset::MoveNext() {
     m.Moved();
     return;
   }
+  m.Snap();
   if (m.pos >= m.N()) RaiseNoCurrent(m.S());
   m.Moved();
   ++m.pos;
@@ -945,6 +991,7 @@ void DaoRecordset::MoveNext() {
 
 void DaoRecordset::MovePrevious() {
   KV_IMPL();
+  m.Snap();
   if (m.onDeleted) {
     m.Moved();
     --m.pos;
@@ -957,35 +1004,41 @@ void DaoRecordset::MovePrevious() {
 
 bool DaoRecordset::Eof() const {
   KV_IMPL();
-  if (m.onDeleted) return false;
+  if (m.onDeleted || m.LazyRow()) return false;
+  m.Snap();
   return m.rows.empty() || m.pos >= m.N();
 }
 
 bool DaoRecordset::Bof() const {
   KV_IMPL();
-  if (m.onDeleted) return false;
+  if (m.onDeleted || m.LazyRow()) return false;
+  m.Snap();
   return m.rows.empty() || m.pos < 0;
 }
 
 int64_t DaoRecordset::RecordCount() const {
   KV_IMPL();
+  m.Snap();
   return m.N();
 }
 
 int64_t DaoRecordset::AbsolutePosition() const {
   KV_IMPL();
-  return m.HasCurrent() ? m.pos : -1;
+  if (!m.HasCurrent()) return -1;
+  m.Snap();
+  return m.pos;
 }
 
 Bookmark DaoRecordset::GetBookmark() const {
   KV_IMPL();
   m.RequireCurrent();
-  return Bookmark{m.rows[static_cast<size_t>(m.pos)], m.id};
+  return Bookmark{m.CurrentRowid(), m.id};
 }
 
 void DaoRecordset::SetBookmark(const Bookmark& b) {
   KV_IMPL();
   if (b.owner != m.id) Raise(m.S(), errBadBookmark, "ブックマークが正しくありません。");
+  m.Snap();
   auto it = std::find(m.rows.begin(), m.rows.end(), b.rowid);
   if (it == m.rows.end()) RaiseDeleted(m.S());
   m.Moved();
@@ -1035,7 +1088,7 @@ void DaoRecordset::Edit() {
   m.RequireUpdatable();
   m.buf = m.Current();
   m.dirty.assign(m.names.size(), false);
-  m.editRowid = m.rows[static_cast<size_t>(m.pos)];
+  m.editRowid = m.CurrentRowid();
   m.mode = EditMode::Edit;
 }
 
@@ -1053,6 +1106,8 @@ void DaoRecordset::Update() {
   if (m.mode == EditMode::None)
     Raise(m.S(), errUpdateWithoutEdit, "Update または CancelUpdate を AddNew または Edit なしで使用しています。");
   m.RequireUpdatable();
+  // "The first row" must name a row before a new one can take its place.
+  if (m.tableType && !m.snapValid && m.lazy == Impl::Lazy::First) m.Snap();
   std::vector<std::string> cols;
   Params vals;
   for (size_t i = 0; i < m.names.size(); ++i) {
@@ -1098,8 +1153,9 @@ void DaoRecordset::Update() {
   m.cacheValid = false;
   m.lastModified = Bookmark{rid, m.id};
   if (m.tableType) {
-    // The key may have changed or a row joined: take the index order again.
-    m.Resnapshot();
+    // The key may have changed or a row joined: the index order is taken
+    // again when a move needs it.
+    m.Invalidate();
   } else if (added) {
     bool atEnd = m.pos >= m.N();
     m.rows.push_back(rid);
@@ -1120,6 +1176,7 @@ void DaoRecordset::Delete() {
   KV_IMPL();
   m.RequireUpdatable();
   m.RequireCurrent();
+  m.Snap();  // the row that follows is found in the order before the delete
   m.mode = EditMode::None;
   int64_t rid = m.rows[static_cast<size_t>(m.pos)];
   Stmt s(m.S(), "DELETE FROM " + QuoteIdentifier(m.table) + " WHERE rowid = ?");

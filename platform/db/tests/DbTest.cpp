@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <random>
 
 #include "common/testsupport/TestProgramFolder.h"
 #include "platform/db/db.h"
@@ -180,6 +181,18 @@ TEST_F(DbFixture, AddEditAndCancelOnTableType) {
   EXPECT_EQ(ErrorOf([&] { rs.SetField("TD_NAME", "x"); }), db::errUpdateWithoutEdit);
   rs.Edit();
   EXPECT_EQ(ErrorOf([&] { rs.SetField("NO_SUCH", 1); }), db::errItemNotFound);
+  rs.CancelUpdate();
+
+  // Right after Index the cursor is on the first row; a new first row does not move it.
+  rs.Index("PrimaryKey");
+  rs.AddNew();
+  rs.SetField("TD_CODE", 0);
+  rs.SetField("TD_NUM", 0);
+  rs.Update();
+  EXPECT_EQ(Key(rs), "1-0");
+  rs.MovePrevious();
+  EXPECT_EQ(Key(rs), "0-0");
+  rs.Delete();
 
   // A duplicate key fails the Update with SQLite's constraint error; the row set stays.
   rs.AddNew();
@@ -395,6 +408,15 @@ TEST(DbOpen, MissingDamagedExclusiveAndReadOnlyFiles) {
   EXPECT_EQ(ErrorOf([&] { second.Open(good); }), db::kSqliteErrorBase + 5);
   first.Execute("INSERT INTO T VALUES (?)", {1});
   first.Close();
+  // The session's write-ahead log is folded back: one plain file remains.
+  EXPECT_FALSE(std::filesystem::exists(good + "-wal"));
+  {
+    Connection plain;
+    plain.Open(good);
+    db::Recordset jm;
+    jm.Open(plain, "PRAGMA journal_mode");
+    EXPECT_EQ(jm.Fields(0).AsString(), "delete");
+  }
   second.Open(good, ex);
   second.Close();
 
@@ -406,6 +428,38 @@ TEST(DbOpen, MissingDamagedExclusiveAndReadOnlyFiles) {
   DaoRecordset t = DaoRecordset::OpenTable(r, "T");
   EXPECT_EQ(t.Fields("a").AsLong(), 1);
   EXPECT_EQ(ErrorOf([&] { t.Edit(); }), db::errReadOnly);
+}
+
+TEST(DbOpen, DamagedFilesRaiseErrors) {
+  testsupport::TempDir dir;
+  std::string path = (dir.Path() / "d.mdb").string();
+  {
+    Connection c;
+    db::OpenOptions mk;
+    mk.create = true;
+    c.Open(path, mk);
+    c.Execute("CREATE TABLE T (a INTEGER PRIMARY KEY, b TEXT)");
+    db::Transaction t(c);
+    for (int i = 0; i < 400; ++i) c.Execute("INSERT INTO T VALUES (?, ?)", {i, std::string(50, 'x')});
+    t.Commit();
+  }
+  const std::string good = testsupport::ReadAll(path);
+  ASSERT_GT(good.size(), 8192u);
+  std::mt19937 rng(7);
+  for (int round = 0; round < 60; ++round) {
+    std::string bad = good;
+    size_t at = 100 + rng() % (bad.size() - 200);
+    for (int k = 0; k < 64; ++k) bad[at + k % 100] = static_cast<char>(rng());
+    if (round % 5 == 0) bad.resize(rng() % bad.size());
+    testsupport::WriteAll(path, bad);
+    try {
+      Connection c;
+      c.Open(path);
+      DaoRecordset rs = DaoRecordset::OpenTable(c, "T");
+      for (; !rs.Eof(); rs.MoveNext()) (void)rs.Fields("b").AsString();
+    } catch (const vb::VbError&) {
+    }
+  }
 }
 
 TEST(DbValue, Conversions) {
