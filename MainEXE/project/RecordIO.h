@@ -90,11 +90,24 @@ struct Size : Walker<Size> {
   void Leaf(const T&) { bytes += sizeof(T); }
 };
 
+// Raises the overflow error of a text too long for its 16-bit count.
+struct TextCheck : Walker<TextCheck> {
+  void Leaf(const std::string& v) {
+    if (vb::ToCP932(v).size() > 32767)
+      throw vb::VbError(vb::errOverflow, "PmFileIO", "オーバーフローしました。");
+  }
+  template <class T>
+  void Leaf(const T&) {}
+};
+
 }  // namespace recio
 
-// Writes a record at the file's position.
+// Writes a record at the file's position. A text too long for the file
+// raises before anything of the record is written.
 template <class T>
 void WriteRecord(vb::BinFile& f, const T& rec) {
+  recio::TextCheck check;
+  check(rec);
   recio::Writer w(f);
   w(rec);
 }

@@ -140,6 +140,18 @@ TEST_F(RecordFileTest, AnchorCaseWithImpossibleTendonCountIsRefused) {
   EXPECT_EQ(Back<typANCINF>(Bytes(ok)).intTendonNum, -32768);
 }
 
+TEST_F(RecordFileTest, OverlongTextWritesNothingOfTheRecord) {
+  typANCINF a;
+  a.usrTENDON[30].strStaName = std::string(32768, 'x');
+  {
+    BinFile f(path, BinFile::Mode::Write);
+    f.PutInt(7);
+    EXPECT_THROW(Write(f, a), vb::VbError);
+    f.Close();
+  }
+  EXPECT_EQ(ReadAll(path), I16(7));
+}
+
 TEST_F(RecordFileTest, DefaultCostChoicesAre136BytesAsWrittenByHand) {
   typCOND_CHOICE c;
   clsFrmSet().DataInit(c);
