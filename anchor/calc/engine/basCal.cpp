@@ -368,23 +368,28 @@ float TysOf(const typTENDONREC& t) {
 }
 
 namespace {
-// Td against coefficient x load; a Td equal to the allowable force passes
-// even when the Single coefficient lies just below its decimal value.
-bool Exceeds(float td, double coef, float load) {
-  return CommonEvent::CompareReal(td, ">", coef * load);
+// Td against coefficient x load. The coefficient is compared at its decimal
+// value (a Single 0.65 lies just below 0.65), so a Td equal to the allowable
+// force passes.
+bool Exceeds(float td, double coef, int32_t load) {
+  const double c = FmtRound(static_cast<float>(coef), 6);
+  return CommonEvent::CompareReal(td, ">", c * (load / 1000.0));
 }
+int32_t LoadOf(const std::array<int32_t, 2>& v) { return v[static_cast<size_t>(Unit())]; }
 }  // namespace
 
 int16_t CheckTensile(const typCALREC& row) {
   const auto& t = TenOf(row);
   const float td = row.usrForce.sngTd;
-  if (Exceeds(td, GetTensileCoef(Case(), 0), TusOf(t))) return 1;
-  if (Exceeds(td, GetTensileCoef(Case(), 1), TysOf(t))) return 1;
+  if (Exceeds(td, GetTensileCoef(Case(), 0), LoadOf(t.lngTdTenLd))) return 1;
+  if (Exceeds(td, GetTensileCoef(Case(), 1), LoadOf(t.lngTdSurLd))) return 1;
   return 0;
 }
 
 int16_t CheckTensileTus(const typCALREC& row) {
-  return Exceeds(row.usrForce.sngTd, GetTensileCoef(Case(), 0), TusOf(TenOf(row))) ? 1 : 0;
+  return Exceeds(row.usrForce.sngTd, GetTensileCoef(Case(), 0), LoadOf(TenOf(row).lngTdTenLd))
+             ? 1
+             : 0;
 }
 
 typCALLSA CalcTendonBondLength(const typCALREC& row) {

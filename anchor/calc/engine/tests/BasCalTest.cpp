@@ -1,0 +1,430 @@
+// The calculation steps against numbers worked by hand from the formulas
+// (pi = 3.1415926535897 throughout).
+#include <gtest/gtest.h>
+
+#include "anchor/calc/engine/CalcRound.h"
+#include "anchor/calc/engine/tests/EngineFixture.h"
+#include "platform/vb/vb.h"
+
+using namespace basCal;
+using enginetest::EngineTest;
+using enginetest::Method;
+using enginetest::Tendon;
+
+namespace {
+
+std::vector<float> Angles(float lo, float up, float st) {
+  int16_t n = MakeAngleList(lo, up, st);
+  EXPECT_EQ(n, static_cast<int16_t>(g.sngCalAngle.size()));
+  return g.sngCalAngle;
+}
+
+}  // namespace
+
+TEST_F(EngineTest, AngleListRunsInStepsAndClosesWithTheUpperAngle) {
+  struct Case {
+    float lo, up, st;
+    std::vector<float> want;
+  } cases[] = {
+      {30, 45, 5, {30, 35, 40, 45}},
+      {30, 44, 5, {30, 35, 40, 44}},
+      {30, 31, 0.3f, {30.0f, 30.3f, 30.6f, 30.9f, 31.0f}},
+      {30, 45, 0, {30, 45}},
+      {30, 30, 0, {30}},
+      {30, 30, 1, {30}},
+      {30.26f, 31, 1, {30.3f, 31}},   // +0.04 lifts 30.26 to 30.3
+      {30.22f, 31, 1, {30.3f, 31}},   // 30.26 -> 30.3
+      {30.20f, 31, 1, {30.2f, 31}},   // 30.24 -> 30.2
+      {10, 45, 5, {10, 15, 20, 25, 30, 35, 40, 45}},
+  };
+  for (const auto& c : cases) {
+    auto got = Angles(c.lo, c.up, c.st);
+    ASSERT_EQ(got.size(), c.want.size()) << c.lo << "-" << c.up << "/" << c.st;
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_FLOAT_EQ(got[i], c.want[i]);
+  }
+  // Wrong ranges give no angle and leave the list as it was.
+  EXPECT_EQ(MakeAngleList(45, 30, 5), 0);
+  EXPECT_EQ(MakeAngleList(30, 45, -1), 0);
+  EXPECT_EQ(g.sngCalAngle.size(), 8u);
+  // A step too small to move the angle at one decimal closes with the upper angle.
+  EXPECT_EQ(Angles(30, 31, 0.01f), (std::vector<float>{30, 31}));
+}
+
+TEST_F(EngineTest, CalculationTypeOfEveryMethodPair) {
+  struct P {
+    int16_t code, me, st, type;
+  } table[] = {{2, 1, 2, 2},  {2, 1, 3, 2},  {2, 1, 0, 1},  {2, 1, 1, 1},  {1, 6, 0, 3},
+               {1, 7, 0, 4},  {4, 1, 0, 5},  {5, 1, 0, 6},  {1, 8, 0, 7},  {1, 9, 0, 8},
+               {1, 10, 0, 10}, {1, 11, 0, 11}, {1, 12, 0, 12}, {1, 13, 0, 13}, {1, 14, 0, 14},
+               {1, 2, 0, 15}, {1, 5, 0, 16}, {1, 15, 0, 17}, {1, 16, 0, 18}, {3, 4, 0, 19},
+               {1, 17, 0, 20}, {1, 18, 0, 21}, {1, 19, 0, 22}, {1, 20, 0, 23}, {1, 1, 0, 0},
+               {1, 3, 0, 0},  {3, 1, 0, 0},  {9, 1, 0, 0}};
+  for (const auto& p : table) {
+    typCALREC r;
+    r.usrTen.intCode = p.code;
+    r.usrTen.intMeCode = p.me;
+    r.usrTen.intStaNo = p.st;
+    SetCalType(r);
+    EXPECT_EQ(r.intCalType, p.type) << p.code << "," << p.me;
+  }
+  EXPECT_FALSE(IsLsaMethod(22));
+  EXPECT_TRUE(IsLsaMethod(3));
+  EXPECT_FALSE(IsLsaMethodNoTaikatai(8));
+  EXPECT_FALSE(IsLaMethod(18));
+  EXPECT_TRUE(IsLaMethod(22));
+  EXPECT_FALSE(IsTaubMethod(22));
+  EXPECT_FALSE(IsDsMethod(23));
+  EXPECT_TRUE(IsDsMethod(0));
+}
+
+// ---------------------------------------------------------- design force
+
+class DesignForceTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    auto& a = morlak::g.usrAnc;
+    a.bytExtType = 0;
+    a.intPrType = 0;
+    a.sngGHInterval = 2.0f;
+    a.intGPlateNum = 2;
+    a.sngGrade = 20;
+    a.sngAngFri = 0.5f;
+    a.bytCalType = 1;
+    a.bytEffPul = 1;
+    a.bytEffClamp = 1;
+    a.intAnteiCalctype = 0;
+    a.intPrCalcType = 0;
+    a.sngGRest = {10.0f, 100.0f};
+    a.sngPSafetyFac = 1.2f;
+  }
+  int16_t Force(float alpha, typCALFORCE& f) {
+    g.sngCalAngle = {alpha};
+    typCALREC r;
+    r.intAngleIdx = 0;
+    return CalcDesignForce(r, f);
+  }
+};
+
+TEST_F(DesignForceTest, FelleniusResistanceAdditionInBothUnitSystems) {
+  typCALFORCE f;
+  // SI: beta 50; n = cos50 + 0.5 sin50 = 0.6427876 + 0.3830222 = 1.0258098;
+  // Po = 100 / 1.0258098 = 97.484 -> +0.04 -> 97.5; Td = 97.5 x 2 / 2 = 97.5.
+  EXPECT_EQ(Force(30, f), 0);
+  EXPECT_DOUBLE_EQ(f.dblBeta, 50.0);
+  EXPECT_NEAR(CalcNAlpha(50, 30), 1.0258098, 1e-6);
+  EXPECT_FLOAT_EQ(f.sngPo0, 97.5f);
+  EXPECT_FLOAT_EQ(f.sngPo, 97.5f);
+  EXPECT_FLOAT_EQ(f.sngTd, 97.5f);
+  // Gravity units read Pr of their own slot: 10.0 / 1.0258098 = 9.748 -> 9.8.
+  morlak::g.pintUnit = 0;
+  EXPECT_EQ(Force(30, f), 0);
+  EXPECT_FLOAT_EQ(f.sngTd, 9.8f);
+  EXPECT_EQ(FormatPrValue(0), "10.0");
+}
+
+TEST_F(DesignForceTest, RoundingAddsFourHundredthsBeforeOneDecimal) {
+  auto& a = morlak::g.usrAnc;
+  a.IsFixTd = -1;
+  typCALFORCE f;
+  struct {
+    float fixed, want;
+    int16_t rc;
+  } cases[] = {{97.41f, 97.5f, 0}, {97.40f, 97.4f, 0}, {9999.90f, 9999.9f, 0},
+               {9999.91f, 10000.0f, 1}, {0, 0, 1}};
+  for (auto c : cases) {
+    a.sngFixTd = c.fixed;
+    EXPECT_EQ(Force(30, f), c.rc) << c.fixed;
+    EXPECT_FLOAT_EQ(f.sngTd, c.want) << c.fixed;
+    EXPECT_EQ(f.dblBeta, 0);
+  }
+  // The automatic layout computes Td from Pr even with a fixed force.
+  morlak::g.pblnAutoCalc = true;
+  EXPECT_EQ(Force(30, f), 0);
+  EXPECT_FLOAT_EQ(f.sngTd, 97.5f);
+  // ... and reports a Td above its limit.
+  a.IsTdLimit = -1;
+  a.sngTdLimit = 90;
+  EXPECT_EQ(Force(30, f), 2);
+  EXPECT_FLOAT_EQ(f.sngTd, 97.5f);
+}
+
+TEST_F(DesignForceTest, PoBelowPrIsReplacedOnlyWhenTheLimitSaysSo) {
+  auto& a = morlak::g.usrAnc;
+  // Tightening only: n = tan(phi) sin(beta) = 1.2 x sin 90 = 1.2;
+  // Po = 100 / 1.2 = 83.33 -> 83.4.
+  a.bytEffPul = 0;
+  a.sngAngFri = 1.2f;
+  typCALFORCE f;
+  morlak::g.tables.limit.pusrM1.intRe = 0;
+  Force(70, f);
+  EXPECT_FLOAT_EQ(f.sngPo0, 83.4f);
+  EXPECT_FLOAT_EQ(f.sngPo, 83.4f);
+  EXPECT_FLOAT_EQ(f.sngTd, 83.4f);
+  morlak::g.tables.limit.pusrM1.intRe = 1;
+  Force(70, f);
+  EXPECT_FLOAT_EQ(f.sngPo0, 83.4f);
+  EXPECT_FLOAT_EQ(f.sngPo, 100.0f);
+  EXPECT_FLOAT_EQ(f.sngTd, 100.0f);
+}
+
+TEST_F(DesignForceTest, PullingOnlyMultipliesBySafetyFactorForTheCalcTypeZero) {
+  auto& a = morlak::g.usrAnc;
+  a.bytEffClamp = 0;
+  typCALFORCE f;
+  // bytCalType 0: n = PFs cos50 = 1.2 x 0.6427876; Po = 129.64 -> 129.7.
+  a.bytCalType = 0;
+  Force(30, f);
+  EXPECT_FLOAT_EQ(f.sngPo, 129.7f);
+  // bytCalType 1: n = cos50; Po = 155.57 -> 155.6.
+  a.bytCalType = 1;
+  Force(30, f);
+  EXPECT_FLOAT_EQ(f.sngPo, 155.6f);
+}
+
+TEST_F(DesignForceTest, BishopNeedsAPlannedSafetyFactor) {
+  auto& a = morlak::g.usrAnc;
+  a.intAnteiCalctype = 1;
+  typCALFORCE f;
+  // m_alpha = cos20 (1 + tan20 x 0.5 / 1.2) = 1.0822;
+  // n = cos50 + 0.5 sin30 / 1.0822 = 0.8737985; Po = 114.44 -> 114.5.
+  EXPECT_EQ(Force(30, f), 0);
+  EXPECT_DOUBLE_EQ(a.dblnalpha, 1.0822);
+  EXPECT_FLOAT_EQ(f.sngTd, 114.5f);
+  // PFs 0 would divide by zero: no force for the angle.
+  a.sngPSafetyFac = 0;
+  EXPECT_EQ(Force(30, f), 1);
+  EXPECT_FLOAT_EQ(f.sngTd, 0);
+  a.intAnteiCalctype = 2;
+  EXPECT_EQ(Force(30, f), 1);
+  EXPECT_EQ(CalcMAlphaJanbu(), 0);
+}
+
+TEST_F(DesignForceTest, RetainingWallDividesByCosAlpha) {
+  auto& a = morlak::g.usrAnc;
+  a.bytExtType = 1;
+  a.usrHor[1].sngHori = 100;
+  a.usrHor[0].bytHorUnit = 0;
+  a.sngHInterval = 2.0f;
+  typCALFORCE f;
+  // 2 x 100 / cos30 = 230.94 -> 231.0
+  EXPECT_EQ(Force(30, f), 0);
+  EXPECT_FLOAT_EQ(f.sngTd, 231.0f);
+  EXPECT_FLOAT_EQ(f.sngPo, 100.0f);
+  // per anchor: 100 / cos30 = 115.47 -> 115.5
+  a.usrHor[0].bytHorUnit = 1;
+  Force(30, f);
+  EXPECT_FLOAT_EQ(f.sngTd, 115.5f);
+  EXPECT_EQ(Force(95, f), 1);
+  EXPECT_FLOAT_EQ(f.sngTd, 0);
+  EXPECT_EQ(Force(90, f), 1);
+}
+
+// ---------------------------------------------------- tensile, lsa, la, La
+
+TEST_F(EngineTest, TensileCoefficientsByStandardAndClass) {
+  auto& a = morlak::g.usrAnc;
+  a.bytAssType = 0;
+  a.bytTensType = 0;
+  EXPECT_FLOAT_EQ(static_cast<float>(GetTensileCoef(a, 0)), 0.65f);
+  a.bytTensType = 2;
+  EXPECT_FLOAT_EQ(static_cast<float>(GetTensileCoef(a, 1)), 0.90f);
+  a.bytTensType = 3;
+  EXPECT_EQ(GetTensileCoef(a, 0), 0);
+  a.bytAssType = 1;  // lock-off whatever the class
+  a.bytTensType = 0;
+  EXPECT_FLOAT_EQ(static_cast<float>(GetTensileCoef(a, 0)), 0.70f);
+  a.bytTensType = 2;
+  EXPECT_FLOAT_EQ(static_cast<float>(GetTensileCoef(a, 1)), 0.80f);
+}
+
+TEST_F(EngineTest, TensileCheckPassesAtTheAllowableForce) {
+  auto& a = morlak::g.usrAnc;
+  a.bytTensType = 0;  // 0.65 Tus, 0.80 Tys
+  auto m = Method(1, 1, "A");
+  // Tus 1000 kN -> 650 kN; Tys 900 kN -> 720 kN; Ta = 650.
+  auto r = RowFor(m, Tendon(1, 1, 0, 0, "T", 50, 1000000, 900000), 650.0f);
+  EXPECT_EQ(CheckTensile(r), 0);
+  r.usrForce.sngTd = 650.1f;
+  EXPECT_EQ(CheckTensile(r), 1);
+  EXPECT_EQ(CheckTensileTus(r), 1);
+  // Tys decides when it is the smaller: Tys 800 -> 640.
+  auto r2 = RowFor(m, Tendon(1, 1, 0, 1, "T2", 50, 1000000, 800000), 645.0f);
+  EXPECT_EQ(CheckTensile(r2), 1);
+  EXPECT_EQ(CheckTensileTus(r2), 0);
+}
+
+TEST_F(EngineTest, TendonBondLengthSiAijAndGravity) {
+  auto m = Method(1, 1, "A");
+  auto r = RowFor(m, Tendon(1, 1, 0, 0, "T", 50, 1, 1), 300);
+  r.usrTen.sngStrsAdh = {10.0f, 1.0f};
+  // lsa = Td / (U tau) = 300000 N / (50 mm x 1.0 N/mm2) = 6000 mm
+  auto l = CalcTendonBondLength(r);
+  EXPECT_EQ(l.lngLen, 6000);
+  EXPECT_FLOAT_EQ(l.sngLen, 6.00f);
+  EXPECT_EQ(l.intKind, 1);
+  // AIJ beyond 3 m at half the stress: 2 x 6000 - 3000 = 9000 mm.
+  morlak::g.usrAnc.bytAssType = 1;
+  l = CalcTendonBondLength(r);
+  EXPECT_EQ(l.lngLen, 9000);
+  EXPECT_FLOAT_EQ(l.sngLen, 9.00f);
+  EXPECT_EQ(l.intKind, 2);
+  r.usrForce.sngTd = 150;  // exactly 3 m keeps the simple formula
+  l = CalcTendonBondLength(r);
+  EXPECT_EQ(l.lngLen, 3000);
+  EXPECT_EQ(l.intKind, 1);
+  morlak::g.usrAnc.bytAssType = 0;
+  // 300.02 -> 6000.4 mm -> 6000; 300.025 (a Single: 6000.500 at 7 digits) -> 6001 -> 6.01 m.
+  r.usrForce.sngTd = 300.02f;
+  EXPECT_EQ(CalcTendonBondLength(r).lngLen, 6000);
+  r.usrForce.sngTd = 300.025f;
+  l = CalcTendonBondLength(r);
+  EXPECT_EQ(l.lngLen, 6001);
+  EXPECT_FLOAT_EQ(l.sngLen, 6.01f);
+  // Gravity: U 50 mm -> 5.0 cm; 30.005 tf x 1000 / (5.0 x 10) = 600.1 cm -> 601 cm -> 6.01 m.
+  morlak::g.pintUnit = 0;
+  r.usrForce.sngTd = 30.005f;
+  l = CalcTendonBondLength(r);
+  EXPECT_EQ(l.lngLen, 601);
+  EXPECT_FLOAT_EQ(l.sngLen, 6.01f);
+  // No bond stress: length 0 with the error mark.
+  r.usrTen.sngStrsAdh = {0, 0};
+  l = CalcTendonBondLength(r);
+  EXPECT_EQ(l.intErr, 1);
+  EXPECT_EQ(l.sngLen, 0);
+}
+
+TEST_F(EngineTest, AnchorBodyLengthFollowsTheSkinFrictionFormula) {
+  auto m = Method(1, 1, "A");
+  auto r = RowFor(m, Tendon(1, 1, 0, 0, "T", 50, 1, 1, 135), 300);
+  // la = Td Fs / (pi D tau) = 300000 x 2.5 / (pi x 135 x 0.5) = 3536.78 mm
+  typCALLA la;
+  CalcAnchorBodyLength(r, 1, la);
+  EXPECT_EQ(la.intErr, 0);
+  EXPECT_EQ(la.intKind, 1);
+  EXPECT_EQ(la.lngLen, 3537);
+  EXPECT_FLOAT_EQ(la.sngLa, 3.54f);
+  EXPECT_FLOAT_EQ(r.sngTauFs, 0.50f);
+  // Gravity: 30 tf, D 13.5 cm, tau 5 kgf/cm2: 353.68 cm, rounded up to 354 -> 3.54 m.
+  morlak::g.pintUnit = 0;
+  morlak::g.usrAnc.usrCond[0].sngResFri = 5;
+  r.usrForce.sngTd = 30;
+  CalcAnchorBodyLength(r, 1, la);
+  EXPECT_EQ(la.lngLen, 354);
+  EXPECT_FLOAT_EQ(la.sngLa, 3.54f);
+  // AIJ: 300 kN, tau_a 0.5: 1414.71 -> 1415 mm -> 1.42 m.
+  morlak::g.pintUnit = 1;
+  r.usrForce.sngTd = 300;
+  morlak::g.usrAnc.bytAssType = 1;
+  morlak::g.usrAnc.usrCond[1].sngStrsFri = 0.5f;
+  CalcAnchorBodyLength(r, 1, la);
+  EXPECT_EQ(la.intKind, 2);
+  EXPECT_EQ(la.lngLen, 1415);
+  EXPECT_FLOAT_EQ(la.sngLa, 1.42f);
+  // 700 kN: 3300.99 mm is 3 m or more: 5 x 700000 / (3 pi 135 x 0.5) - 2000 = 3501.65 -> 3502 -> 3.51 m.
+  r.usrForce.sngTd = 700;
+  CalcAnchorBodyLength(r, 1, la);
+  EXPECT_EQ(la.intKind, 3);
+  EXPECT_EQ(la.lngLen, 3502);
+  EXPECT_FLOAT_EQ(la.sngLa, 3.51f);
+  // A method without drilling column cannot give la.
+  g.usrCalMst[0].MT_STA[0].MT_SAKUF = "-1";
+  CalcAnchorBodyLength(r, 1, la);
+  EXPECT_EQ(la.intErr, 1);
+  EXPECT_EQ(la.sngLa, 0);
+}
+
+TEST_F(EngineTest, RoundUpToAMultipleAtCurrencyPrecision) {
+  struct {
+    float x, u, want;
+  } cases[] = {{3.54f, 0.5f, 4.0f}, {3.54f, 1.0f, 4.0f}, {4.00f, 0.5f, 4.0f},
+               {4.00001f, 1.0f, 4.0f}, {4.00001f, 0.5f, 4.0f}, {4.0001f, 0.5f, 4.5f},
+               {1.05f, 0.2f, 1.2f}, {2.41f, 0.2f, 2.6f}, {3.54f, 0, 3.54f}};
+  for (auto c : cases) EXPECT_FLOAT_EQ(RoundUpTo(c.x, c.u), c.want) << c.x << " / " << c.u;
+  morlak::g.usrAnc.usrCond[0].sngRndUnit = 0;
+  EXPECT_FLOAT_EQ(RoundLength(3.54f), 3.54f);
+}
+
+TEST_F(EngineTest, DecidedLengthTakesTheLongerLengthRoundedAndTheMinimum) {
+  auto m = Method(1, 1, "A");
+  auto r = RowFor(m, Tendon(1, 1, 0, 0, "T", 50, 1, 1, 135), 300);
+  r.usrTen.sngStrsAdh = {0, 1.0f};
+  // CalcStandard: lsa 6.00 > la 3.54 -> La 6.0.
+  morlak::g.usrAnc.bytTensType = 1;
+  auto& t = g.usrCalTen[0];
+  t.lngTdTenLd = {0, 1000000};
+  t.lngTdSurLd = {0, 1000000};
+  EXPECT_EQ(CalcStandard(r), 0);
+  EXPECT_FLOAT_EQ(r.usrLsa.sngLen, 6.0f);
+  EXPECT_FLOAT_EQ(r.usrLa.sngLa, 3.54f);
+  EXPECT_FLOAT_EQ(r.usrLa.sngLaMax, 6.0f);
+  EXPECT_FLOAT_EQ(r.usrLa.sngLaDec, 6.0f);
+  // Mode 1 ignores lsa: 3.54 -> 4.0 (unit 0.5).
+  EXPECT_EQ(CalcAnchorLength(r, 1), 0);
+  EXPECT_FLOAT_EQ(r.usrLa.sngLaRnd, 4.0f);
+  // The minimum length wins over a shorter rounded length: 2.5 -> 3.0.
+  r.usrForce.sngTd = 200;  // la 2357.85 -> 2.36 -> 2.5
+  CalcAnchorLength(r, 1);
+  EXPECT_FLOAT_EQ(r.usrLa.sngLaRnd, 2.5f);
+  EXPECT_FLOAT_EQ(r.usrLa.sngLaDec, 3.0f);
+  // The re-calculation rule rejects lsa equal to la, accepts lsa 0.01 shorter.
+  morlak::g.tables.limit.pusrM2.intReCal = 1;
+  r.usrLsa.sngLen = 2.36f;
+  EXPECT_EQ(CalcAnchorLength(r, 0), 1);
+  r.usrLsa.sngLen = 2.35f;
+  EXPECT_EQ(CalcAnchorLength(r, 0), 0);
+  EXPECT_FLOAT_EQ(r.usrLa.sngLaMax, 2.36f);
+}
+
+TEST_F(EngineTest, StandardRoutineOfEveryPlainMethodGivesTheSameLengths) {
+  // Every pair routed to the standard routine: Td 300, U 50, tau_ba 1.0,
+  // D 135, tau 0.5 -> lsa 6.00, la 3.54, La 6.0.
+  const int16_t pairs[][2] = {{1, 1}, {1, 2}, {1, 5}, {1, 8}, {1, 10}, {1, 12}, {1, 13},
+                              {1, 14}, {1, 18}, {2, 1}, {3, 4}, {4, 1}, {5, 1}};
+  for (auto p : pairs) {
+    basCal::DataInit();
+    auto r = RowFor(Method(p[0], p[1], "M"), Tendon(p[0], p[1], 0, 0, "T", 50, 1000000, 1000000),
+                    300);
+    r.usrTen.sngStrsAdh = {0, 1.0f};
+    EXPECT_EQ(CalcByMethod(r), 0) << p[0] << "," << p[1];
+    EXPECT_FLOAT_EQ(r.usrLsa.sngLen, 6.0f);
+    EXPECT_FLOAT_EQ(r.usrLa.sngLa, 3.54f);
+    EXPECT_FLOAT_EQ(r.usrLa.sngLaDec, 6.0f);
+  }
+  // Types 5 and 6 check Tus only: a tendon weak in Tys still fits them.
+  for (auto p : {std::pair<int16_t, int16_t>{4, 1}, {5, 1}, {1, 1}}) {
+    basCal::DataInit();
+    auto r = RowFor(Method(p.first, p.second, "M"),
+                    Tendon(p.first, p.second, 0, 0, "T", 50, 1000000, 100000), 300);
+    r.usrTen.sngStrsAdh = {0, 1.0f};
+    EXPECT_EQ(CalcByMethod(r), p.first == 1 ? 1 : 0);
+  }
+}
+
+TEST_F(EngineTest, OpcBondIsAtLeastTheLoadBearingBody) {
+  auto t = Tendon(1, 11, 0, 0, "O", 50, 1000000, 1000000);
+  t.intTdOpc = {2000, 2500};
+  auto r = RowFor(Method(1, 11, "OPC"), t, 100);  // lsa 100000/50 = 2000 mm -> 2.00
+  r.usrTen.sngStrsAdh = {0, 1.0f};
+  morlak::g.usrAnc.bytNType = 1;
+  EXPECT_EQ(CalcByMethod(r), 0);
+  EXPECT_FLOAT_EQ(r.sngLsaMin, 2.5f);
+  EXPECT_FLOAT_EQ(r.usrLsa.sngLen, 2.5f);
+  r.usrForce.sngTd = 300;  // 6.00 m is kept
+  EXPECT_EQ(CalcByMethod(r), 0);
+  EXPECT_FLOAT_EQ(r.usrLsa.sngLen, 6.0f);
+}
+
+TEST_F(EngineTest, SeeeFittingTypesAddTheFittingLengths) {
+  auto t = Tendon(2, 1, 2, 0, "F", 100, 1000000, 1000000);
+  t.usrTdLen[0] = {120, 80, 30};
+  auto r = RowFor(Method(2, 1, "SEEE", 4), t, 150);  // 150000 / (100 x 1.0) = 1500 mm
+  r.usrTen.sngStrsAdh = {0, 1.0f};
+  EXPECT_EQ(r.intCalType, 2);
+  EXPECT_EQ(CalcByMethod(r), 0);
+  EXPECT_FLOAT_EQ(r.usrSeeeLsa.sngLen, 1.5f);
+  EXPECT_FLOAT_EQ(r.sngSeeeParts, 0.23f);  // (120 + 80 + 30) / 1000
+  EXPECT_FLOAT_EQ(r.usrLsa.sngLen, 1.65f);  // (1500 + 120 + 30) / 1000
+  g.usrCalTen[0].usrTdLen[0].intTdFix = 0;  // a missing fitting rejects the tendon
+  EXPECT_EQ(CalcByMethod(r), 1);
+}
