@@ -4,6 +4,12 @@
 
 namespace {
 
+// Texts too long for their 16-bit count raise before anything is written.
+void CheckText(const std::string& t) {
+  if (vb::ToCP932(t).size() > 32767)
+    throw vb::VbError(vb::errOverflow, "CDataSuuryouJyouken", "オーバーフローしました。");
+}
+
 // Sum over rows whose value is entered of value x number of anchors;
 // -1e308 when no row counts.
 template <class Fn>
@@ -120,6 +126,11 @@ void CDataSuuryouJyouken::Serialize(CDataSuuryouJyouken& rec, vb::BinFile& f, bo
                                     float version) const {
   CDataAncTyouList listSerz;
   if (!loading) {
+    CheckText(rec.InputAddString);
+    for (int i = 1; i <= rec.AnctyouList->count(); ++i) {
+      CheckText(rec.AnctyouList->item(i)->AncName);
+      CheckText(rec.AnctyouList->item(i)->Bikou);
+    }
     f.PutInt(rec.KouzaiIndex);
     f.PutInt(rec.KouhouIndex);
     f.PutInt(rec.KikakuIndex);

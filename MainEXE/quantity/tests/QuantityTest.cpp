@@ -198,6 +198,17 @@ TEST_F(QuantityFileTest, RowLayoutAsWrittenByHand) {
   EXPECT_EQ(bytes.substr(118 - 4), L(1) + row);
 }
 
+TEST_F(QuantityFileTest, OverlongRowNoteWritesNothing) {
+  CDataSuuryouJyouken q = Filled();
+  q.AnctyouList->item(2)->Bikou = std::string(40000, 'b');
+  {
+    BinFile f(path, BinFile::Mode::Write);
+    EXPECT_THROW(q.Serialize(q, f, false, 0), vb::VbError);
+    f.Close();
+  }
+  EXPECT_EQ(ReadAll(path), "");
+}
+
 TEST_F(QuantityFileTest, RoundTripOfEveryStoredField) {
   CDataSuuryouJyouken q = Filled();
   q.AnctyouList->item(1)->Grout = 0.5;
