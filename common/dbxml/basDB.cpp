@@ -1,24 +1,13 @@
 #include "common/dbxml/basDB.h"
 
-#include <iostream>
-
+#include "common/msgbox/MsgBox.h"
 #include "platform/system/system.h"
 
 namespace basDB {
 
 namespace {
 
-MessageSink& Sink() {
-  static MessageSink sink;
-  return sink;
-}
-
-void ShowMessage(const std::string& message) {
-  if (Sink())
-    Sink()(message);
-  else
-    std::cerr << message << std::endl;
-}
+void ShowMessage(const std::string& message) { msgbox::Show(message, msgbox::vbOKOnly); }
 
 // The one place where the system's path form becomes a native path.
 std::string DatabasePath(const std::string& path) { return sys::NativePath(path); }
@@ -31,12 +20,6 @@ constexpr const char* kRestore[] = {
 };
 
 }  // namespace
-
-MessageSink SetMessageSink(MessageSink sink) {
-  MessageSink previous = std::move(Sink());
-  Sink() = std::move(sink);
-  return previous;
-}
 
 bool OpenConnection(ConnectionPtr& cnn, const std::string& path) {
   if (cnn && cnn->IsOpen()) return true;

@@ -2,7 +2,6 @@
 // databases, and the restore of the reaction-body universal-frame tables.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,18 +12,13 @@ namespace basDB {
 using ConnectionPtr = std::unique_ptr<db::Connection>;
 using RecordsetPtr = std::unique_ptr<db::Recordset>;
 
-// Where the connection failure message goes. The window layer installs a
-// real message box; the default writes to stderr. Returns the previous sink
-// (empty for the default); an empty sink restores the default.
-using MessageSink = std::function<void(const std::string& message)>;
-MessageSink SetMessageSink(MessageSink sink);
-
 // True when cnn is open; an open connection is kept, otherwise ConnectJet.
 // path is in the system's form (backslashes allowed).
 bool OpenConnection(ConnectionPtr& cnn, const std::string& path);
 // Replaces cnn by a new connection to the database at path. On failure the
-// message "『データベースに接続できませんでした。』" + the error's text goes to
-// the sink, cnn is released and the result is false.
+// message "『データベースに接続できませんでした。』" + the error's text is shown
+// (msgbox::Show: a real box once the window layer installs its handler),
+// cnn is released and the result is false.
 bool ConnectJet(ConnectionPtr& cnn, const std::string& path);
 // Replaces rs by a new forward-only recordset of sql on cnn (values bound
 // to its "?"). An action statement runs and leaves rs closed. Errors go to

@@ -92,7 +92,9 @@ class Value {
   double AsDouble() const;
   float AsFloat() const;
   bool AsBool() const;
-  // Null gives "" (the system's Null-to-text); numbers in CStr form.
+  // Null gives "" (the system's Null-to-text); numbers in CStr form. A
+  // Single column is stored as the double of its float: read it with
+  // AsFloat (and vb::CStr(float) for its text).
   std::string AsString() const;
   const std::vector<uint8_t>& AsBlob() const;  // throws unless Blob
 

@@ -5,6 +5,7 @@
 
 #include "common/dbxml/XMLModule.h"
 #include "common/dbxml/basDB.h"
+#include "common/msgbox/MsgBox.h"
 #include "common/testsupport/TestProgramFolder.h"
 
 namespace {
@@ -14,14 +15,14 @@ namespace fs = std::filesystem;
 // Captures what basDB would show in a message box.
 class SinkCapture {
  public:
-  SinkCapture() {
-    previous_ = basDB::SetMessageSink([this](const std::string& m) { messages.push_back(m); });
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> v;
+    for (const auto& b : rec_.Boxes()) v.push_back(b.prompt);
+    return v;
   }
-  ~SinkCapture() { basDB::SetMessageSink(previous_); }
-  std::vector<std::string> messages;
 
  private:
-  basDB::MessageSink previous_;
+  msgbox::Recorder rec_;
 };
 
 // "/tmp/x/y" in the system's backslash form.
@@ -71,7 +72,7 @@ TEST(basDB, ConnectionsOpenReuseAndRelease) {
   basDB::CloseConnection(cnn);
   EXPECT_EQ(cnn, nullptr);
   basDB::CloseConnection(cnn);
-  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_TRUE(sink.Messages().empty());
 
   // Closed but still held: OpenConnection connects again.
   cnn = std::make_unique<db::Connection>();
@@ -86,9 +87,9 @@ TEST(basDB, FailedConnectionShowsMessageOnceAndReleases) {
   std::string missing = (dir.Path() / "nothere.mdb").string();
   EXPECT_FALSE(basDB::OpenConnection(cnn, missing));
   EXPECT_EQ(cnn, nullptr);
-  ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].rfind("『データベースに接続できませんでした。』ファイル '", 0), 0u) << sink.messages[0];
-  EXPECT_NE(sink.messages[0].find("nothere.mdb"), std::string::npos);
+  ASSERT_EQ(sink.Messages().size(), 1u);
+  EXPECT_EQ(sink.Messages()[0].rfind("『データベースに接続できませんでした。』ファイル '", 0), 0u) << sink.Messages()[0];
+  EXPECT_NE(sink.Messages()[0].find("nothere.mdb"), std::string::npos);
   EXPECT_FALSE(fs::exists(missing));
 
   basDB::RecordsetPtr rs;
@@ -155,8 +156,8 @@ TEST_F(Restore, MissingDatabaseShowsTheMessageAndStops) {
   fs::remove(path_);
   SinkCapture sink;
   EXPECT_NO_THROW(basDB::RestoreUniversalTables());
-  ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].rfind("『データベースに接続できませんでした。』", 0), 0u);
+  ASSERT_EQ(sink.Messages().size(), 1u);
+  EXPECT_EQ(sink.Messages()[0].rfind("『データベースに接続できませんでした。』", 0), 0u);
 }
 
 TEST(XMLModule, BuildsElementsAndTextElements) {
