@@ -1,6 +1,7 @@
 // Renders a built-in sample headless to PNG so a person can look at it:
 //   kv_render <sample> <out.png>
-// Samples: gallery (the controls of the forms layer), haitilen (the
+// Samples: gallery (the controls of the forms layer, with the grid when it
+// is built), forms (without the grid), grid (the grid alone), haitilen (the
 // placement-length dialog).
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -18,7 +19,8 @@
 #include "common/widgets/basPicGray.h"
 #include "platform/forms/forms.h"
 
-#if __has_include("platform/forms/grid/GridGallery.h") && defined(KV_RENDER_WITH_GRID)
+#ifdef KV_RENDER_WITH_GRID
+#include "platform/forms/grid/Grid.h"
 #include "platform/forms/grid/GridGallery.h"
 #endif
 
@@ -34,7 +36,7 @@ QPixmap SamplePicture(QColor c, const QString& text) {
   return pm;
 }
 
-QWidget* Gallery() {
+QWidget* Gallery(bool withGrid) {
   auto* w = new QWidget;
   w->setObjectName(QStringLiteral("FormsGallery"));
   w->setWindowTitle(QStringLiteral("フォーム部品一覧"));
@@ -155,6 +157,15 @@ QWidget* Gallery() {
   auto* sl = new QVBoxLayout(secBox);
   sl->addWidget(sec);
   grid->addWidget(secBox, 2, 0, 1, 2);
+#ifdef KV_RENDER_WITH_GRID
+  if (!withGrid) return w;
+  auto* gridBox = new QGroupBox(QStringLiteral("表"), w);
+  auto* gl = new QVBoxLayout(gridBox);
+  QWidget* g = forms::BuildGridGallery(gridBox);
+  g->setMinimumSize(g->size());  // the gallery comes sized to show all of it
+  gl->addWidget(g);
+  grid->addWidget(gridBox, 3, 0, 1, 2);
+#endif
   return w;
 }
 
@@ -164,14 +175,18 @@ int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   if (argc != 3) {
-    std::fprintf(stderr, "usage: kv_render <gallery|haitilen> <out.png>\n");
+    std::fprintf(stderr, "usage: kv_render <gallery|forms|grid|haitilen> <out.png>\n");
     return 2;
   }
   forms::InstallJapaneseFonts();
   const QString sample = QString::fromLocal8Bit(argv[1]);
   std::unique_ptr<QWidget> w;
-  if (sample == u"gallery") {
-    w.reset(Gallery());
+  if (sample == u"gallery" || sample == u"forms") {
+    w.reset(Gallery(sample == u"gallery"));
+#ifdef KV_RENDER_WITH_GRID
+  } else if (sample == u"grid") {
+    w.reset(forms::BuildGridGallery(nullptr));
+#endif
   } else if (sample == u"haitilen") {
     w = std::make_unique<DlgHaitiLen>();
   } else {
