@@ -99,6 +99,14 @@ std::string GetStringAnteiCalc(const typANCINF& a) {
   }
 }
 
+typM2l KusabiRestraintRange() {
+  typM2l r;
+  r.sngLow = 1.0f;
+  r.sngUpp = 3.0f;
+  r.intReCal = 0;
+  return r;
+}
+
 bool isEnabledPFs(const typANCINF& a) {
   const int p = a.bytEffPul, k = a.bytEffClamp, c = a.bytCalType;
   switch (a.intAnteiCalctype) {

@@ -35,6 +35,10 @@ std::string GetStringPr(const typANCINF& a, bool isEnable = false);
 // Name of the slope-stability method; empty for an unknown code.
 std::string GetStringAnteiCalc(const typANCINF& a);
 
+// The restraint length range of the wedge anchor that AncLimit carries:
+// always 1.0 to 3.0 m, no recalculation, no references.
+typM2l KusabiRestraintRange();
+
 bool isEnabledPFs(const typANCINF& a);
 bool isEnabledFo(const typANCINF& a);
 

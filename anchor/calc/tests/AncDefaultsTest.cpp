@@ -123,6 +123,15 @@ TEST(AncRecordsTest, FieldListsHoldEveryTopLevelField) {
   EXPECT_EQ(count(dde), 13);
 }
 
+TEST(AncRulesTest, WedgeRestraintRange) {
+  const typM2l r = KusabiRestraintRange();
+  EXPECT_EQ(r.sngLow, 1.0f);
+  EXPECT_EQ(r.sngUpp, 3.0f);
+  EXPECT_EQ(r.intReCal, 0);
+  EXPECT_EQ(r.strRef[0], "");
+  EXPECT_EQ(r.strRef[1], "");
+}
+
 TEST(AncRulesTest, PrTextsAndMethodNames) {
   typANCINF a;
   EXPECT_TRUE(IsPrTypePlus(a));

@@ -1,0 +1,69 @@
+// Whole-case input checks of the anchor component, the single-value check of
+// every input box, the method master held in memory and the conversion of a
+// case between gravity units and SI.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "anchor/calc/AncDefaults.h"
+#include "anchor/calc/AncRecords.h"
+#include "anchor/designdata/catalogue/basDB_TMST.h"
+
+namespace basAnchor {
+
+inline constexpr const char* kCaseErrorTitle = "入力条件エラー";
+inline constexpr const char* kInputErrorTitle = "入力エラー";
+
+struct typANCMASTER {
+  basDB_TMST::typTMSTREC usrTmst;
+  std::array<int16_t, 7> intSelect{};
+  std::array<std::array<float, 2>, 7> sngStrsAdh{};
+  std::array<TypDetailItemInf, 7> usrDetail{};
+  std::array<int16_t, 7> intTeityakuType{};
+  std::array<int16_t, 7> intLiftoffIndex{};
+  std::array<int16_t, 7> intFixingIndex{};
+};
+
+struct ModuleState {
+  std::string strChkMsg;  // text of the last failed check
+  std::vector<typANCMASTER> usrAncMaster;  // 0 .. n + 29
+  int16_t intAncMasterNum = 0;
+  std::vector<int16_t> intMethodGroup;
+  int16_t intMethodGroupNum = 0;
+  std::function<void()> unloadWindows;  // called by FatalErrorExit
+};
+extern ModuleState g;
+void DataInit();
+
+// 0 fit for calculation, 1 a value missing or wrong, 2 detailed settings of a
+// tendon incomplete (a message box shown for 1 and 2).
+int16_t ChkAncData(const typANCINF& a);
+bool CheckSelectKentiku(const typANCINF& a);
+// 0 blank or within low..high, 1 not a number, 2 out of range.
+int16_t CheckInputValue(const std::string& item, const std::string& value, float low, float high,
+                        int16_t show, const std::string& format);
+int16_t CheckInputValue(const std::string& item, double value, float low, float high,
+                        int16_t show, const std::string& format);
+std::string FormatDecimalAlign(double value, const std::string& format, int intWidth,
+                               int decWidth);
+double CDblBlank(const std::string& v);
+int16_t CIntBlank(const std::string& v);
+int32_t CLngBlank(const std::string& v);
+double SinDeg(double a);
+double CosDeg(double a);
+double TanDeg(double a);
+double AtnDeg(double x);
+void FatalErrorExit();
+// Whether the detailed settings a method needs are complete.
+bool IsDetailSet(int16_t kind, int16_t meCode, const TypDetailItemInf& d);
+
+// The method master: every TMST row with the selection working values.
+bool LoadTmstMaster();
+float ConvertStressUnit(int16_t unit, float value, float coef);
+void ConvertUnits(int16_t unit, float coef, int16_t mode, typANCINF& a);
+
+}  // namespace basAnchor
