@@ -39,9 +39,29 @@ std::atomic<uint64_t> gNextId{1};
   throw vb::VbError(number, kSource, std::move(text));
 }
 
+// The text of an SQLite failure: what it means to a user, then SQLite's own words.
+std::string SqliteText(int rc, const std::string& msg) {
+  const char* why = nullptr;
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: why = "データベースは他で使用中です。"; break;
+    case SQLITE_READONLY: why = "データベースは読み取り専用です。"; break;
+    case SQLITE_CORRUPT: why = "データベース ファイルが壊れています。"; break;
+    case SQLITE_NOTADB: why = "データベース ファイルではないか、壊れています。"; break;
+    case SQLITE_CANTOPEN: why = "データベース ファイルを開けません。"; break;
+    case SQLITE_FULL: why = "ディスクの空き容量が不足しています。"; break;
+    case SQLITE_IOERR: why = "ファイルの読み書きに失敗しました。"; break;
+    case SQLITE_CONSTRAINT: why = "値がテーブルの制約に違反しています。"; break;
+    default: break;
+  }
+  std::string text = "データベース エラー: ";
+  if (why) return text + why + " (" + msg + ")";
+  return text + msg;
+}
+
 [[noreturn]] void RaiseSqlite(ConnState* st, int rc) {
   std::string msg = (st && st->db) ? sqlite3_errmsg(st->db) : sqlite3_errstr(rc);
-  Raise(st, kSqliteErrorBase + (rc & 0xff), "データベース エラー: " + msg);
+  Raise(st, kSqliteErrorBase + (rc & 0xff), SqliteText(rc, msg));
 }
 
 [[noreturn]] void RaiseClosed(ConnState* st) {
@@ -353,7 +373,7 @@ void Connection::Open(const std::string& path, const OpenOptions& options) {
   if (rc != SQLITE_OK) {
     std::string msg = h ? sqlite3_errmsg(h) : sqlite3_errstr(rc);
     sqlite3_close_v2(h);
-    Raise(st, kSqliteErrorBase + (rc & 0xff), "データベース エラー: " + msg);
+    Raise(st, kSqliteErrorBase + (rc & 0xff), SqliteText(rc, msg));
   }
   st->db = h;
   st->path = path;

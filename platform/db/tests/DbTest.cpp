@@ -202,7 +202,8 @@ TEST_F(DbFixture, AddEditAndCancelOnTableType) {
   EXPECT_EQ(n, db::kSqliteErrorBase + 19);
   EXPECT_EQ(conn_.LastErrorNumber(), n);
   EXPECT_EQ(conn_.LastErrorText().rfind("データベース エラー: ", 0), 0u) << conn_.LastErrorText();
-  EXPECT_NE(conn_.LastErrorText().find("UNIQUE"), std::string::npos);
+  EXPECT_EQ(conn_.LastErrorText(), "データベース エラー: 値がテーブルの制約に違反しています。 "
+                                    "(UNIQUE constraint failed: TENDON.TD_CODE, TENDON.TD_NUM)");
   EXPECT_EQ(rs.RecordCount(), 6);
 }
 
