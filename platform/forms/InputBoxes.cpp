@@ -128,6 +128,11 @@ void InputBoxBase::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
   skipFocusOut_ = false;
   g_refusedValidation = false;
+  // Coming back after a refused entry, or with the window's activation, is
+  // not a new visit of the box.
+  const bool silent =
+      refocusing_ || e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+  refocusing_ = false;
   OnFocusIn();
   if (selectAllOnFocus_) {
     selectAll();
@@ -136,7 +141,7 @@ void InputBoxBase::focusInEvent(QFocusEvent* e) {
       if (hasFocus()) selectAll();
     });
   }
-  emit GotFocus();
+  if (!silent) emit GotFocus();
 }
 
 void InputBoxBase::focusOutEvent(QFocusEvent* e) {
@@ -146,11 +151,14 @@ void InputBoxBase::focusOutEvent(QFocusEvent* e) {
     return;
   }
   const Qt::FocusReason r = e->reason();
+  // Another window (a message box, a menu) taking over does not leave the box.
+  if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) return;
   const bool leaves = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
                       r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason;
   CommitEdit();
   if (leaves && !RunValidate()) {
     g_refusedValidation = true;
+    refocusing_ = true;
     // The original keeps the focus in a box whose input was refused.
     QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
     return;
@@ -266,7 +274,9 @@ void NumberBox::SetValue(std::optional<double> v) {
 void NumberBox::SetText(const QString& t) { SetValue(Parse(t)); }
 
 void NumberBox::OnTextEdited(const QString& t) {
-  const std::optional<double> v = Parse(t);
+  // The value is always within the range and the decimals, even while the
+  // text still shows what was typed; leaving the box rewrites the text.
+  const std::optional<double> v = Normalise(Parse(t));
   if (v == value_) return;
   value_ = v;
   emit Change();

@@ -90,6 +90,7 @@ class InputBoxBase : public QLineEdit {
   bool selectAllOnFocus_ = true;
   bool inValidate_ = false;
   bool skipFocusOut_ = false;
+  bool refocusing_ = false;
 };
 
 // A number box whose value may be empty (not entered, shown as "").

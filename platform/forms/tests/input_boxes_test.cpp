@@ -90,11 +90,22 @@ TEST(NumberBox, TypedTextBecomesTheValueAndIsLimitedWhenLeaving) {
   box.SetMaxValue(100);
   std::vector<std::optional<double>> seen;
   QObject::connect(&box, &NumberBox::Change, [&] { seen.push_back(box.Value()); });
+  box.setFocus();
+  box.selectAll();
+  box.insert(QStringLiteral("250"));
+  // The text shows what was typed, the value is already limited.
+  EXPECT_EQ(box.Text(), QStringLiteral("250"));
+  EXPECT_EQ(box.Value(), 100.0);
   ASSERT_TRUE(box.UserEnter(QStringLiteral("250")));
+  EXPECT_EQ(box.Text(), QStringLiteral("100"));
+  EXPECT_EQ(box.Value(), 100.0);
   ASSERT_FALSE(seen.empty());
-  EXPECT_EQ(seen.front(), 250.0);  // as typed
-  EXPECT_EQ(box.Value(), 100.0);   // limited on leaving
   EXPECT_EQ(seen.back(), 100.0);
+  seen.clear();
+  box.SetNull();
+  box.insert(QStringLiteral("4"));
+  box.insert(QStringLiteral("2"));
+  EXPECT_EQ(seen, (std::vector<std::optional<double>>{std::nullopt, 4.0, 42.0}));
   ASSERT_TRUE(box.UserEnter(QString()));
   EXPECT_TRUE(box.IsNull());
   // Letters cannot be typed into a number box.

@@ -300,17 +300,24 @@ TEST(CommandButton, AUsersClickMovesTheFocusOnlyWhenTheBoxAcceptsItsValue) {
   if (!QTest::qWaitForWindowActive(&w)) GTEST_SKIP() << "no active window on this platform";
   box->setFocus();
   QApplication::processEvents();
+  int gotFocus = 0, lostFocus = 0;
+  QObject::connect(box, &forms::NumberBox::GotFocus, [&] { ++gotFocus; });
+  QObject::connect(box, &forms::NumberBox::LostFocus, [&] { ++lostFocus; });
   QTest::mouseClick(ok, Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(clicks, 0);
   EXPECT_EQ(validates, 1);
   EXPECT_TRUE(box->hasFocus());
+  // The focus never left as far as the window's handlers can tell.
+  EXPECT_EQ(gotFocus, 0);
+  EXPECT_EQ(lostFocus, 0);
   refuse = false;
   QTest::mouseClick(ok, Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(validates, 2);
   EXPECT_TRUE(ok->hasFocus());
+  EXPECT_EQ(lostFocus, 1);
 }
 #endif
 
