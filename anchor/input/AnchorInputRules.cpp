@@ -1,0 +1,471 @@
+#include "anchor/input/AnchorInputRules.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "anchor/calc/AncDefaults.h"
+#include "anchor/calc/engine/CalcRound.h"
+#include "common/msgbox/MsgBox.h"
+#include "platform/vb/vb.h"
+
+namespace ancin {
+
+namespace {
+
+std::string TrimRight(const std::string& s) {
+  size_t e = s.find_last_not_of(' ');
+  return e == std::string::npos ? std::string() : s.substr(0, e + 1);
+}
+std::string TrimLeft(const std::string& s) {
+  size_t b = s.find_first_not_of(' ');
+  return b == std::string::npos ? std::string() : s.substr(b);
+}
+
+// A number of the box formatted and read back: the value rounded to the
+// decimals shown.
+double RoundByFormat(double v, const char* format) { return vb::Val(vb::Format(v, format)); }
+
+}  // namespace
+
+bool IsBlank(const std::string& text) { return TrimRight(text).empty(); }
+
+int16_t CheckInputValue(const std::string& item, const std::string& text, float low, float high,
+                        bool show, const std::string& format, std::string* message) {
+  if (IsBlank(text)) return 0;
+  int16_t code = 1;
+  if (vb::IsNumeric(text)) {
+    float x = vb::CSng(text);
+    if (low <= x && x <= high) return 0;
+    code = 2;
+  }
+  std::string msg;
+  if (code == 1) {
+    msg = item + "に数値以外の文字が入力されました。\r数値を入力してください。";
+  } else {
+    msg = item + "に範囲外の数値が入力されました。\r入力範囲：" + vb::Format(low, format) + " ～ " +
+          vb::Format(high, format);
+  }
+  if (message) *message = msg;
+  if (show) msgbox::Show(msg, msgbox::vbExclamation, "入力エラー");
+  return code;
+}
+
+std::string FormatDecimalAlign(double value, const std::string& format, int intWidth, int decWidth) {
+  std::string t = vb::Format(value, format);
+  auto padFront = [](std::string s, int w) {
+    while (static_cast<int>(s.size()) < w) s.insert(s.begin(), ' ');
+    return s;
+  };
+  size_t dot = t.find('.');
+  if (dot != std::string::npos) {
+    std::string ip = padFront(t.substr(0, dot), intWidth);
+    std::string dp = t.substr(dot + 1);
+    while (static_cast<int>(dp.size()) < decWidth) dp.push_back(' ');
+    return ip + "." + dp;
+  }
+  return padFront(t, intWidth) + std::string(static_cast<size_t>(decWidth + 1), ' ');
+}
+
+bool IsDetailSet(int16_t kind, int16_t makerCode, const TypDetailItemInf& d) {
+  if (kind != 1) return true;
+  switch (makerCode) {
+    case 7:
+    case 20:
+      return d.sngSigmaca != 0;
+    case 15:
+    case 16:
+      if (d.IntGenbaHikinuki == 1 && d.sngMaxKajyuu == 0) return false;
+      return d.sngqu != 0 && d.sngPoason != 0 && d.sngFai != 0;
+    case 17:
+      return d.RSI_TauR != 0 && d.RSI_TauTa != 0;
+    case 19:
+      if (d.KUSABI_k_type != 1) return true;
+      return d.KUSABI_k != kNotEnteredSng;
+    default:
+      return true;
+  }
+}
+
+// ---------------------------------------------------------------- ChkAncData
+
+namespace {
+
+struct Check {
+  std::string msg;
+  // A range check with no box; true when it passed.
+  bool Range(const std::string& item, double v, float low, float high, const char* format) {
+    std::string text = vb::Format(v, "0.###############");
+    std::string m;
+    if (CheckInputValue(item, text, low, high, false, format, &m) == 0) return true;
+    msg = m;
+    return false;
+  }
+  bool Fail(const std::string& m) {
+    msg = m;
+    return false;
+  }
+};
+
+bool IsNoTauMethod(const typTENINF& t) {
+  return t.intCode == 1 && (t.intMeCode == 6 || t.intMeCode == 9 || t.intMeCode == 19);
+}
+bool IsDetailMethod(const typTENINF& t) {
+  return t.intCode == 1 && (t.intMeCode == 7 || t.intMeCode == 15 || t.intMeCode == 16 ||
+                            t.intMeCode == 20 || t.intMeCode == 17);
+}
+
+std::string LimitMessage(const std::string& first, float low, float high) {
+  return first + "\r入力範囲：  " + vb::Format(low, "0.0") + "°～ " + vb::Format(high, "0.0") + "° \r\r" +
+         "※アンカー傾角の制限はメニュー[アンカー情報]-[アンカー制限]-[アンカー傾角の制限]で変更できます。";
+}
+
+// 0 passed, 1 failed (c.msg), 2 detail settings incomplete.
+int16_t RunChecks(const typANCINF& a, int16_t unit, const IncLimits& lim, Check& c) {
+  const int u = unit == 0 ? 0 : 1;
+  if (a.bytExtType == 0) {
+    if (a.bytCalType != 0 && a.bytCalType != 1) return c.Fail("計算式の選択に誤りがあります。"), 1;
+    if (a.intPrCalcType == 0) {
+      if (!c.Range("Pr (抵抗加算)", a.sngGRest[1], 0.01f, 9999.99f, "0.00")) return 1;
+    } else if (!c.Range("Pr (滑動減算)", a.dblPrMinus, 0.01f, 9999.99f, "0.00")) {
+      return 1;
+    }
+    if (AncRecordRules::isEnabledPFs(a) && !c.Range("計画安全率", a.sngPSafetyFac, 0.01f, 9.99f, "0.00"))
+      return 1;
+    if (AncRecordRules::isEnabledFo(a) && !c.Range("修正係数", a.dblFo, 0.00001f, 9.99999f, "0.00000"))
+      return 1;
+    if (a.bytEffPul != 0 && a.bytEffPul != 1) return c.Fail("引き止め効果の選択に誤りがあります。"), 1;
+    if (a.bytEffClamp != 0 && a.bytEffClamp != 1) return c.Fail("締め付け効果の選択に誤りがあります。"), 1;
+    if (a.bytEffClamp == 1 &&
+        !c.Range(a.bytAngType == 0 ? "tanφ" : "φ", a.sngAngFri, 0.00001f, 9.99999f, "0.00000"))
+      return 1;
+  } else if (a.bytExtType == 1) {
+    float hori = a.usrHor[u].sngHori;
+    if (hori == 0) return c.Fail("必要水平力が入力されていません。"), 1;
+    if (!c.Range("必要水平力", hori, 0.1f, 9999.9f, u == 0 ? "0.00" : "0.0")) return 1;
+    if (a.usrHor[0].bytHorUnit == 0) {
+      if (a.sngHInterval == 0) return c.Fail("水平間隔が入力されていません。"), 1;
+      if (!c.Range("水平間隔", a.sngHInterval, 0.01f, 9.99f, "0.00")) return 1;
+    }
+    if (a.intHSakukouType == 1) {
+      if (a.intHSakukou == 0) return c.Fail("削孔径が入力されていません。"), 1;
+      if (!c.Range("削孔径", a.intHSakukou, 1, 999, "0")) return 1;
+    }
+    const float lo = lim.low[1], hi = lim.upp[1];
+    if (a.sngIncLow == kNotEnteredSng || a.sngIncUpp == kNotEnteredSng)
+      return c.Fail("アンカー傾角が入力されていません。"), 1;
+    if (a.sngIncLow < lo || a.sngIncLow > hi)
+      return c.Fail(LimitMessage("アンカー傾角の開始角が制限範囲を超えています。 ", lo, hi)), 1;
+    if (a.sngIncUpp < lo || a.sngIncUpp > hi)
+      return c.Fail(LimitMessage("アンカー傾角の終了角が制限範囲を超えています。 ", lo, hi)), 1;
+    if (a.sngIncLow > a.sngIncUpp)
+      return c.Fail("傾角の指定に誤りがあります。\r開始角度≦終了角度の値を指定してください。"), 1;
+    if (a.sngIncInt == kNotEnteredSng) return c.Fail("アンカー傾角(ピッチ)が入力されていません。"), 1;
+    if (!c.Range("アンカー傾角(ピッチ)", a.sngIncInt, 0.1f, 45, "0.0")) return 1;
+    if (a.IsSuiheiKaku != 0 && a.SuiheiKakudo == kNotEnteredDbl)
+      return c.Fail("アンカー水平角が入力されていません。"), 1;
+  }
+  const float sLow = u == 0 ? 0.1f : 0.01f, sHigh = u == 0 ? 99.9f : 9.99f;
+  const char* sFmt = u == 0 ? "0.0" : "0.00";
+  if (a.intTendonNum < 1)
+    return c.Fail("テンドン選択がされていません。\r[アンカー工法選択]より、テンドンをひとつ以上選択してください。"), 1;
+  for (int i = 0; i < a.intTendonNum && i < kTendonMax; ++i) {
+    const typTENINF& t = a.usrTENDON[i];
+    if (!IsNoTauMethod(t) && !c.Range("許容付着応力度", t.sngStrsAdh[u], sLow, sHigh, sFmt)) return 1;
+    if (IsDetailMethod(t) && !IsDetailSet(1, t.intMeCode, a.usrTENDONDetail[i])) return 2;
+  }
+  if (a.bytAssType == 0) {
+    if (a.bytTensType > 2)
+      return c.Fail("許容引張力の選択に誤りがあります。\r仮設、永久(常時)、または永久(地震時)のいずれかを選択してください。"), 1;
+    if (!c.Range("周面摩擦抵抗", a.usrCond[u].sngResFri, sLow, sHigh, sFmt)) return 1;
+    if (!c.Range("設計安全率", a.usrCond[0].sngDSafetyFac, 1, 9.9f, "0.0")) return 1;
+  } else if (a.bytAssType == 1) {
+    if (!c.Range("許容摩擦応力度", a.usrCond[u].sngStrsFri, sLow, sHigh, sFmt)) return 1;
+  }
+  const int ra = a.bytAssType <= 1 ? a.bytAssType : 0;
+  if (!c.Range("丸め単位", a.usrCond[ra].sngRndUnit, 0.1f, 5.0f, "0.0")) return 1;
+  return 0;
+}
+
+}  // namespace
+
+int16_t ChkAncData(const typANCINF& a, int16_t unit, const IncLimits& lim, std::string* message) {
+  Check c;
+  int16_t r = RunChecks(a, unit, lim, c);
+  std::string shown;
+  if (r == 1) shown = c.msg;
+  if (r == 2) shown = "詳細設定内の入力条件が不十分です。\r再度条件を確認してください。";
+  if (!shown.empty()) msgbox::Show(shown, msgbox::vbExclamation, "入力条件エラー");
+  if (message) *message = shown;
+  return r;
+}
+
+bool CheckSelectKentiku(const typANCINF& a) {
+  if (a.bytAssType != 1) return true;
+  for (int i = 0; i < a.intTendonNum && i < kTendonMax; ++i) {
+    const typTENINF& t = a.usrTENDON[i];
+    if (t.intCode == 1 && (t.intMeCode == 7 || t.intMeCode == 15 || t.intMeCode == 16 ||
+                           t.intMeCode == 17 || t.intMeCode == 20))
+      return false;
+  }
+  return true;
+}
+
+std::string BuildingStandardMessage() {
+  return "以下のアンカー工法は、建築基準に対応していないため、\n選択画面から削除してください。\n\n\n"
+         "   ・QSA型永久アンカー\n   ・RSIグラウンドアンカー（RSI-F-U、RSI-KS）\n"
+         "   ・SSL永久アンカー（CE型、M型、P型）";
+}
+
+void SetTendonHeadIndexes(typANCINF& a, int16_t teityakuMethod, int16_t liftoffHead, int16_t fixHead) {
+  for (int i = 0; i < a.intTendonNum && i < kTendonMax; ++i) {
+    typTENINF& t = a.usrTENDON[i];
+    int16_t l = 0, f = 0;
+    switch (t.TeityakuType) {
+      case 1: l = 1; f = 1; break;
+      case 2: if (teityakuMethod != 0) { l = liftoffHead; f = fixHead; } break;
+      case 3: l = liftoffHead; f = fixHead; break;
+      default: break;
+    }
+    t.LiftoffIndex = l;
+    t.FixingIndex = f;
+  }
+}
+
+// ---------------------------------------------------------------- boxes
+
+namespace {
+
+const BoxRule kRules[] = {
+    {"imTextPr", "Pr (抵抗加算)", 0.1f, 9999.9f, "0.0", Reaction::Empty, 4, 1, true, true},
+    {"imTextPrMinus", "Pr (滑動減算) ", 0.1f, 9999.9f, "0.0", Reaction::Empty, 4, 1, true, true},
+    {"imTxt031", "計画安全率", 0.01f, 9.99f, "0.00", Reaction::Empty, 1, 2, true, true},
+    {"imTextFo", "fo", 0.0001f, 9.9999f, "0.0000", Reaction::Empty, 1, 4, true, true},
+    {"imTxt032(0)", "tanφ", 0.00001f, 9.99999f, "0.00000", Reaction::Refill, 1, 5, true, true},
+    {"imTxt032(1)", "φ", 0.001f, 84.289f, "0.000", Reaction::Refill, 1, 3, true, true},
+    {"imTxt051", "周面摩擦抵抗", 0.01f, 9.99f, "0.00", Reaction::Refill, 2, 2, true, true},
+    {"imTxt052", "許容摩擦応力度", 0.01f, 9.99f, "0.00", Reaction::Refill, 2, 2, true, true},
+    {"imTxt053", "設計安全率", 1.0f, 9.9f, "0.0", Reaction::Refill, 2, 2, true, true},
+    {"imTxt054", "丸め単位", 0.1f, 5.0f, "0.0", Reaction::Refill, 2, 2, true, true},
+    {"imTxt025(0)", "開始角度", 0, 90, "0.0", Reaction::Focus, 2, 1, true, true},
+    {"imTxt025(1)", "終了角度", 0, 90, "0.0", Reaction::Focus, 2, 1, true, true},
+    {"imTxt025(2)", "アンカー傾角(ピッチ)", 0.1f, 45, "0.0", Reaction::Focus, 2, 1, true, true},
+    {"imTSuiheikakudo", "アンカー水平角", -89.9f, 89.9f, "0.0", Reaction::Focus, 2, 1, true, true},
+    {"imTSakukou", "削孔径", 1, 999, "##0", Reaction::Refill, 3, 0, true, false},
+    {"imNumDodome(0)", "必要水平力", 0.1f, 9999.9f, "0.0", Reaction::Empty, 0, 0, false, true},
+    {"imNumDodome(1)", "水平間隔", 0.01f, 9.99f, "0.00", Reaction::Empty, 0, 0, false, true},
+};
+
+// Read and write the field of a box as a double.
+double GetField(const std::string& n, const typANCINF& a, int u) {
+  int ra = a.bytAssType <= 1 ? a.bytAssType : 0;
+  if (n == "imTextPr") return a.sngGRest[1];
+  if (n == "imTextPrMinus") return a.dblPrMinus;
+  if (n == "imTxt031") return a.sngPSafetyFac;
+  if (n == "imTextFo") return a.dblFo;
+  if (n == "imTxt032(0)") return a.sngAngFri;
+  if (n == "imTxt032(1)") return a.sngAngFri == 0 ? 0 : calcnum::AtnDeg(a.sngAngFri);
+  if (n == "imTxt051") return a.usrCond[u].sngResFri;
+  if (n == "imTxt052") return a.usrCond[u].sngStrsFri;
+  if (n == "imTxt053") return a.usrCond[0].sngDSafetyFac;
+  if (n == "imTxt054") return a.usrCond[ra].sngRndUnit;
+  if (n == "imTxt025(0)") return a.sngIncLow;
+  if (n == "imTxt025(1)") return a.sngIncUpp;
+  if (n == "imTxt025(2)") return a.sngIncInt;
+  if (n == "imTSuiheikakudo") return a.SuiheiKakudo;
+  if (n == "imTSakukou") return a.intHSakukou;
+  if (n == "imNumDodome(0)") return a.usrHor[1].sngHori;
+  if (n == "imNumDodome(1)") return a.sngHInterval;
+  return 0;
+}
+
+void SetField(const std::string& n, typANCINF& a, int u, double v) {
+  int ra = a.bytAssType <= 1 ? a.bytAssType : 0;
+  auto sng = [](double x) { return static_cast<float>(x); };
+  if (n == "imTextPr") a.sngGRest[1] = sng(v);
+  else if (n == "imTextPrMinus") a.dblPrMinus = v;
+  else if (n == "imTxt031") a.sngPSafetyFac = sng(v);
+  else if (n == "imTextFo") a.dblFo = static_cast<double>(sng(v));  // taken through a Single
+  else if (n == "imTxt032(0)") a.sngAngFri = sng(v);
+  else if (n == "imTxt051") a.usrCond[u].sngResFri = sng(v);
+  else if (n == "imTxt052") a.usrCond[u].sngStrsFri = sng(v);
+  else if (n == "imTxt053") a.usrCond[0].sngDSafetyFac = sng(v);
+  else if (n == "imTxt054") a.usrCond[ra].sngRndUnit = sng(v);
+  else if (n == "imTxt025(0)") a.sngIncLow = sng(v);
+  else if (n == "imTxt025(1)") a.sngIncUpp = sng(v);
+  else if (n == "imTxt025(2)") a.sngIncInt = sng(v);
+  else if (n == "imTSuiheikakudo") a.SuiheiKakudo = v == kNotEnteredDbl ? v : static_cast<double>(sng(v));
+  else if (n == "imTSakukou") a.intHSakukou = static_cast<int16_t>(v);
+  else if (n == "imNumDodome(0)") a.usrHor[1].sngHori = sng(v);
+  else if (n == "imNumDodome(1)") a.sngHInterval = sng(v);
+}
+
+double BlankValue(const std::string& n) {
+  if (n.rfind("imTxt025(", 0) == 0) return kNotEnteredSng;
+  if (n == "imTSuiheikakudo") return kNotEnteredDbl;
+  return 0;
+}
+
+bool IsNotEntered(double v) { return v == static_cast<double>(kNotEnteredSng) || v == kNotEnteredDbl; }
+
+std::string Show(const BoxRule& r, double v) {
+  return r.aligned ? FormatDecimalAlign(v, r.format, r.intWidth, r.decWidth) : vb::Format(v, r.format);
+}
+
+}  // namespace
+
+const BoxRule* FindBoxRule(const std::string& name) {
+  for (const BoxRule& r : kRules)
+    if (name == r.name) return &r;
+  return nullptr;
+}
+
+std::string FieldText(const std::string& name, const typANCINF& a, int16_t unit) {
+  const BoxRule* r = FindBoxRule(name);
+  if (!r) return {};
+  double v = GetField(name, a, unit == 0 ? 0 : 1);
+  if (v == 0 || IsNotEntered(v)) return {};
+  return Show(*r, v);
+}
+
+void ClearField(const std::string& name, typANCINF& a, int16_t unit) {
+  int u = unit == 0 ? 0 : 1;
+  if (name == "imTxt032(1)") {
+    a.sngAngFri = 0;
+    return;
+  }
+  SetField(name, a, u, BlankValue(name));
+}
+
+BoxResult LeaveBox(const std::string& name, const std::string& text, typANCINF& a, int16_t unit,
+                   std::string* otherText) {
+  BoxResult res;
+  const BoxRule* r = FindBoxRule(name);
+  if (!r) return res;
+  const int u = unit == 0 ? 0 : 1;
+  res.code = CheckInputValue(r->item, text, r->low, r->high, r->message, r->format);
+  if (res.code != 0) {
+    switch (r->reaction) {
+      case Reaction::Empty:
+        SetField(name, a, u, 0);
+        res.text.clear();
+        break;
+      case Reaction::Focus:
+        res.text.clear();
+        res.keepFocus = true;
+        break;
+      case Reaction::Refill: {
+        double v = GetField(name, a, u);
+        res.text = v == 0 ? std::string() : vb::Format(v, r->format);
+        break;
+      }
+    }
+    return res;
+  }
+  const bool blank = IsBlank(text);
+  if (name == "imTxt032(1)") {
+    // φ is stored as tanφ.
+    if (blank || TrimLeft(text).empty()) {
+      a.sngAngFri = 0;
+      res.text.clear();
+      if (otherText) otherText->clear();
+      return res;
+    }
+    double phi = RoundByFormat(vb::Val(text), r->format);
+    res.text = Show(*r, phi);
+    a.sngAngFri = static_cast<float>(RoundByFormat(calcnum::TanDeg(phi), "0.00000"));
+    if (otherText) *otherText = FormatDecimalAlign(a.sngAngFri, "0.00000", 1, 5);
+    return res;
+  }
+  if (blank) {
+    SetField(name, a, u, BlankValue(name));
+    res.text.clear();
+  } else {
+    double v = RoundByFormat(vb::Val(text), r->format);
+    SetField(name, a, u, v);
+    res.text = Show(*r, v);
+  }
+  if (name == "imTxt032(0)" && otherText) {
+    *otherText = a.sngAngFri == 0 ? std::string()
+                                  : FormatDecimalAlign(calcnum::AtnDeg(a.sngAngFri), "0.000", 1, 3);
+  }
+  return res;
+}
+
+// ---------------------------------------------------------------- display
+
+std::array<std::string, 4> FormulaTexts(int16_t anteiType) {
+  switch (anteiType) {
+    case 1:
+      return {"ΣS ＋ Po・(cosβ＋sinα・tanφ／nα)", "ΣT", "ΣS ＋ Po・sinα・tanφ／nα", "ΣT － Po・cosβ"};
+    case 2:
+      return {"ΣS ＋ Po・(cosβ／cosθ＋sinα・tanφ／nα)", "ΣT", "ΣS ＋ Po・sinα・tanφ／nα",
+              "ΣT － Po・cosβ／cosθ"};
+    default:
+      return {"ΣS ＋ Po・(cosβ＋sinβ・tanφ)", "ΣT", "ΣS ＋ Po・sinβ・tanφ", "ΣT － Po・cosβ"};
+  }
+}
+
+TensileTexts MakeTensileTexts(const std::array<std::array<std::array<float, 3>, 2>, 2>& coef,
+                              int16_t tendonNum, int16_t noTysRows) {
+  TensileTexts t;
+  auto f = [](float v) { return vb::Format(v, "0.00"); };
+  const bool noTys = tendonNum != 0 && noTysRows == tendonNum;
+  for (int c = 0; c < 3; ++c) {
+    t.lbl041[c] = f(coef[0][0][c]);
+    t.lbl042[c] = noTys ? " -" : f(coef[0][1][c]);
+  }
+  if (tendonNum == 0) return t;
+  if (noTys) {
+    t.lbl043 = {f(coef[1][0][1]), "Tus", "", ""};
+    t.lbl044 = {f(coef[1][0][2]), "Tus", "", ""};
+  } else {
+    t.lbl043 = {f(coef[1][0][1]), "Tus と", f(coef[1][1][1]), "Tys の小さいほうの値"};
+    t.lbl044 = {f(coef[1][0][2]), "Tus と", f(coef[1][1][2]), "Tys の小さいほうの値"};
+  }
+  return t;
+}
+
+UnitDisplay UnitDisplayOf(int16_t unit) {
+  if (unit == 0) return {"kgf/cm2", "0.0", 1, 0.1, 99.9};
+  return {"N/mm2", "0.00", 2, 0.01, 9.999};
+}
+
+bool HasNoBondStress(int16_t code, int16_t meCode) {
+  return code == 1 && (meCode == 6 || meCode == 9 || meCode == 19);
+}
+
+bool HasDetailButton(const typTENINF& t) {
+  if (t.intCode == 1) {
+    switch (t.intMeCode) {
+      case 7: case 11: case 15: case 16: case 17: case 19: case 20: return true;
+      default: return false;
+    }
+  }
+  return t.intCode == 2 && (t.intStaNo == 2 || t.intStaNo == 3);
+}
+
+int16_t BondTableKind(const typTENINF& t, uint8_t assType) {
+  if (t.intCode == 1) {
+    switch (t.intMeCode) {
+      case 7: return 4;
+      case 11: return 5;
+      case 2: return 6;
+      case 17: return 9;
+      case 18: return 10;
+      case 20: return 3;
+      case 10: return 12;
+      case 6: case 9: case 19: return -1;
+      default: break;
+    }
+  } else if (t.intCode == 2) {
+    return 1;
+  }
+  return assType == 0 ? 0 : 2;
+}
+
+float K0FromPoisson(float nu) {
+  if (nu == 1) return 0;
+  return vb::CSng(vb::Format(nu / (1 - nu), "0.000"));
+}
+
+}  // namespace ancin

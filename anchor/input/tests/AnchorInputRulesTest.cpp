@@ -1,0 +1,298 @@
+// The settings window's rules over a case record, without widgets.
+#include <gtest/gtest.h>
+
+#include "anchor/calc/AncDefaults.h"
+#include "anchor/input/AnchorInputRules.h"
+#include "anchor/input/TendonList.h"
+#include "common/msgbox/MsgBox.h"
+
+using namespace ancin;
+
+namespace {
+
+typANCINF SlopeCase() {
+  typANCINF a;
+  AncRecordRules::DataInit_DefaultData(a);
+  a.bytExtType = 0;
+  return a;
+}
+
+TEST(CheckInputValue, CodesAndMessages) {
+  msgbox::Recorder boxes;
+  std::string m;
+  EXPECT_EQ(CheckInputValue("x", "  ", 0.1f, 99.9f, true, "0.0", &m), 0);
+  EXPECT_EQ(CheckInputValue("fo", "abc", 0.0001f, 9.9999f, true, "0.0000", &m), 1);
+  EXPECT_EQ(m, "foに数値以外の文字が入力されました。\r数値を入力してください。");
+  EXPECT_EQ(CheckInputValue("丸め単位", "10", 0.1f, 5.0f, true, "0.0", &m), 2);
+  EXPECT_EQ(m, "丸め単位に範囲外の数値が入力されました。\r入力範囲：0.1 ～ 5.0");
+  EXPECT_EQ(CheckInputValue("x", "1e2", 0.1f, 99.9f, false, "0.0", &m), 2);
+  ASSERT_EQ(boxes.Boxes().size(), 2u);  // the silent check showed nothing
+  EXPECT_EQ(boxes.Boxes()[0].title, "入力エラー");
+  EXPECT_EQ(boxes.Boxes()[0].style, msgbox::vbExclamation);
+}
+
+TEST(FormatDecimalAlign, PadsBothSides) {
+  EXPECT_EQ(FormatDecimalAlign(3.5, "0.00", 4, 3), "   3.50 ");
+  EXPECT_EQ(FormatDecimalAlign(12, "0", 4, 2), "  12   ");
+  EXPECT_EQ(FormatDecimalAlign(12345.6, "0.0", 2, 1), "12345.6");  // never cut
+}
+
+struct BoxCase {
+  const char* box;
+  const char* typed;
+  int16_t code;
+  bool keepFocus;
+  const char* shown;
+};
+
+TEST(LeaveBox, TableOfEntries) {
+  msgbox::Recorder boxes;
+  const BoxCase cases[] = {
+      {"imTextFo", "abc", 1, false, ""},                 // E: emptied
+      {"imTextFo", "1.23456", 0, false, "1.2346"},       // rounded to the format
+      {"imTxt054", "10", 2, false, "1.0"},               // R: previous value again
+      {"imTxt025(0)", "90", 0, false, "90.0"},
+      {"imTxt025(0)", "90.05", 2, true, ""},            // F: focus held
+      {"imTSakukou", "0", 2, false, "115"},              // silent refill
+      {"imTextPr", "12.34", 0, false, "  12.3"},
+      {"imNumDodome(1)", "1.5", 0, false, "1.50"},       // not aligned
+  };
+  for (const BoxCase& c : cases) {
+    typANCINF a = SlopeCase();
+    a.usrCond[0].sngRndUnit = 1.0f;
+    a.intHSakukou = 115;
+    a.dblFo = 1.0;
+    BoxResult r = LeaveBox(c.box, c.typed, a, 1);
+    EXPECT_EQ(r.code, c.code) << c.box << " " << c.typed;
+    EXPECT_EQ(r.keepFocus, c.keepFocus) << c.box;
+    EXPECT_EQ(r.text, c.shown) << c.box << " " << c.typed;
+    if (std::string(c.box) == "imTextFo" && c.code == 1) { EXPECT_EQ(a.dblFo, 0.0); }
+    if (std::string(c.box) == "imTxt054") { EXPECT_EQ(a.usrCond[0].sngRndUnit, 1.0f); }
+    if (std::string(c.box) == "imTSakukou") { EXPECT_EQ(a.intHSakukou, 115); }
+  }
+  // Only the silent drilling diameter showed no message.
+  EXPECT_EQ(boxes.Boxes().size(), 3u);
+}
+
+TEST(LeaveBox, BlankStoresNotEntered) {
+  typANCINF a = SlopeCase();
+  LeaveBox("imTxt025(0)", "", a, 1);
+  EXPECT_EQ(a.sngIncLow, -1e38f);
+  LeaveBox("imTSuiheikakudo", " ", a, 1);
+  EXPECT_EQ(a.SuiheiKakudo, -1e308);
+  a.sngIncUpp = 40;
+  ClearField("imTxt025(1)", a, 1);
+  EXPECT_EQ(a.sngIncUpp, -1e38f);
+  a.dblFo = 1;
+  ClearField("imTextFo", a, 1);
+  EXPECT_EQ(a.dblFo, 0.0);
+}
+
+TEST(LeaveBox, FrictionAngleBothWays) {
+  typANCINF a = SlopeCase();
+  std::string other;
+  LeaveBox("imTxt032(1)", "30", a, 1, &other);
+  EXPECT_FLOAT_EQ(a.sngAngFri, 0.57735f);  // tan 30° = 0.577350...
+  EXPECT_EQ(other, "0.57735");
+  BoxResult r = LeaveBox("imTxt032(0)", "1", a, 1, &other);
+  EXPECT_EQ(r.text, "1.00000");
+  EXPECT_EQ(other, "45.000");
+  // The largest φ has a tangent within the tanφ range.
+  EXPECT_EQ(LeaveBox("imTxt032(1)", "84.289", a, 1, &other).code, 0);
+  EXPECT_LT(a.sngAngFri, 9.99999f);
+}
+
+TEST(ChkAncData, FirstFailureOnly) {
+  msgbox::Recorder boxes;
+  IncLimits lim;
+  lim.low = {5, 5};
+  lim.upp = {45, 45};
+  std::string m;
+  typANCINF a = SlopeCase();
+  a.sngGRest[1] = 0;
+  a.intPrCalcType = 0;
+  EXPECT_EQ(ChkAncData(a, 1, lim, &m), 1);
+  EXPECT_EQ(m, "Pr (抵抗加算)に範囲外の数値が入力されました。\r入力範囲：0.01 ～ 9999.99");
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].title, "入力条件エラー");
+
+  // Retaining wall: the end angle outside the limits.
+  typANCINF w = SlopeCase();
+  w.bytExtType = 1;
+  w.usrHor[1].sngHori = 100;
+  w.usrHor[0].bytHorUnit = 1;
+  w.intHSakukouType = 0;
+  w.sngIncLow = 10;
+  w.sngIncUpp = 50;
+  w.sngIncInt = 5;
+  EXPECT_EQ(ChkAncData(w, 1, lim, &m), 1);
+  EXPECT_EQ(m.substr(0, m.find('\r')), "アンカー傾角の終了角が制限範囲を超えています。 ");
+  EXPECT_NE(m.find("入力範囲：  5.0°～ 45.0° "), std::string::npos);
+  w.sngIncLow = 30;
+  w.sngIncUpp = 20;
+  EXPECT_EQ(ChkAncData(w, 1, lim, &m), 1);
+  EXPECT_EQ(m, "傾角の指定に誤りがあります。\r開始角度≦終了角度の値を指定してください。");
+
+  // Tendons: an SSL-P tendon without qu stops with result 2.
+  w.sngIncLow = 20;
+  w.sngIncUpp = 30;
+  w.intTendonNum = 1;
+  w.usrTENDON[0].intCode = 1;
+  w.usrTENDON[0].intMeCode = 16;
+  w.usrTENDON[0].sngStrsAdh[1] = 0.8f;
+  w.usrTENDONDetail[0].sngPoason = 0.3f;
+  w.usrTENDONDetail[0].sngFai = 30;
+  w.usrCond[1].sngResFri = 0;  // would fail later: not reported in this run
+  EXPECT_EQ(ChkAncData(w, 1, lim, &m), 2);
+  EXPECT_EQ(m, "詳細設定内の入力条件が不十分です。\r再度条件を確認してください。");
+}
+
+TEST(ChkAncData, KtbNeedsNoBondStress) {
+  msgbox::Recorder boxes;
+  IncLimits lim;
+  typANCINF a = SlopeCase();
+  a.sngGRest[1] = 100;
+  a.intTendonNum = 1;
+  a.usrTENDON[0].intCode = 1;
+  a.usrTENDON[0].intMeCode = 6;
+  a.usrCond[1].sngResFri = 0.5f;
+  a.usrCond[0].sngDSafetyFac = 2.5f;
+  a.usrCond[0].sngRndUnit = 0.5f;
+  a.sngPSafetyFac = 1.2f;
+  a.dblFo = 1;
+  a.sngAngFri = 0.5f;
+  std::string m;
+  EXPECT_EQ(ChkAncData(a, 1, lim, &m), 0) << m;
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST(Rules, BuildingStandardAndHeads) {
+  typANCINF a;
+  a.intTendonNum = 2;
+  a.usrTENDON[0] = {1, 1, 0, {}, "", "", 2, 0, 0};
+  a.usrTENDON[1] = {1, 15, 0, {}, "", "", 3, 0, 0};
+  EXPECT_TRUE(CheckSelectKentiku(a));
+  a.bytAssType = 1;
+  EXPECT_FALSE(CheckSelectKentiku(a));
+  SetTendonHeadIndexes(a, 0, 4, 5);
+  EXPECT_EQ(a.usrTENDON[0].LiftoffIndex, 0);  // type 2 without a method
+  EXPECT_EQ(a.usrTENDON[1].FixingIndex, 5);
+  SetTendonHeadIndexes(a, 1, 4, 5);
+  EXPECT_EQ(a.usrTENDON[0].LiftoffIndex, 4);
+}
+
+TEST(Rules, DetailCompleteness) {
+  TypDetailItemInf d;
+  d.IntGenbaHikinuki = 1;
+  d.sngqu = 1;
+  d.sngPoason = 0.3f;
+  d.sngFai = 30;
+  EXPECT_FALSE(IsDetailSet(1, 15, d));
+  d.IntGenbaHikinuki = 0;
+  EXPECT_TRUE(IsDetailSet(1, 15, d));
+  d.KUSABI_k_type = 0;
+  d.KUSABI_k = -1e38f;
+  EXPECT_TRUE(IsDetailSet(1, 19, d));
+  d.KUSABI_k_type = 1;
+  EXPECT_FALSE(IsDetailSet(1, 19, d));
+  EXPECT_TRUE(IsDetailSet(0, 7, TypDetailItemInf{}));
+  EXPECT_FALSE(IsDetailSet(1, 7, TypDetailItemInf{}));
+  EXPECT_FLOAT_EQ(K0FromPoisson(0.3f), 0.429f);
+}
+
+TEST(Rules, TensileTexts) {
+  std::array<std::array<std::array<float, 3>, 2>, 2> c{};
+  c[0][0] = {0.65f, 0.6f, 0.75f};
+  c[0][1] = {0.8f, 0.75f, 0.9f};
+  c[1][0] = {0, 0.65f, 0.75f};
+  c[1][1] = {0, 0.8f, 0.9f};
+  TensileTexts t = MakeTensileTexts(c, 3, 3);
+  EXPECT_EQ(t.lbl041[1], "0.60");
+  EXPECT_EQ(t.lbl042[0], " -");
+  EXPECT_EQ(t.lbl043[1], "Tus");
+  EXPECT_EQ(t.lbl043[2], "");
+  t = MakeTensileTexts(c, 4, 3);
+  EXPECT_EQ(t.lbl042[2], "0.90");
+  EXPECT_EQ(t.lbl044[3], "Tys の小さいほうの値");
+  t = MakeTensileTexts(c, 0, 0);
+  EXPECT_EQ(t.lbl043[0], "");
+}
+
+// A small master: one plain method with two steel types, a one-row method
+// with names "A", "B " and blanks, a deleted method.
+MethodMaster SmallMaster() {
+  MethodMaster mm;
+  mm.usrAncMaster.resize(4 + 30);
+  for (auto& r : mm.usrAncMaster) ClearWorkingValues(r);
+  auto& r0 = mm.usrAncMaster[0].usrTmst;
+  r0.MT_CODE = 1; r0.MT_MECODE = 0; r0.MT_MENAME = "PC鋼より線";
+  auto& r1 = mm.usrAncMaster[1].usrTmst;
+  r1.MT_CODE = 1; r1.MT_MECODE = 1; r1.MT_MENAME = "標準型A";
+  r1.MT_STA[0].MT_STANAME = "12.7mm"; r1.MT_STA[1].MT_STANAME = "15.2mm";
+  r1.MT_STA[1].MT_TEITYAKUGU = 2;
+  auto& r2 = mm.usrAncMaster[2].usrTmst;
+  r2.MT_CODE = 3; r2.MT_MECODE = 1; r2.MT_INTFLG = "1"; r2.MT_MENAME = "一体";
+  r2.MT_STA[0].MT_STANAME = "A"; r2.MT_STA[1].MT_STANAME = "B ";
+  auto& r3 = mm.usrAncMaster[3].usrTmst;
+  r3.MT_CODE = 4; r3.MT_MECODE = 1; r3.MT_DLTFLG = "1"; r3.MT_MENAME = "削除";
+  r3.MT_STA[0].MT_STANAME = "CF";
+  mm.intAncMasterNum = 4;
+  return mm;
+}
+
+TEST(TendonList, FillRestoreAndOrder) {
+  MethodMaster mm = SmallMaster();
+  mm.usrAncMaster[2].intSelect[0] = 1;  // chosen first, lies later
+  mm.usrAncMaster[1].intSelect[1] = 1;
+  mm.usrAncMaster[1].sngStrsAdh[1] = {8, 0.8f};
+  mm.usrAncMaster[3].intSelect[0] = 1;  // deleted row gives nothing
+  typANCINF a;
+  FillResult f = FillTendonList(mm, a, 1);
+  ASSERT_EQ(f.rows.size(), 2u);
+  EXPECT_EQ(f.rows[0].master, 1);
+  EXPECT_EQ(f.rows[1].nameText, "A、B");
+  EXPECT_EQ(a.intTendonNum, 2);
+  EXPECT_EQ(a.usrTENDON[0].intStaNo, 1);
+  EXPECT_EQ(a.usrTENDON[0].TeityakuType, 2);
+  EXPECT_FLOAT_EQ(a.usrTENDON[0].sngStrsAdh[1], 0.8f);
+  EXPECT_EQ(a.usrTENDON[1].strStaName, "A");
+  EXPECT_EQ(a.usrTENDON[2].LiftoffIndex, -1);  // cleared behind
+
+  // A fresh master restores the flags from the case.
+  MethodMaster fresh = SmallMaster();
+  auto map = RestoreSelection(fresh, a);
+  ASSERT_EQ(map.size(), 2u);
+  EXPECT_EQ(fresh.usrAncMaster[1].intSelect[1], 1);
+  EXPECT_FLOAT_EQ(fresh.usrAncMaster[1].sngStrsAdh[1][0], 8);
+
+  // Mode 0 keeps the entries; none selected clears the list.
+  typANCINF keep = a;
+  FillTendonList(fresh, keep, 0);
+  EXPECT_EQ(keep.usrTENDON[0].strAncName, a.usrTENDON[0].strAncName);
+  MethodMaster empty = SmallMaster();
+  FillTendonList(empty, keep, 1);
+  EXPECT_EQ(keep.intTendonNum, 0);
+  EXPECT_EQ(keep.usrTENDON[0].intCode, 0);
+}
+
+TEST(TendonList, IdTable) {
+  auto t = BuildIdTable();
+  for (int id : {15, 16, 21, 22, 23}) EXPECT_EQ(t[id], 22) << id;
+  EXPECT_EQ(t[27], 32);
+  EXPECT_EQ(t[28], 18);
+  EXPECT_EQ(t[30], 20);
+  MethodMaster mm;
+  mm.usrAncMaster.resize(40);
+  mm.intAncMasterNum = 40;
+  mm.usrAncMaster[22].usrTmst.MT_CODE = 2;
+  EXPECT_EQ(SearchIdToMaster(mm, t, 6, 1).sta, 0);
+  EXPECT_EQ(SearchIdToMaster(mm, t, 7, 1).master, 17);
+  EXPECT_EQ(SearchIdToMaster(mm, t, 7, 1).sta, 1);
+  EXPECT_EQ(SearchIdToMaster(mm, t, 15, 1).sta, 2);
+  EXPECT_EQ(SearchIdToMaster(mm, t, 16, 1).sta, 3);
+  EXPECT_EQ(SearchIdToMaster(mm, t, 23, 1).sta, 2);
+  EXPECT_EQ(SearchIdToMaster(mm, t, 35, 2).master, 36);
+  EXPECT_EQ(SearchIdToMaster(mm, t, 35, 2).sta, 1);
+}
+
+}  // namespace
