@@ -34,6 +34,8 @@ bool PmColorDialog::Show(QWidget* hWnd, int32_t Flags) {
   QColorDialog dlg(hWnd);
   dlg.setObjectName(QStringLiteral("PmColorDialog"));
   dlg.setWindowTitle(QStringLiteral("色の設定"));
+  // The desktop's own dialog would not take our custom colours.
+  dlg.setOption(QColorDialog::DontUseNativeDialog, true);
   if (Flags & cdCCRGBInit) {
     const QColor c = forms::OleColor(color_);
     if (c.isValid()) dlg.setCurrentColor(c);

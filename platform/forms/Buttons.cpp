@@ -11,6 +11,8 @@ namespace forms {
 CommandButton::CommandButton(const QString& caption, QWidget* parent, const QString& name)
     : QPushButton(caption, parent) {
   if (!name.isEmpty()) setObjectName(name);
+  // Enter in a box presses only a button the window made its default.
+  setAutoDefault(false);
 }
 
 void CommandButton::mousePressEvent(QMouseEvent* e) {
