@@ -680,6 +680,7 @@ struct DaoRecordset::Impl {
   bool onDeleted = false;  // on a deleted row; the position holds the row that followed
   std::string index;
   std::vector<std::string> indexCols;
+  std::vector<bool> indexDesc;        // descending columns of the index
   bool noMatch = false;
   mutable bool cacheValid = false;
   mutable std::vector<Value> cache;
@@ -697,9 +698,12 @@ struct DaoRecordset::Impl {
     if (!st || !st->db || st->generation != generation) RaiseClosed(st.get());
   }
 
-  std::string OrderBy() const {
-    std::string o = JoinQuoted(indexCols);
-    return o.empty() ? "rowid" : o + ", rowid";
+  // Index order, or its reverse.
+  std::string OrderBy(bool reverse = false) const {
+    std::string o;
+    for (size_t i = 0; i < indexCols.size(); ++i)
+      o += QuoteIdentifier(indexCols[i]) + (indexDesc[i] != reverse ? " DESC, " : ", ");
+    return o + (reverse ? "rowid DESC" : "rowid");
   }
 
   void Snap() const {
@@ -899,6 +903,7 @@ void DaoRecordset::Index(std::string_view indexName) {
   KV_IMPL();
   if (!m.tableType) Raise(m.S(), errNotSupported, "この種類のオブジェクトではこの操作はサポートされていません。");
   std::vector<std::string> cols;
+  std::vector<bool> desc;
   if (IEquals(indexName, "PrimaryKey")) {
     std::vector<ColumnInfo> info = TableColumns(m.S(), m.table);
     std::vector<ColumnInfo> pk;
@@ -906,6 +911,7 @@ void DaoRecordset::Index(std::string_view indexName) {
       if (c.pk > 0) pk.push_back(c);
     std::sort(pk.begin(), pk.end(), [](const ColumnInfo& a, const ColumnInfo& b) { return a.pk < b.pk; });
     for (const auto& c : pk) cols.push_back(c.name);
+    desc.assign(cols.size(), false);
   }
   if (cols.empty()) {
     Stmt l(m.S(), "SELECT name FROM pragma_index_list(?)");
@@ -916,7 +922,7 @@ void DaoRecordset::Index(std::string_view indexName) {
       if (IEquals(n, indexName)) found = n;
     }
     if (!found.empty()) {
-      Stmt c(m.S(), "SELECT name FROM pragma_index_info(?) ORDER BY seqno");
+      Stmt c(m.S(), "SELECT name, \"desc\" FROM pragma_index_xinfo(?) WHERE key = 1 ORDER BY seqno");
       c.Bind({Value(found)});
       while (c.Step()) {
         Value v = c.Column(0);
@@ -925,6 +931,7 @@ void DaoRecordset::Index(std::string_view indexName) {
           break;
         }
         cols.push_back(v.AsString());
+        desc.push_back(c.Column(1).AsLong() != 0);
       }
     }
   }
@@ -932,6 +939,7 @@ void DaoRecordset::Index(std::string_view indexName) {
     Raise(m.S(), errNotAnIndex, "'" + std::string(indexName) + "' はこのテーブルのインデックスではありません。");
   m.index = std::string(indexName);
   m.indexCols = cols;
+  m.indexDesc = desc;
   m.Moved();
   m.Place(Impl::Lazy::First);
 }
@@ -960,11 +968,13 @@ void DaoRecordset::Seek(std::string_view comparison, const Params& keys) {
   else if (comparison == "<=") op = "<=", last = true;
   else if (comparison == "<") op = "<", last = true;
   else Raise(m.S(), vb::errInvalidCall, "プロシージャの呼び出し、または引数が不正です。");
-  std::string order;
-  for (const auto& c : m.indexCols) order += QuoteIdentifier(c) + (last ? " DESC, " : ", ");
-  order += last ? "rowid DESC" : "rowid";
+  if (op != "=")
+    for (size_t i = 0; i < keys.size(); ++i)
+      if (m.indexDesc[i])
+        Raise(m.S(), vb::errInvalidCall,
+              "降順のインデックスでは比較 '" + std::string(comparison) + "' の Seek はできません。");
   Stmt s(m.S(), "SELECT rowid FROM " + QuoteIdentifier(m.table) + " WHERE " + lhs + " " + op + " " + rhs +
-                    " ORDER BY " + order + " LIMIT 1");
+                    " ORDER BY " + m.OrderBy(last) + " LIMIT 1");
   s.Bind(keys);
   m.Moved();
   if (!s.Step()) {

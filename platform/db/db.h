@@ -7,6 +7,9 @@
 // (table-type recordsets, field writes) are checked against the database's
 // own schema and quoted as identifiers.
 //
+// Statements are in SQLite's dialect ([name] quoting works as in Jet). Pass
+// Booleans as bound values: the literal TRUE is 1 in SQLite, not Jet's -1.
+//
 // Errors are thrown as vb::VbError. SQLite failures carry
 // kSqliteErrorBase + the primary SQLite result code and a Japanese text with
 // SQLite's message; the conditions the system tests for by their Jet

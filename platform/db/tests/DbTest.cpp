@@ -107,6 +107,23 @@ TEST_F(DbFixture, SeekNeedsIndexAndTableType) {
   DaoRecordset rs = DaoRecordset::OpenTable(conn_, "TENDON");
   EXPECT_EQ(ErrorOf([&] { rs.Seek("=", 1, 1); }), db::errNoCurrentIndex);
   EXPECT_EQ(ErrorOf([&] { rs.Index("NoSuchIndex"); }), db::errNotAnIndex);
+  // Another index of the table orders by its columns (Nulls first, as Jet
+  // does), in the directions it declares.
+  conn_.Execute("CREATE INDEX ByLoad ON TENDON (TD_LOAD)");
+  conn_.Execute("CREATE INDEX ByFlagLoad ON TENDON (TD_FLG, TD_LOAD DESC)");
+  rs.Index("byload");
+  std::vector<std::string> seen;
+  for (; !rs.Eof(); rs.MoveNext()) seen.push_back(Key(rs));
+  EXPECT_EQ(seen, (std::vector<std::string>{"3-0", "1-1", "1-2", "1-3", "2-1"}));
+  rs.Seek(">=", 13.0);
+  EXPECT_EQ(Key(rs), "1-3");
+  rs.Index("ByFlagLoad");
+  seen.clear();
+  for (; !rs.Eof(); rs.MoveNext()) seen.push_back(Key(rs));
+  EXPECT_EQ(seen, (std::vector<std::string>{"3-0", "2-1", "1-3", "1-2", "1-1"}));  // -1 sorts before 0
+  rs.Seek("=", 0);
+  EXPECT_EQ(Key(rs), "1-2");
+  EXPECT_EQ(ErrorOf([&] { rs.Seek(">=", 0, 11.5); }), vb::errInvalidCall);
   DaoRecordset dy = DaoRecordset::OpenDynaset(conn_, "SELECT * FROM TENDON");
   EXPECT_EQ(ErrorOf([&] { dy.Seek("=", 1, 1); }), db::errNotSupported);
   // A table named from outside is looked up, never pasted into SQL.
