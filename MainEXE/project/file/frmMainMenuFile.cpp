@@ -1,0 +1,582 @@
+#include "MainEXE/project/file/frmMainMenuFile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "MainEXE/project/ProjectRecordsIO.h"
+#include "MainEXE/project/file/ProjectFileHeader.h"
+#include "anchor/calc/AncDefaults.h"
+#include "common/msgbox/MsgBox.h"
+#include "platform/profile/replacefile.h"
+#include "platform/system/system.h"
+
+namespace {
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+std::string FileNameOf(const std::string& path) {
+  const size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+int ErrnoToVbNumber(int e) {
+  switch (e) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+      return vb::errPathFileAccess;
+    case ENOSPC:
+      return vb::errDiskFull;
+    case ENOENT:
+    case ENOTDIR:
+      return vb::errPathNotFound;
+    default:
+      return vb::errDeviceIO;
+  }
+}
+
+[[noreturn]] void FailErrno(int e, const std::string& path) {
+  const int n = ErrnoToVbNumber(e);
+  std::string d = n == vb::errDiskFull ? "ディスクの空き容量が不足しています。"
+                  : n == vb::errPathFileAccess ? "パス名が無効です。"
+                  : n == vb::errPathNotFound   ? "パスが見つかりません。"
+                                               : "デバイス I/O エラーです。";
+  throw vb::VbError(n, "Save_AncFile", d + " (" + path + ")");
+}
+
+void DefaultVersionInfo(typVersionInfo& v) {
+  v.strSystemVersion = VersionTexts::SavedBy(18, 2);
+  v.strOS = VersionTexts::OS(sys::OsVersionText());
+  const sys::MemoryStatus m = sys::GetMemoryStatus();
+  VersionTexts::SetMemory(v, static_cast<int>(m.memoryLoad), m.totalPhys, m.availPhys);
+}
+
+// An Integer setting of the settings file; anything else keeps the value.
+void TakeInt(const std::string& line, int16_t& value) {
+  std::string s = line;
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
+  size_t b = s.find_first_not_of(" \t");
+  if (b == std::string::npos) return;
+  s = s.substr(b);
+  char* end = nullptr;
+  errno = 0;
+  const long v = std::strtol(s.c_str(), &end, 10);
+  if (errno != 0 || end == s.c_str() || *end != '\0' || v < -32768 || v > 32767) return;
+  value = static_cast<int16_t>(v);
+}
+
+const char* const kOpenFilter =
+    "KORVEL Version18 ファイル (*.kw18)|*.kw18|"
+    "KORVEL Version17 ファイル (*.kw17)|*.kw17|"
+    "KORVEL Version16 ファイル (*.kw16)|*.kw16|"
+    "KORVEL Version15 ファイル (*.kw15)|*.kw15|"
+    "KORVEL Version14 ファイル (*.kw14)|*.kw14|"
+    "KORVEL Version13 ファイル (*.kw13)|*.kw13|"
+    "KORVEL Version1～12 ファイル (*.kw12;*.kw11;*.kw10;*.kw9;*.kw8;*.kw7;*.kw6;*.kw5;*.kw4;*.krw)|"
+    "*.kw12;*.kw11;*.kw10;*.kw9;*.kw8;*.kw7;*.kw6;*.kw5;*.kw4;*.krw|"
+    "KORVEL 全バージョン ファイル (*.kw18;*.kw18b;*.kw17;*.kw16;*.kw15;*.kw14;*.kw13;*.kw12;"
+    "*.kw11;*.kw10;*.kw9;*.kw8;*.kw7;*.kw6;*.kw5;*.kw4;*.krw)|"
+    "*.kw18;*.kw18b;*.kw17;*.kw16;*.kw15;*.kw14;*.kw13;*.kw12;*.kw11;*.kw10;*.kw9;*.kw8;*.kw7;"
+    "*.kw6;*.kw5;*.kw4;*.krw|"
+    "全てのファイル (*.*)|*.*";
+
+}  // namespace
+
+frmMainMenu::frmMainMenu() : AppTitle(msgbox::kAppTitle), Caption(msgbox::kAppTitle) {}
+
+bool frmMainMenu::ProjectModified() const { return mdlMain::Project().ProjectModified != 0; }
+
+void frmMainMenu::SetFileCaption(const std::string& path) {
+  Caption = AppTitle + " - [" + FileNameOf(path) + "]";
+}
+
+// ------------------------------------------------------------ File menu
+
+void frmMainMenu::mnuFileX_Click(int index) {
+  switch (index) {
+    case 0:
+      NewProject();
+      break;
+    case 1:
+      OpenProject();
+      break;
+    case 4: {
+      if (OldFormatFile) {
+        std::string path = CurrentFilePath;
+        if (SaveWithDialog("", path, false, false) == msgbox::vbCancel) break;
+        OldFormatFile = false;
+        SetGenbaText();
+      } else if (FileExists(CurrentFilePath)) {
+        Save_AncFile(CurrentFilePath);
+        SetGenbaText();
+      } else {
+        std::string path;
+        SaveWithDialog("名前を付けて保存を行います。", path, true, true);
+      }
+      break;
+    }
+    case 5: {
+      std::string path = CurrentFilePath;
+      if (SaveWithDialog("", path, false, true) != msgbox::vbCancel) {
+        OldFormatFile = false;
+        SetGenbaText();
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void frmMainMenu::NewProject() {
+  if (ProjectModified() || DanmenModified) {
+    std::string path = CurrentFilePath;
+    if (SaveWithDialog("新規作成する前に保存しますか？", path, true, true) == msgbox::vbCancel) return;
+  }
+  AutoSaveCount = 0;
+  ResetProjectToNew();
+  ProjectState s = ProjectState::Current();
+  if (SetUnit) SetUnit(s.p.SIUnitFlag);
+  if (SetCondChoice) SetCondChoice(s.r.CondChoice);
+  DialogFileName.clear();
+  CurrentFilePath.clear();
+  SetGenbaText();
+  s.p.ProjectModified = vb::vbFalse;
+  DanmenModified = false;
+  OldFormatFile = false;
+  if (NewSelvoData) NewSelvoData();
+  Caption = AppTitle;
+}
+
+void frmMainMenu::OpenProject() {
+  if (ProjectModified() || DanmenModified) {
+    std::string path = CurrentFilePath;
+    const int r = SaveWithDialog("ファイルを開く前に保存しますか？", path, true, true);
+    if (r == msgbox::vbCancel) return;
+    if (r == msgbox::vbYes) mdlMain::Project().ProjectModified = vb::vbFalse;
+  }
+  FileDialogRequest req;
+  req.title = "ファイルを開く";
+  req.filter = kOpenFilter;
+  req.flags = 4;
+  if (!FileDialog || !FileDialog(req)) return;
+  const std::string chosen = req.fileName;
+  if (!FileExists(chosen)) {
+    DialogFileName = CurrentFilePath;
+    return;
+  }
+  // A failed read must leave the open project as it was, so a following
+  // save cannot put half-read data over its file.
+  const ProjectSnapshot before = ProjectSnapshot::Take();
+  const bool danmenBefore = DanmenModified;
+  DanmenModified = false;
+  mdlMain::InitProjectData();
+  if (!Load_AncFile(chosen)) {
+    before.Restore();
+    DanmenModified = danmenBefore;
+    DialogFileName = CurrentFilePath;
+    return;
+  }
+  ProjectState s = ProjectState::Current();
+  CurrentFilePath = chosen;
+  DialogFileName = chosen;
+  mdlProjectFile::InitCondAncList();
+  if (HandHanData) HandHanData(s.r.HanInf);
+  s.p.ProjectModified = vb::vbFalse;
+  if (NewSelvoData) NewSelvoData();
+  SetFileCaption(chosen);
+}
+
+int frmMainMenu::SaveWithDialog(const std::string& prompt, std::string& path, bool ask, bool force) {
+  int result = 0;
+  if (ask) {
+    const int a = msgbox::Show(prompt, msgbox::vbYesNoCancel | msgbox::vbExclamation, AppTitle);
+    if (a == msgbox::vbCancel) return msgbox::vbCancel;
+    if (a == msgbox::vbNo) return msgbox::vbNo;
+    result = msgbox::vbYes;
+  }
+  std::string proposal;
+  if (!path.empty()) {
+    const std::string name = FileNameOf(path);
+    const size_t dot = name.rfind('.');
+    if (dot != std::string::npos && Lower(name.substr(dot + 1)) != "kw18") {
+      DialogFileName.clear();
+      proposal = name.substr(0, dot);
+    } else {
+      proposal = path;
+    }
+  } else {
+    const std::string name = MakeSafeFileName(txtGenba[0]);
+    if (!name.empty()) proposal = sys::GetAppPath() + name;
+  }
+  if (force || DialogFileName.empty() || (AutoSaveOn == 1 && AutoSaveConfirm == 1)) {
+    FileDialogRequest req;
+    req.save = true;
+    req.filter = "KORVEL Version18 ファイル (*.kw18)|*.kw18|";
+    req.fileName = proposal;
+    req.flags = 6;
+    if (!FileDialog || !FileDialog(req) || req.fileName.empty()) return msgbox::vbCancel;
+    DialogFileName = req.fileName;
+  }
+  if (Save_AncFile(DialogFileName) != 0) return result;
+  SetFileCaption(DialogFileName);
+  CurrentFilePath = DialogFileName;
+  path = DialogFileName;
+  return result;
+}
+
+uint8_t frmMainMenu::Save_AncFile(const std::string& path) {
+  AutoSaveCount = 0;
+  ProjectState s = ProjectState::Current();
+  (FillVersionInfo ? FillVersionInfo : DefaultVersionInfo)(s.r.VersionInfo);
+  const std::vector<int> longLines = ProjectFileBlocks::LinesOverSavedPoints(s.t);
+
+  // The old file is replaced only after the new one is complete and synced.
+  profile::PendingReplace pending;
+  try {
+    if (const int e = profile::BeginReplace(path, pending)) FailErrno(e, path);
+    {
+      vb::BinFile f(pending.temp, vb::BinFile::Mode::Write);
+      ProjectFileBlocks::Write(f, s, WriteBlockHook);
+      f.Close();
+    }
+    if (const int e = profile::CommitReplace(pending)) FailErrno(e, path);
+  } catch (const vb::VbError& e) {
+    profile::AbortReplace(pending);
+    std::string text;
+    if (e.Number() == vb::errPathFileAccess || e.Number() == vb::errPermissionDenied)
+      text = "指定したファイル(またはフォルダ)は読み取り専用です\n別のファイル(またはフォルダ)名を指定してください";
+    else if (e.Number() == vb::errDiskFull)
+      text = e.Description() + "\n別のディスクへ保存してください";
+    else
+      text = e.Description();
+    msgbox::Show(text, msgbox::vbExclamation, AppTitle);
+    return 1;
+  } catch (const std::exception& e) {
+    profile::AbortReplace(pending);
+    msgbox::Show(e.what(), msgbox::vbExclamation, AppTitle);
+    return 1;
+  }
+  s.p.ProjectModified = vb::vbFalse;
+  DanmenModified = false;
+  if (AddRecentFile) AddRecentFile(path);
+  if (!longLines.empty()) {
+    std::string names;
+    for (int l : longLines) names += (names.empty() ? "" : "、") + std::to_string(l);
+    msgbox::Show("地形線 " + names +
+                     " は501点あります。\nプロジェクトファイルには各線500点まで保存されるため、"
+                     "501点目は保存されませんでした。",
+                 msgbox::vbInformation, AppTitle);
+  }
+  return 0;
+}
+
+bool frmMainMenu::Load_AncFile(const std::string& path) {
+  ReadOnlyFile = false;
+  if (path.empty()) {
+    msgbox::Show("ファイルを指定してください", msgbox::vbExclamation, AppTitle);
+    return false;
+  }
+  if (!FileExists(path)) {
+    msgbox::Show("フォルダが見つかりませんでした\nファイル名：" + path, msgbox::vbExclamation, AppTitle);
+    return false;
+  }
+  struct stat st {};
+  if (stat(path.c_str(), &st) == 0 && ((st.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0)) {
+    msgbox::Show("このファイルは読み取り専用ファイルです\n保存する場合は別のファイル名で行ってください",
+                 msgbox::vbExclamation, AppTitle);
+    ReadOnlyFile = true;
+  }
+
+  // The whole file is read into memory: the chosen file is not kept open.
+  vb::BinFile f;
+  std::string header;
+  try {
+    f.Open(path, vb::BinFile::Mode::Read);
+    if (f.BytesLeft() >= ProjectFileHeader::kLength) header = f.GetBytes(ProjectFileHeader::kLength);
+  } catch (const vb::VbError&) {
+  }
+  if (!ProjectFileHeader::IsAccepted(header)) {
+    msgbox::Show("KORVEL のデータではありません。ファイル形式が違います。\n\n     " + path,
+                 msgbox::vbExclamation, AppTitle);
+    return false;
+  }
+
+  const ProjectSnapshot before = ProjectSnapshot::Take();
+  const bool oldFormatBefore = OldFormatFile;
+  auto fail = [&](bool tell) {
+    before.Restore();
+    OldFormatFile = oldFormatBefore;
+    if (tell) msgbox::Show("ファイル読み込みに失敗しました。", msgbox::vbExclamation, AppTitle);
+    return false;
+  };
+
+  ProjectState s = ProjectState::Current();
+  mdlMain::InitProjectObjects();
+  AncRecordRules::DataInit_DefaultData(s.p.MainAncInf);
+  AncRecordRules::DataInit_DefaultData(s.p.DodomeAncInf);
+  HanInfDataInit(s.r.HanInf, s.r.Han2Inf);
+  clsFrmSet().DataInit(s.r.CondChoice);
+  OldFormatFile = ProjectFileHeader::Number(header) != ProjectFileHeader::kCurrent;
+
+  uint8_t unitConversion = 0;
+  bool result = false;
+  try {
+    const int n = ProjectFileHeader::Number(header);
+    if (n > 3) Read(f, s.r.VersionInfo);
+    if (!IsNewerThan_17_00(header) && ShowOldFileNotice) ShowOldFileNotice();
+    s.p.SIUnitFlag = f.GetInt();
+    if (s.p.SIUnitFlag == 0) {
+      const std::string q =
+          "ファイル名 ： " + FileNameOf(path) + "\nこれは重力単位で保存されたファイルです。\n"
+          "「KORVEL Version 3」以降は SI単位のみですので重力単位のファイルは読み込めません。\n"
+          "SI単位に変換しますか？\n\n\n"
+          "※ 重力単位のファイルを読み込む場合は「KORVEL Version 2」で読み込んで下さい。";
+      if (msgbox::Show(q, msgbox::vbYesNo | msgbox::vbInformation, AppTitle) != msgbox::vbYes)
+        return fail(false);
+      unitConversion = 1;
+    }
+    if (IsNewerThan_14_021(header)) {
+      ProjectFileBlocks::ReadV15ToVxx(f, header, s, ReadOldAncInf);
+      result = true;
+    } else if (Load_AncFileV01ToV14) {
+      result = Load_AncFileV01ToV14(f, header);
+    }
+  } catch (const std::exception&) {
+    result = false;
+  }
+  f.Close();
+  if (!result) return fail(true);
+
+  SetFileCaption(path);
+  if (!IsNewerThan_17_00(header) && PostLoadChecks) PostLoadChecks(unitConversion, header);
+  if (SetUnit) SetUnit(s.p.SIUnitFlag);
+  SetGenbaText();
+  if (AddRecentFile) AddRecentFile(path);
+  return true;
+}
+
+std::string frmMainMenu::RemoveChar(const std::string& ch, std::string& text) {
+  if (ch.empty()) return text;
+  const std::string needle = Lower(ch);
+  for (;;) {
+    const size_t at = Lower(text).find(needle);
+    if (at == std::string::npos) break;
+    text = text.substr(0, at) + text.substr(at + ch.size());
+  }
+  return text;
+}
+
+std::string frmMainMenu::MakeSafeFileName(std::string text) {
+  for (const char* br : {"\r\n", "\r", "\n"}) RemoveChar(br, text);
+  for (const char* c : {"\\", "/", ":", "*", "?", "\"", "<", ">", "|"}) RemoveChar(c, text);
+  return text;
+}
+
+void frmMainMenu::SetGenbaText() {
+  const typANCINF& a = mdlMain::Project().MainAncInf;
+  txtGenba[0] = a.strDistName;
+  txtGenba[1] = a.strLineName;
+  txtGenba[2] = a.strNote;
+}
+
+void frmMainMenu::UpdateSaveMenu() {
+  const std::string& p = CurrentFilePath;
+  mnuSaveEnabled = !p.empty() && FileExists(p) &&
+                   !(p.size() >= 3 && Lower(p.substr(p.size() - 3)) == "kr2") && !ReadOnlyFile;
+}
+
+// ------------------------------------------------------------ autosave
+
+void frmMainMenu::mnuFileAutosave_Click() {
+  int16_t interval = AutoSaveInterval, on = AutoSaveOn, confirm = AutoSaveConfirm;
+  if (!AutosaveSettingsDialog || !AutosaveSettingsDialog(interval, on, confirm)) return;
+  AutoSaveInterval = interval;
+  AutoSaveOn = on;
+  AutoSaveConfirm = confirm;
+  Timer1Enabled = AutoSaveOn == 1;
+}
+
+void frmMainMenu::TickTimer1(Clock::time_point now) {
+  if (!Timer1Enabled) {
+    timerStarted_ = false;
+    return;
+  }
+  if (!timerStarted_) {
+    timerStarted_ = true;
+    timerLast_ = now;
+    return;
+  }
+  if (now - timerLast_ < kTimer1Interval) return;
+  timerLast_ = now;
+  Timer1_Timer();
+}
+
+void frmMainMenu::Timer1_Timer() {
+  // The count triggers once it reaches the interval, also after the interval
+  // was lowered below it, and starts again from 0: it never runs away.
+  if (AutoSaveCount < 32767) ++AutoSaveCount;
+  if (AutoSaveCount < AutoSaveInterval) return;
+  bool save = true;
+  if (AutoSaveConfirm == 1)
+    save = msgbox::Show("ファイルを保存しますか？", msgbox::vbYesNo | msgbox::vbInformation, "自動保存") ==
+           msgbox::vbYes;
+  if (save) {
+    // What the project holds is saved; the reaction-body component's copy may
+    // be older than the project's record.
+    std::string path = CurrentFilePath;
+    if (SaveWithDialog("", path, false, false) != msgbox::vbCancel && !CurrentFilePath.empty())
+      SetFileCaption(CurrentFilePath);
+  }
+  AutoSaveCount = 0;
+}
+
+std::string frmMainMenu::IniFilePath() { return sys::GetAppPath() + "Korvelwin.ini"; }
+
+void frmMainMenu::IniFileRead() {
+  const std::string path = IniFilePath();
+  if (!FileExists(path)) {
+    AutoSaveOn = 0;
+    AutoSaveInterval = 10;
+    AutoSaveConfirm = 1;
+    WebReference = 1;
+    Timer1Enabled = false;
+    return;
+  }
+  std::string bytes;
+  try {
+    vb::BinFile f(path, vb::BinFile::Mode::Read);
+    bytes = f.GetBytes(static_cast<size_t>(f.BytesLeft()));
+  } catch (const vb::VbError&) {
+  }
+  std::vector<std::string> lines;
+  {
+    std::string text = vb::FromCP932(bytes);
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
+  }
+  auto line = [&](size_t n) -> const std::string* { return n <= lines.size() ? &lines[n - 1] : nullptr; };
+  if (auto* l = line(4)) TakeInt(*l, AutoSaveOn);
+  if (auto* l = line(7)) TakeInt(*l, AutoSaveInterval);
+  if (auto* l = line(9)) TakeInt(*l, AutoSaveConfirm);
+  std::string label = line(10) ? *line(10) : std::string();
+  RemoveChar("\"", label);
+  if (label == "[Webページ参照]") {
+    if (auto* l = line(11)) TakeInt(*l, WebReference);
+  } else {
+    WebReference = 1;
+  }
+  if (AutoSaveOn == 0) Timer1Enabled = false;
+}
+
+void frmMainMenu::IniFileWrite() {
+  auto q = [](const char* s) { return std::string("\"") + s + "\"\r\n"; };
+  auto n = [](int16_t v) { return std::to_string(v) + "\r\n"; };
+  const std::string text = q("自動保存のためのIniファイル") + "\r\n" + q("[自動保存　する＝１、しない＝０]") +
+                           n(AutoSaveOn) + "\r\n" + q("[自動保存の間隔（分）]") + n(AutoSaveInterval) +
+                           q("[確認メッセージを表示する＝１、しない＝０]") + n(AutoSaveConfirm) +
+                           q("[Webページ参照]") + n(WebReference);
+  try {
+    sys::WriteFileAtomic(IniFilePath(), vb::ToCP932(text));
+  } catch (const std::exception&) {
+  }
+}
+
+// ------------------------------------------------------------ anchor result
+
+uint8_t ReadAncMRes(int mode, AncMResValues& v, typHan2Inf& han2) {
+  const std::string path = sys::GetAppPath() + "~AncMRes.tmp";
+  if (!FileExists(path)) return 1;
+  std::string bytes;
+  try {
+    vb::BinFile f(path, vb::BinFile::Mode::Read);
+    bytes = f.GetBytes(static_cast<size_t>(f.BytesLeft()));
+  } catch (const vb::VbError&) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    return 1;
+  }
+  // List input: values apart by commas or line ends; a value that cannot be
+  // read leaves its field as it was.
+  std::vector<std::string> items;
+  std::string cur;
+  for (char c : bytes) {
+    if (c == ',' || c == '\n' || c == '\r') {
+      if (c != '\r' || !cur.empty()) items.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) items.push_back(cur);
+  items.erase(std::remove_if(items.begin(), items.end(),
+                             [](const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }),
+              items.end());
+  size_t next = 0;
+  auto num = [&](auto& out) {
+    if (next >= items.size()) return;
+    const std::string& s = items[next++];
+    char* end = nullptr;
+    const double d = std::strtod(s.c_str(), &end);
+    if (end == s.c_str() || !std::isfinite(d)) return;
+    using T = std::decay_t<decltype(out)>;
+    if constexpr (std::is_same_v<T, int16_t>) {
+      if (d >= -32768.5 && d < 32767.5) out = vb::CInt(d);
+    } else {
+      out = static_cast<T>(d);
+    }
+  };
+  num(v.v1), num(v.v2), num(v.v3), num(v.v4), num(v.v5), num(v.v6), num(v.v7), num(v.v8);
+  num(v.v9), num(v.v10);
+  typSelectAncIndex idx = mode == 1 ? han2.AutoCalcAncIndex : han2.DodomeSelectAncIndex;
+  num(idx.IndexKouzai), num(idx.IndexKouhou), num(idx.IndexKikaku), num(idx.IndexYobina);
+  idx.IndexPlate = -1;
+  idx.IndexNut = -1;
+  if (mode == 1) {
+    han2.AutoCalcAncIndex = idx;
+  } else {
+    han2.DodomeSelectAncIndex = idx;
+    han2.DodomeDefaultAncIndex = idx;
+  }
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+  return 0;
+}
+
+uint8_t frmMainMenu::ReadDodomeAncResult() {
+  ProjectState s = ProjectState::Current();
+  AncMResValues v;
+  const uint8_t rc = ReadAncMRes(2, v, s.r.Han2Inf);
+  if (rc != 0) return rc;
+  typHanInf& h = s.r.HanInf;
+  if (s.p.DodomeAncInf.usrHor[0].bytHorUnit == 0) h.KH_l = v.v2;
+  h.KH_alfa = v.v5;
+  h.KH_Td = v.v6;
+  h.PAtsusa = static_cast<float>(v.v7);
+  h.Shiatsu[1][2] = static_cast<float>(v.v8);
+  h.KD_u = static_cast<float>(v.v8);
+  h.KD_t2 = static_cast<float>(v.v7);
+  h.KD_D = v.v9;
+  h.KD_Dr = v.v10;
+  return 0;
+}

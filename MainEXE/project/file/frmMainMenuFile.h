@@ -1,0 +1,132 @@
+// The project-file side of the main window, free of any toolkit: the File
+// menu commands, the save procedure every save path goes through, the
+// project-file writer and reader, autosave with its settings file, and the
+// read-back of a retaining-wall anchor result. Dialogs and message boxes come
+// through small replaceable functions, so the window attaches them to its
+// menu and a test scripts them.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "MainEXE/project/file/ProjectFile.h"
+
+// What the common file dialog is asked to show; fileName is the proposal on
+// the way in and the chosen file on the way out.
+struct FileDialogRequest {
+  bool save = false;
+  std::string title;
+  std::string filter;  // "description|patterns|..."
+  std::string fileName;
+  int flags = 0;  // 4 hide the read-only box, 2 ask before overwriting
+};
+
+class frmMainMenu {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  frmMainMenu();
+
+  // ----------------------------------------------------------- attachments
+  // Shows the dialog; false when the user cancelled.
+  std::function<bool(FileDialogRequest&)> FileDialog;
+  // The autosave settings dialog: true after OK with the three values set.
+  std::function<bool(int16_t& interval, int16_t& on, int16_t& confirm)> AutosaveSettingsDialog;
+  // The notice window shown after a file of an earlier version was read.
+  std::function<void()> ShowOldFileNotice;
+  std::function<void(const std::string& path)> AddRecentFile;
+  // The unit system handed to the anchor and reaction-body components.
+  std::function<void(int16_t unitFlag)> SetUnit;
+  // A copy of the reaction-body record for the reaction-body component.
+  std::function<void(const typHanInf&)> HandHanData;
+  // The cost component's choices.
+  std::function<void(const typCOND_CHOICE&)> SetCondChoice;
+  // A new output data object for a new or opened project.
+  std::function<void()> NewSelvoData;
+  // Fills the version texts before a save; by default from this system.
+  std::function<void(typVersionInfo&)> FillVersionInfo;
+  // The reader of anchor records of files before 18.000 (record converters).
+  ProjectFileBlocks::OldAncReader ReadOldAncInf;
+  // The reader of files up to 14.021 (blocks after the unit flag).
+  std::function<bool(vb::BinFile& f, const std::string& header)> Load_AncFileV01ToV14;
+  // Post-load checks and conversions of files up to 17.00.
+  std::function<void(uint8_t unitConversion, const std::string& header)> PostLoadChecks;
+  // Called after every block the writer put (tests use it to fail a save).
+  ProjectFileBlocks::BlockHook WriteBlockHook;
+
+  // ----------------------------------------------------------- state
+  std::string AppTitle;
+  std::string Caption;
+  std::string CurrentFilePath;
+  // The file name the dialog returned last (empty until a file was chosen).
+  std::string DialogFileName;
+  bool DanmenModified = false;  // the cross-section-modified flag
+  bool ReadOnlyFile = false;
+  bool OldFormatFile = false;
+  int16_t AutoSaveCount = 0;
+  // The common-information boxes: district name, survey line name, remarks.
+  std::string txtGenba[3];
+  bool mnuSaveEnabled = false;
+
+  // Autosave settings (Korvelwin.ini).
+  int16_t AutoSaveOn = 0;
+  int16_t AutoSaveInterval = 10;
+  int16_t AutoSaveConfirm = 1;
+  int16_t WebReference = 1;
+  bool Timer1Enabled = true;
+  static constexpr std::chrono::milliseconds kTimer1Interval{60000};
+
+  // ----------------------------------------------------------- File menu
+  // 0 new, 1 open, 4 save, 5 save as.
+  void mnuFileX_Click(int index);
+  // 2 cancelled, 7 No, 6 Yes and a write was attempted, 0 written without a question.
+  int SaveWithDialog(const std::string& prompt, std::string& path, bool ask, bool force);
+  // 0 written, 1 an error was reported. The old file is replaced only once
+  // the new one is complete.
+  uint8_t Save_AncFile(const std::string& path);
+  // True when the project was read. A failed read puts back the project
+  // that was open before, with its path and caption.
+  bool Load_AncFile(const std::string& path);
+  static std::string MakeSafeFileName(std::string text);
+  static std::string RemoveChar(const std::string& ch, std::string& text);
+  void SetGenbaText();
+  void UpdateSaveMenu();
+  bool ProjectModified() const;
+
+  // ----------------------------------------------------------- autosave
+  void mnuFileAutosave_Click();
+  // Drives Timer1 from the window's clock: fires Timer1_Timer once when a
+  // whole interval has passed since the last firing.
+  void TickTimer1(Clock::time_point now);
+  void Timer1_Timer();
+  void IniFileRead();
+  void IniFileWrite();
+  static std::string IniFilePath();
+
+  // ----------------------------------------------------------- anchor result
+  // 0 read and copied, 1 no hand-over file.
+  uint8_t ReadDodomeAncResult();
+
+ private:
+  void SetFileCaption(const std::string& path);
+  void NewProject();
+  void OpenProject();
+  bool timerStarted_ = false;
+  Clock::time_point timerLast_{};
+};
+
+// Reads the anchor hand-over file of the program folder ("~AncMRes.tmp"):
+// ten values, then four Integers of the chosen tendon; mode 1 fills the
+// automatic-calculation index, mode 2 the retaining-wall indexes. 0 read (the
+// file is then deleted), 1 missing or unreadable.
+struct AncMResValues {
+  int16_t v1 = 0;
+  float v2 = 0;
+  int16_t v3 = 0;
+  float v4 = 0, v5 = 0, v6 = 0;
+  int16_t v7 = 0, v8 = 0;
+  float v9 = 0, v10 = 0;
+};
+uint8_t ReadAncMRes(int mode, AncMResValues& values, typHan2Inf& han2);
