@@ -68,16 +68,7 @@ bool SpreadDeleteKey(forms::Grid& grid, int16_t keyCode) {
   }
   int32_t c1 = grid.SelBlockCol(), c2 = grid.SelBlockCol2();
   int32_t r1 = grid.SelBlockRow(), r2 = grid.SelBlockRow2();
-  if (c1 == -1 || c2 == -1) {
-    c1 = 1;
-    c2 = grid.MaxCols();
-  }
-  if (r1 == -1 || r2 == -1) {
-    r1 = 1;
-    r2 = grid.MaxRows();
-  }
-  if (c1 > c2) std::swap(c1, c2);
-  if (r1 > r2) std::swap(r1, r2);
+  grid.NormaliseBlock(&c1, &r1, &c2, &r2);
   grid.SetReDraw(false);
   for (int32_t r = r1; r <= r2; ++r) {
     for (int32_t c = c1; c <= c2; ++c) {

@@ -18,7 +18,8 @@ bool CellStyle::operator==(const CellStyle& o) const {
          decimals == o.decimals && separator == o.separator && min == o.min && max == o.max &&
          maxEditLen == o.maxEditLen && multiLine == o.multiLine && wordWrap == o.wordWrap &&
          buttonText == o.buttonText && checkCenter == o.checkCenter && checkText == o.checkText && sameList &&
-         comboEditable == o.comboEditable && formula == o.formula;
+         comboEditable == o.comboEditable && formula == o.formula && border == o.border &&
+         borderColor == o.borderColor && borderStyle == o.borderStyle;
 }
 
 namespace {
@@ -382,18 +383,22 @@ const CellStyle& Sheet::CurStyle() const {
   return sheetDefault_;
 }
 
+void Sheet::NormaliseBlock(int32_t* c1, int32_t* r1, int32_t* c2, int32_t* r2) const {
+  if (*c1 == -1 || *c2 == -1) {
+    *c1 = 1;
+    *c2 = maxCols_;
+  }
+  if (*r1 == -1 || *r2 == -1) {
+    *r1 = 1;
+    *r2 = maxRows_;
+  }
+  if (*c1 > *c2) std::swap(*c1, *c2);
+  if (*r1 > *r2) std::swap(*r1, *r2);
+}
+
 template <class F>
 void Sheet::ForBlock(int32_t c1, int32_t r1, int32_t c2, int32_t r2, F f) {
-  if (c1 == -1 || c2 == -1) {
-    c1 = 1;
-    c2 = maxCols_;
-  }
-  if (r1 == -1 || r2 == -1) {
-    r1 = 1;
-    r2 = maxRows_;
-  }
-  if (c1 > c2) std::swap(c1, c2);
-  if (r1 > r2) std::swap(r1, r2);
+  NormaliseBlock(&c1, &r1, &c2, &r2);
   for (int32_t r = r1; r <= r2; ++r) {
     if (RowIndex(r) < 0) continue;
     for (int32_t c = c1; c <= c2; ++c) {
@@ -428,7 +433,8 @@ void Sheet::ApplyStyle(const std::function<void(CellStyle&)>& change) {
     Cell* cell = MutableCellAt(c, r);
     const int16_t oldType = cell->style.type;
     change(cell->style);
-    if (cell->style.type != oldType || cell->style.list) {
+    // a new type re-reads the content; a new list keeps it (it may be set before its list)
+    if (cell->style.type != oldType) {
       bool ok = true;
       std::string v = Normalise(cell->style, cell->value, &ok);
       cell->value = ok ? v : std::string();
@@ -440,10 +446,8 @@ void Sheet::ApplyStyle(const std::function<void(CellStyle&)>& change) {
 // ------------------------------------------------------ properties
 
 void Sheet::SetCellType(int16_t type) {
-  ApplyStyle([type](CellStyle& s) {
-    s.type = type;
-    if (type == CellTypeInteger) s.decimals = 0;
-  });
+  // integer cells ignore the decimals, which stay for a later number type
+  ApplyStyle([type](CellStyle& s) { s.type = type; });
 }
 void Sheet::SetLock(bool lock) { ApplyStyle([lock](CellStyle& s) { s.lock = lock; }); }
 void Sheet::SetBackColor(int32_t color) {
@@ -995,16 +999,7 @@ void Sheet::SetSortKeyOrder(int i, int16_t order) {
 }
 
 void Sheet::SortRows(int32_t col, int32_t row, int32_t col2, int32_t row2, const std::vector<sheet::SortKey>& keys) {
-  if (col == -1 || col2 == -1) {
-    col = 1;
-    col2 = maxCols_;
-  }
-  if (row == -1 || row2 == -1) {
-    row = 1;
-    row2 = maxRows_;
-  }
-  if (col > col2) std::swap(col, col2);
-  if (row > row2) std::swap(row, row2);
+  NormaliseBlock(&col, &row, &col2, &row2);
   col = std::max(col, 1);
   row = std::max(row, 1);
   col2 = std::min(col2, maxCols_);
@@ -1078,6 +1073,70 @@ void Sheet::ClearBlock(int32_t col, int32_t row, int32_t col2, int32_t row2) {
     sheetDefault_ = CellStyle{};
     for (auto& d : colDefault_) d = CellStyle{};
   }
+  Repaint();
+}
+
+void Sheet::InsertRows(int32_t row, int32_t n) {
+  if (row < 1 || row > maxRows_ || n < 1) return;
+  n = std::min(n, maxRows_ - row + 1);
+  const int32_t stride = Stride();
+  for (int32_t r = maxRows_; r >= row + n; --r) {
+    const int32_t to = RowIndex(r), from = RowIndex(r - n);
+    for (int32_t ci = 0; ci < stride; ++ci)
+      cells_[static_cast<size_t>(to) * stride + ci] = std::move(cells_[static_cast<size_t>(from) * stride + ci]);
+    rowHeight_[to] = rowHeight_[from];
+    rowHidden_[to] = rowHidden_[from];
+  }
+  for (int32_t r = row; r < row + n; ++r) {
+    const int32_t ri = RowIndex(r);
+    for (int32_t ci = 0; ci < stride; ++ci) cells_[static_cast<size_t>(ri) * stride + ci] = Cell{{}, colDefault_[ci]};
+    rowHeight_[ri] = defaultRowHeight_;
+    rowHidden_[ri] = 0;
+  }
+  LayoutChanged();
+}
+
+void Sheet::DeleteRows(int32_t row, int32_t n) {
+  if (row < 1 || row > maxRows_ || n < 1) return;
+  n = std::min(n, maxRows_ - row + 1);
+  const int32_t stride = Stride();
+  for (int32_t r = row; r + n <= maxRows_; ++r) {
+    const int32_t to = RowIndex(r), from = RowIndex(r + n);
+    for (int32_t ci = 0; ci < stride; ++ci)
+      cells_[static_cast<size_t>(to) * stride + ci] = std::move(cells_[static_cast<size_t>(from) * stride + ci]);
+    rowHeight_[to] = rowHeight_[from];
+    rowHidden_[to] = rowHidden_[from];
+  }
+  for (int32_t r = maxRows_ - n + 1; r <= maxRows_; ++r) {
+    const int32_t ri = RowIndex(r);
+    for (int32_t ci = 0; ci < stride; ++ci) cells_[static_cast<size_t>(ri) * stride + ci] = Cell{{}, colDefault_[ci]};
+    rowHeight_[ri] = defaultRowHeight_;
+    rowHidden_[ri] = 0;
+  }
+  LayoutChanged();
+}
+
+void Sheet::SetCellBorder(int32_t col, int32_t row, int32_t col2, int32_t row2, int16_t index, int32_t color,
+                          int16_t style) {
+  int32_t c1 = col, c2 = col2, r1 = row, r2 = row2;
+  NormaliseBlock(&c1, &r1, &c2, &r2);
+  ForBlock(c1, r1, c2, r2, [&](int32_t c, int32_t r) {
+    int16_t mask = index & (kBorderLeft | kBorderRight | kBorderTop | kBorderBottom);
+    if (index & kBorderOutline) {
+      if (c == c1) mask |= kBorderLeft;
+      if (c == c2) mask |= kBorderRight;
+      if (r == r1) mask |= kBorderTop;
+      if (r == r2) mask |= kBorderBottom;
+    }
+    CellStyle& st = MutableCellAt(c, r)->style;
+    if (style == 0) {
+      st.border = static_cast<int16_t>(st.border & ~mask);
+    } else {
+      st.border = static_cast<int16_t>(st.border | mask);
+      st.borderColor = color;
+      st.borderStyle = style;
+    }
+  });
   Repaint();
 }
 

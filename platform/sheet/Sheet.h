@@ -64,6 +64,8 @@ enum Action : int32_t {
   ActionSort = 25,        // sort the block by rows with the sort keys
 };
 
+enum BorderIndex : int16_t { kBorderLeft = 1, kBorderRight = 2, kBorderTop = 4, kBorderBottom = 8, kBorderOutline = 16 };
+
 enum SortOrder : int16_t { SortKeyOrderNone = 0, SortKeyOrderAscending = 1, SortKeyOrderDescending = 2 };
 inline constexpr int kMaxSortKeys = 7;
 
@@ -106,6 +108,10 @@ struct CellStyle {
   bool comboEditable = false;
   // "F#+G#": a column letter and "#" is that column of the same row
   std::string formula;
+  // borders drawn on the cell's sides: mask of kBorderLeft.., colour, style (0 none, 1 solid, 2 dash, 3 dot)
+  int16_t border = 0;
+  int32_t borderColor = 0;
+  int16_t borderStyle = 1;
 
   bool operator==(const CellStyle& o) const;
 };
@@ -301,6 +307,9 @@ class Sheet {
   int32_t SelBlockRow2() const { return selRow2_; }
   void SetSelection(int32_t col, int32_t row, int32_t col2, int32_t row2);
   bool IsBlockSelected() const;
+  // A block as first/last column and row in order, -1 turned into every
+  // data column or row.
+  void NormaliseBlock(int32_t* col, int32_t* row, int32_t* col2, int32_t* row2) const;
 
   // Colours of the look (&HBBGGRR).
   struct Look {
@@ -337,6 +346,15 @@ class Sheet {
   void ClearTextBlock(int32_t col, int32_t row, int32_t col2, int32_t row2);
   // Clears content and cell settings of the block.
   void ClearBlock(int32_t col, int32_t row, int32_t col2, int32_t row2);
+  // Inserts n empty rows before `row` or deletes n rows from `row`; the row
+  // count stays, so rows pushed past the last one are lost and deleted ones
+  // come back empty at the end (with their column's settings).
+  void InsertRows(int32_t row, int32_t n);
+  void DeleteRows(int32_t row, int32_t n);
+  // Borders of the block: index a kBorder* mask (kBorderOutline: the block's
+  // outer edge only); style 0 removes them.
+  void SetCellBorder(int32_t col, int32_t row, int32_t col2, int32_t row2, int16_t index, int32_t color,
+                     int16_t style);
 
   // Tab/line-separated text of a block, and its paste at the active cell
   // (locked and static cells are skipped on paste).

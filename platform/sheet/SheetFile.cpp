@@ -100,6 +100,9 @@ std::string StyleFields(const CellStyle& s, const CellStyle& base) {
   }
   if (s.comboEditable != base.comboEditable) add("ced", s.comboEditable ? "1" : "0");
   if (s.formula != base.formula) add("f", s.formula);
+  if (s.border != base.border) add("bd", std::to_string(s.border));
+  if (s.borderColor != base.borderColor) add("bdc", std::to_string(s.borderColor));
+  if (s.borderStyle != base.borderStyle) add("bds", std::to_string(s.borderStyle));
   return o;
 }
 
@@ -290,6 +293,12 @@ void ReadStyleField(const LineReader& lr, std::string_view key, std::string_view
     s.comboEditable = lr.Bool(val, "ced");
   } else if (key == "f") {
     s.formula = lr.Text(val, "f");
+  } else if (key == "bd") {
+    s.border = static_cast<int16_t>(lr.Int(val, 0, 15, "bd"));
+  } else if (key == "bdc") {
+    s.borderColor = lr.Int(val, kColorMin, kColorMax, "bdc");
+  } else if (key == "bds") {
+    s.borderStyle = static_cast<int16_t>(lr.Int(val, 0, 3, "bds"));
   } else if (key == "v" && value) {
     *value = lr.Text(val, "v");
   } else {

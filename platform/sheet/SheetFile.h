@@ -17,7 +17,7 @@
 // Columns and rows are the grid's own numbers (0 and -1000.. for headers).
 // Cell keys: t type, ha/va alignment, lock, bc/fc colours, bold, dec, sep,
 // min, max, len, ml, ww, btn, cc, ct, list (items joined by TAB), ced, f
-// formula, v value. A cell line lists the keys that differ from its
+// formula, bd/bdc/bds border mask, colour and style, v value. A cell line lists the keys that differ from its
 // column's style. In values a backslash escapes: \\ \t \n \r.
 //
 // The reader checks every field and stops at the first fault with the line

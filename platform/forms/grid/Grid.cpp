@@ -116,10 +116,17 @@ Grid::~Grid() = default;
 // ---------------------------------------------------------------- metrics
 
 QFont Grid::CellFont(bool bold) const {
-  QFont f(QString::fromStdString(GetLook().fontName));
-  f.setPointSizeF(GetLook().fontSize > 0 ? GetLook().fontSize : 9.0);
-  f.setBold(bold);
-  return f;
+  // painting asks for the font of every cell: keep the two last made
+  const double size = GetLook().fontSize > 0 ? GetLook().fontSize : 9.0;
+  if (fontName_ != GetLook().fontName || fontSize_ != size) {
+    fontName_ = GetLook().fontName;
+    fontSize_ = size;
+    fonts_[0] = QFont(QString::fromStdString(fontName_));
+    fonts_[0].setPointSizeF(size);
+    fonts_[1] = fonts_[0];
+    fonts_[1].setBold(true);
+  }
+  return fonts_[bold ? 1 : 0];
 }
 
 int Grid::ColPixels(int32_t col) const {
@@ -317,6 +324,7 @@ void Grid::Repaint() {
 }
 
 void Grid::LayoutChanged() {
+  if (editing_ && !IsEditable(editCol_, editRow_)) CancelEdit();
   if (ReDraw()) {
     UpdateScrollBars();
     if (editing_) PlaceEditor();
@@ -422,10 +430,8 @@ void Grid::PaintCell(QPainter& p, int32_t col, int32_t row, const QRect& r, bool
     if (rowMode) {
       selected = row == ActiveRow();
     } else if (IsBlockSelected()) {
-      const int32_t c1 = SelBlockCol() == -1 ? 1 : std::min(SelBlockCol(), SelBlockCol2());
-      const int32_t c2 = SelBlockCol() == -1 ? MaxCols() : std::max(SelBlockCol(), SelBlockCol2());
-      const int32_t r1 = SelBlockRow() == -1 ? 1 : std::min(SelBlockRow(), SelBlockRow2());
-      const int32_t r2 = SelBlockRow() == -1 ? MaxRows() : std::max(SelBlockRow(), SelBlockRow2());
+      int32_t c1 = SelBlockCol(), r1 = SelBlockRow(), c2 = SelBlockCol2(), r2 = SelBlockRow2();
+      NormaliseBlock(&c1, &r1, &c2, &r2);
       selected = col >= c1 && col <= c2 && row >= r1 && row <= r2 && !(col == ActiveCol() && row == ActiveRow());
     }
     if (selected && hasFocus()) {
@@ -448,6 +454,15 @@ void Grid::PaintCell(QPainter& p, int32_t col, int32_t row, const QRect& r, bool
     p.setPen(Ole(look.gridColor, QColor(192, 192, 192)));
     p.drawLine(r.bottomLeft(), r.bottomRight());
     p.drawLine(r.topRight(), r.bottomRight());
+  }
+  if (st.border != 0 && st.borderStyle != 0) {
+    QPen pen(Ole(st.borderColor, Qt::black), 1);
+    pen.setStyle(st.borderStyle == 2 ? Qt::DashLine : (st.borderStyle == 3 ? Qt::DotLine : Qt::SolidLine));
+    p.setPen(pen);
+    if (st.border & sheet::kBorderLeft) p.drawLine(r.topLeft(), r.bottomLeft());
+    if (st.border & sheet::kBorderRight) p.drawLine(r.topRight(), r.bottomRight());
+    if (st.border & sheet::kBorderTop) p.drawLine(r.topLeft(), r.topRight());
+    if (st.border & sheet::kBorderBottom) p.drawLine(r.bottomLeft(), r.bottomRight());
   }
   const QRect inner = r.adjusted(3, 1, -3, -1);
   int flags = 0;

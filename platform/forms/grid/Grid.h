@@ -25,7 +25,10 @@
 //    step by setting each other's TopRow (an unchanged TopRow raises nothing).
 #pragma once
 
+#include <QtGui/QFont>
 #include <QtWidgets/QAbstractScrollArea>
+
+#include <string>
 
 #include "platform/forms/Keys.h"
 #include "platform/sheet/Sheet.h"
@@ -142,6 +145,9 @@ class Grid : public QAbstractScrollArea, public sheet::Sheet {
   int32_t anchorCol_ = 1, anchorRow_ = 1;  // block selection with the mouse or Shift
   int32_t lastTop_ = 1, lastLeft_ = 1;
   bool syncingScroll_ = false;
+  mutable std::string fontName_;
+  mutable double fontSize_ = 0;
+  mutable QFont fonts_[2];
 };
 
 }  // namespace forms

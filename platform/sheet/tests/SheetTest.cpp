@@ -302,6 +302,29 @@ TEST(SheetClipboard, CopyAndPasteABlockSkipLockedCells) {
   EXPECT_EQ(s.GetText(3, 3), "");  // locked
 }
 
+TEST(SheetRows, InsertAndDeleteKeepTheRowCount) {
+  Sheet s;
+  s.SetMaxCols(2);
+  s.SetMaxRows(4);
+  s.SetCol(2);
+  s.SetRow(-1);
+  s.SetCellType(sheet::CellTypeInteger);
+  for (int r = 1; r <= 4; ++r) s.SetText(1, r, std::to_string(r));
+  s.SetRowHiddenAt(2, true);
+  s.InsertRows(2, 1);
+  EXPECT_EQ(s.MaxRows(), 4);
+  EXPECT_EQ(s.GetText(1, 2), "");
+  EXPECT_EQ(s.GetText(1, 3), "2");
+  EXPECT_TRUE(s.RowHidden(3));  // the hidden row moved with its cells
+  EXPECT_EQ(s.GetText(1, 4), "3");  // the last row fell off
+  EXPECT_EQ(s.CellAt(2, 2)->style.type, sheet::CellTypeInteger);  // the new row has its column's type
+  s.DeleteRows(1, 2);
+  EXPECT_EQ(s.GetText(1, 1), "2");
+  EXPECT_EQ(s.GetText(1, 2), "3");
+  EXPECT_EQ(s.GetText(1, 3), "");
+  EXPECT_EQ(s.CellAt(2, 4)->style.type, sheet::CellTypeInteger);
+}
+
 // ------------------------------------------------------------ file format
 
 Sheet SampleSheet() {
@@ -348,6 +371,7 @@ Sheet SampleSheet() {
   s.MutableLook().lockBackColor = 0xDDFFFF;
   s.SetSortKey(1, 2);
   s.SetSortKeyOrder(1, sheet::SortKeyOrderDescending);
+  s.SetCellBorder(2, 1, 3, 2, sheet::kBorderOutline, sheet::RGB(0, 0, 255), 1);
   return s;
 }
 
@@ -382,6 +406,9 @@ TEST(SheetFile, RoundTripKeepsValuesTypesLocksSpansAndHeaders) {
   EXPECT_EQ(b.GetLook().lockBackColor, 0xDDFFFF);
   EXPECT_EQ(b.SortKey(1), 2);
   EXPECT_EQ(b.SortKeyOrder(1), sheet::SortKeyOrderDescending);
+  EXPECT_EQ(b.CellAt(2, 1)->style.border, sheet::kBorderLeft | sheet::kBorderTop);
+  EXPECT_EQ(b.CellAt(3, 2)->style.border, sheet::kBorderRight | sheet::kBorderBottom);
+  EXPECT_EQ(b.CellAt(3, 2)->style.borderColor, sheet::RGB(0, 0, 255));
 }
 
 TEST(SheetFile, SaveAndLoadThroughAFile) {
