@@ -1,0 +1,142 @@
+#include "MainEXE/shell/startup/DefaultFiles.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "platform/system/system.h"
+#include "platform/vb/vb.h"
+
+namespace fs = std::filesystem;
+
+namespace mdlMain {
+
+namespace {
+
+bool IsFile(const std::string& p) {
+  std::error_code ec;
+  return fs::is_regular_file(p, ec);
+}
+
+bool IsDir(const std::string& p) {
+  std::error_code ec;
+  return fs::is_directory(p, ec);
+}
+
+// Copies through a temporary beside the target; on failure the target is as
+// it was and the reason goes to problems.
+bool CopyAtomic(const std::string& from, const std::string& to, RestoreResult& r) {
+  std::ifstream in(from, std::ios::binary);
+  if (!in) {
+    r.problems.push_back("読み込めません：" + from);
+    return false;
+  }
+  try {
+    sys::AtomicFileWriter w(to);
+    char buf[1 << 16];
+    while (in) {
+      in.read(buf, sizeof buf);
+      std::streamsize n = in.gcount();
+      if (n > 0) w.Write(std::string_view(buf, static_cast<size_t>(n)));
+    }
+    if (in.bad()) {
+      r.problems.push_back("読み込めません：" + from);
+      return false;  // the writer discards what it holds
+    }
+    w.Commit();
+  } catch (const vb::VbError& e) {
+    r.problems.push_back("コピーできません：" + from + " → " + to + "（" + e.Description() + "）");
+    return false;
+  } catch (const std::exception&) {
+    r.problems.push_back("コピーできません：" + from + " → " + to);
+    return false;
+  }
+  r.copied.push_back(to);
+  return true;
+}
+
+std::string P(const std::string& app, const std::string& rel) {
+  return sys::NativePath(app + "\\" + rel);
+}
+
+}  // namespace
+
+std::string RestoreResult::Message() const {
+  if (Ok()) return {};
+  std::string m = "プログラムの実行に必要なデータファイルを復元できません。\n\n";
+  for (const auto& line : problems) m += line + "\n";
+  m += "\nプログラムを終了します。プログラムを再インストールしてください。";
+  return m;
+}
+
+RestoreResult RestoreDefaultFiles(const std::string& appPath) {
+  RestoreResult r;
+
+  // Databases of the anchor component.
+  std::string dbDir = P(appPath, "KorvelData\\AncDB00\\");
+  if (!IsDir(dbDir)) {
+    std::error_code ec;
+    fs::create_directories(dbDir, ec);
+    if (!IsDir(dbDir)) r.problems.push_back("フォルダーを作成できません：" + dbDir);
+  }
+  if (IsDir(dbDir) && !IsFile(P(appPath, "KorvelData\\AncDB00\\dbTMST.mdb"))) {
+    static const char* const kDbs[] = {"dbTMST.mdb", "dbTENDON.mdb", "dbNAME.mdb",
+                                       "dbAncKensaku.mdb"};
+    std::string defDir = P(appPath, "KorvelData\\Default\\");
+    bool all = true;
+    if (!IsDir(defDir)) {
+      r.problems.push_back("フォルダーが見つかりません：" + defDir);
+      all = false;
+    } else {
+      for (const char* db : kDbs) {
+        std::string src = P(appPath, std::string("KorvelData\\Default\\") + db);
+        if (!IsFile(src)) {
+          r.problems.push_back("ファイルが見つかりません：" + src);
+          all = false;
+        }
+      }
+    }
+    if (all) {
+      for (const char* db : kDbs)
+        CopyAtomic(P(appPath, std::string("KorvelData\\Default\\") + db),
+                   P(appPath, std::string("KorvelData\\AncDB00\\") + db), r);
+    }
+  }
+
+  // Labour rates and unit prices of the cost component.
+  for (const char* name : {"Bugakari.b180", "Tanka.t180"}) {
+    std::string target = P(appPath, std::string("Sorvant\\") + name);
+    if (IsFile(target)) continue;
+    std::string src = P(appPath, std::string("Sorvant\\Default\\") + name);
+    if (!IsFile(src))
+      r.problems.push_back("ファイルが見つかりません：" + src);
+    else
+      CopyAtomic(src, target, r);
+  }
+
+  // Catalogue files of the reaction-body component, every one that is gone.
+  std::string hanDef = P(appPath, "HanData\\Default\\");
+  if (!IsDir(hanDef)) {
+    r.problems.push_back("フォルダーが見つかりません：" + hanDef);
+  } else {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (fs::directory_iterator it(hanDef, ec), end; !ec && it != end; it.increment(ec)) {
+      std::error_code ec2;
+      if (it->is_regular_file(ec2)) files.push_back(it->path());
+    }
+    if (ec) r.problems.push_back("フォルダーを読めません：" + hanDef);
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files) {
+      std::string name = f.filename().string();
+      // NativePath finds an existing file whatever its letter case.
+      std::string target = P(appPath, "HanData\\" + name);
+      if (fs::exists(fs::symlink_status(target, ec))) continue;
+      CopyAtomic(f.string(), target, r);
+    }
+  }
+  return r;
+}
+
+}  // namespace mdlMain

@@ -1,0 +1,35 @@
+// Restore of the data files that are missing from the program folder, from
+// the master copies in the Default folders delivered with the program.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace mdlMain {
+
+struct RestoreResult {
+  // Files copied, as native paths of their new place.
+  std::vector<std::string> copied;
+  // What is missing or could not be copied, one line each (native paths).
+  std::vector<std::string> problems;
+  bool Ok() const { return problems.empty(); }
+  // The message start-up shows before it ends; empty when Ok().
+  std::string Message() const;
+};
+
+// Under appPath (the program folder):
+// - KorvelData\AncDB00\ is created when missing;
+// - when KorvelData\AncDB00\dbTMST.mdb is missing, dbTMST.mdb, dbTENDON.mdb,
+//   dbNAME.mdb and dbAncKensaku.mdb are copied from KorvelData\Default\,
+//   over files of the same name (only dbTMST.mdb is tested);
+// - Sorvant\Bugakari.b180 and Sorvant\Tanka.t180, each when missing, from
+//   Sorvant\Default;
+// - every file of HanData\Default\ that HanData\ lacks; existing files are
+//   never replaced.
+// Each copy is written beside its target and renamed into place, so a failed
+// copy leaves no half file. A master copy that is missing is reported and
+// nothing is copied for that step (the four databases go together or not
+// at all); the other steps still run.
+RestoreResult RestoreDefaultFiles(const std::string& appPath);
+
+}  // namespace mdlMain

@@ -1,0 +1,126 @@
+#include "MainEXE/shell/startup/HanInputCheck.h"
+
+#include "common/msgbox/MsgBox.h"
+#include "platform/vb/vb.h"
+
+namespace frmMainMenuChecks {
+
+namespace {
+
+// Not greater than 0 also covers the not-entered value and NaN.
+bool NotPositive(float v) { return !(v > 0.0f); }
+bool Unset(float v) { return v == vb::kNotEnteredSng; }
+
+}  // namespace
+
+int16_t CheckHanInput2(const typHanInf& han) {
+  const auto& k = han.Kyoyou[1];
+  if (NotPositive(k[1])) return 3;
+  if (NotPositive(k[2])) return 4;
+  if (NotPositive(k[3])) return 5;
+  if ((han.Type_Han == HanTypeCode::Heiban || han.Type_Han == HanTypeCode::Renzoku) &&
+      NotPositive(k[4]))
+    return 6;
+  if (NotPositive(k[5])) return 7;
+  if (NotPositive(k[6])) return 8;
+  return 0;
+}
+
+int16_t CheckHanInput3(const CDataSeinouKeisuu& s) {
+  if (s.GammaKeisuu) {
+    const CDataGammaKeisuu& g = *s.GammaKeisuu;
+    const float gammas[] = {g.GammaC(1), g.GammaC(2), g.GammaS(1), g.Gammab(1), g.Gammab(2),
+                            g.Gammab(3), g.Gammab(4), g.Gammab(5), g.Gammaa(1), g.Gammaa(2),
+                            g.Gammaf(1), g.Gammaf(2), g.Gammai(1), g.Gammai(2)};
+    for (float v : gammas)
+      if (Unset(v)) return 21;
+  } else {
+    return 21;  // no factor object at all: nothing is set
+  }
+  if (Unset(s.fck)) return 10;
+  if (Unset(s.Ec)) return 11;
+  if (Unset(s.fyk)) return 12;
+  if (Unset(s.Es)) return 13;
+  if (Unset(s.fwyk)) return 14;
+  if (Unset(s.k1)) return 15;
+  if (Unset(s.k2)) return 16;
+  if (Unset(s.Ecsd)) return 17;
+  if (s.TypeWa == vb::kNotEnteredInt) return 18;
+  if (s.TypeWa == 3 && Unset(s.k4)) return 19;
+  if (Unset(s.Sigmaa)) return 20;
+  return 0;
+}
+
+int16_t CheckHanInput1(const typHanInf& han, const CDataSeinouKeisuu& seinou) {
+  if (vb::FromBool16(han.IsSiji) && NotPositive(han.Siji)) return 2;
+  const int16_t t = han.Type_Han;
+  if ((t >= 0 && t <= 4) || t == HanTypeCode::Universal) {
+    if (han.Kouzou == 1) {
+      if (NotPositive(han.Jiban)) return 22;
+      if (NotPositive(han.HariDan)) return 23;
+    }
+    int16_t code = (t > 1 || han.WakuCalcType != 0) ? CheckHanInput2(han) : CheckHanInput3(seinou);
+    if (code != 0) return code;
+  } else if (t == HanTypeCode::ZIVOV) {
+    if (NotPositive(han.G_Jiban)) return 9;
+    return CheckHanInput2(han);
+  }
+  return 0;
+}
+
+int16_t CheckHanInputForAuto(const typHanInf& han, const CDataSeinouKeisuu& seinou) {
+  return CheckHanInput1(han, seinou);
+}
+
+void ClearNegativeHanValues(typHanInf& han) {
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 2; ++j)
+      if (han.DanmenKeijou[i][j] < 0) han.DanmenKeijou[i][j] = 0;
+  if (han.Siji < 0) han.Siji = 0;
+}
+
+std::string PGetNameWakuzai(int16_t typeHan, const std::string& fukitukeZai) {
+  return typeHan == HanTypeCode::Fukituke ? fukitukeZai : "コンクリート";
+}
+
+std::string HanInputErrorText(int16_t code, const typHanInf& han) {
+  const std::string m = PGetNameWakuzai(han.Type_Han, han.FukitukeZai);
+  // Most messages name the missing value twice in the same way.
+  auto std2 = [](const std::string& what) {
+    return what + "が入力されていません。\r[反力体設定]より、" + what + "の入力を行って下さい。";
+  };
+  switch (code) {
+    case 2: return std2("地盤の許容支持力");
+    case 3: return std2("設計基準強度");
+    case 4: return std2("許容圧縮応力度");
+    case 5: return std2("許容せん断応力度");
+    case 6: return std2("許容押抜きせん断応力度");
+    case 7: return std2("許容付着応力度");
+    case 8: return std2("許容引張応力度");
+    case 9: return std2("地盤の限界支持力");
+    case 10: return std2(m + "の設計基準強度（圧縮強度の特性値）");
+    case 11: return std2(m + "のヤング係数");
+    case 12: return std2("主鉄筋の引張降伏強度の特性値");
+    case 13: return std2("主鉄筋のヤング係数");
+    case 14: return std2("スターラップの引張降伏強度の特性値");
+    case 15: return std2("鋼材の表面形状がひび割れに及ぼす影響を表す係数");
+    case 16: return std2(m + "の品質がひび割れ幅に及ぼす影響を表す係数");
+    case 17: return std2(m + "の収縮等によるひび割れ幅の増加を考慮するための数値");
+    case 18: return std2("許容ひび割れ幅の係数タイプ");
+    case 19: return std2("許容ひび割れ幅の係数値");
+    case 20: return std2("せん断補強筋の応力度の制限値");
+    case 21: return std2("安全係数");
+    case 22: return std2("地盤反力係数");
+    case 23:
+      return "梁の弾力係数が入力されていません。\r[反力体設定]より梁の弾力係数の入力を行って下さい。";
+    default: return {};
+  }
+}
+
+void ShowHanInputError(int16_t code, const typHanInf& han) {
+  std::string text = HanInputErrorText(code, han);
+  if (text.empty()) return;
+  msgbox::Show(text, msgbox::vbOKOnly | msgbox::vbExclamation, kHanInputErrorTitle);
+}
+
+}  // namespace frmMainMenuChecks

@@ -1,0 +1,132 @@
+#include "MainEXE/shell/startup/DefaultFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/testsupport/TestProgramFolder.h"
+#include "platform/system/system.h"
+
+namespace fs = std::filesystem;
+using testsupport::ReadAll;
+using testsupport::WriteAll;
+
+namespace {
+
+const char* const kDbs[] = {"dbTMST.mdb", "dbTENDON.mdb", "dbNAME.mdb", "dbAncKensaku.mdb"};
+
+// A fresh program folder whose master copies hold known bytes.
+class RestoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* db : kDbs) Master("KorvelData/Default", db);
+    Master("Sorvant/Default", "Bugakari.b180");
+    Master("Sorvant/Default", "Tanka.t180");
+    Master("HanData/Default", "PC.dat");
+    Master("HanData/Default", "FFU.dat");
+    Master("HanData/Default", "KAL.dat");
+    app_ = sys::GetAppPath();
+  }
+  void Master(const std::string& dir, const std::string& name) {
+    fs::create_directories(Root() / dir);
+    WriteAll(Root() / dir / name, "master " + name);
+  }
+  fs::path Root() const { return prog_.Path(); }
+  std::string Content(const std::string& rel) const { return ReadAll(Root() / rel); }
+
+  testsupport::TestProgramFolder prog_;
+  std::string app_;
+};
+
+TEST_F(RestoreTest, MissingDbTmstBringsBackAllFourDatabases) {
+  fs::remove_all(Root() / "KorvelData/AncDB00");
+  auto r = mdlMain::RestoreDefaultFiles(app_);
+  EXPECT_TRUE(r.Ok()) << r.Message();
+  for (const char* db : kDbs)
+    EXPECT_EQ(Content(std::string("KorvelData/AncDB00/") + db), std::string("master ") + db);
+
+  // dbTMST.mdb missing, the others edited: all four come back.
+  for (const char* db : kDbs) WriteAll(Root() / "KorvelData/AncDB00" / db, "edited");
+  fs::remove(Root() / "KorvelData/AncDB00/dbTMST.mdb");
+  r = mdlMain::RestoreDefaultFiles(app_);
+  EXPECT_TRUE(r.Ok()) << r.Message();
+  for (const char* db : kDbs)
+    EXPECT_EQ(Content(std::string("KorvelData/AncDB00/") + db), std::string("master ") + db);
+}
+
+TEST_F(RestoreTest, PresentDbTmstLeavesEveryDatabaseAlone) {
+  fs::create_directories(Root() / "KorvelData/AncDB00");
+  WriteAll(Root() / "KorvelData/AncDB00/dbTMST.mdb", "user tmst");
+  WriteAll(Root() / "KorvelData/AncDB00/dbNAME.mdb", "user name");
+  fs::remove(Root() / "KorvelData/AncDB00/dbTENDON.mdb");
+  auto r = mdlMain::RestoreDefaultFiles(app_);
+  EXPECT_TRUE(r.Ok()) << r.Message();
+  EXPECT_EQ(Content("KorvelData/AncDB00/dbTMST.mdb"), "user tmst");
+  EXPECT_EQ(Content("KorvelData/AncDB00/dbNAME.mdb"), "user name");
+  EXPECT_FALSE(fs::exists(Root() / "KorvelData/AncDB00/dbTENDON.mdb"));
+}
+
+TEST_F(RestoreTest, CostFilesComeBackOneByOne) {
+  WriteAll(Root() / "Sorvant/Bugakari.b180", "user rates");
+  fs::remove(Root() / "Sorvant/Tanka.t180");
+  auto r = mdlMain::RestoreDefaultFiles(app_);
+  EXPECT_TRUE(r.Ok()) << r.Message();
+  EXPECT_EQ(Content("Sorvant/Bugakari.b180"), "user rates");
+  EXPECT_EQ(Content("Sorvant/Tanka.t180"), "master Tanka.t180");
+}
+
+TEST_F(RestoreTest, DeletedCatalogueComesBackEditedOneIsKept) {
+  fs::create_directories(Root() / "HanData");
+  WriteAll(Root() / "HanData/PC.dat", "user edit");
+  fs::remove(Root() / "HanData/FFU.dat");
+  // The same name in another letter case counts as present.
+  fs::remove(Root() / "HanData/KAL.dat");
+  WriteAll(Root() / "HanData/kal.DAT", "user kal");
+  auto r = mdlMain::RestoreDefaultFiles(app_);
+  EXPECT_TRUE(r.Ok()) << r.Message();
+  EXPECT_EQ(Content("HanData/PC.dat"), "user edit");
+  EXPECT_EQ(Content("HanData/FFU.dat"), "master FFU.dat");
+  EXPECT_EQ(Content("HanData/kal.DAT"), "user kal");
+  EXPECT_FALSE(fs::exists(Root() / "HanData/KAL.dat"));
+  // A second run finds nothing to do.
+  r = mdlMain::RestoreDefaultFiles(app_);
+  EXPECT_TRUE(r.copied.empty());
+  // No temporary is left beside the copies.
+  for (const auto& e : fs::directory_iterator(Root() / "HanData"))
+    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+TEST_F(RestoreTest, MissingMastersAreNamedAndNothingHalfIsCopied) {
+  fs::remove_all(Root() / "KorvelData/AncDB00");
+  fs::remove(Root() / "KorvelData/Default/dbAncKensaku.mdb");
+  fs::remove(Root() / "Sorvant/Tanka.t180");
+  fs::remove(Root() / "Sorvant/Default/Tanka.t180");
+  fs::remove_all(Root() / "HanData/Default");
+  auto r = mdlMain::RestoreDefaultFiles(app_);
+  ASSERT_FALSE(r.Ok());
+  std::string m = r.Message();
+  EXPECT_NE(m.find("dbAncKensaku.mdb"), std::string::npos) << m;
+  EXPECT_NE(m.find("Tanka.t180"), std::string::npos) << m;
+  EXPECT_NE(m.find("HanData/Default"), std::string::npos) << m;
+  EXPECT_NE(m.find("プログラムを終了します。"), std::string::npos) << m;
+  // The folder is made, but no database is copied without all four masters.
+  EXPECT_TRUE(fs::is_directory(Root() / "KorvelData/AncDB00"));
+  EXPECT_FALSE(fs::exists(Root() / "KorvelData/AncDB00/dbTMST.mdb"));
+}
+
+TEST_F(RestoreTest, RefusedCopyIsReportedAndLeavesNoFile) {
+  // A folder standing where the file should go refuses the copy.
+  fs::remove(Root() / "Sorvant/Tanka.t180");
+  fs::create_directory(Root() / "Sorvant/Tanka.t180");
+  auto r = mdlMain::RestoreDefaultFiles(app_);
+  ASSERT_FALSE(r.Ok());
+  EXPECT_NE(r.Message().find("コピーできません"), std::string::npos) << r.Message();
+  EXPECT_NE(r.Message().find("Tanka.t180"), std::string::npos) << r.Message();
+  EXPECT_TRUE(fs::is_directory(Root() / "Sorvant/Tanka.t180"));
+  for (const auto& e : fs::directory_iterator(Root() / "Sorvant")) {
+    std::string n = e.path().filename().string();
+    EXPECT_TRUE(n == "Default" || n == "Bugakari.b180" || n == "Tanka.t180") << n;
+  }
+}
+
+}  // namespace

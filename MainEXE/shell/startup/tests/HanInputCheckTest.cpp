@@ -1,0 +1,188 @@
+#include "MainEXE/shell/startup/HanInputCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <cmath>
+#include <functional>
+
+#include "common/msgbox/MsgBox.h"
+#include "platform/vb/vb.h"
+
+using namespace frmMainMenuChecks;
+
+namespace {
+
+constexpr float kUnset = vb::kNotEnteredSng;
+
+// Everything any type needs is entered.
+struct Inputs {
+  typHanInf han{};
+  CDataSeinouKeisuu seinou;
+  Inputs() {
+    han.Type_Han = HanTypeCode::Genba;
+    han.WakuCalcType = 0;
+    for (int j = 1; j <= 6; ++j) han.Kyoyou[1][j] = 1.0f;
+    han.G_Jiban = 1.0f;
+    auto& g = *seinou.GammaKeisuu;
+    for (int16_t i = 1; i <= 2; ++i) {
+      g.SetGammaC(i, 1.3f);
+      g.SetGammaS(i, 1.0f);
+      g.SetGammaa(i, 1.1f);
+      g.SetGammaf(i, 1.0f);
+      g.SetGammai(i, 1.2f);
+    }
+    for (int16_t i = 1; i <= 5; ++i) g.SetGammab(i, 1.15f);
+    seinou.fck = 18;
+    seinou.Ec = 22;
+    seinou.fyk = 345;
+    seinou.Es = 200;
+    seinou.fwyk = 345;
+  }
+};
+
+struct CheckCase {
+  const char* what;
+  std::function<void(Inputs&)> change;
+  int16_t code;
+};
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.what << " -> " << c.code; }
+
+class HanInputCodes : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(HanInputCodes, FirstGapWins) {
+  Inputs in;
+  GetParam().change(in);
+  EXPECT_EQ(CheckHanInput1(in.han, in.seinou), GetParam().code) << GetParam().what;
+  EXPECT_EQ(CheckHanInputForAuto(in.han, in.seinou), GetParam().code) << GetParam().what;
+}
+
+void AllowableStress(Inputs& in) { in.han.WakuCalcType = 1; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HanInputCodes,
+    ::testing::Values(
+        CheckCase{"complete frame, limit state", [](Inputs&) {}, 0},
+        CheckCase{"bearing capacity used but 0",
+                  [](Inputs& in) { in.han.IsSiji = vb::vbTrue; in.han.Siji = 0; }, 2},
+        CheckCase{"bearing capacity not used",
+                  [](Inputs& in) { in.han.IsSiji = vb::vbFalse; in.han.Siji = kUnset; }, 0},
+        CheckCase{"frame allowable, design strength",
+                  [](Inputs& in) { AllowableStress(in); in.han.Kyoyou[1][1] = kUnset; }, 3},
+        CheckCase{"compressive", [](Inputs& in) { AllowableStress(in); in.han.Kyoyou[1][2] = 0; }, 4},
+        CheckCase{"shear NaN",
+                  [](Inputs& in) { AllowableStress(in); in.han.Kyoyou[1][3] = std::nanf(""); }, 5},
+        CheckCase{"plate punching",
+                  [](Inputs& in) { in.han.Type_Han = HanTypeCode::Heiban; in.han.Kyoyou[1][4] = 0; }, 6},
+        CheckCase{"continuous slab punching",
+                  [](Inputs& in) { in.han.Type_Han = HanTypeCode::Renzoku; in.han.Kyoyou[1][4] = -1; }, 6},
+        CheckCase{"frame does not need punching",
+                  [](Inputs& in) { AllowableStress(in); in.han.Kyoyou[1][4] = 0; }, 0},
+        CheckCase{"frame punching and bond missing",
+                  [](Inputs& in) { AllowableStress(in); in.han.Kyoyou[1][4] = 0; in.han.Kyoyou[1][5] = 0; }, 7},
+        CheckCase{"tensile", [](Inputs& in) { in.han.Type_Han = HanTypeCode::Jyuji; in.han.Kyoyou[1][6] = 0; }, 8},
+        CheckCase{"ZIVOV ultimate bearing",
+                  [](Inputs& in) { in.han.Type_Han = HanTypeCode::ZIVOV; in.han.G_Jiban = kUnset; }, 9},
+        CheckCase{"ZIVOV then allowable values",
+                  [](Inputs& in) { in.han.Type_Han = HanTypeCode::ZIVOV; in.han.Kyoyou[1][2] = 0; }, 4},
+        CheckCase{"fck", [](Inputs& in) { in.seinou.fck = kUnset; }, 10},
+        CheckCase{"Ec", [](Inputs& in) { in.seinou.Ec = kUnset; }, 11},
+        CheckCase{"fyk", [](Inputs& in) { in.seinou.fyk = kUnset; }, 12},
+        CheckCase{"Es", [](Inputs& in) { in.seinou.Es = kUnset; }, 13},
+        CheckCase{"fwyk", [](Inputs& in) { in.seinou.fwyk = kUnset; }, 14},
+        CheckCase{"k1", [](Inputs& in) { in.seinou.k1 = kUnset; }, 15},
+        CheckCase{"k2", [](Inputs& in) { in.seinou.k2 = kUnset; }, 16},
+        CheckCase{"Ecsd", [](Inputs& in) { in.seinou.Ecsd = kUnset; }, 17},
+        CheckCase{"TypeWa", [](Inputs& in) { in.seinou.TypeWa = vb::kNotEnteredInt; }, 18},
+        CheckCase{"TypeWa 3 without k4", [](Inputs& in) { in.seinou.TypeWa = 3; in.seinou.k4 = kUnset; }, 19},
+        CheckCase{"TypeWa 2 without k4", [](Inputs& in) { in.seinou.TypeWa = 2; in.seinou.k4 = kUnset; }, 0},
+        CheckCase{"Sigmaa", [](Inputs& in) { in.seinou.Sigmaa = kUnset; }, 20},
+        CheckCase{"a partial factor",
+                  [](Inputs& in) { in.seinou.GammaKeisuu->SetGammab(5, kUnset); in.seinou.fck = kUnset; }, 21},
+        CheckCase{"serviceability steel factor is not checked",
+                  [](Inputs& in) { in.seinou.GammaKeisuu->SetGammaS(2, kUnset); }, 0},
+        CheckCase{"sprayed frame uses the limit state too",
+                  [](Inputs& in) { in.han.Type_Han = HanTypeCode::Fukituke; in.seinou.Ecsd = kUnset; }, 17},
+        CheckCase{"a plate ignores the limit state values",
+                  [](Inputs& in) { in.han.Type_Han = HanTypeCode::Heiban; in.seinou.fck = kUnset; }, 0},
+        CheckCase{"beam on elastic foundation without subgrade reaction",
+                  [](Inputs& in) { in.han.Kouzou = 1; in.han.Jiban = kUnset; in.seinou.fck = kUnset; }, 22},
+        CheckCase{"beam on elastic foundation without beam coefficient",
+                  [](Inputs& in) { in.han.Kouzou = 1; in.han.Jiban = 5; in.han.HariDan = 0; }, 23},
+        CheckCase{"universal board",
+                  [](Inputs& in) { in.han.Type_Han = HanTypeCode::Universal; in.han.Kyoyou[1][1] = 0; }, 3}));
+
+TEST(HanInputCheck, ProductsNeedNothing) {
+  typHanInf han{};
+  CDataSeinouKeisuu seinou;  // every limit-state value unset
+  for (int j = 1; j <= 6; ++j) han.Kyoyou[1][j] = kUnset;
+  for (int16_t t = HanTypeCode::PC; t <= HanTypeCode::ESCON; ++t) {
+    han.Type_Han = t;
+    EXPECT_EQ(CheckHanInput1(han, seinou), 0) << t;
+  }
+  han.IsSiji = vb::vbTrue;
+  han.Siji = kUnset;
+  han.Type_Han = HanTypeCode::PC;
+  EXPECT_EQ(CheckHanInput1(han, seinou), 2);
+}
+
+TEST(HanInputCheck, ClearNegativeValues) {
+  typHanInf han{};
+  han.Siji = kUnset;
+  han.DanmenKeijou[1][1] = -0.5f;
+  han.DanmenKeijou[4][2] = -3.0f;
+  han.DanmenKeijou[2][1] = 0.4f;
+  han.DanmenKeijou[5][1] = -1.0f;  // beyond the first four: kept
+  ClearNegativeHanValues(han);
+  EXPECT_EQ(han.Siji, 0.0f);
+  EXPECT_EQ(han.DanmenKeijou[1][1], 0.0f);
+  EXPECT_EQ(han.DanmenKeijou[4][2], 0.0f);
+  EXPECT_EQ(han.DanmenKeijou[2][1], 0.4f);
+  EXPECT_EQ(han.DanmenKeijou[5][1], -1.0f);
+}
+
+TEST(HanInputCheck, MessagesAndMaterialName) {
+  typHanInf han{};
+  han.Type_Han = HanTypeCode::Genba;
+  han.FukitukeZai = "モルタル";
+  EXPECT_EQ(HanInputErrorText(10, han),
+            "コンクリートの設計基準強度（圧縮強度の特性値）が入力されていません。\r"
+            "[反力体設定]より、コンクリートの設計基準強度（圧縮強度の特性値）の入力を行って下さい。");
+  han.Type_Han = HanTypeCode::Fukituke;
+  EXPECT_EQ(HanInputErrorText(10, han),
+            "モルタルの設計基準強度（圧縮強度の特性値）が入力されていません。\r"
+            "[反力体設定]より、モルタルの設計基準強度（圧縮強度の特性値）の入力を行って下さい。");
+  EXPECT_EQ(HanInputErrorText(17, han),
+            "モルタルの収縮等によるひび割れ幅の増加を考慮するための数値が入力されていません。\r"
+            "[反力体設定]より、モルタルの収縮等によるひび割れ幅の増加を考慮するための数値の入力を行って下さい。");
+  EXPECT_EQ(HanInputErrorText(2, han),
+            "地盤の許容支持力が入力されていません。\r[反力体設定]より、地盤の許容支持力の入力を行って下さい。");
+  EXPECT_EQ(HanInputErrorText(6, han),
+            "許容押抜きせん断応力度が入力されていません。\r"
+            "[反力体設定]より、許容押抜きせん断応力度の入力を行って下さい。");
+  EXPECT_EQ(HanInputErrorText(15, han),
+            "鋼材の表面形状がひび割れに及ぼす影響を表す係数が入力されていません。\r"
+            "[反力体設定]より、鋼材の表面形状がひび割れに及ぼす影響を表す係数の入力を行って下さい。");
+  EXPECT_EQ(HanInputErrorText(21, han),
+            "安全係数が入力されていません。\r[反力体設定]より、安全係数の入力を行って下さい。");
+  EXPECT_EQ(HanInputErrorText(23, han),
+            "梁の弾力係数が入力されていません。\r[反力体設定]より梁の弾力係数の入力を行って下さい。");
+  EXPECT_EQ(HanInputErrorText(0, han), "");
+  EXPECT_EQ(HanInputErrorText(1, han), "");
+  // Every code a check can give has a message.
+  for (int16_t c = 2; c <= 23; ++c) EXPECT_FALSE(HanInputErrorText(c, han).empty()) << c;
+}
+
+TEST(HanInputCheck, ShowHanInputErrorIsAWarningBox) {
+  typHanInf han{};
+  msgbox::Recorder rec;
+  ShowHanInputError(22, han);
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_EQ(rec.Boxes()[0].title, "入力条件エラー");
+  EXPECT_EQ(rec.Boxes()[0].style, msgbox::vbOKOnly | msgbox::vbExclamation);
+  EXPECT_EQ(rec.Boxes()[0].prompt,
+            "地盤反力係数が入力されていません。\r[反力体設定]より、地盤反力係数の入力を行って下さい。");
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include "MainEXE/shell/startup/RecentFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "common/testsupport/TestProgramFolder.h"
+#include "platform/system/system.h"
+
+using namespace mdlSettings;
+
+namespace {
+
+class RecentFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { setenv("KORVEL18_CONFIG_HOME", cfg_.Str().c_str(), 1); }
+  void TearDown() override { unsetenv("KORVEL18_CONFIG_HOME"); }
+  std::string Entry(int n) {
+    return sys::GetSetting(kRecentApp, kRecentSection, "RecentFile" + std::to_string(n));
+  }
+  // The visible captions from the top.
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> v;
+    for (int n = 1; n <= kRecentMax; ++n)
+      if (menu_.mnuRecentFile[n].visible) v.push_back(menu_.mnuRecentFile[n].caption);
+    return v;
+  }
+  testsupport::TempDir cfg_;
+  RecentFileMenu menu_;
+};
+
+TEST_F(RecentFilesTest, EmptyListLeavesTheMenuHidden) {
+  LoadRecentFileMenu(menu_);
+  for (const auto& item : menu_.mnuRecentFile) EXPECT_FALSE(item.visible);
+  // Other keys without RecentFile1 count as empty.
+  sys::SaveSetting(kRecentApp, kRecentSection, "RecentFile2", "/p/b.kw18");
+  LoadRecentFileMenu(menu_);
+  for (const auto& item : menu_.mnuRecentFile) EXPECT_FALSE(item.visible);
+}
+
+TEST_F(RecentFilesTest, NewestFirstAndAKnownFileKeepsItsPlace) {
+  AddRecentFile("/p/a.kw18", menu_);
+  AddRecentFile("/p/b.kw18", menu_);
+  AddRecentFile("/p/c.kw18", menu_);
+  EXPECT_TRUE(menu_.mnuRecentFile[0].visible);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"/p/c.kw18", "/p/b.kw18", "/p/a.kw18"}));
+  AddRecentFile("/p/a.kw18", menu_);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"/p/c.kw18", "/p/b.kw18", "/p/a.kw18"}));
+  EXPECT_EQ(Entry(1), "/p/c.kw18");
+  // Case matters: another spelling is another file.
+  EXPECT_FALSE(IsInRecentFileMenu("/p/A.kw18", menu_));
+  AddRecentFile("/p/A.kw18", menu_);
+  EXPECT_EQ(Shown().front(), "/p/A.kw18");
+}
+
+TEST_F(RecentFilesTest, EleventhFilePushesTheFirstOut) {
+  for (int i = 1; i <= 11; ++i) AddRecentFile("/p/f" + std::to_string(i) + ".kw18", menu_);
+  std::vector<std::string> expected;
+  for (int i = 11; i >= 2; --i) expected.push_back("/p/f" + std::to_string(i) + ".kw18");
+  EXPECT_EQ(Shown(), expected);
+  EXPECT_EQ(sys::GetAllSettings(kRecentApp, kRecentSection).size(), 10u);
+  EXPECT_EQ(Entry(10), "/p/f2.kw18");
+  EXPECT_FALSE(IsInRecentFileMenu("/p/f1.kw18", menu_));
+}
+
+TEST_F(RecentFilesTest, ClearRemovesTheSectionAndTheNextFileStartsANewOne) {
+  AddRecentFile("/p/a.kw18", menu_);
+  AddRecentFile("/p/b.kw18", menu_);
+  ClearRecentFileMenu(menu_);
+  for (const auto& item : menu_.mnuRecentFile) {
+    EXPECT_FALSE(item.visible);
+    EXPECT_TRUE(item.caption.empty());
+  }
+  EXPECT_TRUE(sys::GetAllSettings(kRecentApp, kRecentSection).empty());
+  AddRecentFile("/p/c.kw18", menu_);
+  EXPECT_EQ(Entry(1), "/p/c.kw18");
+  EXPECT_EQ(Entry(2), "");
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"/p/c.kw18"}));
+}
+
+TEST_F(RecentFilesTest, ListGrownByHandBeyondTenFillsOnlyTheTenItems) {
+  for (int n = 1; n <= 12; ++n)
+    sys::SaveSetting(kRecentApp, kRecentSection, "RecentFile" + std::to_string(n),
+                     "/p/" + std::to_string(n));
+  LoadRecentFileMenu(menu_);
+  EXPECT_EQ(Shown().size(), 10u);
+  EXPECT_EQ(menu_.mnuRecentFile[10].caption, "/p/10");
+}
+
+TEST_F(RecentFilesTest, UnwritableSettingsAreNoFailure) {
+  // The settings file's place taken by a folder: nothing stored, nothing raised.
+  std::filesystem::create_directories(sys::SettingsFile(kRecentApp));
+  EXPECT_NO_THROW(AddRecentFile("/p/a.kw18", menu_));
+  EXPECT_NO_THROW(ClearRecentFileMenu(menu_));
+}
+
+}  // namespace
