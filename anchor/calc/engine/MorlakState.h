@@ -72,4 +72,11 @@ struct ComponentState {
 extern ComponentState g;
 void DataInit();
 
+// The free lengths typed in the result table, kept by the main program over
+// a recalculation: kept by row position, restored into the rows there are
+// values for (rows beyond the kept values keep theirs).
+void KeepFreeLength();
+void RestoreFreeLength();
+void ClearFreeLength();
+
 }  // namespace morlak

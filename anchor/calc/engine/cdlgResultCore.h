@@ -66,6 +66,9 @@ class cdlgResultCore {
   void SortDialogOk(int16_t option);
   // The check marks of the grid back into the calculation rows.
   void StoreChecks();
+  // The quantity button: the quantity record of the chosen row (PosCheckNo)
+  // into morlak::g.usrSuuryou; fields it does not write keep their values.
+  void FillChosenQuantity();
 
   std::vector<basCal::ResultRow> rows;  // displayed rows 1..n (element 0 unused)
   std::string Tag;                       // "END" when a run gave no result
