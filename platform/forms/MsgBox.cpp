@@ -5,6 +5,7 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <deque>
+#include <memory>
 
 #include "common/msgbox/MsgBox.h"
 #include "platform/forms/Modal.h"
@@ -132,40 +133,48 @@ int MsgBox(const QString& prompt, int style, const QString& title, QWidget* owne
 
   QWidget* parent = owner ? owner : st.owner.data();
   if (!parent) parent = QApplication::activeWindow();
-  QMessageBox box(parent);
-  box.setWindowTitle(rec.title);
-  box.setText(rec.text);
-  switch (rec.icon) {
+  std::unique_ptr<QMessageBox> box(MakeMessageBox(prompt, style, title, parent));
+  box->exec();
+  const QVariant code = box->clickedButton() ? box->clickedButton()->property("vbResult") : QVariant();
+  return code.isValid() ? code.toInt() : buttons.back();
+}
+
+QMessageBox* MakeMessageBox(const QString& prompt, int style, const QString& title, QWidget* parent) {
+  auto* box = new QMessageBox(parent);
+  box->setObjectName(QStringLiteral("MsgBox"));
+  box->setWindowTitle(title.isEmpty() ? AppTitle() : title);
+  box->setText(NormaliseLineBreaks(prompt));
+  switch (style & 112) {
     case vbCritical:
-      box.setIcon(QMessageBox::Critical);
+      box->setIcon(QMessageBox::Critical);
       break;
     case vbQuestion:
-      box.setIcon(QMessageBox::Question);
+      box->setIcon(QMessageBox::Question);
       break;
     case vbExclamation:
-      box.setIcon(QMessageBox::Warning);
+      box->setIcon(QMessageBox::Warning);
       break;
     case vbInformation:
-      box.setIcon(QMessageBox::Information);
+      box->setIcon(QMessageBox::Information);
       break;
     default:
-      box.setIcon(QMessageBox::NoIcon);
+      box->setIcon(QMessageBox::NoIcon);
       break;
   }
-  std::vector<std::pair<QPushButton*, int>> made;
-  for (int code : buttons) made.emplace_back(box.addButton(Caption(code), RoleOf(code)), code);
-  box.setDefaultButton(made[static_cast<size_t>(defaultIndex)].first);
-  // The close box and Escape answer Cancel where the set has one, OK on an
-  // OK-only box; Yes/No boxes cannot be dismissed without a choice.
-  for (auto& [b, code] : made) {
-    if (code == vbCancel || (buttons.size() == 1 && code == vbOK)) box.setEscapeButton(b);
+  const std::vector<int> buttons = ButtonsOf(style & 7);
+  const int defaultButton = (style & vbDefaultButton3) ? 3 : (style & vbDefaultButton2) ? 2 : 1;
+  const size_t defaultIndex =
+      static_cast<size_t>(std::min<int>(defaultButton, static_cast<int>(buttons.size())) - 1);
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    const int code = buttons[i];
+    QPushButton* b = box->addButton(Caption(code), RoleOf(code));
+    b->setProperty("vbResult", code);
+    if (i == defaultIndex) box->setDefaultButton(b);
+    // The close box and Escape answer Cancel where the set has one, OK on an
+    // OK-only box; Yes/No boxes cannot be dismissed without a choice.
+    if (code == vbCancel || (buttons.size() == 1 && code == vbOK)) box->setEscapeButton(b);
   }
-  box.exec();
-  int answer = buttons.back();
-  for (auto& [b, code] : made) {
-    if (box.clickedButton() == b) answer = code;
-  }
-  return answer;
+  return box;
 }
 
 int MsgBox(const std::string& prompt, int style, const std::string& title, QWidget* owner) {

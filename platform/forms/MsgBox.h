@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 
 namespace forms {
@@ -53,6 +54,11 @@ inline int MsgBox(const char* prompt, int style = vbOKOnly, const char* title = 
                   QWidget* owner = nullptr) {
   return MsgBox(QString::fromUtf8(prompt), style, QString::fromUtf8(title), owner);
 }
+
+// The box MsgBox shows, built but not shown (for rendering); the caller owns it.
+// Each button carries its result code in the property "vbResult".
+QMessageBox* MakeMessageBox(const QString& prompt, int style, const QString& title = {},
+                            QWidget* parent = nullptr);
 
 // Routes the boxes of window-less code (common/msgbox) to MsgBox, so they
 // are shown as real boxes and scripted by tests like any other.

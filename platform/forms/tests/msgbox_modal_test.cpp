@@ -5,6 +5,7 @@
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 #include <stdexcept>
@@ -330,4 +331,57 @@ TEST(FormsMsgBox, BoxesOfWindowlessCodeAreShownAndScriptedTheSameWay) {
   EXPECT_EQ(ft::ShownMsgBoxes()[0].title, QStringLiteral("確認"));
   EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QStringLiteral("上書きしますか？"));
   msgbox::SetHandler({});
+}
+
+namespace {
+class BusyDialog : public forms::ModalDialog {
+ public:
+  bool busy = true;
+
+ protected:
+  bool QueryClose() override { return !busy; }
+};
+}  // namespace
+
+TEST(ModalDialog, QueryCloseCanRefuseTheCloseBox) {
+  Reset r;
+  BusyDialog d;
+  ft::OnNextModal([&](QWidget* w) {
+    ft::CloseBox(w);
+    EXPECT_TRUE(w->isVisible());  // refused while busy
+    d.busy = false;
+    ft::CloseBox(w);
+  });
+  EXPECT_EQ(d.ShowModal(), 0);
+}
+
+TEST(FormsMsgBox, TheShownBoxHasTheButtonsDefaultAndEscapeOfItsStyle) {
+  forms::SetAppTitle(QStringLiteral("KORVEL"));
+  struct Case {
+    int style;
+    std::vector<int> codes;
+    int defaultCode;
+    int escapeCode;  // 0: none
+  } cases[] = {
+      {forms::vbOKOnly, {1}, 1, 1},
+      {forms::vbOKCancel | forms::vbDefaultButton2, {1, 2}, 2, 2},
+      {forms::vbYesNo | forms::vbDefaultButton2, {6, 7}, 7, 0},
+      {forms::vbYesNoCancel | forms::vbDefaultButton3, {6, 7, 2}, 2, 2},
+      {forms::vbAbortRetryIgnore, {3, 4, 5}, 3, 0},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<QMessageBox> box(forms::MakeMessageBox(QStringLiteral("a\rb"), c.style));
+    std::vector<int> codes;
+    for (QAbstractButton* b : box->buttons()) codes.push_back(b->property("vbResult").toInt());
+    std::sort(codes.begin(), codes.end());
+    std::vector<int> want = c.codes;
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(codes, want) << c.style;
+    ASSERT_NE(box->defaultButton(), nullptr);
+    EXPECT_EQ(box->defaultButton()->property("vbResult").toInt(), c.defaultCode) << c.style;
+    const int esc = box->escapeButton() ? box->escapeButton()->property("vbResult").toInt() : 0;
+    EXPECT_EQ(esc, c.escapeCode) << c.style;
+    EXPECT_EQ(box->text(), QStringLiteral("a\nb"));
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("KORVEL"));
+  }
 }

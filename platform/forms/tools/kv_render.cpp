@@ -1,8 +1,8 @@
 // Renders a built-in sample headless to PNG so a person can look at it:
 //   kv_render <sample> <out.png>
 // Samples: gallery (the controls of the forms layer, with the grid when it
-// is built), forms (without the grid), grid (the grid alone), haitilen (the
-// placement-length dialog).
+// is built), forms (without the grid), grid (the grid alone), msgbox (a
+// message box), haitilen (the placement-length dialog).
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -10,6 +10,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QVBoxLayout>
 #include <cstdio>
 #include <cstdlib>
@@ -175,7 +176,7 @@ int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   if (argc != 3) {
-    std::fprintf(stderr, "usage: kv_render <gallery|forms|grid|haitilen> <out.png>\n");
+    std::fprintf(stderr, "usage: kv_render <gallery|forms|grid|msgbox|haitilen> <out.png>\n");
     return 2;
   }
   forms::InstallJapaneseFonts();
@@ -187,6 +188,10 @@ int main(int argc, char** argv) {
   } else if (sample == u"grid") {
     w.reset(forms::BuildGridGallery(nullptr));
 #endif
+  } else if (sample == u"msgbox") {
+    w.reset(forms::MakeMessageBox(QStringLiteral("終了します。よろしいですか？"),
+                                  forms::vbYesNo | forms::vbQuestion | forms::vbDefaultButton2,
+                                  QStringLiteral("KORVEL")));
   } else if (sample == u"haitilen") {
     w = std::make_unique<DlgHaitiLen>();
   } else {
