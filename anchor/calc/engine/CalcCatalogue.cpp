@@ -131,7 +131,10 @@ int16_t MemoryCatalogue::SearchTendon(const typTENDONKEY& low, const typTENDONKE
 
 bool MemoryCatalogue::FailNow() {
   if (failAfter_ < 0) return false;
-  if (failAfter_ == 0) return true;
+  if (failAfter_ == 0) {
+    failAfter_ = -1;
+    return true;
+  }
   --failAfter_;
   return false;
 }

@@ -60,7 +60,7 @@ class MemoryCatalogue : public ICalcCatalogue {
   int16_t ReadNextTendon(typTENDONREC& rec) override;
   int16_t ReadPrevTendon(typTENDONREC& rec) override;
 
-  // Test hook: the next n tendon reads fail with code 1.
+  // Test hook: after n more tendon reads, one read fails with code 1.
   void FailTendonReadsAfter(int n) { failAfter_ = n; }
   // Counts of the calls (benchmarks and tests check the work done).
   int tendonSearches = 0;

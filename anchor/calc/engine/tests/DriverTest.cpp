@@ -1,0 +1,250 @@
+// The calculation run over angles and tendons, the candidate search, the
+// re-selection and the result table, on a small hand-made catalogue.
+#include <gtest/gtest.h>
+
+#include "anchor/calc/engine/cdlgResultCore.h"
+#include "anchor/calc/engine/tests/EngineFixture.h"
+#include "common/msgbox/MsgBox.h"
+
+using namespace basCal;
+using enginetest::EngineTest;
+using enginetest::Method;
+using enginetest::Tendon;
+
+namespace {
+
+// Method (1,1) steel type 0: E-1 Ta = 0.6 x 170 = 102.0 kN, E-2 204, E-3 306
+// (Tys never decides: 0.75 x 160 n); steel type 1: F-1 Ta 0.6 x 600 = 360. U 40 mm, D 90 mm.
+std::vector<typTENDONREC> Rows() {
+  std::vector<typTENDONREC> t;
+  for (int16_t n = 0; n < 3; ++n)
+    t.push_back(Tendon(1, 1, 0, n, "E-" + std::to_string(n + 1), 40.0f * (n + 1), 170000 * (n + 1),
+                       160000 * (n + 1), 90));
+  t.push_back(Tendon(1, 1, 1, 0, "F-1", 50, 600000, 600000, 90));
+  return t;
+}
+
+}  // namespace
+
+class DriverTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    UseCatalogue({Method(1, 0, "PC"), Method(1, 1, "A", 2)}, Rows());
+    auto& a = morlak::g.usrAnc;
+    a.bytExtType = 0;
+    a.intPrType = 0;
+    a.sngGHInterval = 2.0f;
+    a.intGPlateNum = 2;
+    a.sngGrade = 20;
+    a.sngAngFri = 0.5f;
+    a.bytCalType = 1;
+    a.bytEffPul = 1;
+    a.bytEffClamp = 1;
+    a.sngGRest = {0, 100};
+    // 30, 35, 40 degrees: beta 50, 55, 60; n = cos b + 0.5 sin b = 1.0258, 0.9832, 0.9330;
+    // Po = Td = 97.5, 101.8 (101.71 + 0.04), 107.2 (107.18 + 0.04).
+    a.sngGIncLow = 30;
+    a.sngGIncUpp = 40;
+    a.sngGIncInt = 5;
+    a.intTendonNum = 1;
+    a.usrTENDON[0].intCode = 1;
+    a.usrTENDON[0].intMeCode = 1;
+    a.usrTENDON[0].intStaNo = 0;
+    a.usrTENDON[0].sngStrsAdh = {0, 1.0f};
+  }
+  cdlgResultCore core;
+};
+
+TEST_F(DriverTest, SmallestFittingTendonPerAngle) {
+  ASSERT_EQ(core.subCalc(), 3);
+  ASSERT_EQ(g.usrCalRow.size(), 3u);
+  const float td[] = {97.5f, 101.8f, 107.2f};
+  const char* name[] = {"E-1", "E-1", "E-2"};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(g.usrCalRow[i].usrForce.sngTd, td[i]);
+    EXPECT_EQ(TenOf(g.usrCalRow[i]).strTdName, name[i]);
+    EXPECT_EQ(g.usrCalRow[i].intStatus, 0);
+  }
+  // 97.5 kN: lsa 97500 / (40 x 1.0) = 2437.5 -> 2438 mm -> 2.44 m;
+  // la 97500 x 2.5 / (pi 90 x 0.5) = 1724.2 -> 1.73 m; La 2.44 -> 2.5 -> minimum 3.0.
+  EXPECT_FLOAT_EQ(g.usrCalRow[0].usrLsa.sngLen, 2.44f);
+  EXPECT_FLOAT_EQ(g.usrCalRow[0].usrLa.sngLa, 1.73f);
+  EXPECT_FLOAT_EQ(g.usrCalRow[0].usrLa.sngLaDec, 3.0f);
+  // The same tendon read for several angles is kept once.
+  EXPECT_EQ(g.usrCalTen.size(), 2u);
+  EXPECT_EQ(g.usrCalMst.size(), 2u);
+  EXPECT_EQ(morlak::g.ResErrorNumber, 0);
+  // Keys: method, maker, steel type, tendon number, row index.
+  EXPECT_EQ(SortList(), (std::vector<std::string>{"001001000000:0000", "001001000000:0001",
+                                                  "001001000001:0002"}));
+  // The table in calculation order.
+  EXPECT_EQ(core.rows[3].cell[2].text, "40.0");
+  EXPECT_EQ(core.rows[3].cell[3].text, "107.2");
+  EXPECT_EQ(core.rows[3].cell[5].text, "E-2");
+  EXPECT_EQ(core.rows[1].cell[6].text, "2.44");
+  EXPECT_EQ(core.rows[1].cell[8].text, "3.0");
+  EXPECT_EQ(core.rows[1].cell[9].text, "");
+}
+
+TEST_F(DriverTest, NoFittingTendonWithinTheSteelTypeUnlessTheMethodMayMoveOn) {
+  morlak::g.usrAnc.sngGRest[1] = 400;  // Td 390.0 and more: beyond E-3 (306) and F-1 (360)
+  ASSERT_EQ(core.subCalc(), 3);
+  for (const auto& r : g.usrCalRow) {
+    EXPECT_EQ(r.intStatus, -1);
+    EXPECT_EQ(r.usrLa.intErr, 1);
+    EXPECT_EQ(r.usrLa.sngLaDec, 0);
+  }
+  EXPECT_EQ(SortList()[0], "001001009999:0000");
+  EXPECT_EQ(core.rows[1].cell[5].text, "該当規格なし");
+  EXPECT_EQ(core.rows[1].cell[5].color, kRed);
+  EXPECT_TRUE(core.rows[1].lockLf);
+  EXPECT_EQ(morlak::g.usrKekka[0].strKekkaTendon, "規格なし");
+}
+
+TEST_F(DriverTest, UnusableRowsAreNeverChosen) {
+  // E-1 marked unusable: the 97.5 kN row takes E-2 although E-1 would fit.
+  auto rows = Rows();
+  rows[0].strTdFlg = "0";
+  UseCatalogue({Method(1, 0, "PC"), Method(1, 1, "A", 2)}, rows);
+  ASSERT_EQ(core.subCalc(), 3);
+  EXPECT_EQ(TenOf(g.usrCalRow[0]).strTdName, "E-2");
+}
+
+TEST_F(DriverTest, FixedForceGivesOneAngleAndOutOfRangeForceMarksTheRows) {
+  auto& a = morlak::g.usrAnc;
+  a.IsFixTd = -1;
+  a.sngFixTd = 150;
+  ASSERT_EQ(core.subCalc(), 1);
+  EXPECT_FLOAT_EQ(g.sngCalAngle[0], 30.0f);
+  EXPECT_FLOAT_EQ(g.usrCalRow[0].usrForce.sngTd, 150.0f);
+  a.sngFixTd = 0;  // no force: the row has Td 0, the error number 2
+  ASSERT_EQ(core.subCalc(), 1);
+  EXPECT_EQ(morlak::g.ResErrorNumber, 2);
+  EXPECT_EQ(core.rows[1].cell[5].text, "計算不能");
+  EXPECT_EQ(core.rows[1].cell[3].text, "");
+  EXPECT_TRUE(core.rows[1].lockLf);
+}
+
+TEST_F(DriverTest, NoTendonAndNoAngleAndMissingMethod) {
+  morlak::g.usrAnc.intTendonNum = 0;
+  EXPECT_EQ(core.subCalc(), 0);
+  morlak::g.usrAnc.intTendonNum = 1;
+  morlak::g.usrAnc.sngGIncLow = 50;  // low above upper
+  EXPECT_EQ(core.subCalc(), -1);
+  morlak::g.usrAnc.sngGIncLow = 30;
+  morlak::g.usrAnc.usrTENDON[0].intMeCode = 7;  // not in the catalogue
+  EXPECT_EQ(core.subCalc(), -1);
+}
+
+TEST_F(DriverTest, FailedCatalogueReadIsReportedAsIncomplete) {
+  morlak::g.usrAnc.intTendonNum = 2;
+  morlak::g.usrAnc.usrTENDON[1] = morlak::g.usrAnc.usrTENDON[0];
+  morlak::g.usrAnc.usrTENDON[1].intStaNo = 1;
+  cat_->FailTendonReadsAfter(0);  // the first read fails, later ones work
+  msgbox::Recorder rec;
+  // Only the first tendon of the first angle is lost; its neighbour is still tried.
+  ASSERT_EQ(core.subCalc(), 5);
+  EXPECT_TRUE(morlak::g.CalcIncomplete);
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_EQ(rec.Boxes()[0].title, "環境エラー");
+  EXPECT_NE(rec.Boxes()[0].prompt.find("計算結果は不完全です。"), std::string::npos);
+}
+
+TEST_F(DriverTest, MethodMayMoveOnToTheNextSteelType) {
+  UseCatalogue({Method(1, 0, "PC"), Method(1, 1, "A", 2, "1")}, Rows());
+  // Td 312.0 (311.95 + 0.04), 325.5, 343.0: beyond E-3 (306), within F-1 (360).
+  morlak::g.usrAnc.sngGRest[1] = 320;
+  ASSERT_EQ(core.subCalc(), 3);
+  for (const auto& r : g.usrCalRow) {
+    EXPECT_EQ(r.intStatus, 0);
+    EXPECT_EQ(TenOf(r).strTdName, "F-1");
+    EXPECT_EQ(r.usrTen.intStaNo, 1);  // the steel type of the tendon found
+  }
+  EXPECT_EQ(SortList()[0], "001001010000:0000");
+}
+
+TEST_F(DriverTest, ReselectionMovesEveryRowOneSizeAndBack) {
+  ASSERT_EQ(core.subCalc(), 3);
+  ASSERT_EQ(core.ReselectAll(0), 0);
+  EXPECT_EQ(TenOf(g.usrCalRow[0]).strTdName, "E-2");
+  EXPECT_EQ(g.usrCalRow[0].intChange, 1);
+  EXPECT_EQ(TenOf(g.usrCalRow[2]).strTdName, "E-3");
+  EXPECT_EQ(core.rows[1].cell[5].color, kBlue);
+  // E-3 is the largest of its steel type (MT_INTFLG 0): marked, then left alone.
+  ASSERT_EQ(core.ReselectAll(0), 0);
+  EXPECT_EQ(g.usrCalRow[2].intStatus, 1);
+  EXPECT_TRUE(core.rows[3].cell[5].bold);
+  EXPECT_EQ(TenOf(g.usrCalRow[2]).strTdName, "E-3");
+  ASSERT_EQ(core.ReselectAll(0), 0);
+  EXPECT_EQ(g.usrCalRow[2].intChange, 1);
+  // Down twice: back to the first fitting tendons.
+  ASSERT_EQ(core.ReselectAll(1), 0);
+  ASSERT_EQ(core.ReselectAll(1), 0);
+  EXPECT_EQ(TenOf(g.usrCalRow[0]).strTdName, "E-1");
+  EXPECT_EQ(g.usrCalRow[0].intChange, 0);
+  EXPECT_EQ(TenOf(g.usrCalRow[2]).strTdName, "E-2");
+  EXPECT_EQ(g.usrCalRow[2].intChange, 0);
+  EXPECT_EQ(g.usrCalRow[2].intStatus, 0);
+  // Down from E-1 finds nothing smaller that fits: the row stays.
+  ASSERT_EQ(core.ReselectAll(1), 0);
+  EXPECT_EQ(TenOf(g.usrCalRow[0]).strTdName, "E-1");
+}
+
+TEST_F(DriverTest, ReselectionFailingPartWayKeepsEveryRowReachable) {
+  ASSERT_EQ(core.subCalc(), 3);
+  morlak::g.PosSortKey = 1;
+  cat_->FailTendonReadsAfter(2);  // row 0 reads twice, then reads fail
+  ASSERT_EQ(core.ReselectAll(0), 0);
+  ASSERT_EQ(SortList().size(), 3u);
+  for (int16_t r = 1; r <= 3; ++r) EXPECT_GE(GetResultIndex(1, r), 0);
+  EXPECT_EQ(GetResultIndex(1, 4), -1);
+  for (size_t r = 1; r <= 3; ++r) EXPECT_FALSE(core.rows[r].cell[5].text.empty());
+}
+
+TEST_F(DriverTest, KeyOrderGroupsBySteelTypeAndSize) {
+  auto& a = morlak::g.usrAnc;
+  a.intTendonNum = 2;
+  a.usrTENDON[1] = a.usrTENDON[0];
+  a.usrTENDON[1].intStaNo = 1;  // F-1 (Ta 150) for every angle
+  ASSERT_EQ(core.subCalc(), 6);
+  // Calculation order: (30, E-1), (30, F-1), (35, E-1), (35, F-1), (40, E-2), (40, F-1).
+  core.SortDialogOk(1);
+  std::vector<std::string> names;
+  for (int16_t r = 1; r <= 6; ++r) names.push_back(core.rows[static_cast<size_t>(r)].cell[5].text);
+  EXPECT_EQ(names, (std::vector<std::string>{"E-1", "E-1", "E-2", "F-1", "F-1", "F-1"}));
+  EXPECT_EQ(GetResultIndex(1, 1), 0);
+  EXPECT_EQ(GetResultIndex(1, 4), 1);
+  // The records follow the displayed order.
+  EXPECT_EQ(morlak::g.usrKekka[2].Tendon, "E-2");
+  EXPECT_FLOAT_EQ(morlak::g.usrKekka[2].Anckeikaku, 40.0f);
+  core.SortDialogOk(0);
+  EXPECT_EQ(core.rows[2].cell[5].text, "F-1");
+}
+
+TEST_F(DriverTest, FreeLengthInputAndTheLimitColours) {
+  ASSERT_EQ(core.subCalc(), 3);
+  msgbox::Recorder rec;
+  EXPECT_EQ(core.FreeLengthEntered(1, "5.5"), 0);
+  EXPECT_FLOAT_EQ(g.usrCalRow[0].sngLf, 5.5f);
+  EXPECT_EQ(core.rows[1].cell[9].text, "5.50");
+  EXPECT_EQ(core.rows[1].cell[10].text, "8.50");  // La 3.0 + 5.5
+  EXPECT_EQ(core.FreeLengthEntered(1, "2.0"), 1);  // below 4.0
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_EQ(rec.Boxes()[0].prompt,
+            "アンカー自由長に範囲外の数値が入力されました。\r入力範囲：4.0 ～ 30.0");
+  EXPECT_EQ(rec.Boxes()[0].title, "入力エラー");
+  EXPECT_FLOAT_EQ(g.usrCalRow[0].sngLf, 5.5f);
+  EXPECT_EQ(core.rows[1].cell[9].text, "5.50");
+  EXPECT_EQ(core.FreeLengthEntered(1, ""), 0);
+  EXPECT_EQ(g.usrCalRow[0].sngLf, 0);
+  EXPECT_EQ(core.rows[1].cell[10].text, "");
+  // lsa equal to the upper anchor body length stays black, longer is red.
+  morlak::g.tables.limit.pusrM2.sngUpp = 2.44f;
+  core.FillResultTable();
+  EXPECT_EQ(core.rows[1].cell[6].color, kBlack);
+  morlak::g.tables.limit.pusrM2.sngUpp = 2.43f;
+  core.FillResultTable();
+  EXPECT_EQ(core.rows[1].cell[6].color, kRed);
+  EXPECT_EQ(core.rows[1].cell[8].color, kRed);  // La 3.0 too
+}
