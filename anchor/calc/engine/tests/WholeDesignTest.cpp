@@ -1,0 +1,155 @@
+// A whole design of a realistic slope case on the delivered catalogue, run
+// as the automatic layout runs it, with two rows checked by hand.
+#include <gtest/gtest.h>
+
+#include "anchor/calc/engine/clsAnchor.h"
+#include "anchor/calc/engine/tests/EngineFixture.h"
+#include "anchor/designdata/catalogue/CatalogueTable.h"
+#include "common/testsupport/TestProgramFolder.h"
+
+using namespace basCal;
+
+namespace {
+
+typANCINF SlopeCase() {
+  typANCINF a;
+  a.bytExtType = 0;
+  a.bytAssType = 0;       // JGS
+  a.bytTensType = 1;      // permanent: 0.60 Tus, 0.75 Tys
+  a.sngGRest = {0, 300};  // Pr 300 kN/m, resistance addition
+  a.sngGrade = 25;
+  a.sngAngFri = 0.5f;
+  a.bytCalType = 1;
+  a.bytEffPul = 1;
+  a.bytEffClamp = 1;
+  a.sngPSafetyFac = 1.2f;
+  a.sngGHInterval = 2.5f;
+  a.intGPlateNum = 2;
+  a.sngGIncLow = 10;
+  a.sngGIncUpp = 45;
+  a.sngGIncInt = 5;
+  a.intTendonNum = 2;
+  for (int16_t s = 0; s < 2; ++s) {
+    auto& t = a.usrTENDON[static_cast<size_t>(s)];
+    t.intCode = 1;
+    t.intMeCode = 1;
+    t.intStaNo = s;
+    t.sngStrsAdh = {8.0f, 0.8f};
+  }
+  a.usrCond[1].sngResFri = 0.5f;
+  a.usrCond[0].sngDSafetyFac = 2.5f;
+  a.usrCond[0].sngRndUnit = 0.5f;
+  a.usrCond[1].sngRndUnit = 0.5f;
+  return a;
+}
+
+}  // namespace
+
+class WholeDesignTest : public enginetest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    auto& loc = catalogue::Location();
+    saved_ = loc;
+    loc.DataPath = pf_.Path().string() + "/KorvelData\\";
+    loc.DatabaseFolder = "AncDB00\\";
+    auto cat = MemoryCatalogue::LoadFromDatabases();
+    ASSERT_TRUE(cat);
+    clsAnchor::UseCatalogue(std::move(cat));
+  }
+  void TearDown() override {
+    catalogue::Location() = saved_;
+    clsAnchor::UseCatalogue(nullptr);
+    anchor_.ExecCalcAEnd();
+  }
+  testsupport::TestProgramFolder pf_;
+  catalogue::DbLocation saved_;
+  clsAnchor anchor_;
+};
+
+TEST_F(WholeDesignTest, EveryAngleAndTendonGetsItsSmallestFittingStrand) {
+  typANCINF a = SlopeCase();
+  int16_t numType = 0, selType = 1;
+  anchor_.ExecCalcA(a, numType, selType);
+  ASSERT_EQ(anchor_.ResultCount(), 16);  // 8 angles x 2 steel types
+  EXPECT_EQ(anchor_.ResErrorNumber(), 0);
+  EXPECT_EQ(anchor_.Closed1(), 2);
+  std::vector<TypKekka> k(16);
+  ASSERT_TRUE(anchor_.MVkekka(k));
+
+  // Hand check 1: alpha 10, 12.7 mm strands.
+  //   beta = 10 + 25 = 35; n = cos35 + 0.5 sin35 = 0.81915 + 0.28679 = 1.10594
+  //   Po = 300 / 1.10594 = 271.262 -> +0.04 -> 271.3; Td = 271.3 x 2.5 / 2 = 339.125 -> 339.2
+  //   Ta(n) = min(0.60 x 183 n, 0.75 x 156 n) = 109.8 n: n = 3 gives 329.4 < 339.2, n = 4 gives 439.2
+  //   -> E5-4, U 120.6 mm, drilling 90 mm
+  //   lsa = 339200 / (120.6 x 0.8) = 3515.75 -> 3516 mm -> 3.52 m
+  //   la = 339200 x 2.5 / (pi x 90 x 0.5) = 5998.37 -> 5998 mm -> 6.00 m
+  //   La = max(3.52, 6.00) = 6.00, a multiple of 0.5 -> 6.0
+  const TypKekka& r1 = k[0];
+  EXPECT_FLOAT_EQ(r1.Anckeikaku, 10.0f);
+  EXPECT_FLOAT_EQ(r1.sngTd, 339.2f);
+  EXPECT_EQ(r1.Tendon, "E5-4");
+  EXPECT_FLOAT_EQ(r1.Tei_lsa, 3.52f);
+  EXPECT_FLOAT_EQ(r1.Tei_la, 6.00f);
+  EXPECT_FLOAT_EQ(r1.Kettei_La, 6.0f);
+  EXPECT_DOUBLE_EQ(r1.Tus, 732.0);
+  EXPECT_DOUBLE_EQ(r1.Tys, 624.0);
+  EXPECT_DOUBLE_EQ(r1.KeisuTus, 0.6);
+  EXPECT_DOUBLE_EQ(r1.KeisuTys, 0.75);
+  EXPECT_DOUBLE_EQ(r1.sakukoukei, 90);
+  EXPECT_DOUBLE_EQ(r1.mikakekei, 120.6);
+  EXPECT_EQ(r1.Syubetu, "12.7mm");
+  EXPECT_EQ(r1.strAncSyubetu, "PC鋼より線(PC鋼より線アンカー（標準型A）) 12.7mm");
+  EXPECT_EQ(r1.strKasetuEikyu, "ランクA(常時)");
+  EXPECT_EQ(r1.strKouka, "締め付け＋引き止め効果");
+  EXPECT_EQ(r1.intKekkaType, 2);
+  EXPECT_EQ(r1.Dansuu, 2);
+
+  // Hand check 2: alpha 45, 15.2 mm strands (calculation row 15, the last).
+  //   beta = 70; n = cos70 + 0.5 sin70 = 0.34202 + 0.46985 = 0.81187
+  //   Po = 300 / 0.81187 = 369.519 -> 369.6; Td = 369.6 x 2.5 / 2 = 462.0
+  //   Ta(n) = min(0.60 x 261 n, 0.75 x 222 n) = 156.6 n: n = 3 gives 469.8 -> E6-3, U 115.3 mm
+  //   lsa = 462000 / (115.3 x 0.8) = 5008.67 -> 5009 mm -> 5.01 m
+  //   la = 462000 x 2.5 / (pi x 90 x 0.5) = 8169.95 -> 8170 mm -> 8.17 m
+  //   La = 8.17 rounded up to 0.5 -> 8.5
+  const TypKekka& r2 = k[15];
+  EXPECT_FLOAT_EQ(r2.Anckeikaku, 45.0f);
+  EXPECT_FLOAT_EQ(r2.sngTd, 462.0f);
+  EXPECT_EQ(r2.Tendon, "E6-3");
+  EXPECT_FLOAT_EQ(r2.Tei_lsa, 5.01f);
+  EXPECT_FLOAT_EQ(r2.Tei_la, 8.17f);
+  EXPECT_FLOAT_EQ(r2.Kettei_La, 8.5f);
+
+  // The quantity records of the same rows.
+  std::vector<typ_Anc> q(17);
+  ASSERT_TRUE(anchor_.Joy(q));
+  EXPECT_EQ(q[1].Int_Stdd1, 1);
+  EXPECT_EQ(q[1].Int_Stdd2, 4);  // TD_NUM 3 + 1
+  EXPECT_EQ(q[1].Int_DigFAI, 90);
+  EXPECT_FLOAT_EQ(q[1].Sgl_FixL, 6.0f);
+  EXPECT_FLOAT_EQ(q[1].Sgl_Td[1], 339.2f);
+  EXPECT_EQ(q[1].Byt_PullType, 1);
+  EXPECT_EQ(q[1].intTdPltLeg, 250);
+  EXPECT_FLOAT_EQ(q[1].Sgl_PlateThick, 19);
+  EXPECT_EQ(q[1].Int_DataNum, 16);
+  EXPECT_EQ(q[16].TDSTCODE, 1);
+
+  // The design forces rise with the inclination (smaller n), and every row fits.
+  for (size_t i = 2; i < 16; i += 2) EXPECT_GT(k[i].sngTd, k[i - 2].sngTd);
+  for (const auto& r : k) EXPECT_NE(r.strKekkaTendon, "規格なし");
+}
+
+TEST_F(WholeDesignTest, KeyOrderListsTheSteelTypesInAscendingSizes) {
+  typANCINF a = SlopeCase();
+  int16_t numType = 0, selType = 1;
+  anchor_.ExecCalcA(a, numType, selType);
+  ASSERT_EQ(anchor_.ResultCount(), 16);
+  clsAnchor::ResultCore().SortDialogOk(1);
+  std::vector<TypKekka> k(16);
+  ASSERT_TRUE(anchor_.MVkekka(k));
+  for (size_t i = 0; i < 16; ++i) EXPECT_EQ(k[i].Syubetu, i < 8 ? "12.7mm" : "15.2mm") << i;
+  for (size_t i = 1; i < 16; ++i) {
+    if (i == 8) continue;
+    EXPECT_LE(k[i - 1].Tendon, k[i].Tendon) << i;  // names E5-n / E6-n sort as the sizes
+  }
+}
