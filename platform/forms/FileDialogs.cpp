@@ -113,6 +113,7 @@ void ResetFileDialog() {
 }
 
 const std::vector<ShownFileDialog>& ShownFileDialogs() { return State().shown; }
+size_t PendingFileDialogAnswers() { return State().answers.size(); }
 
 }  // namespace testing
 }  // namespace forms

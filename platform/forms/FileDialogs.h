@@ -76,6 +76,7 @@ struct ShownFileDialog {
 void ScriptFileDialog(std::vector<std::optional<QString>> answers);
 void ResetFileDialog();
 const std::vector<ShownFileDialog>& ShownFileDialogs();
+size_t PendingFileDialogAnswers();
 
 }  // namespace testing
 }  // namespace forms

@@ -15,6 +15,7 @@
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Testing.h"
 
 namespace ft = forms::testing;
 
@@ -384,4 +385,13 @@ TEST(FormsMsgBox, TheShownBoxHasTheButtonsDefaultAndEscapeOfItsStyle) {
     EXPECT_EQ(box->text(), QStringLiteral("a\nb"));
     EXPECT_EQ(box->windowTitle(), QStringLiteral("KORVEL"));
   }
+}
+
+TEST(ScriptSession, ReportsWhatWasScriptedButNeverShown) {
+  ft::ScriptSession s;
+  EXPECT_EQ(s.Unused(), QString());
+  ft::ScriptMsgBox({forms::vbOK, forms::vbOK});
+  ft::OnNextModal([](QWidget*) {});
+  forms::MsgBox(QStringLiteral("一つだけ"));
+  EXPECT_EQ(s.Unused(), QStringLiteral("1 message box answers, 1 modal window hooks"));
 }

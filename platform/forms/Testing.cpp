@@ -1,0 +1,26 @@
+#include "platform/forms/Testing.h"
+
+namespace forms::testing {
+
+namespace {
+void ResetAll() {
+  ResetMsgBox();
+  ResetModal();
+  ResetFileDialog();
+}
+}  // namespace
+
+ScriptSession::ScriptSession() { ResetAll(); }
+ScriptSession::~ScriptSession() { ResetAll(); }
+
+QString ScriptSession::Unused() const {
+  QStringList parts;
+  if (PendingMsgBoxAnswers() > 0)
+    parts << QStringLiteral("%1 message box answers").arg(PendingMsgBoxAnswers());
+  if (PendingModalHooks() > 0) parts << QStringLiteral("%1 modal window hooks").arg(PendingModalHooks());
+  if (PendingFileDialogAnswers() > 0)
+    parts << QStringLiteral("%1 file dialog answers").arg(PendingFileDialogAnswers());
+  return parts.join(QStringLiteral(", "));
+}
+
+}  // namespace forms::testing
