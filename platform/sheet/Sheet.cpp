@@ -14,7 +14,7 @@ bool CellStyle::operator==(const CellStyle& o) const {
   const bool sameList = (list == o.list) || (list && o.list && *list == *o.list) ||
                         (!list && o.list && o.list->empty()) || (list && !o.list && list->empty());
   return type == o.type && hAlign == o.hAlign && vAlign == o.vAlign && lock == o.lock &&
-         backColor == o.backColor && foreColor == o.foreColor && fontBold == o.fontBold &&
+         backColor == o.backColor && foreColor == o.foreColor && fontBold == o.fontBold && fontSize == o.fontSize &&
          decimals == o.decimals && separator == o.separator && min == o.min && max == o.max &&
          maxEditLen == o.maxEditLen && multiLine == o.multiLine && wordWrap == o.wordWrap &&
          buttonText == o.buttonText && checkCenter == o.checkCenter && checkText == o.checkText && sameList &&
@@ -467,6 +467,19 @@ int32_t Sheet::ForeColor() const {
   return c == -1 ? look_.foreColor : c;
 }
 void Sheet::SetFontBold(bool b) { ApplyStyle([b](CellStyle& s) { s.fontBold = b; }); }
+double Sheet::FontSize() const {
+  const double s = CurStyle().fontSize;
+  return s > 0 ? s : look_.fontSize;
+}
+void Sheet::SetFontSize(double points) {
+  points = std::clamp(points, 1.0, 200.0);
+  if (col_ == -1 && row_ == -1) {
+    look_.fontSize = points;
+    ApplyStyle([](CellStyle& s) { s.fontSize = 0; });
+    return;
+  }
+  ApplyStyle([points](CellStyle& s) { s.fontSize = points; });
+}
 void Sheet::SetTypeHAlign(int16_t a) { ApplyStyle([a](CellStyle& s) { s.hAlign = a; }); }
 void Sheet::SetTypeVAlign(int16_t a) { ApplyStyle([a](CellStyle& s) { s.vAlign = a; }); }
 void Sheet::SetTypeFloatDecimalPlaces(int16_t n) {

@@ -9,6 +9,9 @@
 // the first, second and third header row (or header column); -1 in Col or
 // Row addresses every data column or row.
 //
+// A new sheet has 10 columns and 10 rows (windows size their grids), one
+// header row and one header column, protection on and no cell locked.
+//
 // Setting a cell's content from code raises Change as typing does, but only
 // when the stored content really changes and never again for a cell whose
 // Change handler is still running (a handler that writes its own cell back
@@ -90,6 +93,7 @@ struct CellStyle {
   int32_t backColor = -1;  // -1: the sheet's colour
   int32_t foreColor = -1;
   bool fontBold = false;
+  double fontSize = 0;  // points; 0: the sheet's size
   // number cells (float, integer, currency, number)
   int16_t decimals = 2;
   bool separator = false;
@@ -216,6 +220,9 @@ class Sheet {
   void SetForeColor(int32_t color);
   bool FontBold() const { return CurStyle().fontBold; }
   void SetFontBold(bool b);
+  double FontSize() const;
+  // -1/-1 also sets the sheet's size
+  void SetFontSize(double points);
   int16_t TypeHAlign() const { return CurStyle().hAlign; }
   int16_t TypeVAlign() const { return CurStyle().vAlign; }
   void SetTypeHAlign(int16_t a);

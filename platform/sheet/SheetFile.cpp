@@ -78,6 +78,7 @@ std::string StyleFields(const CellStyle& s, const CellStyle& base) {
   if (s.backColor != base.backColor) add("bc", std::to_string(s.backColor));
   if (s.foreColor != base.foreColor) add("fc", std::to_string(s.foreColor));
   if (s.fontBold != base.fontBold) add("bold", s.fontBold ? "1" : "0");
+  if (s.fontSize != base.fontSize) add("fs", Num(s.fontSize));
   if (s.decimals != base.decimals) add("dec", std::to_string(s.decimals));
   if (s.separator != base.separator) add("sep", s.separator ? "1" : "0");
   if (s.min != base.min) add("min", Num(s.min));
@@ -255,6 +256,8 @@ void ReadStyleField(const LineReader& lr, std::string_view key, std::string_view
     s.foreColor = lr.Int(val, kColorMin, kColorMax, "fc");
   } else if (key == "bold") {
     s.fontBold = lr.Bool(val, "bold");
+  } else if (key == "fs") {
+    s.fontSize = lr.Dbl(val, 0, 200, "fs");
   } else if (key == "dec") {
     s.decimals = static_cast<int16_t>(lr.Int(val, 0, 14, "dec"));
   } else if (key == "sep") {

@@ -15,7 +15,8 @@
 //   end                                      last line: the file is complete
 //
 // Columns and rows are the grid's own numbers (0 and -1000.. for headers).
-// Cell keys: t type, ha/va alignment, lock, bc/fc colours, bold, dec, sep,
+// Cell keys: t type, ha/va alignment, lock, bc/fc colours, bold, fs font
+// size, dec, sep,
 // min, max, len, ml, ww, btn, cc, ct, list (items joined by TAB), ced, f
 // formula, bd/bdc/bds border mask, colour and style, v value. A cell line lists the keys that differ from its
 // column's style. In values a backslash escapes: \\ \t \n \r.

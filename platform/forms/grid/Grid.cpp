@@ -115,7 +115,12 @@ Grid::~Grid() = default;
 
 // ---------------------------------------------------------------- metrics
 
-QFont Grid::CellFont(bool bold) const {
+QFont Grid::CellFont(bool bold, double points) const {
+  if (points > 0 && points != GetLook().fontSize) {
+    QFont f = CellFont(bold);
+    f.setPointSizeF(points);
+    return f;
+  }
   // painting asks for the font of every cell: keep the two last made
   const double size = GetLook().fontSize > 0 ? GetLook().fontSize : 9.0;
   if (fontName_ != GetLook().fontName || fontSize_ != size) {
@@ -477,7 +482,7 @@ void Grid::PaintCell(QPainter& p, int32_t col, int32_t row, const QRect& r, bool
   flags |= ha == sheet::TypeHAlignRight ? Qt::AlignRight : (ha == sheet::TypeHAlignCenter ? Qt::AlignHCenter : Qt::AlignLeft);
   const int16_t va = header ? static_cast<int16_t>(sheet::TypeVAlignCenter) : st.vAlign;
   flags |= va == sheet::TypeVAlignTop ? Qt::AlignTop : (va == sheet::TypeVAlignBottom ? Qt::AlignBottom : Qt::AlignVCenter);
-  p.setFont(CellFont(st.fontBold));
+  p.setFont(CellFont(st.fontBold, st.fontSize));
   p.setPen(isEnabled() ? fore : QColor(128, 128, 128));
 
   if (header) {
@@ -672,7 +677,7 @@ bool Grid::BeginEdit(const QString& typed) {
   if (!editing_) return false;  // a handler ended it
   QString start = current;
   if (!typed.isEmpty()) start = EditModeReplace() ? typed : current + typed;
-  editor_->setFont(CellFont(st.fontBold));
+  editor_->setFont(CellFont(st.fontBold, st.fontSize));
   editor_->setAlignment(IsNumberType(st.type) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
   editor_->setText(start);
   if (editor_->validator() && !editor_->hasAcceptableInput()) {
@@ -742,7 +747,7 @@ void Grid::OpenCombo(int32_t col, int32_t row) {
   SetRow(row);
   combo_->setCurrentIndex(TypeComboBoxCurSel());
   combo_->blockSignals(false);
-  combo_->setFont(CellFont(cell->style.fontBold));
+  combo_->setFont(CellFont(cell->style.fontBold, cell->style.fontSize));
   const QRect r = CellRect(col, row);
   combo_->setGeometry(r);
   editCol_ = col;

@@ -77,7 +77,8 @@ class Grid : public QAbstractScrollArea, public sheet::Sheet {
   bool CellAtPoint(const QPoint& p, int32_t* col, int32_t* row) const;
   int ColPixels(int32_t col) const;
   int RowPixels(int32_t row) const;
-  QFont CellFont(bool bold = false) const;
+  // points 0: the sheet's size
+  QFont CellFont(bool bold = false, double points = 0) const;
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;

@@ -104,6 +104,7 @@ Grid* BuildGridGallery(QWidget* parent) {
   g->SetCol(4);
   g->SetRow(3);
   g->SetBackColor(sheet::RGB(255, 255, 192));
+  g->SetCellBorder(3, 1, 5, 4, sheet::kBorderOutline, sheet::RGB(0, 0, 128), 1);
   g->SetRowHiddenAt(8, true);
   g->SetActiveCell(3, 1);
   g->SetVisibleRows(7);

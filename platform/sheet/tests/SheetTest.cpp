@@ -366,6 +366,8 @@ Sheet SampleSheet() {
   s.SetCellType(sheet::CellTypeStaticText);
   s.SetTypeTextWordWrap(true);
   s.SetTypeHAlign(sheet::TypeHAlignCenter);
+  s.SetFontSize(11);
+  s.SetFontBold(true);
   s.SetFormula("A#*2");
   s.SetText(1, 4, "2");
   s.MutableLook().lockBackColor = 0xDDFFFF;
@@ -403,6 +405,8 @@ TEST(SheetFile, RoundTripKeepsValuesTypesLocksSpansAndHeaders) {
   EXPECT_EQ(b.GetText(5, 2), "tab\there\\back\r\nline");
   EXPECT_EQ(b.GetText(5, 4), "4");
   EXPECT_TRUE(b.CellAt(5, 4)->style.wordWrap);
+  EXPECT_EQ(b.CellAt(5, 4)->style.fontSize, 11);
+  EXPECT_TRUE(b.CellAt(5, 4)->style.fontBold);
   EXPECT_EQ(b.GetLook().lockBackColor, 0xDDFFFF);
   EXPECT_EQ(b.SortKey(1), 2);
   EXPECT_EQ(b.SortKeyOrder(1), sheet::SortKeyOrderDescending);
