@@ -1,0 +1,204 @@
+// The hand-over file both ways: written by the anchor component's hand-over,
+// read by the main program.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "MainEXE/shell/handover/AncMRes.h"
+#include "anchor/calc/engine/CalcCatalogue.h"
+#include "anchor/calc/engine/MorlakState.h"
+#include "anchor/calc/engine/basCal.h"
+#include "anchor/calc/engine/cdlgOppCalCore.h"
+#include "anchor/calc/engine/clsAnchor.h"
+#include "common/msgbox/MsgBox.h"
+#include "common/testsupport/TestProgramFolder.h"
+
+namespace fs = std::filesystem;
+using namespace basCal;
+
+namespace {
+
+typTMSTREC Method(int16_t code, int16_t me, const std::string& name) {
+  typTMSTREC m;
+  m.MT_CODE = code;
+  m.MT_MECODE = me;
+  m.MT_MENAME = name;
+  m.MT_STANUM = 1;
+  return m;
+}
+
+typTENDONREC Tendon(int16_t num, const std::string& name, int32_t loadN) {
+  typTENDONREC t;
+  t.Key = {1, 1, 0, num};
+  t.strTdFlg = "1";
+  t.strTdName = name;
+  t.sngTdSyutyou = 40;
+  t.lngTdTenLd = {loadN / 10, loadN};
+  t.lngTdSurLd = {loadN / 10, loadN};
+  t.intTdSaku[0] = 90;
+  return t;
+}
+
+}  // namespace
+
+class AncMResTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    morlak::DataInit();
+    basCal::DataInit();
+    mdlMain::HandOverDataInit();
+    clsAnchor::UseCatalogue(std::make_unique<MemoryCatalogue>(
+        std::vector<typTMSTREC>{Method(1, 0, "PC鋼より線"), Method(1, 1, "標準型A")},
+        std::vector<typTENDONREC>{Tendon(0, "E5-1", 200000), Tendon(1, "E5-2", 400000)}));
+    auto& s = morlak::g;
+    s.tables.sngKeisu[0][0] = {0.65f, 0.60f, 0.75f};
+    s.tables.sngKeisu[0][1] = {0.80f, 0.75f, 0.90f};
+    s.tables.limit.pusrM2.sngLow = 3;
+    s.tables.limit.pusrM2.sngUpp = 10;
+    s.pintUnit = 1;
+    s.MainEXEPath = pf_.Path().string() + "/";
+    auto& a = s.usrAnc;
+    a.bytTensType = 1;
+    a.usrCond[0].sngDSafetyFac = 2.5f;
+    a.usrCond[1].sngResFri = 0.5f;
+    a.usrCond[0].sngRndUnit = 0.5f;
+    a.sngGIncLow = 30;
+    a.sngGIncUpp = 35;
+    a.sngGIncInt = 5;
+    a.IsFixTd = 0;
+    a.bytExtType = 0;
+    a.sngGRest = {0, 100};
+    a.sngGrade = 20;
+    a.sngAngFri = 0.5f;
+    a.bytCalType = 1;
+    a.bytEffPul = 1;
+    a.bytEffClamp = 1;
+    a.sngGHInterval = 2.5f;
+    a.intGPlateNum = 3;
+    a.intTendonNum = 1;
+    a.usrTENDON[0].intCode = 1;
+    a.usrTENDON[0].intMeCode = 1;
+    a.usrTENDON[0].sngStrsAdh = {0, 1.0f};
+    // 30 degrees: Po 97.5, Td = 97.5 x 2.5 / 3 = 81.25 -> 81.3 (E5-1, Ta 120);
+    // 35 degrees: Po 101.8, Td = 84.83 -> 84.9.
+    ASSERT_EQ(clsAnchor::ResultCore().subCalc(), 2);
+  }
+  void TearDown() override { clsAnchor::UseCatalogue(nullptr); }
+
+  testsupport::TestProgramFolder pf_;  // sets the program folder of both sides
+  clsAnchor anchor_;
+};
+
+TEST_F(AncMResTest, SlopeHandOverWrittenAndReadBack) {
+  morlak::g.PosCheckNo = 2;
+  morlak::g.usrAnc.IsTate = 0;
+  ASSERT_TRUE(anchor_.HandOver());
+  EXPECT_EQ(anchor_.OppCalClose_Flag(), 1);
+  EXPECT_EQ(anchor_.AncPlateType(), 0);  // calculation type 0
+  const fs::path file = pf_.Path() / "~AncMRes.tmp";
+  // Fourteen lines by hand: rows, spacing, no vertical spacing, 0, angle, Td,
+  // four zeros, TD_CODE, TD_MECODE, TD_STCODE, TD_NUM + 1.
+  EXPECT_EQ(testsupport::ReadAll(file),
+            "3\r\n2.5\r\n#FALSE#\r\n0\r\n35\r\n84.9\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n0\r\n1\r\n");
+  typHan2Inf han{};
+  han.DodomeSelectAncIndex.IndexKouzai = 77;
+  int16_t kind = 1;
+  ASSERT_EQ(mdlMain::ReadAncMRes(kind, han), 0);
+  const auto& v = mdlMain::gHandOver.values;
+  EXPECT_EQ(v.Dansuu, 3);
+  EXPECT_FLOAT_EQ(v.Kankaku, 2.5f);
+  EXPECT_FALSE(v.IsTate);
+  EXPECT_FLOAT_EQ(v.Keikaku, 35.0f);
+  EXPECT_FLOAT_EQ(v.Td, 84.9f);
+  EXPECT_EQ(han.SelectAncIndex.IndexKouzai, 1);
+  EXPECT_EQ(han.SelectAncIndex.IndexKouhou, 1);
+  EXPECT_EQ(han.SelectAncIndex.IndexKikaku, 0);
+  EXPECT_EQ(han.SelectAncIndex.IndexYobina, 1);
+  EXPECT_EQ(han.SelectAncIndex.IndexPlate, -1);
+  EXPECT_EQ(han.AutoCalcAncIndex, han.SelectAncIndex);
+  EXPECT_EQ(han.DodomeSelectAncIndex.IndexKouzai, 77);  // kind 1 leaves the wall's
+  EXPECT_FALSE(fs::exists(file));                        // read and deleted
+  EXPECT_EQ(mdlMain::ReadAncMRes(kind, han), 1);
+}
+
+TEST_F(AncMResTest, VerticalSpacingAndKeyOrderPickTheDisplayedRow) {
+  morlak::g.usrAnc.IsTate = -1;
+  morlak::g.usrAnc.tatekankaku = 3.25;
+  clsAnchor::ResultCore().SortDialogOk(1);
+  morlak::g.PosCheckNo = 1;
+  ASSERT_TRUE(anchor_.HandOver());
+  const std::string text = testsupport::ReadAll(pf_.Path() / "~AncMRes.tmp");
+  EXPECT_EQ(text.substr(0, 20), "3\r\n2.5\r\n#TRUE#\r\n3.25");
+  typHan2Inf han{};
+  int16_t kind = 1;
+  ASSERT_EQ(mdlMain::ReadAncMRes(kind, han), 0);
+  EXPECT_TRUE(mdlMain::gHandOver.values.IsTate);
+  EXPECT_FLOAT_EQ(mdlMain::gHandOver.values.TateKankaku, 3.25f);
+  EXPECT_FLOAT_EQ(mdlMain::gHandOver.values.Td, 81.3f);
+}
+
+TEST_F(AncMResTest, RetainingWallHandOverAndItsReader) {
+  auto& a = morlak::g.usrAnc;
+  a.bytExtType = 1;
+  a.usrHor[0].bytHorUnit = 1;  // force per anchor: the spacing line carries 1
+  a.sngHInterval = 2.0f;
+  morlak::g.PosCheckNo = 1;
+  std::array<std::string, 6> frame;
+  ASSERT_TRUE(cdlgOppCalCore::Confirm(&frame));
+  EXPECT_EQ(frame[0], "PC鋼より線");
+  EXPECT_EQ(frame[1], "E5-1");
+  EXPECT_EQ(frame[2], "30");
+  EXPECT_EQ(frame[3], "90");
+  EXPECT_EQ(frame[4], "81.3");
+  auto c = cdlgOppCalCore::ShowConditions();
+  EXPECT_EQ(c.caption, "腹起こし工計算へ代入");
+  EXPECT_FALSE(c.rowsLineVisible);
+  EXPECT_FALSE(c.spacingLineVisible);
+  EXPECT_EQ(c.lblData[0], "  81.3");
+  EXPECT_EQ(c.unit0, "(kN/本)");
+  EXPECT_EQ(testsupport::ReadAll(pf_.Path() / "~AncMRes.tmp").substr(0, 12), "1\r\n1\r\n0\r\n0\r\n");
+  typHan2Inf han{};
+  int16_t kind = 2;
+  ASSERT_EQ(mdlMain::ReadAncMRes(kind, han), 0);
+  EXPECT_EQ(han.DodomeSelectAncIndex.IndexYobina, 1);
+  EXPECT_EQ(han.DodomeDefaultAncIndex, han.DodomeSelectAncIndex);
+  EXPECT_EQ(han.SelectAncIndex.IndexYobina, 0);
+  a.usrHor[0].bytHorUnit = 0;
+  ASSERT_TRUE(cdlgOppCalCore::Confirm());
+  EXPECT_EQ(testsupport::ReadAll(pf_.Path() / "~AncMRes.tmp").substr(0, 8), "1\r\n2\r\n0\r");
+}
+
+TEST_F(AncMResTest, AFileThatCannotBeWrittenIsNotAConfirmedHandOver) {
+  morlak::g.MainEXEPath = (pf_.Path() / "missing" / "folder").string() + "/";
+  morlak::g.PosCheckNo = 1;
+  msgbox::Recorder rec;
+  EXPECT_FALSE(anchor_.HandOver());
+  EXPECT_EQ(anchor_.OppCalClose_Flag(), 0);
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_EQ(rec.Boxes()[0].title, "環境エラー");
+}
+
+TEST_F(AncMResTest, ReaderKeepsValuesOfDamagedLines) {
+  mdlMain::gHandOver.values.Kankaku = 9.5f;
+  mdlMain::gHandOver.values.Td = 7;
+  const fs::path file = pf_.Path() / "~AncMRes.tmp";
+  testsupport::WriteAll(file, "2\r\nabc\r\n#TRUE#\r\n1.5\r\n40\r\n99999999\r\n");  // short, two bad
+  typHan2Inf han{};
+  han.SelectAncIndex.IndexKouzai = 5;
+  int16_t kind = 1;
+  ASSERT_EQ(mdlMain::ReadAncMRes(kind, han), 0);
+  const auto& v = mdlMain::gHandOver.values;
+  EXPECT_EQ(v.Dansuu, 2);
+  EXPECT_FLOAT_EQ(v.Kankaku, 9.5f);
+  EXPECT_TRUE(v.IsTate);
+  EXPECT_FLOAT_EQ(v.TateKankaku, 1.5f);
+  EXPECT_FLOAT_EQ(v.Keikaku, 40);
+  EXPECT_FLOAT_EQ(v.Td, 99999999.0f);
+  EXPECT_EQ(han.SelectAncIndex.IndexKouzai, 5);  // line 11 missing
+  EXPECT_EQ(han.SelectAncIndex.IndexPlate, -1);
+  EXPECT_FALSE(fs::exists(file));
+  // Garbage bytes and an overlong file neither crash nor loop.
+  testsupport::WriteAll(file, std::string(100000, '\xff'));
+  EXPECT_EQ(mdlMain::ReadAncMRes(kind, han), 0);
+  EXPECT_EQ(v.Dansuu, 2);
+}
