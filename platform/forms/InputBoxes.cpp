@@ -1,5 +1,6 @@
 #include "platform/forms/InputBoxes.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
@@ -106,7 +107,10 @@ void InputBoxBase::changeEvent(QEvent* e) {
 
 void InputBoxBase::keyPressEvent(QKeyEvent* e) {
   KeyArgs args{VbKeyCode(*e), VbShift(*e)};
+  // A handler may close the window and with it this box.
+  QPointer<InputBoxBase> self(this);
   if (args.KeyCode != 0) emit KeyDown(args);
+  if (!self) return;
   if (args.KeyCode == 0 && VbKeyCode(*e) != 0) {
     e->accept();
     return;
@@ -155,8 +159,12 @@ void InputBoxBase::focusOutEvent(QFocusEvent* e) {
   if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) return;
   const bool leaves = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
                       r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason;
+  QPointer<InputBoxBase> self(this);
   CommitEdit();
-  if (leaves && !RunValidate()) {
+  if (!self) return;
+  const bool accepted = !leaves || RunValidate();
+  if (!self) return;
+  if (!accepted) {
     g_refusedValidation = true;
     refocusing_ = true;
     // The original keeps the focus in a box whose input was refused.
@@ -170,8 +178,9 @@ bool InputBoxBase::RunValidate() {
   if (inValidate_) return true;
   inValidate_ = true;
   bool cancel = false;
+  QPointer<InputBoxBase> self(this);
   emit Validate(cancel);
-  inValidate_ = false;
+  if (self) inValidate_ = false;
   return !cancel;
 }
 
