@@ -1,0 +1,206 @@
+// The whole-case check, the value helpers, the unit conversion and the
+// facade members without windows.
+#include <gtest/gtest.h>
+
+#include "anchor/calc/AncDefaults.h"
+#include "anchor/calc/engine/basAnchorCheck.h"
+#include "anchor/calc/engine/clsAnchor.h"
+#include "anchor/calc/engine/tests/EngineFixture.h"
+#include "common/msgbox/MsgBox.h"
+
+using enginetest::EngineTest;
+
+namespace {
+
+// A slope case that passes every step.
+typANCINF GoodCase() {
+  typANCINF a;
+  AncRecordRules::DataInit_DefaultData(a);
+  a.sngGRest = {10.0f, 100.0f};
+  a.sngPSafetyFac = 1.2f;
+  a.sngAngFri = 0.5f;
+  a.intTendonNum = 1;
+  a.usrTENDON[0].intCode = 1;
+  a.usrTENDON[0].intMeCode = 1;
+  a.usrTENDON[0].sngStrsAdh = {8.0f, 0.8f};
+  a.usrCond[0].sngResFri = 5.0f;
+  a.usrCond[1].sngResFri = 0.5f;
+  a.usrCond[0].sngDSafetyFac = 2.5f;
+  return a;
+}
+
+struct Checked {
+  int16_t result;
+  std::vector<msgbox::Recorder::Shown> boxes;
+};
+
+Checked Check(const typANCINF& a) {
+  msgbox::Recorder rec;
+  int16_t r = basAnchor::ChkAncData(a);
+  return {r, rec.Boxes()};
+}
+
+}  // namespace
+
+class CheckTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    basAnchor::DataInit();
+    morlak::g.tables.limit.pusrM0.usrVal[1] = {5.0f, 45.0f};
+  }
+};
+
+TEST_F(CheckTest, AGoodCasePassesAndTheFirstFailureIsShownAlone) {
+  EXPECT_EQ(Check(GoodCase()).result, 0);
+  typANCINF d;
+  AncRecordRules::DataInit_DefaultData(d);  // Pr 0, no tendons
+  auto c = Check(d);
+  EXPECT_EQ(c.result, 1);
+  ASSERT_EQ(c.boxes.size(), 1u);
+  EXPECT_EQ(c.boxes[0].title, "入力条件エラー");
+  EXPECT_EQ(c.boxes[0].prompt, "Pr (抵抗加算)に範囲外の数値が入力されました。\r入力範囲：0.01 ～ 9999.99");
+  auto a = GoodCase();
+  a.intPrCalcType = 1;
+  a.dblPrMinus = 0.005;
+  EXPECT_NE(Check(a).boxes[0].prompt.find("Pr (滑動減算)"), std::string::npos);
+}
+
+TEST_F(CheckTest, PrOfTheUnitInUseIsChecked) {
+  auto a = GoodCase();
+  a.sngGRest = {0.0f, 100.0f};  // gravity slot empty
+  morlak::g.pintUnit = 0;
+  a.usrTENDON[0].sngStrsAdh = {8.0f, 0.8f};
+  EXPECT_EQ(Check(a).result, 1);
+  morlak::g.pintUnit = 1;
+  EXPECT_EQ(Check(a).result, 0);
+}
+
+TEST_F(CheckTest, PlannedSafetyFactorIsRequiredWhereAFormulaDividesByIt) {
+  auto a = GoodCase();
+  a.sngPSafetyFac = 0;
+  EXPECT_EQ(Check(a).result, 0);  // Fellenius, resistance addition, bytCalType 1: not used
+  a.intAnteiCalctype = 1;         // Bishop: m_alpha = cos(theta)(1 + tan tan / PFs)
+  auto c = Check(a);
+  EXPECT_EQ(c.result, 1);
+  EXPECT_NE(c.boxes[0].prompt.find("計画安全率"), std::string::npos);
+  a.intAnteiCalctype = 2;
+  EXPECT_EQ(Check(a).result, 1);
+}
+
+TEST_F(CheckTest, RetainingWallInclinationAndSpacing) {
+  auto a = GoodCase();
+  a.bytExtType = 1;
+  a.usrHor[1].sngHori = 100;
+  a.usrHor[0].bytHorUnit = 1;  // per anchor: no spacing needed
+  a.sngHInterval = 0;
+  a.sngIncLow = 10;
+  a.sngIncUpp = 30;
+  a.sngIncInt = 5;
+  EXPECT_EQ(Check(a).result, 0);
+  a.sngIncUpp = 50;
+  auto c = Check(a);
+  EXPECT_EQ(c.boxes[0].prompt,
+            "アンカー傾角の終了角が制限範囲を超えています。 \r入力範囲：  5.0°～ 45.0° \r\r"
+            "※アンカー傾角の制限はメニュー[アンカー情報]-[アンカー制限]-[アンカー傾角の制限]で変更できます。");
+  a.sngIncLow = 30;
+  a.sngIncUpp = 20;
+  EXPECT_EQ(Check(a).boxes[0].prompt, "傾角の指定に誤りがあります。\r開始角度≦終了角度の値を指定してください。");
+}
+
+TEST_F(CheckTest, TendonBondAndDetailSettings) {
+  auto a = GoodCase();
+  a.usrTENDON[0].intMeCode = 6;  // KTB has no bond stress
+  a.usrTENDON[0].sngStrsAdh = {0, 0};
+  EXPECT_EQ(Check(a).result, 0);
+  a.usrTENDON[0].intMeCode = 16;  // SSL-P without qu
+  a.usrTENDON[0].sngStrsAdh = {8.0f, 0.8f};
+  a.usrTENDONDetail[0].sngPoason = 0.3f;
+  a.usrTENDONDetail[0].sngFai = 30;
+  a.usrCond[1].sngResFri = 0;  // a later wrong value is not reported in the same run
+  auto c = Check(a);
+  EXPECT_EQ(c.result, 2);
+  ASSERT_EQ(c.boxes.size(), 1u);
+  EXPECT_EQ(c.boxes[0].prompt, "詳細設定内の入力条件が不十分です。\r再度条件を確認してください。");
+  TypDetailItemInf d;
+  d.IntGenbaHikinuki = 1;
+  d.sngqu = d.sngPoason = d.sngFai = 1;
+  EXPECT_FALSE(basAnchor::IsDetailSet(1, 15, d));
+  d.IntGenbaHikinuki = 0;
+  EXPECT_TRUE(basAnchor::IsDetailSet(1, 15, d));
+  EXPECT_TRUE(basAnchor::IsDetailSet(1, 19, TypDetailItemInf{}));
+}
+
+TEST_F(CheckTest, SingleValueCheckAndAlignment) {
+  msgbox::Recorder rec;
+  EXPECT_EQ(basAnchor::CheckInputValue("x", std::string("  "), 0.1f, 99.9f, 1, "0.0"), 0);
+  EXPECT_EQ(basAnchor::CheckInputValue("x", std::string("abc"), 0.1f, 99.9f, 0, "0.0"), 1);
+  EXPECT_EQ(basAnchor::g.strChkMsg, "xに数値以外の文字が入力されました。\r数値を入力してください。");
+  EXPECT_EQ(basAnchor::CheckInputValue("x", std::string("1e2"), 0.1f, 99.9f, 1, "0.0"), 2);
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_EQ(rec.Boxes()[0].title, "入力エラー");
+  EXPECT_EQ(basAnchor::FormatDecimalAlign(3.5, "0.00", 4, 3), "   3.50 ");
+  EXPECT_EQ(basAnchor::FormatDecimalAlign(12, "0", 4, 2), "  12   ");
+  auto a = GoodCase();
+  a.bytAssType = 1;
+  EXPECT_TRUE(basAnchor::CheckSelectKentiku(a));
+  a.usrTENDON[0].intMeCode = 17;
+  EXPECT_FALSE(basAnchor::CheckSelectKentiku(a));
+  a.bytAssType = 0;
+  EXPECT_TRUE(basAnchor::CheckSelectKentiku(a));
+}
+
+TEST_F(CheckTest, UnitConversion) {
+  EXPECT_FLOAT_EQ(basAnchor::ConvertStressUnit(0, 0.98f, 9.80665f), 10.0f);
+  EXPECT_FLOAT_EQ(basAnchor::ConvertStressUnit(1, 10, 9.80665f), 0.98f);
+  EXPECT_EQ(basAnchor::ConvertStressUnit(2, 10, 9.80665f), 0);
+  auto a = GoodCase();
+  a.sngGRest = {10.0f, 0};
+  a.usrCond[1].sngResFri = 0;
+  basAnchor::ConvertUnits(1, 9.80665f, 1, a);
+  EXPECT_FLOAT_EQ(a.sngGRest[1], 98.1f);  // 10 tf/m
+  EXPECT_FLOAT_EQ(a.usrCond[1].sngResFri, 0.49f);  // 5 kgf/cm2
+  EXPECT_FLOAT_EQ(a.usrTENDON[0].sngStrsAdh[1], 0.8f);  // filled already: mode 1 keeps it
+  basAnchor::ConvertUnits(1, 9.80665f, 0, a);
+  EXPECT_FLOAT_EQ(a.usrTENDON[0].sngStrsAdh[1], 0.78f);  // 8 x 9.80665 / 100
+  a.bytAssType = 1;
+  a.usrCond[0].sngStrsFri = 5;
+  basAnchor::ConvertUnits(1, 9.80665f, 0, a);
+  EXPECT_FLOAT_EQ(a.usrCond[1].sngStrsFri, 0.49f);
+  EXPECT_FLOAT_EQ(a.usrCond[1].sngResFri, 0.49f);  // untouched under AIJ
+}
+
+TEST_F(CheckTest, HiddenCalculationOfAFailingCaseCalculatesNothing) {
+  clsAnchor anchor;
+  auto a = GoodCase();
+  a.sngGRest = {0, 0};
+  a.dblnalpha = 0;
+  morlak::g.Closed1 = 0;
+  int16_t n = 0, t = 0;
+  msgbox::Recorder rec;
+  anchor.ExecCalcA(a, n, t);
+  EXPECT_EQ(anchor.Closed1(), 0);
+  EXPECT_EQ(anchor.ResultCount(), 0);
+  EXPECT_FALSE(morlak::g.pblnAutoCalc);
+  EXPECT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_FLOAT_EQ(anchor.AncLimitGet().pusrKUSABI.sngLow, 1.0f);
+  EXPECT_FLOAT_EQ(anchor.AncLimitGet().pusrKUSABI.sngUpp, 3.0f);
+}
+
+TEST_F(CheckTest, KeptFreeLengthsSurviveARecalculationByPosition) {
+  DataKeeperForMorlakDll keeper;
+  basCal::g.usrCalRow.resize(3);
+  basCal::g.usrCalRow[0].sngLf = 5.5f;
+  basCal::g.usrCalRow[2].sngLf = 6.0f;
+  keeper.KeepFreeLength();
+  basCal::g.usrCalRow.assign(4, basCal::typCALREC{});
+  basCal::g.usrCalRow[3].sngLf = 7;
+  keeper.RestoreFreeLength();  // a fourth row has nothing kept: it keeps its own
+  EXPECT_FLOAT_EQ(basCal::g.usrCalRow[0].sngLf, 5.5f);
+  EXPECT_FLOAT_EQ(basCal::g.usrCalRow[2].sngLf, 6.0f);
+  EXPECT_FLOAT_EQ(basCal::g.usrCalRow[3].sngLf, 7.0f);
+  keeper.ClearFreeLength();
+  basCal::g.usrCalRow[0].sngLf = 1;
+  keeper.RestoreFreeLength();
+  EXPECT_FLOAT_EQ(basCal::g.usrCalRow[0].sngLf, 1.0f);
+}
