@@ -76,6 +76,17 @@ std::string CommandLineFilePath(std::string_view commandLine) {
   return std::string(commandLine);
 }
 
+bool OpenCommandLineFile(std::string_view commandLine, StartupState& state,
+                         const std::function<bool(const std::string& path)>& load,
+                         const std::function<void()>& handHanData) {
+  if (commandLine.empty()) return false;
+  std::string path = CommandLineFilePath(commandLine);
+  bool ok = !path.empty() && load && load(path);
+  if (ok) state.CurrentFilePath = path;
+  if (handHanData) handHanData();
+  return ok;
+}
+
 void SetFontFlags(StartupState& s, const std::vector<std::string>& printerFonts) {
   for (const auto& name : printerFonts) {
     if (name == "MT Extra") s.HasMTExtraFont = 1;

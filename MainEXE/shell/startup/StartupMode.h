@@ -44,6 +44,14 @@ std::string CommandLineFromArgs(const std::vector<std::string>& args);
 // nothing to open.
 std::string CommandLineFilePath(std::string_view commandLine);
 
+// Opens the project named on the command line (normal mode): load reads
+// the file and gives true on success, when the path without quotes becomes
+// CurrentFilePath of state; handHanData then runs whatever the load gave.
+// An empty command line does nothing. True when the load succeeded.
+bool OpenCommandLineFile(std::string_view commandLine, StartupState& state,
+                         const std::function<bool(const std::string& path)>& load,
+                         const std::function<void()>& handHanData);
+
 // Printer font check of start-up.
 void SetFontFlags(StartupState& s, const std::vector<std::string>& printerFonts);
 

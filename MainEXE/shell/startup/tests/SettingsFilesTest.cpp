@@ -1,4 +1,6 @@
 #include "MainEXE/shell/startup/SettingsFiles.h"
+#include "MainEXE/shell/startup/StartupSettings.h"
+#include "MainEXE/shell/startup/StartupMode.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +144,29 @@ TEST_F(SettingsTest, SystemFileRoundTripAndDamagedValue) {
   EXPECT_EQ(Settings().FormHeight, 7000);
   EXPECT_EQ(Settings().FormWidth, 9000);  // rounded half to even
   EXPECT_EQ(Settings().FormKekkaHeight, 6500);
+}
+
+TEST_F(SettingsTest, StartupReadsEverySettingOutsideDdeMode) {
+  std::string calls;
+  SetPageNoReceivers({[&](bool f) { calls += f ? " anchor:True" : " anchor:False"; },
+                      [&](bool f) { calls += f ? " reaction:True" : " reaction:False"; }});
+  typVersionInfo v;
+  EXPECT_FALSE(mdlMain::ReadStartupSettings(mdlMain::kRunDde, v, [&] { calls += " ini"; }));
+  EXPECT_EQ(calls, "");
+  EXPECT_TRUE(v.strSystemVersion.empty());
+  EXPECT_FALSE(fs::exists(prog_.Path() / "PrintSet.ini"));
+  EXPECT_FALSE(fs::exists(prog_.Path() / "KorvelColor.ini"));
+
+  EXPECT_TRUE(mdlMain::ReadStartupSettings(mdlMain::kRunZemra5, v, [&] {
+    calls += " ini";
+    // The autosave settings come first: nothing else is read yet.
+    EXPECT_EQ(Settings().DoshitsuColor[0], 0);
+  }));
+  EXPECT_EQ(calls, " ini anchor:True reaction:True");
+  EXPECT_EQ(Settings().DoshitsuColor[0], 16777215);
+  EXPECT_EQ(Settings().FormWidth, 12630);
+  EXPECT_FALSE(v.strSystemVersion.empty());
+  EXPECT_TRUE(fs::exists(prog_.Path() / "PrintSet.ini"));
 }
 
 TEST_F(SettingsTest, UnwritableFileIsIgnored) {

@@ -64,6 +64,30 @@ TEST(CommandLineFromArgs, JoinsArgumentsAfterTheProgram) {
   EXPECT_EQ(CommandLineFromArgs({"korvel18", "/home/u/my", "plan.kw18"}), "/home/u/my plan.kw18");
 }
 
+TEST(OpenCommandLineFile, PathWithoutQuotesBecomesTheCurrentFile) {
+  StartupState s;
+  std::vector<std::string> calls;
+  auto load = [&](const std::string& p) {
+    calls.push_back("load " + p);
+    return p != "/p/bad.kw18";
+  };
+  auto hand = [&] { calls.push_back("hand"); };
+
+  EXPECT_FALSE(OpenCommandLineFile("", s, load, hand));
+  EXPECT_TRUE(calls.empty());
+
+  EXPECT_TRUE(OpenCommandLineFile("\"/p/my #1.kw18\"", s, load, hand));
+  EXPECT_EQ(s.CurrentFilePath, "/p/my #1.kw18");
+  EXPECT_EQ(calls, (std::vector<std::string>{"load /p/my #1.kw18", "hand"}));
+
+  // A failed load leaves the current file and still hands the records over.
+  calls.clear();
+  StartupState fresh;
+  EXPECT_FALSE(OpenCommandLineFile("/p/bad.kw18", fresh, load, hand));
+  EXPECT_TRUE(fresh.CurrentFilePath.empty());
+  EXPECT_EQ(calls, (std::vector<std::string>{"load /p/bad.kw18", "hand"}));
+}
+
 TEST(SetFontFlags, ExactNamesOnly) {
   StartupState s;
   SetFontFlags(s, {"Arial", "mt extra", "Times New Roman Bold"});

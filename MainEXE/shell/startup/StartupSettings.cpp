@@ -1,0 +1,21 @@
+#include "MainEXE/shell/startup/StartupSettings.h"
+
+#include "MainEXE/shell/startup/OsVersion.h"
+#include "MainEXE/shell/startup/SettingsFiles.h"
+#include "MainEXE/shell/startup/StartupMode.h"
+
+namespace mdlMain {
+
+bool ReadStartupSettings(int16_t runMode, typVersionInfo& version,
+                         const std::function<void()>& iniFileRead) {
+  if (runMode == kRunDde) return false;
+  if (iniFileRead) iniFileRead();
+  mdlSettings::ReadColorIni();
+  mdlSettings::ReadSystemIni();
+  SetVersionInfo(version);
+  mdlSettings::ReadPrintSetIni();
+  mdlSettings::SetPrintPageNo(mdlSettings::Settings().PrintPageNo);
+  return true;
+}
+
+}  // namespace mdlMain
