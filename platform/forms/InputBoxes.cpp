@@ -338,6 +338,19 @@ void NumberBox::SetMaxValue(double v) {
   SetValue(value_);
 }
 
+std::optional<double> Entered(double v) {
+  if (v == vb::kNotEnteredDbl) return std::nullopt;
+  return v;
+}
+std::optional<double> Entered(float v) {
+  if (v == vb::kNotEnteredSng) return std::nullopt;
+  return static_cast<double>(v);
+}
+std::optional<double> Entered(int16_t v) {
+  if (v == vb::kNotEnteredInt) return std::nullopt;
+  return static_cast<double>(v);
+}
+
 // ----------------------------------------------------------------- TextBox
 
 TextBox::TextBox(QWidget* parent, const QString& name) : InputBoxBase(parent, name) {

@@ -148,6 +148,12 @@ class NumberBox : public InputBoxBase {
   bool editing_ = false;
 };
 
+// A record's value for a number box: nothing for the not-entered
+// sentinels (-1e308 Double, -1e38 Single, -32768 Integer).
+std::optional<double> Entered(double v);
+std::optional<double> Entered(float v);
+std::optional<double> Entered(int16_t v);
+
 // A text box whose MaxLength counts CP932 bytes (kanji 2, half-width 1).
 class TextBox : public InputBoxBase {
   Q_OBJECT

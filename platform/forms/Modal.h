@@ -33,7 +33,7 @@ TwipPoint CenterOnOwnerTwips(int32_t widthTw, int32_t heightTw, int32_t ownerLef
                              int32_t ownerHeight, int32_t ownerWidth);
 
 // Base of the dialogs whose ShowForm returns a 16-bit Boolean: -1 when the
-// window was accepted (Accept()), 0 when it was cancelled or closed by its
+// window was accepted (accept()), 0 when it was cancelled or closed by its
 // close box.
 class ModalDialog : public QDialog {
   Q_OBJECT

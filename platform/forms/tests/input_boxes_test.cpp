@@ -245,3 +245,17 @@ TEST(NumberBox, DigitsGiveFormatAndRange) {
     EXPECT_NEAR(*box.Value(), out, 1e-9) << in;
   }
 }
+
+TEST(NumberBox, NotEnteredSentinelsShowAsEmpty) {
+  NumberBox box;
+  box.SetValue(forms::Entered(-1e308));
+  EXPECT_TRUE(box.IsNull());
+  box.SetValue(forms::Entered(-1e38f));
+  EXPECT_TRUE(box.IsNull());
+  box.SetValue(forms::Entered(int16_t{-32768}));
+  EXPECT_TRUE(box.IsNull());
+  box.SetValue(forms::Entered(2.5f));
+  EXPECT_EQ(box.Value(), 2.5);
+  box.SetValue(forms::Entered(int16_t{-1}));
+  EXPECT_EQ(box.Value(), -1.0);
+}
