@@ -97,10 +97,17 @@ RestoreResult RestoreDefaultFiles(const std::string& appPath) {
         }
       }
     }
+    // dbTMST.mdb marks a complete set, so it goes in last: a set cut short
+    // by a refused copy is found incomplete and restored again next time.
     if (all) {
-      for (const char* db : kDbs)
-        CopyAtomic(P(appPath, std::string("KorvelData\\Default\\") + db),
-                   P(appPath, std::string("KorvelData\\AncDB00\\") + db), r);
+      bool rest = true;
+      for (const char* db : {kDbs[1], kDbs[2], kDbs[3]})
+        rest = CopyAtomic(P(appPath, std::string("KorvelData\\Default\\") + db),
+                          P(appPath, std::string("KorvelData\\AncDB00\\") + db), r) &&
+               rest;
+      if (rest)
+        CopyAtomic(P(appPath, "KorvelData\\Default\\dbTMST.mdb"),
+                   P(appPath, "KorvelData\\AncDB00\\dbTMST.mdb"), r);
     }
   }
 

@@ -21,7 +21,8 @@ struct RestoreResult {
 // - KorvelData\AncDB00\ is created when missing;
 // - when KorvelData\AncDB00\dbTMST.mdb is missing, dbTMST.mdb, dbTENDON.mdb,
 //   dbNAME.mdb and dbAncKensaku.mdb are copied from KorvelData\Default\,
-//   over files of the same name (only dbTMST.mdb is tested);
+//   over files of the same name (only dbTMST.mdb is tested, and it is
+//   copied last, once the other three are in place);
 // - Sorvant\Bugakari.b180 and Sorvant\Tanka.t180, each when missing, from
 //   Sorvant\Default;
 // - every file of HanData\Default\ that HanData\ lacks; existing files are

@@ -114,6 +114,20 @@ TEST_F(RestoreTest, MissingMastersAreNamedAndNothingHalfIsCopied) {
   EXPECT_FALSE(fs::exists(Root() / "KorvelData/AncDB00/dbTMST.mdb"));
 }
 
+TEST_F(RestoreTest, DatabaseSetCutShortIsRestoredAgainNextTime) {
+  fs::remove_all(Root() / "KorvelData/AncDB00");
+  fs::create_directories(Root() / "KorvelData/AncDB00/dbNAME.mdb");  // refuses the copy
+  auto r = mdlMain::RestoreDefaultFiles(app_);
+  ASSERT_FALSE(r.Ok());
+  EXPECT_NE(r.Message().find("dbNAME.mdb"), std::string::npos) << r.Message();
+  EXPECT_FALSE(fs::exists(Root() / "KorvelData/AncDB00/dbTMST.mdb"));
+  fs::remove_all(Root() / "KorvelData/AncDB00/dbNAME.mdb");
+  r = mdlMain::RestoreDefaultFiles(app_);
+  EXPECT_TRUE(r.Ok()) << r.Message();
+  for (const char* db : kDbs)
+    EXPECT_EQ(Content(std::string("KorvelData/AncDB00/") + db), std::string("master ") + db);
+}
+
 TEST_F(RestoreTest, RefusedCopyIsReportedAndLeavesNoFile) {
   // A folder standing where the file should go refuses the copy.
   fs::remove(Root() / "Sorvant/Tanka.t180");
