@@ -38,6 +38,13 @@ bool RemoveIfPresent(const std::string& path) {
   fs::remove(path, ec);
   return !fs::exists(fs::symlink_status(path, ec));
 }
+std::string TVEKInputXmlPath(const std::string& appPath) {
+  return sys::NativePath(appPath + "\\tmpTVEKInput.xml");
+}
+
+std::string HandOverFilePath(const std::string& appPath) {
+  return sys::NativePath(appPath + "\\~AncMRes.tmp");
+}
 }  // namespace
 
 StartupState& Startup() { return g_state; }
@@ -121,20 +128,12 @@ bool WaitIfAnotherInstance(const InstanceMark& mark, const std::function<void(in
   return true;
 }
 
-std::string TVEKInputXmlPath(const std::string& appPath) {
-  return sys::NativePath(appPath + "\\tmpTVEKInput.xml");
-}
-
-std::string AncMResPath(const std::string& appPath) {
-  return sys::NativePath(appPath + "\\~AncMRes.tmp");
-}
-
 bool DeleteTVEKInputXml(const std::string& appPath) {
   return RemoveIfPresent(TVEKInputXmlPath(appPath));
 }
 
 std::optional<std::string> ClearAncMResBeforeCalc(const std::string& appPath) {
-  std::string path = AncMResPath(appPath);
+  std::string path = HandOverFilePath(appPath);
   if (RemoveIfPresent(path)) return std::nullopt;
   return "前回の計算の受け渡しファイルを削除できません。\n計算を中止します。\n\nファイル名：" + path;
 }

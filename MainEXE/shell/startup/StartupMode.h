@@ -87,8 +87,4 @@ bool DeleteTVEKInputXml(const std::string& appPath);
 // a Japanese message naming the file (the calculation must not start).
 std::optional<std::string> ClearAncMResBeforeCalc(const std::string& appPath);
 
-// Native paths of the fixed files in the program folder.
-std::string TVEKInputXmlPath(const std::string& appPath);
-std::string AncMResPath(const std::string& appPath);
-
 }  // namespace mdlMain
