@@ -80,23 +80,15 @@ TwipPoint CenterOnOwnerTwips(int32_t widthTw, int32_t heightTw, int32_t ownerLef
   return p;
 }
 
-// ------------------------------------------------------------- ModalDialog
+// -------------------------------------------------------------- FormDialog
 
-namespace {
-void FixedDialogStyle(QDialog* d) {
-  d->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                    Qt::MSWindowsFixedSizeDialogHint);
-  d->setSizeGripEnabled(false);
+void FormDialog::SetFixedDialogStyle() {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setSizeGripEnabled(false);
 }
-}  // namespace
 
-ModalDialog::ModalDialog(QWidget* parent) : QDialog(parent) {}
-
-void ModalDialog::SetFixedDialogStyle() { FixedDialogStyle(this); }
-
-int16_t ModalDialog::ShowModal() { return ExecModal(this) == QDialog::Accepted ? -1 : 0; }
-
-void ModalDialog::closeEvent(QCloseEvent* e) {
+void FormDialog::closeEvent(QCloseEvent* e) {
   if (!QueryClose()) {
     e->ignore();
     return;
@@ -104,7 +96,7 @@ void ModalDialog::closeEvent(QCloseEvent* e) {
   QDialog::closeEvent(e);
 }
 
-void ModalDialog::keyPressEvent(QKeyEvent* e) {
+void FormDialog::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) {
     close();
     return;
@@ -112,11 +104,7 @@ void ModalDialog::keyPressEvent(QKeyEvent* e) {
   QDialog::keyPressEvent(e);
 }
 
-// -------------------------------------------------------------- StepWindow
-
-StepWindow::StepWindow(QWidget* parent) : QDialog(parent) {}
-
-void StepWindow::SetFixedDialogStyle() { FixedDialogStyle(this); }
+int16_t ModalDialog::ShowModal() { return ExecModal(this) == QDialog::Accepted ? -1 : 0; }
 
 uint8_t StepWindow::ShowModal() {
   ExecModal(this);
@@ -126,22 +114,6 @@ uint8_t StepWindow::ShowModal() {
 void StepWindow::CloseWith(uint8_t code) {
   closeCode_ = code;
   done(QDialog::Accepted);
-}
-
-void StepWindow::closeEvent(QCloseEvent* e) {
-  if (!QueryClose()) {
-    e->ignore();
-    return;
-  }
-  QDialog::closeEvent(e);
-}
-
-void StepWindow::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) {
-    close();
-    return;
-  }
-  QDialog::keyPressEvent(e);
 }
 
 // ----------------------------------------------------------------- testing

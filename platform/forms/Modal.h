@@ -32,16 +32,14 @@ struct TwipPoint {
 TwipPoint CenterOnOwnerTwips(int32_t widthTw, int32_t heightTw, int32_t ownerLeft, int32_t& ownerTop,
                              int32_t ownerHeight, int32_t ownerWidth);
 
-// Base of the dialogs whose ShowForm returns a 16-bit Boolean: -1 when the
-// window was accepted (accept()), 0 when it was cancelled or closed by its
-// close box.
-class ModalDialog : public QDialog {
+// What the windows' dialogs share: the fixed dialog look, and a close by
+// the close box or Escape that the window may refuse.
+class FormDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit ModalDialog(QWidget* parent = nullptr);
+  explicit FormDialog(QWidget* parent = nullptr) : QDialog(parent) {}
   // Fixed dialog border, no minimise or maximise box, not in the taskbar.
   void SetFixedDialogStyle();
-  int16_t ShowModal();
 
  protected:
   // Asked before the window closes by its close box or Escape; returning
@@ -51,23 +49,27 @@ class ModalDialog : public QDialog {
   void keyPressEvent(QKeyEvent* e) override;
 };
 
+// Base of the dialogs whose ShowForm returns a 16-bit Boolean: -1 when the
+// window was accepted (accept()), 0 when it was cancelled or closed by its
+// close box.
+class ModalDialog : public FormDialog {
+  Q_OBJECT
+ public:
+  explicit ModalDialog(QWidget* parent = nullptr) : FormDialog(parent) {}
+  int16_t ShowModal();
+};
+
 // Base of the step windows whose ShowForm returns a Byte close code. The
 // code stays as the window set it last (CloseWith or SetCloseCode); closing
 // by the close box keeps the code set before the show.
-class StepWindow : public QDialog {
+class StepWindow : public FormDialog {
   Q_OBJECT
  public:
-  explicit StepWindow(QWidget* parent = nullptr);
-  void SetFixedDialogStyle();
+  explicit StepWindow(QWidget* parent = nullptr) : FormDialog(parent) {}
   uint8_t ShowModal();
   uint8_t CloseCode() const { return closeCode_; }
   void SetCloseCode(uint8_t code) { closeCode_ = code; }
   void CloseWith(uint8_t code);
-
- protected:
-  virtual bool QueryClose() { return true; }
-  void closeEvent(QCloseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   uint8_t closeCode_ = 0;
