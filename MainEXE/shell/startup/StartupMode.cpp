@@ -5,13 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
 #include <thread>
 
 #include "platform/system/system.h"
+#include "platform/vb/vb.h"
 
 namespace fs = std::filesystem;
 
@@ -20,15 +20,14 @@ namespace mdlMain {
 namespace {
 StartupState g_state;
 
-// A whole decimal number in the Long range, blanks around allowed.
+// The text read as a Long the way the run time converts it; a text that is
+// no number, or one beyond the Long range, gives no client number.
 int32_t ParseClientNumber(std::string_view t) {
-  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-  int32_t v = 0;
-  auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (t.empty() || ec != std::errc() || p != t.data() + t.size()) return 0;
-  return v;
+  try {
+    return vb::CLng(vb::CDbl(t));
+  } catch (const vb::VbError&) {
+    return 0;
+  }
 }
 
 bool RemoveIfPresent(const std::string& path) {

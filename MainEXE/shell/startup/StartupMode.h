@@ -32,7 +32,8 @@ struct RunModeDecision {
 
 // The switch is the text before the last "#" (the whole line when there is
 // none), compared with its case. After "/DDE" the text behind the "#" is the
-// client number; a text that is not a whole number in the Long range gives 0.
+// client number; a text that is no number or lies beyond the Long range
+// gives 0.
 RunModeDecision DecideRunMode(std::string_view commandLine);
 
 // The command line as one text, as the system passes it: the arguments after

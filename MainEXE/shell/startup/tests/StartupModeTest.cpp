@@ -49,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"/DDE#abc", kRunDde, 0, "/DDE#abc"},
         CommandLineCase{"/DDE#99999999999", kRunDde, 0, "/DDE#99999999999"},
         CommandLineCase{"/DDE#-5", kRunDde, -5, "/DDE#-5"},
+        CommandLineCase{"/DDE# 42 ", kRunDde, 42, "/DDE# 42 "},
         // A path holding "#" is opened whole.
         CommandLineCase{"/home/u/現場#2/計画.kw18", kRunNormal, 0, "/home/u/現場#2/計画.kw18"},
         CommandLineCase{"/UNKNOWN", kRunNormal, 0, "/UNKNOWN"},
