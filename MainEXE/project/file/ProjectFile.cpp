@@ -30,6 +30,15 @@ bool Same(const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) {
   throw vb::VbError(vb::errInvalidCall, "ProjectFile", std::string("ファイルの内容が不正です（") + what + "）。");
 }
 
+// A Long list count at the head of a block: a negative count is damage (the
+// list serialisers would take it as an empty list and read on out of step).
+void RequireCount(vb::BinFile& f) {
+  const uint64_t at = f.Pos();
+  const int32_t n = f.GetLng();
+  f.Seek(at);
+  if (n < 0) Damaged("件数");
+}
+
 // An Integer that indexes something later: refused outside lo..hi.
 int16_t GetIndex(vb::BinFile& f, int lo, int hi, const char* what) {
   const int16_t v = f.GetInt();
@@ -72,6 +81,12 @@ ProjectData CloneProjectData(const ProjectData& p) {
   c.SeinouKeisuu = Clone(p.SeinouKeisuu);
   c.GenbaFrameList = Clone(p.GenbaFrameList);
   c.Uragome = Clone(p.Uragome);
+  // The backfill object's Copy shares its three lists; the reader fills
+  // them in place.
+  for (auto list : {&CDataUragome::SetSizeList, &CDataUragome::SetPriceList, &CDataUragome::SetDayList}) {
+    auto& dst = (*c.Uragome).*list;
+    dst = std::make_shared<VbCollection>(dst ? *dst : VbCollection{});
+  }
   return c;
 }
 
@@ -157,6 +172,20 @@ bool SameTerrain(const TerrainData& a, const TerrainData& b) {
          a.FutuukaFlag == b.FutuukaFlag && RecordsEqual(a.HyoujiHani, b.HyoujiHani);
 }
 
+std::string SameProjectDataDiff(const ProjectData& a, const ProjectData& b) {
+  if (!RecordsEqual(a.MainAncInf, b.MainAncInf)) return "slope-anchor record";
+  if (!RecordsEqual(a.DodomeAncInf, b.DodomeAncInf)) return "retaining-wall anchor record";
+  if (!Same(a.DataCheck, b.DataCheck)) return "search conditions";
+  if (!Same(a.SuuryouJyouken, b.SuuryouJyouken)) return "quantity conditions";
+  if (!Same(a.ThicknessList, b.ThicknessList)) return "thickness list";
+  if (!Same(a.DanmenCommon, b.DanmenCommon) || !Same(a.TekkinRange, b.TekkinRange) ||
+      !Same(a.StirrupRange, b.StirrupRange) || !Same(a.SeinouKeisuu, b.SeinouKeisuu) ||
+      !Same(a.GenbaFrameList, b.GenbaFrameList))
+    return "reaction-body objects";
+  if (!Same(a.Uragome, b.Uragome)) return "backfill";
+  return "project values";
+}
+
 bool SameProjectData(const ProjectData& a, const ProjectData& b) {
   for (int i = 1; i <= 10; ++i)
     if (a.DoshitsuTable[i] != b.DoshitsuTable[i]) return false;
@@ -175,12 +204,19 @@ bool SameProjectData(const ProjectData& a, const ProjectData& b) {
 
 }  // namespace
 
+std::string ProjectBlocksDiff(const ProjectState& a, const ProjectState& b) {
+  if (!SameProjectData(a.p, b.p)) return SameProjectDataDiff(a.p, b.p);
+  if (!SameLayout(a.lc, b.lc)) return "layout conditions";
+  if (!SameTerrain(a.t, b.t)) return "terrain";
+  if (!(a.r.HanInf == b.r.HanInf)) return "typHanInf";
+  if (!(a.r.Han2Inf == b.r.Han2Inf)) return "typHan2Inf";
+  if (!RecordsEqual(a.r.CondChoice, b.r.CondChoice)) return "typCOND_CHOICE";
+  if (a.r.SortKeys != b.r.SortKeys) return "sort keys";
+  return {};
+}
+
 bool ProjectBlocksEqual(const ProjectState& a, const ProjectState& b) {
-  return SameProjectData(a.p, b.p) && SameLayout(a.lc, b.lc) && SameTerrain(a.t, b.t) &&
-         a.r.HanInf == b.r.HanInf && a.r.Han2Inf == b.r.Han2Inf &&
-         RecordsEqual(a.r.CondChoice, b.r.CondChoice) && a.r.SortKeys[1] == b.r.SortKeys[1] &&
-         a.r.SortKeys[2] == b.r.SortKeys[2] && a.r.SortKeys[3] == b.r.SortKeys[3] &&
-         a.r.SortKeys[0] == b.r.SortKeys[0];
+  return ProjectBlocksDiff(a, b).empty();
 }
 
 // ------------------------------------------------------------ blocks
@@ -333,6 +369,7 @@ void QuantityAndThicknessBlocks(vb::BinFile& f, bool loading, float version, Pro
   done(42);
   IO(f, loading, lc.IsOtherThickness);
   done(43);
+  if (loading) RequireCount(f);
   SerzDataThicknessList().Serialize(*p.ThicknessList, f, loading, version);
   done(44);
   IO(f, loading, p.CadTitle);
@@ -344,6 +381,7 @@ void BoundaryBlocks(vb::BinFile& f, bool loading, float version, ProjectState& s
                     const BlockHook& hook) {
   ProjectData& p = s.p;
   LayoutConditions& lc = s.lc;
+  if (loading) RequireCount(f);
   SerzDataXYList().Serialize(*s.t.FutuukaList, f, loading, version);
   if (hook) hook(46, f.Pos());
   IO(f, loading, s.t.FutuukaFlag);
@@ -472,6 +510,7 @@ void ReadV15ToVxx(vb::BinFile& f, const std::string& header, ProjectState& s,
   done(12);
   {
     CDataZahyouList z;
+    RequireCount(f);
     SerzDataZahyouList().Serialize(z, f, true, version);
     mdlTerrain::TakeSavedLines(z, s.t);
   }

@@ -64,6 +64,8 @@ class ProjectSnapshot {
  public:
   static ProjectSnapshot Take();
   void Restore() const;
+  // The copies themselves (for comparison).
+  ProjectState View() { return {p_, *lc_, *t_, r_}; }
 
  private:
   ProjectData p_;
@@ -83,6 +85,8 @@ void ResetProjectToNew();
 // Two projects hold the same value in every block the file carries (the
 // version texts excepted).
 bool ProjectBlocksEqual(const ProjectState& a, const ProjectState& b);
+// The first part in which they differ; empty when equal.
+std::string ProjectBlocksDiff(const ProjectState& a, const ProjectState& b);
 
 namespace ProjectFileBlocks {
 

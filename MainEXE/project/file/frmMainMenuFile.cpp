@@ -250,6 +250,10 @@ uint8_t frmMainMenu::Save_AncFile(const std::string& path) {
   // The old file is replaced only after the new one is complete and synced.
   profile::PendingReplace pending;
   try {
+    // A file without write permission is not replaced, whoever runs the program.
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0)
+      FailErrno(EACCES, path);
     if (const int e = profile::BeginReplace(path, pending)) FailErrno(e, path);
     {
       vb::BinFile f(pending.temp, vb::BinFile::Mode::Write);

@@ -1,0 +1,215 @@
+#include <chrono>
+
+#include "MainEXE/project/file/tests/ProjectTestSupport.h"
+#include "platform/system/system.h"
+#include "platform/vb/vb.h"
+
+namespace {
+
+using namespace pftest;
+using testsupport::ReadAll;
+using testsupport::WriteAll;
+using namespace std::chrono_literals;
+
+class AutosaveTest : public ProjectFileFixture {
+ protected:
+  void SetUp() override {
+    ProjectFileFixture::SetUp();
+    std::filesystem::remove(frmMainMenu::IniFilePath());
+    Attach(w);
+    w.WriteBlockHook = [this](int b, uint64_t) { writes += b == 47; };
+    w.FileDialog = [this](FileDialogRequest& r) {
+      ++dialogs;
+      r.fileName = path;
+      return true;
+    };
+    path = PathIn("auto.kw18");
+  }
+  frmMainMenu w;
+  std::string path;
+  int writes = 0;
+  int dialogs = 0;
+};
+
+std::string IniBytes(int on, int interval, int confirm, int web) {
+  const std::string crlf = "\r\n";
+  return vb::ToCP932("\"自動保存のためのIniファイル\"" + crlf + crlf + "\"[自動保存　する＝１、しない＝０]\"" +
+                     crlf + std::to_string(on) + crlf + crlf + "\"[自動保存の間隔（分）]\"" + crlf +
+                     std::to_string(interval) + crlf + "\"[確認メッセージを表示する＝１、しない＝０]\"" + crlf +
+                     std::to_string(confirm) + crlf + "\"[Webページ参照]\"" + crlf + std::to_string(web) + crlf);
+}
+
+TEST_F(AutosaveTest, WithoutASettingsFileAutosaveIsOffAndShutDownWritesTheDefaults) {
+  w.AutoSaveOn = 1;
+  w.AutoSaveInterval = 3;
+  w.IniFileRead();
+  EXPECT_EQ(w.AutoSaveOn, 0);
+  EXPECT_EQ(w.AutoSaveInterval, 10);
+  EXPECT_EQ(w.AutoSaveConfirm, 1);
+  EXPECT_EQ(w.WebReference, 1);
+  EXPECT_FALSE(w.Timer1Enabled);
+  w.IniFileWrite();
+  EXPECT_EQ(frmMainMenu::IniFilePath(), sys::GetAppPath() + "Korvelwin.ini");
+  EXPECT_EQ(ReadAll(frmMainMenu::IniFilePath()), IniBytes(0, 10, 1, 1));
+}
+
+TEST_F(AutosaveTest, SettingsFileReadsItsLinesAndToleratesOldAndDamagedFiles) {
+  WriteAll(frmMainMenu::IniFilePath(), IniBytes(1, 3, 0, 0));
+  w.IniFileRead();
+  EXPECT_EQ(w.AutoSaveOn, 1);
+  EXPECT_EQ(w.AutoSaveInterval, 3);
+  EXPECT_EQ(w.AutoSaveConfirm, 0);
+  EXPECT_EQ(w.WebReference, 0);
+  EXPECT_TRUE(w.Timer1Enabled);
+
+  // An older file without lines 10 and 11.
+  std::string old = IniBytes(1, 5, 1, 0);
+  old = old.substr(0, old.find(vb::ToCP932("\"[Web")));
+  WriteAll(frmMainMenu::IniFilePath(), old);
+  w.WebReference = 0;
+  w.IniFileRead();
+  EXPECT_EQ(w.AutoSaveInterval, 5);
+  EXPECT_EQ(w.WebReference, 1);
+
+  // A value that is no number keeps what was there.
+  std::string bad = IniBytes(0, 7, 1, 1);
+  bad.replace(bad.find("7\r\n"), 1, "x");
+  WriteAll(frmMainMenu::IniFilePath(), bad);
+  w.IniFileRead();
+  EXPECT_EQ(w.AutoSaveInterval, 5);
+  EXPECT_EQ(w.AutoSaveOn, 0);
+  EXPECT_FALSE(w.Timer1Enabled);
+}
+
+TEST_F(AutosaveTest, TheSettingsMenuTakesTheDialogsValues) {
+  w.AutosaveSettingsDialog = [](int16_t& i, int16_t& on, int16_t& c) {
+    i = 2;
+    on = 1;
+    c = 0;
+    return true;
+  };
+  w.Timer1Enabled = false;
+  w.mnuFileAutosave_Click();
+  EXPECT_EQ(w.AutoSaveInterval, 2);
+  EXPECT_TRUE(w.Timer1Enabled);
+  w.AutosaveSettingsDialog = [](int16_t& i, int16_t& on, int16_t&) {
+    i = 9;
+    on = 0;
+    return false;  // cancelled
+  };
+  w.mnuFileAutosave_Click();
+  EXPECT_EQ(w.AutoSaveInterval, 2);
+}
+
+TEST_F(AutosaveTest, EveryMinuteWithoutConfirmationTheProjectIsWrittenWithoutAnyWindow) {
+  FillEveryBlock(1);
+  w.AutoSaveOn = 1;
+  w.AutoSaveInterval = 1;
+  w.AutoSaveConfirm = 0;
+  ASSERT_EQ(w.SaveWithDialog("", path, false, true), 0);  // saved once by the user
+  ASSERT_EQ(writes, 1);
+  ASSERT_EQ(dialogs, 1);
+  msgbox::Recorder rec;
+  const auto t0 = frmMainMenu::Clock::time_point{} + 1h;
+  w.TickTimer1(t0);
+  w.TickTimer1(t0 + 59s);
+  EXPECT_EQ(writes, 1);
+  w.TickTimer1(t0 + 60s);
+  EXPECT_EQ(writes, 2);
+  w.TickTimer1(t0 + 120s);
+  EXPECT_EQ(writes, 3);
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_TRUE(rec.Boxes().empty());
+  EXPECT_EQ(w.AutoSaveCount, 0);
+  // What the project holds is what is written.
+  ProjectSnapshot expected = ProjectSnapshot::Take();
+  ResetAll();
+  frmMainMenu r;
+  ASSERT_TRUE(r.Load_AncFile(path));
+  EXPECT_TRUE(CurrentEquals(expected));
+  // Off: the timer does nothing.
+  w.Timer1Enabled = false;
+  w.TickTimer1(t0 + 600s);
+  EXPECT_EQ(writes, 3);
+}
+
+TEST_F(AutosaveTest, ConfirmationNoSkipsTheSaveAndRestartsTheCount) {
+  w.AutoSaveOn = 1;
+  w.AutoSaveInterval = 2;
+  w.AutoSaveConfirm = 1;
+  msgbox::Recorder rec;
+  rec.Answer(msgbox::vbNo);
+  w.Timer1_Timer();
+  EXPECT_EQ(w.AutoSaveCount, 1);
+  EXPECT_TRUE(rec.Boxes().empty());
+  w.Timer1_Timer();
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_EQ(rec.Boxes()[0].prompt, "ファイルを保存しますか？");
+  EXPECT_EQ(rec.Boxes()[0].title, "自動保存");
+  EXPECT_EQ(rec.Boxes()[0].style, msgbox::vbYesNo | msgbox::vbInformation);
+  EXPECT_EQ(writes, 0);
+  EXPECT_EQ(w.AutoSaveCount, 0);
+  // Yes with confirmation on shows the Save dialog.
+  rec.Answer(msgbox::vbYes);
+  w.Timer1_Timer();
+  w.Timer1_Timer();
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(writes, 1);
+  EXPECT_EQ(w.Caption, "KORVEL - [auto.kw18]");
+}
+
+TEST_F(AutosaveTest, ASaveAtMinute7RestartsTheCount) {
+  w.AutoSaveOn = 1;
+  w.AutoSaveInterval = 10;
+  w.AutoSaveConfirm = 0;
+  std::string p = path;
+  ASSERT_EQ(w.SaveWithDialog("", p, false, true), 0);
+  for (int i = 0; i < 7; ++i) w.Timer1_Timer();
+  w.mnuFileX_Click(4);
+  EXPECT_EQ(writes, 2);
+  for (int i = 0; i < 9; ++i) w.Timer1_Timer();
+  EXPECT_EQ(writes, 2);
+  w.Timer1_Timer();
+  EXPECT_EQ(writes, 3);
+  // An interval lowered below the count triggers at the next minute.
+  for (int i = 0; i < 5; ++i) w.Timer1_Timer();
+  w.AutoSaveInterval = 2;
+  w.Timer1_Timer();
+  EXPECT_EQ(writes, 4);
+  EXPECT_EQ(w.AutoSaveCount, 0);
+}
+
+// ------------------------------------------------------------ anchor result
+
+TEST_F(AutosaveTest, TheRetainingWallAnchorResultIsCopiedOnceAndTheFileDeleted) {
+  const std::string file = sys::GetAppPath() + "~AncMRes.tmp";
+  WriteAll(file, "1,2.5,3,4.25,5.5,6.75,9,250,0.5,0.125\r\n11,12,13,14\r\n");
+  ProjectState s = ProjectState::Current();
+  s.p.DodomeAncInf.usrHor[0].bytHorUnit = 0;
+  frmMainMenu m;
+  ASSERT_EQ(m.ReadDodomeAncResult(), 0);
+  const typHanInf& h = s.r.HanInf;
+  EXPECT_EQ(h.KH_l, 2.5f);
+  EXPECT_EQ(h.KH_alfa, 5.5f);
+  EXPECT_EQ(h.KH_Td, 6.75f);
+  EXPECT_EQ(h.PAtsusa, 9.0f);
+  EXPECT_EQ(h.KD_t2, 9.0f);
+  EXPECT_EQ(h.Shiatsu[1][2], 250.0f);
+  EXPECT_EQ(h.KD_u, 250.0f);
+  EXPECT_EQ(h.KD_D, 0.5f);
+  EXPECT_EQ(h.KD_Dr, 0.125f);
+  const typSelectAncIndex want{11, 12, 13, 14, -1, -1};
+  EXPECT_EQ(s.r.Han2Inf.DodomeSelectAncIndex, want);
+  EXPECT_EQ(s.r.Han2Inf.DodomeDefaultAncIndex, want);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(m.ReadDodomeAncResult(), 1);
+
+  // With the per-anchor unit the spacing is not taken.
+  WriteAll(file, "1,7.5,3,4,5,6,7,8,9,10\n1,2,3,4\n");
+  s.p.DodomeAncInf.usrHor[0].bytHorUnit = 1;
+  ASSERT_EQ(m.ReadDodomeAncResult(), 0);
+  EXPECT_EQ(h.KH_l, 2.5f);
+  EXPECT_EQ(h.KH_alfa, 5.0f);
+}
+
+}  // namespace

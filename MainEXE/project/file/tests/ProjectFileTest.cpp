@@ -1,0 +1,476 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+#include "MainEXE/project/ProjectRecordsIO.h"
+#include "MainEXE/project/file/tests/ProjectTestSupport.h"
+#include "platform/vb/vb.h"
+
+namespace {
+
+using namespace pftest;
+using testsupport::ReadAll;
+using testsupport::WriteAll;
+
+class ProjectFileTest : public ProjectFileFixture {
+ protected:
+  // Opens path into a fresh window; the message boxes it showed.
+  bool Open(const std::string& path, std::vector<std::string>* prompts = nullptr) {
+    msgbox::Recorder rec;
+    frmMainMenu w;
+    Attach(w);
+    const bool ok = w.Load_AncFile(path);
+    if (prompts)
+      for (const auto& b : rec.Boxes()) prompts->push_back(b.prompt);
+    return ok;
+  }
+};
+
+TEST_F(ProjectFileTest, NewProjectReadsBackEqualAndWritesTheSameBytes) {
+  const std::string path = PathIn("new.kw18");
+  WriteWithBlocks(path);
+  ProjectSnapshot expected = ProjectSnapshot::Take();
+  FillEveryBlock(3);  // a different project open before
+  ASSERT_FALSE(CurrentEquals(expected));
+  ASSERT_TRUE(Open(path));
+  EXPECT_TRUE(CurrentEquals(expected));
+  const std::string again = PathIn("again.kw18");
+  WriteWithBlocks(again);
+  EXPECT_TRUE(ReadAll(again) == ReadAll(path));
+}
+
+TEST_F(ProjectFileTest, EveryBlockWithNonDefaultValuesReadsBackEqual) {
+  FillEveryBlock(1);
+  const std::string path = PathIn("full.kw18");
+  WriteWithBlocks(path);
+  ProjectSnapshot expected = ProjectSnapshot::Take();
+  ResetAll();
+  ASSERT_FALSE(CurrentEquals(expected));
+  ASSERT_TRUE(Open(path));
+  EXPECT_TRUE(CurrentEquals(expected));
+  const ProjectState s = ProjectState::Current();
+  EXPECT_EQ(s.lc.RSIInjectionIndex, 0);  // kept: the slope record has an RSI tendon
+  EXPECT_EQ(s.p.MainAncInf.strDistName, "試験地区1");
+  const std::string again = PathIn("again.kw18");
+  auto end = WriteWithBlocks(again);
+  const std::string a = ReadAll(again), b = ReadAll(path);
+  ASSERT_EQ(a.size(), b.size());
+  size_t at = 0;
+  while (at < a.size() && a[at] == b[at]) ++at;
+  int block = 0;
+  for (auto& [n, pos] : end)
+    if (pos <= at) block = n + 1;
+  EXPECT_EQ(at, a.size()) << "first difference in block " << block << " end12 " << end.at(12) << " "
+                          << ::testing::PrintToString(a.substr(at, 16)) << " vs "
+                          << ::testing::PrintToString(b.substr(at, 16));
+}
+
+TEST_F(ProjectFileTest, RsiOptionsGoBackTo1WithoutAnRsiTendon) {
+  FillEveryBlock(1);
+  ProjectState s = ProjectState::Current();
+  s.p.MainAncInf.usrTENDON[1].intMeCode = 18;
+  const std::string path = PathIn("rsi.kw18");
+  WriteWithBlocks(path);
+  EXPECT_EQ(s.lc.RSIInjectionIndex, 1);
+  EXPECT_EQ(s.lc.RSIPourCount, 1);
+  const std::string bytes = ReadAll(path);
+  ResetAll();
+  ASSERT_TRUE(Open(path));
+  EXPECT_EQ(ProjectState::Current().lc.RSIPourCount, 1);
+}
+
+// Sizes of the blocks of a new project, from the field tables.
+TEST_F(ProjectFileTest, BlocksOfANewProjectHaveTheirSizesAndBytes) {
+  const std::string path = PathIn("layout.kw18");
+  auto end = WriteWithBlocks(path);
+  const std::string b = ReadAll(path);
+  ASSERT_EQ(end.size(), 47u);
+  auto size = [&](int n) { return end.at(n) - end.at(n - 1); };
+  EXPECT_EQ(end.at(1), 64u);
+  EXPECT_EQ(b.substr(0, 64), ProjectFileHeader::Text(35));
+  EXPECT_EQ(b.substr(0, 32), "KORVEL for Windows 18.002UsrData");
+  EXPECT_EQ(size(3), 2u);
+  EXPECT_EQ(size(6), 2u);
+  EXPECT_EQ(size(7), 2u);
+  EXPECT_EQ(size(10), 72u);
+  EXPECT_EQ(size(12), 68u);
+  EXPECT_EQ(size(13), 184096u);
+  EXPECT_EQ(size(14), 8u);
+  EXPECT_EQ(size(15), 48u);
+  EXPECT_EQ(size(16), 1002u);
+  EXPECT_EQ(size(17), 1002u);
+  EXPECT_EQ(size(18), 42u);
+  EXPECT_EQ(size(19), 42u);  // 21 empty texts
+  EXPECT_EQ(size(20), 84u);
+  EXPECT_EQ(size(21), 24u);
+  EXPECT_EQ(size(22), 44u);
+  EXPECT_EQ(size(23), 440u);
+  EXPECT_EQ(size(24), 88u);
+  EXPECT_EQ(size(25), 264u);
+  EXPECT_EQ(size(26), 22u);
+  EXPECT_EQ(size(27), 198u);
+  EXPECT_EQ(size(28), 72u);
+  EXPECT_EQ(size(29), 54u);
+  // 12 + "のり枠" (6 bytes), then 134, 84, 96, 102, 54 and 84.
+  EXPECT_EQ(size(30), 12u + 6 + 134 + 84 + 96 + 102 + 54 + 84);
+  EXPECT_EQ(size(31), 8u);
+  EXPECT_EQ(size(32), 16u);
+  EXPECT_EQ(size(33), 2u);
+  EXPECT_EQ(size(34), 6u);
+  EXPECT_EQ(size(35), 2u);
+  EXPECT_EQ(size(37), 14u);
+  EXPECT_EQ(size(38), 6u);
+  EXPECT_EQ(size(40), 20u);
+  EXPECT_EQ(size(41), 10u);
+  EXPECT_EQ(size(43), 2u);
+  EXPECT_EQ(size(45), 2u + 10 + 2 + 24);
+  EXPECT_EQ(size(46), 4u);
+  EXPECT_EQ(size(47), 32u);
+  EXPECT_EQ(b.size(), end.at(47));
+
+  // Block 13: 23 lines of 500 points.
+  auto lng = [&](size_t at) {
+    int32_t v;
+    std::memcpy(&v, b.data() + at, 4);
+    return v;
+  };
+  EXPECT_EQ(lng(end.at(12)), 23);
+  EXPECT_EQ(lng(end.at(12) + 4), 500);
+  double marker;
+  std::memcpy(&marker, b.data() + end.at(13), 8);
+  EXPECT_EQ(marker, 1234.0);
+  // Block 30 starts with switch 0 and the counted text "のり枠".
+  const std::string hogo = b.substr(end.at(29), 10);
+  EXPECT_EQ(hogo, std::string("\x00\x00\x06\x00", 4) + vb::ToCP932("のり枠"));
+  // Block 32: (0, 0), (18, 0), (5, 0), (6, 0).
+  EXPECT_EQ(b.substr(end.at(31), 16),
+            std::string("\x00\x00\x00\x00\x12\x00\x00\x00\x05\x00\x00\x00\x06\x00\x00\x00", 16));
+  // Block 47: boundary off, then three (0, -1e308) pairs.
+  std::string b47("\x00\x00", 2);
+  for (int i = 0; i < 3; ++i) {
+    b47 += std::string("\x00\x00", 2);
+    const double ne = vb::kNotEnteredDbl;
+    b47 += std::string(reinterpret_cast<const char*>(&ne), 8);
+  }
+  EXPECT_EQ(b.substr(end.at(46), 32), b47);
+}
+
+TEST_F(ProjectFileTest, CoordinatesAreRoundedToThreeDecimalsOnReading) {
+  ProjectState s = ProjectState::Current();
+  s.t.TikeiZahyou[0][0] = {1.23456, -7.65449};
+  s.t.TikeiZahyou[22][499] = {2.0005, 3.0};
+  s.t.TikeiZahyou[23][0] = {9, 9};  // line 23 is not saved
+  const std::string path = PathIn("round.kw18");
+  WriteWithBlocks(path);
+  ResetAll();
+  ASSERT_TRUE(Open(path));
+  EXPECT_EQ(s.t.TikeiZahyou[0][0].X, 1.235);
+  EXPECT_EQ(s.t.TikeiZahyou[0][0].Y, -7.654);
+  EXPECT_EQ(s.t.TikeiZahyou[22][499].X, 2.001);
+  EXPECT_EQ(s.t.TikeiZahyou[23][0].X, 0.0);
+}
+
+TEST_F(ProjectFileTest, A501PointLineIsSavedAs500PointsAndTheUserIsTold) {
+  ProjectState s = ProjectState::Current();
+  s.t.TikeiZahyouCount[2] = 501;
+  s.t.TikeiZahyouCount[5] = 500;
+  const std::string path = PathIn("long.kw18");
+  msgbox::Recorder rec;
+  frmMainMenu w;
+  Attach(w);
+  ASSERT_EQ(w.Save_AncFile(path), 0);
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_NE(rec.Boxes()[0].prompt.find("地形線 2 は501点あります"), std::string::npos);
+  EXPECT_NE(rec.Boxes()[0].prompt.find("500点まで"), std::string::npos);
+  ResetAll();
+  ASSERT_TRUE(Open(path));
+  EXPECT_EQ(s.t.TikeiZahyouCount[2], 500);
+  EXPECT_EQ(s.t.TikeiZahyouCount[5], 500);
+}
+
+// A 16.00 file: the unit price of record 1 is an Integer in thousands, record
+// 7 and blocks 46 and 47 are missing. Built from a current file by cutting
+// those bytes out; the old anchor records are read by a stand-in reader.
+TEST_F(ProjectFileTest, A16FileReadsItsOwnLayoutAndKeepsTheNewBlocksAtDefaults) {
+  FillEveryBlock(2);
+  ProjectState s = ProjectState::Current();
+  s.lc.AutoCalcHogo.HogoTanka = 12;
+  const std::string path = PathIn("v18.kw18");
+  auto end = WriteWithBlocks(path);
+  std::string b = ReadAll(path);
+  const size_t hogo = end.at(29);
+  const size_t tanka = hogo + 2 + 2 + vb::ToCP932(s.lc.AutoCalcHogo.HogoName).size();
+  std::string old = ProjectFileHeader::Text(31) + b.substr(64, tanka - 64);
+  old += b.substr(tanka, 2);  // the low half of the Long is the Integer
+  old += b.substr(tanka + 4, end.at(30) - 84 - (tanka + 4));
+  old += b.substr(end.at(30), end.at(45) - end.at(30));
+  const std::string oldPath = PathIn("v16.kw16");
+  WriteAll(oldPath, old);
+
+  ResetAll();
+  frmMainMenu w;
+  Attach(w);
+  int noticeShown = 0, checksRun = 0;
+  w.ShowOldFileNotice = [&] { ++noticeShown; };
+  w.PostLoadChecks = [&](uint8_t, const std::string& h) {
+    ++checksRun;
+    EXPECT_EQ(ProjectFileHeader::Number(h), 31);
+  };
+  w.ReadOldAncInf = [](vb::BinFile& f, const std::string&, typANCINF& r) { Read(f, r); };
+  msgbox::Recorder rec;
+  ASSERT_TRUE(w.Load_AncFile(oldPath));
+  EXPECT_TRUE(rec.Boxes().empty());
+  EXPECT_EQ(noticeShown, 1);
+  EXPECT_EQ(checksRun, 1);
+  EXPECT_TRUE(w.OldFormatFile);
+  ProjectState now = ProjectState::Current();
+  EXPECT_EQ(now.lc.AutoCalcHogo.HogoTanka, 12000);
+  EXPECT_TRUE(RecordsEqual(now.lc.AutoCalcHanHU, UniversalBoardDefaults()));
+  EXPECT_EQ(now.t.FutuukaList->count(), 0);
+  EXPECT_EQ(now.t.FutuukaFlag, 0);
+  EXPECT_EQ(now.p.AncCalcSuiheiKakudo, vb::kNotEnteredDbl);
+  EXPECT_EQ(now.lc.Suiheikaku, vb::kNotEnteredDbl);
+  EXPECT_EQ(now.p.CadTitle, "断面図2");
+  EXPECT_EQ(now.p.MainAncInf.strDistName, "試験地区2");
+
+  // Without a reader of the old anchor records the file is refused cleanly.
+  ResetAll();
+  frmMainMenu bare;
+  Attach(bare);
+  msgbox::Recorder rec2;
+  EXPECT_FALSE(bare.Load_AncFile(oldPath));
+  ASSERT_FALSE(rec2.Boxes().empty());
+  EXPECT_EQ(rec2.Boxes().back().prompt, "ファイル読み込みに失敗しました。");
+}
+
+TEST_F(ProjectFileTest, UnknownRefusedAndShortHeadersGiveTheFormatMessage) {
+  const std::string good = PathIn("good.kw18");
+  WriteWithBlocks(good);
+  const std::string b = ReadAll(good);
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  std::string oneOff = b;
+  oneOff[63] = 'x';
+  const std::vector<Case> cases = {
+      {"one character", oneOff},
+      {"11.002", ProjectFileHeader::Text(19) + b.substr(64)},
+      {"1.05", ProjectFileHeader::Text(2) + b.substr(64)},
+      {"short", b.substr(0, 40)},
+      {"empty", ""},
+  };
+  for (const auto& c : cases) {
+    const std::string path = PathIn(std::string("bad-") + c.name + ".kw18");
+    WriteAll(path, c.bytes);
+    std::vector<std::string> prompts;
+    EXPECT_FALSE(Open(path, &prompts)) << c.name;
+    ASSERT_EQ(prompts.size(), 1u) << c.name;
+    EXPECT_EQ(prompts[0], "KORVEL のデータではありません。ファイル形式が違います。\n\n     " + path) << c.name;
+  }
+}
+
+TEST_F(ProjectFileTest, MissingAndEmptyPathsAreToldApart) {
+  std::vector<std::string> prompts;
+  EXPECT_FALSE(Open("", &prompts));
+  EXPECT_FALSE(Open(PathIn("none.kw18"), &prompts));
+  ASSERT_EQ(prompts.size(), 2u);
+  EXPECT_EQ(prompts[0], "ファイルを指定してください");
+  EXPECT_EQ(prompts[1], "フォルダが見つかりませんでした\nファイル名：" + PathIn("none.kw18"));
+}
+
+TEST_F(ProjectFileTest, GravitationalUnitsNoKeepsTheOpenProject) {
+  const std::string path = PathIn("grav.kw18");
+  WriteWithBlocks(path);
+  std::string b = ReadAll(path);
+  const uint64_t unitAt = WriteWithBlocks(PathIn("x.kw18")).at(2);
+  b[unitAt] = 0;
+  b[unitAt + 1] = 0;
+  WriteAll(path, b);
+  FillEveryBlock(4);
+  ProjectSnapshot before = ProjectSnapshot::Take();
+  msgbox::Recorder rec;
+  rec.Answer(msgbox::vbNo);
+  frmMainMenu w;
+  Attach(w);
+  EXPECT_FALSE(w.Load_AncFile(path));
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_EQ(rec.Boxes()[0].style, msgbox::vbYesNo | msgbox::vbInformation);
+  EXPECT_NE(rec.Boxes()[0].prompt.find("ファイル名 ： grav.kw18\nこれは重力単位で保存されたファイルです。"),
+            std::string::npos);
+  EXPECT_TRUE(CurrentEquals(before));
+  EXPECT_EQ(ProjectState::Current().p.SIUnitFlag, 1);
+
+  // Yes reads the file and hands the conversion flag on.
+  ResetAll();
+  msgbox::Recorder rec2;
+  rec2.Answer(msgbox::vbYes);
+  frmMainMenu w2;
+  Attach(w2);
+  EXPECT_TRUE(w2.Load_AncFile(path));
+  EXPECT_EQ(ProjectState::Current().p.SIUnitFlag, 0);
+}
+
+// ------------------------------------------------------------ damaged files
+
+class DamagedFileTest : public ProjectFileTest {
+ protected:
+  void SetUp() override {
+    ProjectFileTest::SetUp();
+    FillEveryBlock(1);
+    good = PathIn("good.kw18");
+    end = WriteWithBlocks(good);
+    bytes = ReadAll(good);
+    // Another project is open when the damaged file is opened.
+    ResetAll();
+    FillEveryBlock(9);
+    before = std::make_unique<ProjectSnapshot>(ProjectSnapshot::Take());
+  }
+  // Opens the bytes; the one message it showed.
+  std::string OpenFails(const std::string& name, const std::string& b) {
+    const std::string path = PathIn(name);
+    WriteAll(path, b);
+    std::vector<std::string> prompts;
+    EXPECT_FALSE(Open(path, &prompts)) << name;
+    EXPECT_TRUE(CurrentEquals(*before)) << name;
+    return prompts.size() == 1 ? prompts[0] : "(" + std::to_string(prompts.size()) + " boxes)";
+  }
+  template <class T>
+  std::string Patched(uint64_t at, T v) const {
+    std::string b = bytes;
+    std::memcpy(b.data() + at, &v, sizeof v);
+    return b;
+  }
+  std::string good;
+  std::map<int, uint64_t> end;
+  std::string bytes;
+  std::unique_ptr<ProjectSnapshot> before;
+};
+
+TEST_F(DamagedFileTest, FilesCutAtBlockBoundariesOrInsideBlocksAreRefused) {
+  std::vector<uint64_t> cuts = {64 + 10};
+  for (int blk : {1, 2, 3, 4, 5, 8, 9, 11, 12, 13, 14, 19, 29, 30, 35, 36, 38, 39, 44, 45, 46})
+    cuts.push_back(end.at(blk));
+  cuts.push_back(end.at(12) + 100000);  // inside the terrain lines
+  cuts.push_back(end.at(8) + 500);      // inside the reaction-body record
+  cuts.push_back(end.at(47) - 1);
+  for (uint64_t cut : cuts)
+    EXPECT_EQ(OpenFails("cut" + std::to_string(cut) + ".kw18", bytes.substr(0, cut)),
+              "ファイル読み込みに失敗しました。")
+        << cut;
+}
+
+TEST_F(DamagedFileTest, CountFieldsOutOfRangeAreRefused) {
+  struct Case {
+    const char* name;
+    std::string b;
+  };
+  const uint64_t lines = end.at(12), firstLine = end.at(12) + 4;
+  const std::vector<Case> cases = {
+      {"line count 32767", Patched<int32_t>(lines, 32767)},
+      {"point count 32767", Patched<int32_t>(firstLine, 32767)},
+      {"point count -1", Patched<int32_t>(firstLine, -1)},
+      {"terrain count 32767", Patched<int16_t>(end.at(14), 32767)},
+      {"terrain count -5", Patched<int16_t>(end.at(14), -5)},
+      {"stratum name 32767", Patched<int16_t>(end.at(18), 32767)},
+      {"stratum name -2", Patched<int16_t>(end.at(18), -2)},
+      {"slope point -1", Patched<int16_t>(end.at(21), -1)},
+      {"slope point 32767", Patched<int16_t>(end.at(21), 32767)},
+      {"boundary count 32767", Patched<int32_t>(end.at(45), 32767)},
+      {"boundary count -1 leaves bytes over", Patched<int32_t>(end.at(45), -1)},
+      {"thickness count 32767", Patched<int32_t>(end.at(43), 32767)},
+  };
+  for (const auto& c : cases) {
+    const std::string msg = OpenFails(std::string(c.name) + ".kw18", c.b);
+    EXPECT_EQ(msg, "ファイル読み込みに失敗しました。") << c.name;
+  }
+}
+
+TEST_F(DamagedFileTest, RandomBytesAfterAValidHeaderAreRefused) {
+  std::mt19937 rng(20261216);
+  for (size_t len : {0u, 1u, 100u, 5000u, 200000u, 400000u}) {
+    std::string b = ProjectFileHeader::Text(35);
+    for (size_t i = 0; i < len; ++i) b += static_cast<char>(rng() & 0xFF);
+    EXPECT_EQ(OpenFails("random" + std::to_string(len) + ".kw18", b), "ファイル読み込みに失敗しました。");
+  }
+}
+
+// ------------------------------------------------------------ failed saves
+
+TEST_F(ProjectFileTest, ASaveThatFailsPartWayLeavesTheOldFileByteForByte) {
+  const std::string path = PathIn("keep.kw18");
+  WriteWithBlocks(path);
+  const std::string old = ReadAll(path);
+  FillEveryBlock(1);
+  ProjectState s = ProjectState::Current();
+  s.p.ProjectModified = vb::vbTrue;
+  msgbox::Recorder rec;
+  frmMainMenu w;
+  Attach(w);
+  int recent = 0;
+  w.AddRecentFile = [&](const std::string&) { ++recent; };
+  w.WriteBlockHook = [](int b, uint64_t) {
+    if (b == 20) throw vb::VbError(vb::errDiskFull, "BinFile", "ディスクの空き容量が不足しています。");
+  };
+  EXPECT_EQ(w.Save_AncFile(path), 1);
+  EXPECT_TRUE(ReadAll(path) == old);
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_EQ(rec.Boxes()[0].prompt, "ディスクの空き容量が不足しています。\n別のディスクへ保存してください");
+  EXPECT_EQ(rec.Boxes()[0].style, msgbox::vbExclamation);
+  EXPECT_TRUE(w.ProjectModified());
+  EXPECT_EQ(recent, 0);
+  // Nothing is left beside the file.
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.Path())) files += e.is_regular_file();
+  EXPECT_EQ(files, 1);
+}
+
+TEST_F(ProjectFileTest, SavingOntoAReadOnlyFileGivesTheReadOnlyMessage) {
+  const std::string path = PathIn("ro.kw18");
+  WriteWithBlocks(path);
+  const std::string old = ReadAll(path);
+  ::chmod(path.c_str(), 0444);
+  FillEveryBlock(1);
+  ProjectState::Current().p.ProjectModified = vb::vbTrue;
+  msgbox::Recorder rec;
+  frmMainMenu w;
+  Attach(w);
+  EXPECT_EQ(w.Save_AncFile(path), 1);
+  ::chmod(path.c_str(), 0644);
+  EXPECT_TRUE(ReadAll(path) == old);
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_EQ(rec.Boxes()[0].prompt,
+            "指定したファイル(またはフォルダ)は読み取り専用です\n別のファイル(またはフォルダ)名を指定してください");
+  EXPECT_TRUE(w.ProjectModified());
+}
+
+TEST_F(ProjectFileTest, SavingIntoAReadOnlyFolderLeavesTheOldFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind root";
+  const std::string sub = PathIn("ro");
+  std::filesystem::create_directory(sub);
+  const std::string path = sub + "/p.kw18";
+  WriteWithBlocks(path);
+  const std::string old = ReadAll(path);
+  ::chmod(sub.c_str(), 0555);
+  FillEveryBlock(1);
+  msgbox::Recorder rec;
+  frmMainMenu w;
+  Attach(w);
+  EXPECT_EQ(w.Save_AncFile(path), 1);
+  ::chmod(sub.c_str(), 0755);
+  EXPECT_TRUE(ReadAll(path) == old);
+  EXPECT_EQ(rec.Boxes().size(), 1u);
+}
+
+TEST_F(ProjectFileTest, SavingIntoAMissingFolderIsReported) {
+  msgbox::Recorder rec;
+  frmMainMenu w;
+  Attach(w);
+  EXPECT_EQ(w.Save_AncFile(PathIn("no/such/p.kw18")), 1);
+  EXPECT_EQ(rec.Boxes().size(), 1u);
+}
+
+}  // namespace
