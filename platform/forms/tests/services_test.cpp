@@ -266,3 +266,47 @@ TEST(ImageList, PicturesCountFromOne) {
   EXPECT_TRUE(list.ListImage(3).isNull());
   EXPECT_TRUE(list.ListImage(QStringLiteral("none")).isNull());
 }
+
+TEST(SectionList, ModesChooseTheColumnsShown) {
+  using C = forms::SectionListControl;
+  forms::SectionListControl ctl;
+  auto frame = std::make_shared<forms::SectionFrame>();
+  frame->Add(forms::SectionItem{});
+  ctl.ShowFrame(frame);
+  QTableWidget* t = ctl.Table();
+  struct Case {
+    int haitiLenMode;
+    bool beam;
+    bool stirrups;
+    bool lenShown, coverShown, dShown, stirrupShown;
+  } cases[] = {
+      {0, true, true, true, false, true, true},
+      {1, true, false, false, true, true, false},
+      {-1, false, true, false, false, false, true},
+  };
+  for (const Case& c : cases) {
+    ctl.SetHaitiLenMode(c.haitiLenMode);
+    ctl.SetBeamMode(c.beam);
+    ctl.SetDisplaySwitch(4, c.stirrups);
+    EXPECT_EQ(!t->isColumnHidden(C::colHaitiLen), c.lenShown) << c.haitiLenMode;
+    EXPECT_EQ(!t->isColumnHidden(C::colShinKaburi), c.coverShown) << c.haitiLenMode;
+    EXPECT_EQ(!t->isColumnHidden(C::colD), c.dShown) << c.haitiLenMode;
+    EXPECT_EQ(!t->isColumnHidden(C::colStirrupNum), c.stirrupShown) << c.haitiLenMode;
+  }
+  EXPECT_TRUE(ctl.DisplaySwitch(4));
+  EXPECT_FALSE(ctl.DisplaySwitch(5));
+}
+
+TEST(SectionList, CommonValuesAreEditedInTheFrame) {
+  forms::SectionListControl ctl;
+  auto frame = std::make_shared<forms::SectionFrame>();
+  frame->MinKaburi = 40;
+  ctl.ShowFrame(frame);
+  auto* box = ctl.findChild<forms::NumberBox*>(QStringLiteral("imnSuiheiAki"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->IsNull());  // -1e38 shows empty
+  box->UserEnter(QStringLiteral("25"));
+  EXPECT_EQ(frame->SuiheiAki, 25.0f);
+  EXPECT_EQ(frame->MinKaburi, 40.0f);
+  EXPECT_EQ(frame->StirrupMarume, -1e38f);  // still not entered
+}
