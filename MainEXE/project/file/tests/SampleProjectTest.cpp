@@ -1,0 +1,44 @@
+#include "MainEXE/project/file/tests/ProjectTestSupport.h"
+#include "data/samples/SampleProject.h"
+
+namespace {
+
+using namespace pftest;
+
+const std::filesystem::path kSample = "data/samples/slope-anchor-sample.kw18";
+
+TEST_F(ProjectFileFixture, TheGeneratorStillWritesTheDeliveredSampleByteForByte) {
+  SampleProject::Build();
+  frmMainMenu w;
+  w.FillVersionInfo = SampleProject::FillVersionInfo;
+  const std::string out = PathIn("sample.kw18");
+  ASSERT_EQ(w.Save_AncFile(out), 0);
+  const std::string delivered = testsupport::ReadAll(testsupport::SourceDir() / kSample);
+  ASSERT_FALSE(delivered.empty());
+  EXPECT_TRUE(testsupport::ReadAll(out) == delivered)
+      << "regenerate with: build/tools/kw_make_sample " << kSample.string();
+}
+
+TEST_F(ProjectFileFixture, TheDeliveredSampleOpensAsASlopeAnchorDesign) {
+  msgbox::Recorder rec;
+  frmMainMenu w;
+  ASSERT_TRUE(w.Load_AncFile((testsupport::SourceDir() / kSample).string()));
+  EXPECT_TRUE(rec.Boxes().empty());
+  EXPECT_FALSE(w.OldFormatFile);
+  EXPECT_EQ(w.Caption, "KORVEL - [slope-anchor-sample.kw18]");
+  EXPECT_EQ(w.txtGenba[0], "北谷地区");
+  EXPECT_EQ(w.txtGenba[1], "No.12測線");
+  const ProjectState s = ProjectState::Current();
+  EXPECT_EQ(s.t.TikeiZahyouCount[kGroundLine], 8);
+  EXPECT_EQ(s.t.TikeiZahyou[kGroundLine][4].X, 30.0);
+  EXPECT_EQ(s.t.TikeiZahyou[kGroundLine][4].Y, 20.0);
+  EXPECT_EQ(s.t.TikeiZahyouCount[kSlipLine], 7);
+  EXPECT_EQ(s.t.TisouName[1], "軟岩");
+  EXPECT_EQ(s.lc.NoriHani[0].Point, (std::array<int16_t, 2>{2, 7}));
+  EXPECT_EQ(s.lc.AutoCalcRangeA[1], 3.0);
+  EXPECT_EQ(s.lc.AutoCalcHogo.HogoTanka, 18000);
+  EXPECT_EQ(s.p.SIUnitFlag, 1);
+  EXPECT_EQ(s.r.VersionInfo.strSystemVersion, "システム本体：Version 18.02から保存");
+}
+
+}  // namespace

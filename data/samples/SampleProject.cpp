@@ -1,0 +1,74 @@
+#include "data/samples/SampleProject.h"
+
+#include <array>
+#include <utility>
+
+#include "MainEXE/project/file/ProjectFile.h"
+
+namespace {
+
+using Pt = std::pair<double, double>;
+
+void SetLine(TerrainData& t, int line, std::initializer_list<Pt> points) {
+  int k = 0;
+  for (const Pt& p : points) {
+    t.TikeiZahyou[line][k] = {p.first, p.second};
+    ++k;
+  }
+  t.TikeiZahyouCount[line] = static_cast<int16_t>(k);
+}
+
+}  // namespace
+
+namespace SampleProject {
+
+void FillVersionInfo(typVersionInfo& v) {
+  v.strSystemVersion = VersionTexts::SavedBy(18, 2);
+  v.strOS = VersionTexts::OS("Linux");
+  VersionTexts::SetMemory(v, 25, 8589934592ull, 6442450944ull);
+}
+
+void Build() {
+  ResetProjectToNew();
+  ProjectState s = ProjectState::Current();
+
+  typANCINF& a = s.p.MainAncInf;
+  a.strDistName = "北谷地区";
+  a.strLineName = "No.12測線";
+  a.strNote = "切土のり面 1:0.8 グラウンドアンカー工 サンプル";
+
+  // Cut slope of two benches; elevations in m.
+  TerrainData& t = s.t;
+  SetLine(t, kGroundLine,
+          {{0, 0}, {12, 0}, {20, 10}, {22, 10}, {30, 20}, {32, 20}, {40, 30}, {60, 30}});
+  SetLine(t, kSlipLine, {{8, 0}, {14, 2.5}, {20, 6}, {26, 10.5}, {32, 16}, {37, 23}, {41, 30}});
+  SetLine(t, kAnchorageLine, {{0, -4}, {16, -1.5}, {28, 5}, {40, 13}, {60, 18}});
+  SetLine(t, kFirstStratumLine, {{0, -2}, {20, 3}, {40, 20}, {60, 24}});
+  for (int k = 0; k < t.TikeiZahyouCount[kSlipLine]; ++k) t.SuberiPointType[k] = 0;
+  t.TisouName[0] = "崩積土";
+  t.TisouDoshituNo[0] = 4;
+  t.TisouColor[0] = 0x80C0FF;
+  t.TisouName[1] = "軟岩";
+  t.TisouDoshituNo[1] = 8;
+  t.TisouColor[1] = 0xA0A0A0;
+  t.HyoujiHani = typHyoujiHani{-5, 65, -10, 40, 1, 1, 5, 5, 10, 10};
+
+  // The two slopes of the cut between ground points 2 and 7.
+  LayoutConditions& lc = s.lc;
+  typNoriHani& n = lc.NoriHani[0];
+  n.Point = {2, 7};
+  n.HaitiType = 1;
+  n.Pich[1] = 1.5;
+  n.LineType = 1;
+  n.Memo = "上段・下段のり面";
+  lc.AutoCalcRangeA = {2.0, 3.0, 0.5};
+  lc.AutoCalcRangeM = {2, 4, 1};
+  lc.AutoCalcRangeAlpha = {20, 40, 5};
+  lc.AutoCalcHogo.Hogo = 1;
+  lc.AutoCalcHogo.HogoTanka = 18000;
+  lc.AutoCalcHogo.HogoDay = 25;
+
+  s.p.CadTitle = "標準断面図（No.12）";
+}
+
+}  // namespace SampleProject

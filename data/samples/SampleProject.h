@@ -1,0 +1,15 @@
+// The delivered sample project: a cut slope protected by ground anchors
+// through a slope frame, with its terrain, strata, one slope range and the
+// ranges of the automatic layout.
+#pragma once
+
+#include "MainEXE/project/VersionInfo.h"
+
+namespace SampleProject {
+
+// Puts the sample into the project state (after the new-project values).
+void Build();
+// Fixed version texts, so the sample's bytes do not depend on the machine.
+void FillVersionInfo(typVersionInfo& v);
+
+}  // namespace SampleProject
