@@ -181,8 +181,9 @@ void Sheet::Resize(int32_t newCols, int32_t newRows, int32_t newHeaderCols, int3
   newRows = std::clamp(newRows, 0, kMaxSheetRows);
   newHeaderCols = std::clamp(newHeaderCols, 1, kMaxHeaderCols);
   newHeaderRows = std::clamp(newHeaderRows, 1, kMaxHeaderRows);
+  // beyond the cell bound the row count is cut, never the memory
   if (static_cast<int64_t>(newCols + newHeaderCols) * (newRows + newHeaderRows) > kMaxSheetCells)
-    throw std::length_error("sheet too large");
+    newRows = static_cast<int32_t>(kMaxSheetCells / (newCols + newHeaderCols)) - newHeaderRows;
   const int32_t oldStride = Stride();
   const int32_t oldRowsTotal = headerRows_ + maxRows_;
   const int32_t newStride = newHeaderCols + newCols;

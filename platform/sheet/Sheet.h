@@ -32,9 +32,10 @@ inline constexpr int32_t kSpreadHeader = -1000;
 inline constexpr int32_t kMaxHeaderRows = 3;
 inline constexpr int32_t kMaxHeaderCols = 3;
 // Bounds that keep a damaged file or a runaway caller from allocating without limit.
-inline constexpr int32_t kMaxSheetCols = 2000;
-inline constexpr int32_t kMaxSheetRows = 200000;
-inline constexpr int64_t kMaxSheetCells = 4000000;
+// The largest grids of the windows hold some 20 000 cells.
+inline constexpr int32_t kMaxSheetCols = 1000;
+inline constexpr int32_t kMaxSheetRows = 100000;
+inline constexpr int64_t kMaxSheetCells = 300000;
 
 enum CellType : int16_t {
   CellTypeDate = 0,
@@ -144,6 +145,7 @@ class Sheet {
   // -------------------------------------------------------------- layout
   int32_t MaxCols() const { return maxCols_; }
   int32_t MaxRows() const { return maxRows_; }
+  // Counts are bounded by kMaxSheetCols/Rows/Cells (the row count gives way).
   void SetMaxCols(int32_t n);
   void SetMaxRows(int32_t n);
   int32_t ColHeaderRows() const { return headerRows_; }

@@ -241,7 +241,8 @@ constexpr double kLimit = 1e300;
 constexpr int64_t kColorMin = INT32_MIN;
 constexpr int64_t kColorMax = INT32_MAX;
 
-void ReadStyleField(const LineReader& lr, std::string_view key, std::string_view val, CellStyle& s, std::string* value) {
+void ReadStyleField(const LineReader& lr, std::string_view key, std::string_view val, CellStyle& s, std::string* value,
+                    size_t* listBudget) {
   if (key == "t") {
     s.type = static_cast<int16_t>(lr.Int(val, 0, 20, "t"));
   } else if (key == "ha") {
@@ -286,10 +287,14 @@ void ReadStyleField(const LineReader& lr, std::string_view key, std::string_view
       for (;;) {
         size_t p = joined.find('\t', start);
         items.push_back(joined.substr(start, p == std::string::npos ? std::string::npos : p - start));
-        if (items.size() > 10000) lr.Fail("list の項目が多すぎます");
+        if (items.size() > kMaxListItems) lr.Fail("list の項目が多すぎます");
         if (p == std::string::npos) break;
         start = p + 1;
       }
+    }
+    if (listBudget) {
+      if (items.size() > *listBudget) lr.Fail("ドロップダウンの項目がファイル全体で多すぎます");
+      *listBudget -= items.size();
     }
     s.list = std::make_shared<const std::vector<std::string>>(std::move(items));
   } else if (key == "ced") {
@@ -317,6 +322,7 @@ Sheet SheetReader::Read(std::string_view text) {
   if (!ValidUtf8(text)) throw SheetFormatError(0, "UTF-8 の文字として読めないバイトがあります");
 
   Sheet s;
+  size_t listBudget = kMaxListItemsPerFile;
   bool haveSheet = false, haveEnd = false;
   int lineNo = 0;
   size_t pos = 0;
@@ -404,7 +410,7 @@ Sheet SheetReader::Read(std::string_view text) {
       for (auto& h : s.rowHeight_) h = s.defaultRowHeight_;
     } else if (kind == "default") {
       needSheet();
-      keyValues(1, [&](std::string_view k, std::string_view v) { ReadStyleField(lr, k, v, s.sheetDefault_, nullptr); });
+      keyValues(1, [&](std::string_view k, std::string_view v) { ReadStyleField(lr, k, v, s.sheetDefault_, nullptr, &listBudget); });
       for (auto& d : s.colDefault_) d = s.sheetDefault_;
       for (auto& c : s.cells_) c.style = s.sheetDefault_;
     } else if (kind == "coldef") {
@@ -412,7 +418,7 @@ Sheet SheetReader::Read(std::string_view text) {
       if (f.size() < 2) lr.Fail("列番号がありません");
       const int32_t ci = s.ColIndex(colOf(f[1]));
       CellStyle st = s.sheetDefault_;
-      keyValues(2, [&](std::string_view k, std::string_view v) { ReadStyleField(lr, k, v, st, nullptr); });
+      keyValues(2, [&](std::string_view k, std::string_view v) { ReadStyleField(lr, k, v, st, nullptr, &listBudget); });
       s.colDefault_[ci] = st;
       for (int32_t ri = 0; ri < s.headerRows_ + s.maxRows_; ++ri) s.cells_[static_cast<size_t>(ri) * s.Stride() + ci].style = st;
     } else if (kind == "colw" || kind == "rowh") {
@@ -450,7 +456,7 @@ Sheet SheetReader::Read(std::string_view text) {
       if (f.size() < 3) lr.Fail("列番号と行番号がありません");
       const int32_t c = colOf(f[1]), r = rowOf(f[2]);
       Cell* cell = s.MutableCellAt(c, r);
-      keyValues(3, [&](std::string_view k, std::string_view v) { ReadStyleField(lr, k, v, cell->style, &cell->value); });
+      keyValues(3, [&](std::string_view k, std::string_view v) { ReadStyleField(lr, k, v, cell->style, &cell->value, &listBudget); });
       if (!cell->style.formula.empty()) s.hasFormulas_ = true;
     } else if (kind == "end") {
       if (!haveSheet) lr.Fail("sheet 行がありません");

@@ -35,7 +35,9 @@
 namespace sheet {
 
 inline constexpr int kSheetFileVersion = 1;
-inline constexpr size_t kMaxSheetFileBytes = 64u << 20;
+inline constexpr size_t kMaxSheetFileBytes = 16u << 20;
+inline constexpr size_t kMaxListItems = 1000;        // items of one drop-down list
+inline constexpr size_t kMaxListItemsPerFile = 100000;
 inline constexpr size_t kMaxSheetLineBytes = 1u << 20;
 
 class SheetFormatError : public std::runtime_error {

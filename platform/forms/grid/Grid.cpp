@@ -111,7 +111,14 @@ Grid::Grid(QWidget* parent) : QAbstractScrollArea(parent) {
   UpdateScrollBars();
 }
 
-Grid::~Grid() = default;
+Grid::~Grid() {
+  // the editors go first, while the sheet they report to still exists
+  editing_ = comboOpen_ = false;
+  editor_->removeEventFilter(this);
+  combo_->removeEventFilter(this);
+  delete editor_;
+  delete combo_;
+}
 
 // ---------------------------------------------------------------- metrics
 

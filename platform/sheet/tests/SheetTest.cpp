@@ -302,6 +302,18 @@ TEST(SheetClipboard, CopyAndPasteABlockSkipLockedCells) {
   EXPECT_EQ(s.GetText(3, 3), "");  // locked
 }
 
+TEST(SheetRows, SizesAreBounded) {
+  Sheet s;
+  s.SetMaxCols(500);
+  s.SetMaxRows(100000);
+  EXPECT_LE(static_cast<int64_t>(s.MaxCols() + 1) * (s.MaxRows() + 1), sheet::kMaxSheetCells);
+  EXPECT_GT(s.MaxRows(), 500);
+  s.SetMaxCols(-5);
+  EXPECT_EQ(s.MaxCols(), 0);
+  EXPECT_EQ(s.CellAt(1, 1), nullptr);
+  EXPECT_EQ(s.GetText(1, 1), "");
+}
+
 TEST(SheetRows, InsertAndDeleteKeepTheRowCount) {
   Sheet s;
   s.SetMaxCols(2);
@@ -453,7 +465,7 @@ TEST(SheetFile, DamagedInputIsRefusedWithTheLineNumber) {
       {"KorvelSheet\t1\ncell\t1\t1\tv=a\nend\n", 2},                     // cell before sheet
       {"KorvelSheet\t1\nsheet\tcols=2\trows=2\n", 2},                     // truncated: no end
       {"KorvelSheet\t1\nsheet\tcols=2\trows=99999999\nend\n", 2},          // too many rows
-      {"KorvelSheet\t1\nsheet\tcols=2000\trows=200000\nend\n", 2},         // too many cells
+      {"KorvelSheet\t1\nsheet\tcols=1000\trows=1000\nend\n", 2},           // too many cells
       {"KorvelSheet\t1\nsheet\tcols=2\trows=2\ncell\t1\t1\tq=1\nend\n", 3},  // unknown key
       {"KorvelSheet\t1\nsheet\tcols=2\trows=2\ncell\t1\t1\tv=a\\x\nend\n", 3},
       {"KorvelSheet\t1\nsheet\tcols=2\trows=2\nspan\t1\t1\t5\t1\nend\n", 3},
