@@ -1,0 +1,88 @@
+// Open and save of a full project: all 23 terrain lines of 500 points, every
+// stratum and slope range filled, long boundary, thickness and anchor-length
+// lists. The save includes writing the file beside and syncing it to disk.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "MainEXE/project/file/frmMainMenuFile.h"
+#include "common/msgbox/MsgBox.h"
+#include "common/testsupport/TestProgramFolder.h"
+
+namespace {
+
+void FixedVersion(typVersionInfo& v) {
+  v.strSystemVersion = VersionTexts::SavedBy(18, 2);
+  v.strOS = VersionTexts::OS("Linux");
+}
+
+void FullProject() {
+  ResetProjectToNew();
+  ProjectState s = ProjectState::Current();
+  for (int l = 0; l < kSavedLines; ++l) {
+    s.t.TikeiZahyouCount[l] = kSavedPoints;
+    for (int k = 0; k < kSavedPoints; ++k) s.t.TikeiZahyou[l][k] = {k * 0.125 + l, l * 2.5 - k * 0.01};
+  }
+  for (int i = 0; i < kStrata; ++i) s.t.TisouName[i] = "地層名称" + std::to_string(i);
+  for (auto& n : s.lc.NoriHani) n.Memo = "のり面範囲のメモ";
+  for (int k = 0; k < 500; ++k) {
+    auto p = s.t.FutuukaList->AddNew();
+    p->Xvalue = k * 0.5;
+    p->Yvalue = k * 0.25;
+  }
+  for (int k = 0; k < 200; ++k) {
+    auto th = s.p.ThicknessList->AddNew();
+    th->AncGroup = 1;
+    th->AncMethod = static_cast<int16_t>(k);
+    th->AncType = 2;
+    th->Thickness = 30;
+  }
+  for (int k = 0; k < 100; ++k) s.p.SuuryouJyouken->AnctyouList->AddNew();
+  for (int k = 0; k < 20; ++k) s.p.GenbaFrameList->AddNew();
+}
+
+struct Env {
+  Env() {
+    msgbox::SetHandler([](const std::string&, int style, const std::string&) {
+      return msgbox::DefaultAnswer(style);
+    });
+    FullProject();
+    path = (dir.Path() / "full.kw18").string();
+    frmMainMenu w;
+    w.FillVersionInfo = FixedVersion;
+    w.Save_AncFile(path);
+  }
+  testsupport::TestProgramFolder home;
+  testsupport::TempDir dir;
+  std::string path;
+};
+
+Env& TheEnv() {
+  static Env env;
+  return env;
+}
+
+void BM_SaveFullProject(benchmark::State& state) {
+  Env& env = TheEnv();
+  FullProject();
+  frmMainMenu w;
+  w.FillVersionInfo = FixedVersion;
+  const std::string out = (env.dir.Path() / "save.kw18").string();
+  for (auto _ : state) {
+    if (w.Save_AncFile(out) != 0) state.SkipWithError("save failed");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(out)));
+}
+BENCHMARK(BM_SaveFullProject)->Unit(benchmark::kMillisecond);
+
+void BM_OpenFullProject(benchmark::State& state) {
+  Env& env = TheEnv();
+  frmMainMenu w;
+  for (auto _ : state) {
+    if (!w.Load_AncFile(env.path)) state.SkipWithError("open failed");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(env.path)));
+}
+BENCHMARK(BM_OpenFullProject)->Unit(benchmark::kMillisecond);
+
+}  // namespace
