@@ -34,16 +34,33 @@ class ByteLengthValidator : public QValidator {
   int max_;
 };
 
-// Lets through what can become a number while typing.
+// Lets through what can become a number of the box while typing: digits,
+// thousands commas, one point when the format has decimals and no more
+// decimals than it has, a leading minus when the range allows one.
 class NumberTextValidator : public QValidator {
  public:
-  using QValidator::QValidator;
+  explicit NumberTextValidator(const NumberBox* box) : QValidator(const_cast<NumberBox*>(box)), box_(box) {}
   State validate(QString& input, int&) const override {
-    for (QChar c : input) {
-      if (!(c.isDigit() || c == u'.' || c == u'-' || c == u',' || c == u'+')) return Invalid;
+    const int decimals = box_->Format().isEmpty() ? -1 : NumberBox::PatternDecimals(box_->Format());
+    int points = 0;
+    int afterPoint = 0;
+    for (qsizetype i = 0; i < input.size(); ++i) {
+      const QChar c = input[i];
+      if (c == u'-' || c == u'+') {
+        if (i != 0 || (c == u'-' && box_->MinValue() >= 0)) return Invalid;
+      } else if (c == u'.') {
+        if (++points > 1 || decimals == 0) return Invalid;
+      } else if (c.isDigit()) {
+        if (points > 0 && decimals >= 0 && ++afterPoint > decimals) return Invalid;
+      } else if (c != u',' || points > 0) {
+        return Invalid;
+      }
     }
     return Acceptable;
   }
+
+ private:
+  const NumberBox* box_;
 };
 }  // namespace
 

@@ -259,3 +259,27 @@ TEST(NumberBox, NotEnteredSentinelsShowAsEmpty) {
   box.SetValue(forms::Entered(int16_t{-1}));
   EXPECT_EQ(box.Value(), -1.0);
 }
+
+TEST(NumberBox, TypingKeepsToTheDecimalsAndSignOfTheBox) {
+  NumberBox box;
+  box.SetFormat(QStringLiteral("###0.0"));
+  box.SetMinValue(0);
+  box.SetMaxValue(9999.9);
+  box.setFocus();
+  for (QChar c : QStringLiteral("12.345")) box.insert(QString(c));
+  EXPECT_EQ(box.text(), QStringLiteral("12.3"));
+  box.insert(QStringLiteral("."));
+  EXPECT_EQ(box.text(), QStringLiteral("12.3"));
+  box.selectAll();
+  box.insert(QStringLiteral("-5"));
+  EXPECT_EQ(box.text(), QStringLiteral("12.3"));  // no minus in a box from 0
+
+  NumberBox whole;
+  whole.SetFormat(QStringLiteral("##0"));
+  whole.SetMinValue(-999);
+  whole.insert(QStringLiteral("-"));
+  whole.insert(QStringLiteral("7"));
+  whole.insert(QStringLiteral("."));
+  EXPECT_EQ(whole.text(), QStringLiteral("-7"));
+  EXPECT_EQ(whole.Value(), -7.0);
+}
