@@ -7,6 +7,9 @@
 #include "anchor/calc/engine/cdlgOppCalCore.h"
 #include "anchor/designdata/basAncIni.h"
 #include "anchor/designdata/catalogue/CatalogueTable.h"
+#include "anchor/designdata/catalogue/basDB_NAME.h"
+#include "anchor/designdata/catalogue/basDB_TMST.h"
+#include "platform/vb/vb.h"
 
 namespace {
 
@@ -14,6 +17,8 @@ std::unique_ptr<basCal::ICalcCatalogue> gCatalogue;
 std::unique_ptr<cdlgResultCore> gHidden;  // the hidden dialog of ExecCalcA
 cdlgResultCore gCore;
 IMainDataAccessor* gAccessor = nullptr;
+basDB_TMST::typTMSTREC gDdeMethod;     // rows found by GetAnchorKozaiID
+basDB_TENDON::typTENDONREC gDdeTendon;
 
 morlak::ComponentState& S() { return morlak::g; }
 
@@ -197,3 +202,143 @@ int32_t DataKeeperForMorlakDll::OwnerWindowHandle() const { return S().OwnerWind
 void DataKeeperForMorlakDll::OwnerWindowHandle(int32_t v) { S().OwnerWindowHandle = v; }
 IMainDataAccessor* DataKeeperForMorlakDll::MainDataAccessor() const { return gAccessor; }
 void DataKeeperForMorlakDll::MainDataAccessor(IMainDataAccessor* v) { gAccessor = v; }
+
+// ------------------------------------------------------------ catalogue look-ups
+
+bool clsAnchor::GET_DBName(int16_t Code, int16_t MECODE, int16_t STCODE, std::string& strPlateNo1,
+                           std::string& strAnc, std::string& strKikaku) {
+  bool ok = false;
+  if (basDB_NAME::OpenNameDB() == 0) return false;
+  if (basDB_TMST::OpenTmstDB() != 0) {
+    try {
+      int16_t plateNo = 0;
+      if (basDB_TMST::GetPlateNo(Code, MECODE, STCODE, plateNo, strAnc, strKikaku) != 0)
+        ok = basDB_NAME::GetPlateName(Code, MECODE, plateNo, strPlateNo1) != 0;
+    } catch (const vb::VbError&) {
+      ok = false;
+    }
+    basDB_TMST::CloseTmstDB();
+  }
+  basDB_NAME::CloseNameDB();
+  return ok;
+}
+
+bool clsAnchor::GET_TeityakuguInfo(int16_t Code, int16_t MECODE, int16_t STCODE,
+                                   std::string& strAnc, std::string& strKikaku,
+                                   int16_t& teityakuIndex, std::string& strNutNo1,
+                                   int16_t& kakouIndex) {
+  bool ok = false;
+  if (basDB_NAME::OpenNameDB() == 0) return false;
+  if (basDB_TMST::OpenTmstDB() != 0) {
+    try {
+      int16_t nutNo = 0;
+      ok = basDB_TMST::GetNutNo(Code, MECODE, STCODE, nutNo, strAnc, strKikaku) != 0 &&
+           basDB_NAME::GetNutName(Code, MECODE, nutNo, strNutNo1) != 0 &&
+           basDB_TMST::GetTeityakugu(Code, MECODE, STCODE, teityakuIndex) != 0 &&
+           basDB_TMST::GetKakoukou(Code, MECODE, STCODE, kakouIndex) != 0;
+    } catch (const vb::VbError&) {
+      ok = false;
+    }
+    basDB_TMST::CloseTmstDB();
+  }
+  basDB_NAME::CloseNameDB();
+  return ok;
+}
+
+void clsAnchor::GetAnchorKozaiID(const AnchorDataForDDE& ancDDE, int16_t& zaiID,
+                                 int16_t& syubetuID, int16_t& kikakuYobinaID) {
+  zaiID = syubetuID = kikakuYobinaID = -1;
+  if (ancDDE.strKikakuYobina.empty()) return;
+  const auto& master = basAnchor::g.usrAncMaster;
+  if (!ancDDE.strKozai.empty()) {
+    const bool skipFirst = ancDDE.strKozai.find("VSL永久") != std::string::npos;
+    bool skipped = false;
+    for (size_t i = 0; i < master.size(); ++i) {
+      if (vb::Trim(master[i].usrTmst.MT_MENAME) != ancDDE.strKozai) continue;
+      if (skipFirst && !skipped) {
+        skipped = true;
+        continue;
+      }
+      zaiID = static_cast<int16_t>(i);
+      break;
+    }
+  }
+  if (zaiID < 0) return;
+  const auto& M = master[static_cast<size_t>(zaiID)].usrTmst;
+  gDdeMethod = M;
+  if (!ancDDE.strSyubetu.empty()) {
+    for (int16_t k = 0; k < 7; ++k) {
+      if (vb::Trim(M.MT_STA[static_cast<size_t>(k)].MT_STANAME) == ancDDE.strSyubetu) {
+        syubetuID = k;
+        break;
+      }
+    }
+  }
+  if (!basCal::g.catalogue) return;
+  auto& cat = basCal::Catalogue();
+  auto find = [&](int16_t k) -> int16_t {
+    const int16_t n = cat.SearchTendon({M.MT_CODE, M.MT_MECODE, k, 0}, {M.MT_CODE, M.MT_MECODE, k, 9999}, 0);
+    for (int16_t pos = 0; pos < n; ++pos) {
+      basDB_TENDON::typTENDONREC t;
+      if (cat.ReadNextTendon(t) != 0) break;
+      if (vb::Trim(t.strTdName) == ancDDE.strKikakuYobina) {
+        gDdeTendon = t;
+        return pos;
+      }
+    }
+    return -1;
+  };
+  if (!cat.OpenTendon()) return;
+  if (syubetuID < 0) {
+    for (int16_t k = 0; k < 7 && syubetuID < 0; ++k) {
+      const int16_t pos = find(k);
+      if (pos >= 0) {
+        syubetuID = k;
+        kikakuYobinaID = pos;
+      }
+    }
+  } else {
+    kikakuYobinaID = find(syubetuID);
+  }
+  cat.CloseTendon();
+}
+
+void clsAnchor::GetUniqueAnchorGaisan(int16_t, int16_t syubetuID, int16_t,
+                                      const AnchorDataForDDE& ancDDE, typ_Anc& q) {
+  const auto& M = gDdeMethod;
+  const auto& T = gDdeTendon;
+  const size_t s = (syubetuID >= 0 && syubetuID <= 6) ? static_cast<size_t>(syubetuID) : 0;
+  q.Int_StepNumAnc = 1;
+  q.Int_StepNumframe = 0;
+  q.Int_Stdd1 = static_cast<int16_t>(T.Key.intTdStCode + 1);
+  q.Int_Stdd2 = static_cast<int16_t>(T.Key.intTdNum + 1);
+  q.TDCODENUM = T.Key.intTdCode;
+  q.TDSTCODE = T.Key.intTdStCode;
+  q.TDMECODENUM = T.Key.intTdMeCode;
+  q.Sgl_FreeL = vb::CInt(ancDDE.AncFreeLen);
+  q.Sgl_FixL = static_cast<float>(ancDDE.AncFixLen);
+  q.Byt_PullType = static_cast<uint8_t>(ancDDE.AncType < 2 ? ancDDE.AncType : 1);
+  const double k = vb::Val(M.MT_STA[s].MT_SAKUF);
+  q.Int_DigFAI = (k >= 0 && k <= 4) ? T.intTdSaku[static_cast<size_t>(vb::CInt(k))] : 0;
+  q.byt_NType = static_cast<uint8_t>(ancDDE.OPClenOption);
+  q.lng_OPCLen = ancDDE.OPClenOption == 1 ? T.intTdOpc[1] : T.intTdOpc[0];
+  q.byt_Extention = 0;
+  q.byt_BindType = static_cast<uint8_t>(ancDDE.SEEEpower);
+  const auto& f = T.usrTdLen[ancDDE.SEEEpower == 1 ? 1 : 0];
+  q.Sgl_MansL = f.intTdMan;
+  q.Sgl_TeiL = f.intTdFix;
+  q.sgl_RingL = f.intTdRng;
+  q.Int_DataNum = 1;
+  q.Byt_SI = 1;
+  q.Sgl_RestL = 0;
+  q.Sgl_HorzSpace = static_cast<float>(ancDDE.HorzSpace);
+  q.Sgl_Td[1] = static_cast<float>(ancDDE.AncNeedPower);
+  const int16_t p = M.MT_STA[s].MT_PLATENO;
+  const auto& pl = T.usrTdPlate[(p >= 0 && p <= 9) ? static_cast<size_t>(p) : 0];
+  q.intTdPltLeg = pl.intTdPltLeg;
+  q.Sgl_PlateThick = pl.intTdPltThk;
+  q.sngTdPltH = pl.sngTdPltH;
+  q.sgl_Nut = pl.sngTdNut;
+  q.sngHeisoku = static_cast<float>(ancDDE.SSLheisoku);
+  q.sngSSLShiatu = T.sngTdSslShiatutai;
+}

@@ -73,6 +73,21 @@ class clsAnchor {
   bool isEnabledFo(const typANCINF& AncData) const;
   double GetNalpha() const;
   double GetNalpha2() const;
+  // Catalogue look-ups: true when every step completed.
+  bool GET_DBName(int16_t Code, int16_t MECODE, int16_t STCODE, std::string& strPlateNo1,
+                  std::string& strAnc, std::string& strKikaku);
+  bool GET_TeityakuguInfo(int16_t Code, int16_t MECODE, int16_t STCODE, std::string& strAnc,
+                          std::string& strKikaku, int16_t& teityakuIndex, std::string& strNutNo1,
+                          int16_t& kakouIndex);
+  // A tendon request of the 3-D slope-stability link: method (master row),
+  // steel type (0..6) and position of the tendon in its steel type; -1 for
+  // what could not be resolved.
+  void GetAnchorKozaiID(const AnchorDataForDDE& ancDDE, int16_t& zaiID, int16_t& syubetuID,
+                        int16_t& kikakuYobinaID);
+  // The quantity record of a resolved request (the method and tendon rows
+  // kept by GetAnchorKozaiID).
+  void GetUniqueAnchorGaisan(int16_t zaiID, int16_t syubetuID, int16_t kikakuYobinaID,
+                             const AnchorDataForDDE& ancDDE, typ_Anc& localTypAnc);
   // Whether the last run could not try every selected tendon.
   bool IsCalcIncomplete() const;
 

@@ -2,6 +2,7 @@
 // as the automatic layout runs it, with two rows checked by hand.
 #include <gtest/gtest.h>
 
+#include "anchor/calc/engine/basAnchorCheck.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "anchor/calc/engine/tests/EngineFixture.h"
 #include "anchor/designdata/catalogue/CatalogueTable.h"
@@ -152,4 +153,50 @@ TEST_F(WholeDesignTest, KeyOrderListsTheSteelTypesInAscendingSizes) {
     if (i == 8) continue;
     EXPECT_LE(k[i - 1].Tendon, k[i].Tendon) << i;  // names E5-n / E6-n sort as the sizes
   }
+}
+
+TEST_F(WholeDesignTest, StartUpLoadsMasterTablesAndCatalogueFromTheProgramFolder) {
+  anchor_.DataPath(pf_.Path().string() + "/KorvelData\\");
+  anchor_.MainEXEPath(pf_.Path().string() + "/");
+  anchor_.DatabaseFolder("AncDB00\\");
+  morlak::g.tables = morlak::CalcTables{};
+  ASSERT_TRUE(anchor_.DataInit_LoadAnchorMDB());
+  // The delivered tables: some JGS coefficient on Tus and the limits are there.
+  EXPECT_GT(morlak::g.tables.sngKeisu[0][0][1], 0);
+  EXPECT_GT(morlak::g.tables.limit.pusrM2.sngUpp, 0);
+  EXPECT_GT(basAnchor::g.intAncMasterNum, 30);
+  EXPECT_EQ(basAnchor::g.usrAncMaster.size(), static_cast<size_t>(basAnchor::g.intAncMasterNum) + 30);
+
+  // A tendon request of the 3-D link resolved in the master and the catalogue.
+  AnchorDataForDDE req;
+  req.strKozai = "PC鋼より線アンカー（標準型A）";
+  req.strSyubetu = "15.2mm";
+  req.strKikakuYobina = "E6-3";
+  req.AncNeedPower = 462;
+  int16_t zai, syu, kik;
+  anchor_.GetAnchorKozaiID(req, zai, syu, kik);
+  EXPECT_EQ(zai, 1);  // master row (1,1), after the group row (1,0)
+  EXPECT_EQ(syu, 1);
+  EXPECT_EQ(kik, 2);  // third tendon of its steel type
+  typ_Anc q;
+  anchor_.GetUniqueAnchorGaisan(zai, syu, kik, req, q);
+  EXPECT_EQ(q.Int_Stdd1, 2);
+  EXPECT_EQ(q.Int_Stdd2, 3);
+  EXPECT_EQ(q.Int_DigFAI, 90);
+  EXPECT_FLOAT_EQ(q.Sgl_Td[1], 462.0f);
+  req.strSyubetu.clear();  // found by walking the steel types
+  anchor_.GetAnchorKozaiID(req, zai, syu, kik);
+  EXPECT_EQ(syu, 1);
+  EXPECT_EQ(kik, 2);
+  req.strKikakuYobina.clear();
+  anchor_.GetAnchorKozaiID(req, zai, syu, kik);
+  EXPECT_EQ(zai, -1);
+  EXPECT_EQ(syu, -1);
+  EXPECT_EQ(kik, -1);
+
+  std::string plate, method, steel;
+  ASSERT_TRUE(anchor_.GET_DBName(1, 1, 0, plate, method, steel));
+  EXPECT_EQ(plate, "支圧板A");
+  EXPECT_EQ(method, "PC鋼より線アンカー（標準型A）");
+  EXPECT_EQ(steel, "12.7mm");
 }
