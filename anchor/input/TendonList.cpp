@@ -91,6 +91,19 @@ template <class OnMatch>
 void WalkTendons(const MethodMaster& master, const typANCINF& a, OnMatch onMatch) {
   int t = 0;
   const int num = std::min<int>(a.intTendonNum, kTendonMax);
+  // A tendon whose method is no longer a live row of the master would stop
+  // every later tendon from matching; it alone is dropped.
+  auto hasLiveRow = [&](const typTENINF& ten) {
+    for (int16_t m = 0; m < master.intAncMasterNum; ++m) {
+      const auto& r = master.usrAncMaster[static_cast<size_t>(m)].usrTmst;
+      if (IsLive(r) && r.MT_CODE == ten.intCode && r.MT_MECODE == ten.intMeCode) return true;
+    }
+    return false;
+  };
+  auto skipDead = [&] {
+    while (t < num && !hasLiveRow(a.usrTENDON[t])) ++t;
+  };
+  skipDead();
   for (int16_t m = 0; m < master.intAncMasterNum && t < num; ++m) {
     const auto& row = master.usrAncMaster[static_cast<size_t>(m)].usrTmst;
     if (!IsLive(row)) continue;
@@ -102,6 +115,7 @@ void WalkTendons(const MethodMaster& master, const typANCINF& a, OnMatch onMatch
       if (k != a.usrTENDON[t].intStaNo) continue;
       if (!TrimRight(row.MT_STA[k].MT_STANAME).empty()) onMatch(m, k, t);
       ++t;
+      skipDead();
     }
   }
 }

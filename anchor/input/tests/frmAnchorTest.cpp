@@ -1,0 +1,422 @@
+// The anchor settings window driven headless through its named controls.
+#include <gtest/gtest.h>
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+#include "anchor/calc/AncDefaults.h"
+#include "anchor/calc/engine/MorlakState.h"
+#include "anchor/designdata/basAncIni.h"
+#include "anchor/designdata/catalogue/CatalogueTable.h"
+#include "anchor/input/TendonDetailDialogs.h"
+#include "anchor/input/frmAnchor.h"
+#include "anchor/input/frmHosokuSakukou.h"
+#include "common/spread/CommonControl.h"
+#include "common/testsupport/TestProgramFolder.h"
+#include "platform/forms/InputBoxes.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Render.h"
+#include "platform/forms/Tabs.h"
+#include "platform/forms/grid/Grid.h"
+
+namespace ft = forms::testing;
+
+namespace {
+
+struct AnchorWindowTest : ::testing::Test {
+  testsupport::TestProgramFolder folder;
+
+  void SetUp() override {
+    forms::InstallJapaneseFonts();
+    forms::RouteCoreMessageBoxes();
+    ft::ResetModal();
+    ft::ResetMsgBox();
+    morlak::DataInit();
+    basAncIni::DataInit();
+    const std::string app = folder.Path().string() + "/";
+    catalogue::Location() = {app + "KorvelData\\", "AncDB00\\"};
+    basAncIni::g.DataPath = app + "KorvelData\\";
+    basAncIni::g.MainEXEPath = app;
+    AncRecordRules::DataInit_DefaultData(morlak::g.usrAnc);
+    morlak::g.pintUnit = 1;
+    morlak::g.SelectType = 1;
+    frmAnchor::SetSelector({});
+    frmAnchor::SetResultRunner({});
+  }
+  void TearDown() override {
+    frmAnchor::SetSelector({});
+    frmAnchor::SetResultRunner({});
+    ft::ResetMsgBox();
+    ft::ResetModal();
+  }
+
+  // Opens the window, runs `act` on it and returns ShowForm's result.
+  int16_t Run(const std::function<void(frmAnchor*)>& act) {
+    frmAnchor w;
+    ft::OnNextModal([&](QWidget* shown) { act(static_cast<frmAnchor*>(shown)); });
+    int32_t top = -100;
+    int16_t r = w.ShowForm(0, top, 9000, 12000);
+    EXPECT_EQ(top, 0);
+    return r;
+  }
+
+  static forms::TextBox* Box(QWidget* w, const char* name) {
+    return ft::ChildAs<forms::TextBox>(w, QString::fromUtf8(name));
+  }
+  template <class T>
+  static T* C(QWidget* w, const char* name) {
+    return ft::ChildAs<T>(w, QString::fromUtf8(name));
+  }
+  static void PressDelete(QWidget* box) {
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(box, &e);
+  }
+
+  // Standard A 12.7 and 15.2 mm, SSL-P 12.7 mm (search ids of the selection).
+  static void UseSelection() {
+    frmAnchor::SetSelector([](int16_t, std::vector<SelectedStandard>& chosen) {
+      chosen = {{11, 1, true}, {20, 1, true}, {20, 2, true}};
+      return true;
+    });
+  }
+};
+
+TEST_F(AnchorWindowTest, SlopeModeEntriesMessagesAndCancel) {
+  typANCINF before = morlak::g.usrAnc;
+  ft::ScriptMsgBox({0, 0});
+  int16_t r = Run([&](frmAnchor* w) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("アンカー設定"));
+    auto* tabs = C<forms::TabControl>(w, "SSTabAnchor");
+    EXPECT_FALSE(tabs->TabVisible(0));
+    EXPECT_TRUE(tabs->TabVisible(2));
+    EXPECT_FALSE(w->cmdCal->isVisible());
+    EXPECT_TRUE(w->cmdJiCal->isVisible());
+    tabs->SetTab(2);
+    // fo: not a number empties the box and stores 0.
+    morlak::g.usrAnc.intAnteiCalctype = 2;
+    C<QRadioButton>(w, "OptAnteiType(2)")->click();
+    EXPECT_EQ(C<QLabel>(w, "lblPFsMinus(1)")->text(), QStringLiteral("ΣT － Po・cosβ／cosθ"));
+    Box(w, "imTextFo")->UserEnter(QStringLiteral("abc"));
+    EXPECT_EQ(morlak::g.usrAnc.dblFo, 0.0);
+    EXPECT_TRUE(Box(w, "imTextFo")->Text().isEmpty());
+    // φ 30° is stored as tanφ and shown in the other box.
+    C<QCheckBox>(w, "chkEff(1)")->setChecked(true);
+    C<QRadioButton>(w, "opt032(1)")->click();
+    Box(w, "imTxt032(1)")->UserEnter(QStringLiteral("30"));
+    EXPECT_FLOAT_EQ(morlak::g.usrAnc.sngAngFri, 0.57735f);
+    EXPECT_EQ(Box(w, "imTxt032(0)")->Text(), QStringLiteral("0.57735"));
+    // Clearing the restraint effect while clamping is on is allowed; clearing
+    // both turns the other on.
+    C<QCheckBox>(w, "chkEff(1)")->setChecked(false);
+    EXPECT_TRUE(C<QCheckBox>(w, "chkEff(0)")->isChecked());
+    EXPECT_FALSE(Box(w, "imTxt032(0)")->isEnabled());
+    // Rounding unit 10: range message, previous value shown again.
+    tabs->SetTab(3);
+    Box(w, "imTxt054")->UserEnter(QStringLiteral("10"));
+    EXPECT_EQ(morlak::g.usrAnc.usrCond[0].sngRndUnit, before.usrCond[0].sngRndUnit);
+    // Sliding subtraction covers the formula options and greys Pr.
+    tabs->SetTab(2);
+    C<QRadioButton>(w, "OptPr(1)")->click();
+    EXPECT_TRUE(C<QFrame>(w, "FrameCalTypeMinus")->isVisible());
+    EXPECT_FALSE(Box(w, "imTextPr")->isEnabled());
+    EXPECT_EQ(morlak::g.usrAnc.bytCalType, before.bytCalType);
+    ft::Click(w, QStringLiteral("CmdCancel"));
+  });
+  EXPECT_EQ(r, 0);
+  EXPECT_EQ(morlak::g.frmAnchorClose_Flag, 0);
+  const auto& boxes = ft::ShownMsgBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].title, QStringLiteral("入力エラー"));
+  EXPECT_EQ(boxes[0].text, QStringLiteral("foに数値以外の文字が入力されました。\n数値を入力してください。"));
+  EXPECT_EQ(boxes[1].text, QStringLiteral("丸め単位に範囲外の数値が入力されました。\n入力範囲：0.1 ～ 5.0"));
+}
+
+TEST_F(AnchorWindowTest, GoToCalculationChecksTheCase) {
+  morlak::g.usrAnc.sngGRest[1] = 0;
+  ft::ScriptMsgBox({0});
+  int16_t r = Run([&](frmAnchor* w) {
+    ft::Click(w, QStringLiteral("cmdJiCal"));  // refused: first failing value only
+    EXPECT_TRUE(w->isVisible());
+    ft::Click(w, QStringLiteral("CmdCancel"));
+  });
+  EXPECT_EQ(r, 0);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].title, QStringLiteral("入力条件エラー"));
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].icon, forms::vbExclamation);
+  EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.startsWith(QStringLiteral("Pr (抵抗加算)に範囲外の数値")));
+}
+
+TEST_F(AnchorWindowTest, DeleteKeyStoresNotEntered) {
+  morlak::g.usrAnc.bytExtType = 1;
+  morlak::g.usrAnc.sngIncLow = 20;
+  morlak::g.usrAnc.IsSuiheiKaku = -1;
+  morlak::g.usrAnc.SuiheiKakudo = 5;
+  ft::ScriptMsgBox({0});
+  Run([&](frmAnchor* w) {
+    EXPECT_EQ(Box(w, "imTxt025(0)")->Text(), QStringLiteral("20.0"));
+    PressDelete(Box(w, "imTxt025(0)"));
+    EXPECT_TRUE(Box(w, "imTxt025(0)")->Text().isEmpty());
+    EXPECT_EQ(morlak::g.usrAnc.sngIncLow, -1e38f);
+    PressDelete(Box(w, "imTSuiheikakudo"));
+    EXPECT_EQ(morlak::g.usrAnc.SuiheiKakudo, -1e308);
+    // 90.05 is refused and the box keeps the focus.
+    EXPECT_FALSE(Box(w, "imTxt025(1)")->UserEnter(QStringLiteral("90.05")));
+    EXPECT_TRUE(Box(w, "imTxt025(1)")->Text().isEmpty());
+    ft::Click(w, QStringLiteral("CmdCancel"));
+  });
+}
+
+TEST_F(AnchorWindowTest, TendonListEditing) {
+  UseSelection();
+  ft::ScriptMsgBox({forms::vbNo, forms::vbYes});
+  int16_t r = Run([&](frmAnchor* w) {
+    auto* grid = C<forms::Grid>(w, "sprTen2");
+    EXPECT_EQ(grid->MaxRows(), 0);
+    w->SSTabAnchor->SetTab(3);
+    ft::Click(w, QStringLiteral("CmdAncSelect"));
+    ASSERT_EQ(grid->MaxRows(), 3);
+    // Rows in master order whatever order they were chosen in.
+    EXPECT_EQ(grid->GetText(1, 1), "PC鋼より線アンカー（標準型A）");
+    EXPECT_EQ(grid->GetText(2, 2), "15.2mm");
+    EXPECT_EQ(grid->GetText(1, 3), "SSL永久アンカー（P型）");
+    EXPECT_EQ(grid->GetText(5, 1), "－");
+    EXPECT_EQ(grid->GetText(5, 3), "未設定");
+    grid->SetCol(5);
+    grid->SetRow(3);
+    EXPECT_EQ(grid->BackColor(), 13816575);
+    EXPECT_EQ(morlak::g.usrAnc.intTendonNum, 3);
+    // τb typed into the grid goes to the tendon and the master.
+    grid->SetText(3, 2, "0.8");
+    EXPECT_FLOAT_EQ(morlak::g.usrAnc.usrTENDON[1].sngStrsAdh[1], 0.8f);
+    // The SSL-P details: OK with ν 0.3 gives k0 0.429 and the status "済".
+    ft::OnNextModal([](QWidget* d) {
+      Box(d, "imTqu")->UserEnter(QStringLiteral("1"));
+      Box(d, "imTPoason")->UserEnter(QStringLiteral("0.3"));
+      Box(d, "imTFai")->UserEnter(QStringLiteral("30"));
+      ft::Click(d, QStringLiteral("OKButton"));
+    });
+    grid->ButtonClicked(6, 3, 1);
+    EXPECT_EQ(grid->GetText(5, 3), "済");
+    const TypDetailItemInf& d = morlak::g.usrAnc.usrTENDONDetail[2];
+    EXPECT_FLOAT_EQ(d.sngk0, 0.429f);
+    EXPECT_FLOAT_EQ(d.sngHakaiAnzenritu, 2.5f);   // P type, no pull-out test
+    EXPECT_FLOAT_EQ(d.sngHeisokuAnzenritu, 3.0f);  // completely clayey
+    // Choosing the same standards again keeps τb and the details.
+    ft::Click(w, QStringLiteral("CmdAncSelect"));
+    EXPECT_FLOAT_EQ(morlak::g.usrAnc.usrTENDON[1].sngStrsAdh[1], 0.8f);
+    EXPECT_FLOAT_EQ(morlak::g.usrAnc.usrTENDONDetail[2].sngqu, 1.0f);
+    // Another selection way: No keeps the rows, Yes empties them.
+    C<QRadioButton>(w, "OptSelectAncType(2)")->click();
+    EXPECT_EQ(grid->MaxRows(), 3);
+    EXPECT_TRUE(C<QRadioButton>(w, "OptSelectAncType(1)")->isChecked());
+    EXPECT_EQ(morlak::g.SelectType, 1);
+    C<QRadioButton>(w, "OptSelectAncType(2)")->click();
+    EXPECT_EQ(grid->MaxRows(), 0);
+    EXPECT_EQ(morlak::g.usrAnc.intTendonNum, 0);
+    EXPECT_EQ(morlak::g.SelectAncNumType, 0);
+    ft::Click(w, QStringLiteral("CmdOK"));
+  });
+  EXPECT_EQ(r, -1);
+  EXPECT_EQ(morlak::g.frmAnchorClose_Flag, 1);
+  EXPECT_EQ(morlak::g.SelectType, 2);
+}
+
+TEST_F(AnchorWindowTest, CaseTendonsComeBackOnLoading) {
+  // Two tendons of the case in master order; one of a deleted method is dropped.
+  typANCINF& a = morlak::g.usrAnc;
+  a.intTendonNum = 3;
+  a.usrTENDON[0] = {1, 1, 1, {8, 0.8f}, "", "", 2, 0, 0};
+  a.usrTENDON[1] = {1, 11, 0, {}, "", "", 0, 0, 0};  // OPC is deleted in the catalogue
+  a.usrTENDON[2] = {1, 17, 0, {0, 0.5f}, "", "", 0, 0, 0};
+  a.usrTENDONDetail[2].RSI_TauR = 1.5f;
+  a.usrTENDONDetail[2].RSI_TauTa = 1.0f;
+  Run([&](frmAnchor* w) {
+    auto* grid = C<forms::Grid>(w, "sprTen2");
+    ASSERT_EQ(grid->MaxRows(), 2);
+    EXPECT_EQ(a.intTendonNum, 2);
+    EXPECT_EQ(grid->GetText(2, 1), "15.2mm");
+    EXPECT_EQ(grid->GetText(3, 1), "0.80");
+    EXPECT_EQ(grid->GetText(5, 2), "済");
+    EXPECT_EQ(C<QLabel>(w, "lbl052(0)")->text(), QStringLiteral("(N/mm2)"));
+    ft::Click(w, QStringLiteral("CmdCancel"));
+  });
+}
+
+TEST_F(AnchorWindowTest, BuildingStandardRefusesOk) {
+  typANCINF& a = morlak::g.usrAnc;
+  a.bytAssType = 1;
+  a.intTendonNum = 1;
+  a.usrTENDON[0] = {1, 15, 0, {}, "", "", 0, 0, 0};
+  ft::ScriptMsgBox({0});
+  int16_t r = Run([&](frmAnchor* w) {
+    EXPECT_FALSE(C<QGroupBox>(w, "fra041(0)")->isVisibleTo(w));
+    EXPECT_TRUE(C<QGroupBox>(w, "fra041(1)")->isVisibleTo(w));
+    ft::Click(w, QStringLiteral("CmdOK"));
+    EXPECT_TRUE(w->isVisible());
+    ft::Click(w, QStringLiteral("CmdCancel"));
+  });
+  EXPECT_EQ(r, 0);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.startsWith(QStringLiteral("以下のアンカー工法は、建築基準に対応していないため、")));
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].icon, forms::vbInformation);
+}
+
+TEST_F(AnchorWindowTest, RetainingWallMode) {
+  typANCINF& a = morlak::g.usrAnc;
+  a.bytExtType = 1;
+  a.usrHor[0].bytHorUnit = 1;
+  a.usrHor[1].sngHori = 120;
+  a.sngIncLow = 20;
+  a.sngIncUpp = 30;
+  a.sngIncInt = 5;
+  a.intTendonNum = 1;
+  a.usrTENDON[0] = {1, 1, 0, {8, 0.8f}, "", "", 2, 0, 0};
+  a.usrCond[1].sngResFri = 0.5f;
+  a.usrCond[0].sngDSafetyFac = 2.5f;
+  a.usrCond[0].sngRndUnit = 0.5f;
+  morlak::g.IsIjikanri = false;
+  int runs = 0;
+  frmAnchor::SetResultRunner([&](QWidget*) {
+    ++runs;
+    morlak::g.Closed1 = 2;  // closed without a next step: back to the window
+  });
+  int16_t r = Run([&](frmAnchor* w) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("土留めアンカー工計算条件"));
+    EXPECT_TRUE(w->SSTabAnchor->TabVisible(0));
+    EXPECT_FALSE(w->SSTabAnchor->TabVisible(2));
+    EXPECT_EQ(w->SSTabAnchor->Tab(), 0);
+    EXPECT_FALSE(C<QRadioButton>(w, "OptSelectAncType(0)")->isEnabled());
+    EXPECT_EQ(C<QLabel>(w, "lblDodome(0)")->text(), QStringLiteral("(kN/本)"));
+    EXPECT_FALSE(Box(w, "imNumDodome(1)")->isEnabled());
+    EXPECT_FALSE(C<QLabel>(w, "LblComment")->isVisibleTo(w));
+    C<QRadioButton>(w, "optDodome(0)")->click();
+    EXPECT_TRUE(Box(w, "imNumDodome(1)")->isEnabled());
+    // Typing a letter into the spacing empties the box at once.
+    Box(w, "imNumDodome(1)")->setFocus();
+    Box(w, "imNumDodome(1)")->UserEnter(QStringLiteral("x"));
+    EXPECT_EQ(morlak::g.usrAnc.sngHInterval, 0.0f);
+    EXPECT_TRUE(Box(w, "imNumDodome(1)")->Text().isEmpty());
+    Box(w, "imNumDodome(1)")->UserEnter(QStringLiteral("2.5"));
+    EXPECT_EQ(Box(w, "imNumDodome(1)")->Text(), QStringLiteral("2.50"));
+    // The fixed diameter keeps the typed value when the option changes.
+    C<QRadioButton>(w, "OptSakukou(1)")->click();
+    Box(w, "imTSakukou")->UserEnter(QStringLiteral("135"));
+    C<QRadioButton>(w, "OptSakukou(0)")->click();
+    EXPECT_EQ(morlak::g.usrAnc.intHSakukou, 135);
+    EXPECT_FALSE(Box(w, "imTSakukou")->isEnabled());
+    ft::Click(w, QStringLiteral("cmdCal"));
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(morlak::g.frmAnchorClose_Flag, 3);
+    // Closing by the frame now is cancelling.
+    ft::CloseBox(w);
+  });
+  EXPECT_EQ(r, 0);
+  EXPECT_EQ(morlak::g.frmAnchorClose_Flag, 0);
+}
+
+TEST_F(AnchorWindowTest, RetainingWallCalculationThatGoesOn) {
+  typANCINF& a = morlak::g.usrAnc;
+  a.bytExtType = 1;
+  a.usrHor[0].bytHorUnit = 1;
+  a.usrHor[1].sngHori = 120;
+  a.sngIncLow = 20;
+  a.sngIncUpp = 30;
+  a.sngIncInt = 5;
+  a.intTendonNum = 1;
+  a.usrTENDON[0] = {1, 1, 0, {8, 0.8f}, "", "", 1, 0, 0};
+  a.usrCond[1].sngResFri = 0.5f;
+  a.usrCond[0].sngDSafetyFac = 2.5f;
+  a.usrCond[0].sngRndUnit = 0.5f;
+  frmAnchor::SetResultRunner([&](QWidget*) { morlak::g.Closed1 = 0; });
+  int16_t r = Run([&](frmAnchor* w) { ft::Click(w, QStringLiteral("cmdCal")); });
+  EXPECT_EQ(r, -1);
+  EXPECT_EQ(morlak::g.frmAnchorClose_Flag, 3);
+  EXPECT_EQ(morlak::g.usrAnc.usrTENDON[0].LiftoffIndex, 1);  // anchorage type 1
+}
+
+TEST_F(AnchorWindowTest, DrillingDiameterDialogServesBothCallers) {
+  int32_t d = 0;
+  ft::OnNextModal([](QWidget* w) {
+    C<forms::Grid>(w, "SprdFai")->SetActiveCell(1, 3);
+    ft::Click(w, QStringLiteral("OKButton"));
+  });
+  EXPECT_EQ(frmHosokuSakukou::ShowForm(d), -1);
+  EXPECT_EQ(d, 135);
+  int16_t ok = -1;
+  ft::OnNextModal([](QWidget* w) { ft::Click(w, QStringLiteral("CancelButton")); });
+  frmHosokuSakukou::ShowForm(d, ok);
+  EXPECT_EQ(ok, 0);
+  EXPECT_EQ(d, 135);
+}
+
+TEST_F(AnchorWindowTest, DetailDialogs) {
+  // σca: empty box refused at OK.
+  float s = 0;
+  ft::ScriptMsgBox({0});
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("詳細設定-（QSA型アンカー）"));
+    ft::Click(w, QStringLiteral("OKButton"));
+    Box(w, "imTxtSigmaca")->UserEnter(QStringLiteral("2.4"));
+    ft::Click(w, QStringLiteral("OKButton"));
+  });
+  EXPECT_EQ(DlgSetSSLCE::ShowForm(s, 0), -1);
+  EXPECT_FLOAT_EQ(s, 2.4f);
+  EXPECT_EQ(ft::ShownMsgBoxes().back().text, QStringLiteral("値が入力されていません。"));
+  // RSI labels.
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_EQ(C<QLabel>(w, "LblTau")->text(), QStringLiteral("＝ 0.30 × 1.5"));
+    EXPECT_EQ(C<QLabel>(w, "LblTauRitu")->text(), QStringLiteral("＝ 0.45  (N/mm2) "));
+    ft::Click(w, QStringLiteral("CancelButton"));
+  });
+  float r = 1.5f, ta = 1.0f;
+  EXPECT_EQ(DlgSetRSI::ShowForm(0.30f, r, ta), 0);
+  // Wedge anchor: estimate with an empty k closes; test value refuses.
+  uint8_t kt = 0;
+  float k = -1e38f;
+  ft::OnNextModal([](QWidget* w) { ft::Click(w, QStringLiteral("OKButton")); });
+  EXPECT_EQ(DlgSetKUSABI::ShowForm(kt, k), -1);
+  EXPECT_EQ(k, -1e38f);
+  ft::ScriptMsgBox({0});
+  ft::OnNextModal([](QWidget* w) {
+    C<QRadioButton>(w, "OptkType(1)")->click();
+    ft::Click(w, QStringLiteral("OKButton"));
+    ft::Click(w, QStringLiteral("CancelButton"));
+  });
+  EXPECT_EQ(DlgSetKUSABI::ShowForm(kt, k), 0);
+  EXPECT_EQ(ft::ShownMsgBoxes().back().text, QStringLiteral("地盤反力係数が入力されていません。"));
+  // SSL-M without a test: both factors 1.5.
+  SslPmValues v;
+  v.sngqu = 1;
+  v.sngPoason = 0.3f;
+  v.sngFai = 30;
+  ft::OnNextModal([](QWidget* w) { ft::Click(w, QStringLiteral("OKButton")); });
+  EXPECT_EQ(DlgSetSSLPM::ShowForm(0, v), -1);
+  EXPECT_FLOAT_EQ(v.sngfs, 1.5f);
+  EXPECT_FLOAT_EQ(v.sngmk, 1.5f);
+}
+
+TEST_F(AnchorWindowTest, RenderBothModes) {
+  UseSelection();
+  Run([&](frmAnchor* w) {
+    ft::Click(w, QStringLiteral("CmdAncSelect"));
+    for (int t : {1, 2, 3}) {
+      w->SSTabAnchor->SetTab(t);
+      EXPECT_TRUE(forms::RenderToPng(w, QStringLiteral("/tmp/ancwin_slope_tab%1.png").arg(t)));
+    }
+    ft::Click(w, QStringLiteral("CmdCancel"));
+  });
+  morlak::g.usrAnc.bytExtType = 1;
+  morlak::g.usrAnc.usrHor[1].sngHori = 120;
+  Run([&](frmAnchor* w) {
+    EXPECT_TRUE(forms::RenderToPng(w, QStringLiteral("/tmp/ancwin_wall_tab0.png")));
+    ft::Click(w, QStringLiteral("CmdCancel"));
+  });
+}
+
+}  // namespace
