@@ -1,0 +1,187 @@
+#include "MainEXE/shell/window/AppMain.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QFontDatabase>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "MainEXE/project/file/ProjectFile.h"
+#include "MainEXE/shell/mdlMain.h"
+#include "MainEXE/shell/startup/DefaultFiles.h"
+#include "MainEXE/shell/startup/OsVersion.h"
+#include "MainEXE/shell/startup/SettingsFiles.h"
+#include "MainEXE/shell/startup/StartupMode.h"
+#include "MainEXE/shell/window/frmMainMenu.h"
+#include "anchor/calc/engine/clsAnchor.h"
+#include "common/msgbox/MsgBox.h"
+#include "platform/forms/Modal.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Render.h"
+#include "platform/forms/Twips.h"
+#include "platform/system/system.h"
+
+namespace shellwin {
+
+namespace {
+
+// The splash window: 7500 x 6000 twips, centred, no caption, not in the taskbar.
+std::unique_ptr<QLabel> ShowSplash() {
+  auto s = std::make_unique<QLabel>();
+  s->setObjectName("frmSplash");
+  s->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::Tool);
+  s->setFixedSize(forms::TwipsToPixels(7500), forms::TwipsToPixels(6000));
+  s->setAlignment(Qt::AlignCenter);
+  s->setStyleSheet("background:#f4f6f2; color:#234; font-size:26px; font-weight:bold;");
+  s->setText(QString::fromUtf8("KORVEL\nVersion 18\n\nグラウンドアンカー工"));
+  if (QScreen* sc = QGuiApplication::primaryScreen()) {
+    const QRect r = sc->availableGeometry();
+    s->move(r.center() - QPoint(s->width() / 2, s->height() / 2));
+  }
+  s->show();
+  forms::DoEvents();
+  return s;
+}
+
+// The fonts offered for printing: the system's font families.
+std::vector<std::string> PrinterFonts() {
+  std::vector<std::string> out;
+  for (const QString& f : QFontDatabase::families()) out.push_back(f.toStdString());
+  return out;
+}
+
+}  // namespace
+
+void ReportStartupFailure(const std::string& text) {
+  std::fprintf(stderr, "Korvel18: %s\n", text.c_str());
+  if (!forms::IsHeadless()) forms::MsgBox(text, forms::vbCritical);
+}
+
+StartResult StartUp(const std::vector<std::string>& args) {
+  StartResult result;
+  forms::InstallJapaneseFonts();
+  forms::SetAppTitle(QString::fromUtf8(msgbox::kAppTitle.data(), static_cast<int>(msgbox::kAppTitle.size())));
+  // Boxes of window-less code are real boxes wherever a user can see them.
+  if (!forms::IsHeadless()) forms::RouteCoreMessageBoxes();
+
+  static mdlMain::InstanceMark instance;
+  mdlMain::WaitIfAnotherInstance(instance);
+  const std::string app = sys::GetAppPath();
+  mdlMain::DeleteTVEKInputXml(app);
+
+  std::vector<std::string> argv{"Korvel18"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  const std::string commandLine = mdlMain::CommandLineFromArgs(argv);
+  mdlMain::StartupState& st = mdlMain::Startup();
+  const mdlMain::RunModeDecision mode = mdlMain::DecideRunMode(commandLine);
+  st.RunMode = mode.RunMode;
+  st.DdeClientNumber = mode.DdeClientNumber;
+  if (st.RunMode == mdlMain::kRunDde) {
+    ReportStartupFailure("DDEサーバーモードはまだ利用できません。プログラムを終了します。");
+    result.exitCode = 1;
+    return result;
+  }
+
+  std::unique_ptr<QLabel> splash = ShowSplash();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  struct CursorBack {
+    ~CursorBack() { QApplication::restoreOverrideCursor(); }
+  } cursorBack;
+  mdlMain::SetFontFlags(st, PrinterFonts());
+
+  clsAnchor anchor;
+  anchor.MainEXEPath(app);
+  anchor.DataPath(app + "KorvelData/");
+  anchor.DatabaseFolder("AncDB00\\");
+
+  // Without the master copies the program cannot work: say what is missing
+  // and end. The cost files are the exception: the calculations ask about
+  // them where they are needed and go on without cost results.
+  mdlMain::RestoreResult restore = mdlMain::RestoreDefaultFiles(app);
+  std::vector<std::string> fatal;
+  for (const std::string& p : restore.problems)
+    if (p.find("/Sorvant/") == std::string::npos) fatal.push_back(p);
+  if (!fatal.empty()) {
+    restore.problems = fatal;
+    splash.reset();
+    ReportStartupFailure(restore.Message());
+    result.exitCode = 1;
+    return result;
+  }
+
+  if (!anchor.DataInit_LoadAnchorMDB()) {
+    splash.reset();
+    ReportStartupFailure("アンカーのデータベースまたは設定ファイルを読み込めませんでした。\n\n"
+                         "プログラムを終了します。");
+    result.exitCode = 1;
+    return result;
+  }
+
+  ResetProjectToNew();
+  anchor.Set_Flag(st.HasMTExtraFont, st.HasTimesNewRomanFont);
+  anchor.Set_pintUnit(mdlMain::Project().SIUnitFlag);
+
+  QApplication::restoreOverrideCursor();
+  splash.reset();
+  auto w = std::make_unique<frmMainMenu>();
+  forms::SetDefaultOwner(w.get());
+  w->show();
+  w->Form_Load();
+
+  if (st.RunMode == mdlMain::kRunNormal) {
+    // A project named on the command line.
+    const std::string path = mdlMain::CommandLineFilePath(commandLine);
+    if (!path.empty() && w->File().Load_AncFile(path)) {
+      w->File().CurrentFilePath = path;
+      w->File().DialogFileName = path;
+      st.CurrentFilePath = path;
+      mdlMain::Project().ProjectModified = 0;
+    }
+    w->LoadRecentFiles();
+  }
+  w->File().IniFileRead();
+  mdlSettings::ReadColorIni();
+  mdlSettings::ReadSystemIni();
+  mdlMain::SetVersionInfo(mdlProjectFile::Records().VersionInfo);
+  mdlSettings::ReadPrintSetIni();
+  mdlSettings::SetPageNoReceivers({[](bool on) { clsAnchor().PrintPageNo(on); }, {}});
+  mdlSettings::SetPrintPageNo(mdlSettings::Settings().PrintPageNo);
+  w->UpdateTimer();
+  w->RefreshFromFile();
+  if (st.RunMode == mdlMain::kRunZemra5)
+    forms::MsgBox(QString::fromUtf8("数量計算はまだ利用できません。"), forms::vbInformation);
+  result.window = std::move(w);
+  return result;
+}
+
+int Main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  StartResult r = StartUp(args);
+  if (!r.window) return r.exitCode;
+  frmMainMenu* w = r.window.get();
+
+  const char* png = std::getenv("KORVEL18_SMOKE_PNG");
+  const char* quit = std::getenv("KORVEL18_SMOKE_QUIT");
+  if ((png && *png) || (quit && std::string(quit) == "1")) {
+    QTimer::singleShot(0, w, [w, png, quit] {
+      std::printf("Korvel18: main window shown: %s\n", w->windowTitle().toStdString().c_str());
+      std::fflush(stdout);
+      if (png && *png && !forms::RenderToPng(w, QString::fromLocal8Bit(png)))
+        std::fprintf(stderr, "Korvel18: cannot write %s\n", png);
+      if (quit && std::string(quit) == "1") {
+        forms::testing::ScriptMsgBox({forms::vbYes});
+        w->close();
+      }
+    });
+  }
+  return app.exec();
+}
+
+}  // namespace shellwin

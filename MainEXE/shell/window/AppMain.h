@@ -1,0 +1,35 @@
+// The entry point of the executable: run mode, splash, component set-up,
+// restore of missing data files, anchor database load, project defaults,
+// then the main window.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace shellwin {
+
+class frmMainMenu;
+
+// What start-up made; the window lives until the event loop ends.
+struct StartResult {
+  int exitCode = 0;  // used when window is empty: the program ends at once
+  std::unique_ptr<frmMainMenu> window;
+};
+
+// Runs the start-up of Main over the arguments after the program name. A
+// QApplication must exist. Missing master files or a database that cannot
+// be loaded end start-up with a message and exit code 1.
+StartResult StartUp(const std::vector<std::string>& args);
+
+// Shows a start-up failure: a message box, and stderr when there is no
+// screen to show it on.
+void ReportStartupFailure(const std::string& text);
+
+// Main: StartUp, then the event loop. Environment for tests only:
+// KORVEL18_SMOKE_PNG=<file> renders the main window there once shown;
+// KORVEL18_SMOKE_QUIT=1 quits through the window's own closing sequence
+// (its question answered Yes) as soon as it is shown.
+int Main(int argc, char** argv);
+
+}  // namespace shellwin

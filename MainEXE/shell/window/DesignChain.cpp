@@ -1,0 +1,80 @@
+#include "MainEXE/shell/window/DesignChain.h"
+
+#include "platform/vb/vb.h"
+
+namespace mdlDesignChain {
+
+namespace {
+constexpr const char* kCR = "\r";
+constexpr const char* kLF = "\n";
+}  // namespace
+
+std::string MissingCostFileText(const std::string& firstLine, const std::string& appPath,
+                                const std::string& fileName) {
+  std::string folder = appPath;
+  // The program folder ends in a separator; the original joined "\Sorvant\" to it.
+  while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+  return firstLine + "R7年度版" + "対応でないため" + kCR + "概算工事費の結果は出ません。" + kCR + kCR +
+         kLF + folder + "/Sorvant/" + fileName + kCR + kCR + "設定しなおしますか？";
+}
+
+CostCheck CheckCostPart(int index, const typCOND_CHOICE& c, const typANCINF& anc,
+                        const std::string& appPath,
+                        const std::function<bool(const std::string& path)>& fileUsable) {
+  CostCheck r;
+  std::string folder = appPath;
+  while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+  auto usable = [&](const std::string& name) {
+    return !name.empty() && fileUsable && fileUsable(folder + "/Sorvant/" + name);
+  };
+  if (!usable(c.strFileNameT)) {
+    r.kind = CostCheck::kFileQuestion;
+    r.text = MissingCostFileText("単価ファイルが見つからないか、", appPath, c.strFileNameT);
+    return r;
+  }
+  if (!usable(c.strFileNameB)) {
+    r.kind = CostCheck::kFileQuestion;
+    r.text = MissingCostFileText("歩掛ファイルが見つからないか、", appPath, c.strFileNameB);
+    return r;
+  }
+  std::string missing;
+  if (c.IsIjikanri != 0) {
+    bool any = c.LiftoffCount == -1;
+    for (int i = 0; i < anc.intTendonNum && i < static_cast<int>(anc.usrTENDON.size()); ++i)
+      if (anc.usrTENDON[i].LiftoffIndex == -1 || anc.usrTENDON[i].FixingIndex == -1) any = true;
+    if (any) missing = "維持管理工の積算に関する値が未入力です。";
+  }
+  if (missing.empty() && (index == 0 || index == 2)) {
+    if (c.IsIsetu != 0 && c.IsetuEntyou == vb::kNotEnteredDbl)
+      missing = "移設工の施工延長が未入力です。";
+    else if (c.IsAshiba != 0 && c.AshibaHaba == vb::kNotEnteredDbl)
+      missing = "足場工の足場の幅が未入力です。";
+    else if (c.IsAshiba != 0 && c.AshibaHikou == vb::kNotEnteredDbl)
+      missing = "足場工のアンカーとの比高が未入力です。";
+  }
+  if (!missing.empty()) {
+    r.kind = CostCheck::kMissingInput;
+    r.text = missing + kCR + "設定しなおしてください。";
+  }
+  return r;
+}
+
+void ApplyGenbaText(int index, const std::string& text, typANCINF& mainAnc, typANCINF& backup,
+                    typANCINF& dodome, typHanInf& han) {
+  switch (index) {
+    case 0: mainAnc.strDistName = text; break;
+    case 1: mainAnc.strLineName = text; break;
+    case 2: mainAnc.strNote = text; break;
+    default: return;
+  }
+  han.Chikumei = mainAnc.strDistName;
+  han.Sokusenmei = mainAnc.strLineName;
+  han.Bikou = mainAnc.strNote;
+  for (typANCINF* a : {&backup, &dodome}) {
+    a->strDistName = mainAnc.strDistName;
+    a->strLineName = mainAnc.strLineName;
+    a->strNote = mainAnc.strNote;
+  }
+}
+
+}  // namespace mdlDesignChain

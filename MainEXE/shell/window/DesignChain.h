@@ -1,0 +1,41 @@
+// Decisions of the main window's design chains that need no window: the
+// checks of the cost part before a calculation and the hand-over of the
+// common information between the project's records.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "anchor/calc/AncRecords.h"
+#include "cost/output/CondChoice.h"
+#include "reaction/model/HanRecords.h"
+
+namespace mdlDesignChain {
+
+// What the cost-part checks ask of the user before a calculation.
+struct CostCheck {
+  enum Kind { kNone, kFileQuestion, kMissingInput } kind = kNone;
+  std::string text;  // the whole box text
+};
+
+// index: 0 automatic, 2 anchor, 3 reaction-body calculation. fileUsable
+// tells whether a cost file of the Sorvant folder can be used. Only the first
+// failing check is reported; the unit-price file is tested before the
+// labour-rate file, which is then not tested.
+CostCheck CheckCostPart(int index, const typCOND_CHOICE& choice, const typANCINF& anc,
+                        const std::string& appPath,
+                        const std::function<bool(const std::string& path)>& fileUsable);
+
+// The text of the missing-file question: first line + "R7年度版" + "対応でないため",
+// then the file's full path and the question.
+std::string MissingCostFileText(const std::string& firstLine, const std::string& appPath,
+                                const std::string& fileName);
+
+// Keeps the three common-information texts in step: box index 0 district,
+// 1 survey line, 2 remarks.
+void ApplyGenbaText(int index, const std::string& text, typANCINF& mainAnc, typANCINF& mainAncBackup,
+                    typANCINF& dodomeAnc, typHanInf& han);
+
+}  // namespace mdlDesignChain

@@ -1,0 +1,230 @@
+#include "MainEXE/shell/window/ShellDialogs.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+#include "MainEXE/shell/startup/OsVersion.h"
+#include "platform/forms/Buttons.h"
+#include "platform/forms/InputBoxes.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/system/system.h"
+
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons) {
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  for (QWidget* b : buttons) row->addWidget(b);
+  return row;
+}
+
+}  // namespace
+
+bool OpenReadme() {
+  const std::string path = sys::NativePath(sys::GetAppPath() + "\\Readme.txt");
+  return sys::ShellOpen(path);
+}
+
+// ------------------------------------------------------------ frmSet
+
+frmSet::frmSet(QWidget* owner) : forms::ModalDialog(owner) {
+  setObjectName("frmSet");
+  setWindowTitle(Q("自動保存"));
+  SetFixedDialogStyle();
+  ChkAutoSave = new QCheckBox(Q("自動保存を行う"), this);
+  ChkAutoSave->setObjectName("ChkAutoSave");
+  imNInterval = new forms::NumberBox(this, "imNInterval");
+  imNInterval->SetFormat("#0");
+  imNInterval->SetDisplayFormat("#0");
+  imNInterval->SetMinValue(1);
+  imNInterval->SetMaxValue(60);
+  ChkMessageBox = new QCheckBox(Q("確認メッセージの表示"), this);
+  ChkMessageBox->setObjectName("ChkMessageBox");
+  CmdOK = new forms::CommandButton(Q("OK"), this, "CmdOK");
+  CmdCancel = new forms::CommandButton(Q("キャンセル"), this, "CmdCancel");
+
+  auto* lay = new QVBoxLayout(this);
+  lay->addWidget(ChkAutoSave);
+  auto* interval = new QHBoxLayout;
+  interval->addSpacing(20);
+  interval->addWidget(new QLabel(Q("間隔："), this));
+  imNInterval->setFixedWidth(50);
+  interval->addWidget(imNInterval);
+  interval->addWidget(new QLabel(Q("分"), this));
+  interval->addStretch(1);
+  lay->addLayout(interval);
+  auto* confirm = new QHBoxLayout;
+  confirm->addSpacing(20);
+  confirm->addWidget(ChkMessageBox);
+  lay->addLayout(confirm);
+  lay->addLayout(ButtonRow({CmdOK, CmdCancel}));
+
+  connect(ChkAutoSave, &QCheckBox::clicked, this, [this] {
+    autoSave_ = ChkAutoSave->isChecked() ? 1 : 0;
+    UpdateEnabling();
+  });
+  connect(ChkMessageBox, &QCheckBox::clicked, this,
+          [this] { confirm_ = ChkMessageBox->isChecked() ? 1 : 0; });
+  connect(CmdOK, &QPushButton::clicked, this, [this] {
+    const double v = imNInterval->ValueOr(minutes_);
+    minutes_ = static_cast<int16_t>(v < 1 ? 1 : v > 60 ? 60 : v);
+    accept();
+  });
+  connect(CmdCancel, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void frmSet::UpdateEnabling() { ChkMessageBox->setEnabled(ChkAutoSave->isChecked()); }
+
+int16_t frmSet::ShowForm(int16_t& minutes, int16_t& autoSave, int16_t& confirm, QWidget* owner) {
+  frmSet f(owner);
+  f.minutes_ = minutes;
+  f.autoSave_ = autoSave;
+  f.confirm_ = confirm;
+  f.ChkAutoSave->setChecked(autoSave == 1);
+  f.imNInterval->SetValue(minutes < 1 ? 1 : minutes > 60 ? 60 : minutes);
+  f.ChkMessageBox->setChecked(confirm == 1);
+  f.UpdateEnabling();
+  const int16_t r = f.ShowModal();
+  minutes = f.minutes_;
+  autoSave = f.autoSave_;
+  confirm = f.confirm_;
+  return r;
+}
+
+// ------------------------------------------------------------ DlgPrintSet
+
+DlgPrintSet::DlgPrintSet(QWidget* owner) : forms::ModalDialog(owner) {
+  setObjectName("DlgPrintSet");
+  setWindowTitle(Q("印刷設定"));
+  SetFixedDialogStyle();
+  ChkPageNO = new QCheckBox(Q("ページ番号を表示する"), this);
+  ChkPageNO->setObjectName("ChkPageNO");
+  OKButton = new forms::CommandButton(Q("OK"), this, "OKButton");
+  CancelButton = new forms::CommandButton(Q("キャンセル"), this, "CancelButton");
+  auto* lay = new QVBoxLayout(this);
+  lay->addWidget(ChkPageNO);
+  lay->addLayout(ButtonRow({OKButton, CancelButton}));
+  connect(OKButton, &QPushButton::clicked, this, [this] {
+    flag_ = ChkPageNO->isChecked();
+    accept();
+  });
+  connect(CancelButton, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+int16_t DlgPrintSet::ShowForm(bool& pageNo, QWidget* owner) {
+  DlgPrintSet d(owner);
+  d.flag_ = pageNo;
+  d.ChkPageNO->setChecked(pageNo);
+  const int16_t r = d.ShowModal();
+  pageNo = d.flag_;
+  return r;
+}
+
+// ------------------------------------------------------------ DlgVersion
+
+DlgVersion::DlgVersion(QWidget* owner) : forms::ModalDialog(owner) {
+  setObjectName("DlgVersion");
+  setWindowTitle(Q("バージョン情報 "));
+  SetFixedDialogStyle();
+  const QString version = QString("%1.%2").arg(mdlMain::kAppMajor).arg(mdlMain::kAppMinor, 2, 10, QChar('0'));
+  lblVersion = new QLabel(Q("KORVEL  Version ") + version, this);
+  lblVersion->setObjectName("lblVersion");
+  QFont f = lblVersion->font();
+  f.setBold(true);
+  f.setPointSize(f.pointSize() + 3);
+  lblVersion->setFont(f);
+  auto* lblNote = new QLabel(Q("グラウンドアンカー工の設計・概算工事費・数量計算プログラム"), this);
+  CmdReadme = new forms::CommandButton(Q("Readme表示"), this, "CmdReadme");
+  cmdOK = new forms::CommandButton(Q("OK"), this, "cmdOK");
+  CmdReadme->setDefault(true);
+  auto* lay = new QVBoxLayout(this);
+  lay->addWidget(lblVersion);
+  lay->addWidget(lblNote);
+  lay->addSpacing(12);
+  lay->addLayout(ButtonRow({CmdReadme, cmdOK}));
+  connect(CmdReadme, &QPushButton::clicked, this, [] { OpenReadme(); });
+  connect(cmdOK, &QPushButton::clicked, this, [this] { accept(); });
+}
+
+void DlgVersion::keyPressEvent(QKeyEvent* e) {
+  // Readme is the default and the cancel button: Enter and Escape press it.
+  if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    CmdReadme->click();
+    return;
+  }
+  forms::ModalDialog::keyPressEvent(e);
+}
+
+void DlgVersion::ShowForm(QWidget* owner) {
+  DlgVersion d(owner);
+  d.ShowModal();
+}
+
+// ------------------------------------------------------------ DlgGaiyou
+
+DlgGaiyou::DlgGaiyou(QWidget* owner) : forms::ModalDialog(owner) {
+  setObjectName("DlgGaiyou");
+  setWindowTitle(Q("プログラム概要"));
+  SetFixedDialogStyle();
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(255, 236, 210));
+  setPalette(pal);
+
+  auto* lay = new QVBoxLayout(this);
+  auto bold = [this, lay](const char* text, int indent) {
+    auto* l = new QLabel(Q(text), this);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->setIndent(indent);
+    lay->addWidget(l);
+  };
+  auto plain = [this, lay](const char* text, int indent) {
+    auto* l = new QLabel(Q(text), this);
+    l->setIndent(indent);
+    l->setWordWrap(true);
+    lay->addWidget(l);
+  };
+  bold("★ このプログラムは次のような構成になっています", 0);
+  bold("KORVEL", 10);
+  bold("のり面アンカー工計算", 30);
+  plain("…　地すべりや崩壊等の対策工設計にご利用ください", 50);
+  bold("アンカー工計算", 50);
+  plain("（アンカー工の詳細設計にご利用ください、概算工事費の積算もできます）", 70);
+  bold("反力体計算", 50);
+  plain("（反力体の詳細設計にご利用ください、概算工事費の積算もできます）", 70);
+  bold("自動計算", 50);
+  plain("（地形・地質等の条件を入力して、縦・横のアンカー打設ピッチや打設角度等を変えて比較設計することができます）", 70);
+  bold("土留めアンカー工計算", 30);
+  plain("…　土留めやアンカー付抑止杭等の不足水平力に対するアンカー工の", 50);
+  plain("設計にご利用ください", 50);
+  bold("土留めアンカー工計算", 50);
+  plain("（打設角度のみを変化させて、計算を行うことができます", 70);
+  plain("概算工事費の積算も可能です）", 70);
+  bold("鋼製腹起こし工計算", 50);
+  plain("（鋼製腹起こし工の詳細設計にご利用ください）", 70);
+  bold("数量計算", 30);
+  plain("…　アンカー工の数量計算書を作成・出力できます。", 50);
+  lay->addSpacing(8);
+  bold("★ ご利用になる前の準備を行ってください", 0);
+  plain("次のメニューバーに指されているアンカー情報、反力体情報等の確認と必要項目の入力・修正を行ってください今後の計算結果に大きく影響します", 20);
+  bold("★ のり面アンカー工計算を行う場合には、必要抑止力入力後必ず基本条件設定を行ってください", 0);
+  plain("中でも概算工事費は、歩掛の選択等の作業を行いますので忘れずに行ってください", 20);
+  cmdOK = new forms::CommandButton(Q("閉じる"), this, "cmdOK");
+  cmdOK->setDefault(true);
+  lay->addLayout(ButtonRow({cmdOK}));
+  connect(cmdOK, &QPushButton::clicked, this, [this] { accept(); });
+  setFixedWidth(620);
+}
+
+void DlgGaiyou::ShowForm(QWidget* owner) {
+  DlgGaiyou d(owner);
+  d.ShowModal();
+}

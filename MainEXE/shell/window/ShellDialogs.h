@@ -1,0 +1,77 @@
+// The small dialogs of the main window: autosave settings, print settings,
+// version information and the program overview.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/forms/Modal.h"
+
+class QCheckBox;
+class QLabel;
+namespace forms {
+class CommandButton;
+class NumberBox;
+}  // namespace forms
+
+// "自動保存": interval in minutes (1 to 60) and the two check boxes (1 on, 0 off).
+class frmSet : public forms::ModalDialog {
+  Q_OBJECT
+ public:
+  explicit frmSet(QWidget* owner = nullptr);
+  // -1 after OK, else 0; the three values are copied back in every case.
+  static int16_t ShowForm(int16_t& minutes, int16_t& autoSave, int16_t& confirm, QWidget* owner = nullptr);
+
+  QCheckBox* ChkAutoSave = nullptr;
+  forms::NumberBox* imNInterval = nullptr;
+  QCheckBox* ChkMessageBox = nullptr;
+  forms::CommandButton* CmdOK = nullptr;
+  forms::CommandButton* CmdCancel = nullptr;
+
+ private:
+  void UpdateEnabling();
+  int16_t minutes_ = 10, autoSave_ = 0, confirm_ = 1;
+};
+
+// "印刷設定": page numbers on the printed reports.
+class DlgPrintSet : public forms::ModalDialog {
+  Q_OBJECT
+ public:
+  explicit DlgPrintSet(QWidget* owner = nullptr);
+  // -1 after OK; the flag is copied back in every case.
+  static int16_t ShowForm(bool& pageNo, QWidget* owner = nullptr);
+
+  QCheckBox* ChkPageNO = nullptr;
+  forms::CommandButton* OKButton = nullptr;
+  forms::CommandButton* CancelButton = nullptr;
+
+ private:
+  bool flag_ = false;
+};
+
+// "バージョン情報 ".
+class DlgVersion : public forms::ModalDialog {
+  Q_OBJECT
+ public:
+  explicit DlgVersion(QWidget* owner = nullptr);
+  static void ShowForm(QWidget* owner = nullptr);
+
+  QLabel* lblVersion = nullptr;
+  forms::CommandButton* CmdReadme = nullptr;
+  forms::CommandButton* cmdOK = nullptr;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+};
+
+// "プログラム概要".
+class DlgGaiyou : public forms::ModalDialog {
+  Q_OBJECT
+ public:
+  explicit DlgGaiyou(QWidget* owner = nullptr);
+  static void ShowForm(QWidget* owner = nullptr);
+
+  forms::CommandButton* cmdOK = nullptr;
+};
+
+// Opens "\Readme.txt" of the program folder; false when it could not be opened.
+bool OpenReadme();

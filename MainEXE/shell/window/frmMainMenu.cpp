@@ -1,0 +1,669 @@
+#include "MainEXE/shell/window/frmMainMenu.h"
+
+#include <QtGui/QCloseEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QVBoxLayout>
+#include <QtCore/QTimer>
+#include <filesystem>
+
+#include "MainEXE/project/file/ProjectFile.h"
+#include "MainEXE/shell/mdlMain.h"
+#include "MainEXE/shell/startup/SettingsFiles.h"
+#include "MainEXE/shell/startup/StartupMode.h"
+#include "MainEXE/shell/window/DesignChain.h"
+#include "MainEXE/shell/window/ShellDialogs.h"
+#include "anchor/calc/engine/clsAnchor.h"
+#include "platform/forms/Buttons.h"
+#include "platform/forms/FileDialogs.h"
+#include "platform/forms/InputBoxes.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Twips.h"
+#include "platform/system/system.h"
+
+namespace shellwin {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const char* s) { return QString::fromUtf8(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+// The copy of the slope-anchor record of the main design that the automatic
+// calculation restores from.
+typANCINF& MainAncInfBackup() {
+  static typANCINF rec{};
+  return rec;
+}
+
+bool FileUsable(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(sys::NativePath(path), ec);
+}
+
+}  // namespace
+
+DesignSteps& Steps() {
+  static DesignSteps s;
+  return s;
+}
+
+frmMainMenu::frmMainMenu(QWidget* parent) : QMainWindow(parent) {
+  setObjectName("frmMainMenu");
+  setWindowTitle(Q(file_.AppTitle));
+  QFont f(Q("ＭＳ ゴシック"));
+  f.setPointSize(9);
+  setFont(f);
+  BuildControls();
+  BuildMenus();
+  AttachFileSide();
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(static_cast<int>(::frmMainMenu::kTimer1Interval.count()));
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+  EndProgram = [] { QCoreApplication::quit(); };
+  RefreshAvailability();
+}
+
+frmMainMenu::~frmMainMenu() = default;
+
+// ------------------------------------------------------------ controls
+
+void frmMainMenu::BuildControls() {
+  auto* central = new QWidget(this);
+  central->setObjectName("clientArea");
+  setCentralWidget(central);
+  auto* lay = new QVBoxLayout(central);
+  lay->setContentsMargins(10, 6, 10, 10);
+
+  auto* line = new QFrame(central);
+  line->setObjectName("Line1(0)");
+  line->setFrameShape(QFrame::HLine);
+  line->setFrameShadow(QFrame::Sunken);
+  lay->addWidget(line);
+
+  auto button = [this](const char* caption, const QString& name) {
+    auto* b = new forms::CommandButton(Q(caption), this, name);
+    b->setMinimumSize(150, 56);
+    return b;
+  };
+
+  // Common information.
+  fraGenba = new QGroupBox(Q("共通情報"), central);
+  fraGenba->setObjectName("fraGenba");
+  auto* g = new QGridLayout(fraGenba);
+  const char* labels[3] = {"地区名", "測線名", "備　考"};
+  for (int i = 0; i < 3; ++i) {
+    lblGenba[i] = new QLabel(Q(labels[i]), fraGenba);
+    lblGenba[i]->setObjectName(QString("lblGenba(%1)").arg(i));
+    imTxtGenba[i] = new forms::TextBox(fraGenba, QString("imTxtGenba(%1)").arg(i));
+    imTxtGenba[i]->setMinimumWidth(380);
+    g->addWidget(lblGenba[i], i, 0);
+    g->addWidget(imTxtGenba[i], i, 1);
+    connect(imTxtGenba[i], &QLineEdit::textChanged, this, [this, i] { imTxtGenba_Change(i); });
+  }
+  Image1 = new QLabel(fraGenba);
+  Image1->setObjectName("Image1");
+  Image1->setMinimumSize(150, 70);
+  Image1->setAlignment(Qt::AlignCenter);
+  Image1->setText(Q("グラウンドアンカー工"));
+  Image1->setFrameShape(QFrame::StyledPanel);
+  g->addWidget(Image1, 0, 2, 3, 1);
+  g->setColumnStretch(1, 1);
+  lay->addWidget(fraGenba);
+
+  // Slope anchors.
+  fraAnchor0 = new QGroupBox(Q(" のり面アンカー工"), central);
+  fraAnchor0->setObjectName("fraAnchor(0)");
+  auto* a = new QHBoxLayout(fraAnchor0);
+  fraCommon = new QGroupBox(Q("基本条件の設定"), fraAnchor0);
+  fraCommon->setObjectName("fraCommon");
+  auto* c = new QVBoxLayout(fraCommon);
+  const char* common[3] = {"アンカー設定", "反力体設定", "概算工事費設定"};
+  for (int i = 0; i < 3; ++i) {
+    cmdCommon[i] = button(common[i], QString("cmdCommon(%1)").arg(i));
+    c->addWidget(cmdCommon[i]);
+    connect(cmdCommon[i], &QPushButton::clicked, this, [this, i] { cmdCommon_Click(i); });
+  }
+  a->addWidget(fraCommon);
+  Frame2 = new QGroupBox(Q("計算"), fraAnchor0);
+  Frame2->setObjectName("Frame2");
+  auto* k = new QVBoxLayout(Frame2);
+  const std::pair<int, const char*> calc[3] = {{2, "アンカー工計算"}, {3, "反力体計算"}, {0, "自動計算"}};
+  for (const auto& [i, caption] : calc) {
+    cmdAnchor[i] = button(caption, QString("cmdAnchor(%1)").arg(i));
+    k->addWidget(cmdAnchor[i]);
+    const int index = i;
+    connect(cmdAnchor[i], &QPushButton::clicked, this, [this, index] { cmdAnchor_Click(index); });
+  }
+  a->addWidget(Frame2);
+
+  // Retaining-wall anchors and the quantity button.
+  auto* right = new QVBoxLayout;
+  fraDodome = new QGroupBox(Q("土留めアンカー工"), central);
+  fraDodome->setObjectName("fraDodome");
+  auto* d = new QVBoxLayout(fraDodome);
+  const char* dodome[2] = {"土留めアンカー工計算", "鋼製腹起こし工計算"};
+  for (int i = 0; i < 2; ++i) {
+    cmdDodome[i] = button(dodome[i], QString("cmdDodome(%1)").arg(i));
+    d->addWidget(cmdDodome[i]);
+    connect(cmdDodome[i], &QPushButton::clicked, this, [this, i] { cmdDodome_Click(i); });
+  }
+  right->addWidget(fraDodome);
+  cmdSuuryouList = button("数量計算\n(アンカー工)", "cmdSuuryouList");
+  connect(cmdSuuryouList, &QPushButton::clicked, this, [this] { cmdSuuryouList_Click(); });
+  right->addWidget(cmdSuuryouList);
+  right->addStretch(1);
+
+  auto* row = new QHBoxLayout;
+  row->addWidget(fraAnchor0, 2);
+  row->addLayout(right, 1);
+  lay->addLayout(row);
+  lay->addStretch(1);
+
+  // Client area 10380 x 7890 twips, fixed single border, no maximise box.
+  central->setFixedSize(forms::TwipsToPixels(10380), forms::TwipsToPixels(7890));
+  setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMaximizeButtonHint);
+}
+
+// ------------------------------------------------------------ menus
+
+QAction* frmMainMenu::Item(QMenu* menu, const QString& name, const QString& caption,
+                           std::function<void()> action) {
+  QAction* a = caption == "-" ? menu->addSeparator() : menu->addAction(caption);
+  a->setObjectName(name);
+  a->setParent(this);
+  if (action) connect(a, &QAction::triggered, this, [action] { action(); });
+  if (!name.isEmpty()) actions_[name] = a;
+  return a;
+}
+
+QMenu* frmMainMenu::Sub(QMenu* menu, const QString& name, const QString& caption) {
+  QMenu* m = menu ? menu->addMenu(caption) : menuBar()->addMenu(caption);
+  m->setObjectName(name);
+  m->setToolTipsVisible(true);
+  m->menuAction()->setObjectName(name);
+  actions_[name] = m->menuAction();
+  return m;
+}
+
+void frmMainMenu::Unavailable(QAction* a) {
+  a->setEnabled(false);
+  a->setToolTip(Q(kNotAvailable));
+  a->setStatusTip(Q(kNotAvailable));
+}
+
+void frmMainMenu::Unavailable(QWidget* w) {
+  w->setEnabled(false);
+  w->setToolTip(Q(kNotAvailable));
+}
+
+QAction* frmMainMenu::Action(const QString& name) const {
+  auto it = actions_.find(name);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void frmMainMenu::BuildMenus() {
+  const std::string app = sys::GetAppPath();
+
+  // File.
+  QMenu* file = Sub(nullptr, "mnuFile", Q("ファイル(&F)"));
+  Item(file, "mnuFileX(0)", Q("新規作成(&N)"), [this] { FileCommand(0); });
+  Item(file, "mnuFileX(1)", Q("開く(&O)"), [this] { FileCommand(1); });
+  Item(file, "mnuFileX(3)", "-");
+  Item(file, "mnuFileX(4)", Q("上書き保存(&S)"), [this] { FileCommand(4); });
+  Item(file, "mnuFileX(5)", Q("名前を付けて保存(&A)"), [this] { FileCommand(5); });
+  Item(file, "mnuFileX(6)", "-");
+  Item(file, "mnuFileAutosave", Q("自動保存（&M）"), [this] {
+    file_.mnuFileAutosave_Click();
+    UpdateTimer();
+  });
+  Item(file, "Ba1", "-");
+  Item(file, "mnuPrint", Q("印刷設定"), [this] {
+    bool flag = mdlSettings::Settings().PrintPageNo;
+    if (DlgPrintSet::ShowForm(flag, this) != 0) {
+      mdlSettings::Settings().PrintPageNo = flag;
+      mdlSettings::SetPrintPageNo(mdlSettings::Settings().PrintPageNo);
+      mdlSettings::WritePrintSetIni();
+    }
+  });
+  for (int i = 0; i <= mdlSettings::kRecentMax; ++i) {
+    QAction* r = Item(file, QString("mnuRecentFile(%1)").arg(i), i == 0 ? "-" : QString(),
+                      i == 0 ? std::function<void()>{} : [this, i] { mnuRecentFile_Click(i); });
+    r->setVisible(false);
+  }
+  Item(file, "GaiBar", "-");
+  Item(file, "mnuReacentFileDelete", Q("履歴ファイルリストの削除(&R)"), [this] {
+    if (forms::MsgBox(Q("メニューに表示している履歴ファイルリストを削除してもよろしいですか？"),
+                      forms::vbOKCancel | forms::vbInformation) == forms::vbOK) {
+      mdlSettings::ClearRecentFileMenu(recent_);
+      LoadRecentFiles();
+    }
+  });
+  Item(file, "GaiBar2", "-");
+  Item(file, "mnuClose", Q("終了(&X)"), [this] { close(); });
+
+  // Anchor information: the editors are the anchor component's.
+  QMenu* anc = Sub(nullptr, "mnuASet(0)", Q("アンカー情報(&A)"));
+  const char* tendons[6] = {"PC鋼線より線(&P)", "複合PC鋼線より線束(&M)", "PC鋼棒(&D)",
+                            "炭素繊維より線(&C)", "有機複合材(&O)", "ﾕｰｻﾞｰ登録(&U)"};
+  QMenu* kikaku = Sub(anc, "mnuAKikaku", Q("テンドン規格(&T)"));
+  QMenu* saku = Sub(anc, "mnuASaku", Q("削孔径の登録(&S)"));
+  for (int i = 0; i < 6; ++i) {
+    QAction* k = Item(kikaku, QString("mnuAKikakuX(%1)").arg(i), Q(tendons[i]));
+    QAction* s = Item(saku, QString("mnuASakuX(%1)").arg(i), Q(tendons[i]));
+    Unavailable(k);
+    Unavailable(s);
+    if (i == 2 || i == 4 || i == 5) {
+      k->setVisible(false);
+      s->setVisible(false);
+    }
+  }
+  Item(anc, "mnuABackData", Q("テンドン規格・削孔径を初期設定に戻す(&B)"), [this, app] {
+    RestoreFiles("アンカー規格・削孔径を初期設定に戻してもよろしいですか？", "KorvelData\\Default\\",
+                 "KorvelData\\AncDB00\\", {"dbTMST.mdb", "dbTENDON.mdb", "dbNAME.mdb"});
+  });
+  Item(anc, "AncBar1", "-");
+  QMenu* kyo = Sub(anc, "mnuAKyoyou", Q("許容値の登録(&K)"));
+  const char* kyoItems[5] = {"許容付着応力度(&F)", "アンカー体の周面摩擦抵抗(&S)", "安全率(設計安全率)(&A)",
+                             "許容引張り力(&P)", "グラウトの許容圧縮応力度（SSL、QSAアンカー）(&T)"};
+  for (int i = 0; i < 5; ++i) Unavailable(Item(kyo, QString("mnuAKyoX(%1)").arg(i), Q(kyoItems[i])));
+  QMenu* lim = Sub(anc, "mnuALimit", Q("アンカー制限(&L)"));
+  const char* limItems[4] = {"アンカー傾角の制限(&I)", "必要アンカー力の計算上の制限(&N)",
+                             "アンカー体長の制限(&X)", "アンカー自由長の制限(&F)"};
+  for (int i = 0; i < 4; ++i) Unavailable(Item(lim, QString("mnuALimitX(%1)").arg(i), Q(limItems[i])));
+  Item(anc, "AncBar2", "-");
+  Unavailable(Item(anc, "mnuJyoukenTable", Q("検索条件一覧表(&A)")));
+
+  // Reaction-body information: the reaction-body component's editors.
+  QMenu* han = Sub(nullptr, "mnuHSet", Q("反力体情報(&P)"));
+  Unavailable(Item(han, "mnuHDanmen", Q("標準断面(&N)")));
+  Unavailable(Item(han, "mnuSetTekkin(0)", Q("異形鉄筋(&B)")));
+  Unavailable(Item(han, "mnuHSetD1", Q("アンカー箱抜径(&D)")));
+  Item(han, "HanBar3", "-");
+  QMenu* hk = Sub(han, "mnuHSetkyoyoX", Q("許容応力度法(仕様規定型)(&R)"));
+  Unavailable(Item(hk, "mnuHSetkyoyo(0)", Q("コンクリートの許容応力度(&S)")));
+  QMenu* hs = Sub(han, "mnuHSeinou", Q("限界状態設計法(性能照査型)(&F)"));
+  Unavailable(Item(hs, "mnuHSeinouKeisuu", Q("安全係数(&A)")));
+  Item(han, "HanBar2", "-");
+  Unavailable(Item(han, "mnuHSetkyoyo2(1)", Q("鋼材の許容応力度(&O)")));
+  Unavailable(Item(han, "mnuHSetkyoyo2(2)", Q("地盤の許容支持力(&G)")));
+  Item(han, "HanBar4", "-");
+  QMenu* maker = Sub(han, "mnuHSetHanX", Q("メーカー工法の規格(&S)"));
+  const char* products[15] = {"ACRフレーム(&A)", "AS鋼製受圧板(&T)", "ASRC受圧板(&C)", "D&&S円形受圧板(&D)",
+                              "ESCON受圧板(&E)", "FFU受圧板(&F)", "GET受圧板(&G)", "KIT受圧板(&K)",
+                              "PCフレーム(&P)", "PUC受圧板(&U)", "RCクロアブロック(&R)", "アンカーパネル(&N)",
+                              "コアラ受圧板(&L)", "スーパーメタルフレーム(&M)", "フィットフレーム(&I)"};
+  for (int i = 0; i < 15; ++i) {
+    QAction* p = Item(maker, QString("mnuHSetHan(%1)").arg(i), Q(products[i]));
+    Unavailable(p);
+    if (i == 0 || i == 5) p->setVisible(false);
+  }
+  Item(maker, "", "-");
+  Unavailable(Item(maker, "mnuHSetZivov", Q("ZIVOV(&S)")));
+  Unavailable(Item(maker, "mnuHSetUniversal", Q("ユニバーサルボード(&V)")));
+  Item(maker, "", "-");
+  Unavailable(Item(maker, "mnuHSetBack", Q("メーカー工法の規格を初期設定に戻す(&B)")));
+  Item(han, "HanBar", "-");
+  QMenu* kozai = Sub(han, "mnuHSetKozaiX", Q("土留め用の鋼材(&M)"));
+  const char* kozaiItems[4] = {"Ｈ形鋼(&H)", "溝形鋼(&M)", "等辺山形鋼(&T)", "不等辺山形鋼(&F)"};
+  for (int i = 1; i <= 4; ++i) Unavailable(Item(kozai, QString("mnuHSetKozai(%1)").arg(i), Q(kozaiItems[i - 1])));
+
+  // Approximate cost: the cost component's editors; the restores are ours.
+  QMenu* gai = Sub(nullptr, "mnuGaisan", Q("概算工事費(&E)"));
+  QMenu* buga = Sub(gai, "mnuBuga", Q("歩掛(&B)"));
+  Unavailable(Item(buga, "mnuAncConst", Q("国土交通省基準(&C)")));
+  Item(buga, "mnuJpnSociety", Q("日本ｱﾝｶｰ協会基準(&S)"))->setVisible(false);
+  Unavailable(Item(buga, "mnuRSI", Q("RSIグラウンドアンカー工(&R)")));
+  Unavailable(Item(buga, "mnuSSL", Q("SSL、QSAアンカー工(&S)")));
+  Unavailable(Item(buga, "mnuNm", Q("NMグラウンドアンカー工(&N)")));
+  Item(buga, "mnuAfrp", Q("ｱﾗﾐﾄﾞFRPｸﾞﾗｳﾝﾄﾞｱﾝｶｰ工(&A)"))->setVisible(false);
+  Item(buga, "bar", "-");
+  Unavailable(Item(buga, "mnuHan", Q("反力体工(&F)")));
+  Item(buga, "bar2", "-");
+  Unavailable(Item(buga, "mnuIjikanri", Q("日本アンカー協会 維持管理編(&I)")));
+  QMenu* tanka = Sub(gai, "mnuTanka", Q("単価(&T)"));
+  const char* tankaItems[3] = {"アンカー(&A)", "反力体(&H)", "その他(&O)"};
+  for (int i = 0; i < 3; ++i) Unavailable(Item(tanka, QString("mnuTankaItem(%1)").arg(i), Q(tankaItems[i])));
+  Unavailable(Item(gai, "mnuInfo", Q("材料情報(&Z)")));
+  Item(gai, "bar4", "-");
+  Item(gai, "mnuDefaultBugakari", Q("歩掛ファイルを初期設定に戻す(&D)"), [this] {
+    RestoreFiles("歩掛ファイル (Bugakari.b180) を初期設定に戻してもよろしいですか？", "Sorvant\\Default\\",
+                 "Sorvant\\", {"Bugakari.b180"});
+  });
+  Item(gai, "mnuDefaultTanka", Q("単価/材料情報ファイルを初期設定に戻す(&E)"), [this] {
+    RestoreFiles("単価/材料情報ファイル (Tanka.t180) を初期設定に戻してもよろしいですか？",
+                 "Sorvant\\Default\\", "Sorvant\\", {"Tanka.t180"});
+  });
+
+  // Data conversion (hidden).
+  QMenu* conv = Sub(nullptr, "mnuDataConv", Q("ﾃﾞｰﾀ変換(&C)"));
+  conv->menuAction()->setVisible(false);
+  QAction* jc = Item(conv, "mnuJyoukenDataConv", Q("ﾃﾝﾄﾞﾝ規格・削孔径の読み込み(&R)"));
+  jc->setVisible(false);
+  Unavailable(jc);
+  Unavailable(Item(conv, "mnuConvertFile", Q("歩掛・単価ファイルの変換(&E)")));
+
+  // Help.
+  QMenu* help = Sub(nullptr, "mnuHelp", Q("ヘルプ(&H)"));
+  QMenu* pdf = Sub(help, "mnuHelpX(0)", Q("取り扱い説明書(PDF)"));
+  Item(pdf, "mnuHelpXpdf(1)", Q("操作編"), [this] { OpenManual("ManualSousa.pdf"); });
+  Item(pdf, "mnuHelpXpdf(2)", Q("概算工事費編"), [this] { OpenManual("ManualGaisan.pdf"); });
+  Item(help, "mnuHelpX(1)", Q("プログラム概要"), [this] { DlgGaiyou::ShowForm(this); });
+  Item(help, "mnuHelpX(2)", "-");
+  // No support or portal address is configured for this build.
+  Unavailable(Item(help, "mnuHelpX(3)", Q("サポートページ")));
+  Unavailable(Item(help, "mnuHelpX(4)", Q("技術情報サービス「Temiraネット」")));
+  Item(help, "mnuHelpX(5)", "-");
+  Item(help, "mnuHelpX(9)", Q("バージョン情報"), [this] { DlgVersion::ShowForm(this); });
+}
+
+void frmMainMenu::RefreshAvailability() {
+  const DesignSteps& s = Steps();
+  auto set = [this](forms::CommandButton* b, bool on) {
+    if (on) {
+      b->setEnabled(true);
+      b->setToolTip({});
+    } else {
+      Unavailable(b);
+    }
+  };
+  set(cmdCommon[0], static_cast<bool>(s.AnchorSettings));
+  set(cmdCommon[1], false);  // reaction-body settings
+  set(cmdCommon[2], false);  // cost settings
+  set(cmdAnchor[2], static_cast<bool>(s.AnchorCalc));
+  set(cmdAnchor[3], false);  // reaction-body calculation
+  set(cmdAnchor[0], false);  // automatic calculation
+  set(cmdDodome[0], false);  // retaining-wall anchors
+  set(cmdDodome[1], false);  // steel wales
+  set(cmdSuuryouList, false);
+}
+
+// ------------------------------------------------------------ project-file side
+
+void frmMainMenu::AttachFileSide() {
+  file_.FileDialog = [this](FileDialogRequest& r) {
+    forms::FileDialogRequest q;
+    q.save = r.save;
+    q.title = Q(r.title);
+    q.filter = Q(r.filter);
+    q.fileName = Q(r.fileName);
+    q.flags = r.flags;
+    if (r.save) q.defaultExt = "kw18";
+    const std::optional<QString> chosen = forms::ShowFileDialog(this, q);
+    if (!chosen) return false;
+    r.fileName = S(*chosen);
+    return true;
+  };
+  file_.AutosaveSettingsDialog = [this](int16_t& interval, int16_t& on, int16_t& confirm) {
+    return frmSet::ShowForm(interval, on, confirm, this) != 0;
+  };
+  file_.ShowOldFileNotice = [this] {
+    forms::MsgBox(Q("旧ファイルを読み込みました。\r「Version 18」では入力項目と計算内容に変更があります。\r\r"
+                    "※必ずデータを確認してください。"),
+                  forms::vbInformation, Q("旧ファイルを読み込む場合の注意事項"), this);
+  };
+  file_.AddRecentFile = [this](const std::string& path) {
+    mdlSettings::AddRecentFile(path, recent_);
+    LoadRecentFiles();
+  };
+  file_.SetUnit = [](int16_t unit) { clsAnchor().Set_pintUnit(unit); };
+}
+
+void frmMainMenu::FileCommand(int index) {
+  file_.mnuFileX_Click(index);
+  RefreshFromFile();
+}
+
+void frmMainMenu::RefreshFromFile() {
+  setWindowTitle(Q(file_.Caption));
+  file_.SetGenbaText();
+  ShowGenba();
+}
+
+void frmMainMenu::ShowGenba() {
+  loadingGenba_ = true;
+  for (int i = 0; i < 3; ++i) imTxtGenba[i]->SetText(Q(file_.txtGenba[i]));
+  loadingGenba_ = false;
+}
+
+void frmMainMenu::imTxtGenba_Change(int index) {
+  if (loadingGenba_) return;
+  ProjectState s = ProjectState::Current();
+  s.p.ProjectModified = vb::vbTrue;
+  mdlDesignChain::ApplyGenbaText(index, S(imTxtGenba[index]->Text()), s.p.MainAncInf, MainAncInfBackup(),
+                                 s.p.DodomeAncInf, s.r.HanInf);
+  file_.txtGenba[index] = S(imTxtGenba[index]->Text());
+}
+
+void frmMainMenu::LoadRecentFiles() {
+  mdlSettings::LoadRecentFileMenu(recent_);
+  for (int i = 0; i <= mdlSettings::kRecentMax; ++i) {
+    QAction* a = Action(QString("mnuRecentFile(%1)").arg(i));
+    if (!a) continue;
+    if (i > 0) a->setText(Q(recent_.mnuRecentFile[i].caption));
+    a->setVisible(recent_.mnuRecentFile[i].visible);
+  }
+}
+
+void frmMainMenu::mnuRecentFile_Click(int index) {
+  if (index < 1 || index > mdlSettings::kRecentMax) return;
+  const std::string path = recent_.mnuRecentFile[index].caption;
+  ProjectData& p = mdlMain::Project();
+  if (p.ProjectModified != 0 || p.AutoCalcWindowKept != 0) {
+    std::string current = file_.CurrentFilePath;
+    if (file_.SaveWithDialog("ファイルを開く前に保存しますか？", current, true, true) == forms::vbCancel) {
+      RefreshFromFile();
+      return;
+    }
+  }
+  // A file that cannot be read leaves the open project as it was.
+  const ProjectSnapshot before = ProjectSnapshot::Take();
+  ProjectState s = ProjectState::Current();
+  mdlMain::InitProjectObjects();
+  HanInfDataInit(s.r.HanInf, s.r.Han2Inf);
+  mdlMain::InitProjectData();
+  if (file_.Load_AncFile(path)) {
+    file_.CurrentFilePath = path;
+    file_.DialogFileName = path;
+    mdlProjectFile::InitCondAncList();
+    s.p.AutoCalcWindowKept = vb::vbFalse;
+    s.p.ProjectModified = vb::vbFalse;
+    file_.DanmenModified = false;
+  } else {
+    before.Restore();
+  }
+  RefreshFromFile();
+}
+
+// ------------------------------------------------------------ load and unload
+
+void frmMainMenu::Form_Load() {
+  const std::string app = sys::GetAppPath();
+  mdlMain::DeleteTVEKInputXml(app);
+  setWindowTitle(Q(file_.AppTitle));
+  file_.SetGenbaText();
+  ShowGenba();
+  if (QAction* a = Action("mnuFileAutosave")) a->setEnabled(true);
+  mdlMain::Project().ProjectModified = vb::vbFalse;
+  UpdateTimer();
+}
+
+void frmMainMenu::UpdateTimer() {
+  if (file_.Timer1Enabled)
+    Timer1->start();
+  else
+    Timer1->stop();
+}
+
+void frmMainMenu::Timer1_Timer() {
+  if (!file_.Timer1Enabled) return;
+  file_.Timer1_Timer();
+  RefreshFromFile();
+}
+
+bool frmMainMenu::SaveBeforeQuit() {
+  // A changed project is never dropped without the user's word. The question
+  // and the save are those of every other save of the project.
+  std::string path = file_.CurrentFilePath;
+  const int a = file_.SaveWithDialog("プロジェクトが変更されています。終了する前に保存しますか？", path, true, false);
+  RefreshFromFile();
+  if (a == forms::vbCancel) return false;
+  if (a == forms::vbNo) return true;
+  // Quit only once the project is on disk: a failed write keeps the window open.
+  return !file_.ProjectModified() && !file_.DanmenModified;
+}
+
+bool frmMainMenu::Form_Unload() {
+  if (unloaded_) return true;
+  file_.IniFileWrite();
+  mdlSettings::WriteSystemIni();
+  if (file_.ProjectModified() || file_.DanmenModified) {
+    if (!SaveBeforeQuit()) return false;
+  } else if (forms::MsgBox(Q("終了します。よろしいですか？"),
+                           forms::vbYesNo | forms::vbDefaultButton2 | forms::vbExclamation, {},
+                           this) != forms::vbYes) {
+    return false;
+  }
+  unloaded_ = true;
+  Timer1->stop();
+  mdlMain::DeleteTVEKInputXml(sys::GetAppPath());
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != this && w->isVisible()) w->close();
+  if (EndProgram) EndProgram();
+  return true;
+}
+
+void frmMainMenu::closeEvent(QCloseEvent* e) {
+  if (Form_Unload())
+    e->accept();
+  else
+    e->ignore();
+}
+
+void frmMainMenu::ShowTaskbar() { setEnabled(true); }
+void frmMainMenu::HideTaskbar() { setEnabled(false); }
+
+// ------------------------------------------------------------ restores and help
+
+void frmMainMenu::RestoreFiles(const char* question, const std::string& from, const std::string& to,
+                               std::initializer_list<const char*> names) {
+  if (forms::MsgBox(Q(question), forms::vbYesNo | forms::vbInformation, {}, this) != forms::vbYes) return;
+  const std::string app = sys::GetAppPath();
+  std::string failed;
+  for (const char* name : names) {
+    const std::string src = sys::NativePath(app + "\\" + from + name);
+    const std::string dst = sys::NativePath(app + "\\" + to + name);
+    try {
+      std::string bytes;
+      {
+        std::FILE* f = std::fopen(src.c_str(), "rb");
+        if (!f) throw std::runtime_error("open");
+        char buf[65536];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+        const bool bad = std::ferror(f) != 0;
+        std::fclose(f);
+        if (bad) throw std::runtime_error("read");
+      }
+      sys::WriteFileAtomic(dst, bytes);
+    } catch (const std::exception&) {
+      failed += "\r" + src;
+    }
+  }
+  if (!failed.empty())
+    forms::MsgBox(Q("初期設定のファイルをコピーできませんでした。" + failed), forms::vbExclamation, {}, this);
+  if (from.rfind("KorvelData", 0) == 0) clsAnchor().DataInit_LoadAnchorMDB();
+}
+
+void frmMainMenu::OpenManual(const char* name) {
+  const std::string path = sys::NativePath(sys::GetAppPath() + "\\Manual\\" + name);
+  if (!sys::ShellOpen(path))
+    forms::MsgBox(Q("https://get.adobe.com/jp/reader/ からダウンロードできます。\r"
+                    "PDFファイルを表示したり印刷できる、無償配布のAdobe Acrobat Readerをダウンロードしてください。"),
+                  forms::vbInformation, {}, this);
+}
+
+// ------------------------------------------------------------ design chains
+
+void frmMainMenu::cmdCommon_Click(int index) {
+  if (index != 0 || !Steps().AnchorSettings) {
+    forms::MsgBox(Q(kNotAvailable), forms::vbInformation, {}, this);
+    return;
+  }
+  ProjectData& p = mdlMain::Project();
+  p.MainAncInf.bytExtType = 0;
+  uint8_t flag = 0;
+  if (Steps().AnchorSettings(this, flag)) p.ProjectModified = vb::vbTrue;
+  // Each tendon keeps the thickness entered for it, whatever its new place.
+  auto fresh = std::make_shared<CDataThicknessList>();
+  for (int i = 0; i < p.MainAncInf.intTendonNum; ++i) {
+    const typTENINF& t = p.MainAncInf.usrTENDON[i];
+    auto item = std::make_shared<CDataThicknessItem>();
+    item->AncGroup = t.intCode;
+    item->AncMethod = t.intMeCode;
+    item->AncType = t.intStaNo;
+    item->Thickness = vb::kNotEnteredInt;
+    for (int j = 1; j <= p.ThicknessList->count(); ++j) {
+      const auto& old = p.ThicknessList->item(j);
+      if (old->AncGroup == item->AncGroup && old->AncMethod == item->AncMethod && old->AncType == item->AncType)
+        item->Thickness = old->Thickness;
+    }
+    fresh->Add(item);
+  }
+  p.ThicknessList = fresh;
+  if (flag == 2) cmdAnchor_Click(2);
+  else if (flag == 3) cmdCommon_Click(1);
+  else if (flag == 4) cmdAnchor_Click(0);
+}
+
+void frmMainMenu::cmdAnchor_Click(int index) {
+  if (index != 2 || !Steps().AnchorCalc) {
+    forms::MsgBox(Q(kNotAvailable), forms::vbInformation, {}, this);
+    return;
+  }
+  ProjectState s = ProjectState::Current();
+  const std::string app = sys::GetAppPath();
+  const mdlDesignChain::CostCheck c =
+      mdlDesignChain::CheckCostPart(index, s.r.CondChoice, s.p.MainAncInf, app, FileUsable);
+  if (c.kind == mdlDesignChain::CostCheck::kFileQuestion) {
+    if (forms::MsgBox(Q(c.text), forms::vbYesNo | forms::vbInformation, {}, this) == forms::vbYes) {
+      cmdCommon_Click(2);
+      return;
+    }
+  } else if (c.kind == mdlDesignChain::CostCheck::kMissingInput) {
+    forms::MsgBox(Q(c.text), forms::vbInformation, {}, this);
+    cmdCommon_Click(2);
+    return;
+  }
+  if (clsAnchor().CheckAncData(s.p.MainAncInf) != 0) return;
+  s.p.MainAncInf.bytExtType = 0;
+  // A hand-over file left by an earlier run must never pass for this one's.
+  if (const auto err = mdlMain::ClearAncMResBeforeCalc(app)) {
+    forms::MsgBox(Q(*err), forms::vbExclamation, {}, this);
+    return;
+  }
+  const uint8_t code = Steps().AnchorCalc(this);
+  switch (code) {
+    case 1: cmdCommon_Click(0); break;
+    case 2:
+      s.r.HanInf.PPlate = clsAnchor().AncPlateType();
+      cmdAnchor_Click(3);
+      break;
+    case 3: cmdSuuryouList_Click(); break;
+    default: break;
+  }
+  MainAncInfBackup() = mdlMain::Project().MainAncInf;
+}
+
+void frmMainMenu::cmdDodome_Click(int) { forms::MsgBox(Q(kNotAvailable), forms::vbInformation, {}, this); }
+
+void frmMainMenu::cmdSuuryouList_Click() { forms::MsgBox(Q(kNotAvailable), forms::vbInformation, {}, this); }
+
+}  // namespace shellwin

@@ -1,0 +1,120 @@
+// The main window: the project's common information, the buttons of the
+// design steps and the menus. The File menu, the save procedure and autosave
+// are the project-file part's (::frmMainMenu, free of any toolkit); this
+// window shows them and attaches their dialogs.
+#pragma once
+
+#include <QtWidgets/QMainWindow>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "MainEXE/project/file/frmMainMenuFile.h"
+#include "MainEXE/shell/startup/RecentFiles.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QTimer;
+namespace forms {
+class CommandButton;
+class TextBox;
+}  // namespace forms
+
+namespace shellwin {
+
+// Tooltip of the buttons and menu items whose part is not in this build.
+inline constexpr const char* kNotAvailable = "この機能はまだ利用できません。";
+
+// The steps of the design chains that the components provide. An empty step
+// leaves its button disabled.
+struct DesignSteps {
+  // The anchor settings window over the slope-anchor record of the project;
+  // closeFlag receives how it was left (2 anchor calculation, 3 reaction-body
+  // settings, 4 automatic calculation). True when closed with OK.
+  std::function<bool(QWidget* owner, uint8_t& closeFlag)> AnchorSettings;
+  // The anchor calculation window: close code 0 to 3.
+  std::function<uint8_t(QWidget* owner)> AnchorCalc;
+};
+DesignSteps& Steps();
+
+class frmMainMenu : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit frmMainMenu(QWidget* parent = nullptr);
+  ~frmMainMenu() override;
+
+  // The project-file side (File menu, save, autosave).
+  ::frmMainMenu& File() { return file_; }
+
+  void Form_Load();
+  // Runs the closing sequence; false when the user chose to stay.
+  bool Form_Unload();
+  // Where the program ends after a confirmed unload; replaceable for tests.
+  std::function<void()> EndProgram;
+
+  void cmdCommon_Click(int index);
+  void cmdAnchor_Click(int index);
+  void cmdDodome_Click(int index);
+  void cmdSuuryouList_Click();
+  void imTxtGenba_Change(int index);
+
+  void LoadRecentFiles();
+  void mnuRecentFile_Click(int index);
+  void ShowTaskbar();
+  void HideTaskbar();
+  // Shows what the project-file side holds (caption, common information).
+  void RefreshFromFile();
+  // Enables the buttons whose steps are installed.
+  void RefreshAvailability();
+  // Starts or stops the autosave timer as the autosave settings say.
+  void UpdateTimer();
+
+  // The menu item or submenu of this name ("mnuFileX(4)", "mnuAKikaku").
+  QAction* Action(const QString& name) const;
+
+  // ---- controls (objectName = member name; arrays as "name(i)")
+  QGroupBox* fraGenba = nullptr;
+  std::array<QLabel*, 3> lblGenba{};
+  std::array<forms::TextBox*, 3> imTxtGenba{};
+  QLabel* Image1 = nullptr;
+  QGroupBox* fraAnchor0 = nullptr;  // "fraAnchor(0)"
+  QGroupBox* fraCommon = nullptr;
+  std::array<forms::CommandButton*, 3> cmdCommon{};
+  QGroupBox* Frame2 = nullptr;
+  std::array<forms::CommandButton*, 4> cmdAnchor{};  // no index 1
+  QGroupBox* fraDodome = nullptr;
+  std::array<forms::CommandButton*, 2> cmdDodome{};
+  forms::CommandButton* cmdSuuryouList = nullptr;
+  QTimer* Timer1 = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void BuildControls();
+  void BuildMenus();
+  QAction* Item(QMenu* menu, const QString& name, const QString& caption,
+                std::function<void()> action = {});
+  QMenu* Sub(QMenu* menu, const QString& name, const QString& caption);
+  void Unavailable(QAction* a);
+  void Unavailable(QWidget* w);
+  void AttachFileSide();
+  void FileCommand(int index);
+  void Timer1_Timer();
+  bool SaveBeforeQuit();
+  void RestoreFiles(const char* question, const std::string& from, const std::string& to,
+                    std::initializer_list<const char*> names);
+  void OpenManual(const char* name);
+  void ShowGenba();
+
+  ::frmMainMenu file_;
+  mdlSettings::RecentFileMenu recent_;
+  std::map<QString, QAction*> actions_;
+  bool unloaded_ = false;
+  bool loadingGenba_ = false;
+};
+
+}  // namespace shellwin

@@ -1,0 +1,343 @@
+#include <QtGui/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "MainEXE/project/file/ProjectFile.h"
+#include "MainEXE/shell/mdlMain.h"
+#include "MainEXE/shell/startup/SettingsFiles.h"
+#include "MainEXE/shell/startup/StartupMode.h"
+#include "MainEXE/shell/window/AppMain.h"
+#include "MainEXE/shell/window/DesignChain.h"
+#include "MainEXE/shell/window/frmMainMenu.h"
+#include "common/testsupport/TestProgramFolder.h"
+#include "platform/forms/FileDialogs.h"
+#include "platform/forms/InputBoxes.h"
+#include "platform/forms/Modal.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Render.h"
+
+namespace fs = std::filesystem;
+using MainWindow = shellwin::frmMainMenu;
+
+namespace {
+
+// The user's settings (recent files, instance mark) go to a scratch folder.
+class ScratchConfig {
+ public:
+  ScratchConfig() { setenv("KORVEL18_CONFIG_HOME", dir_.Str().c_str(), 1); }
+  ~ScratchConfig() { unsetenv("KORVEL18_CONFIG_HOME"); }
+
+ private:
+  testsupport::TempDir dir_;
+};
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    forms::RouteCoreMessageBoxes();
+    forms::testing::ResetMsgBox();
+    forms::testing::ResetFileDialog();
+    forms::testing::ResetModal();
+    mdlMain::DataInit();
+    mdlProjectFile::DataInit();
+    mdlSettings::DataInit();
+    ResetProjectToNew();
+    w = std::make_unique<MainWindow>();
+    w->EndProgram = [this] { ++ended; };
+    w->show();
+    w->Form_Load();
+  }
+  void TearDown() override {
+    w->EndProgram = {};
+    forms::testing::ResetMsgBox();
+    forms::testing::ResetFileDialog();
+  }
+
+  // Types into a common-information box as a user does.
+  void Type(int box, const char* text) { w->imTxtGenba[box]->setText(QString::fromUtf8(text)); }
+  QString LastBox() const {
+    const auto& b = forms::testing::ShownMsgBoxes();
+    return b.empty() ? QString() : b.back().text;
+  }
+
+  ScratchConfig config;
+  testsupport::TestProgramFolder folder;
+  std::unique_ptr<MainWindow> w;
+  int ended = 0;
+};
+
+TEST_F(MainWindowTest, LoadsWithItsNamedButtonsAndMenus) {
+  const std::pair<const char*, const char*> buttons[] = {
+      {"cmdCommon(0)", "アンカー設定"},   {"cmdCommon(1)", "反力体設定"},
+      {"cmdCommon(2)", "概算工事費設定"}, {"cmdAnchor(2)", "アンカー工計算"},
+      {"cmdAnchor(3)", "反力体計算"},     {"cmdAnchor(0)", "自動計算"},
+      {"cmdDodome(0)", "土留めアンカー工計算"}, {"cmdDodome(1)", "鋼製腹起こし工計算"},
+      {"cmdSuuryouList", "数量計算\n(アンカー工)"}};
+  for (const auto& [name, caption] : buttons) {
+    auto* b = w->findChild<QPushButton*>(name);
+    ASSERT_NE(b, nullptr) << name;
+    EXPECT_EQ(b->text(), QString::fromUtf8(caption)) << name;
+  }
+  EXPECT_EQ(w->findChild<QPushButton*>("cmdAnchor(1)"), nullptr);
+  for (int i = 0; i < 3; ++i) EXPECT_NE(w->findChild<forms::TextBox*>(QString("imTxtGenba(%1)").arg(i)), nullptr);
+
+  const std::pair<const char*, const char*> items[] = {
+      {"mnuFile", "ファイル(&F)"},          {"mnuFileX(0)", "新規作成(&N)"},
+      {"mnuFileX(1)", "開く(&O)"},          {"mnuFileX(4)", "上書き保存(&S)"},
+      {"mnuFileX(5)", "名前を付けて保存(&A)"}, {"mnuFileAutosave", "自動保存（&M）"},
+      {"mnuPrint", "印刷設定"},             {"mnuReacentFileDelete", "履歴ファイルリストの削除(&R)"},
+      {"mnuClose", "終了(&X)"},             {"mnuASet(0)", "アンカー情報(&A)"},
+      {"mnuABackData", "テンドン規格・削孔径を初期設定に戻す(&B)"},
+      {"mnuHSet", "反力体情報(&P)"},        {"mnuHSetHan(3)", "D&&S円形受圧板(&D)"},
+      {"mnuGaisan", "概算工事費(&E)"},      {"mnuDefaultTanka", "単価/材料情報ファイルを初期設定に戻す(&E)"},
+      {"mnuHelp", "ヘルプ(&H)"},            {"mnuHelpX(9)", "バージョン情報"},
+      {"mnuHelpXpdf(2)", "概算工事費編"}};
+  for (const auto& [name, caption] : items) {
+    QAction* a = w->Action(name);
+    ASSERT_NE(a, nullptr) << name;
+    EXPECT_EQ(a->text(), QString::fromUtf8(caption)) << name;
+  }
+  // Hidden items stay hidden; the recent-file separator waits for a list.
+  for (const char* name : {"mnuDataConv", "mnuJyoukenDataConv", "mnuAKikakuX(2)", "mnuASakuX(5)",
+                           "mnuHSetHan(0)", "mnuHSetHan(5)", "mnuJpnSociety", "mnuAfrp", "mnuRecentFile(0)"})
+    EXPECT_FALSE(w->Action(name)->isVisible()) << name;
+  EXPECT_TRUE(w->Action("mnuFileAutosave")->isEnabled());
+  EXPECT_EQ(mdlMain::Project().ProjectModified, 0);
+}
+
+TEST_F(MainWindowTest, StepsOfPartsNotBuiltAreDisabledWithATooltip) {
+  const QString tip = QString::fromUtf8(shellwin::kNotAvailable);
+  for (const char* name : {"cmdCommon(1)", "cmdCommon(2)", "cmdAnchor(3)", "cmdAnchor(0)", "cmdDodome(0)",
+                           "cmdDodome(1)", "cmdSuuryouList"}) {
+    auto* b = w->findChild<QPushButton*>(name);
+    EXPECT_FALSE(b->isEnabled()) << name;
+    EXPECT_EQ(b->toolTip(), tip) << name;
+  }
+  for (const char* name : {"mnuAKikakuX(0)", "mnuALimitX(0)", "mnuJyoukenTable", "mnuHDanmen", "mnuHSetBack",
+                           "mnuHSetKozai(1)", "mnuAncConst", "mnuTankaItem(0)", "mnuInfo", "mnuConvertFile"}) {
+    QAction* a = w->Action(name);
+    EXPECT_FALSE(a->isEnabled()) << name;
+    EXPECT_EQ(a->toolTip(), tip) << name;
+  }
+  for (const char* name : {"mnuFileX(0)", "mnuFileX(1)", "mnuFileX(4)", "mnuFileX(5)", "mnuPrint", "mnuClose",
+                           "mnuABackData", "mnuDefaultBugakari", "mnuDefaultTanka", "mnuHelpX(1)", "mnuHelpX(9)"})
+    EXPECT_TRUE(w->Action(name)->isEnabled()) << name;
+  // A step that is installed enables its button.
+  shellwin::Steps().AnchorCalc = [](QWidget*) -> uint8_t { return 0; };
+  w->RefreshAvailability();
+  EXPECT_TRUE(w->findChild<QPushButton*>("cmdAnchor(2)")->isEnabled());
+  shellwin::Steps() = {};
+  w->RefreshAvailability();
+  EXPECT_FALSE(w->findChild<QPushButton*>("cmdAnchor(2)")->isEnabled());
+}
+
+TEST_F(MainWindowTest, CommonInformationGoesIntoEveryRecordAndMarksTheProject) {
+  Type(2, "第2期");
+  ProjectState s = ProjectState::Current();
+  EXPECT_EQ(s.p.ProjectModified, -1);
+  EXPECT_EQ(s.p.MainAncInf.strNote, "第2期");
+  EXPECT_EQ(s.p.DodomeAncInf.strNote, "第2期");
+  EXPECT_EQ(s.r.HanInf.Bikou, "第2期");
+  Type(0, "北地区");
+  EXPECT_EQ(s.r.HanInf.Chikumei, "北地区");
+  EXPECT_EQ(s.p.DodomeAncInf.strDistName, "北地区");
+}
+
+TEST_F(MainWindowTest, QuittingAnUnchangedProjectAsksOnceAndWritesTheSettingsEitherWay) {
+  forms::testing::ScriptMsgBox({forms::vbNo});
+  EXPECT_FALSE(w->close());
+  ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
+  const auto& box = forms::testing::ShownMsgBoxes()[0];
+  EXPECT_EQ(box.text, QString::fromUtf8("終了します。よろしいですか？"));
+  EXPECT_EQ(box.buttons, forms::vbYesNo);
+  EXPECT_EQ(box.defaultButton, 2);
+  EXPECT_EQ(box.icon, forms::vbExclamation);
+  EXPECT_EQ(ended, 0);
+  EXPECT_TRUE(fs::exists(folder.Path() / "Korvelwin.ini"));
+  EXPECT_TRUE(fs::exists(folder.Path() / "AncSystem.ini"));
+
+  forms::testing::ScriptMsgBox({forms::vbYes});
+  EXPECT_TRUE(w->close());
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(MainWindowTest, QuittingAChangedProjectOffersToSave) {
+  const fs::path file = folder.Path() / "north.kw18";
+  Type(0, "北地区");
+
+  // Cancel: the window stays, nothing is written.
+  forms::testing::ScriptMsgBox({forms::vbCancel});
+  EXPECT_FALSE(w->close());
+  EXPECT_EQ(LastBox(), QString::fromUtf8("プロジェクトが変更されています。終了する前に保存しますか？"));
+  EXPECT_EQ(forms::testing::ShownMsgBoxes().back().buttons, forms::vbYesNoCancel);
+  EXPECT_EQ(ended, 0);
+  EXPECT_EQ(mdlMain::Project().ProjectModified, -1);
+
+  // Yes, then the save dialog cancelled: still nothing lost, the window stays.
+  forms::testing::ScriptMsgBox({forms::vbYes});
+  forms::testing::ScriptFileDialog({std::nullopt});
+  EXPECT_FALSE(w->close());
+  EXPECT_EQ(ended, 0);
+  EXPECT_FALSE(fs::exists(file));
+
+  // Yes with a file chosen: saved through the project-file writer, then quit.
+  forms::testing::ScriptMsgBox({forms::vbYes});
+  forms::testing::ScriptFileDialog({QString::fromStdString(file.string())});
+  EXPECT_TRUE(w->close());
+  EXPECT_EQ(ended, 1);
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_EQ(mdlMain::Project().ProjectModified, 0);
+
+  // The saved file holds the district typed in.
+  mdlMain::Project().MainAncInf.strDistName.clear();
+  ::frmMainMenu reader;
+  ASSERT_TRUE(reader.Load_AncFile(file.string()));
+  EXPECT_EQ(mdlMain::Project().MainAncInf.strDistName, "北地区");
+}
+
+TEST_F(MainWindowTest, QuittingAChangedProjectWithNoQuitsWithoutSaving) {
+  Type(1, "測線A");
+  forms::testing::ScriptMsgBox({forms::vbNo});
+  EXPECT_TRUE(w->close());
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
+  EXPECT_TRUE(forms::testing::ShownFileDialogs().empty());
+}
+
+TEST_F(MainWindowTest, AKnownFileIsSavedInPlaceOnQuit) {
+  const fs::path file = folder.Path() / "known.kw18";
+  forms::testing::ScriptFileDialog({QString::fromStdString(file.string())});
+  w->Action("mnuFileX(5)")->trigger();
+  ASSERT_TRUE(fs::exists(file));
+  const auto before = fs::last_write_time(file);
+  Type(2, "変更");
+  forms::testing::ScriptMsgBox({forms::vbYes});
+  EXPECT_TRUE(w->close());
+  EXPECT_EQ(forms::testing::ShownFileDialogs().size(), 1u);  // only the save-as
+  EXPECT_GE(fs::last_write_time(file), before);
+  ::frmMainMenu reader;
+  ASSERT_TRUE(reader.Load_AncFile(file.string()));
+  EXPECT_EQ(mdlMain::Project().MainAncInf.strNote, "変更");
+}
+
+TEST_F(MainWindowTest, ARecentFileThatIsGoneLeavesTheOpenProject) {
+  const fs::path file = folder.Path() / "recent.kw18";
+  Type(0, "南地区");
+  forms::testing::ScriptFileDialog({QString::fromStdString(file.string())});
+  w->Action("mnuFileX(5)")->trigger();
+  ASSERT_TRUE(fs::exists(file));
+  ASSERT_TRUE(w->Action("mnuRecentFile(1)")->isVisible());
+  EXPECT_EQ(w->Action("mnuRecentFile(1)")->text().toStdString(), file.string());
+  fs::remove(file);
+  forms::testing::ScriptMsgBox({forms::vbOK});
+  w->Action("mnuRecentFile(1)")->trigger();
+  EXPECT_EQ(mdlMain::Project().MainAncInf.strDistName, "南地区");
+  EXPECT_EQ(w->imTxtGenba[0]->Text(), QString::fromUtf8("南地区"));
+}
+
+TEST_F(MainWindowTest, RendersToPng) {
+  Type(0, "北地区");
+  Type(1, "No.12 測線");
+  Type(2, "のり面対策工");
+  const QString png = "/tmp/mainwin-frmMainMenu.png";
+  ASSERT_TRUE(forms::RenderToPng(w.get(), png));
+  EXPECT_GT(fs::file_size(png.toStdString()), 1000u);
+}
+
+// ------------------------------------------------------------ start-up
+
+class StartUpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    forms::testing::ResetMsgBox();
+    mdlMain::DataInit();
+    mdlMain::StartupDataInit();
+    mdlProjectFile::DataInit();
+  }
+  ScratchConfig config;
+  testsupport::TestProgramFolder folder;
+};
+
+TEST_F(StartUpTest, OpensTheProjectNamedOnTheCommandLine) {
+  const fs::path file = folder.Path() / "cmd line.kw18";
+  {
+    ResetProjectToNew();
+    mdlMain::Project().MainAncInf.strDistName = "東地区";
+    ::frmMainMenu writer;
+    ASSERT_EQ(writer.Save_AncFile(file.string()), 0);
+  }
+  ResetProjectToNew();
+  shellwin::StartResult r = shellwin::StartUp({"\"" + file.string() + "\""});
+  ASSERT_NE(r.window, nullptr);
+  r.window->EndProgram = {};
+  EXPECT_EQ(r.window->File().CurrentFilePath, file.string());
+  EXPECT_EQ(r.window->imTxtGenba[0]->Text(), QString::fromUtf8("東地区"));
+  EXPECT_TRUE(r.window->windowTitle().contains("cmd line.kw18"));
+  EXPECT_EQ(mdlMain::Project().ProjectModified, 0);
+  forms::testing::ScriptMsgBox({forms::vbYes});
+  r.window->close();
+}
+
+TEST_F(StartUpTest, EndsWithAnExitCodeWhenTheMasterDatabasesAreMissing) {
+  fs::remove(folder.Path() / "KorvelData/AncDB00/dbTMST.mdb");
+  fs::remove(folder.Path() / "KorvelData/Default/dbTMST.mdb");
+  shellwin::StartResult r = shellwin::StartUp({});
+  EXPECT_EQ(r.window, nullptr);
+  EXPECT_EQ(r.exitCode, 1);
+}
+
+// ------------------------------------------------------------ cost checks
+
+TEST(CostPartChecks, FirstFailingCheckOnly) {
+  typCOND_CHOICE c{};
+  c.strFileNameT = "Tanka.t180";
+  c.strFileNameB = "Bugakari.b180";
+  typANCINF a{};
+  a.intTendonNum = 2;
+  auto none = [](const std::string&) { return false; };
+  auto all = [](const std::string&) { return true; };
+  // Unit prices are tested first, and alone.
+  auto r = mdlDesignChain::CheckCostPart(2, c, a, "/p/", none);
+  EXPECT_EQ(r.kind, mdlDesignChain::CostCheck::kFileQuestion);
+  EXPECT_EQ(r.text, "単価ファイルが見つからないか、R7年度版対応でないため\r概算工事費の結果は出ません。\r\r\n"
+                    "/p/Sorvant/Tanka.t180\r\r設定しなおしますか？");
+  auto onlyT = [](const std::string& p) { return p.find("Tanka") != std::string::npos; };
+  r = mdlDesignChain::CheckCostPart(2, c, a, "/p/", onlyT);
+  EXPECT_EQ(r.text.rfind("歩掛ファイルが見つからないか、", 0), 0u);
+
+  struct Case {
+    int index;
+    bool ijikanri, fixingMissing, isetuMissing, ashibaHabaMissing;
+    const char* expected;  // first line, empty when every check passes
+  } cases[] = {
+      {2, true, true, true, false, "維持管理工の積算に関する値が未入力です。"},
+      {3, true, true, false, false, "維持管理工の積算に関する値が未入力です。"},
+      {2, false, false, true, true, "移設工の施工延長が未入力です。"},
+      {0, false, false, false, true, "足場工の足場の幅が未入力です。"},
+      {3, false, false, true, true, ""},  // the relocation and scaffold checks skip index 3
+      {2, false, false, false, false, ""},
+  };
+  for (const Case& k : cases) {
+    typCOND_CHOICE x = c;
+    typANCINF y = a;
+    x.IsIjikanri = k.ijikanri ? -1 : 0;
+    x.LiftoffCount = 1;
+    y.usrTENDON[1].FixingIndex = k.fixingMissing ? -1 : 0;
+    x.IsIsetu = -1;
+    x.IsetuEntyou = k.isetuMissing ? vb::kNotEnteredDbl : 12.0;
+    x.IsAshiba = -1;
+    x.AshibaHaba = k.ashibaHabaMissing ? vb::kNotEnteredDbl : 1.0;
+    x.AshibaHikou = 2.0;
+    r = mdlDesignChain::CheckCostPart(k.index, x, y, "/p/", all);
+    if (*k.expected == 0) {
+      EXPECT_EQ(r.kind, mdlDesignChain::CostCheck::kNone) << k.index;
+    } else {
+      EXPECT_EQ(r.kind, mdlDesignChain::CostCheck::kMissingInput);
+      EXPECT_EQ(r.text, std::string(k.expected) + "\r設定しなおしてください。");
+    }
+  }
+}
+
+}  // namespace

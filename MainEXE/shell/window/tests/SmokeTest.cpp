@@ -1,0 +1,63 @@
+// The executable itself, started headless on a copy of the program folder.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "common/testsupport/TestProgramFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+  int status = -1;
+  std::string out;
+};
+
+// A program folder as delivered: the data of build/bin and the executable.
+void CopyExecutable(const fs::path& home) {
+  fs::copy_file(KORVEL18_EXE, home / "Korvel18", fs::copy_options::overwrite_existing);
+}
+
+RunResult Start(const fs::path& home, const std::string& env) {
+  const std::string cmd = "cd '" + home.string() + "' && QT_QPA_PLATFORM=offscreen KORVEL18_HOME='" +
+                          home.string() + "' KORVEL18_CONFIG_HOME='" + (home / "config").string() + "' " +
+                          env + " timeout 60 ./Korvel18 2>&1";
+  RunResult r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 512> buf{};
+  while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
+  r.status = pclose(p);
+  return r;
+}
+
+TEST(Korvel18Smoke, ShowsTheMainWindowAndQuitsThroughItsClosingSequence) {
+  testsupport::TestProgramFolder folder;
+  CopyExecutable(folder.Path());
+  ASSERT_TRUE(fs::exists(folder.Path() / "Korvel18"));
+  const fs::path png = folder.Path() / "main.png";
+  const RunResult r = Start(folder.Path(), "KORVEL18_SMOKE_QUIT=1 KORVEL18_SMOKE_PNG='" + png.string() + "'");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("main window shown: KORVEL"), std::string::npos) << r.out;
+  EXPECT_TRUE(fs::exists(png));
+  // The closing sequence wrote the window and autosave settings.
+  EXPECT_TRUE(fs::exists(folder.Path() / "AncSystem.ini"));
+  EXPECT_TRUE(fs::exists(folder.Path() / "Korvelwin.ini"));
+}
+
+TEST(Korvel18Smoke, AMissingMasterFileEndsWithAMessageNamingIt) {
+  testsupport::TestProgramFolder folder;
+  CopyExecutable(folder.Path());
+  fs::remove(folder.Path() / "KorvelData/AncDB00/dbTMST.mdb");
+  fs::remove(folder.Path() / "KorvelData/Default/dbNAME.mdb");
+  const RunResult r = Start(folder.Path(), "KORVEL18_SMOKE_QUIT=1");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.out.find("dbNAME.mdb"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("main window shown"), std::string::npos) << r.out;
+}
+
+}  // namespace
