@@ -76,3 +76,25 @@ void WriteAll(const fs::path& p, const std::string& bytes) {
 }
 
 }  // namespace testsupport
+
+// ---------------------------------------------------------------------------
+#include <sys/wait.h>
+
+#include "common/testsupport/Bytes.h"
+
+namespace testsupport {
+
+int RunUnprivileged(const std::function<int()>& fn) {
+  if (geteuid() != 0) return fn();
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(255);
+    _exit(fn() & 0xFF);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) == 255) return -1;
+  return WEXITSTATUS(status);
+}
+
+}  // namespace testsupport

@@ -2,6 +2,7 @@
 
 #include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/project/RecordTestFill.h"
+#include "common/testsupport/Bytes.h"
 #include "common/testsupport/TestProgramFolder.h"
 
 using testsupport::ReadAll;
@@ -11,11 +12,11 @@ using vb::BinFile;
 
 namespace {
 
-std::string Le(const void* p, size_t n) { return std::string(static_cast<const char*>(p), n); }
-std::string I(int16_t v) { return Le(&v, 2); }
-std::string L(int32_t v) { return Le(&v, 4); }
-std::string S(float v) { return Le(&v, 4); }
-std::string D(double v) { return Le(&v, 8); }
+const auto I = testsupport::I16;
+const auto L = testsupport::L32;
+const auto S = testsupport::F32;
+const auto D = testsupport::D64;
+
 
 struct LayoutFileTest : ::testing::Test {
   TempDir dir;

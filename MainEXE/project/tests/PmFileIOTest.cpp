@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MainEXE/project/PmFileIO.h"
+#include "common/testsupport/Bytes.h"
 #include "common/testsupport/TestProgramFolder.h"
 
 using testsupport::ReadAll;
@@ -9,11 +10,7 @@ using vb::BinFile;
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> b) {
-  std::string s;
-  for (int v : b) s += static_cast<char>(v);
-  return s;
-}
+using testsupport::Bytes;
 
 struct PmFileIOTest : ::testing::Test {
   TempDir dir;

@@ -4,6 +4,7 @@
 #include "MainEXE/project/ProjectRecordsIO.h"
 #include "MainEXE/project/RecordTestFill.h"
 #include "anchor/calc/AncDefaults.h"
+#include "common/testsupport/Bytes.h"
 #include "common/testsupport/TestProgramFolder.h"
 
 using testsupport::ReadAll;
@@ -13,13 +14,13 @@ using vb::BinFile;
 
 namespace {
 
-std::string Le(const void* p, size_t n) { return std::string(static_cast<const char*>(p), n); }
-std::string I16(int16_t v) { return Le(&v, 2); }
-std::string L32(int32_t v) { return Le(&v, 4); }
-std::string F32(float v) { return Le(&v, 4); }
-std::string D64(double v) { return Le(&v, 8); }
-std::string B8(int v) { return std::string(1, static_cast<char>(v)); }
-std::string Txt(const std::string& cp932) { return I16(static_cast<int16_t>(cp932.size())) + cp932; }
+using testsupport::I16;
+using testsupport::L32;
+using testsupport::F32;
+using testsupport::D64;
+using testsupport::B8;
+using testsupport::Txt;
+
 
 struct RecordFileTest : ::testing::Test {
   TempDir dir;

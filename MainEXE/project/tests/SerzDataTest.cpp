@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "MainEXE/project/SerzData.h"
+#include "common/testsupport/Bytes.h"
 #include "common/testsupport/TestProgramFolder.h"
 
 using testsupport::ReadAll;
@@ -12,10 +13,10 @@ using vb::BinFile;
 
 namespace {
 
-std::string Le(const void* p, size_t n) { return std::string(static_cast<const char*>(p), n); }
-std::string L32(int32_t v) { return Le(&v, 4); }
-std::string I16(int16_t v) { return Le(&v, 2); }
-std::string D64(double v) { return Le(&v, 8); }
+using testsupport::L32;
+using testsupport::I16;
+using testsupport::D64;
+
 
 struct SerzTest : ::testing::Test {
   TempDir dir;

@@ -3,6 +3,7 @@
 #include "MainEXE/project/RecordTestFill.h"
 #include "MainEXE/project/SerzData.h"
 #include "MainEXE/terrain/TerrainData.h"
+#include "common/testsupport/Bytes.h"
 #include "common/testsupport/TestProgramFolder.h"
 
 using testsupport::ReadAll;
@@ -12,9 +13,9 @@ using vb::BinFile;
 
 namespace {
 
-std::string Le(const void* p, size_t n) { return std::string(static_cast<const char*>(p), n); }
-std::string I(int16_t v) { return Le(&v, 2); }
-std::string D(double v) { return Le(&v, 8); }
+const auto I = testsupport::I16;
+const auto D = testsupport::D64;
+
 
 TEST(TerrainDataTest, DisplayRangeIs68BytesInFieldOrder) {
   TempDir dir;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <random>
 
+#include "common/testsupport/Bytes.h"
 #include "common/testsupport/TestProgramFolder.h"
 #include "platform/profile/profile.h"
 
@@ -187,25 +188,10 @@ TEST_F(ProfileTest, RefusesLineBreaksAndMissingFolders) {
   EXPECT_EQ(profile::GetLastError(), profile::ERROR_PATH_NOT_FOUND);
 }
 
-// Runs fn as an unprivileged user when the tests run as root (root ignores
-// permissions); returns fn's result, or -1 when that is not possible.
-int RunUnprivileged(const std::function<int()>& fn) {
-  if (geteuid() != 0) return fn();
-  pid_t pid = fork();
-  if (pid == 0) {
-    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(255);
-    _exit(fn() & 0xFF);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) == 255) return -1;
-  return WEXITSTATUS(status);
-}
-
 TEST_F(ProfileTest, WriteIntoReadOnlyFolderFailsAndKeepsFile) {
   chmod(path.c_str(), 0666);
   chmod(dir.Str().c_str(), 0555);
-  int code = RunUnprivileged([&] {
+  int code = testsupport::RunUnprivileged([&] {
     bool ok = profile::WritePrivateProfileString("General", "Name", "changed", path);
     return ok ? 0 : static_cast<int>(profile::GetLastError());
   });
@@ -221,7 +207,7 @@ TEST_F(ProfileTest, WriteIntoReadOnlyFolderFailsAndKeepsFile) {
 
 TEST_F(ProfileTest, ReadOnlyFileIsAccessDenied) {
   chmod(path.c_str(), 0444);
-  int code = RunUnprivileged([&] {
+  int code = testsupport::RunUnprivileged([&] {
     bool ok = profile::WritePrivateProfileString("General", "Name", "changed", path);
     return ok ? 0 : static_cast<int>(profile::GetLastError());
   });

@@ -8,6 +8,7 @@
 #include <functional>
 #include <thread>
 
+#include "common/testsupport/Bytes.h"
 #include "common/testsupport/TestProgramFolder.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
@@ -46,21 +47,6 @@ int Files(const fs::path& dir) {
   int n = 0;
   for (auto& e : fs::directory_iterator(dir)) (void)e, ++n;
   return n;
-}
-
-// Runs fn as an unprivileged user when the tests run as root; fn's result, or
-// -1 when privileges cannot be dropped.
-int RunUnprivileged(const std::function<int()>& fn) {
-  if (geteuid() != 0) return fn();
-  pid_t pid = fork();
-  if (pid == 0) {
-    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(255);
-    _exit(fn() & 0xFF);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) == 255) return -1;
-  return WEXITSTATUS(status);
 }
 
 TEST(AppPath, FromEnvironmentOrExecutable) {
@@ -144,7 +130,7 @@ TEST(AtomicWrite, ReplacesAndKeepsOldFileOnFailure) {
 
   chmod(p.c_str(), 0666);
   chmod(dir.Str().c_str(), 0555);
-  int code = RunUnprivileged([&] {
+  int code = testsupport::RunUnprivileged([&] {
     try {
       sys::WriteFileAtomic(p, "changed");
     } catch (const vb::VbError& e) {

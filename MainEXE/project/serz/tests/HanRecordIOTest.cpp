@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MainEXE/project/serz/HanRecordIO.h"
+#include "common/testsupport/Bytes.h"
 #include "common/testsupport/TestProgramFolder.h"
 #include "reaction/model/HanRecordTestFill.h"
 
@@ -11,11 +12,7 @@ using vb::BinFile;
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> b) {
-  std::string s;
-  for (int v : b) s += static_cast<char>(v);
-  return s;
-}
+using testsupport::Bytes;
 
 struct HanRecordIOTest : ::testing::Test {
   TempDir dir;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MainEXE/project/serz/SerzHanData.h"
+#include "common/testsupport/Bytes.h"
 #include "common/testsupport/TestProgramFolder.h"
 
 using testsupport::ReadAll;
@@ -10,11 +11,8 @@ using vb::BinFile;
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> b) {
-  std::string s;
-  for (int v : b) s += static_cast<char>(v);
-  return s;
-}
+using testsupport::Bytes;
+
 std::string Rep(const std::string& s, int n) {
   std::string r;
   for (int i = 0; i < n; ++i) r += s;
