@@ -10,40 +10,13 @@
 #include "anchor/calc/engine/MorlakState.h"
 #include "anchor/calc/engine/basCal.h"
 #include "anchor/calc/engine/clsAnchor.h"
+#include "anchor/calc/engine/tests/SlopeCase.h"
 #include "anchor/designdata/catalogue/CatalogueTable.h"
 #include "common/testsupport/TestProgramFolder.h"
 
 namespace {
 
-typANCINF SlopeCase(float pr) {
-  typANCINF a;
-  a.bytTensType = 1;
-  a.sngGRest = {0, pr};
-  a.sngGrade = 25;
-  a.sngAngFri = 0.5f;
-  a.bytCalType = 1;
-  a.bytEffPul = 1;
-  a.bytEffClamp = 1;
-  a.sngPSafetyFac = 1.2f;
-  a.sngGHInterval = 2.5f;
-  a.intGPlateNum = 2;
-  a.sngGIncLow = 10;
-  a.sngGIncUpp = 45;
-  a.sngGIncInt = 5;
-  a.intTendonNum = 2;
-  for (int16_t s = 0; s < 2; ++s) {
-    auto& t = a.usrTENDON[static_cast<size_t>(s)];
-    t.intCode = 1;
-    t.intMeCode = 1;
-    t.intStaNo = s;
-    t.sngStrsAdh = {8.0f, 0.8f};
-  }
-  a.usrCond[1].sngResFri = 0.5f;
-  a.usrCond[0].sngDSafetyFac = 2.5f;
-  a.usrCond[0].sngRndUnit = 0.5f;
-  a.usrCond[1].sngRndUnit = 0.5f;
-  return a;
-}
+using enginetest::SlopeCase;
 
 struct Setup {
   testsupport::TestProgramFolder pf;  // a private copy of the delivered program folder
@@ -52,11 +25,7 @@ struct Setup {
     basCal::DataInit();
     catalogue::Location() = {pf.Path().string() + "/KorvelData\\", "AncDB00\\"};
     clsAnchor::UseCatalogue(basCal::MemoryCatalogue::LoadFromDatabases());
-    auto& t = morlak::g.tables;
-    t.sngKeisu[0][0] = {0.65f, 0.60f, 0.75f};
-    t.sngKeisu[0][1] = {0.80f, 0.75f, 0.90f};
-    t.limit.pusrM2 = {3.0f, 10.0f, 0, {}};
-    t.limit.pusrM3 = {4.0f, 30.0f, 0, {}};
+    enginetest::HandTables();
     morlak::g.pintUnit = 1;
   }
 };

@@ -165,21 +165,21 @@ int16_t cdlgResultCore::SelectCandidate(int16_t direction, int16_t, typCALREC& r
   }
 }
 
-int16_t cdlgResultCore::subCalc() {
+// The loop both runs share: every angle with every selected tendon. The
+// report run of the 3-D link (vek) keeps the range as given, leaves out the
+// angles without a valid force and stores the rows without marks or keys.
+// -1 when the run could not be made.
+int16_t cdlgResultCore::RunRows(bool vek, bool& incomplete) {
   auto& st = morlak::g;
   const auto& a = Case();
-  st.ResErrorNumber = 0;
-  st.CalcIncomplete = false;
-  st.usrJoy.assign(2, typ_Anc{});
   InitCalcLists();
   auto range = AncRecordRules::InclinationRange(a);
-  if (a.IsFixTd != 0) {
+  if (!vek && a.IsFixTd != 0) {
     range.upp = range.low;
     range.step = 1;
   }
   ICalcCatalogue* cat = nullptr;
   bool stopped = false;
-  bool incomplete = false;
   try {
     if (MakeAngleList(range.low, range.upp, range.step) < 1) return -1;
     cat = &Catalogue();
@@ -188,12 +188,13 @@ int16_t cdlgResultCore::subCalc() {
       cat->CloseTmst();
       return -1;
     }
-    SortList().clear();
+    if (!vek) SortList().clear();
     const int nTendon = std::clamp<int>(a.intTendonNum, 0, kTendonMax);
     for (size_t ai = 0; ai < g.sngCalAngle.size() && !stopped; ++ai) {
       typCALREC tmpl;
       tmpl.intAngleIdx = static_cast<int16_t>(ai);
       const int16_t r = CalcDesignForce(tmpl, tmpl.usrForce);
+      if (vek && r != 0) continue;
       for (int t = 0; t < nTendon; ++t) {
         typCALREC row = tmpl;
         row.usrTen = a.usrTENDON[static_cast<size_t>(t)];
@@ -218,7 +219,9 @@ int16_t cdlgResultCore::subCalc() {
           continue;
         }
         const int index = static_cast<int>(g.usrCalRow.size());
-        if (outcome == 2) {
+        if (vek) {
+          AddCalRow(row);
+        } else if (outcome == 2) {
           row.intStatus = -1;
           row.usrLa.intErr = 1;
           row.usrLa.sngLaDec = 0;
@@ -230,6 +233,7 @@ int16_t cdlgResultCore::subCalc() {
           SortList().push_back(SortKeyOf(row, row.intTdNum, index));
         }
       }
+      if (vek) continue;
       if (r == 1) st.ResErrorNumber = 2;
       else if (r == 2) st.ResErrorNumber = 1;
     }
@@ -240,7 +244,16 @@ int16_t cdlgResultCore::subCalc() {
     cat->CloseTmst();
     cat->CloseTendon();
   }
-  if (stopped) return -1;
+  return stopped ? -1 : 0;
+}
+
+int16_t cdlgResultCore::subCalc() {
+  auto& st = morlak::g;
+  st.ResErrorNumber = 0;
+  st.CalcIncomplete = false;
+  st.usrJoy.assign(2, typ_Anc{});
+  bool incomplete = false;
+  if (RunRows(false, incomplete) < 0) return -1;
   SortKeys();
   st.CalcIncomplete = incomplete;
   if (!g.usrCalRow.empty()) {
@@ -253,57 +266,14 @@ int16_t cdlgResultCore::subCalc() {
 }
 
 int16_t cdlgResultCore::subCalcVEK3D() {
-  const auto& a = Case();
   morlak::g.usrJoy.assign(1, typ_Anc{});
-  InitCalcLists();
-  auto range = AncRecordRules::InclinationRange(a);
-  ICalcCatalogue* cat = nullptr;
-  bool stopped = false;
-  try {
-    if (MakeAngleList(range.low, range.upp, range.step) < 1) return -1;
-    cat = &Catalogue();
-    if (!cat->OpenTmst()) return -1;
-    if (!cat->OpenTendon()) {
-      cat->CloseTmst();
-      return -1;
-    }
-    const int nTendon = std::clamp<int>(a.intTendonNum, 0, kTendonMax);
-    for (size_t ai = 0; ai < g.sngCalAngle.size() && !stopped; ++ai) {
-      typCALREC tmpl;
-      tmpl.intAngleIdx = static_cast<int16_t>(ai);
-      if (CalcDesignForce(tmpl, tmpl.usrForce) != 0) continue;
-      for (int t = 0; t < nTendon; ++t) {
-        typCALREC row = tmpl;
-        row.usrTen = a.usrTENDON[static_cast<size_t>(t)];
-        row.usrDetail = a.usrTENDONDetail[static_cast<size_t>(t)];
-        SetCalType(row);
-        if (FindMaster(row) != 0) {
-          stopped = true;
-          break;
-        }
-        const int16_t c = row.usrTen.intCode, m = row.usrTen.intMeCode;
-        const int16_t found = cat->SearchTendon({c, m, row.usrTen.intStaNo, 0}, {c, m, 9999, 9999}, 0);
-        if (found < 0) {
-          stopped = true;
-          break;
-        }
-        const int16_t outcome = found == 0 ? 2 : SelectCandidate(0, 0, row);
-        if (outcome == 1) continue;
-        AddCalRow(row);
-      }
-    }
-  } catch (const vb::VbError&) {
-    stopped = true;
-  }
-  if (cat) {
-    cat->CloseTmst();
-    cat->CloseTendon();
-  }
-  if (stopped) return -1;
+  bool incomplete = false;
+  if (RunRows(true, incomplete) < 0) return -1;
   if (!g.usrCalRow.empty()) {
     rows.assign(g.usrCalRow.size() + 1, ResultRow{});
     FillResultTable();
   }
+  morlak::g.CalcIncomplete = incomplete;
   return static_cast<int16_t>(g.usrCalRow.size());
 }
 

@@ -75,6 +75,7 @@ class cdlgResultCore {
   bool writeCells = true;
 
  private:
+  int16_t RunRows(bool vek, bool& incomplete);
   void FillRecords();
   void FillQuantityRecord(int r);
   void Notify(bool incomplete);

@@ -248,3 +248,24 @@ TEST_F(DriverTest, FreeLengthInputAndTheLimitColours) {
   EXPECT_EQ(core.rows[1].cell[6].color, kRed);
   EXPECT_EQ(core.rows[1].cell[8].color, kRed);  // La 3.0 too
 }
+
+TEST_F(DriverTest, ReportRunOfTheThreeDLinkKeepsItsOwnRules) {
+  auto& a = morlak::g.usrAnc;
+  a.IsFixTd = -1;  // not applied: all three angles
+  a.sngFixTd = 150;
+  morlak::g.ResErrorNumber = 5;
+  SortList().clear();
+  ASSERT_EQ(core.subCalcVEK3D(), 3);
+  EXPECT_EQ(morlak::g.ResErrorNumber, 5);  // neither reset nor set
+  EXPECT_TRUE(SortList().empty());
+  EXPECT_EQ(g.sngCalAngle.size(), 3u);
+  EXPECT_FLOAT_EQ(g.usrCalRow[2].usrForce.sngTd, 150.0f);  // the force itself stays fixed
+  // A row without a fitting tendon is stored as it stands, without the marks.
+  a.IsFixTd = 0;
+  a.sngGRest[1] = 400;
+  ASSERT_EQ(core.subCalcVEK3D(), 3);
+  EXPECT_EQ(g.usrCalRow[0].intStatus, 0);
+  // An angle without a valid force gets no rows.
+  a.sngGRest[1] = 0;
+  EXPECT_EQ(core.subCalcVEK3D(), 0);
+}

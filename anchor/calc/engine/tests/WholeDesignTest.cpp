@@ -5,46 +5,13 @@
 #include "anchor/calc/engine/basAnchorCheck.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "anchor/calc/engine/tests/EngineFixture.h"
+#include "anchor/calc/engine/tests/SlopeCase.h"
 #include "anchor/designdata/catalogue/CatalogueTable.h"
 #include "common/testsupport/TestProgramFolder.h"
 
 using namespace basCal;
 
-namespace {
-
-typANCINF SlopeCase() {
-  typANCINF a;
-  a.bytExtType = 0;
-  a.bytAssType = 0;       // JGS
-  a.bytTensType = 1;      // permanent: 0.60 Tus, 0.75 Tys
-  a.sngGRest = {0, 300};  // Pr 300 kN/m, resistance addition
-  a.sngGrade = 25;
-  a.sngAngFri = 0.5f;
-  a.bytCalType = 1;
-  a.bytEffPul = 1;
-  a.bytEffClamp = 1;
-  a.sngPSafetyFac = 1.2f;
-  a.sngGHInterval = 2.5f;
-  a.intGPlateNum = 2;
-  a.sngGIncLow = 10;
-  a.sngGIncUpp = 45;
-  a.sngGIncInt = 5;
-  a.intTendonNum = 2;
-  for (int16_t s = 0; s < 2; ++s) {
-    auto& t = a.usrTENDON[static_cast<size_t>(s)];
-    t.intCode = 1;
-    t.intMeCode = 1;
-    t.intStaNo = s;
-    t.sngStrsAdh = {8.0f, 0.8f};
-  }
-  a.usrCond[1].sngResFri = 0.5f;
-  a.usrCond[0].sngDSafetyFac = 2.5f;
-  a.usrCond[0].sngRndUnit = 0.5f;
-  a.usrCond[1].sngRndUnit = 0.5f;
-  return a;
-}
-
-}  // namespace
+using enginetest::SlopeCase;
 
 class WholeDesignTest : public enginetest::EngineTest {
  protected:
