@@ -428,3 +428,21 @@ TEST_F(EngineTest, SeeeFittingTypesAddTheFittingLengths) {
   g.usrCalTen[0].usrTdLen[0].intTdFix = 0;  // a missing fitting rejects the tendon
   EXPECT_EQ(CalcByMethod(r), 1);
 }
+
+TEST_F(EngineTest, StandardRoutineInGravityUnits) {
+  morlak::g.pintUnit = 0;
+  morlak::g.usrAnc.usrCond[0].sngResFri = 5.0f;  // kgf/cm2
+  // Loads in kgf: Tus 100000 kgf = 100 tf; Ta = 0.60 x 100 = 60 tf.
+  auto r = RowFor(Method(1, 1, "A"), Tendon(1, 1, 0, 0, "T", 50, 1000000, 1000000, 135), 30);
+  r.usrTen.sngStrsAdh = {10.0f, 0};
+  // lsa = 1000 x 30 / (5.0 cm x 10) = 600 cm -> 6.00 m;
+  // la = 1000 x 30 x 2.5 / (13.5 pi x 5) = 353.68 cm -> 354 -> 3.54 m; La 6.0.
+  EXPECT_EQ(CalcByMethod(r), 0);
+  EXPECT_EQ(r.usrLsa.lngLen, 600);
+  EXPECT_FLOAT_EQ(r.usrLsa.sngLen, 6.0f);
+  EXPECT_EQ(r.usrLa.lngLen, 354);
+  EXPECT_FLOAT_EQ(r.usrLa.sngLa, 3.54f);
+  EXPECT_FLOAT_EQ(r.usrLa.sngLaDec, 6.0f);
+  r.usrForce.sngTd = 60.1f;
+  EXPECT_EQ(CalcByMethod(r), 1);
+}

@@ -1,0 +1,40 @@
+// The fast rounding gives what formatting the value and reading the text
+// back gives, including the ties of the decimal form.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "anchor/calc/engine/CalcRound.h"
+#include "platform/vb/vb.h"
+
+namespace {
+std::string Pattern(int d) { return d == 0 ? "0" : "0." + std::string(static_cast<size_t>(d), '0'); }
+}  // namespace
+
+TEST(CalcRoundTest, SameAsTheTextRoundTrip) {
+  std::mt19937 rng(12345);
+  std::uniform_real_distribution<double> mag(-4, 4);
+  std::uniform_int_distribution<int> cents(0, 1000000);
+  for (int i = 0; i < 20000; ++i) {
+    const int d = i % 5;
+    // Random values, and values on the ties of d decimals (k + 0.5) / 10^d.
+    double v = std::pow(10.0, mag(rng));
+    if (i % 3 == 0) v = (cents(rng) + 0.5) / std::pow(10.0, d);
+    if (i % 7 == 0) v = -v;
+    ASSERT_EQ(calcnum::FmtRound(v, d), vb::Val(vb::Format(v, Pattern(d)))) << v << " " << d;
+    const float f = static_cast<float>(v);
+    ASSERT_EQ(calcnum::FmtRound(f, d), vb::Val(vb::Format(f, Pattern(d)))) << f << " " << d;
+  }
+  // The cases the calculation relies on.
+  EXPECT_EQ(calcnum::FmtRound(2.675, 2), 2.68);
+  EXPECT_EQ(calcnum::FmtRound(97.45f, 1), 97.5);  // 97.4499969 as a Single reads 97.45000
+  EXPECT_EQ(calcnum::RoundUpCm(6.001), 6.01);
+  EXPECT_EQ(calcnum::RoundUpCm(3.54), 3.54);
+  EXPECT_EQ(calcnum::RoundUpCm(3.537), 3.54);
+  EXPECT_EQ(calcnum::WholeUp(600.1), 601);
+  EXPECT_EQ(calcnum::WholeUp(600.0), 600);
+  EXPECT_EQ(calcnum::WholeHalfUp(6000.5), 6001);
+  EXPECT_EQ(calcnum::RoundEven(2.5, 0), 2);
+  EXPECT_EQ(calcnum::RoundEven(3.5375, 3), 3.538);
+}
