@@ -1,0 +1,140 @@
+// Cells, colours and result records of rows of the different method types,
+// written from prepared calculation rows.
+#include <gtest/gtest.h>
+
+#include "anchor/calc/engine/cdlgResultCore.h"
+#include "anchor/calc/engine/tests/EngineFixture.h"
+
+using namespace basCal;
+using enginetest::EngineTest;
+using enginetest::Method;
+using enginetest::Tendon;
+
+class ResultTableTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    g.usrCalRow.reserve(16);  // the tests hold references to stored rows
+    g.usrCalMst.reserve(16);
+    g.usrCalTen.reserve(16);
+    SortList().clear();
+  }
+  // A stored row of the given method with Td 100 and La 3.0.
+  typCALREC& Add(int16_t code, int16_t me, const std::string& name = "T") {
+    auto r = RowFor(Method(code, me, "M"), Tendon(code, me, 0, 0, name, 50, 1, 1, 115), 100);
+    g.sngCalAngle = {30};
+    r.usrLa.sngLaDec = 3.0f;
+    r.usrLa.sngLa = 2.0f;
+    r.usrLsa.sngLen = 2.5f;
+    g.usrCalRow.push_back(r);
+    SortList().push_back(SortKeyOf(r, r.intTdNum, static_cast<int>(g.usrCalRow.size() - 1)));
+    return g.usrCalRow.back();
+  }
+  void Fill() {
+    core.rows.clear();
+    core.FillResultTable();
+  }
+  cdlgResultCore core;
+};
+
+TEST_F(ResultTableTest, WedgeRowsAreRedAboveThreeMetres) {
+  auto& w = Add(1, 19);
+  w.sngKsbLaRnd = 3.0f;
+  w.usrLa.sngLaRnd = 3.0f;
+  Fill();
+  EXPECT_EQ(core.rows[1].cell[6].text, "－");  // no lsa for the wedge anchor
+  EXPECT_EQ(core.rows[1].cell[7].text, "3.0");
+  EXPECT_EQ(core.rows[1].cell[7].color, kBlack);
+  EXPECT_EQ(core.rows[1].cell[8].color, kBlack);
+  w.sngKsbLaRnd = 3.2f;
+  w.usrLa.sngLaRnd = 3.2f;
+  Fill();
+  EXPECT_EQ(core.rows[1].cell[7].text, "3.2");
+  EXPECT_EQ(core.rows[1].cell[7].color, kRed);
+  EXPECT_EQ(core.rows[1].cell[8].color, kRed);
+}
+
+TEST_F(ResultTableTest, MarksOfTheMethodChecks) {
+  auto& ce = Add(1, 7);  // SSL-CE whose la could not be computed: its la in red
+  ce.usrLa.intErr = 1;
+  auto& m = Add(1, 15);  // SSL-M: neither lsa nor la
+  m.usrLsa.sngLen = -1;
+  auto& q = Add(1, 20);  // QSA: L beyond the tendon's L3
+  q.sngSslL = 401;
+  q.usrLsa.lngLen = 400;
+  auto& s = Add(2, 1);  // SEEE fitting type: bond with fittings beyond the fittings
+  s.usrTen.intStaNo = 2;
+  SetCalType(s);
+  s.sngLsaMin = 1.65f;
+  s.sngSeeeParts = 0.23f;
+  Fill();
+  EXPECT_EQ(core.rows[1].cell[7].text, "2.00");
+  EXPECT_EQ(core.rows[1].cell[7].color, kRed);
+  EXPECT_EQ(core.rows[1].cell[8].text, "〃  ");
+  EXPECT_EQ(core.rows[2].cell[6].text, "－");
+  EXPECT_EQ(core.rows[2].cell[7].text, "－");
+  EXPECT_EQ(core.rows[3].cell[6].color, kRed);
+  EXPECT_EQ(core.rows[4].cell[6].color, kRed);
+  const auto& k = morlak::g.usrKekka;
+  EXPECT_EQ(k[0].intKekkaType, 8);
+  EXPECT_EQ(k[1].intKekkaType, 3);
+  EXPECT_EQ(k[1].Tei_lsa, 0);
+  EXPECT_EQ(k[1].Tei_la, 0);
+  EXPECT_EQ(k[2].intKekkaType, 7);
+  EXPECT_EQ(k[2].QSAL2Hantei, 1);
+  EXPECT_EQ(k[3].intKekkaType, 1);
+  EXPECT_EQ(k[3].SEEE_lsaHantei, 1);
+}
+
+TEST_F(ResultTableTest, RecordTextsAreCutAtBytes) {
+  Add(1, 1, "ＡＢＣＤＥＦ");  // 12 bytes: the first 9 bytes keep four whole characters
+  g.usrCalMst[0].MT_MENAME = "あいうえおかきくけこさしすせそたちつてと";  // 40 bytes
+  g.usrCalMst[0].MT_STANUM = 2;
+  Fill();
+  const auto& k = morlak::g.usrKekka[0];
+  EXPECT_EQ(k.strKekkaTendon, "ＡＢＣＤ");
+  // base "(" method ")" " " steel name: 40 + 1 + 40 + ... cut at 50 bytes
+  // without splitting a double-byte character: 40 + 1 + 4 x 2 = 49.
+  EXPECT_EQ(vb::LenB(k.strAncSyubetu), 49u);
+  EXPECT_EQ(k.strAncSyubetu.substr(0, 3), "あ");
+  EXPECT_EQ(k.intKekkaType, 2);
+}
+
+TEST_F(ResultTableTest, QuantityRecordsAndAFixedDrillingDiameter) {
+  auto& r = Add(2, 1);  // SEEE steel type 0: only the sleeve of fitting type 0
+  g.usrCalTen[0].usrTdLen[0] = {300, 400, 200};
+  g.usrCalTen[0].intTdRemain = 1000;
+  morlak::g.usrAnc.bytTensType = 2;
+  Fill();
+  auto q = morlak::g.usrJoy[1];
+  EXPECT_EQ(q.Byt_PullType, 1);  // both permanent classes
+  EXPECT_EQ(q.Int_DigFAI, 115);
+  EXPECT_FLOAT_EQ(q.Sgl_MansL, 300);
+  EXPECT_FLOAT_EQ(q.Sgl_TeiL, 0);
+  EXPECT_FLOAT_EQ(q.Sgl_RestL, 1000);
+  EXPECT_EQ(q.Int_DataNum, 1);
+  EXPECT_DOUBLE_EQ(morlak::g.usrKekka[0].sakukoukei, 115);
+  morlak::g.usrAnc.bytTensType = 0;
+  morlak::g.usrAnc.intGSakukouType = 1;
+  morlak::g.usrAnc.intGSakukou = 135;
+  r.intCheck = 1;
+  Fill();
+  EXPECT_EQ(morlak::g.usrJoy[1].Byt_PullType, 0);
+  EXPECT_EQ(morlak::g.usrJoy[1].Int_DigFAI, 135);
+  EXPECT_EQ(core.rows[1].cell[1].text, "1");
+  // The quantity button's record of the chosen row.
+  morlak::g.PosCheckNo = 1;
+  morlak::g.usrSuuryou.Sgl_FreeL = 7;
+  core.FillChosenQuantity();
+  EXPECT_EQ(morlak::g.usrSuuryou.Int_StepNumAnc, 1);
+  EXPECT_FLOAT_EQ(morlak::g.usrSuuryou.Sgl_Td[1], 100);
+  EXPECT_EQ(morlak::g.usrSuuryou.Int_DigFAI, 135);
+  EXPECT_EQ(morlak::g.usrSuuryou.Sgl_FreeL, 7);  // not written by the button
+}
+
+TEST_F(ResultTableTest, HeaderTextsFollowTheUnit) {
+  auto h = cdlgResultCore::HeaderTexts(0);
+  EXPECT_EQ(h[3], "設計ｱﾝｶｰ力\rTd(tf/本)");
+  EXPECT_EQ(cdlgResultCore::HeaderTexts(1)[3], "設計ｱﾝｶｰ力\rTd(kN/本)");
+  EXPECT_EQ(h[9], "自由長\rLf(m)※2");
+}
