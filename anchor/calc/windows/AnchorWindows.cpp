@@ -1,0 +1,62 @@
+#include "anchor/calc/windows/AnchorWindows.h"
+
+#include "anchor/calc/engine/MorlakState.h"
+#include "anchor/calc/windows/cdlgResult.h"
+#include "anchor/input/frmAnchor.h"
+
+namespace AnchorWindows {
+
+void RunResultDialog(QWidget* owner) {
+  cdlgResult dlg(owner);
+  dlg.Load();
+  if (dlg.Tag() == QStringLiteral("END")) return;
+  dlg.Show();
+}
+
+void Install() { frmAnchor::SetResultRunner([](QWidget* owner) { RunResultDialog(owner); }); }
+
+typANCINF DataSetting(clsAnchor& anchor, const typANCINF& tempAncData, int16_t& tmpSelectAncNumType,
+                      int16_t& tmpSelectType, CDataCheck& tmpDataCheckMK, typ_Anc& SuuryouJyouken,
+                      int32_t ownerLeft, int32_t ownerTop, int32_t ownerHeight, int32_t ownerWidth,
+                      int16_t TeityakuMethod, int16_t LiftoffHead, int16_t FixHead, bool* IsOK, QWidget* owner) {
+  (void)anchor;  // every instance sees the one component state
+  Install();
+  if (IsOK) *IsOK = false;
+  auto& s = morlak::g;
+  s.usrAnc = tempAncData;
+  s.SelectType = tmpSelectType;
+  s.SelectAncNumType = tmpSelectAncNumType;
+  AnchorWindowState().dataCheck.Copy(tmpDataCheckMK);
+  AnchorWindowState().hasDataCheck = true;
+  s.TeityakuMethod = TeityakuMethod;
+  s.LiftoffHead = LiftoffHead;
+  s.FixHead = FixHead;
+  frmAnchor w(owner);
+  if (w.ShowForm(ownerLeft, ownerTop, ownerHeight, ownerWidth) == -1) {
+    if (IsOK) *IsOK = true;
+    ancin::SetTendonHeadIndexes(s.usrAnc, TeityakuMethod, LiftoffHead, FixHead);
+    tmpSelectType = s.SelectType;
+    tmpSelectAncNumType = s.SelectAncNumType;
+    tmpDataCheckMK.Copy(AnchorWindowState().dataCheck);
+    SuuryouJyouken = s.usrSuuryou;
+    return s.usrAnc;
+  }
+  s.usrAnc = tempAncData;
+  return tempAncData;
+}
+
+void ExecCalc(clsAnchor& anchor, const typANCINF& tempAncData, int16_t tmpSelectAncNumType, int16_t tmpSelectType,
+              const CDataCheck& tmpDataCheckMK, typ_Anc& SuuryouJyouken, QWidget* owner) {
+  (void)anchor;
+  auto& s = morlak::g;
+  s.usrAnc = tempAncData;
+  s.SelectAncNumType = tmpSelectAncNumType;
+  s.SelectType = tmpSelectType;
+  AnchorWindowState().dataCheck.Copy(tmpDataCheckMK);
+  AnchorWindowState().hasDataCheck = true;
+  s.pintStageNum = tempAncData.intGPlateNum;
+  RunResultDialog(owner);
+  SuuryouJyouken = s.usrSuuryou;
+}
+
+}  // namespace AnchorWindows

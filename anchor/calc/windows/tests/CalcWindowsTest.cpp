@@ -1,0 +1,225 @@
+// The result dialog and the window members of the facade, on a copy of the
+// delivered program folder and its catalogue.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+#include "anchor/calc/engine/MorlakState.h"
+#include "anchor/calc/engine/basCal.h"
+#include "anchor/calc/engine/cdlgOppCalCore.h"
+#include "anchor/calc/engine/clsAnchor.h"
+#include "anchor/calc/windows/AnchorWindows.h"
+#include "anchor/calc/windows/cdlgResult.h"
+#include "anchor/designdata/basAncIni.h"
+#include "anchor/input/frmAnchor.h"
+#include "common/testsupport/TestProgramFolder.h"
+#include "platform/forms/InputBoxes.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Render.h"
+#include "platform/forms/Tabs.h"
+#include "platform/forms/grid/Grid.h"
+
+namespace ft = forms::testing;
+
+namespace {
+
+typANCINF SlopeCase() {
+  typANCINF a;
+  a.bytExtType = 0;
+  a.bytAssType = 0;
+  a.bytTensType = 1;
+  a.sngGRest = {0, 300};
+  a.sngGrade = 25;
+  a.sngAngFri = 0.5f;
+  a.bytCalType = 1;
+  a.bytEffPul = 1;
+  a.bytEffClamp = 1;
+  a.sngPSafetyFac = 1.2f;
+  a.sngGHInterval = 2.5f;
+  a.intGPlateNum = 2;
+  a.sngGIncLow = 10;
+  a.sngGIncUpp = 20;
+  a.sngGIncInt = 5;
+  a.intTendonNum = 2;
+  for (int16_t s = 0; s < 2; ++s) {
+    auto& t = a.usrTENDON[static_cast<size_t>(s)];
+    t.intCode = 1;
+    t.intMeCode = 1;
+    t.intStaNo = s;
+    t.sngStrsAdh = {8.0f, 0.8f};
+  }
+  for (int i = 2; i < kTendonMax; ++i) a.usrTENDON[static_cast<size_t>(i)] = {0, 0, 0, {}, "", "", -1, -1, -1};
+  a.usrCond[1].sngResFri = 0.5f;
+  a.usrCond[0].sngDSafetyFac = 2.5f;
+  a.usrCond[0].sngRndUnit = 0.5f;
+  a.usrCond[1].sngRndUnit = 0.5f;
+  return a;
+}
+
+struct CalcWindowsTest : ::testing::Test {
+  testsupport::TestProgramFolder folder;
+  clsAnchor anchor;
+
+  void SetUp() override {
+    forms::InstallJapaneseFonts();
+    forms::RouteCoreMessageBoxes();
+    ft::ResetModal();
+    ft::ResetMsgBox();
+    morlak::DataInit();
+    basCal::DataInit();
+    const std::string app = folder.Path().string() + "/";
+    anchor.DataPath(app + "KorvelData\\");
+    anchor.MainEXEPath(app);
+    anchor.DatabaseFolder("AncDB00\\");
+    ASSERT_TRUE(anchor.DataInit_LoadAnchorMDB());
+    anchor.Set_pintUnit(1);
+  }
+  void TearDown() override {
+    clsAnchor::UseCatalogue(nullptr);
+    ft::ResetMsgBox();
+    ft::ResetModal();
+  }
+  static std::vector<std::string> Column(forms::Grid* g, int c) {
+    std::vector<std::string> v;
+    for (int r = 1; r <= g->MaxRows(); ++r) v.push_back(g->GetText(c, r));
+    return v;
+  }
+};
+
+TEST_F(CalcWindowsTest, ResultDialogRowsSortReselectAndHandOver) {
+  typANCINF a = SlopeCase();
+  CDataCheck dc;
+  typ_Anc q;
+  ft::ScriptMsgBox({0});
+  ft::OnNextModal([&](QWidget* w) {
+    auto* d = static_cast<cdlgResult*>(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("アンカー工計算結果"));
+    auto* grid = ft::ChildAs<forms::Grid>(w, QStringLiteral("sprRes"));
+    // 3 angles x 2 steel types, by inclination first.
+    ASSERT_EQ(grid->MaxRows(), 6);
+    EXPECT_EQ(Column(grid, 2), (std::vector<std::string>{"10.0", "10.0", "15.0", "15.0", "20.0", "20.0"}));
+    EXPECT_FALSE(d->cmdCal->isEnabled());
+    EXPECT_TRUE(forms::RenderToPng(w, QStringLiteral("/tmp/ancwin_result.png")));
+    // Without a ticked row the hand-over asks for one.
+    d->cmdCal->setEnabled(true);
+    ft::Click(w, QStringLiteral("cmdCal"));
+    EXPECT_EQ(ft::ShownMsgBoxes().back().title, QStringLiteral("選択エラー"));
+    // Sorting by anchor type groups the steel types.
+    ft::OnNextModal([](QWidget* s) {
+      ft::ChildAs<QRadioButton>(s, QStringLiteral("optType(1)"))->click();
+      ft::Click(s, QStringLiteral("OKButton"));
+    });
+    ft::Click(w, QStringLiteral("cmdSort"));
+    EXPECT_EQ(morlak::g.PosSortKey, 1);
+    EXPECT_EQ(Column(grid, 2), (std::vector<std::string>{"10.0", "15.0", "20.0", "10.0", "15.0", "20.0"}));
+    // One size up for every row, then back to the optimum.
+    const std::vector<std::string> optimum = Column(grid, 5);
+    ft::Click(w, QStringLiteral("cmdSpin(1)"));
+    const std::vector<std::string> up = Column(grid, 5);
+    EXPECT_NE(up, optimum);
+    d->cmdSpin[0]->click();  // one size down again
+    EXPECT_EQ(Column(grid, 5), optimum);
+    ft::Click(w, QStringLiteral("cmdSpin(1)"));
+    grid->ButtonClicked(1, 2, 1);  // tick row 2 (the grid's click raises this)
+    grid->SetText(1, 2, "1");
+    ft::Click(w, QStringLiteral("cmdSpin(2)"));
+    EXPECT_EQ(Column(grid, 5), optimum);
+    EXPECT_EQ(grid->GetText(1, 2), "1");
+    // Ticking a second row unticks the first.
+    grid->SetText(1, 4, "1");
+    grid->ButtonClicked(1, 4, 1);
+    EXPECT_EQ(grid->GetText(1, 2), "0");
+    EXPECT_TRUE(d->cmdCal->isEnabled());
+    // The hand-over of the ticked row.
+    ft::OnNextModal([](QWidget* h) { ft::Click(h, QStringLiteral("OKButton")); });
+    ft::Click(w, QStringLiteral("cmdCal"));
+  });
+  AnchorWindows::ExecCalc(anchor, a, 0, 1, dc, q);
+  EXPECT_EQ(morlak::g.Closed1, 2);
+  EXPECT_EQ(morlak::g.OppCalClose_Flag, 1);
+  EXPECT_EQ(morlak::g.PosCheckNo, 4);
+  EXPECT_TRUE(std::filesystem::exists(cdlgOppCalCore::FilePath()));
+  EXPECT_EQ(morlak::g.AncPlateType, cdlgResult::GetPlateType(
+                                        basCal::g.usrCalRow[static_cast<size_t>(basCal::GetResultIndex(1, 4))].intCalType));
+}
+
+TEST_F(CalcWindowsTest, CostRequestKeepsOrderForTheNextShowing) {
+  typANCINF a = SlopeCase();
+  CDataCheck dc;
+  typ_Anc q;
+  morlak::g.PosSortKey = 1;
+  morlak::g.PosCheckNo = 3;
+  ft::OnNextModal([&](QWidget* w) {
+    auto* grid = ft::ChildAs<forms::Grid>(w, QStringLiteral("sprRes"));
+    EXPECT_EQ(grid->GetText(1, 3), "1");  // the saved ticked row
+    ft::Click(w, QStringLiteral("cmdMoney"));
+  });
+  AnchorWindows::ExecCalc(anchor, a, 0, 1, dc, q);
+  EXPECT_EQ(morlak::g.Closed1, 0);
+  EXPECT_EQ(morlak::g.PosCheckNo, 3);
+}
+
+TEST_F(CalcWindowsTest, DataSettingOkWritesBackCancelAndCloseBoxDoNot) {
+  typANCINF a = SlopeCase();
+  a.sngGIncLow = -1e38f;
+  CDataCheck dc;
+  typ_Anc q;
+  int16_t numType = 1, selType = 1;
+  struct Case {
+    const char* how;
+    bool kept;
+  };
+  for (Case c : {Case{"OK", true}, Case{"Cancel", false}, Case{"CloseBox", false}}) {
+    bool ok = false;
+    ft::OnNextModal([&](QWidget* w) {
+      auto* box = ft::ChildAs<forms::TextBox>(w, QStringLiteral("imTextPr"));
+      static_cast<frmAnchor*>(w)->SSTabAnchor->SetTab(2);
+      box->UserEnter(QStringLiteral("250"));
+      if (std::string(c.how) == "OK") ft::Click(w, QStringLiteral("CmdOK"));
+      else if (std::string(c.how) == "Cancel") ft::Click(w, QStringLiteral("CmdCancel"));
+      else ft::CloseBox(w);
+    });
+    typANCINF out = AnchorWindows::DataSetting(anchor, a, numType, selType, dc, q, 0, 0, 9000, 12000, 0, 0, 0, &ok);
+    EXPECT_EQ(ok, c.kept) << c.how;
+    EXPECT_FLOAT_EQ(out.sngGRest[1], c.kept ? 250.0f : 300.0f) << c.how;
+    EXPECT_FLOAT_EQ(morlak::g.usrAnc.sngGRest[1], c.kept ? 250.0f : 300.0f) << c.how;
+    EXPECT_EQ(anchor.frmAnchorClose_Flag(), c.kept ? 1 : 0) << c.how;
+  }
+}
+
+TEST_F(CalcWindowsTest, RetainingWallCalculationFromTheWindow) {
+  typANCINF a = SlopeCase();
+  a.bytExtType = 1;
+  a.usrHor[0].bytHorUnit = 1;
+  a.usrHor[1].sngHori = 300;
+  a.sngIncLow = 20;
+  a.sngIncUpp = 30;
+  a.sngIncInt = 10;
+  CDataCheck dc;
+  typ_Anc q;
+  int16_t numType = 1, selType = 1;
+  bool ok = false;
+  ft::OnNextModal([&](QWidget* w) {
+    ft::OnNextModal([](QWidget* r) {
+      EXPECT_EQ(r->windowTitle(), QStringLiteral("土留めアンカー工計算結果"));
+      auto* grid = ft::ChildAs<forms::Grid>(r, QStringLiteral("sprRes"));
+      EXPECT_EQ(grid->MaxRows(), 4);
+      EXPECT_TRUE(forms::RenderToPng(r, QStringLiteral("/tmp/ancwin_result_wall.png")));
+      grid->SetText(1, 1, "1");
+      grid->ButtonClicked(1, 1, 1);
+      ft::Click(r, QStringLiteral("CmdAncSuuryouList"));
+    });
+    ft::Click(w, QStringLiteral("cmdCal"));
+  });
+  typANCINF out = AnchorWindows::DataSetting(anchor, a, numType, selType, dc, q, 0, 0, 9000, 12000, 0, 0, 0, &ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(anchor.frmAnchorClose_Flag(), 3);
+  EXPECT_EQ(morlak::g.Closed1, 3);
+  EXPECT_EQ(q.Int_StepNumAnc, 1);
+  EXPECT_EQ(out.sngIncLow, 20.0f);
+}
+
+}  // namespace
