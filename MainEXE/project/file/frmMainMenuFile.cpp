@@ -196,6 +196,7 @@ void frmMainMenu::OpenProject() {
   ProjectState s = ProjectState::Current();
   CurrentFilePath = chosen;
   DialogFileName = chosen;
+  if (ClearNegativeHanValues) ClearNegativeHanValues(s.r.HanInf);
   mdlProjectFile::InitCondAncList();
   if (HandHanData) HandHanData(s.r.HanInf);
   s.p.ProjectModified = vb::vbFalse;

@@ -39,6 +39,9 @@ class frmMainMenu {
   std::function<void(const std::string& path)> AddRecentFile;
   // The unit system handed to the anchor and reaction-body components.
   std::function<void(int16_t unitFlag)> SetUnit;
+  // Sets the negative reaction-body inputs to 0 after an open (the input
+  // checks of the main window own the list of fields).
+  std::function<void(typHanInf&)> ClearNegativeHanValues;
   // A copy of the reaction-body record for the reaction-body component.
   std::function<void(const typHanInf&)> HandHanData;
   // The cost component's choices.
