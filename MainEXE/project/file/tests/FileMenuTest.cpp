@@ -156,8 +156,11 @@ TEST_F(FileMenuTest, An18001FileUnderKw18IsRewrittenWithoutTheDialog) {
   const std::string path = PathIn("p.kw18");
   WriteAll(path, As18001(ReadAll(PathIn("src.kw18")), end));
   answers = {path};
+  int notices = 0;
+  w.ShowOldFileNotice = [&] { ++notices; };
   w.mnuFileX_Click(1);
   ASSERT_TRUE(w.OldFormatFile);
+  EXPECT_EQ(notices, 0);
   w.mnuFileX_Click(4);
   EXPECT_EQ(requests.size(), 1u);
   EXPECT_FALSE(w.OldFormatFile);
@@ -214,6 +217,21 @@ TEST_F(FileMenuTest, AReadOnlyFileOpensWithItsMessageAndSaveStaysDisabled) {
   EXPECT_TRUE(CurrentEquals(saved));
   w.UpdateSaveMenu();
   EXPECT_FALSE(w.mnuSaveEnabled);
+}
+
+TEST_F(FileMenuTest, TheVersionTextsComeFromThisSystem) {
+  frmMainMenu plain;
+  const std::string path = PathIn("v.kw18");
+  ASSERT_EQ(plain.Save_AncFile(path), 0);
+  const typVersionInfo& v = ProjectState::Current().r.VersionInfo;
+  EXPECT_EQ(v.strSystemVersion, "システム本体：Version 18.02から保存");
+  EXPECT_TRUE(v.strOS.starts_with("OS : "));
+  EXPECT_TRUE(v.strMemoryLoad.starts_with("メモリ使用率："));
+  EXPECT_TRUE(v.strMemoryTotal.starts_with("メモリ容量："));
+  EXPECT_TRUE(v.strMemoryFree.starts_with("メモリ空き容量："));
+  ResetAll();
+  ASSERT_TRUE(plain.Load_AncFile(path));
+  EXPECT_TRUE(ProjectState::Current().r.VersionInfo.strOS.starts_with("OS : "));
 }
 
 TEST_F(FileMenuTest, AKr2PathKeepsSaveDisabled) {
