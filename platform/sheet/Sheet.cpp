@@ -751,9 +751,9 @@ bool Sheet::IsEditable(int32_t col, int32_t row) const {
   if (col < 1 || row < 1) return false;
   const Cell* cell = CellAt(col, row);
   if (!cell) return false;
+  // row mode highlights the row but still edits; the selection modes only select
   if (operationMode_ == OperationModeReadOnly || operationMode_ == OperationModeSingle ||
-      operationMode_ == OperationModeRow || operationMode_ == OperationModeMulti ||
-      operationMode_ == OperationModeExtended)
+      operationMode_ == OperationModeMulti || operationMode_ == OperationModeExtended)
     return false;
   if (cell->style.lock && protect_) return false;
   if (cell->style.type == CellTypeStaticText || !cell->style.formula.empty()) return false;

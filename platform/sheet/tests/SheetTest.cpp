@@ -209,6 +209,13 @@ TEST(SheetAddressing, LockedStaticAndFormulaCellsAreNotEditable) {
   EXPECT_TRUE(s.IsEditable(4, 1));
   s.SetProtect(false);  // a lock counts only under sheet protection
   EXPECT_TRUE(s.IsEditable(1, 1));
+  const std::pair<int16_t, bool> modes[] = {{sheet::OperationModeNormal, true},  {sheet::OperationModeReadOnly, false},
+                                            {sheet::OperationModeRow, true},     {sheet::OperationModeSingle, false},
+                                            {sheet::OperationModeMulti, false},  {sheet::OperationModeExtended, false}};
+  for (const auto& [mode, editable] : modes) {
+    s.SetOperationMode(mode);
+    EXPECT_EQ(s.IsEditable(4, 1), editable) << mode;
+  }
 }
 
 TEST(SheetFormula, RowFormulasFollowTheirCells) {
