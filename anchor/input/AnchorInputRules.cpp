@@ -5,7 +5,7 @@
 
 #include "anchor/calc/AncDefaults.h"
 #include "anchor/calc/engine/CalcRound.h"
-#include "common/msgbox/MsgBox.h"
+#include "anchor/calc/engine/basAnchorCheck.h"
 #include "platform/vb/vb.h"
 
 namespace ancin {
@@ -31,184 +31,22 @@ bool IsBlank(const std::string& text) { return TrimRight(text).empty(); }
 
 int16_t CheckInputValue(const std::string& item, const std::string& text, float low, float high,
                         bool show, const std::string& format, std::string* message) {
-  if (IsBlank(text)) return 0;
-  int16_t code = 1;
-  if (vb::IsNumeric(text)) {
-    float x = vb::CSng(text);
-    if (low <= x && x <= high) return 0;
-    code = 2;
-  }
-  std::string msg;
-  if (code == 1) {
-    msg = item + "に数値以外の文字が入力されました。\r数値を入力してください。";
-  } else {
-    msg = item + "に範囲外の数値が入力されました。\r入力範囲：" + vb::Format(low, format) + " ～ " +
-          vb::Format(high, format);
-  }
-  if (message) *message = msg;
-  if (show) msgbox::Show(msg, msgbox::vbExclamation, "入力エラー");
-  return code;
-}
-
-std::string FormatDecimalAlign(double value, const std::string& format, int intWidth, int decWidth) {
-  std::string t = vb::Format(value, format);
-  auto padFront = [](std::string s, int w) {
-    while (static_cast<int>(s.size()) < w) s.insert(s.begin(), ' ');
-    return s;
-  };
-  size_t dot = t.find('.');
-  if (dot != std::string::npos) {
-    std::string ip = padFront(t.substr(0, dot), intWidth);
-    std::string dp = t.substr(dot + 1);
-    while (static_cast<int>(dp.size()) < decWidth) dp.push_back(' ');
-    return ip + "." + dp;
-  }
-  return padFront(t, intWidth) + std::string(static_cast<size_t>(decWidth + 1), ' ');
-}
-
-bool IsDetailSet(int16_t kind, int16_t makerCode, const TypDetailItemInf& d) {
-  if (kind != 1) return true;
-  switch (makerCode) {
-    case 7:
-    case 20:
-      return d.sngSigmaca != 0;
-    case 15:
-    case 16:
-      if (d.IntGenbaHikinuki == 1 && d.sngMaxKajyuu == 0) return false;
-      return d.sngqu != 0 && d.sngPoason != 0 && d.sngFai != 0;
-    case 17:
-      return d.RSI_TauR != 0 && d.RSI_TauTa != 0;
-    case 19:
-      if (d.KUSABI_k_type != 1) return true;
-      return d.KUSABI_k != kNotEnteredSng;
-    default:
-      return true;
-  }
-}
-
-// ---------------------------------------------------------------- ChkAncData
-
-namespace {
-
-struct Check {
-  std::string msg;
-  // A range check with no box; true when it passed.
-  bool Range(const std::string& item, double v, float low, float high, const char* format) {
-    std::string text = vb::Format(v, "0.###############");
-    std::string m;
-    if (CheckInputValue(item, text, low, high, false, format, &m) == 0) return true;
-    msg = m;
-    return false;
-  }
-  bool Fail(const std::string& m) {
-    msg = m;
-    return false;
-  }
-};
-
-bool IsNoTauMethod(const typTENINF& t) {
-  return t.intCode == 1 && (t.intMeCode == 6 || t.intMeCode == 9 || t.intMeCode == 19);
-}
-bool IsDetailMethod(const typTENINF& t) {
-  return t.intCode == 1 && (t.intMeCode == 7 || t.intMeCode == 15 || t.intMeCode == 16 ||
-                            t.intMeCode == 20 || t.intMeCode == 17);
-}
-
-std::string LimitMessage(const std::string& first, float low, float high) {
-  return first + "\r入力範囲：  " + vb::Format(low, "0.0") + "°～ " + vb::Format(high, "0.0") + "° \r\r" +
-         "※アンカー傾角の制限はメニュー[アンカー情報]-[アンカー制限]-[アンカー傾角の制限]で変更できます。";
-}
-
-// 0 passed, 1 failed (c.msg), 2 detail settings incomplete.
-int16_t RunChecks(const typANCINF& a, int16_t unit, const IncLimits& lim, Check& c) {
-  const int u = unit == 0 ? 0 : 1;
-  if (a.bytExtType == 0) {
-    if (a.bytCalType != 0 && a.bytCalType != 1) return c.Fail("計算式の選択に誤りがあります。"), 1;
-    if (a.intPrCalcType == 0) {
-      if (!c.Range("Pr (抵抗加算)", a.sngGRest[1], 0.01f, 9999.99f, "0.00")) return 1;
-    } else if (!c.Range("Pr (滑動減算)", a.dblPrMinus, 0.01f, 9999.99f, "0.00")) {
-      return 1;
-    }
-    if (AncRecordRules::isEnabledPFs(a) && !c.Range("計画安全率", a.sngPSafetyFac, 0.01f, 9.99f, "0.00"))
-      return 1;
-    if (AncRecordRules::isEnabledFo(a) && !c.Range("修正係数", a.dblFo, 0.00001f, 9.99999f, "0.00000"))
-      return 1;
-    if (a.bytEffPul != 0 && a.bytEffPul != 1) return c.Fail("引き止め効果の選択に誤りがあります。"), 1;
-    if (a.bytEffClamp != 0 && a.bytEffClamp != 1) return c.Fail("締め付け効果の選択に誤りがあります。"), 1;
-    if (a.bytEffClamp == 1 &&
-        !c.Range(a.bytAngType == 0 ? "tanφ" : "φ", a.sngAngFri, 0.00001f, 9.99999f, "0.00000"))
-      return 1;
-  } else if (a.bytExtType == 1) {
-    float hori = a.usrHor[u].sngHori;
-    if (hori == 0) return c.Fail("必要水平力が入力されていません。"), 1;
-    if (!c.Range("必要水平力", hori, 0.1f, 9999.9f, u == 0 ? "0.00" : "0.0")) return 1;
-    if (a.usrHor[0].bytHorUnit == 0) {
-      if (a.sngHInterval == 0) return c.Fail("水平間隔が入力されていません。"), 1;
-      if (!c.Range("水平間隔", a.sngHInterval, 0.01f, 9.99f, "0.00")) return 1;
-    }
-    if (a.intHSakukouType == 1) {
-      if (a.intHSakukou == 0) return c.Fail("削孔径が入力されていません。"), 1;
-      if (!c.Range("削孔径", a.intHSakukou, 1, 999, "0")) return 1;
-    }
-    const float lo = lim.low[1], hi = lim.upp[1];
-    if (a.sngIncLow == kNotEnteredSng || a.sngIncUpp == kNotEnteredSng)
-      return c.Fail("アンカー傾角が入力されていません。"), 1;
-    if (a.sngIncLow < lo || a.sngIncLow > hi)
-      return c.Fail(LimitMessage("アンカー傾角の開始角が制限範囲を超えています。 ", lo, hi)), 1;
-    if (a.sngIncUpp < lo || a.sngIncUpp > hi)
-      return c.Fail(LimitMessage("アンカー傾角の終了角が制限範囲を超えています。 ", lo, hi)), 1;
-    if (a.sngIncLow > a.sngIncUpp)
-      return c.Fail("傾角の指定に誤りがあります。\r開始角度≦終了角度の値を指定してください。"), 1;
-    if (a.sngIncInt == kNotEnteredSng) return c.Fail("アンカー傾角(ピッチ)が入力されていません。"), 1;
-    if (!c.Range("アンカー傾角(ピッチ)", a.sngIncInt, 0.1f, 45, "0.0")) return 1;
-    if (a.IsSuiheiKaku != 0 && a.SuiheiKakudo == kNotEnteredDbl)
-      return c.Fail("アンカー水平角が入力されていません。"), 1;
-  }
-  const float sLow = u == 0 ? 0.1f : 0.01f, sHigh = u == 0 ? 99.9f : 9.99f;
-  const char* sFmt = u == 0 ? "0.0" : "0.00";
-  if (a.intTendonNum < 1)
-    return c.Fail("テンドン選択がされていません。\r[アンカー工法選択]より、テンドンをひとつ以上選択してください。"), 1;
-  for (int i = 0; i < a.intTendonNum && i < kTendonMax; ++i) {
-    const typTENINF& t = a.usrTENDON[i];
-    if (!IsNoTauMethod(t) && !c.Range("許容付着応力度", t.sngStrsAdh[u], sLow, sHigh, sFmt)) return 1;
-    if (IsDetailMethod(t) && !IsDetailSet(1, t.intMeCode, a.usrTENDONDetail[i])) return 2;
-  }
-  if (a.bytAssType == 0) {
-    if (a.bytTensType > 2)
-      return c.Fail("許容引張力の選択に誤りがあります。\r仮設、永久(常時)、または永久(地震時)のいずれかを選択してください。"), 1;
-    if (!c.Range("周面摩擦抵抗", a.usrCond[u].sngResFri, sLow, sHigh, sFmt)) return 1;
-    if (!c.Range("設計安全率", a.usrCond[0].sngDSafetyFac, 1, 9.9f, "0.0")) return 1;
-  } else if (a.bytAssType == 1) {
-    if (!c.Range("許容摩擦応力度", a.usrCond[u].sngStrsFri, sLow, sHigh, sFmt)) return 1;
-  }
-  const int ra = a.bytAssType <= 1 ? a.bytAssType : 0;
-  if (!c.Range("丸め単位", a.usrCond[ra].sngRndUnit, 0.1f, 5.0f, "0.0")) return 1;
-  return 0;
-}
-
-}  // namespace
-
-int16_t ChkAncData(const typANCINF& a, int16_t unit, const IncLimits& lim, std::string* message) {
-  Check c;
-  int16_t r = RunChecks(a, unit, lim, c);
-  std::string shown;
-  if (r == 1) shown = c.msg;
-  if (r == 2) shown = "詳細設定内の入力条件が不十分です。\r再度条件を確認してください。";
-  if (!shown.empty()) msgbox::Show(shown, msgbox::vbExclamation, "入力条件エラー");
-  if (message) *message = shown;
+  int16_t r = basAnchor::CheckInputValue(item, text, low, high, show ? 1 : 0, format);
+  if (r != 0 && message) *message = basAnchor::g.strChkMsg;
   return r;
 }
 
-bool CheckSelectKentiku(const typANCINF& a) {
-  if (a.bytAssType != 1) return true;
-  for (int i = 0; i < a.intTendonNum && i < kTendonMax; ++i) {
-    const typTENINF& t = a.usrTENDON[i];
-    if (t.intCode == 1 && (t.intMeCode == 7 || t.intMeCode == 15 || t.intMeCode == 16 ||
-                           t.intMeCode == 17 || t.intMeCode == 20))
-      return false;
-  }
-  return true;
+std::string FormatDecimalAlign(double value, const std::string& format, int intWidth, int decWidth) {
+  return basAnchor::FormatDecimalAlign(value, format, intWidth, decWidth);
 }
+
+bool IsDetailSet(int16_t kind, int16_t makerCode, const TypDetailItemInf& d) {
+  return basAnchor::IsDetailSet(kind, makerCode, d);
+}
+
+int16_t ChkAncData(const typANCINF& a) { return basAnchor::ChkAncData(a); }
+
+bool CheckSelectKentiku(const typANCINF& a) { return basAnchor::CheckSelectKentiku(a); }
 
 std::string BuildingStandardMessage() {
   return "以下のアンカー工法は、建築基準に対応していないため、\n選択画面から削除してください。\n\n\n"

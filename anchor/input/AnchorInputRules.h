@@ -16,9 +16,9 @@ namespace ancin {
 inline constexpr float kNotEnteredSng = -1e38f;
 inline constexpr double kNotEnteredDbl = -1e308;
 
-// 0 blank or a number within low..high, 1 not a number, 2 out of range.
-// The message of a failure goes to *message; with show it is also shown
-// with the title "入力エラー".
+// The single-value check of the component (basAnchor::CheckInputValue) with
+// its failure message in *message: 0 blank or within low..high, 1 not a
+// number, 2 out of range; shown with the title "入力エラー" when show.
 int16_t CheckInputValue(const std::string& item, const std::string& text, float low, float high,
                         bool show, const std::string& format, std::string* message = nullptr);
 
@@ -31,16 +31,9 @@ bool IsBlank(const std::string& text);
 // True when the detailed settings a method needs are complete.
 bool IsDetailSet(int16_t kind, int16_t makerCode, const TypDetailItemInf& d);
 
-// Inclination limits of the limits file: [0] landslide, [1] horizontal force.
-struct IncLimits {
-  std::array<float, 2> low{};
-  std::array<float, 2> upp{};
-};
-
-// The whole-case check: 0 may be calculated, 1 a value missing or wrong,
-// 2 detailed settings incomplete. The failing message (first failure only)
-// is shown with the title "入力条件エラー" and returned in *message.
-int16_t ChkAncData(const typANCINF& a, int16_t unit, const IncLimits& lim, std::string* message = nullptr);
+// The whole-case check of the component: 0 may be calculated, 1 a value
+// missing or wrong, 2 detailed settings incomplete (message shown).
+int16_t ChkAncData(const typANCINF& a);
 
 // False when the building standard is chosen with a method it does not cover.
 bool CheckSelectKentiku(const typANCINF& a);

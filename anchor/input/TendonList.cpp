@@ -30,33 +30,9 @@ void ClearWorkingValues(typANCMASTER& m) {
 }
 
 bool LoadTmstMaster(MethodMaster& master) {
-  if (basDB_TMST::OpenTmstDB() != -1) return false;
-  int16_t n = basDB_TMST::SearchTmst(0, 0, 999, 999);
-  if (n <= 0) {
-    basDB_TMST::CloseTmstDB();
-    return false;
-  }
-  std::vector<typANCMASTER> rows(static_cast<size_t>(n) + 30);
-  for (auto& r : rows) ClearWorkingValues(r);
-  bool ok = true;
-  int16_t read = 0;
-  try {
-    while (read < n) {
-      int16_t rc = basDB_TMST::ReadNextTmst(rows[static_cast<size_t>(read)].usrTmst);
-      if (rc == 2) break;
-      if (rc != 0) {
-        ok = false;
-        break;
-      }
-      ++read;
-    }
-  } catch (const std::exception&) {
-    ok = false;
-  }
-  basDB_TMST::CloseTmstDB();
-  if (!ok) return false;
-  master.usrAncMaster = std::move(rows);
-  master.intAncMasterNum = read;
+  if (!basAnchor::LoadTmstMaster()) return false;
+  master.usrAncMaster = basAnchor::g.usrAncMaster;
+  master.intAncMasterNum = basAnchor::g.intAncMasterNum;
   return true;
 }
 

@@ -10,19 +10,12 @@
 #include <vector>
 
 #include "anchor/calc/AncRecords.h"
+#include "anchor/calc/engine/basAnchorCheck.h"
 #include "anchor/designdata/catalogue/basDB_TMST.h"
 
 namespace ancin {
 
-struct typANCMASTER {
-  basDB_TMST::typTMSTREC usrTmst;
-  std::array<int16_t, 7> intSelect{};
-  std::array<std::array<float, 2>, 7> sngStrsAdh{};
-  std::array<TypDetailItemInf, 7> usrDetail{};
-  std::array<int16_t, 7> intTeityakuType{};
-  std::array<int16_t, 7> intLiftoffIndex{};
-  std::array<int16_t, 7> intFixingIndex{};
-};
+using typANCMASTER = basAnchor::typANCMASTER;
 
 struct MethodMaster {
   std::vector<typANCMASTER> usrAncMaster;
@@ -32,7 +25,8 @@ struct MethodMaster {
 // Working values as after a load: flags and stresses 0, details zero with
 // KUSABI_k not entered, head indexes -1.
 void ClearWorkingValues(typANCMASTER& m);
-// Loads the whole catalogue (codes 0..999); false when it cannot be read.
+// Loads the component's method master (basAnchor::LoadTmstMaster) and takes
+// a working copy of it; false when it cannot be read.
 bool LoadTmstMaster(MethodMaster& master);
 
 // A row of the master is live when MT_DLTFLG reads as 0.

@@ -502,6 +502,8 @@ bool frmAnchor::Form_Load() {
     mIsOK = false;
     return false;
   }
+  // The checks and the calculation use the tables just read.
+  morlak::g.tables = morlak::TablesFromAncIni();
   LoadCaseToForm();
   for (QFrame* f : {fra013, fra010, fra030, fra050}) f->setEnabled(false);
   QFrame* current[] = {fra013, fra010, fra030, fra050};
@@ -1089,20 +1091,12 @@ void frmAnchor::CloseWithCode(uint8_t code) {
 
 void frmAnchor::Go(uint8_t code) {
   if (!ConfirmBuildingStandard()) return;
-  IncLimits lim;
-  const auto& m0 = basAncIni::g.usrM0.sngVal;
-  lim.low = {m0[0], m0[2]};
-  lim.upp = {m0[1], m0[3]};
-  if (ChkAncData(Anc(), Unit(), lim) != 0) return;
+  if (ChkAncData(Anc()) != 0) return;
   CloseWithCode(code);
 }
 
 void frmAnchor::RunRetainingWallCalc() {
-  IncLimits lim;
-  const auto& m0 = basAncIni::g.usrM0.sngVal;
-  lim.low = {m0[0], m0[2]};
-  lim.upp = {m0[1], m0[3]};
-  if (ChkAncData(Anc(), Unit(), lim) != 0) return;
+  if (ChkAncData(Anc()) != 0) return;
   morlak::g.frmAnchorClose_Flag = 3;
   mIsOK = true;
   SetTendonHeadIndexes(Anc(), morlak::g.TeityakuMethod, morlak::g.LiftoffHead, morlak::g.FixHead);

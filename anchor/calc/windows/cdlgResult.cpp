@@ -39,13 +39,13 @@ cdlgResult::cdlgResult(QWidget* owner) : forms::ModalDialog(owner) {
   SetFixedDialogStyle();
   setFixedSize(900, 600);
   Label3[0] = Lab(this, Idx("Label3", 0), QString(), 16, 10, 420);
-  lblValue[0] = Lab(this, Idx("lblValue", 0), QString(), 200, 10, 120);
+  lblValue[0] = Lab(this, Idx("lblValue", 0), QString(), 110, 10, 64);
   Label3[1] = Lab(this, Idx("Label3", 1), QStringLiteral("施工段数　　 m ＝　　　　  (段)"), 16, 32, 300);
   lblValue[1] = Lab(this, Idx("lblValue", 1), QString(), 120, 32, 60);
   Label3[2] = Lab(this, Idx("Label3", 2), QStringLiteral("水平間隔　　 a ＝　　　　　(m)"), 16, 54, 300);
   lblValue[2] = Lab(this, Idx("lblValue", 2), QString(), 120, 54, 60);
   for (QLabel* l : lblValue) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  LblSuiheikaku = Lab(this, QStringLiteral("LblSuiheikaku"), QString(), 480, 54, 300);
+  LblSuiheikaku = Lab(this, QStringLiteral("LblSuiheikaku"), QString(), 300, 54, 290);
   sprRes = new forms::Grid(this);
   sprRes->setObjectName(QStringLiteral("sprRes"));
   sprRes->setGeometry(10, 78, 880, 330);
@@ -59,7 +59,7 @@ cdlgResult::cdlgResult(QWidget* owner) : forms::ModalDialog(owner) {
   cmdSpin[0] = Btn(this, Idx("cmdSpin", 0), QStringLiteral("←(NoUse)"), 676, 8, 50, 30);
   cmdSpin[0]->hide();
   cmdSort = Btn(this, QStringLiteral("cmdSort"), QStringLiteral("並べ替え"), 780, 40, 100, 30);
-  const int by = 476;
+  const int by = 494;
   cmdListOutWord = Btn(this, QStringLiteral("cmdListOutWord"), QStringLiteral("W"), 10, by, 34, 34);
   cmdListPre = Btn(this, QStringLiteral("cmdListPre"), QStringLiteral("P"), 46, by, 34, 34);
   cmdList = Btn(this, QStringLiteral("cmdList"), QStringLiteral("一覧表印刷"), 82, by, 100, 34);
@@ -72,7 +72,7 @@ cdlgResult::cdlgResult(QWidget* owner) : forms::ModalDialog(owner) {
   cmdReportPre->setToolTip(QStringLiteral("報告書のプレビュー"));
   FrameGaisan = new QGroupBox(QStringLiteral("概算工事費 総括表"), this);
   FrameGaisan->setObjectName(QStringLiteral("FrameGaisan"));
-  FrameGaisan->setGeometry(390, by - 18, 220, 56);
+  FrameGaisan->setGeometry(390, by - 22, 220, 60);
   cmdMoney = Btn(FrameGaisan, QStringLiteral("cmdMoney"), QStringLiteral("アンカー工"), 8, 20, 100);
   CmdIjikanri = Btn(FrameGaisan, QStringLiteral("CmdIjikanri"), QStringLiteral("維持管理工"), 112, 20, 100);
   CmdAncSuuryouList = Btn(this, QStringLiteral("CmdAncSuuryouList"), QStringLiteral("数量計算（アンカー工）"), 620, by, 170, 34);
