@@ -4,13 +4,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
 #include "MainEXE/project/ProjectRecordsIO.h"
 #include "MainEXE/project/file/ProjectFileHeader.h"
+#include "MainEXE/shell/handover/AncMRes.h"
 #include "anchor/calc/AncDefaults.h"
 #include "common/msgbox/MsgBox.h"
 #include "platform/profile/replacefile.h"
@@ -509,79 +509,21 @@ void frmMainMenu::IniFileWrite() {
 
 // ------------------------------------------------------------ anchor result
 
-uint8_t ReadAncMRes(int mode, AncMResValues& v, typHan2Inf& han2) {
-  const std::string path = sys::GetAppPath() + "~AncMRes.tmp";
-  if (!FileExists(path)) return 1;
-  std::string bytes;
-  try {
-    vb::BinFile f(path, vb::BinFile::Mode::Read);
-    bytes = f.GetBytes(static_cast<size_t>(f.BytesLeft()));
-  } catch (const vb::VbError&) {
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
-    return 1;
-  }
-  // List input: values apart by commas or line ends; a value that cannot be
-  // read leaves its field as it was.
-  std::vector<std::string> items;
-  std::string cur;
-  for (char c : bytes) {
-    if (c == ',' || c == '\n' || c == '\r') {
-      if (c != '\r' || !cur.empty()) items.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) items.push_back(cur);
-  items.erase(std::remove_if(items.begin(), items.end(),
-                             [](const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }),
-              items.end());
-  size_t next = 0;
-  auto num = [&](auto& out) {
-    if (next >= items.size()) return;
-    const std::string& s = items[next++];
-    char* end = nullptr;
-    const double d = std::strtod(s.c_str(), &end);
-    if (end == s.c_str() || !std::isfinite(d)) return;
-    using T = std::decay_t<decltype(out)>;
-    if constexpr (std::is_same_v<T, int16_t>) {
-      if (d >= -32768.5 && d < 32767.5) out = vb::CInt(d);
-    } else {
-      out = static_cast<T>(d);
-    }
-  };
-  num(v.v1), num(v.v2), num(v.v3), num(v.v4), num(v.v5), num(v.v6), num(v.v7), num(v.v8);
-  num(v.v9), num(v.v10);
-  typSelectAncIndex idx = mode == 1 ? han2.AutoCalcAncIndex : han2.DodomeSelectAncIndex;
-  num(idx.IndexKouzai), num(idx.IndexKouhou), num(idx.IndexKikaku), num(idx.IndexYobina);
-  idx.IndexPlate = -1;
-  idx.IndexNut = -1;
-  if (mode == 1) {
-    han2.AutoCalcAncIndex = idx;
-  } else {
-    han2.DodomeSelectAncIndex = idx;
-    han2.DodomeDefaultAncIndex = idx;
-  }
-  std::error_code ec;
-  std::filesystem::remove(path, ec);
-  return 0;
-}
-
 uint8_t frmMainMenu::ReadDodomeAncResult() {
   ProjectState s = ProjectState::Current();
-  AncMResValues v;
-  const uint8_t rc = ReadAncMRes(2, v, s.r.Han2Inf);
+  int16_t kind = 2;
+  const uint8_t rc = mdlMain::ReadAncMRes(kind, s.r.Han2Inf);
   if (rc != 0) return rc;
+  const mdlMain::AncHandOver& v = mdlMain::gHandOver.values;
   typHanInf& h = s.r.HanInf;
-  if (s.p.DodomeAncInf.usrHor[0].bytHorUnit == 0) h.KH_l = v.v2;
-  h.KH_alfa = v.v5;
-  h.KH_Td = v.v6;
-  h.PAtsusa = static_cast<float>(v.v7);
-  h.Shiatsu[1][2] = static_cast<float>(v.v8);
-  h.KD_u = static_cast<float>(v.v8);
-  h.KD_t2 = static_cast<float>(v.v7);
-  h.KD_D = v.v9;
-  h.KD_Dr = v.v10;
+  if (s.p.DodomeAncInf.usrHor[0].bytHorUnit == 0) h.KH_l = v.Kankaku;
+  h.KH_alfa = v.Keikaku;
+  h.KH_Td = v.Td;
+  h.PAtsusa = static_cast<float>(v.PlateThick);
+  h.Shiatsu[1][2] = static_cast<float>(v.PlateWidth);
+  h.KD_u = static_cast<float>(v.PlateWidth);
+  h.KD_t2 = static_cast<float>(v.PlateThick);
+  h.KD_D = v.DaizaD;
+  h.KD_Dr = v.DaizaDr;
   return 0;
 }

@@ -119,17 +119,3 @@ class frmMainMenu {
   bool timerStarted_ = false;
   Clock::time_point timerLast_{};
 };
-
-// Reads the anchor hand-over file of the program folder ("~AncMRes.tmp"):
-// ten values, then four Integers of the chosen tendon; mode 1 fills the
-// automatic-calculation index, mode 2 the retaining-wall indexes. 0 read (the
-// file is then deleted), 1 missing or unreadable.
-struct AncMResValues {
-  int16_t v1 = 0;
-  float v2 = 0;
-  int16_t v3 = 0;
-  float v4 = 0, v5 = 0, v6 = 0;
-  int16_t v7 = 0, v8 = 0;
-  float v9 = 0, v10 = 0;
-};
-uint8_t ReadAncMRes(int mode, AncMResValues& values, typHan2Inf& han2);

@@ -183,7 +183,7 @@ TEST_F(AutosaveTest, ASaveAtMinute7RestartsTheCount) {
 
 TEST_F(AutosaveTest, TheRetainingWallAnchorResultIsCopiedOnceAndTheFileDeleted) {
   const std::string file = sys::GetAppPath() + "~AncMRes.tmp";
-  WriteAll(file, "1,2.5,3,4.25,5.5,6.75,9,250,0.5,0.125\r\n11,12,13,14\r\n");
+  WriteAll(file, "1\r\n2.5\r\n#TRUE#\r\n4.25\r\n5.5\r\n6.75\r\n9\r\n250\r\n0.5\r\n0.125\r\n11\r\n12\r\n13\r\n14\r\n");
   ProjectState s = ProjectState::Current();
   s.p.DodomeAncInf.usrHor[0].bytHorUnit = 0;
   frmMainMenu m;
@@ -205,7 +205,7 @@ TEST_F(AutosaveTest, TheRetainingWallAnchorResultIsCopiedOnceAndTheFileDeleted) 
   EXPECT_EQ(m.ReadDodomeAncResult(), 1);
 
   // With the per-anchor unit the spacing is not taken.
-  WriteAll(file, "1,7.5,3,4,5,6,7,8,9,10\n1,2,3,4\n");
+  WriteAll(file, "1\n7.5\n0\n4\n5\n6\n7\n8\n9\n10\n1\n2\n3\n4\n");
   s.p.DodomeAncInf.usrHor[0].bytHorUnit = 1;
   ASSERT_EQ(m.ReadDodomeAncResult(), 0);
   EXPECT_EQ(h.KH_l, 2.5f);
