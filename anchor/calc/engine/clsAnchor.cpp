@@ -9,6 +9,8 @@
 #include "anchor/designdata/catalogue/CatalogueTable.h"
 #include "anchor/designdata/catalogue/basDB_NAME.h"
 #include "anchor/designdata/catalogue/basDB_TMST.h"
+#include "platform/db/db.h"
+#include "platform/system/system.h"
 #include "platform/vb/vb.h"
 
 namespace {
@@ -61,6 +63,23 @@ bool clsAnchor::DataInit_LoadAnchorMDB() {
 void clsAnchor::DataInit_DefaultData(typANCINF& AncData) {
   AncRecordRules::DataInit_DefaultData(S().usrAnc);
   AncData = S().usrAnc;
+}
+
+std::string clsAnchor::GetAnchorMDBVersion(const std::string& DBPath) {
+  try {
+    db::Connection conn;
+    db::OpenOptions o;
+    o.readOnly = true;
+    conn.Open(sys::NativePath(DBPath), o);
+    const std::string table = conn.FindTable("FileVersionTBL");
+    if (table.empty()) return "11.01";
+    db::Recordset rs;
+    rs.Open(conn, "SELECT FileVersion FROM " + db::QuoteIdentifier(table));
+    if (rs.Eof()) return "11.01";
+    return vb::Format(vb::Val(rs.Fields("FileVersion").AsString()), "0.00");
+  } catch (const std::exception&) {
+    return "";
+  }
 }
 
 int16_t clsAnchor::CheckAncData(const typANCINF& tempAncData) {

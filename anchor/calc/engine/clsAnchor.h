@@ -32,6 +32,9 @@ class clsAnchor {
   // catalogues once into memory for the calculation; true when all succeed.
   bool DataInit_LoadAnchorMDB();
   void DataInit_DefaultData(typANCINF& AncData);
+  // Version of the method-search database at DBPath ("11.01" for one without
+  // a version table); empty when the file cannot be read.
+  std::string GetAnchorMDBVersion(const std::string& DBPath);
   int16_t CheckAncData(const typANCINF& tempAncData);
   bool CheckAncDataSelectKentiku(const typANCINF& tempAncData);
   // The calculation hidden for the automatic layout; the case comes back

@@ -7,6 +7,8 @@
 #include "anchor/calc/engine/clsAnchor.h"
 #include "anchor/calc/engine/tests/EngineFixture.h"
 #include "common/msgbox/MsgBox.h"
+#include "common/testsupport/TestProgramFolder.h"
+#include "platform/db/db.h"
 
 using enginetest::EngineTest;
 
@@ -203,4 +205,26 @@ TEST_F(CheckTest, KeptFreeLengthsSurviveARecalculationByPosition) {
   basCal::g.usrCalRow[0].sngLf = 1;
   keeper.RestoreFreeLength();
   EXPECT_FLOAT_EQ(basCal::g.usrCalRow[0].sngLf, 1.0f);
+}
+
+TEST_F(CheckTest, MethodSearchDatabaseVersion) {
+  testsupport::TempDir dir;
+  const std::string path = (dir.Path() / "dbAncKensaku.mdb").string();
+  {
+    db::Connection c;
+    db::OpenOptions o;
+    o.create = true;
+    c.Open(path, o);
+    c.Execute("CREATE TABLE other (x INTEGER)");
+  }
+  clsAnchor anchor;
+  EXPECT_EQ(anchor.GetAnchorMDBVersion(path), "11.01");
+  {
+    db::Connection c;
+    c.Open(path);
+    c.Execute("CREATE TABLE FileVersionTBL (FileVersion TEXT)");
+    c.Execute("INSERT INTO FileVersionTBL VALUES (?)", {db::Value(std::string("12.3"))});
+  }
+  EXPECT_EQ(anchor.GetAnchorMDBVersion(path), "12.30");
+  EXPECT_EQ(anchor.GetAnchorMDBVersion((dir.Path() / "missing.mdb").string()), "");
 }
