@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QtCore/QString>
+
+#include "common/msgbox/MsgBox.h"
 #include <string>
 #include <vector>
 
@@ -11,32 +13,28 @@ class QWidget;
 
 namespace forms {
 
-// Buttons, icons and default button, added together as in the original.
-enum MsgBoxStyle : int {
-  vbOKOnly = 0,
-  vbOKCancel = 1,
-  vbAbortRetryIgnore = 2,
-  vbYesNoCancel = 3,
-  vbYesNo = 4,
-  vbRetryCancel = 5,
-  vbCritical = 16,
-  vbQuestion = 32,
-  vbExclamation = 48,
-  vbInformation = 64,
-  vbDefaultButton1 = 0,
-  vbDefaultButton2 = 256,
-  vbDefaultButton3 = 512,
-};
-
-enum MsgBoxResult : int {
-  vbOK = 1,
-  vbCancel = 2,
-  vbAbort = 3,
-  vbRetry = 4,
-  vbIgnore = 5,
-  vbYes = 6,
-  vbNo = 7,
-};
+// Buttons, icons and default button, added together as in the original; the
+// values are those of the window-less boxes.
+using msgbox::vbOKOnly;
+using msgbox::vbOKCancel;
+using msgbox::vbAbortRetryIgnore;
+using msgbox::vbYesNoCancel;
+using msgbox::vbYesNo;
+using msgbox::vbRetryCancel;
+using msgbox::vbCritical;
+using msgbox::vbQuestion;
+using msgbox::vbExclamation;
+using msgbox::vbInformation;
+using msgbox::vbDefaultButton1;
+using msgbox::vbDefaultButton2;
+using msgbox::vbDefaultButton3;
+using msgbox::vbOK;
+using msgbox::vbCancel;
+using msgbox::vbAbort;
+using msgbox::vbRetry;
+using msgbox::vbIgnore;
+using msgbox::vbYes;
+using msgbox::vbNo;
 
 // The application's title, used when a box is given none.
 void SetAppTitle(const QString& title);
