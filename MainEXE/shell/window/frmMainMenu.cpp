@@ -19,6 +19,7 @@
 #include "MainEXE/shell/startup/StartupMode.h"
 #include "MainEXE/shell/window/DesignChain.h"
 #include "MainEXE/shell/window/ShellDialogs.h"
+#include "MainEXE/shell/window/frmAnchorCalc.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/FileDialogs.h"
@@ -377,7 +378,7 @@ void frmMainMenu::RefreshAvailability() {
   set(cmdCommon[0], static_cast<bool>(s.AnchorSettings));
   set(cmdCommon[1], false);  // reaction-body settings
   set(cmdCommon[2], false);  // cost settings
-  set(cmdAnchor[2], static_cast<bool>(s.AnchorCalc));
+  set(cmdAnchor[2], static_cast<bool>(s.AnchorCalc) || frmAnchorCalc::HasExecCalc());
   set(cmdAnchor[3], false);  // reaction-body calculation
   set(cmdAnchor[0], false);  // automatic calculation
   set(cmdDodome[0], false);  // retaining-wall anchors
@@ -624,7 +625,7 @@ void frmMainMenu::cmdCommon_Click(int index) {
 }
 
 void frmMainMenu::cmdAnchor_Click(int index) {
-  if (index != 2 || !Steps().AnchorCalc) {
+  if (index != 2 || !(Steps().AnchorCalc || frmAnchorCalc::HasExecCalc())) {
     forms::MsgBox(Q(kNotAvailable), forms::vbInformation, {}, this);
     return;
   }
@@ -649,7 +650,7 @@ void frmMainMenu::cmdAnchor_Click(int index) {
     forms::MsgBox(Q(*err), forms::vbExclamation, {}, this);
     return;
   }
-  const uint8_t code = Steps().AnchorCalc(this);
+  const uint8_t code = Steps().AnchorCalc ? Steps().AnchorCalc(this) : frmAnchorCalc::ShowForm(this);
   switch (code) {
     case 1: cmdCommon_Click(0); break;
     case 2:

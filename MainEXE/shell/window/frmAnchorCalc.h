@@ -1,0 +1,81 @@
+// "アンカー工計算": the design conditions the anchor calculation needs, their
+// check, the calculation with the anchor component's result dialog and the
+// read-back of the handed-over anchor.
+#pragma once
+
+#include <QtCore/QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "MainEXE/shell/window/AnchorCalcCore.h"
+#include "platform/forms/Modal.h"
+
+class QCheckBox;
+class QLabel;
+class QRadioButton;
+namespace forms {
+class CommandButton;
+class FlatButton;
+class NumberBox;
+}  // namespace forms
+
+class frmAnchorCalc : public forms::StepWindow {
+  Q_OBJECT
+ public:
+  explicit frmAnchorCalc(QWidget* owner = nullptr);
+  ~frmAnchorCalc() override;
+
+  // Close code: 0 cancelled or OK, 1 back to the anchor settings, 2 calculated
+  // and the chosen anchor read, 3 quantity request.
+  static uint8_t ShowForm(QWidget* owner = nullptr);
+
+  // The anchor component's calculation with its result dialog over the
+  // project's slope-anchor record; it leaves its close code in clsAnchor's
+  // Closed1. Without one "計算" says the calculation is not available.
+  using Runner = std::function<void(QWidget* owner)>;
+  static void SetExecCalc(Runner r);
+  static bool HasExecCalc();
+  // The reference list of drilling diameters: true with the chosen one.
+  using SakukouReference = std::function<bool(int32_t& diameter, QWidget* owner)>;
+  static void SetSakukouReference(SakukouReference r);
+
+  const mdlAnchorCalc::AnchorCalcInput& Copy() const { return in_; }
+
+  // ---- controls
+  QCheckBox* ChkTd = nullptr;
+  forms::NumberBox* imNTd = nullptr;
+  forms::NumberBox* imNSuiheiKankaku = nullptr;
+  QCheckBox* ChkTate = nullptr;
+  forms::NumberBox* imNTate = nullptr;
+  forms::NumberBox* imNDan = nullptr;
+  std::array<forms::NumberBox*, 3> imNAncKeikaku{};
+  forms::NumberBox* imNKoubai = nullptr;
+  QCheckBox* chksuiheikouryo = nullptr;
+  forms::NumberBox* imNSuiheiKakudo = nullptr;
+  std::array<QRadioButton*, 2> OptSakukou{};
+  forms::NumberBox* imNSakukou = nullptr;
+  std::array<forms::CommandButton*, 4> cmdButton{};
+  forms::CommandButton* CmdFai = nullptr;
+  forms::FlatButton* PmFlatBtnSuiheikaku = nullptr;
+
+ private:
+  void Build();
+  void LoadBoxes();
+  void ApplyTdRule();
+  void ApplyTateRule();
+  void ApplySuiheiRule();
+  void ApplySakukouRule();
+  void KeikakuChanged(int i);
+  void Calculate();
+  bool ReadAncResult();
+  void WriteBack();
+
+  mdlAnchorCalc::AnchorCalcInput in_;
+  bool loading_ = false;
+  std::array<QLabel*, 2> lblTd{};
+  std::array<QLabel*, 3> lblTate{};
+  std::array<QLabel*, 3> lblSuihei{};
+  std::array<QLabel*, 7> lblKeikaku{};  // "～", "(°)" x3, "ピッチ", "すべり面勾配", "θ ＝"
+  QLabel* lblSakukouMm = nullptr;
+};
