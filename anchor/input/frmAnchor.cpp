@@ -1,6 +1,7 @@
 #include "anchor/input/frmAnchor.h"
 
 #include <QtCore/QTimer>
+#include <filesystem>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFrame>
@@ -14,6 +15,7 @@
 #include "anchor/calc/engine/MorlakState.h"
 #include "anchor/designdata/basAncIni.h"
 #include "anchor/designdata/catalogue/CatalogueTable.h"
+#include "anchor/input/MethodSearchPrep.h"
 #include "anchor/input/frmHosokuPFsDlg.h"
 #include "anchor/input/frmHosokuSakukou.h"
 #include "anchor/input/TendonDetailDialogs.h"
@@ -495,6 +497,7 @@ bool frmAnchor::Form_Load() {
   sprTen2->SetText(3, sheet::kSpreadHeader + 1, "ﾃﾝﾄﾞﾝとｸﾞﾗｳﾄ\nの許容付着\n応力度\nτb(N/mm2)");
   mDataCheck.InitData();
   if (AnchorWindowState().hasDataCheck) mDataCheck.Copy(AnchorWindowState().dataCheck);
+  PrepareMethodSearch();
   morlak::g.frmAnchorClose_Flag = 0;
   if (basAncIni::g.DataPath.empty()) basAncIni::g.DataPath = catalogue::Location().DataPath;
   if (!LoadTmstMaster(master_) || !basAncIni::LoadAllIni()) {
@@ -538,6 +541,26 @@ bool frmAnchor::Form_Load() {
   OptSelectAncType_Click(st);
   mIsLoading = false;
   return true;
+}
+
+void frmAnchor::PrepareMethodSearch() {
+  const std::string path = catalogue::DbFilePath("dbAncKensaku.mdb");
+  std::error_code ec;
+  // The search database comes with the method selection; without it there is
+  // nothing to prepare.
+  if (!std::filesystem::exists(path, ec)) return;
+  try {
+    mCnKensaku.Open(path);
+  } catch (const std::exception& e) {
+    forms::MsgBox(QStringLiteral("工法検索データベースを開けませんでした。\r") + QString::fromStdString(e.what()),
+                  forms::vbExclamation, {}, this);
+    return;
+  }
+  RegisterResult r = RegisterUserMethods(mCnKensaku, catalogue::DbFilePath("dbTMST.mdb"));
+  if (!r.ok)
+    forms::MsgBox(QStringLiteral("工法検索データベースのユーザー登録工法を更新できませんでした。以前の一覧のまま続けます。\r") +
+                      QString::fromStdString(r.error),
+                  forms::vbExclamation, {}, this);
 }
 
 void frmAnchor::LoadCaseToForm() {

@@ -15,6 +15,7 @@
 #include "anchor/input/AnchorInputRules.h"
 #include "anchor/input/TendonList.h"
 #include "anchor/selection/CDataCheck.h"
+#include "platform/db/db.h"
 #include "platform/forms/Modal.h"
 
 class QCheckBox;
@@ -169,6 +170,7 @@ class frmAnchor : public forms::ModalDialog {
   void WireBox(forms::TextBox* box);
 
   bool Form_Load();
+  void PrepareMethodSearch();
   void LoadCaseToForm();
   void FillTendonSpread(int16_t mode);
   void SetTendonDetailCell(int32_t row);
@@ -214,6 +216,7 @@ class frmAnchor : public forms::ModalDialog {
   bool filling_ = false;
   bool activated_ = false;
   CDataCheck mDataCheck;
+  db::Connection mCnKensaku;
   ancin::MethodMaster master_;
   std::vector<ancin::TendonRowMapEntry> rowMap_;
   int16_t intMethod41Num = 0;

@@ -232,3 +232,73 @@ TEST(TendonList, IdTable) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- method search
+
+#include "anchor/input/MethodSearchPrep.h"
+#include "common/testsupport/TestProgramFolder.h"
+#include "platform/db/db.h"
+
+namespace {
+
+struct MethodSearchTest : ::testing::Test {
+  testsupport::TempDir dir;
+  std::string kPath, tPath;
+  db::Connection k;
+
+  void SetUp() override {
+    kPath = (dir.Path() / "dbAncKensaku.mdb").string();
+    tPath = (dir.Path() / "dbTMST.mdb").string();
+    db::OpenOptions create;
+    create.create = true;
+    k.Open(kPath, create);
+    for (const char* t : {"KouhouListTBL", "BackupKouhouListTBL"})
+      k.Execute(std::string("CREATE TABLE ") + t + " (KouhouID INTEGER, KouhouName TEXT, JyoukenID INTEGER)");
+    for (const char* t : {"KikakuTypeTBL", "BackupKikakuTypeTBL"})
+      k.Execute(std::string("CREATE TABLE ") + t + " (KouhouID INTEGER, KikakuID INTEGER, KikakuName TEXT)");
+    k.Execute("INSERT INTO BackupKouhouListTBL VALUES (1, '標準', 1)");
+    k.Execute("INSERT INTO BackupKikakuTypeTBL VALUES (1, 0, '12.7mm')");
+    k.Execute("INSERT INTO KouhouListTBL VALUES (99, 'old', 0)");
+    db::Connection t;
+    t.Open(tPath, create);
+    t.Execute("CREATE TABLE TMST (MT_CODE INTEGER, MT_MECODE INTEGER, MT_DLTFLG TEXT, MT_MENAME TEXT, "
+              "MT_STANUM INTEGER, MT_STANAME1 TEXT, MT_STANAME2 TEXT, MT_STANAME3 TEXT, MT_STANAME4 TEXT, "
+              "MT_STANAME5 TEXT, MT_STANAME6 TEXT, MT_STANAME7 TEXT)");
+    t.Execute("INSERT INTO TMST VALUES (1, 1, '0', 'A', 1, 'x', '', '', '', '', '', '')");
+    t.Execute("INSERT INTO TMST VALUES (9, 0, '0', 'ユーザー登録', 0, '', '', '', '', '', '', '')");
+    t.Execute("INSERT INTO TMST VALUES (9, 3, '0', '自社工法''; DROP TABLE TMST; --', 2, 'S1', 'S2', '', '', '', '', '')");
+    t.Execute("INSERT INTO TMST VALUES (9, 4, '1', '削除済み', 1, 'S1', '', '', '', '', '', '')");
+  }
+  std::vector<std::string> Rows(const char* sql) {
+    std::vector<std::string> out;
+    db::Recordset rs;
+    rs.Open(k, sql);
+    for (; !rs.Eof(); rs.MoveNext()) {
+      std::string line;
+      for (int i = 0; i < rs.FieldCount(); ++i) line += (i ? "|" : "") + rs.Fields(i).AsString();
+      out.push_back(line);
+    }
+    return out;
+  }
+};
+
+TEST_F(MethodSearchTest, BackupsPlusLiveUserMethods) {
+  RegisterResult r = RegisterUserMethods(k, tPath);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.count, 1);
+  EXPECT_EQ(Rows("SELECT KouhouID, KouhouName FROM KouhouListTBL ORDER BY KouhouID"),
+            (std::vector<std::string>{"1|標準", "34|自社工法'; DROP TABLE TMST; --"}));
+  EXPECT_EQ(Rows("SELECT KouhouID, KikakuID, KikakuName FROM KikakuTypeTBL ORDER BY KouhouID, KikakuID"),
+            (std::vector<std::string>{"1|0|12.7mm", "34|0|S1", "34|1|S2"}));
+}
+
+TEST_F(MethodSearchTest, FailureKeepsTheOldLists) {
+  k.Execute("DROP TABLE BackupKikakuTypeTBL");
+  RegisterResult r = RegisterUserMethods(k, tPath);
+  EXPECT_FALSE(r.ok);
+  EXPECT_FALSE(r.error.empty());
+  EXPECT_EQ(Rows("SELECT KouhouID, KouhouName FROM KouhouListTBL"), (std::vector<std::string>{"99|old"}));
+  EXPECT_EQ(k.TransactionLevel(), 0);
+}
+
+}  // namespace

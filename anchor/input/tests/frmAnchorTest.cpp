@@ -23,6 +23,7 @@
 #include "platform/forms/Render.h"
 #include "platform/forms/Tabs.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/db/db.h"
 
 namespace ft = forms::testing;
 
@@ -401,9 +402,31 @@ TEST_F(AnchorWindowTest, DetailDialogs) {
   EXPECT_FLOAT_EQ(v.sngmk, 1.5f);
 }
 
+TEST_F(AnchorWindowTest, SearchListsThatCannotBeRewrittenAreKeptAndReported) {
+  {
+    db::Connection c;
+    db::OpenOptions create;
+    create.create = true;
+    c.Open((folder.Path() / "KorvelData" / "AncDB00" / "dbAncKensaku.mdb").string(), create);
+    c.Execute("CREATE TABLE KouhouListTBL (KouhouID INTEGER, KouhouName TEXT)");
+    c.Execute("INSERT INTO KouhouListTBL VALUES (1, 'kept')");
+  }
+  ft::ScriptMsgBox({0});
+  Run([&](frmAnchor* w) { ft::Click(w, QStringLiteral("CmdCancel")); });
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.startsWith(QStringLiteral("工法検索データベースのユーザー登録工法を更新できませんでした。")));
+  db::Connection c;
+  c.Open((folder.Path() / "KorvelData" / "AncDB00" / "dbAncKensaku.mdb").string());
+  db::Recordset rs;
+  rs.Open(c, "SELECT KouhouName FROM KouhouListTBL");
+  ASSERT_FALSE(rs.Eof());
+  EXPECT_EQ(rs.Fields(0).AsString(), "kept");
+}
+
 TEST_F(AnchorWindowTest, RenderBothModes) {
   UseSelection();
   Run([&](frmAnchor* w) {
+    w->SSTabAnchor->SetTab(3);
     ft::Click(w, QStringLiteral("CmdAncSelect"));
     for (int t : {1, 2, 3}) {
       w->SSTabAnchor->SetTab(t);

@@ -1,0 +1,54 @@
+#include "anchor/input/MethodSearchPrep.h"
+
+#include <exception>
+
+#include "platform/db/db.h"
+#include "platform/vb/vb.h"
+
+namespace ancin {
+
+RegisterResult RegisterUserMethods(db::Connection& kensaku, const std::string& tmstPath, int16_t userIdOffset) {
+  RegisterResult res;
+  try {
+    db::Connection tmst;
+    db::OpenOptions ro;
+    ro.readOnly = true;
+    tmst.Open(tmstPath, ro);
+    db::Recordset rs;
+    rs.Open(tmst,
+            "SELECT MT_CODE , MT_MECODE , MT_DLTFLG , MT_MENAME ,MT_STANUM , MT_STANAME1 , MT_STANAME2 , "
+            "MT_STANAME3 , MT_STANAME4 , MT_STANAME5 , MT_STANAME6 , MT_STANAME7 FROM TMST");
+    db::Transaction tr(kensaku);
+    kensaku.Execute("DELETE FROM KouhouListTBL");
+    kensaku.Execute("INSERT INTO KouhouListTBL SELECT * FROM BackupKouhouListTBL");
+    kensaku.Execute("DELETE FROM KikakuTypeTBL");
+    kensaku.Execute("INSERT INTO KikakuTypeTBL SELECT * FROM BackupKikakuTypeTBL");
+    for (; !rs.Eof(); rs.MoveNext()) {
+      const db::Value& dlt = rs.Fields("MT_DLTFLG");
+      const bool live = !dlt.IsNull() && vb::IsNumeric(dlt.AsString()) && vb::Val(dlt.AsString()) == 0;
+      if (rs.Fields("MT_CODE").IsNull() || rs.Fields("MT_MECODE").IsNull()) continue;
+      const int16_t code = rs.Fields("MT_CODE").AsInt16();
+      const int16_t me = rs.Fields("MT_MECODE").AsInt16();
+      if (code != 9 || me <= 0 || !live) continue;
+      const int32_t id = me + userIdOffset;
+      const db::Value& name = rs.Fields("MT_MENAME");
+      kensaku.Execute("INSERT INTO KouhouListTBL (KouhouID, KouhouName) VALUES (?, ?)",
+                      {id, name.IsNull() ? std::string() : name.AsString()});
+      for (int k = 1; k <= 7; ++k) {
+        const db::Value& sta = rs.Fields("MT_STANAME" + std::to_string(k));
+        if (sta.IsNull() || sta.AsString().empty()) continue;
+        kensaku.Execute("INSERT INTO KikakuTypeTBL (KouhouID, KikakuID, KikakuName) VALUES (?, ?, ?)",
+                        {id, k - 1, sta.AsString()});
+      }
+      ++res.count;
+    }
+    tr.Commit();
+  } catch (const std::exception& e) {  // vb::VbError from the database layer included
+    res.ok = false;
+    res.count = 0;
+    res.error = e.what();
+  }
+  return res;
+}
+
+}  // namespace ancin
