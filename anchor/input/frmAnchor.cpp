@@ -1,6 +1,8 @@
 #include "anchor/input/frmAnchor.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
 #include <filesystem>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -89,6 +91,51 @@ QFrame* MakeLine(QWidget* p, const QString& name, int x, int y, int w) {
 // Selects an option from code; its click handling runs when it changes.
 void Select(QRadioButton* o) {
   if (o && !o->isChecked()) o->setChecked(true);
+}
+
+// The explanatory drawings of the design-condition tab.
+QPixmap DrawEarthPressure(const QSize& size) {
+  QPixmap pm(size);
+  pm.fill(Qt::white);
+  QPainter g(&pm);
+  g.setRenderHint(QPainter::Antialiasing);
+  const int wx = 70;
+  g.fillRect(QRect(wx, 12, 10, size.height() - 24), QColor(160, 160, 160));
+  g.setPen(QPen(Qt::black, 1));
+  // Earth pressure of the retained ground on the wall.
+  for (int y = 100; y < size.height() - 16; y += 20) {
+    g.drawLine(wx + 70, y, wx + 14, y);
+    g.drawLine(wx + 14, y, wx + 20, y - 4);
+    g.drawLine(wx + 14, y, wx + 20, y + 4);
+  }
+  // The anchor, from the wall down into the retained ground.
+  const QPointF head(wx + 10, 40);
+  g.setPen(QPen(Qt::black, 1, Qt::DashLine));
+  g.drawLine(head, QPointF(size.width() - 12, head.y()));
+  g.setPen(QPen(QColor(200, 0, 0), 2));
+  g.drawLine(head, QPointF(size.width() - 20, head.y() + 50));
+  g.setPen(QPen(Qt::black, 1));
+  g.drawArc(QRectF(head.x() - 80, head.y() - 80, 160, 160), -20 * 16, 20 * 16);
+  g.drawText(QPointF(head.x() + 86, head.y() + 20), QStringLiteral("α"));
+  return pm;
+}
+
+QPixmap DrawHorizontalAngle(const QSize& size) {
+  QPixmap pm(size);
+  pm.fill(Qt::white);
+  QPainter g(&pm);
+  g.setRenderHint(QPainter::Antialiasing);
+  const QPointF o(40, 50);
+  g.setPen(QPen(Qt::black, 1, Qt::DashLine));
+  g.drawLine(o, QPointF(size.width() - 20, o.y()));
+  g.setPen(QPen(QColor(200, 0, 0), 2));
+  g.drawLine(o, QPointF(size.width() - 40, o.y() + 90));
+  g.setPen(QPen(Qt::black, 1));
+  g.drawArc(QRectF(o.x() - 90, o.y() - 90, 180, 180), -30 * 16, 30 * 16);
+  g.drawText(QPointF(o.x() + 96, o.y() + 30), QStringLiteral("αH"));
+  g.drawText(QPointF(size.width() - 60, o.y() - 6), QStringLiteral("水平"));
+  g.fillRect(QRectF(o.x() - 10, o.y() - 30, 10, 60), QColor(160, 160, 160));
+  return pm;
 }
 
 }  // namespace
@@ -248,14 +295,12 @@ void frmAnchor::BuildTab0(QWidget* p) {
   pic1->setObjectName(QStringLiteral("Picture1"));
   pic1->setGeometry(40, 290, 250, 180);
   pic1->setFrameShape(QFrame::Box);
-  pic1->setAlignment(Qt::AlignCenter);
-  pic1->setText(QStringLiteral("壁 ｜← 土圧\n\n＼ α\n　＼"));
+  pic1->setPixmap(DrawEarthPressure(QSize(248, 178)));
   auto* pic2 = new QLabel(p);
   pic2->setObjectName(QStringLiteral("Picture2"));
   pic2->setGeometry(330, 290, 250, 180);
   pic2->setFrameShape(QFrame::Box);
-  pic2->setAlignment(Qt::AlignCenter);
-  pic2->setText(QStringLiteral("―――――― 水平\n　＼ αH\n　　＼"));
+  pic2->setPixmap(DrawHorizontalAngle(QSize(248, 178)));
   lbl02[7] = MakeLabel(p, Indexed("lbl02", 7), QStringLiteral("土圧方向"), 40, 272, 120);
   lbl02[6] = MakeLabel(p, Indexed("lbl02", 6), QStringLiteral("アンカー水平角"), 330, 272, 120);
   lbl02[5] = MakeLabel(p, Indexed("lbl02", 5), QStringLiteral("水平より下向きを正"), 330, 474, 200);
