@@ -2,6 +2,8 @@
 // as the automatic layout runs it, with two rows checked by hand.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "anchor/calc/engine/basAnchorCheck.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "anchor/calc/engine/tests/EngineFixture.h"
@@ -166,4 +168,17 @@ TEST_F(WholeDesignTest, StartUpLoadsMasterTablesAndCatalogueFromTheProgramFolder
   EXPECT_EQ(plate, "支圧板A");
   EXPECT_EQ(method, "PC鋼より線アンカー（標準型A）");
   EXPECT_EQ(steel, "12.7mm");
+}
+
+TEST_F(WholeDesignTest, RepeatedDesignsReadNoFile) {
+  // The catalogue rows were read once in SetUp; without the database files
+  // every later design still runs on the rows held in memory.
+  std::filesystem::remove_all(pf_.Path() / "KorvelData" / "AncDB00");
+  int16_t numType = 0, selType = 1;
+  for (int i = 0; i < 20; ++i) {
+    typANCINF a = SlopeCase(200.0f + 10.0f * static_cast<float>(i));
+    anchor_.ExecCalcA(a, numType, selType);
+    ASSERT_EQ(anchor_.ResultCount(), 16) << i;
+    anchor_.ExecCalcAEnd();
+  }
 }
