@@ -17,6 +17,7 @@
 #include "MainEXE/shell/startup/OsVersion.h"
 #include "MainEXE/shell/startup/SettingsFiles.h"
 #include "MainEXE/shell/startup/StartupMode.h"
+#include "MainEXE/shell/window/ComponentSteps.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "common/msgbox/MsgBox.h"
@@ -126,6 +127,7 @@ StartResult StartUp(const std::vector<std::string>& args) {
   anchor.Set_Flag(st.HasMTExtraFont, st.HasTimesNewRomanFont);
   anchor.Set_pintUnit(mdlMain::Project().SIUnitFlag);
 
+  InstallComponentSteps();
   QApplication::restoreOverrideCursor();
   splash.reset();
   auto w = std::make_unique<frmMainMenu>();

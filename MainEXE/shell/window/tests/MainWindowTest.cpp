@@ -12,6 +12,7 @@
 #include "MainEXE/shell/window/DesignChain.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
 #include "common/testsupport/TestProgramFolder.h"
+#include "platform/forms/Buttons.h"
 #include "platform/forms/FileDialogs.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
@@ -278,6 +279,39 @@ TEST_F(StartUpTest, OpensTheProjectNamedOnTheCommandLine) {
   EXPECT_EQ(mdlMain::Project().ProjectModified, 0);
   forms::testing::ScriptMsgBox({forms::vbYes});
   r.window->close();
+}
+
+TEST_F(StartUpTest, AttachesTheAnchorStepsAndAsksAboutMissingCostFilesFirst) {
+  shellwin::StartResult r = shellwin::StartUp({});
+  ASSERT_NE(r.window, nullptr);
+  r.window->EndProgram = {};
+  EXPECT_TRUE(r.window->cmdCommon[0]->isEnabled());
+  EXPECT_TRUE(r.window->cmdAnchor[2]->isEnabled());
+  EXPECT_FALSE(r.window->cmdAnchor[3]->isEnabled());
+  // The delivered folder has no cost files: the question names the unit-price
+  // file; answering No goes on to the anchor record check.
+  forms::testing::ScriptMsgBox({forms::vbNo});
+  r.window->cmdAnchor_Click(2);
+  ASSERT_GE(forms::testing::ShownMsgBoxes().size(), 1u);
+  EXPECT_TRUE(forms::testing::ShownMsgBoxes()[0].text.startsWith(
+      QString::fromUtf8("単価ファイルが見つからないか、R7年度版対応でないため")));
+  EXPECT_TRUE(forms::testing::ShownMsgBoxes()[0].text.contains("/Sorvant/"));
+  forms::testing::ResetMsgBox();
+
+  // "アンカー設定" opens the anchor component's settings window; closing it
+  // by its frame cancels and leaves the project unmarked.
+  QString shown;
+  forms::testing::OnNextModal([&shown](QWidget* w) {
+    shown = w->objectName();
+    forms::testing::CloseBox(w);
+  });
+  r.window->cmdCommon_Click(0);
+  EXPECT_EQ(shown, "frmAnchor");
+  EXPECT_EQ(mdlMain::Project().ProjectModified, 0);
+
+  forms::testing::ScriptMsgBox({forms::vbYes});
+  r.window->close();
+  shellwin::Steps() = {};
 }
 
 TEST_F(StartUpTest, EndsWithAnExitCodeWhenTheMasterDatabasesAreMissing) {

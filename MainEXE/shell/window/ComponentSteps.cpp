@@ -1,0 +1,44 @@
+#include "MainEXE/shell/window/ComponentSteps.h"
+
+#include "MainEXE/project/file/ProjectFile.h"
+#include "MainEXE/shell/mdlMain.h"
+#include "MainEXE/shell/window/frmAnchorCalc.h"
+#include "MainEXE/shell/window/frmMainMenu.h"
+#include "anchor/calc/engine/clsAnchor.h"
+#include "anchor/calc/windows/AnchorWindows.h"
+#include "anchor/input/frmHosokuSakukou.h"
+#include "platform/forms/Window.h"
+
+namespace shellwin {
+
+void InstallComponentSteps() {
+  AnchorWindows::Install();
+  Steps().AnchorSettings = [](QWidget* owner, uint8_t& closeFlag) {
+    ProjectData& p = mdlMain::Project();
+    const typCOND_CHOICE& cc = mdlProjectFile::Records().CondChoice;
+    clsAnchor anchor;
+    typ_Anc quantity{};
+    bool ok = false;
+    const int32_t left = owner ? forms::LeftTwips(owner) : 0;
+    const int32_t top = owner ? forms::TopTwips(owner) : 0;
+    const int32_t height = owner ? forms::HeightTwips(owner) : 0;
+    const int32_t width = owner ? forms::WidthTwips(owner) : 0;
+    p.MainAncInf = AnchorWindows::DataSetting(anchor, p.MainAncInf, p.SelectAncNumType, p.SelectType,
+                                              *p.DataCheck, quantity, left, top, height, width,
+                                              cc.TeityakuMethod, cc.LiftoffHead, cc.FixHead, &ok, owner);
+    closeFlag = anchor.frmAnchorClose_Flag();
+    return ok;
+  };
+  frmAnchorCalc::SetExecCalc([](QWidget* owner) {
+    ProjectData& p = mdlMain::Project();
+    clsAnchor anchor;
+    typ_Anc quantity{};
+    AnchorWindows::ExecCalc(anchor, p.MainAncInf, p.SelectAncNumType, p.SelectType, *p.DataCheck, quantity,
+                            owner);
+  });
+  frmAnchorCalc::SetSakukouReference([](int32_t& diameter, QWidget* owner) {
+    return frmHosokuSakukou::ShowForm(diameter, owner) != 0;
+  });
+}
+
+}  // namespace shellwin
