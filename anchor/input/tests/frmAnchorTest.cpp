@@ -248,6 +248,30 @@ TEST_F(AnchorWindowTest, CaseTendonsComeBackOnLoading) {
   });
 }
 
+TEST_F(AnchorWindowTest, GravityUnitsShowOneDecimal) {
+  typANCINF& a = morlak::g.usrAnc;
+  morlak::g.pintUnit = 0;
+  a.intTendonNum = 1;
+  a.usrTENDON[0] = {1, 1, 0, {8, 0.8f}, "", "", 2, 0, 0};
+  a.usrCond[0].sngResFri = 5;
+  a.sngGRest[1] = 12.34f;
+  a.dblFo = 1.5;
+  Run([&](frmAnchor* w) {
+    auto* grid = C<forms::Grid>(w, "sprTen2");
+    EXPECT_EQ(grid->GetText(3, 1), "8.0");
+    grid->SetCol(3);
+    grid->SetRow(1);
+    EXPECT_EQ(grid->TypeFloatDecimalPlaces(), 1);
+    EXPECT_DOUBLE_EQ(grid->TypeFloatMax(), 99.9);
+    EXPECT_EQ(C<QLabel>(w, "lbl052(0)")->text(), QStringLiteral("(kgf/cm2)"));
+    EXPECT_EQ(Box(w, "imTxt051")->Text(), QStringLiteral(" 5.0 "));
+    EXPECT_EQ(Box(w, "imTextPr")->Text(), QStringLiteral("  12.3"));
+    EXPECT_EQ(Box(w, "imTextFo")->Text(), QStringLiteral("1.5000"));
+    EXPECT_EQ(Box(w, "imTxt054")->Text(), QStringLiteral(" 0.5 "));
+    ft::Click(w, QStringLiteral("CmdCancel"));
+  });
+}
+
 TEST_F(AnchorWindowTest, BuildingStandardRefusesOk) {
   typANCINF& a = morlak::g.usrAnc;
   a.bytAssType = 1;
@@ -339,6 +363,35 @@ TEST_F(AnchorWindowTest, RetainingWallCalculationThatGoesOn) {
   EXPECT_EQ(r, -1);
   EXPECT_EQ(morlak::g.frmAnchorClose_Flag, 3);
   EXPECT_EQ(morlak::g.usrAnc.usrTENDON[0].LiftoffIndex, 1);  // anchorage type 1
+}
+
+TEST_F(AnchorWindowTest, ActivationRerunsTheCalculationAfterAStepOfTheMainProgram) {
+  typANCINF& a = morlak::g.usrAnc;
+  a.bytExtType = 1;
+  a.usrHor[0].bytHorUnit = 1;
+  a.usrHor[1].sngHori = 120;
+  a.sngIncLow = 20;
+  a.sngIncUpp = 30;
+  a.sngIncInt = 5;
+  a.intTendonNum = 1;
+  a.usrTENDON[0] = {1, 1, 0, {8, 0.8f}, "", "", 1, 0, 0};
+  a.usrCond[1].sngResFri = 0.5f;
+  a.usrCond[0].sngDSafetyFac = 2.5f;
+  a.usrCond[0].sngRndUnit = 0.5f;
+  morlak::g.Closed1 = 3;
+  int runs = 0;
+  uint8_t seen = 0;
+  frmAnchor::SetResultRunner([&](QWidget*) {
+    ++runs;
+    seen = morlak::g.Closed1;
+  });
+  Run([&](frmAnchor* w) {
+    forms::DoEvents();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(seen, 2);
+    ft::Click(w, QStringLiteral("CmdCancel"));
+  });
+  EXPECT_EQ(morlak::g.Closed1, 2);
 }
 
 TEST_F(AnchorWindowTest, DrillingDiameterDialogServesBothCallers) {
