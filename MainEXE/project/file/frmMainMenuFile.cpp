@@ -293,13 +293,17 @@ uint8_t frmMainMenu::Save_AncFile(const std::string& path) {
 }
 
 bool frmMainMenu::Load_AncFile(const std::string& path) {
+  // Every failure keeps the open project, so its read-only state stays too.
+  const bool readOnlyBefore = ReadOnlyFile;
   ReadOnlyFile = false;
   if (path.empty()) {
     msgbox::Show("ファイルを指定してください", msgbox::vbExclamation, AppTitle);
+    ReadOnlyFile = readOnlyBefore;
     return false;
   }
   if (!FileExists(path)) {
     msgbox::Show("フォルダが見つかりませんでした\nファイル名：" + path, msgbox::vbExclamation, AppTitle);
+    ReadOnlyFile = readOnlyBefore;
     return false;
   }
   struct stat st {};
@@ -320,6 +324,7 @@ bool frmMainMenu::Load_AncFile(const std::string& path) {
   if (!ProjectFileHeader::IsAccepted(header)) {
     msgbox::Show("KORVEL のデータではありません。ファイル形式が違います。\n\n     " + path,
                  msgbox::vbExclamation, AppTitle);
+    ReadOnlyFile = readOnlyBefore;
     return false;
   }
 
@@ -328,6 +333,7 @@ bool frmMainMenu::Load_AncFile(const std::string& path) {
   auto fail = [&](bool tell) {
     before.Restore();
     OldFormatFile = oldFormatBefore;
+    ReadOnlyFile = readOnlyBefore;
     if (tell) msgbox::Show("ファイル読み込みに失敗しました。", msgbox::vbExclamation, AppTitle);
     return false;
   };

@@ -217,6 +217,14 @@ TEST_F(FileMenuTest, AReadOnlyFileOpensWithItsMessageAndSaveStaysDisabled) {
   EXPECT_TRUE(CurrentEquals(saved));
   w.UpdateSaveMenu();
   EXPECT_FALSE(w.mnuSaveEnabled);
+
+  // A failed open of another file keeps the read-only project as it was.
+  const std::string broken = PathIn("broken.kw18");
+  WriteAll(broken, "not a project");
+  answers = {broken};
+  w.mnuFileX_Click(1);
+  EXPECT_TRUE(w.ReadOnlyFile);
+  EXPECT_EQ(w.CurrentFilePath, path);
 }
 
 TEST_F(FileMenuTest, TheVersionTextsComeFromThisSystem) {
