@@ -39,7 +39,7 @@ cdlgResult::cdlgResult(QWidget* owner) : forms::ModalDialog(owner) {
   SetFixedDialogStyle();
   setFixedSize(900, 600);
   Label3[0] = Lab(this, Idx("Label3", 0), QString(), 16, 10, 420);
-  lblValue[0] = Lab(this, Idx("lblValue", 0), QString(), 110, 10, 64);
+  lblValue[0] = Lab(this, Idx("lblValue", 0), QString(), 96, 10, 64);
   Label3[1] = Lab(this, Idx("Label3", 1), QStringLiteral("施工段数　　 m ＝　　　　  (段)"), 16, 32, 300);
   lblValue[1] = Lab(this, Idx("lblValue", 1), QString(), 120, 32, 60);
   Label3[2] = Lab(this, Idx("Label3", 2), QStringLiteral("水平間隔　　 a ＝　　　　　(m)"), 16, 54, 300);
