@@ -18,8 +18,10 @@ ModuleState g;
 
 void DataInit() {
   ICalcCatalogue* keep = g.catalogue;
+  auto hook = g.beforeDialogRun;
   g = ModuleState{};
   g.catalogue = keep;
+  g.beforeDialogRun = hook;
 }
 
 ICalcCatalogue& Catalogue() {

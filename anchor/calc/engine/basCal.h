@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,10 @@ struct ModuleState {
   std::vector<float> sngCalAngle;
   std::vector<typCALREC> usrCalRow;
   ICalcCatalogue* catalogue = nullptr;  // not owned
+  // Called before a run that the user started (not in the automatic
+  // layout): lets the owner of the catalogue re-read it when the databases
+  // were changed (by the catalogue editors) since they were read.
+  std::function<void()> beforeDialogRun;
 };
 extern ModuleState g;
 inline constexpr size_t kListMax = 32731;

@@ -252,6 +252,7 @@ int16_t cdlgResultCore::subCalc() {
   st.ResErrorNumber = 0;
   st.CalcIncomplete = false;
   st.usrJoy.assign(2, typ_Anc{});
+  if (!st.pblnAutoCalc && g.beforeDialogRun) g.beforeDialogRun();
   bool incomplete = false;
   if (RunRows(false, incomplete) < 0) return -1;
   SortKeys();

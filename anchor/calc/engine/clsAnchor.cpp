@@ -1,5 +1,8 @@
 #include "anchor/calc/engine/clsAnchor.h"
 
+#include <array>
+#include <filesystem>
+
 #include "anchor/calc/AncDefaults.h"
 #include "anchor/calc/engine/MorlakState.h"
 #include "anchor/calc/engine/basAnchorCheck.h"
@@ -24,6 +27,37 @@ basDB_TENDON::typTENDONREC gDdeTendon;
 
 morlak::ComponentState& S() { return morlak::g; }
 
+// Modification time and size of the two databases when they were read.
+struct Stamp {
+  std::filesystem::file_time_type time{};
+  std::uintmax_t size = 0;
+  bool operator==(const Stamp&) const = default;
+};
+std::array<Stamp, 2> gStamps{};
+int gLoads = 0;
+
+std::array<Stamp, 2> CurrentStamps() {
+  std::array<Stamp, 2> s{};
+  const char* files[] = {"dbTMST.mdb", "dbTENDON.mdb"};
+  for (size_t i = 0; i < 2; ++i) {
+    std::error_code ec;
+    const std::string p = catalogue::DbFilePath(files[i]);
+    s[i].time = std::filesystem::last_write_time(p, ec);
+    s[i].size = std::filesystem::file_size(p, ec);
+  }
+  return s;
+}
+
+bool LoadCatalogue() {
+  auto cat = basCal::MemoryCatalogue::LoadFromDatabases();
+  if (!cat) return false;
+  clsAnchor::UseCatalogue(std::move(cat));
+  gStamps = CurrentStamps();  // after the read: opening may touch the files
+  ++gLoads;
+  basCal::g.beforeDialogRun = [] { clsAnchor::RefreshCatalogue(); };
+  return true;
+}
+
 }  // namespace
 
 cdlgResultCore& clsAnchor::ResultCore() { return gHidden ? *gHidden : gCore; }
@@ -31,6 +65,7 @@ cdlgResultCore& clsAnchor::ResultCore() { return gHidden ? *gHidden : gCore; }
 void clsAnchor::UseCatalogue(std::unique_ptr<basCal::ICalcCatalogue> cat) {
   gCatalogue = std::move(cat);
   basCal::g.catalogue = gCatalogue.get();
+  basCal::g.beforeDialogRun = nullptr;  // a catalogue handed in is not re-read
 }
 
 void clsAnchor::DataPath(const std::string& v) { S().DataPath = v; }
@@ -54,11 +89,15 @@ bool clsAnchor::DataInit_LoadAnchorMDB() {
   if (!S().MainEXEPath.empty()) basAncIni::g.MainEXEPath = S().MainEXEPath;
   if (!basAncIni::LoadAllIni()) return false;
   S().tables = morlak::TablesFromAncIni();
-  auto cat = basCal::MemoryCatalogue::LoadFromDatabases();
-  if (!cat) return false;
-  UseCatalogue(std::move(cat));
-  return true;
+  return LoadCatalogue();
 }
+
+bool clsAnchor::RefreshCatalogue() {
+  if (gLoads > 0 && CurrentStamps() == gStamps) return true;
+  return LoadCatalogue();
+}
+
+int clsAnchor::CatalogueLoads() { return gLoads; }
 
 void clsAnchor::DataInit_DefaultData(typANCINF& AncData) {
   AncRecordRules::DataInit_DefaultData(S().usrAnc);

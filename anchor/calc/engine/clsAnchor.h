@@ -103,6 +103,11 @@ class clsAnchor {
   // The catalogue the calculation reads: the rows read by
   // DataInit_LoadAnchorMDB, or one handed in (tests, benchmarks).
   static void UseCatalogue(std::unique_ptr<basCal::ICalcCatalogue> cat);
+  // Reads the catalogue databases into memory again when they changed since
+  // the last read (a run started by the user does this first); true when the
+  // rows in memory are current. loads counts the reads.
+  static bool RefreshCatalogue();
+  static int CatalogueLoads();
 };
 
 class DataKeeperForMorlakDll {

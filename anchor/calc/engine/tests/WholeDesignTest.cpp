@@ -2,6 +2,7 @@
 // as the automatic layout runs it, with two rows checked by hand.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "anchor/calc/engine/basAnchorCheck.h"
@@ -162,6 +163,21 @@ TEST_F(WholeDesignTest, StartUpLoadsMasterTablesAndCatalogueFromTheProgramFolder
   EXPECT_EQ(zai, -1);
   EXPECT_EQ(syu, -1);
   EXPECT_EQ(kik, -1);
+
+  // A run the user starts re-reads the catalogue only after it was changed.
+  const int loads = clsAnchor::CatalogueLoads();
+  morlak::g.usrAnc = SlopeCase();
+  ASSERT_EQ(clsAnchor::ResultCore().subCalc(), 16);
+  EXPECT_EQ(clsAnchor::CatalogueLoads(), loads);
+  const auto db = pf_.Path() / "KorvelData" / "AncDB00" / "dbTENDON.mdb";
+  std::filesystem::last_write_time(db, std::filesystem::last_write_time(db) + std::chrono::seconds(2));
+  ASSERT_EQ(clsAnchor::ResultCore().subCalc(), 16);
+  EXPECT_EQ(clsAnchor::CatalogueLoads(), loads + 1);
+  morlak::g.pblnAutoCalc = true;  // the automatic layout never looks at the files
+  std::filesystem::last_write_time(db, std::filesystem::last_write_time(db) + std::chrono::seconds(2));
+  ASSERT_EQ(clsAnchor::ResultCore().subCalc(), 16);
+  EXPECT_EQ(clsAnchor::CatalogueLoads(), loads + 1);
+  morlak::g.pblnAutoCalc = false;
 
   std::string plate, method, steel;
   ASSERT_TRUE(anchor_.GET_DBName(1, 1, 0, plate, method, steel));
