@@ -18,6 +18,7 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Twips.h"
 #include "platform/system/system.h"
 
 namespace {
@@ -146,6 +147,7 @@ void frmAnchorCalc::Build() {
   s->addWidget(lblSakukouMm, 1, 2);
   s->addWidget(CmdFai, 1, 3);
   g->addWidget(saku, r++, 0, 1, 6);
+  g->setColumnMinimumWidth(0, forms::TwipsToPixels(1500));
   lay->addWidget(fra);
 
   auto* row = new QHBoxLayout;

@@ -12,6 +12,7 @@
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Render.h"
 #include "platform/vb/vb.h"
 
 namespace fs = std::filesystem;
@@ -170,6 +171,15 @@ TEST_F(AnchorCalcWindow, FixedTdMakesTheEndAndPitchFollowTheStart) {
   EXPECT_EQ(a.sngGIncLow, 32.5f);
   EXPECT_EQ(a.sngGIncUpp, 32.5f);
   EXPECT_EQ(a.sngGIncInt, 1.0f);
+}
+
+TEST_F(AnchorCalcWindow, RendersToPng) {
+  forms::testing::OnNextModal([](QWidget* w) {
+    EXPECT_TRUE(forms::RenderToPng(w, "/tmp/mainwin-frmAnchorCalc.png"));
+    forms::testing::Click(w, "cmdButton(0)");
+  });
+  frmAnchorCalc::ShowForm();
+  EXPECT_TRUE(fs::exists("/tmp/mainwin-frmAnchorCalc.png"));
 }
 
 TEST_F(AnchorCalcWindow, CancelWritesNothingBackAndDeleteEmptiesTheGradient) {
