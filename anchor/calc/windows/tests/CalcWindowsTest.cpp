@@ -21,6 +21,7 @@
 #include "platform/forms/Render.h"
 #include "platform/forms/Tabs.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/vb/vb.h"
 
 namespace ft = forms::testing;
 
@@ -144,6 +145,31 @@ TEST_F(CalcWindowsTest, ResultDialogRowsSortReselectAndHandOver) {
   EXPECT_TRUE(std::filesystem::exists(cdlgOppCalCore::FilePath()));
   EXPECT_EQ(morlak::g.AncPlateType, cdlgResult::GetPlateType(
                                         basCal::g.usrCalRow[static_cast<size_t>(basCal::GetResultIndex(1, 4))].intCalType));
+}
+
+TEST_F(CalcWindowsTest, FreeLengthEntry) {
+  typANCINF a = SlopeCase();
+  CDataCheck dc;
+  typ_Anc q;
+  const float low = morlak::g.tables.limit.pusrM3.sngLow;
+  ft::ScriptMsgBox({0});
+  ft::OnNextModal([&](QWidget* w) {
+    auto* grid = ft::ChildAs<forms::Grid>(w, QStringLiteral("sprRes"));
+    const double la = vb::Val(grid->GetText(8, 1));
+    const std::string lf = vb::Format(low + 1, "0.00");
+    grid->SetText(9, 1, lf);
+    EXPECT_EQ(grid->GetText(10, 1), vb::Format(la + low + 1, "0.00"));
+    // Below the lower limit: the range message and the previous value back.
+    grid->SetText(9, 1, vb::Format(low - 0.5, "0.0"));
+    EXPECT_EQ(grid->GetText(9, 1), vb::Format(low + 1, "#0.00"));
+    EXPECT_EQ(ft::ShownMsgBoxes().back().title, QStringLiteral("入力エラー"));
+    // Clearing the cell empties the total.
+    grid->SetText(9, 1, "");
+    EXPECT_EQ(grid->GetText(10, 1), "");
+    ft::Click(w, QStringLiteral("cmdEnd"));
+  });
+  AnchorWindows::ExecCalc(anchor, a, 0, 1, dc, q);
+  EXPECT_EQ(morlak::g.Closed1, 2);
 }
 
 TEST_F(CalcWindowsTest, CostRequestKeepsOrderForTheNextShowing) {
