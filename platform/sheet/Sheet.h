@@ -15,7 +15,8 @@
 // Setting a cell's content from code raises Change as typing does, but only
 // when the stored content really changes and never again for a cell whose
 // Change handler is still running (a handler that writes its own cell back
-// does not recurse).
+// does not recurse). The clear actions, sorting, inserting or deleting rows
+// and loading a file change cells without raising Change.
 #pragma once
 
 #include <array>

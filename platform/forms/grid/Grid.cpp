@@ -338,6 +338,7 @@ void Grid::Repaint() {
 void Grid::LayoutChanged() {
   if (editing_ && !IsEditable(editCol_, editRow_)) CancelEdit();
   if (ReDraw()) {
+    updateGeometry();  // the size asked for follows VisibleRows/VisibleCols and the sizes
     UpdateScrollBars();
     if (editing_) PlaceEditor();
     viewport()->update();

@@ -23,6 +23,10 @@
 //  * TopLeftChange(oldLeft, oldTop, newLeft, newTop) whenever the first shown
 //    column or row changes, from scrolling or from code; three grids keep in
 //    step by setting each other's TopRow (an unchanged TopRow raises nothing).
+//
+// VisibleRows / VisibleCols set the size the grid asks for (sizeHint);
+// OperationMode 1 and 3 to 5 only select (3: single-row selection), 2
+// highlights the active row and still edits.
 #pragma once
 
 #include <QtGui/QFont>
