@@ -516,6 +516,10 @@ void frmAnchor::BuildTab3(QWidget* p) {
   connect(CmdAncSelect, &QPushButton::clicked, this, [this] { CmdAncSelect_Click(); });
   connect(sprTen2, &forms::Grid::ButtonClicked, this, [this](int c, int r, int) { sprTen2_ButtonClicked(c, r); });
   connect(sprTen2, &forms::Grid::Change, this, [this](int c, int r) { sprTen2_Change(c, r); });
+  // Delete empties a τb cell; its change stores 0 (not entered).
+  connect(sprTen2, &forms::Grid::KeyDown, this, [this](forms::KeyArgs& k) {
+    if (CommonControl::SpreadDeleteKey(*sprTen2, static_cast<int16_t>(k.KeyCode))) k.KeyCode = 0;
+  });
   connect(PmFlatBtn1, &forms::FlatButton::Click, this, [this] { NotYet(); });
   // The reference tables of the design values come with their dialogs.
   for (int i = 0; i < 3; ++i)

@@ -15,6 +15,7 @@
 #include "anchor/designdata/catalogue/CatalogueTable.h"
 #include "anchor/input/TendonDetailDialogs.h"
 #include "anchor/input/frmAnchor.h"
+#include "anchor/input/frmHosokuPFsDlg.h"
 #include "anchor/input/frmHosokuSakukou.h"
 #include "common/spread/CommonControl.h"
 #include "common/testsupport/TestProgramFolder.h"
@@ -194,6 +195,13 @@ TEST_F(AnchorWindowTest, TendonListEditing) {
     // τb typed into the grid goes to the tendon and the master.
     grid->SetText(3, 2, "0.8");
     EXPECT_FLOAT_EQ(morlak::g.usrAnc.usrTENDON[1].sngStrsAdh[1], 0.8f);
+    // Delete in the τb cell empties it and stores 0.
+    grid->SetActiveCell(3, 1);
+    grid->SetText(3, 1, "0.7");
+    forms::KeyArgs del{forms::vbKeyDelete, 0};
+    grid->KeyDown(del);
+    EXPECT_EQ(grid->GetText(3, 1), "");
+    EXPECT_EQ(morlak::g.usrAnc.usrTENDON[0].sngStrsAdh[1], 0.0f);
     // The SSL-P details: OK with ν 0.3 gives k0 0.429 and the status "済".
     ft::OnNextModal([](QWidget* d) {
       Box(d, "imTqu")->UserEnter(QStringLiteral("1"));
@@ -487,6 +495,12 @@ TEST_F(AnchorWindowTest, RenderBothModes) {
     }
     ft::Click(w, QStringLiteral("CmdCancel"));
   });
+  ft::OnNextModal([](QWidget* d) {
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("計画安全率（PFs）、修正係数（fo）について"));
+    EXPECT_TRUE(forms::RenderToPng(d, QStringLiteral("/tmp/ancwin_pfs_help.png")));
+    ft::Click(d, QStringLiteral("OKButton"));
+  });
+  frmHosokuPFsDlg::ShowForm(nullptr);
   morlak::g.usrAnc.bytExtType = 1;
   morlak::g.usrAnc.usrHor[1].sngHori = 120;
   Run([&](frmAnchor* w) {
