@@ -1,4 +1,6 @@
 #include <QtGui/QAction>
+#include <QtCore/QEventLoop>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include "MainEXE/shell/window/AppMain.h"
 #include "MainEXE/shell/window/DesignChain.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
+#include "anchor/calc/engine/clsAnchor.h"
 #include "common/testsupport/TestProgramFolder.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/FileDialogs.h"
@@ -236,6 +239,61 @@ TEST_F(MainWindowTest, ARecentFileThatIsGoneLeavesTheOpenProject) {
   w->Action("mnuRecentFile(1)")->trigger();
   EXPECT_EQ(mdlMain::Project().MainAncInf.strDistName, "南地区");
   EXPECT_EQ(w->imTxtGenba[0]->Text(), QString::fromUtf8("南地区"));
+}
+
+TEST_F(MainWindowTest, TheMinuteTimerDrivesAutosave) {
+  const fs::path file = folder.Path() / "auto.kw18";
+  forms::testing::ScriptFileDialog({QString::fromStdString(file.string())});
+  w->Action("mnuFileX(5)")->trigger();
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_EQ(w->Timer1->interval(), 60000);
+  w->File().AutoSaveOn = 1;
+  w->File().AutoSaveInterval = 2;
+  w->File().AutoSaveConfirm = 0;
+  w->File().Timer1Enabled = true;
+  w->UpdateTimer();
+  EXPECT_TRUE(w->Timer1->isActive());
+  Type(0, "自動保存の地区");
+  // Two ticks of the minute timer reach the interval of 2 minutes.
+  w->Timer1->setInterval(5);
+  QEventLoop loop;
+  QTimer::singleShot(60, &loop, &QEventLoop::quit);
+  loop.exec();
+  w->Timer1->stop();
+  EXPECT_EQ(mdlMain::Project().ProjectModified, 0);
+  ::frmMainMenu reader;
+  ASSERT_TRUE(reader.Load_AncFile(file.string()));
+  EXPECT_EQ(mdlMain::Project().MainAncInf.strDistName, "自動保存の地区");
+  // Autosave off stops the timer.
+  w->File().Timer1Enabled = false;
+  w->UpdateTimer();
+  EXPECT_FALSE(w->Timer1->isActive());
+}
+
+TEST_F(MainWindowTest, RestoringDefaultsCopiesTheMastersAndTellsWhatFailed) {
+  const fs::path db = folder.Path() / "KorvelData/AncDB00/dbNAME.mdb";
+  const std::string master = testsupport::ReadAll(folder.Path() / "KorvelData/Default/dbNAME.mdb");
+  ASSERT_FALSE(master.empty());
+  testsupport::WriteAll(db, "edited");
+  // The anchor component reloads from the folders start-up gave it.
+  clsAnchor anchor;
+  anchor.MainEXEPath(folder.Path().string() + "/");
+  anchor.DataPath(folder.Path().string() + "/KorvelData/");
+  anchor.DatabaseFolder("AncDB00\\");
+  forms::testing::ScriptMsgBox({forms::vbNo});
+  w->Action("mnuABackData")->trigger();
+  EXPECT_EQ(testsupport::ReadAll(db), "edited");
+  forms::testing::ScriptMsgBox({forms::vbYes});
+  w->Action("mnuABackData")->trigger();
+  EXPECT_EQ(testsupport::ReadAll(db), master);
+  EXPECT_EQ(LastBox(), QString::fromUtf8("アンカー規格・削孔径を初期設定に戻してもよろしいですか？"));
+
+  // No master of the labour-rate file in this folder: the user is told.
+  fs::remove(folder.Path() / "Sorvant/Default/Bugakari.b180");
+  forms::testing::ScriptMsgBox({forms::vbYes, forms::vbOK});
+  w->Action("mnuDefaultBugakari")->trigger();
+  EXPECT_TRUE(LastBox().startsWith(QString::fromUtf8("初期設定のファイルをコピーできませんでした。")));
+  EXPECT_TRUE(LastBox().contains("Bugakari.b180"));
 }
 
 TEST_F(MainWindowTest, RendersToPng) {
