@@ -1,0 +1,79 @@
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <gtest/gtest.h>
+
+#include "MainEXE/shell/window/ShellDialogs.h"
+#include "common/testsupport/TestProgramFolder.h"
+#include "platform/forms/InputBoxes.h"
+#include "platform/forms/Modal.h"
+#include "platform/system/system.h"
+
+namespace {
+
+TEST(ShellDialogs, AutosaveSettingsCancelKeepsTheCallersValues) {
+  forms::testing::ResetModal();
+  int16_t minutes = 10, on = 1, confirm = 1;
+  forms::testing::OnNextModal([](QWidget* w) {
+    auto* f = static_cast<frmSet*>(w);
+    EXPECT_TRUE(f->ChkMessageBox->isEnabled());
+    f->ChkAutoSave->click();  // off
+    EXPECT_FALSE(f->ChkMessageBox->isEnabled());
+    f->imNInterval->SetValue(30);
+    forms::testing::Click(w, "CmdCancel");
+  });
+  EXPECT_EQ(frmSet::ShowForm(minutes, on, confirm), 0);
+  // The values come back, but a caller acts on them only after OK.
+  EXPECT_EQ(minutes, 10);
+
+  forms::testing::OnNextModal([](QWidget* w) {
+    auto* f = static_cast<frmSet*>(w);
+    f->imNInterval->SetValue(30);
+    f->ChkMessageBox->click();  // off
+    forms::testing::Click(w, "CmdOK");
+  });
+  on = 1;
+  EXPECT_EQ(frmSet::ShowForm(minutes, on, confirm), -1);
+  EXPECT_EQ(minutes, 30);
+  EXPECT_EQ(on, 1);
+  EXPECT_EQ(confirm, 0);
+}
+
+TEST(ShellDialogs, PrintSettingsOkStoresTheBox) {
+  bool flag = false;
+  forms::testing::OnNextModal([](QWidget* w) {
+    static_cast<DlgPrintSet*>(w)->ChkPageNO->click();
+    forms::testing::Click(w, "OKButton");
+  });
+  EXPECT_EQ(DlgPrintSet::ShowForm(flag), -1);
+  EXPECT_TRUE(flag);
+  forms::testing::OnNextModal([](QWidget* w) {
+    static_cast<DlgPrintSet*>(w)->ChkPageNO->click();
+    forms::testing::Click(w, "CancelButton");
+  });
+  EXPECT_EQ(DlgPrintSet::ShowForm(flag), 0);
+  EXPECT_TRUE(flag);
+}
+
+TEST(ShellDialogs, EscapeInTheVersionDialogOpensTheReadme) {
+  testsupport::TestProgramFolder folder;
+  testsupport::WriteAll(folder.Path() / "Readme.txt", "readme");
+  std::vector<std::string> launched;
+  sys::SetLauncher([&launched](const std::vector<std::string>& argv) {
+    launched.insert(launched.end(), argv.begin(), argv.end());
+    return true;
+  });
+  forms::testing::OnNextModal([](QWidget* w) {
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w, &esc);
+    EXPECT_TRUE(w->isVisible());  // Readme is the cancel button; the dialog stays
+    forms::testing::Click(w, "cmdOK");
+  });
+  DlgVersion::ShowForm();
+  sys::SetLauncher({});
+  bool sawReadme = false;
+  for (const auto& a : launched) sawReadme = sawReadme || a.find("Readme.txt") != std::string::npos;
+  EXPECT_TRUE(sawReadme);
+}
+
+}  // namespace
