@@ -49,6 +49,11 @@ TestProgramFolder::TestProgramFolder() {
     oldHome_ = old;
   }
   setenv("KORVEL18_HOME", dir_.Str().c_str(), 1);
+  if (const char* old = std::getenv("KORVEL18_USER_TEMP")) {
+    hadTemp_ = true;
+    oldTemp_ = old;
+  }
+  setenv("KORVEL18_USER_TEMP", dir_.Str().c_str(), 1);
 }
 
 TestProgramFolder::~TestProgramFolder() {
@@ -56,6 +61,10 @@ TestProgramFolder::~TestProgramFolder() {
     setenv("KORVEL18_HOME", oldHome_.c_str(), 1);
   else
     unsetenv("KORVEL18_HOME");
+  if (hadTemp_)
+    setenv("KORVEL18_USER_TEMP", oldTemp_.c_str(), 1);
+  else
+    unsetenv("KORVEL18_USER_TEMP");
 }
 
 fs::path SourceDir() {

@@ -21,7 +21,8 @@ class TempDir {
 };
 
 // A private copy of the delivered program folder (build/bin), with
-// KORVEL18_HOME pointing at it for as long as the object lives.
+// KORVEL18_HOME, and the user's temporary folder KORVEL18_USER_TEMP, pointing
+// at it for as long as the object lives.
 class TestProgramFolder {
  public:
   TestProgramFolder();
@@ -30,8 +31,8 @@ class TestProgramFolder {
 
  private:
   TempDir dir_;
-  std::string oldHome_;
-  bool hadHome_ = false;
+  std::string oldHome_, oldTemp_;
+  bool hadHome_ = false, hadTemp_ = false;
 };
 
 // The source tree (for fixtures checked in beside the tests).

@@ -373,6 +373,30 @@ std::string ConfigFolder() {
   return base + "/Korvel18";
 }
 
+std::string UserTempFolder() {
+  std::string dir;
+  if (const char* t = std::getenv("KORVEL18_USER_TEMP"); t && *t) {
+    dir = t;
+  } else if (const char* x = std::getenv("XDG_RUNTIME_DIR"); x && *x && x[0] == '/') {
+    dir = std::string(x) + "/Korvel18";
+  } else {
+    const char* tmp = std::getenv("TMPDIR");
+    dir = std::string(tmp && *tmp && tmp[0] == '/' ? tmp : "/tmp") + "/korvel18-" +
+          std::to_string(getuid());
+  }
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
+    throw vb::VbError(vb::errPathNotFound, "UserTempFolder",
+                      "一時フォルダを作成できません。\nフォルダ名：" + dir);
+  struct stat st{};
+  // lstat: a link planted in a shared temp folder must not redirect our files.
+  if (lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid() ||
+      (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+    throw vb::VbError(vb::errPermissionDenied, "UserTempFolder",
+                      "一時フォルダが他のユーザーのものか、他のユーザーが書き込めます。\nフォルダ名：" + dir);
+  return dir + "/";
+}
+
 std::string SettingsFile(std::string_view appName) {
   std::string name;
   for (unsigned char c : appName) {

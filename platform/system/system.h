@@ -91,6 +91,13 @@ std::string MemoryText();
 // The registry stand-in: one INI file per application under
 // $KORVEL18_CONFIG_HOME, else $XDG_CONFIG_HOME/Korvel18, else ~/.config/Korvel18.
 std::string ConfigFolder();
+
+// A folder of this user's own for the files the program's parts hand to one
+// another (the program folder may be shared or read-only): $KORVEL18_USER_TEMP
+// when set, else $XDG_RUNTIME_DIR/Korvel18, else <temp>/korvel18-<uid>.
+// Created with mode 0700; a folder another user owns, or one others can write
+// to, is refused with vb::VbError. Ends with "/".
+std::string UserTempFolder();
 std::string SettingsFile(std::string_view appName);
 std::string GetSetting(std::string_view appName, std::string_view section, std::string_view key,
                        std::string_view defaultValue = {});

@@ -13,7 +13,7 @@ HandOverState gHandOver;
 
 void HandOverDataInit() { gHandOver = HandOverState{}; }
 
-std::string AncMResPath() { return sys::NativePath(sys::GetAppPath() + "~AncMRes.tmp"); }
+std::string AncMResPath() { return sys::UserTempFolder() + "~AncMRes.tmp"; }
 
 namespace {
 
@@ -89,7 +89,12 @@ void ReadIndex(const std::vector<std::string>& l, typSelectAncIndex& idx) {
 
 uint8_t ReadAncMRes(int16_t& kind, typHan2Inf& han2) {
   namespace fs = std::filesystem;
-  const std::string path = AncMResPath();
+  std::string path;
+  try {
+    path = AncMResPath();
+  } catch (const vb::VbError&) {
+    return 1;  // no folder of our own: nothing was handed over
+  }
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) return 1;
   std::ifstream in(path, std::ios::binary);

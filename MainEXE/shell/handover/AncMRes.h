@@ -30,7 +30,8 @@ struct HandOverState {
 extern HandOverState gHandOver;
 void HandOverDataInit();
 
-// Full path of the hand-over file in the program folder.
+// Full path of the hand-over file in the user's temporary folder (raises
+// vb::VbError when that folder cannot be had).
 std::string AncMResPath();
 
 // 0 when the file was read (and deleted), 1 when it does not exist or

@@ -41,9 +41,8 @@ std::string TVEKInputXmlPath(const std::string& appPath) {
   return sys::NativePath(appPath + "\\tmpTVEKInput.xml");
 }
 
-std::string HandOverFilePath(const std::string& appPath) {
-  return sys::NativePath(appPath + "\\~AncMRes.tmp");
-}
+// The anchor component writes it into the user's own temporary folder.
+std::string HandOverFilePath() { return sys::UserTempFolder() + "~AncMRes.tmp"; }
 }  // namespace
 
 StartupState& Startup() { return g_state; }
@@ -131,8 +130,13 @@ bool DeleteTVEKInputXml(const std::string& appPath) {
   return RemoveIfPresent(TVEKInputXmlPath(appPath));
 }
 
-std::optional<std::string> ClearAncMResBeforeCalc(const std::string& appPath) {
-  std::string path = HandOverFilePath(appPath);
+std::optional<std::string> ClearAncMResBeforeCalc() {
+  std::string path;
+  try {
+    path = HandOverFilePath();
+  } catch (const vb::VbError& e) {
+    return "前回の計算の受け渡しファイルを削除できません。\n計算を中止します。\n\n" + e.Description();
+  }
   if (RemoveIfPresent(path)) return std::nullopt;
   return "前回の計算の受け渡しファイルを削除できません。\n計算を中止します。\n\nファイル名：" + path;
 }

@@ -82,10 +82,11 @@ bool WaitIfAnotherInstance(const InstanceMark& mark,
 // True when no such file remains.
 bool DeleteTVEKInputXml(const std::string& appPath);
 
-// Removes the anchor hand-over file "\~AncMRes.tmp" before an anchor
+// Removes the anchor hand-over file "~AncMRes.tmp" of the user's temporary
+// folder (sys::UserTempFolder) before an anchor
 // calculation starts, so that a file left by an aborted run can never be
 // read as the result of the new one. Empty when no file remains; otherwise
 // a Japanese message naming the file (the calculation must not start).
-std::optional<std::string> ClearAncMResBeforeCalc(const std::string& appPath);
+std::optional<std::string> ClearAncMResBeforeCalc();
 
 }  // namespace mdlMain

@@ -319,7 +319,7 @@ void frmAnchorCalc::Calculate() {
     return;
   }
   // A hand-over file left by an earlier run must never pass for this one's.
-  if (const auto err = mdlMain::ClearAncMResBeforeCalc(sys::GetAppPath())) {
+  if (const auto err = mdlMain::ClearAncMResBeforeCalc()) {
     forms::MsgBox(QString::fromStdString(*err), forms::vbExclamation, {}, this);
     return;
   }

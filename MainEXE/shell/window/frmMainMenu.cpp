@@ -646,7 +646,7 @@ void frmMainMenu::cmdAnchor_Click(int index) {
   if (clsAnchor().CheckAncData(s.p.MainAncInf) != 0) return;
   s.p.MainAncInf.bytExtType = 0;
   // A hand-over file left by an earlier run must never pass for this one's.
-  if (const auto err = mdlMain::ClearAncMResBeforeCalc(app)) {
+  if (const auto err = mdlMain::ClearAncMResBeforeCalc()) {
     forms::MsgBox(Q(*err), forms::vbExclamation, {}, this);
     return;
   }

@@ -39,8 +39,8 @@ int16_t DrillOf(const typCALREC& R) {
 }  // namespace
 
 std::string cdlgOppCalCore::FilePath() {
-  std::string base = morlak::g.MainEXEPath.empty() ? sys::GetAppPath() : morlak::g.MainEXEPath;
-  return sys::NativePath(base + kHandOverFileName);
+  // In the user's own temporary folder, not the (possibly shared) program folder.
+  return sys::UserTempFolder() + kHandOverFileName;
 }
 
 cdlgOppCalCore::Conditions cdlgOppCalCore::ShowConditions() {
@@ -127,8 +127,14 @@ uint8_t cdlgOppCalCore::WriteHandOverFile(std::array<std::string, 6>* frameTexts
 
 bool cdlgOppCalCore::Confirm(std::array<std::string, 6>* frameTexts) {
   if (WriteHandOverFile(frameTexts) != 0) {
+    std::string name;
+    try {
+      name = FilePath();
+    } catch (const vb::VbError& e) {
+      name = e.Description();  // the temporary folder itself is the fault
+    }
     msgbox::Show(std::string("選択したアンカーの引き渡しファイルを書き込めませんでした。") + "\r" +
-                     "ファイル名：" + FilePath(),
+                     "ファイル名：" + name,
                  msgbox::vbExclamation, "環境エラー");
     return false;
   }

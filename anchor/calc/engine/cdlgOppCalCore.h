@@ -1,6 +1,6 @@
 // The hand-over of the chosen anchor to the reaction-body (or steel-wale)
 // design, without its window: the conditions the dialog shows and the
-// hand-over file "~AncMRes.tmp" in the program folder.
+// hand-over file "~AncMRes.tmp" in the user's temporary folder.
 #pragma once
 
 #include <array>

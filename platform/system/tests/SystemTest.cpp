@@ -276,3 +276,36 @@ TEST(Settings, DefaultConfigFolder) {
 }
 
 }  // namespace
+
+TEST(UserTempFolder, OwnPrivateFolderOnly) {
+  testsupport::TempDir dir;
+  const std::string mine = dir.Str() + "/mine";
+  {
+    EnvVar e("KORVEL18_USER_TEMP", mine.c_str());
+    EXPECT_EQ(sys::UserTempFolder(), mine + "/");
+    struct stat st{};
+    ASSERT_EQ(stat(mine.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(sys::UserTempFolder(), mine + "/");  // an existing one is reused
+  }
+  // Others could plant or replace files there: refused.
+  const std::string open = dir.Str() + "/open";
+  ASSERT_EQ(mkdir(open.c_str(), 0777), 0);
+  chmod(open.c_str(), 0777);
+  {
+    EnvVar e("KORVEL18_USER_TEMP", open.c_str());
+    EXPECT_THROW(sys::UserTempFolder(), vb::VbError);
+  }
+  // A link in its place could point anywhere: refused.
+  const std::string link = dir.Str() + "/link";
+  ASSERT_EQ(symlink(mine.c_str(), link.c_str()), 0);
+  {
+    EnvVar e("KORVEL18_USER_TEMP", link.c_str());
+    EXPECT_THROW(sys::UserTempFolder(), vb::VbError);
+  }
+  {
+    EnvVar e("KORVEL18_USER_TEMP", nullptr);
+    EnvVar x("XDG_RUNTIME_DIR", dir.Str().c_str());
+    EXPECT_EQ(sys::UserTempFolder(), dir.Str() + "/Korvel18/");
+  }
+}

@@ -169,13 +169,19 @@ TEST_F(AncMResTest, RetainingWallHandOverAndItsReader) {
 }
 
 TEST_F(AncMResTest, AFileThatCannotBeWrittenIsNotAConfirmedHandOver) {
-  morlak::g.MainEXEPath = (pf_.Path() / "missing" / "folder").string() + "/";
+  // A hand-over folder another user could write to is refused.
+  const fs::path open = pf_.Path() / "shared";
+  fs::create_directory(open);
+  fs::permissions(open, fs::perms::all);
+  setenv("KORVEL18_USER_TEMP", open.c_str(), 1);
   morlak::g.PosCheckNo = 1;
   msgbox::Recorder rec;
   EXPECT_FALSE(anchor_.HandOver());
   EXPECT_EQ(anchor_.OppCalClose_Flag(), 0);
   ASSERT_EQ(rec.Boxes().size(), 1u);
   EXPECT_EQ(rec.Boxes()[0].title, "環境エラー");
+  EXPECT_FALSE(fs::exists(open / "~AncMRes.tmp"));
+  setenv("KORVEL18_USER_TEMP", pf_.Path().c_str(), 1);
 }
 
 TEST_F(AncMResTest, ReaderKeepsValuesOfDamagedLines) {

@@ -131,20 +131,27 @@ TEST(HandOverFiles, TVEKInputXmlIsDeletedWhenPresent) {
   EXPECT_TRUE(fs::exists(app.Path() / "tmpZE5.XML"));
 }
 
+// The hand-over file lives in the user's temporary folder, here the scratch one.
+struct UserTempAt {
+  explicit UserTempAt(const std::string& dir) { setenv("KORVEL18_USER_TEMP", dir.c_str(), 1); }
+  ~UserTempAt() { unsetenv("KORVEL18_USER_TEMP"); }
+};
+
 TEST(HandOverFiles, StaleAncMResIsRemovedBeforeACalculation) {
   testsupport::TempDir app;
-  std::string appPath = app.Str() + "/";
-  EXPECT_FALSE(ClearAncMResBeforeCalc(appPath).has_value());
+  UserTempAt temp(app.Str());
+  EXPECT_FALSE(ClearAncMResBeforeCalc().has_value());
   testsupport::WriteAll(app.Path() / "~AncMRes.tmp", "2\r\n1.5\r\n");
-  EXPECT_FALSE(ClearAncMResBeforeCalc(appPath).has_value());
+  EXPECT_FALSE(ClearAncMResBeforeCalc().has_value());
   EXPECT_FALSE(fs::exists(app.Path() / "~AncMRes.tmp"));
 }
 
 TEST(HandOverFiles, AncMResThatCannotBeRemovedStopsTheCalculation) {
   testsupport::TempDir app;
+  UserTempAt temp(app.Str());
   fs::create_directory(app.Path() / "~AncMRes.tmp");
   testsupport::WriteAll(app.Path() / "~AncMRes.tmp" / "x", "x");
-  auto msg = ClearAncMResBeforeCalc(app.Str() + "/");
+  auto msg = ClearAncMResBeforeCalc();
   ASSERT_TRUE(msg.has_value());
   EXPECT_NE(msg->find("~AncMRes.tmp"), std::string::npos);
   EXPECT_NE(msg->find("計算を中止します。"), std::string::npos);
