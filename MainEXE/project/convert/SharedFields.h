@@ -85,6 +85,11 @@ void ForRecordFields(S& s, D& d, Fn&& fn) {
   KORVEL_SHARED(tatekankaku)
   KORVEL_SHARED(IsSuiheiKaku)
   KORVEL_SHARED(SuiheiKakudo)
+  KORVEL_SHARED(intAnteiCalctype)
+  KORVEL_SHARED(intPrCalcType)
+  KORVEL_SHARED(dblFo)
+  KORVEL_SHARED(dblPrMinus)
+  KORVEL_SHARED(dblnalpha)
 }
 
 // The fields of one tendon entry.
