@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -24,10 +23,5 @@ inline std::string Bytes(std::initializer_list<int> b) {
   for (int v : b) s += static_cast<char>(v);
   return s;
 }
-
-// Runs fn as an unprivileged user when the tests run as root (root ignores
-// file permissions); fn's result (0 to 254), or -1 when privileges cannot be
-// dropped.
-int RunUnprivileged(const std::function<int()>& fn);
 
 }  // namespace testsupport

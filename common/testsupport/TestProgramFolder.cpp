@@ -1,5 +1,6 @@
 #include "common/testsupport/TestProgramFolder.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -85,11 +86,6 @@ void WriteAll(const fs::path& p, const std::string& bytes) {
 }
 
 }  // namespace testsupport
-
-// ---------------------------------------------------------------------------
-#include <sys/wait.h>
-
-#include "common/testsupport/Bytes.h"
 
 namespace testsupport {
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace testsupport {
@@ -34,6 +35,11 @@ class TestProgramFolder {
   std::string oldHome_, oldTemp_;
   bool hadHome_ = false, hadTemp_ = false;
 };
+
+// Runs fn as an unprivileged user when the tests run as root (root ignores
+// file permissions); fn's result (0 to 254), or -1 when privileges cannot be
+// dropped. fn runs in a child process: report through the result.
+int RunUnprivileged(const std::function<int()>& fn);
 
 // The source tree (for fixtures checked in beside the tests).
 std::filesystem::path SourceDir();

@@ -254,20 +254,27 @@ TEST_F(StoreTest, FailedWriteLeavesFileAndTableAsTheyWere) {
 }
 
 TEST_F(StoreTest, ReadOnlyFileIsRefusedAndKept) {
-  if (geteuid() == 0) GTEST_SKIP() << "the super-user can write read-only files";
   ASSERT_TRUE(basAncIni::LoadAllIni());
   const fs::path path = Data() / "SK_03.ini";
   const std::string original = testsupport::ReadAll(path);
   fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  typSK03 t = g.usrSK03;
-  t.sngTaub[1][2] = 3.f;
-  EXPECT_EQ(basAncIni::UpdateIni_SK03(t), 1);
-  EXPECT_FLOAT_EQ(g.usrSK03.sngTaub[1][2], 1.6f);
-  EXPECT_EQ(testsupport::ReadAll(path), original);
-  std::vector<IniMessage> m = basAncIni::TakeMessages();
-  ASSERT_EQ(m.size(), 1u);  // one message for the whole file
-  EXPECT_EQ(m[0].text, "アクセスが拒否されました。\r\rファイル名：" + basAncIni::DataFilePath("SK_03.ini"));
+  // The super-user can write read-only files: write as an ordinary user.
+  const int rc = testsupport::RunUnprivileged([&] {
+    typSK03 t = g.usrSK03;
+    t.sngTaub[1][2] = 3.f;
+    int bits = basAncIni::UpdateIni_SK03(t) == 1 ? 1 : 0;
+    if (g.usrSK03.sngTaub[1][2] == 1.6f) bits |= 2;
+    std::vector<IniMessage> m = basAncIni::TakeMessages();
+    if (m.size() == 1) bits |= 4;  // one message for the whole file
+    if (!m.empty() &&
+        m[0].text == "アクセスが拒否されました。\r\rファイル名：" + basAncIni::DataFilePath("SK_03.ini"))
+      bits |= 8;
+    return bits;
+  });
   fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+  if (rc < 0) GTEST_SKIP() << "cannot run as an ordinary user";
+  EXPECT_EQ(rc, 15);  // refused, table kept, one message, naming the file
+  EXPECT_EQ(testsupport::ReadAll(path), original);
 }
 
 TEST_F(StoreTest, RecreationInAnUnwritableFolderKeepsDefaultsInMemory) {

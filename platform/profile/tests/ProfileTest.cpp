@@ -6,7 +6,6 @@
 #include <functional>
 #include <random>
 
-#include "common/testsupport/Bytes.h"
 #include "common/testsupport/TestProgramFolder.h"
 #include "platform/profile/profile.h"
 

@@ -8,7 +8,6 @@
 #include <functional>
 #include <thread>
 
-#include "common/testsupport/Bytes.h"
 #include "common/testsupport/TestProgramFolder.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"

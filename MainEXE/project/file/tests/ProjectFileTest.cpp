@@ -448,7 +448,6 @@ TEST_F(ProjectFileTest, SavingOntoAReadOnlyFileGivesTheReadOnlyMessage) {
 }
 
 TEST_F(ProjectFileTest, SavingIntoAReadOnlyFolderLeavesTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind root";
   const std::string sub = PathIn("ro");
   std::filesystem::create_directory(sub);
   const std::string path = sub + "/p.kw18";
@@ -456,13 +455,18 @@ TEST_F(ProjectFileTest, SavingIntoAReadOnlyFolderLeavesTheOldFile) {
   const std::string old = ReadAll(path);
   ::chmod(sub.c_str(), 0555);
   FillEveryBlock(1);
-  msgbox::Recorder rec;
-  frmMainMenu w;
-  Attach(w);
-  EXPECT_EQ(w.Save_AncFile(path), 1);
+  // Folder permissions do not bind root: save as an ordinary user.
+  const int rc = testsupport::RunUnprivileged([&] {
+    msgbox::Recorder rec;
+    frmMainMenu w;
+    Attach(w);
+    return w.Save_AncFile(path) * 10 + static_cast<int>(rec.Boxes().size());
+  });
   ::chmod(sub.c_str(), 0755);
+  if (rc < 0) GTEST_SKIP() << "cannot run as an ordinary user";
+  EXPECT_EQ(rc, 11);  // failed (1), one message
   EXPECT_TRUE(ReadAll(path) == old);
-  EXPECT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(sub), {}), 1);  // no temporary left
 }
 
 TEST_F(ProjectFileTest, SavingIntoAMissingFolderIsReported) {
