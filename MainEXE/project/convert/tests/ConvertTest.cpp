@@ -223,6 +223,9 @@ void ExpectHandMade1601Values(const R& r) {
 }
 
 class OldAncFileTest : public ::testing::Test {
+ public:
+  const std::filesystem::path& Dir() const { return dir.Path(); }
+
  protected:
   std::string Put(const std::string& bytes) {
     const std::string p = (dir.Path() / ("r" + std::to_string(++n) + ".bin")).string();
@@ -305,4 +308,69 @@ TEST_F(OldAncFileTest, TendonCountOutsideTheListIsRefused) {
   EXPECT_EQ(r.intTendonNum, vb::kNotEnteredInt);
   EXPECT_TRUE(RecordsEqual(r.usrTENDONDetail[0], TypDetailItemInf{}));
   EXPECT_EQ(r.usrTENDON[32].strStaName, "S32");
+}
+
+namespace {
+
+// Writes a filled record of layout L and reads it back through the hook
+// under each header given.
+template <class L>
+void ExpectHeadersReadLayout(OldAncFileTest& t, std::initializer_list<int> headers, const char* name) {
+  SCOPED_TRACE(name);
+  L src{};
+  FillDistinct(src, 21);
+  src.intTendonNum = 6;
+  const std::string path = (t.Dir() / (std::string(name) + ".bin")).string();
+  {
+    vb::BinFile f(path, vb::BinFile::Mode::Write);
+    WriteRecord(f, src);
+    f.PutInt(0x1234);  // what follows the record
+  }
+  for (int h : headers) {
+    SCOPED_TRACE(h);
+    vb::BinFile f(path, vb::BinFile::Mode::Read);
+    typANCINF rec;
+    ReadOldAncInf(f, ProjectFileHeader::Text(h), rec);
+    EXPECT_TRUE(RecordsEqual(rec, ConvAncInfToCurrent(src)));
+    EXPECT_EQ(f.GetInt(), 0x1234);
+  }
+}
+
+}  // namespace
+
+TEST_F(OldAncFileTest, EveryHeaderReadsTheLayoutOfItsVersion) {
+  ExpectHeadersReadLayout<typOLD2ANCINF>(*this, {1, 3}, "2");
+  ExpectHeadersReadLayout<typOLD5ANCINF>(*this, {4, 5, 6, 7}, "5");
+  ExpectHeadersReadLayout<typOLD602ANCINF>(*this, {8}, "602");
+  ExpectHeadersReadLayout<typOLD703ANCINF>(*this, {9, 10}, "703");
+  ExpectHeadersReadLayout<typOLD901ANCINF>(*this, {11, 12, 13, 14}, "901");
+  ExpectHeadersReadLayout<typOLD1002ANCINF>(*this, {15, 16}, "1002");
+  ExpectHeadersReadLayout<typOLD1104ANCINF>(*this, {17, 18, 19, 20, 21, 22}, "1104");
+  ExpectHeadersReadLayout<typOLD1202ANCINF>(*this, {23}, "1202");
+  ExpectHeadersReadLayout<typOLD1404ANCINF>(*this, {24, 25, 26, 27, 28, 29}, "1404");
+  ExpectHeadersReadLayout<typOLD1601ANCINF>(*this, {30, 31}, "1601");
+  ExpectHeadersReadLayout<typOLD1703ANCINF>(*this, {32}, "1703");
+
+  // The read operations of the four newest layouts agree with the hook.
+  typOLD1703ANCINF src{};
+  FillDistinct(src, 22);
+  src.intTendonNum = 2;
+  const std::string path = Put("");
+  {
+    vb::BinFile f(path, vb::BinFile::Mode::Write);
+    WriteRecord(f, src);
+  }
+  vb::BinFile f(path, vb::BinFile::Mode::Read);
+  EXPECT_TRUE(RecordsEqual(ReadOldAncInf1703(f), ConvAncInf1703(src)));
+  EXPECT_TRUE(f.AtEnd());
+
+  // A header of no known version: refused, nothing read or changed.
+  vb::BinFile g(path, vb::BinFile::Mode::Read);
+  typANCINF rec;
+  rec.strNote = "keep";
+  for (const std::string& h : {std::string(64, ' '), std::string("short"), ProjectFileHeader::Text(2)}) {
+    EXPECT_THROW(ReadOldAncInf(g, h, rec), vb::VbError);
+    EXPECT_EQ(g.Pos(), 0u);
+    EXPECT_EQ(rec.strNote, "keep");
+  }
 }
