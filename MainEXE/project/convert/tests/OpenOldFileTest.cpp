@@ -97,3 +97,45 @@ TEST_F(OpenOldFileTest, A16FileOpensWithItsAnchorRecordsConverted) {
   EXPECT_EQ(rec2.Boxes().back().prompt, "ファイル読み込みに失敗しました。");
   EXPECT_TRUE(CurrentEquals(kept));
 }
+
+// A 17.00 file: the universal-board prices are missing; everything else
+// after the anchor records has the current form.
+TEST_F(OpenOldFileTest, A17FileOpensWithItsAnchorRecordsConverted) {
+  FillEveryBlock(4);
+  const std::string path = PathIn("v18.kw18");
+  auto end = WriteWithBlocks(path);
+  const std::string b = ReadAll(path);
+
+  typOLD1703ANCINF mainAnc{}, dodomeAnc{};
+  FillDistinct(mainAnc, 41);
+  mainAnc.intTendonNum = 33;
+  mainAnc.usrTENDON[1].intCode = 1;
+  mainAnc.usrTENDON[1].intMeCode = 17;
+  FillDistinct(dodomeAnc, 4041);
+  dodomeAnc.intTendonNum = 0;
+
+  std::string old = ProjectFileHeader::Text(32) + b.substr(64, end.at(3) - 64);
+  old += LayoutBytes(mainAnc, dir.Str()) + LayoutBytes(dodomeAnc, dir.Str());
+  old += b.substr(end.at(5), end.at(30) - 84 - end.at(5));
+  old += b.substr(end.at(30));
+  const std::string oldPath = PathIn("v17.kw17");
+  WriteAll(oldPath, old);
+
+  ResetAll();
+  frmMainMenu w;
+  Attach(w);
+  w.ShowOldFileNotice = [] {};
+  w.ReadOldAncInf = basConvert::ReadOldAncInf;
+  msgbox::Recorder rec;
+  ASSERT_TRUE(w.Load_AncFile(oldPath));
+  EXPECT_TRUE(rec.Boxes().empty());
+  ProjectState now = ProjectState::Current();
+  EXPECT_TRUE(RecordsEqual(now.p.MainAncInf, basConvert::ConvAncInf1703(mainAnc)));
+  EXPECT_TRUE(RecordsEqual(now.p.DodomeAncInf, basConvert::ConvAncInf1703(dodomeAnc)));
+  EXPECT_EQ(now.p.MainAncInf.SuiheiKakudo, mainAnc.SuiheiKakudo);
+  EXPECT_EQ(now.p.MainAncInf.usrTENDONDetail[32].sngC, mainAnc.usrTENDONDetail[32].sngC);
+  EXPECT_EQ(now.p.MainAncInf.usrTENDONDetail[32].KUSABI_k_type, 0);
+  EXPECT_EQ(now.p.DodomeAncInf.usrTENDONDetail[0].sngFai, dodomeAnc.usrTENDONDetail[0].sngFai);
+  EXPECT_EQ(now.p.DodomeAncInf.usrTENDONDetail[1].sngFai, 0.0f);
+  EXPECT_EQ(now.p.CadTitle, "断面図4");
+}
