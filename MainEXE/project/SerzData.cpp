@@ -2,18 +2,6 @@
 
 namespace {
 
-// Runs a read and restores the file position when it fails.
-template <class Fn>
-void Guarded(vb::BinFile& f, Fn&& fn) {
-  const uint64_t start = f.Pos();
-  try {
-    fn();
-  } catch (...) {
-    f.Seek(start);
-    throw;
-  }
-}
-
 void ReadXY(vb::BinFile& f, CDataXY& p) {
   double x = f.GetDbl();
   double y = f.GetDbl();

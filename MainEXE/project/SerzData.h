@@ -8,6 +8,18 @@
 #include "MainEXE/project/DataClasses.h"
 #include "platform/vb/vb.h"
 
+// Runs a read and restores the file position when it fails.
+template <class Fn>
+void Guarded(vb::BinFile& f, Fn&& fn) {
+  const uint64_t start = f.Pos();
+  try {
+    fn();
+  } catch (...) {
+    f.Seek(start);
+    throw;
+  }
+}
+
 // A list count read from the file: at most what a list can hold and what the
 // rest of the file can carry at minItemBytes per item. Counts of 0 or less
 // give an empty list.

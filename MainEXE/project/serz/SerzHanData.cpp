@@ -7,18 +7,6 @@
 
 namespace {
 
-// Runs a read and restores the file position when it fails.
-template <class Fn>
-void Guarded(vb::BinFile& f, Fn&& fn) {
-  const uint64_t start = f.Pos();
-  try {
-    fn();
-  } catch (...) {
-    f.Seek(start);
-    throw;
-  }
-}
-
 [[noreturn]] void PastEnd(const char* source) {
   throw vb::VbError(vb::errPastEndOfFile, source, "ファイルの終わりを越えて読み込もうとしました。");
 }
