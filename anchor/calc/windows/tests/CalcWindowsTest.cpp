@@ -2,6 +2,8 @@
 // delivered program folder and its catalogue.
 #include <gtest/gtest.h>
 
+#include "anchor/calc/engine/tests/SlopeCase.h"
+
 #include <filesystem>
 
 #include <QtWidgets/QPushButton>
@@ -27,36 +29,11 @@ namespace ft = forms::testing;
 
 namespace {
 
+// The engine's realistic slope case over a shorter inclination range.
 typANCINF SlopeCase() {
-  typANCINF a;
-  a.bytExtType = 0;
-  a.bytAssType = 0;
-  a.bytTensType = 1;
-  a.sngGRest = {0, 300};
-  a.sngGrade = 25;
-  a.sngAngFri = 0.5f;
-  a.bytCalType = 1;
-  a.bytEffPul = 1;
-  a.bytEffClamp = 1;
-  a.sngPSafetyFac = 1.2f;
-  a.sngGHInterval = 2.5f;
-  a.intGPlateNum = 2;
-  a.sngGIncLow = 10;
+  typANCINF a = enginetest::SlopeCase();
   a.sngGIncUpp = 20;
-  a.sngGIncInt = 5;
-  a.intTendonNum = 2;
-  for (int16_t s = 0; s < 2; ++s) {
-    auto& t = a.usrTENDON[static_cast<size_t>(s)];
-    t.intCode = 1;
-    t.intMeCode = 1;
-    t.intStaNo = s;
-    t.sngStrsAdh = {8.0f, 0.8f};
-  }
   for (int i = 2; i < kTendonMax; ++i) a.usrTENDON[static_cast<size_t>(i)] = {0, 0, 0, {}, "", "", -1, -1, -1};
-  a.usrCond[1].sngResFri = 0.5f;
-  a.usrCond[0].sngDSafetyFac = 2.5f;
-  a.usrCond[0].sngRndUnit = 0.5f;
-  a.usrCond[1].sngRndUnit = 0.5f;
   return a;
 }
 
