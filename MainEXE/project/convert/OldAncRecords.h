@@ -62,7 +62,10 @@ struct TypOLD1202DetailItemInf {
   float RSI_TauTa = 0;
 };
 
-// Texts are stored as counted CP932 texts; Booleans as Integers -1/0.
+// The record layouts, oldest first. Up to 11.021 the record starts with
+// bytCallType and ends with the automatic-layout group; from 12.001 on it has
+// the field order of the current record, which adds five fields after 17.00.
+// Booleans are Integers -1/0.
 
 // Layout of 1.00 and 2.02 (51 fields).
 struct typOLD2ANCINF {

@@ -11,8 +11,8 @@ namespace {
 using shared::CopyDetails;
 using shared::CopyShared;
 
-// Listed tendons of the earth-anchor method 7 take the record's allowable
-// stress as their own: the place it was kept before per-tendon settings.
+// Files before per-tendon settings kept sngSigmaca once for the record; the
+// listed tendons of code 1, method 7 (the ones that use it) take it over.
 template <class R>
 void SigmacaToTendons(R& d) {
   const int n = std::min<int>(d.intTendonNum, kTendonMax);
@@ -179,7 +179,7 @@ void ReadOldAncInf(vb::BinFile& f, const std::string& header, typANCINF& rec) {
     out = ConvAncInf1703(ReadOldAncInf1601(f));
   } else if (n == 32) {
     out = ReadOldAncInf1703(f);
-  } else if (n >= 33) {
+  } else if (n >= 33) {  // already the current layout
     Read(f, out);
   } else {
     throw vb::VbError(vb::errInvalidCall, "basConvert",

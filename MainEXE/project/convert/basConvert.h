@@ -48,6 +48,7 @@ typANCINF ReadOldAncInf1703(vb::BinFile& f);
 // Reads one record of a layout at the file's position (same checks).
 template <class T>
 T ReadOldLayout(vb::BinFile& f);
+// Raises the tendon-count error after moving the file back to start.
 void CheckTendonNum(vb::BinFile& f, uint64_t start, int16_t tendonNum);
 
 // The reader of old anchor records for the project-file reader: reads the
