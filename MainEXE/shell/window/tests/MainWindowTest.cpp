@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/shell/mdlMain.h"
 #include "MainEXE/shell/startup/SettingsFiles.h"
@@ -256,9 +259,12 @@ TEST_F(MainWindowTest, TheMinuteTimerDrivesAutosave) {
   Type(0, "自動保存の地区");
   // Two ticks of the minute timer reach the interval of 2 minutes.
   w->Timer1->setInterval(5);
-  QEventLoop loop;
-  QTimer::singleShot(60, &loop, &QEventLoop::quit);
-  loop.exec();
+  // Wait for the ticks themselves, not for a fixed time: a loaded machine
+  // delivers them late.
+  QElapsedTimer waited;
+  waited.start();
+  while (mdlMain::Project().ProjectModified != 0 && waited.elapsed() < 10000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   w->Timer1->stop();
   EXPECT_EQ(mdlMain::Project().ProjectModified, 0);
   ::frmMainMenu reader;
