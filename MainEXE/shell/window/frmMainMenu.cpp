@@ -13,8 +13,10 @@
 #include <QtCore/QTimer>
 #include <filesystem>
 
+#include "MainEXE/project/convert/basConvert.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/shell/mdlMain.h"
+#include "MainEXE/shell/startup/HanInputCheck.h"
 #include "MainEXE/shell/startup/SettingsFiles.h"
 #include "MainEXE/shell/startup/StartupMode.h"
 #include "MainEXE/shell/window/DesignChain.h"
@@ -415,6 +417,9 @@ void frmMainMenu::AttachFileSide() {
     LoadRecentFiles();
   };
   file_.SetUnit = [](int16_t unit) { clsAnchor().Set_pintUnit(unit); };
+  // Files of 15.002 to 17.00 hold the anchor records in older layouts.
+  file_.ReadOldAncInf = basConvert::ReadOldAncInf;
+  file_.ClearNegativeHanValues = frmMainMenuChecks::ClearNegativeHanValues;
 }
 
 void frmMainMenu::FileCommand(int index) {

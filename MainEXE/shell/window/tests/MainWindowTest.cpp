@@ -439,3 +439,9 @@ TEST(CostPartChecks, FirstFailingCheckOnly) {
 }
 
 }  // namespace
+
+// Opening files of older layouts and cleaning what they bring is wired in.
+TEST_F(MainWindowTest, OldLayoutsAndNegativeValuesAreHandledOnOpen) {
+  EXPECT_TRUE(static_cast<bool>(w->File().ReadOldAncInf));
+  EXPECT_TRUE(static_cast<bool>(w->File().ClearNegativeHanValues));
+}
