@@ -36,6 +36,38 @@ void Build() {
   a.strDistName = "北谷地区";
   a.strLineName = "No.12測線";
   a.strNote = "切土のり面 1:0.8 グラウンドアンカー工 サンプル";
+  // Design conditions: restraining force 300 kN/m by resistance addition
+  // (Fellenius), slip surface 30 degrees, tan(phi) 0.5, two rows at 2.5 m,
+  // inclinations 10 to 45 degrees, permanent anchors by the JGS standard with
+  // both steel types of the standard strand method.
+  a.bytAssType = 0;
+  a.bytTensType = 1;
+  a.bytCalType = 1;
+  a.bytEffPul = 1;
+  a.bytEffClamp = 1;
+  a.sngGRest = {0, 300};
+  a.sngGrade = 30;
+  a.sngAngFri = 0.5f;
+  a.sngPSafetyFac = 1.2f;
+  a.sngGHInterval = 2.5f;
+  a.intGPlateNum = 2;
+  a.sngGIncLow = 10;
+  a.sngGIncUpp = 45;
+  a.sngGIncInt = 5;
+  a.intTendonNum = 2;
+  for (int16_t k = 0; k < 2; ++k) {
+    typTENINF& ten = a.usrTENDON[static_cast<size_t>(k)];
+    ten.intCode = 1;
+    ten.intMeCode = 1;
+    ten.intStaNo = k;
+    ten.sngStrsAdh = {8.0f, 0.8f};  // tendon-grout bond, kgf/cm2 and N/mm2
+    ten.strAncName = "PC鋼より線アンカー（標準型A）";
+    ten.strStaName = k == 0 ? "12.7mm" : "15.2mm";
+  }
+  a.usrCond[1].sngResFri = 0.5f;     // ground friction, N/mm2
+  a.usrCond[0].sngDSafetyFac = 2.5f;
+  a.usrCond[0].sngRndUnit = 0.5f;
+  a.usrCond[1].sngRndUnit = 0.5f;
 
   // Cut slope of two benches; elevations in m.
   TerrainData& t = s.t;

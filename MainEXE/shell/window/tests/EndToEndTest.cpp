@@ -1,0 +1,86 @@
+// The slope-anchor chain as an engineer runs it: start on a fresh program
+// folder with the sample project, design the anchors through the anchor
+// calculation window and the result dialog, hand the chosen anchor over,
+// save, open again, and find the anchor in the project.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "MainEXE/project/file/ProjectFile.h"
+#include "MainEXE/shell/mdlMain.h"
+#include "MainEXE/shell/handover/AncMRes.h"
+#include "MainEXE/shell/startup/StartupMode.h"
+#include "MainEXE/shell/window/AppMain.h"
+#include "MainEXE/shell/window/frmMainMenu.h"
+#include "common/testsupport/TestProgramFolder.h"
+#include "platform/forms/Modal.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/grid/Grid.h"
+
+namespace fs = std::filesystem;
+namespace ft = forms::testing;
+
+namespace {
+
+TEST(EndToEnd, SampleProjectSlopeAnchorChainSaveAndReopen) {
+  testsupport::TempDir config;
+  setenv("KORVEL18_CONFIG_HOME", config.Str().c_str(), 1);
+  testsupport::TestProgramFolder folder;
+  const fs::path project = folder.Path() / "sample.kw18";
+  fs::copy_file(testsupport::SourceDir() / "data/samples/slope-anchor-sample.kw18", project);
+  forms::RouteCoreMessageBoxes();
+  ft::ResetMsgBox();
+  ft::ResetModal();
+  mdlMain::DataInit();
+  mdlMain::StartupDataInit();
+  mdlProjectFile::DataInit();
+
+  shellwin::StartResult r = shellwin::StartUp({project.string()});
+  ASSERT_NE(r.window, nullptr);
+  r.window->EndProgram = {};
+  ASSERT_EQ(r.window->File().CurrentFilePath, project.string());
+  ASSERT_EQ(mdlMain::Project().MainAncInf.intTendonNum, 2);
+
+  // No cost files are delivered yet: decline setting them; after the hand-over
+  // the chain would go on to the reaction body, which says it is not built.
+  ft::ScriptMsgBox({forms::vbNo, forms::vbOK});
+  int resultRows = 0;
+  ft::OnNextModal([&](QWidget* calc) {
+    ft::OnNextModal([&](QWidget* result) {
+      auto* grid = ft::ChildAs<forms::Grid>(result, QStringLiteral("sprRes"));
+      resultRows = grid->MaxRows();
+      if (resultRows == 0) return ft::CloseBox(result);
+      grid->SetText(1, 1, "1");  // tick the first row, as the grid's click does
+      grid->ButtonClicked(1, 1, 1);
+      ft::OnNextModal([](QWidget* handOver) { ft::Click(handOver, QStringLiteral("OKButton")); });
+      ft::Click(result, QStringLiteral("cmdCal"));
+    });
+    ft::Click(calc, QStringLiteral("cmdButton(2)"));  // 計算
+  });
+  r.window->cmdAnchor_Click(2);
+  // 8 inclinations (10 to 45 in steps of 5) for each of the two steel types.
+  EXPECT_EQ(resultRows, 16);
+
+  const typHanInf handed = mdlProjectFile::Records().HanInf;
+  const typHan2Inf handed2 = mdlProjectFile::Records().Han2Inf;
+  EXPECT_GT(handed.SekkeiAnchor, 0.0f);  // the chosen anchor's design force
+  EXPECT_EQ(handed2.SelectAncIndex.IndexKouhou, 1);
+  EXPECT_FALSE(fs::exists(mdlMain::AncMResPath()));  // read and removed
+
+  ASSERT_EQ(r.window->File().Save_AncFile(project.string()), 0);
+  ResetProjectToNew();
+  EXPECT_EQ(mdlProjectFile::Records().HanInf.SekkeiAnchor, typHanInf{}.SekkeiAnchor);
+  ::frmMainMenu reader;
+  ASSERT_TRUE(reader.Load_AncFile(project.string()));
+  EXPECT_EQ(mdlProjectFile::Records().HanInf.SekkeiAnchor, handed.SekkeiAnchor);
+  EXPECT_EQ(mdlProjectFile::Records().Han2Inf.SelectAncIndex.IndexYobina,
+            handed2.SelectAncIndex.IndexYobina);
+  EXPECT_EQ(mdlProjectFile::Records().Han2Inf.SelectAncIndex.IndexKouhou,
+            handed2.SelectAncIndex.IndexKouhou);
+
+  ft::ScriptMsgBox({forms::vbYes});
+  r.window->close();
+  unsetenv("KORVEL18_CONFIG_HOME");
+}
+
+}  // namespace
