@@ -1,6 +1,8 @@
 // The anchor settings window driven headless through its named controls.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -465,6 +467,8 @@ TEST_F(AnchorWindowTest, DetailDialogs) {
 
 TEST_F(AnchorWindowTest, SearchListsThatCannotBeRewrittenAreKeptAndReported) {
   {
+    // A search database without its backup tables cannot be reset.
+    std::filesystem::remove(folder.Path() / "KorvelData" / "AncDB00" / "dbAncKensaku.mdb");
     db::Connection c;
     db::OpenOptions create;
     create.create = true;
