@@ -59,6 +59,23 @@ struct AnchorWindowTest : ::testing::Test {
     ft::ResetModal();
   }
 
+  // A retaining-wall case: 120 kN per anchor, inclinations 20 to 30, one
+  // tendon of method (1, 1) with the given anchorage type.
+  static void UseRetainingWallCase(int16_t teityakuType) {
+    typANCINF& a = morlak::g.usrAnc;
+    a.bytExtType = 1;
+    a.usrHor[0].bytHorUnit = 1;
+    a.usrHor[1].sngHori = 120;
+    a.sngIncLow = 20;
+    a.sngIncUpp = 30;
+    a.sngIncInt = 5;
+    a.intTendonNum = 1;
+    a.usrTENDON[0] = {1, 1, 0, {8, 0.8f}, "", "", teityakuType, 0, 0};
+    a.usrCond[1].sngResFri = 0.5f;
+    a.usrCond[0].sngDSafetyFac = 2.5f;
+    a.usrCond[0].sngRndUnit = 0.5f;
+  }
+
   // Opens the window, runs `act` on it and returns ShowForm's result.
   int16_t Run(const std::function<void(frmAnchor*)>& act) {
     frmAnchor w;
@@ -302,18 +319,7 @@ TEST_F(AnchorWindowTest, BuildingStandardRefusesOk) {
 }
 
 TEST_F(AnchorWindowTest, RetainingWallMode) {
-  typANCINF& a = morlak::g.usrAnc;
-  a.bytExtType = 1;
-  a.usrHor[0].bytHorUnit = 1;
-  a.usrHor[1].sngHori = 120;
-  a.sngIncLow = 20;
-  a.sngIncUpp = 30;
-  a.sngIncInt = 5;
-  a.intTendonNum = 1;
-  a.usrTENDON[0] = {1, 1, 0, {8, 0.8f}, "", "", 2, 0, 0};
-  a.usrCond[1].sngResFri = 0.5f;
-  a.usrCond[0].sngDSafetyFac = 2.5f;
-  a.usrCond[0].sngRndUnit = 0.5f;
+  UseRetainingWallCase(2);
   morlak::g.IsIjikanri = false;
   int runs = 0;
   frmAnchor::SetResultRunner([&](QWidget*) {
@@ -356,18 +362,7 @@ TEST_F(AnchorWindowTest, RetainingWallMode) {
 }
 
 TEST_F(AnchorWindowTest, RetainingWallCalculationThatGoesOn) {
-  typANCINF& a = morlak::g.usrAnc;
-  a.bytExtType = 1;
-  a.usrHor[0].bytHorUnit = 1;
-  a.usrHor[1].sngHori = 120;
-  a.sngIncLow = 20;
-  a.sngIncUpp = 30;
-  a.sngIncInt = 5;
-  a.intTendonNum = 1;
-  a.usrTENDON[0] = {1, 1, 0, {8, 0.8f}, "", "", 1, 0, 0};
-  a.usrCond[1].sngResFri = 0.5f;
-  a.usrCond[0].sngDSafetyFac = 2.5f;
-  a.usrCond[0].sngRndUnit = 0.5f;
+  UseRetainingWallCase(1);
   frmAnchor::SetResultRunner([&](QWidget*) { morlak::g.Closed1 = 0; });
   int16_t r = Run([&](frmAnchor* w) { ft::Click(w, QStringLiteral("cmdCal")); });
   EXPECT_EQ(r, -1);
@@ -376,18 +371,7 @@ TEST_F(AnchorWindowTest, RetainingWallCalculationThatGoesOn) {
 }
 
 TEST_F(AnchorWindowTest, ActivationRerunsTheCalculationAfterAStepOfTheMainProgram) {
-  typANCINF& a = morlak::g.usrAnc;
-  a.bytExtType = 1;
-  a.usrHor[0].bytHorUnit = 1;
-  a.usrHor[1].sngHori = 120;
-  a.sngIncLow = 20;
-  a.sngIncUpp = 30;
-  a.sngIncInt = 5;
-  a.intTendonNum = 1;
-  a.usrTENDON[0] = {1, 1, 0, {8, 0.8f}, "", "", 1, 0, 0};
-  a.usrCond[1].sngResFri = 0.5f;
-  a.usrCond[0].sngDSafetyFac = 2.5f;
-  a.usrCond[0].sngRndUnit = 0.5f;
+  UseRetainingWallCase(1);
   morlak::g.Closed1 = 3;
   int runs = 0;
   uint8_t seen = 0;
