@@ -12,7 +12,7 @@
 #include "anchor/calc/engine/clsAnchor.h"
 #include "anchor/calc/engine/tests/SlopeCase.h"
 #include "anchor/designdata/catalogue/CatalogueTable.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/TestProgramFolder.h"
 
 namespace {
 

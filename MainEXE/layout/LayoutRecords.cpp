@@ -33,9 +33,9 @@ LayoutConditions g_state = Zeroed();
 
 }  // namespace
 
-namespace mdlLayout {
+namespace layoutcond {
 
 LayoutConditions& State() { return g_state; }
 void DataInit() { g_state = Zeroed(); }
 
-}  // namespace mdlLayout
+}  // namespace layoutcond

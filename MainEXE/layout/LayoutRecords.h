@@ -171,12 +171,12 @@ struct LayoutConditions {
   std::array<typNoriHani, kNoriHaniSlots> NoriHaniWork{};
 };
 
-namespace mdlLayout {
+namespace layoutcond {
 // The one set of the process.
 LayoutConditions& State();
 // Back to the state at program start (tests).
 void DataInit();
-}  // namespace mdlLayout
+}  // namespace layoutcond
 
 // ------------------------------------------------------------ field lists
 

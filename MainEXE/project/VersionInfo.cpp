@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace VersionTexts {
+namespace versiontexts {
 
 std::string SavedBy(int major, int minor) {
   char buf[16];
@@ -25,4 +25,4 @@ void SetMemory(typVersionInfo& v, int loadPercent, uint64_t totalBytes, uint64_t
   v.strMemoryFree = BytesText("メモリ空き容量：", freeBytes);
 }
 
-}  // namespace VersionTexts
+}  // namespace versiontexts

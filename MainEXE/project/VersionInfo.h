@@ -23,7 +23,7 @@ void VisitFields(F&& f, R&... r) requires(std::is_same_v<std::remove_const_t<R>,
   f(r.strMemoryFree...);
 }
 
-namespace VersionTexts {
+namespace versiontexts {
 
 // "システム本体：Version " major "." minor as two digits "から保存".
 std::string SavedBy(int major, int minor);
@@ -33,4 +33,4 @@ std::string OS(const std::string& osName);
 // memory and free physical memory in bytes.
 void SetMemory(typVersionInfo& v, int loadPercent, uint64_t totalBytes, uint64_t freeBytes);
 
-}  // namespace VersionTexts
+}  // namespace versiontexts

@@ -12,7 +12,7 @@ double Round3(double v) {
 
 }  // namespace
 
-namespace mdlTerrain {
+namespace terrain {
 
 TerrainData& State() { return *g_state; }
 
@@ -52,4 +52,4 @@ std::string DoshitsuName(int code) {
   return names[code];
 }
 
-}  // namespace mdlTerrain
+}  // namespace terrain

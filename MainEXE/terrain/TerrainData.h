@@ -80,7 +80,7 @@ struct TerrainData {
   typHyoujiHani HyoujiHani{};
 };
 
-namespace mdlTerrain {
+namespace terrain {
 
 // The one set of the process (allocated once; the tables are large).
 TerrainData& State();
@@ -99,4 +99,4 @@ void TakeSavedLines(const CDataZahyouList& z, TerrainData& t);
 // Text of a soil class code; any code outside 0..10 reads as "未設定".
 std::string DoshitsuName(int code);
 
-}  // namespace mdlTerrain
+}  // namespace terrain

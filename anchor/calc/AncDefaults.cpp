@@ -20,7 +20,7 @@ void ClearTendonInfo(std::array<typTENINF, kTendonMax>& tendons, int first) {
 
 }  // namespace basAnchor
 
-namespace AncRecordRules {
+namespace ancrules {
 
 void DataInit_DefaultData(typANCINF& AncData) {
   typANCINF w{};  // cleared: zeros, empty texts, False
@@ -136,4 +136,4 @@ IncRange InclinationRange(const typANCINF& a) {
   return {a.sngIncLow, a.sngIncUpp, a.sngIncInt, a.IsFixTd != 0};
 }
 
-}  // namespace AncRecordRules
+}  // namespace ancrules

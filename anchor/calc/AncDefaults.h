@@ -15,7 +15,7 @@ void ClearTendonInfo(std::array<typTENINF, kTendonMax>& tendons, int first);
 
 }  // namespace basAnchor
 
-namespace AncRecordRules {
+namespace ancrules {
 
 // The default case a new project gets for its slope and its retaining-wall
 // anchors. SuiheiKakudo stays 0 (not the not-entered value).
@@ -57,4 +57,4 @@ struct IncRange {
 };
 IncRange InclinationRange(const typANCINF& a);
 
-}  // namespace AncRecordRules
+}  // namespace ancrules

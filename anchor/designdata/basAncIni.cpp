@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "anchor/designdata/basAncIniImpl.h"
-#include "common/msgbox/MsgBox.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/profile/profile.h"
 #include "platform/profile/replacefile.h"
 #include "platform/system/system.h"

@@ -986,7 +986,7 @@ void frmAnchor::ApplyAssType(int k) {
 
 void frmAnchor::UpdatePFsState() {
   const typANCINF& a = Anc();
-  bool e = AncRecordRules::isEnabledPFs(a);
+  bool e = ancrules::isEnabledPFs(a);
   lbl031->setEnabled(e);
   CommonControl::SetEnabledColor(e, imTxt031);
   if (a.sngPSafetyFac > 0) {
@@ -997,7 +997,7 @@ void frmAnchor::UpdatePFsState() {
 }
 
 void frmAnchor::UpdateFoState() {
-  bool e = AncRecordRules::isEnabledFo(Anc());
+  bool e = ancrules::isEnabledFo(Anc());
   LabelFo->setEnabled(e);
   CommonControl::SetEnabledColor(e, imTextFo);
 }

@@ -5,15 +5,15 @@
 
 #include <filesystem>
 
-#include "MainEXE/project/file/frmMainMenuFile.h"
-#include "common/msgbox/MsgBox.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "MainEXE/project/file/frmMainMenuCore.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/testsupport/TestProgramFolder.h"
 
 namespace {
 
 void FixedVersion(typVersionInfo& v) {
-  v.strSystemVersion = VersionTexts::SavedBy(18, 2);
-  v.strOS = VersionTexts::OS("Linux");
+  v.strSystemVersion = versiontexts::SavedBy(18, 2);
+  v.strOS = versiontexts::OS("Linux");
 }
 
 void FullProject() {
@@ -48,7 +48,7 @@ struct Env {
     });
     FullProject();
     path = (dir.Path() / "full.kw18").string();
-    frmMainMenu w;
+    frmMainMenuCore w;
     w.FillVersionInfo = FixedVersion;
     w.Save_AncFile(path);
   }
@@ -65,7 +65,7 @@ Env& TheEnv() {
 void BM_SaveFullProject(benchmark::State& state) {
   Env& env = TheEnv();
   FullProject();
-  frmMainMenu w;
+  frmMainMenuCore w;
   w.FillVersionInfo = FixedVersion;
   const std::string out = (env.dir.Path() / "save.kw18").string();
   for (auto _ : state) {
@@ -77,7 +77,7 @@ BENCHMARK(BM_SaveFullProject)->Unit(benchmark::kMillisecond);
 
 void BM_OpenFullProject(benchmark::State& state) {
   Env& env = TheEnv();
-  frmMainMenu w;
+  frmMainMenuCore w;
   for (auto _ : state) {
     if (!w.Load_AncFile(env.path)) state.SkipWithError("open failed");
   }

@@ -1,6 +1,6 @@
 #include "common/dbxml/basDB.h"
 
-#include "common/msgbox/MsgBox.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/system/system.h"
 
 namespace basDB {

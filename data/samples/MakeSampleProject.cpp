@@ -2,7 +2,7 @@
 //   kw_make_sample <output.kw18>
 #include <cstdio>
 
-#include "MainEXE/project/file/frmMainMenuFile.h"
+#include "MainEXE/project/file/frmMainMenuCore.h"
 #include "data/samples/SampleProject.h"
 
 int main(int argc, char** argv) {
@@ -10,8 +10,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: kw_make_sample <output.kw18>\n");
     return 2;
   }
-  SampleProject::Build();
-  frmMainMenu w;
-  w.FillVersionInfo = SampleProject::FillVersionInfo;
+  sampleproject::Build();
+  frmMainMenuCore w;
+  w.FillVersionInfo = sampleproject::FillVersionInfo;
   return w.Save_AncFile(argv[1]) == 0 ? 0 : 1;
 }

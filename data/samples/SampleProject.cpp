@@ -20,12 +20,12 @@ void SetLine(TerrainData& t, int line, std::initializer_list<Pt> points) {
 
 }  // namespace
 
-namespace SampleProject {
+namespace sampleproject {
 
 void FillVersionInfo(typVersionInfo& v) {
-  v.strSystemVersion = VersionTexts::SavedBy(18, 2);
-  v.strOS = VersionTexts::OS("Linux");
-  VersionTexts::SetMemory(v, 25, 8589934592ull, 6442450944ull);
+  v.strSystemVersion = versiontexts::SavedBy(18, 2);
+  v.strOS = versiontexts::OS("Linux");
+  versiontexts::SetMemory(v, 25, 8589934592ull, 6442450944ull);
 }
 
 void Build() {
@@ -103,4 +103,4 @@ void Build() {
   s.p.CadTitle = "標準断面図（No.12）";
 }
 
-}  // namespace SampleProject
+}  // namespace sampleproject

@@ -5,11 +5,11 @@
 
 #include "MainEXE/project/VersionInfo.h"
 
-namespace SampleProject {
+namespace sampleproject {
 
 // Puts the sample into the project state (after the new-project values).
 void Build();
 // Fixed version texts, so the sample's bytes do not depend on the machine.
 void FillVersionInfo(typVersionInfo& v);
 
-}  // namespace SampleProject
+}  // namespace sampleproject

@@ -7,7 +7,7 @@
 #include <deque>
 #include <memory>
 
-#include "common/msgbox/MsgBox.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/forms/Modal.h"
 
 namespace forms {

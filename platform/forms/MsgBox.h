@@ -4,7 +4,7 @@
 
 #include <QtCore/QString>
 
-#include "common/msgbox/MsgBox.h"
+#include "platform/msgbox/MsgBox.h"
 #include <string>
 #include <vector>
 

@@ -12,7 +12,7 @@ std::string HanFieldName::Text() const {
   return s;
 }
 
-const std::array<HanTypeInfo, HanTypeCode::kCount> kHanTypes = {{
+const std::array<HanTypeInfo, hantype::kCount> kHanTypes = {{
     {"現場打コンクリート枠", HanTypeGroup::Ippan, ""},
     {"吹付枠", HanTypeGroup::Ippan, ""},
     {"平板ブロック", HanTypeGroup::Ippan, ""},
@@ -41,7 +41,7 @@ const std::array<HanTypeInfo, HanTypeCode::kCount> kHanTypes = {{
 }};
 
 std::string HanTypeName(int16_t typeHan) {
-  if (typeHan < 0 || typeHan >= HanTypeCode::kCount) return {};
+  if (typeHan < 0 || typeHan >= hantype::kCount) return {};
   return std::string(kHanTypes[static_cast<size_t>(typeHan)].name);
 }
 
@@ -85,8 +85,8 @@ void HanInfDataInit(typHanInf& rec, typHan2Inf& rec2) {
   rec.Type_SendanOuryoku = 1;
   rec.IsSiji = vb::vbTrue;
   rec.Type_w = 1;
-  rec.Type_Han = HanTypeCode::Fukituke;
-  rec.Han_Title = HanTypeName(HanTypeCode::Fukituke);
+  rec.Type_Han = hantype::Fukituke;
+  rec.Han_Title = HanTypeName(hantype::Fukituke);
   rec.Type_Mmax = 2;
   rec.Type_Smax = 2;
   rec.Type_FFU = 1;

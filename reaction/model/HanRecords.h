@@ -342,7 +342,7 @@ VANDRA_DEFINE_VISIT(typHanInf, VANDRA_TYPHANINF_FIELDS)
 // ------------------------------------------------------ reaction-body types
 
 // Type codes (`Type_Han`; the facade's HanType is the code + 1).
-namespace HanTypeCode {
+namespace hantype {
 inline constexpr int16_t Genba = 0;       // 現場打コンクリート枠
 inline constexpr int16_t Fukituke = 1;    // 吹付枠
 inline constexpr int16_t Heiban = 2;      // 平板ブロック
@@ -369,7 +369,7 @@ inline constexpr int16_t ASRC = 22;
 inline constexpr int16_t ESCON = 23;
 inline constexpr int16_t Universal = 24;  // ユニバーサルボード
 inline constexpr int16_t kCount = 25;
-}  // namespace HanTypeCode
+}  // namespace hantype
 
 // Groups of the settings window.
 enum class HanTypeGroup : int16_t {
@@ -386,7 +386,7 @@ struct HanTypeInfo {
 };
 
 // Indexed by type code 0 to 24.
-extern const std::array<HanTypeInfo, HanTypeCode::kCount> kHanTypes;
+extern const std::array<HanTypeInfo, hantype::kCount> kHanTypes;
 
 // The name of a type code; empty for a code outside 0 to 24.
 std::string HanTypeName(int16_t typeHan);

@@ -2,8 +2,8 @@
 
 #include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/project/RecordTestFill.h"
-#include "common/testsupport/Bytes.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/Bytes.h"
+#include "platform/testsupport/TestProgramFolder.h"
 
 using testsupport::ReadAll;
 using testsupport::TempDir;
@@ -98,8 +98,8 @@ TEST_F(LayoutFileTest, EveryRecordRoundTripsAndRefusesCuts) {
 }
 
 TEST(LayoutStateTest, ProgramStartIsZeroedAndSlopeRangeDefaultsAreNewProjectValues) {
-  mdlLayout::DataInit();
-  const auto& s = mdlLayout::State();
+  layoutcond::DataInit();
+  const auto& s = layoutcond::State();
   EXPECT_EQ(s.AutoCalcHanN.SpanNum, 0);
   EXPECT_EQ(s.AutoCalcHanH.TateAki.Ritu, 0);
   EXPECT_EQ(s.AutoCalcHogo.HogoName, "");

@@ -155,7 +155,7 @@ typANCINF ReadAndConvert(vb::BinFile& f) {
 void ReadOldAncInf(vb::BinFile& f, const std::string& header, typANCINF& rec) {
   // Header numbers in the order of the known headers, 1 (1.00) to 35; 2
   // (1.05) holds no layout of its own and is refused by the readers.
-  const int n = ProjectFileHeader::Number(header);
+  const int n = fileheader::Number(header);
   typANCINF out;
   if (n == 1 || n == 3) {
     out = ReadAndConvert<typOLD2ANCINF>(f);

@@ -50,7 +50,7 @@ int16_t GetIndex(vb::BinFile& f, int lo, int hi, const char* what) {
 
 // ------------------------------------------------------------ module state
 
-namespace mdlProjectFile {
+namespace projectfile {
 
 ProjectFileRecords& Records() { return *g_records; }
 void DataInit() { *g_records = ProjectFileRecords{}; }
@@ -64,10 +64,10 @@ void InitSortKeys() {
 
 void InitCondAncList() { Records().CondAncList.assign(500, typCOND_ANCLIST{}); }
 
-}  // namespace mdlProjectFile
+}  // namespace projectfile
 
 ProjectState ProjectState::Current() {
-  return {mdlMain::Project(), mdlLayout::State(), mdlTerrain::State(), mdlProjectFile::Records()};
+  return {mdlMain::Project(), layoutcond::State(), terrain::State(), projectfile::Records()};
 }
 
 ProjectData CloneProjectData(const ProjectData& p) {
@@ -114,14 +114,14 @@ void ProjectSnapshot::Restore() const {
 
 void ResetProjectToNew() {
   ProjectState s = ProjectState::Current();
-  mdlProjectFile::InitSortKeys();
-  AncRecordRules::DataInit_DefaultData(s.p.MainAncInf);
-  AncRecordRules::DataInit_DefaultData(s.p.DodomeAncInf);
+  projectfile::InitSortKeys();
+  ancrules::DataInit_DefaultData(s.p.MainAncInf);
+  ancrules::DataInit_DefaultData(s.p.DodomeAncInf);
   mdlMain::InitProjectObjects();
   HanInfDataInit(s.r.HanInf, s.r.Han2Inf);
   mdlMain::InitProjectData();
   clsFrmSet().DataInit(s.r.CondChoice);
-  mdlProjectFile::InitCondAncList();
+  projectfile::InitCondAncList();
 }
 
 // ------------------------------------------------------------ comparison
@@ -221,7 +221,7 @@ bool ProjectBlocksEqual(const ProjectState& a, const ProjectState& b) {
 
 // ------------------------------------------------------------ blocks
 
-namespace ProjectFileBlocks {
+namespace fileblocks {
 
 namespace {
 
@@ -418,7 +418,7 @@ void Write(vb::BinFile& f, ProjectState& s, const BlockHook& hook, const std::st
   auto done = [&](int b) {
     if (hook) hook(b, f.Pos());
   };
-  const std::string h = header.empty() ? ProjectFileHeader::Current() : header;
+  const std::string h = header.empty() ? fileheader::Current() : header;
   f.PutBytes(h.data(), h.size());
   done(1);
   ::Write(f, s.r.VersionInfo);
@@ -443,7 +443,7 @@ void Write(vb::BinFile& f, ProjectState& s, const BlockHook& hook, const std::st
   done(11);
   WriteRecord(f, s.t.HyoujiHani);
   done(12);
-  CDataZahyouList z = mdlTerrain::BuildSavedLines(s.t);
+  CDataZahyouList z = terrain::BuildSavedLines(s.t);
   SerzDataZahyouList().Serialize(z, f, false, 0);
   done(13);
   StrataAndSlopeBlocks(f, false, s, hook);
@@ -512,7 +512,7 @@ void ReadV15ToVxx(vb::BinFile& f, const std::string& header, ProjectState& s,
     CDataZahyouList z;
     RequireCount(f);
     SerzDataZahyouList().Serialize(z, f, true, version);
-    mdlTerrain::TakeSavedLines(z, s.t);
+    terrain::TakeSavedLines(z, s.t);
   }
   done(13);
   StrataAndSlopeBlocks(f, true, s, hook);
@@ -532,7 +532,7 @@ void ReadV15ToVxx(vb::BinFile& f, const std::string& header, ProjectState& s,
   ReadRecord(f, lc.AutoCalcHanJ);
   ReadRecord(f, lc.AutoCalcHanR);
   ReadRecord(f, lc.AutoCalcHan2);
-  if (ProjectFileHeader::Number(header) == ProjectFileHeader::kCurrent)
+  if (fileheader::Number(header) == fileheader::kCurrent)
     ReadRecord(f, lc.AutoCalcHanHU);
   done(30);
   SortAndSoilBlocks(f, true, s, hook);
@@ -555,4 +555,4 @@ void ReadV15ToVxx(vb::BinFile& f, const std::string& header, ProjectState& s,
   }
 }
 
-}  // namespace ProjectFileBlocks
+}  // namespace fileblocks

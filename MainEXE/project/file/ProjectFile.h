@@ -12,7 +12,7 @@
 
 #include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/project/VersionInfo.h"
-#include "MainEXE/shell/mdlMain.h"
+#include "MainEXE/project/ProjectData.h"
 #include "MainEXE/terrain/TerrainData.h"
 #include "cost/output/CondChoice.h"
 #include "platform/vb/vb.h"
@@ -37,7 +37,7 @@ struct ProjectFileRecords {
   typVersionInfo VersionInfo{};
 };
 
-namespace mdlProjectFile {
+namespace projectfile {
 
 ProjectFileRecords& Records();
 // Back to the state at program start (tests).
@@ -47,7 +47,7 @@ void DataInit();
 void InitSortKeys();
 void InitCondAncList();
 
-}  // namespace mdlProjectFile
+}  // namespace projectfile
 
 // The parts of the process state that make up one project.
 struct ProjectState {
@@ -88,7 +88,7 @@ bool ProjectBlocksEqual(const ProjectState& a, const ProjectState& b);
 // The first part in which they differ; empty when equal.
 std::string ProjectBlocksDiff(const ProjectState& a, const ProjectState& b);
 
-namespace ProjectFileBlocks {
+namespace fileblocks {
 
 inline constexpr int kLastBlock = 47;
 inline constexpr double kMarker = 1234.0;
@@ -119,4 +119,4 @@ using OldAncReader = std::function<void(vb::BinFile& f, const std::string& heade
 void ReadV15ToVxx(vb::BinFile& f, const std::string& header, ProjectState& s,
                   const OldAncReader& readOldAnc = {}, const BlockHook& hook = {});
 
-}  // namespace ProjectFileBlocks
+}  // namespace fileblocks

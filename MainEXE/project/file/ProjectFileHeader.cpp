@@ -11,7 +11,7 @@ struct HeaderRow {
   bool accepted;
 };
 
-constexpr std::array<HeaderRow, ProjectFileHeader::kTextCount> kRows = {{
+constexpr std::array<HeaderRow, fileheader::kTextCount> kRows = {{
     {" 1.00 UsrData", 11.02f, true},   {" 1.05 UsrData", 0.0f, false},
     {" 2.02 UsrData", 11.02f, true},   {"B3.002UsrData", 11.02f, true},
     {" 3.02 UsrData", 11.02f, true},   {" 4.00 UsrData", 11.02f, true},
@@ -40,13 +40,13 @@ constexpr std::string_view kNotice = " Korvel project data. Keep safe.   ";
 std::string Build(const HeaderRow& row) {
   std::string s(kProduct);
   s += row.piece;
-  s += kNotice.substr(0, ProjectFileHeader::kLength - s.size());
+  s += kNotice.substr(0, fileheader::kLength - s.size());
   return s;
 }
 
-const std::array<std::string, ProjectFileHeader::kTextCount>& Texts() {
+const std::array<std::string, fileheader::kTextCount>& Texts() {
   static const auto texts = [] {
-    std::array<std::string, ProjectFileHeader::kTextCount> t;
+    std::array<std::string, fileheader::kTextCount> t;
     for (size_t i = 0; i < kRows.size(); ++i) t[i] = Build(kRows[i]);
     return t;
   }();
@@ -54,7 +54,7 @@ const std::array<std::string, ProjectFileHeader::kTextCount>& Texts() {
 }
 
 bool IsOneOf(std::string_view header, std::initializer_list<int> numbers) {
-  const int n = ProjectFileHeader::Number(header);
+  const int n = fileheader::Number(header);
   for (int k : numbers)
     if (n == k) return true;
   return false;
@@ -62,13 +62,13 @@ bool IsOneOf(std::string_view header, std::initializer_list<int> numbers) {
 
 // Numbers 1..last.
 bool UpTo(std::string_view header, int last) {
-  const int n = ProjectFileHeader::Number(header);
+  const int n = fileheader::Number(header);
   return n >= 1 && n <= last;
 }
 
 }  // namespace
 
-namespace ProjectFileHeader {
+namespace fileheader {
 
 std::string Text(int number) {
   if (number < 1 || number > kTextCount) return {};
@@ -90,10 +90,10 @@ bool IsAccepted(std::string_view header) {
   return n != 0 && kRows[static_cast<size_t>(n - 1)].accepted;
 }
 
-}  // namespace ProjectFileHeader
+}  // namespace fileheader
 
 float GetDocVersion(std::string_view header) {
-  const int n = ProjectFileHeader::Number(header);
+  const int n = fileheader::Number(header);
   return n == 0 ? 0.0f : kRows[static_cast<size_t>(n - 1)].version;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace ProjectFileHeader {
+namespace fileheader {
 
 inline constexpr size_t kLength = 64;
 inline constexpr int kTextCount = 35;
@@ -24,7 +24,7 @@ std::string Current();
 // but refused).
 bool IsAccepted(std::string_view header);
 
-}  // namespace ProjectFileHeader
+}  // namespace fileheader
 
 // Version number of a header handed to the serialisers (0 for an unknown text).
 float GetDocVersion(std::string_view header);

@@ -7,7 +7,7 @@
 #include "MainEXE/project/ProjectRecordsIO.h"
 #include "MainEXE/project/RecordTestFill.h"
 #include "MainEXE/project/SerzData.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/TestProgramFolder.h"
 
 using testsupport::ReadAll;
 using testsupport::TempDir;

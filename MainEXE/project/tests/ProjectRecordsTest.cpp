@@ -4,8 +4,8 @@
 #include "MainEXE/project/ProjectRecordsIO.h"
 #include "MainEXE/project/RecordTestFill.h"
 #include "anchor/calc/AncDefaults.h"
-#include "common/testsupport/Bytes.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/Bytes.h"
+#include "platform/testsupport/TestProgramFolder.h"
 
 using testsupport::ReadAll;
 using testsupport::TempDir;
@@ -61,7 +61,7 @@ struct RecordFileTest : ::testing::Test {
 
 TEST_F(RecordFileTest, DefaultAnchorCaseIs2802Bytes) {
   typANCINF a;
-  AncRecordRules::DataInit_DefaultData(a);
+  ancrules::DataInit_DefaultData(a);
   EXPECT_EQ(RecordFileSize(a), 2802u);
   const std::string bytes = Bytes(a);
   ASSERT_EQ(bytes.size(), 2802u);
@@ -124,7 +124,7 @@ TEST_F(RecordFileTest, TruncatedAnchorCaseFailsAndLeavesTarget) {
 TEST_F(RecordFileTest, AnchorCaseWithImpossibleTendonCountIsRefused) {
   for (int16_t n : {int16_t{34}, int16_t{-1}, int16_t{500}}) {
     typANCINF a;
-    AncRecordRules::DataInit_DefaultData(a);
+    ancrules::DataInit_DefaultData(a);
     a.intTendonNum = n;
     const std::string bytes = Bytes(a);
     WriteAll(path, bytes);
@@ -183,9 +183,9 @@ TEST_F(RecordFileTest, CostChoicesRoundTripAndTruncation) {
 
 TEST_F(RecordFileTest, VersionRecordIsFiveCountedTexts) {
   typVersionInfo v;
-  v.strSystemVersion = VersionTexts::SavedBy(18, 2);
-  v.strOS = VersionTexts::OS("Linux");
-  VersionTexts::SetMemory(v, 45, 8589934592ull, 1073741824ull + 5);
+  v.strSystemVersion = versiontexts::SavedBy(18, 2);
+  v.strOS = versiontexts::OS("Linux");
+  versiontexts::SetMemory(v, 45, 8589934592ull, 1073741824ull + 5);
   EXPECT_EQ(v.strSystemVersion, "システム本体：Version 18.02から保存");
   EXPECT_EQ(v.strOS, "OS : Linux");
   EXPECT_EQ(v.strMemoryLoad, "メモリ使用率：45% ");

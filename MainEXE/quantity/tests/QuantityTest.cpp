@@ -3,8 +3,8 @@
 #include <random>
 
 #include "MainEXE/quantity/DataSuuryouJyouken.h"
-#include "common/testsupport/Bytes.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/Bytes.h"
+#include "platform/testsupport/TestProgramFolder.h"
 
 using testsupport::ReadAll;
 using testsupport::TempDir;

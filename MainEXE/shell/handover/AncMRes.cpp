@@ -129,4 +129,21 @@ uint8_t ReadAncMRes(int16_t& kind, typHan2Inf& han2) {
   return 0;
 }
 
+uint8_t ReadDodomeAncResult(const typANCINF& dodome, typHanInf& h, typHan2Inf& han2) {
+  int16_t kind = 2;
+  const uint8_t rc = ReadAncMRes(kind, han2);
+  if (rc != 0) return rc;
+  const AncHandOver& v = gHandOver.values;
+  if (dodome.usrHor[0].bytHorUnit == 0) h.KH_l = v.Kankaku;
+  h.KH_alfa = v.Keikaku;
+  h.KH_Td = v.Td;
+  h.PAtsusa = static_cast<float>(v.PlateThick);
+  h.Shiatsu[1][2] = static_cast<float>(v.PlateWidth);
+  h.KD_u = static_cast<float>(v.PlateWidth);
+  h.KD_t2 = static_cast<float>(v.PlateThick);
+  h.KD_D = v.DaizaD;
+  h.KD_Dr = v.DaizaDr;
+  return 0;
+}
+
 }  // namespace mdlMain

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "anchor/calc/AncRecords.h"
 #include "reaction/model/HanRecords.h"
 
 namespace mdlMain {
@@ -40,5 +41,10 @@ std::string AncMResPath();
 // kind reads lines 1 to 10 only. A line that does not convert leaves its
 // value as it was.
 uint8_t ReadAncMRes(int16_t& kind, typHan2Inf& han2);
+
+// The read-back of a retaining-wall anchor result into the reaction-body
+// records: 0 read and copied, 1 no hand-over file. The spacing is taken
+// only when the retaining-wall anchors give one spacing for all.
+uint8_t ReadDodomeAncResult(const typANCINF& dodome, typHanInf& h, typHan2Inf& han2);
 
 }  // namespace mdlMain

@@ -1,9 +1,9 @@
 #include "MainEXE/shell/startup/HanInputCheck.h"
 
-#include "common/msgbox/MsgBox.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/vb/vb.h"
 
-namespace frmMainMenuChecks {
+namespace menuchecks {
 
 namespace {
 
@@ -18,7 +18,7 @@ int16_t CheckHanInput2(const typHanInf& han) {
   if (NotPositive(k[1])) return 3;
   if (NotPositive(k[2])) return 4;
   if (NotPositive(k[3])) return 5;
-  if ((han.Type_Han == HanTypeCode::Heiban || han.Type_Han == HanTypeCode::Renzoku) &&
+  if ((han.Type_Han == hantype::Heiban || han.Type_Han == hantype::Renzoku) &&
       NotPositive(k[4]))
     return 6;
   if (NotPositive(k[5])) return 7;
@@ -54,14 +54,14 @@ int16_t CheckHanInput3(const CDataSeinouKeisuu& s) {
 int16_t CheckHanInput1(const typHanInf& han, const CDataSeinouKeisuu& seinou) {
   if (vb::FromBool16(han.IsSiji) && NotPositive(han.Siji)) return 2;
   const int16_t t = han.Type_Han;
-  if ((t >= 0 && t <= 4) || t == HanTypeCode::Universal) {
+  if ((t >= 0 && t <= 4) || t == hantype::Universal) {
     if (han.Kouzou == 1) {
       if (NotPositive(han.Jiban)) return 22;
       if (NotPositive(han.HariDan)) return 23;
     }
     int16_t code = (t > 1 || han.WakuCalcType != 0) ? CheckHanInput2(han) : CheckHanInput3(seinou);
     if (code != 0) return code;
-  } else if (t == HanTypeCode::ZIVOV) {
+  } else if (t == hantype::ZIVOV) {
     if (NotPositive(han.G_Jiban)) return 9;
     return CheckHanInput2(han);
   }
@@ -80,7 +80,7 @@ void ClearNegativeHanValues(typHanInf& han) {
 }
 
 std::string PGetNameWakuzai(int16_t typeHan, const std::string& fukitukeZai) {
-  return typeHan == HanTypeCode::Fukituke ? fukitukeZai : "コンクリート";
+  return typeHan == hantype::Fukituke ? fukitukeZai : "コンクリート";
 }
 
 std::string HanInputErrorText(int16_t code, const typHanInf& han) {
@@ -123,4 +123,4 @@ void ShowHanInputError(int16_t code, const typHanInf& han) {
   msgbox::Show(text, msgbox::vbOKOnly | msgbox::vbExclamation, kHanInputErrorTitle);
 }
 
-}  // namespace frmMainMenuChecks
+}  // namespace menuchecks

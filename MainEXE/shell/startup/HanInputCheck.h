@@ -8,7 +8,7 @@
 #include "reaction/model/DataSeinouKeisuu.h"
 #include "reaction/model/HanRecords.h"
 
-namespace frmMainMenuChecks {
+namespace menuchecks {
 
 inline constexpr std::string_view kHanInputErrorTitle = "入力条件エラー";
 
@@ -34,4 +34,4 @@ std::string HanInputErrorText(int16_t code, const typHanInf& han);
 // Shows the message of the code (warning icon, OK, "入力条件エラー").
 void ShowHanInputError(int16_t code, const typHanInf& han);
 
-}  // namespace frmMainMenuChecks
+}  // namespace menuchecks

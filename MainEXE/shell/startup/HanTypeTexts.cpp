@@ -24,7 +24,7 @@ void InitSortKeys(SortKeys& keys) {
 }
 
 std::string GetHanTypeSuffix(const typHanInf& h, const typHan2Inf& h2) {
-  namespace T = HanTypeCode;
+  namespace T = hantype;
   switch (h.Type_Han) {
     case T::PC: return Pick(h.Type_PC[0], {"(クロス)", "(セミスクエア)", "(スクエア)"});
     case T::PUC: return Pick(h.Type_PUC[0], {"(クロス)", "(セミスクエア)", "(スクエア)"});

@@ -84,10 +84,10 @@ std::string GetOSVersionText() { return sys::OsVersionText(); }
 namespace mdlMain {
 
 void SetVersionInfo(typVersionInfo& v) {
-  v.strSystemVersion = VersionTexts::SavedBy(kAppMajor, kAppMinor);
-  v.strOS = VersionTexts::OS(mdlGetOSVersion::GetOSVersionText());
+  v.strSystemVersion = versiontexts::SavedBy(kAppMajor, kAppMinor);
+  v.strOS = versiontexts::OS(mdlGetOSVersion::GetOSVersionText());
   sys::MemoryStatus m = sys::GetMemoryStatus();
-  VersionTexts::SetMemory(v, static_cast<int>(m.memoryLoad), m.totalPhys, m.availPhys);
+  versiontexts::SetMemory(v, static_cast<int>(m.memoryLoad), m.totalPhys, m.availPhys);
 }
 
 }  // namespace mdlMain

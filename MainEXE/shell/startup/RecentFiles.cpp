@@ -3,7 +3,7 @@
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
 
-namespace mdlSettings {
+namespace shellsettings {
 
 namespace {
 std::string Key(int n) { return "RecentFile" + std::to_string(n); }
@@ -80,4 +80,4 @@ bool IsInRecentFileMenu(const std::string& path, const RecentFileMenu& menu) {
   return false;
 }
 
-}  // namespace mdlSettings
+}  // namespace shellsettings

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace mdlSettings {
+namespace shellsettings {
 
 inline constexpr std::string_view kRecentApp = "KORVEL Version18";
 inline constexpr std::string_view kRecentSection = "Recent Files";
@@ -36,4 +36,4 @@ void AddRecentFile(const std::string& path, RecentFileMenu& menu);
 // True when one of the ten items shows exactly this text (case matters).
 bool IsInRecentFileMenu(const std::string& path, const RecentFileMenu& menu);
 
-}  // namespace mdlSettings
+}  // namespace shellsettings

@@ -8,7 +8,7 @@
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
 
-namespace mdlSettings {
+namespace shellsettings {
 
 namespace {
 
@@ -144,4 +144,4 @@ void SetPrintPageNo(bool& flag) {
   if (g_receivers.reaction) g_receivers.reaction(flag);
 }
 
-}  // namespace mdlSettings
+}  // namespace shellsettings

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-namespace mdlSettings {
+namespace shellsettings {
 
 inline constexpr int kDoshitsuCount = 11;  // soil-class codes 0 to 10
 
@@ -54,4 +54,4 @@ struct PageNoReceivers {
 void SetPageNoReceivers(PageNoReceivers r);
 void SetPrintPageNo(bool& flag);
 
-}  // namespace mdlSettings
+}  // namespace shellsettings

@@ -10,11 +10,11 @@ bool ReadStartupSettings(int16_t runMode, typVersionInfo& version,
                          const std::function<void()>& iniFileRead) {
   if (runMode == kRunDde) return false;
   if (iniFileRead) iniFileRead();
-  mdlSettings::ReadColorIni();
-  mdlSettings::ReadSystemIni();
+  shellsettings::ReadColorIni();
+  shellsettings::ReadSystemIni();
   SetVersionInfo(version);
-  mdlSettings::ReadPrintSetIni();
-  mdlSettings::SetPrintPageNo(mdlSettings::Settings().PrintPageNo);
+  shellsettings::ReadPrintSetIni();
+  shellsettings::SetPrintPageNo(shellsettings::Settings().PrintPageNo);
   return true;
 }
 

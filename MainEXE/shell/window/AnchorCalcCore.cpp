@@ -2,7 +2,7 @@
 
 #include "platform/vb/vb.h"
 
-namespace mdlAnchorCalc {
+namespace anchorcalc {
 
 AnchorCalcInput FromRecord(const typANCINF& a, int16_t suiheiFlag, double suiheiKakudo) {
   AnchorCalcInput in;
@@ -88,4 +88,4 @@ void CopyHandOverToHan(const mdlMain::AncHandOver& h, typHanInf& han) {
   han.PAncplateAna = 0;
 }
 
-}  // namespace mdlAnchorCalc
+}  // namespace anchorcalc

@@ -11,7 +11,7 @@
 #include "anchor/calc/AncRecords.h"
 #include "reaction/model/HanRecords.h"
 
-namespace mdlAnchorCalc {
+namespace anchorcalc {
 
 // The window's copy of what it edits.
 struct AnchorCalcInput {
@@ -46,4 +46,4 @@ std::string RangeMessage(bool start, float lo, float hi, bool plain);
 // The handed-over anchor into the reaction-body record.
 void CopyHandOverToHan(const mdlMain::AncHandOver& h, typHanInf& han);
 
-}  // namespace mdlAnchorCalc
+}  // namespace anchorcalc

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "MainEXE/project/file/ProjectFile.h"
-#include "MainEXE/shell/mdlMain.h"
+#include "MainEXE/project/ProjectData.h"
 #include "MainEXE/shell/startup/DefaultFiles.h"
 #include "MainEXE/shell/startup/OsVersion.h"
 #include "MainEXE/shell/startup/SettingsFiles.h"
@@ -20,7 +20,7 @@
 #include "MainEXE/shell/window/ComponentSteps.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
 #include "anchor/calc/engine/clsAnchor.h"
-#include "common/msgbox/MsgBox.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
@@ -152,12 +152,12 @@ StartResult StartUp(const std::vector<std::string>& args) {
     w->LoadRecentFiles();
   }
   w->File().IniFileRead();
-  mdlSettings::ReadColorIni();
-  mdlSettings::ReadSystemIni();
-  mdlMain::SetVersionInfo(mdlProjectFile::Records().VersionInfo);
-  mdlSettings::ReadPrintSetIni();
-  mdlSettings::SetPageNoReceivers({[](bool on) { clsAnchor().PrintPageNo(on); }, {}});
-  mdlSettings::SetPrintPageNo(mdlSettings::Settings().PrintPageNo);
+  shellsettings::ReadColorIni();
+  shellsettings::ReadSystemIni();
+  mdlMain::SetVersionInfo(projectfile::Records().VersionInfo);
+  shellsettings::ReadPrintSetIni();
+  shellsettings::SetPageNoReceivers({[](bool on) { clsAnchor().PrintPageNo(on); }, {}});
+  shellsettings::SetPrintPageNo(shellsettings::Settings().PrintPageNo);
   w->UpdateTimer();
   w->RefreshFromFile();
   if (st.RunMode == mdlMain::kRunZemra5)

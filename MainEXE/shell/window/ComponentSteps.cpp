@@ -1,7 +1,7 @@
 #include "MainEXE/shell/window/ComponentSteps.h"
 
 #include "MainEXE/project/file/ProjectFile.h"
-#include "MainEXE/shell/mdlMain.h"
+#include "MainEXE/project/ProjectData.h"
 #include "MainEXE/shell/window/frmAnchorCalc.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
 #include "anchor/calc/engine/clsAnchor.h"
@@ -12,10 +12,10 @@
 namespace shellwin {
 
 void InstallComponentSteps() {
-  AnchorWindows::Install();
+  ancwindows::Install();
   Steps().AnchorSettings = [](QWidget* owner, uint8_t& closeFlag) {
     ProjectData& p = mdlMain::Project();
-    const typCOND_CHOICE& cc = mdlProjectFile::Records().CondChoice;
+    const typCOND_CHOICE& cc = projectfile::Records().CondChoice;
     clsAnchor anchor;
     typ_Anc quantity{};
     bool ok = false;
@@ -23,7 +23,7 @@ void InstallComponentSteps() {
     const int32_t top = owner ? forms::TopTwips(owner) : 0;
     const int32_t height = owner ? forms::HeightTwips(owner) : 0;
     const int32_t width = owner ? forms::WidthTwips(owner) : 0;
-    p.MainAncInf = AnchorWindows::DataSetting(anchor, p.MainAncInf, p.SelectAncNumType, p.SelectType,
+    p.MainAncInf = ancwindows::DataSetting(anchor, p.MainAncInf, p.SelectAncNumType, p.SelectType,
                                               *p.DataCheck, quantity, left, top, height, width,
                                               cc.TeityakuMethod, cc.LiftoffHead, cc.FixHead, &ok, owner);
     closeFlag = anchor.frmAnchorClose_Flag();
@@ -33,7 +33,7 @@ void InstallComponentSteps() {
     ProjectData& p = mdlMain::Project();
     clsAnchor anchor;
     typ_Anc quantity{};
-    AnchorWindows::ExecCalc(anchor, p.MainAncInf, p.SelectAncNumType, p.SelectType, *p.DataCheck, quantity,
+    ancwindows::ExecCalc(anchor, p.MainAncInf, p.SelectAncNumType, p.SelectType, *p.DataCheck, quantity,
                             owner);
   });
   frmAnchorCalc::SetSakukouReference([](int32_t& diameter, QWidget* owner) {

@@ -2,7 +2,7 @@
 
 #include "platform/vb/vb.h"
 
-namespace mdlDesignChain {
+namespace designchain {
 
 namespace {
 constexpr const char* kCR = "\r";
@@ -77,4 +77,4 @@ void ApplyGenbaText(int index, const std::string& text, typANCINF& mainAnc, typA
   }
 }
 
-}  // namespace mdlDesignChain
+}  // namespace designchain

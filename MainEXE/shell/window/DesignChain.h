@@ -12,7 +12,7 @@
 #include "cost/output/CondChoice.h"
 #include "reaction/model/HanRecords.h"
 
-namespace mdlDesignChain {
+namespace designchain {
 
 // What the cost-part checks ask of the user before a calculation.
 struct CostCheck {
@@ -38,4 +38,4 @@ std::string MissingCostFileText(const std::string& firstLine, const std::string&
 void ApplyGenbaText(int index, const std::string& text, typANCINF& mainAnc, typANCINF& mainAncBackup,
                     typANCINF& dodomeAnc, typHanInf& han);
 
-}  // namespace mdlDesignChain
+}  // namespace designchain

@@ -11,7 +11,7 @@
 
 #include "MainEXE/project/DataAccessorForDLL.h"
 #include "MainEXE/project/file/ProjectFile.h"
-#include "MainEXE/shell/mdlMain.h"
+#include "MainEXE/project/ProjectData.h"
 #include "MainEXE/shell/startup/StartupMode.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "common/spread/CommonControl.h"
@@ -300,7 +300,7 @@ void frmAnchorCalc::WriteBack() {
   in_.IsTate = ChkTate->isChecked();
   in_.SuiheiFlag = chksuiheikouryo->isChecked();
   ProjectData& p = mdlMain::Project();
-  mdlAnchorCalc::SaveToAncInf(in_, p.MainAncInf, p.AncCalcSuiheiFlag, p.AncCalcSuiheiKakudo);
+  anchorcalc::SaveToAncInf(in_, p.MainAncInf, p.AncCalcSuiheiFlag, p.AncCalcSuiheiKakudo);
 }
 
 void frmAnchorCalc::Calculate() {
@@ -308,7 +308,7 @@ void frmAnchorCalc::Calculate() {
   in_.IsTate = ChkTate->isChecked();
   clsAnchor anchor;
   const typM0ls lim = anchor.AncLimitGet().pusrM0.usrVal[0];
-  const std::string msg = mdlAnchorCalc::CheckInput(in_, lim.sngLow, lim.sngUpp);
+  const std::string msg = anchorcalc::CheckInput(in_, lim.sngLow, lim.sngUpp);
   if (!msg.empty()) {
     forms::MsgBox(QString::fromStdString(msg), forms::vbOKOnly | forms::vbExclamation, Q("入力条件エラー"), this);
     return;
@@ -329,7 +329,7 @@ void frmAnchorCalc::Calculate() {
   DataKeeperForMorlakDll keeper;
   keeper.MainDataAccessor(&DataAccessorForDLL::Instance());
   keeper.ClearFreeLength();
-  anchor.IsIjikanri(mdlProjectFile::Records().CondChoice.IsIjikanri != 0);
+  anchor.IsIjikanri(projectfile::Records().CondChoice.IsIjikanri != 0);
 
   for (;;) {
     ExecCalcRunner()(this);
@@ -352,8 +352,8 @@ bool frmAnchorCalc::ReadAncResult() {
   std::error_code ec;
   if (!std::filesystem::exists(mdlMain::AncMResPath(), ec)) return false;
   int16_t kind = 1;
-  if (mdlMain::ReadAncMRes(kind, mdlProjectFile::Records().Han2Inf) != 0) return false;
-  mdlAnchorCalc::CopyHandOverToHan(mdlMain::gHandOver.values, mdlProjectFile::Records().HanInf);
+  if (mdlMain::ReadAncMRes(kind, projectfile::Records().Han2Inf) != 0) return false;
+  anchorcalc::CopyHandOverToHan(mdlMain::gHandOver.values, projectfile::Records().HanInf);
   return true;
 }
 
@@ -361,7 +361,7 @@ uint8_t frmAnchorCalc::ShowForm(QWidget* owner) {
   frmAnchorCalc f(owner);
   f.SetCloseCode(0);
   const ProjectData& p = mdlMain::Project();
-  f.in_ = mdlAnchorCalc::FromRecord(p.MainAncInf, p.AncCalcSuiheiFlag, p.AncCalcSuiheiKakudo);
+  f.in_ = anchorcalc::FromRecord(p.MainAncInf, p.AncCalcSuiheiFlag, p.AncCalcSuiheiKakudo);
   f.LoadBoxes();
   return f.ShowModal();
 }

@@ -15,7 +15,7 @@
 
 #include "MainEXE/project/convert/basConvert.h"
 #include "MainEXE/project/file/ProjectFile.h"
-#include "MainEXE/shell/mdlMain.h"
+#include "MainEXE/project/ProjectData.h"
 #include "MainEXE/shell/startup/HanInputCheck.h"
 #include "MainEXE/shell/startup/SettingsFiles.h"
 #include "MainEXE/shell/startup/StartupMode.h"
@@ -68,7 +68,7 @@ frmMainMenu::frmMainMenu(QWidget* parent) : QMainWindow(parent) {
   AttachFileSide();
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
-  Timer1->setInterval(static_cast<int>(::frmMainMenu::kTimer1Interval.count()));
+  Timer1->setInterval(static_cast<int>(frmMainMenuCore::kTimer1Interval.count()));
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
   EndProgram = [] { QCoreApplication::quit(); };
   RefreshAvailability();
@@ -229,14 +229,14 @@ void frmMainMenu::BuildMenus() {
   });
   Item(file, "Ba1", "-");
   Item(file, "mnuPrint", Q("印刷設定"), [this] {
-    bool flag = mdlSettings::Settings().PrintPageNo;
+    bool flag = shellsettings::Settings().PrintPageNo;
     if (DlgPrintSet::ShowForm(flag, this) != 0) {
-      mdlSettings::Settings().PrintPageNo = flag;
-      mdlSettings::SetPrintPageNo(mdlSettings::Settings().PrintPageNo);
-      mdlSettings::WritePrintSetIni();
+      shellsettings::Settings().PrintPageNo = flag;
+      shellsettings::SetPrintPageNo(shellsettings::Settings().PrintPageNo);
+      shellsettings::WritePrintSetIni();
     }
   });
-  for (int i = 0; i <= mdlSettings::kRecentMax; ++i) {
+  for (int i = 0; i <= shellsettings::kRecentMax; ++i) {
     QAction* r = Item(file, QString("mnuRecentFile(%1)").arg(i), i == 0 ? "-" : QString(),
                       i == 0 ? std::function<void()>{} : [this, i] { mnuRecentFile_Click(i); });
     r->setVisible(false);
@@ -245,7 +245,7 @@ void frmMainMenu::BuildMenus() {
   Item(file, "mnuReacentFileDelete", Q("履歴ファイルリストの削除(&R)"), [this] {
     if (forms::MsgBox(Q("メニューに表示している履歴ファイルリストを削除してもよろしいですか？"),
                       forms::vbOKCancel | forms::vbInformation) == forms::vbOK) {
-      mdlSettings::ClearRecentFileMenu(recent_);
+      shellsettings::ClearRecentFileMenu(recent_);
       LoadRecentFiles();
     }
   });
@@ -413,13 +413,13 @@ void frmMainMenu::AttachFileSide() {
                   forms::vbInformation, Q("旧ファイルを読み込む場合の注意事項"), this);
   };
   file_.AddRecentFile = [this](const std::string& path) {
-    mdlSettings::AddRecentFile(path, recent_);
+    shellsettings::AddRecentFile(path, recent_);
     LoadRecentFiles();
   };
   file_.SetUnit = [](int16_t unit) { clsAnchor().Set_pintUnit(unit); };
   // Files of 15.002 to 17.00 hold the anchor records in older layouts.
   file_.ReadOldAncInf = basConvert::ReadOldAncInf;
-  file_.ClearNegativeHanValues = frmMainMenuChecks::ClearNegativeHanValues;
+  file_.ClearNegativeHanValues = menuchecks::ClearNegativeHanValues;
 }
 
 void frmMainMenu::FileCommand(int index) {
@@ -443,14 +443,14 @@ void frmMainMenu::imTxtGenba_Change(int index) {
   if (loadingGenba_) return;
   ProjectState s = ProjectState::Current();
   s.p.ProjectModified = vb::vbTrue;
-  mdlDesignChain::ApplyGenbaText(index, S(imTxtGenba[index]->Text()), s.p.MainAncInf, MainAncInfBackup(),
+  designchain::ApplyGenbaText(index, S(imTxtGenba[index]->Text()), s.p.MainAncInf, MainAncInfBackup(),
                                  s.p.DodomeAncInf, s.r.HanInf);
   file_.txtGenba[index] = S(imTxtGenba[index]->Text());
 }
 
 void frmMainMenu::LoadRecentFiles() {
-  mdlSettings::LoadRecentFileMenu(recent_);
-  for (int i = 0; i <= mdlSettings::kRecentMax; ++i) {
+  shellsettings::LoadRecentFileMenu(recent_);
+  for (int i = 0; i <= shellsettings::kRecentMax; ++i) {
     QAction* a = Action(QString("mnuRecentFile(%1)").arg(i));
     if (!a) continue;
     if (i > 0) a->setText(Q(recent_.mnuRecentFile[i].caption));
@@ -459,7 +459,7 @@ void frmMainMenu::LoadRecentFiles() {
 }
 
 void frmMainMenu::mnuRecentFile_Click(int index) {
-  if (index < 1 || index > mdlSettings::kRecentMax) return;
+  if (index < 1 || index > shellsettings::kRecentMax) return;
   const std::string path = recent_.mnuRecentFile[index].caption;
   ProjectData& p = mdlMain::Project();
   if (p.ProjectModified != 0 || p.AutoCalcWindowKept != 0) {
@@ -478,7 +478,7 @@ void frmMainMenu::mnuRecentFile_Click(int index) {
   if (file_.Load_AncFile(path)) {
     file_.CurrentFilePath = path;
     file_.DialogFileName = path;
-    mdlProjectFile::InitCondAncList();
+    projectfile::InitCondAncList();
     s.p.AutoCalcWindowKept = vb::vbFalse;
     s.p.ProjectModified = vb::vbFalse;
     file_.DanmenModified = false;
@@ -529,7 +529,7 @@ bool frmMainMenu::SaveBeforeQuit() {
 bool frmMainMenu::Form_Unload() {
   if (unloaded_) return true;
   file_.IniFileWrite();
-  mdlSettings::WriteSystemIni();
+  shellsettings::WriteSystemIni();
   if (file_.ProjectModified() || file_.DanmenModified) {
     if (!SaveBeforeQuit()) return false;
   } else if (forms::MsgBox(Q("終了します。よろしいですか？"),
@@ -636,14 +636,14 @@ void frmMainMenu::cmdAnchor_Click(int index) {
   }
   ProjectState s = ProjectState::Current();
   const std::string app = sys::GetAppPath();
-  const mdlDesignChain::CostCheck c =
-      mdlDesignChain::CheckCostPart(index, s.r.CondChoice, s.p.MainAncInf, app, FileUsable);
-  if (c.kind == mdlDesignChain::CostCheck::kFileQuestion) {
+  const designchain::CostCheck c =
+      designchain::CheckCostPart(index, s.r.CondChoice, s.p.MainAncInf, app, FileUsable);
+  if (c.kind == designchain::CostCheck::kFileQuestion) {
     if (forms::MsgBox(Q(c.text), forms::vbYesNo | forms::vbInformation, {}, this) == forms::vbYes) {
       cmdCommon_Click(2);
       return;
     }
-  } else if (c.kind == mdlDesignChain::CostCheck::kMissingInput) {
+  } else if (c.kind == designchain::CostCheck::kMissingInput) {
     forms::MsgBox(Q(c.text), forms::vbInformation, {}, this);
     cmdCommon_Click(2);
     return;

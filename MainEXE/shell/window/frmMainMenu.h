@@ -1,6 +1,6 @@
 // The main window: the project's common information, the buttons of the
 // design steps and the menus. The File menu, the save procedure and autosave
-// are the project-file part's (::frmMainMenu, free of any toolkit); this
+// are the project-file part's (frmMainMenuCore, free of any toolkit); this
 // window shows them and attaches their dialogs.
 #pragma once
 
@@ -10,7 +10,7 @@
 #include <functional>
 #include <map>
 
-#include "MainEXE/project/file/frmMainMenuFile.h"
+#include "MainEXE/project/file/frmMainMenuCore.h"
 #include "MainEXE/shell/startup/RecentFiles.h"
 
 class QAction;
@@ -47,7 +47,7 @@ class frmMainMenu : public QMainWindow {
   ~frmMainMenu() override;
 
   // The project-file side (File menu, save, autosave).
-  ::frmMainMenu& File() { return file_; }
+  frmMainMenuCore& File() { return file_; }
 
   void Form_Load();
   // Runs the closing sequence; false when the user chose to stay.
@@ -110,8 +110,8 @@ class frmMainMenu : public QMainWindow {
   void OpenManual(const char* name);
   void ShowGenba();
 
-  ::frmMainMenu file_;
-  mdlSettings::RecentFileMenu recent_;
+  frmMainMenuCore file_;
+  shellsettings::RecentFileMenu recent_;
   std::map<QString, QAction*> actions_;
   bool unloaded_ = false;
   bool loadingGenba_ = false;

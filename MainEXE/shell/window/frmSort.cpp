@@ -48,7 +48,7 @@ frmSort::frmSort(QWidget* owner) : forms::ModalDialog(owner) {
   setObjectName("frmSort");
   setWindowTitle(Q("計算結果の並べ替え"));
   SetFixedDialogStyle();
-  const typCOND_CHOICE& c = mdlProjectFile::Records().CondChoice;
+  const typCOND_CHOICE& c = projectfile::Records().CondChoice;
   const std::vector<KeyItem> items = Items(c.IsDayConstruct != 0, c.IsIjikanri != 0);
   auto* lay = new QVBoxLayout(this);
   const char* frames[3] = {"最優先されるキー", "２番目に優先されるキー", "３番目に優先されるキー"};
@@ -93,7 +93,7 @@ frmSort::frmSort(QWidget* owner) : forms::ModalDialog(owner) {
     }
   });
   connect(Command1, &QPushButton::clicked, this, [this] {
-    auto& keys = mdlProjectFile::Records().SortKeys;
+    auto& keys = projectfile::Records().SortKeys;
     for (int i = 0; i < 3; ++i) {
       keys[i + 1].KeyIndex = key_[i];
       keys[i + 1].Order = order_[i];
@@ -102,7 +102,7 @@ frmSort::frmSort(QWidget* owner) : forms::ModalDialog(owner) {
   });
   connect(Command2, &QPushButton::clicked, this, [this] { reject(); });
 
-  const auto& keys = mdlProjectFile::Records().SortKeys;
+  const auto& keys = projectfile::Records().SortKeys;
   for (int i = 0; i < 3; ++i) {
     Select(i, keys[i + 1].KeyIndex);
     sortkey[i][keys[i + 1].Order == 1 ? 1 : 0]->setChecked(true);

@@ -3,8 +3,8 @@
 #include "MainEXE/project/RecordTestFill.h"
 #include "MainEXE/project/SerzData.h"
 #include "MainEXE/terrain/TerrainData.h"
-#include "common/testsupport/Bytes.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/Bytes.h"
+#include "platform/testsupport/TestProgramFolder.h"
 
 using testsupport::ReadAll;
 using testsupport::TempDir;
@@ -51,8 +51,8 @@ TEST(TerrainDataTest, DisplayRangeIs68BytesInFieldOrder) {
 }
 
 TEST(TerrainDataTest, ProgramStartState) {
-  mdlTerrain::DataInit();
-  const auto& t = mdlTerrain::State();
+  terrain::DataInit();
+  const auto& t = terrain::State();
   EXPECT_EQ(t.TikeiZahyouCount[23], 0);
   EXPECT_EQ(t.FutuukaList->count(), 0);
   EXPECT_EQ(t.FutuukaFlag, 0);
@@ -64,13 +64,13 @@ TEST(TerrainDataTest, ProgramStartState) {
 // The file keeps 500 points of lines 0..22: a line that grew to 501 points by
 // insertions loses its last point when saved.
 TEST(TerrainDataTest, SavedLinesAre23By500AndPoint500IsNotKept) {
-  mdlTerrain::DataInit();
-  auto& t = mdlTerrain::State();
+  terrain::DataInit();
+  auto& t = terrain::State();
   t.TikeiZahyouCount[0] = 501;
   for (int k = 0; k <= 500; ++k) t.TikeiZahyou[0][k] = {k * 1.0, k * 0.5};
   t.TikeiZahyou[22][499] = {7.25, -3.5};
   t.TikeiZahyou[23][0] = {1, 1};
-  CDataZahyouList z = mdlTerrain::BuildSavedLines(t);
+  CDataZahyouList z = terrain::BuildSavedLines(t);
   ASSERT_EQ(z.count(), 23);
   for (int l = 1; l <= 23; ++l) ASSERT_EQ(z.item(l)->count(), 500);
   EXPECT_EQ(z.item(23)->item(500)->Xvalue, 7.25);
@@ -88,9 +88,9 @@ TEST(TerrainDataTest, SavedLinesAre23By500AndPoint500IsNotKept) {
     BinFile f(path, BinFile::Mode::Read);
     SerzDataZahyouList().Serialize(back, f, true, 18.002f);
   }
-  mdlTerrain::DataInit();
-  auto& r = mdlTerrain::State();
-  mdlTerrain::TakeSavedLines(back, r);
+  terrain::DataInit();
+  auto& r = terrain::State();
+  terrain::TakeSavedLines(back, r);
   EXPECT_EQ(r.TikeiZahyou[0][499].X, 499.0);
   EXPECT_EQ(r.TikeiZahyou[0][499].Y, 249.5);
   EXPECT_EQ(r.TikeiZahyou[0][500].X, 0.0);  // not in the file
@@ -105,17 +105,17 @@ TEST(TerrainDataTest, ReadCoordinatesAreRoundedToThreeDecimals) {
   p->Xvalue = 1.23456;
   p->Yvalue = -2.0005;
   TerrainData t;
-  mdlTerrain::TakeSavedLines(z, t);
+  terrain::TakeSavedLines(z, t);
   EXPECT_EQ(t.TikeiZahyou[0][0].X, 1.235);
   EXPECT_EQ(t.TikeiZahyou[0][0].Y, -2.001);
 }
 
 TEST(TerrainDataTest, SoilClassNames) {
-  EXPECT_EQ(mdlTerrain::DoshitsuName(0), "未設定");
-  EXPECT_EQ(mdlTerrain::DoshitsuName(2), "粘性土");
-  EXPECT_EQ(mdlTerrain::DoshitsuName(10), "硬岩");
-  EXPECT_EQ(mdlTerrain::DoshitsuName(11), "未設定");
-  EXPECT_EQ(mdlTerrain::DoshitsuName(-1), "未設定");
+  EXPECT_EQ(terrain::DoshitsuName(0), "未設定");
+  EXPECT_EQ(terrain::DoshitsuName(2), "粘性土");
+  EXPECT_EQ(terrain::DoshitsuName(10), "硬岩");
+  EXPECT_EQ(terrain::DoshitsuName(11), "未設定");
+  EXPECT_EQ(terrain::DoshitsuName(-1), "未設定");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "anchor/calc/engine/CalcRound.h"
 #include "anchor/calc/engine/MorlakState.h"
-#include "common/msgbox/MsgBox.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/vb/vb.h"
 
 namespace basAnchor {
@@ -57,10 +57,10 @@ bool CheckForce(const typANCINF& a) {
       return false;
     }
     // The Bishop and Janbu factors divide by PFs whether or not it multiplies Pr.
-    const bool needPFs = AncRecordRules::isEnabledPFs(a) || a.intAnteiCalctype == 1 ||
+    const bool needPFs = ancrules::isEnabledPFs(a) || a.intAnteiCalctype == 1 ||
                          a.intAnteiCalctype == 2;
     if (needPFs && !Range("計画安全率", a.sngPSafetyFac, 0.01f, 9.99f, "0.00")) return false;
-    if (AncRecordRules::isEnabledFo(a) && !Range("修正係数", a.dblFo, 0.00001f, 9.99999f, "0.00000"))
+    if (ancrules::isEnabledFo(a) && !Range("修正係数", a.dblFo, 0.00001f, 9.99999f, "0.00000"))
       return false;
     if (a.bytEffPul > 1) return g.strChkMsg = "引き止め効果の選択に誤りがあります。", false;
     if (a.bytEffClamp > 1) return g.strChkMsg = "締め付け効果の選択に誤りがあります。", false;

@@ -420,10 +420,10 @@ typCALLSA CalcTendonBondLength(const typCALREC& row) {
 // --------------------------------------------------- anchor body length, La
 
 int16_t GetSakukouType() {
-  return AncRecordRules::DrillingInForce(Case(), morlak::g.pblnAutoCalc).type;
+  return ancrules::DrillingInForce(Case(), morlak::g.pblnAutoCalc).type;
 }
 int16_t GetSakukou() {
-  return AncRecordRules::DrillingInForce(Case(), morlak::g.pblnAutoCalc).diameter;
+  return ancrules::DrillingInForce(Case(), morlak::g.pblnAutoCalc).diameter;
 }
 
 bool DrillDiameter(const typCALREC& row, double& mm) {

@@ -4,7 +4,7 @@
 #include "anchor/calc/engine/basAnchorCheck.h"
 #include "anchor/calc/engine/basCal.h"
 #include "anchor/calc/engine/cdlgResultCore.h"
-#include "common/msgbox/MsgBox.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
 

@@ -7,7 +7,7 @@
 #include "anchor/calc/engine/CalcRound.h"
 #include "anchor/calc/engine/MorlakState.h"
 #include "anchor/calc/engine/basAnchorCheck.h"
-#include "common/msgbox/MsgBox.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/vb/vb.h"
 
 using namespace basCal;
@@ -173,7 +173,7 @@ int16_t cdlgResultCore::RunRows(bool vek, bool& incomplete) {
   auto& st = morlak::g;
   const auto& a = Case();
   InitCalcLists();
-  auto range = AncRecordRules::InclinationRange(a);
+  auto range = ancrules::InclinationRange(a);
   if (!vek && a.IsFixTd != 0) {
     range.upp = range.low;
     range.step = 1;

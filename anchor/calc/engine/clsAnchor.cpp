@@ -100,7 +100,7 @@ bool clsAnchor::RefreshCatalogue() {
 int clsAnchor::CatalogueLoads() { return gLoads; }
 
 void clsAnchor::DataInit_DefaultData(typANCINF& AncData) {
-  AncRecordRules::DataInit_DefaultData(S().usrAnc);
+  ancrules::DataInit_DefaultData(S().usrAnc);
   AncData = S().usrAnc;
 }
 
@@ -215,26 +215,26 @@ std::string clsAnchor::GetDDEreturnText() const { return S().DDEreturnText; }
 void clsAnchor::PrintPageNo(bool v) { S().PrintPageNo = v; }
 
 float clsAnchor::GetPr(const typANCINF& AncData) const {
-  return AncRecordRules::GetPr(AncData, S().pintUnit);
+  return ancrules::GetPr(AncData, S().pintUnit);
 }
 std::string clsAnchor::GetStringPr(const typANCINF& AncData, bool IsEnable) const {
-  return AncRecordRules::GetStringPr(AncData, IsEnable);
+  return ancrules::GetStringPr(AncData, IsEnable);
 }
 bool clsAnchor::IsPrTypePlus(const typANCINF& AncData) const {
-  return AncRecordRules::IsPrTypePlus(AncData);
+  return ancrules::IsPrTypePlus(AncData);
 }
 std::string clsAnchor::GetStringAnteiCalc(const typANCINF& AncData) const {
-  return AncRecordRules::GetStringAnteiCalc(AncData);
+  return ancrules::GetStringAnteiCalc(AncData);
 }
 typANCINF clsAnchor::SetPr(typANCINF& AncData, float value) const {
-  AncRecordRules::SetPr(AncData, value, S().pintUnit);
+  ancrules::SetPr(AncData, value, S().pintUnit);
   return AncData;
 }
 bool clsAnchor::isEnabledPFs(const typANCINF& AncData) const {
-  return AncRecordRules::isEnabledPFs(AncData);
+  return ancrules::isEnabledPFs(AncData);
 }
 bool clsAnchor::isEnabledFo(const typANCINF& AncData) const {
-  return AncRecordRules::isEnabledFo(AncData);
+  return ancrules::isEnabledFo(AncData);
 }
 double clsAnchor::GetNalpha() const { return basCal::CalcMAlphaBishop(); }
 double clsAnchor::GetNalpha2() const { return basCal::CalcMAlphaJanbu(); }

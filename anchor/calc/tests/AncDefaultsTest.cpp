@@ -2,7 +2,7 @@
 
 #include "anchor/calc/AncDefaults.h"
 
-using namespace AncRecordRules;
+using namespace ancrules;
 
 namespace {
 

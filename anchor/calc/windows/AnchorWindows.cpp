@@ -4,7 +4,7 @@
 #include "anchor/calc/windows/cdlgResult.h"
 #include "anchor/input/frmAnchor.h"
 
-namespace AnchorWindows {
+namespace ancwindows {
 
 void RunResultDialog(QWidget* owner) {
   cdlgResult dlg(owner);
@@ -59,4 +59,4 @@ void ExecCalc(clsAnchor& anchor, const typANCINF& tempAncData, int16_t tmpSelect
   SuuryouJyouken = s.usrSuuryou;
 }
 
-}  // namespace AnchorWindows
+}  // namespace ancwindows

@@ -11,7 +11,7 @@
 
 class QWidget;
 
-namespace AnchorWindows {
+namespace ancwindows {
 
 // Lets the settings window run the retaining-wall calculation with the
 // result dialog. Safe to call more than once.
@@ -37,4 +37,4 @@ void ExecCalc(clsAnchor& anchor, const typANCINF& tempAncData, int16_t tmpSelect
 // is no result).
 void RunResultDialog(QWidget* owner);
 
-}  // namespace AnchorWindows
+}  // namespace ancwindows

@@ -1,6 +1,6 @@
 #include "anchor/designdata/catalogue/CatalogueTable.h"
 
-#include "common/msgbox/MsgBox.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/system/system.h"
 
 namespace catalogue {

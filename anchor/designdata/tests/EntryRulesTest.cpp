@@ -7,8 +7,8 @@
 
 #include "anchor/designdata/basAncIni.h"
 #include "anchor/designdata/tests/StoreFixture.h"
-#include "common/msgbox/MsgBox.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/testsupport/TestProgramFolder.h"
 #include "platform/profile/profile.h"
 #include "platform/vb/vb.h"
 

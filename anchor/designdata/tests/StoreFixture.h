@@ -7,7 +7,7 @@
 #include <string>
 
 #include "anchor/designdata/basAncIni.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/TestProgramFolder.h"
 #include "platform/system/system.h"
 
 class StoreTest : public ::testing::Test {

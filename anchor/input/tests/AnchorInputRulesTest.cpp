@@ -4,7 +4,7 @@
 #include "anchor/calc/AncDefaults.h"
 #include "anchor/input/AnchorInputRules.h"
 #include "anchor/input/TendonList.h"
-#include "common/msgbox/MsgBox.h"
+#include "platform/msgbox/MsgBox.h"
 
 using namespace ancin;
 
@@ -12,7 +12,7 @@ namespace {
 
 typANCINF SlopeCase() {
   typANCINF a;
-  AncRecordRules::DataInit_DefaultData(a);
+  ancrules::DataInit_DefaultData(a);
   a.bytExtType = 0;
   return a;
 }
@@ -236,7 +236,7 @@ TEST(TendonList, IdTable) {
 // ---------------------------------------------------------------- method search
 
 #include "anchor/input/MethodSearchPrep.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/TestProgramFolder.h"
 #include "platform/db/db.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "anchor/input/frmHosokuPFsDlg.h"
 #include "anchor/input/frmHosokuSakukou.h"
 #include "common/spread/CommonControl.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/TestProgramFolder.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
@@ -46,7 +46,7 @@ struct AnchorWindowTest : ::testing::Test {
     catalogue::Location() = {app + "KorvelData\\", "AncDB00\\"};
     basAncIni::g.DataPath = app + "KorvelData\\";
     basAncIni::g.MainEXEPath = app;
-    AncRecordRules::DataInit_DefaultData(morlak::g.usrAnc);
+    ancrules::DataInit_DefaultData(morlak::g.usrAnc);
     morlak::g.pintUnit = 1;
     morlak::g.SelectType = 1;
     frmAnchor::SetSelector({});

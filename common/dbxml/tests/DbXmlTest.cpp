@@ -5,8 +5,8 @@
 
 #include "common/dbxml/XMLModule.h"
 #include "common/dbxml/basDB.h"
-#include "common/msgbox/MsgBox.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/testsupport/TestProgramFolder.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/fileutil/PmFileUtil.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/TestProgramFolder.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <random>
 
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/TestProgramFolder.h"
 #include "platform/db/db.h"
 
 namespace {

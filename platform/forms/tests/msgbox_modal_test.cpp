@@ -10,7 +10,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <stdexcept>
 
-#include "common/msgbox/MsgBox.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <random>
 
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/TestProgramFolder.h"
 #include "platform/profile/profile.h"
 
 using testsupport::ReadAll;

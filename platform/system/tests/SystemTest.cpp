@@ -8,7 +8,7 @@
 #include <functional>
 #include <thread>
 
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/TestProgramFolder.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
 

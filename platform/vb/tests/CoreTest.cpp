@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 
 using vb::BinFile;

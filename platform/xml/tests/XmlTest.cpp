@@ -4,7 +4,7 @@
 #include <functional>
 #include <random>
 
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/TestProgramFolder.h"
 #include "platform/xml/xml.h"
 
 namespace {

@@ -132,13 +132,13 @@ TEST(HanRecords, KoalaDefaultsReturnACopyOfTheWholeRecord) {
 
 TEST(HanRecords, TypeCodesAndNames) {
   EXPECT_EQ(HanTypeName(0), "現場打コンクリート枠");
-  EXPECT_EQ(HanTypeName(HanTypeCode::Fukituke), "吹付枠");
+  EXPECT_EQ(HanTypeName(hantype::Fukituke), "吹付枠");
   EXPECT_EQ(HanTypeName(19), "D&S円形受圧板");
-  EXPECT_EQ(HanTypeName(HanTypeCode::Universal), "ユニバーサルボード");
+  EXPECT_EQ(HanTypeName(hantype::Universal), "ユニバーサルボード");
   EXPECT_EQ(HanTypeName(25), "");
   EXPECT_EQ(HanTypeName(-1), "");
   EXPECT_EQ(kHanTypes[12].sizeTable, "NijiKTB.dat");
-  for (int16_t c : {HanTypeCode::CloseBeam, HanTypeCode::KKE, HanTypeCode::DCR})
+  for (int16_t c : {hantype::CloseBeam, hantype::KKE, hantype::DCR})
     EXPECT_TRUE(kHanTypes[c].sizeTable.empty());
   EXPECT_EQ(kHanTypes[24].group, HanTypeGroup::Maker);
   EXPECT_EQ(kHanTypes[22].group, HanTypeGroup::Concrete);

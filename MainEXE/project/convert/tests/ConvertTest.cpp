@@ -6,7 +6,7 @@
 #include "MainEXE/project/convert/SharedFields.h"
 #include "MainEXE/project/convert/basConvert.h"
 #include "MainEXE/project/file/ProjectFileHeader.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/TestProgramFolder.h"
 
 using namespace basConvert;
 
@@ -253,7 +253,7 @@ TEST_F(OldAncFileTest, HandWritten16RecordReadsAndConvertsFieldByField) {
     SCOPED_TRACE(header);
     vb::BinFile g(path, vb::BinFile::Mode::Read);
     typANCINF cur;
-    ReadOldAncInf(g, ProjectFileHeader::Text(header), cur);
+    ReadOldAncInf(g, fileheader::Text(header), cur);
     EXPECT_EQ(g.Pos(), bytes.size());
     ExpectHandMade1601Values(cur);
     EXPECT_EQ(cur.intAnteiCalctype, 0);
@@ -275,7 +275,7 @@ TEST_F(OldAncFileTest, TruncatedRecordFailsAndLeavesTargetAndPositionAlone) {
     EXPECT_THROW(ReadOldAncInf1601(f), vb::VbError);
     EXPECT_EQ(f.Pos(), 0u);
     typANCINF rec = before;
-    EXPECT_THROW(ReadOldAncInf(f, ProjectFileHeader::Text(31), rec), vb::VbError);
+    EXPECT_THROW(ReadOldAncInf(f, fileheader::Text(31), rec), vb::VbError);
     EXPECT_EQ(f.Pos(), 0u);
     EXPECT_TRUE(RecordsEqual(rec, before));
   }
@@ -296,7 +296,7 @@ TEST_F(OldAncFileTest, TendonCountOutsideTheListIsRefused) {
     vb::BinFile f(Put(b), vb::BinFile::Mode::Read);
     typANCINF rec;
     rec.strNote = "keep";
-    EXPECT_THROW(ReadOldAncInf(f, ProjectFileHeader::Text(30), rec), vb::VbError);
+    EXPECT_THROW(ReadOldAncInf(f, fileheader::Text(30), rec), vb::VbError);
     EXPECT_EQ(f.Pos(), 0u);
     EXPECT_EQ(rec.strNote, "keep");
   }
@@ -330,7 +330,7 @@ void ExpectHeadersReadLayout(OldAncFileTest& t, std::initializer_list<int> heade
     SCOPED_TRACE(h);
     vb::BinFile f(path, vb::BinFile::Mode::Read);
     typANCINF rec;
-    ReadOldAncInf(f, ProjectFileHeader::Text(h), rec);
+    ReadOldAncInf(f, fileheader::Text(h), rec);
     EXPECT_TRUE(RecordsEqual(rec, ConvAncInfToCurrent(src)));
     EXPECT_EQ(f.GetInt(), 0x1234);
   }
@@ -368,7 +368,7 @@ TEST_F(OldAncFileTest, EveryHeaderReadsTheLayoutOfItsVersion) {
   vb::BinFile g(path, vb::BinFile::Mode::Read);
   typANCINF rec;
   rec.strNote = "keep";
-  for (const std::string& h : {std::string(64, ' '), std::string("short"), ProjectFileHeader::Text(2)}) {
+  for (const std::string& h : {std::string(64, ' '), std::string("short"), fileheader::Text(2)}) {
     EXPECT_THROW(ReadOldAncInf(g, h, rec), vb::VbError);
     EXPECT_EQ(g.Pos(), 0u);
     EXPECT_EQ(rec.strNote, "keep");

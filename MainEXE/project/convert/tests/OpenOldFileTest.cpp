@@ -46,7 +46,7 @@ TEST_F(OpenOldFileTest, A16FileOpensWithItsAnchorRecordsConverted) {
   FillDistinct(dodomeAnc, 5031);
   dodomeAnc.intTendonNum = vb::kNotEnteredInt;
 
-  std::string old = ProjectFileHeader::Text(31) + b.substr(64, end.at(3) - 64);
+  std::string old = fileheader::Text(31) + b.substr(64, end.at(3) - 64);
   old += LayoutBytes(mainAnc, dir.Str()) + LayoutBytes(dodomeAnc, dir.Str());
   old += b.substr(end.at(5), tanka - end.at(5));
   old += b.substr(tanka, 2);  // the low half of the Long is the Integer
@@ -56,7 +56,7 @@ TEST_F(OpenOldFileTest, A16FileOpensWithItsAnchorRecordsConverted) {
   WriteAll(oldPath, old);
 
   ResetAll();
-  frmMainMenu w;
+  frmMainMenuCore w;
   Attach(w);
   w.ShowOldFileNotice = [] {};
   w.ReadOldAncInf = basConvert::ReadOldAncInf;
@@ -87,7 +87,7 @@ TEST_F(OpenOldFileTest, A16FileOpensWithItsAnchorRecordsConverted) {
   const size_t cut = end.at(3) + LayoutBytes(mainAnc, dir.Str()).size() + 100;
   const std::string shortPath = PathIn("short.kw16");
   WriteAll(shortPath, old.substr(0, cut));
-  frmMainMenu w2;
+  frmMainMenuCore w2;
   Attach(w2);
   w2.ShowOldFileNotice = [] {};
   w2.ReadOldAncInf = basConvert::ReadOldAncInf;
@@ -114,7 +114,7 @@ TEST_F(OpenOldFileTest, A17FileOpensWithItsAnchorRecordsConverted) {
   FillDistinct(dodomeAnc, 4041);
   dodomeAnc.intTendonNum = 0;
 
-  std::string old = ProjectFileHeader::Text(32) + b.substr(64, end.at(3) - 64);
+  std::string old = fileheader::Text(32) + b.substr(64, end.at(3) - 64);
   old += LayoutBytes(mainAnc, dir.Str()) + LayoutBytes(dodomeAnc, dir.Str());
   old += b.substr(end.at(5), end.at(30) - 84 - end.at(5));
   old += b.substr(end.at(30));
@@ -122,7 +122,7 @@ TEST_F(OpenOldFileTest, A17FileOpensWithItsAnchorRecordsConverted) {
   WriteAll(oldPath, old);
 
   ResetAll();
-  frmMainMenu w;
+  frmMainMenuCore w;
   Attach(w);
   w.ShowOldFileNotice = [] {};
   w.ReadOldAncInf = basConvert::ReadOldAncInf;

@@ -15,7 +15,7 @@ class AutosaveTest : public ProjectFileFixture {
  protected:
   void SetUp() override {
     ProjectFileFixture::SetUp();
-    std::filesystem::remove(frmMainMenu::IniFilePath());
+    std::filesystem::remove(frmMainMenuCore::IniFilePath());
     Attach(w);
     w.WriteBlockHook = [this](int b, uint64_t) { writes += b == 47; };
     w.FileDialog = [this](FileDialogRequest& r) {
@@ -25,7 +25,7 @@ class AutosaveTest : public ProjectFileFixture {
     };
     path = PathIn("auto.kw18");
   }
-  frmMainMenu w;
+  frmMainMenuCore w;
   std::string path;
   int writes = 0;
   int dialogs = 0;
@@ -49,12 +49,12 @@ TEST_F(AutosaveTest, WithoutASettingsFileAutosaveIsOffAndShutDownWritesTheDefaul
   EXPECT_EQ(w.WebReference, 1);
   EXPECT_FALSE(w.Timer1Enabled);
   w.IniFileWrite();
-  EXPECT_EQ(frmMainMenu::IniFilePath(), sys::GetAppPath() + "Korvelwin.ini");
-  EXPECT_EQ(ReadAll(frmMainMenu::IniFilePath()), IniBytes(0, 10, 1, 1));
+  EXPECT_EQ(frmMainMenuCore::IniFilePath(), sys::GetAppPath() + "Korvelwin.ini");
+  EXPECT_EQ(ReadAll(frmMainMenuCore::IniFilePath()), IniBytes(0, 10, 1, 1));
 }
 
 TEST_F(AutosaveTest, SettingsFileReadsItsLinesAndToleratesOldAndDamagedFiles) {
-  WriteAll(frmMainMenu::IniFilePath(), IniBytes(1, 3, 0, 0));
+  WriteAll(frmMainMenuCore::IniFilePath(), IniBytes(1, 3, 0, 0));
   w.IniFileRead();
   EXPECT_EQ(w.AutoSaveOn, 1);
   EXPECT_EQ(w.AutoSaveInterval, 3);
@@ -65,7 +65,7 @@ TEST_F(AutosaveTest, SettingsFileReadsItsLinesAndToleratesOldAndDamagedFiles) {
   // An older file without lines 10 and 11.
   std::string old = IniBytes(1, 5, 1, 0);
   old = old.substr(0, old.find(vb::ToCP932("\"[Web")));
-  WriteAll(frmMainMenu::IniFilePath(), old);
+  WriteAll(frmMainMenuCore::IniFilePath(), old);
   w.WebReference = 0;
   w.IniFileRead();
   EXPECT_EQ(w.AutoSaveInterval, 5);
@@ -74,7 +74,7 @@ TEST_F(AutosaveTest, SettingsFileReadsItsLinesAndToleratesOldAndDamagedFiles) {
   // A value that is no number keeps what was there.
   std::string bad = IniBytes(0, 7, 1, 1);
   bad.replace(bad.find("7\r\n"), 1, "x");
-  WriteAll(frmMainMenu::IniFilePath(), bad);
+  WriteAll(frmMainMenuCore::IniFilePath(), bad);
   w.IniFileRead();
   EXPECT_EQ(w.AutoSaveInterval, 5);
   EXPECT_EQ(w.AutoSaveOn, 0);
@@ -110,7 +110,7 @@ TEST_F(AutosaveTest, EveryMinuteWithoutConfirmationTheProjectIsWrittenWithoutAny
   ASSERT_EQ(writes, 1);
   ASSERT_EQ(dialogs, 1);
   msgbox::Recorder rec;
-  const auto t0 = frmMainMenu::Clock::time_point{} + 1h;
+  const auto t0 = frmMainMenuCore::Clock::time_point{} + 1h;
   w.TickTimer1(t0);
   w.TickTimer1(t0 + 59s);
   EXPECT_EQ(writes, 1);
@@ -124,7 +124,7 @@ TEST_F(AutosaveTest, EveryMinuteWithoutConfirmationTheProjectIsWrittenWithoutAny
   // What the project holds is what is written.
   ProjectSnapshot expected = ProjectSnapshot::Take();
   ResetAll();
-  frmMainMenu r;
+  frmMainMenuCore r;
   ASSERT_TRUE(r.Load_AncFile(path));
   EXPECT_TRUE(CurrentEquals(expected));
   // Off: the timer does nothing.
@@ -177,39 +177,6 @@ TEST_F(AutosaveTest, ASaveAtMinute7RestartsTheCount) {
   w.Timer1_Timer();
   EXPECT_EQ(writes, 4);
   EXPECT_EQ(w.AutoSaveCount, 0);
-}
-
-// ------------------------------------------------------------ anchor result
-
-TEST_F(AutosaveTest, TheRetainingWallAnchorResultIsCopiedOnceAndTheFileDeleted) {
-  const std::string file = sys::GetAppPath() + "~AncMRes.tmp";
-  WriteAll(file, "1\r\n2.5\r\n#TRUE#\r\n4.25\r\n5.5\r\n6.75\r\n9\r\n250\r\n0.5\r\n0.125\r\n11\r\n12\r\n13\r\n14\r\n");
-  ProjectState s = ProjectState::Current();
-  s.p.DodomeAncInf.usrHor[0].bytHorUnit = 0;
-  frmMainMenu m;
-  ASSERT_EQ(m.ReadDodomeAncResult(), 0);
-  const typHanInf& h = s.r.HanInf;
-  EXPECT_EQ(h.KH_l, 2.5f);
-  EXPECT_EQ(h.KH_alfa, 5.5f);
-  EXPECT_EQ(h.KH_Td, 6.75f);
-  EXPECT_EQ(h.PAtsusa, 9.0f);
-  EXPECT_EQ(h.KD_t2, 9.0f);
-  EXPECT_EQ(h.Shiatsu[1][2], 250.0f);
-  EXPECT_EQ(h.KD_u, 250.0f);
-  EXPECT_EQ(h.KD_D, 0.5f);
-  EXPECT_EQ(h.KD_Dr, 0.125f);
-  const typSelectAncIndex want{11, 12, 13, 14, -1, -1};
-  EXPECT_EQ(s.r.Han2Inf.DodomeSelectAncIndex, want);
-  EXPECT_EQ(s.r.Han2Inf.DodomeDefaultAncIndex, want);
-  EXPECT_FALSE(std::filesystem::exists(file));
-  EXPECT_EQ(m.ReadDodomeAncResult(), 1);
-
-  // With the per-anchor unit the spacing is not taken.
-  WriteAll(file, "1\n7.5\n0\n4\n5\n6\n7\n8\n9\n10\n1\n2\n3\n4\n");
-  s.p.DodomeAncInf.usrHor[0].bytHorUnit = 1;
-  ASSERT_EQ(m.ReadDodomeAncResult(), 0);
-  EXPECT_EQ(h.KH_l, 2.5f);
-  EXPECT_EQ(h.KH_alfa, 5.0f);
 }
 
 }  // namespace

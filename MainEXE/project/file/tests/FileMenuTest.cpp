@@ -26,7 +26,7 @@ class FileMenuTest : public ProjectFileFixture {
     };
   }
   void Modify() { mdlMain::Project().ProjectModified = vb::vbTrue; }
-  frmMainMenu w;
+  frmMainMenuCore w;
   std::vector<FileDialogRequest> requests;
   std::vector<std::string> answers;  // "" cancels
 };
@@ -104,10 +104,10 @@ TEST_F(FileMenuTest, SaveOfANeverSavedProjectAsksFirstAndNoWritesNothing) {
 }
 
 TEST_F(FileMenuTest, TheProposalComesFromTheDistrictName) {
-  EXPECT_EQ(frmMainMenu::MakeSafeFileName("A/B:C?"), "ABC");
-  EXPECT_EQ(frmMainMenu::MakeSafeFileName("地区\r\n<1>|\"*\\"), "地区1");
+  EXPECT_EQ(frmMainMenuCore::MakeSafeFileName("A/B:C?"), "ABC");
+  EXPECT_EQ(frmMainMenuCore::MakeSafeFileName("地区\r\n<1>|\"*\\"), "地区1");
   std::string t = "aXbxc";
-  EXPECT_EQ(frmMainMenu::RemoveChar("x", t), "abc");
+  EXPECT_EQ(frmMainMenuCore::RemoveChar("x", t), "abc");
   ProjectState::Current().p.MainAncInf.strDistName = "A/B:C?";
   w.SetGenbaText();
   std::string path;
@@ -124,7 +124,7 @@ TEST_F(FileMenuTest, TheProposalComesFromTheDistrictName) {
 
 // An 18.001 file is the current layout without the universal-board record.
 std::string As18001(const std::string& b, const std::map<int, uint64_t>& end) {
-  return ProjectFileHeader::Text(34) + b.substr(64, end.at(30) - 84 - 64) + b.substr(end.at(30));
+  return fileheader::Text(34) + b.substr(64, end.at(30) - 84 - 64) + b.substr(end.at(30));
 }
 
 TEST_F(FileMenuTest, AnOlderFileUnderAnotherExtensionIsSavedThroughTheDialogAsTheCurrentLayout) {
@@ -147,7 +147,7 @@ TEST_F(FileMenuTest, AnOlderFileUnderAnotherExtensionIsSavedThroughTheDialogAsTh
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[1].fileName, "old");  // base name, no extension
   EXPECT_FALSE(w.OldFormatFile);
-  EXPECT_EQ(ReadAll(target).substr(0, 64), ProjectFileHeader::Text(35));
+  EXPECT_EQ(ReadAll(target).substr(0, 64), fileheader::Text(35));
   EXPECT_EQ(w.CurrentFilePath, target);
 }
 
@@ -193,7 +193,7 @@ TEST_F(FileMenuTest, AFailedOpenKeepsTheOpenProjectItsPathAndCaption) {
   w.mnuFileX_Click(4);
   ProjectSnapshot after = ProjectSnapshot::Take();
   ResetAll();
-  frmMainMenu reader;
+  frmMainMenuCore reader;
   Attach(reader);
   ASSERT_TRUE(reader.Load_AncFile(mine));
   EXPECT_TRUE(CurrentEquals(after));
@@ -228,7 +228,7 @@ TEST_F(FileMenuTest, AReadOnlyFileOpensWithItsMessageAndSaveStaysDisabled) {
 }
 
 TEST_F(FileMenuTest, TheVersionTextsComeFromThisSystem) {
-  frmMainMenu plain;
+  frmMainMenuCore plain;
   const std::string path = PathIn("v.kw18");
   ASSERT_EQ(plain.Save_AncFile(path), 0);
   const typVersionInfo& v = ProjectState::Current().r.VersionInfo;

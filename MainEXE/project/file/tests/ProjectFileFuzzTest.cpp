@@ -17,7 +17,7 @@ TEST_F(ProjectFileFixture, MutatedFilesAreReadOrRefusedNeverHalfLoaded) {
   FillEveryBlock(1);
   std::map<int, uint64_t> ends;
   {
-    frmMainMenu w;
+    frmMainMenuCore w;
     Attach(w);
     w.WriteBlockHook = [&](int b, uint64_t pos) { ends[b] = pos; };
     ASSERT_EQ(w.Save_AncFile(PathIn("seed.kw18")), 0);
@@ -58,7 +58,7 @@ TEST_F(ProjectFileFixture, MutatedFilesAreReadOrRefusedNeverHalfLoaded) {
       }
     }
     WriteAll(path, b);
-    frmMainMenu w;
+    frmMainMenuCore w;
     if (w.Load_AncFile(path)) {
       ++read;
       ResetAll();

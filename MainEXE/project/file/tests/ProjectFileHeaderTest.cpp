@@ -6,7 +6,7 @@
 
 namespace {
 
-using ProjectFileHeader::Text;
+using fileheader::Text;
 
 // Version pieces of the table, by number.
 const char* const kPieces[36] = {
@@ -19,7 +19,7 @@ const char* const kPieces[36] = {
     " 15.002UsrData", " 16.00 UsrData", " 17.00 UsrData", " 18.000UsrData", " 18.001UsrData",
     " 18.002UsrData"};
 
-TEST(ProjectFileHeader, EveryTextIsProductVersionAndNoticeIn64Bytes) {
+TEST(fileheader, EveryTextIsProductVersionAndNoticeIn64Bytes) {
   std::set<std::string> notices;
   for (int n = 1; n <= 35; ++n) {
     const std::string t = Text(n);
@@ -28,7 +28,7 @@ TEST(ProjectFileHeader, EveryTextIsProductVersionAndNoticeIn64Bytes) {
     const std::string piece = kPieces[n];
     EXPECT_EQ(t.substr(18, piece.size()), piece) << n;
     notices.insert(t.substr(18 + piece.size()));
-    EXPECT_EQ(ProjectFileHeader::Number(t), n);
+    EXPECT_EQ(fileheader::Number(t), n);
   }
   // One notice of 33 and one of 32 characters, the second a prefix of the first.
   ASSERT_EQ(notices.size(), 2u);
@@ -37,12 +37,12 @@ TEST(ProjectFileHeader, EveryTextIsProductVersionAndNoticeIn64Bytes) {
   EXPECT_EQ(nv[0].size(), 32u);
   EXPECT_EQ(nv[1].size(), 33u);
   EXPECT_EQ(nv[1].substr(0, 32), nv[0]);
-  EXPECT_EQ(ProjectFileHeader::Current(), Text(35));
+  EXPECT_EQ(fileheader::Current(), Text(35));
   EXPECT_EQ(Text(0), "");
   EXPECT_EQ(Text(36), "");
 }
 
-TEST(ProjectFileHeader, VersionNumbersAndAcceptance) {
+TEST(fileheader, VersionNumbersAndAcceptance) {
   const float v[36] = {0,     11.02f, 0,     11.02f, 11.02f, 11.02f, 11.02f, 11.02f, 11.02f,
                        11.02f, 11.02f, 11.02f, 11.02f, 11.02f, 11.02f, 11.02f, 11.02f, 0,
                        0,     0,      0,     11.02f, 11.02f, 12.0f,  13.0f,  13.002f, 13.01f,
@@ -50,18 +50,18 @@ TEST(ProjectFileHeader, VersionNumbersAndAcceptance) {
   for (int n = 1; n <= 35; ++n) {
     EXPECT_EQ(GetDocVersion(Text(n)), v[n]) << n;
     const bool refused = n == 2 || (n >= 17 && n <= 20);
-    EXPECT_EQ(ProjectFileHeader::IsAccepted(Text(n)), !refused) << n;
+    EXPECT_EQ(fileheader::IsAccepted(Text(n)), !refused) << n;
   }
 }
 
-TEST(ProjectFileHeader, AOneCharacterChangeIsNoProjectFile) {
+TEST(fileheader, AOneCharacterChangeIsNoProjectFile) {
   std::string h = Text(35);
   h[63] = h[63] == ' ' ? 'x' : ' ';
-  EXPECT_EQ(ProjectFileHeader::Number(h), 0);
-  EXPECT_FALSE(ProjectFileHeader::IsAccepted(h));
+  EXPECT_EQ(fileheader::Number(h), 0);
+  EXPECT_FALSE(fileheader::IsAccepted(h));
   EXPECT_EQ(GetDocVersion(h), 0.0f);
-  EXPECT_FALSE(ProjectFileHeader::IsAccepted(Text(35).substr(0, 63)));
-  EXPECT_FALSE(ProjectFileHeader::IsAccepted(""));
+  EXPECT_FALSE(fileheader::IsAccepted(Text(35).substr(0, 63)));
+  EXPECT_FALSE(fileheader::IsAccepted(""));
 }
 
 // The header numbers for which each test is False, written out from the table.
@@ -77,7 +77,7 @@ std::set<int> Range(int a, int b) {
   return s;
 }
 
-TEST(ProjectFileHeader, NewerThanTestsFollowTheirLists) {
+TEST(fileheader, NewerThanTestsFollowTheirLists) {
   const std::set<int> up7002 = {1, 3, 4, 5, 6, 7, 8, 9, 10};
   auto plus = [](std::set<int> s, std::initializer_list<int> more) {
     s.insert(more);

@@ -20,7 +20,7 @@ class ProjectFileTest : public ProjectFileFixture {
   // Opens path into a fresh window; the message boxes it showed.
   bool Open(const std::string& path, std::vector<std::string>* prompts = nullptr) {
     msgbox::Recorder rec;
-    frmMainMenu w;
+    frmMainMenuCore w;
     Attach(w);
     const bool ok = w.Load_AncFile(path);
     if (prompts)
@@ -90,7 +90,7 @@ TEST_F(ProjectFileTest, BlocksOfANewProjectHaveTheirSizesAndBytes) {
   ASSERT_EQ(end.size(), 47u);
   auto size = [&](int n) { return end.at(n) - end.at(n - 1); };
   EXPECT_EQ(end.at(1), 64u);
-  EXPECT_EQ(b.substr(0, 64), ProjectFileHeader::Text(35));
+  EXPECT_EQ(b.substr(0, 64), fileheader::Text(35));
   EXPECT_EQ(b.substr(0, 32), "KORVEL for Windows 18.002UsrData");
   EXPECT_EQ(size(3), 2u);
   EXPECT_EQ(size(6), 2u);
@@ -179,7 +179,7 @@ TEST_F(ProjectFileTest, A501PointLineIsSavedAs500PointsAndTheUserIsTold) {
   s.t.TikeiZahyouCount[5] = 500;
   const std::string path = PathIn("long.kw18");
   msgbox::Recorder rec;
-  frmMainMenu w;
+  frmMainMenuCore w;
   Attach(w);
   ASSERT_EQ(w.Save_AncFile(path), 0);
   ASSERT_EQ(rec.Boxes().size(), 1u);
@@ -203,7 +203,7 @@ TEST_F(ProjectFileTest, A16FileReadsItsOwnLayoutAndKeepsTheNewBlocksAtDefaults) 
   std::string b = ReadAll(path);
   const size_t hogo = end.at(29);
   const size_t tanka = hogo + 2 + 2 + vb::ToCP932(s.lc.AutoCalcHogo.HogoName).size();
-  std::string old = ProjectFileHeader::Text(31) + b.substr(64, tanka - 64);
+  std::string old = fileheader::Text(31) + b.substr(64, tanka - 64);
   old += b.substr(tanka, 2);  // the low half of the Long is the Integer
   old += b.substr(tanka + 4, end.at(30) - 84 - (tanka + 4));
   old += b.substr(end.at(30), end.at(45) - end.at(30));
@@ -211,13 +211,13 @@ TEST_F(ProjectFileTest, A16FileReadsItsOwnLayoutAndKeepsTheNewBlocksAtDefaults) 
   WriteAll(oldPath, old);
 
   ResetAll();
-  frmMainMenu w;
+  frmMainMenuCore w;
   Attach(w);
   int noticeShown = 0, checksRun = 0;
   w.ShowOldFileNotice = [&] { ++noticeShown; };
   w.PostLoadChecks = [&](uint8_t, const std::string& h) {
     ++checksRun;
-    EXPECT_EQ(ProjectFileHeader::Number(h), 31);
+    EXPECT_EQ(fileheader::Number(h), 31);
   };
   w.ReadOldAncInf = [](vb::BinFile& f, const std::string&, typANCINF& r) { Read(f, r); };
   msgbox::Recorder rec;
@@ -238,7 +238,7 @@ TEST_F(ProjectFileTest, A16FileReadsItsOwnLayoutAndKeepsTheNewBlocksAtDefaults) 
 
   // Without a reader of the old anchor records the file is refused cleanly.
   ResetAll();
-  frmMainMenu bare;
+  frmMainMenuCore bare;
   Attach(bare);
   msgbox::Recorder rec2;
   EXPECT_FALSE(bare.Load_AncFile(oldPath));
@@ -258,8 +258,8 @@ TEST_F(ProjectFileTest, UnknownRefusedAndShortHeadersGiveTheFormatMessage) {
   oneOff[63] = 'x';
   const std::vector<Case> cases = {
       {"one character", oneOff},
-      {"11.002", ProjectFileHeader::Text(19) + b.substr(64)},
-      {"1.05", ProjectFileHeader::Text(2) + b.substr(64)},
+      {"11.002", fileheader::Text(19) + b.substr(64)},
+      {"1.05", fileheader::Text(2) + b.substr(64)},
       {"short", b.substr(0, 40)},
       {"empty", ""},
   };
@@ -294,7 +294,7 @@ TEST_F(ProjectFileTest, GravitationalUnitsNoKeepsTheOpenProject) {
   ProjectSnapshot before = ProjectSnapshot::Take();
   msgbox::Recorder rec;
   rec.Answer(msgbox::vbNo);
-  frmMainMenu w;
+  frmMainMenuCore w;
   Attach(w);
   EXPECT_FALSE(w.Load_AncFile(path));
   ASSERT_EQ(rec.Boxes().size(), 1u);
@@ -308,7 +308,7 @@ TEST_F(ProjectFileTest, GravitationalUnitsNoKeepsTheOpenProject) {
   ResetAll();
   msgbox::Recorder rec2;
   rec2.Answer(msgbox::vbYes);
-  frmMainMenu w2;
+  frmMainMenuCore w2;
   Attach(w2);
   EXPECT_TRUE(w2.Load_AncFile(path));
   EXPECT_EQ(ProjectState::Current().p.SIUnitFlag, 0);
@@ -392,7 +392,7 @@ TEST_F(DamagedFileTest, CountFieldsOutOfRangeAreRefused) {
 TEST_F(DamagedFileTest, RandomBytesAfterAValidHeaderAreRefused) {
   std::mt19937 rng(20261216);
   for (size_t len : {0u, 1u, 100u, 5000u, 200000u, 400000u}) {
-    std::string b = ProjectFileHeader::Text(35);
+    std::string b = fileheader::Text(35);
     for (size_t i = 0; i < len; ++i) b += static_cast<char>(rng() & 0xFF);
     EXPECT_EQ(OpenFails("random" + std::to_string(len) + ".kw18", b), "ファイル読み込みに失敗しました。");
   }
@@ -408,7 +408,7 @@ TEST_F(ProjectFileTest, ASaveThatFailsPartWayLeavesTheOldFileByteForByte) {
   ProjectState s = ProjectState::Current();
   s.p.ProjectModified = vb::vbTrue;
   msgbox::Recorder rec;
-  frmMainMenu w;
+  frmMainMenuCore w;
   Attach(w);
   int recent = 0;
   w.AddRecentFile = [&](const std::string&) { ++recent; };
@@ -436,7 +436,7 @@ TEST_F(ProjectFileTest, SavingOntoAReadOnlyFileGivesTheReadOnlyMessage) {
   FillEveryBlock(1);
   ProjectState::Current().p.ProjectModified = vb::vbTrue;
   msgbox::Recorder rec;
-  frmMainMenu w;
+  frmMainMenuCore w;
   Attach(w);
   EXPECT_EQ(w.Save_AncFile(path), 1);
   ::chmod(path.c_str(), 0644);
@@ -458,7 +458,7 @@ TEST_F(ProjectFileTest, SavingIntoAReadOnlyFolderLeavesTheOldFile) {
   // Folder permissions do not bind root: save as an ordinary user.
   const int rc = testsupport::RunUnprivileged([&] {
     msgbox::Recorder rec;
-    frmMainMenu w;
+    frmMainMenuCore w;
     Attach(w);
     return w.Save_AncFile(path) * 10 + static_cast<int>(rec.Boxes().size());
   });
@@ -471,7 +471,7 @@ TEST_F(ProjectFileTest, SavingIntoAReadOnlyFolderLeavesTheOldFile) {
 
 TEST_F(ProjectFileTest, SavingIntoAMissingFolderIsReported) {
   msgbox::Recorder rec;
-  frmMainMenu w;
+  frmMainMenuCore w;
   Attach(w);
   EXPECT_EQ(w.Save_AncFile(PathIn("no/such/p.kw18")), 1);
   EXPECT_EQ(rec.Boxes().size(), 1u);

@@ -11,25 +11,25 @@
 #include "MainEXE/project/RecordTestFill.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/project/file/ProjectFileHeader.h"
-#include "MainEXE/project/file/frmMainMenuFile.h"
-#include "common/msgbox/MsgBox.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "MainEXE/project/file/frmMainMenuCore.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/model/HanRecordTestFill.h"
 
 namespace pftest {
 
 inline void FixedVersionInfo(typVersionInfo& v) {
-  v.strSystemVersion = VersionTexts::SavedBy(18, 2);
-  v.strOS = VersionTexts::OS("Linux");
-  VersionTexts::SetMemory(v, 50, 8ull << 30, 4ull << 30);
+  v.strSystemVersion = versiontexts::SavedBy(18, 2);
+  v.strOS = versiontexts::OS("Linux");
+  versiontexts::SetMemory(v, 50, 8ull << 30, 4ull << 30);
 }
 
 // Every module back to program start, then the new-project values.
 inline void ResetAll() {
   mdlMain::DataInit();
-  mdlLayout::DataInit();
-  mdlTerrain::DataInit();
-  mdlProjectFile::DataInit();
+  layoutcond::DataInit();
+  terrain::DataInit();
+  projectfile::DataInit();
   ResetProjectToNew();
 }
 
@@ -153,12 +153,12 @@ inline void FillEveryBlock(int seed = 1) {
 }
 
 // A window model with fixed version texts and no dialogs.
-inline void Attach(frmMainMenu& w) { w.FillVersionInfo = FixedVersionInfo; }
+inline void Attach(frmMainMenuCore& w) { w.FillVersionInfo = FixedVersionInfo; }
 
 // Writes the current project to path; the block ends by block number.
 inline std::map<int, uint64_t> WriteWithBlocks(const std::string& path) {
   std::map<int, uint64_t> ends;
-  frmMainMenu w;
+  frmMainMenuCore w;
   Attach(w);
   w.WriteBlockHook = [&](int b, uint64_t pos) { ends[b] = pos; };
   EXPECT_EQ(w.Save_AncFile(path), 0);

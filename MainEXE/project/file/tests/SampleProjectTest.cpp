@@ -8,9 +8,9 @@ using namespace pftest;
 const std::filesystem::path kSample = "data/samples/slope-anchor-sample.kw18";
 
 TEST_F(ProjectFileFixture, TheGeneratorStillWritesTheDeliveredSampleByteForByte) {
-  SampleProject::Build();
-  frmMainMenu w;
-  w.FillVersionInfo = SampleProject::FillVersionInfo;
+  sampleproject::Build();
+  frmMainMenuCore w;
+  w.FillVersionInfo = sampleproject::FillVersionInfo;
   const std::string out = PathIn("sample.kw18");
   ASSERT_EQ(w.Save_AncFile(out), 0);
   const std::string delivered = testsupport::ReadAll(testsupport::SourceDir() / kSample);
@@ -21,7 +21,7 @@ TEST_F(ProjectFileFixture, TheGeneratorStillWritesTheDeliveredSampleByteForByte)
 
 TEST_F(ProjectFileFixture, TheDeliveredSampleOpensAsASlopeAnchorDesign) {
   msgbox::Recorder rec;
-  frmMainMenu w;
+  frmMainMenuCore w;
   ASSERT_TRUE(w.Load_AncFile((testsupport::SourceDir() / kSample).string()));
   EXPECT_TRUE(rec.Boxes().empty());
   EXPECT_FALSE(w.OldFormatFile);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "MainEXE/project/serz/HanRecordIO.h"
-#include "common/testsupport/Bytes.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/Bytes.h"
+#include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/model/HanRecordTestFill.h"
 
 using testsupport::ReadAll;

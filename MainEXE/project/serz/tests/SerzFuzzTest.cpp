@@ -7,7 +7,7 @@
 
 #include "MainEXE/project/serz/HanRecordIO.h"
 #include "MainEXE/project/serz/SerzHanData.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/model/HanRecordTestFill.h"
 
 using testsupport::ReadAll;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "MainEXE/project/serz/SerzHanData.h"
-#include "common/testsupport/Bytes.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/Bytes.h"
+#include "platform/testsupport/TestProgramFolder.h"
 
 using testsupport::ReadAll;
 using testsupport::TempDir;

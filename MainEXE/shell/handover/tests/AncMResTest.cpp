@@ -10,8 +10,8 @@
 #include "anchor/calc/engine/basCal.h"
 #include "anchor/calc/engine/cdlgOppCalCore.h"
 #include "anchor/calc/engine/clsAnchor.h"
-#include "common/msgbox/MsgBox.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/testsupport/TestProgramFolder.h"
 
 namespace fs = std::filesystem;
 using namespace basCal;
@@ -207,4 +207,35 @@ TEST_F(AncMResTest, ReaderKeepsValuesOfDamagedLines) {
   testsupport::WriteAll(file, std::string(100000, '\xff'));
   EXPECT_EQ(mdlMain::ReadAncMRes(kind, han), 0);
   EXPECT_EQ(v.Dansuu, 2);
+}
+
+TEST_F(AncMResTest, TheRetainingWallAnchorResultIsCopiedOnceAndTheFileDeleted) {
+  const std::string file = mdlMain::AncMResPath();
+  testsupport::WriteAll(file, "1\r\n2.5\r\n#TRUE#\r\n4.25\r\n5.5\r\n6.75\r\n9\r\n250\r\n0.5\r\n0.125\r\n11\r\n12\r\n13\r\n14\r\n");
+  typANCINF dodome{};
+  dodome.usrHor[0].bytHorUnit = 0;
+  typHanInf h{};
+  typHan2Inf han2{};
+  ASSERT_EQ(mdlMain::ReadDodomeAncResult(dodome, h, han2), 0);
+  EXPECT_EQ(h.KH_l, 2.5f);
+  EXPECT_EQ(h.KH_alfa, 5.5f);
+  EXPECT_EQ(h.KH_Td, 6.75f);
+  EXPECT_EQ(h.PAtsusa, 9.0f);
+  EXPECT_EQ(h.KD_t2, 9.0f);
+  EXPECT_EQ(h.Shiatsu[1][2], 250.0f);
+  EXPECT_EQ(h.KD_u, 250.0f);
+  EXPECT_EQ(h.KD_D, 0.5f);
+  EXPECT_EQ(h.KD_Dr, 0.125f);
+  const typSelectAncIndex want{11, 12, 13, 14, -1, -1};
+  EXPECT_EQ(han2.DodomeSelectAncIndex, want);
+  EXPECT_EQ(han2.DodomeDefaultAncIndex, want);
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_EQ(mdlMain::ReadDodomeAncResult(dodome, h, han2), 1);
+
+  // With the per-anchor unit the spacing is not taken.
+  testsupport::WriteAll(file, "1\n7.5\n0\n4\n5\n6\n7\n8\n9\n10\n1\n2\n3\n4\n");
+  dodome.usrHor[0].bytHorUnit = 1;
+  ASSERT_EQ(mdlMain::ReadDodomeAncResult(dodome, h, han2), 0);
+  EXPECT_EQ(h.KH_l, 2.5f);
+  EXPECT_EQ(h.KH_alfa, 5.0f);
 }

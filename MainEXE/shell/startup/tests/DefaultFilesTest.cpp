@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/TestProgramFolder.h"
 #include "platform/system/system.h"
 
 namespace fs = std::filesystem;

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <functional>
 
-#include "common/msgbox/MsgBox.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/vb/vb.h"
 
-using namespace frmMainMenuChecks;
+using namespace menuchecks;
 
 namespace {
 
@@ -21,7 +21,7 @@ struct Inputs {
   typHanInf han{};
   CDataSeinouKeisuu seinou;
   Inputs() {
-    han.Type_Han = HanTypeCode::Genba;
+    han.Type_Han = hantype::Genba;
     han.WakuCalcType = 0;
     for (int j = 1; j <= 6; ++j) han.Kyoyou[1][j] = 1.0f;
     han.G_Jiban = 1.0f;
@@ -74,18 +74,18 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"shear NaN",
                   [](Inputs& in) { AllowableStress(in); in.han.Kyoyou[1][3] = std::nanf(""); }, 5},
         CheckCase{"plate punching",
-                  [](Inputs& in) { in.han.Type_Han = HanTypeCode::Heiban; in.han.Kyoyou[1][4] = 0; }, 6},
+                  [](Inputs& in) { in.han.Type_Han = hantype::Heiban; in.han.Kyoyou[1][4] = 0; }, 6},
         CheckCase{"continuous slab punching",
-                  [](Inputs& in) { in.han.Type_Han = HanTypeCode::Renzoku; in.han.Kyoyou[1][4] = -1; }, 6},
+                  [](Inputs& in) { in.han.Type_Han = hantype::Renzoku; in.han.Kyoyou[1][4] = -1; }, 6},
         CheckCase{"frame does not need punching",
                   [](Inputs& in) { AllowableStress(in); in.han.Kyoyou[1][4] = 0; }, 0},
         CheckCase{"frame punching and bond missing",
                   [](Inputs& in) { AllowableStress(in); in.han.Kyoyou[1][4] = 0; in.han.Kyoyou[1][5] = 0; }, 7},
-        CheckCase{"tensile", [](Inputs& in) { in.han.Type_Han = HanTypeCode::Jyuji; in.han.Kyoyou[1][6] = 0; }, 8},
+        CheckCase{"tensile", [](Inputs& in) { in.han.Type_Han = hantype::Jyuji; in.han.Kyoyou[1][6] = 0; }, 8},
         CheckCase{"ZIVOV ultimate bearing",
-                  [](Inputs& in) { in.han.Type_Han = HanTypeCode::ZIVOV; in.han.G_Jiban = kUnset; }, 9},
+                  [](Inputs& in) { in.han.Type_Han = hantype::ZIVOV; in.han.G_Jiban = kUnset; }, 9},
         CheckCase{"ZIVOV then allowable values",
-                  [](Inputs& in) { in.han.Type_Han = HanTypeCode::ZIVOV; in.han.Kyoyou[1][2] = 0; }, 4},
+                  [](Inputs& in) { in.han.Type_Han = hantype::ZIVOV; in.han.Kyoyou[1][2] = 0; }, 4},
         CheckCase{"fck", [](Inputs& in) { in.seinou.fck = kUnset; }, 10},
         CheckCase{"Ec", [](Inputs& in) { in.seinou.Ec = kUnset; }, 11},
         CheckCase{"fyk", [](Inputs& in) { in.seinou.fyk = kUnset; }, 12},
@@ -103,27 +103,27 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"serviceability steel factor is not checked",
                   [](Inputs& in) { in.seinou.GammaKeisuu->SetGammaS(2, kUnset); }, 0},
         CheckCase{"sprayed frame uses the limit state too",
-                  [](Inputs& in) { in.han.Type_Han = HanTypeCode::Fukituke; in.seinou.Ecsd = kUnset; }, 17},
+                  [](Inputs& in) { in.han.Type_Han = hantype::Fukituke; in.seinou.Ecsd = kUnset; }, 17},
         CheckCase{"a plate ignores the limit state values",
-                  [](Inputs& in) { in.han.Type_Han = HanTypeCode::Heiban; in.seinou.fck = kUnset; }, 0},
+                  [](Inputs& in) { in.han.Type_Han = hantype::Heiban; in.seinou.fck = kUnset; }, 0},
         CheckCase{"beam on elastic foundation without subgrade reaction",
                   [](Inputs& in) { in.han.Kouzou = 1; in.han.Jiban = kUnset; in.seinou.fck = kUnset; }, 22},
         CheckCase{"beam on elastic foundation without beam coefficient",
                   [](Inputs& in) { in.han.Kouzou = 1; in.han.Jiban = 5; in.han.HariDan = 0; }, 23},
         CheckCase{"universal board",
-                  [](Inputs& in) { in.han.Type_Han = HanTypeCode::Universal; in.han.Kyoyou[1][1] = 0; }, 3}));
+                  [](Inputs& in) { in.han.Type_Han = hantype::Universal; in.han.Kyoyou[1][1] = 0; }, 3}));
 
 TEST(HanInputCheck, ProductsNeedNothing) {
   typHanInf han{};
   CDataSeinouKeisuu seinou;  // every limit-state value unset
   for (int j = 1; j <= 6; ++j) han.Kyoyou[1][j] = kUnset;
-  for (int16_t t = HanTypeCode::PC; t <= HanTypeCode::ESCON; ++t) {
+  for (int16_t t = hantype::PC; t <= hantype::ESCON; ++t) {
     han.Type_Han = t;
     EXPECT_EQ(CheckHanInput1(han, seinou), 0) << t;
   }
   han.IsSiji = vb::vbTrue;
   han.Siji = kUnset;
-  han.Type_Han = HanTypeCode::PC;
+  han.Type_Han = hantype::PC;
   EXPECT_EQ(CheckHanInput1(han, seinou), 2);
 }
 
@@ -144,12 +144,12 @@ TEST(HanInputCheck, ClearNegativeValues) {
 
 TEST(HanInputCheck, MessagesAndMaterialName) {
   typHanInf han{};
-  han.Type_Han = HanTypeCode::Genba;
+  han.Type_Han = hantype::Genba;
   han.FukitukeZai = "モルタル";
   EXPECT_EQ(HanInputErrorText(10, han),
             "コンクリートの設計基準強度（圧縮強度の特性値）が入力されていません。\r"
             "[反力体設定]より、コンクリートの設計基準強度（圧縮強度の特性値）の入力を行って下さい。");
-  han.Type_Han = HanTypeCode::Fukituke;
+  han.Type_Han = hantype::Fukituke;
   EXPECT_EQ(HanInputErrorText(10, han),
             "モルタルの設計基準強度（圧縮強度の特性値）が入力されていません。\r"
             "[反力体設定]より、モルタルの設計基準強度（圧縮強度の特性値）の入力を行って下さい。");

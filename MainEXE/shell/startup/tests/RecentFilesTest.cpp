@@ -4,10 +4,10 @@
 
 #include <cstdlib>
 
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/TestProgramFolder.h"
 #include "platform/system/system.h"
 
-using namespace mdlSettings;
+using namespace shellsettings;
 
 namespace {
 

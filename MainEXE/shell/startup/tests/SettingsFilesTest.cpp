@@ -6,11 +6,11 @@
 
 #include <filesystem>
 
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 
 namespace fs = std::filesystem;
-using namespace mdlSettings;
+using namespace shellsettings;
 using testsupport::ReadAll;
 using testsupport::WriteAll;
 

@@ -6,7 +6,7 @@
 
 #include "MainEXE/shell/startup/HanTypeTexts.h"
 #include "MainEXE/shell/startup/OsVersion.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/TestProgramFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -4,11 +4,11 @@
 
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/shell/handover/AncMRes.h"
-#include "MainEXE/shell/mdlMain.h"
+#include "MainEXE/project/ProjectData.h"
 #include "MainEXE/shell/window/AnchorCalcCore.h"
 #include "MainEXE/shell/window/frmAnchorCalc.h"
 #include "anchor/calc/engine/clsAnchor.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/TestProgramFolder.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
@@ -16,8 +16,8 @@
 #include "platform/vb/vb.h"
 
 namespace fs = std::filesystem;
-using mdlAnchorCalc::AnchorCalcInput;
-using mdlAnchorCalc::CheckInput;
+using anchorcalc::AnchorCalcInput;
+using anchorcalc::CheckInput;
 
 namespace {
 
@@ -103,7 +103,7 @@ TEST(AnchorCalcCore, HandOverGoesIntoTheReactionBodyRecord) {
   han.PNut = 5;
   han.PAna = 6;
   han.PAncplateAna = 7;
-  mdlAnchorCalc::CopyHandOverToHan(h, han);
+  anchorcalc::CopyHandOverToHan(h, han);
   EXPECT_EQ(han.WakuKeijou[1][1], 3.0f);  // rows minus one
   EXPECT_EQ(han.WakuKeijou[2][2], 2.5f);
   EXPECT_EQ(han.WakuKeijou[2][1], 3.0f);
@@ -116,7 +116,7 @@ TEST(AnchorCalcCore, HandOverGoesIntoTheReactionBodyRecord) {
   typHanInf other{};
   other.Type_Han = 2;
   other.WakuKeijou[2][1] = 9;
-  mdlAnchorCalc::CopyHandOverToHan(h, other);
+  anchorcalc::CopyHandOverToHan(h, other);
   EXPECT_EQ(other.WakuKeijou[2][1], 9.0f);
 }
 
@@ -126,7 +126,7 @@ class AnchorCalcWindow : public ::testing::Test {
     forms::testing::ResetMsgBox();
     forms::testing::ResetModal();
     mdlMain::DataInit();
-    mdlProjectFile::DataInit();
+    projectfile::DataInit();
     ResetProjectToNew();
     typANCINF& a = mdlMain::Project().MainAncInf;
     a.sngGHInterval = 2.0f;
@@ -208,11 +208,11 @@ TEST_F(AnchorCalcWindow, ACalculationThatHandsOverClosesWithTwoAndFillsTheReacti
   forms::testing::OnNextModal([](QWidget* w) { forms::testing::Click(w, "cmdButton(2)"); });
   EXPECT_EQ(frmAnchorCalc::ShowForm(), 2);
   EXPECT_EQ(runs, 1);
-  const typHanInf& han = mdlProjectFile::Records().HanInf;
+  const typHanInf& han = projectfile::Records().HanInf;
   EXPECT_EQ(han.SekkeiAnchor, 380.5f);
   EXPECT_EQ(han.WakuKeijou[1][1], 3.0f);
   EXPECT_EQ(han.PHaba, 250.0f);
-  EXPECT_EQ(mdlProjectFile::Records().Han2Inf.SelectAncIndex.IndexKouhou, 2);
+  EXPECT_EQ(projectfile::Records().Han2Inf.SelectAncIndex.IndexKouhou, 2);
   EXPECT_FALSE(fs::exists(mdlMain::AncMResPath()));
 }
 
@@ -225,7 +225,7 @@ TEST_F(AnchorCalcWindow, AStaleHandOverIsNeverReadAsTheNewResult) {
     forms::testing::Click(w, "cmdButton(0)");
   });
   EXPECT_EQ(frmAnchorCalc::ShowForm(), 0);
-  EXPECT_NE(mdlProjectFile::Records().HanInf.SekkeiAnchor, 380.5f);
+  EXPECT_NE(projectfile::Records().HanInf.SekkeiAnchor, 380.5f);
 }
 
 TEST_F(AnchorCalcWindow, BadInputShowsTheCheckMessageAndStaysOpen) {

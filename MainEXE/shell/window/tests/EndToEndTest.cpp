@@ -7,12 +7,12 @@
 #include <filesystem>
 
 #include "MainEXE/project/file/ProjectFile.h"
-#include "MainEXE/shell/mdlMain.h"
+#include "MainEXE/project/ProjectData.h"
 #include "MainEXE/shell/handover/AncMRes.h"
 #include "MainEXE/shell/startup/StartupMode.h"
 #include "MainEXE/shell/window/AppMain.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/TestProgramFolder.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/grid/Grid.h"
@@ -33,7 +33,7 @@ TEST(EndToEnd, SampleProjectSlopeAnchorChainSaveAndReopen) {
   ft::ResetModal();
   mdlMain::DataInit();
   mdlMain::StartupDataInit();
-  mdlProjectFile::DataInit();
+  projectfile::DataInit();
 
   shellwin::StartResult r = shellwin::StartUp({project.string()});
   ASSERT_NE(r.window, nullptr);
@@ -61,21 +61,21 @@ TEST(EndToEnd, SampleProjectSlopeAnchorChainSaveAndReopen) {
   // 8 inclinations (10 to 45 in steps of 5) for each of the two steel types.
   EXPECT_EQ(resultRows, 16);
 
-  const typHanInf handed = mdlProjectFile::Records().HanInf;
-  const typHan2Inf handed2 = mdlProjectFile::Records().Han2Inf;
+  const typHanInf handed = projectfile::Records().HanInf;
+  const typHan2Inf handed2 = projectfile::Records().Han2Inf;
   EXPECT_GT(handed.SekkeiAnchor, 0.0f);  // the chosen anchor's design force
   EXPECT_EQ(handed2.SelectAncIndex.IndexKouhou, 1);
   EXPECT_FALSE(fs::exists(mdlMain::AncMResPath()));  // read and removed
 
   ASSERT_EQ(r.window->File().Save_AncFile(project.string()), 0);
   ResetProjectToNew();
-  EXPECT_EQ(mdlProjectFile::Records().HanInf.SekkeiAnchor, typHanInf{}.SekkeiAnchor);
-  ::frmMainMenu reader;
+  EXPECT_EQ(projectfile::Records().HanInf.SekkeiAnchor, typHanInf{}.SekkeiAnchor);
+  frmMainMenuCore reader;
   ASSERT_TRUE(reader.Load_AncFile(project.string()));
-  EXPECT_EQ(mdlProjectFile::Records().HanInf.SekkeiAnchor, handed.SekkeiAnchor);
-  EXPECT_EQ(mdlProjectFile::Records().Han2Inf.SelectAncIndex.IndexYobina,
+  EXPECT_EQ(projectfile::Records().HanInf.SekkeiAnchor, handed.SekkeiAnchor);
+  EXPECT_EQ(projectfile::Records().Han2Inf.SelectAncIndex.IndexYobina,
             handed2.SelectAncIndex.IndexYobina);
-  EXPECT_EQ(mdlProjectFile::Records().Han2Inf.SelectAncIndex.IndexKouhou,
+  EXPECT_EQ(projectfile::Records().Han2Inf.SelectAncIndex.IndexKouhou,
             handed2.SelectAncIndex.IndexKouhou);
 
   ft::ScriptMsgBox({forms::vbYes});

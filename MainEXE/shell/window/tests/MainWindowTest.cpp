@@ -10,14 +10,14 @@
 #include <QtCore/QElapsedTimer>
 
 #include "MainEXE/project/file/ProjectFile.h"
-#include "MainEXE/shell/mdlMain.h"
+#include "MainEXE/project/ProjectData.h"
 #include "MainEXE/shell/startup/SettingsFiles.h"
 #include "MainEXE/shell/startup/StartupMode.h"
 #include "MainEXE/shell/window/AppMain.h"
 #include "MainEXE/shell/window/DesignChain.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
 #include "anchor/calc/engine/clsAnchor.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/TestProgramFolder.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/FileDialogs.h"
 #include "platform/forms/InputBoxes.h"
@@ -48,8 +48,8 @@ class MainWindowTest : public ::testing::Test {
     forms::testing::ResetFileDialog();
     forms::testing::ResetModal();
     mdlMain::DataInit();
-    mdlProjectFile::DataInit();
-    mdlSettings::DataInit();
+    projectfile::DataInit();
+    shellsettings::DataInit();
     ResetProjectToNew();
     w = std::make_unique<MainWindow>();
     w->EndProgram = [this] { ++ended; };
@@ -199,7 +199,7 @@ TEST_F(MainWindowTest, QuittingAChangedProjectOffersToSave) {
 
   // The saved file holds the district typed in.
   mdlMain::Project().MainAncInf.strDistName.clear();
-  ::frmMainMenu reader;
+  frmMainMenuCore reader;
   ASSERT_TRUE(reader.Load_AncFile(file.string()));
   EXPECT_EQ(mdlMain::Project().MainAncInf.strDistName, "北地区");
 }
@@ -224,7 +224,7 @@ TEST_F(MainWindowTest, AKnownFileIsSavedInPlaceOnQuit) {
   EXPECT_TRUE(w->close());
   EXPECT_EQ(forms::testing::ShownFileDialogs().size(), 1u);  // only the save-as
   EXPECT_GE(fs::last_write_time(file), before);
-  ::frmMainMenu reader;
+  frmMainMenuCore reader;
   ASSERT_TRUE(reader.Load_AncFile(file.string()));
   EXPECT_EQ(mdlMain::Project().MainAncInf.strNote, "変更");
 }
@@ -267,7 +267,7 @@ TEST_F(MainWindowTest, TheMinuteTimerDrivesAutosave) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   w->Timer1->stop();
   EXPECT_EQ(mdlMain::Project().ProjectModified, 0);
-  ::frmMainMenu reader;
+  frmMainMenuCore reader;
   ASSERT_TRUE(reader.Load_AncFile(file.string()));
   EXPECT_EQ(mdlMain::Project().MainAncInf.strDistName, "自動保存の地区");
   // Autosave off stops the timer.
@@ -319,7 +319,7 @@ class StartUpTest : public ::testing::Test {
     forms::testing::ResetMsgBox();
     mdlMain::DataInit();
     mdlMain::StartupDataInit();
-    mdlProjectFile::DataInit();
+    projectfile::DataInit();
   }
   ScratchConfig config;
   testsupport::TestProgramFolder folder;
@@ -330,7 +330,7 @@ TEST_F(StartUpTest, OpensTheProjectNamedOnTheCommandLine) {
   {
     ResetProjectToNew();
     mdlMain::Project().MainAncInf.strDistName = "東地区";
-    ::frmMainMenu writer;
+    frmMainMenuCore writer;
     ASSERT_EQ(writer.Save_AncFile(file.string()), 0);
   }
   ResetProjectToNew();
@@ -397,12 +397,12 @@ TEST(CostPartChecks, FirstFailingCheckOnly) {
   auto none = [](const std::string&) { return false; };
   auto all = [](const std::string&) { return true; };
   // Unit prices are tested first, and alone.
-  auto r = mdlDesignChain::CheckCostPart(2, c, a, "/p/", none);
-  EXPECT_EQ(r.kind, mdlDesignChain::CostCheck::kFileQuestion);
+  auto r = designchain::CheckCostPart(2, c, a, "/p/", none);
+  EXPECT_EQ(r.kind, designchain::CostCheck::kFileQuestion);
   EXPECT_EQ(r.text, "単価ファイルが見つからないか、R7年度版対応でないため\r概算工事費の結果は出ません。\r\r\n"
                     "/p/Sorvant/Tanka.t180\r\r設定しなおしますか？");
   auto onlyT = [](const std::string& p) { return p.find("Tanka") != std::string::npos; };
-  r = mdlDesignChain::CheckCostPart(2, c, a, "/p/", onlyT);
+  r = designchain::CheckCostPart(2, c, a, "/p/", onlyT);
   EXPECT_EQ(r.text.rfind("歩掛ファイルが見つからないか、", 0), 0u);
 
   struct Case {
@@ -428,11 +428,11 @@ TEST(CostPartChecks, FirstFailingCheckOnly) {
     x.IsAshiba = -1;
     x.AshibaHaba = k.ashibaHabaMissing ? vb::kNotEnteredDbl : 1.0;
     x.AshibaHikou = 2.0;
-    r = mdlDesignChain::CheckCostPart(k.index, x, y, "/p/", all);
+    r = designchain::CheckCostPart(k.index, x, y, "/p/", all);
     if (*k.expected == 0) {
-      EXPECT_EQ(r.kind, mdlDesignChain::CostCheck::kNone) << k.index;
+      EXPECT_EQ(r.kind, designchain::CostCheck::kNone) << k.index;
     } else {
-      EXPECT_EQ(r.kind, mdlDesignChain::CostCheck::kMissingInput);
+      EXPECT_EQ(r.kind, designchain::CostCheck::kMissingInput);
       EXPECT_EQ(r.text, std::string(k.expected) + "\r設定しなおしてください。");
     }
   }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MainEXE/shell/window/ShellDialogs.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/TestProgramFolder.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
 #include "platform/system/system.h"

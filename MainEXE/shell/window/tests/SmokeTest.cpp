@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/TestProgramFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -12,10 +12,10 @@ class SortDialog : public ::testing::Test {
  protected:
   void SetUp() override {
     forms::testing::ResetModal();
-    mdlProjectFile::DataInit();
-    mdlProjectFile::InitSortKeys();
+    projectfile::DataInit();
+    projectfile::InitSortKeys();
   }
-  static std::array<typSortKey, 4>& Keys() { return mdlProjectFile::Records().SortKeys; }
+  static std::array<typSortKey, 4>& Keys() { return projectfile::Records().SortKeys; }
 };
 
 TEST_F(SortDialog, OffersTwelveKeysOrSixteenWithDaysAndMaintenance) {

@@ -6,8 +6,8 @@
 #include "anchor/calc/engine/basAnchorCheck.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "anchor/calc/engine/tests/EngineFixture.h"
-#include "common/msgbox/MsgBox.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/testsupport/TestProgramFolder.h"
 #include "platform/db/db.h"
 
 using enginetest::EngineTest;
@@ -17,7 +17,7 @@ namespace {
 // A slope case that passes every step.
 typANCINF GoodCase() {
   typANCINF a;
-  AncRecordRules::DataInit_DefaultData(a);
+  ancrules::DataInit_DefaultData(a);
   a.sngGRest = {10.0f, 100.0f};
   a.sngPSafetyFac = 1.2f;
   a.sngAngFri = 0.5f;
@@ -56,7 +56,7 @@ class CheckTest : public EngineTest {
 TEST_F(CheckTest, AGoodCasePassesAndTheFirstFailureIsShownAlone) {
   EXPECT_EQ(Check(GoodCase()).result, 0);
   typANCINF d;
-  AncRecordRules::DataInit_DefaultData(d);  // Pr 0, no tendons
+  ancrules::DataInit_DefaultData(d);  // Pr 0, no tendons
   auto c = Check(d);
   EXPECT_EQ(c.result, 1);
   ASSERT_EQ(c.boxes.size(), 1u);

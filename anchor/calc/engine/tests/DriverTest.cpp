@@ -4,7 +4,7 @@
 
 #include "anchor/calc/engine/cdlgResultCore.h"
 #include "anchor/calc/engine/tests/EngineFixture.h"
-#include "common/msgbox/MsgBox.h"
+#include "platform/msgbox/MsgBox.h"
 
 using namespace basCal;
 using enginetest::EngineTest;

@@ -10,7 +10,7 @@
 #include "anchor/calc/engine/tests/EngineFixture.h"
 #include "anchor/calc/engine/tests/SlopeCase.h"
 #include "anchor/designdata/catalogue/CatalogueTable.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/TestProgramFolder.h"
 
 using namespace basCal;
 

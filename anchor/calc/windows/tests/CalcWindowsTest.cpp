@@ -17,7 +17,7 @@
 #include "anchor/calc/windows/cdlgResult.h"
 #include "anchor/designdata/basAncIni.h"
 #include "anchor/input/frmAnchor.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/TestProgramFolder.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
@@ -115,7 +115,7 @@ TEST_F(CalcWindowsTest, ResultDialogRowsSortReselectAndHandOver) {
     ft::OnNextModal([](QWidget* h) { ft::Click(h, QStringLiteral("OKButton")); });
     ft::Click(w, QStringLiteral("cmdCal"));
   });
-  AnchorWindows::ExecCalc(anchor, a, 0, 1, dc, q);
+  ancwindows::ExecCalc(anchor, a, 0, 1, dc, q);
   EXPECT_EQ(morlak::g.Closed1, 2);
   EXPECT_EQ(morlak::g.OppCalClose_Flag, 1);
   EXPECT_EQ(morlak::g.PosCheckNo, 4);
@@ -145,7 +145,7 @@ TEST_F(CalcWindowsTest, FreeLengthEntry) {
     EXPECT_EQ(grid->GetText(10, 1), "");
     ft::Click(w, QStringLiteral("cmdEnd"));
   });
-  AnchorWindows::ExecCalc(anchor, a, 0, 1, dc, q);
+  ancwindows::ExecCalc(anchor, a, 0, 1, dc, q);
   EXPECT_EQ(morlak::g.Closed1, 2);
 }
 
@@ -160,7 +160,7 @@ TEST_F(CalcWindowsTest, CostRequestKeepsOrderForTheNextShowing) {
     EXPECT_EQ(grid->GetText(1, 3), "1");  // the saved ticked row
     ft::Click(w, QStringLiteral("cmdMoney"));
   });
-  AnchorWindows::ExecCalc(anchor, a, 0, 1, dc, q);
+  ancwindows::ExecCalc(anchor, a, 0, 1, dc, q);
   EXPECT_EQ(morlak::g.Closed1, 0);
   EXPECT_EQ(morlak::g.PosCheckNo, 3);
 }
@@ -185,7 +185,7 @@ TEST_F(CalcWindowsTest, DataSettingOkWritesBackCancelAndCloseBoxDoNot) {
       else if (std::string(c.how) == "Cancel") ft::Click(w, QStringLiteral("CmdCancel"));
       else ft::CloseBox(w);
     });
-    typANCINF out = AnchorWindows::DataSetting(anchor, a, numType, selType, dc, q, 0, 0, 9000, 12000, 0, 0, 0, &ok);
+    typANCINF out = ancwindows::DataSetting(anchor, a, numType, selType, dc, q, 0, 0, 9000, 12000, 0, 0, 0, &ok);
     EXPECT_EQ(ok, c.kept) << c.how;
     EXPECT_FLOAT_EQ(out.sngGRest[1], c.kept ? 250.0f : 300.0f) << c.how;
     EXPECT_FLOAT_EQ(morlak::g.usrAnc.sngGRest[1], c.kept ? 250.0f : 300.0f) << c.how;
@@ -217,7 +217,7 @@ TEST_F(CalcWindowsTest, RetainingWallCalculationFromTheWindow) {
     });
     ft::Click(w, QStringLiteral("cmdCal"));
   });
-  typANCINF out = AnchorWindows::DataSetting(anchor, a, numType, selType, dc, q, 0, 0, 9000, 12000, 0, 0, 0, &ok);
+  typANCINF out = ancwindows::DataSetting(anchor, a, numType, selType, dc, q, 0, 0, 9000, 12000, 0, 0, 0, &ok);
   EXPECT_TRUE(ok);
   EXPECT_EQ(anchor.frmAnchorClose_Flag(), 3);
   EXPECT_EQ(morlak::g.Closed1, 3);

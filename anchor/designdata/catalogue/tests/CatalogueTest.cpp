@@ -7,8 +7,8 @@
 #include "anchor/designdata/catalogue/basDB_NAME.h"
 #include "anchor/designdata/catalogue/basDB_TENDON.h"
 #include "anchor/designdata/catalogue/basDB_TMST.h"
-#include "common/msgbox/MsgBox.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/testsupport/TestProgramFolder.h"
 
 namespace fs = std::filesystem;
 using namespace basDB_TENDON;

@@ -11,8 +11,8 @@
 
 #include "anchor/designdata/catalogue/CatalogueTable.h"
 #include "anchor/designdata/catalogue/basDB_TMST.h"
-#include "common/msgbox/MsgBox.h"
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/testsupport/TestProgramFolder.h"
 #include "platform/db/db.h"
 
 namespace {

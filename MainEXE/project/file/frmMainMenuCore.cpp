@@ -1,4 +1,4 @@
-#include "MainEXE/project/file/frmMainMenuFile.h"
+#include "MainEXE/project/file/frmMainMenuCore.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,9 +10,8 @@
 
 #include "MainEXE/project/ProjectRecordsIO.h"
 #include "MainEXE/project/file/ProjectFileHeader.h"
-#include "MainEXE/shell/handover/AncMRes.h"
 #include "anchor/calc/AncDefaults.h"
-#include "common/msgbox/MsgBox.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/profile/replacefile.h"
 #include "platform/system/system.h"
 
@@ -61,10 +60,10 @@ int ErrnoToVbNumber(int e) {
 }
 
 void DefaultVersionInfo(typVersionInfo& v) {
-  v.strSystemVersion = VersionTexts::SavedBy(18, 2);
-  v.strOS = VersionTexts::OS(sys::OsVersionText());
+  v.strSystemVersion = versiontexts::SavedBy(18, 2);
+  v.strOS = versiontexts::OS(sys::OsVersionText());
   const sys::MemoryStatus m = sys::GetMemoryStatus();
-  VersionTexts::SetMemory(v, static_cast<int>(m.memoryLoad), m.totalPhys, m.availPhys);
+  versiontexts::SetMemory(v, static_cast<int>(m.memoryLoad), m.totalPhys, m.availPhys);
 }
 
 // An Integer setting of the settings file; anything else keeps the value.
@@ -98,17 +97,17 @@ const char* const kOpenFilter =
 
 }  // namespace
 
-frmMainMenu::frmMainMenu() : AppTitle(msgbox::kAppTitle), Caption(msgbox::kAppTitle) {}
+frmMainMenuCore::frmMainMenuCore() : AppTitle(msgbox::kAppTitle), Caption(msgbox::kAppTitle) {}
 
-bool frmMainMenu::ProjectModified() const { return mdlMain::Project().ProjectModified != 0; }
+bool frmMainMenuCore::ProjectModified() const { return mdlMain::Project().ProjectModified != 0; }
 
-void frmMainMenu::SetFileCaption(const std::string& path) {
+void frmMainMenuCore::SetFileCaption(const std::string& path) {
   Caption = AppTitle + " - [" + FileNameOf(path) + "]";
 }
 
 // ------------------------------------------------------------ File menu
 
-void frmMainMenu::mnuFileX_Click(int index) {
+void frmMainMenuCore::mnuFileX_Click(int index) {
   switch (index) {
     case 0:
       NewProject();
@@ -144,7 +143,7 @@ void frmMainMenu::mnuFileX_Click(int index) {
   }
 }
 
-void frmMainMenu::NewProject() {
+void frmMainMenuCore::NewProject() {
   if (ProjectModified() || DanmenModified) {
     std::string path = CurrentFilePath;
     if (SaveWithDialog("新規作成する前に保存しますか？", path, true, true) == msgbox::vbCancel) return;
@@ -164,7 +163,7 @@ void frmMainMenu::NewProject() {
   Caption = AppTitle;
 }
 
-void frmMainMenu::OpenProject() {
+void frmMainMenuCore::OpenProject() {
   if (ProjectModified() || DanmenModified) {
     std::string path = CurrentFilePath;
     const int r = SaveWithDialog("ファイルを開く前に保存しますか？", path, true, true);
@@ -197,14 +196,14 @@ void frmMainMenu::OpenProject() {
   CurrentFilePath = chosen;
   DialogFileName = chosen;
   if (ClearNegativeHanValues) ClearNegativeHanValues(s.r.HanInf);
-  mdlProjectFile::InitCondAncList();
+  projectfile::InitCondAncList();
   if (HandHanData) HandHanData(s.r.HanInf);
   s.p.ProjectModified = vb::vbFalse;
   if (NewSelvoData) NewSelvoData();
   SetFileCaption(chosen);
 }
 
-int frmMainMenu::SaveWithDialog(const std::string& prompt, std::string& path, bool ask, bool force) {
+int frmMainMenuCore::SaveWithDialog(const std::string& prompt, std::string& path, bool ask, bool force) {
   int result = 0;
   if (ask) {
     const int a = msgbox::Show(prompt, msgbox::vbYesNoCancel | msgbox::vbExclamation, AppTitle);
@@ -242,11 +241,11 @@ int frmMainMenu::SaveWithDialog(const std::string& prompt, std::string& path, bo
   return result;
 }
 
-uint8_t frmMainMenu::Save_AncFile(const std::string& path) {
+uint8_t frmMainMenuCore::Save_AncFile(const std::string& path) {
   AutoSaveCount = 0;
   ProjectState s = ProjectState::Current();
   (FillVersionInfo ? FillVersionInfo : DefaultVersionInfo)(s.r.VersionInfo);
-  const std::vector<int> longLines = ProjectFileBlocks::LinesOverSavedPoints(s.t);
+  const std::vector<int> longLines = fileblocks::LinesOverSavedPoints(s.t);
 
   // The old file is replaced only after the new one is complete and synced.
   profile::PendingReplace pending;
@@ -258,7 +257,7 @@ uint8_t frmMainMenu::Save_AncFile(const std::string& path) {
     if (const int e = profile::BeginReplace(path, pending)) FailErrno(e, path);
     {
       vb::BinFile f(pending.temp, vb::BinFile::Mode::Write);
-      ProjectFileBlocks::Write(f, s, WriteBlockHook);
+      fileblocks::Write(f, s, WriteBlockHook);
       f.Close();
     }
     if (const int e = profile::CommitReplace(pending)) FailErrno(e, path);
@@ -292,7 +291,7 @@ uint8_t frmMainMenu::Save_AncFile(const std::string& path) {
   return 0;
 }
 
-bool frmMainMenu::Load_AncFile(const std::string& path) {
+bool frmMainMenuCore::Load_AncFile(const std::string& path) {
   // Every failure keeps the open project, so its read-only state stays too.
   const bool readOnlyBefore = ReadOnlyFile;
   ReadOnlyFile = false;
@@ -318,10 +317,10 @@ bool frmMainMenu::Load_AncFile(const std::string& path) {
   std::string header;
   try {
     f.Open(path, vb::BinFile::Mode::Read);
-    if (f.BytesLeft() >= ProjectFileHeader::kLength) header = f.GetBytes(ProjectFileHeader::kLength);
+    if (f.BytesLeft() >= fileheader::kLength) header = f.GetBytes(fileheader::kLength);
   } catch (const vb::VbError&) {
   }
-  if (!ProjectFileHeader::IsAccepted(header)) {
+  if (!fileheader::IsAccepted(header)) {
     msgbox::Show("KORVEL のデータではありません。ファイル形式が違います。\n\n     " + path,
                  msgbox::vbExclamation, AppTitle);
     ReadOnlyFile = readOnlyBefore;
@@ -340,16 +339,16 @@ bool frmMainMenu::Load_AncFile(const std::string& path) {
 
   ProjectState s = ProjectState::Current();
   mdlMain::InitProjectObjects();
-  AncRecordRules::DataInit_DefaultData(s.p.MainAncInf);
-  AncRecordRules::DataInit_DefaultData(s.p.DodomeAncInf);
+  ancrules::DataInit_DefaultData(s.p.MainAncInf);
+  ancrules::DataInit_DefaultData(s.p.DodomeAncInf);
   HanInfDataInit(s.r.HanInf, s.r.Han2Inf);
   clsFrmSet().DataInit(s.r.CondChoice);
-  OldFormatFile = ProjectFileHeader::Number(header) != ProjectFileHeader::kCurrent;
+  OldFormatFile = fileheader::Number(header) != fileheader::kCurrent;
 
   uint8_t unitConversion = 0;
   bool result = false;
   try {
-    const int n = ProjectFileHeader::Number(header);
+    const int n = fileheader::Number(header);
     if (n > 3) Read(f, s.r.VersionInfo);
     if (!IsNewerThan_17_00(header) && ShowOldFileNotice) ShowOldFileNotice();
     s.p.SIUnitFlag = f.GetInt();
@@ -364,7 +363,7 @@ bool frmMainMenu::Load_AncFile(const std::string& path) {
       unitConversion = 1;
     }
     if (IsNewerThan_14_021(header)) {
-      ProjectFileBlocks::ReadV15ToVxx(f, header, s, ReadOldAncInf);
+      fileblocks::ReadV15ToVxx(f, header, s, ReadOldAncInf);
       result = true;
     } else if (Load_AncFileV01ToV14) {
       result = Load_AncFileV01ToV14(f, header);
@@ -383,7 +382,7 @@ bool frmMainMenu::Load_AncFile(const std::string& path) {
   return true;
 }
 
-std::string frmMainMenu::RemoveChar(const std::string& ch, std::string& text) {
+std::string frmMainMenuCore::RemoveChar(const std::string& ch, std::string& text) {
   if (ch.empty()) return text;
   const std::string needle = Lower(ch);
   for (;;) {
@@ -394,20 +393,20 @@ std::string frmMainMenu::RemoveChar(const std::string& ch, std::string& text) {
   return text;
 }
 
-std::string frmMainMenu::MakeSafeFileName(std::string text) {
+std::string frmMainMenuCore::MakeSafeFileName(std::string text) {
   for (const char* br : {"\r\n", "\r", "\n"}) RemoveChar(br, text);
   for (const char* c : {"\\", "/", ":", "*", "?", "\"", "<", ">", "|"}) RemoveChar(c, text);
   return text;
 }
 
-void frmMainMenu::SetGenbaText() {
+void frmMainMenuCore::SetGenbaText() {
   const typANCINF& a = mdlMain::Project().MainAncInf;
   txtGenba[0] = a.strDistName;
   txtGenba[1] = a.strLineName;
   txtGenba[2] = a.strNote;
 }
 
-void frmMainMenu::UpdateSaveMenu() {
+void frmMainMenuCore::UpdateSaveMenu() {
   const std::string& p = CurrentFilePath;
   mnuSaveEnabled = !p.empty() && FileExists(p) &&
                    !(p.size() >= 3 && Lower(p.substr(p.size() - 3)) == "kr2") && !ReadOnlyFile;
@@ -415,7 +414,7 @@ void frmMainMenu::UpdateSaveMenu() {
 
 // ------------------------------------------------------------ autosave
 
-void frmMainMenu::mnuFileAutosave_Click() {
+void frmMainMenuCore::mnuFileAutosave_Click() {
   int16_t interval = AutoSaveInterval, on = AutoSaveOn, confirm = AutoSaveConfirm;
   if (!AutosaveSettingsDialog || !AutosaveSettingsDialog(interval, on, confirm)) return;
   AutoSaveInterval = interval;
@@ -424,7 +423,7 @@ void frmMainMenu::mnuFileAutosave_Click() {
   Timer1Enabled = AutoSaveOn == 1;
 }
 
-void frmMainMenu::TickTimer1(Clock::time_point now) {
+void frmMainMenuCore::TickTimer1(Clock::time_point now) {
   if (!Timer1Enabled) {
     timerStarted_ = false;
     return;
@@ -439,7 +438,7 @@ void frmMainMenu::TickTimer1(Clock::time_point now) {
   Timer1_Timer();
 }
 
-void frmMainMenu::Timer1_Timer() {
+void frmMainMenuCore::Timer1_Timer() {
   // The count triggers once it reaches the interval, also after the interval
   // was lowered below it, and starts again from 0: it never runs away.
   if (AutoSaveCount < 32767) ++AutoSaveCount;
@@ -458,9 +457,9 @@ void frmMainMenu::Timer1_Timer() {
   AutoSaveCount = 0;
 }
 
-std::string frmMainMenu::IniFilePath() { return sys::GetAppPath() + "Korvelwin.ini"; }
+std::string frmMainMenuCore::IniFilePath() { return sys::GetAppPath() + "Korvelwin.ini"; }
 
-void frmMainMenu::IniFileRead() {
+void frmMainMenuCore::IniFileRead() {
   const std::string path = IniFilePath();
   if (!FileExists(path)) {
     AutoSaveOn = 0;
@@ -500,7 +499,7 @@ void frmMainMenu::IniFileRead() {
   if (AutoSaveOn == 0) Timer1Enabled = false;
 }
 
-void frmMainMenu::IniFileWrite() {
+void frmMainMenuCore::IniFileWrite() {
   auto q = [](const char* s) { return std::string("\"") + s + "\"\r\n"; };
   auto n = [](int16_t v) { return std::to_string(v) + "\r\n"; };
   const std::string text = q("自動保存のためのIniファイル") + "\r\n" + q("[自動保存　する＝１、しない＝０]") +
@@ -515,21 +514,3 @@ void frmMainMenu::IniFileWrite() {
 
 // ------------------------------------------------------------ anchor result
 
-uint8_t frmMainMenu::ReadDodomeAncResult() {
-  ProjectState s = ProjectState::Current();
-  int16_t kind = 2;
-  const uint8_t rc = mdlMain::ReadAncMRes(kind, s.r.Han2Inf);
-  if (rc != 0) return rc;
-  const mdlMain::AncHandOver& v = mdlMain::gHandOver.values;
-  typHanInf& h = s.r.HanInf;
-  if (s.p.DodomeAncInf.usrHor[0].bytHorUnit == 0) h.KH_l = v.Kankaku;
-  h.KH_alfa = v.Keikaku;
-  h.KH_Td = v.Td;
-  h.PAtsusa = static_cast<float>(v.PlateThick);
-  h.Shiatsu[1][2] = static_cast<float>(v.PlateWidth);
-  h.KD_u = static_cast<float>(v.PlateWidth);
-  h.KD_t2 = static_cast<float>(v.PlateThick);
-  h.KD_D = v.DaizaD;
-  h.KD_Dr = v.DaizaDr;
-  return 0;
-}

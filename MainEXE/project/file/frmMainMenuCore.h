@@ -23,11 +23,11 @@ struct FileDialogRequest {
   int flags = 0;  // 4 hide the read-only box, 2 ask before overwriting
 };
 
-class frmMainMenu {
+class frmMainMenuCore {
  public:
   using Clock = std::chrono::steady_clock;
 
-  frmMainMenu();
+  frmMainMenuCore();
 
   // ----------------------------------------------------------- attachments
   // Shows the dialog; false when the user cancelled.
@@ -51,13 +51,13 @@ class frmMainMenu {
   // Fills the version texts before a save; by default from this system.
   std::function<void(typVersionInfo&)> FillVersionInfo;
   // The reader of anchor records of files before 18.000 (record converters).
-  ProjectFileBlocks::OldAncReader ReadOldAncInf;
+  fileblocks::OldAncReader ReadOldAncInf;
   // The reader of files up to 14.021 (blocks after the unit flag).
   std::function<bool(vb::BinFile& f, const std::string& header)> Load_AncFileV01ToV14;
   // Post-load checks and conversions of files up to 17.00.
   std::function<void(uint8_t unitConversion, const std::string& header)> PostLoadChecks;
   // Called after every block the writer put (tests use it to fail a save).
-  ProjectFileBlocks::BlockHook WriteBlockHook;
+  fileblocks::BlockHook WriteBlockHook;
 
   // ----------------------------------------------------------- state
   std::string AppTitle;
@@ -108,9 +108,6 @@ class frmMainMenu {
   void IniFileWrite();
   static std::string IniFilePath();
 
-  // ----------------------------------------------------------- anchor result
-  // 0 read and copied, 1 no hand-over file.
-  uint8_t ReadDodomeAncResult();
 
  private:
   void SetFileCaption(const std::string& path);

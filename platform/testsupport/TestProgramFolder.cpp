@@ -1,4 +1,4 @@
-#include "common/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/TestProgramFolder.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

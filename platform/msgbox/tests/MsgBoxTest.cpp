@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/msgbox/MsgBox.h"
+#include "platform/msgbox/MsgBox.h"
 
 using namespace msgbox;
 

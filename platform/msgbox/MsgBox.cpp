@@ -1,4 +1,4 @@
-#include "common/msgbox/MsgBox.h"
+#include "platform/msgbox/MsgBox.h"
 
 #include <cstdio>
 

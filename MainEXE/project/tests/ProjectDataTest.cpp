@@ -2,7 +2,7 @@
 
 #include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/project/RecordIO.h"
-#include "MainEXE/shell/mdlMain.h"
+#include "MainEXE/project/ProjectData.h"
 #include "MainEXE/terrain/TerrainData.h"
 #include "anchor/calc/AncDefaults.h"
 
@@ -11,8 +11,8 @@ namespace {
 struct NewProjectTest : ::testing::Test {
   void SetUp() override {
     mdlMain::DataInit();
-    mdlLayout::DataInit();
-    mdlTerrain::DataInit();
+    layoutcond::DataInit();
+    terrain::DataInit();
     mdlMain::SetGenbaFrameListSource(nullptr);
   }
   void TearDown() override { mdlMain::SetGenbaFrameListSource(nullptr); }
@@ -20,8 +20,8 @@ struct NewProjectTest : ::testing::Test {
   // A project that has been worked on: data everywhere.
   void Dirty() {
     auto& p = mdlMain::Project();
-    auto& lc = mdlLayout::State();
-    auto& t = mdlTerrain::State();
+    auto& lc = layoutcond::State();
+    auto& t = terrain::State();
     p.SelectType = 3;
     p.SelectAncNumType = 4;
     p.ProjectModified = -1;
@@ -75,8 +75,8 @@ TEST_F(NewProjectTest, InitProjectObjects) {
   const auto oldQuantity = mdlMain::Project().SuuryouJyouken;
   mdlMain::InitProjectObjects();
   const auto& p = mdlMain::Project();
-  const auto& lc = mdlLayout::State();
-  const auto& t = mdlTerrain::State();
+  const auto& lc = layoutcond::State();
+  const auto& t = terrain::State();
   EXPECT_EQ(p.SelectAncNumType, 1);
   EXPECT_EQ(p.SelectType, 0);
   EXPECT_EQ(lc.RSIInjectionIndex, 1);
@@ -106,8 +106,8 @@ TEST_F(NewProjectTest, InitProjectDataClearsTheCrossSectionAndResetsTheRest) {
   Dirty();
   mdlMain::InitProjectData();
   const auto& p = mdlMain::Project();
-  const auto& lc = mdlLayout::State();
-  const auto& t = mdlTerrain::State();
+  const auto& lc = layoutcond::State();
+  const auto& t = terrain::State();
   for (const auto& line : t.TikeiZahyou)
     for (const auto& pt : line) ASSERT_TRUE(pt.X == 0 && pt.Y == 0);
   for (int16_t c : t.TikeiZahyouCount) EXPECT_EQ(c, 0);
@@ -155,7 +155,7 @@ TEST_F(NewProjectTest, LayoutConditionsOfANewProject) {
   Dirty();
   mdlMain::InitProjectData();
   const auto& p = mdlMain::Project();
-  const auto& lc = mdlLayout::State();
+  const auto& lc = layoutcond::State();
   EXPECT_EQ(lc.AutoCalcRangeA, (std::array<double, 3>{0, 0, 0}));
   EXPECT_EQ(lc.AutoCalcRangeAlpha, (std::array<double, 3>{-1e308, -1e308, -1e308}));
   EXPECT_EQ(lc.TateKankakuType, 0);
@@ -190,7 +190,7 @@ TEST_F(NewProjectTest, LayoutConditionsOfANewProject) {
 TEST_F(NewProjectTest, FromProgramStartBothRoutinesGiveTheNewProjectValues) {
   mdlMain::InitProjectObjects();
   mdlMain::InitProjectData();
-  const auto& lc = mdlLayout::State();
+  const auto& lc = layoutcond::State();
   EXPECT_TRUE(RecordsEqual(lc.AutoCalcHanH, typAutoCalcHanH{}));
   EXPECT_TRUE(RecordsEqual(lc.AutoCalcHanJ, typAutoCalcHanJ{}));
   for (int r = 0; r <= 9; ++r) {

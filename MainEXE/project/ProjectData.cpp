@@ -1,4 +1,4 @@
-#include "MainEXE/shell/mdlMain.h"
+#include "MainEXE/project/ProjectData.h"
 
 #include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/terrain/TerrainData.h"
@@ -33,8 +33,8 @@ void SetGenbaFrameListSource(std::function<std::shared_ptr<CDataGenbaFrameList>(
 
 void InitProjectObjects() {
   ProjectData& p = Project();
-  LayoutConditions& lc = mdlLayout::State();
-  TerrainData& t = mdlTerrain::State();
+  LayoutConditions& lc = layoutcond::State();
+  TerrainData& t = terrain::State();
   p.SelectAncNumType = 1;
   p.SelectType = 0;
   p.DataCheck->InitData();
@@ -55,8 +55,8 @@ void InitProjectObjects() {
 
 void InitProjectData() {
   ProjectData& p = Project();
-  LayoutConditions& lc = mdlLayout::State();
-  TerrainData& t = mdlTerrain::State();
+  LayoutConditions& lc = layoutcond::State();
+  TerrainData& t = terrain::State();
 
   for (auto& line : t.TikeiZahyou) line.fill(typZahyou{});
   for (auto* set : {&lc.NoriHani, &lc.NoriHaniWork})
@@ -100,7 +100,7 @@ void InitProjectData() {
 }
 
 void InitTisouData() {
-  TerrainData& t = mdlTerrain::State();
+  TerrainData& t = terrain::State();
   for (int i = 0; i < kStrata; ++i) {
     t.TisouDoshituNo[i] = 0;
     t.TisouName[i].clear();
@@ -108,7 +108,7 @@ void InitTisouData() {
   }
 }
 
-void InitEnkoData() { mdlTerrain::State().TanenkoZahyou.fill(vb::kNotEnteredDbl); }
+void InitEnkoData() { terrain::State().TanenkoZahyou.fill(vb::kNotEnteredDbl); }
 
 void InitNorimenAll() {
   for (int i = 0; i <= 9; ++i) InitNorimen(i);
@@ -117,7 +117,7 @@ void InitNorimenAll() {
 void InitNorimen(int index) {
   if (index < 0 || index >= kNoriHaniSlots)
     throw vb::VbError(vb::errSubscript, "mdlMain", "インデックスが有効範囲にありません。");
-  typNoriHani& n = mdlLayout::State().NoriHani[static_cast<size_t>(index)];
+  typNoriHani& n = layoutcond::State().NoriHani[static_cast<size_t>(index)];
   n.LineType = 0;
   n.Point = {0, 0};
   n.Jyogai[0] = 0;
@@ -136,7 +136,7 @@ void InitNorimen(int index) {
 
 void InitAutoCalcCondition() {
   ProjectData& p = Project();
-  LayoutConditions& lc = mdlLayout::State();
+  LayoutConditions& lc = layoutcond::State();
 
   lc.AutoCalcRangeA = {0, 0, 0};
   lc.AutoCalcRangeM = {0, 0, 0};
@@ -240,7 +240,7 @@ void InitAutoCalcCondition() {
 }
 
 void ResetKouhouOptionValues() {
-  LayoutConditions& lc = mdlLayout::State();
+  LayoutConditions& lc = layoutcond::State();
   lc.RSIInjectionIndex = 1;
   lc.RSIPourCount = 1;
 }
