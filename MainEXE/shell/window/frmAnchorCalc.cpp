@@ -300,7 +300,7 @@ void frmAnchorCalc::WriteBack() {
   in_.IsTate = ChkTate->isChecked();
   in_.SuiheiFlag = chksuiheikouryo->isChecked();
   ProjectData& p = mdlMain::Project();
-  anchorcalc::SaveToAncInf(in_, p.MainAncInf, p.AncCalcSuiheiFlag, p.AncCalcSuiheiKakudo);
+  frmAnchorCalcCore::SaveToAncInf(in_, p.MainAncInf, p.AncCalcSuiheiFlag, p.AncCalcSuiheiKakudo);
 }
 
 void frmAnchorCalc::Calculate() {
@@ -308,7 +308,7 @@ void frmAnchorCalc::Calculate() {
   in_.IsTate = ChkTate->isChecked();
   clsAnchor anchor;
   const typM0ls lim = anchor.AncLimitGet().pusrM0.usrVal[0];
-  const std::string msg = anchorcalc::CheckInput(in_, lim.sngLow, lim.sngUpp);
+  const std::string msg = frmAnchorCalcCore::CheckInput(in_, lim.sngLow, lim.sngUpp);
   if (!msg.empty()) {
     forms::MsgBox(QString::fromStdString(msg), forms::vbOKOnly | forms::vbExclamation, Q("入力条件エラー"), this);
     return;
@@ -353,7 +353,7 @@ bool frmAnchorCalc::ReadAncResult() {
   if (!std::filesystem::exists(mdlMain::AncMResPath(), ec)) return false;
   int16_t kind = 1;
   if (mdlMain::ReadAncMRes(kind, projectfile::Records().Han2Inf) != 0) return false;
-  anchorcalc::CopyHandOverToHan(mdlMain::gHandOver.values, projectfile::Records().HanInf);
+  frmAnchorCalcCore::CopyHandOverToHan(mdlMain::gHandOver.values, projectfile::Records().HanInf);
   return true;
 }
 
@@ -361,7 +361,7 @@ uint8_t frmAnchorCalc::ShowForm(QWidget* owner) {
   frmAnchorCalc f(owner);
   f.SetCloseCode(0);
   const ProjectData& p = mdlMain::Project();
-  f.in_ = anchorcalc::FromRecord(p.MainAncInf, p.AncCalcSuiheiFlag, p.AncCalcSuiheiKakudo);
+  f.in_ = frmAnchorCalcCore::FromRecord(p.MainAncInf, p.AncCalcSuiheiFlag, p.AncCalcSuiheiKakudo);
   f.LoadBoxes();
   return f.ShowModal();
 }

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "MainEXE/shell/window/AnchorCalcCore.h"
+#include "MainEXE/shell/core/frmAnchorCalcCore.h"
 #include "platform/forms/Modal.h"
 
 class QCheckBox;
@@ -40,7 +40,7 @@ class frmAnchorCalc : public forms::StepWindow {
   using SakukouReference = std::function<bool(int32_t& diameter, QWidget* owner)>;
   static void SetSakukouReference(SakukouReference r);
 
-  const anchorcalc::AnchorCalcInput& Copy() const { return in_; }
+  const AnchorCalcInput& Copy() const { return in_; }
 
   // ---- controls
   QCheckBox* ChkTd = nullptr;
@@ -71,7 +71,7 @@ class frmAnchorCalc : public forms::StepWindow {
   bool ReadAncResult();
   void WriteBack();
 
-  anchorcalc::AnchorCalcInput in_;
+  AnchorCalcInput in_;
   bool loading_ = false;
   std::array<QLabel*, 2> lblTd{};
   std::array<QLabel*, 3> lblTate{};

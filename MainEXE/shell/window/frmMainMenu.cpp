@@ -19,7 +19,7 @@
 #include "MainEXE/shell/startup/HanInputCheck.h"
 #include "MainEXE/shell/startup/SettingsFiles.h"
 #include "MainEXE/shell/startup/StartupMode.h"
-#include "MainEXE/shell/window/DesignChain.h"
+#include "MainEXE/shell/core/DesignChain.h"
 #include "MainEXE/shell/window/ShellDialogs.h"
 #include "MainEXE/shell/window/frmAnchorCalc.h"
 #include "anchor/calc/engine/clsAnchor.h"

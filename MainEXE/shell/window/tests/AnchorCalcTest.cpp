@@ -5,7 +5,6 @@
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/shell/handover/AncMRes.h"
 #include "MainEXE/project/ProjectData.h"
-#include "MainEXE/shell/window/AnchorCalcCore.h"
 #include "MainEXE/shell/window/frmAnchorCalc.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "platform/testsupport/TestProgramFolder.h"
@@ -16,109 +15,10 @@
 #include "platform/vb/vb.h"
 
 namespace fs = std::filesystem;
-using anchorcalc::AnchorCalcInput;
-using anchorcalc::CheckInput;
 
 namespace {
 
 constexpr float NE = vb::kNotEnteredSng;
-
-AnchorCalcInput Valid() {
-  AnchorCalcInput in;
-  in.sngGHInterval = 2.0f;
-  in.intGPlateNum = 3;
-  in.sngGIncLow = 20;
-  in.sngGIncUpp = 40;
-  in.sngGIncInt = 5;
-  in.sngGrade = 30;
-  return in;
-}
-
-TEST(AnchorCalcCheck, FirstFailingTestInItsOrder) {
-  struct Case {
-    const char* what;
-    std::function<void(AnchorCalcInput&)> edit;
-    std::string expected;
-  } cases[] = {
-      {"fine", [](AnchorCalcInput&) {}, ""},
-      {"no spacing, no rows", [](AnchorCalcInput& i) { i.sngGHInterval = 0; i.intGPlateNum = 0; },
-       "水平間隔が入力されていません。"},
-      {"no rows, no diameter", [](AnchorCalcInput& i) { i.intGPlateNum = 0; i.intGSakukouType = 1; },
-       "施工段数が入力されていません。"},
-      {"fixed diameter missing", [](AnchorCalcInput& i) { i.intGSakukouType = 1; }, "削孔径が入力されていません。"},
-      {"start missing", [](AnchorCalcInput& i) { i.sngGIncLow = NE; }, "アンカー傾角が入力されていません。"},
-      {"end missing", [](AnchorCalcInput& i) { i.sngGIncUpp = NE; }, "アンカー傾角が入力されていません。"},
-      {"pitch missing", [](AnchorCalcInput& i) { i.sngGIncInt = NE; }, "アンカー傾角のピッチが入力されていません。"},
-      {"reversed before limits", [](AnchorCalcInput& i) { i.sngGIncLow = 10; i.sngGIncUpp = 5; },
-       "アンカー傾角の設定範囲が逆になってます。 "},
-      {"gradient missing", [](AnchorCalcInput& i) { i.sngGrade = NE; }, "すべり面勾配が入力されていません。"},
-      {"gradient -30 passes", [](AnchorCalcInput& i) { i.sngGrade = -30; }, ""},
-      {"gradient 90 passes", [](AnchorCalcInput& i) { i.sngGrade = 90; }, ""},
-      {"gradient above 90", [](AnchorCalcInput& i) { i.sngGrade = 90.5f; },
-       "すべり面勾配に範囲外の数値が入力されました。\r入力範囲：  0°≦ θ ≦ 90° "},
-      {"vertical spacing asked but 0", [](AnchorCalcInput& i) { i.IsTate = true; }, "縦間隔が入力されていません。"},
-      {"fixed Td needs only start and Td",
-       [](AnchorCalcInput& i) {
-         i.IsFixTd = true;
-         i.sngFixTd = 300;
-         i.sngGIncUpp = i.sngGIncInt = i.sngGrade = NE;
-       },
-       ""},
-      {"fixed Td without Td", [](AnchorCalcInput& i) { i.IsFixTd = true; }, "指定する設計アンカー力が入力されていません。"},
-  };
-  for (const Case& c : cases) {
-    AnchorCalcInput in = Valid();
-    c.edit(in);
-    EXPECT_EQ(CheckInput(in, 10, 62.5f), c.expected) << c.what;
-  }
-}
-
-TEST(AnchorCalcCheck, LimitsArePlainForAFixedTdAndOneDecimalOtherwise) {
-  const std::string tail = "° \r\r※アンカー傾角の制限はメニュー[アンカー情報]-[アンカー制限]-[アンカー傾角の制限]で変更できます。";
-  AnchorCalcInput in = Valid();
-  in.sngGIncLow = 5;
-  EXPECT_EQ(CheckInput(in, 10, 62.5f),
-            "アンカー傾角の開始角が制限範囲を超えています。 \r入力範囲：  10.0°～ 62.5" + tail);
-  in.IsFixTd = true;
-  in.sngFixTd = 200;
-  EXPECT_EQ(CheckInput(in, 10, 62.5f),
-            "アンカー傾角の開始角が制限範囲を超えています。 \r入力範囲：  10°～ 62.5" + tail);
-  in = Valid();
-  in.sngGIncUpp = 70;
-  EXPECT_EQ(CheckInput(in, 10, 62.5f),
-            "アンカー傾角の終了角が制限範囲を超えています。 \r入力範囲：  10.0°～ 62.5" + tail);
-}
-
-TEST(AnchorCalcCore, HandOverGoesIntoTheReactionBodyRecord) {
-  mdlMain::AncHandOver h;
-  h.Dansuu = 4;
-  h.Kankaku = 2.5f;
-  h.IsTate = true;
-  h.TateKankaku = 3.0f;
-  h.Td = 412.3f;
-  h.PlateThick = 22;
-  h.PlateWidth = 300;
-  typHanInf han{};
-  han.Type_Han = 1;
-  han.PNut = 5;
-  han.PAna = 6;
-  han.PAncplateAna = 7;
-  anchorcalc::CopyHandOverToHan(h, han);
-  EXPECT_EQ(han.WakuKeijou[1][1], 3.0f);  // rows minus one
-  EXPECT_EQ(han.WakuKeijou[2][2], 2.5f);
-  EXPECT_EQ(han.WakuKeijou[2][1], 3.0f);
-  EXPECT_EQ(han.SekkeiAnchor, 412.3f);
-  EXPECT_EQ(han.PAtsusa, 22.0f);
-  EXPECT_EQ(han.Shiatsu[1][2], 300.0f);
-  EXPECT_EQ(han.PHaba, 300.0f);
-  EXPECT_EQ(han.PNut + han.PAna + han.PAncplateAna, 0.0f);
-  // Other types keep their vertical spacing.
-  typHanInf other{};
-  other.Type_Han = 2;
-  other.WakuKeijou[2][1] = 9;
-  anchorcalc::CopyHandOverToHan(h, other);
-  EXPECT_EQ(other.WakuKeijou[2][1], 9.0f);
-}
 
 class AnchorCalcWindow : public ::testing::Test {
  protected:

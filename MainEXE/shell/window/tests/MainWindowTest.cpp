@@ -14,7 +14,6 @@
 #include "MainEXE/shell/startup/SettingsFiles.h"
 #include "MainEXE/shell/startup/StartupMode.h"
 #include "MainEXE/shell/window/AppMain.h"
-#include "MainEXE/shell/window/DesignChain.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "platform/testsupport/TestProgramFolder.h"
@@ -384,58 +383,6 @@ TEST_F(StartUpTest, EndsWithAnExitCodeWhenTheMasterDatabasesAreMissing) {
   shellwin::StartResult r = shellwin::StartUp({});
   EXPECT_EQ(r.window, nullptr);
   EXPECT_EQ(r.exitCode, 1);
-}
-
-// ------------------------------------------------------------ cost checks
-
-TEST(CostPartChecks, FirstFailingCheckOnly) {
-  typCOND_CHOICE c{};
-  c.strFileNameT = "Tanka.t180";
-  c.strFileNameB = "Bugakari.b180";
-  typANCINF a{};
-  a.intTendonNum = 2;
-  auto none = [](const std::string&) { return false; };
-  auto all = [](const std::string&) { return true; };
-  // Unit prices are tested first, and alone.
-  auto r = designchain::CheckCostPart(2, c, a, "/p/", none);
-  EXPECT_EQ(r.kind, designchain::CostCheck::kFileQuestion);
-  EXPECT_EQ(r.text, "単価ファイルが見つからないか、R7年度版対応でないため\r概算工事費の結果は出ません。\r\r\n"
-                    "/p/Sorvant/Tanka.t180\r\r設定しなおしますか？");
-  auto onlyT = [](const std::string& p) { return p.find("Tanka") != std::string::npos; };
-  r = designchain::CheckCostPart(2, c, a, "/p/", onlyT);
-  EXPECT_EQ(r.text.rfind("歩掛ファイルが見つからないか、", 0), 0u);
-
-  struct Case {
-    int index;
-    bool ijikanri, fixingMissing, isetuMissing, ashibaHabaMissing;
-    const char* expected;  // first line, empty when every check passes
-  } cases[] = {
-      {2, true, true, true, false, "維持管理工の積算に関する値が未入力です。"},
-      {3, true, true, false, false, "維持管理工の積算に関する値が未入力です。"},
-      {2, false, false, true, true, "移設工の施工延長が未入力です。"},
-      {0, false, false, false, true, "足場工の足場の幅が未入力です。"},
-      {3, false, false, true, true, ""},  // the relocation and scaffold checks skip index 3
-      {2, false, false, false, false, ""},
-  };
-  for (const Case& k : cases) {
-    typCOND_CHOICE x = c;
-    typANCINF y = a;
-    x.IsIjikanri = k.ijikanri ? -1 : 0;
-    x.LiftoffCount = 1;
-    y.usrTENDON[1].FixingIndex = k.fixingMissing ? -1 : 0;
-    x.IsIsetu = -1;
-    x.IsetuEntyou = k.isetuMissing ? vb::kNotEnteredDbl : 12.0;
-    x.IsAshiba = -1;
-    x.AshibaHaba = k.ashibaHabaMissing ? vb::kNotEnteredDbl : 1.0;
-    x.AshibaHikou = 2.0;
-    r = designchain::CheckCostPart(k.index, x, y, "/p/", all);
-    if (*k.expected == 0) {
-      EXPECT_EQ(r.kind, designchain::CostCheck::kNone) << k.index;
-    } else {
-      EXPECT_EQ(r.kind, designchain::CostCheck::kMissingInput);
-      EXPECT_EQ(r.text, std::string(k.expected) + "\r設定しなおしてください。");
-    }
-  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "MainEXE/shell/window/DesignChain.h"
+#include "MainEXE/shell/core/DesignChain.h"
 
 #include "platform/vb/vb.h"
 

@@ -11,8 +11,6 @@
 #include "anchor/calc/AncRecords.h"
 #include "reaction/model/HanRecords.h"
 
-namespace anchorcalc {
-
 // The window's copy of what it edits.
 struct AnchorCalcInput {
   float sngFixTd = 0;
@@ -29,21 +27,22 @@ struct AnchorCalcInput {
   int16_t intGSakukou = 0;
 };
 
-AnchorCalcInput FromRecord(const typANCINF& a, int16_t suiheiFlag, double suiheiKakudo);
+class frmAnchorCalcCore {
+ public:
+  static AnchorCalcInput FromRecord(const typANCINF& a, int16_t suiheiFlag, double suiheiKakudo);
 
-// Into the record and the project's horizontal-angle pair; fixedTd and tate
-// are the check boxes' states.
-void SaveToAncInf(const AnchorCalcInput& in, typANCINF& a, int16_t& suiheiFlag, double& suiheiKakudo);
+  // Into the record and the project's horizontal-angle pair; fixedTd and tate
+  // are the check boxes' states.
+  static void SaveToAncInf(const AnchorCalcInput& in, typANCINF& a, int16_t& suiheiFlag, double& suiheiKakudo);
 
-// The first failing test's message; empty when the input is fine. lo and
-// hi are the inclination limits of the settings.
-std::string CheckInput(const AnchorCalcInput& in, float lo, float hi);
+  // The first failing test's message; empty when the input is fine. lo and
+  // hi are the inclination limits of the settings.
+  static std::string CheckInput(const AnchorCalcInput& in, float lo, float hi);
 
-// The message for an inclination outside the limits; plain numbers for a
-// fixed Td, "0.0" otherwise.
-std::string RangeMessage(bool start, float lo, float hi, bool plain);
+  // The message for an inclination outside the limits; plain numbers for a
+  // fixed Td, "0.0" otherwise.
+  static std::string RangeMessage(bool start, float lo, float hi, bool plain);
 
-// The handed-over anchor into the reaction-body record.
-void CopyHandOverToHan(const mdlMain::AncHandOver& h, typHanInf& han);
-
-}  // namespace anchorcalc
+  // The handed-over anchor into the reaction-body record.
+  static void CopyHandOverToHan(const mdlMain::AncHandOver& h, typHanInf& han);
+};

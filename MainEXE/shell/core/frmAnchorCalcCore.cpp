@@ -1,10 +1,8 @@
-#include "MainEXE/shell/window/AnchorCalcCore.h"
+#include "MainEXE/shell/core/frmAnchorCalcCore.h"
 
 #include "platform/vb/vb.h"
 
-namespace anchorcalc {
-
-AnchorCalcInput FromRecord(const typANCINF& a, int16_t suiheiFlag, double suiheiKakudo) {
+AnchorCalcInput frmAnchorCalcCore::FromRecord(const typANCINF& a, int16_t suiheiFlag, double suiheiKakudo) {
   AnchorCalcInput in;
   in.sngFixTd = a.sngFixTd;
   in.IsFixTd = a.IsFixTd != 0;
@@ -23,7 +21,7 @@ AnchorCalcInput FromRecord(const typANCINF& a, int16_t suiheiFlag, double suihei
   return in;
 }
 
-void SaveToAncInf(const AnchorCalcInput& in, typANCINF& a, int16_t& suiheiFlag, double& suiheiKakudo) {
+void frmAnchorCalcCore::SaveToAncInf(const AnchorCalcInput& in, typANCINF& a, int16_t& suiheiFlag, double& suiheiKakudo) {
   a.sngGHInterval = in.sngGHInterval;
   a.intGPlateNum = in.intGPlateNum;
   a.sngGIncLow = in.sngGIncLow;
@@ -42,7 +40,7 @@ void SaveToAncInf(const AnchorCalcInput& in, typANCINF& a, int16_t& suiheiFlag, 
   a.SuiheiKakudo = in.SuiheiKakudo;
 }
 
-std::string RangeMessage(bool start, float lo, float hi, bool plain) {
+std::string frmAnchorCalcCore::RangeMessage(bool start, float lo, float hi, bool plain) {
   auto num = [plain](float v) { return plain ? vb::CStr(v) : vb::Format(v, "0.0"); };
   return std::string(start ? "アンカー傾角の開始角が制限範囲を超えています。 "
                            : "アンカー傾角の終了角が制限範囲を超えています。 ") +
@@ -50,7 +48,7 @@ std::string RangeMessage(bool start, float lo, float hi, bool plain) {
          "※アンカー傾角の制限はメニュー[アンカー情報]-[アンカー制限]-[アンカー傾角の制限]で変更できます。";
 }
 
-std::string CheckInput(const AnchorCalcInput& in, float lo, float hi) {
+std::string frmAnchorCalcCore::CheckInput(const AnchorCalcInput& in, float lo, float hi) {
   const float ne = vb::kNotEnteredSng;
   if (in.sngGHInterval == 0) return "水平間隔が入力されていません。";
   if (in.intGPlateNum == 0) return "施工段数が入力されていません。";
@@ -74,7 +72,7 @@ std::string CheckInput(const AnchorCalcInput& in, float lo, float hi) {
   return {};
 }
 
-void CopyHandOverToHan(const mdlMain::AncHandOver& h, typHanInf& han) {
+void frmAnchorCalcCore::CopyHandOverToHan(const mdlMain::AncHandOver& h, typHanInf& han) {
   han.WakuKeijou[1][1] = static_cast<float>(h.Dansuu - 1);
   han.WakuKeijou[2][2] = h.Kankaku;
   if ((han.Type_Han == 0 || han.Type_Han == 1 || han.Type_Han == 4) && h.IsTate)
@@ -87,5 +85,3 @@ void CopyHandOverToHan(const mdlMain::AncHandOver& h, typHanInf& han) {
   han.PAna = 0;
   han.PAncplateAna = 0;
 }
-
-}  // namespace anchorcalc
