@@ -1,12 +1,13 @@
 #include "platform/forms/Render.h"
 
 #include <QtGui/QFont>
-#include <QtGui/QFontDatabase>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QWidget>
+
+#include "platform/forms/Application.h"
 
 namespace forms {
 
@@ -14,33 +15,22 @@ void InstallJapaneseFonts() {
   static bool done = false;
   if (done) return;
   done = true;
-  const QStringList gothic = {QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP"),
-                              QStringLiteral("IPAPGothic")};
-  const QStringList pgothic = {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
-                               QStringLiteral("IPAGothic")};
+  // On screen the gothic faces go to proportional IPA P Gothic: the fixed-pitch
+  // IPA Gothic draws "mm" as a grey block and its decimal point like a comma
+  // at the windows' 9 points.
+  const QStringList gothic = {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
+                              QStringLiteral("IPAGothic")};
   const QStringList mincho = {QStringLiteral("IPAMincho"), QStringLiteral("Noto Serif CJK JP"),
                               QStringLiteral("IPAPMincho"), QStringLiteral("IPAGothic")};
-  for (const char* name :
-       {"ＭＳ ゴシック", "MS Gothic", "ＭＳ ＵＩ Gothic", "MS UI Gothic", "ＭＳ明朝ゴシック"}) {
+  for (const char* name : {"ＭＳ ゴシック", "MS Gothic", "ＭＳ ＵＩ Gothic", "MS UI Gothic", "ＭＳ明朝ゴシック",
+                           "ＭＳ Ｐゴシック", "MS PGothic", "メイリオ", "Meiryo", "Meiryo UI", "Yu Gothic",
+                           "游ゴシック"}) {
     QFont::insertSubstitutions(QString::fromUtf8(name), gothic);
-  }
-  for (const char* name :
-       {"ＭＳ Ｐゴシック", "MS PGothic", "メイリオ", "Meiryo", "Meiryo UI", "Yu Gothic", "游ゴシック"}) {
-    QFont::insertSubstitutions(QString::fromUtf8(name), pgothic);
   }
   for (const char* name : {"ＭＳ 明朝", "MS Mincho", "ＭＳ Ｐ明朝", "MS PMincho"}) {
     QFont::insertSubstitutions(QString::fromUtf8(name), mincho);
   }
-  // The default font falls back to a CJK face for kana and kanji.
-  QFont f = QApplication::font();
-  const QStringList families = QFontDatabase::families();
-  QStringList fams;
-  fams << f.family();
-  for (const QString& c : gothic) {
-    if (families.contains(c)) fams << c;
-  }
-  f.setFamilies(fams);
-  QApplication::setFont(f);
+  QApplication::setFont(UiFont());
 }
 
 bool RenderToPng(QWidget* widget, const QString& path) {

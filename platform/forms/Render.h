@@ -9,8 +9,9 @@ class QWidget;
 namespace forms {
 
 // Maps "ＭＳ ゴシック", "ＭＳ Ｐゴシック", "ＭＳ 明朝", "MS UI Gothic" and
-// their Latin names to the installed IPA and Noto CJK fonts, and gives the
-// application a Japanese default font. Safe to call more than once.
+// their Latin names to the installed IPA and Noto CJK fonts (the gothic ones
+// to a proportional face that stays legible on screen), and gives the
+// application the UI font. Safe to call more than once.
 void InstallJapaneseFonts();
 
 // Lays out and renders a widget (shown or not) to a PNG file; false when the

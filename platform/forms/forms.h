@@ -2,6 +2,7 @@
 // the windows are built from.
 #pragma once
 
+#include "platform/forms/Application.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/FileDialogs.h"

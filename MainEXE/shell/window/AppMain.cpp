@@ -21,6 +21,7 @@
 #include "MainEXE/shell/window/frmMainMenu.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
@@ -168,6 +169,7 @@ StartResult StartUp(const std::vector<std::string>& args) {
 
 int Main(int argc, char** argv) {
   QApplication app(argc, argv);
+  forms::SetUpApplication();
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   StartResult r = StartUp(args);

@@ -1,0 +1,23 @@
+// What every window of the program shares: Qt's own texts in Japanese and
+// one legible Japanese UI font.
+#pragma once
+
+#include <QtCore/QString>
+#include <QtGui/QFont>
+
+namespace forms {
+
+// The UI font: a proportional Japanese gothic whose Latin letters, digits and
+// decimal point stay distinct at the windows' size (9 points).
+QFont UiFont();
+
+// Loads Qt's Japanese translations (qtbase_ja) into the application, so that
+// the file dialogs, the standard buttons of message boxes and the context menus
+// of text boxes speak Japanese. False when the translations are not installed.
+// Safe to call more than once.
+bool InstallJapaneseTranslations();
+
+// The whole set-up, once after the QApplication exists: translations and fonts.
+void SetUpApplication();
+
+}  // namespace forms
