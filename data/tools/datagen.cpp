@@ -2,10 +2,14 @@
 //   datagen ini <utf8 source> <cp932 target>
 //   datagen db  <sql script>  <sqlite database>
 //   datagen copy <source> <target>
+//   datagen html <utf8 html> <page>          (style sheets it links put inline)
+//   datagen mht  <utf8 html> <web archive>   (the same page as the one part of
+//                                             a web archive, for the help windows)
 // Targets are written beside and renamed, so an interrupted build never
 // leaves half a file.
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -59,9 +63,74 @@ static void MakeDb(const fs::path& sql, const fs::path& target) {
   fs::rename(tmp, target);
 }
 
+static std::string Base64(const std::string& bytes) {
+  static const char* const kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    const uint32_t n = (static_cast<uint32_t>(static_cast<uint8_t>(bytes[i])) << 16) |
+                       (i + 1 < bytes.size() ? static_cast<uint32_t>(static_cast<uint8_t>(bytes[i + 1])) << 8 : 0) |
+                       (i + 2 < bytes.size() ? static_cast<uint32_t>(static_cast<uint8_t>(bytes[i + 2])) : 0);
+    out += kAlphabet[(n >> 18) & 63];
+    out += kAlphabet[(n >> 12) & 63];
+    out += i + 1 < bytes.size() ? kAlphabet[(n >> 6) & 63] : '=';
+    out += i + 2 < bytes.size() ? kAlphabet[n & 63] : '=';
+  }
+  return out;
+}
+
+static std::string Lines76(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); i += 76) out += s.substr(i, 76) + "\r\n";
+  return out;
+}
+
+// The page with every <link rel="stylesheet" href="..."> replaced by the
+// sheet's text, so that the delivered page stands alone.
+static std::string InlineStyles(const fs::path& html) {
+  std::string page = Slurp(html);
+  const std::string open = "<link rel=\"stylesheet\" href=\"";
+  for (size_t at = page.find(open); at != std::string::npos; at = page.find(open, at)) {
+    const size_t nameEnd = page.find('"', at + open.size());
+    const size_t tagEnd = page.find('>', at);
+    if (nameEnd == std::string::npos || tagEnd == std::string::npos)
+      throw std::runtime_error(html.string() + ": unclosed style sheet link");
+    const std::string sheet = Slurp(html.parent_path() / page.substr(at + open.size(), nameEnd - at - open.size()));
+    const std::string style = "<style>\n" + sheet + "</style>";
+    page.replace(at, tagEnd + 1 - at, style);
+    at += style.size();
+  }
+  return page;
+}
+
+// A web archive (MIME multipart/related) holding the page as its one part,
+// the form the help browser windows open.
+static std::string MakeMht(const fs::path& html) {
+  const std::string page = InlineStyles(html);
+  std::string title = html.stem().stem().string();
+  const size_t t0 = page.find("<title>");
+  const size_t t1 = page.find("</title>");
+  if (t0 != std::string::npos && t1 != std::string::npos && t1 > t0) title = page.substr(t0 + 7, t1 - t0 - 7);
+  const std::string boundary = "----=_KorvelHelpPart_000";
+  const std::string location = "file:///Help/" + html.stem().stem().string() + ".htm";
+  std::string out;
+  out += "From: <Korvel18>\r\n";
+  out += "Subject: =?utf-8?B?" + Base64(title) + "?=\r\n";
+  out += "MIME-Version: 1.0\r\n";
+  out += "Content-Type: multipart/related; type=\"text/html\"; boundary=\"" + boundary + "\"\r\n";
+  out += "\r\n";
+  out += "--" + boundary + "\r\n";
+  out += "Content-Type: text/html; charset=\"utf-8\"\r\n";
+  out += "Content-Transfer-Encoding: base64\r\n";
+  out += "Content-Location: " + location + "\r\n";
+  out += "\r\n";
+  out += Lines76(Base64(page));
+  out += "\r\n--" + boundary + "--\r\n";
+  return out;
+}
+
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::cerr << "usage: datagen ini|db|copy <source> <target>\n";
+    std::cerr << "usage: datagen ini|db|copy|html|mht <source> <target>\n";
     return 2;
   }
   try {
@@ -80,6 +149,10 @@ int main(int argc, char** argv) {
       Spit(argv[3], vb::ToCP932(crlf));
     } else if (mode == "db") {
       MakeDb(argv[2], argv[3]);
+    } else if (mode == "html") {
+      Spit(argv[3], InlineStyles(argv[2]));
+    } else if (mode == "mht") {
+      Spit(argv[3], MakeMht(argv[2]));
     } else if (mode == "copy") {
       Spit(argv[3], Slurp(argv[2]));
     } else {
