@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: kv_render <gallery|forms|grid|msgbox|haitilen> <out.png>\n");
     return 2;
   }
-  forms::InstallJapaneseFonts();
+  forms::SetUpApplication();
   const QString sample = QString::fromLocal8Bit(argv[1]);
   std::unique_ptr<QWidget> w;
   if (sample == u"gallery" || sample == u"forms") {
