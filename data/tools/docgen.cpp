@@ -9,6 +9,7 @@
 #include <QtCore/QDir>
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QFontDatabase>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPageSize>
@@ -99,7 +100,17 @@ void StyleBody(QTextDocument& doc, const Fonts& fonts) {
       bf.setPageBreakPolicy(bf.pageBreakPolicy() | QTextFormat::PageBreak_Auto);
       c.setBlockFormat(bf);
     } else {
-      if (c.currentTable()) {
+      const bool codeBlock =
+          bf.hasProperty(QTextFormat::BlockCodeLanguage) || bf.hasProperty(QTextFormat::BlockCodeFence);
+      if (codeBlock) {
+        bf.setLineHeight(100, QTextBlockFormat::ProportionalHeight);
+        const QTextBlockFormat next = b.next().blockFormat();
+        const bool last = !b.next().isValid() || !(next.hasProperty(QTextFormat::BlockCodeLanguage) ||
+                                                  next.hasProperty(QTextFormat::BlockCodeFence));
+        bf.setTopMargin(0);
+        bf.setBottomMargin(last ? Px(6) : 0);
+        bf.setLeftMargin(Px(12));
+      } else if (c.currentTable()) {
         bf.setLineHeight(115, QTextBlockFormat::ProportionalHeight);
         bf.setTopMargin(0);
         bf.setBottomMargin(0);
@@ -110,7 +121,6 @@ void StyleBody(QTextDocument& doc, const Fonts& fonts) {
       }
       c.setBlockFormat(bf);
       // Code spans and blocks in the fixed-pitch face.
-      const bool codeBlock = b.blockFormat().nonBreakableLines();
       Restyle(doc, b, [&](QTextCharFormat& cf) {
         const bool mono = cf.fontFixedPitch() || cf.fontFamilies().toStringList().contains(QStringLiteral("monospace"));
         if (!codeBlock && !mono) return;
@@ -245,6 +255,9 @@ int MakePdf(const QString& source, const QString& target) {
 
     // Cover.
     p.setPen(QColor(20, 60, 110));
+    // The title on one line: a long one is set smaller.
+    while (big.pointSizeF() > 14 && QFontMetricsF(big, &w).horizontalAdvance(title) > area.width())
+      big.setPointSizeF(big.pointSizeF() - 1);
     p.setFont(big);
     p.drawText(QRectF(area.left(), area.top() + area.height() * 0.22, area.width(), Px(60)), Qt::AlignCenter, title);
     p.setPen(QPen(QColor(20, 60, 110), Px(1.5)));
