@@ -11,11 +11,13 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QToolTip>
 
 #include <algorithm>
 #include <cmath>
 #include <set>
 
+#include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
 #include "platform/sheet/Color.h"
 
@@ -537,7 +539,8 @@ void Grid::PaintCell(QPainter& p, int32_t col, int32_t row, const QRect& r, bool
       p.setPen(QColor(64, 64, 64));
       p.drawLine(b.bottomLeft(), b.bottomRight());
       p.drawLine(b.topRight(), b.bottomRight());
-      p.setPen(isEnabled() ? QColor(0, 0, 0) : QColor(128, 128, 128));
+      // a locked button does nothing, and looks it
+      p.setPen(isEnabled() && IsEditable(col, row) ? QColor(0, 0, 0) : QColor(128, 128, 128));
       p.drawText(b, Qt::AlignCenter, ShownText(DisplayText(col, row)));
       return;
     }
@@ -712,6 +715,7 @@ void Grid::PlaceEditor() {
 }
 
 bool Grid::CommitEdit() {
+  editorKey_ = nullptr;
   if (!editing_) return true;
   const int32_t col = editCol_, row = editRow_;
   const std::string text = editor_->text().toStdString();
@@ -720,18 +724,43 @@ bool Grid::CommitEdit() {
   editor_->hide();
   if (hadFocus) setFocus(Qt::OtherFocusReason);
   std::string value;
-  const std::string before = CellAt(col, row) ? CellAt(col, row)->value : std::string();
-  const bool ok = NormaliseEntry(col, row, text, &value);
+  const sheet::Cell* cell = CellAt(col, row);
+  const std::string before = cell ? cell->value : std::string();
+  bool ok = NormaliseEntry(col, row, text, &value);
+  bool outOfRange = false;
+  if (ok && cell && IsNumberType(cell->style.type) && !value.empty()) {
+    double v = 0;
+    outOfRange = sheet::ParseNumber(value, &v) && (v < cell->style.min || v > cell->style.max);
+    ok = !outOfRange;
+  }
   const bool changed = ok && value != before;
   if (changed) StoreValue(col, row, value, false);
   emit EditMode(col, row, 0, changed);
   if (changed) RaiseChangeGuarded(col, row);
-  if (!ok) QApplication::beep();
+  if (!ok) ReportRefusedEntry(col, row, QString::fromStdString(text), outOfRange);
   viewport()->update();
   return ok;
 }
 
+void Grid::ReportRefusedEntry(int32_t col, int32_t row, const QString& text, bool outOfRange) {
+  bool handled = false;
+  emit EntryRefused(static_cast<int>(col), static_cast<int>(row), text, handled);
+  if (handled) return;
+  const sheet::Cell* cell = CellAt(col, row);
+  QString msg;
+  if (cell && IsNumberType(cell->style.type) && outOfRange) {
+    msg = QStringLiteral("範囲外の数値が入力されました。\r入力範囲：%1 ～ %2")
+              .arg(QString::number(cell->style.min, 'g', 15), QString::number(cell->style.max, 'g', 15));
+  } else if (cell && IsNumberType(cell->style.type)) {
+    msg = QStringLiteral("数値以外の文字が入力されました。\r数値を入力してください。");
+  } else {
+    msg = QStringLiteral("このセルには入力できない値です。");
+  }
+  MsgBox(msg, vbExclamation, QStringLiteral("入力エラー"), this);
+}
+
 void Grid::CancelEdit() {
+  editorKey_ = nullptr;
   if (!editing_) return;
   editing_ = false;
   const bool hadFocus = editor_->hasFocus();
@@ -992,12 +1021,18 @@ bool Grid::HandleKey(int key, Qt::KeyboardModifiers mods, bool fromEditor) {
 }
 
 void Grid::keyPressEvent(QKeyEvent* e) {
-  if (editing_) {
-    QCoreApplication::sendEvent(editor_, e);
-    return;
-  }
-  if (comboOpen_) {
-    QCoreApplication::sendEvent(combo_, e);
+  if (editing_ || comboOpen_) {
+    // A key the editor leaves (a modifier, a key it has no use for) comes
+    // back up to the grid, its parent: sending it down again would never end.
+    if (forwardingKey_ || e == editorKey_) {
+      editorKey_ = nullptr;
+      e->ignore();
+      return;
+    }
+    forwardingKey_ = true;
+    QCoreApplication::sendEvent(editing_ ? static_cast<QWidget*>(editor_) : combo_, e);
+    forwardingKey_ = false;
+    editorKey_ = nullptr;
     return;
   }
   if (!RaiseKeyDown(e)) return;
@@ -1012,8 +1047,10 @@ void Grid::keyPressEvent(QKeyEvent* e) {
 
 bool Grid::eventFilter(QObject* watched, QEvent* event) {
   if (watched == editor_) {
+    if (event->type() == QEvent::KeyRelease) editorKey_ = nullptr;
     if (event->type() == QEvent::KeyPress) {
       auto* e = static_cast<QKeyEvent*>(event);
+      editorKey_ = nullptr;
       if (!RaiseKeyDown(e)) return true;
       if (!editing_) return true;  // a handler ended the edit
       switch (e->key()) {
@@ -1028,6 +1065,8 @@ bool Grid::eventFilter(QObject* watched, QEvent* event) {
         case Qt::Key_PageDown:
           return HandleKey(e->key(), e->modifiers(), true);
         default:
+          // the editor's own; if it leaves the key, the key reaches the grid
+          editorKey_ = e;
           return false;
       }
     }
@@ -1061,6 +1100,18 @@ bool Grid::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+bool Grid::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && CellToolTip) {
+    auto* he = static_cast<QHelpEvent*>(event);
+    int32_t col = 0, row = 0;
+    const QString tip = CellAtPoint(he->pos(), &col, &row) ? CellToolTip(col, row) : QString();
+    if (tip.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(he->globalPos(), tip, viewport(), CellRect(col, row));
+    return true;
+  }
+  return QAbstractScrollArea::viewportEvent(event);
 }
 
 void Grid::focusOutEvent(QFocusEvent* e) {

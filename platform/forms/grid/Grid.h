@@ -20,6 +20,11 @@
 //  * KeyDown(args) comes first for every key, also while a cell is edited;
 //    a handler that sets args.KeyCode to 0 swallows the key. The grid itself
 //    does nothing on Delete: the windows call CommonControl::SpreadDeleteKey.
+//  * an edit whose text the cell cannot take (not a number, or outside the
+//    number cell's range): EditMode(col, row, 0, false), then
+//    EntryRefused(col, row, text, handled); the cell keeps its content. A
+//    handler that sets handled has told the user; otherwise the grid shows
+//    its own message. Nothing is refused in silence.
 //  * TopLeftChange(oldLeft, oldTop, newLeft, newTop) whenever the first shown
 //    column or row changes, from scrolling or from code; three grids keep in
 //    step by setting each other's TopRow (an unchanged TopRow raises nothing).
@@ -32,11 +37,13 @@
 #include <QtGui/QFont>
 #include <QtWidgets/QAbstractScrollArea>
 
+#include <functional>
 #include <string>
 
 #include "platform/forms/Keys.h"
 #include "platform/sheet/Sheet.h"
 
+class QKeyEvent;
 class QLineEdit;
 class QComboBox;
 
@@ -87,6 +94,9 @@ class Grid : public QAbstractScrollArea, public sheet::Sheet {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
+  // The tooltip of a cell (empty: none), asked when the mouse rests on it.
+  std::function<QString(int32_t col, int32_t row)> CellToolTip;
+
  signals:
   void Change(int col, int row);
   void ButtonClicked(int col, int row, int buttonDown);
@@ -98,6 +108,7 @@ class Grid : public QAbstractScrollArea, public sheet::Sheet {
   // clickType 1: single, 2: double; x, y in viewport pixels.
   void RightClick(int clickType, int col, int row, int x, int y);
   void ComboSelChange(int col, int row);
+  void EntryRefused(int col, int row, const QString& text, bool& handled);
   void CellChanged(int col, int row);
   void TopLeftChange(int oldLeft, int oldTop, int newLeft, int newTop);
 
@@ -118,6 +129,7 @@ class Grid : public QAbstractScrollArea, public sheet::Sheet {
   void wheelEvent(QWheelEvent*) override;
   void scrollContentsBy(int dx, int dy) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   void focusOutEvent(QFocusEvent*) override;
   void changeEvent(QEvent*) override;
 
@@ -139,11 +151,14 @@ class Grid : public QAbstractScrollArea, public sheet::Sheet {
   void OnComboActivated(int index);
   int32_t NextShownCol(int32_t col, int step) const;
   int32_t NextShownRow(int32_t row, int step) const;
+  void ReportRefusedEntry(int32_t col, int32_t row, const QString& text, bool outOfRange);
   void PaintCell(QPainter& p, int32_t col, int32_t row, const QRect& r, bool header);
 
   int editEnterAction_ = 0;
   bool editing_ = false;
   bool comboOpen_ = false;
+  bool forwardingKey_ = false;           // a key on its way to the cell editor
+  const QKeyEvent* editorKey_ = nullptr;  // a key the cell editor is given
   int32_t editCol_ = 0, editRow_ = 0;
   QLineEdit* editor_ = nullptr;
   QComboBox* combo_ = nullptr;
@@ -155,4 +170,13 @@ class Grid : public QAbstractScrollArea, public sheet::Sheet {
   mutable QFont fonts_[2];
 };
 
+namespace testing {
+
+// The line edit of a grid's cell editor.
+QLineEdit* GridEditor(Grid* grid);
+// Types text as a user does, with real key events: the first key goes to the
+// grid, which opens its cell editor; the others go to that editor.
+void TypeIntoGrid(Grid* grid, const QString& text);
+
+}  // namespace testing
 }  // namespace forms

@@ -7,12 +7,14 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollBar>
 
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/forms/MsgBox.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/forms/grid/GridGallery.h"
 
@@ -109,6 +111,87 @@ TEST(GridEvents, EditModeHandlerDecidesWhetherTypingReplaces) {
   QTest::keyClicks(g.get(), "6");
   EXPECT_FALSE(g->IsEditing());
   EXPECT_EQ(g->GetText(1, 1), "5");
+}
+
+TEST(GridEditor, KeysTheEditorLeavesNeverComeBackToIt) {
+  auto g = MakeGrid();
+  g->SetCol(2);
+  g->SetRow(1);
+  g->SetCellType(sheet::CellTypeFloat);
+  g->SetText("0.80");
+  g->SetActiveCell(2, 1);
+  QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, Center(*g, 2, 1));
+  ASSERT_TRUE(g->IsEditing());
+  auto* editor = g->findChild<QLineEdit*>(QStringLiteral("gridEditor"));
+  ASSERT_NE(editor, nullptr);
+  // Keys sent as the window system sends them, to the editor: the modifier
+  // keys, and keys the editor does not take, go up to the grid, which must
+  // not send them down again. Each key is reported once.
+  int keyDowns = 0;
+  QObject::connect(g.get(), &Grid::KeyDown, [&](forms::KeyArgs&) { ++keyDowns; });
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+      {Qt::Key_A, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_Home, Qt::ShiftModifier},
+      {Qt::Key_F5, Qt::NoModifier},     {Qt::Key_B, Qt::ControlModifier}};
+  for (const auto& [key, mods] : keys) QTest::keyClick(editor, key, mods);
+  EXPECT_TRUE(g->IsEditing());
+  EXPECT_EQ(keyDowns, 9);  // three of the keys come with Control, one with Shift
+  // Sent to the grid while it edits, a key reaches the editor.
+  QTest::keyClick(g.get(), Qt::Key_End);
+  QTest::keyClick(g.get(), Qt::Key_Backspace);
+  QTest::keyClick(g.get(), Qt::Key_5);
+  EXPECT_EQ(g->EditorText(), QStringLiteral("0.85"));
+  QTest::keyClick(editor, Qt::Key_Escape);
+  EXPECT_FALSE(g->IsEditing());
+  EXPECT_EQ(g->GetText(2, 1), "0.80");
+}
+
+TEST(GridEditor, AnEntryTheCellRefusesIsReportedNeverDroppedInSilence) {
+  auto g = MakeGrid();
+  g->SetCol(1);
+  g->SetRow(1);
+  g->SetCellType(sheet::CellTypeFloat);
+  g->SetTypeFloatDecimalPlaces(2);
+  g->SetTypeFloatMin(0.01);
+  g->SetTypeFloatMax(9.999);
+  g->SetText("0.80");
+  g->SetActiveCell(1, 1);
+  EventLog log;
+  log.Attach(*g);
+  // Without a handler the grid says what was wrong.
+  forms::testing::ScriptMsgBox({forms::vbOK, forms::vbOK});
+  QTest::keyClick(g.get(), Qt::Key_F2);
+  g->findChild<QLineEdit*>(QStringLiteral("gridEditor"))->setText(QStringLiteral("0"));
+  EXPECT_FALSE(g->CommitEdit());
+  EXPECT_EQ(g->GetText(1, 1), "0.80");
+  ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].title, QStringLiteral("入力エラー"));
+  EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].text,
+            QString::fromUtf8("範囲外の数値が入力されました。\n入力範囲：0.01 ～ 9.999"));
+  QTest::keyClick(g.get(), Qt::Key_F2);
+  g->findChild<QLineEdit*>(QStringLiteral("gridEditor"))->setText(QStringLiteral("0.801.5"));
+  QTest::keyClick(g.get(), Qt::Key_Return);
+  EXPECT_EQ(g->GetText(1, 1), "0.80");
+  ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), 2u);
+  EXPECT_EQ(forms::testing::ShownMsgBoxes()[1].text,
+            QString::fromUtf8("数値以外の文字が入力されました。\n数値を入力してください。"));
+  // A handler that tells the user itself keeps the grid's message away.
+  QString refused;
+  QObject::connect(g.get(), &Grid::EntryRefused, [&](int, int, const QString& text, bool& handled) {
+    refused = text;
+    handled = true;
+  });
+  QTest::keyClick(g.get(), Qt::Key_F2);
+  g->findChild<QLineEdit*>(QStringLiteral("gridEditor"))->setText(QStringLiteral("12"));
+  QTest::keyClick(g.get(), Qt::Key_Return);
+  EXPECT_EQ(refused, QStringLiteral("12"));
+  EXPECT_EQ(forms::testing::ShownMsgBoxes().size(), 2u);
+  EXPECT_EQ(g->GetText(1, 1), "0.80");
+  // Within the range the entry is taken.
+  QTest::keyClick(g.get(), Qt::Key_F2);
+  g->findChild<QLineEdit*>(QStringLiteral("gridEditor"))->setText(QStringLiteral("1.5"));
+  QTest::keyClick(g.get(), Qt::Key_Return);
+  EXPECT_EQ(g->GetText(1, 1), "1.50");
+  forms::testing::ResetMsgBox();
 }
 
 TEST(GridEvents, SettingFromCodeRaisesChangeButNoClick) {
