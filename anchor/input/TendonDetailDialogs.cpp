@@ -40,7 +40,6 @@ QGroupBox* Grp(QWidget* p, const char* name, const QString& t, int x, int y, int
   return g;
 }
 void Info(const QString& text, QWidget* owner) { forms::MsgBox(text, forms::vbInformation, {}, owner); }
-void NotYet(QWidget* owner) { Info(QStringLiteral("この機能はまだ利用できません。"), owner); }
 
 }  // namespace
 
@@ -108,7 +107,7 @@ DlgSetSSLCE::DlgSetSSLCE(float sigmaca, int16_t kouhoutype, QWidget* owner)
       mSigmaca = v;
   });
   // The pick list of grout stresses comes with its own dialog.
-  connect(cmdEx, &QPushButton::clicked, this, [this] { NotYet(this); });
+  CommonControl::SetNotAvailable(cmdEx);
 }
 
 bool DlgSetSSLCE::OnOK() {
@@ -204,9 +203,10 @@ DlgSetRSI::DlgSetRSI(float tau, float tauR, float tauTa, QWidget* owner)
       mTauTa = blank ? 0 : v;
     (void)cancel;  // only the rate holds the focus
   });
-  for (auto* b : {PmFlatBtn1, PmFlatBtnComment})
-    connect(b, &forms::FlatButton::Click, this, [this] { NotYet(this); });
-  connect(CmdTauta, &QPushButton::clicked, this, [this] { NotYet(this); });
+  // The explanations and the reference table of the injection pipe come
+  // with their own windows.
+  for (QWidget* b : std::initializer_list<QWidget*>{PmFlatBtn1, PmFlatBtnComment, CmdTauta})
+    CommonControl::SetNotAvailable(b);
 }
 
 void DlgSetRSI::UpdateLabels() {

@@ -22,6 +22,7 @@
 #include "anchor/input/frmHosokuSakukou.h"
 #include "anchor/input/TendonDetailDialogs.h"
 #include "common/spread/CommonControl.h"
+#include "common/spread/basSpreadOption.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
@@ -44,6 +45,14 @@ frmAnchor::Selector& SelectorSlot() {
 frmAnchor::ResultRunner& RunnerSlot() {
   static frmAnchor::ResultRunner r;
   return r;
+}
+struct NextSteps {
+  bool reactionBody = false;
+  bool autoCalc = false;
+};
+NextSteps& NextStepsSlot() {
+  static NextSteps n;
+  return n;
 }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -147,6 +156,9 @@ frmAnchorState& AnchorWindowState() {
 
 void frmAnchor::SetSelector(Selector s) { SelectorSlot() = std::move(s); }
 void frmAnchor::SetResultRunner(ResultRunner r) { RunnerSlot() = std::move(r); }
+void frmAnchor::SetNextSteps(bool reactionBodySettings, bool autoCalc) {
+  NextStepsSlot() = {reactionBodySettings, autoCalc};
+}
 
 typANCINF& frmAnchor::Anc() { return morlak::g.usrAnc; }
 int16_t frmAnchor::Unit() const { return morlak::g.pintUnit == 0 ? 0 : 1; }
@@ -331,7 +343,6 @@ void frmAnchor::BuildTab0(QWidget* p) {
     ApplySuiheiKaku(on);
   });
   connect(CmdFai, &QPushButton::clicked, this, [this] { CmdFai_Click(); });
-  connect(PmFlatBtn5, &forms::FlatButton::Click, this, [this] { NotYet(); });
 }
 
 void frmAnchor::BuildTab1(QWidget* p) {
@@ -463,8 +474,6 @@ void frmAnchor::BuildTab2(QWidget* p) {
     connect(opt032[i], &QRadioButton::toggled, this, [this, i](bool on) { if (on) opt032_Click(i); });
   }
   connect(PmFlatBtn2, &forms::FlatButton::Click, this, [this] { frmHosokuPFsDlg::ShowForm(this); });
-  for (auto* b : {PmFBPr, PmFlatBtn3, PmFlatBtn4})
-    connect(b, &forms::FlatButton::Click, this, [this] { NotYet(); });
 }
 
 void frmAnchor::BuildTab3(QWidget* p) {
@@ -520,19 +529,40 @@ void frmAnchor::BuildTab3(QWidget* p) {
   connect(sprTen2, &forms::Grid::KeyDown, this, [this](forms::KeyArgs& k) {
     if (CommonControl::SpreadDeleteKey(*sprTen2, static_cast<int16_t>(k.KeyCode))) k.KeyCode = 0;
   });
-  connect(PmFlatBtn1, &forms::FlatButton::Click, this, [this] { NotYet(); });
-  // The reference tables of the design values come with their dialogs.
-  for (int i = 0; i < 3; ++i)
-    connect(cmdEx[i], &QPushButton::clicked, this, [this] {
-      morlak::g.pintDlgMode = 1;
-      NotYet();
-    });
+  // Typing into a τb cell replaces the value it shows.
+  connect(sprTen2, &forms::Grid::EditMode, this, [this](int c, int r, int mode, bool) {
+    if (mode == 1) basSpreadOption::SetEditReplace(*sprTen2, c, r);
+  });
+  // A τb the cell refuses is reported as every box of the window reports it.
+  connect(sprTen2, &forms::Grid::EntryRefused, this, [this](int c, int, const QString& text, bool& handled) {
+    if (c != 3) return;
+    const UnitDisplay ud = UnitDisplayOf(Unit());
+    handled = CheckInputValue("許容付着応力度", S(text), static_cast<float>(ud.min), static_cast<float>(ud.max), true,
+                              Unit() == 0 ? "0.0" : "0.00#") != 0;
+  });
+  sprTen2->CellToolTip = [](int32_t c, int32_t r) {
+    return c == 4 && r >= 1 ? QString::fromUtf8(CommonControl::kNotAvailable) : QString();
+  };
+}
+
+// The help pop-ups, the reference tables of the design values and of τb,
+// and the method selection come with their own windows; until then their
+// buttons are disabled and say so.
+void frmAnchor::MarkStepsNotBuilt() {
+  for (QWidget* w : std::initializer_list<QWidget*>{PmFBPr, PmFlatBtn1, PmFlatBtn3, PmFlatBtn4, PmFlatBtn5,
+                                                    cmdEx[0], cmdEx[1], cmdEx[2]})
+    CommonControl::SetNotAvailable(w);
+  if (!SelectorSlot()) CommonControl::SetNotAvailable(CmdAncSelect);
+  if (!NextStepsSlot().reactionBody) CommonControl::SetNotAvailable(cmdHanCal);
+  if (!NextStepsSlot().autoCalc) CommonControl::SetNotAvailable(cmdAutoCal);
+  if (!RunnerSlot()) CommonControl::SetNotAvailable(cmdCal);
 }
 
 // ---------------------------------------------------------------- life
 
 int16_t frmAnchor::ShowForm(int32_t ownerLeft, int32_t& ownerTop, int32_t ownerHeight, int32_t ownerWidth) {
   mIsOK = false;
+  MarkStepsNotBuilt();
   if (!Form_Load()) return 0;
   forms::TwipPoint pt = forms::CenterOnOwnerTwips(forms::WidthTwips(this), forms::HeightTwips(this), ownerLeft,
                                                   ownerTop, ownerHeight, ownerWidth);
@@ -699,6 +729,7 @@ void frmAnchor::SetTendonDetailCell(int32_t r) {
   sprTen2->SetRow(r);
   sprTen2->SetCellType(sheet::CellTypeButton);
   sprTen2->SetTypeButtonText("...");
+  sprTen2->SetLock(true);  // the bond-stress tables come with their dialog
   if (HasDetailButton(t)) {
     sprTen2->SetCol(6);
     sprTen2->SetCellType(sheet::CellTypeButton);
@@ -873,10 +904,8 @@ void frmAnchor::sprTen2_ButtonClicked(int col, int row) {
     }
     return;
   }
-  // "...": the bond-stress tables come with their dialog.
-  int16_t kind = BondTableKind(t, a.bytAssType);
-  if (kind < 0) return;
-  NotYet();
+  // "...": the bond-stress tables come with their dialog; until then the
+  // button cells are locked.
 }
 
 // ---------------------------------------------------------------- selection

@@ -70,6 +70,9 @@ class frmAnchor : public forms::ModalDialog {
   // window. Installed by the calculation windows.
   using ResultRunner = std::function<void(QWidget* owner)>;
   static void SetResultRunner(ResultRunner r);
+  // Whether the main program has the steps the go-to buttons lead to
+  // ("反力体設定へ", "自動計算へ"); a missing one leaves its button disabled.
+  static void SetNextSteps(bool reactionBodySettings, bool autoCalc);
 
   bool IsOK() const { return mIsOK; }
   const ancin::MethodMaster& Master() const { return master_; }
@@ -206,6 +209,7 @@ class frmAnchor : public forms::ModalDialog {
   void sprTen2_Change(int col, int row);
   void CmdFai_Click();
   void Go(uint8_t code);
+  void MarkStepsNotBuilt();
 
   typANCINF& Anc();
   int16_t Unit() const;

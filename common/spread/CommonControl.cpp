@@ -87,6 +87,12 @@ void SetEnabledColor(bool flag, QWidget* control) {
   ApplyBackColor(control, flag ? kWhite : kButtonFace);
 }
 
+void SetNotAvailable(QWidget* control) {
+  if (!control) return;
+  control->setEnabled(false);
+  control->setToolTip(QString::fromUtf8(kNotAvailable));
+}
+
 void SetReadOnlyColor(bool flag, QWidget* control) {
   if (!control) return;
   control->setEnabled(flag);

@@ -29,6 +29,12 @@ bool SpreadDeleteKey(forms::Grid& grid, int16_t keyCode);
 
 // Enabled = flag; white back colour when True, else the button face.
 void SetEnabledColor(bool flag, QWidget* control);
+
+// The tooltip of a control whose step this build does not have yet.
+inline constexpr const char* kNotAvailable = "この機能はまだ利用できません。";
+// Disables a control that leads to a step not built yet and says so in its
+// tooltip, so no enabled control only answers with a "not there" message.
+void SetNotAvailable(QWidget* control);
 // Enabled = flag, read-only always (controls with a "readOnly" property);
 // pale yellow when True, else the button face.
 void SetReadOnlyColor(bool flag, QWidget* control);

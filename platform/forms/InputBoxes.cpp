@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/forms/Colors.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/vb/vb.h"
 
 namespace forms {
@@ -177,9 +178,9 @@ void InputBoxBase::focusOutEvent(QFocusEvent* e) {
   const bool leaves = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
                       r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason;
   QPointer<InputBoxBase> self(this);
-  CommitEdit();
+  const bool committed = CommitEdit();
   if (!self) return;
-  const bool accepted = !leaves || RunValidate();
+  const bool accepted = committed && (!leaves || RunValidate());
   if (!self) return;
   if (!accepted) {
     g_refusedValidation = true;
@@ -208,7 +209,7 @@ bool InputBoxBase::ConsumeRefusedValidation() {
 }
 
 bool InputBoxBase::LeaveFocus() {
-  CommitEdit();
+  if (!CommitEdit()) return false;
   if (!RunValidate()) return false;
   emit LostFocus();
   skipFocusOut_ = true;
@@ -221,7 +222,7 @@ bool InputBoxBase::UserEnter(const QString& typed) {
   // As typed: one edit with the whole text, as a paste over a selection.
   selectAll();
   insert(typed);
-  CommitEdit();
+  if (!CommitEdit()) return false;
   if (!RunValidate()) return false;
   emit LostFocus();
   return true;
@@ -299,23 +300,43 @@ void NumberBox::SetValue(std::optional<double> v) {
 
 void NumberBox::SetText(const QString& t) { SetValue(Parse(t)); }
 
+bool NumberBox::OutOfRange(std::optional<double> v) const {
+  return !rangeItem_.isEmpty() && v && std::isfinite(*v) && (*v < min_ || *v > max_);
+}
+
+void NumberBox::SetRangeMessage(const QString& itemName) { rangeItem_ = itemName; }
+
 void NumberBox::OnTextEdited(const QString& t) {
   // The value is always within the range and the decimals, even while the
   // text still shows what was typed; leaving the box rewrites the text.
+  if (OutOfRange(Parse(t))) return;
   const std::optional<double> v = Normalise(Parse(t));
   if (v == value_) return;
   value_ = v;
   emit Change();
 }
 
-void NumberBox::CommitEdit() {
+bool NumberBox::CommitEdit() {
   editing_ = false;
-  SetValue(Parse(text()));
+  const std::optional<double> typed = Parse(text());
+  if (OutOfRange(typed)) {
+    SetValue(valueBeforeEdit_);
+    Render();
+    const std::string f = U8(format_);
+    MsgBox(rangeItem_ + QStringLiteral("に範囲外の数値が入力されました。\r入力範囲：") +
+               Q(f.empty() ? vb::CStr(min_) : vb::Format(min_, f)) + QStringLiteral(" ～ ") +
+               Q(f.empty() ? vb::CStr(max_) : vb::Format(max_, f)),
+           vbExclamation, QStringLiteral("入力エラー"), this);
+    return false;
+  }
+  SetValue(typed);
   Render();
+  return true;
 }
 
 void NumberBox::OnFocusIn() {
   editing_ = true;
+  valueBeforeEdit_ = value_;
   Render();
 }
 

@@ -45,8 +45,9 @@ class InputBoxBase : public QLineEdit {
   void SetSelectAllOnFocus(bool on) { selectAllOnFocus_ = on; }
 
   // The text as the user would type it followed by leaving the box:
-  // Change as typed, the box's commit, then Validate; false when a Validate
-  // handler cancelled (the text stays, as the box keeps the focus).
+  // Change as typed, the box's commit, then Validate; false when the box
+  // refused the entry or a Validate handler cancelled (the box keeps the
+  // focus).
   bool UserEnter(const QString& typed);
 
   // Runs the Validate event now (used before a button acts on the inputs);
@@ -54,8 +55,8 @@ class InputBoxBase : public QLineEdit {
   bool RunValidate();
 
   // What leaving the box does (commit, Validate, LostFocus) before the focus
-  // actually moves; false when Validate cancelled. The focus-out that follows
-  // does not repeat it.
+  // actually moves; false when the entry was refused or Validate cancelled.
+  // The focus-out that follows does not repeat it.
   bool LeaveFocus();
 
   // True once after a Validate refused a focus change made by the mouse or
@@ -70,8 +71,10 @@ class InputBoxBase : public QLineEdit {
   void Validate(bool& cancel);
 
  protected:
-  // Turns typed text into the box's content (number: value and display).
-  virtual void CommitEdit() {}
+  // Turns typed text into the box's content (number: value and display);
+  // false when the box refused the entry and has said so: the box keeps the
+  // focus, as after a refused Validate.
+  virtual bool CommitEdit() { return true; }
   virtual void OnFocusIn() {}
   void keyPressEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
@@ -121,6 +124,12 @@ class NumberBox : public InputBoxBase {
   double MaxValue() const { return max_; }
   void SetMaxValue(double v);
 
+  // A typed value outside MinValue..MaxValue is refused instead of limited:
+  // while typing the value stays, and leaving the box shows itemName +
+  // "に範囲外の数値が入力されました。" with the range in Format ("入力エラー")
+  // and puts back the value the box had before the edit.
+  void SetRangeMessage(const QString& itemName);
+
   // Decimals of the first section of a pattern ("###0.0" 1, "0.000" 3).
   static int PatternDecimals(const QString& pattern);
 
@@ -131,11 +140,12 @@ class NumberBox : public InputBoxBase {
   static QString DigitsPattern(int n, int d);
 
  protected:
-  void CommitEdit() override;
+  bool CommitEdit() override;
   void OnFocusIn() override;
 
  private:
   std::optional<double> Normalise(std::optional<double> v) const;
+  bool OutOfRange(std::optional<double> v) const;
   void Render();
   void OnTextEdited(const QString& t);
   static std::optional<double> Parse(const QString& t);
@@ -146,6 +156,8 @@ class NumberBox : public InputBoxBase {
   double min_ = -999999999999.0;
   double max_ = 999999999999.0;
   bool editing_ = false;
+  QString rangeItem_;  // not empty: typed values outside the range are refused
+  std::optional<double> valueBeforeEdit_;
 };
 
 // A record's value for a number box: nothing for the not-entered

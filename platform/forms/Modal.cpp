@@ -8,6 +8,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLayout>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -86,6 +87,19 @@ void FormDialog::SetFixedDialogStyle() {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   setSizeGripEnabled(false);
+  fixedStyle_ = true;
+}
+
+void FormDialog::showEvent(QShowEvent* e) {
+  // A fixed border: the window manager offers no resizing when the smallest
+  // and the largest size are the same.
+  if (fixedStyle_ && minimumSize() != maximumSize()) {
+    if (layout())
+      layout()->setSizeConstraint(QLayout::SetFixedSize);
+    else
+      setFixedSize(size());
+  }
+  QDialog::showEvent(e);
 }
 
 void FormDialog::closeEvent(QCloseEvent* e) {

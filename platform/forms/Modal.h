@@ -38,15 +38,20 @@ class FormDialog : public QDialog {
   Q_OBJECT
  public:
   explicit FormDialog(QWidget* parent = nullptr) : QDialog(parent) {}
-  // Fixed dialog border, no minimise or maximise box, not in the taskbar.
+  // Fixed dialog border, no minimise or maximise box, not in the taskbar;
+  // the size the window first shows with cannot be changed.
   void SetFixedDialogStyle();
 
  protected:
+  void showEvent(QShowEvent* e) override;
   // Asked before the window closes by its close box or Escape; returning
   // false keeps it open (the original's QueryUnload cancel).
   virtual bool QueryClose() { return true; }
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  bool fixedStyle_ = false;
 };
 
 // Base of the dialogs whose ShowForm returns a 16-bit Boolean: -1 when the

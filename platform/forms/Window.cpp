@@ -1,11 +1,33 @@
 #include "platform/forms/Window.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QThread>
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
 
 #include "platform/forms/Twips.h"
 
 namespace forms {
+
+bool ShowPainted(QWidget* window, int timeoutMs) {
+  if (!window) return false;
+  window->show();
+  QWindow* handle = window->windowHandle();
+  // The window system maps a new window on its own time; painting before
+  // that paints nothing.
+  QElapsedTimer clock;
+  clock.start();
+  while (handle && !handle->isExposed() && clock.elapsed() < timeoutMs) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
+  const bool shown = handle && handle->isExposed();
+  if (shown) window->repaint();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  return shown;
+}
 
 void BringToFront(QWidget* window) {
   if (!window) return;

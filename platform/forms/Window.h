@@ -8,6 +8,12 @@ class QWidget;
 
 namespace forms {
 
+// Shows a window and paints it before returning, for a window shown just
+// before work that lets no events run (the splash): waits until the window
+// system shows it (at most timeoutMs), then paints. False when it was not
+// shown in time.
+bool ShowPainted(QWidget* window, int timeoutMs = 2000);
+
 // Restores a minimised window, raises it and gives it the input focus.
 void BringToFront(QWidget* window);
 

@@ -70,6 +70,9 @@ void ShiftRecentFiles(const std::string& path) {
 }
 
 void AddRecentFile(const std::string& path, RecentFileMenu& menu) {
+  // The menu may not be filled yet (a file opened from the command line at
+  // start-up): what it shows is what the settings hold.
+  LoadRecentFileMenu(menu);
   if (!IsInRecentFileMenu(path, menu)) ShiftRecentFiles(path);
   LoadRecentFileMenu(menu);
 }

@@ -30,7 +30,7 @@ void LoadRecentFileMenu(RecentFileMenu& menu);
 void ClearRecentFileMenu(RecentFileMenu& menu);
 // Stores path as "RecentFile1"; the others move down one, the tenth drops out.
 void ShiftRecentFiles(const std::string& path);
-// Adds path unless the menu shows it already (then it keeps its place), and
+// Adds path unless the list holds it already (then it keeps its place), and
 // refills the menu.
 void AddRecentFile(const std::string& path, RecentFileMenu& menu);
 // True when one of the ten items shows exactly this text (case matters).

@@ -26,13 +26,13 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/Window.h"
 #include "platform/system/system.h"
 
 namespace shellwin {
 
-namespace {
-
-// The splash window: 7500 x 6000 twips, centred, no caption, not in the taskbar.
+// The splash window: 7500 x 6000 twips, centred, no caption, not in the
+// taskbar; painted before the start-up work that follows lets no events run.
 std::unique_ptr<QLabel> ShowSplash() {
   auto s = std::make_unique<QLabel>();
   s->setObjectName("frmSplash");
@@ -45,10 +45,11 @@ std::unique_ptr<QLabel> ShowSplash() {
     const QRect r = sc->availableGeometry();
     s->move(r.center() - QPoint(s->width() / 2, s->height() / 2));
   }
-  s->show();
-  forms::DoEvents();
+  forms::ShowPainted(s.get());
   return s;
 }
+
+namespace {
 
 // The fonts offered for printing: the system's font families.
 std::vector<std::string> PrinterFonts() {

@@ -7,9 +7,14 @@
 #include <string>
 #include <vector>
 
+class QLabel;
+
 namespace shellwin {
 
 class frmMainMenu;
+
+// Shows the splash window, painted, and returns it; start-up closes it.
+std::unique_ptr<QLabel> ShowSplash();
 
 // What start-up made; the window lives until the event loop ends.
 struct StartResult {

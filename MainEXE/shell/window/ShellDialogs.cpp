@@ -44,6 +44,7 @@ frmSet::frmSet(QWidget* owner) : forms::ModalDialog(owner) {
   imNInterval->SetDisplayFormat("#0");
   imNInterval->SetMinValue(1);
   imNInterval->SetMaxValue(60);
+  imNInterval->SetRangeMessage(Q("間隔"));
   ChkMessageBox = new QCheckBox(Q("確認メッセージの表示"), this);
   ChkMessageBox->setObjectName("ChkMessageBox");
   CmdOK = new forms::CommandButton(Q("OK"), this, "CmdOK");

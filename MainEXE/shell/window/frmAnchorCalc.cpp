@@ -34,14 +34,18 @@ frmAnchorCalc::SakukouReference& SakukouRef() {
   return r;
 }
 
-constexpr const char* kNotAvailable = "この機能はまだ利用できません。";
+constexpr const char* kNotAvailable = CommonControl::kNotAvailable;
 
-forms::NumberBox* Box(QWidget* parent, const char* name, const char* format, double lo, double hi) {
+// A value typed outside the box's range is refused with a message naming
+// the item, as the anchor settings window refuses its entries.
+forms::NumberBox* Box(QWidget* parent, const char* name, const char* format, double lo, double hi,
+                      const char* item) {
   auto* b = new forms::NumberBox(parent, QString::fromUtf8(name));
   b->SetFormat(Q(format));
   b->SetDisplayFormat(Q(format));
   b->SetMinValue(lo);
   b->SetMaxValue(hi);
+  b->SetRangeMessage(Q(item));
   b->setFixedWidth(70);
   b->setAlignment(Qt::AlignRight);
   return b;
@@ -73,24 +77,24 @@ void frmAnchorCalc::Build() {
 
   ChkTd = new QCheckBox(Q("設計アンカー力を指定"), fra);
   ChkTd->setObjectName("ChkTd");
-  imNTd = Box(fra, "imNTd", "###0.0", 0.1, 9999.9);
+  imNTd = Box(fra, "imNTd", "###0.0", 0.1, 9999.9, "設計アンカー力");
   lblTd = {label("設計アンカー力  Td ＝"), label("(kN/本)")};
-  imNSuiheiKankaku = Box(fra, "imNSuiheiKankaku", "0.00", 0.01, 9.99);
+  imNSuiheiKankaku = Box(fra, "imNSuiheiKankaku", "0.00", 0.01, 9.99, "水平間隔");
   ChkTate = new QCheckBox(Q("縦間隔を指定"), fra);
   ChkTate->setObjectName("ChkTate");
-  imNTate = Box(fra, "imNTate", "0.00", 0.01, 9.99);
+  imNTate = Box(fra, "imNTate", "0.00", 0.01, 9.99, "縦間隔");
   lblTate = {label("縦間隔"), label("b ＝"), label("(m)")};
-  imNDan = Box(fra, "imNDan", "#0", 1, 99);
-  imNAncKeikaku[0] = Box(fra, "imNAncKeikaku(0)", "#0.0", 0, 90);
-  imNAncKeikaku[1] = Box(fra, "imNAncKeikaku(1)", "#0.0", 0, 90);
-  imNAncKeikaku[2] = Box(fra, "imNAncKeikaku(2)", "#0.0", 0, 45);
-  imNKoubai = Box(fra, "imNKoubai", "#0.00", -90, 90);
+  imNDan = Box(fra, "imNDan", "#0", 1, 99, "施工段数");
+  imNAncKeikaku[0] = Box(fra, "imNAncKeikaku(0)", "#0.0", 0, 90, "開始角度");
+  imNAncKeikaku[1] = Box(fra, "imNAncKeikaku(1)", "#0.0", 0, 90, "終了角度");
+  imNAncKeikaku[2] = Box(fra, "imNAncKeikaku(2)", "#0.0", 0, 45, "アンカー傾角(ピッチ)");
+  imNKoubai = Box(fra, "imNKoubai", "#0.00", -90, 90, "すべり面勾配");
   lblKeikaku = {label("～"), label("(°)"), label("(°)"), label("(°)"), label("ピッチ"), label("すべり面勾配"),
                 label("θ ＝")};
   chksuiheikouryo = new QCheckBox(Q("アンカー水平角を指定"), fra);
   chksuiheikouryo->setObjectName("chksuiheikouryo");
   PmFlatBtnSuiheikaku = new forms::FlatButton(fra, "PmFlatBtnSuiheikaku");
-  imNSuiheiKakudo = Box(fra, "imNSuiheiKakudo", "#0.0", -89.9, 89.9);
+  imNSuiheiKakudo = Box(fra, "imNSuiheiKakudo", "#0.0", -89.9, 89.9, "アンカー水平角");
   lblSuihei = {label("アンカー水平角"), label("αH ＝"), label("(°)")};
 
   int r = 0;
@@ -138,7 +142,7 @@ void frmAnchorCalc::Build() {
   OptSakukou[1] = new QRadioButton(Q("固定値"), saku);
   OptSakukou[0]->setObjectName("OptSakukou(0)");
   OptSakukou[1]->setObjectName("OptSakukou(1)");
-  imNSakukou = Box(saku, "imNSakukou", "##0", 1, 999);
+  imNSakukou = Box(saku, "imNSakukou", "##0", 1, 999, "削孔径");
   lblSakukouMm = new QLabel(Q("(mm)"), saku);
   CmdFai = new forms::CommandButton(Q("参考値"), saku, "CmdFai");
   s->addWidget(OptSakukou[0], 0, 0, 1, 4);

@@ -23,6 +23,7 @@
 #include "MainEXE/shell/window/ShellDialogs.h"
 #include "MainEXE/shell/window/frmAnchorCalc.h"
 #include "anchor/calc/engine/clsAnchor.h"
+#include "common/spread/CommonControl.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/FileDialogs.h"
 #include "platform/forms/InputBoxes.h"
@@ -172,7 +173,9 @@ void frmMainMenu::BuildControls() {
 
   // Client area 10380 x 7890 twips, fixed single border, no maximise box.
   central->setFixedSize(forms::TwipsToPixels(10380), forms::TwipsToPixels(7890));
-  setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMaximizeButtonHint);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 // ------------------------------------------------------------ menus
@@ -202,10 +205,7 @@ void frmMainMenu::Unavailable(QAction* a) {
   a->setStatusTip(Q(kNotAvailable));
 }
 
-void frmMainMenu::Unavailable(QWidget* w) {
-  w->setEnabled(false);
-  w->setToolTip(Q(kNotAvailable));
-}
+void frmMainMenu::Unavailable(QWidget* w) { CommonControl::SetNotAvailable(w); }
 
 QAction* frmMainMenu::Action(const QString& name) const {
   auto it = actions_.find(name);
@@ -624,9 +624,10 @@ void frmMainMenu::cmdCommon_Click(int index) {
     fresh->Add(item);
   }
   p.ThicknessList = fresh;
-  if (flag == 2) cmdAnchor_Click(2);
-  else if (flag == 3) cmdCommon_Click(1);
-  else if (flag == 4) cmdAnchor_Click(0);
+  // The chain goes on only to a step this build has.
+  if (flag == 2 && cmdAnchor[2]->isEnabledTo(this)) cmdAnchor_Click(2);
+  else if (flag == 3 && cmdCommon[1]->isEnabledTo(this)) cmdCommon_Click(1);
+  else if (flag == 4 && cmdAnchor[0]->isEnabledTo(this)) cmdAnchor_Click(0);
 }
 
 void frmMainMenu::cmdAnchor_Click(int index) {
@@ -659,10 +660,14 @@ void frmMainMenu::cmdAnchor_Click(int index) {
   switch (code) {
     case 1: cmdCommon_Click(0); break;
     case 2:
+      // The handed-over anchor stays in the project; the reaction-body
+      // calculation follows once this build has it.
       s.r.HanInf.PPlate = clsAnchor().AncPlateType();
-      cmdAnchor_Click(3);
+      if (cmdAnchor[3]->isEnabledTo(this)) cmdAnchor_Click(3);
       break;
-    case 3: cmdSuuryouList_Click(); break;
+    case 3:
+      if (cmdSuuryouList->isEnabledTo(this)) cmdSuuryouList_Click();
+      break;
     default: break;
   }
   MainAncInfBackup() = mdlMain::Project().MainAncInf;

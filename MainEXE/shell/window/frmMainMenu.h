@@ -12,6 +12,7 @@
 
 #include "MainEXE/project/file/frmMainMenuCore.h"
 #include "MainEXE/shell/startup/RecentFiles.h"
+#include "common/spread/CommonControl.h"
 
 class QAction;
 class QGroupBox;
@@ -26,7 +27,7 @@ class TextBox;
 namespace shellwin {
 
 // Tooltip of the buttons and menu items whose part is not in this build.
-inline constexpr const char* kNotAvailable = "この機能はまだ利用できません。";
+inline constexpr const char* kNotAvailable = CommonControl::kNotAvailable;
 
 // The steps of the design chains that the components provide. An empty step
 // leaves its button disabled.

@@ -11,6 +11,7 @@
 #include "anchor/calc/engine/cdlgOppCalCore.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "common/spread/CommonControl.h"
+#include "common/spread/basSpreadOption.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/grid/Grid.h"
@@ -103,12 +104,21 @@ cdlgResult::cdlgResult(QWidget* owner) : forms::ModalDialog(owner) {
     sprRes->SetText(10, row, c[10].text);
     filling_ = false;
   });
+  // Typing into a free-length cell replaces what it shows.
+  connect(sprRes, &forms::Grid::EditMode, this, [this](int col, int row, int mode, bool) {
+    if (mode == 1) basSpreadOption::SetEditReplace(*sprRes, col, row);
+  });
   for (auto* b : {cmdList, cmdListPre, cmdListOutWord}) connect(b, &QPushButton::clicked, this, [this] { NotYet(); });
   for (auto* b : {cmdReport, cmdReportPre, CmdHoukokuWD})
     connect(b, &QPushButton::clicked, this, [this] {
       if (ValidateSelection(true) < 0) return;
       NotYet();
     });
+  if (!Offered().listOutput)
+    for (QWidget* b : {cmdList, cmdListPre, cmdListOutWord}) CommonControl::SetNotAvailable(b);
+  for (QWidget* b : std::initializer_list<QWidget*>{cmdReport, cmdReportPre, CmdHoukokuWD, cmdMoney, CmdIjikanri,
+                                                    CmdAncSuuryouList})
+    if (!IsOffered(b)) b->setToolTip(QString::fromUtf8(CommonControl::kNotAvailable));
   connect(cmdMoney, &QPushButton::clicked, this, [this] {
     if (ValidateSelection(true) < 0) return;
     morlak::g.Closed1 = 0;
@@ -161,6 +171,21 @@ cdlgResult::cdlgResult(QWidget* owner) : forms::ModalDialog(owner) {
 }
 
 cdlgResult::~cdlgResult() = default;
+
+cdlgResult::Offers& cdlgResult::Offered() {
+  static Offers o;
+  return o;
+}
+
+bool cdlgResult::IsOffered(const QWidget* b) const {
+  const Offers& o = Offered();
+  if (b == cmdReport || b == cmdReportPre || b == CmdHoukokuWD) return o.reportOutput;
+  if (b == cmdList || b == cmdListPre || b == cmdListOutWord) return o.listOutput;
+  if (b == cmdMoney) return o.anchorCost;
+  if (b == CmdIjikanri) return o.maintenanceCost;
+  if (b == CmdAncSuuryouList) return o.quantity;
+  return true;
+}
 
 void cdlgResult::NotYet() {
   forms::MsgBox(QStringLiteral("この機能はまだ利用できません。"), forms::vbInformation, {}, this);
@@ -323,14 +348,14 @@ int16_t cdlgResult::ValidateSelection(bool acceptNoStandard) {
 }
 
 void cdlgResult::EnableReportButtons(bool on) {
-  for (auto* b : {cmdReport, cmdReportPre, CmdHoukokuWD}) b->setEnabled(on);
+  for (auto* b : {cmdReport, cmdReportPre, CmdHoukokuWD}) b->setEnabled(on && IsOffered(b));
 }
 
 void cdlgResult::EnableCostButtons(bool on) {
-  cmdMoney->setEnabled(on);
-  CmdAncSuuryouList->setEnabled(on);
+  cmdMoney->setEnabled(on && IsOffered(cmdMoney));
+  CmdAncSuuryouList->setEnabled(on && IsOffered(CmdAncSuuryouList));
   cmdCal->setEnabled(on);
-  CmdIjikanri->setEnabled(on && morlak::g.IsIjikanri);
+  CmdIjikanri->setEnabled(on && morlak::g.IsIjikanri && IsOffered(CmdIjikanri));
 }
 
 void cdlgResult::ApplySelectionRule() {

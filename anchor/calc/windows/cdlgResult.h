@@ -35,6 +35,18 @@ class cdlgResult : public forms::ModalDialog {
 
   cdlgResultCore& Core() { return core_; }
 
+  // The requests of the dialog the program can serve: the list and report
+  // output, and the main program's anchor cost, maintenance cost and quantity
+  // steps. A request it cannot serve leaves its buttons disabled, saying so.
+  struct Offers {
+    bool listOutput = false;
+    bool reportOutput = false;
+    bool anchorCost = false;
+    bool maintenanceCost = false;
+    bool quantity = false;
+  };
+  static Offers& Offered();
+
   std::array<QLabel*, 3> Label3{};
   std::array<QLabel*, 3> lblValue{};
   QLabel* LblSuiheikaku = nullptr;
@@ -75,6 +87,7 @@ class cdlgResult : public forms::ModalDialog {
   void ApplySelectionRule();
   void Optimum();
   void NotYet();
+  bool IsOffered(const QWidget* button) const;
 
   cdlgResultCore core_;
   bool filling_ = false;

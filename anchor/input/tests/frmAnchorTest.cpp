@@ -4,10 +4,12 @@
 #include <filesystem>
 
 #include <QtGui/QKeyEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
@@ -55,6 +57,7 @@ struct AnchorWindowTest : ::testing::Test {
   void TearDown() override {
     frmAnchor::SetSelector({});
     frmAnchor::SetResultRunner({});
+    frmAnchor::SetNextSteps(false, false);
     ft::ResetMsgBox();
     ft::ResetModal();
   }
@@ -252,6 +255,102 @@ TEST_F(AnchorWindowTest, TendonListEditing) {
   EXPECT_EQ(r, -1);
   EXPECT_EQ(morlak::g.frmAnchorClose_Flag, 1);
   EXPECT_EQ(morlak::g.SelectType, 2);
+}
+
+TEST_F(AnchorWindowTest, TauBCellEditedByKeyboard) {
+  UseSelection();
+  ft::ScriptMsgBox({forms::vbOK, forms::vbOK});
+  Run([&](frmAnchor* w) {
+    auto* grid = C<forms::Grid>(w, "sprTen2");
+    w->SSTabAnchor->SetTab(3);
+    ft::Click(w, QStringLiteral("CmdAncSelect"));
+    ASSERT_EQ(grid->MaxRows(), 3);
+    grid->SetText(3, 1, "0.80");
+    // A double click opens the cell editor; the keys that select and copy
+    // its text are the editor's own.
+    const QPoint tau = grid->CellRect(3, 1).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, tau);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, tau);
+    ASSERT_TRUE(grid->IsEditing());
+    auto* editor = ft::GridEditor(grid);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(grid->EditorSelectedText(), QStringLiteral("0.80"));
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClick(editor, Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(grid->EditorSelectedText(), QStringLiteral("0.80"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_FALSE(grid->IsEditing());
+    // Typing into the selected cell replaces its value.
+    ft::TypeIntoGrid(grid, QStringLiteral("1.5"));
+    QTest::keyClick(grid->IsEditing() ? static_cast<QWidget*>(editor) : grid, Qt::Key_Return);
+    EXPECT_EQ(grid->GetText(3, 1), "1.50");
+    EXPECT_FLOAT_EQ(morlak::g.usrAnc.usrTENDON[0].sngStrsAdh[1], 1.5f);
+    // A value the cell refuses is said so, as the window's boxes say it.
+    ft::TypeIntoGrid(grid, QStringLiteral("0"));
+    QTest::keyClick(grid->IsEditing() ? static_cast<QWidget*>(editor) : grid, Qt::Key_Return);
+    EXPECT_EQ(grid->GetText(3, 1), "1.50");
+    EXPECT_FLOAT_EQ(morlak::g.usrAnc.usrTENDON[0].sngStrsAdh[1], 1.5f);
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(ft::ShownMsgBoxes()[0].title, QStringLiteral("入力エラー"));
+    EXPECT_EQ(ft::ShownMsgBoxes()[0].text,
+              QStringLiteral("許容付着応力度に範囲外の数値が入力されました。\n入力範囲：0.01 ～ 9.999"));
+    // The same keys in an editor opened by typing.
+    ft::TypeIntoGrid(grid, QStringLiteral("2"));
+    ASSERT_TRUE(grid->IsEditing());
+    for (auto [key, mods] : {std::pair{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier},
+                             {Qt::Key_End, Qt::NoModifier}, {Qt::Key_Home, Qt::ShiftModifier}})
+      QTest::keyClick(editor, key, mods);
+    EXPECT_EQ(grid->EditorSelectedText(), QStringLiteral("2"));
+    ft::TypeIntoGrid(grid, QStringLiteral("3"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid->GetText(3, 1), "3.00");
+    // The reference values of τb come with their dialog: the "..." cells are
+    // locked and say so.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(4, 1).center());
+    EXPECT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    ASSERT_TRUE(grid->CellToolTip);
+    EXPECT_EQ(grid->CellToolTip(4, 1), QString::fromUtf8(CommonControl::kNotAvailable));
+    ft::Click(w, QStringLiteral("CmdCancel"));
+  });
+}
+
+TEST_F(AnchorWindowTest, ButtonsOfStepsNotBuiltAreDisabledAndSaySo) {
+  const QString tip = QString::fromUtf8(CommonControl::kNotAvailable);
+  Run([&](frmAnchor* w) {
+    // Disabled by themselves, not only with the frame of a tab not shown.
+    auto enabled = [](QWidget* b) { return !b->testAttribute(Qt::WA_ForceDisabled); };
+    for (const char* name : {"cmdHanCal", "cmdAutoCal", "CmdAncSelect", "PmFlatBtn1", "PmFlatBtn3", "PmFlatBtn4",
+                             "PmFlatBtn5", "PmFBPr", "cmdEx(0)", "cmdEx(1)", "cmdEx(2)"}) {
+      auto* b = C<QWidget>(w, name);
+      EXPECT_FALSE(enabled(b)) << name;
+      EXPECT_EQ(b->toolTip(), tip) << name;
+    }
+    // Every enabled button leads somewhere.
+    for (auto* b : w->findChildren<QAbstractButton*>())
+      if (enabled(b)) EXPECT_NE(b->toolTip(), tip) << b->objectName().toStdString();
+    EXPECT_TRUE(enabled(w->cmdJiCal));
+    EXPECT_TRUE(enabled(C<QWidget>(w, "PmFlatBtn2")));
+    ft::Click(w, QStringLiteral("CmdCancel"));
+  });
+  // With the steps and the method selection there, their buttons act.
+  frmAnchor::SetNextSteps(true, true);
+  UseSelection();
+  Run([&](frmAnchor* w) {
+    for (const char* name : {"cmdHanCal", "cmdAutoCal", "CmdAncSelect"})
+      EXPECT_FALSE(C<QWidget>(w, name)->testAttribute(Qt::WA_ForceDisabled)) << name;
+    ft::Click(w, QStringLiteral("CmdCancel"));
+  });
+  frmAnchor::SetNextSteps(false, false);
+}
+
+TEST_F(AnchorWindowTest, TheWindowHasAFixedBorder) {
+  Run([&](frmAnchor* w) {
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    ft::Click(w, QStringLiteral("CmdCancel"));
+  });
 }
 
 TEST_F(AnchorWindowTest, CaseTendonsComeBackOnLoading) {

@@ -53,6 +53,21 @@ TEST_F(RecentFilesTest, NewestFirstAndAKnownFileKeepsItsPlace) {
   EXPECT_EQ(Shown().front(), "/p/A.kw18");
 }
 
+TEST_F(RecentFilesTest, AFileOfTheListKeepsItsPlaceBeforeTheMenuIsFilled) {
+  // At start-up the project named on the command line is opened before the
+  // menu is filled: the list still holds that file once, where it was.
+  AddRecentFile("/p/a.kw18", menu_);
+  AddRecentFile("/p/b.kw18", menu_);
+  RecentFileMenu atStartUp;
+  AddRecentFile("/p/a.kw18", atStartUp);
+  EXPECT_EQ(sys::GetAllSettings(kRecentApp, kRecentSection).size(), 2u);
+  EXPECT_EQ(Entry(1), "/p/b.kw18");
+  EXPECT_EQ(Entry(2), "/p/a.kw18");
+  EXPECT_EQ(atStartUp.mnuRecentFile[1].caption, "/p/b.kw18");
+  EXPECT_EQ(atStartUp.mnuRecentFile[2].caption, "/p/a.kw18");
+  EXPECT_FALSE(atStartUp.mnuRecentFile[3].visible);
+}
+
 TEST_F(RecentFilesTest, EleventhFilePushesTheFirstOut) {
   for (int i = 1; i <= 11; ++i) AddRecentFile("/p/f" + std::to_string(i) + ".kw18", menu_);
   std::vector<std::string> expected;

@@ -73,6 +73,43 @@ TEST_F(AnchorCalcWindow, FixedTdMakesTheEndAndPitchFollowTheStart) {
   EXPECT_EQ(a.sngGIncInt, 1.0f);
 }
 
+TEST_F(AnchorCalcWindow, EntriesOutsideABoxsRangeAreRefusedWithTheRangeAndKeepTheValue) {
+  struct Case {
+    const char* box;
+    const char* typed;
+    const char* message;
+    double kept;
+  } cases[] = {
+      {"imNSuiheiKankaku", "99999", "水平間隔に範囲外の数値が入力されました。\n入力範囲：0.01 ～ 9.99", 2.0},
+      {"imNDan", "0", "施工段数に範囲外の数値が入力されました。\n入力範囲：1 ～ 99", 3.0},
+      {"imNAncKeikaku(0)", "95", "開始角度に範囲外の数値が入力されました。\n入力範囲：0.0 ～ 90.0", 20.0},
+      {"imNAncKeikaku(2)", "50", "アンカー傾角(ピッチ)に範囲外の数値が入力されました。\n入力範囲：0.0 ～ 45.0", 5.0},
+  };
+  forms::testing::ScriptMsgBox(std::vector<int>(std::size(cases), forms::vbOK));
+  forms::testing::OnNextModal([&](QWidget* w) {
+    for (const Case& c : cases) {
+      auto* b = forms::testing::ChildAs<forms::NumberBox>(w, QString::fromUtf8(c.box));
+      b->setFocus();
+      EXPECT_FALSE(b->UserEnter(QString::fromUtf8(c.typed))) << c.box;
+      EXPECT_EQ(b->Value(), c.kept) << c.box;
+      ASSERT_FALSE(forms::testing::ShownMsgBoxes().empty());
+      EXPECT_EQ(forms::testing::ShownMsgBoxes().back().text, QString::fromUtf8(c.message)) << c.box;
+      EXPECT_EQ(forms::testing::ShownMsgBoxes().back().title, QString::fromUtf8("入力エラー")) << c.box;
+    }
+    // A value within the range goes in without a word.
+    auto* spacing = static_cast<frmAnchorCalc*>(w)->imNSuiheiKankaku;
+    EXPECT_TRUE(spacing->UserEnter(QStringLiteral("2.5")));
+    forms::testing::Click(w, "cmdButton(1)");  // OK
+  });
+  EXPECT_EQ(frmAnchorCalc::ShowForm(), 0);
+  EXPECT_EQ(forms::testing::ShownMsgBoxes().size(), std::size(cases));
+  const typANCINF& a = mdlMain::Project().MainAncInf;
+  EXPECT_EQ(a.sngGHInterval, 2.5f);
+  EXPECT_EQ(a.intGPlateNum, 3);
+  EXPECT_EQ(a.sngGIncLow, 20.0f);
+  EXPECT_EQ(a.sngGIncInt, 5.0f);
+}
+
 TEST_F(AnchorCalcWindow, RendersToPng) {
   forms::testing::OnNextModal([](QWidget* w) {
     EXPECT_TRUE(forms::RenderToPng(w, "/tmp/mainwin-frmAnchorCalc.png"));

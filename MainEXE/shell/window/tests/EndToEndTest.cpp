@@ -6,6 +6,9 @@
 
 #include <filesystem>
 
+#include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
+
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/shell/handover/AncMRes.h"
@@ -15,6 +18,7 @@
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Tabs.h"
 #include "platform/forms/grid/Grid.h"
 
 namespace fs = std::filesystem;
@@ -22,28 +26,44 @@ namespace ft = forms::testing;
 
 namespace {
 
-TEST(EndToEnd, SampleProjectSlopeAnchorChainSaveAndReopen) {
+// A fresh program folder with the sample project, started with it.
+class EndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("KORVEL18_CONFIG_HOME", config.Str().c_str(), 1);
+    project = folder.Path() / "sample.kw18";
+    fs::copy_file(testsupport::SourceDir() / "data/samples/slope-anchor-sample.kw18", project);
+    forms::RouteCoreMessageBoxes();
+    ft::ResetMsgBox();
+    ft::ResetModal();
+    mdlMain::DataInit();
+    mdlMain::StartupDataInit();
+    projectfile::DataInit();
+    r = shellwin::StartUp({project.string()});
+    ASSERT_NE(r.window, nullptr);
+    r.window->EndProgram = {};
+  }
+  void TearDown() override {
+    if (r.window) {
+      ft::ScriptMsgBox({forms::vbYes});
+      r.window->close();
+    }
+    ft::ResetMsgBox();
+    unsetenv("KORVEL18_CONFIG_HOME");
+  }
   testsupport::TempDir config;
-  setenv("KORVEL18_CONFIG_HOME", config.Str().c_str(), 1);
   testsupport::TestProgramFolder folder;
-  const fs::path project = folder.Path() / "sample.kw18";
-  fs::copy_file(testsupport::SourceDir() / "data/samples/slope-anchor-sample.kw18", project);
-  forms::RouteCoreMessageBoxes();
-  ft::ResetMsgBox();
-  ft::ResetModal();
-  mdlMain::DataInit();
-  mdlMain::StartupDataInit();
-  projectfile::DataInit();
+  fs::path project;
+  shellwin::StartResult r;
+};
 
-  shellwin::StartResult r = shellwin::StartUp({project.string()});
-  ASSERT_NE(r.window, nullptr);
-  r.window->EndProgram = {};
+TEST_F(EndToEnd, SampleProjectSlopeAnchorChainSaveAndReopen) {
   ASSERT_EQ(r.window->File().CurrentFilePath, project.string());
   ASSERT_EQ(mdlMain::Project().MainAncInf.intTendonNum, 2);
 
-  // No cost files are delivered yet: decline setting them; after the hand-over
-  // the chain would go on to the reaction body, which says it is not built.
-  ft::ScriptMsgBox({forms::vbNo, forms::vbOK});
+  // No cost files are delivered yet: decline setting them. After the
+  // hand-over the chain ends: the reaction-body calculation is not built.
+  ft::ScriptMsgBox({forms::vbNo});
   int resultRows = 0;
   ft::OnNextModal([&](QWidget* calc) {
     ft::OnNextModal([&](QWidget* result) {
@@ -66,6 +86,7 @@ TEST(EndToEnd, SampleProjectSlopeAnchorChainSaveAndReopen) {
   EXPECT_GT(handed.SekkeiAnchor, 0.0f);  // the chosen anchor's design force
   EXPECT_EQ(handed2.SelectAncIndex.IndexKouhou, 1);
   EXPECT_FALSE(fs::exists(mdlMain::AncMResPath()));  // read and removed
+  EXPECT_EQ(ft::ShownMsgBoxes().size(), 1u);
 
   ASSERT_EQ(r.window->File().Save_AncFile(project.string()), 0);
   ResetProjectToNew();
@@ -77,10 +98,40 @@ TEST(EndToEnd, SampleProjectSlopeAnchorChainSaveAndReopen) {
             handed2.SelectAncIndex.IndexYobina);
   EXPECT_EQ(projectfile::Records().Han2Inf.SelectAncIndex.IndexKouhou,
             handed2.SelectAncIndex.IndexKouhou);
+}
 
-  ft::ScriptMsgBox({forms::vbYes});
-  r.window->close();
-  unsetenv("KORVEL18_CONFIG_HOME");
+TEST_F(EndToEnd, SampleProjectTendonCellEditedByKeyboardSavedAndReopened) {
+  ASSERT_EQ(mdlMain::Project().MainAncInf.intTendonNum, 2);
+  ft::OnNextModal([](QWidget* settings) {
+    auto* tabs = ft::ChildAs<forms::TabControl>(settings, QStringLiteral("SSTabAnchor"));
+    tabs->SetTab(3);
+    auto* grid = ft::ChildAs<forms::Grid>(settings, QStringLiteral("sprTen2"));
+    ASSERT_EQ(grid->MaxRows(), 2);
+    // Select the τb cell of the second tendon, open it, select and copy its
+    // text with the keyboard, leave it, then type a new value over it.
+    const QPoint cell = grid->CellRect(3, 2).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+    ASSERT_TRUE(grid->IsEditing());
+    auto* editor = ft::GridEditor(grid);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    ft::TypeIntoGrid(grid, QStringLiteral("1.25"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid->GetText(3, 2), "1.25");
+    ft::Click(settings, QStringLiteral("CmdOK"));
+  });
+  r.window->cmdCommon_Click(0);
+  EXPECT_FLOAT_EQ(mdlMain::Project().MainAncInf.usrTENDON[1].sngStrsAdh[1], 1.25f);
+  ASSERT_EQ(r.window->File().Save_AncFile(project.string()), 0);
+
+  ResetProjectToNew();
+  frmMainMenuCore reader;
+  ASSERT_TRUE(reader.Load_AncFile(project.string()));
+  EXPECT_FLOAT_EQ(mdlMain::Project().MainAncInf.usrTENDON[1].sngStrsAdh[1], 1.25f);
+  EXPECT_TRUE(ft::ShownMsgBoxes().empty());
 }
 
 }  // namespace

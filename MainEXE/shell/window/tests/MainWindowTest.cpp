@@ -2,6 +2,10 @@
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
+#include <QtGui/QScreen>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -11,6 +15,7 @@
 
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/project/ProjectData.h"
+#include "MainEXE/shell/startup/RecentFiles.h"
 #include "MainEXE/shell/startup/SettingsFiles.h"
 #include "MainEXE/shell/startup/StartupMode.h"
 #include "MainEXE/shell/window/AppMain.h"
@@ -137,6 +142,36 @@ TEST_F(MainWindowTest, StepsOfPartsNotBuiltAreDisabledWithATooltip) {
   shellwin::Steps() = {};
   w->RefreshAvailability();
   EXPECT_FALSE(w->findChild<QPushButton*>("cmdAnchor(2)")->isEnabled());
+}
+
+TEST_F(MainWindowTest, TheMainWindowHasAFixedBorderAndNoMaximiseBox) {
+  const Qt::WindowFlags f = w->windowFlags();
+  EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(f & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(f & Qt::WindowCloseButtonHint);
+  EXPECT_EQ(w->minimumSize(), w->maximumSize());
+  const QSize before = w->size();
+  w->resize(before + QSize(200, 100));
+  EXPECT_EQ(w->size(), before);
+}
+
+TEST_F(MainWindowTest, TheChainGoesOnlyToStepsThatAreThere) {
+  // The settings left by "反力体設定へ" or "自動計算へ", and a calculation that
+  // handed an anchor over: their next steps are not in this build, so the
+  // chain ends quietly instead of answering that they are missing.
+  for (uint8_t flag : {3, 4}) {
+    shellwin::Steps().AnchorSettings = [flag](QWidget*, uint8_t& f) {
+      f = flag;
+      return true;
+    };
+    w->RefreshAvailability();
+    forms::testing::ScriptMsgBox({});
+    w->cmdCommon_Click(0);
+    EXPECT_TRUE(forms::testing::ShownMsgBoxes().empty()) << int(flag);
+    forms::testing::ResetMsgBox();
+  }
+  shellwin::Steps() = {};
+  w->RefreshAvailability();
 }
 
 TEST_F(MainWindowTest, CommonInformationGoesIntoEveryRecordAndMarksTheProject) {
@@ -342,6 +377,54 @@ TEST_F(StartUpTest, OpensTheProjectNamedOnTheCommandLine) {
   EXPECT_EQ(mdlMain::Project().ProjectModified, 0);
   forms::testing::ScriptMsgBox({forms::vbYes});
   r.window->close();
+}
+
+TEST_F(StartUpTest, AProjectOfTheRecentListOpenedFromTheCommandLineKeepsItsPlace) {
+  const fs::path a = folder.Path() / "a.kw18", b = folder.Path() / "b.kw18";
+  for (const fs::path& p : {a, b}) {
+    ResetProjectToNew();
+    frmMainMenuCore writer;
+    ASSERT_EQ(writer.Save_AncFile(p.string()), 0);
+  }
+  shellsettings::RecentFileMenu menu;
+  shellsettings::AddRecentFile(a.string(), menu);
+  shellsettings::AddRecentFile(b.string(), menu);
+  ResetProjectToNew();
+  shellwin::StartResult r = shellwin::StartUp({a.string()});
+  ASSERT_NE(r.window, nullptr);
+  r.window->EndProgram = {};
+  EXPECT_EQ(r.window->File().CurrentFilePath, a.string());
+  std::vector<QString> shown;
+  for (int i = 1; i <= shellsettings::kRecentMax; ++i)
+    if (QAction* act = r.window->Action(QString("mnuRecentFile(%1)").arg(i)); act->isVisible())
+      shown.push_back(act->text());
+  EXPECT_EQ(shown, (std::vector<QString>{QString::fromStdString(b.string()), QString::fromStdString(a.string())}));
+  forms::testing::ScriptMsgBox({forms::vbYes});
+  r.window->close();
+}
+
+TEST_F(StartUpTest, TheSplashIsPaintedBeforeStartUpWorkBegins) {
+  // Counts the paint events of the splash, wherever they go.
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Paint && o->objectName() == "frmSplash") ++paints;
+      return false;
+    }
+  } counter;
+  qApp->installEventFilter(&counter);
+  std::unique_ptr<QLabel> splash = shellwin::ShowSplash();
+  const int paintedOnReturn = counter.paints;
+  qApp->removeEventFilter(&counter);
+  ASSERT_NE(splash, nullptr);
+  EXPECT_TRUE(splash->isVisible());
+  EXPECT_GE(paintedOnReturn, 1);
+  // What the screen shows of it, before any further event runs.
+  if (!forms::IsHeadless()) {
+    const QImage shot = splash->screen()->grabWindow(splash->winId()).toImage();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.pixelColor(5, 5), QColor(0xf4, 0xf6, 0xf2));
+  }
 }
 
 TEST_F(StartUpTest, AttachesTheAnchorStepsAndAsksAboutMissingCostFilesFirst) {

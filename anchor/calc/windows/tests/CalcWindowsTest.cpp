@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
@@ -17,6 +19,7 @@
 #include "anchor/calc/windows/cdlgResult.h"
 #include "anchor/designdata/basAncIni.h"
 #include "anchor/input/frmAnchor.h"
+#include "common/spread/CommonControl.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
@@ -56,6 +59,7 @@ struct CalcWindowsTest : ::testing::Test {
     anchor.Set_pintUnit(1);
   }
   void TearDown() override {
+    cdlgResult::Offered() = {};
     clsAnchor::UseCatalogue(nullptr);
     ft::ResetMsgBox();
     ft::ResetModal();
@@ -149,12 +153,92 @@ TEST_F(CalcWindowsTest, FreeLengthEntry) {
   EXPECT_EQ(morlak::g.Closed1, 2);
 }
 
+TEST_F(CalcWindowsTest, FreeLengthEditedByKeyboard) {
+  typANCINF a = SlopeCase();
+  CDataCheck dc;
+  typ_Anc q;
+  const float low = morlak::g.tables.limit.pusrM3.sngLow;
+  ft::ScriptMsgBox({forms::vbOK});
+  ft::OnNextModal([&](QWidget* w) {
+    auto* grid = ft::ChildAs<forms::Grid>(w, QStringLiteral("sprRes"));
+    const std::string first = vb::Format(low + 1, "0.00");
+    grid->SetText(9, 1, first);
+    // A double click opens the editor; select-all, copy and select-to-start
+    // are the editor's own keys.
+    const QPoint lf = grid->CellRect(9, 1).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, lf);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, lf);
+    ASSERT_TRUE(grid->IsEditing());
+    auto* editor = ft::GridEditor(grid);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(grid->EditorSelectedText(), QString::fromStdString(first));
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClick(editor, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_FALSE(grid->IsEditing());
+    // Typing into the selected cell replaces the free length.
+    const double la = vb::Val(grid->GetText(8, 1));
+    const QString second = QString::fromStdString(vb::Format(low + 2, "0.0"));
+    ft::TypeIntoGrid(grid, second);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid->GetText(9, 1), vb::Format(low + 2, "#0.00"));
+    EXPECT_EQ(grid->GetText(10, 1), vb::Format(la + low + 2, "0.00"));
+    // Text that is no length: the item's message, and the length stays.
+    ft::TypeIntoGrid(grid, QStringLiteral("1.5x"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid->GetText(9, 1), vb::Format(low + 2, "#0.00"));
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(ft::ShownMsgBoxes()[0].text,
+              QStringLiteral("アンカー自由長に数値以外の文字が入力されました。\n数値を入力してください。"));
+    ft::Click(w, QStringLiteral("cmdEnd"));
+  });
+  ancwindows::ExecCalc(anchor, a, 0, 1, dc, q);
+  EXPECT_EQ(morlak::g.Closed1, 2);
+}
+
+TEST_F(CalcWindowsTest, RequestsTheProgramCannotServeAreDisabledAndSaySo) {
+  typANCINF a = SlopeCase();
+  CDataCheck dc;
+  typ_Anc q;
+  morlak::g.PosCheckNo = 1;  // a ticked row: the hand-over is offered
+  morlak::g.IsIjikanri = true;
+  const QString tip = QString::fromUtf8(CommonControl::kNotAvailable);
+  ft::OnNextModal([&](QWidget* w) {
+    auto* d = static_cast<cdlgResult*>(w);
+    for (QPushButton* b : {d->cmdList, d->cmdListPre, d->cmdListOutWord, d->cmdReport, d->cmdReportPre,
+                           d->CmdHoukokuWD, d->cmdMoney, d->CmdIjikanri, d->CmdAncSuuryouList}) {
+      EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+      EXPECT_EQ(b->toolTip(), tip) << b->objectName().toStdString();
+    }
+    EXPECT_TRUE(d->cmdCal->isEnabled());
+    EXPECT_TRUE(d->cmdSort->isEnabled());
+    EXPECT_EQ(d->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint), Qt::WindowFlags());
+    EXPECT_EQ(d->minimumSize(), d->maximumSize());
+    ft::Click(w, QStringLiteral("cmdEnd"));
+  });
+  ancwindows::ExecCalc(anchor, a, 0, 1, dc, q);
+  // Offered, they act on the ticked row.
+  cdlgResult::Offered() = {false, false, true, true, true};
+  morlak::g.PosCheckNo = 1;
+  ft::OnNextModal([&](QWidget* w) {
+    auto* d = static_cast<cdlgResult*>(w);
+    EXPECT_TRUE(d->cmdMoney->isEnabled());
+    EXPECT_TRUE(d->CmdIjikanri->isEnabled());
+    EXPECT_TRUE(d->CmdAncSuuryouList->isEnabled());
+    EXPECT_FALSE(d->cmdReport->isEnabled());
+    ft::Click(w, QStringLiteral("cmdEnd"));
+  });
+  ancwindows::ExecCalc(anchor, a, 0, 1, dc, q);
+}
+
 TEST_F(CalcWindowsTest, CostRequestKeepsOrderForTheNextShowing) {
   typANCINF a = SlopeCase();
   CDataCheck dc;
   typ_Anc q;
   morlak::g.PosSortKey = 1;
   morlak::g.PosCheckNo = 3;
+  cdlgResult::Offered().anchorCost = true;
   ft::OnNextModal([&](QWidget* w) {
     auto* grid = ft::ChildAs<forms::Grid>(w, QStringLiteral("sprRes"));
     EXPECT_EQ(grid->GetText(1, 3), "1");  // the saved ticked row
@@ -205,6 +289,7 @@ TEST_F(CalcWindowsTest, RetainingWallCalculationFromTheWindow) {
   typ_Anc q;
   int16_t numType = 1, selType = 1;
   bool ok = false;
+  cdlgResult::Offered().quantity = true;
   ft::OnNextModal([&](QWidget* w) {
     ft::OnNextModal([](QWidget* r) {
       EXPECT_EQ(r->windowTitle(), QStringLiteral("土留めアンカー工計算結果"));
