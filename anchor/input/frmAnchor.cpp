@@ -85,8 +85,7 @@ QPushButton* MakeButton(QWidget* p, const QString& name, const QString& text, in
 }
 forms::FlatButton* MakeHelp(QWidget* p, const QString& name, int x, int y) {
   auto* b = new forms::FlatButton(p, name);
-  b->setGeometry(x, y, 40, 20);
-  b->setStyleSheet(QStringLiteral("color: red;"));
+  b->setGeometry(x, y, 40, 20);  // red as every help button, grey when disabled
   return b;
 }
 QFrame* MakeLine(QWidget* p, const QString& name, int x, int y, int w) {

@@ -639,14 +639,15 @@ void frmMainMenu::cmdAnchor_Click(int index) {
   const std::string app = sys::GetAppPath();
   const designchain::CostCheck c =
       designchain::CheckCostPart(index, s.r.CondChoice, s.p.MainAncInf, app, FileUsable);
+  // The cost settings are offered only once this build has them.
   if (c.kind == designchain::CostCheck::kFileQuestion) {
     if (forms::MsgBox(Q(c.text), forms::vbYesNo | forms::vbInformation, {}, this) == forms::vbYes) {
-      cmdCommon_Click(2);
+      if (cmdCommon[2]->isEnabledTo(this)) cmdCommon_Click(2);
       return;
     }
   } else if (c.kind == designchain::CostCheck::kMissingInput) {
     forms::MsgBox(Q(c.text), forms::vbInformation, {}, this);
-    cmdCommon_Click(2);
+    if (cmdCommon[2]->isEnabledTo(this)) cmdCommon_Click(2);
     return;
   }
   if (clsAnchor().CheckAncData(s.p.MainAncInf) != 0) return;

@@ -443,6 +443,12 @@ TEST_F(StartUpTest, AttachesTheAnchorStepsAndAsksAboutMissingCostFilesFirst) {
       QString::fromUtf8("単価ファイルが見つからないか、R7年度版対応でないため")));
   EXPECT_TRUE(forms::testing::ShownMsgBoxes()[0].text.contains("/Sorvant/"));
   forms::testing::ResetMsgBox();
+  // Yes would lead to the cost settings, which this build does not have:
+  // the window stays, and nothing answers that they are missing.
+  forms::testing::ScriptMsgBox({forms::vbYes});
+  r.window->cmdAnchor_Click(2);
+  EXPECT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
+  forms::testing::ResetMsgBox();
 
   // "アンカー設定" opens the anchor component's settings window; closing it
   // by its frame cancels and leaves the project unmarked.
