@@ -1,6 +1,7 @@
 // Turns the text sources under data/program into the delivered files:
 //   datagen ini <utf8 source> <cp932 target>
 //   datagen db  <sql script>  <sqlite database>
+//   datagen sheet <text source> <catalogue sheet>
 //   datagen copy <source> <target>
 //   datagen html <utf8 html> <page>          (style sheets it links put inline)
 //   datagen mht  <utf8 html> <web archive>   (the same page as the one part of
@@ -15,8 +16,11 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <vector>
 #include <string>
 
+#include "platform/sheet/Sheet.h"
+#include "platform/sheet/SheetFile.h"
 #include "platform/vb/vb.h"
 
 namespace fs = std::filesystem;
@@ -128,9 +132,98 @@ static std::string MakeMht(const fs::path& html) {
   return out;
 }
 
+// A catalogue sheet from its text source (UTF-8, one line a record):
+//   # ...                          comment
+//   !cols<TAB>n    !rows<TAB>n     size of the sheet (before any row)
+//   !type<TAB>t1<TAB>t2 ...        cell type of columns 1.. : check, text,
+//                                  int, float:<decimals>
+//   !colhead<TAB>h1<TAB>h2 ...     column headings (\n for a line break)
+//   !rowhead                       the data lines begin with a row heading
+//   anything else                  the next data row, fields by TAB
+static std::vector<std::string> Split(const std::string& line) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (true) {
+    size_t tab = line.find('\t', start);
+    out.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+    if (tab == std::string::npos) break;
+    start = tab + 1;
+  }
+  return out;
+}
+
+static std::string Unescape(std::string s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
+      out += '\n';
+      ++i;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+static void MakeSheet(const fs::path& src, const fs::path& target) {
+  std::istringstream in(Slurp(src));
+  sheet::Sheet s;
+  bool rowHead = false;
+  int32_t row = 0, lineNo = 0;
+  std::string line;
+  auto fail = [&](const std::string& why) {
+    throw std::runtime_error(src.string() + ":" + std::to_string(lineNo) + ": " + why);
+  };
+  while (std::getline(in, line)) {
+    ++lineNo;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> f = Split(line);
+    if (f[0] == "!cols" || f[0] == "!rows") {
+      if (f.size() < 2) fail("size missing");
+      int n = std::stoi(f[1]);
+      if (f[0] == "!cols") s.SetMaxCols(n); else s.SetMaxRows(n);
+    } else if (f[0] == "!type") {
+      for (size_t c = 1; c < f.size(); ++c) {
+        s.SetCol(static_cast<int32_t>(c));
+        s.SetRow(-1);
+        const std::string& t = f[c];
+        if (t == "check") s.SetCellType(sheet::CellTypeCheckBox);
+        else if (t == "text") s.SetCellType(sheet::CellTypeEdit);
+        else if (t == "int") s.SetCellType(sheet::CellTypeInteger);
+        else if (t.rfind("float:", 0) == 0) {
+          s.SetCellType(sheet::CellTypeFloat);
+          s.SetTypeFloatDecimalPlaces(static_cast<int16_t>(std::stoi(t.substr(6))));
+        } else fail("unknown type " + t);
+      }
+    } else if (f[0] == "!colhead") {
+      for (size_t c = 1; c < f.size(); ++c) s.SetText(static_cast<int32_t>(c), 0, Unescape(f[c]));
+    } else if (f[0] == "!rowhead") {
+      rowHead = true;
+    } else if (f[0][0] == '!') {
+      fail("unknown directive " + f[0]);
+    } else {
+      ++row;
+      if (row > s.MaxRows()) fail("more rows than !rows");
+      size_t first = 0;
+      if (rowHead) {
+        s.SetText(0, row, Unescape(f[0]));
+        first = 1;
+      }
+      if (f.size() - first > static_cast<size_t>(s.MaxCols())) fail("more fields than !cols");
+      for (size_t c = first; c < f.size(); ++c) {
+        const int32_t col = static_cast<int32_t>(c - first + 1);
+        s.SetText(col, row, f[c]);
+        if (!f[c].empty() && s.GetText(col, row).empty()) fail("field " + std::to_string(col) + " does not fit its column");
+      }
+    }
+  }
+  Spit(target, sheet::SheetWriter::Write(s));
+}
+
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::cerr << "usage: datagen ini|db|copy|html|mht <source> <target>\n";
+    std::cerr << "usage: datagen ini|db|sheet|copy|html|mht <source> <target>\n";
     return 2;
   }
   try {
@@ -149,6 +242,8 @@ int main(int argc, char** argv) {
       Spit(argv[3], vb::ToCP932(crlf));
     } else if (mode == "db") {
       MakeDb(argv[2], argv[3]);
+    } else if (mode == "sheet") {
+      MakeSheet(argv[2], argv[3]);
     } else if (mode == "html") {
       Spit(argv[3], InlineStyles(argv[2]));
     } else if (mode == "mht") {

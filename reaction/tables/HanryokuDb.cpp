@@ -1,0 +1,261 @@
+#include "reaction/tables/HanryokuDb.h"
+
+#include "platform/db/db.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/system/system.h"
+
+namespace basKikaku {
+
+namespace {
+
+constexpr int16_t kUniversalFrameKey = 24;  // the row the universal load reads
+constexpr int kFrames = 5;
+constexpr int kSections = 10;
+
+// The open protocol: exclusive, the database message on failure, and the
+// check of RCPlateTBL (its absence is no message, only a false result).
+bool OpenHanryokuDB(db::Connection& conn, const std::string& dataPath) {
+  const std::string full = dataPath + kHanryokuDbName;
+  try {
+    db::OpenOptions o;
+    o.exclusive = true;
+    conn.Open(sys::NativePath(full), o);
+  } catch (const vb::VbError& e) {
+    ShowDBError(full, e.Number(), e.Description());
+    return false;
+  }
+  return !conn.FindTable("RCPlateTBL").empty();
+}
+
+bool CloseHanryokuDB(db::Connection& conn) {
+  try {
+    conn.Close();
+  } catch (const vb::VbError&) {
+    return false;
+  }
+  return true;
+}
+
+void ShowStepError(const vb::VbError& e) { ShowDBError(kHanryokuDbName, e.Number(), e.Description()); }
+
+// Reads the rows of a plate table into a new table; an empty source leaves
+// the old one. A failure shows the database message and keeps the old one.
+template <class Row, class Fill>
+bool FetchPlates(db::Connection& conn, const char* source, std::vector<Row>& table, Fill fill) {
+  try {
+    db::Recordset rs;
+    rs.Open(conn, std::string("SELECT * FROM ") + source);
+    if (rs.Eof()) return false;
+    std::vector<Row> rows(1);
+    for (; !rs.Eof(); rs.MoveNext()) {
+      Row r;
+      fill(rs, r);
+      rows.push_back(std::move(r));
+    }
+    table = std::move(rows);
+  } catch (const vb::VbError& e) {
+    ShowStepError(e);
+  }
+  return true;
+}
+
+bool FetchRCPlates(db::Connection& conn, KikakuTables& t) {
+  return FetchPlates(conn, "RCPlateQuery", t.RCPlateTable, [](db::Recordset& rs, typRCPlateRow& r) {
+    r.ID = rs.Fields("ID").AsInt16();
+    r.Yobina = "RC-" + rs.Fields("辺長呼び名").AsString() + rs.Fields("厚さ呼び名").AsString();
+    r.IndexHenchou = rs.Fields("IndexRC辺長").AsInt16();
+    r.Henchou = rs.Fields("RC辺長").AsFloat();
+    r.Atusa = rs.Fields("RC厚さ").AsFloat();
+  });
+}
+
+bool FetchBasePlates(db::Connection& conn, KikakuTables& t) {
+  return FetchPlates(conn, "BasePlateTBL", t.BasePlateTable, [](db::Recordset& rs, typBasePlateRow& r) {
+    r.ID = rs.Fields("ID").AsInt16();
+    r.Yobina = rs.Fields("呼び名").AsString();
+    r.Henchou = rs.Fields("辺長").AsFloat();
+    r.Atusa[1] = rs.Fields("厚さ1").AsFloat();
+    r.Atusa[2] = rs.Fields("厚さ2").AsFloat();
+    r.Atusa[3] = rs.Fields("厚さ3").AsFloat();
+    r.Kingaku = rs.Fields("金額").AsInt32();
+  });
+}
+
+bool FetchKabuShikiita(db::Connection& conn, KikakuTables& t) {
+  return FetchPlates(conn, "KabuShikiitaTBL", t.KabuShikiitaTable,
+                     [](db::Recordset& rs, typKabuShikiitaRow& r) {
+                       r.ID = rs.Fields("ID").AsInt16();
+                       r.Yobina = rs.Fields("呼び名").AsString();
+                       r.Henchou = rs.Fields("辺長").AsFloat();
+                       r.Atusa = rs.Fields("厚さ").AsFloat();
+                       r.NukianaHankei = rs.Fields("抜き穴半径").AsFloat();
+                       r.Kingaku = rs.Fields("金額").AsInt32();
+                       r.SakkouType = rs.Fields("削孔タイプ").AsInt16();
+                       r.SakkouJouken = rs.Fields("削孔条件").AsString();
+                     });
+}
+
+float CommonValue(const db::Value& v) {
+  const float f = v.AsFloat();
+  return f == 0 ? vb::kNotEnteredSng : f;
+}
+
+// One list of five frames from a section table and its frame table.
+std::shared_ptr<CDataGenbaFrameList> ReadFrames(db::Connection& conn, const char* danmenTable,
+                                                const char* frameTable, bool universal) {
+  auto list = std::make_shared<CDataGenbaFrameList>();
+  for (int i = 1; i <= kFrames; ++i) {
+    db::Recordset rs;
+    rs.Open(conn, std::string("SELECT * FROM ") + danmenTable + " WHERE HanType = ? ORDER BY ID", {i});
+    std::shared_ptr<CDataGenbaFrame> frame = list->AddNew();
+    for (int k = 0; k < kSections; ++k) frame->DanmenList->AddNew();
+    int16_t k = 1;
+    for (; !rs.Eof(); rs.MoveNext(), ++k) {
+      if (k > kSections)
+        throw vb::VbError(vb::errSubscript, "basKikaku",
+                          std::string("標準断面の行が多すぎます（") + danmenTable + "、HanType = " +
+                              std::to_string(i) + "）。");
+      const std::shared_ptr<CDataDanmen>& d = frame->DanmenList->item(k);
+      d->IsSelect = vb::ToBool16(rs.Fields("IsSelect").AsInt32() == 1);
+      d->b = rs.Fields("b").AsInt32();
+      d->h = rs.Fields("h").AsInt32();
+      d->d = rs.Fields("d").AsInt32();
+      d->HaitiLen = rs.Fields("HaitiLen").AsFloat();
+      d->ShinKaburi = rs.Fields("ShinKaburi").AsFloat();
+      d->TekkinRange->IndexMin = rs.Fields("TekkinIndexMin").AsInt16();
+      d->TekkinRange->IndexMax = rs.Fields("TekkinIndexMax").AsInt16();
+      d->TekkinRange->MaxNum = rs.Fields("TekkinMaxNum").AsInt16();
+      d->StirrupRange->IsSelect = vb::ToBool16(rs.Fields("StirrupIsSelect").AsInt32() == 1);
+      d->StirrupRange->IndexTekkin = rs.Fields("StirrupIndex").AsInt16();
+      d->StirrupRange->num = rs.Fields("StirrupNum").AsInt16();
+      d->StirrupRange->MinLen = rs.Fields("StirrupMinSpan").AsInt16();
+      d->StirrupRange->MaxLen = rs.Fields("StirrupMaxSpan").AsInt16();
+    }
+    db::Recordset fr;
+    fr.Open(conn, std::string("SELECT * FROM ") + frameTable + " WHERE HanType = ?",
+            {universal ? int{kUniversalFrameKey} : i});
+    if (!fr.Eof()) {
+      frame->DanmenList->CheckValueType = fr.Fields("CheckType").AsInt16();
+      frame->DanmenCommon->StirrupMarume = CommonValue(fr.Fields("StirrupMarume"));
+      frame->DanmenCommon->SuiheiAki = CommonValue(fr.Fields("SuiheiAki"));
+      frame->DanmenCommon->MinKaburi = CommonValue(fr.Fields("MinKaburi"));
+    }
+  }
+  return list;
+}
+
+void WriteFrames(db::Connection& conn, const CDataGenbaFrameList& list, const char* danmenTable,
+                 const char* frameTable, bool universal) {
+  const std::string sql = std::string("UPDATE ") + danmenTable +
+                          " SET IsSelect = ?, b = ?, h = ?, d = ?, HaitiLen = ?, ShinKaburi = ?,"
+                          " TekkinIndexMin = ?, TekkinIndexMax = ?, TekkinMaxNum = ?,"
+                          " StirrupIsSelect = ?, StirrupIndex = ?, StirrupNum = ?,"
+                          " StirrupMinSpan = ?, StirrupMaxSpan = ? WHERE HanType = ? AND ID = ?";
+  const std::string frameSql = std::string("UPDATE ") + frameTable +
+                               " SET StirrupMarume = ?, SuiheiAki = ?, MinKaburi = ? WHERE HanType = ?";
+  const int frames = std::min<int>(kFrames, list.Count());
+  for (int16_t i = 1; i <= frames; ++i) {
+    const CDataGenbaFrame& f = *list.item(i);
+    const int sections = std::min<int>(kSections, f.DanmenList->Count());
+    for (int16_t j = 1; j <= sections; ++j) {
+      const CDataDanmen& d = *f.DanmenList->item(j);
+      conn.Execute(sql, {vb::FromBool16(d.IsSelect) ? 1 : 0, d.b, d.h, d.d, d.HaitiLen, d.ShinKaburi,
+                         d.TekkinRange->IndexMin, d.TekkinRange->IndexMax, d.TekkinRange->MaxNum,
+                         vb::FromBool16(d.StirrupRange->IsSelect) ? 1 : 0, d.StirrupRange->IndexTekkin,
+                         d.StirrupRange->num, d.StirrupRange->MinLen, d.StirrupRange->MaxLen, int{i},
+                         int{j}});
+    }
+    // Every universal frame reads its common values from one row; frame 1's
+    // are those the sections dialog edits.
+    if (universal && i != 1) continue;
+    const CDataDanmenCommon& c = *f.DanmenCommon;
+    conn.Execute(frameSql, {c.StirrupMarume, c.SuiheiAki, c.MinKaburi,
+                            universal ? int{kUniversalFrameKey} : int{i}});
+  }
+}
+
+}  // namespace
+
+void ShowDBError(const std::string& fileName, int32_t number, const std::string& description) {
+  const std::string cr = "\r";
+  msgbox::Show("ＤＢに異常が発生しました。" + cr + cr + "ファイル名：" + fileName + cr + "エラー番号：" +
+                   std::to_string(number) + cr + "エラー内容：" + description,
+               msgbox::vbCritical, "ＤＢエラー");
+}
+
+bool LoadPlateTables(const std::string& dataPath, KikakuTables& t) {
+  db::Connection conn;
+  OpenHanryokuDB(conn, dataPath);
+  FetchRCPlates(conn, t);
+  FetchBasePlates(conn, t);
+  FetchKabuShikiita(conn, t);
+  return CloseHanryokuDB(conn);
+}
+
+bool LoadBasePlateTable(const std::string& dataPath, KikakuTables& t) {
+  db::Connection conn;
+  OpenHanryokuDB(conn, dataPath);
+  FetchBasePlates(conn, t);
+  return CloseHanryokuDB(conn);
+}
+
+bool SaveKabuShikiitaTable(const std::string& dataPath, const KikakuTables& t) {
+  db::Connection conn;
+  OpenHanryokuDB(conn, dataPath);
+  try {
+    db::Recordset rs;
+    rs.Open(conn, "SELECT * FROM KabuShikiitaTBL");
+    db::Transaction tx(conn);
+    size_t c = 1;
+    for (; !rs.Eof(); rs.MoveNext()) {
+      if (rs.Fields("ID").AsLong() != static_cast<int64_t>(c)) continue;
+      if (c >= t.KabuShikiitaTable.size()) break;
+      const typKabuShikiitaRow& row = t.KabuShikiitaTable[c];
+      conn.Execute("UPDATE KabuShikiitaTBL SET [呼び名] = ?, [辺長] = ? WHERE ID = ?",
+                   {row.Yobina, row.Henchou, static_cast<int64_t>(c)});
+      ++c;
+    }
+    tx.Commit();
+  } catch (const vb::VbError& e) {
+    ShowStepError(e);
+  }
+  return CloseHanryokuDB(conn);
+}
+
+void LoadDanmenTables(const std::string& dataPath, KikakuTables& t) {
+  db::Connection conn;
+  OpenHanryokuDB(conn, dataPath);
+  std::shared_ptr<CDataGenbaFrameList> genba, universal;
+  try {
+    genba = ReadFrames(conn, "GenbaDanmenTBL", "GenbaFrameTBL", false);
+    universal = ReadFrames(conn, "UniversalDanmenTBL", "UniversalFrameTBL", true);
+  } catch (const vb::VbError& e) {
+    CloseHanryokuDB(conn);
+    throw vb::VbError(e.Number(), "basKikaku",
+                      "標準断面を読み込めません（" + std::string(kHanryokuDbName) + "）。\n" + e.Description());
+  }
+  CloseHanryokuDB(conn);
+  t.GenbaFrameList = genba;
+  t.GenbaFrameUniversalList = universal;
+}
+
+void SaveDanmenTables(const std::string& dataPath, const CDataGenbaFrameList& genba,
+                      const CDataGenbaFrameList& universal, KikakuTables& t) {
+  db::Connection conn;
+  OpenHanryokuDB(conn, dataPath);
+  try {
+    db::Transaction tx(conn);
+    WriteFrames(conn, genba, "GenbaDanmenTBL", "GenbaFrameTBL", false);
+    WriteFrames(conn, universal, "UniversalDanmenTBL", "UniversalFrameTBL", true);
+    tx.Commit();
+  } catch (const vb::VbError& e) {
+    CloseHanryokuDB(conn);
+    throw vb::VbError(e.Number(), "basKikaku",
+                      "標準断面を保存できません（" + std::string(kHanryokuDbName) + "）。\n" + e.Description());
+  }
+  CloseHanryokuDB(conn);
+  t.GenbaFrameList = genba.GetClone();
+  t.GenbaFrameUniversalList = universal.GetClone();
+}
+
+}  // namespace basKikaku

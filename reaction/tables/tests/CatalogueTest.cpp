@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "platform/msgbox/MsgBox.h"
+#include "platform/sheet/SheetFile.h"
+#include "platform/testsupport/TestProgramFolder.h"
+#include "reaction/tables/basKikaku.h"
+
+namespace fs = std::filesystem;
+using namespace basKikaku;
+
+namespace {
+
+std::string DataPath(const testsupport::TestProgramFolder& p) { return (p.Path() / "HanData").string() + "/"; }
+
+// A sheet of text cells (so that any text can stand where a number belongs).
+sheet::Sheet TextSheet(int cols, int rows) {
+  sheet::Sheet s;
+  s.SetMaxCols(cols);
+  s.SetMaxRows(rows);
+  return s;
+}
+
+const CatalogueFile& FileNamed(const std::string& name) {
+  for (const CatalogueFile& f : CatalogueFiles())
+    if (name == f.name) return f;
+  throw std::runtime_error(name);
+}
+
+}  // namespace
+
+TEST(Catalogue, DeliveredFilesLoadWithTheirFixedRowsAndBlocks) {
+  testsupport::TestProgramFolder prog;
+  msgbox::Recorder boxes;
+  KikakuTables t;
+  EXPECT_TRUE(LoadAll(DataPath(prog), t).empty());
+  EXPECT_TRUE(boxes.Boxes().empty());
+
+  // Bars: row 3 is D16 (JIS G 3112), the order of the fields is the record's.
+  ASSERT_EQ(t.KoIkeiTable.size(), 13u);
+  const typKoIkeiRow& d16 = t.KoIkeiTable[3];
+  EXPECT_TRUE(d16.IsUse);
+  EXPECT_EQ(d16.Yobikei, "D16");
+  EXPECT_DOUBLE_EQ(d16.Phai, 15.9);
+  EXPECT_DOUBLE_EQ(d16.UnitMass, 1.56);
+  EXPECT_DOUBLE_EQ(d16.As, 1.986);
+  EXPECT_DOUBLE_EQ(d16.Perimeter, 5.0);
+  EXPECT_EQ(GetTekkinNameList(t), "D10\tD13\tD16\tD19\tD22\tD25\tD29\tD32\tD35\tD38\tD41\tD51");
+
+  EXPECT_EQ(t.KoHCount, 10);
+  EXPECT_EQ(t.KoMizoCount, 6);
+  EXPECT_DOUBLE_EQ(t.KoHTable[3].v[7], 46.78);  // column 9, the area of H-300x150
+  // Steel: SI long and short term, the gravitational pair unfilled.
+  EXPECT_DOUBLE_EQ(t.KozaiSS400Table[1].v[2], 140);
+  EXPECT_DOUBLE_EQ(t.KozaiSS400Table[1].v[3], 210);
+  EXPECT_DOUBLE_EQ(t.KozaiSS400Table[2].v[2], 80);
+  EXPECT_DOUBLE_EQ(t.KozaiSS400Table[1].v[0], 0);
+  EXPECT_DOUBLE_EQ(t.JibanTable[10].v[0], 1000);
+
+  // Product tables: the fixed row counts, every delivered row complete.
+  for (int16_t type : {6, 7, 8, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}) {
+    const auto& rows = t.Niji[static_cast<size_t>(type)];
+    ASSERT_EQ(rows.size(), static_cast<size_t>(NijiRowCount(type) + 1)) << type;
+    for (size_t r = 1; r < rows.size(); ++r) {
+      EXPECT_TRUE(rows[r].IsUse && !rows[r].Yobina.empty() && rows[r].Ta > 0) << type << " row " << r;
+      EXPECT_EQ(rows[r].Extra, 0);
+    }
+  }
+  // The FFU table fills only through its editor.
+  for (const typNijiSizeRow& r : t.Niji[11]) EXPECT_EQ(r, typNijiSizeRow{});
+
+  // Database: plates and five frames of ten sections in both lists.
+  EXPECT_EQ(t.RCPlateTable.size(), 22u);
+  EXPECT_EQ(t.RCPlateTable[6].Yobina, "RC-1540");
+  EXPECT_EQ(t.BasePlateTable.size(), 6u);
+  EXPECT_FLOAT_EQ(t.BasePlateTable[1].Henchou, 400);
+  EXPECT_FLOAT_EQ(t.BasePlateTable[5].Atusa[3], 22);
+  EXPECT_EQ(t.KabuShikiitaTable.size(), 3u);
+  for (const auto* list : {t.GenbaFrameList.get(), t.GenbaFrameUniversalList.get()}) {
+    ASSERT_EQ(list->Count(), 5);
+    for (int16_t i = 1; i <= 5; ++i) EXPECT_EQ(list->item(i)->DanmenList->Count(), 10);
+  }
+}
+
+TEST(Catalogue, CellReadersFollowTheGridsValues) {
+  sheet::Sheet s = TextSheet(3, 3);
+  struct {
+    const char* value;
+    bool flag;
+    double number;
+  } cases[] = {{"1", true, 1}, {"0", false, 0}, {"", false, 0}, {"12.5", true, 12.5}, {"-1", true, -1}};
+  for (const auto& c : cases) {
+    s.SetText(1, 1, c.value);
+    EXPECT_EQ(GetCellFlag(s, 1, 1), c.flag) << c.value;
+    EXPECT_DOUBLE_EQ(GetCellDouble(s, 1, 1), c.number) << c.value;
+  }
+  s.SetText(1, 1, "はい");
+  EXPECT_TRUE(GetCellFlag(s, 1, 1));  // any other text is a set flag
+  EXPECT_THROW(GetCellDouble(s, 1, 1), KikakuError);
+  // Outside the sheet: empty.
+  EXPECT_FALSE(GetCellFlag(s, 9, 9));
+  EXPECT_EQ(GetCellValue(s, 9, 9), "");
+  EXPECT_EQ(GetCellDouble(s, 9, 9), 0);
+}
+
+TEST(Catalogue, RowCountsOfTheLoaders) {
+  KikakuTables t;
+  // KoH: a row whose first two numbers are 0 ends the table; its first
+  // three fields are read, later rows keep what they held.
+  t.KoHTable[6].v[5] = 77;
+  sheet::Sheet h = TextSheet(14, 99);
+  for (int r = 1; r <= 8; ++r)
+    for (int c = 1; c <= 14; ++c) h.SetText(c, r, r == 5 && (c == 2 || c == 3) ? "0" : std::to_string(r * 100 + c));
+  LoadKoH(h, t);
+  EXPECT_EQ(t.KoHCount, 4);
+  EXPECT_TRUE(t.KoHTable[5].IsUse);
+  EXPECT_EQ(t.KoHTable[5].v[2], 0);  // not read past column 3
+  EXPECT_EQ(t.KoHTable[6].v[5], 77);
+  sheet::Sheet full = TextSheet(14, 99);
+  for (int r = 1; r <= 99; ++r) full.SetText(2, r, "1");
+  LoadKoH(full, t);
+  EXPECT_EQ(t.KoHCount, 99);
+
+  // KoIkei: rows beyond 12 ignored, missing rows empty.
+  sheet::Sheet bars = TextSheet(6, 14);
+  for (int r = 1; r <= 14; ++r) bars.SetText(2, r, "D" + std::to_string(r));
+  LoadKoIkei(bars, t);
+  EXPECT_EQ(t.KoIkeiTable.size(), 13u);
+  EXPECT_EQ(t.KoIkeiTable[12].Yobikei, "D12");
+  sheet::Sheet ten = TextSheet(6, 10);
+  for (int r = 1; r <= 10; ++r) ten.SetText(2, r, "D");
+  LoadKoIkei(ten, t);
+  EXPECT_EQ(t.KoIkeiTable[11], typKoIkeiRow{});
+
+  // ConCon column 7: a fixed text of 15 characters.
+  sheet::Sheet con = TextSheet(14, 90);
+  con.SetText(7, 1, "01234567890123456789");
+  con.SetText(7, 2, "ｺﾝ");
+  LoadConCon(con, t);
+  EXPECT_EQ(t.ConConTable[1].GravText, "012345678901234");
+  EXPECT_EQ(t.ConConTable[2].GravText, "ｺﾝ" + std::string(13, ' '));
+}
+
+TEST(Catalogue, RowFunctionsOfTheProductBlocks) {
+  struct {
+    int32_t got, want;
+  } cases[] = {
+      {GetNijiGETRow(0, 1), 5},  {GetNijiGETRow(1, 1), 4},  {GetNijiGETCount(1), 0},
+      {GetNijiFFURow(0, 0), 1},  {GetNijiFFURow(1, 0), 0},  {GetNijiFFUCount(0), 0},
+      {GetNijiFFUCount(2), 7},   {GetNijiKTBRow(1, 2), 55}, {GetNijiKTBRow(2, 0), 0},
+      {GetNijiKTBCount(4), 0},   {GetNijiPUCRow(0, 2), 40}, {GetNijiPUCRow(1, 2), 54},
+      {GetNijiKITCount(1), 42},  {GetNijiASRCRow(0, 1), 8}, {GetNijiESCONRow(1, 1), 30},
+      {GetNijiDCRCount(2), 1},   {GetNijiKALRow(0, -1), 0},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].got, cases[i].want) << i;
+}
+
+TEST(Catalogue, RoundTripThroughTheSheetFormat) {
+  testsupport::TestProgramFolder prog;
+  const std::string dp = DataPath(prog);
+  KikakuTables before;
+  LoadAll(dp, before);
+  // Each file, read and written again by the sheet format, loads the same.
+  for (const CatalogueFile& f : CatalogueFiles()) {
+    const std::string path = dp + f.name;
+    sheet::WriteSheetFile(path, sheet::ReadSheetFile(path));
+  }
+  KikakuTables after;
+  LoadAll(dp, after);
+  EXPECT_EQ(after.KoIkeiTable, before.KoIkeiTable);
+  EXPECT_EQ(after.KoHTable, before.KoHTable);
+  EXPECT_EQ(after.ConConTable, before.ConConTable);
+  EXPECT_EQ(after.ZivovTable, before.ZivovTable);
+  EXPECT_EQ(after.Niji, before.Niji);
+  EXPECT_EQ(after.JibanTable, before.JibanTable);
+}
+
+TEST(Catalogue, TextInANumberCellIsReportedAndNothingLoadsHalf) {
+  testsupport::TestProgramFolder prog;
+  const std::string dp = DataPath(prog);
+  KikakuTables t;
+  LoadAll(dp, t);
+  const auto oldKoH = t.KoHTable;
+  const auto oldCount = t.KoHCount;
+
+  // Row 3 of KoH.dat gets text in its area column (column 9).
+  sheet::Sheet s = sheet::ReadSheetFile(dp + "KoH.dat");
+  s.SetCol(9);
+  s.SetRow(3);
+  s.SetCellType(sheet::CellTypeEdit);
+  s.SetText(9, 3, "abc");
+  s.SetText(2, 1, "999");  // a change before the bad cell that must not land
+  sheet::WriteSheetFile(dp + "KoH.dat", s);
+  // KoIkei.dat, loaded before it, changes too and must land.
+  sheet::Sheet bars = sheet::ReadSheetFile(dp + "KoIkei.dat");
+  bars.SetText(4, 1, "0.561");
+  sheet::WriteSheetFile(dp + "KoIkei.dat", bars);
+
+  std::vector<std::string> problems = LoadAll(dp, t);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0], "カタログファイル「KoH.dat」の3行9列目の値「abc」は数値ではありません。");
+  EXPECT_EQ(t.KoHTable, oldKoH);
+  EXPECT_EQ(t.KoHCount, oldCount);
+  EXPECT_DOUBLE_EQ(t.KoIkeiTable[1].UnitMass, 0.561);
+  EXPECT_EQ(t.KoMizoCount, 6);  // the files after it load as usual
+}
+
+TEST(Catalogue, DamagedOrMissingFiles) {
+  testsupport::TestProgramFolder prog;
+  const std::string dp = DataPath(prog);
+  KikakuTables t;
+  LoadAll(dp, t);
+  const auto oldPC = t.Niji[6];
+  testsupport::WriteAll(dp + "NijiPC.dat", "KorvelSheet\t1\nsheet\tcols=9\tro");
+  fs::remove(dp + "KoMizo.dat");
+  std::vector<std::string> problems = LoadAll(dp, t);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("「NijiPC.dat」が壊れています"), std::string::npos) << problems[0];
+  EXPECT_EQ(t.Niji[6], oldPC);
+  // A missing file empties its table without a message.
+  EXPECT_EQ(t.KoMizoCount, 0);
+}
+
+TEST(Catalogue, FuzzedFilesNeverCrashTheLoader) {
+  testsupport::TestProgramFolder prog;
+  const std::string dp = DataPath(prog);
+  const std::string good = testsupport::ReadAll(dp + "NijiKTB.dat");
+  KikakuTables base;
+  LoadAll(dp, base);
+  std::mt19937 rng(2024);
+  const CatalogueFile& f = FileNamed("NijiKTB.dat");
+  for (int round = 0; round < 300; ++round) {
+    std::string bytes = good;
+    const int edits = 1 + static_cast<int>(rng() % 8);
+    for (int e = 0; e < edits; ++e) {
+      const size_t at = rng() % bytes.size();
+      switch (rng() % 4) {
+        case 0: bytes[at] = static_cast<char>(rng()); break;
+        case 1: bytes.erase(at, 1 + rng() % 40); break;
+        case 2: bytes.insert(at, std::string(1 + rng() % 5, "\t=9a-\n"[rng() % 6])); break;
+        default: bytes.resize(at); break;
+      }
+      if (bytes.empty()) bytes = "x";
+    }
+    testsupport::WriteAll(dp + "NijiKTB.dat", bytes);
+    KikakuTables t = base;
+    const std::string problem = LoadCatalogueFile(dp, f, t);
+    // Either the whole table came from the file or it is untouched.
+    if (!problem.empty()) EXPECT_EQ(t.Niji[12], base.Niji[12]);
+    EXPECT_EQ(t.Niji[12].size(), 66u);
+  }
+}
