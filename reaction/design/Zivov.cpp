@@ -1,0 +1,215 @@
+// The ZIVOV check of one combination of RC plate, base plate, lower sole
+// plate and bars, and the automatic choice of that combination.
+#include <cmath>
+
+#include "common/geometry/CommonEvent.h"
+#include "reaction/design/HanAuto.h"
+
+namespace hancalc {
+
+namespace {
+
+using CommonEvent::RoundUp;
+
+float RU(double x, int n) { return RoundUp(static_cast<float>(x), static_cast<int16_t>(n)); }
+
+std::string FirstChars(const std::string& s, size_t n) { return s.substr(0, std::min(n, s.size())); }
+
+}  // namespace
+
+float CalcOverhang(float Lrc, float Bbp) { return (Lrc - Bbp - 80 - 320) / 2; }
+
+bool CalcTekkinNum(float x, int16_t& nMin, int16_t& nMax) {
+  if (x <= 50) {
+    nMin = nMax = 0;
+    return false;
+  }
+  if (x <= 100) {
+    nMin = nMax = 4;
+    return true;
+  }
+  nMin = static_cast<int16_t>(2 * RoundUp(x / 300, 0) + 4);
+  nMax = static_cast<int16_t>(2 * RoundUp(x / 200, 0) + 4);
+  return true;
+}
+
+std::string GetRCPlateName(const std::string& side, const std::string& thickness) {
+  return "RC-" + FirstChars(side, 2) + FirstChars(thickness, 2);
+}
+
+std::string GetBasePlateName(const std::string& side, const std::string& thickness) {
+  return "BP" + FirstChars(side, 2) + thickness;
+}
+
+bool CalcZivov(float L, float hRC, float u, float t, float ks, int16_t n, typHanInf& h, const typHan2Inf& h2,
+               ZivovState& z, int16_t unitFlag, const basKikaku::KikakuTables& tables) {
+  const int S = unitFlag == 1 ? 1 : 0;
+  const double f = S == 1 ? 10.0 : 1.0;
+  for (int i = 0; i <= 9; ++i) z.ZivovNG[static_cast<size_t>(i)] = false;
+  typZivovResult& r = z.ZivovResult[1];
+  const basKikaku::typKoIkeiRow d16 = tables.KoIkeiTable.size() > 3 ? tables.KoIkeiTable[3] : basKikaku::typKoIkeiRow{};
+  const double phi = d16.Phai;
+  const double a = f * f * d16.As, U = f * d16.Perimeter;
+
+  r.RC_L = L / 1000;
+  r.RC_h = hRC / 1000;
+  const double dRaw = h2.Zivov_dType != 0 ? (hRC - h2.Zivov_c) / 1000 : (hRC - h2.Zivov_c - phi) / 1000;
+  r.RC_d = static_cast<float>(vb::CDbl(vb::Format(dRaw, "0.000")));
+  r.BP_u = u / 1000;
+  r.BP_t = t / 1000;
+  r.KS_b = ks / 1000;
+  r.KS_b2 = (ks / 2) / 1000;
+  r.RC_over = (r.RC_L - r.BP_u) / 2;
+  r.BP_over = r.BP_u / 2 - r.KS_b2;
+  if (r.RC_L == 0 || r.RC_h == 0) return false;
+  const double Ld = r.RC_L, d = r.RC_d, ub = r.BP_u, tb = r.BP_t;
+  const double Td = h.HoseiAnchor, Tt = h.G_TL;
+  auto& NG = z.ZivovNG;
+
+  r.ARC = RoundHalfUp(Ld * Ld, 2);
+  r.q = r.ARC != 0 ? RU(Td / r.ARC, 1 - S) : 0;
+  NG[0] = vb::FromBool16(h.IsSiji) && r.q > h.Siji;
+  r.w = RoundHalfUp(Td / Ld, 3 - S);
+  r.MmaxRC = RoundHalfUp(static_cast<double>(r.RC_over) * r.RC_over * r.w / 2, 3 - S);
+  r.SmaxRC = RoundHalfUp(static_cast<double>(r.w) * r.RC_over, 3 - S);
+
+  r.Asp = RoundHalfUp(ub * ub, 3);
+  r.qt = r.Asp != 0 ? RU(Tt / r.Asp, 1 - S) : 0;
+  NG[5] = r.qt > h.G_Jiban;
+  r.wt = ub != 0 ? RoundHalfUp(Tt / ub, 3 - S) : 0;
+  r.Mmaxsp = RoundHalfUp(static_cast<double>(r.BP_over) * r.BP_over * r.wt / 2, 3 - S);
+  r.Smaxsp = RoundHalfUp(static_cast<double>(r.wt) * r.BP_over, 3 - S);
+  if (ub != 0 && tb != 0) {
+    if (S == 1) {
+      r.SigmaS1 = RU(6 * r.Mmaxsp / (ub * tb * tb * 1000), 1);
+      r.TauS1 = RU(r.Smaxsp / (ub * tb * 1000), 2);
+    } else {
+      r.SigmaS1 = RU(6 * r.Mmaxsp / (10 * ub * tb * tb), 1);
+      r.TauS1 = RU(r.Smaxsp / (10 * ub * tb), 1);
+    }
+  }
+  const double sa = h.Kyoyou[1][6];
+  r.AsReq = (sa != 0 && d != 0) ? RU(1e3 * r.MmaxRC / (sa * 7 / 8 * d), S == 1 ? 1 : 3) : 0;
+  NG[6] = r.SigmaS1 > h.G_Ouryokudo[1][1];
+  NG[7] = r.TauS1 > h.G_Ouryokudo[2][1];
+
+  r.AuxSpc = 0;
+  r.n = n;
+  r.As = RoundHalfUp(a * n, 3 - 2 * S);
+  h.G_Tekkin[1] = r.As;
+  if (n != 0 && d > 0 && Ld > 0) {
+    r.p = RoundHalfUp(r.As / (std::pow(10.0, 2 * S + 4) * Ld * d), 4);
+    const double p = r.p;
+    r.k = RoundHalfUp(std::sqrt((15 * p) * (15 * p) + 30 * p) - 15 * p, 3);
+    r.j = RoundHalfUp(1 - r.k / 3.0, 3);
+    r.kp = p != 0 ? RoundHalfUp(r.k / (2 * p), 2) : 0;
+    r.SigmaS = RU(1e3 * r.MmaxRC / (r.As * r.j * d), 1);
+    NG[1] = r.SigmaS > sa;
+    r.SigmaC = r.kp != 0 ? RU(r.SigmaS / r.kp, S + 1) : 0;
+    NG[2] = r.SigmaC > h.Kyoyou[1][2];
+    double tau = S == 1 ? r.SmaxRC / (1e3 * Ld * d) : r.SmaxRC / (10 * Ld * d);
+    if (h.Type_SendanOuryoku == 1) tau /= r.j;
+    r.Tau = RU(tau, S == 1 ? 3 : 2);
+    NG[3] = r.Tau > h.Kyoyou[1][3];
+    const double bond = U * n * d * r.j;
+    r.TauO = bond != 0 ? (S == 1 ? RU(r.SmaxRC / bond, 3) : RU(10 * r.SmaxRC / bond, 2)) : 0;
+    NG[4] = r.TauO > h.Kyoyou[1][5];
+  } else {
+    r.SigmaS = r.SigmaC = r.Tau = r.TauO = r.Aux1 = r.Aux2 = r.AuxSpc = 0;
+    r.AuxNum = 0;
+    for (int i : {1, 2, 3, 4, 6, 7}) NG[static_cast<size_t>(i)] = true;
+  }
+  h.G_Space[1] = r.AuxSpc;
+  if (z.HanAutoG.AnchorPow == 0) return false;
+  bool ok = true;
+  for (int i = 0; i <= 8; ++i) ok = ok && !NG[static_cast<size_t>(i)];
+  typHanAutoG& g = z.HanAutoG;
+  g.HanOK = vb::vbTrue;
+  g.HanIndex = 1;
+  g.HanHaba = r.RC_L;
+  g.HanTakasa = r.RC_h;
+  g.Bars = "D16";
+  g.BarCnt = n;
+  g.Stirrup.clear();
+  g.StirrupSpc = 0;
+  return ok;
+}
+
+void AutoDesignZivov(typHanInf& h, const typHan2Inf& h2, ZivovState& z, int16_t unitFlag,
+                     const basKikaku::KikakuTables& t) {
+  typHanAutoG& g = z.HanAutoG;
+  h.SekkeiAnchor = g.AnchorPow;
+  h.HoseiAnchor = h.Hosei == 1 ? CalcTdDash(h.SekkeiAnchor, h.Hosei_H, h.Hosei_V, unitFlag) : h.SekkeiAnchor;
+  h.G_TL = h.G_TL_X != 0 ? h.HoseiAnchor * h.G_TL_X / 100.0f : h.HoseiAnchor;
+
+  // The side the ground bearing needs; without a positive bearing capacity
+  // there is nothing to size the plate by.
+  float x = 0;
+  if (vb::FromBool16(h.IsSiji)) {
+    if (!(h.Siji > 0) || h.SekkeiAnchor < 0) {
+      g.HanOK = vb::vbFalse;
+      return;
+    }
+    x = RoundUp(static_cast<float>(std::sqrt(h.SekkeiAnchor / h.Siji)), 1);
+  } else {
+    x = t.RCPlateTable.size() > 1 ? t.RCPlateTable[1].Henchou / 1000 : 0.0f;
+  }
+  if (CommonEvent::CompareReal(x, "<=", g.value[1]) || CommonEvent::CompareReal(x, "<=", g.value[2])) {
+    x = std::max(g.value[1], g.value[2]);
+  } else {
+    g.HanOK = vb::vbFalse;
+    return;
+  }
+
+  const double sideMm = vb::CDbl(vb::Format(static_cast<double>(x) * 1000, "0"));
+  const basKikaku::typRCPlateRow* rc = nullptr;
+  for (size_t i = 1; i < t.RCPlateTable.size() && !rc; ++i)
+    if (t.RCPlateTable[i].Henchou >= sideMm) rc = &t.RCPlateTable[i];
+  const size_t ksRow = static_cast<size_t>(h.G_Type_Saku) + 1;
+  const basKikaku::typKabuShikiitaRow ks =
+      h.G_Type_Saku >= 0 && ksRow < t.KabuShikiitaTable.size() ? t.KabuShikiitaTable[ksRow] : basKikaku::typKabuShikiitaRow{};
+
+  bool chosen = false;
+  float rcT = 0, bpB = 0, bpT = 0, dEff = 0;
+  if (rc) {
+    for (int j = 400; j <= 800 && !chosen; j += 100) {
+      const size_t p = static_cast<size_t>((j - 300) / 100);
+      int16_t nMin = 0, nMax = 0;
+      if (!CalcTekkinNum(CalcOverhang(rc->Henchou, static_cast<float>(j)), nMin, nMax)) continue;
+      if (p >= t.BasePlateTable.size()) break;
+      const basKikaku::typBasePlateRow& bp = t.BasePlateTable[p];
+      for (int th = 300; th <= 600 && !chosen; th += 100)
+        for (int m = 1; m <= 3 && !chosen; ++m)
+          for (int16_t n = nMin; n <= nMax && !chosen; n = static_cast<int16_t>(n + 2))
+            if (CalcZivov(x * 1000, static_cast<float>(th), static_cast<float>(j), bp.Atusa[static_cast<size_t>(m)],
+                          ks.Henchou, n, h, h2, z, unitFlag, t)) {
+              chosen = true;
+              rcT = th / 1000.0f;
+              bpB = bp.Henchou / 1000;
+              bpT = bp.Atusa[static_cast<size_t>(m)] / 1000;
+              dEff = z.ZivovResult[1].RC_d;
+              h.G_TekkinNum = vb::CStr(static_cast<int32_t>(n));
+            }
+    }
+  }
+  g.HanHaba = x;
+  g.HanTakasa = rcT;
+  g.BasePlateHaba = bpB;
+  g.BasePlateAtusa = bpT;
+  g.RC = GetRCPlateName(vb::CStr(vb::CDbl(vb::CStr(x)) * 1000), vb::CStr(rcT * 1000.0f));
+  g.RC_B = x;
+  g.RC_t = rcT;
+  g.BP = GetBasePlateName(vb::CStr(bpB * 1000.0f), vb::CStr(bpT * 1000.0f));
+  g.BP_B = bpB;
+  g.BP_t = bpT;
+  g.KS = chosen ? ks.Yobina : std::string();
+  g.KS_b = chosen ? ks.Henchou : 0;
+  g.KS_t = chosen ? ks.Atusa : 0;
+  g.d = dEff;
+  g.BarKei = t.KoIkeiTable.size() > 3 ? static_cast<float>(t.KoIkeiTable[3].Phai) : 0.0f;
+  g.BarCnt = h.G_TekkinNum.empty() ? int16_t{0} : vb::CInt(vb::CDbl(h.G_TekkinNum));
+  g.HanOK = vb::ToBool16(g.HanHaba != 0 && g.HanTakasa != 0 && g.BasePlateHaba != 0 && g.BasePlateAtusa != 0);
+  g.AnchorPowHosei = h.HoseiAnchor;
+}
+
+}  // namespace hancalc

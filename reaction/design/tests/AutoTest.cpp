@@ -1,0 +1,388 @@
+// Automatic choices (precast sizes, ZIVOV) and the cost hand-off file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/msgbox/MsgBox.h"
+#include "platform/sheet/SheetFile.h"
+#include "platform/system/system.h"
+#include "platform/testsupport/TestProgramFolder.h"
+#include "reaction/design/GaisanHandOff.h"
+#include "reaction/design/HanAuto.h"
+
+namespace fs = std::filesystem;
+using namespace hancalc;
+
+namespace {
+
+NijiSizeCells Size(double tate, double ta, double area = 1.0, const char* use = "1") {
+  NijiSizeCells c;
+  c.IsUse = use;
+  c.Yobina = "S" + std::to_string(static_cast<int>(tate));
+  for (int k : {3, 4}) c.col[static_cast<size_t>(k)] = tate;
+  c.col[6] = 20;
+  c.col[7] = area;
+  c.col[8] = ta;
+  c.col[9] = 0.5;
+  return c;
+}
+
+typHanAuto2 Request(int16_t condition, float spacing, float room) {
+  typHanAuto2 r;
+  r.Condition = condition;
+  r.ancSpan = {0, spacing, spacing};
+  r.l = {0, room, room};
+  r.Koteichi = {0, vb::vbTrue, vb::vbTrue};
+  r.value = {0, 0, 0};
+  r.Haridashi = 5;
+  r.AnchorPow = 150;
+  return r;
+}
+
+typHanAuto2 Choose(const std::vector<NijiSizeCells>& rows, typHanAuto2 r, bool isSiji = false, float siji = 0) {
+  std::vector<NijiCandidate> c;
+  for (size_t i = 0; i < rows.size(); ++i) c.push_back({static_cast<int16_t>(i + 1), &rows[i]});
+  SelectNijiSize(c, r, false, isSiji, siji, 1);
+  return r;
+}
+
+}  // namespace
+
+TEST(NijiChoice, ATableOfRequests) {
+  // Sizes in table order 150, 100, 120 cm with Ta 300, 100, 200 kN.
+  const std::vector<NijiSizeCells> three = {Size(150, 300), Size(100, 100), Size(120, 200)};
+  struct {
+    const char* what;
+    typHanAuto2 req;
+    std::vector<NijiSizeCells> rows;
+    bool isSiji;
+    float siji;
+    bool ok;
+    int16_t index, err;
+    float size;
+  } cases[] = {
+      // Minimum mode meets 1.0 m first; Ta 100 < 150, so 1.2 m; the index is its table position.
+      {"minimum", Request(1, 3, 3), three, false, 0, true, 3, 0, 1.2f},
+      // Maximum mode meets 1.5 m first: Ta enough, and it fits.
+      {"maximum", Request(0, 3, 3), three, false, 0, true, 1, 0, 1.5f},
+      // 1.5 m fits the spacing but not the room of 1.3 m: the next size (1.2) is taken.
+      {"room", Request(0, 3, 1.3f), three, false, 0, true, 3, 0, 1.2f},
+      // Nothing fits the spacing: code 3.
+      {"no size fits", Request(0, 0.5f, 3), three, false, 0, false, 0, 3, 0},
+      // Ground pressure RU(150 / 1.0) = 150 above qa 120 for every size: code 2.
+      {"bearing", Request(0, 3, 3), three, true, 120, false, 0, 2, 0},
+      // Minimum mode: the first size wider than the spacing (1.2 > 1.1) stops with 2.
+      {"minimum stops", Request(1, 1.1f, 3), three, false, 0, false, 0, 2, 0},
+      // An unticked size is not a candidate.
+      {"unticked", Request(1, 3, 3), {Size(100, 500, 1.0, "0"), Size(200, 500)}, false, 0, true, 2, 0, 2.0f},
+  };
+  for (auto& c : cases) {
+    typHanAuto2 r = Choose(c.rows, c.req, c.isSiji, c.siji);
+    EXPECT_EQ(vb::FromBool16(r.HanOK), c.ok) << c.what;
+    EXPECT_EQ(r.ErrIndex, c.err) << c.what;
+    if (c.ok) {
+      EXPECT_EQ(r.HanIndex, c.index) << c.what;
+      EXPECT_FLOAT_EQ(r.HanTate, c.size) << c.what;
+      EXPECT_FLOAT_EQ(r.HanSize[1], c.size) << c.what;
+      EXPECT_FLOAT_EQ(r.Ta, static_cast<float>(*c.rows[static_cast<size_t>(c.index - 1)].col[8])) << c.what;
+    }
+  }
+  // A lower limit of 100 cm excludes the 1.0 m size (equal counts as at most).
+  typHanAuto2 m = Request(1, 3, 3);
+  m.AnchorPow = 50;
+  m.IsMinSize = vb::vbTrue;
+  m.minSize = 100;
+  EXPECT_FLOAT_EQ(Choose(three, m).HanTate, 1.2f);
+  // Td' 250 on 1.44 m2: pressure RU(173.6) = 174, within 180.
+  typHanAuto2 b = Request(0, 3, 3);
+  b.AnchorPow = 250;
+  EXPECT_TRUE(vb::FromBool16(Choose({Size(120, 300, 1.44)}, b, true, 180).HanOK));
+  EXPECT_FALSE(vb::FromBool16(Choose({Size(120, 300, 1.44)}, b, true, 173).HanOK));
+}
+
+TEST(NijiChoice, SubTypesAndTurnedShapes) {
+  typHanInf h{};
+  typHan2Inf h2{};
+  // GET sub-type 1 and FFU sub-type 0 have no rows: code 3.
+  std::vector<NijiSizeCells> rows(82, Size(100, 500));
+  for (auto [type, sub] : {std::pair{15, 1}, std::pair{11, 0}}) {
+    h.Type_GET = h.Type_FFU = static_cast<int16_t>(sub);
+    typHanAuto2 r = Request(0, 3, 3);
+    SelectNiji(static_cast<int16_t>(type), rows, r, h, h2, 1);
+    EXPECT_FALSE(vb::FromBool16(r.HanOK));
+    EXPECT_EQ(r.ErrIndex, 3);
+  }
+  // PC semi-square (sub-type 1) turned by 45 degrees: the diagonal is the
+  // size; an empty diagonal is 9999 m and fails the spacing.
+  h.Type_PC[0] = 1;
+  std::vector<NijiSizeCells> pc(55, Size(200, 500));
+  pc[20].col[5] = 150;
+  typHanAuto2 r = Request(0, 1.6f, 3);
+  r.IsSemiSquare45do = vb::vbTrue;
+  SelectNiji(6, pc, r, h, h2, 1);
+  EXPECT_TRUE(vb::FromBool16(r.HanOK));
+  EXPECT_EQ(r.HanIndex, 2);  // row 20 is the second of rows 19 to 36
+  EXPECT_FLOAT_EQ(r.HanSize[1], 1.5f);
+  EXPECT_FLOAT_EQ(r.HanTate, 2.0f);
+}
+
+TEST(NijiChoice, SizeFileIsReadOncePerRunAndAgainOnlyWhenChanged) {
+  testsupport::TestProgramFolder prog;
+  const std::string dp = (prog.Path() / "HanData").string() + "/";
+  NijiSizeFiles files;
+  const auto& rows = files.Rows(dp, 6);
+  ASSERT_EQ(rows.size(), 55u);
+  EXPECT_EQ(rows[1].Yobina, "PC-100A");
+  for (int i = 0; i < 10; ++i) files.Rows(dp, 6);
+  EXPECT_EQ(files.Reads(), 1);
+  files.Release(6);
+  files.Rows(dp, 6);
+  EXPECT_EQ(files.Reads(), 1);  // unchanged on disk
+  sheet::Sheet s = sheet::ReadSheetFile(dp + "NijiPC.dat");
+  s.SetText(2, 1, "PC-NEW");
+  sheet::WriteSheetFile(dp + "NijiPC.dat", s);
+  EXPECT_EQ(files.Rows(dp, 6)[1].Yobina, "PC-100A");  // held during the run
+  files.Release(6);
+  EXPECT_EQ(files.Rows(dp, 6)[1].Yobina, "PC-NEW");
+  EXPECT_EQ(files.Reads(), 2);
+  // An unreadable table offers nothing.
+  testsupport::WriteAll(dp + "NijiRCC.dat", "garbage");
+  EXPECT_TRUE(files.Rows(dp, 17).empty());
+}
+
+TEST(Zivov, CountsOverhangsAndNames) {
+  struct {
+    float x;
+    bool ok;
+    int16_t lo, hi;
+  } cases[] = {{50, false, 0, 0}, {50.5f, true, 4, 4}, {100, true, 4, 4}, {100.5f, true, 6, 6},
+               {300, true, 6, 8}, {301, true, 8, 8}, {500, true, 8, 10}};
+  for (const auto& c : cases) {
+    int16_t lo = -1, hi = -1;
+    EXPECT_EQ(CalcTekkinNum(c.x, lo, hi), c.ok) << c.x;
+    EXPECT_EQ(lo, c.lo) << c.x;
+    EXPECT_EQ(hi, c.hi) << c.x;
+  }
+  EXPECT_FLOAT_EQ(CalcOverhang(2000, 600), 500);
+  EXPECT_FLOAT_EQ(CalcOverhang(1000, 400), 100);
+  EXPECT_FLOAT_EQ(CalcOverhang(1000, 500), 50);
+  EXPECT_EQ(GetRCPlateName("1500", "400"), "RC-1540");
+  EXPECT_EQ(GetRCPlateName("3000", "600"), "RC-3060");
+  EXPECT_EQ(GetBasePlateName("600", "19"), "BP6019");
+  EXPECT_EQ(GetBasePlateName("400", "16"), "BP4016");
+}
+
+namespace {
+
+basKikaku::KikakuTables ZivovTables() {
+  basKikaku::KikakuTables t;
+  t.KoIkeiTable[3] = {true, "D16", 1.56, 15.9, 1.986, 5.0};
+  t.RCPlateTable.resize(3);
+  t.RCPlateTable[1].Henchou = 1000;
+  t.RCPlateTable[2].Henchou = 1600;
+  t.BasePlateTable.resize(6);
+  for (int p = 1; p <= 5; ++p) {
+    t.BasePlateTable[static_cast<size_t>(p)].Henchou = static_cast<float>(300 + 100 * p);
+    t.BasePlateTable[static_cast<size_t>(p)].Atusa = {0, 16, 19, 22};
+  }
+  t.KabuShikiitaTable.resize(2);
+  t.KabuShikiitaTable[1] = {1, "KS-250", 250, 22, 60, 0, 0, ""};
+  return t;
+}
+
+typHanInf ZivovRecord() {
+  typHanInf h{};
+  typHan2Inf h2{};
+  HanInfDataInit(h, h2);
+  h.Type_Han = hantype::ZIVOV;
+  h.HoseiAnchor = 200;
+  h.G_TL = 60;
+  h.IsSiji = vb::vbTrue;
+  h.Siji = 200;
+  h.Kyoyou[1] = {0, 24, 8, 0.39f, 0.9f, 1.6f, 180};
+  h.Type_SendanOuryoku = 1;
+  h.G_Jiban = 1000;
+  h.G_Ouryokudo[1][1] = 140;
+  h.G_Ouryokudo[2][1] = 80;
+  return h;
+}
+
+}  // namespace
+
+// RC plate 1500 x 300, base plate 400 x 19, sole plate 250, 8 bars D16, SI,
+// Td = 200 kN, Tt = 60 kN, cover 88 and the bar diameter:
+//  d = (300 - 88 - 15.9) / 1000 = 0.196 m; overhangs l = 0.55, lp = 0.075 m.
+//  q = RU(200 / 2.25) = 89; w = 133.33 kN/m, M = RHU(0.55^2 x 133.33 / 2) = 20.17,
+//  S = RHU(133.33 x 0.55) = 73.33.
+//  Base plate: qt = 60 / 0.16 = 375, wt = 150, M = RHU(0.075^2 x 75) = 0.42,
+//  S = 11.25; σs1 = RU(6 x 0.42 / (0.4 x 0.019^2 x 1000), 1) = 17.5,
+//  τs1 = RU(11.25 / 7.6, 2) = 1.49.
+//  Bars: As = 8 x 198.6 = 1588.8, AsReq = RU(20170 / (180 x 7/8 x 0.196), 1) = 653.4,
+//  p = RHU(1588.8 / 294000, 4) = 0.0054, k = 0.330, j = 0.890, k/2p = 30.56,
+//  σs = RU(20170 / (1588.8 x 0.89 x 0.196), 1) = 72.8, σc = RU(72.8 / 30.56, 2) = 2.39,
+//  τ = RU(73.33 / 294 / 0.89, 3) = 0.281, τo = RU(73.33 / (50 x 8 x 0.196 x 0.89), 3) = 1.051.
+TEST(Zivov, CheckOfOneCombination) {
+  const basKikaku::KikakuTables t = ZivovTables();
+  typHanInf h = ZivovRecord();
+  typHan2Inf h2{};
+  DataInitHan2Inf(h2);
+  ZivovState z;
+  EXPECT_FALSE(CalcZivov(1500, 300, 400, 19, 250, 8, h, h2, z, 1, t));  // manual path
+  const typZivovResult& r = z.ZivovResult[1];
+  EXPECT_FLOAT_EQ(r.RC_d, 0.196f);
+  EXPECT_FLOAT_EQ(r.RC_over, 0.55f);
+  EXPECT_FLOAT_EQ(r.BP_over, 0.075f);
+  EXPECT_FLOAT_EQ(r.q, 89);
+  EXPECT_FLOAT_EQ(r.w, 133.33f);
+  EXPECT_FLOAT_EQ(r.MmaxRC, 20.17f);
+  EXPECT_FLOAT_EQ(r.SmaxRC, 73.33f);
+  EXPECT_FLOAT_EQ(r.qt, 375);
+  EXPECT_FLOAT_EQ(r.Mmaxsp, 0.42f);
+  EXPECT_FLOAT_EQ(r.SigmaS1, 17.5f);
+  EXPECT_FLOAT_EQ(r.TauS1, 1.49f);
+  EXPECT_FLOAT_EQ(r.AsReq, 653.4f);
+  EXPECT_FLOAT_EQ(r.As, 1588.8f);
+  EXPECT_FLOAT_EQ(h.G_Tekkin[1], 1588.8f);
+  EXPECT_FLOAT_EQ(r.p, 0.0054f);
+  EXPECT_FLOAT_EQ(r.k, 0.33f);
+  EXPECT_FLOAT_EQ(r.kp, 30.56f);
+  EXPECT_FLOAT_EQ(r.SigmaS, 72.8f);
+  EXPECT_FLOAT_EQ(r.SigmaC, 2.39f);
+  EXPECT_FLOAT_EQ(r.Tau, 0.281f);
+  EXPECT_FLOAT_EQ(r.TauO, 1.051f);
+  for (bool ng : z.ZivovNG) EXPECT_FALSE(ng);
+  // No bars: the bar and base-plate checks count as failed.
+  CalcZivov(1500, 300, 400, 19, 250, 0, h, h2, z, 1, t);
+  for (int i : {1, 2, 3, 4, 6, 7}) EXPECT_TRUE(z.ZivovNG[static_cast<size_t>(i)]) << i;
+  EXPECT_FALSE(z.ZivovNG[0] || z.ZivovNG[5]);
+}
+
+TEST(Zivov, AutomaticDesignOfOneTrialSize) {
+  const basKikaku::KikakuTables t = ZivovTables();
+  typHan2Inf h2{};
+  DataInitHan2Inf(h2);
+  // Trial 1.5 m without the bearing test: the RC row is the first of at
+  // least 1500 mm (1600); the 400 mm base plate leaves (1600 - 800) / 2 = 400
+  // mm of overhang and 8 bars; the first combination passes.
+  typHanInf h = ZivovRecord();
+  h.IsSiji = vb::vbFalse;
+  ZivovState z;
+  z.HanAutoG.value = {0, 1.5f, 1.5f};
+  z.HanAutoG.AnchorPow = 200;
+  AutoDesignZivov(h, h2, z, 1, t);
+  const typHanAutoG& g = z.HanAutoG;
+  EXPECT_TRUE(vb::FromBool16(g.HanOK));
+  EXPECT_FLOAT_EQ(h.G_TL, 60);  // 30 % of Td'
+  EXPECT_FLOAT_EQ(g.HanHaba, 1.5f);
+  EXPECT_FLOAT_EQ(g.RC_B, 1.5f);
+  EXPECT_FLOAT_EQ(g.HanTakasa, 0.3f);
+  EXPECT_FLOAT_EQ(g.BasePlateHaba, 0.4f);
+  EXPECT_FLOAT_EQ(g.BasePlateAtusa, 0.016f);
+  EXPECT_EQ(g.RC, "RC-1530");
+  EXPECT_EQ(g.BP, "BP4016");
+  EXPECT_EQ(g.KS, "KS-250");
+  EXPECT_FLOAT_EQ(g.KS_b, 250);
+  EXPECT_EQ(g.BarCnt, 8);
+  EXPECT_EQ(h.G_TekkinNum, "8");
+  EXPECT_FLOAT_EQ(g.d, 0.196f);
+  EXPECT_FLOAT_EQ(g.BarKei, 15.9f);
+  EXPECT_EQ(g.Bars, "D16");
+  EXPECT_FLOAT_EQ(g.AnchorPowHosei, 200);
+
+  // With a first RC row of 1600 mm the trial 1.5 m is too small at once.
+  basKikaku::KikakuTables big = t;
+  big.RCPlateTable[1].Henchou = 1600;
+  ZivovState z2;
+  z2.HanAutoG.value = {0, 1.5f, 1.5f};
+  z2.HanAutoG.AnchorPow = 200;
+  typHanInf h3 = ZivovRecord();
+  h3.IsSiji = vb::vbFalse;
+  AutoDesignZivov(h3, h2, z2, 1, big);
+  EXPECT_FALSE(vb::FromBool16(z2.HanAutoG.HanOK));
+  EXPECT_FLOAT_EQ(z2.HanAutoG.HanHaba, 0);
+
+  // Bearing: sqrt(300 / 200) = 1.22 gives 1.3 m; a trial of 1.2 fails at once.
+  typHanInf h4 = ZivovRecord();
+  ZivovState z3;
+  z3.HanAutoG.value = {0, 1.2f, 1.2f};
+  z3.HanAutoG.AnchorPow = 300;
+  AutoDesignZivov(h4, h2, z3, 1, t);
+  EXPECT_FALSE(vb::FromBool16(z3.HanAutoG.HanOK));
+}
+
+namespace {
+
+struct FakeCost : IHanGaisan {
+  std::string seen;
+  bool fail = false;
+  void Soukatsu_Show_fromHan() override {
+    seen = testsupport::ReadAll(HanResPath());
+    if (fail) throw vb::VbError(438, "clsFrmOut", "オブジェクトは、このプロパティまたはメソッドをサポートしていません。");
+  }
+  void TankaUragome_Show_fromHan(int16_t& i) override { seen = std::to_string(i); }
+  void SekouryouUragome_Show_fromHan(int16_t&) override {}
+};
+
+std::vector<std::string> Lines(const std::string& s) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  for (size_t p; (p = s.find("\r\n", start)) != std::string::npos; start = p + 2) out.push_back(s.substr(start, p - start));
+  return out;
+}
+
+}  // namespace
+
+TEST(CostHandOff, FileLayoutAndProductNumbers) {
+  GaisanHandOff v;
+  v.bytSI = 1;
+  v.intNo = GaisanProductNo(hantype::Heiban);
+  v.sglTd = 250.5f;
+  v.sglWidth = 1.5f;
+  CDataUragome u;
+  const std::vector<std::string> l = Lines(HanResText(v, u, 88.0));
+  ASSERT_EQ(l.size(), 49u);
+  EXPECT_EQ(l[0], "1");
+  EXPECT_EQ(l[1], "4");
+  EXPECT_EQ(l[2], "1");       // intStdd1
+  EXPECT_EQ(l[12], "1.5");    // sglWidth
+  EXPECT_EQ(l[16], "1");      // sglAncNum
+  EXPECT_EQ(l[17], "250.5");  // sglTd
+  EXPECT_EQ(l[27], "#FALSE#");
+  EXPECT_EQ(l[28], "#FALSE#");  // backfill off, its lines still there
+  EXPECT_EQ(l[29], "100");
+  EXPECT_EQ(l[30], "-32768");
+  EXPECT_EQ(l[31], "-2147483648");
+  EXPECT_EQ(l[33], "-1E+38");
+  EXPECT_EQ(l[46], "0");
+  EXPECT_EQ(l[47], "-1");
+  EXPECT_EQ(l[48], "88");
+  struct {
+    int16_t type, no;
+  } nos[] = {{0, 1}, {2, 4}, {3, 3}, {5, 12}, {12, 13}, {13, 14}, {14, 15}, {24, 25}, {25, 0}};
+  for (const auto& n : nos) EXPECT_EQ(GaisanProductNo(n.type), n.no) << n.type;
+}
+
+TEST(CostHandOff, FileIsInTheUsersFolderAndRemovedOnEveryPath) {
+  testsupport::TestProgramFolder prog;  // a private user folder as well
+  EXPECT_EQ(fs::path(HanResPath()).parent_path(), fs::path(sys::UserTempFolder()).parent_path());
+  FakeCost cost;
+  GaisanHandOff v;
+  CDataUragome u;
+  EXPECT_TRUE(ShowGaisan(&cost, v, u, 88.0));
+  EXPECT_EQ(Lines(cost.seen).size(), 49u);
+  EXPECT_FALSE(fs::exists(HanResPath()));
+
+  cost.fail = true;
+  msgbox::Recorder boxes;
+  EXPECT_FALSE(ShowGaisan(&cost, v, u, 88.0));
+  EXPECT_FALSE(fs::exists(HanResPath()));
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].prompt,
+            "概算工事費設定ファイル書き込みエラー　エラー番号：438\rオブジェクトは、このプロパティまたはメソッドをサポートしていません。");
+  // No cost object: the same message, nothing left behind.
+  EXPECT_FALSE(ShowGaisan(nullptr, v, u, 88.0));
+  EXPECT_FALSE(fs::exists(HanResPath()));
+  int16_t idx = 3;
+  EXPECT_TRUE(ShowTankaUragome(&cost, idx));
+  EXPECT_EQ(cost.seen, "3");
+}
