@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "MainEXE/project/file/ProjectFile.h"
+#include "platform/system/system.h"
+#include "reaction/tables/HanryokuDb.h"
 
 namespace {
 
@@ -31,6 +33,10 @@ void FillVersionInfo(typVersionInfo& v) {
 void Build() {
   ResetProjectToNew();
   ProjectState s = ProjectState::Current();
+  // The standard frames a new project starts with, as delivered.
+  basKikaku::KikakuTables tables;
+  basKikaku::LoadDanmenTables(sys::GetAppPath() + "HanData/Default/", tables);
+  s.p.GenbaFrameList = tables.GenbaFrameList;
 
   typANCINF& a = s.p.MainAncInf;
   a.strDistName = "北谷地区";

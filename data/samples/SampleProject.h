@@ -8,6 +8,8 @@
 namespace sampleproject {
 
 // Puts the sample into the project state (after the new-project values).
+// The standard frames come from the delivered dbHanryoku.mdb of the program
+// folder (raises vb::VbError when it cannot be read).
 void Build();
 // Fixed version texts, so the sample's bytes do not depend on the machine.
 void FillVersionInfo(typVersionInfo& v);

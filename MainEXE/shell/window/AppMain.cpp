@@ -28,6 +28,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/Window.h"
 #include "platform/system/system.h"
+#include "reaction/facade/clsHanryoku.h"
 
 namespace shellwin {
 
@@ -101,6 +102,9 @@ StartResult StartUp(const std::vector<std::string>& args) {
   anchor.MainEXEPath(app);
   anchor.DataPath(app + "KorvelData/");
   anchor.DatabaseFolder("AncDB00\\");
+  clsHanryoku hanryoku;
+  hanryoku.MainEXEPath(app);
+  hanryoku.DataPath(app + "HanData\\");
 
   // Without the master copies the program cannot work: say what is missing
   // and end. The cost files are the exception: the calculations ask about
@@ -125,7 +129,22 @@ StartResult StartUp(const std::vector<std::string>& args) {
     return result;
   }
 
+  // The reaction-body component's records and standard tables; a new
+  // project's standard frames are a copy of the component's list. A
+  // catalogue that cannot be read is reported and the program goes on.
+  mdlMain::SetGenbaFrameListSource([] { return clsHanryoku().GetGenbaFrameListClone(); });
+  {
+    ProjectState s = ProjectState::Current();
+    try {
+      hanryoku.DataInit(s.r.HanInf, s.r.Han2Inf);
+    } catch (const vb::VbError& e) {
+      splash.reset();
+      ReportStartupFailure(e.Description());
+    }
+  }
   ResetProjectToNew();
+  hanryoku.SIunit(mdlMain::Project().SIUnitFlag == 1);
+  hanryoku.HanData(ProjectState::Current().r.HanInf);
   anchor.Set_Flag(st.HasMTExtraFont, st.HasTimesNewRomanFont);
   anchor.Set_pintUnit(mdlMain::Project().SIUnitFlag);
 
@@ -158,7 +177,8 @@ StartResult StartUp(const std::vector<std::string>& args) {
   shellsettings::ReadSystemIni();
   mdlMain::SetVersionInfo(projectfile::Records().VersionInfo);
   shellsettings::ReadPrintSetIni();
-  shellsettings::SetPageNoReceivers({[](bool on) { clsAnchor().PrintPageNo(on); }, {}});
+  shellsettings::SetPageNoReceivers(
+      {[](bool on) { clsAnchor().PrintPageNo(on); }, [](bool on) { clsHanryoku().PrintPageNo(on); }});
   shellsettings::SetPrintPageNo(shellsettings::Settings().PrintPageNo);
   w->UpdateTimer();
   w->RefreshFromFile();

@@ -16,7 +16,7 @@ TEST_F(ProjectFileFixture, TheGeneratorStillWritesTheDeliveredSampleByteForByte)
   const std::string delivered = testsupport::ReadAll(testsupport::SourceDir() / kSample);
   ASSERT_FALSE(delivered.empty());
   EXPECT_TRUE(testsupport::ReadAll(out) == delivered)
-      << "regenerate with: build/tools/kw_make_sample " << kSample.string();
+      << "regenerate with: KORVEL18_HOME=build/bin build/tools/kw_make_sample " << kSample.string();
 }
 
 TEST_F(ProjectFileFixture, TheDeliveredSampleOpensAsASlopeAnchorDesign) {
@@ -38,6 +38,9 @@ TEST_F(ProjectFileFixture, TheDeliveredSampleOpensAsASlopeAnchorDesign) {
   EXPECT_EQ(s.lc.AutoCalcRangeA[1], 3.0);
   EXPECT_EQ(s.lc.AutoCalcHogo.HogoTanka, 18000);
   EXPECT_EQ(s.p.SIUnitFlag, 1);
+  // The standard frames of the reaction-body component: five of ten sections.
+  ASSERT_EQ(s.p.GenbaFrameList->Count(), 5);
+  for (int16_t i = 1; i <= 5; ++i) EXPECT_EQ(s.p.GenbaFrameList->item(i)->DanmenList->Count(), 10);
   EXPECT_EQ(s.r.VersionInfo.strSystemVersion, "システム本体：Version 18.02から保存");
 }
 

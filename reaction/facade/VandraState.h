@@ -1,0 +1,66 @@
+// The state the reaction-body component shares between its facade, windows
+// and calculations: one copy for the process, as every instance of
+// clsHanryoku sees the same values. DataInit gives the state of a freshly
+// loaded component (tests reset it with it). The standard tables are
+// basKikaku::Tables().
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "reaction/design/GaisanHandOff.h"
+#include "reaction/design/HanAuto.h"
+#include "reaction/design/HanDesign.h"
+#include "reaction/model/DataUragome.h"
+#include "reaction/model/HanRecords.h"
+
+namespace vandra {
+
+// The windows the facade opens; the window layer installs them. Without a
+// host no window opens and the records pass through as for a type without
+// a window.
+class WindowHost {
+ public:
+  virtual ~WindowHost() = default;
+  // The calculation-condition window of the working record's type (modal).
+  virtual void ShowCalcWindow(int16_t typeHan) = 0;
+  // The result window of one automatic case (modal).
+  virtual void ShowAutoResult(int16_t typeHan) = 0;
+  // The steel-wale window; true when the user left it with "OK" or "計算".
+  virtual bool ShowSteelWale() = 0;
+  // Unloads the hidden windows an automatic run loaded for the type.
+  virtual void EndAutoRun(int16_t typeHan) = 0;
+};
+
+struct ComponentState {
+  typHanInf HanInf;  // the working records
+  typHan2Inf Han2Inf;
+  std::string DataPath;     // ends with a path separator
+  std::string MainEXEPath;  // ends with a path separator
+  int16_t UnitFlag = 0;     // 1 SI, 0 gravitational
+  std::array<std::string, hantype::kCount> HanTypeNames{};
+  hancalc::IHanGaisan* CostObject = nullptr;  // not owned
+  bool GoOtherFormFlag = false;  // bit 0 of ReturnFlag
+  bool GoAutoCalcFlag = false;   // bit 1 of ReturnFlag
+  bool PrintPageNoFlag = false;
+  // The caller's data objects of the current call.
+  std::shared_ptr<CDataSeinouKeisuu> SeinouKeisuu = std::make_shared<CDataSeinouKeisuu>();
+  std::shared_ptr<CDataUragome> Uragome = std::make_shared<CDataUragome>();
+  // The frame-drawing data of the result windows' drawing button (not used here).
+  std::shared_ptr<void> FrameDrawingData;
+  std::string SelectTekkin;  // bars of an automatic case shown by the result windows
+  // The design state: unit flag, automatic switch, box-out diameter, virtual
+  // beam limit in use, the section objects in use (DanmenCommon,
+  // TekkinRange, StirrupRange) and the bar design's results.
+  hancalc::DesignState Design;
+  hancalc::ZivovState Zivov;        // the ZIVOV results and HanAutoG
+  hancalc::NijiSizeFiles NijiFiles;  // size files of the automatic product choice
+  WindowHost* Windows = nullptr;     // not owned
+};
+
+extern ComponentState g;
+void DataInit();
+
+}  // namespace vandra

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "platform/msgbox/MsgBox.h"
+#include "platform/sheet/SheetFile.h"
+#include "platform/testsupport/TestProgramFolder.h"
+#include "reaction/facade/clsHanryoku.h"
+#include "reaction/tables/basKikaku.h"
+
+namespace {
+
+struct Facade : ::testing::Test {
+  testsupport::TestProgramFolder prog;
+  clsHanryoku han;
+  typHanInf rec{};
+  typHan2Inf rec2{};
+  void SetUp() override {
+    vandra::DataInit();
+    basKikaku::DataInit();
+    han.MainEXEPath(prog.Path().string() + "/");
+    han.DataPath(prog.Path().string() + "/HanData\\");
+    han.DataInit(rec, rec2);
+    han.SIunit(true);
+  }
+};
+
+struct RecordingWindows : vandra::WindowHost {
+  std::vector<std::string> calls;
+  void ShowCalcWindow(int16_t t) override {
+    calls.push_back("calc " + std::to_string(t));
+    vandra::g.GoOtherFormFlag = true;  // the window's "反力体設定へ"
+    vandra::g.HanInf.SekkeiAnchor = 321;
+  }
+  void ShowAutoResult(int16_t t) override { calls.push_back("result " + std::to_string(t)); }
+  bool ShowSteelWale() override { return true; }
+  void EndAutoRun(int16_t t) override { calls.push_back("end " + std::to_string(t)); }
+};
+
+}  // namespace
+
+TEST_F(Facade, DataInitGivesDefaultsTablesAndAFrameListToCopy) {
+  EXPECT_EQ(rec.Type_Han, hantype::Fukituke);
+  EXPECT_EQ(rec.Han_Title, "吹付枠");
+  EXPECT_EQ(vandra::g.HanTypeNames[24], "ユニバーサルボード");
+  // The working record is not touched until the caller pushes one.
+  EXPECT_EQ(han.HanType(), 1);
+  han.HanData(rec);
+  EXPECT_EQ(han.HanType(), 2);
+
+  std::shared_ptr<CDataGenbaFrameList> list = han.GetGenbaFrameListClone();
+  ASSERT_EQ(list->Count(), 5);
+  for (int16_t i = 1; i <= 5; ++i) EXPECT_EQ(list->item(i)->DanmenList->Count(), 10);
+  list->item(1)->DanmenList->item(1)->h = 1;
+  EXPECT_NE(basKikaku::Tables().GenbaFrameList->item(1)->DanmenList->item(1)->h, 1);  // a copy
+  EXPECT_EQ(han.GetGenbaFrameUniversalListClone()->Count(), 5);
+  EXPECT_EQ(han.SetTekkinNameList().substr(0, 7), "D10\tD13");
+  EXPECT_TRUE(han.cIsNiji(6) && han.cIsNiji(25) && !han.cIsNiji(24) && !han.cIsNiji(5));
+  EXPECT_TRUE(han.cIsDokurituBan(3) && !han.cIsDokurituBan(4));
+  EXPECT_EQ(han.PGetNameWakuzai(1, "モルタル"), "モルタル");
+  EXPECT_EQ(han.PGetNameWakuzai(0, "モルタル"), "コンクリート");
+}
+
+TEST_F(Facade, DamagedCatalogueIsReportedAfterTheRestLoaded) {
+  const std::string dp = prog.Path().string() + "/HanData/";
+  testsupport::WriteAll(dp + "KoIkei.dat", "KorvelSheet\t1\nbroken");
+  basKikaku::DataInit();
+  try {
+    han.DataInitNijiData();
+    ADD_FAILURE() << "no report";
+  } catch (const vb::VbError& e) {
+    EXPECT_NE(e.Description().find("「KoIkei.dat」が壊れています"), std::string::npos) << e.Description();
+  }
+  EXPECT_EQ(basKikaku::Tables().KoHCount, 10);
+  EXPECT_EQ(basKikaku::Tables().GenbaFrameList->Count(), 5);
+}
+
+TEST_F(Facade, WindowEntriesPassTheRecordsThrough) {
+  DataContener c;
+  typHanInf r = rec;
+  r.Type_Han = 25;
+  typHan2Inf r2 = rec2;
+  EXPECT_EQ(han.ExecCalc(r, r2, c), r);  // no window for an unknown type
+  RecordingWindows w;
+  vandra::g.Windows = &w;
+  r.Type_Han = hantype::Genba;
+  typHanInf back = han.ExecCalc(r, r2, c);
+  EXPECT_EQ(back.SekkeiAnchor, 321);
+  EXPECT_EQ(han.ReturnFlag(), 1);
+  EXPECT_EQ(vandra::g.Design.CurTekkinRange, c.TekkinRange);  // the container's own objects
+
+  // The automatic case's result: recomputed, shown, the caller's records
+  // untouched and the container's objects let go.
+  r.SekkeiAnchor = 100;
+  const typHanInf before = r;
+  han.ExecCalcFromAuto(r, r2, "D13-4本", c);
+  EXPECT_EQ(r, before);
+  EXPECT_EQ(vandra::g.SelectTekkin, "D13-4本");
+  EXPECT_NE(vandra::g.Design.CurTekkinRange, c.TekkinRange);
+  bool ok = false;
+  han.ExecCalcKH(r, r2, ok);
+  EXPECT_TRUE(ok);
+  han.ExecCalcAEnd(6);
+  EXPECT_EQ(w.calls, (std::vector<std::string>{"calc 0", "result 0", "end 6"}));
+  vandra::g.Windows = nullptr;
+}
+
+TEST_F(Facade, SectionSelectionTriesTheSelectedSectionsInOrder) {
+  // A sprayed frame record given to the flat-block member: nothing but HanOK.
+  typHanAutoH wrong;
+  wrong.h = 77;
+  DataContener c;
+  typHanInf r = rec;
+  const typHanInf unchanged = r;
+  typHanAutoH back = han.ExecCalcAH(r, rec2, wrong, c);
+  EXPECT_FALSE(vb::FromBool16(back.HanOK));
+  EXPECT_EQ(back.h, 77);
+  EXPECT_EQ(r, unchanged);
+
+  // Five sections, the third and fifth selected; the third carries the
+  // anchor force, so the fifth is never designed.
+  r.WakuCalcType = 1;
+  r.Kyoyou[1] = {0, 18, 6, 0.33f, 0.8f, 1.2f, 180};
+  r.IsSiji = vb::vbFalse;
+  r.Type_CalcHaitiLen = 1;
+  auto frame = std::make_shared<CDataGenbaFrame>();
+  frame->DanmenCommon->MinKaburi = 40;
+  frame->DanmenCommon->SuiheiAki = 25;
+  frame->DanmenCommon->StirrupMarume = 10;
+  for (int k = 1; k <= 5; ++k) {
+    auto s = frame->DanmenList->AddNew();
+    s->IsSelect = vb::ToBool16(k == 3 || k == 5);
+    s->b = s->h = 200 + 100 * k;
+    s->d = s->h - 60;
+    s->ShinKaburi = 60;
+    s->TekkinRange->IndexMin = 1;
+    s->TekkinRange->IndexMax = 6;
+    s->StirrupRange->IsSelect = vb::vbTrue;
+    s->StirrupRange->IndexTekkin = 1;
+    s->StirrupRange->num = 2;
+    s->StirrupRange->MinLen = 50;
+    s->StirrupRange->MaxLen = 300;
+  }
+  c.GenbaFrameTBL = frame;
+  typHanAutoN req;
+  req.ln = {0, 3, 3};
+  req.l = {0, 1.5f, 1.5f};
+  req.la = req.lb = {0, 0.5f, 0.5f};
+  req.AnchorPow = 100;
+  req.sngAncNukikei = 90;
+  typHanAutoN res = han.ExecCalcAN(r, rec2, req, c);
+  EXPECT_TRUE(vb::FromBool16(res.HanOK));
+  EXPECT_EQ(res.h, 500);
+  EXPECT_EQ(res.b, 500);
+  EXPECT_EQ(res.TekkinRange, frame->DanmenList->item(3)->TekkinRange);
+  EXPECT_EQ(res.DanmenCommon, frame->DanmenCommon);
+  EXPECT_FLOAT_EQ(res.HaitiLenKeijyou[2], 60);
+  EXPECT_FALSE(res.Bars.empty());
+  EXPECT_FLOAT_EQ(res.AnchorPowHosei, 100);
+  EXPECT_FLOAT_EQ(r.DanmenKeijou[2][1], 500);  // the working record came back
+  EXPECT_FALSE(vandra::g.Design.IsAutoDesign);
+}
+
+TEST_F(Facade, ProductChoiceReadsItsSizeFileOncePerRun) {
+  typHanInf r = rec;
+  r.Hosei = 1;
+  r.Hosei_H = 0;
+  r.Hosei_V = 0;
+  // A withdrawn product: no choice, the force already corrected.
+  r.Type_Han = 9;
+  typHanAuto2 req;
+  req.AnchorPow = 123.45f;
+  typHanAuto2 out = han.ExecCalcA2(r, rec2, req);
+  EXPECT_FALSE(vb::FromBool16(out.HanOK));
+  EXPECT_FLOAT_EQ(out.AnchorPow, 123.5f);
+  EXPECT_FLOAT_EQ(out.AnchorPowHosei, 123.5f);
+
+  r.Type_Han = hantype::PUC;
+  r.IsSiji = vb::vbFalse;
+  typHanAuto2 p;
+  p.Condition = 1;
+  p.ancSpan = p.l = {0, 3, 3};
+  p.Koteichi = {0, vb::vbTrue, vb::vbTrue};
+  p.Haridashi = 4;
+  p.AnchorPow = 160;
+  for (int i = 0; i < 5; ++i) {
+    typHanAuto2 q = p;
+    q = han.ExecCalcA2(r, rec2, q);
+    ASSERT_TRUE(vb::FromBool16(q.HanOK));
+    EXPECT_GE(q.Ta, 160);
+  }
+  EXPECT_EQ(vandra::g.NijiFiles.Reads(), 1);
+  han.ExecCalcAEnd(hantype::PUC);
+}
