@@ -11,11 +11,7 @@
 #include <type_traits>
 
 #include "MainEXE/project/DataClasses.h"
-
-struct typZahyou {
-  double X = 0;  // m, horizontal
-  double Y = 0;  // m, elevation
-};
+#include "common/geometry/GeoTypes.h"  // typZahyou: X horizontal, Y elevation (m)
 
 struct typHyoujiHani {
   double Xmin = 0;

@@ -1,0 +1,185 @@
+#include "MainEXE/interchange/TvekIn.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "MainEXE/drawing/ViewSizes.h"
+#include "MainEXE/drawing/basDrawAshiba.h"
+#include "MainEXE/interchange/BrenikBinding.h"
+
+namespace TvekIn {
+namespace {
+
+State& S() {
+  static State* s = new State();
+  return *s;
+}
+
+std::string IntText(double v) { return std::to_string(static_cast<long long>(std::floor(v))); }
+
+// Hands the line to the reader and reads its draw points into the table.
+int16_t Expand(const tvekin::BrenikApi& api, const InLine& in, std::array<typSlideDrawPoint, kLinePoints>& table,
+               int16_t& count, std::vector<typSlideDrawPoint>& all) {
+  api.SetSlideShape(in.Count, in.X.data(), in.Y.data(), in.Type.data());
+  const BrenikLong n = api.GetSlidePointsCount();
+  count = static_cast<int16_t>(n);
+  table.fill(typSlideDrawPoint{});
+  all.clear();
+  for (BrenikLong i = 0; i < n; ++i) {
+    typSlideDrawPoint p;
+    BrenikLong isArc = 0;
+    typBrenikArc arc{};
+    if (!api.GetSlidePoint(i, &p.X, &p.Y, &isArc, &arc)) continue;
+    p.IsArc = static_cast<int16_t>(isArc);
+    if (isArc) p.Arc = {arc.centerX, arc.centerY, arc.radius, arc.startAngle, arc.endAngle};
+    if (i < kLinePoints) table[static_cast<size_t>(i)] = p;
+    all.push_back(p);
+  }
+  return count;
+}
+
+void Pen(draw::Drawing& d, int16_t style, double width) {
+  d.SetPenStyle(style);
+  d.SetPenWidth(width);
+}
+
+void PenSetUp(draw::Drawing& d, int16_t zoom) {
+  Pen(d, draw::PenDot, msubAnchor::GetPenWidthByScale(zoom));
+  d.SetBrushStyle(draw::BrushTransparent);
+  d.SetBrushColor(d.BackColor());
+}
+
+}  // namespace
+
+State& Module() { return S(); }
+void DataInit() { S() = State{}; }
+
+void FillLine(InLine& in, const TerrainData& t, int line) {
+  in.Count = t.TikeiZahyouCount[line];
+  for (int k = 0; k < in.Count && k < kLinePoints; ++k) {
+    in.X[k] = t.TikeiZahyou[line][k].X;
+    in.Y[k] = t.TikeiZahyou[line][k].Y;
+    in.Type[k] = line == kSlipLine ? t.SuberiPointType[k] : line == kAnchorageLine ? t.TeityakuPointType[k] : 0;
+  }
+}
+
+int16_t MakeTisouPolygon(TerrainData& t, double bottom) {
+  if (t.TikeiZahyouCount[kGroundLine] < 2) return 0;
+  State& s = S();
+  FillLine(s.InTikei, t, kGroundLine);
+  int k = 0;
+  for (int line = kFirstStratumLine; line <= 22; ++line)
+    if (t.TikeiZahyouCount[line] >= 2) FillLine(s.InTisou[k++], t, line);
+  s.InTisouLineCount = static_cast<int16_t>(k);
+  return CreateTisouPolygonSession(t, bottom);
+}
+
+int16_t CreateTisouPolygonSession(TerrainData& t, double bottom) {
+  const tvekin::BrenikApi* api = tvekin::Brenik();
+  if (!api) {
+    t.TisouPolygonCount = -1;
+    return -1;
+  }
+  tvekin::BrenikSession session(*api);
+  return CreateTisouPolygon(t, bottom);
+}
+
+int16_t CreateTisouPolygon(TerrainData& t, double bottom) {
+  const tvekin::BrenikApi* api = tvekin::Brenik();
+  if (!api) return t.TisouPolygonCount = -1;
+  State& s = S();
+  api->AddShape(0, s.InTikei.Count, s.InTikei.X.data(), s.InTikei.Y.data());
+  for (int i = 0; i < s.InTisouLineCount; ++i) api->AddShape(1, s.InTisou[i].Count, s.InTisou[i].X.data(), s.InTisou[i].Y.data());
+  const BrenikLong n = api->CreatePolygon(bottom, 0);
+  t.TisouPolygonCount = static_cast<int16_t>(n);
+  std::vector<double> X(kPolygonPoints), Y(kPolygonPoints);
+  for (BrenikLong i = 0; i < n && i < kPolygons; ++i) {
+    TisouPolygon& p = t.TisouPolygons[static_cast<size_t>(i)];
+    const BrenikLong m = api->GetCoordinats(6, i, X.data(), Y.data(), nullptr, kPolygonPoints);
+    const int kept = static_cast<int>(std::min<BrenikLong>(std::max<BrenikLong>(m, 0), kPolygonPoints));
+    p.Points = static_cast<int16_t>(kept);
+    p.Text.clear();
+    for (int j = 0; j < kept; ++j) {
+      p.Text += IntText(basDrawAshiba::WorldToViewX(X[j])) + " " + IntText(basDrawAshiba::WorldToViewY(Y[j])) + " ";
+      p.X[j] = X[j];
+      p.Y[j] = Y[j];
+    }
+    double ix = 0, iy = 0;
+    if (api->GetPolyInner(i, &ix, &iy) != 0) {
+      p.InnerX = ix;
+      p.InnerY = iy;
+    }
+  }
+  return t.TisouPolygonCount;
+}
+
+int16_t DrawSlideLine(draw::Drawing& d, double scale, int16_t zoom) {
+  const tvekin::BrenikApi* api = tvekin::Brenik();
+  if (!api) return -1;
+  State& s = S();
+  tvekin::BrenikSession session(*api);
+  PenSetUp(d, zoom);
+  std::vector<typSlideDrawPoint> all;
+  const int16_t n = Expand(*api, s.InSuberi, s.SuberiDrawPoint, s.SuberiDrawCount, all);
+  const int stored = std::min<int>(n, kLinePoints);
+  const double w = msubAnchor::GetPenWidthByScale(zoom);
+  for (int i = 0; i + 1 < stored; ++i) {
+    const typSlideDrawPoint& a = s.SuberiDrawPoint[i];
+    const typSlideDrawPoint& b = s.SuberiDrawPoint[i + 1];
+    if (!a.IsArc) {
+      Pen(d, draw::PenSolid, w);
+      basDrawAshiba::DrawLine(d, a.X, a.Y, b.X, b.Y, scale);
+    } else {
+      Pen(d, draw::PenDot, 1);
+      basDrawAshiba::DrawLine(d, a.Arc.centerX, a.Arc.centerY, a.X, a.Y, scale);
+      basDrawAshiba::DrawLine(d, a.Arc.centerX, a.Arc.centerY, b.X, b.Y, scale);
+      Pen(d, draw::PenSolid, w);
+      basDrawAshiba::DrawArc(d, a.Arc.centerX, a.Arc.centerY, a.Arc.radius, a.Arc.startAngle, a.Arc.endAngle, scale);
+    }
+  }
+  return n;
+}
+
+int16_t DrawTeityakuLine(draw::Drawing& d, double scale, int16_t zoom) {
+  const tvekin::BrenikApi* api = tvekin::Brenik();
+  if (!api) return -1;
+  State& s = S();
+  tvekin::BrenikSession session(*api);
+  PenSetUp(d, zoom);
+  std::vector<typSlideDrawPoint> all;
+  const int16_t n = Expand(*api, s.InTeityaku, s.TeityakuDrawPoint, s.TeityakuDrawCount, all);
+  const double w = msubAnchor::GetPenWidthByScale(zoom);
+  bool afterArc = false;
+  for (size_t i = 0; i < all.size(); ++i) {
+    const typSlideDrawPoint& p = all[i];
+    if (p.IsArc) {
+      if (i == 0) {
+        Pen(d, draw::PenDot, 1);
+        basDrawAshiba::DrawLine(d, p.X, p.Y, p.X, p.Y, scale);
+      } else {
+        Pen(d, draw::PenSolid, w);
+        basDrawAshiba::DrawLineTo(d, p.X, p.Y, scale);
+      }
+      Pen(d, draw::PenDot, 1);
+      basDrawAshiba::DrawLineTo(d, p.Arc.centerX, p.Arc.centerY, scale);
+      Pen(d, draw::PenSolid, w);
+      basDrawAshiba::DrawArc(d, p.Arc.centerX, p.Arc.centerY, p.Arc.radius, p.Arc.startAngle, p.Arc.endAngle, scale);
+      afterArc = true;
+    } else if (i > 0) {
+      if (afterArc) {
+        Pen(d, draw::PenDot, 1);
+        afterArc = false;
+      } else {
+        Pen(d, draw::PenSolid, w);
+      }
+      basDrawAshiba::DrawLineTo(d, p.X, p.Y, scale);
+    } else {
+      Pen(d, draw::PenSolid, w);
+      basDrawAshiba::DrawLine(d, p.X, p.Y, p.X, p.Y, scale);
+    }
+  }
+  return n;
+}
+
+}  // namespace TvekIn

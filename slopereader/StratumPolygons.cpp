@@ -1,0 +1,278 @@
+#include "slopereader/StratumPolygons.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <numeric>
+#include <unordered_map>
+
+namespace brenik {
+namespace {
+
+constexpr double kSnap = 1e-7;  // vertices closer than this are one
+
+double Cross(Pt a, Pt b, Pt c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+
+struct Seg {
+  Pt a, b;
+  bool boundary = false;  // an edge of the region itself
+};
+
+// Parameter along s of its crossing with t (both ends included), if any;
+// collinear overlaps give the end points of the overlap.
+void Crossings(const Seg& s, const Seg& t, std::vector<double>& out) {
+  const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
+  const double ex = t.b.x - t.a.x, ey = t.b.y - t.a.y;
+  const double den = dx * ey - dy * ex;
+  const double len2 = dx * dx + dy * dy;
+  if (len2 == 0) return;
+  const double scale = std::sqrt(len2) * std::hypot(ex, ey);
+  if (std::abs(den) <= 1e-12 * scale) {
+    // parallel: only collinear overlaps matter
+    if (std::abs(Cross(s.a, s.b, t.a)) > kSnap * std::sqrt(len2)) return;
+    for (Pt p : {t.a, t.b}) {
+      const double u = ((p.x - s.a.x) * dx + (p.y - s.a.y) * dy) / len2;
+      if (u > 0 && u < 1) out.push_back(u);
+    }
+    return;
+  }
+  const double u = ((t.a.x - s.a.x) * ey - (t.a.y - s.a.y) * ex) / den;
+  const double v = ((t.a.x - s.a.x) * dy - (t.a.y - s.a.y) * dx) / den;
+  const double tolU = kSnap / std::sqrt(len2), tolV = kSnap / std::hypot(ex, ey);
+  if (u < -tolU || u > 1 + tolU || v < -tolV || v > 1 + tolV) return;
+  out.push_back(std::clamp(u, 0.0, 1.0));
+}
+
+bool InsideEvenOdd(const Polyline& poly, Pt p) {
+  bool in = false;
+  const size_t n = poly.size();
+  for (size_t i = 0, j = n - 1; i < n; j = i++) {
+    const Pt a = poly[i], b = poly[j];
+    if ((a.y > p.y) != (b.y > p.y)) {
+      const double x = (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x;
+      if (p.x < x) in = !in;
+    }
+  }
+  return in;
+}
+
+double Area(const Polyline& p) {
+  double a = 0;
+  for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) a += (p[j].x * p[i].y - p[i].x * p[j].y);
+  return a / 2;
+}
+
+struct Graph {
+  std::vector<Pt> v;
+  std::unordered_map<int64_t, std::vector<int>> grid;  // snapped cells
+  std::vector<std::vector<int>> adj;
+
+  static int64_t Key(int64_t cx, int64_t cy) { return cx * 4000000007LL + cy; }
+
+  int Vertex(Pt p) {
+    const auto cx = static_cast<int64_t>(std::floor(p.x / kSnap)), cy = static_cast<int64_t>(std::floor(p.y / kSnap));
+    for (int64_t ix = cx - 1; ix <= cx + 1; ++ix)
+      for (int64_t iy = cy - 1; iy <= cy + 1; ++iy) {
+        auto it = grid.find(Key(ix, iy));
+        if (it == grid.end()) continue;
+        for (int k : it->second)
+          if (std::abs(v[k].x - p.x) <= kSnap && std::abs(v[k].y - p.y) <= kSnap) return k;
+      }
+    v.push_back(p);
+    adj.emplace_back();
+    const int k = static_cast<int>(v.size() - 1);
+    grid[Key(cx, cy)].push_back(k);
+    return k;
+  }
+
+  void Edge(int a, int b) {
+    if (a == b) return;
+    if (std::find(adj[a].begin(), adj[a].end(), b) != adj[a].end()) return;
+    adj[a].push_back(b);
+    adj[b].push_back(a);
+  }
+
+  void Remove(int a, int b) {
+    std::erase(adj[a], b);
+    std::erase(adj[b], a);
+  }
+};
+
+}  // namespace
+
+std::vector<Polyline> BuildStrata(const Polyline& terrain, const std::vector<Polyline>& strata, double bottom) {
+  if (terrain.size() < 2) return {};
+  // The region below the terrain.
+  Polyline region = terrain;
+  region.push_back({terrain.back().x, bottom});
+  region.push_back({terrain.front().x, bottom});
+
+  std::vector<Seg> segs;
+  for (size_t i = 0; i < region.size(); ++i) segs.push_back({region[i], region[(i + 1) % region.size()], true});
+  for (const Polyline& s : strata)
+    for (size_t i = 0; i + 1 < s.size(); ++i) segs.push_back({s[i], s[i + 1], false});
+  std::erase_if(segs, [](const Seg& s) { return s.a.x == s.b.x && s.a.y == s.b.y; });
+
+  // Bucket the segments by x so each is cut only against its neighbours.
+  double minX = 1e300, maxX = -1e300;
+  for (const Seg& s : segs) {
+    minX = std::min({minX, s.a.x, s.b.x});
+    maxX = std::max({maxX, s.a.x, s.b.x});
+  }
+  const int buckets = std::clamp(static_cast<int>(segs.size() / 8), 1, 4096);
+  const double width = std::max(maxX - minX, 1e-9) / buckets;
+  auto bucketOf = [&](double x) { return std::clamp(static_cast<int>((x - minX) / width), 0, buckets - 1); };
+  std::vector<std::vector<int>> bucket(buckets);
+  for (size_t i = 0; i < segs.size(); ++i) {
+    const int b0 = bucketOf(std::min(segs[i].a.x, segs[i].b.x) - kSnap);
+    const int b1 = bucketOf(std::max(segs[i].a.x, segs[i].b.x) + kSnap);
+    for (int b = b0; b <= b1; ++b) bucket[b].push_back(static_cast<int>(i));
+  }
+
+  Graph g;
+  std::vector<double> ts;
+  std::vector<int> seen(segs.size(), -1);
+  std::vector<std::pair<int, int>> edges;
+  std::vector<bool> edgeBoundary;
+  for (size_t i = 0; i < segs.size(); ++i) {
+    const Seg& s = segs[i];
+    ts.assign({0.0, 1.0});
+    const int b0 = bucketOf(std::min(s.a.x, s.b.x) - kSnap), b1 = bucketOf(std::max(s.a.x, s.b.x) + kSnap);
+    for (int b = b0; b <= b1; ++b)
+      for (int j : bucket[b]) {
+        if (j == static_cast<int>(i) || seen[j] == static_cast<int>(i)) continue;
+        seen[j] = static_cast<int>(i);
+        Crossings(s, segs[j], ts);
+      }
+    std::sort(ts.begin(), ts.end());
+    int prev = -1;
+    for (double t : ts) {
+      const int k = g.Vertex({s.a.x + t * (s.b.x - s.a.x), s.a.y + t * (s.b.y - s.a.y)});
+      if (prev >= 0 && prev != k) {
+        edges.emplace_back(prev, k);
+        edgeBoundary.push_back(s.boundary);
+      }
+      prev = k;
+    }
+  }
+  for (size_t e = 0; e < edges.size(); ++e) {
+    auto [a, b] = edges[e];
+    if (!edgeBoundary[e]) {
+      const Pt m{(g.v[a].x + g.v[b].x) / 2, (g.v[a].y + g.v[b].y) / 2};
+      if (!InsideEvenOdd(region, m)) continue;
+    }
+    g.Edge(a, b);
+  }
+  // Dangling ends bound no face.
+  std::vector<int> stack;
+  for (size_t k = 0; k < g.v.size(); ++k)
+    if (g.adj[k].size() == 1) stack.push_back(static_cast<int>(k));
+  while (!stack.empty()) {
+    const int k = stack.back();
+    stack.pop_back();
+    if (g.adj[k].size() != 1) continue;
+    const int o = g.adj[k][0];
+    g.Remove(k, o);
+    if (g.adj[o].size() == 1) stack.push_back(o);
+  }
+  // Faces: outgoing edges sorted counter-clockwise; the face on the left of
+  // u->v goes on with the edge just clockwise of v->u.
+  const size_t nv = g.v.size();
+  for (size_t k = 0; k < nv; ++k) {
+    const Pt o = g.v[k];
+    std::sort(g.adj[k].begin(), g.adj[k].end(), [&](int a, int b) {
+      return std::atan2(g.v[a].y - o.y, g.v[a].x - o.x) < std::atan2(g.v[b].y - o.y, g.v[b].x - o.x);
+    });
+  }
+  std::map<std::pair<int, int>, bool> used;
+  std::vector<Polyline> faces;
+  for (size_t u0 = 0; u0 < nv; ++u0)
+    for (int v0 : g.adj[u0]) {
+      if (used[{static_cast<int>(u0), v0}]) continue;
+      Polyline face;
+      int u = static_cast<int>(u0), v = v0;
+      size_t guard = 0;
+      while (!used[{u, v}] && guard++ < 4 * nv + 8) {
+        used[{u, v}] = true;
+        face.push_back(g.v[u]);
+        const auto& l = g.adj[v];
+        const auto it = std::find(l.begin(), l.end(), u);
+        const size_t idx = static_cast<size_t>(it - l.begin());
+        const int w = l[(idx + l.size() - 1) % l.size()];
+        u = v;
+        v = w;
+      }
+      if (face.size() >= 3 && Area(face) > 1e-9) faces.push_back(std::move(face));
+    }
+  std::vector<std::pair<Pt, Polyline>> keyed;
+  for (Polyline& f : faces) {
+    Pt in;
+    if (!InnerPoint(f, &in) || !InsideEvenOdd(region, in)) continue;
+    keyed.emplace_back(in, std::move(f));
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    if (a.first.y != b.first.y) return a.first.y > b.first.y;
+    return a.first.x < b.first.x;
+  });
+  std::vector<Polyline> out;
+  for (auto& k : keyed) out.push_back(std::move(k.second));
+  return out;
+}
+
+bool PolyRgn(const Polyline& poly, Pt p) {
+  if (poly.size() < 3) return false;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const Pt a = poly[j], b = poly[i];
+    const double len = std::hypot(b.x - a.x, b.y - a.y);
+    if (std::abs(Cross(a, b, p)) <= 1e-9 * std::max(len, 1.0) && p.x >= std::min(a.x, b.x) - 1e-9 &&
+        p.x <= std::max(a.x, b.x) + 1e-9 && p.y >= std::min(a.y, b.y) - 1e-9 && p.y <= std::max(a.y, b.y) + 1e-9)
+      return true;
+  }
+  return InsideEvenOdd(poly, p);
+}
+
+bool InnerPoint(const Polyline& poly, Pt* out) {
+  if (poly.size() < 3) return false;
+  double y0 = poly[0].y, y1 = poly[0].y;
+  for (Pt p : poly) y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  double bestW = -1;
+  Pt best{};
+  constexpr int kLines = 15;
+  std::vector<double> xs;
+  for (int k = 0; k < kLines; ++k) {
+    const double y = y0 + (y1 - y0) * (k + 0.5) / kLines;
+    xs.clear();
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+      const Pt a = poly[i], b = poly[j];
+      if ((a.y > y) != (b.y > y)) xs.push_back((b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x);
+    }
+    std::sort(xs.begin(), xs.end());
+    for (size_t i = 0; i + 1 < xs.size(); i += 2)
+      if (xs[i + 1] - xs[i] > bestW) {
+        bestW = xs[i + 1] - xs[i];
+        best = {(xs[i] + xs[i + 1]) / 2, y};
+      }
+  }
+  if (bestW < 0) return false;
+  *out = best;
+  return true;
+}
+
+std::vector<Pt> CrossPoints(const std::vector<Polyline>& polys, Pt a, Pt b) {
+  const Seg s{a, b, false};
+  std::vector<double> ts{0.0, 1.0};
+  for (const Polyline& p : polys)
+    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) Crossings(s, Seg{p[j], p[i], false}, ts);
+  std::sort(ts.begin(), ts.end());
+  std::vector<Pt> out;
+  for (double t : ts) {
+    const Pt q{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+    if (!out.empty() && std::hypot(q.x - out.back().x, q.y - out.back().y) < 0.00001) continue;
+    out.push_back(q);
+  }
+  if (out.size() >= 2 && std::hypot(out.back().x - b.x, out.back().y - b.y) > 0) out.back() = b;
+  return out;
+}
+
+}  // namespace brenik

@@ -1,0 +1,33 @@
+// Stratum polygons: the regions that the terrain, the stratum lines and the
+// bottom elevation enclose, with the point and crossing queries on them.
+//
+// The build takes the region below the terrain down to the bottom (the
+// terrain closed by verticals at its two ends), cuts it with every stratum
+// line, and returns the faces of that arrangement. Parts of stratum lines
+// outside the region and dangling ends are ignored. Polygons are ordered
+// from the top down (by the height of their label point, then from the left),
+// and each runs counter-clockwise.
+#pragma once
+
+#include <vector>
+
+namespace brenik {
+
+struct Pt {
+  double x = 0, y = 0;
+};
+using Polyline = std::vector<Pt>;
+
+// Empty when the terrain has fewer than two points or no face was found.
+std::vector<Polyline> BuildStrata(const Polyline& terrain, const std::vector<Polyline>& strata, double bottom);
+
+// Inside or on the boundary.
+bool PolyRgn(const Polyline& poly, Pt p);
+// A point inside the polygon suited to its label (the middle of the widest
+// horizontal cut); false for polygons of fewer than three points.
+bool InnerPoint(const Polyline& poly, Pt* out);
+// The segment a-b with every crossing of the polygons' boundaries inserted
+// in order along it; points closer than 0.00001 to their neighbour dropped.
+std::vector<Pt> CrossPoints(const std::vector<Polyline>& polys, Pt a, Pt b);
+
+}  // namespace brenik
