@@ -238,10 +238,12 @@ bool InnerPoint(const Polyline& poly, Pt* out) {
   for (Pt p : poly) y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
   double bestW = -1;
   Pt best{};
-  constexpr int kLines = 15;
+  // Cuts over the middle of the height, so a label keeps clear of the
+  // polygon's top and bottom edges.
+  constexpr int kLines = 13;
   std::vector<double> xs;
   for (int k = 0; k < kLines; ++k) {
-    const double y = y0 + (y1 - y0) * (k + 0.5) / kLines;
+    const double y = y0 + (y1 - y0) * (0.2 + 0.6 * k / (kLines - 1));
     xs.clear();
     for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
       const Pt a = poly[i], b = poly[j];

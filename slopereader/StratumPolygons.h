@@ -24,7 +24,7 @@ std::vector<Polyline> BuildStrata(const Polyline& terrain, const std::vector<Pol
 // Inside or on the boundary.
 bool PolyRgn(const Polyline& poly, Pt p);
 // A point inside the polygon suited to its label (the middle of the widest
-// horizontal cut); false for polygons of fewer than three points.
+// horizontal cut over the middle three fifths of its height); false for polygons of fewer than three points.
 bool InnerPoint(const Polyline& poly, Pt* out);
 // The segment a-b with every crossing of the polygons' boundaries inserted
 // in order along it; points closer than 0.00001 to their neighbour dropped.

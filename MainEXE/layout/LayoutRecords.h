@@ -169,6 +169,10 @@ struct LayoutConditions {
 
   std::array<typNoriHani, kNoriHaniSlots> NoriHani{};
   std::array<typNoriHani, kNoriHaniSlots> NoriHaniWork{};
+  // The top / bottom end of the range shown has been picked since the last
+  // clear (shared by the slope-range dialog and the cross-section view).
+  bool NoriTopPicked = false;
+  bool NoriBottomPicked = false;
 };
 
 namespace layoutcond {

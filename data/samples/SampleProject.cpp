@@ -81,24 +81,36 @@ void Build() {
           {{0, 0}, {12, 0}, {20, 10}, {22, 10}, {30, 20}, {32, 20}, {40, 30}, {60, 30}});
   SetLine(t, kSlipLine, {{8, 0}, {14, 2.5}, {20, 6}, {26, 10.5}, {32, 16}, {37, 23}, {41, 30}});
   SetLine(t, kAnchorageLine, {{0, -4}, {16, -1.5}, {28, 5}, {40, 13}, {60, 18}});
-  SetLine(t, kFirstStratumLine, {{0, -2}, {20, 3}, {40, 20}, {60, 24}});
+  SetLine(t, kFirstStratumLine, {{0, -3}, {14, -1.5}, {24, 6}, {34, 15}, {42, 22}, {60, 25}});
+  SetLine(t, kFirstStratumLine + 1, {{0, -7}, {30, 3}, {60, 14}});
   for (int k = 0; k < t.TikeiZahyouCount[kSlipLine]; ++k) t.SuberiPointType[k] = 0;
-  t.TisouName[0] = "崩積土";
-  t.TisouDoshituNo[0] = 4;
-  t.TisouColor[0] = 0x80C0FF;
-  t.TisouName[1] = "軟岩";
-  t.TisouDoshituNo[1] = 8;
-  t.TisouColor[1] = 0xA0A0A0;
+  // Three strata from the top down: the surface layer, weathered and fresh rock.
+  const struct {
+    const char* name;
+    int16_t soil;
+    int32_t colour;  // the soil class's delivered colour
+  } strata[] = {{"①層 崩積土", 4, 0xE6E6AA}, {"②層 軟岩", 8, 0xD2C8FA}, {"③層 中硬岩", 9, 0xD2FFFF}};
+  for (int i = 0; i < 3; ++i) {
+    t.TisouName[i] = strata[i].name;
+    t.TisouDoshituNo[i] = strata[i].soil;
+    t.TisouColor[i] = strata[i].colour;
+  }
   t.HyoujiHani = typHyoujiHani{-5, 65, -10, 40, 1, 1, 5, 5, 10, 10};
 
-  // The two slopes of the cut between ground points 2 and 7.
+  // The two slopes of the cut: the upper one over both benches along the
+  // ground (points 4 to 7), the lower one straight (points 2 to 3).
   LayoutConditions& lc = s.lc;
   typNoriHani& n = lc.NoriHani[0];
-  n.Point = {2, 7};
+  n.Point = {7, 4};
   n.HaitiType = 1;
   n.Pich[1] = 1.5;
   n.LineType = 1;
-  n.Memo = "上段・下段のり面";
+  n.Memo = "上段・中段のり面";
+  typNoriHani& n2 = lc.NoriHani[1];
+  n2.Point = {3, 2};
+  n2.HaitiType = 4;
+  n2.LineType = 0;
+  n2.Memo = "下段のり面";
   lc.AutoCalcRangeA = {2.0, 3.0, 0.5};
   lc.AutoCalcRangeM = {2, 4, 1};
   lc.AutoCalcRangeAlpha = {20, 40, 5};

@@ -1,5 +1,5 @@
 // The delivered sample project: a cut slope protected by ground anchors
-// through a slope frame, with its terrain, strata, one slope range and the
+// through a slope frame, with its terrain, strata, two slope ranges and the
 // ranges of the automatic layout.
 #pragma once
 

@@ -49,6 +49,7 @@ class Norimen_SelectCore {
   void Cancel();
 
   typNoriHani& Work(int r) { return lc_.NoriHaniWork[r]; }
+  const TerrainData& Terrain() const { return t_; }
 
  private:
   TerrainData& t_;

@@ -22,6 +22,8 @@
 #include "MainEXE/shell/core/DesignChain.h"
 #include "MainEXE/shell/window/ShellDialogs.h"
 #include "MainEXE/shell/window/frmAnchorCalc.h"
+#include "MainEXE/terrain/window/coordinate_INPUT.h"
+#include "platform/forms/Window.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "common/spread/CommonControl.h"
 #include "platform/forms/Buttons.h"
@@ -382,7 +384,7 @@ void frmMainMenu::RefreshAvailability() {
   set(cmdCommon[2], false);  // cost settings
   set(cmdAnchor[2], static_cast<bool>(s.AnchorCalc) || frmAnchorCalc::HasExecCalc());
   set(cmdAnchor[3], false);  // reaction-body calculation
-  set(cmdAnchor[0], false);  // automatic calculation
+  set(cmdAnchor[0], true);  // automatic calculation (its later steps grey themselves)
   set(cmdDodome[0], false);  // retaining-wall anchors
   set(cmdDodome[1], false);  // steel wales
   set(cmdSuuryouList, false);
@@ -631,6 +633,10 @@ void frmMainMenu::cmdCommon_Click(int index) {
 }
 
 void frmMainMenu::cmdAnchor_Click(int index) {
+  if (index == 0) {
+    OpenAutoCalc();
+    return;
+  }
   if (index != 2 || !(Steps().AnchorCalc || frmAnchorCalc::HasExecCalc())) {
     forms::MsgBox(Q(kNotAvailable), forms::vbInformation, {}, this);
     return;
@@ -672,6 +678,35 @@ void frmMainMenu::cmdAnchor_Click(int index) {
     default: break;
   }
   MainAncInfBackup() = mdlMain::Project().MainAncInf;
+}
+
+void frmMainMenu::OpenAutoCalc() {
+  ProjectData& p = mdlMain::Project();
+  if (clsAnchor().CheckAncData(p.MainAncInf) != 0) return;
+  if (autoCalc_ && p.AutoCalcWindowKept == vb::vbTrue && p.ProjectModified == vb::vbFalse) {
+    autoCalc_->show();
+    forms::CenterOnOwner(autoCalc_, this);
+  } else {
+    RefreshAutoCalcWindow();
+    autoCalc_->ClearKekkaList();
+  }
+  HideTaskbar();
+}
+
+void frmMainMenu::RefreshAutoCalcWindow() {
+  if (!autoCalc_ || mdlMain::Project().AutoCalcWindowKept != vb::vbTrue) {
+    delete autoCalc_;
+    autoCalc_ = new coordinate_INPUT(this);
+    autoCalc_->hooks.SaveAs = [this] { FileCommand(5); };
+    autoCalc_->hooks.OpenSettings = [this](int i) { cmdCommon_Click(i); };
+    autoCalc_->hooks.Closed = [this] {
+      ShowTaskbar();
+      activateWindow();
+    };
+    autoCalc_->hooks.ProjectPath = [this] { return QString::fromStdString(file_.CurrentFilePath); };
+  }
+  autoCalc_->show();
+  autoCalc_->Form_Load();
 }
 
 void frmMainMenu::cmdDodome_Click(int) { forms::MsgBox(Q(kNotAvailable), forms::vbInformation, {}, this); }

@@ -15,6 +15,7 @@
 #include "common/spread/CommonControl.h"
 
 class QAction;
+class coordinate_INPUT;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -73,6 +74,10 @@ class frmMainMenu : public QMainWindow {
   // Starts or stops the autosave timer as the autosave settings say.
   void UpdateTimer();
 
+  // The automatic-calculation window once opened (hidden when closed).
+  coordinate_INPUT* AutoCalcWindow() const { return autoCalc_; }
+  void RefreshAutoCalcWindow();
+
   // The menu item or submenu of this name ("mnuFileX(4)", "mnuAKikaku").
   QAction* Action(const QString& name) const;
 
@@ -114,6 +119,8 @@ class frmMainMenu : public QMainWindow {
   frmMainMenuCore file_;
   shellsettings::RecentFileMenu recent_;
   std::map<QString, QAction*> actions_;
+  void OpenAutoCalc();
+  coordinate_INPUT* autoCalc_ = nullptr;
   bool unloaded_ = false;
   bool loadingGenba_ = false;
 };

@@ -33,8 +33,12 @@ TEST_F(ProjectFileFixture, TheDeliveredSampleOpensAsASlopeAnchorDesign) {
   EXPECT_EQ(s.t.TikeiZahyou[kGroundLine][4].X, 30.0);
   EXPECT_EQ(s.t.TikeiZahyou[kGroundLine][4].Y, 20.0);
   EXPECT_EQ(s.t.TikeiZahyouCount[kSlipLine], 7);
-  EXPECT_EQ(s.t.TisouName[1], "軟岩");
-  EXPECT_EQ(s.lc.NoriHani[0].Point, (std::array<int16_t, 2>{2, 7}));
+  EXPECT_EQ(s.t.TikeiZahyouCount[kFirstStratumLine + 1], 3);
+  EXPECT_EQ(s.t.TisouName[1], "②層 軟岩");
+  EXPECT_EQ(s.t.TisouDoshituNo[2], 9);
+  // Two slope ranges, each top above its bottom.
+  EXPECT_EQ(s.lc.NoriHani[0].Point, (std::array<int16_t, 2>{7, 4}));
+  EXPECT_EQ(s.lc.NoriHani[1].Point, (std::array<int16_t, 2>{3, 2}));
   EXPECT_EQ(s.lc.AutoCalcRangeA[1], 3.0);
   EXPECT_EQ(s.lc.AutoCalcHogo.HogoTanka, 18000);
   EXPECT_EQ(s.p.SIUnitFlag, 1);

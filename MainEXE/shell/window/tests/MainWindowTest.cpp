@@ -120,7 +120,7 @@ TEST_F(MainWindowTest, LoadsWithItsNamedButtonsAndMenus) {
 
 TEST_F(MainWindowTest, StepsOfPartsNotBuiltAreDisabledWithATooltip) {
   const QString tip = QString::fromUtf8(shellwin::kNotAvailable);
-  for (const char* name : {"cmdCommon(1)", "cmdCommon(2)", "cmdAnchor(3)", "cmdAnchor(0)", "cmdDodome(0)",
+  for (const char* name : {"cmdCommon(1)", "cmdCommon(2)", "cmdAnchor(3)", "cmdDodome(0)",
                            "cmdDodome(1)", "cmdSuuryouList"}) {
     auto* b = w->findChild<QPushButton*>(name);
     EXPECT_FALSE(b->isEnabled()) << name;

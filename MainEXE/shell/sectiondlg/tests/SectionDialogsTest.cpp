@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+
+#include "MainEXE/shell/sectiondlg/SectionDialogs.h"
+#include "MainEXE/shell/startup/SettingsFiles.h"
+#include "platform/forms/Buttons.h"
+#include "platform/forms/InputBoxes.h"
+#include "platform/forms/Testing.h"
+#include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+namespace ft = forms::testing;
+
+namespace {
+
+TEST(SectionDialogs, ArcTypeChoiceAndCancel) {
+  ft::ScriptSession s;
+  int16_t code = 3;
+  ft::OnNextModal([](QWidget* w) { ft::Click(w, "Command4(4)"); });
+  EXPECT_EQ(Enko_type::ShowForm(code), -1);
+  EXPECT_EQ(code, 4);
+  ft::OnNextModal([](QWidget* w) { ft::Click(w, "CmdCancel"); });
+  EXPECT_EQ(Enko_type::ShowForm(code), 0);
+  ft::OnNextModal([](QWidget* w) { ft::CloseBox(w); });
+  EXPECT_EQ(Enko_type::ShowForm(code), 0);
+  EXPECT_EQ(code, 4);
+  EXPECT_EQ(s.Unused(), "");
+}
+
+TEST(SectionDialogs, SingleArcValuesEmptyMeansNotEntered) {
+  ft::ScriptSession s;
+  float top = 0, left = 0;
+  double x = vb::kNotEnteredDbl, y = vb::kNotEnteredDbl, r = vb::kNotEnteredDbl;
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_EQ(ft::ChildAs<forms::NumberBox>(w, "imNumber(0)")->text(), "");
+    ft::ChildAs<forms::NumberBox>(w, "imNumber(2)")->UserEnter("12.5");
+    ft::Click(w, "CmdOK");
+  });
+  EXPECT_EQ(frmTanenko::ShowForm(top, left, x, y, r), -1);
+  EXPECT_EQ(x, vb::kNotEnteredDbl);
+  EXPECT_EQ(r, 12.5);
+  ft::OnNextModal([](QWidget* w) {
+    ft::ChildAs<forms::NumberBox>(w, "imNumber(2)")->UserEnter("3");
+    ft::Click(w, "CmdCancel");
+  });
+  EXPECT_EQ(frmTanenko::ShowForm(top, left, x, y, r), 0);
+  EXPECT_EQ(r, 12.5);
+}
+
+TEST(SectionDialogs, ArcListHasOneRowPerArc) {
+  ft::ScriptSession s;
+  float top = 0, left = 0;
+  int16_t index = 0;
+  ft::OnNextModal([](QWidget* w) {
+    auto* g = ft::ChildAs<forms::Grid>(w, "vaSpread1");
+    EXPECT_EQ(g->MaxRows(), 2);
+    EXPECT_EQ(g->GetText(0, 2), "円弧2");
+    EXPECT_EQ(g->GetText(3, 2), "30.000");
+    g->SetActiveCell(1, 2);
+    ft::Click(w, "CmdOK");
+  });
+  EXPECT_EQ(frmTanenkoList::ShowForm(top, left, {{10, 0}, {20, 0}, {30, 0}}, index), -1);
+  EXPECT_EQ(index, 2);
+}
+
+TEST(SectionDialogs, DisplayRangeRefusesZeroSizes) {
+  ft::ScriptSession s;
+  typHyoujiHani h{0, 100, 0, 50, 1, 1, 10, 10, 20, 20};
+  ft::ScriptMsgBox({forms::vbOK});
+  ft::OnNextModal([](QWidget* w) {
+    ft::ChildAs<forms::NumberBox>(w, "imNumber(1)")->UserEnter("0");
+    ft::Click(w, "CmdOK");  // width 0: refused
+    ft::ChildAs<forms::NumberBox>(w, "imNumber(1)")->UserEnter("-20");  // reversed is accepted
+    ft::Click(w, "CmdOK");
+  });
+  EXPECT_EQ(landform_M::ShowForm(h), -1);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QString::fromUtf8("間違った値が入力されています。設定しなおしてください。"));
+  EXPECT_EQ(h.Xmax, -20);
+  ft::OnNextModal([](QWidget* w) {
+    ft::ChildAs<forms::NumberBox>(w, "imNumber(6)")->UserEnter("5");
+    ft::Click(w, "CmdCancel");
+  });
+  EXPECT_EQ(landform_M::ShowForm(h), 0);
+  EXPECT_EQ(h.GridX, 10);
+}
+
+TEST(SectionDialogs, RangeOrderSwapsPriorities) {
+  ft::ScriptSession s;
+  std::array<int16_t, 10> order{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  std::array<double, 10> len{12.5, 8, -1, -1, -1, -1, -1, -1, -1, -1};
+  ft::OnNextModal([](QWidget* w) {
+    auto* g = ft::ChildAs<forms::Grid>(w, "SprdList");
+    EXPECT_EQ(g->GetText(2, 3), "");
+    EXPECT_EQ(g->GetText(2, 1), "12.500");
+    ASSERT_TRUE(g->CommitUserText(1, 3, "1"));  // range 3 first: ranges 1 and 3 swap
+    ft::Click(w, "CmdOK");
+  });
+  EXPECT_EQ(Norimen_Replacement::ShowForm(order, len), -1);
+  EXPECT_EQ(order, (std::array<int16_t, 10>{2, 1, 0, 3, 4, 5, 6, 7, 8, 9}));
+  ft::OnNextModal([](QWidget* w) { ft::CloseBox(w); });
+  EXPECT_EQ(Norimen_Replacement::ShowForm(order, len), 0);
+  EXPECT_EQ(order[0], 2);
+}
+
+TEST(SectionDialogs, CoordinateCopyTargetsThePagesLine) {
+  ft::ScriptSession s;
+  int16_t moto = -1, saki = -1;
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_EQ(ft::ChildAs<QLineEdit>(w, "TxtSaki")->text(), QString::fromUtf8("地層線 ③"));
+    ft::ChildAs<QComboBox>(w, "CmbMoto")->setCurrentIndex(1);
+    ft::Click(w, "CmdCopy");
+  });
+  EXPECT_EQ(frmZahyouCopy::ShowForm(moto, saki, 1, 2), -1);
+  EXPECT_EQ(saki, 5);
+  EXPECT_EQ(moto, 1);
+  ft::OnNextModal([](QWidget* w) { ft::Click(w, "CmdCancel"); });
+  EXPECT_EQ(frmZahyouCopy::ShowForm(moto, saki, 5, 0), 0);
+  EXPECT_EQ(saki, 23);
+  EXPECT_EQ(ZahyouLineText(23), QString::fromUtf8("境界OUT"));
+}
+
+TEST(SectionDialogs, SoilColoursDefaultsThenCancelChangeNothing) {
+  testsupport::TestProgramFolder folder;
+  ft::ScriptSession s;
+  shellsettings::DataInit();
+  for (int i = 0; i < 11; ++i) shellsettings::Settings().DoshitsuColor[i] = 1000 * i + 7;
+  ft::OnNextModal([](QWidget* w) {
+    ft::Click(w, "CmdDefault");
+    ft::Click(w, "CmdCancel");
+  });
+  EXPECT_EQ(DlgTisouColor::ShowForm(), 0);
+  EXPECT_EQ(shellsettings::Settings().DoshitsuColor[3], 3007);
+  ft::OnNextModal([](QWidget* w) {
+    ft::Click(w, "CmdDefault");
+    ft::Click(w, "CmdOK");
+  });
+  EXPECT_EQ(DlgTisouColor::ShowForm(), -1);
+  EXPECT_EQ(shellsettings::Settings().DoshitsuColor[2], 0x96FAFA);
+}
+
+}  // namespace

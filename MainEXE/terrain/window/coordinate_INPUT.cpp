@@ -1,0 +1,993 @@
+#include "MainEXE/terrain/window/coordinate_INPUT.h"
+
+#include <QtGui/QCloseEvent>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
+#include <cmath>
+
+#include "MainEXE/drawing/basDrawAshiba.h"
+#include "MainEXE/project/ProjectData.h"
+#include "MainEXE/shell/sectiondlg/SectionDialogs.h"
+#include "MainEXE/shell/startup/SettingsFiles.h"
+#include "MainEXE/terrain/core/TerrainEdit.h"
+#include "common/fileutil/PmFileUtil.h"
+#include "common/spread/CommonControl.h"
+#include "platform/draw/DrawView.h"
+#include "platform/forms/Buttons.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Tabs.h"
+#include "platform/forms/Window.h"
+#include "platform/forms/grid/Grid.h"
+#include "platform/vb/vb.h"
+
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Tooltip of the steps whose part is not in this build (as the main window's).
+constexpr const char* kNotAvailable = "この機能はまだ利用できません。";
+
+TerrainData& T() { return terrain::State(); }
+LayoutConditions& LC() { return layoutcond::State(); }
+
+std::string F3(double v) { return vb::Format(v, "0.000"); }
+
+std::string ShapeName(int code) {
+  static const char* const names[] = {"直線", "円E", "円A", "円B", "円C", "円D"};
+  return code >= 0 && code <= 5 ? names[code] : "";
+}
+
+QToolButton* FlowButton(QWidget* parent, const QString& caption, const QString& name) {
+  auto* b = new QToolButton(parent);
+  b->setObjectName(name);
+  b->setText(caption);
+  b->setAutoRaise(false);
+  b->setMinimumSize(170, 34);
+  b->setStyleSheet(
+      "QToolButton{font-weight:bold;font-size:11pt;color:rgb(0,0,128);background:rgb(164,205,242);"
+      "border:3px solid rgb(0,0,128);} QToolButton:hover{color:rgb(0,0,255);background:rgb(203,247,248);}"
+      "QToolButton:pressed{color:rgb(0,0,255);background:rgb(196,222,247);}"
+      "QToolButton:disabled{color:gray;background:rgb(212,208,200);border-color:gray;}");
+  return b;
+}
+
+void Unavailable(QWidget* w) {
+  w->setEnabled(false);
+  w->setToolTip(Q(kNotAvailable));
+}
+
+}  // namespace
+
+coordinate_INPUT::coordinate_INPUT(QWidget* owner) : QWidget(owner, Qt::Window) {
+  setObjectName("coordinate_INPUT");
+  setWindowTitle(Q("自動計算"));
+  Build();
+  core_ = std::make_unique<terrain::coordinate_INPUTCore>(T(), LC(), vsDraw1->Surface());
+  core_->DoshituColor = shellsettings::Settings().DoshitsuColor;
+  forms::ResizeTwips(this, 13080, 8490);
+}
+
+coordinate_INPUT::~coordinate_INPUT() {
+  if (nori_) nori_->Closed = nullptr;
+}
+
+// ------------------------------------------------------------ layout
+
+QWidget* coordinate_INPUT::BuildGridPage(int index, const QString& name, int cols) {
+  auto* page = new QWidget(SSTab1);
+  auto* v = new QVBoxLayout(page);
+  auto* g = new forms::Grid(page);
+  g->setObjectName(name);
+  CommonControl::SetSpreadStyle(*g);
+  g->SetMaxCols(cols);
+  g->SetMaxRows(400);
+  g->SetText(1, 0, "距離 X(m)");
+  g->SetText(2, 0, "標高 Y(m)");
+  g->SetColWidth(1, 10);
+  g->SetColWidth(2, 10);
+  for (int c = 1; c <= 2; ++c) {
+    g->SetCol(c), g->SetRow(-1);
+    g->SetCellType(sheet::CellTypeFloat);
+    g->SetTypeFloatDecimalPlaces(3);
+    g->SetTypeFloatMin(-999.999);
+    g->SetTypeFloatMax(9999.999);
+  }
+  if (cols == 3) {
+    g->SetText(3, 0, "形状");
+    g->SetCol(3), g->SetRow(-1);
+    g->SetCellType(sheet::CellTypeStaticText);
+    g->SetTypeHAlign(sheet::TypeHAlignCenter);
+    g->SetColWidth(3, 6);
+  }
+  g->SetVisibleRows(14);
+  v->addWidget(g, 1);
+  auto* row = new QHBoxLayout;
+  cmdSounyuu[index] = new forms::CommandButton(Q("挿入"), page, QString("cmdSounyuu(%1)").arg(index));
+  cmdSakujyo[index] = new forms::CommandButton(Q("削除"), page, QString("cmdSakujyo(%1)").arg(index));
+  cmdSakujyoLast[index] = new forms::CommandButton(Q("最後尾削除"), page, QString("cmdSakujyoLast(%1)").arg(index));
+  CmdZahyouCopy[index] = new forms::CommandButton(Q("コピー"), page, QString("CmdZahyouCopy(%1)").arg(index));
+  CmdZahyouCopy[index]->setToolTip(Q("各線のデータをコピー"));
+  for (auto* b : {cmdSounyuu[index], cmdSakujyo[index], cmdSakujyoLast[index], CmdZahyouCopy[index]}) row->addWidget(b);
+  connect(cmdSounyuu[index], &QPushButton::clicked, this, [this] { cmdSounyuu_Click(true); });
+  connect(cmdSakujyo[index], &QPushButton::clicked, this, [this] { Zahyou_DeleteRows(true); });
+  connect(cmdSakujyoLast[index], &QPushButton::clicked, this, [this] { cmdSakujyoLast_Click(); });
+  connect(CmdZahyouCopy[index], &QPushButton::clicked, this, [this] { CmdZahyouCopy_Click(); });
+  v->addLayout(row);
+  if (index < 4) vaSpread3[index] = g;
+  else sprdFutuuka = g;
+  ConnectGrid(g, index);
+  return page;
+}
+
+void coordinate_INPUT::Build() {
+  auto* root = new QHBoxLayout(this);
+  auto* left = new QVBoxLayout;
+  root->addLayout(left, 0);
+
+  // flow chart and tools
+  auto* flow = new QGroupBox(Q("フローチャート"), this);
+  flow->setObjectName("Label11");
+  auto* fl = new QGridLayout(flow);
+  const char* steps[4] = {"座標入力", "のり面指定", "自動計算 (配置条件)", "概算工事費結果一覧"};
+  for (int i = 0; i < 4; ++i) {
+    PmFBFlow[i] = FlowButton(flow, Q(steps[i]), QString("PmFBFlow(%1)").arg(i));
+    fl->addWidget(PmFBFlow[i], i, 0);
+    connect(PmFBFlow[i], &QToolButton::clicked, this, [this, i] { PmFBFlow_Click(i); });
+  }
+  auto* label13 = new QLabel(Q("<<自動計算開始>>"), flow);
+  label13->setObjectName("Label13");
+  fl->addWidget(label13, 2, 1);
+  auto* tools = new QVBoxLayout;
+  CmdDataSave = new forms::CommandButton(Q("保存"), flow, "CmdDataSave");
+  CmdDataSave->setToolTip(Q("データの保存"));
+  const char* back[3] = {"アンカー設定に戻ります", "反力体設定に戻ります", "概算工事費設定に戻ります"};
+  const char* backNames[3] = {"Command23", "Command24", "Command25"};
+  tools->addWidget(CmdDataSave);
+  for (int i = 0; i < 3; ++i) {
+    CommandSettings[i] = new forms::CommandButton(Q(backNames[i] == std::string("Command23") ? "アンカー" : i == 1 ? "反力体" : "工事費"),
+                                                  flow, Q(backNames[i]));
+    CommandSettings[i]->setToolTip(Q(back[i]));
+    tools->addWidget(CommandSettings[i]);
+    connect(CommandSettings[i], &QPushButton::clicked, this, [this, i] {
+      CloseWindow();
+      if (hooks.OpenSettings) hooks.OpenSettings(i);
+    });
+  }
+  PmFBTisouNinshiki = FlowButton(flow, Q("地層認識"), "PmFBTisouNinshiki");
+  PmFBPlimoFile = FlowButton(flow, Q("データ互換"), "PmFBPlimoFile");
+  tools->addWidget(PmFBTisouNinshiki);
+  tools->addWidget(PmFBPlimoFile);
+  fl->addLayout(tools, 0, 2, 4, 1);
+  left->addWidget(flow);
+  connect(CmdDataSave, &QPushButton::clicked, this, [this] { CmdDataSave_Click(); });
+  connect(PmFBTisouNinshiki, &QToolButton::clicked, this, [this] { Check_Tisou(true); });
+  // Steps of parts not in this build.
+  Unavailable(PmFBFlow[2]);
+  Unavailable(PmFBFlow[3]);
+  Unavailable(PmFBPlimoFile);
+  Unavailable(CommandSettings[1]);
+  Unavailable(CommandSettings[2]);
+
+  // coordinate panel
+  Frame9 = new QGroupBox(this);
+  Frame9->setObjectName("Frame9");
+  auto* f9 = new QVBoxLayout(Frame9);
+  SSTab1 = new forms::TabControl(Frame9, "SSTab1");
+  SSTab1->AddTab(Q("地表面"), BuildGridPage(0, "vaSpread3(0)", 2));
+  {
+    QWidget* page = BuildGridPage(3, "vaSpread3(3)", 2);
+    CmbTisouNo = new QComboBox(page);
+    CmbTisouNo->setObjectName("CmbTisouNo");
+    for (int k = 0; k < 20; ++k) CmbTisouNo->addItem(StratumLineText(k));
+    CmbTisouNo->setMaxVisibleItems(10);
+    static_cast<QVBoxLayout*>(page->layout())->insertWidget(0, CmbTisouNo);
+    SSTab1->AddTab(Q("地層線"), page);
+    connect(CmbTisouNo, &QComboBox::currentIndexChanged, this, [this](int k) {
+      core_->StratumIndex = k;
+      if (SSTab1->Tab() != 1) return;
+      Zahyou_SpreadSet();
+      ALL_Redraw();
+      Zahyou_SetActiveRow();
+    });
+  }
+  {
+    QWidget* page = BuildGridPage(1, "vaSpread3(1)", 3);
+    CmdTanenko = new forms::CommandButton(Q("単円弧の設定"), page, "CmdTanenko");
+    page->layout()->addWidget(CmdTanenko);
+    connect(CmdTanenko, &QPushButton::clicked, this, [this] { CmdTanenko_Click(); });
+    SSTab1->AddTab(Q("すべり面"), page);
+  }
+  {
+    QWidget* page = BuildGridPage(2, "vaSpread3(2)", 3);
+    CmbSuberiToTeityaku = new forms::CommandButton(Q("すべり面座標を代入"), page, "CmbSuberiToTeityaku");
+    page->layout()->addWidget(CmbSuberiToTeityaku);
+    connect(CmbSuberiToTeityaku, &QPushButton::clicked, this, [this] { CmbSuberiToTeityaku_Click(); });
+    SSTab1->AddTab(Q("定着地盤"), page);
+  }
+  {
+    auto* page = new QWidget(SSTab1);
+    auto* v = new QVBoxLayout(page);
+    SpdTisou = new forms::Grid(page);
+    SpdTisou->setObjectName("SpdTisou");
+    CommonControl::SetSpreadStyle(*SpdTisou);
+    SpdTisou->SetMaxCols(4);
+    SpdTisou->SetMaxRows(0);
+    const char* heads[4] = {"No", "地層名", "地質", "配色"};
+    for (int c = 1; c <= 4; ++c) SpdTisou->SetText(c, 0, heads[c - 1]);
+    SpdTisou->SetColWidth(1, 3);
+    SpdTisou->SetColWidth(2, 14);
+    SpdTisou->SetColWidth(3, 9);
+    SpdTisou->SetColWidth(4, 5);
+    SpdTisou->SetRowHeadersShow(false);
+    v->addWidget(SpdTisou, 1);
+    CmdChangeColor = new forms::CommandButton(Q("配色設定"), page, "CmdChangeColor");
+    v->addWidget(CmdChangeColor);
+    connect(CmdChangeColor, &QPushButton::clicked, this, [this] { CmdChangeColor_Click(); });
+    connect(SpdTisou, &forms::Grid::ComboSelChange, this, [this](int col, int row) { SpdTisou_Change(col, row); });
+    connect(SpdTisou, &forms::Grid::LeaveCell, this, [this](int col, int row, int, int, bool&) {
+      if (col != 2 || row < 1 || filling_) return;
+      T().TisouName[row - 1] = SpdTisou->GetText(2, row);
+      Tisou_Ninshiki(false);
+    });
+    connect(SpdTisou, &forms::Grid::DblClick, this, [this](int col, int row) {
+      if (col != 4 || row < 1 || T().TisouDoshituNo[row - 1] < 1) return;
+      colorDialog_.SetColor(T().TisouColor[row - 1]);
+      colorDialog_.SetCustomColor(0, T().TisouColor[row - 1]);
+      if (!colorDialog_.Show(this, PmColorDialog::cdCCRGBInit | PmColorDialog::cdCCFullOpen)) return;
+      T().TisouColor[row - 1] = colorDialog_.Color();
+      Tisou_SpreadSet();
+      Tisou_Ninshiki(false);
+    });
+    SSTab1->AddTab(Q("地質"), page);
+  }
+  {
+    QWidget* page = BuildGridPage(4, "sprdFutuuka", 2);
+    ChkFutuuka = new QCheckBox(Q("境界線を設定する"), page);
+    ChkFutuuka->setObjectName("ChkFutuuka");
+    static_cast<QVBoxLayout*>(page->layout())->insertWidget(0, ChkFutuuka);
+    connect(ChkFutuuka, &QCheckBox::clicked, this, [this](bool on) {
+      T().FutuukaFlag = on ? 1 : 0;
+      ALL_Redraw();
+      core_->Zahyou_DrawLine(terrain::kRed, kBoundaryLineIndex);
+      Set_FutuukaEnabled();
+    });
+    SSTab1->AddTab(Q("境界線"), page);
+  }
+  f9->addWidget(SSTab1, 1);
+  auto* f99 = new QHBoxLayout;
+  Check2 = new QCheckBox(Q("マウス入力"), Frame9);
+  Check2->setObjectName("Check2");
+  ChkNumber = new QCheckBox(Q("No."), Frame9);
+  ChkNumber->setObjectName("ChkNumber");
+  ChkNumber->setToolTip(Q("座標No.の表示"));
+  CmdAllDelete = new forms::CommandButton(Q("全削除"), Frame9, "CmdAllDelete");
+  CmdAllDelete->setToolTip(Q("座標および計算条件データをすべて削除"));
+  CmdReplace[0] = new forms::CommandButton(Q("結果表示"), Frame9, "CmdReplace(0)");
+  for (QWidget* w : std::initializer_list<QWidget*>{Check2, ChkNumber, CmdAllDelete, CmdReplace[0]}) f99->addWidget(w);
+  f9->addLayout(f99);
+  left->addWidget(Frame9, 1);
+  connect(SSTab1, &forms::TabControl::Click, this, [this](int prev) { SSTab1_Click(prev); });
+  connect(Check2, &QCheckBox::clicked, this, [this] {
+    if (core_->Get_TabLine() == kBoundaryLineIndex && T().FutuukaFlag == 0) Check2->setChecked(false);
+    LblShiftZahyou2->setVisible(Check2->isChecked());
+  });
+  connect(ChkNumber, &QCheckBox::clicked, this, [this](bool on) {
+    core_->ShowNumbers = on;
+    if (!Loading_flag) ALL_Redraw();
+  });
+  connect(CmdAllDelete, &QPushButton::clicked, this, [this] { CmdAllDelete_Click(); });
+  connect(CmdReplace[0], &QPushButton::clicked, this, [this] { ShowZahyouPanel(false); });
+
+  // result panel (the results of the automatic layout)
+  Frame3 = new QGroupBox(Q("計算結果"), this);
+  Frame3->setObjectName("Frame3");
+  auto* f3 = new QVBoxLayout(Frame3);
+  f3->addWidget(new QLabel(Q("自動計算の結果はまだありません。"), Frame3));
+  f3->addStretch(1);
+  CmdReplace[1] = new forms::CommandButton(Q("座標表示"), Frame3, "CmdReplace(1)");
+  f3->addWidget(CmdReplace[1]);
+  connect(CmdReplace[1], &QPushButton::clicked, this, [this] { ShowZahyouPanel(true); });
+  left->addWidget(Frame3, 1);
+
+  // drawing
+  auto* right = new QVBoxLayout;
+  root->addLayout(right, 1);
+  vsDraw1 = new draw::DrawView(this, "vsDraw1");
+  vsDraw1->setMinimumSize(400, 400);
+  right->addWidget(vsDraw1, 1);
+  LblShiftZahyou2 = new QLabel(Q("Shiftキーを押しながらクリックすると一番近い点を取得します"), this);
+  LblShiftZahyou2->setObjectName("LblShiftZahyou2");
+  LblShiftZahyou2->setStyleSheet("color: rgb(0,0,160);");
+  right->addWidget(LblShiftZahyou2);
+  auto* bar = new QHBoxLayout;
+  QuitCalcButton = new forms::CommandButton(Q("中断"), this, "QuitCalcButton");
+  ProgressBar1 = new QProgressBar(this);
+  ProgressBar1->setObjectName("ProgressBar1");
+  QuitCalcButton->hide();
+  ProgressBar1->hide();
+  Label_ShowXY = new QLabel(this);
+  Label_ShowXY->setObjectName("Label_ShowXY");
+  Label_ShowXY->setMinimumWidth(260);
+  CmdTikeiCopy = new forms::CommandButton(Q("コピー"), this, "CmdTikeiCopy");
+  Unavailable(CmdTikeiCopy);
+  CmdZoom = new forms::CommandButton(Q("拡"), this, "CmdZoom");
+  CmdZoom->setToolTip(Q("図形の拡大"));
+  Command29 = new forms::CommandButton(Q("縮"), this, "Command29");
+  Command29->setToolTip(Q("元のサイズに戻す"));
+  CmdScaleRange = new forms::CommandButton(Q("表示範囲"), this, "CmdScaleRange");
+  CmdClose = new forms::CommandButton(Q("閉じる"), this, "CmdClose");
+  for (QWidget* w : std::initializer_list<QWidget*>{QuitCalcButton, ProgressBar1, Label_ShowXY}) bar->addWidget(w);
+  bar->addStretch(1);
+  for (QWidget* w : std::initializer_list<QWidget*>{CmdTikeiCopy, CmdZoom, Command29, CmdScaleRange, CmdClose})
+    bar->addWidget(w);
+  right->addLayout(bar);
+  connect(CmdZoom, &QPushButton::clicked, this, [this] { CmdZoom_Click(); });
+  connect(Command29, &QPushButton::clicked, this, [this] { Command29_Click(); });
+  connect(CmdScaleRange, &QPushButton::clicked, this, [this] { CmdScaleRange_Click(); });
+  connect(CmdClose, &QPushButton::clicked, this, [this] { CmdClose_Click(); });
+  connect(vsDraw1, &draw::DrawView::MouseDown, this, &coordinate_INPUT::vsDraw1_MouseDown);
+  connect(vsDraw1, &draw::DrawView::MouseMove, this, &coordinate_INPUT::vsDraw1_MouseMove);
+  connect(vsDraw1, &draw::DrawView::MouseUp, this, &coordinate_INPUT::vsDraw1_MouseUp);
+  vsDraw1->installEventFilter(this);
+}
+
+bool coordinate_INPUT::eventFilter(QObject* o, QEvent* e) {
+  if (o == vsDraw1 && e->type() == QEvent::Resize && core_) {
+    core_->Resize_DrawArea(vsDraw1->width(), vsDraw1->height());
+    vsDraw1->SetAreaSide(core_->vH);  // the picture is logical: it follows the new size by itself
+  }
+  return QWidget::eventFilter(o, e);
+}
+
+// ------------------------------------------------------------ grids
+
+void coordinate_INPUT::ConnectGrid(forms::Grid* g, int index) {
+  connect(g, &forms::Grid::Change, this, [this, g, index](int col, int row) {
+    if (filling_ || row < 1 || col > 2) return;
+    std::string x, y;
+    g->GetText(1, row, &x);
+    g->GetText(2, row, &y);
+    if (x.empty() || y.empty()) return;
+    if (index == 4) {
+      terrainedit::StoreBoundaryPoint(T(), row, vb::Val(x), vb::Val(y));
+      core_->Zahyou_DrawLine(T().FutuukaFlag == 1 ? terrain::kRed : terrain::kBlack, kBoundaryLineIndex);
+      vsDraw1->update();
+      return;
+    }
+    const int line = index == 3 ? core_->StratumIndex + kFirstStratumLine : index;
+    terrainedit::StorePoint(T(), line, row, vb::Val(x), vb::Val(y));
+    if (index == 1 || index == 2) {
+      std::string s;
+      g->GetText(3, row, &s);
+      if (s.empty()) {
+        filling_ = true;
+        g->SetText(3, row, "直線");
+        filling_ = false;
+        (index == 1 ? T().SuberiPointType : T().TeityakuPointType)[row - 1] = 0;
+      }
+    }
+    core_->Zahyou_DrawLine(terrain::kRed, line);
+    vsDraw1->update();
+  });
+  connect(g, &forms::Grid::Click, this, [this, index](int col, int row) {
+    const int line = core_->Get_TabLine();
+    if ((index == 1 || index == 2) && col == 3 && row >= 1 && row <= T().TikeiZahyouCount[index]) {
+      auto& codes = index == 1 ? T().SuberiPointType : T().TeityakuPointType;
+      int16_t code = codes[row - 1];
+      if (Enko_type::ShowForm(code, this) == -1) {
+        codes[row - 1] = code;
+        filling_ = true;
+        vaSpread3[index]->SetText(3, row, ShapeName(code));
+        filling_ = false;
+        ALL_Redraw();
+        if (index == 1) core_->DrawSuberiLine(vsDraw1->Surface(), terrain::kRed);
+        else core_->DrawTeityakuLine(vsDraw1->Surface(), terrain::kRed);
+      }
+    }
+    if (index == 4) {
+      ALL_Redraw();
+      core_->Zahyou_DrawLine(terrain::kRed, kBoundaryLineIndex);
+    }
+    Zahyou_MarkRow(line, col, row);
+  });
+  connect(g, &forms::Grid::LeaveCell, this, [this](int, int, int newCol, int newRow, bool& cancel) {
+    if (filling_) return;
+    ALL_Redraw();
+    const int line = core_->Get_TabLine();
+    if (newRow > terrainedit::LineCount(T(), line) + 1) {
+      cancel = true;
+      return;
+    }
+    Zahyou_MarkRow(line, newCol, newRow);
+  });
+  connect(g, &forms::Grid::KeyDown, this, [this](forms::KeyArgs& k) {
+    if (k.KeyCode == forms::vbKeyDelete && !CurrentGrid()->IsEditing()) {
+      Zahyou_DeleteRows(true);
+      k.KeyCode = 0;
+    }
+  });
+}
+
+forms::Grid* coordinate_INPUT::CurrentGrid() {
+  const int g = terrainedit::GridOfLine(core_->Get_TabLine());
+  return g == 4 ? sprdFutuuka : vaSpread3[g];
+}
+
+void coordinate_INPUT::Zahyou_SpreadSet() {
+  filling_ = true;
+  const int line = core_->Get_TabLine();
+  forms::Grid* g = CurrentGrid();
+  g->ClearTextBlock(-1, -1, -1, -1);
+  if (line == kBoundaryLineIndex) {
+    const CDataXYList& l = *T().FutuukaList;
+    for (int i = 1; i <= l.count() && i <= 400; ++i) {
+      g->SetText(1, i, F3(l.item(i)->Xvalue));
+      g->SetText(2, i, F3(l.item(i)->Yvalue));
+    }
+    ChkFutuuka->setChecked(T().FutuukaFlag == 1);
+  } else {
+    for (int k = 0; k < T().TikeiZahyouCount[line] && k < 400; ++k) {
+      g->SetText(1, k + 1, F3(T().TikeiZahyou[line][k].X));
+      g->SetText(2, k + 1, F3(T().TikeiZahyou[line][k].Y));
+      if (line == kSlipLine) g->SetText(3, k + 1, ShapeName(T().SuberiPointType[k]));
+      if (line == kAnchorageLine) g->SetText(3, k + 1, ShapeName(T().TeityakuPointType[k]));
+    }
+  }
+  filling_ = false;
+}
+
+void coordinate_INPUT::Zahyou_MarkRow(int line, int col, int row) {
+  if ((col != 1 && col != 2) || row < 1 || row > terrainedit::LineCount(T(), line)) return;
+  if (line == kBoundaryLineIndex) {
+    const auto p = T().FutuukaList->item(row);
+    core_->Zahyou_DrawMark(p->Xvalue, p->Yvalue);
+  } else {
+    forms::Grid* g = CurrentGrid();
+    core_->Zahyou_DrawMark(vb::Val(g->GetText(1, row)), vb::Val(g->GetText(2, row)));
+  }
+  vsDraw1->update();
+}
+
+void coordinate_INPUT::Zahyou_SetActiveRow() {
+  const int line = core_->Get_TabLine();
+  const int n = line == kBoundaryLineIndex ? T().FutuukaList->count() : T().TikeiZahyouCount[line] + 1;
+  CurrentGrid()->SetActiveCell(1, std::clamp(n, 1, 400));
+}
+
+void coordinate_INPUT::cmdSounyuu_Click(bool ask) {
+  forms::Grid* g = CurrentGrid();
+  const int line = core_->Get_TabLine();
+  const int n = g->ActiveRow();
+  const int c = terrainedit::LineCount(T(), line);
+  if (c == 0 || c < n) return;
+  if (ask && forms::MsgBox(QString::number(n) + Q("行目に座標を挿入します。"), forms::vbYesNo | forms::vbExclamation, {},
+                           this) != forms::vbYes)
+    return;
+  if (terrainedit::Zahyou_Insert(T(), LC(), line, n) == terrainedit::InsertResult::Full) {
+    forms::MsgBox(Q(terrainedit::kLineFullMessage), forms::vbExclamation, {}, this);
+    return;
+  }
+  Zahyou_SpreadSet();
+  ALL_Redraw();
+  if (ask) {
+    g->setFocus();
+    g->SetActiveCell(1, n);
+  }
+  Zahyou_MarkRow(line, 1, n);
+}
+
+void coordinate_INPUT::Zahyou_DeleteRows(bool ask) {
+  forms::Grid* g = CurrentGrid();
+  const int line = core_->Get_TabLine();
+  int k = 0, f = g->ActiveRow();
+  if (g->IsBlockSelected()) {
+    int c1 = g->SelBlockCol(), r1 = g->SelBlockRow(), c2 = g->SelBlockCol2(), r2 = g->SelBlockRow2();
+    g->NormaliseBlock(&c1, &r1, &c2, &r2);
+    k = r2 - r1;
+    if (k != 0) f = r1;
+  }
+  const int c = terrainedit::LineCount(T(), line);
+  if (ask) {
+    if (c == 0 || c < f) return;
+    const QString rows = k == 0 ? QString::number(f) : QString("%1～%2").arg(f).arg(f + k);
+    if (forms::MsgBox(rows + Q("行目の座標を削除してもいいですか？"), forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2,
+                      {}, this) != forms::vbYes)
+      return;
+  }
+  g->SetSelection(g->ActiveCol(), g->ActiveRow(), g->ActiveCol(), g->ActiveRow());
+  if (line == kBoundaryLineIndex)
+    for (int r = std::min(f + k, c); r >= f; --r) terrainedit::Zahyou_Delete(T(), LC(), line, r);
+  else
+    for (int i = 0; i <= k; ++i) terrainedit::Zahyou_Delete(T(), LC(), line, f);
+  Zahyou_SpreadSet();
+  ALL_Redraw();
+  const int target = ask ? f - 1 : f;
+  if (target < 1) return;
+  g->SetActiveCell(1, target);
+  Zahyou_MarkRow(line, 1, target);
+}
+
+void coordinate_INPUT::cmdSakujyoLast_Click() {
+  const int line = core_->Get_TabLine();
+  const int c = terrainedit::LineCount(T(), line);
+  if (c > 0) terrainedit::Zahyou_Delete(T(), LC(), line, c);
+  Zahyou_SpreadSet();
+  ALL_Redraw();
+  const int n = terrainedit::LineCount(T(), line);
+  if (n > 0) {
+    CurrentGrid()->SetActiveCell(1, n);
+    Zahyou_MarkRow(line, 1, n);
+  }
+}
+
+void coordinate_INPUT::CmdZahyouCopy_Click() {
+  int16_t moto = 0, saki = 0;
+  if (frmZahyouCopy::ShowForm(moto, saki, static_cast<int16_t>(SSTab1->Tab()), static_cast<int16_t>(core_->StratumIndex),
+                              this) != -1)
+    return;
+  terrainedit::CopyLine(T(), moto, saki);
+  Zahyou_SpreadSet();
+  ALL_Redraw();
+}
+
+void coordinate_INPUT::CmbSuberiToTeityaku_Click() {
+  if (forms::MsgBox(Q("定着地盤をすべり面座標に変更してもいいですか？"),
+                    forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2, {}, this) != forms::vbYes)
+    return;
+  terrainedit::CopySuberiToTeityaku(T());
+  Zahyou_SpreadSet();
+  ALL_Redraw();
+}
+
+// ------------------------------------------------------------ strata grid
+
+void coordinate_INPUT::Tisou_SpreadRows(int n) {
+  filling_ = true;
+  SpdTisou->SetMaxRows(n);
+  static const std::string kinds = "未設定\t削孔なし\t粘性土\t砂質土\t崩積土\t礫質土\t砂礫\t玉石\t軟岩\t中硬岩\t硬岩";
+  for (int r = 1; r <= n; ++r) {
+    SpdTisou->SetCol(1), SpdTisou->SetRow(r);
+    SpdTisou->SetCellType(sheet::CellTypeStaticText);
+    SpdTisou->SetTypeHAlign(sheet::TypeHAlignCenter);
+    SpdTisou->SetText(std::to_string(r));
+    SpdTisou->SetCol(3);
+    SpdTisou->SetCellType(sheet::CellTypeComboBox);
+    SpdTisou->SetTypeComboBoxList(kinds);
+    SpdTisou->SetCol(4);
+    SpdTisou->SetLock(true);
+  }
+  filling_ = false;
+}
+
+void coordinate_INPUT::Tisou_SpreadSet() {
+  filling_ = true;
+  for (int i = 0; i < core_->TisouRowCount && i < SpdTisou->MaxRows(); ++i) {
+    SpdTisou->SetText(2, i + 1, T().TisouName[i]);
+    SpdTisou->SetCol(3), SpdTisou->SetRow(i + 1);
+    SpdTisou->SetTypeComboBoxCurSel(std::clamp<int16_t>(T().TisouDoshituNo[i], 0, 10));
+    SpdTisou->SetCol(4);
+    SpdTisou->SetBackColor(T().TisouDoshituNo[i] < 1 ? core_->DoshituColor[0] : T().TisouColor[i]);
+  }
+  filling_ = false;
+}
+
+void coordinate_INPUT::SpdTisou_Change(int col, int row) {
+  if (filling_ || col != 3 || row < 1) return;
+  SpdTisou->SetCol(3), SpdTisou->SetRow(row);
+  const int k = std::max<int>(SpdTisou->TypeComboBoxCurSel(), 0);
+  T().TisouDoshituNo[row - 1] = static_cast<int16_t>(k);
+  T().TisouColor[row - 1] = core_->DoshituColor[k];
+  if (T().TisouName[row - 1].empty()) {
+    filling_ = true;
+    if (k == 0) SpdTisou->SetText(2, row, "");
+    else SpdTisou->SetText(2, row, (QChar(0x2460 + row - 1) + Q("層 ") + Q(terrain::DoshitsuName(k))).toStdString());
+    filling_ = false;
+  }
+  T().TisouName[row - 1] = SpdTisou->GetText(2, row);
+  Tisou_SpreadSet();
+  Tisou_Ninshiki(false);
+}
+
+void coordinate_INPUT::CmdChangeColor_Click() {
+  if (DlgTisouColor::ShowForm(this) != -1) return;
+  core_->DoshituColor = shellsettings::Settings().DoshitsuColor;
+  Tisou_Ninshiki(false);
+}
+
+// ------------------------------------------------------------ drawing
+
+void coordinate_INPUT::ALL_Redraw() {
+  core_->ALL_Redraw();
+  vsDraw1->update();
+}
+
+float coordinate_INPUT::Norimen_Line(int r, bool isSelect) {
+  const float len = core_->Norimen_Line(vsDraw1->Surface(), r, isSelect);
+  vsDraw1->update();
+  return len;
+}
+
+void coordinate_INPUT::ShowNotice(const std::optional<terrain::coordinate_INPUTCore::Notice>& n) {
+  if (!n) return;
+  if (n->page >= 0) {
+    SSTab1->SetTab(n->page);
+  }
+  forms::MsgBox(Q(n->text), forms::vbInformation, {}, this);
+}
+
+int16_t coordinate_INPUT::Tisou_Ninshiki(bool noMessage) {
+  std::optional<terrain::coordinate_INPUTCore::Notice> n;
+  if (T().TikeiZahyouCount[kGroundLine] >= 2) Check2->setChecked(false);
+  const int16_t r = core_->Tisou_Ninshiki(vsDraw1->Surface(), noMessage, &n);
+  vsDraw1->update();
+  ShowNotice(n);
+  return r;
+}
+
+int16_t coordinate_INPUT::Check_Tisou(bool checkSoils) {
+  std::optional<terrain::coordinate_INPUTCore::Notice> n;
+  if (T().TikeiZahyouCount[kGroundLine] >= 2) Check2->setChecked(false);
+  const int16_t r = core_->Check_Tisou(checkSoils, &n);
+  vsDraw1->update();
+  if (n && n->page == 4) {
+    // The strata page shows the grid the user is sent to.
+    Tisou_SpreadRows(core_->TisouRowCount);
+    Tisou_SpreadSet();
+  }
+  ShowNotice(n);
+  return r;
+}
+
+// ------------------------------------------------------------ frame and flow
+
+void coordinate_INPUT::Form_Load() {
+  core_->TisouRowCount = 0;
+  Loading_flag = true;
+  LC().NoriTopPicked = LC().NoriBottomPicked = false;
+  ClickFlag = true;
+  SSTab1->SetTab(0);
+  core_->Tab = 0;
+  ShowZahyouPanel(true);
+  Tisou_SpreadRows(0);
+  CmbTisouNo->setCurrentIndex(0);
+  Check2->setChecked(false);
+  LblShiftZahyou2->hide();
+  ChkNumber->setChecked(true);
+  core_->ShowNumbers = true;
+  SetCaption();
+  Tisou_SpreadSet();
+  core_->Set_DrawRange(T().HyoujiHani);
+  core_->Resize_DrawArea(vsDraw1->width(), vsDraw1->height());
+  vsDraw1->SetAreaSide(core_->vH);
+  Zahyou_SpreadSet();
+  terrainedit::CopyNorimenToWork(LC());
+  ALL_Redraw();
+  Loading_flag = false;
+}
+
+void coordinate_INPUT::SetCaption() {
+  QString cap = Q("自動計算の地形条件");
+  const QString path = hooks.ProjectPath ? hooks.ProjectPath() : QString();
+  const std::string name = PmFileUtil::GetFileName(path.toStdString());
+  if (!name.empty()) cap += Q(" - [") + Q(name) + Q("]");
+  setWindowTitle(cap);
+}
+
+void coordinate_INPUT::ShowZahyouPanel(bool visible) {
+  Frame9->setVisible(visible);
+  Frame3->setVisible(!visible);
+  LblShiftZahyou2->setVisible(visible && Check2->isChecked());
+}
+
+void coordinate_INPUT::SSTab1_Click(int) {
+  core_->Tab = SSTab1->Tab();
+  Zahyou_SpreadSet();
+  ALL_Redraw();
+  if (SSTab1->Tab() == 4) {
+    Check_Tisou(false);
+    Tisou_SpreadRows(core_->TisouRowCount);
+    Tisou_SpreadSet();
+  }
+  Check2->setEnabled(true);
+  if (SSTab1->Tab() == 5) {
+    if (T().FutuukaFlag == 0) {
+      Check2->setChecked(false);
+      Check2->setEnabled(false);
+    }
+    Set_FutuukaEnabled();
+  }
+}
+
+void coordinate_INPUT::Set_FutuukaEnabled() {
+  const bool on = T().FutuukaFlag == 1;
+  CommonControl::SetSpreadEnabled(on, *sprdFutuuka);
+  if (!on) Check2->setChecked(false);
+  Check2->setEnabled(on || SSTab1->Tab() != 5);
+}
+
+void coordinate_INPUT::PmFBFlow_Click(int index) {
+  if (index == 0) {
+    SSTab1->SetTab(0);
+    ShowZahyouPanel(true);
+    ALL_Redraw();
+    return;
+  }
+  if (index != 1 || T().TikeiZahyouCount[kGroundLine] < 2) return;
+  ShowZahyouPanel(true);
+  SSTab1->SetTab(0);
+  Check2->setChecked(false);
+  Form_EnabledCtrl(false);
+  nori_ = new Norimen_Select(*this, this);
+  nori_->Closed = [this] { nori_ = nullptr; };
+  nori_->ShowForm(forms::LeftTwips(this), forms::TopTwips(this), static_cast<int16_t>(core_->Get_TabLine()));
+}
+
+void coordinate_INPUT::Form_EnabledCtrl(bool flag) {
+  Busy_flag = !flag;
+  for (QWidget* w : std::initializer_list<QWidget*>{Check2, Frame3, CmdScaleRange, PmFBTisouNinshiki, PmFBFlow[0], PmFBFlow[1],
+                                                   ChkNumber, CmdClose, Frame9, CmdDataSave, CommandSettings[0], CmdZoom,
+                                                   Command29, CmdAllDelete, CmdReplace[0], CmdReplace[1]})
+    w->setEnabled(flag);
+}
+
+void coordinate_INPUT::CloseWindow() {
+  Command29_Click();
+  hide();
+  ProjectData& p = mdlMain::Project();
+  p.AutoCalcWindowKept = vb::vbTrue;
+  p.ProjectModified = vb::vbFalse;
+  // No calculation ran: the working record keeps the layout's drilling and angle values.
+  p.MainAncInf.intGSakukouType = LC().SakukouType;
+  p.MainAncInf.intGSakukou = LC().SakukouKei;
+  p.MainAncInf.IsSuiheiKaku = LC().IsSuiheikaku;
+  p.MainAncInf.SuiheiKakudo = static_cast<decltype(p.MainAncInf.SuiheiKakudo)>(LC().Suiheikaku);
+  auto& st = shellsettings::Settings();
+  st.FormWindowState = isMaximized() ? 2 : isMinimized() ? 1 : 0;
+  st.FormHeight = forms::HeightTwips(this);
+  st.FormWidth = forms::WidthTwips(this);
+  if (hooks.Closed) hooks.Closed();
+}
+
+void coordinate_INPUT::CmdClose_Click() {
+  if (!Busy_flag) CloseWindow();
+}
+
+void coordinate_INPUT::closeEvent(QCloseEvent* e) {
+  if (Busy_flag) {
+    e->ignore();
+    return;
+  }
+  CloseWindow();
+  e->accept();
+}
+
+void coordinate_INPUT::CmdDataSave_Click() {
+  if (hooks.SaveAs) hooks.SaveAs();
+  SetCaption();
+}
+
+void coordinate_INPUT::ClearKekkaList() {
+  ProjectData& p = mdlMain::Project();
+  p.AutoKekka.assign(1, TypKekka{});
+  p.DispKekka.assign(1, TypKekka{});
+  p.AutoKekkaCount = 0;
+  p.KekkaCount = 0;
+}
+
+void coordinate_INPUT::CmdAllDelete_Click() {
+  if (forms::MsgBox(Q("[座標入力]、[のり面指定]、[自動計算(配置条件)]のすべてのデータを削除してもよろしいですか？"),
+                    forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2, {}, this) != forms::vbYes)
+    return;
+  mdlMain::Project().AutoCalc_flag = 0;
+  ClearKekkaList();
+  mdlMain::InitNorimenAll();
+  mdlMain::InitAutoCalcCondition();
+  mdlMain::InitEnkoData();
+  terrainedit::ClearTikeiData(T(), LC());
+  SSTab1->SetTab(0);
+  for (auto* g : vaSpread3) g->ClearTextBlock(-1, -1, -1, -1);
+  mdlMain::InitTisouData();
+  core_->TisouRowCount = 0;
+  Tisou_SpreadRows(0);
+  ALL_Redraw();
+}
+
+void coordinate_INPUT::CmdScaleRange_Click() {
+  if (landform_M::ShowForm(T().HyoujiHani, this) != -1) return;
+  core_->Set_DrawRange(T().HyoujiHani);
+  ALL_Redraw();
+}
+
+void coordinate_INPUT::CmdTanenko_Click() {
+  float top = forms::TopTwips(this) + forms::TopTwips(CmdTanenko) + 4800;
+  float left = forms::LeftTwips(this) + forms::LeftTwips(CmdTanenko) + 230;
+  double x = T().TanenkoZahyou[0], y = T().TanenkoZahyou[1], r = T().TanenkoZahyou[2];
+  if (frmTanenko::ShowForm(top, left, x, y, r, this) != -1) return;
+  filling_ = true;
+  vaSpread3[1]->ClearTextBlock(-1, -1, -1, -1);
+  filling_ = false;
+  terrainedit::ClearSuberi(T());
+  T().TanenkoZahyou = {x, y, r};
+  if (x == vb::kNotEnteredDbl || y == vb::kNotEnteredDbl || r == vb::kNotEnteredDbl) return;
+  std::vector<typZahyou> k;
+  const int16_t res = terrainedit::Get_TanenkoKouten(T(), x, y, r, k);
+  std::optional<std::pair<typZahyou, typZahyou>> arc;
+  if (res == 0) {
+    draw::Drawing& d = vsDraw1->Surface();
+    const double s = basDrawAshiba::Transform().DrawScale;
+    d.SetPenColor(terrain::kRed);
+    d.SetPenWidth(1);
+    d.SetPenStyle(draw::PenSolid);
+    d.SetBrushColor(terrain::kRed);
+    d.SetBrushStyle(draw::BrushSolid);
+    basDrawAshiba::DrawCircle(d, x, y, 10, s);
+    d.SetPenWidth(12);
+    d.SetBrushStyle(draw::BrushTransparent);
+    basDrawAshiba::DrawCircle(d, x, y, r * s, s);
+    vsDraw1->update();
+    forms::MsgBox(Q("半径が足りない(もしくは範囲を超えた)か、地表面との交点が2点見つからなかったため、\rすべり面が決定しませんでした。\r\r[単円弧の設定]を見直して下さい。"),
+                  forms::vbExclamation, {}, this);
+  } else if (res == 1) {
+    arc = std::make_pair(k[0], k[1]);
+  } else {
+    terrainedit::ApplyTanenko(T(), x, y, r, k.front(), k.back());
+    ALL_Redraw();
+    draw::Drawing& d = vsDraw1->Surface();
+    const double s = basDrawAshiba::Transform().DrawScale;
+    for (size_t a = 0; a < k.size(); ++a) {
+      core_->Zahyou_DrawMark(k[a].X, k[a].Y);
+      if (a + 1 < k.size()) {
+        const typZahyou mid{(k[a].X + k[a + 1].X) / 2, (k[a].Y + k[a + 1].Y) / 2};
+        const double len = std::hypot(x - mid.X, y - mid.Y);
+        const double f = len > 0 ? 2.0 / len : 0;
+        basDrawAshiba::DrawText(d, mid.X + (x - mid.X) * f, mid.Y + (y - mid.Y) * f, std::to_string(a + 1) + "円弧", 1, s);
+      }
+    }
+    vsDraw1->update();
+    int16_t n = 0;
+    if (frmTanenkoList::ShowForm(top, left, k, n, this) == -1 && n >= 1 && n < static_cast<int>(k.size()))
+      arc = std::make_pair(k[n - 1], k[n]);
+  }
+  if (arc) {
+    terrainedit::ApplyTanenko(T(), x, y, r, arc->first, arc->second);
+    Zahyou_SpreadSet();
+  } else {
+    terrainedit::ClearSuberi(T());
+  }
+  ALL_Redraw();
+}
+
+// ------------------------------------------------------------ zoom and mouse
+
+void coordinate_INPUT::CmdZoom_Click() {
+  if (core_->ZoomLevel > 5) return;
+  ZoomArmed = true;
+  Check2->setChecked(false);
+  vsDraw1->setCursor(Qt::CrossCursor);
+}
+
+void coordinate_INPUT::Command29_Click() {
+  vsDraw1->unsetCursor();
+  ZoomArmed = false;
+  core_->ZoomLevel = 0;
+  vsDraw1->SetZoom(100, 0, 0);
+  ALL_Redraw();
+}
+
+void coordinate_INPUT::vsDraw1_MouseDown(int, int, double x, double y) {
+  MouseDownFlag = true;
+  MouseDownX = x;
+  MouseDownY = y;
+  ClickFlag = true;
+}
+
+void coordinate_INPUT::vsDraw1_MouseMove(int, int, double x, double y) {
+  const double wx = basDrawAshiba::ViewToWorldX(x), wy = basDrawAshiba::ViewToWorldY(y);
+  Label_ShowXY->setText(Q("( X , Y ) = ( ") + Q(vb::Format(wx, "#####0.000")) + Q(" , ") +
+                        Q(vb::Format(wy, "#####0.000 ")) + Q(")"));
+  if (MouseDownFlag && core_->ZoomLevel != 0 && (x != MouseDownX || y != MouseDownY)) ClickFlag = false;
+}
+
+void coordinate_INPUT::vsDraw1_MouseUp(int button, int shift, double x, double y) {
+  if (SSTab1->Tab() == 4 && !ZoomArmed) return;
+  const bool zp = Frame9->isVisible() || !isVisible();
+  const bool mi = Check2->isChecked();
+  if (zp && mi && shift == draw::kShiftMask) {
+    double wx = basDrawAshiba::ViewToWorldX(x), wy = basDrawAshiba::ViewToWorldY(y);
+    terrainedit::Get_NearPointAll(T(), core_->Get_TabLine(), wx, wy);
+    DRAW_Picture_Aria(static_cast<float>(basDrawAshiba::WorldToViewX(wx)),
+                      static_cast<float>(basDrawAshiba::WorldToViewY(wy)), false);
+  } else if (button != draw::kRightButton && !ZoomArmed && zp && ClickFlag) {
+    DRAW_Picture_Aria(static_cast<float>(x), static_cast<float>(y), false);
+  }
+  if (ZoomArmed) {
+    ZoomArmed = false;
+    ++core_->ZoomLevel;
+    const int zoom = (core_->ZoomLevel + 1) * 100;
+    const double z = zoom / 100.0, W = vsDraw1->width(), H = vsDraw1->height();
+    vsDraw1->SetZoom(zoom, z * W * (x + 250) / 5500 - W / 2, z * H * (1 - (y + 250) / 5500) - H / 2);
+    ALL_Redraw();
+  }
+  MouseDownFlag = false;
+  vsDraw1->unsetCursor();
+}
+
+void coordinate_INPUT::DRAW_Picture_Aria(float x, float y, bool typed) {
+  const int line = core_->Get_TabLine();
+  double wx = x, wy = y;
+  if (!typed) {
+    wx = terrainedit::TruncateMm(basDrawAshiba::ViewToWorldX(x));
+    wy = terrainedit::TruncateMm(basDrawAshiba::ViewToWorldY(y));
+  }
+  if (!typed && Check2->isEnabled() && !Check2->isChecked()) {
+    ALL_Redraw();
+    const int row = terrainedit::PickRow(T(), line, wx, wy);
+    if (row > 0) {
+      const typZahyou p = terrainedit::PointOf(T(), line, row - 1);
+      core_->Zahyou_DrawMark(p.X, p.Y);
+      CurrentGrid()->SetActiveCell(1, row);
+      vsDraw1->update();
+    }
+  }
+  if (nori_ && (!Check2->isEnabled() || typed)) {
+    const int r = nori_->CurrentRange();
+    const int row = nori_->vaSpread1->ActiveRow();
+    const layout::EndPick p = layout::PickEnd(T(), LC(), r, row, wx, wy, typed, nori_->vaSpread1->ActiveCol(),
+                                              terrainedit::GetSlopeFlag(T()), LC().NoriTopPicked, LC().NoriBottomPicked);
+    forms::Grid& g = *nori_->vaSpread1;
+    nori_->SetWritingPick(true);
+    if (p.found) {
+      g.SetFloat(1, row, p.point.X);
+      g.SetFloat(2, row, p.point.Y);
+    }
+    for (const std::string& m : p.messages) forms::MsgBox(Q(m), forms::vbInformation, {}, nori_);
+    if (p.clearRow) g.SetText(1, row, ""), g.SetText(2, row, "");
+    if (p.clearCol) g.SetText(p.clearCol, row, "");
+    if (p.clearLength) g.SetText(1, 3, "");
+    if (p.swapped || (p.found && p.messages.empty())) {
+      const auto& pts = LC().NoriHaniWork[r].Point;
+      for (int k = 0; k < 2; ++k)
+        if (pts[k] > 0) {
+          g.SetFloat(1, k + 1, T().TikeiZahyou[kGroundLine][pts[k] - 1].X);
+          g.SetFloat(2, k + 1, T().TikeiZahyou[kGroundLine][pts[k] - 1].Y);
+        }
+    }
+    if (p.nextRow && !p.clearRow) {
+      g.SetActiveCell(1, p.nextRow);
+      nori_->SetPointBackColor(p.nextRow, 0);
+    }
+    nori_->SetWritingPick(typed);
+    ALL_Redraw();
+    nori_->SetDataNorinaga(r);
+    return;
+  }
+  if (!typed && Frame9->isVisible() && Check2->isChecked()) Mouse_ZahyouInput(wx, wy, line);
+}
+
+void coordinate_INPUT::Mouse_ZahyouInput(double wx, double wy, int line) {
+  if (SSTab1->Tab() == 4) return;
+  forms::Grid* g = CurrentGrid();
+  const int n = terrainedit::MouseInput(T(), line, g->ActiveRow(), wx, wy);
+  if (n == 0) {
+    forms::MsgBox(Q(terrainedit::kLineFullMessage), forms::vbExclamation, {}, this);
+    return;
+  }
+  filling_ = true;
+  g->SetText(1, n, F3(wx));
+  g->SetText(2, n, F3(wy));
+  if (line == kSlipLine || line == kAnchorageLine)
+    g->SetText(3, n, ShapeName((line == kSlipLine ? T().SuberiPointType : T().TeityakuPointType)[n - 1]));
+  filling_ = false;
+  g->SetActiveCell(1, std::min(n + 1, 400));
+  ALL_Redraw();
+  if (const int k = terrainedit::Check_ZahyouJuufuku(T(), line))
+    forms::MsgBox(QString::number(k) + Q("番目の点が重複しています。"), forms::vbInformation, {}, this);
+}

@@ -1,0 +1,146 @@
+// "自動計算": the automatic-calculation window. The cross-section is typed
+// into the coordinate grids or entered with the mouse on the view, the
+// strata are recognised, and the flow chart leads on to the slope ranges.
+// Its logic is coordinate_INPUTCore and the line editing of TerrainEdit;
+// this window holds the controls and shows the notices.
+#pragma once
+
+#include <QtWidgets/QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "MainEXE/layout/window/Norimen_Select.h"
+#include "MainEXE/terrain/core/coordinate_INPUTCore.h"
+#include "common/widgets/PmColorDialog.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QToolButton;
+namespace draw {
+class DrawView;
+}
+namespace forms {
+class CommandButton;
+class FlatButton;
+class Grid;
+class TabControl;
+}  // namespace forms
+
+class coordinate_INPUT : public QWidget, public NorimenHost {
+  Q_OBJECT
+ public:
+  explicit coordinate_INPUT(QWidget* owner = nullptr);
+  ~coordinate_INPUT() override;
+
+  // What the main window lends the window.
+  struct Hooks {
+    std::function<void()> SaveAs;                 // the main window's "名前を付けて保存(&A)"
+    std::function<void(int)> OpenSettings;        // settings button 0, 1, 2 of the main window
+    std::function<void()> Closed;                 // the window was hidden: enable the main window
+    std::function<QString()> ProjectPath;
+  };
+  Hooks hooks;
+
+  void Form_Load();
+  void ALL_Redraw() override;
+  void Form_EnabledCtrl(bool flag) override;
+  float Norimen_Line(int r, bool isSelect) override;
+  void DRAW_Picture_Aria(float x, float y, bool typedPair) override;
+  int16_t Tisou_Ninshiki(bool noMessage);
+  int16_t Check_Tisou(bool checkSoils);
+  void SetCaption();
+  void ClearKekkaList();
+
+  // ---- handlers (public for tests)
+  void PmFBFlow_Click(int index);
+  void SSTab1_Click(int previous);
+  void Zahyou_SpreadSet();
+  void cmdSounyuu_Click(bool ask);
+  void Zahyou_DeleteRows(bool ask);
+  void cmdSakujyoLast_Click();
+  void CmdZahyouCopy_Click();
+  void CmdAllDelete_Click();
+  void CmdTanenko_Click();
+  void CmbSuberiToTeityaku_Click();
+  void CmdScaleRange_Click();
+  void CmdChangeColor_Click();
+  void CmdZoom_Click();
+  void Command29_Click();
+  void CmdDataSave_Click();
+  void CmdClose_Click();
+  void vsDraw1_MouseDown(int button, int shift, double x, double y);
+  void vsDraw1_MouseMove(int button, int shift, double x, double y);
+  void vsDraw1_MouseUp(int button, int shift, double x, double y);
+
+  terrain::coordinate_INPUTCore& Core() { return *core_; }
+  Norimen_Select* SlopeRangeDialog() const { return nori_; }
+  bool Busy() const { return Busy_flag; }
+
+  // ---- controls (objectName = member name; arrays as "name(i)")
+  std::array<QToolButton*, 4> PmFBFlow{};
+  forms::CommandButton* CmdDataSave = nullptr;
+  std::array<forms::CommandButton*, 3> CommandSettings{};  // Command23, Command24, Command25
+  QToolButton* PmFBTisouNinshiki = nullptr;
+  QToolButton* PmFBPlimoFile = nullptr;
+  QGroupBox* Frame9 = nullptr;
+  QGroupBox* Frame3 = nullptr;
+  forms::TabControl* SSTab1 = nullptr;
+  std::array<forms::Grid*, 4> vaSpread3{};
+  forms::Grid* sprdFutuuka = nullptr;
+  forms::Grid* SpdTisou = nullptr;
+  std::array<forms::CommandButton*, 5> cmdSounyuu{}, cmdSakujyo{}, cmdSakujyoLast{}, CmdZahyouCopy{};
+  QComboBox* CmbTisouNo = nullptr;
+  forms::CommandButton* CmbSuberiToTeityaku = nullptr;
+  forms::CommandButton* CmdTanenko = nullptr;
+  QCheckBox* ChkFutuuka = nullptr;
+  forms::CommandButton* CmdChangeColor = nullptr;
+  QCheckBox* Check2 = nullptr;
+  QCheckBox* ChkNumber = nullptr;
+  forms::CommandButton* CmdAllDelete = nullptr;
+  std::array<forms::CommandButton*, 2> CmdReplace{};
+  draw::DrawView* vsDraw1 = nullptr;
+  QLabel* LblShiftZahyou2 = nullptr;
+  QLabel* Label_ShowXY = nullptr;
+  forms::CommandButton* CmdTikeiCopy = nullptr;
+  forms::CommandButton* CmdZoom = nullptr;
+  forms::CommandButton* Command29 = nullptr;
+  forms::CommandButton* CmdScaleRange = nullptr;
+  forms::CommandButton* CmdClose = nullptr;
+  forms::CommandButton* QuitCalcButton = nullptr;
+  QProgressBar* ProgressBar1 = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void Build();
+  QWidget* BuildGridPage(int index, const QString& name, int cols);
+  void ConnectGrid(forms::Grid* g, int index);
+  void ShowZahyouPanel(bool visible);
+  void CloseWindow();
+  forms::Grid* CurrentGrid();
+  void Zahyou_MarkRow(int line, int col, int row);
+  void Zahyou_SetActiveRow();
+  void Tisou_SpreadRows(int n);
+  void Tisou_SpreadSet();
+  void Mouse_ZahyouInput(double wx, double wy, int line);
+  void ShowNotice(const std::optional<terrain::coordinate_INPUTCore::Notice>& n);
+  void SpdTisou_Change(int col, int row);
+  void Set_FutuukaEnabled();
+
+  std::unique_ptr<draw::Drawing> dummy_;
+  std::unique_ptr<terrain::coordinate_INPUTCore> core_;
+  Norimen_Select* nori_ = nullptr;
+  PmColorDialog colorDialog_;
+  bool Busy_flag = false;
+  bool Loading_flag = false;
+  bool ZoomArmed = false;
+  bool MouseDownFlag = false, ClickFlag = true;
+  double MouseDownX = 0, MouseDownY = 0;
+  bool filling_ = false;
+};

@@ -1,0 +1,215 @@
+// The automatic-calculation window as an engineer uses it: a slope typed
+// into the grids, two slope ranges picked on the view, the steps of the flow
+// chart, and the project saved and opened again with the same cross-section.
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QToolButton>
+#include <filesystem>
+
+#include "MainEXE/drawing/basDrawAshiba.h"
+#include "MainEXE/project/ProjectData.h"
+#include "MainEXE/project/file/ProjectFile.h"
+#include "MainEXE/project/file/frmMainMenuCore.h"
+#include "MainEXE/shell/startup/SettingsFiles.h"
+#include "MainEXE/terrain/window/coordinate_INPUT.h"
+#include "data/samples/SampleProject.h"
+#include "platform/draw/DrawView.h"
+#include "platform/forms/Modal.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Render.h"
+#include "platform/forms/Tabs.h"
+#include "platform/forms/Testing.h"
+#include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+namespace fs = std::filesystem;
+namespace ft = forms::testing;
+
+namespace {
+
+struct CoordinateInput : ::testing::Test {
+  testsupport::TestProgramFolder folder;
+  ft::ScriptSession script;
+  std::unique_ptr<coordinate_INPUT> w;
+  void SetUp() override {
+    mdlMain::DataInit();
+    projectfile::DataInit();
+    shellsettings::DataInit();
+    shellsettings::ReadColorIni();
+    ResetProjectToNew();
+    w = std::make_unique<coordinate_INPUT>();
+    w->resize(1100, 720);
+    w->show();
+    w->Form_Load();
+  }
+  forms::Grid* Grid(const char* name) { return ft::ChildAs<forms::Grid>(w.get(), QString::fromUtf8(name)); }
+  void Type(forms::Grid* g, std::initializer_list<typZahyou> pts) {
+    int r = 1;
+    for (auto p : pts) {
+      ASSERT_TRUE(g->CommitUserText(1, r, vb::Format(p.X, "0.000")));
+      ASSERT_TRUE(g->CommitUserText(2, r, vb::Format(p.Y, "0.000")));
+      ++r;
+    }
+  }
+  // A click on the view at a world point.
+  void ClickAt(double x, double y) {
+    const draw::Drawing& d = w->vsDraw1->Surface();
+    const QPointF p(d.LogicalToDeviceX(basDrawAshiba::WorldToViewX(x)), d.LogicalToDeviceY(basDrawAshiba::WorldToViewY(y)));
+    w->vsDraw1->SimulateMouse(QEvent::MouseButtonPress, draw::kLeftButton, 0, p);
+    w->vsDraw1->SimulateMouse(QEvent::MouseButtonRelease, draw::kLeftButton, 0, p);
+  }
+};
+
+TEST_F(CoordinateInput, SlopeByTheGridsTwoRangesStepsAndReopen) {
+  const TerrainData& t = terrain::State();
+  Type(Grid("vaSpread3(0)"), {{0, 0}, {10, 0}, {20, 10}, {25, 10}, {35, 20}, {50, 20}});
+  ASSERT_EQ(t.TikeiZahyouCount[0], 6);
+  EXPECT_EQ(t.TikeiZahyou[0][2].X, 20);
+  // A half-typed row stores nothing.
+  ASSERT_TRUE(Grid("vaSpread3(0)")->CommitUserText(1, 7, "60"));
+  EXPECT_EQ(t.TikeiZahyouCount[0], 6);
+
+  w->SSTab1->SetTab(2);
+  Type(Grid("vaSpread3(1)"), {{5, 0}, {20, 4}, {38, 20}});
+  EXPECT_EQ(t.TikeiZahyouCount[1], 3);
+  EXPECT_EQ(Grid("vaSpread3(1)")->GetText(3, 2), "直線");
+  w->SSTab1->SetTab(3);
+  ft::ScriptMsgBox({forms::vbYes});
+  w->CmbSuberiToTeityaku_Click();
+  EXPECT_EQ(t.TikeiZahyouCount[2], 3);
+  EXPECT_EQ(Grid("vaSpread3(2)")->GetText(1, 3), "38.000");
+  w->SSTab1->SetTab(1);
+  w->CmbTisouNo->setCurrentIndex(1);  // stratum line ②
+  Type(Grid("vaSpread3(3)"), {{0, -3}, {50, 12}});
+  EXPECT_EQ(t.TikeiZahyouCount[4], 2);
+
+  // Step 1: the slope-range dialog, ends picked on the view.
+  w->PmFBFlow_Click(1);
+  Norimen_Select* dlg = w->SlopeRangeDialog();
+  ASSERT_NE(dlg, nullptr);
+  EXPECT_FALSE(w->Frame9->isEnabled());
+  EXPECT_EQ(w->SSTab1->Tab(), 0);
+  ClickAt(35.3, 19.6);  // top: nearest ground point 5
+  ClickAt(24.1, 10.5);  // bottom: point 4
+  EXPECT_EQ(layoutcond::State().NoriHaniWork[0].Point, (std::array<int16_t, 2>{5, 4}));
+  EXPECT_EQ(dlg->vaSpread1->GetText(1, 3), "14.142");  // length of the single line
+  EXPECT_EQ(dlg->vaSpread1->GetText(1, 4), "45.0");
+  dlg->CmbNorimen->setCurrentIndex(1);
+  ft::ScriptMsgBox({forms::vbOK});
+  ClickAt(10.2, 0.3);   // top picked below the bottom ...
+  ClickAt(19.5, 9.0);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 2u);  // after the copy's question
+  EXPECT_EQ(ft::ShownMsgBoxes()[1].text, QString::fromUtf8("上端点と下端点を入替えます。"));
+  EXPECT_EQ(layoutcond::State().NoriHaniWork[1].Point, (std::array<int16_t, 2>{3, 2}));
+  ft::Click(dlg, "CmdOK");
+  EXPECT_EQ(w->SlopeRangeDialog(), nullptr);
+  EXPECT_TRUE(w->Frame9->isEnabled());
+  EXPECT_EQ(layoutcond::State().NoriHani[0].Point, (std::array<int16_t, 2>{5, 4}));
+  EXPECT_EQ(layoutcond::State().NoriHani[1].Point, (std::array<int16_t, 2>{3, 2}));
+
+  // The steps: 0 back to the ground page; 2 and 3 are not in this build.
+  w->SSTab1->SetTab(2);
+  w->PmFBFlow_Click(0);
+  EXPECT_EQ(w->SSTab1->Tab(), 0);
+  for (int i : {2, 3}) {
+    EXPECT_FALSE(w->PmFBFlow[i]->isEnabled());
+    EXPECT_EQ(w->PmFBFlow[i]->toolTip(), QString::fromUtf8("この機能はまだ利用できません。"));
+  }
+
+  // Saved and opened again: the same cross-section.
+  const TerrainData before = t;
+  const auto ranges = layoutcond::State().NoriHani;
+  const std::string path = (folder.Path() / "slope.kw18").string();
+  frmMainMenuCore file;
+  ASSERT_EQ(file.Save_AncFile(path), 0);
+  ResetProjectToNew();
+  EXPECT_EQ(t.TikeiZahyouCount[0], 0);
+  ASSERT_TRUE(file.Load_AncFile(path));
+  for (int l = 0; l < 5; ++l) {
+    ASSERT_EQ(t.TikeiZahyouCount[l], before.TikeiZahyouCount[l]) << l;
+    for (int k = 0; k < t.TikeiZahyouCount[l]; ++k) {
+      EXPECT_EQ(t.TikeiZahyou[l][k].X, before.TikeiZahyou[l][k].X);
+      EXPECT_EQ(t.TikeiZahyou[l][k].Y, before.TikeiZahyou[l][k].Y);
+    }
+  }
+  EXPECT_EQ(layoutcond::State().NoriHani[0].Point, ranges[0].Point);
+  EXPECT_EQ(layoutcond::State().NoriHani[1].Point, ranges[1].Point);
+  w->Form_Load();
+  EXPECT_EQ(Grid("vaSpread3(0)")->GetText(1, 6), "50.000");
+  EXPECT_EQ(layoutcond::State().NoriHaniWork[1].Point, ranges[1].Point);
+  EXPECT_EQ(script.Unused(), "");
+}
+
+TEST_F(CoordinateInput, TheSlopeRangeDialogsCloseBoxCancels) {
+  Type(Grid("vaSpread3(0)"), {{0, 10}, {5, 8}, {10, 5}});
+  w->PmFBFlow_Click(1);
+  ClickAt(0, 10);
+  ClickAt(10, 5);
+  EXPECT_EQ(layoutcond::State().NoriHaniWork[0].Point, (std::array<int16_t, 2>{1, 3}));
+  ft::CloseBox(w->SlopeRangeDialog());
+  EXPECT_EQ(layoutcond::State().NoriHaniWork[0].Point, (std::array<int16_t, 2>{0, 0}));
+  EXPECT_EQ(layoutcond::State().NoriHani[0].Point, (std::array<int16_t, 2>{0, 0}));
+  EXPECT_TRUE(w->Frame9->isEnabled());
+}
+
+TEST_F(CoordinateInput, RowEditingThroughTheButtons) {
+  Type(Grid("vaSpread3(0)"), {{0, 0}, {10, 10}, {20, 0}});
+  forms::Grid* g = Grid("vaSpread3(0)");
+  g->SetActiveCell(1, 3);
+  ft::ScriptMsgBox({forms::vbYes});
+  w->cmdSounyuu_Click(true);
+  EXPECT_EQ(ft::ShownMsgBoxes().back().text, QString::fromUtf8("3行目に座標を挿入します。"));
+  EXPECT_EQ(g->GetText(1, 3), "15.000");
+  EXPECT_EQ(terrain::State().TikeiZahyouCount[0], 4);
+  g->SetSelection(1, 2, 1, 4);
+  g->SetActiveCell(1, 2);
+  g->SetSelection(1, 2, 1, 4);
+  ft::ScriptMsgBox({forms::vbYes});
+  w->Zahyou_DeleteRows(true);
+  EXPECT_EQ(ft::ShownMsgBoxes().back().text, QString::fromUtf8("2～4行目の座標を削除してもいいですか？"));
+  EXPECT_EQ(terrain::State().TikeiZahyouCount[0], 1);
+  w->cmdSakujyoLast_Click();
+  EXPECT_EQ(terrain::State().TikeiZahyouCount[0], 0);
+  EXPECT_EQ(g->GetText(1, 1), "");
+}
+
+TEST_F(CoordinateInput, MouseInputTruncatesToTheMillimetre) {
+  w->Check2->setChecked(true);
+  ClickAt(12.3456, -4.0004);
+  ASSERT_EQ(terrain::State().TikeiZahyouCount[0], 1);
+  // The click lands within a pixel of the point; truncation leaves whole millimetres.
+  EXPECT_NEAR(terrain::State().TikeiZahyou[0][0].X, 12.3456, 0.15);
+  EXPECT_EQ(terrain::State().TikeiZahyou[0][0].X, std::floor(terrain::State().TikeiZahyou[0][0].X * 1000) / 1000);
+  EXPECT_EQ(Grid("vaSpread3(0)")->ActiveRow(), 2);
+}
+
+// The sample's cross-section in the window, rendered for a person to look at
+// (KORVEL_RENDER_DIR names where; otherwise a scratch folder).
+TEST_F(CoordinateInput, SampleCrossSectionRendersWithStrataAndRanges) {
+  ResetProjectToNew();
+  sampleproject::Build();
+  forms::InstallJapaneseFonts();
+  w->Form_Load();
+  EXPECT_EQ(w->Check_Tisou(true), -1);  // three strata, each with its soil class
+  EXPECT_EQ(terrain::State().TisouCount, 3);
+  int polygons = 0, arcsOrLines = 0;
+  for (const auto& it : w->vsDraw1->Surface().Items()) {
+    polygons += it.kind == draw::ItemKind::Polygon;
+    arcsOrLines += it.kind == draw::ItemKind::Line;
+  }
+  EXPECT_EQ(polygons, 3);
+  EXPECT_GT(arcsOrLines, 20);
+  const char* env = std::getenv("KORVEL_RENDER_DIR");
+  const fs::path dir = env ? fs::path(env) : folder.Path();
+  fs::create_directories(dir);
+  EXPECT_TRUE(forms::RenderToPng(w.get(), QString::fromStdString((dir / "coordinate_INPUT_strata.png").string())));
+  w->SSTab1->SetTab(2);
+  w->ALL_Redraw();
+  EXPECT_TRUE(forms::RenderToPng(w.get(), QString::fromStdString((dir / "coordinate_INPUT_slip.png").string())));
+  EXPECT_TRUE(draw::SavePng(w->vsDraw1->Surface(), QString::fromStdString((dir / "vsDraw1_slip.png").string()), 900));
+}
+
+}  // namespace
