@@ -3,8 +3,10 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtGui/QStaticText>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 
 namespace draw {
 namespace {
@@ -40,6 +42,23 @@ int Shift(Qt::KeyboardModifiers m) {
 
 }  // namespace
 
+// Laid-out texts by pixel size: point numbers and scale values repeat in
+// every redraw, so their layout is kept.
+struct TextCache {
+  int pixelSize = 0;
+  std::unordered_map<std::string, QStaticText> texts;
+  const QStaticText& Get(const std::string& s, const QFont& font) {
+    auto it = texts.find(s);
+    if (it != texts.end()) return it->second;
+    if (texts.size() > 20000) texts.clear();
+    QStaticText t(QString::fromUtf8(s));
+    t.setTextFormat(Qt::PlainText);
+    t.setPerformanceHint(QStaticText::AggressiveCaching);
+    t.prepare(QTransform(), font);
+    return texts.emplace(s, std::move(t)).first->second;
+  }
+};
+
 void Paint(QPainter& p, const Drawing& d) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
@@ -49,74 +68,98 @@ void Paint(QPainter& p, const Drawing& d) {
   auto Y = [&](double y) { return d.LogicalToDeviceY(y); };
   const auto& styles = d.Styles();
   const auto& pts = d.Points();
+  const auto& items = d.Items();
+  static thread_local std::unordered_map<int, TextCache> caches;
   uint32_t current = UINT32_MAX;
   QPen pen;
-  QBrush brush;
   QColor textColor;
   QFont font = p.font();
-  double fontPx = -1;
+  int fontPx = -1;
+  TextCache* cache = nullptr;
+  QFontMetricsF fm(font);
+  bool penIsText = false;
   std::vector<QPointF> poly;
-  for (const Item& it : d.Items()) {
+  std::vector<QLineF> lines;
+  for (size_t n = 0; n < items.size(); ++n) {
+    const Item& it = items[n];
     if (it.style != current) {
       current = it.style;
       const Style& s = styles[it.style];
       pen = QPen(Ole(s.penColor), std::max(1.0, s.penWidth * scale), QtPen(s.penStyle), Qt::RoundCap,
                  Qt::RoundJoin);
-      brush = s.brushStyle == BrushTransparent ? QBrush(Qt::NoBrush) : QBrush(Ole(s.brushColor));
       textColor = Ole(s.textColor);
-      const double px = std::max(1.0, s.fontSize * scale);
+      const int px = static_cast<int>(std::lround(std::max(1.0, s.fontSize * scale)));
       if (px != fontPx) {
         fontPx = px;
-        font.setPixelSize(static_cast<int>(std::lround(px)));
+        font.setPixelSize(px);
         p.setFont(font);
+        fm = QFontMetricsF(font);
+        cache = &caches[px];
       }
       p.setPen(pen);
-      p.setBrush(brush);
+      penIsText = false;
+      p.setBrush(s.brushStyle == BrushTransparent ? QBrush(Qt::NoBrush) : QBrush(Ole(s.brushColor)));
     }
     switch (it.kind) {
-      case ItemKind::Line:
-        p.drawLine(QPointF(X(it.x1), Y(it.y1)), QPointF(X(it.x2), Y(it.y2)));
+      case ItemKind::Line: {
+        // A run of lines drawn alike goes to the painter in one call.
+        lines.clear();
+        size_t m = n;
+        for (; m < items.size() && items[m].kind == ItemKind::Line && items[m].style == it.style; ++m)
+          lines.emplace_back(X(items[m].x1), Y(items[m].y1), X(items[m].x2), Y(items[m].y2));
+        if (penIsText) p.setPen(pen), penIsText = false;
+        p.drawLines(lines.data(), static_cast<int>(lines.size()));
+        n = m - 1;
         break;
+      }
       case ItemKind::Circle: {
-        const double r = it.r * scale;
-        p.drawEllipse(QPointF(X(it.x1), Y(it.y1)), r, r);
+        if (penIsText) p.setPen(pen), penIsText = false;
+        // Point marks a few pixels across gain nothing from antialiasing.
+        size_t m = n;
+        const bool tiny = it.r * scale < 3;
+        if (tiny) p.setRenderHint(QPainter::Antialiasing, false);
+        for (; m < items.size() && items[m].kind == ItemKind::Circle && items[m].style == it.style; ++m) {
+          const double r = items[m].r * scale;
+          p.drawEllipse(QPointF(X(items[m].x1), Y(items[m].y1)), r, r);
+        }
+        if (tiny) p.setRenderHint(QPainter::Antialiasing, true);
+        n = m - 1;
         break;
       }
       case ItemKind::Arc: {
+        if (penIsText) p.setPen(pen), penIsText = false;
         // Angles are counter-clockwise in logical coordinates; flip when an
         // axis of the window runs the other way on the device.
         const double rx = it.r * std::abs(kx), ry = it.r * std::abs(ky);
         const QRectF box(X(it.x1) - rx, Y(it.y1) - ry, 2 * rx, 2 * ry);
-        double a1 = it.a1, a2 = it.a2;
-        double span = a2 - a1;
+        double span = it.a2 - it.a1;
         while (span < 0) span += 2 * std::numbers::pi;
         const bool flip = (kx > 0) != (ky < 0);
-        const double startDeg = (flip ? -a1 : a1) * 180 / std::numbers::pi;
+        const double startDeg = (flip ? -it.a1 : it.a1) * 180 / std::numbers::pi;
         const double spanDeg = (flip ? -span : span) * 180 / std::numbers::pi;
-        p.save();
+        const QBrush b = p.brush();
         p.setBrush(Qt::NoBrush);
         p.drawArc(box, static_cast<int>(std::lround(startDeg * 16)), static_cast<int>(std::lround(spanDeg * 16)));
-        p.restore();
+        p.setBrush(b);
         break;
       }
       case ItemKind::Text: {
         const Style& s = styles[it.style];
-        const QString t = QString::fromUtf8(it.text);
-        const QFontMetricsF fm(p.font());
-        const double w = fm.horizontalAdvance(t);
+        const QStaticText& t = cache->Get(it.text, font);
+        const double w = t.size().width();
         double x = X(it.x1), y = Y(it.y1);
         switch (s.textAlign % 3) {
           case 1: x -= w / 2; break;
           case 2: x -= w; break;
           default: break;
         }
-        y += s.textAlign >= 3 ? (fm.ascent() - fm.descent()) / 2 : fm.ascent();
-        p.setPen(textColor);
-        p.drawText(QPointF(x, y), t);
-        p.setPen(pen);
+        if (s.textAlign >= 3) y -= fm.height() / 2;
+        if (!penIsText) p.setPen(textColor), penIsText = true;
+        p.drawStaticText(QPointF(x, y), t);
         break;
       }
       case ItemKind::Polygon: {
+        if (penIsText) p.setPen(pen), penIsText = false;
         poly.clear();
         for (uint32_t k = 0; k < it.count; ++k) poly.emplace_back(X(pts[it.first + k].x), Y(pts[it.first + k].y));
         p.drawPolygon(poly.data(), static_cast<int>(poly.size()));

@@ -202,10 +202,10 @@ void coordinate_INPUTCore::Zahyou_DrawLine(int32_t colour, int line) {
   const int n = t_.TikeiZahyouCount[line];
   const auto& pts = t_.TikeiZahyou[line];
   if (n < 1 || !(pts[0].X < 99999999 && pts[0].Y < 99999999)) return;
-  for (int k = 0; k < n; ++k) {
-    basDrawAshiba::DrawCircle(d, pts[k].X, pts[k].Y, r, s);
-    if (ShowNumbers) basDrawAshiba::DrawText(d, pts[k].X, pts[k].Y, std::to_string(k + 1), 1, s);
-  }
+  // Circles, then numbers: the same picture, and each kind in one run for the painter.
+  for (int k = 0; k < n; ++k) basDrawAshiba::DrawCircle(d, pts[k].X, pts[k].Y, r, s);
+  if (ShowNumbers)
+    for (int k = 0; k < n; ++k) basDrawAshiba::DrawText(d, pts[k].X, pts[k].Y, std::to_string(k + 1), 1, s);
   if (line == kSlipLine) {
     DrawSuberiLine(d, colour);
   } else if (line == kAnchorageLine) {
