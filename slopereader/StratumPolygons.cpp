@@ -1,6 +1,7 @@
 #include "slopereader/StratumPolygons.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -65,15 +66,19 @@ double Area(const Polyline& p) {
 
 struct Graph {
   std::vector<Pt> v;
-  std::unordered_map<int64_t, std::vector<int>> grid;  // snapped cells
+  std::unordered_map<uint64_t, std::vector<int>> grid;  // snapped cells
   std::vector<std::vector<int>> adj;
 
-  static int64_t Key(int64_t cx, int64_t cy) { return cx * 4000000007LL + cy; }
+  // Cells are kept as doubles (exact whole numbers), so no coordinate can
+  // overflow an integer conversion.
+  static uint64_t Key(double cx, double cy) {
+    return std::bit_cast<uint64_t>(cx + 0.0) * 0x9E3779B97F4A7C15ull ^ std::bit_cast<uint64_t>(cy + 0.0);  // -0 is 0
+  }
 
   int Vertex(Pt p) {
-    const auto cx = static_cast<int64_t>(std::floor(p.x / kSnap)), cy = static_cast<int64_t>(std::floor(p.y / kSnap));
-    for (int64_t ix = cx - 1; ix <= cx + 1; ++ix)
-      for (int64_t iy = cy - 1; iy <= cy + 1; ++iy) {
+    const double cx = std::floor(p.x / kSnap), cy = std::floor(p.y / kSnap);
+    for (double ix = cx - 1; ix <= cx + 1; ++ix)
+      for (double iy = cy - 1; iy <= cy + 1; ++iy) {
         auto it = grid.find(Key(ix, iy));
         if (it == grid.end()) continue;
         for (int k : it->second)
@@ -122,7 +127,9 @@ std::vector<Polyline> BuildStrata(const Polyline& terrain, const std::vector<Pol
   }
   const int buckets = std::clamp(static_cast<int>(segs.size() / 8), 1, 4096);
   const double width = std::max(maxX - minX, 1e-9) / buckets;
-  auto bucketOf = [&](double x) { return std::clamp(static_cast<int>((x - minX) / width), 0, buckets - 1); };
+  auto bucketOf = [&](double x) {
+    return static_cast<int>(std::clamp((x - minX) / width, 0.0, static_cast<double>(buckets - 1)));
+  };
   std::vector<std::vector<int>> bucket(buckets);
   for (size_t i = 0; i < segs.size(); ++i) {
     const int b0 = bucketOf(std::min(segs[i].a.x, segs[i].b.x) - kSnap);
