@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "MainEXE/drawing/basDrawAshiba.h"
 #include "MainEXE/interchange/TvekIn.h"
@@ -11,6 +12,11 @@
 namespace {
 
 using namespace terrainedit;
+
+// The reader is opened from the program folder: the built one (only read).
+// Looking it up by name alone does not work under the address sanitizer,
+// whose dlopen searches from its own runtime.
+const bool kProgramFolder = [] { return setenv("KORVEL18_HOME", KORVEL18_BUILT_PROGRAM_FOLDER, 0) == 0; }();
 
 struct Fixture : ::testing::Test {
   TerrainData& t = terrain::State();
