@@ -159,7 +159,7 @@ TEST_F(MainWindowTest, TheChainGoesOnlyToStepsThatAreThere) {
   // The settings left by "反力体設定へ" or "自動計算へ", and a calculation that
   // handed an anchor over: their next steps are not in this build, so the
   // chain ends quietly instead of answering that they are missing.
-  for (uint8_t flag : {3, 4}) {
+  for (uint8_t flag : {3}) {
     shellwin::Steps().AnchorSettings = [flag](QWidget*, uint8_t& f) {
       f = flag;
       return true;
@@ -170,6 +170,19 @@ TEST_F(MainWindowTest, TheChainGoesOnlyToStepsThatAreThere) {
     EXPECT_TRUE(forms::testing::ShownMsgBoxes().empty()) << int(flag);
     forms::testing::ResetMsgBox();
   }
+  // "自動計算へ" goes on to the automatic calculation, whose check of the
+  // anchor record stops a new project (no restraining force yet).
+  shellwin::Steps().AnchorSettings = [](QWidget*, uint8_t& f) {
+    f = 4;
+    return true;
+  };
+  w->RefreshAvailability();
+  forms::testing::ScriptMsgBox({forms::vbOK, forms::vbOK, forms::vbOK});
+  w->cmdCommon_Click(0);
+  ASSERT_FALSE(forms::testing::ShownMsgBoxes().empty());
+  EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].title, QString::fromUtf8("入力条件エラー"));
+  EXPECT_EQ(w->AutoCalcWindow(), nullptr);
+  forms::testing::ResetMsgBox();
   shellwin::Steps() = {};
   w->RefreshAvailability();
 }
