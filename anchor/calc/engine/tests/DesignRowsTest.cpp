@@ -1,0 +1,219 @@
+// Every result row of the fixed case set (DesignCaseSet.h) against the rows
+// recorded in data/DesignRows.txt: the result records of the automatic
+// layout's run, and for the dialog's run the cells of the result table, the
+// key list and the table after a re-selection one size up. Any change to
+// the design shows here as the first rows that differ.
+//
+// KORVEL_RECORD_DESIGN_ROWS=1 writes the file from the current engine
+// instead of comparing (only after the change in results is understood).
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <sstream>
+#include <type_traits>
+
+#include "anchor/calc/engine/MorlakState.h"
+#include "anchor/calc/engine/basCal.h"
+#include "anchor/calc/engine/cdlgResultCore.h"
+#include "anchor/calc/engine/clsAnchor.h"
+#include "anchor/calc/engine/tests/DesignCaseSet.h"
+#include "anchor/designdata/catalogue/CatalogueTable.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+namespace {
+
+std::string Text(float v) {
+  char b[32];
+  auto r = std::to_chars(b, b + sizeof b, v);
+  return std::string(b, r.ptr);
+}
+std::string Text(double v) {
+  char b[40];
+  auto r = std::to_chars(b, b + sizeof b, v);
+  return std::string(b, r.ptr);
+}
+std::string Text(const std::string& s) {
+  if (s.empty()) return "\"\"";
+  std::string o;
+  for (char c : s) {
+    if (c == '|' || c == '\\') o += '\\', o += c;
+    else if (c == '\r') o += "\\r";
+    else if (c == '\n') o += "\\n";
+    else o += c;
+  }
+  return o;
+}
+template <class T>
+std::string Text(const T& v) requires std::is_integral_v<T> {
+  return std::to_string(static_cast<long long>(v));
+}
+
+struct Fields {
+  std::vector<std::string> v;
+  template <class T>
+  void operator()(const T& x) {
+    if constexpr (requires { x.size(); x[0]; } && !std::is_same_v<T, std::string>) {
+      for (const auto& e : x) (*this)(e);
+    } else {
+      v.push_back(Text(x));
+    }
+  }
+};
+
+// One kind of line of one design; a field equal to the same field of the
+// last line of the same slot (the selected tendon of the row) is left
+// empty, so the file stays small.
+class Lines {
+ public:
+  explicit Lines(std::string tag) : tag_(std::move(tag)) {}
+  void Reset() { prev_.clear(); }
+  std::string Line(const std::vector<std::string>& f, size_t slot = 0) {
+    if (prev_.size() <= slot) prev_.resize(slot + 1);
+    auto& prev = prev_[slot];
+    std::string s = tag_;
+    for (size_t i = 0; i < f.size(); ++i) {
+      s += '|';
+      if (i < prev.size() && prev[i] == f[i]) continue;
+      s += f[i];
+    }
+    prev = f;
+    return s + "\n";
+  }
+
+ private:
+  std::string tag_;
+  std::vector<std::vector<std::string>> prev_;
+};
+
+template <class R>
+std::vector<std::string> Of(const R& r) {
+  Fields f;
+  VisitFields(f, r);
+  return f.v;
+}
+
+std::vector<std::string> Of(const basCal::ResultRow& r) {
+  std::vector<std::string> v;
+  for (size_t c = 1; c < r.cell.size(); ++c) {
+    v.push_back(Text(r.cell[c].text));
+    v.push_back(Text(r.cell[c].color) + (r.cell[c].bold ? "b" : ""));
+  }
+  v.push_back(r.lockLf ? "L" : "-");
+  return v;
+}
+
+// The design fields of a row, for the long layout run.
+std::vector<std::string> Compact(const TypKekka& k) {
+  return {Text(k.Anckeikaku), Text(k.sngTd), Text(k.Syubetu), Text(k.Tendon), Text(k.Tei_lsa),
+          Text(k.Tei_la),     Text(k.Kettei_La), Text(k.strKekkaTendon)};
+}
+
+class DesignRowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    morlak::DataInit();
+    basCal::DataInit();
+    saved_ = catalogue::Location();
+    anchor_.DataPath(pf_.Path().string() + "/KorvelData\\");
+    anchor_.MainEXEPath(pf_.Path().string() + "/");
+    anchor_.DatabaseFolder("AncDB00\\");
+    ASSERT_TRUE(anchor_.DataInit_LoadAnchorMDB());
+  }
+  void TearDown() override {
+    anchor_.ExecCalcAEnd();
+    clsAnchor::UseCatalogue(nullptr);
+    catalogue::Location() = saved_;
+  }
+
+  std::string Run(const enginetest::DesignCase& c) {
+    std::string out = "# " + c.name + "\n";
+    auto& st = morlak::g;
+    st.pintUnit = c.unit;
+    const int16_t reCal = st.tables.limit.pusrM2.intReCal;
+    st.tables.limit.pusrM2.intReCal = c.reCal;
+    kekka_.Reset();
+    joy_.Reset();
+    cells_.Reset();
+
+    typANCINF a = c.a;
+    int16_t numType = 0, selType = 1;
+    anchor_.ExecCalcA(a, numType, selType);
+    const int16_t n = anchor_.ResultCount();
+    out += "A|" + Text(n) + "|" + Text(anchor_.ResErrorNumber()) + "|" + Text(a.dblnalpha) + "|" +
+           Text(anchor_.Closed1()) + "|" + clsAnchor::ResultCore().Tag + "\n";
+    std::vector<TypKekka> k(static_cast<size_t>(n > 0 ? n : 0));
+    std::vector<typ_Anc> q(k.size() + 1);
+    if (n > 0 && anchor_.MVkekka(k) && anchor_.Joy(q)) {
+      const size_t slots = static_cast<size_t>(std::max<int16_t>(c.a.intTendonNum, 1));
+      for (size_t i = 0; i < k.size(); ++i) {
+        out += kekka_.Line(c.compact ? Compact(k[i]) : Of(k[i]), i % slots);
+        if (!c.compact) out += joy_.Line(Of(q[i + 1]), i % slots);
+      }
+    }
+    anchor_.ExecCalcAEnd();
+
+    if (c.dialog) {
+      cdlgResultCore core;
+      st.usrAnc = c.a;
+      st.PosSortKey = 1;
+      const int16_t m = core.subCalc();
+      out += "D|" + Text(m) + "|" + Text(st.ResErrorNumber) + "|" + Text(st.usrAnc.dblnalpha) + "\n";
+      for (size_t r = 1; r < core.rows.size(); ++r) out += cells_.Line(Of(core.rows[r]));
+      std::string keys = "S";
+      for (const auto& s : basCal::SortList()) keys += "|" + s;
+      out += keys + "\n";
+      if (m > 0) {
+        cells_.Reset();
+        out += "R|" + Text(core.ReselectAll(0)) + "\n";
+        for (size_t r = 1; r < core.rows.size(); ++r) out += cells_.Line(Of(core.rows[r]));
+      }
+      st.PosSortKey = 0;
+    }
+    st.tables.limit.pusrM2.intReCal = reCal;
+    return out;
+  }
+
+  testsupport::TestProgramFolder pf_;
+  catalogue::DbLocation saved_;
+  clsAnchor anchor_;
+  Lines kekka_{"K"}, joy_{"J"}, cells_{"C"};
+};
+
+std::vector<std::string> SplitLines(const std::string& s) {
+  std::vector<std::string> v;
+  std::istringstream in(s);
+  for (std::string l; std::getline(in, l);) v.push_back(l);
+  return v;
+}
+
+}  // namespace
+
+TEST_F(DesignRowsTest, EveryRowOfTheFixedCaseSetIsAsRecorded) {
+  const auto cases = enginetest::DesignCases();
+  ASSERT_GE(cases.size(), 700u);
+  std::string now;
+  for (const auto& c : cases) now += Run(c);
+
+  const auto file = testsupport::SourceDir() / "anchor/calc/engine/tests/data/DesignRows.txt";
+  const char* record = std::getenv("KORVEL_RECORD_DESIGN_ROWS");
+  if (record && std::string(record) == "1") {
+    testsupport::WriteAll(file, now);
+    GTEST_SKIP() << "recorded " << file;
+  }
+  const auto want = SplitLines(testsupport::ReadAll(file));
+  ASSERT_FALSE(want.empty()) << "missing " << file;
+  const auto got = SplitLines(now);
+  std::string design;
+  int shown = 0;
+  for (size_t i = 0; i < std::max(want.size(), got.size()) && shown < 12; ++i) {
+    const std::string w = i < want.size() ? want[i] : "<none>";
+    const std::string g = i < got.size() ? got[i] : "<none>";
+    if (!w.empty() && w[0] == '#') design = w;
+    if (w != g) {
+      ADD_FAILURE() << design << "\n  line " << i + 1 << "\n  recorded: " << w << "\n  now:      " << g;
+      ++shown;
+    }
+  }
+  EXPECT_EQ(got.size(), want.size());
+}
