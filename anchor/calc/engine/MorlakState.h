@@ -10,18 +10,9 @@
 #include <vector>
 
 #include "anchor/calc/AncRecords.h"
+#include "anchor/calc/engine/CalcTables.h"
 
 namespace morlak {
-
-// The design-table values the calculation reads, filled once from the
-// settings store (TablesFromAncIni) or by hand in tests.
-struct CalcTables {
-  // Allowable tensile coefficients: [standard 0 JGS, 1 AIJ][0 on Tus, 1 on Tys][case].
-  std::array<std::array<std::array<float, 3>, 2>, 2> sngKeisu{};
-  float ktbMin = 0, ktbMax = 0;  // spacing of the load-bearing units, m
-  float smcMin = 0, smcMax = 0;
-  AncLimit limit;  // pusrM0 to pusrM3 and the wedge range
-};
 
 // From the tables of basAncIni (the loaded settings files).
 CalcTables TablesFromAncIni();

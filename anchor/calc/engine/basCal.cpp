@@ -4,7 +4,6 @@
 
 #include "anchor/calc/AncDefaults.h"
 #include "anchor/calc/engine/CalcRound.h"
-#include "anchor/calc/engine/MorlakState.h"
 #include "common/geometry/CommonEvent.h"
 #include "platform/vb/vb.h"
 
@@ -29,19 +28,27 @@ ICalcCatalogue& Catalogue() {
   return *g.catalogue;
 }
 
-namespace {
+CalcContext::CalcContext(const typANCINF& a, const morlak::CalcTables& t, int16_t u, bool autoRun,
+                         CalcLists& l, ICalcCatalogue* cat)
+    : anc(a), tables(t), unit(u == 0 ? 0 : 1), autoCalc(autoRun), lists(l), catalogue(cat) {
+  // The coefficients are Singles compared at their decimal value (a Single
+  // 0.65 lies just below 0.65).
+  coefTus = FmtRound(static_cast<float>(GetTensileCoef(t, a, 0)), 6);
+  coefTys = FmtRound(static_cast<float>(GetTensileCoef(t, a, 1)), 6);
+}
 
-const typANCINF& Case() { return morlak::g.usrAnc; }
-int Unit() { return morlak::g.pintUnit == 0 ? 0 : 1; }
-bool Gravity() { return morlak::g.pintUnit == 0; }
+ICalcCatalogue& CalcContext::Catalogue() const {
+  if (!catalogue) throw vb::VbError(91, "basCal", "カタログが設定されていません。");
+  return *catalogue;
+}
+
+namespace {
 
 template <class T>
 void Append(std::vector<T>& list, const T& v) {
   if (list.size() >= kListMax) throw vb::VbError(vb::errOverflow, "basCal", "オーバーフローしました。");
   list.push_back(v);
 }
-
-bool ReadsAsOne(const std::string& s) { return vb::Val(s) == 1; }
 
 // The TD_SAKU column the method names for a steel type; -1 when none.
 int SakufIndex(const typTMSTREC& m, int staNo) {
@@ -56,21 +63,23 @@ const typTMSTREC kNoMethod{};
 
 }  // namespace
 
+bool FlagIsOne(const std::string& flag) { return vb::Val(flag) == 1; }
+
 // ------------------------------------------------------------ working lists
 
-void InitCalcLists() {
-  g.usrCalMst.clear();
-  g.usrCalTen.clear();
-  g.sngCalAngle.clear();
-  g.usrCalRow.clear();
+void InitCalcLists(CalcLists& l) {
+  l.usrCalMst.clear();
+  l.usrCalTen.clear();
+  l.sngCalAngle.clear();
+  l.usrCalRow.clear();
 }
 
-int16_t MakeAngleList(float low, float upp, float step) {
+int16_t MakeAngleList(CalcLists& l, float low, float upp, float step) {
   if (low > upp || step < 0) return 0;
-  g.sngCalAngle.clear();
+  l.sngCalAngle.clear();
   float x = low;
   for (;;) {
-    Append(g.sngCalAngle, static_cast<float>(FmtRound(static_cast<double>(x) + 0.04, 1)));
+    Append(l.sngCalAngle, static_cast<float>(FmtRound(static_cast<double>(x) + 0.04, 1)));
     if (x == upp) break;
     float next = step == 0 ? upp : static_cast<float>(FmtRound(x + step, 1));
     // A step too small to move the angle at one decimal would never reach
@@ -78,50 +87,50 @@ int16_t MakeAngleList(float low, float upp, float step) {
     if (!(next > x)) next = upp;
     x = next;
     if (x > upp) {
-      Append(g.sngCalAngle, static_cast<float>(FmtRound(static_cast<double>(upp) + 0.04, 1)));
+      Append(l.sngCalAngle, static_cast<float>(FmtRound(static_cast<double>(upp) + 0.04, 1)));
       break;
     }
   }
-  return static_cast<int16_t>(g.sngCalAngle.size());
+  return static_cast<int16_t>(l.sngCalAngle.size());
 }
 
-int16_t FindMaster(typCALREC& row) {
+int16_t FindMaster(CalcContext& c, typCALREC& row) {
   for (int k = 0; k < 2; ++k) {
     const int16_t me = k == 0 ? 0 : row.usrTen.intMeCode;
     int idx = -1;
-    for (size_t i = 0; i < g.usrCalMst.size(); ++i) {
-      if (g.usrCalMst[i].MT_CODE == row.usrTen.intCode && g.usrCalMst[i].MT_MECODE == me) {
+    for (size_t i = 0; i < c.lists.usrCalMst.size(); ++i) {
+      if (c.lists.usrCalMst[i].MT_CODE == row.usrTen.intCode && c.lists.usrCalMst[i].MT_MECODE == me) {
         idx = static_cast<int>(i);
         break;
       }
     }
     if (idx < 0) {
-      auto& cat = Catalogue();
+      auto& cat = c.Catalogue();
       if (cat.SearchTmst(row.usrTen.intCode, me, row.usrTen.intCode, me) != 1) return 1;
       typTMSTREC rec;
       if (cat.ReadNextTmst(rec) != 0) return 1;
-      Append(g.usrCalMst, rec);
-      idx = static_cast<int>(g.usrCalMst.size()) - 1;
+      Append(c.lists.usrCalMst, rec);
+      idx = static_cast<int>(c.lists.usrCalMst.size()) - 1;
     }
     (k == 0 ? row.intMstBase : row.intMstIdx) = static_cast<int16_t>(idx);
   }
   return 0;
 }
 
-int16_t ReadTendonCandidate(int16_t direction, typCALREC& row) {
+int16_t ReadTendonCandidate(CalcContext& c, int16_t direction, typCALREC& row) {
   typTENDONREC rec;
-  auto& cat = Catalogue();
+  auto& cat = c.Catalogue();
   int16_t rc = direction == 0 ? cat.ReadNextTendon(rec) : cat.ReadPrevTendon(rec);
   if (rc != 0) return rc;
   row.intTdNum = rec.Key.intTdNum;
-  for (size_t i = g.usrCalTen.size(); i-- > 0;) {
-    if (g.usrCalTen[i].Key == rec.Key) {
+  for (size_t i = c.lists.usrCalTen.size(); i-- > 0;) {
+    if (c.lists.usrCalTen[i].Key == rec.Key) {
       row.intTenIdx = static_cast<int16_t>(i);
       return 0;
     }
   }
-  Append(g.usrCalTen, rec);
-  row.intTenIdx = static_cast<int16_t>(g.usrCalTen.size() - 1);
+  Append(c.lists.usrCalTen, rec);
+  row.intTenIdx = static_cast<int16_t>(c.lists.usrCalTen.size() - 1);
   return 0;
 }
 
@@ -161,7 +170,7 @@ void SetCalType(typCALREC& row) {
   row.intCalType = t;
 }
 
-void AddCalRow(const typCALREC& row) { Append(g.usrCalRow, row); }
+void AddCalRow(CalcLists& l, const typCALREC& row) { Append(l.usrCalRow, row); }
 
 bool IsLsaMethod(int16_t t) { return !(t == 17 || t == 18 || t == 22); }
 bool IsLsaMethodNoTaikatai(int16_t t) { return IsLsaMethod(t) && t != 3 && t != 8; }
@@ -171,26 +180,30 @@ bool IsDsMethod(int16_t t) {
   return !(t == 4 || t == 23 || t == 17 || t == 18 || t == 3 || t == 8 || t == 22);
 }
 
-const typTENDONREC& TenOf(const typCALREC& row) {
-  if (row.intTenIdx < 0 || static_cast<size_t>(row.intTenIdx) >= g.usrCalTen.size()) return kNoTendon;
-  return g.usrCalTen[static_cast<size_t>(row.intTenIdx)];
+const typTENDONREC& TenOf(const CalcLists& l, const typCALREC& row) {
+  if (row.intTenIdx < 0 || static_cast<size_t>(row.intTenIdx) >= l.usrCalTen.size()) return kNoTendon;
+  return l.usrCalTen[static_cast<size_t>(row.intTenIdx)];
 }
-const typTMSTREC& MstOf(const typCALREC& row) {
-  if (row.intMstIdx < 0 || static_cast<size_t>(row.intMstIdx) >= g.usrCalMst.size()) return kNoMethod;
-  return g.usrCalMst[static_cast<size_t>(row.intMstIdx)];
+const typTMSTREC& MstOf(const CalcLists& l, const typCALREC& row) {
+  if (row.intMstIdx < 0 || static_cast<size_t>(row.intMstIdx) >= l.usrCalMst.size()) return kNoMethod;
+  return l.usrCalMst[static_cast<size_t>(row.intMstIdx)];
 }
-const typTMSTREC& MstBaseOf(const typCALREC& row) {
-  if (row.intMstBase < 0 || static_cast<size_t>(row.intMstBase) >= g.usrCalMst.size())
+const typTMSTREC& MstBaseOf(const CalcLists& l, const typCALREC& row) {
+  if (row.intMstBase < 0 || static_cast<size_t>(row.intMstBase) >= l.usrCalMst.size())
     return kNoMethod;
-  return g.usrCalMst[static_cast<size_t>(row.intMstBase)];
+  return l.usrCalMst[static_cast<size_t>(row.intMstBase)];
+}
+float AngleOf(const CalcLists& l, const typCALREC& row) {
+  if (row.intAngleIdx < 0 || static_cast<size_t>(row.intAngleIdx) >= l.sngCalAngle.size())
+    return 0.0f;
+  return l.sngCalAngle[static_cast<size_t>(row.intAngleIdx)];
 }
 
 // ------------------------------------------------------ design anchor force
 
-std::string FormatPrValue(int16_t) {
-  const auto& a = Case();
+std::string FormatPrValue(const typANCINF& a, int16_t unit) {
   if (a.intPrCalcType != 0) return vb::Format(a.dblPrMinus, "0.0");
-  return vb::Format(a.sngGRest[static_cast<size_t>(Unit())], "0.0");
+  return vb::Format(a.sngGRest[unit == 0 ? 0 : 1], "0.0");
 }
 
 std::string GetStringAnteiCalcType(int16_t method) {
@@ -212,24 +225,22 @@ std::string GetStringPrCalcType(int16_t type) {
 
 // Both factors divide by PFs; a case without a planned safety factor has
 // none (the input check refuses it for these methods).
-double CalcMAlphaBishop() {
-  const auto& a = Case();
+double CalcMAlphaBishop(const typANCINF& a) {
   if (!(a.sngPSafetyFac > 0)) return 0;
   double v = calcnum::CosDeg(a.sngGrade) *
              (1 + calcnum::TanDeg(a.sngGrade) * a.sngAngFri / a.sngPSafetyFac);
   return FmtRound(v, 4);
 }
 
-double CalcMAlphaJanbu() {
-  const auto& a = Case();
+double CalcMAlphaJanbu(const typANCINF& a) {
   if (!(a.sngPSafetyFac > 0)) return 0;
   double c = calcnum::CosDeg(a.sngGrade);
   double v = c * c * (1 + calcnum::TanDeg(a.sngGrade) * a.sngAngFri / a.sngPSafetyFac);
   return FmtRound(v, 4);
 }
 
-double CalcNAlpha(double beta, double alpha) {
-  auto& a = morlak::g.usrAnc;
+double CalcNAlpha(CalcContext& ctx, double beta, double alpha) {
+  const auto& a = ctx.anc;
   int mode = 0;
   if (a.bytEffPul == 1 && a.bytEffClamp == 1) mode = 0;
   else if (a.bytEffPul == 1) mode = 2;
@@ -266,8 +277,9 @@ double CalcNAlpha(double beta, double alpha) {
     case 1:
     case 2: {
       const bool janbu = a.intAnteiCalctype == 2;
-      a.dblnalpha = janbu ? CalcMAlphaJanbu() : CalcMAlphaBishop();
-      const float m = static_cast<float>(a.dblnalpha);
+      ctx.nalpha = janbu ? CalcMAlphaJanbu(a) : CalcMAlphaBishop(a);
+      ctx.nalphaSet = true;
+      const float m = static_cast<float>(ctx.nalpha);
       if (!pfsOk || !(m > 0)) return 0;
       if (janbu && !(ct > 0)) return 0;
       const float cbt = janbu ? cb / ct : cb;
@@ -297,30 +309,26 @@ double CalcNAlpha(double beta, double alpha) {
   return n;
 }
 
-int16_t CalcDesignForce(const typCALREC& row, typCALFORCE& force) {
-  const auto& a = Case();
-  const auto& st = morlak::g;
+int16_t CalcDesignForce(CalcContext& c, const typCALREC& row, typCALFORCE& force) {
+  const auto& a = c.anc;
   force = typCALFORCE{};
   float td = 0;
-  const float alpha =
-      row.intAngleIdx >= 0 && static_cast<size_t>(row.intAngleIdx) < g.sngCalAngle.size()
-          ? g.sngCalAngle[static_cast<size_t>(row.intAngleIdx)]
-          : 0.0f;
+  const float alpha = AngleOf(c.lists, row);
   auto horizontalAngle = [&](float v) -> float {
     if (a.IsSuiheiKaku == 0) return v;
     double c = calcnum::CosDeg(a.SuiheiKakudo);
     return c > 0 ? static_cast<float>(v * 1 / c) : 0.0f;
   };
-  if (a.bytExtType == 0 && (a.IsFixTd == 0 || a.intPrType == 1 || st.pblnAutoCalc)) {
+  if (a.bytExtType == 0 && (a.IsFixTd == 0 || a.intPrType == 1 || c.autoCalc)) {
     const float beta = alpha + a.sngGrade;
     force.dblBeta = FmtRound(beta, 2);
-    const double n = CalcNAlpha(force.dblBeta, alpha);
+    const double n = CalcNAlpha(c, force.dblBeta, alpha);
     if (n > 0) {
-      const double pr = vb::Val(FormatPrValue(a.intPrCalcType));
+      const double pr = vb::Val(FormatPrValue(a, c.unit));
       float po = static_cast<float>(pr / n);
       po = static_cast<float>(FmtRound(static_cast<double>(po) + 0.04, 1));
       force.sngPo0 = po;
-      if (po < pr && st.tables.limit.pusrM1.intRe == 1) po = static_cast<float>(pr);
+      if (po < pr && c.tables.limit.pusrM1.intRe == 1) po = static_cast<float>(pr);
       force.sngPo = po;
       if (a.intPrType == 0) {
         if (a.intGPlateNum > 0) td = po * a.sngGHInterval / a.intGPlateNum;
@@ -332,7 +340,7 @@ int16_t CalcDesignForce(const typCALREC& row, typCALFORCE& force) {
   } else if (a.bytExtType == 0) {
     td = a.sngFixTd;
   } else if (a.bytExtType == 1) {
-    const float h = a.usrHor[static_cast<size_t>(Unit())].sngHori;
+    const float h = a.usrHor[static_cast<size_t>(c.unit)].sngHori;
     force.sngPo = h;
     const double c = calcnum::CosDeg(alpha);
     if (c > 0) {
@@ -345,14 +353,14 @@ int16_t CalcDesignForce(const typCALREC& row, typCALFORCE& force) {
   if (std::fabs(td) < 1e9f) td = static_cast<float>(FmtRound(static_cast<double>(td) + 0.04, 1));
   force.sngTd = td;
   if (!(td > 0 && td <= 9999.9f)) return 1;
-  if (st.pblnAutoCalc && a.IsTdLimit != 0 && td > a.sngTdLimit) return 2;
+  if (c.autoCalc && a.IsTdLimit != 0 && td > a.sngTdLimit) return 2;
   return 0;
 }
 
 // ----------------------------------------------------- tensile force, lsa
 
-double GetTensileCoef(const typANCINF& a, int16_t which) {
-  const auto& k = morlak::g.tables.sngKeisu;
+double GetTensileCoef(const morlak::CalcTables& t, const typANCINF& a, int16_t which) {
+  const auto& k = t.sngKeisu;
   const size_t w = which == 0 ? 0 : 1;
   if (a.bytAssType == 0) {
     if (a.bytTensType > 2) return 0;
@@ -362,52 +370,49 @@ double GetTensileCoef(const typANCINF& a, int16_t which) {
   return 0;
 }
 
-float TusOf(const typTENDONREC& t) {
-  return static_cast<float>(t.lngTdTenLd[static_cast<size_t>(Unit())] / 1000.0);
+float TusOf(const typTENDONREC& t, int16_t unit) {
+  return static_cast<float>(t.lngTdTenLd[unit == 0 ? 0 : 1] / 1000.0);
 }
-float TysOf(const typTENDONREC& t) {
-  return static_cast<float>(t.lngTdSurLd[static_cast<size_t>(Unit())] / 1000.0);
+float TysOf(const typTENDONREC& t, int16_t unit) {
+  return static_cast<float>(t.lngTdSurLd[unit == 0 ? 0 : 1] / 1000.0);
 }
 
 namespace {
-// Td against coefficient x load. The coefficient is compared at its decimal
-// value (a Single 0.65 lies just below 0.65), so a Td equal to the allowable
-// force passes.
+// Td against coefficient x load; a Td equal to the allowable force passes.
 bool Exceeds(float td, double coef, int32_t load) {
-  const double c = FmtRound(static_cast<float>(coef), 6);
-  return CommonEvent::CompareReal(td, ">", c * (load / 1000.0));
+  return CommonEvent::CompareReal(td, ">", coef * (load / 1000.0));
 }
-int32_t LoadOf(const std::array<int32_t, 2>& v) { return v[static_cast<size_t>(Unit())]; }
+int32_t LoadOf(const std::array<int32_t, 2>& v, int16_t unit) { return v[static_cast<size_t>(unit)]; }
 }  // namespace
 
-int16_t CheckTensile(const typCALREC& row) {
-  const auto& t = TenOf(row);
+int16_t CheckTensile(const CalcContext& c, const typCALREC& row) {
+  const auto& t = TenOf(c.lists, row);
   const float td = row.usrForce.sngTd;
-  if (Exceeds(td, GetTensileCoef(Case(), 0), LoadOf(t.lngTdTenLd))) return 1;
-  if (Exceeds(td, GetTensileCoef(Case(), 1), LoadOf(t.lngTdSurLd))) return 1;
+  if (Exceeds(td, c.coefTus, LoadOf(t.lngTdTenLd, c.unit))) return 1;
+  if (Exceeds(td, c.coefTys, LoadOf(t.lngTdSurLd, c.unit))) return 1;
   return 0;
 }
 
-int16_t CheckTensileTus(const typCALREC& row) {
-  return Exceeds(row.usrForce.sngTd, GetTensileCoef(Case(), 0), LoadOf(TenOf(row).lngTdTenLd))
-             ? 1
-             : 0;
+int16_t CheckTensileTus(const CalcContext& c, const typCALREC& row) {
+  return Exceeds(row.usrForce.sngTd, c.coefTus, LoadOf(TenOf(c.lists, row).lngTdTenLd, c.unit)) ? 1
+                                                                                                 : 0;
 }
 
-typCALLSA CalcTendonBondLength(const typCALREC& row) {
+typCALLSA CalcTendonBondLength(const CalcContext& c, const typCALREC& row) {
   typCALLSA r;
   r.intKind = 1;
-  const bool grav = Gravity();
+  const bool grav = c.Gravity();
   const int F = grav ? 100 : 1000;
-  const float U = grav ? TenOf(row).sngTdSyutyou / 10 : TenOf(row).sngTdSyutyou;
-  const float tau = row.usrTen.sngStrsAdh[static_cast<size_t>(Unit())];
+  const float U0 = TenOf(c.lists, row).sngTdSyutyou;
+  const float U = grav ? U0 / 10 : U0;
+  const float tau = row.usrTen.sngStrsAdh[static_cast<size_t>(c.unit)];
   const float td = row.usrForce.sngTd;
   float raw = 0;
   if (U <= 0 || tau <= 0) {
     r.intErr = 1;
   } else {
     raw = 1000 * td / (U * tau);
-    if (raw / F > 3 && Case().bytAssType == 1) {
+    if (raw / F > 3 && c.anc.bytAssType == 1) {
       raw = 2000 * td / (U * tau) - 3 * F;
       r.intKind = 2;
     }
@@ -419,41 +424,52 @@ typCALLSA CalcTendonBondLength(const typCALREC& row) {
 
 // --------------------------------------------------- anchor body length, La
 
-int16_t GetSakukouType() {
-  return ancrules::DrillingInForce(Case(), morlak::g.pblnAutoCalc).type;
+int16_t GetSakukouType(const typANCINF& a, bool autoCalc) {
+  return ancrules::DrillingInForce(a, autoCalc).type;
 }
-int16_t GetSakukou() {
-  return ancrules::DrillingInForce(Case(), morlak::g.pblnAutoCalc).diameter;
+int16_t GetSakukou(const typANCINF& a, bool autoCalc) {
+  return ancrules::DrillingInForce(a, autoCalc).diameter;
 }
 
-bool DrillDiameter(const typCALREC& row, double& mm) {
-  if (GetSakukouType() != 0) {
-    mm = GetSakukou();
+bool DrillDiameter(const CalcContext& c, const typCALREC& row, double& mm) {
+  const auto d = ancrules::DrillingInForce(c.anc, c.autoCalc);
+  if (d.type != 0) {
+    mm = d.diameter;
     return true;
   }
-  int k = SakufIndex(MstOf(row), row.usrTen.intStaNo);
+  int k = SakufIndex(MstOf(c.lists, row), row.usrTen.intStaNo);
   if (k < 0 || k > 4) {
     mm = 0;
     return false;
   }
-  mm = TenOf(row).intTdSaku[static_cast<size_t>(k)];
+  mm = TenOf(c.lists, row).intTdSaku[static_cast<size_t>(k)];
   return true;
 }
 
-void CalcAnchorBodyLength(typCALREC& row, float fs, typCALLA& la) {
-  const auto& a = Case();
-  const bool grav = Gravity();
+int16_t DrillDiameterShown(const CalcLists& l, const typANCINF& a, bool autoCalc,
+                           const typCALREC& row) {
+  const auto d = ancrules::DrillingInForce(a, autoCalc);
+  if (d.type != 0) return d.diameter;
+  const int s = row.usrTen.intStaNo;
+  const double k = vb::Val(MstOf(l, row).MT_STA[(s >= 0 && s <= 6) ? static_cast<size_t>(s) : 0].MT_SAKUF);
+  if (k < 0 || k > 4) return 0;
+  return TenOf(l, row).intTdSaku[static_cast<size_t>(vb::CInt(k))];
+}
+
+void CalcAnchorBodyLength(const CalcContext& c, typCALREC& row, float fs, typCALLA& la) {
+  const auto& a = c.anc;
+  const bool grav = c.Gravity();
   const int F = grav ? 100 : 1000;
   la.intErr = 0;
   double raw = 0;
-  const int k = SakufIndex(MstOf(row), row.usrTen.intStaNo);
+  const int k = SakufIndex(MstOf(c.lists, row), row.usrTen.intStaNo);
   double D = 0;
-  if (k < 0 || !DrillDiameter(row, D)) {
+  if (k < 0 || !DrillDiameter(c, row, D)) {
     la.intErr = 1;
   } else {
     if (grav) D /= 10;
     const float td = row.usrForce.sngTd;
-    const size_t u = static_cast<size_t>(Unit());
+    const size_t u = static_cast<size_t>(c.unit);
     if (a.bytAssType == 0) {
       const float tau = a.usrCond[u].sngResFri;
       const float Fs = a.usrCond[0].sngDSafetyFac;
@@ -479,9 +495,9 @@ void CalcAnchorBodyLength(typCALREC& row, float fs, typCALLA& la) {
   la.sngLa = static_cast<float>(RoundUpCm(static_cast<double>(la.lngLen) / F));
 }
 
-int16_t CalcAnchorLength(typCALREC& row, int16_t mode) {
-  const auto& m2 = morlak::g.tables.limit.pusrM2;
-  CalcAnchorBodyLength(row, 1, row.usrLa);
+int16_t CalcAnchorLength(const CalcContext& c, typCALREC& row, int16_t mode) {
+  const auto& m2 = c.tables.limit.pusrM2;
+  CalcAnchorBodyLength(c, row, 1, row.usrLa);
   const float lsa = row.usrLsa.sngLen, la = row.usrLa.sngLa;
   if (mode == 0) {
     if (m2.intReCal == 1 && lsa >= la) return 1;
@@ -489,13 +505,12 @@ int16_t CalcAnchorLength(typCALREC& row, int16_t mode) {
   } else {
     row.usrLa.sngLaMax = la;
   }
-  row.usrLa.sngLaRnd = RoundLength(row.usrLa.sngLaMax);
+  row.usrLa.sngLaRnd = RoundLength(c.anc, row.usrLa.sngLaMax);
   row.usrLa.sngLaDec = row.usrLa.sngLaRnd >= m2.sngLow ? row.usrLa.sngLaRnd : m2.sngLow;
   return 0;
 }
 
-float RoundLength(float x) {
-  const auto& a = Case();
+float RoundLength(const typANCINF& a, float x) {
   if (a.bytAssType > 1) return x;
   const float u = a.usrCond[a.bytAssType].sngRndUnit;
   return u > 0 ? RoundUpTo(x, u) : x;
@@ -510,344 +525,35 @@ float RoundUpTo(float x, float unit) {
   return static_cast<float>(FmtRound(static_cast<float>(b * unit), 2));
 }
 
-int16_t CalcStandard(typCALREC& row) {
+int16_t CalcStandard(CalcContext& c, typCALREC& row) {
   const bool tusOnly = row.intCalType == 5 || row.intCalType == 6;
-  if ((tusOnly ? CheckTensileTus(row) : CheckTensile(row)) != 0) return 1;
-  row.usrLsa = CalcTendonBondLength(row);
-  return CalcAnchorLength(row, 0);
+  if ((tusOnly ? CheckTensileTus(c, row) : CheckTensile(c, row)) != 0) return 1;
+  row.usrLsa = CalcTendonBondLength(c, row);
+  return CalcAnchorLength(c, row, 0);
 }
 
-int16_t CalcOPC(typCALREC& row) {
-  if (CheckTensile(row) != 0) return 1;
-  row.usrLsa = CalcTendonBondLength(row);
-  const auto& t = TenOf(row);
-  const int32_t len = Case().bytNType == 1 ? t.intTdOpc[1] : t.intTdOpc[0];
+int16_t CalcOPC(CalcContext& c, typCALREC& row) {
+  if (CheckTensile(c, row) != 0) return 1;
+  row.usrLsa = CalcTendonBondLength(c, row);
+  const auto& t = TenOf(c.lists, row);
+  const int32_t len = c.anc.bytNType == 1 ? t.intTdOpc[1] : t.intTdOpc[0];
   row.sngLsaMin = static_cast<float>(RoundUpCm(len / 1000.0));
   if (row.sngLsaMin > row.usrLsa.sngLen) row.usrLsa.sngLen = row.sngLsaMin;
-  return CalcAnchorLength(row, 0);
+  return CalcAnchorLength(c, row, 0);
 }
 
-int16_t CalcSEEE(typCALREC& row) {
-  if (CheckTensile(row) != 0) return 1;
-  row.usrSeeeLsa = CalcTendonBondLength(row);
-  const auto& t = TenOf(row);
-  const auto& fit = t.usrTdLen[Case().bytBindType == 1 ? 1 : 0];
+int16_t CalcSEEE(CalcContext& c, typCALREC& row) {
+  if (CheckTensile(c, row) != 0) return 1;
+  row.usrSeeeLsa = CalcTendonBondLength(c, row);
+  const auto& t = TenOf(c.lists, row);
+  const auto& fit = t.usrTdLen[c.anc.bytBindType == 1 ? 1 : 0];
   row.sngSeeeParts = static_cast<float>((fit.intTdMan + fit.intTdFix + fit.intTdRng) / 1000.0);
   row.sngLsaMin = row.usrSeeeLsa.sngLen * 1000 + fit.intTdMan + fit.intTdRng;
   if (row.usrSeeeLsa.sngLen == 0 || fit.intTdMan == 0 || fit.intTdFix == 0 || fit.intTdRng == 0)
     return 1;
   row.sngLsaMin = static_cast<float>(RoundUpCm(row.sngLsaMin / 1000.0));
   row.usrLsa.sngLen = row.sngLsaMin;
-  return CalcAnchorLength(row, 0);
-}
-
-// ---------------------------------------------------- load-distributed types
-
-namespace {
-float Spacing(float la, int n) {
-  return n > 0 ? static_cast<float>(RoundUpCm(static_cast<double>(la / n))) : 0.0f;
-}
-}  // namespace
-
-int16_t CalcLoadDistributed(typCALREC& row, SpacingPair pair) {
-  CalcAnchorLength(row, 1);
-  if (CheckTensile(row) != 0) return 1;
-  int n = TenOf(row).intTdN;
-  float s = Spacing(row.usrLa.sngLaDec, n);
-  row.usrLsa.sngLen = s;
-  row.intSpacingAdj = 0;
-  auto save = [&](int16_t adj) {
-    row.intSpacingAdj = adj;
-    row.intSavedTenIdx = row.intTenIdx;
-    row.usrSavedLsa = row.usrLsa;
-    row.usrSavedLa = row.usrLa;
-  };
-  if (s < pair.sngMin) {
-    save(1);
-    row.usrLa.sngLaDec = static_cast<float>(FmtRound(static_cast<float>(n * pair.sngMin), 1));
-    row.usrLsa.sngLen = Spacing(row.usrLa.sngLaDec, n);
-    return 0;
-  }
-  if (s > pair.sngMax) {
-    save(2);
-    while (s > pair.sngMax) {
-      if (NextLoadDistCandidate(row) != 0) return 1;
-      CalcAnchorLength(row, 1);
-      n = TenOf(row).intTdN;
-      s = Spacing(row.usrSavedLa.sngLaDec, n);
-      row.usrLsa.sngLen = s;
-    }
-  }
-  return 0;
-}
-
-int16_t NextLoadDistCandidate(typCALREC& row) {
-  auto& cat = Catalogue();
-  const int16_t c = row.usrTen.intCode, m = row.usrTen.intMeCode, st = row.usrTen.intStaNo;
-  int16_t n = cat.SearchTendon({c, m, st, static_cast<int16_t>(row.intTdNum + 1)},
-                               {c, m, st, 9999}, 0);
-  if (n < 0) return 1;
-  if (n == 0) {
-    if (!ReadsAsOne(MstOf(row).MT_INTFLG)) return 2;
-    n = cat.SearchTendon({c, m, static_cast<int16_t>(st + 1), 0}, {c, m, 9999, 9999}, 0);
-    if (n < 0) return 1;
-    if (n == 0) return 2;
-  }
-  for (int i = 0; i < n; ++i) {
-    int16_t rc = ReadTendonCandidate(0, row);
-    if (rc != 0) return rc;
-    if (ReadsAsOne(TenOf(row).strTdFlg)) return 0;
-  }
-  return 2;
-}
-
-// ---------------------------------------------------- compression types
-
-int16_t CalcCompressionSSL(typCALREC& row) {
-  const auto& a = Case();
-  const auto& t = TenOf(row);
-  double D = 0;
-  const bool haveD = DrillDiameter(row, D);
-  if (CheckTensile(row) != 0) return 1;
-  const float tau = a.usrCond[static_cast<size_t>(Unit())].sngResFri;
-  const float Fs = a.usrCond[0].sngDSafetyFac;
-  const float td = row.usrForce.sngTd;
-  const double den = D * kPi * tau;
-  double la = den != 0 ? td * Fs / den : 0;
-  la = calcnum::RoundEven(la, 3);
-  row.usrLa.intErr = (haveD && den > 0) ? 0 : 1;
-  row.usrLa.lngLen = static_cast<int32_t>(std::nearbyint(la * 1000));
-  row.usrLa.sngLa = static_cast<float>(FmtRound(la + 0.004, 2));
-  const double ds = t.sngTdSslDs;
-  row.sngSslAc = static_cast<float>(calcnum::RoundEven((D * D - ds * ds) * kPi / 4, 0));
-  const double L3 = t.intTdSslL3, L2 = t.intTdSslL2;
-  const double sigma = row.usrDetail.sngSigmaca;
-  const bool ok = D > 0 && tau > 0;
-  double lsa = 0;
-  if (row.usrTen.intMeCode == 20) {  // QSA
-    double L = ok ? (1000.0 * td - sigma * row.sngSslAc) / den : 0;
-    row.sngSslL = static_cast<float>(FmtRound(L, 0));
-    row.sngSslUnit = static_cast<float>(L3);
-    row.sngSslTotal = static_cast<float>(L3);
-    row.usrLsa.lngLen = static_cast<int32_t>(L3);
-    lsa = FmtRound(L3 / 1000 + 0.004, 2);
-  } else {  // SSL-CE
-    double L = ok ? (1000.0 * td - sigma * row.sngSslAc) / den - L3 : 0;
-    row.sngSslL = static_cast<float>(FmtRound(L, 0));
-    double u = L2;
-    row.bytSslExtNum = 0;
-    row.lngSslExt = 0;
-    if (row.sngSslL > L2) {
-      int i = 1;
-      while (L2 + 500.0 * i < row.sngSslL) {
-        if (++i > 255) return 1;  // beyond what the extension count can hold
-      }
-      row.bytSslExtNum = static_cast<uint8_t>(i);
-      row.lngSslExt = 500 * i;
-      u = L2 + 500.0 * i;
-    }
-    row.sngSslUnit = static_cast<float>(u);
-    row.sngSslTotal = static_cast<float>(u + L3);
-    lsa = FmtRound((u + L3) / 1000 + 0.004, 2);
-  }
-  row.usrLsa.sngLen = static_cast<float>(lsa);
-  row.usrLa.sngLaMax = static_cast<float>(la > lsa ? la : lsa);
-  const float low = morlak::g.tables.limit.pusrM2.sngLow;
-  row.usrLa.sngLaDec = RoundLength(row.usrLa.sngLaMax > low ? row.usrLa.sngLaMax : low);
-  return 0;
-}
-
-// ---------------------------------------------------- closure types
-
-namespace {
-// A length whose denominator vanishes cannot be met by any closure step.
-constexpr double kNoClosure = 999.99;
-float ClosureLen(double num, double den) {
-  if (den == 0 || !std::isfinite(num / den)) return static_cast<float>(kNoClosure);
-  double x = num / den;
-  if (x < 0) return 0;
-  return static_cast<float>(FmtRound(std::sqrt(x), 2));
-}
-}  // namespace
-
-float CalcClosureLenM(float fb, float td, float qu, float nu, float phi) {
-  const double m = (1 - nu) != 0 ? FmtRound(nu / (1 - nu), 3) : 0;
-  const double tp = calcnum::TanDeg(phi);
-  return ClosureLen(3.0 * fb * td, tp * tp * qu * kPi * 1000 * m);
-}
-
-float CalcClosureLenPSand(float fb, float td, float qu, float, float k0, float phi) {
-  const double tp = calcnum::TanDeg(phi);
-  return ClosureLen(3.0 * fb * td, tp * tp * qu * kPi * 1000 * k0);
-}
-
-float CalcClosureLenPClay(float fb, float td, float qu, float, float k0, float phi, float c) {
-  const double tp = calcnum::TanDeg(phi), cp = calcnum::CosDeg(phi);
-  return ClosureLen(3.0 * fb * td * cp, kPi * tp * (3.0 * c + 1000.0 * qu * k0 * tp * cp));
-}
-
-int16_t CalcClosureSSL(typCALREC& row, int16_t variant) {
-  const auto& t = TenOf(row);
-  const auto& d = row.usrDetail;
-  const float td = row.usrForce.sngTd;
-  row.sngSslF = t.sngTdSslF;
-  float pu = 0;
-  if (d.IntGenbaHikinuki == 1) {
-    pu = d.sngMaxKajyuu;
-  } else {
-    double est = t.sngTdSslF > 0
-                     ? (0.065825 * std::log(t.sngTdSslF / 10000.0) + 0.451012) * d.sngqu * 1000
-                     : 0;
-    pu = static_cast<float>(FmtRound(est, 3));
-    row.sngSslPuEst = pu;
-  }
-  row.sngSslPa = d.sngHakaiAnzenritu > 0 ? (1.0f / d.sngHakaiAnzenritu) * pu : 0.0f;
-  float step = row.sngSslClose;
-  float L = 0;
-  if (variant == 2) {
-    L = CalcClosureLenM(d.sngHeisokuAnzenritu, td, d.sngqu, d.sngPoason, d.sngFai);
-    row.usrLa.sngLa = L;
-    if (row.usrTen.intStaNo == 0) {
-      if (L <= 1.0f) step = 1.0f;
-      else if (L <= 1.5f) step = 1.5f;
-      else return 1;
-    } else if (row.usrTen.intStaNo == 1) {
-      if (L <= 1.0f) step = 1.0f;
-      else if (L <= 1.5f) step = 1.5f;
-      else if (L <= 2.0f) step = 2.0f;
-      else return 1;
-    }
-  } else {
-    if (d.intDoshitu == 0)
-      L = CalcClosureLenPClay(d.sngHeisokuAnzenritu, td, d.sngqu, d.sngPoason, d.sngk0, d.sngFai,
-                              d.sngC);
-    else if (d.intDoshitu == 1)
-      L = CalcClosureLenPSand(d.sngHeisokuAnzenritu, td, d.sngqu, d.sngPoason, d.sngk0, d.sngFai);
-    row.usrLa.sngLa = L;
-    if (L <= 1.5f) step = 1.5f;
-    else if (L <= 2.0f) step = 2.0f;
-    else return 1;
-  }
-  row.sngSslClose = step;
-  row.usrLa.sngLaDec = RoundLength(step + t.sngTdSslShiatutai);
-  row.usrLsa.sngLen = -1;
-  if (CommonEvent::CompareReal(row.sngSslPa, "<", td)) return 1;
-  return CheckTensile(row);
-}
-
-// ---------------------------------------------------- wedge anchor
-
-float CalcKusabiTauW(int16_t kType, float testK, float tau) {
-  if (tau <= 0) return 0;
-  const double q = FmtRound(tau * 10, 1);
-  double k = testK;
-  if (kType == 0) k = q > 0 ? FmtRound(253.95 * std::log(q) + 508.38, 2) : 0;
-  const double kr = FmtRound(k * 0.375, 1);
-  return static_cast<float>(FmtRound(kr / 2 / 100, 2));
-}
-
-int16_t CalcKusabi(typCALREC& row) {
-  const auto& a = Case();
-  row.usrLsa.intErr = 0;
-  if (CheckTensile(row) != 0) return 1;
-  const float tau = a.usrCond[static_cast<size_t>(Unit())].sngResFri;
-  double D = 0;
-  if (!DrillDiameter(row, D) || tau < 0 || D <= 0) {
-    row.usrLsa.intErr = 1;
-    return 1;
-  }
-  const float Fs = a.usrCond[0].sngDSafetyFac;
-  const float td = row.usrForce.sngTd;
-  const auto& d = row.usrDetail;
-  row.sngKsbQ = static_cast<float>(FmtRound(tau * 10, 1));
-  row.sngKsbA = 2.0f;
-  row.sngKsbR = 0.375f;
-  double k = d.KUSABI_k;
-  if (d.KUSABI_k_type == 0)
-    k = row.sngKsbQ > 0 ? FmtRound(253.95 * std::log(static_cast<double>(row.sngKsbQ)) + 508.38, 2)
-                        : 0;
-  row.sngKsbK = static_cast<float>(k);
-  row.sngKsbKr = static_cast<float>(FmtRound(row.sngKsbK * 0.375, 1));
-  row.sngKsbTauW = CalcKusabiTauW(d.KUSABI_k_type, d.KUSABI_k, tau);
-  if (row.sngKsbTauW <= 0) {
-    row.usrLsa.intErr = 1;
-    return 0;
-  }
-  row.sngKsbLa1mm = static_cast<float>(FmtRound(1000.0 * td * Fs / (D * kPi * row.sngKsbTauW), 0));
-  row.sngKsbLa1 = CommonEvent::RoundUp(static_cast<float>(row.sngKsbLa1mm / 1000.0), 2);
-  row.sngKsbLa2mm =
-      row.sngKsbQ > 0 ? static_cast<float>(FmtRound(1000.0 * td * 3 / (D * kPi * row.sngKsbQ), 0))
-                      : 0.0f;
-  row.sngKsbLa2 = CommonEvent::RoundUp(static_cast<float>(row.sngKsbLa2mm / 1000.0), 2);
-  row.sngKsbLa = row.sngKsbLa1mm > row.sngKsbLa2mm ? row.sngKsbLa1 : row.sngKsbLa2;
-  row.sngKsbLaRnd = row.sngKsbLa > 1 ? RoundUpTo(row.sngKsbLa, 0.2f) : 1.0f;
-  row.sngKsbTip0 = static_cast<float>(3.0 - row.sngKsbLaRnd);
-  row.sngKsbTip = row.sngKsbTip0 >= 1.0f ? row.sngKsbTip0 : 1.0f;
-  row.sngKsbLaTotal = row.sngKsbLaRnd + row.sngKsbTip;
-  row.usrLa.sngLaMax = row.sngKsbLa;
-  row.usrLa.sngLa = row.sngKsbLaRnd;
-  row.usrLa.sngLaRnd = row.sngKsbLaRnd;
-  row.usrLa.sngLaDec = row.sngKsbLaTotal;
-  return 0;
-}
-
-// ---------------------------------------------------- RSI
-
-float CalcRSITau(float tau, float rate) { return static_cast<float>(FmtRound(tau * rate, 2)); }
-
-int16_t CalcRSI(typCALREC& row) {
-  const auto& t = TenOf(row);
-  row.usrLsa.intErr = 0;
-  if (CheckTensile(row) != 0) return 1;
-  const float U = t.sngTdSyutyou;
-  const float tba = row.usrTen.sngStrsAdh[static_cast<size_t>(Unit())];
-  const float td = row.usrForce.sngTd;
-  if (U <= 0 || tba <= 0) {
-    row.usrLsa.intErr = 1;
-    return 1;
-  }
-  float raw = 1000 * td / (U * tba);
-  if (raw / 1000 > 3 && Case().bytAssType == 1) raw = 2000 * td / (U * tba) - 3000;
-  row.usrLsa.lngLen = calcnum::WholeHalfUp(raw);
-  row.usrLsa.sngLen = static_cast<float>(RoundUpCm(row.usrLsa.lngLen / 1000.0));
-  const float dt = t.sngTdRsiDt, tta = row.usrDetail.RSI_TauTa;
-  if (dt <= 0 || tta <= 0) return 1;  // no injection-pipe bond can be worked out
-  const double lp = 1000.0 * td / (dt * kPi * tta);
-  row.lngRsiLp = calcnum::WholeHalfUp(lp);
-  row.sngRsiLp = static_cast<float>(RoundUpCm(row.lngRsiLp / 1000.0));
-  CalcAnchorBodyLength(row, row.usrDetail.RSI_TauR, row.usrLa);
-  const float bond = row.usrLsa.sngLen > row.sngRsiLp ? row.usrLsa.sngLen : row.sngRsiLp;
-  row.usrLa.sngLaMax = bond > row.usrLa.sngLa ? bond : row.usrLa.sngLa;
-  row.usrLa.sngLaRnd = RoundLength(row.usrLa.sngLaMax);
-  const float low = morlak::g.tables.limit.pusrM2.sngLow;
-  row.usrLa.sngLaDec = row.usrLa.sngLaRnd >= low ? row.usrLa.sngLaRnd : low;
-  return 0;
-}
-
-// ---------------------------------------------------- dispatch
-
-int16_t CalcByMethod(typCALREC& row) {
-  const int c = row.usrTen.intCode, m = row.usrTen.intMeCode;
-  const auto& tb = morlak::g.tables;
-  if (c == 1 && m == 6) return CalcLoadDistributed(row, {tb.ktbMin, tb.ktbMax});
-  if (c == 1 && m == 9) return CalcLoadDistributed(row, {tb.smcMin, tb.smcMax});
-  if (c == 2 && m == 1) {
-    const int st = row.usrTen.intStaNo;
-    return (st == 2 || st == 3) ? CalcSEEE(row) : CalcStandard(row);
-  }
-  if (c == 1) {
-    switch (m) {
-      case 11: return CalcOPC(row);
-      case 7:
-      case 20: return CalcCompressionSSL(row);
-      case 15: return CalcClosureSSL(row, 2);
-      case 16: return CalcClosureSSL(row, 1);
-      case 17: return CalcRSI(row);
-      case 19: return CalcKusabi(row);
-      default: break;
-    }
-  }
-  return CalcStandard(row);
+  return CalcAnchorLength(c, row, 0);
 }
 
 }  // namespace basCal

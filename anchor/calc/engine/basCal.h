@@ -1,8 +1,11 @@
 // The anchor design calculation: the working lists of a run (method rows,
 // tendon rows, inclination angles, calculation rows), the design anchor
-// force per angle, the tensile check and the lengths, and the routine of
-// each method family. Plain C++; the case, the unit index and the design
-// tables come from morlak::g, the catalogue rows from basCal::g.catalogue.
+// force per angle, the tensile check and the lengths, the routine of each
+// method family, the candidate search and the design of a whole case.
+// Plain C++ and functions of their inputs: the case, the unit system, the
+// design tables and the catalogue come in through a CalcContext, the rows
+// go to the context's lists. Only the component's facade and the result
+// logic keep the lists of the last run (basCal::g) and the current case.
 #pragma once
 
 #include <array>
@@ -13,6 +16,7 @@
 
 #include "anchor/calc/AncRecords.h"
 #include "anchor/calc/engine/CalcCatalogue.h"
+#include "anchor/calc/engine/CalcTables.h"
 
 namespace basCal {
 
@@ -94,13 +98,45 @@ struct typCALREC {
   float sngTauFs = 0;
 };
 
-// The four lists of the component (zero-based; a list refuses its
+// The four working lists of a run (zero-based; a list refuses its
 // 32,732nd entry with an overflow error).
-struct ModuleState {
+struct CalcLists {
   std::vector<typTMSTREC> usrCalMst;
   std::vector<typTENDONREC> usrCalTen;
   std::vector<float> sngCalAngle;
   std::vector<typCALREC> usrCalRow;
+};
+inline constexpr size_t kListMax = 32731;
+
+// What the design functions read and fill: the case, the unit system
+// (0 gravity, 1 SI), the design tables and whether the automatic layout runs
+// the design (a layout run takes its own drilling diameter and Td limit);
+// the catalogue the candidates come from; the lists the run fills. The
+// values every candidate needs are worked out once here.
+class CalcContext {
+ public:
+  CalcContext(const typANCINF& anc, const morlak::CalcTables& tables, int16_t unit, bool autoCalc,
+              CalcLists& lists, ICalcCatalogue* catalogue);
+
+  const typANCINF& anc;
+  const morlak::CalcTables& tables;
+  const int16_t unit;  // index of the per-unit arrays: 0 or 1
+  const bool autoCalc;
+  CalcLists& lists;
+  ICalcCatalogue* const catalogue;  // not owned; null when none is needed
+
+  ICalcCatalogue& Catalogue() const;
+  bool Gravity() const { return unit == 0; }
+  // The allowable tensile coefficients of the case at their decimal value.
+  double coefTus = 0, coefTys = 0;
+  // The Bishop or Janbu factor of the last angle worked out (the case's
+  // dblnalpha after the run); nalphaSet when one was.
+  double nalpha = 0;
+  bool nalphaSet = false;
+};
+
+// The lists of the last run and the catalogue of the component.
+struct ModuleState : CalcLists {
   ICalcCatalogue* catalogue = nullptr;  // not owned
   // Called before a run that the user started (not in the automatic
   // layout): lets the owner of the catalogue re-read it when the databases
@@ -108,18 +144,20 @@ struct ModuleState {
   std::function<void()> beforeDialogRun;
 };
 extern ModuleState g;
-inline constexpr size_t kListMax = 32731;
 
 void DataInit();
 ICalcCatalogue& Catalogue();
 
+// Whether a flag text of the catalogue (TD_FLG, MT_INTFLG) reads as 1.
+bool FlagIsOne(const std::string& flag);
+
 // ---- working lists
-void InitCalcLists();
-int16_t MakeAngleList(float low, float upp, float step);
-int16_t FindMaster(typCALREC& row);
-int16_t ReadTendonCandidate(int16_t direction, typCALREC& row);
+void InitCalcLists(CalcLists& l);
+int16_t MakeAngleList(CalcLists& l, float low, float upp, float step);
+int16_t FindMaster(CalcContext& c, typCALREC& row);
+int16_t ReadTendonCandidate(CalcContext& c, int16_t direction, typCALREC& row);
 void SetCalType(typCALREC& row);
-void AddCalRow(const typCALREC& row);
+void AddCalRow(CalcLists& l, const typCALREC& row);
 
 bool IsLsaMethod(int16_t calType);
 bool IsLsaMethodNoTaikatai(int16_t calType);
@@ -127,60 +165,100 @@ bool IsLaMethod(int16_t calType);
 bool IsTaubMethod(int16_t calType);
 bool IsDsMethod(int16_t calType);
 
-// The rows the lists name (valid indexes only).
-const typTENDONREC& TenOf(const typCALREC& row);
-const typTMSTREC& MstOf(const typCALREC& row);
-const typTMSTREC& MstBaseOf(const typCALREC& row);
+// The rows the lists name (an empty row for an index out of the list).
+const typTENDONREC& TenOf(const CalcLists& l, const typCALREC& row);
+const typTMSTREC& MstOf(const CalcLists& l, const typCALREC& row);
+const typTMSTREC& MstBaseOf(const CalcLists& l, const typCALREC& row);
+float AngleOf(const CalcLists& l, const typCALREC& row);
 
 // ---- design anchor force
-int16_t CalcDesignForce(const typCALREC& row, typCALFORCE& force);
-double CalcNAlpha(double beta, double alpha);
-double CalcMAlphaBishop();
-double CalcMAlphaJanbu();
-std::string FormatPrValue(int16_t prType);
+int16_t CalcDesignForce(CalcContext& c, const typCALREC& row, typCALFORCE& force);
+double CalcNAlpha(CalcContext& c, double beta, double alpha);
+double CalcMAlphaBishop(const typANCINF& a);
+double CalcMAlphaJanbu(const typANCINF& a);
+// Pr of the case in force, formatted "0.0".
+std::string FormatPrValue(const typANCINF& a, int16_t unit);
 std::string GetStringAnteiCalcType(int16_t method);
 std::string GetStringPrCalcType(int16_t type);
 
 // ---- tensile check and tendon bond length
-double GetTensileCoef(const typANCINF& a, int16_t which);
-float TusOf(const typTENDONREC& t);
-float TysOf(const typTENDONREC& t);
-int16_t CheckTensile(const typCALREC& row);
-int16_t CheckTensileTus(const typCALREC& row);
-typCALLSA CalcTendonBondLength(const typCALREC& row);
+double GetTensileCoef(const morlak::CalcTables& t, const typANCINF& a, int16_t which);
+float TusOf(const typTENDONREC& t, int16_t unit);
+float TysOf(const typTENDONREC& t, int16_t unit);
+int16_t CheckTensile(const CalcContext& c, const typCALREC& row);
+int16_t CheckTensileTus(const CalcContext& c, const typCALREC& row);
+typCALLSA CalcTendonBondLength(const CalcContext& c, const typCALREC& row);
 
 // ---- anchor body length and the standard routines
-int16_t GetSakukouType();
-int16_t GetSakukou();
+// The drilling-diameter choice in force: the automatic layout's while it
+// runs (autoCalc), else the wall case's or the slope case's.
+int16_t GetSakukouType(const typANCINF& a, bool autoCalc);
+int16_t GetSakukou(const typANCINF& a, bool autoCalc);
 // The drilling diameter of the row's candidate in mm; false when the
 // catalogue's is to be used and the method names no drilling column.
-bool DrillDiameter(const typCALREC& row, double& mm);
-void CalcAnchorBodyLength(typCALREC& row, float fs, typCALLA& la);
-int16_t CalcAnchorLength(typCALREC& row, int16_t mode);
-float RoundLength(float x);
+bool DrillDiameter(const CalcContext& c, const typCALREC& row, double& mm);
+// The drilling diameter shown for a row (the result table, the records):
+// the fixed one in force, else the catalogue column the method names, 0
+// when it names none.
+int16_t DrillDiameterShown(const CalcLists& l, const typANCINF& a, bool autoCalc,
+                           const typCALREC& row);
+void CalcAnchorBodyLength(const CalcContext& c, typCALREC& row, float fs, typCALLA& la);
+int16_t CalcAnchorLength(const CalcContext& c, typCALREC& row, int16_t mode);
+float RoundLength(const typANCINF& a, float x);
 float RoundUpTo(float x, float unit);
-int16_t CalcStandard(typCALREC& row);
-int16_t CalcOPC(typCALREC& row);
-int16_t CalcSEEE(typCALREC& row);
+int16_t CalcStandard(CalcContext& c, typCALREC& row);
+int16_t CalcOPC(CalcContext& c, typCALREC& row);
+int16_t CalcSEEE(CalcContext& c, typCALREC& row);
 
 // ---- method families
 struct SpacingPair {
   float sngMin = 0;
   float sngMax = 0;
 };
-int16_t CalcLoadDistributed(typCALREC& row, SpacingPair pair);
-int16_t NextLoadDistCandidate(typCALREC& row);
-int16_t CalcCompressionSSL(typCALREC& row);
-int16_t CalcClosureSSL(typCALREC& row, int16_t variant);
+int16_t CalcLoadDistributed(CalcContext& c, typCALREC& row, SpacingPair pair);
+int16_t NextLoadDistCandidate(CalcContext& c, typCALREC& row);
+int16_t CalcCompressionSSL(CalcContext& c, typCALREC& row);
+int16_t CalcClosureSSL(CalcContext& c, typCALREC& row, int16_t variant);
 float CalcClosureLenM(float fb, float td, float qu, float nu, float phi);
 float CalcClosureLenPSand(float fb, float td, float qu, float nu, float k0, float phi);
 float CalcClosureLenPClay(float fb, float td, float qu, float nu, float k0, float phi, float c);
-int16_t CalcKusabi(typCALREC& row);
+int16_t CalcKusabi(CalcContext& c, typCALREC& row);
 float CalcKusabiTauW(int16_t kType, float testK, float tau);
-int16_t CalcRSI(typCALREC& row);
+int16_t CalcRSI(CalcContext& c, typCALREC& row);
 float CalcRSITau(float tau, float rate);
 
 // The routine of the row's method for its current candidate (0 fits).
-int16_t CalcByMethod(typCALREC& row);
+int16_t CalcByMethod(CalcContext& c, typCALREC& row);
+
+// ---- the candidate search and the design of a case
+// Whether the row's current candidate may be tried.
+bool IsCandidateUsable(const CalcContext& c, const typCALREC& row);
+// Walks the current tendon selection forwards (direction 0) or backwards
+// (1): 0 a candidate fits and the row holds its results, 1 the catalogue
+// could not be read, 2 nothing fits.
+int16_t SelectCandidate(CalcContext& c, int16_t direction, typCALREC& row);
+
+// How a case is designed: as the result dialog and the automatic layout do
+// (the fixed design force gives one angle; rows without a fitting tendon are
+// marked), or as the report of the 3-D link does (the range as given, angles
+// without a valid force left out, rows stored as they stand).
+enum class DesignMode { Dialog, Report3D };
+
+struct DesignOutcome {
+  // The number of calculation rows, or -1 when the run could not be made
+  // (no angle, a catalogue that does not open, a method missing from the
+  // catalogue, a failed tendon search, a list beyond its limit).
+  int16_t result = 0;
+  // 0, 2 when the design force of some angle was out of range, 1 when it
+  // exceeded the Td limit of the automatic layout (a later angle wins).
+  int16_t errorNumber = 0;
+  // A catalogue read failed: some combinations were not tried.
+  bool incomplete = false;
+};
+
+// Designs the context's case: every inclination angle with every selected
+// tendon, the smallest fitting candidate of each. The lists are replaced;
+// the case's Bishop or Janbu factor is left in the context.
+DesignOutcome DesignCase(CalcContext& c, DesignMode mode);
 
 }  // namespace basCal

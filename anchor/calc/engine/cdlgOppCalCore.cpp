@@ -18,22 +18,15 @@ const typCALREC* ChosenRow() {
   return &g.usrCalRow[static_cast<size_t>(i)];
 }
 
-float AngleOf(const typCALREC& R) {
-  return (R.intAngleIdx >= 0 && static_cast<size_t>(R.intAngleIdx) < g.sngCalAngle.size())
-             ? g.sngCalAngle[static_cast<size_t>(R.intAngleIdx)]
-             : 0.0f;
-}
+float AngleOf(const typCALREC& R) { return basCal::AngleOf(g, R); }
 
 std::string Bool(bool b) { return b ? "#TRUE#" : "#FALSE#"; }
 
 int16_t DrillOf(const typCALREC& R) {
-  if (GetSakukouType() != 0) return GetSakukou();
-  const auto& M = MstOf(R);
-  const int s = R.usrTen.intStaNo;
-  if (s < 0 || s > 6) return 0;
-  const double k = vb::Val(M.MT_STA[static_cast<size_t>(s)].MT_SAKUF);
-  if (k < 0 || k > 4) return 0;
-  return TenOf(R).intTdSaku[static_cast<size_t>(vb::CInt(k))];
+  const auto& st = morlak::g;
+  if (GetSakukouType(st.usrAnc, st.pblnAutoCalc) == 0 && (R.usrTen.intStaNo < 0 || R.usrTen.intStaNo > 6))
+    return 0;
+  return DrillDiameterShown(g, st.usrAnc, st.pblnAutoCalc, R);
 }
 
 }  // namespace
@@ -70,7 +63,7 @@ cdlgOppCalCore::Conditions cdlgOppCalCore::ShowConditions() {
     c.verticalLineVisible = false;
   }
   c.lblData[3] = basAnchor::FormatDecimalAlign(R ? AngleOf(*R) : 0.0f, "0.0", 4, 2);
-  c.lblData[4] = R ? TenOf(*R).strTdName : "";
+  c.lblData[4] = R ? TenOf(g, *R).strTdName : "";
   return c;
 }
 
@@ -93,7 +86,7 @@ std::string cdlgOppCalCore::HandOverText() {
   line(vb::CStr(R ? AngleOf(*R) : 0.0f));
   line(vb::CStr(R ? R->usrForce.sngTd : 0.0f));
   for (int i = 0; i < 4; ++i) line("0");
-  const auto& T = R ? TenOf(*R) : typTENDONREC{};
+  const auto& T = R ? TenOf(g, *R) : typTENDONREC{};
   line(vb::CStr(static_cast<int32_t>(T.Key.intTdCode)));
   line(vb::CStr(static_cast<int32_t>(T.Key.intTdMeCode)));
   line(vb::CStr(static_cast<int32_t>(T.Key.intTdStCode)));
@@ -105,8 +98,8 @@ std::array<std::string, 6> cdlgOppCalCore::FrameTexts() {
   std::array<std::string, 6> t{};
   const typCALREC* R = ChosenRow();
   if (!R) return t;
-  t[0] = MstBaseOf(*R).MT_MENAME;
-  t[1] = TenOf(*R).strTdName;
+  t[0] = MstBaseOf(g, *R).MT_MENAME;
+  t[1] = TenOf(g, *R).strTdName;
   t[2] = vb::CStr(AngleOf(*R));
   t[3] = vb::CStr(static_cast<int32_t>(DrillOf(*R)));
   t[4] = vb::CStr(R->usrForce.sngTd);

@@ -6,6 +6,7 @@
 #include "anchor/calc/AncDefaults.h"
 #include "anchor/calc/engine/CalcRound.h"
 #include "anchor/calc/engine/MorlakState.h"
+#include "anchor/calc/engine/ResultRecords.h"
 #include "anchor/calc/engine/basAnchorCheck.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/vb/vb.h"
@@ -69,46 +70,30 @@ int16_t GetResultIndex(int16_t sortKey, int16_t displayedRow) {
   return 0;
 }
 
+CalcContext CurrentContext() {
+  const auto& st = morlak::g;
+  return CalcContext(st.usrAnc, st.tables, st.pintUnit, st.pblnAutoCalc, g, g.catalogue);
+}
+
+std::string FormatPrValue(int16_t) { return FormatPrValue(morlak::g.usrAnc, morlak::g.pintUnit); }
+
 }  // namespace basCal
 
 namespace {
 
-const typANCINF& Case() { return morlak::g.usrAnc; }
 int Unit() { return morlak::g.pintUnit == 0 ? 0 : 1; }
 
 void SortKeys() { std::sort(SortList().begin(), SortList().end()); }
 
-bool IntFlagOne(const typCALREC& row) { return vb::Val(MstOf(row).MT_INTFLG) == 1; }
+bool IntFlagOne(const typCALREC& row) { return FlagIsOne(MstOf(g, row).MT_INTFLG); }
 
 size_t StaIndex(int16_t s) { return (s >= 0 && s <= 6) ? static_cast<size_t>(s) : 0; }
 
-std::string RankText(uint8_t t) {
-  switch (t) {
-    case 0: return "ランクB";
-    case 1: return "ランクA(常時)";
-    case 2: return "ランクA(地震時)";
-    default: return "";
-  }
-}
-
-std::string KoukaText(uint8_t clamp, uint8_t pul) {
-  std::string s;
-  if (clamp == 1) s = "締め付け";
-  if (pul == 1) s += s.empty() ? "引き止め" : "＋引き止め";
-  return s.empty() ? s : s + "効果";
-}
-
-// The drilling diameter of a row's tendon: the fixed one when in force, else
-// the catalogue column the method names (0 when it names none).
-int16_t DigFai(const typCALREC& R) {
-  if (GetSakukouType() != 0) return GetSakukou();
-  const auto& M = MstOf(R);
-  const double k = vb::Val(M.MT_STA[StaIndex(R.usrTen.intStaNo)].MT_SAKUF);
-  if (k < 0 || k > 4) return 0;
-  return TenOf(R).intTdSaku[static_cast<size_t>(vb::CInt(k))];
-}
-
 size_t Entry(int16_t v, size_t n) { return (v >= 0 && static_cast<size_t>(v) < n) ? static_cast<size_t>(v) : 0; }
+
+int16_t DigFai(const typCALREC& R) {
+  return DrillDiameterShown(g, morlak::g.usrAnc, morlak::g.pblnAutoCalc, R);
+}
 
 void Put(ResultCell& c, std::string text, int32_t color = kBlack, bool bold = false) {
   c.text = std::move(text);
@@ -136,116 +121,37 @@ std::array<std::string, 11> cdlgResultCore::HeaderTexts(int16_t unit) {
 // ------------------------------------------------------------ the run
 
 bool cdlgResultCore::IsCandidateUsable(const typCALREC& row) const {
-  const auto& t = TenOf(row);
-  if (t.Key.intTdCode == 2 && t.Key.intTdMeCode == 1 &&
-      (t.Key.intTdStCode == 3 || t.Key.intTdStCode == 4)) {
-    const auto& f = t.usrTdLen[Case().bytBindType == 1 ? 1 : 0];
-    return f.intTdMan != 0 && f.intTdFix != 0 && f.intTdRng != 0;
-  }
-  return true;
+  return basCal::IsCandidateUsable(CurrentContext(), row);
 }
 
 int16_t cdlgResultCore::SelectCandidate(int16_t direction, int16_t, typCALREC& row) {
-  for (;;) {
-    const int16_t rc = ReadTendonCandidate(direction, row);
-    if (rc == 2) return 2;
-    if (rc != 0) return 1;
-    const auto& t = TenOf(row);
-    if (t.Key.intTdCode != row.usrTen.intCode || t.Key.intTdMeCode != row.usrTen.intMeCode)
-      return 2;
-    if (t.Key.intTdStCode != row.usrTen.intStaNo && vb::Val(MstOf(row).MT_INTFLG) == 0) {
-      row.intTenIdx = static_cast<int16_t>(row.intTenIdx - 1);
-      return 2;
-    }
-    row.usrLa.intKind = 1;
-    row.usrLsa.intKind = 1;
-    row.usrTen.intStaNo = t.Key.intTdStCode;
-    if (vb::Val(t.strTdFlg) != 1 || !IsCandidateUsable(row)) continue;
-    if (CalcByMethod(row) == 0) return 0;
+  CalcContext c = CurrentContext();
+  return basCal::SelectCandidate(c, direction, row);
+}
+
+namespace {
+
+// The design of the current case into the lists of the last run; the
+// case keeps the run's Bishop or Janbu factor.
+DesignOutcome Design(DesignMode mode) {
+  CalcContext c = CurrentContext();
+  const DesignOutcome out = DesignCase(c, mode);
+  if (c.nalphaSet) morlak::g.usrAnc.dblnalpha = c.nalpha;
+  return out;
+}
+
+// The key of every row in calculation order (rows without a fitting
+// tendon under 9999).
+void MakeSortKeys() {
+  auto& keys = SortList();
+  keys.clear();
+  for (size_t i = 0; i < g.usrCalRow.size(); ++i) {
+    const auto& r = g.usrCalRow[i];
+    keys.push_back(SortKeyOf(r, r.intStatus < 0 ? 9999 : r.intTdNum, static_cast<int>(i)));
   }
 }
 
-// The loop both runs share: every angle with every selected tendon. The
-// report run of the 3-D link (vek) keeps the range as given, leaves out the
-// angles without a valid force and stores the rows without marks or keys.
-// -1 when the run could not be made.
-int16_t cdlgResultCore::RunRows(bool vek, bool& incomplete) {
-  auto& st = morlak::g;
-  const auto& a = Case();
-  InitCalcLists();
-  auto range = ancrules::InclinationRange(a);
-  if (!vek && a.IsFixTd != 0) {
-    range.upp = range.low;
-    range.step = 1;
-  }
-  ICalcCatalogue* cat = nullptr;
-  bool stopped = false;
-  try {
-    if (MakeAngleList(range.low, range.upp, range.step) < 1) return -1;
-    cat = &Catalogue();
-    if (!cat->OpenTmst()) return -1;
-    if (!cat->OpenTendon()) {
-      cat->CloseTmst();
-      return -1;
-    }
-    if (!vek) SortList().clear();
-    const int nTendon = std::clamp<int>(a.intTendonNum, 0, kTendonMax);
-    for (size_t ai = 0; ai < g.sngCalAngle.size() && !stopped; ++ai) {
-      typCALREC tmpl;
-      tmpl.intAngleIdx = static_cast<int16_t>(ai);
-      const int16_t r = CalcDesignForce(tmpl, tmpl.usrForce);
-      if (vek && r != 0) continue;
-      for (int t = 0; t < nTendon; ++t) {
-        typCALREC row = tmpl;
-        row.usrTen = a.usrTENDON[static_cast<size_t>(t)];
-        row.usrDetail = a.usrTENDONDetail[static_cast<size_t>(t)];
-        SetCalType(row);
-        if (FindMaster(row) != 0) {
-          stopped = true;
-          break;
-        }
-        if (r == 1) row.usrForce.sngTd = 0;
-        const int16_t c = row.usrTen.intCode, m = row.usrTen.intMeCode;
-        const int16_t found = cat->SearchTendon({c, m, row.usrTen.intStaNo, 0}, {c, m, 9999, 9999}, 0);
-        if (found < 0) {
-          stopped = true;
-          break;
-        }
-        const int16_t outcome = found == 0 ? 2 : SelectCandidate(0, 0, row);
-        if (outcome == 1) {
-          // The catalogue could not be read for this tendon: no row, and the
-          // run is marked incomplete; the other tendons are still tried.
-          incomplete = true;
-          continue;
-        }
-        const int index = static_cast<int>(g.usrCalRow.size());
-        if (vek) {
-          AddCalRow(row);
-        } else if (outcome == 2) {
-          row.intStatus = -1;
-          row.usrLa.intErr = 1;
-          row.usrLa.sngLaDec = 0;
-          AddCalRow(row);
-          SortList().push_back(SortKeyOf(row, 9999, index));
-        } else {
-          row.intChange = 0;
-          AddCalRow(row);
-          SortList().push_back(SortKeyOf(row, row.intTdNum, index));
-        }
-      }
-      if (vek) continue;
-      if (r == 1) st.ResErrorNumber = 2;
-      else if (r == 2) st.ResErrorNumber = 1;
-    }
-  } catch (const vb::VbError&) {
-    stopped = true;  // a list beyond its limit
-  }
-  if (cat) {
-    cat->CloseTmst();
-    cat->CloseTendon();
-  }
-  return stopped ? -1 : 0;
-}
+}  // namespace
 
 int16_t cdlgResultCore::subCalc() {
   auto& st = morlak::g;
@@ -253,28 +159,30 @@ int16_t cdlgResultCore::subCalc() {
   st.CalcIncomplete = false;
   st.usrJoy.assign(2, typ_Anc{});
   if (!st.pblnAutoCalc && g.beforeDialogRun) g.beforeDialogRun();
-  bool incomplete = false;
-  if (RunRows(false, incomplete) < 0) return -1;
+  const DesignOutcome out = Design(DesignMode::Dialog);
+  st.ResErrorNumber = out.errorNumber;
+  MakeSortKeys();
+  if (out.result < 0) return -1;
   SortKeys();
-  st.CalcIncomplete = incomplete;
+  st.CalcIncomplete = out.incomplete;
   if (!g.usrCalRow.empty()) {
     morlak::RestoreFreeLength();
     rows.assign(g.usrCalRow.size() + 1, ResultRow{});
     FillResultTable();
   }
-  Notify(incomplete);
+  Notify(out.incomplete);
   return static_cast<int16_t>(g.usrCalRow.size());
 }
 
 int16_t cdlgResultCore::subCalcVEK3D() {
   morlak::g.usrJoy.assign(1, typ_Anc{});
-  bool incomplete = false;
-  if (RunRows(true, incomplete) < 0) return -1;
+  const DesignOutcome out = Design(DesignMode::Report3D);
+  if (out.result < 0) return -1;
   if (!g.usrCalRow.empty()) {
     rows.assign(g.usrCalRow.size() + 1, ResultRow{});
     FillResultTable();
   }
-  morlak::g.CalcIncomplete = incomplete;
+  morlak::g.CalcIncomplete = out.incomplete;
   return static_cast<int16_t>(g.usrCalRow.size());
 }
 
@@ -289,6 +197,7 @@ void cdlgResultCore::Notify(bool incomplete) {
 
 int16_t cdlgResultCore::ReselectAll(int16_t direction) {
   ICalcCatalogue& cat = Catalogue();
+  CalcContext ctx = CurrentContext();
   if (!cat.OpenTendon()) return 1;
   SortList().clear();
   bool stopped = false;
@@ -324,11 +233,11 @@ int16_t cdlgResultCore::ReselectAll(int16_t direction) {
         ri.intStatus = 1;
         return true;
       }
-      if (!anew && ReadTendonCandidate(direction, w) != 0) {
+      if (!anew && ReadTendonCandidate(ctx, direction, w) != 0) {
         stopped = true;
         return false;
       }
-      const int16_t o = SelectCandidate(direction, static_cast<int16_t>(i + 1), w);
+      const int16_t o = basCal::SelectCandidate(ctx, direction, w);
       if (o == 0) {
         const int16_t change = ri.intChange;
         ri = w;
@@ -385,14 +294,14 @@ void cdlgResultCore::FillResultTable() {
         continue;
       }
       Put(c[3], vb::Format(R.usrForce.sngTd, Unit() == 0 ? "##0.00" : "###0.0"));
-      Put(c[4], MstOf(R).MT_STA[StaIndex(R.usrTen.intStaNo)].MT_STATITL);
+      Put(c[4], MstOf(g, R).MT_STA[StaIndex(R.usrTen.intStaNo)].MT_STATITL);
       if (R.intStatus < 0) {
         Put(c[5], "該当規格なし", kRed);
         rows[r].lockLf = true;
         continue;
       }
       const int16_t t = R.intCalType;
-      Put(c[5], TenOf(R).strTdName, R.intChange != 0 ? kBlue : kBlack, R.intStatus == 1);
+      Put(c[5], TenOf(g, R).strTdName, R.intChange != 0 ? kBlue : kBlack, R.intStatus == 1);
       if (IsLsaMethod(t)) {
         if (R.usrLsa.intErr != 0) {
           Put(c[6], "計算不能", kRed);
@@ -437,145 +346,10 @@ void cdlgResultCore::FillResultTable() {
 
 void cdlgResultCore::FillRecords() {
   auto& st = morlak::g;
-  const auto& a = st.usrAnc;
-  const size_t n = g.usrCalRow.size();
-  const size_t u = static_cast<size_t>(Unit());
-  st.usrKekka.assign(n, TypKekka{});
-  st.usrJoy.assign(n + 1, typ_Anc{});
-  const double keisuTys = FmtRound(static_cast<float>(GetTensileCoef(a, 1)), 2);
-  const double keisuTus = FmtRound(static_cast<float>(GetTensileCoef(a, 0)), 2);
-  const std::string rank = RankText(a.bytTensType), kouka = KoukaText(a.bytEffClamp, a.bytEffPul);
-  for (size_t r = 1; r <= n; ++r) {
-    const int16_t i = GetResultIndex(st.PosSortKey, static_cast<int16_t>(r));
-    if (i < 0) continue;
-    const auto& R = g.usrCalRow[static_cast<size_t>(i)];
-    const auto& T = TenOf(R);
-    const auto& M = MstOf(R);
-    const auto& B = MstBaseOf(R);
-    const size_t s = StaIndex(R.usrTen.intStaNo);
-    const float td = R.usrForce.sngTd;
-    const int16_t t = R.intCalType;
-    auto& k = st.usrKekka[r - 1];
-    k.Dansuu = a.intGPlateNum;
-    k.Kankaku = static_cast<float>(FmtRound(a.sngGHInterval, 2));
-    k.Anckeikaku = static_cast<float>(FmtRound(g.sngCalAngle[Entry(R.intAngleIdx, g.sngCalAngle.size())], 1));
-    k.AncRyoku = static_cast<float>(FmtRound(td, 2));
-    k.Syubetu = M.MT_STA[s].MT_STATITL;
-    k.Tendon = T.strTdName;
-    k.Tei_lsa = IsLsaMethod(t) ? static_cast<float>(FmtRound(R.usrLsa.sngLen, 2)) : 0.0f;
-    k.Tei_la = IsLaMethod(t) ? static_cast<float>(FmtRound(R.usrLa.sngLa, 2)) : 0.0f;
-    k.Kettei_La = static_cast<float>(FmtRound(R.usrLa.sngLaDec, 1));
-    if (t == 23) {
-      k.QSAL2Hantei = R.sngSslL > R.usrLsa.lngLen ? 1 : 0;
-      k.sngL2 = R.usrLsa.sngLen;
-    }
-    if (R.usrTen.intCode == 2 && t == 2) k.SEEE_lsaHantei = R.sngLsaMin > R.sngSeeeParts ? 1 : 0;
-    k.mikakekei = FmtRound(T.sngTdSyutyou, 1);
-    k.strAncMethod = vb::RTrim(M.MT_MENAME);
-    k.strKouzaiSyubetu = vb::RTrim(B.MT_MENAME);
-    std::string kind = vb::RTrim(B.MT_MENAME) + "(" + vb::RTrim(M.MT_MENAME) + ")";
-    if (M.MT_STANUM > 1) kind += " " + vb::RTrim(M.MT_STA[s].MT_STANAME);
-    k.strAncSyubetu = vb::LeftB(kind, 50);
-    k.Tys = T.lngTdSurLd[u] / 1000.0;
-    k.Tus = T.lngTdTenLd[u] / 1000.0;
-    k.Taub = FmtRound(R.usrTen.sngStrsAdh[u], 2);
-    k.KeisuTys = keisuTys;
-    k.KeisuTus = keisuTus;
-    k.intAncType = t;
-    if (t == 3 || t == 8) k.intKekkaType = 0;
-    else if (R.usrTen.intCode == 2) k.intKekkaType = 1;
-    else if (t == 17) k.intKekkaType = 3;
-    else if (t == 18) k.intKekkaType = 4;
-    else if (t == 20) k.intKekkaType = 5;
-    else if (t == 22) k.intKekkaType = 6;
-    else if (t == 23) k.intKekkaType = 7;
-    else if (t == 4) k.intKekkaType = 8;
-    else k.intKekkaType = 2;
-    k.strKasetuEikyu = rank;
-    k.strKouka = kouka;
-    k.sngTd = td;
-    k.strKekkaTendon = R.intStatus < 0 ? "規格なし" : vb::LeftB(T.strTdName, 9);
-    k.intTaikataiNum = T.intTdN;
-    k.snghr = t == 22 ? R.sngKsbTip : R.sngSslClose;
-    k.sngShiatutai = T.sngTdSslShiatutai;
-    k.Tei_lsaDash = static_cast<float>(FmtRound(R.sngRsiLp, 2));
-    k.theta = FmtRound(a.sngGrade, 2);
-    k.vekflag = M.MT_VEK;
-    k.RSItau = R.sngTauFs;
-    k.RSIZouka = R.usrDetail.RSI_TauR;
-    k.RSITauta = R.usrDetail.RSI_TauTa;
-    k.SSLGenbaHikinuki = R.usrDetail.IntGenbaHikinuki;
-    k.SSLKyokugen = R.usrDetail.IntKyokugen;
-    k.SSLSigmaca = R.usrDetail.sngSigmaca;
-    k.SSLTt = R.usrDetail.sngMaxKajyuu;
-    k.SSLqu = R.usrDetail.sngqu;
-    k.SSLPoason = R.usrDetail.sngPoason;
-    k.SSLPhi = R.usrDetail.sngFai;
-    k.SSLc = R.usrDetail.sngC;
-    k.SSLDoshitu = R.usrDetail.intDoshitu;
-  }
-  for (size_t r = 1; r <= n; ++r) {
-    FillQuantityRecord(static_cast<int>(r));
-    st.usrKekka[r - 1].sakukoukei = st.usrJoy[r].Int_DigFAI;
-  }
-}
-
-void cdlgResultCore::FillQuantityRecord(int r) {
-  auto& st = morlak::g;
-  const auto& a = st.usrAnc;
-  const int16_t i = GetResultIndex(st.PosSortKey, static_cast<int16_t>(r));
-  if (i < 0) return;
-  const auto& R = g.usrCalRow[static_cast<size_t>(i)];
-  const auto& T = TenOf(R);
-  const auto& M = MstOf(R);
-  const auto& sta = M.MT_STA[StaIndex(R.usrTen.intStaNo)];
-  const size_t u = static_cast<size_t>(Unit());
-  auto& q = st.usrJoy[static_cast<size_t>(r)];
-  q.Int_StepNumAnc = a.bytExtType == 0 ? a.intGPlateNum : 1;
-  q.Int_Stdd1 = static_cast<int16_t>(T.Key.intTdStCode + 1);
-  q.Int_Stdd2 = static_cast<int16_t>(T.Key.intTdNum + 1);
-  q.TDCODENUM = T.Key.intTdCode;
-  q.TDSTCODE = T.Key.intTdStCode;
-  q.TDMECODENUM = T.Key.intTdMeCode;
-  q.TDSTNUMCODE = q.Int_Stdd2;
-  q.Sgl_HorzSpace = a.sngGHInterval;
-  q.Sgl_FixL = R.usrLa.sngLaDec;
-  q.Byt_PullType = a.bytTensType < 2 ? a.bytTensType : 1;
-  q.Int_DigFAI = DigFai(R);
-  q.byt_BindType = a.bytBindType;
-  q.lng_OPCLen = a.bytNType == 0 ? T.intTdOpc[0] : (a.bytNType == 1 ? T.intTdOpc[1] : 0);
-  q.byt_NType = a.bytNType;
-  q.byt_Extention = R.bytSslExtNum;
-  q.Byt_SI = static_cast<uint8_t>(u);
-  q.Sgl_RestL = T.intTdRemain;
-  q.Sgl_Td = {0, 0};
-  q.Sgl_Td[u] = R.usrForce.sngTd;
-  const auto& p = T.usrTdPlate[Entry(sta.MT_PLATENO, 10)];
-  q.intTdPltLeg = p.intTdPltLeg;
-  q.Sgl_PlateThick = p.intTdPltThk;
-  q.sngTdPltH = p.sngTdPltH;
-  q.sgl_Nut = T.usrTdPlate[Entry(sta.MT_NUTNO, 10)].sngTdNut;
-  if (q.TDCODENUM == 2 && q.TDMECODENUM == 1) {
-    if (q.TDSTCODE == 0 || q.TDSTCODE == 1) {
-      q.Sgl_MansL = T.usrTdLen[0].intTdMan;
-    } else if (q.TDSTCODE == 2 || q.TDSTCODE == 3) {
-      const auto& f = T.usrTdLen[a.bytBindType == 1 ? 1 : 0];
-      q.Sgl_MansL = f.intTdMan;
-      q.Sgl_TeiL = f.intTdFix;
-      q.sgl_RingL = f.intTdRng;
-    }
-  }
-  q.Int_DataNum = static_cast<int16_t>(g.usrCalRow.size());
-  q.sngHeisoku = R.sngSslClose;
-  q.sngSSLShiatu = T.sngTdSslShiatutai;
-  q.sglInjectionKei = T.sngTdRsiDt;
-  q.sglRSITauR = R.usrDetail.RSI_TauR;
-  q.sglRSIMansL = T.sngTdRsiMansyon;
-  q.TeityakuType = R.usrTen.TeityakuType;
-  q.LiftoffIndex = R.usrTen.LiftoffIndex;
-  q.FixingIndex = R.usrTen.FixingIndex;
-  q.KUSABI_SentanLen = static_cast<float>(T.sngTdSentanLen / 1000.0);
-  q.KUSABI_la = R.sngKsbLaRnd;
+  std::vector<int16_t> order(g.usrCalRow.size());
+  for (size_t r = 1; r <= order.size(); ++r)
+    order[r - 1] = GetResultIndex(st.PosSortKey, static_cast<int16_t>(r));
+  MakeResultRecords(CurrentContext(), order, st.usrKekka, st.usrJoy);
 }
 
 int16_t cdlgResultCore::FreeLengthEntered(int16_t displayedRow, const std::string& text) {
@@ -619,9 +393,9 @@ void cdlgResultCore::FillChosenQuantity() {
   const int16_t i = GetResultIndex(st.PosSortKey, st.PosCheckNo);
   if (i < 0) return;
   const auto& R = g.usrCalRow[static_cast<size_t>(i)];
-  const auto& T = TenOf(R);
+  const auto& T = TenOf(g, R);
   // The plate entry of the row's own steel type, as in the per-row records.
-  const auto& sta = MstOf(R).MT_STA[StaIndex(R.usrTen.intStaNo)];
+  const auto& sta = MstOf(g, R).MT_STA[StaIndex(R.usrTen.intStaNo)];
   auto& q = st.usrSuuryou;
   q.Int_StepNumAnc = 1;
   q.TDCODENUM = T.Key.intTdCode;

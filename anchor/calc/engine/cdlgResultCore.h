@@ -1,8 +1,10 @@
-// The result dialog of the anchor calculation without its window: the
-// calculation run over every angle and selected tendon, the candidate
-// search, the re-selection by one size, and the result table as a model of
-// cells (the window shows the model; the automatic layout never shows it).
-// The table fill also builds the result records for the main program.
+// The result dialog of the anchor calculation without its window: the run of
+// the component's current case through the engine (basCal::DesignCase), the
+// re-selection by one size, and the result table as a model of cells (the
+// window shows the model; the automatic layout never shows it). The table
+// fill also builds the result records for the main program. This is where
+// the results of the last run are kept: the lists in basCal::g, the records
+// in morlak::g.
 #pragma once
 
 #include <array>
@@ -38,6 +40,12 @@ int16_t GetResultIndex(int16_t sortKey, int16_t displayedRow);
 // The 17-character key of a row: method, maker, steel type, tendon number
 // (9999 for none), ":", row index.
 std::string SortKeyOf(const typCALREC& row, int16_t tendonNumber, int index);
+
+// The context of a design of the component's current case (morlak::g) into
+// the lists of the last run (basCal::g).
+CalcContext CurrentContext();
+// Pr of the current case formatted "0.0" (the argument is not consulted).
+std::string FormatPrValue(int16_t prType);
 
 }  // namespace basCal
 
@@ -75,8 +83,6 @@ class cdlgResultCore {
   bool writeCells = true;
 
  private:
-  int16_t RunRows(bool vek, bool& incomplete);
   void FillRecords();
-  void FillQuantityRecord(int r);
   void Notify(bool incomplete);
 };

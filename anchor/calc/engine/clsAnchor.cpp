@@ -205,7 +205,7 @@ std::string clsAnchor::Anc_Syubetu(int16_t cnt) const {
   const auto& R = basCal::g.usrCalRow[static_cast<size_t>(cnt)];
   const int s = R.usrTen.intStaNo;
   if (s < 0 || s > 6) return "";
-  return basCal::MstOf(R).MT_STA[static_cast<size_t>(s)].MT_STATITL;
+  return basCal::MstOf(basCal::g, R).MT_STA[static_cast<size_t>(s)].MT_STATITL;
 }
 
 int16_t clsAnchor::AncPlateType() const { return S().AncPlateType; }
@@ -236,8 +236,8 @@ bool clsAnchor::isEnabledPFs(const typANCINF& AncData) const {
 bool clsAnchor::isEnabledFo(const typANCINF& AncData) const {
   return ancrules::isEnabledFo(AncData);
 }
-double clsAnchor::GetNalpha() const { return basCal::CalcMAlphaBishop(); }
-double clsAnchor::GetNalpha2() const { return basCal::CalcMAlphaJanbu(); }
+double clsAnchor::GetNalpha() const { return basCal::CalcMAlphaBishop(S().usrAnc); }
+double clsAnchor::GetNalpha2() const { return basCal::CalcMAlphaJanbu(S().usrAnc); }
 bool clsAnchor::IsCalcIncomplete() const { return S().CalcIncomplete; }
 
 bool clsAnchor::HandOver() {

@@ -14,7 +14,7 @@ using enginetest::Tendon;
 namespace {
 
 std::vector<float> Angles(float lo, float up, float st) {
-  int16_t n = MakeAngleList(lo, up, st);
+  int16_t n = MakeAngleList(g, lo, up, st);
   EXPECT_EQ(n, static_cast<int16_t>(g.sngCalAngle.size()));
   return g.sngCalAngle;
 }
@@ -43,8 +43,8 @@ TEST_F(EngineTest, AngleListRunsInStepsAndClosesWithTheUpperAngle) {
     for (size_t i = 0; i < got.size(); ++i) EXPECT_FLOAT_EQ(got[i], c.want[i]);
   }
   // Wrong ranges give no angle and leave the list as it was.
-  EXPECT_EQ(MakeAngleList(45, 30, 5), 0);
-  EXPECT_EQ(MakeAngleList(30, 45, -1), 0);
+  EXPECT_EQ(MakeAngleList(g, 45, 30, 5), 0);
+  EXPECT_EQ(MakeAngleList(g, 30, 45, -1), 0);
   EXPECT_EQ(g.sngCalAngle.size(), 8u);
   // A step too small to move the angle at one decimal closes with the upper angle.
   EXPECT_EQ(Angles(30, 31, 0.01f), (std::vector<float>{30, 31}));
@@ -102,7 +102,7 @@ class DesignForceTest : public EngineTest {
     g.sngCalAngle = {alpha};
     typCALREC r;
     r.intAngleIdx = 0;
-    return CalcDesignForce(r, f);
+    return CalcDesignForce(C(), r, f);
   }
 };
 
@@ -112,7 +112,7 @@ TEST_F(DesignForceTest, FelleniusResistanceAdditionInBothUnitSystems) {
   // Po = 100 / 1.0258098 = 97.484 -> +0.04 -> 97.5; Td = 97.5 x 2 / 2 = 97.5.
   EXPECT_EQ(Force(30, f), 0);
   EXPECT_DOUBLE_EQ(f.dblBeta, 50.0);
-  EXPECT_NEAR(CalcNAlpha(50, 30), 1.0258098, 1e-6);
+  EXPECT_NEAR(CalcNAlpha(C(), 50, 30), 1.0258098, 1e-6);
   EXPECT_FLOAT_EQ(f.sngPo0, 97.5f);
   EXPECT_FLOAT_EQ(f.sngPo, 97.5f);
   EXPECT_FLOAT_EQ(f.sngTd, 97.5f);
@@ -189,7 +189,10 @@ TEST_F(DesignForceTest, BishopNeedsAPlannedSafetyFactor) {
   // m_alpha = cos20 (1 + tan20 x 0.5 / 1.2) = 1.0822;
   // n = cos50 + 0.5 sin30 / 1.0822 = 0.8737985; Po = 114.44 -> 114.5.
   EXPECT_EQ(Force(30, f), 0);
-  EXPECT_DOUBLE_EQ(a.dblnalpha, 1.0822);
+  // The factor is a result of the design: the case itself is left as it was.
+  ASSERT_TRUE(ctx_->nalphaSet);
+  EXPECT_DOUBLE_EQ(ctx_->nalpha, 1.0822);
+  EXPECT_EQ(a.dblnalpha, 0);
   EXPECT_FLOAT_EQ(f.sngTd, 114.5f);
   // PFs 0 would divide by zero: no force for the angle.
   a.sngPSafetyFac = 0;
@@ -197,7 +200,7 @@ TEST_F(DesignForceTest, BishopNeedsAPlannedSafetyFactor) {
   EXPECT_FLOAT_EQ(f.sngTd, 0);
   a.intAnteiCalctype = 2;
   EXPECT_EQ(Force(30, f), 1);
-  EXPECT_EQ(CalcMAlphaJanbu(), 0);
+  EXPECT_EQ(CalcMAlphaJanbu(morlak::g.usrAnc), 0);
 }
 
 TEST_F(DesignForceTest, RetainingWallDividesByCosAlpha) {
@@ -226,16 +229,16 @@ TEST_F(EngineTest, TensileCoefficientsByStandardAndClass) {
   auto& a = morlak::g.usrAnc;
   a.bytAssType = 0;
   a.bytTensType = 0;
-  EXPECT_FLOAT_EQ(static_cast<float>(GetTensileCoef(a, 0)), 0.65f);
+  EXPECT_FLOAT_EQ(static_cast<float>(GetTensileCoef(morlak::g.tables, a, 0)), 0.65f);
   a.bytTensType = 2;
-  EXPECT_FLOAT_EQ(static_cast<float>(GetTensileCoef(a, 1)), 0.90f);
+  EXPECT_FLOAT_EQ(static_cast<float>(GetTensileCoef(morlak::g.tables, a, 1)), 0.90f);
   a.bytTensType = 3;
-  EXPECT_EQ(GetTensileCoef(a, 0), 0);
+  EXPECT_EQ(GetTensileCoef(morlak::g.tables, a, 0), 0);
   a.bytAssType = 1;  // lock-off whatever the class
   a.bytTensType = 0;
-  EXPECT_FLOAT_EQ(static_cast<float>(GetTensileCoef(a, 0)), 0.70f);
+  EXPECT_FLOAT_EQ(static_cast<float>(GetTensileCoef(morlak::g.tables, a, 0)), 0.70f);
   a.bytTensType = 2;
-  EXPECT_FLOAT_EQ(static_cast<float>(GetTensileCoef(a, 1)), 0.80f);
+  EXPECT_FLOAT_EQ(static_cast<float>(GetTensileCoef(morlak::g.tables, a, 1)), 0.80f);
 }
 
 TEST_F(EngineTest, TensileCheckPassesAtTheAllowableForce) {
@@ -244,14 +247,14 @@ TEST_F(EngineTest, TensileCheckPassesAtTheAllowableForce) {
   auto m = Method(1, 1, "A");
   // Tus 1000 kN -> 650 kN; Tys 900 kN -> 720 kN; Ta = 650.
   auto r = RowFor(m, Tendon(1, 1, 0, 0, "T", 50, 1000000, 900000), 650.0f);
-  EXPECT_EQ(CheckTensile(r), 0);
+  EXPECT_EQ(CheckTensile(C(), r), 0);
   r.usrForce.sngTd = 650.1f;
-  EXPECT_EQ(CheckTensile(r), 1);
-  EXPECT_EQ(CheckTensileTus(r), 1);
+  EXPECT_EQ(CheckTensile(C(), r), 1);
+  EXPECT_EQ(CheckTensileTus(C(), r), 1);
   // Tys decides when it is the smaller: Tys 800 -> 640.
   auto r2 = RowFor(m, Tendon(1, 1, 0, 1, "T2", 50, 1000000, 800000), 645.0f);
-  EXPECT_EQ(CheckTensile(r2), 1);
-  EXPECT_EQ(CheckTensileTus(r2), 0);
+  EXPECT_EQ(CheckTensile(C(), r2), 1);
+  EXPECT_EQ(CheckTensileTus(C(), r2), 0);
 }
 
 TEST_F(EngineTest, TendonBondLengthSiAijAndGravity) {
@@ -259,37 +262,37 @@ TEST_F(EngineTest, TendonBondLengthSiAijAndGravity) {
   auto r = RowFor(m, Tendon(1, 1, 0, 0, "T", 50, 1, 1), 300);
   r.usrTen.sngStrsAdh = {10.0f, 1.0f};
   // lsa = Td / (U tau) = 300000 N / (50 mm x 1.0 N/mm2) = 6000 mm
-  auto l = CalcTendonBondLength(r);
+  auto l = CalcTendonBondLength(C(), r);
   EXPECT_EQ(l.lngLen, 6000);
   EXPECT_FLOAT_EQ(l.sngLen, 6.00f);
   EXPECT_EQ(l.intKind, 1);
   // AIJ beyond 3 m at half the stress: 2 x 6000 - 3000 = 9000 mm.
   morlak::g.usrAnc.bytAssType = 1;
-  l = CalcTendonBondLength(r);
+  l = CalcTendonBondLength(C(), r);
   EXPECT_EQ(l.lngLen, 9000);
   EXPECT_FLOAT_EQ(l.sngLen, 9.00f);
   EXPECT_EQ(l.intKind, 2);
   r.usrForce.sngTd = 150;  // exactly 3 m keeps the simple formula
-  l = CalcTendonBondLength(r);
+  l = CalcTendonBondLength(C(), r);
   EXPECT_EQ(l.lngLen, 3000);
   EXPECT_EQ(l.intKind, 1);
   morlak::g.usrAnc.bytAssType = 0;
   // 300.02 -> 6000.4 mm -> 6000; 300.025 (a Single: 6000.500 at 7 digits) -> 6001 -> 6.01 m.
   r.usrForce.sngTd = 300.02f;
-  EXPECT_EQ(CalcTendonBondLength(r).lngLen, 6000);
+  EXPECT_EQ(CalcTendonBondLength(C(), r).lngLen, 6000);
   r.usrForce.sngTd = 300.025f;
-  l = CalcTendonBondLength(r);
+  l = CalcTendonBondLength(C(), r);
   EXPECT_EQ(l.lngLen, 6001);
   EXPECT_FLOAT_EQ(l.sngLen, 6.01f);
   // Gravity: U 50 mm -> 5.0 cm; 30.005 tf x 1000 / (5.0 x 10) = 600.1 cm -> 601 cm -> 6.01 m.
   morlak::g.pintUnit = 0;
   r.usrForce.sngTd = 30.005f;
-  l = CalcTendonBondLength(r);
+  l = CalcTendonBondLength(C(), r);
   EXPECT_EQ(l.lngLen, 601);
   EXPECT_FLOAT_EQ(l.sngLen, 6.01f);
   // No bond stress: length 0 with the error mark.
   r.usrTen.sngStrsAdh = {0, 0};
-  l = CalcTendonBondLength(r);
+  l = CalcTendonBondLength(C(), r);
   EXPECT_EQ(l.intErr, 1);
   EXPECT_EQ(l.sngLen, 0);
 }
@@ -299,7 +302,7 @@ TEST_F(EngineTest, AnchorBodyLengthFollowsTheSkinFrictionFormula) {
   auto r = RowFor(m, Tendon(1, 1, 0, 0, "T", 50, 1, 1, 135), 300);
   // la = Td Fs / (pi D tau) = 300000 x 2.5 / (pi x 135 x 0.5) = 3536.78 mm
   typCALLA la;
-  CalcAnchorBodyLength(r, 1, la);
+  CalcAnchorBodyLength(C(), r, 1, la);
   EXPECT_EQ(la.intErr, 0);
   EXPECT_EQ(la.intKind, 1);
   EXPECT_EQ(la.lngLen, 3537);
@@ -309,7 +312,7 @@ TEST_F(EngineTest, AnchorBodyLengthFollowsTheSkinFrictionFormula) {
   morlak::g.pintUnit = 0;
   morlak::g.usrAnc.usrCond[0].sngResFri = 5;
   r.usrForce.sngTd = 30;
-  CalcAnchorBodyLength(r, 1, la);
+  CalcAnchorBodyLength(C(), r, 1, la);
   EXPECT_EQ(la.lngLen, 354);
   EXPECT_FLOAT_EQ(la.sngLa, 3.54f);
   // AIJ: 300 kN, tau_a 0.5: 1414.71 -> 1415 mm -> 1.42 m.
@@ -317,19 +320,19 @@ TEST_F(EngineTest, AnchorBodyLengthFollowsTheSkinFrictionFormula) {
   r.usrForce.sngTd = 300;
   morlak::g.usrAnc.bytAssType = 1;
   morlak::g.usrAnc.usrCond[1].sngStrsFri = 0.5f;
-  CalcAnchorBodyLength(r, 1, la);
+  CalcAnchorBodyLength(C(), r, 1, la);
   EXPECT_EQ(la.intKind, 2);
   EXPECT_EQ(la.lngLen, 1415);
   EXPECT_FLOAT_EQ(la.sngLa, 1.42f);
   // 700 kN: 3300.99 mm is 3 m or more: 5 x 700000 / (3 pi 135 x 0.5) - 2000 = 3501.65 -> 3502 -> 3.51 m.
   r.usrForce.sngTd = 700;
-  CalcAnchorBodyLength(r, 1, la);
+  CalcAnchorBodyLength(C(), r, 1, la);
   EXPECT_EQ(la.intKind, 3);
   EXPECT_EQ(la.lngLen, 3502);
   EXPECT_FLOAT_EQ(la.sngLa, 3.51f);
   // A method without drilling column cannot give la.
   g.usrCalMst[0].MT_STA[0].MT_SAKUF = "-1";
-  CalcAnchorBodyLength(r, 1, la);
+  CalcAnchorBodyLength(C(), r, 1, la);
   EXPECT_EQ(la.intErr, 1);
   EXPECT_EQ(la.sngLa, 0);
 }
@@ -342,7 +345,7 @@ TEST_F(EngineTest, RoundUpToAMultipleAtCurrencyPrecision) {
                {1.05f, 0.2f, 1.2f}, {2.41f, 0.2f, 2.6f}, {3.54f, 0, 3.54f}};
   for (auto c : cases) EXPECT_FLOAT_EQ(RoundUpTo(c.x, c.u), c.want) << c.x << " / " << c.u;
   morlak::g.usrAnc.usrCond[0].sngRndUnit = 0;
-  EXPECT_FLOAT_EQ(RoundLength(3.54f), 3.54f);
+  EXPECT_FLOAT_EQ(RoundLength(morlak::g.usrAnc, 3.54f), 3.54f);
 }
 
 TEST_F(EngineTest, DecidedLengthTakesTheLongerLengthRoundedAndTheMinimum) {
@@ -354,25 +357,25 @@ TEST_F(EngineTest, DecidedLengthTakesTheLongerLengthRoundedAndTheMinimum) {
   auto& t = g.usrCalTen[0];
   t.lngTdTenLd = {0, 1000000};
   t.lngTdSurLd = {0, 1000000};
-  EXPECT_EQ(CalcStandard(r), 0);
+  EXPECT_EQ(CalcStandard(C(), r), 0);
   EXPECT_FLOAT_EQ(r.usrLsa.sngLen, 6.0f);
   EXPECT_FLOAT_EQ(r.usrLa.sngLa, 3.54f);
   EXPECT_FLOAT_EQ(r.usrLa.sngLaMax, 6.0f);
   EXPECT_FLOAT_EQ(r.usrLa.sngLaDec, 6.0f);
   // Mode 1 ignores lsa: 3.54 -> 4.0 (unit 0.5).
-  EXPECT_EQ(CalcAnchorLength(r, 1), 0);
+  EXPECT_EQ(CalcAnchorLength(C(), r, 1), 0);
   EXPECT_FLOAT_EQ(r.usrLa.sngLaRnd, 4.0f);
   // The minimum length wins over a shorter rounded length: 2.5 -> 3.0.
   r.usrForce.sngTd = 200;  // la 2357.85 -> 2.36 -> 2.5
-  CalcAnchorLength(r, 1);
+  CalcAnchorLength(C(), r, 1);
   EXPECT_FLOAT_EQ(r.usrLa.sngLaRnd, 2.5f);
   EXPECT_FLOAT_EQ(r.usrLa.sngLaDec, 3.0f);
   // The re-calculation rule rejects lsa equal to la, accepts lsa 0.01 shorter.
   morlak::g.tables.limit.pusrM2.intReCal = 1;
   r.usrLsa.sngLen = 2.36f;
-  EXPECT_EQ(CalcAnchorLength(r, 0), 1);
+  EXPECT_EQ(CalcAnchorLength(C(), r, 0), 1);
   r.usrLsa.sngLen = 2.35f;
-  EXPECT_EQ(CalcAnchorLength(r, 0), 0);
+  EXPECT_EQ(CalcAnchorLength(C(), r, 0), 0);
   EXPECT_FLOAT_EQ(r.usrLa.sngLaMax, 2.36f);
 }
 
@@ -386,7 +389,7 @@ TEST_F(EngineTest, StandardRoutineOfEveryPlainMethodGivesTheSameLengths) {
     auto r = RowFor(Method(p[0], p[1], "M"), Tendon(p[0], p[1], 0, 0, "T", 50, 1000000, 1000000),
                     300);
     r.usrTen.sngStrsAdh = {0, 1.0f};
-    EXPECT_EQ(CalcByMethod(r), 0) << p[0] << "," << p[1];
+    EXPECT_EQ(CalcByMethod(C(), r), 0) << p[0] << "," << p[1];
     EXPECT_FLOAT_EQ(r.usrLsa.sngLen, 6.0f);
     EXPECT_FLOAT_EQ(r.usrLa.sngLa, 3.54f);
     EXPECT_FLOAT_EQ(r.usrLa.sngLaDec, 6.0f);
@@ -397,7 +400,7 @@ TEST_F(EngineTest, StandardRoutineOfEveryPlainMethodGivesTheSameLengths) {
     auto r = RowFor(Method(p.first, p.second, "M"),
                     Tendon(p.first, p.second, 0, 0, "T", 50, 1000000, 100000), 300);
     r.usrTen.sngStrsAdh = {0, 1.0f};
-    EXPECT_EQ(CalcByMethod(r), p.first == 1 ? 1 : 0);
+    EXPECT_EQ(CalcByMethod(C(), r), p.first == 1 ? 1 : 0);
   }
 }
 
@@ -407,11 +410,11 @@ TEST_F(EngineTest, OpcBondIsAtLeastTheLoadBearingBody) {
   auto r = RowFor(Method(1, 11, "OPC"), t, 100);  // lsa 100000/50 = 2000 mm -> 2.00
   r.usrTen.sngStrsAdh = {0, 1.0f};
   morlak::g.usrAnc.bytNType = 1;
-  EXPECT_EQ(CalcByMethod(r), 0);
+  EXPECT_EQ(CalcByMethod(C(), r), 0);
   EXPECT_FLOAT_EQ(r.sngLsaMin, 2.5f);
   EXPECT_FLOAT_EQ(r.usrLsa.sngLen, 2.5f);
   r.usrForce.sngTd = 300;  // 6.00 m is kept
-  EXPECT_EQ(CalcByMethod(r), 0);
+  EXPECT_EQ(CalcByMethod(C(), r), 0);
   EXPECT_FLOAT_EQ(r.usrLsa.sngLen, 6.0f);
 }
 
@@ -421,12 +424,12 @@ TEST_F(EngineTest, SeeeFittingTypesAddTheFittingLengths) {
   auto r = RowFor(Method(2, 1, "SEEE", 4), t, 150);  // 150000 / (100 x 1.0) = 1500 mm
   r.usrTen.sngStrsAdh = {0, 1.0f};
   EXPECT_EQ(r.intCalType, 2);
-  EXPECT_EQ(CalcByMethod(r), 0);
+  EXPECT_EQ(CalcByMethod(C(), r), 0);
   EXPECT_FLOAT_EQ(r.usrSeeeLsa.sngLen, 1.5f);
   EXPECT_FLOAT_EQ(r.sngSeeeParts, 0.23f);  // (120 + 80 + 30) / 1000
   EXPECT_FLOAT_EQ(r.usrLsa.sngLen, 1.65f);  // (1500 + 120 + 30) / 1000
   g.usrCalTen[0].usrTdLen[0].intTdFix = 0;  // a missing fitting rejects the tendon
-  EXPECT_EQ(CalcByMethod(r), 1);
+  EXPECT_EQ(CalcByMethod(C(), r), 1);
 }
 
 TEST_F(EngineTest, StandardRoutineInGravityUnits) {
@@ -437,12 +440,12 @@ TEST_F(EngineTest, StandardRoutineInGravityUnits) {
   r.usrTen.sngStrsAdh = {10.0f, 0};
   // lsa = 1000 x 30 / (5.0 cm x 10) = 600 cm -> 6.00 m;
   // la = 1000 x 30 x 2.5 / (13.5 pi x 5) = 353.68 cm -> 354 -> 3.54 m; La 6.0.
-  EXPECT_EQ(CalcByMethod(r), 0);
+  EXPECT_EQ(CalcByMethod(C(), r), 0);
   EXPECT_EQ(r.usrLsa.lngLen, 600);
   EXPECT_FLOAT_EQ(r.usrLsa.sngLen, 6.0f);
   EXPECT_EQ(r.usrLa.lngLen, 354);
   EXPECT_FLOAT_EQ(r.usrLa.sngLa, 3.54f);
   EXPECT_FLOAT_EQ(r.usrLa.sngLaDec, 6.0f);
   r.usrForce.sngTd = 60.1f;
-  EXPECT_EQ(CalcByMethod(r), 1);
+  EXPECT_EQ(CalcByMethod(C(), r), 1);
 }

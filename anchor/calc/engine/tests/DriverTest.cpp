@@ -63,7 +63,7 @@ TEST_F(DriverTest, SmallestFittingTendonPerAngle) {
   const char* name[] = {"E-1", "E-1", "E-2"};
   for (size_t i = 0; i < 3; ++i) {
     EXPECT_FLOAT_EQ(g.usrCalRow[i].usrForce.sngTd, td[i]);
-    EXPECT_EQ(TenOf(g.usrCalRow[i]).strTdName, name[i]);
+    EXPECT_EQ(TenOf(g, g.usrCalRow[i]).strTdName, name[i]);
     EXPECT_EQ(g.usrCalRow[i].intStatus, 0);
   }
   // 97.5 kN: lsa 97500 / (40 x 1.0) = 2437.5 -> 2438 mm -> 2.44 m;
@@ -108,7 +108,7 @@ TEST_F(DriverTest, UnusableRowsAreNeverChosen) {
   rows[0].strTdFlg = "0";
   UseCatalogue({Method(1, 0, "PC"), Method(1, 1, "A", 2)}, rows);
   ASSERT_EQ(core.subCalc(), 3);
-  EXPECT_EQ(TenOf(g.usrCalRow[0]).strTdName, "E-2");
+  EXPECT_EQ(TenOf(g, g.usrCalRow[0]).strTdName, "E-2");
 }
 
 TEST_F(DriverTest, FixedForceGivesOneAngleAndOutOfRangeForceMarksTheRows) {
@@ -158,7 +158,7 @@ TEST_F(DriverTest, MethodMayMoveOnToTheNextSteelType) {
   ASSERT_EQ(core.subCalc(), 3);
   for (const auto& r : g.usrCalRow) {
     EXPECT_EQ(r.intStatus, 0);
-    EXPECT_EQ(TenOf(r).strTdName, "F-1");
+    EXPECT_EQ(TenOf(g, r).strTdName, "F-1");
     EXPECT_EQ(r.usrTen.intStaNo, 1);  // the steel type of the tendon found
   }
   EXPECT_EQ(SortList()[0], "001001010000:0000");
@@ -167,28 +167,28 @@ TEST_F(DriverTest, MethodMayMoveOnToTheNextSteelType) {
 TEST_F(DriverTest, ReselectionMovesEveryRowOneSizeAndBack) {
   ASSERT_EQ(core.subCalc(), 3);
   ASSERT_EQ(core.ReselectAll(0), 0);
-  EXPECT_EQ(TenOf(g.usrCalRow[0]).strTdName, "E-2");
+  EXPECT_EQ(TenOf(g, g.usrCalRow[0]).strTdName, "E-2");
   EXPECT_EQ(g.usrCalRow[0].intChange, 1);
-  EXPECT_EQ(TenOf(g.usrCalRow[2]).strTdName, "E-3");
+  EXPECT_EQ(TenOf(g, g.usrCalRow[2]).strTdName, "E-3");
   EXPECT_EQ(core.rows[1].cell[5].color, kBlue);
   // E-3 is the largest of its steel type (MT_INTFLG 0): marked, then left alone.
   ASSERT_EQ(core.ReselectAll(0), 0);
   EXPECT_EQ(g.usrCalRow[2].intStatus, 1);
   EXPECT_TRUE(core.rows[3].cell[5].bold);
-  EXPECT_EQ(TenOf(g.usrCalRow[2]).strTdName, "E-3");
+  EXPECT_EQ(TenOf(g, g.usrCalRow[2]).strTdName, "E-3");
   ASSERT_EQ(core.ReselectAll(0), 0);
   EXPECT_EQ(g.usrCalRow[2].intChange, 1);
   // Down twice: back to the first fitting tendons.
   ASSERT_EQ(core.ReselectAll(1), 0);
   ASSERT_EQ(core.ReselectAll(1), 0);
-  EXPECT_EQ(TenOf(g.usrCalRow[0]).strTdName, "E-1");
+  EXPECT_EQ(TenOf(g, g.usrCalRow[0]).strTdName, "E-1");
   EXPECT_EQ(g.usrCalRow[0].intChange, 0);
-  EXPECT_EQ(TenOf(g.usrCalRow[2]).strTdName, "E-2");
+  EXPECT_EQ(TenOf(g, g.usrCalRow[2]).strTdName, "E-2");
   EXPECT_EQ(g.usrCalRow[2].intChange, 0);
   EXPECT_EQ(g.usrCalRow[2].intStatus, 0);
   // Down from E-1 finds nothing smaller that fits: the row stays.
   ASSERT_EQ(core.ReselectAll(1), 0);
-  EXPECT_EQ(TenOf(g.usrCalRow[0]).strTdName, "E-1");
+  EXPECT_EQ(TenOf(g, g.usrCalRow[0]).strTdName, "E-1");
 }
 
 TEST_F(DriverTest, ReselectionFailingPartWayKeepsEveryRowReachable) {
@@ -268,4 +268,52 @@ TEST_F(DriverTest, ReportRunOfTheThreeDLinkKeepsItsOwnRules) {
   // An angle without a valid force gets no rows.
   a.sngGRest[1] = 0;
   EXPECT_EQ(core.subCalcVEK3D(), 0);
+}
+
+TEST_F(DriverTest, TheEngineDesignsACaseFromItsInputsAlone) {
+  // The same case, tables and catalogue handed in directly: the rows come
+  // back in the caller's lists and the component's state is not touched.
+  const typANCINF a = morlak::g.usrAnc;
+  const morlak::CalcTables tables = morlak::g.tables;
+  MemoryCatalogue cat({Method(1, 0, "PC"), Method(1, 1, "A", 2)}, Rows());
+  morlak::g.usrAnc = typANCINF{};
+  morlak::g.tables = morlak::CalcTables{};
+  g.catalogue = nullptr;
+  CalcLists lists;
+  CalcContext c(a, tables, 1, false, lists, &cat);
+  const DesignOutcome out = DesignCase(c, DesignMode::Dialog);
+  EXPECT_EQ(out.result, 3);
+  EXPECT_EQ(out.errorNumber, 0);
+  EXPECT_FALSE(out.incomplete);
+  ASSERT_EQ(lists.usrCalRow.size(), 3u);
+  EXPECT_TRUE(g.usrCalRow.empty());
+  EXPECT_FLOAT_EQ(lists.usrCalRow[2].usrForce.sngTd, 107.2f);
+  EXPECT_EQ(TenOf(lists, lists.usrCalRow[2]).strTdName, "E-2");
+  EXPECT_EQ(cat.tendonSearches, 3);  // one search per angle and selected tendon
+
+  // Run through the result dialog's core on the same inputs: the same rows.
+  morlak::g.usrAnc = a;
+  morlak::g.tables = tables;
+  g.catalogue = &cat;
+  ASSERT_EQ(core.subCalc(), 3);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(g.usrCalRow[i].usrForce.sngTd, lists.usrCalRow[i].usrForce.sngTd);
+    EXPECT_EQ(g.usrCalRow[i].intTenIdx, lists.usrCalRow[i].intTenIdx);
+    EXPECT_EQ(g.usrCalRow[i].usrLa.sngLaDec, lists.usrCalRow[i].usrLa.sngLaDec);
+  }
+}
+
+TEST_F(DriverTest, TheBishopFactorOfTheRunReachesTheCurrentCase) {
+  auto& a = morlak::g.usrAnc;
+  a.intAnteiCalctype = 1;
+  a.sngPSafetyFac = 1.2f;
+  // m_alpha = cos20 (1 + tan20 x 0.5 / 1.2) = 1.0822, whatever the angle.
+  CalcLists lists;
+  CalcContext c(a, morlak::g.tables, 1, false, lists, cat_.get());
+  ASSERT_EQ(DesignCase(c, DesignMode::Dialog).result, 3);
+  EXPECT_TRUE(c.nalphaSet);
+  EXPECT_DOUBLE_EQ(c.nalpha, 1.0822);
+  EXPECT_EQ(a.dblnalpha, 0);
+  ASSERT_EQ(core.subCalc(), 3);
+  EXPECT_DOUBLE_EQ(a.dblnalpha, 1.0822);
 }

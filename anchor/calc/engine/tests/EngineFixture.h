@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "anchor/calc/engine/CalcCatalogue.h"
 #include "anchor/calc/engine/MorlakState.h"
 #include "anchor/calc/engine/basCal.h"
+#include "anchor/calc/engine/cdlgResultCore.h"
 
 namespace enginetest {
 
@@ -72,6 +74,13 @@ class EngineTest : public ::testing::Test {
   }
   void TearDown() override { basCal::g.catalogue = nullptr; }
 
+  // A design context of the fixture's case, tables and unit system into the
+  // lists of basCal::g, made anew from their current values at each call.
+  basCal::CalcContext& C() {
+    ctx_.emplace(basCal::CurrentContext());
+    return *ctx_;
+  }
+
   void UseCatalogue(std::vector<basCal::typTMSTREC> m, std::vector<basCal::typTENDONREC> t) {
     cat_ = std::make_unique<basCal::MemoryCatalogue>(std::move(m), std::move(t));
     basCal::g.catalogue = cat_.get();
@@ -96,6 +105,7 @@ class EngineTest : public ::testing::Test {
   }
 
   std::unique_ptr<basCal::MemoryCatalogue> cat_;
+  std::optional<basCal::CalcContext> ctx_;  // the context C() made last
 };
 
 }  // namespace enginetest

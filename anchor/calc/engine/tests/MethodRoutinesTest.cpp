@@ -25,9 +25,9 @@ class LoadDistributedTest : public EngineTest {
     row_.usrTen.intCode = 1;
     row_.usrTen.intMeCode = 6;
     SetCalType(row_);
-    ASSERT_EQ(FindMaster(row_), 0);
+    ASSERT_EQ(FindMaster(C(), row_), 0);
     ASSERT_EQ(Catalogue().SearchTendon({1, 6, 0, 0}, {1, 6, 9999, 9999}, 0), 2);
-    ASSERT_EQ(ReadTendonCandidate(0, row_), 0);
+    ASSERT_EQ(ReadTendonCandidate(C(), 0, row_), 0);
     // la = 100000 x 2.5 / (pi 135 x 0.5) = 1178.9 mm -> 1.18 m; La is set by the minimum.
     row_.usrForce.sngTd = 100;
   }
@@ -37,19 +37,19 @@ class LoadDistributedTest : public EngineTest {
 
 TEST_F(LoadDistributedTest, SpacingWithinTheLimitsChangesNothing) {
   morlak::g.tables.limit.pusrM2.sngLow = 6.0f;  // La 6.00, 4 units -> 1.50
-  EXPECT_EQ(CalcLoadDistributed(row_, pair_), 0);
+  EXPECT_EQ(CalcLoadDistributed(C(), row_, pair_), 0);
   EXPECT_FLOAT_EQ(row_.usrLa.sngLa, 1.18f);
   EXPECT_FLOAT_EQ(row_.usrLa.sngLaDec, 6.0f);
   EXPECT_FLOAT_EQ(row_.usrLsa.sngLen, 1.5f);
   EXPECT_EQ(row_.intSpacingAdj, 0);
   morlak::g.tables.limit.pusrM2.sngLow = 8.0f;  // 2.00: the maximum itself is within
-  EXPECT_EQ(CalcLoadDistributed(row_, pair_), 0);
+  EXPECT_EQ(CalcLoadDistributed(C(), row_, pair_), 0);
   EXPECT_EQ(row_.intSpacingAdj, 0);
 }
 
 TEST_F(LoadDistributedTest, ShortSpacingLengthensTheAnchorBody) {
   morlak::g.tables.limit.pusrM2.sngLow = 3.0f;  // 3.00 / 4 = 0.75 < 1.0
-  EXPECT_EQ(CalcLoadDistributed(row_, pair_), 0);
+  EXPECT_EQ(CalcLoadDistributed(C(), row_, pair_), 0);
   EXPECT_EQ(row_.intSpacingAdj, 1);
   EXPECT_FLOAT_EQ(row_.usrLa.sngLaDec, 4.0f);  // 4 x 1.0
   EXPECT_FLOAT_EQ(row_.usrLsa.sngLen, 1.0f);
@@ -60,15 +60,15 @@ TEST_F(LoadDistributedTest, ShortSpacingLengthensTheAnchorBody) {
 TEST_F(LoadDistributedTest, LongSpacingTakesMoreUnits) {
   morlak::g.tables.limit.pusrM2.sngLow = 9.0f;  // 9.00 / 4 = 2.25 > 2.0
   const int16_t first = row_.intTenIdx;
-  EXPECT_EQ(CalcLoadDistributed(row_, pair_), 0);
+  EXPECT_EQ(CalcLoadDistributed(C(), row_, pair_), 0);
   EXPECT_EQ(row_.intSpacingAdj, 2);
   EXPECT_EQ(row_.intSavedTenIdx, first);
-  EXPECT_EQ(TenOf(row_).strTdName, "KTB-5");
+  EXPECT_EQ(TenOf(g, row_).strTdName, "KTB-5");
   EXPECT_FLOAT_EQ(row_.usrLsa.sngLen, 1.8f);  // 9.00 / 5
   // Nothing larger (and MT_INTFLG 0): the candidate fails.
   morlak::g.tables.limit.pusrM2.sngLow = 11.0f;  // 11 / 5 = 2.20
   row_.intTdNum = 0;
-  EXPECT_EQ(CalcLoadDistributed(row_, pair_), 1);
+  EXPECT_EQ(CalcLoadDistributed(C(), row_, pair_), 1);
 }
 
 TEST_F(EngineTest, CompressionSslCeExtendsTheUnitIn500mmSteps) {
@@ -80,7 +80,7 @@ TEST_F(EngineTest, CompressionSslCeExtendsTheUnitIn500mmSteps) {
   EXPECT_EQ(r.intCalType, 4);
   // la = 300 x 2.5 / (135 pi 0.5) = 3.537 m; Ac = (135^2 - 12.7^2) pi / 4 = 14187 mm2;
   // L = 300000 / 212.0575 - 300 = 1114.71 -> 1115 > 1000: one step, unit 1500, total 1800.
-  EXPECT_EQ(CalcByMethod(r), 0);
+  EXPECT_EQ(CalcByMethod(C(), r), 0);
   EXPECT_EQ(r.usrLa.lngLen, 3537);
   EXPECT_FLOAT_EQ(r.usrLa.sngLa, 3.54f);
   EXPECT_FLOAT_EQ(r.sngSslAc, 14187.0f);
@@ -93,14 +93,14 @@ TEST_F(EngineTest, CompressionSslCeExtendsTheUnitIn500mmSteps) {
   EXPECT_FLOAT_EQ(r.usrLa.sngLaDec, 4.0f);  // 3.537 rounded up to 0.5
   // L2 500: 1000 < 1115 <= 1500, two steps.
   g.usrCalTen[0].intTdSslL2 = 500;
-  EXPECT_EQ(CalcByMethod(r), 0);
+  EXPECT_EQ(CalcByMethod(C(), r), 0);
   EXPECT_EQ(r.bytSslExtNum, 2);
   EXPECT_EQ(r.lngSslExt, 1000);
   EXPECT_FLOAT_EQ(r.sngSslUnit, 1500.0f);
   // The grout share: (300000 - 5.4 x 14187) / 212.0575 - 300 = 753 <= 1000: no extension.
   g.usrCalTen[0].intTdSslL2 = 1000;
   r.usrDetail.sngSigmaca = 5.4f;
-  EXPECT_EQ(CalcByMethod(r), 0);
+  EXPECT_EQ(CalcByMethod(C(), r), 0);
   EXPECT_FLOAT_EQ(r.sngSslL, 753.0f);
   EXPECT_EQ(r.bytSslExtNum, 0);
   EXPECT_FLOAT_EQ(r.usrLsa.sngLen, 1.3f);
@@ -111,15 +111,15 @@ TEST_F(EngineTest, CompressionMinimumIsAppliedBeforeTheRounding) {
   t.intTdSslL2 = 1000;
   t.intTdSslL3 = 300;
   auto r = RowFor(Method(1, 7, "CE"), t, 150);  // la 1.768, lsa 1.30
-  EXPECT_EQ(CalcByMethod(r), 0);
+  EXPECT_EQ(CalcByMethod(C(), r), 0);
   EXPECT_FLOAT_EQ(r.usrLa.sngLaDec, 3.0f);
   g.usrCalTen[0].intTdSslL3 = 2200;  // lsa 3.20 -> 3.5
-  EXPECT_EQ(CalcByMethod(r), 0);
+  EXPECT_EQ(CalcByMethod(C(), r), 0);
   EXPECT_FLOAT_EQ(r.usrLsa.sngLen, 3.2f);
   EXPECT_FLOAT_EQ(r.usrLa.sngLaDec, 3.5f);
   // The tensile check is the only rejection.
   r.usrForce.sngTd = 3100;  // 0.60 x 5000 = 3000
-  EXPECT_EQ(CalcByMethod(r), 1);
+  EXPECT_EQ(CalcByMethod(C(), r), 1);
 }
 
 TEST_F(EngineTest, QsaTakesTheFurtherLengthAsTendonLength) {
@@ -127,7 +127,7 @@ TEST_F(EngineTest, QsaTakesTheFurtherLengthAsTendonLength) {
   t.intTdSslL3 = 400;
   auto r = RowFor(Method(1, 20, "QSA"), t, 300);
   EXPECT_EQ(r.intCalType, 23);
-  EXPECT_EQ(CalcByMethod(r), 0);
+  EXPECT_EQ(CalcByMethod(C(), r), 0);
   EXPECT_FLOAT_EQ(r.sngSslL, 1415.0f);  // 300000 / 212.0575, no L3 subtracted
   EXPECT_EQ(r.usrLsa.lngLen, 400);
   EXPECT_FLOAT_EQ(r.usrLsa.sngLen, 0.4f);
@@ -148,9 +148,9 @@ TEST_F(EngineTest, ClosureSslMChoosesTheStepOfItsSteelType) {
   d.sngHakaiAnzenritu = 2.5f;  // Pa = 600 / 2.5 = 240
   // L = sqrt(3 x 2 x 200 / (tan^2 30 x 1.0 x pi x 1000 x 0.333)) = 1.855 -> 1.86
   EXPECT_FLOAT_EQ(CalcClosureLenM(2.0f, 200, 1.0f, 0.25f, 30), 1.86f);
-  EXPECT_EQ(CalcByMethod(r), 1);  // steel type 0 stops at 1.5
+  EXPECT_EQ(CalcByMethod(C(), r), 1);  // steel type 0 stops at 1.5
   r.usrTen.intStaNo = 1;
-  EXPECT_EQ(CalcByMethod(r), 0);
+  EXPECT_EQ(CalcByMethod(C(), r), 0);
   EXPECT_FLOAT_EQ(r.sngSslClose, 2.0f);
   EXPECT_FLOAT_EQ(r.usrLa.sngLaDec, 2.5f);  // 2.0 + 0.5
   EXPECT_FLOAT_EQ(r.usrLsa.sngLen, -1.0f);
@@ -159,10 +159,10 @@ TEST_F(EngineTest, ClosureSslMChoosesTheStepOfItsSteelType) {
   d.sngHeisokuAnzenritu = 1.0f;
   r.usrTen.intStaNo = 0;
   r.usrForce.sngTd = 240;
-  EXPECT_EQ(CalcByMethod(r), 0);
+  EXPECT_EQ(CalcByMethod(C(), r), 0);
   EXPECT_FLOAT_EQ(r.sngSslClose, 1.5f);
   r.usrForce.sngTd = 240.1f;
-  EXPECT_EQ(CalcByMethod(r), 1);
+  EXPECT_EQ(CalcByMethod(C(), r), 1);
 }
 
 TEST_F(EngineTest, ClosureSslPAndTheEstimatedPullOut) {
@@ -178,17 +178,17 @@ TEST_F(EngineTest, ClosureSslPAndTheEstimatedPullOut) {
   d.intDoshitu = 1;
   // Pu = (0.065825 ln(100 / 10000) + 0.451012) x 1.0 x 1000 = 147.877; Pa = 59.15.
   // Sand, Td 50: L = sqrt(150 / (tan^2 30 x pi x 1000 x 0.5)) = 0.54 -> step 1.5.
-  EXPECT_EQ(CalcByMethod(r), 0);
+  EXPECT_EQ(CalcByMethod(C(), r), 0);
   EXPECT_FLOAT_EQ(r.sngSslPuEst, 147.877f);
   EXPECT_NEAR(r.sngSslPa, 59.1508f, 1e-4);
   EXPECT_FLOAT_EQ(r.sngSslClose, 1.5f);
   EXPECT_FLOAT_EQ(CalcClosureLenPSand(1, 100, 1, 0, 0.5f, 30), 0.76f);
   d.intDoshitu = 2;  // no soil rule: L 0, the smallest step
-  EXPECT_EQ(CalcByMethod(r), 0);
+  EXPECT_EQ(CalcByMethod(C(), r), 0);
   EXPECT_FLOAT_EQ(r.usrLa.sngLa, 0);
   EXPECT_FLOAT_EQ(r.sngSslClose, 1.5f);
   r.usrForce.sngTd = 60;  // above Pa
-  EXPECT_EQ(CalcByMethod(r), 1);
+  EXPECT_EQ(CalcByMethod(C(), r), 1);
 }
 
 TEST_F(EngineTest, WedgeAnchorFrictionAndLengths) {
@@ -198,7 +198,7 @@ TEST_F(EngineTest, WedgeAnchorFrictionAndLengths) {
   EXPECT_EQ(CalcKusabiTauW(0, 0, 0), 0);
   morlak::g.usrAnc.usrCond[1].sngResFri = 0.40f;
   auto r = RowFor(Method(1, 19, "W"), Tendon(1, 19, 0, 0, "W", 50, kStrong, kStrong, 90), 100);
-  EXPECT_EQ(CalcByMethod(r), 0);
+  EXPECT_EQ(CalcByMethod(C(), r), 0);
   EXPECT_FLOAT_EQ(r.sngKsbQ, 4.0f);
   EXPECT_FLOAT_EQ(r.sngKsbK, 860.43f);
   EXPECT_FLOAT_EQ(r.sngKsbKr, 322.7f);
@@ -214,20 +214,20 @@ TEST_F(EngineTest, WedgeAnchorFrictionAndLengths) {
   EXPECT_FLOAT_EQ(r.usrLa.sngLaDec, 3.0f);
   // Td 191.2: 1050.05 -> 1.05 -> 1.2, tip 1.8, total 3.0.
   r.usrForce.sngTd = 191.2f;
-  CalcByMethod(r);
+  CalcByMethod(C(), r);
   EXPECT_FLOAT_EQ(r.sngKsbLa, 1.05f);
   EXPECT_FLOAT_EQ(r.sngKsbLaRnd, 1.2f);
   EXPECT_NEAR(r.sngKsbTip, 1.8f, 1e-6);
   EXPECT_NEAR(r.sngKsbLaTotal, 3.0f, 1e-6);
   // Td 438.8: 2409.84 -> 2410 -> 2.41 -> 2.6, tip 1.0 (0.4 raised), total 3.6.
   r.usrForce.sngTd = 438.8f;
-  CalcByMethod(r);
+  CalcByMethod(C(), r);
   EXPECT_FLOAT_EQ(r.sngKsbLaRnd, 2.6f);
   EXPECT_FLOAT_EQ(r.sngKsbTip, 1.0f);
   EXPECT_FLOAT_EQ(r.sngKsbLaTotal, 3.6f);
   // No friction: taken, with the error mark.
   morlak::g.usrAnc.usrCond[1].sngResFri = 0;
-  EXPECT_EQ(CalcByMethod(r), 0);
+  EXPECT_EQ(CalcByMethod(C(), r), 0);
   EXPECT_EQ(r.usrLsa.intErr, 1);
 }
 
@@ -242,7 +242,7 @@ TEST_F(EngineTest, RsiBondLengthsAndIncreasedFriction) {
   morlak::g.usrAnc.usrCond[1].sngResFri = 1.0f;
   // lsa 400000 / (60 x 1.6) = 4166.7 -> 4167 -> 4.17; lp 400000 / (30 pi 1.0) = 4244.1 -> 4244 -> 4.25;
   // la 400000 x 2.5 / (135 pi 1.0) = 2357.9 -> 2.36; La from 4.25 -> 4.5.
-  EXPECT_EQ(CalcByMethod(r), 0);
+  EXPECT_EQ(CalcByMethod(C(), r), 0);
   EXPECT_EQ(r.usrLsa.lngLen, 4167);
   EXPECT_FLOAT_EQ(r.usrLsa.sngLen, 4.17f);
   EXPECT_EQ(r.lngRsiLp, 4244);
@@ -251,14 +251,14 @@ TEST_F(EngineTest, RsiBondLengthsAndIncreasedFriction) {
   EXPECT_FLOAT_EQ(r.usrLa.sngLaMax, 4.25f);
   EXPECT_FLOAT_EQ(r.usrLa.sngLaDec, 4.5f);
   r.usrDetail.RSI_TauR = 1.5f;  // 1571.9 -> 1.58
-  CalcByMethod(r);
+  CalcByMethod(C(), r);
   EXPECT_FLOAT_EQ(r.usrLa.sngLa, 1.58f);
   EXPECT_FLOAT_EQ(r.sngTauFs, 1.5f);
   r.usrDetail.RSI_TauR = 0;
-  EXPECT_EQ(CalcByMethod(r), 0);
+  EXPECT_EQ(CalcByMethod(C(), r), 0);
   EXPECT_EQ(r.usrLa.intErr, 1);
   EXPECT_FLOAT_EQ(r.usrLa.sngLaDec, 4.5f);
   g.usrCalTen[0].sngTdSyutyou = 0;  // no perimeter: rejected
-  EXPECT_EQ(CalcByMethod(r), 1);
+  EXPECT_EQ(CalcByMethod(C(), r), 1);
   EXPECT_EQ(r.usrLsa.intErr, 1);
 }

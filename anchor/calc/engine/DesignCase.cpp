@@ -1,0 +1,116 @@
+// The candidate search and the design of a whole case: every angle with
+// every selected tendon, the smallest fitting catalogue tendon of each.
+#include <algorithm>
+
+#include "anchor/calc/AncDefaults.h"
+#include "anchor/calc/engine/basCal.h"
+#include "platform/vb/vb.h"
+
+namespace basCal {
+
+bool IsCandidateUsable(const CalcContext& c, const typCALREC& row) {
+  const auto& t = TenOf(c.lists, row);
+  if (t.Key.intTdCode == 2 && t.Key.intTdMeCode == 1 &&
+      (t.Key.intTdStCode == 3 || t.Key.intTdStCode == 4)) {
+    const auto& f = t.usrTdLen[c.anc.bytBindType == 1 ? 1 : 0];
+    return f.intTdMan != 0 && f.intTdFix != 0 && f.intTdRng != 0;
+  }
+  return true;
+}
+
+int16_t SelectCandidate(CalcContext& c, int16_t direction, typCALREC& row) {
+  for (;;) {
+    const int16_t rc = ReadTendonCandidate(c, direction, row);
+    if (rc == 2) return 2;
+    if (rc != 0) return 1;
+    const auto& t = TenOf(c.lists, row);
+    if (t.Key.intTdCode != row.usrTen.intCode || t.Key.intTdMeCode != row.usrTen.intMeCode)
+      return 2;
+    if (t.Key.intTdStCode != row.usrTen.intStaNo && vb::Val(MstOf(c.lists, row).MT_INTFLG) == 0) {
+      row.intTenIdx = static_cast<int16_t>(row.intTenIdx - 1);
+      return 2;
+    }
+    row.usrLa.intKind = 1;
+    row.usrLsa.intKind = 1;
+    row.usrTen.intStaNo = t.Key.intTdStCode;
+    if (!FlagIsOne(t.strTdFlg) || !IsCandidateUsable(c, row)) continue;
+    if (CalcByMethod(c, row) == 0) return 0;
+  }
+}
+
+DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
+  const bool vek = mode == DesignMode::Report3D;
+  const auto& a = c.anc;
+  auto& lists = c.lists;
+  DesignOutcome out;
+  InitCalcLists(lists);
+  auto range = ancrules::InclinationRange(a);
+  if (!vek && a.IsFixTd != 0) {
+    range.upp = range.low;
+    range.step = 1;
+  }
+  ICalcCatalogue* cat = nullptr;
+  bool stopped = false;
+  try {
+    if (MakeAngleList(lists, range.low, range.upp, range.step) < 1) return {-1, 0, false};
+    cat = &c.Catalogue();
+    if (!cat->OpenTmst()) return {-1, 0, false};
+    if (!cat->OpenTendon()) {
+      cat->CloseTmst();
+      return {-1, 0, false};
+    }
+    const int nTendon = std::clamp<int>(a.intTendonNum, 0, kTendonMax);
+    for (size_t ai = 0; ai < lists.sngCalAngle.size() && !stopped; ++ai) {
+      typCALREC tmpl;
+      tmpl.intAngleIdx = static_cast<int16_t>(ai);
+      const int16_t r = CalcDesignForce(c, tmpl, tmpl.usrForce);
+      if (vek && r != 0) continue;
+      for (int t = 0; t < nTendon; ++t) {
+        typCALREC row = tmpl;
+        row.usrTen = a.usrTENDON[static_cast<size_t>(t)];
+        row.usrDetail = a.usrTENDONDetail[static_cast<size_t>(t)];
+        SetCalType(row);
+        if (FindMaster(c, row) != 0) {
+          stopped = true;
+          break;
+        }
+        if (r == 1) row.usrForce.sngTd = 0;
+        const int16_t code = row.usrTen.intCode, m = row.usrTen.intMeCode;
+        const int16_t found =
+            cat->SearchTendon({code, m, row.usrTen.intStaNo, 0}, {code, m, 9999, 9999}, 0);
+        if (found < 0) {
+          stopped = true;
+          break;
+        }
+        const int16_t outcome = found == 0 ? 2 : SelectCandidate(c, 0, row);
+        if (outcome == 1) {
+          // The catalogue could not be read for this tendon: no row, and the
+          // run is marked incomplete; the other tendons are still tried.
+          out.incomplete = true;
+          continue;
+        }
+        if (!vek && outcome == 2) {
+          row.intStatus = -1;
+          row.usrLa.intErr = 1;
+          row.usrLa.sngLaDec = 0;
+        } else if (!vek) {
+          row.intChange = 0;
+        }
+        AddCalRow(lists, row);
+      }
+      if (vek) continue;
+      if (r == 1) out.errorNumber = 2;
+      else if (r == 2) out.errorNumber = 1;
+    }
+  } catch (const vb::VbError&) {
+    stopped = true;  // a list beyond its limit
+  }
+  if (cat) {
+    cat->CloseTmst();
+    cat->CloseTendon();
+  }
+  out.result = stopped ? -1 : static_cast<int16_t>(lists.usrCalRow.size());
+  return out;
+}
+
+}  // namespace basCal

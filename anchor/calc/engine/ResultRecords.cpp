@@ -1,0 +1,186 @@
+#include "anchor/calc/engine/ResultRecords.h"
+
+#include <string>
+
+#include "anchor/calc/engine/CalcRound.h"
+#include "platform/vb/vb.h"
+
+namespace basCal {
+
+using calcnum::FmtRound;
+
+namespace {
+
+size_t StaIndex(int16_t s) { return (s >= 0 && s <= 6) ? static_cast<size_t>(s) : 0; }
+size_t Entry(int16_t v, size_t n) {
+  return (v >= 0 && static_cast<size_t>(v) < n) ? static_cast<size_t>(v) : 0;
+}
+
+std::string RankText(uint8_t t) {
+  switch (t) {
+    case 0: return "ランクB";
+    case 1: return "ランクA(常時)";
+    case 2: return "ランクA(地震時)";
+    default: return "";
+  }
+}
+
+std::string KoukaText(uint8_t clamp, uint8_t pul) {
+  std::string s;
+  if (clamp == 1) s = "締め付け";
+  if (pul == 1) s += s.empty() ? "引き止め" : "＋引き止め";
+  return s.empty() ? s : s + "効果";
+}
+
+// Resizes to n and blanks every record by copy, so the texts keep their storage.
+template <class R>
+void Blank(std::vector<R>& v, size_t n) {
+  static const R kBlank{};
+  v.resize(n);
+  for (auto& r : v) r = kBlank;
+}
+
+}  // namespace
+
+void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
+                       std::vector<TypKekka>& kekka, std::vector<typ_Anc>& joy) {
+  const auto& a = c.anc;
+  const auto& L = c.lists;
+  const size_t n = order.size();
+  const size_t u = static_cast<size_t>(c.unit);
+  Blank(kekka, n);
+  Blank(joy, n + 1);
+  const double keisuTys = FmtRound(static_cast<float>(GetTensileCoef(c.tables, a, 1)), 2);
+  const double keisuTus = FmtRound(static_cast<float>(GetTensileCoef(c.tables, a, 0)), 2);
+  const std::string rank = RankText(a.bytTensType), kouka = KoukaText(a.bytEffClamp, a.bytEffPul);
+  for (size_t r = 1; r <= n; ++r) {
+    const int16_t i = order[r - 1];
+    if (i < 0) continue;
+    const auto& R = L.usrCalRow[static_cast<size_t>(i)];
+    const auto& T = TenOf(L, R);
+    const auto& M = MstOf(L, R);
+    const auto& B = MstBaseOf(L, R);
+    const size_t s = StaIndex(R.usrTen.intStaNo);
+    const float td = R.usrForce.sngTd;
+    const int16_t t = R.intCalType;
+    auto& k = kekka[r - 1];
+    k.Dansuu = a.intGPlateNum;
+    k.Kankaku = static_cast<float>(FmtRound(a.sngGHInterval, 2));
+    k.Anckeikaku = static_cast<float>(FmtRound(AngleOf(L, R), 1));
+    k.AncRyoku = static_cast<float>(FmtRound(td, 2));
+    k.Syubetu = M.MT_STA[s].MT_STATITL;
+    k.Tendon = T.strTdName;
+    k.Tei_lsa = IsLsaMethod(t) ? static_cast<float>(FmtRound(R.usrLsa.sngLen, 2)) : 0.0f;
+    k.Tei_la = IsLaMethod(t) ? static_cast<float>(FmtRound(R.usrLa.sngLa, 2)) : 0.0f;
+    k.Kettei_La = static_cast<float>(FmtRound(R.usrLa.sngLaDec, 1));
+    if (t == 23) {
+      k.QSAL2Hantei = R.sngSslL > R.usrLsa.lngLen ? 1 : 0;
+      k.sngL2 = R.usrLsa.sngLen;
+    }
+    if (R.usrTen.intCode == 2 && t == 2) k.SEEE_lsaHantei = R.sngLsaMin > R.sngSeeeParts ? 1 : 0;
+    k.mikakekei = FmtRound(T.sngTdSyutyou, 1);
+    k.strAncMethod = vb::RTrim(M.MT_MENAME);
+    k.strKouzaiSyubetu = vb::RTrim(B.MT_MENAME);
+    std::string kind = vb::RTrim(B.MT_MENAME) + "(" + vb::RTrim(M.MT_MENAME) + ")";
+    if (M.MT_STANUM > 1) kind += " " + vb::RTrim(M.MT_STA[s].MT_STANAME);
+    k.strAncSyubetu = vb::LeftB(kind, 50);
+    k.Tys = T.lngTdSurLd[u] / 1000.0;
+    k.Tus = T.lngTdTenLd[u] / 1000.0;
+    k.Taub = FmtRound(R.usrTen.sngStrsAdh[u], 2);
+    k.KeisuTys = keisuTys;
+    k.KeisuTus = keisuTus;
+    k.intAncType = t;
+    if (t == 3 || t == 8) k.intKekkaType = 0;
+    else if (R.usrTen.intCode == 2) k.intKekkaType = 1;
+    else if (t == 17) k.intKekkaType = 3;
+    else if (t == 18) k.intKekkaType = 4;
+    else if (t == 20) k.intKekkaType = 5;
+    else if (t == 22) k.intKekkaType = 6;
+    else if (t == 23) k.intKekkaType = 7;
+    else if (t == 4) k.intKekkaType = 8;
+    else k.intKekkaType = 2;
+    k.strKasetuEikyu = rank;
+    k.strKouka = kouka;
+    k.sngTd = td;
+    k.strKekkaTendon = R.intStatus < 0 ? "規格なし" : vb::LeftB(T.strTdName, 9);
+    k.intTaikataiNum = T.intTdN;
+    k.snghr = t == 22 ? R.sngKsbTip : R.sngSslClose;
+    k.sngShiatutai = T.sngTdSslShiatutai;
+    k.Tei_lsaDash = static_cast<float>(FmtRound(R.sngRsiLp, 2));
+    k.theta = FmtRound(a.sngGrade, 2);
+    k.vekflag = M.MT_VEK;
+    k.RSItau = R.sngTauFs;
+    k.RSIZouka = R.usrDetail.RSI_TauR;
+    k.RSITauta = R.usrDetail.RSI_TauTa;
+    k.SSLGenbaHikinuki = R.usrDetail.IntGenbaHikinuki;
+    k.SSLKyokugen = R.usrDetail.IntKyokugen;
+    k.SSLSigmaca = R.usrDetail.sngSigmaca;
+    k.SSLTt = R.usrDetail.sngMaxKajyuu;
+    k.SSLqu = R.usrDetail.sngqu;
+    k.SSLPoason = R.usrDetail.sngPoason;
+    k.SSLPhi = R.usrDetail.sngFai;
+    k.SSLc = R.usrDetail.sngC;
+    k.SSLDoshitu = R.usrDetail.intDoshitu;
+  }
+  for (size_t r = 1; r <= n; ++r) {
+    const int16_t i = order[r - 1];
+    if (i >= 0) FillQuantityRecord(c, L.usrCalRow[static_cast<size_t>(i)], joy[r]);
+    kekka[r - 1].sakukoukei = joy[r].Int_DigFAI;
+  }
+}
+
+void FillQuantityRecord(const CalcContext& c, const typCALREC& R, typ_Anc& q) {
+  const auto& a = c.anc;
+  const auto& L = c.lists;
+  const auto& T = TenOf(L, R);
+  const auto& M = MstOf(L, R);
+  const auto& sta = M.MT_STA[StaIndex(R.usrTen.intStaNo)];
+  const size_t u = static_cast<size_t>(c.unit);
+  q.Int_StepNumAnc = a.bytExtType == 0 ? a.intGPlateNum : 1;
+  q.Int_Stdd1 = static_cast<int16_t>(T.Key.intTdStCode + 1);
+  q.Int_Stdd2 = static_cast<int16_t>(T.Key.intTdNum + 1);
+  q.TDCODENUM = T.Key.intTdCode;
+  q.TDSTCODE = T.Key.intTdStCode;
+  q.TDMECODENUM = T.Key.intTdMeCode;
+  q.TDSTNUMCODE = q.Int_Stdd2;
+  q.Sgl_HorzSpace = a.sngGHInterval;
+  q.Sgl_FixL = R.usrLa.sngLaDec;
+  q.Byt_PullType = a.bytTensType < 2 ? a.bytTensType : 1;
+  q.Int_DigFAI = DrillDiameterShown(L, a, c.autoCalc, R);
+  q.byt_BindType = a.bytBindType;
+  q.lng_OPCLen = a.bytNType == 0 ? T.intTdOpc[0] : (a.bytNType == 1 ? T.intTdOpc[1] : 0);
+  q.byt_NType = a.bytNType;
+  q.byt_Extention = R.bytSslExtNum;
+  q.Byt_SI = static_cast<uint8_t>(u);
+  q.Sgl_RestL = T.intTdRemain;
+  q.Sgl_Td = {0, 0};
+  q.Sgl_Td[u] = R.usrForce.sngTd;
+  const auto& p = T.usrTdPlate[Entry(sta.MT_PLATENO, 10)];
+  q.intTdPltLeg = p.intTdPltLeg;
+  q.Sgl_PlateThick = p.intTdPltThk;
+  q.sngTdPltH = p.sngTdPltH;
+  q.sgl_Nut = T.usrTdPlate[Entry(sta.MT_NUTNO, 10)].sngTdNut;
+  if (q.TDCODENUM == 2 && q.TDMECODENUM == 1) {
+    if (q.TDSTCODE == 0 || q.TDSTCODE == 1) {
+      q.Sgl_MansL = T.usrTdLen[0].intTdMan;
+    } else if (q.TDSTCODE == 2 || q.TDSTCODE == 3) {
+      const auto& f = T.usrTdLen[a.bytBindType == 1 ? 1 : 0];
+      q.Sgl_MansL = f.intTdMan;
+      q.Sgl_TeiL = f.intTdFix;
+      q.sgl_RingL = f.intTdRng;
+    }
+  }
+  q.Int_DataNum = static_cast<int16_t>(L.usrCalRow.size());
+  q.sngHeisoku = R.sngSslClose;
+  q.sngSSLShiatu = T.sngTdSslShiatutai;
+  q.sglInjectionKei = T.sngTdRsiDt;
+  q.sglRSITauR = R.usrDetail.RSI_TauR;
+  q.sglRSIMansL = T.sngTdRsiMansyon;
+  q.TeityakuType = R.usrTen.TeityakuType;
+  q.LiftoffIndex = R.usrTen.LiftoffIndex;
+  q.FixingIndex = R.usrTen.FixingIndex;
+  q.KUSABI_SentanLen = static_cast<float>(T.sngTdSentanLen / 1000.0);
+  q.KUSABI_la = R.sngKsbLaRnd;
+}
+
+}  // namespace basCal

@@ -1,0 +1,25 @@
+// The result records of a design for the main program: one TypKekka per row
+// (the result list the reaction-body design and the reports read) and one
+// typ_Anc per row (the quantity conditions), in the displayed order.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "anchor/calc/AncRecords.h"
+#include "anchor/calc/engine/basCal.h"
+
+namespace basCal {
+
+// order[r - 1] is the calculation row shown in displayed row r (-1: none).
+// kekka gets one record per displayed row (0-based), joy one per displayed
+// row from index 1 (index 0 blank). Records are overwritten in place, so a
+// repeated design reuses their texts' storage.
+void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
+                       std::vector<TypKekka>& kekka, std::vector<typ_Anc>& joy);
+
+// The quantity record of one calculation row; fields it does not write keep
+// their values.
+void FillQuantityRecord(const CalcContext& c, const typCALREC& row, typ_Anc& q);
+
+}  // namespace basCal

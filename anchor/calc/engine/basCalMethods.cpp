@@ -1,0 +1,326 @@
+// The routines of the method families with their own rules: load-distributed,
+// compression and closure types, the wedge anchor, RSI, and the dispatch of
+// a row to its method's routine.
+#include <cmath>
+
+#include "anchor/calc/engine/CalcRound.h"
+#include "anchor/calc/engine/basCal.h"
+#include "common/geometry/CommonEvent.h"
+#include "platform/vb/vb.h"
+
+namespace basCal {
+
+using calcnum::FmtRound;
+using calcnum::kPi;
+using calcnum::RoundUpCm;
+
+// ---------------------------------------------------- load-distributed types
+
+namespace {
+float Spacing(float la, int n) {
+  return n > 0 ? static_cast<float>(RoundUpCm(static_cast<double>(la / n))) : 0.0f;
+}
+}  // namespace
+
+int16_t CalcLoadDistributed(CalcContext& c, typCALREC& row, SpacingPair pair) {
+  CalcAnchorLength(c, row, 1);
+  if (CheckTensile(c, row) != 0) return 1;
+  int n = TenOf(c.lists, row).intTdN;
+  float s = Spacing(row.usrLa.sngLaDec, n);
+  row.usrLsa.sngLen = s;
+  row.intSpacingAdj = 0;
+  auto save = [&](int16_t adj) {
+    row.intSpacingAdj = adj;
+    row.intSavedTenIdx = row.intTenIdx;
+    row.usrSavedLsa = row.usrLsa;
+    row.usrSavedLa = row.usrLa;
+  };
+  if (s < pair.sngMin) {
+    save(1);
+    row.usrLa.sngLaDec = static_cast<float>(FmtRound(static_cast<float>(n * pair.sngMin), 1));
+    row.usrLsa.sngLen = Spacing(row.usrLa.sngLaDec, n);
+    return 0;
+  }
+  if (s > pair.sngMax) {
+    save(2);
+    while (s > pair.sngMax) {
+      if (NextLoadDistCandidate(c, row) != 0) return 1;
+      CalcAnchorLength(c, row, 1);
+      n = TenOf(c.lists, row).intTdN;
+      s = Spacing(row.usrSavedLa.sngLaDec, n);
+      row.usrLsa.sngLen = s;
+    }
+  }
+  return 0;
+}
+
+int16_t NextLoadDistCandidate(CalcContext& c, typCALREC& row) {
+  auto& cat = c.Catalogue();
+  const int16_t code = row.usrTen.intCode, m = row.usrTen.intMeCode, st = row.usrTen.intStaNo;
+  int16_t n = cat.SearchTendon({code, m, st, static_cast<int16_t>(row.intTdNum + 1)},
+                               {code, m, st, 9999}, 0);
+  if (n < 0) return 1;
+  if (n == 0) {
+    if (!FlagIsOne(MstOf(c.lists, row).MT_INTFLG)) return 2;
+    n = cat.SearchTendon({code, m, static_cast<int16_t>(st + 1), 0}, {code, m, 9999, 9999}, 0);
+    if (n < 0) return 1;
+    if (n == 0) return 2;
+  }
+  for (int i = 0; i < n; ++i) {
+    int16_t rc = ReadTendonCandidate(c, 0, row);
+    if (rc != 0) return rc;
+    if (FlagIsOne(TenOf(c.lists, row).strTdFlg)) return 0;
+  }
+  return 2;
+}
+
+// ---------------------------------------------------- compression types
+
+int16_t CalcCompressionSSL(CalcContext& c, typCALREC& row) {
+  const auto& a = c.anc;
+  const auto& t = TenOf(c.lists, row);
+  double D = 0;
+  const bool haveD = DrillDiameter(c, row, D);
+  if (CheckTensile(c, row) != 0) return 1;
+  const float tau = a.usrCond[static_cast<size_t>(c.unit)].sngResFri;
+  const float Fs = a.usrCond[0].sngDSafetyFac;
+  const float td = row.usrForce.sngTd;
+  const double den = D * kPi * tau;
+  double la = den != 0 ? td * Fs / den : 0;
+  la = calcnum::RoundEven(la, 3);
+  row.usrLa.intErr = (haveD && den > 0) ? 0 : 1;
+  row.usrLa.lngLen = static_cast<int32_t>(std::nearbyint(la * 1000));
+  row.usrLa.sngLa = static_cast<float>(FmtRound(la + 0.004, 2));
+  const double ds = t.sngTdSslDs;
+  row.sngSslAc = static_cast<float>(calcnum::RoundEven((D * D - ds * ds) * kPi / 4, 0));
+  const double L3 = t.intTdSslL3, L2 = t.intTdSslL2;
+  const double sigma = row.usrDetail.sngSigmaca;
+  const bool ok = D > 0 && tau > 0;
+  double lsa = 0;
+  if (row.usrTen.intMeCode == 20) {  // QSA
+    double L = ok ? (1000.0 * td - sigma * row.sngSslAc) / den : 0;
+    row.sngSslL = static_cast<float>(FmtRound(L, 0));
+    row.sngSslUnit = static_cast<float>(L3);
+    row.sngSslTotal = static_cast<float>(L3);
+    row.usrLsa.lngLen = static_cast<int32_t>(L3);
+    lsa = FmtRound(L3 / 1000 + 0.004, 2);
+  } else {  // SSL-CE
+    double L = ok ? (1000.0 * td - sigma * row.sngSslAc) / den - L3 : 0;
+    row.sngSslL = static_cast<float>(FmtRound(L, 0));
+    double u = L2;
+    row.bytSslExtNum = 0;
+    row.lngSslExt = 0;
+    if (row.sngSslL > L2) {
+      int i = 1;
+      while (L2 + 500.0 * i < row.sngSslL) {
+        if (++i > 255) return 1;  // beyond what the extension count can hold
+      }
+      row.bytSslExtNum = static_cast<uint8_t>(i);
+      row.lngSslExt = 500 * i;
+      u = L2 + 500.0 * i;
+    }
+    row.sngSslUnit = static_cast<float>(u);
+    row.sngSslTotal = static_cast<float>(u + L3);
+    lsa = FmtRound((u + L3) / 1000 + 0.004, 2);
+  }
+  row.usrLsa.sngLen = static_cast<float>(lsa);
+  row.usrLa.sngLaMax = static_cast<float>(la > lsa ? la : lsa);
+  const float low = c.tables.limit.pusrM2.sngLow;
+  row.usrLa.sngLaDec = RoundLength(c.anc, row.usrLa.sngLaMax > low ? row.usrLa.sngLaMax : low);
+  return 0;
+}
+
+// ---------------------------------------------------- closure types
+
+namespace {
+// A length whose denominator vanishes cannot be met by any closure step.
+constexpr double kNoClosure = 999.99;
+float ClosureLen(double num, double den) {
+  if (den == 0 || !std::isfinite(num / den)) return static_cast<float>(kNoClosure);
+  double x = num / den;
+  if (x < 0) return 0;
+  return static_cast<float>(FmtRound(std::sqrt(x), 2));
+}
+}  // namespace
+
+float CalcClosureLenM(float fb, float td, float qu, float nu, float phi) {
+  const double m = (1 - nu) != 0 ? FmtRound(nu / (1 - nu), 3) : 0;
+  const double tp = calcnum::TanDeg(phi);
+  return ClosureLen(3.0 * fb * td, tp * tp * qu * kPi * 1000 * m);
+}
+
+float CalcClosureLenPSand(float fb, float td, float qu, float, float k0, float phi) {
+  const double tp = calcnum::TanDeg(phi);
+  return ClosureLen(3.0 * fb * td, tp * tp * qu * kPi * 1000 * k0);
+}
+
+float CalcClosureLenPClay(float fb, float td, float qu, float, float k0, float phi, float c) {
+  const double tp = calcnum::TanDeg(phi), cp = calcnum::CosDeg(phi);
+  return ClosureLen(3.0 * fb * td * cp, kPi * tp * (3.0 * c + 1000.0 * qu * k0 * tp * cp));
+}
+
+int16_t CalcClosureSSL(CalcContext& c, typCALREC& row, int16_t variant) {
+  const auto& t = TenOf(c.lists, row);
+  const auto& d = row.usrDetail;
+  const float td = row.usrForce.sngTd;
+  row.sngSslF = t.sngTdSslF;
+  float pu = 0;
+  if (d.IntGenbaHikinuki == 1) {
+    pu = d.sngMaxKajyuu;
+  } else {
+    double est = t.sngTdSslF > 0
+                     ? (0.065825 * std::log(t.sngTdSslF / 10000.0) + 0.451012) * d.sngqu * 1000
+                     : 0;
+    pu = static_cast<float>(FmtRound(est, 3));
+    row.sngSslPuEst = pu;
+  }
+  row.sngSslPa = d.sngHakaiAnzenritu > 0 ? (1.0f / d.sngHakaiAnzenritu) * pu : 0.0f;
+  float step = row.sngSslClose;
+  float L = 0;
+  if (variant == 2) {
+    L = CalcClosureLenM(d.sngHeisokuAnzenritu, td, d.sngqu, d.sngPoason, d.sngFai);
+    row.usrLa.sngLa = L;
+    if (row.usrTen.intStaNo == 0) {
+      if (L <= 1.0f) step = 1.0f;
+      else if (L <= 1.5f) step = 1.5f;
+      else return 1;
+    } else if (row.usrTen.intStaNo == 1) {
+      if (L <= 1.0f) step = 1.0f;
+      else if (L <= 1.5f) step = 1.5f;
+      else if (L <= 2.0f) step = 2.0f;
+      else return 1;
+    }
+  } else {
+    if (d.intDoshitu == 0)
+      L = CalcClosureLenPClay(d.sngHeisokuAnzenritu, td, d.sngqu, d.sngPoason, d.sngk0, d.sngFai,
+                              d.sngC);
+    else if (d.intDoshitu == 1)
+      L = CalcClosureLenPSand(d.sngHeisokuAnzenritu, td, d.sngqu, d.sngPoason, d.sngk0, d.sngFai);
+    row.usrLa.sngLa = L;
+    if (L <= 1.5f) step = 1.5f;
+    else if (L <= 2.0f) step = 2.0f;
+    else return 1;
+  }
+  row.sngSslClose = step;
+  row.usrLa.sngLaDec = RoundLength(c.anc, step + t.sngTdSslShiatutai);
+  row.usrLsa.sngLen = -1;
+  if (CommonEvent::CompareReal(row.sngSslPa, "<", td)) return 1;
+  return CheckTensile(c, row);
+}
+
+// ---------------------------------------------------- wedge anchor
+
+float CalcKusabiTauW(int16_t kType, float testK, float tau) {
+  if (tau <= 0) return 0;
+  const double q = FmtRound(tau * 10, 1);
+  double k = testK;
+  if (kType == 0) k = q > 0 ? FmtRound(253.95 * std::log(q) + 508.38, 2) : 0;
+  const double kr = FmtRound(k * 0.375, 1);
+  return static_cast<float>(FmtRound(kr / 2 / 100, 2));
+}
+
+int16_t CalcKusabi(CalcContext& c, typCALREC& row) {
+  const auto& a = c.anc;
+  row.usrLsa.intErr = 0;
+  if (CheckTensile(c, row) != 0) return 1;
+  const float tau = a.usrCond[static_cast<size_t>(c.unit)].sngResFri;
+  double D = 0;
+  if (!DrillDiameter(c, row, D) || tau < 0 || D <= 0) {
+    row.usrLsa.intErr = 1;
+    return 1;
+  }
+  const float Fs = a.usrCond[0].sngDSafetyFac;
+  const float td = row.usrForce.sngTd;
+  const auto& d = row.usrDetail;
+  row.sngKsbQ = static_cast<float>(FmtRound(tau * 10, 1));
+  row.sngKsbA = 2.0f;
+  row.sngKsbR = 0.375f;
+  double k = d.KUSABI_k;
+  if (d.KUSABI_k_type == 0)
+    k = row.sngKsbQ > 0 ? FmtRound(253.95 * std::log(static_cast<double>(row.sngKsbQ)) + 508.38, 2)
+                        : 0;
+  row.sngKsbK = static_cast<float>(k);
+  row.sngKsbKr = static_cast<float>(FmtRound(row.sngKsbK * 0.375, 1));
+  row.sngKsbTauW = CalcKusabiTauW(d.KUSABI_k_type, d.KUSABI_k, tau);
+  if (row.sngKsbTauW <= 0) {
+    row.usrLsa.intErr = 1;
+    return 0;
+  }
+  row.sngKsbLa1mm = static_cast<float>(FmtRound(1000.0 * td * Fs / (D * kPi * row.sngKsbTauW), 0));
+  row.sngKsbLa1 = CommonEvent::RoundUp(static_cast<float>(row.sngKsbLa1mm / 1000.0), 2);
+  row.sngKsbLa2mm =
+      row.sngKsbQ > 0 ? static_cast<float>(FmtRound(1000.0 * td * 3 / (D * kPi * row.sngKsbQ), 0))
+                      : 0.0f;
+  row.sngKsbLa2 = CommonEvent::RoundUp(static_cast<float>(row.sngKsbLa2mm / 1000.0), 2);
+  row.sngKsbLa = row.sngKsbLa1mm > row.sngKsbLa2mm ? row.sngKsbLa1 : row.sngKsbLa2;
+  row.sngKsbLaRnd = row.sngKsbLa > 1 ? RoundUpTo(row.sngKsbLa, 0.2f) : 1.0f;
+  row.sngKsbTip0 = static_cast<float>(3.0 - row.sngKsbLaRnd);
+  row.sngKsbTip = row.sngKsbTip0 >= 1.0f ? row.sngKsbTip0 : 1.0f;
+  row.sngKsbLaTotal = row.sngKsbLaRnd + row.sngKsbTip;
+  row.usrLa.sngLaMax = row.sngKsbLa;
+  row.usrLa.sngLa = row.sngKsbLaRnd;
+  row.usrLa.sngLaRnd = row.sngKsbLaRnd;
+  row.usrLa.sngLaDec = row.sngKsbLaTotal;
+  return 0;
+}
+
+// ---------------------------------------------------- RSI
+
+float CalcRSITau(float tau, float rate) { return static_cast<float>(FmtRound(tau * rate, 2)); }
+
+int16_t CalcRSI(CalcContext& c, typCALREC& row) {
+  const auto& t = TenOf(c.lists, row);
+  row.usrLsa.intErr = 0;
+  if (CheckTensile(c, row) != 0) return 1;
+  const float U = t.sngTdSyutyou;
+  const float tba = row.usrTen.sngStrsAdh[static_cast<size_t>(c.unit)];
+  const float td = row.usrForce.sngTd;
+  if (U <= 0 || tba <= 0) {
+    row.usrLsa.intErr = 1;
+    return 1;
+  }
+  float raw = 1000 * td / (U * tba);
+  if (raw / 1000 > 3 && c.anc.bytAssType == 1) raw = 2000 * td / (U * tba) - 3000;
+  row.usrLsa.lngLen = calcnum::WholeHalfUp(raw);
+  row.usrLsa.sngLen = static_cast<float>(RoundUpCm(row.usrLsa.lngLen / 1000.0));
+  const float dt = t.sngTdRsiDt, tta = row.usrDetail.RSI_TauTa;
+  if (dt <= 0 || tta <= 0) return 1;  // no injection-pipe bond can be worked out
+  const double lp = 1000.0 * td / (dt * kPi * tta);
+  row.lngRsiLp = calcnum::WholeHalfUp(lp);
+  row.sngRsiLp = static_cast<float>(RoundUpCm(row.lngRsiLp / 1000.0));
+  CalcAnchorBodyLength(c, row, row.usrDetail.RSI_TauR, row.usrLa);
+  const float bond = row.usrLsa.sngLen > row.sngRsiLp ? row.usrLsa.sngLen : row.sngRsiLp;
+  row.usrLa.sngLaMax = bond > row.usrLa.sngLa ? bond : row.usrLa.sngLa;
+  row.usrLa.sngLaRnd = RoundLength(c.anc, row.usrLa.sngLaMax);
+  const float low = c.tables.limit.pusrM2.sngLow;
+  row.usrLa.sngLaDec = row.usrLa.sngLaRnd >= low ? row.usrLa.sngLaRnd : low;
+  return 0;
+}
+
+// ---------------------------------------------------- dispatch
+
+int16_t CalcByMethod(CalcContext& c, typCALREC& row) {
+  const int code = row.usrTen.intCode, m = row.usrTen.intMeCode;
+  const auto& tb = c.tables;
+  if (code == 1 && m == 6) return CalcLoadDistributed(c, row, {tb.ktbMin, tb.ktbMax});
+  if (code == 1 && m == 9) return CalcLoadDistributed(c, row, {tb.smcMin, tb.smcMax});
+  if (code == 2 && m == 1) {
+    const int st = row.usrTen.intStaNo;
+    return (st == 2 || st == 3) ? CalcSEEE(c, row) : CalcStandard(c, row);
+  }
+  if (code == 1) {
+    switch (m) {
+      case 11: return CalcOPC(c, row);
+      case 7:
+      case 20: return CalcCompressionSSL(c, row);
+      case 15: return CalcClosureSSL(c, row, 2);
+      case 16: return CalcClosureSSL(c, row, 1);
+      case 17: return CalcRSI(c, row);
+      case 19: return CalcKusabi(c, row);
+      default: break;
+    }
+  }
+  return CalcStandard(c, row);
+}
+
+}  // namespace basCal
