@@ -167,10 +167,12 @@ int16_t ShowIniFileError(uint32_t code, const std::string& file) {
 
 std::string NumText(float v) { return vb::CStr(v); }
 
-bool ReadIniEntry(typIniEntry& e) {
+bool ReadIniEntry(typIniEntry& e) { return ReadIniEntry(profile::ProfileSnapshot(e.strFile), e); }
+
+bool ReadIniEntry(const profile::ProfileSnapshot& file, typIniEntry& e) {
   e.intCount = 0;
   static const std::string kDefault = "INIERROR";
-  std::string v = profile::GetPrivateProfileString(e.strSection, e.strEntry, kDefault, 256, e.strFile);
+  std::string v = file.GetString(e.strSection, e.strEntry, kDefault, 256);
   uint32_t code = profile::GetLastError();
   if (v.empty()) {
     ShowIniFileError(code, e.strFile);
@@ -200,7 +202,12 @@ bool ReadIniEntry(typIniEntry& e) {
 
 std::string ReadIniText(const std::string& file, const std::string& section, const std::string& key) {
   if (file.empty()) return {};
-  std::string v = profile::GetPrivateProfileString(section, key, "", 255, file);
+  return ReadIniText(profile::ProfileSnapshot(file), section, key);
+}
+
+std::string ReadIniText(const profile::ProfileSnapshot& file, const std::string& section,
+                        const std::string& key) {
+  std::string v = file.GetString(section, key, "", 255);
   return v.substr(0, v.find('\0'));
 }
 
@@ -264,7 +271,8 @@ bool StrictReader::Entry(const std::string& section, const std::string& key) {
   e_.strFile = path_;
   e_.strSection = section;
   e_.strEntry = key;
-  if (ReadIniEntry(e_)) ok_ = false;
+  if (!file_) file_.emplace(path_);  // the file is read once for all its entries
+  if (ReadIniEntry(*file_, e_)) ok_ = false;
   return ok_;
 }
 
@@ -299,14 +307,21 @@ bool StrictReader::LeadingInt(const std::string& section, const std::string& key
   return true;
 }
 
+const profile::ProfileSnapshot* PlainReader::File() {
+  if (path_.empty()) return nullptr;
+  if (!file_) file_.emplace(path_);  // the file is read once for all its keys
+  return &*file_;
+}
+
 std::string PlainReader::Text(const std::string& section, const std::string& key) {
   if (!ok_) return {};
-  return ReadIniText(path_, section, key);
+  const profile::ProfileSnapshot* f = File();
+  return f ? ReadIniText(*f, section, key) : std::string();
 }
 
 bool PlainReader::Number(const std::string& section, const std::string& key, float& dst) {
   if (!ok_) return false;
-  std::string v = ReadIniText(path_, section, key);
+  std::string v = Text(section, key);
   if (vb::Trim(v).empty()) {
     RaiseMissingEntry(path_, section, key);
     ok_ = false;

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "anchor/designdata/AncIniTables.h"
+#include "platform/profile/profile.h"
 
 namespace basAncIni {
 
@@ -110,8 +111,11 @@ void LoadAllIniChecked();
 
 // False when read, true when not (after its message).
 bool ReadIniEntry(typIniEntry& entry);
+bool ReadIniEntry(const profile::ProfileSnapshot& file, typIniEntry& entry);
 // The value of a key of a file with defaults; empty when missing.
 std::string ReadIniText(const std::string& file, const std::string& section,
+                        const std::string& key);
+std::string ReadIniText(const profile::ProfileSnapshot& file, const std::string& section,
                         const std::string& key);
 // Reports the file-error message for a system error code.
 int16_t ShowIniFileError(uint32_t code, const std::string& file);

@@ -589,8 +589,9 @@ void ReadIni_RSITta() {
     if (!path.empty()) WriteIni_RSITta();
     return;
   }
+  const profile::ProfileSnapshot file(path);
   for (int i = 1; i <= 2; ++i) {
-    std::string v = ReadIniText(path, kTtaSec, "τta" + std::to_string(i));
+    std::string v = ReadIniText(file, kTtaSec, "τta" + std::to_string(i));
     try {
       g.sngTauTa[i] = vb::CSng(v);
     } catch (const vb::VbError&) {

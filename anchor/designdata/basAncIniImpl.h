@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "anchor/designdata/basAncIni.h"
+#include "platform/profile/profile.h"
 
 namespace basAncIni::detail {
 
@@ -81,6 +83,7 @@ class StrictReader {
   bool Fail(bool missing);
 
   std::string path_;
+  std::optional<profile::ProfileSnapshot> file_;
   typIniEntry e_;
   bool ok_ = true;
 };
@@ -95,7 +98,9 @@ class PlainReader {
   bool Number(const std::string& section, const std::string& key, float& dst);
 
  private:
+  const profile::ProfileSnapshot* File();
   std::string path_;
+  std::optional<profile::ProfileSnapshot> file_;
   bool ok_ = true;
 };
 

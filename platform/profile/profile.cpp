@@ -235,19 +235,32 @@ uint32_t ErrorFromErrno(int err) noexcept {
   }
 }
 
-std::string GetPrivateProfileString(std::string_view section, std::string_view key,
-                                    std::string_view defaultValue, size_t bufferSize,
-                                    const std::string& path) {
-  SetLastError(ERROR_SUCCESS);
+struct ProfileSnapshot::Impl {
   std::vector<Line> lines;
+  uint32_t loadError = ERROR_SUCCESS;
+};
+
+ProfileSnapshot::ProfileSnapshot(const std::string& path) : p_(std::make_unique<Impl>()) {
+  if (!Load(path, p_->lines)) p_->loadError = GetLastError();
+  SetLastError(p_->loadError);
+}
+ProfileSnapshot::~ProfileSnapshot() = default;
+ProfileSnapshot::ProfileSnapshot(ProfileSnapshot&&) noexcept = default;
+ProfileSnapshot& ProfileSnapshot::operator=(ProfileSnapshot&&) noexcept = default;
+
+bool ProfileSnapshot::Loaded() const { return p_->loadError == ERROR_SUCCESS; }
+
+std::string ProfileSnapshot::GetString(std::string_view section, std::string_view key,
+                                       std::string_view defaultValue, size_t bufferSize) const {
+  SetLastError(p_->loadError);
   size_t at = npos;
-  if (Load(path, lines)) {
-    at = FindEntry(lines, NameCP(section), NameCP(key));
+  if (Loaded()) {
+    at = FindEntry(p_->lines, NameCP(section), NameCP(key));
     if (at == npos) SetLastError(ERROR_FILE_NOT_FOUND);
   }
   std::string text;
   if (at != npos) {
-    text = std::string(Unquote(lines[at].value));
+    text = std::string(Unquote(p_->lines[at].value));
   } else {
     // As the original: trailing blanks of the default are dropped.
     std::string cp = vb::ToCP932(defaultValue);
@@ -259,9 +272,9 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
   return vb::FromCP932(cut);
 }
 
-int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int32_t defaultValue,
-                             const std::string& path) {
-  std::string v = GetPrivateProfileString(section, key, "", 4096, path);
+int32_t ProfileSnapshot::GetInt(std::string_view section, std::string_view key,
+                                int32_t defaultValue) const {
+  std::string v = GetString(section, key, "", 4096);
   if (v.empty()) return defaultValue;
   std::string_view s = TrimBlanks(v);
   bool neg = false;
@@ -279,6 +292,17 @@ int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int
   if (n > std::numeric_limits<int32_t>::max()) n = std::numeric_limits<int32_t>::max();
   if (n < std::numeric_limits<int32_t>::min()) n = std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(n);
+}
+
+std::string GetPrivateProfileString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue, size_t bufferSize,
+                                    const std::string& path) {
+  return ProfileSnapshot(path).GetString(section, key, defaultValue, bufferSize);
+}
+
+int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int32_t defaultValue,
+                             const std::string& path) {
+  return ProfileSnapshot(path).GetInt(section, key, defaultValue);
 }
 
 bool WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,

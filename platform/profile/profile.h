@@ -5,11 +5,13 @@
 //
 // Paths are native paths (see sys::NativePath for the system's backslash
 // paths). Every call reads the file afresh: nothing is cached, so another
-// process's change is seen at once.
+// process's change is seen at once. A reader that takes many keys of one
+// file at once reads it once through a ProfileSnapshot.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,6 +59,26 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 // 0 when the value does not start with a digit; the default when missing.
 int32_t GetPrivateProfileInt(std::string_view section, std::string_view key,
                              int32_t defaultValue, const std::string& path);
+
+// One reading of a profile file: read and parsed once, then every look-up
+// answers as GetPrivateProfileString / GetPrivateProfileInt would have
+// answered when it was read, with the same defaults, cuts and last errors.
+class ProfileSnapshot {
+ public:
+  explicit ProfileSnapshot(const std::string& path);
+  ~ProfileSnapshot();
+  ProfileSnapshot(ProfileSnapshot&&) noexcept;
+  ProfileSnapshot& operator=(ProfileSnapshot&&) noexcept;
+  // False when the file could not be read (each look-up then sets that error).
+  bool Loaded() const;
+  std::string GetString(std::string_view section, std::string_view key,
+                        std::string_view defaultValue, size_t bufferSize) const;
+  int32_t GetInt(std::string_view section, std::string_view key, int32_t defaultValue) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> p_;
+};
 
 // Writes value to key in section, creating the file, the section or the key as
 // needed. A missing value (nullopt) deletes the key; a missing key deletes the

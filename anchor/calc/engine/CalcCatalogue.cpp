@@ -18,6 +18,12 @@ bool Within(int16_t v, int16_t lo, int16_t hi) { return v >= lo && v <= hi; }
 
 }  // namespace
 
+int16_t ICalcCatalogue::StepTendon(int16_t direction, const typTENDONREC*& row) {
+  const int16_t rc = direction == 0 ? ReadNextTendon(step_) : ReadPrevTendon(step_);
+  row = rc == 0 ? &step_ : nullptr;
+  return rc;
+}
+
 MemoryCatalogue::MemoryCatalogue(std::vector<typTMSTREC> methods,
                                  std::vector<typTENDONREC> tendons)
     : methods_(std::move(methods)), tendons_(std::move(tendons)) {
@@ -33,34 +39,16 @@ MemoryCatalogue::MemoryCatalogue(std::vector<typTMSTREC> methods,
 std::unique_ptr<MemoryCatalogue> MemoryCatalogue::LoadFromDatabases() {
   std::vector<typTMSTREC> methods;
   std::vector<typTENDONREC> tendons;
-  try {
-    if (basDB_TMST::OpenTmstDB() == 0) return nullptr;
-    bool ok = basDB_TMST::SearchTmst(0, 0, 999, 999) >= 0;
-    while (ok) {
-      typTMSTREC r;
-      int16_t rc = basDB_TMST::ReadNextTmst(r);
-      if (rc == 2) break;
-      if (rc != 0) ok = false;
-      else methods.push_back(std::move(r));
-    }
-    basDB_TMST::CloseTmstDB();
-    if (!ok) return nullptr;
-    if (basDB_TENDON::OpenTendonDB() == 0) return nullptr;
-    ok = basDB_TENDON::SearchTendon({0, 0, 0, 0}, {9999, 9999, 9999, 9999}, 0) >= 0;
-    while (ok) {
-      typTENDONREC r;
-      int16_t rc = basDB_TENDON::ReadNextTendon(r);
-      if (rc == 2) break;
-      if (rc != 0) ok = false;
-      else tendons.push_back(std::move(r));
-    }
-    basDB_TENDON::CloseTendonDB();
-    if (!ok) return nullptr;
-  } catch (const vb::VbError&) {
-    basDB_TMST::CloseTmstDB();
-    basDB_TENDON::CloseTendonDB();
-    return nullptr;
-  }
+  if (!basDB_TMST::ReadAllTmst(methods) || !basDB_TENDON::ReadAllTendons(tendons)) return nullptr;
+  // The key ranges the catalogue modules search over.
+  std::erase_if(methods, [](const typTMSTREC& m) {
+    return !Within(m.MT_CODE, 0, 999) || !Within(m.MT_MECODE, 0, 999);
+  });
+  std::erase_if(tendons, [](const typTENDONREC& t) {
+    const auto& k = t.Key;
+    return !Within(k.intTdCode, 0, 9999) || !Within(k.intTdMeCode, 0, 9999) ||
+           !Within(k.intTdStCode, 0, 9999) || !Within(k.intTdNum, 0, 9999);
+  });
   return std::make_unique<MemoryCatalogue>(std::move(methods), std::move(tendons));
 }
 
@@ -114,12 +102,17 @@ int16_t MemoryCatalogue::SearchTendon(const typTENDONKEY& low, const typTENDONKE
     tPos_ = static_cast<int32_t>(it - tendons_.begin());
     return 1;
   }
-  // Rows are in key order: only the block of the first key column can match.
+  // Rows are in key order: no row before the first of (low code, low maker)
+  // can match, and with one code none after its last maker.
   auto first = std::lower_bound(
-      tendons_.begin(), tendons_.end(), low.intTdCode,
-      [](const typTENDONREC& r, int16_t c) { return r.Key.intTdCode < c; });
+      tendons_.begin(), tendons_.end(), std::make_tuple(low.intTdCode, low.intTdMeCode),
+      [](const typTENDONREC& r, const auto& k) {
+        return std::make_tuple(r.Key.intTdCode, r.Key.intTdMeCode) < k;
+      });
+  const bool oneCode = low.intTdCode == high.intTdCode;
   for (auto it = first; it != tendons_.end() && it->Key.intTdCode <= high.intTdCode; ++it) {
     const auto& k = it->Key;
+    if (oneCode && k.intTdMeCode > high.intTdMeCode) break;
     if (Within(k.intTdMeCode, low.intTdMeCode, high.intTdMeCode) &&
         Within(k.intTdStCode, low.intTdStCode, high.intTdStCode) &&
         Within(k.intTdNum, low.intTdNum, high.intTdNum))
@@ -139,28 +132,31 @@ bool MemoryCatalogue::FailNow() {
   return false;
 }
 
-int16_t MemoryCatalogue::ReadNextTendon(typTENDONREC& rec) {
+int16_t MemoryCatalogue::StepTendon(int16_t direction, const typTENDONREC*& row) {
+  row = nullptr;
   if (FailNow()) return 1;
   if (tSel_.empty()) return 2;
   if (!tFresh_) {
-    if (tPos_ + 1 >= static_cast<int32_t>(tSel_.size())) return 2;
-    ++tPos_;
+    if (direction == 0 ? tPos_ + 1 >= static_cast<int32_t>(tSel_.size()) : tPos_ <= 0) return 2;
+    tPos_ += direction == 0 ? 1 : -1;
   }
   tFresh_ = false;
-  rec = tendons_[static_cast<size_t>(tSel_[static_cast<size_t>(tPos_)])];
+  row = &tendons_[static_cast<size_t>(tSel_[static_cast<size_t>(tPos_)])];
   return 0;
 }
 
+int16_t MemoryCatalogue::ReadNextTendon(typTENDONREC& rec) {
+  const typTENDONREC* r = nullptr;
+  const int16_t rc = StepTendon(0, r);
+  if (r) rec = *r;
+  return rc;
+}
+
 int16_t MemoryCatalogue::ReadPrevTendon(typTENDONREC& rec) {
-  if (FailNow()) return 1;
-  if (tSel_.empty()) return 2;
-  if (!tFresh_) {
-    if (tPos_ <= 0) return 2;
-    --tPos_;
-  }
-  tFresh_ = false;
-  rec = tendons_[static_cast<size_t>(tSel_[static_cast<size_t>(tPos_)])];
-  return 0;
+  const typTENDONREC* r = nullptr;
+  const int16_t rc = StepTendon(1, r);
+  if (r) rec = *r;
+  return rc;
 }
 
 }  // namespace basCal

@@ -33,6 +33,12 @@ class ICalcCatalogue {
                                int16_t keepLast) = 0;
   virtual int16_t ReadNextTendon(typTENDONREC& rec) = 0;
   virtual int16_t ReadPrevTendon(typTENDONREC& rec) = 0;
+  // The next (direction 0) or previous row as ReadNextTendon / ReadPrevTendon
+  // read it, without copying: the row stays valid until the next call.
+  virtual int16_t StepTendon(int16_t direction, const typTENDONREC*& row);
+
+ private:
+  typTENDONREC step_;
 };
 
 // Rows held in memory, searched and walked with the cursor rules of the
@@ -59,6 +65,7 @@ class MemoryCatalogue : public ICalcCatalogue {
                        int16_t keepLast) override;
   int16_t ReadNextTendon(typTENDONREC& rec) override;
   int16_t ReadPrevTendon(typTENDONREC& rec) override;
+  int16_t StepTendon(int16_t direction, const typTENDONREC*& row) override;
 
   // Test hook: after n more tendon reads, one read fails with code 1.
   void FailTendonReadsAfter(int n) { failAfter_ = n; }

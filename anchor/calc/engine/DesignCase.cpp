@@ -26,7 +26,7 @@ int16_t SelectCandidate(CalcContext& c, int16_t direction, typCALREC& row) {
     const auto& t = TenOf(c.lists, row);
     if (t.Key.intTdCode != row.usrTen.intCode || t.Key.intTdMeCode != row.usrTen.intMeCode)
       return 2;
-    if (t.Key.intTdStCode != row.usrTen.intStaNo && vb::Val(MstOf(c.lists, row).MT_INTFLG) == 0) {
+    if (t.Key.intTdStCode != row.usrTen.intStaNo && CatalogueNumber(MstOf(c.lists, row).MT_INTFLG) == 0) {
       row.intTenIdx = static_cast<int16_t>(row.intTenIdx - 1);
       return 2;
     }

@@ -32,12 +32,46 @@ std::string KoukaText(uint8_t clamp, uint8_t pul) {
   return s.empty() ? s : s + "効果";
 }
 
+// A text of single-byte characters that a cut at n bytes leaves whole.
+bool AsciiWithin(const std::string& s, size_t n) {
+  if (s.size() > n) return false;
+  for (unsigned char ch : s)
+    if (ch >= 0x80) return false;
+  return true;
+}
+
 // Resizes to n and blanks every record by copy, so the texts keep their storage.
 template <class R>
 void Blank(std::vector<R>& v, size_t n) {
   static const R kBlank{};
   v.resize(n);
   for (auto& r : v) r = kBlank;
+}
+
+// The method texts of a row, worked out once per method, maker and steel type.
+struct MethodTexts {
+  int16_t mst = -1, base = -1;
+  size_t sta = 0;
+  std::string method, kouzai, kind;
+};
+
+const MethodTexts& TextsOf(std::vector<MethodTexts>& cache, const CalcLists& L, const typCALREC& R) {
+  const size_t s = StaIndex(R.usrTen.intStaNo);
+  for (const auto& t : cache)
+    if (t.mst == R.intMstIdx && t.base == R.intMstBase && t.sta == s) return t;
+  const auto& M = MstOf(L, R);
+  const auto& B = MstBaseOf(L, R);
+  MethodTexts t;
+  t.mst = R.intMstIdx;
+  t.base = R.intMstBase;
+  t.sta = s;
+  t.method = vb::RTrim(M.MT_MENAME);
+  t.kouzai = vb::RTrim(B.MT_MENAME);
+  std::string kind = t.kouzai + "(" + t.method + ")";
+  if (M.MT_STANUM > 1) kind += " " + vb::RTrim(M.MT_STA[s].MT_STANAME);
+  t.kind = vb::LeftB(kind, 50);
+  cache.push_back(std::move(t));
+  return cache.back();
 }
 
 }  // namespace
@@ -53,19 +87,21 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
   const double keisuTys = FmtRound(static_cast<float>(GetTensileCoef(c.tables, a, 1)), 2);
   const double keisuTus = FmtRound(static_cast<float>(GetTensileCoef(c.tables, a, 0)), 2);
   const std::string rank = RankText(a.bytTensType), kouka = KoukaText(a.bytEffClamp, a.bytEffPul);
+  std::vector<MethodTexts> texts;
+  const float kankaku = static_cast<float>(FmtRound(a.sngGHInterval, 2));
+  const double theta = FmtRound(a.sngGrade, 2);
   for (size_t r = 1; r <= n; ++r) {
     const int16_t i = order[r - 1];
     if (i < 0) continue;
     const auto& R = L.usrCalRow[static_cast<size_t>(i)];
     const auto& T = TenOf(L, R);
     const auto& M = MstOf(L, R);
-    const auto& B = MstBaseOf(L, R);
     const size_t s = StaIndex(R.usrTen.intStaNo);
     const float td = R.usrForce.sngTd;
     const int16_t t = R.intCalType;
     auto& k = kekka[r - 1];
     k.Dansuu = a.intGPlateNum;
-    k.Kankaku = static_cast<float>(FmtRound(a.sngGHInterval, 2));
+    k.Kankaku = kankaku;
     k.Anckeikaku = static_cast<float>(FmtRound(AngleOf(L, R), 1));
     k.AncRyoku = static_cast<float>(FmtRound(td, 2));
     k.Syubetu = M.MT_STA[s].MT_STATITL;
@@ -79,11 +115,10 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     }
     if (R.usrTen.intCode == 2 && t == 2) k.SEEE_lsaHantei = R.sngLsaMin > R.sngSeeeParts ? 1 : 0;
     k.mikakekei = FmtRound(T.sngTdSyutyou, 1);
-    k.strAncMethod = vb::RTrim(M.MT_MENAME);
-    k.strKouzaiSyubetu = vb::RTrim(B.MT_MENAME);
-    std::string kind = vb::RTrim(B.MT_MENAME) + "(" + vb::RTrim(M.MT_MENAME) + ")";
-    if (M.MT_STANUM > 1) kind += " " + vb::RTrim(M.MT_STA[s].MT_STANAME);
-    k.strAncSyubetu = vb::LeftB(kind, 50);
+    const MethodTexts& mt = TextsOf(texts, L, R);
+    k.strAncMethod = mt.method;
+    k.strKouzaiSyubetu = mt.kouzai;
+    k.strAncSyubetu = mt.kind;
     k.Tys = T.lngTdSurLd[u] / 1000.0;
     k.Tus = T.lngTdTenLd[u] / 1000.0;
     k.Taub = FmtRound(R.usrTen.sngStrsAdh[u], 2);
@@ -102,12 +137,14 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     k.strKasetuEikyu = rank;
     k.strKouka = kouka;
     k.sngTd = td;
-    k.strKekkaTendon = R.intStatus < 0 ? "規格なし" : vb::LeftB(T.strTdName, 9);
+    if (R.intStatus < 0) k.strKekkaTendon = "規格なし";
+    else if (AsciiWithin(T.strTdName, 9)) k.strKekkaTendon = T.strTdName;
+    else k.strKekkaTendon = vb::LeftB(T.strTdName, 9);
     k.intTaikataiNum = T.intTdN;
     k.snghr = t == 22 ? R.sngKsbTip : R.sngSslClose;
     k.sngShiatutai = T.sngTdSslShiatutai;
     k.Tei_lsaDash = static_cast<float>(FmtRound(R.sngRsiLp, 2));
-    k.theta = FmtRound(a.sngGrade, 2);
+    k.theta = theta;
     k.vekflag = M.MT_VEK;
     k.RSItau = R.sngTauFs;
     k.RSIZouka = R.usrDetail.RSI_TauR;

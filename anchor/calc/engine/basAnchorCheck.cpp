@@ -22,11 +22,11 @@ constexpr const char* CR = "\r";
 bool Blank(const std::string& v) { return vb::RTrim(v).empty(); }
 
 // A range check whose message becomes the check message; true when it passed.
-bool Range(const std::string& item, double v, float lo, float hi, const std::string& fmt) {
+bool Range(std::string_view item, double v, float lo, float hi, std::string_view fmt) {
   return CheckInputValue(item, v, lo, hi, 0, fmt) == 0;
 }
 
-bool Stress(const std::string& item, float v) {
+bool Stress(std::string_view item, float v) {
   return morlak::g.pintUnit == 0 ? Range(item, v, 0.1f, 99.9f, "0.0")
                                  : Range(item, v, 0.01f, 9.99f, "0.00");
 }
@@ -187,11 +187,11 @@ int16_t CheckInputValue(const std::string& item, const std::string& value, float
   return r;
 }
 
-int16_t CheckInputValue(const std::string& item, double value, float low, float high,
-                        int16_t show, const std::string& format) {
+int16_t CheckInputValue(std::string_view item, double value, float low, float high,
+                        int16_t show, std::string_view format) {
   const float x = static_cast<float>(value);
   if (x >= low && x <= high) return 0;
-  g.strChkMsg = item + "に範囲外の数値が入力されました。" + CR + "入力範囲：" +
+  g.strChkMsg = std::string(item) + "に範囲外の数値が入力されました。" + CR + "入力範囲：" +
                 vb::Format(low, format) + " ～ " + vb::Format(high, format);
   if (show == 1) msgbox::Show(g.strChkMsg, msgbox::vbExclamation, kInputErrorTitle);
   return 2;
@@ -248,45 +248,31 @@ bool IsDetailSet(int16_t kind, int16_t meCode, const TypDetailItemInf& d) {
 // ------------------------------------------------------------ method master
 
 bool LoadTmstMaster() {
-  if (basDB_TMST::OpenTmstDB() == 0) return false;
-  bool ok = true;
-  try {
-    const int16_t n = basDB_TMST::SearchTmst(0, 0, 999, 999);
-    if (n <= 0) {
-      basDB_TMST::CloseTmstDB();
-      return false;
-    }
-    g.usrAncMaster.assign(static_cast<size_t>(n) + 30, typANCMASTER{});
-    for (auto& m : g.usrAncMaster) {
-      m.usrDetail.fill(TypDetailItemInf{});
-      for (auto& d : m.usrDetail) d.KUSABI_k = vb::kNotEnteredSng;
-      m.intTeityakuType.fill(-1);
-      m.intLiftoffIndex.fill(-1);
-      m.intFixingIndex.fill(-1);
-    }
-    g.intMethodGroup.assign(static_cast<size_t>(n) + 30, 0);
-    int16_t read = 0, groups = 0;
-    for (int16_t i = 0; i < n; ++i) {
-      basDB_TMST::typTMSTREC r;
-      const int16_t rc = basDB_TMST::ReadNextTmst(r);
-      if (rc == 2) break;
-      if (rc != 0) {
-        ok = false;
-        break;
-      }
-      if (r.MT_MECODE == 0) g.intMethodGroup[static_cast<size_t>(groups++)] = i;
-      g.usrAncMaster[static_cast<size_t>(i)].usrTmst = std::move(r);
-      ++read;
-    }
-    if (ok) {
-      g.intAncMasterNum = read;
-      g.intMethodGroupNum = groups;
-    }
-  } catch (const vb::VbError&) {
-    ok = false;
+  std::vector<basDB_TMST::typTMSTREC> rows;
+  if (!basDB_TMST::ReadAllTmst(rows)) return false;
+  // The key range the method search covers, at most what a count can hold.
+  std::erase_if(rows, [](const basDB_TMST::typTMSTREC& r) {
+    return r.MT_CODE < 0 || r.MT_CODE > 999 || r.MT_MECODE < 0 || r.MT_MECODE > 999;
+  });
+  if (rows.empty() || rows.size() > 32767) return false;
+  const size_t n = rows.size();
+  g.usrAncMaster.assign(n + 30, typANCMASTER{});
+  for (auto& m : g.usrAncMaster) {
+    m.usrDetail.fill(TypDetailItemInf{});
+    for (auto& d : m.usrDetail) d.KUSABI_k = vb::kNotEnteredSng;
+    m.intTeityakuType.fill(-1);
+    m.intLiftoffIndex.fill(-1);
+    m.intFixingIndex.fill(-1);
   }
-  basDB_TMST::CloseTmstDB();
-  return ok;
+  g.intMethodGroup.assign(n + 30, 0);
+  int16_t groups = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (rows[i].MT_MECODE == 0) g.intMethodGroup[static_cast<size_t>(groups++)] = static_cast<int16_t>(i);
+    g.usrAncMaster[i].usrTmst = std::move(rows[i]);
+  }
+  g.intAncMasterNum = static_cast<int16_t>(n);
+  g.intMethodGroupNum = groups;
+  return true;
 }
 
 float ConvertStressUnit(int16_t unit, float value, float coef) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "anchor/calc/AncDefaults.h"
@@ -46,8 +47,8 @@ bool CheckSelectKentiku(const typANCINF& a);
 // 0 blank or within low..high, 1 not a number, 2 out of range.
 int16_t CheckInputValue(const std::string& item, const std::string& value, float low, float high,
                         int16_t show, const std::string& format);
-int16_t CheckInputValue(const std::string& item, double value, float low, float high,
-                        int16_t show, const std::string& format);
+int16_t CheckInputValue(std::string_view item, double value, float low, float high,
+                        int16_t show, std::string_view format);
 std::string FormatDecimalAlign(double value, const std::string& format, int intWidth,
                                int decWidth);
 double CDblBlank(const std::string& v);

@@ -53,7 +53,7 @@ void Append(std::vector<T>& list, const T& v) {
 // The TD_SAKU column the method names for a steel type; -1 when none.
 int SakufIndex(const typTMSTREC& m, int staNo) {
   if (staNo < 0 || staNo > 6) return -1;
-  double v = vb::Val(m.MT_STA[static_cast<size_t>(staNo)].MT_SAKUF);
+  double v = CatalogueNumber(m.MT_STA[static_cast<size_t>(staNo)].MT_SAKUF);
   if (v < -32768 || v > 32767) return -1;
   return vb::CInt(v);
 }
@@ -63,7 +63,13 @@ const typTMSTREC kNoMethod{};
 
 }  // namespace
 
-bool FlagIsOne(const std::string& flag) { return vb::Val(flag) == 1; }
+double CatalogueNumber(const std::string& flag) {
+  // The catalogue holds one digit: that is read without the text reader.
+  if (flag.size() == 1 && flag[0] >= '0' && flag[0] <= '9') return flag[0] - '0';
+  if (flag.empty()) return 0;
+  return vb::Val(flag);
+}
+bool FlagIsOne(const std::string& flag) { return CatalogueNumber(flag) == 1; }
 
 // ------------------------------------------------------------ working lists
 
@@ -118,18 +124,17 @@ int16_t FindMaster(CalcContext& c, typCALREC& row) {
 }
 
 int16_t ReadTendonCandidate(CalcContext& c, int16_t direction, typCALREC& row) {
-  typTENDONREC rec;
-  auto& cat = c.Catalogue();
-  int16_t rc = direction == 0 ? cat.ReadNextTendon(rec) : cat.ReadPrevTendon(rec);
+  const typTENDONREC* rec = nullptr;
+  int16_t rc = c.Catalogue().StepTendon(direction, rec);
   if (rc != 0) return rc;
-  row.intTdNum = rec.Key.intTdNum;
+  row.intTdNum = rec->Key.intTdNum;
   for (size_t i = c.lists.usrCalTen.size(); i-- > 0;) {
-    if (c.lists.usrCalTen[i].Key == rec.Key) {
+    if (c.lists.usrCalTen[i].Key == rec->Key) {
       row.intTenIdx = static_cast<int16_t>(i);
       return 0;
     }
   }
-  Append(c.lists.usrCalTen, rec);
+  Append(c.lists.usrCalTen, *rec);
   row.intTenIdx = static_cast<int16_t>(c.lists.usrCalTen.size() - 1);
   return 0;
 }
@@ -324,7 +329,9 @@ int16_t CalcDesignForce(CalcContext& c, const typCALREC& row, typCALFORCE& force
     force.dblBeta = FmtRound(beta, 2);
     const double n = CalcNAlpha(c, force.dblBeta, alpha);
     if (n > 0) {
-      const double pr = vb::Val(FormatPrValue(a, c.unit));
+      // Pr as its one-decimal text reads.
+      const double pr = a.intPrCalcType != 0 ? FmtRound(a.dblPrMinus, 1)
+                                             : FmtRound(a.sngGRest[static_cast<size_t>(c.unit)], 1);
       float po = static_cast<float>(pr / n);
       po = static_cast<float>(FmtRound(static_cast<double>(po) + 0.04, 1));
       force.sngPo0 = po;
@@ -451,7 +458,7 @@ int16_t DrillDiameterShown(const CalcLists& l, const typANCINF& a, bool autoCalc
   const auto d = ancrules::DrillingInForce(a, autoCalc);
   if (d.type != 0) return d.diameter;
   const int s = row.usrTen.intStaNo;
-  const double k = vb::Val(MstOf(l, row).MT_STA[(s >= 0 && s <= 6) ? static_cast<size_t>(s) : 0].MT_SAKUF);
+  const double k = CatalogueNumber(MstOf(l, row).MT_STA[(s >= 0 && s <= 6) ? static_cast<size_t>(s) : 0].MT_SAKUF);
   if (k < 0 || k > 4) return 0;
   return TenOf(l, row).intTdSaku[static_cast<size_t>(vb::CInt(k))];
 }

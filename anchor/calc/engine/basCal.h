@@ -148,7 +148,9 @@ extern ModuleState g;
 void DataInit();
 ICalcCatalogue& Catalogue();
 
-// Whether a flag text of the catalogue (TD_FLG, MT_INTFLG) reads as 1.
+// What a number text of the catalogue (the flags TD_FLG and MT_INTFLG, the
+// drilling column MT_SAKUF) reads as.
+double CatalogueNumber(const std::string& flag);
 bool FlagIsOne(const std::string& flag);
 
 // ---- working lists

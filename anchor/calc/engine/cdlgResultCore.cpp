@@ -1,7 +1,6 @@
 #include "anchor/calc/engine/cdlgResultCore.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "anchor/calc/AncDefaults.h"
 #include "anchor/calc/engine/CalcRound.h"
@@ -47,11 +46,41 @@ std::vector<std::string> gSort;
 
 std::vector<std::string>& SortList() { return gSort; }
 
-std::string SortKeyOf(const typCALREC& row, int16_t tendonNumber, int index) {
+namespace {
+// Digits of v, at least width of them (as "%0*d"; a minus sign first).
+char* PutDigits(char* p, int v, int width) {
+  char tmp[16];
+  int n = 0;
+  unsigned u = v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v);
+  do {
+    tmp[n++] = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  if (v < 0) {
+    *p++ = '-';
+    --width;
+  }
+  for (int k = n; k < width; ++k) *p++ = '0';
+  while (n > 0) *p++ = tmp[--n];
+  return p;
+}
+}  // namespace
+
+void WriteSortKey(std::string& out, const typCALREC& row, int16_t tendonNumber, int index) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%03d%03d%02d%04d:%04d", row.usrTen.intCode,
-                row.usrTen.intMeCode, row.usrTen.intStaNo, tendonNumber, index);
-  return buf;
+  char* p = PutDigits(buf, row.usrTen.intCode, 3);
+  p = PutDigits(p, row.usrTen.intMeCode, 3);
+  p = PutDigits(p, row.usrTen.intStaNo, 2);
+  p = PutDigits(p, tendonNumber, 4);
+  *p++ = ':';
+  p = PutDigits(p, index, 4);
+  out.assign(buf, p);  // in place: a key list of the same length keeps its storage
+}
+
+std::string SortKeyOf(const typCALREC& row, int16_t tendonNumber, int index) {
+  std::string k;
+  WriteSortKey(k, row, tendonNumber, index);
+  return k;
 }
 
 int16_t GetResultIndex(int16_t sortKey, int16_t displayedRow) {
@@ -144,10 +173,10 @@ DesignOutcome Design(DesignMode mode) {
 // tendon under 9999).
 void MakeSortKeys() {
   auto& keys = SortList();
-  keys.clear();
+  keys.resize(g.usrCalRow.size());
   for (size_t i = 0; i < g.usrCalRow.size(); ++i) {
     const auto& r = g.usrCalRow[i];
-    keys.push_back(SortKeyOf(r, r.intStatus < 0 ? 9999 : r.intTdNum, static_cast<int>(i)));
+    WriteSortKey(keys[i], r, r.intStatus < 0 ? 9999 : r.intTdNum, static_cast<int>(i));
   }
 }
 
@@ -167,7 +196,8 @@ int16_t cdlgResultCore::subCalc() {
   st.CalcIncomplete = out.incomplete;
   if (!g.usrCalRow.empty()) {
     morlak::RestoreFreeLength();
-    rows.assign(g.usrCalRow.size() + 1, ResultRow{});
+    // The hidden run of the automatic layout shows no cells: rows are only sized.
+    if (writeCells) rows.assign(g.usrCalRow.size() + 1, ResultRow{});
     FillResultTable();
   }
   Notify(out.incomplete);
@@ -274,7 +304,8 @@ void cdlgResultCore::StoreChecks() {
 void cdlgResultCore::FillResultTable() {
   const size_t n = g.usrCalRow.size();
   if (rows.size() != n + 1) rows.assign(n + 1, ResultRow{});
-  for (auto& r : rows) r = ResultRow{};
+  if (writeCells)
+    for (auto& r : rows) r = ResultRow{};
   if (n == 0) return;
   const auto& st = morlak::g;
   const auto& lim = st.tables.limit;

@@ -40,6 +40,7 @@ int16_t GetResultIndex(int16_t sortKey, int16_t displayedRow);
 // The 17-character key of a row: method, maker, steel type, tendon number
 // (9999 for none), ":", row index.
 std::string SortKeyOf(const typCALREC& row, int16_t tendonNumber, int index);
+void WriteSortKey(std::string& out, const typCALREC& row, int16_t tendonNumber, int index);
 
 // The context of a design of the component's current case (morlak::g) into
 // the lists of the last run (basCal::g).

@@ -208,4 +208,105 @@ std::string StrOr(const db::DaoRecordset& rs, std::string_view column, std::stri
   return v.IsNull() ? std::string(ifNull) : v.AsString();
 }
 
+std::string Col::Name() const {
+  std::string s = stem;
+  if (n > 0) s += std::to_string(n);
+  return s + suffix;
+}
+
+namespace {
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+}  // namespace
+
+int BulkRow::Position(const Col& c) {
+  if (first_) {
+    const std::string name = c.Name();
+    int found = -1;
+    const auto& names = rs_.FieldNames();
+    for (size_t i = 0; i < names.size() && found < 0; ++i)
+      if (SameName(names[i], name)) found = static_cast<int>(i);
+    pos_.push_back(found);
+    return found;
+  }
+  return at_ < pos_.size() ? pos_[at_] : -1;
+}
+
+const db::Value& BulkRow::Field(const Col& c) {
+  const int p = Position(c);
+  ++at_;
+  if (p < 0) throw vb::VbError(db::errItemNotFound, "catalogue", "項目 '" + c.Name() + "' はこのコレクションにありません。");
+  return rs_.Fields(p);
+}
+
+bool BulkRow::Has(const Col& c) {
+  const int p = Position(c);
+  ++at_;
+  return p >= 0;
+}
+
+void BulkRow::Next() {
+  first_ = false;
+  at_ = 0;
+}
+
+int16_t IntOr(BulkRow& row, const Col& c, int16_t ifNull) {
+  const db::Value& v = row.Field(c);
+  return v.IsNull() ? ifNull : v.AsInt16();
+}
+int32_t LongOr(BulkRow& row, const Col& c, int32_t ifNull) {
+  const db::Value& v = row.Field(c);
+  return v.IsNull() ? ifNull : v.AsInt32();
+}
+float SngOr(BulkRow& row, const Col& c, float ifNull) {
+  const db::Value& v = row.Field(c);
+  return v.IsNull() ? ifNull : v.AsFloat();
+}
+std::string StrOr(BulkRow& row, const Col& c, std::string_view ifNull) {
+  const db::Value& v = row.Field(c);
+  return v.IsNull() ? std::string(ifNull) : v.AsString();
+}
+bool HasField(BulkRow& row, const Col& c) { return row.Has(c); }
+
+bool ReadWholeTable(const std::string& fileName, const std::string& table,
+                    const std::vector<std::string>& keyColumns,
+                    const std::function<void(BulkRow&)>& each) {
+  const std::string path = DbFilePath(fileName);
+  db::Connection conn;
+  try {
+    db::OpenOptions opt;
+    opt.readOnly = true;
+    conn.Open(path, opt);
+  } catch (const vb::VbError& e) {
+    ShowDbError(path, e.Number(), e.Description());
+    return false;
+  }
+  try {
+    const std::string name = conn.FindTable(table);
+    if (name.empty()) return false;
+    std::string sql = "SELECT * FROM " + db::QuoteIdentifier(name) + " ORDER BY ";
+    for (size_t i = 0; i < keyColumns.size(); ++i)
+      sql += (i ? ", " : "") + db::QuoteIdentifier(keyColumns[i]);
+    db::Recordset rs;
+    rs.Open(conn, sql);
+    BulkRow row(rs);
+    for (; !rs.Eof(); rs.MoveNext()) {
+      each(row);
+      row.Next();
+    }
+  } catch (const vb::VbError& e) {
+    ShowDbError(fileName, e.Number(), e.Description());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace catalogue

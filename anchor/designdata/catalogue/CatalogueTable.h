@@ -87,4 +87,55 @@ int32_t LongOr(const db::DaoRecordset& rs, std::string_view column, int32_t ifNu
 float SngOr(const db::DaoRecordset& rs, std::string_view column, float ifNull);
 std::string StrOr(const db::DaoRecordset& rs, std::string_view column, std::string_view ifNull);
 
+// A column named by a stem, and for the numbered columns a number and a
+// suffix ("MT_TENLD" 2 "SI" is MT_TENLD2SI); the name is only built where a
+// reader looks columns up by name.
+struct Col {
+  const char* stem;
+  int n = 0;
+  const char* suffix = "";
+  std::string Name() const;
+};
+
+// One row of a whole-table read: every row's columns are asked for in the
+// same order, so their positions are found by name on the first row and
+// taken in turn after it.
+class BulkRow {
+ public:
+  explicit BulkRow(const db::Recordset& rs) : rs_(rs) {}
+  // The field of the column; raises errItemNotFound when the table lacks it.
+  const db::Value& Field(const Col& c);
+  bool Has(const Col& c);
+  void Next();  // to the next row
+
+ private:
+  int Position(const Col& c);
+  const db::Recordset& rs_;
+  std::vector<int> pos_;
+  size_t at_ = 0;
+  bool first_ = true;
+};
+
+int16_t IntOr(BulkRow& row, const Col& column, int16_t ifNull);
+int32_t LongOr(BulkRow& row, const Col& column, int32_t ifNull);
+float SngOr(BulkRow& row, const Col& column, float ifNull);
+std::string StrOr(BulkRow& row, const Col& column, std::string_view ifNull);
+bool HasField(BulkRow& row, const Col& column);
+// The same by name on the module's own row set.
+inline int16_t IntOr(const db::DaoRecordset& rs, const Col& c, int16_t ifNull) { return IntOr(rs, c.Name(), ifNull); }
+inline int32_t LongOr(const db::DaoRecordset& rs, const Col& c, int32_t ifNull) { return LongOr(rs, c.Name(), ifNull); }
+inline float SngOr(const db::DaoRecordset& rs, const Col& c, float ifNull) { return SngOr(rs, c.Name(), ifNull); }
+inline std::string StrOr(const db::DaoRecordset& rs, const Col& c, std::string_view ifNull) {
+  return StrOr(rs, c.Name(), ifNull);
+}
+inline bool HasField(const db::DaoRecordset& rs, const Col& c) { return rs.HasField(c.Name()); }
+
+// Reads every row of a table in key order with one statement stepped once,
+// on a read-only connection that changes nothing in the file; each(row)
+// takes one row. False after the database error box (a file that cannot be
+// opened or read, a column that does not fit its field).
+bool ReadWholeTable(const std::string& fileName, const std::string& table,
+                    const std::vector<std::string>& keyColumns,
+                    const std::function<void(BulkRow&)>& each);
+
 }  // namespace catalogue

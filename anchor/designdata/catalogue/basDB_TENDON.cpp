@@ -10,6 +10,7 @@ using catalogue::LongOr;
 using catalogue::SngOr;
 using catalogue::StrOr;
 
+
 catalogue::CatalogueTable& Table() {
   static catalogue::CatalogueTable t("dbTENDON.mdb", "TENDON",
                                      {"TD_CODE", "TD_MECODE", "TD_STCODE", "TD_NUM"});
@@ -20,56 +21,58 @@ std::array<int16_t, 4> KeyOf(const typTENDONKEY& k) {
   return {k.intTdCode, k.intTdMeCode, k.intTdStCode, k.intTdNum};
 }
 
-std::string N(const char* stem, int k) { return stem + std::to_string(k); }
+using catalogue::Col;
 
-// One list of the numbered columns, so reading and writing stay in step.
+// One list of the columns, so reading and writing stay in step.
 template <class Rec, class F>
 void VisitColumns(Rec& r, F&& f) {
-  f("TD_CODE", r.Key.intTdCode);
-  f("TD_MECODE", r.Key.intTdMeCode);
-  f("TD_STCODE", r.Key.intTdStCode);
-  f("TD_NUM", r.Key.intTdNum);
-  f("TD_DIAMETER", r.sngTdDiameter);
-  f("TD_SYUTYOU", r.sngTdSyutyou);
-  f("TD_TENLD", r.lngTdTenLd[0]);
-  f("TD_TENLDSI", r.lngTdTenLd[1]);
-  f("TD_SURLD", r.lngTdSurLd[0]);
-  f("TD_SURLDSI", r.lngTdSurLd[1]);
-  f("TD_REMAIN", r.intTdRemain);
+  f(Col{"TD_CODE"}, r.Key.intTdCode);
+  f(Col{"TD_MECODE"}, r.Key.intTdMeCode);
+  f(Col{"TD_STCODE"}, r.Key.intTdStCode);
+  f(Col{"TD_NUM"}, r.Key.intTdNum);
+  f(Col{"TD_DIAMETER"}, r.sngTdDiameter);
+  f(Col{"TD_SYUTYOU"}, r.sngTdSyutyou);
+  f(Col{"TD_TENLD"}, r.lngTdTenLd[0]);
+  f(Col{"TD_TENLDSI"}, r.lngTdTenLd[1]);
+  f(Col{"TD_SURLD"}, r.lngTdSurLd[0]);
+  f(Col{"TD_SURLDSI"}, r.lngTdSurLd[1]);
+  f(Col{"TD_REMAIN"}, r.intTdRemain);
   for (int k = 1; k <= 10; ++k) {
     auto& p = r.usrTdPlate[k - 1];
-    f(N("TD_PLTLEG", k), p.intTdPltLeg);
-    f(N("TD_PLTTHK", k), p.intTdPltThk);
-    f(N("TD_PLTH", k), p.sngTdPltH);
-    f(N("TD_NUT", k), p.sngTdNut);
+    f(Col{"TD_PLTLEG", k}, p.intTdPltLeg);
+    f(Col{"TD_PLTTHK", k}, p.intTdPltThk);
+    f(Col{"TD_PLTH", k}, p.sngTdPltH);
+    f(Col{"TD_NUT", k}, p.sngTdNut);
   }
-  f("TD_N", r.intTdN);
+  f(Col{"TD_N"}, r.intTdN);
   for (int k = 1; k <= 2; ++k) {
     auto& l = r.usrTdLen[k - 1];
-    f(N("TD_MAN", k), l.intTdMan);
-    f(N("TD_FIX", k), l.intTdFix);
-    f(N("TD_RNG", k), l.intTdRng);
+    f(Col{"TD_MAN", k}, l.intTdMan);
+    f(Col{"TD_FIX", k}, l.intTdFix);
+    f(Col{"TD_RNG", k}, l.intTdRng);
   }
-  f("TD_SSL_LSA", r.intTdSslLsa);
-  f("TD_SSL_D2", r.sngTdSslD2);
-  f("TD_SSL_L1", r.intTdSslL1);
-  f("TD_SSL_L2", r.intTdSslL2);
-  f("TD_SSL_D3", r.sngTdSslD3);
-  f("TD_SSL_L3", r.intTdSslL3);
-  f("TD_SSL_ds", r.sngTdSslDs);
-  f("TD_SSL_F", r.sngTdSslF);
-  f("TD_SSL_Shiatutai", r.sngTdSslShiatutai);
-  f("TD_RSI_dt", r.sngTdRsiDt);
-  f("TD_RSI_Mansyon", r.sngTdRsiMansyon);
-  f("TD_Kusabi_SentanLen", r.sngTdSentanLen);
-  for (int k = 1; k <= 5; ++k) f(N("TD_SAKU", k), r.intTdSaku[k - 1]);
-  f("TD_OPCL", r.intTdOpc[0]);
-  f("TD_OPCS", r.intTdOpc[1]);
+  f(Col{"TD_SSL_LSA"}, r.intTdSslLsa);
+  f(Col{"TD_SSL_D2"}, r.sngTdSslD2);
+  f(Col{"TD_SSL_L1"}, r.intTdSslL1);
+  f(Col{"TD_SSL_L2"}, r.intTdSslL2);
+  f(Col{"TD_SSL_D3"}, r.sngTdSslD3);
+  f(Col{"TD_SSL_L3"}, r.intTdSslL3);
+  f(Col{"TD_SSL_ds"}, r.sngTdSslDs);
+  f(Col{"TD_SSL_F"}, r.sngTdSslF);
+  f(Col{"TD_SSL_Shiatutai"}, r.sngTdSslShiatutai);
+  f(Col{"TD_RSI_dt"}, r.sngTdRsiDt);
+  f(Col{"TD_RSI_Mansyon"}, r.sngTdRsiMansyon);
+  f(Col{"TD_Kusabi_SentanLen"}, r.sngTdSentanLen);
+  for (int k = 1; k <= 5; ++k) f(Col{"TD_SAKU", k}, r.intTdSaku[k - 1]);
+  f(Col{"TD_OPCL"}, r.intTdOpc[0]);
+  f(Col{"TD_OPCS"}, r.intTdOpc[1]);
 }
 
-void LoadTendonRow(const db::DaoRecordset& rs, typTENDONREC& out) {
+// A row from the module's table (by name) or from a whole-table read.
+template <class Src>
+void LoadTendonRow(Src& rs, typTENDONREC& out) {
   typTENDONREC r;
-  VisitColumns(r, [&](const std::string& col, auto& field) {
+  VisitColumns(r, [&](const Col& col, auto& field) {
     using T = std::decay_t<decltype(field)>;
     if constexpr (std::is_same_v<T, int16_t>)
       field = IntOr(rs, col, 0);
@@ -78,13 +81,13 @@ void LoadTendonRow(const db::DaoRecordset& rs, typTENDONREC& out) {
     else
       field = SngOr(rs, col, 0);
   });
-  r.strTdFlg = StrOr(rs, "TD_FLG", "0");
-  r.strTdName = StrOr(rs, "TD_NAME", "");
+  r.strTdFlg = StrOr(rs, Col{"TD_FLG"}, "0");
+  r.strTdName = StrOr(rs, Col{"TD_NAME"}, "");
   out = std::move(r);
 }
 
 void StoreTendonRow(db::DaoRecordset& rs, const typTENDONREC& rec) {
-  VisitColumns(rec, [&](const std::string& col, const auto& field) { rs.SetField(col, field); });
+  VisitColumns(rec, [&](const Col& col, const auto& field) { rs.SetField(col.Name(), field); });
   rs.SetField("TD_FLG", rec.strTdFlg);
   rs.SetField("TD_NAME", rec.strTdName);
 }
@@ -106,6 +109,17 @@ int16_t SearchTendon(const typTENDONKEY& low, const typTENDONKEY& high, int16_t 
 }
 
 int16_t ReadNextTendon(typTENDONREC& rec) { return Read(rec, true); }
+
+bool ReadAllTendons(std::vector<typTENDONREC>& rows) {
+  rows.clear();
+  return catalogue::ReadWholeTable("dbTENDON.mdb", "TENDON",
+                                   {"TD_CODE", "TD_MECODE", "TD_STCODE", "TD_NUM"},
+                                   [&](catalogue::BulkRow& row) {
+                                     typTENDONREC r;
+                                     LoadTendonRow(row, r);
+                                     rows.push_back(std::move(r));
+                                   });
+}
 int16_t ReadPrevTendon(typTENDONREC& rec) { return Read(rec, false); }
 
 int16_t WriteTendon(const typTENDONREC& rec) {

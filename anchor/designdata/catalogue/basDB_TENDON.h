@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace basDB_TENDON {
 
@@ -68,6 +69,9 @@ int16_t SearchTendon(const typTENDONKEY& low, const typTENDONKEY& high, int16_t 
 // its field raises vb::VbError.
 int16_t ReadNextTendon(typTENDONREC& rec);
 int16_t ReadPrevTendon(typTENDONREC& rec);
+// Every row of the table in key order, read once on a read-only connection
+// (the module's own table is not used); false after the error box.
+bool ReadAllTendons(std::vector<typTENDONREC>& rows);
 int16_t WriteTendon(const typTENDONREC& rec);
 int16_t DeleteTendon(const typTENDONKEY& key);
 

@@ -16,34 +16,39 @@ catalogue::CatalogueTable& Table() {
 
 std::string D(int n) { return std::to_string(n); }
 
-void LoadTmstRow(const db::DaoRecordset& rs, typTMSTREC& out) {
+using catalogue::Col;
+using catalogue::HasField;
+
+// A row from the module's table (by name) or from a whole-table read.
+template <class Src>
+void LoadTmstRow(Src& rs, typTMSTREC& out) {
   typTMSTREC r;
-  r.MT_CODE = IntOr(rs, "MT_CODE", 0);
-  r.MT_MECODE = IntOr(rs, "MT_MECODE", 0);
-  r.MT_DLTFLG = StrOr(rs, "MT_DLTFLG", "0");
-  r.MT_INTFLG = StrOr(rs, "MT_INTFLG", "0");
-  r.MT_MENAME = StrOr(rs, "MT_MENAME", "");
+  r.MT_CODE = IntOr(rs, Col{"MT_CODE"}, 0);
+  r.MT_MECODE = IntOr(rs, Col{"MT_MECODE"}, 0);
+  r.MT_DLTFLG = StrOr(rs, Col{"MT_DLTFLG"}, "0");
+  r.MT_INTFLG = StrOr(rs, Col{"MT_INTFLG"}, "0");
+  r.MT_MENAME = StrOr(rs, Col{"MT_MENAME"}, "");
   // Databases of earlier editions lack the column.
-  r.MT_MEDISPNO = rs.HasField("MT_MEDISPNO") ? IntOr(rs, "MT_MEDISPNO", 0) : r.MT_MECODE;
-  r.MT_STANUM = IntOr(rs, "MT_STANUM", 0);
+  r.MT_MEDISPNO = HasField(rs, Col{"MT_MEDISPNO"}) ? IntOr(rs, Col{"MT_MEDISPNO"}, 0) : r.MT_MECODE;
+  r.MT_STANUM = IntOr(rs, Col{"MT_STANUM"}, 0);
   for (int n = 1; n <= 7; ++n) {
     typTMSTSTA& s = r.MT_STA[n - 1];
-    s.MT_STANAME = StrOr(rs, "MT_STANAME" + D(n), "");
-    s.MT_STATITL = StrOr(rs, "MT_STATITL" + D(n), "");
-    s.MT_SAKUF = StrOr(rs, "MT_SAKUF" + D(n), "0");
-    s.MT_PLATENO = IntOr(rs, "MT_PLATENO" + D(n), 0);
-    s.MT_NUTNO = IntOr(rs, "MT_NUTNO" + D(n), 0);
-    s.MT_TENLD[0] = LongOr(rs, "MT_TENLD" + D(n), 0);
-    s.MT_SURLD[0] = LongOr(rs, "MT_SURLD" + D(n), 0);
-    s.MT_TENLD[1] = LongOr(rs, "MT_TENLD" + D(n) + "SI", 0);
-    s.MT_SURLD[1] = LongOr(rs, "MT_SURLD" + D(n) + "SI", 0);
-    s.MT_TEITYAKUGU = IntOr(rs, "MT_TEITYAKUGU" + D(n), -1);
+    s.MT_STANAME = StrOr(rs, Col{"MT_STANAME", n}, "");
+    s.MT_STATITL = StrOr(rs, Col{"MT_STATITL", n}, "");
+    s.MT_SAKUF = StrOr(rs, Col{"MT_SAKUF", n}, "0");
+    s.MT_PLATENO = IntOr(rs, Col{"MT_PLATENO", n}, 0);
+    s.MT_NUTNO = IntOr(rs, Col{"MT_NUTNO", n}, 0);
+    s.MT_TENLD[0] = LongOr(rs, Col{"MT_TENLD", n}, 0);
+    s.MT_SURLD[0] = LongOr(rs, Col{"MT_SURLD", n}, 0);
+    s.MT_TENLD[1] = LongOr(rs, Col{"MT_TENLD", n, "SI"}, 0);
+    s.MT_SURLD[1] = LongOr(rs, Col{"MT_SURLD", n, "SI"}, 0);
+    s.MT_TEITYAKUGU = IntOr(rs, Col{"MT_TEITYAKUGU", n}, -1);
   }
   for (int i = 1; i <= 5; ++i)
     for (int j = 1; j <= 4; ++j)
-      r.MT_TYPNAME[i - 1][j - 1] = StrOr(rs, "MT_TYPNAME" + D(i) + D(j), "");
-  r.MT_ASS = StrOr(rs, "MT_ASS", "");
-  r.MT_VEK = IntOr(rs, "MT_VEK", 0);
+      r.MT_TYPNAME[i - 1][j - 1] = StrOr(rs, Col{"MT_TYPNAME", i * 10 + j}, "");
+  r.MT_ASS = StrOr(rs, Col{"MT_ASS"}, "");
+  r.MT_VEK = IntOr(rs, Col{"MT_VEK"}, 0);
   out = std::move(r);
 }
 
@@ -112,6 +117,16 @@ int16_t ReadNextTmst(typTMSTREC& rec) {
   int16_t rc = Table().Step(true);
   if (rc == 0) LoadTmstRow(Table().Rows(), rec);
   return rc;
+}
+
+bool ReadAllTmst(std::vector<typTMSTREC>& rows) {
+  rows.clear();
+  return catalogue::ReadWholeTable("dbTMST.mdb", "TMST", {"MT_CODE", "MT_MECODE"},
+                                   [&](catalogue::BulkRow& row) {
+                                     typTMSTREC r;
+                                     LoadTmstRow(row, r);
+                                     rows.push_back(std::move(r));
+                                   });
 }
 
 int16_t WriteTmst(const typTMSTREC& rec) {

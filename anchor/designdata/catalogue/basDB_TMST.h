@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace basDB_TMST {
 
@@ -42,6 +43,9 @@ int16_t CloseTmstDB();
 int16_t SearchTmst(int16_t lowCode, int16_t lowMeCode, int16_t highCode, int16_t highMeCode);
 // 0 copied, 2 no further row. Errors while copying reach the caller.
 int16_t ReadNextTmst(typTMSTREC& rec);
+// Every row of the table in key order, read once on a read-only connection
+// (the module's own table is not used); false after the error box.
+bool ReadAllTmst(std::vector<typTMSTREC>& rows);
 int16_t WriteTmst(const typTMSTREC& rec);
 void ClearTmstRec(typTMSTREC& rec);
 // The look-ups: False (0) only when no row has the key; True after a reported

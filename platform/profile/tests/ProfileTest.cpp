@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <random>
 
@@ -259,3 +260,25 @@ TEST_F(ProfileTest, DamagedFilesAreReadSanely) {
 }
 
 }  // namespace
+
+TEST_F(ProfileTest, ASnapshotReadsTheFileOnceAndAnswersAsTheFileDidThen) {
+  const profile::ProfileSnapshot snap(path);
+  ASSERT_TRUE(snap.Loaded());
+  WriteAll(path, "[General]\r\nName=changed\r\n");
+  EXPECT_EQ(snap.GetString("General", "Name", "<none>", 256), "abc");
+  EXPECT_EQ(Get("General", "Name"), "changed");  // a plain call reads afresh
+  std::filesystem::remove(path);
+  EXPECT_EQ(snap.GetString(" general ", "COUNT", "<none>", 256), "12");
+  EXPECT_EQ(snap.GetInt("General", "Count", 7), 12);
+  EXPECT_EQ(snap.GetString("General", "Missing", "d e  ", 256), "d e");
+  EXPECT_EQ(profile::GetLastError(), profile::ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(snap.GetString("τ", "Kana", "", 3), "ア");  // cut to the buffer as a call would
+  EXPECT_EQ(profile::GetLastError(), profile::ERROR_MORE_DATA);
+
+  // A file that could not be read gives its error at every look-up.
+  const profile::ProfileSnapshot none(dir.Str() + "/nofolder/no.ini");
+  EXPECT_FALSE(none.Loaded());
+  EXPECT_EQ(none.GetString("General", "Name", "def", 256), "def");
+  EXPECT_EQ(profile::GetLastError(), profile::ERROR_PATH_NOT_FOUND);
+  EXPECT_EQ(none.GetInt("General", "Count", 7), 7);
+}

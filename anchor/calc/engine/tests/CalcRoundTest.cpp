@@ -2,6 +2,7 @@
 // back gives, including the ties of the decimal form.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 
@@ -26,9 +27,23 @@ TEST(CalcRoundTest, SameAsTheTextRoundTrip) {
     const float f = static_cast<float>(v);
     ASSERT_EQ(calcnum::FmtRound(f, d), vb::Val(vb::Format(f, Pattern(d)))) << f << " " << d;
   }
+  // Singles over many magnitudes and every number of decimals up to 8, on
+  // their ties and on values of three decimals (coordinates, lengths).
+  std::uniform_real_distribution<double> wide(-6, 9);
+  for (int i = 0; i < 200000; ++i) {
+    const int d = i % 9;
+    double v = std::pow(10.0, wide(rng));
+    if (i % 3 == 0) v = (std::floor(v * std::pow(10.0, d)) + 0.5) / std::pow(10.0, d);
+    if (i % 5 == 0) v = std::round(v * 1000) / 1000;
+    if (i % 7 == 0) v = -v;
+    const float f = static_cast<float>(v);
+    ASSERT_EQ(calcnum::FmtRound(f, d), vb::Val(vb::Format(f, Pattern(d)))) << f << " " << d;
+  }
   // The cases the calculation relies on.
   EXPECT_EQ(calcnum::FmtRound(2.675, 2), 2.68);
   EXPECT_EQ(calcnum::FmtRound(97.45f, 1), 97.5);  // 97.4499969 as a Single reads 97.45000
+  EXPECT_EQ(calcnum::FmtRound(0.6f, 6), 0.6);     // 0.600000024 reads 0.6000000
+  EXPECT_EQ(calcnum::FmtRound(0.65f, 2), 0.65);   // 0.649999976 reads 0.6500000
   EXPECT_EQ(calcnum::RoundUpCm(6.001), 6.01);
   EXPECT_EQ(calcnum::RoundUpCm(3.54), 3.54);
   EXPECT_EQ(calcnum::RoundUpCm(3.537), 3.54);

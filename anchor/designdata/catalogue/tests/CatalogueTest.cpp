@@ -350,3 +350,50 @@ TEST_F(CatalogueTest, DeliveredCatalogueMatchesPublicTables) {
 }
 
 }  // namespace
+
+TEST_F(CatalogueTest, WholeTableReadsGiveTheRowsOfTheModulesAndLeaveTheFilesAlone) {
+  const auto tendonFile = Db("dbTENDON.mdb"), tmstFile = Db("dbTMST.mdb");
+  const std::string tendonBytes = testsupport::ReadAll(tendonFile);
+  const std::string tmstBytes = testsupport::ReadAll(tmstFile);
+  // Read-only: also a file nobody may write to reads.
+  fs::permissions(tendonFile, fs::perms::owner_read | fs::perms::group_read);
+  std::vector<typTENDONREC> all;
+  ASSERT_TRUE(ReadAllTendons(all));
+  std::vector<basDB_TMST::typTMSTREC> methods;
+  ASSERT_TRUE(basDB_TMST::ReadAllTmst(methods));
+  fs::permissions(tendonFile, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(testsupport::ReadAll(tendonFile), tendonBytes);
+  EXPECT_EQ(testsupport::ReadAll(tmstFile), tmstBytes);
+  EXPECT_FALSE(fs::exists(tendonFile + "-wal"));
+  EXPECT_TRUE(boxes.Boxes().empty());
+
+  // The same rows, in the same order, as the modules' own search and reads.
+  ASSERT_EQ(OpenTendonDB(), -1);
+  ASSERT_EQ(SearchTendon(K(0, 0, 0, 0), K(9999, 9999, 9999, 9999), 0), static_cast<int16_t>(all.size()));
+  for (const auto& want : all) {
+    typTENDONREC r;
+    ASSERT_EQ(ReadNextTendon(r), 0);
+    EXPECT_EQ(r, want);
+  }
+  CloseTendonDB();
+  ASSERT_EQ(basDB_TMST::OpenTmstDB(), -1);
+  ASSERT_EQ(basDB_TMST::SearchTmst(0, 0, 999, 999), static_cast<int16_t>(methods.size()));
+  for (const auto& want : methods) {
+    basDB_TMST::typTMSTREC r;
+    ASSERT_EQ(basDB_TMST::ReadNextTmst(r), 0);
+    EXPECT_EQ(r, want);
+  }
+  basDB_TMST::CloseTmstDB();
+}
+
+TEST_F(CatalogueTest, WholeTableReadOfAMissingOrDamagedFileIsReported) {
+  fs::remove(Db("dbTENDON.mdb"));
+  std::vector<typTENDONREC> all;
+  EXPECT_FALSE(ReadAllTendons(all));
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].title, "ＤＢエラー");
+  Exec("dbTMST.mdb", "UPDATE TMST SET MT_STANUM = 40000 WHERE MT_CODE = 1 AND MT_MECODE = 1");
+  std::vector<basDB_TMST::typTMSTREC> methods;
+  EXPECT_FALSE(basDB_TMST::ReadAllTmst(methods));
+  EXPECT_EQ(boxes.Boxes().size(), 2u);
+}
