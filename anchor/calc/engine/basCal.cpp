@@ -385,9 +385,12 @@ float TysOf(const typTENDONREC& t, int16_t unit) {
 }
 
 namespace {
-// Td against coefficient x load; a Td equal to the allowable force passes.
+// Td against coefficient x load in the precision of the values: Td, the
+// coefficient and the load in kN are Singles, so the allowable force is the
+// product of their decimal values as a Single. A Td equal to it passes: the
+// Single Td 313.2 (313.2000122) against 0.60 x 522 = 313.2.
 bool Exceeds(float td, double coef, int32_t load) {
-  return CommonEvent::CompareReal(td, ">", coef * (load / 1000.0));
+  return td > static_cast<float>(coef * (load / 1000.0));
 }
 int32_t LoadOf(const std::array<int32_t, 2>& v, int16_t unit) { return v[static_cast<size_t>(unit)]; }
 }  // namespace

@@ -257,6 +257,32 @@ TEST_F(EngineTest, TensileCheckPassesAtTheAllowableForce) {
   EXPECT_EQ(CheckTensileTus(C(), r2), 0);
 }
 
+TEST_F(EngineTest, TensileCheckComparesInThePrecisionOfItsValues) {
+  // Permanent JGS: 0.60 Tus, 0.75 Tys. The Single Td 313.2 lies at
+  // 313.2000122, the product 0.60 x 522 = 313.2 a little below in double:
+  // equal as the Singles the values are, so the tendon carries it.
+  auto m = Method(1, 1, "A");
+  struct Case {
+    float td;
+    int32_t tusN, tysN;
+    int16_t all, tus;
+  } cases[] = {
+      {313.2f, 522000, 444000, 0, 0},   // 0.60 x 522 = 313.2, 0.75 x 444 = 333.0
+      {313.3f, 522000, 444000, 1, 1},   // a tenth above
+      {439.2f, 732000, 624000, 0, 0},   // 0.60 x 732 = 439.2, 0.75 x 624 = 468.0
+      {439.3f, 732000, 624000, 1, 1},
+      {333.0f, 600000, 444000, 0, 0},   // Tys decides: 0.75 x 444 = 333.0
+      {333.1f, 600000, 444000, 1, 0},
+      {109.8f, 183000, 156000, 0, 0},   // 0.60 x 183 = 109.8
+  };
+  int16_t num = 0;
+  for (const auto& c : cases) {
+    auto r = RowFor(m, Tendon(1, 1, 0, num++, "T", 50, c.tusN, c.tysN), c.td);
+    EXPECT_EQ(CheckTensile(C(), r), c.all) << c.td << " " << c.tusN;
+    EXPECT_EQ(CheckTensileTus(C(), r), c.tus) << c.td << " " << c.tusN;
+  }
+}
+
 TEST_F(EngineTest, TendonBondLengthSiAijAndGravity) {
   auto m = Method(1, 1, "A");
   auto r = RowFor(m, Tendon(1, 1, 0, 0, "T", 50, 1, 1), 300);

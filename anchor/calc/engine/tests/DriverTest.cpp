@@ -317,3 +317,22 @@ TEST_F(DriverTest, TheBishopFactorOfTheRunReachesTheCurrentCase) {
   ASSERT_EQ(core.subCalc(), 3);
   EXPECT_DOUBLE_EQ(a.dblnalpha, 1.0822);
 }
+
+TEST_F(DriverTest, ATdEqualToTheAllowableForceTakesThatTendon) {
+  // Td 313.2 with a 522 / 444 kN tendon (0.60 x 522 = 313.2, 0.75 x 444 =
+  // 333.0): the design keeps that size instead of moving to the next one.
+  std::vector<typTENDONREC> rows = {
+      Tendon(1, 1, 0, 0, "S-1", 80, 400000, 400000, 90),   // Ta 240.0
+      Tendon(1, 1, 0, 1, "S-2", 80, 522000, 444000, 90),   // Ta 313.2
+      Tendon(1, 1, 0, 2, "S-3", 80, 700000, 600000, 90)};  // Ta 420.0
+  UseCatalogue({Method(1, 0, "PC"), Method(1, 1, "A", 2)}, rows);
+  auto& a = morlak::g.usrAnc;
+  a.IsFixTd = -1;
+  a.sngFixTd = 313.2f;
+  ASSERT_EQ(core.subCalc(), 1);
+  EXPECT_FLOAT_EQ(g.usrCalRow[0].usrForce.sngTd, 313.2f);
+  EXPECT_EQ(TenOf(g, g.usrCalRow[0]).strTdName, "S-2");
+  a.sngFixTd = 313.3f;  // a tenth more needs the next size
+  ASSERT_EQ(core.subCalc(), 1);
+  EXPECT_EQ(TenOf(g, g.usrCalRow[0]).strTdName, "S-3");
+}
