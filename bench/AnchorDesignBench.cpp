@@ -177,6 +177,57 @@ void BM_OneDesignKernel(benchmark::State& state) {
 }
 BENCHMARK(BM_OneDesignKernel)->Unit(benchmark::kMicrosecond);
 
+// The engine's entry alone (what the automatic layout calls per pattern):
+// the design loop into the caller's lists, without the facade's check and
+// the result records.
+void BM_OneDesignEngineEntry(benchmark::State& state) {
+  Once();
+  const typANCINF a = SlopeCase(300);
+  basCal::CalcLists lists;
+  const long long before = gAllocs.load();
+  for (auto _ : state) {
+    basCal::CalcContext c(a, morlak::g.tables, 1, true, lists, basCal::g.catalogue);
+    if (basCal::DesignCase(c, basCal::DesignMode::Dialog).result != 16)
+      state.SkipWithError("unexpected row count");
+    benchmark::DoNotOptimize(lists.usrCalRow.data());
+  }
+  Allocs(state, before);
+}
+BENCHMARK(BM_OneDesignEngineEntry)->Unit(benchmark::kMicrosecond);
+
+// The candidate search of every row of the case (the inner loop of a
+// design), rows prepared as the design prepares them: its heap allocations
+// are counted apart from everything else.
+void BM_CandidateLoop(benchmark::State& state) {
+  Once();
+  const typANCINF a = SlopeCase(300);
+  basCal::CalcLists lists;
+  basCal::CalcContext c(a, morlak::g.tables, 1, true, lists, basCal::g.catalogue);
+  basCal::DesignCase(c, basCal::DesignMode::Dialog);  // the lists of the case's run
+  std::vector<basCal::typCALREC> start;
+  for (const auto& r : lists.usrCalRow) {
+    basCal::typCALREC row = r;
+    row.usrTen = a.usrTENDON[static_cast<size_t>(r.usrTen.intStaNo == 0 ? 0 : 1)];
+    start.push_back(row);
+  }
+  auto& cat = c.Catalogue();
+  long long inLoop = 0;
+  for (auto _ : state) {
+    for (const auto& s : start) {
+      basCal::typCALREC row = s;
+      const int16_t code = row.usrTen.intCode, m = row.usrTen.intMeCode;
+      cat.SearchTendon({code, m, row.usrTen.intStaNo, 0}, {code, m, 9999, 9999}, 0);
+      const long long b = gAllocs.load();
+      if (basCal::SelectCandidate(c, 0, row) != 0) state.SkipWithError("no candidate");
+      inLoop += gAllocs.load() - b;
+      benchmark::DoNotOptimize(row.usrLa.sngLaDec);
+    }
+  }
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(inLoop),
+                                                benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_CandidateLoop)->Unit(benchmark::kMicrosecond);
+
 void BM_FiveHundredDesigns(benchmark::State& state) {
   Once();
   clsAnchor anchor;

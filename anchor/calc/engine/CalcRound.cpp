@@ -29,7 +29,7 @@ double Round(double v, int decimals, double relMargin, bool single) {
   const double scale = kPow10[decimals];
   const double a = std::fabs(v) * scale;
   if (a < 1e14) {
-    const double fl = std::floor(a);
+    const double fl = static_cast<double>(static_cast<int64_t>(a));  // floor: a is not negative
     const double frac = a - fl;
     if (std::fabs(frac - 0.5) > a * relMargin + 1e-9) {
       double k = frac > 0.5 ? fl + 1 : fl;
@@ -66,7 +66,7 @@ bool SingleFast(float f, int decimals, double& out) {
   // The estimate of the leading power may be one off.
   if (x >= 9999999.5 && k > -15) x = Scaled(a, --k);
   else if (x < 999999.5 && k < 22) x = Scaled(a, ++k);
-  const double fl = std::floor(x);
+  const double fl = static_cast<double>(static_cast<int64_t>(x));  // floor: x is positive
   const double frac = x - fl;
   if (std::fabs(frac - 0.5) < 1e-6) return false;
   const int64_t m = static_cast<int64_t>(frac > 0.5 ? fl + 1 : fl);
@@ -91,6 +91,16 @@ double FmtRound(double v, int decimals) { return Round(v, decimals, 1e-13, false
 double FmtRound(float v, int decimals) { return Round(v, decimals, 2e-6, true); }
 
 double RoundUpCm(double x) {
+  // A whole number of millimetres (the lengths the calculation rounds are):
+  // x + 0.004 lies on a tie of the second decimal whenever the millimetres
+  // end in 1. Worked out in integers: up to the next whole centimetre.
+  if (x >= 0 && x < 1e6) {
+    const double mm = std::nearbyint(x * 1000);
+    if (std::fabs(x - mm / 1000) < 1e-13) {
+      const auto n = static_cast<int64_t>(mm);
+      return static_cast<double>((n + 9) / 10) / 100;
+    }
+  }
   double y = FmtRound(x + 0.004, 2);
   if (x > y + 1e-12) y = FmtRound(y + 0.01, 2);
   return y;

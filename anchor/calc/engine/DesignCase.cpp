@@ -96,7 +96,7 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
         } else if (!vek) {
           row.intChange = 0;
         }
-        AddCalRow(lists, row);
+        AddCalRow(lists, std::move(row));
       }
       if (vek) continue;
       if (r == 1) out.errorNumber = 2;

@@ -1,5 +1,7 @@
 #include "anchor/calc/engine/ResultRecords.h"
 
+#include <array>
+#include <memory>
 #include <string>
 
 #include "anchor/calc/engine/CalcRound.h"
@@ -48,30 +50,47 @@ void Blank(std::vector<R>& v, size_t n) {
   for (auto& r : v) r = kBlank;
 }
 
-// The method texts of a row, worked out once per method, maker and steel type.
+// The method texts of a row. The same few methods come back design after
+// design (the automatic layout runs thousands), so the texts are kept by
+// what they are made of and worked out once.
 struct MethodTexts {
-  int16_t mst = -1, base = -1;
-  size_t sta = 0;
+  std::string srcMethod, srcKouzai, srcSta;
+  bool withSta = false;
   std::string method, kouzai, kind;
 };
 
-const MethodTexts& TextsOf(std::vector<MethodTexts>& cache, const CalcLists& L, const typCALREC& R) {
-  const size_t s = StaIndex(R.usrTen.intStaNo);
-  for (const auto& t : cache)
-    if (t.mst == R.intMstIdx && t.base == R.intMstBase && t.sta == s) return t;
+// Entries stay where they are until the cache is cleared (only between
+// designs), so a design may hold on to them.
+std::vector<std::unique_ptr<MethodTexts>>& TextsCache() {
+  thread_local std::vector<std::unique_ptr<MethodTexts>> cache;
+  return cache;
+}
+
+const MethodTexts& TextsOf(const CalcLists& L, const typCALREC& R) {
+  auto& cache = TextsCache();
   const auto& M = MstOf(L, R);
   const auto& B = MstBaseOf(L, R);
-  MethodTexts t;
-  t.mst = R.intMstIdx;
-  t.base = R.intMstBase;
-  t.sta = s;
+  const bool withSta = M.MT_STANUM > 1;
+  const std::string& sta = M.MT_STA[StaIndex(R.usrTen.intStaNo)].MT_STANAME;
+  for (const auto& e : cache) {
+    const MethodTexts& t = *e;
+    if (t.withSta == withSta && t.srcMethod == M.MT_MENAME && t.srcKouzai == B.MT_MENAME &&
+        (!withSta || t.srcSta == sta))
+      return t;
+  }
+  auto made = std::make_unique<MethodTexts>();
+  MethodTexts& t = *made;
+  t.srcMethod = M.MT_MENAME;
+  t.srcKouzai = B.MT_MENAME;
+  t.withSta = withSta;
+  if (withSta) t.srcSta = sta;
   t.method = vb::RTrim(M.MT_MENAME);
   t.kouzai = vb::RTrim(B.MT_MENAME);
   std::string kind = t.kouzai + "(" + t.method + ")";
-  if (M.MT_STANUM > 1) kind += " " + vb::RTrim(M.MT_STA[s].MT_STANAME);
+  if (withSta) kind += " " + vb::RTrim(sta);
   t.kind = vb::LeftB(kind, 50);
-  cache.push_back(std::move(t));
-  return cache.back();
+  cache.push_back(std::move(made));
+  return t;
 }
 
 }  // namespace
@@ -87,7 +106,22 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
   const double keisuTys = FmtRound(static_cast<float>(GetTensileCoef(c.tables, a, 1)), 2);
   const double keisuTus = FmtRound(static_cast<float>(GetTensileCoef(c.tables, a, 0)), 2);
   const std::string rank = RankText(a.bytTensType), kouka = KoukaText(a.bytEffClamp, a.bytEffPul);
-  std::vector<MethodTexts> texts;
+  if (TextsCache().size() > 64) TextsCache().clear();
+  // The rows of one method, maker and steel type share their texts.
+  struct Seen {
+    int16_t mst, base, sta;
+    const MethodTexts* texts;
+  };
+  std::array<Seen, 8> seen{};
+  size_t nSeen = 0;
+  auto textsOf = [&](const typCALREC& R) -> const MethodTexts& {
+    for (size_t i = 0; i < nSeen; ++i)
+      if (seen[i].mst == R.intMstIdx && seen[i].base == R.intMstBase && seen[i].sta == R.usrTen.intStaNo)
+        return *seen[i].texts;
+    const MethodTexts& t = TextsOf(L, R);
+    if (nSeen < seen.size()) seen[nSeen++] = {R.intMstIdx, R.intMstBase, R.usrTen.intStaNo, &t};
+    return t;
+  };
   const float kankaku = static_cast<float>(FmtRound(a.sngGHInterval, 2));
   const double theta = FmtRound(a.sngGrade, 2);
   for (size_t r = 1; r <= n; ++r) {
@@ -115,7 +149,7 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     }
     if (R.usrTen.intCode == 2 && t == 2) k.SEEE_lsaHantei = R.sngLsaMin > R.sngSeeeParts ? 1 : 0;
     k.mikakekei = FmtRound(T.sngTdSyutyou, 1);
-    const MethodTexts& mt = TextsOf(texts, L, R);
+    const MethodTexts& mt = textsOf(R);
     k.strAncMethod = mt.method;
     k.strKouzaiSyubetu = mt.kouzai;
     k.strAncSyubetu = mt.kind;

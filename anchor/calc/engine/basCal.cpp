@@ -44,10 +44,10 @@ ICalcCatalogue& CalcContext::Catalogue() const {
 
 namespace {
 
-template <class T>
-void Append(std::vector<T>& list, const T& v) {
+template <class T, class V>
+void Append(std::vector<T>& list, V&& v) {
   if (list.size() >= kListMax) throw vb::VbError(vb::errOverflow, "basCal", "オーバーフローしました。");
-  list.push_back(v);
+  list.push_back(std::forward<V>(v));
 }
 
 // The TD_SAKU column the method names for a steel type; -1 when none.
@@ -115,7 +115,7 @@ int16_t FindMaster(CalcContext& c, typCALREC& row) {
       if (cat.SearchTmst(row.usrTen.intCode, me, row.usrTen.intCode, me) != 1) return 1;
       typTMSTREC rec;
       if (cat.ReadNextTmst(rec) != 0) return 1;
-      Append(c.lists.usrCalMst, rec);
+      Append(c.lists.usrCalMst, std::move(rec));
       idx = static_cast<int>(c.lists.usrCalMst.size()) - 1;
     }
     (k == 0 ? row.intMstBase : row.intMstIdx) = static_cast<int16_t>(idx);
@@ -176,6 +176,7 @@ void SetCalType(typCALREC& row) {
 }
 
 void AddCalRow(CalcLists& l, const typCALREC& row) { Append(l.usrCalRow, row); }
+void AddCalRow(CalcLists& l, typCALREC&& row) { Append(l.usrCalRow, std::move(row)); }
 
 bool IsLsaMethod(int16_t t) { return !(t == 17 || t == 18 || t == 22); }
 bool IsLsaMethodNoTaikatai(int16_t t) { return IsLsaMethod(t) && t != 3 && t != 8; }

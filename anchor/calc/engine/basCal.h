@@ -160,6 +160,7 @@ int16_t FindMaster(CalcContext& c, typCALREC& row);
 int16_t ReadTendonCandidate(CalcContext& c, int16_t direction, typCALREC& row);
 void SetCalType(typCALREC& row);
 void AddCalRow(CalcLists& l, const typCALREC& row);
+void AddCalRow(CalcLists& l, typCALREC&& row);
 
 bool IsLsaMethod(int16_t calType);
 bool IsLsaMethodNoTaikatai(int16_t calType);

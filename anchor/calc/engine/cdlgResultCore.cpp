@@ -196,7 +196,6 @@ int16_t cdlgResultCore::subCalc() {
   st.CalcIncomplete = out.incomplete;
   if (!g.usrCalRow.empty()) {
     morlak::RestoreFreeLength();
-    // The hidden run of the automatic layout shows no cells: rows are only sized.
     if (writeCells) rows.assign(g.usrCalRow.size() + 1, ResultRow{});
     FillResultTable();
   }
@@ -303,7 +302,8 @@ void cdlgResultCore::StoreChecks() {
 
 void cdlgResultCore::FillResultTable() {
   const size_t n = g.usrCalRow.size();
-  if (rows.size() != n + 1) rows.assign(n + 1, ResultRow{});
+  // The hidden run of the automatic layout shows no cells and keeps none.
+  if (writeCells && rows.size() != n + 1) rows.assign(n + 1, ResultRow{});
   if (writeCells)
     for (auto& r : rows) r = ResultRow{};
   if (n == 0) return;

@@ -79,7 +79,7 @@ class cdlgResultCore {
   // into morlak::g.usrSuuryou; fields it does not write keep their values.
   void FillChosenQuantity();
 
-  std::vector<basCal::ResultRow> rows;  // displayed rows 1..n (element 0 unused)
+  std::vector<basCal::ResultRow> rows;  // displayed rows 1..n (element 0 unused); none without writeCells
   std::string Tag;                       // "END" when a run gave no result
   bool writeCells = true;
 

@@ -39,6 +39,19 @@ TEST(CalcRoundTest, SameAsTheTextRoundTrip) {
     const float f = static_cast<float>(v);
     ASSERT_EQ(calcnum::FmtRound(f, d), vb::Val(vb::Format(f, Pattern(d)))) << f << " " << d;
   }
+  // Lengths of whole millimetres (and near them) rounded up to centimetres,
+  // against the text round trip they stand for.
+  auto textUpCm = [](double x) {
+    double y = vb::Val(vb::Format(x + 0.004, "0.00"));
+    if (x > y + 1e-12) y = vb::Val(vb::Format(y + 0.01, "0.00"));
+    return y;
+  };
+  for (int32_t mm = 0; mm < 30000; ++mm) {
+    for (double x : {mm / 1000.0, mm / 100.0, mm / 1000.0 + 1e-9, mm / 1000.0 - 1e-9}) {
+      if (x < 0) continue;
+      ASSERT_EQ(calcnum::RoundUpCm(x), textUpCm(x)) << x;
+    }
+  }
   // The cases the calculation relies on.
   EXPECT_EQ(calcnum::FmtRound(2.675, 2), 2.68);
   EXPECT_EQ(calcnum::FmtRound(97.45f, 1), 97.5);  // 97.4499969 as a Single reads 97.45000
