@@ -24,6 +24,12 @@ int16_t ICalcCatalogue::StepTendon(int16_t direction, const typTENDONREC*& row) 
   return rc;
 }
 
+int16_t ICalcCatalogue::StepTmst(const typTMSTREC*& row) {
+  const int16_t rc = ReadNextTmst(stepMst_);
+  row = rc == 0 ? &stepMst_ : nullptr;
+  return rc;
+}
+
 MemoryCatalogue::MemoryCatalogue(std::vector<typTMSTREC> methods,
                                  std::vector<typTENDONREC> tendons)
     : methods_(std::move(methods)), tendons_(std::move(tendons)) {
@@ -77,15 +83,23 @@ int16_t MemoryCatalogue::SearchTmst(int16_t lowCode, int16_t lowMe, int16_t high
   return static_cast<int16_t>(std::min<size_t>(mSel_.size(), 32767));
 }
 
-int16_t MemoryCatalogue::ReadNextTmst(typTMSTREC& rec) {
+int16_t MemoryCatalogue::StepTmst(const typTMSTREC*& row) {
+  row = nullptr;
   if (mSel_.empty()) return 2;
   if (!mFresh_) {
     if (mPos_ + 1 >= static_cast<int32_t>(mSel_.size())) return 2;
     ++mPos_;
   }
   mFresh_ = false;
-  rec = methods_[static_cast<size_t>(mSel_[static_cast<size_t>(mPos_)])];
+  row = &methods_[static_cast<size_t>(mSel_[static_cast<size_t>(mPos_)])];
   return 0;
+}
+
+int16_t MemoryCatalogue::ReadNextTmst(typTMSTREC& rec) {
+  const typTMSTREC* r = nullptr;
+  const int16_t rc = StepTmst(r);
+  if (r) rec = *r;
+  return rc;
 }
 
 int16_t MemoryCatalogue::SearchTendon(const typTENDONKEY& low, const typTENDONKEY& high,

@@ -28,6 +28,9 @@ class ICalcCatalogue {
   // As basDB_TMST::SearchTmst / ReadNextTmst.
   virtual int16_t SearchTmst(int16_t lowCode, int16_t lowMe, int16_t highCode, int16_t highMe) = 0;
   virtual int16_t ReadNextTmst(typTMSTREC& rec) = 0;
+  // The next method row as ReadNextTmst reads it, without copying: the row
+  // stays valid until the next call.
+  virtual int16_t StepTmst(const typTMSTREC*& row);
   // As basDB_TENDON::SearchTendon / ReadNextTendon / ReadPrevTendon.
   virtual int16_t SearchTendon(const typTENDONKEY& low, const typTENDONKEY& high,
                                int16_t keepLast) = 0;
@@ -39,6 +42,7 @@ class ICalcCatalogue {
 
  private:
   typTENDONREC step_;
+  typTMSTREC stepMst_;
 };
 
 // Rows held in memory, searched and walked with the cursor rules of the
@@ -61,6 +65,7 @@ class MemoryCatalogue : public ICalcCatalogue {
   void CloseTendon() override {}
   int16_t SearchTmst(int16_t lowCode, int16_t lowMe, int16_t highCode, int16_t highMe) override;
   int16_t ReadNextTmst(typTMSTREC& rec) override;
+  int16_t StepTmst(const typTMSTREC*& row) override;
   int16_t SearchTendon(const typTENDONKEY& low, const typTENDONKEY& high,
                        int16_t keepLast) override;
   int16_t ReadNextTendon(typTENDONREC& rec) override;

@@ -113,9 +113,9 @@ int16_t FindMaster(CalcContext& c, typCALREC& row) {
     if (idx < 0) {
       auto& cat = c.Catalogue();
       if (cat.SearchTmst(row.usrTen.intCode, me, row.usrTen.intCode, me) != 1) return 1;
-      typTMSTREC rec;
-      if (cat.ReadNextTmst(rec) != 0) return 1;
-      Append(c.lists.usrCalMst, std::move(rec));
+      const typTMSTREC* rec = nullptr;
+      if (cat.StepTmst(rec) != 0) return 1;
+      Append(c.lists.usrCalMst, *rec);
       idx = static_cast<int>(c.lists.usrCalMst.size()) - 1;
     }
     (k == 0 ? row.intMstBase : row.intMstIdx) = static_cast<int16_t>(idx);

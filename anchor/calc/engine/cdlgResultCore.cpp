@@ -42,9 +42,16 @@ void ClearFreeLength() {
 namespace basCal {
 namespace {
 std::vector<std::string> gSort;
+bool gSortPending = false;  // the keys are sorted when the list is next read
 }
 
-std::vector<std::string>& SortList() { return gSort; }
+std::vector<std::string>& SortList() {
+  if (gSortPending) {
+    std::sort(gSort.begin(), gSort.end());
+    gSortPending = false;
+  }
+  return gSort;
+}
 
 namespace {
 // Digits of v, at least width of them (as "%0*d"; a minus sign first).
@@ -90,8 +97,9 @@ int16_t GetResultIndex(int16_t sortKey, int16_t displayedRow) {
   }
   if (sortKey == 1) {
     const int e = displayedRow - 1;
-    if (e < 0 || static_cast<size_t>(e) >= gSort.size()) return -1;
-    const std::string& k = gSort[static_cast<size_t>(e)];
+    const auto& keys = SortList();
+    if (e < 0 || static_cast<size_t>(e) >= keys.size()) return -1;
+    const std::string& k = keys[static_cast<size_t>(e)];
     const double v = vb::Val(vb::RightB(k, 4));
     if (v < 0 || v >= static_cast<double>(g.usrCalRow.size())) return -1;
     return static_cast<int16_t>(v);
@@ -112,7 +120,7 @@ namespace {
 
 int Unit() { return morlak::g.pintUnit == 0 ? 0 : 1; }
 
-void SortKeys() { std::sort(SortList().begin(), SortList().end()); }
+void SortKeys() { gSortPending = true; }
 
 bool IntFlagOne(const typCALREC& row) { return FlagIsOne(MstOf(g, row).MT_INTFLG); }
 
@@ -172,7 +180,8 @@ DesignOutcome Design(DesignMode mode) {
 // The key of every row in calculation order (rows without a fitting
 // tendon under 9999).
 void MakeSortKeys() {
-  auto& keys = SortList();
+  gSortPending = false;
+  auto& keys = gSort;
   keys.resize(g.usrCalRow.size());
   for (size_t i = 0; i < g.usrCalRow.size(); ++i) {
     const auto& r = g.usrCalRow[i];
