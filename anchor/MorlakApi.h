@@ -1,0 +1,6 @@
+// Marks what Morlak18 exports: its facade classes, records and data classes.
+// The library is built with hidden visibility, so anything not marked stays
+// inside it.
+#pragma once
+
+#define MORLAK_API __attribute__((visibility("default")))
