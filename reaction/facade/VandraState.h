@@ -24,6 +24,11 @@ namespace vandra {
 class WindowHost {
  public:
   virtual ~WindowHost() = default;
+  // The settings window over the working records and the current
+  // coefficients and backfill objects, centred on the owner rectangle
+  // (twips); -1 when it was left with OK or a forward button, else 0.
+  virtual int16_t ShowSettingWindow(int32_t ownerLeft, int32_t ownerTop, int32_t ownerHeight,
+                                    int32_t ownerWidth) = 0;
   // The calculation-condition window of the working record's type (modal).
   virtual void ShowCalcWindow(int16_t typeHan) = 0;
   // The result window of one automatic case (modal).
@@ -50,6 +55,8 @@ struct ComponentState {
   std::shared_ptr<CDataUragome> Uragome = std::make_shared<CDataUragome>();
   // The frame-drawing data of the result windows' drawing button (not used here).
   std::shared_ptr<void> FrameDrawingData;
+  // The exchange record of the virtual-beam-width dialog.
+  typHanInf KasouHanInf;
   std::string SelectTekkin;  // bars of an automatic case shown by the result windows
   // The design state: unit flag, automatic switch, box-out diameter, virtual
   // beam limit in use, the section objects in use (DanmenCommon,

@@ -205,6 +205,18 @@ void clsHanryoku::DataInit(typHanInf& tmpHanInf, typHan2Inf& tmpHan2Inf) {
 void clsHanryoku::DataInitHan2Inf(typHan2Inf& tmpHan2Inf) { ::DataInitHan2Inf(tmpHan2Inf); }
 typHanInf clsHanryoku::DataInitKoaraFrame(typHanInf& tmpHanInf) { return ::DataInitKoaraFrame(tmpHanInf); }
 
+bool clsHanryoku::ShowfrmSetting(typHanInf& tempHanData, typHan2Inf& tempHanData2, DataContener& c,
+                                 int32_t ownerLeft, int32_t ownerTop, int32_t ownerHeight, int32_t ownerWidth) {
+  g.HanInf = tempHanData;
+  g.Han2Inf = tempHanData2;
+  g.SeinouKeisuu = c.SeinouKeisuu;
+  g.Uragome = c.Uragome;
+  const int16_t result = g.Windows ? g.Windows->ShowSettingWindow(ownerLeft, ownerTop, ownerHeight, ownerWidth) : 0;
+  tempHanData = g.HanInf;
+  tempHanData2 = g.Han2Inf;
+  return result == -1;
+}
+
 typHanInf clsHanryoku::ExecCalc(const typHanInf& tempHanData, typHan2Inf& tempHanData2, DataContener& c,
                                 std::shared_ptr<void> SelvoData) {
   TakeContainer(c);

@@ -49,6 +49,13 @@ class clsHanryoku {
   void DataInitHan2Inf(typHan2Inf& tmpHan2Inf);
   typHanInf DataInitKoaraFrame(typHanInf& tmpHanInf);
 
+  // The settings window on copies of the records and on the container's
+  // coefficients and backfill objects (edited in place only on OK and the
+  // forward buttons); the records come back edited exactly then. True when
+  // the window was left with OK, 反力体計算へ or 自動計算へ.
+  bool ShowfrmSetting(typHanInf& tempHanData, typHan2Inf& tempHanData2, DataContener& ClsContener,
+                      int32_t ownerLeft, int32_t ownerTop, int32_t ownerHeight, int32_t ownerWidth);
+
   // The calculation-condition window of the record's type; returns the
   // working record as the window last stored it.
   typHanInf ExecCalc(const typHanInf& tempHanData, typHan2Inf& tempHanData2, DataContener& ClsContener,

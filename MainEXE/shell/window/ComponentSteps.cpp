@@ -7,12 +7,14 @@
 #include "anchor/calc/engine/clsAnchor.h"
 #include "anchor/calc/windows/AnchorWindows.h"
 #include "anchor/input/frmHosokuSakukou.h"
+#include "reaction/settings/VandraWindows.h"
 #include "platform/forms/Window.h"
 
 namespace shellwin {
 
 void InstallComponentSteps() {
   ancwindows::Install();
+  hanwindows::Install();
   Steps().AnchorSettings = [](QWidget* owner, uint8_t& closeFlag) {
     ProjectData& p = mdlMain::Project();
     const typCOND_CHOICE& cc = projectfile::Records().CondChoice;

@@ -25,6 +25,7 @@
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
 #include "platform/forms/Window.h"
 #include "anchor/calc/engine/clsAnchor.h"
+#include "reaction/facade/clsHanryoku.h"
 #include "common/spread/CommonControl.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/FileDialogs.h"
@@ -46,6 +47,19 @@ std::string S(const QString& s) { return s.toStdString(); }
 typANCINF& MainAncInfBackup() {
   static typANCINF rec{};
   return rec;
+}
+
+// The same for the reaction-body record.
+typHanInf& MainHanInfBackup() {
+  static typHanInf rec{};
+  return rec;
+}
+
+struct OwnerRect {
+  int32_t left, top, height, width;
+};
+OwnerRect OwnerTwips(QWidget* w) {
+  return {forms::LeftTwips(w), forms::TopTwips(w), forms::HeightTwips(w), forms::WidthTwips(w)};
 }
 
 bool FileUsable(const std::string& path) {
@@ -380,10 +394,10 @@ void frmMainMenu::RefreshAvailability() {
     }
   };
   set(cmdCommon[0], static_cast<bool>(s.AnchorSettings));
-  set(cmdCommon[1], false);  // reaction-body settings
+  set(cmdCommon[1], true);  // reaction-body settings
   set(cmdCommon[2], false);  // cost settings
   set(cmdAnchor[2], static_cast<bool>(s.AnchorCalc) || frmAnchorCalc::HasExecCalc());
-  set(cmdAnchor[3], false);  // reaction-body calculation
+  set(cmdAnchor[3], true);  // reaction-body calculation
   set(cmdAnchor[0], true);  // automatic calculation (its later steps grey themselves)
   set(cmdDodome[0], false);  // retaining-wall anchors
   set(cmdDodome[1], false);  // steel wales
@@ -601,6 +615,10 @@ void frmMainMenu::OpenManual(const char* name) {
 // ------------------------------------------------------------ design chains
 
 void frmMainMenu::cmdCommon_Click(int index) {
+  if (index == 1) {
+    HanSettings();
+    return;
+  }
   if (index != 0 || !Steps().AnchorSettings) {
     forms::MsgBox(Q(kNotAvailable), forms::vbInformation, {}, this);
     return;
@@ -637,6 +655,10 @@ void frmMainMenu::cmdAnchor_Click(int index) {
     OpenAutoCalc();
     return;
   }
+  if (index == 3) {
+    HanCalculation();
+    return;
+  }
   if (index != 2 || !(Steps().AnchorCalc || frmAnchorCalc::HasExecCalc())) {
     forms::MsgBox(Q(kNotAvailable), forms::vbInformation, {}, this);
     return;
@@ -667,10 +689,15 @@ void frmMainMenu::cmdAnchor_Click(int index) {
   switch (code) {
     case 1: cmdCommon_Click(0); break;
     case 2:
-      // The handed-over anchor stays in the project; the reaction-body
-      // calculation follows once this build has it.
+      // The reaction body of the handed-over anchor follows: its settings
+      // first when its inputs are not complete.
       s.r.HanInf.PPlate = clsAnchor().AncPlateType();
-      if (cmdAnchor[3]->isEnabledTo(this)) cmdAnchor_Click(3);
+      if (const int16_t e = menuchecks::CheckHanInput1(s.r.HanInf, *s.p.SeinouKeisuu); e != 0) {
+        menuchecks::ShowHanInputError(e, s.r.HanInf);
+        cmdCommon_Click(1);
+      } else {
+        cmdAnchor_Click(3);
+      }
       break;
     case 3:
       if (cmdSuuryouList->isEnabledTo(this)) cmdSuuryouList_Click();
@@ -678,6 +705,54 @@ void frmMainMenu::cmdAnchor_Click(int index) {
     default: break;
   }
   MainAncInfBackup() = mdlMain::Project().MainAncInf;
+}
+
+void frmMainMenu::HanSettings() {
+  ProjectState s = ProjectState::Current();
+  menuchecks::ClearNegativeHanValues(s.r.HanInf);
+  // The window works on the project's own coefficient and backfill objects.
+  DataContener c;
+  c.SeinouKeisuu = s.p.SeinouKeisuu;
+  c.Uragome = s.p.Uragome;
+  const int16_t typeBefore = s.r.HanInf.Type_Han;
+  clsHanryoku han;
+  const OwnerRect o = OwnerTwips(this);
+  if (han.ShowfrmSetting(s.r.HanInf, s.r.Han2Inf, c, o.left, o.top, o.height, o.width)) {
+    s.p.SeinouKeisuu = c.SeinouKeisuu;
+    s.p.Uragome = c.Uragome;
+    if (s.r.HanInf.Type_Han != typeBefore)
+      s.p.GenbaFrameList = han.cIsUniversal(s.r.HanInf.Type_Han) ? han.GetGenbaFrameUniversalListClone()
+                                                                 : han.GetGenbaFrameListClone();
+    s.p.ProjectModified = vb::vbTrue;
+  }
+  // The forward buttons are followed also after a cancel of a nested step.
+  const int16_t flag = han.ReturnFlag();
+  if (flag & 1) cmdAnchor_Click(3);
+  else if (flag & 2) cmdAnchor_Click(0);
+}
+
+void frmMainMenu::HanCalculation() {
+  ProjectState s = ProjectState::Current();
+  if (const int16_t e = menuchecks::CheckHanInput1(s.r.HanInf, *s.p.SeinouKeisuu); e != 0) {
+    menuchecks::ShowHanInputError(e, s.r.HanInf);
+    return;
+  }
+  menuchecks::ClearNegativeHanValues(s.r.HanInf);
+  DataContener c;
+  c.DanmenCommon->Copy(*s.p.DanmenCommon);
+  c.TekkinRange->Copy(*s.p.TekkinRange);
+  c.StirrupRange->Copy(*s.p.StirrupRange);
+  c.SeinouKeisuu->Copy(*s.p.SeinouKeisuu);
+  c.Uragome->Copy(*s.p.Uragome);
+  clsHanryoku han;
+  s.r.HanInf = han.ExecCalc(s.r.HanInf, s.r.Han2Inf, c);
+  // The backfill object stays as it was.
+  s.p.DanmenCommon->Copy(*c.DanmenCommon);
+  s.p.TekkinRange->Copy(*c.TekkinRange);
+  s.p.StirrupRange->Copy(*c.StirrupRange);
+  s.p.SeinouKeisuu->Copy(*c.SeinouKeisuu);
+  if (han.ReturnFlag() & 1) cmdCommon_Click(1);
+  MainHanInfBackup() = ProjectState::Current().r.HanInf;
 }
 
 void frmMainMenu::OpenAutoCalc() {

@@ -120,6 +120,9 @@ class frmMainMenu : public QMainWindow {
   shellsettings::RecentFileMenu recent_;
   std::map<QString, QAction*> actions_;
   void OpenAutoCalc();
+  // The reaction-body settings (反力体設定) and calculation (反力体計算).
+  void HanSettings();
+  void HanCalculation();
   coordinate_INPUT* autoCalc_ = nullptr;
   bool unloaded_ = false;
   bool loadingGenba_ = false;

@@ -30,6 +30,13 @@ struct RecordingWindows : vandra::WindowHost {
     vandra::g.GoOtherFormFlag = true;  // the window's "反力体設定へ"
     vandra::g.HanInf.SekkeiAnchor = 321;
   }
+  int16_t ShowSettingWindow(int32_t l, int32_t t, int32_t h, int32_t w) override {
+    calls.push_back("setting " + std::to_string(l) + "," + std::to_string(t) + "," + std::to_string(h) + "," +
+                    std::to_string(w));
+    if (settingResult == -1) vandra::g.HanInf.Type_Han = 4;  // the window stores only when left with OK
+    return settingResult;
+  }
+  int16_t settingResult = 0;
   void ShowAutoResult(int16_t t) override { calls.push_back("result " + std::to_string(t)); }
   bool ShowSteelWale() override { return true; }
   void EndAutoRun(int16_t t) override { calls.push_back("end " + std::to_string(t)); }
@@ -189,4 +196,23 @@ TEST_F(Facade, ProductChoiceReadsItsSizeFileOncePerRun) {
   }
   EXPECT_EQ(vandra::g.NijiFiles.Reads(), 1);
   han.ExecCalcAEnd(hantype::PUC);
+}
+
+TEST_F(Facade, SettingWindowHandsTheRecordsBackEditedOnlyWhenConfirmed) {
+  RecordingWindows w;
+  vandra::g.Windows = &w;
+  clsHanryoku han;
+  DataContener c;
+  typHanInf h = rec;
+  typHan2Inf h2 = rec2;
+  EXPECT_FALSE(han.ShowfrmSetting(h, h2, c, 10, 20, 300, 400));
+  EXPECT_EQ(h, rec);
+  // The window works on the container's own objects, not on copies.
+  EXPECT_EQ(vandra::g.SeinouKeisuu, c.SeinouKeisuu);
+  EXPECT_EQ(vandra::g.Uragome, c.Uragome);
+  w.settingResult = -1;
+  EXPECT_TRUE(han.ShowfrmSetting(h, h2, c, 10, 20, 300, 400));
+  EXPECT_EQ(h.Type_Han, 4);
+  EXPECT_EQ(w.calls, (std::vector<std::string>{"setting 10,20,300,400", "setting 10,20,300,400"}));
+  vandra::g.Windows = nullptr;
 }

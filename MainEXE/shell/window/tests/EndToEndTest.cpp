@@ -16,6 +16,7 @@
 #include "MainEXE/shell/window/AppMain.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Tabs.h"
@@ -62,8 +63,9 @@ TEST_F(EndToEnd, SampleProjectSlopeAnchorChainSaveAndReopen) {
   ASSERT_EQ(mdlMain::Project().MainAncInf.intTendonNum, 2);
 
   // No cost files are delivered yet: decline setting them. After the
-  // hand-over the chain ends: the reaction-body calculation is not built.
-  ft::ScriptMsgBox({forms::vbNo});
+  // hand-over the reaction body follows; the sample checks the ground
+  // bearing without a qa, so its settings open with the message first.
+  ft::ScriptMsgBox({forms::vbNo, forms::vbOK});
   int resultRows = 0;
   ft::OnNextModal([&](QWidget* calc) {
     ft::OnNextModal([&](QWidget* result) {
@@ -72,7 +74,13 @@ TEST_F(EndToEnd, SampleProjectSlopeAnchorChainSaveAndReopen) {
       if (resultRows == 0) return ft::CloseBox(result);
       grid->SetText(1, 1, "1");  // tick the first row, as the grid's click does
       grid->ButtonClicked(1, 1, 1);
-      ft::OnNextModal([](QWidget* handOver) { ft::Click(handOver, QStringLiteral("OKButton")); });
+      ft::OnNextModal([](QWidget* handOver) {
+        ft::OnNextModal([](QWidget* settings) {
+          ft::ChildAs<forms::NumberBox>(settings, QStringLiteral("imnSiji"))->UserEnter("150");
+          ft::Click(settings, QStringLiteral("cmdButton(0)"));  // OK
+        });
+        ft::Click(handOver, QStringLiteral("OKButton"));
+      });
       ft::Click(result, QStringLiteral("cmdCal"));
     });
     ft::Click(calc, QStringLiteral("cmdButton(2)"));  // 計算
@@ -86,7 +94,10 @@ TEST_F(EndToEnd, SampleProjectSlopeAnchorChainSaveAndReopen) {
   EXPECT_GT(handed.SekkeiAnchor, 0.0f);  // the chosen anchor's design force
   EXPECT_EQ(handed2.SelectAncIndex.IndexKouhou, 1);
   EXPECT_FALSE(fs::exists(mdlMain::AncMResPath()));  // read and removed
-  EXPECT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 2u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[1].title, QStringLiteral("入力条件エラー"));
+  EXPECT_EQ(handed.Siji, 150);
+  EXPECT_EQ(mdlMain::Project().ProjectModified, vb::vbTrue);
 
   ASSERT_EQ(r.window->File().Save_AncFile(project.string()), 0);
   ResetProjectToNew();
@@ -94,6 +105,7 @@ TEST_F(EndToEnd, SampleProjectSlopeAnchorChainSaveAndReopen) {
   frmMainMenuCore reader;
   ASSERT_TRUE(reader.Load_AncFile(project.string()));
   EXPECT_EQ(projectfile::Records().HanInf.SekkeiAnchor, handed.SekkeiAnchor);
+  EXPECT_EQ(projectfile::Records().HanInf.Siji, 150);
   EXPECT_EQ(projectfile::Records().Han2Inf.SelectAncIndex.IndexYobina,
             handed2.SelectAncIndex.IndexYobina);
   EXPECT_EQ(projectfile::Records().Han2Inf.SelectAncIndex.IndexKouhou,
@@ -135,3 +147,57 @@ TEST_F(EndToEnd, SampleProjectTendonCellEditedByKeyboardSavedAndReopened) {
 }
 
 }  // namespace
+
+// 反力体計算 from the main window on the worked slope frame (Td 200 kN, one
+// 400 x 400 section with d 340, two spans of 2.0 m, ends of 0.5 m, Km 1/8):
+// w = 200 / (1.67 + 1.67 - 0.4) = 68.03 kN/m, Mmax = 68.03 x 2^2 / 8 = 34.02
+// kN.m; the design comes back into the project, the backfill does not.
+TEST_F(EndToEnd, ReactionBodyCalculationFromTheMainWindow) {
+  ProjectState s = ProjectState::Current();
+  typHanInf& h = s.r.HanInf;
+  h.Type_Han = 0;
+  h.WakuCalcType = 1;
+  h.Kyoyou[1] = {0, 24, 8, 0.39f, 0.9f, 1.6f, 180};
+  h.IsSiji = vb::vbFalse;
+  h.SekkeiAnchor = 200;
+  h.Kouzou = 0;
+  h.Type_w = 1;
+  h.Type_lh = h.Type_lw = 0;
+  h.Type_Mmax = h.Type_Smax = 2;
+  h.Type_SmaxSyousa = 0;
+  h.SmaxSyousa = 0;
+  for (int b = 1; b <= 2; ++b) {
+    h.WakuKeijou[1][b] = 2;
+    h.WakuKeijou[2][b] = 2.0f;
+    h.WakuKeijou[3][b] = 0.5f;
+    h.WakuKeijou[4][b] = 0.5f;
+  }
+  h.DanmenKeijou[1][1] = 400;
+  h.DanmenKeijou[2][1] = 400;
+  h.DanmenKeijou[3][1] = 340;
+  h.Type_CalcHaitiLen = 1;
+  h.HaitiLenKeijyou[2][1] = 60;
+  h.Shiatsu[1][2] = 200;
+  h.Shiatsu[1][3] = 90;
+  s.p.DanmenCommon->MinKaburi = 40;
+  s.p.DanmenCommon->SuiheiAki = 25;
+  s.p.DanmenCommon->StirrupMarume = 10;
+  s.p.TekkinRange->IndexMin = 2;
+  s.p.TekkinRange->IndexMax = 4;
+  s.p.StirrupRange->IsSelect = vb::vbTrue;
+  s.p.StirrupRange->IndexTekkin = 1;
+  s.p.StirrupRange->num = 2;
+  s.p.StirrupRange->MinLen = 100;
+  s.p.StirrupRange->MaxLen = 300;
+  const int16_t ritu = s.p.Uragome->Ritu;
+  ft::OnNextModal([](QWidget* calc) {
+    ft::OnNextModal([](QWidget* result) { ft::CloseBox(result); });
+    ft::Click(calc, QStringLiteral("cmdButton(0)"));  // 計算
+    ft::Click(calc, QStringLiteral("cmdButton(1)"));  // OK
+  });
+  r.window->cmdAnchor_Click(3);
+  EXPECT_FLOAT_EQ(ProjectState::Current().r.HanInf.w[1], 68.03f);
+  EXPECT_FLOAT_EQ(ProjectState::Current().r.HanInf.Mmax[0], 34.02f);
+  EXPECT_EQ(ProjectState::Current().p.Uragome->Ritu, ritu);
+  EXPECT_EQ(ft::PendingModalHooks(), 0u);
+}

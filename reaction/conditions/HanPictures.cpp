@@ -1,0 +1,199 @@
+#include "reaction/conditions/HanPictures.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+
+namespace hanpic {
+
+namespace {
+
+void Dim(QPainter& p, QPointF a, QPointF b, const QString& text) {
+  p.drawLine(a, b);
+  const QPointF d = b - a;
+  const bool horiz = std::abs(d.x()) >= std::abs(d.y());
+  const QPointF tick = horiz ? QPointF(0, 4) : QPointF(4, 0);
+  p.drawLine(a - tick, a + tick);
+  p.drawLine(b - tick, b + tick);
+  const QPointF m = (a + b) / 2;
+  QRectF r(m.x() - 30, m.y() - (horiz ? 16 : 8), 60, 14);
+  if (!horiz) r.translate(18, 0);
+  p.drawText(r, Qt::AlignCenter, text);
+}
+
+void Anchor(QPainter& p, QPointF c, double r = 5) {
+  p.save();
+  p.setBrush(Qt::black);
+  p.drawEllipse(c, r, r);
+  p.restore();
+}
+
+}  // namespace
+
+QPixmap Draw(Kind kind, QSize size, int variant) {
+  QPixmap pm(size);
+  pm.fill(Qt::white);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  QFont f = p.font();
+  f.setPointSizeF(8);
+  p.setFont(f);
+  p.setPen(QPen(Qt::black, 1));
+  const double W = size.width(), H = size.height();
+  switch (kind) {
+    case kFrameSupports: {
+      const double x0 = W * 0.12, y0 = H * 0.18, dx = W * 0.25, dy = H * 0.28, ov = W * 0.08;
+      for (int r = 0; r < 2; ++r) p.drawLine(QPointF(x0 - ov, y0 + r * dy), QPointF(x0 + 2 * dx + ov, y0 + r * dy));
+      for (int c = 0; c < 3; ++c) p.drawLine(QPointF(x0 + c * dx, y0 - ov), QPointF(x0 + c * dx, y0 + dy + ov));
+      for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c) Anchor(p, QPointF(x0 + c * dx, y0 + r * dy));
+      Dim(p, QPointF(x0 - ov, H * 0.82), QPointF(x0, H * 0.82), "la");
+      Dim(p, QPointF(x0, H * 0.82), QPointF(x0 + dx, H * 0.82), "l1");
+      Dim(p, QPointF(x0 + 2 * dx, H * 0.82), QPointF(x0 + 2 * dx + ov, H * 0.82), "lb");
+      Dim(p, QPointF(W * 0.86, y0), QPointF(W * 0.86, y0 + dy), "l2");
+      break;
+    }
+    case kFrameElastic:
+    case kPlateElastic: {
+      const QPointF c(W / 2, H * 0.45);
+      if (kind == kPlateElastic) p.drawRect(QRectF(W * 0.15, H * 0.12, W * 0.7, H * 0.66));
+      p.drawLine(QPointF(W * 0.15, c.y()), QPointF(W * 0.85, c.y()));
+      p.drawLine(QPointF(c.x(), H * 0.12), QPointF(c.x(), H * 0.78));
+      Anchor(p, c);
+      Dim(p, QPointF(W * 0.15, H * 0.88), c + QPointF(0, H * 0.43), "la");
+      Dim(p, c + QPointF(0, H * 0.43), QPointF(W * 0.85, H * 0.88), "lb");
+      p.drawText(QRectF(0, H * 0.9, W, 14), Qt::AlignCenter, "l = la + lb");
+      break;
+    }
+    case kFlatBlock:
+    case kCrossBlock:
+    case kPlateSupports: {
+      const QPointF c(W / 2, H * 0.45);
+      if (kind == kFlatBlock) p.drawRect(QRectF(W * 0.2, H * 0.1, W * 0.6, H * 0.7));
+      if (kind == kCrossBlock) {
+        p.drawRect(QRectF(W * 0.42, H * 0.08, W * 0.16, H * 0.74));
+        p.drawRect(QRectF(W * 0.15, H * 0.36, W * 0.7, H * 0.18));
+      }
+      if (kind == kPlateSupports) {
+        p.drawRect(QRectF(W * 0.08, H * 0.1, W * 0.84, H * 0.7));
+        for (int i = 0; i < 3; ++i) Anchor(p, QPointF(W * (0.25 + 0.25 * i), c.y()));
+      } else {
+        Anchor(p, c);
+      }
+      Dim(p, QPointF(kind == kCrossBlock ? W * 0.15 : W * 0.2, H * 0.9), QPointF(W / 2, H * 0.9), "la");
+      Dim(p, QPointF(W / 2, H * 0.9), QPointF(kind == kCrossBlock ? W * 0.85 : W * 0.8, H * 0.9), "lb");
+      break;
+    }
+    case kRebarSingle:
+    case kRebarDouble:
+    case kRebarSingleStirrup:
+    case kRebarDoubleStirrup: {
+      const QRectF s(W * 0.3, H * 0.1, W * 0.4, H * 0.8);
+      p.drawRect(s);
+      const bool dbl = kind == kRebarDouble || kind == kRebarDoubleStirrup;
+      const bool st = kind == kRebarSingleStirrup || kind == kRebarDoubleStirrup;
+      if (st) p.drawRoundedRect(s.adjusted(6, 6, -6, -6), 4, 4);
+      for (int i = 0; i < 3; ++i) {
+        Anchor(p, QPointF(s.left() + s.width() * (0.25 + 0.25 * i), s.bottom() - 12), 3.5);
+        if (dbl) Anchor(p, QPointF(s.left() + s.width() * (0.25 + 0.25 * i), s.top() + 12), 3.5);
+      }
+      break;
+    }
+    case kPlateSquare:
+    case kPlateRound: {
+      const QRectF r(W * 0.3, H * 0.15, std::min(W, H) * 0.6, std::min(W, H) * 0.6);
+      if (kind == kPlateSquare) p.drawRect(r);
+      else p.drawEllipse(r);
+      p.drawEllipse(r.center(), r.width() * 0.18, r.width() * 0.18);
+      Dim(p, QPointF(r.left(), r.bottom() + 12), QPointF(r.right(), r.bottom() + 12), "u");
+      p.drawText(QRectF(r.center().x() - 10, r.center().y() - 7, 20, 14), Qt::AlignCenter, "D");
+      break;
+    }
+    case kAnchorPlate: {
+      p.drawRect(QRectF(W * 0.1, H * 0.55, W * 0.8, H * 0.12));
+      p.drawRect(QRectF(W * 0.38, H * 0.3, W * 0.24, H * 0.25));
+      p.drawLine(QPointF(W / 2, H * 0.05), QPointF(W / 2, H * 0.3));
+      Dim(p, QPointF(W * 0.1, H * 0.85), QPointF(W * 0.9, H * 0.85), "u");
+      p.drawText(QRectF(0, H * 0.08, W * 0.45, 14), Qt::AlignRight, variant ? "Td'" : "Td");
+      break;
+    }
+    case kStirrupBeam: {
+      const QRectF b(W * 0.05, H * 0.3, W * 0.9, H * 0.35);
+      p.drawRect(b);
+      for (double x = b.left() + 20; x < b.right() - 10; x += 28) p.drawLine(QPointF(x, b.top() + 4), QPointF(x, b.bottom() - 4));
+      p.setPen(QPen(Qt::black, 2));
+      p.drawLine(QPointF(b.left(), b.bottom() - 8), QPointF(b.right(), b.bottom() - 8));
+      p.drawLine(QPointF(b.left(), b.top() + 8), QPointF(b.right(), b.top() + 8));
+      p.setPen(QPen(Qt::black, 1));
+      p.drawText(QRectF(b.left(), b.bottom() + 4, 80, 14), Qt::AlignLeft, "主鉄筋");
+      p.drawText(QRectF(b.left(), b.top() - 18, 90, 14), Qt::AlignLeft, "スターラップ");
+      Dim(p, QPointF(b.left() + 20, b.bottom() + 26), QPointF(b.left() + 48, b.bottom() + 26), "");
+      p.drawText(QRectF(b.left() + 52, b.bottom() + 18, 120, 14), Qt::AlignLeft, "スターラップ間隔");
+      break;
+    }
+    case kLoadShare:
+    case kCheckPosition: {
+      p.drawLine(QPointF(W * 0.05, H * 0.5), QPointF(W * 0.95, H * 0.5));
+      Anchor(p, QPointF(W * 0.3, H * 0.5));
+      Anchor(p, QPointF(W * 0.7, H * 0.5));
+      if (kind == kLoadShare) {
+        for (double x = W * 0.05; x <= W * 0.95; x += W * 0.06) p.drawLine(QPointF(x, H * 0.25), QPointF(x, H * 0.45));
+        p.drawLine(QPointF(W * 0.05, H * 0.25), QPointF(W * 0.95, H * 0.25));
+        Dim(p, QPointF(W * 0.3, H * 0.75), QPointF(W * 0.7, H * 0.75), "l");
+      } else {
+        Dim(p, QPointF(W * 0.3, H * 0.75), QPointF(W * 0.42, H * 0.75), "x");
+      }
+      break;
+    }
+    case kSkewH:
+    case kSkewV: {
+      p.drawLine(QPointF(W * 0.1, H * 0.8), QPointF(W * 0.9, H * 0.8));
+      p.drawLine(QPointF(W * 0.5, H * 0.8), QPointF(W * 0.5, H * 0.15));
+      p.drawLine(QPointF(W * 0.5, H * 0.8), QPointF(W * 0.75, H * 0.2));
+      p.drawArc(QRectF(W * 0.5 - 30, H * 0.8 - 30, 60, 60), 68 * 16, 22 * 16);
+      p.drawText(QRectF(W * 0.5, H * 0.3, 40, 14), Qt::AlignLeft, kind == kSkewH ? "ζ" : "ψ");
+      break;
+    }
+    case kZivovD1:
+    case kZivovD2: {
+      const QRectF r(W * 0.15, H * 0.3, W * 0.7, H * 0.35);
+      p.drawRect(r);
+      Anchor(p, QPointF(r.left() + 20, r.bottom() - 12), 5);
+      Anchor(p, QPointF(r.right() - 20, r.bottom() - 12), 5);
+      Dim(p, QPointF(r.right() + 12, r.top()), QPointF(r.right() + 12, r.bottom()), "h");
+      Dim(p, QPointF(r.left() - 12, r.top()),
+          QPointF(r.left() - 12, kind == kZivovD1 ? r.bottom() - 17 : r.bottom() - 12), "d");
+      p.drawText(QRectF(0, H * 0.8, W, 14), Qt::AlignCenter, kind == kZivovD1 ? "d = h - c - D16" : "d = h - c");
+      break;
+    }
+    case kBackfill1:
+    case kBackfill2: {
+      QPainterPath ground;
+      ground.moveTo(W * 0.05, H * 0.85);
+      ground.cubicTo(W * 0.3, H * 0.7, W * 0.6, H * 0.9, W * 0.95, H * 0.75);
+      p.drawPath(ground);
+      p.drawRect(QRectF(W * 0.3, H * 0.45, W * 0.4, H * 0.12));
+      if (kind == kBackfill2) p.fillRect(QRectF(W * 0.3, H * 0.57, W * 0.4, H * 0.2), QColor(200, 200, 200));
+      else p.drawRect(QRectF(W * 0.3, H * 0.57, W * 0.4, H * 0.2));
+      break;
+    }
+    case kVirtualBeam: {
+      // 0..3: b = u + ...; 4..7: from a point.
+      const bool fromPlate = variant < 4;
+      const double depth = (variant % 2 == 0) ? 0.5 : 1.0;
+      const QRectF slab(W * 0.05, H * 0.3, W * 0.9, H * 0.45);
+      p.drawRect(slab);
+      const double u = fromPlate ? W * 0.18 : 0;
+      const double cx = W / 2, top = slab.top();
+      if (fromPlate) p.fillRect(QRectF(cx - u / 2, top - 6, u, 6), Qt::black);
+      const double d = slab.height() * depth;
+      p.drawLine(QPointF(cx - u / 2, top), QPointF(cx - u / 2 - d, top + d));
+      p.drawLine(QPointF(cx + u / 2, top), QPointF(cx + u / 2 + d, top + d));
+      p.drawLine(QPointF(cx - u / 2 - d, top + d), QPointF(cx + u / 2 + d, top + d));
+      p.drawText(QRectF(0, H * 0.8, W, 14), Qt::AlignCenter, "b");
+      break;
+    }
+  }
+  return pm;
+}
+
+}  // namespace hanpic

@@ -1,0 +1,330 @@
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+
+#include "common/spread/CommonControl.h"
+#include "platform/forms/Buttons.h"
+#include "platform/forms/InputBoxes.h"
+#include "platform/forms/Pictures.h"
+#include "platform/vb/vb.h"
+#include "reaction/conditions/HanForms.h"
+#include "reaction/conditions/HanPictures.h"
+#include "reaction/conditions/UserCtrls.h"
+#include "reaction/design/HanDesign.h"
+#include "reaction/facade/VandraState.h"
+#include "reaction/tables/basKikaku.h"
+
+using hanform::Q;
+
+namespace {
+
+forms::NumberBox* Box(QWidget* p, const QString& name, bool shows, const QString& fmt = "##0.0", double max = 9999.9) {
+  forms::NumberBox* b = hanform::NumberBox(p, name, fmt, 0, max);
+  if (shows) {
+    b->SetReadOnly(true);
+    b->SetBackColor(static_cast<int32_t>(0x8000000Fu));
+  }
+  return b;
+}
+
+void Row(QGridLayout* g, int r, const QString& label, QWidget* w, const QString& unit) {
+  g->addWidget(new QLabel(label), r, 0);
+  g->addWidget(w, r, 1);
+  g->addWidget(new QLabel(unit), r, 2);
+}
+
+void Put(forms::NumberBox* b, float v, bool when) {
+  if (when) mSubHanryoku::SetNumberBox(b, v);
+}
+
+}  // namespace
+
+UserCtrlAncPlate::UserCtrlAncPlate(QWidget* parent) : QWidget(parent) {
+  setObjectName("UCtrlAncPlate");
+  auto* lay = new QGridLayout(this);
+  ChkCalcPlate = new QCheckBox(QStringLiteral("アンカープレートを検討する"), this);
+  ChkCalcPlate->setObjectName("ChkCalcPlate");
+  FrameType = new QGroupBox(QStringLiteral("プレート検討式の選択"), this);
+  auto* ft = new QVBoxLayout(FrameType);
+  const char* sets[] = {"日本アンカー協会", "SEEEグランドアンカー研究会", "KTB協会", "SSLアンカー協会"};
+  for (int i = 0; i < 4; ++i) {
+    optPPlate[i] = new QRadioButton(QString::fromUtf8(sets[i]), FrameType);
+    optPPlate[i]->setObjectName(QString("optPPlate(%1)").arg(i));
+    ft->addWidget(optPPlate[i]);
+  }
+  FrameSigmasa = new QGroupBox(QStringLiteral("プレートの許容曲げ応力度(σsa)"), this);
+  auto* fs = new QGridLayout(FrameSigmasa);
+  for (int i = 0; i < 2; ++i) {
+    optPKyoyou[i] = new QRadioButton(i == 0 ? QStringLiteral("長期") : QStringLiteral("短期"), FrameSigmasa);
+    optPKyoyou[i]->setObjectName(QString("optPKyoyou(%1)").arg(i));
+    LblSigmasa[i] = hanform::Label(FrameSigmasa, {}, QString("LblSigmasa(%1)").arg(i));
+    fs->addWidget(optPKyoyou[i], i, 0);
+    fs->addWidget(LblSigmasa[i], i, 1);
+    fs->addWidget(hanform::Label(FrameSigmasa, QStringLiteral("(N/mm2)"), QString("LblTani(%1)").arg(i)), i, 2);
+  }
+  CmdU = new forms::CommandButton(QStringLiteral("参考値"), this, "CmdU");
+  CommonControl::SetNotAvailable(CmdU);  // the plate and nut catalogue window is not built yet
+  lay->addWidget(ChkCalcPlate, 0, 0, 1, 2);
+  lay->addWidget(FrameType, 1, 0);
+  lay->addWidget(FrameSigmasa, 1, 1);
+  lay->addWidget(CmdU, 1, 2, Qt::AlignTop);
+
+  const char* titles[] = {"日本アンカー協会", "SEEEグランドアンカー協会", "KTB", "SSLアンカー協会"};
+  for (int k = 0; k < 4; ++k) {
+    fraAPlate[k] = new QGroupBox(QString::fromUtf8(titles[k]), this);
+    fraAPlate[k]->setObjectName(QString("fraAPlate(%1)").arg(k));
+    lay->addWidget(fraAPlate[k], 2, 0, 1, 3);
+  }
+  for (int k = 0; k < 4; ++k) {
+    QGroupBox* f = fraAPlate[k];
+    auto* g = new QGridLayout(f);
+    if (k < 3) {
+      PicPlate[k] = new forms::PictureBox(f, QString("PicPlate(%1)").arg(k));
+      PicPlate[k]->setFixedSize(140, 110);
+      g->addWidget(PicPlate[k], 0, 3, 6, 1);
+    }
+    imnAPHaba[k] = Box(f, QString("imnAPHaba(%1)").arg(k), k != 2, "###0", 9999);
+    Row(g, 0, QStringLiteral("プレート幅　u ＝"), imnAPHaba[k], "(mm)");
+    if (k < 3) {
+      imnAPHako[k] = Box(f, QString("imnAPHako(%1)").arg(k), true, "###0", 9999);
+      Row(g, 1, QStringLiteral("箱抜き径　D1 ＝"), imnAPHako[k], "(mm)");
+    }
+    if (k == 0 || k == 1) {
+      imnAPPx[k] = Box(f, QString("imnAPPx(%1)").arg(k), true);
+      LblTdShiki[k] = hanform::Label(f, {}, QString("LblTdShiki(%1)").arg(k));
+      g->addWidget(LblTdShiki[k], 2, 0);
+      g->addWidget(imnAPPx[k], 2, 1);
+      g->addWidget(new QLabel("(kN)"), 2, 2);
+      imnPAtsusa[k] = Box(f, QString("imnPAtsusa(%1)").arg(k), false, "##0.0", 999.9);
+      Row(g, 5, QStringLiteral("プレート厚　t ＝"), imnPAtsusa[k], "(mm)");
+    }
+    if (k == 0) {
+      imnAPM0 = Box(f, "imnAPM(0)", true, "#####0.0", 999999.9);
+      Row(g, 3, QStringLiteral("曲げモーメント　M ＝"), imnAPM0, "(kN・mm)");
+      imnAPHAtsusa0 = Box(f, "imnAPHAtsusa(0)", true, "##0.0", 999.9);
+      Row(g, 4, QStringLiteral("必要厚　t' ＝"), imnAPHAtsusa0, "(mm)");
+    }
+    if (k == 1 || k == 2) {
+      imnAPNut[k] = Box(f, QString("imnAPNut(%1)").arg(k), false, "###0", 9999);
+      Row(g, k == 1 ? 6 : 2, QStringLiteral("ナット径　D2 ＝"), imnAPNut[k], "(mm)");
+      imnAPAna[k] = Box(f, QString("imnAPAna(%1)").arg(k), false, "###0", 9999);
+      Row(g, k == 1 ? 7 : 3, QStringLiteral("孔径　c ＝"), imnAPAna[k], "(mm)");
+    }
+    if (k == 1) {
+      LblAPM1 = hanform::Label(f, {}, "LblAPM1");
+      LblAPHAtsusa1 = hanform::Label(f, {}, "LblAPHAtsusa1");
+      LbltdashComment = hanform::Label(f, {}, "LbltdashComment");
+      Row(g, 3, QStringLiteral("曲げモーメント　M ＝"), LblAPM1, "(kN・mm)");
+      Row(g, 4, QStringLiteral("必要厚　t' ＝"), LblAPHAtsusa1, "(mm)");
+      g->addWidget(LbltdashComment, 8, 0, 1, 3);
+    }
+    if (k == 2) {
+      imnAPAtsusa[2] = Box(f, "imnAPAtsusa(2)", false, "##0.0", 999.9);
+      Row(g, 4, QStringLiteral("プレート厚　t ＝"), imnAPAtsusa[2], "(mm)");
+      imnAPSs[2] = Box(f, "imnAPSs(2)", true, "##0.00", 999.99);
+      imnTsa = Box(f, "imnTsa", true, "##0.0", 999.9);
+      lblAPok[2] = hanform::Label(f, {}, "lblAPok(2)");
+      g->addWidget(new QLabel(QStringLiteral("せん断応力度 τ ＝")), 5, 0);
+      g->addWidget(imnAPSs[2], 5, 1);
+      g->addWidget(new QLabel(QStringLiteral("≦ τsa ＝")), 5, 2);
+      g->addWidget(imnTsa, 5, 4);
+      g->addWidget(lblAPok[2], 5, 5);
+      imnAPSs[3] = Box(f, "imnAPSs(3)", true, "##0.00", 999.99);
+      imnSsa = Box(f, "imnSsa", true, "##0.0", 999.9);
+      lblAPok[3] = hanform::Label(f, {}, "lblAPok(3)");
+      g->addWidget(new QLabel(QStringLiteral("曲げ応力度 σ ＝")), 6, 0);
+      g->addWidget(imnAPSs[3], 6, 1);
+      g->addWidget(new QLabel(QStringLiteral("≦ σsa ＝")), 6, 2);
+      g->addWidget(imnSsa, 6, 4);
+      g->addWidget(lblAPok[3], 6, 5);
+      LblComment = hanform::Label(f, QStringLiteral("※ D1≦D2より、曲げ応力度は発生しない。"), "LblComment");
+      g->addWidget(LblComment, 7, 0, 1, 5);
+    }
+    if (k == 3) {
+      imnAPHakonuki = Box(f, "imnAPHakonuki", true, "###0", 9999);
+      Row(g, 1, QStringLiteral("箱抜き径　D1 ＝"), imnAPHakonuki, "(mm)");
+      imnAPSayou = Box(f, "imnAPSayou", false, "###0", 9999);
+      Row(g, 2, QStringLiteral("分布荷重の作用範囲　cs ＝"), imnAPSayou, "(mm)");
+      imnAPSSLAPAna = Box(f, "imnAPSSLAPAna", false, "###0", 9999);
+      Row(g, 3, QStringLiteral("孔径　ℓ ＝"), imnAPSSLAPAna, "(mm)");
+      imnAPPoason = Box(f, "imnAPPoason", false, "0.00", 0.99);
+      Row(g, 4, QStringLiteral("プレートのポアソン比　ν ＝"), imnAPPoason, "");
+      imnAPAtsusa[3] = Box(f, "imnAPAtsusa(3)", false, "##0.0", 999.9);
+      Row(g, 5, QStringLiteral("プレート厚　t ＝"), imnAPAtsusa[3], "(mm)");
+      LblMr = hanform::Label(f, {}, "LblMr");
+      LblMt = hanform::Label(f, {}, "LblMt");
+      LblMr_r = hanform::Label(f, {}, "LblMr_r");
+      LblMt_r = hanform::Label(f, {}, "LblMt_r");
+      LblMMax = hanform::Label(f, {}, "LblMMax");
+      LblAtusa = hanform::Label(f, {}, "LblAtusa");
+      LblSSLHantei = hanform::Label(f, {}, "LblSSLHantei");
+      Row(g, 6, "(Mr)max ＝", LblMr, "");
+      Row(g, 7, "(Mt)max ＝", LblMt, "");
+      Row(g, 8, "(Mr)r ＝", LblMr_r, "");
+      Row(g, 9, "(Mt)r ＝", LblMt_r, "");
+      Row(g, 10, QStringLiteral("(Mr)max  > (Mt)max  より  Mmax ＝"), LblMMax, "");
+      Row(g, 11, QStringLiteral("必要厚　h' ＝"), LblAtusa, "(mm)");
+      g->addWidget(LblSSLHantei, 11, 3);
+    }
+  }
+
+  auto stored = [this](forms::NumberBox* b, float& field, bool alsoWidth = false) {
+    connect(b, &forms::NumberBox::Change, this, [this, b, &field, alsoWidth] {
+      if (filling_) return;
+      field = static_cast<float>(b->ValueOr(0));
+      if (alsoWidth) han_.Shiatsu[1][2] = field;
+      RefreshPlate();
+    });
+  };
+  stored(imnPAtsusa[0], han_.PAtsusa);
+  stored(imnPAtsusa[1], han_.PAtsusa);
+  stored(imnAPAtsusa[2], han_.PAtsusa);
+  stored(imnAPAtsusa[3], han_.PAtsusa);
+  stored(imnAPNut[1], han_.PNut);
+  stored(imnAPNut[2], han_.PNut);
+  stored(imnAPAna[1], han_.PAna);
+  stored(imnAPAna[2], han_.PAna);
+  stored(imnAPHaba[2], han_.PHaba, true);
+  stored(imnAPSayou, han_.PSayou);
+  stored(imnAPSSLAPAna, han_.PAncplateAna);
+  stored(imnAPPoason, han_.PPoason);
+  for (int i = 0; i < 2; ++i)
+    connect(optPKyoyou[i], &QRadioButton::clicked, this, [this, i] {
+      han_.PKyoyou = static_cast<int16_t>(i);
+      RefreshPlate();
+    });
+  for (int i = 0; i < 4; ++i)
+    connect(optPPlate[i], &QRadioButton::clicked, this, [this, i] {
+      han_.PPlate = static_cast<int16_t>(i);
+      RefreshPlate();
+    });
+  connect(ChkCalcPlate, &QCheckBox::clicked, this, [this] {
+    han_.PIsCalc = vb::ToBool16(ChkCalcPlate->isChecked());
+    SetPlateEnabled(ChkCalcPlate->isChecked());
+  });
+}
+
+void UserCtrlAncPlate::SetHanInf(const CHanInf& v) {
+  han_ = v.TypeValue();
+  han2_ = v.TypeValue2();
+  han_.PHaba = han_.Shiatsu[1][2];
+}
+
+CHanInf UserCtrlAncPlate::GetHanInf() const {
+  CHanInf h;
+  h.SetTypeValue(han_);
+  h.SetTypeValue2(han2_);
+  return h;
+}
+
+void UserCtrlAncPlate::SetDataUserCtrlAncPlate() {
+  filling_ = true;
+  ChkCalcPlate->setChecked(vb::FromBool16(han_.PIsCalc));
+  optPKyoyou[han_.PKyoyou == 1 ? 1 : 0]->setChecked(true);
+  if (han_.PPlate >= 0 && han_.PPlate <= 3) optPPlate[han_.PPlate]->setChecked(true);
+  const auto& ss = basKikaku::Tables().KozaiSS400Table;
+  for (int i = 0; i < 2; ++i)
+    LblSigmasa[i]->setText(ss.size() > 1 ? Q(vb::Format(ss[1].v[static_cast<size_t>(2 + i)], "0.0")) : QString());
+  filling_ = false;
+  SetPlateEnabled(vb::FromBool16(han_.PIsCalc));
+}
+
+void UserCtrlAncPlate::SetPlateEnabled(bool enabled) {
+  for (QWidget* w : {static_cast<QWidget*>(FrameSigmasa), static_cast<QWidget*>(FrameType)}) w->setEnabled(enabled);
+  if (enabled) {
+    RefreshPlate();
+  } else {
+    for (QGroupBox* f : fraAPlate) f->setVisible(false);
+  }
+  CmdU->setVisible(enabled);
+}
+
+void UserCtrlAncPlate::RefreshPlate() {
+  hancalc::CalcAnchorPlate(han_, vandra::g.UnitFlag, basKikaku::Tables());
+  for (int k = 0; k < 4; ++k) fraAPlate[k]->setVisible(k == han_.PPlate);
+  filling_ = true;
+  const bool hosei = han_.Hosei != 0;
+  const QString td = hosei ? "Td'" : "Td";
+  const float u = han_.Shiatsu[1][2], D1 = han_.Shiatsu[1][3];
+  switch (han_.PPlate) {
+    case 0:
+      PicPlate[0]->SetPicture(hanpic::Draw(hanpic::kAnchorPlate, PicPlate[0]->size(), hosei));
+      Put(imnAPHaba[0], u, u != 0);
+      Put(imnAPHako[0], D1, D1 != 0);
+      Put(imnAPPx[0], han_.P_p, han_.P_p != 0);
+      Put(imnAPM0, han_.P_M, han_.P_M != 0);
+      Put(imnAPHAtsusa0, han_.P_td, han_.P_td != 0);
+      Put(imnPAtsusa[0], han_.PAtsusa, han_.PAtsusa != 0);
+      LblTdShiki[0]->setText(QStringLiteral("Px ＝ Py ＝ ") + td + " / 2");
+      break;
+    case 1:
+      PicPlate[1]->SetPicture(hanpic::Draw(hanpic::kAnchorPlate, PicPlate[1]->size(), hosei));
+      Put(imnAPHaba[1], u, u != 0);
+      Put(imnAPHako[1], D1, D1 != 0);
+      Put(imnAPNut[1], han_.PNut, han_.PNut != 0);
+      Put(imnAPAna[1], han_.PAna, han_.PAna != 0);
+      Put(imnAPPx[1], han_.P_p, han_.P_p != 0);
+      LblAPM1->setText(Q(vb::CStr(han_.P_M)));
+      if (han_.P_M <= 0 || u - han_.PAna <= 0) {
+        LblAPHAtsusa1->setText("****");
+        LbltdashComment->setVisible(true);
+        LbltdashComment->setText(u - han_.PAna > 0 ? QStringLiteral("(D1－D2) ≦ 0 より、曲げモーメントは発生しない。")
+                                                   : QStringLiteral("計算不可"));
+      } else {
+        LblAPHAtsusa1->setText(Q(vb::CStr(han_.P_td)));
+        LbltdashComment->setVisible(false);
+      }
+      Put(imnPAtsusa[1], han_.PAtsusa, han_.PAtsusa != 0);
+      LblTdShiki[1]->setText(QStringLiteral("Px ＝ Py ＝ ") + td + " / 4");
+      break;
+    case 2: {
+      PicPlate[2]->SetPicture(hanpic::Draw(hanpic::kAnchorPlate, PicPlate[2]->size(), hosei));
+      Put(imnAPHaba[2], u, u != 0);
+      Put(imnAPAna[2], han_.PAna, han_.PAna > 0);
+      Put(imnAPHako[2], D1, D1 > 0);
+      Put(imnAPNut[2], han_.PNut, han_.PNut > 0);
+      Put(imnAPAtsusa[2], han_.PAtsusa, han_.PAtsusa != 0);
+      if (han_.PKTB_Tau > 0) Put(imnAPSs[2], han_.PKTB_Tau, true); else imnAPSs[2]->SetNull();
+      if (han_.PKTB_Sigma > 0) Put(imnAPSs[3], han_.PKTB_Sigma, true); else imnAPSs[3]->SetNull();
+      Put(imnTsa, han_.P_Tsa, han_.P_Tsa > 0);
+      Put(imnSsa, han_.P_Ssa, han_.P_Ssa > 0);
+      hanform::SetVerdict(lblAPok[2], han_.PKTB_Tau != 0 && han_.P_Ssa != 0
+                                          ? (han_.PKTB_Tau > han_.P_Tsa ? "OUT" : "OK")
+                                          : QString());
+      if (D1 > han_.PNut) {
+        LblComment->setVisible(false);
+        hanform::SetVerdict(lblAPok[3], han_.PKTB_Sigma != 0 && han_.P_Ssa != 0
+                                            ? (han_.PKTB_Sigma > han_.P_Ssa ? "OUT" : "OK")
+                                            : QString());
+      } else {
+        hanform::SetVerdict(lblAPok[3], QStringLiteral(" －"));
+        imnAPSs[3]->SetNull();
+        LblComment->setVisible(true);
+      }
+      break;
+    }
+    case 3:
+      Put(imnAPSayou, han_.PSayou, han_.PSayou >= 1);
+      Put(imnAPHakonuki, D1, D1 > 0);
+      Put(imnAPHaba[3], u, u >= 0);
+      Put(imnAPSSLAPAna, han_.PAncplateAna, han_.PAncplateAna >= 1);
+      Put(imnAPAtsusa[3], han_.PAtsusa, han_.PAtsusa > 0);
+      Put(imnAPPoason, han_.PPoason, han_.PPoason >= 0.01f);
+      LblAtusa->setText(han_.p_Needh > 0 ? Q(vb::CStr(han_.p_Needh)) : QString());
+      LblMt->setText(Q(vb::Format(han_.P_MaxMt, "0")));
+      LblMr->setText(Q(vb::Format(han_.P_MaxMr, "0")));
+      LblMt_r->setText(Q(vb::Format(han_.P_MaxMtR, "0")));
+      LblMr_r->setText(Q(vb::Format(han_.P_MaxMrR, "0")));
+      LblMMax->setText(Q(vb::Format(han_.P_MaxMr > han_.P_MaxMt ? han_.P_MaxMr : han_.P_MaxMt, "0")));
+      if (han_.p_Needh > 0) hanform::SetVerdict(LblSSLHantei, han_.p_Needh > han_.PAtsusa ? "OUT" : "OK");
+      else {
+        LblSSLHantei->setText(QStringLiteral("計算不能"));
+        LblSSLHantei->setStyleSheet("color: #ff0000;");
+      }
+      break;
+    default: break;
+  }
+  filling_ = false;
+}

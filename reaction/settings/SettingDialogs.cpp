@@ -1,0 +1,219 @@
+#include "reaction/settings/SettingDialogs.h"
+
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+
+#include "common/spread/CommonControl.h"
+#include "platform/forms/Buttons.h"
+#include "platform/forms/InputBoxes.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/grid/Grid.h"
+#include "reaction/conditions/HanForms.h"
+#include "reaction/conditions/HanPictures.h"
+#include "reaction/facade/VandraState.h"
+#include "reaction/settings/core/ProductTexts.h"
+#include "reaction/settings/core/SettingRules.h"
+
+using hanform::Q;
+
+namespace {
+
+// A read-only text window with one closing button.
+void ShowText(QWidget* owner, const QString& name, const QString& title, const QString& text, QWidget* figure) {
+  forms::FormDialog d(owner);
+  d.setObjectName(name);
+  d.setWindowTitle(title);
+  auto* lay = new QVBoxLayout(&d);
+  auto* l = new QLabel(text, &d);
+  l->setWordWrap(true);
+  lay->addWidget(l);
+  if (figure) {
+    figure->setParent(&d);
+    lay->addWidget(figure);
+  }
+  auto* b = new forms::CommandButton(QStringLiteral("閉じる"), &d, "cmdClose");
+  QObject::connect(b, &QPushButton::clicked, &d, &QDialog::accept);
+  lay->addWidget(b, 0, Qt::AlignRight);
+  d.SetFixedDialogStyle();
+  forms::ExecModal(&d);
+}
+
+}  // namespace
+
+void frmSettingContact::ShowForm(int16_t type, QWidget* owner) {
+  forms::FormDialog d(owner);
+  d.setObjectName("frmSettingContact");
+  d.setWindowTitle(QStringLiteral("お問い合わせ先"));
+  auto* lay = new QVBoxLayout(&d);
+  auto* grid = new forms::Grid(&d);
+  grid->setObjectName("SprdContact");
+  const auto entries = hansetting::ContactEntries(type);
+  grid->SetMaxCols(static_cast<int32_t>(std::max<size_t>(entries.size(), 1)));
+  grid->SetMaxRows(7);
+  const char* rows[7] = {"製品名", "会社名", "住所", "TEL", "FAX", "URL", "E-mail"};
+  for (int r = 1; r <= 7; ++r) grid->SetText(0, r, rows[r - 1]);
+  for (size_t c = 0; c < entries.size(); ++c)
+    for (int r = 1; r <= 7; ++r) grid->SetText(static_cast<int32_t>(c + 1), r, entries[c][static_cast<size_t>(r - 1)]);
+  grid->SetLock(true);
+  lay->addWidget(grid);
+  auto* b = new forms::CommandButton(QStringLiteral("閉じる"), &d, "cmdClose");
+  QObject::connect(b, &QPushButton::clicked, &d, &QDialog::accept);
+  lay->addWidget(b, 0, Qt::AlignRight);
+  d.SetFixedDialogStyle();
+  forms::ExecModal(&d);
+}
+
+void DlgToubunpu::ShowForm(QWidget* owner) {
+  auto* pic = new QLabel;
+  pic->setPixmap(hanpic::Draw(hanpic::kLoadShare, QSize(360, 200)));
+  ShowText(owner, "DlgToubunpu", QStringLiteral("等分布荷重について"),
+           QStringLiteral("アンカー１本あたりの設計アンカー力 Td を、アンカーが分担する縦梁長さ lh と横梁長さ lw に"
+                          "分布させて等分布荷重 w とします。\n"
+                          "・w ＝ Td / (lh ＋ lw)：縦横の梁に一様に分布させる\n"
+                          "・w ＝ Td / (2・lh)、Td / (2・lw)：縦梁・横梁のそれぞれが Td の半分を受け持つ\n"
+                          "・w ＝ Td / (lh・lw) × b：Td を面積 lh・lw に分布させ、梁幅 b の帯を取り出す\n"
+                          "・w ＝ Td / (lh ＋ lw) × 分担率：梁長により求めた分担率で縦横に分ける"),
+           pic);
+}
+
+void frmAboutMmax::ShowForm(QWidget* owner) {
+  ShowText(owner, "frmAboutMmax", QStringLiteral("最大曲げモーメント力の補正について"),
+           QStringLiteral("弾性床上の梁に集中荷重 P が作用する場合、載荷点の曲げモーメントは\n"
+                          "　Mmax ＝ P / (4・β)\n"
+                          "となります。実際の荷重は枠幅 b に分布するため、次の補正量を差し引きます。\n"
+                          "　ΔM′ ＝ P・b / 8\n"
+                          "　ΔM″ ＝ 0.1・Mmax（補正値を Mmax の 10% 以内とする場合）\n"
+                          "　ΔM ＝ min(ΔM′, ΔM″)\n"
+                          "　M′max ＝ Mmax － ΔM"),
+           nullptr);
+}
+
+// ---- the subgrade calculator ---------------------------------------------
+
+frmN6::frmN6(QWidget* owner) : forms::FormDialog(owner) {
+  setObjectName("frmN6");
+  setWindowTitle(QStringLiteral("地盤反力係数の算出"));
+  auto* lay = new QVBoxLayout(this);
+  auto* in = new QGridLayout;
+  imnAv = hanform::NumberBox(this, "imnAv", "###0.0000", 0, 9999.9999);
+  imnEo = hanform::NumberBox(this, "imnEo", "#####0", 0, 999999);
+  imnAlfa = hanform::NumberBox(this, "imnAlfa", "#0", 0, 99);
+  in->addWidget(hanform::Label(this, QStringLiteral("鉛直方面の載荷面積   Av ＝")), 0, 0);
+  in->addWidget(imnAv, 0, 1);
+  in->addWidget(hanform::Label(this, QStringLiteral("(m²)")), 0, 2);
+  in->addWidget(hanform::Label(this, QStringLiteral("地盤の変形係数       Eo ＝")), 1, 0);
+  in->addWidget(imnEo, 1, 1);
+  in->addWidget(hanform::Label(this, QStringLiteral("(kN/m²)")), 1, 2);
+  in->addWidget(hanform::Label(this, QStringLiteral("係数       　        α ＝")), 2, 0);
+  in->addWidget(imnAlfa, 2, 1);
+  lay->addLayout(in);
+  auto* f = new QGroupBox(QStringLiteral("地盤反力係数"), this);
+  auto* fl = new QGridLayout(f);
+  imnBv = hanform::NumberBox(f, "imnBv", "0.00", 0, 1e12);
+  imnKvo = hanform::NumberBox(f, "imnKvo", "0.00", 0, 1e12);
+  imnK = hanform::NumberBox(f, "imnK", "0.0", 0, 1e12);
+  for (forms::NumberBox* b : {imnBv, imnKvo, imnK}) {
+    b->setReadOnly(true);
+    CommonControl::SetEnabledColor(false, b);
+  }
+  fl->addWidget(hanform::Label(f, QStringLiteral("Bv ＝ √Av ＝")), 0, 0);
+  fl->addWidget(imnBv, 0, 1);
+  fl->addWidget(hanform::Label(f, QStringLiteral("(m)")), 0, 2);
+  fl->addWidget(hanform::Label(f, QStringLiteral("Kvo ＝ (1/0.3)・α・Eo ＝")), 1, 0);
+  fl->addWidget(imnKvo, 1, 1);
+  fl->addWidget(hanform::Label(f, QStringLiteral("×10⁴ (kN/m³)")), 1, 2);
+  fl->addWidget(hanform::Label(f, QStringLiteral("地盤反力係数  K ＝ Kvo・(Bv/0.3)^(-3/4) ＝")), 2, 0);
+  fl->addWidget(imnK, 2, 1);
+  fl->addWidget(hanform::Label(f, QStringLiteral("×10⁴ (kN/m³)")), 2, 2);
+  auto* ref = new forms::Grid(f);
+  ref->setObjectName("SprdKeisuu");
+  ref->SetMaxCols(3);
+  ref->SetMaxRows(4);
+  ref->SetText(1, 0, "変形係数 Eo の推定方法");
+  ref->SetText(2, 0, "常時");
+  ref->SetText(3, 0, "地震時");
+  const char* m[4] = {"直径0.3mの剛体円板による平板載荷試験の繰返し曲線から求めた変形係数の1/2",
+                      "孔内水平載荷試験で測定した変形係数", "供試体の一軸圧縮試験又は三軸圧縮試験から求めた変形係数",
+                      "標準貫入試験のN値によりEo=2800Nで推定した変形係数"};
+  const char* a[4][2] = {{"1", "2"}, {"4", "8"}, {"4", "8"}, {"1", "2"}};
+  for (int r = 1; r <= 4; ++r) {
+    ref->SetText(1, r, m[r - 1]);
+    ref->SetText(2, r, a[r - 1][0]);
+    ref->SetText(3, r, a[r - 1][1]);
+  }
+  ref->SetColWidth(1, 60);
+  ref->SetLock(true);
+  ref->SetVisibleRows(4);
+  fl->addWidget(ref, 3, 0, 1, 3);
+  lay->addWidget(f);
+  auto* bl = new QHBoxLayout;
+  auto* ok = new forms::CommandButton(QStringLiteral("代入"), this, "cmdOK");
+  auto* cancel = new forms::CommandButton(QStringLiteral("キャンセル"), this, "cmdCancel");
+  bl->addStretch();
+  bl->addWidget(ok);
+  bl->addWidget(cancel);
+  lay->addLayout(bl);
+  connect(ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  for (forms::NumberBox* b : {imnAv, imnEo, imnAlfa})
+    connect(b, &forms::NumberBox::Change, this, [this] { Recalculate(); });
+  SetFixedDialogStyle();
+}
+
+void frmN6::Recalculate() {
+  hansetting::SubgradeInputs in;
+  in.AvEntered = imnAv->Value().has_value();
+  in.EoEntered = imnEo->Value().has_value();
+  in.AlfaEntered = imnAlfa->Value().has_value();
+  in.Av = imnAv->ValueOr(0);
+  in.Eo = imnEo->ValueOr(0);
+  in.Alfa = imnAlfa->ValueOr(0);
+  const hansetting::SubgradeResult r = hansetting::CalcSubgrade(in);
+  v_[0] = in.Av;
+  v_[2] = in.Eo;
+  v_[3] = in.Alfa;
+  v_[1] = r.Bv;
+  v_[4] = r.Kvo;
+  v_[5] = r.K;
+  auto show = [](forms::NumberBox* b, double v) {
+    if (v == 0) b->SetNull();
+    else b->SetValue(v);
+  };
+  show(imnBv, r.Bv);
+  show(imnKvo, r.Kvo);
+  show(imnK, r.K);
+}
+
+void frmN6::cmdOK_Click() {
+  const std::string msg = hansetting::SubgradeRangeMessage(v_[5]);
+  if (!msg.empty()) {
+    forms::MsgBox(Q(msg), forms::vbExclamation | forms::vbOKOnly, QStringLiteral("Korvel Version 18"), this);
+    return;
+  }
+  flag_ = -1;
+  accept();
+}
+
+int16_t frmN6::ShowForm(double& Av, double& Bv, double& Eo, double& Alfa, double& Kvo, double& K, QWidget* owner) {
+  frmN6 f(owner);
+  f.flag_ = 0;
+  f.v_[0] = Av;
+  f.v_[1] = Bv;
+  f.v_[2] = Eo;
+  f.v_[3] = Alfa;
+  f.v_[4] = Kvo;
+  if (Av != 0) f.imnAv->SetValue(Av);
+  if (Eo != 0) f.imnEo->SetValue(Eo);
+  if (Alfa != 0) f.imnAlfa->SetValue(Alfa);
+  f.Recalculate();
+  forms::ExecModal(&f);
+  Av = f.v_[0];
+  Bv = f.v_[1];
+  Eo = f.v_[2];
+  Alfa = f.v_[3];
+  Kvo = f.v_[4];
+  K = f.v_[5];
+  return f.flag_;
+}

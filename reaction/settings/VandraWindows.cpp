@@ -1,0 +1,37 @@
+#include "reaction/settings/VandraWindows.h"
+
+#include <QtCore/QPointer>
+#include <memory>
+
+#include "reaction/conditions/frmCalcBase.h"
+#include "reaction/facade/VandraState.h"
+#include "reaction/settings/frmSetting.h"
+
+namespace {
+
+class Host : public vandra::WindowHost {
+ public:
+  QPointer<QWidget> owner;
+
+  int16_t ShowSettingWindow(int32_t l, int32_t t, int32_t h, int32_t w) override {
+    return frmSetting::ShowForm(l, t, h, w, owner);
+  }
+  void ShowCalcWindow(int16_t typeHan) override { frmCalcBase::ShowForType(typeHan, owner); }
+  // The automatic run's cases and the steel wale have their windows with
+  // the result screens; without them the run keeps its records only.
+  void ShowAutoResult(int16_t) override {}
+  bool ShowSteelWale() override { return false; }
+  void EndAutoRun(int16_t) override {}
+};
+
+}  // namespace
+
+namespace hanwindows {
+
+void Install(QWidget* owner) {
+  static Host host;
+  host.owner = owner;
+  vandra::g.Windows = &host;
+}
+
+}  // namespace hanwindows

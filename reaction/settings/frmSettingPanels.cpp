@@ -1,0 +1,952 @@
+// The panels of the settings window behind the type choice: loads, moments
+// and shears, allowable stresses, limit-state materials, ground bearing and
+// the Td correction, ZIVOV and the backfill mortar.
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+#include <cmath>
+
+#include "common/spread/CommonControl.h"
+#include "platform/forms/Buttons.h"
+#include "platform/forms/InputBoxes.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Pictures.h"
+#include "platform/forms/Tabs.h"
+#include "platform/forms/grid/Grid.h"
+#include "platform/vb/vb.h"
+#include "reaction/conditions/HanForms.h"
+#include "reaction/conditions/HanPictures.h"
+#include "reaction/design/HanDesign.h"
+#include "reaction/facade/VandraState.h"
+#include "reaction/settings/SettingDialogs.h"
+#include "reaction/settings/core/SettingRules.h"
+#include "reaction/settings/frmSetting.h"
+#include "reaction/tables/basKikaku.h"
+
+using hanform::Q;
+using vandra::g;
+
+namespace {
+
+QRadioButton* Radio(QWidget* p, const QString& t, const QString& n) {
+  auto* r = new QRadioButton(t, p);
+  r->setObjectName(n);
+  return r;
+}
+
+QCheckBox* Check(QWidget* p, const QString& t, const QString& n) {
+  auto* c = new QCheckBox(t, p);
+  c->setObjectName(n);
+  return c;
+}
+
+forms::PictureBox* Picture(QWidget* p, const QString& n, hanpic::Kind k, QSize s, int variant = 0) {
+  auto* pic = new forms::PictureBox(p, n);
+  pic->SetPicture(hanpic::Draw(k, s, variant));
+  pic->setFixedSize(s);
+  return pic;
+}
+
+forms::CommandButton* Button(QWidget* p, const QString& t, const QString& n) {
+  return new forms::CommandButton(t, p, n);
+}
+
+// A reference window of another subsystem: shown, but not to be pressed.
+forms::CommandButton* ReferenceButton(QWidget* p, const QString& t, const QString& n) {
+  auto* b = Button(p, t, n);
+  CommonControl::SetNotAvailable(b);
+  return b;
+}
+
+constexpr int32_t kLightGreen = 0xE1FFE1;
+
+float BoxSingle(const forms::NumberBox* b) {
+  return b->Value() ? static_cast<float>(*b->Value()) : vb::kNotEnteredSng;
+}
+
+}  // namespace
+
+// ---- loads --------------------------------------------------------------
+
+void frmSetting::BuildLoadTabs(QWidget* p3, QWidget* p4, QWidget* p5) {
+  // Frame types, anchors as supports.
+  {
+    auto* lay = new QVBoxLayout(p3);
+    auto* f = new QGroupBox(QStringLiteral("作用荷重(地山が軟らかい場合)"), p3);
+    lay->addWidget(f);
+    auto* fl = new QVBoxLayout(f);
+    auto* share = new QGroupBox(QStringLiteral("アンカー１本あたりの荷重分担"), f);
+    fl->addWidget(share);
+    auto* sl = new QGridLayout(share);
+    const char* cap[2] = {"縦梁長さ", "横梁長さ"};
+    const char* o[2][2] = {{"lh ＝ (l1 ＋ l2) / 2", "lh ＝ 反力体の縦長"}, {"lw ＝ (l1 ＋ l2) / 2", "lw ＝ 反力体の横長"}};
+    for (int i = 0; i < 2; ++i) {
+      fraTypeL1[i] = new QGroupBox(QString::fromUtf8(cap[i]), share);
+      fraTypeL1[i]->setObjectName(QString("fraTypeL1(%1)").arg(i));
+      auto* bl = new QVBoxLayout(fraTypeL1[i]);
+      auto* grp = new QButtonGroup(this);
+      auto& opts = i == 0 ? optTypeLh : optTypeLw;
+      for (int k = 0; k < 2; ++k) {
+        opts[k] = Radio(fraTypeL1[i], QString::fromUtf8(o[i][k]), QString(i == 0 ? "optTypeLh(%1)" : "optTypeLw(%1)").arg(k));
+        grp->addButton(opts[k]);
+        bl->addWidget(opts[k]);
+        connect(opts[k], &QRadioButton::clicked, this, [this, i, k] {
+          (i == 0 ? work_.Type_lh : work_.Type_lw) = static_cast<int16_t>(k);
+          ShowBuntanPicture();
+        });
+      }
+      sl->addWidget(fraTypeL1[i], i, 0);
+    }
+    PicBuntan[0] = Picture(share, "PicBuntan(0)", hanpic::kLoadShare, QSize(220, 150));
+    sl->addWidget(PicBuntan[0], 0, 1, 2, 1);
+    auto* w = new QGroupBox(QStringLiteral("等分布荷重の算出式"), f);
+    fl->addWidget(w);
+    auto* wl = new QGridLayout(w);
+    const char* wf[4] = {"w ＝ Td / (lh ＋ lw)", "w ＝ Td / (2・lh) , Td / (2・lw)", "w ＝ Td / (lh・lw) × b",
+                         "w ＝ Td / (lh ＋ lw) × 分担率"};
+    auto* grp = new QButtonGroup(this);
+    for (int k = 0; k < 4; ++k) {
+      optSayouKajuu1[k] = Radio(w, QString::fromUtf8(wf[k]), QString("optSayouKajuu1(%1)").arg(k));
+      grp->addButton(optSayouKajuu1[k]);
+      wl->addWidget(optSayouKajuu1[k], k % 2 == 0 ? 0 : 1, k < 2 ? 0 : 1);
+    }
+    PmFlatBtnToubunpu[0] = new forms::FlatButton(w, "PmFlatBtnToubunpu(0)");
+    wl->addWidget(PmFlatBtnToubunpu[0], 0, 2);
+  }
+  // Plate types, anchors as supports.
+  {
+    auto* lay = new QVBoxLayout(p4);
+    auto* f = new QGroupBox(QStringLiteral("作用荷重(地山が軟らかい場合)"), p4);
+    lay->addWidget(f);
+    auto* fl = new QVBoxLayout(f);
+    auto* share = new QGroupBox(QStringLiteral("アンカー１本あたりの荷重分担"), f);
+    fl->addWidget(share);
+    auto* sl = new QGridLayout(share);
+    sl->addWidget(hanform::Label(share, QStringLiteral("縦梁長さ　：　lh ＝ 反力体の縦長")), 0, 0);
+    sl->addWidget(hanform::Label(share, QStringLiteral("横梁長さ　：　lw ＝ 反力体の横長")), 1, 0);
+    PicBuntan[1] = Picture(share, "PicBuntan(1)", hanpic::kPlateSupports, QSize(220, 150));
+    sl->addWidget(PicBuntan[1], 0, 1, 2, 1);
+    auto* w = new QGroupBox(QStringLiteral("等分布荷重の算出式"), f);
+    fl->addWidget(w);
+    auto* wl = new QGridLayout(w);
+    const char* wf[4] = {"w ＝ Td / (lh ＋ lw)", "w ＝ Td / (2・lh) , Td / (2・lw)", "w ＝ Td / (lh・lw) × b",
+                         "w ＝ Td / (lh ＋ lw) × 分担率"};
+    auto* grp = new QButtonGroup(this);
+    for (int k = 0; k < 4; ++k) {
+      optSayouKajuu2[k] = Radio(w, QString::fromUtf8(wf[k]), QString("optSayouKajuu2(%1)").arg(k));
+      grp->addButton(optSayouKajuu2[k]);
+      wl->addWidget(optSayouKajuu2[k], k % 2 == 0 ? 0 : 1, k < 2 ? 0 : 1);
+    }
+    PmFlatBtnToubunpu[1] = new forms::FlatButton(w, "PmFlatBtnToubunpu(1)");
+    wl->addWidget(PmFlatBtnToubunpu[1], 0, 2);
+  }
+  for (int set = 0; set < 2; ++set) {
+    auto& opts = set == 0 ? optSayouKajuu1 : optSayouKajuu2;
+    for (int k = 0; k < 4; ++k)
+      connect(opts[k], &QRadioButton::clicked, this, [this, k] {
+        work_.Type_w = static_cast<int16_t>(k);
+        optSayouKajuu1[k]->setChecked(true);
+        optSayouKajuu2[k]->setChecked(true);
+      });
+    connect(PmFlatBtnToubunpu[set], &QToolButton::clicked, this, [this] { DlgToubunpu::ShowForm(this); });
+  }
+  // Beam on an elastic foundation.
+  {
+    auto* lay = new QVBoxLayout(p5);
+    auto* f = new QGroupBox(QStringLiteral("作用荷重(地山が硬い場合)"), p5);
+    lay->addWidget(f);
+    auto* fl = new QVBoxLayout(f);
+    auto* b = new QGroupBox(QStringLiteral("作用荷重の分担方法"), f);
+    fl->addWidget(b);
+    auto* bl = new QVBoxLayout(b);
+    auto* row = new QHBoxLayout;
+    const char* oc[3] = {" 二方向の梁(分担率を使用する)", " 一方向の梁", " 二方向の梁(均等に分担する)"};
+    auto* grp = new QButtonGroup(this);
+    for (int k = 0; k < 3; ++k) {
+      optKajuuBuntan[k] = Radio(b, QString::fromUtf8(oc[k]), QString("optKajuuBuntan(%1)").arg(k));
+      grp->addButton(optKajuuBuntan[k]);
+      row->addWidget(optKajuuBuntan[k]);
+      connect(optKajuuBuntan[k], &QRadioButton::clicked, this, [this, k] { work_.KajuuBuntan = static_cast<int16_t>(k); });
+    }
+    bl->addLayout(row);
+    bl->addWidget(hanform::Label(b, QStringLiteral("※ 分担率はアンカー力を縦横２方向の各梁に分担させることで、梁長により計算されます。")));
+    bl->addWidget(hanform::Label(b, QStringLiteral("※ 各々のアーム長(la、lb)のうち、アンカーによって応力が発生すると考えられる梁の弾性長さが\n"
+                                                   "　 １／βより長いものは、１／βに置き換えて分担率を求めます。")));
+    auto* k = new QGroupBox(QStringLiteral("地盤反力係数・梁の弾性係数（集中荷重時のみ）"), f);
+    fl->addWidget(k);
+    auto* kl = new QGridLayout(k);
+    imnK = hanform::NumberBox(k, "imnK", "###0.0", 0.1, 9999.9);
+    imnE = hanform::NumberBox(k, "imnE", "#0.0", 0.1, 99.9);
+    imnK->SetDisplayFormat("###0.0");
+    imnE->SetDisplayFormat("#0.0");
+    kl->addWidget(hanform::Label(k, QStringLiteral("地盤反力係数　 K ＝")), 0, 0);
+    kl->addWidget(imnK, 0, 1);
+    kl->addWidget(hanform::Label(k, QStringLiteral("x 10⁴ ( kN/m³ )"), "lblKUnit"), 0, 2);
+    cmdJiban = Button(k, QStringLiteral("地盤反力係数算出"), "cmdJiban");
+    kl->addWidget(cmdJiban, 0, 3);
+    kl->addWidget(hanform::Label(k, QStringLiteral("梁の弾性係数　 E ＝")), 1, 0);
+    kl->addWidget(imnE, 1, 1);
+    kl->addWidget(hanform::Label(k, QStringLiteral("× 10⁷ ( kN/m² )"), "lblEUnit"), 1, 2);
+    CmdHariRef = ReferenceButton(k, QStringLiteral("参考値"), "CmdHariRef");
+    kl->addWidget(CmdHariRef, 1, 3);
+    lay->addStretch();
+    for (forms::NumberBox* box : {imnK, imnE})
+      connect(box, &forms::NumberBox::KeyDown, this, [box](forms::KeyArgs& a) {
+        if (a.KeyCode == Qt::Key_Delete) box->SetNull();
+      });
+    connect(imnK, &forms::NumberBox::Change, this, [this] {
+      if (!loading_) ElasticBox_Change(imnK, work_.Jiban, true);
+    });
+    connect(imnE, &forms::NumberBox::Change, this, [this] {
+      if (!loading_) ElasticBox_Change(imnE, work_.HariDan, false);
+    });
+    connect(cmdJiban, &QPushButton::clicked, this, [this] {
+      double av = work_.J_Av, bv = work_.J_Bv, eo = work_.J_Eo, al = work_.J_Alfa, kvo = work_.J_Kvo, kk = 0;
+      if (frmN6::ShowForm(av, bv, eo, al, kvo, kk, this) != -1) return;
+      work_.J_Av = static_cast<float>(av);
+      work_.J_Bv = static_cast<float>(bv);
+      work_.J_Eo = static_cast<float>(eo);
+      work_.J_Alfa = static_cast<float>(al);
+      work_.J_Kvo = static_cast<float>(kvo);
+      work_.Jiban = static_cast<float>(kk);
+      if (kk != 0) {
+        const std::array<float, 5> kept = {work_.J_Av, work_.J_Bv, work_.J_Eo, work_.J_Alfa, work_.J_Kvo};
+        imnK->SetValue(kk);
+        work_.J_Av = kept[0];
+        work_.J_Bv = kept[1];
+        work_.J_Eo = kept[2];
+        work_.J_Alfa = kept[3];
+        work_.J_Kvo = kept[4];
+      }
+    });
+  }
+}
+
+void frmSetting::ElasticBox_Change(forms::NumberBox* box, float& field, bool clearCalculator) {
+  if (!box->Value()) {
+    field = 0;
+    return;
+  }
+  const float v = static_cast<float>(*box->Value());
+  if (box->MinValue() <= v && v <= box->MaxValue()) {
+    field = v;
+    if (clearCalculator) work_.J_Av = work_.J_Bv = work_.J_Eo = work_.J_Alfa = work_.J_Kvo = 0;
+  } else {
+    field = 0;
+    box->SetText(QString());
+  }
+}
+
+void frmSetting::SetCalcBeams(int index) {
+  work_.Buntan = static_cast<int16_t>(index);
+  EnableBeamLengthOptions(index);
+}
+
+void frmSetting::EnableBeamLengthOptions(int index) {
+  // Only the beams that are calculated have a length to choose.
+  fraTypeL1[0]->setEnabled(index == 0 || index == 1);
+  fraTypeL1[1]->setEnabled(index == 0 || index == 2);
+  EnableLoadFormulas(index == 0);
+}
+
+void frmSetting::EnableLoadFormulas(bool on) {
+  // The formulas sharing Td between both beams need both of them.
+  for (int k : {0, 3}) {
+    optSayouKajuu1[k]->setEnabled(on);
+    optSayouKajuu2[k]->setEnabled(on);
+  }
+}
+
+// ---- moments and shears --------------------------------------------------
+
+void frmSetting::BuildMomentTab(QWidget* page) {
+  auto* lay = new QVBoxLayout(page);
+  fraK = new QGroupBox(QStringLiteral("最大曲げモーメント・最大せん断力の算出式"), page);
+  fraK->setObjectName("fraK");
+  lay->addWidget(fraK);
+  auto* kl = new QGridLayout(fraK);
+  const char* src[3] = {"全国特定法面保護協会 (H15 計算例)", "フリーフレーム協会 (計算例)", "土木学会構造力学公式集"};
+  auto* grp = new QButtonGroup(this);
+  for (int k = 0; k < 3; ++k) {
+    optKM[k] = Radio(fraK, QString::fromUtf8(src[k]), QString("optKM(%1)").arg(k));
+    grp->addButton(optKM[k]);
+    kl->addWidget(optKM[k], k, 0);
+    connect(optKM[k], &QRadioButton::clicked, this, [this, k] {
+      MarkCoefficientRows(k + 1, work_.Type_Mmax + 1);
+      work_.Type_Mmax = static_cast<int16_t>(k);
+      work_.Type_Smax = static_cast<int16_t>(k);
+    });
+  }
+  SprdMmax = new forms::Grid(fraK);
+  SprdMmax->setObjectName("SprdMmax");
+  SprdMmax->SetMaxCols(4);
+  SprdMmax->SetMaxRows(6);
+  const char* head[4] = {"係数", "2スパン", "3スパン", "4スパン以上"};
+  for (int c = 1; c <= 4; ++c) SprdMmax->SetText(c, 0, head[c - 1]);
+  const char* val[6][3] = {{"-1/8", "-1/10", "-1/9"}, {"5/8", "3/5", "3/5"},    {"-1/10", "-1/10", "-1/10"},
+                           {"3/5", "3/5", "3/5"},     {"-1/8", "-1/10", "-3/28"}, {"5/8", "3/5", "17/28"}};
+  for (int r = 1; r <= 6; ++r) {
+    if (r % 2 == 1) SprdMmax->SetText(0, r, src[(r - 1) / 2]);
+    SprdMmax->SetText(1, r, r % 2 == 1 ? "Km" : "Ks");
+    for (int c = 2; c <= 4; ++c) SprdMmax->SetText(c, r, val[r - 1][c - 2]);
+  }
+  SprdMmax->SetColWidth(0, 30);
+  SprdMmax->SetCol(-1);
+  SprdMmax->SetRow(-1);
+  SprdMmax->SetLock(true);
+  SprdMmax->SetVisibleRows(6);
+  kl->addWidget(SprdMmax, 0, 1, 4, 1);
+  kl->addWidget(hanform::Label(fraK, QStringLiteral("Mmax ＝ Km ・w・l²　　Smax ＝ Ks ・w・l")), 4, 1);
+
+  auto* pos = new QGroupBox(QStringLiteral("照査位置"), page);
+  lay->addWidget(pos);
+  auto* pl = new QHBoxLayout(pos);
+  auto side = [&](const QString& cap, std::array<QRadioButton*, 3>& opts, forms::NumberBox*& box, const char* name,
+                  const char* optName, int16_t* type, float* value) {
+    auto* f = new QGroupBox(cap, pos);
+    auto* fl = new QGridLayout(f);
+    auto* bg = new QButtonGroup(this);
+    const char* t[3] = {"指定　ｘ ＝", "ｘ ＝ b/2", "ｘ ＝ b/2 ＋ h/2"};
+    box = hanform::NumberBox(f, name, "###0", 0, 9999);
+    for (int k = 0; k < 3; ++k) {
+      opts[k] = Radio(f, QString::fromUtf8(t[k]), QString(optName).arg(k));
+      bg->addButton(opts[k]);
+      fl->addWidget(opts[k], k, 0);
+      forms::NumberBox* b = box;
+      connect(opts[k], &QRadioButton::clicked, this, [type, b, k] {
+        *type = static_cast<int16_t>(k);
+        hanform::SetControlEnabled(b, k == 0);
+      });
+    }
+    fl->addWidget(box, 0, 1);
+    fl->addWidget(hanform::Label(f, QStringLiteral("(mm)")), 0, 2);
+    forms::NumberBox* b = box;
+    connect(box, &forms::NumberBox::Change, this, [this, b, value] {
+      if (!loading_) *value = static_cast<float>(b->ValueOr(0));
+    });
+    pl->addWidget(f);
+    pl->addWidget(Picture(pos, QString(name) + "Pic", hanpic::kCheckPosition, QSize(120, 90)));
+  };
+  side(QStringLiteral("せん断力"), optSmax, imnSmax, "imnSmax", "optSmax(%1)", &work_.Type_SmaxSyousa, &work_.SmaxSyousa);
+  fraMmax[1] = new QGroupBox(QStringLiteral("曲げモーメント"), page);
+  fraMmax[1]->setObjectName("fraMmax(1)");
+  side(QStringLiteral("曲げモーメント"), optMmax, imnMmax, "imnMmax", "optMmax(%1)", &work_.Type_MmaxSyousa,
+       &work_.MmaxSyousa);
+  // The check position of the moment belongs to the frame of index 1, the
+  // correction of the elastic model to the frame of index 0.
+  {
+    auto* ml = new QVBoxLayout(fraMmax[1]);
+    ml->addWidget(hanform::Label(fraMmax[1], QStringLiteral("曲げモーメントは照査位置 ｘ で算出します")));
+    lay->addWidget(fraMmax[1]);
+  }
+  fraMmax[0] = new QGroupBox(QStringLiteral("曲げモーメント"), page);
+  fraMmax[0]->setObjectName("fraMmax(0)");
+  auto* hl = new QGridLayout(fraMmax[0]);
+  chkMHosei = Check(fraMmax[0], QStringLiteral("最大曲げモーメントを補正する"), "chkMHosei");
+  chkMHoseiLimit = Check(fraMmax[0], QStringLiteral("補正値はＭｍａｘの１０％以内"), "chkMHoseiLimit");
+  PmFlatBtnMmax = new forms::FlatButton(fraMmax[0], "PmFlatBtnMmax");
+  hl->addWidget(chkMHosei, 0, 0);
+  hl->addWidget(PmFlatBtnMmax, 0, 1);
+  hl->addWidget(chkMHoseiLimit, 1, 0);
+  ImgSendanichi = Picture(fraMmax[0], "ImgSendanichi", hanpic::kCheckPosition, QSize(160, 90), 1);
+  hl->addWidget(ImgSendanichi, 0, 2, 2, 1);
+  lay->addWidget(fraMmax[0]);
+  lay->addStretch();
+  connect(chkMHosei, &QCheckBox::clicked, this, [this](bool on) {
+    work_.MmaxHosei = on ? 1 : 0;
+    chkMHoseiLimit->setEnabled(on);
+  });
+  connect(chkMHoseiLimit, &QCheckBox::clicked, this, [this](bool on) { work_.MmaxHoseiLimit = on ? 1 : 0; });
+  connect(PmFlatBtnMmax, &QToolButton::clicked, this, [this] { frmAboutMmax::ShowForm(this); });
+}
+
+void frmSetting::MarkCoefficientRows(int newSource, int oldSource) {
+  const int32_t face = static_cast<int32_t>(0x8000000Fu);
+  if (oldSource == 0) {
+    SprdMmax->SetCol(-1);
+    SprdMmax->SetRow(-1);
+    SprdMmax->SetBackColor(face);
+  }
+  auto paint = [this](int src, int32_t color) {
+    for (int r = 2 * src - 1; r <= 2 * src; ++r)
+      for (int c = 2; c <= 4; ++c) {
+        SprdMmax->SetCol(c);
+        SprdMmax->SetRow(r);
+        SprdMmax->SetBackColor(color);
+      }
+  };
+  if (oldSource >= 1 && oldSource <= 3) paint(oldSource, face);
+  if (newSource >= 1 && newSource <= 3) paint(newSource, kLightGreen);
+}
+
+// ---- allowable stresses --------------------------------------------------
+
+void frmSetting::BuildAllowableTab(QWidget* page) {
+  auto* lay = new QVBoxLayout(page);
+  auto* f = new QGroupBox(QStringLiteral("許容応力度"), page);
+  lay->addWidget(f);
+  auto* fl = new QVBoxLayout(f);
+  spdKyoyou = new forms::Grid(f);
+  spdKyoyou->setObjectName("spdKyoyou");
+  spdKyoyou->SetMaxCols(6);
+  spdKyoyou->SetMaxRows(1);
+  const char* head[6] = {"σck", "σca", "σsa", "τa1", "τa2", "τa3"};
+  for (int c = 1; c <= 6; ++c) {
+    spdKyoyou->SetText(c, 0, head[c - 1]);
+    spdKyoyou->SetCol(c);
+    spdKyoyou->SetRow(1);
+    spdKyoyou->SetCellType(sheet::CellTypeFloat);
+    spdKyoyou->SetTypeFloatDecimalPlaces(1);
+    spdKyoyou->SetTypeFloatMin(0);
+    spdKyoyou->SetTypeFloatMax(9999.9);
+  }
+  spdKyoyou->SetText(0, 1, "(N/mm²)");
+  spdKyoyou->SetVisibleRows(1);
+  fl->addWidget(spdKyoyou);
+  cmdKyoyoCon = ReferenceButton(f, QStringLiteral("参考値"), "cmdKyoyoCon");
+  fl->addWidget(cmdKyoyoCon, 0, Qt::AlignRight);
+  connect(spdKyoyou, &forms::Grid::Change, this, [this](int col, int) {
+    if (loading_ || col < 1 || col > 6) return;
+    work_.Kyoyou[1][col] = static_cast<float>(hanform::CellNumber(*spdKyoyou, col, 1));
+    if (col == 1) work_.Shiatsu[1][1] = work_.Kyoyou[1][1];
+  });
+  connect(spdKyoyou, &forms::Grid::EditMode, this, [this](int col, int row, int, bool) {
+    hanform::SetReplaceOnTyping(*spdKyoyou, col, row);
+  });
+  FrameSc = new QGroupBox(QStringLiteral("せん断応力度の照査"), page);
+  FrameSc->setObjectName("FrameSc");
+  lay->addWidget(FrameSc);
+  auto* sl = new QGridLayout(FrameSc);
+  const char* a[2] = {"平均せん断応力度 τm ＝ S / (b・d)", "せん断応力度 τ ＝ S / (b・j・d)"};
+  const char* b[2] = {"τa1 で照査", "τa1 を超える場合 τa2 まで斜引張鉄筋で負担"};
+  auto* ga = new QButtonGroup(this);
+  auto* gb = new QButtonGroup(this);
+  for (int k = 0; k < 2; ++k) {
+    optSendanOuryoku[k] = Radio(FrameSc, QString::fromUtf8(a[k]), QString("optSendanOuryoku(%1)").arg(k));
+    optSendan[k] = Radio(FrameSc, QString::fromUtf8(b[k]), QString("optSendan(%1)").arg(k));
+    ga->addButton(optSendanOuryoku[k]);
+    gb->addButton(optSendan[k]);
+    sl->addWidget(optSendanOuryoku[k], k, 0);
+    sl->addWidget(optSendan[k], k, 1);
+    connect(optSendanOuryoku[k], &QRadioButton::clicked, this, [this, k] { work_.Type_SendanOuryoku = static_cast<int16_t>(k); });
+    connect(optSendan[k], &QRadioButton::clicked, this, [this, k] { work_.Type_Sendan = static_cast<int16_t>(k); });
+  }
+  lay->addStretch();
+}
+
+// ---- limit-state materials ----------------------------------------------
+
+void frmSetting::BuildMaterialTabs(QWidget* p8, QWidget* p9) {
+  auto* lay = new QVBoxLayout(p8);
+  FrameWaku = new QGroupBox(QStringLiteral("部材強度"), p8);
+  FrameWaku->setObjectName("FrameWaku");
+  lay->addWidget(FrameWaku);
+  auto* gl = new QGridLayout(FrameWaku);
+  auto row = [&](int r, const QString& cap, forms::NumberBox*& box, const char* name, const char* fmt, double max,
+                 const QString& unit, float CDataSeinouKeisuu::*field) {
+    box = hanform::NumberBox(FrameWaku, name, fmt, 0, max);
+    gl->addWidget(hanform::Label(FrameWaku, cap), r, 0);
+    gl->addWidget(box, r, 1);
+    gl->addWidget(hanform::Label(FrameWaku, unit), r, 2);
+    forms::NumberBox* b = box;
+    connect(box, &forms::NumberBox::Change, this, [this, b, field] {
+      if (loading_) return;
+      // An emptied box or a zero stays not entered.
+      const float v = BoxSingle(b);
+      (*seinou_).*field = (v == 0 ? vb::kNotEnteredSng : v);
+    });
+  };
+  row(0, QStringLiteral("コンクリートの設計基準強度 f'ck ＝"), imNfck, "imNfck", "##0.0", 999.9, QStringLiteral("(N/mm²)"),
+      &CDataSeinouKeisuu::fck);
+  row(1, QStringLiteral("コンクリートのヤング係数 Ec ＝"), imNEc, "imNEc", "##0.0", 999.9, QStringLiteral("(kN/mm²)"),
+      &CDataSeinouKeisuu::Ec);
+  imTTekkin = new forms::TextBox(FrameWaku, "imTTekkin");
+  gl->addWidget(hanform::Label(FrameWaku, QStringLiteral("鉄筋"), "LblWaku(0)"), 2, 0);
+  gl->addWidget(imTTekkin, 2, 1);
+  row(3, QStringLiteral("鉄筋の降伏強度 fyk ＝"), imNTekkin_fyk, "imNTekkin_fyk", "###0", 9999, QStringLiteral("(N/mm²)"),
+      &CDataSeinouKeisuu::fyk);
+  row(4, QStringLiteral("鉄筋のヤング係数 Es ＝"), imNTekkin_Es, "imNTekkin_Es", "###0", 9999, QStringLiteral("(kN/mm²)"),
+      &CDataSeinouKeisuu::Es);
+  imTStirrup = new forms::TextBox(FrameWaku, "imTStirrup");
+  gl->addWidget(hanform::Label(FrameWaku, QStringLiteral("スターラップ"), "LblWaku(1)"), 5, 0);
+  gl->addWidget(imTStirrup, 5, 1);
+  row(6, QStringLiteral("スターラップの降伏強度 fwyk ＝"), imNStirrup_fwyk, "imNStirrup_fwyk", "###0", 9999,
+      QStringLiteral("(N/mm²)"), &CDataSeinouKeisuu::fwyk);
+  connect(imTTekkin, &forms::TextBox::Change, this, [this] { if (!loading_) seinou_->Tekkin = imTTekkin->Text().toStdString(); });
+  connect(imTStirrup, &forms::TextBox::Change, this, [this] { if (!loading_) seinou_->Stirrup = imTStirrup->Text().toStdString(); });
+  auto* s = new QGroupBox(QStringLiteral("安全係数"), p8);
+  lay->addWidget(s);
+  auto* sl = new QVBoxLayout(s);
+  SprdAnzenKeisuu = new forms::Grid(s);
+  SprdAnzenKeisuu->setObjectName("SprdAnzenKeisuu");
+  SprdAnzenKeisuu->SetMaxCols(6);
+  SprdAnzenKeisuu->SetMaxRows(2);
+  const char* head[6] = {"γs", "γc", "γf", "γa", "γi", "γb"};
+  for (int c = 1; c <= 6; ++c) SprdAnzenKeisuu->SetText(c, 0, head[c - 1]);
+  SprdAnzenKeisuu->SetText(0, 1, "曲げ");
+  SprdAnzenKeisuu->SetText(0, 2, "せん断");
+  SprdAnzenKeisuu->SetLock(true);
+  SprdAnzenKeisuu->SetVisibleRows(2);
+  sl->addWidget(SprdAnzenKeisuu);
+  CmdAnzenKeisuu = ReferenceButton(s, QStringLiteral("安全係数の設定"), "CmdAnzenKeisuu");
+  sl->addWidget(CmdAnzenKeisuu, 0, Qt::AlignRight);
+  lay->addStretch();
+
+  auto* l9 = new QVBoxLayout(p9);
+  auto* c = new QGroupBox(QStringLiteral("ひび割れ照査"), p9);
+  l9->addWidget(c);
+  auto* cl = new QGridLayout(c);
+  const char* env[4] = {"一般の環境", "腐食性環境", "特に厳しい腐食性環境", "任意"};
+  auto* eg = new QButtonGroup(this);
+  for (int k = 0; k < 4; ++k) {
+    OptWaType[k] = Radio(c, QString::fromUtf8(env[k]), QString("OptWaType(%1)").arg(k));
+    eg->addButton(OptWaType[k]);
+    cl->addWidget(OptWaType[k], k, 0);
+    connect(OptWaType[k], &QRadioButton::clicked, this, [this, k] {
+      seinou_->TypeWa = static_cast<int16_t>(k);
+      SetK4Editable(static_cast<int16_t>(k));
+      ShowK4();
+    });
+  }
+  auto box = [&](int r, const QString& cap, forms::NumberBox*& b, const char* name, const char* fmt, double max,
+                 float CDataSeinouKeisuu::*field) {
+    b = hanform::NumberBox(c, name, fmt, 0, max);
+    cl->addWidget(hanform::Label(c, cap), r, 1);
+    cl->addWidget(b, r, 2);
+    forms::NumberBox* bb = b;
+    connect(b, &forms::NumberBox::Change, this, [this, bb, field] {
+      if (loading_) return;
+      const float v = BoxSingle(bb);
+      (*seinou_).*field = (v == 0 ? vb::kNotEnteredSng : v);
+    });
+  };
+  box(0, QStringLiteral("k1 ＝"), imNk1, "imNk1", "0.00", 9.99, &CDataSeinouKeisuu::k1);
+  box(1, QStringLiteral("k2 ＝"), imNk2, "imNk2", "0.00", 9.99, &CDataSeinouKeisuu::k2);
+  box(2, QStringLiteral("ε'csd ＝ (×10⁻⁶)"), imNEcsd, "imNEcsd", "###0", 9999, &CDataSeinouKeisuu::Ecsd);
+  box(3, QStringLiteral("k4 ＝"), imNk4, "imNk4", "0.0000", 0.9999, &CDataSeinouKeisuu::k4);
+  box(4, QStringLiteral("σsa ＝ (N/mm²)"), imNSigmaa, "imNSigmaa", "###0", 9999, &CDataSeinouKeisuu::Sigmaa);
+  l9->addStretch();
+}
+
+void frmSetting::SetWakuzaiCaptions() {
+  // The limit-state design of the frames only.
+  const bool on = work_.WakuCalcType == 1;
+  FrameWaku->setEnabled(on);
+}
+
+void frmSetting::SetSafetyFactorLabels() {}
+
+void frmSetting::ShowSafetyFactors(const CDataGammaKeisuu& k) {
+  for (int16_t r = 1; r <= 2; ++r) {
+    SprdAnzenKeisuu->SetFloat(1, r, k.GammaS(r));
+    SprdAnzenKeisuu->SetFloat(2, r, k.GammaC(r));
+    SprdAnzenKeisuu->SetFloat(3, r, k.Gammaf(r));
+    SprdAnzenKeisuu->SetFloat(4, r, k.Gammaa(r));
+    SprdAnzenKeisuu->SetFloat(5, r, k.Gammai(r));
+    SprdAnzenKeisuu->SetFloat(6, r, k.Gammab(r));
+  }
+}
+
+void frmSetting::ShowLimitStateSettings() {
+  auto show = [](forms::NumberBox* b, float v) { b->SetValue(forms::Entered(v)); };
+  show(imNfck, seinou_->fck);
+  show(imNEc, seinou_->Ec);
+  show(imNTekkin_fyk, seinou_->fyk);
+  show(imNTekkin_Es, seinou_->Es);
+  show(imNStirrup_fwyk, seinou_->fwyk);
+  show(imNk1, seinou_->k1);
+  show(imNk2, seinou_->k2);
+  show(imNEcsd, seinou_->Ecsd);
+  show(imNSigmaa, seinou_->Sigmaa);
+  imTTekkin->SetText(Q(seinou_->Tekkin));
+  imTStirrup->SetText(Q(seinou_->Stirrup));
+  const int16_t env = seinou_->TypeWa >= 0 && seinou_->TypeWa <= 3 ? seinou_->TypeWa : 0;
+  OptWaType[env]->setChecked(true);
+  SetK4Editable(env);
+  ShowK4();
+  if (seinou_->GammaKeisuu) ShowSafetyFactors(*seinou_->GammaKeisuu);
+}
+
+void frmSetting::SetK4Editable(int16_t env) { hanform::SetControlEnabled(imNk4, env == 3); }
+
+void frmSetting::ShowK4() {
+  // The fixed k4 of the three environments; the user's own value otherwise.
+  static constexpr float kK4[3] = {0.005f, 0.004f, 0.0035f};
+  const int16_t env = seinou_->TypeWa;
+  if (env >= 0 && env <= 2) imNk4->SetValue(kK4[env]);
+  else imNk4->SetValue(forms::Entered(seinou_->k4));
+}
+
+// ---- ground bearing and the Td correction --------------------------------
+
+void frmSetting::BuildBearingTab(QWidget* page) {
+  auto* lay = new QVBoxLayout(page);
+  auto* s = new QGroupBox(QStringLiteral("地盤支持力の照査"), page);
+  lay->addWidget(s);
+  auto* sl = new QGridLayout(s);
+  ChkSiji = Check(s, QStringLiteral("地盤支持力の照査を行う"), "ChkSiji");
+  sl->addWidget(ChkSiji, 0, 0, 1, 4);
+  lblSiji[0] = hanform::Label(s, QStringLiteral("許容支持力度　qa ＝"), "lblSiji(0)");
+  imnSiji = hanform::NumberBox(s, "imnSiji", "###0.0", 0, 9999.9);
+  lblSiji[1] = hanform::Label(s, QStringLiteral("(kN/m²)"), "lblSiji(1)");
+  lblSiji[2] = hanform::Label(s, QStringLiteral("※ 反力体底面の地盤反力度 q ≦ qa を照査します"), "lblSiji(2)");
+  cmdKyoyoJi = ReferenceButton(s, QStringLiteral("参考値"), "cmdKyoyoJi");
+  sl->addWidget(lblSiji[0], 1, 0);
+  sl->addWidget(imnSiji, 1, 1);
+  sl->addWidget(lblSiji[1], 1, 2);
+  sl->addWidget(cmdKyoyoJi, 1, 3);
+  sl->addWidget(lblSiji[2], 2, 0, 1, 4);
+  connect(ChkSiji, &QCheckBox::clicked, this, [this](bool on) {
+    work_.IsSiji = vb::ToBool16(on);
+    EnableBearingInputs(on);
+  });
+  connect(imnSiji, &forms::NumberBox::Change, this, [this] {
+    if (!loading_) work_.Siji = static_cast<float>(imnSiji->ValueOr(0));
+  });
+
+  auto* h = new QGroupBox(QStringLiteral("設計アンカー力の補正"), page);
+  lay->addWidget(h);
+  auto* hl = new QGridLayout(h);
+  chkHosei = Check(h, QStringLiteral("反力体に作用する設計アンカー力（Td）を低減する"), "chkHosei");
+  hl->addWidget(chkHosei, 0, 0, 1, 4);
+  hl->addWidget(hanform::Label(h, QStringLiteral("反力体の直交方向に対する斜交角度"), "lblHosei(0)"), 1, 0, 1, 3);
+  const char* cap[2] = {"横断方向　ζ", "水平方向　ψ"};
+  for (int k = 0; k < 2; ++k) {
+    imnHosei[k] = hanform::NumberBox(h, QString("imnHosei(%1)").arg(k), "#0.0", 0, 45);
+    hl->addWidget(hanform::Label(h, QString::fromUtf8(cap[k]), QString("lblHosei(%1)").arg(1 + 2 * k)), 2 + k, 0);
+    hl->addWidget(imnHosei[k], 2 + k, 1);
+    hl->addWidget(hanform::Label(h, QStringLiteral("(°)"), QString("lblHosei(%1)").arg(2 + 2 * k)), 2 + k, 2);
+    connect(imnHosei[k], &forms::NumberBox::Change, this, [this, k] {
+      if (!loading_) (k == 0 ? work_.Hosei_H : work_.Hosei_V) = static_cast<float>(imnHosei[k]->ValueOr(0));
+    });
+  }
+  PicYoko = Picture(h, "PicYoko", hanpic::kSkewH, QSize(150, 110));
+  PicSuihei = Picture(h, "PicSuihei", hanpic::kSkewV, QSize(150, 110));
+  hl->addWidget(PicYoko, 1, 3, 3, 1);
+  hl->addWidget(PicSuihei, 1, 4, 3, 1);
+  hl->addWidget(hanform::Label(h, QStringLiteral("※ 反力体の軸力を別途考慮する必要があります")), 4, 0, 1, 5);
+  connect(chkHosei, &QCheckBox::clicked, this, [this](bool on) {
+    work_.Hosei = on ? 1 : 0;
+    EnableTdReductionInputs(on);
+  });
+  lay->addStretch();
+}
+
+void frmSetting::EnableBearingInputs(bool on) {
+  hanform::SetControlEnabled(imnSiji, on);
+  cmdKyoyoJi->setEnabled(false);
+  for (QLabel* l : lblSiji) l->setEnabled(on);
+}
+
+void frmSetting::EnableTdReductionInputs(bool on) {
+  for (forms::NumberBox* b : imnHosei) hanform::SetControlEnabled(b, on);
+  PicYoko->setEnabled(on);
+  PicSuihei->setEnabled(on);
+  for (QLabel* l : chkHosei->parentWidget()->findChildren<QLabel*>(QRegularExpression("^lblHosei")))
+    l->setEnabled(on);
+}
+
+// ---- ZIVOV ---------------------------------------------------------------
+
+void frmSetting::BuildZivovTab(QWidget* page) {
+  auto* lay = new QVBoxLayout(page);
+  auto* t = new QGroupBox(QStringLiteral("初期緊張力"), page);
+  lay->addWidget(t);
+  auto* tl = new QHBoxLayout(t);
+  tl->addWidget(hanform::Label(t, QStringLiteral("初期緊張力 Tt ＝ Td ×")));
+  txtG1_5 = hanform::NumberBox(t, "txtG1_5", "##0", 0, 100);
+  tl->addWidget(txtG1_5);
+  tl->addWidget(hanform::Label(t, QStringLiteral("(%)")));
+  tl->addStretch();
+  connect(txtG1_5, &forms::NumberBox::Change, this, [this] {
+    if (loading_) return;
+    work_.G_TL_X = static_cast<int16_t>(std::lround(txtG1_5->ValueOr(0)));
+    if (work_.SekkeiAnchor != 0 && work_.G_TL_X != 0) work_.G_TL = work_.SekkeiAnchor * work_.G_TL_X / 100.0f;
+  });
+  auto* d = new QGroupBox(QStringLiteral("有効高さ"), page);
+  lay->addWidget(d);
+  auto* dl = new QGridLayout(d);
+  const char* dc[2] = {"d ＝ t － c", "d ＝ t － c － φ/2"};
+  auto* grp = new QButtonGroup(this);
+  for (int k = 0; k < 2; ++k) {
+    OptGraspd[k] = Radio(d, QString::fromUtf8(dc[k]), QString("OptGraspd(%1)").arg(k));
+    grp->addButton(OptGraspd[k]);
+    dl->addWidget(OptGraspd[k], k, 0);
+    connect(OptGraspd[k], &QRadioButton::clicked, this, [this, k] {
+      work2_.Zivov_dType = static_cast<int16_t>(k);
+      PicZIVOV->SetPicture(hanpic::Draw(k == 0 ? hanpic::kZivovD1 : hanpic::kZivovD2, QSize(150, 100)));
+    });
+  }
+  dl->addWidget(hanform::Label(d, QStringLiteral("かぶり c ＝")), 2, 0);
+  imNGraspc = hanform::NumberBox(d, "imNGraspc", "##0.0", 0, 999.9);
+  dl->addWidget(imNGraspc, 2, 1);
+  dl->addWidget(hanform::Label(d, QStringLiteral("(mm)")), 2, 2);
+  PicZIVOV = Picture(d, "PicZIVOV", hanpic::kZivovD1, QSize(150, 100));
+  dl->addWidget(PicZIVOV, 0, 3, 3, 1);
+  connect(imNGraspc, &forms::NumberBox::Change, this, [this] {
+    if (!loading_) work2_.Zivov_c = imNGraspc->Value() ? *imNGraspc->Value() : vb::kNotEnteredDbl;
+  });
+  auto* s = new QGroupBox(QStringLiteral("鋼材の応力度"), page);
+  lay->addWidget(s);
+  auto* sl = new QVBoxLayout(s);
+  spdZivov = new forms::Grid(s);
+  spdZivov->setObjectName("spdZivov");
+  spdZivov->SetMaxCols(1);
+  spdZivov->SetMaxRows(2);
+  spdZivov->SetText(1, 0, "(N/mm²)");
+  spdZivov->SetText(0, 1, "許容曲げ引張応力度 σsa");
+  spdZivov->SetText(0, 2, "許容せん断応力度 τsa");
+  spdZivov->SetColWidth(0, 26);
+  for (int r = 1; r <= 2; ++r) {
+    spdZivov->SetCol(1);
+    spdZivov->SetRow(r);
+    spdZivov->SetCellType(sheet::CellTypeFloat);
+    spdZivov->SetTypeFloatDecimalPlaces(1);
+    spdZivov->SetTypeFloatMin(0.1);
+    spdZivov->SetTypeFloatMax(999.9);
+  }
+  spdZivov->SetVisibleRows(2);
+  sl->addWidget(spdZivov);
+  sl->addWidget(ReferenceButton(s, QStringLiteral("参考値"), "cmdG1_8"), 0, Qt::AlignRight);
+  connect(spdZivov, &forms::Grid::Change, this, [this](int, int) {
+    if (loading_) return;
+    work_.G_Ouryokudo[1][1] = static_cast<float>(hanform::CellNumber(*spdZivov, 1, 1));
+    work_.G_Ouryokudo[2][1] = static_cast<float>(hanform::CellNumber(*spdZivov, 1, 2));
+  });
+  connect(spdZivov, &forms::Grid::EditMode, this, [this](int col, int row, int, bool) {
+    hanform::SetReplaceOnTyping(*spdZivov, col, row);
+  });
+  auto* j = new QGroupBox(QStringLiteral("地盤"), page);
+  lay->addWidget(j);
+  auto* jl = new QHBoxLayout(j);
+  jl->addWidget(hanform::Label(j, QStringLiteral("地盤の許容支持力度 qa ＝")));
+  imnG1_8 = hanform::NumberBox(j, "imnG1_8", "###0.0", 0, 9999.9);
+  jl->addWidget(imnG1_8);
+  jl->addWidget(hanform::Label(j, QStringLiteral("(kN/m²)")));
+  jl->addStretch();
+  connect(imnG1_8, &forms::NumberBox::Change, this, [this] {
+    if (!loading_) work_.G_Jiban = static_cast<float>(imnG1_8->ValueOr(0));
+  });
+  lay->addStretch();
+}
+
+void frmSetting::LoadZivovSteelStress() {
+  // The short-term column of the SS400 table.
+  const auto& t = basKikaku::Tables().KozaiSS400Table;
+  if (t.size() >= 2) {
+    if (work_.G_Ouryokudo[1][1] == 0) work_.G_Ouryokudo[1][1] = static_cast<float>(t[0].v[2]);
+    if (work_.G_Ouryokudo[2][1] == 0) work_.G_Ouryokudo[2][1] = static_cast<float>(t[1].v[2]);
+  }
+  spdZivov->SetFloat(1, 1, work_.G_Ouryokudo[1][1]);
+  spdZivov->SetFloat(1, 2, work_.G_Ouryokudo[2][1]);
+}
+
+// ---- backfill mortar -----------------------------------------------------
+
+void frmSetting::BuildBackfillTab(QWidget* page) {
+  auto* lay = new QVBoxLayout(page);
+  ChkZabuton = Check(page, QStringLiteral("裏込め工(座布団)を計上する"), "ChkZabuton");
+  lay->addWidget(ChkZabuton);
+  FrameZabutonGaisan = new QGroupBox(QStringLiteral("単価"), page);
+  lay->addWidget(FrameZabutonGaisan);
+  auto* gl = new QGridLayout(FrameZabutonGaisan);
+  const char* tk[2] = {"登録単価を使用する", "単価を入力する"};
+  auto* grp = new QButtonGroup(this);
+  for (int k = 0; k < 2; ++k) {
+    OptZabutonTanka[k] = Radio(FrameZabutonGaisan, QString::fromUtf8(tk[k]), QString("OptZabutonTanka(%1)").arg(k));
+    grp->addButton(OptZabutonTanka[k]);
+    gl->addWidget(OptZabutonTanka[k], k, 0);
+    connect(OptZabutonTanka[k], &QRadioButton::clicked, this, [this, k] {
+      uragome_->TankaType = static_cast<int16_t>(k);
+      SetUragomeEnabled(vb::FromBool16(uragome_->IsUragome));
+    });
+  }
+  CmbMortarHIndex[0] = new QComboBox(FrameZabutonGaisan);
+  CmbMortarHIndex[0]->setObjectName("CmbMortarHIndex(0)");
+  for (const char* s : {"5cm", "10cm", "15cm", "20cm"}) CmbMortarHIndex[0]->addItem(QString::fromUtf8(s));
+  gl->addWidget(hanform::Label(FrameZabutonGaisan, QStringLiteral("モルタル厚"), "LblUragome(0)"), 0, 1);
+  gl->addWidget(CmbMortarHIndex[0], 0, 2);
+  connect(CmbMortarHIndex[0], qOverload<int>(&QComboBox::activated), this,
+          [this](int i) { uragome_->RegMortarHIndex = static_cast<int16_t>(i); });
+  CmdTanka = Button(FrameZabutonGaisan, QStringLiteral("登録単価"), "CmdTanka");
+  CmdSekouryou = Button(FrameZabutonGaisan, QStringLiteral("施工量"), "CmdSekouryou");
+  gl->addWidget(CmdTanka, 0, 3);
+  gl->addWidget(CmdSekouryou, 0, 4);
+  if (!g.CostObject) {
+    CommonControl::SetNotAvailable(CmdTanka);
+    CommonControl::SetNotAvailable(CmdSekouryou);
+  }
+  connect(CmdTanka, &QPushButton::clicked, this, [this] {
+    if (!g.CostObject) return;
+    int16_t i = uragome_->RegMortarHIndex;
+    g.CostObject->TankaUragome_Show_fromHan(i);
+    uragome_->RegMortarHIndex = i;
+    CmbMortarHIndex[0]->setCurrentIndex(i);
+  });
+  connect(CmdSekouryou, &QPushButton::clicked, this, [this] {
+    if (!g.CostObject) return;
+    int16_t i = uragome_->RegMortarHIndex;
+    g.CostObject->SekouryouUragome_Show_fromHan(i);
+    uragome_->RegMortarHIndex = i;
+    CmbMortarHIndex[0]->setCurrentIndex(i);
+  });
+  FrameUragomeN = new QGroupBox(QStringLiteral("入力単価"), page);
+  lay->addWidget(FrameUragomeN);
+  auto* nl = new QGridLayout(FrameUragomeN);
+  SprdSet = new forms::Grid(FrameUragomeN);
+  SprdSet->setObjectName("SprdSet");
+  SprdSet->SetMaxCols(3);
+  SprdSet->SetMaxRows(CDataUragome::kRows);
+  const char* head[3] = {"反力体の寸法(mm以下)", "単価(円/個)", "日当たり施工量(個/日)"};
+  for (int c = 1; c <= 3; ++c) {
+    SprdSet->SetText(c, 0, head[c - 1]);
+    SprdSet->SetColWidth(c, 18);
+    for (int r = 1; r <= CDataUragome::kRows; ++r) {
+      SprdSet->SetCol(c);
+      SprdSet->SetRow(r);
+      SprdSet->SetCellType(sheet::CellTypeFloat);
+      SprdSet->SetTypeFloatDecimalPlaces(c == 3 ? 1 : 0);
+      SprdSet->SetTypeFloatMin(0);
+      SprdSet->SetTypeFloatMax(c == 3 ? 9999.9 : 9999999);
+    }
+  }
+  SprdSet->SetVisibleRows(CDataUragome::kRows);
+  nl->addWidget(SprdSet, 0, 0, 1, 4);
+  nl->addWidget(hanform::Label(FrameUragomeN, QStringLiteral("モルタル厚"), "LblUragome(1)"), 1, 0);
+  imNMortarH = hanform::NumberBox(FrameUragomeN, "imNMortarH", "##0", 0, 999);
+  nl->addWidget(imNMortarH, 1, 1);
+  nl->addWidget(hanform::Label(FrameUragomeN, QStringLiteral("(cm)"), "LblUragome(2)"), 1, 2);
+  connect(SprdSet, &forms::Grid::Change, this, [this](int, int) {
+    if (!loading_) SprdSet_LeaveCell();
+  });
+  connect(imNMortarH, &forms::NumberBox::Change, this, [this] {
+    if (!loading_) uragome_->SetMortarH = static_cast<int16_t>(imNMortarH->ValueOr(0));
+  });
+  FrameUniversal = new QGroupBox(QStringLiteral("ユニバーサル板"), page);
+  lay->addWidget(FrameUniversal);
+  auto* ul = new QGridLayout(FrameUniversal);
+  const char* un[2] = {"平均モルタル厚で計上する", "モルタル厚を指定する"};
+  auto* ug = new QButtonGroup(this);
+  for (int k = 0; k < 2; ++k) {
+    OptZabutonTankaUni[k] = Radio(FrameUniversal, QString::fromUtf8(un[k]), QString("OptZabutonTankaUni(%1)").arg(k));
+    ug->addButton(OptZabutonTankaUni[k]);
+    ul->addWidget(OptZabutonTankaUni[k], k, 0);
+    connect(OptZabutonTankaUni[k], &QRadioButton::clicked, this, [this, k] {
+      uragome_->MortarHType = static_cast<int16_t>(k);
+      hanform::SetControlEnabled(imNUniH, k == 1);
+    });
+  }
+  imNUniH = hanform::NumberBox(FrameUniversal, "imNUniH", "##0", 0, 999);
+  ul->addWidget(imNUniH, 1, 1);
+  ul->addWidget(hanform::Label(FrameUniversal, QStringLiteral("(mm)"), "LblUragome(3)"), 1, 2);
+  connect(imNUniH, &forms::NumberBox::Change, this, [this] {
+    if (!loading_) uragome_->MortarH = static_cast<int16_t>(imNUniH->ValueOr(0));
+  });
+  FrameZabutonRitu = new QGroupBox(QStringLiteral("ロス率"), page);
+  lay->addWidget(FrameZabutonRitu);
+  auto* rl = new QHBoxLayout(FrameZabutonRitu);
+  rl->addWidget(hanform::Label(FrameZabutonRitu, QStringLiteral("割増し率"), "LblUragome(4)"));
+  imNRitu = hanform::NumberBox(FrameZabutonRitu, "imNRitu", "##0", 0, 100);
+  rl->addWidget(imNRitu);
+  rl->addWidget(hanform::Label(FrameZabutonRitu, QStringLiteral("(%)"), "LblUragome(5)"));
+  rl->addStretch();
+  connect(imNRitu, &forms::NumberBox::Change, this, [this] {
+    if (!loading_) uragome_->Ritu = static_cast<int16_t>(imNRitu->ValueOr(0));
+  });
+  FrameZabutonAdd = new QGroupBox(QStringLiteral("加算"), page);
+  lay->addWidget(FrameZabutonAdd);
+  auto* al = new QHBoxLayout(FrameZabutonAdd);
+  ChkAddPlate = Check(FrameZabutonAdd, QStringLiteral("支圧板分を加算する"), "ChkAddPlate");
+  al->addWidget(ChkAddPlate);
+  const char* at[2] = {"支圧板の寸法", "反力体の寸法"};
+  auto* ag = new QButtonGroup(this);
+  for (int k = 0; k < 2; ++k) {
+    OptAddType[k] = Radio(FrameZabutonAdd, QString::fromUtf8(at[k]), QString("OptAddType(%1)").arg(k));
+    ag->addButton(OptAddType[k]);
+    al->addWidget(OptAddType[k]);
+  }
+  LblZabutonAddTani = hanform::Label(FrameZabutonAdd, QStringLiteral("で計上"), "LblZabutonAddTani");
+  al->addWidget(LblZabutonAddTani);
+  al->addStretch();
+  connect(ChkAddPlate, &QCheckBox::clicked, this, [this](bool on) {
+    uragome_->IsAddPlate = vb::ToBool16(on);
+    SetAddPlateEnabled(on);
+  });
+  connect(ChkZabuton, &QCheckBox::clicked, this, [this](bool on) {
+    uragome_->IsUragome = vb::ToBool16(on);
+    SetUragomeEnabled(on);
+  });
+  lay->addStretch();
+}
+
+void frmSetting::SprdSet_LeaveCell() {
+  // Three new lists from the grid: an empty cell stays not entered.
+  auto sizes = std::make_shared<VbCollection>();
+  auto prices = std::make_shared<VbCollection>();
+  auto days = std::make_shared<VbCollection>();
+  for (int r = 1; r <= CDataUragome::kRows; ++r) {
+    auto cell = [this, r](int c) -> std::optional<double> {
+      const std::string t = SprdSet->GetText(c, r);
+      if (t.empty()) return std::nullopt;
+      return hanform::CellNumber(*SprdSet, c, r);
+    };
+    const auto s = cell(1), p = cell(2), d = cell(3);
+    sizes->Add(VbVariant::Long(s ? static_cast<int32_t>(*s) : kNotEnteredLngHan));
+    prices->Add(VbVariant::Long(p ? static_cast<int32_t>(*p) : kNotEnteredLngHan));
+    days->Add(VbVariant::Single(d ? static_cast<float>(*d) : vb::kNotEnteredSng));
+  }
+  uragome_->SetSizeList = sizes;
+  uragome_->SetPriceList = prices;
+  uragome_->SetDayList = days;
+}
+
+void frmSetting::SetUragomeData() {
+  const bool was = loading_;
+  loading_ = true;
+  ChkZabuton->setChecked(vb::FromBool16(uragome_->IsUragome));
+  OptZabutonTanka[uragome_->TankaType == 1 ? 1 : 0]->setChecked(true);
+  CmbMortarHIndex[0]->setCurrentIndex(uragome_->RegMortarHIndex);
+  for (int r = 1; r <= CDataUragome::kRows; ++r) {
+    auto put = [this, r](int c, const std::shared_ptr<VbCollection>& list) {
+      if (!list || list->Count() < r) return;
+      const double v = list->Item(r).ToDouble();
+      if (v > 0) SprdSet->SetFloat(c, r, v);
+      else SprdSet->SetText(c, r, "");
+    };
+    put(1, uragome_->SetSizeList);
+    put(2, uragome_->SetPriceList);
+    put(3, uragome_->SetDayList);
+  }
+  if (uragome_->SetMortarH > 0) imNMortarH->SetValue(uragome_->SetMortarH);
+  if (uragome_->Ritu > 0) imNRitu->SetValue(uragome_->Ritu);
+  OptZabutonTankaUni[uragome_->MortarHType == 1 ? 1 : 0]->setChecked(true);
+  if (uragome_->MortarH > 0) imNUniH->SetValue(uragome_->MortarH);
+  ChkAddPlate->setChecked(vb::FromBool16(uragome_->IsAddPlate));
+  OptAddType[0]->setChecked(true);
+  SetUragomeEnabled(vb::FromBool16(uragome_->IsUragome));
+  loading_ = was;
+}
+
+void frmSetting::SetUragomeEnabled(bool on) {
+  const bool universal = work_.Type_Han == hantype::Universal;
+  FrameZabutonGaisan->setEnabled(on);
+  CmbMortarHIndex[0]->setEnabled(on && uragome_->TankaType == 0);
+  FrameUragomeN->setEnabled(on && uragome_->TankaType == 1);
+  CommonControl::SetSpreadEnabled(on && uragome_->TankaType == 1, *SprdSet);
+  FrameUniversal->setVisible(universal);
+  FrameUniversal->setEnabled(on);
+  hanform::SetControlEnabled(imNUniH, on && uragome_->MortarHType == 1);
+  FrameZabutonRitu->setEnabled(on);
+  FrameZabutonAdd->setEnabled(on);
+  SetAddPlateEnabled(on && vb::FromBool16(uragome_->IsAddPlate));
+}
+
+void frmSetting::SetAddPlateEnabled(bool on) {
+  for (QRadioButton* o : OptAddType) o->setEnabled(on);
+  LblZabutonAddTani->setEnabled(on);
+}
