@@ -120,8 +120,7 @@ TEST_F(MainWindowTest, LoadsWithItsNamedButtonsAndMenus) {
 
 TEST_F(MainWindowTest, StepsOfPartsNotBuiltAreDisabledWithATooltip) {
   const QString tip = QString::fromUtf8(shellwin::kNotAvailable);
-  for (const char* name : {"cmdCommon(1)", "cmdCommon(2)", "cmdAnchor(3)", "cmdDodome(0)",
-                           "cmdDodome(1)", "cmdSuuryouList"}) {
+  for (const char* name : {"cmdCommon(2)", "cmdDodome(0)", "cmdDodome(1)", "cmdSuuryouList"}) {
     auto* b = w->findChild<QPushButton*>(name);
     EXPECT_FALSE(b->isEnabled()) << name;
     EXPECT_EQ(b->toolTip(), tip) << name;
@@ -446,7 +445,8 @@ TEST_F(StartUpTest, AttachesTheAnchorStepsAndAsksAboutMissingCostFilesFirst) {
   r.window->EndProgram = {};
   EXPECT_TRUE(r.window->cmdCommon[0]->isEnabled());
   EXPECT_TRUE(r.window->cmdAnchor[2]->isEnabled());
-  EXPECT_FALSE(r.window->cmdAnchor[3]->isEnabled());
+  EXPECT_TRUE(r.window->cmdCommon[1]->isEnabled());
+  EXPECT_TRUE(r.window->cmdAnchor[3]->isEnabled());
   // The delivered folder has no cost files: the question names the unit-price
   // file; answering No goes on to the anchor record check.
   forms::testing::ScriptMsgBox({forms::vbNo});
