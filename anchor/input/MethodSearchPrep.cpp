@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "anchor/selection/SelectionRS.h"
 #include "platform/db/db.h"
 #include "platform/vb/vb.h"
 
@@ -19,10 +20,10 @@ RegisterResult RegisterUserMethods(db::Connection& kensaku, const std::string& t
             "SELECT MT_CODE , MT_MECODE , MT_DLTFLG , MT_MENAME ,MT_STANUM , MT_STANAME1 , MT_STANAME2 , "
             "MT_STANAME3 , MT_STANAME4 , MT_STANAME5 , MT_STANAME6 , MT_STANAME7 FROM TMST");
     db::Transaction tr(kensaku);
-    kensaku.Execute("DELETE FROM KouhouListTBL");
-    kensaku.Execute("INSERT INTO KouhouListTBL SELECT * FROM BackupKouhouListTBL");
-    kensaku.Execute("DELETE FROM KikakuTypeTBL");
-    kensaku.Execute("INSERT INTO KikakuTypeTBL SELECT * FROM BackupKikakuTypeTBL");
+    KouhouListRS methods;
+    KikakuTypeRS standards;
+    methods.ExecuteSQL_DefaultKouhouList(kensaku);
+    standards.ExecuteSQL_DefaultKikakuType(kensaku);
     for (; !rs.Eof(); rs.MoveNext()) {
       const db::Value& dlt = rs.Fields("MT_DLTFLG");
       const bool live = !dlt.IsNull() && vb::IsNumeric(dlt.AsString()) && vb::Val(dlt.AsString()) == 0;
@@ -30,15 +31,20 @@ RegisterResult RegisterUserMethods(db::Connection& kensaku, const std::string& t
       const int16_t code = rs.Fields("MT_CODE").AsInt16();
       const int16_t me = rs.Fields("MT_MECODE").AsInt16();
       if (code != 9 || me <= 0 || !live) continue;
-      const int32_t id = me + userIdOffset;
       const db::Value& name = rs.Fields("MT_MENAME");
-      kensaku.Execute("INSERT INTO KouhouListTBL (KouhouID, KouhouName) VALUES (?, ?)",
-                      {id, name.IsNull() ? std::string() : name.AsString()});
+      KouhouListItem m;
+      m.KouhouID = static_cast<int16_t>(me + userIdOffset);
+      m.KouhouName = name.IsNull() ? std::string() : name.AsString();
+      m.JyoukenID = 0;  // user-registered: not a class of the condition table
+      methods.ExecuteSQL_INSERTKouhouListUserEdit(kensaku, m);
       for (int k = 1; k <= 7; ++k) {
         const db::Value& sta = rs.Fields("MT_STANAME" + std::to_string(k));
         if (sta.IsNull() || sta.AsString().empty()) continue;
-        kensaku.Execute("INSERT INTO KikakuTypeTBL (KouhouID, KikakuID, KikakuName) VALUES (?, ?, ?)",
-                        {id, k - 1, sta.AsString()});
+        KikakuTypeItem t;
+        t.KouhouID = m.KouhouID;
+        t.KikakuID = static_cast<int16_t>(k - 1);
+        t.KikakuName = sta.AsString();
+        standards.ExecuteSQL_INSERTKikakuTypeUserEdit(kensaku, t);
       }
       ++res.count;
     }

@@ -21,6 +21,10 @@
 #include "anchor/input/frmHosokuPFsDlg.h"
 #include "anchor/input/frmHosokuSakukou.h"
 #include "anchor/input/TendonDetailDialogs.h"
+#include "anchor/selection/SelectionRS.h"
+#include "anchor/selection/basSelectAnc.h"
+#include "anchor/selection/windows/frmAllAnchorList.h"
+#include "anchor/selection/windows/frmSelectAnchorList.h"
 #include "common/spread/CommonControl.h"
 #include "common/spread/basSpreadOption.h"
 #include "platform/forms/Buttons.h"
@@ -38,10 +42,6 @@ namespace {
 constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int32_t kNotSet = 13816575;  // RGB(255, 210, 210)
 
-frmAnchor::Selector& SelectorSlot() {
-  static frmAnchor::Selector s;
-  return s;
-}
 frmAnchor::ResultRunner& RunnerSlot() {
   static frmAnchor::ResultRunner r;
   return r;
@@ -153,7 +153,6 @@ frmAnchorState& AnchorWindowState() {
   return s;
 }
 
-void frmAnchor::SetSelector(Selector s) { SelectorSlot() = std::move(s); }
 void frmAnchor::SetResultRunner(ResultRunner r) { RunnerSlot() = std::move(r); }
 void frmAnchor::SetNextSteps(bool reactionBodySettings, bool autoCalc) {
   NextStepsSlot() = {reactionBodySettings, autoCalc};
@@ -551,7 +550,6 @@ void frmAnchor::MarkStepsNotBuilt() {
   for (QWidget* w : std::initializer_list<QWidget*>{PmFBPr, PmFlatBtn1, PmFlatBtn3, PmFlatBtn4, PmFlatBtn5,
                                                     cmdEx[0], cmdEx[1], cmdEx[2]})
     CommonControl::SetNotAvailable(w);
-  if (!SelectorSlot()) CommonControl::SetNotAvailable(CmdAncSelect);
   if (!NextStepsSlot().reactionBody) CommonControl::SetNotAvailable(cmdHanCal);
   if (!NextStepsSlot().autoCalc) CommonControl::SetNotAvailable(cmdAutoCal);
   if (!RunnerSlot()) CommonControl::SetNotAvailable(cmdCal);
@@ -622,6 +620,12 @@ bool frmAnchor::Form_Load() {
 }
 
 void frmAnchor::PrepareMethodSearch() {
+  // The id table: position = search id, but the user-method head sits at
+  // position 27 under id 31.
+  mIdConvertor = IdConvertor();
+  const std::vector<int16_t> ids = BuildIdTable();
+  for (size_t pos = 1; pos < ids.size(); ++pos)
+    mIdConvertor.AddId(static_cast<int16_t>(pos == 27 ? 31 : pos), ids[pos]);
   const std::string path = catalogue::DbFilePath("dbAncKensaku.mdb");
   std::error_code ec;
   // The search database comes with the method selection; without it there is
@@ -923,27 +927,79 @@ void frmAnchor::OptSelectAncType_Click(int index) {
   }
   Select(OptSelectAncType[index]);
   st = static_cast<int16_t>(index);
-  if (index == 0 || index == 1) morlak::g.SelectAncNumType = 1;
-  else if (index == 2) morlak::g.SelectAncNumType = 0;
+  ApplySelectType(st);
+}
+
+void frmAnchor::ApplySelectType(int16_t type) {
+  if (type == 0 || type == 1) morlak::g.SelectAncNumType = 1;
+  else if (type == 2) morlak::g.SelectAncNumType = 0;
+  LoadSelectList(type);
+}
+
+void frmAnchor::LoadSelectList(int16_t type) {
+  mSelectAncList->Clear();
+  if (type != 1 && type != 2) return;  // the search fills its own list
+  if (!mCnKensaku.IsOpen()) return;
+  try {
+    KouhouListRS rs;
+    rs.ExecuteSQLKouhouList(mCnKensaku, type == 2 ? 1 : 0);
+    for (; !rs.CheckDataEOF(); rs.MoveNext()) {
+      const KouhouListItem it = rs.GetKouhouListItem();
+      auto anc = std::make_shared<CSelectAnc>();
+      anc->AncNo = it.KouhouID;
+      anc->AncName = it.KouhouName;
+      anc->IsEikyuu = it.JyoukenID == 1;
+      anc->PCTypeList = basSelectAnc::GetPCTypeList(mCnKensaku, it.KouhouID);
+      mSelectAncList->Add(anc);
+    }
+  } catch (const std::exception& e) {
+    mSelectAncList->Clear();
+    forms::MsgBox(QStringLiteral("工法検索データベースからアンカー工法を読み込めませんでした。\r") +
+                      QString::fromStdString(e.what()),
+                  forms::vbExclamation, {}, this);
+  }
 }
 
 void frmAnchor::CmdAncSelect_Click() {
-  if (!SelectorSlot()) {
-    NotYet();
+  if (!mCnKensaku.IsOpen()) {
+    forms::MsgBox(QStringLiteral("工法検索データベースが開かれていないため、アンカー工法を選択できません。"),
+                  forms::vbExclamation, {}, this);
     return;
   }
-  std::vector<SelectedStandard> chosen;
-  if (!SelectorSlot()(morlak::g.SelectType, chosen)) return;
-  ApplyAnchorSelection(chosen);
+  int16_t numType = morlak::g.SelectAncNumType;
+  std::vector<basSelectAnc::SelectKikaku> chosen;
+  for (const TendonRowMapEntry& e : rowMap_) chosen.push_back({e.master, e.sta});
+  try {
+    basSelectAnc::CheckSelectedTypes(*mSelectAncList, mIdConvertor, chosen);
+    std::shared_ptr<CSelectAncList> copy = mSelectAncList->GetClone();
+    if (OptSelectAncType[0]->isChecked()) {
+      CDataCheck conditions;
+      conditions.Copy(mDataCheck);
+      if (!frmSelectAnchorList::ShowForm(mCnKensaku, copy, numType, conditions, mIdConvertor, chosen, this)) return;
+      mDataCheck.Copy(conditions);
+    } else {
+      if (!frmAllAnchorList::ShowForm(copy, numType, this)) return;
+    }
+    morlak::g.SelectAncNumType = numType;
+    mSelectAncList = copy;
+  } catch (const std::exception& e) {
+    forms::MsgBox(QStringLiteral("アンカー工法の選択を開けませんでした。\r") + QString::fromStdString(e.what()),
+                  forms::vbExclamation, {}, this);
+    return;
+  }
+  ApplyAnchorSelection(*mSelectAncList);
 }
 
-void frmAnchor::ApplyAnchorSelection(const std::vector<SelectedStandard>& list) {
+void frmAnchor::ApplyAnchorSelection(const CSelectAncList& list) {
   for (auto& m : master_.usrAncMaster) m.intSelect.fill(0);
   const std::vector<int16_t> ids = BuildIdTable();
-  for (const SelectedStandard& s : list) {
-    TendonRowMapEntry e = SearchIdToMaster(master_, ids, s.ancNo, s.standardNo);
-    if (e.master < 0 || e.master >= master_.intAncMasterNum || e.sta < 0 || e.sta > 6) continue;
-    master_.usrAncMaster[static_cast<size_t>(e.master)].intSelect[e.sta] = s.checked ? 1 : 0;
+  for (int16_t f = 1; f <= list.Count(); ++f) {
+    const CSelectAnc& anc = *list.Item(f);
+    for (int16_t k = 1; k <= anc.PCTypeList->Count(); ++k) {
+      TendonRowMapEntry e = SearchIdToMaster(master_, ids, anc.AncNo, k);
+      if (e.master < 0 || e.master >= master_.intAncMasterNum || e.sta < 0 || e.sta > 6) continue;
+      master_.usrAncMaster[static_cast<size_t>(e.master)].intSelect[e.sta] = anc.PCTypeList->Item(k)->IsCheck ? 1 : 0;
+    }
   }
   FillTendonSpread(1);
   SetTensileLabels();
@@ -952,8 +1008,9 @@ void frmAnchor::ApplyAnchorSelection(const std::vector<SelectedStandard>& list) 
 
 void frmAnchor::ClearAnchorSelection() {
   if (mIsLoading) return;
+  mSelectAncList->InitData();
   mDataCheck.InitData();
-  ApplyAnchorSelection({});
+  ApplyAnchorSelection(*mSelectAncList);
   rowMap_.clear();
   Anc().intTendonNum = 0;
   basAnchor::ClearTendonInfo(Anc().usrTENDON, 0);

@@ -9,12 +9,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "anchor/calc/AncRecords.h"
 #include "anchor/input/AnchorInputRules.h"
 #include "anchor/input/TendonList.h"
 #include "anchor/selection/CDataCheck.h"
+#include "anchor/selection/SelectionData.h"
 #include "platform/db/db.h"
 #include "platform/forms/Modal.h"
 
@@ -40,14 +42,6 @@ struct frmAnchorState {
 };
 frmAnchorState& AnchorWindowState();
 
-// One standard ticked in a method selection (search-database method id and
-// standard number from 1).
-struct SelectedStandard {
-  int16_t ancNo = 0;
-  int16_t standardNo = 0;
-  bool checked = false;
-};
-
 class frmAnchor : public forms::ModalDialog {
   Q_OBJECT
  public:
@@ -60,11 +54,6 @@ class frmAnchor : public forms::ModalDialog {
   // 0 otherwise.
   int16_t ShowForm(int32_t ownerLeft, int32_t& ownerTop, int32_t ownerHeight, int32_t ownerWidth);
 
-  // The method selection (the selection windows plug in here): given the
-  // selection way, fills the chosen standards; false when cancelled. Without
-  // one the button says the function is not there yet.
-  using Selector = std::function<bool(int16_t selectType, std::vector<SelectedStandard>& chosen)>;
-  static void SetSelector(Selector s);
   // The result dialog of the retaining-wall calculation: runs the
   // calculation and its dialog over the component state, owned by the
   // window. Installed by the calculation windows.
@@ -77,6 +66,8 @@ class frmAnchor : public forms::ModalDialog {
   bool IsOK() const { return mIsOK; }
   const ancin::MethodMaster& Master() const { return master_; }
   const std::vector<ancin::TendonRowMapEntry>& TendonRowMap() const { return rowMap_; }
+  // The methods the selection window of the current way offers.
+  const CSelectAncList& SelectAncList() const { return *mSelectAncList; }
 
   // ---- controls (objectName = member name; arrays as "name(i)")
   forms::TabControl* SSTabAnchor = nullptr;
@@ -191,7 +182,9 @@ class frmAnchor : public forms::ModalDialog {
   bool ConfirmBuildingStandard();
   void CloseWithCode(uint8_t code);
   void RunRetainingWallCalc();
-  void ApplyAnchorSelection(const std::vector<SelectedStandard>& list);
+  void ApplySelectType(int16_t type);
+  void LoadSelectList(int16_t type);
+  void ApplyAnchorSelection(const CSelectAncList& list);
   void ClearAnchorSelection();
 
   void SSTabAnchor_Click(int previous);
@@ -221,6 +214,8 @@ class frmAnchor : public forms::ModalDialog {
   bool activated_ = false;
   CDataCheck mDataCheck;
   db::Connection mCnKensaku;
+  std::shared_ptr<CSelectAncList> mSelectAncList = std::make_shared<CSelectAncList>();
+  IdConvertor mIdConvertor;
   ancin::MethodMaster master_;
   std::vector<ancin::TendonRowMapEntry> rowMap_;
   int16_t intMethod41Num = 0;

@@ -580,6 +580,11 @@ void Recordset::MoveNext() {
   ++p_->pos;
 }
 
+void Recordset::MoveFirst() {
+  if (!p_) RaiseClosed(nullptr);
+  p_->pos = 0;
+}
+
 const Value& Recordset::Fields(std::string_view name) const {
   if (!p_) RaiseClosed(nullptr);
   int i = FindName(p_->names, name);

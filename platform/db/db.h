@@ -210,6 +210,8 @@ class Recordset {
   bool Eof() const;
   bool Bof() const;
   void MoveNext();  // errNoCurrentRecord at the end
+  // Back to the first row (the rows are held client-side).
+  void MoveFirst();
 
   // Fields of the current row; names are matched case-insensitively.
   // errNoCurrentRecord at the end, errItemNotFound for an unknown name.

@@ -31,6 +31,10 @@ void InstallComponentSteps() {
     closeFlag = anchor.frmAnchorClose_Flag();
     return ok;
   };
+  Steps().JyoukenTable = [](QWidget* owner) {
+    clsAnchor anchor;
+    ancwindows::mnuJyoukenTable(anchor, owner);
+  };
   frmAnchorCalc::SetExecCalc([](QWidget* owner) {
     ProjectData& p = mdlMain::Project();
     clsAnchor anchor;

@@ -298,7 +298,9 @@ void frmMainMenu::BuildMenus() {
                              "アンカー体長の制限(&X)", "アンカー自由長の制限(&F)"};
   for (int i = 0; i < 4; ++i) Unavailable(Item(lim, QString("mnuALimitX(%1)").arg(i), Q(limItems[i])));
   Item(anc, "AncBar2", "-");
-  Unavailable(Item(anc, "mnuJyoukenTable", Q("検索条件一覧表(&A)")));
+  Item(anc, "mnuJyoukenTable", Q("検索条件一覧表(&A)"), [this] {
+    if (Steps().JyoukenTable) Steps().JyoukenTable(this);
+  });
 
   // Reaction-body information: the reaction-body component's editors.
   QMenu* han = Sub(nullptr, "mnuHSet", Q("反力体情報(&P)"));
@@ -402,6 +404,15 @@ void frmMainMenu::RefreshAvailability() {
   set(cmdDodome[0], false);  // retaining-wall anchors
   set(cmdDodome[1], false);  // steel wales
   set(cmdSuuryouList, false);
+  if (QAction* a = Action("mnuJyoukenTable")) {
+    if (Steps().JyoukenTable) {
+      a->setEnabled(true);
+      a->setToolTip({});
+      a->setStatusTip({});
+    } else {
+      Unavailable(a);
+    }
+  }
 }
 
 // ------------------------------------------------------------ project-file side

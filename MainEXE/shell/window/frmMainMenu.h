@@ -39,6 +39,8 @@ struct DesignSteps {
   std::function<bool(QWidget* owner, uint8_t& closeFlag)> AnchorSettings;
   // The anchor calculation window: close code 0 to 3.
   std::function<uint8_t(QWidget* owner)> AnchorCalc;
+  // The condition table of the anchor method search (menu "検索条件一覧表").
+  std::function<void(QWidget* owner)> JyoukenTable;
 };
 DesignSteps& Steps();
 

@@ -12,6 +12,8 @@
 #include "anchor/designdata/catalogue/CatalogueTable.h"
 #include "anchor/designdata/catalogue/basDB_NAME.h"
 #include "anchor/designdata/catalogue/basDB_TMST.h"
+#include "anchor/selection/basSelectAnc.h"
+#include "common/dbxml/ADOFunction.h"
 #include "platform/db/db.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
@@ -110,12 +112,9 @@ std::string clsAnchor::GetAnchorMDBVersion(const std::string& DBPath) {
     db::OpenOptions o;
     o.readOnly = true;
     conn.Open(sys::NativePath(DBPath), o);
-    const std::string table = conn.FindTable("FileVersionTBL");
-    if (table.empty()) return "11.01";
-    db::Recordset rs;
-    rs.Open(conn, "SELECT FileVersion FROM " + db::QuoteIdentifier(table));
-    if (rs.Eof()) return "11.01";
-    return vb::Format(vb::Val(rs.Fields("FileVersion").AsString()), "0.00");
+    // A database without the version table is of the layout before it.
+    if (!ADOFunction::TableExists(conn, "FileVersionTBL")) return "11.01";
+    return vb::Format(vb::Val(basSelectAnc::GetFileVersion(conn)), "0.00");
   } catch (const std::exception&) {
     return "";
   }

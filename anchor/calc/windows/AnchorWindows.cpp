@@ -2,7 +2,11 @@
 
 #include "anchor/calc/engine/MorlakState.h"
 #include "anchor/calc/windows/cdlgResult.h"
+#include "anchor/designdata/catalogue/CatalogueTable.h"
 #include "anchor/input/frmAnchor.h"
+#include "anchor/selection/windows/DlgAncKensaku.h"
+#include "common/dbxml/ADOFunction.h"
+#include "platform/forms/MsgBox.h"
 
 namespace ancwindows {
 
@@ -11,6 +15,20 @@ void RunResultDialog(QWidget* owner) {
   dlg.Load();
   if (dlg.Tag() == QStringLiteral("END")) return;
   dlg.Show();
+}
+
+void mnuJyoukenTable(clsAnchor& anchor, QWidget* owner) {
+  (void)anchor;
+  ADOFunction::ConnectionPtr cn;
+  try {
+    ADOFunction::OpenConnection(cn, catalogue::DbFilePath("dbAncKensaku.mdb"));
+  } catch (const std::exception& e) {
+    forms::MsgBox(QStringLiteral("工法検索データベースを開けませんでした。\r") + QString::fromStdString(e.what()),
+                  forms::vbExclamation, {}, owner);
+    return;
+  }
+  DlgAncKensaku::ShowForm(*cn, owner);
+  ADOFunction::CloseConnection(cn);
 }
 
 void Install() { frmAnchor::SetResultRunner([](QWidget* owner) { RunResultDialog(owner); }); }

@@ -33,6 +33,10 @@ void ExecCalc(clsAnchor& anchor, const typANCINF& tempAncData, int16_t tmpSelect
               int16_t tmpSelectType, const CDataCheck& tmpDataCheckMK, typ_Anc& SuuryouJyouken,
               QWidget* owner = nullptr);
 
+// The condition table of the method search on a connection of its own to
+// the database folder's dbAncKensaku.mdb (the main window's menu command).
+void mnuJyoukenTable(clsAnchor& anchor, QWidget* owner = nullptr);
+
 // Runs the result dialog over the working case (loads, shows unless there
 // is no result).
 void RunResultDialog(QWidget* owner);

@@ -253,12 +253,12 @@ struct MethodSearchTest : ::testing::Test {
     create.create = true;
     k.Open(kPath, create);
     for (const char* t : {"KouhouListTBL", "BackupKouhouListTBL"})
-      k.Execute(std::string("CREATE TABLE ") + t + " (KouhouID INTEGER, KouhouName TEXT, JyoukenID INTEGER)");
+      k.Execute(std::string("CREATE TABLE ") + t + " (KouhouID INTEGER, KouhouName TEXT, JyoukenID INTEGER, DelFlag INTEGER, DispNo INTEGER)");
     for (const char* t : {"KikakuTypeTBL", "BackupKikakuTypeTBL"})
-      k.Execute(std::string("CREATE TABLE ") + t + " (KouhouID INTEGER, KikakuID INTEGER, KikakuName TEXT)");
-    k.Execute("INSERT INTO BackupKouhouListTBL VALUES (1, '標準', 1)");
-    k.Execute("INSERT INTO BackupKikakuTypeTBL VALUES (1, 0, '12.7mm')");
-    k.Execute("INSERT INTO KouhouListTBL VALUES (99, 'old', 0)");
+      k.Execute(std::string("CREATE TABLE ") + t + " (KouhouID INTEGER, KikakuID INTEGER, KikakuName TEXT, KouhouTypeID INTEGER)");
+    k.Execute("INSERT INTO BackupKouhouListTBL VALUES (1, '標準', 1, 0, 1)");
+    k.Execute("INSERT INTO BackupKikakuTypeTBL VALUES (1, 0, '12.7mm', 1)");
+    k.Execute("INSERT INTO KouhouListTBL VALUES (99, 'old', 0, 0, 99)");
     db::Connection t;
     t.Open(tPath, create);
     t.Execute("CREATE TABLE TMST (MT_CODE INTEGER, MT_MECODE INTEGER, MT_DLTFLG TEXT, MT_MENAME TEXT, "
@@ -286,10 +286,12 @@ TEST_F(MethodSearchTest, BackupsPlusLiveUserMethods) {
   RegisterResult r = RegisterUserMethods(k, tPath);
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_EQ(r.count, 1);
-  EXPECT_EQ(Rows("SELECT KouhouID, KouhouName FROM KouhouListTBL ORDER BY KouhouID"),
-            (std::vector<std::string>{"1|標準", "34|自社工法'; DROP TABLE TMST; --"}));
-  EXPECT_EQ(Rows("SELECT KouhouID, KikakuID, KikakuName FROM KikakuTypeTBL ORDER BY KouhouID, KikakuID"),
-            (std::vector<std::string>{"1|0|12.7mm", "34|0|S1", "34|1|S2"}));
+  // A user method is listed, of class 0, shown at the place of its id; its
+  // standards are of the user's kind 9.
+  EXPECT_EQ(Rows("SELECT * FROM KouhouListTBL ORDER BY KouhouID"),
+            (std::vector<std::string>{"1|標準|1|0|1", "34|自社工法'; DROP TABLE TMST; --|0|0|34"}));
+  EXPECT_EQ(Rows("SELECT * FROM KikakuTypeTBL ORDER BY KouhouID, KikakuID"),
+            (std::vector<std::string>{"1|0|12.7mm|1", "34|0|S1|9", "34|1|S2|9"}));
 }
 
 TEST_F(MethodSearchTest, FailureKeepsTheOldLists) {

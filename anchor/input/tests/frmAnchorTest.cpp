@@ -21,6 +21,7 @@
 #include "anchor/input/frmAnchor.h"
 #include "anchor/input/frmHosokuPFsDlg.h"
 #include "anchor/input/frmHosokuSakukou.h"
+#include "anchor/selection/windows/UserCtrlAncSelect.h"
 #include "common/spread/CommonControl.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/forms/InputBoxes.h"
@@ -51,11 +52,9 @@ struct AnchorWindowTest : ::testing::Test {
     ancrules::DataInit_DefaultData(morlak::g.usrAnc);
     morlak::g.pintUnit = 1;
     morlak::g.SelectType = 1;
-    frmAnchor::SetSelector({});
     frmAnchor::SetResultRunner({});
   }
   void TearDown() override {
-    frmAnchor::SetSelector({});
     frmAnchor::SetResultRunner({});
     frmAnchor::SetNextSteps(false, false);
     ft::ResetMsgBox();
@@ -101,12 +100,22 @@ struct AnchorWindowTest : ::testing::Test {
     QApplication::sendEvent(box, &e);
   }
 
-  // Standard A 12.7 and 15.2 mm, SSL-P 12.7 mm (search ids of the selection).
-  static void UseSelection() {
-    frmAnchor::SetSelector([](int16_t, std::vector<SelectedStandard>& chosen) {
-      chosen = {{11, 1, true}, {20, 1, true}, {20, 2, true}};
-      return true;
+  // Standard A 12.7 and 15.2 mm, SSL-P 12.7 mm (search ids 20 and 11), ticked
+  // in the all-methods window of the free choice; ticks already there stay.
+  static void ChooseStandards(frmAnchor* w) {
+    ft::OnNextModal([](QWidget* d) {
+      auto* list = ft::ChildAs<UserCtrlAncSelect>(d, QStringLiteral("UserCtrlAncSelect"));
+      auto* grid = ft::ChildAs<forms::Grid>(d, QStringLiteral("SprdAncSelect"));
+      const auto& rows = list->Core().Rows();
+      for (auto [id, k] : {std::pair{11, 1}, {20, 1}, {20, 2}})
+        for (size_t r = 0; r < rows.size(); ++r)
+          if (list->AncSlectList()->Item(rows[r].ancIndex)->AncNo == id && rows[r].kataIndex == k &&
+              !rows[r].checked)
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->CellRect(3, static_cast<int>(r + 1)).center());
+      ft::Click(d, QStringLiteral("CmdOK"));
     });
+    ft::Click(w, QStringLiteral("CmdAncSelect"));
   }
 };
 
@@ -196,13 +205,12 @@ TEST_F(AnchorWindowTest, DeleteKeyStoresNotEntered) {
 }
 
 TEST_F(AnchorWindowTest, TendonListEditing) {
-  UseSelection();
   ft::ScriptMsgBox({forms::vbNo, forms::vbYes});
   int16_t r = Run([&](frmAnchor* w) {
     auto* grid = C<forms::Grid>(w, "sprTen2");
     EXPECT_EQ(grid->MaxRows(), 0);
     w->SSTabAnchor->SetTab(3);
-    ft::Click(w, QStringLiteral("CmdAncSelect"));
+    ChooseStandards(w);
     ASSERT_EQ(grid->MaxRows(), 3);
     // Rows in master order whatever order they were chosen in.
     EXPECT_EQ(grid->GetText(1, 1), "PC鋼より線アンカー（標準型A）");
@@ -238,7 +246,7 @@ TEST_F(AnchorWindowTest, TendonListEditing) {
     EXPECT_FLOAT_EQ(d.sngHakaiAnzenritu, 2.5f);   // P type, no pull-out test
     EXPECT_FLOAT_EQ(d.sngHeisokuAnzenritu, 3.0f);  // completely clayey
     // Choosing the same standards again keeps τb and the details.
-    ft::Click(w, QStringLiteral("CmdAncSelect"));
+    ChooseStandards(w);
     EXPECT_FLOAT_EQ(morlak::g.usrAnc.usrTENDON[1].sngStrsAdh[1], 0.8f);
     EXPECT_FLOAT_EQ(morlak::g.usrAnc.usrTENDONDetail[2].sngqu, 1.0f);
     // Another selection way: No keeps the rows, Yes empties them.
@@ -258,12 +266,11 @@ TEST_F(AnchorWindowTest, TendonListEditing) {
 }
 
 TEST_F(AnchorWindowTest, TauBCellEditedByKeyboard) {
-  UseSelection();
   ft::ScriptMsgBox({forms::vbOK, forms::vbOK});
   Run([&](frmAnchor* w) {
     auto* grid = C<forms::Grid>(w, "sprTen2");
     w->SSTabAnchor->SetTab(3);
-    ft::Click(w, QStringLiteral("CmdAncSelect"));
+    ChooseStandards(w);
     ASSERT_EQ(grid->MaxRows(), 3);
     grid->SetText(3, 1, "0.80");
     // A double click opens the cell editor; the keys that select and copy
@@ -320,7 +327,7 @@ TEST_F(AnchorWindowTest, ButtonsOfStepsNotBuiltAreDisabledAndSaySo) {
   Run([&](frmAnchor* w) {
     // Disabled by themselves, not only with the frame of a tab not shown.
     auto enabled = [](QWidget* b) { return !b->testAttribute(Qt::WA_ForceDisabled); };
-    for (const char* name : {"cmdHanCal", "cmdAutoCal", "CmdAncSelect", "PmFlatBtn1", "PmFlatBtn3", "PmFlatBtn4",
+    for (const char* name : {"cmdHanCal", "cmdAutoCal", "PmFlatBtn1", "PmFlatBtn3", "PmFlatBtn4",
                              "PmFlatBtn5", "PmFBPr", "cmdEx(0)", "cmdEx(1)", "cmdEx(2)"}) {
       auto* b = C<QWidget>(w, name);
       EXPECT_FALSE(enabled(b)) << name;
@@ -333,9 +340,8 @@ TEST_F(AnchorWindowTest, ButtonsOfStepsNotBuiltAreDisabledAndSaySo) {
     EXPECT_TRUE(enabled(C<QWidget>(w, "PmFlatBtn2")));
     ft::Click(w, QStringLiteral("CmdCancel"));
   });
-  // With the steps and the method selection there, their buttons act.
+  // With the steps there, their buttons act.
   frmAnchor::SetNextSteps(true, true);
-  UseSelection();
   Run([&](frmAnchor* w) {
     for (const char* name : {"cmdHanCal", "cmdAutoCal", "CmdAncSelect"})
       EXPECT_FALSE(C<QWidget>(w, name)->testAttribute(Qt::WA_ForceDisabled)) << name;
@@ -559,10 +565,12 @@ TEST_F(AnchorWindowTest, SearchListsThatCannotBeRewrittenAreKeptAndReported) {
     c.Execute("CREATE TABLE KouhouListTBL (KouhouID INTEGER, KouhouName TEXT)");
     c.Execute("INSERT INTO KouhouListTBL VALUES (1, 'kept')");
   }
-  ft::ScriptMsgBox({0});
+  ft::ScriptMsgBox({0, 0});
   Run([&](frmAnchor* w) { ft::Click(w, QStringLiteral("CmdCancel")); });
-  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 2u);
   EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.startsWith(QStringLiteral("工法検索データベースのユーザー登録工法を更新できませんでした。")));
+  // The free choice cannot list its methods from such a table either.
+  EXPECT_TRUE(ft::ShownMsgBoxes()[1].text.startsWith(QStringLiteral("工法検索データベースからアンカー工法を読み込めませんでした。")));
   db::Connection c;
   c.Open((folder.Path() / "KorvelData" / "AncDB00" / "dbAncKensaku.mdb").string());
   db::Recordset rs;
@@ -571,11 +579,82 @@ TEST_F(AnchorWindowTest, SearchListsThatCannotBeRewrittenAreKeptAndReported) {
   EXPECT_EQ(rs.Fields(0).AsString(), "kept");
 }
 
-TEST_F(AnchorWindowTest, RenderBothModes) {
-  UseSelection();
+TEST_F(AnchorWindowTest, FreeAndDecidedChoicesListTheirMethods) {
+  {
+    // A method the user registered in the method master: class 0.
+    db::Connection t;
+    t.Open((folder.Path() / "KorvelData" / "AncDB00" / "dbTMST.mdb").string());
+    // A whole row like a catalogue method's, with one standard.
+    t.Execute("CREATE TEMP TABLE u AS SELECT * FROM TMST WHERE MT_CODE = 1 AND MT_MECODE = 1");
+    t.Execute("UPDATE u SET MT_CODE = 9, MT_MECODE = 1, MT_MENAME = '自社工法', MT_STANUM = 1, MT_STANAME1 = 'U-1', "
+              "MT_STANAME2 = '', MT_STANAME3 = '', MT_STANAME4 = '', MT_STANAME5 = '', MT_STANAME6 = '', "
+              "MT_STANAME7 = ''");
+    t.Execute("INSERT INTO TMST SELECT * FROM u");
+  }
+  ft::ScriptMsgBox({forms::vbYes});
   Run([&](frmAnchor* w) {
     w->SSTabAnchor->SetTab(3);
+    auto* ten = C<forms::Grid>(w, "sprTen2");
+    // The free choice: every listed method, the user's last (search id 1 + 31).
+    ASSERT_EQ(w->SelectAncList().Count(), 24);
+    const CSelectAnc& user = *w->SelectAncList().Item(24);
+    EXPECT_EQ(user.AncNo, 32);
+    EXPECT_EQ(user.AncName, "自社工法");
+    EXPECT_FALSE(user.IsEikyuu);
+    ft::OnNextModal([](QWidget* d) {
+      auto* g = ft::ChildAs<forms::Grid>(d, QStringLiteral("SprdAncSelect"));
+      ASSERT_EQ(g->MaxRows(), 40);
+      EXPECT_EQ(g->GetText(1, 40), "ユーザ登録");
+      EXPECT_EQ(g->GetText(5, 40), "-");  // no explanation of a user method
+      EXPECT_EQ(ft::ChildAs<QLabel>(d, QStringLiteral("LblComment"))->text(), QStringLiteral("☆ 複数選択可能"));
+      g->SetTopRow(30);  // scrolled to the last row
+      QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(3, 40).center());
+      g->SetTopRow(1);
+      QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(3, 1).center());
+      ft::Click(d, QStringLiteral("CmdOK"));
+    });
     ft::Click(w, QStringLiteral("CmdAncSelect"));
+    ASSERT_EQ(ten->MaxRows(), 2);
+    EXPECT_EQ(ten->GetText(1, 1), "EHDアンカーHP");
+    EXPECT_EQ(ten->GetText(1, 2), "自社工法");
+    EXPECT_EQ(ten->GetText(2, 2), "U-1");
+    EXPECT_EQ(morlak::g.usrAnc.usrTENDON[1].intCode, 9);
+    EXPECT_EQ(morlak::g.usrAnc.usrTENDON[1].intMeCode, 1);
+
+    // The decided method: rows present, so the change asks and clears; one
+    // standard only, of the class-1 methods.
+    C<QRadioButton>(w, "OptSelectAncType(2)")->click();
+    EXPECT_EQ(ten->MaxRows(), 0);
+    EXPECT_EQ(morlak::g.SelectAncNumType, 0);
+    EXPECT_EQ(w->SelectAncList().Count(), 23);
+    ft::OnNextModal([](QWidget* d) {
+      auto* g = ft::ChildAs<forms::Grid>(d, QStringLiteral("SprdAncSelect"));
+      EXPECT_EQ(g->MaxRows(), 39);
+      EXPECT_EQ(ft::ChildAs<QLabel>(d, QStringLiteral("LblComment"))->text(), QStringLiteral("☆ 1規格のみ選択"));
+      QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(3, 1).center());
+      QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(3, 2).center());
+      ft::Click(d, QStringLiteral("CmdOK"));
+    });
+    ft::Click(w, QStringLiteral("CmdAncSelect"));
+    ASSERT_EQ(ten->MaxRows(), 1);
+    EXPECT_EQ(ten->GetText(2, 1), "15.2mm");
+    EXPECT_EQ(morlak::g.SelectAncNumType, 0);
+    // Opened again, the chosen standard is ticked; cancelling changes nothing.
+    ft::OnNextModal([](QWidget* d) {
+      EXPECT_EQ(ft::ChildAs<forms::Grid>(d, QStringLiteral("SprdAncSelect"))->GetText(3, 2), "1");
+      ft::Click(d, QStringLiteral("CmdCancel"));
+    });
+    ft::Click(w, QStringLiteral("CmdAncSelect"));
+    EXPECT_EQ(ten->MaxRows(), 1);
+    ft::Click(w, QStringLiteral("CmdCancel"));
+  });
+  EXPECT_EQ(ft::ShownMsgBoxes().size(), 1u);
+}
+
+TEST_F(AnchorWindowTest, RenderBothModes) {
+  Run([&](frmAnchor* w) {
+    w->SSTabAnchor->SetTab(3);
+    ChooseStandards(w);
     for (int t : {1, 2, 3}) {
       w->SSTabAnchor->SetTab(t);
       EXPECT_TRUE(forms::RenderToPng(w, QStringLiteral("/tmp/ancwin_slope_tab%1.png").arg(t)));

@@ -136,11 +136,15 @@ TEST_F(MainWindowTest, StepsOfPartsNotBuiltAreDisabledWithATooltip) {
     EXPECT_TRUE(w->Action(name)->isEnabled()) << name;
   // A step that is installed enables its button.
   shellwin::Steps().AnchorCalc = [](QWidget*) -> uint8_t { return 0; };
+  shellwin::Steps().JyoukenTable = [](QWidget*) {};
   w->RefreshAvailability();
   EXPECT_TRUE(w->findChild<QPushButton*>("cmdAnchor(2)")->isEnabled());
+  EXPECT_TRUE(w->Action("mnuJyoukenTable")->isEnabled());
+  EXPECT_TRUE(w->Action("mnuJyoukenTable")->toolTip().isEmpty());
   shellwin::Steps() = {};
   w->RefreshAvailability();
   EXPECT_FALSE(w->findChild<QPushButton*>("cmdAnchor(2)")->isEnabled());
+  EXPECT_FALSE(w->Action("mnuJyoukenTable")->isEnabled());
 }
 
 TEST_F(MainWindowTest, TheMainWindowHasAFixedBorderAndNoMaximiseBox) {

@@ -1,0 +1,342 @@
+// The method-selection windows driven headless through their named
+// controls, on a fresh copy of the delivered selection database.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+#include "anchor/selection/SelectionRS.h"
+#include "anchor/selection/basSelectAnc.h"
+#include "anchor/selection/windows/DlgAncKensaku.h"
+#include "anchor/selection/windows/UserCtrlAncSelect.h"
+#include "anchor/selection/windows/frmAllAnchorList.h"
+#include "anchor/selection/windows/frmSelectAnchorList.h"
+#include "platform/db/db.h"
+#include "platform/forms/Modal.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Render.h"
+#include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+namespace fs = std::filesystem;
+namespace ft = forms::testing;
+
+namespace {
+
+const QString kPng = QStringLiteral("/work/briefs/png/sel/");
+
+struct SelectionWindows : ::testing::Test {
+  testsupport::TestProgramFolder folder;
+  db::Connection cn;
+
+  fs::path Db() const { return folder.Path() / "KorvelData" / "AncDB00" / "dbAncKensaku.mdb"; }
+  void SetUp() override {
+    forms::InstallJapaneseFonts();
+    ft::ResetModal();
+    ft::ResetMsgBox();
+    cn.Open(Db().string());
+  }
+  void TearDown() override {
+    ft::ResetMsgBox();
+    ft::ResetModal();
+  }
+
+  // Every listed method with its standards, as the settings window builds it
+  // for the free choice.
+  std::shared_ptr<CSelectAncList> AllMethods() {
+    auto list = std::make_shared<CSelectAncList>();
+    KouhouListRS rs;
+    rs.ExecuteSQLKouhouList(cn, 0);
+    for (; !rs.CheckDataEOF(); rs.MoveNext()) {
+      const KouhouListItem it = rs.GetKouhouListItem();
+      auto a = list->AddNew();
+      a->AncNo = it.KouhouID;
+      a->AncName = it.KouhouName;
+      a->IsEikyuu = it.JyoukenID == 1;
+      a->PCTypeList = basSelectAnc::GetPCTypeList(cn, it.KouhouID);
+    }
+    return list;
+  }
+  static void TickFirst(CSelectAncList& list, int n) {
+    for (int16_t i = 1; i <= list.Count() && n > 0; ++i)
+      for (int16_t j = 1; j <= list.Item(i)->PCTypeList->Count() && n > 0; ++j, --n)
+        list.Item(i)->PCTypeList->Item(j)->IsCheck = true;
+  }
+  static void ClickCell(forms::Grid* g, int col, int row) {
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(col, row).center());
+  }
+  template <class T>
+  static T* C(QWidget* w, const QString& name) {
+    return ft::ChildAs<T>(w, name);
+  }
+  static forms::Grid* ListGrid(QWidget* w) { return C<forms::Grid>(w, QStringLiteral("SprdAncSelect")); }
+  static std::vector<std::string> Column(forms::Grid* g, int col) {
+    std::vector<std::string> out;
+    for (int32_t r = 1; r <= g->MaxRows(); ++r) out.push_back(g->GetText(col, r));
+    return out;
+  }
+};
+
+TEST_F(SelectionWindows, AllMethodsTicksLimitAndCancel) {
+  auto list = AllMethods();
+  ASSERT_EQ(list->Count(), 23);
+  ASSERT_EQ(list->AnchorTypeCNT(), 39);  // 16 methods with two standards, 7 with one
+  // Two ticked by the settings window: shown ticked, 決定 enabled at once.
+  list->Item(1)->PCTypeList->Item(2)->IsCheck = true;
+  list->Item(3)->PCTypeList->Item(1)->IsCheck = true;
+  int16_t type = 1;
+  ft::OnNextModal([&](QWidget* w) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("アンカー工法選択"));
+    auto* g = ListGrid(w);
+    ASSERT_EQ(g->MaxRows(), 39);
+    EXPECT_EQ(g->GetText(3, 2), "1");  // EHD 15.2mm
+    EXPECT_EQ(g->GetText(3, 5), "1");  // row 5: the first standard of the third method
+    EXPECT_EQ(g->GetText(2, 1), "EHDアンカーHP");
+    EXPECT_EQ(g->GetText(2, 3), "KPアンカー");
+    EXPECT_EQ(g->GetText(1, 1), "PC鋼線より線");
+    EXPECT_EQ(g->GetText(1, 3), "");  // same kind as above
+    EXPECT_EQ(C<QLabel>(w, "LblComment")->text(), QStringLiteral("☆ 複数選択可能"));
+    auto* ok = C<QPushButton>(w, "CmdOK");
+    EXPECT_TRUE(ok->isEnabled());
+    // Unticking both disables it; a tick enables it again.
+    ClickCell(g, 3, 2);
+    ClickCell(g, 3, 5);
+    EXPECT_FALSE(ok->isEnabled());
+    ClickCell(g, 3, 4);
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_TRUE(list->Item(2)->PCTypeList->Item(2)->IsCheck);
+    ft::Click(w, QStringLiteral("CmdCancel"));
+  });
+  EXPECT_FALSE(frmAllAnchorList::ShowForm(list, type));
+  EXPECT_EQ(type, 1);
+
+  // 31 ticked: refused with the count, the window stays; 30 close it.
+  auto many = AllMethods();
+  TickFirst(*many, 31);
+  ft::ScriptMsgBox({forms::vbOK});
+  ft::OnNextModal([&](QWidget* w) {
+    ft::Click(w, QStringLiteral("CmdOK"));
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    const auto& box = ft::ShownMsgBoxes()[0];
+    EXPECT_EQ(box.title, QStringLiteral("選択エラー"));
+    EXPECT_EQ(box.icon, forms::vbExclamation);
+    EXPECT_EQ(box.text, QStringLiteral("テンドンが31個選択されています。\n"
+                                       "一度に検討できるテンドン数を30個までです。検討数を減らして下さい。"));
+    EXPECT_TRUE(w->isVisible());
+    ClickCell(ListGrid(w), 3, 1);
+    EXPECT_EQ(many->CheckCNT(), 30);
+    ft::Click(w, QStringLiteral("CmdOK"));
+  });
+  EXPECT_TRUE(frmAllAnchorList::ShowForm(many, type));
+  EXPECT_EQ(type, 1);
+}
+
+TEST_F(SelectionWindows, AllMethodsOneStandardMode) {
+  auto list = AllMethods();
+  int16_t type = 0;
+  ft::OnNextModal([&](QWidget* w) {
+    auto* g = ListGrid(w);
+    EXPECT_EQ(C<QLabel>(w, "LblComment")->text(), QStringLiteral("☆ 1規格のみ選択"));
+    EXPECT_FALSE(C<QPushButton>(w, "CmdOK")->isEnabled());
+    ClickCell(g, 3, 1);
+    ClickCell(g, 3, 6);
+    EXPECT_EQ(Column(g, 3)[0], "0");
+    EXPECT_EQ(Column(g, 3)[5], "1");
+    EXPECT_EQ(list->CheckCNT(), 1);
+    ft::Click(w, QStringLiteral("CmdOK"));
+  });
+  EXPECT_TRUE(frmAllAnchorList::ShowForm(list, type));
+  EXPECT_EQ(type, 0);
+  EXPECT_TRUE(list->Item(3)->PCTypeList->Item(2)->IsCheck);  // row 6: KTB-15.2
+}
+
+TEST_F(SelectionWindows, SearchNarrowsTicksAndHandsBackTheConditions) {
+  auto list = std::make_shared<CSelectAncList>();
+  int16_t type = 1;
+  CDataCheck conditions;  // as in a new project: nothing ticked
+  IdConvertor conv;
+  ft::OnNextModal([&](QWidget* w) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("アンカー工法検索"));
+    auto* grid = C<forms::Grid>(w, QStringLiteral("SprdKouhou"));
+    EXPECT_EQ(grid->MaxRows(), 0);
+    EXPECT_FALSE(C<QPushButton>(w, "CmdOK")->isEnabled());
+    EXPECT_FALSE(C<QCheckBox>(w, "ChkKakou")->isVisible());
+    // 合成樹脂被覆 and ナット: the five SEEE methods.
+    C<QCheckBox>(w, "ChkZairyouType(0)")->click();
+    EXPECT_EQ(grid->MaxRows(), 9);
+    C<QCheckBox>(w, "ChkTeityakuguType(1)")->click();
+    EXPECT_EQ(Column(grid, 2), std::vector<std::string>(5, "SEEEグラウンドアンカー"));
+    EXPECT_EQ(Column(grid, 1), (std::vector<std::string>{"複合PC鋼線より線束", "", "", "", ""}));
+    ft::Click(w, QStringLiteral("CmdBackNext(1)"));
+    auto* g = ListGrid(w);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_FALSE(C<QPushButton>(w, "CmdBackNext(1)")->isEnabled());
+    EXPECT_EQ(Column(g, 4), (std::vector<std::string>{"SEEE-21.8", "SEEE-28.6", "SEEE-17.8", "SEEE-19.3", "SEEE-21.8"}));
+    ClickCell(g, 3, 2);
+    ClickCell(g, 3, 3);
+    EXPECT_TRUE(C<QPushButton>(w, "CmdOK")->isEnabled());
+    // Back and on again: the ticks are still there.
+    ft::Click(w, QStringLiteral("CmdBackNext(0)"));
+    ft::Click(w, QStringLiteral("CmdBackNext(1)"));
+    EXPECT_EQ(Column(g, 3), (std::vector<std::string>{"0", "1", "1", "0", "0"}));
+    ft::Click(w, QStringLiteral("CmdOK"));
+  });
+  ASSERT_TRUE(frmSelectAnchorList::ShowForm(cn, list, type, conditions, conv, {}));
+  ASSERT_EQ(list->Count(), 5);
+  EXPECT_TRUE(list->Item(2)->PCTypeList->Item(1)->IsCheck);  // 16
+  EXPECT_TRUE(list->Item(3)->PCTypeList->Item(1)->IsCheck);  // 21
+  EXPECT_EQ(list->CheckCNT(), 2);
+  EXPECT_EQ(conditions.ZairyouType(), (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(conditions.TeityakuguType(), (std::vector<bool>{false, true, false}));
+
+  // Cancel after changing the conditions hands nothing back.
+  const CDataCheck kept = conditions;
+  ft::OnNextModal([&](QWidget* w) {
+    // A change of the conditions searches again: every tick is gone.
+    C<QCheckBox>(w, "ChkZairyouType(1)")->click();
+    EXPECT_FALSE(C<QPushButton>(w, "CmdOK")->isEnabled());
+    ft::Click(w, QStringLiteral("CmdCancel"));
+  });
+  EXPECT_FALSE(frmSelectAnchorList::ShowForm(cn, list, type, conditions, conv, {}));
+  EXPECT_FALSE(conditions.CheckModify(kept));
+}
+
+TEST_F(SelectionWindows, SearchShowsStoredSwitchesAndChosenStandards) {
+  auto list = std::make_shared<CSelectAncList>();
+  int16_t type = 1;
+  CDataCheck conditions;
+  conditions.SetKata(false);
+  conditions.SetKataType({false, true});
+  conditions.SetMarks(CDataCheck::GKakou, {false, true});  // 工場加工: hidden, in effect
+  conditions.SetZairyouType({true});
+  // The settings window's id table; master row 22, steel type 3 is search
+  // method 16.
+  IdConvertor conv;
+  const int16_t old[] = {10, 8, 6, 11, 13, 17, 17, 2, 7, 15, 16, 9, 14, 5, 22,
+                         22, 27, 29, 31, 1, 22, 22, 22, 25, 24, 26, 32, 18, 19, 20};
+  for (int pos = 1; pos <= 30; ++pos) conv.AddId(static_cast<int16_t>(pos == 27 ? 31 : pos), old[pos - 1]);
+  ft::OnNextModal([&](QWidget* w) {
+    for (int i = 0; i < 4; ++i) {
+      auto* b = C<QCheckBox>(w, QStringLiteral("ChkKataType(%1)").arg(i));
+      EXPECT_FALSE(b->isEnabled());
+      EXPECT_EQ(b->isChecked(), i == 1);
+    }
+    EXPECT_TRUE(C<QCheckBox>(w, "ChkZairyouType(0)")->isEnabled());
+    // 1 and 12: 9, 10, 11, 15, 16, 21, 22, 23, 30 all carry 12.
+    EXPECT_EQ(C<forms::Grid>(w, QStringLiteral("SprdKouhou"))->MaxRows(), 9);
+    EXPECT_TRUE(C<QPushButton>(w, "CmdOK")->isEnabled());
+    EXPECT_TRUE(forms::RenderToPng(w, kPng + "frmSelectAnchorList_conditions.png"));
+    ft::Click(w, QStringLiteral("CmdBackNext(1)"));
+    EXPECT_TRUE(forms::RenderToPng(w, kPng + "frmSelectAnchorList_standards.png"));
+    ft::Click(w, QStringLiteral("CmdOK"));
+  });
+  ASSERT_TRUE(frmSelectAnchorList::ShowForm(cn, list, type, conditions, conv, {{22, 3}}));
+  EXPECT_EQ(list->CheckCNT(), 1);
+  EXPECT_TRUE(list->Item(5)->PCTypeList->Item(1)->IsCheck);  // method 16
+  EXPECT_EQ(conditions.KakouType(), (std::vector<bool>{false, true}));
+  EXPECT_FALSE(conditions.Kata());
+}
+
+TEST_F(SelectionWindows, ConditionTableEditSaveAndReopenedSearch) {
+  auto rowOf = [&](forms::Grid* g, const char* name) {
+    for (int32_t r = 1; r <= g->MaxRows(); ++r)
+      if (g->GetText(1, r) == name) return r;
+    return 0;
+  };
+  // No change: OK asks nothing and nothing is saved.
+  ft::OnNextModal([](QWidget* d) { ft::Click(d, QStringLiteral("CmdOK")); });
+  EXPECT_FALSE(DlgAncKensaku::ShowForm(cn));
+
+  // From the search window: SuperMC loses くさびナット; the list is searched
+  // again with it gone.
+  auto list = std::make_shared<CSelectAncList>();
+  int16_t type = 1;
+  CDataCheck conditions;
+  conditions.SetTeityakuguType({false, false, true});
+  ft::ScriptMsgBox({forms::vbNo, forms::vbYes});
+  ft::OnNextModal([&](QWidget* w) {
+    auto* grid = C<forms::Grid>(w, QStringLiteral("SprdKouhou"));
+    EXPECT_EQ(Column(grid, 2), (std::vector<std::string>{"KPアンカー", "SuperMCアンカー"}));
+    ft::OnNextModal([&](QWidget* d) {
+      EXPECT_EQ(d->windowTitle(), QStringLiteral("検索条件一覧表"));
+      auto* g = C<forms::Grid>(d, QStringLiteral("SprdList"));
+      const int32_t smc = rowOf(g, "SuperMCアンカー");
+      ASSERT_GT(smc, 0);
+      EXPECT_EQ(g->GetText(11, smc), "○");  // くさびナット (10) in column 11
+      EXPECT_EQ(g->GetText(14, smc), "○");  // 砂防 (13) in column 14
+      ClickCell(g, 11, smc);  // not in edit mode: nothing
+      EXPECT_EQ(g->GetText(11, smc), "○");
+      C<QCheckBox>(d, "ChkInput")->setChecked(true);
+      ClickCell(g, 1, smc);  // the name column toggles nothing
+      ClickCell(g, 11, smc);
+      EXPECT_EQ(g->GetText(11, smc), "");
+      EXPECT_TRUE(forms::RenderToPng(d, kPng + "DlgAncKensaku.png"));
+      ft::Click(d, QStringLiteral("CmdOK"));  // No: stays with its edit
+      EXPECT_TRUE(d->isVisible());
+      ft::Click(d, QStringLiteral("CmdOK"));  // Yes
+    });
+    ft::Click(w, QStringLiteral("CmdJyoukenTable"));
+    EXPECT_EQ(Column(grid, 2), (std::vector<std::string>{"KPアンカー"}));
+    ft::Click(w, QStringLiteral("CmdCancel"));
+  });
+  EXPECT_FALSE(frmSelectAnchorList::ShowForm(cn, list, type, conditions, IdConvertor(), {}));
+  EXPECT_EQ(ft::ShownMsgBoxes().size(), 2u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QStringLiteral("データを更新しますか？"));
+
+  // A reopened search on a new connection uses the saved marks.
+  db::Connection again;
+  again.Open(Db().string());
+  CSelectAncList found;
+  basSelectAnc::SearchAncList(again, found, conditions);
+  ASSERT_EQ(found.Count(), 1);
+  EXPECT_EQ(found.Item(1)->AncNo, 28);
+}
+
+TEST_F(SelectionWindows, ConditionTableSaveThatFailsKeepsTheMarksAndTheWindow) {
+  // A read-only database file opens read-only; a write on it fails.
+  cn.Close();
+  db::OpenOptions ro;
+  ro.readOnly = true;
+  cn.Open(Db().string(), ro);
+  ft::ScriptMsgBox({forms::vbYes, forms::vbOK, forms::vbYes});
+  ft::OnNextModal([&](QWidget* d) {
+    auto* g = C<forms::Grid>(d, QStringLiteral("SprdList"));
+    C<QCheckBox>(d, "ChkInput")->setChecked(true);
+    ClickCell(g, 2, 1);
+    EXPECT_EQ(g->GetText(2, 1), "○");
+    ft::Click(d, QStringLiteral("CmdOK"));
+    EXPECT_TRUE(d->isVisible());
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 2u);
+    EXPECT_TRUE(ft::ShownMsgBoxes()[1].text.startsWith(
+        QStringLiteral("検索条件を保存できませんでした。登録済みの検索条件はそのままです。")));
+    EXPECT_EQ(g->GetText(2, 1), "○");  // the edit is still there
+    // The delivered marks on reset, then Cancel: nothing written.
+    ft::Click(d, QStringLiteral("CmdDefault"));
+    EXPECT_EQ(g->GetText(2, 1), "");
+    ft::Click(d, QStringLiteral("CmdCancel"));
+  });
+  EXPECT_FALSE(DlgAncKensaku::ShowForm(cn));
+  cn.Close();
+  cn.Open(Db().string());
+  db::Recordset rs;
+  rs.Open(cn, "SELECT count(*) FROM CheckMarkTBL WHERE KouhouID = 1 AND TypeItemID = 1");
+  EXPECT_EQ(rs.Fields(0).AsInt32(), 0);
+}
+
+TEST_F(SelectionWindows, RenderAllMethodsWindow) {
+  auto list = AllMethods();
+  list->Item(2)->PCTypeList->Item(1)->IsCheck = true;
+  list->Item(4)->PCTypeList->Item(2)->IsCheck = true;
+  int16_t type = 1;
+  ft::OnNextModal([&](QWidget* w) {
+    EXPECT_TRUE(forms::RenderToPng(w, kPng + "frmAllAnchorList.png"));
+    ft::Click(w, QStringLiteral("CmdCancel"));
+  });
+  frmAllAnchorList::ShowForm(list, type);
+}
+
+}  // namespace
