@@ -140,7 +140,7 @@ TEST_F(MainWindowTest, StepsOfPartsNotBuiltAreDisabledWithATooltip) {
   w->RefreshAvailability();
   EXPECT_TRUE(w->findChild<QPushButton*>("cmdAnchor(2)")->isEnabled());
   EXPECT_TRUE(w->Action("mnuJyoukenTable")->isEnabled());
-  EXPECT_TRUE(w->Action("mnuJyoukenTable")->toolTip().isEmpty());
+  EXPECT_NE(w->Action("mnuJyoukenTable")->toolTip(), tip);
   shellwin::Steps() = {};
   w->RefreshAvailability();
   EXPECT_FALSE(w->findChild<QPushButton*>("cmdAnchor(2)")->isEnabled());

@@ -140,6 +140,8 @@ TEST_F(SelectionEndToEnd, NewProjectSearchChooseTwoStandardsAndDesign) {
     Box(settings, "imTxt053")->UserEnter(QStringLiteral("2.5"));
     ft::ChildAs<forms::TabControl>(settings, QStringLiteral("SSTabAnchor"))->SetTab(2);
     Box(settings, "imTextPr")->UserEnter(QStringLiteral("300"));
+    ft::ChildAs<QRadioButton>(settings, QStringLiteral("opt032(1)"))->click();  // φ in degrees
+    Box(settings, "imTxt032(1)")->UserEnter(QStringLiteral("30"));
     // On to the anchor calculation.
     ft::OnNextModal([&](QWidget* calc) {
       auto num = [&](const char* name) { return ft::ChildAs<forms::NumberBox>(calc, QString::fromUtf8(name)); };
@@ -152,7 +154,8 @@ TEST_F(SelectionEndToEnd, NewProjectSearchChooseTwoStandardsAndDesign) {
       ft::OnNextModal([&](QWidget* result) {
         auto* grid = ft::ChildAs<forms::Grid>(result, QStringLiteral("sprRes"));
         resultRows = grid->MaxRows();
-        for (int32_t row = 1; row <= grid->MaxRows(); ++row) resultMethods.push_back(grid->GetText(2, row));
+        for (int32_t row = 1; row <= grid->MaxRows(); ++row)
+          resultMethods.push_back(grid->GetText(2, row) + " " + grid->GetText(4, row));
         ft::CloseBox(result);
       });
       ft::Click(calc, QStringLiteral("cmdButton(2)"));  // 計算
@@ -161,7 +164,9 @@ TEST_F(SelectionEndToEnd, NewProjectSearchChooseTwoStandardsAndDesign) {
     ft::Click(settings, QStringLiteral("cmdJiCal"));
   });
   r.window->cmdCommon_Click(0);
-  for (const auto& b : ft::ShownMsgBoxes()) ADD_FAILURE() << b.title.toStdString() << ": " << b.text.toStdString();
+  // The one box: the cost files are not delivered yet.
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.contains(QStringLiteral("単価ファイルが見つからない")));
 
   const ProjectData& p = mdlMain::Project();
   ASSERT_EQ(p.MainAncInf.intTendonNum, 2);
@@ -172,8 +177,12 @@ TEST_F(SelectionEndToEnd, NewProjectSearchChooseTwoStandardsAndDesign) {
   // The project keeps the conditions of the search.
   EXPECT_EQ(p.DataCheck->KataType(), (std::vector<bool>{true, false, false, false}));
   EXPECT_EQ(p.DataCheck->SyoumeisyoType(), (std::vector<bool>{true, false}));
-  // Inclinations 20, 25 and 30 for each of the two standards.
+  // Inclinations 20, 25 and 30 for each of the two standards (the tendon
+  // each row takes is the design's own, tested with the engine).
   EXPECT_EQ(resultRows, 6);
+  EXPECT_EQ(resultMethods, (std::vector<std::string>{"20.0 12.7mm", "20.0 15.2mm", "25.0 12.7mm", "25.0 15.2mm",
+                                                      "30.0 12.7mm", "30.0 15.2mm"}));
+  mdlMain::Project().ProjectModified = vb::vbFalse;  // nothing to save at the end
 }
 
 }  // namespace
