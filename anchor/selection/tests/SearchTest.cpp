@@ -114,8 +114,11 @@ TEST_F(SearchTest, AccessLayerStatements) {
   KouhouListRS kl;
   EXPECT_THROW(kl.CheckDataEOF(), vb::VbError);  // no statement yet
   kl.ExecuteSQLKouhouList(cn, 0);
-  EXPECT_EQ(kl.Count(), 23);  // 29 methods, 6 hidden
+  kl.MoveNext();
+  kl.MoveNext();
+  EXPECT_EQ(kl.Count(), 23);  // 29 methods, 6 hidden; counted from the first row
   EXPECT_TRUE(kl.CheckDataEOF());  // Count leaves the set at its end
+  EXPECT_FALSE(kl.MoveNext());
   kl.ExecuteSQLKouhouItem(cn, 4);  // hidden
   EXPECT_TRUE(kl.CheckDataEOF());
   kl.ExecuteSQLKouhouItem(cn, 28);

@@ -114,12 +114,11 @@ void UserCtrlAncSelect::SetAncList() {
   g->SetReDraw(true);
 }
 
-void UserCtrlAncSelect::SprdAncSelect_ButtonClicked(int col, int row, int state) {
+void UserCtrlAncSelect::SprdAncSelect_ButtonClicked(int col, int row, int) {
   if (IsUpdating || IsInitializing) return;
   if (row < 1 || row > static_cast<int>(core_.Rows().size())) return;
   if (col == 3) {
     const bool on = SprdAncSelect->GetText(3, row) == "1";
-    (void)state;
     if (core_.AncSelectType == 0) {
       SprdAncSelect->SetReDraw(false);
       IsUpdating = true;

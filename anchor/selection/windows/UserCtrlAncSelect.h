@@ -54,7 +54,7 @@ class UserCtrlAncSelect : public QWidget {
  private:
   void SetAncList();
   void SetRowCellType(int32_t row);
-  void SprdAncSelect_ButtonClicked(int col, int row, int state);
+  void SprdAncSelect_ButtonClicked(int col, int row, int buttonDown);
   void OptAncSelection_Click(int index);
 
   UserCtrlAncSelectCore core_;
