@@ -305,30 +305,17 @@ int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int
   return ProfileSnapshot(path).GetInt(section, key, defaultValue);
 }
 
-bool WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,
-                               std::optional<std::string_view> value, const std::string& path) {
-  SetLastError(ERROR_SUCCESS);
-  std::string sec = NameCP(section);
-  // A line break would let a value write lines of its own into the file.
-  if (sec.empty() || HasLineBreak(sec) || (key && HasLineBreak(*key)) ||
-      (value && HasLineBreak(*value))) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return false;
-  }
-  std::vector<Line> lines;
-  std::string bytes;
-  int err = ReadBytes(path, bytes);
-  if (err && err != ENOENT) {
-    SetLastError(ErrorForPath(err, path));
-    return false;
-  }
-  if (err == ENOENT && !DirExists(path)) {
-    SetLastError(ERROR_PATH_NOT_FOUND);
-    return false;
-  }
-  lines = Parse(bytes);
-  bool changed = false;
+namespace {
 
+bool BadWrite(const std::string& sec, std::optional<std::string_view> key, std::optional<std::string_view> value) {
+  // A line break would let a value write lines of its own into the file.
+  return sec.empty() || HasLineBreak(sec) || (key && HasLineBreak(*key)) || (value && HasLineBreak(*value));
+}
+
+// One write applied to the parsed lines; true when they changed.
+bool Apply(std::vector<Line>& lines, const std::string& sec, std::optional<std::string_view> key,
+           std::optional<std::string_view> value) {
+  bool changed = false;
   if (!key) {
     // Delete every section of that name.
     for (size_t h = 0; h < lines.size();) {
@@ -340,44 +327,94 @@ bool WritePrivateProfileString(std::string_view section, std::optional<std::stri
         ++h;
       }
     }
-  } else {
-    std::string k = NameCP(*key);
-    if (!value) {
-      for (size_t at; (at = FindEntry(lines, sec, k)) != npos;) {
-        lines.erase(lines.begin() + static_cast<ptrdiff_t>(at));
-        changed = true;
-      }
-    } else {
-      std::string v = vb::ToCP932(TrimBlanks(*value));
-      size_t at = FindEntry(lines, sec, k);
-      if (at != npos) {
-        // Keep the spelling of the key as it stands in the file.
-        std::string raw = lines[at].name + "=" + v;
-        changed = raw != lines[at].raw;
-        lines[at] = ParseLine(std::move(raw));
-      } else {
-        size_t h = FindSection(lines, sec);
-        if (h == npos) {
-          lines.push_back(ParseLine("[" + sec + "]"));
-          lines.push_back(ParseLine(k + "=" + v));
-        } else {
-          size_t e = SectionEnd(lines, h), ins = h + 1;
-          for (size_t i = h + 1; i < e; ++i)
-            if (!TrimBlanks(lines[i].raw).empty()) ins = i + 1;
-          lines.insert(lines.begin() + static_cast<ptrdiff_t>(ins), ParseLine(k + "=" + v));
-        }
-        changed = true;
-      }
-    }
+    return changed;
   }
-  // Nothing to change: leave the file (or its absence) alone.
-  if (!changed) return true;
-  err = ReplaceFile(path, Serialize(lines));
+  std::string k = NameCP(*key);
+  if (!value) {
+    for (size_t at; (at = FindEntry(lines, sec, k)) != npos;) {
+      lines.erase(lines.begin() + static_cast<ptrdiff_t>(at));
+      changed = true;
+    }
+    return changed;
+  }
+  std::string v = vb::ToCP932(TrimBlanks(*value));
+  size_t at = FindEntry(lines, sec, k);
+  if (at != npos) {
+    // Keep the spelling of the key as it stands in the file.
+    std::string raw = lines[at].name + "=" + v;
+    changed = raw != lines[at].raw;
+    lines[at] = ParseLine(std::move(raw));
+    return changed;
+  }
+  size_t h = FindSection(lines, sec);
+  if (h == npos) {
+    lines.push_back(ParseLine("[" + sec + "]"));
+    lines.push_back(ParseLine(k + "=" + v));
+  } else {
+    size_t e = SectionEnd(lines, h), ins = h + 1;
+    for (size_t i = h + 1; i < e; ++i)
+      if (!TrimBlanks(lines[i].raw).empty()) ins = i + 1;
+    lines.insert(lines.begin() + static_cast<ptrdiff_t>(ins), ParseLine(k + "=" + v));
+  }
+  return true;
+}
+
+// Reads the file for writing; false with the last error set when it cannot.
+bool LoadForWrite(const std::string& path, std::vector<Line>& lines) {
+  std::string bytes;
+  int err = ReadBytes(path, bytes);
+  if (err && err != ENOENT) {
+    SetLastError(ErrorForPath(err, path));
+    return false;
+  }
+  if (err == ENOENT && !DirExists(path)) {
+    SetLastError(ERROR_PATH_NOT_FOUND);
+    return false;
+  }
+  lines = Parse(bytes);
+  return true;
+}
+
+bool Store(const std::vector<Line>& lines, const std::string& path) {
+  int err = ReplaceFile(path, Serialize(lines));
   if (err) {
     SetLastError(ErrorForPath(err, path));
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,
+                               std::optional<std::string_view> value, const std::string& path) {
+  SetLastError(ERROR_SUCCESS);
+  std::string sec = NameCP(section);
+  if (BadWrite(sec, key, value)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return false;
+  }
+  std::vector<Line> lines;
+  if (!LoadForWrite(path, lines)) return false;
+  // Nothing to change: leave the file (or its absence) alone.
+  if (!Apply(lines, sec, key, value)) return true;
+  return Store(lines, path);
+}
+
+bool WritePrivateProfileStrings(const std::vector<ProfileWrite>& writes, const std::string& path) {
+  SetLastError(ERROR_SUCCESS);
+  for (const ProfileWrite& w : writes) {
+    if (BadWrite(NameCP(w.section), w.key, w.value)) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return false;
+    }
+  }
+  std::vector<Line> lines;
+  if (!LoadForWrite(path, lines)) return false;
+  bool changed = false;
+  for (const ProfileWrite& w : writes) changed = Apply(lines, NameCP(w.section), w.key, w.value) || changed;
+  if (!changed) return true;
+  return Store(lines, path);
 }
 
 namespace {

@@ -90,6 +90,17 @@ class ProfileSnapshot {
 bool WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,
                                std::optional<std::string_view> value, const std::string& path);
 
+// Several writes applied in order as WritePrivateProfileString would apply
+// them one by one, but to one reading of the file that replaces it once: all
+// of them land or none (false with GetLastError() set; a refused name or
+// value refuses the whole set before anything is read).
+struct ProfileWrite {
+  std::string section;
+  std::optional<std::string> key;
+  std::optional<std::string> value;
+};
+bool WritePrivateProfileStrings(const std::vector<ProfileWrite>& writes, const std::string& path);
+
 // "key=value" lines of a section in file order (values unquoted); empty when missing.
 std::vector<std::string> GetPrivateProfileSection(std::string_view section,
                                                   const std::string& path);

@@ -163,6 +163,10 @@ bool CheckDoubleStress(typTekkinKekka& r, const typHanInf& h, float M, float S, 
                        float dc, float hh, int16_t step, float W, float D, const DesignState& st,
                        const basKikaku::KikakuTables& t);
 float CalcTeityakuLen(const typHanInf& h, float phi);
+// Placement width of the bars of diameter phi in beam i (1 or 2): the beam
+// width for blocks, slabs and the universal board, else the entered width
+// or the width less twice the centre cover plus one diameter.
+float PlacementWidth(const typHanInf& h, int i, float phi);
 // The count limit of bars of diameter phi placed in width W beside the
 // box-out D with clear spacing a (before any MaxNum cap).
 int32_t CountLimit(float W, float D, float phi, float a);

@@ -26,13 +26,6 @@ const basKikaku::typKoIkeiRow& Bar(const basKikaku::KikakuTables& t, int16_t siz
 
 bool IsPlateType(int16_t t) { return t == 2 || t == 4 || t == 24; }
 
-// Placement width of the bars of beam i (1 or 2) of diameter phi.
-float PlacementWidth(const typHanInf& h, int i, float phi) {
-  if (IsPlateType(h.Type_Han)) return h.DanmenKeijou[1][i];
-  if (h.Type_CalcHaitiLen == 0) return h.HaitiLenKeijyou[1][i];
-  return h.DanmenKeijou[1][i] - 2 * h.HaitiLenKeijyou[2][i] + phi;
-}
-
 void DesignForces(const typHanInf& h, int beam, const DesignState& st, float& M, float& S) {
   if (h.Type_Danmen != 0 || h.Buntan != 0) {
     M = st.Design.BeamMmax[static_cast<size_t>(beam)];
@@ -113,6 +106,12 @@ int16_t EvenAtLeast(double x) {
 }
 
 }  // namespace
+
+float PlacementWidth(const typHanInf& h, int i, float phi) {
+  if (IsPlateType(h.Type_Han)) return h.DanmenKeijou[1][i];
+  if (h.Type_CalcHaitiLen == 0) return h.HaitiLenKeijyou[1][i];
+  return h.DanmenKeijou[1][i] - 2 * h.HaitiLenKeijyou[2][i] + phi;
+}
 
 int32_t CountLimit(float W, float D, float phi, float a) {
   if (phi + a == 0) return 0;

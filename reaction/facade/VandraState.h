@@ -13,6 +13,7 @@
 #include "reaction/design/GaisanHandOff.h"
 #include "reaction/design/HanAuto.h"
 #include "reaction/design/HanDesign.h"
+#include "reaction/limitstate/CResSeinou.h"
 #include "reaction/model/DataUragome.h"
 #include "reaction/model/HanRecords.h"
 
@@ -40,6 +41,8 @@ class WindowHost {
 };
 
 struct ComponentState {
+  // Installs the limit-state check of frames into the design state.
+  ComponentState();
   typHanInf HanInf;  // the working records
   typHan2Inf Han2Inf;
   std::string DataPath;     // ends with a path separator
@@ -62,6 +65,9 @@ struct ComponentState {
   // beam limit in use, the section objects in use (DanmenCommon,
   // TekkinRange, StirrupRange) and the bar design's results.
   hancalc::DesignState Design;
+  // The current limit-state result: new for each calculation and each
+  // automatic request; the limit-state screen and its reports read it.
+  std::shared_ptr<CResSeinou> ResSeinou = std::make_shared<CResSeinou>();
   hancalc::ZivovState Zivov;        // the ZIVOV results and HanAutoG
   hancalc::NijiSizeFiles NijiFiles;  // size files of the automatic product choice
   WindowHost* Windows = nullptr;     // not owned

@@ -2,10 +2,20 @@
 
 #include <type_traits>
 
+#include "reaction/limitstate/basCalcSeinou.h"
 #include "reaction/tables/HanryokuDb.h"
 #include "reaction/tables/basKikaku.h"
 
 namespace vandra {
+
+ComponentState::ComponentState() {
+  // A search run of the limit-state verification over the current result,
+  // with the limit-state values of the current call.
+  Design.LimitStateCheck = [](const typHanInf& h, hancalc::DesignState& st) {
+    basCalcSeinou::CalcSeinou(0, basCalcSeinou::InputFromDesign(h, st, *g.SeinouKeisuu, basKikaku::Tables()),
+                              *g.ResSeinou, st.AutoDesignResult);
+  };
+}
 
 ComponentState g;
 void DataInit() { g = ComponentState{}; }
@@ -111,6 +121,7 @@ Req SectionDesign(Family fam, typHanInf& tempHanData, const typHan2Inf& tempHan2
   h.bolShiatuCalcONOFF = req.bolShiatuONOFF;
   st.AutoDesignResult.HanOK = false;
   st.IsAutoDesign = true;
+  g.ResSeinou = std::make_shared<CResSeinou>();
   const int dir = h.Buntan == 2 ? 2 : 1;
   const std::shared_ptr<CDataDanmenList> list =
       c.GenbaFrameTBL ? c.GenbaFrameTBL->DanmenList : std::make_shared<CDataDanmenList>();
@@ -222,6 +233,7 @@ typHanInf clsHanryoku::ExecCalc(const typHanInf& tempHanData, typHan2Inf& tempHa
   TakeContainer(c);
   g.FrameDrawingData = std::move(SelvoData);
   g.SelectTekkin.clear();
+  g.ResSeinou = std::make_shared<CResSeinou>();
   g.HanInf = tempHanData;
   g.Han2Inf = tempHanData2;
   g.Design.IsAutoDesign = false;

@@ -216,6 +216,33 @@ TEST_F(ProfileTest, ReadOnlyFileIsAccessDenied) {
   EXPECT_EQ(ReadAll(path), kFixture);
 }
 
+TEST_F(ProfileTest, SeveralWritesLandTogetherOrNotAtAll) {
+  // Applied in order, as one by one: the new key, then its update, then a deletion.
+  ASSERT_TRUE(profile::WritePrivateProfileStrings({{"Added", "x", "1"},
+                                                   {"Added", "x", "2"},
+                                                   {"General", "Name", std::nullopt},
+                                                   {"General", "Count", "13"}},
+                                                  path));
+  EXPECT_EQ(Get("Added", "x"), "2");
+  EXPECT_EQ(Get("General", "Name"), "<none>");
+  EXPECT_EQ(Get("General", "Count"), "13");
+  const std::string after = ReadAll(path);
+  // One refused value refuses the whole set before anything is written.
+  EXPECT_FALSE(profile::WritePrivateProfileStrings({{"General", "Count", "14"}, {"Added", "y", "a\nb"}}, path));
+  EXPECT_EQ(profile::GetLastError(), profile::ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(ReadAll(path), after);
+  // A file that cannot be replaced stays as it was.
+  chmod(path.c_str(), 0444);
+  int code = testsupport::RunUnprivileged([&] {
+    bool ok = profile::WritePrivateProfileStrings({{"General", "Count", "15"}, {"Added", "z", "1"}}, path);
+    return ok ? 0 : static_cast<int>(profile::GetLastError());
+  });
+  chmod(path.c_str(), 0644);
+  if (code == -1) GTEST_SKIP() << "cannot drop privileges";
+  EXPECT_EQ(code, 5);
+  EXPECT_EQ(ReadAll(path), after);
+}
+
 TEST(ProfileErrors, ErrnoMapping) {
   struct {
     int err;

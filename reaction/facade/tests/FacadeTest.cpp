@@ -4,6 +4,7 @@
 #include "platform/sheet/SheetFile.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/facade/clsHanryoku.h"
+#include "reaction/limitstate/tests/SeinouFixture.h"
 #include "reaction/tables/basKikaku.h"
 
 namespace {
@@ -215,4 +216,34 @@ TEST_F(Facade, SettingWindowHandsTheRecordsBackEditedOnlyWhenConfirmed) {
   EXPECT_EQ(h.Type_Han, 4);
   EXPECT_EQ(w.calls, (std::vector<std::string>{"setting 10,20,300,400", "setting 10,20,300,400"}));
   vandra::g.Windows = nullptr;
+}
+
+// Frames under the limit-state method take their bars from the limit-state
+// verification: the fixture's beam (see the limit-state tests) gives D10 x 4
+// with stirrups D10 at 225 as the first passing size.
+TEST_F(Facade, ReinforcementOfALimitStateFrameComesFromTheLimitStateCheck) {
+  lstest::Beam beam;
+  typHanInf h = beam.h;
+  h.Mmax[1] = 9.0f;
+  h.Mmax[2] = 7.5f;
+  h.Smax[1] = 48.0f;
+  h.Smax[2] = 40.0f;
+  hancalc::DesignState& st = vandra::g.Design;
+  *st.CurDanmenCommon = beam.common;
+  *st.CurTekkinRange = beam.range;
+  st.CurTekkinRange->IndexMin = 1;
+  st.CurTekkinRange->IndexMax = 3;
+  *st.CurStirrupRange = beam.stirrup;
+  vandra::g.SeinouKeisuu->Copy(beam.k);
+  st.AncNukikei = beam.D1;
+  st.IsAutoDesign = true;
+  hancalc::AutoDesignTekkin(h, st, basKikaku::Tables());
+  EXPECT_TRUE(st.AutoDesignResult.HanOK);
+  EXPECT_EQ(st.AutoDesignResult.Bars, "D10");
+  EXPECT_EQ(st.AutoDesignResult.BarCnt, 4);
+  EXPECT_EQ(st.AutoDesignResult.StirrupSpc, 225);
+  ASSERT_EQ(vandra::g.ResSeinou->ResSeinouList->Count(), 1);
+  EXPECT_FLOAT_EQ(vandra::g.ResSeinou->Md_Moment, 10.8f);
+  // The allowable-stress records stay empty.
+  EXPECT_EQ(st.TekkinKekka[1][1].n, 0);
 }

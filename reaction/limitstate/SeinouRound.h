@@ -1,0 +1,51 @@
+// Rounding and verdicts shared by the steps of the limit-state check.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "common/geometry/CommonEvent.h"
+#include "platform/vb/vb.h"
+
+namespace basCalcSeinou::detail {
+
+// x written with the number format and read back as a Single. The
+// not-entered value stays what it is; a value that is no number (only
+// reachable through inputs the check refuses beforehand) too.
+inline float R(double x, const char* fmt) {
+  if (!std::isfinite(x) || std::fabs(x) > 3.4e38 || static_cast<float>(x) == vb::kNotEnteredSng)
+    return vb::kNotEnteredSng;
+  return vb::CSng(vb::Format(x, fmt));
+}
+
+// Directed roundings through the shared fixed-point rule; values beyond its
+// range are whole numbers already.
+inline float Up(double x, int16_t n) {
+  if (std::fabs(x) >= 1e9) return static_cast<float>(std::ceil(x));
+  return CommonEvent::RoundUp(static_cast<float>(x), n);
+}
+inline float Down(double x, int16_t n) {
+  if (std::fabs(x) >= 1e9) return static_cast<float>(std::floor(x));
+  return CommonEvent::RoundDown(static_cast<float>(x), n);
+}
+
+inline constexpr const char* kLe = "≦";
+inline constexpr const char* kGt = "＞";
+inline constexpr const char* kGe = "≧";
+inline constexpr const char* kLt = "＜";
+
+// A ratio passes at 1.00 or less.
+inline void Verdict(float ratio, std::string& fugou, int16_t& hantei) {
+  const bool ok = 1.0f >= ratio;
+  fugou = ok ? kLe : kGt;
+  hantei = ok ? 1 : 0;
+}
+
+// The used value of a coefficient with an upper limit, compared as Singles.
+inline float Capped(float calc, double limit) {
+  const float l = static_cast<float>(limit);
+  return calc > l ? l : calc;
+}
+
+}  // namespace basCalcSeinou::detail

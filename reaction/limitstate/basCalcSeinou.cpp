@@ -1,0 +1,193 @@
+// The driver of the limit-state verification: governing forces, the section
+// of the verified beam, and the candidate loop over bar sizes and even bar
+// counts.
+#include "reaction/limitstate/basCalcSeinou.h"
+
+#include <algorithm>
+
+#include "reaction/limitstate/ProjectFormat.h"
+#include "reaction/limitstate/SeinouRound.h"
+
+namespace basCalcSeinou {
+
+using namespace detail;
+namespace f = lsfmt;
+
+namespace {
+
+const basKikaku::typKoIkeiRow& Bar(const basKikaku::KikakuTables& t, int16_t i) {
+  static const basKikaku::typKoIkeiRow none{};
+  if (i < 1 || static_cast<size_t>(i) >= t.KoIkeiTable.size()) return none;
+  return t.KoIkeiTable[static_cast<size_t>(i)];
+}
+
+}  // namespace
+
+SeinouInput InputFromDesign(const typHanInf& h, const hancalc::DesignState& st, const CDataSeinouKeisuu& k,
+                            const basKikaku::KikakuTables& t) {
+  return SeinouInput{h,
+                     st.Design,
+                     st.AncNukikei,
+                     t,
+                     *st.CurDanmenCommon,
+                     *st.CurTekkinRange,
+                     *st.CurStirrupRange,
+                     k,
+                     st.IsAutoDesign};
+}
+
+int16_t GetBeamIndex(const typHanInf& h) {
+  if (h.Type_Danmen == 0 && h.Buntan == 0) return 0;
+  return h.Buntan == 1 ? 0 : 1;
+}
+
+float GetHaitiLen(int16_t BeamIndex, int16_t SizeIndex, const typHanInf& h, const basKikaku::KikakuTables& t) {
+  return hancalc::PlacementWidth(h, BeamIndex + 1, static_cast<float>(Bar(t, SizeIndex).Phai));
+}
+
+bool GetSougouHantei(const CResSeinouItem& it, bool stirrupsSelected) {
+  if (it.ResMoment->Syousa_p_Hantei != 1) return false;
+  if (it.ResMoment->Syousa_Mud_Hantei != 1) return false;
+  if (it.ResSendan->SyousaVwcdHantei != 1) return false;
+  if (it.ResSendan->SyousaVdHantei != 1) return false;
+  if (it.ResMageHibi->SyousaHantei != 1) return false;
+  if (stirrupsSelected) return it.ResSendanHibi->SyousaSigmawpdHantei == 1;
+  return it.ResSendanHibi->Vcd7Hantei != 1;
+}
+
+float GetK4(int16_t TypeWa) {
+  switch (TypeWa) {
+    case 0: return 0.005f;
+    case 1: return 0.004f;
+    case 2: return 0.0035f;
+    default: return 0;
+  }
+}
+
+std::string GetWaBikou(int16_t TypeWa) {
+  switch (TypeWa) {
+    case 0: return "を用いて、「一般の環境」として求める。";
+    case 1: return "を用いて、「腐食性環境」として求める。";
+    case 2: return "を用いて、「特に厳しい腐食性環境」として求める。";
+    case 3: return "とする。";
+    default: return "";
+  }
+}
+
+double RoundDownToUnit(double x, double unit) {
+  if (!(unit > 0) || !(x > unit)) return x;
+  return Down(static_cast<float>(x / unit), 0) * unit;
+}
+
+void CalcSeinou(int16_t ReCheck, const SeinouInput& in, CResSeinou& res, hancalc::AutoDesignResultRec& autoResult) {
+  const typHanInf& h = in.HanInf;
+  const bool search = ReCheck == 0;
+
+  // 1 governing forces
+  const int16_t beam = GetBeamIndex(h);
+  float M, V;
+  if (h.Type_Danmen == 0 && h.Buntan == 0) {
+    M = R(in.Max.GoverningMmax, f::Kajyuu);
+    V = R(in.Max.GoverningSmax, f::Kajyuu);
+  } else {
+    M = R(in.Max.BeamMmax[static_cast<size_t>(beam)], f::Kajyuu);
+    V = R(in.Max.BeamSmax[static_cast<size_t>(beam)], f::Kajyuu);
+  }
+
+  // 2 the section of the beam whose forces these are
+  const size_t j = static_cast<size_t>(beam) + 1;
+  CResWakuInf& waku = *res.WakuInfo;
+  waku.b = h.DanmenKeijou[1][j];
+  waku.h = h.DanmenKeijou[2][j];
+  waku.d = h.DanmenKeijou[3][j];
+
+  const CDataTekkinRange& range = in.TekkinRange;
+  const CDataStirrupRange& sr = in.StirrupRange;
+  const CDataSeinouKeisuu& k = in.SeinouKeisuu;
+  const bool stirrups = vb::FromBool16(sr.IsSelect);
+  const float D1 = in.HakonukiKei;
+  const CDataGammaKeisuu* g = k.GammaKeisuu.get();
+
+  // 3 candidates
+  bool verdict = false;
+  int16_t item = 0;
+  for (int16_t i = 1; i <= basKikaku::kKoIkeiRows; ++i) {
+    const bool skipped = i < range.IndexMin || !Bar(in.Tables, i).IsUse || i > range.IndexMax;
+    if (!skipped) {
+      ++item;
+      // A re-check of a shorter list searches the missing candidates.
+      const bool fresh = search || item > res.ResSeinouList->Count();
+      if (fresh) res.ResSeinouList->AddNew();
+      CResSeinouItem& it = *res.ResSeinouList->item(item);
+      CResTekkinInf& bar = *it.ResTekkinInf;
+      bar.BarTables(&in.Tables);
+      const float phi = static_cast<float>(Bar(in.Tables, i).Phai);
+      const float L = GetHaitiLen(beam, i, h, in.Tables);
+      int32_t nMax = hancalc::CountLimit(L, D1, phi, in.DanmenCommon.SuiheiAki);
+      if (nMax < 0) nMax = 0;
+      if (range.MaxNum != vb::kNotEnteredInt) nMax = std::min<int32_t>(nMax, range.MaxNum);
+      if (fresh) bar.YobikeiIndex = i;
+      bar.nMax = static_cast<int16_t>(std::clamp<int32_t>(nMax, 0, INT16_MAX));
+      bar.Zaishitu = k.Tekkin;
+      bar.HaitiLen = L;
+      bar.c = R(waku.h - (bar.Phai() / 2.0 + waku.d), f::WakuDanmen);
+      if (stirrups) {
+        CResStirrupInf& s = *it.ResStirrupInf;
+        const basKikaku::typKoIkeiRow& sb = Bar(in.Tables, sr.IndexTekkin);
+        s.Yobikei = sb.Yobikei;
+        s.Phaiw = static_cast<float>(sb.Phai);
+        s.nw = sr.num;
+        s.StirrupAs = R(100.0 * s.nw * sb.As, f::DanMenseki);
+        s.Zaishitu = k.Stirrup;
+      }
+      if (g) {
+        res.Mdash_Moment = R(static_cast<double>(M) * g->Gammaf(1), f::Kajyuu);
+        res.Vdash_Sendan = R(static_cast<double>(V) * g->Gammaf(1), f::Kajyuu);
+        res.Mdash_MageHibi = R(static_cast<double>(M) * g->Gammaf(2), f::Kajyuu);
+        res.Vdash_SendanHibi = R(static_cast<double>(V) * g->Gammaf(2), f::Kajyuu);
+        res.Md_Moment = R(static_cast<double>(res.Mdash_Moment) * g->Gammaa(1), f::Kajyuu);
+        res.Vd_Sendan = R(static_cast<double>(res.Vdash_Sendan) * g->Gammaa(1), f::Kajyuu);
+        res.Md_MageHibi = R(static_cast<double>(res.Mdash_MageHibi) * g->Gammaa(2), f::Kajyuu);
+        res.Vd_SendanHibi = R(static_cast<double>(res.Vdash_SendanHibi) * g->Gammaa(2), f::Kajyuu);
+      }
+      if (nMax < 2) {
+        bar.n = 0;
+      } else if (!fresh && bar.n != 0) {
+        verdict = CheckSeinouItem(item, in, res);
+        it.IsSougouHantei = verdict;
+      } else {
+        for (int32_t n = 2; n <= nMax; n += 2) {
+          bar.n = static_cast<int16_t>(n);
+          verdict = CheckSeinouItem(item, in, res);
+          it.IsSougouHantei = verdict;
+          if (verdict) break;
+        }
+      }
+    }
+    // 11, 12
+    autoResult.HanOK = verdict;
+    if (in.IsAutoCalc && autoResult.HanOK && item > 0) {
+      const CResSeinouItem& it = *res.ResSeinouList->item(item);
+      const CResTekkinInf& bar = *it.ResTekkinInf;
+      autoResult.Bars = bar.Yobikei();
+      autoResult.BarCnt = bar.n;
+      autoResult.BarKei = bar.Phai();
+      autoResult.BarAs = bar.TekkinAs();
+      if (stirrups) {
+        const CResStirrupInf& s = *it.ResStirrupInf;
+        autoResult.Stirrup = s.Yobikei;
+        autoResult.StirrupSpc = vb::CInt(s.s);
+        autoResult.StirrupKei = s.Phaiw;
+        autoResult.StirrupAs = s.StirrupAs;
+      } else {
+        autoResult.Stirrup.clear();
+        autoResult.StirrupSpc = 0;
+        autoResult.StirrupKei = 0;
+        autoResult.StirrupAs = 0;
+      }
+      return;
+    }
+  }
+}
+
+}  // namespace basCalcSeinou

@@ -1,0 +1,156 @@
+#include "reaction/limitstate/basIniFile.h"
+
+#include "common/fileutil/PmFileUtil.h"
+#include "platform/profile/profile.h"
+#include "platform/system/system.h"
+#include "platform/vb/vb.h"
+
+namespace basIniFile {
+
+namespace {
+
+enum class Field { C, S, b, a, f, i, Comment };
+struct KeyDef {
+  const char* key;
+  Field field;
+  int index;
+};
+
+// The keys in the order they are written and read.
+constexpr KeyDef kKeys[] = {
+    {"γc終局", Field::C, 1}, {"γc使用", Field::C, 2},  {"γs終局", Field::S, 1},  {"γs使用", Field::S, 2},
+    {"γb1終局", Field::b, 1}, {"γb2終局", Field::b, 2}, {"γb3終局", Field::b, 3}, {"γb4終局", Field::b, 4},
+    {"γb使用", Field::b, 5}, {"γa終局", Field::a, 1},  {"γa使用", Field::a, 2},  {"γf終局", Field::f, 1},
+    {"γf使用", Field::f, 2}, {"γi終局", Field::i, 1},  {"γi使用", Field::i, 2},  {"コメント", Field::Comment, 0},
+};
+
+float& Factor(typSeinouAnzen& s, const KeyDef& k) {
+  const size_t i = static_cast<size_t>(k.index);
+  switch (k.field) {
+    case Field::C: return s.GammaC[i];
+    case Field::S: return s.GammaS[i];
+    case Field::b: return s.Gammab[i];
+    case Field::a: return s.Gammaa[i];
+    case Field::f: return s.Gammaf[i];
+    default: return s.Gammai[i];
+  }
+}
+
+float Factor(const typSeinouAnzen& s, const KeyDef& k) { return Factor(const_cast<typSeinouAnzen&>(s), k); }
+
+// A factor's text as a Single; false when it is no number or out of range.
+bool ToSingle(const std::string& text, float& out) {
+  if (!vb::IsNumeric(text)) return false;
+  try {
+    out = vb::CSng(text);
+    return true;
+  } catch (const vb::VbError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+typSeinouAnzen NotEnteredSet() {
+  typSeinouAnzen s;
+  for (auto* a : {&s.GammaC, &s.GammaS, &s.Gammaf, &s.Gammaa, &s.Gammai}) a->fill(vb::kNotEnteredSng);
+  s.Gammab.fill(vb::kNotEnteredSng);
+  return s;
+}
+
+typSeinouAnzen GuidelineSet() {
+  typSeinouAnzen s = NotEnteredSet();
+  s.GammaC[1] = 1.3f;
+  s.GammaC[2] = 1.0f;
+  s.GammaS[1] = 1.0f;
+  s.GammaS[2] = 1.0f;
+  s.Gammab[1] = 1.15f;
+  s.Gammab[2] = 1.3f;
+  s.Gammab[3] = 1.1f;
+  s.Gammab[4] = 1.3f;
+  s.Gammab[5] = 1.0f;
+  s.Gammaa[1] = 1.0f;
+  s.Gammaa[2] = 1.0f;
+  s.Gammaf[1] = 1.2f;
+  s.Gammaf[2] = 1.0f;
+  s.Gammai[1] = 1.2f;
+  s.Gammai[2] = 1.0f;
+  s.Comment = "のり枠工の設計・施工指針 (改訂版第3版)　平成25年10月 P付4";
+  return s;
+}
+
+std::string SectionName(int n) { return "出典" + std::to_string(n); }
+
+std::string SeinouAnzenPath(const std::string& mainExePath) {
+  return sys::NativePath(mainExePath + "HanData\\SeinouAnzen.ini");
+}
+
+ReadResult ReadIni_SeinouAnzen(const std::string& path, SeinouAnzenSets& sets) {
+  ReadResult r;
+  for (int n = 1; n <= 4; ++n) sets[static_cast<size_t>(n)] = NotEnteredSet();
+  if (PmFileUtil::DirEx(path, vbNormal).empty()) {
+    sets[1] = GuidelineSet();
+    r.created = true;
+    r.createError = WriteIni_SeinouAnzen(path, sets);
+    if (r.createError) r.created = false;
+    return r;
+  }
+  const profile::ProfileSnapshot file(path);
+  for (int n = 1; n <= 4; ++n) {
+    typSeinouAnzen& s = sets[static_cast<size_t>(n)];
+    const std::string section = SectionName(n);
+    for (const KeyDef& k : kKeys) {
+      std::string v = file.GetString(section, k.key, "", 255);
+      v = v.substr(0, v.find('\0'));
+      if (k.field == Field::Comment) {
+        s.Comment = v;
+        continue;
+      }
+      if (v.empty()) continue;
+      float x = 0;
+      if (ToSingle(v, x))
+        Factor(s, k) = x;
+      else
+        r.problems.push_back({path, section, k.key, v});
+    }
+  }
+  return r;
+}
+
+uint32_t WriteIni_SeinouAnzen(const std::string& path, const SeinouAnzenSets& sets) {
+  std::vector<profile::ProfileWrite> writes;
+  for (int n = 1; n <= 4; ++n) {
+    const typSeinouAnzen& s = sets[static_cast<size_t>(n)];
+    const std::string section = SectionName(n);
+    for (const KeyDef& k : kKeys) {
+      if (k.field == Field::Comment) {
+        if (s.Comment) writes.push_back({section, std::string(k.key), *s.Comment});
+      } else {
+        writes.push_back({section, std::string(k.key), vb::CStr(Factor(s, k))});
+      }
+    }
+  }
+  if (profile::WritePrivateProfileStrings(writes, path)) return 0;
+  const uint32_t code = profile::GetLastError();
+  return code ? code : profile::ERROR_GEN_FAILURE;
+}
+
+std::string DamagedValueMessage(const IniProblem& p) {
+  return "安全係数の設定値を数値として読み取れません。未入力として扱います。\n\nファイル名　：" + p.file +
+         "\nセクション名：" + p.section + "\nエントリー名：" + p.key + "\n値　　　　　：" + p.value;
+}
+
+std::string WriteErrorMessage(uint32_t code, const std::string& path) {
+  std::string reason;
+  switch (code) {
+    case profile::ERROR_PATH_NOT_FOUND: reason = "フォルダーが見つかりません。"; break;
+    case profile::ERROR_ACCESS_DENIED:
+    case profile::ERROR_WRITE_PROTECT: reason = "書き込みが許可されていません。"; break;
+    case profile::ERROR_DISK_FULL: reason = "ディスクがいっぱいです。"; break;
+    case profile::ERROR_INVALID_PARAMETER: reason = "コメントに改行は使用できません。"; break;
+    default: reason = "書き込み中に異常が発生しました。"; break;
+  }
+  return "安全係数の設定ファイルを保存できませんでした。\n" + reason + "\n\nファイル名：" + path;
+}
+
+}  // namespace basIniFile

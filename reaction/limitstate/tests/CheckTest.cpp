@@ -1,0 +1,371 @@
+// One beam verified end to end (the fixture's beam, bar size D13 only) and
+// the candidates that fail on one check alone. Every expected value is
+// worked by hand from the formulas of the check in the comments; R(x) is x
+// rounded half away from zero to the decimals of its format, ⌈x⌉₂ the ratio
+// rounded up to two decimals.
+#include <gtest/gtest.h>
+
+#include "reaction/limitstate/tests/SeinouFixture.h"
+
+namespace {
+
+using lstest::Beam;
+
+TEST(LimitStateCheck, OneBeamEndToEnd) {
+  Beam t;
+  t.Run();
+  // Section of the beam that carries the forces (beam 1).
+  EXPECT_EQ(t.res.WakuInfo->b, 300.0f);
+  EXPECT_EQ(t.res.WakuInfo->h, 300.0f);
+  EXPECT_EQ(t.res.WakuInfo->d, 240.0f);
+  // Design forces: M 9.00, V 48.00 (one section, both beams: the larger).
+  // M'd = 9.00 x γf 1.2 = 10.80, V'd = 48 x 1.2 = 57.60; serviceability γf
+  // 1.0: 9.00 and 48.00; γa 1.0 throughout.
+  EXPECT_FLOAT_EQ(t.res.Mdash_Moment, 10.80f);
+  EXPECT_FLOAT_EQ(t.res.Vdash_Sendan, 57.60f);
+  EXPECT_FLOAT_EQ(t.res.Mdash_MageHibi, 9.00f);
+  EXPECT_FLOAT_EQ(t.res.Vdash_SendanHibi, 48.00f);
+  EXPECT_FLOAT_EQ(t.res.Md_Moment, 10.80f);
+  EXPECT_FLOAT_EQ(t.res.Vd_Sendan, 57.60f);
+  EXPECT_FLOAT_EQ(t.res.Md_MageHibi, 9.00f);
+  EXPECT_FLOAT_EQ(t.res.Vd_SendanHibi, 48.00f);
+
+  ASSERT_EQ(t.res.ResSeinouList->Count(), 1);
+  CResSeinouItem& it = t.Item(1);
+  const CResTekkinInf& bar = *it.ResTekkinInf;
+  // Bars: w = (220 − 100) x 0.5 − 12.7 = 47.3; nMax = Int((47.3 / 37.7 + 1) x 2)
+  // = Int(4.509) = 4. Two bars fail on the crack width (next test), so the
+  // search ends at 4 bars.
+  EXPECT_EQ(bar.Yobikei(), "D13");
+  EXPECT_EQ(bar.YobikeiIndex, 2);
+  EXPECT_EQ(bar.nMax, 4);
+  EXPECT_EQ(bar.n, 4);
+  EXPECT_EQ(bar.Zaishitu, "SD345");
+  EXPECT_FLOAT_EQ(bar.HaitiLen, 220.0f);
+  EXPECT_FLOAT_EQ(bar.TekkinAs(), 506.8f);  // 4 x 126.7
+  // c = R(300 − (12.7 / 2 + 240)) = R(53.65) = 54.
+  EXPECT_FLOAT_EQ(bar.c, 54.0f);
+  // cs = R((220 − 12.7) / 3) = R(69.1) = 69; a = 69 − 12.7 = 56.3.
+  EXPECT_FLOAT_EQ(bar.cs, 69.0f);
+  EXPECT_NEAR(bar.a, 56.3f, 1e-4);
+
+  const CResStirrupInf& st = *it.ResStirrupInf;
+  // Stirrups: 2 legs of D10, Aw = R(100 x 2 x 0.7133) = 142.7.
+  EXPECT_EQ(st.Yobikei, "D10");
+  EXPECT_FLOAT_EQ(st.Phaiw, 9.53f);
+  EXPECT_EQ(st.nw, 2);
+  EXPECT_FLOAT_EQ(st.StirrupAs, 142.7f);
+  EXPECT_EQ(st.Zaishitu, "SD345");
+
+  const CResMoment& mo = *it.ResMoment;
+  // α = R(0.88 − 0.004 x 18) = R(0.808) = 0.81, limited to 0.68.
+  EXPECT_FLOAT_EQ(mo.AlphaCalc, 0.81f);
+  EXPECT_FLOAT_EQ(mo.Alpha, 0.68f);
+  // ε'cu = R((155 − 18) / 30000) = R(0.0045667) = 0.0046, limited to 0.0035.
+  EXPECT_FLOAT_EQ(mo.EcuCalc, 0.0046f);
+  EXPECT_FLOAT_EQ(mo.Ecu, 0.0035f);
+  EXPECT_EQ(mo.fydCalc, vb::kNotEnteredSng);
+  EXPECT_EQ(mo.fcdCalc, vb::kNotEnteredSng);
+  // fyd = 345 / 1.0 = 345; f'cd = R(18 / 1.3) = R(13.846) = 13.85.
+  EXPECT_FLOAT_EQ(mo.fyd, 345.0f);
+  EXPECT_FLOAT_EQ(mo.fcd, 13.85f);
+  // p = R(506.8 / (300 x 240)) = R(0.0070389) = 0.00704.
+  EXPECT_FLOAT_EQ(mo.p, 0.00704f);
+  // pb = R(0.0035 / (345 / 200000 + 0.0035) x 0.68 x 13.85 / 345)
+  //    = R(0.0035 / 0.005225 x 0.68 x 0.040145) = R(0.018286) = 0.01829;
+  // 0.75 pb = R(0.0137175) = 0.01372; p 0.00704 ≦ 0.01372.
+  EXPECT_FLOAT_EQ(mo.pb, 0.01829f);
+  EXPECT_FLOAT_EQ(mo.pb75, 0.01372f);
+  EXPECT_EQ(mo.Syousa_p_Fugou, "≦");
+  EXPECT_EQ(mo.Syousa_p_Hantei, 1);
+  // β = R(0.52 + 80 x 0.0035) = 0.8; k1 = 1 − 0.054 = 0.946, limited to 0.85;
+  // k2 = R(0.8 / 2) = 0.4.
+  EXPECT_FLOAT_EQ(mo.beta, 0.8f);
+  EXPECT_FLOAT_EQ(mo.k1Calc, 0.946f);
+  EXPECT_FLOAT_EQ(mo.k1, 0.85f);
+  EXPECT_FLOAT_EQ(mo.k2, 0.4f);
+  // Mu = 0.3 x 0.24² x 0.00704 x 345000 x (1 − 0.4 / (0.8 x 0.85) x 0.00704 x 345 / 13.85)
+  //    = 41.9697 x (1 − 0.588235 x 0.175365) = 41.9697 x 0.896844 = 37.640 -> 37.64;
+  // Mud = R(37.64 / 1.15) = R(32.7304) = 32.73; ratio ⌈1.2 x 10.80 / 32.73⌉₂ = ⌈0.39597⌉₂ = 0.40.
+  EXPECT_FLOAT_EQ(mo.Mu, 37.64f);
+  EXPECT_FLOAT_EQ(mo.Mud, 32.73f);
+  EXPECT_FLOAT_EQ(mo.Syousa_Mud, 0.40f);
+  EXPECT_EQ(mo.Syousa_Mud_Fugou, "≦");
+  EXPECT_EQ(mo.Syousa_Mud_Hantei, 1);
+
+  const CResSendan& se = *it.ResSendan;
+  // fvcd = R(0.2 x 13.85^(1/3)) = R(0.2 x 2.4017) = 0.48 (limit 0.72);
+  // βd = R((1000 / 240)^(1/4)) = R(1.4287) = 1.43; βp = R((0.704)^(1/3)) = R(0.8896) = 0.89.
+  EXPECT_FLOAT_EQ(se.fvcdCalc, 0.48f);
+  EXPECT_FLOAT_EQ(se.fvcd, 0.48f);
+  EXPECT_FLOAT_EQ(se.BetadCalc, 1.43f);
+  EXPECT_FLOAT_EQ(se.Betad, 1.43f);
+  EXPECT_FLOAT_EQ(se.BetapCalc, 0.89f);
+  EXPECT_FLOAT_EQ(se.Betap, 0.89f);
+  // Vcd = 1.43 x 0.89 x 0.48 x 300 x 240 / 1.3 = 33834.24 N -> 33.83 kN.
+  EXPECT_FLOAT_EQ(se.Vcd, 33.83f);
+  // fwyd = 345; z = R(240 / 1.15) = R(208.696) = 208.7.
+  EXPECT_FLOAT_EQ(se.fwyd, 345.0f);
+  EXPECT_FLOAT_EQ(se.Z, 208.7f);
+  // Spacing: s1 = ⌊142.7 x 345 x 208.7 / (1000 x (1.2 x 57.6 − 33.83) x 1.1)⌋
+  //   = ⌊10274614 / 38819⌋ = ⌊264.68⌋ = 264 -> 250 in steps of 25 (100..300);
+  // s2 = ⌊120 x 142.7 x 208.7 / (1000 x (48 − 47.65) x 1.0)⌋ = ⌊10210⌋ -> 300;
+  // s = 250.
+  EXPECT_FLOAT_EQ(st.s, 250.0f);
+  // Vsd = R(1e-3 x 142.7 x 345 / 250 x 208.7 / 1.1) = R(37.361) = 37.36;
+  // Vyd = 33.83 + 37.36 = 71.19.
+  EXPECT_FLOAT_EQ(se.Vsd, 37.36f);
+  EXPECT_FLOAT_EQ(se.Vyd, 71.19f);
+  // fwcd = R(1.25 x √13.85) = R(4.652) = 4.65; Vwcd = R(4.65 x 72000 / 1.3 / 1000) = 257.54.
+  EXPECT_FLOAT_EQ(se.fwcdCalc, 4.65f);
+  EXPECT_FLOAT_EQ(se.fwcd, 4.65f);
+  EXPECT_FLOAT_EQ(se.Vwcd, 257.54f);
+  EXPECT_EQ(se.SyousaVwcdFugou, "≦");
+  EXPECT_EQ(se.SyousaVwcdHantei, 1);
+  // ⌈57.6 / 71.19 x 1.2⌉₂ = ⌈0.97092⌉₂ = 0.98.
+  EXPECT_FLOAT_EQ(se.SyousaVd, 0.98f);
+  EXPECT_EQ(se.SyousaVdHantei, 1);
+
+  const CResMageHibi& mh = *it.ResMageHibi;
+  // n = R(200 / 22) = 9.09; n p = 0.0639936;
+  // k = R(√(0.0639936² + 2 x 0.0639936) − 0.0639936) = R(0.29891) = 0.299; j = R(1 − 0.0997) = 0.900.
+  EXPECT_FLOAT_EQ(mh.nDash, 9.09f);
+  EXPECT_FLOAT_EQ(mh.K, 0.299f);
+  EXPECT_FLOAT_EQ(mh.j, 0.9f);
+  // σse = R(9.00e6 / (506.8 x 0.9 x 240)) = R(82.217) = 82.22.
+  EXPECT_FLOAT_EQ(mh.Sigmase, 82.22f);
+  // w = (150e-6 + 82.22 / 200000) x 1.1 x 1.0 x 0.9 x (4 x 54 + 0.7 x (69 − 12.7))
+  //   = 0.0005611 x 0.99 x 255.41 = 0.14188 -> 0.142; wa = 0.005 x 54 = 0.270.
+  EXPECT_FLOAT_EQ(mh.w, 0.142f);
+  EXPECT_FLOAT_EQ(mh.waKeisuu, 0.005f);
+  EXPECT_FLOAT_EQ(mh.wa, 0.27f);
+  EXPECT_EQ(mh.waBikou, "を用いて、「一般の環境」として求める。");
+  // ⌈1.0 x 0.142 / 0.27⌉₂ = ⌈0.52593⌉₂ = 0.53.
+  EXPECT_FLOAT_EQ(mh.Syousaw, 0.53f);
+  EXPECT_EQ(mh.SyousaFugou, "≦");
+  EXPECT_EQ(mh.SyousaHantei, 1);
+
+  const CResSendanHibi& sh = *it.ResSendanHibi;
+  // f'cd = 18 / 1.0 = 18.00; fvcd = R(0.2 x 2.6207) = 0.52;
+  // Vcd = 1.43 x 0.89 x 0.52 x 72000 / 1.0 = 47649.89 N -> 47.65 kN; 0.7 Vcd = R(33.355) = 33.36;
+  // 48.00 ≧ 33.36: the stirrup stress is checked.
+  EXPECT_FLOAT_EQ(sh.fcd, 18.0f);
+  EXPECT_FLOAT_EQ(sh.fvcdCalc, 0.52f);
+  EXPECT_FLOAT_EQ(sh.fvcd, 0.52f);
+  EXPECT_FLOAT_EQ(sh.Vcd, 47.65f);
+  EXPECT_FLOAT_EQ(sh.Vcd7, 33.36f);
+  EXPECT_EQ(sh.Vcd7Hantei, 1);
+  EXPECT_EQ(sh.Vcd7Fugou, "≧");
+  // σwpd = R(1000 x (48 − 47.65) x 250 / (142.7 x 208.7)) = R(2.9383) = 2.94;
+  // ⌈1.0 x 2.94 / 120⌉₂ = ⌈0.0245⌉₂ = 0.03.
+  EXPECT_FLOAT_EQ(sh.Sigmawpd, 2.94f);
+  EXPECT_FLOAT_EQ(sh.SyousaSigmawpd, 0.03f);
+  EXPECT_EQ(sh.SyousaSigmawpdHantei, 1);
+
+  const CResTugite& tg = *it.ResTugite;
+  // fbod = R(0.28 x 18^(2/3) / 1.3) = R(0.28 x 6.8683 / 1.3) = R(1.4793) = 1.479 (limit 3.2);
+  // half spacing R(56.3 / 2) = 28; c = min(54, 28) = 28;
+  // kc = R(28 / 12.7 + 15 x 142.7 / (250 x 12.7)) = R(2.2047 + 0.6742) = 2.879 -> α 0.6;
+  // ld = ⌈0.6 x 345 x 12.7 / (4 x 1.479)⌉ = ⌈444.37⌉ = 445.
+  EXPECT_FLOAT_EQ(tg.fbodCalc, 1.479f);
+  EXPECT_FLOAT_EQ(tg.fbod, 1.479f);
+  EXPECT_FLOAT_EQ(tg.c, 28.0f);
+  EXPECT_FLOAT_EQ(tg.kc, 2.879f);
+  EXPECT_FLOAT_EQ(tg.Alpha, 0.6f);
+  EXPECT_FLOAT_EQ(tg.ld, 445.0f);
+
+  // Fit: (30 + 9.53) x 2 + 220 = 299.06 ≦ 300; 6.35 + 240 + 9.53 + 30 = 285.88 ≦ 300.
+  EXPECT_TRUE(it.IsSougouHantei);
+  EXPECT_TRUE(t.autoResult.HanOK);
+  // An interactive run leaves the automatic result's other fields alone.
+  EXPECT_TRUE(t.autoResult.Bars.empty());
+}
+
+// Two D13 bars: every check passes but the crack width.
+TEST(LimitStateCheck, CandidateFailingOnlyOnCrackWidth) {
+  Beam t;
+  t.Run();
+  t.Item(1).ResTekkinInf->n = 2;
+  t.Run(1);  // re-check with the stored count
+  const CResSeinouItem& it = t.Item(1);
+  EXPECT_EQ(it.ResTekkinInf->n, 2);
+  // As = 253.4; p = R(253.4 / 72000) = 0.00352 ≦ 0.01372.
+  EXPECT_FLOAT_EQ(it.ResMoment->p, 0.00352f);
+  EXPECT_EQ(it.ResMoment->Syousa_p_Hantei, 1);
+  // Mu = 0.01728 x 0.00352 x 345000 x (1 − 0.588235 x 0.00352 x 345 / 13.85) = 20.985 x 0.948422 = 19.90;
+  // Mud = R(19.90 / 1.15) = 17.30; ⌈12.96 / 17.30⌉₂ = ⌈0.7491⌉₂ = 0.75.
+  EXPECT_FLOAT_EQ(it.ResMoment->Mud, 17.3f);
+  EXPECT_FLOAT_EQ(it.ResMoment->Syousa_Mud, 0.75f);
+  EXPECT_EQ(it.ResMoment->Syousa_Mud_Hantei, 1);
+  // βp = R(0.352^(1/3)) = 0.71; Vcd = 1.43 x 0.71 x 0.48 x 72000 / 1.3 = 26991.36 N -> 26.99;
+  // s1 = ⌊142.7 x 345 x 208.7 / (1000 x (69.12 − 26.99) x 1.1)⌋ = ⌊221.7⌋ = 221 -> 200;
+  // s2: serviceability Vcd = 1.43 x 0.71 x 0.52 x 72000 = 38.01 kN, ⌊120 x 142.7 x 208.7 / (1000 x 9.99)⌋ = 357 -> 300;
+  // Vsd = R(142.7 x 345 / 200 x 189.727 / 1000) = 46.70; Vyd = 73.69; ⌈57.6 / 73.69 x 1.2⌉₂ = ⌈0.938⌉₂ = 0.94.
+  EXPECT_FLOAT_EQ(it.ResStirrupInf->s, 200.0f);
+  EXPECT_FLOAT_EQ(it.ResSendan->Vyd, 73.69f);
+  EXPECT_FLOAT_EQ(it.ResSendan->SyousaVd, 0.94f);
+  EXPECT_EQ(it.ResSendan->SyousaVdHantei, 1);
+  EXPECT_EQ(it.ResSendan->SyousaVwcdHantei, 1);
+  // cs = R(207.3 / 1) = 207; k = R(√(0.032²+0.064) − 0.032) = 0.223, j = 0.926;
+  // σse = R(9e6 / (253.4 x 0.926 x 240)) = 159.81;
+  // w = (150e-6 + 159.81 / 200000) x 0.99 x (216 + 0.7 x 194.3) = 0.00094905 x 0.99 x 352.01 = 0.331;
+  // ⌈0.331 / 0.27⌉₂ = ⌈1.2259⌉₂ = 1.23 ＞ 1.
+  EXPECT_FLOAT_EQ(it.ResTekkinInf->cs, 207.0f);
+  EXPECT_FLOAT_EQ(it.ResMageHibi->Sigmase, 159.81f);
+  EXPECT_FLOAT_EQ(it.ResMageHibi->w, 0.331f);
+  EXPECT_FLOAT_EQ(it.ResMageHibi->Syousaw, 1.23f);
+  EXPECT_EQ(it.ResMageHibi->SyousaFugou, "＞");
+  EXPECT_EQ(it.ResMageHibi->SyousaHantei, 0);
+  // σwpd = R(1000 x 9.99 x 200 / (142.7 x 208.7)) = R(67.09); ⌈67.09 / 120⌉₂ = 0.56.
+  EXPECT_FLOAT_EQ(it.ResSendanHibi->Sigmawpd, 67.09f);
+  EXPECT_EQ(it.ResSendanHibi->SyousaSigmawpdHantei, 1);
+  // It fits, so the crack width alone decides.
+  EXPECT_FLOAT_EQ(it.ResStirrupInf->s, 200.0f);
+  EXPECT_FALSE(it.IsSougouHantei);
+  EXPECT_FALSE(t.autoResult.HanOK);
+}
+
+// Four D13 bars with a minimum cover of 40: every check passes, but the bars
+// and stirrups do not fit across the width: (40 + 9.53) x 2 + 220 = 319.06 > 300.
+TEST(LimitStateCheck, CandidateFailingOnlyOnFit) {
+  Beam t;
+  t.common.MinKaburi = 40;
+  t.Run();
+  const CResSeinouItem& it = t.Item(1);
+  // 2 bars fail on the crack width as above; 4 bars pass every check ...
+  EXPECT_EQ(it.ResTekkinInf->n, 4);
+  EXPECT_EQ(it.ResMoment->Syousa_p_Hantei, 1);
+  EXPECT_EQ(it.ResMoment->Syousa_Mud_Hantei, 1);
+  EXPECT_EQ(it.ResSendan->SyousaVwcdHantei, 1);
+  EXPECT_EQ(it.ResSendan->SyousaVdHantei, 1);
+  EXPECT_EQ(it.ResMageHibi->SyousaHantei, 1);
+  EXPECT_EQ(it.ResSendanHibi->SyousaSigmawpdHantei, 1);
+  EXPECT_FLOAT_EQ(it.ResTugite->ld, 445.0f);  // the lap joint is still worked out
+  // ... and still fail: the spacing is cleared.
+  EXPECT_FLOAT_EQ(it.ResStirrupInf->s, 0.0f);
+  EXPECT_FALSE(it.IsSougouHantei);
+  EXPECT_FALSE(t.autoResult.HanOK);
+
+  // Over the height: 6.35 + 240 + 9.53 + 30 = 285.88 does not fit h 285.
+  Beam low;
+  low.h.DanmenKeijou[2][1] = 285;
+  low.h.DanmenKeijou[3][1] = 240;
+  low.Run();
+  EXPECT_FALSE(low.Item(1).IsSougouHantei);
+  EXPECT_FLOAT_EQ(low.Item(1).ResStirrupInf->s, 0.0f);
+}
+
+TEST(LimitStateCheck, CoefficientLimits) {
+  // f'ck 60: α = R(0.88 − 0.24) = 0.64, ε'cu = R(95 / 30000) = 0.0032, k1 = 0.82, all under
+  // their limits; fbod = R(0.28 x 60^(2/3) / 1.3) = R(3.3010) = 3.301, limited to 3.2.
+  Beam t;
+  t.k.fck = 60;
+  t.Run();
+  const CResSeinouItem& it = t.Item(1);
+  EXPECT_FLOAT_EQ(it.ResMoment->AlphaCalc, 0.64f);
+  EXPECT_FLOAT_EQ(it.ResMoment->Alpha, 0.64f);
+  EXPECT_FLOAT_EQ(it.ResMoment->EcuCalc, 0.0032f);
+  EXPECT_FLOAT_EQ(it.ResMoment->Ecu, 0.0032f);
+  EXPECT_FLOAT_EQ(it.ResMoment->k1, 0.82f);
+  EXPECT_FLOAT_EQ(it.ResTugite->fbod, 3.2f);
+  EXPECT_FLOAT_EQ(it.ResTugite->fbodCalc, 3.301f);
+
+  // f'ck 140: ε'cu = R(15 / 30000) = 0.0005, raised to 0.0025.
+  Beam hi;
+  hi.k.fck = 140;
+  hi.Run();
+  EXPECT_FLOAT_EQ(hi.Item(1).ResMoment->EcuCalc, 0.0005f);
+  EXPECT_FLOAT_EQ(hi.Item(1).ResMoment->Ecu, 0.0025f);
+
+  // d = 150: βd = R((1000 / 150)^(1/4)) = R(1.6069) = 1.61, limited to 1.5.
+  Beam shallow;
+  for (int j = 1; j <= 2; ++j) shallow.h.DanmenKeijou[3][j] = 150;
+  shallow.Run();
+  EXPECT_FLOAT_EQ(shallow.Item(1).ResSendan->BetadCalc, 1.61f);
+  EXPECT_FLOAT_EQ(shallow.Item(1).ResSendan->Betad, 1.5f);
+}
+
+TEST(LimitStateCheck, WithoutStirrups) {
+  Beam t;
+  t.stirrup.IsSelect = vb::vbFalse;
+  t.Run();
+  const CResSeinouItem& it = t.Item(1);
+  // No stirrups: Vsd 0, Vyd = Vcd, the diagonal compression verdict 1 with no sign.
+  EXPECT_FLOAT_EQ(it.ResSendan->Vsd, 0.0f);
+  EXPECT_FLOAT_EQ(it.ResSendan->Vyd, it.ResSendan->Vcd);
+  EXPECT_EQ(it.ResSendan->SyousaVwcdHantei, 1);
+  EXPECT_TRUE(it.ResSendan->SyousaVwcdFugou.empty());
+  EXPECT_EQ(it.ResStirrupInf->s, vb::kNotEnteredSng);
+  EXPECT_EQ(it.ResSendanHibi->Sigmawpd, vb::kNotEnteredSng);
+  // 4 bars: ⌈57.6 / 33.83 x 1.2⌉₂ = ⌈2.0432⌉₂ = 2.05 fails, and 48 ≧ 0.7 Vcd fails too.
+  EXPECT_FLOAT_EQ(it.ResSendan->SyousaVd, 2.05f);
+  EXPECT_EQ(it.ResSendanHibi->Vcd7Hantei, 1);
+  // Without stirrups kc = c / φ = R(28 / 12.7) = 2.205 -> α 0.7.
+  EXPECT_FLOAT_EQ(it.ResTugite->kc, 2.205f);
+  EXPECT_FLOAT_EQ(it.ResTugite->Alpha, 0.7f);
+  EXPECT_FALSE(it.IsSougouHantei);
+}
+
+TEST(LimitStateCheck, ChecksThatEndEarly) {
+  // One bar (a user's change): nothing is computed.
+  Beam one;
+  one.Run();
+  one.Item(1).InitData();
+  one.Item(1).ResTekkinInf->YobikeiIndex = 2;
+  one.Item(1).ResTekkinInf->n = 1;
+  one.Run(1);
+  EXPECT_FALSE(one.Item(1).IsSougouHantei);
+  EXPECT_EQ(one.Item(1).ResMoment->Mud, vb::kNotEnteredSng);
+
+  // An environment outside 0 to 3 gives wa 0: the check ends after the crack width values.
+  Beam env;
+  env.k.TypeWa = 4;
+  env.Run();
+  EXPECT_FLOAT_EQ(env.Item(1).ResMageHibi->wa, 0.0f);
+  EXPECT_EQ(env.Item(1).ResMageHibi->SyousaHantei, vb::kNotEnteredInt);
+  EXPECT_EQ(env.Item(1).ResSendanHibi->Vcd, vb::kNotEnteredSng);
+  EXPECT_FALSE(env.Item(1).IsSougouHantei);
+
+  // Factors not entered: no value, no crash, no pass.
+  Beam bare;
+  bare.k.GammaKeisuu->InitData();
+  bare.Run();
+  EXPECT_FALSE(bare.Item(1).IsSougouHantei);
+  EXPECT_FALSE(bare.autoResult.HanOK);
+
+  // Spacing limits of 0 leave no spacing to verify.
+  Beam zero;
+  zero.stirrup.MinLen = 0;
+  zero.stirrup.MaxLen = 0;
+  zero.Run();
+  EXPECT_FALSE(zero.Item(1).IsSougouHantei);
+}
+
+TEST(LimitStateCheck, SmallFunctions) {
+  using namespace basCalcSeinou;
+  EXPECT_FLOAT_EQ(GetK4(0), 0.005f);
+  EXPECT_FLOAT_EQ(GetK4(1), 0.004f);
+  EXPECT_FLOAT_EQ(GetK4(2), 0.0035f);
+  EXPECT_EQ(GetK4(3), 0.0f);
+  EXPECT_EQ(GetK4(-1), 0.0f);
+  EXPECT_EQ(GetWaBikou(3), "とする。");
+  EXPECT_EQ(GetWaBikou(4), "");
+  EXPECT_DOUBLE_EQ(RoundDownToUnit(237, 25), 225);
+  EXPECT_DOUBLE_EQ(RoundDownToUnit(20, 25), 20);
+  EXPECT_DOUBLE_EQ(RoundDownToUnit(250, 25), 250);
+
+  // Environments: c 54 -> wa = 0.005 x 54 = 0.270; severe 0.0035 x 54 = 0.189;
+  // user k4 0.0045 x 54 = 0.243 with the note "とする。".
+  Beam t;
+  t.k.TypeWa = 2;
+  t.Run();
+  EXPECT_FLOAT_EQ(t.Item(1).ResMageHibi->wa, 0.189f);
+  Beam u;
+  u.k.TypeWa = 3;
+  u.k.k4 = 0.0045f;
+  u.Run();
+  EXPECT_FLOAT_EQ(u.Item(1).ResMageHibi->wa, 0.243f);
+  EXPECT_EQ(u.Item(1).ResMageHibi->waBikou, "とする。");
+}
+
+}  // namespace
