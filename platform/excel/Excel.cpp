@@ -1,0 +1,288 @@
+#include "platform/excel/Excel.h"
+
+#include <xlsxwriter.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <tuple>
+
+#include "platform/vb/vb.h"
+
+namespace excel {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) { throw vb::VbError(errWorkbook, "Excel", what); }
+
+lxw_worksheet* WS(void* p) { return static_cast<lxw_worksheet*>(p); }
+
+}  // namespace
+
+bool CellFormat::operator<(const CellFormat& o) const {
+  return std::tie(numFormat, fontName, fontSize, bold, border, align, wrap, fill) <
+         std::tie(o.numFormat, o.fontName, o.fontSize, o.bold, o.border, o.align, o.wrap, o.fill);
+}
+
+Workbook::Workbook(std::string path) : path_(std::move(path)) {
+  static std::atomic<int> seq{0};
+  temp_ = path_ + ".part" + std::to_string(seq++) + ".xlsx";
+  lxw_workbook_options opt{};
+  opt.constant_memory = LXW_FALSE;
+  wb_ = workbook_new_opt(temp_.c_str(), &opt);
+  if (!wb_) Fail("ブック " + path_ + " を作れません。");
+}
+
+Workbook::~Workbook() {
+  if (wb_) {
+    // discarding: close into the temporary and remove it
+    workbook_close(static_cast<lxw_workbook*>(wb_));
+    std::remove(temp_.c_str());
+  }
+}
+
+Sheet& Workbook::AddSheet(const std::string& name) {
+  if (!wb_) Fail("ブックは閉じられています。");
+  if (workbook_validate_sheet_name(static_cast<lxw_workbook*>(wb_), name.c_str()) != LXW_NO_ERROR ||
+      vb::LenB(name) == 0)
+    Fail("シート名 \"" + name + "\" は使えません。");
+  lxw_worksheet* ws = workbook_add_worksheet(static_cast<lxw_workbook*>(wb_), name.c_str());
+  if (!ws) Fail("シート \"" + name + "\" を追加できません。");
+  sheets_.push_back(std::unique_ptr<Sheet>(new Sheet(this, ws)));
+  return *sheets_.back();
+}
+
+void Workbook::DefineName(const std::string& name, const std::string& formula) {
+  if (!wb_ || workbook_define_name(static_cast<lxw_workbook*>(wb_), name.c_str(), formula.c_str()) != LXW_NO_ERROR)
+    Fail("名前 " + name + " を定義できません。");
+}
+
+void* Workbook::Format(const CellFormat& f) {
+  auto it = formats_.find(f);
+  if (it != formats_.end()) return it->second;
+  lxw_format* x = workbook_add_format(static_cast<lxw_workbook*>(wb_));
+  if (!f.numFormat.empty()) format_set_num_format(x, f.numFormat.c_str());
+  format_set_font_name(x, f.fontName.c_str());
+  format_set_font_size(x, f.fontSize);
+  if (f.bold) format_set_bold(x);
+  if (f.border) format_set_border(x, f.border == 2 ? LXW_BORDER_MEDIUM : LXW_BORDER_THIN);
+  if (f.align == 1) format_set_align(x, LXW_ALIGN_LEFT);
+  if (f.align == 2) format_set_align(x, LXW_ALIGN_CENTER);
+  if (f.align == 3) format_set_align(x, LXW_ALIGN_RIGHT);
+  format_set_align(x, LXW_ALIGN_VERTICAL_CENTER);
+  if (f.wrap) format_set_text_wrap(x);
+  if (f.fill != 0xFFFFFFFF) {
+    format_set_pattern(x, LXW_PATTERN_SOLID);
+    format_set_bg_color(x, f.fill);
+  }
+  formats_[f] = x;
+  return x;
+}
+
+void Workbook::Close() {
+  if (!wb_) return;
+  lxw_error e = workbook_close(static_cast<lxw_workbook*>(wb_));
+  wb_ = nullptr;
+  if (e != LXW_NO_ERROR) {
+    std::remove(temp_.c_str());
+    Fail("ブック " + path_ + " を書き込めません (" + lxw_strerror(e) + ")。");
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp_, path_, ec);
+  if (ec) {
+    std::remove(temp_.c_str());
+    Fail("ブック " + path_ + " を書き込めません。");
+  }
+}
+
+void Sheet::Write(int32_t row, int32_t col, double value, const CellFormat& f) {
+  if (worksheet_write_number(WS(ws_), row, static_cast<lxw_col_t>(col), value,
+                             static_cast<lxw_format*>(book_->Format(f))) != LXW_NO_ERROR)
+    Fail("セルに書き込めません。");
+}
+
+void Sheet::Write(int32_t row, int32_t col, const std::string& text, const CellFormat& f) {
+  lxw_format* x = static_cast<lxw_format*>(book_->Format(f));
+  lxw_error e = text.empty() ? worksheet_write_blank(WS(ws_), row, static_cast<lxw_col_t>(col), x)
+                             : worksheet_write_string(WS(ws_), row, static_cast<lxw_col_t>(col), text.c_str(), x);
+  if (e != LXW_NO_ERROR) Fail("セルに書き込めません。");
+}
+
+void Sheet::Formula(int32_t row, int32_t col, const std::string& formula, const CellFormat& f) {
+  if (worksheet_write_formula(WS(ws_), row, static_cast<lxw_col_t>(col), formula.c_str(),
+                              static_cast<lxw_format*>(book_->Format(f))) != LXW_NO_ERROR)
+    Fail("セルに式を書き込めません。");
+}
+
+void Sheet::Merge(int32_t r1, int32_t c1, int32_t r2, int32_t c2, const std::string& text, const CellFormat& f) {
+  if (worksheet_merge_range(WS(ws_), r1, static_cast<lxw_col_t>(c1), r2, static_cast<lxw_col_t>(c2), text.c_str(),
+                            static_cast<lxw_format*>(book_->Format(f))) != LXW_NO_ERROR)
+    Fail("セルを結合できません。");
+}
+
+void Sheet::ColumnWidth(int32_t col, double width) {
+  worksheet_set_column(WS(ws_), static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col), width, nullptr);
+}
+
+void Sheet::RowHeight(int32_t row, double points) { worksheet_set_row(WS(ws_), row, points, nullptr); }
+
+void Sheet::PageSetup(bool landscape, double top, double bottom, double left, double right, int16_t fitWide) {
+  worksheet_set_paper(WS(ws_), 9);  // A4
+  if (landscape) worksheet_set_landscape(WS(ws_));
+  else worksheet_set_portrait(WS(ws_));
+  worksheet_set_margins(WS(ws_), left / 25.4, right / 25.4, top / 25.4, bottom / 25.4);
+  if (fitWide > 0) worksheet_fit_to_pages(WS(ws_), fitWide, 0);
+}
+
+void Sheet::Picture(int32_t row, int32_t col, const std::string& path, double scaleX, double scaleY) {
+  lxw_image_options o{};
+  o.x_scale = scaleX;
+  o.y_scale = scaleY;
+  if (worksheet_insert_image_opt(WS(ws_), row, static_cast<lxw_col_t>(col), path.c_str(), &o) != LXW_NO_ERROR)
+    Fail("図 " + path + " を貼れません。");
+}
+
+// ------------------------------------------------------------ template
+
+bool ParseCellRef(const std::string& ref, int32_t& row, int32_t& col) {
+  size_t i = 0;
+  int32_t c = 0;
+  while (i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z' && i < 3) c = c * 26 + (ref[i++] - 'A' + 1);
+  if (c == 0 || i == ref.size()) return false;
+  int32_t r = 0;
+  for (; i < ref.size(); ++i) {
+    if (ref[i] < '0' || ref[i] > '9' || r > 1048576) return false;
+    r = r * 10 + (ref[i] - '0');
+  }
+  if (r < 1 || r > 1048576 || c > 16384) return false;
+  row = r - 1;
+  col = c - 1;
+  return true;
+}
+
+Template Template::Parse(const std::string& text) {
+  Template t;
+  std::istringstream in(text);
+  std::string line;
+  int n = 0;
+  auto bad = [&](const std::string& why) {
+    throw vb::VbError(errTemplate, "Excel", "テンプレートの " + std::to_string(n) + " 行目が読めません (" + why + ")");
+  };
+  while (std::getline(in, line)) {
+    ++n;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    std::string head = line, rest;
+    if (size_t p = line.find(" : "); p != std::string::npos) {
+      head = line.substr(0, p);
+      rest = line.substr(p + 3);
+    }
+    std::istringstream h(head);
+    std::vector<std::string> tok;
+    for (std::string w; h >> w;) tok.push_back(w);
+    if (tok.empty()) continue;
+    const std::string& k = tok[0];
+    if (k == "sheet") {
+      if (tok.size() < 2) bad("シート名");
+      SheetDef s;
+      s.name = head.substr(head.find(tok[1]));
+      t.sheets.push_back(std::move(s));
+      continue;
+    }
+    if (k == "name") {
+      if (tok.size() < 3) bad("名前");
+      t.names.emplace_back(tok[1], tok[2]);
+      continue;
+    }
+    if (t.sheets.empty()) bad("sheet の前の指定");
+    SheetDef& s = t.sheets.back();
+    if (k == "width" || k == "height") {
+      if (tok.size() != 3) bad(k);
+      int32_t row = 0, col = 0;
+      const double v = vb::Val(tok[2]);
+      if (k == "width") {
+        if (!ParseCellRef(tok[1] + "1", row, col) || v <= 0 || v > 255) bad("列幅");
+        s.widths.emplace_back(col, v);
+      } else {
+        const double r = vb::Val(tok[1]);
+        if (r < 1 || r > 1048576 || v <= 0 || v > 409) bad("行の高さ");
+        s.heights.emplace_back(static_cast<int32_t>(r) - 1, v);
+      }
+    } else if (k == "page") {
+      if (tok.size() < 2) bad("page");
+      s.landscape = tok[1] == "landscape";
+      for (size_t i = 2; i < tok.size(); ++i)
+        if (tok[i].rfind("fit=", 0) == 0) s.fit = static_cast<int16_t>(vb::Val(tok[i].substr(4)));
+    } else if (k == "cell" || k == "merge") {
+      if (tok.size() < 2) bad("セル");
+      Cell c;
+      c.text = rest;
+      std::string ref = tok[1];
+      if (k == "merge") {
+        size_t colon = ref.find(':');
+        if (colon == std::string::npos || !ParseCellRef(ref.substr(colon + 1), c.row2, c.col2)) bad("範囲");
+        ref = ref.substr(0, colon);
+      }
+      if (!ParseCellRef(ref, c.row, c.col)) bad("セル番地 " + tok[1]);
+      if (k == "merge" && (c.row2 < c.row || c.col2 < c.col)) bad("範囲");
+      for (size_t i = 2; i < tok.size(); ++i) {
+        const std::string& o = tok[i];
+        if (o == "bold") c.format.bold = true;
+        else if (o == "wrap") c.format.wrap = true;
+        else if (o.rfind("size=", 0) == 0) c.format.fontSize = vb::Val(o.substr(5));
+        else if (o.rfind("border=", 0) == 0) c.format.border = static_cast<int16_t>(vb::Val(o.substr(7)));
+        else if (o.rfind("format=", 0) == 0) c.format.numFormat = o.substr(7);
+        else if (o == "align=left") c.format.align = 1;
+        else if (o == "align=center") c.format.align = 2;
+        else if (o == "align=right") c.format.align = 3;
+        else bad("不明な指定 " + o);
+      }
+      if (c.format.fontSize <= 0 || c.format.fontSize > 100 || c.format.border < 0 || c.format.border > 2)
+        bad("書式");
+      s.cells.push_back(std::move(c));
+    } else {
+      bad("不明な指定 " + k);
+    }
+  }
+  if (t.sheets.empty()) bad("シートがない");
+  return t;
+}
+
+void Template::Write(const std::string& path, const std::map<std::string, std::string>& values) const {
+  Workbook book(path);
+  auto fill = [&](const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size();) {
+      if (s[i] == '#') {
+        size_t e = s.find('#', i + 1);
+        if (e != std::string::npos && e > i + 1) {
+          auto it = values.find(s.substr(i, e + 1 - i));
+          out += it == values.end() ? std::string() : it->second;
+          i = e + 1;
+          continue;
+        }
+      }
+      out.push_back(s[i++]);
+    }
+    return out;
+  };
+  for (const SheetDef& d : sheets) {
+    Sheet& s = book.AddSheet(d.name);
+    for (auto [c, w] : d.widths) s.ColumnWidth(c, w);
+    for (auto [r, h] : d.heights) s.RowHeight(r, h);
+    s.PageSetup(d.landscape, 20, 20, 15, 15, d.fit);
+    for (const Cell& c : d.cells) {
+      const std::string text = fill(c.text);
+      const bool onePlaceholder = c.text.size() > 2 && c.text.front() == '#' && c.text.back() == '#' &&
+                                  c.text.find('#', 1) == c.text.size() - 1;
+      if (c.row2 >= 0) s.Merge(c.row, c.col, c.row2, c.col2, text, c.format);
+      else if (onePlaceholder && !text.empty() && vb::IsNumeric(text)) s.Write(c.row, c.col, vb::CDbl(text), c.format);
+      else s.Write(c.row, c.col, text, c.format);
+    }
+  }
+  for (const auto& [n, f] : names) book.DefineName(n, f);
+  book.Close();
+}
+
+}  // namespace excel

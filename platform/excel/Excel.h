@@ -1,0 +1,108 @@
+// Excel output in place of Excel automation: workbooks written as .xlsx
+// with libxlsxwriter (sheets, defined names, widths, heights, number
+// formats, borders, fonts, page set-up, pictures). Where the system filled
+// an Excel template, the template is a description of our own (text, see
+// Template) filled by placeholder and then written the same way.
+// Rows and columns are 0-based; Close writes the file atomically.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace excel {
+
+enum : int32_t { errWorkbook = 1601, errTemplate = 1602 };
+
+struct CellFormat {
+  std::string numFormat;  // Excel number format ("0.00", "#,##0")
+  std::string fontName = "ＭＳ Ｐゴシック";
+  double fontSize = 11;
+  bool bold = false;
+  int16_t border = 0;  // 0 none, 1 thin, 2 medium (all four sides)
+  int16_t align = 0;   // 0 general, 1 left, 2 centre, 3 right
+  bool wrap = false;
+  uint32_t fill = 0xFFFFFFFF;  // RGB, or none
+  bool operator<(const CellFormat& o) const;
+};
+
+class Workbook;
+
+class Sheet {
+ public:
+  void Write(int32_t row, int32_t col, double value, const CellFormat& f = {});
+  void Write(int32_t row, int32_t col, const std::string& text, const CellFormat& f = {});
+  void Formula(int32_t row, int32_t col, const std::string& formula, const CellFormat& f = {});
+  void Merge(int32_t r1, int32_t c1, int32_t r2, int32_t c2, const std::string& text, const CellFormat& f = {});
+  void ColumnWidth(int32_t col, double width);  // characters
+  void RowHeight(int32_t row, double points);
+  // A4; margins in mm; fitWide > 0 fits the print to that many pages across.
+  void PageSetup(bool landscape, double top = 20, double bottom = 20, double left = 15, double right = 15,
+                 int16_t fitWide = 0);
+  void Picture(int32_t row, int32_t col, const std::string& path, double scaleX = 1, double scaleY = 1);
+
+ private:
+  friend class Workbook;
+  Sheet(Workbook* book, void* ws) : book_(book), ws_(ws) {}
+  Workbook* book_;
+  void* ws_;
+};
+
+class Workbook {
+ public:
+  explicit Workbook(std::string path);  // raises vb::VbError errWorkbook
+  ~Workbook();                          // an unclosed book is discarded
+  Workbook(const Workbook&) = delete;
+  Workbook& operator=(const Workbook&) = delete;
+  // Sheet names follow Excel's rules (1..31 characters, none of []:*?/\);
+  // a bad or repeated name raises errWorkbook.
+  Sheet& AddSheet(const std::string& name);
+  void DefineName(const std::string& name, const std::string& formula);
+  void Close();  // raises errWorkbook
+  void* Format(const CellFormat& f);
+
+ private:
+  std::string path_, temp_;
+  void* wb_ = nullptr;
+  std::vector<std::unique_ptr<Sheet>> sheets_;
+  std::map<CellFormat, void*> formats_;
+};
+
+// A workbook description of our own:
+//   sheet <name>
+//   width <col> <chars>            (col as letters: A, B, .. AA)
+//   height <row> <points>          (1-based row number)
+//   cell <A1> [bold] [size=..] [border=1|2] [align=left|center|right] [format=..] : <text>
+//   merge <A1:C1> [options] : <text>
+//   name <name> <formula>
+//   page landscape|portrait [fit=<pages across>]
+// Texts may hold "#tag#" placeholders; a cell that is one placeholder and
+// is filled with a number is written as a number.
+class Template {
+ public:
+  static Template Parse(const std::string& text);  // raises errTemplate
+  // Writes the filled workbook; placeholders without a value become empty.
+  void Write(const std::string& path, const std::map<std::string, std::string>& values) const;
+
+  struct Cell {
+    int32_t row = 0, col = 0, row2 = -1, col2 = -1;
+    std::string text;
+    CellFormat format;
+  };
+  struct SheetDef {
+    std::string name;
+    std::vector<std::pair<int32_t, double>> widths, heights;
+    std::vector<Cell> cells;
+    bool landscape = false;
+    int16_t fit = 0;
+  };
+  std::vector<SheetDef> sheets;
+  std::vector<std::pair<std::string, std::string>> names;
+};
+
+// "B3" -> row 2, col 1; false for a bad reference.
+bool ParseCellRef(const std::string& ref, int32_t& row, int32_t& col);
+
+}  // namespace excel

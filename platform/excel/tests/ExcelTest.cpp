@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/excel/Excel.h"
+#include "platform/testsupport/TestProgramFolder.h"
+#include "platform/vb/vb.h"
+
+using namespace excel;
+
+namespace {
+
+// Runs a Python script over the workbook with openpyxl and returns its output.
+std::string ReadBack(const testsupport::TempDir& dir, const std::string& xlsx, const std::string& body) {
+  const std::string script = (dir.Path() / "read.py").string();
+  testsupport::WriteAll(script, "import openpyxl, sys\nwb = openpyxl.load_workbook(sys.argv[1])\n" + body);
+  const std::string out = (dir.Path() / "read.txt").string();
+  const std::string cmd = "/usr/bin/python3 '" + script + "' '" + xlsx + "' > '" + out + "' 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0) << testsupport::ReadAll(out);
+  return testsupport::ReadAll(out);
+}
+
+}  // namespace
+
+TEST(Excel, WorkbookReadsBackInOpenpyxlWithSheetsValuesAndFormats) {
+  testsupport::TempDir dir;
+  const std::string path = (dir.Path() / "結果.xlsx").string();
+  {
+    Workbook b(path);
+    Sheet& s = b.AddSheet("計算結果");
+    CellFormat head;
+    head.bold = true;
+    head.border = 1;
+    s.Write(0, 0, std::string("傾角"), head);
+    s.Write(0, 1, std::string("Td(kN/本)"), head);
+    CellFormat num;
+    num.numFormat = "0.00";
+    s.Write(1, 0, 30.0);
+    s.Write(1, 1, 250.125, num);
+    s.Formula(2, 1, "=B2*2");
+    s.ColumnWidth(0, 12);
+    s.RowHeight(0, 24);
+    s.PageSetup(true, 20, 20, 15, 15, 1);
+    b.AddSheet("比較");
+    b.DefineName("印刷範囲", "=計算結果!$A$1:$B$3");
+    EXPECT_THROW(b.AddSheet("計算結果"), vb::VbError);  // repeated
+    EXPECT_THROW(b.AddSheet("a/b"), vb::VbError);
+    b.Close();
+  }
+  const std::string got = ReadBack(dir, path,
+                                   "s = wb['計算結果']\n"
+                                   "print(wb.sheetnames)\n"
+                                   "print(s['A1'].value, s['B1'].value, s['A1'].font.b, s['A2'].value, s['B2'].value)\n"
+                                   "print(s['B2'].number_format, s['B3'].value, s.column_dimensions['A'].width)\n"
+                                   "print(s.row_dimensions[1].height, s.page_setup.orientation, s.page_setup.paperSize)\n"
+                                   "print(list(wb.defined_names.keys()) if hasattr(wb.defined_names,'keys') else [d.name for d in wb.defined_names.definedName])\n");
+  EXPECT_NE(got.find("['計算結果', '比較']"), std::string::npos) << got;
+  EXPECT_NE(got.find("傾角 Td(kN/本) True 30 250.125"), std::string::npos) << got;
+  EXPECT_NE(got.find("0.00 =B2*2"), std::string::npos) << got;
+  EXPECT_NE(got.find("24.0 landscape 9"), std::string::npos) << got;
+  EXPECT_NE(got.find("印刷範囲"), std::string::npos) << got;
+}
+
+TEST(Excel, TemplateOfOurOwnIsFilledByPlaceholder) {
+  testsupport::TempDir dir;
+  const Template t = Template::Parse(
+      "# a results sheet\n"
+      "sheet 一覧表\n"
+      "width A 14\n"
+      "height 1 30\n"
+      "page landscape fit=1\n"
+      "merge A1:C1 bold size=14 align=center : #題名# の計算結果\n"
+      "cell A2 border=1 : 必要抑止力\n"
+      "cell B2 border=1 format=0.0 : #Pr#\n"
+      "cell C2 : #未設定#\n"
+      "name 印刷範囲 =一覧表!$A$1:$C$2\n");
+  const std::string path = (dir.Path() / "t.xlsx").string();
+  t.Write(path, {{"#題名#", "斜面A"}, {"#Pr#", "1250.5"}});
+  const std::string got = ReadBack(dir, path,
+                                   "s = wb['一覧表']\n"
+                                   "print(s['A1'].value, '|', s['B2'].value, type(s['B2'].value).__name__, s['C2'].value)\n"
+                                   "print(s.merged_cells.ranges)\n");
+  EXPECT_NE(got.find("斜面A の計算結果 | 1250.5 float None"), std::string::npos) << got;
+  EXPECT_NE(got.find("A1:C1"), std::string::npos) << got;
+  for (const char* bad : {"", "cell A1 : x", "sheet s\ncell 1A : x", "sheet s\nmerge C1:A1 : x",
+                          "sheet s\ncell A1 border=5 : x", "sheet s\nwidth A 0", "sheet s\nfoo"}) {
+    EXPECT_THROW(Template::Parse(bad), vb::VbError) << bad;
+  }
+}

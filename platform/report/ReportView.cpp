@@ -1,0 +1,407 @@
+#include "platform/report/ReportView.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtPrintSupport/QPrintDialog>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+
+#include <cmath>
+#include <map>
+
+#include "platform/forms/Render.h"
+#include "platform/vb/vb.h"
+
+namespace report {
+
+namespace {
+
+constexpr double kUnitsPerPoint = 35.27778;  // 1/100 mm per point
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QFont FontOf(const std::string& family, double sizePx, bool bold, bool italic) {
+  QFont f(Q(family));
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(sizePx))));
+  f.setBold(bold);
+  f.setItalic(italic);
+  return f;
+}
+
+// Draws text into a rectangle, vertically centred, narrowed to fit its width.
+void TextInRect(QPainter& p, const QRectF& r, const QString& text, int16_t align) {
+  if (text.isEmpty()) return;
+  QFontMetricsF fm(p.font());
+  const double w = fm.horizontalAdvance(text);
+  double sx = 1;
+  if (w > r.width() && w > 0) sx = r.width() / w;
+  const double tw = w * sx;
+  double x = r.left();
+  if (align == 1) x = r.left() + (r.width() - tw) / 2;
+  else if (align == 2) x = r.right() - tw;
+  const double y = r.top() + (r.height() - fm.height()) / 2 + fm.ascent();
+  p.save();
+  p.translate(x, y);
+  p.scale(sx, 1);
+  p.drawText(QPointF(0, 0), text);
+  p.restore();
+}
+
+const QImage& Picture(const std::string& path) {
+  static std::map<std::string, QImage> cache;
+  auto it = cache.find(path);
+  if (it == cache.end()) it = cache.emplace(path, QImage(Q(path))).first;
+  return it->second;
+}
+
+void PaintForm(QPainter& p, const PlacedForm& f, double k) {
+  const FormPage* page = f.Page();
+  if (!page) return;
+  const double s = f.scale / 100.0;
+  auto X = [&](double x) { return (f.left + x * s) * k; };
+  auto Y = [&](double y) { return (f.top + y * s) * k; };
+  for (const FormItem& it : page->items) {
+    const QRectF r(X(it.x), Y(it.y), it.w * s * k, it.h * s * k);
+    switch (it.kind) {
+      case ItemKind::Line:
+      case ItemKind::Box: {
+        QPen pen(Qt::black);
+        pen.setWidthF(std::max(0.5, it.lineWidth * s * k));
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        if (it.kind == ItemKind::Line) p.drawLine(QPointF(X(it.x), Y(it.y)), QPointF(X(it.x + it.w), Y(it.y + it.h)));
+        else p.drawRect(r);
+        break;
+      }
+      case ItemKind::Text:
+      case ItemKind::Field: {
+        const std::string* v = it.kind == ItemKind::Text ? &it.text : f.FieldText(it.name);
+        if (!v || v->empty()) break;
+        p.setPen(Qt::black);
+        p.setFont(FontOf(it.font, it.size * kUnitsPerPoint * s * k, it.bold, it.italic));
+        TextInRect(p, r, Q(*v), it.align);
+        break;
+      }
+      case ItemKind::Image: {
+        for (const auto& [name, path] : f.images) {
+          if (name != it.name) continue;
+          const QImage& img = Picture(path);
+          if (img.isNull()) break;
+          QSizeF sz = QSizeF(img.size()).scaled(r.size(), Qt::KeepAspectRatio);
+          p.drawImage(QRectF(r.topLeft(), sz), img);
+        }
+        break;
+      }
+    }
+  }
+}
+
+int gLastPrinted = 0;
+
+void PaintAll(QPrinter& printer, const PageList& list, int from, int to) {
+  QPainter p;
+  if (!p.begin(&printer)) throw vb::VbError(errOutput, "ReportEngine", "印刷を開始できません。");
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+  const double k = paper.width() / list.paperWidth;
+  bool first = true;
+  int n = 0;
+  for (int i = from; i <= to && i < static_cast<int>(list.pages.size()); ++i) {
+    if (!first && !printer.newPage()) throw vb::VbError(errOutput, "ReportEngine", "印刷を続けられません。");
+    first = false;
+    PaintPage(p, list.pages[static_cast<size_t>(i)], k);
+    ++n;
+  }
+  if (!p.end()) throw vb::VbError(errOutput, "ReportEngine", "印刷を終了できません。");
+  gLastPrinted = n;
+}
+
+void SetPaper(QPrinter& printer, const PageList& list) {
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(list.paperWidth > list.paperHeight ? QPageLayout::Landscape : QPageLayout::Portrait);
+  printer.setFullPage(true);
+  printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
+}  // namespace
+
+void PaintPage(QPainter& p, const Page& page, double k) {
+  forms::InstallJapaneseFonts();
+  for (const PlacedForm& f : page.forms) PaintForm(p, f, k);
+  for (const PlacedText& t : page.texts) {
+    p.setPen(Qt::black);
+    p.setFont(FontOf(t.font, t.size * kUnitsPerPoint * k, false, t.italic));
+    TextInRect(p, QRectF(t.x1 * k, t.y1 * k, (t.x2 - t.x1) * k, (t.y2 - t.y1) * k), Q(t.text), t.align);
+  }
+}
+
+QImage PageImage(const PageList& list, int index, double zoomPercent, double dpi) {
+  const double k = dpi / 2540.0 * zoomPercent / 100.0;  // pixels per 1/100 mm
+  QImage img(std::max(1, static_cast<int>(std::lround(list.paperWidth * k))),
+             std::max(1, static_cast<int>(std::lround(list.paperHeight * k))), QImage::Format_RGB32);
+  img.fill(Qt::white);
+  if (index >= 0 && index < static_cast<int>(list.pages.size())) {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    PaintPage(p, list.pages[static_cast<size_t>(index)], k);
+  }
+  return img;
+}
+
+bool SavePagePng(const PageList& list, int index, const QString& path, double dpi) {
+  return PageImage(list, index, 100, dpi).save(path, "PNG");
+}
+
+void WritePdf(const PageList& list, const std::string& path) {
+  const QString target = Q(path);
+  const QString temp = target + QStringLiteral(".part");
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(temp);
+    printer.setCreator(QStringLiteral("Korvel18"));
+    SetPaper(printer, list);
+    try {
+      PaintAll(printer, list, 0, static_cast<int>(list.pages.size()) - 1);
+    } catch (...) {
+      QFile::remove(temp);
+      throw;
+    }
+  }
+  QFile::remove(target);
+  if (!QFile::rename(temp, target)) {
+    QFile::remove(temp);
+    throw vb::VbError(errOutput, "ReportEngine", "PDF ファイル " + path + " を書き込めません。");
+  }
+}
+
+bool QtOutputHost::BeginPrint(PrintSetup& setup) {
+  if (!qEnvironmentVariableIsEmpty("KORVEL18_PRINT_PDF") || !setup.showDialog) return true;
+  QPrinter printer;
+  QPrintDialog dlg(&printer);
+  dlg.setWindowTitle(QStringLiteral("印刷"));
+  dlg.setMinMax(setup.minPage, std::max(setup.minPage, setup.maxPage));
+  dlg.setFromTo(setup.fromPage, setup.toPage);
+  dlg.setOption(QAbstractPrintDialog::PrintPageRange, true);
+  if (dlg.exec() != QDialog::Accepted) return false;
+  if (printer.printRange() == QPrinter::PageRange) {
+    setup.fromPage = static_cast<int16_t>(printer.fromPage());
+    setup.toPage = static_cast<int16_t>(printer.toPage());
+  }
+  printerName_ = printer.printerName().toStdString();
+  return true;
+}
+
+void QtOutputHost::Print(const PageList& pages, const PrintSetup& setup) {
+  const QString pdf = qEnvironmentVariable("KORVEL18_PRINT_PDF");
+  if (!pdf.isEmpty()) {
+    report::WritePdf(pages, pdf.toStdString());
+    gLastPrinted = static_cast<int>(pages.pages.size());
+    return;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  if (!printerName_.empty()) printer.setPrinterName(Q(printerName_));
+  if (!printer.isValid()) throw vb::VbError(errNoPrinter, "ReportEngine", "印刷に使えるプリンタがありません。");
+  printer.setDocName(Q(setup.documentName));
+  SetPaper(printer, pages);
+  PaintAll(printer, pages, 0, static_cast<int>(pages.pages.size()) - 1);
+}
+
+void QtOutputHost::WritePdf(const PageList& pages, const std::string& path) { report::WritePdf(pages, path); }
+
+int QtOutputHost::LastPrintedPages() { return gLastPrinted; }
+
+void InstallQtOutputHost() {
+  static QtOutputHost host;
+  if (OutputHost() != &host) SetOutputHost(&host);
+}
+
+// ------------------------------------------------------------ PageView
+
+PageView::PageView(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAutoFillBackground(false);
+}
+
+void PageView::SetPages(PageList pages) {
+  pages_ = std::move(pages);
+  index_ = std::clamp(index_, 0, std::max(0, static_cast<int>(pages_.pages.size()) - 1));
+  resize(sizeHint());
+  update();
+}
+
+void PageView::SetPageIndex(int index) {
+  index_ = index;
+  update();
+}
+
+void PageView::SetZoom(double percent) {
+  zoom_ = percent;
+  resize(sizeHint());
+  update();
+}
+
+QSize PageView::sizeHint() const {
+  const double k = 96.0 / 2540.0 * zoom_ / 100.0;
+  return QSize(static_cast<int>(std::lround(pages_.paperWidth * k)), static_cast<int>(std::lround(pages_.paperHeight * k)));
+}
+
+void PageView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::white);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  if (index_ >= 0 && index_ < static_cast<int>(pages_.pages.size()))
+    PaintPage(p, pages_.pages[static_cast<size_t>(index_)], 96.0 / 2540.0 * zoom_ / 100.0);
+}
+
+void PageView::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) emit clicked();
+}
+
+// ------------------------------------------------------------ Viewer
+
+Viewer::Viewer(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("JiveViewCtrl1"));
+  area_ = new QScrollArea(this);
+  area_->setBackgroundRole(QPalette::Dark);
+  view_ = new PageView;
+  area_->setWidget(view_);
+  area_->setWidgetResizable(false);
+}
+
+void Viewer::resizeEvent(QResizeEvent*) { area_->setGeometry(rect()); }
+
+void Viewer::ViewFile(const std::string& path) { ViewPages(ReadWorkFile(path)); }
+
+void Viewer::ViewPages(PageList pages) {
+  view_->SetPages(std::move(pages));
+  page_ = 1;
+  ViewLastPage = ViewPageCount();
+  ViewRefresh();
+}
+
+int Viewer::ViewPageCount() const { return static_cast<int>(view_->Pages().pages.size()); }
+
+void Viewer::ViewPage(int page) {
+  page_ = std::clamp(page, 1, std::max(1, ViewPageCount()));
+  ViewRefresh();
+}
+
+double Viewer::ViewZoom() const { return view_->Zoom(); }
+void Viewer::ViewZoom(double percent) { view_->SetZoom(percent); }
+
+void Viewer::ViewRefresh() {
+  area_->setGeometry(rect());
+  view_->SetPageIndex(page_ - 1);
+  view_->update();
+}
+
+void Viewer::NextPage() {
+  if (page_ < ViewPageCount()) ViewPage(page_ + 1);
+}
+void Viewer::PrevPage() {
+  if (page_ > 1) ViewPage(page_ - 1);
+}
+
+bool Viewer::PrintDialog() {
+  InstallQtOutputHost();
+  PrintSetup s;
+  s.minPage = 1;
+  s.maxPage = static_cast<int16_t>(std::max(1, ViewPageCount()));
+  s.fromPage = 1;
+  s.toPage = s.maxPage;
+  if (!OutputHost()->BeginPrint(s)) return false;
+  PageList part;
+  part.paperWidth = Pages().paperWidth;
+  part.paperHeight = Pages().paperHeight;
+  for (int i = std::max<int>(1, s.fromPage); i <= std::min<int>(ViewPageCount(), s.toPage); ++i)
+    part.pages.push_back(Pages().pages[static_cast<size_t>(i - 1)]);
+  OutputHost()->Print(part, s);
+  return true;
+}
+
+// ------------------------------------------------------------ PreviewWindow
+
+PreviewWindow::PreviewWindow(PageList pages, bool portrait, QWidget* parent) : QDialog(parent), portrait_(portrait) {
+  setObjectName(QStringLiteral("frmPreview"));
+  setWindowTitle(QStringLiteral("印刷プレビュー"));
+  setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint);
+  cboScale = new QComboBox(this);
+  cboScale->setObjectName(QStringLiteral("cboScale"));
+  for (const char* t : {"150%", "100%", "75%", "50%", "25%", "ページ幅を基準に", "ページ全体を表示"})
+    cboScale->addItem(QString::fromUtf8(t));
+  cboScale->setGeometry(10, 8, 160, 26);
+  cmdPrev = new QPushButton(QStringLiteral("◀"), this);
+  cmdPrev->setObjectName(QStringLiteral("cmdPrev"));
+  cmdPrev->setGeometry(180, 6, 34, 30);
+  cmdNext = new QPushButton(QStringLiteral("▶"), this);
+  cmdNext->setObjectName(QStringLiteral("cmdNext"));
+  cmdNext->setGeometry(216, 6, 34, 30);
+  lblPage = new QLabel(QStringLiteral("page"), this);
+  lblPage->setObjectName(QStringLiteral("lblPage"));
+  lblPage->setGeometry(260, 8, 100, 26);
+  CmdPrint = new QPushButton(QStringLiteral("印刷"), this);
+  CmdPrint->setObjectName(QStringLiteral("CmdPrint"));
+  CmdPrint->setGeometry(370, 6, 80, 30);
+  CmdClose = new QPushButton(QStringLiteral("閉じる"), this);
+  CmdClose->setObjectName(QStringLiteral("CmdClose"));
+  CmdClose->setGeometry(456, 6, 80, 30);
+  JiveViewCtrl1 = new Viewer(this);
+  JiveViewCtrl1->ViewPages(std::move(pages));
+  resize(900, 1000);
+  cboScale->setCurrentIndex(6);
+  connect(cboScale, &QComboBox::currentIndexChanged, this, [this] { ApplyScale(); });
+  connect(cmdNext, &QPushButton::clicked, this, [this] {
+    JiveViewCtrl1->NextPage();
+    UpdatePageLabel();
+  });
+  connect(cmdPrev, &QPushButton::clicked, this, [this] {
+    JiveViewCtrl1->PrevPage();
+    UpdatePageLabel();
+  });
+  connect(CmdPrint, &QPushButton::clicked, this, [this] { JiveViewCtrl1->PrintDialog(); });
+  connect(CmdClose, &QPushButton::clicked, this, [this] { reject(); });
+  UpdatePageLabel();
+}
+
+int PreviewWindow::FitZoom(int how) const {
+  const double pw = (portrait_ ? 2200.0 : 3080.0) / 254.0 * 96.0;
+  const double ph = (portrait_ ? 3080.0 : 2200.0) / 254.0 * 96.0;
+  const int wz = static_cast<int>(std::lround(JiveViewCtrl1->width() / pw * 100));
+  const int hz = static_cast<int>(std::lround(JiveViewCtrl1->height() / ph * 100));
+  int z = how == 0 ? wz : how == 1 ? hz : std::clamp(std::min(wz, hz), 10, 200);
+  return std::clamp(z, 25, 150);
+}
+
+void PreviewWindow::ApplyScale() {
+  static const int fixed[] = {150, 100, 75, 50, 25};
+  const int i = cboScale->currentIndex();
+  if (i >= 0 && i < 5) JiveViewCtrl1->ViewZoom(fixed[i]);
+  else if (i == 5) JiveViewCtrl1->ViewZoom(FitZoom(0));
+  else if (i == 6) JiveViewCtrl1->ViewZoom(FitZoom(2));
+  JiveViewCtrl1->ViewRefresh();
+}
+
+void PreviewWindow::UpdatePageLabel() {
+  lblPage->setText(QStringLiteral("P.%1/%2").arg(JiveViewCtrl1->ViewPage()).arg(JiveViewCtrl1->ViewPageCount()));
+  cmdNext->setEnabled(JiveViewCtrl1->ViewPage() < JiveViewCtrl1->ViewPageCount());
+  cmdPrev->setEnabled(JiveViewCtrl1->ViewPage() != 1);
+}
+
+void PreviewWindow::resizeEvent(QResizeEvent*) {
+  if (width() - 20 > 0 && height() - 50 > 0) JiveViewCtrl1->setGeometry(10, 44, width() - 20, height() - 54);
+  ApplyScale();
+}
+
+}  // namespace report

@@ -1,0 +1,662 @@
+#include "platform/word/Word.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "platform/system/system.h"
+#include "platform/vb/vb.h"
+
+namespace word {
+
+namespace {
+
+constexpr const char* kW = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+constexpr const char* kR = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+constexpr size_t kMaxPart = 64u << 20;
+
+std::string Xml(const pugi::xml_node& n) {
+  std::ostringstream o;
+  n.print(o, "", pugi::format_raw);
+  return o.str();
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// Reads one part of a zip package; empty with why set on failure.
+std::string ReadPart(const std::string& path, const char* part, std::string& why) {
+  int err = 0;
+  zip_t* z = zip_open(path.c_str(), ZIP_RDONLY, &err);
+  if (!z) {
+    why = "開けません";
+    return {};
+  }
+  std::string out;
+  zip_stat_t st;
+  if (zip_stat(z, part, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || st.size > kMaxPart) {
+    why = std::string(part) + " がありません";
+  } else if (zip_file_t* f = zip_fopen(z, part, 0)) {
+    out.resize(static_cast<size_t>(st.size));
+    const zip_int64_t n = zip_fread(f, out.data(), st.size);
+    zip_fclose(f);
+    if (n != static_cast<zip_int64_t>(st.size)) {
+      why = "読めません";
+      out.clear();
+    }
+  } else {
+    why = "読めません";
+  }
+  zip_discard(z);
+  return out;
+}
+
+struct PackagePart {
+  std::string name;
+  std::string bytes;
+};
+
+// Writes a zip package atomically (beside, then renamed).
+void WritePackage(const std::string& path, const std::vector<PackagePart>& parts) {
+  static std::atomic<int> seq{0};
+  const std::string temp = path + ".part" + std::to_string(seq++);
+  std::remove(temp.c_str());
+  int err = 0;
+  zip_t* z = zip_open(temp.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+  if (!z) throw vb::VbError(errWrite, "KorvelWord", "文書 " + path + " を書き込めません。");
+  for (const PackagePart& p : parts) {
+    zip_source_t* s = zip_source_buffer(z, p.bytes.data(), p.bytes.size(), 0);
+    if (!s || zip_file_add(z, p.name.c_str(), s, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+      if (s) zip_source_free(s);
+      zip_discard(z);
+      std::remove(temp.c_str());
+      throw vb::VbError(errWrite, "KorvelWord", "文書 " + path + " を書き込めません。");
+    }
+  }
+  if (zip_close(z) != 0) {
+    zip_discard(z);
+    std::remove(temp.c_str());
+    throw vb::VbError(errWrite, "KorvelWord", "文書 " + path + " を書き込めません。");
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, path, ec);
+  if (ec) {
+    std::remove(temp.c_str());
+    throw vb::VbError(errWrite, "KorvelWord", "文書 " + path + " を書き込めません。");
+  }
+}
+
+std::string ContentTypes(const std::vector<std::string>& imageExts, bool footer) {
+  std::string s =
+      R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+      R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
+      R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
+      R"(<Default Extension="xml" ContentType="application/xml"/>)";
+  for (const std::string& e : imageExts) {
+    const std::string mime = e == "jpg" ? "jpeg" : e;
+    s += "<Default Extension=\"" + e + "\" ContentType=\"image/" + mime + "\"/>";
+  }
+  s += R"(<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>)"
+       R"(<Override PartName="/word/styles.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"/>)";
+  if (footer)
+    s += R"(<Override PartName="/word/footer1.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml"/>)";
+  s += "</Types>";
+  return s;
+}
+
+const char* kRootRels =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+    R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/>)"
+    R"(</Relationships>)";
+
+const char* kStyles =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+    R"(<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii="ＭＳ 明朝" w:hAnsi="ＭＳ 明朝" w:eastAsia="ＭＳ 明朝"/>)"
+    R"(<w:sz w:val="21"/><w:lang w:val="en-US" w:eastAsia="ja-JP"/></w:rPr></w:rPrDefault>)"
+    R"(<w:pPrDefault><w:pPr><w:spacing w:after="0" w:line="240" w:lineRule="auto"/></w:pPr></w:pPrDefault></w:docDefaults>)"
+    R"(<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/></w:style>)"
+    R"(<w:style w:type="table" w:default="1" w:styleId="TableNormal"><w:name w:val="Normal Table"/>)"
+    R"(<w:tblPr><w:tblCellMar><w:left w:w="57" w:type="dxa"/><w:right w:w="57" w:type="dxa"/></w:tblCellMar></w:tblPr></w:style>)"
+    R"(</w:styles>)";
+
+const char* kFooter =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<w:ftr xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:p><w:pPr><w:jc w:val="center"/></w:pPr>)"
+    R"(<w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText xml:space="preserve"> PAGE </w:instrText></w:r>)"
+    R"(<w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>1</w:t></w:r><w:r><w:fldChar w:fldCharType="end"/></w:r></w:p></w:ftr>)";
+
+std::string EmptyDocument() {
+  return std::string(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)") + "<w:document xmlns:w=\"" + kW +
+         "\" xmlns:r=\"" + kR +
+         "\" xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\""
+         " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
+         " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body/></w:document>";
+}
+
+void ForEachText(pugi::xml_node from, pugi::xml_node to, const std::function<bool(pugi::xml_node)>& fn) {
+  for (pugi::xml_node n = from; n; n = n.next_sibling()) {
+    for (const pugi::xpath_node& x : n.select_nodes("descendant-or-self::w:t"))
+      if (!fn(x.node())) return;
+    if (n == to) break;
+  }
+}
+
+// Finds the placeholder in s from pos: exact tag, or with wildcard a tag
+// "#name_*#" standing for "#name_" + non-'#' characters + "#".
+size_t FindTag(const std::string& s, const std::string& tag, bool wildcard, size_t pos, size_t& len) {
+  if (!wildcard) {
+    size_t at = s.find(tag, pos);
+    len = tag.size();
+    return at;
+  }
+  const std::string prefix = tag.substr(0, tag.size() - 2);  // "#name_"
+  for (size_t at = s.find(prefix, pos); at != std::string::npos; at = s.find(prefix, at + 1)) {
+    size_t end = s.find('#', at + prefix.size());
+    if (end == std::string::npos) return std::string::npos;
+    if (end > at + prefix.size() && s.find_first_of(" \t\r\n", at) > end) {
+      len = end + 1 - at;
+      return at;
+    }
+  }
+  return std::string::npos;
+}
+
+void SetText(pugi::xml_node t, const std::string& s) {
+  t.text().set(s.c_str());
+  if (!t.attribute("xml:space")) t.append_attribute("xml:space") = "preserve";
+}
+
+// Removes every "#word#" placeholder left in a text.
+std::string StripPlaceholders(const std::string& s) {
+  std::string out;
+  size_t i = 0;
+  while (i < s.size()) {
+    if (s[i] == '#') {
+      size_t e = s.find('#', i + 1);
+      if (e != std::string::npos && e > i + 1 && e - i < 80 && s.find_first_of(" \t\r\n", i) > e) {
+        i = e + 1;
+        continue;
+      }
+    }
+    out.push_back(s[i++]);
+  }
+  return out;
+}
+
+std::string ImageExt(const std::string& path, const std::string& bytes) {
+  if (bytes.size() > 8 && bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) return "png";
+  if (bytes.size() > 3 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xD8)
+    return "jpeg";
+  if (bytes.size() > 2 && bytes.compare(0, 2, "BM") == 0) return "bmp";
+  if (bytes.size() > 3 && bytes.compare(0, 3, "GIF") == 0) return "gif";
+  (void)path;
+  return {};
+}
+
+pugi::xml_node AddRun(pugi::xml_node p, const std::string& text, double size, bool bold) {
+  pugi::xml_node r = p.append_child("w:r");
+  pugi::xml_node rpr = r.append_child("w:rPr");
+  if (bold) rpr.append_child("w:b");
+  rpr.append_child("w:sz").append_attribute("w:val") = std::to_string(static_cast<int>(size * 2)).c_str();
+  SetText(r.append_child("w:t"), text);
+  return r;
+}
+
+}  // namespace
+
+struct KorvelWord::Impl {
+  pugi::xml_document doc;
+  pugi::xml_node body;
+  pugi::xml_node firstOfLast, lastOfLast;  // the nodes of the template inserted last
+  std::string folder;
+  struct Image {
+    std::string name, bytes;
+  };
+  std::vector<Image> images;
+  bool pageNumbers = false;
+  int32_t margins[6] = {20, 20, 15, 15, 10, 10};
+  int32_t paperW = 210, paperH = 297;
+
+  void Reset() {
+    doc.reset();
+    doc.load_string(EmptyDocument().c_str());
+    body = doc.child("w:document").child("w:body");
+    firstOfLast = lastOfLast = pugi::xml_node();
+    images.clear();
+    pageNumbers = false;
+  }
+  pugi::xml_node LastTable() const {
+    pugi::xml_node last;
+    for (pugi::xml_node n = body.first_child(); n; n = n.next_sibling())
+      if (std::string_view(n.name()) == "w:tbl") last = n;
+    return last;
+  }
+};
+
+KorvelWord::KorvelWord() : d_(std::make_unique<Impl>()) {}
+KorvelWord::~KorvelWord() = default;
+
+bool KorvelWord::Go() const {
+  if (state_ == StateWriting) return true;
+  if (state_ == StateIdle) throw vb::VbError(errNoDocument, "KorvelWord", "文書が開始されていません。");
+  return false;
+}
+
+void KorvelWord::BeginOutput() {
+  if (state_ == StateWriting) {
+    state_ = StateBusy;
+    return;
+  }
+  lastError_.clear();
+  written_.clear();
+  d_->Reset();
+  std::string target = OutputPath;
+  if (target.empty()) target = sys::UserTempFolder() + "報告書.docx";
+  const std::filesystem::path dir = std::filesystem::path(target).parent_path();
+  std::error_code ec;
+  if (!dir.empty() && !std::filesystem::is_directory(dir, ec)) {
+    state_ = StateCannotWrite;
+    lastError_ = "出力先のフォルダ " + dir.string() + " がありません。";
+    return;
+  }
+  state_ = StateWriting;
+}
+
+void KorvelWord::SetTemplateFolder(const std::string& folder) {
+  if (!Go()) return;
+  std::string f = sys::NativePath(folder);
+  std::error_code ec;
+  if (!std::filesystem::is_directory(f, ec)) {
+    state_ = StateCannotWrite;
+    lastError_ = "テンプレートのフォルダ " + folder + " がありません。";
+    return;
+  }
+  if (f.back() != '/') f += '/';
+  d_->folder = f;
+}
+
+void KorvelWord::InsertTemplate(const std::string& fileName) {
+  if (!Go()) return;
+  lastError_.clear();
+  std::string name = fileName;
+  while (!name.empty() && (name[0] == '\\' || name[0] == '/')) name.erase(0, 1);
+  // Our templates are .docx files under the base names the callers give.
+  std::string base = name;
+  if (base.size() > 4 && (base.ends_with(".doc") || base.ends_with(".DOC"))) base += "x";
+  const std::string path = sys::NativePath(d_->folder + base);
+  std::string why;
+  const std::string xml = ReadPart(path, "word/document.xml", why);
+  pugi::xml_document t;
+  if (xml.empty() || !t.load_buffer(xml.data(), xml.size())) {
+    lastError_ = "テンプレート " + fileName + " が読めません" + (why.empty() ? std::string() : " (" + why + ")");
+    return;
+  }
+  pugi::xml_node tb = t.child("w:document").child("w:body");
+  if (!tb) {
+    lastError_ = "テンプレート " + fileName + " に本文がありません";
+    return;
+  }
+  pugi::xml_node first, last;
+  for (pugi::xml_node n = tb.first_child(); n; n = n.next_sibling()) {
+    if (std::string_view(n.name()) == "w:sectPr") continue;
+    last = d_->body.append_copy(n);
+    if (!first) first = last;
+  }
+  d_->firstOfLast = first;
+  d_->lastOfLast = last;
+}
+
+int32_t KorvelWord::ReplaceTag(const std::string& tag, const std::string& value, bool wildcard, int32_t) {
+  if (!Go() || !d_->firstOfLast) return 0;
+  if (wildcard && (tag.size() < 4 || !tag.ends_with("_*#"))) wildcard = false;
+  int32_t n = 0;
+  ForEachText(d_->firstOfLast, d_->lastOfLast, [&](pugi::xml_node t) {
+    std::string s = t.text().get();
+    size_t len = 0;
+    bool changed = false;
+    for (size_t at = FindTag(s, tag, wildcard, 0, len); at != std::string::npos;
+         at = FindTag(s, tag, wildcard, at + value.size(), len)) {
+      s.replace(at, len, value);
+      ++n;
+      changed = true;
+    }
+    if (changed) SetText(t, s);
+    return true;
+  });
+  return n;
+}
+
+int32_t KorvelWord::ReplaceText(const std::string& tag, const std::string& value, int32_t every) {
+  if (!Go() || !d_->firstOfLast) return 0;
+  if (every != 0) return ReplaceTag(tag, value, false);
+  int32_t n = 0;
+  ForEachText(d_->firstOfLast, d_->lastOfLast, [&](pugi::xml_node t) {
+    std::string s = t.text().get();
+    const size_t at = s.find(tag);
+    if (at == std::string::npos) return true;
+    s.replace(at, tag.size(), value);
+    SetText(t, s);
+    n = 1;
+    return false;
+  });
+  return n;
+}
+
+void KorvelWord::InsertPicture(const std::string& tag, const std::string& file, double widthMm, double heightMm) {
+  if (!Go() || !d_->firstOfLast) return;
+  const std::string bytes = ReadFile(sys::NativePath(file));
+  const std::string ext = ImageExt(file, bytes);
+  if (ext.empty()) throw vb::VbError(errPicture, "KorvelWord", "図 " + file + " が読めません。");
+  pugi::xml_node found;
+  ForEachText(d_->firstOfLast, d_->lastOfLast, [&](pugi::xml_node t) {
+    if (std::string(t.text().get()).find(tag) == std::string::npos) return true;
+    found = t;
+    return false;
+  });
+  if (!found) return;
+  std::string s = found.text().get();
+  s.erase(s.find(tag), tag.size());
+  SetText(found, s);
+  const int id = static_cast<int>(d_->images.size()) + 1;
+  const std::string media = "image" + std::to_string(id) + "." + ext;
+  d_->images.push_back({media, bytes});
+  const long long cx = static_cast<long long>(widthMm * 36000), cy = static_cast<long long>(heightMm * 36000);
+  const std::string rid = "rIdImg" + std::to_string(id);
+  const std::string xml =
+      "<w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent cx=\"" +
+      std::to_string(cx) + "\" cy=\"" + std::to_string(cy) + "\"/><wp:docPr id=\"" + std::to_string(id) +
+      "\" name=\"Picture " + std::to_string(id) +
+      "\"/><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:pic>"
+      "<pic:nvPicPr><pic:cNvPr id=\"" + std::to_string(id) + "\" name=\"" + media +
+      "\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed=\"" + rid +
+      "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"" +
+      std::to_string(cx) + "\" cy=\"" + std::to_string(cy) +
+      "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData>"
+      "</a:graphic></wp:inline></w:drawing></w:r>";
+  pugi::xml_document frag;
+  const std::string wrapped = "<x xmlns:w=\"" + std::string(kW) + "\" xmlns:r=\"" + kR +
+                              "\" xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
+                              "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+                              "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">" +
+                              xml + "</x>";
+  frag.load_string(wrapped.c_str());
+  pugi::xml_node run = found.parent();
+  run.parent().insert_copy_after(frag.first_child().first_child(), run);
+}
+
+void KorvelWord::FillTable(const std::vector<const IRowObject*>& rows, int32_t n, int32_t count, int32_t firstRow,
+                           int32_t skip) {
+  if (!Go()) return;
+  pugi::xml_node tbl = d_->LastTable();
+  if (!tbl) throw vb::VbError(errNoTable, "KorvelWord", "表がありません。");
+  std::vector<pugi::xml_node> trs;
+  for (pugi::xml_node tr : tbl.children("w:tr")) trs.push_back(tr);
+  if (trs.empty()) throw vb::VbError(errNoTable, "KorvelWord", "表に行がありません。");
+  const pugi::xml_node proto = trs[static_cast<size_t>(std::clamp<int32_t>(firstRow - 1, 0, static_cast<int32_t>(trs.size()) - 1))];
+  pugi::xml_document keep;
+  keep.append_copy(proto);
+  for (int32_t k = 0; k < count; ++k) {
+    const int32_t src = skip + k;
+    if (src < 0 || src >= static_cast<int32_t>(rows.size()) || !rows[static_cast<size_t>(src)]) break;
+    const size_t ri = static_cast<size_t>(std::max(0, firstRow - 1 + k));
+    while (trs.size() <= ri) trs.push_back(tbl.append_copy(keep.first_child()));
+    std::vector<pugi::xml_node> tcs;
+    for (pugi::xml_node tc : trs[ri].children("w:tc")) tcs.push_back(tc);
+    const IRowObject& row = *rows[static_cast<size_t>(src)];
+    for (int32_t i = 0; i < n; ++i) {
+      const int32_t col = row.Colums(i);
+      if (col < 1 || col > static_cast<int32_t>(tcs.size())) continue;
+      pugi::xml_node p = tcs[static_cast<size_t>(col - 1)].child("w:p");
+      if (!p) p = tcs[static_cast<size_t>(col - 1)].append_child("w:p");
+      pugi::xml_node rpr = p.child("w:r").child("w:rPr");
+      pugi::xml_document rp;
+      if (rpr) rp.append_copy(rpr);
+      while (pugi::xml_node r = p.child("w:r")) p.remove_child(r);
+      pugi::xml_node r = p.append_child("w:r");
+      if (rp.first_child()) r.append_copy(rp.first_child());
+      SetText(r.append_child("w:t"), row.Values(i));
+    }
+  }
+}
+
+namespace {
+void Border(pugi::xml_node holder, const char* tag, int32_t side, int32_t width) {
+  const char* name = side == -1 ? "w:top" : side == -3 ? "w:bottom" : side == -2 ? "w:left" : "w:right";
+  pugi::xml_node b = holder.child(tag);
+  if (!b) b = holder.append_child(tag);
+  pugi::xml_node e = b.child(name);
+  if (!e) e = b.append_child(name);
+  e.remove_attributes();
+  e.append_attribute("w:val") = "single";
+  e.append_attribute("w:sz") = std::to_string(width).c_str();
+  e.append_attribute("w:space") = "0";
+  e.append_attribute("w:color") = "000000";
+}
+}  // namespace
+
+void KorvelWord::SetRowBorder(int32_t row, int32_t side, int32_t width) {
+  if (!Go()) return;
+  pugi::xml_node tbl = d_->LastTable();
+  if (!tbl) throw vb::VbError(errNoTable, "KorvelWord", "表がありません。");
+  int32_t i = 0;
+  for (pugi::xml_node tr : tbl.children("w:tr")) {
+    if (++i != row) continue;
+    for (pugi::xml_node tc : tr.children("w:tc")) {
+      pugi::xml_node pr = tc.child("w:tcPr");
+      if (!pr) pr = tc.prepend_child("w:tcPr");
+      Border(pr, "w:tcBorders", side, width);
+    }
+  }
+}
+
+void KorvelWord::SetTableBorder(int32_t side, int32_t width) {
+  if (!Go()) return;
+  pugi::xml_node tbl = d_->LastTable();
+  if (!tbl) throw vb::VbError(errNoTable, "KorvelWord", "表がありません。");
+  pugi::xml_node pr = tbl.child("w:tblPr");
+  if (!pr) pr = tbl.prepend_child("w:tblPr");
+  Border(pr, "w:tblBorders", side, width);
+}
+
+void KorvelWord::BreakTableAfterRow(int32_t) {}
+
+int32_t KorvelWord::TableRowCount() const {
+  pugi::xml_node tbl = d_->LastTable();
+  int32_t n = 0;
+  for (pugi::xml_node tr : tbl.children("w:tr")) {
+    (void)tr;
+    ++n;
+  }
+  return n;
+}
+
+int32_t KorvelWord::TableCount() const {
+  int32_t n = 0;
+  for (pugi::xml_node c = d_->body.first_child(); c; c = c.next_sibling())
+    if (std::string_view(c.name()) == "w:tbl") ++n;
+  return n;
+}
+
+void KorvelWord::NewPage() {
+  if (!Go()) return;
+  d_->body.append_child("w:p").append_child("w:r").append_child("w:br").append_attribute("w:type") = "page";
+}
+
+void KorvelWord::LineFeed(int32_t count) {
+  if (!Go()) return;
+  for (int32_t i = 0; i < count && i < 100; ++i) d_->body.append_child("w:p");
+}
+
+void KorvelWord::SetPageNumbers(int32_t on, int32_t) {
+  if (Go()) d_->pageNumbers = on != 0;
+}
+
+void KorvelWord::SetPageSetup(int32_t top, int32_t bottom, int32_t left, int32_t right, int32_t header,
+                              int32_t footer, int32_t width, int32_t height) {
+  if (!Go()) return;
+  const int32_t v[6] = {top, bottom, left, right, header, footer};
+  for (int i = 0; i < 6; ++i) d_->margins[i] = std::clamp(v[i], 0, 200);
+  if (width >= 50 && width <= 1000 && height >= 50 && height <= 1000) {
+    d_->paperW = width;
+    d_->paperH = height;
+  }
+}
+
+void KorvelWord::AbortOutput(int32_t code) {
+  if (state_ != StateWriting && state_ != StateBusy) return;
+  d_->Reset();
+  state_ = code == 2 ? StateStopped : StateIdle;
+}
+
+void KorvelWord::EndOutput() {
+  if (state_ == StateBusy) {
+    state_ = StateWriting;
+    return;
+  }
+  if (state_ != StateWriting) {
+    if (state_ == StateCannotWrite) state_ = StateIdle;
+    return;
+  }
+  Impl& d = *d_;
+  // alternative placeholders that were not filled must not show
+  for (const pugi::xpath_node& x : d.body.select_nodes(".//w:t")) {
+    const std::string s = x.node().text().get();
+    if (s.find('#') != std::string::npos) SetText(x.node(), StripPlaceholders(s));
+  }
+  auto tw = [](int32_t mm) { return std::to_string(static_cast<long long>(mm * 1440.0 / 25.4 + 0.5)); };
+  pugi::xml_node sect = d.body.append_child("w:sectPr");
+  if (d.pageNumbers) {
+    pugi::xml_node f = sect.append_child("w:footerReference");
+    f.append_attribute("w:type") = "default";
+    f.append_attribute("r:id") = "rIdFooter";
+  }
+  pugi::xml_node pg = sect.append_child("w:pgSz");
+  pg.append_attribute("w:w") = tw(d.paperW).c_str();
+  pg.append_attribute("w:h") = tw(d.paperH).c_str();
+  if (d.paperW > d.paperH) pg.append_attribute("w:orient") = "landscape";
+  pugi::xml_node m = sect.append_child("w:pgMar");
+  m.append_attribute("w:top") = tw(d.margins[0]).c_str();
+  m.append_attribute("w:bottom") = tw(d.margins[1]).c_str();
+  m.append_attribute("w:left") = tw(d.margins[2]).c_str();
+  m.append_attribute("w:right") = tw(d.margins[3]).c_str();
+  m.append_attribute("w:header") = tw(d.margins[4]).c_str();
+  m.append_attribute("w:footer") = tw(d.margins[5]).c_str();
+  m.append_attribute("w:gutter") = "0";
+
+  std::vector<PackagePart> parts;
+  std::vector<std::string> exts;
+  std::string rels =
+      R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+      R"(<Relationship Id="rIdStyles" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>)";
+  if (d.pageNumbers)
+    rels += R"(<Relationship Id="rIdFooter" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer" Target="footer1.xml"/>)";
+  for (size_t i = 0; i < d.images.size(); ++i) {
+    rels += "<Relationship Id=\"rIdImg" + std::to_string(i + 1) +
+            "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" Target=\"media/" +
+            d.images[i].name + "\"/>";
+    const std::string e = d.images[i].name.substr(d.images[i].name.find('.') + 1);
+    if (std::find(exts.begin(), exts.end(), e) == exts.end()) exts.push_back(e);
+  }
+  rels += "</Relationships>";
+  parts.push_back({"[Content_Types].xml", ContentTypes(exts, d.pageNumbers)});
+  parts.push_back({"_rels/.rels", kRootRels});
+  parts.push_back({"word/document.xml", std::string(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)") +
+                                            Xml(d.doc.child("w:document"))});
+  parts.push_back({"word/styles.xml", kStyles});
+  parts.push_back({"word/_rels/document.xml.rels", rels});
+  if (d.pageNumbers) parts.push_back({"word/footer1.xml", kFooter});
+  for (const auto& img : d.images) parts.push_back({"word/media/" + img.name, img.bytes});
+
+  std::string target = OutputPath;
+  if (target.empty()) {
+    static int n = 0;
+    target = sys::UserTempFolder() + "報告書" + (n++ ? std::to_string(n) : std::string()) + ".docx";
+  }
+  state_ = StateIdle;
+  WritePackage(target, parts);
+  written_ = target;
+  if (OpenAfterEnd) sys::ShellOpen(target);
+}
+
+std::string KorvelWord::PlainText() const {
+  std::string out;
+  for (const pugi::xpath_node& p : d_->body.select_nodes(".//w:p")) {
+    for (const pugi::xpath_node& t : p.node().select_nodes(".//w:t")) out += t.node().text().get();
+    out += '\n';
+  }
+  return out;
+}
+
+void WriteTemplate(const std::vector<TemplateBlock>& blocks, const std::string& path) {
+  pugi::xml_document doc;
+  doc.load_string(EmptyDocument().c_str());
+  pugi::xml_node body = doc.child("w:document").child("w:body");
+  auto twips = [](double mm) { return std::to_string(static_cast<long long>(mm * 1440.0 / 25.4 + 0.5)); };
+  for (const TemplateBlock& b : blocks) {
+    if (!b.isTable) {
+      pugi::xml_node p = body.append_child("w:p");
+      if (b.paragraph.align) {
+        p.append_child("w:pPr").append_child("w:jc").append_attribute("w:val") =
+            b.paragraph.align == 1 ? "center" : "right";
+      }
+      if (!b.paragraph.text.empty()) AddRun(p, b.paragraph.text, b.paragraph.size, b.paragraph.bold);
+      continue;
+    }
+    pugi::xml_node tbl = body.append_child("w:tbl");
+    pugi::xml_node pr = tbl.append_child("w:tblPr");
+    pr.append_child("w:tblW").append_attribute("w:w") = "0";
+    pugi::xml_node bd = pr.append_child("w:tblBorders");
+    for (const char* side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
+      pugi::xml_node e = bd.append_child(side);
+      e.append_attribute("w:val") = "single";
+      e.append_attribute("w:sz") = "4";
+      e.append_attribute("w:space") = "0";
+      e.append_attribute("w:color") = "000000";
+    }
+    pugi::xml_node grid = tbl.append_child("w:tblGrid");
+    for (double w : b.table.widthsMm) grid.append_child("w:gridCol").append_attribute("w:w") = twips(w).c_str();
+    for (size_t r = 0; r < b.table.rows.size(); ++r) {
+      pugi::xml_node tr = tbl.append_child("w:tr");
+      for (size_t c = 0; c < b.table.rows[r].size(); ++c) {
+        pugi::xml_node tc = tr.append_child("w:tc");
+        pugi::xml_node tcpr = tc.append_child("w:tcPr");
+        pugi::xml_node tcw = tcpr.append_child("w:tcW");
+        tcw.append_attribute("w:w") = twips(c < b.table.widthsMm.size() ? b.table.widthsMm[c] : 20).c_str();
+        tcw.append_attribute("w:type") = "dxa";
+        pugi::xml_node p = tc.append_child("w:p");
+        AddRun(p, b.table.rows[r][c], 10, r == 0 && b.table.headerBold);
+      }
+    }
+  }
+  pugi::xml_node sect = body.append_child("w:sectPr");
+  pugi::xml_node pg = sect.append_child("w:pgSz");
+  pg.append_attribute("w:w") = "11906";
+  pg.append_attribute("w:h") = "16838";
+  std::vector<PackagePart> parts{
+      {"[Content_Types].xml", ContentTypes({}, false)},
+      {"_rels/.rels", kRootRels},
+      {"word/document.xml",
+       std::string(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)") + Xml(doc.child("w:document"))},
+      {"word/styles.xml", kStyles},
+      {"word/_rels/document.xml.rels",
+       R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+       R"(<Relationship Id="rIdStyles" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/></Relationships>)"},
+  };
+  WritePackage(path, parts);
+}
+
+}  // namespace word

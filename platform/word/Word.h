@@ -1,0 +1,167 @@
+// The Word-output library in place of the original's: one document built
+// from .docx templates of our own (placeholders "#name#" kept inside one
+// run), filled in place and written as a .docx that the user's word
+// processor opens. The operations carry the names its callers use (three
+// families of names for one library). Toolkit-free: libzip + pugixml.
+//
+// States (GetState / OutputState): 1 idle, 0 writing, 2 stopped by the user
+// (AbortOutput 2), 3 no document can be written (no writable output folder,
+// a template folder that does not exist), 4 a document is already open.
+// A call that needs a document raises vb::VbError errNoDocument when none is
+// open; once stopped (2) every call is ignored until the next begin.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace word {
+
+enum : int32_t {
+  errNoDocument = 1501,
+  errTemplate = 1502,  // a template is missing or damaged (also in LastErrorText)
+  errNoTable = 1503,
+  errPicture = 1504,
+  errWrite = 1505,
+};
+
+enum : int32_t { StateWriting = 0, StateIdle = 1, StateStopped = 2, StateCannotWrite = 3, StateBusy = 4 };
+
+// A line of a table handed to FillTable: value i goes into column Colums(i).
+class IRowObject {
+ public:
+  virtual ~IRowObject() = default;
+  virtual int32_t Colums(int32_t index) const = 0;
+  virtual std::string Values(int32_t index) const = 0;
+};
+
+// What a caller of GetApplication / GetDocument / GetTable reads.
+struct Selection {
+  void EndKey(int32_t) {}
+};
+struct Application {
+  Selection selection;
+  Selection& GetSelection() { return selection; }
+};
+
+class KorvelWord {
+ public:
+  KorvelWord();
+  ~KorvelWord();
+  KorvelWord(const KorvelWord&) = delete;
+  KorvelWord& operator=(const KorvelWord&) = delete;
+
+  // ---- where the finished document goes
+  // The file EndOutput writes (default: a new name in the user's temporary
+  // folder) and whether it is then opened with the desktop's viewer.
+  std::string OutputPath;
+  bool OpenAfterEnd = true;
+  const std::string& WrittenPath() const { return written_; }
+
+  // ---- document
+  void BeginOutput();
+  void StartDocument() { BeginOutput(); }
+  void BeginDocument() { BeginOutput(); }
+  int32_t GetState() const { return state_; }
+  void GetState(int32_t& out) const { out = state_; }
+  int32_t OutputState() const { return state_; }
+  void SetTemplateFolder(const std::string& folder);
+  void TemplateFolder(const std::string& folder) { SetTemplateFolder(folder); }
+  // Appends the template at the end; a missing or damaged one leaves the
+  // document as it was and sets LastErrorText.
+  void InsertTemplate(const std::string& fileName);
+  void InsertTemplateFile(const std::string& fileName) { InsertTemplate(fileName); }
+  const std::string& LastErrorText() const { return lastError_; }
+
+  // ---- placeholders, within the template inserted last
+  // every 0: the first occurrence, -1: every one. Returns the number replaced.
+  int32_t ReplaceText(const std::string& tag, const std::string& value, int32_t every = 0);
+  // wildcard: the tag ends in "_*#" and stands for every "#name_<anything>#".
+  int32_t ReplaceTag(const std::string& tag, const std::string& value, bool wildcard = false, int32_t = 0);
+  int32_t ReplaceTagText(const std::string& tag, const std::string& value) { return ReplaceText(tag, value, -1); }
+  // A picture (PNG, JPEG, BMP, GIF) in the placeholder's place, width x height mm.
+  void InsertPicture(const std::string& tag, const std::string& file, double widthMm, double heightMm);
+  void ReplaceTagPicture(const std::string& tag, const std::string& file, double widthMm, double heightMm) {
+    InsertPicture(tag, file, widthMm, heightMm);
+  }
+
+  // ---- tables: the last table of the document
+  // Rows skip+1 .. skip+count of `rows` go into consecutive table rows from
+  // firstRow (1-based); rows beyond the table's are added like its last one.
+  void FillTable(const std::vector<const IRowObject*>& rows, int32_t n, int32_t count, int32_t firstRow,
+                 int32_t skip = 0);
+  // side -1 top, -3 bottom; width 4 = 1/2 pt, 6 = 3/4 pt.
+  void SetRowBorder(int32_t row, int32_t side, int32_t width);
+  void SetTableBorder(int32_t side, int32_t width);
+  void BreakTableAfterRow(int32_t row);
+  int32_t TableRowCount() const;  // GetTable: Rows.Count of the last table
+  int32_t TableCount() const;     // GetDocument: Tables.Count
+  Application& GetApplication() { return app_; }
+
+  // ---- flow
+  void NewPage();
+  void InsertPageBreak() { NewPage(); }
+  void PageBreak() { NewPage(); }
+  void FinishBlock() {}
+  void FinishSentence() {}
+  void SeparateBlocks() {}
+  void EndBlock() {}
+  void LineFeed(int32_t count = 1);
+  void InsertSeparator(int32_t count = 1) { LineFeed(count); }
+  void SetPageNumbers(int32_t on = 1, int32_t = 0);
+  void AddPageNumbers(int32_t on = 1, int32_t b = 0) { SetPageNumbers(on, b); }
+  // mm: top, bottom, left, right, header, footer margins, paper width, height.
+  void SetPageSetup(int32_t top, int32_t bottom, int32_t left, int32_t right, int32_t header, int32_t footer,
+                    int32_t width, int32_t height);
+  void PageSetup(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f, int32_t w, int32_t h) {
+    SetPageSetup(a, b, c, d, e, f, w, h);
+  }
+
+  // Writes the document (placeholders left unfilled removed) and opens it.
+  // Raises vb::VbError errWrite; nothing is written after a stop.
+  void EndOutput();
+  void EndDocument() { EndOutput(); }
+  // Stops the output: the document is abandoned; code 2 (the user) leaves
+  // state 2, others state 1.
+  void AbortOutput(int32_t code);
+  void StopOutput(int32_t code) { AbortOutput(code); }
+  void AbortDocument(int32_t code) { AbortOutput(code); }
+
+  // The document's text, paragraph by paragraph (tests).
+  std::string PlainText() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> d_;
+  int32_t state_ = StateIdle;
+  std::string lastError_;
+  std::string written_;
+  Application app_;
+  // True while writing; false (ignored) when stopped or refused; raises
+  // errNoDocument when no document was begun.
+  bool Go() const;
+};
+
+// ---- templates of our own, written from a description (the data build
+// and tests): paragraphs and tables whose texts hold placeholders.
+struct TemplateParagraph {
+  std::string text;
+  double size = 10.5;
+  bool bold = false;
+  int align = 0;  // 0 left, 1 centre, 2 right
+};
+struct TemplateTable {
+  std::vector<double> widthsMm;               // one per column
+  std::vector<std::vector<std::string>> rows;  // cell texts
+  bool headerBold = true;
+};
+struct TemplateBlock {
+  bool isTable = false;
+  TemplateParagraph paragraph;
+  TemplateTable table;
+};
+// Writes a .docx template; raises vb::VbError errWrite.
+void WriteTemplate(const std::vector<TemplateBlock>& blocks, const std::string& path);
+
+}  // namespace word

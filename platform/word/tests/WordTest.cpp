@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "platform/testsupport/TestProgramFolder.h"
+#include "platform/vb/vb.h"
+#include "platform/word/Word.h"
+
+using namespace word;
+
+namespace {
+
+// An 8 x 8 red PNG.
+const std::string kPng(
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x08\x00\x00\x00\x08\x08\x02\x00\x00"
+    "\x00\x4b\x6d\x29\xdc\x00\x00\x00\x12\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\x80\x15\x61\x17\x1d\xb4\x12\x00\x28"
+    "\xff\x3f\xc1\x6e\xec\xdf\x61\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+    91);
+
+TemplateBlock Para(const std::string& t) {
+  TemplateBlock b;
+  b.paragraph.text = t;
+  return b;
+}
+
+struct Row : IRowObject {
+  std::vector<std::string> v;
+  explicit Row(std::vector<std::string> x) : v(std::move(x)) {}
+  int32_t Colums(int32_t i) const override { return i + 1; }
+  std::string Values(int32_t i) const override { return i < static_cast<int32_t>(v.size()) ? v[static_cast<size_t>(i)] : ""; }
+};
+
+struct WordFixture : ::testing::Test {
+  testsupport::TempDir dir;
+  void SetUp() override {
+    // "Title.doc": the head with alternative placeholders (SI and gravity)
+    // and a picture; "List.doc": a table with a prototype line.
+    WriteTemplate({Para("アンカーの設計計算報告書 #題名#"), Para("設計アンカー力 Td = #Td# (kN/本)"),
+                   Para("重力単位 #Td_G#"), Para("#図#"), Para("#段_1# 段目 #段_2# 段目 #段#")},
+                  (dir.Path() / "Title.docx").string());
+    TemplateBlock t;
+    t.isTable = true;
+    t.table.widthsMm = {20, 30, 40};
+    t.table.rows = {{"傾角", "Td", "規格"}, {"#傾角#", "#Td#", "#規格#"}};
+    WriteTemplate({Para("計算結果一覧 #題名#"), t}, (dir.Path() / "List.docx").string());
+    testsupport::WriteAll(dir.Path() / "pic.png", kPng);
+  }
+  void Begin(KorvelWord& w) {
+    w.OutputPath = (dir.Path() / "out.docx").string();
+    w.OpenAfterEnd = false;
+    w.BeginOutput();
+    w.SetTemplateFolder(dir.Str());
+  }
+};
+
+}  // namespace
+
+TEST_F(WordFixture, TwoTemplatesFilledConvertInLibreOfficeWithNothingLeftOver) {
+  KorvelWord w;
+  Begin(w);
+  EXPECT_EQ(w.GetState(), StateWriting);
+  w.InsertTemplate("Title.doc");  // the callers name .doc templates
+  EXPECT_EQ(w.LastErrorText(), "");
+  w.ReplaceTag("#題名#", "斜面A");
+  w.ReplaceTag("#Td#", "250.0");
+  w.ReplaceTag("#段_*#", "3", true);  // every numbered copy, not the bare name
+  w.InsertPicture("#図#", (dir.Path() / "pic.png").string(), 95, 70);
+  w.NewPage();
+  w.InsertTemplate("\\List.doc");
+  w.ReplaceTag("#題名#", "一覧");
+  Row a({"30.0", "250.0", "E5-4"}), b({"35.0", "260.0", "E5-5"}), c({"40.0", "270.0", "E5-6"});
+  w.FillTable({&a, &b, &c}, 3, 3, 2, 0);
+  w.SetRowBorder(4, -3, 6);
+  EXPECT_EQ(w.TableRowCount(), 4);
+  EXPECT_EQ(w.TableCount(), 1);
+  const std::string before = w.PlainText();
+  // the head's title was replaced before the list came; the list's own title after
+  EXPECT_NE(before.find("報告書 斜面A"), std::string::npos);
+  EXPECT_NE(before.find("3 段目 3 段目 #段#"), std::string::npos);
+  EXPECT_NE(before.find("#Td_G#"), std::string::npos);
+  w.SetPageNumbers(1, 0);
+  w.SetPageSetup(20, 20, 15, 15, 10, 10, 210, 297);
+  w.EndOutput();
+  EXPECT_EQ(w.GetState(), StateIdle);
+  const std::string docx = (dir.Path() / "out.docx").string();
+  ASSERT_EQ(w.WrittenPath(), docx);
+  // LibreOffice (a real reader) opens it; its text has the values and no "#".
+  const std::string profile = "file://" + dir.Str() + "/lo";
+  const std::string cmd = "cd '" + dir.Str() + "' && HOME='" + dir.Str() + "' soffice -env:UserInstallation=" +
+                          profile + " --headless --convert-to pdf out.docx >/dev/null 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  const std::string pdf = dir.Str() + "/out.pdf";
+  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + dir.Str() + "/out.txt'").c_str()), 0);
+  const std::string text = testsupport::ReadAll(dir.Path() / "out.txt");
+  for (const char* s : {"報告書 斜面", "250.0", "E5-6", "40.0", "計算結果一覧 一覧", "3 段目"})
+    EXPECT_NE(text.find(s), std::string::npos) << s;
+  EXPECT_EQ(text.find('#'), std::string::npos) << text;
+  // the picture is in the document and the list is on its own page
+  EXPECT_EQ(std::system(("pdfimages -list '" + pdf + "' | grep -q 'png\\|image\\|rgb'").c_str()), 0);
+  EXPECT_EQ(std::system(("pdfinfo '" + pdf + "' | grep -q '^Pages: *2$'").c_str()), 0);
+}
+
+TEST_F(WordFixture, ReplacementsKeepToTheTemplateInsertedLast) {
+  KorvelWord w;
+  Begin(w);
+  w.InsertTemplate("Title.doc");
+  w.InsertTemplate("List.doc");
+  EXPECT_EQ(w.ReplaceTag("#題名#", "X"), 1);  // only the list's
+  const std::string t = w.PlainText();
+  EXPECT_NE(t.find("報告書 #題名#"), std::string::npos);
+  EXPECT_NE(t.find("計算結果一覧 X"), std::string::npos);
+  // first occurrence only, or every one
+  w.InsertTemplate("Title.doc");
+  EXPECT_EQ(w.ReplaceText("#段_1#", "a", 0), 1);
+  EXPECT_EQ(w.ReplaceTag("#nothing#", "a"), 0);
+  w.AbortOutput(99);
+}
+
+TEST_F(WordFixture, StatesOfMissingFilesCancelAndDamagedTemplates) {
+  {
+    KorvelWord w;
+  Begin(w);
+    w.InsertTemplate("Missing.doc");
+    EXPECT_NE(w.LastErrorText().find("Missing.doc"), std::string::npos);
+    EXPECT_EQ(w.TableCount(), 0);
+    // the user's cancel: state 2, nothing is written
+    w.AbortOutput(2);
+    EXPECT_EQ(w.GetState(), StateStopped);
+    w.InsertTemplate("Title.doc");
+    w.EndOutput();
+    EXPECT_TRUE(w.WrittenPath().empty());
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "out.docx"));
+  }
+  {
+    KorvelWord w;
+    w.OpenAfterEnd = false;
+    w.OutputPath = (dir.Path() / "out.docx").string();
+    w.BeginOutput();
+    w.SetTemplateFolder((dir.Path() / "nowhere").string());
+    EXPECT_EQ(w.GetState(), StateCannotWrite);
+  }
+  {
+    KorvelWord w;
+    w.OutputPath = (dir.Path() / "no" / "folder" / "out.docx").string();
+    w.BeginOutput();
+    EXPECT_EQ(w.GetState(), StateCannotWrite);
+  }
+  {
+    KorvelWord w;
+    EXPECT_THROW(w.FillTable({}, 0, 0, 1), vb::VbError);  // no document: inactive, nothing happens
+  }
+  // damaged templates: random bytes, a truncated package, a zip without a body
+  const std::string good = testsupport::ReadAll(dir.Path() / "List.docx");
+  std::mt19937 rng(5);
+  for (int i = 0; i < 60; ++i) {
+    std::string s = good;
+    if (i == 0) s = "not a zip";
+    else if (i == 1) s = s.substr(0, s.size() / 2);
+    else
+      for (int k = 0; k < 4; ++k) s[rng() % s.size()] = static_cast<char>(rng());
+    testsupport::WriteAll(dir.Path() / "Bad.docx", s);
+    KorvelWord w;
+  Begin(w);
+    w.InsertTemplate("Bad.doc");  // never crashes; an error text or a (lucky) good read
+    w.AbortOutput(99);
+  }
+}
