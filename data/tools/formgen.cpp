@@ -2,6 +2,7 @@
 // into the form files of the report engine and, for forms marked word=, the
 // Word template of the same page.
 //   kv_formgen <source.forms> <output folder> <stamp file>
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>

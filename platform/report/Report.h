@@ -218,6 +218,10 @@ class ReportEngine {
   // Sets a field of the current form: kOk, errTextOverflow (set), errNoField.
   virtual int32_t SetFieldText(const std::string& field, const FieldValue& value);
   virtual int32_t SetFieldImage(const std::string& field, const std::string& path);
+  // Writes the value into the numbered copies of a field, "name_1",
+  // "name_2" and so on, until a copy the form lacks (or any status other than
+  // kOk and errTextOverflow) ends the loop; the number of copies set.
+  int32_t SetFieldCopies(const std::string& field, const FieldValue& value);
   // Draws the current form at (LeftMargin, TopMargin); its fields are empty
   // again afterwards. Raises errNoJob, errFormPage.
   virtual void DrawForm();

@@ -195,6 +195,15 @@ int32_t ReportEngine::SetFieldText(const std::string& field, const FieldValue& v
   return over ? errTextOverflow : kOk;
 }
 
+int32_t ReportEngine::SetFieldCopies(const std::string& field, const FieldValue& value) {
+  int32_t n = 0;
+  for (;;) {
+    const int32_t r = SetFieldText(field + "_" + std::to_string(n + 1), value);
+    if (r != kOk && r != errTextOverflow) return n;
+    ++n;
+  }
+}
+
 int32_t ReportEngine::SetFieldImage(const std::string& field, const std::string& path) {
   const FormPage* p = form_ ? form_->Page(PageNo, PartName) : nullptr;
   const FormItem* it = p ? p->Field(field) : nullptr;

@@ -166,6 +166,31 @@ TEST_F(Fixture, TextWiderThanItsFieldIsSetAndTolerated) {
   EXPECT_EQ(*e.Pages().pages[0].Field("明細.jfm", "名前"), "アンカー体長");
 }
 
+TEST_F(Fixture, NumberedCopiesStopAtTheFirstCopyTheFormLacks) {
+  // Copies 1 and 2 exist, 3 is missing, 4 exists but must stay empty; the
+  // second copy is too narrow for the text (tolerated, still a copy).
+  testsupport::WriteAll(dir.Path() / "copies.jfm", R"(page 1 size 18000 1000
+field Fs_1 0 0 3000 500
+field Fs_2 3000 0 300 500
+field Fs_4 9000 0 3000 500
+)");
+  ReportEngine e = Engine();
+  e.Start();
+  e.FormName("copies.jfm");
+  EXPECT_EQ(e.SetFieldCopies("Fs", "2.50"), 2);
+  e.DrawForm();
+  e.FormName("copies.jfm");
+  EXPECT_EQ(e.SetFieldCopies("なし", "x"), 0);
+  e.DrawForm();
+  e.End();
+  const PlacedForm& f = e.Pages().pages[0].forms[0];
+  ASSERT_NE(f.FieldText("Fs_2"), nullptr);
+  EXPECT_EQ(*f.FieldText("Fs_1"), "2.50");
+  EXPECT_EQ(*f.FieldText("Fs_2"), "2.50");
+  EXPECT_EQ(f.FieldText("Fs_4"), nullptr);
+  EXPECT_TRUE(e.Pages().pages[0].forms[1].fields.empty());
+}
+
 TEST_F(Fixture, PagesOfAMultiPageFormAndRectanglesOfFields) {
   ReportEngine e = Engine();
   e.Start();
