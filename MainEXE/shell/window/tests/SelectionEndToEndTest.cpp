@@ -9,6 +9,7 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
+#include <QtGui/QAction>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
@@ -183,6 +184,24 @@ TEST_F(SelectionEndToEnd, NewProjectSearchChooseTwoStandardsAndDesign) {
   EXPECT_EQ(resultMethods, (std::vector<std::string>{"20.0 12.7mm", "20.0 15.2mm", "25.0 12.7mm", "25.0 15.2mm",
                                                       "30.0 12.7mm", "30.0 15.2mm"}));
   mdlMain::Project().ProjectModified = vb::vbFalse;  // nothing to save at the end
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SelectionEndToEnd, ConditionTableFromTheAnchorMenu) {
+  QAction* item = r.window->Action(QStringLiteral("mnuJyoukenTable"));
+  ASSERT_NE(item, nullptr);
+  ASSERT_TRUE(item->isEnabled());
+  int rows = -1;
+  ft::OnNextModal([&](QWidget* d) {
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("検索条件一覧表"));
+    rows = ft::ChildAs<forms::Grid>(d, QStringLiteral("SprdList"))->MaxRows();
+    ft::Click(d, QStringLiteral("CmdCancel"));
+  });
+  item->trigger();
+  EXPECT_EQ(rows, 23);  // the listed methods of class 1
 }
 
 }  // namespace
