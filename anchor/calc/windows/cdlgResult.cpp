@@ -1,4 +1,5 @@
 #include "anchor/calc/windows/cdlgResult.h"
+#include "anchor/report/windows/ReportWindows.h"
 
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -108,14 +109,24 @@ cdlgResult::cdlgResult(QWidget* owner) : forms::ModalDialog(owner) {
   connect(sprRes, &forms::Grid::EditMode, this, [this](int col, int row, int mode, bool) {
     if (mode == 1) basSpreadOption::SetEditReplace(*sprRes, col, row);
   });
-  for (auto* b : {cmdList, cmdListPre, cmdListOutWord}) connect(b, &QPushButton::clicked, this, [this] { NotYet(); });
-  for (auto* b : {cmdReport, cmdReportPre, CmdHoukokuWD})
-    connect(b, &QPushButton::clicked, this, [this] {
-      if (ValidateSelection(true) < 0) return;
-      NotYet();
-    });
-  if (!Offered().listOutput)
-    for (QWidget* b : {cmdList, cmdListPre, cmdListOutWord}) CommonControl::SetNotAvailable(b);
+  connect(cmdList, &QPushButton::clicked, this, [this] { reportwin::PrintResultList(this); });
+  connect(cmdListPre, &QPushButton::clicked, this, [this] { reportwin::PreviewResultList(this); });
+  connect(cmdListOutWord, &QPushButton::clicked, this, [this] { NotYet(); });
+  connect(cmdReport, &QPushButton::clicked, this, [this] {
+    if (ValidateSelection(true) < 0) return;
+    reportwin::PrintRowReport(this);
+  });
+  connect(cmdReportPre, &QPushButton::clicked, this, [this] {
+    if (ValidateSelection(true) < 0) return;
+    reportwin::PreviewRowReport(this);
+  });
+  connect(CmdHoukokuWD, &QPushButton::clicked, this, [this] {
+    if (ValidateSelection(true) < 0) return;
+    NotYet();
+  });
+  reportwin::Install();
+  for (QWidget* b : {cmdList, cmdListPre, cmdListOutWord})
+    if (!IsOffered(b)) CommonControl::SetNotAvailable(b);
   for (QWidget* b : std::initializer_list<QWidget*>{cmdReport, cmdReportPre, CmdHoukokuWD, cmdMoney, CmdIjikanri,
                                                     CmdAncSuuryouList})
     if (!IsOffered(b)) b->setToolTip(QString::fromUtf8(CommonControl::kNotAvailable));
@@ -179,8 +190,10 @@ cdlgResult::Offers& cdlgResult::Offered() {
 
 bool cdlgResult::IsOffered(const QWidget* b) const {
   const Offers& o = Offered();
-  if (b == cmdReport || b == cmdReportPre || b == CmdHoukokuWD) return o.reportOutput;
-  if (b == cmdList || b == cmdListPre || b == cmdListOutWord) return o.listOutput;
+  if (b == CmdHoukokuWD) return o.reportWord;
+  if (b == cmdListOutWord) return o.listWord;
+  if (b == cmdReport || b == cmdReportPre) return o.reportOutput;
+  if (b == cmdList || b == cmdListPre) return o.listOutput;
   if (b == cmdMoney) return o.anchorCost;
   if (b == CmdIjikanri) return o.maintenanceCost;
   if (b == CmdAncSuuryouList) return o.quantity;

@@ -39,11 +39,13 @@ class cdlgResult : public forms::ModalDialog {
   // output, and the main program's anchor cost, maintenance cost and quantity
   // steps. A request it cannot serve leaves its buttons disabled, saying so.
   struct Offers {
-    bool listOutput = false;
-    bool reportOutput = false;
+    bool listOutput = true;
+    bool reportOutput = true;
     bool anchorCost = false;
     bool maintenanceCost = false;
     bool quantity = false;
+    bool listWord = false;    // the Word form of the list and report
+    bool reportWord = false;
   };
   static Offers& Offered();
 

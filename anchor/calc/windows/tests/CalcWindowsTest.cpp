@@ -206,12 +206,13 @@ TEST_F(CalcWindowsTest, RequestsTheProgramCannotServeAreDisabledAndSaySo) {
   const QString tip = QString::fromUtf8(CommonControl::kNotAvailable);
   ft::OnNextModal([&](QWidget* w) {
     auto* d = static_cast<cdlgResult*>(w);
-    for (QPushButton* b : {d->cmdList, d->cmdListPre, d->cmdListOutWord, d->cmdReport, d->cmdReportPre,
-                           d->CmdHoukokuWD, d->cmdMoney, d->CmdIjikanri, d->CmdAncSuuryouList}) {
+    for (QPushButton* b : {d->cmdListOutWord, d->CmdHoukokuWD, d->cmdMoney, d->CmdIjikanri, d->CmdAncSuuryouList}) {
       EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
       EXPECT_EQ(b->toolTip(), tip) << b->objectName().toStdString();
     }
     EXPECT_TRUE(d->cmdCal->isEnabled());
+    EXPECT_TRUE(d->cmdList->isEnabled());  // the printed list and report are served
+    EXPECT_TRUE(d->cmdListPre->isEnabled());
     EXPECT_TRUE(d->cmdSort->isEnabled());
     EXPECT_EQ(d->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint), Qt::WindowFlags());
     EXPECT_EQ(d->minimumSize(), d->maximumSize());

@@ -1,0 +1,231 @@
+// The anchor calculation report of a designed slope case, read back from the
+// page trace of the report engine: the values of the result row on their
+// pages, formatted for the report; preview, print and page count agreeing;
+// an engine failure in the middle of a run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "anchor/calc/engine/basAnchorCheck.h"
+#include "anchor/calc/engine/clsAnchor.h"
+#include "anchor/calc/engine/tests/EngineFixture.h"
+#include "anchor/calc/engine/tests/SlopeCase.h"
+#include "anchor/designdata/catalogue/CatalogueTable.h"
+#include "anchor/report/engine/ReportFacade.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+using namespace basReport;
+
+namespace {
+
+class ReportRunTest : public enginetest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    report::ClearFormCache();
+    auto& loc = catalogue::Location();
+    saved_ = loc;
+    loc.DataPath = pf_.Path().string() + "/KorvelData\\";
+    loc.DatabaseFolder = "AncDB00\\";
+    auto cat = basCal::MemoryCatalogue::LoadFromDatabases();
+    ASSERT_TRUE(cat);
+    clsAnchor::UseCatalogue(std::move(cat));
+    typANCINF a = enginetest::SlopeCase();
+    int16_t numType = 0, selType = 1;
+    anchor_.ExecCalcA(a, numType, selType);
+    ASSERT_EQ(anchor_.ResultCount(), 16);
+    state_ = ReportState{};
+  }
+  void TearDown() override {
+    catalogue::Location() = saved_;
+    clsAnchor::UseCatalogue(nullptr);
+    anchor_.ExecCalcAEnd();
+  }
+  ReportInput Input(int16_t row = 1) {
+    ReportInput in = ComponentInput();
+    in.formPath = pf_.Path().string() + "/KorvelData/form\\";
+    in.selRow = row;
+    in.sortMode = 0;
+    return in;
+  }
+  // Every page of the report (print mode on the window device).
+  report::PageList PrintAll(const ReportInput& in, report::ReportEngine& e) {
+    int16_t none = 0;
+    state_.intTotalPages = CountPages(in, state_, e, 1);
+    state_.intReportMode = 1;
+    PrintReport(in, state_, e, none);
+    return e.Pages();
+  }
+  testsupport::TestProgramFolder pf_;
+  catalogue::DbLocation saved_;
+  clsAnchor anchor_;
+  ReportState state_;
+};
+
+// Every value written on the pages, in page order.
+std::vector<std::string> Values(const report::PageList& pl) {
+  std::vector<std::string> out;
+  for (const report::Page& p : pl.pages)
+    for (const report::PlacedForm& f : p.forms)
+      for (const auto& [k, v] : f.fields) out.push_back(f.formName + "|" + k + "|" + v);
+  return out;
+}
+
+bool Has(const std::vector<std::string>& vs, const std::string& part) {
+  for (const std::string& v : vs)
+    if (v.find(part) != std::string::npos) return true;
+  return false;
+}
+
+// The page on which a text first appears (1-based), 0 when none.
+int PageOf(const report::PageList& pl, const std::string& part) {
+  for (size_t i = 0; i < pl.pages.size(); ++i)
+    for (const report::PlacedForm& f : pl.pages[i].forms)
+      for (const auto& kv : f.fields)
+        if (kv.second.find(part) != std::string::npos) return static_cast<int>(i + 1);
+  return 0;
+}
+
+class RecordingHost : public report::IOutputHost {
+ public:
+  bool BeginPrint(report::PrintSetup& s) override {
+    asked = s;
+    return true;
+  }
+  void Print(const report::PageList& p, const report::PrintSetup&) override { printed = p.pages.size(); }
+  void WritePdf(const report::PageList&, const std::string&) override {}
+  report::PrintSetup asked;
+  size_t printed = 0;
+};
+
+}  // namespace
+
+TEST_F(ReportRunTest, PagesCarryTheValuesOfTheReportedRow) {
+  // Row 1: alpha 10, E5-4 (4 strands of 12.7 mm: Tus 4 x 183 = 732 kN,
+  // Tys 4 x 156 = 624 kN), Td 339.2 kN; beta = 10 + 25 = 35.
+  report::ReportEngine e;
+  const report::PageList pl = PrintAll(Input(1), e);
+  ASSERT_GE(pl.pages.size(), 4u);
+  const std::vector<std::string> v = Values(pl);
+  // design force: Po = Pr / (cos(beta) + sin(beta) tan(phi))
+  EXPECT_TRUE(Has(v, "分母|cos(35.00)＋sin(35.00)×0.50000"));
+  // allowable tensile forces (permanent: 0.60 Tus, 0.75 Tys) against Td
+  EXPECT_TRUE(Has(v, "0.60×732.000 = 439.200 (kN) ≧ 339.2 (kN/本)・・・OK"));
+  EXPECT_TRUE(Has(v, "0.75×624.000 = 468.000 (kN) ≧ 339.2 (kN/本)・・・OK"));
+  EXPECT_TRUE(Has(v, "E5-4 は、設計アンカー力に対して安全である。"));
+  // tendon bond length: 339200 / (120.6 x 0.80) = 3515.75 -> 3516 mm
+  EXPECT_TRUE(Has(v, "分母|120.6×0.80"));
+  EXPECT_TRUE(Has(v, "Res|3516 (mm) = 3.52 (m)"));
+  // anchor body length: 339200 x 2.5 / (pi x 90 x 0.50) = 5998.4 -> 5998 mm
+  EXPECT_TRUE(Has(v, "分母|π×90×0.50"));
+  EXPECT_TRUE(Has(v, "Res|5998 (mm) 　= 　6.00 (m)"));
+  EXPECT_TRUE(Has(v, "La = 6.00 m とする。"));
+  // the calculation chapters follow the summary as chapter 2
+  EXPECT_TRUE(Has(v, "|IND1|2．1"));
+  EXPECT_TRUE(Has(v, "|IND2|2．1．1"));
+  EXPECT_TRUE(Has(v, "共通I.jfm|IND|2．2"));
+  // the chapters follow each other
+  const int force = PageOf(pl, "cos(35.00)"), tendon = PageOf(pl, "439.200"), body = PageOf(pl, "5998 (mm)");
+  EXPECT_GT(force, 0);
+  EXPECT_LE(force, tendon);
+  EXPECT_LE(tendon, body);
+
+  // Row 16 (alpha 45, 15.2 mm strands, E6-3: Tus 3 x 261 = 783, Td 462.0):
+  // la = 462000 x 2.5 / (pi x 90 x 0.5) = 8169.95 -> 8170 mm, rounded up to 8.5 m.
+  report::ReportEngine e16;
+  state_ = ReportState{};
+  const std::vector<std::string> v16 = Values(PrintAll(Input(16), e16));
+  EXPECT_TRUE(Has(v16, "0.60×783.000 = 469.800 (kN) ≧ 462.0 (kN/本)・・・OK"));
+  EXPECT_TRUE(Has(v16, "Res|8170 (mm) 　= 　8.17 (m)"));
+  EXPECT_TRUE(Has(v16, "0.5 m 単位で切り上げ 8.5 m とする。"));
+  EXPECT_FALSE(Has(v16, "E5-4"));
+}
+
+TEST_F(ReportRunTest, PreviewPrintAndCountAgreeOnThePages) {
+  const ReportInput in = Input(1);
+  report::ReportEngine counter;
+  const int16_t total = CountPages(in, state_, counter, 1);
+  EXPECT_TRUE(counter.Pages().pages.empty());  // counting draws nothing
+  report::ReportEngine all;
+  const report::PageList pl = PrintAll(in, all);
+  ASSERT_EQ(static_cast<int16_t>(pl.pages.size()), total);
+
+  // The preview of page n draws that one page, the same forms as the print.
+  for (int16_t n : {int16_t{1}, total}) {
+    report::ReportEngine e;
+    state_.intReportMode = 0;
+    int16_t page = n;
+    PrintReport(in, state_, e, page);
+    ASSERT_EQ(e.Pages().pages.size(), 1u) << n;
+    const report::Page& got = e.Pages().pages[0];
+    const report::Page& want = pl.pages[static_cast<size_t>(n - 1)];
+    ASSERT_EQ(got.forms.size(), want.forms.size()) << n;
+    for (size_t i = 0; i < got.forms.size(); ++i) {
+      EXPECT_EQ(got.forms[i].formName, want.forms[i].formName);
+      EXPECT_EQ(got.forms[i].top, want.forms[i].top);
+      if (i > 0) EXPECT_EQ(got.forms[i].fields, want.forms[i].fields);  // the page frame carries its number
+    }
+  }
+
+  // Printing on the printer asks the host with the whole range and prints it.
+  RecordingHost host;
+  report::IOutputHost* old = report::SetOutputHost(&host);
+  report::ReportEngine pe;
+  pe.OutDevice = report::DevicePrinter;
+  state_.intReportMode = 1;
+  int16_t none = 0;
+  PrintReport(in, state_, pe, none);
+  report::SetOutputHost(old);
+  EXPECT_EQ(host.asked.maxPage, total);
+  EXPECT_EQ(host.printed, static_cast<size_t>(total));
+}
+
+TEST_F(ReportRunTest, ListPagesFollowTheNumberOfRows) {
+  // 18 rows on the first page, 45 on each further page.
+  basCal::CalcLists lists = basCal::g;
+  ReportInput in = Input(1);
+  in.lists = &lists;
+  report::ReportEngine e;
+  const struct {
+    size_t rows;
+    int16_t pages;
+  } cases[] = {{1, 1}, {18, 1}, {19, 2}, {63, 2}, {64, 3}};
+  for (const auto& c : cases) {
+    lists.usrCalRow.assign(c.rows, basCal::g.usrCalRow[0]);
+    EXPECT_EQ(CountPages(in, state_, e, 0), c.pages) << c.rows;
+  }
+}
+
+TEST_F(ReportRunTest, AFailingFormEndsTheRunWithOneMessage) {
+  // A form folder without the tendon page's form: the run stops at that
+  // chapter, tells the printing-environment error once and outputs nothing.
+  testsupport::TempDir forms;
+  for (const auto& f : std::filesystem::directory_iterator(pf_.Path() / "KorvelData" / "form"))
+    if (f.path().filename() != "共通I.jfm") std::filesystem::copy_file(f.path(), forms.Path() / f.path().filename());
+  ReportInput in = Input(1);
+  in.formPath = forms.Str() + "\\";
+  int unloaded = 0;
+  basAnchor::g.unloadWindows = [&] { ++unloaded; };
+  RecordingHost host;
+  report::IOutputHost* old = report::SetOutputHost(&host);
+  msgbox::Recorder boxes;
+  report::ReportEngine e;
+  e.OutDevice = report::DevicePrinter;
+  state_.intTotalPages = 6;
+  state_.intReportMode = 1;
+  int16_t none = 0;
+  PrintReport(in, state_, e, none);
+  report::SetOutputHost(old);
+  basAnchor::g.unloadWindows = nullptr;
+  ASSERT_FALSE(boxes.Boxes().empty());
+  EXPECT_EQ(boxes.Boxes()[0].title, "環境エラー");
+  EXPECT_NE(boxes.Boxes()[0].prompt.find("(1010)"), std::string::npos);
+  int envErrors = 0;
+  for (const auto& b : boxes.Boxes()) envErrors += b.title == "環境エラー";
+  EXPECT_EQ(envErrors, 1);
+  EXPECT_EQ(unloaded, 1);
+  EXPECT_TRUE(state_.blnAborted);
+  EXPECT_FALSE(e.InJob());
+  EXPECT_EQ(host.printed, 0u);
+}

@@ -1,0 +1,492 @@
+#include "anchor/report/windows/ReportWindows.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QResizeEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QVBoxLayout>
+#include <cmath>
+
+#include "anchor/calc/engine/MorlakState.h"
+#include "anchor/calc/engine/basAnchorCheck.h"
+#include "anchor/calc/engine/clsAnchor.h"
+#include "anchor/report/engine/ReportFacade.h"
+#include "platform/forms/Modal.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/report/ReportView.h"
+#include "platform/vb/vb.h"
+
+namespace reportwin {
+
+namespace {
+
+constexpr double kPageWTw = 11906, kPageHTw = 16838;  // A4 at 100 %
+constexpr double kTwPerPx = 15;                        // 96 dpi
+
+int32_t CLng(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+basReport::ReportState& St() { return basReport::State(); }
+
+}  // namespace
+
+int32_t FitZoom(int how, double areaW, double areaH) {
+  int32_t w = 0, h = 0;
+  if (how != 1) w = CLng(areaW / kPageWTw * 100);
+  if (how != 0) h = CLng(areaH / kPageHTw * 100);
+  int32_t z = how == 0 ? w : how == 1 ? h : std::min(w, h);
+  return std::clamp<int32_t>(z, 25, 150);
+}
+
+ScrollSteps ScrollBarSteps(double pictureTw, double areaTw, bool vertical) {
+  ScrollSteps s;
+  s.maximum = std::clamp<int32_t>(CLng(pictureTw - areaTw), 0, 32767);
+  const bool steps = vertical ? s.maximum > 0 : s.maximum >= 50;
+  if (steps) {
+    s.large = std::max(CLng(s.maximum / 10.0), 1);
+    s.small = std::max(CLng(s.maximum / 50.0), 1);
+  }
+  return s;
+}
+
+// ------------------------------------------------------------ preview
+
+class PagePicture : public QWidget {
+ public:
+  explicit PagePicture(cdlgPreview* owner) : QWidget(owner), owner_(owner) {
+    setObjectName(QStringLiteral("picDraw"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The page was laid out at the zoom; one unit (1/100 mm) at 96 dpi.
+    report::PaintPage(p, owner_->shown_, 96.0 / 2540.0);
+  }
+  void mousePressEvent(QMouseEvent*) override {
+    // A click toggles 100 %.
+    auto& st = St();
+    if (st.intZoom == 100) {
+      if (owner_->lngChosenZoom == 100) return;
+      st.intZoom = owner_->lngChosenZoom;
+      owner_->cboScale->setEditText(QString::number(owner_->lngChosenZoom) + QStringLiteral("%"));
+    } else {
+      st.intZoom = 100;
+      owner_->cboScale->setEditText(QStringLiteral("100%"));
+    }
+    owner_->ApplyZoom();
+  }
+
+ private:
+  cdlgPreview* owner_;
+};
+
+cdlgPreview::cdlgPreview(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("cdlgPreview"));
+  setWindowTitle(QStringLiteral("印刷プレビュー"));
+  auto* top = new QHBoxLayout;
+  cboScale = new QComboBox(this);
+  cboScale->setObjectName(QStringLiteral("cboScale"));
+  cboScale->setEditable(true);
+  cboScale->setFont(QFont(QStringLiteral("ＭＳ ゴシック")));
+  for (const char* s : {"150%", "100%", "75%", "50%", "25%", "ページ幅を基準に", "ページ全体を表示"})
+    cboScale->addItem(QString::fromUtf8(s));
+  cmdPre = new QPushButton(QStringLiteral("◀"), this);
+  cmdPre->setObjectName(QStringLiteral("cmdPre"));
+  cmdNext = new QPushButton(QStringLiteral("▶"), this);
+  cmdNext->setObjectName(QStringLiteral("cmdNext"));
+  lblPage = new QLabel(this);
+  lblPage->setObjectName(QStringLiteral("lblPage"));
+  cmdPrt = new QPushButton(QStringLiteral("印刷"), this);
+  cmdPrt->setObjectName(QStringLiteral("cmdPrt"));
+  cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
+  cmdClose->setObjectName(QStringLiteral("cmdClose"));
+  for (QWidget* w : std::initializer_list<QWidget*>{cboScale, cmdPre, cmdNext, lblPage}) top->addWidget(w);
+  top->addStretch();
+  top->addWidget(cmdPrt);
+  top->addWidget(cmdClose);
+  picArea = new QScrollArea(this);
+  picArea->setObjectName(QStringLiteral("picArea"));
+  picArea->setBackgroundRole(QPalette::Dark);
+  picDraw = new PagePicture(this);
+  picArea->setWidget(picDraw);
+  auto* lay = new QVBoxLayout(this);
+  lay->addLayout(top);
+  lay->addWidget(picArea, 1);
+  resize(900, 1000);
+
+  // Form_Load
+  auto& st = St();
+  const basReport::ReportInput in = basReport::ComponentInput();
+  intPreviewPage = 1;
+  st.intZoom = FitZoom(0, picArea->viewport()->width() * kTwPerPx, picArea->viewport()->height() * kTwPerPx);
+  intScaleIndex = 6;
+  lngChosenZoom = st.intZoom;
+  {
+    const int16_t keep = st.intReportMode;
+    st.intListPages = basReport::CountPages(in, st, engine_, st.intPreviewKind);
+    st.intReportMode = keep;
+  }
+  // The report's pages are counted here too: an opener that did not count
+  // them would otherwise leave the count of an earlier report.
+  if (st.intPreviewKind == 1) st.intTotalPages = st.intListPages;
+  intPreviewPages = st.intPreviewKind == 0 ? st.intListPages : st.intTotalPages;
+  if (intPreviewPages < 1) intPreviewPages = 1;
+  loaded_ = true;
+  cboScale->setCurrentIndex(6);
+  ChooseScale(6);
+
+  connect(cboScale, QOverload<int>::of(&QComboBox::activated), this, [this](int i) { ChooseScale(i); });
+  connect(cmdNext, &QPushButton::clicked, this, [this] {
+    if (intPreviewPage < intPreviewPages) {
+      ++intPreviewPage;
+      DrawPage();
+    }
+  });
+  connect(cmdPre, &QPushButton::clicked, this, [this] {
+    if (intPreviewPage > 1) {
+      --intPreviewPage;
+      DrawPage();
+    }
+  });
+  connect(cmdPrt, &QPushButton::clicked, this, [this] { PrintAll(); });
+  connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void cdlgPreview::ChooseScale(int index) {
+  auto& st = St();
+  intScaleIndex = static_cast<int16_t>(index);
+  const double aw = picArea->viewport()->width() * kTwPerPx, ah = picArea->viewport()->height() * kTwPerPx;
+  static const int32_t fixed[] = {150, 100, 75, 50, 25};
+  if (index >= 0 && index <= 4) st.intZoom = fixed[index];
+  else if (index == 5) st.intZoom = FitZoom(0, aw, ah);
+  else if (index == 6) st.intZoom = FitZoom(2, aw, ah);
+  ApplyZoom();
+  lngChosenZoom = st.intZoom;
+}
+
+void cdlgPreview::ApplyZoom() {
+  const int32_t z = St().intZoom;
+  picDraw->resize(static_cast<int>(CLng(kPageWTw * z / 100) / kTwPerPx),
+                  static_cast<int>(CLng(kPageHTw * z / 100) / kTwPerPx));
+  DrawPage();
+}
+
+void cdlgPreview::DrawPage() {
+  auto& st = St();
+  const basReport::ReportInput in = basReport::ComponentInput();
+  engine_.FormScale = st.intZoom;
+  engine_.OutDevice = report::DeviceWindow;
+  cmdPre->setEnabled(intPreviewPage > 1);
+  cmdNext->setEnabled(intPreviewPage < intPreviewPages);
+  int16_t page = intPreviewPage;
+  if (st.intPreviewKind == 0) basReport::PrintList(in, st, engine_, page);
+  else basReport::PrintReport(in, st, engine_, page);
+  shown_ = engine_.Pages().pages.empty() ? report::Page{} : engine_.Pages().pages.front();
+  picDraw->update();
+  lblPage->setText(QStringLiteral("P.%1/%2").arg(intPreviewPage).arg(intPreviewPages));
+}
+
+void cdlgPreview::PrintAll() {
+  auto& st = St();
+  const basReport::ReportInput in = basReport::ComponentInput();
+  const int16_t keepMode = st.intReportMode;
+  const int32_t keepZoom = st.intZoom;
+  st.intReportMode = 1;
+  st.intZoom = 100;
+  engine_.OutDevice = report::DevicePrinter;
+  engine_.FormScale = st.intZoom;
+  int16_t none = 0;
+  if (st.intPreviewKind == 0) basReport::PrintList(in, st, engine_, 0);
+  else basReport::PrintReport(in, st, engine_, none);
+  st.intReportMode = keepMode;
+  st.intZoom = keepZoom;
+  engine_.OutDevice = report::DeviceWindow;
+  engine_.FormScale = st.intZoom;
+}
+
+void cdlgPreview::resizeEvent(QResizeEvent* ev) {
+  QDialog::resizeEvent(ev);
+  if (!loaded_) return;
+  if (picArea->viewport()->width() < 1 || picArea->viewport()->height() < 1) return;
+  if ((intScaleIndex == 5 || intScaleIndex == 6) && St().intZoom != 100) {
+    cboScale->setCurrentIndex(intScaleIndex);
+    ChooseScale(intScaleIndex);
+  }
+}
+
+// ------------------------------------------------------- output dialog
+
+cdlgLength::cdlgLength(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("cdlgLength"));
+  setWindowTitle(QStringLiteral("報告書出力"));
+  auto* g = new QGridLayout(this);
+  int r = 0;
+  auto row = [&](const char* caption, QLabel*& value, const char* unit) {
+    g->addWidget(new QLabel(QString::fromUtf8(caption), this), r, 0);
+    value = new QLabel(this);
+    g->addWidget(value, r, 1);
+    auto* u = new QLabel(QString::fromUtf8(unit), this);
+    g->addWidget(u, r, 2);
+    ++r;
+    return u;
+  };
+  row("施工段数　　  　　m  ＝", lblValue[0], "(段)");
+  row("水平間隔　  　　　a  ＝", lblValue[1], "(m)");
+  row("縦間隔　   　　　     　b   ＝", lblTate, "(m)");
+  row("アンカー傾角　  　α ＝", lblValue[2], "(°)");
+  lblUnitTd = row("設計アンカー力  　Td ＝", lblValue[3], "");
+  row("アンカー体長    　La ＝", lblValue[4], "(m)");
+  for (int i = 0; i < 5; ++i) lblValue[static_cast<size_t>(i)]->setObjectName(QStringLiteral("lblValue%1").arg(i));
+  chkOut[0] = new QCheckBox(QStringLiteral("アンカー体長を指定する"), this);
+  chkOut[0]->setObjectName(QStringLiteral("chkOut0"));
+  g->addWidget(chkOut[0], r++, 0, 1, 3);
+  g->addWidget(new QLabel(QStringLiteral("アンカー体長  　　La ＝"), this), r, 0);
+  imTxtLa = new QLineEdit(this);
+  imTxtLa->setObjectName(QStringLiteral("imTxtLa"));
+  g->addWidget(imTxtLa, r, 1);
+  g->addWidget(new QLabel(QStringLiteral("(m)"), this), r++, 2);
+  lblLab = new QLabel(this);
+  lblLab->setObjectName(QStringLiteral("lblLab"));
+  g->addWidget(lblLab, r++, 0, 1, 3);
+  chkOut[1] = new QCheckBox(QStringLiteral("アンカー自由長を入力する"), this);
+  chkOut[1]->setObjectName(QStringLiteral("chkOut1"));
+  g->addWidget(chkOut[1], r++, 0, 1, 3);
+  vaSpread1 = new QTableWidget(0, 3, this);
+  vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
+  vaSpread1->setHorizontalHeaderLabels({QStringLiteral("段"), QStringLiteral("自由長(m)"), QStringLiteral("アンカー長(m)")});
+  vaSpread1->verticalHeader()->hide();
+  g->addWidget(vaSpread1, r++, 0, 1, 3);
+  CheckAncReport = new QCheckBox(QStringLiteral("テンドン選定書"), this);
+  CheckAncReport->setObjectName(QStringLiteral("CheckAncReport"));
+  CheckCalcReport = new QCheckBox(QStringLiteral("アンカーの設計計算報告書"), this);
+  CheckCalcReport->setObjectName(QStringLiteral("CheckCalcReport"));
+  g->addWidget(CheckAncReport, r++, 0, 1, 3);
+  g->addWidget(CheckCalcReport, r++, 0, 1, 3);
+  OKButton = new QPushButton(QStringLiteral("出力"), this);
+  OKButton->setObjectName(QStringLiteral("OKButton"));
+  CancelButton = new QPushButton(QStringLiteral("閉じる"), this);
+  CancelButton->setObjectName(QStringLiteral("CancelButton"));
+  auto* b = new QHBoxLayout;
+  b->addStretch();
+  b->addWidget(OKButton);
+  b->addWidget(CancelButton);
+  g->addLayout(b, r, 0, 1, 3);
+
+  connect(chkOut[0], &QCheckBox::toggled, this, [this](bool on) {
+    if (filling_) return;
+    FromWidgets();
+    core_.RecalcFromLa();
+    ToWidgets();
+    imTxtLa->setEnabled(on);
+    if (on) imTxtLa->setFocus();
+  });
+  connect(chkOut[1], &QCheckBox::toggled, this, [this](bool on) {
+    if (filling_) return;
+    FromWidgets();
+    vaSpread1->setEnabled(on);
+  });
+  connect(imTxtLa, &QLineEdit::editingFinished, this, [this] {
+    if (filling_) return;
+    FromWidgets();
+    core_.LaValidated();
+    ToWidgets();
+  });
+  connect(vaSpread1, &QTableWidget::cellChanged, this, [this](int row, int col) {
+    if (filling_ || col != 1) return;
+    core_.LfEdited(static_cast<size_t>(row), S(vaSpread1->item(row, 1)->text()));
+    ToWidgets();
+  });
+  connect(OKButton, &QPushButton::clicked, this, [this] {
+    FromWidgets();
+    if (!core_.CheckOutput()) return;
+    if (core_.PrintFlag() == 1) {
+      forms::MsgBox(QStringLiteral("この機能はまだ利用できません。"), forms::vbInformation, {}, this);
+      return;
+    }
+    OutputPrinter();
+  });
+  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void cdlgLength::Load(int16_t printFlag, int16_t openFrmType) {
+  auto& st = St();
+  st.intReportMode = morlak::g.pintDlgMode == 1 ? 1 : 0;
+  in_ = basReport::ComponentInput();
+  std::vector<double> freeLen(morlak::g.dblStageFreeLen.begin(),
+                              morlak::g.dblStageFreeLen.begin() + std::clamp<int16_t>(morlak::g.pintStageNum, 0, 101));
+  core_.Load(in_, st, printFlag, openFrmType, st.intReportMode, freeLen);
+  ToWidgets();
+  imTxtLa->setEnabled(false);
+  vaSpread1->setEnabled(core_.lfChecked);
+}
+
+void cdlgLength::ShowForm(int16_t printFlag, int16_t openFrmType) {
+  Load(printFlag, openFrmType);
+  forms::ExecModal(this);
+}
+
+void cdlgLength::ToWidgets() {
+  filling_ = true;
+  setWindowTitle(Q(core_.caption));
+  OKButton->setText(Q(core_.okText));
+  for (size_t i = 0; i < 5; ++i) lblValue[i]->setText(Q(core_.value[i]));
+  lblUnitTd->setText(Q(core_.tdUnit));
+  lblTate->setText(Q(core_.tate));
+  chkOut[0]->setEnabled(core_.laFixable);
+  chkOut[0]->setChecked(core_.laChecked);
+  chkOut[1]->setVisible(core_.lfAvailable);
+  chkOut[1]->setChecked(core_.lfChecked);
+  vaSpread1->setVisible(core_.lfAvailable);
+  imTxtLa->setText(Q(core_.laText));
+  lblLab->setVisible(core_.labVisible);
+  lblLab->setText(Q(core_.labText));
+  CheckAncReport->setVisible(core_.docsVisible);
+  CheckCalcReport->setVisible(core_.docsVisible);
+  CheckAncReport->setChecked(core_.selDoc);
+  CheckCalcReport->setChecked(core_.calcDoc);
+  vaSpread1->setRowCount(static_cast<int>(core_.rows.size()));
+  for (int i = 0; i < vaSpread1->rowCount(); ++i) {
+    const auto& s = core_.rows[static_cast<size_t>(i)];
+    auto set = [&](int col, const QString& t, bool editable) {
+      auto* it = new QTableWidgetItem(t);
+      if (!editable) {
+        it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+        it->setBackground(QColor(224, 224, 224));
+      }
+      vaSpread1->setItem(i, col, it);
+      return it;
+    };
+    set(0, QString::number(i + 1), false);
+    set(1, Q(s.lf), true)->setForeground(s.red ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    set(2, Q(s.l), false);
+  }
+  filling_ = false;
+}
+
+void cdlgLength::FromWidgets() {
+  core_.laChecked = chkOut[0]->isChecked();
+  core_.lfChecked = chkOut[1]->isChecked() && core_.lfAvailable;
+  core_.laText = S(imTxtLa->text());
+  core_.selDoc = CheckAncReport->isChecked();
+  core_.calcDoc = CheckCalcReport->isChecked();
+  for (int i = 0; i < vaSpread1->rowCount() && i < static_cast<int>(core_.rows.size()); ++i)
+    if (auto* it = vaSpread1->item(i, 1)) core_.rows[static_cast<size_t>(i)].lf = S(it->text());
+}
+
+void cdlgLength::OutputPrinter() {
+  auto& st = St();
+  core_.StoreOutputLengths();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  st.intTotalPages = basReport::CountPages(in_, st, engine_, 1);
+  QApplication::restoreOverrideCursor();
+  if (st.intReportMode == 0) {
+    st.intPreviewKind = 1;
+    cdlgPreview p(this);
+    forms::ExecModal(&p);
+  } else {
+    st.intZoom = 100;
+    engine_.OutDevice = report::DevicePrinter;
+    int16_t none = 0;
+    basReport::PrintReport(in_, st, engine_, none);
+  }
+  accept();
+}
+
+// ---------------------------------------------------------- entry points
+
+void PrintResultList(QWidget* owner) {
+  (void)owner;
+  auto& st = St();
+  st.intZoom = 100;
+  st.intReportMode = 1;
+  morlak::g.pintDlgMode = 1;
+  report::ReportEngine e;
+  e.OutDevice = report::DevicePrinter;
+  basReport::PrintList(basReport::ComponentInput(), st, e, 0);
+}
+
+void PreviewResultList(QWidget* owner) {
+  auto& st = St();
+  morlak::g.pintDlgMode = 0;
+  st.intReportMode = 0;
+  st.intZoom = 80;
+  st.intPreviewKind = 0;
+  cdlgPreview p(owner);
+  forms::ExecModal(&p);
+}
+
+void PrintRowReport(QWidget* owner) {
+  morlak::g.pintDlgMode = 1;
+  cdlgLength d(owner);
+  d.ShowForm(0, 0);
+}
+
+void PreviewRowReport(QWidget* owner) {
+  morlak::g.pintDlgMode = 0;
+  St().intZoom = 80;
+  cdlgLength d(owner);
+  d.ShowForm(0, 0);
+}
+
+void DataSet_hanRept(clsAnchor& anchor, const typANCINF& AncData, int16_t intIdx, const std::vector<double>& Jiyuutyou,
+                     int16_t OutFlg, QWidget* owner) {
+  (void)anchor;  // every instance sees the one component state
+  Install();
+  auto& g = morlak::g;
+  g.pblnAutoCalc = true;
+  g.usrAnc = AncData;
+  g.PosCheckNo = intIdx;
+  int16_t n = 0;
+  for (double v : Jiyuutyou) {
+    if (v == 0) break;
+    if (n > 100) throw vb::VbError(vb::errSubscript, "clsAnchor", "インデックスが有効範囲にありません。");
+    g.dblStageFreeLen[static_cast<size_t>(n++)] = v;
+  }
+  g.pintStageNum = n;
+  int16_t kind = OutFlg;
+  if (OutFlg == 2) {
+    kind = 1;
+  } else if (OutFlg == 1) {
+    kind = 0;
+    g.pintDlgMode = 0;
+  } else if (OutFlg == 0) {
+    g.pintDlgMode = 1;
+  }
+  {
+    cdlgLength d(owner);
+    d.ShowForm(kind, 1);
+  }
+  g.pblnAutoCalc = false;
+}
+
+void Install() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  report::InstallQtOutputHost();
+  if (!basAnchor::g.unloadWindows)
+    basAnchor::g.unloadWindows = [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
+    };
+}
+
+}  // namespace reportwin

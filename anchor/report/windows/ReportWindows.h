@@ -1,0 +1,114 @@
+// The windows of the anchor calculation report: the report output dialog
+// (cdlgLength), the preview window (cdlgPreview), and the entry points of
+// the result dialog and of the facade that open them.
+#pragma once
+
+#include <QtWidgets/QDialog>
+#include <cstdint>
+#include <vector>
+
+#include "anchor/calc/AncRecords.h"
+#include "anchor/report/engine/cdlgLengthCore.h"
+#include "platform/report/Report.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QTableWidget;
+class clsAnchor;
+
+namespace reportwin {
+
+// The fitted zoom of the preview (how: 0 page width, 1 height, 2 whole page)
+// for a visible area in twips, held to 25..150.
+int32_t FitZoom(int how, double areaWidthTw, double areaHeightTw);
+// Maximum and steps of a preview scroll bar: picture minus area extent.
+struct ScrollSteps {
+  int32_t maximum = 0, large = 1, small = 1;
+};
+ScrollSteps ScrollBarSteps(double pictureTw, double areaTw, bool vertical);
+
+// "印刷プレビュー": one page at a time of the report (kind 1) or the result
+// list (kind 0), each page a fresh preview run.
+class cdlgPreview : public QDialog {
+  Q_OBJECT
+ public:
+  explicit cdlgPreview(QWidget* parent = nullptr);
+  QComboBox* cboScale;
+  QPushButton* cmdPre;
+  QPushButton* cmdNext;
+  QLabel* lblPage;
+  QPushButton* cmdPrt;
+  QPushButton* cmdClose;
+  QScrollArea* picArea;
+  QWidget* picDraw;
+  int16_t intPreviewPage = 1, intPreviewPages = 1;
+  int32_t lngChosenZoom = 100;
+  int16_t intScaleIndex = 6;
+  void DrawPage();
+  void ApplyZoom();
+  void ChooseScale(int index);
+  void PrintAll();
+  const report::ReportEngine& Engine() const { return engine_; }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override;
+
+ private:
+  report::ReportEngine engine_;
+  report::Page shown_;
+  bool loaded_ = false;
+  friend class PagePicture;
+};
+
+// "報告書出力".
+class cdlgLength : public QDialog {
+  Q_OBJECT
+ public:
+  explicit cdlgLength(QWidget* parent = nullptr);
+  // Loads the dialog for the chosen row; shows it modally.
+  void ShowForm(int16_t printFlag, int16_t openFrmType);
+  void Load(int16_t printFlag, int16_t openFrmType);
+  basReport::LengthDialogCore& Core() { return core_; }
+  std::array<QCheckBox*, 2> chkOut{};
+  std::array<QLabel*, 5> lblValue{};
+  QLabel* lblUnitTd;
+  QLabel* lblTate;
+  QLineEdit* imTxtLa;
+  QLabel* lblLab;
+  QTableWidget* vaSpread1;
+  QCheckBox* CheckAncReport;
+  QCheckBox* CheckCalcReport;
+  QPushButton* OKButton;
+  QPushButton* CancelButton;
+  void OutputPrinter();
+
+ private:
+  void ToWidgets();
+  void FromWidgets();
+  basReport::ReportInput in_;
+  basReport::LengthDialogCore core_;
+  report::ReportEngine engine_;
+  bool filling_ = false;
+};
+
+// The result dialog's buttons (the row already checked where needed).
+void PrintResultList(QWidget* owner);
+void PreviewResultList(QWidget* owner);
+void PrintRowReport(QWidget* owner);    // 報告書印刷
+void PreviewRowReport(QWidget* owner);  // report preview
+
+// The main program's report of one result row: the case, the displayed row
+// (from 1), the free length per stage (up to the first 0), OutFlg 0 print,
+// 1 preview, 2 Word.
+void DataSet_hanRept(clsAnchor& anchor, const typANCINF& AncData, int16_t intIdx,
+                     const std::vector<double>& Jiyuutyou, int16_t OutFlg, QWidget* owner = nullptr);
+
+// Printing through the window toolkit, the report buttons of the result
+// dialog, and the windows closed by the component's fatal exit.
+void Install();
+
+}  // namespace reportwin

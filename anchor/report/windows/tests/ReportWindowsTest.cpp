@@ -1,0 +1,180 @@
+// The report output dialog and the preview window over a designed slope
+// case on a copy of the delivered program folder; the preview's scale and
+// scroll rules.
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
+
+#include "anchor/calc/engine/MorlakState.h"
+#include "anchor/calc/engine/basCal.h"
+#include "anchor/calc/engine/clsAnchor.h"
+#include "anchor/calc/engine/tests/SlopeCase.h"
+#include "anchor/report/engine/ReportFacade.h"
+#include "anchor/report/windows/ReportWindows.h"
+#include "platform/forms/Modal.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Render.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+namespace ft = forms::testing;
+using reportwin::cdlgLength;
+using reportwin::cdlgPreview;
+
+namespace {
+
+struct ReportWindowsTest : ::testing::Test {
+  testsupport::TestProgramFolder folder;
+  clsAnchor anchor;
+
+  void SetUp() override {
+    forms::InstallJapaneseFonts();
+    forms::RouteCoreMessageBoxes();
+    ft::ResetModal();
+    ft::ResetMsgBox();
+    morlak::DataInit();
+    basCal::DataInit();
+    report::ClearFormCache();
+    const std::string app = folder.Path().string() + "/";
+    anchor.DataPath(app + "KorvelData\\");
+    anchor.MainEXEPath(app);
+    anchor.DatabaseFolder("AncDB00\\");
+    ASSERT_TRUE(anchor.DataInit_LoadAnchorMDB());
+    anchor.Set_pintUnit(1);
+    typANCINF a = enginetest::SlopeCase();
+    int16_t numType = 0, selType = 1;
+    anchor.ExecCalcA(a, numType, selType);
+    ASSERT_EQ(anchor.ResultCount(), 16);
+    basReport::State() = basReport::ReportState{};
+    morlak::g.PosSortKey = 0;
+    morlak::g.PosCheckNo = 1;
+  }
+  void TearDown() override {
+    anchor.ExecCalcAEnd();
+    ft::ResetMsgBox();
+    ft::ResetModal();
+  }
+};
+
+}  // namespace
+
+TEST(PreviewRules, FitScalesAndScrollSteps) {
+  // A4 is 11906 x 16838 twips at 100 %.
+  EXPECT_EQ(reportwin::FitZoom(0, 11906, 100), 100);
+  EXPECT_EQ(reportwin::FitZoom(1, 100, 8419), 50);
+  EXPECT_EQ(reportwin::FitZoom(2, 11906, 8419), 50);  // the smaller of 100 and 50
+  EXPECT_EQ(reportwin::FitZoom(2, 100, 100), 25);     // never below 25
+  EXPECT_EQ(reportwin::FitZoom(0, 100000, 100), 150); // never above 150
+  const struct {
+    double pic, area;
+    bool vertical;
+    int32_t max, large, small;
+  } cases[] = {
+      {5000, 6000, false, 0, 1, 1},     // narrower than the area
+      {6030, 6000, false, 30, 1, 1},    // under 50: steps 1
+      {6030, 6000, true, 30, 3, 1},     // vertical bar steps from above 0
+      {16838, 6838, true, 10000, 1000, 200},
+      {100000, 0, false, 32767, 3277, 655},
+  };
+  for (const auto& c : cases) {
+    const reportwin::ScrollSteps s = reportwin::ScrollBarSteps(c.pic, c.area, c.vertical);
+    EXPECT_EQ(s.maximum, c.max) << c.pic << " " << c.vertical;
+    EXPECT_EQ(s.large, c.large) << c.pic << " " << c.vertical;
+    EXPECT_EQ(s.small, c.small) << c.pic << " " << c.vertical;
+  }
+}
+
+TEST_F(ReportWindowsTest, PreviewPagesThroughTheReportOnePageARun) {
+  auto& st = basReport::State();
+  st.intReportMode = 0;
+  st.intPreviewKind = 1;
+  st.intTotalPages = 99;  // an opener that did not count: the window counts itself
+  report::ReportEngine counter;
+  auto in = basReport::ComponentInput();
+  const int16_t total = basReport::CountPages(in, st, counter, 1);
+  ASSERT_GE(total, 3);
+  cdlgPreview p;
+  EXPECT_EQ(p.lblPage->text(), QStringLiteral("P.1/%1").arg(total));
+  EXPECT_FALSE(p.cmdPre->isEnabled());
+  EXPECT_TRUE(p.cmdNext->isEnabled());
+  ASSERT_EQ(p.Engine().Pages().pages.size(), 1u);
+  const auto first = p.Engine().Pages().pages[0].forms.size();
+  for (int i = 1; i < total; ++i) ft::Click(p.cmdNext);
+  EXPECT_EQ(p.lblPage->text(), QStringLiteral("P.%1/%1").arg(total));
+  EXPECT_FALSE(p.cmdNext->isEnabled());
+  EXPECT_TRUE(p.cmdPre->isEnabled());
+  ASSERT_EQ(p.Engine().Pages().pages.size(), 1u);
+  EXPECT_NE(p.Engine().Pages().pages[0].forms.size(), first);
+  // A fixed scale lays the page out at that scale.
+  p.ChooseScale(1);
+  EXPECT_EQ(st.intZoom, 100);
+  EXPECT_EQ(p.Engine().Pages().pages[0].forms[0].scale, 100);
+}
+
+TEST_F(ReportWindowsTest, ReportRequestFillsTheStagesAndLeavesTheResultAsItIs) {
+  // Two stages in the case; the main program hands three free lengths, then
+  // a 0 that ends them.
+  const float la = basCal::g.usrCalRow[0].usrLa.sngLaDec;
+  ASSERT_FLOAT_EQ(la, 7.0f);  // row 1 designed on the delivered tables
+  bool shown = false;
+  ft::OnNextModal([&](QWidget* w) {
+    auto* d = static_cast<cdlgLength*>(w);
+    shown = true;
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("報告書出力"));
+    EXPECT_EQ(d->OKButton->text(), QStringLiteral("プレビュー"));
+    EXPECT_TRUE(d->chkOut[1]->isChecked());
+    ASSERT_EQ(d->vaSpread1->rowCount(), 3);  // as many rows as lengths handed over
+    EXPECT_EQ(d->vaSpread1->item(0, 1)->text(), QStringLiteral("5.00"));
+    EXPECT_EQ(d->vaSpread1->item(0, 2)->text(), QStringLiteral("12.00"));  // La + Lf
+    EXPECT_EQ(d->vaSpread1->item(2, 2)->text(), QStringLiteral("14.50"));
+    EXPECT_TRUE(morlak::g.pblnAutoCalc);
+    ft::Click(w, QStringLiteral("CancelButton"));
+  });
+  typANCINF a = morlak::g.usrAnc;
+  reportwin::DataSet_hanRept(anchor, a, 1, {5.0, 6.0, 7.5, 0.0, 9.0}, 1);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(morlak::g.pintStageNum, 3);
+  EXPECT_EQ(morlak::g.pintDlgMode, 0);
+  EXPECT_FALSE(morlak::g.pblnAutoCalc);
+  EXPECT_FLOAT_EQ(basCal::g.usrCalRow[0].usrLa.sngLaDec, la);  // the result keeps its La
+}
+
+TEST_F(ReportWindowsTest, OutputStoresTheChoicesAndChecksTheStages) {
+  auto& st = basReport::State();
+  morlak::g.pintDlgMode = 1;
+  morlak::g.pintStageNum = 2;
+  morlak::g.SelectType = 0;  // methods searched: the documents are chosen in the dialog
+  cdlgLength d;
+  d.Load(0, 0);
+  EXPECT_EQ(d.OKButton->text(), QStringLiteral("印刷"));
+  auto& core = d.Core();
+  core.laChecked = true;
+  core.laText = "7.25";
+  core.lfChecked = true;
+  core.LfEdited(0, "4");
+  core.LfEdited(1, "45");  // above the free-length limit: red
+  EXPECT_EQ(core.rows[0].l, "11.25");
+  EXPECT_TRUE(core.rows[1].red);
+  EXPECT_FALSE(core.rows[0].red);
+  ft::ScriptMsgBox({forms::vbNo});
+  EXPECT_FALSE(core.CheckOutput());  // the out-of-range stage stops at No
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.startsWith(QStringLiteral("アンカー自由長が範囲を超えている段があります。")));
+  core.LfEdited(1, "8");
+  EXPECT_TRUE(core.CheckOutput());
+  core.StoreOutputLengths();
+  EXPECT_EQ(st.intLaSpecified, 1);
+  EXPECT_FLOAT_EQ(st.sngLaSpecified, 7.25f);
+  EXPECT_EQ(st.intLfPerStage, 1);
+  ASSERT_EQ(st.usrStageLen.size(), 2u);
+  EXPECT_FLOAT_EQ(st.usrStageLen[1].sngLf, 8.0f);
+  EXPECT_FLOAT_EQ(st.usrStageLen[1].sngL, 15.25f);
+  EXPECT_EQ(st.intOutCalcDoc, 1);
+  // No document chosen: the output stops with its message.
+  core.calcDoc = core.selDoc = false;
+  ft::ScriptMsgBox({forms::vbOK});
+  EXPECT_FALSE(core.CheckOutput());
+}

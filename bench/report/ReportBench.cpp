@@ -1,0 +1,110 @@
+// The anchor calculation report of the sample slope case (row 1 of 16):
+// the first preview page as the preview window shows it (one preview run
+// and the picture at 80 %), the whole report counted, laid out and written
+// as PDF, and a result list of 500 rows (12 pages) to PDF. The design runs
+// once before timing; the forms are read on the first run and kept.
+#include <benchmark/benchmark.h>
+
+#include <QtWidgets/QApplication>
+#include <filesystem>
+
+#include "anchor/calc/engine/MorlakState.h"
+#include "anchor/calc/engine/basCal.h"
+#include "anchor/calc/engine/clsAnchor.h"
+#include "anchor/calc/engine/tests/SlopeCase.h"
+#include "anchor/designdata/catalogue/CatalogueTable.h"
+#include "anchor/report/engine/ReportFacade.h"
+#include "platform/report/ReportView.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+namespace {
+
+struct Setup {
+  testsupport::TestProgramFolder pf;
+  clsAnchor anchor;
+  Setup() {
+    morlak::DataInit();
+    basCal::DataInit();
+    const std::string app = pf.Path().string() + "/";
+    anchor.DataPath(app + "KorvelData\\");
+    anchor.MainEXEPath(app);
+    anchor.DatabaseFolder("AncDB00\\");
+    anchor.DataInit_LoadAnchorMDB();
+    anchor.Set_pintUnit(1);
+    typANCINF a = enginetest::SlopeCase();
+    int16_t numType = 0, selType = 1;
+    anchor.ExecCalcA(a, numType, selType);
+    morlak::g.PosCheckNo = 1;
+  }
+  basReport::ReportInput Input() const {
+    basReport::ReportInput in = basReport::ComponentInput();
+    in.formPath = pf.Path().string() + "/KorvelData/form\\";
+    return in;
+  }
+};
+
+Setup& S() {
+  static int argc = 1;
+  static char arg0[] = "bench";
+  static char* argv[] = {arg0, nullptr};
+  static QApplication app(argc, argv);
+  static Setup s;
+  return s;
+}
+
+void BM_FirstPreviewPage(benchmark::State& state) {
+  const auto in = S().Input();
+  basReport::ReportState st;
+  st.intZoom = 80;
+  for (auto _ : state) {
+    report::ReportEngine e;
+    e.FormScale = 80;
+    st.intReportMode = 0;
+    int16_t page = 1;
+    basReport::PrintReport(in, st, e, page);
+    QImage img = report::PageImage(e.Pages(), 0, 100);
+    benchmark::DoNotOptimize(img.bits());
+  }
+}
+BENCHMARK(BM_FirstPreviewPage)->Unit(benchmark::kMillisecond);
+
+void BM_WholeReportPdf(benchmark::State& state) {
+  const auto in = S().Input();
+  const std::string pdf = (S().pf.Path() / "report.pdf").string();
+  size_t pages = 0;
+  for (auto _ : state) {
+    basReport::ReportState st;
+    report::ReportEngine e;
+    st.intTotalPages = basReport::CountPages(in, st, e, 1);
+    st.intReportMode = 1;
+    int16_t none = 0;
+    basReport::PrintReport(in, st, e, none);
+    report::WritePdf(e.Pages(), pdf);
+    pages = e.Pages().pages.size();
+  }
+  state.counters["pages"] = static_cast<double>(pages);
+}
+BENCHMARK(BM_WholeReportPdf)->Unit(benchmark::kMillisecond);
+
+void BM_ResultList500RowsPdf(benchmark::State& state) {
+  basCal::CalcLists lists = basCal::g;
+  lists.usrCalRow.clear();
+  for (int i = 0; i < 500; ++i) lists.usrCalRow.push_back(basCal::g.usrCalRow[static_cast<size_t>(i % 16)]);
+  auto in = S().Input();
+  in.lists = &lists;
+  in.resultIndex = nullptr;  // displayed order = calculation order
+  const std::string pdf = (S().pf.Path() / "list.pdf").string();
+  size_t pages = 0;
+  for (auto _ : state) {
+    basReport::ReportState st;
+    report::ReportEngine e;
+    st.intReportMode = 1;
+    basReport::PrintList(in, st, e, 0);
+    report::WritePdf(e.Pages(), pdf);
+    pages = e.Pages().pages.size();
+  }
+  state.counters["pages"] = static_cast<double>(pages);
+}
+BENCHMARK(BM_ResultList500RowsPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
