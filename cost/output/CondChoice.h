@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "cost/TesselApi.h"
 #include "platform/vb/vb.h"
 
 // Not entered in the Long SekouEntyou.
@@ -112,9 +113,10 @@ void VisitFields(F&& f, R&... r) requires(std::is_same_v<std::remove_const_t<R>,
   f(r.FixingIndex...);
 }
 
-// The cost settings facade, for now only what a new project needs: the
-// defaults of the choices and the held choices and method lists.
-class clsFrmSet {
+// The cost settings facade, for now without its windows: the defaults of the
+// choices, the held choices and method lists, and the check of the cost data
+// files they name (defined in cost/facade, library tessel_facade).
+class TESSEL_API clsFrmSet {
  public:
   // Fills condchoice with the defaults; for the 3-D slope-stability link the
   // maintenance, construction-day, relocation and scaffolding items are off.
@@ -131,6 +133,15 @@ class clsFrmSet {
   // An index outside the held list raises the subscript error.
   typCOND_ANCLIST GetCondAnclist(int index) const { return At(ancList_, index); }
   typCOND_ANCLIST GetCondAncdodomelist(int index) const { return At(dodomeList_, index); }
+
+  // 1 when the unit-price (labour-rate) file of the held choices is a plain
+  // file name of the cost data folder whose first line is the current
+  // header, else 0.
+  uint8_t MTFileListExist() const;
+  uint8_t BugaFileListExist() const;
+  // The same test on a full path: a ".t180" file must start with the
+  // unit-price header, a ".b180" file with the labour-rate header.
+  static bool IsCurrentCostFile(const std::string& path);
 
  private:
   static typCOND_ANCLIST At(const std::vector<typCOND_ANCLIST>& l, int index);

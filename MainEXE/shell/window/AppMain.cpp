@@ -20,6 +20,8 @@
 #include "MainEXE/shell/window/ComponentSteps.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
 #include "anchor/calc/engine/clsAnchor.h"
+#include "cost/facade/clsFrmOut.h"
+#include "cost/output/CondChoice.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Modal.h"
@@ -105,6 +107,8 @@ StartResult StartUp(const std::vector<std::string>& args) {
   clsHanryoku hanryoku;
   hanryoku.MainEXEPath(app);
   hanryoku.DataPath(app + "HanData\\");
+  clsFrmOut::SetMainEXEPath(app);
+  clsFrmOut::SetAncDBDataPath("KorvelData\\AncDB00\\");
 
   // Without the master copies the program cannot work: say what is missing
   // and end. The cost files are the exception: the calculations ask about

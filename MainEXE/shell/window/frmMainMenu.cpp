@@ -27,6 +27,8 @@
 #include "anchor/calc/engine/clsAnchor.h"
 #include "reaction/facade/clsHanryoku.h"
 #include "common/spread/CommonControl.h"
+#include "cost/facade/clsFrmOut.h"
+#include "cost/output/CondChoice.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/FileDialogs.h"
 #include "platform/forms/InputBoxes.h"
@@ -62,10 +64,8 @@ OwnerRect OwnerTwips(QWidget* w) {
   return {forms::LeftTwips(w), forms::TopTwips(w), forms::HeightTwips(w), forms::WidthTwips(w)};
 }
 
-bool FileUsable(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(sys::NativePath(path), ec);
-}
+// A cost data file counts when its first line is the header of the current edition.
+bool FileUsable(const std::string& path) { return clsFrmSet::IsCurrentCostFile(path); }
 
 }  // namespace
 

@@ -1,0 +1,149 @@
+#include "cost/files/BugaFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <fstream>
+#include <iterator>
+
+#include "platform/msgbox/MsgBox.h"
+#include "platform/system/system.h"
+#include "platform/vb/vb.h"
+
+namespace basF_BUGA {
+
+using costfile::FormatError;
+using costfile::TextReader;
+using costfile::TextWriter;
+
+void FlatReader::Count(const char* name, int16_t& c, int64_t perElement, int16_t max) {
+  const int16_t n = r.Int();
+  if (n < 0 || n > max) throw FormatError(r.Line(), std::string("件数が正しくありません (") + name + " = " + std::to_string(n) + ")");
+  r.RequireRoom((static_cast<int64_t>(n) + 1) * std::max<int64_t>(perElement, 1));
+  c = n;
+}
+
+void ReadBugaBlocks(TextReader& r, typBUGA_DATA& d) { ReadBugaPart(r, d); }
+void WriteBugaBlocks(TextWriter& w, typBUGA_DATA& d) { WriteBugaPart(w, d); }
+
+void ReadBugaHistory(TextReader& r, costfile::History& h) {
+  for (auto& note : h) note = r.Str();
+}
+
+void WriteBugaHistory(TextWriter& w, const costfile::History& h) {
+  for (const auto& note : h) {
+    w.Str(note);
+    w.Line();
+  }
+}
+
+std::string BugaFileBytes(typBUGA_DATA d, const costfile::History& h) {
+  TextWriter w;
+  w.Str(kBugaHeader);
+  w.Line();
+  WriteBugaHistory(w, h);
+  WriteBugaBlocks(w, d);
+  return w.Bytes();
+}
+
+ReadOutcome ReadBugaFile(const std::string& path, const std::string& shownName, typBUGA_DATA& d,
+                         costfile::History& h) {
+  ReadOutcome out;
+  std::error_code ec;
+  std::ifstream f;
+  if (std::filesystem::is_regular_file(path, ec)) f.open(path, std::ios::binary);
+  if (!f) {
+    out.error = "ファイル \"" + shownName + "\" を開けません。";
+    return out;
+  }
+  const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  if (f.bad()) {
+    out.error = "ファイル \"" + shownName + "\" を読み込めません。";
+    return out;
+  }
+  return ParseBugaFile(bytes, shownName, d, h);
+}
+
+ReadOutcome ParseBugaFile(const std::string& bytes, const std::string& shownName, typBUGA_DATA& d,
+                          costfile::History& h) {
+  ReadOutcome out;
+  TextReader r(bytes);
+  out.header = r.FirstLine();
+  if (out.header != kBugaHeader) {
+    out.result = kOtherEdition;
+    out.error = "ファイル \"" + shownName + "\" は対応する版の歩掛ファイルではありません。";
+    return out;
+  }
+  // Read into copies: a file that ends early or holds a bad value changes nothing.
+  auto data = std::make_unique<typBUGA_DATA>();
+  costfile::History history;
+  try {
+    ReadBugaHistory(r, history);
+    ReadBugaBlocks(r, *data);
+    if (!r.AtEnd()) throw FormatError(r.Line(), "最後のブロックの後に余分なデータがあります");
+  } catch (const FormatError& e) {
+    out.result = kDamaged;
+    out.error = costfile::DamagedFileMessage(shownName, e.Line(), e.what());
+    return out;
+  }
+  d = std::move(*data);
+  h = std::move(history);
+  out.result = kLoaded;
+  return out;
+}
+
+State& S() {
+  static State s;
+  return s;
+}
+
+int16_t LoadBugaFile(const std::string& fileName) {
+  State& s = S();
+  auto path = costfile::SorvantPath(costfile::ProgramFolders().MainEXEPath, fileName);
+  if (!path) {
+    s.strBugaLoadError = "歩掛ファイル名 \"" + fileName + "\" が正しくありません。";
+    return kCannotOpen;
+  }
+  ReadOutcome o = ReadBugaFile(*path, fileName, s.BugaData, s.strBugaHistory);
+  if (o.result != kCannotOpen) s.strBugaHeader = o.header;
+  s.strBugaLoadError = o.error;
+  return o.result;
+}
+
+uint8_t SaveBugaFile(const std::string& fileName, const std::string& comment) {
+  State& s = S();
+  auto path = costfile::SorvantPath(costfile::ProgramFolders().MainEXEPath, fileName);
+  if (!path) {
+    msgbox::Show("ファイル名 \"" + fileName + "\" は使えません。", msgbox::vbExclamation, msgbox::kAppTitle);
+    return 1;
+  }
+  costfile::History h = s.strBugaHistory;
+  costfile::PushHistory(h, costfile::TodayText() + " " + comment + "から保存");
+  try {
+    sys::WriteFileAtomic(*path, BugaFileBytes(s.BugaData, h));
+  } catch (const vb::VbError& e) {
+    msgbox::Show(e.Description(), msgbox::vbExclamation, msgbox::kAppTitle);
+    return 1;
+  }
+  s.strBugaHistory = h;
+  return 0;
+}
+
+int16_t IsBugaFileCurrent(const std::string& fileName) {
+  auto path = costfile::SorvantPath(costfile::ProgramFolders().MainEXEPath, fileName);
+  std::error_code ec;
+  if (!path || !std::filesystem::is_regular_file(*path, ec)) return kCannotOpen;
+  std::ifstream f(*path, std::ios::binary);
+  if (!f) return kCannotOpen;
+  std::string first;
+  std::getline(f, first);
+  TextReader r(first);
+  S().strBugaHeader = r.FirstLine();
+  return S().strBugaHeader == kBugaHeader ? kLoaded : kOtherEdition;
+}
+
+void PushBugaHistory(const std::string& note) { costfile::PushHistory(S().strBugaHistory, note); }
+
+std::string GetBugaHistory() { return S().strBugaHistory[0]; }
+
+}  // namespace basF_BUGA

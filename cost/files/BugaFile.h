@@ -1,0 +1,107 @@
+// The labour-rate file (*.b180): header, ten history notes and the 33 blocks
+// of the labour-rate record, one value a line. The readers and writers are
+// functions of the record they are given; the copy the component shares
+// lives in State(), which only the facades touch.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "cost/files/BugaRecords.h"
+#include "cost/files/CostFolder.h"
+#include "cost/files/CostText.h"
+
+namespace basF_BUGA {
+
+inline constexpr const char* kBugaHeader = "SorvantBUGAFILE 2025_06";
+
+enum : int16_t { kLoaded = 0, kCannotOpen = 1, kOtherEdition = -1, kDamaged = 2 };
+
+// The 33 blocks at the reader's or writer's position. The reader raises
+// costfile::FormatError on a value it cannot take, a count the rest of the
+// data cannot hold, or the end of the data.
+void ReadBugaBlocks(costfile::TextReader& r, typBUGA_DATA& d);
+void WriteBugaBlocks(costfile::TextWriter& w, typBUGA_DATA& d);
+void ReadBugaHistory(costfile::TextReader& r, costfile::History& h);
+void WriteBugaHistory(costfile::TextWriter& w, const costfile::History& h);
+
+// One block or part alone, for the tests of its layout.
+template <class T>
+void WriteBugaPart(costfile::TextWriter& w, T& part);
+template <class T>
+void ReadBugaPart(costfile::TextReader& r, T& part);
+
+std::string BugaFileBytes(typBUGA_DATA d, const costfile::History& h);
+
+struct ReadOutcome {
+  int16_t result = kCannotOpen;
+  std::string header;
+  std::string error;
+};
+// Record and history change only when the result is kLoaded.
+ReadOutcome ReadBugaFile(const std::string& path, const std::string& shownName, typBUGA_DATA& d,
+                         costfile::History& h);
+// The same on the bytes of a file.
+ReadOutcome ParseBugaFile(const std::string& bytes, const std::string& shownName, typBUGA_DATA& d,
+                          costfile::History& h);
+
+struct State {
+  typBUGA_DATA BugaData;
+  costfile::History strBugaHistory;
+  std::string strBugaHeader;
+  int16_t intBugaLoadResult = 0;
+  std::string strBugaLoadError;  // the message of the last failed load
+  std::string strBugaMsg;
+};
+State& S();
+
+int16_t LoadBugaFile(const std::string& fileName);
+// The note is the date, the comment and "から保存". 0 written, 1 not (message box).
+uint8_t SaveBugaFile(const std::string& fileName, const std::string& comment);
+int16_t IsBugaFileCurrent(const std::string& fileName);
+void PushBugaHistory(const std::string& note);
+std::string GetBugaHistory();
+
+// ---- the visitors behind the templates above
+struct FlatReader {
+  static constexpr bool kReading = true;
+  costfile::TextReader& r;
+  void Push(const char*, int = -1, int = -1, int = -1) {}
+  void Pop() {}
+  void Count(const char* name, int16_t& c, int64_t perElement, int16_t max = 4096);
+  void Val(const char*, int16_t& x, int = -1, int = -1, int = -1) { x = r.Int(); }
+  void Val(const char*, uint8_t& x, int = -1, int = -1, int = -1) { x = r.Byte(); }
+  void Val(const char*, float& x, int = -1, int = -1, int = -1) { x = r.Sgl(); }
+  void Val(const char*, std::string& x, int = -1, int = -1, int = -1) { x = r.Str(); }
+};
+
+struct FlatWriter {
+  static constexpr bool kReading = false;
+  costfile::TextWriter& w;
+  void Push(const char*, int = -1, int = -1, int = -1) {}
+  void Pop() {}
+  void Count(const char*, int16_t& c, int64_t, int16_t max = 4096) {
+    if (c < 0) c = 0;
+    if (c > max) c = max;
+    w.Int(c);
+    w.Line();
+  }
+  void Val(const char*, int16_t& x, int = -1, int = -1, int = -1) { w.Int(x), w.Line(); }
+  void Val(const char*, uint8_t& x, int = -1, int = -1, int = -1) { w.Int(x), w.Line(); }
+  void Val(const char*, float& x, int = -1, int = -1, int = -1) { w.Sgl(x), w.Line(); }
+  void Val(const char*, std::string& x, int = -1, int = -1, int = -1) { w.Str(x), w.Line(); }
+};
+
+template <class T>
+void WriteBugaPart(costfile::TextWriter& w, T& part) {
+  FlatWriter v{w};
+  Visit(v, part);
+}
+
+template <class T>
+void ReadBugaPart(costfile::TextReader& r, T& part) {
+  FlatReader v{r};
+  Visit(v, part);
+}
+
+}  // namespace basF_BUGA

@@ -1,0 +1,78 @@
+// The text encoding of the cost data files: values separated by commas or
+// line ends, texts in double quotes, CP932 bytes, CR LF line ends. The reader
+// refuses anything it cannot take as the expected type and says where, so a
+// damaged file is never half read.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace costfile {
+
+// A value of a cost data file that cannot be read: what and on which line.
+class FormatError : public std::runtime_error {
+ public:
+  FormatError(int line, const std::string& what) : std::runtime_error(what), line_(line) {}
+  int Line() const noexcept { return line_; }
+
+ private:
+  int line_;
+};
+
+// Reads values in sequence; commas and line ends separate them alike.
+class TextReader {
+ public:
+  // bytes are the file's CP932 bytes; the reader keeps a view of them.
+  explicit TextReader(std::string_view bytes) : s_(bytes) {}
+
+  // The next value as raw text (quotes removed, CP932). Raises FormatError
+  // at the end of the data or on a text whose closing quote is missing.
+  std::string NextRaw(bool* quoted = nullptr);
+  std::string Str();  // the text in UTF-8
+  int16_t Int();
+  int32_t Lng();
+  uint8_t Byte();
+  float Sgl();
+  // The first line as it stands (quotes removed), for the header check.
+  std::string FirstLine();
+
+  // True when nothing but blanks and line ends is left.
+  bool AtEnd();
+  size_t BytesLeft() const { return pos_ < s_.size() ? s_.size() - pos_ : 0; }
+  int Line() const { return line_; }
+  // Raises FormatError when n values cannot fit in what is left (every value
+  // takes at least two bytes with its separator).
+  void RequireRoom(int64_t n) const;
+
+ private:
+  void SkipBlankLines();
+  [[noreturn]] void Fail(const std::string& what) const;
+  int64_t Integer(int64_t lo, int64_t hi);
+
+  std::string_view s_;
+  size_t pos_ = 0;
+  int line_ = 1;
+};
+
+// Writes values; Line() ends the current line with CR LF.
+class TextWriter {
+ public:
+  void Str(std::string_view utf8);
+  void Int(int64_t v);
+  void Sgl(float v);
+  void Line();
+  const std::string& Bytes() const { return out_; }
+
+ private:
+  void Sep();
+  std::string out_;
+  bool lineStarted_ = false;
+};
+
+// The shortest decimal text that reads back to v, with an upper-case
+// exponent ("-9E+10", "0.001", "1E-05").
+std::string SglText(float v);
+
+}  // namespace costfile

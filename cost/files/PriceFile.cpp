@@ -1,0 +1,336 @@
+#include "cost/files/PriceFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "cost/files/PriceNames.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/system/system.h"
+#include "platform/vb/vb.h"
+
+namespace basF_PRICE {
+
+using costfile::FormatError;
+using costfile::TextReader;
+using costfile::TextWriter;
+
+namespace {
+
+constexpr int32_t kMaxRows = 32767;  // indexes are Integers
+
+template <class T, class Pred>
+int FindFirst(const std::vector<T>& rows, int32_t count, Pred p) {
+  const int32_t n = std::min<int32_t>(count, static_cast<int32_t>(rows.size()) - 1);
+  for (int32_t i = 1; i <= n; ++i)
+    if (p(rows[i])) return i;
+  return 0;
+}
+
+// Reads a count and then that many rows; the table is replaced only once
+// all of its rows are read.
+template <class T, class ReadRow>
+void ReadTable(TextReader& r, int32_t& count, std::vector<T>& rows, int tokensPerRow, ReadRow readRow) {
+  const int32_t n = r.Lng();
+  if (n < 0 || n > kMaxRows) throw FormatError(r.Line(), "行数が正しくありません (" + std::to_string(n) + ")");
+  r.RequireRoom(static_cast<int64_t>(n) * tokensPerRow);
+  std::vector<T> read(static_cast<size_t>(n) + 1);
+  for (int32_t i = 1; i <= n; ++i) readRow(read[i]);
+  rows = std::move(read);
+  count = n;
+}
+
+template <class T, class WriteRow>
+void WriteTable(TextWriter& w, int32_t count, const std::vector<T>& rows, WriteRow writeRow) {
+  const int32_t n = std::max<int32_t>(0, std::min<int32_t>(count, static_cast<int32_t>(rows.size()) - 1));
+  w.Int(n);
+  w.Line();
+  for (int32_t i = 1; i <= n; ++i) {
+    writeRow(rows[i]);
+    w.Line();
+  }
+}
+
+template <class T>
+void CopyRows(std::vector<T>& dst, const std::vector<T>& src) {
+  dst.assign(src.begin(), src.end());
+}
+
+}  // namespace
+
+int FindKindIndex(const typPRICE_DATA& d, int code) {
+  return FindFirst(d.Kind, d.intKindCount, [&](const typPRICE_KIND& k) { return k.intMtCode == code; });
+}
+
+int FindSpecIndex(const typPRICE_DATA& d, int code, int key1, int key2) {
+  return FindFirst(d.Stdd, d.intStddCount, [&](const typPRICE_STDD& s) {
+    return s.intMtCode == code && s.intStddCode1 == key1 && s.intStddCode2 == key2;
+  });
+}
+
+int FindPartsIndex(const typPRICE_DATA& d, int code, int partNo) {
+  return FindFirst(d.Parts, d.intPartsCount,
+                   [&](const typPRICE_PARTS& p) { return p.intMtCode == code && p.intPartsNo == partNo; });
+}
+
+int FindPriceIndex(const typPRICE_DATA& d, int code, int key1, int key2) {
+  return FindFirst(d.Tanka, d.intTankaCount, [&](const typPRICE_TANKA& t) {
+    return t.intMtCode == code && t.intStddCode1 == key1 && t.intStddCode2 == key2;
+  });
+}
+
+int FindTable5Index(const typPRICE_DATA& d, int code, int optKind, int optNo) {
+  return FindFirst(d.Option, d.intOptionCount, [&](const typPRICE_OPTION& o) {
+    return o.intMtCode == code && o.bytOptKind == optKind && o.intOptNo == optNo;
+  });
+}
+
+int FindZaiInfoIndex(const typPRICE_DATA& d, int code, int key1, int key2, int common) {
+  return FindFirst(d.ZaiInfo, d.intZaiInfoCount, [&](const typPRICE_ZAIINFO& z) {
+    return z.intMtCode == code && z.intStddCode1 == key1 && z.intStddCode2 == key2 && z.bytCommon == common;
+  });
+}
+
+uint8_t GetPartsNum(const typPRICE_DATA& d, int code) {
+  uint8_t last = 0;
+  for (int n = 1; n <= 50; ++n)
+    if (FindPartsIndex(d, code, n) > 0) last = static_cast<uint8_t>(n);
+  return last;
+}
+
+void InitTankaRow(typPRICE_TANKA& r) {
+  r.intMtCode = r.intStddCode1 = r.intStddCode2 = -1;
+  r.lngPrice.fill(kPriceNotEntered);
+  r.lngPrice[0] = 0;
+}
+
+void InitOptionRow(typPRICE_OPTION& r) {
+  r.intMtCode = -1;
+  r.bytOptKind = 0;
+  r.intOptNo = -1;
+  r.strOptName.clear();
+  r.strOptText.clear();
+}
+
+void InitZaiInfoRow(typPRICE_ZAIINFO& r) {
+  r.bytCommon = 0;
+  r.intMtCode = r.intStddCode1 = r.intStddCode2 = -1;
+  r.sglValue.fill(kZaiNotEntered);
+  r.sglValue[0] = 0;
+}
+
+void CopySpecList(std::vector<typPRICE_STDD>& dst, const std::vector<typPRICE_STDD>& src) { CopyRows(dst, src); }
+void CopyPartsList(std::vector<typPRICE_PARTS>& dst, const std::vector<typPRICE_PARTS>& src) { CopyRows(dst, src); }
+void CopyPriceList(std::vector<typPRICE_TANKA>& dst, const std::vector<typPRICE_TANKA>& src) { CopyRows(dst, src); }
+void CopyZaiInfoList(std::vector<typPRICE_ZAIINFO>& dst, const std::vector<typPRICE_ZAIINFO>& src) {
+  CopyRows(dst, src);
+}
+
+void ReadPriceTables(TextReader& r, typPRICE_DATA& d) {
+  ReadTable(r, d.intKindCount, d.Kind, 3, [&](typPRICE_KIND& k) {
+    k.intMtCode = r.Int();
+    k.strKindName = r.Str();
+    k.strLineName = r.Str();
+  });
+  ReadTable(r, d.intStddCount, d.Stdd, 5, [&](typPRICE_STDD& s) {
+    s.intMtCode = r.Int();
+    s.intStddCode1 = r.Int();
+    s.intStddCode2 = r.Int();
+    s.strStddName = r.Str();
+    s.strStddText = r.Str();
+  });
+  ReadTable(r, d.intPartsCount, d.Parts, 5, [&](typPRICE_PARTS& p) {
+    p.intMtCode = r.Int();
+    p.intPartsNo = r.Int();
+    p.strPartsHead = r.Str();
+    p.strPartsName = r.Str();
+    p.strUnit = r.Str();
+  });
+  ReadTable(r, d.intTankaCount, d.Tanka, 53, [&](typPRICE_TANKA& t) {
+    t.intMtCode = r.Int();
+    t.intStddCode1 = r.Int();
+    t.intStddCode2 = r.Int();
+    for (int k = 1; k <= 50; ++k) t.lngPrice[k] = r.Lng();
+  });
+  ReadTable(r, d.intOptionCount, d.Option, 5, [&](typPRICE_OPTION& o) {
+    o.intMtCode = r.Int();
+    o.bytOptKind = r.Byte();
+    o.intOptNo = r.Int();
+    o.strOptName = r.Str();
+    o.strOptText = r.Str();
+  });
+  ReadTable(r, d.intZaiInfoCount, d.ZaiInfo, 24, [&](typPRICE_ZAIINFO& z) {
+    z.intMtCode = r.Int();
+    z.bytCommon = r.Byte();
+    z.intStddCode1 = r.Int();
+    z.intStddCode2 = r.Int();
+    for (int k = 1; k <= 20; ++k) z.sglValue[k] = r.Sgl();
+  });
+}
+
+void WritePriceTables(TextWriter& w, const typPRICE_DATA& d) {
+  WriteTable(w, d.intKindCount, d.Kind, [&](const typPRICE_KIND& k) {
+    w.Int(k.intMtCode);
+    w.Str(k.strKindName);
+    w.Str(k.strLineName);
+  });
+  WriteTable(w, d.intStddCount, d.Stdd, [&](const typPRICE_STDD& s) {
+    w.Int(s.intMtCode);
+    w.Int(s.intStddCode1);
+    w.Int(s.intStddCode2);
+    w.Str(s.strStddName);
+    w.Str(s.strStddText);
+  });
+  WriteTable(w, d.intPartsCount, d.Parts, [&](const typPRICE_PARTS& p) {
+    w.Int(p.intMtCode);
+    w.Int(p.intPartsNo);
+    w.Str(p.strPartsHead);
+    w.Str(p.strPartsName);
+    w.Str(p.strUnit);
+  });
+  WriteTable(w, d.intTankaCount, d.Tanka, [&](const typPRICE_TANKA& t) {
+    w.Int(t.intMtCode);
+    w.Int(t.intStddCode1);
+    w.Int(t.intStddCode2);
+    for (int k = 1; k <= 50; ++k) w.Int(t.lngPrice[k]);
+  });
+  WriteTable(w, d.intOptionCount, d.Option, [&](const typPRICE_OPTION& o) {
+    w.Int(o.intMtCode);
+    w.Int(o.bytOptKind);
+    w.Int(o.intOptNo);
+    w.Str(o.strOptName);
+    w.Str(o.strOptText);
+  });
+  WriteTable(w, d.intZaiInfoCount, d.ZaiInfo, [&](const typPRICE_ZAIINFO& z) {
+    w.Int(z.intMtCode);
+    w.Int(z.bytCommon);
+    w.Int(z.intStddCode1);
+    w.Int(z.intStddCode2);
+    for (int k = 1; k <= 20; ++k) w.Sgl(z.sglValue[k]);
+  });
+}
+
+void ReadPriceHistory(TextReader& r, costfile::History& h) {
+  for (auto& note : h) note = r.Str();
+}
+
+void WritePriceHistory(TextWriter& w, const costfile::History& h) {
+  for (const auto& note : h) {
+    w.Str(note);
+    w.Line();
+  }
+}
+
+std::string PriceFileBytes(const typPRICE_DATA& d, const costfile::History& h) {
+  TextWriter w;
+  w.Str(kPriceHeader);
+  w.Line();
+  WritePriceHistory(w, h);
+  WritePriceTables(w, d);
+  return w.Bytes();
+}
+
+ReadOutcome ReadPriceFile(const std::string& path, const std::string& shownName, typPRICE_DATA& d,
+                          costfile::History& h) {
+  ReadOutcome out;
+  std::error_code ec;
+  std::ifstream f;
+  if (std::filesystem::is_regular_file(path, ec)) f.open(path, std::ios::binary);
+  if (!f) {
+    out.error = "ファイル \"" + shownName + "\" を開けません。";
+    return out;
+  }
+  const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  if (f.bad()) {
+    out.error = "ファイル \"" + shownName + "\" を読み込めません。";
+    return out;
+  }
+  return ParsePriceFile(bytes, shownName, d, h);
+}
+
+ReadOutcome ParsePriceFile(const std::string& bytes, const std::string& shownName, typPRICE_DATA& d,
+                          costfile::History& h) {
+  ReadOutcome out;
+  TextReader r(bytes);
+  out.header = r.FirstLine();
+  if (out.header != kPriceHeader) {
+    out.result = kOtherEdition;
+    out.error = "ファイル \"" + shownName + "\" は対応する版の単価ファイルではありません。";
+    return out;
+  }
+  // Read into copies so that nothing is taken from a file that ends early.
+  typPRICE_DATA data;
+  costfile::History history;
+  try {
+    ReadPriceHistory(r, history);
+    ReadPriceTables(r, data);
+    if (!r.AtEnd()) throw FormatError(r.Line(), "表の後に余分なデータがあります");
+  } catch (const FormatError& e) {
+    out.result = kDamaged;
+    out.error = costfile::DamagedFileMessage(shownName, e.Line(), e.what());
+    return out;
+  }
+  d = std::move(data);
+  h = std::move(history);
+  out.result = kLoaded;
+  return out;
+}
+
+State& S() {
+  static State s;
+  return s;
+}
+
+int16_t LoadPriceFile(const std::string& fileName) {
+  State& s = S();
+  const auto& folders = costfile::ProgramFolders();
+  auto path = costfile::SorvantPath(folders.MainEXEPath, fileName);
+  if (!path) {
+    s.strPriceLoadError = "単価ファイル名 \"" + fileName + "\" が正しくありません。";
+    return kCannotOpen;
+  }
+  ReadOutcome o = ReadPriceFile(*path, fileName, s.PriceData, s.strPriceHistory);
+  if (o.result != kCannotOpen) s.strPriceHeader = o.header;
+  s.strPriceLoadError = o.error;
+  if (o.result == kLoaded) RefreshNames(s.PriceData, folders.MainEXEPath, folders.AncDBDataPath);
+  return o.result;
+}
+
+uint8_t SavePriceFile(const std::string& fileName, const std::string& comment) {
+  State& s = S();
+  auto path = costfile::SorvantPath(costfile::ProgramFolders().MainEXEPath, fileName);
+  if (!path) {
+    msgbox::Show("ファイル名 \"" + fileName + "\" は使えません。", msgbox::vbExclamation, msgbox::kAppTitle);
+    return 1;
+  }
+  costfile::History h = s.strPriceHistory;
+  costfile::PushHistory(h, costfile::TodayText() + " " + comment);
+  try {
+    sys::WriteFileAtomic(*path, PriceFileBytes(s.PriceData, h));
+  } catch (const vb::VbError& e) {
+    msgbox::Show(e.Description(), msgbox::vbExclamation, msgbox::kAppTitle);
+    return 1;
+  }
+  s.strPriceHistory = h;
+  return 0;
+}
+
+int16_t IsPriceFileCurrent(const std::string& fileName) {
+  auto path = costfile::SorvantPath(costfile::ProgramFolders().MainEXEPath, fileName);
+  std::error_code ec;
+  if (!path || !std::filesystem::is_regular_file(*path, ec)) return kCannotOpen;
+  std::ifstream f(*path, std::ios::binary);
+  if (!f) return kCannotOpen;
+  std::string first;
+  std::getline(f, first);
+  TextReader r(first);
+  S().strPriceHeader = r.FirstLine();
+  return S().strPriceHeader == kPriceHeader ? kLoaded : kOtherEdition;
+}
+
+void PushPriceHistory(const std::string& note) { costfile::PushHistory(S().strPriceHistory, note); }
+
+std::string GetPriceHistory() { return S().strPriceHistory[0]; }
+
+}  // namespace basF_PRICE

@@ -1,0 +1,524 @@
+// The unit-price and labour-rate files: their bytes, round trips, damaged
+// files, the history rule, file names and the delivered defaults.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "cost/files/BugaFile.h"
+#include "cost/files/BugaSource.h"
+#include "cost/files/CostFolder.h"
+#include "cost/files/CostText.h"
+#include "cost/files/PriceFile.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using costfile::History;
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+// Points the component at a folder for the life of the object.
+struct FolderScope {
+  costfile::Folders saved = costfile::ProgramFolders();
+  explicit FolderScope(const fs::path& mainExe, std::string ancDb = "KorvelData/AncDB00/") {
+    costfile::ProgramFolders() = {mainExe.string() + "/", std::move(ancDb)};
+  }
+  ~FolderScope() { costfile::ProgramFolders() = saved; }
+};
+
+// A small price file: one product, one specification without rows in the
+// tables between, one price row, one material row.
+typPRICE_DATA SmallPrice() {
+  typPRICE_DATA d;
+  d.intKindCount = 1;
+  d.Kind.resize(2);
+  d.Kind[1] = {1, "PC", "PC line"};
+  d.intPartsCount = 1;
+  d.Parts.resize(2);
+  d.Parts[1] = {1, 2, "head", "name, with comma", "個"};
+  d.intTankaCount = 1;
+  d.Tanka.resize(2);
+  d.Tanka[1].intMtCode = 1;
+  d.Tanka[1].intStddCode1 = 2;
+  d.Tanka[1].intStddCode2 = 3;
+  d.Tanka[1].lngPrice[1] = 1500;
+  d.Tanka[1].lngPrice[50] = kPriceNotEntered;
+  d.intZaiInfoCount = 1;
+  d.ZaiInfo.resize(2);
+  d.ZaiInfo[1].bytCommon = 1;
+  d.ZaiInfo[1].intMtCode = 7;
+  d.ZaiInfo[1].sglValue[1] = 0.2f;
+  d.ZaiInfo[1].sglValue[2] = kZaiNotEntered;
+  d.ZaiInfo[1].sglValue[20] = 1e-05f;
+  return d;
+}
+
+History OneNote(const std::string& note) {
+  History h;
+  h[0] = note;
+  return h;
+}
+
+TEST(PriceFileTest, SmallFileMatchesBytesWrittenByHand) {
+  // Header, ten history lines, then each table's count and rows; the material
+  // row starts with the code before the common flag; prices of table 4 are
+  // 53 values on one line. "個" is 8C C2 in code page 932.
+  std::string hand = "\"SorvantPRICEINFOFILE 2025_06\"\r\n\"2025/06/01 note\"\r\n";
+  for (int i = 1; i < 10; ++i) hand += "\"\"\r\n";
+  hand += "1\r\n1,\"PC\",\"PC line\"\r\n";
+  hand += "0\r\n";
+  hand += "1\r\n1,2,\"head\",\"name, with comma\",\"\x8C\xC2\"\r\n";
+  hand += "1\r\n1,2,3,1500";
+  for (int i = 2; i < 50; ++i) hand += ",0";
+  hand += ",-9999999\r\n";
+  hand += "0\r\n";
+  hand += "1\r\n7,1,0,0,0.2,-9E+10";
+  for (int i = 3; i < 20; ++i) hand += ",0";
+  hand += ",1E-05\r\n";
+
+  const typPRICE_DATA d = SmallPrice();
+  EXPECT_EQ(basF_PRICE::PriceFileBytes(d, OneNote("2025/06/01 note")), hand);
+
+  typPRICE_DATA back;
+  History h;
+  auto o = basF_PRICE::ParsePriceFile(hand, "Small.t180", back, h);
+  ASSERT_EQ(o.result, basF_PRICE::kLoaded) << o.error;
+  EXPECT_EQ(h[0], "2025/06/01 note");
+  ASSERT_EQ(back.intPartsCount, 1);
+  EXPECT_EQ(back.Parts[1].strPartsName, "name, with comma");
+  EXPECT_EQ(back.Parts[1].strUnit, "個");
+  EXPECT_EQ(back.intStddCount, 0);
+  EXPECT_EQ(back.Tanka[1].lngPrice[50], kPriceNotEntered);
+  EXPECT_EQ(back.ZaiInfo[1].intMtCode, 7);
+  EXPECT_EQ(back.ZaiInfo[1].bytCommon, 1);
+  EXPECT_EQ(back.ZaiInfo[1].sglValue[2], kZaiNotEntered);
+  EXPECT_EQ(back.ZaiInfo[1].sglValue[1], 0.2f);
+  EXPECT_EQ(basF_PRICE::PriceFileBytes(back, h), hand);
+}
+
+TEST(PriceFileTest, ReaderTakesTheFormsOfOlderWriters) {
+  // Values may be split over lines or joined on one; numbers with or without
+  // leading zero and exponent; a quote typed into a text is not stored.
+  std::string text = "\"SorvantPRICEINFOFILE 2025_06\"\r\n";
+  for (int i = 0; i < 10; ++i) text += "\"\"\r\n";
+  text += "1\n3\n\"a\",\"b\"\r\n0,0\r\n0\r\n0\r\n1\r\n9,0,0,0,.5,-9.0E10,5.E-1";
+  for (int i = 4; i <= 20; ++i) text += ",0";
+  text += "\r\n";
+  typPRICE_DATA d;
+  History h;
+  auto o = basF_PRICE::ParsePriceFile(text, "Old.t180", d, h);
+  ASSERT_EQ(o.result, basF_PRICE::kLoaded) << o.error;
+  EXPECT_EQ(d.Kind[1].intMtCode, 3);
+  EXPECT_EQ(d.ZaiInfo[1].intMtCode, 9);
+  EXPECT_EQ(d.ZaiInfo[1].sglValue[1], 0.5f);
+  EXPECT_EQ(d.ZaiInfo[1].sglValue[2], kZaiNotEntered);
+  EXPECT_EQ(d.ZaiInfo[1].sglValue[3], 0.5f);
+
+  costfile::TextWriter w;
+  w.Str("say \"hi\"\r\nnext");
+  EXPECT_EQ(w.Bytes(), "\"say \x81\x68hi\x81\x68  next\"");  // ” is 81 68
+}
+
+// Each case damages a valid file; none may be taken.
+struct Damage {
+  const char* what;
+  std::string (*make)(const std::string& good);
+  int16_t result;
+};
+
+std::string GoodPriceBytes() { return basF_PRICE::PriceFileBytes(SmallPrice(), OneNote("n")); }
+
+TEST(PriceFileTest, DamagedFilesAreRefusedAndNothingIsTaken) {
+  const Damage cases[] = {
+      {"cut inside the price row", [](const std::string& g) { return g.substr(0, g.find("1500") + 6); },
+       basF_PRICE::kDamaged},
+      {"cut inside the history", [](const std::string& g) { return g.substr(0, 40); }, basF_PRICE::kDamaged},
+      {"text in a number", [](const std::string& g) {
+         std::string s = g;
+         return s.replace(s.find("1500"), 4, "15x0");
+       }, basF_PRICE::kDamaged},
+      {"row count beyond the data", [](const std::string& g) {
+         std::string s = g;
+         return s.replace(s.find("1\r\n1,2,3"), 1, "30000");
+       }, basF_PRICE::kDamaged},
+      {"negative row count", [](const std::string& g) {
+         std::string s = g;
+         return s.replace(s.find("1\r\n1,2,3"), 1, "-1");
+       }, basF_PRICE::kDamaged},
+      {"number too large for an Integer", [](const std::string& g) {
+         std::string s = g;
+         return s.replace(s.find("1,\"PC\""), 1, "40000");
+       }, basF_PRICE::kDamaged},
+      {"quote not closed", [](const std::string& g) {
+         std::string s = g;
+         return s.replace(s.find("\"PC line\""), 9, "\"PC line");
+       }, basF_PRICE::kDamaged},
+      {"data after the last table", [](const std::string& g) { return g + "5\r\n"; }, basF_PRICE::kDamaged},
+      {"earlier edition", [](const std::string& g) {
+         std::string s = g;
+         return s.replace(s.find("2025_06"), 7, "2024_04");
+       }, basF_PRICE::kOtherEdition},
+  };
+  // What is loaded before must survive every refused file.
+  typPRICE_DATA loaded;
+  loaded.intKindCount = 1;
+  loaded.Kind.resize(2);
+  loaded.Kind[1] = {42, "kept", "kept"};
+  const History keptHistory = OneNote("kept note");
+  const std::string before = basF_PRICE::PriceFileBytes(loaded, keptHistory);
+  for (const Damage& c : cases) {
+    SCOPED_TRACE(c.what);
+    typPRICE_DATA d = loaded;
+    History h = keptHistory;
+    auto o = basF_PRICE::ParsePriceFile(c.make(GoodPriceBytes()), "Broken.t180", d, h);
+    EXPECT_EQ(o.result, c.result);
+    EXPECT_NE(o.error.find("Broken.t180"), std::string::npos) << o.error;
+    EXPECT_EQ(basF_PRICE::PriceFileBytes(d, h), before);
+  }
+}
+
+TEST(PriceFileTest, DamagedMessageNamesFileAndLine) {
+  std::string s = GoodPriceBytes();
+  s.replace(s.find("1500"), 4, "15x0");
+  typPRICE_DATA d;
+  History h;
+  auto o = basF_PRICE::ParsePriceFile(s, "Tanka.t180", d, h);
+  // Header, 10 history lines, table 1 (2 lines), 2 (1), 3 (2), then the count
+  // of table 4 on line 17 and its row on line 18.
+  EXPECT_NE(o.error.find("Tanka.t180"), std::string::npos);
+  EXPECT_NE(o.error.find("18"), std::string::npos) << o.error;
+}
+
+TEST(PriceFileTest, Lookups) {
+  typPRICE_DATA d;
+  d.intStddCount = 3;
+  d.Stdd.resize(5);  // one row more than the count: never looked at
+  d.Stdd[1] = {1, 1, 1, "a", ""};
+  d.Stdd[2] = {1, 1, 2, "b", ""};
+  d.Stdd[3] = {1, 1, 2, "c", ""};
+  d.Stdd[4] = {5, 0, 0, "beyond", ""};
+  EXPECT_EQ(basF_PRICE::FindSpecIndex(d, 1, 1, 2), 2);  // the first match
+  EXPECT_EQ(basF_PRICE::FindSpecIndex(d, 1, 2, 1), 0);
+  EXPECT_EQ(basF_PRICE::FindSpecIndex(d, 5, 0, 0), 0);
+
+  d.intPartsCount = 3;
+  d.Parts.resize(4);
+  d.Parts[1] = {1, 3, "", "", ""};
+  d.Parts[2] = {1, 12, "", "", ""};
+  d.Parts[3] = {2, 40, "", "", ""};
+  EXPECT_EQ(basF_PRICE::GetPartsNum(d, 1), 12);
+  EXPECT_EQ(basF_PRICE::GetPartsNum(d, 9), 0);
+  EXPECT_EQ(basF_PRICE::FindPartsIndex(d, 2, 40), 3);
+
+  d.intZaiInfoCount = 2;
+  d.ZaiInfo.resize(3);
+  d.ZaiInfo[1].intMtCode = 1;
+  d.ZaiInfo[2].intMtCode = 1;
+  d.ZaiInfo[2].bytCommon = 1;
+  EXPECT_EQ(basF_PRICE::FindZaiInfoIndex(d, 1, 0, 0, 1), 2);
+  EXPECT_EQ(basF_PRICE::FindZaiInfoIndex(d, 1, 0, 0, 0), 1);
+
+  typPRICE_TANKA t;
+  basF_PRICE::InitTankaRow(t);
+  EXPECT_EQ(t.intMtCode, -1);
+  EXPECT_EQ(t.lngPrice[1], kPriceNotEntered);
+  EXPECT_EQ(t.lngPrice[50], kPriceNotEntered);
+}
+
+TEST(CostFolderTest, OnlyPlainFileNamesReachTheFolder) {
+  struct Case {
+    const char* name;
+    bool plain;
+  } cases[] = {{"Tanka.t180", true},   {"単価 R7.t180", true}, {"", false},       {".", false},
+               {"..", false},          {"../x.t180", false},   {"a/b.t180", false}, {"a\\b.t180", false},
+               {"/etc/passwd", false}, {"C:x.t180", false},    {"x\n.t180", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(costfile::IsPlainFileName(c.name), c.plain);
+    EXPECT_EQ(costfile::SorvantPath("/prog/", c.name).has_value(), c.plain);
+  }
+  EXPECT_EQ(*costfile::SorvantPath("/prog/", "Tanka.t180"), "/prog/Sorvant/Tanka.t180");
+
+  testsupport::TempDir dir;
+  FolderScope f(dir.Path());
+  EXPECT_EQ(basF_PRICE::LoadPriceFile("../Tanka.t180"), basF_PRICE::kCannotOpen);
+  EXPECT_EQ(basF_BUGA::LoadBugaFile("..\\Bugakari.b180"), basF_BUGA::kCannotOpen);
+  msgbox::Recorder boxes;
+  EXPECT_EQ(basF_PRICE::SavePriceFile("../evil.t180", "x"), 1);
+  EXPECT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_FALSE(fs::exists(dir.Path() / "evil.t180"));
+}
+
+TEST(CostHistoryTest, SameNoteOnceAndTenKept) {
+  History h;
+  costfile::PushHistory(h, "a");
+  costfile::PushHistory(h, "a");
+  EXPECT_EQ(h[0], "a");
+  EXPECT_EQ(h[1], "");
+  for (int i = 1; i <= 10; ++i) costfile::PushHistory(h, "n" + std::to_string(i));
+  EXPECT_EQ(h[0], "n10");
+  EXPECT_EQ(h[9], "n1");  // "a" dropped out with the eleventh note
+}
+
+TEST(CostHistoryTest, SavesAddNotesAndAFailedSaveChangesNothing) {
+  testsupport::TempDir dir;
+  fs::create_directories(dir.Path() / "Sorvant");
+  FolderScope f(dir.Path());
+  costfile::SetTodayForTest("2025/06/01");
+  auto& s = basF_PRICE::S();
+  const auto savedState = s;
+  s.PriceData = SmallPrice();
+  s.strPriceHistory = {};
+
+  EXPECT_EQ(basF_PRICE::SavePriceFile("T.t180", "単価画面から保存"), 0);
+  EXPECT_EQ(basF_PRICE::SavePriceFile("T.t180", "単価画面から保存"), 0);
+  EXPECT_EQ(s.strPriceHistory[0], "2025/06/01 単価画面から保存");
+  EXPECT_EQ(s.strPriceHistory[1], "");
+  EXPECT_EQ(basF_PRICE::IsPriceFileCurrent("T.t180"), basF_PRICE::kLoaded);
+  typPRICE_DATA d;
+  History h;
+  ASSERT_EQ(basF_PRICE::ReadPriceFile((dir.Path() / "Sorvant/T.t180").string(), "T", d, h).result,
+            basF_PRICE::kLoaded);
+  EXPECT_EQ(h[0], "2025/06/01 単価画面から保存");
+
+  // The folder is gone: a box with the reason, result 1, history as it was.
+  fs::remove_all(dir.Path() / "Sorvant");
+  {
+    msgbox::Recorder boxes;
+    EXPECT_EQ(basF_PRICE::SavePriceFile("T.t180", "部材情報画面から保存"), 1);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].style & msgbox::vbExclamation, msgbox::vbExclamation);
+    EXPECT_EQ(basF_PRICE::S().strPriceHistory[0], "2025/06/01 単価画面から保存");
+  }
+  auto& b = basF_BUGA::S();
+  const History bugaBefore = b.strBugaHistory;
+  {
+    msgbox::Recorder boxes;
+    EXPECT_EQ(basF_BUGA::SaveBugaFile("B.b180", "歩掛画面"), 1);
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(b.strBugaHistory, bugaBefore);
+  }
+  fs::create_directories(dir.Path() / "Sorvant");
+  EXPECT_EQ(basF_BUGA::SaveBugaFile("B.b180", "歩掛画面"), 0);
+  EXPECT_EQ(b.strBugaHistory[0], "2025/06/01 歩掛画面から保存");
+  EXPECT_EQ(basF_BUGA::IsBugaFileCurrent("B.b180"), basF_BUGA::kLoaded);
+  EXPECT_EQ(basF_PRICE::IsPriceFileCurrent("B.b180"), basF_PRICE::kOtherEdition);
+  EXPECT_EQ(basF_BUGA::IsBugaFileCurrent("none.b180"), basF_BUGA::kCannotOpen);
+
+  costfile::SetTodayForTest("");
+  s = savedState;
+  b.strBugaHistory = bugaBefore;
+}
+
+// ---------------------------------------------------------------- labour rates
+
+TEST(BugaFileTest, PartsMatchBytesWrittenByHand) {
+  // A pair list is written column by column: both rows of column 0, then
+  // both rows of column 1; each list is its count (the highest index) and
+  // count + 1 values, one value a line.
+  typBUGA_VALS2 pairs;
+  pairs.intCnt = 1;
+  pairs.Vals.resize(2);
+  pairs.Vals[0][0] = {0, {1.5f}};
+  pairs.Vals[1][0] = {1, {2, 3}};
+  pairs.Vals[0][1] = {0, {4}};
+  pairs.Vals[1][1] = {0, {-0.25f}};
+  costfile::TextWriter w;
+  basF_BUGA::WriteBugaPart(w, pairs);
+  EXPECT_EQ(w.Bytes(), "1\r\n0\r\n1.5\r\n1\r\n2\r\n3\r\n0\r\n4\r\n0\r\n-0.25\r\n");
+
+  // A work item: crew list, rates, misc rate (base, rate), per quantity.
+  typBUGA_ITEM item;
+  item.Hensei = {0, {2}};
+  item.intBugaCnt = 1;
+  item.sglBuga = {0.15f, 0.3f};
+  item.Zappi = {1, 18};
+  item.Per = {10, "本"};
+  costfile::TextWriter w2;
+  basF_BUGA::WriteBugaPart(w2, item);
+  EXPECT_EQ(w2.Bytes(), "0\r\n2\r\n1\r\n0.15\r\n0.3\r\n1\r\n18\r\n10\r\n\"\x96\x7B\"\r\n");
+  typBUGA_ITEM back;
+  costfile::TextReader r(w2.Bytes());
+  basF_BUGA::ReadBugaPart(r, back);
+  EXPECT_EQ(back.sglBuga[1], 0.3f);
+  EXPECT_EQ(back.Per.strUnit, "本");
+  EXPECT_TRUE(r.AtEnd());
+
+  // Block 32: the A and B values alternate, then C, D, E and F.
+  typBUGA_FR32 fr;
+  for (int i = 0; i < 6; ++i) fr.sglA[i] = static_cast<float>(i + 1), fr.sglB[i] = static_cast<float>(-(i + 1));
+  costfile::TextWriter w3;
+  basF_BUGA::WriteBugaPart(w3, fr);
+  EXPECT_EQ(w3.Bytes().substr(0, 21), "1\r\n-1\r\n2\r\n-2\r\n3\r\n-3\r\n");
+  // 1..6 take 3 bytes a line and -1..-6 take 4; then C (7), D, E and F (6):
+  // 15 lines "0\r\n" of 3 bytes. 18 + 24 + 45 = 87.
+  EXPECT_EQ(w3.Bytes().size(), 87u);
+}
+
+fs::path DeliveredDir() {
+  // The program folder of the build holds the delivered files.
+  static testsupport::TestProgramFolder folder;
+  return folder.Path();
+}
+
+TEST(BugaFileTest, DeliveredFileRoundTrips) {
+  const std::string bytes = ReadAll(DeliveredDir() / "Sorvant/Default/Bugakari.b180");
+  typBUGA_DATA d;
+  History h;
+  auto o = basF_BUGA::ParseBugaFile(bytes, "Bugakari.b180", d, h);
+  ASSERT_EQ(o.result, basF_BUGA::kLoaded) << o.error;
+  EXPECT_NE(h[0].find("R7年度版"), std::string::npos);
+  EXPECT_EQ(basF_BUGA::BugaFileBytes(d, h), bytes);
+  // The last value of the file is the misc rate of the last block's list.
+  EXPECT_GT(d.Anc1.Dig.intCnt, 0);
+}
+
+TEST(BugaFileTest, DamagedFilesAreRefusedAndNothingIsTaken) {
+  const std::string good = ReadAll(DeliveredDir() / "Sorvant/Default/Bugakari.b180");
+  typBUGA_DATA kept;
+  kept.Anc1.Zappi = {1, 99};
+  const History keptHistory = OneNote("kept");
+  const std::string before = basF_BUGA::BugaFileBytes(kept, keptHistory);
+  // Line 13 is the first count of block 1 (after header and history).
+  auto lineStart = [&](int line) {
+    size_t p = 0;
+    for (int i = 1; i < line; ++i) p = good.find('\n', p) + 1;
+    return p;
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int16_t result;
+  } cases[] = {
+      {"cut in the middle", good.substr(0, good.size() / 2), basF_BUGA::kDamaged},
+      {"last value missing", good.substr(0, good.rfind('\n', good.size() - 3) + 1), basF_BUGA::kDamaged},
+      {"count beyond the data", std::string(good).replace(lineStart(12), 1, "30000"), basF_BUGA::kDamaged},
+      {"negative count", std::string(good).replace(lineStart(12), 1, "-3"), basF_BUGA::kDamaged},
+      {"text for a number", std::string(good).replace(lineStart(14), 1, "\"x\""), basF_BUGA::kDamaged},
+      {"trailing data", good + "1\r\n", basF_BUGA::kDamaged},
+      {"earlier edition", std::string(good).replace(good.find("2025_06"), 7, "2023_04"),
+       basF_BUGA::kOtherEdition},
+      {"empty file", "", basF_BUGA::kOtherEdition},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    typBUGA_DATA d = kept;
+    History h = keptHistory;
+    auto o = basF_BUGA::ParseBugaFile(c.bytes, "Bugakari.b180", d, h);
+    EXPECT_EQ(o.result, c.result);
+    EXPECT_NE(o.error.find("Bugakari.b180"), std::string::npos) << o.error;
+    EXPECT_EQ(basF_BUGA::BugaFileBytes(d, h), before);
+  }
+}
+
+// Random damage to both delivered files: every result is a clean refusal or
+// a complete load, never a crash or a half-read table. Bounded and seeded.
+TEST(CostFileFuzzTest, RandomDamageNeverHalfLoads) {
+  const std::string price = ReadAll(DeliveredDir() / "Sorvant/Default/Tanka.t180");
+  const std::string buga = ReadAll(DeliveredDir() / "Sorvant/Default/Bugakari.b180");
+  ASSERT_FALSE(price.empty());
+  ASSERT_FALSE(buga.empty());
+  std::mt19937 rng(20250601);
+  const char alphabet[] = "0123456789,-.\"\r\nE+x ";
+  auto mutate = [&](std::string s) {
+    std::uniform_int_distribution<size_t> pos(0, s.size() - 1);
+    switch (rng() % 4) {
+      case 0:
+        s.resize(pos(rng));
+        break;
+      case 1:
+        for (int n = 1 + rng() % 3; n > 0; --n) s[pos(rng)] = alphabet[rng() % (sizeof alphabet - 1)];
+        break;
+      case 2:
+        s.insert(pos(rng), std::string(1 + rng() % 6, alphabet[rng() % (sizeof alphabet - 1)]));
+        break;
+      default:
+        s.erase(pos(rng), 1 + rng() % 8);
+        break;
+    }
+    return s;
+  };
+  typPRICE_DATA keptPrice;
+  typBUGA_DATA keptBuga;
+  const History kept = OneNote("kept");
+  const std::string priceBefore = basF_PRICE::PriceFileBytes(keptPrice, kept);
+  const std::string bugaBefore = basF_BUGA::BugaFileBytes(keptBuga, kept);
+  for (int i = 0; i < 1500; ++i) {
+    {
+      typPRICE_DATA d = keptPrice;
+      History h = kept;
+      const std::string bytes = mutate(price);
+      auto o = basF_PRICE::ParsePriceFile(bytes, "Tanka.t180", d, h);
+      if (o.result == basF_PRICE::kLoaded) {
+        // Whatever loaded is whole: written out and read again it is the same.
+        typPRICE_DATA again;
+        History h2;
+        ASSERT_EQ(basF_PRICE::ParsePriceFile(basF_PRICE::PriceFileBytes(d, h), "x", again, h2).result, 0);
+      } else {
+        ASSERT_EQ(basF_PRICE::PriceFileBytes(d, h), priceBefore) << "case " << i;
+        ASSERT_NE(o.error.find("Tanka.t180"), std::string::npos);
+      }
+    }
+    {
+      typBUGA_DATA d = keptBuga;
+      History h = kept;
+      auto o = basF_BUGA::ParseBugaFile(mutate(buga), "Bugakari.b180", d, h);
+      if (o.result != basF_BUGA::kLoaded) {
+        ASSERT_EQ(basF_BUGA::BugaFileBytes(d, h), bugaBefore) << "case " << i;
+        ASSERT_NE(o.error.find("Bugakari.b180"), std::string::npos);
+      }
+    }
+  }
+}
+
+TEST(DeliveredCostFilesTest, LoadWithTheEditionTheChecksRequire) {
+  testsupport::TestProgramFolder folder;
+  FolderScope f(folder.Path());
+  auto& p = basF_PRICE::S();
+  auto& b = basF_BUGA::S();
+  const auto savedP = p;
+  const auto savedB = b;
+  ASSERT_EQ(basF_PRICE::LoadPriceFile("Tanka.t180"), basF_PRICE::kLoaded) << p.strPriceLoadError;
+  ASSERT_EQ(basF_BUGA::LoadBugaFile("Bugakari.b180"), basF_BUGA::kLoaded) << b.strBugaLoadError;
+  EXPECT_NE(basF_PRICE::GetPriceHistory().find("R7年度版"), std::string::npos);
+  EXPECT_NE(basF_BUGA::GetBugaHistory().find("R7年度版"), std::string::npos);
+  EXPECT_EQ(basF_PRICE::IsPriceFileCurrent("Tanka.t180"), 0);
+  EXPECT_EQ(basF_BUGA::IsBugaFileCurrent("Bugakari.b180"), 0);
+  // Every category code 1 to 93 has its row; the specification names of
+  // product 1 come from the tendon catalogue after the load.
+  EXPECT_EQ(p.PriceData.intKindCount, 93);
+  for (int code = 1; code <= 93; ++code) EXPECT_GT(basF_PRICE::FindKindIndex(p.PriceData, code), 0) << code;
+  const int row = basF_PRICE::FindSpecIndex(p.PriceData, 1, 1, 1);
+  ASSERT_GT(row, 0);
+  EXPECT_FALSE(p.PriceData.Stdd[row].strStddName.empty());
+  p = savedP;
+  b = savedB;
+}
+
+TEST(BugaSourceTest, AValueOutOfPlaceStopsWithItsLine) {
+  const std::string src = ReadAll(testsupport::SourceDir() / "data/program/Sorvant/Default/Bugakari.b180.txt");
+  auto blocks = src.substr(src.find("[Blocks]") + 9);
+  typBUGA_DATA d;
+  ASSERT_NO_THROW(basF_BUGA::ReadBugaSource(blocks, d));
+  EXPECT_EQ(d.Anc1.Dig.intCnt, 6);
+  // The first field line is line 3 of the block text; give it another field's name.
+  std::string wrong = blocks;
+  wrong.replace(wrong.find("Anc1.Dig.intCnt"), 15, "Anc1.Proc.intCnt");
+  try {
+    basF_BUGA::ReadBugaSource(wrong, d);
+    FAIL() << "a line with another field's name was taken";
+  } catch (const costfile::FormatError& e) {
+    EXPECT_EQ(e.Line(), 3);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,564 @@
+#!/usr/bin/env python3
+"""Writes the text sources of the delivered cost data files:
+data/program/Sorvant/Default/Bugakari.b180.txt and Tanka.t180.txt.
+The build turns them into Bugakari.b180 and Tanka.t180 with the cost
+component's own writers (tessel_costgen). Every rate and price here is a
+representative value (see data/SOURCES.md); the structure is the file's."""
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+OUT = os.path.join(ROOT, "data", "program", "Sorvant", "Default")
+HISTORY = ['"2025/06/01 R7年度版 標準データ(代表値)"']
+
+
+def num(v):
+    if isinstance(v, str):
+        return '"%s"' % v
+    if isinstance(v, float):
+        s = ("%.6g" % v)
+        return s
+    return str(v)
+
+
+class Out:
+    def __init__(self):
+        self.lines = []
+
+    def put(self, key, *values):
+        flat = []
+        for v in values:
+            if isinstance(v, (list, tuple)):
+                flat.extend(v)
+            else:
+                flat.append(v)
+        self.lines.append("%s = %s" % (key, ", ".join(num(v) for v in flat)))
+
+    def comment(self, text):
+        self.lines.append("# " + text)
+
+
+def vals(lst):
+    """A value list: its count (upper index) and its values."""
+    return [len(lst) - 1] + list(lst)
+
+
+def zero_vals():
+    return vals([0.0])
+
+
+# ---------------------------------------------------------------- Anc1
+# Labour classes (price code 28, part i + 1): 0 世話役, 1 特殊作業員,
+# 2 普通作業員, 3 軽作業員, 4 とび工 ...
+SOILS = 11  # soil classes 0..10
+DIG_RATE_SINGLE = [0.0, 0.0, 0.26, 0.28, 0.33, 0.38, 0.42, 0.55, 0.40, 0.55, 0.80]
+DIA_FACTOR = [0.0, 0.9, 1.0, 1.1, 1.15, 1.25, 1.4]  # drill-diameter classes 0..6
+WEAR_BASE = [0.060, 0.020, 0.020, 0.040, 0.030, 0.050, 0.010, 0.008, 0.006, 0.004]  # tools 0..9 per 10 m
+WEAR_SOIL = [0.0, 0.0, 0.6, 0.7, 0.8, 1.0, 1.1, 1.4, 1.0, 1.3, 1.8]
+ANC_TYPES = 34  # product columns 0..33
+
+
+def r3(x):
+    return float("%.3f" % x)
+
+
+def anc1(o):
+    p = "Anc1"
+    o.comment("歩掛: 国土交通省積算基準 (アンカー工) — 代表値")
+    o.comment("削孔工: 削孔径区分 0..6 の編成 (世話役, 特殊作業員, 普通作業員) [人/日]")
+    o.put(p + ".Dig.intCnt", 6)
+    for k in range(7):
+        o.put(p + ".Dig.Hensei(%d)" % k, vals([0.0, 0.0, 0.0] if k == 0 else [1.0, 2.0, 1.0]))
+    o.comment("削孔歩掛 (日/10m): 削孔径区分, 単管 0 / 二重管 1, 土質 0..10")
+    for k in range(7):
+        for m in range(2):
+            f = DIA_FACTOR[k] * (1.2 if m == 1 else 1.0)
+            o.put(p + ".Dig.Buga(%d,%d)" % (k, m), vals([r3(x * f) for x in DIG_RATE_SINGLE]))
+    o.comment("損耗率 (削孔10m当り): ツール 0..9, 単管/二重管, 土質 0..10")
+    o.put(p + ".Dig.Sonmo.intCnt", 0)
+    o.put(p + ".Dig.Sonmo.Sets(0).intCnt", 9)
+    for m in range(2):
+        for i in range(10):
+            f = 1.0 if m == 0 else 1.15
+            o.put(p + ".Dig.Sonmo.Sets(0).Vals(%d,%d)" % (i, m), vals([r3(WEAR_BASE[i] * s * f) for s in WEAR_SOIL]))
+    o.put(p + ".Dig.Zappi", 4, 5.0)
+    o.put(p + ".Dig.Per", 10, "m")
+    o.comment("加工・組立、挿入工: アンカー種類 0..33 の編成, 組立区分 0..9 x 種類 0..33 (日/10本)")
+    o.put(p + ".Proc.intCnt", ANC_TYPES - 1)
+    for t in range(ANC_TYPES):
+        o.put(p + ".Proc.Hensei(%d)" % t, vals([1.0, 1.0, 2.0]))
+    o.put(p + ".Proc.intRowCnt", 9)
+    o.put(p + ".Proc.intColCnt", ANC_TYPES - 1)
+    site = [0.0, 1.2, 1.8, 2.4, 3.0]
+    factory = [0.0, 0.6, 0.9, 1.2, 1.5]
+    for r in range(10):
+        v = (site + factory)[r]
+        o.put(p + ".Proc.sglBuga(%d)" % r, [0.0] + [v] * (ANC_TYPES - 1))
+    o.comment("削孔長による補正 (上記値に加算): 区分 0..3")
+    o.put(p + ".Proc.intCorrCnt", 3)
+    o.put(p + ".Proc.sglCorr", [0.0, 0.0, 0.3, 0.6])
+    o.put(p + ".Proc.Zappi", 1, 3.0)
+    o.put(p + ".Proc.Per", 10, "本")
+    o.comment("注入打設工: 編成, 歩掛 (m3/日), 注入体積割増率 (土質 0..10)")
+    o.put(p + ".Pour.Hensei", vals([1.0, 1.0, 2.0]))
+    o.put(p + ".Pour.sglBuga", 2.5)
+    o.put(p + ".Pour.Extra", vals([1.0, 1.0, 1.2, 1.2, 1.3, 1.4, 1.5, 1.5, 1.1, 1.1, 1.1]))
+    o.put(p + ".Pour.Zappi", 5, 2.0)
+    o.put(p + ".Pour.Per", 1, "m3")
+    o.comment("緊張・定着・頭部処理工: 編成 (種類 0..33), 歩掛 緊張力区分 0..4 x 種類 (日/10本)")
+    o.put(p + ".Fix.intCnt", ANC_TYPES - 1)
+    for t in range(ANC_TYPES):
+        o.put(p + ".Fix.Hensei(%d)" % t, vals([1.0, 1.0, 1.0]))
+    o.put(p + ".Fix.intRowCnt", 4)
+    o.put(p + ".Fix.intColCnt", ANC_TYPES - 1)
+    for r, v in enumerate([0.8, 1.0, 1.3, 1.6, 2.0]):
+        o.put(p + ".Fix.sglBuga(%d)" % r, [0.0] + [v] * (ANC_TYPES - 1))
+    o.put(p + ".Fix.Zappi", 1, 3.0)
+    o.put(p + ".Fix.Per", 10, "本")
+    o.comment("ボーリングマシン移設工: 編成, 歩掛 (回/日)")
+    o.put(p + ".MachineMove.Hensei", vals([1.0, 1.0, 2.0]))
+    o.put(p + ".MachineMove.sglBuga", 4.0)
+    o.put(p + ".MachineMove.Zappi", 4, 1.0)
+    o.put(p + ".MachineMove.Per", 1, "回")
+    o.comment("足場工: 労務 (人/100空m3, 労務区分 0..4), 機械 (日/100空m3), 日当たり施工量 (空m3/日)")
+    o.put(p + ".Ashiba.Buga", vals([1.5, 0.0, 4.0, 0.0, 6.0]))
+    o.put(p + ".Ashiba.sglBuga2", 0.5)
+    o.put(p + ".Ashiba.sglDayQty", 90.0)
+    o.put(p + ".Ashiba.Zappi", 1, 5.0)
+    o.put(p + ".Ashiba.Per", 100, "空m3")
+    o.comment("アンカー工の諸雑費率 (全体の %)")
+    o.put(p + ".Zappi", 7, 1.0)
+
+
+# ------------------------------------------------ the other blocks (shape only)
+def item(o, p, per=(1, "")):
+    o.put(p + ".Hensei", zero_vals())
+    o.put(p + ".intBugaCnt", 0)
+    o.put(p + ".sglBuga", 0.0)
+    o.put(p + ".Zappi", 0, 0.0)
+    o.put(p + ".Per", per[0], per[1])
+
+
+def list_of_vals(o, p, n):
+    for i in range(n + 1):
+        o.put(p + "(%d)" % i, zero_vals())
+
+
+def valset(o, p):
+    o.put(p + ".intCnt", 0)
+    o.put(p + ".Sets(0).intCnt", 0)
+    o.put(p + ".Sets(0).Vals(0,0)", zero_vals())
+    o.put(p + ".Sets(0).Vals(0,1)", zero_vals())
+
+
+def dig2(o, p):
+    o.put(p + ".intCnt", 0)
+    o.put(p + ".Hensei(0)", zero_vals())
+    o.put(p + ".Buga(0)", zero_vals())
+    o.put(p + ".DigLen", zero_vals())
+    for i in range(2):
+        o.put(p + ".sglCoef(%d)" % i, 0.0)
+        o.put(p + ".Sonmo2(%d)" % i, zero_vals())
+    o.put(p + ".sglCoef2", 0.0)
+    o.put(p + ".sglCoef3", 0.0)
+    o.put(p + ".intCorrCnt", 0)
+    o.put(p + ".sglCorr", 0.0)
+    valset(o, p + ".Sonmo")
+    o.put(p + ".Zappi", 0, 0.0)
+    o.put(p + ".Per", 10, "m")
+
+
+def move2(o, p):
+    o.put(p + ".intCnt", 0)
+    o.put(p + ".Hensei(0)", zero_vals())
+    o.put(p + ".sglBuga", 0.0)
+    o.put(p + ".Zappi", 0, 0.0)
+    o.put(p + ".Per", 1, "回")
+
+
+def table(o, p, per):
+    o.put(p + ".intCnt", 0)
+    o.put(p + ".Hensei(0)", zero_vals())
+    o.put(p + ".intRowCnt", 0)
+    o.put(p + ".intColCnt", 0)
+    o.put(p + ".sglBuga", 0.0)
+    o.put(p + ".Zappi", 0, 0.0)
+    o.put(p + ".Per", per[0], per[1])
+
+
+def table3(o, p, per):
+    o.put(p + ".Hensei", zero_vals())
+    o.put(p + ".intCnt1", 0)
+    o.put(p + ".intCnt2", 0)
+    o.put(p + ".intCnt3", 0)
+    o.put(p + ".sglBuga", 0.0)
+    o.put(p + ".Zappi", 0, 0.0)
+    o.put(p + ".Per", per[0], per[1])
+
+
+def pour1(o, p):
+    o.put(p + ".Hensei", zero_vals())
+    o.put(p + ".sglBuga", 0.0)
+    o.put(p + ".Extra", zero_vals())
+    o.put(p + ".Zappi", 0, 0.0)
+    o.put(p + ".Per", 1, "m3")
+
+
+def move1(o, p):
+    o.put(p + ".Hensei", zero_vals())
+    o.put(p + ".sglBuga", 0.0)
+    o.put(p + ".Zappi", 0, 0.0)
+    o.put(p + ".Per", 1, "回")
+
+
+def ashiba(o, p):
+    o.put(p + ".Buga", zero_vals())
+    o.put(p + ".sglBuga2", 0.0)
+    o.put(p + ".sglDayQty", 0.0)
+    o.put(p + ".Zappi", 0, 0.0)
+    o.put(p + ".Per", 100, "空m3")
+
+
+def dig1(o, p):
+    o.put(p + ".intCnt", 0)
+    o.put(p + ".Hensei(0)", zero_vals())
+    o.put(p + ".Buga(0,0)", zero_vals())
+    o.put(p + ".Buga(0,1)", zero_vals())
+    valset(o, p + ".Sonmo")
+    o.put(p + ".Zappi", 0, 0.0)
+    o.put(p + ".Per", 10, "m")
+
+
+def proc1(o, p):
+    o.put(p + ".intCnt", 0)
+    o.put(p + ".Hensei(0)", zero_vals())
+    o.put(p + ".intRowCnt", 0)
+    o.put(p + ".intColCnt", 0)
+    o.put(p + ".sglBuga", 0.0)
+    o.put(p + ".intCorrCnt", 0)
+    o.put(p + ".sglCorr", 0.0)
+    o.put(p + ".Zappi", 0, 0.0)
+    o.put(p + ".Per", 10, "本")
+
+
+def anc2(o):
+    p = "Anc2"
+    o.comment("歩掛: 日本アンカー協会 — 計算には使われない (形のみ)")
+    dig2(o, p + ".Dig")
+    move2(o, p + ".Move")
+    table(o, p + ".Proc", (1, "本"))
+    table3(o, p + ".Ins", (1, "本"))
+    pour1(o, p + ".Pour")
+    item(o, p + ".Fix", (1, "箇所"))
+    item(o, p + ".Head", (1, "箇所"))
+    item(o, p + ".Extra", (1, "箇所"))
+    o.put(p + ".Zappi", 0, 0.0)
+
+
+def anc3(o):
+    p = "Anc3"
+    o.comment("歩掛: NMアンカー (形のみ)")
+    dig2(o, p + ".Dig")
+    move2(o, p + ".Move")
+    table(o, p + ".Proc", (10, "m"))
+    table3(o, p + ".Ins", (10, "m"))
+    pour1(o, p + ".Pour")
+    item(o, p + ".Fix", (1, "本"))
+    item(o, p + ".Head", (1, "箇所"))
+    o.put(p + ".Zappi", 0, 0.0)
+
+
+def anc4(o):
+    p = "Anc4"
+    o.comment("歩掛: STARアンカー研究会 — 計算には使われない (形のみ)")
+    dig2(o, p + ".Dig")
+    move2(o, p + ".Move")
+    table3(o, p + ".Ins", (1, "本"))
+    pour1(o, p + ".Pour")
+    item(o, p + ".Fix", (1, "箇所"))
+    item(o, p + ".Head", (1, "箇所"))
+    o.put(p + ".Zappi", 0, 0.0)
+
+
+def anc5(o):
+    p = "Anc5"
+    o.comment("歩掛: SSL,QSAアンカー (形のみ)")
+    d = p + ".Dig"
+    o.put(d + ".intCnt", 0)
+    o.put(d + ".Hensei(0,0)", zero_vals())
+    o.put(d + ".Hensei(0,1)", zero_vals())
+    o.put(d + ".intCnt2", 0)
+    o.put(d + ".Buga(0,0,0)", zero_vals())
+    o.put(d + ".Buga(0,1,0)", zero_vals())
+    valset(o, d + ".Sonmo")
+    o.put(d + ".intZappiCnt", 0)
+    o.put(d + ".sglZappiVal(0)", 1.0)
+    o.put(d + ".Zappi(0)", 0, 0.0)
+    o.put(d + ".Per", 10, "m")
+    k = p + ".Kakukou"
+    o.put(k + ".intCnt", 0)
+    o.put(k + ".intCnt2", 0)
+    o.put(k + ".Hensei(0)", zero_vals())
+    o.put(k + ".Buga(0,0).intCnt", 0)
+    o.put(k + ".Buga(0,0).Lists(0)", zero_vals())
+    o.put(k + ".intCoefCnt", 1)
+    o.put(k + ".sglCoef", 0.0, 0.0)
+    o.put(k + ".intZappiCnt", 0)
+    o.put(k + ".Zappi(0)", 0, 0.0)
+    o.put(k + ".Sonmo.intCnt", 0)
+    o.put(k + ".Sonmo.Vals(0,0)", zero_vals())
+    o.put(k + ".Sonmo.Vals(0,1)", zero_vals())
+    o.put(k + ".Per", 10, "m")
+    k = p + ".Kakukei"
+    o.put(k + ".intCnt", 0)
+    o.put(k + ".intBugaCnt", 0)
+    o.put(k + ".Hensei(0)", zero_vals())
+    o.put(k + ".sglBuga", 0.0)
+    o.put(k + ".Zappi", 0, 0.0)
+    o.put(k + ".Per", 10, "本")
+    k = p + ".Sounyuu"
+    o.put(k + ".Hensei", zero_vals())
+    o.put(k + ".intBugaCnt", 1)
+    o.put(k + ".sglBuga", 0.0, 0.0)
+    o.put(k + ".intBuga2Cnt", 0)
+    o.put(k + ".sglBuga2", 0.0)
+    o.put(k + ".Zappi", 0, 0.0)
+    o.put(k + ".Per", 10, "本")
+    k = p + ".Pour"
+    o.put(k + ".Hensei", zero_vals())
+    o.put(k + ".sglBuga", 0.0)
+    o.put(k + ".intExtraCnt", 1)
+    o.put(k + ".Extra(0)", zero_vals())
+    o.put(k + ".Extra(1)", zero_vals())
+    o.put(k + ".Zappi", 0, 0.0)
+    o.put(k + ".Per", 1, "m3")
+    k = p + ".Fix"
+    o.put(k + ".Hensei", zero_vals())
+    o.put(k + ".intBugaCnt", 4)
+    o.put(k + ".sglBuga", [0.0] * 5)
+    o.put(k + ".Zappi", 0, 0.0)
+    o.put(k + ".Per", 10, "本")
+    move1(o, p + ".MachineMove")
+    ashiba(o, p + ".Ashiba")
+    o.put(p + ".Zappi", 0, 0.0)
+
+
+def anc6(o):
+    p = "Anc6"
+    o.comment("歩掛: RSIグラウンドアンカー (形のみ)")
+    dig1(o, p + ".Dig")
+    proc1(o, p + ".Proc")
+    pour1(o, p + ".Pour")
+    table(o, p + ".Fix", (10, "本"))
+    k = p + ".InjPipe"
+    o.put(k + ".Hensei", zero_vals())
+    o.put(k + ".sglBuga", 0.0, 0.0)
+    o.put(k + ".sglCorr", [0.0] * 4)
+    o.put(k + ".Per", 10, "本")
+    o.put(k + ".Zappi", 0, 0.0)
+    k = p + ".RepeatPour"
+    o.put(k + ".Hensei", zero_vals())
+    o.put(k + ".sglBuga", [0.0] * 64)
+    o.put(k + ".sglCorr", 1.0)
+    o.put(k + ".Per", 10, "m3")
+    o.put(k + ".Zappi", 0, 0.0)
+    move1(o, p + ".MachineMove")
+    ashiba(o, p + ".Ashiba")
+    o.put(p + ".Zappi", 0, 0.0)
+
+
+def frames(o):
+    o.comment("維持管理工と反力体工 (形のみ)")
+    table(o, "Iji.Work1", (1, "本"))
+    table(o, "Iji.Work2", (1, "本"))
+    o.put("Iji.Zappi", 0, 0.0)
+    f = "FrameCommon"
+    o.put(f + ".intCnt1", 0)
+    o.put(f + ".intCnt2", 0)
+    o.put(f + ".sglVal", 0.0)
+    for s in range(3):
+        o.put(f + ".Sets(%d)" % s, 0.0, 0.0)
+
+    def fr1(n):
+        o.put(n + ".Hensei", zero_vals())
+        o.put(n + ".Zappi", 0, 0.0)
+        o.put(n + ".Buga", zero_vals())
+        o.put(n + ".sglVal", [0.0] * 3)
+
+    def fr11(n):
+        item(o, n + ".Item")
+        o.put(n + ".sglVal", [0.0] * 3)
+        o.put(n + ".Zappi", 0, 0.0)
+
+    fr1("Frame07")
+    o.put("Frame08.Zappi", 0, 0.0)
+    o.put("Frame08.sglVal", [0.0] * 6)
+    fr1("Frame09")
+    fr1("Frame10")
+    fr1("Frame11")
+    for n in ("Frame12", "Frame13"):
+        item(o, n + ".Item")
+        o.put(n + ".sglVal", [0.0] * 3)
+        o.put(n + ".Zappi2", 0, 0.0)
+        o.put(n + ".Zappi3", 0, 0.0)
+    item(o, "Frame14.Item")
+    o.put("Frame14.sglVal", [0.0] * 3)
+    item(o, "Frame14.Item2")
+    o.put("Frame14.Zappi", 0, 0.0)
+    o.put("Frame14.Extra", zero_vals())
+    o.put("Frame14.sglVal2", 0.0)
+    for n in ("Frame15", "Frame16"):
+        for i in (1, 2, 3):
+            item(o, n + ".Item%d" % i)
+        o.put(n + ".Zappi", 0, 0.0)
+        o.put(n + ".Extra", zero_vals())
+    item(o, "Frame17.Item")
+    o.put("Frame17.Zappi", 0, 0.0)
+    o.put("Frame18.Zappi0", 0, 0.0)
+    for i in (1, 2, 3, 4, 5):
+        item(o, "Frame18.Item%d" % i)
+    o.put("Frame18.Zappi", 0, 0.0)
+    item(o, "Frame18.Item7")
+    item(o, "Frame18.Item6")
+    o.put("Frame18.Extra", zero_vals())
+    o.put("Frame18.sglVal", [0.0] * 7)
+    for i in range(2):
+        item(o, "Frame19.Item(%d)" % i)
+    o.put("Frame19.sglVal", [0.0] * 3)
+    o.put("Frame19.Zappi", 0, 0.0)
+    for n in ("Frame20", "Frame21", "Frame22"):
+        item(o, n + ".Item")
+        o.put(n + ".sglVal", [0.0] * 4)
+        o.put(n + ".Zappi", 0, 0.0)
+    for i in range(2):
+        item(o, "Frame23.Item(%d)" % i)
+    for i in range(2):
+        item(o, "Frame23.Item2(%d)" % i)
+    o.put("Frame23.Zappi", 0, 0.0)
+    o.put("Frame23.sglVal", 0.0, 0.0)
+    for n in ("Frame24", "Frame25", "Frame26"):
+        fr11(n)
+    for i in range(2):
+        item(o, "Frame27.Item(%d)" % i)
+    o.put("Frame27.Zappi", 0, 0.0)
+    o.put("Frame27.sglVal", 0.0, 0.0)
+    for n in ("Frame29", "Frame30", "Frame31"):
+        fr11(n)
+    vals32 = []
+    for i in range(6):
+        vals32 += [0.0, 0.0]
+    o.put("Frame32", vals32 + [0.0] * 7 + [0.0, 0.0] + [0.0] * 6)
+
+
+def buga_source():
+    o = Out()
+    o.lines += ["# 歩掛ファイル Bugakari.b180 のテキストソース (scripts/gen-cost-data.py が作成)",
+                "# 値はすべて代表値。出典は data/SOURCES.md を参照。", "[History]"] + HISTORY + ["[Blocks]"]
+    anc1(o)
+    anc2(o)
+    anc3(o)
+    anc4(o)
+    anc5(o)
+    anc6(o)
+    frames(o)
+    return "\n".join(o.lines) + "\n"
+
+
+# ------------------------------------------------------------ Tanka.t180
+def q(s):
+    return '"%s"' % s
+
+
+def price_source():
+    L = ["# 単価・材料情報ファイル Tanka.t180 のテキストソース (scripts/gen-cost-data.py が作成)",
+         "# 単価はすべて代表値 (円)。出典は data/SOURCES.md を参照。", "[History]"] + HISTORY
+    kinds = {
+        1: "PC鋼より線アンカー", 2: "PC鋼より線アンカー(くさび/くさびナット定着)", 4: "KTB・荷重分散型永久アンカー",
+        5: "SSL-CE型永久アンカー", 7: "SFLアンカー", 8: "PC鋼棒アンカー", 9: "PC鋼棒アンカー(ナット定着)",
+        17: "NMグラウンドアンカー", 19: "現場打ち反力体", 20: "吹付枠", 22: "PUC受圧板", 23: "フィットフレーム",
+        26: "FFU受圧板", 27: "ZIVOV", 28: "労務費", 29: "削孔損耗材料", 30: "コンクリート・モルタル等",
+        31: "機械損料・賃料", 45: "ラフテレーンクレーン", 55: "KTB引張型SCアンカー", 56: "アンカー工法56",
+        57: "スーパーメタルフレーム", 58: "PCフレーム", 59: "アンカー工法59", 63: "OPSアンカー",
+        64: "アンカー工法64", 66: "GET受圧板", 67: "コアラ受圧板(鋼製)", 68: "RCクロアブロック", 69: "KIT受圧板",
+        70: "SSL-M型永久アンカー", 71: "SSL-P型永久アンカー", 72: "拡孔損耗材料(SSL永久アンカー)",
+        75: "D&S円形受圧板", 76: "アンカーパネル", 77: "RSIグラウンドアンカー(A)", 78: "RSIグラウンドアンカー(B)",
+        79: "繰り返し注入損耗材料(RSIｸﾞﾗｳﾝﾄﾞｱﾝｶｰ)", 84: "アンカー工法84", 85: "アンカー工法85",
+        86: "アンカー工法86", 87: "受圧板裏込め", 89: "QSA型永久アンカー", 90: "AS鋼製受圧板", 91: "ASRC受圧板",
+        92: "ESCON受圧板", 93: "ユニバーサルボード",
+    }
+    L.append("[Kind]")
+    for c in range(1, 94):
+        name = kinds.get(c, "予備%d" % c)
+        L.append("%d, %s, %s" % (c, q(name), q(name)))
+    stdd, parts, tanka, zai = [], [], [], []
+
+    def prices(vals):
+        v = list(vals) + [-9999999] * (50 - len(vals))
+        return ", ".join(str(x) for x in v)
+
+    # Product 1: strand anchors E5-1 .. E5-3 (names refreshed from the tendon catalogue).
+    for i, n in enumerate(["E5-1", "E5-2", "E5-3"], start=1):
+        stdd.append("1, 1, %d, %s, %s" % (i, q(n), q(n)))
+    p1 = [("PC鋼より線", "m"), ("アンカーヘッド", "組"), ("支圧板", "枚"), ("くさび", "組"),
+          ("保護キャップ", "個"), ("スペーサー", "個"), ("結束材", "個"), ("シース", "m"),
+          ("防錆材", "kg"), ("工場組立加工費※1", "m"), ("角度調整台座※2", "基"), ("台座固定材※2", "組")]
+    for i, (n, u) in enumerate(p1, start=1):
+        parts.append("1, %d, %s, %s, %s" % (i, q(n), q(n.replace("※1", "").replace("※2", "")), q(u)))
+    base1 = [1800, 14500, 9800, 3200, 2600, 450, 120, 380, 1600, 900, 32000, 5800]
+    for i in range(1, 4):
+        f = 1.0 + 0.25 * (i - 1)
+        tanka.append("1, 1, %d, %s" % (i, prices([int(round(b * f)) for b in base1])))
+    zai.append("1, 1, 0, 0, %s" % ", ".join(["3", "1"] + ["-9E+10"] * 18))
+    for i in range(1, 4):
+        zai.append("1, 0, 1, %d, %s" % (i, ", ".join(["0.2"] + ["-9E+10"] * 19)))
+    # 28 labour: part i + 1 = labour class i; the row (28, 0, 0) holds the daily wages.
+    labour = [("土木一般世話役", 31000), ("特殊作業員", 27500), ("普通作業員", 23800), ("軽作業員", 18600),
+              ("とび工", 30400), ("特殊運転手", 28300), ("一般運転手", 24700), ("鉄筋工", 30200),
+              ("型わく工", 30700), ("大工", 29800), ("交通誘導警備員A", 17100)]
+    stdd.append("28, 0, 0, %s, %s" % (q("労務費"), q("")))
+    for i, (n, _) in enumerate(labour, start=1):
+        parts.append("28, %d, %s, %s, %s" % (i, q(n), q(n), q("人")))
+    tanka.append("28, 0, 0, %s" % prices([w for _, w in labour]))
+    # 29 drilling consumables by drill-diameter class (29, class, 0).
+    tools = [("ビット", "個"), ("ケーシングビット", "個"), ("ケーシングチューブ", "本"), ("ロッド", "本"),
+             ("シャンクロッド", "本"), ("スリーブ", "個"), ("ケーシングアダプタ", "個"), ("カップリング", "個"),
+             ("インナーロッドカップリング", "個"), ("予備", "個")]
+    tool_price = [42000, 68000, 95000, 36000, 48000, 9000, 21000, 8500, 7800, 0]
+    for i, (n, u) in enumerate(tools, start=1):
+        mark = "※1" if i in (4, 6) else ("※2" if i in (2, 3, 7, 9) else "")
+        parts.append("29, %d, %s, %s, %s" % (i, q(n + mark), q(n), q(u)))
+    for k, name in enumerate(["φ90", "φ115", "φ135", "φ146", "φ165", "φ999"], start=1):
+        stdd.append("29, %d, 0, %s, %s" % (k, q(name), q(name)))
+        f = [0.85, 1.0, 1.15, 1.25, 1.4, 1.7][k - 1]
+        tanka.append("29, %d, 0, %s" % (k, prices([int(round(t * f / 10.0)) * 10 for t in tool_price])))
+    # 30 grout materials: part n = material n, priced by price n of (30, 0, 0).
+    stdd.append("30, 0, 0, %s, %s" % (q("コンクリート・モルタル等"), q("")))
+    for i, n in enumerate(["コンクリート", "モルタル(反力体)", "セメントペースト", "モルタル(アンカー)"], start=1):
+        parts.append("30, %d, %s, %s, %s" % (i, q(n), q(n), q("m3")))
+    tanka.append("30, 0, 0, %s" % prices([18000, 21000, 24500, 23000]))
+    # Machines: price columns 1 供用日, 2-5 and 10-13 日, 6-9 and 14-17 h.
+    stdd.append("31, 1, 0, %s, %s" % (q("ボーリングマシン"), q("ロータリーパーカッション式 クローラ型")))
+    tanka.append("31, 1, 0, %s" % prices([15200, 18500, 0, 0, 0, 2900]))
+    for s, t in [(1, "油圧伸縮ジブ型 16t吊"), (2, "油圧伸縮ジブ型 20t吊"), (3, "油圧伸縮ジブ型 25t吊")]:
+        stdd.append("45, %d, 0, %s, %s" % (s, q("ラフテレーンクレーン"), q(t)))
+        tanka.append("45, %d, 0, %s" % (s, prices([0] * 9 + [46000 + 8000 * s])))
+    L.append("[Stdd]")
+    L += sorted(stdd, key=lambda r: tuple(int(x) for x in r.split(",")[:3]))
+    L.append("[Parts]")
+    L += sorted(parts, key=lambda r: tuple(int(x) for x in r.split(",")[:2]))
+    L.append("[Tanka]")
+    L += sorted(tanka, key=lambda r: tuple(int(x) for x in r.split(",")[:3]))
+    L.append("[Option]")
+    L.append("[ZaiInfo]")
+    L += zai
+    return "\n".join(L) + "\n"
+
+
+def main():
+    with open(os.path.join(OUT, "Bugakari.b180.txt"), "w", encoding="utf-8") as f:
+        f.write(buga_source())
+    with open(os.path.join(OUT, "Tanka.t180.txt"), "w", encoding="utf-8") as f:
+        f.write(price_source())
+
+
+if __name__ == "__main__":
+    main()
