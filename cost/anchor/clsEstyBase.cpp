@@ -1,0 +1,167 @@
+#include "cost/anchor/clsEstyBase.h"
+
+#include "cost/anchor/basMath.h"
+#include "cost/files/PriceFile.h"
+
+using basMath::kNL;
+using basMath::kNS;
+
+namespace {
+const char* const kTotalName = "      合　計";
+}
+
+clsEstyBase::clsEstyBase() : col_(std::make_shared<clsAmountCol>()) {}
+
+void clsEstyBase::SetCondChoice(const typCOND_CHOICE& c) {
+  choice_ = c;
+  exchangeRate_ = basMath::GetExchangeRate(c.ExchangeRateType, c.CalendarDay, c.WorkDay, c.ExchangeRate);
+}
+
+void clsEstyBase::SetCondComm(typCOND_COMM& comm) {
+  if (comm.intStepNumAnc < 0) comm.intStepNumAnc = -1;
+  if (comm.intStepNumFrame < 0) comm.intStepNumFrame = -1;
+  if (comm.intStepNo < 0) comm.intStepNo = -1;
+  comm_ = comm;
+}
+
+void clsEstyBase::SetAmountColStep(uint8_t ancORframe) {
+  if (ancORframe == 0)
+    col_->RedimStartIndex(comm_.intStepNumAnc);
+  else if (ancORframe == 1)
+    col_->RedimStartIndex(comm_.intStepNumFrame);
+  else if (ancORframe == 2)
+    col_->RedimStartIndex(1);
+}
+
+int32_t clsEstyBase::KoujiTanka() const {
+  if (withItem_ == 0 || !col_ || col_->Count() == 0) return kNL;
+  const clsAmount& a = *col_->LastItem();
+  // A quantity of 0 gives no unit price.
+  if (a.sglSuryo == kNS || a.lngKingaku == kNL || a.sglSuryo == 0) return kNL;
+  return basMath::ToLongEven(static_cast<double>(a.lngKingaku) / a.sglSuryo);
+}
+
+int32_t clsEstyBase::AddAmt(uint8_t additem, uint8_t zappi, const std::string& Name, const std::string& Kikaku,
+                            const std::string& Tani, float suryo, int32_t tanka, int32_t kingaku,
+                            const std::string& Bikou, float day, float construct, int16_t geo, uint8_t kouhi) {
+  return Add(additem, zappi, Name, Kikaku, Tani, suryo, tanka, kingaku, Bikou, day, construct, kNS, geo, kouhi,
+             false);
+}
+
+int32_t clsEstyBase::AddAmtGene(uint8_t additem, uint8_t zappi, const std::string& Name,
+                                const std::string& Kikaku, const std::string& Tani, float suryo, int32_t tanka,
+                                int32_t kingaku, const std::string& Bikou, float day, float construct,
+                                float calenderday, int16_t geo, uint8_t kouhi) {
+  return Add(additem, zappi, Name, Kikaku, Tani, suryo, tanka, kingaku, Bikou, day, construct, calenderday, geo,
+             kouhi, true);
+}
+
+int32_t clsEstyBase::Add(uint8_t additem, uint8_t zappi, const std::string& Name, const std::string& Kikaku,
+                         const std::string& Tani, float suryo, int32_t tanka, int32_t kingaku,
+                         const std::string& Bikou, float day, float construct, float calenderday, int16_t geo,
+                         uint8_t kouhi, bool given) {
+  if (withItem_ == 0 || Name.empty()) return kNL;
+  auto a = std::make_shared<clsAmount>();
+  AmountPtr last = col_->LastItem();
+  const uint8_t lastKind = last ? last->ItemKind() : 0;
+  bool recordStart = false;
+  if (additem == 0) {
+    a->intGeneralCode = 0;
+    a->intItemCode = 0;
+    a->intClassCode = 0;
+    if (!last) {
+      a->intItemNum = 0;
+    } else if (last->intStepCode >= 1) {
+      a->intItemNum = last->intStepCode;
+      a->intGeneralCode = 1;
+    } else {
+      a->intItemNum = last->intItemNum;
+      a->intGeneralCode = static_cast<int16_t>(last->intGeneralCode + 1);
+    }
+  } else if (newStep_ || !last) {
+    newStep_ = false;
+    a->intNo = 1;
+    a->intGeneralCode = 1;
+    a->intItemCode = additem == 1 ? 0 : 1;
+    a->intClassCode = additem == 3 ? 1 : 0;
+    a->intItemNum = 0;
+    recordStart = true;
+  } else {
+    a->intNo = static_cast<int16_t>(last->intNo + 1);
+    if (lastKind == 1) {
+      a->intGeneralCode = static_cast<int16_t>(last->intGeneralCode + 1);
+      recordStart = true;
+    } else {
+      a->intGeneralCode = last->intGeneralCode;
+    }
+    if (additem == 1)
+      a->intItemCode = 0;
+    else
+      a->intItemCode = lastKind == 3 ? last->intItemCode : static_cast<int16_t>(last->intItemCode + 1);
+    if (additem == 3)
+      a->intClassCode = lastKind == 3 ? static_cast<int16_t>(last->intClassCode + 1) : 1;
+    else
+      a->intClassCode = 0;
+    if (additem == lastKind)
+      a->intItemNum = 0;
+    else if (additem == 1)
+      a->intItemNum = last->intItemCode;
+    else if (additem == 2)
+      a->intItemNum = last->intClassCode;
+    else
+      a->intItemNum = 0;
+  }
+  a->intStepCode = additem == 0 ? 0 : curStep_;
+  a->intKouhiCode = kouhi;
+  a->bytZappi = zappi;
+  a->strName = Name;
+  a->strKikaku = Kikaku;
+  a->strTani = Tani;
+  a->sglSuryo = suryo;
+  a->lngTanka = tanka;
+  a->lngKingaku = kingaku;
+  a->strBikou = Bikou;
+  a->intGeoCode = geo;
+  a->sglDay = day;
+  a->sglExchangeRate = exchangeRate_;
+  if (given) {
+    a->sglConstruct = construct;
+    a->sglCalendar = calenderday;
+  } else {
+    a->KeisanKingaku();
+  }
+  if (a->strName == kTotalName && a->strTani.empty()) {
+    a->sglSuryo = kNS;
+    a->sglDay = kNS;
+  }
+  const int32_t result = a->lngKingaku;
+  col_->Add(a);
+  if (recordStart) {
+    const bool first = a->intStepCode == 1 && a->intGeneralCode == 1;
+    col_->AddStartIndex(a->intStepCode, a->intGeneralCode, first ? 1 : col_->Count());
+  }
+  return result;
+}
+
+void clsEstyBase::PriceInfoIndexMt(int16_t mtcode) {
+  AncIndex = static_cast<int16_t>(basF_PRICE::FindKindIndex(Price(), mtcode));
+  AncInfoCommIndex = static_cast<int16_t>(basF_PRICE::FindZaiInfoIndex(Price(), mtcode, 0, 0, 1));
+  AncPartsNum = basF_PRICE::GetPartsNum(Price(), mtcode);
+}
+
+void clsEstyBase::PriceInfoIndexStdd(int16_t mtcode, int16_t s1, int16_t s2) {
+  AncStddIndex = static_cast<int16_t>(basF_PRICE::FindSpecIndex(Price(), mtcode, s1, s2));
+  AncPriceIndex = static_cast<int16_t>(basF_PRICE::FindPriceIndex(Price(), mtcode, s1, s2));
+  AncInfoStddIndex = static_cast<int16_t>(basF_PRICE::FindZaiInfoIndex(Price(), mtcode, s1, s2, 0));
+}
+
+void clsEstyBase::PriceInfoIndexFai(uint8_t faiKind) {
+  SonmoPriceIndex = static_cast<int16_t>(basF_PRICE::FindPriceIndex(Price(), 29, faiKind, 0));
+}
+
+uint8_t clsEstyBase::Esty() {
+  if (!data_.price || !data_.buga) return 1;
+  RoumuPriceIndex = static_cast<int16_t>(basF_PRICE::FindPriceIndex(Price(), 28, 0, 0));
+  PourPriceIndex = static_cast<int16_t>(basF_PRICE::FindPriceIndex(Price(), 30, 0, 0));
+  return data_.loadFailed ? 1 : 0;
+}

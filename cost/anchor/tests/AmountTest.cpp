@@ -1,0 +1,159 @@
+// Cost lines and their collection: pricing a line, group sums, step sums.
+#include <gtest/gtest.h>
+
+#include "cost/anchor/basMath.h"
+#include "cost/anchor/clsAmount.h"
+
+namespace {
+
+using basMath::kNL;
+using basMath::kNS;
+
+AmountPtr Line(int s, int g, int i, int c, int32_t amount, uint8_t zappi = 0) {
+  auto a = std::make_shared<clsAmount>();
+  a->intStepCode = static_cast<int16_t>(s);
+  a->intGeneralCode = static_cast<int16_t>(g);
+  a->intItemCode = static_cast<int16_t>(i);
+  a->intClassCode = static_cast<int16_t>(c);
+  a->lngKingaku = amount;
+  a->bytZappi = zappi;
+  return a;
+}
+
+TEST(clsAmountTest, PricingALine) {
+  struct Case {
+    const char* what;
+    float q;
+    int32_t price, given, want;
+  } cases[] = {
+      {"quantity and price", 2, 1500, kNL, 3000},
+      {"amount without a price stays", 2, kNL, 500, 500},
+      {"price without a quantity", kNS, 1500, 500, kNL},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clsAmount a;
+    a.intItemCode = 0;
+    a.sglSuryo = c.q;
+    a.lngTanka = c.price;
+    a.lngKingaku = c.given;
+    a.KeisanKingaku();
+    EXPECT_EQ(a.lngKingaku, c.want);
+  }
+  // Days: 3 x 0.25 = 0.75, to 0.1 on a work-item line (0.8) and 0.001 on a
+  // cost-class line (0.75); calendar days 0.8 x 1.429 = 1.1432 -> 1.1.
+  clsAmount item;
+  item.intItemCode = 0;
+  item.sglSuryo = 3;
+  item.sglDay = 0.25f;
+  item.sglExchangeRate = 1.429f;
+  item.KeisanKingaku();
+  EXPECT_FLOAT_EQ(item.sglConstruct, 0.8f);
+  EXPECT_FLOAT_EQ(item.sglCalendar, 1.1f);
+  clsAmount cls = item;
+  cls.intItemCode = 1;
+  cls.KeisanKingaku();
+  EXPECT_FLOAT_EQ(cls.sglConstruct, 0.75f);
+  EXPECT_FLOAT_EQ(cls.sglCalendar, 1.072f);  // 0.75 x 1.429 = 1.07175 -> 1.072
+  clsAmount none = item;
+  none.sglDay = -1;
+  none.KeisanKingaku();
+  EXPECT_EQ(none.sglConstruct, -1);
+  EXPECT_EQ(none.sglCalendar, -1);
+  EXPECT_EQ(clsAmount{}.ItemKind(), 1);
+  EXPECT_EQ(Line(1, 1, 1, 0, 0)->ItemKind(), 2);
+  EXPECT_EQ(Line(1, 1, 1, 2, 0)->ItemKind(), 3);
+}
+
+// Step 1: work item 1 with a labour class of two details, a sub-total line
+// and a misc class; work item 2 with one class; work item 3 the step's total
+// line, alone as the base adds it. Step 2: its total line. The base's order:
+// details, their class line, the work-item line.
+struct TwoSteps {
+  clsAmountCol col;
+  TwoSteps(int32_t step2Amount, float day1, float day2) {
+    col.RedimStartIndex(2);
+    col.AddStartIndex(1, 1, 1);
+    col.Add(Line(1, 1, 1, 1, 100, 1));
+    col.Add(Line(1, 1, 1, 2, 200, 0));
+    col.Add(Line(1, 1, 1, 0, 300));
+    auto sub = Line(1, 1, 2, 0, 999);
+    sub->strName = "      小　計";
+    col.Add(sub);
+    col.Add(Line(1, 1, 3, 0, 30));
+    col.Add(Line(1, 1, 0, 0, 330));
+    col.AddStartIndex(1, 2, col.Count() + 1);
+    col.Add(Line(1, 2, 1, 0, 70));
+    col.Add(Line(1, 2, 0, 0, 70));
+    col.AddStartIndex(1, 3, col.Count() + 1);
+    auto total1 = Line(1, 3, 0, 0, 400);
+    total1->sglConstruct = day1;
+    col.Add(total1);
+    col.AddStartIndex(2, 1, col.Count() + 1);
+    auto s2 = Line(2, 1, 0, 0, step2Amount);
+    s2->sglConstruct = day2;
+    col.Add(s2);
+  }
+};
+
+TEST(clsAmountColTest, GroupSums) {
+  TwoSteps t(2000, 1.4f, 1.4f);
+  AmountPtr last;
+  t.col.Add(Line(2, 1, 1, 1, 50));  // a detail after the step: becomes the last line
+  EXPECT_EQ(t.col.SubTotal(0, last), 50);
+  EXPECT_EQ(last, t.col.LastItem());
+
+  AmountPtr detail2 = t.col.SearchItem(1, 1, 1, 2);
+  ASSERT_TRUE(detail2);
+  EXPECT_EQ(t.col.SubTotal(0, detail2), 300);  // details 1 and 2
+  EXPECT_EQ(t.col.SubTotal(1, detail2), 100);  // only the misc-cost base
+  AmountPtr class3 = t.col.SearchItem(1, 1, 3, 0);
+  EXPECT_EQ(t.col.SubTotal(0, class3), 330);  // classes 1 and 3; the sub-total line is not counted
+  AmountPtr item2 = t.col.SearchItem(1, 2, 0, 0);
+  EXPECT_EQ(t.col.SubTotal(0, item2), 400);  // work items 1 and 2 of step 1
+  EXPECT_EQ(t.col.GeneCount(1), 3);
+  EXPECT_EQ(t.col.GeneCount(2), 1);
+  EXPECT_EQ(t.col.SearchItemDown(1, 1, 0, 0)->lngKingaku, 330);
+  EXPECT_FALSE(t.col.SearchItem(1, 4, 0, 0));
+}
+
+TEST(clsAmountColTest, StepSums) {
+  {
+    TwoSteps t(2000, 1.4f, 1.4f);
+    EXPECT_EQ(t.col.StepTotal(), 400 + 2000);  // each step's total line
+    // 1.4 + 1.4 = 2.8, rounded once to a whole day: 3 (not 1 + 2 by rounding
+    // at each addition).
+    EXPECT_FLOAT_EQ(t.col.StepConstructDayTotal(), 3);
+  }
+  {
+    TwoSteps t(kNL, 1.4f, kNS);
+    EXPECT_EQ(t.col.StepTotal(), kNL);
+    EXPECT_EQ(t.col.StepConstructDayTotal(), kNS);
+  }
+  {
+    TwoSteps t(2000, -1, 2.5f);  // days not applicable on step 1
+    EXPECT_FLOAT_EQ(t.col.StepConstructDayTotal(), 2);  // 2.5 to even
+  }
+  clsAmountCol empty;
+  EXPECT_EQ(empty.StepTotal(), kNL);
+  EXPECT_EQ(empty.StepConstructDayTotal(), kNS);
+  EXPECT_FALSE(empty.LastItem());
+  EXPECT_EQ(empty.GeneCount(0), 0);
+  EXPECT_EQ(empty.StepNum(), 0);
+}
+
+TEST(clsAmountColTest, AddPositionsAndSummaryLines) {
+  clsAmountCol col;
+  col.Add(Line(0, 1, 0, 0, 10));
+  col.Add(Line(0, 3, 0, 0, 30), -1);
+  col.Add(Line(0, 2, 0, 0, 20), 2);  // before position 2
+  ASSERT_EQ(col.Count(), 3);
+  EXPECT_EQ(col.Item(2)->intGeneralCode, 2);
+  col.Item(1)->intItemNum = 4;  // the first summary line holds the last step code
+  EXPECT_EQ(col.StepNum(), 4);
+  EXPECT_EQ(col.GeneCount(0), 3);  // fewer than 53 lines: only those there
+  col.Remove(3);
+  EXPECT_EQ(col.LastItem()->intGeneralCode, 2);
+}
+
+}  // namespace
