@@ -62,9 +62,12 @@ TEST_F(EndToEnd, SampleProjectSlopeAnchorChainSaveAndReopen) {
   ASSERT_EQ(r.window->File().CurrentFilePath, project.string());
   ASSERT_EQ(mdlMain::Project().MainAncInf.intTendonNum, 2);
 
-  // No cost files are delivered yet: decline setting them. After the
-  // hand-over the reaction body follows; the sample checks the ground
-  // bearing without a qa, so its settings open with the message first.
+  // Without a unit-price file the cost part asks first: decline setting it
+  // (with the delivered files the sample's cost choices would stop the chain
+  // at their missing relocation length). After the hand-over the reaction
+  // body follows; the sample checks the ground bearing without a qa, so its
+  // settings open with the message first.
+  fs::remove(folder.Path() / "Sorvant/Tanka.t180");
   ft::ScriptMsgBox({forms::vbNo, forms::vbOK});
   int resultRows = 0;
   ft::OnNextModal([&](QWidget* calc) {

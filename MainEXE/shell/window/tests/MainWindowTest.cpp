@@ -8,6 +8,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
@@ -444,6 +445,10 @@ TEST_F(StartUpTest, TheSplashIsPaintedBeforeStartUpWorkBegins) {
 }
 
 TEST_F(StartUpTest, AttachesTheAnchorStepsAndAsksAboutMissingCostFilesFirst) {
+  // The working unit-price file is of an earlier edition: it exists, but
+  // its header is not the current one.
+  std::ofstream(folder.Path() / "Sorvant/Tanka.t180", std::ios::binary | std::ios::trunc)
+      << "\"SorvantPRICEINFOFILE 2024_04\"\r\n";
   shellwin::StartResult r = shellwin::StartUp({});
   ASSERT_NE(r.window, nullptr);
   r.window->EndProgram = {};
@@ -451,8 +456,8 @@ TEST_F(StartUpTest, AttachesTheAnchorStepsAndAsksAboutMissingCostFilesFirst) {
   EXPECT_TRUE(r.window->cmdAnchor[2]->isEnabled());
   EXPECT_TRUE(r.window->cmdCommon[1]->isEnabled());
   EXPECT_TRUE(r.window->cmdAnchor[3]->isEnabled());
-  // The delivered folder has no cost files: the question names the unit-price
-  // file; answering No goes on to the anchor record check.
+  // The question names the unit-price file; answering No goes on to the
+  // anchor record check.
   forms::testing::ScriptMsgBox({forms::vbNo});
   r.window->cmdAnchor_Click(2);
   ASSERT_GE(forms::testing::ShownMsgBoxes().size(), 1u);
