@@ -86,7 +86,11 @@ TEST_F(SelectionEndToEnd, NewProjectSearchChooseTwoStandardsAndDesign) {
   ASSERT_EQ(mdlMain::Project().SelectType, 0);
   int resultRows = 0;
   std::vector<std::string> resultMethods;
-  ft::ScriptMsgBox({forms::vbNo});  // no cost files yet: do not set them
+  // Without a unit-price file the cost part asks first: do not set it (with
+  // the delivered files a new project's cost choices would stop the chain at
+  // their missing relocation length).
+  fs::remove(folder.Path() / "Sorvant/Tanka.t180");
+  ft::ScriptMsgBox({forms::vbNo});
   ft::OnNextModal([&](QWidget* settings) {
     ft::ChildAs<forms::TabControl>(settings, QStringLiteral("SSTabAnchor"))->SetTab(3);
     EXPECT_TRUE(ft::ChildAs<QRadioButton>(settings, QStringLiteral("OptSelectAncType(0)"))->isChecked());
@@ -165,7 +169,7 @@ TEST_F(SelectionEndToEnd, NewProjectSearchChooseTwoStandardsAndDesign) {
     ft::Click(settings, QStringLiteral("cmdJiCal"));
   });
   r.window->cmdCommon_Click(0);
-  // The one box: the cost files are not delivered yet.
+  // The one box: the missing unit-price file.
   ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
   EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.contains(QStringLiteral("単価ファイルが見つからない")));
 
