@@ -20,12 +20,25 @@
 #include "anchor/calc/engine/CalcCatalogue.h"
 #include "anchor/calc/engine/MorlakState.h"
 #include "anchor/calc/engine/basCal.h"
+#include "anchor/calc/engine/MorlakAccess.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "anchor/calc/engine/tests/SlopeCase.h"
 #include "anchor/designdata/catalogue/CatalogueTable.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace {
+
+// JGS coefficients, anchor body 3.0 to 10.0 m, free length 4.0 to 30.0 m.
+void HandTables() {
+  auto& t = morlak::g.tables;
+  t.sngKeisu[0][0] = {0.65f, 0.60f, 0.75f};
+  t.sngKeisu[0][1] = {0.80f, 0.75f, 0.90f};
+  t.sngKeisu[1][0] = {0, 0.80f, 0.70f};
+  t.sngKeisu[1][1] = {0, 0.90f, 0.80f};
+  t.limit.pusrM2 = {3.0f, 10.0f, 0, {}};
+  t.limit.pusrM3 = {4.0f, 30.0f, 0, {}};
+}
+
 std::atomic<long long> gAllocs{0};
 }
 
@@ -67,8 +80,8 @@ struct Setup {
                                                  r.strTdFlg == "1"});
       }
     }
-    clsAnchor::UseCatalogue(std::move(cat));
-    enginetest::HandTables();
+    morlak::UseCatalogue(std::move(cat));
+    HandTables();
     morlak::g.pintUnit = 1;
   }
 };

@@ -28,8 +28,8 @@ if(KORVEL_WITH_QT AND NOT TARGET kv_qt_pch)
     <QtWidgets/QApplication> <QtGui/QPainter> <vector> <string> <memory>)
 endif()
 
-# True when every listed source exists; otherwise warns, so that a folder
-# being written does not stop the whole tree from configuring.
+# True when every listed source exists. A missing source skips the target with
+# a warning while a folder is being written; a strict configure (CI) fails.
 function(_korvel_sources_exist out)
   set(ok TRUE)
   foreach(src ${ARGN})
@@ -37,11 +37,53 @@ function(_korvel_sources_exist out)
       set(src ${CMAKE_CURRENT_SOURCE_DIR}/${src})
     endif()
     if(NOT EXISTS ${src})
+      if(KORVEL_STRICT)
+        message(FATAL_ERROR "missing source ${src}")
+      endif()
       message(WARNING "missing source ${src}; target skipped")
       set(ok FALSE)
     endif()
   endforeach()
   set(${out} ${ok} PARENT_SCOPE)
+endfunction()
+
+# The deliverable the current folder's libraries belong to: Morlak18 (anchor/),
+# Vandra18 (reaction/), Tessel18 (cost/), BASE (platform/, common/: shared
+# libraries of their own, one copy of their state per process) or none (the
+# executable's static libraries).
+function(_korvel_component out)
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX MATCH "^[^/]+" top "${rel}")
+  set(c "")
+  if(top STREQUAL "anchor")
+    set(c Morlak18)
+  elseif(top STREQUAL "reaction")
+    set(c Vandra18)
+  elseif(top STREQUAL "cost")
+    set(c Tessel18)
+  elseif(top STREQUAL "platform" OR top STREQUAL "common")
+    set(c BASE)
+  endif()
+  set(${out} ${c} PARENT_SCOPE)
+endfunction()
+
+# Outside a component, its parts are reached only through the component's
+# shared library: morlak_* -> Morlak18, vandra_* -> Vandra18, tessel_* -> Tessel18.
+function(_korvel_translate_deps comp out)
+  set(result)
+  foreach(d ${ARGN})
+    set(t ${d})
+    if(d MATCHES "^morlak_" AND NOT comp STREQUAL "Morlak18")
+      set(t Morlak18)
+    elseif(d MATCHES "^vandra_" AND NOT comp STREQUAL "Vandra18")
+      set(t Vandra18)
+    elseif(d MATCHES "^tessel_" AND NOT comp STREQUAL "Tessel18")
+      set(t Tessel18)
+    endif()
+    list(APPEND result ${t})
+  endforeach()
+  list(REMOVE_DUPLICATES result)
+  set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
 function(_korvel_qt target)
@@ -51,8 +93,10 @@ function(_korvel_qt target)
 endfunction()
 
 # korvel_library(name [QT] SOURCES ... [DEPS ...])
-# A static, position-independent library with the project root on its include path.
-# QT libraries are skipped when the build has no Qt (the sanitizer build).
+# Under platform/ and common/ a shared library; under anchor/, reaction/ and
+# cost/ a static part of that component's shared library, compiled with hidden
+# visibility; elsewhere a static library. The project root is on the include
+# path. QT libraries are skipped when the build has no Qt (the sanitizer build).
 function(korvel_library name)
   cmake_parse_arguments(A "QT" "" "SOURCES;DEPS" ${ARGN})
   if(A_QT AND NOT KORVEL_WITH_QT)
@@ -62,21 +106,72 @@ function(korvel_library name)
   if(NOT ok)
     return()
   endif()
-  add_library(${name} STATIC ${A_SOURCES})
+  _korvel_component(comp)
+  _korvel_translate_deps("${comp}" deps ${A_DEPS})
+  if(comp STREQUAL "BASE")
+    add_library(${name} SHARED ${A_SOURCES})
+  else()
+    add_library(${name} STATIC ${A_SOURCES})
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  if(A_DEPS)
-    target_link_libraries(${name} PUBLIC ${A_DEPS})
+  if(deps)
+    target_link_libraries(${name} PUBLIC ${deps})
   endif()
   if(A_QT)
     _korvel_qt(${name})
   endif()
+  if(comp MATCHES "^(Morlak18|Vandra18|Tessel18)$")
+    set_target_properties(${name} PROPERTIES C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden
+                                             VISIBILITY_INLINES_HIDDEN ON)
+    set_property(GLOBAL APPEND PROPERTY KORVEL_PARTS_${comp} ${name})
+    foreach(d ${deps})
+      if(NOT d MATCHES "^(morlak|vandra|tessel)_")
+        set_property(GLOBAL APPEND PROPERTY KORVEL_PART_DEPS_${comp} ${d})
+      endif()
+    endforeach()
+    if(A_QT)
+      set_property(GLOBAL APPEND PROPERTY KORVEL_PART_DEPS_${comp} Qt6::Widgets)
+    endif()
+  endif()
 endfunction()
 
-# korvel_test(name [QT] SOURCES ... [DEPS ...])
+# korvel_component(name): the component's shared library (libName.so in the
+# program folder), made of every part its folder declared, whole. Only what
+# the parts mark for export is visible to the executable.
+function(korvel_component name)
+  get_property(parts GLOBAL PROPERTY KORVEL_PARTS_${name})
+  get_property(deps GLOBAL PROPERTY KORVEL_PART_DEPS_${name})
+  set(entry ${PROJECT_BINARY_DIR}/component_${name}.cpp)
+  if(NOT EXISTS ${entry})
+    file(WRITE ${entry} "// ${name}: its parts are linked in whole\n")
+  endif()
+  add_library(${name} SHARED ${entry})
+  set(files)
+  foreach(p ${parts})
+    list(APPEND files $<TARGET_FILE:${p}>)
+  endforeach()
+  if(deps)
+    list(REMOVE_DUPLICATES deps)
+  endif()
+  target_link_libraries(${name} PRIVATE -Wl,--whole-archive ${files} -Wl,--no-whole-archive ${parts}
+                        PUBLIC ${deps})
+  if(parts)
+    add_dependencies(${name} ${parts})
+  endif()
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  set_target_properties(${name} PROPERTIES C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden
+                                           VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
+
+# korvel_test(name [QT] [WHITEBOX] SOURCES ... [DEPS ...])
 # A GoogleTest program; its cases are registered one by one with ctest.
-# Tests run headless; common/testsupport knows the built program folder.
+# Tests run headless; platform/testsupport knows the built program folder.
+# Outside a component a test reaches the component through its shared
+# library; WHITEBOX links the named parts themselves (then it must not also
+# link the component's library).
 function(korvel_test name)
-  cmake_parse_arguments(A "QT" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "QT;WHITEBOX" "" "SOURCES;DEPS" ${ARGN})
   if(A_QT AND NOT KORVEL_WITH_QT)
     return()
   endif()
@@ -84,9 +179,19 @@ function(korvel_test name)
   if(NOT ok)
     return()
   endif()
+  _korvel_component(comp)
+  if(A_WHITEBOX)
+    set(deps ${A_DEPS})
+  else()
+    _korvel_translate_deps("${comp}" deps ${A_DEPS})
+  endif()
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${deps} GTest::gtest GTest::gmock)
+  # Tests compile light: they check results, not speed.
+  if(NOT KORVEL_SANITIZE)
+    target_compile_options(${name} PRIVATE -O1 -g0)
+  endif()
   if(A_QT)
     target_link_libraries(${name} PRIVATE kv_qt_test_main)
     _korvel_qt(${name})

@@ -1,5 +1,7 @@
 #include "anchor/input/frmAnchor.h"
 
+#include "anchor/calc/windows/AnchorWindows.h"
+
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
@@ -552,7 +554,6 @@ void frmAnchor::MarkStepsNotBuilt() {
     CommonControl::SetNotAvailable(w);
   if (!NextStepsSlot().reactionBody) CommonControl::SetNotAvailable(cmdHanCal);
   if (!NextStepsSlot().autoCalc) CommonControl::SetNotAvailable(cmdAutoCal);
-  if (!RunnerSlot()) CommonControl::SetNotAvailable(cmdCal);
 }
 
 // ---------------------------------------------------------------- life
@@ -1257,12 +1258,11 @@ void frmAnchor::RunRetainingWallCalc() {
   morlak::g.frmAnchorClose_Flag = 3;
   mIsOK = true;
   SetTendonHeadIndexes(Anc(), morlak::g.TeityakuMethod, morlak::g.LiftoffHead, morlak::g.FixHead);
-  if (!RunnerSlot()) {
-    NotYet();
-    return;
-  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  RunnerSlot()(this);
+  if (RunnerSlot())
+    RunnerSlot()(this);
+  else
+    ancwindows::RunResultDialog(this);
   QApplication::restoreOverrideCursor();
   const uint8_t c = morlak::g.Closed1;
   if (c == 0 || c == 1 || c == 3 || c == 4 || morlak::g.OppCalClose_Flag == 1) {

@@ -54,9 +54,8 @@ class frmAnchor : public forms::ModalDialog {
   // 0 otherwise.
   int16_t ShowForm(int32_t ownerLeft, int32_t& ownerTop, int32_t ownerHeight, int32_t ownerWidth);
 
-  // The result dialog of the retaining-wall calculation: runs the
-  // calculation and its dialog over the component state, owned by the
-  // window. Installed by the calculation windows.
+  // Tests put a stand-in in place of the result dialog of the
+  // retaining-wall calculation; without one the real dialog runs.
   using ResultRunner = std::function<void(QWidget* owner)>;
   static void SetResultRunner(ResultRunner r);
   // Whether the main program has the steps the go-to buttons lead to

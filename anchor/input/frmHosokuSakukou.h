@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "anchor/MorlakApi.h"
 #include "platform/forms/Modal.h"
 
 class QLabel;
@@ -14,7 +15,7 @@ namespace forms {
 class Grid;
 }
 
-class frmHosokuSakukou : public forms::ModalDialog {
+class MORLAK_API frmHosokuSakukou : public forms::ModalDialog {
   Q_OBJECT
  public:
   explicit frmHosokuSakukou(QWidget* owner = nullptr);

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-class CDataCheck {
+#include "anchor/MorlakApi.h"
+
+class MORLAK_API CDataCheck {
  public:
   enum Group : int { GZairyou, GKata, GTeityakugu, GKakou, GSyoumeisyo, kGroups };
   static constexpr std::array<int, kGroups> kMarkCount = {3, 4, 3, 2, 2};

@@ -2,6 +2,8 @@
 // conditions, with the defaults clsFrmSet::DataInit gives a new project.
 #pragma once
 
+#include "cost/TesselApi.h"
+
 #include <cstdint>
 #include <string>
 #include <type_traits>

@@ -5,7 +5,7 @@
 
 #include "MainEXE/project/file/ProjectFile.h"
 #include "platform/system/system.h"
-#include "reaction/tables/HanryokuDb.h"
+#include "reaction/facade/clsHanryoku.h"
 
 namespace {
 
@@ -34,9 +34,10 @@ void Build() {
   ResetProjectToNew();
   ProjectState s = ProjectState::Current();
   // The standard frames a new project starts with, as delivered.
-  basKikaku::KikakuTables tables;
-  basKikaku::LoadDanmenTables(sys::GetAppPath() + "HanData/Default/", tables);
-  s.p.GenbaFrameList = tables.GenbaFrameList;
+  clsHanryoku han;
+  han.DataPath(sys::GetAppPath() + "HanData/Default/");
+  han.GetdanmenList();
+  s.p.GenbaFrameList = han.GetGenbaFrameListClone();
 
   typANCINF& a = s.p.MainAncInf;
   a.strDistName = "北谷地区";

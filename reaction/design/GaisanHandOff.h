@@ -10,21 +10,11 @@
 
 #include "reaction/model/DataUragome.h"
 #include "reaction/model/HanRecords.h"
+#include "reaction/facade/IHanGaisan.h"
 
 namespace hancalc {
 
 inline constexpr const char* kHanResFileName = "~HanRes.tmp";
-
-// The members of the cost component's output object that the reaction-body
-// component calls.
-class IHanGaisan {
- public:
-  virtual ~IHanGaisan() = default;
-  // Reads the hand-off file and shows the cost summary (modal).
-  virtual void Soukatsu_Show_fromHan() = 0;
-  virtual void TankaUragome_Show_fromHan(int16_t& index) = 0;
-  virtual void SekouryouUragome_Show_fromHan(int16_t& index) = 0;
-};
 
 struct GaisanHandOff {
   uint8_t bytSI = 0;

@@ -70,10 +70,14 @@ struct ComponentState {
   std::shared_ptr<CResSeinou> ResSeinou = std::make_shared<CResSeinou>();
   hancalc::ZivovState Zivov;        // the ZIVOV results and HanAutoG
   hancalc::NijiSizeFiles NijiFiles;  // size files of the automatic product choice
-  WindowHost* Windows = nullptr;     // not owned
 };
 
 extern ComponentState g;
+
+// The windows the component's window library installed (none in a build
+// without windows); kept apart from the state DataInit resets. Not owned.
+void InstallWindows(WindowHost* host);
+WindowHost* Windows();
 void DataInit();
 
 }  // namespace vandra

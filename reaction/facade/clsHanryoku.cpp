@@ -1,4 +1,5 @@
 #include "reaction/facade/clsHanryoku.h"
+#include "reaction/facade/VandraState.h"
 
 #include <type_traits>
 
@@ -19,6 +20,12 @@ ComponentState::ComponentState() {
 
 ComponentState g;
 void DataInit() { g = ComponentState{}; }
+
+namespace {
+WindowHost* gWindows = nullptr;  // constant-initialised: set while libraries load
+}  // namespace
+void InstallWindows(WindowHost* host) { gWindows = host; }
+WindowHost* Windows() { return gWindows; }
 
 }  // namespace vandra
 
@@ -222,7 +229,7 @@ bool clsHanryoku::ShowfrmSetting(typHanInf& tempHanData, typHan2Inf& tempHanData
   g.Han2Inf = tempHanData2;
   g.SeinouKeisuu = c.SeinouKeisuu;
   g.Uragome = c.Uragome;
-  const int16_t result = g.Windows ? g.Windows->ShowSettingWindow(ownerLeft, ownerTop, ownerHeight, ownerWidth) : 0;
+  const int16_t result = vandra::Windows() ? vandra::Windows()->ShowSettingWindow(ownerLeft, ownerTop, ownerHeight, ownerWidth) : 0;
   tempHanData = g.HanInf;
   tempHanData2 = g.Han2Inf;
   return result == -1;
@@ -239,7 +246,7 @@ typHanInf clsHanryoku::ExecCalc(const typHanInf& tempHanData, typHan2Inf& tempHa
   g.Design.IsAutoDesign = false;
   const int16_t type = tempHanData.Type_Han;
   if (type == hantype::ZIVOV) PrepareZivov(false);
-  if (type >= 0 && type < hantype::kCount && g.Windows) g.Windows->ShowCalcWindow(type);
+  if (type >= 0 && type < hantype::kCount && vandra::Windows()) vandra::Windows()->ShowCalcWindow(type);
   tempHanData2 = g.Han2Inf;
   return g.HanInf;
 }
@@ -255,7 +262,7 @@ void clsHanryoku::ExecCalcFromAuto(const typHanInf& tempHanData, const typHan2In
   hancalc::CalcHanryoku(g.HanInf, g.Han2Inf, g.Design, basKikaku::Tables());
   const int16_t type = g.HanInf.Type_Han;
   if (type == hantype::ZIVOV) PrepareZivov(true);
-  if (type >= 0 && type < hantype::kCount && g.Windows) g.Windows->ShowAutoResult(type);
+  if (type >= 0 && type < hantype::kCount && vandra::Windows()) vandra::Windows()->ShowAutoResult(type);
   // The container's objects are no longer referenced.
   g.Design.CurDanmenCommon = std::make_shared<CDataDanmenCommon>();
   g.Design.CurTekkinRange = std::make_shared<CDataTekkinRange>();
@@ -266,7 +273,7 @@ void clsHanryoku::ExecCalcFromAuto(const typHanInf& tempHanData, const typHan2In
 typHanInf clsHanryoku::ExecCalcKH(const typHanInf& tempHanData, typHan2Inf& tempHan2Data, bool& IsOK) {
   g.HanInf = tempHanData;
   g.Han2Inf = tempHan2Data;
-  IsOK = g.Windows ? g.Windows->ShowSteelWale() : false;
+  IsOK = vandra::Windows() ? vandra::Windows()->ShowSteelWale() : false;
   tempHan2Data = g.Han2Inf;
   return g.HanInf;
 }
@@ -321,7 +328,7 @@ typHanAuto2 clsHanryoku::ExecCalcA2(typHanInf& tempHanData, const typHan2Inf& te
 
 void clsHanryoku::ExecCalcAEnd(int16_t Type_Han) {
   g.NijiFiles.Release(Type_Han);
-  if (g.Windows) g.Windows->EndAutoRun(Type_Han);
+  if (vandra::Windows()) vandra::Windows()->EndAutoRun(Type_Han);
 }
 
 void clsHanryoku::GET_BPPriceOnly() { basKikaku::LoadBasePlateTable(g.DataPath, basKikaku::Tables()); }

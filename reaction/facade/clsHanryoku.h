@@ -1,20 +1,22 @@
 // The public class of the reaction-body component. Every instance sees the
-// one component state (vandra::g); an instance holds only the cost object
+// one component state; an instance holds only the cost object
 // the executable gives it. The windows are reached through the window host
-// the window layer installs (vandra::g.Windows); the editor menu entries
+// the window layer installs; the editor menu entries
 // come with the editors.
 #pragma once
+
+#include "reaction/VandraApi.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "reaction/facade/VandraState.h"
+#include "reaction/facade/IHanGaisan.h"
 #include "reaction/model/DataUragome.h"
 #include "reaction/model/HanAutoRecords.h"
 #include "reaction/model/HanRecords.h"
 
-class clsHanryoku {
+class VANDRA_API clsHanryoku {
  public:
   // The cost component's output object; DataInit hands it to the cost
   // hand-off of the component. Not owned.

@@ -8,6 +8,8 @@
 // shares it with the caller.
 #pragma once
 
+#include "reaction/VandraApi.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -18,7 +20,7 @@ inline constexpr int32_t kNotEnteredLngHan = INT32_MIN;
 
 // Main-bar search range of one section; indexes count from 1 in the table of
 // nominal bar sizes.
-class CDataTekkinRange {
+class VANDRA_API CDataTekkinRange {
  public:
   CDataTekkinRange() { InitData(); }
   void InitData();
@@ -32,7 +34,7 @@ class CDataTekkinRange {
 };
 
 // Stirrups of one section.
-class CDataStirrupRange {
+class VANDRA_API CDataStirrupRange {
  public:
   CDataStirrupRange() { InitData(); }
   void InitData();
@@ -48,7 +50,7 @@ class CDataStirrupRange {
 };
 
 // Values common to the sections of one frame, mm.
-class CDataDanmenCommon {
+class VANDRA_API CDataDanmenCommon {
  public:
   CDataDanmenCommon() { InitData(); }
   void InitData();
@@ -62,7 +64,7 @@ class CDataDanmenCommon {
 };
 
 // One beam section, mm.
-class CDataDanmen {
+class VANDRA_API CDataDanmen {
  public:
   CDataDanmen() { InitData(); }
   void InitData();

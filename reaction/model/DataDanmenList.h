@@ -3,12 +3,14 @@
 // only AddNew, Copy and GetClone create items.
 #pragma once
 
+#include "reaction/VandraApi.h"
+
 #include <memory>
 #include <vector>
 
 #include "reaction/model/DataDanmen.h"
 
-class CDataDanmenList {
+class VANDRA_API CDataDanmenList {
  public:
   CDataDanmenList() { InitData(); }
   void InitData() { items_.clear(); }
@@ -35,7 +37,7 @@ class CDataDanmenList {
 };
 
 // One standard frame: its sections and their common values.
-class CDataGenbaFrame {
+class VANDRA_API CDataGenbaFrame {
  public:
   CDataGenbaFrame() { InitData(); }
   void InitData();
@@ -47,7 +49,7 @@ class CDataGenbaFrame {
   std::shared_ptr<CDataDanmenCommon> DanmenCommon;
 };
 
-class CDataGenbaFrameList {
+class VANDRA_API CDataGenbaFrameList {
  public:
   CDataGenbaFrameList() { InitData(); }
   void InitData() { items_.clear(); }

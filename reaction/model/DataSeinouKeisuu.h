@@ -2,6 +2,8 @@
 // factors of slope-frame beams.
 #pragma once
 
+#include "reaction/VandraApi.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -14,7 +16,7 @@
 // axial, 2 shear by the frame material, 3 shear by the shear reinforcement,
 // 4 diagonal compression) and the serviceability entry 5.
 // An index outside the range raises error 9 and stores nothing.
-class CDataGammaKeisuu {
+class VANDRA_API CDataGammaKeisuu {
  public:
   CDataGammaKeisuu() { InitData(); }
   void InitData();
@@ -40,7 +42,7 @@ class CDataGammaKeisuu {
   std::array<float, 6> gammab_{};
 };
 
-class CDataSeinouKeisuu {
+class VANDRA_API CDataSeinouKeisuu {
  public:
   CDataSeinouKeisuu() { InitData(); }
   // A new factor object replaces the old one, which lives on for whoever holds it.

@@ -2,6 +2,8 @@
 // data objects handed to the reaction-body component.
 #pragma once
 
+#include "reaction/VandraApi.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -10,7 +12,7 @@
 #include "reaction/model/DataSeinouKeisuu.h"
 #include "reaction/model/VbVariant.h"
 
-class CDataUragome {
+class VANDRA_API CDataUragome {
  public:
   static constexpr int kRows = 5;
 
@@ -39,7 +41,7 @@ class CDataUragome {
 };
 
 // Six references; a new container refers to six new objects.
-class DataContener {
+class VANDRA_API DataContener {
  public:
   DataContener() { InitData(); }
   void InitData();

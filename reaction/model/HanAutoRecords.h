@@ -4,6 +4,8 @@
 // direction (element 0 unused); object fields are shared references.
 #pragma once
 
+#include "reaction/VandraApi.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -34,7 +36,7 @@ using HanDir2Int = std::array<int16_t, 3>;
   HanDir2Sng HaitiLenKeijyou{};
 
 // Frames, types 0 and 1 (ExecCalcAN).
-struct typHanAutoN {
+struct VANDRA_API typHanAutoN {
   int16_t b = 0;  // out, mm
   int16_t h = 0;  // out, mm
   HanDir2Sng l{};
@@ -50,7 +52,7 @@ struct typHanAutoN {
 };
 
 // Flat block and universal board, types 2 and 24 (ExecCalcAH).
-struct typHanAutoH {
+struct VANDRA_API typHanAutoH {
   int16_t h = 0;
   int16_t u = 0;
   HanDir2Sng la{};
@@ -67,7 +69,7 @@ struct typHanAutoH {
 };
 
 // Cross block, type 3 (ExecCalcAJ).
-struct typHanAutoJ {
+struct VANDRA_API typHanAutoJ {
   int16_t b = 0;
   int16_t h = 0;
   HanDir2Sng la{};
@@ -81,7 +83,7 @@ struct typHanAutoJ {
 };
 
 // Continuous plate, type 4 (ExecCalcAR).
-struct typHanAutoR {
+struct VANDRA_API typHanAutoR {
   int16_t h = 0;
   int16_t u = 0;
   HanDir2Sng l{};
@@ -100,7 +102,7 @@ struct typHanAutoR {
 };
 
 // ZIVOV, type 5 (ExecCalcAG); lengths in m unless marked mm.
-struct typHanAutoG {
+struct VANDRA_API typHanAutoG {
   float Haridashi = 0;
   HanDir2Sng l{};
   int16_t Condition = 0;
@@ -134,7 +136,7 @@ struct typHanAutoG {
 };
 
 // Makers' products (ExecCalcA2): types 6 to 8, 11, 12, 14 to 23.
-struct typHanAuto2 {
+struct VANDRA_API typHanAuto2 {
   float Haridashi = 0;
   HanDir2Sng ancSpan{};
   HanDir2Sng l{};

@@ -4,6 +4,8 @@
 // carries), so a round trip that drops, swaps or truncates a field shows.
 #pragma once
 
+#include "reaction/VandraApi.h"
+
 #include <string>
 #include <type_traits>
 

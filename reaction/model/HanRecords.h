@@ -7,6 +7,8 @@
 // come from that one list.
 #pragma once
 
+#include "reaction/VandraApi.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -17,7 +19,7 @@
 
 // Names a visited field: the member, its indexes as declared (for arrays)
 // and, for a field of a nested record, the member that holds it.
-struct HanFieldName {
+struct VANDRA_API HanFieldName {
   static constexpr int kNone = -32768;
   const char* name = "";
   int i1 = kNone;
@@ -275,14 +277,14 @@ struct HanFieldName {
 
 // One anchor tendon chosen from the anchor component's catalogues; -1 is
 // nothing chosen.
-struct typSelectAncIndex {
+struct VANDRA_API typSelectAncIndex {
   VANDRA_TYPSELECTANCINDEX_FIELDS(VANDRA_DECL_S, VANDRA_DECL_B, VANDRA_DECL_A1, VANDRA_DECL_A2,
                                   VANDRA_DECL_N)
   friend bool operator==(const typSelectAncIndex&, const typSelectAncIndex&) = default;
 };
 
 // The second reaction-body record (72 bytes in the file).
-struct typHan2Inf {
+struct VANDRA_API typHan2Inf {
   VANDRA_TYPHAN2INF_FIELDS(VANDRA_DECL_S, VANDRA_DECL_B, VANDRA_DECL_A1, VANDRA_DECL_A2,
                            VANDRA_DECL_N)
   friend bool operator==(const typHan2Inf&, const typHan2Inf&) = default;
@@ -291,7 +293,7 @@ struct typHan2Inf {
 // The reaction-body record. A value-initialised record is the cleared one
 // (every number 0, texts empty, Booleans False, Variants Empty);
 // HanInfDataInit gives the defaults of a new project.
-struct typHanInf {
+struct VANDRA_API typHanInf {
   VANDRA_TYPHANINF_FIELDS(VANDRA_DECL_S, VANDRA_DECL_B, VANDRA_DECL_A1, VANDRA_DECL_A2,
                           VANDRA_DECL_N)
   friend bool operator==(const typHanInf&, const typHanInf&) = default;
@@ -379,34 +381,34 @@ enum class HanTypeGroup : int16_t {
   Steel,     // 鋼製・FRP製品
 };
 
-struct HanTypeInfo {
+struct VANDRA_API HanTypeInfo {
   std::string_view name;       // HanTypeNames entry and Han_Title
   HanTypeGroup group;
   std::string_view sizeTable;  // catalogue file of HanData, empty when none
 };
 
 // Indexed by type code 0 to 24.
-extern const std::array<HanTypeInfo, hantype::kCount> kHanTypes;
+VANDRA_API extern const std::array<HanTypeInfo, hantype::kCount> kHanTypes;
 
 // The name of a type code; empty for a code outside 0 to 24.
-std::string HanTypeName(int16_t typeHan);
+VANDRA_API std::string HanTypeName(int16_t typeHan);
 
 // -------------------------------------------------------------- defaults
 
 // What the facade's DataInitHan2Inf sets.
-void DataInitHan2Inf(typHan2Inf& rec);
+VANDRA_API void DataInitHan2Inf(typHan2Inf& rec);
 // The Koala cost-correction defaults the facade's DataInitKoaraFrame sets;
 // returns a copy of the whole record, as the facade does.
-typHanInf DataInitKoaraFrame(typHanInf& rec);
+VANDRA_API typHanInf DataInitKoaraFrame(typHanInf& rec);
 // The records of a new project as the facade's DataInit fills them (the
 // record part of it: clearing, the type, the Koala defaults, the second
 // record and the not-entered steel-wale, bracket and pedestal inputs).
-void HanInfDataInit(typHanInf& rec, typHan2Inf& rec2);
+VANDRA_API void HanInfDataInit(typHanInf& rec, typHan2Inf& rec2);
 
 // ---------------------------------------------------------------- CHanInf
 
 // Holds one copy of each record, for handing a window's records to its panels.
-class CHanInf {
+class VANDRA_API CHanInf {
  public:
   const typHanInf& TypeValue() const noexcept { return han_; }
   void SetTypeValue(const typHanInf& v) { han_ = v; }

@@ -2,12 +2,14 @@
 // types the reaction-body records and lists carry, and a 1-based list of them.
 #pragma once
 
+#include "reaction/VandraApi.h"
+
 #include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
 
-class VbVariant {
+class VANDRA_API VbVariant {
  public:
   // VarType codes; they are also the type codes of a Variant in the project file.
   enum VarType : int16_t {
@@ -77,7 +79,7 @@ class VbVariant {
 
 // An ordered list of Variants with positions from 1, as the original's
 // Collection without keys.
-class VbCollection {
+class VANDRA_API VbCollection {
  public:
   int32_t Count() const noexcept { return static_cast<int32_t>(items_.size()); }
   // Positions outside 1 to Count raise error 9.

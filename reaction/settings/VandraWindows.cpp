@@ -28,10 +28,19 @@ class Host : public vandra::WindowHost {
 
 namespace hanwindows {
 
+namespace {
+Host gHost;
+}  // namespace
+
 void Install(QWidget* owner) {
-  static Host host;
-  host.owner = owner;
-  vandra::g.Windows = &host;
+  gHost.owner = owner;
+  vandra::InstallWindows(&gHost);
 }
+
+namespace {
+// Installed as the library loads, so the main program's facade calls reach
+// the windows without knowing of them.
+[[maybe_unused]] const bool gInstalled = (Install(), true);
+}  // namespace
 
 }  // namespace hanwindows

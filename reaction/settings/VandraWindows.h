@@ -1,4 +1,6 @@
-// Installs the reaction-body windows into the component facade.
+// Installs the reaction-body windows into the component facade. The library
+// does it when it is loaded; Install does it again where the library is linked
+// statically (tests), or for another owner.
 #pragma once
 
 class QWidget;

@@ -5,7 +5,7 @@
 #include "MainEXE/project/file/ProjectFileHeader.h"
 #include "MainEXE/project/serz/HanRecordIO.h"
 #include "MainEXE/project/serz/SerzHanData.h"
-#include "anchor/calc/AncDefaults.h"
+#include "anchor/calc/engine/clsAnchor.h"
 
 #include <algorithm>
 
@@ -115,8 +115,8 @@ void ProjectSnapshot::Restore() const {
 void ResetProjectToNew() {
   ProjectState s = ProjectState::Current();
   projectfile::InitSortKeys();
-  ancrules::DataInit_DefaultData(s.p.MainAncInf);
-  ancrules::DataInit_DefaultData(s.p.DodomeAncInf);
+  clsAnchor().DataInit_DefaultData(s.p.MainAncInf);
+  clsAnchor().DataInit_DefaultData(s.p.DodomeAncInf);
   mdlMain::InitProjectObjects();
   HanInfDataInit(s.r.HanInf, s.r.Han2Inf);
   mdlMain::InitProjectData();

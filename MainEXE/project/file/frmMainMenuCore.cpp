@@ -10,7 +10,7 @@
 
 #include "MainEXE/project/ProjectRecordsIO.h"
 #include "MainEXE/project/file/ProjectFileHeader.h"
-#include "anchor/calc/AncDefaults.h"
+#include "anchor/calc/engine/clsAnchor.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/profile/replacefile.h"
 #include "platform/system/system.h"
@@ -339,8 +339,8 @@ bool frmMainMenuCore::Load_AncFile(const std::string& path) {
 
   ProjectState s = ProjectState::Current();
   mdlMain::InitProjectObjects();
-  ancrules::DataInit_DefaultData(s.p.MainAncInf);
-  ancrules::DataInit_DefaultData(s.p.DodomeAncInf);
+  clsAnchor().DataInit_DefaultData(s.p.MainAncInf);
+  clsAnchor().DataInit_DefaultData(s.p.DodomeAncInf);
   HanInfDataInit(s.r.HanInf, s.r.Han2Inf);
   clsFrmSet().DataInit(s.r.CondChoice);
   OldFormatFile = fileheader::Number(header) != fileheader::kCurrent;

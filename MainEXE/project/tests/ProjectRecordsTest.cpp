@@ -3,7 +3,7 @@
 #include "MainEXE/project/DataAccessorForDLL.h"
 #include "MainEXE/project/ProjectRecordsIO.h"
 #include "MainEXE/project/RecordTestFill.h"
-#include "anchor/calc/AncDefaults.h"
+#include "anchor/calc/engine/clsAnchor.h"
 #include "platform/testsupport/Bytes.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
@@ -61,7 +61,7 @@ struct RecordFileTest : ::testing::Test {
 
 TEST_F(RecordFileTest, DefaultAnchorCaseIs2802Bytes) {
   typANCINF a;
-  ancrules::DataInit_DefaultData(a);
+  clsAnchor().DataInit_DefaultData(a);
   EXPECT_EQ(RecordFileSize(a), 2802u);
   const std::string bytes = Bytes(a);
   ASSERT_EQ(bytes.size(), 2802u);
@@ -124,7 +124,7 @@ TEST_F(RecordFileTest, TruncatedAnchorCaseFailsAndLeavesTarget) {
 TEST_F(RecordFileTest, AnchorCaseWithImpossibleTendonCountIsRefused) {
   for (int16_t n : {int16_t{34}, int16_t{-1}, int16_t{500}}) {
     typANCINF a;
-    ancrules::DataInit_DefaultData(a);
+    clsAnchor().DataInit_DefaultData(a);
     a.intTendonNum = n;
     const std::string bytes = Bytes(a);
     WriteAll(path, bytes);

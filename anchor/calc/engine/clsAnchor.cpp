@@ -1,5 +1,7 @@
 #include "anchor/calc/engine/clsAnchor.h"
 
+#include "anchor/calc/engine/MorlakAccess.h"
+
 #include <array>
 #include <filesystem>
 
@@ -50,25 +52,41 @@ std::array<Stamp, 2> CurrentStamps() {
   return s;
 }
 
+morlak::IAnchorWindows* gWindows = nullptr;
+
 bool LoadCatalogue() {
   auto cat = basCal::MemoryCatalogue::LoadFromDatabases();
   if (!cat) return false;
-  clsAnchor::UseCatalogue(std::move(cat));
+  morlak::UseCatalogue(std::move(cat));
   gStamps = CurrentStamps();  // after the read: opening may touch the files
   ++gLoads;
-  basCal::g.beforeDialogRun = [] { clsAnchor::RefreshCatalogue(); };
+  basCal::g.beforeDialogRun = [] { morlak::RefreshCatalogue(); };
   return true;
 }
 
 }  // namespace
 
-cdlgResultCore& clsAnchor::ResultCore() { return gHidden ? *gHidden : gCore; }
+namespace morlak {
 
-void clsAnchor::UseCatalogue(std::unique_ptr<basCal::ICalcCatalogue> cat) {
+cdlgResultCore& ResultCore() { return gHidden ? *gHidden : gCore; }
+
+void UseCatalogue(std::unique_ptr<basCal::ICalcCatalogue> cat) {
   gCatalogue = std::move(cat);
   basCal::g.catalogue = gCatalogue.get();
   basCal::g.beforeDialogRun = nullptr;  // a catalogue handed in is not re-read
 }
+
+bool RefreshCatalogue() {
+  if (gLoads > 0 && CurrentStamps() == gStamps) return true;
+  return LoadCatalogue();
+}
+
+int CatalogueLoads() { return gLoads; }
+
+void InstallWindows(IAnchorWindows* windows) { gWindows = windows; }
+IAnchorWindows* Windows() { return gWindows; }
+
+}  // namespace morlak
 
 void clsAnchor::DataPath(const std::string& v) { S().DataPath = v; }
 std::string clsAnchor::DataPath() const { return S().DataPath; }
@@ -93,13 +111,6 @@ bool clsAnchor::DataInit_LoadAnchorMDB() {
   S().tables = morlak::TablesFromAncIni();
   return LoadCatalogue();
 }
-
-bool clsAnchor::RefreshCatalogue() {
-  if (gLoads > 0 && CurrentStamps() == gStamps) return true;
-  return LoadCatalogue();
-}
-
-int clsAnchor::CatalogueLoads() { return gLoads; }
 
 void clsAnchor::DataInit_DefaultData(typANCINF& AncData) {
   ancrules::DataInit_DefaultData(S().usrAnc);
@@ -150,6 +161,43 @@ void clsAnchor::ExecCalcA(typANCINF& tempAncData, int16_t& tmpSelectAncNumType,
 }
 
 void clsAnchor::ExecCalcAEnd() { gHidden.reset(); }
+
+typANCINF clsAnchor::DataSetting(const typANCINF& tempAncData, int16_t& tmpSelectAncNumType,
+                                 int16_t& tmpSelectType, CDataCheck& tmpDataCheckMK, typ_Anc& SuuryouJyouken,
+                                 int32_t ownerLeft, int32_t ownerTop, int32_t ownerHeight, int32_t ownerWidth,
+                                 int16_t TeityakuMethod, int16_t LiftoffHead, int16_t FixHead, bool* IsOK) {
+  if (IsOK) *IsOK = false;
+  if (!gWindows) return tempAncData;
+  return gWindows->DataSetting(tempAncData, tmpSelectAncNumType, tmpSelectType, tmpDataCheckMK, SuuryouJyouken,
+                               ownerLeft, ownerTop, ownerHeight, ownerWidth, TeityakuMethod, LiftoffHead,
+                               FixHead, IsOK);
+}
+
+void clsAnchor::ExecCalc(const typANCINF& tempAncData, int16_t tmpSelectAncNumType, int16_t tmpSelectType,
+                         const CDataCheck& tmpDataCheckMK, typ_Anc& SuuryouJyouken) {
+  if (gWindows)
+    gWindows->ExecCalc(tempAncData, tmpSelectAncNumType, tmpSelectType, tmpDataCheckMK, SuuryouJyouken);
+}
+
+void clsAnchor::mnuJyoukenTable() {
+  if (gWindows) gWindows->mnuJyoukenTable();
+}
+
+int16_t clsAnchor::Calculate(const typANCINF& tempAncData, int16_t tmpSelectAncNumType, int16_t tmpSelectType) {
+  auto& s = S();
+  s.usrAnc = tempAncData;
+  s.SelectAncNumType = tmpSelectAncNumType;
+  s.SelectType = tmpSelectType;
+  s.pintStageNum = tempAncData.intGPlateNum;
+  s.PosSortKey = 0;
+  s.PosCheckNo = 0;
+  morlak::ClearFreeLength();
+  cdlgResultCore core;
+  core.writeCells = false;  // no window: only the result records
+  const int16_t n = core.subCalc();
+  s.Closed1 = 2;
+  return n;
+}
 
 bool clsAnchor::MVkekka(std::vector<TypKekka>& KekkaData) const {
   const size_t n = static_cast<size_t>(ResultCount());

@@ -1,20 +1,19 @@
-// The public classes of the anchor component, without their windows: the
-// facade clsAnchor and the helper DataKeeperForMorlakDll. Every instance of
-// either class sees the one component state (morlak::g); the members that
-// open windows belong to the window layer and are not here.
+// The public classes of the anchor component Morlak18: the facade clsAnchor
+// and the helper DataKeeperForMorlakDll. Every instance of either class sees
+// the one component state; the members that open windows reach the windows
+// the component's window library installed.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "anchor/MorlakApi.h"
 #include "anchor/calc/AncRecords.h"
 #include "anchor/calc/IMainDataAccessor.h"
-#include "anchor/calc/engine/CalcCatalogue.h"
-#include "anchor/calc/engine/cdlgResultCore.h"
+#include "anchor/selection/CDataCheck.h"
 
-class clsAnchor {
+class MORLAK_API clsAnchor {
  public:
   void DataPath(const std::string& v);
   std::string DataPath() const;
@@ -98,19 +97,28 @@ class clsAnchor {
   // file; on success sets the hand-over flag and the plate type.
   bool HandOver();
 
-  // The result model of the last run (the result window shows it).
-  static cdlgResultCore& ResultCore();
-  // The catalogue the calculation reads: the rows read by
-  // DataInit_LoadAnchorMDB, or one handed in (tests, benchmarks).
-  static void UseCatalogue(std::unique_ptr<basCal::ICalcCatalogue> cat);
-  // Reads the catalogue databases into memory again when they changed since
-  // the last read (a run started by the user does this first); true when the
-  // rows in memory are current. loads counts the reads.
-  static bool RefreshCatalogue();
-  static int CatalogueLoads();
+  // The anchor settings window, modal, on a copy of the record: the edited
+  // record after OK (IsOK true; the selection kinds, the search conditions
+  // and the quantity record written back), the given one after cancel.
+  typANCINF DataSetting(const typANCINF& tempAncData, int16_t& tmpSelectAncNumType, int16_t& tmpSelectType,
+                        CDataCheck& tmpDataCheckMK, typ_Anc& SuuryouJyouken, int32_t ownerLeft,
+                        int32_t ownerTop, int32_t ownerHeight, int32_t ownerWidth, int16_t TeityakuMethod = 0,
+                        int16_t LiftoffHead = 0, int16_t FixHead = 0, bool* IsOK = nullptr);
+  // The calculation with its result dialog, modal; the quantity record of
+  // the chosen anchor comes back in SuuryouJyouken, the close code in Closed1.
+  void ExecCalc(const typANCINF& tempAncData, int16_t tmpSelectAncNumType, int16_t tmpSelectType,
+                const CDataCheck& tmpDataCheckMK, typ_Anc& SuuryouJyouken);
+  // The condition table of the method search (the main window's menu command).
+  void mnuJyoukenTable();
+  // The same calculation without a window: designs the case for every
+  // inclination and selected tendon and keeps the result records (MVkekka,
+  // Joy, ResultCount). Starts afresh: the sort order, the chosen row and the
+  // kept free lengths of an earlier run do not carry over. The number of
+  // result rows, or -1 when the run could not be made.
+  int16_t Calculate(const typANCINF& tempAncData, int16_t tmpSelectAncNumType, int16_t tmpSelectType);
 };
 
-class DataKeeperForMorlakDll {
+class MORLAK_API DataKeeperForMorlakDll {
  public:
   void KeepFreeLength();
   void RestoreFreeLength();

@@ -1,5 +1,8 @@
 #include "anchor/calc/windows/AnchorWindows.h"
 
+#include <QApplication>
+
+#include "anchor/calc/engine/MorlakAccess.h"
 #include "anchor/calc/engine/MorlakState.h"
 #include "anchor/calc/windows/cdlgResult.h"
 #include "anchor/designdata/catalogue/CatalogueTable.h"
@@ -17,64 +20,80 @@ void RunResultDialog(QWidget* owner) {
   dlg.Show();
 }
 
-void mnuJyoukenTable(clsAnchor& anchor, QWidget* owner) {
-  (void)anchor;
-  ADOFunction::ConnectionPtr cn;
-  try {
-    ADOFunction::OpenConnection(cn, catalogue::DbFilePath("dbAncKensaku.mdb"));
-  } catch (const std::exception& e) {
-    forms::MsgBox(QStringLiteral("工法検索データベースを開けませんでした。\r") + QString::fromStdString(e.what()),
-                  forms::vbExclamation, {}, owner);
-    return;
+namespace {
+
+// The component's windows are owned by the window that is active when they
+// open (the main program's window).
+QWidget* Owner() { return QApplication::activeWindow(); }
+
+class Windows final : public morlak::IAnchorWindows {
+ public:
+  typANCINF DataSetting(const typANCINF& tempAncData, int16_t& tmpSelectAncNumType, int16_t& tmpSelectType,
+                        CDataCheck& tmpDataCheckMK, typ_Anc& SuuryouJyouken, int32_t ownerLeft,
+                        int32_t ownerTop, int32_t ownerHeight, int32_t ownerWidth, int16_t TeityakuMethod,
+                        int16_t LiftoffHead, int16_t FixHead, bool* IsOK) override {
+    if (IsOK) *IsOK = false;
+    auto& s = morlak::g;
+    s.usrAnc = tempAncData;
+    s.SelectType = tmpSelectType;
+    s.SelectAncNumType = tmpSelectAncNumType;
+    AnchorWindowState().dataCheck.Copy(tmpDataCheckMK);
+    AnchorWindowState().hasDataCheck = true;
+    s.TeityakuMethod = TeityakuMethod;
+    s.LiftoffHead = LiftoffHead;
+    s.FixHead = FixHead;
+    frmAnchor w(Owner());
+    if (w.ShowForm(ownerLeft, ownerTop, ownerHeight, ownerWidth) == -1) {
+      if (IsOK) *IsOK = true;
+      ancin::SetTendonHeadIndexes(s.usrAnc, TeityakuMethod, LiftoffHead, FixHead);
+      tmpSelectType = s.SelectType;
+      tmpSelectAncNumType = s.SelectAncNumType;
+      tmpDataCheckMK.Copy(AnchorWindowState().dataCheck);
+      SuuryouJyouken = s.usrSuuryou;
+      return s.usrAnc;
+    }
+    s.usrAnc = tempAncData;
+    return tempAncData;
   }
-  DlgAncKensaku::ShowForm(*cn, owner);
-  ADOFunction::CloseConnection(cn);
-}
 
-void Install() { frmAnchor::SetResultRunner([](QWidget* owner) { RunResultDialog(owner); }); }
-
-typANCINF DataSetting(clsAnchor& anchor, const typANCINF& tempAncData, int16_t& tmpSelectAncNumType,
-                      int16_t& tmpSelectType, CDataCheck& tmpDataCheckMK, typ_Anc& SuuryouJyouken,
-                      int32_t ownerLeft, int32_t ownerTop, int32_t ownerHeight, int32_t ownerWidth,
-                      int16_t TeityakuMethod, int16_t LiftoffHead, int16_t FixHead, bool* IsOK, QWidget* owner) {
-  (void)anchor;  // every instance sees the one component state
-  Install();
-  if (IsOK) *IsOK = false;
-  auto& s = morlak::g;
-  s.usrAnc = tempAncData;
-  s.SelectType = tmpSelectType;
-  s.SelectAncNumType = tmpSelectAncNumType;
-  AnchorWindowState().dataCheck.Copy(tmpDataCheckMK);
-  AnchorWindowState().hasDataCheck = true;
-  s.TeityakuMethod = TeityakuMethod;
-  s.LiftoffHead = LiftoffHead;
-  s.FixHead = FixHead;
-  frmAnchor w(owner);
-  if (w.ShowForm(ownerLeft, ownerTop, ownerHeight, ownerWidth) == -1) {
-    if (IsOK) *IsOK = true;
-    ancin::SetTendonHeadIndexes(s.usrAnc, TeityakuMethod, LiftoffHead, FixHead);
-    tmpSelectType = s.SelectType;
-    tmpSelectAncNumType = s.SelectAncNumType;
-    tmpDataCheckMK.Copy(AnchorWindowState().dataCheck);
+  void ExecCalc(const typANCINF& tempAncData, int16_t tmpSelectAncNumType, int16_t tmpSelectType,
+                const CDataCheck& tmpDataCheckMK, typ_Anc& SuuryouJyouken) override {
+    auto& s = morlak::g;
+    s.usrAnc = tempAncData;
+    s.SelectAncNumType = tmpSelectAncNumType;
+    s.SelectType = tmpSelectType;
+    AnchorWindowState().dataCheck.Copy(tmpDataCheckMK);
+    AnchorWindowState().hasDataCheck = true;
+    s.pintStageNum = tempAncData.intGPlateNum;
+    RunResultDialog(Owner());
     SuuryouJyouken = s.usrSuuryou;
-    return s.usrAnc;
   }
-  s.usrAnc = tempAncData;
-  return tempAncData;
-}
 
-void ExecCalc(clsAnchor& anchor, const typANCINF& tempAncData, int16_t tmpSelectAncNumType, int16_t tmpSelectType,
-              const CDataCheck& tmpDataCheckMK, typ_Anc& SuuryouJyouken, QWidget* owner) {
-  (void)anchor;
-  auto& s = morlak::g;
-  s.usrAnc = tempAncData;
-  s.SelectAncNumType = tmpSelectAncNumType;
-  s.SelectType = tmpSelectType;
-  AnchorWindowState().dataCheck.Copy(tmpDataCheckMK);
-  AnchorWindowState().hasDataCheck = true;
-  s.pintStageNum = tempAncData.intGPlateNum;
-  RunResultDialog(owner);
-  SuuryouJyouken = s.usrSuuryou;
-}
+  // The condition table of the method search on a connection of its own to
+  // the database folder's dbAncKensaku.mdb.
+  void mnuJyoukenTable() override {
+    QWidget* owner = Owner();
+    ADOFunction::ConnectionPtr cn;
+    try {
+      ADOFunction::OpenConnection(cn, catalogue::DbFilePath("dbAncKensaku.mdb"));
+    } catch (const std::exception& e) {
+      forms::MsgBox(QStringLiteral("工法検索データベースを開けませんでした。\r") + QString::fromStdString(e.what()),
+                    forms::vbExclamation, {}, owner);
+      return;
+    }
+    DlgAncKensaku::ShowForm(*cn, owner);
+    ADOFunction::CloseConnection(cn);
+  }
+};
+
+Windows gWindows;
+
+// Installed as the library loads, so the main program's facade calls reach
+// the windows without knowing of them.
+[[maybe_unused]] const bool gInstalled = (morlak::InstallWindows(&gWindows), true);
+
+}  // namespace
+
+void Install() { morlak::InstallWindows(&gWindows); }
 
 }  // namespace ancwindows

@@ -5,6 +5,7 @@
 #include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/facade/clsHanryoku.h"
 #include "reaction/limitstate/tests/SeinouFixture.h"
+#include "reaction/facade/VandraState.h"
 #include "reaction/tables/basKikaku.h"
 
 namespace {
@@ -88,7 +89,7 @@ TEST_F(Facade, WindowEntriesPassTheRecordsThrough) {
   typHan2Inf r2 = rec2;
   EXPECT_EQ(han.ExecCalc(r, r2, c), r);  // no window for an unknown type
   RecordingWindows w;
-  vandra::g.Windows = &w;
+  vandra::InstallWindows(&w);
   r.Type_Han = hantype::Genba;
   typHanInf back = han.ExecCalc(r, r2, c);
   EXPECT_EQ(back.SekkeiAnchor, 321);
@@ -108,7 +109,7 @@ TEST_F(Facade, WindowEntriesPassTheRecordsThrough) {
   EXPECT_TRUE(ok);
   han.ExecCalcAEnd(6);
   EXPECT_EQ(w.calls, (std::vector<std::string>{"calc 0", "result 0", "end 6"}));
-  vandra::g.Windows = nullptr;
+  vandra::InstallWindows(nullptr);
 }
 
 TEST_F(Facade, SectionSelectionTriesTheSelectedSectionsInOrder) {
@@ -201,7 +202,7 @@ TEST_F(Facade, ProductChoiceReadsItsSizeFileOncePerRun) {
 
 TEST_F(Facade, SettingWindowHandsTheRecordsBackEditedOnlyWhenConfirmed) {
   RecordingWindows w;
-  vandra::g.Windows = &w;
+  vandra::InstallWindows(&w);
   clsHanryoku han;
   DataContener c;
   typHanInf h = rec;
@@ -215,7 +216,7 @@ TEST_F(Facade, SettingWindowHandsTheRecordsBackEditedOnlyWhenConfirmed) {
   EXPECT_TRUE(han.ShowfrmSetting(h, h2, c, 10, 20, 300, 400));
   EXPECT_EQ(h.Type_Han, 4);
   EXPECT_EQ(w.calls, (std::vector<std::string>{"setting 10,20,300,400", "setting 10,20,300,400"}));
-  vandra::g.Windows = nullptr;
+  vandra::InstallWindows(nullptr);
 }
 
 // Frames under the limit-state method take their bars from the limit-state

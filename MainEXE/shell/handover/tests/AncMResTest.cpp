@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "MainEXE/shell/handover/AncMRes.h"
-#include "anchor/calc/engine/CalcCatalogue.h"
+#include "anchor/calc/engine/MorlakAccess.h"
 #include "anchor/calc/engine/MorlakState.h"
 #include "anchor/calc/engine/basCal.h"
 #include "anchor/calc/engine/cdlgOppCalCore.h"
@@ -47,7 +47,7 @@ class AncMResTest : public ::testing::Test {
     morlak::DataInit();
     basCal::DataInit();
     mdlMain::HandOverDataInit();
-    clsAnchor::UseCatalogue(std::make_unique<MemoryCatalogue>(
+    morlak::UseCatalogue(std::make_unique<MemoryCatalogue>(
         std::vector<typTMSTREC>{Method(1, 0, "PC鋼より線"), Method(1, 1, "標準型A")},
         std::vector<typTENDONREC>{Tendon(0, "E5-1", 200000), Tendon(1, "E5-2", 400000)}));
     auto& s = morlak::g;
@@ -81,9 +81,9 @@ class AncMResTest : public ::testing::Test {
     a.usrTENDON[0].sngStrsAdh = {0, 1.0f};
     // 30 degrees: Po 97.5, Td = 97.5 x 2.5 / 3 = 81.25 -> 81.3 (E5-1, Ta 120);
     // 35 degrees: Po 101.8, Td = 84.83 -> 84.9.
-    ASSERT_EQ(clsAnchor::ResultCore().subCalc(), 2);
+    ASSERT_EQ(morlak::ResultCore().subCalc(), 2);
   }
-  void TearDown() override { clsAnchor::UseCatalogue(nullptr); }
+  void TearDown() override { morlak::UseCatalogue(nullptr); }
 
   testsupport::TestProgramFolder pf_;  // sets the program folder of both sides
   clsAnchor anchor_;
@@ -124,7 +124,7 @@ TEST_F(AncMResTest, SlopeHandOverWrittenAndReadBack) {
 TEST_F(AncMResTest, VerticalSpacingAndKeyOrderPickTheDisplayedRow) {
   morlak::g.usrAnc.IsTate = -1;
   morlak::g.usrAnc.tatekankaku = 3.25;
-  clsAnchor::ResultCore().SortDialogOk(1);
+  morlak::ResultCore().SortDialogOk(1);
   morlak::g.PosCheckNo = 1;
   ASSERT_TRUE(anchor_.HandOver());
   const std::string text = testsupport::ReadAll(pf_.Path() / "~AncMRes.tmp");

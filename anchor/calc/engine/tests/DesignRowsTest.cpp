@@ -16,6 +16,7 @@
 #include "anchor/calc/engine/MorlakState.h"
 #include "anchor/calc/engine/basCal.h"
 #include "anchor/calc/engine/cdlgResultCore.h"
+#include "anchor/calc/engine/MorlakAccess.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "anchor/calc/engine/tests/DesignCaseSet.h"
 #include "anchor/designdata/catalogue/CatalogueTable.h"
@@ -122,7 +123,7 @@ class DesignRowsTest : public ::testing::Test {
   }
   void TearDown() override {
     anchor_.ExecCalcAEnd();
-    clsAnchor::UseCatalogue(nullptr);
+    morlak::UseCatalogue(nullptr);
     catalogue::Location() = saved_;
   }
 
@@ -141,7 +142,7 @@ class DesignRowsTest : public ::testing::Test {
     anchor_.ExecCalcA(a, numType, selType);
     const int16_t n = anchor_.ResultCount();
     out += "A|" + Text(n) + "|" + Text(anchor_.ResErrorNumber()) + "|" + Text(a.dblnalpha) + "|" +
-           Text(anchor_.Closed1()) + "|" + clsAnchor::ResultCore().Tag + "\n";
+           Text(anchor_.Closed1()) + "|" + morlak::ResultCore().Tag + "\n";
     std::vector<TypKekka> k(static_cast<size_t>(n > 0 ? n : 0));
     std::vector<typ_Anc> q(k.size() + 1);
     if (n > 0 && anchor_.MVkekka(k) && anchor_.Joy(q)) {

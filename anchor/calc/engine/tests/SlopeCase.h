@@ -5,7 +5,6 @@
 #pragma once
 
 #include "anchor/calc/AncRecords.h"
-#include "anchor/calc/engine/MorlakState.h"
 
 namespace enginetest {
 
@@ -39,17 +38,6 @@ inline typANCINF SlopeCase(float pr = 300) {
   a.usrCond[0].sngRndUnit = 0.5f;
   a.usrCond[1].sngRndUnit = 0.5f;
   return a;
-}
-
-// JGS coefficients, anchor body 3.0 to 10.0 m, free length 4.0 to 30.0 m.
-inline void HandTables() {
-  auto& t = morlak::g.tables;
-  t.sngKeisu[0][0] = {0.65f, 0.60f, 0.75f};
-  t.sngKeisu[0][1] = {0.80f, 0.75f, 0.90f};
-  t.sngKeisu[1][0] = {0, 0.80f, 0.70f};
-  t.sngKeisu[1][1] = {0, 0.90f, 0.80f};
-  t.limit.pusrM2 = {3.0f, 10.0f, 0, {}};
-  t.limit.pusrM3 = {4.0f, 30.0f, 0, {}};
 }
 
 }  // namespace enginetest

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "anchor/calc/engine/basAnchorCheck.h"
+#include "anchor/calc/engine/MorlakAccess.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "anchor/calc/engine/tests/EngineFixture.h"
 #include "anchor/calc/engine/tests/SlopeCase.h"
@@ -26,11 +27,11 @@ class WholeDesignTest : public enginetest::EngineTest {
     loc.DatabaseFolder = "AncDB00\\";
     auto cat = MemoryCatalogue::LoadFromDatabases();
     ASSERT_TRUE(cat);
-    clsAnchor::UseCatalogue(std::move(cat));
+    morlak::UseCatalogue(std::move(cat));
   }
   void TearDown() override {
     catalogue::Location() = saved_;
-    clsAnchor::UseCatalogue(nullptr);
+    morlak::UseCatalogue(nullptr);
     anchor_.ExecCalcAEnd();
   }
   testsupport::TestProgramFolder pf_;
@@ -115,7 +116,7 @@ TEST_F(WholeDesignTest, KeyOrderListsTheSteelTypesInAscendingSizes) {
   int16_t numType = 0, selType = 1;
   anchor_.ExecCalcA(a, numType, selType);
   ASSERT_EQ(anchor_.ResultCount(), 16);
-  clsAnchor::ResultCore().SortDialogOk(1);
+  morlak::ResultCore().SortDialogOk(1);
   std::vector<TypKekka> k(16);
   ASSERT_TRUE(anchor_.MVkekka(k));
   for (size_t i = 0; i < 16; ++i) EXPECT_EQ(k[i].Syubetu, i < 8 ? "12.7mm" : "15.2mm") << i;
@@ -165,18 +166,18 @@ TEST_F(WholeDesignTest, StartUpLoadsMasterTablesAndCatalogueFromTheProgramFolder
   EXPECT_EQ(kik, -1);
 
   // A run the user starts re-reads the catalogue only after it was changed.
-  const int loads = clsAnchor::CatalogueLoads();
+  const int loads = morlak::CatalogueLoads();
   morlak::g.usrAnc = SlopeCase();
-  ASSERT_EQ(clsAnchor::ResultCore().subCalc(), 16);
-  EXPECT_EQ(clsAnchor::CatalogueLoads(), loads);
+  ASSERT_EQ(morlak::ResultCore().subCalc(), 16);
+  EXPECT_EQ(morlak::CatalogueLoads(), loads);
   const auto db = pf_.Path() / "KorvelData" / "AncDB00" / "dbTENDON.mdb";
   std::filesystem::last_write_time(db, std::filesystem::last_write_time(db) + std::chrono::seconds(2));
-  ASSERT_EQ(clsAnchor::ResultCore().subCalc(), 16);
-  EXPECT_EQ(clsAnchor::CatalogueLoads(), loads + 1);
+  ASSERT_EQ(morlak::ResultCore().subCalc(), 16);
+  EXPECT_EQ(morlak::CatalogueLoads(), loads + 1);
   morlak::g.pblnAutoCalc = true;  // the automatic layout never looks at the files
   std::filesystem::last_write_time(db, std::filesystem::last_write_time(db) + std::chrono::seconds(2));
-  ASSERT_EQ(clsAnchor::ResultCore().subCalc(), 16);
-  EXPECT_EQ(clsAnchor::CatalogueLoads(), loads + 1);
+  ASSERT_EQ(morlak::ResultCore().subCalc(), 16);
+  EXPECT_EQ(morlak::CatalogueLoads(), loads + 1);
   morlak::g.pblnAutoCalc = false;
 
   std::string plate, method, steel;

@@ -14,6 +14,7 @@
 #include "anchor/calc/engine/MorlakState.h"
 #include "anchor/calc/engine/basCal.h"
 #include "anchor/calc/engine/cdlgOppCalCore.h"
+#include "anchor/calc/engine/MorlakAccess.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "anchor/calc/windows/AnchorWindows.h"
 #include "anchor/calc/windows/cdlgResult.h"
@@ -60,7 +61,7 @@ struct CalcWindowsTest : ::testing::Test {
   }
   void TearDown() override {
     cdlgResult::Offered() = {};
-    clsAnchor::UseCatalogue(nullptr);
+    morlak::UseCatalogue(nullptr);
     ft::ResetMsgBox();
     ft::ResetModal();
   }
@@ -119,7 +120,7 @@ TEST_F(CalcWindowsTest, ResultDialogRowsSortReselectAndHandOver) {
     ft::OnNextModal([](QWidget* h) { ft::Click(h, QStringLiteral("OKButton")); });
     ft::Click(w, QStringLiteral("cmdCal"));
   });
-  ancwindows::ExecCalc(anchor, a, 0, 1, dc, q);
+  anchor.ExecCalc(a, 0, 1, dc, q);
   EXPECT_EQ(morlak::g.Closed1, 2);
   EXPECT_EQ(morlak::g.OppCalClose_Flag, 1);
   EXPECT_EQ(morlak::g.PosCheckNo, 4);
@@ -149,7 +150,7 @@ TEST_F(CalcWindowsTest, FreeLengthEntry) {
     EXPECT_EQ(grid->GetText(10, 1), "");
     ft::Click(w, QStringLiteral("cmdEnd"));
   });
-  ancwindows::ExecCalc(anchor, a, 0, 1, dc, q);
+  anchor.ExecCalc(a, 0, 1, dc, q);
   EXPECT_EQ(morlak::g.Closed1, 2);
 }
 
@@ -193,7 +194,7 @@ TEST_F(CalcWindowsTest, FreeLengthEditedByKeyboard) {
               QStringLiteral("アンカー自由長に数値以外の文字が入力されました。\n数値を入力してください。"));
     ft::Click(w, QStringLiteral("cmdEnd"));
   });
-  ancwindows::ExecCalc(anchor, a, 0, 1, dc, q);
+  anchor.ExecCalc(a, 0, 1, dc, q);
   EXPECT_EQ(morlak::g.Closed1, 2);
 }
 
@@ -218,7 +219,7 @@ TEST_F(CalcWindowsTest, RequestsTheProgramCannotServeAreDisabledAndSaySo) {
     EXPECT_EQ(d->minimumSize(), d->maximumSize());
     ft::Click(w, QStringLiteral("cmdEnd"));
   });
-  ancwindows::ExecCalc(anchor, a, 0, 1, dc, q);
+  anchor.ExecCalc(a, 0, 1, dc, q);
   // Offered, they act on the ticked row.
   cdlgResult::Offered() = {false, false, true, true, true};
   morlak::g.PosCheckNo = 1;
@@ -230,7 +231,7 @@ TEST_F(CalcWindowsTest, RequestsTheProgramCannotServeAreDisabledAndSaySo) {
     EXPECT_FALSE(d->cmdReport->isEnabled());
     ft::Click(w, QStringLiteral("cmdEnd"));
   });
-  ancwindows::ExecCalc(anchor, a, 0, 1, dc, q);
+  anchor.ExecCalc(a, 0, 1, dc, q);
 }
 
 TEST_F(CalcWindowsTest, CostRequestKeepsOrderForTheNextShowing) {
@@ -245,7 +246,7 @@ TEST_F(CalcWindowsTest, CostRequestKeepsOrderForTheNextShowing) {
     EXPECT_EQ(grid->GetText(1, 3), "1");  // the saved ticked row
     ft::Click(w, QStringLiteral("cmdMoney"));
   });
-  ancwindows::ExecCalc(anchor, a, 0, 1, dc, q);
+  anchor.ExecCalc(a, 0, 1, dc, q);
   EXPECT_EQ(morlak::g.Closed1, 0);
   EXPECT_EQ(morlak::g.PosCheckNo, 3);
 }
@@ -270,7 +271,7 @@ TEST_F(CalcWindowsTest, DataSettingOkWritesBackCancelAndCloseBoxDoNot) {
       else if (std::string(c.how) == "Cancel") ft::Click(w, QStringLiteral("CmdCancel"));
       else ft::CloseBox(w);
     });
-    typANCINF out = ancwindows::DataSetting(anchor, a, numType, selType, dc, q, 0, 0, 9000, 12000, 0, 0, 0, &ok);
+    typANCINF out = anchor.DataSetting(a, numType, selType, dc, q, 0, 0, 9000, 12000, 0, 0, 0, &ok);
     EXPECT_EQ(ok, c.kept) << c.how;
     EXPECT_FLOAT_EQ(out.sngGRest[1], c.kept ? 250.0f : 300.0f) << c.how;
     EXPECT_FLOAT_EQ(morlak::g.usrAnc.sngGRest[1], c.kept ? 250.0f : 300.0f) << c.how;
@@ -303,7 +304,7 @@ TEST_F(CalcWindowsTest, RetainingWallCalculationFromTheWindow) {
     });
     ft::Click(w, QStringLiteral("cmdCal"));
   });
-  typANCINF out = ancwindows::DataSetting(anchor, a, numType, selType, dc, q, 0, 0, 9000, 12000, 0, 0, 0, &ok);
+  typANCINF out = anchor.DataSetting(a, numType, selType, dc, q, 0, 0, 9000, 12000, 0, 0, 0, &ok);
   EXPECT_TRUE(ok);
   EXPECT_EQ(anchor.frmAnchorClose_Flag(), 3);
   EXPECT_EQ(morlak::g.Closed1, 3);

@@ -1,0 +1,44 @@
+// Inside the anchor component: the pieces of the facade that its windows,
+// tests and benchmarks reach but the main program never does.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "anchor/calc/AncRecords.h"
+#include "anchor/calc/engine/CalcCatalogue.h"
+#include "anchor/calc/engine/cdlgResultCore.h"
+#include "anchor/selection/CDataCheck.h"
+
+namespace morlak {
+
+// The result model of the last run (the result window shows it).
+cdlgResultCore& ResultCore();
+// The catalogue the calculation reads: the rows read by
+// DataInit_LoadAnchorMDB, or one handed in (tests, benchmarks).
+void UseCatalogue(std::unique_ptr<basCal::ICalcCatalogue> cat);
+// Reads the catalogue databases into memory again when they changed since
+// the last read (a run started by the user does this first); true when the
+// rows in memory are current.
+bool RefreshCatalogue();
+// How many times the catalogue was read.
+int CatalogueLoads();
+
+// The windows of the component, installed once by its window library (a
+// build without windows has none, and the facade's window members then
+// leave everything as it was).
+class IAnchorWindows {
+ public:
+  virtual ~IAnchorWindows() = default;
+  virtual typANCINF DataSetting(const typANCINF& tempAncData, int16_t& tmpSelectAncNumType,
+                                int16_t& tmpSelectType, CDataCheck& tmpDataCheckMK, typ_Anc& SuuryouJyouken,
+                                int32_t ownerLeft, int32_t ownerTop, int32_t ownerHeight, int32_t ownerWidth,
+                                int16_t TeityakuMethod, int16_t LiftoffHead, int16_t FixHead, bool* IsOK) = 0;
+  virtual void ExecCalc(const typANCINF& tempAncData, int16_t tmpSelectAncNumType, int16_t tmpSelectType,
+                        const CDataCheck& tmpDataCheckMK, typ_Anc& SuuryouJyouken) = 0;
+  virtual void mnuJyoukenTable() = 0;
+};
+void InstallWindows(IAnchorWindows* windows);
+IAnchorWindows* Windows();
+
+}  // namespace morlak
