@@ -16,6 +16,7 @@
 #include "platform/vb/vb.h"
 #include "reaction/conditions/frmHanResult.h"
 #include "reaction/facade/clsHanryoku.h"
+#include "reaction/facade/VandraState.h"
 #include "reaction/settings/SettingDialogs.h"
 #include "reaction/settings/VandraWindows.h"
 #include "reaction/settings/frmSetting.h"

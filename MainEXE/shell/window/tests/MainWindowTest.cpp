@@ -160,20 +160,24 @@ TEST_F(MainWindowTest, TheMainWindowHasAFixedBorderAndNoMaximiseBox) {
 }
 
 TEST_F(MainWindowTest, TheChainGoesOnlyToStepsThatAreThere) {
-  // The settings left by "反力体設定へ" or "自動計算へ", and a calculation that
-  // handed an anchor over: their next steps are not in this build, so the
-  // chain ends quietly instead of answering that they are missing.
-  for (uint8_t flag : {3}) {
-    shellwin::Steps().AnchorSettings = [flag](QWidget*, uint8_t& f) {
-      f = flag;
-      return true;
-    };
-    w->RefreshAvailability();
-    forms::testing::ScriptMsgBox({});
-    w->cmdCommon_Click(0);
-    EXPECT_TRUE(forms::testing::ShownMsgBoxes().empty()) << int(flag);
-    forms::testing::ResetMsgBox();
-  }
+  // The settings left by "反力体設定へ" go on to the reaction-body settings,
+  // which the component's window library brought with it; closing them by
+  // the frame ends the chain without a word.
+  shellwin::Steps().AnchorSettings = [](QWidget*, uint8_t& f) {
+    f = 3;
+    return true;
+  };
+  w->RefreshAvailability();
+  forms::testing::ScriptMsgBox({});
+  QString shown;
+  forms::testing::OnNextModal([&](QWidget* settings) {
+    shown = settings->objectName();
+    forms::testing::CloseBox(settings);
+  });
+  w->cmdCommon_Click(0);
+  EXPECT_EQ(shown, QStringLiteral("frmSetting"));
+  EXPECT_TRUE(forms::testing::ShownMsgBoxes().empty());
+  forms::testing::ResetMsgBox();
   // "自動計算へ" goes on to the automatic calculation, whose check of the
   // anchor record stops a new project (no restraining force yet).
   shellwin::Steps().AnchorSettings = [](QWidget*, uint8_t& f) {
