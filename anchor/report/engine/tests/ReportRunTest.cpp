@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "anchor/calc/engine/basAnchorCheck.h"
+#include "anchor/calc/engine/MorlakAccess.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "anchor/calc/engine/tests/EngineFixture.h"
 #include "anchor/calc/engine/tests/SlopeCase.h"
@@ -30,7 +31,7 @@ class ReportRunTest : public enginetest::EngineTest {
     loc.DatabaseFolder = "AncDB00\\";
     auto cat = basCal::MemoryCatalogue::LoadFromDatabases();
     ASSERT_TRUE(cat);
-    clsAnchor::UseCatalogue(std::move(cat));
+    morlak::UseCatalogue(std::move(cat));
     typANCINF a = enginetest::SlopeCase();
     int16_t numType = 0, selType = 1;
     anchor_.ExecCalcA(a, numType, selType);
@@ -39,7 +40,7 @@ class ReportRunTest : public enginetest::EngineTest {
   }
   void TearDown() override {
     catalogue::Location() = saved_;
-    clsAnchor::UseCatalogue(nullptr);
+    morlak::UseCatalogue(nullptr);
     anchor_.ExecCalcAEnd();
   }
   ReportInput Input(int16_t row = 1) {
