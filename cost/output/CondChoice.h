@@ -9,7 +9,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "cost/TesselApi.h"
 #include "platform/vb/vb.h"
 
 // Not entered in the Long SekouEntyou.

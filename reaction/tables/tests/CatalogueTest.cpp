@@ -248,7 +248,9 @@ TEST(Catalogue, FuzzedFilesNeverCrashTheLoader) {
     KikakuTables t = base;
     const std::string problem = LoadCatalogueFile(dp, f, t);
     // Either the whole table came from the file or it is untouched.
-    if (!problem.empty()) EXPECT_EQ(t.Niji[12], base.Niji[12]);
+    if (!problem.empty()) {
+      EXPECT_EQ(t.Niji[12], base.Niji[12]);
+    }
     EXPECT_EQ(t.Niji[12].size(), 66u);
   }
 }

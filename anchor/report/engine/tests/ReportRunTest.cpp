@@ -165,7 +165,9 @@ TEST_F(ReportRunTest, PreviewPrintAndCountAgreeOnThePages) {
     for (size_t i = 0; i < got.forms.size(); ++i) {
       EXPECT_EQ(got.forms[i].formName, want.forms[i].formName);
       EXPECT_EQ(got.forms[i].top, want.forms[i].top);
-      if (i > 0) EXPECT_EQ(got.forms[i].fields, want.forms[i].fields);  // the page frame carries its number
+      if (i > 0) {  // the page frame carries its number
+        EXPECT_EQ(got.forms[i].fields, want.forms[i].fields);
+      }
     }
   }
 
