@@ -637,6 +637,7 @@ void frmMainMenu::cmdCommon_Click(int index) {
   ProjectData& p = mdlMain::Project();
   p.MainAncInf.bytExtType = 0;
   uint8_t flag = 0;
+  clsAnchor().SetNextSteps(cmdCommon[1]->isEnabledTo(this), cmdAnchor[0]->isEnabledTo(this));
   if (Steps().AnchorSettings(this, flag)) p.ProjectModified = vb::vbTrue;
   // Each tendon keeps the thickness entered for it, whatever its new place.
   auto fresh = std::make_shared<CDataThicknessList>();

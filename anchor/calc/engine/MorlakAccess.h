@@ -37,6 +37,7 @@ class IAnchorWindows {
   virtual void ExecCalc(const typANCINF& tempAncData, int16_t tmpSelectAncNumType, int16_t tmpSelectType,
                         const CDataCheck& tmpDataCheckMK, typ_Anc& SuuryouJyouken) = 0;
   virtual void mnuJyoukenTable() = 0;
+  virtual void SetNextSteps(bool reactionBodySettings, bool autoCalc) = 0;
 };
 void InstallWindows(IAnchorWindows* windows);
 IAnchorWindows* Windows();

@@ -183,6 +183,10 @@ void clsAnchor::mnuJyoukenTable() {
   if (gWindows) gWindows->mnuJyoukenTable();
 }
 
+void clsAnchor::SetNextSteps(bool reactionBodySettings, bool autoCalc) {
+  if (gWindows) gWindows->SetNextSteps(reactionBodySettings, autoCalc);
+}
+
 int16_t clsAnchor::Calculate(const typANCINF& tempAncData, int16_t tmpSelectAncNumType, int16_t tmpSelectType) {
   auto& s = S();
   s.usrAnc = tempAncData;

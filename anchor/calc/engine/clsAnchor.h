@@ -110,6 +110,9 @@ class MORLAK_API clsAnchor {
                 const CDataCheck& tmpDataCheckMK, typ_Anc& SuuryouJyouken);
   // The condition table of the method search (the main window's menu command).
   void mnuJyoukenTable();
+  // Which steps the caller has behind the settings window's go-to buttons
+  // ("反力体設定へ", "自動計算へ"); a missing one keeps its button greyed.
+  void SetNextSteps(bool reactionBodySettings, bool autoCalc);
   // The same calculation without a window: designs the case for every
   // inclination and selected tendon and keeps the result records (MVkekka,
   // Joy, ResultCount). Starts afresh: the sort order, the chosen row and the

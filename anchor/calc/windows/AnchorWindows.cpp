@@ -84,6 +84,10 @@ class Windows final : public morlak::IAnchorWindows {
     DlgAncKensaku::ShowForm(*cn, owner);
     ADOFunction::CloseConnection(cn);
   }
+
+  void SetNextSteps(bool reactionBodySettings, bool autoCalc) override {
+    frmAnchor::SetNextSteps(reactionBodySettings, autoCalc);
+  }
 };
 
 Windows gWindows;

@@ -461,8 +461,8 @@ TEST_F(StartUpTest, AttachesTheAnchorStepsAndAsksAboutMissingCostFilesFirst) {
   EXPECT_TRUE(r.window->cmdCommon[1]->isEnabled());
   EXPECT_TRUE(r.window->cmdAnchor[3]->isEnabled());
   // The question names the unit-price file; answering No goes on to the
-  // anchor record check.
-  forms::testing::ScriptMsgBox({forms::vbNo});
+  // anchor record check, which a new project does not pass.
+  forms::testing::ScriptMsgBox({forms::vbNo, forms::vbOK});
   r.window->cmdAnchor_Click(2);
   ASSERT_GE(forms::testing::ShownMsgBoxes().size(), 1u);
   EXPECT_TRUE(forms::testing::ShownMsgBoxes()[0].text.startsWith(
@@ -476,15 +476,22 @@ TEST_F(StartUpTest, AttachesTheAnchorStepsAndAsksAboutMissingCostFilesFirst) {
   EXPECT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
   forms::testing::ResetMsgBox();
 
-  // "アンカー設定" opens the anchor component's settings window; closing it
-  // by its frame cancels and leaves the project unmarked.
+  // "アンカー設定" opens the anchor component's settings window, whose go-to
+  // buttons lead to the steps this main window has; closing it by its frame
+  // cancels and leaves the project unmarked.
   QString shown;
-  forms::testing::OnNextModal([&shown](QWidget* w) {
+  bool toReactionBody = false, toAutoCalc = false;
+  forms::testing::OnNextModal([&](QWidget* w) {
     shown = w->objectName();
+    toReactionBody = w->findChild<QPushButton*>("cmdHanCal")->isEnabled();
+    toAutoCalc = w->findChild<QPushButton*>("cmdAutoCal")->isEnabled();
     forms::testing::CloseBox(w);
   });
   r.window->cmdCommon_Click(0);
   EXPECT_EQ(shown, "frmAnchor");
+  EXPECT_EQ(toReactionBody, r.window->findChild<QPushButton*>("cmdCommon(1)")->isEnabled());
+  EXPECT_EQ(toAutoCalc, r.window->findChild<QPushButton*>("cmdAnchor(0)")->isEnabled());
+  EXPECT_TRUE(toReactionBody);
   EXPECT_EQ(mdlMain::Project().ProjectModified, 0);
 
   forms::testing::ScriptMsgBox({forms::vbYes});
