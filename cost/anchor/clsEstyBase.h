@@ -33,6 +33,7 @@ class TESSEL_API clsEstyBase {
   uint8_t EstyYear = 0;
 
   void SetData(const CostData& d) { data_ = d; }
+  bool HasData() const { return data_.price && data_.buga; }
   const typPRICE_DATA& Price() const { return *data_.price; }
   const typBUGA_DATA& Buga() const { return *data_.buga; }
 

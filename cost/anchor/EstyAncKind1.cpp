@@ -1,0 +1,420 @@
+// Work items of the ministry's labour-rate standard (block Anc1): drilling by
+// soil class, tendon assembly and insertion, grouting by soil class,
+// tensioning, boring-machine relocation, scaffolding, anchor material and the
+// misc cost that closes the step.
+//
+// Line slots of a step: 1-11 drilling of soil class s (s + 1), 12-15
+// assembly of drilling-length class l (l + 12), 16-26 grouting (s + 16), 27
+// tensioning, 28 relocation, 29 scaffolding, 30 material, 31 misc cost.
+#include <cmath>
+#include <limits>
+
+#include "cost/anchor/basMath.h"
+#include "cost/anchor/basSorvant.h"
+#include "cost/anchor/clsEstyAnc.h"
+#include "cost/files/PriceFile.h"
+#include "platform/vb/vb.h"
+
+using basMath::CalcKingaku;
+using basMath::kNL;
+using basMath::kNS;
+using basMath::RoundOff;
+
+namespace {
+constexpr float kQ = 0.001f;
+
+float At(const std::vector<float>& v, int i) { return i >= 0 && i < static_cast<int>(v.size()) ? v[i] : kNS; }
+
+// Days per unit quantity from days per `per` units; not set without a basis.
+float PerUnit(float days, int16_t per) {
+  if (days == kNS || per <= 0) return kNS;
+  return RoundOff(days / per, kQ);
+}
+}  // namespace
+
+void clsEstyAnc::CalcKind1Items() {
+  const typBUGA_ANC1& a = A1();
+  int found = 0;
+  for (uint8_t s = 0; s <= 10; ++s) found += AddSakkouAmt1(s);
+  if (found == 0) {
+    // No drilling at all: the step cannot be priced.
+    AddWorkItemLine("", kNS, kNL, "", kNS, -1, "", -1);
+    lngLineKingaku[1] = kNL;
+  }
+  AddKakouAmt1();
+  found = 0;
+  for (uint8_t s = 0; s <= 10; ++s) found += AddChuunyuuAmt1(s);
+  if (found == 0) {
+    AddWorkItemLine("", kNS, kNL, "", kNS, -1, "", -1);
+    lngLineKingaku[16] = kNL;
+  }
+  AddKinchouAmt1();
+  if (IsIsetu) AddIsetuAmt1();
+  if (IsAshiba) AddAshibaAmt1();
+  AddZairyouAmt1();
+  bytCurItem = 8;
+  lngLineKingaku[31] = CalcItemMiscAmount(a.Zappi);
+  AddMiscItem(1, a.Zappi, strItemTani.size() > 9 ? strItemTani[9] : "", 1.0f, "", 8);
+}
+
+// Misc-cost and total lines of a breakdown, the misc amount in class slot 4,
+// and the unit price per the item's basis quantity.
+int32_t clsEstyAnc::CloseBreakdown1(const typBUGA_ZAPPI& rule, const std::string& kikaku) {
+  const int16_t per = intItemPer[bytCurItem];
+  AddMiscItem(2, rule, strItemTani[bytCurItem], per, kikaku, 0);
+  lngCateKingaku[4] = CalcClassMiscAmount(rule);
+  return basMath::CalcTanka(per, SumCate());
+}
+
+// ---------------------------------------------------------------- classes
+
+uint8_t clsEstyAnc::GetTdClass() const {
+  const float td = Td();
+  const bool kn = base_.SI() != 0;
+  if (!(td > 0)) return 0;
+  if (td < (kn ? 400 : 40)) return 1;
+  if (td < (kn ? 1300 : 130)) return 2;
+  if (td < (kn ? 2000 : 200)) return 3;
+  return 4;
+}
+
+uint8_t clsEstyAnc::GetKakouClass() const {
+  return static_cast<uint8_t>((base_.EstyAssembleType() != 0 ? 5 : 0) + GetTdClass());
+}
+
+std::string clsEstyAnc::GetTdClassName(uint8_t k) const {
+  const bool kn = base_.SI() != 0;
+  switch (k) {
+    case 0: case 5: return "";
+    case 1: case 6: return kn ? "400kN未満" : "40tf未満";
+    case 2: case 7: return kn ? "1300kN未満" : "130tf未満";
+    case 3: case 8: return kn ? "2000kN未満" : "200tf未満";
+    default: return kn ? "2000kN以上" : "200tf以上";
+  }
+}
+
+std::string clsEstyAnc::GetDigLenClassName(uint8_t k) {
+  switch (k) {
+    case 1: return "削孔長≦10m";
+    case 2: return "10m＜削孔長≦20m";
+    case 3: return "20m＜削孔長";
+    default: return "";
+  }
+}
+
+// ---------------------------------------------------------------- drilling (item 1)
+
+uint8_t clsEstyAnc::AddSakkouAmt1(uint8_t s) {
+  bytCurItem = 1;
+  const float len = usrCurAnc.usrDigL.sglLength[s];
+  if (!(len > 0)) return 0;
+  ClearCate();
+  const std::string spec = basSorvant::GetDigFaiName(bytFaiKind);
+  const float qty = RoundOff(basMath::MultiplyPositive(len, sglAncCount), kQ);
+  const int32_t price = CalcSakkouTanka1(s);
+  const float days = AddSakkouRoumu1(s, 0);
+  AddWorkItemLine(spec, qty, price, "ロータリーパーカッション式", days, s, "", -1);
+  lngLineKingaku[s + 1] = CalcKingaku(qty, price);
+  sglLineDay[s + 1] = CalcItemDays(qty, days);
+  return 1;
+}
+
+int32_t clsEstyAnc::CalcSakkouTanka1(uint8_t s) {
+  AddSakkouRoumu1(s, -1);
+  AddSakkouKikai1(s);
+  AddSakkouSonmo1(s);
+  const std::string spec = basSorvant::GetDigFaiName(bytFaiKind) + "," + basSorvant::GetGeoName(s) +
+                           (bytDigMethod != 0 ? ",二重管削孔" : ",単管削孔");
+  return CloseBreakdown1(A1().Dig.Zappi, spec);
+}
+
+// Days per Dig.Per metres for the step's drill diameter, pipe kind and soil class.
+float clsEstyAnc::SakkouDays1(uint8_t s) const {
+  const auto& buga = A1().Dig.Buga;
+  if (bytFaiKind >= buga.size()) return kNS;
+  return RoundOff(At(buga[bytFaiKind][bytDigMethod ? 1 : 0].sglVal, s), kQ);
+}
+
+float clsEstyAnc::AddSakkouRoumu1(uint8_t s, int mode) {
+  const typBUGA_DIG1& d = A1().Dig;
+  const float days = SakkouDays1(s);
+  if (mode == 0) return PerUnit(days, d.Per.intQty);
+  const int32_t price = bytFaiKind < d.Hensei.size() ? AddLabourLines(d.Hensei[bytFaiKind], "", kNS) : kNL;
+  lngCateKingaku[1] = CalcKingaku(days, price);
+  if (mode == -1)
+    base_.AddAmt(2, IsInMiscBase(d.Zappi.bytBase, 1), "労務費", "", "日", days, price, kNL, "", kNS, kNS, -1, 0);
+  return 0;
+}
+
+void clsEstyAnc::AddSakkouKikai1(uint8_t s) {
+  const typBUGA_DIG1& d = A1().Dig;
+  const float days = SakkouDays1(s);
+  const int16_t machine[] = {1};
+  const float use[] = {1.0f};
+  const int32_t price = AddMachineLinesPerDay(0, machine, use);
+  lngCateKingaku[2] = CalcKingaku(days, price);
+  base_.AddAmt(2, IsInMiscBase(d.Zappi.bytBase, 2), "機械運転・損料", "", "日", days, price, kNL, "", kNS, kNS, -1,
+               0);
+}
+
+void clsEstyAnc::AddSakkouSonmo1(uint8_t s) {
+  const typBUGA_DIG1& d = A1().Dig;
+  const float qty = RoundOff(d.Per.intQty, kQ);
+  const int32_t price = d.Sonmo.Sets.empty() ? kNL : AddWearMaterialLines(s, d.Sonmo.Sets[0], 1.0f);
+  lngCateKingaku[3] = CalcKingaku(qty, price);
+  base_.AddAmt(2, IsInMiscBase(d.Zappi.bytBase, 3), "損耗材料費", "", d.Per.strUnit, qty, price, kNL, "", kNS, kNS,
+               -1, 0);
+}
+
+// ---------------------------------------------------------------- assembly and insertion (item 2)
+
+void clsEstyAnc::AddKakouAmt1() {
+  bytCurItem = 2;
+  ClearCate();
+  const float qty = sglAncCount;
+  const std::string spec = GetTdClassName(GetKakouClass());
+  const int32_t price = CalcKakouTanka1();
+  const uint8_t l = GetDigLenClass(sglDigL);
+  const float days = AddKakouRoumu1(0);
+  AddWorkItemLine(spec, qty, price, GetDigLenClassName(l), days, -1, "", l);
+  lngLineKingaku[l + 12] = CalcKingaku(qty, price);
+  sglLineDay[l + 12] = CalcItemDays(qty, days);
+}
+
+int32_t clsEstyAnc::CalcKakouTanka1() {
+  AddKakouRoumu1(-1);
+  return CloseBreakdown1(A1().Proc.Zappi, "");
+}
+
+float clsEstyAnc::GetKakouBuga1(float length) const {
+  const typBUGA_PROC1& p = A1().Proc;
+  const uint8_t row = GetKakouClass();
+  const float base = p.intColCnt < bytAncType || row >= p.sglBuga.size() ? kNS : At(p.sglBuga[row], bytAncType);
+  const float corr = At(p.sglCorr, GetDigLenClass(length));
+  if (base == kNS || corr == kNS) return kNS;
+  return base + corr;
+}
+
+float clsEstyAnc::AddKakouRoumu1(int mode) {
+  const typBUGA_PROC1& p = A1().Proc;
+  const float days = RoundOff(GetKakouBuga1(sglDigL), kQ);
+  if (mode == 0) return PerUnit(days, p.Per.intQty);
+  const int32_t price = bytAncType < p.Hensei.size() && p.intCnt >= bytAncType
+                            ? AddLabourLines(p.Hensei[bytAncType], "", kNS)
+                            : kNL;
+  lngCateKingaku[1] = CalcKingaku(days, price);
+  if (mode == -1)
+    base_.AddAmt(2, IsInMiscBase(p.Zappi.bytBase, 1), "労務費", "", "日", days, price, kNL,
+                 base_.EstyAssembleType() == 1 ? "工場組立加工" : "現場組立加工", kNS, kNS, -1, 0);
+  return 0;
+}
+
+// ---------------------------------------------------------------- grouting (item 3)
+
+uint8_t clsEstyAnc::AddChuunyuuAmt1(uint8_t s) {
+  bytCurItem = 3;
+  const float len = usrCurAnc.usrDigL.sglLength[s];
+  if (!(len > 0)) return 0;
+  ClearCate();
+  const std::string spec = basSorvant::GetDigFaiName(bytFaiKind);
+  const float dia = basMath::MmToM(intFaiMm, 1);
+  const float length = basMath::MultiplyPositive(len, sglAncCount);
+  // Without a drill diameter (-1) there is no volume.
+  const float qty =
+      dia < 0 ? kNS : RoundOff(basMath::CylinderVolume(dia, length, At(A1().Pour.Extra.sglVal, s)), kQ);
+  const int32_t price = CalcChuunyuuTanka1();
+  const float days = AddChuunyuuRoumu1(0);
+  AddWorkItemLine(spec, qty, price, "", days, s, "", -1);
+  lngLineKingaku[s + 16] = CalcKingaku(qty, price);
+  sglLineDay[s + 16] = CalcItemDays(qty, days);
+  return 1;
+}
+
+int32_t clsEstyAnc::CalcChuunyuuTanka1() {
+  AddChuunyuuRoumu1(-1);
+  AddChuunyuuZairyou1();
+  return CloseBreakdown1(A1().Pour.Zappi, "");
+}
+
+float clsEstyAnc::GetChuunyuuDay1() const {
+  const float rate = A1().Pour.sglBuga;
+  if (rate == kNS || rate == 0) return kNS;
+  return 1 / rate;
+}
+
+float clsEstyAnc::AddChuunyuuRoumu1(int mode) {
+  const typBUGA_POUR1& p = A1().Pour;
+  const float days = RoundOff(GetChuunyuuDay1(), kQ);
+  if (mode == 0) return PerUnit(days, p.Per.intQty);
+  const int32_t price = AddLabourLines(p.Hensei, "", kNS);
+  lngCateKingaku[1] = CalcKingaku(days, price);
+  if (mode == -1)
+    base_.AddAmt(2, IsInMiscBase(p.Zappi.bytBase, 1), "労務費", "", "日", days, price, kNL, "", kNS, kNS, -1, 0);
+  return 0;
+}
+
+void clsEstyAnc::AddChuunyuuZairyou1() {
+  const typBUGA_POUR1& p = A1().Pour;
+  const uint8_t g = GetPourPriceNo();
+  const int row = basF_PRICE::FindPartsIndex(P(), 30, g);
+  const float qty = RoundOff(p.Per.intQty, kQ);
+  int32_t price = kNL;
+  if (base_.PourPriceIndex != 0 && g >= 1 && g <= 50)
+    price = P().Tanka[static_cast<size_t>(base_.PourPriceIndex)].lngPrice[g];
+  const std::string note = row ? P().Parts[static_cast<size_t>(row)].strPartsName : "";
+  lngCateKingaku[3] = CalcKingaku(qty, price);
+  base_.AddAmt(2, IsInMiscBase(p.Zappi.bytBase, 3), "材料費", "", p.Per.strUnit, qty, price, kNL, note, kNS, kNS, -1,
+               0);
+}
+
+// ---------------------------------------------------------------- tensioning (item 4)
+
+void clsEstyAnc::AddKinchouAmt1() {
+  bytCurItem = 4;
+  ClearCate();
+  const std::string spec = GetTdClassName(GetTdClass());
+  const float qty = sglAncCount;
+  const int32_t price = CalcKinchouTanka1();
+  const float days = AddKinchouRoumu1(0);
+  AddWorkItemLine(spec, qty, price, "", days, -1, "", -1);
+  lngLineKingaku[27] = CalcKingaku(qty, price);
+  sglLineDay[27] = CalcItemDays(qty, days);
+}
+
+int32_t clsEstyAnc::CalcKinchouTanka1() {
+  AddKinchouRoumu1(-1);
+  return CloseBreakdown1(A1().Fix.Zappi, "");
+}
+
+float clsEstyAnc::AddKinchouRoumu1(int mode) {
+  const typBUGA_TABLE& f = A1().Fix;
+  const uint8_t k = GetTdClass();
+  const float days = RoundOff(k < f.sglBuga.size() ? At(f.sglBuga[k], bytAncType) : kNS, kQ);
+  if (mode == 0) return PerUnit(days, f.Per.intQty);
+  const int32_t price = bytAncType < f.Hensei.size() ? AddLabourLines(f.Hensei[bytAncType], "", kNS) : kNL;
+  lngCateKingaku[1] = CalcKingaku(days, price);
+  if (mode == -1)
+    base_.AddAmt(2, IsInMiscBase(f.Zappi.bytBase, 1), "労務費", "", "日", days, price, kNL, "", kNS, kNS, -1, 0);
+  return 0;
+}
+
+// ---------------------------------------------------------------- relocation (item 5)
+
+void clsEstyAnc::AddIsetuAmt1() {
+  bytCurItem = 5;
+  ClearCate();
+  const int n = usrCurAnc.usrComm.intSekouDan;
+  const double L = IsetuEntyou;
+  const float space = usrCurAnc.usrComm.sglHorzSpace;
+  float qty = kNS;
+  // Without rows or an interval the number of relocations is not defined.
+  if (n > 0 && L > 0 && (base_.unit() == 1 || space != kNS)) {
+    const double extent = base_.unit() == 1 ? 10.0 : static_cast<double>(space);
+    qty = RoundOff(static_cast<float>((n + 1.0) / n * extent / L), kQ);
+  }
+  const int32_t price = CalcIsetuTanka1();
+  const float days = AddIsetuRoumu1(0);
+  const std::string note = "実施施工延長" + vb::Format(L, "0.0") + "m毎";
+  AddWorkItemLine("", qty, price, note, days, -1, "", -1);
+  lngLineKingaku[28] = CalcKingaku(qty, price);
+  sglLineDay[28] = CalcItemDays(qty, days);
+}
+
+int32_t clsEstyAnc::CalcIsetuTanka1() {
+  AddIsetuRoumu1(-1);
+  AddIsetuKikai1();
+  return CloseBreakdown1(A1().MachineMove.Zappi, "");
+}
+
+float clsEstyAnc::IsetuDays1() const {
+  const float rate = A1().MachineMove.sglBuga;
+  if (rate == kNS || rate == 0) return kNS;
+  return RoundOff(1 / rate, kQ);
+}
+
+float clsEstyAnc::AddIsetuRoumu1(int mode) {
+  const typBUGA_MOVE1& m = A1().MachineMove;
+  const float days = IsetuDays1();
+  if (mode == 0) return PerUnit(days, m.Per.intQty);
+  const int32_t price = AddLabourLines(m.Hensei, "", kNS);
+  lngCateKingaku[1] = CalcKingaku(days, price);
+  if (mode == -1)
+    base_.AddAmt(2, IsInMiscBase(m.Zappi.bytBase, 1), "労務費", "", "日", days, price, kNL, "", kNS, kNS, -1, 0);
+  return 0;
+}
+
+void clsEstyAnc::AddIsetuKikai1() {
+  const typBUGA_MOVE1& m = A1().MachineMove;
+  const float qty = IsetuDays1();
+  const int16_t machine[] = {2};
+  const float use[] = {1.0f};
+  const int32_t price = AddMachineLinesPerDay(0, machine, use);
+  lngCateKingaku[2] = CalcKingaku(qty, price);
+  base_.AddAmt(2, IsInMiscBase(m.Zappi.bytBase, 2), "機械運転・損料", "", "日", qty, price, kNL, "", kNS, kNS, -1, 0);
+}
+
+// ---------------------------------------------------------------- scaffolding (item 6)
+
+void clsEstyAnc::AddAshibaAmt1() {
+  bytCurItem = 6;
+  ClearCate();
+  const double area = usrCurAnc.AshibaArea;
+  if (!(area > 0)) return;
+  const float space = usrCurAnc.usrComm.sglHorzSpace;
+  const double v = base_.unit() == 1 ? area * 10 : (space == kNS ? -1 : static_cast<double>(space) * area);
+  // A volume a Single cannot hold, or one without a spacing, is not set.
+  const float qty = v < 0 || v > std::numeric_limits<float>::max() ? kNS : RoundOff(static_cast<float>(v), kQ);
+  const int32_t price = CalcAshibaTanka1();
+  const float days = AddAshibaRoumu1(0);
+  const std::string note = "足場幅" + vb::Format(AshibaHaba, "0.0") + "m";
+  AddWorkItemLine("", qty, price, note, days, -1, "", -1);
+  lngLineKingaku[29] = CalcKingaku(qty, price);
+  sglLineDay[29] = CalcItemDays(qty, days);
+}
+
+int32_t clsEstyAnc::CalcAshibaTanka1() {
+  // The scaffolding crew: labour classes 0, 2 and 4 (until the next step's tables).
+  bytUseRoumu[4] = 1;
+  bytUseRoumu[1] = 0;
+  AddAshibaRoumu1(-1);
+  AddAshibaKikai1();
+  return CloseBreakdown1(A1().Ashiba.Zappi, "");
+}
+
+float clsEstyAnc::AddAshibaRoumu1(int mode) {
+  const typBUGA_ASHIBA& a = A1().Ashiba;
+  if (mode == 0) {
+    if (a.sglDayQty == kNS || !(a.sglDayQty > 0)) return kNS;
+    return RoundOff(1 / a.sglDayQty, kQ);
+  }
+  const int32_t price = AddLabourLines(a.Buga, "空m^3", RoundOff(a.Per.intQty, kQ));
+  lngCateKingaku[1] = CalcKingaku(1.0f, price);
+  if (mode == -1)
+    base_.AddAmt(2, IsInMiscBase(a.Zappi.bytBase, 1), "労務費", "", "空m^3", 1.0f, price, kNL, "", kNS, kNS, -1, 0);
+  return 0;
+}
+
+void clsEstyAnc::AddAshibaKikai1() {
+  const typBUGA_ASHIBA& a = A1().Ashiba;
+  const int16_t machine[] = {2};
+  const float use[] = {a.sglBuga2};
+  const int32_t price = AddMachineLinesPerUnit(0, machine, use, "空m^3", a.Per.intQty);
+  lngCateKingaku[2] = CalcKingaku(1.0f, price);
+  base_.AddAmt(2, IsInMiscBase(a.Zappi.bytBase, 2), "機械運転・損料", "", "空m^3", 1.0f, price, kNL, "", kNS, kNS,
+               -1, 0);
+}
+
+// ---------------------------------------------------------------- material (item 7)
+
+void clsEstyAnc::AddZairyouAmt1() {
+  bytCurItem = 7;
+  ClearCate();
+  const int kind = base_.AncIndex, stdd = base_.AncStddIndex;
+  reportSubTitle_ = kind >= 1 && kind <= P().intKindCount ? P().Kind[static_cast<size_t>(kind)].strLineName : "";
+  const std::string spec =
+      stdd >= 1 && stdd <= P().intStddCount ? P().Stdd[static_cast<size_t>(stdd)].strStddText : "";
+  const float qty = sglAncCount;
+  const int32_t price = AddPartLines();
+  AddWorkItemLine(spec, qty, price, "", -1.0f, -1, "", -1);
+  lngLineKingaku[30] = CalcKingaku(qty, price);
+}

@@ -1,0 +1,437 @@
+// The common lines of an anchor-work breakdown (work-item, misc-cost, total,
+// labour, machine and wear lines), the amount slots and their sums, and the
+// summary lines written after the last step.
+#include <cmath>
+#include <limits>
+
+#include "cost/anchor/basMath.h"
+#include "cost/anchor/basSorvant.h"
+#include "cost/anchor/clsEstyAnc.h"
+#include "cost/files/PriceFile.h"
+#include "platform/vb/vb.h"
+
+using basMath::kNL;
+using basMath::kNS;
+
+namespace {
+const char* const kTotalName = "      合　計";
+
+// A rate below 0 is "not set": the files and editors use both -1 and -9.0E10.
+bool RateSet(float rate) { return rate >= 0; }
+
+int32_t MiscAmount(float rate, int32_t base) {
+  if (!RateSet(rate) || base == kNL) return kNL;
+  return basMath::ToLongEven(static_cast<double>(rate) * base / 100);
+}
+
+std::string YenText(int32_t v) {
+  const std::string t = basMath::LngToText(v);
+  return t.empty() ? t : vb::Format(static_cast<double>(v), "###,##0");
+}
+}  // namespace
+
+// ---------------------------------------------------------------- slots and sums
+
+void clsEstyAnc::ClearLineAmounts() {
+  lngLineKingaku.fill(0);
+  sglLineDay.fill(0);
+}
+
+void clsEstyAnc::ClearStepTotals() {
+  lngTotalKingaku = kNL;
+  sglTotalDay = kNS;
+  if (intStepNum > 0) {
+    std::fill(lngStepKingaku.begin() + 1, lngStepKingaku.end(), kNL);
+    std::fill(sglStepDay.begin() + 1, sglStepDay.end(), kNS);
+  }
+}
+
+int32_t clsEstyAnc::Sum50(const std::array<int32_t, 51>& a) {
+  int64_t sum = 0;
+  for (size_t i = 1; i <= 50; ++i) {
+    if (a[i] == kNL) return kNL;
+    sum += a[i];
+  }
+  return static_cast<int32_t>(sum);
+}
+
+float clsEstyAnc::SumLineDays() const {
+  float sum = 0;
+  for (size_t i = 1; i <= 50; ++i) {
+    if (sglLineDay[i] == -1) return -1;
+    if (sglLineDay[i] == kNS) return kNS;
+    sum += sglLineDay[i];
+  }
+  return sum;
+}
+
+// The per-step results are packed by worked step, so the totals run over
+// the worked steps only; a record that is not worked does not make the
+// estimate's total "not set".
+int32_t clsEstyAnc::SumStepAmounts() const {
+  int64_t sum = 0;
+  for (int e = 1; e <= workedSteps_; ++e) {
+    const int32_t v = lngStepKingaku[static_cast<size_t>(e)];
+    if (v == kNL) return kNL;
+    sum += v;
+  }
+  if (sum > std::numeric_limits<int32_t>::max()) throw vb::VbError(6, "clsEstyAnc", "オーバーフローしました。");
+  return static_cast<int32_t>(sum);
+}
+
+float clsEstyAnc::SumStepDays() const {
+  for (size_t i = 1; i <= 50; ++i)
+    if (sglLineDay[i] == -1) return -1;
+  float sum = 0;
+  for (int e = 1; e <= workedSteps_; ++e) {
+    const float v = sglStepDay[static_cast<size_t>(e)];
+    if (v == kNS) return kNS;
+    sum += v;
+  }
+  return sum;
+}
+
+float clsEstyAnc::CalcItemDays(float q, float d) const {
+  const float rate = base_.ExchangeRate();
+  if (q == kNS || d == kNS || rate == kNS) return kNS;
+  const float construct = basMath::RoundOff(q * d, 0.1f);
+  return basMath::RoundOff(construct * rate, 0.1f);
+}
+
+// ---------------------------------------------------------------- breakdown lines
+
+void clsEstyAnc::AddWorkItemLine(const std::string& kikaku, float qty, int32_t price, const std::string& note,
+                                 float days, int16_t soil, std::string name, int16_t soil2) {
+  int16_t geo = soil;
+  if (name.empty()) {
+    name = bytCurItem < strItemName.size() ? strItemName[bytCurItem] : "";
+    if (soil != -1) name += "(" + basSorvant::GetGeoName(soil) + ")";
+    if (soil2 != -1) geo = soil2;
+    // A work item without a title adds no line.
+    if (bytCurItem >= strItemName.size() || strItemName[bytCurItem].empty()) return;
+  }
+  const std::string unit = bytCurItem < strItemTani.size() ? strItemTani[bytCurItem] : "";
+  base_.AddAmt(1, 1, name, kikaku, unit, qty, price, kNL, note, days, kNS, geo, bytCurItem);
+}
+
+void clsEstyAnc::AddMiscLine(uint8_t additem, const typBUGA_ZAPPI& rule, uint8_t kouhi) {
+  const int32_t base = base_.GetSubTotal(1, nullptr);
+  int32_t amount = kNL;
+  if (RateSet(rule.sglRate) && base != kNL)
+    amount = basMath::ToLongEven(static_cast<double>(static_cast<float>(base) * rule.sglRate / 100.0f));
+  static const char* const texts[] = {"",
+                                      "労務費の",
+                                      "機械運転費・損料の",
+                                      "材料費の",
+                                      "労務費+機械運転費・損料の",
+                                      "労務費+材料費の",
+                                      "機械運転費・損料+材料費の",
+                                      "全体の"};
+  // A rate that is not set gives no note rather than a figure such as "-1%".
+  std::string note;
+  if (RateSet(rule.sglRate)) note = std::string(rule.bytBase <= 7 ? texts[rule.bytBase] : "") + vb::CStr(rule.sglRate) + "%";
+  base_.AddAmt(additem, 0, "諸雑費", "", "式", 1, kNL, amount, note, -1, -1, -1, kouhi);
+}
+
+void clsEstyAnc::AddTotalLine(uint8_t additem, const std::string& unit, float qty, const std::string& kikaku,
+                              uint8_t kouhi) {
+  if (base_.WithItem() == 0) return;
+  int32_t amount;
+  float construct, calendar;
+  if (additem == 0) {
+    amount = base_.GetStepTotal();
+    construct = base_.GetStepConstructTotal();
+    calendar = base_.GetStepConstructCalenderTotal();
+  } else {
+    amount = base_.GetSubTotal(0, nullptr);
+    construct = base_.GetSubConstructTotal(0, nullptr);
+    calendar = base_.GetSubConstructCalenderTotal(0, nullptr);
+  }
+  std::string note;
+  if (qty > 1) {
+    note = "1" + unit + "当り=" + YenText(basMath::CalcTanka(qty, amount)) + "円";
+  } else if (additem == 1 && sglAncL != kNS && usrCurAnc.usrComm.sglAncNum != kNS) {
+    float length;
+    if (base_.unit() == 1) {
+      const float space = usrCurAnc.usrComm.sglHorzSpace;
+      if (space != 0 && space != kNS) {
+        length = sglAncL * 10 / space;
+        sglTotalAncL += length;
+      } else {
+        length = sglAncL;
+      }
+    } else {
+      length = usrCurAnc.usrComm.sglAncNum * sglAncL;
+      sglTotalAncL += length;
+    }
+    note = AncLenText(length);
+  }
+  base_.AddAmtGene(additem, 0, kTotalName, kikaku, unit, qty, kNL, amount, note, kNS, construct, calendar, -1, kouhi);
+}
+
+int32_t clsEstyAnc::AddMiscItem(uint8_t additem, const typBUGA_ZAPPI& rule, const std::string& unit, float qty,
+                                const std::string& kikaku, uint8_t kouhi) {
+  if (base_.WithItem() == 0) return 0;
+  AddMiscLine(additem, rule, kouhi);
+  AddTotalLine(additem, unit, qty, kikaku, static_cast<uint8_t>(kouhi + 1));
+  return base_.KoujiTanka();
+}
+
+int32_t clsEstyAnc::AddItemTotal(uint8_t additem, const std::string& unit, float qty, const std::string& kikaku) {
+  if (base_.WithItem() == 0) return 0;
+  AddTotalLine(additem, unit, qty, kikaku, 0);
+  if (additem != 0) return base_.KoujiTanka();
+  AmountPtr last = base_.GetAmtCol()->LastItem();
+  return last ? last->lngKingaku : kNL;
+}
+
+int32_t clsEstyAnc::CalcClassMiscAmount(const typBUGA_ZAPPI& rule) const {
+  const auto& c = lngCateKingaku;
+  auto pair = [](int32_t a, int32_t b) { return a == kNL || b == kNL ? kNL : a + b; };
+  int32_t base = 0;
+  switch (rule.bytBase) {
+    case 1: case 2: case 3: base = c[rule.bytBase]; break;
+    case 4: base = pair(c[1], c[2]); break;
+    case 5: base = pair(c[1], c[3]); break;
+    case 6: base = pair(c[2], c[3]); break;
+    case 7: base = Sum50(c); break;
+    default: base = 0;
+  }
+  return MiscAmount(rule.sglRate, base);
+}
+
+int32_t clsEstyAnc::CalcItemMiscAmount(const typBUGA_ZAPPI& rule) const {
+  return MiscAmount(rule.sglRate, SumLineAmounts());
+}
+
+std::string clsEstyAnc::AncLenText(float length) {
+  return "総アンカー長" + vb::Format(static_cast<double>(length), "0.00") + "m";
+}
+
+uint8_t clsEstyAnc::GetTensionClass() const {
+  const float td = Td();
+  const float f = base_.SI() != 0 ? 10.0f : 1.0f;
+  if (!(td > 0)) return 0;
+  if (td <= 40 * f) return 1;
+  if (td <= 70 * f) return 2;
+  if (td <= 150 * f) return 3;
+  if (td <= 250 * f) return 4;
+  return 5;
+}
+
+float clsEstyAnc::Td() const { return usrCurAnc.usrComm.sglTd[base_.SI() != 0 ? 1 : 0]; }
+
+// ---------------------------------------------------------------- class lines
+
+std::string clsEstyAnc::PartsName(int row, int code, std::string* unit) const {
+  if (unit) unit->clear();
+  // Parts of one code follow each other; a row of another code is no part of it.
+  if (row < 1 || row > P().intPartsCount || P().Parts[static_cast<size_t>(row)].intMtCode != code) return "";
+  const typPRICE_PARTS& p = P().Parts[static_cast<size_t>(row)];
+  if (unit) *unit = p.strUnit;
+  return p.strPartsName;
+}
+
+namespace {
+int32_t PriceAt(const typPRICE_DATA& d, int row, int number) {
+  if (row < 1 || row > d.intTankaCount || number < 1 || number > 50) return kNL;
+  return d.Tanka[static_cast<size_t>(row)].lngPrice[static_cast<size_t>(number)];
+}
+}  // namespace
+
+int32_t clsEstyAnc::AddLabourLines(const typBUGA_VALS& crew, const std::string& unit, float divisor) {
+  const int first = basF_PRICE::FindPartsIndex(P(), 28, 1);
+  ClearDetail();
+  for (int i = 0; i <= crew.intCnt && i <= 10 && i < static_cast<int>(crew.sglVal.size()); ++i) {
+    if (bytUseRoumu[static_cast<size_t>(i)] != 1) continue;
+    const float qty = basMath::RoundOff(crew.sglVal[static_cast<size_t>(i)], 0.001f);
+    if (qty <= 0 && qty != kNS) continue;
+    std::string u;
+    const std::string name = first ? PartsName(first + i, 28, &u) : "";
+    const int32_t wage = base_.RoumuPriceIndex ? PriceAt(P(), base_.RoumuPriceIndex, i + 1) : kNL;
+    base_.AddAmt(3, 0, name, "", u, qty, wage, kNL, "", kNS, kNS, -1, 0);
+    lngDetailKingaku[static_cast<size_t>(i + 1)] = basMath::CalcKingaku(qty, wage);
+  }
+  const bool perUnit = divisor != kNS && !unit.empty();
+  if (perUnit)
+    AddTotalLine(3, unit, divisor, "", 0);
+  else
+    AddTotalLine(3, "日", 1, "", 0);
+  const int32_t sum = SumDetail();
+  if (!perUnit) return sum;
+  if (sum == kNL || !(divisor > 0)) return kNL;
+  return static_cast<int32_t>(basMath::RoundOff(static_cast<float>(static_cast<double>(sum) / divisor), 1));
+}
+
+uint8_t clsEstyAnc::IsInMiscBase(uint8_t t, uint8_t b) {
+  if (t == b || t == 7) return 1;
+  if (t == 4 && (b == 1 || b == 2)) return 1;
+  if (t == 5 && (b == 1 || b == 3)) return 1;
+  if (t == 6 && (b == 2 || b == 3)) return 1;
+  return 0;
+}
+
+int32_t clsEstyAnc::AddWearMaterialLines(uint8_t soil, const typBUGA_VALS2& rates, float length) {
+  const int first = basF_PRICE::FindPartsIndex(P(), 29, 1);
+  ClearDetail();
+  for (int i = 0; i <= rates.intCnt && i <= 9 && i < static_cast<int>(rates.Vals.size()); ++i) {
+    if (bytUseSonmo[static_cast<size_t>(i)] != 1) continue;
+    const int p = i == 9 ? 5 : i;
+    std::string u;
+    const std::string name = first ? PartsName(first + p, 29, &u) : "";
+    const typBUGA_VALS& list = rates.Vals[static_cast<size_t>(i)][bytDigMethod ? 1 : 0];
+    const float rate = soil < list.sglVal.size() ? list.sglVal[soil] : kNS;
+    const float qty = length == kNS || rate == kNS ? kNS : basMath::RoundOff(rate * length, 0.001f);
+    const int32_t price = base_.SonmoPriceIndex ? PriceAt(P(), base_.SonmoPriceIndex, p + 1) : kNL;
+    base_.AddAmt(3, 0, name, "", u, qty, price, kNL, "", kNS, kNS, -1, 0);
+    lngDetailKingaku[static_cast<size_t>(i + 1)] = basMath::CalcKingaku(qty, price);
+  }
+  AddTotalLine(3, "m", 10, "", 0);
+  const int32_t sum = SumDetail();
+  if (sum == kNL) return kNL;
+  return static_cast<int32_t>(basMath::RoundOff(static_cast<float>(sum / 10.0), 1));
+}
+
+std::string clsEstyAnc::GetSonmoUnit(int n) {
+  if (n == 1) return "供用日";
+  if ((n >= 2 && n <= 5) || (n >= 10 && n <= 13)) return "日";
+  if ((n >= 6 && n <= 9) || (n >= 14 && n <= 17)) return "h";
+  return "";
+}
+
+void clsEstyAnc::AddMachineLines(uint8_t last, const int16_t* machines, const float* quantities) {
+  ClearDetail();
+  for (int i = 0; i <= last; ++i) {
+    const int j = machines[i];
+    auto at = [&](const std::vector<int16_t>& v) { return j >= 1 && j < static_cast<int>(v.size()) ? v[j] : 0; };
+    const int kind = at(intKikaiKindIdx), stdd = at(intKikaiStddIdx), col = at(intKikaiCol),
+              row = at(intKikaiPriceIdx);
+    const std::string name =
+        kind >= 1 && kind <= P().intKindCount ? P().Kind[static_cast<size_t>(kind)].strLineName : "";
+    const std::string kikaku =
+        stdd >= 1 && stdd <= P().intStddCount ? P().Stdd[static_cast<size_t>(stdd)].strStddText : "";
+    const int32_t price = row ? PriceAt(P(), row, col) : kNL;
+    base_.AddAmt(3, 0, name, kikaku, GetSonmoUnit(col), quantities[i], price, kNL, "", kNS, kNS, -1, 0);
+    if (i + 1 <= 50) lngDetailKingaku[static_cast<size_t>(i + 1)] = basMath::CalcKingaku(quantities[i], price);
+  }
+}
+
+int32_t clsEstyAnc::AddMachineLinesPerDay(uint8_t last, const int16_t* machines, const float* quantities) {
+  AddMachineLines(last, machines, quantities);
+  AddTotalLine(3, "日", 1, "", 0);
+  return SumDetail();
+}
+
+int32_t clsEstyAnc::AddMachineLinesPerUnit(uint8_t last, const int16_t* machines, const float* quantities,
+                                           const std::string& unit, int16_t count) {
+  AddMachineLines(last, machines, quantities);
+  AddTotalLine(3, unit, count, "", 0);
+  const int32_t sum = SumDetail();
+  if (sum == kNL || count <= 0) return kNL;
+  return basMath::ToLongEven(basMath::RoundOff(static_cast<float>(static_cast<double>(sum) / count), 0.001f));
+}
+
+uint8_t clsEstyAnc::GetPourPriceNo() const {
+  const int row = base_.AncInfoCommIndex;
+  if (row < 1 || row > P().intZaiInfoCount) return 1;
+  const float v = P().ZaiInfo[static_cast<size_t>(row)].sglValue[1];
+  // A kind that is not set or out of range selects no material (price not set).
+  if (!(v >= 0 && v < 255.5f)) return 0;
+  return static_cast<uint8_t>(basMath::ToLongEven(v));
+}
+
+uint8_t clsEstyAnc::GetDigLenClass(float l) {
+  if (!(l > 0)) return 0;
+  if (l <= 10) return 1;
+  if (l <= 20) return 2;
+  return 3;
+}
+
+// ---------------------------------------------------------------- summary lines
+
+void clsEstyAnc::AddSummaryLines() {
+  if (base_.WithItem() == 0) return;
+  // The work items of the last worked step, not of the last record: a last
+  // record that is not worked resets EstyKind and would drop the summary.
+  const int n = basSorvant::GetGeneNum(summaryKind_);
+  const clsAmountCol& col = *base_.GetAmtCol();
+  auto at = [](const auto& v, int k) { return k < static_cast<int>(v.size()) ? v[static_cast<size_t>(k)] : 0; };
+  for (int k = 1; k <= n && k < static_cast<int>(strItemName.size()); ++k) {
+    const bool byGeo = at(bytItemGeoAll, k) == 1;
+    const bool byKind = at(bytItemMakeIns, k) == 1;
+    const int type = at(intItemGeneType, k);
+    int from = -1, to = -1;
+    if (byGeo) from = 0, to = 12;
+    else if (byKind && type != 7) from = 0, to = 5;
+    for (int g = from; g <= to; ++g) {
+      float qty = 0, construct = 0, calendar = 0, day = 0;
+      int64_t amount = 0;
+      bool amountSet = true;
+      int32_t price = 0;
+      std::string kikaku, note, lastStepNote;
+      int found = 0;
+      for (int s = 1; s <= intStepNum; ++s) {
+        AmountPtr a = byKind ? col.SearchGeneMakeInsItem(s, k, g) : col.SearchGeneGeoItem(s, k, g);
+        if (!a) continue;
+        ++found;
+        qty = a->sglSuryo != kNS && qty != kNS ? qty + a->sglSuryo : kNS;
+        if (a->lngKingaku == kNL || !amountSet) amountSet = false;
+        else amount += a->lngKingaku;
+        kikaku = a->strKikaku;
+        price = a->lngTanka;
+        note = a->strBikou;
+        day = a->sglDay;
+        if (s == intStepNum) lastStepNote = a->strBikou;
+        if (a->sglConstruct == -1) {
+          construct = calendar = -1;
+        } else if (a->sglConstruct != kNS && construct != kNS) {
+          construct += a->sglConstruct;
+          calendar += a->sglCalendar;
+        } else {
+          construct = calendar = kNS;
+        }
+      }
+      int32_t amt = amountSet ? static_cast<int32_t>(amount) : kNL;
+      if (found == 0) {
+        qty = kNS;
+        amt = kNL;
+        day = construct = calendar = kNS;
+      }
+      std::string avg;
+      if (qty > 0 && qty != kNS && amt != kNL && amt != 0)
+        avg = "平均単価(\\" + YenText(basMath::ToLongEven(static_cast<double>(amt) / qty)) + ")";
+      const bool some = qty != kNS || amt != kNL;
+      const std::string title = strItemName[static_cast<size_t>(k)];
+      const std::string geoTitle = title + "(" + basSorvant::GetGeoName(g) + ")";
+      const std::string& unit = strItemTani[static_cast<size_t>(k)];
+      auto line = [&](const std::string& name, float q, int32_t p, const std::string& b, float d) {
+        base_.AddAmtGene(0, 0, name, kikaku, unit, q, p, amt, b, d, construct, calendar, static_cast<int16_t>(g),
+                         static_cast<uint8_t>(k));
+      };
+      switch (type) {
+        case 1:
+          kikaku.clear();
+          line(title, 1, kNL, lastStepNote, day);
+          break;
+        case 2: line(title, 1, kNL, AncLenText(sglTotalAncL), kNS); break;
+        case 3: line(title, qty, kNL, avg.empty() ? note : avg, day); break;
+        case 10: line(title, qty, kNL, "", kNS); break;
+        case 6:
+          if (some) line(title, qty, price, note, day);
+          break;
+        case 4:
+        case 8:
+          if (!byGeo) line(title, qty, price, note, day);
+          else if (some) line(geoTitle, qty, price, note, day);
+          break;
+        case 5:
+          if (byGeo && some) line(geoTitle, qty, kNL, avg, day);
+          break;
+        case 7:
+          if (some) line(title, qty, kNL, avg, day);
+          break;
+        default: line(title, qty, price, note, day);
+      }
+    }
+  }
+}

@@ -1,0 +1,221 @@
+// The anchor-work calculator: walks the construction steps of one estimate,
+// derives the anchor type, labour-rate standard, lengths and drill-diameter
+// class of every worked step, lets the work items of the standard add their
+// priced lines through the calculator base and keeps the amount and days of
+// every step and of the whole estimate. It reads only what it is given: the
+// records, the settings and the loaded cost data (clsEstyBase::SetData).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cost/anchor/CostRecords.h"
+#include "cost/anchor/clsEstyBase.h"
+#include "cost/anchor/clsSuuryou.h"
+
+class clsEstyAnc {
+ public:
+  clsEstyAnc() = default;
+
+  float sglFreeTyo = 0;  // free length of the step computed last
+
+  // step counts worked steps (1 = the first worked step); outside 1..the
+  // number of records the subscript error is raised.
+  int32_t StepKingaku(int step) const;
+  float StepDay(int step) const;
+  int32_t TotalKingaku() const { return lngTotalKingaku; }
+  float TotalDay() const { return sglTotalDay; }
+
+  // Handed over by the calculation entry (the component-wide RSI values and
+  // the relocation and scaffolding settings).
+  int16_t InjectionType = 0;
+  int16_t RepeatPourNum = 0;
+  bool IsIsetu = false;
+  double IsetuEntyou = 0;
+  bool IsAshiba = false;
+  double AshibaHaba = 0;
+
+  // anc is 1-based (element 0 unused); the caller's records are cleaned.
+  void SetCond(const typCOND_CHOICE& choice, typCOND_COMM& comm, std::vector<typCOND_ANC>& anc,
+               uint8_t WithItem);
+  void SetCondAnc(std::vector<typCOND_ANC>& anc, int16_t StepNum);
+
+  // The step driver; always 0.
+  uint8_t Esty();
+  clsEstyBase& Base() { return base_; }
+  const clsEstyBase& Base() const { return base_; }
+
+  // Weight (kg) of a square steel bearing plate of the given side and thickness (m).
+  static float GetAncPlateWeight(float side, float thick);
+  // One group of part quantities per record (worked or not) into list.
+  void MakeListAncSuuryou(std::vector<typCOND_ANC>& anc, clsSuuryouList& list);
+
+  // The product name of the last material line of the run, when one was added.
+  const std::optional<std::string>& ReportSubTitle() const { return reportSubTitle_; }
+
+  // ---- exposed for the tests of the parts rules and the tables
+  float GetPartsSuryo(uint8_t pos, std::string& kikaku, std::string& note);
+  float GetPartsSuryo28(uint8_t pos, std::string& kikaku);
+  float GetPartsSuryo29(uint8_t pos, std::string& kikaku);
+  std::string GetPlateText() const;
+  void SetCurrentForTest(const typCOND_ANC& a, uint8_t ancType, bool makeList = false);
+  const std::vector<std::string>& ItemNames() const { return strItemName; }
+  const std::array<uint8_t, 11>& UseRoumu() const { return bytUseRoumu; }
+  const std::array<uint8_t, 10>& UseSonmo() const { return bytUseSonmo; }
+  uint8_t DigMethod() const { return bytDigMethod; }
+  float AncLength() const { return sglAncL; }
+  float CurrentFreeL() const { return usrCurAnc.sglFreeL; }
+  int16_t StepNum() const { return intStepNum; }
+  const typCOND_ANC& StoredRecord(int i) const { return usrAnc.at(static_cast<size_t>(i)); }
+  int PriceLookups() const { return priceLookups_; }
+
+ private:
+  // ---- step preparation
+  void CalcAncNum();
+  void SetAncType();
+  void SetEstyKind();
+  void SetDigMethod();
+  void SetItemTitles();
+  void CalcDigL();
+  void CalcAncL();
+  void CalcFreeL();
+  void CalcTendonL();
+  void SetFaiKind();
+  void SetKikaiList();
+  void EstyBugakari();
+  void SetTitles(std::initializer_list<const char*> names, std::initializer_list<const char*> units);
+  void SetSonmoFlags(bool withPart7);
+
+  // ---- amount slots and sums
+  void ClearLineAmounts();
+  void ClearStepTotals();
+  void ClearCate() { lngCateKingaku.fill(0); }
+  void ClearDetail() { lngDetailKingaku.fill(0); }
+  static int32_t Sum50(const std::array<int32_t, 51>& a);
+  int32_t SumCate() const { return Sum50(lngCateKingaku); }
+  int32_t SumDetail() const { return Sum50(lngDetailKingaku); }
+  int32_t SumLineAmounts() const { return Sum50(lngLineKingaku); }
+  float SumLineDays() const;
+  int32_t SumStepAmounts() const;
+  float SumStepDays() const;
+  float CalcItemDays(float quantity, float daysPerUnit) const;
+
+  // ---- lines of a breakdown
+  void AddWorkItemLine(const std::string& kikaku, float qty, int32_t price, const std::string& note, float days,
+                       int16_t soil, std::string name, int16_t soil2);
+  void AddMiscLine(uint8_t additem, const typBUGA_ZAPPI& rule, uint8_t kouhi);
+  void AddTotalLine(uint8_t additem, const std::string& unit, float qty, const std::string& kikaku, uint8_t kouhi);
+  int32_t AddMiscItem(uint8_t additem, const typBUGA_ZAPPI& rule, const std::string& unit, float qty,
+                      const std::string& kikaku, uint8_t kouhi);
+  int32_t AddItemTotal(uint8_t additem, const std::string& unit, float qty, const std::string& kikaku);
+  int32_t CalcClassMiscAmount(const typBUGA_ZAPPI& rule) const;
+  int32_t CalcItemMiscAmount(const typBUGA_ZAPPI& rule) const;
+  static std::string AncLenText(float length);
+  uint8_t GetTensionClass() const;
+  void AddSummaryLines();
+
+  // ---- class lines
+  int32_t AddLabourLines(const typBUGA_VALS& crew, const std::string& unit, float divisor);
+  static uint8_t IsInMiscBase(uint8_t kind, uint8_t costClass);
+  int32_t AddWearMaterialLines(uint8_t soil, const typBUGA_VALS2& rates, float length);
+  static std::string GetSonmoUnit(int priceNo);
+  void AddMachineLines(uint8_t last, const int16_t* machines, const float* quantities);
+  int32_t AddMachineLinesPerDay(uint8_t last, const int16_t* machines, const float* quantities);
+  int32_t AddMachineLinesPerUnit(uint8_t last, const int16_t* machines, const float* quantities,
+                                 const std::string& unit, int16_t count);
+  uint8_t GetPourPriceNo() const;
+  static uint8_t GetDigLenClass(float length);
+  std::string PartsName(int row, int code, std::string* unit) const;
+
+  // ---- material part lines and part quantities
+  int32_t AddPartLines();
+  int32_t AddPartLinesRSI();
+  int32_t AddPartLinesOf(bool rsi);
+  void FillSuuryouCollect(clsSuuryouCollect& group);
+  float GetPartsSuryo1(uint8_t pos, std::string& k);
+  float GetPartsSuryo2(uint8_t pos, std::string& k, std::string& b);
+  float GetPartsSuryo3(uint8_t pos);
+  float GetPartsSuryo4(uint8_t pos, std::string& k, std::string& b);
+  float GetPartsSuryoN(int type, uint8_t pos, std::string& k, std::string& b);  // types 6..32, products 17, 18
+  std::string GetTeityakuSpecText() const;
+  float CommVal(int n) const;
+  float StddVal(int n) const;
+
+  // ---- rate standard 1
+  void CalcKind1Items();
+  int32_t CloseBreakdown1(const typBUGA_ZAPPI& rule, const std::string& kikaku);
+  uint8_t AddSakkouAmt1(uint8_t s);
+  int32_t CalcSakkouTanka1(uint8_t s);
+  float SakkouDays1(uint8_t s) const;
+  float AddSakkouRoumu1(uint8_t s, int mode);
+  void AddSakkouKikai1(uint8_t s);
+  void AddSakkouSonmo1(uint8_t s);
+  void AddKakouAmt1();
+  int32_t CalcKakouTanka1();
+  float AddKakouRoumu1(int mode);
+  float GetKakouBuga1(float length) const;
+  uint8_t GetTdClass() const;
+  uint8_t GetKakouClass() const;
+  std::string GetTdClassName(uint8_t k) const;
+  static std::string GetDigLenClassName(uint8_t k);
+  uint8_t AddChuunyuuAmt1(uint8_t s);
+  int32_t CalcChuunyuuTanka1();
+  float GetChuunyuuDay1() const;
+  float AddChuunyuuRoumu1(int mode);
+  void AddChuunyuuZairyou1();
+  void AddKinchouAmt1();
+  int32_t CalcKinchouTanka1();
+  float AddKinchouRoumu1(int mode);
+  void AddIsetuAmt1();
+  int32_t CalcIsetuTanka1();
+  float IsetuDays1() const;
+  float AddIsetuRoumu1(int mode);
+  void AddIsetuKikai1();
+  void AddAshibaAmt1();
+  int32_t CalcAshibaTanka1();
+  float AddAshibaRoumu1(int mode);
+  void AddAshibaKikai1();
+  void AddZairyouAmt1();
+
+  float Td() const;
+  const typPRICE_DATA& P() const { return base_.Price(); }
+  const typBUGA_ANC1& A1() const { return base_.Buga().Anc1; }
+
+  clsEstyBase base_;
+  std::vector<typCOND_ANC> usrAnc;  // 1 To intStepNum
+  typCOND_ANC usrCurAnc{};
+  uint8_t bytAncType = 0;
+  uint8_t bytFaiKind = 0;
+  int16_t intFaiMm = 0;
+  uint8_t bytDigMethod = 0;
+  float sglDigL = 0, sglDigLAll = 0, sglDigLAll2 = 0;
+  float sglAncL = 0, sglTendonL = 0;
+  int16_t intStepNum = -1;
+  float sglAncCount = 0;
+  std::vector<int16_t> intKikaiKindIdx, intKikaiStddIdx, intKikaiCol, intKikaiPriceIdx;  // 1 To n
+  std::array<uint8_t, 11> bytUseRoumu{};
+  std::array<uint8_t, 10> bytUseSonmo{};
+  std::vector<std::string> strItemName, strItemTani;  // 1 To n
+  std::vector<int16_t> intItemPer;
+  std::vector<uint8_t> bytItemGeoAll, bytItemMakeIns;
+  std::vector<int16_t> intItemGeneType;
+  uint8_t bytCurItem = 0;
+  std::array<int32_t, 51> lngLineKingaku{};    // 1 To 50
+  std::array<int32_t, 51> lngCateKingaku{};    // 1 labour, 2 machine, 3 material, 4 misc
+  std::array<int32_t, 51> lngDetailKingaku{};  // detail lines of the current class
+  std::vector<int32_t> lngStepKingaku;         // 1 To intStepNum, by worked step
+  int32_t lngTotalKingaku = 0;
+  std::array<float, 51> sglLineDay{};
+  std::vector<float> sglStepDay;
+  float sglTotalDay = 0;
+  std::array<uint8_t, 51> bytItemSlot{};
+  float sglTotalAncL = 0;
+  int16_t IsMakeList = 0;
+  int workedSteps_ = 0;
+  uint8_t summaryKind_ = 0;  // standard of the last worked step: its work items make the summary
+  std::optional<std::string> reportSubTitle_;
+  int priceLookups_ = 0;
+};

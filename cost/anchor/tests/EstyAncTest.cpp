@@ -1,0 +1,436 @@
+// The anchor-work estimate under the ministry's labour-rate standard, on the
+// delivered Bugakari.b180 and Tanka.t180. Every expected figure is worked by
+// hand below from the delivered rates and prices (the rows are quoted).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cost/anchor/basMath.h"
+#include "cost/anchor/clsEstyAnc.h"
+#include "cost/files/BugaFile.h"
+#include "cost/files/PriceFile.h"
+#include "platform/testsupport/TestProgramFolder.h"
+#include "platform/vb/vb.h"
+
+namespace {
+
+using basMath::kNL;
+using basMath::kNS;
+
+struct Delivered {
+  typPRICE_DATA price;
+  typBUGA_DATA buga;
+  Delivered() {
+    static testsupport::TestProgramFolder folder;
+    costfile::History h;
+    auto p = basF_PRICE::ReadPriceFile((folder.Path() / "Sorvant/Default/Tanka.t180").string(), "Tanka.t180",
+                                       price, h);
+    EXPECT_EQ(p.result, basF_PRICE::kLoaded) << p.error;
+    auto b = basF_BUGA::ReadBugaFile((folder.Path() / "Sorvant/Default/Bugakari.b180").string(), "Bugakari.b180",
+                                     buga, h);
+    EXPECT_EQ(b.result, basF_BUGA::kLoaded) << b.error;
+  }
+};
+const Delivered& Data() {
+  static Delivered d;
+  return d;
+}
+
+// The small case: product 1 (PC strand anchor, specification E5-1), five
+// anchors of one row spacing 2 m, design force 300 kN, drill diameter 135 mm,
+// drilled 4 m in sand (soil class 3) and 6 m in gravel (soil class 5), frame
+// 0.3 m, anchorage length 4 m, free length from the geometry, 1 m extra
+// tendon; single-pipe drilling, site assembly, 30 calendar days to 20 work
+// days (rate 1.5). Record 2 is the same step, not worked.
+struct Case {
+  typCOND_CHOICE choice{};
+  typCOND_COMM comm{};
+  std::vector<typCOND_ANC> anc;
+  explicit Case(int steps = 2) : anc(static_cast<size_t>(steps) + 1) {
+    choice.bytDigTypeANC = 0;
+    choice.bytAssembleType = 0;
+    choice.ExchangeRateType = 0;
+    choice.WorkDay = 20;
+    choice.CalendarDay = 30;
+    comm.bytSI = 1;
+    comm.intStepNumAnc = static_cast<int16_t>(steps);
+    for (int i = 1; i <= steps; ++i) {
+      typCOND_ANC& a = anc[static_cast<size_t>(i)];
+      a.intNo = 1;
+      a.intStdd1 = 1;
+      a.intStdd2 = 1;
+      a.intStrandNum = 4;
+      a.intDigFAI = 135;
+      a.sglFrameThick = 0.3f;
+      a.sglFixL = 4;
+      a.sglRestL = 1;
+      a.usrDigL.sglLength.fill(kNS);
+      a.usrDigL.sglLength[3] = 4;
+      a.usrDigL.sglLength[5] = 6;
+      a.usrComm.bytIsWork = 1;
+      a.usrComm.sglAncNum = 5;
+      a.usrComm.sglHorzSpace = 2;
+      a.usrComm.sglTd = {30, 300};
+      a.usrComm.intSekouDan = 2;
+    }
+  }
+};
+
+struct Outcome {
+  clsEstyAnc e;
+  std::vector<AmountPtr> lines;
+};
+
+void Estimate(Outcome& r, Case& c, const typBUGA_DATA* buga = nullptr, bool loadFailed = false) {
+  r.e.SetCond(c.choice, c.comm, c.anc, 1);
+  r.e.Base().SetData({&Data().price, buga ? buga : &Data().buga, loadFailed});
+  r.e.Esty();
+  r.lines = r.e.Base().GetAmtCol()->Lines();
+}
+
+std::vector<AmountPtr> Level1(const Outcome& r, int step) {
+  std::vector<AmountPtr> out;
+  for (const AmountPtr& l : r.lines)
+    if (l->intStepCode == step && l->ItemKind() == 1) out.push_back(l);
+  return out;
+}
+
+AmountPtr Find(const Outcome& r, int step, const std::string& name) {
+  for (const AmountPtr& l : r.lines)
+    if (l->intStepCode == step && l->ItemKind() == 1 && l->strName == name) return l;
+  return nullptr;
+}
+
+// The work items of the small case.
+//
+// Crews (persons per day) and wages (Tanka row 28: 世話役 31,000, 特殊作業員
+// 27,500, 普通作業員 23,800 yen/day):
+//   drilling, diameter class 3 (Dig.Hensei(3) = 1, 2, 1): 31,000 + 55,000 + 23,800 = 109,800 yen/day
+//   assembly and grouting (Proc.Hensei(1), Pour.Hensei = 1, 1, 2): 31,000 + 27,500 + 47,600 = 106,100
+//   tensioning (Fix.Hensei(1) = 1, 1, 1): 82,300
+// Machine: boring machine, row (31, 1) column 2 = 18,500 yen/day.
+//
+// Drilling (φ135 is class 3; single pipe; days per 10 m Dig.Buga(3, 0)):
+//   sand, class 3: 0.308 d/10 m.  labour 0.308 x 109,800 = 33,818.4 -> 33,818; machine 0.308 x 18,500 = 5,698
+//     wear per 10 m (rates Dig.Sonmo.Sets(0) class 3, prices row (29, 3)):
+//       bit 0.042 x 48,300 = 2,028.6 -> 2,029; rod 0.028 x 41,400 = 1,159.2 -> 1,159;
+//       shank rod 0.021 x 55,200 = 1,159; sleeve 0.035 x 10,350 = 362.25 -> 362; coupling 0.006 x 9,780 = 59
+//       sum 4,768, per m 476.8 -> 477; class line 10 m x 477 = 4,770
+//     misc 5 % of labour + machine: 39,516 x 0.05 = 1,975.8 -> 1,976
+//     per 10 m 33,818 + 5,698 + 4,770 + 1,976 = 46,262, per m 4,626.2 -> 4,626
+//     quantity 4 m x 5 = 20 m; amount 92,520; days per m 0.0308 -> 0.031;
+//     construction 20 x 0.031 = 0.62 -> 0.6; calendar 0.6 x 1.5 = 0.9
+//   gravel, class 5: 0.418 d/10 m.  labour 45,896.4 -> 45,896; machine 7,733
+//     wear: 0.06 x 48,300 = 2,898; 0.04 x 41,400 = 1,656; 0.03 x 55,200 = 1,656; 0.05 x 10,350 = 517.5 -> 518;
+//       0.008 x 9,780 = 78.24 -> 78; sum 6,806, per m 680.6 -> 681, class line 6,810
+//     misc 53,629 x 0.05 = 2,681.45 -> 2,681; per 10 m 63,120, per m 6,312
+//     quantity 30 m; amount 189,360; days 0.0418 -> 0.042; 30 x 0.042 = 1.26 -> 1.3; x 1.5 = 1.95 -> 2.0
+// Assembly and insertion: drilled length over classes 2..10 = 10 m (class 1, "削孔長≦10m");
+//   300 kN is force class 1 ("400kN未満"); Proc.sglBuga(1, type 1) = 1.2 d/10 anchors, correction 0.
+//   labour 1.2 x 106,100 = 127,320; misc 3 % = 3,819.6 -> 3,820; per 10 anchors 131,140, per anchor 13,114
+//   5 anchors: 65,570; days 0.12; 5 x 0.12 = 0.6; 0.9
+// Grouting: 1 / 2.5 m3 a day = 0.4 d/m3; labour 0.4 x 106,100 = 42,440;
+//   grout kind 3 (material value 1 of product 1) = cement paste, row (30) column 3 = 24,500 yen/m3;
+//   misc 2 % of labour + material 66,940 = 1,338.8 -> 1,339; per m3 68,279
+//   volume π/4 x 0.135² = 0.0143139 m2 per m:
+//     sand, extra 1.2: 0.0143139 x 20 x 1.2 = 0.34353 -> 0.344 m3; amount 23,487.98 -> 23,488;
+//       0.344 x 0.4 = 0.1376 -> 0.1; x 1.5 -> 0.2
+//     gravel, extra 1.4: 0.0143139 x 30 x 1.4 = 0.60118 -> 0.601 m3; amount 41,035.7 -> 41,036;
+//       0.601 x 0.4 = 0.24 -> 0.2; 0.3
+// Tensioning: Fix.sglBuga(1, type 1) = 1.0 d/10 anchors; labour 82,300; misc 3 % = 2,469; per anchor
+//   84,769 / 10 = 8,476.9 -> 8,477; 5 anchors 42,385; days 0.1; 0.5; 0.75 -> 0.8
+// Material, one anchor of E5-1 (row (1, 1, 1)): anchor length 0.3 + 10 = 10.3 m, free length
+//   10.3 - 4 = 6.3 m, tendon 11.3 m. strand 11.3 x 1,800 = 20,340; head 14,500; plate 9,800; wedge 3,200;
+//   cap 2,600; spacers 4 m / pitch 1 m = 4 x 450 = 1,800; binders 8 x 120 = 960; sheath 6.3 x 380 = 2,394;
+//   anti-corrosion 0.2 kg/m x 6.3 = 1.26 x 1,600 = 2,016; sum 57,610; 5 anchors 288,050
+// Misc of the anchor work, 1 % of all: 92,520 + 189,360 + 65,570 + 23,488 + 41,036 + 42,385 + 288,050
+//   = 742,409; x 0.01 = 7,424.09 -> 7,424
+// Step: 742,409 + 7,424 = 749,833 yen; days 0.9 + 2.0 + 0.9 + 0.2 + 0.3 + 0.8 = 5.1 calendar days
+//   (construction 0.6 + 1.3 + 0.6 + 0.1 + 0.2 + 0.5 = 3.3).
+TEST(EstyAncStandard1, SmallCaseMatchesTheHandCalculation) {
+  Case c;
+  c.anc[2].usrComm.bytIsWork = 0;
+  Outcome r;
+  Estimate(r, c);
+  struct Want {
+    const char* name;
+    const char* kikaku;
+    float qty;
+    int32_t price, amount;
+    float construct, calendar;
+  } want[] = {
+      {"削孔工(砂質土)", "φ135", 20, 4626, 92520, 0.6f, 0.9f},
+      {"削孔工(礫質土)", "φ135", 30, 6312, 189360, 1.3f, 2.0f},
+      {"アンカー加工・組立、挿入工", "400kN未満", 5, 13114, 65570, 0.6f, 0.9f},
+      {"注入打設工(砂質土)", "φ135", 0.344f, 68279, 23488, 0.1f, 0.2f},
+      {"注入打設工(礫質土)", "φ135", 0.601f, 68279, 41036, 0.2f, 0.3f},
+      {"緊張・定着・頭部処理工", "400kN未満", 5, 8477, 42385, 0.5f, 0.8f},
+      {"材料費", "E5-1", 5, 57610, 288050, -1, -1},
+      {"諸雑費", "", 1, kNL, 7424, -1, -1},
+  };
+  const std::vector<AmountPtr> items = Level1(r, 1);
+  ASSERT_EQ(items.size(), std::size(want) + 1);  // and the step's total line
+  for (size_t i = 0; i < std::size(want); ++i) {
+    const Want& w = want[i];
+    const clsAmount& l = *items[i];
+    SCOPED_TRACE(w.name);
+    EXPECT_EQ(l.strName, w.name);
+    EXPECT_EQ(l.strKikaku, w.kikaku);
+    EXPECT_FLOAT_EQ(l.sglSuryo, w.qty);
+    EXPECT_EQ(l.lngTanka, w.price);
+    EXPECT_EQ(l.lngKingaku, w.amount);
+    EXPECT_FLOAT_EQ(l.sglConstruct, w.construct);
+    EXPECT_FLOAT_EQ(l.sglCalendar, w.calendar);
+  }
+  EXPECT_EQ(items[0]->strBikou, "ロータリーパーカッション式");
+  EXPECT_EQ(items[2]->strBikou, "削孔長≦10m");
+  EXPECT_EQ(items[7]->strBikou, "全体の1%");
+  const clsAmount& total = *items.back();
+  EXPECT_EQ(total.strName, "      合　計");
+  EXPECT_EQ(total.lngKingaku, 749833);
+  EXPECT_FLOAT_EQ(total.sglConstruct, 3.3f);
+  EXPECT_FLOAT_EQ(total.sglCalendar, 5.1f);
+  EXPECT_EQ(total.strBikou, "総アンカー長51.50m");  // 5 anchors x 10.3 m
+
+  EXPECT_EQ(r.e.StepKingaku(1), 749833);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), 5.1f);
+  // Only one record is worked: the total is that step's, not "not set".
+  EXPECT_EQ(r.e.StepKingaku(2), kNL);
+  EXPECT_EQ(r.e.TotalKingaku(), 749833);
+  EXPECT_FLOAT_EQ(r.e.TotalDay(), 5.1f);
+  EXPECT_FLOAT_EQ(r.e.sglFreeTyo, 6.3f);
+}
+
+// The breakdown of the sand drilling, line by line (figures above).
+TEST(EstyAncStandard1, DrillingBreakdownLines) {
+  Case c;
+  Outcome r;
+  Estimate(r, c);
+  struct Want {
+    const char* name;
+    const char* unit;
+    float qty;
+    int32_t price, amount;
+  } want[] = {
+      {"土木一般世話役", "人", 1, 31000, 31000},
+      {"特殊作業員", "人", 2, 27500, 55000},
+      {"普通作業員", "人", 1, 23800, 23800},
+      {"      合　計", "日", 1, kNL, 109800},
+      {"労務費", "日", 0.308f, 109800, 33818},
+      {"機械損料・賃料", "日", 1, 18500, 18500},
+      {"      合　計", "日", 1, kNL, 18500},
+      {"機械運転・損料", "日", 0.308f, 18500, 5698},
+      {"ビット", "個", 0.042f, 48300, 2029},
+      {"ロッド", "本", 0.028f, 41400, 1159},
+      {"シャンクロッド", "本", 0.021f, 55200, 1159},
+      {"スリーブ", "個", 0.035f, 10350, 362},
+      {"カップリング", "個", 0.006f, 9780, 59},
+      {"      合　計", "m", 10, kNL, 4768},
+      {"損耗材料費", "m", 10, 477, 4770},
+      {"諸雑費", "式", 1, kNL, 1976},
+      {"      合　計", "m", 10, kNL, 46262},
+  };
+  ASSERT_GE(r.lines.size(), std::size(want) + 1);
+  for (size_t i = 0; i < std::size(want); ++i) {
+    SCOPED_TRACE(testing::Message() << "line " << i + 1 << " " << want[i].name);
+    const clsAmount& l = *r.lines[i];
+    EXPECT_EQ(l.strName, want[i].name);
+    EXPECT_EQ(l.strTani, want[i].unit);
+    EXPECT_FLOAT_EQ(l.sglSuryo, want[i].qty);
+    EXPECT_EQ(l.lngTanka, want[i].price);
+    EXPECT_EQ(l.lngKingaku, want[i].amount);
+  }
+  EXPECT_EQ(r.lines[15]->strBikou, "労務費+機械運転費・損料の5%");
+  EXPECT_EQ(r.lines[16]->strKikaku, "φ135,砂質土,単管削孔");
+  EXPECT_EQ(r.lines[16]->strBikou, "1m当り=4,626円");
+  EXPECT_EQ(r.lines[17]->strName, "削孔工(砂質土)");
+}
+
+// Relocation and scaffolding (cost settings ask for both; interval 10 m,
+// scaffold area 6 m2 per m, width 4.5 m):
+// Relocation: (2 rows + 1) / 2 x 2 m / 10 m = 0.3 relocations; 1 / 4 a day = 0.25 d;
+//   crew MachineMove.Hensei = 1, 1, 2 = 106,100: 26,525; crane 25 t row (45, 3) column 10 = 70,000: 17,500;
+//   misc 1 % of 44,025 = 440.25 -> 440; per relocation 44,465; 0.3 x 44,465 = 13,339.5 -> 13,340;
+//   0.3 x 0.25 = 0.075 -> 0.1; 0.15 -> 0.2
+// Scaffolding: 2 m x 6 = 12 空m3; labour per 100 空m3 Ashiba.Buga = 1.5 世話役, 4 普通作業員, 6 とび工:
+//   46,500 + 95,200 + 182,400 = 324,100 -> 3,241 per 空m3; crane 0.5 d x 70,000 / 100 = 350;
+//   misc 5 % of labour 162.05 -> 162; per 空m3 3,753; 12 x 3,753 = 45,036; 1 / 90 d = 0.011; 0.132 -> 0.1; 0.2
+// Misc of the work 1 % of 742,409 + 13,340 + 45,036 = 800,785: 8,007.85 -> 8,008; step 808,793.
+TEST(EstyAncStandard1, RelocationAndScaffolding) {
+  Case c;
+  c.anc[1].AshibaArea = 6;
+  c.anc[2].usrComm.bytIsWork = 0;
+  Outcome r;
+  r.e.IsIsetu = true;
+  r.e.IsetuEntyou = 10;
+  r.e.IsAshiba = true;
+  r.e.AshibaHaba = 4.5;
+  Estimate(r, c);
+  AmountPtr move = Find(r, 1, "ボーリングマシン移設"), scaffold = Find(r, 1, "足場工");
+  ASSERT_TRUE(move && scaffold);
+  EXPECT_FLOAT_EQ(move->sglSuryo, 0.3f);
+  EXPECT_EQ(move->lngTanka, 44465);
+  EXPECT_EQ(move->lngKingaku, 13340);
+  EXPECT_EQ(move->strBikou, "実施施工延長10.0m毎");
+  EXPECT_FLOAT_EQ(move->sglCalendar, 0.2f);
+  EXPECT_FLOAT_EQ(scaffold->sglSuryo, 12);
+  EXPECT_EQ(scaffold->lngTanka, 3753);
+  EXPECT_EQ(scaffold->lngKingaku, 45036);
+  EXPECT_EQ(scaffold->strBikou, "足場幅4.5m");
+  EXPECT_FLOAT_EQ(scaffold->sglCalendar, 0.2f);
+  EXPECT_EQ(r.e.TotalKingaku(), 808793);
+  EXPECT_FLOAT_EQ(r.e.TotalDay(), 5.5f);
+}
+
+// Without rows, without an interval or with a scaffold volume no Single can
+// hold, the quantity is not set (no division by zero, no overflow) and the
+// step amount with it.
+TEST(EstyAncStandard1, RelocationAndScaffoldingGuards) {
+  struct G {
+    const char* what;
+    int16_t rows;
+    double interval, area;
+    const char* line;
+  } cases[] = {
+      {"no rows", 0, 10, 0, "ボーリングマシン移設"},
+      {"interval 0", 2, 0, 0, "ボーリングマシン移設"},
+      {"huge scaffold", 2, 10, 1e300, "足場工"},
+  };
+  for (const G& g : cases) {
+    SCOPED_TRACE(g.what);
+    Case c(1);
+    c.anc[1].usrComm.intSekouDan = g.rows;
+    c.anc[1].AshibaArea = g.area;
+    Outcome r;
+    r.e.IsIsetu = true;
+    r.e.IsetuEntyou = g.interval;
+    r.e.IsAshiba = g.area > 0;
+    Estimate(r, c);
+    AmountPtr l = Find(r, 1, g.line);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->sglSuryo, kNS);
+    EXPECT_EQ(l->lngKingaku, kNL);
+    EXPECT_EQ(r.e.TotalKingaku(), kNL);
+  }
+}
+
+// The summary lines over the steps: two worked steps of the small case
+// around one that is not worked. Each work item sums quantity and amount of
+// both steps; the closing line sums the steps' totals and total lengths.
+TEST(EstyAncStandard1, SummaryOverWorkedSteps) {
+  Case c(3);
+  c.anc[2].usrComm.bytIsWork = 0;
+  Outcome r;
+  Estimate(r, c);
+  EXPECT_EQ(r.e.StepKingaku(1), 749833);
+  EXPECT_EQ(r.e.StepKingaku(2), 749833);  // record 3 is the second worked step
+  EXPECT_EQ(r.e.StepKingaku(3), kNL);
+  EXPECT_EQ(r.e.TotalKingaku(), 2 * 749833);
+  EXPECT_FLOAT_EQ(r.e.TotalDay(), 10.2f);
+  // Lines carry the record number; the step arrays the worked-step number.
+  EXPECT_FALSE(Find(r, 2, "削孔工(砂質土)"));
+  EXPECT_TRUE(Find(r, 3, "削孔工(砂質土)"));
+  AmountPtr sand = Find(r, 0, "削孔工(砂質土)");
+  ASSERT_TRUE(sand);
+  EXPECT_FLOAT_EQ(sand->sglSuryo, 40);
+  EXPECT_EQ(sand->lngTanka, 4626);
+  EXPECT_EQ(sand->lngKingaku, 185040);
+  AmountPtr material = Find(r, 0, "材料費");
+  ASSERT_TRUE(material);
+  EXPECT_EQ(material->lngKingaku, 576100);
+  EXPECT_EQ(material->strBikou, "平均単価(\\57,610)");  // 576,100 / 10
+  AmountPtr total = Find(r, 0, "      合　計");
+  ASSERT_TRUE(total);
+  EXPECT_EQ(total->lngKingaku, 2 * 749833);
+  EXPECT_EQ(total->strBikou, "総アンカー長103.00m");
+}
+
+// The same summary when the last record is the one not worked.
+TEST(EstyAncStandard1, SummaryWhenTheLastRecordIsNotWorked) {
+  Case c;
+  Outcome r;
+  c.anc[2].usrComm.bytIsWork = 0;
+  Estimate(r, c);
+  AmountPtr total = Find(r, 0, "      合　計");
+  ASSERT_TRUE(total);
+  EXPECT_EQ(total->lngKingaku, 749833);
+  EXPECT_EQ(r.e.Base().EstyKind, 0);  // the kind reported is that of the last record
+}
+
+TEST(EstyAncDriver, LoadFailureLeavesEverythingNotSet) {
+  Case c;
+  Outcome r;
+  Estimate(r, c, nullptr, true);
+  EXPECT_EQ(r.e.TotalKingaku(), kNL);
+  EXPECT_EQ(r.e.TotalDay(), kNS);
+  EXPECT_EQ(r.e.StepKingaku(1), kNL);
+  EXPECT_TRUE(r.lines.empty());
+}
+
+TEST(EstyAncDriver, ConsecutiveStepsOfOneProductReuseTheLookups) {
+  Case c(3);
+  Outcome r;
+  Estimate(r, c);
+  EXPECT_EQ(r.e.PriceLookups(), 1);
+  Case d(3);
+  d.anc[2].intStdd2 = 2;  // E5-2 in the middle: looked up, then E5-1 again
+  Outcome s;
+  Estimate(s, d);
+  EXPECT_EQ(s.e.PriceLookups(), 3);
+  AmountPtr m = Find(s, 2, "材料費");
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->strKikaku, "E5-2");
+  EXPECT_EQ(Find(s, 3, "材料費")->strKikaku, "E5-1");
+}
+
+TEST(EstyAncDriver, StepsThatCannotBePriced) {
+  {
+    Case c(1);  // no drilling length at all
+    c.anc[1].usrDigL.sglLength.fill(kNS);
+    Outcome r;
+    Estimate(r, c);
+    AmountPtr l = Find(r, 1, "削孔工");
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->sglSuryo, kNS);
+    EXPECT_EQ(r.e.StepKingaku(1), kNL);
+    EXPECT_EQ(r.e.TotalKingaku(), kNL);
+  }
+  {
+    Case c(1);  // a method code beyond the Byte anchor type
+    c.anc[1].intNo = 300;
+    Outcome r;
+    EXPECT_THROW(Estimate(r, c), vb::VbError);
+  }
+  {
+    Case c(1);  // rock makes the drilling double pipe whatever the setting
+    c.anc[1].usrDigL.sglLength[9] = 1;
+    Outcome r;
+    Estimate(r, c);
+    EXPECT_EQ(r.e.DigMethod(), 1);
+    ASSERT_TRUE(Find(r, 1, "削孔工(砂質土)"));
+    bool doublePipe = false;
+    for (const AmountPtr& l : r.lines) doublePipe |= l->strKikaku == "φ135,砂質土,二重管削孔";
+    EXPECT_TRUE(doublePipe);
+  }
+}
+
+// Both sentinels of a misc rate that is not entered (-1 and -9.0E10) give a
+// misc amount that is not set and no "-1%" note.
+TEST(EstyAncStandard1, MiscRateNotSet) {
+  for (float rate : {-1.0f, -9.0e10f}) {
+    SCOPED_TRACE(rate);
+    typBUGA_DATA b = Data().buga;
+    b.Anc1.Zappi.sglRate = rate;
+    Case c(1);
+    Outcome r;
+    Estimate(r, c, &b);
+    AmountPtr misc = Find(r, 1, "諸雑費");
+    ASSERT_TRUE(misc);
+    EXPECT_EQ(misc->lngKingaku, kNL);
+    EXPECT_EQ(misc->strBikou, "");
+    EXPECT_EQ(r.e.TotalKingaku(), kNL);
+  }
+}
+
+}  // namespace
