@@ -434,3 +434,79 @@ TEST(EstyAncStandard1, MiscRateNotSet) {
 }
 
 }  // namespace
+
+namespace {
+
+// Part quantities per anchor, worked from the rules of the anchor types:
+// Half2(x) is x / 2 rounded with .51 up and .5 down, Ceil the next whole.
+TEST(EstyAncParts, QuantityRulesOfTheAnchorTypes) {
+  struct P {
+    const char* what;
+    uint8_t type;
+    float Lr, Lf, Lx;
+    int16_t n, stdd2;
+    uint8_t assembly;
+    uint8_t pos;
+    float want;
+  } cases[] = {
+      // 3 x 1.5 + 3 x 10 + (3 / 2 + 1) x 6 = 4.5 + 30 + 15
+      {"type 4 tendon", 4, 1.5f, 10, 6, 3, 0, 0, 0, 49.5f},
+      {"type 4 heads n / 2", 4, 1.5f, 10, 6, 3, 0, 0, 1, 1.5f},
+      // Lt = 2 + 12 + 6 = 20: the class [20, 30) of the factory-assembled sets
+      {"type 4 set 20-30", 4, 2, 12, 6, 3, 1, 1, 22, 1},
+      {"type 4 set 10-20", 4, 2, 12, 6, 3, 1, 1, 21, -1},
+      {"type 4 not assembled", 4, 2, 12, 6, 3, 1, 0, 22, -1},
+      // whole(3.2 / 0.5) x 0.7 = 6 x 0.7
+      {"type 2 sheath bands", 2, 1, 3.2f, 6, 3, 0, 0, 13, 4.2f},
+      {"type 2 tendon", 2, 1, 3.2f, 6, 3, 0, 0, 0, 10.4f},  // 1 + 3.2 + 6 + 0.2
+      // Lx 5: Half2 = 2, Ceil(5 - 4) = 1, 2 - 1 = 1; Lx 6: Half2 = 3, 0 and 2
+      {"type 28 Lx 5 odd", 28, 1, 10, 5, 3, 0, 0, 9, 1},
+      {"type 28 Lx 5 pairs", 28, 1, 10, 5, 3, 0, 0, 11, 1},
+      {"type 28 Lx 6 odd", 28, 1, 10, 6, 3, 0, 0, 9, 0},
+      {"type 28 Lx 6 pairs", 28, 1, 10, 6, 3, 0, 0, 11, 2},
+      {"type 28 other injection", 28, 1, 10, 6, 3, 0, 0, 10, -1},
+      // Lf 4.5: Half2 = 2, Ceil(0.5) = 1
+      {"type 28 Lf 4.5 odd", 28, 1, 4.5f, 6, 3, 0, 0, 15, 1},
+      {"type 28 Lf 4.5 pairs", 28, 1, 4.5f, 6, 3, 0, 0, 16, 2},
+  };
+  for (const P& c : cases) {
+    SCOPED_TRACE(c.what);
+    clsEstyAnc e;
+    typCOND_CHOICE choice{};
+    choice.bytAssembleType = c.assembly;
+    e.Base().SetCondChoice(choice);
+    typCOND_ANC a{};
+    a.sglRestL = c.Lr;
+    a.sglFreeL = c.Lf;
+    a.sglFixL = c.Lx;
+    a.intStrandNum = c.n;
+    a.intStdd2 = c.stdd2;
+    a.sglRSIMansL = 500;
+    e.SetCurrentForTest(a, c.type);
+    std::string k, note;
+    const float got = c.type == 28 ? e.GetPartsSuryo28(c.pos, k) : e.GetPartsSuryo(c.pos, k, note);
+    EXPECT_NEAR(got, c.want, 1e-4);
+  }
+}
+
+TEST(EstyAncParts, NotesAndMissingValues) {
+  clsEstyAnc e;
+  typCOND_ANC a{};
+  a.sglRestL = 1;
+  a.sglFreeL = 5;
+  a.sglFixL = 4;
+  a.sglRSIMansL = kNS;
+  a.TeityakuMethod = 0;  // wedge
+  e.SetCurrentForTest(a, 2);
+  std::string k, note;
+  EXPECT_EQ(e.GetPartsSuryo(2, k, note), 1);
+  EXPECT_EQ(note, "くさび仕様");
+  EXPECT_EQ(e.GetPartsSuryo(3, k, note), -1);  // no wedge-nut line
+  e.SetCurrentForTest(a, 28);
+  EXPECT_EQ(e.GetPartsSuryo28(1, k), kNS);  // Lt - Lx - mortar length needs the mortar length
+  // Without a product row in the price data: spacer count not computable.
+  e.SetCurrentForTest(a, 1);
+  EXPECT_EQ(e.GetPartsSuryo(5, k, note), kNS);
+}
+
+}  // namespace

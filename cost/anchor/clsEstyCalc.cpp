@@ -1,0 +1,172 @@
+#include "cost/anchor/clsEstyCalc.h"
+
+#include "cost/anchor/basMath.h"
+#include "cost/anchor/clsEstyAnc.h"
+#include "cost/files/BugaFile.h"
+#include "cost/files/PriceFile.h"
+#include "platform/vb/vb.h"
+
+namespace {
+
+// The component's shared state of the entry: whether the cost data in the
+// file modules' shared copies is loaded, and from which files.
+struct EntryState {
+  bool loaded = false;
+  std::string fileT, fileB;
+  int32_t OnerFormtype = 0;
+  int16_t RSIInjectionType = 0;
+  int16_t RSIRepeatPourNum = 0;
+  int32_t StepObjIndex = 0;
+  int32_t AshibaUnitIndex = 0;
+  double AshibaAreaValue = vb::kNotEnteredDbl;
+};
+EntryState& E() {
+  static EntryState s;
+  return s;
+}
+
+uint8_t StepCountByte(int16_t n) {
+  if (n > 255) throw vb::VbError(6, "clsEstyCalc", "オーバーフローしました。");
+  return n > 0 ? static_cast<uint8_t>(n) : 0;
+}
+
+}  // namespace
+
+clsEstyCalc::clsEstyCalc() {
+  E().loaded = false;
+  basF_PRICE::S().PriceData.intKindCount = 0;
+  basF_BUGA::S().BugaData.Anc1.Dig.intCnt = 0;
+}
+
+void clsEstyCalc::InitEstyResult(typESTY_RESULT& r) {
+  r.bytEstyKind = 0;
+  r.sglFreeL = basMath::kNS;
+  r.lngSumAnc = basMath::kNL;
+  r.lngSumFrame = basMath::kNL;
+  r.lngSumFIn = basMath::kNL;
+  r.lngSumFHari = basMath::kNL;
+  r.sglSuryoFrame = basMath::kNS;
+  r.lngSumIjikanri = basMath::kNL;
+  r.sglSumAncDay = basMath::kNS;
+  r.sglSumFrameDay = basMath::kNS;
+}
+
+// Loads both files unless this object's data is loaded from the same names.
+// A file that is missing, of another edition or damaged leaves the data
+// unused: the run estimates nothing and LoadError names the file.
+bool clsEstyCalc::EnsureData(const typCOND_CHOICE& choice) {
+  EntryState& e = E();
+  if (e.loaded && e.fileT == choice.strFileNameT && e.fileB == choice.strFileNameB) {
+    loadError_.clear();
+    return true;
+  }
+  e.loaded = false;
+  if (basF_PRICE::LoadPriceFile(choice.strFileNameT) != basF_PRICE::kLoaded) {
+    loadError_ = basF_PRICE::S().strPriceLoadError;
+    return false;
+  }
+  if (basF_BUGA::LoadBugaFile(choice.strFileNameB) != basF_BUGA::kLoaded) {
+    loadError_ = basF_BUGA::S().strBugaLoadError;
+    return false;
+  }
+  loadError_.clear();
+  e.loaded = true;
+  e.fileT = choice.strFileNameT;
+  e.fileB = choice.strFileNameB;
+  return true;
+}
+
+void clsEstyCalc::SetStepCounts(const typCOND_COMM& comm) {
+  bytRunKind = comm.bytBroadKind;
+  bytStepNumAnc = StepCountByte(comm.intStepNumAnc);
+  bytStepNumFrame = StepCountByte(comm.intStepNumFrame);
+  if (comm.intStepNumAnc > 0) {
+    usrResult.lngSumAncStep.assign(static_cast<size_t>(comm.intStepNumAnc) + 1, 0);
+    usrResult.sglSumAncStepDay.assign(static_cast<size_t>(comm.intStepNumAnc) + 1, 0);
+  }
+  if (comm.intStepNumFrame > 0) {
+    usrResult.lngSumFrameStep.assign(static_cast<size_t>(comm.intStepNumFrame) + 1, 0);
+    usrResult.sglSumFrameStepDay.assign(static_cast<size_t>(comm.intStepNumFrame) + 1, 0);
+  }
+}
+
+typESTY_RESULT clsEstyCalc::Keisan(const typCOND_CHOICE& choice, typCOND_COMM& comm, std::vector<typCOND_ANC>& anc,
+                                   std::vector<typCOND_FRAME>& /*Frame*/, uint8_t WithItem) {
+  StepCountByte(comm.intStepNumAnc);
+  StepCountByte(comm.intStepNumFrame);
+  clsEstyAnc calc;
+  calc.SetCond(choice, comm, anc, WithItem);
+  SetStepCounts(comm);
+  InitEstyResult(usrResult);
+  loadError_.clear();
+  if (bytRunKind == 0) {
+    const DataKeeperForTesselDll keeper;
+    calc.InjectionType = keeper.RSIInjectionType();
+    calc.RepeatPourNum = keeper.RSIRepeatPourNum();
+    calc.IsIsetu = choice.IsIsetu != 0;
+    calc.IsetuEntyou = choice.IsetuEntyou;
+    calc.IsAshiba = choice.IsAshiba != 0;
+    calc.AshibaHaba = choice.AshibaHaba;
+    const bool ok = comm.intStepNumAnc <= 0 || EnsureData(choice);
+    calc.Base().SetData({&basF_PRICE::S().PriceData, &basF_BUGA::S().BugaData, !ok});
+    calc.Esty();
+    colAncAmt = calc.Base().GetAmtCol();
+    usrResult.bytEstyKind = calc.Base().EstyKind;
+    usrResult.lngSumAnc = calc.TotalKingaku();
+    usrResult.sglSumAncDay = calc.TotalDay();
+    if (bytStepNumAnc > 0)
+      for (int i = 1; i < static_cast<int>(usrResult.lngSumAncStep.size()); ++i) {
+        usrResult.lngSumAncStep[static_cast<size_t>(i)] = calc.StepKingaku(i);
+        usrResult.sglSumAncStepDay[static_cast<size_t>(i)] = calc.StepDay(i);
+      }
+    usrResult.sglFreeL = calc.sglFreeTyo;
+  }
+  // Reaction bodies (kind 1) and maintenance have calculators of their own,
+  // which this component does not hold yet: their results stay not set.
+  return usrResult;
+}
+
+std::shared_ptr<clsSuuryouList> clsEstyCalc::Keisan2(const typCOND_CHOICE& choice, typCOND_COMM& comm,
+                                                     std::vector<typCOND_ANC>& anc, int16_t RSIInjectionType,
+                                                     uint8_t WithItem) {
+  StepCountByte(comm.intStepNumAnc);
+  auto list = std::make_shared<clsSuuryouList>();
+  clsEstyAnc calc;
+  calc.SetCond(choice, comm, anc, WithItem);
+  calc.InjectionType = RSIInjectionType;
+  const bool ok = comm.intStepNumAnc <= 0 || EnsureData(choice);
+  calc.Base().SetData({&basF_PRICE::S().PriceData, &basF_BUGA::S().BugaData, !ok});
+  calc.MakeListAncSuuryou(anc, *list);
+  return list;
+}
+
+typESTY_RESULT clsEstyCalc::Keisan3(const typCOND_CHOICE& /*choice*/, typCOND_COMM& comm,
+                                    std::vector<typCOND_ANC>& /*anc*/, uint8_t /*WithItem*/) {
+  bytRunKind = comm.bytBroadKind;
+  bytStepNumAnc = StepCountByte(comm.intStepNumAnc);
+  if (comm.intStepNumAnc > 0) usrResult.lngSumIjikanriStep.assign(static_cast<size_t>(comm.intStepNumAnc) + 1, 0);
+  InitEstyResult(usrResult);
+  loadError_.clear();
+  return usrResult;
+}
+
+// ---------------------------------------------------------------- DataKeeperForTesselDll
+
+void DataKeeperForTesselDll::SetDefault_frmDigLData() {
+  E().StepObjIndex = 0;
+  E().AshibaUnitIndex = 0;
+  E().AshibaAreaValue = vb::kNotEnteredDbl;
+}
+void DataKeeperForTesselDll::SetTargetRangeOfAnchorForAutoCalc() { E().StepObjIndex = 1; }
+void DataKeeperForTesselDll::OnerFormtype(int16_t v) { E().OnerFormtype = v; }
+int16_t DataKeeperForTesselDll::OnerFormtype() const { return static_cast<int16_t>(E().OnerFormtype); }
+void DataKeeperForTesselDll::RSIInjectionType(int16_t v) { E().RSIInjectionType = v; }
+int16_t DataKeeperForTesselDll::RSIInjectionType() const { return E().RSIInjectionType; }
+void DataKeeperForTesselDll::RSIRepeatPourNum(int16_t v) { E().RSIRepeatPourNum = v; }
+int16_t DataKeeperForTesselDll::RSIRepeatPourNum() const { return E().RSIRepeatPourNum; }
+void DataKeeperForTesselDll::AshibaAreaValue(double v) { E().AshibaAreaValue = v; }
+double DataKeeperForTesselDll::AshibaAreaValue() const { return E().AshibaAreaValue; }
+void DataKeeperForTesselDll::StepObjIndex(int32_t v) { E().StepObjIndex = v; }
+int32_t DataKeeperForTesselDll::StepObjIndex() const { return E().StepObjIndex; }
+void DataKeeperForTesselDll::AshibaUnitIndex(int32_t v) { E().AshibaUnitIndex = v; }
+int32_t DataKeeperForTesselDll::AshibaUnitIndex() const { return E().AshibaUnitIndex; }
