@@ -212,3 +212,36 @@ TEST(DataKeeperTest, ValuesAreSharedByEveryInstance) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SuuryouListTest, CopiesAndComparisons) {
+  clsSuuryouItem fresh;
+  EXPECT_EQ(fresh.Suryou, -9.0e10f);
+  EXPECT_TRUE(fresh.Koumoku.empty() && fresh.Bikou.empty());
+
+  clsSuuryouCollect group;
+  group.Title = "1段目";
+  for (int i = 0; i < 3; ++i) group.AddNew()->Suryou = static_cast<float>(i);
+  auto clone = group.GetClone();
+  EXPECT_EQ(clone->Title, "1段目");
+  ASSERT_EQ(clone->Count(), 3);
+  EXPECT_NE(clone->Item(3), group.Item(3));  // new objects
+  EXPECT_FALSE(clone->CheckModify(group));
+  EXPECT_FALSE(group.Item(2)->CheckModify(*clone->Item(2)));
+  clone->Item(2)->Bikou = "変更";
+  EXPECT_TRUE(group.Item(2)->CheckModify(*clone->Item(2)));
+  EXPECT_TRUE(clone->CheckModify(group));
+  EXPECT_EQ(group.Count(), 3);
+  EXPECT_THROW(group.Item(4), vb::VbError);
+  EXPECT_THROW(group.Item(0), vb::VbError);
+
+  clsSuuryouList two, one;
+  two.AddNew();
+  two.AddNew();
+  one.AddNew();
+  one.Copy(two);
+  EXPECT_EQ(one.Count(), 3);
+}
+
+}  // namespace
