@@ -6,10 +6,33 @@
 
 namespace basMath {
 
+namespace {
+
+// 10 to the power of the decimals a rounding unit stands for (0.001 -> 1000).
+double ScaleFor(float unit) {
+  const float d = -static_cast<float>(std::log(static_cast<double>(unit)) / std::log(10.0));
+  return std::pow(10.0, static_cast<double>(d));
+}
+
+// The units the calculators use, with their scales worked once by the same
+// rule, so that rounding in the estimate loops needs no logarithm.
+double CachedScale(float unit) {
+  struct Entry {
+    float unit;
+    double scale;
+  };
+  static const Entry table[] = {{0.001f, ScaleFor(0.001f)}, {0.01f, ScaleFor(0.01f)}, {0.1f, ScaleFor(0.1f)},
+                                {1.0f, ScaleFor(1.0f)},     {10.0f, ScaleFor(10.0f)}};
+  for (const Entry& e : table)
+    if (e.unit == unit) return e.scale;
+  return ScaleFor(unit);
+}
+
+}  // namespace
+
 float RoundByMode(uint8_t mode, float x, float unit) {
   if (x == kNS) return kNS;
-  const float d = -static_cast<float>(std::log(static_cast<double>(unit)) / std::log(10.0));
-  const double scale = std::pow(10.0, static_cast<double>(d));
+  const double scale = CachedScale(unit);
   double v = static_cast<double>(x) * scale;
   // Three decimals of the scaled value, halves away from zero.
   v = std::round(v * 1000.0) / 1000.0;
