@@ -510,3 +510,54 @@ TEST(EstyAncParts, NotesAndMissingValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// Odd records and a labour-rate record whose tables are empty (as a file of
+// another layout could leave them) must give not-set figures, never a read
+// outside a table. Bounded: 300 random estimates.
+TEST(EstyAncRobustness, RandomRecordsAndEmptyTables) {
+  uint32_t seed = 12345;
+  auto next = [&](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
+  };
+  const typBUGA_DATA empty{};
+  for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE(round);
+    Case c(3);
+    for (int i = 1; i <= 3; ++i) {
+      typCOND_ANC& a = c.anc[static_cast<size_t>(i)];
+      a.intNo = static_cast<int16_t>(next(95) - 1);
+      a.intStdd1 = static_cast<int16_t>(next(5) - 1);
+      a.intStdd2 = static_cast<int16_t>(next(5) - 1);
+      a.intStrandNum = static_cast<int16_t>(next(20) - 1);
+      a.intDigFAI = static_cast<int16_t>(next(400) - 10);
+      a.intFrameNo = static_cast<int16_t>(next(40));
+      for (float& l : a.usrDigL.sglLength) l = next(4) == 0 ? kNS : static_cast<float>(next(300) - 20) / 10;
+      a.sglFixL = static_cast<float>(next(120) - 10) / 10;
+      a.sglFreeL = static_cast<float>(next(200) - 10) / 10;
+      a.sglRestL = static_cast<float>(next(30)) / 10;
+      a.sglPlateL = static_cast<float>(next(5)) / 10;
+      a.sglPlateThick = static_cast<float>(next(5)) / 100;
+      a.usrComm.bytIsWork = static_cast<uint8_t>(next(3));
+      a.usrComm.sglAncNum = static_cast<float>(next(40) - 5);
+      a.usrComm.sglHorzSpace = static_cast<float>(next(6));
+      a.usrComm.sglTd = {static_cast<float>(next(300)), static_cast<float>(next(3000))};
+      a.usrComm.intSekouDan = static_cast<int16_t>(next(5) - 1);
+      a.AshibaArea = next(3);
+    }
+    c.choice.bytAssembleType = static_cast<uint8_t>(next(2));
+    c.choice.bytDigTypeANC = static_cast<uint8_t>(next(2));
+    c.choice.IsDaiza = static_cast<int16_t>(next(2));
+    Outcome r;
+    r.e.IsIsetu = next(2) == 1;
+    r.e.IsetuEntyou = next(20);
+    r.e.IsAshiba = next(2) == 1;
+    Estimate(r, c, next(3) == 0 ? &empty : nullptr);
+    const int32_t total = r.e.TotalKingaku();
+    EXPECT_TRUE(total == kNL || total >= 0) << total;
+  }
+}
+
+}  // namespace
