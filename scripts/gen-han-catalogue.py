@@ -129,15 +129,17 @@ JIBAN = [("岩盤(亀裂が少ない)", 2500, 3750), ("岩盤(亀裂が多い)",
 sheet("Jiban.dat", 8, 19, ["float:0"] * 8, ["常時\\n(kN/m2)", "地震時\\n(kN/m2)"],
       [(n, a, b) for (n, a, b) in JIBAN], rowhead=True)
 
-# Box-out pipes: VU rows 1-8, VP rows 9-16, void tubes rows 17-23 (mm).
+# Box-out pipes: VU rows 1-8, VP rows 9-16, void tubes rows 17-23 (mm); tuples
+# are (name, outer, inner); the sheet holds the inner diameter in column 2 and
+# the outer one, the value handed back, in column 3.
 VU = [(40, 48, 44), (50, 60, 56), (65, 76, 71), (75, 89, 83), (100, 114, 107), (125, 140, 131),
       (150, 165, 154), (200, 216, 203)]
 VP = [(40, 48, 40), (50, 60, 51), (65, 76, 67), (75, 89, 77), (100, 114, 100), (125, 140, 125),
       (150, 165, 146), (200, 216, 194)]
 VOID = [(100, 103, 100), (125, 128, 125), (150, 153, 150), (175, 178, 175), (200, 203, 200),
         (225, 228, 225), (250, 253, 250)]
-sheet("Hakonuki.dat", 3, 23, ["text", "float:0", "float:0"], ["呼び名", "外径\\n(mm)", "近似内径\\n(mm)"],
-      [(str(a), b, c) for (a, b, c) in VU + VP + VOID])
+sheet("Hakonuki.dat", 3, 23, ["text", "float:0", "float:0"], ["呼び名", "近似内径\\n(mm)", "外径\\n(mm)"],
+      [(str(a), c, b) for (a, b, c) in VU + VP + VOID])
 
 # ZIVOV standard members: texts only (no calculation reads them).
 ZIV = [("RC受圧板", "RC-1030", "1000", "300"), ("RC受圧板", "RC-1540", "1500", "400"),

@@ -63,22 +63,6 @@ QString LongText(int32_t v) { return v == kLongNone || v == kIntNone ? QString()
 QString SngText(float v) { return v == kSngNone ? QString() : QString::fromStdString(vb::CStr(v)); }
 }  // namespace
 
-SectionItem& SectionFrame::Item(int index1) {
-  if (index1 < 1 || index1 > Count())
-    throw vb::VbError(vb::errSubscript, "SectionFrame", "インデックスが有効範囲にありません。");
-  return items_[static_cast<size_t>(index1 - 1)];
-}
-
-const SectionItem& SectionFrame::Item(int index1) const {
-  return const_cast<SectionFrame*>(this)->Item(index1);
-}
-
-std::shared_ptr<SectionFrame> SectionFrameCollection::Item(int index1) const {
-  if (index1 < 1 || index1 > Count())
-    throw vb::VbError(vb::errSubscript, "SectionFrameCollection", "インデックスが有効範囲にありません。");
-  return frames_[static_cast<size_t>(index1 - 1)];
-}
-
 SectionListControl::SectionListControl(QWidget* parent, const QString& name) : QWidget(parent) {
   if (!name.isEmpty()) setObjectName(name);
   auto* lay = new QVBoxLayout(this);

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/forms/SectionFrame.h"
+
 class QLabel;
 class QTableWidget;
 class QTableWidgetItem;
@@ -17,53 +19,6 @@ class QTableWidgetItem;
 namespace forms {
 
 class NumberBox;
-
-// One section row. Not entered: -2147483648 for the Longs from the section
-// (b, h, d), -32768 for the Longs widened from Integers, -1e38 for Singles.
-struct SectionItem {
-  bool IsSelect = false;
-  int32_t b = INT32_MIN;
-  int32_t h = INT32_MIN;
-  int32_t d = INT32_MIN;
-  float HaitiLen = -1e38f;
-  float ShinKaburi = -1e38f;
-  int32_t TekkinIndexMin = -32768;
-  int32_t TekkinIndexMax = -32768;
-  int32_t TekkinMaxNum = -32768;
-  bool StirrupIsSelect = false;
-  int32_t StirrupIndexTekkin = -32768;
-  int32_t StirrupNum = -32768;
-  int32_t StirrupMinLen = -32768;
-  int32_t StirrupMaxLen = -32768;
-};
-
-// A frame: sections from 1 and the three common values.
-class SectionFrame {
- public:
-  float MinKaburi = -1e38f;
-  float SuiheiAki = -1e38f;
-  float StirrupMarume = -1e38f;
-
-  void Add(const SectionItem& item) { items_.push_back(item); }
-  int Count() const { return static_cast<int>(items_.size()); }
-  // index from 1; out of range raises vb::VbError (subscript out of range).
-  SectionItem& Item(int index1);
-  const SectionItem& Item(int index1) const;
-
- private:
-  std::vector<SectionItem> items_;
-};
-
-// Frames from 1.
-class SectionFrameCollection {
- public:
-  void Add(std::shared_ptr<SectionFrame> f) { frames_.push_back(std::move(f)); }
-  int Count() const { return static_cast<int>(frames_.size()); }
-  std::shared_ptr<SectionFrame> Item(int index1) const;
-
- private:
-  std::vector<std::shared_ptr<SectionFrame>> frames_;
-};
 
 class SectionListControl : public QWidget {
   Q_OBJECT

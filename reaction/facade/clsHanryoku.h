@@ -1,8 +1,8 @@
 // The public class of the reaction-body component. Every instance sees the
 // one component state; an instance holds only the cost object
 // the executable gives it. The windows are reached through the window host
-// the window layer installs; the editor menu entries
-// come with the editors.
+// the window layer installs, the standard-table editors through its
+// editor host (EditorHost.h).
 #pragma once
 
 #include "reaction/VandraApi.h"
@@ -92,6 +92,21 @@ class VANDRA_API clsHanryoku {
   void ExecCalcAEnd(int16_t Type_Han);
   // Reads the base plates again.
   void GET_BPPriceOnly();
+
+  // The editors of the standard tables (through vandra::EditorHost). An
+  // index the member does not know opens nothing.
+  void mnuSetTekkin();                      // deformed bars
+  void mnuSetKouzai(int16_t Index);         // 1 H-sections, 2 channels, 3 and 4 angles
+  void mnuSetKyoyo(int16_t Index);          // 0 concrete, 1 steel, 2 ground bearing
+  void mnuSetNiji(int16_t Index, bool IsEdit);  // a product's size table by type code
+  void mnuSetZivov();                       // as mnuSetNiji(5, true)
+  // IsChange true edits the box-out table; false lets the user choose a
+  // diameter: true then, with it in D1 (else D1 keeps its value).
+  bool mnuSetAncHakonuki(float& D1, bool IsChange);
+  // The standard-sections dialog; true after its OK (the lists are then
+  // saved; GetGenbaFrameListClone gives them).
+  bool mnuHDanmenShow(int16_t HanType, bool IsEdit, bool IsSingleSelect, bool HasKaisetu, int32_t ownerLeft,
+                      int32_t ownerTop, int32_t ownerHeight, int32_t ownerWidth);
 
   // The bar names of the bar table joined by Tab.
   std::string SetTekkinNameList() const;

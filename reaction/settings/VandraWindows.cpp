@@ -6,6 +6,7 @@
 #include "reaction/conditions/frmCalcBase.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/settings/frmSetting.h"
+#include "reaction/tables/windows/EditorWindows.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ Host gHost;
 void Install(QWidget* owner) {
   gHost.owner = owner;
   vandra::InstallWindows(&gHost);
+  hantables::InstallEditors(owner);
 }
 
 namespace {

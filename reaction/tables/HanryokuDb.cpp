@@ -202,6 +202,7 @@ bool LoadBasePlateTable(const std::string& dataPath, KikakuTables& t) {
 bool SaveKabuShikiitaTable(const std::string& dataPath, const KikakuTables& t) {
   db::Connection conn;
   OpenHanryokuDB(conn, dataPath);
+  bool written = false;
   try {
     db::Recordset rs;
     rs.Open(conn, "SELECT * FROM KabuShikiitaTBL");
@@ -216,10 +217,11 @@ bool SaveKabuShikiitaTable(const std::string& dataPath, const KikakuTables& t) {
       ++c;
     }
     tx.Commit();
+    written = true;
   } catch (const vb::VbError& e) {
     ShowStepError(e);
   }
-  return CloseHanryokuDB(conn);
+  return CloseHanryokuDB(conn) && written;
 }
 
 void LoadDanmenTables(const std::string& dataPath, KikakuTables& t) {

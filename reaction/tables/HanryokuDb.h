@@ -21,7 +21,8 @@ inline constexpr const char* kHanryokuDbName = "dbHanryoku.mdb";
 // next read goes on. True when the database closed.
 bool LoadPlateTables(const std::string& dataPath, KikakuTables& t);
 bool LoadBasePlateTable(const std::string& dataPath, KikakuTables& t);
-// Names and sides of the lower sole plates, rows by ID = position.
+// Names and sides of the lower sole plates, rows by ID = position. True when
+// they were written (a failure shows the database message, writes nothing).
 bool SaveKabuShikiitaTable(const std::string& dataPath, const KikakuTables& t);
 
 // Both section lists, five frames of ten sections each. A failure (database

@@ -1,0 +1,483 @@
+// The standard-table editors driven headless through the facade's menu
+// members, as the main window opens them: each saves what was typed to its
+// catalogue file and into the table the designs read; a file that cannot be
+// written is said and the window stays open with the edit; a missing or
+// damaged file is said and no window opens.
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "platform/forms/Buttons.h"
+#include "platform/forms/InputBoxes.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Render.h"
+#include "platform/forms/SectionList.h"
+#include "platform/forms/Testing.h"
+#include "platform/forms/grid/Grid.h"
+#include "platform/sheet/SheetFile.h"
+#include "platform/testsupport/TestProgramFolder.h"
+#include "reaction/design/HanDesign.h"
+#include "reaction/facade/VandraState.h"
+#include "reaction/facade/clsHanryoku.h"
+#include "reaction/settings/VandraWindows.h"
+#include "reaction/settings/frmSetting.h"
+#include "reaction/tables/HanryokuDb.h"
+#include "reaction/tables/basKikaku.h"
+#include "reaction/tables/editors/NijiCore.h"
+#include "reaction/tables/windows/frmSettingProducts.h"
+
+namespace ft = forms::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A read-only file is read-only only for a user without root's rights: the
+// whole program runs as one.
+[[maybe_unused]] const bool gUnprivileged = [] {
+  if (geteuid() == 0 && setgid(65534) == 0 && setuid(65534) == 0) return true;
+  return geteuid() != 0;
+}();
+
+QString PngDir() {
+  const char* d = std::getenv("HANEDITORS_PNG_DIR");
+  return d ? QString::fromUtf8(d) : QString();
+}
+void Snap(QWidget* w, const std::string& name) {
+  if (!PngDir().isEmpty()) forms::RenderToPng(w, PngDir() + "/" + QString::fromStdString(name) + ".png");
+}
+
+struct Editors : ::testing::Test {
+  testsupport::TestProgramFolder prog;
+  std::string dp = (prog.Path() / "HanData").string() + "/";
+  clsHanryoku han;
+  typHanInf rec{};
+  typHan2Inf rec2{};
+  ft::ScriptSession script;
+
+  void SetUp() override {
+    forms::InstallJapaneseFonts();
+    forms::RouteCoreMessageBoxes();
+    vandra::DataInit();
+    basKikaku::DataInit();
+    han.MainEXEPath(prog.Path().string() + "/");
+    han.DataPath(prog.Path().string() + "/HanData\\");
+    han.DataInit(rec, rec2);
+    han.SIunit(true);
+    hanwindows::Install();
+  }
+
+  double FileNumber(const std::string& file, int col, int row) {
+    double v = 0;
+    EXPECT_TRUE(sheet::ReadSheetFile(dp + file).GetFloat(col, row, &v)) << file;
+    return v;
+  }
+};
+
+// One editor as the main window's menu opens it, and the cell a user changes.
+struct Case {
+  std::string name;
+  std::function<void(clsHanryoku&)> open;
+  std::string file;
+  const char* grid;
+  int col, row;
+  double typed;
+  std::function<double(const basKikaku::KikakuTables&)> table;  // what the designs read; null: none
+  const char* ok = "cmdOk";
+  const char* cancel = "cmdCancel";
+};
+
+std::vector<Case> Cases() {
+  using T = const basKikaku::KikakuTables&;
+  std::vector<Case> v = {
+      {"frmKozai1", [](clsHanryoku& h) { h.mnuSetTekkin(); }, "KoIkei.dat", "spd1", 3, 3, 16.5,
+       [](T t) { return t.KoIkeiTable[3].Phai; }},
+      {"frmKozai2", [](clsHanryoku& h) { h.mnuSetKouzai(1); }, "KoH.dat", "spd1", 10, 1, 21.5,
+       [](T t) { return t.KoHTable[1].v[8]; }},
+      {"frmKozai3", [](clsHanryoku& h) { h.mnuSetKouzai(2); }, "KoMizo.dat", "spd1", 9, 1, 9.5,
+       [](T t) { return t.KoMizoTable[1].v[7]; }},
+      {"frmKozai4", [](clsHanryoku& h) { h.mnuSetKouzai(3); }, "KoTohen.dat", "spd1", 6, 1, 4.5,
+       [](T t) { return t.KoTohenTable[1].v[4]; }},
+      {"frmKozai5", [](clsHanryoku& h) { h.mnuSetKouzai(4); }, "KoHuto.dat", "spd1", 6, 1, 7.5,
+       [](T t) { return t.KoHutoTable[1].v[4]; }},
+      {"frmKyoyoKo", [](clsHanryoku& h) { h.mnuSetKyoyo(1); }, "KozaiSS400.dat", "spd1", 1, 1, 150,
+       [](T t) { return t.KozaiSS400Table[1].v[2]; }},
+      {"frmKyoyoJi", [](clsHanryoku& h) { h.mnuSetKyoyo(2); }, "Jiban.dat", "spd1", 1, 1, 2400,
+       [](T t) { return t.JibanTable[1].v[0]; }},
+      {"frmKyoyoCon", [](clsHanryoku& h) { h.mnuSetKyoyo(0); }, "ConCon.dat", "spd1", 9, 1, 6.5,
+       [](T t) { return t.ConConTable[1].SI[1]; }},
+      {"frmHakonuki",
+       [](clsHanryoku& h) {
+         float d1 = 0;
+         h.mnuSetAncHakonuki(d1, true);
+       },
+       "Hakonuki.dat", "SpdTable", 3, 1, 50, nullptr, "OKButton", "CancelButton"},
+  };
+  // Every product's size table, on the first row its edit mode shows; column
+  // 8 is the allowable anchor force.
+  for (const haneditors::NijiMember& m : haneditors::NijiMembers()) {
+    const int16_t code = m.typeHan;
+    const int row = m.subs.empty() ? 1 : m.subs[static_cast<size_t>(m.editStart)].rows.first;
+    v.push_back({m.name, [code](clsHanryoku& h) { h.mnuSetNiji(code, true); }, m.file, "spd1", 8, row, 123.5,
+                 [code, row](T t) { return t.Niji[static_cast<size_t>(code)][static_cast<size_t>(row)].Ta; }});
+  }
+  return v;
+}
+
+// Types into a cell as a user does and ends the edit with Enter.
+void Type(forms::Grid* g, int col, int row, const QString& text) {
+  ASSERT_TRUE(g->MoveActiveCell(col, row));
+  ft::TypeIntoGrid(g, text);
+  QTest::keyClick(ft::GridEditor(g), Qt::Key_Return);
+}
+
+}  // namespace
+
+TEST_F(Editors, EachSavesTheEditReopensOnItAndTheTablesFollow) {
+  for (const Case& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    const QString typed = QString::number(c.typed);
+    ft::ScriptMsgBox({forms::vbYes});
+    ft::OnNextModal([&](QWidget* w) {
+      EXPECT_EQ(w->objectName().toStdString(), c.name);
+      Snap(w, c.name);
+      auto* g = ft::ChildAs<forms::Grid>(w, c.grid);
+      Type(g, c.col, c.row, typed);
+      EXPECT_EQ(QString::fromStdString(g->GetText(c.col, c.row)).toDouble(), c.typed);
+      ft::Click(w, c.ok);
+    });
+    c.open(han);
+    EXPECT_EQ(ft::PendingModalHooks(), 0u);
+    EXPECT_EQ(ft::PendingMsgBoxAnswers(), 0u);
+    EXPECT_DOUBLE_EQ(FileNumber(c.file, c.col, c.row), c.typed);
+    if (c.table) {
+      EXPECT_DOUBLE_EQ(c.table(basKikaku::Tables()), c.typed);
+      // What the next start-up reads agrees with what the designs read now.
+      basKikaku::KikakuTables fresh;
+      basKikaku::LoadAll(dp, fresh);
+      if (c.file != "NijiFFU.dat") {
+        EXPECT_DOUBLE_EQ(c.table(fresh), c.typed);
+      }
+    }
+    // Opened again, the editor shows the saved value.
+    ft::OnNextModal([&](QWidget* w) {
+      double v = 0;
+      EXPECT_TRUE(ft::ChildAs<forms::Grid>(w, c.grid)->GetFloat(c.col, c.row, &v));
+      EXPECT_DOUBLE_EQ(v, c.typed);
+      ft::Click(w, c.cancel);
+    });
+    c.open(han);
+    ft::ResetMsgBox();
+  }
+  EXPECT_EQ(script.Unused(), "");
+}
+
+TEST_F(Editors, AFileThatCannotBeWrittenIsSaidAndTheEditStays) {
+  if (geteuid() == 0) GTEST_SKIP() << "running as root: no file is read-only";
+  for (const Case& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dp + c.file;
+    const std::string before = testsupport::ReadAll(path);
+    const double tableBefore = c.table ? c.table(basKikaku::Tables()) : 0;
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    ft::ScriptMsgBox({forms::vbYes, forms::vbOK});
+    ft::OnNextModal([&](QWidget* w) {
+      auto* g = ft::ChildAs<forms::Grid>(w, c.grid);
+      Type(g, c.col, c.row, QStringLiteral("7"));
+      ft::Click(w, c.ok);
+      // The question, then the failure naming the file; the window is still
+      // open with the edit.
+      ASSERT_EQ(ft::ShownMsgBoxes().size(), 2u);
+      const QString said = ft::ShownMsgBoxes()[1].text;
+      EXPECT_TRUE(said.contains(QString::fromStdString(c.file))) << said.toStdString();
+      EXPECT_TRUE(said.contains(QStringLiteral("保存できませんでした"))) << said.toStdString();
+      EXPECT_TRUE(w->isVisible());
+      EXPECT_EQ(g->GetText(c.col, c.row).rfind('7', 0), 0u) << g->GetText(c.col, c.row);
+      ft::Click(w, c.cancel);
+    });
+    c.open(han);
+    ::chmod(path.c_str(), 0644);
+    EXPECT_EQ(testsupport::ReadAll(path), before);
+    if (c.table) {
+      EXPECT_DOUBLE_EQ(c.table(basKikaku::Tables()), tableBefore);
+    }
+    ft::ResetMsgBox();
+  }
+  EXPECT_EQ(script.Unused(), "");
+}
+
+TEST_F(Editors, AMissingOrDamagedFileIsSaidAndNoWindowOpens) {
+  for (const Case& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dp + c.file;
+    const std::string delivered = testsupport::ReadAll(path);
+    for (int damaged = 0; damaged <= 1; ++damaged) {
+      if (damaged)
+        testsupport::WriteAll(path, "KorvelSheet\t1\nsheet\tcols=3\trows=");
+      else
+        fs::remove(path);
+      ft::ScriptMsgBox({forms::vbOK});
+      // No modal hook: a window that opened would end the test.
+      c.open(han);
+      ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+      const QString said = ft::ShownMsgBoxes()[0].text;
+      EXPECT_TRUE(said.contains(QString::fromStdString(c.file))) << said.toStdString();
+      EXPECT_TRUE(said.contains(damaged ? QStringLiteral("壊れている") : QStringLiteral("見つかりません")))
+          << said.toStdString();
+      ft::ResetMsgBox();
+      // Nothing was written in its place.
+      if (!damaged) {
+        EXPECT_FALSE(fs::exists(path));
+      }
+    }
+    testsupport::WriteAll(path, delivered);
+  }
+  EXPECT_EQ(ft::ModalsShown(), 0);
+}
+
+TEST_F(Editors, SavedSteelStressIsWhatTheAnchorPlateCheckUses) {
+  // Anchor plate of formula set 0 in SI: Td = 100 kN, D1 = 100 mm, u = 200 mm.
+  // p = Td / 2 * 1000 = 50000 N, M = D1 * p / 4 = 1250000 N mm,
+  // t = sqrt(6 M / (u σsa)), rounded up to 0.1 mm:
+  //   σsa 140 (delivered): sqrt(7.5e6 / 28000) = 16.37 -> 16.4
+  //   σsa 150 (saved):     sqrt(7.5e6 / 30000) = 15.81 -> 15.9
+  typHanInf h{};
+  h.PPlate = 0;
+  h.PKyoyou = 0;
+  h.Hosei = 0;
+  h.SekkeiAnchor = 100;
+  h.Shiatsu[1][2] = 200;
+  h.Shiatsu[1][3] = 100;
+  hancalc::CalcAnchorPlate(h, 1, basKikaku::Tables());
+  EXPECT_FLOAT_EQ(h.P_Ssa, 140);
+  EXPECT_FLOAT_EQ(h.P_td, 16.4f);
+  ft::ScriptMsgBox({forms::vbYes});
+  ft::OnNextModal([&](QWidget* w) {
+    Type(ft::ChildAs<forms::Grid>(w, "spd1"), 1, 1, QStringLiteral("150"));
+    ft::Click(w, "cmdOk");
+  });
+  han.mnuSetKyoyo(1);
+  hancalc::CalcAnchorPlate(h, 1, basKikaku::Tables());
+  EXPECT_FLOAT_EQ(h.P_Ssa, 150);
+  EXPECT_FLOAT_EQ(h.P_td, 15.9f);
+}
+
+TEST_F(Editors, AnsweringNoOrCancelSavesNothing) {
+  const std::string before = testsupport::ReadAll(dp + "KoIkei.dat");
+  // Cancel keeps the window and the edit; No then closes it unsaved.
+  ft::ScriptMsgBox({forms::vbCancel, forms::vbNo});
+  ft::OnNextModal([&](QWidget* w) {
+    auto* g = ft::ChildAs<forms::Grid>(w, "spd1");
+    Type(g, 3, 3, QStringLiteral("17"));
+    ft::Click(w, "cmdOk");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(g->GetText(3, 3).rfind("17", 0), 0u);
+    ft::Click(w, "cmdOk");
+  });
+  han.mnuSetTekkin();
+  EXPECT_EQ(testsupport::ReadAll(dp + "KoIkei.dat"), before);
+  EXPECT_NE(basKikaku::Tables().KoIkeiTable[3].Phai, 17);
+  EXPECT_EQ(script.Unused(), "");
+}
+
+TEST_F(Editors, BoxOutDiameterChosenFromTheSavedTable) {
+  ft::ScriptMsgBox({forms::vbYes});
+  ft::OnNextModal([&](QWidget* w) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("アンカー箱抜径の設定"));
+    EXPECT_FALSE(ft::Child(w, "FrameText")->isVisible());
+    // VP rows: the kind list shows rows 9 to 16 only.
+    auto* kind = ft::ChildAs<QComboBox>(w, "CmbType");
+    kind->setCurrentIndex(1);
+    emit kind->activated(1);
+    auto* g = ft::ChildAs<forms::Grid>(w, "SpdTable");
+    EXPECT_TRUE(g->RowHidden(8));
+    EXPECT_FALSE(g->RowHidden(9));
+    Type(g, 3, 10, QStringLiteral("61"));
+    ft::Click(w, "OKButton");
+  });
+  float d1 = 0;
+  EXPECT_FALSE(han.mnuSetAncHakonuki(d1, true));
+  // Choose mode: the D1 box follows the row moved to; 代入 hands it back.
+  float chosen = 65;
+  ft::OnNextModal([&](QWidget* w) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("アンカー箱抜径の参考"));
+    Snap(w, "frmHakonuki-choose");
+    auto* kind = ft::ChildAs<QComboBox>(w, "CmbType");
+    kind->setCurrentIndex(1);
+    emit kind->activated(1);
+    auto* g = ft::ChildAs<forms::Grid>(w, "SpdTable");
+    ASSERT_TRUE(g->MoveActiveCell(1, 10));
+    EXPECT_EQ(ft::ChildAs<forms::NumberBox>(w, "imTD1")->Value(), std::optional<double>(61));
+    EXPECT_EQ(ft::ChildAs<forms::CommandButton>(w, "OKButton")->text(), QStringLiteral("代入"));
+    ft::Click(w, "OKButton");
+  });
+  EXPECT_TRUE(han.mnuSetAncHakonuki(chosen, false));
+  EXPECT_FLOAT_EQ(chosen, 61);
+  // Cancelled: the caller's value stays.
+  ft::OnNextModal([&](QWidget* w) { ft::Click(w, "CancelButton"); });
+  EXPECT_FALSE(han.mnuSetAncHakonuki(chosen, false));
+  EXPECT_FLOAT_EQ(chosen, 61);
+}
+
+TEST_F(Editors, ViewModeOfASizeTableOffersOnlyClosing) {
+  rec.Type_PC[0] = 2;  // スクエア
+  vandra::g.HanInf.Type_PC[0] = 2;
+  ft::OnNextModal([&](QWidget* w) {
+    Snap(w, "frmNijiPC-view");
+    EXPECT_FALSE(ft::Child(w, "cmdOk")->isVisible());
+    EXPECT_EQ(ft::ChildAs<forms::CommandButton>(w, "cmdCancel")->text(), QStringLiteral("閉じる"));
+    auto* g = ft::ChildAs<forms::Grid>(w, "spd1");
+    EXPECT_TRUE(g->RowHidden(36));
+    EXPECT_FALSE(g->RowHidden(37));
+    ASSERT_TRUE(g->MoveActiveCell(8, 37));
+    EXPECT_FALSE(g->BeginEdit(QStringLiteral("9")));
+    ft::Click(w, "cmdCancel");
+  });
+  han.mnuSetNiji(6, false);
+  EXPECT_EQ(script.Unused(), "");
+}
+
+TEST_F(Editors, ZivovMembersSaveTheLowerSolePlates) {
+  const auto rows = basKikaku::Tables().KabuShikiitaTable;
+  ASSERT_GE(rows.size(), 3u);
+  ft::OnNextModal([&](QWidget* w) {
+    Snap(w, "frmNijiZIVOV2");
+    auto* g = ft::ChildAs<forms::Grid>(w, "spdShikiita");
+    EXPECT_EQ(g->GetText(1, 1), rows[1].Yobina);
+    EXPECT_FALSE(g->isEnabled());
+    ft::Click(w, "cmdOk");
+  });
+  han.mnuSetZivov();
+  basKikaku::KikakuTables fresh;
+  basKikaku::LoadPlateTables(dp, fresh);
+  EXPECT_EQ(fresh.KabuShikiitaTable, rows);
+  // A database that cannot be written: its message, and the window stays.
+  if (geteuid() != 0) {
+    const std::string db = dp + basKikaku::kHanryokuDbName;
+    ASSERT_EQ(::chmod(db.c_str(), 0444), 0);
+    ft::ScriptMsgBox({forms::vbOK, forms::vbOK});
+    ft::OnNextModal([&](QWidget* w) {
+      ft::Click(w, "cmdOk");
+      ASSERT_FALSE(ft::ShownMsgBoxes().empty());
+      EXPECT_TRUE(w->isVisible());
+      ft::Click(w, "cmdCancel");
+    });
+    han.mnuSetZivov();
+    ::chmod(db.c_str(), 0644);
+    ft::ResetMsgBox();
+  }
+  // View mode from the settings form: "閉じる" only.
+  ft::OnNextModal([&](QWidget* w) {
+    EXPECT_FALSE(ft::Child(w, "cmdOk")->isVisible());
+    EXPECT_EQ(ft::ChildAs<forms::CommandButton>(w, "cmdCancel")->text(), QStringLiteral("閉じる"));
+    ft::Click(w, "cmdCancel");
+  });
+  han.mnuSetNiji(5, false);
+}
+
+TEST_F(Editors, StandardSectionsSaveTheEditedSection) {
+  using forms::SectionListControl;
+  const int32_t b = basKikaku::Tables().GenbaFrameList->item(1)->DanmenList->item(1)->b;
+  ft::OnNextModal([&](QWidget* w) {
+    Snap(w, "DlgWakuDanmen");
+    EXPECT_EQ(ft::ChildAs<QComboBox>(w, "CmbFrameType")->currentText(), QStringLiteral("現場打ちコンクリート枠"));
+    auto* ctl = ft::ChildAs<SectionListControl>(w, "UCtrlDanmenTable");
+    ctl->EditCell(1, SectionListControl::colB, QString::number(b + 50));
+    ft::Click(w, "OKButton");
+  });
+  EXPECT_TRUE(han.mnuHDanmenShow(0, true, false, true, 0, 0, 9000, 12000));
+  EXPECT_EQ(han.GetGenbaFrameListClone()->item(1)->DanmenList->item(1)->b, b + 50);
+  basKikaku::KikakuTables fresh;
+  basKikaku::LoadDanmenTables(dp, fresh);
+  EXPECT_EQ(fresh.GenbaFrameList->item(1)->DanmenList->item(1)->b, b + 50);
+  // Opened again it shows the saved width.
+  ft::OnNextModal([&](QWidget* w) {
+    EXPECT_EQ(ft::ChildAs<SectionListControl>(w, "UCtrlDanmenTable")->Frame()->Item(1).b, b + 50);
+    ft::Click(w, "CancelButton");
+  });
+  EXPECT_FALSE(han.mnuHDanmenShow(0, true, false, true, 0, 0, 9000, 12000));
+  // The universal board's list with its reference table.
+  ft::OnNextModal([&](QWidget* w) {
+    Snap(w, "DlgWakuDanmen-universal");
+    EXPECT_FALSE(ft::Child(w, "CmbFrameType")->isVisible());
+    EXPECT_TRUE(ft::Child(w, "PicUniversal")->isVisible());
+    ft::Click(w, "CancelButton");
+  });
+  EXPECT_FALSE(han.mnuHDanmenShow(24, true, false, true, 0, 0, 9000, 12000));
+  if (geteuid() == 0) return;
+  // A database that cannot be written: said, the dialog stays, memory keeps
+  // the saved list.
+  const std::string db = dp + basKikaku::kHanryokuDbName;
+  ASSERT_EQ(::chmod(db.c_str(), 0444), 0);
+  ft::ScriptMsgBox({forms::vbOK, forms::vbOK});
+  ft::OnNextModal([&](QWidget* w) {
+    auto* ctl = ft::ChildAs<SectionListControl>(w, "UCtrlDanmenTable");
+    ctl->EditCell(1, SectionListControl::colB, QString::number(b + 90));
+    ft::Click(w, "OKButton");
+    ASSERT_FALSE(ft::ShownMsgBoxes().empty());
+    EXPECT_TRUE(ft::ShownMsgBoxes().back().text.contains(QStringLiteral("標準断面を保存できませんでした")))
+        << ft::ShownMsgBoxes().back().text.toStdString();
+    EXPECT_TRUE(w->isVisible());
+    ft::Click(w, "CancelButton");
+  });
+  EXPECT_FALSE(han.mnuHDanmenShow(0, true, false, true, 0, 0, 9000, 12000));
+  ::chmod(db.c_str(), 0644);
+  EXPECT_EQ(han.GetGenbaFrameListClone()->item(1)->DanmenList->item(1)->b, b + 50);
+  ft::ResetMsgBox();
+}
+
+TEST_F(Editors, TheSettingsFormOpensTheProductDetailsAndTheSizeList) {
+  rec.Type_Han = 6;  // PC frame
+  rec.Type_PC[0] = 1;
+  rec.Type_PC[1] = 0;
+  DataContener box;
+  ft::OnNextModal([&](QWidget* w) {
+    // 詳細設定: the joint choice comes back into the form's record after OK.
+    ft::OnNextModal([&](QWidget* d) {
+      EXPECT_EQ(d->objectName(), QStringLiteral("frmSettingPC"));
+      Snap(d, "frmSettingPC");
+      ft::Click(d, "OptJoint(1)");
+      ft::Click(d, "cmdOk");
+    });
+    ft::Click(w, "CmdPC");
+    EXPECT_EQ(qobject_cast<frmSetting*>(w)->WorkRecord().Type_PC[1], 1);
+    // 規格一覧: the size table of the chosen model, read-only.
+    ft::OnNextModal([&](QWidget* d) {
+      EXPECT_EQ(d->objectName(), QStringLiteral("frmNijiPC"));
+      EXPECT_FALSE(ft::Child(d, "cmdOk")->isVisible());
+      EXPECT_FALSE(ft::ChildAs<forms::Grid>(d, "spd1")->RowHidden(19));
+      EXPECT_TRUE(ft::ChildAs<forms::Grid>(d, "spd1")->RowHidden(18));
+      ft::Click(d, "cmdCancel");
+    });
+    ft::Click(w, "CmdKikaku");
+    ft::CloseBox(w);
+  });
+  han.ShowfrmSetting(rec, rec2, box, 0, 0, 9000, 12000);
+  EXPECT_EQ(ft::PendingModalHooks(), 0u);
+}
+
+TEST_F(Editors, KoalaDetailsAreCheckedBeforeTheyAreStored) {
+  typHanInf h{};
+  h.Type_KAL[0] = 1;
+  h.intKoalaUnpanCheck = 0;
+  h.intKoalaKoubaiCheck = 2;
+  for (int i = 1; i <= 3; ++i) h.sngKoalaUnpan[static_cast<size_t>(i)] = h.sngKoalaKoubai[static_cast<size_t>(i)] = 1;
+  ft::ScriptMsgBox({forms::vbOK});
+  ft::OnNextModal([&](QWidget* w) {
+    Snap(w, "frmSettingKoala");
+    ft::Click(w, "cmdOk");
+    EXPECT_EQ(ft::ShownMsgBoxes().back().text, QStringLiteral("横持ち運搬距離の補正係数のチェックがされていません。"));
+    EXPECT_TRUE(w->isVisible());
+    ft::Click(w, "cmdCancel");
+  });
+  EXPECT_EQ(frmSettingKoala::ShowForm(h), 0);
+  EXPECT_EQ(h.intKoalaUnpanCheck, 0);
+  EXPECT_EQ(script.Unused(), "");
+}
