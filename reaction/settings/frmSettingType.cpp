@@ -25,6 +25,8 @@
 #include "reaction/settings/core/ProductTexts.h"
 #include "reaction/settings/core/SettingRules.h"
 #include "reaction/settings/frmSetting.h"
+#include "reaction/tables/windows/EditorWindows.h"
+#include "reaction/tables/windows/frmSettingProducts.h"
 
 using hanform::Q;
 using vandra::g;
@@ -176,8 +178,24 @@ void frmSetting::BuildTypeTab(QWidget* page) {
     work_.FukitukeZai = CmbFukituke->currentText().toStdString();
     SetWakuzaiCaptions();
   });
-  for (forms::CommandButton* b : {CmdPC, CmdPUC, CmdKoala, CmdAPL})
-    CommonControl::SetNotAvailable(b);  // the products' cost detail windows come with the standard tables
+  // The products' cost details: copies of the fields, stored back after OK;
+  // the Koala window writes the record itself.
+  connect(CmdPC, &QPushButton::clicked, this, [this] {
+    int16_t joint = work_.Type_PC[1];
+    if (frmSettingPC::ShowForm(joint, this) == -1) work_.Type_PC[1] = joint;
+  });
+  connect(CmdPUC, &QPushButton::clicked, this, [this] {
+    int16_t puc = work_.Type_PUC[1], joint = work_.Type_PUC[2];
+    if (frmSettingPUC::ShowForm(puc, joint, this) == -1) {
+      work_.Type_PUC[1] = puc;
+      work_.Type_PUC[2] = joint;
+    }
+  });
+  connect(CmdAPL, &QPushButton::clicked, this, [this] {
+    bool sheet = work_.IsAPLSheetEsty != 0;
+    if (frmSettingAPL::ShowForm(sheet, this) == -1) work_.IsAPLSheetEsty = vb::ToBool16(sheet);
+  });
+  connect(CmdKoala, &QPushButton::clicked, this, [this] { frmSettingKoala::ShowForm(work_, this); });
 
   // Description panels.
   GenbaFrame = new QGroupBox(page);
@@ -219,7 +237,8 @@ void frmSetting::BuildTypeTab(QWidget* page) {
   nl->addLayout(lines, 2, 1, 1, 2);
   CmdKikaku = new forms::CommandButton(QStringLiteral("規格一覧"), NijiFrame, "CmdKikaku");
   CmdKikaku->setStyleSheet("background: #c0ffc0;");
-  CommonControl::SetNotAvailable(CmdKikaku);  // the product size tables' window is not built yet
+  connect(CmdKikaku, &QPushButton::clicked, this,
+          [this] { mSubHanryoku::ShowNijiTable(work_.Type_Han, false, work_, work2_, this); });
   CmdContact = new forms::CommandButton(QStringLiteral("連絡先"), NijiFrame, "CmdContact");
   connect(CmdContact, &QPushButton::clicked, this, [this] { frmSettingContact::ShowForm(work_.Type_Han, this); });
   FrameTEMIRA = new QWidget(NijiFrame);
@@ -340,21 +359,22 @@ void frmSetting::optHanSyubetu_Click(int index) {
     PicKouzou[3]->hide();
     CmdKikaku->hide();
   }
-  // The product's own controls (detail windows stay greyed: not built yet).
+  // The product's own controls.
   auto avail = [&](QWidget* w) { hanform::SetControlEnabled(w, true); };
   switch (idx) {
-    case 6: avail(cmbPC); break;
-    case 7: avail(cmbPUC0); break;
+    case 6: avail(cmbPC), avail(CmdPC); break;
+    case 7: avail(cmbPUC0), avail(CmdPUC); break;
     case 8: avail(cmbFIT); break;
     case 11: avail(cmbFFU); break;
     case 12: avail(cmbKTB); break;
     case 13: avail(cmbDCR); break;
     case 14: avail(cmbACR); break;
     case 15: avail(cmbGET); break;
-    case 16: avail(cmbKoala0); break;
+    case 16: avail(cmbKoala0), avail(CmdKoala); break;
     case 17: avail(cmbRCC); break;
     case 18: avail(cmbKIT); break;
     case 19: avail(cmbDSC); break;
+    case 20: avail(CmdAPL); break;
     case 22: avail(CmbASRC); break;
     case 23: avail(CmbESCON); break;
     default: break;

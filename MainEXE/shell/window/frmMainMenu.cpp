@@ -29,6 +29,7 @@
 #include "common/spread/CommonControl.h"
 #include "cost/facade/clsFrmOut.h"
 #include "cost/output/CondChoice.h"
+#include "platform/db/db.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/FileDialogs.h"
 #include "platform/forms/InputBoxes.h"
@@ -60,6 +61,20 @@ typHanInf& MainHanInfBackup() {
 struct OwnerRect {
   int32_t left, top, height, width;
 };
+
+// The universal board's sections back from their delivered copy in the
+// reaction-body database, all or nothing.
+void RestoreUniversalTables(const std::string& path) {
+  db::Connection conn;
+  conn.Open(path);
+  db::Transaction tx(conn);
+  conn.Execute("DELETE FROM UniversalDanmenTBL");
+  conn.Execute("INSERT INTO UniversalDanmenTBL SELECT * FROM BackupUniversalDanmenTBL");
+  conn.Execute("DELETE FROM UniversalFrameTBL");
+  conn.Execute("INSERT INTO UniversalFrameTBL SELECT * FROM BackupUniversalFrameTBL");
+  tx.Commit();
+}
+
 OwnerRect OwnerTwips(QWidget* w) {
   return {forms::LeftTwips(w), forms::TopTwips(w), forms::HeightTwips(w), forms::WidthTwips(w)};
 }
@@ -304,37 +319,55 @@ void frmMainMenu::BuildMenus() {
 
   // Reaction-body information: the reaction-body component's editors.
   QMenu* han = Sub(nullptr, "mnuHSet", Q("反力体情報(&P)"));
-  Unavailable(Item(han, "mnuHDanmen", Q("標準断面(&N)")));
-  Unavailable(Item(han, "mnuSetTekkin(0)", Q("異形鉄筋(&B)")));
-  Unavailable(Item(han, "mnuHSetD1", Q("アンカー箱抜径(&D)")));
+  Item(han, "mnuHDanmen", Q("標準断面(&N)"), [this] { StandardSections(0); });
+  Item(han, "mnuSetTekkin(0)", Q("異形鉄筋(&B)"), [] {
+    mdlMain::Project().ProjectModified = vb::vbTrue;
+    clsHanryoku().mnuSetTekkin();
+  });
+  Item(han, "mnuHSetD1", Q("アンカー箱抜径(&D)"), [] {
+    float d1 = 0;
+    clsHanryoku().mnuSetAncHakonuki(d1, true);
+  });
   Item(han, "HanBar3", "-");
   QMenu* hk = Sub(han, "mnuHSetkyoyoX", Q("許容応力度法(仕様規定型)(&R)"));
-  Unavailable(Item(hk, "mnuHSetkyoyo(0)", Q("コンクリートの許容応力度(&S)")));
+  Item(hk, "mnuHSetkyoyo(0)", Q("コンクリートの許容応力度(&S)"), [] { clsHanryoku().mnuSetKyoyo(0); });
   QMenu* hs = Sub(han, "mnuHSeinou", Q("限界状態設計法(性能照査型)(&F)"));
   Unavailable(Item(hs, "mnuHSeinouKeisuu", Q("安全係数(&A)")));
   Item(han, "HanBar2", "-");
-  Unavailable(Item(han, "mnuHSetkyoyo2(1)", Q("鋼材の許容応力度(&O)")));
-  Unavailable(Item(han, "mnuHSetkyoyo2(2)", Q("地盤の許容支持力(&G)")));
+  Item(han, "mnuHSetkyoyo2(1)", Q("鋼材の許容応力度(&O)"), [] { clsHanryoku().mnuSetKyoyo(1); });
+  Item(han, "mnuHSetkyoyo2(2)", Q("地盤の許容支持力(&G)"), [] { clsHanryoku().mnuSetKyoyo(2); });
   Item(han, "HanBar4", "-");
   QMenu* maker = Sub(han, "mnuHSetHanX", Q("メーカー工法の規格(&S)"));
   const char* products[15] = {"ACRフレーム(&A)", "AS鋼製受圧板(&T)", "ASRC受圧板(&C)", "D&&S円形受圧板(&D)",
                               "ESCON受圧板(&E)", "FFU受圧板(&F)", "GET受圧板(&G)", "KIT受圧板(&K)",
                               "PCフレーム(&P)", "PUC受圧板(&U)", "RCクロアブロック(&R)", "アンカーパネル(&N)",
                               "コアラ受圧板(&L)", "スーパーメタルフレーム(&M)", "フィットフレーム(&I)"};
+  // The reaction-body type code of each product's size table.
+  const int16_t productCodes[15] = {14, 21, 22, 19, 23, 11, 15, 18, 6, 7, 17, 20, 16, 12, 8};
   for (int i = 0; i < 15; ++i) {
-    QAction* p = Item(maker, QString("mnuHSetHan(%1)").arg(i), Q(products[i]));
-    Unavailable(p);
+    const int16_t code = productCodes[i];
+    QAction* p = Item(maker, QString("mnuHSetHan(%1)").arg(i), Q(products[i]),
+                      [code] { clsHanryoku().mnuSetNiji(code, true); });
     if (i == 0 || i == 5) p->setVisible(false);
   }
   Item(maker, "", "-");
-  Unavailable(Item(maker, "mnuHSetZivov", Q("ZIVOV(&S)")));
-  Unavailable(Item(maker, "mnuHSetUniversal", Q("ユニバーサルボード(&V)")));
+  Item(maker, "mnuHSetZivov", Q("ZIVOV(&S)"), [] { clsHanryoku().mnuSetZivov(); });
+  Item(maker, "mnuHSetUniversal", Q("ユニバーサルボード(&V)"), [this] { StandardSections(24); });
   Item(maker, "", "-");
-  Unavailable(Item(maker, "mnuHSetBack", Q("メーカー工法の規格を初期設定に戻す(&B)")));
+  Item(maker, "mnuHSetBack", Q("メーカー工法の規格を初期設定に戻す(&B)"), [this] {
+    RestoreFiles("メーカー工法の規格を初期設定に戻してもよろしいですか？", "HanData\\Default\\", "HanData\\",
+                 {"NijiPC.dat", "NijiPUC.dat", "NijiFIT.dat", "NijiFFU.dat", "NijiKTB.dat", "NijiACR.dat",
+                  "NijiGET.dat", "NijiKAL.dat", "NijiRCC.dat", "NijiKIT.dat", "NijiDSC.dat", "NijiAPL.dat",
+                  "ZIVOV.dat", "NijiAS.dat", "NijiASRC.dat", "NijiESCON.dat"});
+  });
   Item(han, "HanBar", "-");
   QMenu* kozai = Sub(han, "mnuHSetKozaiX", Q("土留め用の鋼材(&M)"));
   const char* kozaiItems[4] = {"Ｈ形鋼(&H)", "溝形鋼(&M)", "等辺山形鋼(&T)", "不等辺山形鋼(&F)"};
-  for (int i = 1; i <= 4; ++i) Unavailable(Item(kozai, QString("mnuHSetKozai(%1)").arg(i), Q(kozaiItems[i - 1])));
+  for (int16_t i = 1; i <= 4; ++i)
+    Item(kozai, QString("mnuHSetKozai(%1)").arg(i), Q(kozaiItems[i - 1]), [i] {
+      mdlMain::Project().ProjectModified = vb::vbTrue;
+      clsHanryoku().mnuSetKouzai(i);
+    });
 
   // Approximate cost: the cost component's editors; the restores are ours.
   QMenu* gai = Sub(nullptr, "mnuGaisan", Q("概算工事費(&E)"));
@@ -613,6 +646,41 @@ void frmMainMenu::RestoreFiles(const char* question, const std::string& from, co
   if (!failed.empty())
     forms::MsgBox(Q("初期設定のファイルをコピーできませんでした。" + failed), forms::vbExclamation, {}, this);
   if (from.rfind("KorvelData", 0) == 0) clsAnchor().DataInit_LoadAnchorMDB();
+  if (from.rfind("HanData", 0) == 0) ReloadHanTables();
+}
+
+// After the makers' size tables are restored: the tables read again, the
+// universal board's sections put back from their copy in the database and
+// read again, and the project takes the list of its reaction-body type.
+void frmMainMenu::ReloadHanTables() {
+  clsHanryoku han;
+  const std::string db = sys::NativePath(sys::GetAppPath() + "\\HanData\\dbHanryoku.mdb");
+  try {
+    han.DataInitNijiData();
+    RestoreUniversalTables(db);
+  } catch (const vb::VbError& e) {
+    forms::MsgBox(Q(e.Description() + "\r" + db), forms::vbExclamation, {}, this);
+  }
+  try {
+    han.GetdanmenList();
+  } catch (const vb::VbError& e) {
+    forms::MsgBox(Q(e.Description()), forms::vbExclamation, {}, this);
+    return;
+  }
+  ProjectState s = ProjectState::Current();
+  s.p.GenbaFrameList = han.cIsUniversal(s.r.HanInf.Type_Han) ? han.GetGenbaFrameUniversalListClone()
+                                                             : han.GetGenbaFrameListClone();
+}
+
+// The standard-sections dialog of the main menu (frames, or the universal
+// board for 24); after its OK the project takes the list of its own type.
+void frmMainMenu::StandardSections(int16_t hanType) {
+  clsHanryoku han;
+  const OwnerRect o = OwnerTwips(this);
+  if (!han.mnuHDanmenShow(hanType, true, false, true, o.left, o.top, o.height, o.width)) return;
+  ProjectState s = ProjectState::Current();
+  s.p.GenbaFrameList = han.cIsUniversal(s.r.HanInf.Type_Han) ? han.GetGenbaFrameUniversalListClone()
+                                                             : han.GetGenbaFrameListClone();
 }
 
 void frmMainMenu::OpenManual(const char* name) {

@@ -116,6 +116,8 @@ class frmMainMenu : public QMainWindow {
   void RestoreFiles(const char* question, const std::string& from, const std::string& to,
                     std::initializer_list<const char*> names);
   void OpenManual(const char* name);
+  void ReloadHanTables();
+  void StandardSections(int16_t hanType);
   void ShowGenba();
 
   frmMainMenuCore file_;

@@ -22,6 +22,7 @@
 #include "MainEXE/shell/window/AppMain.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
 #include "anchor/calc/engine/clsAnchor.h"
+#include "reaction/facade/clsHanryoku.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/FileDialogs.h"
@@ -126,14 +127,15 @@ TEST_F(MainWindowTest, StepsOfPartsNotBuiltAreDisabledWithATooltip) {
     EXPECT_FALSE(b->isEnabled()) << name;
     EXPECT_EQ(b->toolTip(), tip) << name;
   }
-  for (const char* name : {"mnuAKikakuX(0)", "mnuALimitX(0)", "mnuJyoukenTable", "mnuHDanmen", "mnuHSetBack",
-                           "mnuHSetKozai(1)", "mnuAncConst", "mnuTankaItem(0)", "mnuInfo", "mnuConvertFile"}) {
+  for (const char* name : {"mnuAKikakuX(0)", "mnuALimitX(0)", "mnuJyoukenTable", "mnuHSeinouKeisuu",
+                           "mnuAncConst", "mnuTankaItem(0)", "mnuInfo", "mnuConvertFile"}) {
     QAction* a = w->Action(name);
     EXPECT_FALSE(a->isEnabled()) << name;
     EXPECT_EQ(a->toolTip(), tip) << name;
   }
   for (const char* name : {"mnuFileX(0)", "mnuFileX(1)", "mnuFileX(4)", "mnuFileX(5)", "mnuPrint", "mnuClose",
-                           "mnuABackData", "mnuDefaultBugakari", "mnuDefaultTanka", "mnuHelpX(1)", "mnuHelpX(9)"})
+                           "mnuABackData", "mnuDefaultBugakari", "mnuDefaultTanka", "mnuHelpX(1)", "mnuHelpX(9)",
+                           "mnuHDanmen", "mnuHSetBack", "mnuHSetKozai(1)"})
     EXPECT_TRUE(w->Action(name)->isEnabled()) << name;
   // A step that is installed enables its button.
   shellwin::Steps().AnchorCalc = [](QWidget*) -> uint8_t { return 0; };
@@ -355,6 +357,57 @@ TEST_F(MainWindowTest, RestoringDefaultsCopiesTheMastersAndTellsWhatFailed) {
   w->Action("mnuDefaultBugakari")->trigger();
   EXPECT_TRUE(LastBox().startsWith(QString::fromUtf8("初期設定のファイルをコピーできませんでした。")));
   EXPECT_TRUE(LastBox().contains("Bugakari.b180"));
+}
+
+TEST_F(MainWindowTest, TheReactionBodyMenuOpensTheStandardTableEditors) {
+  clsHanryoku han;
+  han.MainEXEPath(folder.Path().string() + "/");
+  han.DataPath(folder.Path().string() + "/HanData\\");
+  typHanInf rec{};
+  typHan2Inf rec2{};
+  han.DataInit(rec, rec2);
+  struct Row {
+    const char* item;
+    const char* window;
+    const char* close;
+    bool marksProject;
+  };
+  const Row rows[] = {{"mnuHDanmen", "DlgWakuDanmen", "CancelButton", false},
+                      {"mnuSetTekkin(0)", "frmKozai1", "cmdCancel", true},
+                      {"mnuHSetD1", "frmHakonuki", "CancelButton", false},
+                      {"mnuHSetkyoyo(0)", "frmKyoyoCon", "cmdCancel", false},
+                      {"mnuHSetkyoyo2(1)", "frmKyoyoKo", "cmdCancel", false},
+                      {"mnuHSetkyoyo2(2)", "frmKyoyoJi", "cmdCancel", false},
+                      {"mnuHSetHan(1)", "frmNijiAS", "cmdCancel", false},
+                      {"mnuHSetHan(3)", "frmNijiDSC", "cmdCancel", false},
+                      {"mnuHSetHan(14)", "frmNijiFIT", "cmdCancel", false},
+                      {"mnuHSetZivov", "frmNijiZIVOV2", "cmdCancel", false},
+                      {"mnuHSetUniversal", "DlgWakuDanmen", "CancelButton", false},
+                      {"mnuHSetKozai(1)", "frmKozai2", "cmdCancel", true},
+                      {"mnuHSetKozai(4)", "frmKozai5", "cmdCancel", true}};
+  for (const Row& r : rows) {
+    mdlMain::Project().ProjectModified = vb::vbFalse;
+    std::string shown;
+    forms::testing::OnNextModal([&](QWidget* d) {
+      shown = d->objectName().toStdString();
+      forms::testing::Click(d, r.close);
+    });
+    w->Action(r.item)->trigger();
+    EXPECT_EQ(shown, r.window) << r.item;
+    EXPECT_EQ(mdlMain::Project().ProjectModified != 0, r.marksProject) << r.item;
+  }
+  EXPECT_EQ(forms::testing::PendingModalHooks(), 0u);
+
+  // The makers' size tables back to the delivered ones; the universal
+  // board's sections come back from their copy in the database.
+  const fs::path pc = folder.Path() / "HanData/NijiPC.dat";
+  const std::string delivered = testsupport::ReadAll(folder.Path() / "HanData/Default/NijiPC.dat");
+  testsupport::WriteAll(pc, "edited");
+  forms::testing::ScriptMsgBox({forms::vbYes});
+  w->Action("mnuHSetBack")->trigger();
+  EXPECT_EQ(testsupport::ReadAll(pc), delivered);
+  EXPECT_EQ(LastBox(), QString::fromUtf8("メーカー工法の規格を初期設定に戻してもよろしいですか？"));
+  EXPECT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
 }
 
 TEST_F(MainWindowTest, RendersToPng) {
