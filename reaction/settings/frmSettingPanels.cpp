@@ -27,6 +27,7 @@
 #include "reaction/settings/core/SettingRules.h"
 #include "reaction/settings/frmSetting.h"
 #include "reaction/tables/basKikaku.h"
+#include "reaction/tables/windows/frmKyoyo.h"
 
 using hanform::Q;
 using vandra::g;
@@ -595,7 +596,13 @@ void frmSetting::BuildBearingTab(QWidget* page) {
   imnSiji = hanform::NumberBox(s, "imnSiji", "###0.0", 0, 9999.9);
   lblSiji[1] = hanform::Label(s, QStringLiteral("(kN/m²)"), "lblSiji(1)");
   lblSiji[2] = hanform::Label(s, QStringLiteral("※ 反力体底面の地盤反力度 q ≦ qa を照査します"), "lblSiji(2)");
-  cmdKyoyoJi = ReferenceButton(s, QStringLiteral("参考値"), "cmdKyoyoJi");
+  cmdKyoyoJi = Button(s, QStringLiteral("参考値"), "cmdKyoyoJi");
+  connect(cmdKyoyoJi, &QPushButton::clicked, this, [this] {
+    double qa = 0;
+    if (frmKyoyoJi::ShowForm(0, qa, this) != -1) return;
+    imnSiji->SetValue(qa);
+    work_.Siji = static_cast<float>(qa);
+  });
   sl->addWidget(lblSiji[0], 1, 0);
   sl->addWidget(imnSiji, 1, 1);
   sl->addWidget(lblSiji[1], 1, 2);
@@ -639,7 +646,7 @@ void frmSetting::BuildBearingTab(QWidget* page) {
 
 void frmSetting::EnableBearingInputs(bool on) {
   hanform::SetControlEnabled(imnSiji, on);
-  cmdKyoyoJi->setEnabled(false);
+  hanform::SetControlEnabled(cmdKyoyoJi, on);
   for (QLabel* l : lblSiji) l->setEnabled(on);
 }
 
@@ -712,7 +719,17 @@ void frmSetting::BuildZivovTab(QWidget* page) {
   }
   spdZivov->SetVisibleRows(2);
   sl->addWidget(spdZivov);
-  sl->addWidget(ReferenceButton(s, QStringLiteral("参考値"), "cmdG1_8"), 0, Qt::AlignRight);
+  auto* cmdG1_8 = Button(s, QStringLiteral("参考値"), "cmdG1_8");
+  sl->addWidget(cmdG1_8, 0, Qt::AlignRight);
+  // The SS400 stresses of the chosen column.
+  connect(cmdG1_8, &QPushButton::clicked, this, [this] {
+    float sigma = 0, tau = 0;
+    if (frmKyoyoKo::ShowForm(0, sigma, tau, this) != -1) return;
+    spdZivov->SetFloat(1, 1, sigma);
+    spdZivov->SetFloat(1, 2, tau);
+    work_.G_Ouryokudo[1][1] = sigma;
+    work_.G_Ouryokudo[2][1] = tau;
+  });
   connect(spdZivov, &forms::Grid::Change, this, [this](int, int) {
     if (loading_) return;
     work_.G_Ouryokudo[1][1] = static_cast<float>(hanform::CellNumber(*spdZivov, 1, 1));

@@ -481,3 +481,34 @@ TEST_F(Editors, KoalaDetailsAreCheckedBeforeTheyAreStored) {
   EXPECT_EQ(h.intKoalaUnpanCheck, 0);
   EXPECT_EQ(script.Unused(), "");
 }
+
+TEST_F(Editors, TheSettingsFormTakesReferenceValuesFromTheTables) {
+  rec.Type_Han = 0;
+  rec.IsSiji = vb::vbTrue;
+  const basKikaku::KikakuTables& t = basKikaku::Tables();
+  DataContener box;
+  ft::OnNextModal([&](QWidget* w) {
+    auto* f = qobject_cast<frmSetting*>(w);
+    ASSERT_NE(f, nullptr);
+    // Ground: the normal-condition value of the second kind of ground.
+    ft::OnNextModal([&](QWidget* d) {
+      EXPECT_EQ(ft::ChildAs<forms::CommandButton>(d, "cmdOk")->text(), QStringLiteral("代入"));
+      Snap(d, "frmKyoyoJi-choose");
+      ASSERT_TRUE(ft::ChildAs<forms::Grid>(d, "spd1")->MoveActiveCell(1, 2));
+      ft::Click(d, "cmdOk");
+    });
+    ft::Click(w, "cmdKyoyoJi");
+    EXPECT_FLOAT_EQ(f->WorkRecord().Siji, static_cast<float>(t.JibanTable[2].v[0]));
+    // Steel: the short-term column of SS400 into the ZIVOV stresses.
+    ft::OnNextModal([&](QWidget* d) {
+      ASSERT_TRUE(ft::ChildAs<forms::Grid>(d, "spd1")->MoveActiveCell(2, 1));
+      ft::Click(d, "cmdOk");
+    });
+    ft::Click(w, "cmdG1_8");
+    EXPECT_FLOAT_EQ(f->WorkRecord().G_Ouryokudo[1][1], static_cast<float>(t.KozaiSS400Table[1].v[3]));
+    EXPECT_FLOAT_EQ(f->WorkRecord().G_Ouryokudo[2][1], static_cast<float>(t.KozaiSS400Table[2].v[3]));
+    ft::CloseBox(w);
+  });
+  han.ShowfrmSetting(rec, rec2, box, 0, 0, 9000, 12000);
+  EXPECT_EQ(ft::PendingModalHooks(), 0u);
+}
