@@ -116,6 +116,13 @@ std::string Format(float v, std::string_view pattern);
 std::string Format(int32_t v, std::string_view pattern);
 std::string Format(Currency v, std::string_view pattern);
 
+// Format(v, "0.0…0") with `decimals` places (0 to 8) read back as a number,
+// without the text where the binary value decides: the text is written only
+// for a value within reach of a tie of its decimal form. The Single form
+// rounds the value's 7-digit decimal form, as Format of a Single does.
+double FormatRound(double v, int decimals);
+double FormatRound(float v, int decimals);
+
 // The value rounded to 15 (Double) or 7 (Single) significant digits without
 // trailing zeros: the shortest text that reads back to it when there is one
 // that short. Exponent form ("1E+15", "1.3E-05", "-1E+308") when the decimal

@@ -37,7 +37,7 @@ float CResTekkinInf::Phai() const { return static_cast<float>(Row(tables_, Yobik
 float CResTekkinInf::TekkinAs() const {
   if (n == vb::kNotEnteredInt) return 0;
   const double as = 100.0 * n * Row(tables_, YobikeiIndex).As;
-  return vb::CSng(vb::Format(as, "###0.0"));
+  return static_cast<float>(vb::FormatRound(as, 1));  // the area format "###0.0"
 }
 
 void CResTekkinInf::Copy(const CResTekkinInf& v) {

@@ -206,7 +206,7 @@ bool CheckSeinouItem(int16_t ItemNo, const SeinouInput& in, CResSeinou& res) {
   bar.a = static_cast<float>(cs - phi);
   tg.fbodCalc = R(0.28 * std::pow(fck, 2.0 / 3.0) / g.GammaC(1), f::fbod);
   tg.fbod = Capped(tg.fbodCalc, 3.2);
-  const int16_t half = vb::CInt(vb::CDbl(vb::Format(bar.a / 2.0, "0")));
+  const int16_t half = vb::CInt(R(bar.a / 2.0, "0"));
   tg.c = bar.c < half ? bar.c : static_cast<float>(half);
   tg.kc = stirrups ? R(tg.c / phi + 15 * aw / (st.s * phi), f::kc) : R(tg.c / phi, f::kc);
   tg.Alpha = LapAlpha(tg.kc);

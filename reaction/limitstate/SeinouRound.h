@@ -4,19 +4,27 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/geometry/CommonEvent.h"
 #include "platform/vb/vb.h"
 
 namespace basCalcSeinou::detail {
 
-// x written with the number format and read back as a Single. The
-// not-entered value stays what it is; a value that is no number (only
+// The decimals a format prints (the characters after its first ".").
+constexpr int Decimals(std::string_view fmt) {
+  const size_t dot = fmt.find('.');
+  return dot == std::string_view::npos ? 0 : static_cast<int>(fmt.size() - dot - 1);
+}
+
+// x written with the number format and read back as a Single (the formats
+// of the check are digits and a point only, so only their decimals count).
+// The not-entered value stays what it is; a value that is no number (only
 // reachable through inputs the check refuses beforehand) too.
-inline float R(double x, const char* fmt) {
+inline float R(double x, std::string_view fmt) {
   if (!std::isfinite(x) || std::fabs(x) > 3.4e38 || static_cast<float>(x) == vb::kNotEnteredSng)
     return vb::kNotEnteredSng;
-  return vb::CSng(vb::Format(x, fmt));
+  return static_cast<float>(vb::FormatRound(x, Decimals(fmt)));
 }
 
 // Directed roundings through the shared fixed-point rule; values beyond its

@@ -1,10 +1,7 @@
 // Rounding of the anchor calculation. The calculation rounds by formatting a
 // number and reading the text back (halves away from zero, on the decimal
-// form of the value: 15 significant digits for a Double, 7 for a Single).
-// Doing that through text thousands of times per layout run is slow, so the
-// helpers below decide on the binary value when it is clearly away from a
-// tie and fall back to vb::Format only near one; the result is the same as
-// the text round trip.
+// form of the value: 15 significant digits for a Double, 7 for a Single),
+// done without the text by vb::FormatRound.
 #pragma once
 
 #include <cstdint>
