@@ -1,9 +1,12 @@
 #include "reaction/conditions/HanForms.h"
 
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <cmath>
 
 #include "common/spread/CommonControl.h"
+#include "platform/forms/Buttons.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
@@ -137,6 +140,40 @@ void SetReplaceOnTyping(forms::Grid& grid, int32_t col, int32_t row) {
     return;
   const std::string t = grid.GetText(col, row);
   grid.SetEditModeReplace(vb::IsNumeric(t) && vb::CDbl(t) != 0);
+}
+
+}  // namespace hanform
+
+namespace hanform {
+
+std::array<forms::CommandButton*, 4> ConditionButtons(QWidget* window, QBoxLayout* layout,
+                                                      const std::array<const char*, 4>& captions,
+                                                      const std::function<void(int)>& click) {
+  std::array<forms::CommandButton*, 4> b{};
+  auto* row = new QHBoxLayout;
+  for (int i = 0; i < 4; ++i) {
+    b[static_cast<size_t>(i)] =
+        new forms::CommandButton(QString::fromUtf8(captions[static_cast<size_t>(i)]), window, QString("cmdButton(%1)").arg(i));
+    QObject::connect(b[static_cast<size_t>(i)], &QPushButton::clicked, window, [click, i] { click(i); });
+  }
+  row->addWidget(b[3]);
+  row->addStretch();
+  row->addWidget(b[0]);
+  row->addWidget(b[1]);
+  row->addWidget(b[2]);
+  layout->addLayout(row);
+  return b;
+}
+
+void LeaveConditionWindow(QDialog* window, int index, const typHanInf& work) {
+  if (index < 1 || index > 3) return;
+  if (index == 2) {
+    window->reject();
+    return;
+  }
+  vandra::g.HanInf = work;
+  if (index == 3) vandra::g.GoOtherFormFlag = true;
+  window->accept();
 }
 
 }  // namespace hanform

@@ -4,15 +4,22 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "reaction/model/HanRecords.h"
+
+class QBoxLayout;
+class QDialog;
 class QLabel;
 class QWidget;
 class QGroupBox;
 
 namespace forms {
+class CommandButton;
 class NumberBox;
 class Grid;
 }  // namespace forms
@@ -54,5 +61,16 @@ void SetControlEnabled(QWidget* control, bool enabled);
 double CellNumber(forms::Grid& grid, int32_t col, int32_t row);
 // Typing replaces a cell's content exactly when it holds a non-zero number.
 void SetReplaceOnTyping(forms::Grid& grid, int32_t col, int32_t row);
+
+// The four buttons cmdButton(0) to (3) of a condition window in a row
+// added to layout: button 3 (back to the settings) on the left, 0 to 2 on the
+// right; a click calls click with the index.
+std::array<forms::CommandButton*, 4> ConditionButtons(QWidget* window, QBoxLayout* layout,
+                                                      const std::array<const char*, 4>& captions,
+                                                      const std::function<void(int)>& click);
+// OK (1), キャンセル (2) and 反力体設定へ (3) of a window that works on a copy of
+// the component's record: 1 and 3 store the copy, 3 also asks for the
+// settings next; every one closes the window. Other indexes do nothing.
+void LeaveConditionWindow(QDialog* window, int index, const typHanInf& work);
 
 }  // namespace hanform

@@ -18,6 +18,8 @@
 #include "platform/vb/vb.h"
 #include "reaction/conditions/HanForms.h"
 #include "reaction/conditions/UserCtrls.h"
+#include "reaction/conditions/frmCalc6.h"
+#include "reaction/conditions/frmCalcZIVOV.h"
 #include "reaction/conditions/frmHanResult.h"
 #include "reaction/design/HanDesign.h"
 #include "reaction/facade/VandraState.h"
@@ -38,7 +40,15 @@ bool frmCalcBase::ShowForType(int16_t typeHan, QWidget* owner) {
   std::unique_ptr<frmCalcBase> f;
   if (typeHan == 0 || typeHan == 1) f = std::make_unique<frmCalc1>(owner);
   else if (typeHan == 2 || typeHan == 3 || typeHan == 4 || typeHan == 24) f = std::make_unique<frmCalcPlate>(typeHan, owner);
-  else return false;
+  if (!f && typeHan >= 5 && typeHan <= 23) {
+    std::unique_ptr<forms::FormDialog> p;
+    if (typeHan == 5) p = std::make_unique<frmCalcZIVOV>(owner);
+    else p = std::make_unique<frmCalc6>(owner);
+    forms::CenterOnOwner(p.get(), owner);
+    forms::ExecModal(p.get());
+    return true;
+  }
+  if (!f) return false;
   forms::CenterOnOwner(f.get(), owner);
   forms::ExecModal(f.get());
   return true;
@@ -155,18 +165,8 @@ void frmCalcBase::BuildFrame(const QString& shapeCaption, bool withShapeCombo, b
   (new QVBoxLayout(f2))->addWidget(UCtrlAncPlate = new UserCtrlAncPlate(f2));
   l2->addWidget(f2);
 
-  auto* buttons = new QHBoxLayout;
-  const char* caps[] = {"計算", "OK", "キャンセル", "反力体設定へ"};
-  for (int i = 0; i < 4; ++i) {
-    cmdButton[i] = new forms::CommandButton(QString::fromUtf8(caps[i]), this, QString("cmdButton(%1)").arg(i));
-    connect(cmdButton[i], &QPushButton::clicked, this, [this, i] { cmdButton_Click(i); });
-  }
-  buttons->addWidget(cmdButton[3]);
-  buttons->addStretch();
-  buttons->addWidget(cmdButton[0]);
-  buttons->addWidget(cmdButton[1]);
-  buttons->addWidget(cmdButton[2]);
-  lay->addLayout(buttons);
+  cmdButton = hanform::ConditionButtons(this, lay, {"計算", "OK", "キャンセル", "反力体設定へ"},
+                                       [this](int i) { cmdButton_Click(i); });
 
   connect(imnSekkeiAnchor, &forms::NumberBox::KeyDown, this, [this](forms::KeyArgs& k) {
     CommonEvent::ClearOnDeleteKey(imnSekkeiAnchor, static_cast<int16_t>(k.KeyCode));

@@ -36,7 +36,7 @@ class frmCalcBase : public forms::FormDialog {
   explicit frmCalcBase(QWidget* owner);
 
   // Opens the condition window of the current record's type (types 0 to 4
-  // and 24); false for other types.
+  // and 24, ZIVOV 5, the precast products 6 to 23); false for other types.
   static bool ShowForType(int16_t typeHan, QWidget* owner);
 
   const typHanInf& WorkRecord() const { return work_; }

@@ -37,6 +37,20 @@ std::vector<std::pair<QString, QString>> frmHanResult::Rows(bool limitState) {
   if (h.Type_Han == 2 || h.Type_Han == 4 || h.Type_Han == 24)
     r.push_back({QStringLiteral("押し抜きせん断応力度 τp (N/mm2)"), N(h.O_Tp, "0.000")});
   const hancalc::AutoDesignResultRec& a = g.Design.AutoDesignResult;
+  if (limitState && g.ResSeinou && g.ResSeinou->ResSeinouList) {
+    // One line per bar size verified: the count found and the overall verdict.
+    const CResSeinouList& list = *g.ResSeinou->ResSeinouList;
+    for (int16_t i = 1; i <= list.Count(); ++i) {
+      const CResSeinouItem& it = *list.item(i);
+      if (!it.ResTekkinInf) continue;
+      QString v = it.ResTekkinInf->n > 0 ? QString::number(it.ResTekkinInf->n) + QStringLiteral("本") : QStringLiteral("配置不可");
+      if (it.IsSougouHantei && it.ResStirrupInf && it.ResStirrupInf->IsHaiti)
+        v += QStringLiteral(" ") + QString::fromStdString(it.ResStirrupInf->Yobikei) + " @" + N(it.ResStirrupInf->s, "0");
+      v += it.IsSougouHantei ? QStringLiteral(" OK") : QStringLiteral(" OUT");
+      r.push_back({QStringLiteral("限界状態照査 ") + QString::fromStdString(it.ResTekkinInf->Yobikei()), v});
+    }
+    return r;
+  }
   if (!limitState || g.Design.LimitStateCheck) {
     r.push_back({QStringLiteral("主鉄筋"), a.HanOK ? QString::fromStdString(a.Bars) : QStringLiteral("条件を満たす配筋なし")});
     if (a.HanOK && !a.Stirrup.empty())

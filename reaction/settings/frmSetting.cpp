@@ -25,13 +25,6 @@
 using hanform::Q;
 using vandra::g;
 
-namespace {
-bool g_limitStateAvailable = false;
-}
-
-void frmSetting::SetLimitStateAvailable(bool on) { g_limitStateAvailable = on; }
-bool frmSetting::LimitStateAvailable() { return g_limitStateAvailable; }
-
 frmSetting::frmSetting(QWidget* owner) : forms::FormDialog(owner) {
   setObjectName("frmSetting");
   auto* lay = new QVBoxLayout(this);
@@ -104,6 +97,7 @@ int16_t frmSetting::ShowForm(int32_t ownerLeft, int32_t ownerTop, int32_t ownerH
 void frmSetting::FormLoad() {
   loading_ = true;
   CommonControl::SetFormSpreadStyle(this);
+  WriteSafetyFactorHeaders();
   g.GoOtherFormFlag = false;
   g.GoAutoCalcFlag = false;
   if (g.UnitFlag == 1) mSubHanryoku::SetFormUnits(this);

@@ -38,10 +38,6 @@ class frmSetting : public forms::FormDialog {
   // when it was left with a passing OK or forward button, else 0.
   static int16_t ShowForm(int32_t ownerLeft, int32_t ownerTop, int32_t ownerHeight, int32_t ownerWidth,
                           QWidget* owner = nullptr);
-  // Whether the limit-state design of frames is there to choose.
-  static void SetLimitStateAvailable(bool on);
-  static bool LimitStateAvailable();
-
   const typHanInf& WorkRecord() const { return work_; }
   const typHan2Inf& WorkRecord2() const { return work2_; }
   const CDataSeinouKeisuu& WorkCoefficients() const { return *seinou_; }
@@ -121,6 +117,13 @@ class frmSetting : public forms::FormDialog {
   forms::PictureBox* PicSuihei = nullptr;
   // Limit-state materials.
   QGroupBox* FrameWaku = nullptr;
+  QGroupBox* FrameTekkin = nullptr;   // "主鉄筋"
+  QGroupBox* FrameStirrup = nullptr;  // "スターラップ"
+  QGroupBox* FrameAnzen = nullptr;    // "安全係数"
+  std::array<QGroupBox*, 2> FrameShiyou{};
+  forms::CommandButton* CmdWakuzai = nullptr;
+  std::array<forms::CommandButton*, 2> CmdTekkin{};
+  std::array<forms::FlatButton*, 3> PmFlatBtnHibi{};
   forms::NumberBox *imNfck = nullptr, *imNEc = nullptr, *imNTekkin_fyk = nullptr, *imNTekkin_Es = nullptr,
                    *imNStirrup_fwyk = nullptr, *imNk1 = nullptr, *imNk2 = nullptr, *imNEcsd = nullptr,
                    *imNk4 = nullptr, *imNSigmaa = nullptr;
@@ -157,6 +160,11 @@ class frmSetting : public forms::FormDialog {
   void OptSyousaType_Click(int index);
   void optKouzou_Click(int tab, int index);
   void cmdButton_Click(int index);
+  void OptWaType_Click(int index);
+  void CmdWakuzai_Click();
+  void CmdTekkin_Click(int index);
+  void CmdAnzenKeisuu_Click();
+  void SprdAnzenKeisuu_Change(int col, int row);
 
  private:
   void BuildTypeTab(QWidget* page);
@@ -187,6 +195,7 @@ class frmSetting : public forms::FormDialog {
   void EnableTdReductionInputs(bool on);
   void EnableBearingInputs(bool on);
   void MarkCoefficientRows(int newSource, int oldSource);
+  void WriteSafetyFactorHeaders();
   void SetWakuzaiCaptions();
   void SetSafetyFactorLabels();
   void ShowSafetyFactors(const CDataGammaKeisuu& k);
@@ -204,12 +213,13 @@ class frmSetting : public forms::FormDialog {
 
   typHanInf work_{};
   typHan2Inf work2_{};
-  std::shared_ptr<CDataSeinouKeisuu> seinou_;
+  std::shared_ptr<CDataSeinouKeisuu> seinou_ = std::make_shared<CDataSeinouKeisuu>();
   std::shared_ptr<CDataUragome> uragome_;
   int16_t result_ = 0;
   std::array<int16_t, 3> lastGroupType_{};
   std::array<float, 5> calculator_{};
   std::string portal_;
   bool loading_ = false;
+  bool showingFactors_ = false;
   forms::PictureBox* veil_ = nullptr;
 };

@@ -1,5 +1,5 @@
 // The panels of the settings window behind the type choice: loads, moments
-// and shears, allowable stresses, limit-state materials, ground bearing and
+// and shears, allowable stresses, ground bearing and
 // the Td correction, ZIVOV and the backfill mortar.
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QButtonGroup>
@@ -65,10 +65,6 @@ forms::CommandButton* ReferenceButton(QWidget* p, const QString& t, const QStrin
 }
 
 constexpr int32_t kLightGreen = 0xE1FFE1;
-
-float BoxSingle(const forms::NumberBox* b) {
-  return b->Value() ? static_cast<float>(*b->Value()) : vb::kNotEnteredSng;
-}
 
 }  // namespace
 
@@ -438,149 +434,6 @@ void frmSetting::BuildAllowableTab(QWidget* page) {
     connect(optSendan[k], &QRadioButton::clicked, this, [this, k] { work_.Type_Sendan = static_cast<int16_t>(k); });
   }
   lay->addStretch();
-}
-
-// ---- limit-state materials ----------------------------------------------
-
-void frmSetting::BuildMaterialTabs(QWidget* p8, QWidget* p9) {
-  auto* lay = new QVBoxLayout(p8);
-  FrameWaku = new QGroupBox(QStringLiteral("部材強度"), p8);
-  FrameWaku->setObjectName("FrameWaku");
-  lay->addWidget(FrameWaku);
-  auto* gl = new QGridLayout(FrameWaku);
-  auto row = [&](int r, const QString& cap, forms::NumberBox*& box, const char* name, const char* fmt, double max,
-                 const QString& unit, float CDataSeinouKeisuu::*field) {
-    box = hanform::NumberBox(FrameWaku, name, fmt, 0, max);
-    gl->addWidget(hanform::Label(FrameWaku, cap), r, 0);
-    gl->addWidget(box, r, 1);
-    gl->addWidget(hanform::Label(FrameWaku, unit), r, 2);
-    forms::NumberBox* b = box;
-    connect(box, &forms::NumberBox::Change, this, [this, b, field] {
-      if (loading_) return;
-      // An emptied box or a zero stays not entered.
-      const float v = BoxSingle(b);
-      (*seinou_).*field = (v == 0 ? vb::kNotEnteredSng : v);
-    });
-  };
-  row(0, QStringLiteral("コンクリートの設計基準強度 f'ck ＝"), imNfck, "imNfck", "##0.0", 999.9, QStringLiteral("(N/mm²)"),
-      &CDataSeinouKeisuu::fck);
-  row(1, QStringLiteral("コンクリートのヤング係数 Ec ＝"), imNEc, "imNEc", "##0.0", 999.9, QStringLiteral("(kN/mm²)"),
-      &CDataSeinouKeisuu::Ec);
-  imTTekkin = new forms::TextBox(FrameWaku, "imTTekkin");
-  gl->addWidget(hanform::Label(FrameWaku, QStringLiteral("鉄筋"), "LblWaku(0)"), 2, 0);
-  gl->addWidget(imTTekkin, 2, 1);
-  row(3, QStringLiteral("鉄筋の降伏強度 fyk ＝"), imNTekkin_fyk, "imNTekkin_fyk", "###0", 9999, QStringLiteral("(N/mm²)"),
-      &CDataSeinouKeisuu::fyk);
-  row(4, QStringLiteral("鉄筋のヤング係数 Es ＝"), imNTekkin_Es, "imNTekkin_Es", "###0", 9999, QStringLiteral("(kN/mm²)"),
-      &CDataSeinouKeisuu::Es);
-  imTStirrup = new forms::TextBox(FrameWaku, "imTStirrup");
-  gl->addWidget(hanform::Label(FrameWaku, QStringLiteral("スターラップ"), "LblWaku(1)"), 5, 0);
-  gl->addWidget(imTStirrup, 5, 1);
-  row(6, QStringLiteral("スターラップの降伏強度 fwyk ＝"), imNStirrup_fwyk, "imNStirrup_fwyk", "###0", 9999,
-      QStringLiteral("(N/mm²)"), &CDataSeinouKeisuu::fwyk);
-  connect(imTTekkin, &forms::TextBox::Change, this, [this] { if (!loading_) seinou_->Tekkin = imTTekkin->Text().toStdString(); });
-  connect(imTStirrup, &forms::TextBox::Change, this, [this] { if (!loading_) seinou_->Stirrup = imTStirrup->Text().toStdString(); });
-  auto* s = new QGroupBox(QStringLiteral("安全係数"), p8);
-  lay->addWidget(s);
-  auto* sl = new QVBoxLayout(s);
-  SprdAnzenKeisuu = new forms::Grid(s);
-  SprdAnzenKeisuu->setObjectName("SprdAnzenKeisuu");
-  SprdAnzenKeisuu->SetMaxCols(6);
-  SprdAnzenKeisuu->SetMaxRows(2);
-  const char* head[6] = {"γs", "γc", "γf", "γa", "γi", "γb"};
-  for (int c = 1; c <= 6; ++c) SprdAnzenKeisuu->SetText(c, 0, head[c - 1]);
-  SprdAnzenKeisuu->SetText(0, 1, "曲げ");
-  SprdAnzenKeisuu->SetText(0, 2, "せん断");
-  SprdAnzenKeisuu->SetLock(true);
-  SprdAnzenKeisuu->SetVisibleRows(2);
-  sl->addWidget(SprdAnzenKeisuu);
-  CmdAnzenKeisuu = ReferenceButton(s, QStringLiteral("安全係数の設定"), "CmdAnzenKeisuu");
-  sl->addWidget(CmdAnzenKeisuu, 0, Qt::AlignRight);
-  lay->addStretch();
-
-  auto* l9 = new QVBoxLayout(p9);
-  auto* c = new QGroupBox(QStringLiteral("ひび割れ照査"), p9);
-  l9->addWidget(c);
-  auto* cl = new QGridLayout(c);
-  const char* env[4] = {"一般の環境", "腐食性環境", "特に厳しい腐食性環境", "任意"};
-  auto* eg = new QButtonGroup(this);
-  for (int k = 0; k < 4; ++k) {
-    OptWaType[k] = Radio(c, QString::fromUtf8(env[k]), QString("OptWaType(%1)").arg(k));
-    eg->addButton(OptWaType[k]);
-    cl->addWidget(OptWaType[k], k, 0);
-    connect(OptWaType[k], &QRadioButton::clicked, this, [this, k] {
-      seinou_->TypeWa = static_cast<int16_t>(k);
-      SetK4Editable(static_cast<int16_t>(k));
-      ShowK4();
-    });
-  }
-  auto box = [&](int r, const QString& cap, forms::NumberBox*& b, const char* name, const char* fmt, double max,
-                 float CDataSeinouKeisuu::*field) {
-    b = hanform::NumberBox(c, name, fmt, 0, max);
-    cl->addWidget(hanform::Label(c, cap), r, 1);
-    cl->addWidget(b, r, 2);
-    forms::NumberBox* bb = b;
-    connect(b, &forms::NumberBox::Change, this, [this, bb, field] {
-      if (loading_) return;
-      const float v = BoxSingle(bb);
-      (*seinou_).*field = (v == 0 ? vb::kNotEnteredSng : v);
-    });
-  };
-  box(0, QStringLiteral("k1 ＝"), imNk1, "imNk1", "0.00", 9.99, &CDataSeinouKeisuu::k1);
-  box(1, QStringLiteral("k2 ＝"), imNk2, "imNk2", "0.00", 9.99, &CDataSeinouKeisuu::k2);
-  box(2, QStringLiteral("ε'csd ＝ (×10⁻⁶)"), imNEcsd, "imNEcsd", "###0", 9999, &CDataSeinouKeisuu::Ecsd);
-  box(3, QStringLiteral("k4 ＝"), imNk4, "imNk4", "0.0000", 0.9999, &CDataSeinouKeisuu::k4);
-  box(4, QStringLiteral("σsa ＝ (N/mm²)"), imNSigmaa, "imNSigmaa", "###0", 9999, &CDataSeinouKeisuu::Sigmaa);
-  l9->addStretch();
-}
-
-void frmSetting::SetWakuzaiCaptions() {
-  // The limit-state design of the frames only.
-  const bool on = work_.WakuCalcType == 1;
-  FrameWaku->setEnabled(on);
-}
-
-void frmSetting::SetSafetyFactorLabels() {}
-
-void frmSetting::ShowSafetyFactors(const CDataGammaKeisuu& k) {
-  for (int16_t r = 1; r <= 2; ++r) {
-    SprdAnzenKeisuu->SetFloat(1, r, k.GammaS(r));
-    SprdAnzenKeisuu->SetFloat(2, r, k.GammaC(r));
-    SprdAnzenKeisuu->SetFloat(3, r, k.Gammaf(r));
-    SprdAnzenKeisuu->SetFloat(4, r, k.Gammaa(r));
-    SprdAnzenKeisuu->SetFloat(5, r, k.Gammai(r));
-    SprdAnzenKeisuu->SetFloat(6, r, k.Gammab(r));
-  }
-}
-
-void frmSetting::ShowLimitStateSettings() {
-  auto show = [](forms::NumberBox* b, float v) { b->SetValue(forms::Entered(v)); };
-  show(imNfck, seinou_->fck);
-  show(imNEc, seinou_->Ec);
-  show(imNTekkin_fyk, seinou_->fyk);
-  show(imNTekkin_Es, seinou_->Es);
-  show(imNStirrup_fwyk, seinou_->fwyk);
-  show(imNk1, seinou_->k1);
-  show(imNk2, seinou_->k2);
-  show(imNEcsd, seinou_->Ecsd);
-  show(imNSigmaa, seinou_->Sigmaa);
-  imTTekkin->SetText(Q(seinou_->Tekkin));
-  imTStirrup->SetText(Q(seinou_->Stirrup));
-  const int16_t env = seinou_->TypeWa >= 0 && seinou_->TypeWa <= 3 ? seinou_->TypeWa : 0;
-  OptWaType[env]->setChecked(true);
-  SetK4Editable(env);
-  ShowK4();
-  if (seinou_->GammaKeisuu) ShowSafetyFactors(*seinou_->GammaKeisuu);
-}
-
-void frmSetting::SetK4Editable(int16_t env) { hanform::SetControlEnabled(imNk4, env == 3); }
-
-void frmSetting::ShowK4() {
-  // The fixed k4 of the three environments; the user's own value otherwise.
-  static constexpr float kK4[3] = {0.005f, 0.004f, 0.0035f};
-  const int16_t env = seinou_->TypeWa;
-  if (env >= 0 && env <= 2) imNk4->SetValue(kK4[env]);
-  else imNk4->SetValue(forms::Entered(seinou_->k4));
 }
 
 // ---- ground bearing and the Td correction --------------------------------

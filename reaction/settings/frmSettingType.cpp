@@ -383,8 +383,7 @@ void frmSetting::optHanSyubetu_Click(int index) {
   CmbFukituke->setEnabled(idx == 1);
   const bool frame = idx == 0 || idx == 1;
   FrameCalcType->setEnabled(frame);
-  OptSyousaType[0]->setEnabled(frame && LimitStateAvailable());
-  if (!LimitStateAvailable()) OptSyousaType[0]->setToolTip(QString::fromUtf8(CommonControl::kNotAvailable));
+  OptSyousaType[0]->setEnabled(frame);
   OptSyousaType[1]->setEnabled(frame);
   spdKyoyou->SetCol(4);
   spdKyoyou->SetRow(1);

@@ -10,6 +10,7 @@
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/limitstate/window/SafetyFactorGrid.h"
 
 namespace {
 
@@ -44,42 +45,7 @@ DlgAnzenKeisuu::DlgAnzenKeisuu(int16_t mode, const std::string& iniPath, CDataGa
 
   SprdAnzenKeisuu = new forms::Grid(this);
   SprdAnzenKeisuu->setObjectName(QStringLiteral("SprdAnzenKeisuu"));
-  forms::Grid& g = *SprdAnzenKeisuu;
-  g.SetMaxCols(7);
-  g.SetMaxRows(5);
-  g.SetColHeaderRows(2);
-  g.SetScrollBars(sheet::ScrollBarsNone);
-  g.SetColWidth(0, 12);
-  g.SetColWidth(1, 7.5);
-  g.SetColWidth(2, 7.5);
-  g.SetColWidth(3, 27);
-  g.SetColWidth(4, 7.5);
-  for (int c = 5; c <= 7; ++c) g.SetColWidth(c, 9);
-  g.SetRowHeight(H2, 24);
-  for (int r = 1; r <= 5; ++r) g.SetRowHeight(r, 13);
-  g.AddCellSpan(0, H1, 1, 2);
-  g.AddCellSpan(1, H1, 2, 1);
-  g.AddCellSpan(3, H1, 2, 2);
-  for (int c = 5; c <= 7; ++c) g.AddCellSpan(c, H1, 1, 2);
-  g.AddCellSpan(0, 1, 1, 4);
-  for (int c : {1, 2, 5, 6, 7}) g.AddCellSpan(c, 1, 1, 4);
-  g.AddCellSpan(3, 5, 2, 1);
-  g.SetText(0, 1, "終局限界状態");
-  g.SetText(0, 5, "使用限界状態");
-  // Factor cells: two decimals, 0.01 to 9.99; the captions of γb static text.
-  for (const auto& c : DlgAnzenKeisuuCore::Cells()) {
-    g.SetCol(c.col);
-    g.SetRow(c.row);
-    g.SetCellType(sheet::CellTypeFloat);
-    g.SetTypeFloatDecimalPlaces(2);
-    g.SetTypeFloatMin(0.01);
-    g.SetTypeFloatMax(9.99);
-  }
-  for (int r = 1; r <= 4; ++r) {
-    g.SetCol(3);
-    g.SetRow(r);
-    g.SetCellType(sheet::CellTypeStaticText);
-  }
+  hanlimit::BuildSafetyFactorGrid(*SprdAnzenKeisuu);
 
   Label1_1 = MakeLabel(this, "Label1(1)", QStringLiteral("コメント"), 12, 0, 60);
   imTComment = new forms::TextBox(this, QStringLiteral("imTComment"));

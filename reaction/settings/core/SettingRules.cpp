@@ -118,6 +118,41 @@ void StoreOnLeave(typHanInf& h, const CDataSeinouKeisuu& s, int16_t typeAtOpen) 
   if (h.Type_Han != typeAtOpen) h.Type_Harihaba = h.Type_Han == hantype::Universal ? 1 : 2;
 }
 
+const std::array<FactorCell, 14>& SafetyFactorCells() {
+  static const std::array<FactorCell, 14> cells{{
+      {1, 1, 'C', 1}, {1, 5, 'C', 2}, {2, 1, 'S', 1}, {4, 1, 'b', 1}, {4, 2, 'b', 2},
+      {4, 3, 'b', 3}, {4, 4, 'b', 4}, {3, 5, 'b', 5}, {5, 1, 'a', 1}, {5, 5, 'a', 2},
+      {6, 1, 'f', 1}, {6, 5, 'f', 2}, {7, 1, 'i', 1}, {7, 5, 'i', 2},
+  }};
+  return cells;
+}
+
+float SafetyFactor(const CDataGammaKeisuu& k, const FactorCell& c) {
+  switch (c.field) {
+    case 'C': return k.GammaC(c.index);
+    case 'S': return k.GammaS(c.index);
+    case 'b': return k.Gammab(c.index);
+    case 'a': return k.Gammaa(c.index);
+    case 'f': return k.Gammaf(c.index);
+    default: return k.Gammai(c.index);
+  }
+}
+
+void SetSafetyFactorAt(CDataGammaKeisuu& k, int col, int row, float v) {
+  if (row < 1 || row > 5) return;
+  const int16_t i = row == 5 ? 2 : 1;
+  switch (col) {
+    case 1: k.SetGammaC(i, v); break;
+    case 2: k.SetGammaS(1, v); break;
+    case 3:
+    case 4: k.SetGammab(static_cast<int16_t>(row), v); break;
+    case 5: k.SetGammaa(i, v); break;
+    case 6: k.SetGammaf(i, v); break;
+    case 7: k.SetGammai(i, v); break;
+    default: break;
+  }
+}
+
 int16_t GetZabutonType(const typHanInf& h, const typHan2Inf& h2) {
   switch (h.Type_Han) {
     case 0: case 1: case 3: case 21: return 0;

@@ -58,6 +58,20 @@ std::string LeaveCheckMessage(const typHanInf& h, const typHan2Inf& h2, const CD
 // concrete strength, and the beam-width formula after a change of type.
 void StoreOnLeave(typHanInf& h, const CDataSeinouKeisuu& s, int16_t typeAtOpen);
 
+// The safety factors of the settings window's grid (7 columns, 5 rows; row 5
+// the serviceability state), in the order they are shown: γc 1 and 2, γs 1,
+// γb 1 to 5, γa, γf and γi 1 and 2 (γs 2 is not shown there).
+struct FactorCell {
+  int col, row;
+  char field;  // 'C', 'S', 'b', 'a', 'f', 'i'
+  int16_t index;
+};
+const std::array<FactorCell, 14>& SafetyFactorCells();
+float SafetyFactor(const CDataGammaKeisuu& k, const FactorCell& c);
+// An edited cell stores its factor: column 1 γc, 2 γs(1), 3 and 4 γb(row),
+// 5 γa, 6 γf, 7 γi, index 2 on row 5 and 1 above. Other cells store nothing.
+void SetSafetyFactorAt(CDataGammaKeisuu& k, int col, int row, float v);
+
 // Cushion-frame type for the cost part's backfill viewers: 0 cross, 1
 // semi-square, 2 square, -1 none.
 int16_t GetZabutonType(const typHanInf& h, const typHan2Inf& h2);

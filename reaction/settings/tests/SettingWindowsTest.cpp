@@ -2,70 +2,16 @@
 // the facade as the main window drives them.
 #include <gtest/gtest.h>
 
-#include <QtWidgets/QRadioButton>
-#include <cstdlib>
-#include <map>
+#include <set>
 
-#include "platform/forms/InputBoxes.h"
-#include "platform/forms/MsgBox.h"
-#include "platform/forms/Render.h"
-#include "platform/forms/Tabs.h"
-#include "platform/forms/Testing.h"
-#include "platform/forms/grid/Grid.h"
-#include "platform/testsupport/TestProgramFolder.h"
-#include "platform/vb/vb.h"
-#include "reaction/conditions/frmHanResult.h"
-#include "reaction/facade/clsHanryoku.h"
-#include "reaction/facade/VandraState.h"
-#include "reaction/settings/SettingDialogs.h"
-#include "reaction/settings/VandraWindows.h"
-#include "reaction/settings/frmSetting.h"
-#include "reaction/tables/basKikaku.h"
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 
-namespace ft = forms::testing;
+#include "reaction/conditions/frmCalcZIVOV.h"
+#include "reaction/settings/core/ProductTexts.h"
+#include "reaction/settings/tests/SettingWindowsFixture.h"
 
 namespace {
-
-QString PngDir() {
-  const char* d = std::getenv("HANSETTINGS_PNG_DIR");
-  return d ? QString::fromUtf8(d) : QString();
-}
-void Snap(QWidget* w, const char* name) {
-  if (!PngDir().isEmpty()) forms::RenderToPng(w, PngDir() + "/" + name);
-}
-
-struct Windows : ::testing::Test {
-  testsupport::TestProgramFolder prog;
-  clsHanryoku han;
-  typHanInf rec{};
-  typHan2Inf rec2{};
-  DataContener box;
-  ft::ScriptSession script;
-
-  void SetUp() override {
-    forms::InstallJapaneseFonts();
-    forms::RouteCoreMessageBoxes();
-    vandra::DataInit();
-    basKikaku::DataInit();
-    han.MainEXEPath(prog.Path().string() + "/");
-    han.DataPath(prog.Path().string() + "/HanData\\");
-    han.DataInit(rec, rec2);
-    han.SIunit(true);
-    hanwindows::Install();
-  }
-
-  // Opens the settings window and runs act on it.
-  bool Settings(const std::function<void(frmSetting*)>& act) {
-    ft::OnNextModal([&](QWidget* w) { act(qobject_cast<frmSetting*>(w)); });
-    return han.ShowfrmSetting(rec, rec2, box, 0, 0, 9000, 12000);
-  }
-};
-
-std::string Tabs(frmSetting* f) {
-  std::string s;
-  for (int i = 0; i < f->SSTab1->count(); ++i) s += f->SSTab1->TabVisible(i) ? '1' : '0';
-  return s;
-}
 
 // The pages shown, tab 0 to 12: type, frame model, plate model, three load
 // pages (supports on frames / plates, elastic foundation), moments,
@@ -101,9 +47,9 @@ TEST_F(Windows, EachTypeShowsItsPages) {
     f->optHanSyubetu_Click(1);
     f->OptSyousaType_Click(0);
     EXPECT_EQ(Tabs(f), "1101001011101");
-    // Not built yet: the limit-state option is there but cannot be chosen.
+    EXPECT_TRUE(f->OptSyousaType[0]->isEnabled());
+    f->optHanSyubetu_Click(2);  // a plate: the design-method options are greyed
     EXPECT_FALSE(f->OptSyousaType[0]->isEnabled());
-    EXPECT_FALSE(f->OptSyousaType[0]->toolTip().isEmpty());
     ft::CloseBox(f);
   }));
   EXPECT_EQ(rec.Type_Han, typeBefore) << "closing the window stores nothing";
@@ -161,40 +107,9 @@ TEST_F(Windows, SubgradeCalculatorHandsKBack) {
 //   Mmax = 68.03 x 2^2 / 8 = 34.02 kN.m, Smax = 5/8 x 68.03 x 2 = 85.04 kN,
 //   As = 34.02e6 / (340 x 180 x 7/8) = 635.3 mm2.
 TEST_F(Windows, FrameConditionsCalculateWhatTheWorkedFrameGives) {
-  rec.Type_Han = 0;
+  WorkedFrame();
   rec.WakuCalcType = 1;
   rec.Kyoyou[1] = {0, 24, 8, 0.39f, 0.9f, 1.6f, 180};
-  rec.IsSiji = vb::vbFalse;
-  rec.SekkeiAnchor = 200;
-  rec.Kouzou = 0;
-  rec.Type_w = 1;
-  rec.Type_lh = rec.Type_lw = 0;
-  rec.Type_Mmax = rec.Type_Smax = 2;
-  rec.Type_SmaxSyousa = 0;
-  rec.SmaxSyousa = 0;
-  for (int b = 1; b <= 2; ++b) {
-    rec.WakuKeijou[1][b] = 2;
-    rec.WakuKeijou[2][b] = 2.0f;
-    rec.WakuKeijou[3][b] = 0.5f;
-    rec.WakuKeijou[4][b] = 0.5f;
-  }
-  rec.DanmenKeijou[1][1] = 400;
-  rec.DanmenKeijou[2][1] = 400;
-  rec.DanmenKeijou[3][1] = 340;
-  rec.Type_CalcHaitiLen = 1;
-  rec.HaitiLenKeijyou[2][1] = 60;
-  rec.Shiatsu[1][2] = 200;
-  rec.Shiatsu[1][3] = 90;
-  box.DanmenCommon->MinKaburi = 40;
-  box.DanmenCommon->SuiheiAki = 25;
-  box.DanmenCommon->StirrupMarume = 10;
-  box.TekkinRange->IndexMin = 2;
-  box.TekkinRange->IndexMax = 4;
-  box.StirrupRange->IsSelect = vb::vbTrue;
-  box.StirrupRange->IndexTekkin = 1;
-  box.StirrupRange->num = 2;
-  box.StirrupRange->MinLen = 100;
-  box.StirrupRange->MaxLen = 300;
   std::map<QString, QString> shown;
   ft::OnNextModal([&](QWidget* calc) {
     Snap(calc, "frame-conditions.png");
@@ -259,6 +174,133 @@ TEST_F(Windows, PressurePlateCalculatesAndComesBackToTheSettings) {
   ASSERT_GT(w, 0);
   EXPECT_NEAR(shown[QStringLiteral("最大曲げモーメント Mmax (kN・m)")].toDouble(), w * 0.25 / 2, 0.006);
   EXPECT_NEAR(shown[QStringLiteral("最大せん断力 Smax (kN)")].toDouble(), w * 0.5, 0.006);
+  EXPECT_EQ(han.ReturnFlag(), 1);
+}
+
+// Every product picture the panel names is delivered under HanData/BMP and
+// loads; choosing a model changes the picture; a general type has none.
+TEST_F(Windows, ProductPicturesAreDeliveredAndShown) {
+  std::set<std::string> files;
+  for (int16_t t = 0; t <= 24; ++t)
+    for (int16_t m = -1; m <= 4; ++m) {
+      const std::string f = hansetting::NijiPictureFile(t, m);
+      if (f.empty()) continue;
+      files.insert(f);
+      EXPECT_FALSE(QPixmap(QString::fromStdString((prog.Path() / "HanData" / "BMP" / f).string())).isNull()) << f;
+    }
+  EXPECT_EQ(files.size(), 43u);
+  rec.Type_Han = 6;
+  rec.Type_PC[0] = 0;
+  Settings([&](frmSetting* f) {
+    const QImage cross = f->PicFrame->Picture().toImage();
+    EXPECT_FALSE(cross.isNull());
+    f->cmbPC->setCurrentIndex(2);
+    emit f->cmbPC->activated(2);
+    EXPECT_EQ(f->PicFrame->property("file").toString(), QStringLiteral("PCスクエア.bmp"));
+    EXPECT_FALSE(f->PicFrame->Picture().isNull());
+    EXPECT_NE(f->PicFrame->Picture().toImage(), cross);
+    Snap(f, "settings-product-pc.png");
+    f->optHanSyubetu_Click(2);
+    EXPECT_TRUE(f->PicFrame->Picture().isNull() || !f->NijiFrame->isVisible());
+    ft::CloseBox(f);
+  });
+  EXPECT_EQ(rec.Type_PC[0], 0) << "closed by its frame: nothing stored";
+}
+
+// A precast product takes only Td: Td' = Td cos ψ cos ζ with ζ 30°, ψ 0:
+// 200 x 0.8660 = 173.2 kN. OK stores the window's record with the type's
+// name; キャンセル stores nothing; 反力体設定へ sets bit 0 of ReturnFlag.
+TEST_F(Windows, PrecastProductWindowTakesTdAndGoesBackToTheSettings) {
+  rec.Type_Han = 12;
+  rec.Hosei = 1;
+  rec.Hosei_H = 30;
+  rec.Hosei_V = 0;
+  rec.SekkeiAnchor = 100;
+  ft::OnNextModal([&](QWidget* w) {
+    EXPECT_EQ(w->objectName(), "frmCalc6");
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("反力体計算 - スーパーメタルフレーム"));
+    EXPECT_FALSE(ft::ChildAs<QWidget>(w, "imnG1_6")->isVisibleTo(w));
+    EXPECT_FALSE(ft::ChildAs<QWidget>(w, "cmdButton(0)")->isEnabled()) << "the products' result window is not built";
+    ft::ChildAs<forms::NumberBox>(w, "imnSekkeiAnchor")->UserEnter("200");
+    EXPECT_EQ(ft::ChildAs<forms::NumberBox>(w, "ImnHoseiAnchor")->Text(), "173.2");
+    Snap(w, "precast-conditions.png");
+    ft::Click(w, "cmdButton(1)");
+  });
+  typHanInf out = han.ExecCalc(rec, rec2, box);
+  EXPECT_FLOAT_EQ(out.SekkeiAnchor, 200);
+  EXPECT_FLOAT_EQ(out.HoseiAnchor, 173.2f);
+  EXPECT_EQ(out.Han_Title, "スーパーメタルフレーム");
+  EXPECT_EQ(han.ReturnFlag(), 0);
+
+  rec = out;
+  ft::OnNextModal([&](QWidget* w) {
+    ft::ChildAs<forms::NumberBox>(w, "imnSekkeiAnchor")->UserEnter("50");
+    ft::CloseBox(w);
+  });
+  EXPECT_FLOAT_EQ(han.ExecCalc(rec, rec2, box).SekkeiAnchor, 200);
+
+  rec.Hosei = 0;
+  ft::OnNextModal([&](QWidget* w) {
+    EXPECT_FALSE(ft::ChildAs<QWidget>(w, "fraHosei")->isVisibleTo(w));
+    ft::Click(w, "cmdButton(3)");
+  });
+  out = han.ExecCalc(rec, rec2, box);
+  EXPECT_FLOAT_EQ(out.HoseiAnchor, out.SekkeiAnchor);
+  EXPECT_EQ(han.ReturnFlag(), 1);
+}
+
+// ZIVOV members offered by the overhang x = (L - B - 80 - 320) / 2:
+// RC 1000 leaves only the base plate 400 (x = 100, 4 bars); RC 2000 with
+// the base plate 600 gives x = 500, bars 8 and 10. A base plate no longer
+// offered empties its choice. Tt = 40 % of Td 150 = 60.0 kN.
+TEST_F(Windows, ZivovWindowOffersOnlyAllowedMembers) {
+  rec.Type_Han = 5;
+  rec.SekkeiAnchor = 150;
+  rec.Hosei = 0;
+  ft::OnNextModal([&](QWidget* w) {
+    auto* z = qobject_cast<frmCalcZIVOV*>(w);
+    ASSERT_NE(z, nullptr);
+    auto items = [](QComboBox* c) {
+      QStringList l;
+      for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+      return l.join(',');
+    };
+    EXPECT_EQ(z->ComboRC_B->currentText(), "1000");
+    EXPECT_EQ(items(z->ComboBP_B), "400");
+    EXPECT_EQ(items(z->ComboBPHonsuu), "4");
+    z->ComboRC_B->setCurrentText("2000");
+    z->ComboBP_B->setCurrentText("600");
+    EXPECT_EQ(items(z->ComboBPHonsuu), "8,10");
+    z->ComboBPHonsuu->setCurrentText("10");
+    z->ComboRC_t->setCurrentText("400");  // a thickness restricts nothing
+    EXPECT_EQ(items(z->ComboBPHonsuu), "8,10");
+    EXPECT_EQ(z->ComboBPHonsuu->currentText(), "10");
+    EXPECT_EQ(z->LblRC->text(), QStringLiteral("《 寸法 ： 2000 × 2000 × 400  (mm) 》"));
+    z->imNTt->UserEnter("40");
+    EXPECT_EQ(z->imnG1_6->Text(), "60.0");
+    Snap(w, "zivov-conditions.png");
+    ft::Click(w, "cmdButton(1)");
+  });
+  typHanInf out = han.ExecCalc(rec, rec2, box);
+  EXPECT_EQ(out.G_RC_B, "2000");
+  EXPECT_EQ(out.G_RC_t, "400");
+  EXPECT_EQ(out.G_BP_B, "600");
+  EXPECT_EQ(out.G_TekkinNum, "10");
+  EXPECT_EQ(out.G_TL_X, 40);
+  EXPECT_FLOAT_EQ(out.G_TL, 60);
+  // Reopened on the stored choice; back to RC 1000 the base plate 600 is gone.
+  rec = out;
+  ft::OnNextModal([&](QWidget* w) {
+    auto* z = qobject_cast<frmCalcZIVOV*>(w);
+    EXPECT_EQ(z->ComboBP_B->currentText(), "600");
+    EXPECT_EQ(z->ComboBPHonsuu->currentText(), "10");
+    z->ComboRC_B->setCurrentText("1000");
+    EXPECT_EQ(z->ComboBP_B->currentIndex(), -1);
+    EXPECT_TRUE(z->imTextBPName->Text().isEmpty());
+    ft::Click(w, "cmdButton(3)");
+  });
+  out = han.ExecCalc(rec, rec2, box);
+  EXPECT_EQ(out.G_BP_B, "");
   EXPECT_EQ(han.ReturnFlag(), 1);
 }
 

@@ -208,3 +208,32 @@ TEST(ProductPanel, PicturesTablesAndLinks) {
   for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://", "ftp://x", "https://a b", "c:\\x.exe", ""})
     EXPECT_FALSE(IsWebAddress(bad)) << bad;
 }
+
+// Each cell of the safety-factor grid edits its own factor: the joined
+// ultimate cells index 1, row 5 index 2, the member factor by row; the
+// serviceability γs and the captions edit nothing.
+TEST(SafetyFactorGrid, CellsEditTheirFactors) {
+  struct Case {
+    int col, row;
+    char field;
+    int16_t index;
+  } cases[] = {{1, 1, 'C', 1}, {1, 3, 'C', 1}, {1, 5, 'C', 2}, {2, 4, 'S', 1}, {4, 1, 'b', 1},
+               {4, 4, 'b', 4}, {3, 5, 'b', 5}, {4, 5, 'b', 5}, {5, 2, 'a', 1}, {5, 5, 'a', 2},
+               {6, 1, 'f', 1}, {6, 5, 'f', 2}, {7, 4, 'i', 1}, {7, 5, 'i', 2}};
+  for (const Case& c : cases) {
+    CDataGammaKeisuu k;
+    SetSafetyFactorAt(k, c.col, c.row, 1.23f);
+    EXPECT_FLOAT_EQ(SafetyFactor(k, {0, 0, c.field, c.index}), 1.23f) << c.col << "," << c.row;
+    // Nothing else changed.
+    CDataGammaKeisuu fresh;
+    SetSafetyFactorAt(fresh, c.col, c.row, 1.23f);
+    for (const FactorCell& other : SafetyFactorCells())
+      if (other.field != c.field || other.index != c.index)
+        EXPECT_EQ(SafetyFactor(fresh, other), vb::kNotEnteredSng) << c.col << "," << c.row;
+  }
+  CDataGammaKeisuu k;
+  SetSafetyFactorAt(k, 8, 1, 1.0f);
+  SetSafetyFactorAt(k, 1, 6, 1.0f);
+  SetSafetyFactorAt(k, 1, 0, 1.0f);
+  EXPECT_FALSE(k.CheckModify(CDataGammaKeisuu{}));
+}
