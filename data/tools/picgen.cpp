@@ -1,0 +1,146 @@
+// Renders a line drawing written as text to a delivered bitmap:
+//   picgen bmp <source.bmp.draw> <target.bmp>
+// One command a line, coordinates in pixels of the picture, "#" starts a
+// comment:
+//   size W H                  picture size (first; default 200 x 150)
+//   pen WIDTH                 line width of what follows (default 2)
+//   fill GREY | none          fill of closed shapes, 0 black to 255 white
+//   line X1 Y1 X2 Y2          a line; dash X1 Y1 X2 Y2 a dashed one
+//   rect X Y W H              a rectangle
+//   circle CX CY R            a circle
+//   poly X1 Y1 X2 Y2 ...      a closed polygon (three points at least)
+//   anchor CX CY              an anchor head: a ring with a cross
+// The target is written beside and renamed, so an interrupted build never
+// leaves half a file.
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QStringList>
+#include <QtCore/QTextStream>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtGui/QPolygonF>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+namespace {
+
+std::optional<std::vector<double>> Numbers(const QStringList& parts) {
+  std::vector<double> v;
+  for (int i = 1; i < parts.size(); ++i) {
+    bool ok = false;
+    const double x = parts[i].toDouble(&ok);
+    if (!ok || x < -10000 || x > 10000) return std::nullopt;
+    v.push_back(x);
+  }
+  return v;
+}
+
+int Fail(const QString& src, int line, const char* why) {
+  std::fprintf(stderr, "picgen: %s:%d: %s\n", qPrintable(src), line, why);
+  return 1;
+}
+
+int MakeBmp(const QString& src, const QString& target) {
+  QFile in(src);
+  if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    std::fprintf(stderr, "picgen: cannot read %s\n", qPrintable(src));
+    return 1;
+  }
+  QStringList lines = QTextStream(&in).readAll().split('\n');
+  QSize size(200, 150);
+  // The size first, so that the picture can be made before the drawing.
+  for (int i = 0; i < lines.size(); ++i) {
+    const QStringList p = lines[i].section('#', 0, 0).simplified().split(' ', Qt::SkipEmptyParts);
+    if (p.size() == 3 && p[0] == QStringLiteral("size")) {
+      const auto v = Numbers(p);
+      if (!v || (*v)[0] < 8 || (*v)[1] < 8 || (*v)[0] > 2000 || (*v)[1] > 2000) return Fail(src, i + 1, "bad size");
+      size = QSize(static_cast<int>((*v)[0]), static_cast<int>((*v)[1]));
+      break;
+    }
+  }
+  QImage img(size, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPen pen(Qt::black, 2);
+  pen.setJoinStyle(Qt::MiterJoin);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  int n = 0;
+  for (const QString& raw : lines) {
+    ++n;
+    const QStringList parts = raw.section('#', 0, 0).simplified().split(' ', Qt::SkipEmptyParts);
+    if (parts.isEmpty()) continue;
+    const QString cmd = parts[0];
+    if (cmd == QStringLiteral("fill") && parts.size() == 2 && parts[1] == QStringLiteral("none")) {
+      p.setBrush(Qt::NoBrush);
+      continue;
+    }
+    const auto v = Numbers(parts);
+    if (!v) return Fail(src, n, "not a number");
+    const std::vector<double>& a = *v;
+    auto need = [&](size_t k) { return a.size() == k; };
+    if (cmd == QStringLiteral("size") && need(2)) {
+      continue;
+    } else if (cmd == QStringLiteral("pen") && need(1) && a[0] > 0 && a[0] <= 20) {
+      pen.setWidthF(a[0]);
+      p.setPen(pen);
+    } else if (cmd == QStringLiteral("fill") && need(1) && a[0] >= 0 && a[0] <= 255) {
+      const int g = static_cast<int>(a[0]);
+      p.setBrush(QColor(g, g, g));
+    } else if ((cmd == QStringLiteral("line") || cmd == QStringLiteral("dash")) && need(4)) {
+      QPen d = pen;
+      if (cmd == QStringLiteral("dash")) d.setStyle(Qt::DashLine);
+      p.setPen(d);
+      p.drawLine(QPointF(a[0], a[1]), QPointF(a[2], a[3]));
+      p.setPen(pen);
+    } else if (cmd == QStringLiteral("rect") && need(4)) {
+      p.drawRect(QRectF(a[0], a[1], a[2], a[3]));
+    } else if (cmd == QStringLiteral("circle") && need(3)) {
+      p.drawEllipse(QPointF(a[0], a[1]), a[2], a[2]);
+    } else if (cmd == QStringLiteral("poly") && a.size() >= 6 && a.size() % 2 == 0) {
+      QPolygonF poly;
+      for (size_t i = 0; i < a.size(); i += 2) poly << QPointF(a[i], a[i + 1]);
+      p.drawPolygon(poly);
+    } else if (cmd == QStringLiteral("anchor") && need(2)) {
+      const QBrush keep = p.brush();
+      p.setBrush(Qt::white);
+      p.drawEllipse(QPointF(a[0], a[1]), 7, 7);
+      p.drawLine(QPointF(a[0] - 4, a[1]), QPointF(a[0] + 4, a[1]));
+      p.drawLine(QPointF(a[0], a[1] - 4), QPointF(a[0], a[1] + 4));
+      p.setBrush(keep);
+    } else {
+      return Fail(src, n, "unknown command or wrong number of values");
+    }
+  }
+  p.end();
+  QDir().mkpath(QFileInfo(target).path());
+  const QString tmp = target + QStringLiteral(".tmp");
+  if (!img.save(tmp, "BMP")) {
+    QFile::remove(tmp);
+    std::fprintf(stderr, "picgen: cannot write %s\n", qPrintable(tmp));
+    return 1;
+  }
+  QFile::remove(target);
+  if (!QFile::rename(tmp, target)) {
+    std::fprintf(stderr, "picgen: cannot rename %s\n", qPrintable(tmp));
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  if (argc != 4 || QString::fromLocal8Bit(argv[1]) != QStringLiteral("bmp")) {
+    std::fprintf(stderr, "usage: picgen bmp <source.bmp.draw> <target.bmp>\n");
+    return 2;
+  }
+  return MakeBmp(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]));
+}
