@@ -13,6 +13,7 @@
 #include <QtCore/QTimer>
 #include <filesystem>
 
+#include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/project/convert/basConvert.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/project/ProjectData.h"
@@ -800,6 +801,9 @@ void frmMainMenu::HanSettings() {
   if (han.ShowfrmSetting(s.r.HanInf, s.r.Han2Inf, c, o.left, o.top, o.height, o.width)) {
     s.p.SeinouKeisuu = c.SeinouKeisuu;
     s.p.Uragome = c.Uragome;
+    // A general type or the universal board places no catalogue product.
+    if ((s.r.HanInf.Type_Han >= 0 && s.r.HanInf.Type_Han <= 4) || s.r.HanInf.Type_Han == 24)
+      layoutcond::State().AutoCalcHan2.HaichiType = 1;
     if (s.r.HanInf.Type_Han != typeBefore)
       s.p.GenbaFrameList = han.cIsUniversal(s.r.HanInf.Type_Han) ? han.GetGenbaFrameUniversalListClone()
                                                                  : han.GetGenbaFrameListClone();

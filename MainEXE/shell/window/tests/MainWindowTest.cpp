@@ -14,6 +14,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 
+#include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/shell/startup/RecentFiles.h"
@@ -195,6 +196,29 @@ TEST_F(MainWindowTest, TheChainGoesOnlyToStepsThatAreThere) {
   forms::testing::ResetMsgBox();
   shellwin::Steps() = {};
   w->RefreshAvailability();
+}
+
+// Leaving the reaction-body settings with a general type puts the product
+// placement of the layout conditions back to its plain mode; a cancel
+// leaves it.
+TEST_F(MainWindowTest, ReactionBodySettingsOfAGeneralTypeResetTheProductPlacement) {
+  ProjectState s = ProjectState::Current();
+  s.r.HanInf.Type_Han = 6;
+  s.r.HanInf.IsSiji = 0;
+  layoutcond::State().AutoCalcHan2.HaichiType = 2;
+  forms::testing::OnNextModal([](QWidget* f) {
+    forms::testing::Click(f, QStringLiteral("optHanSyubetu(0)"));
+    forms::testing::Click(f, QStringLiteral("cmdButton(1)"));  // キャンセル
+  });
+  w->cmdCommon_Click(1);
+  EXPECT_EQ(layoutcond::State().AutoCalcHan2.HaichiType, 2);
+  forms::testing::OnNextModal([](QWidget* f) {
+    forms::testing::Click(f, QStringLiteral("optHanSyubetu(0)"));
+    forms::testing::Click(f, QStringLiteral("cmdButton(0)"));  // OK
+  });
+  w->cmdCommon_Click(1);
+  EXPECT_EQ(s.r.HanInf.Type_Han, 0);
+  EXPECT_EQ(layoutcond::State().AutoCalcHan2.HaichiType, 1);
 }
 
 TEST_F(MainWindowTest, CommonInformationGoesIntoEveryRecordAndMarksTheProject) {
