@@ -42,7 +42,7 @@ std::vector<std::pair<QString, QString>> frmHanResult::Rows(bool limitState) {
     const CResSeinouList& list = *g.ResSeinou->ResSeinouList;
     for (int16_t i = 1; i <= list.Count(); ++i) {
       const CResSeinouItem& it = *list.item(i);
-      if (!it.ResTekkinInf) continue;
+      if (!it.ResTekkinInf || it.ResTekkinInf->YobikeiIndex < 1 || it.ResTekkinInf->YobikeiIndex > 12) continue;
       QString v = it.ResTekkinInf->n > 0 ? QString::number(it.ResTekkinInf->n) + QStringLiteral("本") : QStringLiteral("配置不可");
       if (it.IsSougouHantei && it.ResStirrupInf && it.ResStirrupInf->IsHaiti)
         v += QStringLiteral(" ") + QString::fromStdString(it.ResStirrupInf->Yobikei) + " @" + N(it.ResStirrupInf->s, "0");

@@ -139,6 +139,8 @@ void frmSetting::BuildMaterialTabs(QWidget* p8, QWidget* p9) {
   for (int i = 0; i < 2; ++i) connect(CmdTekkin[i], &QPushButton::clicked, this, [this, i] { CmdTekkin_Click(i); });
   connect(CmdAnzenKeisuu, &QPushButton::clicked, this, [this] { CmdAnzenKeisuu_Click(); });
   connect(SprdAnzenKeisuu, &forms::Grid::Change, this, [this](int c, int r) { SprdAnzenKeisuu_Change(c, r); });
+  connect(SprdAnzenKeisuu, &forms::Grid::EditMode, this,
+          [this](int c, int r, int, bool) { hanform::SetReplaceOnTyping(*SprdAnzenKeisuu, c, r); });
   // A zero lies below the cells' range but is taken: it empties the cell.
   connect(SprdAnzenKeisuu, &forms::Grid::EntryRefused, this, [this](int c, int r, const QString& t, bool& handled) {
     if (!DlgAnzenKeisuuCore::IsZero(t.toStdString())) return;

@@ -10,16 +10,20 @@
 
 #include "platform/forms/Buttons.h"
 #include "reaction/limitstate/DlgAnzenKeisuuCore.h"
+#include "reaction/settings/core/SettingRules.h"
 #include "reaction/settings/tests/SettingWindowsFixture.h"
 
 namespace {
+
+// A suite of its own: the shared fixture is a class of each test file.
+struct LimitStateTabs : Windows {};
 
 constexpr int32_t H2 = sheet::kSpreadHeader + 1;
 constexpr float NE = vb::kNotEnteredSng;
 
 void TypeInto(forms::Grid* g, int col, int row, const char* text) {
   g->SetActiveCell(col, row);
-  g->BeginEdit(QString::fromUtf8(text));
+  ft::TypeIntoGrid(g, QString::fromUtf8(text));
   g->CommitEdit();
 }
 
@@ -32,7 +36,7 @@ void PressDelete(QWidget* w) {
 // its k4 read-only, empty materials and an empty factor grid with its labels;
 // the material word of a sprayed mortar frame in every caption, of concrete
 // for a cast-in-place frame whatever the sprayed-material list holds.
-TEST_F(Windows, LimitStateTabsShowTheCoefficientsAndTheMaterialWord) {
+TEST_F(LimitStateTabs, LimitStateTabsShowTheCoefficientsAndTheMaterialWord) {
   rec.Type_Han = 1;
   rec.WakuCalcType = 0;
   rec.FukitukeZaiIndex = 0;
@@ -76,7 +80,7 @@ TEST_F(Windows, LimitStateTabsShowTheCoefficientsAndTheMaterialWord) {
 // "任意" keeps the user's k4 apart from the fixed values of the other
 // environments; Delete empties it only there. A record without an
 // environment selects none and shows no k4.
-TEST_F(Windows, AllowableCrackWidthCoefficient) {
+TEST_F(LimitStateTabs, AllowableCrackWidthCoefficient) {
   rec.Type_Han = 0;
   rec.WakuCalcType = 0;
   rec.IsSiji = vb::vbFalse;
@@ -118,7 +122,7 @@ TEST_F(Windows, AllowableCrackWidthCoefficient) {
 // The grid edits the factor object the coefficients hold at that moment;
 // "参考値" replaces that object whole by the set chosen in the safety-factor
 // dialog (the guideline's set on opening), cancelling changes nothing.
-TEST_F(Windows, SafetyFactorGridAndItsReferenceSets) {
+TEST_F(LimitStateTabs, SafetyFactorGridAndItsReferenceSets) {
   rec.Type_Han = 1;
   rec.WakuCalcType = 0;
   rec.IsSiji = vb::vbFalse;
@@ -168,7 +172,7 @@ TEST_F(Windows, SafetyFactorGridAndItsReferenceSets) {
 // The strength pickers fill the boxes and the coefficients; the stirrups'
 // picker leaves Es of the main bars alone; the help buttons open their
 // windows.
-TEST_F(Windows, StrengthPickersAndHelpWindows) {
+TEST_F(LimitStateTabs, StrengthPickersAndHelpWindows) {
   rec.Type_Han = 1;
   rec.WakuCalcType = 0;
   rec.IsSiji = vb::vbFalse;
@@ -214,7 +218,7 @@ TEST_F(Windows, StrengthPickersAndHelpWindows) {
 // 計算, the result window, OK. The check reads what the window stored:
 //   f'cd = R(24 / 1.3) = R(18.4615) = 18.46, fyd = 345 / 1.0 = 345,
 //   serviceability f'cd = 24 / 1.0 = 24.
-TEST_F(Windows, FrameByTheLimitStateMethodFromSettingsToResult) {
+TEST_F(LimitStateTabs, FrameByTheLimitStateMethodFromSettingsToResult) {
   WorkedFrame();
   rec.Type_Han = 1;
 
@@ -239,7 +243,9 @@ TEST_F(Windows, FrameByTheLimitStateMethodFromSettingsToResult) {
   ft::OnNextModal([&](QWidget* calc) {
     EXPECT_EQ(calc->objectName(), "frmCalc1");
     ft::OnNextModal([&](QWidget* result) {
-      rows = frmHanResult::Rows(true);
+      auto* grid = ft::ChildAs<forms::Grid>(result, "grdResult");
+      for (int r = 1; r <= grid->MaxRows(); ++r)
+        rows.push_back({QString::fromStdString(grid->GetText(0, r)), QString::fromStdString(grid->GetText(1, r))});
       Snap(result, "frame-limitstate-result.png");
       ft::CloseBox(result);
     });

@@ -5,8 +5,10 @@
 #include <set>
 
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 
+#include "platform/forms/Pictures.h"
 #include "reaction/conditions/frmCalcZIVOV.h"
 #include "reaction/settings/core/ProductTexts.h"
 #include "reaction/settings/tests/SettingWindowsFixture.h"
