@@ -73,7 +73,9 @@ sheet("KoMizo.dat", 13, 99, ["check"] + ["float:2"] * 12,
       ["使用", "H\\n(mm)", "B\\n(mm)", "t1\\n(mm)", "t2\\n(mm)", "r1\\n(mm)", "r2\\n(mm)", "断面積\\nA(cm2)",
        "単位重量\\nW(kg/m)", "Ix\\n(cm4)", "Iy\\n(cm4)", "Zx\\n(cm3)", "Zy\\n(cm3)"],
       [(1,) + r for r in C])
-# Angles: A, B, t, area, W, Cx, Cy, Ix, Iy, Zx, Zy.
+# Angles: A, B, t, area, W, Cx, Cy, Ix, Iy, Zx, Zy (the sheet holds the radii of
+# gyration ix = sqrt(Ix / area), iy in cm in place of Ix, Iy: the bracket
+# design reads them for the slenderness of the diagonal).
 LE = [(50, 50, 6, 5.644, 4.43, 1.44, 1.44, 12.6, 12.6, 3.55, 3.55),
       (65, 65, 6, 7.527, 5.91, 1.81, 1.81, 29.4, 29.4, 6.26, 6.26),
       (75, 75, 9, 12.69, 9.96, 2.17, 2.17, 64.4, 64.4, 12.1, 12.1),
@@ -85,9 +87,16 @@ LU = [(90, 75, 9, 14.04, 11.0, 2.75, 2.00, 109, 68.1, 17.4, 12.4),
       (125, 75, 7, 14.36, 11.0, 4.10, 1.64, 226, 60.3, 26.8, 10.3),
       (150, 90, 9, 20.94, 16.4, 4.95, 1.99, 485, 133, 48.2, 19.0)]
 ANGLE_HEAD = ["使用", "A\\n(mm)", "B\\n(mm)", "t\\n(mm)", "断面積\\nA(cm2)", "単位重量\\nW(kg/m)",
-              "Cx\\n(cm)", "Cy\\n(cm)", "Ix\\n(cm4)", "Iy\\n(cm4)", "Zx\\n(cm3)", "Zy\\n(cm3)"]
-sheet("KoTohen.dat", 12, 40, ["check"] + ["float:3"] * 11, ANGLE_HEAD, [(1,) + r for r in LE])
-sheet("KoHuto.dat", 12, 13, ["check"] + ["float:3"] * 11, ANGLE_HEAD, [(1,) + r for r in LU])
+              "Cx\\n(cm)", "Cy\\n(cm)", "ix\\n(cm)", "iy\\n(cm)", "Zx\\n(cm3)", "Zy\\n(cm3)"]
+
+
+def angle_rows(rows):
+    return [(1,) + r[:7] + (round((r[7] / r[3]) ** 0.5, 2), round((r[8] / r[3]) ** 0.5, 2)) + r[9:]
+            for r in rows]
+
+
+sheet("KoTohen.dat", 12, 40, ["check"] + ["float:3"] * 11, ANGLE_HEAD, angle_rows(LE))
+sheet("KoHuto.dat", 12, 13, ["check"] + ["float:3"] * 11, ANGLE_HEAD, angle_rows(LU))
 
 # ------------------------------------------------------ allowable stresses
 # Steel, N/mm2: row 1 tensile (bending), row 2 shear; column 1 long term,

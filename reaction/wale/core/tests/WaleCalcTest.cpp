@@ -1,0 +1,299 @@
+// The steel-wale check against values worked out by hand from the beam
+// formulas and the section geometry.
+#include <gtest/gtest.h>
+
+#include "reaction/wale/core/WaleCalc.h"
+
+namespace {
+
+using namespace walecalc;
+
+// A distributed-load record: one span l = 3.0 m, overhangs 0.5 m, Td 100 kN
+// at 0 degrees, n = m entered.
+typHanInf OneSpan() {
+  typHanInf h{};
+  h.KH_Sayou = 0;
+  h.KH_ln = 1;
+  h.KH_l = 3.0f;
+  h.KH_ll = h.KH_lr = 0.5f;
+  h.KH_LB = 1.0f;
+  h.KH_Td = 100;
+  h.KH_alfa = 0;
+  h.KH_nmCalcType = 1;
+  h.KH_n = h.KH_m = 300;
+  return h;
+}
+
+basKikaku::KikakuTables Steel() {
+  basKikaku::KikakuTables t;
+  t.KozaiSS400Table[1].v = {0, 0, 140, 210};
+  t.KozaiSS400Table[2].v = {0, 0, 80, 120};
+  t.KozaiSS490Table[1].v = {0, 0, 185, 277.5};
+  t.KozaiSS490Table[2].v = {0, 0, 105, 157.5};
+  return t;
+}
+
+void AddH(basKikaku::KikakuTables& t, bool use, std::array<double, 13> v) {
+  ++t.KoHCount;
+  t.KoHTable[static_cast<size_t>(t.KoHCount)].IsUse = use;
+  t.KoHTable[static_cast<size_t>(t.KoHCount)].v = v;
+}
+
+TEST(WaleLoads, OneSpanDistributedOracle) {
+  // Th = 100; each member takes n/(n+m) = 1/2: w = 50 * (1 + 1) / (3 + 0.5 + 0.5) = 25 kN/m.
+  // Span: 25 ((3.5^2 - 0.5^2)(2.5^2 - 0.5^2)) / (8 * 9) = 25 * 12 * 6 / 72 = 25.00;
+  // overhang: 25 * 0.5^2 / 2 = 3.125 -> 3.13. Shears: 25 * 0.5 = 12.50, 25 * 3 / 2 = 37.50.
+  const typHanInf h = OneSpan();
+  WaleResult r;
+  WaleForces f;
+  CalcWaleLoads(h, typHan2Inf{}, 300, 300, 1, r, f);
+  EXPECT_FLOAT_EQ(r.TdComp[0], 100);
+  EXPECT_FLOAT_EQ(r.TdComp[1], 0);
+  EXPECT_FLOAT_EQ(r.wUpper, 25);
+  EXPECT_FLOAT_EQ(r.wLower, 25);
+  EXPECT_FLOAT_EQ(r.MUpper[0], 25.00f);
+  EXPECT_FLOAT_EQ(r.MUpper[1], 3.13f);
+  EXPECT_FLOAT_EQ(r.SUpper[0], 12.50f);
+  EXPECT_FLOAT_EQ(r.SUpper[1], 37.50f);
+  EXPECT_FLOAT_EQ(f.Mmax[0], 25.00f);
+  EXPECT_FLOAT_EQ(f.Smax[0], 37.50f);
+  EXPECT_FLOAT_EQ(f.Mmax[1], 25.00f);
+  // No vertical component at 0 degrees.
+  EXPECT_FLOAT_EQ(f.Mmax[2], 0);
+  EXPECT_FLOAT_EQ(f.Smax[2], 0);
+}
+
+TEST(WaleLoads, SharesFollowTheEccentricities) {
+  // n = 100, m = 300: the upper member takes m / (n + m) = 3/4 of Th: 3/4 * 100 * 2 / 4 = 37.5,
+  // the lower 1/4: 12.5 kN/m. At 30 degrees: Th = 86.60 (100 cos 30 = 86.6025), Tv = 50.00;
+  // the vertical component over the bracket spacing 2.0 m: M = 2 / 4 * 50 = 25.00, S = 25.00.
+  typHanInf h = OneSpan();
+  h.KH_alfa = 30;
+  h.KH_LB = 2.0f;
+  WaleResult r;
+  WaleForces f;
+  CalcWaleLoads(h, typHan2Inf{}, 300, 100, 1, r, f);
+  EXPECT_FLOAT_EQ(r.TdComp[0], 86.60f);
+  EXPECT_FLOAT_EQ(r.TdComp[1], 50.00f);
+  // 0.75 * 86.60 * 2 / 4 = 32.475 -> 32.48; 0.25 * ... = 10.825 -> 10.83
+  EXPECT_FLOAT_EQ(r.wUpper, 32.48f);
+  EXPECT_FLOAT_EQ(r.wLower, 10.83f);
+  EXPECT_FLOAT_EQ(f.Mmax[2], 25.00f);
+  EXPECT_FLOAT_EQ(f.Smax[2], 25.00f);
+  EXPECT_FLOAT_EQ(r.Mymax, 25.00f);
+}
+
+TEST(WaleLoads, BeamFormulasBySpanCount) {
+  // w = 10 kN/m, l = 3 m: 2 spans w l^2 / 8 = 11.25 and 5 w l / 8 = 18.75; 3 spans w l^2 / 10 = 9
+  // and 3 w l / 5 = 18; 4 or more w l^2 / 9 = 10 and 17 w l / 28 = 18.2143.
+  // One span, overhangs 1.0 and 0.4: span moment 10 (4^2 - 0.16)(2^2 - 0.16) / 72 = 8.448,
+  // shear 10 (9 + 1 - 0.16) / 6 = 16.4; the overhang (the larger, 1.0): 5 and 10.
+  struct Case {
+    int spans;
+    float ll, lr, M0, M1, S0, S1;
+  } cases[] = {
+      {2, 0.5f, 0.5f, 11.25f, 1.25f, 5.0f, 18.75f},  {2, 1.0f, 0.4f, 11.25f, 5.0f, 10.0f, 18.75f},
+      {3, 0.5f, 0.5f, 9.0f, 1.25f, 5.0f, 18.0f},     {4, 0.5f, 0.5f, 10.0f, 1.25f, 5.0f, 18.2142857f},
+      {7, 0.5f, 0.5f, 10.0f, 1.25f, 5.0f, 18.2142857f}, {1, 1.0f, 0.4f, 8.448f, 5.0f, 10.0f, 16.4f},
+      {1, 0.4f, 1.0f, 8.448f, 5.0f, 10.0f, 16.4f},   {1, 0.5f, 0.5f, 10.0f, 1.25f, 5.0f, 15.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.spans << " spans, " << c.ll << "/" << c.lr);
+    EXPECT_NEAR(CalcWaleMoment(0, c.spans, 10, 3, c.ll, c.lr), c.M0, 1e-4);
+    EXPECT_NEAR(CalcWaleMoment(1, c.spans, 10, 3, c.ll, c.lr), c.M1, 1e-4);
+    EXPECT_NEAR(CalcWaleShear(0, c.spans, 10, 3, c.ll, c.lr), c.S0, 1e-4);
+    EXPECT_NEAR(CalcWaleShear(1, c.spans, 10, 3, c.ll, c.lr), c.S1, 1e-4);
+  }
+}
+
+TEST(WaleLoads, ConcentratedModel) {
+  // Simple beam l = 3, load at a = 1 from one pile, b = 2 from the other; Td 100 at 30 degrees,
+  // n = m: P on each member = 86.60 / 2 = 43.30. M = 2 * 1 / 3 * 43.30 = 28.867 -> 28.87;
+  // shears 2/3 * 43.30 = 28.87 and 1/3 * 43.30 = 14.43. Vertical: M = 2/3 * 50 = 33.33,
+  // shears 33.33 and 16.67.
+  typHanInf h = OneSpan();
+  h.KH_Sayou = 1;
+  h.KH_l = 3;
+  h.KH_ll = 1;
+  h.KH_alfa = 30;
+  typHan2Inf h2{};
+  h2.KH_S_lr = 2;
+  WaleResult r;
+  WaleForces f;
+  CalcWaleLoads(h, h2, 300, 300, 1, r, f);
+  EXPECT_FLOAT_EQ(r.PUpper, 43.30f);
+  EXPECT_FLOAT_EQ(f.Mmax[0], 28.87f);
+  EXPECT_FLOAT_EQ(r.SUpper[0], 28.87f);
+  EXPECT_FLOAT_EQ(r.SUpper[1], 14.43f);
+  EXPECT_FLOAT_EQ(f.Smax[0], 28.87f);
+  EXPECT_FLOAT_EQ(f.Mmax[2], 33.33f);
+  EXPECT_FLOAT_EQ(r.SVert[0], 33.33f);
+  EXPECT_FLOAT_EQ(r.SVert[1], 16.67f);
+  EXPECT_FLOAT_EQ(f.Smax[2], 33.33f);
+
+  // The load at or beyond the span (b = 0): no moment, the whole load at one pile.
+  h.KH_ll = 4;
+  h2.KH_S_lr = 0;
+  CalcWaleLoads(h, h2, 300, 300, 1, r, f);
+  EXPECT_FLOAT_EQ(f.Mmax[0], 0);
+  EXPECT_FLOAT_EQ(r.SUpper[0], 0);
+  // a / l = 4 / 3 of P: 57.733 -> 57.73 (the formula is applied as it stands)
+  EXPECT_FLOAT_EQ(r.SUpper[1], 57.73f);
+}
+
+TEST(WaleEccentricity, ComputedNandM) {
+  // d3 = 300, H = B = 300, 0 degrees: d2 = 0, d1 = (300 - 0) / 2 = 150, L = 300 + 300 = 600,
+  // n = 150 + 150 = 300, m = 300.
+  WaleResult r;
+  CalcEccentricity(false, 300, 300, 10, 300, 0, r);
+  EXPECT_FLOAT_EQ(r.d2, 0);
+  EXPECT_FLOAT_EQ(r.d1, 150);
+  EXPECT_FLOAT_EQ(r.L, 600);
+  EXPECT_FLOAT_EQ(r.n, 300);
+  EXPECT_FLOAT_EQ(r.m, 300);
+  // 10 degrees: d2 = 300 tan 10 = 52.898 -> 53, d1 = (300 - 53) / 2 = 123.5, n = 150 + 123.5 =
+  // 273.5 -> 274 (half away from zero), m = 600 - 274 = 326.
+  CalcEccentricity(false, 300, 300, 10, 300, 10, r);
+  EXPECT_FLOAT_EQ(r.d2, 53);
+  EXPECT_FLOAT_EQ(r.d1, 123.5f);
+  EXPECT_FLOAT_EQ(r.n, 274);
+  EXPECT_FLOAT_EQ(r.m, 326);
+  // A channel 200 x 80 x 7.5: L = 300 + 7.5 = 307.5 -> 308, n = 3.75 + 150 = 153.75 -> 154, m = 154.
+  CalcEccentricity(true, 200, 80, 7.5f, 300, 0, r);
+  EXPECT_FLOAT_EQ(r.L, 308);
+  EXPECT_FLOAT_EQ(r.n, 154);
+  EXPECT_FLOAT_EQ(r.m, 154);
+}
+
+TEST(WaleSection, StressesOfAnUncorrodedHBeamAndTheEqualIsOut) {
+  // H 300 x 300 x 10 x 15, Zx 1350 cm3, Zy 450 cm3 with the one-span loads (M 25, S 37.5):
+  // sigma = 25e6 / 1.35e6 = 18.52 -> up to 18.6; Aw = (300 - 30) * 10 = 2700, tau =
+  // 37500 / 2700 = 13.889 -> 13.89; Af = 2 * 15 * 300 = 9000; lower: the same, tau_y = 0.
+  const typHanInf h = OneSpan();
+  const WaleSection s{300, 300, 300, 300, 10, 15, 1350, 450, 93.0f, 13};
+  WaleRow row;
+  Allowables a{140, 80, true};
+  ASSERT_TRUE(CheckWaleSection(h, typHan2Inf{}, s, a, 1, row));
+  EXPECT_FLOAT_EQ(row.rec.Zx, 1350000);
+  EXPECT_FLOAT_EQ(row.rec.Aw, 2700);
+  EXPECT_FLOAT_EQ(row.rec.Af, 9000);
+  EXPECT_FLOAT_EQ(row.rec.SigmaUpper, 18.6f);
+  EXPECT_FLOAT_EQ(row.rec.TauUpper, 13.89f);
+  EXPECT_FLOAT_EQ(row.rec.SigmaLower, 18.6f);
+  EXPECT_FLOAT_EQ(row.rec.TauxLower, 13.89f);
+  EXPECT_FLOAT_EQ(row.rec.TauyLower, 0);
+  EXPECT_FALSE(row.out.Any());
+  // A stress equal to its allowable value is OUT; just below it is not.
+  a = {18.6f, 13.9f, true};
+  ASSERT_TRUE(CheckWaleSection(h, typHan2Inf{}, s, a, 1, row));
+  EXPECT_TRUE(row.out.SigmaUpper);
+  EXPECT_TRUE(row.out.SigmaLower);
+  EXPECT_FALSE(row.out.TauUpper);
+  a = {18.7f, 13.89f, true};
+  ASSERT_TRUE(CheckWaleSection(h, typHan2Inf{}, s, a, 1, row));
+  EXPECT_FALSE(row.out.SigmaUpper);
+  EXPECT_TRUE(row.out.TauUpper);
+  EXPECT_TRUE(row.out.TauxLower);
+}
+
+TEST(WaleSection, CorrosionAllowanceReducesAnHBeamOnly) {
+  // 1 mm on each face of H 300 x 300 x 10 x 15, r 13: B' = H' = 298, t1' = 8, t2' = 13,
+  // hw' = 298 - 2 * 13 = 272, r' = 14, fillet 0.2146 * 14^2 = 42.0616, e = 290,
+  // A' = 298 * 298 - 290 * 272 = 9924.
+  // Ix' = 298^4/12 - 290 * 272^3/12 + 4 (0.0075 * 14^4 + 42.0616 (136 - 3.1276)^2) = 173829263,
+  // Zx = 173829263 / 149 = 1166639; Iy' = 57359088, Zy = 57359088 / 149 = 384960.
+  // Aw = (298 - 26) * 8 = 2176, Af = 2 * 13 * 298 = 7748.
+  typHanInf h = OneSpan();
+  h.KH_Sabishiro = 1.0f;
+  const WaleSection s{300, 300, 300, 300, 10, 15, 1350, 450, 93.0f, 13};
+  WaleRow row;
+  ASSERT_TRUE(CheckWaleSection(h, typHan2Inf{}, s, Allowables{140, 80, true}, 1, row));
+  EXPECT_FLOAT_EQ(row.rec.Bc, 298);
+  EXPECT_FLOAT_EQ(row.rec.Hc, 298);
+  EXPECT_FLOAT_EQ(row.rec.t1c, 8);
+  EXPECT_FLOAT_EQ(row.rec.t2c, 13);
+  EXPECT_FLOAT_EQ(row.rec.hwc, 272);
+  EXPECT_FLOAT_EQ(row.rec.rc, 14);
+  EXPECT_FLOAT_EQ(row.rec.FilletArea, 42.0616f);
+  EXPECT_FLOAT_EQ(row.rec.Bout, 290);
+  EXPECT_FLOAT_EQ(row.rec.Ac, 9924);
+  EXPECT_FLOAT_EQ(row.rec.Zx, 1166639);
+  EXPECT_FLOAT_EQ(row.rec.Zy, 384960);
+  EXPECT_FLOAT_EQ(row.rec.Aw, 2176);
+  EXPECT_FLOAT_EQ(row.rec.Af, 7748);
+  // sigma = 25e6 / 1166639 = 21.429 -> 21.5; tau = 37500 / 2176 = 17.2335 -> 17.24
+  EXPECT_FLOAT_EQ(row.rec.SigmaUpper, 21.5f);
+  EXPECT_FLOAT_EQ(row.rec.TauUpper, 17.24f);
+  // The record keeps the table's dimensions.
+  EXPECT_FLOAT_EQ(row.rec.H, 300);
+
+  // A channel with the same allowance is checked with its table values: 200 x 80 x 7.5 x 11,
+  // Zx 195 cm3: Aw = (200 - 22) * 7.5 = 1335, sigma = 25e6 / 195000 = 128.205 -> 128.3.
+  h.KH_Kouzai = 1;
+  const WaleSection c{0, 0, 200, 80, 7.5f, 11, 195, 29.1f, 24.6f, 0};
+  WaleRow crow;
+  ASSERT_TRUE(CheckWaleSection(h, typHan2Inf{}, c, Allowables{140, 80, true}, 1, crow));
+  EXPECT_FLOAT_EQ(crow.rec.Zx, 195000);
+  EXPECT_FLOAT_EQ(crow.rec.Aw, 1335);
+  EXPECT_FLOAT_EQ(crow.rec.SigmaUpper, 128.3f);
+  EXPECT_FLOAT_EQ(crow.rec.Bc, 0);
+}
+
+TEST(WaleAllowables, GradeAndTermFromTheRecordSIOnly) {
+  const basKikaku::KikakuTables t = Steel();
+  typHanInf h{};
+  Allowables a = WaleAllowables(h, t, 1);
+  EXPECT_TRUE(a.set);
+  EXPECT_FLOAT_EQ(a.SigmaSa, 140);
+  EXPECT_FLOAT_EQ(a.TauSa, 80);
+  h.KH_KouzaiType = 1;
+  h.KH_Kyoyou = 1;
+  a = WaleAllowables(h, t, 1);
+  EXPECT_FLOAT_EQ(a.SigmaSa, 277.5f);
+  EXPECT_FLOAT_EQ(a.TauSa, 157.5f);
+  // The tables hold no gravitational values: nothing to check against.
+  EXPECT_FALSE(WaleAllowables(h, t, 0).set);
+}
+
+TEST(WaleListing, ListsExactlyTheShownRowsInTableOrder) {
+  basKikaku::KikakuTables t = Steel();
+  // 200 x 100 (Zx 181): sigma = 25e6 / 181000 = 138.12 -> 138.2 < 140 passes; tau = 37500 / ((200 - 16) * 5.5)
+  // = 37.06 passes. 250 x 125 unmarked. 150 x 75 (Zx 88.8): 281.6 OUT. 300 x 300 passes.
+  AddH(t, true, {200, 100, 200, 100, 5.5, 8, 8, 26.67, 20.9, 1810, 134, 181, 26.7});
+  AddH(t, false, {250, 125, 250, 125, 6, 9, 8, 36.97, 29.0, 3960, 294, 317, 47.0});
+  AddH(t, true, {150, 75, 150, 75, 5, 7, 8, 17.85, 14.0, 666, 49.5, 88.8, 13.2});
+  AddH(t, true, {300, 300, 300, 300, 10, 15, 13, 118.4, 93.0, 20200, 6750, 1350, 450});
+  const typHanInf h = OneSpan();
+  const Allowables a = WaleAllowables(h, t, 1);
+
+  WaleListing all = ListWaleSections(h, typHan2Inf{}, t, a, 1, true);
+  ASSERT_EQ(all.rows.size(), 3u);
+  EXPECT_FLOAT_EQ(all.rows[0].rec.H, 200);
+  EXPECT_FLOAT_EQ(all.rows[0].rec.SigmaUpper, 138.2f);  // 138.121 rounded up
+  EXPECT_FALSE(all.rows[0].out.Any());
+  EXPECT_FLOAT_EQ(all.rows[1].rec.H, 150);
+  EXPECT_TRUE(all.rows[1].out.SigmaUpper);
+  EXPECT_FLOAT_EQ(all.rows[2].rec.H, 300);
+  EXPECT_FLOAT_EQ(all.rows[2].NominalH, 300);
+
+  // Without the OUT rows the failing section is neither listed nor counted.
+  WaleListing ok = ListWaleSections(h, typHan2Inf{}, t, a, 1, false);
+  ASSERT_EQ(ok.rows.size(), 2u);
+  EXPECT_FLOAT_EQ(ok.rows[0].rec.H, 200);
+  EXPECT_FLOAT_EQ(ok.rows[1].rec.H, 300);
+  // The last section checked leaves its loads behind.
+  EXPECT_FLOAT_EQ(ok.last.H, 300);
+  EXPECT_FLOAT_EQ(ok.lastForces.Mmax[0], 25);
+}
+
+TEST(WaleListing, ASectionWithoutModulusIsNeverListed) {
+  basKikaku::KikakuTables t = Steel();
+  AddH(t, true, {300, 300, 300, 300, 10, 15, 13, 118.4, 93.0, 20200, 6750, 0, 450});
+  AddH(t, true, {300, 300, 300, 300, 10, 15, 13, 118.4, 93.0, 20200, 6750, 1350, 450});
+  const typHanInf h = OneSpan();
+  const WaleListing l = ListWaleSections(h, typHan2Inf{}, t, WaleAllowables(h, t, 1), 1, true);
+  ASSERT_EQ(l.rows.size(), 1u);
+  EXPECT_FLOAT_EQ(l.rows[0].rec.Zx, 1350000);
+}
+
+}  // namespace
