@@ -16,6 +16,7 @@
 #include "reaction/limitstate/CResSeinou.h"
 #include "reaction/model/DataUragome.h"
 #include "reaction/model/HanRecords.h"
+#include "reaction/wale/core/WaleState.h"
 
 namespace vandra {
 
@@ -70,6 +71,7 @@ struct ComponentState {
   std::shared_ptr<CResSeinou> ResSeinou = std::make_shared<CResSeinou>();
   hancalc::ZivovState Zivov;        // the ZIVOV results and HanAutoG
   hancalc::NijiSizeFiles NijiFiles;  // size files of the automatic product choice
+  walecalc::WaleModuleState Wale;    // the steel-wale results
 };
 
 extern ComponentState g;
