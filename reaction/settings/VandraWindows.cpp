@@ -7,6 +7,7 @@
 #include "reaction/facade/VandraState.h"
 #include "reaction/settings/frmSetting.h"
 #include "reaction/tables/windows/EditorWindows.h"
+#include "reaction/wale/WaleWindows.h"
 
 namespace {
 
@@ -18,10 +19,10 @@ class Host : public vandra::WindowHost {
     return frmSetting::ShowForm(l, t, h, w, owner);
   }
   void ShowCalcWindow(int16_t typeHan) override { frmCalcBase::ShowForType(typeHan, owner); }
-  // The automatic run's cases and the steel wale have their windows with
-  // the result screens; without them the run keeps its records only.
+  // The automatic run's cases have their windows with the result screens;
+  // without them the run keeps its records only.
   void ShowAutoResult(int16_t) override {}
-  bool ShowSteelWale() override { return false; }
+  bool ShowSteelWale() override { return frmCalc5::ShowForm(owner); }
   void EndAutoRun(int16_t) override {}
 };
 

@@ -27,6 +27,20 @@ void InstallComponentSteps() {
     closeFlag = anchor.frmAnchorClose_Flag();
     return ok;
   };
+  Steps().DodomeSettings = [](QWidget* owner, typANCINF& rec, typ_Anc& quantity) {
+    ProjectData& p = mdlMain::Project();
+    const typCOND_CHOICE& cc = projectfile::Records().CondChoice;
+    clsAnchor anchor;
+    bool ok = false;
+    int16_t selectType = 1;  // the chain's own; the project's SelectType stays
+    const int32_t left = owner ? forms::LeftTwips(owner) : 0;
+    const int32_t top = owner ? forms::TopTwips(owner) : 0;
+    const int32_t height = owner ? forms::HeightTwips(owner) : 0;
+    const int32_t width = owner ? forms::WidthTwips(owner) : 0;
+    rec = ancwindows::DataSetting(anchor, rec, p.SelectAncNumType, selectType, *p.DataCheck, quantity, left, top,
+                                  height, width, cc.TeityakuMethod, cc.LiftoffHead, cc.FixHead, &ok, owner);
+    return ok;
+  };
   Steps().JyoukenTable = [](QWidget* owner) {
     clsAnchor anchor;
     anchor.mnuJyoukenTable();

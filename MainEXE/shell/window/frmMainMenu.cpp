@@ -21,6 +21,7 @@
 #include "MainEXE/shell/startup/SettingsFiles.h"
 #include "MainEXE/shell/startup/StartupMode.h"
 #include "MainEXE/shell/core/DesignChain.h"
+#include "MainEXE/shell/handover/AncMRes.h"
 #include "MainEXE/shell/window/ShellDialogs.h"
 #include "MainEXE/shell/window/frmAnchorCalc.h"
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
@@ -435,8 +436,8 @@ void frmMainMenu::RefreshAvailability() {
   set(cmdAnchor[2], static_cast<bool>(s.AnchorCalc) || frmAnchorCalc::HasExecCalc());
   set(cmdAnchor[3], true);  // reaction-body calculation
   set(cmdAnchor[0], true);  // automatic calculation (its later steps grey themselves)
-  set(cmdDodome[0], false);  // retaining-wall anchors
-  set(cmdDodome[1], false);  // steel wales
+  set(cmdDodome[0], static_cast<bool>(s.DodomeSettings));  // retaining-wall anchors
+  set(cmdDodome[1], true);                                 // steel wales
   set(cmdSuuryouList, false);
   if (QAction* a = Action("mnuJyoukenTable")) {
     if (Steps().JyoukenTable) {
@@ -868,7 +869,82 @@ void frmMainMenu::RefreshAutoCalcWindow() {
   autoCalc_->Form_Load();
 }
 
-void frmMainMenu::cmdDodome_Click(int) { forms::MsgBox(Q(kNotAvailable), forms::vbInformation, {}, this); }
+void frmMainMenu::cmdDodome_Click(int index) {
+  ProjectState s = ProjectState::Current();
+  ProjectData& p = mdlMain::Project();
+  clsAnchor anchor;
+  // The inclination limits of the deficient-horizontal-force case.
+  const AncLimit limits = anchor.AncLimitGet();
+  s.r.HanInf.AlfaLimit1 = limits.pusrM0.usrVal[1].sngLow;
+  s.r.HanInf.AlfaLimit2 = limits.pusrM0.usrVal[1].sngUpp;
+  clsHanryoku han;
+  if (index == 1) {
+    bool ok = false;
+    s.r.HanInf = han.ExecCalcKH(s.r.HanInf, s.r.Han2Inf, ok);
+    if (ok) p.ProjectModified = vb::vbTrue;
+    return;
+  }
+  if (index != 0 || !Steps().DodomeSettings) return;
+  typCOND_CHOICE& cc = s.r.CondChoice;
+  const std::string app = sys::GetAppPath();
+  designchain::CostCheck c = designchain::CheckCostPart(2, cc, p.DodomeAncInf, app, FileUsable);
+  if (c.kind == designchain::CostCheck::kFileQuestion) {
+    if (forms::MsgBox(Q(c.text), forms::vbYesNo | forms::vbInformation, {}, this) == forms::vbYes) {
+      if (cmdCommon[2]->isEnabledTo(this)) cmdCommon_Click(2);
+      return;
+    }
+  }
+  if (cc.IsIsetu != 0 || cc.IsAshiba != 0) {
+    if (forms::MsgBox(Q("土留めアンカー工では、ボーリングマシン移設および足場工の計上はしないため、\n"
+                        "概算工事費設定のチェックを外しますが、よろしいですか？"),
+                      forms::vbYesNo | forms::vbInformation, {}, this) == forms::vbYes) {
+      cc.IsIsetu = vb::vbFalse;
+      cc.IsAshiba = vb::vbFalse;
+    }
+  }
+  if (c.kind != designchain::CostCheck::kFileQuestion) {
+    c = designchain::CheckCostPart(2, cc, p.DodomeAncInf, app, FileUsable);
+    if (c.kind == designchain::CostCheck::kMissingInput) {
+      forms::MsgBox(Q(c.text), forms::vbInformation, {}, this);
+      if (cmdCommon[2]->isEnabledTo(this)) cmdCommon_Click(2);
+      return;
+    }
+  }
+  typANCINF& rec = p.DodomeAncInf;
+  rec.bytExtType = 1;
+  anchor.Closed1(2);
+  anchor.PosCheckNo(0);
+  rec.IsSuiheiKaku = p.DodomeSuiheiFlag;
+  rec.SuiheiKakudo = p.DodomeSuiheiKakudo;
+  anchor.IsIjikanri(cc.IsIjikanri != 0);
+  anchor.DodomeSuihei(cc.LiftoffCalcType == 1 || cc.FixCalcType == 1);
+  // A hand-over file left by an earlier run must never pass for this one's.
+  if (const auto err = mdlMain::ClearAncMResBeforeCalc()) {
+    forms::MsgBox(Q(*err), forms::vbExclamation, {}, this);
+    return;
+  }
+  typ_Anc quantity{};
+  if (Steps().DodomeSettings(this, rec, quantity)) {
+    p.ProjectModified = vb::vbTrue;
+    p.DodomeSuiheiFlag = rec.IsSuiheiKaku;
+    p.DodomeSuiheiKakudo = rec.SuiheiKakudo;
+  }
+  if (anchor.OppCalClose_Flag() == 1) {
+    typSelectAncIndex& d = s.r.Han2Inf.DodomeDefaultAncIndex;
+    d.IndexKouzai = quantity.TDCODENUM;
+    d.IndexKouhou = quantity.TDMECODENUM;
+    d.IndexKikaku = quantity.TDSTCODE;
+    d.IndexYobina = quantity.TDSTNUMCODE;
+    s.r.Han2Inf.DodomeSelectAncIndex = d;
+  }
+  // The requests of the result list (cost of the anchor work, maintenance,
+  // quantities) lead to steps this build does not have: their buttons are
+  // greyed there, so the list can only end without a request.
+  anchor.Closed1(2);
+  if (mdlMain::ReadDodomeAncResult(rec, s.r.HanInf, s.r.Han2Inf) != 0) return;
+  bool ok = false;
+  s.r.HanInf = han.ExecCalcKH(s.r.HanInf, s.r.Han2Inf, ok);
+}
 
 void frmMainMenu::cmdSuuryouList_Click() { forms::MsgBox(Q(kNotAvailable), forms::vbInformation, {}, this); }
 

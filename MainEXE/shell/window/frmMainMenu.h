@@ -11,6 +11,7 @@
 #include <map>
 
 #include "MainEXE/project/file/frmMainMenuCore.h"
+#include "anchor/calc/AncRecords.h"
 #include "MainEXE/shell/startup/RecentFiles.h"
 #include "common/spread/CommonControl.h"
 
@@ -41,6 +42,10 @@ struct DesignSteps {
   std::function<uint8_t(QWidget* owner)> AnchorCalc;
   // The condition table of the anchor method search (menu "検索条件一覧表").
   std::function<void(QWidget* owner)> JyoukenTable;
+  // The anchor settings window over the retaining-wall anchor record (the
+  // method selection always of type 1); the quantity record of the chosen
+  // anchor comes back. True when closed with OK.
+  std::function<bool(QWidget* owner, typANCINF& rec, typ_Anc& quantity)> DodomeSettings;
 };
 DesignSteps& Steps();
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
 #include "MainEXE/project/file/ProjectFile.h"
@@ -16,6 +17,7 @@
 #include "MainEXE/shell/window/AppMain.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
@@ -203,4 +205,58 @@ TEST_F(EndToEnd, ReactionBodyCalculationFromTheMainWindow) {
   EXPECT_FLOAT_EQ(ProjectState::Current().r.HanInf.Mmax[0], 34.02f);
   EXPECT_EQ(ProjectState::Current().p.Uragome->Ritu, ritu);
   EXPECT_EQ(ft::PendingModalHooks(), 0u);
+}
+
+// 鋼製腹起こし工計算 from the main window: one span of 3 m with overhangs of
+// 0.5 m, brackets 1 m apart, Td 120 kN at 30 degrees (inside the sample's
+// inclination limits of 5 to 45 degrees): Th = 120 cos 30 = 103.92 and
+// 103.92 x (1 + 1) / (3 + 0.5 + 0.5) = 51.96 kN/m over the pair. The
+// automatic eccentricities of the 300 x 300 H-beam with d3 300: d2 = 300 tan
+// 30 = 173.2 -> 173, d1 = (300 - 173) / 2 = 63.5, L = 300 + 300 = 600,
+// n = 150 + 63.5 = 213.5 -> 214, m = 600 - 214 = 386; the upper member takes
+// m / L: w = 386 / 600 x 51.96 = 33.428 -> 33.43 kN/m, and the span moment
+// w (3.5^2 - 0.5^2)(2.5^2 - 0.5^2) / (8 x 3^2) = w x 12 x 6 / 72 = 33.43 kN m.
+// The chosen 300 x 300 section goes into the project, survives save and
+// reopen, and the project is marked modified.
+TEST_F(EndToEnd, SteelWaleFromTheMainWindowSavedAndReopened) {
+  EXPECT_TRUE(r.window->cmdDodome[1]->isEnabled());
+  mdlMain::Project().ProjectModified = vb::vbFalse;
+  QString moment;
+  ft::OnNextModal([&](QWidget* cond) {
+    for (auto [n, v] : {std::pair{"imnTd", "120"}, {"imnKH_ln", "1"}, {"imnKH_L", "3"}, {"imnKH_ll", "0.5"},
+                        {"imnKH_lr", "0.5"}, {"imnKH_lB", "1"}, {"imnKH_alpha", "30"}, {"imnKH_d3", "300"}})
+      ft::ChildAs<forms::NumberBox>(cond, n)->UserEnter(v);
+    ft::OnNextModal([&](QWidget* res) {
+      auto* grid = ft::ChildAs<forms::Grid>(res, "grdKHRes1");
+      int row = 0;
+      for (int i = 1; i <= grid->MaxRows(); ++i)
+        if (grid->GetText(4, i) == "300" && grid->GetText(5, i) == "300") row = i;
+      ASSERT_GT(row, 0);
+      grid->SetText(1, row, "1");
+      grid->ButtonClicked(1, row, 1);
+      moment = ft::ChildAs<QLabel>(res, "lblKH7_21_3")->text();
+      ft::Click(res, "cmdKHRES1_27");
+    });
+    ft::Click(cond, "cmdButton(0)");  // 計算
+    ft::Click(cond, "cmdButton(1)");  // OK
+  });
+  r.window->cmdDodome_Click(1);
+  EXPECT_EQ(ft::PendingModalHooks(), 0u);
+  EXPECT_EQ(moment, "33.43");
+  EXPECT_EQ(ft::ShownMsgBoxes().size(), 0u);
+  const typHanInf done = projectfile::Records().HanInf;
+  EXPECT_FLOAT_EQ(done.KH_Td, 120);
+  EXPECT_FLOAT_EQ(done.KH_l, 3);
+  EXPECT_FLOAT_EQ(done.KH_d3, 300);
+  EXPECT_FLOAT_EQ(done.KH_alfa, 30);
+  EXPECT_EQ(mdlMain::Project().ProjectModified, vb::vbTrue);
+
+  ASSERT_EQ(r.window->File().Save_AncFile(project.string()), 0);
+  ResetProjectToNew();
+  EXPECT_NE(projectfile::Records().HanInf.KH_Td, 120);
+  frmMainMenuCore reader;
+  ASSERT_TRUE(reader.Load_AncFile(project.string()));
+  EXPECT_FLOAT_EQ(projectfile::Records().HanInf.KH_Td, 120);
+  EXPECT_FLOAT_EQ(projectfile::Records().HanInf.KH_ll, 0.5f);
+  EXPECT_FLOAT_EQ(projectfile::Records().HanInf.KH_LB, 1);
 }

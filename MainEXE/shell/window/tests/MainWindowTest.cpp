@@ -123,7 +123,7 @@ TEST_F(MainWindowTest, LoadsWithItsNamedButtonsAndMenus) {
 
 TEST_F(MainWindowTest, StepsOfPartsNotBuiltAreDisabledWithATooltip) {
   const QString tip = QString::fromUtf8(shellwin::kNotAvailable);
-  for (const char* name : {"cmdCommon(2)", "cmdDodome(0)", "cmdDodome(1)", "cmdSuuryouList"}) {
+  for (const char* name : {"cmdCommon(2)", "cmdSuuryouList"}) {
     auto* b = w->findChild<QPushButton*>(name);
     EXPECT_FALSE(b->isEnabled()) << name;
     EXPECT_EQ(b->toolTip(), tip) << name;

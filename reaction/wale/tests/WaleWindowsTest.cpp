@@ -1,0 +1,221 @@
+// The steel-wale chain driven headless through the facade as the main
+// window drives it: conditions, wale results, brackets, bracket results,
+// pedestal. Set WALE_PNG_DIR to render the windows.
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+#include <cstdlib>
+
+#include "platform/forms/InputBoxes.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Render.h"
+#include "platform/forms/Testing.h"
+#include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/TestProgramFolder.h"
+#include "reaction/facade/VandraState.h"
+#include "reaction/facade/clsHanryoku.h"
+#include "reaction/settings/VandraWindows.h"
+#include "reaction/tables/basKikaku.h"
+#include "reaction/wale/WaleWindows.h"
+
+namespace ft = forms::testing;
+
+namespace {
+
+constexpr float kNE = -1e38f;
+
+void Snap(QWidget* w, const char* name) {
+  const char* d = std::getenv("WALE_PNG_DIR");
+  if (d) forms::RenderToPng(w, QString::fromUtf8(d) + "/" + name);
+}
+
+QString LabelText(QWidget* w, const char* name) { return ft::ChildAs<QLabel>(w, name)->text(); }
+
+struct WaleWindows : ::testing::Test {
+  testsupport::TestProgramFolder prog;
+  clsHanryoku han;
+  typHanInf rec{};
+  typHan2Inf rec2{};
+  ft::ScriptSession script;
+
+  void SetUp() override {
+    forms::InstallJapaneseFonts();
+    forms::RouteCoreMessageBoxes();
+    vandra::DataInit();
+    basKikaku::DataInit();
+    han.MainEXEPath(prog.Path().string() + "/");
+    han.DataPath(prog.Path().string() + "/HanData\\");
+    han.DataInit(rec, rec2);
+    han.SIunit(true);
+    hanwindows::Install();
+    rec.AlfaLimit1 = 0;
+    rec.AlfaLimit2 = 45;
+  }
+
+  // One span l 3 m, overhangs 0.5 m, bracket spacing 1 m, Td 120 kN at 0 degrees, d3 300.
+  void Conditions() {
+    rec.KH_Td = 120;
+    rec.KH_ln = 1;
+    rec.KH_l = 3;
+    rec.KH_ll = rec.KH_lr = 0.5f;
+    rec.KH_LB = 1;
+    rec.KH_alfa = 0;
+    rec.KH_d3 = 300;
+  }
+};
+
+TEST_F(WaleWindows, NewRecordStopsOnTheAnchorForceAndCancelKeepsTheRecord) {
+  ft::ScriptMsgBox({forms::vbOK});
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_TRUE(ft::ChildAs<QRadioButton>(w, "optKH4(0)")->isChecked());
+    EXPECT_TRUE(ft::ChildAs<QRadioButton>(w, "optKH1(0)")->isChecked());
+    EXPECT_TRUE(ft::ChildAs<QRadioButton>(w, "OptnmCalcType(0)")->isChecked());
+    EXPECT_EQ(ft::ChildAs<forms::NumberBox>(w, "imnKH2_5")->Text(), "0.0");
+    EXPECT_TRUE(ft::ChildAs<forms::NumberBox>(w, "imnTd")->IsNull());
+    Snap(w, "frmCalc5-new.png");
+    ft::Click(w, "cmdButton(0)");
+    ft::Click(w, "cmdButton(2)");
+  });
+  bool ok = true;
+  const typHanInf before = rec;
+  const typHanInf out = han.ExecCalcKH(rec, rec2, ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(out, before);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QStringLiteral("設計アンカー力が入力されていません。"));
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].title, QStringLiteral("入力条件エラー"));
+}
+
+TEST_F(WaleWindows, ConcentratedModelLocksTheRightSpans) {
+  rec.KH_Sayou = 1;
+  rec.KH_l = 3;
+  rec.KH_ll = 4;
+  ft::OnNextModal([](QWidget* w) {
+    auto* lr = ft::ChildAs<forms::NumberBox>(w, "imnKH_lr");
+    EXPECT_TRUE(lr->ReadOnly());
+    EXPECT_EQ(lr->Value(), std::optional<double>(0));
+    EXPECT_EQ(ft::ChildAs<forms::NumberBox>(w, "imnKH_lB")->Value(), std::optional<double>(3));
+    EXPECT_FALSE(ft::ChildAs<forms::NumberBox>(w, "imnKH_ln")->isEnabled());
+    EXPECT_EQ(LabelText(w, "Label1(2)"), QStringLiteral("左間隔長"));
+    ft::Click(w, "cmdButton(1)");  // OK stores without checks
+  });
+  bool ok = false;
+  const typHanInf out = han.ExecCalcKH(rec, rec2, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_FLOAT_EQ(rec2.KH_S_lr, 0);
+  EXPECT_FLOAT_EQ(rec2.KH_S_LB, 3);
+  EXPECT_FLOAT_EQ(out.KH_lr, rec.KH_lr);  // the own right overhang is not overwritten
+}
+
+TEST_F(WaleWindows, WholeChainFromConditionsToThePedestal) {
+  Conditions();
+  int listed = 0, listedWithoutOut = 0;
+  QString forces, verdict;
+  ft::OnNextModal([&](QWidget* cond) {
+    ft::OnNextModal([&](QWidget* res) {
+      auto* grid = ft::ChildAs<forms::Grid>(res, "grdKHRes1");
+      listed = grid->MaxRows();
+      ft::ChildAs<QCheckBox>(res, "chkKHOut")->click();
+      listedWithoutOut = grid->MaxRows();
+      ft::ChildAs<QCheckBox>(res, "chkKHOut")->click();
+      // The 300 x 300 H-beam is row 8 of the delivered table.
+      int row = 0;
+      for (int r = 1; r <= grid->MaxRows(); ++r)
+        if (grid->GetText(4, r) == "300" && grid->GetText(5, r) == "300") row = r;
+      ASSERT_GT(row, 0);
+      grid->SetText(1, row, "1");
+      grid->ButtonClicked(1, row, 1);
+      forces = LabelText(res, "lblKH7_21_3");
+      EXPECT_TRUE(ft::ChildAs<QWidget>(res, "cmdKHRES1_24")->isEnabled());
+      EXPECT_FALSE(ft::ChildAs<QWidget>(res, "cmdKHRES1_26(0)")->isEnabled());
+      EXPECT_EQ(ft::ChildAs<QWidget>(res, "cmdKHRES1_26(0)")->toolTip(), QStringLiteral("この機能はまだ利用できません。"));
+      Snap(res, "frmKHRes1.png");
+      ft::OnNextModal([&](QWidget* br1) {
+        auto* g = ft::ChildAs<forms::Grid>(br1, "SprdJyouken");
+        // share 0 / 100 %, filler 20, AB 400, BC 250, one bracket each for weight and load
+        g->SetFloat(3, 1, 100);
+        for (int c = 2; c <= 3; ++c) {
+          g->SetFloat(c, 2, 20);
+          g->SetFloat(c, 3, 400);
+          g->SetFloat(c, 6, 250);
+        }
+        g->SetFloat(2, 8, 1);
+        g->SetFloat(2, 9, 1);
+        ft::ChildAs<forms::NumberBox>(br1, "imNBR_D")->UserEnter("6");
+        ft::ChildAs<forms::NumberBox>(br1, "imNBR_TauKeisuu")->UserEnter("1.0");
+        ft::ChildAs<forms::NumberBox>(br1, "imNBR_Yousetu")->UserEnter("250");
+        verdict = LabelText(br1, "lblTanHantei");
+        Snap(br1, "frmBR1.png");
+        ft::OnNextModal([&](QWidget* br2) {
+          auto* sg = ft::ChildAs<forms::Grid>(br2, "grdBRRes1");
+          ASSERT_GE(sg->MaxRows(), 1);
+          sg->ButtonClicked(12, 1, 1);
+          EXPECT_FALSE(ft::ChildAs<QWidget>(br2, "cmdCalcDaiza")->isEnabled());
+          sg->ButtonClicked(8, 1, 1);
+          EXPECT_TRUE(ft::ChildAs<QWidget>(br2, "cmdCalcDaiza")->isEnabled());
+          Snap(br2, "frmBR2.png");
+          ft::OnNextModal([&](QWidget* br3) {
+            ft::ChildAs<forms::NumberBox>(br3, "imnBR3_23")->UserEnter("9");
+            ft::ChildAs<forms::NumberBox>(br3, "imnBR3_24")->UserEnter("300");
+            EXPECT_EQ(ft::ChildAs<forms::NumberBox>(br3, "imnBR3_25")->Value(), std::optional<double>(300));
+            for (auto [n, v] : {std::pair{"imnBR3_27", "120"}, {"imnBR3_28", "120"}, {"imnBR3_29", "200"},
+                                {"imnBR3_32", "100"}, {"imnBR3_31", "50"}, {"imnBR3_33", "40"},
+                                {"imnBR3_34", "150"}, {"imnBR3_35", "40"}})
+              ft::ChildAs<forms::NumberBox>(br3, n)->UserEnter(v);
+            Snap(br3, "frmBR3.png");
+            ft::Click(br3, "cmdBR3_37");  // OK
+          });
+          ft::Click(br2, "cmdCalcDaiza");
+          ft::Click(br2, "cmdClose");
+        });
+        ft::Click(br1, "cmdBR1_15");
+        ft::Click(br1, "CmdOK");
+      });
+      ft::Click(res, "cmdKHRES1_24");
+      ft::Click(res, "cmdKHRES1_27");
+    });
+    ft::Click(cond, "cmdButton(0)");
+    ft::Click(cond, "cmdButton(2)");  // cancel after a calculation: still stored
+  });
+  bool ok = false;
+  const typHanInf out = han.ExecCalcKH(rec, rec2, ok);
+  EXPECT_TRUE(ok);
+  // Every marked section of the delivered H table is listed (10); without the OUT ones the
+  // 200 x 100 (Zx 181 cm3: 30e6 / 181000 = 165.8 >= 140) drops out.
+  EXPECT_EQ(listed, 10);
+  EXPECT_EQ(listedWithoutOut, 9);
+  // The one-span loads: w = 60 * 2 / 4 = 30 kN/m on each member, M = 30 * 12 * 6 / 72 = 30.00 kN m.
+  EXPECT_EQ(forces, "30.00");
+  EXPECT_NE(verdict.indexOf(QStringLiteral("･･･ OK")), -1);
+  // The pedestal and brackets came back in the record.
+  EXPECT_FLOAT_EQ(out.KD_t1, 9);
+  EXPECT_FLOAT_EQ(out.KD_a, 300);
+  EXPECT_FLOAT_EQ(out.KD_b, 300);  // L = 600 (d3 300 + B 300)
+  EXPECT_FLOAT_EQ(out.BR_AB[1], 400);
+  EXPECT_EQ(out.BR_Futanritu[2], 100);
+  const auto& w = vandra::g.Wale;
+  EXPECT_FLOAT_EQ(w.KHResult.H, 300);
+  EXPECT_FLOAT_EQ(w.KHResult.SigmaUpper, 22.3f);  // 30e6 / 1.35e6 = 22.22
+  // Pedestal of P = 120 kN, a = b = 300, t1 = 9: M = 150 * 120 * 1000 = 18,000,000.
+  EXPECT_EQ(w.KD.M, 18000000);
+}
+
+TEST_F(WaleWindows, PedestalCloseBoxCancels) {
+  Conditions();
+  vandra::g.HanInf = rec;
+  vandra::g.Wale.KHResult.n = vandra::g.Wale.KHResult.m = 300;
+  rec.KD_t1 = 12;
+  vandra::g.HanInf = rec;
+  ft::OnNextModal([](QWidget* br3) {
+    ft::ChildAs<forms::NumberBox>(br3, "imnBR3_23")->UserEnter("20");
+    // a report would copy the working values into the record; the close box restores them
+    vandra::g.HanInf.KD_t1 = 20;
+    ft::CloseBox(br3);
+  });
+  frmBR3::ShowForm(nullptr);
+  EXPECT_FLOAT_EQ(vandra::g.HanInf.KD_t1, 12);
+}
+
+}  // namespace
