@@ -37,8 +37,8 @@ void InstallComponentSteps() {
     const int32_t top = owner ? forms::TopTwips(owner) : 0;
     const int32_t height = owner ? forms::HeightTwips(owner) : 0;
     const int32_t width = owner ? forms::WidthTwips(owner) : 0;
-    rec = ancwindows::DataSetting(anchor, rec, p.SelectAncNumType, selectType, *p.DataCheck, quantity, left, top,
-                                  height, width, cc.TeityakuMethod, cc.LiftoffHead, cc.FixHead, &ok, owner);
+    rec = anchor.DataSetting(rec, p.SelectAncNumType, selectType, *p.DataCheck, quantity, left, top, height, width,
+                             cc.TeityakuMethod, cc.LiftoffHead, cc.FixHead, &ok);
     return ok;
   };
   Steps().JyoukenTable = [](QWidget* owner) {
