@@ -88,8 +88,11 @@ struct ModuleState {
 
 extern ModuleState g;
 
-// Empty tables and folders; keeps the message sink.
+// Empty tables and folders; keeps the message sink and the change hook.
 void DataInit();
+// Called after every confirmation that replaced a live table, so that copies
+// taken from the tables (the calculation's) follow the files at once.
+void SetTablesChangedHook(std::function<void()> hook);
 // An empty sink restores the message boxes.
 void SetMessageSink(MessageSink sink);
 // The messages raised since the last call, oldest first; clears them.

@@ -604,12 +604,20 @@ void ReadIni_RSITta() {
 // ---------------------------------------------------------------- confirmations
 
 namespace {
+std::function<void()>& ChangedHook() {
+  static std::function<void()> hook;
+  return hook;
+}
 template <class T>
 int16_t Commit(int16_t result, T& live, const T& edited) {
-  if (result == 0) live = edited;
+  if (result != 0) return result;
+  live = edited;
+  if (ChangedHook()) ChangedHook()();
   return result;
 }
 }  // namespace
+
+void SetTablesChangedHook(std::function<void()> hook) { ChangedHook() = std::move(hook); }
 
 int16_t UpdateIni_KTB(const typKTB& pair, int16_t methodFlag) {
   return Commit(WriteIni_KTB(pair, methodFlag), methodFlag == 0 ? g.usrKTB : g.usrSUPERMC, pair);

@@ -9,6 +9,8 @@
 #include "anchor/calc/engine/MorlakState.h"
 #include "anchor/calc/engine/basCal.h"
 #include "anchor/input/AnchorInputRules.h"
+#include "anchor/input/HelpPopups.h"
+#include "anchor/input/tables/TableDialogs.h"
 #include "common/spread/CommonControl.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
@@ -44,24 +46,6 @@ void Info(const QString& text, QWidget* owner) { forms::MsgBox(text, forms::vbIn
 }  // namespace
 
 // ---------------------------------------------------------------- base
-
-DetailDialogBase::DetailDialogBase(QWidget* owner, const char* name, const QString& caption, int w, int h)
-    : forms::ModalDialog(owner) {
-  setObjectName(QLatin1String(name));
-  setWindowTitle(caption);
-  SetFixedDialogStyle();
-  setFixedSize(w, h);
-  OKButton = new forms::CommandButton(QStringLiteral("OK"), this, QStringLiteral("OKButton"));
-  OKButton->setGeometry(w - 200, h - 40, 90, 28);
-  CancelButton = new forms::CommandButton(QStringLiteral("キャンセル"), this, QStringLiteral("CancelButton"));
-  CancelButton->setGeometry(w - 100, h - 40, 90, 28);
-  connect(OKButton, &QPushButton::clicked, this, [this] {
-    if (!OnOK()) return;
-    mResult = true;
-    accept();
-  });
-  connect(CancelButton, &QPushButton::clicked, this, [this] { reject(); });
-}
 
 forms::TextBox* DetailDialogBase::MakeBox(QWidget* parent, const char* name, int x, int y, int w) {
   auto* b = new forms::TextBox(parent, QLatin1String(name));
@@ -106,8 +90,14 @@ DlgSetSSLCE::DlgSetSSLCE(float sigmaca, int16_t kouhoutype, QWidget* owner)
     if (CheckBoxEntry(imTxtSigmaca, "許容圧縮応力度", 0.1f, 999.9f, "0.0", 1, &v, &blank, cancel) && !blank)
       mSigmaca = v;
   });
-  // The pick list of grout stresses comes with its own dialog.
-  CommonControl::SetNotAvailable(cmdEx);
+  connect(cmdEx, &QPushButton::clicked, this, [this, kouhoutype] {
+    float picked = 0;
+    int16_t flag = 0;
+    frmSSLSigmaca::ShowForm(picked, kouhoutype == 0 ? 0 : 1, flag, this);
+    if (flag != -1) return;
+    mSigmaca = picked;
+    imTxtSigmaca->SetText(picked != 0 ? F(picked, "0.0") : QString());
+  });
 }
 
 bool DlgSetSSLCE::OnOK() {
@@ -122,7 +112,7 @@ int16_t DlgSetSSLCE::ShowForm(float& Sigmaca, int16_t kouhoutype, QWidget* owner
   DlgSetSSLCE dlg(Sigmaca, kouhoutype, owner);
   dlg.ShowModal();
   Sigmaca = dlg.mSigmaca;
-  return dlg.mResult ? -1 : 0;
+  return dlg.Accepted() ? -1 : 0;
 }
 
 // ---------------------------------------------------------------- OPC / SEEE
@@ -203,10 +193,17 @@ DlgSetRSI::DlgSetRSI(float tau, float tauR, float tauTa, QWidget* owner)
       mTauTa = blank ? 0 : v;
     (void)cancel;  // only the rate holds the focus
   });
-  // The explanations and the reference table of the injection pipe come
-  // with their own windows.
-  for (QWidget* b : std::initializer_list<QWidget*>{PmFlatBtn1, PmFlatBtnComment, CmdTauta})
-    CommonControl::SetNotAvailable(b);
+  connect(PmFlatBtn1, &forms::FlatButton::Click, this, [this] { HelpPopup::Show("DlgRSIComment2", this); });
+  connect(PmFlatBtnComment, &forms::FlatButton::Click, this, [this] { HelpPopup::Show("DlgRSIComment", this); });
+  connect(CmdTauta, &QPushButton::clicked, this, [this] {
+    float picked = 0;
+    int16_t flag = 0;
+    DlgRSITauTa::ShowForm(0, picked, flag, this);
+    if (flag != -1) return;
+    mTauTa = picked;
+    if (picked != 0) imTauta->SetText(F(picked, "0.00"));
+    UpdateLabels();
+  });
 }
 
 void DlgSetRSI::UpdateLabels() {
@@ -237,7 +234,7 @@ int16_t DlgSetRSI::ShowForm(float tau, float& TauR, float& tauTa, QWidget* owner
   dlg.ShowModal();
   TauR = dlg.mTauR;
   tauTa = dlg.mTauTa;
-  return dlg.mResult ? -1 : 0;
+  return dlg.Accepted() ? -1 : 0;
 }
 
 // ---------------------------------------------------------------- wedge anchor
@@ -336,7 +333,7 @@ int16_t DlgSetKUSABI::ShowForm(uint8_t& kType, float& k, QWidget* owner) {
   dlg.ShowModal();
   kType = dlg.mKType;
   k = dlg.mK;
-  return dlg.mResult ? -1 : 0;
+  return dlg.Accepted() ? -1 : 0;
 }
 
 // ---------------------------------------------------------------- SSL-M/P
@@ -485,5 +482,5 @@ int16_t DlgSetSSLPM::ShowForm(int16_t AncType, SslPmValues& v, QWidget* owner) {
   float fs = dlg.mV.sngfs;
   v = dlg.mV;
   v.sngfs = fs;
-  return dlg.mResult ? -1 : 0;
+  return dlg.Accepted() ? -1 : 0;
 }

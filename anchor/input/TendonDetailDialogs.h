@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "anchor/input/tables/TableDialogs.h"
 #include "platform/forms/Modal.h"
 
 class QCheckBox;
@@ -20,24 +21,22 @@ class FlatButton;
 class TextBox;
 }  // namespace forms
 
-// Frame shared by the detail dialogs: OK and Cancel, the result flag.
-class DetailDialogBase : public forms::ModalDialog {
+// Frame shared by the detail dialogs: the table dialogs' OK and Cancel and
+// the check of a box entry.
+class DetailDialogBase : public TableDialog {
   Q_OBJECT
  public:
-  explicit DetailDialogBase(QWidget* owner, const char* name, const QString& caption, int w, int h);
-  QPushButton* OKButton = nullptr;
-  QPushButton* CancelButton = nullptr;
-  bool Result() const { return mResult; }
+  explicit DetailDialogBase(QWidget* owner, const char* name, const QString& caption, int w, int h)
+      : TableDialog(owner, name, caption, w, h) {}
+  bool Result() const { return Accepted(); }
 
  protected:
-  virtual bool OnOK() = 0;  // false keeps the dialog open
   // Validation of a box: CheckInputValue with the message; a failed entry
   // empties the box and keeps the focus there (cancel). A passed entry is
   // shown aligned and true is returned with *value set (blank: *blank).
   bool CheckBoxEntry(forms::TextBox* box, const char* item, float low, float high, const char* format,
                      int decimals, float* value, bool* blank, bool& cancel);
   forms::TextBox* MakeBox(QWidget* parent, const char* name, int x, int y, int w);
-  bool mResult = false;
 };
 
 class DlgSetSSLCE : public DetailDialogBase {

@@ -20,7 +20,10 @@
 #include "anchor/designdata/basAncIni.h"
 #include "anchor/designdata/catalogue/CatalogueTable.h"
 #include "anchor/input/MethodSearchPrep.h"
+#include "anchor/input/HelpPopups.h"
 #include "anchor/input/frmHosokuPFsDlg.h"
+#include "anchor/input/tables/TableDialogCore.h"
+#include "anchor/input/tables/TableMenus.h"
 #include "anchor/input/frmHosokuSakukou.h"
 #include "anchor/input/TendonDetailDialogs.h"
 #include "anchor/selection/SelectionRS.h"
@@ -33,6 +36,7 @@
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Tabs.h"
+#include "platform/forms/Twips.h"
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/vb/vb.h"
@@ -474,6 +478,10 @@ void frmAnchor::BuildTab2(QWidget* p) {
     connect(opt032[i], &QRadioButton::toggled, this, [this, i](bool on) { if (on) opt032_Click(i); });
   }
   connect(PmFlatBtn2, &forms::FlatButton::Click, this, [this] { frmHosokuPFsDlg::ShowForm(this); });
+  connect(PmFBPr, &forms::FlatButton::Click, this, [this] { HelpPopup::Show("frmHosokuDlg", this); });
+  connect(PmFlatBtn3, &forms::FlatButton::Click, this, [this] { HelpPopup::Show("frmHosokuKouka", this); });
+  connect(PmFlatBtn4, &forms::FlatButton::Click, this, [this] { HelpPopup::Show("frmHosokuPFs", this); });
+  connect(PmFlatBtn5, &forms::FlatButton::Click, this, [this] { HelpPopup::Show("frmHosokuDodomeAlpha", this); });
 }
 
 void frmAnchor::BuildTab3(QWidget* p) {
@@ -481,6 +489,11 @@ void frmAnchor::BuildTab3(QWidget* p) {
   OptSelectAncType[2] = MakeOpt(p, Indexed("OptSelectAncType", 2), QStringLiteral("採用工法が決まっている【永久のみ】"), 20, 32, 330);
   OptSelectAncType[1] = MakeOpt(p, Indexed("OptSelectAncType", 1), QStringLiteral("複数の工法を任意に選定する【永久・仮設】"), 20, 54, 330);
   PmFlatBtn1 = MakeHelp(p, QStringLiteral("PmFlatBtn1"), 360, 32);
+  connect(PmFlatBtn1, &forms::FlatButton::Click, this, [this] {
+    const QPoint b = PmFlatBtn1->mapTo(this, QPoint(0, 0));
+    HelpPopup::ShowAt("frmHosokuAncSelect", static_cast<float>(forms::TopTwips(this) + 2300 + forms::PixelsToTwips(b.y())),
+                      static_cast<float>(forms::LeftTwips(this) - 1700 + forms::PixelsToTwips(b.x())), this);
+  });
   CmdAncSelect = MakeButton(p, QStringLiteral("CmdAncSelect"), QStringLiteral("アンカー工法選択"), 470, 28, 140, 30);
   sprTen2 = new forms::Grid(p);
   sprTen2->setObjectName(QStringLiteral("sprTen2"));
@@ -517,7 +530,10 @@ void frmAnchor::BuildTab3(QWidget* p) {
     *boxes[i] = new forms::TextBox(p, QLatin1String(boxNames[i]));
     (*boxes[i])->setGeometry(290, ys[i], 70, 22);
     lbl052[i] = MakeLabel(p, Indexed("lbl052", i), QString::fromUtf8(units[i]), 366, ys[i] + 2, 80);
-    if (i < 3) cmdEx[i] = MakeButton(p, Indexed("cmdEx", i), QStringLiteral("参考値"), 450, ys[i] - 2, 70);
+    if (i < 3) {
+      cmdEx[i] = MakeButton(p, Indexed("cmdEx", i), QStringLiteral("参考値"), 450, ys[i] - 2, 70);
+      connect(cmdEx[i], &QPushButton::clicked, this, [this, i] { cmdEx_Click(i); });
+    }
     WireBox(*boxes[i]);
   }
   for (int i : {0, 1, 2})
@@ -540,18 +556,11 @@ void frmAnchor::BuildTab3(QWidget* p) {
     handled = CheckInputValue("許容付着応力度", S(text), static_cast<float>(ud.min), static_cast<float>(ud.max), true,
                               Unit() == 0 ? "0.0" : "0.00#") != 0;
   });
-  sprTen2->CellToolTip = [](int32_t c, int32_t r) {
-    return c == 4 && r >= 1 ? QString::fromUtf8(CommonControl::kNotAvailable) : QString();
-  };
 }
 
-// The help pop-ups, the reference tables of the design values and of τb,
-// and the method selection come with their own windows; until then their
-// buttons are disabled and say so.
+// The next steps come with their own windows; until then their buttons are
+// disabled and say so.
 void frmAnchor::MarkStepsNotBuilt() {
-  for (QWidget* w : std::initializer_list<QWidget*>{PmFBPr, PmFlatBtn1, PmFlatBtn3, PmFlatBtn4, PmFlatBtn5,
-                                                    cmdEx[0], cmdEx[1], cmdEx[2]})
-    CommonControl::SetNotAvailable(w);
   if (!NextStepsSlot().reactionBody) CommonControl::SetNotAvailable(cmdHanCal);
   if (!NextStepsSlot().autoCalc) CommonControl::SetNotAvailable(cmdAutoCal);
 }
@@ -733,7 +742,9 @@ void frmAnchor::SetTendonDetailCell(int32_t r) {
   sprTen2->SetRow(r);
   sprTen2->SetCellType(sheet::CellTypeButton);
   sprTen2->SetTypeButtonText("...");
-  sprTen2->SetLock(true);  // the bond-stress tables come with their dialog
+  // The tables of τb open for the methods that have one.
+  const int16_t kind = BondTableKind(t, a.bytAssType);
+  sprTen2->SetLock(kind < 0 || kind == 11);
   if (HasDetailButton(t)) {
     sprTen2->SetCol(6);
     sprTen2->SetCellType(sheet::CellTypeButton);
@@ -908,8 +919,28 @@ void frmAnchor::sprTen2_ButtonClicked(int col, int row) {
     }
     return;
   }
-  // "...": the bond-stress tables come with their dialog; until then the
-  // button cells are locked.
+  if (col == 4) {
+    const int16_t kind = BondTableKind(t, a.bytAssType);
+    if (kind < 0 || kind == 11) return;
+    const int16_t u = Unit();
+    sprTen2->SetActiveCell(3, row);
+    float v = 0;
+    if (!ancwindows::AssignBondStress(kind, tablecore::VarToSgl(sprTen2->GetText(3, row)), u, &v, this)) return;
+    if (static_cast<size_t>(row) <= rowMap_.size()) {
+      const TendonRowMapEntry e = rowMap_[static_cast<size_t>(row - 1)];
+      master_.usrAncMaster[static_cast<size_t>(e.master)].sngStrsAdh[static_cast<size_t>(e.sta)][static_cast<size_t>(u)] = v;
+    }
+    t.sngStrsAdh[static_cast<size_t>(u)] = v;
+    if (v != 0) sprTen2->SetFloat(3, row, v);
+    else sprTen2->SetText(3, row, "");
+  }
+}
+
+void frmAnchor::cmdEx_Click(int index) {
+  std::string text;
+  if (!ancwindows::AssignReferenceValue(index, Anc(), Unit(), &text, this)) return;
+  forms::TextBox* boxes[] = {imTxt051, imTxt052, imTxt053};
+  boxes[index]->SetText(Q(text));
 }
 
 // ---------------------------------------------------------------- selection

@@ -198,6 +198,7 @@ class frmAnchor : public forms::ModalDialog {
   void OptSelectAncType_Click(int i);
   void CmdAncSelect_Click();
   void sprTen2_ButtonClicked(int col, int row);
+  void cmdEx_Click(int index);
   void sprTen2_Change(int col, int row);
   void CmdFai_Click();
   void Go(uint8_t code);

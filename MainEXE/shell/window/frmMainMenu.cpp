@@ -309,11 +309,13 @@ void frmMainMenu::BuildMenus() {
   QMenu* kyo = Sub(anc, "mnuAKyoyou", Q("許容値の登録(&K)"));
   const char* kyoItems[5] = {"許容付着応力度(&F)", "アンカー体の周面摩擦抵抗(&S)", "安全率(設計安全率)(&A)",
                              "許容引張り力(&P)", "グラウトの許容圧縮応力度（SSL、QSAアンカー）(&T)"};
-  for (int i = 0; i < 5; ++i) Unavailable(Item(kyo, QString("mnuAKyoX(%1)").arg(i), Q(kyoItems[i])));
+  for (int i = 0; i < 5; ++i)
+    Item(kyo, QString("mnuAKyoX(%1)").arg(i), Q(kyoItems[i]), [i] { clsAnchor().mnuSKyo(static_cast<int16_t>(i)); });
   QMenu* lim = Sub(anc, "mnuALimit", Q("アンカー制限(&L)"));
   const char* limItems[4] = {"アンカー傾角の制限(&I)", "必要アンカー力の計算上の制限(&N)",
                              "アンカー体長の制限(&X)", "アンカー自由長の制限(&F)"};
-  for (int i = 0; i < 4; ++i) Unavailable(Item(lim, QString("mnuALimitX(%1)").arg(i), Q(limItems[i])));
+  for (int i = 0; i < 4; ++i)
+    Item(lim, QString("mnuALimitX(%1)").arg(i), Q(limItems[i]), [this, i] { mnuALimitX_Click(i); });
   Item(anc, "AncBar2", "-");
   Item(anc, "mnuJyoukenTable", Q("検索条件一覧表(&A)"), [this] {
     if (Steps().JyoukenTable) Steps().JyoukenTable(this);
@@ -499,6 +501,17 @@ void frmMainMenu::ShowGenba() {
   loadingGenba_ = true;
   for (int i = 0; i < 3; ++i) imTxtGenba[i]->SetText(Q(file_.txtGenba[i]));
   loadingGenba_ = false;
+}
+
+// The limits go to the anchor component's files; the reaction body keeps a
+// copy of the inclination range, refreshed also after a cancel.
+void frmMainMenu::mnuALimitX_Click(int index) {
+  ProjectState s = ProjectState::Current();
+  s.p.ProjectModified = vb::vbTrue;
+  clsAnchor().mnuSMax(static_cast<int16_t>(index));
+  const AncLimit l = clsAnchor().AncLimitGet();
+  s.r.HanInf.AlfaLimit1 = l.pusrM0.usrVal[0].sngLow;
+  s.r.HanInf.AlfaLimit2 = l.pusrM0.usrVal[0].sngUpp;
 }
 
 void frmMainMenu::imTxtGenba_Change(int index) {

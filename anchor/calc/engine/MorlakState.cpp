@@ -6,6 +6,15 @@ namespace morlak {
 
 ComponentState g;
 
+namespace {
+// A confirmed edit of a design table reaches the calculation at once, not
+// only after the next load of the settings files.
+const bool kTablesFollowStore = [] {
+  basAncIni::SetTablesChangedHook([] { g.tables = TablesFromAncIni(); });
+  return true;
+}();
+}  // namespace
+
 void DataInit() { g = ComponentState{}; }
 
 CalcTables TablesFromAncIni() {

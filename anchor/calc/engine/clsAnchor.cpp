@@ -185,6 +185,12 @@ void clsAnchor::mnuJyoukenTable() {
 
 void clsAnchor::SetNextSteps(bool reactionBodySettings, bool autoCalc) {
   if (gWindows) gWindows->SetNextSteps(reactionBodySettings, autoCalc);
+void clsAnchor::mnuSKyo(int16_t Index) {
+  if (gWindows) gWindows->mnuSKyo(Index);
+}
+
+void clsAnchor::mnuSMax(int16_t Index) {
+  if (gWindows) gWindows->mnuSMax(Index);
 }
 
 int16_t clsAnchor::Calculate(const typANCINF& tempAncData, int16_t tmpSelectAncNumType, int16_t tmpSelectType) {

@@ -113,6 +113,13 @@ class MORLAK_API clsAnchor {
   // Which steps the caller has behind the settings window's go-to buttons
   // ("反力体設定へ", "自動計算へ"); a missing one keeps its button greyed.
   void SetNextSteps(bool reactionBodySettings, bool autoCalc);
+  // The main menu's allowable-value items, modal, in edit mode: 0 bond
+  // stresses, 1 skin friction, 2 safety factors, 3 allowable tensile force,
+  // 4 grout compressive stress; other indexes do nothing.
+  void mnuSKyo(int16_t Index);
+  // The main menu's limit items: 0 inclination, 1 Po < Pr, 2 anchor body
+  // length, 3 free length; other indexes do nothing.
+  void mnuSMax(int16_t Index);
   // The same calculation without a window: designs the case for every
   // inclination and selected tendon and keeps the result records (MVkekka,
   // Joy, ResultCount). Starts afresh: the sort order, the chosen row and the

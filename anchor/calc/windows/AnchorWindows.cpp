@@ -7,6 +7,7 @@
 #include "anchor/calc/windows/cdlgResult.h"
 #include "anchor/designdata/catalogue/CatalogueTable.h"
 #include "anchor/input/frmAnchor.h"
+#include "anchor/input/tables/TableMenus.h"
 #include "anchor/selection/windows/DlgAncKensaku.h"
 #include "common/dbxml/ADOFunction.h"
 #include "platform/forms/MsgBox.h"
@@ -88,6 +89,8 @@ class Windows final : public morlak::IAnchorWindows {
   void SetNextSteps(bool reactionBodySettings, bool autoCalc) override {
     frmAnchor::SetNextSteps(reactionBodySettings, autoCalc);
   }
+  void mnuSKyo(int16_t index) override { ancwindows::mnuSKyo(index, Owner()); }
+  void mnuSMax(int16_t index) override { ancwindows::mnuSMax(index, Owner()); }
 };
 
 Windows gWindows;

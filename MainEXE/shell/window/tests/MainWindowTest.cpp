@@ -128,15 +128,17 @@ TEST_F(MainWindowTest, StepsOfPartsNotBuiltAreDisabledWithATooltip) {
     EXPECT_FALSE(b->isEnabled()) << name;
     EXPECT_EQ(b->toolTip(), tip) << name;
   }
-  for (const char* name : {"mnuAKikakuX(0)", "mnuALimitX(0)", "mnuJyoukenTable", "mnuHSeinouKeisuu",
-                           "mnuAncConst", "mnuTankaItem(0)", "mnuInfo", "mnuConvertFile"}) {
+  for (const char* name : {"mnuJyoukenTable", "mnuHSeinouKeisuu", "mnuAncConst", "mnuTankaItem(0)", "mnuInfo",
+                           "mnuConvertFile"}) {
     QAction* a = w->Action(name);
     EXPECT_FALSE(a->isEnabled()) << name;
     EXPECT_EQ(a->toolTip(), tip) << name;
   }
   for (const char* name : {"mnuFileX(0)", "mnuFileX(1)", "mnuFileX(4)", "mnuFileX(5)", "mnuPrint", "mnuClose",
                            "mnuABackData", "mnuDefaultBugakari", "mnuDefaultTanka", "mnuHelpX(1)", "mnuHelpX(9)",
-                           "mnuHDanmen", "mnuHSetBack", "mnuHSetKozai(1)"})
+                           "mnuHDanmen", "mnuHSetBack", "mnuHSetKozai(1)", "mnuAKyoX(0)", "mnuAKyoX(4)",
+                           "mnuALimitX(0)", "mnuALimitX(3)", "mnuAKikakuX(0)", "mnuAKikakuX(3)", "mnuASakuX(0)",
+                           "mnuASakuX(1)"})
     EXPECT_TRUE(w->Action(name)->isEnabled()) << name;
   // A step that is installed enables its button.
   shellwin::Steps().AnchorCalc = [](QWidget*) -> uint8_t { return 0; };

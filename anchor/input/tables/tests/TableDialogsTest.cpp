@@ -1,0 +1,387 @@
+// The design-value dialogs driven headless through their named controls.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <iostream>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+#include "anchor/calc/engine/MorlakState.h"
+#include "anchor/calc/engine/clsAnchor.h"
+#include "anchor/designdata/basAncIni.h"
+#include "anchor/input/HelpPopups.h"
+#include "anchor/input/tables/TableDialogs.h"
+#include "anchor/input/tables/TableMenus.h"
+#include "platform/forms/InputBoxes.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Render.h"
+#include "platform/forms/Testing.h"
+#include "platform/forms/grid/Grid.h"
+#include "platform/system/system.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+namespace fs = std::filesystem;
+namespace ft = forms::testing;
+
+namespace {
+
+struct TableDialogsTest : ::testing::Test {
+  testsupport::TestProgramFolder folder;
+
+  void SetUp() override {
+    forms::InstallJapaneseFonts();
+    forms::RouteCoreMessageBoxes();
+    ft::ResetModal();
+    ft::ResetMsgBox();
+    morlak::DataInit();
+    morlak::g.pintUnit = 1;
+    Load();
+    morlak::g.tables = morlak::TablesFromAncIni();
+  }
+  void TearDown() override {
+    ft::ResetMsgBox();
+    ft::ResetModal();
+  }
+  static void Load() {
+    basAncIni::DataInit();
+    const std::string app = sys::GetAppPath();
+    basAncIni::g.MainEXEPath = app;
+    basAncIni::g.DataPath = app + "KorvelData\\";
+    ASSERT_TRUE(basAncIni::LoadAllIni());
+  }
+  template <class T>
+  static T* C(QWidget* w, const char* name) {
+    return ft::ChildAs<T>(w, QString::fromUtf8(name));
+  }
+  // Types a value into a grid cell as a user does and commits it.
+  static void Edit(forms::Grid* g, int col, int row, const QString& text) {
+    g->SetActiveCell(col, row);
+    ASSERT_TRUE(g->BeginEdit(QString()));
+    ft::GridEditor(g)->setText(text);
+    g->CommitEdit();
+  }
+  static void Click(forms::Grid* g, int col, int row) {
+    g->SetActiveCell(col, row);
+    emit g->Click(col, row);
+  }
+  static void Png(QWidget* w, const char* name) {
+    const fs::path dir = "/work/briefs/png/dialogs";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (!ec) {
+      EXPECT_TRUE(forms::RenderToPng(w, QString::fromStdString((dir / name).string())));
+    }
+  }
+};
+
+// Every menu dialog: opened on the delivered values, edited through its
+// controls and confirmed; the reopened dialog and a fresh load of the store
+// show the new values.
+TEST_F(TableDialogsTest, MenuDialogsRoundTrip) {
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+    std::function<void(QWidget*)> firstVisit;   // checks the delivered values, edits, OK
+    std::function<void(QWidget*)> secondVisit;  // checks the new values, Cancel
+  };
+  const std::vector<Case> cases = {
+      {"safety factors", [] { ancwindows::mnuSKyo(2); },
+       [](QWidget* w) {
+         auto* g = C<forms::Grid>(w, "sprValue");
+         EXPECT_EQ(g->GetText(4, 2), "2.5");
+         EXPECT_EQ(g->GetText(6, 3), "2.0");
+         EXPECT_FALSE(C<forms::TextBox>(w, "imTxtValue")->isVisible());
+         Png(w, "cdlgS33_safety_factors.png");
+         Edit(g, 4, 2, "2.8");
+         ft::Click(w, "OKButton");
+       },
+       [](QWidget* w) {
+         EXPECT_EQ(C<forms::Grid>(w, "sprValue")->GetText(4, 2), "2.8");
+         ft::Click(w, "CancelButton");
+       }},
+      {"allowable tensile force", [] { ancwindows::mnuSKyo(3); },
+       [](QWidget* w) {
+         auto* g = C<forms::Grid>(w, "sprValue");
+         EXPECT_EQ(g->GetText(3, 3), "0.65");
+         Edit(g, 5, 5, "0.85");
+         C<QComboBox>(w, "cboAss")->setCurrentIndex(1);
+         EXPECT_FALSE(g->isVisible());
+         auto* box = C<forms::TextBox>(w, "imTxtTys(1)");
+         EXPECT_EQ(box->Text(), QStringLiteral("0.80"));
+         EXPECT_TRUE(box->UserEnter(QStringLiteral("0.78")));
+         C<QComboBox>(w, "cboAss")->setCurrentIndex(0);
+         ft::Click(w, "OKButton");
+       },
+       [](QWidget* w) {
+         EXPECT_EQ(C<forms::Grid>(w, "sprValue")->GetText(5, 5), "0.85");
+         EXPECT_EQ(C<forms::TextBox>(w, "imTxtTys(1)")->Text(), QStringLiteral("0.78"));
+         ft::Click(w, "CancelButton");
+       }},
+      {"skin friction", [] { ancwindows::mnuSKyo(1); },
+       [](QWidget* w) {
+         auto* g = C<forms::Grid>(w, "sprValue");
+         EXPECT_EQ(g->GetText(4, 2), "1.50");
+         EXPECT_EQ(g->GetText(4, 16), "1.0c");
+         EXPECT_EQ(g->GetText(3, 8), "30");
+         Png(w, "cdlgS31_skin_friction.png");
+         Edit(g, 6, 11, "0.15");
+         ft::Click(w, "OKButton");
+       },
+       [](QWidget* w) {
+         EXPECT_EQ(C<forms::Grid>(w, "sprValue")->GetText(6, 11), "0.15");
+         ft::Click(w, "CancelButton");
+       }},
+      {"bond stresses", [] { ancwindows::mnuSKyo(0); },
+       [](QWidget* w) {
+         auto* combo = C<QComboBox>(w, "cboAss");
+         EXPECT_EQ(combo->count(), 9);
+         EXPECT_TRUE(C<QWidget>(w, "picArea0")->isVisible());
+         combo->setCurrentIndex(8);
+         EXPECT_TRUE(C<QWidget>(w, "picArea10")->isVisible());
+         EXPECT_FALSE(C<QWidget>(w, "picArea0")->isVisible());
+         auto* ehd = C<forms::Grid>(w, "SprdEHDHP");
+         EXPECT_EQ(ehd->GetText(2, 2), "1.20");
+         Edit(ehd, 3, 2, "1.5");
+         combo->setCurrentIndex(3);
+         Png(w, "cdlgS30_bond_stress_QSA.png");
+         ft::Click(w, "OKButton");
+       },
+       [](QWidget* w) {
+         EXPECT_EQ(C<forms::Grid>(w, "SprdEHDHP")->GetText(3, 2), "1.50");
+         ft::Click(w, "CancelButton");
+       }},
+      {"grout compressive stress", [] { ancwindows::mnuSKyo(4); },
+       [](QWidget* w) {
+         EXPECT_EQ(C<QComboBox>(w, "cboKouhou")->currentIndex(), 0);  // always QSA first from the menu
+         auto* g = C<forms::Grid>(w, "spr3");
+         EXPECT_EQ(g->GetText(4, 3), "5.40");
+         EXPECT_EQ(g->GetText(2, 3), "");  // not given: empty
+         Edit(g, 4, 3, "5.6");
+         ft::Click(w, "OKButton");
+       },
+       [](QWidget* w) {
+         EXPECT_EQ(C<forms::Grid>(w, "spr3")->GetText(4, 3), "5.60");
+         ft::Click(w, "CancelButton");
+       }},
+      {"inclination limits", [] { ancwindows::mnuSMax(0); },
+       [](QWidget* w) {
+         EXPECT_EQ(w->windowTitle(), QStringLiteral("アンカー傾角の制限"));
+         EXPECT_EQ(C<forms::TextBox>(w, "imTxtMin(0)")->Text(), QStringLiteral(" 5.0"));
+         EXPECT_TRUE(C<forms::TextBox>(w, "imTxtMax(1)")->UserEnter(QStringLiteral("50")));
+         ft::Click(w, "OKButton");
+       },
+       [](QWidget* w) {
+         EXPECT_EQ(C<forms::TextBox>(w, "imTxtMax(1)")->Text(), QStringLiteral("50.0"));
+         ft::Click(w, "CancelButton");
+       }},
+      {"Po < Pr", [] { ancwindows::mnuSMax(1); },
+       [](QWidget* w) {
+         EXPECT_TRUE(C<QRadioButton>(w, "optReplace(1)")->isChecked());
+         C<QRadioButton>(w, "optReplace(0)")->click();
+         ft::Click(w, "OKButton");
+       },
+       [](QWidget* w) {
+         EXPECT_TRUE(C<QRadioButton>(w, "optReplace(0)")->isChecked());
+         ft::Click(w, "CancelButton");
+       }},
+      {"anchor body length", [] { ancwindows::mnuSMax(2); },
+       [](QWidget* w) {
+         EXPECT_EQ(C<forms::TextBox>(w, "imTxtMax")->Text(), QStringLiteral("10.0"));
+         EXPECT_TRUE(C<forms::TextBox>(w, "imTxtMax")->UserEnter(QStringLiteral("12")));
+         ft::Click(w, "OKButton");
+       },
+       [](QWidget* w) {
+         EXPECT_EQ(C<forms::TextBox>(w, "imTxtMax")->Text(), QStringLiteral("12.0"));
+         ft::Click(w, "CancelButton");
+       }},
+      {"free length", [] { ancwindows::mnuSMax(3); },
+       [](QWidget* w) {
+         EXPECT_EQ(w->windowTitle(), QStringLiteral("アンカー自由長の制限"));
+         EXPECT_TRUE(C<forms::TextBox>(w, "imTxtMin")->UserEnter(QStringLiteral("4.5")));
+         ft::Click(w, "OKButton");
+       },
+       [](QWidget* w) {
+         EXPECT_EQ(C<forms::TextBox>(w, "imTxtMin")->Text(), QStringLiteral(" 4.5"));
+         ft::Click(w, "CancelButton");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ft::OnNextModal([&](QWidget* w) { c.firstVisit(w); });
+    c.open();
+    ft::OnNextModal([&](QWidget* w) { c.secondVisit(w); });
+    c.open();
+    EXPECT_EQ(ft::PendingModalHooks(), 0u);
+  }
+  EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+  // What the store holds after a fresh load, and what the calculation reads.
+  Load();
+  const auto& g = basAncIni::g;
+  EXPECT_FLOAT_EQ(g.usrSK3.sngVal[1], 2.8f);
+  EXPECT_FLOAT_EQ(g.usrSK5.usrKijun[0].sngKeisu[1][2], 0.85f);
+  EXPECT_FLOAT_EQ(g.usrSK5.usrKijun[1].sngKeisu[1][2], 0.78f);
+  EXPECT_FLOAT_EQ(g.usrSK1.sngTau[1][9][1], 0.15f);
+  EXPECT_FLOAT_EQ(g.usrSK10.sngTaub[1], 1.5f);
+  EXPECT_FLOAT_EQ(g.usrSK09.sngSigmaca[2], 5.6f);
+  EXPECT_FLOAT_EQ(g.usrM0.sngVal[3], 50.f);
+  EXPECT_EQ(g.usrM1, 0);
+  EXPECT_FLOAT_EQ(g.usrM2.sngUpp, 12.f);
+  EXPECT_FLOAT_EQ(g.usrM3.sngLow, 4.5f);
+  const AncLimit l = clsAnchor().AncLimitGet();
+  EXPECT_FLOAT_EQ(l.pusrM0.usrVal[1].sngUpp, 50.f);
+  EXPECT_EQ(l.pusrM1.intRe, 0);
+  EXPECT_FLOAT_EQ(l.pusrM2.sngUpp, 12.f);
+  EXPECT_FLOAT_EQ(l.pusrM3.sngLow, 4.5f);
+  EXPECT_FLOAT_EQ(morlak::g.tables.sngKeisu[0][1][2], 0.85f);
+}
+
+TEST_F(TableDialogsTest, RefusedEntriesAreUndoneAndCancelKeepsEverything) {
+  const std::string before = testsupport::ReadAll(folder.Path() / "KorvelData" / "SK_3.ini");
+  ft::ScriptMsgBox({forms::vbOK, forms::vbOK});
+  ft::OnNextModal([](QWidget* w) {
+    auto* g = C<forms::Grid>(w, "sprValue");
+    Edit(g, 4, 1, "0.5");  // the grid takes it, the range of the factors does not
+    EXPECT_EQ(g->GetText(4, 1), "1.5");
+    Edit(g, 4, 3, "2.5");  // lower above the upper 2.0
+    ft::Click(w, "OKButton");
+    EXPECT_TRUE(w->isVisible());  // stays open for correction
+    ft::Click(w, "CancelButton");
+  });
+  ancwindows::mnuSKyo(2);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 2u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[1].text,
+            QStringLiteral("永久アンカー(地震時)の指定に誤りがあります。\n下限値≦上限値の値を指定してください。"));
+  EXPECT_EQ(testsupport::ReadAll(folder.Path() / "KorvelData" / "SK_3.ini"), before);
+  EXPECT_FLOAT_EQ(basAncIni::g.usrSK3.sngVal[2], 1.5f);
+}
+
+// A read-only file: the dialog says so and stays open; memory and file agree.
+TEST_F(TableDialogsTest, ReadOnlyFileIsReportedAndTheDialogStaysOpen) {
+  const fs::path path = folder.Path() / "KorvelData" / "M_3.ini";
+  const std::string original = testsupport::ReadAll(path);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const int rc = testsupport::RunUnprivileged([] {
+    ft::ScriptMsgBox({forms::vbOK});
+    int bits = 0;
+    ft::OnNextModal([&](QWidget* w) {
+      C<forms::TextBox>(w, "imTxtMax")->UserEnter(QStringLiteral("35"));
+      ft::Click(w, "OKButton");
+      if (w->isVisible()) bits |= 1;
+      ft::Click(w, "CancelButton");
+    });
+    ancwindows::mnuSMax(3);
+    const auto& shown = ft::ShownMsgBoxes();
+    if (shown.size() == 1 && shown[0].text.startsWith(QStringLiteral("アクセスが拒否されました。")) &&
+        shown[0].text.contains(QStringLiteral("M_3.ini")))
+      bits |= 2;
+    if (basAncIni::g.usrM3.sngUpp == 30.f && clsAnchor().AncLimitGet().pusrM3.sngUpp == 30.f) bits |= 4;
+    return bits;
+  });
+  fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+  if (rc < 0) GTEST_SKIP() << "cannot run as an ordinary user";
+  EXPECT_EQ(rc, 7);
+  EXPECT_EQ(testsupport::ReadAll(path), original);
+}
+
+// Assign mode: a click on a value cell fills the box; "代入" hands the value
+// to the case and the settings box; no file changes.
+TEST_F(TableDialogsTest, ReferenceValuesAreAssignedToTheCase) {
+  const std::string sk1 = testsupport::ReadAll(folder.Path() / "KorvelData" / "SK_1.ini");
+  typANCINF a{};
+  a.usrCond[0].sngDSafetyFac = 2.5f;
+  std::string text;
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_EQ(C<QPushButton>(w, "OKButton")->text(), QStringLiteral("代入"));
+    auto* box = C<forms::TextBox>(w, "imTxtValue");
+    EXPECT_EQ(box->Text(), QStringLiteral("2.5"));
+    Click(C<forms::Grid>(w, "sprValue"), 3, 2);  // " Tug /": nothing
+    EXPECT_EQ(box->Text(), QStringLiteral("2.5"));
+    Click(C<forms::Grid>(w, "sprValue"), 4, 1);
+    EXPECT_EQ(box->Text(), QStringLiteral("1.5"));
+    ft::Click(w, "OKButton");
+  });
+  ASSERT_TRUE(ancwindows::AssignReferenceValue(2, a, 1, &text, nullptr));
+  EXPECT_FLOAT_EQ(a.usrCond[0].sngDSafetyFac, 1.5f);
+  EXPECT_EQ(text, " 1.5 ");
+
+  ft::OnNextModal([](QWidget* w) {
+    Click(C<forms::Grid>(w, "sprValue"), 6, 7);  // gravel N2 upper: 0.25
+    Png(w, "cdlgS31_assign.png");
+    ft::Click(w, "OKButton");
+  });
+  ASSERT_TRUE(ancwindows::AssignReferenceValue(0, a, 1, &text, nullptr));
+  EXPECT_FLOAT_EQ(a.usrCond[1].sngResFri, 0.25f);
+  EXPECT_EQ(text, " 0.25");
+
+  ft::OnNextModal([](QWidget* w) {
+    Png(w, "cdlgS32_friction_stress.png");
+    EXPECT_TRUE(C<forms::TextBox>(w, "imTxtValue")->UserEnter(QStringLiteral("0.3")));
+    ft::Click(w, "OKButton");
+  });
+  ASSERT_TRUE(ancwindows::AssignReferenceValue(1, a, 1, &text, nullptr));
+  EXPECT_FLOAT_EQ(a.usrCond[1].sngStrsFri, 0.3f);
+
+  float tau = 0;
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_TRUE(C<QWidget>(w, "picArea7")->isVisible());  // RSI sheet for table kind 9
+    Click(C<forms::Grid>(w, "spr7"), 1, 2);
+    EXPECT_EQ(C<forms::TextBox>(w, "imTxtValue")->Text(), QStringLiteral("1.00"));
+    ft::Click(w, "OKButton");
+  });
+  ASSERT_TRUE(ancwindows::AssignBondStress(9, 0.8f, 1, &tau, nullptr));
+  EXPECT_FLOAT_EQ(tau, 1.0f);
+  EXPECT_EQ(testsupport::ReadAll(folder.Path() / "KorvelData" / "SK_1.ini"), sk1);
+}
+
+TEST_F(TableDialogsTest, PickDialogsReturnTheirValue) {
+  morlak::g.pintDlgMode = 1;
+  float sigmaca = -1;
+  int16_t flag = 0;
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_EQ(C<QComboBox>(w, "cboKouhou")->currentIndex(), 1);
+    EXPECT_EQ(C<QPushButton>(w, "OKButton")->text(), QStringLiteral("代入"));
+    C<forms::Grid>(w, "spr3")->SetActiveCell(3, 3);
+    ft::Click(w, "OKButton");
+  });
+  frmSSLSigmaca::ShowForm(sigmaca, 1, flag);
+  EXPECT_EQ(flag, -1);
+  EXPECT_FLOAT_EQ(sigmaca, basAncIni::g.usrSK03.sngSigmaca[1][1]);
+  ft::OnNextModal([](QWidget* w) {
+    C<forms::Grid>(w, "spr3")->SetActiveCell(3, 2);  // a τb cell returns nothing
+    ft::Click(w, "OKButton");
+  });
+  frmSSLSigmaca::ShowForm(sigmaca, 1, flag);
+  EXPECT_EQ(flag, 0);
+
+  float tauTa = 0;
+  ft::OnNextModal([](QWidget* w) {
+    Click(C<forms::Grid>(w, "SpdTauTa"), 1, 2);
+    EXPECT_EQ(C<forms::TextBox>(w, "imTxtValue")->Text(), QStringLiteral("0.75"));
+    ft::Click(w, "OKButton");
+  });
+  DlgRSITauTa::ShowForm(0, tauTa, flag);
+  EXPECT_EQ(flag, -1);
+  EXPECT_FLOAT_EQ(tauTa, 0.75f);
+}
+
+TEST_F(TableDialogsTest, HelpPopupsOpenAndClose) {
+  for (const char* name : {"frmHosokuAncSelect", "frmHosokuKouka", "frmHosokuPFs", "frmHosokuDodomeAlpha",
+                           "frmHosokuAncSelect1", "frmHosokuAncSelect2", "frmHosokuAncSelect3", "frmHosokuAncSelect5",
+                           "frmHosokuComment", "DlgPlateNutComment", "DlgRSIComment", "DlgRSIComment2", "frmHosokuDlg"}) {
+    SCOPED_TRACE(name);
+    ft::OnNextModal([](QWidget* w) {
+      EXPECT_EQ(C<QPushButton>(w, "OKButton")->text(), QStringLiteral("閉じる"));
+      ft::Click(w, "OKButton");
+    });
+    EXPECT_TRUE(HelpPopup::Show(name, nullptr));
+  }
+  EXPECT_FALSE(HelpPopup::Show("nothing", nullptr));
+}
+
+}  // namespace
