@@ -164,6 +164,35 @@ int16_t CatalogueTable::Write(std::span<const int16_t> key,
   return 0;
 }
 
+bool CatalogueTable::BeginTrans() {
+  try {
+    conn_.BeginTrans();
+    return true;
+  } catch (const vb::VbError& e) {
+    Report(e);
+    return false;
+  }
+}
+
+bool CatalogueTable::CommitTrans() {
+  try {
+    conn_.CommitTrans();
+    return true;
+  } catch (const vb::VbError& e) {
+    Report(e);
+    Rollback();
+    return false;
+  }
+}
+
+void CatalogueTable::Rollback() {
+  try {
+    if (conn_.TransactionLevel() > 0) conn_.Rollback();
+  } catch (const vb::VbError&) {
+    // The connection closes next; an open transaction is rolled back then.
+  }
+}
+
 int16_t CatalogueTable::Delete(std::span<const int16_t> key) {
   try {
     if (Search(key, key, false) == 1) {

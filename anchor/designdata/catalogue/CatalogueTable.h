@@ -58,6 +58,11 @@ class CatalogueTable {
   // 0 done (also when there was no such row), 1 failed (reported).
   int16_t Delete(std::span<const int16_t> key);
 
+  // One transaction over several writes and deletes: false (reported) when
+  // it cannot begin or commit. Rollback undoes everything since Begin.
+  bool BeginTrans();
+  bool CommitTrans();
+  void Rollback();
   // Opens the rows whose key columns equal the values as the current row set
   // (the look-ups). Database errors are raised to the caller.
   bool SelectEqual(std::span<const int16_t> key);

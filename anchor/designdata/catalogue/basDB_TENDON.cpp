@@ -122,6 +122,10 @@ bool ReadAllTendons(std::vector<typTENDONREC>& rows) {
 }
 int16_t ReadPrevTendon(typTENDONREC& rec) { return Read(rec, false); }
 
+bool BeginTendonTrans() { return Table().BeginTrans(); }
+bool CommitTendonTrans() { return Table().CommitTrans(); }
+void RollbackTendonTrans() { Table().Rollback(); }
+
 int16_t WriteTendon(const typTENDONREC& rec) {
   auto key = KeyOf(rec.Key);
   return Table().Write(key, [&](db::DaoRecordset& rs) { StoreTendonRow(rs, rec); });

@@ -72,6 +72,11 @@ int16_t ReadPrevTendon(typTENDONREC& rec);
 // Every row of the table in key order, read once on a read-only connection
 // (the module's own table is not used); false after the error box.
 bool ReadAllTendons(std::vector<typTENDONREC>& rows);
+// The writes and deletes between Begin and Commit land together or not at
+// all (Rollback, or closing without Commit). False after the error box.
+bool BeginTendonTrans();
+bool CommitTendonTrans();
+void RollbackTendonTrans();
 int16_t WriteTendon(const typTENDONREC& rec);
 int16_t DeleteTendon(const typTENDONKEY& key);
 

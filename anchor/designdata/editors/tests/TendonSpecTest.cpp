@@ -1,0 +1,178 @@
+// The tendon specification editor without its window: renumbering on save,
+// the one transaction, the cell rules and the chooser's reply.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "anchor/calc/engine/basAnchorCheck.h"
+#include "anchor/designdata/catalogue/CatalogueTable.h"
+#include "anchor/designdata/editors/TendonSpecCore.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+namespace fs = std::filesystem;
+using basDB_TENDON::typTENDONREC;
+
+namespace {
+
+constexpr int16_t kSteel = 6;  // a steel type without delivered tendons
+
+struct TendonSpecTest : ::testing::Test {
+  testsupport::TestProgramFolder folder;
+  std::vector<std::string> shown;
+  msgbox::Handler before;
+
+  void SetUp() override {
+    before = msgbox::SetHandler([this](const std::string& text, int, const std::string&) {
+      shown.push_back(text);
+      return msgbox::vbOK;
+    });
+    catalogue::Location() = {folder.Path().string() + "/KorvelData\\", "AncDB00\\"};
+    ASSERT_TRUE(basAnchor::LoadTmstMaster());
+    ASSERT_TRUE(tendonspec::SetCategory(0));  // PC strands
+    const std::vector<std::string> members = tendonspec::MemberList(false);
+    ASSERT_GT(tendonspec::S().intMemberNum, 0);
+    tendonspec::SelectMember(0);
+    tendonspec::SelectSteel(kSteel);
+  }
+  void TearDown() override { msgbox::SetHandler(before); }
+
+  // The catalogue's rows of the member and steel type, by number.
+  static std::vector<std::pair<int16_t, std::string>> Rows() {
+    std::vector<typTENDONREC> all;
+    EXPECT_TRUE(basDB_TENDON::ReadAllTendons(all));
+    std::vector<std::pair<int16_t, std::string>> out;
+    const int16_t code = tendonspec::CategoryCode(), me = tendonspec::MemberRow().MT_MECODE;
+    for (const typTENDONREC& r : all)
+      if (r.Key.intTdCode == code && r.Key.intTdMeCode == me && r.Key.intTdStCode == kSteel)
+        out.push_back({r.Key.intTdNum, r.strTdName});
+    return out;
+  }
+  // n catalogue rows T0 .. Tn-1, read into the working list.
+  static void Seed(int n) {
+    ASSERT_NE(basDB_TENDON::OpenTendonDB(), 0);
+    const int16_t code = tendonspec::CategoryCode(), me = tendonspec::MemberRow().MT_MECODE;
+    for (int16_t k = 0; k < 30; ++k) basDB_TENDON::DeleteTendon({code, me, kSteel, k});
+    for (int16_t k = 0; k < n; ++k) {
+      typTENDONREC r;
+      r.Key = {code, me, kSteel, k};
+      r.strTdFlg = "1";
+      r.strTdName = "T" + std::to_string(k);
+      r.lngTdTenLd = {1000 + k, 10000 + k};
+      ASSERT_EQ(basDB_TENDON::WriteTendon(r), 0);
+    }
+    basDB_TENDON::CloseTendonDB();
+    ASSERT_EQ(tendonspec::ReadTendons(), n);
+  }
+  using RowList = std::vector<std::pair<int16_t, std::string>>;
+};
+
+TEST_F(TendonSpecTest, SavingNumbersTheNamedRowsAfreshAndDeletesTheRest) {
+  struct Case {
+    const char* what;
+    int seeded;
+    std::vector<std::pair<int, std::string>> names;  // grid row, name typed ("" erases)
+    RowList expected;
+  };
+  const std::vector<Case> cases = {
+      {"names of entries 1 and 3 cleared", 5, {{2, ""}, {4, ""}}, {{0, "T0"}, {1, "T2"}, {2, "T4"}}},
+      {"every name cleared", 5, {{1, ""}, {2, ""}, {3, ""}, {4, ""}, {5, ""}}, {}},
+      {"names typed into rows 3 and 5 after two rows", 2, {{3, "N3"}, {5, "N5"}},
+       {{0, "T0"}, {1, "T1"}, {2, "N3"}, {3, "N5"}}},
+      {"a name of blanks only", 3, {{2, "   "}}, {{0, "T0"}, {1, "T2"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Seed(c.seeded);
+    for (const auto& [row, name] : c.names) tendonspec::SetCell(2, row, name, 1);
+    ASSERT_TRUE(tendonspec::SaveAll());
+    EXPECT_EQ(Rows(), c.expected);
+    EXPECT_EQ(tendonspec::S().intTendonListNum, 0);
+  }
+  // A new name is a candidate; its other values travel with it.
+  Seed(2);
+  tendonspec::SetCell(2, 4, "N4", 1);
+  tendonspec::SetCell(4, 4, "123456", 1);
+  EXPECT_EQ(tendonspec::S().usrTendonList[3].strTdFlg, "1");
+  ASSERT_TRUE(tendonspec::SaveAll());
+  ASSERT_EQ(tendonspec::ReadTendons(), 3);
+  EXPECT_EQ(tendonspec::S().usrTendonList[2].strTdName, "N4");
+  EXPECT_EQ(tendonspec::S().usrTendonList[2].lngTdTenLd[1], 123456);
+  // A save right after a save writes the master row again and no tendon.
+  ASSERT_TRUE(tendonspec::SaveAll());
+  ASSERT_TRUE(tendonspec::SaveAll());
+  EXPECT_EQ(Rows().size(), 3u);
+  EXPECT_TRUE(shown.empty());
+}
+
+// The master row cannot be written: no tendon row changes, the master in
+// memory keeps its values and the working list its entries.
+TEST_F(TendonSpecTest, AFailedSaveChangesNeitherCatalogueNorMemory) {
+  Seed(5);
+  tendonspec::SetCell(2, 2, "", 1);
+  tendonspec::S().intPlateNo = 3;
+  const basDB_TMST::typTMSTREC before = tendonspec::MemberRow();
+  const fs::path tmst = folder.Path() / "KorvelData" / "AncDB00" / "dbTMST.mdb";
+  fs::rename(tmst, tmst.string() + ".away");
+  fs::create_directory(tmst);
+  EXPECT_FALSE(tendonspec::SaveAll());
+  EXPECT_FALSE(shown.empty());
+  fs::remove(tmst);
+  fs::rename(tmst.string() + ".away", tmst);
+  EXPECT_EQ(Rows(), (RowList{{0, "T0"}, {1, "T1"}, {2, "T2"}, {3, "T3"}, {4, "T4"}}));
+  EXPECT_EQ(tendonspec::MemberRow(), before);
+  EXPECT_EQ(tendonspec::S().intTendonListNum, 5);
+  EXPECT_TRUE(tendonspec::S().usrTendonList[1].strTdName.empty());
+  // Once the catalogue is back the same save goes through.
+  ASSERT_TRUE(tendonspec::SaveAll());
+  EXPECT_EQ(Rows(), (RowList{{0, "T0"}, {1, "T2"}, {2, "T3"}, {3, "T4"}}));
+  EXPECT_EQ(tendonspec::MemberRow().MT_STA[kSteel].MT_PLATENO, 3);
+}
+
+TEST_F(TendonSpecTest, CellRules) {
+  Seed(2);
+  // Erasing a name clears the whole entry.
+  tendonspec::SetCell(6, 1, "150", 1);
+  tendonspec::SetCell(2, 1, "", 1);
+  EXPECT_EQ(tendonspec::S().usrTendonList[0].intTdRemain, 0);
+  EXPECT_EQ(tendonspec::S().usrTendonList[0].strTdFlg, "0");
+  // Checking the mark of a row without a name unchecks it.
+  tendonspec::SetCell(1, 1, "1", 1);
+  EXPECT_EQ(tendonspec::S().usrTendonList[0].strTdFlg, "0");
+  // The perimeter is checked: 1 to 999.99.
+  EXPECT_FALSE(tendonspec::SetCell(3, 2, "0.5", 1));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], "見かけの周長に範囲外の数値が入力されました。\r入力範囲：1.00 ～ 999.99");
+  EXPECT_TRUE(tendonspec::SetCell(3, 2, "12.5", 1));
+  EXPECT_FLOAT_EQ(tendonspec::S().usrTendonList[1].sngTdSyutyou, 12.5f);
+  // Loads go to the unit shown; plates to the plate kind chosen.
+  tendonspec::S().intPlateNo = 2;
+  tendonspec::SetCell(5, 2, "98000", 1);
+  tendonspec::SetCell(7, 2, "150", 1);
+  EXPECT_EQ(tendonspec::S().usrTendonList[1].lngTdSurLd[1], 98000);
+  EXPECT_EQ(tendonspec::S().usrTendonList[1].usrTdPlate[2].intTdPltLeg, 150);
+  EXPECT_TRUE(tendonspec::AllNamed(0));
+  EXPECT_FALSE(tendonspec::AllNamed(2));
+}
+
+TEST(TendonChooser, ReplyOfTheChosenRow) {
+  std::array<typTENDONREC, tendonspec::kListRows> list{};
+  list[0].intTdSaku[2] = 135;
+  tendonspec::ReplyInput in;
+  in.member = " ABC ";
+  in.steelCaption = "種別1";
+  in.activeRow = 1;
+  in.name = "T-1";
+  in.perimeterHidden = true;
+  in.tensile = "123456";  // N: 123.4 kN, cut
+  in.yield = "104000";
+  in.sakuType = 2;
+  EXPECT_EQ(tendonspec::ReplyText(in, list), "ABC,種別1,T-1,-9e32,135,123.4,104,");
+  in.sakuType = 0;
+  in.yield = "";
+  EXPECT_EQ(tendonspec::ReplyText(in, list), "ABC,種別1,T-1,-9e32,-9e32,123.4,-9e32,");
+  in.activeRow = 0;
+  EXPECT_EQ(tendonspec::ReplyText(in, list), "CANCELED");
+}
+
+}  // namespace
