@@ -292,9 +292,8 @@ void frmMainMenu::BuildMenus() {
   QMenu* kikaku = Sub(anc, "mnuAKikaku", Q("テンドン規格(&T)"));
   QMenu* saku = Sub(anc, "mnuASaku", Q("削孔径の登録(&S)"));
   for (int i = 0; i < 6; ++i) {
-    QAction* k = Item(kikaku, QString("mnuAKikakuX(%1)").arg(i), Q(tendons[i]));
+    QAction* k = Item(kikaku, QString("mnuAKikakuX(%1)").arg(i), Q(tendons[i]), [this, i] { mnuAKikakuX_Click(i); });
     QAction* s = Item(saku, QString("mnuASakuX(%1)").arg(i), Q(tendons[i]));
-    Unavailable(k);
     Unavailable(s);
     if (i == 2 || i == 4 || i == 5) {
       k->setVisible(false);
@@ -505,6 +504,12 @@ void frmMainMenu::ShowGenba() {
 
 // The limits go to the anchor component's files; the reaction body keeps a
 // copy of the inclination range, refreshed also after a cancel.
+void frmMainMenu::mnuAKikakuX_Click(int index) {
+  ProjectState s = ProjectState::Current();
+  s.p.ProjectModified = vb::vbTrue;
+  clsAnchor().mnuSKikaku(static_cast<int16_t>(index));
+}
+
 void frmMainMenu::mnuALimitX_Click(int index) {
   ProjectState s = ProjectState::Current();
   s.p.ProjectModified = vb::vbTrue;

@@ -69,6 +69,7 @@ class frmMainMenu : public QMainWindow {
   void cmdDodome_Click(int index);
   void cmdSuuryouList_Click();
   void imTxtGenba_Change(int index);
+  void mnuAKikakuX_Click(int index);
   void mnuALimitX_Click(int index);
 
   void LoadRecentFiles();

@@ -185,6 +185,10 @@ void clsAnchor::mnuJyoukenTable() {
 
 void clsAnchor::SetNextSteps(bool reactionBodySettings, bool autoCalc) {
   if (gWindows) gWindows->SetNextSteps(reactionBodySettings, autoCalc);
+void clsAnchor::mnuSKikaku(int16_t Index) {
+  if (gWindows) gWindows->mnuSKikaku(Index);
+}
+
 void clsAnchor::mnuSKyo(int16_t Index) {
   if (gWindows) gWindows->mnuSKyo(Index);
 }

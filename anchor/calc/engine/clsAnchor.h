@@ -113,6 +113,10 @@ class MORLAK_API clsAnchor {
   // Which steps the caller has behind the settings window's go-to buttons
   // ("反力体設定へ", "自動計算へ"); a missing one keeps its button greyed.
   void SetNextSteps(bool reactionBodySettings, bool autoCalc);
+  // The tendon specification dialog of the category Index (the main menu's
+  // list of categories), modal; under the selection switch a chooser that
+  // leaves its reply for GetDDEreturnText.
+  void mnuSKikaku(int16_t Index);
   // The main menu's allowable-value items, modal, in edit mode: 0 bond
   // stresses, 1 skin friction, 2 safety factors, 3 allowable tensile force,
   // 4 grout compressive stress; other indexes do nothing.

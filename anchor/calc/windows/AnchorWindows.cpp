@@ -6,6 +6,7 @@
 #include "anchor/calc/engine/MorlakState.h"
 #include "anchor/calc/windows/cdlgResult.h"
 #include "anchor/designdata/catalogue/CatalogueTable.h"
+#include "anchor/input/TendonSpecDialog.h"
 #include "anchor/input/frmAnchor.h"
 #include "anchor/input/tables/TableMenus.h"
 #include "anchor/selection/windows/DlgAncKensaku.h"
@@ -89,6 +90,7 @@ class Windows final : public morlak::IAnchorWindows {
   void SetNextSteps(bool reactionBodySettings, bool autoCalc) override {
     frmAnchor::SetNextSteps(reactionBodySettings, autoCalc);
   }
+  void mnuSKikaku(int16_t index) override { ancwindows::mnuSKikaku(index, Owner()); }
   void mnuSKyo(int16_t index) override { ancwindows::mnuSKyo(index, Owner()); }
   void mnuSMax(int16_t index) override { ancwindows::mnuSMax(index, Owner()); }
 };

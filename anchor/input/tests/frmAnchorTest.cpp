@@ -24,6 +24,7 @@
 #include "anchor/selection/windows/UserCtrlAncSelect.h"
 #include "common/spread/CommonControl.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
@@ -312,12 +313,48 @@ TEST_F(AnchorWindowTest, TauBCellEditedByKeyboard) {
     ft::TypeIntoGrid(grid, QStringLiteral("3"));
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(grid->GetText(3, 1), "3.00");
-    // The reference values of τb come with their dialog: the "..." cells are
-    // locked and say so.
+    // The "..." cell opens the bond stress tables; what they assign becomes
+    // the row's τb.
+    ft::OnNextModal([](QWidget* d) {
+      EXPECT_EQ(d->objectName(), QStringLiteral("cdlgS30"));
+      EXPECT_TRUE(C<forms::TextBox>(d, "imTxtValue")->UserEnter(QStringLiteral("1.25")));
+      ft::Click(d, QStringLiteral("OKButton"));
+    });
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(4, 1).center());
+    EXPECT_EQ(ft::PendingModalHooks(), 0u);
+    EXPECT_EQ(grid->GetText(3, 1), "1.25");
+    EXPECT_FLOAT_EQ(morlak::g.usrAnc.usrTENDON[0].sngStrsAdh[1], 1.25f);
     EXPECT_EQ(ft::ShownMsgBoxes().size(), 1u);
-    ASSERT_TRUE(grid->CellToolTip);
-    EXPECT_EQ(grid->CellToolTip(4, 1), QString::fromUtf8(CommonControl::kNotAvailable));
+    ft::Click(w, QStringLiteral("CmdCancel"));
+  });
+}
+
+// "参考値" hands the value picked in the table to the case and its box; the
+// help buttons open their explanations.
+TEST_F(AnchorWindowTest, ReferenceValueAndHelpButtons) {
+  Run([&](frmAnchor* w) {
+    w->SSTabAnchor->SetTab(3);
+    ft::OnNextModal([](QWidget* d) {
+      EXPECT_EQ(d->objectName(), QStringLiteral("cdlgS33"));
+      auto* g = C<forms::Grid>(d, "sprValue");
+      g->SetActiveCell(4, 1);
+      emit g->Click(4, 1);
+      ft::Click(d, QStringLiteral("OKButton"));
+    });
+    ft::Click(C<QAbstractButton>(w, "cmdEx(2)"));
+    EXPECT_EQ(ft::PendingModalHooks(), 0u);
+    EXPECT_FLOAT_EQ(morlak::g.usrAnc.usrCond[0].sngDSafetyFac, 1.5f);
+    EXPECT_EQ(C<forms::TextBox>(w, "imTxt053")->Text().trimmed(), QStringLiteral("1.5"));
+    for (auto [button, popup] : {std::pair{"PmFlatBtn3", "frmHosokuKouka"}, {"PmFlatBtn4", "frmHosokuPFs"},
+                                 {"PmFBPr", "frmHosokuDlg"}}) {
+      QString seen;
+      ft::OnNextModal([&seen](QWidget* d) {
+        seen = d->objectName();
+        ft::Click(d, QStringLiteral("OKButton"));
+      });
+      emit C<forms::FlatButton>(w, button)->Click();
+      EXPECT_EQ(seen, QString::fromUtf8(popup)) << button;
+    }
     ft::Click(w, QStringLiteral("CmdCancel"));
   });
 }
@@ -327,8 +364,7 @@ TEST_F(AnchorWindowTest, ButtonsOfStepsNotBuiltAreDisabledAndSaySo) {
   Run([&](frmAnchor* w) {
     // Disabled by themselves, not only with the frame of a tab not shown.
     auto enabled = [](QWidget* b) { return !b->testAttribute(Qt::WA_ForceDisabled); };
-    for (const char* name : {"cmdHanCal", "cmdAutoCal", "PmFlatBtn1", "PmFlatBtn3", "PmFlatBtn4",
-                             "PmFlatBtn5", "PmFBPr", "cmdEx(0)", "cmdEx(1)", "cmdEx(2)"}) {
+    for (const char* name : {"cmdHanCal", "cmdAutoCal"}) {
       auto* b = C<QWidget>(w, name);
       EXPECT_FALSE(enabled(b)) << name;
       EXPECT_EQ(b->toolTip(), tip) << name;

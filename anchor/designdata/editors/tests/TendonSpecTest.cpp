@@ -6,6 +6,7 @@
 
 #include "anchor/calc/engine/basAnchorCheck.h"
 #include "anchor/designdata/catalogue/CatalogueTable.h"
+#include "anchor/designdata/editors/SeeeCore.h"
 #include "anchor/designdata/editors/TendonSpecCore.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/testsupport/TestProgramFolder.h"
@@ -173,6 +174,45 @@ TEST(TendonChooser, ReplyOfTheChosenRow) {
   EXPECT_EQ(tendonspec::ReplyText(in, list), "ABC,種別1,T-1,-9e32,-9e32,123.4,-9e32,");
   in.activeRow = 0;
   EXPECT_EQ(tendonspec::ReplyText(in, list), "CANCELED");
+}
+
+}  // namespace
+
+namespace {
+
+// The SEEE lengths: sums per type, a cleared cell stores 0, both types go
+// back to the named entries only, and only on OK.
+TEST(SeeeLengths, SumsEditsAndWriteBack) {
+  tendonspec::S() = {};
+  auto& list = tendonspec::S().usrTendonList;
+  list[0].strTdName = "S-1";
+  list[0].usrTdLen[0] = {500, 3000, 45};
+  list[1].strTdName = "S-2";
+  list[1].usrTdLen[0] = {400, 2500, 40};
+  list[1].usrTdLen[1] = {600, 5000, 50};
+  list[2].usrTdLen[0] = {1, 2, 3};  // no name: never written back
+  tendonspec::SeeeCore core;
+  EXPECT_EQ(core.CellText(5, 1), "3545");
+  EXPECT_EQ(core.Change(3, 1, ""), "545");
+  EXPECT_EQ(core.CellText(3, 1), "");
+  EXPECT_EQ(core.Lengths(1, 1).intTdFix, 0);
+  core.SetType(2);
+  for (int c = 2; c <= 5; ++c) EXPECT_EQ(core.CellText(c, 1), "") << c;  // type 2 all 0
+  EXPECT_EQ(core.CellText(5, 2), "5650");
+  EXPECT_EQ(core.Change(2, 1, "700"), "700");
+  EXPECT_EQ(core.Change(4, 3, "9"), "9");
+  EXPECT_EQ(list[0].usrTdLen[0].intTdFix, 3000);  // nothing written before OK
+  core.Ok();
+  EXPECT_EQ(list[0].usrTdLen[0], (basDB_TENDON::typTENDONLEN{500, 0, 45}));
+  EXPECT_EQ(list[0].usrTdLen[1], (basDB_TENDON::typTENDONLEN{700, 0, 0}));
+  EXPECT_EQ(list[1].usrTdLen[1], (basDB_TENDON::typTENDONLEN{600, 5000, 50}));
+  EXPECT_EQ(list[2].usrTdLen[0], (basDB_TENDON::typTENDONLEN{1, 2, 3}));
+  EXPECT_EQ(list[2].usrTdLen[1], (basDB_TENDON::typTENDONLEN{}));
+  // Steel types 1 and 2 show the manchette alone.
+  for (int16_t steel : {0, 1, 2, 3}) {
+    tendonspec::S().intCurSteel = steel;
+    EXPECT_EQ(tendonspec::SeeeCore::ManchetteOnly(), steel <= 1) << steel;
+  }
 }
 
 }  // namespace

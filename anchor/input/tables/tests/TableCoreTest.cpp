@@ -12,6 +12,7 @@
 #include "anchor/input/tables/BondStressCore.h"
 #include "anchor/input/tables/GroutPickCore.h"
 #include "anchor/input/tables/LimitCore.h"
+#include "anchor/input/tables/SpacingCore.h"
 #include "anchor/input/tables/TableDialogCore.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/system/system.h"
@@ -302,6 +303,57 @@ TEST_F(TableCoreTest, InjectionPipeTableIsRecreatedAndEntriesSilentlyChecked) {
   c.Ok("", &v, &flag);
   EXPECT_EQ(flag, 0);
   EXPECT_TRUE(shown.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The spacing of the load-bearing bodies: each box checked and rounded as it
+// is left, the pair checked on OK and written to the method's own file.
+TEST_F(TableCoreTest, BodySpacingIsCheckedPerBoxAndAsAPair) {
+  struct Entry {
+    int box;  // 0 minimum, 1 maximum
+    const char* typed;
+    bool accepted;
+    const char* shown;
+  };
+  const Entry entries[] = {
+      {0, "0.05", false, "1.0"},  // the old minimum comes back
+      {1, "10", true, "10.0"},   {0, "1.5", true, " 1.5"}, {0, "2.26", true, " 2.3"},
+      {0, "2.24", true, " 2.2"}, {0, "", true, " 0.0"},    {0, "abc", false, "0.0"},
+  };
+  SpacingCore ktb(6);
+  EXPECT_EQ(ktb.Title(), "KTB永久アンカー設定");
+  EXPECT_EQ(ktb.BoxText(0), " 1.0");
+  EXPECT_EQ(ktb.BoxText(1), " 2.0");
+  for (const Entry& e : entries) {
+    SCOPED_TRACE(e.typed);
+    std::string shownText;
+    EXPECT_EQ(ktb.Leave(e.box, e.typed, &shownText), e.accepted);
+    EXPECT_EQ(shownText, e.shown);
+  }
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], "入力エラー|耐荷体最小間隔に範囲外の数値が入力されました。\r入力範囲：0.1 ～ 5.0");
+  EXPECT_EQ(shown[1], "入力エラー|耐荷体最小間隔に数値以外の文字が入力されました。\r数値を入力してください。");
+
+  // Minimum 5.0 and maximum 1.0 pass their boxes; OK refuses the pair.
+  SpacingCore smc(9);
+  EXPECT_EQ(smc.Title(), "SuperMCアンカー設定");
+  const std::string file = testsupport::ReadAll(Data() / "SUPERMC.ini");
+  ASSERT_TRUE(smc.Leave(0, "5.0", nullptr));
+  ASSERT_TRUE(smc.Leave(1, "1.0", nullptr));
+  EXPECT_FALSE(smc.Ok());
+  EXPECT_EQ(shown.back(), "入力エラー|耐荷体間隔の指定に誤りがあります。\r最小間隔≦最大間隔の値を指定してください。");
+  EXPECT_EQ(testsupport::ReadAll(Data() / "SUPERMC.ini"), file);
+  EXPECT_FLOAT_EQ(basAncIni::g.usrSUPERMC.sngMin, 1.5f);
+  // Equal values are accepted, written and read back; KTB is untouched.
+  ASSERT_TRUE(smc.Leave(1, "5", nullptr));
+  EXPECT_TRUE(smc.Ok());
+  Load();
+  EXPECT_FLOAT_EQ(basAncIni::g.usrSUPERMC.sngMin, 5.0f);
+  EXPECT_FLOAT_EQ(basAncIni::g.usrSUPERMC.sngMax, 5.0f);
+  EXPECT_FLOAT_EQ(basAncIni::g.usrKTB.sngMin, 1.0f);
 }
 
 }  // namespace

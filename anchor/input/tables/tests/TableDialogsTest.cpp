@@ -16,6 +16,7 @@
 #include "anchor/calc/engine/clsAnchor.h"
 #include "anchor/designdata/basAncIni.h"
 #include "anchor/input/HelpPopups.h"
+#include "anchor/input/tests/DialogTestSupport.h"
 #include "anchor/input/tables/TableDialogs.h"
 #include "anchor/input/tables/TableMenus.h"
 #include "platform/forms/InputBoxes.h"
@@ -35,12 +36,7 @@ struct TableDialogsTest : ::testing::Test {
   testsupport::TestProgramFolder folder;
 
   void SetUp() override {
-    forms::InstallJapaneseFonts();
-    forms::RouteCoreMessageBoxes();
-    ft::ResetModal();
-    ft::ResetMsgBox();
-    morlak::DataInit();
-    morlak::g.pintUnit = 1;
+    dialogtest::StartWindows();
     Load();
     morlak::g.tables = morlak::TablesFromAncIni();
   }
@@ -48,36 +44,17 @@ struct TableDialogsTest : ::testing::Test {
     ft::ResetMsgBox();
     ft::ResetModal();
   }
-  static void Load() {
-    basAncIni::DataInit();
-    const std::string app = sys::GetAppPath();
-    basAncIni::g.MainEXEPath = app;
-    basAncIni::g.DataPath = app + "KorvelData\\";
-    ASSERT_TRUE(basAncIni::LoadAllIni());
-  }
+  static void Load() { ASSERT_TRUE(dialogtest::LoadStore(sys::GetAppPath())); }
   template <class T>
   static T* C(QWidget* w, const char* name) {
-    return ft::ChildAs<T>(w, QString::fromUtf8(name));
+    return dialogtest::C<T>(w, name);
   }
-  // Types a value into a grid cell as a user does and commits it.
-  static void Edit(forms::Grid* g, int col, int row, const QString& text) {
-    g->SetActiveCell(col, row);
-    ASSERT_TRUE(g->BeginEdit(QString()));
-    ft::GridEditor(g)->setText(text);
-    g->CommitEdit();
-  }
+  static void Edit(forms::Grid* g, int col, int row, const QString& text) { dialogtest::Edit(g, col, row, text); }
   static void Click(forms::Grid* g, int col, int row) {
     g->SetActiveCell(col, row);
     emit g->Click(col, row);
   }
-  static void Png(QWidget* w, const char* name) {
-    const fs::path dir = "/work/briefs/png/dialogs";
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (!ec) {
-      EXPECT_TRUE(forms::RenderToPng(w, QString::fromStdString((dir / name).string())));
-    }
-  }
+  static void Png(QWidget* w, const char* name) { dialogtest::Png(w, name); }
 };
 
 // Every menu dialog: opened on the delivered values, edited through its

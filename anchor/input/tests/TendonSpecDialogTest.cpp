@@ -1,0 +1,268 @@
+// The tendon specification dialog driven headless over the delivered
+// catalogue: what it shows of a member, the name check on leaving a member,
+// the save on leaving a steel type, the per-strand load check and the reply
+// of the chooser.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+#include "anchor/calc/engine/MorlakState.h"
+#include "anchor/calc/engine/basAnchorCheck.h"
+#include "anchor/designdata/basAncIni.h"
+#include "anchor/designdata/catalogue/CatalogueTable.h"
+#include "anchor/designdata/catalogue/basDB_TENDON.h"
+#include "anchor/input/TendonSpecDialog.h"
+#include "anchor/input/tests/DialogTestSupport.h"
+#include "platform/forms/InputBoxes.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Render.h"
+#include "platform/forms/Tabs.h"
+#include "platform/forms/Testing.h"
+#include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+namespace ft = forms::testing;
+using dialogtest::C;
+using dialogtest::Edit;
+using dialogtest::Png;
+
+namespace {
+
+struct TendonSpecDialogTest : ::testing::Test {
+  testsupport::TestProgramFolder folder;
+
+  void SetUp() override {
+    dialogtest::StartWindows();
+    catalogue::Location() = {folder.Path().string() + "/KorvelData\\", "AncDB00\\"};
+    ASSERT_TRUE(basAnchor::LoadTmstMaster());
+    ASSERT_TRUE(dialogtest::LoadStore(folder.Path().string() + "/"));
+  }
+  void TearDown() override {
+    morlak::g.DDEswitch = false;
+    ft::ResetMsgBox();
+    ft::ResetModal();
+  }
+  // The names of the catalogue's tendons of a member and steel type, by number.
+  static std::vector<std::string> Names(int16_t me, int16_t steel) {
+    std::vector<basDB_TENDON::typTENDONREC> all;
+    EXPECT_TRUE(basDB_TENDON::ReadAllTendons(all));
+    std::vector<std::string> out;
+    for (const auto& r : all)
+      if (r.Key.intTdCode == 1 && r.Key.intTdMeCode == me && r.Key.intTdStCode == steel) {
+        EXPECT_EQ(r.Key.intTdNum, static_cast<int16_t>(out.size()));
+        out.push_back(r.strTdName);
+      }
+    return out;
+  }
+};
+
+// The strand category in SI units: the members in list order (deleted rows
+// left out, a shared list position taken by the later row), the first
+// member's tendons, loads and plates; the KTB member's button and columns.
+TEST_F(TendonSpecDialogTest, ShowsTheMembersAndTendonsOfTheCategory) {
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("テンドン規格－PC鋼より線"));
+    auto* members = C<QComboBox>(w, "cboTendon");
+    ASSERT_EQ(members->count(), 16);
+    EXPECT_EQ(members->itemText(0), QStringLiteral("EHDアンカーHP"));
+    EXPECT_EQ(members->itemText(4), QStringLiteral("PC鋼より線アンカー（標準型F）"));
+    EXPECT_EQ(members->itemText(11), QStringLiteral("PC鋼より線アンカー（標準型G）"));
+    auto* g = C<forms::Grid>(w, "vaSpread1");
+    EXPECT_EQ(g->MaxRows(), 7);
+    EXPECT_EQ(g->GetText(4, 0), "引張荷重\rTus (N)");
+    EXPECT_EQ(g->GetText(2, 2), "E5-2");
+    EXPECT_EQ(g->GetText(3, 2), "77.2");
+    EXPECT_EQ(g->GetText(4, 2), "366000");
+    EXPECT_EQ(g->GetText(5, 2), "312000");
+    EXPECT_EQ(g->GetText(6, 2), "1000");
+    EXPECT_EQ(g->GetText(7, 1), "200");  // plate kind 0 (支圧板A)
+    EXPECT_EQ(g->GetText(10, 1), "118");
+    EXPECT_TRUE(g->ColHidden(11));
+    EXPECT_EQ(C<QComboBox>(w, "cboPlate")->currentText(), QStringLiteral("支圧板A"));
+    EXPECT_EQ(C<forms::TextBox>(w, "imTxtTenLD")->Text(), QStringLiteral("183000"));
+    EXPECT_EQ(C<QRadioButton>(w, "optType(1)")->text(), QStringLiteral("15.2mm"));
+    EXPECT_FALSE(C<QPushButton>(w, "cmdSub")->isVisibleTo(w));
+    EXPECT_FALSE(C<QPushButton>(w, "cmdEntry")->isVisibleTo(w));
+    // The second nut kind: column 10 follows it.
+    auto* nuts = C<QComboBox>(w, "cboNut");
+    nuts->setCurrentIndex(1);
+    emit nuts->activated(1);
+    EXPECT_EQ(g->GetText(10, 1), "60");
+    // The KTB member: its button, a hidden perimeter and the bodies column.
+    members->setCurrentIndex(3);
+    emit members->activated(3);
+    EXPECT_EQ(C<QPushButton>(w, "cmdSub")->text(), QStringLiteral("KTB設定..."));
+    EXPECT_TRUE(C<QPushButton>(w, "cmdSub")->isVisibleTo(w));
+    EXPECT_EQ(g->MaxRows(), 3);
+    EXPECT_TRUE(g->ColHidden(3));
+    EXPECT_FALSE(g->ColHidden(11));
+    ft::Click(w, "CancelButton");
+  });
+  ancwindows::mnuSKikaku(0);
+  EXPECT_EQ(ft::PendingModalHooks(), 0u);
+}
+
+// An erased name blocks leaving the member and OK; leaving the steel type
+// saves, the later tendons moving up one number.
+TEST_F(TendonSpecDialogTest, AnErasedNameBlocksTheMemberSwitchAndIsDroppedOnTheSteelSwitch) {
+  ft::ScriptMsgBox({forms::vbOK, forms::vbOK});
+  ft::OnNextModal([](QWidget* w) {
+    auto* members = C<QComboBox>(w, "cboTendon");
+    auto* g = C<forms::Grid>(w, "vaSpread1");
+    Edit(g, 2, 2, QString());
+    EXPECT_TRUE(g->GetText(4, 2).empty());  // the whole row is cleared
+    members->setCurrentIndex(2);
+    emit members->activated(2);
+    EXPECT_EQ(members->currentIndex(), 0);
+    ft::Click(w, "OKButton");
+    EXPECT_TRUE(w->isVisible());
+    C<QRadioButton>(w, "optType(1)")->click();
+    EXPECT_EQ(g->GetText(2, 1), "E6-1");
+    ft::Click(w, "CancelButton");
+  });
+  ancwindows::mnuSKikaku(0);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 2u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QStringLiteral("呼び名を入力してください。"));
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].icon, forms::vbInformation);
+  EXPECT_EQ(Names(10, 0), (std::vector<std::string>{"E5-1", "E5-3", "E5-4", "E5-5", "E5-6", "E5-7"}));
+}
+
+// A per-strand load of 0 is refused with the SI bounds and the old value
+// comes back; an accepted value goes with the next save into the master.
+TEST_F(TendonSpecDialogTest, PerStrandLoadsAreCheckedAndSaved) {
+  ft::ScriptMsgBox({forms::vbOK});
+  ft::OnNextModal([](QWidget* w) {
+    auto* box = C<forms::TextBox>(w, "imTxtTenLD");
+    EXPECT_FALSE(box->UserEnter(QStringLiteral("0")));
+    EXPECT_EQ(box->Text(), QStringLiteral("183000"));
+    EXPECT_TRUE(box->UserEnter(QStringLiteral("184000")));
+    ft::Click(w, "OKButton");
+  });
+  ancwindows::mnuSKikaku(0);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].title, QStringLiteral("入力エラー"));
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QStringLiteral("引張荷重に範囲外の数値が入力されました。\n入力範囲：1 ～ 9999999"));
+  ASSERT_TRUE(basAnchor::LoadTmstMaster());  // from the file again
+  bool found = false;
+  for (const auto& m : basAnchor::g.usrAncMaster)
+    if (m.usrTmst.MT_CODE == 1 && m.usrTmst.MT_MECODE == 10) {
+      found = true;
+      EXPECT_EQ(m.usrTmst.MT_STA[0].MT_TENLD[1], 184000);
+      EXPECT_EQ(m.usrTmst.MT_STA[0].MT_TENLD[0], 18700);
+    }
+  EXPECT_TRUE(found);
+}
+
+// The chooser: read only, no target column; OK answers with the active row,
+// loads in kN cut to one decimal; Cancel answers "CANCELED".
+TEST_F(TendonSpecDialogTest, SelectionModeRepliesWithTheActiveRow) {
+  morlak::g.DDEswitch = true;
+  ft::OnNextModal([](QWidget* w) {
+    auto* g = C<forms::Grid>(w, "vaSpread1");
+    EXPECT_TRUE(g->ColHidden(1));
+    EXPECT_FALSE(g->IsEditable(2, 2));
+    EXPECT_FALSE(C<QComboBox>(w, "cboPlate")->isEnabled());
+    g->SetActiveCell(2, 2);
+    ft::Click(w, "OKButton");
+  });
+  ancwindows::mnuSKikaku(0);
+  EXPECT_EQ(morlak::g.DDEreturnText, "EHDアンカーHP,12.7mm,E5-2,77.2,90,366,312,");
+  ft::OnNextModal([](QWidget* w) { ft::Click(w, "CancelButton"); });
+  ancwindows::mnuSKikaku(0);
+  EXPECT_EQ(morlak::g.DDEreturnText, "CANCELED");
+}
+
+// The SEEE lengths: the manchette alone for the first steel types, both
+// anchor-body types for the others; what OK of the lengths dialog leaves in
+// the list is saved with the tendons.
+TEST_F(TendonSpecDialogTest, SeeeLengthsAreEditedAndSavedWithTheTendons) {
+  ft::OnNextModal([](QWidget* w) {
+    auto* sub = C<QPushButton>(w, "cmdSub");
+    EXPECT_EQ(sub->text(), QStringLiteral("マンション長設定"));
+    ft::OnNextModal([](QWidget* d) {
+      EXPECT_EQ(d->windowTitle(), QStringLiteral("詳細情報-マンション長"));
+      EXPECT_FALSE(C<QWidget>(d, "tabsSoil")->isVisibleTo(d));
+      auto* g = C<forms::Grid>(d, "vaSpread1");
+      EXPECT_TRUE(g->ColHidden(3));
+      EXPECT_EQ(g->MaxRows(), 4);  // the named entries
+      EXPECT_EQ(g->GetText(1, 1), "F17.8-1");
+      Edit(g, 2, 1, "350");
+      ft::Click(d, "OKButton");
+    });
+    ft::Click(sub);
+    C<QRadioButton>(w, "optType(2)")->click();  // saves the first steel type
+    EXPECT_EQ(sub->text(), QStringLiteral("アンカー体設定"));
+    ft::OnNextModal([](QWidget* d) {
+      EXPECT_EQ(d->windowTitle(), QStringLiteral("詳細情報-アンカー体"));
+      auto* g = C<forms::Grid>(d, "vaSpread1");
+      EXPECT_EQ(g->GetText(5, 1), "900");  // 300 + 400 + 200
+      auto* tabs = C<forms::TabStrip>(d, "tabsSoil");
+      tabs->SetSelectedIndex(2);
+      EXPECT_EQ(g->GetText(5, 1), "1050");  // 300 + 500 + 250
+      Edit(g, 3, 1, "");
+      EXPECT_EQ(g->GetText(5, 1), "550");
+      Png(d, "cdlgS1_SEEE_lengths.png");
+      ft::Click(d, "OKButton");
+    });
+    ft::Click(sub);
+    ft::Click(w, "OKButton");
+  });
+  ancwindows::mnuSKikaku(1);
+  EXPECT_EQ(ft::PendingModalHooks(), 0u);
+  std::vector<basDB_TENDON::typTENDONREC> all;
+  ASSERT_TRUE(basDB_TENDON::ReadAllTendons(all));
+  int seen = 0;
+  for (const auto& r : all) {
+    if (r.Key.intTdCode != 2 || r.Key.intTdNum != 0) continue;
+    if (r.Key.intTdStCode == 0) {
+      ++seen;
+      EXPECT_EQ(r.usrTdLen[0], (basDB_TENDON::typTENDONLEN{350, 400, 200}));
+      EXPECT_EQ(r.usrTdLen[1], (basDB_TENDON::typTENDONLEN{300, 500, 250}));
+    } else if (r.Key.intTdStCode == 2) {
+      ++seen;
+      EXPECT_EQ(r.usrTdLen[0], (basDB_TENDON::typTENDONLEN{300, 400, 200}));
+      EXPECT_EQ(r.usrTdLen[1], (basDB_TENDON::typTENDONLEN{300, 0, 250}));
+    }
+  }
+  EXPECT_EQ(seen, 2);
+}
+
+// The KTB member's button opens the spacing of its load-bearing bodies,
+// which writes the method's file on OK.
+TEST_F(TendonSpecDialogTest, KtbSpacingIsWrittenToItsFile) {
+  ft::OnNextModal([](QWidget* w) {
+    auto* members = C<QComboBox>(w, "cboTendon");
+    members->setCurrentIndex(3);
+    emit members->activated(3);
+    ft::OnNextModal([](QWidget* d) {
+      EXPECT_EQ(d->windowTitle(), QStringLiteral("KTB永久アンカー設定"));
+      auto* min = C<forms::TextBox>(d, "imTxtMin");
+      EXPECT_EQ(min->Text(), QStringLiteral(" 1.0"));
+      EXPECT_TRUE(min->UserEnter(QStringLiteral("1.46")));
+      EXPECT_EQ(min->Text(), QStringLiteral(" 1.5"));
+      ft::Click(d, "OKButton");
+    });
+    ft::Click(C<QPushButton>(w, "cmdSub"));
+    ft::Click(w, "CancelButton");
+  });
+  ancwindows::mnuSKikaku(0);
+  EXPECT_EQ(ft::PendingModalHooks(), 0u);
+  ASSERT_TRUE(dialogtest::LoadStore(folder.Path().string() + "/"));
+  EXPECT_FLOAT_EQ(basAncIni::g.usrKTB.sngMin, 1.5f);
+  EXPECT_FLOAT_EQ(basAncIni::g.usrKTB.sngMax, 2.0f);
+}
+
+TEST_F(TendonSpecDialogTest, Rendering) {
+  ft::OnNextModal([](QWidget* w) {
+    Png(w, "cdlgS1_tendon_spec.png");
+    ft::Click(w, "CancelButton");
+  });
+  ancwindows::mnuSKikaku(0);
+}
+
+}  // namespace
