@@ -198,16 +198,12 @@ cdlgS1::cdlgS1(QWidget* owner) : TableDialog(owner, "cdlgS1", QString(), 820, 60
   intCategoryCode_ = tendonspec::CategoryCode();
 
   tag_ = QStringLiteral("NoWrite");
-  const std::vector<std::string> members = tendonspec::MemberList(dde_);
-  for (const std::string& m : members) cboTendon->addItem(Q(m));
-  const bool any = S().intMemberNum > 0;
+  const bool any = tendonwin::FillMemberList(cboTendon, dde_);
   for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(vaSpread1),
                      static_cast<QWidget*>(cboPlate), static_cast<QWidget*>(cboNut),
                      static_cast<QWidget*>(OKButton)})
     w->setEnabled(any);
   cmdSub->setVisible(any);
-  cboTendon->setCurrentIndex(0);
-  cboTendon->setMaxVisibleItems(std::max(1, static_cast<int>(members.size())));
   MemberSwitch(0);
   if (tag_ != QStringLiteral("ERR")) tag_.clear();
   if (tag_ == QStringLiteral("ERR")) return;
@@ -249,18 +245,8 @@ void cdlgS1::MemberSwitch(int p) {
   intBusy_ = 1;
   tendonspec::SelectMember(static_cast<int16_t>(p));
   const basDB_TMST::typTMSTREC& m = tendonspec::MemberRow();
-  int shown = 0;
-  for (int s = 0; s < 7; ++s) {
-    QRadioButton* b = optType[static_cast<size_t>(s)];
-    const std::string name = vb::RTrim(m.MT_STA[static_cast<size_t>(s)].MT_STANAME);
-    b->setVisible(!name.empty());
-    if (name.empty()) continue;
-    b->setText(Q(name));
-    ++shown;
-    if (s == 0) b->setChecked(true);
-  }
+  tendonwin::ShowSteelTypeButtons(optType, intCategoryCode_ == 9);
   S().intCurSteel = 0;
-  if (intCategoryCode_ != 9 && shown <= 1) optType[0]->hide();
   SetSubButton();
   const bool comment = m.MT_CODE == 1 && m.MT_MECODE == 1;
   LblComment[0]->setVisible(comment);
@@ -691,15 +677,43 @@ bool cdlgS1_TaikataiLen::OnOK() {
   return false;
 }
 
+namespace tendonwin {
+
+int ShowSteelTypeButtons(std::array<QRadioButton*, 7>& buttons, bool keepSingle) {
+  const basDB_TMST::typTMSTREC& m = tendonspec::MemberRow();
+  int shown = 0;
+  for (int s = 0; s < 7; ++s) {
+    QRadioButton* b = buttons[static_cast<size_t>(s)];
+    const std::string name = vb::RTrim(m.MT_STA[static_cast<size_t>(s)].MT_STANAME);
+    b->setVisible(!name.empty());
+    if (name.empty()) continue;
+    b->setText(Q(name));
+    ++shown;
+    if (s == 0) b->setChecked(true);
+  }
+  if (!keepSingle && shown <= 1) buttons[0]->hide();
+  return shown;
+}
+
+bool FillMemberList(QComboBox* box, bool ddeMode) {
+  const std::vector<std::string> members = tendonspec::MemberList(ddeMode);
+  box->clear();
+  for (const std::string& m : members) box->addItem(Q(m));
+  box->setCurrentIndex(0);
+  box->setMaxVisibleItems(std::max(1, static_cast<int>(members.size())));
+  return S().intMemberNum > 0;
+}
+
+bool OpenCategory(int16_t index) {
+  morlak::g.pintMenuMethod = index;
+  if (basAnchor::g.intMethodGroupNum == 0 && !basAnchor::LoadTmstMaster()) return false;
+  return tendonspec::SetCategory(index);
+}
+
+}  // namespace tendonwin
+
 namespace ancwindows {
 
-void mnuSKikaku(int16_t index, QWidget* owner) {
-  morlak::g.pintMenuMethod = index;
-  if (basAnchor::g.intMethodGroupNum == 0 && !basAnchor::LoadTmstMaster()) return;
-  if (!tendonspec::SetCategory(index)) return;
-  cdlgS1 d(owner);
-  if (d.Tag() == QStringLiteral("ERR")) return;
-  d.ShowModal();
-}
+void mnuSKikaku(int16_t index, QWidget* owner) { tendonwin::ShowCategoryEditor<cdlgS1>(index, owner); }
 
 }  // namespace ancwindows

@@ -119,6 +119,32 @@ class cdlgS1_TaikataiLen : public TableDialog {
   bool OnOK() override;
 };
 
+namespace tendonwin {
+
+// The steel-type buttons of the member shown: one per named steel type,
+// the first one chosen; a single steel type shows no button unless
+// keepSingle (the user's own category). The number of named types.
+int ShowSteelTypeButtons(std::array<QRadioButton*, 7>& buttons, bool keepSingle);
+
+// The member list of the category into a list box, its first item chosen:
+// false when the category has no member (the list shows "(未登録)").
+bool FillMemberList(QComboBox* box, bool ddeMode);
+
+// The category of a main-menu index made the one the editors show (the
+// method master read first when it is not yet); false when there is none.
+bool OpenCategory(int16_t index);
+
+// A catalogue editor of the category at a main-menu index, shown modally
+// unless its catalogue could not be read.
+template <class Dialog>
+void ShowCategoryEditor(int16_t index, QWidget* owner) {
+  if (!OpenCategory(index)) return;
+  Dialog d(owner);
+  if (d.Tag() != QStringLiteral("ERR")) d.ShowModal();
+}
+
+}  // namespace tendonwin
+
 namespace ancwindows {
 
 // The 規格 item of the main menu: the tendon specification dialog of the

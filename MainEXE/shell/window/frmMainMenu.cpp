@@ -293,8 +293,7 @@ void frmMainMenu::BuildMenus() {
   QMenu* saku = Sub(anc, "mnuASaku", Q("削孔径の登録(&S)"));
   for (int i = 0; i < 6; ++i) {
     QAction* k = Item(kikaku, QString("mnuAKikakuX(%1)").arg(i), Q(tendons[i]), [this, i] { mnuAKikakuX_Click(i); });
-    QAction* s = Item(saku, QString("mnuASakuX(%1)").arg(i), Q(tendons[i]));
-    Unavailable(s);
+    QAction* s = Item(saku, QString("mnuASakuX(%1)").arg(i), Q(tendons[i]), [this, i] { mnuASakuX_Click(i); });
     if (i == 2 || i == 4 || i == 5) {
       k->setVisible(false);
       s->setVisible(false);
@@ -508,6 +507,12 @@ void frmMainMenu::mnuAKikakuX_Click(int index) {
   ProjectState s = ProjectState::Current();
   s.p.ProjectModified = vb::vbTrue;
   clsAnchor().mnuSKikaku(static_cast<int16_t>(index));
+}
+
+void frmMainMenu::mnuASakuX_Click(int index) {
+  ProjectState s = ProjectState::Current();
+  s.p.ProjectModified = vb::vbTrue;
+  clsAnchor().mnuSSaku(static_cast<int16_t>(index));
 }
 
 void frmMainMenu::mnuALimitX_Click(int index) {

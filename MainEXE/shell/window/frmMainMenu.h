@@ -70,6 +70,7 @@ class frmMainMenu : public QMainWindow {
   void cmdSuuryouList_Click();
   void imTxtGenba_Change(int index);
   void mnuAKikakuX_Click(int index);
+  void mnuASakuX_Click(int index);
   void mnuALimitX_Click(int index);
 
   void LoadRecentFiles();

@@ -40,6 +40,8 @@ class IAnchorWindows {
   virtual void SetNextSteps(bool reactionBodySettings, bool autoCalc) = 0;
   // The tendon specification dialog of a category.
   virtual void mnuSKikaku(int16_t index) = 0;
+  // The drilling-diameter dialog of a category.
+  virtual void mnuSSaku(int16_t index) = 0;
   // The design-value dialogs in edit mode (0 bond stresses … 4 grout
   // compressive stress) and the limit dialogs (0 inclination … 3 free length).
   virtual void mnuSKyo(int16_t index) = 0;

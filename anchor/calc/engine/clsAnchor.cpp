@@ -189,6 +189,10 @@ void clsAnchor::mnuSKikaku(int16_t Index) {
   if (gWindows) gWindows->mnuSKikaku(Index);
 }
 
+void clsAnchor::mnuSSaku(int16_t Index) {
+  if (gWindows) gWindows->mnuSSaku(Index);
+}
+
 void clsAnchor::mnuSKyo(int16_t Index) {
   if (gWindows) gWindows->mnuSKyo(Index);
 }

@@ -117,6 +117,8 @@ class MORLAK_API clsAnchor {
   // list of categories), modal; under the selection switch a chooser that
   // leaves its reply for GetDDEreturnText.
   void mnuSKikaku(int16_t Index);
+  // The drilling-diameter dialog of the category Index, modal.
+  void mnuSSaku(int16_t Index);
   // The main menu's allowable-value items, modal, in edit mode: 0 bond
   // stresses, 1 skin friction, 2 safety factors, 3 allowable tensile force,
   // 4 grout compressive stress; other indexes do nothing.

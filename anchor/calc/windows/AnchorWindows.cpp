@@ -6,6 +6,7 @@
 #include "anchor/calc/engine/MorlakState.h"
 #include "anchor/calc/windows/cdlgResult.h"
 #include "anchor/designdata/catalogue/CatalogueTable.h"
+#include "anchor/input/DrillDiameterDialog.h"
 #include "anchor/input/TendonSpecDialog.h"
 #include "anchor/input/frmAnchor.h"
 #include "anchor/input/tables/TableMenus.h"
@@ -91,6 +92,7 @@ class Windows final : public morlak::IAnchorWindows {
     frmAnchor::SetNextSteps(reactionBodySettings, autoCalc);
   }
   void mnuSKikaku(int16_t index) override { ancwindows::mnuSKikaku(index, Owner()); }
+  void mnuSSaku(int16_t index) override { ancwindows::mnuSSaku(index, Owner()); }
   void mnuSKyo(int16_t index) override { ancwindows::mnuSKyo(index, Owner()); }
   void mnuSMax(int16_t index) override { ancwindows::mnuSMax(index, Owner()); }
 };

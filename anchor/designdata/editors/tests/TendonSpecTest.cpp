@@ -6,6 +6,7 @@
 
 #include "anchor/calc/engine/basAnchorCheck.h"
 #include "anchor/designdata/catalogue/CatalogueTable.h"
+#include "anchor/designdata/editors/DrillCore.h"
 #include "anchor/designdata/editors/SeeeCore.h"
 #include "anchor/designdata/editors/TendonSpecCore.h"
 #include "platform/msgbox/MsgBox.h"
@@ -177,6 +178,82 @@ TEST(TendonChooser, ReplyOfTheChosenRow) {
 }
 
 }  // namespace
+
+// Drilling diameters: the standard type and the diameters of the listed
+// tendons land together, up to the first tendon without a name; a failed
+// write changes neither catalogue nor memory.
+TEST_F(TendonSpecTest, DrillDiametersAndTheStandardTypeAreSavedTogether) {
+  Seed(3);
+  ASSERT_NE(basDB_TENDON::OpenTendonDB(), 0);
+  typTENDONREC unnamed;
+  unnamed.Key = {tendonspec::CategoryCode(), tendonspec::MemberRow().MT_MECODE, kSteel, 1};
+  ASSERT_EQ(basDB_TENDON::WriteTendon(unnamed), 0);  // entry 1 loses its name
+  basDB_TENDON::CloseTendonDB();
+  ASSERT_EQ(tendonspec::ReadTendons(), 3);
+  std::array<std::array<int16_t, 5>, tendonspec::kListRows> d{};
+  d[0] = {90, 0, 135, 0, 0};
+  d[1] = {91, 91, 91, 91, 91};
+  d[2] = {92, 92, 92, 92, 92};
+  auto saku = [](int16_t num) {
+    std::vector<typTENDONREC> all;
+    EXPECT_TRUE(basDB_TENDON::ReadAllTendons(all));
+    for (const typTENDONREC& r : all)
+      if (r.Key.intTdCode == tendonspec::CategoryCode() && r.Key.intTdMeCode == tendonspec::MemberRow().MT_MECODE &&
+          r.Key.intTdStCode == kSteel && r.Key.intTdNum == num)
+        return r.intTdSaku;
+    return std::array<int16_t, 5>{-1, -1, -1, -1, -1};
+  };
+  // The master row cannot be written: nothing changes.
+  const fs::path tmst = folder.Path() / "KorvelData" / "AncDB00" / "dbTMST.mdb";
+  fs::rename(tmst, tmst.string() + ".away");
+  fs::create_directory(tmst);
+  EXPECT_FALSE(tendonspec::SaveDrill(3, d));
+  fs::remove(tmst);
+  fs::rename(tmst.string() + ".away", tmst);
+  EXPECT_EQ(saku(0), (std::array<int16_t, 5>{}));
+  EXPECT_EQ(tendonspec::StoredDrillType(), 1);
+  // Written: entry 0 only, the steel type's standard type 3 ("2").
+  ASSERT_TRUE(tendonspec::SaveDrill(3, d));
+  EXPECT_EQ(saku(0), (std::array<int16_t, 5>{90, 0, 135, 0, 0}));
+  EXPECT_EQ(saku(1), (std::array<int16_t, 5>{}));
+  EXPECT_EQ(saku(2), (std::array<int16_t, 5>{}));
+  EXPECT_EQ(tendonspec::MemberRow().MT_STA[kSteel].MT_SAKUF, "2");
+  EXPECT_EQ(tendonspec::StoredDrillType(), 3);
+  ASSERT_TRUE(basAnchor::LoadTmstMaster());
+  tendonspec::SelectMember(0);
+  tendonspec::SelectSteel(kSteel);
+  EXPECT_EQ(tendonspec::StoredDrillType(), 3);
+}
+
+TEST_F(TendonSpecTest, DrillTypeHeadersAndTheOneStandardType) {
+  auto& names = tendonspec::MemberRow().MT_TYPNAME;
+  names = {};
+  names[0] = {"ロータリー", "パーカッション", "", ""};
+  names[1] = {"", "二重管", "", ""};
+  EXPECT_EQ(tendonspec::DrillTypeHeader(1), "ロータリー\nパーカッション");
+  EXPECT_EQ(tendonspec::DrillTypeHeader(2), "\n二重管");
+  EXPECT_EQ(tendonspec::DrillTypeHeader(3), "(未登録)");
+  struct Case {
+    std::array<bool, 5> ticked;
+    int16_t result;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{false, true, false, false, false}, 2, nullptr},
+      {{false, false, false, false, false}, -1, "削孔種が選択されていません。\r削孔種をひとつ選択してください。"},
+      {{true, false, true, false, false}, -2, "削孔種が複数選択されています。\r削孔種はひとつだけ選択してください。"},
+  };
+  for (const Case& c : cases) {
+    shown.clear();
+    EXPECT_EQ(tendonspec::CheckDrillTypes(c.ticked), c.result);
+    if (c.message) {
+      ASSERT_EQ(shown.size(), 1u);
+      EXPECT_EQ(shown[0], c.message);
+    } else {
+      EXPECT_TRUE(shown.empty());
+    }
+  }
+}
 
 namespace {
 
