@@ -12,6 +12,7 @@
 #include "anchor/calc/engine/MorlakState.h"
 #include "anchor/calc/engine/basAnchorCheck.h"
 #include "anchor/designdata/editors/DrillCore.h"
+#include "anchor/input/CatalogueNameDialogs.h"
 #include "anchor/input/TendonSpecDialog.h"
 #include "anchor/input/tables/TableWidgets.h"
 #include "common/spread/CommonControl.h"
@@ -53,8 +54,10 @@ cdlgS2::cdlgS2(QWidget* owner) : TableDialog(owner, "cdlgS2", QString(), 760, 52
   }
   cmdEntry = new forms::CommandButton(QStringLiteral("削孔種名設定"), this, QStringLiteral("cmdEntry"));
   cmdEntry->setGeometry(12, height() - 40, 130, 28);
-  // The drilling-type name dialog is not built yet.
-  CommonControl::SetNotAvailable(cmdEntry);
+  connect(cmdEntry, &QPushButton::clicked, this, [this] {
+    cdlgS20 d(this);
+    d.ShowModal();
+  });
 
   vaSpread1 = new forms::Grid(this);
   vaSpread1->setObjectName(QStringLiteral("vaSpread1"));

@@ -32,6 +32,8 @@ class cdlgS2 : public TableDialog {
   forms::Grid* vaSpread1 = nullptr;
   QPushButton* cmdEntry = nullptr;
   const QString& Tag() const { return tag_; }
+  // The column headers of the five drilling types from the member's names.
+  void SetDrillTypeHeaders() { Headers(); }
 
  protected:
   bool OnOK() override;

@@ -12,7 +12,9 @@
 #include "anchor/calc/engine/MorlakState.h"
 #include "anchor/calc/engine/basAnchorCheck.h"
 #include "anchor/designdata/editors/TendonSpecCore.h"
+#include "anchor/input/CatalogueNameDialogs.h"
 #include "anchor/input/HelpPopups.h"
+#include "anchor/input/TendonSubDialogs.h"
 #include "anchor/input/tables/DrawCanvas.h"
 #include "anchor/input/tables/TableWidgets.h"
 #include "common/spread/CommonControl.h"
@@ -35,13 +37,7 @@ constexpr int32_t kWhite = 0xFFFFFF;
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string Shown(double v) { return v == 0 ? std::string() : vb::CStr(v); }
 
-QLabel* Label(QWidget* parent, const char* name, const QString& text, int x, int y) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(QString::fromUtf8(name));
-  l->move(x, y);
-  l->adjustSize();
-  return l;
-}
+using tablewidgets::Label;
 
 QComboBox* Combo(QWidget* parent, const char* name, int x, int y, int w) {
   auto* c = new QComboBox(parent);
@@ -92,10 +88,6 @@ cdlgS1::cdlgS1(QWidget* owner) : TableDialog(owner, "cdlgS1", QString(), 820, 60
   cboNut = Combo(this, "cboNut", 442, 96, 180);
   cmdNutInf = Button(this, "cmdNutInf", QStringLiteral("..."), 626, 95, 30);
   cmdSub = Button(this, "cmdSub", QString(), 668, 95, 140);
-  // The name dialogs are not built yet.
-  for (QWidget* w : {static_cast<QWidget*>(cmdEntry), static_cast<QWidget*>(cmdPlateInf),
-                     static_cast<QWidget*>(cmdNutInf)})
-    CommonControl::SetNotAvailable(w);
 
   picPC = tablewidgets::Canvas(this, "picPC", 12, 128, 796, 26);
   imTxtTenLD = tablewidgets::Box(picPC, "imTxtTenLD", 60);
@@ -183,8 +175,28 @@ cdlgS1::cdlgS1(QWidget* owner) : TableDialog(owner, "cdlgS1", QString(), 820, 60
     } else if (intSubDlgKind_ == 1 || intSubDlgKind_ == 4) {
       cdlgS1_TaikataiLen d(this);
       d.ShowModal();
+    } else if (intSubDlgKind_ == 3 || intSubDlgKind_ == 9) {
+      int16_t result = 0;
+      cdlgS1_SSLCE::ShowForm(intSubDlgKind_ == 3 ? 1 : 2, result, this);
+    } else if (intSubDlgKind_ == 5 || intSubDlgKind_ == 6) {
+      int16_t result = 0;
+      cdlgS1_SSLMP::ShowForm(intSubDlgKind_ == 5 ? 0 : 1, result, this);
+    } else if (intSubDlgKind_ == 7) {
+      cdlgS1_RSI::ShowForm(optType[0]->isChecked(), this);
+    } else if (intSubDlgKind_ == 8) {
+      cdlgS1_Kusabi d(this);
+      d.ShowModal();
     }
   });
+  connect(cmdEntry, &QPushButton::clicked, this, [this] {
+    cdlgS10 d(this);
+    d.ShowModal();
+  });
+  for (auto [button, kind] : {std::pair{cmdPlateInf, int16_t{0}}, std::pair{cmdNutInf, int16_t{1}}})
+    connect(button, &QPushButton::clicked, this, [this, kind = kind] {
+      cdlgS12 d(kind, this);
+      d.ShowModal();
+    });
   connect(PmFlatBtn, &QPushButton::clicked, this, [this] { HelpPopup::Show("DlgPlateNutComment", this); });
   connect(CancelButton, &QPushButton::clicked, this, [this] {
     if (dde_) morlak::g.DDEreturnText = "CANCELED";
@@ -197,15 +209,7 @@ cdlgS1::cdlgS1(QWidget* owner) : TableDialog(owner, "cdlgS1", QString(), 820, 60
   setWindowTitle(QStringLiteral("テンドン規格－") + Q(tendonspec::CategoryRow().MT_MENAME));
   intCategoryCode_ = tendonspec::CategoryCode();
 
-  tag_ = QStringLiteral("NoWrite");
-  const bool any = tendonwin::FillMemberList(cboTendon, dde_);
-  for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(vaSpread1),
-                     static_cast<QWidget*>(cboPlate), static_cast<QWidget*>(cboNut),
-                     static_cast<QWidget*>(OKButton)})
-    w->setEnabled(any);
-  cmdSub->setVisible(any);
-  MemberSwitch(0);
-  if (tag_ != QStringLiteral("ERR")) tag_.clear();
+  FillTendonCombo(0);
   if (tag_ == QStringLiteral("ERR")) return;
 
   cmdEntry->setVisible(intCategoryCode_ == 9);
@@ -227,6 +231,23 @@ cdlgS1::cdlgS1(QWidget* owner) : TableDialog(owner, "cdlgS1", QString(), 820, 60
   intBusy_ = 0;
   if (dde_) ApplySelectionLook();
 }
+
+void cdlgS1::FillTendonCombo(int index) {
+  tag_ = QStringLiteral("NoWrite");
+  const bool any = tendonwin::FillMemberList(cboTendon, dde_);
+  for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(vaSpread1),
+                     static_cast<QWidget*>(cboPlate), static_cast<QWidget*>(cboNut),
+                     static_cast<QWidget*>(cmdPlateInf), static_cast<QWidget*>(cmdNutInf),
+                     static_cast<QWidget*>(OKButton)})
+    w->setEnabled(any);
+  cmdSub->setVisible(any);
+  if (!any || index < 0 || index >= cboTendon->count()) index = 0;
+  cboTendon->setCurrentIndex(index);
+  MemberSwitch(index);
+  if (tag_ != QStringLiteral("ERR")) tag_.clear();
+}
+
+void cdlgS1::FillPlateNutCombos() { FillPlateNut(); }
 
 void cdlgS1::MemberSwitch(int p) {
   if (cboTendon->itemText(p) == QStringLiteral("(未登録)") || S().intMemberNum == 0) return;
@@ -348,12 +369,7 @@ void cdlgS1::SetSubButton() {
     }
   if (intSubDlgKind_ == 2) SetSEEECaption();
   cmdSub->setVisible(intSubDlgKind_ != 0);
-  // Of the method-specific dialogs those of the SEEE lengths and of the
-  // load-bearing body spacing are built.
-  const bool built = intSubDlgKind_ == 1 || intSubDlgKind_ == 2 || intSubDlgKind_ == 4;
-  if (!built) CommonControl::SetNotAvailable(cmdSub);
-  else cmdSub->setToolTip(QString());
-  cmdSub->setEnabled(built && !dde_);
+  cmdSub->setEnabled(!dde_);
 }
 
 void cdlgS1::SetSEEECaption() {

@@ -52,6 +52,11 @@ class cdlgS1 : public TableDialog {
   QPushButton* PmFlatBtn = nullptr;
   const QString& Tag() const { return tag_; }
   int16_t SubDialogKind() const { return intSubDlgKind_; }
+  // The member list refilled with item `index` shown (a negative one or one
+  // past the end shows the first), without saving what was shown.
+  void FillTendonCombo(int index);
+  // The plate and nut lists refilled from the member's names.
+  void FillPlateNutCombos();
 
  protected:
   bool OnOK() override;

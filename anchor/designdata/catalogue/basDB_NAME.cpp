@@ -58,6 +58,9 @@ int16_t LookUp(int16_t code, int16_t meCode, int16_t no, const char* stem, std::
 
 int16_t OpenNameDB() { return Table().Open(); }
 int16_t CloseNameDB() { return Table().Close(); }
+bool BeginNameTrans() { return Table().BeginTrans(); }
+bool CommitNameTrans() { return Table().CommitTrans(); }
+void RollbackNameTrans() { Table().Rollback(); }
 
 int16_t SearchName(const typNAMEKEY& low, const typNAMEKEY& high) {
   auto lo = KeyOf(low), hi = KeyOf(high);

@@ -27,6 +27,11 @@ int16_t SearchName(const typNAMEKEY& low, const typNAMEKEY& high);
 int16_t ReadNextName(typNAMEREC& rec);
 int16_t WriteName(const typNAMEREC& rec);
 int16_t DeleteName(const typNAMEKEY& key);
+// One transaction over several writes and deletes (false, reported, when it
+// cannot begin or commit); Rollback undoes them.
+bool BeginNameTrans();
+bool CommitNameTrans();
+void RollbackNameTrans();
 void ClearNameRec(typNAMEREC& rec);
 // -1 read, 0 no row for the method (name unchanged), -1 too after a reported
 // database error (a number outside 0 to 9 among them), the name unchanged.

@@ -107,6 +107,9 @@ db::Value Required(const db::DaoRecordset& rs, const std::string& col) {
 
 int16_t OpenTmstDB() { return Table().Open(); }
 int16_t CloseTmstDB() { return Table().Close(); }
+bool BeginTmstTrans() { return Table().BeginTrans(); }
+bool CommitTmstTrans() { return Table().CommitTrans(); }
+void RollbackTmstTrans() { Table().Rollback(); }
 
 int16_t SearchTmst(int16_t lowCode, int16_t lowMeCode, int16_t highCode, int16_t highMeCode) {
   std::array<int16_t, 2> lo{lowCode, lowMeCode}, hi{highCode, highMeCode};

@@ -47,6 +47,11 @@ int16_t ReadNextTmst(typTMSTREC& rec);
 // (the module's own table is not used); false after the error box.
 bool ReadAllTmst(std::vector<typTMSTREC>& rows);
 int16_t WriteTmst(const typTMSTREC& rec);
+// One transaction over several writes (false, reported, when it cannot
+// begin or commit); Rollback undoes them.
+bool BeginTmstTrans();
+bool CommitTmstTrans();
+void RollbackTmstTrans();
 void ClearTmstRec(typTMSTREC& rec);
 // The look-ups: False (0) only when no row has the key; True after a reported
 // database error too, outputs read before it keeping their new values.

@@ -1,6 +1,9 @@
 #include "anchor/input/tables/TableWidgets.h"
 
+#include <algorithm>
+
 #include <QtCore/QVariant>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 
 #include "anchor/input/tables/DrawCanvas.h"
@@ -12,6 +15,14 @@
 namespace tablewidgets {
 
 std::string Indexed(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
+
+QLabel* Label(QWidget* parent, const char* name, const QString& text, int x, int y) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(QString::fromUtf8(name));
+  l->move(x, y);
+  l->adjustSize();
+  return l;
+}
 
 DrawCanvas* Canvas(QWidget* parent, const char* name, int x, int y, int w, int h) {
   auto* c = new DrawCanvas(parent, QString::fromUtf8(name));
@@ -38,6 +49,16 @@ void FitGrid(forms::Grid& g) {
   g.resize(g.sizeHint());
   g.SetLeftCol(1);
   g.SetTopRow(1);
+}
+
+void FitDialogToGrid(QWidget* dialog, forms::Grid& g, QWidget* ok, QWidget* cancel, int extra) {
+  g.SetScrollBars(sheet::ScrollBarsNone);
+  FitGrid(g);
+  const int w = std::max(g.x() + g.width() + 12, 240);
+  const int h = g.y() + g.height() + extra + 52;
+  dialog->setFixedSize(w, h);
+  ok->setGeometry(w - 216, h - 40, 100, 28);
+  cancel->setGeometry(w - 108, h - 40, 100, 28);
 }
 
 void StaticCell(forms::Grid& g, int col, int row, const std::string& text) {

@@ -6,6 +6,8 @@
 #include "anchor/input/draw/basDraw.h"
 #include "anchor/input/tables/TableDialogCore.h"
 
+class QLabel;
+class QString;
 class QWidget;
 class DrawCanvas;
 namespace forms {
@@ -16,11 +18,16 @@ class TextBox;
 namespace tablewidgets {
 
 std::string Indexed(const char* name, int i);
+// A named label sized to its text.
+QLabel* Label(QWidget* parent, const char* name, const QString& text, int x, int y);
 DrawCanvas* Canvas(QWidget* parent, const char* name, int x, int y, int w, int h);
 // A grid of cols x rows with the common look, no row headers.
 forms::Grid* MakeGrid(QWidget* parent, const char* name, int x, int y, int cols, int rows);
 // Sizes the grid to show all its cells.
 void FitGrid(forms::Grid& g);
+// The grid sized to show all its cells and the dialog to hold it, with
+// `extra` pixels below the grid for other controls, OK and Cancel under them.
+void FitDialogToGrid(QWidget* dialog, forms::Grid& g, QWidget* ok, QWidget* cancel, int extra = 0);
 // A locked static text cell on grey.
 void StaticCell(forms::Grid& g, int col, int row, const std::string& text);
 // A floating-point cell.

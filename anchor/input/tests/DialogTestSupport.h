@@ -9,12 +9,15 @@
 #include <QtWidgets/QLineEdit>
 
 #include "anchor/calc/engine/MorlakState.h"
+#include "anchor/calc/engine/basAnchorCheck.h"
+#include "anchor/designdata/catalogue/CatalogueTable.h"
 #include "anchor/designdata/basAncIni.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
 #include "platform/forms/Testing.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/TestProgramFolder.h"
 
 namespace dialogtest {
 
@@ -50,12 +53,31 @@ inline void Edit(forms::Grid* g, int col, int row, const QString& text) {
   g->CommitEdit();
 }
 
+// Windows over a private copy of the delivered catalogue and design-value
+// store; the scripted boxes and windows reset afterwards.
+struct CatalogueWindowsTest : ::testing::Test {
+  testsupport::TestProgramFolder folder;
+  void SetUp() override {
+    StartWindows();
+    catalogue::Location() = {folder.Path().string() + "/KorvelData\\", "AncDB00\\"};
+    ASSERT_TRUE(basAnchor::LoadTmstMaster());
+    ASSERT_TRUE(LoadStore(folder.Path().string() + "/"));
+  }
+  void TearDown() override {
+    morlak::g.DDEswitch = false;
+    forms::testing::ResetMsgBox();
+    forms::testing::ResetModal();
+  }
+};
+
 // A rendering for the briefs' picture folder.
 inline void Png(QWidget* w, const char* name) {
   const std::filesystem::path dir = "/work/briefs/png/dialogs";
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  if (!ec) EXPECT_TRUE(forms::RenderToPng(w, QString::fromStdString((dir / name).string())));
+  if (!ec) {
+    EXPECT_TRUE(forms::RenderToPng(w, QString::fromStdString((dir / name).string())));
+  }
 }
 
 }  // namespace dialogtest

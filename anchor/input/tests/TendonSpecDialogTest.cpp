@@ -33,20 +33,7 @@ using dialogtest::Png;
 
 namespace {
 
-struct TendonSpecDialogTest : ::testing::Test {
-  testsupport::TestProgramFolder folder;
-
-  void SetUp() override {
-    dialogtest::StartWindows();
-    catalogue::Location() = {folder.Path().string() + "/KorvelData\\", "AncDB00\\"};
-    ASSERT_TRUE(basAnchor::LoadTmstMaster());
-    ASSERT_TRUE(dialogtest::LoadStore(folder.Path().string() + "/"));
-  }
-  void TearDown() override {
-    morlak::g.DDEswitch = false;
-    ft::ResetMsgBox();
-    ft::ResetModal();
-  }
+struct TendonSpecDialogTest : dialogtest::CatalogueWindowsTest {
   // The names of the catalogue's tendons of a member and steel type, by number.
   static std::vector<std::string> Names(int16_t me, int16_t steel) {
     std::vector<basDB_TENDON::typTENDONREC> all;
