@@ -501,20 +501,16 @@ void frmMainMenu::ShowGenba() {
   loadingGenba_ = false;
 }
 
-// The limits go to the anchor component's files; the reaction body keeps a
-// copy of the inclination range, refreshed also after a cancel.
 void frmMainMenu::mnuAKikakuX_Click(int index) {
   ProjectState s = ProjectState::Current();
   s.p.ProjectModified = vb::vbTrue;
   clsAnchor().mnuSKikaku(static_cast<int16_t>(index));
 }
 
-void frmMainMenu::mnuASakuX_Click(int index) {
-  ProjectState s = ProjectState::Current();
-  s.p.ProjectModified = vb::vbTrue;
-  clsAnchor().mnuSSaku(static_cast<int16_t>(index));
-}
+void frmMainMenu::mnuASakuX_Click(int index) { clsAnchor().mnuSSaku(static_cast<int16_t>(index)); }
 
+// The limits go to the anchor component's files; the reaction body keeps a
+// copy of the inclination range, refreshed also after a cancel.
 void frmMainMenu::mnuALimitX_Click(int index) {
   ProjectState s = ProjectState::Current();
   s.p.ProjectModified = vb::vbTrue;

@@ -31,6 +31,8 @@
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
+#include "platform/forms/Testing.h"
+#include "platform/vb/vb.h"
 
 namespace fs = std::filesystem;
 using MainWindow = shellwin::frmMainMenu;
@@ -162,6 +164,31 @@ TEST_F(MainWindowTest, TheMainWindowHasAFixedBorderAndNoMaximiseBox) {
   const QSize before = w->size();
   w->resize(before + QSize(200, 100));
   EXPECT_EQ(w->size(), before);
+}
+
+// The anchor design-data items open the component's editors through its
+// facade; the tendon and limit items mark the project as changed.
+TEST_F(MainWindowTest, AnchorDesignDataItemsOpenTheEditors) {
+  struct Case {
+    const char* item;
+    const char* dialog;
+    bool marks;
+  };
+  for (const Case& c : {Case{"mnuAKyoX(2)", "cdlgS33", false}, Case{"mnuAKyoX(3)", "cdlgS35", false},
+                        Case{"mnuALimitX(0)", "cdlgM1", true}, Case{"mnuAKikakuX(0)", "cdlgS1", true},
+                        Case{"mnuASakuX(0)", "cdlgS2", false}}) {
+    SCOPED_TRACE(c.item);
+    mdlMain::Project().ProjectModified = vb::vbFalse;
+    QString shown;
+    forms::testing::OnNextModal([&](QWidget* d) {
+      shown = d->objectName();
+      forms::testing::Click(d, "CancelButton");
+    });
+    w->Action(c.item)->trigger();
+    EXPECT_EQ(shown, QString::fromUtf8(c.dialog));
+    EXPECT_EQ(mdlMain::Project().ProjectModified == vb::vbTrue, c.marks);
+    forms::testing::ResetModal();
+  }
 }
 
 TEST_F(MainWindowTest, TheChainGoesOnlyToStepsThatAreThere) {

@@ -14,6 +14,8 @@
 
 #include "anchor/calc/engine/MorlakState.h"
 #include "anchor/calc/engine/clsAnchor.h"
+#include "anchor/calc/engine/tests/SlopeCase.h"
+#include "anchor/calc/windows/AnchorWindows.h"
 #include "anchor/designdata/basAncIni.h"
 #include "anchor/input/HelpPopups.h"
 #include "anchor/input/tests/DialogTestSupport.h"
@@ -216,6 +218,38 @@ TEST_F(TableDialogsTest, MenuDialogsRoundTrip) {
   EXPECT_FLOAT_EQ(l.pusrM2.sngUpp, 12.f);
   EXPECT_FLOAT_EQ(l.pusrM3.sngLow, 4.5f);
   EXPECT_FLOAT_EQ(morlak::g.tables.sngKeisu[0][1][2], 0.85f);
+}
+
+// A limit confirmed in its dialog is what the next design applies. The
+// slope case (Pr 300 kN/m, 2 rows at 2.5 m): at alpha 10,
+// n = cos35 + 0.5 sin35 = 0.81915 + 0.28679 = 1.10594 and Po = 300 / n =
+// 271.26, up to 271.3 (forces go up to the next 0.1). Delivered, Po is raised
+// to Pr: Td = 300 x 2.5 / 2 = 375.0. With the option to keep Po:
+// Td = 271.3 x 2.5 / 2 = 339.125, up to 339.2; still 4 strands of 109.8 kN
+// (3 give 329.4 < 339.2).
+TEST_F(TableDialogsTest, TheNextDesignUsesTheConfirmedLimit) {
+  ancwindows::Install();  // the facade reaches the dialog as in the program
+  clsAnchor anchor;
+  const std::string app = folder.Path().string() + "/";
+  anchor.MainEXEPath(app);
+  anchor.DataPath(app + "KorvelData\\");
+  anchor.DatabaseFolder("AncDB00\\");
+  anchor.Set_pintUnit(1);
+  ASSERT_TRUE(anchor.DataInit_LoadAnchorMDB());
+  const typANCINF a = enginetest::SlopeCase();
+  std::vector<TypKekka> k(16);
+  ASSERT_EQ(anchor.Calculate(a, 0, 1), 16);
+  ASSERT_TRUE(anchor.MVkekka(k));
+  EXPECT_FLOAT_EQ(k[0].sngTd, 375.0f);
+  ft::OnNextModal([](QWidget* w) {
+    C<QRadioButton>(w, "optReplace(0)")->click();
+    ft::Click(w, "OKButton");
+  });
+  anchor.mnuSMax(1);
+  ASSERT_EQ(anchor.Calculate(a, 0, 1), 16);
+  ASSERT_TRUE(anchor.MVkekka(k));
+  EXPECT_FLOAT_EQ(k[0].sngTd, 339.2f);
+  EXPECT_EQ(k[0].Tendon, "E5-4");
 }
 
 TEST_F(TableDialogsTest, RefusedEntriesAreUndoneAndCancelKeepsEverything) {
