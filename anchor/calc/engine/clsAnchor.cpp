@@ -185,6 +185,8 @@ void clsAnchor::mnuJyoukenTable() {
 
 void clsAnchor::SetNextSteps(bool reactionBodySettings, bool autoCalc) {
   if (gWindows) gWindows->SetNextSteps(reactionBodySettings, autoCalc);
+}
+
 void clsAnchor::mnuSKikaku(int16_t Index) {
   if (gWindows) gWindows->mnuSKikaku(Index);
 }
