@@ -329,9 +329,18 @@ void Commit(const AutoCalWork& w, const AutoCalControls& c, const AutoCalContext
   lc.IsToritukekakuLimit = vb::ToBool16(c.ChkToritukekaku);
   lc.ToritukekakuLimit = vb::IsNumeric(c.imNToritukekakuText) ? vb::Val(c.imNToritukekakuText) : vb::kNotEnteredDbl;
 
-  // Rows beyond the thickness list have no tendon entry to write into.
-  const int rows = std::min<int>(x.TendonNum, static_cast<int>(c.ThicknessTexts.size()));
-  for (int i = 1; i <= rows && i <= t.thickness.count(); ++i) {
+  // A list shorter than the tendons (a project saved before the tendons
+  // were chosen) gets the missing tendons' entries, so no entry is lost.
+  const int rows = std::min<int>(std::min<int>(x.TendonNum, kTendonMax), static_cast<int>(c.ThicknessTexts.size()));
+  while (t.thickness.count() < rows) {
+    const typTENINF& ten = t.anc.usrTENDON[static_cast<size_t>(t.thickness.count())];
+    auto item = std::make_shared<CDataThicknessItem>();
+    item->AncGroup = ten.intCode;
+    item->AncMethod = ten.intMeCode;
+    item->AncType = ten.intStaNo;
+    t.thickness.Add(item);
+  }
+  for (int i = 1; i <= rows; ++i) {
     const std::string& s = c.ThicknessTexts[static_cast<size_t>(i - 1)];
     t.thickness.item(i)->Thickness = s.empty() ? vb::kNotEnteredInt : vb::CInt(vb::Val(s));
   }

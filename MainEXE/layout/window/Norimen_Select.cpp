@@ -11,6 +11,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "MainEXE/layout/window/LayoutHelpDialogs.h"
 #include "MainEXE/shell/sectiondlg/SectionDialogs.h"
 #include "MainEXE/terrain/core/TerrainEdit.h"
 #include "common/spread/CommonControl.h"
@@ -188,6 +189,8 @@ void Norimen_Select::Build() {
   v4->addWidget(f3);
   PmFlatBtnKaisetu = new forms::FlatButton(f4, "PmFlatBtnKaisetu", Q("除外区間と制限区間について"));
   v4->addWidget(PmFlatBtnKaisetu);
+  connect(PmFlatBtnKaisetu, &forms::FlatButton::Click, this,
+          [this] { LayoutHelpDialog::Show<frmHosokuJyogaikukan>(this); });
   lay->addWidget(f4);
 
   auto* buttons = new QHBoxLayout;

@@ -21,6 +21,7 @@
 #include "common/spread/CommonControl.h"
 #include "platform/draw/DrawView.h"
 #include "platform/forms/Buttons.h"
+#include "MainEXE/layout/window/Auto_Cal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Tabs.h"
 #include "platform/forms/Window.h"
@@ -170,7 +171,6 @@ void coordinate_INPUT::Build() {
   connect(CmdDataSave, &QPushButton::clicked, this, [this] { CmdDataSave_Click(); });
   connect(PmFBTisouNinshiki, &QToolButton::clicked, this, [this] { Check_Tisou(true); });
   // Steps of parts not in this build.
-  Unavailable(PmFBFlow[2]);
   Unavailable(PmFBFlow[3]);
   Unavailable(PmFBPlimoFile);
   Unavailable(CommandSettings[1]);
@@ -720,6 +720,10 @@ void coordinate_INPUT::PmFBFlow_Click(int index) {
     ALL_Redraw();
     return;
   }
+  if (index == 2) {
+    FlowCalc();
+    return;
+  }
   if (index != 1 || T().TikeiZahyouCount[kGroundLine] < 2) return;
   ShowZahyouPanel(true);
   SSTab1->SetTab(0);
@@ -728,6 +732,44 @@ void coordinate_INPUT::PmFBFlow_Click(int index) {
   nori_ = new Norimen_Select(*this, this);
   nori_->Closed = [this] { nori_ = nullptr; };
   nori_->ShowForm(forms::LeftTwips(this), forms::TopTwips(this), static_cast<int16_t>(core_->Get_TabLine()));
+}
+
+bool coordinate_INPUT::HasNorimen() const {
+  for (int r = 0; r <= 9; ++r) {
+    const auto& pt = layoutcond::State().NoriHaniWork[static_cast<size_t>(r)].Point;
+    if (pt[0] != 0 && pt[1] != 0) return true;
+  }
+  return false;
+}
+
+// Flow step 2: the lines and strata are checked, the layout conditions set
+// and, once they are committed, the automatic layout runs.
+void coordinate_INPUT::FlowCalc() {
+  const char* missing[3] = {"地表面が入力されていません。", "すべり面が入力されていません。", "定着地盤が入力されていません。"};
+  for (int line = 0; line < 3; ++line)
+    if (T().TikeiZahyouCount[static_cast<size_t>(line)] < 2) {
+      forms::MsgBox(Q(missing[line]), forms::vbInformation, {}, this);
+      return;
+    }
+  if (Check_Tisou(true) != -1) return;
+  SSTab1->SetTab(0);
+  if (!HasNorimen()) {
+    forms::MsgBox(Q("のり面の設定が行なわれてません。[のり面指定]より指定してください。"), forms::vbInformation, {}, this);
+    return;
+  }
+  Check_Tisou(true);
+  int32_t left = forms::LeftTwips(this), top = forms::TopTwips(this);
+  if (Auto_Cal::ShowForm(left, top, this) != -1) {
+    ALL_Redraw();
+    return;
+  }
+  // The layout engine is not part of this build: the committed conditions
+  // wait in the project for it.
+  if (hooks.RunLayout) {
+    Form_EnabledCtrl(false);
+    hooks.RunLayout();
+    Form_EnabledCtrl(true);
+  }
 }
 
 void coordinate_INPUT::Form_EnabledCtrl(bool flag) {

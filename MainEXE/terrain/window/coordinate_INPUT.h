@@ -42,6 +42,7 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
     std::function<void(int)> OpenSettings;        // settings button 0, 1, 2 of the main window
     std::function<void()> Closed;                 // the window was hidden: enable the main window
     std::function<QString()> ProjectPath;
+    std::function<void()> RunLayout;             // the automatic layout over the committed conditions
   };
   Hooks hooks;
 
@@ -57,6 +58,7 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
 
   // ---- handlers (public for tests)
   void PmFBFlow_Click(int index);
+  bool HasNorimen() const;
   void SSTab1_Click(int previous);
   void Zahyou_SpreadSet();
   void cmdSounyuu_Click(bool ask);
@@ -119,6 +121,7 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
 
  private:
   void Build();
+  void FlowCalc();
   QWidget* BuildGridPage(int index, const QString& name, int cols);
   void ConnectGrid(forms::Grid* g, int index);
   void ShowZahyouPanel(bool visible);

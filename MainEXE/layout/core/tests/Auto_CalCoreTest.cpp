@@ -419,6 +419,13 @@ TEST_F(CommitFixture, MarginFollowsTheChoiceAndRecordsGoWhereTheTypeSays) {
   EXPECT_EQ(thickness.item(2)->Thickness, vb::kNotEnteredInt);
   EXPECT_EQ(lc.IsAutoImage, vb::vbTrue);
   EXPECT_EQ(lc.AutoImageFile, "/tmp/a.avi");
+  // A thickness list shorter than the tendons gets their entries.
+  thickness.Clear();
+  anc.usrTENDON[1].intMeCode = 17;
+  Commit(w, c, x, Target());
+  ASSERT_EQ(thickness.count(), 2);
+  EXPECT_EQ(thickness.item(1)->Thickness, 15);
+  EXPECT_EQ(thickness.item(2)->AncMethod, 17);
 
   // Choice "任意" commits the box's value; 0.5(m) commits 0.5.
   w.YoyuuType = 2;

@@ -1,0 +1,18 @@
+// Between the frames of the reaction-body data and the frames the
+// section-list control edits.
+#pragma once
+
+#include <memory>
+
+#include "platform/forms/SectionList.h"
+#include "reaction/model/DataDanmenList.h"
+
+namespace DataConverter {
+
+// A new control frame, one section item per section.
+std::shared_ptr<forms::SectionFrame> GenbaFrameToCtrlFrame(const CDataGenbaFrame& frame);
+// The control frame back into an existing frame, item by item (sections
+// beyond the control's count are removed, missing ones added).
+void CtrlFrameToGenbaFrame(const forms::SectionFrame& ctrl, CDataGenbaFrame& frame);
+
+}  // namespace DataConverter

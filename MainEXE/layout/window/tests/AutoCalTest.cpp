@@ -1,0 +1,414 @@
+// The layout-conditions dialog as an engineer uses it: opened from flow
+// step 2 of the automatic-calculation window on the sample project, each
+// tab edited, committed, the project saved and opened again; cancel and the
+// close box; the checks' messages; the small dialogs it opens.
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTextBrowser>
+#include <filesystem>
+
+#include "MainEXE/layout/window/Auto_Cal.h"
+#include "MainEXE/layout/window/LayoutHelpDialogs.h"
+#include "MainEXE/project/ProjectData.h"
+#include "MainEXE/project/file/ProjectFile.h"
+#include "MainEXE/project/file/frmMainMenuCore.h"
+#include "MainEXE/shell/startup/SettingsFiles.h"
+#include "MainEXE/terrain/window/coordinate_INPUT.h"
+#include "anchor/calc/engine/clsAnchor.h"
+#include "common/widgets/frmHosokuDlg.h"
+#include "data/samples/SampleProject.h"
+#include "platform/forms/InputBoxes.h"
+#include "platform/forms/Render.h"
+#include "platform/forms/Tabs.h"
+#include "platform/forms/Testing.h"
+#include "platform/forms/Window.h"
+#include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+namespace fs = std::filesystem;
+namespace ft = forms::testing;
+
+namespace {
+
+constexpr double NE = vb::kNotEnteredDbl;
+
+struct AutoCal : ::testing::Test {
+  testsupport::TestProgramFolder folder;
+  ft::ScriptSession script;
+  std::unique_ptr<coordinate_INPUT> w;
+  void SetUp() override {
+    mdlMain::DataInit();
+    projectfile::DataInit();
+    shellsettings::DataInit();
+    shellsettings::ReadColorIni();
+    ResetProjectToNew();
+    sampleproject::Build();
+    clsAnchor anchor;
+    anchor.DataPath(folder.Path().string() + "/KorvelData/");
+    anchor.MainEXEPath(folder.Path().string() + "/");
+    anchor.DatabaseFolder("AncDB00\\");
+    ASSERT_TRUE(anchor.DataInit_LoadAnchorMDB());
+    LayoutConditions& lc = layoutcond::State();
+    lc.AutoCalcRangeA = {1.0, 2.5, 1.0};
+    lc.AutoCalcRangeM = {1, 3, 1};
+    lc.AutoCalcRangeAlpha = {NE, NE, NE};
+    w = std::make_unique<coordinate_INPUT>();
+    w->resize(1100, 720);
+    w->show();
+    w->Form_Load();
+  }
+  template <class T>
+  static T* C(QWidget* d, const char* name) {
+    return ft::ChildAs<T>(d, QString::fromUtf8(name));
+  }
+  static forms::NumberBox* Box(QWidget* d, const char* name) { return C<forms::NumberBox>(d, name); }
+  fs::path RenderDir() const {
+    const char* env = std::getenv("KORVEL_RENDER_DIR");
+    const fs::path dir = env ? fs::path(env) : folder.Path();
+    fs::create_directories(dir);
+    return dir;
+  }
+};
+
+TEST_F(AutoCal, FlowStepTwoOpensEditsEveryTabCommitsAndTheProjectKeepsIt) {
+  const LayoutConditions before = layoutcond::State();
+  ft::OnNextModal([](QWidget* d) {
+    auto* a = static_cast<Auto_Cal*>(d);
+    EXPECT_TRUE(a->windowTitle().startsWith(QString::fromUtf8("配置条件　(")));
+    // A cast-in-place frame: the frame shape tab and the section tab.
+    for (int t : {0, 1, 2, 7, 8}) EXPECT_TRUE(a->SSTab1->TabVisible(t)) << t;
+    for (int t : {3, 4, 5, 6}) EXPECT_FALSE(a->SSTab1->TabVisible(t)) << t;
+    // Inclination not entered: no pattern count.
+    EXPECT_EQ(a->LblPttern->text(), "");
+    Box(d, "imNumber3(0)")->UserEnter("10");
+    Box(d, "imNumber3(1)")->UserEnter("30");
+    EXPECT_EQ(a->LblPttern->text(), "");
+    Box(d, "imNumber3(2)")->UserEnter("10");
+    // 3 spacings x 3 rows x 3 inclinations x 2 tendons.
+    EXPECT_EQ(a->LblPttern->text(), "54");
+    Box(d, "imNumber2(1)")->UserEnter("4");
+    EXPECT_EQ(a->LblPttern->text(), "72");
+    // "0" left in an inclination box empties it: not entered again.
+    Box(d, "imNumber3(2)")->UserEnter("0");
+    EXPECT_EQ(Box(d, "imNumber3(2)")->Text(), "");
+    EXPECT_EQ(a->LblPttern->text(), "");
+    Box(d, "imNumber3(2)")->UserEnter("5");
+    EXPECT_EQ(a->LblPttern->text(), "120");  // 3 x 4 x 5 x 2
+
+    Box(d, "imNPr")->UserEnter("150");
+    C<QRadioButton>(d, "OptYotyouValue(2)")->click();
+    EXPECT_TRUE(Box(d, "imNYoyuutyou")->isEnabled());
+    Box(d, "imNYoyuutyou")->UserEnter("2.5");
+    C<QRadioButton>(d, "OptTateType(1)")->click();
+    EXPECT_FALSE(Box(d, "imNumber4")->isEnabled());
+    EXPECT_TRUE(Box(d, "imNumber5")->isEnabled());
+    Box(d, "imNumber5")->UserEnter("2.00");
+    C<QCheckBox>(d, "chksuiheikouryo")->click();
+    Box(d, "imNSuiheiKakudo")->UserEnter("15");
+
+    a->SSTab1->SetTab(2);
+    EXPECT_TRUE(a->FrameWork[2]->isEnabled());
+    EXPECT_FALSE(a->FrameWork[0]->isEnabled());
+    C<QRadioButton>(d, "OptionKon1(0)")->click();
+    EXPECT_TRUE(Box(d, "imNum1(0)")->isEnabled());
+    EXPECT_FALSE(Box(d, "imNum1(1)")->isEnabled());
+    Box(d, "imNum1(0)")->UserEnter("0.30");
+    Box(d, "imNumD1(0)")->UserEnter("90");
+
+    a->SSTab1->SetTab(8);
+    C<QCheckBox>(d, "ChkToritukekaku")->click();
+    Box(d, "imNToritukekaku")->UserEnter("30");
+    C<QCheckBox>(d, "ChkKobari")->click();
+    EXPECT_TRUE(Box(d, "imNumber21")->isEnabled());
+    EXPECT_FALSE(Box(d, "imNumber22")->isEnabled());  // same section as the main beam
+    Box(d, "imNumber21")->UserEnter("3.00");
+
+    a->SSTab1->SetTab(7);
+    C<QCheckBox>(d, "ChkOtherThickness")->click();
+    auto* g = C<forms::Grid>(d, "SprdOtherThickness");
+    EXPECT_EQ(g->MaxRows(), 2);
+    EXPECT_EQ(g->GetText(2, 1), "12.7mm");
+    g->SetText(3, 1, "25");
+    g->SetText(3, 2, "30");
+    ft::Click(d, "CmdCalc");
+  });
+  w->PmFBFlow_Click(2);
+  EXPECT_EQ(script.Unused(), "");
+
+  const LayoutConditions& lc = layoutcond::State();
+  ProjectData& p = mdlMain::Project();
+  EXPECT_EQ(p.AutoCalc_flag, -1);
+  EXPECT_EQ(lc.AutoCalcRangeM, (std::array<double, 3>{1, 4, 1}));
+  EXPECT_EQ(lc.AutoCalcRangeAlpha, (std::array<double, 3>{10, 30, 5}));
+  EXPECT_EQ(lc.YoyuutyouType, 2);
+  EXPECT_EQ(lc.Yoyuutyou, 2.5);
+  EXPECT_EQ(lc.TateKankakuType, 1);
+  EXPECT_EQ(lc.TateKankakuKotei, 2.0);
+  EXPECT_EQ(lc.IsSuiheikaku, -1);
+  EXPECT_EQ(lc.Suiheikaku, 15);
+  EXPECT_EQ(p.MainAncInf.IsSuiheiKaku, -1);
+  EXPECT_EQ(clsAnchor().GetPr(p.MainAncInf), 150.0f);
+  EXPECT_EQ(lc.AutoCalcHanN.HaridashiUe.Type, 0);
+  EXPECT_EQ(lc.AutoCalcHanN.HaridashiUe.Kotei, 0.3);
+  EXPECT_EQ(lc.AutoCalcHanN.D1, 90.0f);
+  EXPECT_EQ(lc.AutoCalcHanN.Kobari, 1);
+  EXPECT_EQ(lc.AutoCalcHanN.KobariKankaku, 3.0);
+  EXPECT_EQ(lc.IsToritukekakuLimit, -1);
+  EXPECT_EQ(lc.ToritukekakuLimit, 30);
+  EXPECT_EQ(lc.IsOtherThickness, -1);
+  EXPECT_EQ(p.ThicknessList->item(1)->Thickness, 25);
+  EXPECT_EQ(p.ThicknessList->item(2)->Thickness, 30);
+  EXPECT_EQ(lc.AutoCalcHanH.D1, before.AutoCalcHanH.D1);
+
+  // Saved and opened again with the edited conditions.
+  const LayoutConditions committed = lc;
+  const std::string path = (folder.Path() / "layout.kw18").string();
+  frmMainMenuCore file;
+  ASSERT_EQ(file.Save_AncFile(path), 0);
+  ResetProjectToNew();
+  EXPECT_EQ(layoutcond::State().AutoCalcRangeAlpha[0], NE);
+  ASSERT_TRUE(file.Load_AncFile(path));
+  const LayoutConditions& re = layoutcond::State();
+  EXPECT_EQ(re.AutoCalcRangeA, committed.AutoCalcRangeA);
+  EXPECT_EQ(re.AutoCalcRangeM, committed.AutoCalcRangeM);
+  EXPECT_EQ(re.AutoCalcRangeAlpha, committed.AutoCalcRangeAlpha);
+  EXPECT_EQ(re.Yoyuutyou, 2.5);
+  EXPECT_EQ(re.TateKankakuKotei, 2.0);
+  EXPECT_EQ(re.Suiheikaku, 15);
+  EXPECT_EQ(re.AutoCalcHanN.D1, 90.0f);
+  EXPECT_EQ(re.AutoCalcHanN.HaridashiUe.Kotei, 0.3);
+  EXPECT_EQ(re.ToritukekakuLimit, 30);
+  EXPECT_EQ(clsAnchor().GetPr(mdlMain::Project().MainAncInf), 150.0f);
+
+  // Opened again, the dialog shows what was committed.
+  ft::OnNextModal([](QWidget* d) {
+    EXPECT_EQ(Box(d, "imNumber3(2)")->Text(), "5");
+    EXPECT_EQ(Box(d, "imNumD1(0)")->Text(), "90");
+    EXPECT_TRUE(C<QRadioButton>(d, "OptYotyouValue(2)")->isChecked());
+    EXPECT_EQ(static_cast<Auto_Cal*>(d)->LblPttern->text(), "120");
+    ft::Click(d, "CmdCancel");
+  });
+  int32_t left = 0, top = -40;
+  EXPECT_EQ(Auto_Cal::ShowForm(left, top, w.get()), 0);
+  EXPECT_EQ(top, 0);  // a negative top opens at the top edge
+}
+
+TEST_F(AutoCal, CancelAndTheCloseBoxWriteNothing) {
+  const LayoutConditions before = layoutcond::State();
+  const typANCINF anc = mdlMain::Project().MainAncInf;
+  for (bool closeBox : {false, true}) {
+    ft::OnNextModal([closeBox](QWidget* d) {
+      Box(d, "imNumber1(1)")->UserEnter("5.00");
+      Box(d, "imNPr")->UserEnter("999");
+      C<QRadioButton>(d, "OptSakukou(1)")->click();
+      Box(d, "imNSakukou")->UserEnter("135");
+      if (closeBox) ft::CloseBox(d);
+      else ft::Click(d, "CmdCancel");
+    });
+    int32_t left = 0, top = 0;
+    EXPECT_EQ(Auto_Cal::ShowForm(left, top, w.get()), 0);
+    const LayoutConditions& lc = layoutcond::State();
+    EXPECT_EQ(lc.AutoCalcRangeA, before.AutoCalcRangeA);
+    EXPECT_EQ(lc.SakukouType, before.SakukouType);
+    EXPECT_EQ(mdlMain::Project().MainAncInf.sngGRest, anc.sngGRest);
+    EXPECT_EQ(mdlMain::Project().MainAncInf.intASakukou, anc.intASakukou);
+    EXPECT_EQ(mdlMain::Project().AutoCalc_flag, 0);
+  }
+  EXPECT_EQ(script.Unused(), "");
+}
+
+TEST_F(AutoCal, FailedChecksKeepTheDialogOpenWithTheirMessage) {
+  ft::ScriptMsgBox({forms::vbOK, forms::vbOK});
+  ft::OnNextModal([](QWidget* d) {
+    auto* a = static_cast<Auto_Cal*>(d);
+    ft::Click(d, "CmdCalc");  // inclination not entered
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QString::fromUtf8("アンカー傾角が入力されていません。"));
+    EXPECT_EQ(ft::ShownMsgBoxes()[0].title, QString::fromUtf8("入力条件エラー"));
+    EXPECT_TRUE(a->isVisible());
+    Box(d, "imNumber3(0)")->UserEnter("20");
+    Box(d, "imNumber3(1)")->UserEnter("30");
+    Box(d, "imNumber3(2)")->UserEnter("5");
+    // The sample has standard sections chosen but no box-out diameter.
+    ft::Click(d, "CmdCalc");
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 2u);
+    EXPECT_EQ(ft::ShownMsgBoxes()[1].text, QString::fromUtf8("アンカー箱抜径が入力されていません。"));
+    EXPECT_EQ(a->SSTab1->Tab(), 2);
+    ft::Click(d, "CmdCancel");
+  });
+  int32_t left = 0, top = 0;
+  EXPECT_EQ(Auto_Cal::ShowForm(left, top, w.get()), 0);
+  EXPECT_EQ(layoutcond::State().AutoCalcRangeAlpha[0], NE);
+  EXPECT_EQ(script.Unused(), "");
+}
+
+TEST_F(AutoCal, TabsOfEachReactionBodyKindRenderToPng) {
+  forms::InstallJapaneseFonts();
+  const fs::path dir = RenderDir();
+  struct Kind {
+    int16_t typeHan;
+    std::vector<int> tabs;
+    const char* name;
+  } kinds[] = {{0, {0, 1, 2, 7, 8}, "frame"},
+               {2, {1, 3}, "flatblock"},
+               {3, {4}, "crossblock"},
+               {4, {5}, "plate"},
+               {6, {6}, "precast"}};
+  // An RSI and an SSL-P300 tendon show both cost frames of tab 8.
+  for (const Kind& k : kinds) {
+    projectfile::Records().HanInf.Type_Han = k.typeHan;
+    ft::OnNextModal([&](QWidget* d) {
+      auto* a = static_cast<Auto_Cal*>(d);
+      for (int t : k.tabs) {
+        EXPECT_TRUE(a->SSTab1->TabVisible(t)) << k.name << " " << t;
+        a->SSTab1->SetTab(t);
+        const fs::path png = dir / ("Auto_Cal_" + std::string(k.name) + "_tab" + std::to_string(t) + ".png");
+        EXPECT_TRUE(forms::RenderToPng(a, QString::fromStdString(png.string())));
+      }
+      ft::Click(d, "CmdCancel");
+    });
+    int32_t left = 0, top = 0;
+    Auto_Cal::ShowForm(left, top, w.get());
+  }
+  EXPECT_EQ(script.Unused(), "");
+}
+
+TEST_F(AutoCal, ShapeTabsFollowTheirLayoutMethods) {
+  LayoutConditions& lc = layoutcond::State();
+  lc.AutoCalcHanH.HaichiType = 2;
+  lc.AutoCalcHanJ.HaichiType = 2;
+  lc.AutoCalcHan2.HaichiType = 1;
+  lc.AutoCalcHan2.IsPriorityTa = -1;
+  projectfile::Records().HanInf.Type_Han = 2;
+  ft::OnNextModal([](QWidget* d) {
+    auto* a = static_cast<Auto_Cal*>(d);
+    a->SSTab1->SetTab(3);
+    // Smallest shape by the bearing capacity: every length box disabled.
+    for (const char* n : {"imNumhei1(0)", "imNumhei2(1)", "imNumhei3(0)", "imNumhei4(1)"})
+      EXPECT_FALSE(Box(d, n)->isEnabled()) << n;
+    C<QRadioButton>(d, "OptHeibanHaichi(1)")->click();
+    EXPECT_TRUE(Box(d, "imNumhei3(1)")->isEnabled());   // linked by default
+    EXPECT_FALSE(Box(d, "imNumhei3(0)")->isEnabled());
+    EXPECT_FALSE(Box(d, "imNumhei1(1)")->isEnabled());
+    EXPECT_EQ(static_cast<Auto_Cal*>(d)->Work().HanH.HaichiType, 1);
+    // A cross block stored with a fixed beam length (its tab is not shown).
+    EXPECT_EQ(a->Work().HanJ.HariType, 1);
+    EXPECT_FALSE(Box(d, "imNumJyu5(0)")->isEnabledTo(a->FrameWork[4]));
+    EXPECT_TRUE(Box(d, "imNumJyu5(1)")->isEnabledTo(a->FrameWork[4]));
+    ft::Click(d, "CmdCancel");
+  });
+  int32_t left = 0, top = 0;
+  Auto_Cal::ShowForm(left, top, w.get());
+  EXPECT_EQ(lc.AutoCalcHanH.HaichiType, 2);  // cancelled
+
+  projectfile::Records().HanInf.Type_Han = 7;
+  ft::OnNextModal([](QWidget* d) {
+    auto* a = static_cast<Auto_Cal*>(d);
+    a->SSTab1->SetTab(6);
+    // The precast method: allowable force, then bearing capacity, then
+    // largest with clearances.
+    EXPECT_TRUE(C<QRadioButton>(d, "OptNijiHaichi(3)")->isChecked());
+    C<QRadioButton>(d, "OptNijiHaichi(1)")->click();
+    EXPECT_EQ(a->Work().Han2.IsPriorityTa, 0);
+    EXPECT_FALSE(C<QCheckBox>(d, "ChkAkikankaku")->isEnabled());
+    EXPECT_TRUE(C<QCheckBox>(d, "ChkNoneHaichi")->isEnabled());
+    C<QRadioButton>(d, "OptNijiHaichi(0)")->click();
+    C<QCheckBox>(d, "ChkAkikankaku")->click();
+    EXPECT_EQ(a->Work().Han2.HaichiType, 2);
+    EXPECT_TRUE(Box(d, "imNumNiji1(1)")->isEnabled());
+    ft::Click(d, "CmdCancel");
+  });
+  Auto_Cal::ShowForm(left, top, w.get());
+  EXPECT_EQ(lc.AutoCalcHan2.IsPriorityTa, -1);
+}
+
+TEST_F(AutoCal, BeamWidthPlateAndExplanationDialogs) {
+  forms::InstallJapaneseFonts();
+  const fs::path dir = RenderDir();
+  // The universal board offers only the models with a plate width.
+  projectfile::Records().HanInf.Type_Han = 24;
+  int16_t model = 5, limit = 1;
+  ft::OnNextModal([&](QWidget* d) {
+    EXPECT_FALSE(C<QRadioButton>(d, "optH4_5(4)")->isVisible());
+    EXPECT_TRUE(C<QRadioButton>(d, "optH4_5(5)")->isChecked());
+    ft::Click(d, "cmdH4_7");
+  });
+  EXPECT_EQ(frmH4::ShowForm(model, limit, w.get()), -1);
+  EXPECT_EQ(model, 5);
+  projectfile::Records().HanInf.Type_Han = 2;
+  ft::OnNextModal([&](QWidget* d) {
+    C<QRadioButton>(d, "optH4_5(2)")->click();
+    C<QRadioButton>(d, "Option1(0)")->click();
+    EXPECT_TRUE(forms::RenderToPng(d, QString::fromStdString((dir / "frmH4.png").string())));
+    ft::Click(d, "cmdH4_8");
+  });
+  EXPECT_EQ(frmH4::ShowForm(model, limit, w.get()), 0);
+  EXPECT_EQ(model, 5);
+  EXPECT_EQ(limit, 1);
+
+  // The plates of the sample's two tendons.
+  ft::OnNextModal([&](QWidget* d) {
+    auto* g = C<forms::Grid>(d, "SprdSelectPlate");
+    EXPECT_EQ(g->MaxRows(), 2);
+    EXPECT_EQ(g->GetText(2, 2), "15.2mm");
+    EXPECT_TRUE(forms::RenderToPng(d, QString::fromStdString((dir / "DlgSelectPlate.png").string())));
+    ft::Click(d, "OKButton");
+  });
+  LayoutHelpDialog::Show<DlgSelectPlate>(w.get());
+
+  // The product table shows its first and last names on two lines.
+  ft::OnNextModal([&](QWidget* d) {
+    auto* g = C<forms::Grid>(d, "Sprd");
+    EXPECT_EQ(g->GetText(1, 1), "現場打ちコンクリート枠\n吹付枠");
+    EXPECT_EQ(g->GetText(1, 4), "平板ブロック、連続板\nユニバーサルボード");
+    EXPECT_TRUE(forms::RenderToPng(d, QString::fromStdString((dir / "frmKekkaOUT2.png").string())));
+    ft::Click(d, "OKButton");
+  });
+  LayoutHelpDialog::Show<frmKekkaOUT2>(w.get());
+
+  // The help page of the layout methods comes from the program folder.
+  ft::OnNextModal([&](QWidget* d) {
+    EXPECT_TRUE(C<QTextBrowser>(d, "WebBrowser")->toPlainText().contains(QString::fromUtf8("最小寸法")));
+    ft::Click(d, "OKButton");
+  });
+  LayoutHelpDialog::Show<DlgPriorityTa>(w.get());
+
+  auto render = [&](const char* name) {
+    return [&dir, name](QWidget* d) {
+      EXPECT_TRUE(forms::RenderToPng(d, QString::fromStdString((dir / (std::string(name) + ".png")).string())));
+      ft::Click(d, "OKButton");
+    };
+  };
+  ft::OnNextModal(render("DlgSuiheikaku"));
+  LayoutHelpDialog::Show<DlgSuiheikaku>(w.get());
+  ft::OnNextModal(render("DlgAncToritukekaku"));
+  LayoutHelpDialog::Show<DlgAncToritukekaku>(w.get());
+  ft::OnNextModal(render("DlgTdLimit"));
+  LayoutHelpDialog::Show<DlgTdLimit>(w.get());
+  ft::OnNextModal(render("frmKekkaOUT"));
+  LayoutHelpDialog::Show<frmKekkaOUT>(w.get());
+  ft::OnNextModal(render("frmKekkaOUT3"));
+  LayoutHelpDialog::Show<frmKekkaOUT3>(w.get());
+  ft::OnNextModal(render("DlgNoneHaichi"));
+  LayoutHelpDialog::Show<DlgNoneHaichi>(w.get());
+  ft::OnNextModal(render("DlgSounyuYotyou"));
+  DlgSounyuYotyou::ShowForm(w.get());
+  ft::OnNextModal(render("frmHosokuJyogaikukan"));
+  LayoutHelpDialog::Show<frmHosokuJyogaikukan>(w.get());
+
+  // Placed where its caller says, in twips.
+  ft::OnNextModal([&](QWidget* d) {
+    EXPECT_EQ(forms::TopTwips(d), 3000);
+    EXPECT_EQ(forms::LeftTwips(d), 1500);
+    EXPECT_TRUE(forms::RenderToPng(d, QString::fromStdString((dir / "frmHosokuDlg.png").string())));
+    ft::Click(d, "OKButton");
+  });
+  frmHosokuDlg::ShowForm(3000, 1500, w.get());
+  EXPECT_EQ(script.Unused(), "");
+}
+
+}  // namespace
