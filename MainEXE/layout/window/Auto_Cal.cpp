@@ -268,14 +268,18 @@ QWidget* Auto_Cal::BuildHaichiTab() {
 
 QWidget* Auto_Cal::BuildKikakuTab() {
   auto* page = new QWidget;
-  FrameHaitiLen = Group(page, "鉄筋の配置長", "FrameHaitiLen");
+  // One line above the button: the caption inside the frame.
+  FrameHaitiLen = Group(page, "", "FrameHaitiLen");
   auto* h = new QHBoxLayout(FrameHaitiLen);
+  h->setContentsMargins(6, 0, 6, 0);
+  h->addWidget(Label(FrameHaitiLen, "鉄筋の配置長"));
   OptHaitiLen[0] = Radio(FrameHaitiLen, "OptHaitiLen(0)", "直接入力");
   OptHaitiLen[1] = Radio(FrameHaitiLen, "OptHaitiLen(1)", "芯かぶりから計算");
   PmFlatBtnStirrup = new forms::FlatButton(FrameHaitiLen, "PmFlatBtnStirrup");
   h->addWidget(OptHaitiLen[0]);
   h->addWidget(OptHaitiLen[1]);
   h->addWidget(PmFlatBtnStirrup);
+  h->addStretch(1);
   Exclusive(this, {OptHaitiLen[0], OptHaitiLen[1]});
   FrameHaitiLen->setGeometry(Px(120), Px(0), Px(5200), Px(345));
   CmdDanmen = new forms::CommandButton(Q("標準断面"), page, "CmdDanmen");
