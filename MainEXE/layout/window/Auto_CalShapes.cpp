@@ -465,7 +465,7 @@ void Auto_Cal::ConnectShapes() {
 void Auto_Cal::CmdKasouhari_Click(bool renzoku) {
   int16_t& type = renzoku ? w_.HanR.KasouhariType : w_.HanH.KasouhariType;
   int16_t& limit = renzoku ? w_.HanR.KasouhariLimit : w_.HanH.KasouhariLimit;
-  frmH4::ShowForm(type, limit, this);
+  korvel::frmH4::ShowForm(type, limit, this);
   ShowKasouhariPicture(renzoku ? 1 : 0, type);
 }
 

@@ -167,7 +167,7 @@ QPixmap KasouhariPicture(int formula, bool grey) {
   return f.Done();
 }
 
-frmH4::frmH4(int16_t model, int16_t limit, bool universal, QWidget* owner)
+korvel::frmH4::frmH4(int16_t model, int16_t limit, bool universal, QWidget* owner)
     : forms::ModalDialog(owner), model_(model), limit_(limit) {
   setObjectName("frmH4");
   setWindowTitle(Q("仮想梁幅の選択"));
@@ -231,7 +231,7 @@ frmH4::frmH4(int16_t model, int16_t limit, bool universal, QWidget* owner)
     }
 }
 
-bool frmH4::eventFilter(QObject* o, QEvent* e) {
+bool korvel::frmH4::eventFilter(QObject* o, QEvent* e) {
   // A click on a picture selects its option.
   if (e->type() == QEvent::MouseButtonPress)
     for (int i = 0; i < 8; ++i)
@@ -239,13 +239,13 @@ bool frmH4::eventFilter(QObject* o, QEvent* e) {
   return forms::ModalDialog::eventFilter(o, e);
 }
 
-void frmH4::Select(int i) {
+void korvel::frmH4::Select(int i) {
   // The chosen model in colour, the others greyed under the veil.
   for (int k = 0; k < 8; ++k) Picture1[k]->SetPicture(KasouhariPicture(k, k != i));
   model_ = static_cast<int16_t>(i);
 }
 
-int16_t frmH4::ShowForm(int16_t& model, int16_t& limit, QWidget* owner) {
+int16_t korvel::frmH4::ShowForm(int16_t& model, int16_t& limit, QWidget* owner) {
   const int16_t typeHan = projectfile::Records().HanInf.Type_Han;
   frmH4 d(model, limit, clsHanryoku().cIsUniversal(typeHan), owner);
   d.SetFixedDialogStyle();

@@ -40,7 +40,10 @@ class LayoutHelpDialog : public forms::ModalDialog {
   QWidget* body_ = nullptr;
 };
 
-// "仮想梁幅の選択".
+// "仮想梁幅の選択" of the executable (the reaction-body component has its
+// own dialog of that name, over its own record).
+namespace korvel {
+
 class frmH4 : public forms::ModalDialog {
   Q_OBJECT
  public:
@@ -65,6 +68,8 @@ class frmH4 : public forms::ModalDialog {
   int16_t model_ = 0;
   int16_t limit_ = 0;
 };
+
+}  // namespace korvel
 
 // The picture of a virtual beam-width formula 0..7.
 QPixmap KasouhariPicture(int formula, bool grey = false);

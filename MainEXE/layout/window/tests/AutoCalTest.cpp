@@ -337,7 +337,7 @@ TEST_F(AutoCal, BeamWidthPlateAndExplanationDialogs) {
     EXPECT_TRUE(C<QRadioButton>(d, "optH4_5(5)")->isChecked());
     ft::Click(d, "cmdH4_7");
   });
-  EXPECT_EQ(frmH4::ShowForm(model, limit, w.get()), -1);
+  EXPECT_EQ(korvel::frmH4::ShowForm(model, limit, w.get()), -1);
   EXPECT_EQ(model, 5);
   projectfile::Records().HanInf.Type_Han = 2;
   ft::OnNextModal([&](QWidget* d) {
@@ -346,7 +346,7 @@ TEST_F(AutoCal, BeamWidthPlateAndExplanationDialogs) {
     EXPECT_TRUE(forms::RenderToPng(d, QString::fromStdString((dir / "frmH4.png").string())));
     ft::Click(d, "cmdH4_8");
   });
-  EXPECT_EQ(frmH4::ShowForm(model, limit, w.get()), 0);
+  EXPECT_EQ(korvel::frmH4::ShowForm(model, limit, w.get()), 0);
   EXPECT_EQ(model, 5);
   EXPECT_EQ(limit, 1);
 
