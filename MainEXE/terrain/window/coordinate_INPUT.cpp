@@ -21,6 +21,8 @@
 #include "common/spread/CommonControl.h"
 #include "platform/draw/DrawView.h"
 #include "platform/forms/Buttons.h"
+#include "MainEXE/autolayout/LayoutResults.h"
+#include "MainEXE/autolayout/window/AutoLayoutRunner.h"
 #include "MainEXE/layout/window/Auto_Cal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Tabs.h"
@@ -763,13 +765,17 @@ void coordinate_INPUT::FlowCalc() {
     ALL_Redraw();
     return;
   }
-  // The layout engine is not part of this build: the committed conditions
-  // wait in the project for it.
+  // The controls come back whatever way the run ends.
+  struct Enable {
+    coordinate_INPUT* w;
+    ~Enable() { w->Form_EnabledCtrl(true); }
+  } enable{this};
+  Form_EnabledCtrl(false);
   if (hooks.RunLayout) {
-    Form_EnabledCtrl(false);
     hooks.RunLayout();
-    Form_EnabledCtrl(true);
+    return;
   }
+  autolayoutwin::RunAutoLayout(this, ChkFutuuka->isChecked(), basDrawAshiba::Transform().DrawOriginY);
 }
 
 void coordinate_INPUT::Form_EnabledCtrl(bool flag) {
@@ -822,6 +828,7 @@ void coordinate_INPUT::ClearKekkaList() {
   p.DispKekka.assign(1, TypKekka{});
   p.AutoKekkaCount = 0;
   p.KekkaCount = 0;
+  autolayout::ResultsInit();
 }
 
 void coordinate_INPUT::CmdAllDelete_Click() {

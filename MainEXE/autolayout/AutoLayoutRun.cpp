@@ -1,0 +1,356 @@
+#include "MainEXE/autolayout/AutoLayoutRun.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "MainEXE/autolayout/LayoutGeometry.h"
+#include "MainEXE/autolayout/LoopValues.h"
+#include "MainEXE/layout/core/PatternCount.h"
+#include "common/geometry/CommonEvent.h"
+#include "common/geometry/MathModule.h"
+#include "platform/vb/vb.h"
+
+namespace autolayout {
+
+std::string GetErrString(int16_t code, const std::string& text) {
+  switch (code) {
+    case 1: return "Td範囲外";
+    case 2: return "計算不能";
+    case 3: return "配置不可2";
+    case 4: return "配置不可1";
+    case 5: return "ﾃﾝﾄﾞﾝなし";
+    case 6: return "La範囲外";
+    default: return text;
+  }
+}
+
+float GetJiyutyoRoundUnit(double mode, double value) {
+  if (mode == 0) return 0.5f;
+  if (mode == 1) return 1.0f;
+  return static_cast<float>(value);
+}
+
+double RoundUpToUnit(double x, double unit) {
+  if (unit == 0) return x;
+  // Lengths are millimetre values; binary noise below that must not lift a
+  // length on the grid to the next unit.
+  x = RoundFmt(x, "0.000000");
+  const double k = std::floor(x / unit) * unit;
+  if (CommonEvent::CompareReal(k, "=", x)) return k;
+  return k + unit;
+}
+
+bool CrossesBoundaryLine(std::span<const typZahyou> boundary, const typZahyou& p, const typZahyou& q,
+                         double freeLen, double la) {
+  if (boundary.size() < 2) return false;
+  const typZahyou F = MathModule::GetPointAlongLine({p.X, p.Y, q.X, q.Y}, freeLen + la);
+  bool hit = false;
+  for (size_t i = 0; i + 1 < boundary.size(); ++i) {
+    typZahyou X{};
+    if (MathModule::GetCrossPoint(1, {boundary[i].X, boundary[i].Y, boundary[i + 1].X, boundary[i + 1].Y},
+                                  {p.X, p.Y, F.X, F.Y}, X) == 3)
+      hit = true;
+  }
+  return hit;
+}
+
+namespace {
+
+class Run {
+ public:
+  Run(const RunInput& in, IAnchorDesigner& anchor, IHanSelector* han, const ProgressFn& progress)
+      : in_(in), lc_(*in.lc), anchor_(anchor), han_(han), progress_(progress) {}
+
+  RunResult Go() {
+    const auto& A = lc_.AutoCalcRangeA;
+    const auto& M = lc_.AutoCalcRangeM;
+    const auto& L = lc_.AutoCalcRangeAlpha;
+    res_.patterns = Anchor_DrawModule::GetPatternCount(A[0], A[1], A[2], M[0], M[1], M[2], L[0], L[1], L[2],
+                                                       in_.anc.intTendonNum);
+    if (res_.patterns <= 0) {
+      res_.error = "計算パターンがありません。レイアウト条件を確認してください。";
+      return std::move(res_);
+    }
+    if (res_.patterns > 500) {
+      res_.error = "パターン数が500件を超えてしまいました。もう少し範囲を限定してください。";
+      return std::move(res_);
+    }
+    capacity_ = static_cast<size_t>(std::min<int64_t>(res_.patterns + 1, kMaxCases));
+    res_.cases.reserve(capacity_);
+    limits_ = anchor_.Limits();
+    slopeFlag_ = GetSlopeFlag(in_.slipLine);
+    anchorageDir_ = GetLineDirFlag(in_.anchorageLine);
+    anc_ = in_.anc;
+
+    const auto as = LoopValues(A[0], A[1], A[2], false);
+    const auto ms = LoopValues(M[0], M[1], M[2], true);
+    const auto als = LoopValues(L[0], L[1], L[2], false);
+    for (double a : as) {
+      b_ = GetTateKankaku(lc_, a);
+      anc_.tatekankaku = b_;
+      anc_.bytExtType = 0;
+      anc_.sngGHInterval = static_cast<float>(a);
+      for (double mv : ms) {
+        const int m = static_cast<int>(std::nearbyint(mv));
+        anc_.intGPlateNum = static_cast<int16_t>(m);
+        for (double alpha : als) {
+          Combination(a, m, alpha);
+          ++res_.combinations;
+          Progress p{res_.patterns, static_cast<int64_t>(res_.cases.size()), a, alpha, m};
+          if (progress_ && !progress_(p)) {
+            res_.cancelled = true;
+            anchor_.End();
+            return std::move(res_);
+          }
+        }
+      }
+    }
+    anchor_.End();
+    return std::move(res_);
+  }
+
+ private:
+  void Combination(double a, int m, double alpha) {
+    anc_.sngGIncLow = static_cast<float>(alpha);
+    anc_.sngGIncUpp = static_cast<float>(alpha);
+    anc_.sngGIncInt = 1.0f;
+
+    PlacementInput pin;
+    pin.ground = in_.ground;
+    pin.slip = in_.slipDrawn;
+    pin.anchorage = in_.anchorageDrawn;
+    pin.slopeFlag = slopeFlag_;
+    pin.anchorageDirFlag = anchorageDir_;
+    pin.ranges = &lc_.NoriHani;
+    pin.angleLimitOn = lc_.IsToritukekakuLimit != 0;
+    pin.angleLimit = lc_.ToritukekakuLimit;
+    pin.marginDir = lc_.YoyuutyouHoukou;
+    pin.margin = lc_.Yoyuutyou;
+    pin.a = a;
+    pin.m = m;
+    pin.alpha = alpha;
+    pin.b = b_;
+    const Placement pl = PlaceAnchorRows(pin);
+    int16_t combCode = pl.error;
+
+    SlipAngleInput sin;
+    sin.mode = lc_.ThetaType;
+    sin.fixed = lc_.ThetaKotei;
+    sin.crossings = pl.slipCross;
+    sin.firstAngle = pl.rows.empty() ? 0 : pl.rows[0].slipAngle;
+    sin.angleSum = pl.slipAngleSum;
+    sin.slopeFlag = slopeFlag_;
+    std::string thetaName;
+    const double theta = GetSuberiKoubai(sin, thetaName);
+    anc_.sngGrade = static_cast<float>(theta);
+
+    int16_t err = 0;
+    std::vector<TypKekka> rows = anchor_.Design(anc_, in_.selectAncNumType, in_.selectType, err);
+    if (err != 0) combCode = err;
+    const std::vector<typ_Anc> joy = anchor_.QuantityRecords();
+    auto nori = std::make_shared<const std::vector<NoriItem>>(pl.noriList);
+
+    auto base = [&](LayoutCase& c) {
+      c.combination = res_.combinations;
+      c.a = a;
+      c.m = m;
+      c.alpha = alpha;
+      c.b = b_;
+      c.theta = theta;
+      c.thetaName = thetaName;
+      c.noriList = nori;
+      c.rangeRowCount.fill(-1);
+    };
+
+    for (size_t q = 0; q < rows.size() && res_.cases.size() < capacity_; ++q) {
+      LayoutCase c;
+      base(c);
+      c.hasResult = true;
+      c.resultIndex = static_cast<int>(q);
+      c.kekka = rows[q];
+      if (q < joy.size()) {
+        c.quantity = joy[q];
+        c.hasQuantity = true;
+      }
+      ResultRow(c, pl, combCode);
+      res_.cases.push_back(std::move(c));
+    }
+    if (rows.empty()) {
+      // A combination the component could not design still shows its
+      // patterns, each with the reason; never as a case without a fault.
+      int16_t code = err != 0 ? err : combCode != 0 ? combCode : 2;
+      for (int j = 0; j < anc_.intTendonNum && res_.cases.size() < capacity_; ++j) {
+        LayoutCase c;
+        base(c);
+        c.resultIndex = j;
+        c.kekka.Dansuu = anc_.intGPlateNum;
+        c.kekka.Anckeikaku = anc_.sngGIncUpp;
+        c.kekka.Kankaku = anc_.sngGHInterval;
+        c.kekka.theta = anc_.sngGrade;
+        c.kekka.Tendon = GetErrString(code, c.kekka.Tendon);
+        c.kekka.ErrNo = code;
+        res_.cases.push_back(std::move(c));
+      }
+    }
+  }
+
+  void ResultRow(LayoutCase& c, const Placement& pl, int16_t combCode) {
+    int16_t code = combCode;
+    bool ok = true;
+    TypKekka& k = c.kekka;
+    k.tatekankaku = static_cast<float>(b_);
+    k.theta = anc_.sngGrade;
+    const float La = k.Kettei_La;
+    auto fail = [&](int16_t v) {
+      AssignCode(code, v);
+      ok = false;
+    };
+    if (La == 0) fail(5);
+    if (k.intKekkaType == 6) {
+      if (k.Tei_la > limits_.pusrKUSABI.sngUpp) fail(6);
+    } else if (k.intKekkaType == 7) {
+      if (k.QSAL2Hantei != 0) fail(6);
+    } else if (k.intKekkaType == 1) {
+      if (k.SEEE_lsaHantei != 0) fail(6);
+      if (La > limits_.pusrM2.sngUpp) fail(6);
+    } else if (La > limits_.pusrM2.sngUpp) {
+      fail(6);
+    }
+    if (ok) {
+      c.len.TaityouLen = static_cast<float>(static_cast<float>(k.Dansuu) * La);
+    } else {
+      c.len.TaityouLen = 0;
+      k.Tendon.clear();
+      k.Tei_lsa = 0;
+    }
+    for (int r = 0; r < kRanges; ++r) c.rangeRowCount[r] = pl.rangeRowCount[r];
+
+    const double phi = pl.ancDirRad;
+    const typZahyou d{std::cos(phi), std::sin(phi)};
+    const float unit = GetJiyutyoRoundUnit(lc_.JiyuutyouMarumeType, lc_.JiyuutyouMarume);
+    bool fit = false;
+    HanChoice choice;
+    for (size_t P = 0; P < pl.rows.size(); ++P) {
+      const AnchorRow& ar = pl.rows[P];
+      if (P == 0) {
+        if (han_) {
+          choice = han_->Select(k, pl, c.resultIndex);
+          if (code == 0 || code == 7) {
+            if (choice.result >= 1 && choice.result <= 3) code = static_cast<int16_t>(7 + choice.result);
+            fit = choice.result == 0;
+          } else {
+            fit = false;
+          }
+        }
+        c.han.SpecText = choice.productName;
+        c.han.IsFit = fit;
+      }
+      double K0 = 0;
+      const int16_t t = choice.hanType;
+      if (t < 1 || (t > 2 && t != 5)) {
+        c.han.Size1 = choice.size1;
+        c.han.Size2 = choice.size2;
+        c.han.Size3 = choice.size3;
+        c.han.Size4 = choice.size4;
+        K0 = choice.bodyHeight / 1000;
+      } else {
+        c.han.Size1 = static_cast<float>(b_);
+        c.han.Size2 = static_cast<float>(c.a);
+        std::array<double, 2> sec{0, 0};
+        if (fit && P < choice.rowSection.size()) sec = choice.rowSection[P];
+        if (fit) {
+          bool uniform = true;
+          for (size_t j = 1; j < choice.rowSection.size() && j < pl.rows.size(); ++j)
+            if (choice.rowSection[j] != choice.rowSection[0]) uniform = false;
+          c.han.Size3 = uniform && !choice.rowSection.empty() ? static_cast<float>(choice.rowSection[0][0]) : 0;
+          c.han.Size4 = uniform && !choice.rowSection.empty() ? static_cast<float>(choice.rowSection[0][1]) : 0;
+        } else {
+          c.han.Size3 = 0;
+        }
+        K0 = sec[0] / 1000;
+      }
+      double K = K0 + in_.uragomeAddH;
+      if (lc_.IsOtherThickness != 0 && static_cast<size_t>(c.resultIndex) < in_.thickness.size())
+        K += in_.thickness[static_cast<size_t>(c.resultIndex)] / 1000;
+
+      CaseRow row;
+      row.head = ar.head;
+      row.slipAngle = ar.slipAngle;
+      row.faceAngle = ar.faceAngle;
+      row.rangeNo = ar.rangeNo;
+      row.allowance = K;
+      double free = RoundUpToUnit(K + ar.freeLen, unit);
+      if (static_cast<float>(free) < limits_.pusrM3.sngLow) {
+        free = limits_.pusrM3.sngLow;
+        row.raised = true;
+      }
+      row.freeLen = free;
+      row.totalLen = La + free;
+      row.outer = {ar.head.X - K * d.X, ar.head.Y - K * d.Y};
+      const double toTip = La + free - K;
+      row.tip = {ar.head.X + toTip * d.X, ar.head.Y + toTip * d.Y};
+      if (in_.boundaryCheck && (code == 0 || code == 7) &&
+          CrossesBoundaryLine(in_.boundary, row.outer, row.tip, free, La))
+        code = 11;
+      Soils(row);
+      row.soil[11] = K;
+      c.rows.push_back(row);
+    }
+    k.Tendon = GetErrString(code, k.Tendon);
+    k.ErrNo = code;
+
+    // Top to bottom, by the exchange pass the tables have always used.
+    auto& rs = c.rows;
+    for (size_t i = 0; i < rs.size(); ++i)
+      for (size_t j = i + 1; j < rs.size(); ++j)
+        if (!(rs[i].head.Y > rs[j].head.Y)) std::swap(rs[i], rs[j]);
+
+    for (const CaseRow& r : rs) c.len.JiyuutyouLen += r.freeLen;
+    c.len.AncLen = c.len.JiyuutyouLen + c.len.TaityouLen;
+    const float af = static_cast<float>(c.a);
+    c.len.AncLen10m = af != 0 ? 10 / static_cast<double>(af) * c.len.AncLen : 0;
+  }
+
+  // Length of the anchor in each soil class, from head to tip.
+  void Soils(CaseRow& row) const {
+    if (!in_.soilCrossings || !in_.soilAt) return;
+    const std::vector<typZahyou> pts = in_.soilCrossings(row.head, row.tip);
+    if (pts.size() < 2) return;
+    int prev = 0;
+    for (size_t b = 0; b + 1 < pts.size(); ++b) {
+      const typZahyou mid{(pts[b].X + pts[b + 1].X) / 2, (pts[b].Y + pts[b + 1].Y) / 2};
+      const int poly = in_.soilAt(mid.X, mid.Y);
+      int s = poly < 0 ? 1 : poly;
+      if (s < 0 || s > 10) s = 0;
+      if (b + 2 == pts.size() && b > 0 && s == 1) s = prev;
+      prev = s;
+      if (s > 0) row.soil[static_cast<size_t>(s)] += vb::CLng(GetTwoPointLength(pts[b], pts[b + 1]) * 1000) / 1000.0;
+    }
+  }
+
+  const RunInput& in_;
+  const LayoutConditions& lc_;
+  IAnchorDesigner& anchor_;
+  IHanSelector* han_;
+  const ProgressFn& progress_;
+  RunResult res_;
+  size_t capacity_ = 0;
+  AncLimit limits_{};
+  int16_t slopeFlag_ = 0;
+  int16_t anchorageDir_ = 0;
+  typANCINF anc_{};
+  double b_ = 0;
+};
+
+}  // namespace
+
+RunResult ExecAutoCalc(const RunInput& in, IAnchorDesigner& anchor, IHanSelector* han, const ProgressFn& progress) {
+  if (!in.lc) {
+    RunResult r;
+    r.error = "レイアウト条件がありません。";
+    return r;
+  }
+  return Run(in, anchor, han, progress).Go();
+}
+
+}  // namespace autolayout

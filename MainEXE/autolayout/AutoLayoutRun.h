@@ -1,0 +1,171 @@
+// The automatic layout run: every combination of horizontal spacing, rows
+// and inclination of the layout conditions, the rows placed on the slope
+// faces, the anchors of every selected tendon designed in one call, and one
+// layout case per result row with its error code, lengths and rows. Plain
+// C++: the anchor design and the reaction-body choice come in through small
+// interfaces, progress and cancel through a callback.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "MainEXE/autolayout/RowPlacement.h"
+#include "anchor/calc/AncRecords.h"
+
+namespace autolayout {
+
+inline constexpr int kMaxCases = 501;  // case indices 0..500
+inline constexpr int kSoilColumns = 12;  // soil classes 0..10 and the allowance
+
+// The anchor component as the run uses it.
+class IAnchorDesigner {
+ public:
+  virtual ~IAnchorDesigner() = default;
+  virtual AncLimit Limits() = 0;
+  // Designs one combination without a window. The result rows come back;
+  // err receives the component's error number (0, or 1/2 for its failures).
+  virtual std::vector<TypKekka> Design(typANCINF& anc, int16_t selectAncNumType, int16_t selectType,
+                                       int16_t& err) = 0;
+  // The quantity records of the last design, one per result row (row Q at
+  // index Q); empty when the component keeps none.
+  virtual std::vector<typ_Anc> QuantityRecords() = 0;
+  // Closes the component's hidden calculation state after the run.
+  virtual void End() {}
+};
+
+// The reaction-body choice of one case; absent when no reaction-body
+// component is wired (the cases then have no reaction body).
+struct HanChoice {
+  int16_t result = 0;         // 0 found; 1, 2, 3 failures (codes 8, 9, 10)
+  int16_t hanType = 0;        // Type_Han + 1
+  std::string productName;
+  float size1 = 0, size2 = 0, size3 = 0, size4 = 0;
+  // Section under each anchored row (mm), placement order; empty for the
+  // one-product types.
+  std::vector<std::array<double, 2>> rowSection;  // height, width
+  double bodyHeight = 0;      // mm, one-product types
+};
+class IHanSelector {
+ public:
+  virtual ~IHanSelector() = default;
+  virtual HanChoice Select(const TypKekka& kekka, const Placement& placement, int resultIndex) = 0;
+};
+
+struct KekkaLen {
+  double JiyuutyouLen = 0;
+  double TaityouLen = 0;
+  double AncLen = 0;
+  double AncLen10m = 0;
+  int32_t AncKingaku = 0;
+  float HanSuuryou = 0;
+  int32_t HanKingaku = 0;
+  int32_t IjiKingaku = 0;
+  float AncNissuu = 0;
+  float HanNissuu = 0;
+  float GoukeiNissuu = 0;
+};
+
+struct AutoHanKekka {
+  float Size1 = 0, Size2 = 0, Size3 = 0, Size4 = 0;
+  std::string SpecText;
+  bool IsFit = false;
+};
+
+// One anchored row of a case, top to bottom.
+struct CaseRow {
+  typZahyou head{};       // anchor head on the face
+  typZahyou outer{};      // outer end (head set off by the allowance)
+  typZahyou tip{};
+  double freeLen = 0;     // rounded and raised
+  double totalLen = 0;
+  double slipAngle = 0;
+  double allowance = 0;   // reaction-body allowance K, m
+  bool raised = false;    // raised to the lower free-length limit
+  double faceAngle = 0;
+  int16_t rangeNo = 0;
+  std::array<double, kSoilColumns> soil{};  // length per soil class; [11] the allowance
+};
+
+struct LayoutCase {
+  TypKekka kekka;
+  KekkaLen len;
+  AutoHanKekka han;
+  std::array<int16_t, kRanges> rangeRowCount{};
+  std::vector<CaseRow> rows;   // top to bottom
+  int combination = 0;         // run order of its combination
+  int resultIndex = 0;         // its row within the combination's design
+  bool hasResult = false;      // false for a combination without result rows
+  double a = 0, alpha = 0;
+  int m = 0;
+  double b = 0;
+  double theta = 0;
+  std::string thetaName;
+  typ_Anc quantity{};          // its own quantity record
+  bool hasQuantity = false;
+  std::shared_ptr<const std::vector<NoriItem>> noriList;
+};
+
+// The soil look-up of the strata polygons: the class of the polygon holding
+// a point, -1 outside every polygon. Absent: lengths are not measured.
+using SoilAt = std::function<int(double x, double y)>;
+// The head-to-tip segment with its crossings of the strata polygons.
+using SoilCrossings = std::function<std::vector<typZahyou>(const typZahyou& p, const typZahyou& q)>;
+
+struct RunInput {
+  const LayoutConditions* lc = nullptr;
+  std::span<const typZahyou> ground;
+  std::span<const typZahyou> slipLine;       // slip-surface coordinate line (orientation)
+  std::span<const typZahyou> anchorageLine;  // anchorage-ground coordinate line (orientation)
+  std::span<const DrawPoint> slipDrawn;
+  std::span<const DrawPoint> anchorageDrawn;
+  typANCINF anc{};
+  int16_t selectAncNumType = 0;
+  int16_t selectType = 0;
+  int16_t unitIndex = 0;                     // 0 or 1
+  double uragomeAddH = 0;                    // back-fill allowance, m
+  std::vector<double> thickness;             // extra thickness per tendon (mm), when the flag is on
+  bool boundaryCheck = false;
+  std::vector<typZahyou> boundary;           // boundary polyline
+  SoilAt soilAt;
+  SoilCrossings soilCrossings;
+};
+
+struct Progress {
+  int64_t total = 0;      // pattern count
+  int64_t done = 0;       // cases stored
+  double a = 0, alpha = 0;
+  int m = 0;
+};
+// Called once per combination after its cases are stored; false cancels.
+using ProgressFn = std::function<bool(const Progress&)>;
+
+struct RunResult {
+  std::vector<LayoutCase> cases;
+  int64_t patterns = 0;
+  bool cancelled = false;
+  int combinations = 0;
+  std::string error;      // why the run could not start; empty when it ran
+};
+
+RunResult ExecAutoCalc(const RunInput& in, IAnchorDesigner& anchor, IHanSelector* han, const ProgressFn& progress);
+
+// Error code rules: a new code replaces only 0 or 7.
+inline void AssignCode(int16_t& code, int16_t c) {
+  if (code == 0 || code == 7) code = c;
+}
+// The mark text of codes 1..6; the text unchanged for any other code.
+std::string GetErrString(int16_t code, const std::string& text);
+// Rounding unit of free lengths: 0.5, 1.0 or the entered value (a Single).
+float GetJiyutyoRoundUnit(double mode, double value);
+// x rounded up to the next multiple of unit (unchanged on the grid).
+double RoundUpToUnit(double x, double unit);
+// The anchor p..(free + anchorage along p->q) meets the boundary polyline.
+bool CrossesBoundaryLine(std::span<const typZahyou> boundary, const typZahyou& p, const typZahyou& q,
+                         double freeLen, double la);
+
+}  // namespace autolayout

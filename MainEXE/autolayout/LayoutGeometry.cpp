@@ -1,0 +1,78 @@
+#include "MainEXE/autolayout/LayoutGeometry.h"
+
+#include <cmath>
+
+#include "platform/vb/vb.h"
+
+namespace autolayout {
+
+double DegToRad(double d) { return d * geo::kPI / 180; }
+double RadToDeg(double r) { return r * 180 / geo::kPI; }
+
+double RoundFmt(double v, const char* pattern) { return vb::Val(vb::Format(v, pattern)); }
+
+double GetTwoPointLength(const typZahyou& p, const typZahyou& q) {
+  const double dx = q.X - p.X, dy = q.Y - p.Y;
+  return RoundFmt(std::sqrt(dx * dx + dy * dy), "####0.000");
+}
+
+int16_t GetLineDirFlag(std::span<const typZahyou> line) {
+  if (line.empty()) return 0;
+  return line.back().X < line.front().X ? 1 : 0;
+}
+
+int16_t GetSlopeFlag(std::span<const typZahyou> slip) {
+  if (slip.empty()) return 0;
+  const typZahyou& f = slip.front();
+  const typZahyou& l = slip.back();
+  if (GetLineDirFlag(slip) == 1) return l.Y > f.Y ? 1 : 0;
+  return l.Y < f.Y ? 1 : 0;
+}
+
+double GetTwoPointKoubai(const typZahyou& p, const typZahyou& q, bool keepSign) {
+  double dx, dy;
+  if (p.X >= q.X) {
+    dx = p.X - q.X;
+    dy = p.Y - q.Y;
+  } else {
+    dx = q.X - p.X;
+    dy = q.Y - p.Y;
+  }
+  double a = dx != 0 ? std::atan(dy / dx) : (dy > 0 ? geo::kHalfPI : -geo::kHalfPI);
+  if (!keepSign) a = -a;
+  return RoundFmt(RadToDeg(a), "0.00");
+}
+
+double GetSuberiKoubai(const SlipAngleInput& in, std::string& name) {
+  double theta = 0;
+  const auto n = in.crossings.size();
+  switch (in.mode) {
+    case 0:
+      theta = in.fixed;
+      name = "角度固定";
+      break;
+    case 1: {
+      name = "作図平均";
+      if (n <= 1) {
+        theta = in.firstAngle;
+        break;
+      }
+      size_t lo = 0, hi = 0;
+      for (size_t i = 1; i < n; ++i) {
+        if (in.crossings[i].X < in.crossings[lo].X) lo = i;
+        if (in.crossings[i].X > in.crossings[hi].X) hi = i;
+      }
+      theta = GetTwoPointKoubai(in.crossings[lo], in.crossings[hi], in.slopeFlag == 0);
+      break;
+    }
+    case 2:
+      name = "単純平均";
+      theta = in.angleSum != 0 && n > 1 ? in.angleSum / static_cast<double>(n) : in.firstAngle;
+      break;
+    default:
+      break;
+  }
+  return RoundFmt(theta, "0.00");
+}
+
+}  // namespace autolayout

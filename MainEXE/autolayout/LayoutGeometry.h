@@ -1,0 +1,45 @@
+// Small geometry and rounding helpers of the automatic layout: slope and
+// line orientation, angle conversion with the system's pi, the rounded
+// two-point distance and inclination, and the slip-surface angle by mode.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "common/geometry/GeoTypes.h"
+
+namespace autolayout {
+
+// Maximum per-combination anchors and crossings (entries 0..100).
+inline constexpr int kMaxAnchors = 101;
+
+double DegToRad(double d);
+double RadToDeg(double r);
+inline double Reverse180(double a) { return 180 - a; }
+// Value formatted with the pattern and read back (halves away from zero).
+double RoundFmt(double v, const char* pattern);
+inline double Round3(double v) { return RoundFmt(v, "0.000"); }
+// Distance rounded to 0.001 m.
+double GetTwoPointLength(const typZahyou& p, const typZahyou& q);
+// 1 when the line's last point lies left of its first, else 0 (0 for none).
+int16_t GetLineDirFlag(std::span<const typZahyou> line);
+// 1 when the slip surface, followed toward +x, ends lower than it starts.
+int16_t GetSlopeFlag(std::span<const typZahyou> slip);
+// Inclination in degrees (two decimals) of the line through p and q.
+double GetTwoPointKoubai(const typZahyou& p, const typZahyou& q, bool keepSign);
+
+// What the slip-surface angle by mode needs of the placement.
+struct SlipAngleInput {
+  int16_t mode = 0;       // 0 fixed, 1 drawing average, 2 simple average
+  double fixed = 0;       // degrees, mode 0
+  std::span<const typZahyou> crossings;  // every slip-surface crossing
+  double firstAngle = 0;  // slip angle of the first anchored row, 0 when none
+  double angleSum = 0;    // over the anchored rows
+  int16_t slopeFlag = 0;
+};
+// theta in degrees, two decimals; name receives the mode's name (left alone
+// for an unknown mode, which gives 0).
+double GetSuberiKoubai(const SlipAngleInput& in, std::string& name);
+
+}  // namespace autolayout

@@ -1,0 +1,332 @@
+#include "MainEXE/autolayout/RowPlacement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "MainEXE/autolayout/LayoutGeometry.h"
+#include "common/geometry/CommonEvent.h"
+#include "common/geometry/MathModule.h"
+#include "platform/vb/vb.h"
+
+namespace autolayout {
+namespace {
+
+typZahyou Along(const typZahyou& from, const typZahyou& to, double d) {
+  return MathModule::GetPointAlongLine({from.X, from.Y, to.X, to.Y}, d);
+}
+
+double LineAngleDeg(const typZahyou& p, const typZahyou& q) {
+  return RoundFmt(RadToDeg(CommonEvent::GetLineAngle({p.X, p.Y, q.X, q.Y})), "0.0");
+}
+
+// Rows that fit on a usable face of length L.
+int Capacity(double L, double start, double end, double b, int16_t maxAnc) {
+  int cap = 0;
+  if (b != 0) {
+    const double q = (L - start - end) / b;
+    // A face far too short or too long for its spacing: the row count of a
+    // 16-bit field is the most any face can take.
+    const float qs = static_cast<float>(std::clamp(q, -30000.0, 30000.0));
+    const int k = static_cast<int>(CommonEvent::RoundDown(qs, 0));
+    cap = k > 0 ? k + 1 : 1;
+  }
+  if (maxAnc != vb::kNotEnteredInt && cap > maxAnc) cap = std::max<int>(maxAnc, 0);
+  return cap;
+}
+
+class Walker {
+ public:
+  explicit Walker(const PlacementInput& in) : in_(in) {}
+
+  Placement Run() {
+    int rowsLeft = in_.m;
+    const double b = in_.b;
+    for (int i = 0; i < 10; ++i) {
+      const typNoriHani& r = (*in_.ranges)[i];
+      if (r.Point[0] <= 0 || r.Point[1] <= 0) continue;
+      if (!HasPoint(r.Point[0]) || !HasPoint(r.Point[1])) continue;
+      const typZahyou T = Ground(r.Point[0]), B = Ground(r.Point[1]);
+      double fa = RoundFmt(RadToDeg(CommonEvent::GetAngle(B, T)), "0.0");
+      if (fa > 90) fa = 180 - fa;
+      p_.faceAngle[i] = fa;
+      p_.mountAngle[i] = 90 - (in_.alpha + fa);
+
+      double start = 0;
+      if (r.HaitiType == 1 || r.HaitiType == 2) start = r.Pich[r.HaitiType];
+      else if (r.HaitiType == 3 || r.HaitiType == 4) start = b * r.Pich[r.HaitiType];
+      double end = start;
+      if (r.AncEndType == 1) end = b * r.AncEndRitu;
+      else if (r.AncEndType == 2) end = r.AncEndLength;
+      if (r.HaitiType == 0) start = end;
+
+      rowsLeft = r.LineType == 0 ? SingleLine(b, rowsLeft, start, end, i) : Polyline(b, rowsLeft, start, end, i);
+
+      NoriItem item;
+      item.range = static_cast<int16_t>(i);
+      item.Tate = b;
+      if (r.HaitiType >= 0 && r.HaitiType <= 4) {
+        item.haitiSet = true;
+        item.haitiType = r.HaitiType == 1 || r.HaitiType == 3 ? 1 : 0;
+        item.AncHanare = start;
+      }
+      item.TopPoint = T;
+      item.BottomPoint = B;
+      item.lineType = r.LineType;
+      item.AncNum = p_.rangeRowCount[i];
+      if (r.JyogaiFlag != 0) {
+        item.JyogaiTop = r.Jyogai[0];
+        item.JyogaiBottom = r.Jyogai[1];
+      }
+      p_.noriList.push_back(item);
+    }
+    p_.labels = labels_;
+    std::stable_sort(p_.labels.begin(), p_.labels.end(),
+                     [](const typZahyou& x, const typZahyou& y) { return x.Y > y.Y; });
+    if (rowsLeft != 0 || p_.tableFull) p_.error = 3;
+    p_.rowsLeft = rowsLeft;
+    return std::move(p_);
+  }
+
+ private:
+  bool HasPoint(int no) const { return no >= 1 && static_cast<size_t>(no) <= in_.ground.size(); }
+  typZahyou Ground(int no) const { return in_.ground[static_cast<size_t>(no - 1)]; }
+
+  // Section common to both face kinds: the count, the angle check, the
+  // margins. Returns n, the rows this face takes.
+  int Fit(double L, double b, int rowsLeft, double& start, double end, int i, bool swapMargins) {
+    const typNoriHani& r = (*in_.ranges)[i];
+    const int cap = Capacity(L, start, end, b, r.MaxAnc);
+    if (rowsLeft > 0 && in_.angleLimitOn &&
+        CommonEvent::CompareReal(std::fabs(p_.mountAngle[i]), ">", in_.angleLimit))
+      p_.error = 7;
+    const int n = std::max(0, std::min(rowsLeft, cap));
+    RangeMargin& mg = p_.margins[i];
+    mg.FaceLength = L;
+    if (L > 0 && n != 0) p_.rangeRowCount[i] = static_cast<int16_t>(n);
+    const double rest = L - (n - 1) * b;
+    switch (r.HaitiType) {
+      case 0:
+        mg.TopMargin = Round3(rest / 2);
+        mg.BottomMargin = Round3(rest - mg.TopMargin);
+        start = mg.BottomMargin;
+        break;
+      case 1:
+      case 3:
+        mg.TopMargin = start;
+        mg.BottomMargin = Round3(rest - start);
+        break;
+      case 2:
+      case 4:
+        mg.BottomMargin = start;
+        mg.TopMargin = Round3(rest - start);
+        break;
+      default:
+        break;
+    }
+    if (swapMargins && r.HaitiType >= 1 && r.HaitiType <= 4) std::swap(mg.TopMargin, mg.BottomMargin);
+    return n;
+  }
+
+  int SingleLine(double b, int rowsLeft, double& start, double end, int i) {
+    const typNoriHani& r = (*in_.ranges)[i];
+    const typZahyou T = Ground(r.Point[0]), B = Ground(r.Point[1]);
+    const double exTop = r.JyogaiFlag == 1 ? r.Jyogai[0] : 0;
+    const double exBottom = r.JyogaiFlag == 1 ? r.Jyogai[1] : 0;
+    const double L = GetTwoPointLength(T, B) - exTop - exBottom;
+    const typZahyou P1 = Along(B, T, exBottom), P2 = Along(T, B, exTop);
+    const int n = Fit(L, b, rowsLeft, start, end, i, B.Y > T.Y);
+    const double face = LineAngleDeg(P1, P2);
+    auto& pts = p_.rangeAncPoints[i];
+    pts.clear();
+    double s = p_.margins[i].BottomMargin;
+    for (int k = 0; k < n; ++k) {
+      const typZahyou H = Along(P1, P2, s);
+      s += b;
+      Cast(H, face, i);
+      pts.push_back(H);
+    }
+    return rowsLeft - n;
+  }
+
+  int Polyline(double b, int rowsLeft, double& start, double end, int i) {
+    const typNoriHani& r = (*in_.ranges)[i];
+    const int t = r.Point[0], u = r.Point[1];
+    double L = 0;
+    for (int k = std::min(t, u); k < std::max(t, u); ++k) L += GetTwoPointLength(Ground(k), Ground(k + 1));
+    const double exTop = r.JyogaiFlag == 1 ? r.Jyogai[0] : 0;
+    const double exBottom = r.JyogaiFlag == 1 ? r.Jyogai[1] : 0;
+    L -= exTop + exBottom;
+    const int n = Fit(L, b, rowsLeft, start, end, i, false);
+
+    std::vector<typZahyou> poly;
+    for (int k = u;; k += (t >= u ? 1 : -1)) {
+      poly.push_back(Ground(k));
+      if (k == t) break;
+    }
+    // Cut the bottom exclusion away; a face shorter than it keeps no row.
+    if (exBottom > 0) {
+      double remain = exBottom;
+      size_t seg = 0;
+      while (seg + 1 < poly.size()) {
+        const double len = GetTwoPointLength(poly[seg], poly[seg + 1]);
+        if (len > remain) break;
+        remain -= len;
+        ++seg;
+      }
+      if (seg + 1 >= poly.size()) {
+        poly.clear();
+      } else {
+        const typZahyou cut = Along(poly[seg], poly[seg + 1], remain);
+        poly.erase(poly.begin(), poly.begin() + static_cast<std::ptrdiff_t>(seg));
+        poly[0] = cut;
+      }
+    }
+
+    auto& pts = p_.rangeAncPoints[i];
+    pts.clear();
+    double carry = p_.margins[i].BottomMargin;
+    int left = n;
+    for (size_t seg = 0; seg + 1 < poly.size() && left > 0; ++seg) {
+      const typZahyou& s0 = poly[seg];
+      const typZahyou& s1 = poly[seg + 1];
+      const double len = GetTwoPointLength(s0, s1);
+      const int atStart = left;
+      int here = 0;
+      for (int k = 0; k < atStart; ++k) {
+        const double pos = Round3(k * b + carry);
+        if (CommonEvent::CompareReal(pos, ">", len)) {
+          carry = Round3(pos - len);
+          left -= here;
+          break;
+        }
+        ++here;
+        if (left == here) left = 0;
+        const typZahyou H = Along(s0, s1, pos);
+        Cast(H, LineAngleDeg(s0, s1), i);
+        pts.push_back(H);
+      }
+    }
+    return rowsLeft - n;
+  }
+
+  void Cast(const typZahyou& H, double face, int range) {
+    if (p_.rows.size() >= static_cast<size_t>(kMaxAnchors) ||
+        p_.slipCross.size() >= static_cast<size_t>(kMaxAnchors)) {
+      p_.tableFull = true;
+      return;
+    }
+    const double angle = in_.slopeFlag != 0 ? Reverse180(in_.alpha) : in_.alpha;
+    AnchorToGround(H, angle, face, range);
+  }
+
+  void AnchorToGround(const typZahyou& H, double angle, double face, int range) {
+    p_.ancDirRad = DegToRad(360 - angle);
+    const typZahyou E{H.X + 10000 * std::cos(p_.ancDirRad), H.Y + 10000 * std::sin(p_.ancDirRad)};
+    const typLine R{H.X, H.Y, E.X, E.Y};
+    const int16_t side = in_.slopeFlag == 0 ? 1 : 0;
+
+    bool found = false;
+    double slipAngle = 0;
+    for (size_t j = 0; j + 1 < in_.slip.size(); ++j) {
+      const DrawPoint& d = in_.slip[j];
+      typZahyou X{};
+      if (d.IsArc != 0) {
+        double al = 0;
+        if (MathModule::CrossRayArc(H, DegToRad(in_.alpha), d.Arc, side, X, al)) {
+          slipAngle = RadToDeg(al);
+          found = true;
+        }
+      } else {
+        const DrawPoint& e = in_.slip[j + 1];
+        if (MathModule::GetCrossPoint(1, R, {d.X, d.Y, e.X, e.Y}, X) == 3) {
+          const double dx = d.X - e.X, dy = d.Y - e.Y;
+          if (dx == 0) {
+            slipAngle = 90;
+          } else {
+            double at = std::atan(dy / dx);
+            if (in_.slopeFlag == 1) at = -at;
+            slipAngle = RadToDeg(at);
+          }
+          found = true;
+        }
+      }
+      if (found) {
+        p_.slipCross.push_back(X);
+        break;
+      }
+    }
+    if (!found) {
+      p_.error = 4;
+      return;
+    }
+
+    // The anchorage ground, offset below itself by the margin when the
+    // margin is measured perpendicular to it.
+    std::vector<typZahyou> Q;
+    Q.reserve(in_.anchorage.size());
+    for (const DrawPoint& d : in_.anchorage) Q.push_back({d.X, d.Y});
+    if (in_.marginDir == 0 && Q.size() >= 2) {
+      std::vector<typZahyou> src(Q.size() + 1), out(Q.size() + 1);
+      std::copy(Q.begin(), Q.end(), src.begin() + 1);
+      const int16_t sideQ = in_.anchorageDirFlag == 1 ? 1 : 0;
+      const int16_t nq = MathModule::OffsetPolyline(src, static_cast<int16_t>(Q.size()), in_.margin, sideQ, out, 0);
+      Q.assign(out.begin() + 1, out.begin() + 1 + std::max<int16_t>(nq, 0));
+    }
+    std::vector<typZahyou> hits;
+    for (size_t j = 0; j + 1 < Q.size(); ++j) {
+      typZahyou X{};
+      if (j < in_.anchorage.size() && in_.anchorage[j].IsArc != 0) {
+        typSlideArc arc = in_.anchorage[j].Arc;
+        if (in_.marginDir == 0) arc.radius += in_.margin;
+        double al = 0;
+        if (MathModule::CrossRayArc(H, DegToRad(in_.alpha), arc, side, X, al)) hits.push_back(X);
+      } else if (MathModule::GetCrossPoint(1, R, {Q[j].X, Q[j].Y, Q[j + 1].X, Q[j + 1].Y}, X) == 3) {
+        hits.push_back(X);
+      }
+    }
+    if (hits.empty()) {
+      p_.error = 4;
+      return;
+    }
+    typZahyou A = hits[0];
+    for (size_t j = 1; j < hits.size(); ++j)
+      if (in_.slopeFlag == 0 ? hits[j].X < A.X : hits[j].X > A.X) A = hits[j];
+    if (in_.marginDir == 1)
+      A = {A.X + in_.margin * std::cos(p_.ancDirRad), A.Y + in_.margin * std::sin(p_.ancDirRad)};
+
+    AnchorRow row;
+    row.head = H;
+    row.faceAngle = face;
+    row.rangeNo = static_cast<int16_t>(range);
+    row.freeLen = GetTwoPointLength(A, H);
+    row.slipAngle = slipAngle;
+    p_.rows.push_back(row);
+    const double len = std::hypot(H.X - A.X, H.Y - A.Y);
+    typZahyou lab = H;
+    if (len > 0) lab = {H.X + 1.5 * (H.X - A.X) / len, H.Y + 1.5 * (H.Y - A.Y) / len};
+    labels_.push_back(lab);
+    p_.slipAngleSum += slipAngle;
+  }
+
+  const PlacementInput& in_;
+  Placement p_;
+  std::vector<typZahyou> labels_;
+};
+
+}  // namespace
+
+Placement PlaceAnchorRows(const PlacementInput& in) {
+  if (!in.ranges) {
+    Placement p;
+    p.rowsLeft = in.m;
+    if (in.m != 0) p.error = 3;
+    return p;
+  }
+  return Walker(in).Run();
+}
+
+double GetTateKankaku(const LayoutConditions& lc, double a) {
+  return lc.TateKankakuType == 0 ? lc.TateKankakuRitu * a : lc.TateKankakuKotei;
+}
+
+}  // namespace autolayout

@@ -1,0 +1,92 @@
+// Placement of the anchor rows of one layout combination on the slope faces:
+// the designated ranges in order, as many rows per face as fit at the
+// vertical spacing, the rest carried over to the next range; each row's
+// anchor cast at the inclination to the slip surface and the anchorage
+// ground (plus the insertion margin).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "MainEXE/interchange/TvekIn.h"
+#include "MainEXE/layout/LayoutRecords.h"
+#include "common/geometry/GeoTypes.h"
+
+namespace autolayout {
+
+inline constexpr int kRanges = 11;  // 0..10; the walk reads 0..9
+
+using DrawPoint = TvekIn::typSlideDrawPoint;
+
+struct PlacementInput {
+  std::span<const typZahyou> ground;       // ground line: entry k-1 is point k
+  std::span<const DrawPoint> slip;         // drawn slip surface
+  std::span<const DrawPoint> anchorage;    // drawn anchorage ground
+  int16_t slopeFlag = 0;                   // 1: anchors point toward -x
+  int16_t anchorageDirFlag = 0;            // 1: the anchorage line is entered toward -x
+  const std::array<typNoriHani, kNoriHaniSlots>* ranges = nullptr;
+  bool angleLimitOn = false;
+  double angleLimit = 0;                   // degrees
+  int16_t marginDir = 0;                   // 0 perpendicular to the anchorage line, 1 along the anchor
+  double margin = 0;                       // insertion margin, m
+  double a = 0;                            // horizontal spacing, m
+  int m = 0;                               // rows
+  double alpha = 0;                        // inclination below the horizontal, degrees
+  double b = 0;                            // vertical spacing along the face, m
+};
+
+struct AnchorRow {
+  typZahyou head{};
+  double faceAngle = 0;  // degrees, one decimal, of the face the head sits on
+  int16_t rangeNo = 0;
+  double freeLen = 0;    // head to anchorage point, m (three decimals)
+  double slipAngle = 0;  // degrees
+};
+
+struct RangeMargin {
+  double TopMargin = 0;
+  double BottomMargin = 0;
+  double FaceLength = 0;
+};
+
+// One item of the slope-face list handed back with every case.
+struct NoriItem {
+  int16_t range = 0;
+  double Tate = 0;
+  bool haitiSet = false;  // false for a start mode outside 0..4
+  int16_t haitiType = 0;
+  double AncHanare = 0;
+  typZahyou TopPoint{};
+  typZahyou BottomPoint{};
+  int16_t lineType = 0;
+  int16_t AncNum = -1;
+  double JyogaiTop = 0;
+  double JyogaiBottom = 0;
+};
+
+struct Placement {
+  std::vector<AnchorRow> rows;        // anchored rows, placement order
+  std::vector<typZahyou> labels;      // row-number points, by decreasing Y
+  std::vector<typZahyou> slipCross;   // every slip-surface crossing, in order
+  double slipAngleSum = 0;
+  double ancDirRad = 0;               // direction of the last anchor cast
+  std::array<int16_t, kRanges> rangeRowCount{};
+  std::array<RangeMargin, kRanges> margins{};
+  std::array<std::vector<typZahyou>, kRanges> rangeAncPoints{};
+  std::array<double, kRanges> faceAngle{};
+  std::array<double, kRanges> mountAngle{};
+  std::vector<NoriItem> noriList;
+  int16_t error = 0;                  // 0, 3, 4 or 7
+  int rowsLeft = 0;
+  bool tableFull = false;             // more than kMaxAnchors anchors or crossings
+  Placement() { rangeRowCount.fill(-1); }
+};
+
+Placement PlaceAnchorRows(const PlacementInput& in);
+
+// The vertical spacing: factor x a for type 0, the fixed value otherwise.
+double GetTateKankaku(const LayoutConditions& lc, double a);
+
+}  // namespace autolayout

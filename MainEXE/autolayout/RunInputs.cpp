@@ -1,0 +1,106 @@
+#include "MainEXE/autolayout/RunInputs.h"
+
+#include <algorithm>
+
+#include "MainEXE/interchange/TvekIn.h"
+#include "MainEXE/project/ProjectData.h"
+#include "MainEXE/terrain/TerrainData.h"
+#include "platform/draw/Drawing.h"
+#include "platform/vb/vb.h"
+
+namespace autolayout {
+namespace {
+
+std::vector<typZahyou> Line(const TerrainData& t, int line) {
+  const int n = std::clamp<int>(t.TikeiZahyouCount[static_cast<size_t>(line)], 0, kLinePoints);
+  const auto& src = t.TikeiZahyou[static_cast<size_t>(line)];
+  return std::vector<typZahyou>(src.begin(), src.begin() + n);
+}
+
+std::vector<DrawPoint> Drawn(const std::array<DrawPoint, kLinePoints>& table, int16_t count) {
+  const int n = std::clamp<int>(count, 0, kLinePoints);
+  return std::vector<DrawPoint>(table.begin(), table.begin() + n);
+}
+
+}  // namespace
+
+PreparedRun::~PreparedRun() = default;
+
+std::string Prepare(PreparedRun& p, TerrainData& t, const LayoutConditions& lc, const ProjectData& project,
+                    bool boundaryCheck, double bottom) {
+  p.ground = Line(t, kGroundLine);
+  p.slipLine = Line(t, kSlipLine);
+  p.anchorageLine = Line(t, kAnchorageLine);
+  if (p.ground.size() < 2 || p.slipLine.size() < 2 || p.anchorageLine.size() < 2)
+    return "地表面、すべり面、定着地盤を入力してください。";
+
+  // The reader expands the arcs of both lines into their drawn points.
+  auto& tm = TvekIn::Module();
+  draw::Drawing scratch;
+  TvekIn::FillLine(tm.InSuberi, t, kSlipLine);
+  if (TvekIn::DrawSlideLine(scratch, 1, 1) < 0) return "斜面安定データの読込部を利用できません。" + tvekin::LoadError();
+  TvekIn::FillLine(tm.InTeityaku, t, kAnchorageLine);
+  TvekIn::DrawTeityakuLine(scratch, 1, 1);
+  p.slipDrawn = Drawn(tm.SuberiDrawPoint, tm.SuberiDrawCount);
+  p.anchorageDrawn = Drawn(tm.TeityakuDrawPoint, tm.TeityakuDrawCount);
+
+  p.boundary.clear();
+  if (t.FutuukaList)
+    for (int i = 1; i <= t.FutuukaList->count(); ++i) {
+      const auto it = t.FutuukaList->item(i);
+      if (it) p.boundary.push_back({it->Xvalue, it->Yvalue});
+    }
+
+  RunInput& in = p.in;
+  in = RunInput{};
+  in.lc = &lc;
+  in.ground = p.ground;
+  in.slipLine = p.slipLine;
+  in.anchorageLine = p.anchorageLine;
+  in.slipDrawn = p.slipDrawn;
+  in.anchorageDrawn = p.anchorageDrawn;
+  in.anc = project.MainAncInf;
+  in.selectAncNumType = project.SelectAncNumType;
+  in.selectType = project.SelectType;
+  in.unitIndex = project.SIUnitFlag == 1 ? 1 : 0;
+  in.boundaryCheck = boundaryCheck;
+  in.boundary = p.boundary;
+  if (lc.IsOtherThickness != 0 && project.ThicknessList) {
+    for (int i = 1; i <= project.ThicknessList->count(); ++i) {
+      const auto it = project.ThicknessList->item(i);
+      const int16_t mm = it ? it->Thickness : vb::kNotEnteredInt;
+      in.thickness.push_back(mm == vb::kNotEnteredInt ? 0.0 : mm);
+    }
+  }
+
+  // The strata model for the soil lengths: open for the whole run.
+  p.soilLengths = false;
+  if (const tvekin::BrenikApi* api = tvekin::Brenik()) {
+    TvekIn::FillLine(tm.InTikei, t, kGroundLine);
+    int k = 0;
+    for (int line = kFirstStratumLine; line <= 22; ++line)
+      if (t.TikeiZahyouCount[static_cast<size_t>(line)] >= 2) TvekIn::FillLine(tm.InTisou[static_cast<size_t>(k++)], t, line);
+    tm.InTisouLineCount = static_cast<int16_t>(k);
+    p.session_ = std::make_unique<tvekin::BrenikSession>(*api);
+    if (TvekIn::CreateTisouPolygon(t, bottom) > 0) {
+      p.soilLengths = true;
+      const TerrainData* tp = &t;
+      in.soilAt = [api, tp](double x, double y) {
+        const BrenikLong i = api->FindPolygon(x, y);
+        if (i < 0) return -1;
+        return i < kStrata ? static_cast<int>(tp->TisouDoshituNo[static_cast<size_t>(i)]) : 0;
+      };
+      in.soilCrossings = [api](const typZahyou& a, const typZahyou& b) {
+        constexpr BrenikLong kCap = 256;
+        std::vector<double> xs(kCap), ys(kCap);
+        const BrenikLong n = api->GetCrossPointsByPolygon(a.X, a.Y, b.X, b.Y, xs.data(), ys.data(), kCap);
+        std::vector<typZahyou> pts;
+        for (BrenikLong i = 0; i < n && i < kCap; ++i) pts.push_back({xs[static_cast<size_t>(i)], ys[static_cast<size_t>(i)]});
+        return pts;
+      };
+    }
+  }
+  return {};
+}
+
+}  // namespace autolayout

@@ -1,0 +1,373 @@
+#include "MainEXE/autolayout/AutoLayoutRun.h"
+
+#include <gtest/gtest.h>
+
+#include "MainEXE/autolayout/LoopValues.h"
+
+using namespace autolayout;
+
+namespace {
+
+// The anchor component stand-in: rows made by a function of the call.
+class FakeDesigner : public IAnchorDesigner {
+ public:
+  std::function<std::vector<TypKekka>(const typANCINF&, int call, int16_t& err)> rows;
+  int calls = 0;
+  int ended = 0;
+  AncLimit limit{};
+  FakeDesigner() {
+    limit.pusrM2.sngUpp = 10;  // largest anchorage length
+    limit.pusrM3.sngLow = 4;   // shortest free length
+    limit.pusrKUSABI.sngUpp = 3;
+  }
+  AncLimit Limits() override { return limit; }
+  std::vector<TypKekka> Design(typANCINF& anc, int16_t, int16_t, int16_t& err) override {
+    err = 0;
+    last_ = rows(anc, calls, err);
+    ++calls;
+    return last_;
+  }
+  // One record per row, telling its call and row apart.
+  std::vector<typ_Anc> QuantityRecords() override {
+    std::vector<typ_Anc> q(last_.size());
+    for (size_t i = 0; i < q.size(); ++i) {
+      q[i].Int_StepNumAnc = static_cast<int16_t>(calls * 10 + static_cast<int>(i));
+      q[i].Sgl_HorzSpace = last_[i].Kettei_La;
+    }
+    return q;
+  }
+  void End() override { ++ended; }
+
+ private:
+  std::vector<TypKekka> last_;
+};
+
+TypKekka Row(float la, int16_t dansuu, const char* tendon = "T1") {
+  TypKekka k;
+  k.Kettei_La = la;
+  k.Dansuu = dansuu;
+  k.Tendon = tendon;
+  k.intKekkaType = 2;
+  return k;
+}
+
+// The slope of the placement tests: face (0, 6)-(8, 0), slip surface
+// x = -2, anchorage ground x = -6, margin 1.0 m along the anchor.
+struct World {
+  std::vector<typZahyou> ground{{0, 6}, {8, 0}};
+  std::vector<typZahyou> slipLine{{-2, 20}, {-2, -10}};
+  std::vector<typZahyou> anchLine{{-6, 20}, {-6, -10}};
+  std::vector<DrawPoint> slip{{-2, 20, 0, {}}, {-2, -10, 0, {}}};
+  std::vector<DrawPoint> anch{{-6, 20, 0, {}}, {-6, -10, 0, {}}};
+  LayoutConditions lc;
+  RunInput in;
+  World() {
+    typNoriHani& r = lc.NoriHani[0];
+    r.Point = {1, 2};
+    r.HaitiType = 4;
+    r.Pich[4] = 0.5;
+    r.AncEndType = 1;
+    r.AncEndRitu = 0.5;
+    lc.AutoCalcRangeA = {2.0, 2.0, 1.0};
+    lc.AutoCalcRangeM = {3, 3, 1};
+    lc.AutoCalcRangeAlpha = {30, 30, 10};
+    lc.TateKankakuType = 0;
+    lc.TateKankakuRitu = 1;
+    lc.JiyuutyouMarumeType = 0;  // 0.5 m
+    lc.YoyuutyouHoukou = 1;
+    lc.Yoyuutyou = 1.0;
+    lc.ThetaType = 2;  // simple average
+    in.lc = &lc;
+    in.ground = ground;
+    in.slipLine = slipLine;
+    in.anchorageLine = anchLine;
+    in.slipDrawn = slip;
+    in.anchorageDrawn = anch;
+    in.anc.intTendonNum = 1;
+  }
+};
+
+}  // namespace
+
+TEST(LoopValues, RangesReachTheirEndExactly) {
+  struct Case {
+    double from, to, step;
+    bool exact;
+    std::vector<double> values;
+  } cases[] = {
+      {1.5, 4.0, 0.7, false, {1.5, 2.2, 2.9, 3.6, 4.0}},
+      {2.0, 2.0, 0.5, false, {2.0}},
+      {3, 8, 2, true, {3, 5, 7, 8}},
+      {2, 6, 2, true, {2, 4, 6}},
+      {10, 30, 10, false, {10, 20, 30}},
+      // An end within 1e-6 of the grid runs once.
+      {10, 30.0000004, 10, false, {10, 20, 30}},
+      // A start of 1.5 with step 0.1 counted in fixed point reaches 2.0.
+      {1.5, 2.0, 0.1, false, {1.5, 1.6, 1.7, 1.8, 1.9, 2.0}},
+      // Zero steps and steps pointing away run nothing.
+      {1, 3, 0, false, {}},
+      {1, 3, -1, false, {}},
+      {3, 1, 1, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << ".." << c.to << " by " << c.step);
+    const auto v = LoopValues(c.from, c.to, c.step, c.exact);
+    ASSERT_EQ(v.size(), c.values.size());
+    for (size_t i = 0; i < v.size(); ++i) EXPECT_NEAR(v[i], c.values[i], 1e-9);
+  }
+}
+
+TEST(AutoLayoutRun, OneCaseAgainstHandWorkedLengths) {
+  World w;
+  FakeDesigner d;
+  d.rows = [](const typANCINF& anc, int, int16_t&) {
+    // The combination reaches the component as the record's fields.
+    EXPECT_FLOAT_EQ(anc.sngGHInterval, 2.0f);
+    EXPECT_EQ(anc.intGPlateNum, 3);
+    EXPECT_FLOAT_EQ(anc.sngGIncLow, 30);
+    EXPECT_FLOAT_EQ(anc.sngGIncUpp, 30);
+    EXPECT_DOUBLE_EQ(anc.tatekankaku, 2.0);
+    // Three vertical slip crossings of 90 degrees: simple average 90.
+    EXPECT_FLOAT_EQ(anc.sngGrade, 90);
+    return std::vector<TypKekka>{Row(5, 3)};
+  };
+  const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  EXPECT_EQ(r.patterns, 1);
+  ASSERT_EQ(r.cases.size(), 1u);
+  const LayoutCase& c = r.cases[0];
+  EXPECT_EQ(c.kekka.ErrNo, 0);
+  EXPECT_EQ(c.kekka.Tendon, "T1");
+  // Placed free lengths 16.242, 14.395, 12.547 (bottom to top) rounded up
+  // to 0.5 m: 16.5, 14.5, 13.0; listed top to bottom.
+  ASSERT_EQ(c.rows.size(), 3u);
+  EXPECT_DOUBLE_EQ(c.rows[0].freeLen, 13.0);
+  EXPECT_DOUBLE_EQ(c.rows[1].freeLen, 14.5);
+  EXPECT_DOUBLE_EQ(c.rows[2].freeLen, 16.5);
+  EXPECT_NEAR(c.rows[0].head.Y, 3.0, 1e-9);
+  EXPECT_DOUBLE_EQ(c.rows[2].totalLen, 21.5);
+  // Anchorage 3 x 5 = 15; free 44; anchor 59; per 10 m: 10 / 2 x 59 = 295.
+  EXPECT_DOUBLE_EQ(c.len.TaityouLen, 15);
+  EXPECT_DOUBLE_EQ(c.len.JiyuutyouLen, 44);
+  EXPECT_DOUBLE_EQ(c.len.AncLen, 59);
+  EXPECT_DOUBLE_EQ(c.len.AncLen10m, 295);
+  // Tip of the lowest anchor: head (7.2, 0.6) + 21.5 x (-0.8660254, -0.5).
+  EXPECT_NEAR(c.rows[2].tip.X, 7.2 - 21.5 * 0.8660254, 1e-6);
+  EXPECT_NEAR(c.rows[2].tip.Y, 0.6 - 21.5 * 0.5, 1e-6);
+  EXPECT_EQ(c.rangeRowCount[0], 3);
+  EXPECT_EQ(d.ended, 1);
+}
+
+TEST(AutoLayoutRun, ErrorCodesFollowTheReplacementRule) {
+  struct Case {
+    const char* what;
+    TypKekka row;
+    int16_t designErr;
+    bool angleLimit;
+    int16_t code;
+    const char* tendon;
+    double taityou;
+  } cases[] = {
+      {"no anchorage length", Row(0, 3), 0, false, 5, "ﾃﾝﾄﾞﾝなし", 0},
+      {"anchorage length over its limit", Row(11, 3), 0, false, 6, "La範囲外", 0},
+      // Mounting angle 23.1 over a limit of 20 gives 7, which 6 replaces.
+      {"angle code replaced by La", Row(11, 3), 0, true, 6, "La範囲外", 0},
+      {"angle code kept, tendon kept", Row(5, 3), 0, true, 7, "T1", 15},
+      // The component's own failure stays over the missing La.
+      {"design failure kept", Row(0, 3), 2, false, 2, "計算不能", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World w;
+    if (c.angleLimit) {
+      w.lc.IsToritukekakuLimit = -1;
+      w.lc.ToritukekakuLimit = 20;
+    }
+    FakeDesigner d;
+    d.rows = [&](const typANCINF&, int, int16_t& err) {
+      err = c.designErr;
+      return std::vector<TypKekka>{c.row};
+    };
+    const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+    ASSERT_EQ(r.cases.size(), 1u);
+    EXPECT_EQ(r.cases[0].kekka.ErrNo, c.code);
+    EXPECT_EQ(r.cases[0].kekka.Tendon, c.tendon);
+    EXPECT_DOUBLE_EQ(r.cases[0].len.TaityouLen, c.taityou);
+  }
+}
+
+TEST(AutoLayoutRun, EveryCaseKeepsItsOwnQuantityRecordAndResultIndex) {
+  // Two inclinations; the first designs 2 tendons, the second 3: result
+  // counts differ between the combinations.
+  World w;
+  w.lc.AutoCalcRangeAlpha = {30, 40, 10};
+  w.in.anc.intTendonNum = 3;
+  w.lc.IsOtherThickness = -1;
+  w.in.thickness = {100, 200, 300};  // mm per tendon
+  FakeDesigner d;
+  d.rows = [](const typANCINF&, int call, int16_t&) {
+    if (call == 0) return std::vector<TypKekka>{Row(5, 3, "A"), Row(6, 3, "B")};
+    return std::vector<TypKekka>{Row(5, 3, "A"), Row(6, 3, "B"), Row(7, 3, "C")};
+  };
+  const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+  ASSERT_EQ(r.cases.size(), 5u);
+  // Records are numbered (call + 1) x 10 + row by the stand-in.
+  const int16_t joyId[] = {10, 11, 20, 21, 22};
+  const int index[] = {0, 1, 0, 1, 2};
+  for (size_t k = 0; k < 5; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_TRUE(r.cases[k].hasQuantity);
+    EXPECT_EQ(r.cases[k].quantity.Int_StepNumAnc, joyId[k]);
+    EXPECT_FLOAT_EQ(r.cases[k].quantity.Sgl_HorzSpace, r.cases[k].kekka.Kettei_La);
+    EXPECT_EQ(r.cases[k].resultIndex, index[k]);
+    // The allowance of the case is its own tendon's extra thickness.
+    ASSERT_FALSE(r.cases[k].rows.empty());
+    EXPECT_NEAR(r.cases[k].rows[0].allowance, (index[k] + 1) * 0.1, 1e-12);
+  }
+}
+
+TEST(AutoLayoutRun, CancelKeepsTheCasesOfTheCombinationsDone) {
+  World w;
+  w.lc.AutoCalcRangeAlpha = {10, 40, 10};
+  FakeDesigner d;
+  d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 3)}; };
+  int calls = 0;
+  const RunResult r = ExecAutoCalc(w.in, d, nullptr, [&](const Progress& p) {
+    EXPECT_EQ(p.total, 4);
+    ++calls;
+    return calls < 2;  // the user cancels during the second combination
+  });
+  EXPECT_TRUE(r.cancelled);
+  EXPECT_EQ(r.cases.size(), 2u);
+  EXPECT_EQ(d.calls, 2);
+  EXPECT_EQ(d.ended, 1);
+}
+
+TEST(AutoLayoutRun, CombinationWithoutResultsGetsItsPatternsAndNoFit) {
+  // A selector that finds a body for the designed cases; the second
+  // combination returns no rows and must not take the first one's fit.
+  struct Sel : IHanSelector {
+    HanChoice Select(const TypKekka&, const Placement&, int) override {
+      HanChoice h;
+      h.hanType = 3;
+      h.productName = "P";
+      h.bodyHeight = 200;
+      return h;
+    }
+  } sel;
+  World w;
+  w.lc.AutoCalcRangeAlpha = {30, 40, 10};
+  w.in.anc.intTendonNum = 2;
+  FakeDesigner d;
+  d.rows = [](const typANCINF&, int call, int16_t& err) {
+    if (call == 1) {
+      err = 1;
+      return std::vector<TypKekka>{};
+    }
+    return std::vector<TypKekka>{Row(5, 3), Row(6, 3)};
+  };
+  const RunResult r = ExecAutoCalc(w.in, d, &sel, nullptr);
+  ASSERT_EQ(r.cases.size(), 4u);
+  EXPECT_TRUE(r.cases[0].han.IsFit);
+  EXPECT_EQ(r.cases[0].han.SpecText, "P");
+  // Body height 200 mm sets the head off: 16.242 + 0.2 -> 16.5.
+  EXPECT_DOUBLE_EQ(r.cases[0].rows.back().allowance, 0.2);
+  for (size_t k = 2; k < 4; ++k) {
+    EXPECT_FALSE(r.cases[k].hasResult);
+    EXPECT_FALSE(r.cases[k].han.IsFit);
+    EXPECT_EQ(r.cases[k].kekka.ErrNo, 1);
+    EXPECT_EQ(r.cases[k].kekka.Tendon, "Td範囲外");
+    EXPECT_EQ(r.cases[k].kekka.Dansuu, 3);
+    EXPECT_FLOAT_EQ(r.cases[k].kekka.Anckeikaku, 40);
+  }
+}
+
+TEST(AutoLayoutRun, SelectionFailuresAndBoundaryGiveTheirCodes) {
+  struct Sel : IHanSelector {
+    int16_t res = 0;
+    HanChoice Select(const TypKekka&, const Placement&, int) override {
+      HanChoice h;
+      h.result = res;
+      h.hanType = 1;
+      return h;
+    }
+  };
+  for (int16_t res : {1, 2, 3}) {
+    World w;
+    Sel sel;
+    sel.res = res;
+    FakeDesigner d;
+    d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 3)}; };
+    const RunResult r = ExecAutoCalc(w.in, d, &sel, nullptr);
+    ASSERT_EQ(r.cases.size(), 1u);
+    EXPECT_EQ(r.cases[0].kekka.ErrNo, 7 + res);
+    EXPECT_FALSE(r.cases[0].han.IsFit);
+  }
+  // A boundary line x = -10 crosses every anchor (tips near x = -11..-12).
+  World w;
+  w.in.boundaryCheck = true;
+  w.in.boundary = {{-10, 20}, {-10, -30}};
+  FakeDesigner d;
+  d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 3)}; };
+  const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+  ASSERT_EQ(r.cases.size(), 1u);
+  EXPECT_EQ(r.cases[0].kekka.ErrNo, 11);
+  EXPECT_EQ(r.cases[0].kekka.Tendon, "T1");
+}
+
+TEST(AutoLayoutRun, RefusesRangesThatCannotRun) {
+  struct Case {
+    const char* what;
+    void (*change)(World&);
+  } cases[] = {
+      {"zero inclination step", [](World& w) { w.lc.AutoCalcRangeAlpha = {10, 30, 0}; }},
+      {"step away from the end", [](World& w) { w.lc.AutoCalcRangeA = {3, 1, 0.5}; }},
+      {"inclination not entered", [](World& w) { w.lc.AutoCalcRangeAlpha = {vb::kNotEnteredDbl, 30, 10}; }},
+      // 50 x 50 x 50 x 1: beyond 500 (and beyond 16 bits).
+      {"too many patterns",
+       [](World& w) {
+         w.lc.AutoCalcRangeA = {1, 50, 1};
+         w.lc.AutoCalcRangeM = {1, 50, 1};
+         w.lc.AutoCalcRangeAlpha = {1, 50, 1};
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World w;
+    c.change(w);
+    FakeDesigner d;
+    d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 3)}; };
+    const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+    EXPECT_FALSE(r.error.empty());
+    EXPECT_TRUE(r.cases.empty());
+    EXPECT_EQ(d.calls, 0);
+  }
+}
+
+TEST(AutoLayoutRun, FreeLengthRoundingAndRaising) {
+  EXPECT_DOUBLE_EQ(RoundUpToUnit(4.03, 0.5), 4.5);
+  EXPECT_DOUBLE_EQ(RoundUpToUnit(4.5, 0.5), 4.5);
+  EXPECT_DOUBLE_EQ(RoundUpToUnit(0.3 + 3.7, 1.0), 4.0);
+  EXPECT_FLOAT_EQ(GetJiyutyoRoundUnit(0, 9), 0.5f);
+  EXPECT_FLOAT_EQ(GetJiyutyoRoundUnit(1, 9), 1.0f);
+  EXPECT_FLOAT_EQ(GetJiyutyoRoundUnit(2, 2.0), 2.0f);
+  EXPECT_EQ(GetErrString(7, "X"), "X");
+  EXPECT_EQ(GetErrString(3, "X"), "配置不可2");
+  // A free length below the limit 4.5 m is raised and flagged: the head
+  // (7.2, 0.6) reaches x = 5 after 2.2 / 0.8660254 = 2.540 m, plus 1 m of
+  // margin, rounded up to 4.0.
+  World w;
+  w.anch = {{5.0, 20, 0, {}}, {5.0, -10, 0, {}}};
+  w.slip = {{6.0, 20, 0, {}}, {6.0, -10, 0, {}}};
+  w.in.anchorageDrawn = w.anch;
+  w.in.slipDrawn = w.slip;
+  w.lc.AutoCalcRangeM = {1, 1, 1};
+  FakeDesigner d;
+  d.limit.pusrM3.sngLow = 4.5;
+  d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 1)}; };
+  const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+  ASSERT_EQ(r.cases.size(), 1u);
+  ASSERT_EQ(r.cases[0].rows.size(), 1u);
+  EXPECT_TRUE(r.cases[0].rows[0].raised);
+  EXPECT_DOUBLE_EQ(r.cases[0].rows[0].freeLen, 4.5);
+}

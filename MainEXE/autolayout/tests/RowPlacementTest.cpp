@@ -1,0 +1,264 @@
+#include "MainEXE/autolayout/RowPlacement.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MainEXE/autolayout/LayoutGeometry.h"
+
+using namespace autolayout;
+
+namespace {
+
+// A 3:4 slope face from the top T = (0, 6) down to the bottom B = (8, 0),
+// 10 m long, the hill on the left (x < 0). Slip surface: the vertical line
+// x = -2; anchorage ground: the vertical line x = -6 (both entered from top
+// to bottom, so the slip surface descends and the anchors point toward -x).
+struct Fixture {
+  std::vector<typZahyou> ground{{0, 6}, {8, 0}};
+  std::vector<DrawPoint> slip{{-2, 20, 0, {}}, {-2, -10, 0, {}}};
+  std::vector<DrawPoint> anch{{-6, 20, 0, {}}, {-6, -10, 0, {}}};
+  std::array<typNoriHani, kNoriHaniSlots> ranges{};
+  PlacementInput in;
+  Fixture() {
+    typNoriHani& r = ranges[0];
+    r.Point = {1, 2};
+    r.LineType = 0;
+    r.HaitiType = 4;  // from the lower end, by a multiple of b
+    r.Pich[4] = 0.5;
+    r.AncEndType = 1;  // vertical spacing x factor
+    r.AncEndRitu = 0.5;
+    in.ground = ground;
+    in.slip = slip;
+    in.anchorage = anch;
+    in.slopeFlag = 1;
+    in.ranges = &ranges;
+    in.marginDir = 1;
+    in.margin = 1.0;
+    in.a = 2.0;
+    in.m = 3;
+    in.alpha = 30;
+    in.b = 2.0;
+  }
+};
+
+std::vector<typZahyou> Pts(const std::vector<DrawPoint>& d) {
+  std::vector<typZahyou> v;
+  for (auto& p : d) v.push_back({p.X, p.Y});
+  return v;
+}
+
+}  // namespace
+
+TEST(RowPlacement, RowsOnASingleLineFaceAgainstHandWorkedGeometry) {
+  Fixture f;
+  EXPECT_EQ(GetSlopeFlag(Pts(f.slip)), 1);
+  const Placement p = PlaceAnchorRows(f.in);
+  // b = 2, start = 0.5 x b = 1, end = 0.5 x b = 1; D = 10 - 1 - 1 = 8,
+  // 8 / 2 = 4 steps, so 5 rows fit; m = 3 take 3. rest = 10 - 2 x 2 = 6:
+  // bottom margin 1 (the start), top margin 6 - 1 = 5.
+  EXPECT_EQ(p.error, 0);
+  EXPECT_EQ(p.rowsLeft, 0);
+  EXPECT_EQ(p.rangeRowCount[0], 3);
+  EXPECT_EQ(p.rangeRowCount[1], -1);
+  EXPECT_DOUBLE_EQ(p.margins[0].FaceLength, 10);
+  EXPECT_DOUBLE_EQ(p.margins[0].BottomMargin, 1);
+  EXPECT_DOUBLE_EQ(p.margins[0].TopMargin, 5);
+  // B -> T has direction 143.13 deg; the range angle 180 - 143.1 = 36.9,
+  // the mounting angle 90 - (30 + 36.9) = 23.1.
+  EXPECT_NEAR(p.faceAngle[0], 36.9, 1e-9);
+  EXPECT_NEAR(p.mountAngle[0], 23.1, 1e-9);
+  ASSERT_EQ(p.rows.size(), 3u);
+  // Heads at 1, 3 and 5 m from B along (-0.8, 0.6).
+  const typZahyou heads[] = {{7.2, 0.6}, {5.6, 1.8}, {4.0, 3.0}};
+  // Anchor along (-cos 30, -sin 30): it reaches x = -6 after
+  // (x + 6) / 0.8660254 m, then 1.0 m of margin along the anchor:
+  // 13.2 / 0.8660254 + 1 = 16.242; 11.6 / .. + 1 = 14.395; 10 / .. + 1 = 12.547.
+  const double free[] = {16.242, 14.395, 12.547};
+  // Slip crossing at x = -2 after (x + 2) / 0.8660254 m, 0.5 of that lower:
+  // 0.6 - 0.5 x 10.6166 = -4.7083 ... worked: -4.71162, -2.58786, -0.46410.
+  const double slipY[] = {-4.711622, -2.587862, -0.464102};
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(p.rows[k].head.X, heads[k].X, 1e-9);
+    EXPECT_NEAR(p.rows[k].head.Y, heads[k].Y, 1e-9);
+    EXPECT_DOUBLE_EQ(p.rows[k].freeLen, free[k]);
+    EXPECT_DOUBLE_EQ(p.rows[k].slipAngle, 90);  // vertical slip segment
+    EXPECT_NEAR(p.rows[k].faceAngle, 143.1, 1e-9);
+    EXPECT_EQ(p.rows[k].rangeNo, 0);
+    ASSERT_LT(static_cast<size_t>(k), p.slipCross.size());
+    EXPECT_NEAR(p.slipCross[k].X, -2, 1e-9);
+    EXPECT_NEAR(p.slipCross[k].Y, slipY[k], 1e-5);
+  }
+  EXPECT_DOUBLE_EQ(p.slipAngleSum, 270);
+  // Labels 1.5 m beyond the head, highest first.
+  ASSERT_EQ(p.labels.size(), 3u);
+  EXPECT_GT(p.labels[0].Y, p.labels[1].Y);
+  EXPECT_GT(p.labels[1].Y, p.labels[2].Y);
+  EXPECT_NEAR(p.labels[0].X, 4.0 + 1.5 * 0.8660254, 1e-6);
+  // The slope-face list: one item, from the lower end, offset 1.
+  ASSERT_EQ(p.noriList.size(), 1u);
+  EXPECT_EQ(p.noriList[0].haitiType, 0);
+  EXPECT_DOUBLE_EQ(p.noriList[0].AncHanare, 1);
+  EXPECT_EQ(p.noriList[0].AncNum, 3);
+}
+
+TEST(RowPlacement, MarginPerpendicularToTheAnchorageGroundOffsetsTheLine) {
+  Fixture f;
+  f.in.marginDir = 0;
+  // The line x = -6 runs downward; below it (to the right of its travel)
+  // is x = -7. Lowest row: 14.2 / 0.8660254 = 16.397.
+  const Placement p = PlaceAnchorRows(f.in);
+  ASSERT_EQ(p.rows.size(), 3u);
+  EXPECT_DOUBLE_EQ(p.rows[0].freeLen, 16.397);
+  EXPECT_DOUBLE_EQ(p.rows[2].freeLen, 12.702);
+}
+
+TEST(RowPlacement, CentreAllocationSplitsTheRest) {
+  Fixture f;
+  f.ranges[0].HaitiType = 0;
+  f.in.m = 2;
+  // rest = 10 - 1 x 2 = 8: top 4, bottom 4; heads at 4 and 6 m from B.
+  const Placement p = PlaceAnchorRows(f.in);
+  EXPECT_DOUBLE_EQ(p.margins[0].TopMargin, 4);
+  EXPECT_DOUBLE_EQ(p.margins[0].BottomMargin, 4);
+  ASSERT_EQ(p.rows.size(), 2u);
+  EXPECT_NEAR(p.rows[0].head.X, 8 - 0.8 * 4, 1e-9);
+  EXPECT_NEAR(p.rows[1].head.X, 8 - 0.8 * 6, 1e-9);
+  EXPECT_DOUBLE_EQ(p.noriList[0].AncHanare, 4);
+}
+
+TEST(RowPlacement, ContinuousFaceCarriesRowsOverItsBend) {
+  // Ground 1 (0, 8) top, 2 (3, 4), 3 (7, 1) bottom: two 5 m segments.
+  Fixture f;
+  f.ground = {{0, 8}, {3, 4}, {7, 1}};
+  f.in.ground = f.ground;
+  f.ranges[0].Point = {1, 3};
+  f.ranges[0].LineType = 1;
+  f.in.m = 5;
+  // L = 10, start 1, end 1: 5 rows fit; rest 10 - 4 x 2 = 2, bottom 1.
+  // From (7, 1) along (-0.8, 0.6): 1, 3 and 5 m (5 m is the bend and stays
+  // on the first segment); 7 m is 2 m into the second, along (-0.6, 0.8):
+  // 2 and 4 m.
+  const Placement p = PlaceAnchorRows(f.in);
+  EXPECT_EQ(p.error, 0);
+  ASSERT_EQ(p.rows.size(), 5u);
+  const typZahyou heads[] = {{6.2, 1.6}, {4.6, 2.8}, {3.0, 4.0}, {1.8, 5.6}, {0.6, 7.2}};
+  const double faces[] = {143.1, 143.1, 143.1, 126.9, 126.9};
+  for (int k = 0; k < 5; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(p.rows[k].head.X, heads[k].X, 1e-9);
+    EXPECT_NEAR(p.rows[k].head.Y, heads[k].Y, 1e-9);
+    EXPECT_NEAR(p.rows[k].faceAngle, faces[k], 1e-9);
+  }
+  EXPECT_EQ(p.rangeAncPoints[0].size(), 5u);
+}
+
+TEST(RowPlacement, RowsCarryToTheNextUsedRangeIndexedByRange) {
+  // Range 0 unused; range 1 takes at most 2 rows; range 3 the rest.
+  Fixture f;
+  f.ground = {{0, 6}, {8, 0}, {20, -4}, {28, -10}};
+  f.in.ground = f.ground;
+  typNoriHani r = f.ranges[0];
+  f.ranges[0] = typNoriHani{};
+  f.ranges[1] = r;
+  f.ranges[1].MaxAnc = 2;
+  f.ranges[3] = r;
+  f.ranges[3].Point = {3, 4};  // (20, -4) to (28, -10): 10 m
+  f.slip = {{-2, 20, 0, {}}, {-2, -30, 0, {}}};
+  f.anch = {{-6, 20, 0, {}}, {-6, -30, 0, {}}};
+  f.in.slip = f.slip;
+  f.in.anchorage = f.anch;
+  const Placement p = PlaceAnchorRows(f.in);
+  EXPECT_EQ(p.error, 0);
+  EXPECT_EQ(p.rangeRowCount[0], -1);
+  EXPECT_EQ(p.rangeRowCount[1], 2);
+  EXPECT_EQ(p.rangeRowCount[2], -1);
+  EXPECT_EQ(p.rangeRowCount[3], 1);
+  ASSERT_EQ(p.rows.size(), 3u);
+  EXPECT_EQ(p.rows[2].rangeNo, 3);
+  ASSERT_EQ(p.noriList.size(), 2u);
+  EXPECT_EQ(p.noriList[0].range, 1);
+  EXPECT_EQ(p.noriList[1].range, 3);
+}
+
+TEST(RowPlacement, FailuresReportTheirNumbers) {
+  struct Case {
+    const char* what;
+    void (*change)(Fixture&);
+    int16_t error;
+    size_t rows;
+  } cases[] = {
+      {"rows left after the last range", [](Fixture& f) { f.ranges[0].MaxAnc = 2; }, 3, 2},
+      {"no designated range", [](Fixture& f) { f.ranges[0].Point = {0, 2}; }, 3, 0},
+      {"no rows, no range", [](Fixture& f) { f.ranges[0].Point = {0, 2}; f.in.m = 0; }, 0, 0},
+      {"no slip surface", [](Fixture& f) { f.in.slip = {}; }, 4, 0},
+      {"anchorage ground out of reach",
+       [](Fixture& f) { f.anch = {{-6, 40, 0, {}}, {-6, 30, 0, {}}}; f.in.anchorage = f.anch; }, 4, 0},
+      // 23.1 deg mounting angle against a limit of 20.
+      {"mounting angle over its limit", [](Fixture& f) { f.in.angleLimitOn = true; f.in.angleLimit = 20; }, 7, 3},
+      {"mounting angle within its limit", [](Fixture& f) { f.in.angleLimitOn = true; f.in.angleLimit = 23.1; }, 0, 3},
+      {"zero vertical spacing", [](Fixture& f) { f.in.b = 0; }, 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fixture f;
+    c.change(f);
+    const Placement p = PlaceAnchorRows(f.in);
+    EXPECT_EQ(p.error, c.error);
+    EXPECT_EQ(p.rows.size(), c.rows);
+  }
+}
+
+TEST(RowPlacement, MoreAnchorsThanTheTablesHoldStopsWithError3) {
+  // 150 rows at 0.05 m on a 10 m face: the tables end at 101 anchors.
+  Fixture f;
+  f.in.b = 0.05;
+  f.ranges[0].HaitiType = 1;
+  f.ranges[0].Pich[1] = 0;
+  f.ranges[0].AncEndType = 2;
+  f.ranges[0].AncEndLength = 0;
+  f.in.m = 150;
+  const Placement p = PlaceAnchorRows(f.in);
+  EXPECT_EQ(p.error, 3);
+  EXPECT_EQ(p.rows.size(), static_cast<size_t>(kMaxAnchors));
+  EXPECT_LE(p.slipCross.size(), static_cast<size_t>(kMaxAnchors));
+}
+
+TEST(LayoutGeometry, SlipAngleByMode) {
+  std::string name = "x";
+  const std::vector<typZahyou> two{{0, 0}, {10, -5}};
+  const std::vector<typZahyou> same{{3, 0}, {3, 4}};
+  struct Case {
+    int16_t mode;
+    std::vector<typZahyou> cross;
+    double first, sum;
+    int16_t slope;
+    double theta;
+    const char* name;
+  } cases[] = {
+      {0, {}, 0, 0, 0, 12.35, "角度固定"},  // fixed 12.346 -> 12.35
+      // atan(-5 / 10) = -26.565 deg, kept in sign for a slope flag 0.
+      {1, two, 7, 0, 0, -26.57, "作図平均"},
+      {1, two, 7, 0, 1, 26.57, "作図平均"},
+      {1, {{1, 1}}, 7, 0, 0, 7, "作図平均"},  // one crossing: the first angle
+      {1, same, 7, 0, 0, -90, "作図平均"},    // equal X: entry 0 twice, -90
+      {2, two, 7, 50, 0, 25, "単純平均"},
+      {2, two, 7, 0, 0, 7, "単純平均"},       // a sum of 0 gives the first angle
+      {5, two, 7, 50, 0, 0, "x"},
+  };
+  for (const Case& c : cases) {
+    SlipAngleInput in;
+    in.mode = c.mode;
+    in.fixed = 12.346;
+    in.crossings = c.cross;
+    in.firstAngle = c.first;
+    in.angleSum = c.sum;
+    in.slopeFlag = c.slope;
+    name = "x";
+    EXPECT_DOUBLE_EQ(GetSuberiKoubai(in, name), c.theta) << c.mode;
+    EXPECT_EQ(name, c.name);
+  }
+  EXPECT_DOUBLE_EQ(GetTwoPointLength({0, 0}, {0.0005, 0}), 0.001);
+  EXPECT_DOUBLE_EQ(DegToRad(180), 3.14159265358979);
+}

@@ -1,0 +1,124 @@
+// The automatic layout of the delivered sample project through the anchor
+// component and the slope-stability reader.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "MainEXE/autolayout/AnchorDesigner.h"
+#include "MainEXE/autolayout/RunInputs.h"
+#include "MainEXE/layout/LayoutRecords.h"
+#include "MainEXE/project/ProjectData.h"
+#include "MainEXE/terrain/TerrainData.h"
+#include "anchor/calc/engine/clsAnchor.h"
+#include "data/samples/SampleProject.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+using namespace autolayout;
+
+namespace {
+
+struct SampleRun : ::testing::Test {
+  testsupport::TestProgramFolder folder;
+  void SetUp() override {
+    // The reader is opened from the program folder (a sanitizer build's
+    // dlopen does not see the test's own library path).
+    std::error_code ec;
+    std::filesystem::copy_file(std::filesystem::path(KORVEL_TEST_BIN_DIR) / "libBrenik11.so",
+                               folder.Path() / "libBrenik11.so", std::filesystem::copy_options::skip_existing, ec);
+    sampleproject::Build();
+    clsAnchor anchor;
+    anchor.DataPath(folder.Path().string() + "/KorvelData/");
+    anchor.MainEXEPath(folder.Path().string() + "/");
+    anchor.DatabaseFolder("AncDB00\\");
+    ASSERT_TRUE(anchor.DataInit_LoadAnchorMDB());
+  }
+};
+
+}  // namespace
+
+TEST_F(SampleRun, RunsEveryPatternAndPlacesTheRowsOnTheFace) {
+  PreparedRun p;
+  const std::string why = Prepare(p, terrain::State(), layoutcond::State(), mdlMain::Project(), false, -10);
+  ASSERT_EQ(why, "");
+  ClsAnchorDesigner designer;
+  int calls = 0;
+  const RunResult r = ExecAutoCalc(p.in, designer, nullptr, [&](const Progress&) {
+    ++calls;
+    return true;
+  });
+  ASSERT_EQ(r.error, "");
+  // a 2.0, 2.5, 3.0; m 2, 3, 4; alpha 20 .. 40 by 5; two tendons.
+  EXPECT_EQ(r.patterns, 90);
+  EXPECT_EQ(calls, 45);
+  ASSERT_EQ(r.cases.size(), 90u);
+  EXPECT_FALSE(r.cancelled);
+  int valid = 0;
+  for (const LayoutCase& c : r.cases) {
+    if (c.kekka.ErrNo == 0) ++valid;
+    // Every anchored row's soil lengths add up to its anchor (within the
+    // millimetre each piece is rounded to).
+    for (const CaseRow& row : c.rows) {
+      double sum = 0;
+      for (int s = 0; s <= 10; ++s) sum += row.soil[static_cast<size_t>(s)];
+      EXPECT_NEAR(sum, row.totalLen, 0.01);
+    }
+  }
+  EXPECT_GT(valid, 0);
+
+  // Case 14: a = 2.0, m = 3, alpha = 30, first tendon. The upper range runs
+  // along the ground points 4..7, (22, 10) (30, 20) (32, 20) (40, 30):
+  // 12.806 + 2 + 12.806 = 27.612 m. b = 1 x a = 2; start 1.5 m from the
+  // top; end 0.5 x b = 1: (27.612 - 2.5) / 2 = 12.56 -> 13 rows fit.
+  // rest = 27.612 - 2 x 2 = 23.612, bottom margin 23.612 - 1.5 = 22.112;
+  // rows at 22.112, 24.112, 26.112 m from (22, 10), i.e. 7.306, 9.306,
+  // 11.306 m up the last segment from (32, 20) along (0.6247, 0.7809).
+  const LayoutCase& c = r.cases[14];
+  EXPECT_DOUBLE_EQ(c.a, 2.0);
+  EXPECT_EQ(c.m, 3);
+  EXPECT_DOUBLE_EQ(c.alpha, 30);
+  EXPECT_EQ(c.resultIndex, 0);
+  EXPECT_EQ(c.kekka.ErrNo, 0);
+  ASSERT_EQ(c.rows.size(), 3u);
+  const typZahyou heads[] = {{39.0628, 28.8285}, {37.8134, 27.2668}, {36.5640, 25.7050}};
+  // Anchorage ground (40, 13)-(60, 18) offset 0.5 m below itself:
+  // y = 12.4846 + 0.25 (x - 40); the anchor y = Yh - tan 30 (x - Xh) meets
+  // it 23.138, 21.394, 19.650 m from the head; rounded up to 0.5 m.
+  const double free[] = {23.5, 21.5, 20.0};
+  for (size_t k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(c.rows[k].head.X, heads[k].X, 1e-4);
+    EXPECT_NEAR(c.rows[k].head.Y, heads[k].Y, 1e-4);
+    EXPECT_DOUBLE_EQ(c.rows[k].freeLen, free[k]);
+    // The slip segment (37, 23)-(41, 30): atan(7 / 4) = 60.255 deg.
+    EXPECT_NEAR(c.rows[k].slipAngle, 60.255, 1e-3);
+    EXPECT_DOUBLE_EQ(c.rows[k].totalLen, free[k] + c.kekka.Kettei_La);
+  }
+  EXPECT_EQ(c.rangeRowCount[0], 3);
+  EXPECT_EQ(c.rangeRowCount[1], -1);
+  // All crossings on that segment: theta 60.26. Resistance-adding design:
+  // Td = Pr a / m / (cos(alpha + theta) + sin(alpha + theta) tan phi)
+  //    = 300 x 2 / 3 / (cos 90.26 + 0.5 sin 90.26) = 403.67, shown 403.7.
+  EXPECT_NEAR(c.kekka.theta, 60.26, 1e-4);
+  EXPECT_NEAR(c.kekka.AncRyoku, 403.67, 0.1);
+  EXPECT_DOUBLE_EQ(c.len.TaityouLen, 3 * c.kekka.Kettei_La);
+  EXPECT_DOUBLE_EQ(c.len.JiyuutyouLen, 65);
+  EXPECT_NEAR(c.len.AncLen10m, 10 / 2.0 * (65 + 3 * c.kekka.Kettei_La), 1e-9);
+
+  // Case 84: a = 3.0, m = 4, alpha = 30. b = 3, end 1.5: 9 rows fit; rest
+  // 27.612 - 9 = 18.612, bottom 17.112: rows 2.306, 5.306, 8.306, 11.306 m
+  // up the last segment. The lowest crosses the slip segment (32, 16)-
+  // (37, 23) at atan(7 / 5) = 54.462 deg; the drawing average of the
+  // crossings gives 58.42, and Td = 300 x 3 / 4 / (cos 88.42 + 0.5 sin 88.42)
+  // = 426.64 (shown 426.7).
+  const LayoutCase& e = r.cases[84];
+  EXPECT_DOUBLE_EQ(e.a, 3.0);
+  EXPECT_EQ(e.m, 4);
+  EXPECT_DOUBLE_EQ(e.alpha, 30);
+  ASSERT_EQ(e.rows.size(), 4u);
+  EXPECT_NEAR(e.rows[3].head.X, 32 + 2.306 * 8 / std::sqrt(164.0), 1e-4);
+  EXPECT_NEAR(e.rows[3].head.Y, 20 + 2.306 * 10 / std::sqrt(164.0), 1e-4);
+  EXPECT_NEAR(e.rows[3].slipAngle, 54.462, 1e-3);
+  EXPECT_NEAR(e.kekka.theta, 58.42, 1e-4);
+  EXPECT_NEAR(e.kekka.AncRyoku, 426.64, 0.1);
+}
