@@ -8,10 +8,13 @@
 // padding, texts as counted CP932 texts, fixed arrays element by element and
 // nested records in place. The same list drives writing, reading, exact
 // comparison and the byte count, so the field order lives in one place.
+// The item records of the data classes take the same path: their field
+// lists fill children through the shared references the objects hold.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <type_traits>
 
@@ -26,21 +29,53 @@ template <class T, size_t N>
 struct IsStdArray<std::array<T, N>> : std::true_type {};
 
 template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+
+// A Boolean field held as an Integer: written -1 or 0, read back as -1 or 0
+// whatever nonzero value the file holds. Field lists pass Bool16{r.field}.
+template <class I>
+struct Bool16 {
+  I& v;
+};
+template <class T>
+struct IsBool16 : std::false_type {};
+template <class I>
+struct IsBool16<Bool16<I>> : std::true_type {};
+
+template <class T>
 inline constexpr bool kIsScalar =
     std::is_same_v<T, int16_t> || std::is_same_v<T, int32_t> || std::is_same_v<T, float> ||
     std::is_same_v<T, double> || std::is_same_v<T, uint8_t> || std::is_same_v<T, vb::Currency> ||
-    std::is_same_v<T, std::string>;
+    std::is_same_v<T, std::string> || IsBool16<T>::value;
+
+// A value type of another module with a file form of its own opts in with
+//     size_t RecordLeafBytes(const T&);  void PutLeaf(vb::BinFile&, const T&);
+//     void GetLeaf(vb::BinFile&, T&);
+// found by argument-dependent lookup (the reaction-body Variant does).
+template <class T>
+concept ExtLeaf = requires(const T& v) { RecordLeafBytes(v); };
+
+// Field lists may pass a name ahead of the fields (the reaction-body lists
+// do); a type marks itself as such a name with a FieldNameTag member type.
+template <class T>
+concept FieldNameArg = requires { typename std::remove_cvref_t<T>::FieldNameTag; };
 
 // Dispatches a field (or the same field of several records) to the derived
-// walker's Leaf, through arrays and nested records.
+// walker's Leaf, through arrays, shared children and nested records.
 template <class Derived>
 struct Walker {
   template <class T, class... U>
-  void operator()(T& first, U&... rest) {
-    using V = std::remove_const_t<T>;
-    if constexpr (IsStdArray<V>::value) {
+  void operator()(T&& first, U&&... rest) {
+    using V = std::remove_cvref_t<T>;
+    if constexpr (FieldNameArg<T>) {
+      (*this)(std::forward<U>(rest)...);
+    } else if constexpr (IsStdArray<V>::value) {
       for (size_t i = 0; i < first.size(); ++i) (*this)(first[i], rest[i]...);
-    } else if constexpr (kIsScalar<V>) {
+    } else if constexpr (IsSharedPtr<V>::value) {
+      (*this)(*first, *rest...);
+    } else if constexpr (kIsScalar<V> || ExtLeaf<V>) {
       static_cast<Derived&>(*this).Leaf(first, rest...);
     } else {
       VisitFields(*this, first, rest...);
@@ -58,6 +93,10 @@ struct Writer : Walker<Writer> {
   void Leaf(const uint8_t& v) { file.PutByte(v); }
   void Leaf(const vb::Currency& v) { file.PutCur(v); }
   void Leaf(const std::string& v) { PutFileStr(file, v); }
+  template <class I>
+  void Leaf(const Bool16<I>& b) { file.PutBool(b.v != 0); }
+  template <ExtLeaf T>
+  void Leaf(const T& v) { PutLeaf(file, v); }
 };
 
 struct Reader : Walker<Reader> {
@@ -70,6 +109,9 @@ struct Reader : Walker<Reader> {
   void Leaf(uint8_t& v) { v = file.GetByte(); }
   void Leaf(vb::Currency& v) { v = file.GetCur(); }
   void Leaf(std::string& v) { v = GetFileStr(file); }
+  void Leaf(const Bool16<int16_t>& b) { b.v = vb::ToBool16(file.GetBool()); }
+  template <ExtLeaf T>
+  void Leaf(T& v) { GetLeaf(file, v); }
 };
 
 // Exact comparison: numbers bit for bit equal in value (no tolerance; two
@@ -78,7 +120,11 @@ struct Equal : Walker<Equal> {
   bool same = true;
   template <class T>
   void Leaf(const T& a, const T& b) {
-    if (same && !(a == b)) same = false;
+    if constexpr (IsBool16<T>::value) {
+      if (same && a.v != b.v) same = false;
+    } else if (same && !(a == b)) {
+      same = false;
+    }
   }
 };
 
@@ -87,7 +133,11 @@ struct Size : Walker<Size> {
   size_t bytes = 0;
   void Leaf(const std::string& v) { bytes += 2 + vb::ToCP932(v).size(); }
   template <class T>
-  void Leaf(const T&) { bytes += sizeof(T); }
+  void Leaf(const T& v) {
+    if constexpr (IsBool16<T>::value) bytes += 2;
+    else if constexpr (ExtLeaf<T>) bytes += RecordLeafBytes(v);
+    else bytes += sizeof(T);
+  }
 };
 
 // Raises the overflow error of a text too long for its 16-bit count.
@@ -97,7 +147,9 @@ struct TextCheck : Walker<TextCheck> {
       throw vb::VbError(vb::errOverflow, "PmFileIO", "オーバーフローしました。");
   }
   template <class T>
-  void Leaf(const T&) {}
+  void Leaf(const T& v) {
+    if constexpr (ExtLeaf<T>) RecordLeafBytes(v);  // raises as a text does
+  }
 };
 
 }  // namespace recio

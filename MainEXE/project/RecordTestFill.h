@@ -19,6 +19,7 @@ struct Filler : Walker<Filler> {
   void Leaf(uint8_t& v) { v = static_cast<uint8_t>(100 + (n++ % 150)); }
   void Leaf(vb::Currency& v) { v = vb::Currency::FromRaw(123456789LL + n++); }
   void Leaf(std::string& v) { v = "値" + std::to_string(n++) + "ｱ"; }
+  void Leaf(const Bool16<int16_t>& b) { b.v = -1; }
 };
 
 }  // namespace recio

@@ -20,6 +20,7 @@
 // Names a visited field: the member, its indexes as declared (for arrays)
 // and, for a field of a nested record, the member that holds it.
 struct VANDRA_API HanFieldName {
+  using FieldNameTag = void;  // record walkers pass over it to the field
   static constexpr int kNone = -32768;
   const char* name = "";
   int i1 = kNone;

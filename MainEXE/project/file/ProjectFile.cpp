@@ -8,6 +8,7 @@
 #include "anchor/calc/engine/clsAnchor.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -225,23 +226,245 @@ namespace fileblocks {
 
 namespace {
 
-// The Integers of the file's fixed arrays, one signature for both ways.
-template <class T>
-void IO(vb::BinFile& f, bool loading, T& v) {
-  if (loading) {
-    if constexpr (std::is_same_v<T, int16_t>) v = f.GetInt();
-    else if constexpr (std::is_same_v<T, int32_t>) v = f.GetLng();
-    else if constexpr (std::is_same_v<T, double>) v = f.GetDbl();
-    else if constexpr (std::is_same_v<T, std::string>) v = GetFileStr(f);
-    else ReadRecord(f, v);
-  } else {
-    if constexpr (std::is_same_v<T, int16_t>) f.PutInt(v);
-    else if constexpr (std::is_same_v<T, int32_t>) f.PutLng(v);
-    else if constexpr (std::is_same_v<T, double>) f.PutDbl(v);
-    else if constexpr (std::is_same_v<T, std::string>) PutFileStr(f, v);
-    else WriteRecord(f, v);
+// The blocks after the unit flag, one pass for both ways. Writing always
+// writes the current layout; reading follows the layout the header names.
+// Counts and point numbers that index something later are checked on
+// reading.
+class BlockIO {
+ public:
+  BlockIO(vb::BinFile& f, bool loading, const std::string& header, const BlockHook& hook)
+      : f(f), loading(loading), header(header), version(loading ? GetDocVersion(header) : 0),
+        hook_(hook) {}
+
+  vb::BinFile& f;
+  const bool loading;
+  const std::string header;
+  // The document version handed to the serialisers (0 when writing).
+  const float version;
+
+  // True when the file holds what the current layout holds at this point:
+  // always when writing, by the header test when reading.
+  bool Has(bool newerThanHeaderTest) const { return !loading || newerThanHeaderTest; }
+
+  // A value or a whole record, both ways.
+  template <class T>
+  void operator()(T& v) {
+    if constexpr (std::is_same_v<T, int16_t>) {
+      loading ? void(v = f.GetInt()) : f.PutInt(v);
+    } else if constexpr (std::is_same_v<T, int32_t>) {
+      loading ? void(v = f.GetLng()) : f.PutLng(v);
+    } else if constexpr (std::is_same_v<T, double>) {
+      loading ? void(v = f.GetDbl()) : f.PutDbl(v);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      loading ? void(v = GetFileStr(f)) : PutFileStr(f, v);
+    } else if constexpr (requires { ::Read(f, v); }) {
+      loading ? ::Read(f, v) : ::Write(f, v);  // records with checks of their own
+    } else {
+      loading ? ReadRecord(f, v) : WriteRecord(f, v);
+    }
   }
+  // An Integer that indexes something later: refused outside lo..hi on reading.
+  void Index(int16_t& v, int lo, int hi, const char* what) {
+    if (!loading) return f.PutInt(v);
+    v = GetIndex(f, lo, hi, what);
+  }
+  // A list serialiser's Long count is refused when negative on reading.
+  void ListCount() {
+    if (loading) RequireCount(f);
+  }
+  void Done(int block) {
+    if (hook_) hook_(block, f.Pos());
+  }
+
+ private:
+  const BlockHook& hook_;
+};
+
+// Record 1 of block 30 in files of 15.002 and 16.00: the unit price is an
+// Integer, in thousands of yen.
+void ReadOldHogo(vb::BinFile& f, typAutoCalcHogo& rec) {
+  typAutoCalcHogo h;
+  h.Hogo = f.GetInt();
+  h.HogoName = GetFileStr(f);
+  h.HogoTanka = f.GetInt();
+  h.HogoDay = f.GetSng();
+  rec = h;
 }
+
+// Blocks 4 to 47.
+void Blocks(BlockIO& io, ProjectState& s, const OldAncReader& readOldAnc) {
+  ProjectData& p = s.p;
+  LayoutConditions& lc = s.lc;
+  TerrainData& t = s.t;
+  vb::BinFile& f = io.f;
+
+  if (io.Has(IsNewerThan_17_00(io.header))) {
+    io(p.MainAncInf);
+    io.Done(4);
+    io(p.DodomeAncInf);
+  } else {
+    if (!readOldAnc)
+      throw vb::VbError(vb::errInvalidCall, "ProjectFile",
+                        "このバージョンのアンカー設計データは読み込めません。");
+    readOldAnc(f, io.header, p.MainAncInf);
+    io.Done(4);
+    readOldAnc(f, io.header, p.DodomeAncInf);
+  }
+  io.Done(5);
+  io(p.SelectType);
+  io.Done(6);
+  io(p.SelectAncNumType);
+  io.Done(7);
+  CDataCheckSerz().Serialize(*p.DataCheck, f, io.loading, 0);
+  io.Done(8);
+  io(s.r.HanInf);
+  io.Done(9);
+  io(s.r.Han2Inf);
+  io.Done(10);
+  io(s.r.CondChoice);
+  io.Done(11);
+  io(t.HyoujiHani);
+  io.Done(12);
+  if (io.loading) {
+    CDataZahyouList z;
+    RequireCount(f);
+    SerzDataZahyouList().Serialize(z, f, true, io.version);
+    terrain::TakeSavedLines(z, t);
+  } else {
+    CDataZahyouList z = terrain::BuildSavedLines(t);
+    SerzDataZahyouList().Serialize(z, f, false, 0);
+  }
+  io.Done(13);
+  double marker = kMarker;  // dropped on reading
+  io(marker);
+  io.Done(14);
+  for (int l = 0; l < kLineSlots; ++l) {
+    // The writer keeps 500 points of a line.
+    int16_t n = t.TikeiZahyouCount[l];
+    if (!io.loading && l < kSavedLines && n > kSavedPoints) n = kSavedPoints;
+    io.Index(n, 0, kLinePoints, "地形線の点数");
+    if (io.loading) t.TikeiZahyouCount[l] = n;
+  }
+  io.Done(15);
+  for (auto& v : t.SuberiPointType) io(v);
+  io.Done(16);
+  for (auto& v : t.TeityakuPointType) io(v);
+  io.Done(17);
+  for (auto& v : t.TisouDoshituNo) io(v);
+  io.Done(18);
+  for (auto& v : t.TisouName) io(v);
+  io.Done(19);
+  for (auto& v : t.TisouColor) io(v);
+  io.Done(20);
+  for (auto& v : t.TanenkoZahyou) io(v);
+  io.Done(21);
+  for (int end = 0; end < 2; ++end)
+    for (auto& n : lc.NoriHani) io.Index(n.Point[end], 0, kLinePoints, "のり面範囲の点番号");
+  io.Done(22);
+  for (auto& n : lc.NoriHani)
+    for (auto& v : n.Pich) io(v);
+  io.Done(23);
+  for (auto& n : lc.NoriHani) {
+    io(n.HaitiType);
+    io(n.JyogaiFlag);
+    io(n.LineType);
+    io(n.MaxAnc);
+  }
+  io.Done(24);
+  for (int v = 0; v < 3; ++v)
+    for (auto& n : lc.NoriHani) io(n.Jyogai[v]);
+  io.Done(25);
+  for (auto& n : lc.NoriHani) io(n.Memo);
+  io.Done(26);
+  for (auto& n : lc.NoriHani) {
+    io(n.AncEndType);
+    io(n.AncEndRitu);
+    io(n.AncEndLength);
+  }
+  io.Done(27);
+  for (auto* q : {&lc.AutoCalcRangeA, &lc.AutoCalcRangeM, &lc.AutoCalcRangeAlpha})
+    for (auto& v : *q) io(v);
+  io.Done(28);
+  io(lc.TateKankakuKotei);
+  io(lc.TateKankakuRitu);
+  io(lc.TateKankakuType);
+  io(lc.ThetaType);
+  io(lc.JiyuutyouMarume);
+  io(lc.Yoyuutyou);
+  io(lc.YoyuutyouType);
+  io(lc.JiyuutyouMarumeType);
+  io(lc.YoyuutyouHoukou);
+  io.Done(29);
+  const bool v17 = io.Has(IsNewerThan_16_00(io.header));
+  if (v17) io(lc.AutoCalcHogo);
+  else ReadOldHogo(f, lc.AutoCalcHogo);
+  io(lc.AutoCalcHanN);
+  io(lc.AutoCalcHanH);
+  io(lc.AutoCalcHanJ);
+  io(lc.AutoCalcHanR);
+  io(lc.AutoCalcHan2);
+  if (io.Has(fileheader::Number(io.header) == fileheader::kCurrent)) io(lc.AutoCalcHanHU);
+  io.Done(30);
+  io(lc.ThetaKotei);
+  io.Done(31);
+  for (auto& k : s.r.SortKeys) {
+    io(k.KeyIndex);
+    io(k.Order);
+  }
+  io.Done(32);
+  io(lc.IsShiatuCalc);
+  io.Done(33);
+  for (int i = 1; i <= 3; ++i) io(lc.SSLDoshituCode[i]);
+  io.Done(34);
+  io(lc.SSLDoshituIndex);
+  io.Done(35);
+  SerializeHanObjects(f, io.loading, p);
+  io.Done(36);
+  io(lc.SakukouType);
+  io(lc.SakukouKei);
+  for (int16_t& v : lc.HaitiLenType) io(v);
+  io.Done(37);
+  if (!io.loading) ResetKouhouOptions(s);
+  io(s.r.HanInf.IsAPLSheetEsty);
+  io(lc.RSIInjectionIndex);
+  io(lc.RSIPourCount);
+  if (io.loading) ResetKouhouOptions(s);
+  io.Done(38);
+  p.SuuryouJyouken->Serialize(*p.SuuryouJyouken, f, io.loading, io.version);
+  io.Done(39);
+  for (int i = 1; i <= 10; ++i) io(p.DoshitsuTable[i]);
+  io.Done(40);
+  io(lc.IsToritukekakuLimit);
+  io(lc.ToritukekakuLimit);
+  io.Done(41);
+  SerzDataUragome().Serialize(*p.Uragome, f, io.loading, io.version);
+  io.Done(42);
+  io(lc.IsOtherThickness);
+  io.Done(43);
+  io.ListCount();
+  SerzDataThicknessList().Serialize(*p.ThicknessList, f, io.loading, io.version);
+  io.Done(44);
+  io(p.CadTitle);
+  io(p.HikakuhyouTitle);
+  io.Done(45);
+  if (!v17) {
+    lc.AutoCalcHogo.HogoTanka *= 1000;
+    return;
+  }
+  io.ListCount();
+  SerzDataXYList().Serialize(*t.FutuukaList, f, io.loading, io.version);
+  io.Done(46);
+  io(t.FutuukaFlag);
+  io(p.AncCalcSuiheiFlag);
+  io(p.AncCalcSuiheiKakudo);
+  io(p.DodomeSuiheiFlag);
+  io(p.DodomeSuiheiKakudo);
+  io(lc.IsSuiheikaku);
+  io(lc.Suiheikaku);
+  io.Done(47);
+}
+
+}  // namespace
 
 void SerializeHanObjects(vb::BinFile& f, bool loading, ProjectData& p) {
   SerzDataDanmenCommon().Serialize(*p.DanmenCommon, f, loading, 0);
@@ -250,151 +473,6 @@ void SerializeHanObjects(vb::BinFile& f, bool loading, ProjectData& p) {
   SerzDataGenbaFrameList().Serialize(*p.GenbaFrameList, f, loading, 0);
   SerzDataSeinouKeisuu().Serialize(*p.SeinouKeisuu, f, loading, 0);
 }
-
-// Blocks 14 to 29, which both ways carry as they stand (point counts and
-// point numbers are checked on reading).
-void StrataAndSlopeBlocks(vb::BinFile& f, bool loading, ProjectState& s, const BlockHook& hook) {
-  TerrainData& t = s.t;
-  LayoutConditions& lc = s.lc;
-  auto done = [&](int b) {
-    if (hook) hook(b, f.Pos());
-  };
-  if (loading) {
-    f.GetDbl();  // the marker
-  } else {
-    f.PutDbl(kMarker);
-  }
-  done(14);
-  for (int l = 0; l < kLineSlots; ++l) {
-    if (loading) {
-      t.TikeiZahyouCount[l] = GetIndex(f, 0, kLinePoints, "地形線の点数");
-    } else {
-      int16_t n = t.TikeiZahyouCount[l];
-      if (l < kSavedLines && n > kSavedPoints) n = kSavedPoints;
-      f.PutInt(n);
-    }
-  }
-  done(15);
-  for (auto& v : t.SuberiPointType) IO(f, loading, v);
-  done(16);
-  for (auto& v : t.TeityakuPointType) IO(f, loading, v);
-  done(17);
-  for (auto& v : t.TisouDoshituNo) IO(f, loading, v);
-  done(18);
-  for (auto& v : t.TisouName) IO(f, loading, v);
-  done(19);
-  for (auto& v : t.TisouColor) IO(f, loading, v);
-  done(20);
-  for (auto& v : t.TanenkoZahyou) IO(f, loading, v);
-  done(21);
-  for (int end = 0; end < 2; ++end)
-    for (auto& n : lc.NoriHani) {
-      if (loading) n.Point[end] = GetIndex(f, 0, kLinePoints, "のり面範囲の点番号");
-      else f.PutInt(n.Point[end]);
-    }
-  done(22);
-  for (auto& n : lc.NoriHani)
-    for (auto& v : n.Pich) IO(f, loading, v);
-  done(23);
-  for (auto& n : lc.NoriHani) {
-    IO(f, loading, n.HaitiType);
-    IO(f, loading, n.JyogaiFlag);
-    IO(f, loading, n.LineType);
-    IO(f, loading, n.MaxAnc);
-  }
-  done(24);
-  for (int v = 0; v < 3; ++v)
-    for (auto& n : lc.NoriHani) IO(f, loading, n.Jyogai[v]);
-  done(25);
-  for (auto& n : lc.NoriHani) IO(f, loading, n.Memo);
-  done(26);
-  for (auto& n : lc.NoriHani) {
-    IO(f, loading, n.AncEndType);
-    IO(f, loading, n.AncEndRitu);
-    IO(f, loading, n.AncEndLength);
-  }
-  done(27);
-  for (auto* q : {&lc.AutoCalcRangeA, &lc.AutoCalcRangeM, &lc.AutoCalcRangeAlpha})
-    for (auto& v : *q) IO(f, loading, v);
-  done(28);
-  IO(f, loading, lc.TateKankakuKotei);
-  IO(f, loading, lc.TateKankakuRitu);
-  IO(f, loading, lc.TateKankakuType);
-  IO(f, loading, lc.ThetaType);
-  IO(f, loading, lc.JiyuutyouMarume);
-  IO(f, loading, lc.Yoyuutyou);
-  IO(f, loading, lc.YoyuutyouType);
-  IO(f, loading, lc.JiyuutyouMarumeType);
-  IO(f, loading, lc.YoyuutyouHoukou);
-  done(29);
-}
-
-// Blocks 31 to 35.
-void SortAndSoilBlocks(vb::BinFile& f, bool loading, ProjectState& s, const BlockHook& hook) {
-  LayoutConditions& lc = s.lc;
-  auto done = [&](int b) {
-    if (hook) hook(b, f.Pos());
-  };
-  IO(f, loading, lc.ThetaKotei);
-  done(31);
-  for (auto& k : s.r.SortKeys) {
-    IO(f, loading, k.KeyIndex);
-    IO(f, loading, k.Order);
-  }
-  done(32);
-  IO(f, loading, lc.IsShiatuCalc);
-  done(33);
-  for (int i = 1; i <= 3; ++i) IO(f, loading, lc.SSLDoshituCode[i]);
-  done(34);
-  IO(f, loading, lc.SSLDoshituIndex);
-  done(35);
-}
-
-// Blocks 39 to 45; on reading the serialisers get the file's version.
-void QuantityAndThicknessBlocks(vb::BinFile& f, bool loading, float version, ProjectState& s,
-                                const BlockHook& hook) {
-  ProjectData& p = s.p;
-  LayoutConditions& lc = s.lc;
-  auto done = [&](int b) {
-    if (hook) hook(b, f.Pos());
-  };
-  p.SuuryouJyouken->Serialize(*p.SuuryouJyouken, f, loading, version);
-  done(39);
-  for (int i = 1; i <= 10; ++i) IO(f, loading, p.DoshitsuTable[i]);
-  done(40);
-  IO(f, loading, lc.IsToritukekakuLimit);
-  IO(f, loading, lc.ToritukekakuLimit);
-  done(41);
-  SerzDataUragome().Serialize(*p.Uragome, f, loading, version);
-  done(42);
-  IO(f, loading, lc.IsOtherThickness);
-  done(43);
-  if (loading) RequireCount(f);
-  SerzDataThicknessList().Serialize(*p.ThicknessList, f, loading, version);
-  done(44);
-  IO(f, loading, p.CadTitle);
-  IO(f, loading, p.HikakuhyouTitle);
-  done(45);
-}
-
-void BoundaryBlocks(vb::BinFile& f, bool loading, float version, ProjectState& s,
-                    const BlockHook& hook) {
-  ProjectData& p = s.p;
-  LayoutConditions& lc = s.lc;
-  if (loading) RequireCount(f);
-  SerzDataXYList().Serialize(*s.t.FutuukaList, f, loading, version);
-  if (hook) hook(46, f.Pos());
-  IO(f, loading, s.t.FutuukaFlag);
-  IO(f, loading, p.AncCalcSuiheiFlag);
-  IO(f, loading, p.AncCalcSuiheiKakudo);
-  IO(f, loading, p.DodomeSuiheiFlag);
-  IO(f, loading, p.DodomeSuiheiKakudo);
-  IO(f, loading, lc.IsSuiheikaku);
-  IO(f, loading, lc.Suiheikaku);
-  if (hook) hook(47, f.Pos());
-}
-
-}  // namespace
 
 std::vector<int> LinesOverSavedPoints(const TerrainData& t) {
   std::vector<int> lines;
@@ -413,146 +491,21 @@ void ResetKouhouOptions(ProjectState& s) {
 }
 
 void Write(vb::BinFile& f, ProjectState& s, const BlockHook& hook, const std::string& header) {
-  ProjectData& p = s.p;
-  LayoutConditions& lc = s.lc;
-  auto done = [&](int b) {
-    if (hook) hook(b, f.Pos());
-  };
   const std::string h = header.empty() ? fileheader::Current() : header;
+  BlockIO io(f, false, h, hook);
   f.PutBytes(h.data(), h.size());
-  done(1);
-  ::Write(f, s.r.VersionInfo);
-  done(2);
-  f.PutInt(p.SIUnitFlag);
-  done(3);
-  ::Write(f, p.MainAncInf);
-  done(4);
-  ::Write(f, p.DodomeAncInf);
-  done(5);
-  f.PutInt(p.SelectType);
-  done(6);
-  f.PutInt(p.SelectAncNumType);
-  done(7);
-  CDataCheckSerz().Serialize(*p.DataCheck, f, false, 0);
-  done(8);
-  PutHanInf(f, s.r.HanInf);
-  done(9);
-  PutHan2Inf(f, s.r.Han2Inf);
-  done(10);
-  ::Write(f, s.r.CondChoice);
-  done(11);
-  WriteRecord(f, s.t.HyoujiHani);
-  done(12);
-  CDataZahyouList z = terrain::BuildSavedLines(s.t);
-  SerzDataZahyouList().Serialize(z, f, false, 0);
-  done(13);
-  StrataAndSlopeBlocks(f, false, s, hook);
-  WriteRecord(f, lc.AutoCalcHogo);
-  WriteRecord(f, lc.AutoCalcHanN);
-  WriteRecord(f, lc.AutoCalcHanH);
-  WriteRecord(f, lc.AutoCalcHanJ);
-  WriteRecord(f, lc.AutoCalcHanR);
-  WriteRecord(f, lc.AutoCalcHan2);
-  WriteRecord(f, lc.AutoCalcHanHU);
-  done(30);
-  SortAndSoilBlocks(f, false, s, hook);
-  SerializeHanObjects(f, false, p);
-  done(36);
-  f.PutInt(lc.SakukouType);
-  f.PutInt(lc.SakukouKei);
-  for (int16_t v : lc.HaitiLenType) f.PutInt(v);
-  done(37);
-  ResetKouhouOptions(s);
-  f.PutInt(s.r.HanInf.IsAPLSheetEsty);
-  f.PutInt(lc.RSIInjectionIndex);
-  f.PutInt(lc.RSIPourCount);
-  done(38);
-  QuantityAndThicknessBlocks(f, false, 0, s, hook);
-  BoundaryBlocks(f, false, 0, s, hook);
+  io.Done(1);
+  io(s.r.VersionInfo);
+  io.Done(2);
+  io(s.p.SIUnitFlag);
+  io.Done(3);
+  Blocks(io, s, {});
 }
 
 void ReadV15ToVxx(vb::BinFile& f, const std::string& header, ProjectState& s,
                   const OldAncReader& readOldAnc, const BlockHook& hook) {
-  ProjectData& p = s.p;
-  LayoutConditions& lc = s.lc;
-  auto done = [&](int b) {
-    if (hook) hook(b, f.Pos());
-  };
-  const float version = GetDocVersion(header);
-  const bool v17 = IsNewerThan_16_00(header);
-
-  if (IsNewerThan_17_00(header)) {
-    ::Read(f, p.MainAncInf);
-    done(4);
-    ::Read(f, p.DodomeAncInf);
-  } else {
-    if (!readOldAnc)
-      throw vb::VbError(vb::errInvalidCall, "ProjectFile",
-                        "このバージョンのアンカー設計データは読み込めません。");
-    readOldAnc(f, header, p.MainAncInf);
-    done(4);
-    readOldAnc(f, header, p.DodomeAncInf);
-  }
-  done(5);
-  p.SelectType = f.GetInt();
-  done(6);
-  p.SelectAncNumType = f.GetInt();
-  done(7);
-  CDataCheckSerz().Serialize(*p.DataCheck, f, true, 0);
-  done(8);
-  GetHanInf(f, s.r.HanInf);
-  done(9);
-  GetHan2Inf(f, s.r.Han2Inf);
-  done(10);
-  ::Read(f, s.r.CondChoice);
-  done(11);
-  ReadRecord(f, s.t.HyoujiHani);
-  done(12);
-  {
-    CDataZahyouList z;
-    RequireCount(f);
-    SerzDataZahyouList().Serialize(z, f, true, version);
-    terrain::TakeSavedLines(z, s.t);
-  }
-  done(13);
-  StrataAndSlopeBlocks(f, true, s, hook);
-  if (v17) {
-    ReadRecord(f, lc.AutoCalcHogo);
-  } else {
-    // Files before 17.00 hold the unit price as an Integer (thousands of yen).
-    typAutoCalcHogo h;
-    h.Hogo = f.GetInt();
-    h.HogoName = GetFileStr(f);
-    h.HogoTanka = f.GetInt();
-    h.HogoDay = f.GetSng();
-    lc.AutoCalcHogo = h;
-  }
-  ReadRecord(f, lc.AutoCalcHanN);
-  ReadRecord(f, lc.AutoCalcHanH);
-  ReadRecord(f, lc.AutoCalcHanJ);
-  ReadRecord(f, lc.AutoCalcHanR);
-  ReadRecord(f, lc.AutoCalcHan2);
-  if (fileheader::Number(header) == fileheader::kCurrent)
-    ReadRecord(f, lc.AutoCalcHanHU);
-  done(30);
-  SortAndSoilBlocks(f, true, s, hook);
-  SerializeHanObjects(f, true, p);
-  done(36);
-  lc.SakukouType = f.GetInt();
-  lc.SakukouKei = f.GetInt();
-  for (int16_t& v : lc.HaitiLenType) v = f.GetInt();
-  done(37);
-  s.r.HanInf.IsAPLSheetEsty = f.GetInt();
-  lc.RSIInjectionIndex = f.GetInt();
-  lc.RSIPourCount = f.GetInt();
-  ResetKouhouOptions(s);
-  done(38);
-  QuantityAndThicknessBlocks(f, true, version, s, hook);
-  if (v17) {
-    BoundaryBlocks(f, true, version, s, hook);
-  } else {
-    lc.AutoCalcHogo.HogoTanka *= 1000;
-  }
+  BlockIO io(f, true, header, hook);
+  Blocks(io, s, readOldAnc);
 }
 
 }  // namespace fileblocks

@@ -100,6 +100,10 @@ using BlockHook = std::function<void(int block, uint64_t pos)>;
 // the writer saves 500 of them.
 std::vector<int> LinesOverSavedPoints(const TerrainData& t);
 
+// The five reaction-body data objects of block 36, both ways, with document
+// version 0.
+void SerializeHanObjects(vb::BinFile& f, bool loading, ProjectData& p);
+
 // When no tendon of the slope-anchor record is of the RSI method (codes 1
 // and 17), the two RSI options go back to 1.
 void ResetKouhouOptions(ProjectState& s);

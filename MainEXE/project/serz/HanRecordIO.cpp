@@ -1,7 +1,5 @@
 #include "MainEXE/project/serz/HanRecordIO.h"
 
-#include <type_traits>
-
 #include "MainEXE/project/PmFileIO.h"
 
 namespace {
@@ -26,59 +24,6 @@ size_t VariantBytes(const VbVariant& v) {
     case VbVariant::vbString: return 2 + TextBytes(v.AsString());
   }
   return 2;
-}
-
-template <class Rec>
-size_t FileSize(const Rec& rec) {
-  size_t bytes = 0;
-  VisitFields(
-      [&bytes](const HanFieldName&, const auto& v) {
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, std::string>) bytes += TextBytes(v);
-        else if constexpr (std::is_same_v<T, VbVariant>) bytes += VariantBytes(v);
-        else bytes += sizeof(T);
-      },
-      rec);
-  return bytes;
-}
-
-template <class Rec>
-void Put(vb::BinFile& f, const Rec& rec) {
-  FileSize(rec);  // raises on an over-long text before anything is written
-  VisitFields(
-      [&f](const HanFieldName&, const auto& v) {
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, int16_t>) f.PutInt(v);
-        else if constexpr (std::is_same_v<T, float>) f.PutSng(v);
-        else if constexpr (std::is_same_v<T, double>) f.PutDbl(v);
-        else if constexpr (std::is_same_v<T, std::string>) PutFileStr(f, v);
-        else if constexpr (std::is_same_v<T, VbVariant>) PutVariant(f, v);
-        else static_assert(sizeof(T) == 0, "field type without a file form");
-      },
-      rec);
-}
-
-template <class Rec>
-void Get(vb::BinFile& f, Rec& rec) {
-  const uint64_t start = f.Pos();
-  Rec tmp{};
-  try {
-    VisitFields(
-        [&f](const HanFieldName&, auto& v) {
-          using T = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<T, int16_t>) v = f.GetInt();
-          else if constexpr (std::is_same_v<T, float>) v = f.GetSng();
-          else if constexpr (std::is_same_v<T, double>) v = f.GetDbl();
-          else if constexpr (std::is_same_v<T, std::string>) v = GetFileStr(f);
-          else if constexpr (std::is_same_v<T, VbVariant>) v = GetVariant(f);
-          else static_assert(sizeof(T) == 0, "field type without a file form");
-        },
-        tmp);
-  } catch (...) {
-    f.Seek(start);
-    throw;
-  }
-  rec = std::move(tmp);
 }
 
 }  // namespace
@@ -122,9 +67,4 @@ VbVariant GetVariant(vb::BinFile& f) {
   }
 }
 
-void PutHanInf(vb::BinFile& f, const typHanInf& rec) { Put(f, rec); }
-void GetHanInf(vb::BinFile& f, typHanInf& rec) { Get(f, rec); }
-void PutHan2Inf(vb::BinFile& f, const typHan2Inf& rec) { Put(f, rec); }
-void GetHan2Inf(vb::BinFile& f, typHan2Inf& rec) { Get(f, rec); }
-size_t HanInfFileSize(const typHanInf& rec) { return FileSize(rec); }
-size_t Han2InfFileSize(const typHan2Inf& rec) { return FileSize(rec); }
+size_t RecordLeafBytes(const VbVariant& v) { return VariantBytes(v); }

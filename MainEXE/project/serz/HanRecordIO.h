@@ -1,10 +1,13 @@
 // The reaction-body records as the project file stores them whole: every
 // field in declaration order without padding, texts as counted CP932 texts,
-// Variants as their 16-bit type code followed by the value.
+// Variants as their 16-bit type code followed by the value. The records go
+// through WriteRecord / ReadRecord (RecordIO.h) with their field lists; this
+// header gives the Variant its file form there.
 #pragma once
 
 #include <cstddef>
 
+#include "MainEXE/project/RecordIO.h"
 #include "platform/vb/vb.h"
 #include "reaction/model/HanRecords.h"
 #include "reaction/model/VbVariant.h"
@@ -16,16 +19,8 @@
 void PutVariant(vb::BinFile& f, const VbVariant& v);
 VbVariant GetVariant(vb::BinFile& f);
 
-// Writing checks every text first, so a text too long for the file raises
-// before anything is written. Reading fills a temporary and assigns it only
-// when the whole record was read; a short or damaged record raises VbError
-// and leaves the record and the file position as they were.
-void PutHanInf(vb::BinFile& f, const typHanInf& rec);
-void GetHanInf(vb::BinFile& f, typHanInf& rec);
-void PutHan2Inf(vb::BinFile& f, const typHan2Inf& rec);
-void GetHan2Inf(vb::BinFile& f, typHan2Inf& rec);
-
-// Bytes the record takes in the file (1026 for typHanInf with empty texts
-// and Empty Variants, always 72 for typHan2Inf).
-size_t HanInfFileSize(const typHanInf& rec);
-size_t Han2InfFileSize(const typHan2Inf& rec);
+// The Variant as a leaf of the record walkers. A text too long for its count
+// raises from RecordLeafBytes, so WriteRecord refuses before writing.
+size_t RecordLeafBytes(const VbVariant& v);
+inline void PutLeaf(vb::BinFile& f, const VbVariant& v) { PutVariant(f, v); }
+inline void GetLeaf(vb::BinFile& f, VbVariant& v) { v = GetVariant(f); }

@@ -1,8 +1,11 @@
 #include "MainEXE/project/serz/SerzHanData.h"
 
+#include <array>
+#include <type_traits>
 #include <vector>
 
 #include "MainEXE/project/PmFileIO.h"
+#include "MainEXE/project/RecordIO.h"
 #include "MainEXE/project/SerzData.h"
 
 namespace {
@@ -19,72 +22,126 @@ constexpr size_t kMinFrameBytes = 6 + 12;
 
 // ------------------------------------------------------------ item records
 
-void WriteCommon(vb::BinFile& f, const CDataDanmenCommon& o) {
-  f.PutSng(o.StirrupMarume);
-  f.PutSng(o.SuiheiAki);
-  f.PutSng(o.MinKaburi);
-}
-CDataDanmenCommon ReadCommon(vb::BinFile& f) {
-  CDataDanmenCommon o;
-  o.StirrupMarume = f.GetSng();
-  o.SuiheiAki = f.GetSng();
-  o.MinKaburi = f.GetSng();
-  return o;
+}  // namespace
+
+// Field lists of the item records, in file order (found by the record
+// walkers through argument-dependent lookup).
+template <class F, class... R>
+  requires(std::is_same_v<std::remove_const_t<R>, CDataDanmenCommon> && ...)
+void VisitFields(F&& f, R&... r) {
+  f(r.StirrupMarume...);
+  f(r.SuiheiAki...);
+  f(r.MinKaburi...);
 }
 
-void WriteTekkin(vb::BinFile& f, const CDataTekkinRange& o) {
-  f.PutInt(o.IndexMin);
-  f.PutInt(o.IndexMax);
-  f.PutInt(o.MaxNum);
-}
-CDataTekkinRange ReadTekkin(vb::BinFile& f) {
-  CDataTekkinRange o;
-  o.IndexMin = f.GetInt();
-  o.IndexMax = f.GetInt();
-  o.MaxNum = f.GetInt();
-  return o;
+template <class F, class... R>
+  requires(std::is_same_v<std::remove_const_t<R>, CDataTekkinRange> && ...)
+void VisitFields(F&& f, R&... r) {
+  f(r.IndexMin...);
+  f(r.IndexMax...);
+  f(r.MaxNum...);
 }
 
-void WriteStirrup(vb::BinFile& f, const CDataStirrupRange& o) {
-  PutBool16(f, o.IsSelect);
-  f.PutInt(o.IndexTekkin);
-  f.PutInt(o.num);
-  f.PutInt(o.MinLen);
-  f.PutInt(o.MaxLen);
-}
-CDataStirrupRange ReadStirrup(vb::BinFile& f) {
-  CDataStirrupRange o;
-  o.IsSelect = GetBool16(f);
-  o.IndexTekkin = f.GetInt();
-  o.num = f.GetInt();
-  o.MinLen = f.GetInt();
-  o.MaxLen = f.GetInt();
-  return o;
+template <class F, class... R>
+  requires(std::is_same_v<std::remove_const_t<R>, CDataStirrupRange> && ...)
+void VisitFields(F&& f, R&... r) {
+  f(recio::Bool16{r.IsSelect}...);
+  f(r.IndexTekkin...);
+  f(r.num...);
+  f(r.MinLen...);
+  f(r.MaxLen...);
 }
 
-void WriteDanmen(vb::BinFile& f, const CDataDanmen& o) {
-  PutBool16(f, o.IsSelect);
-  f.PutLng(o.h);
-  f.PutLng(o.b);
-  f.PutLng(o.d);
-  f.PutSng(o.HaitiLen);
-  f.PutSng(o.ShinKaburi);
-  WriteTekkin(f, *o.TekkinRange);
-  WriteStirrup(f, *o.StirrupRange);
+// The section's CheckValueType is not stored.
+template <class F, class... R>
+  requires(std::is_same_v<std::remove_const_t<R>, CDataDanmen> && ...)
+void VisitFields(F&& f, R&... r) {
+  f(recio::Bool16{r.IsSelect}...);
+  f(r.h...);
+  f(r.b...);
+  f(r.d...);
+  f(r.HaitiLen...);
+  f(r.ShinKaburi...);
+  f(r.TekkinRange...);
+  f(r.StirrupRange...);
 }
+
+namespace {
+
+// The partial factors as the file holds them: per case 1 and 2 the factors
+// S, C, f, a and i, then the five b factors.
+struct GammaFile {
+  std::array<std::array<float, 5>, 2> cases{};
+  std::array<float, 5> b{};
+
+  static GammaFile From(const CDataGammaKeisuu& g) {
+    GammaFile r;
+    for (int16_t i = 1; i <= 2; ++i)
+      r.cases[i - 1] = {g.GammaS(i), g.GammaC(i), g.Gammaf(i), g.Gammaa(i), g.Gammai(i)};
+    for (int16_t i = 1; i <= 5; ++i) r.b[i - 1] = g.Gammab(i);
+    return r;
+  }
+  void ApplyTo(CDataGammaKeisuu& g) const {
+    for (int16_t i = 1; i <= 2; ++i) {
+      const auto& c = cases[i - 1];
+      g.SetGammaS(i, c[0]);
+      g.SetGammaC(i, c[1]);
+      g.SetGammaf(i, c[2]);
+      g.SetGammaa(i, c[3]);
+      g.SetGammai(i, c[4]);
+    }
+    for (int16_t i = 1; i <= 5; ++i) g.SetGammab(i, b[i - 1]);
+  }
+};
+
+template <class F, class... R>
+  requires(std::is_same_v<std::remove_const_t<R>, GammaFile> && ...)
+void VisitFields(F&& f, R&... r) {
+  f(r.cases...);
+  f(r.b...);
+}
+
+// The performance values with their factors in file form.
+struct SeinouFile {
+  CDataSeinouKeisuu v;
+  GammaFile gamma;
+};
+
+template <class F, class... R>
+  requires(std::is_same_v<std::remove_const_t<R>, SeinouFile> && ...)
+void VisitFields(F&& f, R&... r) {
+  f(r.v.fck...);
+  f(r.v.Ec...);
+  f(r.v.Tekkin...);
+  f(r.v.fyk...);
+  f(r.v.Es...);
+  f(r.v.Stirrup...);
+  f(r.v.fwyk...);
+  f(r.v.k1...);
+  f(r.v.k2...);
+  f(r.v.Ecsd...);
+  f(r.v.TypeWa...);
+  f(r.v.k4...);
+  f(r.v.Sigmaa...);
+  f(r.gamma...);
+}
+
 // A new section (with the CheckValueType a new section has).
 std::shared_ptr<CDataDanmen> ReadDanmen(vb::BinFile& f) {
   auto o = std::make_shared<CDataDanmen>();
-  o->IsSelect = GetBool16(f);
-  o->h = f.GetLng();
-  o->b = f.GetLng();
-  o->d = f.GetLng();
-  o->HaitiLen = f.GetSng();
-  o->ShinKaburi = f.GetSng();
-  o->TekkinRange->Copy(ReadTekkin(f));
-  o->StirrupRange->Copy(ReadStirrup(f));
+  recio::Reader r(f);
+  r(*o);
   return o;
 }
+
+void WriteCommon(vb::BinFile& f, const CDataDanmenCommon& o) { WriteRecord(f, o); }
+CDataDanmenCommon ReadCommon(vb::BinFile& f) {
+  CDataDanmenCommon o;
+  recio::Reader r(f);
+  r(o);
+  return o;
+}
+void WriteDanmen(vb::BinFile& f, const CDataDanmen& o) { WriteRecord(f, o); }
 
 // ------------------------------------------------------------ list records
 
@@ -137,31 +194,6 @@ FrameRecord ReadFrame(vb::BinFile& f) {
   return r;
 }
 
-// ------------------------------------------------------------ coefficients
-
-void WriteGamma(vb::BinFile& f, const CDataGammaKeisuu& g) {
-  for (int16_t i = 1; i <= 2; ++i) {
-    f.PutSng(g.GammaS(i));
-    f.PutSng(g.GammaC(i));
-    f.PutSng(g.Gammaf(i));
-    f.PutSng(g.Gammaa(i));
-    f.PutSng(g.Gammai(i));
-  }
-  for (int16_t i = 1; i <= 5; ++i) f.PutSng(g.Gammab(i));
-}
-CDataGammaKeisuu ReadGamma(vb::BinFile& f) {
-  CDataGammaKeisuu g;
-  for (int16_t i = 1; i <= 2; ++i) {
-    g.SetGammaS(i, f.GetSng());
-    g.SetGammaC(i, f.GetSng());
-    g.SetGammaf(i, f.GetSng());
-    g.SetGammaa(i, f.GetSng());
-    g.SetGammai(i, f.GetSng());
-  }
-  for (int16_t i = 1; i <= 5; ++i) g.SetGammab(i, f.GetSng());
-  return g;
-}
-
 // ------------------------------------------------------------------ backfill
 
 // A count of a backfill list: an Integer, 0 or less for none, bounded by the
@@ -178,23 +210,30 @@ int16_t WriteCount(size_t n, const char* source) {
   return static_cast<int16_t>(n);
 }
 
+// One item record both ways; reading fills a new object and copies it over,
+// so the object keeps its own children.
+template <class T>
+void ItemRecord(T& obj, vb::BinFile& f, bool loading) {
+  if (!loading) return WriteRecord(f, obj);
+  T tmp;
+  ReadRecord(f, tmp);
+  obj.Copy(tmp);
+}
+
 }  // namespace
 
 void SerzDataDanmenCommon::Serialize(CDataDanmenCommon& obj, vb::BinFile& f, bool loading,
                                      float) const {
-  if (!loading) return WriteCommon(f, obj);
-  Guarded(f, [&] { obj.Copy(ReadCommon(f)); });
+  ItemRecord(obj, f, loading);
 }
 
 void SerzDataTekkinRange::Serialize(CDataTekkinRange& obj, vb::BinFile& f, bool loading, float) const {
-  if (!loading) return WriteTekkin(f, obj);
-  Guarded(f, [&] { obj.Copy(ReadTekkin(f)); });
+  ItemRecord(obj, f, loading);
 }
 
 void SerzDataStirrupRange::Serialize(CDataStirrupRange& obj, vb::BinFile& f, bool loading,
                                      float) const {
-  if (!loading) return WriteStirrup(f, obj);
-  Guarded(f, [&] { obj.Copy(ReadStirrup(f)); });
+  ItemRecord(obj, f, loading);
 }
 
 void SerzDataDanmen::Serialize(CDataDanmen& obj, vb::BinFile& f, bool loading, float) const {
@@ -240,51 +279,22 @@ void SerzDataGenbaFrameList::Serialize(CDataGenbaFrameList& obj, vb::BinFile& f,
 }
 
 void SerzDataGammaKeisuu::Serialize(CDataGammaKeisuu& obj, vb::BinFile& f, bool loading, float) const {
-  if (!loading) return WriteGamma(f, obj);
-  Guarded(f, [&] { obj.Copy(ReadGamma(f)); });
+  if (!loading) return WriteRecord(f, GammaFile::From(obj));
+  GammaFile g;
+  ReadRecord(f, g);
+  g.ApplyTo(obj);
 }
 
 void SerzDataSeinouKeisuu::Serialize(CDataSeinouKeisuu& obj, vb::BinFile& f, bool loading,
                                      float) const {
   if (!loading) {
-    // Texts first, so an over-long one raises before anything is written.
-    const std::string tekkin = vb::ToCP932(obj.Tekkin), stirrup = vb::ToCP932(obj.Stirrup);
-    if (tekkin.size() > 32767 || stirrup.size() > 32767)
-      throw vb::VbError(vb::errOverflow, "SerzDataSeinouKeisuu", "オーバーフローしました。");
-    f.PutSng(obj.fck);
-    f.PutSng(obj.Ec);
-    PutFileStr(f, obj.Tekkin);
-    f.PutSng(obj.fyk);
-    f.PutSng(obj.Es);
-    PutFileStr(f, obj.Stirrup);
-    f.PutSng(obj.fwyk);
-    f.PutSng(obj.k1);
-    f.PutSng(obj.k2);
-    f.PutSng(obj.Ecsd);
-    f.PutInt(obj.TypeWa);
-    f.PutSng(obj.k4);
-    f.PutSng(obj.Sigmaa);
-    WriteGamma(f, *obj.GammaKeisuu);
-    return;
+    SeinouFile w{obj, GammaFile::From(*obj.GammaKeisuu)};
+    return WriteRecord(f, w);
   }
-  Guarded(f, [&] {
-    CDataSeinouKeisuu t;
-    t.fck = f.GetSng();
-    t.Ec = f.GetSng();
-    t.Tekkin = GetFileStr(f);
-    t.fyk = f.GetSng();
-    t.Es = f.GetSng();
-    t.Stirrup = GetFileStr(f);
-    t.fwyk = f.GetSng();
-    t.k1 = f.GetSng();
-    t.k2 = f.GetSng();
-    t.Ecsd = f.GetSng();
-    t.TypeWa = f.GetInt();
-    t.k4 = f.GetSng();
-    t.Sigmaa = f.GetSng();
-    t.GammaKeisuu->Copy(ReadGamma(f));
-    obj.Copy(t);  // fills the object's own factor object
-  });
+  SeinouFile t;
+  ReadRecord(f, t);
+  t.gamma.ApplyTo(*t.v.GammaKeisuu);
+  obj.Copy(t.v);  // fills the object's own factor object
 }
 
 void SerzDataUragome::Serialize(CDataUragome& obj, vb::BinFile& f, bool loading, float version) const {

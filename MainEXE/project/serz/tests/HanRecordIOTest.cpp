@@ -39,21 +39,21 @@ TEST_F(HanRecordIOTest, Han2InfDefaultsByHand) {
   std::string want = kNE + kNE + Bytes({0, 0}) + Bytes({0, 0, 0, 0, 0, 0, 0x56, 0x40}) +
                      Bytes({0, 0}) + kNone6 + kNone6 + kNone6 + kNone6 + Bytes({0, 0, 0, 0});
   ASSERT_EQ(want.size(), 72u);
-  EXPECT_EQ(Written([&](BinFile& f) { PutHan2Inf(f, r2); }), want);
-  EXPECT_EQ(Han2InfFileSize(r2), 72u);
+  EXPECT_EQ(Written([&](BinFile& f) { WriteRecord(f, r2); }), want);
+  EXPECT_EQ(RecordFileSize(r2), 72u);
 }
 
 TEST_F(HanRecordIOTest, HanInfSizesAndHandWrittenEnds) {
   typHanInf cleared{};
-  EXPECT_EQ(HanInfFileSize(cleared), 1026u);
-  EXPECT_EQ(Written([&](BinFile& f) { PutHanInf(f, cleared); }).size(), 1026u);
+  EXPECT_EQ(RecordFileSize(cleared), 1026u);
+  EXPECT_EQ(Written([&](BinFile& f) { WriteRecord(f, cleared); }).size(), 1026u);
 
   typHanInf r;
   typHan2Inf r2;
   HanInfDataInit(r, r2);
-  std::string bytes = Written([&](BinFile& f) { PutHanInf(f, r); });
+  std::string bytes = Written([&](BinFile& f) { WriteRecord(f, r); });
   ASSERT_EQ(bytes.size(), 1032u);
-  EXPECT_EQ(HanInfFileSize(r), 1032u);
+  EXPECT_EQ(RecordFileSize(r), 1032u);
 
   // Chikumei, Sokusenmei, Bikou empty; Hosei 0; Hosei_H, Hosei_V 0; Type_Han 1;
   // FukitukeZaiIndex 0; FukitukeZai empty; WakuCalcType 0; Han_Title "吹付枠";
@@ -115,16 +115,16 @@ TEST_F(HanRecordIOTest, RoundTripOfEveryField) {
   FillHanRecordDistinct(a2, 500);
   ASSERT_NE(a, typHanInf{});
   std::string bytes = Written([&](BinFile& f) {
-    PutHanInf(f, a);
-    PutHan2Inf(f, a2);
+    WriteRecord(f, a);
+    WriteRecord(f, a2);
   });
-  EXPECT_EQ(bytes.size(), HanInfFileSize(a) + 72);
+  EXPECT_EQ(bytes.size(), RecordFileSize(a) + 72);
 
   typHanInf b;
   typHan2Inf b2;
   BinFile f(path, BinFile::Mode::Read);
-  GetHanInf(f, b);
-  GetHan2Inf(f, b2);
+  ReadRecord(f, b);
+  ReadRecord(f, b2);
   EXPECT_TRUE(f.AtEnd());
   EXPECT_EQ(b2, a2);
   // Field by field, so a difference names its field.
@@ -136,7 +136,7 @@ TEST_F(HanRecordIOTest, RoundTripOfEveryField) {
 TEST_F(HanRecordIOTest, TruncatedRecordsFailAndLeaveTheTarget) {
   typHanInf a{};
   FillHanRecordDistinct(a);
-  std::string full = Written([&](BinFile& f) { PutHanInf(f, a); });
+  std::string full = Written([&](BinFile& f) { WriteRecord(f, a); });
   typHanInf keep;
   typHan2Inf keep2;
   HanInfDataInit(keep, keep2);
@@ -144,22 +144,22 @@ TEST_F(HanRecordIOTest, TruncatedRecordsFailAndLeaveTheTarget) {
     WriteAll(path, full.substr(0, cut));
     typHanInf target = keep;
     BinFile f(path, BinFile::Mode::Read);
-    EXPECT_THROW(GetHanInf(f, target), vb::VbError) << cut;
+    EXPECT_THROW(ReadRecord(f, target), vb::VbError) << cut;
     EXPECT_EQ(target, keep) << cut;
     EXPECT_EQ(f.Pos(), 0u);
   }
-  std::string full2 = Written([&](BinFile& f) { PutHan2Inf(f, keep2); });
+  std::string full2 = Written([&](BinFile& f) { WriteRecord(f, keep2); });
   WriteAll(path, full2.substr(0, 71));
   typHan2Inf t2{};
   BinFile f(path, BinFile::Mode::Read);
-  EXPECT_THROW(GetHan2Inf(f, t2), vb::VbError);
+  EXPECT_THROW(ReadRecord(f, t2), vb::VbError);
   EXPECT_EQ(t2, typHan2Inf{});
 }
 
 TEST_F(HanRecordIOTest, OverLongTextWritesNothing) {
   typHanInf a{};
   a.G_BP_t = std::string(40000, 'x');
-  EXPECT_EQ(Written([&](BinFile& f) { EXPECT_THROW(PutHanInf(f, a), vb::VbError); }), "");
+  EXPECT_EQ(Written([&](BinFile& f) { EXPECT_THROW(WriteRecord(f, a), vb::VbError); }), "");
 }
 
 }  // namespace

@@ -69,13 +69,13 @@ TEST_F(SerzFuzz, ReactionBodyRecords) {
   FillHanRecordDistinct(a);
   typHan2Inf a2{};
   FillHanRecordDistinct(a2);
-  Run(Valid([&](BinFile& f) { PutHanInf(f, a); }), [](BinFile& f) {
+  Run(Valid([&](BinFile& f) { WriteRecord(f, a); }), [](BinFile& f) {
     typHanInf r;
-    GetHanInf(f, r);
+    ReadRecord(f, r);
   });
-  Run(Valid([&](BinFile& f) { PutHan2Inf(f, a2); }), [](BinFile& f) {
+  Run(Valid([&](BinFile& f) { WriteRecord(f, a2); }), [](BinFile& f) {
     typHan2Inf r;
-    GetHan2Inf(f, r);
+    ReadRecord(f, r);
   });
 }
 
