@@ -365,7 +365,11 @@ bool frmMainMenuCore::Load_AncFile(const std::string& path) {
     if (IsNewerThan_14_021(header)) {
       fileblocks::ReadV15ToVxx(f, header, s, ReadOldAncInf);
       result = true;
-    } else if (Load_AncFileV01ToV14) {
+    } else if (Load_AncFileV01ToV14 && ReadOldAncInf) {
+      // Files up to 9.02 hold no retaining-wall record: it keeps the values
+      // of a new project.
+      ReadOldAncInf(f, header, s.p.MainAncInf);
+      if (IsNewerThan_9_02(header)) ReadOldAncInf(f, header, s.p.DodomeAncInf);
       result = Load_AncFileV01ToV14(f, header);
     }
   } catch (const std::exception&) {

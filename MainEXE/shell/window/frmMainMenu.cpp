@@ -15,6 +15,9 @@
 
 #include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/project/convert/basConvert.h"
+#include "MainEXE/project/convert/OldFileReader.h"
+#include "MainEXE/project/window/frmSIConv.h"
+#include "reaction/facade/clsHanryoku.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/shell/startup/HanInputCheck.h"
@@ -479,8 +482,23 @@ void frmMainMenu::AttachFileSide() {
     LoadRecentFiles();
   };
   file_.SetUnit = [](int16_t unit) { clsAnchor().Set_pintUnit(unit); };
-  // Files of 15.002 to 17.00 hold the anchor records in older layouts.
-  file_.ReadOldAncInf = basConvert::ReadOldAncInf;
+  // Files of earlier versions: their readers, conversions and checks.
+  oldfile::Environment env;
+  env.SoilColor = [](int16_t code) {
+    const auto& colors = shellsettings::Settings().DoshitsuColor;
+    return code >= 0 && code < static_cast<int16_t>(colors.size()) ? colors[static_cast<size_t>(code)]
+                                                                     : int32_t{0xFFFFFF};
+  };
+  env.CheckAncDataSelectKentiku = [](const typANCINF& a) { return clsAnchor().CheckAncDataSelectKentiku(a); };
+  env.RunSIConversion = [this] {
+    frmSIConvCore core;
+    core.SetHanSIunit = [](bool on) { clsHanryoku().SIunit(on); };
+    core.SetHanData = [](const typHanInf& h) { clsHanryoku().HanData(h); };
+    core.Set_pintUnit = [](int16_t unit) { clsAnchor().Set_pintUnit(unit); };
+    core.Change_Unit = [](const typANCINF& a, float f, int16_t mode) { return clsAnchor().Change_Unit(a, f, mode); };
+    return frmSIConv::ShowForm(std::move(core), this);
+  };
+  oldfile::Attach(file_, std::move(env));
   file_.ClearNegativeHanValues = menuchecks::ClearNegativeHanValues;
 }
 

@@ -1,0 +1,126 @@
+// The conversion of a reaction-body record from gravitational to SI units.
+// Each expected value is worked by hand: value x multiplier, then rounded
+// half away from zero to the entry's decimals.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "MainEXE/project/convert/SIConversion.h"
+#include "platform/msgbox/MsgBox.h"
+
+namespace {
+
+struct Case {
+  const char* what;
+  std::function<float&(typHanInf&)> field;
+  float before;
+  float factor;
+  float after;
+};
+
+TEST(ConvHanInfToSI, EntriesByHand) {
+  auto k = [](int i) { return [i](typHanInf& r) -> float& { return r.Kyoyou[1][i]; }; };
+  const Case cases[] = {
+      // 3.0 x 0.980665 = 2.941995 -> 2.9
+      {"Jiban", [](typHanInf& r) -> float& { return r.Jiban; }, 3.0f, 9.80665f, 2.9f},
+      // factor 10: 3.0 x 1 = 3.0
+      {"Jiban f10", [](typHanInf& r) -> float& { return r.Jiban; }, 3.0f, 10.0f, 3.0f},
+      {"Jiban over range", [](typHanInf& r) -> float& { return r.Jiban; }, 10000.0f, 9.80665f, 10000.0f},
+      {"Jiban not entered", [](typHanInf& r) -> float& { return r.Jiban; }, -1e38f, 9.80665f, -1e38f},
+      // 12.0 x 0.980665 = 11.76798 -> 11.8
+      {"HariDan", [](typHanInf& r) -> float& { return r.HariDan; }, 12.0f, 9.80665f, 11.8f},
+      // 25 x 9.80665 = 245.16625 -> 245; x 10 -> 250
+      {"Siji", [](typHanInf& r) -> float& { return r.Siji; }, 25.0f, 9.80665f, 245.0f},
+      {"Siji f10", [](typHanInf& r) -> float& { return r.Siji; }, 25.0f, 10.0f, 250.0f},
+      // the upper bound converts: 999.9 x 9.80665 = 9805.669 -> 9806
+      {"Siji bound", [](typHanInf& r) -> float& { return r.Siji; }, 999.9f, 9.80665f, 9806.0f},
+      // 900 / 10000 = 0.09; 20000 / 10000 = 2
+      {"J_Av", [](typHanInf& r) -> float& { return r.J_Av; }, 900.0f, 9.80665f, 0.09f},
+      {"J_Av 2", [](typHanInf& r) -> float& { return r.J_Av; }, 20000.0f, 9.80665f, 2.0f},
+      // 180 / 100 = 1.8 -> 2
+      {"J_Bv", [](typHanInf& r) -> float& { return r.J_Bv; }, 180.0f, 9.80665f, 2.0f},
+      // 28 x 98.0665 = 2745.862 -> 2746
+      {"J_Eo", [](typHanInf& r) -> float& { return r.J_Eo; }, 28.0f, 9.80665f, 2746.0f},
+      // 240 x 0.0980665 = 23.536 -> 24; x 0.1 -> 24
+      {"Kyoyou 1", k(1), 240.0f, 9.80665f, 24.0f},
+      {"Kyoyou 1 f10", k(1), 240.0f, 10.0f, 24.0f},
+      // the lower bound converts: 1 x 0.0980665 -> 0; 0.5 is below it
+      {"Kyoyou 1 bound", k(1), 1.0f, 9.80665f, 0.0f},
+      {"Kyoyou 1 below", k(1), 0.5f, 9.80665f, 0.5f},
+      // 80 x 0.0980665 = 7.84532 -> 7.85
+      {"Kyoyou 2", k(2), 80.0f, 9.80665f, 7.85f},
+      // 3.9 x 0.0980665 = 0.382459 -> 0.382
+      {"Kyoyou 3", k(3), 3.9f, 9.80665f, 0.382f},
+      {"Kyoyou 4", k(4), 3.9f, 9.80665f, 0.382f},
+      // 10 x 0.0980665 = 0.980665 -> 0.98
+      {"Kyoyou 5", k(5), 10.0f, 9.80665f, 0.98f},
+      // 1800 x 0.0980665 = 176.52 -> 177
+      {"Kyoyou 6", k(6), 1800.0f, 9.80665f, 177.0f},
+      // 30.5 x 9.80665 = 299.1028 -> 299.1
+      {"SekkeiAnchor", [](typHanInf& r) -> float& { return r.SekkeiAnchor; }, 30.5f, 9.80665f, 299.1f},
+      // 60 x 0.0980665 = 5.884 -> 6
+      {"Shiatsu 1", [](typHanInf& r) -> float& { return r.Shiatsu[1][1]; }, 60.0f, 9.80665f, 6.0f},
+      {"Shiatsu 2", [](typHanInf& r) -> float& { return r.Shiatsu[1][2]; }, 60.0f, 9.80665f, 60.0f},
+      // 20.3 x 9.80665 = 199.075 -> 199
+      {"G_Jiban", [](typHanInf& r) -> float& { return r.G_Jiban; }, 20.3f, 9.80665f, 199.0f},
+      // 150 x 0.0980665 = 14.70998 -> 14.7
+      {"G_Ouryokudo 1", [](typHanInf& r) -> float& { return r.G_Ouryokudo[1][1]; }, 150.0f, 9.80665f, 14.7f},
+      {"G_Ouryokudo 2", [](typHanInf& r) -> float& { return r.G_Ouryokudo[2][1]; }, 150.0f, 9.80665f, 14.7f},
+      // 12.345 / 1000 = 0.012345 -> 0.0; 99 / 1000 = 0.099 -> 0.1
+      {"G_Tekkin 1", [](typHanInf& r) -> float& { return r.G_Tekkin[1]; }, 12.345f, 9.80665f, 0.0f},
+      {"G_Tekkin 5", [](typHanInf& r) -> float& { return r.G_Tekkin[5]; }, 99.0f, 9.80665f, 0.1f},
+      {"G_Tekkin 6", [](typHanInf& r) -> float& { return r.G_Tekkin[6]; }, 12.345f, 9.80665f, 12.345f},
+      // 20 x 9.80665 = 196.133 -> 196.1
+      {"KH_Td", [](typHanInf& r) -> float& { return r.KH_Td; }, 20.0f, 9.80665f, 196.1f},
+      // 2.5 cm = 25 mm
+      {"PAtsusa", [](typHanInf& r) -> float& { return r.PAtsusa; }, 2.5f, 9.80665f, 25.0f},
+      {"PHAtsusa", [](typHanInf& r) -> float& { return r.PHAtsusa; }, 1.6f, 9.80665f, 16.0f},
+  };
+  for (const Case& c : cases) {
+    typHanInf r{};
+    c.field(r) = c.before;
+    basHanTanni::ConvHanInfToSI(r, c.factor);
+    EXPECT_EQ(c.field(r), c.after) << c.what;
+  }
+}
+
+TEST(frmSIConvCore, FactorsAndTheOkButton) {
+  EXPECT_EQ(frmSIConvCore::FactorTexts()[0], " 9.80665");
+  EXPECT_EQ(frmSIConvCore::FactorTexts()[5], "10");
+  EXPECT_EQ(frmSIConvCore::FactorOf(" 9.80665"), 9.80665f);
+
+  ProjectData p;
+  LayoutConditions lc;
+  TerrainData t;
+  ProjectFileRecords r;
+  ProjectState s{p, lc, t, r};
+  p.SIUnitFlag = 0;
+  r.HanInf.Siji = 25;
+  std::vector<std::string> calls;
+  frmSIConvCore core;
+  core.SetHanSIunit = [&](bool on) { calls.push_back(on ? "SIunit" : "gravity"); };
+  core.SetHanData = [&](const typHanInf& h) { calls.push_back("HanData " + std::to_string(int(h.Siji))); };
+  core.Set_pintUnit = [&](int16_t u) { calls.push_back("unit " + std::to_string(u)); };
+  core.Change_Unit = [&](const typANCINF& a, float f, int16_t mode) {
+    calls.push_back("Change_Unit " + std::to_string(mode));
+    typANCINF out = a;
+    out.sngGRest[1] = f;
+    return out;
+  };
+  {
+    msgbox::Recorder rec;
+    EXPECT_FALSE(core.OKButton_Click(-1, s));
+    ASSERT_EQ(rec.Boxes().size(), 1u);
+    EXPECT_EQ(rec.Boxes()[0].title, "係数エラー");
+    EXPECT_EQ(rec.Boxes()[0].prompt, "係数が選択されていません。\r係数を選択してください。");
+    EXPECT_EQ(p.SIUnitFlag, 0);
+    EXPECT_TRUE(calls.empty());
+  }
+  EXPECT_TRUE(core.OKButton_Click(4, s));  // " 9.8"
+  EXPECT_EQ(p.SIUnitFlag, 1);
+  EXPECT_EQ(r.HanInf.Siji, 245.0f);  // 25 x 9.8
+  EXPECT_EQ(p.MainAncInf.sngGRest[1], 9.8f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"SIunit", "HanData 245", "unit 1", "Change_Unit 0"}));
+}
+
+}  // namespace
