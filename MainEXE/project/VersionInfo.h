@@ -25,6 +25,11 @@ void VisitFields(F&& f, R&... r) requires(std::is_same_v<std::remove_const_t<R>,
 
 namespace versiontexts {
 
+// The program's one version number: the version dialog, the saved-by text
+// and the files it writes (header " 18.002UsrData") all show 18.02.
+inline constexpr int kAppMajor = 18;
+inline constexpr int kAppMinor = 2;
+
 // "システム本体：Version " major "." minor as two digits "から保存".
 std::string SavedBy(int major, int minor);
 // "OS : " + the operating-system name.

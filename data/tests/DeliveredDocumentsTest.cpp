@@ -146,7 +146,7 @@ TEST_F(DeliveredDocuments, ManualsArePdfsWithTheirChapters) {
   const Manual manuals[] = {
       {"Manual/ManualSousa.pdf",
        {"取扱説明書 操作編", "目次", "プロジェクトファイル", "アンカー設定", "アンカー工計算", "計算結果",
-        "採用アンカーの引き渡し", "KORVEL Version 18.01"}},
+        "採用アンカーの引き渡し", "KORVEL Version 18.02"}},
       {"Manual/ManualGaisan.pdf",
        {"取扱説明書 概算工事費編", "目次", "歩掛・単価ファイル", "Bugakari.b180", "設定しなおしますか？"}},
   };

@@ -76,7 +76,45 @@ Dec FromBinary(T v, int sig) {
   return r;
 }
 Dec FromDouble(double v) { return FromBinary(v, 15); }
-Dec FromFloat(float v) { return FromBinary(v, 7); }
+
+// A Single's 7 digits are rounded half away from zero from the exact value of
+// the float (654322.25 gives 654322.3); to_chars would round such a tie to
+// even. Every float is exact as a Double and its decimal expansion has at
+// most 112 significant digits, so it is printed in full and rounded here.
+Dec FromFloat(float v) {
+  Dec r;
+  r.neg = v < 0;
+  if (v == 0) return r;
+  char buf[160];
+  auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(static_cast<double>(v)),
+                           std::chars_format::scientific, 120);
+  const char* p = buf;
+  bool up = false;
+  int taken = 0;
+  for (; p < res.ptr && *p != 'e'; ++p) {
+    if (*p < '0' || *p > '9') continue;
+    if (taken < 7) r.d[r.n++] = *p;
+    else if (taken == 7) up = *p >= '5';
+    ++taken;
+  }
+  int e = 0;
+  std::from_chars(p + 1 + (p[1] == '+'), res.ptr, e);
+  r.point = e + 1;
+  if (up) {
+    int i = r.n - 1;
+    while (i >= 0 && r.d[i] == '9') --i;
+    if (i < 0) {
+      r.d[0] = '1';
+      r.n = 1;
+      ++r.point;
+    } else {
+      ++r.d[i];
+      r.n = i + 1;
+    }
+  }
+  r.StripZeros();
+  return r;
+}
 
 Dec FromInteger(int64_t v, int scaleDigits) {
   Dec r;
@@ -99,14 +137,18 @@ void AppendExponent(std::string& out, int e, bool forceSign, int minDigits) {
   out.append(buf, res.ptr);
 }
 
-// The original's general number text: exponent form from `digits` on and
-// below 1E-04. `leadingZero` false gives Str's ".5".
+// The original's general number text: exponent form from `digits` on, and
+// for a value below 1 only when its plain form would need more than `digits`
+// places after the point (1E-12 is "0.000000000001", 1/15 is
+// "6.66666666666667E-02"). Str (`leadingZero` false, ".5") keeps the
+// exponent form below 1E-04.
 std::string General(const Dec& x, int digits, bool leadingZero) {
   std::string out;
   if (x.IsZero()) return "0";
   if (x.neg) out += '-';
   int e = x.point - 1;
-  if (e >= digits || e < -4) {
+  const bool small = leadingZero ? (x.point <= 0 && x.n - x.point > digits) : e < -4;
+  if (e >= digits || small) {
     out += x.d[0];
     if (x.n > 1) {
       out += '.';

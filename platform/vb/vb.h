@@ -125,15 +125,18 @@ double FormatRound(float v, int decimals);
 
 // The value rounded to 15 (Double) or 7 (Single) significant digits without
 // trailing zeros: the shortest text that reads back to it when there is one
-// that short. Exponent form ("1E+15", "1.3E-05", "-1E+308") when the decimal
-// exponent is at least the digit count or below -4 (0.0001 stays plain).
+// that short; a Single's tie at its 7th digit rounds away from zero. Exponent
+// form ("1E+15", "-1E+308") when the decimal exponent is at least the digit
+// count, or when a value below 1 would need more than 15 (Single 7) places
+// after the point ("0.000056789" but "6.66666666666667E-02").
 std::string CStr(double v);
 std::string CStr(float v);
 std::string CStr(int32_t v);
 // Up to four decimals, never an exponent.
 std::string CStr(Currency v);
 // As CStr with a leading blank for a value that is not negative; like the
-// original, Str writes no zero before the point (" .5", "-.25").
+// original, Str writes no zero before the point (" .5", "-.25") and takes
+// the exponent form below 1E-04 (" 1E-05").
 std::string Str(double v);
 std::string Str(float v);
 std::string Str(int32_t v);

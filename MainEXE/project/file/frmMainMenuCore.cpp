@@ -27,6 +27,33 @@ std::string FileNameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// A save that was killed part-way leaves "<project>.~tmpXXXXXX" (six letters
+// or digits) beside the project; such leftovers of this project are removed.
+// Only that exact pattern is touched, never the project file itself.
+void RemoveLeftoverTemps(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path target(path);
+  if (fs::is_symlink(target, ec)) {
+    const fs::path resolved = fs::canonical(target, ec);
+    if (!ec) target = resolved;
+  }
+  const std::string prefix = target.filename().string() + ".~tmp";
+  fs::path dir = target.parent_path();
+  if (dir.empty()) dir = ".";
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    bool exact = true;
+    for (size_t i = prefix.size(); i < name.size(); ++i) {
+      const char c = name[i];
+      exact = exact && ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
+    }
+    std::error_code rm;
+    if (exact && it->is_regular_file(rm)) fs::remove(it->path(), rm);
+  }
+}
+
 std::string Lower(std::string s) {
   for (char& c : s)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -60,7 +87,7 @@ int ErrnoToVbNumber(int e) {
 }
 
 void DefaultVersionInfo(typVersionInfo& v) {
-  v.strSystemVersion = versiontexts::SavedBy(18, 2);
+  v.strSystemVersion = versiontexts::SavedBy(versiontexts::kAppMajor, versiontexts::kAppMinor);
   v.strOS = versiontexts::OS(sys::OsVersionText());
   const sys::MemoryStatus m = sys::GetMemoryStatus();
   versiontexts::SetMemory(v, static_cast<int>(m.memoryLoad), m.totalPhys, m.availPhys);
@@ -159,6 +186,7 @@ void frmMainMenuCore::NewProject() {
   s.p.ProjectModified = vb::vbFalse;
   DanmenModified = false;
   OldFormatFile = false;
+  UnreadBytes = 0;
   if (NewSelvoData) NewSelvoData();
   Caption = AppTitle;
 }
@@ -243,6 +271,15 @@ int frmMainMenuCore::SaveWithDialog(const std::string& prompt, std::string& path
 
 uint8_t frmMainMenuCore::Save_AncFile(const std::string& path) {
   AutoSaveCount = 0;
+  // The file that was opened with bytes left unread is replaced only when the
+  // user agrees, once.
+  if (UnreadBytes > 0 && path == CurrentFilePath) {
+    const std::string q = "このファイルは末尾の " + std::to_string(UnreadBytes) +
+                          " バイトが読み込まれていません。\n上書き保存すると、その部分は失われます。\n\n"
+                          "上書きしますか？";
+    if (msgbox::Show(q, msgbox::vbYesNo | msgbox::vbExclamation, AppTitle) != msgbox::vbYes) return 2;
+  }
+  RemoveLeftoverTemps(path);
   ProjectState s = ProjectState::Current();
   (FillVersionInfo ? FillVersionInfo : DefaultVersionInfo)(s.r.VersionInfo);
   const std::vector<int> longLines = fileblocks::LinesOverSavedPoints(s.t);
@@ -279,6 +316,7 @@ uint8_t frmMainMenuCore::Save_AncFile(const std::string& path) {
   }
   s.p.ProjectModified = vb::vbFalse;
   DanmenModified = false;
+  if (path == CurrentFilePath) UnreadBytes = 0;
   if (AddRecentFile) AddRecentFile(path);
   if (!longLines.empty()) {
     std::string names;
@@ -375,9 +413,20 @@ bool frmMainMenuCore::Load_AncFile(const std::string& path) {
   } catch (const std::exception&) {
     result = false;
   }
+  // Bytes behind the last block: a damaged count can shift every later
+  // block, and older versions may have left a tail. The file is read, the
+  // user told, and its first overwrite asks.
+  const uint64_t tail = result ? f.BytesLeft() : 0;
   f.Close();
   if (!result) return fail(true);
 
+  UnreadBytes = tail;
+  if (tail > 0)
+    msgbox::Show("ファイルの末尾 " + std::to_string(tail) +
+                     " バイトは読み込まれませんでした。\nファイルが壊れている可能性があります。"
+                     "データを確認してください。",
+                 msgbox::vbExclamation, AppTitle);
+  RemoveLeftoverTemps(path);
   SetFileCaption(path);
   if (!IsNewerThan_17_00(header) && PostLoadChecks) PostLoadChecks(unitConversion, header);
   if (SetUnit) SetUnit(s.p.SIUnitFlag);

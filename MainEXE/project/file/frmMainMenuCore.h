@@ -68,6 +68,9 @@ class frmMainMenuCore {
   bool DanmenModified = false;  // the cross-section-modified flag
   bool ReadOnlyFile = false;
   bool OldFormatFile = false;
+  // Bytes behind the last block of the file opened last; until that file is
+  // saved over, its overwrite first asks.
+  uint64_t UnreadBytes = 0;
   int16_t AutoSaveCount = 0;
   // The common-information boxes: district name, survey line name, remarks.
   std::string txtGenba[3];
@@ -86,8 +89,9 @@ class frmMainMenuCore {
   void mnuFileX_Click(int index);
   // 2 cancelled, 7 No, 6 Yes and a write was attempted, 0 written without a question.
   int SaveWithDialog(const std::string& prompt, std::string& path, bool ask, bool force);
-  // 0 written, 1 an error was reported. The old file is replaced only once
-  // the new one is complete.
+  // 0 written, 1 an error was reported, 2 the user declined to overwrite the
+  // open file whose end was not read. The old file is replaced only once the
+  // new one is complete; leftovers of killed saves beside it are removed.
   uint8_t Save_AncFile(const std::string& path);
   // True when the project was read. A failed read puts back the project
   // that was open before, with its path and caption.

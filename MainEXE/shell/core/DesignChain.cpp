@@ -27,16 +27,10 @@ CostCheck CheckCostPart(int index, const typCOND_CHOICE& c, const typANCINF& anc
   auto usable = [&](const std::string& name) {
     return !name.empty() && fileUsable && fileUsable(folder + "/Sorvant/" + name);
   };
-  if (!usable(c.strFileNameT)) {
-    r.kind = CostCheck::kFileQuestion;
-    r.text = MissingCostFileText("単価ファイルが見つからないか、", appPath, c.strFileNameT);
-    return r;
-  }
-  if (!usable(c.strFileNameB)) {
-    r.kind = CostCheck::kFileQuestion;
-    r.text = MissingCostFileText("歩掛ファイルが見つからないか、", appPath, c.strFileNameB);
-    return r;
-  }
+  if (!usable(c.strFileNameT))
+    r.fileQuestion = MissingCostFileText("単価ファイルが見つからないか、", appPath, c.strFileNameT);
+  else if (!usable(c.strFileNameB))
+    r.fileQuestion = MissingCostFileText("歩掛ファイルが見つからないか、", appPath, c.strFileNameB);
   std::string missing;
   if (c.IsIjikanri != 0) {
     bool any = c.LiftoffCount == -1;
@@ -52,10 +46,7 @@ CostCheck CheckCostPart(int index, const typCOND_CHOICE& c, const typANCINF& anc
     else if (c.IsAshiba != 0 && c.AshibaHikou == vb::kNotEnteredDbl)
       missing = "足場工のアンカーとの比高が未入力です。";
   }
-  if (!missing.empty()) {
-    r.kind = CostCheck::kMissingInput;
-    r.text = missing + kCR + "設定しなおしてください。";
-  }
+  if (!missing.empty()) r.missingInput = missing + kCR + "設定しなおしてください。";
   return r;
 }
 

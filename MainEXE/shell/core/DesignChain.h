@@ -14,16 +14,19 @@
 
 namespace designchain {
 
-// What the cost-part checks ask of the user before a calculation.
+// What the cost-part checks ask of the user before a calculation: first the
+// missing-file question (Yes opens the cost settings; No goes on), then the
+// missing-input notice. Each text is the whole box text, empty when its check
+// passes.
 struct CostCheck {
-  enum Kind { kNone, kFileQuestion, kMissingInput } kind = kNone;
-  std::string text;  // the whole box text
+  std::string fileQuestion;
+  std::string missingInput;
 };
 
 // index: 0 automatic, 2 anchor, 3 reaction-body calculation. fileUsable
-// tells whether a cost file of the Sorvant folder can be used. Only the first
-// failing check is reported; the unit-price file is tested before the
-// labour-rate file, which is then not tested.
+// tells whether a cost file of the Sorvant folder can be used. The unit-price
+// file is tested before the labour-rate file, which is then not tested; of
+// the input checks only the first failing one is reported.
 CostCheck CheckCostPart(int index, const typCOND_CHOICE& choice, const typANCINF& anc,
                         const std::string& appPath,
                         const std::function<bool(const std::string& path)>& fileUsable);

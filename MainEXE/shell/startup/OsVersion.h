@@ -37,8 +37,8 @@ std::string GetOSVersionText();
 
 namespace mdlMain {
 
-inline constexpr int kAppMajor = 18;
-inline constexpr int kAppMinor = 1;
+inline constexpr int kAppMajor = versiontexts::kAppMajor;
+inline constexpr int kAppMinor = versiontexts::kAppMinor;
 
 // The saved-by text, the operating-system text and the memory texts.
 void SetVersionInfo(typVersionInfo& v);

@@ -5,6 +5,8 @@
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
 #include "MainEXE/shell/startup/OsVersion.h"
@@ -164,6 +166,61 @@ void DlgVersion::keyPressEvent(QKeyEvent* e) {
 
 void DlgVersion::ShowForm(QWidget* owner) {
   DlgVersion d(owner);
+  d.ShowModal();
+}
+
+// ------------------------------------------------------------ DlgMsgBoxVer1800
+
+QString DlgMsgBoxVer1800::RevisionText() {
+  return Q("1. FFU受圧板の取り扱いを終了しました。FFU受圧板を選択していたデータは、反力体の種類を選び直してください。\r\n"
+           "2. アンカー材料の詳細設定に、くさびの試験値 k の設定を追加しました。\r\n"
+           "3. 安定計算での必要抑止力 Pr の扱い（抵抗加算・滑動減算）を選べるようにしました。"
+           "旧ファイルでは抵抗加算になります。");
+}
+
+DlgMsgBoxVer1800::DlgMsgBoxVer1800(QWidget* owner) : forms::ModalDialog(owner) {
+  setObjectName("DlgMsgBoxVer1800");
+  setWindowTitle(Q("旧ファイルを読み込む場合の注意事項"));
+  SetFixedDialogStyle();
+  Label1 = new QLabel(Q("旧ファイルを読み込みました。"), this);
+  Label2 = new QLabel(Q("「Version 18」では次の内容に変更があります。"), this);
+  imText1 = new QPlainTextEdit(this);
+  imText1->setObjectName("imText1");
+  imText1->setReadOnly(true);
+  imText1->setPlainText(RevisionText());
+  imText1->setMinimumSize(460, 130);
+  Label3 = new QLabel(Q("※必ずデータを確認してください。"), this);
+  QPalette red = Label3->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  Label3->setPalette(red);
+  auto* picture = new QLabel(this);
+  picture->setObjectName("Image1");
+  picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+  auto* lblOther1 = new QLabel(Q("その他のバージョンは、こちらで"), this);
+  auto* lblOther2 = new QLabel(Q("確認してください。"), this);
+  Command1 = new forms::CommandButton(Q("Readme.txt表示"), this, "Command1");
+  OKButton = new forms::CommandButton(Q("閉じる"), this, "OKButton");
+  OKButton->setDefault(true);
+
+  auto* lay = new QVBoxLayout(this);
+  lay->addWidget(Label1);
+  lay->addWidget(Label2);
+  lay->addWidget(imText1);
+  lay->addWidget(Label3);
+  auto* other = new QHBoxLayout;
+  other->addWidget(picture);
+  other->addWidget(lblOther1);
+  other->addWidget(Command1);
+  other->addWidget(lblOther2);
+  other->addStretch(1);
+  lay->addLayout(other);
+  lay->addLayout(ButtonRow({OKButton}));
+  connect(Command1, &QPushButton::clicked, this, [] { OpenReadme(); });
+  connect(OKButton, &QPushButton::clicked, this, [this] { accept(); });
+}
+
+void DlgMsgBoxVer1800::ShowForm(QWidget* owner) {
+  DlgMsgBoxVer1800 d(owner);
   d.ShowModal();
 }
 

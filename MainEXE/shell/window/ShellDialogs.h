@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QLabel;
+class QPlainTextEdit;
 namespace forms {
 class CommandButton;
 class NumberBox;
@@ -71,6 +72,24 @@ class DlgGaiyou : public forms::ModalDialog {
   static void ShowForm(QWidget* owner = nullptr);
 
   forms::CommandButton* cmdOK = nullptr;
+};
+
+// "旧ファイルを読み込む場合の注意事項": shown after reading a file of version
+// 17 or earlier, with the main revisions of version 18.
+class DlgMsgBoxVer1800 : public forms::ModalDialog {
+  Q_OBJECT
+ public:
+  explicit DlgMsgBoxVer1800(QWidget* owner = nullptr);
+  static void ShowForm(QWidget* owner = nullptr);
+  // The numbered revision list of imText1.
+  static QString RevisionText();
+
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QPlainTextEdit* imText1 = nullptr;
+  QLabel* Label3 = nullptr;
+  forms::CommandButton* Command1 = nullptr;
+  forms::CommandButton* OKButton = nullptr;
 };
 
 // Opens "\Readme.txt" of the program folder; false when it could not be opened.

@@ -15,9 +15,9 @@
 
 #include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/project/convert/basConvert.h"
+#include "MainEXE/project/DataAccessorForDLL.h"
 #include "MainEXE/project/convert/OldFileReader.h"
 #include "MainEXE/project/window/frmSIConv.h"
-#include "reaction/facade/clsHanryoku.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/shell/startup/HanInputCheck.h"
@@ -86,6 +86,13 @@ OwnerRect OwnerTwips(QWidget* w) {
 
 // A cost data file counts when its first line is the header of the current edition.
 bool FileUsable(const std::string& path) { return clsFrmSet::IsCurrentCostFile(path); }
+
+// A cost file named in the choices is there in the Sorvant folder.
+bool CostFileUsable(const std::string& name) {
+  std::string folder = sys::GetAppPath();
+  while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+  return !name.empty() && FileUsable(folder + "/Sorvant/" + name);
+}
 
 }  // namespace
 
@@ -253,6 +260,7 @@ void frmMainMenu::BuildMenus() {
 
   // File.
   QMenu* file = Sub(nullptr, "mnuFile", Q("ファイル(&F)"));
+  connect(file, &QMenu::aboutToShow, this, [this] { UpdateSaveMenu(); });
   Item(file, "mnuFileX(0)", Q("新規作成(&N)"), [this] { FileCommand(0); });
   Item(file, "mnuFileX(1)", Q("開く(&O)"), [this] { FileCommand(1); });
   Item(file, "mnuFileX(3)", "-");
@@ -472,11 +480,7 @@ void frmMainMenu::AttachFileSide() {
   file_.AutosaveSettingsDialog = [this](int16_t& interval, int16_t& on, int16_t& confirm) {
     return frmSet::ShowForm(interval, on, confirm, this) != 0;
   };
-  file_.ShowOldFileNotice = [this] {
-    forms::MsgBox(Q("旧ファイルを読み込みました。\r「Version 18」では入力項目と計算内容に変更があります。\r\r"
-                    "※必ずデータを確認してください。"),
-                  forms::vbInformation, Q("旧ファイルを読み込む場合の注意事項"), this);
-  };
+  file_.ShowOldFileNotice = [this] { DlgMsgBoxVer1800::ShowForm(this); };
   file_.AddRecentFile = [this](const std::string& path) {
     shellsettings::AddRecentFile(path, recent_);
     LoadRecentFiles();
@@ -484,6 +488,8 @@ void frmMainMenu::AttachFileSide() {
   file_.SetUnit = [](int16_t unit) { clsAnchor().Set_pintUnit(unit); };
   // Files of earlier versions: their readers, conversions and checks.
   oldfile::Environment env;
+  env.UnitPriceFileKnown = [](const typCOND_CHOICE& c) { return CostFileUsable(c.strFileNameT); };
+  env.LabourRateFileKnown = [](const typCOND_CHOICE& c) { return CostFileUsable(c.strFileNameB); };
   env.SoilColor = [](int16_t code) {
     const auto& colors = shellsettings::Settings().DoshitsuColor;
     return code >= 0 && code < static_cast<int16_t>(colors.size()) ? colors[static_cast<size_t>(code)]
@@ -499,7 +505,15 @@ void frmMainMenu::AttachFileSide() {
     return frmSIConv::ShowForm(std::move(core), this);
   };
   oldfile::Attach(file_, std::move(env));
+  // The anchor component's result dialog empties its kept free lengths
+  // through the program's call-back object.
+  DataAccessorForDLL::Instance().SetClearFreeLengthHandler([] { DataKeeperForMorlakDll().ClearFreeLength(); });
   file_.ClearNegativeHanValues = menuchecks::ClearNegativeHanValues;
+}
+
+void frmMainMenu::UpdateSaveMenu() {
+  file_.UpdateSaveMenu();
+  if (QAction* a = Action("mnuFileX(4)")) a->setEnabled(file_.mnuSaveEnabled);
 }
 
 void frmMainMenu::FileCommand(int index) {
@@ -787,13 +801,14 @@ void frmMainMenu::cmdAnchor_Click(int index) {
   const designchain::CostCheck c =
       designchain::CheckCostPart(index, s.r.CondChoice, s.p.MainAncInf, app, FileUsable);
   // The cost settings are offered only once this build has them.
-  if (c.kind == designchain::CostCheck::kFileQuestion) {
-    if (forms::MsgBox(Q(c.text), forms::vbYesNo | forms::vbInformation, {}, this) == forms::vbYes) {
-      if (cmdCommon[2]->isEnabledTo(this)) cmdCommon_Click(2);
-      return;
-    }
-  } else if (c.kind == designchain::CostCheck::kMissingInput) {
-    forms::MsgBox(Q(c.text), forms::vbInformation, {}, this);
+  if (!c.fileQuestion.empty() &&
+      forms::MsgBox(Q(c.fileQuestion), forms::vbYesNo | forms::vbInformation, {}, this) == forms::vbYes) {
+    if (cmdCommon[2]->isEnabledTo(this)) cmdCommon_Click(2);
+    return;
+  }
+  // No to the question goes on with the input checks.
+  if (!c.missingInput.empty()) {
+    forms::MsgBox(Q(c.missingInput), forms::vbInformation, {}, this);
     if (cmdCommon[2]->isEnabledTo(this)) cmdCommon_Click(2);
     return;
   }

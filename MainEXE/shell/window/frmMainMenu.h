@@ -83,6 +83,9 @@ class frmMainMenu : public QMainWindow {
   void RefreshAvailability();
   // Starts or stops the autosave timer as the autosave settings say.
   void UpdateTimer();
+  // Enables 上書き保存 only for an existing, writable file of today's format;
+  // runs each time the File menu is about to show its items.
+  void UpdateSaveMenu();
 
   // The automatic-calculation window once opened (hidden when closed).
   coordinate_INPUT* AutoCalcWindow() const { return autoCalc_; }

@@ -33,6 +33,7 @@ int32_t WholeUp(double x) {
 }
 
 int32_t WholeHalfUp(double x) { return static_cast<int32_t>(FmtRound(x, 0)); }
+int32_t WholeHalfUp(float x) { return static_cast<int32_t>(FmtRound(x, 0)); }
 
 double RoundEven(double x, int decimals) {
   const double scale = std::pow(10.0, decimals);

@@ -24,6 +24,8 @@ double RoundUpCm(double x);
 // still above) or half up (SI: x to "0").
 int32_t WholeUp(double x);
 int32_t WholeHalfUp(double x);
+// A Single rounds on its own 7-digit decimal form.
+int32_t WholeHalfUp(float x);
 
 // Round(x, n) of the run time: halves to even.
 double RoundEven(double x, int decimals);

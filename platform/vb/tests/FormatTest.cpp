@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <string>
 
 #include "platform/vb/vb.h"
@@ -184,7 +185,7 @@ TEST(Format, IntegersAndCurrencyAreExact) {
   EXPECT_EQ(vb::Format(Currency::FromRaw(250), "0.00"), "0.03");  // 0.025 is a tie: away from zero
 }
 
-TEST(CStr, DoubleUsesFifteenDigitsAndTheOriginalExponentRule) {
+TEST(CStr, DoubleUsesFifteenDigitsAndThePlainFormUpToFifteenPlaces) {
   struct {
     double v;
     const char* want;
@@ -198,8 +199,15 @@ TEST(CStr, DoubleUsesFifteenDigitsAndTheOriginalExponentRule) {
       {1.0 / 3, "0.333333333333333"},
       {2.0 / 3, "0.666666666666667"},
       {0.0001, "0.0001"},
-      {0.00001, "1E-05"},
-      {0.000013, "1.3E-05"},
+      {0.00001, "0.00001"},
+      {0.000013, "0.000013"},
+      {1e-12, "0.000000000001"},
+      {5.6789E-05, "0.000056789"},
+      {1e-15, "0.000000000000001"},   // 15 places: still plain
+      {1e-16, "1E-16"},               // 16 places
+      {1.0 / 15, "6.66666666666667E-02"},  // 0.0666666666666667 would need 16
+      {0.1 / 3, "3.33333333333333E-02"},
+      {-0.5 / 3, "-0.166666666666667"},    // 15 places
       {-0.00012345, "-0.00012345"},
       {123456789012345, "123456789012345"},
       {1e15, "1E+15"},
@@ -228,10 +236,22 @@ TEST(CStr, SingleUsesSevenDigitsOfTheFloat) {
       {-9.0e10f, "-9E+10"},
       {FLT_MAX, "3.402823E+38"},
       {0.0001f, "0.0001"},
-      {1e-5f, "1E-05"},
+      {1e-5f, "0.00001"},
+      {1e-7f, "0.0000001"},
+      {1e-8f, "1E-08"},
+      {1.0f / 15, "6.666667E-02"},  // 0.06666667 would need 8 places
+      // Exact ties at the 7th digit round away from zero.
+      {654322.25f, "654322.3"},
+      {-654322.25f, "-654322.3"},
+      {999999.75f, "999999.8"},
       {0.0f, "0"},
   };
   for (const auto& c : cases) EXPECT_EQ(vb::CStr(c.v), c.want) << c.want;
+  // The floats either side of the tie, 654322.1875 and 654322.3125.
+  EXPECT_EQ(vb::CStr(std::nextafter(654322.25f, 0.0f)), "654322.2");
+  EXPECT_EQ(vb::CStr(std::nextafter(654322.25f, 1e9f)), "654322.3");
+  EXPECT_EQ(vb::CStr(std::nextafter(999999.75f, 0.0f)), "999999.7");  // 999999.6875
+  EXPECT_EQ(vb::Format(654322.25f, "0.0"), "654322.3");
 }
 
 TEST(CStr, IntegersAndCurrency) {

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "MainEXE/project/file/tests/ProjectTestSupport.h"
 #include "platform/system/system.h"
@@ -251,6 +252,225 @@ TEST_F(FileMenuTest, AKr2PathKeepsSaveDisabled) {
   w.CurrentFilePath = PathIn("gone.kw18");
   w.UpdateSaveMenu();
   EXPECT_FALSE(w.mnuSaveEnabled);
+}
+
+// Bytes behind the last block (a damaged count shifts everything after it,
+// and older versions may have left a tail): the file opens, the user is told
+// how much was not read, and the first 上書き保存 asks before replacing it.
+TEST_F(FileMenuTest, AFileWithUnreadBytesOpensWithANoticeAndItsOverwriteAsksOnce) {
+  FillEveryBlock(1);
+  ProjectSnapshot saved = ProjectSnapshot::Take();
+  const std::string path = PathIn("tail.kw18");
+  ASSERT_EQ(w.Save_AncFile(path), 0);
+  const std::string whole = ReadAll(path);
+  WriteAll(path, whole + std::string(100, '\x5a'));
+  ResetAll();
+  answers = {path};
+  {
+    msgbox::Recorder rec;
+    w.mnuFileX_Click(1);
+    ASSERT_EQ(rec.Boxes().size(), 1u);
+    EXPECT_EQ(rec.Boxes()[0].prompt,
+              "ファイルの末尾 100 バイトは読み込まれませんでした。\nファイルが壊れている可能性があります。"
+              "データを確認してください。");
+  }
+  EXPECT_TRUE(CurrentEquals(saved));
+  EXPECT_EQ(w.UnreadBytes, 100u);
+  {
+    msgbox::Recorder rec;
+    rec.Answer(msgbox::vbNo);
+    w.mnuFileX_Click(4);
+    ASSERT_EQ(rec.Boxes().size(), 1u);
+    EXPECT_EQ(rec.Boxes()[0].prompt,
+              "このファイルは末尾の 100 バイトが読み込まれていません。\n上書き保存すると、その部分は失われます。\n\n"
+              "上書きしますか？");
+    EXPECT_EQ(ReadAll(path).size(), whole.size() + 100);  // left as it was
+  }
+  {
+    msgbox::Recorder rec;
+    rec.Answer(msgbox::vbYes);
+    w.mnuFileX_Click(4);
+    EXPECT_EQ(rec.Boxes().size(), 1u);
+  }
+  {
+    msgbox::Recorder rec;
+    frmMainMenuCore reader;
+    EXPECT_TRUE(reader.Load_AncFile(path));
+    EXPECT_EQ(reader.UnreadBytes, 0u);  // written whole, without the tail
+    EXPECT_TRUE(rec.Boxes().empty());
+  }
+  {
+    msgbox::Recorder rec;
+    w.mnuFileX_Click(4);  // asked once only
+    EXPECT_TRUE(rec.Boxes().empty());
+  }
+  // A new project forgets the unread bytes.
+  WriteAll(path, whole + "x");
+  answers = {path};
+  {
+    msgbox::Recorder rec;
+    w.mnuFileX_Click(1);
+  }
+  EXPECT_EQ(w.UnreadBytes, 1u);
+  w.mnuFileX_Click(0);
+  EXPECT_EQ(w.UnreadBytes, 0u);
+}
+
+// A count beyond the bytes that remain refuses the file and keeps the project.
+TEST_F(FileMenuTest, ATextCountBeyondTheEndRefusesTheFileAndKeepsTheProject) {
+  FillEveryBlock(2);
+  const std::string path = PathIn("count.kw18");
+  ASSERT_EQ(w.Save_AncFile(path), 0);
+  // The first text after the 64-byte header, the saved-by text, now claims
+  // 65535 bytes of a file cut to 1000 bytes.
+  std::string bytes = ReadAll(path).substr(0, 1000);
+  bytes[64] = '\xff';
+  bytes[65] = '\xff';
+  WriteAll(path, bytes);
+  FillEveryBlock(3);
+  ProjectSnapshot open = ProjectSnapshot::Take();
+  answers = {path};
+  msgbox::Recorder rec;
+  w.mnuFileX_Click(1);
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_EQ(rec.Boxes()[0].prompt, "ファイル読み込みに失敗しました。");
+  EXPECT_TRUE(CurrentEquals(open));
+}
+
+// Leftovers of a killed save ("<name>.~tmpXXXXXX") go at the next open and
+// at the next save; other names beside the project stay.
+TEST_F(FileMenuTest, LeftoversOfAKilledSaveAreRemovedAtOpenAndSave) {
+  namespace fs = std::filesystem;
+  const std::string path = PathIn("left.kw18");
+  ASSERT_EQ(w.Save_AncFile(path), 0);
+  const std::vector<std::string> leftovers = {path + ".~tmpAb12Cd", path + ".~tmp000000"};
+  const std::vector<std::string> kept = {path + ".~tmpAb12C", path + ".~tmpAb12Cde", path + ".~tmpAb-2Cd",
+                                         PathIn("other.kw18.~tmpAb12Cd"), path + ".bak"};
+  auto plant = [&] {
+    for (const auto& n : leftovers) WriteAll(n, "half");
+    for (const auto& n : kept) WriteAll(n, "keep");
+  };
+  plant();
+  answers = {path};
+  {
+    msgbox::Recorder rec;
+    w.mnuFileX_Click(1);
+    EXPECT_TRUE(rec.Boxes().empty());
+  }
+  for (const auto& n : leftovers) EXPECT_FALSE(fs::exists(n)) << n;
+  for (const auto& n : kept) EXPECT_TRUE(fs::exists(n)) << n;
+  EXPECT_TRUE(fs::exists(path));
+  plant();
+  ASSERT_EQ(w.Save_AncFile(path), 0);
+  for (const auto& n : leftovers) EXPECT_FALSE(fs::exists(n)) << n;
+  for (const auto& n : kept) EXPECT_TRUE(fs::exists(n)) << n;
+  frmMainMenuCore reader;
+  EXPECT_TRUE(reader.Load_AncFile(path));
+}
+
+// 新規作成 after opening a project gives the file of 新規作成 at start-up,
+// except for the values the new-project routines leave alone on purpose.
+// Those are listed here and carried over; every other byte must match.
+struct KeptAcrossNew {
+  std::array<int16_t, kLinePoints> TeityakuPointType{};  // not among the terrain data cleared
+  typNoriHani range10;                                    // the eleventh slope range is not reset...
+  std::array<double, 10> pich0{}, effective{};           // ...nor start offset 0 and the effective length
+  int16_t YoyuutyouHoukou = 0, IsToritukekakuLimit = 0, SSLDoshituIndex = 0;
+  decltype(LayoutConditions::SSLDoshituCode) SSLDoshituCode{};
+  int16_t limitH = 0, limitHU = 0, limitR = 0;  // the virtual beam width limits
+  double crossFixed[4]{};                       // the cross block's fixed lengths
+  typSortKey sortKey0{};                        // sort key slot 0
+  int16_t soil1 = 0;                            // drilling-soil table entry 1
+
+  static KeptAcrossNew Take() {
+    ProjectState s = ProjectState::Current();
+    KeptAcrossNew k;
+    k.TeityakuPointType = s.t.TeityakuPointType;
+    k.range10 = s.lc.NoriHani[10];
+    for (int i = 0; i < 10; ++i) {
+      k.pich0[i] = s.lc.NoriHani[i].Pich[0];
+      k.effective[i] = s.lc.NoriHani[i].Jyogai[2];
+    }
+    k.YoyuutyouHoukou = s.lc.YoyuutyouHoukou;
+    k.IsToritukekakuLimit = s.lc.IsToritukekakuLimit;
+    k.SSLDoshituIndex = s.lc.SSLDoshituIndex;
+    k.SSLDoshituCode = s.lc.SSLDoshituCode;
+    k.limitH = s.lc.AutoCalcHanH.KasouhariLimit;
+    k.limitHU = s.lc.AutoCalcHanHU.KasouhariLimit;
+    k.limitR = s.lc.AutoCalcHanR.KasouhariLimit;
+    const typAutoCalcHanJ& j = s.lc.AutoCalcHanJ;
+    const double fixed[4] = {j.TateLen.Kotei, j.YokoLen.Kotei, j.TateAki.Kotei, j.YokoAki.Kotei};
+    std::copy(std::begin(fixed), std::end(fixed), k.crossFixed);
+    k.sortKey0 = s.r.SortKeys[0];
+    k.soil1 = s.p.DoshitsuTable[1];
+    return k;
+  }
+  void Apply() const {
+    ProjectState s = ProjectState::Current();
+    s.t.TeityakuPointType = TeityakuPointType;
+    const int16_t maxAnc = s.lc.NoriHani[10].MaxAnc;  // the anchor caps of all ranges are reset
+    s.lc.NoriHani[10] = range10;
+    s.lc.NoriHani[10].MaxAnc = maxAnc;
+    for (int i = 0; i < 10; ++i) {
+      s.lc.NoriHani[i].Pich[0] = pich0[i];
+      s.lc.NoriHani[i].Jyogai[2] = effective[i];
+    }
+    s.lc.YoyuutyouHoukou = YoyuutyouHoukou;
+    s.lc.IsToritukekakuLimit = IsToritukekakuLimit;
+    s.lc.SSLDoshituIndex = SSLDoshituIndex;
+    s.lc.SSLDoshituCode = SSLDoshituCode;
+    s.lc.AutoCalcHanH.KasouhariLimit = limitH;
+    s.lc.AutoCalcHanHU.KasouhariLimit = limitHU;
+    s.lc.AutoCalcHanR.KasouhariLimit = limitR;
+    typAutoCalcHanJ& j = s.lc.AutoCalcHanJ;
+    j.TateLen.Kotei = crossFixed[0];
+    j.YokoLen.Kotei = crossFixed[1];
+    j.TateAki.Kotei = crossFixed[2];
+    j.YokoAki.Kotei = crossFixed[3];
+    s.r.SortKeys[0] = sortKey0;
+    s.p.DoshitsuTable[1] = soil1;
+  }
+};
+
+TEST_F(FileMenuTest, NewAfterOpeningWritesTheStartUpFileButForTheKeptValues) {
+  FillEveryBlock(1);
+  // Values the new project must not keep even though no block test sets them.
+  const std::string filled = PathIn("filled.kw18");
+  WriteWithBlocks(filled);
+
+  ResetAll();
+  answers = {filled};
+  {
+    msgbox::Recorder rec;
+    w.mnuFileX_Click(1);
+  }
+  ASSERT_EQ(w.CurrentFilePath, filled);
+  w.mnuFileX_Click(0);
+  const KeptAcrossNew kept = KeptAcrossNew::Take();
+  // What was kept is the opened project's, not the start-up values.
+  EXPECT_EQ(kept.YoyuutyouHoukou, 1);
+  EXPECT_EQ(kept.IsToritukekakuLimit, -1);
+  EXPECT_EQ(kept.range10.Memo, "範囲メモ10");
+  const std::string afterOpen = PathIn("after-open.kw18");
+  const auto ends = WriteWithBlocks(afterOpen);
+
+  ResetAll();
+  frmMainMenuCore fresh;
+  Attach(fresh);
+  fresh.mnuFileX_Click(0);
+  kept.Apply();
+  const std::string startUp = PathIn("start-up.kw18");
+  WriteWithBlocks(startUp);
+
+  const std::string a = ReadAll(afterOpen), b = ReadAll(startUp);
+  uint64_t from = 0;
+  std::vector<int> differing;
+  for (const auto& [block, end] : ends) {
+    if (a.compare(from, end - from, b, from, end - from) != 0) differing.push_back(block);
+    from = end;
+  }
+  EXPECT_TRUE(differing.empty()) << "first differing block " << (differing.empty() ? 0 : differing[0]);
+  EXPECT_EQ(a, b);
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST(AnchorCalcCore, HandOverGoesIntoTheReactionBodyRecord) {
 
 // ------------------------------------------------------------ cost checks
 
-TEST(CostPartChecks, FirstFailingCheckOnly) {
+TEST(CostPartChecks, TheFileQuestionThenTheFirstFailingInputCheck) {
   typCOND_CHOICE c{};
   c.strFileNameT = "Tanka.t180";
   c.strFileNameB = "Bugakari.b180";
@@ -122,24 +122,28 @@ TEST(CostPartChecks, FirstFailingCheckOnly) {
   auto all = [](const std::string&) { return true; };
   // Unit prices are tested first, and alone.
   auto r = designchain::CheckCostPart(2, c, a, "/p/", none);
-  EXPECT_EQ(r.kind, designchain::CostCheck::kFileQuestion);
-  EXPECT_EQ(r.text, "単価ファイルが見つからないか、R7年度版対応でないため\r概算工事費の結果は出ません。\r\r\n"
-                    "/p/Sorvant/Tanka.t180\r\r設定しなおしますか？");
+  EXPECT_EQ(r.fileQuestion, "単価ファイルが見つからないか、R7年度版対応でないため\r概算工事費の結果は出ません。\r\r\n"
+                            "/p/Sorvant/Tanka.t180\r\r設定しなおしますか？");
   auto onlyT = [](const std::string& p) { return p.find("Tanka") != std::string::npos; };
   r = designchain::CheckCostPart(2, c, a, "/p/", onlyT);
-  EXPECT_EQ(r.text.rfind("歩掛ファイルが見つからないか、", 0), 0u);
+  EXPECT_EQ(r.fileQuestion.rfind("歩掛ファイルが見つからないか、", 0), 0u);
 
   struct Case {
     int index;
-    bool ijikanri, fixingMissing, isetuMissing, ashibaHabaMissing;
-    const char* expected;  // first line, empty when every check passes
+    bool filesThere, ijikanri, fixingMissing, isetuMissing, ashibaHabaMissing;
+    const char* expected;  // first line, empty when every input check passes
   } cases[] = {
-      {2, true, true, true, false, "維持管理工の積算に関する値が未入力です。"},
-      {3, true, true, false, false, "維持管理工の積算に関する値が未入力です。"},
-      {2, false, false, true, true, "移設工の施工延長が未入力です。"},
-      {0, false, false, false, true, "足場工の足場の幅が未入力です。"},
-      {3, false, false, true, true, ""},  // the relocation and scaffold checks skip index 3
-      {2, false, false, false, false, ""},
+      {2, true, true, true, true, false, "維持管理工の積算に関する値が未入力です。"},
+      {3, true, true, true, false, false, "維持管理工の積算に関する値が未入力です。"},
+      {2, true, false, false, true, true, "移設工の施工延長が未入力です。"},
+      {0, true, false, false, false, true, "足場工の足場の幅が未入力です。"},
+      {3, true, false, false, true, true, ""},  // the relocation and scaffold checks skip index 3
+      {2, true, false, false, false, false, ""},
+      // A missing cost file still lets the input checks run (No to the
+      // question goes on with them).
+      {2, false, true, true, false, false, "維持管理工の積算に関する値が未入力です。"},
+      {0, false, false, false, true, false, "移設工の施工延長が未入力です。"},
+      {2, false, false, false, false, false, ""},
   };
   for (const Case& k : cases) {
     typCOND_CHOICE x = c;
@@ -152,13 +156,12 @@ TEST(CostPartChecks, FirstFailingCheckOnly) {
     x.IsAshiba = -1;
     x.AshibaHaba = k.ashibaHabaMissing ? vb::kNotEnteredDbl : 1.0;
     x.AshibaHikou = 2.0;
-    r = designchain::CheckCostPart(k.index, x, y, "/p/", all);
-    if (*k.expected == 0) {
-      EXPECT_EQ(r.kind, designchain::CostCheck::kNone) << k.index;
-    } else {
-      EXPECT_EQ(r.kind, designchain::CostCheck::kMissingInput);
-      EXPECT_EQ(r.text, std::string(k.expected) + "\r設定しなおしてください。");
-    }
+    r = designchain::CheckCostPart(k.index, x, y, "/p/", k.filesThere ? all : none);
+    EXPECT_EQ(r.fileQuestion.empty(), k.filesThere) << k.index;
+    if (*k.expected == 0)
+      EXPECT_EQ(r.missingInput, "") << k.index;
+    else
+      EXPECT_EQ(r.missingInput, std::string(k.expected) + "\r設定しなおしてください。") << k.index;
   }
 }
 

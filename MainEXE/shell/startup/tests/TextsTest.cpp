@@ -146,7 +146,7 @@ TEST(OsText, FailedQueryGivesEmpty) {
 TEST(VersionInfo, SavedByAndSystemTexts) {
   typVersionInfo v;
   mdlMain::SetVersionInfo(v);
-  EXPECT_EQ(v.strSystemVersion, "システム本体：Version 18.01から保存");
+  EXPECT_EQ(v.strSystemVersion, "システム本体：Version 18.02から保存");
   EXPECT_EQ(v.strOS.rfind("OS : ", 0), 0u);
   EXPECT_EQ(v.strMemoryLoad.rfind("メモリ使用率：", 0), 0u);
   EXPECT_EQ(v.strMemoryTotal.rfind("メモリ容量：", 0), 0u);

@@ -64,12 +64,14 @@ TEST_F(EndToEnd, SampleProjectSlopeAnchorChainSaveAndReopen) {
   ASSERT_EQ(r.window->File().CurrentFilePath, project.string());
   ASSERT_EQ(mdlMain::Project().MainAncInf.intTendonNum, 2);
 
-  // Without a unit-price file the cost part asks first: decline setting it
-  // (with the delivered files the sample's cost choices would stop the chain
-  // at their missing relocation length). After the hand-over the reaction
-  // body follows; the sample checks the ground bearing without a qa, so its
-  // settings open with the message first.
+  // Without a unit-price file the cost part asks first: decline setting it.
+  // No goes on with the cost inputs, which the sample leaves open for
+  // relocation and scaffolding: those items are switched off here. After the
+  // hand-over the reaction body follows; the sample checks the ground bearing
+  // without a qa, so its settings open with the message first.
   fs::remove(folder.Path() / "Sorvant/Tanka.t180");
+  projectfile::Records().CondChoice.IsIsetu = 0;
+  projectfile::Records().CondChoice.IsAshiba = 0;
   ft::ScriptMsgBox({forms::vbNo, forms::vbOK});
   int resultRows = 0;
   ft::OnNextModal([&](QWidget* calc) {

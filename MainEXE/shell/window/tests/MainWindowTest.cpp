@@ -6,6 +6,7 @@
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <QtCore/QElapsedTimer>
 
 #include "MainEXE/layout/LayoutRecords.h"
+#include "MainEXE/project/DataAccessorForDLL.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/shell/startup/RecentFiles.h"
@@ -22,6 +24,7 @@
 #include "MainEXE/shell/startup/StartupMode.h"
 #include "MainEXE/shell/window/AppMain.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
+#include "anchor/calc/engine/MorlakState.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "reaction/facade/clsHanryoku.h"
 #include "platform/testsupport/TestProgramFolder.h"
@@ -567,7 +570,8 @@ TEST_F(StartUpTest, AttachesTheAnchorStepsAndAsksAboutMissingCostFilesFirst) {
   EXPECT_TRUE(r.window->cmdCommon[1]->isEnabled());
   EXPECT_TRUE(r.window->cmdAnchor[3]->isEnabled());
   // The question names the unit-price file; answering No goes on to the
-  // anchor record check, which a new project does not pass.
+  // input checks of the cost part (the delivered choices leave the
+  // relocation length empty).
   forms::testing::ScriptMsgBox({forms::vbNo, forms::vbOK});
   r.window->cmdAnchor_Click(2);
   ASSERT_GE(forms::testing::ShownMsgBoxes().size(), 1u);
@@ -619,4 +623,68 @@ TEST_F(StartUpTest, EndsWithAnExitCodeWhenTheMasterDatabasesAreMissing) {
 TEST_F(MainWindowTest, OldLayoutsAndNegativeValuesAreHandledOnOpen) {
   EXPECT_TRUE(static_cast<bool>(w->File().ReadOldAncInf));
   EXPECT_TRUE(static_cast<bool>(w->File().ClearNegativeHanValues));
+}
+
+// 上書き保存 as the File menu shows it: off without a file, on for a saved
+// project, off again for a read-only file and for a file of the old kr2 kind.
+TEST_F(MainWindowTest, TheFileMenuEnablesSaveOnlyForAWritableFileOfItsOwnKind) {
+  QMenu* menu = w->findChild<QMenu*>("mnuFile");
+  ASSERT_NE(menu, nullptr);
+  QAction* save = w->Action("mnuFileX(4)");
+  auto shown = [&] {
+    emit menu->aboutToShow();
+    return save->isEnabled();
+  };
+  EXPECT_FALSE(shown());
+
+  const fs::path file = folder.Path() / "menu.kw18";
+  forms::testing::ScriptFileDialog({QString::fromStdString(file.string())});
+  w->Action("mnuFileX(5)")->trigger();
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_TRUE(shown());
+
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  forms::testing::ScriptFileDialog({QString::fromStdString(file.string())});
+  forms::testing::ScriptMsgBox({forms::vbOK});
+  w->Action("mnuFileX(1)")->trigger();
+  fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_TRUE(w->File().ReadOnlyFile);
+  EXPECT_FALSE(shown());
+
+  const fs::path kr2 = folder.Path() / "old.kr2";
+  fs::copy_file(file, kr2);
+  w->File().ReadOnlyFile = false;
+  w->File().CurrentFilePath = kr2.string();
+  EXPECT_FALSE(shown());
+  w->File().CurrentFilePath = file.string();
+  EXPECT_TRUE(shown());
+}
+
+// The anchor component's call-back empties the free lengths it keeps.
+TEST_F(MainWindowTest, TheCallBackObjectClearsTheKeptFreeLengths) {
+  morlak::g.keptFreeLength = {3.5f, 4.0f};
+  morlak::g.keptFreeLengthExists = true;
+  DataAccessorForDLL::Instance().ClearFreeLength();
+  EXPECT_TRUE(morlak::g.keptFreeLength.empty());
+}
+
+// No to the missing-file question goes on with the next checks: a missing
+// maintenance input is still reported, and the calculation does not start.
+TEST_F(MainWindowTest, NoToTheMissingCostFileQuestionGoesOnWithTheInputChecks) {
+  int calcs = 0;
+  shellwin::Steps().AnchorCalc = [&calcs](QWidget*) -> uint8_t {
+    ++calcs;
+    return 0;
+  };
+  ProjectState s = ProjectState::Current();
+  s.r.CondChoice.IsIjikanri = -1;
+  s.r.CondChoice.LiftoffCount = -1;
+  forms::testing::ScriptMsgBox({forms::vbNo, forms::vbOK});
+  w->cmdAnchor_Click(2);
+  const auto& boxes = forms::testing::ShownMsgBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_TRUE(boxes[0].text.startsWith(QString::fromUtf8("単価ファイルが見つからないか、")));
+  EXPECT_EQ(boxes[1].text, QString::fromUtf8("維持管理工の積算に関する値が未入力です。\n設定しなおしてください。"));
+  EXPECT_EQ(calcs, 0);
+  shellwin::Steps() = {};
 }

@@ -1,16 +1,45 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPlainTextEdit>
 #include <gtest/gtest.h>
 
+#include "MainEXE/project/file/ProjectFileHeader.h"
+#include "MainEXE/shell/startup/OsVersion.h"
 #include "MainEXE/shell/window/ShellDialogs.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Render.h"
 #include "platform/system/system.h"
 
 namespace {
+
+// A program folder with a Readme.txt and a launcher that records what the
+// shell was asked to open.
+class ReadmeLaunches {
+ public:
+  ReadmeLaunches() {
+    testsupport::WriteAll(folder_.Path() / "Readme.txt", "readme");
+    sys::SetLauncher([this](const std::vector<std::string>& argv) {
+      launched_.insert(launched_.end(), argv.begin(), argv.end());
+      return true;
+    });
+  }
+  ~ReadmeLaunches() { sys::SetLauncher({}); }
+  bool Opened() const {
+    for (const auto& a : launched_)
+      if (a.find("Readme.txt") != std::string::npos) return true;
+    return false;
+  }
+
+ private:
+  testsupport::TestProgramFolder folder_;
+  std::vector<std::string> launched_;
+};
 
 TEST(ShellDialogs, AutosaveSettingsCancelKeepsTheCallersValues) {
   forms::testing::ResetModal();
@@ -108,13 +137,7 @@ TEST(ShellDialogs, PrintSettingsOkStoresTheBox) {
 }
 
 TEST(ShellDialogs, EscapeInTheVersionDialogOpensTheReadme) {
-  testsupport::TestProgramFolder folder;
-  testsupport::WriteAll(folder.Path() / "Readme.txt", "readme");
-  std::vector<std::string> launched;
-  sys::SetLauncher([&launched](const std::vector<std::string>& argv) {
-    launched.insert(launched.end(), argv.begin(), argv.end());
-    return true;
-  });
+  ReadmeLaunches readme;
   forms::testing::OnNextModal([](QWidget* w) {
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(w, &esc);
@@ -122,10 +145,46 @@ TEST(ShellDialogs, EscapeInTheVersionDialogOpensTheReadme) {
     forms::testing::Click(w, "cmdOK");
   });
   DlgVersion::ShowForm();
-  sys::SetLauncher({});
-  bool sawReadme = false;
-  for (const auto& a : launched) sawReadme = sawReadme || a.find("Readme.txt") != std::string::npos;
-  EXPECT_TRUE(sawReadme);
+  EXPECT_TRUE(readme.Opened());
+}
+
+// The old-file notice: its labels, the read-only revision list, Readme.txt
+// opened by its button, and 閉じる ends it.
+TEST(ShellDialogs, TheOldFileNoticeListsTheRevisionsAndOpensTheReadme) {
+  ReadmeLaunches readme;
+  bool shown = false;
+  forms::testing::OnNextModal([&](QWidget* w) {
+    shown = true;
+    auto* d = static_cast<DlgMsgBoxVer1800*>(w);
+    EXPECT_EQ(d->windowTitle(), QString::fromUtf8("旧ファイルを読み込む場合の注意事項"));
+    EXPECT_EQ(d->Label1->text(), QString::fromUtf8("旧ファイルを読み込みました。"));
+    EXPECT_EQ(d->Label2->text(), QString::fromUtf8("「Version 18」では次の内容に変更があります。"));
+    EXPECT_TRUE(d->imText1->isReadOnly());
+    EXPECT_TRUE(d->imText1->toPlainText().startsWith("1. "));
+    EXPECT_TRUE(d->imText1->toPlainText().contains("\n2. "));
+    EXPECT_EQ(d->Label3->text(), QString::fromUtf8("※必ずデータを確認してください。"));
+    EXPECT_EQ(d->Label3->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(d->Command1->text(), QString::fromUtf8("Readme.txt表示"));
+    EXPECT_TRUE(forms::RenderToPng(d, "/tmp/shell-DlgMsgBoxVer1800.png"));
+    forms::testing::Click(w, "Command1");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(d->OKButton->text(), QString::fromUtf8("閉じる"));
+    forms::testing::Click(w, "OKButton");
+  });
+  DlgMsgBoxVer1800::ShowForm();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(readme.Opened());
+}
+
+// One version number: the version dialog, the saved-by text and the header
+// every save writes.
+TEST(ShellDialogs, TheVersionDialogTheSavedByTextAndTheFileHeaderAgree) {
+  DlgVersion d;
+  EXPECT_EQ(d.lblVersion->text(), QString::fromUtf8("KORVEL  Version 18.02"));
+  typVersionInfo v;
+  mdlMain::SetVersionInfo(v);
+  EXPECT_EQ(v.strSystemVersion, "システム本体：Version 18.02から保存");
+  EXPECT_NE(fileheader::Current().find(" 18.002UsrData"), std::string::npos);
 }
 
 }  // namespace

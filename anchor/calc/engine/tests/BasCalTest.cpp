@@ -310,6 +310,11 @@ TEST_F(EngineTest, TendonBondLengthSiAijAndGravity) {
   l = CalcTendonBondLength(C(), r);
   EXPECT_EQ(l.lngLen, 6001);
   EXPECT_FLOAT_EQ(l.sngLen, 6.01f);
+  // 300.02497 is the Single 300.0249634; x 1000 = 300024.96875, / 50 gives the
+  // Single 6000.49951171875, which reads 6000.500 at its 7 digits -> 6001
+  // (its Double form 6000.49951171875 would give 6000).
+  r.usrForce.sngTd = 300.02497f;
+  EXPECT_EQ(CalcTendonBondLength(C(), r).lngLen, 6001);
   // Gravity: U 50 mm -> 5.0 cm; 30.005 tf x 1000 / (5.0 x 10) = 600.1 cm -> 601 cm -> 6.01 m.
   morlak::g.pintUnit = 0;
   r.usrForce.sngTd = 30.005f;

@@ -63,6 +63,11 @@ TEST(CalcRoundTest, SameAsTheTextRoundTrip) {
   EXPECT_EQ(calcnum::WholeUp(600.1), 601);
   EXPECT_EQ(calcnum::WholeUp(600.0), 600);
   EXPECT_EQ(calcnum::WholeHalfUp(6000.5), 6001);
+  // The float just below 6000.5 is 6000.49951171875: as a Double it rounds
+  // down, as a Single it reads 6000.500 and rounds up.
+  const float belowHalf = std::nextafter(6000.5f, 0.0f);
+  EXPECT_EQ(calcnum::WholeHalfUp(static_cast<double>(belowHalf)), 6000);
+  EXPECT_EQ(calcnum::WholeHalfUp(belowHalf), 6001);
   EXPECT_EQ(calcnum::RoundEven(2.5, 0), 2);
   EXPECT_EQ(calcnum::RoundEven(3.5375, 3), 3.538);
 }

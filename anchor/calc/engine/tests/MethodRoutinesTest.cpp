@@ -250,6 +250,17 @@ TEST_F(EngineTest, RsiBondLengthsAndIncreasedFriction) {
   EXPECT_FLOAT_EQ(r.usrLa.sngLa, 2.36f);
   EXPECT_FLOAT_EQ(r.usrLa.sngLaMax, 4.25f);
   EXPECT_FLOAT_EQ(r.usrLa.sngLaDec, 4.5f);
+  {
+    // The bond length rounds the Single raw on its 7 digits: 300.02497 kN on
+    // U 50 mm at 1.0 N/mm2 gives the Single 6000.49951171875, read 6000.500 -> 6001.
+    auto r2 = r;
+    g.usrCalTen[static_cast<size_t>(r.intTenIdx)].sngTdSyutyou = 50;
+    r2.usrTen.sngStrsAdh = {0, 1.0f};
+    r2.usrForce.sngTd = 300.02497f;
+    CalcByMethod(C(), r2);
+    EXPECT_EQ(r2.usrLsa.lngLen, 6001);
+    g.usrCalTen[static_cast<size_t>(r.intTenIdx)].sngTdSyutyou = 60;
+  }
   r.usrDetail.RSI_TauR = 1.5f;  // 1571.9 -> 1.58
   CalcByMethod(C(), r);
   EXPECT_FLOAT_EQ(r.usrLa.sngLa, 1.58f);

@@ -1,0 +1,165 @@
+// The checks after reading a file of an earlier version: withdrawn methods
+// leave the tendon lists with their detail records, withdrawn products and
+// reaction bodies are reset, and each change is told once.
+#include "MainEXE/project/convert/OldFileReader.h"
+#include "MainEXE/project/file/ProjectFileHeader.h"
+#include "MainEXE/project/file/tests/ProjectTestSupport.h"
+#include "platform/msgbox/MsgBox.h"
+
+using namespace pftest;
+
+namespace {
+
+std::string H(const char* piece) {
+  for (int n = 1; n <= fileheader::kTextCount; ++n)
+    if (fileheader::Text(n).find(piece) != std::string::npos) return fileheader::Text(n);
+  ADD_FAILURE() << piece;
+  return {};
+}
+
+struct T {
+  int16_t code, me, sta;
+};
+
+// A record with the given tendons; each detail record is marked with its
+// tendon's position (sngSigmaca 1, 2, ...), so a detail can be followed.
+typANCINF Record(std::initializer_list<T> ts) {
+  typANCINF a{};
+  int i = 0;
+  for (const T& t : ts) {
+    a.usrTENDON[i].intCode = t.code;
+    a.usrTENDON[i].intMeCode = t.me;
+    a.usrTENDON[i].intStaNo = t.sta;
+    a.usrTENDON[i].strStaName = "S" + std::to_string(i);
+    a.usrTENDONDetail[i].sngSigmaca = static_cast<float>(i + 1);
+    ++i;
+  }
+  a.intTendonNum = static_cast<int16_t>(i);
+  return a;
+}
+
+std::vector<float> Details(const typANCINF& a) {
+  std::vector<float> d;
+  for (int i = 0; i < a.intTendonNum; ++i) d.push_back(a.usrTENDONDetail[i].sngSigmaca);
+  return d;
+}
+
+TEST(PostLoadChecks, WithdrawnMethodsLeaveWithTheirDetailsByTheFilesAge) {
+  struct Case {
+    const char* header;
+    std::vector<float> keptDetails;  // which entries stay, in order
+    std::vector<int16_t> keptStations;
+    const char* list;
+  } cases[] = {
+      // 12.001: SuperMC SMC4 (station 0) goes, its other stations move down
+      // one; the wedge anchor stays.
+      {" 12.001", {2, 4, 5, 6}, {1, 0, 0, 0},
+       "　・PCねじこん\n　・SuperMCアンカー SMC4\n　・ユーザ登録　U (S6)"},
+      // 13.001: the wedge anchor goes; SuperMC is left as it is.
+      {" 13.001", {2, 3, 5, 6}, {2, 0, 0, 0},
+       "　・PCねじこん\n　・くさび型アンカー\n　・ユーザ登録　U (S6)"},
+      // 17.00: only the methods withdrawn for every age.
+      {" 17.00 ", {2, 3, 4, 5, 6}, {2, 0, 0, 0, 0}, "　・PCねじこん\n　・ユーザ登録　U (S6)"},
+  };
+  for (const Case& c : cases) {
+    typANCINF a = Record({{3, 2, 0}, {1, 9, 2}, {1, 9, 0}, {1, 19, 0}, {1, 1, 0}, {2, 1, 0}, {9, 1, 0}});
+    a.usrTENDON[6].strAncName = "U";
+    std::string list;
+    oldfile::RemoveDeletedMethods(H(c.header), a, list);
+    EXPECT_EQ(Details(a), c.keptDetails) << c.header;
+    std::vector<int16_t> stations;
+    for (int i = 0; i < a.intTendonNum; ++i) stations.push_back(a.usrTENDON[i].intStaNo);
+    EXPECT_EQ(stations, c.keptStations) << c.header;
+    EXPECT_EQ(list, c.list) << c.header;
+    // The places the kept entries left are cleared, details included.
+    for (int i = a.intTendonNum; i < 7; ++i) {
+      EXPECT_EQ(a.usrTENDON[i].intCode, 0) << c.header << i;
+      EXPECT_EQ(a.usrTENDONDetail[i].sngSigmaca, 0) << c.header << i;
+    }
+  }
+}
+
+TEST(PostLoadChecks, TheMethodRenumberingOfTheOldestFilesSortsWithTheDetails) {
+  ResetAll();
+  ProjectState s = ProjectState::Current();
+  // Method 3 of the oldest files is today's 14; it then sorts behind 5.
+  s.p.MainAncInf = Record({{1, 3, 0}, {1, 5, 0}, {1, 4, 0}});
+  msgbox::Recorder rec;
+  oldfile::CheckOldFileV14(0, H(" 1.00 "), s, {});
+  const typANCINF& a = s.p.MainAncInf;
+  ASSERT_EQ(a.intTendonNum, 2);
+  EXPECT_EQ(a.usrTENDON[0].intMeCode, 5);
+  EXPECT_EQ(a.usrTENDON[1].intMeCode, 14);
+  EXPECT_EQ(Details(a), (std::vector<float>{2, 1}));
+  // The fourth, a Frotec anchor, was removed and told.
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_EQ(rec.Boxes()[0].prompt,
+            "のり面アンカー工で選択されてるアンカーで、以下のアンカーが削除されています。\r"
+            "検討する場合は旧バージョンをお使いください。\r\r　・フロテックアンカー");
+}
+
+TEST(PostLoadChecks, FilesOf1500To1700TellTheChangedProductsAndAnchors) {
+  ResetAll();
+  ProjectState s = ProjectState::Current();
+  s.p.MainAncInf = Record({{1, 10, 0}, {1, 6, 3}, {1, 19, 0}});
+  s.p.MainAncInf.usrTENDON[0].sngStrsAdh = {1.5f, 2.5f};
+  s.p.DodomeAncInf = Record({{1, 10, 0}});
+  s.r.HanInf.Type_Han = hantype::FFU;
+  s.r.HanInf.Type_FFU = 0;
+  msgbox::Recorder rec;
+  oldfile::RunPostLoadChecks(0, H(" 15.002"), s, {});
+  std::vector<std::string> shown;
+  for (const auto& b : rec.Boxes()) shown.push_back(b.prompt);
+  ASSERT_EQ(shown.size(), 5u);
+  EXPECT_EQ(shown[0],
+            "選択されているFFU受圧板(クロス)は削除されましたので、FFU受圧板(スクエア)に変更しました。\n"
+            "反力体設定を確認してください。");
+  EXPECT_EQ(shown[1],
+            "のり面アンカー工および土留めアンカー工で選択されてるアンカーが変更されます｡ \r\r"
+            "　・EHD永久アンカー　→　EHDアンカーHP に変更\r\r    許容付着応力度(τb)を再設定して下さい。");
+  EXPECT_EQ(shown[2],
+            "のり面アンカー工で選択されてるアンカーが変更されます｡ \r\r"
+            "　・KTB・荷重分散型永久アンカー(KL6)　→　KTB・荷重分散型永久アンカー(KX6) に変更");
+  EXPECT_EQ(shown[3],
+            "のり面アンカー工で選択されてるアンカーで、以下のアンカーが削除されています。\r"
+            "検討する場合は旧バージョンをお使いください。\r\r　・くさび型アンカー (S2)");
+  EXPECT_EQ(shown[4], "FFU受圧板は削除されています。反力体の設定をし直してください。\r"
+                      "検討する場合は旧バージョンをお使いください。");
+  EXPECT_EQ(s.p.MainAncInf.usrTENDON[0].sngStrsAdh[0], 0);
+  EXPECT_EQ(s.p.MainAncInf.usrTENDON[0].sngStrsAdh[1], 0);
+  EXPECT_EQ(s.p.MainAncInf.intTendonNum, 2);
+  EXPECT_EQ(s.r.HanInf.Type_FFU, 1);
+  EXPECT_EQ(s.r.HanInf.Type_Han, 1);
+  EXPECT_EQ(s.r.HanInf.FukitukeZai, "モルタル");
+
+  // A 17.00 file of another product: none of the checks has anything to say.
+  ResetAll();
+  msgbox::Recorder quiet;
+  oldfile::RunPostLoadChecks(0, H(" 17.00 "), s, {});
+  EXPECT_TRUE(quiet.Boxes().empty());
+}
+
+TEST(PostLoadChecks, SlopeRangesOfFilesUpTo7002CloseTheirGaps) {
+  ResetAll();
+  LayoutConditions& lc = layoutcond::State();
+  auto set = [&](int i, int16_t top, int16_t bottom, const char* memo) {
+    lc.NoriHani[i].Point = {top, bottom};
+    lc.NoriHani[i].Memo = memo;
+  };
+  set(0, 1, 2, "a");
+  set(1, 0, 0, "");
+  set(2, 3, 0, "half");  // only one end: dropped
+  set(3, 4, 5, "b");
+  set(4, 6, 7, "c");
+  oldfile::CompactNorimen(lc);
+  EXPECT_EQ(lc.NoriHani[0].Memo, "a");
+  EXPECT_EQ(lc.NoriHani[1].Memo, "b");
+  EXPECT_EQ(lc.NoriHani[1].Point, (std::array<int16_t, 2>{4, 5}));
+  EXPECT_EQ(lc.NoriHani[2].Memo, "c");
+  for (int i = 3; i < 10; ++i) {
+    EXPECT_EQ(lc.NoriHani[i].Point, (std::array<int16_t, 2>{0, 0})) << i;
+    EXPECT_EQ(lc.NoriHani[i].Memo, "") << i;
+  }
+}
+
+}  // namespace
