@@ -20,6 +20,9 @@ class DataAccessorForDLL : public IMainDataAccessor {
   void SetClearSakkouTyoHandler(std::function<void()> h) { clearSakkouTyo_ = std::move(h); }
   // Empties the anchor component's kept free lengths.
   void SetClearFreeLengthHandler(std::function<void()> h) { clearFreeLength_ = std::move(h); }
+  // Whether the parts have installed their handlers.
+  bool HasClearSakkouTyoHandler() const { return static_cast<bool>(clearSakkouTyo_); }
+  bool HasClearFreeLengthHandler() const { return static_cast<bool>(clearFreeLength_); }
 
  private:
   std::function<void()> clearSakkouTyo_;

@@ -24,7 +24,6 @@
 #include "MainEXE/shell/startup/StartupMode.h"
 #include "MainEXE/shell/window/AppMain.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
-#include "anchor/calc/engine/MorlakState.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "reaction/facade/clsHanryoku.h"
 #include "platform/testsupport/TestProgramFolder.h"
@@ -660,12 +659,12 @@ TEST_F(MainWindowTest, TheFileMenuEnablesSaveOnlyForAWritableFileOfItsOwnKind) {
   EXPECT_TRUE(shown());
 }
 
-// The anchor component's call-back empties the free lengths it keeps.
-TEST_F(MainWindowTest, TheCallBackObjectClearsTheKeptFreeLengths) {
-  morlak::g.keptFreeLength = {3.5f, 4.0f};
-  morlak::g.keptFreeLengthExists = true;
+// The main window installs the handler through which the anchor component's
+// call-back empties the free lengths it keeps (the anchor component's own
+// tests show that DataKeeperForMorlakDll::ClearFreeLength empties them).
+TEST_F(MainWindowTest, TheCallBackObjectReachesTheKeptFreeLengths) {
+  EXPECT_TRUE(DataAccessorForDLL::Instance().HasClearFreeLengthHandler());
   DataAccessorForDLL::Instance().ClearFreeLength();
-  EXPECT_TRUE(morlak::g.keptFreeLength.empty());
 }
 
 // No to the missing-file question goes on with the next checks: a missing
@@ -676,6 +675,7 @@ TEST_F(MainWindowTest, NoToTheMissingCostFileQuestionGoesOnWithTheInputChecks) {
     ++calcs;
     return 0;
   };
+  fs::remove(folder.Path() / "Sorvant/Tanka.t180");
   ProjectState s = ProjectState::Current();
   s.r.CondChoice.IsIjikanri = -1;
   s.r.CondChoice.LiftoffCount = -1;

@@ -86,10 +86,12 @@ TEST_F(SelectionEndToEnd, NewProjectSearchChooseTwoStandardsAndDesign) {
   ASSERT_EQ(mdlMain::Project().SelectType, 0);
   int resultRows = 0;
   std::vector<std::string> resultMethods;
-  // Without a unit-price file the cost part asks first: do not set it (with
-  // the delivered files a new project's cost choices would stop the chain at
-  // their missing relocation length).
+  // Without a unit-price file the cost part asks first: do not set it. No
+  // goes on with the cost inputs, which a new project leaves open for
+  // relocation and scaffolding: those items are switched off here.
   fs::remove(folder.Path() / "Sorvant/Tanka.t180");
+  projectfile::Records().CondChoice.IsIsetu = 0;
+  projectfile::Records().CondChoice.IsAshiba = 0;
   ft::ScriptMsgBox({forms::vbNo});
   ft::OnNextModal([&](QWidget* settings) {
     ft::ChildAs<forms::TabControl>(settings, QStringLiteral("SSTabAnchor"))->SetTab(3);
