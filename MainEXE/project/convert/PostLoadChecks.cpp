@@ -315,7 +315,10 @@ void CheckOldFileV16(const std::string& header, ProjectState& s) {
       }
       return true;
     });
-    RemoveDeletedMethods(header, *recs[r], list);
+    // Files up to 14.021 went through it in the checks of their age: a second
+    // pass would lower the SuperMC product numbers again and remove a product
+    // that the first pass kept.
+    if (IsNewerThan_14_021(header)) RemoveDeletedMethods(header, *recs[r], list);
     if (!list.empty())
       Notice(std::string(heads[r]) + "で選択されてるアンカーで、以下のアンカーが削除されています。\r" +
              kAskOldVersion + "\r\r" + list);

@@ -5,6 +5,7 @@
 
 #include "MainEXE/project/convert/OldFileReader.h"
 #include "MainEXE/project/convert/basConvert.h"
+#include "MainEXE/project/convert/tests/OldFileTestSupport.h"
 #include "MainEXE/project/file/tests/ProjectTestSupport.h"
 #include "MainEXE/project/serz/HanRecordIO.h"
 #include "MainEXE/project/SerzData.h"
@@ -70,8 +71,10 @@ class OldFileWriter {
         a.usrTENDON[i].intCode = cur.usrTENDON[i].intCode;
         a.usrTENDON[i].intMeCode = cur.usrTENDON[i].intMeCode;
         a.usrTENDON[i].intStaNo = cur.usrTENDON[i].intStaNo;
-        if constexpr (requires { a.usrTENDON[i].strStaName; })
+        if constexpr (requires { a.usrTENDON[i].strStaName; }) {
           a.usrTENDON[i].strStaName = cur.usrTENDON[i].strStaName;
+          a.usrTENDON[i].strAncName = cur.usrTENDON[i].strAncName;
+        }
       }
     }
     WriteRecord(f, a);
@@ -477,6 +480,96 @@ TEST_F(OldFileTest, EveryAcceptedHeaderOpensAndConverts) {
     } else {
       EXPECT_EQ(lc.NoriHani[3].Point, (std::array<int16_t, 2>{40, 41}));
     }
+  }
+}
+
+// Withdrawn methods, products and reaction bodies in files of the first
+// versions: the open path converts them and tells each, in the checks' order.
+TEST_F(OldFileTest, WithdrawnItemsOfOldFilesAreToldWhenOpened) {
+  const std::string ask = "検討する場合は旧バージョンをお使いください。";
+  const std::string slope = "のり面アンカー工で選択されてるアンカーで、以下のアンカーが削除されています。\r" + ask + "\r\r";
+  auto reset = [&](const std::string& what) {
+    return what + "は削除されています。反力体の設定をし直してください。\r" + ask;
+  };
+  struct Tendon {
+    int16_t code, me, sta;
+    const char *anc, *sta_name;
+  };
+  struct Row {
+    int header;
+    uint8_t method;
+    std::vector<Tendon> tendons;
+    int16_t typeHan, typeFFU;  // as written
+    std::vector<std::string> boxes;
+    std::vector<std::array<int16_t, 3>> kept;  // codes of the tendons left
+  };
+  const std::vector<Row> rows = {
+      // 1.00: the association's estimate method goes first; method 3 becomes
+      // 14 and sorts one place; the Frotec and OPC anchors go; the ductile
+      // frame is reset.
+      {h100, 1, {{1, 11, 0, "", ""}, {1, 4, 0, "", ""}, {1, 3, 0, "", ""}}, 13, 2,
+       {"このファイルは、積算方式が日本アンカー協会が選択されているファイルです。\r"
+        "『日本アンカー協会』 → 『国土交通省』に変更します。\r\r\r"
+        "(注意)　Version 5 以降では日本アンカー協会の積算方式は削除されています。"
+        "計算を行う場合は、旧バージョンをお使い下さい。\r",
+        slope + "　・フロテックアンカー\n　・OPCアンカー", reset("ダクタイルフレーム")},
+       {{1, 14, 0}}},
+      // 7.002: SEEE F-TB goes, the later SEEE products move down one; the
+      // close beam is reset; FFU 1 of these versions is today's cross (0),
+      // withdrawn after 15.002.
+      {h7002, 0, {{2, 1, 2, "", ""}, {2, 1, 3, "", ""}, {1, 6, 0, "", ""}}, 9, 1,
+       {slope + "　・SEEEグラウンドアンカー(F-TB型)", reset("クロースビーム"),
+        "選択されているFFU受圧板(クロス)は削除されましたので、FFU受圧板(スクエア)に変更しました。\n"
+        "反力体設定を確認してください。"},
+       {{2, 1, 2}, {1, 6, 0}}},
+      // 11.021: SuperMC SMC4 goes and SMC products move down one, once (the
+      // checks of 16.00 run for this file too); an aramid
+      // tendon without a product name is named by its number; a user method
+      // is listed by its names; KKE and the FFU composite plate are reset.
+      {h11021, 0,
+       {{1, 9, 0, "", ""}, {1, 9, 2, "", ""}, {1, 9, 1, "", ""}, {5, 1, 1, "", ""}, {9, 1, 0, "自社", "U1"}},
+       10, 3,
+       {slope + "　・SuperMCアンカー SMC4\n　・アラミドFRPグラウンドアンカー (φ6.0)\n　・ユーザ登録　自社 (U1)",
+        reset("KKE受圧板"),
+        "選択されているFFU受圧板(スクエア[複合タイプ])は削除されましたので、FFU受圧板(スクエア)に変更しました。\n"
+        "反力体設定を確認してください。"},
+       {{1, 9, 1}, {1, 9, 0}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(fileheader::Text(row.header));
+    ResetAll();
+    OldFileWriter gen(row.header);
+    gen.method = row.method;
+    gen.typeHan = row.typeHan;
+    gen.typeFFU = row.typeFFU;
+    gen.tendons = [&](typANCINF& a) {
+      a.intTendonNum = static_cast<int16_t>(row.tendons.size());
+      for (size_t i = 0; i < row.tendons.size(); ++i) {
+        a.usrTENDON[i].intCode = row.tendons[i].code;
+        a.usrTENDON[i].intMeCode = row.tendons[i].me;
+        a.usrTENDON[i].intStaNo = row.tendons[i].sta;
+        a.usrTENDON[i].strAncName = row.tendons[i].anc;
+        a.usrTENDON[i].strStaName = row.tendons[i].sta_name;
+      }
+    };
+    const std::string path = PathIn("withdrawn.kw");
+    WriteAll(path, gen.Bytes(PathIn("gen.bin")));
+    oldfile::Environment env;
+    env.UnitPriceFileKnown = [](const typCOND_CHOICE& c) { return c.strFileNameT == "単価R01.t130"; };
+    msgbox::Recorder rec;
+    ASSERT_TRUE(Open(path, rec, env));
+    EXPECT_EQ(Notices(rec), row.boxes);
+    const ProjectState s = ProjectState::Current();
+    EXPECT_EQ(s.r.CondChoice.bytMethodANC, 0);
+    EXPECT_EQ(s.r.HanInf.Type_Han, 1);
+    EXPECT_EQ(s.r.HanInf.FukitukeZai, "モルタル");
+    EXPECT_EQ(s.r.HanInf.Type_FFU, row.typeFFU == 2 ? 2 : 1);
+    const typANCINF& a = s.p.MainAncInf;
+    std::vector<std::array<int16_t, 3>> kept;
+    for (int i = 0; i < a.intTendonNum; ++i)
+      kept.push_back({a.usrTENDON[i].intCode, a.usrTENDON[i].intMeCode, a.usrTENDON[i].intStaNo});
+    EXPECT_EQ(kept, row.kept);
+    if (row.header == h7002) EXPECT_EQ(a.usrTENDON[1].strAncName, "KTB・荷重分散型永久アンカー");
   }
 }
 

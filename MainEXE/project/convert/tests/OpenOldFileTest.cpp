@@ -1,6 +1,7 @@
 // An old-layout file opened through the project-file reader with the old
 // anchor record reader installed.
 #include "MainEXE/project/convert/basConvert.h"
+#include "MainEXE/project/convert/tests/OldFileTestSupport.h"
 #include "MainEXE/project/file/tests/ProjectTestSupport.h"
 
 using namespace pftest;
@@ -10,17 +11,6 @@ using testsupport::WriteAll;
 namespace {
 
 class OpenOldFileTest : public ProjectFileFixture {};
-
-// Bytes of a record of an older layout, through its field list.
-template <class L>
-std::string LayoutBytes(const L& r, const std::string& dirPath) {
-  const std::string p = dirPath + "/rec.bin";
-  {
-    vb::BinFile f(p, vb::BinFile::Mode::Write);
-    WriteRecord(f, r);
-  }
-  return ReadAll(p);
-}
 
 }  // namespace
 
