@@ -7,7 +7,7 @@ namespace {
 
 double Round3(double v) {
   if (v == vb::kNotEnteredDbl) return v;
-  return vb::Val(vb::Format(v, "0.000"));
+  return vb::FormatRound(v, 3);
 }
 
 }  // namespace

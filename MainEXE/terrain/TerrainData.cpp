@@ -7,7 +7,7 @@ std::unique_ptr<TerrainData> g_state = std::make_unique<TerrainData>();
 // Sentinels are kept as they are.
 double Round3(double v) {
   if (v == vb::kNotEnteredDbl) return v;
-  return vb::Val(vb::Format(v, "0.000"));
+  return vb::FormatRound(v, 3);
 }
 
 }  // namespace

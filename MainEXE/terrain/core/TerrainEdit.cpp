@@ -10,7 +10,7 @@
 namespace terrainedit {
 namespace {
 
-double Round3(double v) { return vb::Val(vb::Format(v, "0.000")); }
+double Round3(double v) { return vb::FormatRound(v, 3); }
 
 bool Entered(const CDataXY& p) { return p.Xvalue != vb::kNotEnteredDbl && p.Yvalue != vb::kNotEnteredDbl; }
 
