@@ -940,11 +940,10 @@ void frmMainMenu::cmdDodome_Click(int index) {
   typCOND_CHOICE& cc = s.r.CondChoice;
   const std::string app = sys::GetAppPath();
   designchain::CostCheck c = designchain::CheckCostPart(2, cc, p.DodomeAncInf, app, FileUsable);
-  if (c.kind == designchain::CostCheck::kFileQuestion) {
-    if (forms::MsgBox(Q(c.text), forms::vbYesNo | forms::vbInformation, {}, this) == forms::vbYes) {
-      if (cmdCommon[2]->isEnabledTo(this)) cmdCommon_Click(2);
-      return;
-    }
+  if (!c.fileQuestion.empty() &&
+      forms::MsgBox(Q(c.fileQuestion), forms::vbYesNo | forms::vbInformation, {}, this) == forms::vbYes) {
+    if (cmdCommon[2]->isEnabledTo(this)) cmdCommon_Click(2);
+    return;
   }
   if (cc.IsIsetu != 0 || cc.IsAshiba != 0) {
     if (forms::MsgBox(Q("土留めアンカー工では、ボーリングマシン移設および足場工の計上はしないため、\n"
@@ -954,13 +953,13 @@ void frmMainMenu::cmdDodome_Click(int index) {
       cc.IsAshiba = vb::vbFalse;
     }
   }
-  if (c.kind != designchain::CostCheck::kFileQuestion) {
-    c = designchain::CheckCostPart(2, cc, p.DodomeAncInf, app, FileUsable);
-    if (c.kind == designchain::CostCheck::kMissingInput) {
-      forms::MsgBox(Q(c.text), forms::vbInformation, {}, this);
-      if (cmdCommon[2]->isEnabledTo(this)) cmdCommon_Click(2);
-      return;
-    }
+  // No to the file question goes on with the input checks, on the choices
+  // as they are now.
+  c = designchain::CheckCostPart(2, cc, p.DodomeAncInf, app, FileUsable);
+  if (!c.missingInput.empty()) {
+    forms::MsgBox(Q(c.missingInput), forms::vbInformation, {}, this);
+    if (cmdCommon[2]->isEnabledTo(this)) cmdCommon_Click(2);
+    return;
   }
   typANCINF& rec = p.DodomeAncInf;
   rec.bytExtType = 1;
