@@ -137,7 +137,9 @@ TEST_F(OpenV15ToV18Test, EachFileShowsTheNoticesOfItsAge) {
     const ProjectState s = ProjectState::Current();
     EXPECT_EQ(s.r.HanInf.Type_Han, row.typeHan);
     EXPECT_EQ(s.r.HanInf.Type_FFU, row.typeFFU);
-    if (row.typeHan == 1 && row.header <= 32) EXPECT_EQ(s.r.HanInf.FukitukeZai, "モルタル");
+    if (row.typeHan == 1 && row.header <= 32) {
+      EXPECT_EQ(s.r.HanInf.FukitukeZai, "モルタル");
+    }
     const typANCINF& m = s.p.MainAncInf;
     ASSERT_EQ(m.intTendonNum, row.tendonsLeft);
     // The EHD entry loses its bond stresses up to 16.00; the KL6 entry keeps
