@@ -10,7 +10,7 @@
 #include "anchor/calc/engine/basAnchorCheck.h"
 #include "anchor/designdata/editors/CatalogueNameCore.h"
 #include "anchor/input/DrillDiameterDialog.h"
-#include "anchor/input/TendonSpecDialog.h"
+#include "anchor/input/TendonDataDialog.h"
 #include "anchor/input/tables/TableWidgets.h"
 #include "common/spread/CommonControl.h"
 #include "platform/forms/InputBoxes.h"

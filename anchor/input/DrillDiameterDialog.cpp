@@ -13,7 +13,7 @@
 #include "anchor/calc/engine/basAnchorCheck.h"
 #include "anchor/designdata/editors/DrillCore.h"
 #include "anchor/input/CatalogueNameDialogs.h"
-#include "anchor/input/TendonSpecDialog.h"
+#include "anchor/input/TendonDataDialog.h"
 #include "anchor/input/tables/TableWidgets.h"
 #include "common/spread/CommonControl.h"
 #include "platform/forms/Buttons.h"

@@ -1,8 +1,8 @@
-// The method-specific tendon data dialogs behind the tendon specification
+// The method-specific tendon data dialogs behind the tendon data
 // dialog's method button: SSL-CE/QSA lengths, SSL-M/P bearing area and
 // length, RSI injection pipe, wedge tip fixing length. Each edits the values
 // of the working tendon list (tendonspec::SubDataCore); OK puts them back,
-// the tendon specification dialog saves them.
+// the tendon data dialog saves them.
 #pragma once
 
 #include <cstdint>

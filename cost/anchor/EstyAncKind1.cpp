@@ -109,11 +109,11 @@ uint8_t clsEstyAnc::AddSakkouAmt1(uint8_t s) {
   const float len = usrCurAnc.usrDigL.sglLength[s];
   if (!(len > 0)) return 0;
   ClearCate();
-  const std::string spec = basSorvant::GetDigFaiName(bytFaiKind);
+  const std::string itemName = basSorvant::GetDigFaiName(bytFaiKind);
   const float qty = RoundOff(basMath::MultiplyPositive(len, sglAncCount), kQ);
   const int32_t price = CalcSakkouTanka1(s);
   const float days = AddSakkouRoumu1(s, 0);
-  AddWorkItemLine(spec, qty, price, "ロータリーパーカッション式", days, s, "", -1);
+  AddWorkItemLine(itemName, qty, price, "ロータリーパーカッション式", days, s, "", -1);
   lngLineKingaku[s + 1] = CalcKingaku(qty, price);
   sglLineDay[s + 1] = CalcItemDays(qty, days);
   return 1;
@@ -123,9 +123,9 @@ int32_t clsEstyAnc::CalcSakkouTanka1(uint8_t s) {
   AddSakkouRoumu1(s, -1);
   AddSakkouKikai1(s);
   AddSakkouSonmo1(s);
-  const std::string spec = basSorvant::GetDigFaiName(bytFaiKind) + "," + basSorvant::GetGeoName(s) +
+  const std::string itemName = basSorvant::GetDigFaiName(bytFaiKind) + "," + basSorvant::GetGeoName(s) +
                            (bytDigMethod != 0 ? ",二重管削孔" : ",単管削孔");
-  return CloseBreakdown1(A1().Dig.Zappi, spec);
+  return CloseBreakdown1(A1().Dig.Zappi, itemName);
 }
 
 // Days per Dig.Per metres for the step's drill diameter, pipe kind and soil class.
@@ -172,11 +172,11 @@ void clsEstyAnc::AddKakouAmt1() {
   bytCurItem = 2;
   ClearCate();
   const float qty = sglAncCount;
-  const std::string spec = GetTdClassName(GetKakouClass());
+  const std::string itemName = GetTdClassName(GetKakouClass());
   const int32_t price = CalcKakouTanka1();
   const uint8_t l = GetDigLenClass(sglDigL);
   const float days = AddKakouRoumu1(0);
-  AddWorkItemLine(spec, qty, price, GetDigLenClassName(l), days, -1, "", l);
+  AddWorkItemLine(itemName, qty, price, GetDigLenClassName(l), days, -1, "", l);
   lngLineKingaku[l + 12] = CalcKingaku(qty, price);
   sglLineDay[l + 12] = CalcItemDays(qty, days);
 }
@@ -216,7 +216,7 @@ uint8_t clsEstyAnc::AddChuunyuuAmt1(uint8_t s) {
   const float len = usrCurAnc.usrDigL.sglLength[s];
   if (!(len > 0)) return 0;
   ClearCate();
-  const std::string spec = basSorvant::GetDigFaiName(bytFaiKind);
+  const std::string itemName = basSorvant::GetDigFaiName(bytFaiKind);
   const float dia = basMath::MmToM(intFaiMm, 1);
   const float length = basMath::MultiplyPositive(len, sglAncCount);
   // Without a drill diameter (-1) there is no volume.
@@ -224,7 +224,7 @@ uint8_t clsEstyAnc::AddChuunyuuAmt1(uint8_t s) {
       dia < 0 ? kNS : RoundOff(basMath::CylinderVolume(dia, length, At(A1().Pour.Extra.sglVal, s)), kQ);
   const int32_t price = CalcChuunyuuTanka1();
   const float days = AddChuunyuuRoumu1(0);
-  AddWorkItemLine(spec, qty, price, "", days, s, "", -1);
+  AddWorkItemLine(itemName, qty, price, "", days, s, "", -1);
   lngLineKingaku[s + 16] = CalcKingaku(qty, price);
   sglLineDay[s + 16] = CalcItemDays(qty, days);
   return 1;
@@ -272,11 +272,11 @@ void clsEstyAnc::AddChuunyuuZairyou1() {
 void clsEstyAnc::AddKinchouAmt1() {
   bytCurItem = 4;
   ClearCate();
-  const std::string spec = GetTdClassName(GetTdClass());
+  const std::string itemName = GetTdClassName(GetTdClass());
   const float qty = sglAncCount;
   const int32_t price = CalcKinchouTanka1();
   const float days = AddKinchouRoumu1(0);
-  AddWorkItemLine(spec, qty, price, "", days, -1, "", -1);
+  AddWorkItemLine(itemName, qty, price, "", days, -1, "", -1);
   lngLineKingaku[27] = CalcKingaku(qty, price);
   sglLineDay[27] = CalcItemDays(qty, days);
 }
@@ -411,10 +411,10 @@ void clsEstyAnc::AddZairyouAmt1() {
   ClearCate();
   const int kind = base_.AncIndex, stdd = base_.AncStddIndex;
   reportSubTitle_ = kind >= 1 && kind <= P().intKindCount ? P().Kind[static_cast<size_t>(kind)].strLineName : "";
-  const std::string spec =
+  const std::string itemName =
       stdd >= 1 && stdd <= P().intStddCount ? P().Stdd[static_cast<size_t>(stdd)].strStddText : "";
   const float qty = sglAncCount;
   const int32_t price = AddPartLines();
-  AddWorkItemLine(spec, qty, price, "", -1.0f, -1, "", -1);
+  AddWorkItemLine(itemName, qty, price, "", -1.0f, -1, "", -1);
   lngLineKingaku[30] = CalcKingaku(qty, price);
 }

@@ -40,7 +40,7 @@ std::string WithSlash(std::string s) {
   return s;
 }
 
-// Writes names into the product's rows from its first specification row on,
+// Writes names into the product's rows from its first standard row on,
 // never past its own rows.
 template <class Next>
 void SetNames(typPRICE_DATA& d, int product, int key1, int key2, Next next) {

@@ -1,4 +1,4 @@
-// After every load the specification names of the tendon products come from
+// After every load the standard names of the tendon products come from
 // the tendon catalogue and those of the reaction-body products from their
 // product files, so that the names follow the catalogues while the prices stay.
 #pragma once

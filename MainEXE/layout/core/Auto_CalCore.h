@@ -81,7 +81,7 @@ struct AutoCalWork {
 // One selected tendon as opening found it in the catalogues.
 struct TendonRow {
   bool found = false;  // the names could be read
-  std::string method, spec;
+  std::string method, standardName;
   int16_t intMeCode = 0;
   int16_t intStaNo = 0;
 };

@@ -812,7 +812,7 @@ void Auto_Cal::Form_Load() {
     const typTENINF& t = p.MainAncInf.usrTENDON[static_cast<size_t>(i)];
     layout::TendonRow row;
     std::string plate;
-    row.found = anchor.GET_DBName(t.intCode, t.intMeCode, t.intStaNo, plate, row.method, row.spec);
+    row.found = anchor.GET_DBName(t.intCode, t.intMeCode, t.intStaNo, plate, row.method, row.standardName);
     row.intMeCode = t.intMeCode;
     row.intStaNo = t.intStaNo;
     tendons_.push_back(row);
@@ -978,7 +978,7 @@ void Auto_Cal::FillThicknessGrid() {
     const layout::TendonRow& t = tendons_[static_cast<size_t>(i - 1)];
     if (!t.found) break;
     g.SetText(1, i, t.method);
-    g.SetText(2, i, t.spec);
+    g.SetText(2, i, t.standardName);
     std::string th;
     if (p.ThicknessList && i <= p.ThicknessList->count()) {
       const int16_t v = p.ThicknessList->item(i)->Thickness;

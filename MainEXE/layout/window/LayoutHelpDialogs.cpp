@@ -280,10 +280,10 @@ DlgSelectPlate::DlgSelectPlate(QWidget* owner)
   clsAnchor anchor;
   for (int i = 1; i <= n; ++i) {
     const typTENINF& t = anc.usrTENDON[static_cast<size_t>(i - 1)];
-    std::string plate, method, spec;
-    if (!anchor.GET_DBName(t.intCode, t.intMeCode, t.intStaNo, plate, method, spec)) break;
+    std::string plate, method, standardName;
+    if (!anchor.GET_DBName(t.intCode, t.intMeCode, t.intStaNo, plate, method, standardName)) break;
     SprdSelectPlate->SetText(1, i, method);
-    SprdSelectPlate->SetText(2, i, spec);
+    SprdSelectPlate->SetText(2, i, standardName);
     SprdSelectPlate->SetText(3, i, plate);
   }
   SprdSelectPlate->SetVisibleRows(std::max(n, 3));

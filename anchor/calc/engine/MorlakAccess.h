@@ -38,7 +38,7 @@ class IAnchorWindows {
                         const CDataCheck& tmpDataCheckMK, typ_Anc& SuuryouJyouken) = 0;
   virtual void mnuJyoukenTable() = 0;
   virtual void SetNextSteps(bool reactionBodySettings, bool autoCalc) = 0;
-  // The tendon specification dialog of a category.
+  // The tendon data dialog of a category.
   virtual void mnuSKikaku(int16_t index) = 0;
   // The drilling-diameter dialog of a category.
   virtual void mnuSSaku(int16_t index) = 0;

@@ -113,7 +113,7 @@ class MORLAK_API clsAnchor {
   // Which steps the caller has behind the settings window's go-to buttons
   // ("反力体設定へ", "自動計算へ"); a missing one keeps its button greyed.
   void SetNextSteps(bool reactionBodySettings, bool autoCalc);
-  // The tendon specification dialog of the category Index (the main menu's
+  // The tendon data dialog of the category Index (the main menu's
   // list of categories), modal; under the selection switch a chooser that
   // leaves its reply for GetDDEreturnText.
   void mnuSKikaku(int16_t Index);

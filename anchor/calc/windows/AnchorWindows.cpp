@@ -7,7 +7,7 @@
 #include "anchor/calc/windows/cdlgResult.h"
 #include "anchor/designdata/catalogue/CatalogueTable.h"
 #include "anchor/input/DrillDiameterDialog.h"
-#include "anchor/input/TendonSpecDialog.h"
+#include "anchor/input/TendonDataDialog.h"
 #include "anchor/input/frmAnchor.h"
 #include "anchor/input/tables/TableMenus.h"
 #include "anchor/selection/windows/DlgAncKensaku.h"

@@ -7,7 +7,7 @@
 #include "anchor/designdata/catalogue/basDB_NAME.h"
 #include "anchor/designdata/catalogue/basDB_TENDON.h"
 #include "anchor/designdata/catalogue/basDB_TMST.h"
-#include "anchor/designdata/editors/TendonSpecCore.h"
+#include "anchor/designdata/editors/TendonDataCore.h"
 #include "anchor/input/draw/basUnicode.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/vb/vb.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "anchor/designdata/editors/TendonSpecCore.h"
+#include "anchor/designdata/editors/TendonDataCore.h"
 
 namespace tendonspec {
 

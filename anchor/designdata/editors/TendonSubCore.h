@@ -2,7 +2,7 @@
 // QSA lengths, SSL-M/P bearing area and length, RSI injection pipe, wedge
 // tip fixing length): a working copy of the method's values of the working
 // tendon list, edited cell by cell and put back into the list on OK. They
-// write no catalogue: the tendon specification dialog saves the list.
+// write no catalogue: the tendon data dialog saves the list.
 #pragma once
 
 #include <array>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "anchor/designdata/editors/TendonSpecCore.h"
+#include "anchor/designdata/editors/TendonDataCore.h"
 
 namespace tendonspec {
 

@@ -1,4 +1,4 @@
-// The dialogs behind the tendon specification dialog's buttons, driven
+// The dialogs behind the tendon data dialog's buttons, driven
 // headless over the delivered catalogue: the method-specific tendon values,
 // the plate and nut names, the user's own members, and the drilling-type
 // names of the drilling-diameter dialog. Each round trip ends in the file.
@@ -18,7 +18,7 @@
 #include "anchor/designdata/catalogue/basDB_TENDON.h"
 #include "anchor/designdata/editors/TendonSubCore.h"
 #include "anchor/input/DrillDiameterDialog.h"
-#include "anchor/input/TendonSpecDialog.h"
+#include "anchor/input/TendonDataDialog.h"
 #include "anchor/input/tests/DialogTestSupport.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Testing.h"
@@ -56,7 +56,7 @@ struct CatalogueDialogsTest : dialogtest::CatalogueWindowsTest {
 };
 
 // Each method's dialog: caption, columns, the first value edited; OK of the
-// tendon specification dialog saves the tendons with the edited value.
+// tendon data dialog saves the tendons with the edited value.
 TEST_F(CatalogueDialogsTest, MethodSpecificValuesGoWithTheTendons) {
   struct Case {
     const char* button;
@@ -123,7 +123,7 @@ TEST_F(CatalogueDialogsTest, MethodSpecificValuesGoWithTheTendons) {
 }
 
 // The plate names: shown from the member's NAME row, written on OK; the
-// plate list of the tendon specification dialog follows.
+// plate list of the tendon data dialog follows.
 TEST_F(CatalogueDialogsTest, PlateNamesAreWrittenAndListed) {
   ft::OnNextModal([](QWidget* w) {
     auto* plates = C<QComboBox>(w, "cboPlate");
@@ -149,7 +149,7 @@ TEST_F(CatalogueDialogsTest, PlateNamesAreWrittenAndListed) {
 }
 
 // The user's own category: a member registered by name appears in the
-// tendon specification dialog's list; an empty name on the new item is refused.
+// tendon data dialog's list; an empty name on the new item is refused.
 TEST_F(CatalogueDialogsTest, AUserMemberIsRegistered) {
   const int16_t user = UserMenu();
   ASSERT_GE(user, 0);

@@ -214,7 +214,7 @@ int16_t PrintReport(const ReportInput& in, ReportState& st, report::ReportEngine
     st.intSectionNo = {2, 0, 0};
     if (!done && in.Anc().IsFixTd == 0) done = chapter(PrintDesignForce);
     if (!done && row.usrLa.sngLaDec > 0 && row.intStatus != -1) {
-      if (type != 3 && type != 8) done = chapter(PrintTendonSpec);
+      if (type != 3 && type != 8) done = chapter(PrintTendonData);
       const bool ownPages = type == 4 || type == 23 || type == 17 || type == 18 || type == 20 || type == 22;
       if (!done && !ownPages) {
         done = chapter(PrintTendonBond);

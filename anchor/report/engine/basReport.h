@@ -114,7 +114,7 @@ std::string AlignText(int mode, const std::string& text, int width);
 void PrintDesignConditions(Ctx& c, int16_t kind, int16_t rowNo);
 int16_t PrintSummaryChapter(Ctx& c, int16_t row);
 int16_t PrintDesignForce(Ctx& c, int16_t row);
-int16_t PrintTendonSpec(Ctx& c, int16_t row);
+int16_t PrintTendonData(Ctx& c, int16_t row);
 int16_t PrintTendonBond(Ctx& c, int16_t row);
 int16_t PrintAnchorBody(Ctx& c, int16_t row);
 void PrintAnchorBodyLen(Ctx& c, const typCALREC& rec, float laFinal);

@@ -139,7 +139,7 @@ void DrillField(Ctx& c, const basCal::typTENDONREC& ten) {
 
 }  // namespace
 
-int16_t PrintTendonSpec(Ctx& c, int16_t rowIdx) {
+int16_t PrintTendonData(Ctx& c, int16_t rowIdx) {
   int16_t drawn = 0;
   try {
     if (!c.Drawn()) {

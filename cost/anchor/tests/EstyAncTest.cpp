@@ -37,7 +37,7 @@ const Delivered& Data() {
   return d;
 }
 
-// The small case: product 1 (PC strand anchor, specification E5-1), five
+// The small case: product 1 (PC strand anchor, standard E5-1), five
 // anchors of one row spacing 2 m, design force 300 kN, drill diameter 135 mm,
 // drilled 4 m in sand (soil class 3) and 6 m in gravel (soil class 5), frame
 // 0.3 m, anchorage length 4 m, free length from the geometry, 1 m extra

@@ -35,7 +35,7 @@ struct FolderScope {
   ~FolderScope() { costfile::ProgramFolders() = saved; }
 };
 
-// A small price file: one product, one specification without rows in the
+// A small price file: one product, one standard without rows in the
 // tables between, one price row, one material row.
 typPRICE_DATA SmallPrice() {
   typPRICE_DATA d;
@@ -493,7 +493,7 @@ TEST(DeliveredCostFilesTest, LoadWithTheEditionTheChecksRequire) {
   EXPECT_NE(basF_BUGA::GetBugaHistory().find("R7年度版"), std::string::npos);
   EXPECT_EQ(basF_PRICE::IsPriceFileCurrent("Tanka.t180"), 0);
   EXPECT_EQ(basF_BUGA::IsBugaFileCurrent("Bugakari.b180"), 0);
-  // Every category code 1 to 93 has its row; the specification names of
+  // Every category code 1 to 93 has its row; the standard names of
   // product 1 come from the tendon catalogue after the load.
   EXPECT_EQ(p.PriceData.intKindCount, 93);
   for (int code = 1; code <= 93; ++code) EXPECT_GT(basF_PRICE::FindKindIndex(p.PriceData, code), 0) << code;

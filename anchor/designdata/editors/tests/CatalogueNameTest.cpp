@@ -10,7 +10,7 @@
 #include "anchor/calc/engine/basAnchorCheck.h"
 #include "anchor/designdata/catalogue/CatalogueTable.h"
 #include "anchor/designdata/editors/CatalogueNameCore.h"
-#include "anchor/designdata/editors/TendonSpecCore.h"
+#include "anchor/designdata/editors/TendonDataCore.h"
 #include "anchor/designdata/editors/TendonSubCore.h"
 #include "platform/db/db.h"
 #include "platform/msgbox/MsgBox.h"
@@ -117,7 +117,7 @@ TEST_F(CatalogueNameTest, ANewMemberIsListedStoredAndNamesItsFirstSteelType) {
     EXPECT_EQ(m.MT_STA[0].MT_STATITL, c.expectedSteel);
     EXPECT_EQ(m.MT_MEDISPNO, m.MT_MECODE);
     EXPECT_EQ(tendonspec::CategoryRow().MT_STANUM, m.MT_MECODE);
-    // The tendon specification dialog lists it too.
+    // The tendon data dialog lists it too.
     const std::vector<std::string> members = tendonspec::MemberList(false);
     EXPECT_EQ(members.back(), c.name);
   }

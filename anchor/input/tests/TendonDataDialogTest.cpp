@@ -1,4 +1,4 @@
-// The tendon specification dialog driven headless over the delivered
+// The tendon data dialog driven headless over the delivered
 // catalogue: what it shows of a member, the name check on leaving a member,
 // the save on leaving a steel type, the per-strand load check and the reply
 // of the chooser.
@@ -16,7 +16,7 @@
 #include "anchor/designdata/basAncIni.h"
 #include "anchor/designdata/catalogue/CatalogueTable.h"
 #include "anchor/designdata/catalogue/basDB_TENDON.h"
-#include "anchor/input/TendonSpecDialog.h"
+#include "anchor/input/TendonDataDialog.h"
 #include "anchor/input/tests/DialogTestSupport.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
@@ -33,7 +33,7 @@ using dialogtest::Png;
 
 namespace {
 
-struct TendonSpecDialogTest : dialogtest::CatalogueWindowsTest {
+struct TendonDataDialogTest : dialogtest::CatalogueWindowsTest {
   // The names of the catalogue's tendons of a member and steel type, by number.
   static std::vector<std::string> Names(int16_t me, int16_t steel) {
     std::vector<basDB_TENDON::typTENDONREC> all;
@@ -51,7 +51,7 @@ struct TendonSpecDialogTest : dialogtest::CatalogueWindowsTest {
 // The strand category in SI units: the members in list order (deleted rows
 // left out, a shared list position taken by the later row), the first
 // member's tendons, loads and plates; the KTB member's button and columns.
-TEST_F(TendonSpecDialogTest, ShowsTheMembersAndTendonsOfTheCategory) {
+TEST_F(TendonDataDialogTest, ShowsTheMembersAndTendonsOfTheCategory) {
   ft::OnNextModal([](QWidget* w) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("テンドン規格－PC鋼より線"));
     auto* members = C<QComboBox>(w, "cboTendon");
@@ -96,7 +96,7 @@ TEST_F(TendonSpecDialogTest, ShowsTheMembersAndTendonsOfTheCategory) {
 
 // An erased name blocks leaving the member and OK; leaving the steel type
 // saves, the later tendons moving up one number.
-TEST_F(TendonSpecDialogTest, AnErasedNameBlocksTheMemberSwitchAndIsDroppedOnTheSteelSwitch) {
+TEST_F(TendonDataDialogTest, AnErasedNameBlocksTheMemberSwitchAndIsDroppedOnTheSteelSwitch) {
   ft::ScriptMsgBox({forms::vbOK, forms::vbOK});
   ft::OnNextModal([](QWidget* w) {
     auto* members = C<QComboBox>(w, "cboTendon");
@@ -121,7 +121,7 @@ TEST_F(TendonSpecDialogTest, AnErasedNameBlocksTheMemberSwitchAndIsDroppedOnTheS
 
 // A per-strand load of 0 is refused with the SI bounds and the old value
 // comes back; an accepted value goes with the next save into the master.
-TEST_F(TendonSpecDialogTest, PerStrandLoadsAreCheckedAndSaved) {
+TEST_F(TendonDataDialogTest, PerStrandLoadsAreCheckedAndSaved) {
   ft::ScriptMsgBox({forms::vbOK});
   ft::OnNextModal([](QWidget* w) {
     auto* box = C<forms::TextBox>(w, "imTxtTenLD");
@@ -147,7 +147,7 @@ TEST_F(TendonSpecDialogTest, PerStrandLoadsAreCheckedAndSaved) {
 
 // The chooser: read only, no target column; OK answers with the active row,
 // loads in kN cut to one decimal; Cancel answers "CANCELED".
-TEST_F(TendonSpecDialogTest, SelectionModeRepliesWithTheActiveRow) {
+TEST_F(TendonDataDialogTest, SelectionModeRepliesWithTheActiveRow) {
   morlak::g.DDEswitch = true;
   ft::OnNextModal([](QWidget* w) {
     auto* g = C<forms::Grid>(w, "vaSpread1");
@@ -167,7 +167,7 @@ TEST_F(TendonSpecDialogTest, SelectionModeRepliesWithTheActiveRow) {
 // The SEEE lengths: the manchette alone for the first steel types, both
 // anchor-body types for the others; what OK of the lengths dialog leaves in
 // the list is saved with the tendons.
-TEST_F(TendonSpecDialogTest, SeeeLengthsAreEditedAndSavedWithTheTendons) {
+TEST_F(TendonDataDialogTest, SeeeLengthsAreEditedAndSavedWithTheTendons) {
   ft::OnNextModal([](QWidget* w) {
     auto* sub = C<QPushButton>(w, "cmdSub");
     EXPECT_EQ(sub->text(), QStringLiteral("マンション長設定"));
@@ -221,7 +221,7 @@ TEST_F(TendonSpecDialogTest, SeeeLengthsAreEditedAndSavedWithTheTendons) {
 
 // The KTB member's button opens the spacing of its load-bearing bodies,
 // which writes the method's file on OK.
-TEST_F(TendonSpecDialogTest, KtbSpacingIsWrittenToItsFile) {
+TEST_F(TendonDataDialogTest, KtbSpacingIsWrittenToItsFile) {
   ft::OnNextModal([](QWidget* w) {
     auto* members = C<QComboBox>(w, "cboTendon");
     members->setCurrentIndex(3);
@@ -244,7 +244,7 @@ TEST_F(TendonSpecDialogTest, KtbSpacingIsWrittenToItsFile) {
   EXPECT_FLOAT_EQ(basAncIni::g.usrKTB.sngMax, 2.0f);
 }
 
-TEST_F(TendonSpecDialogTest, Rendering) {
+TEST_F(TendonDataDialogTest, Rendering) {
   ft::OnNextModal([](QWidget* w) {
     Png(w, "cdlgS1_tendon_spec.png");
     ft::Click(w, "CancelButton");

@@ -1,4 +1,4 @@
-#include "anchor/designdata/editors/TendonSpecCore.h"
+#include "anchor/designdata/editors/TendonDataCore.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-// The tendon specification dialog: the tendons of one member and steel type
+// The tendon data dialog: the tendons of one member and steel type
 // of a tendon category in a grid, with the plate and nut kinds and the
 // per-strand loads; it saves what it shows when the user leaves a member or a
 // steel type and on OK. With the component's selection switch set it is a
 // read-only chooser whose answer is the component's reply text. The logic
-// lives in tendonspec (anchor/designdata/editors/TendonSpecCore.h).
+// lives in tendonspec (anchor/designdata/editors/TendonDataCore.h).
 #pragma once
 
 #include <array>
@@ -111,7 +111,7 @@ class cdlgS1_SEEE : public TableDialog {
 };
 
 // The spacing of the load-bearing bodies of the KTB or SuperMC member
-// selected in the tendon specification dialog; OK writes the method's file.
+// selected in the tendon data dialog; OK writes the method's file.
 class cdlgS1_TaikataiLen : public TableDialog {
   Q_OBJECT
  public:
@@ -152,7 +152,7 @@ void ShowCategoryEditor(int16_t index, QWidget* owner) {
 
 namespace ancwindows {
 
-// The 規格 item of the main menu: the tendon specification dialog of the
+// The 規格 item of the main menu: the tendon data dialog of the
 // category at `index` in menu order.
 void mnuSKikaku(int16_t index, QWidget* owner = nullptr);
 

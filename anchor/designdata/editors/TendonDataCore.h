@@ -1,4 +1,4 @@
-// The Qt-free logic of the tendon specification editor: the editing state
+// The Qt-free logic of the tendon data editor: the editing state
 // the catalogue editors share (category, member, steel type, the working
 // tendon list), the member list, the reading of a member's tendons and
 // names, the cell edits, the saving with its renumbering, and the reply of

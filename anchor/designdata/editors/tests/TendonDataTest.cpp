@@ -1,4 +1,4 @@
-// The tendon specification editor without its window: renumbering on save,
+// The tendon data editor without its window: renumbering on save,
 // the one transaction, the cell rules and the chooser's reply.
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "anchor/designdata/catalogue/CatalogueTable.h"
 #include "anchor/designdata/editors/DrillCore.h"
 #include "anchor/designdata/editors/SeeeCore.h"
-#include "anchor/designdata/editors/TendonSpecCore.h"
+#include "anchor/designdata/editors/TendonDataCore.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
@@ -19,7 +19,7 @@ namespace {
 
 constexpr int16_t kSteel = 6;  // a steel type without delivered tendons
 
-struct TendonSpecTest : ::testing::Test {
+struct TendonDataTest : ::testing::Test {
   testsupport::TestProgramFolder folder;
   std::vector<std::string> shown;
   msgbox::Handler before;
@@ -69,7 +69,7 @@ struct TendonSpecTest : ::testing::Test {
   using RowList = std::vector<std::pair<int16_t, std::string>>;
 };
 
-TEST_F(TendonSpecTest, SavingNumbersTheNamedRowsAfreshAndDeletesTheRest) {
+TEST_F(TendonDataTest, SavingNumbersTheNamedRowsAfreshAndDeletesTheRest) {
   struct Case {
     const char* what;
     int seeded;
@@ -109,7 +109,7 @@ TEST_F(TendonSpecTest, SavingNumbersTheNamedRowsAfreshAndDeletesTheRest) {
 
 // The master row cannot be written: no tendon row changes, the master in
 // memory keeps its values and the working list its entries.
-TEST_F(TendonSpecTest, AFailedSaveChangesNeitherCatalogueNorMemory) {
+TEST_F(TendonDataTest, AFailedSaveChangesNeitherCatalogueNorMemory) {
   Seed(5);
   tendonspec::SetCell(2, 2, "", 1);
   tendonspec::S().intPlateNo = 3;
@@ -131,7 +131,7 @@ TEST_F(TendonSpecTest, AFailedSaveChangesNeitherCatalogueNorMemory) {
   EXPECT_EQ(tendonspec::MemberRow().MT_STA[kSteel].MT_PLATENO, 3);
 }
 
-TEST_F(TendonSpecTest, CellRules) {
+TEST_F(TendonDataTest, CellRules) {
   Seed(2);
   // Erasing a name clears the whole entry.
   tendonspec::SetCell(6, 1, "150", 1);
@@ -182,7 +182,7 @@ TEST(TendonChooser, ReplyOfTheChosenRow) {
 // Drilling diameters: the standard type and the diameters of the listed
 // tendons land together, up to the first tendon without a name; a failed
 // write changes neither catalogue nor memory.
-TEST_F(TendonSpecTest, DrillDiametersAndTheStandardTypeAreSavedTogether) {
+TEST_F(TendonDataTest, DrillDiametersAndTheStandardTypeAreSavedTogether) {
   Seed(3);
   ASSERT_NE(basDB_TENDON::OpenTendonDB(), 0);
   typTENDONREC unnamed;
@@ -225,7 +225,7 @@ TEST_F(TendonSpecTest, DrillDiametersAndTheStandardTypeAreSavedTogether) {
   EXPECT_EQ(tendonspec::StoredDrillType(), 3);
 }
 
-TEST_F(TendonSpecTest, DrillTypeHeadersAndTheOneStandardType) {
+TEST_F(TendonDataTest, DrillTypeHeadersAndTheOneStandardType) {
   auto& names = tendonspec::MemberRow().MT_TYPNAME;
   names = {};
   names[0] = {"ロータリー", "パーカッション", "", ""};

@@ -1,4 +1,4 @@
-#include "anchor/input/TendonSpecDialog.h"
+#include "anchor/input/TendonDataDialog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 
 #include "anchor/calc/engine/MorlakState.h"
 #include "anchor/calc/engine/basAnchorCheck.h"
-#include "anchor/designdata/editors/TendonSpecCore.h"
+#include "anchor/designdata/editors/TendonDataCore.h"
 #include "anchor/input/CatalogueNameDialogs.h"
 #include "anchor/input/HelpPopups.h"
 #include "anchor/input/TendonSubDialogs.h"
