@@ -3,7 +3,6 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
-#include <QtGui/QStaticText>
 #include <cmath>
 #include <numbers>
 #include <unordered_map>
@@ -42,22 +41,92 @@ int Shift(Qt::KeyboardModifiers m) {
 
 }  // namespace
 
-// Laid-out texts by pixel size: point numbers and scale values repeat in
-// every redraw, so their layout is kept.
+// Texts rendered once per pixel size, colour and device ratio and then
+// blitted: point numbers and scale values repeat in every redraw, and a
+// blit of a small image costs far less than laying out and rasterising the
+// glyphs again.
+struct TextSprite {
+  QImage image;
+  double width = 0;  // advance of the text, for the alignment
+};
+
 struct TextCache {
-  int pixelSize = 0;
-  std::unordered_map<std::string, QStaticText> texts;
-  const QStaticText& Get(const std::string& s, const QFont& font) {
+  static constexpr int kPad = 2;
+  std::unordered_map<std::string, TextSprite> texts;
+  const TextSprite& Get(const std::string& s, const QFont& font, const QFontMetricsF& fm, const QColor& color,
+                        double dpr) {
     auto it = texts.find(s);
     if (it != texts.end()) return it->second;
     if (texts.size() > 20000) texts.clear();
-    QStaticText t(QString::fromUtf8(s));
-    t.setTextFormat(Qt::PlainText);
-    t.setPerformanceHint(QStaticText::AggressiveCaching);
-    t.prepare(QTransform(), font);
+    const QString q = QString::fromUtf8(s);
+    TextSprite t;
+    t.width = fm.horizontalAdvance(q);
+    const QSizeF logical(t.width + 2 * kPad + 1, fm.height() + 2 * kPad + 1);
+    t.image = QImage(static_cast<int>(std::ceil(logical.width() * dpr)),
+                     static_cast<int>(std::ceil(logical.height() * dpr)), QImage::Format_ARGB32_Premultiplied);
+    t.image.setDevicePixelRatio(dpr);
+    t.image.fill(Qt::transparent);
+    QPainter ip(&t.image);
+    ip.setRenderHint(QPainter::TextAntialiasing, true);
+    ip.setFont(font);
+    ip.setPen(color);
+    ip.drawText(QPointF(kPad, kPad + fm.ascent()), q);
+    ip.end();
     return texts.emplace(s, std::move(t)).first->second;
   }
 };
+
+struct TextCacheKey {
+  int pixelSize;
+  uint32_t rgb;
+  double dpr;
+  bool operator==(const TextCacheKey&) const = default;
+};
+struct TextCacheKeyHash {
+  size_t operator()(const TextCacheKey& k) const {
+    return std::hash<uint64_t>()((uint64_t(k.pixelSize) << 32) ^ k.rgb) ^ std::hash<double>()(k.dpr);
+  }
+};
+
+// Point marks a few pixels across are stamped from one image per style and
+// size: thousands of them make up a numbered view, and drawing each as an
+// ellipse path costs more than the whole rest of the picture.
+struct MarkKey {
+  QRgb pen;
+  QRgb brush;  // 0 when transparent
+  int penQuarterPx;
+  int16_t penStyle;
+  int quarterPx;  // radius in quarter pixels
+  double dpr;
+  bool operator==(const MarkKey&) const = default;
+};
+struct MarkKeyHash {
+  size_t operator()(const MarkKey& k) const {
+    const uint64_t a = (uint64_t(k.pen) << 32) ^ k.brush, b = (uint64_t(k.penQuarterPx) << 40) ^
+                                                               (uint64_t(uint16_t(k.penStyle)) << 24) ^
+                                                               uint32_t(k.quarterPx);
+    return std::hash<uint64_t>()(a) ^ (std::hash<uint64_t>()(b) * 31) ^ std::hash<double>()(k.dpr);
+  }
+};
+
+const QImage& MarkStamp(std::unordered_map<MarkKey, QImage, MarkKeyHash>& marks, const MarkKey& key,
+                        const QPen& pen, const QBrush& brush) {
+  auto it = marks.find(key);
+  if (it != marks.end()) return it->second;
+  if (marks.size() > 4096) marks.clear();
+  const double r = key.quarterPx / 4.0;
+  const int side = 2 * static_cast<int>(std::ceil(r + pen.widthF())) + 3;
+  QImage img(static_cast<int>(std::ceil(side * key.dpr)), static_cast<int>(std::ceil(side * key.dpr)),
+             QImage::Format_ARGB32_Premultiplied);
+  img.setDevicePixelRatio(key.dpr);
+  img.fill(Qt::transparent);
+  QPainter ip(&img);
+  ip.setPen(pen);
+  ip.setBrush(brush);
+  ip.drawEllipse(QPointF(side / 2.0, side / 2.0), r, r);
+  ip.end();
+  return marks.emplace(key, std::move(img)).first->second;
+}
 
 void Paint(QPainter& p, const Drawing& d) {
   p.save();
@@ -69,7 +138,11 @@ void Paint(QPainter& p, const Drawing& d) {
   const auto& styles = d.Styles();
   const auto& pts = d.Points();
   const auto& items = d.Items();
-  static thread_local std::unordered_map<int, TextCache> caches;
+  static thread_local std::unordered_map<TextCacheKey, TextCache, TextCacheKeyHash> caches;
+  static thread_local std::unordered_map<MarkKey, QImage, MarkKeyHash> marks;
+  // Blitting is only right while the painter does no more than translate.
+  const bool blit = p.transform().type() <= QTransform::TxTranslate;
+  const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
   uint32_t current = UINT32_MAX;
   QPen pen;
   QColor textColor;
@@ -88,13 +161,13 @@ void Paint(QPainter& p, const Drawing& d) {
       pen = QPen(Ole(s.penColor), std::max(1.0, s.penWidth * scale), QtPen(s.penStyle), Qt::RoundCap,
                  Qt::RoundJoin);
       textColor = Ole(s.textColor);
+      cache = nullptr;
       const int px = static_cast<int>(std::lround(std::max(1.0, s.fontSize * scale)));
       if (px != fontPx) {
         fontPx = px;
         font.setPixelSize(px);
         p.setFont(font);
         fm = QFontMetricsF(font);
-        cache = &caches[px];
       }
       p.setPen(pen);
       penIsText = false;
@@ -114,9 +187,26 @@ void Paint(QPainter& p, const Drawing& d) {
       }
       case ItemKind::Circle: {
         if (penIsText) p.setPen(pen), penIsText = false;
-        // Point marks a few pixels across gain nothing from antialiasing.
         size_t m = n;
+        // Point marks a few pixels across gain nothing from antialiasing.
         const bool tiny = it.r * scale < 3;
+        if (tiny && blit) {
+          for (; m < items.size() && items[m].kind == ItemKind::Circle && items[m].style == it.style; ++m) {
+            const double r = items[m].r * scale;
+            const Style& st = styles[it.style];
+            const MarkKey key{pen.color().rgba(),
+                              st.brushStyle == BrushTransparent ? QRgb(0) : p.brush().color().rgba(),
+                              static_cast<int>(std::lround(pen.widthF() * 4)),
+                              st.penStyle,
+                              static_cast<int>(std::lround(r * 4)),
+                              dpr};
+            const QImage& stamp = MarkStamp(marks, key, pen, p.brush());
+            const double half = stamp.width() / stamp.devicePixelRatio() / 2.0;
+            p.drawImage(QPointF(std::round(X(items[m].x1) - half), std::round(Y(items[m].y1) - half)), stamp);
+          }
+          n = m - 1;
+          break;
+        }
         if (tiny) p.setRenderHint(QPainter::Antialiasing, false);
         for (; m < items.size() && items[m].kind == ItemKind::Circle && items[m].style == it.style; ++m) {
           const double r = items[m].r * scale;
@@ -145,9 +235,22 @@ void Paint(QPainter& p, const Drawing& d) {
       }
       case ItemKind::Text: {
         const Style& s = styles[it.style];
-        const QStaticText& t = cache->Get(it.text, font);
-        const double w = t.size().width();
         double x = X(it.x1), y = Y(it.y1);
+        if (blit) {
+          if (!cache) cache = &caches[{fontPx, static_cast<uint32_t>(textColor.rgb()), dpr}];
+          const TextSprite& t = cache->Get(it.text, font, fm, textColor, dpr);
+          switch (s.textAlign % 3) {
+            case 1: x -= t.width / 2; break;
+            case 2: x -= t.width; break;
+            default: break;
+          }
+          if (s.textAlign >= 3) y -= fm.height() / 2;
+          // Whole pixels keep the blit a plain copy.
+          p.drawImage(QPointF(std::round(x) - TextCache::kPad, std::round(y) - TextCache::kPad), t.image);
+          break;
+        }
+        const QString q = QString::fromUtf8(it.text);
+        const double w = fm.horizontalAdvance(q);
         switch (s.textAlign % 3) {
           case 1: x -= w / 2; break;
           case 2: x -= w; break;
@@ -155,7 +258,7 @@ void Paint(QPainter& p, const Drawing& d) {
         }
         if (s.textAlign >= 3) y -= fm.height() / 2;
         if (!penIsText) p.setPen(textColor), penIsText = true;
-        p.drawStaticText(QPointF(x, y), t);
+        p.drawText(QPointF(x, y + fm.ascent()), q);
         break;
       }
       case ItemKind::Polygon: {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <algorithm>
+#include <string>
 
 #include "platform/draw/DrawView.h"
 #include "platform/testsupport/TestProgramFolder.h"
@@ -60,6 +63,73 @@ TEST(DrawView, SavesPngAndReportsTheMouseInLogicalCoordinates) {
   EXPECT_EQ(shift, draw::kShiftMask);
   EXPECT_DOUBLE_EQ(x, 0);
   EXPECT_DOUBLE_EQ(y, 0);
+}
+
+// Ink box of the non-white pixels inside one cell of an image.
+QRect Ink(const QImage& img, const QRect& cell) {
+  int l = INT32_MAX, t = INT32_MAX, r = -1, b = -1;
+  for (int y = cell.top(); y <= cell.bottom(); ++y)
+    for (int x = cell.left(); x <= cell.right(); ++x)
+      if (img.pixelColor(x, y) != QColor(255, 255, 255))
+        l = std::min(l, x), t = std::min(t, y), r = std::max(r, x), b = std::max(b, y);
+  return r < 0 ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
+}
+
+// Point marks and texts are stamped from cached images; a painter that
+// shears takes the drawn path instead. Both must put the ink in the same
+// place for every alignment, within the pixel the stamp snaps to.
+TEST(DrawView, StampedMarksAndTextsLandWhereDrawnOnesDo) {
+  draw::Drawing d = Square();
+  d.SetFontSize(150);
+  d.SetPenColor(0x000000);
+  d.SetBrushColor(0x0000FF);
+  for (int k = 0; k < 6; ++k) {
+    const double x = 500 + (k % 3) * 1700, y = 4500 - (k / 3) * 2000;
+    d.DrawCircle(x, y - 900, 20);  // a few pixels across: stamped
+    d.SetTextAlign(static_cast<int16_t>(k));
+    d.SetCurrentX(x);
+    d.SetCurrentY(y);
+    d.SetText("No." + std::to_string(10 + k));
+  }
+  const QImage stamped = draw::RenderImage(d, 550);
+  draw::Drawing view = d;
+  view.SetDeviceArea(550, 550);
+  view.SetZoom(100);
+  view.SetScroll(0, 0);
+  QImage drawn(550, 550, QImage::Format_ARGB32_Premultiplied);
+  drawn.fill(Qt::white);
+  {
+    QPainter p(&drawn);
+    p.setTransform(QTransform(1, 1e-6, 1e-6, 1, 0, 0));  // not a plain translation
+    draw::Paint(p, view);
+  }
+  // Logical (x, y) is device (75 + 170 i, 75 + 200 j); each mark 90 px below its text.
+  for (int k = 0; k < 6; ++k) {
+    const int cx = 75 + (k % 3) * 170, ty = 75 + (k / 3) * 200;
+    for (const QRect cell : {QRect(cx - 75, ty - 30, 160, 60), QRect(cx - 15, ty + 75, 30, 30)}) {
+      SCOPED_TRACE(k);
+      const QRect a = Ink(stamped, cell), b = Ink(drawn, cell);
+      ASSERT_FALSE(a.isNull());
+      ASSERT_FALSE(b.isNull());
+      EXPECT_LE(std::abs(a.left() - b.left()), 1);
+      EXPECT_LE(std::abs(a.right() - b.right()), 1);
+      EXPECT_LE(std::abs(a.top() - b.top()), 1);
+      EXPECT_LE(std::abs(a.bottom() - b.bottom()), 1);
+    }
+  }
+}
+
+// The stamp cache lives across pictures: a mark of another colour in another
+// picture, with the same style number, must not reuse the first stamp.
+TEST(DrawView, StampsFollowTheColourNotTheStyleNumber) {
+  for (const int32_t colour : {0x0000FF, 0xFF0000}) {
+    draw::Drawing d = Square();
+    d.SetPenColor(colour);
+    d.SetBrushColor(colour);
+    d.DrawCircle(2500, 2500, 30);
+    const QImage img = draw::RenderImage(d, 550);
+    EXPECT_EQ(img.pixelColor(275, 275), QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+  }
 }
 
 }  // namespace
