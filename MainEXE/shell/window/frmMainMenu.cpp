@@ -17,6 +17,7 @@
 #include "MainEXE/project/convert/basConvert.h"
 #include "MainEXE/project/DataAccessorForDLL.h"
 #include "MainEXE/project/convert/OldFileReader.h"
+#include "MainEXE/project/window/frmInputShiji.h"
 #include "MainEXE/project/window/frmSIConv.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/project/ProjectData.h"
@@ -496,6 +497,9 @@ void frmMainMenu::AttachFileSide() {
                                                                      : int32_t{0xFFFFFF};
   };
   env.CheckAncDataSelectKentiku = [](const typANCINF& a) { return clsAnchor().CheckAncDataSelectKentiku(a); };
+  env.InputShiji = [this](float& siji, float& gJiban, int16_t typeHan) {
+    frmInputShiji::ShowForm(siji, gJiban, typeHan, this);
+  };
   env.RunSIConversion = [this] {
     frmSIConvCore core;
     core.SetHanSIunit = [](bool on) { clsHanryoku().SIunit(on); };

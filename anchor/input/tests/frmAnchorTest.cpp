@@ -370,8 +370,9 @@ TEST_F(AnchorWindowTest, ButtonsOfStepsNotBuiltAreDisabledAndSaySo) {
       EXPECT_EQ(b->toolTip(), tip) << name;
     }
     // Every enabled button leads somewhere.
-    for (auto* b : w->findChildren<QAbstractButton*>())
+    for (auto* b : w->findChildren<QAbstractButton*>()) {
       if (enabled(b)) EXPECT_NE(b->toolTip(), tip) << b->objectName().toStdString();
+    }
     EXPECT_TRUE(enabled(w->cmdJiCal));
     EXPECT_TRUE(enabled(C<QWidget>(w, "PmFlatBtn2")));
     ft::Click(w, QStringLiteral("CmdCancel"));

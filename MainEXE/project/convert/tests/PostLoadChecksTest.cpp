@@ -98,6 +98,47 @@ TEST(PostLoadChecks, TheMethodRenumberingOfTheOldestFilesSortsWithTheDetails) {
             "検討する場合は旧バージョンをお使いください。\r\r　・フロテックアンカー");
 }
 
+// From version 5 on the bearing capacities are whole numbers: files of the
+// first versions with decimals there ask for them again, and the answers land
+// in the reaction-body record.
+TEST(PostLoadChecks, OldBearingCapacitiesWithDecimalsAreAskedAgain) {
+  struct Case {
+    const char* header;
+    int16_t type;
+    float siji, gJiban;
+    bool asked;
+  } cases[] = {
+      {" 4.00 ", hantype::KAL, 150.6f, 0, true},
+      {" 1.00 ", hantype::KAL, 150.0f, 80.5f, false},  // the ultimate value only counts for ZIVOV
+      {" 3.02 ", hantype::ZIVOV, 150.0f, 80.5f, true},
+      {" 2.02 ", hantype::ZIVOV, 150.0f, 80.0f, false},
+      {" 7.002", hantype::KAL, 150.6f, 0, false},  // from version 5 on the value stands
+  };
+  for (const Case& c : cases) {
+    ResetAll();
+    ProjectState s = ProjectState::Current();
+    s.r.HanInf.Type_Han = c.type;
+    s.r.HanInf.Siji = c.siji;
+    s.r.HanInf.G_Jiban = c.gJiban;
+    oldfile::Environment env;
+    int asked = 0;
+    env.InputShiji = [&](float& siji, float& g, int16_t type) {
+      ++asked;
+      EXPECT_EQ(siji, c.siji);
+      EXPECT_EQ(g, c.gJiban);
+      EXPECT_EQ(type, c.type);
+      siji = 150, g = 80;
+    };
+    msgbox::Recorder rec;
+    oldfile::CheckOldFileV14(0, H(c.header), s, env);
+    EXPECT_EQ(asked, c.asked ? 1 : 0) << c.header;
+    if (c.asked) {
+      EXPECT_EQ(s.r.HanInf.Siji, 150.0f) << c.header;
+      EXPECT_EQ(s.r.HanInf.G_Jiban, 80.0f) << c.header;
+    }
+  }
+}
+
 TEST(PostLoadChecks, FilesOf1500To1700TellTheChangedProductsAndAnchors) {
   ResetAll();
   ProjectState s = ProjectState::Current();
