@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "reaction/model/HanRecords.h"
 
@@ -21,6 +22,8 @@ class EditorHost {
   // The box-out table: edit (isChange) or choose; true when a diameter was
   // chosen, which then is in d1.
   virtual bool ShowHakonuki(float& d1, bool isChange) = 0;
+  // The safety-factor dialog in edit mode, for the named frame material.
+  virtual void ShowAnzenKeisuu(const std::string& wakuzai) = 0;
   // The standard-sections dialog; true after its OK.
   virtual bool ShowDanmen(int16_t hanType, bool isEdit, bool isSingleSelect, bool hasKaisetu, int32_t ownerLeft,
                           int32_t ownerTop, int32_t ownerHeight, int32_t ownerWidth) = 0;

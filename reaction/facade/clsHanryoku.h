@@ -100,6 +100,7 @@ class VANDRA_API clsHanryoku {
   void mnuSetKyoyo(int16_t Index);          // 0 concrete, 1 steel, 2 ground bearing
   void mnuSetNiji(int16_t Index, bool IsEdit);  // a product's size table by type code
   void mnuSetZivov();                       // as mnuSetNiji(5, true)
+  void mnuSetAnzenKeisuu();                 // the safety factors, edit mode
   // IsChange true edits the box-out table; false lets the user choose a
   // diameter: true then, with it in D1 (else D1 keeps its value).
   bool mnuSetAncHakonuki(float& D1, bool IsChange);

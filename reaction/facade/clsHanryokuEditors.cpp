@@ -38,6 +38,11 @@ void clsHanryoku::mnuSetNiji(int16_t Index, bool IsEdit) {
 
 void clsHanryoku::mnuSetZivov() { mnuSetNiji(5, true); }
 
+void clsHanryoku::mnuSetAnzenKeisuu() {
+  if (auto* h = vandra::GetEditorHost())
+    h->ShowAnzenKeisuu(PGetNameWakuzai(vandra::g.HanInf.Type_Han, vandra::g.HanInf.FukitukeZai));
+}
+
 bool clsHanryoku::mnuSetAncHakonuki(float& D1, bool IsChange) {
   auto* h = vandra::GetEditorHost();
   return h && h->ShowHakonuki(D1, IsChange);

@@ -346,7 +346,7 @@ void frmMainMenu::BuildMenus() {
   QMenu* hk = Sub(han, "mnuHSetkyoyoX", Q("許容応力度法(仕様規定型)(&R)"));
   Item(hk, "mnuHSetkyoyo(0)", Q("コンクリートの許容応力度(&S)"), [] { clsHanryoku().mnuSetKyoyo(0); });
   QMenu* hs = Sub(han, "mnuHSeinou", Q("限界状態設計法(性能照査型)(&F)"));
-  Unavailable(Item(hs, "mnuHSeinouKeisuu", Q("安全係数(&A)")));
+  Item(hs, "mnuHSeinouKeisuu", Q("安全係数(&A)"), [] { clsHanryoku().mnuSetAnzenKeisuu(); });
   Item(han, "HanBar2", "-");
   Item(han, "mnuHSetkyoyo2(1)", Q("鋼材の許容応力度(&O)"), [] { clsHanryoku().mnuSetKyoyo(1); });
   Item(han, "mnuHSetkyoyo2(2)", Q("地盤の許容支持力(&G)"), [] { clsHanryoku().mnuSetKyoyo(2); });

@@ -24,6 +24,7 @@ struct Recording : vandra::EditorHost {
     han = &h;
     han2 = &h2;
   }
+  void ShowAnzenKeisuu(const std::string& w) override { calls.push_back("anzen " + w); }
   bool ShowHakonuki(float& d1, bool c) override {
     calls.push_back(c ? "hako-edit" : "hako-choose");
     if (c || chosen == 0) return false;
@@ -79,4 +80,18 @@ TEST_F(EditorEntries, BoxOutDiameterAndSections) {
   // Without a host nothing opens.
   vandra::SetEditorHost(nullptr);
   EXPECT_FALSE(han.mnuHDanmenShow(0, true, false, true, 0, 0, 0, 0));
+}
+
+// The safety factors are edited for the frame material of the current body:
+// the sprayed frame's own material, concrete for every other kind.
+TEST_F(EditorEntries, SafetyFactorsForTheCurrentFrameMaterial) {
+  typHanInf h{};
+  h.Type_Han = hantype::Fukituke;
+  h.FukitukeZai = "モルタル";
+  han.HanData(h);
+  han.mnuSetAnzenKeisuu();
+  h.Type_Han = hantype::KAL;
+  han.HanData(h);
+  han.mnuSetAnzenKeisuu();
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"anzen モルタル", "anzen コンクリート"}));
 }

@@ -4,6 +4,8 @@
 #include <QtWidgets/QWidget>
 
 #include "reaction/facade/EditorHost.h"
+#include "reaction/limitstate/DlgAnzenKeisuuCore.h"
+#include "reaction/limitstate/window/DlgAnzenKeisuu.h"
 #include "reaction/tables/editors/NijiCore.h"
 #include "reaction/tables/windows/DlgWakuDanmen.h"
 #include "reaction/tables/windows/frmHakonuki.h"
@@ -41,6 +43,11 @@ class Host : public vandra::EditorHost {
   }
   void ShowNiji(int16_t typeHan, bool isEdit, typHanInf& han, typHan2Inf& han2) override {
     mSubHanryoku::ShowNijiTable(typeHan, isEdit, han, han2, owner);
+  }
+  void ShowAnzenKeisuu(const std::string& wakuzai) override {
+    int16_t mode = DlgAnzenKeisuuCore::kEditMode;
+    std::string w = wakuzai;
+    DlgAnzenKeisuu::ShowForm(mode, w, nullptr, owner);
   }
   bool ShowHakonuki(float& d1, bool isChange) override { return frmHakonuki::ShowForm(d1, isChange, owner) != 0; }
   bool ShowDanmen(int16_t hanType, bool isEdit, bool isSingleSelect, bool hasKaisetu, int32_t l, int32_t t, int32_t h,

@@ -132,7 +132,7 @@ TEST_F(MainWindowTest, StepsOfPartsNotBuiltAreDisabledWithATooltip) {
     EXPECT_FALSE(b->isEnabled()) << name;
     EXPECT_EQ(b->toolTip(), tip) << name;
   }
-  for (const char* name : {"mnuJyoukenTable", "mnuHSeinouKeisuu", "mnuAncConst", "mnuTankaItem(0)", "mnuInfo",
+  for (const char* name : {"mnuJyoukenTable", "mnuAncConst", "mnuTankaItem(0)", "mnuInfo",
                            "mnuConvertFile"}) {
     QAction* a = w->Action(name);
     EXPECT_FALSE(a->isEnabled()) << name;
@@ -430,6 +430,7 @@ TEST_F(MainWindowTest, TheReactionBodyMenuOpensTheStandardTableEditors) {
   const Row rows[] = {{"mnuHDanmen", "DlgWakuDanmen", "CancelButton", false},
                       {"mnuSetTekkin(0)", "frmKozai1", "cmdCancel", true},
                       {"mnuHSetD1", "frmHakonuki", "CancelButton", false},
+                      {"mnuHSeinouKeisuu", "DlgAnzenKeisuu", "CancelButton", false},
                       {"mnuHSetkyoyo(0)", "frmKyoyoCon", "cmdCancel", false},
                       {"mnuHSetkyoyo2(1)", "frmKyoyoKo", "cmdCancel", false},
                       {"mnuHSetkyoyo2(2)", "frmKyoyoJi", "cmdCancel", false},
