@@ -162,6 +162,7 @@ class frmSetting : public forms::FormDialog {
   void cmdButton_Click(int index);
   void OptWaType_Click(int index);
   void CmdWakuzai_Click();
+  void CmdHariRef_Click();
   void CmdTekkin_Click(int index);
   void CmdAnzenKeisuu_Click();
   void SprdAnzenKeisuu_Change(int col, int row);

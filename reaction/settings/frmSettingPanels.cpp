@@ -23,6 +23,7 @@
 #include "reaction/conditions/HanPictures.h"
 #include "reaction/design/HanDesign.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/limitstate/window/DlgKeisuu.h"
 #include "reaction/settings/SettingDialogs.h"
 #include "reaction/settings/core/SettingRules.h"
 #include "reaction/settings/frmSetting.h"
@@ -58,12 +59,6 @@ forms::CommandButton* Button(QWidget* p, const QString& t, const QString& n) {
 }
 
 // A reference window of another subsystem: shown, but not to be pressed.
-forms::CommandButton* ReferenceButton(QWidget* p, const QString& t, const QString& n) {
-  auto* b = Button(p, t, n);
-  CommonControl::SetNotAvailable(b);
-  return b;
-}
-
 constexpr int32_t kLightGreen = 0xE1FFE1;
 
 }  // namespace
@@ -189,7 +184,8 @@ void frmSetting::BuildLoadTabs(QWidget* p3, QWidget* p4, QWidget* p5) {
     kl->addWidget(hanform::Label(k, QStringLiteral("梁の弾性係数　 E ＝")), 1, 0);
     kl->addWidget(imnE, 1, 1);
     kl->addWidget(hanform::Label(k, QStringLiteral("× 10⁷ ( kN/m² )"), "lblEUnit"), 1, 2);
-    CmdHariRef = ReferenceButton(k, QStringLiteral("参考値"), "CmdHariRef");
+    CmdHariRef = Button(k, QStringLiteral("参考値"), "CmdHariRef");
+    connect(CmdHariRef, &QPushButton::clicked, this, [this] { CmdHariRef_Click(); });
     kl->addWidget(CmdHariRef, 1, 3);
     lay->addStretch();
     for (forms::NumberBox* box : {imnK, imnE})
@@ -222,6 +218,15 @@ void frmSetting::BuildLoadTabs(QWidget* p3, QWidget* p4, QWidget* p5) {
       }
     });
   }
+}
+
+void frmSetting::CmdHariRef_Click() {
+  int16_t mode = 1;
+  float fck = 0, ec = 0;
+  if (DlgWakuKeisuu::ShowForm(mode, fck, ec, this) != -1 || ec == 0) return;
+  // Ec in kN/mm² is E in 10⁷ kN/m², to one decimal; the box's own check
+  // then takes it or empties it.
+  imnE->SetValue(vb::CSng(vb::Format(ec / 10, "0.0")));
 }
 
 void frmSetting::ElasticBox_Change(forms::NumberBox* box, float& field, bool clearCalculator) {
@@ -405,7 +410,12 @@ void frmSetting::BuildAllowableTab(QWidget* page) {
   spdKyoyou->SetText(0, 1, "(N/mm²)");
   spdKyoyou->SetVisibleRows(1);
   fl->addWidget(spdKyoyou);
-  cmdKyoyoCon = ReferenceButton(f, QStringLiteral("参考値"), "cmdKyoyoCon");
+  cmdKyoyoCon = Button(f, QStringLiteral("参考値"), "cmdKyoyoCon");
+  connect(cmdKyoyoCon, &QPushButton::clicked, this, [this] {
+    // A chosen row is pasted into row 1; the grid's change handling carries it.
+    frmKyoyoCon::PasteTarget = spdKyoyou;
+    frmKyoyoCon::ShowForm(0, work_.Type_Han, this);
+  });
   fl->addWidget(cmdKyoyoCon, 0, Qt::AlignRight);
   connect(spdKyoyou, &forms::Grid::Change, this, [this](int col, int) {
     if (loading_ || col < 1 || col > 6) return;

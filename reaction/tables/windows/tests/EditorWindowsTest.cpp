@@ -507,6 +507,38 @@ TEST_F(Editors, TheSettingsFormTakesReferenceValuesFromTheTables) {
     ft::Click(w, "cmdG1_8");
     EXPECT_FLOAT_EQ(f->WorkRecord().G_Ouryokudo[1][1], static_cast<float>(t.KozaiSS400Table[1].v[3]));
     EXPECT_FLOAT_EQ(f->WorkRecord().G_Ouryokudo[2][1], static_cast<float>(t.KozaiSS400Table[2].v[3]));
+    // Concrete: the six values of the second row of the table, in the unit
+    // system of the project, pasted into the grid and carried into the record;
+    // τa1 is locked for this kind of body (no punching check) and stays.
+    std::array<double, 6> grade{};
+    const float punching = f->WorkRecord().Kyoyou[1][4];
+    ft::OnNextModal([&](QWidget* d) {
+      EXPECT_EQ(ft::ChildAs<forms::CommandButton>(d, "cmdOk")->text(), QStringLiteral("代入"));
+      auto* g = ft::ChildAs<forms::Grid>(d, "spd1");
+      ASSERT_TRUE(g->MoveActiveCell(1, 2));
+      const int first = vandra::g.UnitFlag == 1 ? 8 : 1;
+      for (int c = 0; c < 6; ++c) g->GetFloat(first + c, 2, &grade[static_cast<size_t>(c)]);
+      ft::Click(d, "cmdOk");
+    });
+    ft::Click(w, "cmdKyoyoCon");
+    EXPECT_GT(grade[0], 0);
+    for (int c = 1; c <= 6; ++c)
+      EXPECT_FLOAT_EQ(f->WorkRecord().Kyoyou[1][static_cast<size_t>(c)],
+                      c == 4 ? punching : static_cast<float>(grade[static_cast<size_t>(c - 1)]))
+          << c;
+    EXPECT_FLOAT_EQ(f->WorkRecord().Shiatsu[1][1], static_cast<float>(grade[0]));
+    // Beam modulus: Ec 28 kN/mm² of the last strength row is E = 2.8 × 10⁷ kN/m².
+    ft::OnNextModal([&](QWidget* d) {
+      ASSERT_TRUE(ft::ChildAs<forms::Grid>(d, "SprdValue")->MoveActiveCell(1, 4));
+      ft::Click(d, "OKButton");
+    });
+    ft::Click(w, "CmdHariRef");
+    EXPECT_FLOAT_EQ(f->WorkRecord().HariDan, 2.8f);
+    EXPECT_DOUBLE_EQ(f->imnE->ValueOr(0), 2.8);
+    // Cancelled, nothing changes.
+    ft::OnNextModal([&](QWidget* d) { ft::Click(d, "CancelButton"); });
+    ft::Click(w, "CmdHariRef");
+    EXPECT_FLOAT_EQ(f->WorkRecord().HariDan, 2.8f);
     ft::CloseBox(w);
   });
   han.ShowfrmSetting(rec, rec2, box, 0, 0, 9000, 12000);
