@@ -30,7 +30,10 @@ void InstallJapaneseFonts() {
   for (const char* name : {"ＭＳ 明朝", "MS Mincho", "ＭＳ Ｐ明朝", "MS PMincho"}) {
     QFont::insertSubstitutions(QString::fromUtf8(name), mincho);
   }
-  QApplication::setFont(UiFont());
+  // Report and picture programs run on a QGuiApplication, which has no
+  // widget fonts to set.
+  if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::setFont(UiFont());
+  else QGuiApplication::setFont(UiFont());
 }
 
 bool RenderToPng(QWidget* widget, const QString& path) {
