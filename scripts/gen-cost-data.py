@@ -55,6 +55,7 @@ DIA_FACTOR = [0.0, 0.9, 1.0, 1.1, 1.15, 1.25, 1.4]  # drill-diameter classes 0..
 WEAR_BASE = [0.060, 0.020, 0.020, 0.040, 0.030, 0.050, 0.010, 0.008, 0.006, 0.004]  # tools 0..9 per 10 m
 WEAR_SOIL = [0.0, 0.0, 0.6, 0.7, 0.8, 1.0, 1.1, 1.4, 1.0, 1.3, 1.8]
 ANC_TYPES = 34  # product columns 0..33
+DIG3_BASE = [0.0, 0.0, 0.22, 0.25, 0.30, 0.35, 0.40, 0.50, 0.38, 0.50, 0.70]  # NM: days per 10 m by soil
 
 
 def r3(x):
@@ -256,15 +257,75 @@ def anc2(o):
 
 def anc3(o):
     p = "Anc3"
-    o.comment("歩掛: NMアンカー (形のみ)")
-    dig2(o, p + ".Dig")
-    move2(o, p + ".Move")
-    table(o, p + ".Proc", (10, "m"))
-    table3(o, p + ".Ins", (10, "m"))
-    pour1(o, p + ".Pour")
-    item(o, p + ".Fix", (1, "本"))
-    item(o, p + ".Head", (1, "箇所"))
-    o.put(p + ".Zappi", 0, 0.0)
+    o.comment("歩掛: NMアンカー協会 — 代表値")
+    d = p + ".Dig"
+    o.comment("削孔工: 削孔径区分 0..6 の編成, 削孔径係数 (土質 0..10), 基本歩掛 (日/10m, 土質 0..10)")
+    o.put(d + ".intCnt", 6)
+    for k in range(7):
+        o.put(d + ".Hensei(%d)" % k, vals([0.0, 0.0, 0.0] if k == 0 else [1.0, 2.0, 1.0]))
+    for k in range(7):
+        o.put(d + ".Buga(%d)" % k, vals([DIA_FACTOR[k]] * SOILS))
+    o.put(d + ".DigLen", vals(DIG3_BASE))
+    for m in range(2):
+        o.put(d + ".sglCoef(%d)" % m, [1.0, 1.15][m])
+        o.put(d + ".Sonmo2(%d)" % m, vals([r3(x * (1.0 if m == 0 else 1.15)) for x in WEAR_SOIL]))
+    o.put(d + ".sglCoef2", 1.0)
+    o.put(d + ".sglCoef3", 1.0)
+    o.comment("損耗の削孔長補正: 削孔長区分 0..4")
+    o.put(d + ".intCorrCnt", 4)
+    o.put(d + ".sglCorr", [0.0, 1.0, 1.1, 1.2, 1.3])
+    o.comment("損耗率 (削孔10m当り): 削孔長区分 0..4, ツール 0..9, 単管/二重管, 土質 0..10")
+    o.put(d + ".Sonmo.intCnt", 4)
+    for k in range(5):
+        o.put(d + ".Sonmo.Sets(%d).intCnt" % k, 9)
+        for m in range(2):
+            for i in range(10):
+                o.put(d + ".Sonmo.Sets(%d).Vals(%d,%d)" % (k, i, m), vals([WEAR_BASE[i]] * SOILS))
+    o.put(d + ".Zappi", 4, 5.0)
+    o.put(d + ".Per", 10, "m")
+    o.comment("移設工: 編成 (削孔径区分 0..6), 歩掛 (日/回)")
+    o.put(p + ".Move.intCnt", 6)
+    for k in range(7):
+        o.put(p + ".Move.Hensei(%d)" % k, vals([1.0, 1.0, 2.0]))
+    o.put(p + ".Move.sglBuga", 0.05)
+    o.put(p + ".Move.Zappi", 4, 1.0)
+    o.put(p + ".Move.Per", 1, "回")
+    o.comment("テンドン現場組立・加工工: 編成, 歩掛 (日/テンドン10m): 緊張力区分 0..3 x 種類 0..33")
+    o.put(p + ".Proc.intCnt", 0)
+    o.put(p + ".Proc.Hensei(0)", vals([1.0, 1.0, 2.0]))
+    o.put(p + ".Proc.intRowCnt", 3)
+    o.put(p + ".Proc.intColCnt", ANC_TYPES - 1)
+    for r, v in enumerate([0.0, 0.10, 0.12, 0.15]):
+        o.put(p + ".Proc.sglBuga(%d)" % r, [0.0] + [v] * (ANC_TYPES - 1))
+    o.put(p + ".Proc.Zappi", 1, 3.0)
+    o.put(p + ".Proc.Per", 1, "本")
+    o.comment("テンドン挿入工: 編成, 歩掛 (日/テンドン10m): テンドン長区分 0..2 x 緊張力区分 0..3")
+    o.put(p + ".Ins.Hensei", vals([1.0, 1.0, 2.0]))
+    o.put(p + ".Ins.intCnt1", 2)
+    o.put(p + ".Ins.intCnt2", 3)
+    o.put(p + ".Ins.intCnt3", 0)
+    o.put(p + ".Ins.sglBuga", [0.0] * 4 + [0.0, 0.08, 0.10, 0.12] + [0.0, 0.10, 0.12, 0.15])
+    o.put(p + ".Ins.Zappi", 1, 3.0)
+    o.put(p + ".Ins.Per", 1, "本")
+    o.comment("注入打設工: 編成, 歩掛 (日/m3), 注入体積割増率 (土質 0..10)")
+    o.put(p + ".Pour.Hensei", vals([1.0, 1.0, 2.0]))
+    o.put(p + ".Pour.sglBuga", 0.4)
+    o.put(p + ".Pour.Extra", vals([1.0, 1.0, 1.2, 1.2, 1.3, 1.4, 1.5, 1.5, 1.1, 1.1, 1.1]))
+    o.put(p + ".Pour.Zappi", 5, 2.0)
+    o.put(p + ".Pour.Per", 1, "m3")
+    o.comment("緊張定着工: 歩掛 (日/箇所) 緊張力区分 0..3; 頭部処理工: 歩掛 (日/箇所) 区分 0..2")
+    o.put(p + ".Fix.Hensei", vals([1.0, 1.0, 1.0]))
+    o.put(p + ".Fix.intBugaCnt", 3)
+    o.put(p + ".Fix.sglBuga", [0.0, 0.08, 0.10, 0.12])
+    o.put(p + ".Fix.Zappi", 1, 3.0)
+    o.put(p + ".Fix.Per", 1, "箇所")
+    o.put(p + ".Head.Hensei", vals([1.0, 1.0, 1.0]))
+    o.put(p + ".Head.intBugaCnt", 2)
+    o.put(p + ".Head.sglBuga", [0.0, 0.05, 0.06])
+    o.put(p + ".Head.Zappi", 1, 3.0)
+    o.put(p + ".Head.Per", 1, "箇所")
+    o.comment("アンカー工の諸雑費率 (全体の %)")
+    o.put(p + ".Zappi", 7, 1.0)
 
 
 def anc4(o):
@@ -476,7 +537,9 @@ def price_source():
         5: "SSL-CE型永久アンカー", 7: "SFLアンカー", 8: "PC鋼棒アンカー", 9: "PC鋼棒アンカー(ナット定着)",
         17: "NMグラウンドアンカー", 19: "現場打ち反力体", 20: "吹付枠", 22: "PUC受圧板", 23: "フィットフレーム",
         26: "FFU受圧板", 27: "ZIVOV", 28: "労務費", 29: "削孔損耗材料", 30: "コンクリート・モルタル等",
-        31: "機械損料・賃料", 45: "ラフテレーンクレーン", 55: "KTB引張型SCアンカー", 56: "アンカー工法56",
+        31: "機械損料・賃料", 32: "発動発電機", 34: "空気圧縮機", 35: "仮設材損料", 36: "クレーン",
+        37: "センターホールジャッキ", 41: "グラウトミキサ", 42: "水中ポンプ", 44: "油圧ポンプ",
+        45: "ラフテレーンクレーン", 55: "KTB引張型SCアンカー", 56: "アンカー工法56",
         57: "スーパーメタルフレーム", 58: "PCフレーム", 59: "アンカー工法59", 63: "OPSアンカー",
         64: "アンカー工法64", 66: "GET受圧板", 67: "コアラ受圧板(鋼製)", 68: "RCクロアブロック", 69: "KIT受圧板",
         70: "SSL-M型永久アンカー", 71: "SSL-P型永久アンカー", 72: "拡孔損耗材料(SSL永久アンカー)",
@@ -510,6 +573,27 @@ def price_source():
     zai.append("1, 1, 0, 0, %s" % ", ".join(["3", "1"] + ["-9E+10"] * 18))
     for i in range(1, 4):
         zai.append("1, 0, 1, %d, %s" % (i, ", ".join(["0.2"] + ["-9E+10"] * 19)))
+    # Product 17: NM ground anchor, 21 parts in four groups (factory assembly 1-8,
+    # site assembly 9-15, tensioning 16-18 and the pedestal parts 19-20, head 21).
+    for i, n in enumerate(["NM-4", "NM-6"], start=1):
+        stdd.append("17, 1, %d, %s, %s" % (i, q(n), q(n)))
+    p17 = [("PC鋼より線", "m", 420), ("アンカー体", "個", 12000), ("先端キャップ", "個", 1500),
+           ("シース", "m", 300), ("スペーサー", "個", 400), ("止水パッカー", "個", 2000), ("結束バンド", "組", 100),
+           ("テンドン工場加工費", "m", 600), ("注入ホース", "本", 1200), ("排気ホース", "本", 700),
+           ("リング", "個", 350), ("グラウトキャップ", "個", 800), ("センタライザー", "個", 250),
+           ("充填材(シース内)", "m3", 50000), ("充填材(キャップ内)", "m3", 50000), ("ヘッドキャップ", "個", 2500),
+           ("支圧板", "枚", 9000), ("くさび", "組", 3000), ("角度調整台座※2", "基", 30000),
+           ("台座固定材※2", "組", 5000), ("頭部防錆材", "式", 1800)]
+    for i, (n, u, _) in enumerate(p17, start=1):
+        parts.append("17, %d, %s, %s, %s" % (i, q(n), q(n.replace("※2", "")), q(u)))
+    for i in range(1, 3):
+        f = 1.0 + 0.2 * (i - 1)
+        tanka.append("17, 1, %d, %s" % (i, prices([int(round(x * f)) for _, _, x in p17])))
+    # c(1) grout kind, c(2)-c(5) fill factors, c(6) ring pitch, c(7) spacer pitch (m);
+    # s(1) strand section (cm2), s(2), s(3) sheath diameters (mm).
+    zai.append("17, 1, 0, 0, %s" % ", ".join(["3", "1", "1", "1", "1", "1", "1"] + ["-9E+10"] * 13))
+    for i in range(1, 3):
+        zai.append("17, 0, 1, %d, %s" % (i, ", ".join(["1", "20", "20"] + ["-9E+10"] * 17)))
     # 28 labour: part i + 1 = labour class i; the row (28, 0, 0) holds the daily wages.
     labour = [("土木一般世話役", 31000), ("特殊作業員", 27500), ("普通作業員", 23800), ("軽作業員", 18600),
               ("とび工", 30400), ("特殊運転手", 28300), ("一般運転手", 24700), ("鉄筋工", 30200),
@@ -541,6 +625,23 @@ def price_source():
     for s, t in [(1, "油圧伸縮ジブ型 16t吊"), (2, "油圧伸縮ジブ型 20t吊"), (3, "油圧伸縮ジブ型 25t吊")]:
         stdd.append("45, %d, 0, %s, %s" % (s, q("ラフテレーンクレーン"), q(t)))
         tanka.append("45, %d, 0, %s" % (s, prices([0] * 9 + [46000 + 8000 * s])))
+    # Machines of the other labour-rate standards: (code, spec, name, price column, price per day).
+    machines = [(32, 1, "ディーゼル 25kVA", 2, 8000), (32, 3, "ディーゼル 45kVA", 2, 12000),
+                (34, 1, "可搬式 7.5m3/min", 2, 9000), (35, 1, "組立架台", 3, 5000),
+                (35, 2, "緊張用足場", 3, 1000), (35, 4, "注入ホース類", 3, 3000),
+                (35, 5, "削孔用足場", 3, 2500), (36, 2, "トラッククレーン 4.9t吊", 2, 15000),
+                (41, 1, "グラウトミキサ 200L×2槽", 2, 4000), (42, 1, "水中ポンプ 50mm", 2, 3000),
+                (44, 1, "電動油圧ポンプ", 2, 2000)]
+    for code, sp, text, col, yen in machines:
+        stdd.append("%d, %d, 0, %s, %s" % (code, sp, q(kinds[code]), q(text)))
+        row = [0] * 10
+        row[col - 1] = yen
+        tanka.append("%d, %d, 0, %s" % (code, sp, prices(row)))
+    # The tensioning jack by the five-class anchor force.
+    for f, (text, yen) in enumerate([("400kN用", 6000), ("700kN用", 7500), ("1500kN用", 9500),
+                                     ("2500kN用", 12000), ("3500kN用", 15000)], start=1):
+        stdd.append("37, %d, 0, %s, %s" % (f, q(kinds[37]), q(text)))
+        tanka.append("37, %d, 0, %s" % (f, prices([0, yen])))
     L.append("[Stdd]")
     L += sorted(stdd, key=lambda r: tuple(int(x) for x in r.split(",")[:3]))
     L.append("[Parts]")

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "cost/anchor/EstyAncCommon.h"
 #include "cost/anchor/basMath.h"
 #include "cost/anchor/basSorvant.h"
 #include "cost/anchor/clsEstyAnc.h"
@@ -20,17 +21,9 @@ using basMath::kNL;
 using basMath::kNS;
 using basMath::RoundOff;
 
-namespace {
-constexpr float kQ = 0.001f;
-
-float At(const std::vector<float>& v, int i) { return i >= 0 && i < static_cast<int>(v.size()) ? v[i] : kNS; }
-
-// Days per unit quantity from days per `per` units; not set without a basis.
-float PerUnit(float days, int16_t per) {
-  if (days == kNS || per <= 0) return kNS;
-  return RoundOff(days / per, kQ);
-}
-}  // namespace
+using estyanc::At;
+using estyanc::kQ;
+using estyanc::PerUnit;
 
 void clsEstyAnc::CalcKind1Items() {
   const typBUGA_ANC1& a = A1();
@@ -255,16 +248,7 @@ float clsEstyAnc::AddChuunyuuRoumu1(int mode) {
 
 void clsEstyAnc::AddChuunyuuZairyou1() {
   const typBUGA_POUR1& p = A1().Pour;
-  const uint8_t g = GetPourPriceNo();
-  const int row = basF_PRICE::FindPartsIndex(P(), 30, g);
-  const float qty = RoundOff(p.Per.intQty, kQ);
-  int32_t price = kNL;
-  if (base_.PourPriceIndex != 0 && g >= 1 && g <= 50)
-    price = P().Tanka[static_cast<size_t>(base_.PourPriceIndex)].lngPrice[g];
-  const std::string note = row ? P().Parts[static_cast<size_t>(row)].strPartsName : "";
-  lngCateKingaku[3] = CalcKingaku(qty, price);
-  base_.AddAmt(2, IsInMiscBase(p.Zappi.bytBase, 3), "材料費", "", p.Per.strUnit, qty, price, kNL, note, kNS, kNS, -1,
-               0);
+  AddPourMaterial(p.Per, IsInMiscBase(p.Zappi.bytBase, 3), 3);
 }
 
 // ---------------------------------------------------------------- tensioning (item 4)

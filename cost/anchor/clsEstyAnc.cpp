@@ -118,9 +118,12 @@ uint8_t clsEstyAnc::Esty() {
 }
 
 void clsEstyAnc::EstyBugakari() {
-  // Standards 2 and 4 have no work items; 3, 5 and 6 are estimated by their
-  // own routines, which this calculator does not hold yet.
-  if (base_.EstyKind == 1) CalcKind1Items();
+  // Standards 2 and 4 have no work items.
+  switch (base_.EstyKind) {
+    case 1: CalcKind1Items(); break;
+    case 3: CalcKind3Items(); break;
+    default: break;
+  }
 }
 
 // ---------------------------------------------------------------- step preparation

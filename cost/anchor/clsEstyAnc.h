@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -179,6 +180,36 @@ class clsEstyAnc {
   float AddAshibaRoumu1(int mode);
   void AddAshibaKikai1();
   void AddZairyouAmt1();
+
+  // ---- rate standard 3
+  void CalcKind3Items();
+  uint8_t GetTdClass3() const;
+  uint8_t GetTdClass2() const;
+  std::string GetTdClass3Name(uint8_t k) const;
+  std::string GetTdClass2Name(uint8_t k) const;
+  static uint8_t GetTendonLenClass3(float length);
+  static std::string GetTendonLenClassName3(uint8_t k);
+  static uint8_t GetDigLenClass3(float length);
+  void AddLabourClass3(float days, const typBUGA_VALS* crew, const typBUGA_ZAPPI& rule);
+  void AddMachineClass3(float days, std::initializer_list<int16_t> entries, const char* name,
+                        const typBUGA_ZAPPI& rule);
+  void AddPartClass3(uint8_t group, uint8_t zappi);
+  std::string StddText() const;
+  int32_t AddAncZairyouLines3(uint8_t group);
+  uint8_t AddSakkouAmt3(uint8_t s);
+  float CalcSakkouDays3(uint8_t s) const;
+  float CalcSonmoCoef3(uint8_t s) const;
+  int32_t CalcSakkouTanka3(uint8_t s);
+  void AddIsetuAmt3();
+  void AddKoujouKakouAmt3();
+  float CalcGenbaKakouDays3() const;
+  void AddGenbaKakouAmt3();
+  void AddSounyuuAmt3();
+  uint8_t AddChuunyuuAmt3(uint8_t s);
+  void AddPourMaterial(const typBUGA_PER& per, uint8_t zappi, uint8_t slot);
+  void AddKintyouAmt3();
+  void AddToubuAmt3();
+  const typBUGA_ANC3& A3() const;
 
   float Td() const;
   const typPRICE_DATA& P() const { return base_.Price(); }
