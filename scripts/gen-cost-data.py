@@ -342,65 +342,94 @@ def anc4(o):
 
 def anc5(o):
     p = "Anc5"
-    o.comment("歩掛: SSL,QSAアンカー (形のみ)")
+    o.comment("歩掛: SSLアンカー協会 (SSL,QSAアンカー) — 代表値")
     d = p + ".Dig"
-    o.put(d + ".intCnt", 0)
-    o.put(d + ".Hensei(0,0)", zero_vals())
-    o.put(d + ".Hensei(0,1)", zero_vals())
+    o.comment("削孔: 編成 (削孔径区分 0..6 x 単管/二重管), 削孔歩掛 (日/10m, 土質 0..10)")
+    o.put(d + ".intCnt", 6)
+    for k in range(7):
+        for m in range(2):
+            o.put(d + ".Hensei(%d,%d)" % (k, m), vals([0.0, 0.0, 0.0] if k == 0 else [1.0, 2.0, 1.0]))
     o.put(d + ".intCnt2", 0)
-    o.put(d + ".Buga(0,0,0)", zero_vals())
-    o.put(d + ".Buga(0,1,0)", zero_vals())
-    valset(o, d + ".Sonmo")
+    for k in range(7):
+        for m in range(2):
+            f = DIA_FACTOR[k] * (1.2 if m == 1 else 1.0)
+            o.put(d + ".Buga(%d,%d,0)" % (k, m), vals([r3(x * f) for x in DIG_RATE_SINGLE]))
+    o.put(d + ".Sonmo.intCnt", 0)
+    o.put(d + ".Sonmo.Sets(0).intCnt", 9)
+    for m in range(2):
+        for i in range(10):
+            f = 1.0 if m == 0 else 1.15
+            o.put(d + ".Sonmo.Sets(0).Vals(%d,%d)" % (i, m), vals([r3(WEAR_BASE[i] * x * f) for x in WEAR_SOIL]))
     o.put(d + ".intZappiCnt", 0)
     o.put(d + ".sglZappiVal(0)", 1.0)
-    o.put(d + ".Zappi(0)", 0, 0.0)
+    o.put(d + ".Zappi(0)", 4, 5.0)
     o.put(d + ".Per", 10, "m")
     k = p + ".Kakukou"
-    o.put(k + ".intCnt", 0)
-    o.put(k + ".intCnt2", 0)
-    o.put(k + ".Hensei(0)", zero_vals())
-    o.put(k + ".Buga(0,0).intCnt", 0)
-    o.put(k + ".Buga(0,0).Lists(0)", zero_vals())
+    o.comment("ビット交換・拡孔工: 編成 1..4, 拡孔歩掛 (日/10m): ビット区分 0..5 x 方式 (M型/P型), 土質 0..10")
+    o.put(k + ".intCnt", 5)
+    o.put(k + ".intCnt2", 1)
+    for i in range(6):
+        o.put(k + ".Hensei(%d)" % i, vals([0.0, 0.0, 0.0] if i == 0 else [1.0, 2.0, 1.0]))
+    for b in range(6):
+        for m in range(2):
+            o.put(k + ".Buga(%d,%d).intCnt" % (b, m), 0)
+            o.put(k + ".Buga(%d,%d).Lists(0)" % (b, m), vals([r3(x * (1.5 + 0.1 * b)) for x in DIG_RATE_SINGLE]))
     o.put(k + ".intCoefCnt", 1)
-    o.put(k + ".sglCoef", 0.0, 0.0)
+    o.put(k + ".sglCoef", 1.0, 1.0)
     o.put(k + ".intZappiCnt", 0)
-    o.put(k + ".Zappi(0)", 0, 0.0)
-    o.put(k + ".Sonmo.intCnt", 0)
-    o.put(k + ".Sonmo.Vals(0,0)", zero_vals())
-    o.put(k + ".Sonmo.Vals(0,1)", zero_vals())
+    o.put(k + ".Zappi(0)", 4, 5.0)
+    o.comment("拡孔材料損耗量 (拡孔10m当り): 材料 0..9, M型/P型, 土質 0..10")
+    o.put(k + ".Sonmo.intCnt", 9)
+    for m in range(2):
+        for i in range(10):
+            o.put(k + ".Sonmo.Vals(%d,%d)" % (i, m), vals([r3(WEAR_BASE[i] * 2.0 * x) for x in WEAR_SOIL]))
     o.put(k + ".Per", 10, "m")
     k = p + ".Kakukei"
-    o.put(k + ".intCnt", 0)
-    o.put(k + ".intBugaCnt", 0)
-    o.put(k + ".Hensei(0)", zero_vals())
-    o.put(k + ".sglBuga", 0.0)
-    o.put(k + ".Zappi", 0, 0.0)
+    o.comment("拡径工: 編成 (ビット区分 0..5), 歩掛 (日/10本) 規格 0..3")
+    o.put(k + ".intCnt", 5)
+    o.put(k + ".intBugaCnt", 3)
+    for i in range(6):
+        o.put(k + ".Hensei(%d)" % i, vals([1.0, 1.0, 2.0]))
+    o.put(k + ".sglBuga", [0.0, 0.5, 0.6, 0.7])
+    o.put(k + ".Zappi", 4, 5.0)
     o.put(k + ".Per", 10, "本")
     k = p + ".Sounyuu"
-    o.put(k + ".Hensei", zero_vals())
+    o.comment("挿入工: 編成, 歩掛 (日/10本)")
+    o.put(k + ".Hensei", vals([1.0, 1.0, 2.0]))
     o.put(k + ".intBugaCnt", 1)
-    o.put(k + ".sglBuga", 0.0, 0.0)
+    o.put(k + ".sglBuga", 0.0, 0.6)
     o.put(k + ".intBuga2Cnt", 0)
     o.put(k + ".sglBuga2", 0.0)
-    o.put(k + ".Zappi", 0, 0.0)
+    o.put(k + ".Zappi", 1, 3.0)
     o.put(k + ".Per", 10, "本")
     k = p + ".Pour"
-    o.put(k + ".Hensei", zero_vals())
-    o.put(k + ".sglBuga", 0.0)
+    o.comment("注入打設工: 編成, 歩掛 (m3/日), 注入係数 (一次 / 二次, 要素 2)")
+    o.put(k + ".Hensei", vals([1.0, 1.0, 2.0]))
+    o.put(k + ".sglBuga", 2.5)
     o.put(k + ".intExtraCnt", 1)
-    o.put(k + ".Extra(0)", zero_vals())
-    o.put(k + ".Extra(1)", zero_vals())
-    o.put(k + ".Zappi", 0, 0.0)
+    o.put(k + ".Extra(0)", vals([1.0, 1.0, 1.2]))
+    o.put(k + ".Extra(1)", vals([1.0, 1.0, 1.5]))
+    o.put(k + ".Zappi", 5, 2.0)
     o.put(k + ".Per", 1, "m3")
     k = p + ".Fix"
-    o.put(k + ".Hensei", zero_vals())
+    o.comment("緊張・定着・頭部処理: 編成, 歩掛 (日/10本) 緊張力区分 0..4")
+    o.put(k + ".Hensei", vals([1.0, 1.0, 1.0]))
     o.put(k + ".intBugaCnt", 4)
-    o.put(k + ".sglBuga", [0.0] * 5)
-    o.put(k + ".Zappi", 0, 0.0)
+    o.put(k + ".sglBuga", [0.8, 1.0, 1.3, 1.6, 2.0])
+    o.put(k + ".Zappi", 1, 3.0)
     o.put(k + ".Per", 10, "本")
-    move1(o, p + ".MachineMove")
-    ashiba(o, p + ".Ashiba")
-    o.put(p + ".Zappi", 0, 0.0)
+    k = p + ".MachineMove"
+    o.put(k + ".Hensei", vals([1.0, 1.0, 2.0]))
+    o.put(k + ".sglBuga", 4.0)
+    o.put(k + ".Zappi", 4, 1.0)
+    o.put(k + ".Per", 1, "回")
+    k = p + ".Ashiba"
+    o.put(k + ".Buga", vals([1.5, 0.0, 4.0, 0.0, 6.0]))
+    o.put(k + ".sglBuga2", 0.5)
+    o.put(k + ".sglDayQty", 90.0)
+    o.put(k + ".Zappi", 1, 5.0)
+    o.put(k + ".Per", 100, "空m3")
+    o.put(p + ".Zappi", 7, 1.0)
 
 
 def anc6(o):
@@ -541,7 +570,7 @@ def price_source():
         37: "センターホールジャッキ", 41: "グラウトミキサ", 42: "水中ポンプ", 44: "油圧ポンプ",
         45: "ラフテレーンクレーン", 55: "KTB引張型SCアンカー", 56: "アンカー工法56",
         57: "スーパーメタルフレーム", 58: "PCフレーム", 59: "アンカー工法59", 63: "OPSアンカー",
-        64: "アンカー工法64", 66: "GET受圧板", 67: "コアラ受圧板(鋼製)", 68: "RCクロアブロック", 69: "KIT受圧板",
+        64: "アンカー工法64", 66: "GET受圧板", 67: "コアラ受圧板(鋼製)", 68: "RCクロアブロック", 69: "KIT受圧板", 73: "拡径装置", 74: "油圧ユニット",
         70: "SSL-M型永久アンカー", 71: "SSL-P型永久アンカー", 72: "拡孔損耗材料(SSL永久アンカー)",
         75: "D&S円形受圧板", 76: "アンカーパネル", 77: "RSIグラウンドアンカー(A)", 78: "RSIグラウンドアンカー(B)",
         79: "繰り返し注入損耗材料(RSIｸﾞﾗｳﾝﾄﾞｱﾝｶｰ)", 84: "アンカー工法84", 85: "アンカー工法85",
@@ -594,6 +623,53 @@ def price_source():
     zai.append("17, 1, 0, 0, %s" % ", ".join(["3", "1", "1", "1", "1", "1", "1"] + ["-9E+10"] * 13))
     for i in range(1, 3):
         zai.append("17, 0, 1, %d, %s" % (i, ", ".join(["1", "20", "20"] + ["-9E+10"] * 17)))
+    # Products 5, 70, 71, 89: the SSL and QSA anchors, parts in the order of their material lists.
+    ssl = {
+        5: (["CE-4", "CE-6"],
+            [("耐荷体", "本", 45000), ("アンボンドPC鋼より線", "m", 1500), ("端部鋼線", "本", 800),
+             ("アンカーヘッド(標準)", "組", 9500), ("アンカーヘッド(くさび式)", "組", 12000), ("くさび", "個", 600),
+             ("保護キャップ", "個", 2800), ("止水材", "個", 1200), ("防錆油", "kg", 1000), ("防錆材", "kg", 1600),
+             ("支圧板", "kg", 250), ("延長耐荷体", "本", 18000), ("パッカー", "個", 6000), ("パッカーホース", "m", 300),
+             ("アジャストプレート", "組", 30000), ("二次注入ホース", "m", 250), ("ズレ止め加工", "ヶ所", 1500)],
+            ["3", "1", "1", "1", "2"], [["3", "0.5"], ["3.5", "0.5"]]),
+        70: (["M-4", "M-6"],
+             [("閉塞部材(1.0m)", "本", 20000), ("閉塞部材(1.5m)", "本", 26000), ("閉塞部材(2.0m)", "本", 32000),
+              ("アンボンドPC鋼より線", "m", 1500), ("端部鋼線", "本", 800), ("アンカーヘッド(標準)", "組", 9500),
+              ("アンカーヘッド(くさび式)", "組", 12000), ("くさび", "個", 600), ("保護キャップ", "個", 2800),
+              ("止水材", "個", 1200), ("防錆油", "kg", 1000), ("防錆材", "kg", 1600), ("支圧板", "kg", 250),
+              ("アジャストプレート", "組", 30000), ("二次注入ホース", "m", 250), ("ズレ止め加工", "ヶ所", 1500)],
+             ["3", "1", "1", "1", "2"], [["1"], ["1"]]),
+        71: (["P-4", "P-6"],
+             [("閉塞部材(1.5m)", "本", 26000), ("閉塞部材(2.0m)", "本", 32000), ("アンボンドPC鋼より線", "m", 1500),
+              ("端部鋼線", "本", 800), ("アンカーヘッド", "組", 9500), ("くさび", "組", 1800), ("保護キャップ", "個", 2800),
+              ("防錆油", "kg", 1000), ("防錆材", "kg", 1600), ("支圧板", "kg", 250), ("アジャストプレート", "組", 30000),
+              ("二次注入ホース", "m", 250), ("ズレ止め加工", "ヶ所", 1500)],
+             ["3", "1", "1", "1", "2"], [["1"], ["1"]]),
+        89: (["QSA-1", "QSA-2", "QSA-3"],
+             [("アンボンドPC鋼より線", "m", 1500), ("圧着グリップ", "個", 3500), ("QSA耐荷体", "個", 38000),
+              ("オイルキャップ", "個", 2800), ("ヘッドアダプター", "個", 4500), ("アンカーグリップ[クサビ付]", "個", 9800),
+              ("アンカープレート", "kg", 250), ("防錆材(オイルキャップ内＋ボトムカバー内)", "kg", 1600),
+              ("止水材", "本", 3000), ("テンドン工場組立加工費", "m", 600), ("パッカー", "個", 6000),
+              ("パッカー取付加工費", "個", 2500), ("結束材", "個", 300), ("定着部注入パイプ", "m", 200),
+              ("排気パイプ", "m", 150), ("パッカー注入パイプ", "m", 200), ("アジャストプレート", "組", 30000),
+              ("ズレ止め加工", "ヶ所", 1500)],
+             ["3", "1", "1", "1"], [["1"], ["1"], ["1"]]),
+    }
+    for code, (specs, plist, comm, spec_vals) in ssl.items():
+        for i, n in enumerate(specs, start=1):
+            stdd.append("%d, 1, %d, %s, %s" % (code, i, q(n), q(n)))
+            f = 1.0 + 0.2 * (i - 1)
+            tanka.append("%d, 1, %d, %s" % (code, i, prices([int(round(x * f)) for _, _, x in plist])))
+            zai.append("%d, 0, 1, %d, %s" % (code, i, ", ".join(spec_vals[i - 1] + ["-9E+10"] * (20 - len(spec_vals[i - 1])))))
+        for i, (n, u, _) in enumerate(plist, start=1):
+            parts.append("%d, %d, %s, %s, %s" % (code, i, q(n), q(n), q(u)))
+        zai.append("%d, 1, 0, 0, %s" % (code, ", ".join(comm + ["-9E+10"] * (20 - len(comm)))))
+    # 72 enlarging consumables of the SSL anchors (names; priced by the drill-diameter row of code 29).
+    for i, (n, u) in enumerate([("拡孔ビット", "個"), ("拡孔ケーシング", "本"), ("ケーシングチューブ", "本"),
+                                ("拡孔ロッド", "本"), ("シャンクロッド", "本"), ("スリーブ", "個"),
+                                ("ケーシングアダプタ", "個"), ("カップリング", "個"), ("インナーロッドカップリング", "個"),
+                                ("予備", "個")], start=1):
+        parts.append("72, %d, %s, %s, %s" % (i, q(n), q(n), q(u)))
     # 28 labour: part i + 1 = labour class i; the row (28, 0, 0) holds the daily wages.
     labour = [("土木一般世話役", 31000), ("特殊作業員", 27500), ("普通作業員", 23800), ("軽作業員", 18600),
               ("とび工", 30400), ("特殊運転手", 28300), ("一般運転手", 24700), ("鉄筋工", 30200),
@@ -631,7 +707,8 @@ def price_source():
                 (35, 2, "緊張用足場", 3, 1000), (35, 4, "注入ホース類", 3, 3000),
                 (35, 5, "削孔用足場", 3, 2500), (36, 2, "トラッククレーン 4.9t吊", 2, 15000),
                 (41, 1, "グラウトミキサ 200L×2槽", 2, 4000), (42, 1, "水中ポンプ 50mm", 2, 3000),
-                (44, 1, "電動油圧ポンプ", 2, 2000)]
+                (44, 1, "電動油圧ポンプ", 2, 2000), (73, 1, "拡径ユニット", 2, 7000),
+                (74, 1, "拡径用油圧ユニット", 2, 4000)]
     for code, sp, text, col, yen in machines:
         stdd.append("%d, %d, 0, %s, %s" % (code, sp, q(kinds[code]), q(text)))
         row = [0] * 10

@@ -42,8 +42,8 @@ void clsEstyAnc::CalcKind1Items() {
     lngLineKingaku[16] = kNL;
   }
   AddKinchouAmt1();
-  if (IsIsetu) AddIsetuAmt1();
-  if (IsAshiba) AddAshibaAmt1();
+  if (IsIsetu) AddMoveItem(a.MachineMove, 5, 2, 28, false);
+  if (IsAshiba) AddAshibaItem(a.Ashiba, 6, 2, 29, false);
   AddZairyouAmt1();
   bytCurItem = 8;
   lngLineKingaku[31] = CalcItemMiscAmount(a.Zappi);
@@ -282,123 +282,6 @@ float clsEstyAnc::AddKinchouRoumu1(int mode) {
   return 0;
 }
 
-// ---------------------------------------------------------------- relocation (item 5)
-
-void clsEstyAnc::AddIsetuAmt1() {
-  bytCurItem = 5;
-  ClearCate();
-  const int n = usrCurAnc.usrComm.intSekouDan;
-  const double L = IsetuEntyou;
-  const float space = usrCurAnc.usrComm.sglHorzSpace;
-  float qty = kNS;
-  // Without rows or an interval the number of relocations is not defined.
-  if (n > 0 && L > 0 && (base_.unit() == 1 || space != kNS)) {
-    const double extent = base_.unit() == 1 ? 10.0 : static_cast<double>(space);
-    qty = RoundOff(static_cast<float>((n + 1.0) / n * extent / L), kQ);
-  }
-  const int32_t price = CalcIsetuTanka1();
-  const float days = AddIsetuRoumu1(0);
-  const std::string note = "実施施工延長" + vb::Format(L, "0.0") + "m毎";
-  AddWorkItemLine("", qty, price, note, days, -1, "", -1);
-  lngLineKingaku[28] = CalcKingaku(qty, price);
-  sglLineDay[28] = CalcItemDays(qty, days);
-}
-
-int32_t clsEstyAnc::CalcIsetuTanka1() {
-  AddIsetuRoumu1(-1);
-  AddIsetuKikai1();
-  return CloseBreakdown1(A1().MachineMove.Zappi, "");
-}
-
-float clsEstyAnc::IsetuDays1() const {
-  const float rate = A1().MachineMove.sglBuga;
-  if (rate == kNS || rate == 0) return kNS;
-  return RoundOff(1 / rate, kQ);
-}
-
-float clsEstyAnc::AddIsetuRoumu1(int mode) {
-  const typBUGA_MOVE1& m = A1().MachineMove;
-  const float days = IsetuDays1();
-  if (mode == 0) return PerUnit(days, m.Per.intQty);
-  const int32_t price = AddLabourLines(m.Hensei, "", kNS);
-  lngCateKingaku[1] = CalcKingaku(days, price);
-  if (mode == -1)
-    base_.AddAmt(2, IsInMiscBase(m.Zappi.bytBase, 1), "労務費", "", "日", days, price, kNL, "", kNS, kNS, -1, 0);
-  return 0;
-}
-
-void clsEstyAnc::AddIsetuKikai1() {
-  const typBUGA_MOVE1& m = A1().MachineMove;
-  const float qty = IsetuDays1();
-  const int16_t machine[] = {2};
-  const float use[] = {1.0f};
-  const int32_t price = AddMachineLinesPerDay(0, machine, use);
-  lngCateKingaku[2] = CalcKingaku(qty, price);
-  base_.AddAmt(2, IsInMiscBase(m.Zappi.bytBase, 2), "機械運転・損料", "", "日", qty, price, kNL, "", kNS, kNS, -1, 0);
-}
-
-// ---------------------------------------------------------------- scaffolding (item 6)
-
-void clsEstyAnc::AddAshibaAmt1() {
-  bytCurItem = 6;
-  ClearCate();
-  const double area = usrCurAnc.AshibaArea;
-  if (!(area > 0)) return;
-  const float space = usrCurAnc.usrComm.sglHorzSpace;
-  const double v = base_.unit() == 1 ? area * 10 : (space == kNS ? -1 : static_cast<double>(space) * area);
-  // A volume a Single cannot hold, or one without a spacing, is not set.
-  const float qty = v < 0 || v > std::numeric_limits<float>::max() ? kNS : RoundOff(static_cast<float>(v), kQ);
-  const int32_t price = CalcAshibaTanka1();
-  const float days = AddAshibaRoumu1(0);
-  const std::string note = "足場幅" + vb::Format(AshibaHaba, "0.0") + "m";
-  AddWorkItemLine("", qty, price, note, days, -1, "", -1);
-  lngLineKingaku[29] = CalcKingaku(qty, price);
-  sglLineDay[29] = CalcItemDays(qty, days);
-}
-
-int32_t clsEstyAnc::CalcAshibaTanka1() {
-  // The scaffolding crew: labour classes 0, 2 and 4 (until the next step's tables).
-  bytUseRoumu[4] = 1;
-  bytUseRoumu[1] = 0;
-  AddAshibaRoumu1(-1);
-  AddAshibaKikai1();
-  return CloseBreakdown1(A1().Ashiba.Zappi, "");
-}
-
-float clsEstyAnc::AddAshibaRoumu1(int mode) {
-  const typBUGA_ASHIBA& a = A1().Ashiba;
-  if (mode == 0) {
-    if (a.sglDayQty == kNS || !(a.sglDayQty > 0)) return kNS;
-    return RoundOff(1 / a.sglDayQty, kQ);
-  }
-  const int32_t price = AddLabourLines(a.Buga, "空m^3", RoundOff(a.Per.intQty, kQ));
-  lngCateKingaku[1] = CalcKingaku(1.0f, price);
-  if (mode == -1)
-    base_.AddAmt(2, IsInMiscBase(a.Zappi.bytBase, 1), "労務費", "", "空m^3", 1.0f, price, kNL, "", kNS, kNS, -1, 0);
-  return 0;
-}
-
-void clsEstyAnc::AddAshibaKikai1() {
-  const typBUGA_ASHIBA& a = A1().Ashiba;
-  const int16_t machine[] = {2};
-  const float use[] = {a.sglBuga2};
-  const int32_t price = AddMachineLinesPerUnit(0, machine, use, "空m^3", a.Per.intQty);
-  lngCateKingaku[2] = CalcKingaku(1.0f, price);
-  base_.AddAmt(2, IsInMiscBase(a.Zappi.bytBase, 2), "機械運転・損料", "", "空m^3", 1.0f, price, kNL, "", kNS, kNS,
-               -1, 0);
-}
-
 // ---------------------------------------------------------------- material (item 7)
 
-void clsEstyAnc::AddZairyouAmt1() {
-  bytCurItem = 7;
-  ClearCate();
-  const int kind = base_.AncIndex, stdd = base_.AncStddIndex;
-  reportSubTitle_ = kind >= 1 && kind <= P().intKindCount ? P().Kind[static_cast<size_t>(kind)].strLineName : "";
-  const std::string itemName =
-      stdd >= 1 && stdd <= P().intStddCount ? P().Stdd[static_cast<size_t>(stdd)].strStddText : "";
-  const float qty = sglAncCount;
-  const int32_t price = AddPartLines();
-  AddWorkItemLine(itemName, qty, price, "", -1.0f, -1, "", -1);
-  lngLineKingaku[30] = CalcKingaku(qty, price);
-}
+void clsEstyAnc::AddZairyouAmt1() { AddMaterialItem(7, 30, &clsEstyAnc::AddPartLines); }

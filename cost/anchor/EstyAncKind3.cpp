@@ -109,21 +109,6 @@ uint8_t clsEstyAnc::GetDigLenClass3(float l) {
 
 // ---------------------------------------------------------------- shared class lines
 
-void clsEstyAnc::AddLabourClass3(float days, const typBUGA_VALS* crew, const typBUGA_ZAPPI& rule) {
-  const int32_t price = crew ? AddLabourLines(*crew, "", kNS) : kNL;
-  lngCateKingaku[1] = CalcKingaku(days, price);
-  base_.AddAmt(2, IsInMiscBase(rule.bytBase, 1), "労務費", "", "日", days, price, kNL, "", kNS, kNS, -1, 0);
-}
-
-void clsEstyAnc::AddMachineClass3(float days, std::initializer_list<int16_t> entries, const char* name,
-                                  const typBUGA_ZAPPI& rule) {
-  const std::vector<int16_t> m(entries);
-  const std::vector<float> use(m.size(), 1.0f);
-  const int32_t price = AddMachineLinesPerDay(static_cast<uint8_t>(m.size() - 1), m.data(), use.data());
-  lngCateKingaku[2] = CalcKingaku(days, price);
-  base_.AddAmt(2, IsInMiscBase(rule.bytBase, 2), name, "", "日", days, price, kNL, "", kNS, kNS, -1, 0);
-}
-
 void clsEstyAnc::AddPartClass3(uint8_t group, uint8_t zappi) {
   const int32_t price = AddAncZairyouLines3(group);
   lngCateKingaku[3] = CalcKingaku(1.0f, price);
@@ -199,8 +184,8 @@ float clsEstyAnc::CalcSonmoCoef3(uint8_t s) const {
 int32_t clsEstyAnc::CalcSakkouTanka3(uint8_t s) {
   const typBUGA_DIG2& d = A3().Dig;
   const float days = RoundOff(CalcSakkouDays3(s), kQ);
-  AddLabourClass3(days, bytFaiKind < d.Hensei.size() ? &d.Hensei[bytFaiKind] : nullptr, d.Zappi);
-  AddMachineClass3(days, {1, 2, 3, 4, 5, 6}, "機械運転・損料", d.Zappi);
+  AddLabourSub(days, bytFaiKind < d.Hensei.size() ? &d.Hensei[bytFaiKind] : nullptr, IsInMiscBase(d.Zappi.bytBase, 1), 0, -1);
+  AddMachineSub(days, {1, 2, 3, 4, 5, 6}, "機械運転・損料", IsInMiscBase(d.Zappi.bytBase, 2));
   // Tool wear: the rates of the drilling-length class, scaled by soil and length.
   const uint8_t k = GetDigLenClass3(sglDigL);
   const float qty = RoundOff(d.Per.intQty, kQ);
@@ -218,8 +203,8 @@ void clsEstyAnc::AddIsetuAmt3() {
   ClearCate();
   const typBUGA_MOVE2& m = A3().Move;
   const float days = RoundOff(m.sglBuga, kQ);
-  AddLabourClass3(days, bytFaiKind < m.Hensei.size() ? &m.Hensei[bytFaiKind] : nullptr, m.Zappi);
-  AddMachineClass3(days, {1}, "機械運転費・損料", m.Zappi);
+  AddLabourSub(days, bytFaiKind < m.Hensei.size() ? &m.Hensei[bytFaiKind] : nullptr, IsInMiscBase(m.Zappi.bytBase, 1), 0, -1);
+  AddMachineSub(days, {1}, "機械運転費・損料", IsInMiscBase(m.Zappi.bytBase, 2));
   const int32_t price = CloseBreakdown1(m.Zappi, "");
   AddWorkItemLine("", sglAncCount, price, "", -1, -1, "", -1);
   lngLineKingaku[12] = CalcKingaku(sglAncCount, price);
@@ -251,8 +236,8 @@ void clsEstyAnc::AddGenbaKakouAmt3() {
   ClearCate();
   const typBUGA_TABLE& p = A3().Proc;
   const float days = CalcGenbaKakouDays3();
-  AddLabourClass3(days, p.Hensei.empty() ? nullptr : &p.Hensei[0], p.Zappi);
-  AddMachineClass3(days, {7}, "機械運転費・損料", p.Zappi);
+  AddLabourSub(days, p.Hensei.empty() ? nullptr : &p.Hensei[0], IsInMiscBase(p.Zappi.bytBase, 1), 0, -1);
+  AddMachineSub(days, {7}, "機械運転費・損料", IsInMiscBase(p.Zappi.bytBase, 2));
   AddPartClass3(2, IsInMiscBase(p.Zappi.bytBase, 3));
   const int32_t price = CloseBreakdown1(p.Zappi, "");
   AddWorkItemLine(GetTdClass3Name(GetTdClass3()), sglAncCount, price, "", -1, -1, "", -1);
@@ -268,7 +253,7 @@ void clsEstyAnc::AddSounyuuAmt3() {
                       ? ins.sglBuga[l][f][0]
                       : kNS;
   const float days = r == kNS || sglTendonL == kNS ? kNS : RoundOff(r * sglTendonL / 10, kQ);
-  AddLabourClass3(days, &ins.Hensei, ins.Zappi);
+  AddLabourSub(days, &ins.Hensei, IsInMiscBase(ins.Zappi.bytBase, 1), 0, -1);
   const int32_t price = CloseBreakdown1(ins.Zappi, "");
   AddWorkItemLine(GetTdClass3Name(f), sglAncCount, price, GetTendonLenClassName3(l), -1, -1, "", -1);
   lngLineKingaku[15] = CalcKingaku(sglAncCount, price);
@@ -289,8 +274,8 @@ uint8_t clsEstyAnc::AddChuunyuuAmt3(uint8_t s) {
               : RoundOff(basMath::CylinderVolume(dia, basMath::MultiplyPositive(len, sglAncCount), At(p.Extra.sglVal, s)),
                          kQ);
   const float days = RoundOff(p.sglBuga, kQ);
-  AddLabourClass3(days, &p.Hensei, p.Zappi);
-  AddMachineClass3(days, {8, 9, 3, 4, 5, 10}, "機械運転費・損料", p.Zappi);
+  AddLabourSub(days, &p.Hensei, IsInMiscBase(p.Zappi.bytBase, 1), 0, -1);
+  AddMachineSub(days, {8, 9, 3, 4, 5, 10}, "機械運転費・損料", IsInMiscBase(p.Zappi.bytBase, 2));
   AddPourMaterial(p.Per, IsInMiscBase(p.Zappi.bytBase, 3), 3);
   const int32_t price = CloseBreakdown1(p.Zappi, "");
   AddWorkItemLine(basSorvant::GetDigFaiName(bytFaiKind), qty, price, "", -1, s, "", -1);
@@ -320,14 +305,14 @@ void clsEstyAnc::AddKintyouAmt3() {
   const typBUGA_ITEM& f = A3().Fix;
   const uint8_t k = GetTdClass3();
   const float days = RoundOff(At(f.sglBuga, k), kQ);
-  AddLabourClass3(days, &f.Hensei, f.Zappi);
+  AddLabourSub(days, &f.Hensei, IsInMiscBase(f.Zappi.bytBase, 1), 0, -1);
   // The jack of the anchor force; without its row the line has no price.
   const int16_t f5 = static_cast<int16_t>(GetTensionClass());
   if (intKikaiStddIdx.size() > 11) {
     intKikaiStddIdx[11] = static_cast<int16_t>(basF_PRICE::FindSpecIndex(P(), 37, f5, 0));
     intKikaiPriceIdx[11] = static_cast<int16_t>(basF_PRICE::FindPriceIndex(P(), 37, f5, 0));
   }
-  AddMachineClass3(days, {11, 12, 13}, "機械運転・損料", f.Zappi);
+  AddMachineSub(days, {11, 12, 13}, "機械運転・損料", IsInMiscBase(f.Zappi.bytBase, 2));
   AddPartClass3(3, IsInMiscBase(f.Zappi.bytBase, 3));
   const int32_t price = CloseBreakdown1(f.Zappi, "");
   AddWorkItemLine(GetTdClass3Name(k), sglAncCount, price, "", -1, -1, "", -1);
@@ -340,7 +325,7 @@ void clsEstyAnc::AddToubuAmt3() {
   const typBUGA_ITEM& h = A3().Head;
   const uint8_t k = GetTdClass2();
   const float days = RoundOff(At(h.sglBuga, k), kQ);
-  AddLabourClass3(days, &h.Hensei, h.Zappi);
+  AddLabourSub(days, &h.Hensei, IsInMiscBase(h.Zappi.bytBase, 1), 0, -1);
   AddPartClass3(4, IsInMiscBase(h.Zappi.bytBase, 3));
   const int32_t price = CloseBreakdown1(h.Zappi, "");
   AddWorkItemLine(GetTdClass2Name(k), sglAncCount, price, "", -1, -1, "", -1);

@@ -272,16 +272,25 @@ uint8_t clsEstyAnc::IsInMiscBase(uint8_t t, uint8_t b) {
 }
 
 int32_t clsEstyAnc::AddWearMaterialLines(uint8_t soil, const typBUGA_VALS2& rates, float length) {
-  const int first = basF_PRICE::FindPartsIndex(P(), 29, 1);
+  return AddWearLinesOf(29, rates, bytDigMethod ? 1 : 0, soil, length, true);
+}
+
+// Wear lines per 10 m of the flagged consumables: names from the parts of
+// `code`, rates column `col` by soil class times `mult`, prices of the
+// drill-diameter row; the result is the wear cost per metre. With fold9 the
+// tenth consumable takes the name and price of the sixth.
+int32_t clsEstyAnc::AddWearLinesOf(int code, const typBUGA_VALS2& rates, int col, uint8_t soil, float mult,
+                                   bool fold9) {
+  const int first = basF_PRICE::FindPartsIndex(P(), code, 1);
   ClearDetail();
   for (int i = 0; i <= rates.intCnt && i <= 9 && i < static_cast<int>(rates.Vals.size()); ++i) {
     if (bytUseSonmo[static_cast<size_t>(i)] != 1) continue;
-    const int p = i == 9 ? 5 : i;
+    const int p = fold9 && i == 9 ? 5 : i;
     std::string u;
-    const std::string name = first ? PartsName(first + p, 29, &u) : "";
-    const typBUGA_VALS& list = rates.Vals[static_cast<size_t>(i)][bytDigMethod ? 1 : 0];
+    const std::string name = first ? PartsName(first + p, code, &u) : "";
+    const typBUGA_VALS& list = rates.Vals[static_cast<size_t>(i)][static_cast<size_t>(col)];
     const float rate = soil < list.sglVal.size() ? list.sglVal[soil] : kNS;
-    const float qty = length == kNS || rate == kNS ? kNS : basMath::RoundOff(rate * length, 0.001f);
+    const float qty = mult == kNS || rate == kNS ? kNS : basMath::RoundOff(rate * mult, 0.001f);
     const int32_t price = base_.SonmoPriceIndex ? PriceAt(P(), base_.SonmoPriceIndex, p + 1) : kNL;
     base_.AddAmt(3, 0, name, "", u, qty, price, kNL, "", kNS, kNS, -1, 0);
     lngDetailKingaku[static_cast<size_t>(i + 1)] = basMath::CalcKingaku(qty, price);

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "cost/anchor/basMath.h"
+#include <functional>
+
 #include "cost/anchor/clsEstyAnc.h"
 #include "cost/files/PriceFile.h"
 #include "platform/vb/vb.h"
@@ -72,33 +74,44 @@ int32_t clsEstyAnc::AddPartLinesRSI() { return AddPartLinesOf(true); }
 // 28 and 29) take their own quantity rules, which give no note and are not
 // rounded.
 int32_t clsEstyAnc::AddPartLinesOf(bool rsi) {
-  const int n = base_.AncPartsNum;
+  const int stdd = base_.AncStddIndex;
+  const std::string kikaku =
+      stdd >= 1 && stdd <= P().intStddCount ? P().Stdd[static_cast<size_t>(stdd)].strStddText : "";
+  return WritePartLines(
+      base_.AncPartsNum,
+      [&](int i, std::string& k, std::string& b) {
+        const uint8_t pos = static_cast<uint8_t>(i);
+        if (!rsi) return basMath::RoundOff(GetPartsSuryo(pos, k, b), 0.001f);
+        return bytAncType == 28 ? GetPartsSuryo28(pos, k) : GetPartsSuryo29(pos, k);
+      },
+      kikaku);
+}
+
+// The common frame of the material writers: part i (0-based) of the product
+// takes its quantity, specification and note from `rule`; -1 is no line.
+int32_t clsEstyAnc::WritePartLines(int count, const std::function<float(int, std::string&, std::string&)>& rule,
+                                   const std::string& kikaku) {
   const int first = basF_PRICE::FindPartsIndex(P(), usrCurAnc.intNo, 1);
   ClearCate();
   const std::string& unit = strItemTani[bytCurItem];
   const float per = intItemPer[bytCurItem];
-  if (n == 0) {
+  if (base_.AncPartsNum == 0) {
     AddTotalLine(2, unit, per, "", 0);
     return kNL;
   }
-  for (int i = 0; i < n && i < 50; ++i) {
-    std::string u, kikaku, note;
+  for (int i = 0; i < count && i < 50; ++i) {
+    std::string u, k, note;
     const std::string name = first ? PartsName(first + i, usrCurAnc.intNo, &u) : "";
     const int row = base_.AncPriceIndex;
     const int32_t price =
         row >= 1 && row <= P().intTankaCount ? P().Tanka[static_cast<size_t>(row)].lngPrice[static_cast<size_t>(i + 1)]
                                              : kNL;
-    const uint8_t pos = static_cast<uint8_t>(i);
-    const float qty = !rsi              ? basMath::RoundOff(GetPartsSuryo(pos, kikaku, note), 0.001f)
-                      : bytAncType == 28 ? GetPartsSuryo28(pos, kikaku)
-                                         : GetPartsSuryo29(pos, kikaku);
+    const float qty = rule(i, k, note);
     if (qty == -1) continue;
-    base_.AddAmt(2, 0, name, kikaku, u, qty, price, kNL, note, kNS, kNS, -1, 0);
+    base_.AddAmt(2, 0, name, k, u, qty, price, kNL, note, kNS, kNS, -1, 0);
     lngCateKingaku[static_cast<size_t>(i + 1)] = basMath::CalcKingaku(qty, price);
   }
-  const int stdd = base_.AncStddIndex;
-  AddTotalLine(2, unit, per, stdd >= 1 && stdd <= P().intStddCount ? P().Stdd[static_cast<size_t>(stdd)].strStddText : "",
-               0);
+  AddTotalLine(2, unit, per, kikaku, 0);
   return SumCate();
 }
 
@@ -107,9 +120,18 @@ void clsEstyAnc::FillSuuryouCollect(clsSuuryouCollect& group) {
   const int no = usrCurAnc.intNo;
   const int first = basF_PRICE::FindPartsIndex(P(), no, 1);
   if (n == 0) return;
-  // Products 5, 70, 71 and 89 list their materials by rules of their own
-  // standard, which is not estimated yet: their groups stay empty.
-  if (no == 5 || no == 70 || no == 71 || no == 89) return;
+  if (no == 5 || no == 70 || no == 71 || no == 89) {
+    const SslParts p = MakeSslParts();
+    for (size_t i = 0; i < p.qty.size(); ++i) {
+      auto item = std::make_shared<clsSuuryouItem>();
+      item->Koumoku = first ? PartsName(first + static_cast<int>(i), no, &item->Tani) : "";
+      item->Kikaku = p.kikaku[i];
+      item->Suryou = p.qty[i];
+      item->Bikou = p.note[i];
+      group.Add(item);
+    }
+    return;
+  }
   for (int i = 0; i < n; ++i) {
     std::string kikaku, note;
     float q;

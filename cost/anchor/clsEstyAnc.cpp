@@ -122,6 +122,7 @@ void clsEstyAnc::EstyBugakari() {
   switch (base_.EstyKind) {
     case 1: CalcKind1Items(); break;
     case 3: CalcKind3Items(); break;
+    case 5: CalcKind5Items(); break;
     default: break;
   }
 }
@@ -428,6 +429,22 @@ void clsEstyAnc::MakeListAncSuuryou(std::vector<typCOND_ANC>& anc, clsSuuryouLis
   }
   list.Fai = intFaiMm;
   list.SakukouType = bytDigMethod;
+}
+
+float clsEstyAnc::GetEnlargeLength() const {
+  switch (usrCurAnc.intNo) {
+    case 71: return 1.0f;
+    case 70: return usrCurAnc.intStdd1 == 1 ? 1.2f : 1.3f;
+    default: return 0;
+  }
+}
+
+float clsEstyAnc::GetEnlargeDia() const {
+  switch (usrCurAnc.intNo) {
+    case 71: return usrCurAnc.intStdd1 == 1 ? 300.0f : 400.0f;
+    case 70: return usrCurAnc.intStdd1 == 1 ? 146.0f : 170.0f;
+    default: return 0;
+  }
 }
 
 void clsEstyAnc::SetCurrentForTest(const typCOND_ANC& a, uint8_t ancType, bool makeList) {

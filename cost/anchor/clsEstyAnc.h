@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -63,6 +64,18 @@ class clsEstyAnc {
   float GetPartsSuryo29(uint8_t pos, std::string& kikaku);
   std::string GetPlateText() const;
   void SetCurrentForTest(const typCOND_ANC& a, uint8_t ancType, bool makeList = false);
+  // The material list of an SSL or QSA product (5, 70, 71, 89), by part position.
+  struct SslParts {
+    std::vector<float> qty;
+    std::vector<std::string> kikaku, note;
+  };
+  void MakePartsSuryo5(SslParts& p) const;
+  void MakePartsSuryo70(SslParts& p) const;
+  void MakePartsSuryo71(SslParts& p) const;
+  void MakePartsSuryo89(SslParts& p) const;
+  static float CalcBitKoukanDays(float length);
+  float GetEnlargeLength() const;
+  float GetEnlargeDia() const;
   const std::vector<std::string>& ItemNames() const { return strItemName; }
   const std::array<uint8_t, 11>& UseRoumu() const { return bytUseRoumu; }
   const std::array<uint8_t, 10>& UseSonmo() const { return bytUseSonmo; }
@@ -122,6 +135,7 @@ class clsEstyAnc {
   int32_t AddLabourLines(const typBUGA_VALS& crew, const std::string& unit, float divisor);
   static uint8_t IsInMiscBase(uint8_t kind, uint8_t costClass);
   int32_t AddWearMaterialLines(uint8_t soil, const typBUGA_VALS2& rates, float length);
+  int32_t AddWearLinesOf(int code, const typBUGA_VALS2& rates, int col, uint8_t soil, float mult, bool fold9);
   static std::string GetSonmoUnit(int priceNo);
   void AddMachineLines(uint8_t last, const int16_t* machines, const float* quantities);
   int32_t AddMachineLinesPerDay(uint8_t last, const int16_t* machines, const float* quantities);
@@ -135,6 +149,15 @@ class clsEstyAnc {
   int32_t AddPartLines();
   int32_t AddPartLinesRSI();
   int32_t AddPartLinesOf(bool rsi);
+  int32_t WritePartLines(int count, const std::function<float(int, std::string&, std::string&)>& rule,
+                         const std::string& kikaku);
+  static int SslPartCount(int16_t product);
+  SslParts MakeSslParts() const;
+  void SslPlate(SslParts& p, size_t i) const;
+  void SslSpecParts(SslParts& p, size_t i) const;
+  float SslBeyond() const;
+  void SslClosure(SslParts& p, std::initializer_list<float> lengths) const;
+  int32_t AddPartLinesSSL();
   void FillSuuryouCollect(clsSuuryouCollect& group);
   float GetPartsSuryo1(uint8_t pos, std::string& k);
   float GetPartsSuryo2(uint8_t pos, std::string& k, std::string& b);
@@ -144,6 +167,14 @@ class clsEstyAnc {
   std::string GetTeityakuSpecText() const;
   float CommVal(int n) const;
   float StddVal(int n) const;
+
+  // ---- items and class lines shared by the standards
+  float AddLabourSub(float days, const typBUGA_VALS* crew, uint8_t zappi, int16_t per, int mode);
+  void AddMachineSub(float days, std::initializer_list<int16_t> entries, const char* name, uint8_t zappi);
+  float RelocationCount() const;
+  void AddMoveItem(const typBUGA_MOVE1& m, uint8_t item, int16_t machine, uint8_t slot, bool asKikaku);
+  void AddAshibaItem(const typBUGA_ASHIBA& a, uint8_t item, int16_t machine, uint8_t slot, bool asKikaku);
+  void AddMaterialItem(uint8_t item, uint8_t slot, int32_t (clsEstyAnc::*writer)());
 
   // ---- rate standard 1
   void CalcKind1Items();
@@ -170,15 +201,6 @@ class clsEstyAnc {
   void AddKinchouAmt1();
   int32_t CalcKinchouTanka1();
   float AddKinchouRoumu1(int mode);
-  void AddIsetuAmt1();
-  int32_t CalcIsetuTanka1();
-  float IsetuDays1() const;
-  float AddIsetuRoumu1(int mode);
-  void AddIsetuKikai1();
-  void AddAshibaAmt1();
-  int32_t CalcAshibaTanka1();
-  float AddAshibaRoumu1(int mode);
-  void AddAshibaKikai1();
   void AddZairyouAmt1();
 
   // ---- rate standard 3
@@ -190,9 +212,6 @@ class clsEstyAnc {
   static uint8_t GetTendonLenClass3(float length);
   static std::string GetTendonLenClassName3(uint8_t k);
   static uint8_t GetDigLenClass3(float length);
-  void AddLabourClass3(float days, const typBUGA_VALS* crew, const typBUGA_ZAPPI& rule);
-  void AddMachineClass3(float days, std::initializer_list<int16_t> entries, const char* name,
-                        const typBUGA_ZAPPI& rule);
   void AddPartClass3(uint8_t group, uint8_t zappi);
   std::string StddText() const;
   int32_t AddAncZairyouLines3(uint8_t group);
@@ -210,6 +229,24 @@ class clsEstyAnc {
   void AddKintyouAmt3();
   void AddToubuAmt3();
   const typBUGA_ANC3& A3() const;
+
+  // ---- rate standard 5
+  void CalcKind5Items();
+  void StoreItem5(uint8_t item, float qty, int32_t price, float daysPerUnit);
+  float SakkouDays5(uint8_t g) const;
+  const typBUGA_ZAPPI& DigZappi5() const;
+  uint8_t AddSakkouAmt5(uint8_t g);
+  uint8_t GetBitClass() const;
+  const typBUGA_VALS* KakukouCrew() const;
+  const typBUGA_ZAPPI& KakukouZappi() const;
+  void AddBitKoukanAmt();
+  void MakeKakukouAmt(int16_t g);
+  void MakeKakukeiAmt();
+  void AddInsertionItem();
+  float GroutVolume5(std::string& note) const;
+  void AddGroutItem();
+  void AddTensionItem();
+  const typBUGA_ANC5& A5() const;
 
   float Td() const;
   const typPRICE_DATA& P() const { return base_.Price(); }

@@ -202,3 +202,183 @@ TEST(EstyAncStandard3, LongTendon) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- SSL/QSA standard
+
+// The small SSL case: product 5 (SSL-CE型永久アンカー, standard CE-4: load body
+// S(1) 3 m, S(2) 0.5 m; no packer, no secondary hose, the slip stop
+// counted), the NM case's geometry, 5 anchors, 300 kN, φ135, 10 m of sand.
+Case SslCase(int16_t product = 5) {
+  Case c = NmCase();
+  c.anc[1].intNo = product;
+  return c;
+}
+
+// Drilling, sand: Dig.Buga(3, single) 0.308 x sglZappiVal 1.0 = 0.308 -> 0.31 d/10 m;
+//   labour 0.31 x 109,800 = 34,038; boring machine 0.31 x 18,500 = 5,735; wear as in the NM case
+//   4,770; misc 5 % of 39,773 = 1,988.65 -> 1,989; 46,532 per 10 m, 4,653 per m; 50 m 232,650;
+//   days 0.031 per m: 50 x 0.031 = 1.55 -> 1.6, x 1.5 = 2.4.
+// Insertion: 0.6 d per 10 anchors; labour 63,660; no misc; 6,366 per anchor; 31,830;
+//   0.06 per anchor: 0.3, 0.45 -> 0.5.
+// Grouting without packer: π x 0.0675² x 10 m x F0 1.2 = 0.17177 -> 0.172 m3 per anchor, 0.86 m3;
+//   1 / 2.5 = 0.4 d/m3: labour 42,440; cement paste 24,500; misc 2 % of labour + material
+//   66,940 = 1,339; 68,279 per m3; 0.86 x 68,279 = 58,719.9 -> 58,720; 0.344 -> 0.3, 0.45 -> 0.5.
+// Tensioning: 300 kN "400kN未満", 1.0 d per 10 anchors: labour 82,300; misc 3 % 2,469; 84,769 per
+//   10, 8,477 per anchor; 42,385; 0.1 per anchor: 0.5, 0.75 -> 0.8.
+// Anchor steel, one anchor of CE-4: load body 45,000; strand 10.3 - 3 - 0.5 = 6.8 m x 1,500 = 10,200;
+//   end wire 800; head 9,500; cap 2,800; seal 1,200; oil 0.1 x 1,000 = 100; anti-corrosion
+//   1.1 x 1,600 = 1,760; plate 200 x 200 x 40 mm = 12.56 kg x 250 = 3,140; slip stop 1,500: 76,000;
+//   5 anchors 380,000.
+// Misc of the work 1 % of 745,585 = 7,455.85 -> 7,456; step 753,041 over 2.4 + 0.5 + 0.5 + 0.8 = 4.2
+//   calendar days (construction 1.6 + 0.3 + 0.3 + 0.5 = 2.7).
+TEST(EstyAncStandard5, SmallCaseMatchesTheHandCalculation) {
+  Case c = SslCase();
+  Outcome r;
+  Estimate(r, c);
+  const std::vector<AmountPtr> items = Level1(r, 1);
+  ExpectItems(items, {
+                         {"削孔(砂質土)", "φ135", 50, 4653, 232650},
+                         {"挿入工", "", 5, 6366, 31830},
+                         {"注入打設工", "φ135", 0.86f, 68279, 58720},
+                         {"緊張・定着・頭部処理", "400kN未満", 5, 8477, 42385},
+                         {"アンカー鋼材", "CE-4", 5, 76000, 380000},
+                         {"諸雑費", "", 1, kNL, 7456},
+                     });
+  ASSERT_EQ(items.size(), 7u);
+  const float calendar[] = {2.4f, 0.5f, 0.5f, 0.8f};
+  for (size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(items[i]->sglCalendar, calendar[i]) << items[i]->strName;
+  EXPECT_EQ(items.back()->lngKingaku, 753041);
+  EXPECT_FLOAT_EQ(items.back()->sglConstruct, 2.7f);
+  EXPECT_FLOAT_EQ(items.back()->sglCalendar, 4.2f);
+  EXPECT_EQ(r.e.StepKingaku(1), 753041);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), 4.2f);
+  ASSERT_TRUE(r.e.ReportSubTitle());
+  EXPECT_EQ(*r.e.ReportSubTitle(), "SSL-CE型永久アンカー");
+
+  // The grouting misc is 2 % of labour and grout alike in its line and in
+  // the unit price (42,440 + 24,500 + 1,339 = 68,279).
+  for (size_t i = 0; i < r.lines.size(); ++i)
+    if (r.lines[i]->strName == "注入打設工" && r.lines[i]->intStepCode == 1) {
+      const clsAmount& misc = *r.lines[i - 2];
+      EXPECT_EQ(misc.strName, "諸雑費");
+      EXPECT_EQ(misc.lngKingaku, 1339);
+      EXPECT_EQ(misc.strBikou, "労務費+材料費の2%");
+      EXPECT_EQ(r.lines[i - 1]->lngKingaku, 68279);
+    }
+}
+
+// Bit changes: one per 1.5 m started, 3 minutes each and 20 more, in days of
+// 6.2 hours (372 minutes).
+TEST(EstyAncStandard5, BitChangeDays) {
+  struct Row {
+    float length, days;
+  } rows[] = {{4.5f, 0.08f},  // 3 changes, 29 minutes, 0.078
+              {4.6f, 0.09f},  // 4, 32, 0.086
+              {1.5f, 0.06f},  // 1, 23, 0.062
+              {0, kNS}};
+  for (const Row& row : rows) EXPECT_FLOAT_EQ(clsEstyAnc::CalcBitKoukanDays(row.length), row.days) << row.length;
+}
+
+// Products 70 and 71 add bit change and hole enlarging in the anchorage
+// soil; 70 also the expanded diameter, and its grouting names the enlarged
+// diameter.
+TEST(EstyAncStandard5, EnlargingItemsOfTheSslProducts) {
+  struct Row {
+    int16_t product, stdd1;
+    const char *enlarge, *grout;
+    bool expanded;
+    float metres;
+  } rows[] = {{70, 1, "拡孔長=1.2m", "拡孔径=φ146", true, 6.0f},
+              {70, 2, "拡孔長=1.3m", "拡孔径=φ170", true, 6.5f},
+              {71, 3, "拡孔長=1.0m (風化が進んだ軟岩)", "拡孔径=φ400", false, 5.0f}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.product);
+    Case c = SslCase(row.product);
+    c.anc[1].intStdd1 = row.stdd1;
+    c.anc[1].intStdd2 = 1;
+    c.anc[1].intAncTaiGeo = 3;
+    c.anc[1].sglHeisoku = 1.5f;
+    c.anc[1].sglSSLShiatu = 1.0f;
+    Outcome r;
+    Estimate(r, c);
+    AmountPtr bit = Find(r, 1, "ビット交換"), enlarge = Find(r, 1, "拡孔工(砂質土)"), grout = Find(r, 1, "注入打設工");
+    ASSERT_TRUE(bit && enlarge && grout);
+    EXPECT_EQ(enlarge->strKikaku, row.enlarge);
+    EXPECT_FLOAT_EQ(enlarge->sglSuryo, row.metres);  // the enlarged length of the 5 anchors
+    EXPECT_EQ(grout->strBikou, row.grout);
+    EXPECT_EQ(Find(r, 1, "拡径工") != nullptr, row.expanded);
+    EXPECT_EQ(bit->strKikaku, "");
+    EXPECT_FLOAT_EQ(bit->sglSuryo, 5);
+  }
+}
+
+// The material lists of the SSL and QSA products (per anchor: La 10.3 m,
+// Lf 6.3 m, Lt 11.3 m).
+TEST(EstyAncStandard5, MaterialListsOfTheProducts) {
+  clsEstyAnc e;
+  e.Base().SetData({&Data().price, &Data().buga, false});
+  typCOND_ANC a = SslCase().anc[1];
+  a.sglFreeL = 6.3f;
+  auto build = [&](int16_t product, float h) {
+    a.intNo = product;
+    a.sglHeisoku = h;
+    a.sglSSLShiatu = 1.0f;
+    e.SetCurrentForTest(a, 0);
+    clsEstyAnc::SslParts p;
+    const size_t n = product == 5 ? 17 : product == 70 ? 16 : product == 71 ? 13 : 18;
+    p.qty.assign(n, 0);
+    p.kikaku.assign(n, "");
+    p.note.assign(n, "");
+    if (product == 5) e.MakePartsSuryo5(p);
+    if (product == 70) e.MakePartsSuryo70(p);
+    if (product == 71) e.MakePartsSuryo71(p);
+    if (product == 89) e.MakePartsSuryo89(p);
+    return p;
+  };
+  // Closure length 1.5 m: the 1.5 m part only; 1.2 m leaves all three at 0.
+  clsEstyAnc::SslParts p = build(70, 1.5f);
+  EXPECT_EQ(std::vector<float>(p.qty.begin(), p.qty.begin() + 3), (std::vector<float>{-1, 1, -1}));
+  EXPECT_EQ(p.note[0], "芯抜き閉塞長=1.5m");
+  EXPECT_FLOAT_EQ(p.qty[3], 10.3f - 1.5f - 1.0f);
+  EXPECT_FLOAT_EQ(p.qty[12], 12.56f);
+  EXPECT_EQ(p.kikaku[12], "□200×t40");
+  EXPECT_EQ(p.note[12], "比重=7.85");
+  p = build(70, 1.2f);
+  EXPECT_EQ(std::vector<float>(p.qty.begin(), p.qty.begin() + 3), (std::vector<float>{0, 0, 0}));
+  p = build(71, 1.0f);
+  EXPECT_EQ(std::vector<float>(p.qty.begin(), p.qty.begin() + 2), (std::vector<float>{-1, -1}));
+  // Product 5 with two extensions: body 3 + 0.5 x 2 + 0.5 = 4.5 m, strand 10.3 - 4 - 0.5 = 5.8 m.
+  a.bytExtention = 2;
+  p = build(5, kNS);
+  EXPECT_EQ(p.note[0], "耐荷体=4.5m");
+  EXPECT_FLOAT_EQ(p.qty[1], 5.8f);
+  EXPECT_FLOAT_EQ(p.qty[11], 2);
+  EXPECT_EQ(p.note[11], "L=0.5m");
+  EXPECT_FLOAT_EQ(p.qty[15], -1);  // no secondary hose
+  a.bytExtention = 0;
+  // Product 89 without packer: entries 10 to 15 are not used; standard 3 takes 1.1 kg of anti-corrosion.
+  a.intStdd2 = 3;
+  p = build(89, kNS);
+  for (size_t i = 10; i <= 15; ++i) EXPECT_FLOAT_EQ(p.qty[i], -1) << i;
+  EXPECT_FLOAT_EQ(p.qty[7], 1.1f);
+  a.intStdd2 = 2;
+  EXPECT_FLOAT_EQ(build(89, kNS).qty[7], 0.7f);
+}
+
+// The quantity take-off lists the SSL materials as the estimate prices them.
+TEST(EstyAncStandard5, QuantityListOfProduct5) {
+  Case c = SslCase();
+  clsEstyAnc e;
+  e.SetCond(c.choice, c.comm, c.anc, 1);
+  e.Base().SetData({&Data().price, &Data().buga, false});
+  clsSuuryouList list;
+  e.MakeListAncSuuryou(c.anc, list);
+  ASSERT_EQ(list.Count(), 1);
+  const clsSuuryouCollect& g = *list.Item(1);
+  ASSERT_EQ(g.Count(), 17);
+  EXPECT_EQ(g.Item(1)->Koumoku, "耐荷体");
+  EXPECT_EQ(g.Item(1)->Bikou, "耐荷体=3.5m");
+  EXPECT_FLOAT_EQ(g.Item(2)->Suryou, 6.8f);
+  EXPECT_FLOAT_EQ(g.Item(5)->Suryou, -1);  // listed even when not used
+  EXPECT_EQ(g.Item(11)->Kikaku, "□200×t40");
+}
