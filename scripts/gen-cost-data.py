@@ -62,25 +62,47 @@ def r3(x):
     return float("%.3f" % x)
 
 
-def anc1(o):
-    p = "Anc1"
-    o.comment("歩掛: 国土交通省積算基準 (アンカー工) — 代表値")
+def dig_rates(o, d):
+    """Drilling crews, days and wear of the ministry's block; the RSI block shares them."""
     o.comment("削孔工: 削孔径区分 0..6 の編成 (世話役, 特殊作業員, 普通作業員) [人/日]")
-    o.put(p + ".Dig.intCnt", 6)
+    o.put(d + ".intCnt", 6)
     for k in range(7):
-        o.put(p + ".Dig.Hensei(%d)" % k, vals([0.0, 0.0, 0.0] if k == 0 else [1.0, 2.0, 1.0]))
+        o.put(d + ".Hensei(%d)" % k, vals([0.0, 0.0, 0.0] if k == 0 else [1.0, 2.0, 1.0]))
     o.comment("削孔歩掛 (日/10m): 削孔径区分, 単管 0 / 二重管 1, 土質 0..10")
     for k in range(7):
         for m in range(2):
             f = DIA_FACTOR[k] * (1.2 if m == 1 else 1.0)
-            o.put(p + ".Dig.Buga(%d,%d)" % (k, m), vals([r3(x * f) for x in DIG_RATE_SINGLE]))
+            o.put(d + ".Buga(%d,%d)" % (k, m), vals([r3(x * f) for x in DIG_RATE_SINGLE]))
     o.comment("損耗率 (削孔10m当り): ツール 0..9, 単管/二重管, 土質 0..10")
-    o.put(p + ".Dig.Sonmo.intCnt", 0)
-    o.put(p + ".Dig.Sonmo.Sets(0).intCnt", 9)
+    o.put(d + ".Sonmo.intCnt", 0)
+    o.put(d + ".Sonmo.Sets(0).intCnt", 9)
     for m in range(2):
         for i in range(10):
             f = 1.0 if m == 0 else 1.15
-            o.put(p + ".Dig.Sonmo.Sets(0).Vals(%d,%d)" % (i, m), vals([r3(WEAR_BASE[i] * s * f) for s in WEAR_SOIL]))
+            o.put(d + ".Sonmo.Sets(0).Vals(%d,%d)" % (i, m), vals([r3(WEAR_BASE[i] * s * f) for s in WEAR_SOIL]))
+
+
+def move_rates(o, k):
+    """Boring-machine relocation: crew, relocations a day; the same figures in every block."""
+    o.put(k + ".Hensei", vals([1.0, 1.0, 2.0]))
+    o.put(k + ".sglBuga", 4.0)
+    o.put(k + ".Zappi", 4, 1.0)
+    o.put(k + ".Per", 1, "回")
+
+
+def ashiba_rates(o, k):
+    """Scaffolding: crew per 100 空m3, machine days per 100 空m3, 空m3 a day."""
+    o.put(k + ".Buga", vals([1.5, 0.0, 4.0, 0.0, 6.0]))
+    o.put(k + ".sglBuga2", 0.5)
+    o.put(k + ".sglDayQty", 90.0)
+    o.put(k + ".Zappi", 1, 5.0)
+    o.put(k + ".Per", 100, "空m3")
+
+
+def anc1(o):
+    p = "Anc1"
+    o.comment("歩掛: 国土交通省積算基準 (アンカー工) — 代表値")
+    dig_rates(o, p + ".Dig")
     o.put(p + ".Dig.Zappi", 4, 5.0)
     o.put(p + ".Dig.Per", 10, "m")
     o.comment("加工・組立、挿入工: アンカー種類 0..33 の編成, 組立区分 0..9 x 種類 0..33 (日/10本)")
@@ -116,16 +138,9 @@ def anc1(o):
     o.put(p + ".Fix.Zappi", 1, 3.0)
     o.put(p + ".Fix.Per", 10, "本")
     o.comment("ボーリングマシン移設工: 編成, 歩掛 (回/日)")
-    o.put(p + ".MachineMove.Hensei", vals([1.0, 1.0, 2.0]))
-    o.put(p + ".MachineMove.sglBuga", 4.0)
-    o.put(p + ".MachineMove.Zappi", 4, 1.0)
-    o.put(p + ".MachineMove.Per", 1, "回")
+    move_rates(o, p + ".MachineMove")
     o.comment("足場工: 労務 (人/100空m3, 労務区分 0..4), 機械 (日/100空m3), 日当たり施工量 (空m3/日)")
-    o.put(p + ".Ashiba.Buga", vals([1.5, 0.0, 4.0, 0.0, 6.0]))
-    o.put(p + ".Ashiba.sglBuga2", 0.5)
-    o.put(p + ".Ashiba.sglDayQty", 90.0)
-    o.put(p + ".Ashiba.Zappi", 1, 5.0)
-    o.put(p + ".Ashiba.Per", 100, "空m3")
+    ashiba_rates(o, p + ".Ashiba")
     o.comment("アンカー工の諸雑費率 (全体の %)")
     o.put(p + ".Zappi", 7, 1.0)
 
@@ -418,42 +433,68 @@ def anc5(o):
     o.put(k + ".sglBuga", [0.8, 1.0, 1.3, 1.6, 2.0])
     o.put(k + ".Zappi", 1, 3.0)
     o.put(k + ".Per", 10, "本")
-    k = p + ".MachineMove"
-    o.put(k + ".Hensei", vals([1.0, 1.0, 2.0]))
-    o.put(k + ".sglBuga", 4.0)
-    o.put(k + ".Zappi", 4, 1.0)
-    o.put(k + ".Per", 1, "回")
-    k = p + ".Ashiba"
-    o.put(k + ".Buga", vals([1.5, 0.0, 4.0, 0.0, 6.0]))
-    o.put(k + ".sglBuga2", 0.5)
-    o.put(k + ".sglDayQty", 90.0)
-    o.put(k + ".Zappi", 1, 5.0)
-    o.put(k + ".Per", 100, "空m3")
+    move_rates(o, p + ".MachineMove")
+    ashiba_rates(o, p + ".Ashiba")
     o.put(p + ".Zappi", 7, 1.0)
 
 
 def anc6(o):
     p = "Anc6"
-    o.comment("歩掛: RSIグラウンドアンカー (形のみ)")
-    dig1(o, p + ".Dig")
-    proc1(o, p + ".Proc")
-    pour1(o, p + ".Pour")
-    table(o, p + ".Fix", (10, "本"))
-    k = p + ".InjPipe"
-    o.put(k + ".Hensei", zero_vals())
-    o.put(k + ".sglBuga", 0.0, 0.0)
-    o.put(k + ".sglCorr", [0.0] * 4)
+    o.comment("歩掛: RSIアンカー協会 (RSIグラウンドアンカー) — 代表値")
+    dig_rates(o, p + ".Dig")
+    o.put(p + ".Dig.Zappi", 4, 5.0)
+    o.put(p + ".Dig.Per", 10, "m")
+    k = p + ".Proc"
+    o.comment("鋼材組立加工・挿入工: 編成 (種類 0..33), 歩掛 緊張力区分 0..4 x 種類 (日/10本), 削孔長補正")
+    o.put(k + ".intCnt", ANC_TYPES - 1)
+    for t in range(ANC_TYPES):
+        o.put(k + ".Hensei(%d)" % t, vals([1.0, 1.0, 2.0]))
+    o.put(k + ".intRowCnt", 4)
+    o.put(k + ".intColCnt", ANC_TYPES - 1)
+    for r, v in enumerate([0.0, 1.2, 1.8, 2.4, 3.0]):
+        o.put(k + ".sglBuga(%d)" % r, [0.0] + [v] * (ANC_TYPES - 1))
+    o.put(k + ".intCorrCnt", 3)
+    o.put(k + ".sglCorr", [0.0, 0.0, 0.3, 0.6])
+    o.put(k + ".Zappi", 1, 3.0)
     o.put(k + ".Per", 10, "本")
-    o.put(k + ".Zappi", 0, 0.0)
+    k = p + ".Pour"
+    o.put(k + ".Hensei", vals([1.0, 1.0, 2.0]))
+    o.put(k + ".sglBuga", 2.5)
+    o.put(k + ".Extra", vals([1.0, 1.0, 1.2, 1.2, 1.3, 1.4, 1.5, 1.5, 1.1, 1.1, 1.1]))
+    o.put(k + ".Zappi", 5, 2.0)
+    o.put(k + ".Per", 1, "m3")
+    k = p + ".Fix"
+    o.put(k + ".intCnt", ANC_TYPES - 1)
+    for t in range(ANC_TYPES):
+        o.put(k + ".Hensei(%d)" % t, vals([1.0, 1.0, 1.0]))
+    o.put(k + ".intRowCnt", 4)
+    o.put(k + ".intColCnt", ANC_TYPES - 1)
+    for r, v in enumerate([0.8, 1.0, 1.3, 1.6, 2.0]):
+        o.put(k + ".sglBuga(%d)" % r, [0.0] + [v] * (ANC_TYPES - 1))
+    o.put(k + ".Zappi", 1, 3.0)
+    o.put(k + ".Per", 10, "本")
+    k = p + ".InjPipe"
+    o.comment("ｲﾝｼﾞｪｸｼｮﾝﾊﾟｲﾌﾟ組立加工・挿入工: 歩掛 (日/10本) dt≦60mm / dt＞60mm, 削孔長区分 0..3 の係数")
+    o.put(k + ".Hensei", vals([1.0, 1.0, 2.0]))
+    o.put(k + ".sglBuga", 0.5, 0.6)
+    o.put(k + ".sglCorr", [0.0, 1.0, 1.1, 1.2])
+    o.put(k + ".Per", 10, "本")
+    o.put(k + ".Zappi", 1, 3.0)
     k = p + ".RepeatPour"
-    o.put(k + ".Hensei", zero_vals())
-    o.put(k + ".sglBuga", [0.0] * 64)
+    o.comment("繰り返し注入工: 歩掛 (日/m3) τR区分 x 定着長区分 x 自由長区分 1..4 x 削孔径区分 1..4, 補正係数")
+    rates = []
+    for t in range(2):
+        for a in range(2):
+            for c in range(4):
+                rates += [r3(0.30 + 0.1 * t + 0.1 * a + 0.05 * c + 0.02 * kk) for kk in range(4)]
+    o.put(k + ".Hensei", vals([1.0, 1.0, 2.0]))
+    o.put(k + ".sglBuga", rates)
     o.put(k + ".sglCorr", 1.0)
-    o.put(k + ".Per", 10, "m3")
-    o.put(k + ".Zappi", 0, 0.0)
-    move1(o, p + ".MachineMove")
-    ashiba(o, p + ".Ashiba")
-    o.put(p + ".Zappi", 0, 0.0)
+    o.put(k + ".Per", 1, "m3")
+    o.put(k + ".Zappi", 0, -1.0)
+    move_rates(o, p + ".MachineMove")
+    ashiba_rates(o, p + ".Ashiba")
+    o.put(p + ".Zappi", 7, 1.0)
 
 
 def frames(o):
@@ -570,7 +611,7 @@ def price_source():
         37: "センターホールジャッキ", 41: "グラウトミキサ", 42: "水中ポンプ", 44: "油圧ポンプ",
         45: "ラフテレーンクレーン", 55: "KTB引張型SCアンカー", 56: "アンカー工法56",
         57: "スーパーメタルフレーム", 58: "PCフレーム", 59: "アンカー工法59", 63: "OPSアンカー",
-        64: "アンカー工法64", 66: "GET受圧板", 67: "コアラ受圧板(鋼製)", 68: "RCクロアブロック", 69: "KIT受圧板", 73: "拡径装置", 74: "油圧ユニット",
+        64: "アンカー工法64", 66: "GET受圧板", 67: "コアラ受圧板(鋼製)", 68: "RCクロアブロック", 69: "KIT受圧板", 73: "拡径装置", 74: "油圧ユニット", 80: "グラウトポンプ", 81: "流量計", 82: "圧力計", 83: "注入制御装置",
         70: "SSL-M型永久アンカー", 71: "SSL-P型永久アンカー", 72: "拡孔損耗材料(SSL永久アンカー)",
         75: "D&S円形受圧板", 76: "アンカーパネル", 77: "RSIグラウンドアンカー(A)", 78: "RSIグラウンドアンカー(B)",
         79: "繰り返し注入損耗材料(RSIｸﾞﾗｳﾝﾄﾞｱﾝｶｰ)", 84: "アンカー工法84", 85: "アンカー工法85",
@@ -664,6 +705,44 @@ def price_source():
         for i, (n, u, _) in enumerate(plist, start=1):
             parts.append("%d, %d, %s, %s, %s" % (code, i, q(n), q(n), q(u)))
         zai.append("%d, 1, 0, 0, %s" % (code, ", ".join(comm + ["-9E+10"] * (20 - len(comm)))))
+    # Products 77 and 78: the RSI ground anchors (A: RSI-F-U, B: RSI-KS). Common values: c(1) grout
+    # kind, c(2)-c(6) consumables of repeated injection per m3, c(7)-c(14) litres per injection step
+    # by tau-R class (0, 1) and drill-diameter class (1..4).
+    rsi = {
+        77: (["RSI-F-U 4"], [("PC鋼より線", "m", 1800), ("シース", "m", 400), ("アンカーヘッド", "組", 14500),
+                             ("くさび", "組", 3200), ("保護キャップ", "個", 2600), ("スペーサー", "個", 450),
+                             ("支圧板", "枚", 9800), ("止水材", "個", 1000), ("充填材", "kg", 1600),
+                             ("IP継手(A)", "個", 2000), ("IP継手(B)", "個", 2200),
+                             ("インジェクションパイプ(A)", "本", 5000), ("インジェクションパイプ(B)", "本", 5500),
+                             ("先端キャップ(A)", "個", 1500), ("先端キャップ(B)", "個", 1600), ("自由長部継手", "個", 800),
+                             ("自由長部パイプ", "本", 1200), ("角度調整台座※2", "基", 32000), ("台座固定材※2", "組", 5800)],
+             ["3", "0.5", "0.2", "1", "2", "1"]),
+        78: (["RSI-KS 4"], [("PC鋼より線", "m", 1800), ("アンカーヘッド", "組", 14500), ("支圧板", "枚", 9800),
+                            ("くさび", "組", 3200), ("保護キャップ", "個", 2600), ("スペーサー", "個", 450),
+                            ("結束材", "個", 120), ("止水材", "個", 1000), ("テンドン加工費", "本", 6000),
+                            ("先端金具", "個", 2500), ("充填材", "kg", 1600), ("IP継手(A)", "個", 2000),
+                            ("IP継手(B)", "個", 2200), ("インジェクションパイプ(A)", "本", 5000),
+                            ("インジェクションパイプ(B)", "本", 5500), ("先端キャップ(A)", "個", 1500),
+                            ("先端キャップ(B)", "個", 1600), ("自由長部継手", "個", 800), ("自由長部パイプ", "本", 1200),
+                            ("角度調整台座※2", "基", 32000), ("台座固定材※2", "組", 5800)],
+             ["3", "1", "0.5", "0.2", "1", "2"]),
+    }
+    steps = ["20", "25", "30", "35", "25", "30", "35", "40"]
+    for code, (specs, plist, comm) in rsi.items():
+        for i, n in enumerate(specs, start=1):
+            stdd.append("%d, 1, %d, %s, %s" % (code, i, q(n), q(n)))
+            tanka.append("%d, 1, %d, %s" % (code, i, prices([x for _, _, x in plist])))
+            zai.append("%d, 0, 1, %d, %s" % (code, i, ", ".join(["0.5"] + ["-9E+10"] * 19)))
+        for i, (n, u, _) in enumerate(plist, start=1):
+            parts.append("%d, %d, %s, %s, %s" % (code, i, q(n), q(n.replace("※2", "")), q(u)))
+        vals14 = comm + steps
+        zai.append("%d, 1, 0, 0, %s" % (code, ", ".join(vals14 + ["-9E+10"] * (20 - len(vals14)))))
+    # 79 consumables of repeated injection, priced by (79, 0, 0).
+    stdd.append("79, 0, 0, %s, %s" % (q("繰り返し注入損耗材料"), q("")))
+    for i, (n, u) in enumerate([("注入ホース", "m"), ("パッカー", "個"), ("継手", "個"), ("バルブ", "個"),
+                                ("圧力計損耗", "式"), ("流量計損耗", "式"), ("洗浄材", "式")], start=1):
+        parts.append("79, %d, %s, %s, %s" % (i, q(n), q(n), q(u)))
+    tanka.append("79, 0, 0, %s" % prices([2000, 5000, 800, 300, 1200, 600, 400]))
     # 72 enlarging consumables of the SSL anchors (names; priced by the drill-diameter row of code 29).
     for i, (n, u) in enumerate([("拡孔ビット", "個"), ("拡孔ケーシング", "本"), ("ケーシングチューブ", "本"),
                                 ("拡孔ロッド", "本"), ("シャンクロッド", "本"), ("スリーブ", "個"),
@@ -708,7 +787,9 @@ def price_source():
                 (35, 5, "削孔用足場", 3, 2500), (36, 2, "トラッククレーン 4.9t吊", 2, 15000),
                 (41, 1, "グラウトミキサ 200L×2槽", 2, 4000), (42, 1, "水中ポンプ 50mm", 2, 3000),
                 (44, 1, "電動油圧ポンプ", 2, 2000), (73, 1, "拡径ユニット", 2, 7000),
-                (74, 1, "拡径用油圧ユニット", 2, 4000)]
+                (74, 1, "拡径用油圧ユニット", 2, 4000), (36, 1, "トラッククレーン 2.9t吊", 2, 12000),
+                (80, 1, "グラウトポンプ", 2, 6000), (81, 1, "流量計", 2, 1500), (82, 1, "圧力計", 2, 500),
+                (83, 1, "注入制御装置", 2, 3000)]
     for code, sp, text, col, yen in machines:
         stdd.append("%d, %d, 0, %s, %s" % (code, sp, q(kinds[code]), q(text)))
         row = [0] * 10

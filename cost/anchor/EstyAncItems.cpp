@@ -5,6 +5,7 @@
 
 #include "cost/anchor/EstyAncCommon.h"
 #include "cost/anchor/basMath.h"
+#include "cost/anchor/basSorvant.h"
 #include "cost/anchor/clsEstyAnc.h"
 #include "platform/vb/vb.h"
 
@@ -113,4 +114,33 @@ void clsEstyAnc::AddMaterialItem(uint8_t item, uint8_t slot, int32_t (clsEstyAnc
   const int32_t price = (this->*writer)();
   AddWorkItemLine(kikaku, qty, price, "", -1.0f, -1, "", -1);
   lngLineKingaku[slot] = CalcKingaku(qty, price);
+}
+
+// ---------------------------------------------------------------- grouting by soil class
+
+// Grout of the anchors' drilled length in one soil class (m3), with the
+// soil's volume factor; without a drill diameter (-1) there is no volume.
+float clsEstyAnc::SoilPourVolume(float length, float factor) const {
+  const float dia = basMath::MmToM(intFaiMm, 1);
+  if (dia < 0) return kNS;
+  return RoundOff(basMath::CylinderVolume(dia, basMath::MultiplyPositive(length, sglAncCount), factor), kQ);
+}
+
+// The grouting item `item` of soil class s (slot s + 16) of the standards
+// whose rate gives cubic metres a day: labour and grout, misc and total.
+uint8_t clsEstyAnc::AddPourItem(uint8_t s, const typBUGA_POUR1& p, uint8_t item) {
+  bytCurItem = item;
+  const float len = usrCurAnc.usrDigL.sglLength[s];
+  if (!(len > 0)) return 0;
+  ClearCate();
+  const float qty = SoilPourVolume(len, estyanc::At(p.Extra.sglVal, s));
+  const float days = p.sglBuga == kNS || p.sglBuga == 0 ? kNS : RoundOff(1 / p.sglBuga, kQ);
+  AddLabourSub(days, &p.Hensei, IsInMiscBase(p.Zappi.bytBase, 1), p.Per.intQty, -1);
+  AddPourMaterial(p.Per, IsInMiscBase(p.Zappi.bytBase, 3), 3);
+  const int32_t price = CloseBreakdown1(p.Zappi, "");
+  const float perUnit = PerUnit(days, p.Per.intQty);
+  AddWorkItemLine(basSorvant::GetDigFaiName(bytFaiKind), qty, price, "", perUnit, s, "", -1);
+  lngLineKingaku[s + 16] = CalcKingaku(qty, price);
+  sglLineDay[s + 16] = CalcItemDays(qty, perUnit);
+  return 1;
 }

@@ -204,52 +204,7 @@ float clsEstyAnc::AddKakouRoumu1(int mode) {
 
 // ---------------------------------------------------------------- grouting (item 3)
 
-uint8_t clsEstyAnc::AddChuunyuuAmt1(uint8_t s) {
-  bytCurItem = 3;
-  const float len = usrCurAnc.usrDigL.sglLength[s];
-  if (!(len > 0)) return 0;
-  ClearCate();
-  const std::string itemName = basSorvant::GetDigFaiName(bytFaiKind);
-  const float dia = basMath::MmToM(intFaiMm, 1);
-  const float length = basMath::MultiplyPositive(len, sglAncCount);
-  // Without a drill diameter (-1) there is no volume.
-  const float qty =
-      dia < 0 ? kNS : RoundOff(basMath::CylinderVolume(dia, length, At(A1().Pour.Extra.sglVal, s)), kQ);
-  const int32_t price = CalcChuunyuuTanka1();
-  const float days = AddChuunyuuRoumu1(0);
-  AddWorkItemLine(itemName, qty, price, "", days, s, "", -1);
-  lngLineKingaku[s + 16] = CalcKingaku(qty, price);
-  sglLineDay[s + 16] = CalcItemDays(qty, days);
-  return 1;
-}
-
-int32_t clsEstyAnc::CalcChuunyuuTanka1() {
-  AddChuunyuuRoumu1(-1);
-  AddChuunyuuZairyou1();
-  return CloseBreakdown1(A1().Pour.Zappi, "");
-}
-
-float clsEstyAnc::GetChuunyuuDay1() const {
-  const float rate = A1().Pour.sglBuga;
-  if (rate == kNS || rate == 0) return kNS;
-  return 1 / rate;
-}
-
-float clsEstyAnc::AddChuunyuuRoumu1(int mode) {
-  const typBUGA_POUR1& p = A1().Pour;
-  const float days = RoundOff(GetChuunyuuDay1(), kQ);
-  if (mode == 0) return PerUnit(days, p.Per.intQty);
-  const int32_t price = AddLabourLines(p.Hensei, "", kNS);
-  lngCateKingaku[1] = CalcKingaku(days, price);
-  if (mode == -1)
-    base_.AddAmt(2, IsInMiscBase(p.Zappi.bytBase, 1), "労務費", "", "日", days, price, kNL, "", kNS, kNS, -1, 0);
-  return 0;
-}
-
-void clsEstyAnc::AddChuunyuuZairyou1() {
-  const typBUGA_POUR1& p = A1().Pour;
-  AddPourMaterial(p.Per, IsInMiscBase(p.Zappi.bytBase, 3), 3);
-}
+uint8_t clsEstyAnc::AddChuunyuuAmt1(uint8_t s) { return AddPourItem(s, A1().Pour, 3); }
 
 // ---------------------------------------------------------------- tensioning (item 4)
 

@@ -267,12 +267,7 @@ uint8_t clsEstyAnc::AddChuunyuuAmt3(uint8_t s) {
   if (!(len > 0)) return 0;
   ClearCate();
   const typBUGA_POUR1& p = A3().Pour;
-  const float dia = basMath::MmToM(intFaiMm, 1);
-  // Without a drill diameter (-1) there is no volume.
-  const float qty =
-      dia < 0 ? kNS
-              : RoundOff(basMath::CylinderVolume(dia, basMath::MultiplyPositive(len, sglAncCount), At(p.Extra.sglVal, s)),
-                         kQ);
+  const float qty = SoilPourVolume(len, At(p.Extra.sglVal, s));
   const float days = RoundOff(p.sglBuga, kQ);
   AddLabourSub(days, &p.Hensei, IsInMiscBase(p.Zappi.bytBase, 1), 0, -1);
   AddMachineSub(days, {8, 9, 3, 4, 5, 10}, "機械運転費・損料", IsInMiscBase(p.Zappi.bytBase, 2));

@@ -123,6 +123,7 @@ void clsEstyAnc::EstyBugakari() {
     case 1: CalcKind1Items(); break;
     case 3: CalcKind3Items(); break;
     case 5: CalcKind5Items(); break;
+    case 6: CalcKind6Items(); break;
     default: break;
   }
 }

@@ -74,6 +74,9 @@ class clsEstyAnc {
   void MakePartsSuryo71(SslParts& p) const;
   void MakePartsSuryo89(SslParts& p) const;
   static float CalcBitKoukanDays(float length);
+  static std::string GetInjPipeName(float dt);
+  static uint8_t GetFreeLenClass(float length);
+  static std::string GetFreeLenClassName(uint8_t k);
   float GetEnlargeLength() const;
   float GetEnlargeDia() const;
   const std::vector<std::string>& ItemNames() const { return strItemName; }
@@ -175,6 +178,8 @@ class clsEstyAnc {
   void AddMoveItem(const typBUGA_MOVE1& m, uint8_t item, int16_t machine, uint8_t slot, bool asKikaku);
   void AddAshibaItem(const typBUGA_ASHIBA& a, uint8_t item, int16_t machine, uint8_t slot, bool asKikaku);
   void AddMaterialItem(uint8_t item, uint8_t slot, int32_t (clsEstyAnc::*writer)());
+  float SoilPourVolume(float length, float factor) const;
+  uint8_t AddPourItem(uint8_t s, const typBUGA_POUR1& p, uint8_t item);
 
   // ---- rate standard 1
   void CalcKind1Items();
@@ -194,10 +199,6 @@ class clsEstyAnc {
   std::string GetTdClassName(uint8_t k) const;
   static std::string GetDigLenClassName(uint8_t k);
   uint8_t AddChuunyuuAmt1(uint8_t s);
-  int32_t CalcChuunyuuTanka1();
-  float GetChuunyuuDay1() const;
-  float AddChuunyuuRoumu1(int mode);
-  void AddChuunyuuZairyou1();
   void AddKinchouAmt1();
   int32_t CalcKinchouTanka1();
   float AddKinchouRoumu1(int mode);
@@ -247,6 +248,20 @@ class clsEstyAnc {
   void AddGroutItem();
   void AddTensionItem();
   const typBUGA_ANC5& A5() const;
+
+  // ---- rate standard 6
+  void CalcKind6Items();
+  uint8_t AddSakkouAmt6(uint8_t s);
+  uint8_t AddChuunyuuAmt6(uint8_t s);
+  void AddInjPipeAmt();
+  uint8_t GetTauRClass() const;
+  float GetRepeatPourVolume() const;
+  float CalcRepeatPourDays() const;
+  int32_t AddRepeatPourSonmoLines();
+  void AddRepeatPourAmt();
+  void AddKakouAmt6();
+  void AddKinchouAmt6();
+  const typBUGA_ANC6& A6() const;
 
   float Td() const;
   const typPRICE_DATA& P() const { return base_.Price(); }

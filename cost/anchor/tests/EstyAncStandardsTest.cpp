@@ -382,3 +382,112 @@ TEST(EstyAncStandard5, QuantityListOfProduct5) {
   EXPECT_FLOAT_EQ(g.Item(5)->Suryou, -1);  // listed even when not used
   EXPECT_EQ(g.Item(11)->Kikaku, "□200×t40");
 }
+
+// ---------------------------------------------------------------- RSI standard
+
+// The small RSI case: product 77 (type 28, RSI-F-U 4), injection type A, two
+// injections, the NM case's geometry (10 m of sand, anchorage 4 m, free
+// length 6.3 m, tendon 11.3 m, 5 anchors, 300 kN, φ135), injection pipe
+// dt 55 mm, τR 1.0, pipe extra length 500 mm.
+Case RsiCase() {
+  Case c = NmCase();
+  typCOND_ANC& a = c.anc[1];
+  a.intNo = 77;
+  a.sglInjectionKei = 55;
+  a.sglRSITauR = 1.0f;
+  a.sglRSIMansL = 500;
+  return c;
+}
+
+// Drilling and grouting: the block's rates are those of the ministry's block, so the sand figures
+//   of that estimate hold: 4,626 per m (labour 33,818, machine 5,698, wear 4,770, misc 1,976 per
+//   10 m), 50 m 231,300, 0.031 d/m: 1.55 -> 1.6, 2.4; grout 68,279 per m3, π/4 x 0.135² x 50 x 1.2
+//   = 0.859 m3: 58,651.7 -> 58,652, 0.344 -> 0.3, 0.5.
+// Injection pipes: dt 55 -> IP50, class 0: 0.5 d/10 pipes x length class 1 coefficient 1.0; labour
+//   0.5 x 106,100 = 53,050; misc 3 % = 1,591.5 -> 1,592 (to even); 54,642 / 10 = 5,464; 27,320;
+//   0.05 d/pipe: 0.25 -> 0.3, 0.45 -> 0.5.
+// Repeated injection: 4 m / 1.0 x 0.001 x 30 l (τR class 0, diameter class 3) x 2 x 5 = 1.2 m3;
+//   rate (τR 0, anchorage up to 5 m, free-length class 1, diameter class 3) 0.34 d/m3;
+//   labour 0.34 x 106,100 = 36,074; eight machines a day (mixer 4,000, grout pump 6,000, generator
+//   8,000, flow meter 1,500, crane 12,000, pressure gauge 500, control unit 3,000, compressor 9,000 =
+//   44,000): 14,960; cement paste 24,500; consumables (79): hose 0.5 x 2,000 + packer 0.2 x 5,000 +
+//   joint 800 + valves 2 x 300 + 1,200 + 600 + 400 = 5,600; no misc; 81,134 per m3;
+//   1.2 x 81,134 = 97,360.8 -> 97,361; 0.408 -> 0.4, 0.6.
+// Assembly and insertion: force class 1, Proc.sglBuga(1, 28) 1.2 d/10 + correction 0; labour
+//   127,320; misc 3,820; 13,114 per anchor; 65,570; 0.12: 0.6, 0.9.
+// Tensioning: 1.0 d/10; 82,300 + 2,469 = 84,769; 8,477; 42,385; 0.5, 0.8.
+// Materials of RSI-F-U 4 per anchor: strand 11.3 x 1,800 = 20,340; sheath 11.3 - 4 - 0.5 = 6.8 m
+//   x 400 = 2,720; head 14,500; wedge 3,200; cap 2,600; spacers Ceil(4 / 1.5) = 3 x 450 = 1,350;
+//   plate 9,800; seal 1,000; filler 0.5 x 1,600 = 800; pipe joints A Ceil(4 - 2 x 2) = 0 (a line
+//   of 0); pipes A 2 - 1 = 1 x 5,000; tip cap A 1,500; free-length joint Ceil(6.3 - 2 x 3) = 1 x 800;
+//   free-length pipes 3 x 1,200 = 3,600: 67,210; 336,050.
+// Misc of the work 1 % of 858,638 = 8,586.38 -> 8,586; step 867,224 over
+//   2.4 + 0.5 + 0.5 + 0.6 + 0.9 + 0.8 = 5.7 calendar days.
+TEST(EstyAncStandard6, SmallCaseMatchesTheHandCalculation) {
+  Case c = RsiCase();
+  Outcome r;
+  r.e.InjectionType = 0;
+  r.e.RepeatPourNum = 2;
+  Estimate(r, c);
+  const std::vector<AmountPtr> items = Level1(r, 1);
+  ExpectItems(items, {
+                         {"削孔工(砂質土)", "φ135", 50, 4626, 231300},
+                         {"注入打設工(砂質土)", "φ135", 0.859f, 68279, 58652},
+                         {"ｲﾝｼﾞｪｸｼｮﾝﾊﾟｲﾌﾟ組立加工・挿入工", "IP50(A)", 5, 5464, 27320},
+                         {"繰り返し注入工", "注入回数：2", 1.2f, 81134, 97361},
+                         {"鋼材組立加工・挿入工", "400kN未満", 5, 13114, 65570},
+                         {"緊張・定着・頭部処理工", "400kN未満", 5, 8477, 42385},
+                         {"材料費", "RSI-F-U 4", 5, 67210, 336050},
+                         {"諸雑費", "", 1, kNL, 8586},
+                     });
+  ASSERT_EQ(items.size(), 9u);
+  EXPECT_EQ(items[2]->strBikou, "削孔長≦10m");
+  EXPECT_EQ(items[3]->strBikou, "自由長≦10m");
+  const float calendar[] = {2.4f, 0.5f, 0.5f, 0.6f, 0.9f, 0.8f};
+  for (size_t i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(items[i]->sglCalendar, calendar[i]) << items[i]->strName;
+  EXPECT_EQ(r.e.StepKingaku(1), 867224);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), 5.7f);
+  // The repeated injection has no misc line; its class lines carry no misc flag.
+  for (size_t i = 0; i < r.lines.size(); ++i)
+    if (r.lines[i]->strName == "繰り返し注入工" && r.lines[i]->intStepCode == 1)
+      EXPECT_EQ(r.lines[i - 2]->strName, "損耗材料費");
+}
+
+// Type B doubles the injection steps; pipe names and free-length classes by their bounds.
+TEST(EstyAncStandard6, InjectionTypeAndClasses) {
+  Case c = RsiCase();
+  c.anc[1].sglFixL = 6;
+  Outcome r;
+  r.e.InjectionType = 1;
+  r.e.RepeatPourNum = 2;
+  Estimate(r, c);
+  AmountPtr rep = Find(r, 1, "繰り返し注入工"), pipe = Find(r, 1, "ｲﾝｼﾞｪｸｼｮﾝﾊﾟｲﾌﾟ組立加工・挿入工");
+  ASSERT_TRUE(rep && pipe);
+  EXPECT_FLOAT_EQ(rep->sglSuryo, 6 / 0.5f * 0.001f * 30 * 2 * 5);  // 3.6 m3
+  EXPECT_EQ(pipe->strKikaku, "IP50(B)");
+  struct Row {
+    float dt;
+    const char* name;
+  } pipes[] = {{50, "IP40"}, {60, "IP50"}, {70, "IP65"}, {70.1f, "IP75"}};
+  for (const Row& p : pipes) EXPECT_EQ(clsEstyAnc::GetInjPipeName(p.dt), p.name) << p.dt;
+  EXPECT_EQ(clsEstyAnc::GetFreeLenClass(10), 1);
+  EXPECT_EQ(clsEstyAnc::GetFreeLenClass(30.5f), 4);
+  EXPECT_EQ(clsEstyAnc::GetFreeLenClassName(4), "30m＜自由長");
+}
+
+// Drill diameters from 165 mm on have no rates: drilling and repeated
+// injection are not priced, grouting still is.
+TEST(EstyAncStandard6, DiameterOutsideTheTables) {
+  Case c = RsiCase();
+  c.anc[1].intDigFAI = 165;
+  Outcome r;
+  r.e.RepeatPourNum = 2;
+  Estimate(r, c);
+  AmountPtr dig = Find(r, 1, "削孔工(砂質土)"), pour = Find(r, 1, "注入打設工(砂質土)"), rep = Find(r, 1, "繰り返し注入工");
+  ASSERT_TRUE(dig && pour && rep);
+  EXPECT_EQ(dig->lngTanka, kNL);
+  EXPECT_FLOAT_EQ(dig->sglDay, kNS);
+  EXPECT_EQ(rep->lngTanka, kNL);
+  EXPECT_NE(pour->lngKingaku, kNL);
+  EXPECT_EQ(r.e.StepKingaku(1), kNL);
+}
