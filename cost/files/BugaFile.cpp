@@ -66,10 +66,15 @@ ReadOutcome ReadBugaFile(const std::string& path, const std::string& shownName, 
 
 ReadOutcome ParseBugaFile(const std::string& bytes, const std::string& shownName, typBUGA_DATA& d,
                           costfile::History& h) {
+  return ParseBugaFileOf(bytes, shownName, kBugaHeader, d, h);
+}
+
+ReadOutcome ParseBugaFileOf(const std::string& bytes, const std::string& shownName, const std::string& header,
+                            typBUGA_DATA& d, costfile::History& h) {
   ReadOutcome out;
   TextReader r(bytes);
   out.header = r.FirstLine();
-  if (out.header != kBugaHeader) {
+  if (out.header != header) {
     out.result = kOtherEdition;
     out.error = "ファイル \"" + shownName + "\" は対応する版の歩掛ファイルではありません。";
     return out;

@@ -44,6 +44,9 @@ ReadOutcome ReadBugaFile(const std::string& path, const std::string& shownName, 
 // The same on the bytes of a file.
 ReadOutcome ParseBugaFile(const std::string& bytes, const std::string& shownName, typBUGA_DATA& d,
                           costfile::History& h);
+// The same for a file of an older edition with the given first line.
+ReadOutcome ParseBugaFileOf(const std::string& bytes, const std::string& shownName, const std::string& header,
+                            typBUGA_DATA& d, costfile::History& h);
 
 struct State {
   typBUGA_DATA BugaData;

@@ -251,10 +251,15 @@ ReadOutcome ReadPriceFile(const std::string& path, const std::string& shownName,
 
 ReadOutcome ParsePriceFile(const std::string& bytes, const std::string& shownName, typPRICE_DATA& d,
                           costfile::History& h) {
+  return ParsePriceFileOf(bytes, shownName, {kPriceHeader}, d, h);
+}
+
+ReadOutcome ParsePriceFileOf(const std::string& bytes, const std::string& shownName,
+                             const std::vector<std::string>& headers, typPRICE_DATA& d, costfile::History& h) {
   ReadOutcome out;
   TextReader r(bytes);
   out.header = r.FirstLine();
-  if (out.header != kPriceHeader) {
+  if (std::find(headers.begin(), headers.end(), out.header) == headers.end()) {
     out.result = kOtherEdition;
     out.error = "ファイル \"" + shownName + "\" は対応する版の単価ファイルではありません。";
     return out;

@@ -59,6 +59,10 @@ ReadOutcome ReadPriceFile(const std::string& path, const std::string& shownName,
 // The same on the bytes of a file.
 ReadOutcome ParsePriceFile(const std::string& bytes, const std::string& shownName, typPRICE_DATA& d,
                           costfile::History& h);
+// The same for a file whose first line is one of `headers` (the older
+// editions, whose layout is the current one).
+ReadOutcome ParsePriceFileOf(const std::string& bytes, const std::string& shownName,
+                             const std::vector<std::string>& headers, typPRICE_DATA& d, costfile::History& h);
 
 // ---- the copy the component shares
 struct State {

@@ -13,6 +13,7 @@
 #include "cost/files/CostFolder.h"
 #include "cost/files/CostText.h"
 #include "cost/files/PriceFile.h"
+#include "cost/files/tests/FileBytes.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
@@ -21,10 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using costfile::History;
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
+using costfiletest::ReadAll;
 
 // Points the component at a folder for the life of the object.
 struct FolderScope {

@@ -1,0 +1,318 @@
+// Conversions of older cost files: what each edition's conversion changes,
+// that a failed conversion writes nothing and leaves the old file as it was,
+// and the message the conversion dialog shows.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "cost/files/BugaFile.h"
+#include "cost/files/Conversions.h"
+#include "cost/files/CostFolder.h"
+#include "cost/files/CostText.h"
+#include "cost/files/PriceFile.h"
+#include "cost/files/tests/FileBytes.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using costfile::History;
+
+using costfiletest::ReadAll;
+using costfiletest::WriteAll;
+
+// The bytes with their first line replaced by `header`.
+std::string WithHeader(const std::string& bytes, const std::string& header) {
+  return "\"" + header + "\"" + bytes.substr(bytes.find("\r\n"));
+}
+
+// A copy of the program folder with the delivered files loaded into the
+// component, today fixed; the component's state comes back afterwards.
+class ConversionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    costfile::ProgramFolders() = {folder_.Path().string() + "/", "KorvelData/AncDB00/"};
+    costfile::SetTodayForTest("2025/06/01");
+    ASSERT_EQ(basF_PRICE::LoadPriceFile("Tanka.t180"), basF_PRICE::kLoaded);
+    ASSERT_EQ(basF_BUGA::LoadBugaFile("Bugakari.b180"), basF_BUGA::kLoaded);
+    price_ = basF_PRICE::S().PriceData;
+    buga_ = std::make_unique<typBUGA_DATA>(basF_BUGA::S().BugaData);
+  }
+  void TearDown() override {
+    costfile::SetTodayForTest("");
+    costfile::ProgramFolders() = savedFolders_;
+    basF_PRICE::S() = savedPrice_;
+    basF_BUGA::S() = savedBuga_;
+  }
+  fs::path Sorvant(const std::string& name) const { return folder_.Path() / "Sorvant" / name; }
+
+  // An older price file of `header` holding `d`, with one history note.
+  void WriteOldPrice(const std::string& name, const std::string& header, const typPRICE_DATA& d) {
+    History h;
+    h[0] = "2019/04/01 old note";
+    WriteAll(Sorvant(name), WithHeader(basF_PRICE::PriceFileBytes(d, h), header));
+  }
+  void WriteOldBuga(const std::string& name, const std::string& header, const typBUGA_DATA& d) {
+    History h;
+    h[0] = "2016/06/01 old note";
+    WriteAll(Sorvant(name), WithHeader(basF_BUGA::BugaFileBytes(d, h), header));
+  }
+
+  // Writes an older price file, converts it in place and loads the result;
+  // the converted file's name, or what failed.
+  std::string ConvertedAndLoaded(const std::string& oldName, const std::string& header, const typPRICE_DATA& d,
+                                 costconvert::Outcome (*convert)(std::string&)) {
+    WriteOldPrice(oldName, header, d);
+    std::string name = oldName;
+    const costconvert::Outcome o = convert(name);
+    if (o.result != costconvert::kConverted) return "not converted: " + o.message;
+    if (basF_PRICE::LoadPriceFile(name) != basF_PRICE::kLoaded) return "not loaded: " + name;
+    return name;
+  }
+  // The name of a standard as the converted file holds it; a load takes
+  // the catalogue's names for the products the catalogue lists.
+  std::string NameInFile(const std::string& name, int code, int k1, int k2) const {
+    typPRICE_DATA d;
+    History h;
+    if (basF_PRICE::ReadPriceFile(Sorvant(name).string(), name, d, h).result != basF_PRICE::kLoaded) return "?";
+    const int spec = basF_PRICE::FindSpecIndex(d, code, k1, k2);
+    return spec == 0 ? "" : d.Stdd[static_cast<size_t>(spec)].strStddName;
+  }
+
+  costfile::Folders savedFolders_ = costfile::ProgramFolders();
+  basF_PRICE::State savedPrice_ = basF_PRICE::S();
+  basF_BUGA::State savedBuga_ = basF_BUGA::S();
+  testsupport::TestProgramFolder folder_;
+  typPRICE_DATA price_;
+  std::unique_ptr<typBUGA_DATA> buga_;
+};
+
+int32_t Price(const typPRICE_DATA& d, int code, int k1, int k2, int part) {
+  const int row = basF_PRICE::FindPriceIndex(d, code, k1, k2);
+  return row == 0 ? -1 : d.Tanka[static_cast<size_t>(row)].lngPrice[static_cast<size_t>(part)];
+}
+
+// Appends `n` price rows of `code` with keys (k1, k2), (k1, k2 + 1), ...;
+// the delivered file holds no rows for some products older files had.
+void AddRows(typPRICE_DATA& d, int16_t code, int16_t k1, int16_t k2, int n) {
+  for (int i = 0; i < n; ++i) {
+    const int16_t key2 = static_cast<int16_t>(k2 + i);
+    d.Stdd.push_back({code, k1, key2, "row", "row"});
+    ++d.intStddCount;
+    typPRICE_TANKA t;
+    basF_PRICE::InitTankaRow(t);
+    t.intMtCode = code, t.intStddCode1 = k1, t.intStddCode2 = key2;
+    d.Tanka.push_back(t);
+    ++d.intTankaCount;
+  }
+}
+
+// ---------------------------------------------------------------- labour-rate files
+
+TEST_F(ConversionTest, FirstEditionLabourRatesGainTheProductColumn) {
+  // The first edition's drilling and fixing tables end at column 32.
+  typBUGA_DATA& old = *buga_;
+  auto shorten = [](auto& t) {
+    t.intColCnt = 32;
+    for (auto& row : t.sglBuga) row.resize(33);
+  };
+  shorten(old.Anc1.Proc);
+  shorten(old.Anc1.Fix);
+  WriteOldBuga("Bugakari.b110", "Sorvant BUGAFILE H22_03", old);
+
+  const costconvert::Outcome o = costconvert::ConvertBugaFileH22("Bugakari.b110", "Bugakari.b180");
+  ASSERT_EQ(o.result, costconvert::kConverted) << o.message;
+  EXPECT_EQ(o.savedAs, "Bugakari.b180");
+  EXPECT_EQ(costconvert::ConversionMessage(o, "Bugakari.b110"), "変換完了しました。");
+
+  ASSERT_EQ(basF_BUGA::LoadBugaFile("Bugakari.b180"), basF_BUGA::kLoaded);
+  const basF_BUGA::State& s = basF_BUGA::S();
+  EXPECT_EQ(s.strBugaHistory[0], "2025/06/01 データ変換から保存");
+  EXPECT_EQ(s.strBugaHistory[1], "2016/06/01 old note");
+  EXPECT_EQ(s.BugaData.Anc1.Proc.intColCnt, 33);
+  ASSERT_GE(s.BugaData.Anc1.Proc.sglBuga.size(), 10u);
+  EXPECT_FLOAT_EQ(s.BugaData.Anc1.Proc.sglBuga[1][30], 2.2f);
+  EXPECT_FLOAT_EQ(s.BugaData.Anc1.Proc.sglBuga[8][30], 0.3f);
+  EXPECT_FLOAT_EQ(s.BugaData.Anc1.Fix.sglBuga[3][30], 2.1f);
+  EXPECT_EQ(s.BugaData.Anc1.Fix.intColCnt, 33);
+  // The old file is still there as it was written.
+  EXPECT_TRUE(fs::exists(Sorvant("Bugakari.b110")));
+}
+
+TEST_F(ConversionTest, LabourRatesOfH28GainTheCrewOfFrame31) {
+  typBUGA_DATA& old = *buga_;
+  old.Frame31.Item.intBugaCnt = 0;
+  old.Frame31.Item.sglBuga = {0.0f};
+  WriteOldBuga("B14.b180", "Sorvant BUGAFILE H28_06", old);
+
+  const costconvert::Outcome o = costconvert::ConvertBugaFileV14("B14.b180");
+  ASSERT_EQ(o.result, costconvert::kConverted) << o.message;
+  ASSERT_EQ(basF_BUGA::IsBugaFileCurrent("B14.b180"), basF_BUGA::kLoaded);
+  const typBUGA_FR11& f = basF_BUGA::S().BugaData.Frame31;
+  EXPECT_EQ(f.Item.intBugaCnt, 2);
+  ASSERT_EQ(f.Item.sglBuga.size(), 3u);
+  EXPECT_FLOAT_EQ(f.Item.sglBuga[0], 12.0f);
+  EXPECT_FLOAT_EQ(f.Item.sglBuga[2], 8.0f);
+  EXPECT_FLOAT_EQ(f.Item.Hensei.sglVal[0], 1.0f);
+  EXPECT_FLOAT_EQ(f.Item.Hensei.sglVal[2], 2.0f);
+  EXPECT_EQ(f.Item.Per.strUnit, "基");
+}
+
+TEST_F(ConversionTest, DamagedOldFileIsRefusedAndLeftAsItWas) {
+  WriteOldBuga("Bad.b110", "Sorvant BUGAFILE H22_03", *buga_);
+  std::string bytes = ReadAll(Sorvant("Bad.b110"));
+  // A value in the middle of the tables that is no number.
+  const size_t at = bytes.find("\r\n", bytes.size() / 2) + 2;
+  bytes.replace(at, bytes.find("\r\n", at) - at, "x?");
+  WriteAll(Sorvant("Bad.b110"), bytes);
+  const History before = basF_BUGA::S().strBugaHistory;
+
+  const costconvert::Outcome o = costconvert::ConvertBugaFileH22("Bad.b110", "Bad.b180");
+  EXPECT_EQ(o.result, costconvert::kDamaged);
+  EXPECT_NE(o.message.find("Bad.b110"), std::string::npos) << o.message;
+  const std::string shown = costconvert::ConversionMessage(o, "Bad.b110");
+  EXPECT_EQ(shown.find("変換完了"), std::string::npos);
+  EXPECT_NE(shown.find("変換しませんでした。"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Sorvant("Bad.b180")));
+  EXPECT_EQ(ReadAll(Sorvant("Bad.b110")), bytes);
+  EXPECT_EQ(basF_BUGA::S().strBugaHistory, before);
+}
+
+TEST_F(ConversionTest, FileOfAnotherEditionIsNotConverted) {
+  // The current file is no first-edition file.
+  const std::string bytes = ReadAll(Sorvant("Bugakari.b180"));
+  const costconvert::Outcome o = costconvert::ConvertBugaFileH22("Bugakari.b180", "Other.b180");
+  EXPECT_EQ(o.result, costconvert::kOtherEdition);
+  EXPECT_FALSE(fs::exists(Sorvant("Other.b180")));
+  EXPECT_EQ(ReadAll(Sorvant("Bugakari.b180")), bytes);
+  EXPECT_NE(costconvert::ConversionMessage(o, "Bugakari.b180").find("変換しませんでした。"), std::string::npos);
+
+  const costconvert::Outcome missing = costconvert::ConvertBugaFileV14("none.b180");
+  EXPECT_EQ(missing.result, costconvert::kCannotOpen);
+  EXPECT_NE(missing.message.find("none.b180"), std::string::npos);
+}
+
+TEST_F(ConversionTest, AFailedSaveLeavesTheOldFileAndTheLoadedData) {
+  WriteOldBuga("Old.b110", "Sorvant BUGAFILE H22_03", *buga_);
+  const std::string bytes = ReadAll(Sorvant("Old.b110"));
+  // The target name is taken by a folder: the file cannot be written.
+  fs::create_directory(Sorvant("Taken.b180"));
+  const History before = basF_BUGA::S().strBugaHistory;
+  const costconvert::Outcome o = costconvert::ConvertBugaFileH22("Old.b110", "Taken.b180");
+  EXPECT_EQ(o.result, costconvert::kCannotSave);
+  EXPECT_NE(o.message.find("Taken.b180"), std::string::npos);
+  EXPECT_TRUE(fs::is_directory(Sorvant("Taken.b180")));
+  EXPECT_EQ(ReadAll(Sorvant("Old.b110")), bytes);
+  EXPECT_EQ(basF_BUGA::S().strBugaHistory, before);
+  EXPECT_EQ(costconvert::ConversionMessage(o, "Old.b110").find("変換完了"), std::string::npos);
+}
+
+// ---------------------------------------------------------------- unit-price files
+
+TEST_F(ConversionTest, PricesOfH30KeepWhatTheUserChanged) {
+  typPRICE_DATA old = price_;
+  if (basF_PRICE::FindPriceIndex(old, 63, 1, 0) == 0) AddRows(old, 63, 1, 0, 7);
+  const int row = basF_PRICE::FindPriceIndex(old, 63, 1, 0);
+  ASSERT_GT(row, 0);
+  old.Tanka[static_cast<size_t>(row)].lngPrice[19] = 6900;      // the earlier default
+  old.Tanka[static_cast<size_t>(row + 1)].lngPrice[19] = 9999;  // entered by the user
+  old.Tanka[static_cast<size_t>(row + 2)].lngPrice[19] = 11200;
+  ASSERT_EQ(ConvertedAndLoaded("T15.t150", "Sorvant PRICEINFOFILE H30_11", old, costconvert::ConvertPriceFileV15),
+            "T15.t180");
+  const basF_PRICE::State& s = basF_PRICE::S();
+  EXPECT_EQ(s.PriceData.Tanka[static_cast<size_t>(row)].lngPrice[19], 7100);
+  EXPECT_EQ(s.PriceData.Tanka[static_cast<size_t>(row + 1)].lngPrice[19], 9999);
+  EXPECT_EQ(s.PriceData.Tanka[static_cast<size_t>(row + 2)].lngPrice[19], 11500);
+  EXPECT_EQ(s.strPriceHistory[0], "2025/06/01 初期読込み時変更(V15.01)");
+  EXPECT_EQ(s.strPriceHistory[1], "2019/04/01 old note");
+}
+
+TEST_F(ConversionTest, PricesOf2024ChangeOnlyTheKitPlates) {
+  typPRICE_DATA old = price_;
+  // Two plate rows of the older list; the conversion makes them 78.
+  AddRows(old, 69, 1, 1, 2);
+  ASSERT_EQ(ConvertedAndLoaded("T17.t170", "SorvantPRICEINFOFILE 2024_04", old, costconvert::ConvertPriceFileV17),
+            "T17.t180");
+  const typPRICE_DATA& d = basF_PRICE::S().PriceData;
+  // Six diameters, six C lengths and seven S lengths.
+  EXPECT_EQ(Price(d, 69, 1, 1, 1), 166000);
+  EXPECT_EQ(Price(d, 69, 1, 36, 1), 565000);
+  EXPECT_EQ(Price(d, 69, 2, 7, 1), 326000);
+  EXPECT_EQ(Price(d, 69, 2, 42, 1), 721000);
+  EXPECT_EQ(NameInFile("T17.t180", 69, 2, 7), "KIT16S-1400");
+  // The AP plates and the other products stay as the file had them.
+  for (int k2 = 1; k2 <= 5; ++k2) EXPECT_EQ(Price(d, 76, 1, k2, 1), Price(price_, 76, 1, k2, 1)) << k2;
+  EXPECT_EQ(Price(d, 78, 1, 1, 20), Price(price_, 78, 1, 1, 20));
+  EXPECT_EQ(d.intKindCount, price_.intKindCount);
+}
+
+TEST_F(ConversionTest, PricesOfH28GainEscon) {
+  typPRICE_DATA old = price_;
+  // Drop product 92 as the file of that edition did not have it.
+  auto drop = [](auto& rows, int32_t& count) {
+    for (size_t i = rows.size(); i-- > 1;)
+      if (rows[i].intMtCode == 92) {
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i));
+        --count;
+      }
+  };
+  drop(old.Kind, old.intKindCount);
+  drop(old.Stdd, old.intStddCount);
+  drop(old.Parts, old.intPartsCount);
+  drop(old.Tanka, old.intTankaCount);
+  ASSERT_EQ(basF_PRICE::FindKindIndex(old, 92), 0);
+  WriteOldPrice("T14.t140", "Sorvant PRICEINFOFILE H28_06", old);
+
+  std::string name = "T14.t140";
+  const costconvert::Outcome o = costconvert::ConvertPriceFileV14(name);
+  ASSERT_EQ(o.result, costconvert::kConverted) << o.message;
+  const typPRICE_DATA& d = basF_PRICE::S().PriceData;
+  EXPECT_GT(basF_PRICE::FindKindIndex(d, 92), 0);
+  EXPECT_EQ(Price(d, 92, 1, 1, 1), 126000);
+  EXPECT_EQ(Price(d, 92, 2, 9, 1), 249000);
+  EXPECT_EQ(NameInFile("T14.t180", 92, 2, 9), "ESCON29SS-450");
+  // The loaded copy has the names a load gives.
+  const int spec = basF_PRICE::FindSpecIndex(d, 92, 2, 9);
+  ASSERT_GT(spec, 0);
+  const std::string afterConversion = d.Stdd[static_cast<size_t>(spec)].strStddName;
+  ASSERT_EQ(basF_PRICE::LoadPriceFile("T14.t180"), basF_PRICE::kLoaded);
+  EXPECT_EQ(afterConversion, basF_PRICE::S().PriceData.Stdd[static_cast<size_t>(spec)].strStddName);
+  EXPECT_EQ(basF_PRICE::S().strPriceHistory[0], "2025/06/01 初期読込み時変更(V14.03)");
+}
+
+TEST_F(ConversionTest, FirstEditionPricesNeedTheAdditionFile) {
+  WriteOldPrice("Tanka.t110", "Sorvant PRICEINFOFILE H22_03", price_);
+  const History before = basF_PRICE::S().strPriceHistory;
+  fs::remove(Sorvant("AddTankaV1102.tnk"));
+  const costconvert::Outcome o = costconvert::ConvertPriceFileH22("Tanka.t110", "New.t180");
+  EXPECT_EQ(o.result, costconvert::kNoAddition);
+  EXPECT_NE(o.message.find("AddTankaV1102.tnk"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Sorvant("New.t180")));
+  EXPECT_EQ(basF_PRICE::S().strPriceHistory, before);
+
+  // With the addition: its rows are added after the file's.
+  typPRICE_DATA add;
+  add.intKindCount = 1;
+  add.Kind.resize(2);
+  add.Kind[1] = {99, "added", "added"};
+  add.Stdd.resize(1);
+  add.Parts.resize(1);
+  add.Tanka.resize(1);
+  add.Option.resize(1);
+  add.ZaiInfo.resize(1);
+  costfile::TextWriter w;
+  basF_PRICE::WritePriceTables(w, add);
+  WriteAll(Sorvant("AddTankaV1102.tnk"), w.Bytes());
+  const costconvert::Outcome ok = costconvert::ConvertPriceFileH22("Tanka.t110", "New.t180");
+  ASSERT_EQ(ok.result, costconvert::kConverted) << ok.message;
+  ASSERT_EQ(basF_PRICE::LoadPriceFile("New.t180"), basF_PRICE::kLoaded);
+  const typPRICE_DATA& d = basF_PRICE::S().PriceData;
+  EXPECT_EQ(d.intKindCount, price_.intKindCount + 1);
+  EXPECT_EQ(d.Kind[static_cast<size_t>(d.intKindCount)].intMtCode, 99);
+  EXPECT_EQ(basF_PRICE::S().strPriceHistory[0], "2025/06/01 データ変換による変更");
+}
+
+}  // namespace
