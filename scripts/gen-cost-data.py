@@ -497,11 +497,33 @@ def anc6(o):
     o.put(p + ".Zappi", 7, 1.0)
 
 
+# Maintenance: crew per day (classes 0 世話役, 1 特殊作業員, 2 普通作業員 and
+# 10 交通誘導警備員A; class 10 not on re-tensioning) and days per anchor by force class
+# 0..4 (rows) and anchorage type wedge / nut (columns 1, 2).
+IJI_DAYS = {
+    "Work1": [[0.0, -9.0e10, -9.0e10], [0.0, 0.10, 0.08], [0.0, 0.13, 0.10], [0.0, 0.16, 0.12], [0.0, 0.20, 0.15]],
+    "Work2": [[0.0, -9.0e10, -9.0e10], [0.0, 0.14, 0.11], [0.0, 0.18, 0.14], [0.0, 0.22, 0.17], [0.0, 0.28, 0.21]],
+}
+
+
+def iji(o):
+    o.comment("維持管理工: リフトオフ試験工 (Work1), 再緊張定着工 (Work2)")
+    for w in ("Work1", "Work2"):
+        p = "Iji." + w
+        o.put(p + ".intCnt", 0)
+        o.put(p + ".Hensei(0)", vals([1.0, 1.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0]))
+        o.put(p + ".intRowCnt", 4)
+        o.put(p + ".intColCnt", 2)
+        for r, row in enumerate(IJI_DAYS[w]):
+            o.put(p + ".sglBuga(%d)" % r, row)
+        o.put(p + ".Zappi", 1, 5.0)
+        o.put(p + ".Per", 1, "本")
+    o.put("Iji.Zappi", 7, 1.0)
+
+
 def frames(o):
-    o.comment("維持管理工と反力体工 (形のみ)")
-    table(o, "Iji.Work1", (1, "本"))
-    table(o, "Iji.Work2", (1, "本"))
-    o.put("Iji.Zappi", 0, 0.0)
+    iji(o)
+    o.comment("反力体工 (形のみ)")
     f = "FrameCommon"
     o.put(f + ".intCnt1", 0)
     o.put(f + ".intCnt2", 0)

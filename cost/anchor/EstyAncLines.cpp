@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "cost/anchor/CostLines.h"
 #include "cost/anchor/basMath.h"
 #include "cost/anchor/basSorvant.h"
 #include "cost/anchor/clsEstyAnc.h"
@@ -13,22 +14,9 @@
 using basMath::kNL;
 using basMath::kNS;
 
-namespace {
-const char* const kTotalName = "      合　計";
-
-// A rate below 0 is "not set": the files and editors use both -1 and -9.0E10.
-bool RateSet(float rate) { return rate >= 0; }
-
-int32_t MiscAmount(float rate, int32_t base) {
-  if (!RateSet(rate) || base == kNL) return kNL;
-  return basMath::ToLongEven(static_cast<double>(rate) * base / 100);
-}
-
-std::string YenText(int32_t v) {
-  const std::string t = basMath::LngToText(v);
-  return t.empty() ? t : vb::Format(static_cast<double>(v), "###,##0");
-}
-}  // namespace
+using costline::kTotalName;
+using costline::PriceAt;
+using costline::YenText;
 
 // ---------------------------------------------------------------- slots and sums
 
@@ -115,42 +103,15 @@ void clsEstyAnc::AddWorkItemLine(const std::string& kikaku, float qty, int32_t p
 }
 
 void clsEstyAnc::AddMiscLine(uint8_t additem, const typBUGA_ZAPPI& rule, uint8_t kouhi) {
-  const int32_t base = base_.GetSubTotal(1, nullptr);
-  int32_t amount = kNL;
-  if (RateSet(rule.sglRate) && base != kNL)
-    amount = basMath::ToLongEven(static_cast<double>(static_cast<float>(base) * rule.sglRate / 100.0f));
-  static const char* const texts[] = {"",
-                                      "労務費の",
-                                      "機械運転費・損料の",
-                                      "材料費の",
-                                      "労務費+機械運転費・損料の",
-                                      "労務費+材料費の",
-                                      "機械運転費・損料+材料費の",
-                                      "全体の"};
-  // A rate that is not set gives no note rather than a figure such as "-1%".
-  std::string note;
-  if (RateSet(rule.sglRate)) note = std::string(rule.bytBase <= 7 ? texts[rule.bytBase] : "") + vb::CStr(rule.sglRate) + "%";
-  base_.AddAmt(additem, 0, "諸雑費", "", "式", 1, kNL, amount, note, -1, -1, -1, kouhi);
+  costline::AddMiscLine(base_, additem, rule, kouhi, -1);
 }
 
 void clsEstyAnc::AddTotalLine(uint8_t additem, const std::string& unit, float qty, const std::string& kikaku,
                               uint8_t kouhi) {
   if (base_.WithItem() == 0) return;
-  int32_t amount;
-  float construct, calendar;
-  if (additem == 0) {
-    amount = base_.GetStepTotal();
-    construct = base_.GetStepConstructTotal();
-    calendar = base_.GetStepConstructCalenderTotal();
-  } else {
-    amount = base_.GetSubTotal(0, nullptr);
-    construct = base_.GetSubConstructTotal(0, nullptr);
-    calendar = base_.GetSubConstructCalenderTotal(0, nullptr);
-  }
+  // A work item's total without a per-unit price gives the anchor length.
   std::string note;
-  if (qty > 1) {
-    note = "1" + unit + "当り=" + YenText(basMath::CalcTanka(qty, amount)) + "円";
-  } else if (additem == 1 && sglAncL != kNS && usrCurAnc.usrComm.sglAncNum != kNS) {
+  if (!(qty > 1) && additem == 1 && sglAncL != kNS && usrCurAnc.usrComm.sglAncNum != kNS) {
     float length;
     if (base_.unit() == 1) {
       const float space = usrCurAnc.usrComm.sglHorzSpace;
@@ -166,7 +127,7 @@ void clsEstyAnc::AddTotalLine(uint8_t additem, const std::string& unit, float qt
     }
     note = AncLenText(length);
   }
-  base_.AddAmtGene(additem, 0, kTotalName, kikaku, unit, qty, kNL, amount, note, kNS, construct, calendar, -1, kouhi);
+  costline::AddTotalLine(base_, additem, unit, qty, kikaku, kouhi, note);
 }
 
 int32_t clsEstyAnc::AddMiscItem(uint8_t additem, const typBUGA_ZAPPI& rule, const std::string& unit, float qty,
@@ -187,21 +148,11 @@ int32_t clsEstyAnc::AddItemTotal(uint8_t additem, const std::string& unit, float
 
 int32_t clsEstyAnc::CalcClassMiscAmount(const typBUGA_ZAPPI& rule) const {
   const auto& c = lngCateKingaku;
-  auto pair = [](int32_t a, int32_t b) { return a == kNL || b == kNL ? kNL : a + b; };
-  int32_t base = 0;
-  switch (rule.bytBase) {
-    case 1: case 2: case 3: base = c[rule.bytBase]; break;
-    case 4: base = pair(c[1], c[2]); break;
-    case 5: base = pair(c[1], c[3]); break;
-    case 6: base = pair(c[2], c[3]); break;
-    case 7: base = Sum50(c); break;
-    default: base = 0;
-  }
-  return MiscAmount(rule.sglRate, base);
+  return costline::MiscAmount(rule.sglRate, costline::MiscBase(rule.bytBase, c[1], c[2], c[3], Sum50(c)));
 }
 
 int32_t clsEstyAnc::CalcItemMiscAmount(const typBUGA_ZAPPI& rule) const {
-  return MiscAmount(rule.sglRate, SumLineAmounts());
+  return costline::MiscAmount(rule.sglRate, SumLineAmounts());
 }
 
 std::string clsEstyAnc::AncLenText(float length) {
@@ -224,34 +175,12 @@ float clsEstyAnc::Td() const { return usrCurAnc.usrComm.sglTd[base_.SI() != 0 ? 
 // ---------------------------------------------------------------- class lines
 
 std::string clsEstyAnc::PartsName(int row, int code, std::string* unit) const {
-  if (unit) unit->clear();
-  // Parts of one code follow each other; a row of another code is no part of it.
-  if (row < 1 || row > P().intPartsCount || P().Parts[static_cast<size_t>(row)].intMtCode != code) return "";
-  const typPRICE_PARTS& p = P().Parts[static_cast<size_t>(row)];
-  if (unit) *unit = p.strUnit;
-  return p.strPartsName;
+  return costline::PartName(P(), row, code, unit);
 }
-
-namespace {
-int32_t PriceAt(const typPRICE_DATA& d, int row, int number) {
-  if (row < 1 || row > d.intTankaCount || number < 1 || number > 50) return kNL;
-  return d.Tanka[static_cast<size_t>(row)].lngPrice[static_cast<size_t>(number)];
-}
-}  // namespace
 
 int32_t clsEstyAnc::AddLabourLines(const typBUGA_VALS& crew, const std::string& unit, float divisor) {
-  const int first = basF_PRICE::FindPartsIndex(P(), 28, 1);
   ClearDetail();
-  for (int i = 0; i <= crew.intCnt && i <= 10 && i < static_cast<int>(crew.sglVal.size()); ++i) {
-    if (bytUseRoumu[static_cast<size_t>(i)] != 1) continue;
-    const float qty = basMath::RoundOff(crew.sglVal[static_cast<size_t>(i)], 0.001f);
-    if (qty <= 0 && qty != kNS) continue;
-    std::string u;
-    const std::string name = first ? PartsName(first + i, 28, &u) : "";
-    const int32_t wage = base_.RoumuPriceIndex ? PriceAt(P(), base_.RoumuPriceIndex, i + 1) : kNL;
-    base_.AddAmt(3, 0, name, "", u, qty, wage, kNL, "", kNS, kNS, -1, 0);
-    lngDetailKingaku[static_cast<size_t>(i + 1)] = basMath::CalcKingaku(qty, wage);
-  }
+  costline::AddCrewLines(base_, crew, bytUseRoumu, lngDetailKingaku);
   const bool perUnit = divisor != kNS && !unit.empty();
   if (perUnit)
     AddTotalLine(3, unit, divisor, "", 0);
@@ -263,13 +192,7 @@ int32_t clsEstyAnc::AddLabourLines(const typBUGA_VALS& crew, const std::string& 
   return static_cast<int32_t>(basMath::RoundOff(static_cast<float>(static_cast<double>(sum) / divisor), 1));
 }
 
-uint8_t clsEstyAnc::IsInMiscBase(uint8_t t, uint8_t b) {
-  if (t == b || t == 7) return 1;
-  if (t == 4 && (b == 1 || b == 2)) return 1;
-  if (t == 5 && (b == 1 || b == 3)) return 1;
-  if (t == 6 && (b == 2 || b == 3)) return 1;
-  return 0;
-}
+uint8_t clsEstyAnc::IsInMiscBase(uint8_t t, uint8_t b) { return costline::Covers(t, b); }
 
 int32_t clsEstyAnc::AddWearMaterialLines(uint8_t soil, const typBUGA_VALS2& rates, float length) {
   return AddWearLinesOf(29, rates, bytDigMethod ? 1 : 0, soil, length, true);

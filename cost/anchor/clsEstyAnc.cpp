@@ -1,5 +1,6 @@
 #include "cost/anchor/clsEstyAnc.h"
 
+#include "cost/anchor/CostLines.h"
 #include "cost/anchor/basMath.h"
 #include "cost/files/PriceFile.h"
 #include "platform/vb/vb.h"
@@ -8,19 +9,6 @@ using basMath::kNL;
 using basMath::kNS;
 
 namespace {
-
-void CleanCondAnc(typCOND_ANC& a) {
-  for (int16_t* v : {&a.intNo, &a.intStdd1, &a.intStdd2, &a.intStrandNum, &a.intDigFAI, &a.intFrameNo})
-    if (*v < 0) *v = -1;
-  for (float* v : {&a.sglPlateThick, &a.sglMansL, &a.sglTeiL, &a.sglRingL, &a.sglRestL, &a.sglFixL,
-                   &a.sglFrameThick, &a.usrComm.sglAncNum, &a.usrComm.sglHorzSpace, &a.usrComm.sglVertSpace,
-                   &a.usrComm.sglTd[0], &a.usrComm.sglTd[1]})
-    if (*v < 0) *v = kNS;
-  for (float& v : a.usrDigL.sglLength)
-    if (v < 0) v = kNS;
-  // 0 means "not set" for the free length alone.
-  if (a.sglFreeL <= 0) a.sglFreeL = kNS;
-}
 
 [[noreturn]] void Overflow() { throw vb::VbError(6, "clsEstyAnc", "オーバーフローしました。"); }
 
@@ -54,7 +42,7 @@ void clsEstyAnc::SetCondAnc(std::vector<typCOND_ANC>& anc, int16_t StepNum) {
   intStepNum = StepNum;
   usrAnc.assign(static_cast<size_t>(StepNum) + 1, typCOND_ANC{});
   for (int i = 1; i <= StepNum; ++i) {
-    CleanCondAnc(anc[static_cast<size_t>(i)]);
+    costline::CleanCondAnc(anc[static_cast<size_t>(i)]);
     usrAnc[static_cast<size_t>(i)] = anc[static_cast<size_t>(i)];
   }
 }

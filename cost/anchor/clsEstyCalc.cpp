@@ -2,6 +2,7 @@
 
 #include "cost/anchor/basMath.h"
 #include "cost/anchor/clsEstyAnc.h"
+#include "cost/anchor/clsEstyIjikanri.h"
 #include "cost/files/BugaFile.h"
 #include "cost/files/PriceFile.h"
 #include "platform/vb/vb.h"
@@ -76,6 +77,13 @@ bool clsEstyCalc::EnsureData(const typCOND_CHOICE& choice) {
   return true;
 }
 
+// The loaded data for a calculator, loading the files when there are steps;
+// a failed load makes the calculator estimate nothing.
+void clsEstyCalc::GiveData(clsEstyBase& base, const typCOND_CHOICE& choice, const typCOND_COMM& comm) {
+  const bool ok = comm.intStepNumAnc <= 0 || EnsureData(choice);
+  base.SetData({&basF_PRICE::S().PriceData, &basF_BUGA::S().BugaData, !ok});
+}
+
 void clsEstyCalc::SetStepCounts(const typCOND_COMM& comm) {
   bytRunKind = comm.bytBroadKind;
   bytStepNumAnc = StepCountByte(comm.intStepNumAnc);
@@ -107,8 +115,7 @@ typESTY_RESULT clsEstyCalc::Keisan(const typCOND_CHOICE& choice, typCOND_COMM& c
     calc.IsetuEntyou = choice.IsetuEntyou;
     calc.IsAshiba = choice.IsAshiba != 0;
     calc.AshibaHaba = choice.AshibaHaba;
-    const bool ok = comm.intStepNumAnc <= 0 || EnsureData(choice);
-    calc.Base().SetData({&basF_PRICE::S().PriceData, &basF_BUGA::S().BugaData, !ok});
+    GiveData(calc.Base(), choice, comm);
     calc.Esty();
     colAncAmt = calc.Base().GetAmtCol();
     usrResult.bytEstyKind = calc.Base().EstyKind;
@@ -134,19 +141,27 @@ std::shared_ptr<clsSuuryouList> clsEstyCalc::Keisan2(const typCOND_CHOICE& choic
   clsEstyAnc calc;
   calc.SetCond(choice, comm, anc, WithItem);
   calc.InjectionType = RSIInjectionType;
-  const bool ok = comm.intStepNumAnc <= 0 || EnsureData(choice);
-  calc.Base().SetData({&basF_PRICE::S().PriceData, &basF_BUGA::S().BugaData, !ok});
+  GiveData(calc.Base(), choice, comm);
   calc.MakeListAncSuuryou(anc, *list);
   return list;
 }
 
-typESTY_RESULT clsEstyCalc::Keisan3(const typCOND_CHOICE& /*choice*/, typCOND_COMM& comm,
-                                    std::vector<typCOND_ANC>& /*anc*/, uint8_t /*WithItem*/) {
+typESTY_RESULT clsEstyCalc::Keisan3(const typCOND_CHOICE& choice, typCOND_COMM& comm, std::vector<typCOND_ANC>& anc,
+                                    uint8_t WithItem) {
   bytRunKind = comm.bytBroadKind;
   bytStepNumAnc = StepCountByte(comm.intStepNumAnc);
   if (comm.intStepNumAnc > 0) usrResult.lngSumIjikanriStep.assign(static_cast<size_t>(comm.intStepNumAnc) + 1, 0);
   InitEstyResult(usrResult);
   loadError_.clear();
+  clsEstyIjikanri calc;
+  calc.SetCond(choice, comm, anc, WithItem);
+  GiveData(calc.Base(), choice, comm);
+  calc.Esty();
+  colIjikanriAmt = calc.Base().GetAmtCol();
+  usrResult.bytEstyKind = calc.Base().EstyKind;
+  usrResult.lngSumIjikanri = calc.TotalKingaku();
+  for (int i = 1; i < static_cast<int>(usrResult.lngSumIjikanriStep.size()) && i <= calc.StepNum(); ++i)
+    usrResult.lngSumIjikanriStep[static_cast<size_t>(i)] = calc.StepKingaku(i);
   return usrResult;
 }
 

@@ -16,6 +16,8 @@
 #include "cost/anchor/clsSuuryou.h"
 #include "cost/output/CondChoice.h"
 
+class clsEstyBase;
+
 class TESSEL_API clsEstyCalc {
  public:
   // Marks the component's cost data as not loaded: the first run of the new
@@ -48,6 +50,7 @@ class TESSEL_API clsEstyCalc {
 
  private:
   bool EnsureData(const typCOND_CHOICE& choice);
+  void GiveData(clsEstyBase& base, const typCOND_CHOICE& choice, const typCOND_COMM& comm);
   void SetStepCounts(const typCOND_COMM& comm);
 
   typESTY_RESULT usrResult{};

@@ -11,6 +11,7 @@
 
 #include "cost/anchor/basMath.h"
 #include "cost/anchor/clsEstyCalc.h"
+#include "cost/anchor/tests/MaintCase.h"
 #include "cost/files/CostFolder.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
@@ -88,6 +89,21 @@ TEST_F(EstyCalcTest, AnchorWorkThroughTheEntry) {
   EXPECT_EQ(t.lngSumAncStep[2], kNL);  // one worked step
   EXPECT_EQ(t.bytEstyKind, 0);          // the last record is not worked
   EXPECT_EQ(calc.GetSorvantAmtCol()->Count(), 0);
+}
+
+// A maintenance estimate through its entry: two steps of the hand-worked
+// maintenance case.
+TEST_F(EstyCalcTest, MaintenanceThroughTheEntry) {
+  costcase::MaintCase::Set(choice, comm, anc, 2);
+  clsEstyCalc calc;
+  typESTY_RESULT r = calc.Keisan3(choice, comm, anc, 1);
+  EXPECT_EQ(r.bytEstyKind, 28);
+  EXPECT_EQ(r.lngSumIjikanri, 2 * 158307);
+  ASSERT_EQ(r.lngSumIjikanriStep.size(), 3u);
+  EXPECT_EQ(r.lngSumIjikanriStep[2], 158307);
+  EXPECT_EQ(r.lngSumAnc, kNL);
+  ASSERT_TRUE(calc.GetIjikanriEstyAmtCol());
+  EXPECT_GT(calc.GetIjikanriEstyAmtCol()->Count(), 0);
 }
 
 // The data stays loaded for the object: a second run reads no file. A new

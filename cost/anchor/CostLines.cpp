@@ -1,0 +1,119 @@
+#include "cost/anchor/CostLines.h"
+
+#include "cost/anchor/basMath.h"
+#include "cost/files/PriceFile.h"
+#include "platform/vb/vb.h"
+
+using basMath::kNL;
+using basMath::kNS;
+
+namespace costline {
+
+void CleanCondAnc(typCOND_ANC& a) {
+  for (int16_t* v : {&a.intNo, &a.intStdd1, &a.intStdd2, &a.intStrandNum, &a.intDigFAI, &a.intFrameNo})
+    if (*v < 0) *v = -1;
+  for (float* v : {&a.sglPlateThick, &a.sglMansL, &a.sglTeiL, &a.sglRingL, &a.sglRestL, &a.sglFixL,
+                   &a.sglFrameThick, &a.usrComm.sglAncNum, &a.usrComm.sglHorzSpace, &a.usrComm.sglVertSpace,
+                   &a.usrComm.sglTd[0], &a.usrComm.sglTd[1]})
+    if (*v < 0) *v = kNS;
+  for (float& v : a.usrDigL.sglLength)
+    if (v < 0) v = kNS;
+  // 0 means "not set" for the free length alone.
+  if (a.sglFreeL <= 0) a.sglFreeL = kNS;
+}
+
+int32_t MiscAmount(float rate, int32_t base) {
+  if (!RateSet(rate) || base == kNL) return kNL;
+  return basMath::ToLongEven(static_cast<double>(rate) * base / 100);
+}
+
+uint8_t Covers(uint8_t kind, uint8_t type) {
+  if (kind == type || kind == 7) return 1;
+  if (kind == 4 && (type == 1 || type == 2)) return 1;
+  if (kind == 5 && (type == 1 || type == 3)) return 1;
+  if (kind == 6 && (type == 2 || type == 3)) return 1;
+  return 0;
+}
+
+int32_t MiscBase(uint8_t kind, int32_t a1, int32_t a2, int32_t a3, int32_t all) {
+  auto pair = [](int32_t a, int32_t b) { return a == kNL || b == kNL ? kNL : a + b; };
+  switch (kind) {
+    case 1: return a1;
+    case 2: return a2;
+    case 3: return a3;
+    case 4: return pair(a1, a2);
+    case 5: return pair(a1, a3);
+    case 6: return pair(a2, a3);
+    case 7: return all;
+    default: return 0;
+  }
+}
+
+int32_t PriceAt(const typPRICE_DATA& d, int row, int number) {
+  if (row < 1 || row > d.intTankaCount || number < 1 || number > 50) return kNL;
+  return d.Tanka[static_cast<size_t>(row)].lngPrice[static_cast<size_t>(number)];
+}
+
+std::string PartName(const typPRICE_DATA& d, int row, int code, std::string* unit) {
+  if (unit) unit->clear();
+  // Parts of one code follow each other; a row of another code is no part of it.
+  if (row < 1 || row > d.intPartsCount || d.Parts[static_cast<size_t>(row)].intMtCode != code) return "";
+  const typPRICE_PARTS& p = d.Parts[static_cast<size_t>(row)];
+  if (unit) *unit = p.strUnit;
+  return p.strPartsName;
+}
+
+std::string YenText(int32_t v) {
+  const std::string t = basMath::LngToText(v);
+  return t.empty() ? t : vb::Format(static_cast<double>(v), "###,##0");
+}
+
+void AddMiscLine(clsEstyBase& base, uint8_t additem, const typBUGA_ZAPPI& rule, uint8_t kouhi, float days) {
+  const int32_t sub = base.GetSubTotal(1, nullptr);
+  int32_t amount = kNL;
+  if (RateSet(rule.sglRate) && sub != kNL)
+    amount = basMath::ToLongEven(static_cast<double>(static_cast<float>(sub) * rule.sglRate / 100.0f));
+  static const char* const texts[] = {"",
+                                      "労務費の",
+                                      "機械運転費・損料の",
+                                      "材料費の",
+                                      "労務費+機械運転費・損料の",
+                                      "労務費+材料費の",
+                                      "機械運転費・損料+材料費の",
+                                      "全体の"};
+  // A rate that is not set gives no note rather than a figure such as "-1%".
+  std::string note;
+  if (RateSet(rule.sglRate)) note = std::string(rule.bytBase <= 7 ? texts[rule.bytBase] : "") + vb::CStr(rule.sglRate) + "%";
+  base.AddAmt(additem, 0, "諸雑費", "", "式", 1, kNL, amount, note, days, days, -1, kouhi);
+}
+
+void AddTotalLine(clsEstyBase& base, uint8_t additem, const std::string& unit, float qty, const std::string& kikaku,
+                  uint8_t kouhi, const std::string& note) {
+  if (base.WithItem() == 0) return;
+  int32_t amount;
+  float construct, calendar;
+  if (additem == 0) {
+    amount = base.GetStepTotal();
+    construct = base.GetStepConstructTotal();
+    calendar = base.GetStepConstructCalenderTotal();
+  } else {
+    amount = base.GetSubTotal(0, nullptr);
+    construct = base.GetSubConstructTotal(0, nullptr);
+    calendar = base.GetSubConstructCalenderTotal(0, nullptr);
+  }
+  const std::string text = qty > 1 ? "1" + unit + "当り=" + YenText(basMath::CalcTanka(qty, amount)) + "円" : note;
+  base.AddAmtGene(additem, 0, kTotalName, kikaku, unit, qty, kNL, amount, text, kNS, construct, calendar, -1, kouhi);
+}
+
+void AddCrewLine(clsEstyBase& base, const typBUGA_VALS& crew, int i, int32_t& amount) {
+  const float qty = basMath::RoundOff(crew.sglVal[static_cast<size_t>(i)], 0.001f);
+  if (qty <= 0 && qty != kNS) return;
+  const int first = basF_PRICE::FindPartsIndex(base.Price(), 28, 1);
+  std::string unit;
+  const std::string name = first ? PartName(base.Price(), first + i, 28, &unit) : "";
+  const int32_t wage = base.RoumuPriceIndex ? PriceAt(base.Price(), base.RoumuPriceIndex, i + 1) : kNL;
+  base.AddAmt(3, 0, name, "", unit, qty, wage, kNL, "", kNS, kNS, -1, 0);
+  amount = basMath::CalcKingaku(qty, wage);
+}
+
+}  // namespace costline

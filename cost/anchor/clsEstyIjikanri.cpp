@@ -1,0 +1,280 @@
+#include "cost/anchor/clsEstyIjikanri.h"
+
+#include <cmath>
+
+#include "cost/anchor/CostLines.h"
+#include "cost/anchor/basMath.h"
+#include "cost/anchor/basSorvant.h"
+#include "platform/vb/vb.h"
+
+using basMath::kNL;
+using basMath::kNS;
+
+namespace {
+constexpr uint8_t kKind = 28;
+}  // namespace
+
+int32_t clsEstyIjikanri::StepKingaku(int step) const {
+  if (step < 1 || step >= static_cast<int>(lngStepKingaku.size()))
+    throw vb::VbError(9, "clsEstyIjikanri", "インデックスが有効範囲にありません。");
+  return lngStepKingaku[static_cast<size_t>(step)];
+}
+
+void clsEstyIjikanri::SetCondAnc(std::vector<typCOND_ANC>& anc, int16_t StepNum, int16_t dan) {
+  if (StepNum < 1) return;
+  if (anc.size() < static_cast<size_t>(StepNum) + 1)
+    throw vb::VbError(9, "clsEstyIjikanri", "インデックスが有効範囲にありません。");
+  intDanNum = dan;
+  intStepNum = StepNum;
+  usrAnc.assign(static_cast<size_t>(StepNum) + 1, typCOND_ANC{});
+  for (int i = 1; i <= StepNum; ++i) {
+    costline::CleanCondAnc(anc[static_cast<size_t>(i)]);
+    usrAnc[static_cast<size_t>(i)] = anc[static_cast<size_t>(i)];
+  }
+}
+
+void clsEstyIjikanri::SetCond(const typCOND_CHOICE& choice, typCOND_COMM& comm, std::vector<typCOND_ANC>& anc,
+                              uint8_t WithItem) {
+  SetCondAnc(anc, comm.intStepNumAnc, comm.bytUnit != 0 ? comm.intStepNumAnc : comm.intStepNumFrame);
+  base_.SetCondChoice(choice);
+  base_.SetCondComm(comm);
+  base_.WithItem(WithItem);
+  typCOND_IJI& c = usrIji;
+  c.Td = comm.Td;
+  c.LiftoffTeityakuType = comm.LiftoffTeityakuType;
+  c.FixingTeityakuType = comm.FixingTeityakuType;
+  c.LiftoffCalcType = choice.LiftoffCalcType;
+  c.FixCalcType = choice.FixCalcType;
+  c.LiftoffHonsu = choice.LiftoffHonsu;
+  c.FixHonsu = choice.FixHonsu;
+  c.SekouEntyou = choice.SekouEntyou;
+  c.LiftoffCount = choice.LiftoffCount;
+  c.FixCount = choice.FixCount;
+  c.LiftoffRitu = choice.LiftoffRitu;
+  c.FixRitu = choice.FixRitu;
+  c.IsLiftoffZairyou = choice.IsLiftoffZairyou;
+  c.LiftoffZairyoumei = choice.LiftoffZairyoumei;
+  c.LiftoffZairyouTanka = choice.LiftoffZairyouTanka;
+  c.Liftoffkusabi = choice.Liftoffkusabi;
+  c.Liftoffnut = choice.Liftoffnut;
+  c.Liftoffkusabinut = choice.Liftoffkusabinut;
+  c.AnchorHead = comm.AnchorHead;
+}
+
+// ---------------------------------------------------------------- driver
+
+uint8_t clsEstyIjikanri::Esty() {
+  if (intStepNum <= 0) {
+    lngTotalKingaku = 0;
+    return 0;
+  }
+  lngStepKingaku.assign(static_cast<size_t>(intStepNum) + 1, kNL);
+  lngTotalKingaku = kNL;
+  if (base_.Esty() != 0) return 0;
+  base_.SetAmountColStep(0);
+  for (int i = 1; i <= intStepNum; ++i) {
+    lngLineKingaku.fill(0);
+    base_.curstep(static_cast<uint8_t>(i));
+    base_.EstyKind = kKind;
+    usrCurAnc = usrAnc[static_cast<size_t>(i)];
+    const float n = usrCurAnc.usrComm.sglAncNum;
+    sglAncHonsu = n == kNS ? kNS : basMath::RoundOff(n, 0.01f);
+    InitItemTables();
+    AddStepItems();
+    lngStepKingaku[static_cast<size_t>(i)] = Sum31(lngLineKingaku);
+  }
+  AddSummaryLines();
+  int64_t sum = 0;
+  for (int i = 1; i <= intStepNum; ++i) {
+    const int32_t v = lngStepKingaku[static_cast<size_t>(i)];
+    if (v == kNL) return 0;
+    sum += v;
+  }
+  // An estimate beyond the largest amount is reported as not set.
+  lngTotalKingaku = sum > basMath::kMaxAmount ? kNL : static_cast<int32_t>(sum);
+  return 0;
+}
+
+int32_t clsEstyIjikanri::Sum31(const std::array<int32_t, 32>& a) {
+  int64_t sum = 0;
+  for (size_t i = 1; i <= 31; ++i) {
+    if (a[i] == kNL) return kNL;
+    sum += a[i];
+  }
+  return sum > basMath::kMaxAmount ? kNL : static_cast<int32_t>(sum);
+}
+
+const typBUGA_TABLE& clsEstyIjikanri::Work(bool fix) const {
+  return fix ? base_.Buga().Iji.Work2 : base_.Buga().Iji.Work1;
+}
+
+void clsEstyIjikanri::InitItemTables() {
+  strItemName = {"", "リフトオフ試験工", "再緊張定着工", "諸雑費", costline::kTotalName};
+  strItemTani = {"", "本", "本", "式", ""};
+  intItemFlag = {0, Work(false).Per.intQty, Work(true).Per.intQty, 1, 1};
+  // Classes 0, 1, 2, 9 and 10 take part.
+  bytRoumuFlag = {1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1};
+}
+
+uint8_t clsEstyIjikanri::GetForceClass(double td) {
+  const float t = static_cast<float>(td);
+  if (!(t > 0)) return 0;
+  if (t < 400) return 1;
+  if (t < 1300) return 2;
+  if (t < 2000) return 3;
+  return 4;
+}
+
+std::string clsEstyIjikanri::GetForceClassName(uint8_t k) {
+  static const char* const names[] = {"", "400kN未満", "1300kN未満", "2000kN未満", "2000kN以上"};
+  return k <= 4 ? names[k] : "";
+}
+
+// ---------------------------------------------------------------- work items of a step
+
+void clsEstyIjikanri::AddStepItems() {
+  AddWorkItem(false);
+  AddWorkItem(true);
+  bytLineNo = 3;
+  const typBUGA_ZAPPI& step = base_.Buga().Iji.Zappi;
+  lngLineKingaku[5] = costline::MiscAmount(step.sglRate, Sum31(lngLineKingaku));
+  AddMiscItem(1, step, strItemTani[4], 1, bytLineNo);
+}
+
+float clsEstyIjikanri::WorkQuantity(bool fix, std::string& note) const {
+  const typCOND_IJI& c = usrIji;
+  const int16_t times = fix ? c.FixCount : c.LiftoffCount;
+  const int16_t mode = fix ? c.FixCalcType : c.LiftoffCalcType;
+  note.clear();
+  if (mode != 0) {
+    const int16_t honsu = fix ? c.FixHonsu : c.LiftoffHonsu;
+    note = "本数" + std::to_string(honsu) + "本(延長" + std::to_string(c.SekouEntyou) + "m)、実施回数" +
+           std::to_string(times) + "回";
+    // The anchors over the construction length; none to count from when the
+    // length, the spacing or the row count is not above 0 or not set.
+    const float space = usrCurAnc.usrComm.sglHorzSpace;
+    if (c.SekouEntyou <= 0 || !(space > 0) || intDanNum <= 0 || honsu < 0 || times < 0 || sglAncHonsu == kNS)
+      return kNS;
+    const double n = static_cast<double>(c.SekouEntyou) / space * intDanNum;
+    float rate = static_cast<float>(honsu / n * 100);
+    if (rate > 100) rate = 100;
+    return basMath::RoundOff(rate * times * sglAncHonsu / 100, 0.001f);
+  }
+  const double ritu = fix ? c.FixRitu : c.LiftoffRitu;
+  note = "実施率" + vb::CStr(ritu) + (fix ? "%, 実施回数" : "%、実施回数") + std::to_string(times) + "回";
+  if (ritu < 0 || times < 0 || sglAncHonsu == kNS) return kNS;
+  return basMath::RoundOff(static_cast<float>(ritu / 100 * times * sglAncHonsu), 0.001f);
+}
+
+void clsEstyIjikanri::AddWorkItem(bool fix) {
+  bytLineNo = fix ? 2 : 1;
+  lngSubKingaku.fill(0);
+  const std::string kikaku = GetForceClassName(GetForceClass(usrIji.Td));
+  std::string note;
+  const float q = WorkQuantity(fix, note);
+  const int32_t p = CalcWorkTanka(fix);
+  base_.AddAmt(1, 1, strItemName[bytLineNo], kikaku, strItemTani[bytLineNo], q, p, kNL, note, kNS, kNS, -1, bytLineNo);
+  lngLineKingaku[static_cast<size_t>(bytLineNo + 2)] = basMath::CalcKingaku(q, p);
+}
+
+// ---------------------------------------------------------------- unit price of a work
+
+int32_t clsEstyIjikanri::CalcWorkTanka(bool fix) {
+  const typBUGA_TABLE& w = Work(fix);
+  AddLabour(fix);
+  if (!fix && usrIji.IsLiftoffZairyou != 0 && IsJigHead()) AddJigLine();
+  const int16_t basis = intItemFlag[bytLineNo];
+  AddMiscItem(2, w.Zappi, strItemTani[bytLineNo], static_cast<float>(basis), 0);
+  // The misc amount of the unit price: the labour, the jig and the misc
+  // entries by the kind of the setting (the misc entry is still 0 here).
+  const auto& s = lngSubKingaku;
+  lngSubKingaku[3] = costline::MiscAmount(w.Zappi.sglRate, costline::MiscBase(w.Zappi.bytBase, s[1], s[2], s[3], Sum31(s)));
+  return basMath::CalcTanka(static_cast<float>(basis), Sum31(lngSubKingaku));
+}
+
+void clsEstyIjikanri::AddLabour(bool fix) {
+  const typBUGA_TABLE& w = Work(fix);
+  if (fix) bytRoumuFlag[10] = 0;  // class 10 takes no part in re-tensioning
+  const uint8_t z = costline::Covers(w.Zappi.bytBase, 1);
+  const int t = (fix ? usrIji.FixingTeityakuType : usrIji.LiftoffTeityakuType) + 1;
+  const uint8_t c = GetForceClass(usrIji.Td);
+  float d = kNS;
+  if (c < w.sglBuga.size() && t >= 0 && static_cast<size_t>(t) < w.sglBuga[c].size())
+    d = basMath::RoundOff(w.sglBuga[c][static_cast<size_t>(t)], 0.001f);
+  static const typBUGA_VALS kNoCrew{};
+  const int32_t perDay = AddLabourLines(w.Hensei.empty() ? kNoCrew : w.Hensei[0]);
+  lngSubKingaku[1] = basMath::CalcKingaku(d, perDay);
+  base_.AddAmt(2, z, "労務費", "", "日", d, perDay, kNL, GetHeadText(t), kNS, kNS, -1, 0);
+}
+
+int32_t clsEstyIjikanri::AddLabourLines(const typBUGA_VALS& crew) {
+  lngRoumuKingaku.fill(0);
+  costline::AddCrewLines(base_, crew, bytRoumuFlag, lngRoumuKingaku);
+  costline::AddTotalLine(base_, 3, "日", 1, "", 0, "");
+  return Sum31(lngRoumuKingaku);
+}
+
+void clsEstyIjikanri::AddJigLine() {
+  const int32_t price = usrIji.LiftoffZairyouTanka;
+  lngSubKingaku[2] = basMath::CalcKingaku(1, price);
+  base_.AddAmt(2, 0, usrIji.LiftoffZairyoumei, "", "本", 1, price, kNL, "", kNS, kNS, -1, 0);
+}
+
+bool clsEstyIjikanri::IsJigHead() const {
+  switch (usrIji.AnchorHead) {
+    case 0: return usrIji.Liftoffkusabi != 0;
+    case 1: return usrIji.Liftoffnut != 0;
+    case 2: return usrIji.Liftoffkusabinut != 0;
+    default: return false;
+  }
+}
+
+std::string clsEstyIjikanri::GetHeadText(int t) const {
+  std::string text = t == 1 ? "クサビ" : t == 2 ? "ナット" : "";
+  if (usrIji.AnchorHead == 2) text += "(くさびナット)";
+  return text;
+}
+
+int32_t clsEstyIjikanri::AddMiscItem(uint8_t additem, const typBUGA_ZAPPI& rule, const std::string& unit, float qty,
+                                     uint8_t kouhi) {
+  if (base_.WithItem() == 0) return 0;
+  costline::AddMiscLine(base_, additem, rule, kouhi, kNS);
+  costline::AddTotalLine(base_, additem, unit, qty, "", static_cast<uint8_t>(kouhi + 1), "");
+  return base_.KoujiTanka();
+}
+
+// ---------------------------------------------------------------- summary
+
+void clsEstyIjikanri::AddSummaryLines() {
+  if (base_.WithItem() == 0) return;
+  const clsAmountCol& col = *base_.GetAmtCol();
+  const int n = basSorvant::GetGeneNum(kKind);
+  for (int i = 1; i <= n && i < static_cast<int>(strItemName.size()); ++i) {
+    float qty = 0;
+    int64_t amount = 0;
+    bool amountSet = true;
+    int32_t price = kNL;
+    std::string kikaku, note;
+    int found = 0;
+    for (int s = 1; s <= intStepNum; ++s) {
+      AmountPtr a = col.SearchGeneGeoItem(s, i, -1);
+      if (!a) continue;
+      ++found;
+      qty = a->sglSuryo == kNS || qty == kNS ? kNS : qty + a->sglSuryo;
+      if (a->lngKingaku == kNL) amountSet = false;
+      else amount += a->lngKingaku;
+      price = a->lngTanka;
+      kikaku = a->strKikaku;
+      note = a->strBikou;
+    }
+    int32_t amt = amountSet && amount <= basMath::kMaxAmount ? static_cast<int32_t>(amount) : kNL;
+    if (found == 0) qty = kNS, amt = kNL;
+    const std::string& name = strItemName[static_cast<size_t>(i)];
+    if (name == "諸雑費")
+      base_.AddAmtGene(0, 0, name, "", "式", 1, kNL, amt, note, kNS, kNS, kNS, -1, static_cast<uint8_t>(i));
+    else if (name == costline::kTotalName)
+      base_.AddAmtGene(0, 0, name, kikaku, "", 1, kNL, amt, note, kNS, kNS, kNS, -1, static_cast<uint8_t>(i));
+    else
+      base_.AddAmtGene(0, 0, name, kikaku, "本", qty, price, amt, note, kNS, kNS, kNS, -1, static_cast<uint8_t>(i));
+  }
+}

@@ -1,0 +1,203 @@
+// The maintenance estimate: lift-off tests and re-tensioning per step over
+// the delivered rates, worked by hand, and its edge cases.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cost/anchor/clsEstyIjikanri.h"
+#include "cost/anchor/tests/CostCase.h"
+#include "cost/anchor/tests/MaintCase.h"
+
+namespace {
+
+using costcase::MaintCase;
+using basMath::kNL;
+using basMath::kNS;
+
+struct MaintRun {
+  clsEstyIjikanri e;
+  std::vector<AmountPtr> lines;
+};
+
+void Estimate(MaintRun& r, MaintCase& c, uint8_t withItem = 1, const typBUGA_DATA* buga = nullptr) {
+  r.e.SetCond(c.choice, c.comm, c.anc, withItem);
+  r.e.Base().SetData({&costcase::Data().price, buga ? buga : &costcase::Data().buga, false});
+  r.e.Esty();
+  r.lines = r.e.Base().GetAmtCol()->Lines();
+}
+
+std::vector<AmountPtr> StepLines(const MaintRun& r, int step) {
+  std::vector<AmountPtr> out;
+  for (const AmountPtr& l : r.lines)
+    if (l->intStepCode == step) out.push_back(l);
+  return out;
+}
+
+TEST(EstyIjikanri, OneStepMatchesTheHandCalculation) {
+  // Wages of the delivered prices: 世話役 31,000, 特殊作業員 27,500,
+  // 普通作業員 23,800, 交通誘導警備員A 17,100; crew of one each.
+  // Lift-off (force class 2 "1300kN未満", wedge rates): 0.13 days x crew
+  // 99,400 = 12,922; jig 3,000; misc 5 % of labour = 646.1 -> 646; price
+  // per anchor 16,568. Quantity 10 % x 2 x 40 = 8.000; amount 132,544.
+  // Re-tensioning (nut rates, no 交通誘導警備員A): 0.14 x 82,300 = 11,522;
+  // misc 576.1 -> 576; price 12,098. N = 100 / 2 x 2 = 100 anchors, rate
+  // 5 %, quantity 5 % x 1 x 40 = 2.000; amount 24,196.
+  // Step misc 1 % of all 156,740 = 1,567.4 -> 1,567; step 158,307.
+  MaintCase c;
+  MaintRun r;
+  Estimate(r, c);
+  EXPECT_EQ(r.e.StepKingaku(1), 158307);
+  EXPECT_EQ(r.e.TotalKingaku(), 158307);
+  EXPECT_EQ(r.e.Base().EstyKind, 28);
+
+  const std::vector<AmountPtr> s = StepLines(r, 1);
+  // Lift-off breakdown: four class lines, crew total, labour, jig, misc,
+  // total per anchor, then the work item.
+  ASSERT_GE(s.size(), 11u);
+  EXPECT_EQ(s[0]->strName, "土木一般世話役");
+  EXPECT_EQ(s[3]->strName, "交通誘導警備員A");
+  EXPECT_EQ(s[3]->lngTanka, 17100);
+  EXPECT_EQ(s[4]->strName, "      合　計");
+  EXPECT_EQ(s[4]->lngKingaku, 99400);
+  EXPECT_EQ(s[5]->strName, "労務費");
+  EXPECT_FLOAT_EQ(s[5]->sglSuryo, 0.13f);
+  EXPECT_EQ(s[5]->lngKingaku, 12922);
+  EXPECT_EQ(s[5]->strBikou, "クサビ");
+  EXPECT_EQ(s[6]->strName, "テンションジャッキ治具");
+  EXPECT_EQ(s[6]->lngKingaku, 3000);
+  EXPECT_EQ(s[7]->strName, "諸雑費");
+  EXPECT_EQ(s[7]->lngKingaku, 646);
+  EXPECT_EQ(s[7]->strBikou, "労務費の5%");
+  EXPECT_EQ(s[8]->strName, "      合　計");
+  EXPECT_EQ(s[8]->lngKingaku, 16568);
+  EXPECT_EQ(s[9]->strName, "リフトオフ試験工");
+  EXPECT_EQ(s[9]->strKikaku, "1300kN未満");
+  EXPECT_FLOAT_EQ(s[9]->sglSuryo, 8.0f);
+  EXPECT_EQ(s[9]->lngTanka, 16568);
+  EXPECT_EQ(s[9]->lngKingaku, 132544);
+  EXPECT_EQ(s[9]->strBikou, "実施率10%、実施回数2回");
+
+  AmountPtr fix, misc, total;
+  for (const AmountPtr& l : s) {
+    if (l->ItemKind() != 1) continue;
+    if (l->strName == "再緊張定着工") fix = l;
+    if (l->strName == "諸雑費") misc = l;
+    if (l->strName == "      合　計") total = l;
+  }
+  ASSERT_TRUE(fix && misc && total);
+  EXPECT_EQ(fix->lngTanka, 12098);
+  EXPECT_FLOAT_EQ(fix->sglSuryo, 2.0f);
+  EXPECT_EQ(fix->lngKingaku, 24196);
+  EXPECT_EQ(fix->strBikou, "本数5本(延長100m)、実施回数1回");
+  EXPECT_EQ(misc->lngKingaku, 1567);
+  EXPECT_EQ(total->lngKingaku, 158307);
+  // No class line of 交通誘導警備員A under re-tensioning.
+  int guards = 0;
+  for (const AmountPtr& l : s)
+    if (l->strName == "交通誘導警備員A") ++guards;
+  EXPECT_EQ(guards, 1);
+  // Summary lines (step 0): one per work item after the last step.
+  const std::vector<AmountPtr> sum = StepLines(r, 0);
+  ASSERT_EQ(sum.size(), 4u);
+  EXPECT_EQ(sum[0]->strName, "リフトオフ試験工");
+  EXPECT_FLOAT_EQ(sum[0]->sglSuryo, 8.0f);
+  EXPECT_EQ(sum[0]->lngKingaku, 132544);
+  EXPECT_EQ(sum[2]->strName, "諸雑費");
+  EXPECT_EQ(sum[2]->lngKingaku, 1567);
+  EXPECT_EQ(sum[3]->lngKingaku, 158307);
+}
+
+TEST(EstyIjikanri, AmountsWithoutLinesAndNotSetSteps) {
+  MaintCase c(2);
+  c.anc[2].usrComm.sglAncNum = -1;  // cleaned to not set
+  MaintRun lines, quiet;
+  Estimate(lines, c);
+  MaintCase c2(2);
+  c2.anc[2].usrComm.sglAncNum = -1;
+  Estimate(quiet, c2, 0);
+  EXPECT_EQ(lines.e.StepKingaku(1), 158307);
+  EXPECT_EQ(lines.e.StepKingaku(2), kNL);
+  EXPECT_EQ(lines.e.TotalKingaku(), kNL);
+  EXPECT_EQ(quiet.e.StepKingaku(1), 158307);
+  EXPECT_EQ(quiet.e.StepKingaku(2), kNL);
+  EXPECT_TRUE(quiet.lines.empty());
+  EXPECT_EQ(c.anc[2].usrComm.sglAncNum, kNS);  // the caller's record is cleaned too
+  EXPECT_THROW(lines.e.StepKingaku(3), vb::VbError);
+}
+
+TEST(EstyIjikanri, CountModeCapsTheRateAndRefusesAZeroSpacing) {
+  MaintCase c;
+  c.choice.FixHonsu = 150;  // 150 of 100 anchors: held at 100 %
+  clsEstyIjikanri e;
+  e.SetCond(c.choice, c.comm, c.anc, 0);
+  e.Base().SetData({&costcase::Data().price, &costcase::Data().buga, false});
+  e.Esty();
+  std::string note;
+  EXPECT_FLOAT_EQ(e.WorkQuantity(true, note), 40.0f);
+  EXPECT_EQ(note, "本数150本(延長100m)、実施回数1回");
+  EXPECT_EQ(e.WorkQuantity(false, note), 8.0f);
+
+  // A spacing of 0 gives no anchors to count from: the step is not set.
+  MaintCase z;
+  z.anc[1].usrComm.sglHorzSpace = 0;
+  MaintRun r;
+  Estimate(r, z);
+  EXPECT_EQ(r.e.StepKingaku(1), kNL);
+  EXPECT_EQ(r.e.TotalKingaku(), kNL);
+}
+
+TEST(EstyIjikanri, ForceClassesHeadTextsAndJig) {
+  EXPECT_EQ(clsEstyIjikanri::GetForceClass(0), 0);
+  EXPECT_EQ(clsEstyIjikanri::GetForceClassName(clsEstyIjikanri::GetForceClass(399.9)), "400kN未満");
+  EXPECT_EQ(clsEstyIjikanri::GetForceClassName(clsEstyIjikanri::GetForceClass(400)), "1300kN未満");
+  EXPECT_EQ(clsEstyIjikanri::GetForceClassName(clsEstyIjikanri::GetForceClass(2000)), "2000kN以上");
+
+  // Nut heads with the jig only for wedge heads: no jig line, 3,000 yen
+  // less per test; wedge-nut heads name the head in the labour note.
+  MaintCase c;
+  c.comm.AnchorHead = 1;
+  MaintRun r;
+  Estimate(r, c);
+  for (const AmountPtr& l : r.lines) EXPECT_NE(l->strName, "テンションジャッキ治具");
+  const std::vector<AmountPtr> s = StepLines(r, 1);
+  ASSERT_GE(s.size(), 9u);
+  EXPECT_EQ(s[8]->strName, "リフトオフ試験工");
+  EXPECT_EQ(s[8]->lngTanka, 13568);
+
+  MaintCase w;
+  w.comm.AnchorHead = 2;
+  MaintRun rw;
+  Estimate(rw, w);
+  EXPECT_EQ(StepLines(rw, 1)[5]->strBikou, "クサビ(くさびナット)");
+
+  // Design force 0: force class 0, no days in the table, amounts not set.
+  MaintCase zero;
+  zero.comm.Td = 0;
+  MaintRun r0;
+  Estimate(r0, zero);
+  EXPECT_EQ(StepLines(r0, 1)[9]->strKikaku, "");
+  EXPECT_EQ(r0.e.StepKingaku(1), kNL);
+}
+
+TEST(EstyIjikanri, NoStepsAndNoWages) {
+  MaintCase none(0);
+  MaintRun r;
+  Estimate(r, none);
+  EXPECT_EQ(r.e.TotalKingaku(), 0);
+  EXPECT_TRUE(r.lines.empty());
+
+  // Without the labour price row every wage is not set, and so are the
+  // unit prices.
+  typPRICE_DATA price = costcase::Data().price;
+  for (int i = 1; i <= price.intTankaCount; ++i)
+    if (price.Tanka[static_cast<size_t>(i)].intMtCode == 28) price.Tanka[static_cast<size_t>(i)].intMtCode = 999;
+  MaintCase c;
+  clsEstyIjikanri e;
+  e.SetCond(c.choice, c.comm, c.anc, 1);
+  e.Base().SetData({&price, &costcase::Data().buga, false});
+  e.Esty();
+  EXPECT_EQ(e.StepKingaku(1), kNL);
+}
+
+}  // namespace
