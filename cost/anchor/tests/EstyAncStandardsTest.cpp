@@ -448,9 +448,11 @@ TEST(EstyAncStandard6, SmallCaseMatchesTheHandCalculation) {
   EXPECT_EQ(r.e.StepKingaku(1), 867224);
   EXPECT_FLOAT_EQ(r.e.StepDay(1), 5.7f);
   // The repeated injection has no misc line; its class lines carry no misc flag.
-  for (size_t i = 0; i < r.lines.size(); ++i)
-    if (r.lines[i]->strName == "繰り返し注入工" && r.lines[i]->intStepCode == 1)
+  for (size_t i = 0; i < r.lines.size(); ++i) {
+    if (r.lines[i]->strName == "繰り返し注入工" && r.lines[i]->intStepCode == 1) {
       EXPECT_EQ(r.lines[i - 2]->strName, "損耗材料費");
+    }
+  }
 }
 
 // Type B doubles the injection steps; pipe names and free-length classes by their bounds.
