@@ -24,6 +24,8 @@ namespace {
 constexpr const char* kBugaH22 = "Sorvant BUGAFILE H22_03";
 constexpr const char* kBugaV14 = "Sorvant BUGAFILE H28_06";
 constexpr const char* kPriceH22 = "Sorvant PRICEINFOFILE H22_03";
+constexpr const char* kPriceH2503 = "Sorvant PRICEINFOFILE H25_03";
+constexpr const char* kPriceH2512 = "Sorvant PRICEINFOFILE H25_12";
 constexpr const char* kPriceH28 = "Sorvant PRICEINFOFILE H28_06";
 constexpr const char* kPriceH29 = "Sorvant PRICEINFOFILE H29_09";
 constexpr const char* kPriceH30 = "Sorvant PRICEINFOFILE H30_11";
@@ -133,6 +135,47 @@ int FirstOf(const std::vector<typPRICE_TANKA>& t, int32_t count, int code) {
   for (int i = 1; i <= count; ++i)
     if (t[static_cast<size_t>(i)].intMtCode == code) return i;
   return 0;
+}
+
+// Rows of a 1-based table: inserted before index `at`, erased at `at`, appended.
+template <class Row>
+void InsertRows(std::vector<Row>& t, int32_t& count, int at, const std::vector<Row>& rows) {
+  t.resize(std::max(t.size(), static_cast<size_t>(count) + 1));
+  t.insert(t.begin() + at, rows.begin(), rows.end());
+  count += static_cast<int32_t>(rows.size());
+}
+
+template <class Row>
+void EraseRows(std::vector<Row>& t, int32_t& count, int at, int n) {
+  if (at < 1 || at + n - 1 > count) return;
+  t.erase(t.begin() + at, t.begin() + at + n);
+  count -= n;
+}
+
+template <class Row>
+void AppendRow(std::vector<Row>& t, int32_t& count, const Row& row) {
+  t.resize(static_cast<size_t>(count) + 1);
+  t.push_back(row);
+  ++count;
+}
+
+typPRICE_TANKA TankaRow(int16_t code, int16_t k1, int16_t k2, const std::vector<int32_t>& prices) {
+  typPRICE_TANKA t;
+  basF_PRICE::InitTankaRow(t);
+  t.intMtCode = code, t.intStddCode1 = k1, t.intStddCode2 = k2;
+  for (size_t i = 0; i < prices.size() && i < 50; ++i) t.lngPrice[i + 1] = prices[i];
+  return t;
+}
+
+void SetKindNames(typPRICE_DATA& d, int code, const char* name) {
+  const int k = basF_PRICE::FindKindIndex(d, code);
+  if (k != 0) d.Kind[static_cast<size_t>(k)].strKindName = d.Kind[static_cast<size_t>(k)].strLineName = name;
+}
+
+// A part's name is its heading without the footnote mark.
+typPRICE_PARTS PartRow(int16_t code, int16_t no, const std::string& head, const char* unit) {
+  const size_t mark = head.find("※");
+  return {code, no, head, mark == std::string::npos ? head : head.substr(0, mark), unit};
 }
 
 struct PlateRow {
@@ -282,6 +325,99 @@ Outcome ConvertBugaFileV14(const std::string& fileName) {
 
 // ---------------------------------------------------------------- unit-price files
 
+bool UpgradePriceV13(typPRICE_DATA& d, const std::string& header) {
+  if (header != kPriceH2503 && header != kPriceH2512) return false;
+  constexpr int32_t NE = kPriceNotEntered;
+  if (header == kPriceH2503) Update(d, PriceRow(d, 29, 4, 0), 1, 10500, 105000);
+  // Four AP plates after (76, 1, 23), in tables 2 and 4.
+  static const char* const ap[] = {"AP-5.6-470", "AP-5.6-550", "AP-5.6-660", "AP-5.6-800"};
+  static const int32_t apPrice[] = {358000, 378000, 398000, 448000};
+  const int spec76 = basF_PRICE::FindSpecIndex(d, 76, 1, 23), row76 = PriceRow(d, 76, 1, 23);
+  if (spec76 != 0 && row76 != 0) {
+    std::vector<typPRICE_STDD> specs;
+    std::vector<typPRICE_TANKA> prices;
+    for (int16_t i = 0; i < 4; ++i) {
+      specs.push_back({76, 1, static_cast<int16_t>(24 + i), ap[i], ap[i]});
+      prices.push_back(TankaRow(76, 1, static_cast<int16_t>(24 + i), {apPrice[i], 251}));
+    }
+    InsertRows(d.Stdd, d.intStddCount, spec76 + 1, specs);
+    InsertRows(d.Tanka, d.intTankaCount, row76 + 1, prices);
+  }
+  // Product 63: 18 parts, seven price rows (63, n, 0), no option (63, 1, 2).
+  static const std::pair<const char*, const char*> parts63[] = {
+      {"ストランド", "m"}, {"シース管", "m"}, {"注入管", "m"}, {"ベルキャップ", "個"}, {"アンカーヘッド", "個"},
+      {"ベルワッシャー(RN)", "個"}, {"背面止水ゴム", "個"}, {"アンカープレート", "個"}, {"スペーサー", "個"},
+      {"パイロットキャップ", "個"}, {"くさび", "個"}, {"ベルコート※1", "本"}, {"止水材(ウルトラシール)", "本"},
+      {"止水テープ", "本"}, {"シースキャップ", "個"}, {"熱収縮チューブ", "m"}, {"タイバンド", "個"},
+      {"工場組立加工費※2", "m"}};
+  const int part63 = basF_PRICE::FindPartsIndex(d, 63, 1);
+  if (part63 != 0) {
+    EraseRows(d.Parts, d.intPartsCount, part63 + 18, 8);
+    for (int16_t i = 0; i < 18 && part63 + i <= d.intPartsCount; ++i)
+      d.Parts[static_cast<size_t>(part63 + i)] =
+          PartRow(63, static_cast<int16_t>(i + 1), parts63[i].first, parts63[i].second);
+  }
+  static const std::vector<int32_t> prices63[7] = {
+      {520, 90, 90, 2700, 2200, 2400, 1900, 1400, 300, 30, 870, NE, 2000, 1120, 120, 1780, 40, 890},
+      {1040, 180, 90, 4120, 6200, 3400, 2500, 2100, 300, 900, 870, 1170, 2000, 1120, 120, 1780, 40, 890},
+      {1560, 270, 90, 4120, 7400, 3400, 2600, 2800, 300, 900, 870, 1170, 2000, 1120, 120, 1780, 40, 1000},
+      {2080, 360, 90, 4120, 7500, 3400, 3700, 4000, 300, 900, 870, 1170, 2000, 1120, 120, 1780, 40, 1230},
+      {2600, 450, 90, 10200, 13000, 5700, 7500, 3800, 300, 900, 870, 1170, 2000, 1120, 120, 1780, 40, 1460},
+      {3120, 540, 90, 10200, 13000, 5700, 8300, 5000, 300, 900, 870, 1170, 2000, 1120, 120, 1780, 40, 1680},
+      {3640, 630, 90, 10200, 13000, 5700, 9300, 8600, 300, 900, 870, 1170, 2000, 1120, 120, 1780, 40, 1910}};
+  const int row63 = PriceRow(d, 63, 1, 0);
+  for (int16_t n = 0; row63 != 0 && n < 7 && row63 + n <= d.intTankaCount; ++n)
+    d.Tanka[static_cast<size_t>(row63 + n)] = TankaRow(63, static_cast<int16_t>(n + 1), 0, prices63[n]);
+  EraseRows(d.Option, d.intOptionCount, basF_PRICE::FindTable5Index(d, 63, 1, 2), 1);
+  const int common63 = basF_PRICE::FindZaiInfoIndex(d, 63, 0, 0, 1);
+  if (common63 != 0) {
+    d.ZaiInfo[static_cast<size_t>(common63)].sglValue[2] = 1.5f;
+    d.ZaiInfo[static_cast<size_t>(common63)].sglValue[3] = kZaiNotEntered;
+  }
+  static const float zai63[7][4] = {{kZaiNotEntered, 0.1f, 0.1f, 0.1f}, {1.0f, 0.1f, 0.2f, 0.2f},
+                                    {1.0f, 0.1f, 0.3f, 0.3f},           {1.0f, 0.1f, 0.4f, 0.4f},
+                                    {2.0f, 0.2f, 0.5f, 0.5f},           {2.0f, 0.2f, 0.6f, 0.6f},
+                                    {2.0f, 0.2f, 0.7f, 0.7f}};
+  const int zai = basF_PRICE::FindZaiInfoIndex(d, 63, 1, 0, 0);
+  for (int n = 0; zai != 0 && n < 7 && zai + n <= d.intZaiInfoCount; ++n)
+    for (int v = 0; v < 4; ++v) d.ZaiInfo[static_cast<size_t>(zai + n)].sglValue[static_cast<size_t>(v + 1)] = zai63[n][v];
+  // Product 89, the QSA permanent anchor.
+  if (basF_PRICE::FindKindIndex(d, 89) == 0) {
+    AppendRow(d.Kind, d.intKindCount, typPRICE_KIND{89, "QSA型永久アンカー", "QSA型永久アンカー"});
+    static const char* const sizes[] = {"φ12.7-1", "φ15.2-1", "φ17.8-1", "φ21.8-1"};
+    for (int16_t k = 0; k < 4; ++k)
+      AppendRow(d.Stdd, d.intStddCount, typPRICE_STDD{89, 1, static_cast<int16_t>(k + 1), sizes[k], sizes[k]});
+    static const std::pair<const char*, const char*> parts89[] = {
+        {"アンボンドPC鋼より線", "m"}, {"圧着グリップ", "個"}, {"QSA耐荷体", "本"}, {"オイルキャップ", "個"},
+        {"ヘッドアダプター", "個"}, {"アンカーグリップ[クサビ付]", "個"}, {"アンカープレート", "kg"},
+        {"防錆材(オイルキャップ内＋ボトムカバー内)", "kg"}, {"止水材", "本"}, {"テンドン工場組立加工費", "m"},
+        {"パッカー※1", "本"}, {"パッカー取付加工費※2", "ヶ所"}, {"結束材※2", "ヶ所"}, {"定着部注入パイプ※2", "m"},
+        {"排気パイプ※2", "m"}, {"パッカー注入パイプ※2", "m"}, {"アジャストプレート※1", "組"},
+        {"ズレ止め加工※1", "ヶ所"}};
+    for (int16_t i = 0; i < 18; ++i)
+      AppendRow(d.Parts, d.intPartsCount, PartRow(89, static_cast<int16_t>(i + 1), parts89[i].first, parts89[i].second));
+    static const std::vector<int32_t> prices89[4] = {
+        {367, 1452, 15500, 1800, 5650, 1452, 500, 850, 2200, 700, 5800, 3550, 400, 115, 70, 70, NE, 1500},
+        {525, 1672, 16700, 1800, 5890, 1672, 500, 850, 2200, 700, 5800, 3550, 400, 115, 70, 70, NE, 1500},
+        {843, 2910, 17400, 4000, 6570, 2255, 500, 850, 2200, 700, 5800, 3550, 400, 115, 70, 70, NE, 1500},
+        {1268, 4570, 19500, 4000, 6730, 3432, 500, 850, 2200, 700, 5800, 3550, 400, 115, 70, 70, NE, 1500}};
+    for (int16_t k = 0; k < 4; ++k)
+      AppendRow(d.Tanka, d.intTankaCount, TankaRow(89, 1, static_cast<int16_t>(k + 1), prices89[k]));
+    AppendRow(d.Option, d.intOptionCount, typPRICE_OPTION{89, 1, 1, "注入材", ""});
+    typPRICE_ZAIINFO z;
+    basF_PRICE::InitZaiInfoRow(z);
+    z.bytCommon = 1, z.intMtCode = 89, z.intStddCode1 = 0, z.intStddCode2 = 0;
+    z.sglValue[1] = 3.0f;
+    z.sglValue[2] = z.sglValue[3] = z.sglValue[4] = 1.0f;
+    AppendRow(d.ZaiInfo, d.intZaiInfoCount, z);
+  }
+  SetKindNames(d, 70, "SSL-M型永久アンカー");
+  SetKindNames(d, 71, "SSL-P型永久アンカー");
+  SetKindNames(d, 72, "拡孔損耗材料(SSL永久アンカー)");
+  SetKindNames(d, 4, "KTB・荷重分散型永久アンカー");
+  return true;
+}
+
 bool UpgradePriceV14(typPRICE_DATA& d, const std::string& header) {
   if (header == kPriceH28) {
     Update(d, PriceRow(d, 5, 2, 4), 1, 88709, 83709);
@@ -413,10 +549,7 @@ void UpgradePriceH22(typPRICE_DATA& d, const typPRICE_DATA& add) {
                                                       {18, "アラミドFRPグラウンドアンカー"},
                                                       {67, "コアラ受圧板(鋼製)"},
                                                       {31, "機械損料・賃料"}};
-  for (const auto& [code, name] : names) {
-    const int k = basF_PRICE::FindKindIndex(d, code);
-    if (k != 0) d.Kind[static_cast<size_t>(k)].strKindName = d.Kind[static_cast<size_t>(k)].strLineName = name;
-  }
+  for (const auto& [code, name] : names) SetKindNames(d, code, name);
   // The new products take the prices of the products they replace, row by row.
   for (auto [to, from, rows] : {std::tuple{85, 11, 28}, std::tuple{86, 12, 20}}) {
     const int t = PriceRow(d, to, 1, 1), f = PriceRow(d, from, 1, 1);
@@ -445,6 +578,14 @@ Outcome ConvertPriceFileH22(const std::string& oldName, const std::string& newNa
   }
   UpgradePriceH22(d, add);
   return SavePrice(newName, d, h, "データ変換による変更");
+}
+
+Outcome ConvertPriceFileV13(std::string& fileName) {
+  // A name whose current twin exists is left alone.
+  const auto twin = costfile::SorvantPath(costfile::ProgramFolders().MainEXEPath, T180Name(fileName));
+  std::error_code ec;
+  if (twin && std::filesystem::exists(*twin, ec)) return Fail(kSkipped, "");
+  return ConvertPriceInPlace(fileName, {kPriceH2503, kPriceH2512}, UpgradePriceV13, "初期読込み時変更");
 }
 
 Outcome ConvertPriceFileV14(std::string& fileName) {

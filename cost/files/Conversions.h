@@ -40,11 +40,14 @@ void UpgradeBugaV14(typBUGA_DATA& d);
 
 // ---- unit-price files
 Outcome ConvertPriceFileH22(const std::string& oldName, const std::string& newName);
-// Converts in place; the name becomes base name + ".t180".
+// Converts in place; the name becomes base name + ".t180". A file of
+// version 13 (".t130") whose ".t180" twin exists is skipped.
+Outcome ConvertPriceFileV13(std::string& fileName);
 Outcome ConvertPriceFileV14(std::string& fileName);
 Outcome ConvertPriceFileV15(std::string& fileName);
 Outcome ConvertPriceFileV17(std::string& fileName);
 // The content changes, by the header the file had; true when one applied.
+bool UpgradePriceV13(typPRICE_DATA& d, const std::string& header);
 bool UpgradePriceV14(typPRICE_DATA& d, const std::string& header);
 bool UpgradePriceV15(typPRICE_DATA& d);
 bool UpgradePriceV17(typPRICE_DATA& d, const std::string& header);

@@ -110,6 +110,23 @@ void AddRows(typPRICE_DATA& d, int16_t code, int16_t k1, int16_t k2, int n) {
   }
 }
 
+// Removes every row of product `code` from the six tables.
+void DropProduct(typPRICE_DATA& d, int code) {
+  auto drop = [code](auto& rows, int32_t& count) {
+    for (size_t i = rows.size(); i-- > 1;)
+      if (rows[i].intMtCode == code) {
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i));
+        --count;
+      }
+  };
+  drop(d.Kind, d.intKindCount);
+  drop(d.Stdd, d.intStddCount);
+  drop(d.Parts, d.intPartsCount);
+  drop(d.Tanka, d.intTankaCount);
+  drop(d.Option, d.intOptionCount);
+  drop(d.ZaiInfo, d.intZaiInfoCount);
+}
+
 // ---------------------------------------------------------------- labour-rate files
 
 TEST_F(ConversionTest, FirstEditionLabourRatesGainTheProductColumn) {
@@ -249,20 +266,89 @@ TEST_F(ConversionTest, PricesOf2024ChangeOnlyTheKitPlates) {
   EXPECT_EQ(d.intKindCount, price_.intKindCount);
 }
 
+TEST_F(ConversionTest, PricesOfH25GainQsaAndTheNewOpsParts) {
+  // The file of that edition: no product 89, product 63 with 26 parts,
+  // seven price rows, two options and its material rows.
+  typPRICE_DATA old = price_;
+  DropProduct(old, 89);
+  DropProduct(old, 63);
+  old.Kind.push_back({63, "OPSアンカー", "OPSアンカー"});
+  ++old.intKindCount;
+  AddRows(old, 63, 1, 0, 7);
+  for (int16_t n = 1; n <= 26; ++n) {
+    old.Parts.push_back({63, n, "old part", "old part", "個"});
+    ++old.intPartsCount;
+  }
+  for (int16_t n = 1; n <= 2; ++n) {
+    old.Option.push_back({63, 1, n, "option", ""});
+    ++old.intOptionCount;
+  }
+  typPRICE_ZAIINFO common;
+  basF_PRICE::InitZaiInfoRow(common);
+  common.bytCommon = 1, common.intMtCode = 63, common.intStddCode1 = 0, common.intStddCode2 = 0;
+  old.ZaiInfo.push_back(common);
+  for (int16_t n = 0; n < 7; ++n) {
+    typPRICE_ZAIINFO z = common;
+    z.bytCommon = 0, z.intStddCode1 = 1, z.intStddCode2 = n;
+    old.ZaiInfo.push_back(z);
+  }
+  old.intZaiInfoCount += 8;
+  if (basF_PRICE::FindSpecIndex(old, 76, 1, 23) == 0) AddRows(old, 76, 1, 22, 2);
+  if (basF_PRICE::FindPriceIndex(old, 29, 4, 0) == 0) AddRows(old, 29, 4, 0, 1);
+  old.Tanka[static_cast<size_t>(basF_PRICE::FindPriceIndex(old, 29, 4, 0))].lngPrice[1] = 10500;
+  const int parts = old.intPartsCount;
+
+  ASSERT_EQ(ConvertedAndLoaded("T13.t130", "Sorvant PRICEINFOFILE H25_03", old, costconvert::ConvertPriceFileV13),
+            "T13.t180");
+  const typPRICE_DATA& d = basF_PRICE::S().PriceData;
+  EXPECT_EQ(basF_PRICE::S().strPriceHistory[0], "2025/06/01 初期読込み時変更");
+  EXPECT_EQ(Price(d, 29, 4, 0, 1), 105000);
+  EXPECT_EQ(Price(d, 76, 1, 24, 1), 358000);
+  EXPECT_EQ(Price(d, 76, 1, 27, 1), 448000);
+  EXPECT_EQ(Price(d, 76, 1, 27, 2), 251);
+  EXPECT_EQ(NameInFile("T13.t180", 76, 1, 25), "AP-5.6-550");
+  // Product 63: 18 parts (headings keep their footnote marks), rows (63, n, 0).
+  EXPECT_EQ(d.intPartsCount, parts - 8 + 18);
+  const int part12 = basF_PRICE::FindPartsIndex(d, 63, 12);
+  ASSERT_GT(part12, 0);
+  EXPECT_EQ(d.Parts[static_cast<size_t>(part12)].strPartsHead, "ベルコート※1");
+  EXPECT_EQ(d.Parts[static_cast<size_t>(part12)].strPartsName, "ベルコート");
+  EXPECT_EQ(d.Parts[static_cast<size_t>(part12)].strUnit, "本");
+  EXPECT_EQ(basF_PRICE::FindPartsIndex(d, 63, 19), 0);
+  EXPECT_EQ(Price(d, 63, 1, 0, 12), kPriceNotEntered);
+  EXPECT_EQ(Price(d, 63, 7, 0, 18), 1910);
+  EXPECT_EQ(Price(d, 63, 5, 0, 4), 10200);
+  EXPECT_EQ(basF_PRICE::FindTable5Index(d, 63, 1, 2), 0);
+  EXPECT_GT(basF_PRICE::FindTable5Index(d, 63, 1, 1), 0);
+  const int zc = basF_PRICE::FindZaiInfoIndex(d, 63, 0, 0, 1);
+  ASSERT_GT(zc, 0);
+  EXPECT_FLOAT_EQ(d.ZaiInfo[static_cast<size_t>(zc)].sglValue[2], 1.5f);
+  const int z5 = basF_PRICE::FindZaiInfoIndex(d, 63, 1, 4, 0);  // the fifth row
+  ASSERT_GT(z5, 0);
+  EXPECT_FLOAT_EQ(d.ZaiInfo[static_cast<size_t>(z5)].sglValue[1], 2.0f);
+  EXPECT_FLOAT_EQ(d.ZaiInfo[static_cast<size_t>(z5)].sglValue[4], 0.5f);
+  // Product 89 and the new names.
+  EXPECT_EQ(Price(d, 89, 1, 4, 1), 1268);
+  EXPECT_EQ(Price(d, 89, 1, 1, 17), kPriceNotEntered);
+  EXPECT_EQ(NameInFile("T13.t180", 89, 1, 4), "φ21.8-1");
+  EXPECT_GT(basF_PRICE::FindTable5Index(d, 89, 1, 1), 0);
+  const int z89 = basF_PRICE::FindZaiInfoIndex(d, 89, 0, 0, 1);
+  ASSERT_GT(z89, 0);
+  EXPECT_FLOAT_EQ(d.ZaiInfo[static_cast<size_t>(z89)].sglValue[1], 3.0f);
+  EXPECT_EQ(d.Kind[static_cast<size_t>(basF_PRICE::FindKindIndex(d, 70))].strKindName, "SSL-M型永久アンカー");
+
+  // A file whose current twin exists is left alone.
+  WriteOldPrice("T13.t130", "Sorvant PRICEINFOFILE H25_12", old);
+  const std::string bytes = ReadAll(Sorvant("T13.t130"));
+  std::string name = "T13.t130";
+  EXPECT_EQ(costconvert::ConvertPriceFileV13(name).result, costconvert::kSkipped);
+  EXPECT_EQ(name, "T13.t130");
+  EXPECT_EQ(ReadAll(Sorvant("T13.t130")), bytes);
+}
+
 TEST_F(ConversionTest, PricesOfH28GainEscon) {
   typPRICE_DATA old = price_;
-  // Drop product 92 as the file of that edition did not have it.
-  auto drop = [](auto& rows, int32_t& count) {
-    for (size_t i = rows.size(); i-- > 1;)
-      if (rows[i].intMtCode == 92) {
-        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i));
-        --count;
-      }
-  };
-  drop(old.Kind, old.intKindCount);
-  drop(old.Stdd, old.intStddCount);
-  drop(old.Parts, old.intPartsCount);
-  drop(old.Tanka, old.intTankaCount);
+  DropProduct(old, 92);  // the file of that edition did not have it
   ASSERT_EQ(basF_PRICE::FindKindIndex(old, 92), 0);
   WriteOldPrice("T14.t140", "Sorvant PRICEINFOFILE H28_06", old);
 
