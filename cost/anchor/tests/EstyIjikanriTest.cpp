@@ -180,6 +180,18 @@ TEST(EstyIjikanri, ForceClassesHeadTextsAndJig) {
   EXPECT_EQ(r0.e.StepKingaku(1), kNL);
 }
 
+TEST(EstyIjikanri, LoadFailureLeavesEverythingNotSet) {
+  MaintCase c(2);
+  clsEstyIjikanri e;
+  e.SetCond(c.choice, c.comm, c.anc, 1);
+  e.Base().SetData({&costcase::Data().price, &costcase::Data().buga, true});
+  EXPECT_EQ(e.Esty(), 0);
+  EXPECT_EQ(e.StepKingaku(1), kNL);
+  EXPECT_EQ(e.StepKingaku(2), kNL);
+  EXPECT_EQ(e.TotalKingaku(), kNL);
+  EXPECT_EQ(e.Base().GetAmtCol()->Count(), 0);
+}
+
 TEST(EstyIjikanri, NoStepsAndNoWages) {
   MaintCase none(0);
   MaintRun r;
