@@ -4,8 +4,9 @@
 // of the same run: the same rows placed by plain ray/segment crossings on
 // arrays, Td by the resistance-adding formula and the anchor body length by
 // the bond formula, with no records, lists, rounding through text or result
-// tables. The reaction-body choice and the cost pass are not part of the
-// run yet.
+// tables. BM_AutoLayout500WithReactionBodies adds the reaction-body choice
+// of every case (cast-in-place frames through the reaction-body component);
+// the cost pass is not part of the run yet.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,6 +14,9 @@
 #include <vector>
 
 #include "MainEXE/autolayout/AnchorDesigner.h"
+#include "MainEXE/autolayout/HanSelection.h"
+#include "MainEXE/project/file/ProjectFile.h"
+#include "reaction/facade/clsHanryoku.h"
 #include "MainEXE/autolayout/RunInputs.h"
 #include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/project/ProjectData.h"
@@ -42,7 +46,15 @@ struct Setup {
     anchor.DatabaseFolder("AncDB00\\");
     ok = anchor.DataInit_LoadAnchorMDB() &&
          autolayout::Prepare(prep, terrain::State(), lc, mdlMain::Project(), false, -10).empty();
+    han.DataPath(folder.Path().string() + "/HanData\\");
+    typHanInf h{};
+    typHan2Inf h2{};
+    han.DataInit(h, h2);
+    han.SIunit(mdlMain::Project().SIUnitFlag == 1);
+    han.HanData(projectfile::Records().HanInf);
+    lc.AutoCalcHanN.D1 = 90;
   }
+  clsHanryoku han;
 };
 
 Setup& S() {
@@ -64,6 +76,27 @@ void BM_AutoLayout500(benchmark::State& state) {
   state.counters["cases"] = static_cast<double>(cases);
 }
 BENCHMARK(BM_AutoLayout500)->Unit(benchmark::kMillisecond);
+
+void BM_AutoLayout500WithReactionBodies(benchmark::State& state) {
+  Setup& s = S();
+  if (!s.ok) return state.SkipWithError("the sample could not be prepared");
+  ProjectState st = ProjectState::Current();
+  autolayout::ClsHanryokuComponent comp(s.han);
+  size_t cases = 0, fit = 0;
+  for (auto _ : state) {
+    autolayout::ClsAnchorDesigner d;
+    autolayout::HanSelection sel({&st.lc, &st.r.HanInf, &st.r.Han2Inf, st.p.SeinouKeisuu, st.p.GenbaFrameList, &comp});
+    const autolayout::RunResult r = autolayout::ExecAutoCalc(s.prep.in, d, &sel, nullptr);
+    cases = r.cases.size();
+    fit = 0;
+    for (const auto& c : r.cases) fit += c.han.IsFit;
+    benchmark::DoNotOptimize(r.cases.data());
+  }
+  if (cases != 500) state.SkipWithError("not 500 cases");
+  state.counters["cases"] = static_cast<double>(cases);
+  state.counters["fit"] = static_cast<double>(fit);
+}
+BENCHMARK(BM_AutoLayout500WithReactionBodies)->Unit(benchmark::kMillisecond);
 
 // The same loops on plain arrays.
 struct Seg {

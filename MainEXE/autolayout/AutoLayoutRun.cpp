@@ -224,6 +224,7 @@ class Run {
       k.Tei_lsa = 0;
     }
     for (int r = 0; r < kRanges; ++r) c.rangeRowCount[r] = pl.rangeRowCount[r];
+    c.margins = pl.margins;
 
     const double phi = pl.ancDirRad;
     const typZahyou d{std::cos(phi), std::sin(phi)};
@@ -234,7 +235,15 @@ class Run {
       const AnchorRow& ar = pl.rows[P];
       if (P == 0) {
         if (han_) {
-          choice = han_->Select(k, pl, c.resultIndex);
+          HanRequest rq;
+          rq.kekka = &k;
+          rq.placement = &pl;
+          rq.joy = c.hasQuantity ? &c.quantity : nullptr;
+          rq.a = c.a;
+          rq.b = b_;
+          rq.resultIndex = c.resultIndex;
+          choice = han_->Select(rq);
+          c.hani = choice.hani;
           if (code == 0 || code == 7) {
             if (choice.result >= 1 && choice.result <= 3) code = static_cast<int16_t>(7 + choice.result);
             fit = choice.result == 0;
@@ -305,6 +314,16 @@ class Run {
       for (size_t j = i + 1; j < rs.size(); ++j)
         if (!(rs[i].head.Y > rs[j].head.Y)) std::swap(rs[i], rs[j]);
 
+    // The scaffold area of the case, from the heads top to bottom.
+    if (in_.ashiba.isAshiba) {
+      basDrawAshiba::AshibaInput a = in_.ashiba;
+      a.ground = in_.ground;
+      a.ranges = &lc_.NoriHani;
+      a.slopeFlag = slopeFlag_ == 1;
+      std::vector<typZahyou> heads;
+      for (const CaseRow& r : rs) heads.push_back(r.head);
+      k.AshibaArea = basDrawAshiba::DrawAshiba(nullptr, a, heads, 0, false);
+    }
     for (const CaseRow& r : rs) c.len.JiyuutyouLen += r.freeLen;
     c.len.AncLen = c.len.JiyuutyouLen + c.len.TaityouLen;
     const float af = static_cast<float>(c.a);

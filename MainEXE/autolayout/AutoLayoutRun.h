@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "MainEXE/autolayout/RowPlacement.h"
+#include "MainEXE/drawing/DrawAshiba.h"
 #include "anchor/calc/AncRecords.h"
 
 namespace autolayout {
@@ -38,6 +39,20 @@ class IAnchorDesigner {
   virtual void End() {}
 };
 
+// The reaction-body outcome of each slope range of a case (HanSelection.h).
+struct typHanHaniKekka;
+using HaniKekkaSet = std::array<typHanHaniKekka, kRanges>;
+
+// What the choice of one case is given.
+struct HanRequest {
+  const TypKekka* kekka = nullptr;
+  const Placement* placement = nullptr;
+  const typ_Anc* joy = nullptr;  // the quantity record of the result row, when the component keeps one
+  double a = 0;                  // horizontal spacing, m
+  double b = 0;                  // vertical spacing, m
+  int resultIndex = 0;           // the row within its combination
+};
+
 // The reaction-body choice of one case; absent when no reaction-body
 // component is wired (the cases then have no reaction body).
 struct HanChoice {
@@ -49,11 +64,12 @@ struct HanChoice {
   // one-product types.
   std::vector<std::array<double, 2>> rowSection;  // height, width
   double bodyHeight = 0;      // mm, one-product types
+  std::shared_ptr<const HaniKekkaSet> hani;  // per slope range
 };
 class IHanSelector {
  public:
   virtual ~IHanSelector() = default;
-  virtual HanChoice Select(const TypKekka& kekka, const Placement& placement, int resultIndex) = 0;
+  virtual HanChoice Select(const HanRequest& req) = 0;
 };
 
 struct KekkaLen {
@@ -108,6 +124,8 @@ struct LayoutCase {
   typ_Anc quantity{};          // its own quantity record
   bool hasQuantity = false;
   std::shared_ptr<const std::vector<NoriItem>> noriList;
+  std::shared_ptr<const HaniKekkaSet> hani;  // reaction bodies per slope range; null without a choice
+  std::array<RangeMargin, kRanges> margins{};
 };
 
 // The soil look-up of the strata polygons: the class of the polygon holding
@@ -133,6 +151,9 @@ struct RunInput {
   std::vector<typZahyou> boundary;           // boundary polyline
   SoilAt soilAt;
   SoilCrossings soilCrossings;
+  // The scaffolding of the cost choices (isAshiba, width, height); the run
+  // fills the ground, the ranges and the orientation.
+  basDrawAshiba::AshibaInput ashiba;
 };
 
 struct Progress {

@@ -1,5 +1,7 @@
 #include "MainEXE/autolayout/RunInputs.h"
 
+#include "MainEXE/autolayout/HanSelection.h"
+
 #include <algorithm>
 
 #include "MainEXE/interchange/TvekIn.h"
@@ -65,6 +67,7 @@ std::string Prepare(PreparedRun& p, TerrainData& t, const LayoutConditions& lc, 
   in.unitIndex = project.SIUnitFlag == 1 ? 1 : 0;
   in.boundaryCheck = boundaryCheck;
   in.boundary = p.boundary;
+  in.uragomeAddH = project.Uragome ? GetUragomeAddH(*project.Uragome) : 0;
   if (lc.IsOtherThickness != 0 && project.ThicknessList) {
     for (int i = 1; i <= project.ThicknessList->count(); ++i) {
       const auto it = project.ThicknessList->item(i);

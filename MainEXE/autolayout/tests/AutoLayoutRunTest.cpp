@@ -247,7 +247,7 @@ TEST(AutoLayoutRun, CombinationWithoutResultsGetsItsPatternsAndNoFit) {
   // A selector that finds a body for the designed cases; the second
   // combination returns no rows and must not take the first one's fit.
   struct Sel : IHanSelector {
-    HanChoice Select(const TypKekka&, const Placement&, int) override {
+    HanChoice Select(const HanRequest&) override {
       HanChoice h;
       h.hanType = 3;
       h.productName = "P";
@@ -285,7 +285,7 @@ TEST(AutoLayoutRun, CombinationWithoutResultsGetsItsPatternsAndNoFit) {
 TEST(AutoLayoutRun, SelectionFailuresAndBoundaryGiveTheirCodes) {
   struct Sel : IHanSelector {
     int16_t res = 0;
-    HanChoice Select(const TypKekka&, const Placement&, int) override {
+    HanChoice Select(const HanRequest&) override {
       HanChoice h;
       h.result = res;
       h.hanType = 1;
@@ -370,4 +370,22 @@ TEST(AutoLayoutRun, FreeLengthRoundingAndRaising) {
   ASSERT_EQ(r.cases[0].rows.size(), 1u);
   EXPECT_TRUE(r.cases[0].rows[0].raised);
   EXPECT_DOUBLE_EQ(r.cases[0].rows[0].freeLen, 4.5);
+}
+
+TEST(AutoLayoutRun, ScaffoldAreaOfEachCase) {
+  // Heads (4, 3), (5.6, 1.8), (7.2, 0.6) on the face y = 6 - 0.75 x; W 1.0,
+  // H 1.0. The lowest platform level -0.4 meets no ground; the middle one
+  // (y 0.8) reaches out from x 6.933 to 7.933 and drops to the face at
+  // y 0.05: 1.0 x 0.75 / 2 = 0.375; the top one likewise 0.375.
+  for (bool counted : {true, false}) {
+    World w;
+    w.in.ashiba.isAshiba = counted;
+    w.in.ashiba.haba = 1.0;
+    w.in.ashiba.hikou = 1.0;
+    FakeDesigner d;
+    d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 3)}; };
+    const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+    ASSERT_EQ(r.cases.size(), 1u);
+    EXPECT_DOUBLE_EQ(r.cases[0].kekka.AshibaArea, counted ? 0.75 : 0.0);
+  }
 }

@@ -6,6 +6,9 @@
 #include <filesystem>
 
 #include "MainEXE/autolayout/AnchorDesigner.h"
+#include "MainEXE/autolayout/HanSelection.h"
+#include "MainEXE/project/file/ProjectFile.h"
+#include "reaction/facade/clsHanryoku.h"
 #include "MainEXE/autolayout/RunInputs.h"
 #include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/project/ProjectData.h"
@@ -121,4 +124,76 @@ TEST_F(SampleRun, RunsEveryPatternAndPlacesTheRowsOnTheFace) {
   EXPECT_NEAR(e.rows[3].slipAngle, 54.462, 1e-3);
   EXPECT_NEAR(e.kekka.theta, 58.42, 1e-4);
   EXPECT_NEAR(e.kekka.AncRyoku, 426.64, 0.1);
+}
+
+TEST_F(SampleRun, ReactionBodiesAreChosenPerCase) {
+  // The component's tables; the project keeps its reaction-body records
+  // (sprayed frames, Type_Han 1).
+  clsHanryoku han;
+  han.DataPath(folder.Path().string() + "/HanData\\");
+  typHanInf tmp{};
+  typHan2Inf tmp2{};
+  han.DataInit(tmp, tmp2);
+  han.SIunit(mdlMain::Project().SIUnitFlag == 1);
+  ProjectState st = ProjectState::Current();
+  ASSERT_EQ(st.r.HanInf.Type_Han, 1);
+  han.HanData(st.r.HanInf);
+  st.lc.AutoCalcHanN.D1 = 90;  // the sample leaves the box-out diameter open
+  ClsHanryokuComponent comp(han);
+  HanSelection sel({&st.lc, &st.r.HanInf, &st.r.Han2Inf, st.p.SeinouKeisuu, st.p.GenbaFrameList, &comp});
+
+  PreparedRun p;
+  ASSERT_EQ(Prepare(p, terrain::State(), layoutcond::State(), mdlMain::Project(), false, -10), "");
+  ClsAnchorDesigner designer;
+  const RunResult r = ExecAutoCalc(p.in, designer, &sel, nullptr);
+  ASSERT_EQ(r.cases.size(), 90u);
+
+  // Case 14 (a = 2.0, m = 3, alpha = 30): three rows on the upper range,
+  // b = 2. Overhangs linked to the spans at 0.5: above and below 0.5 x 2 =
+  // 1.0 m, left and right 0.5 x 2 = 1.0 m; the top row sits 1.5 m below the
+  // range's top, so 1.0 fits. The face is 12.806 + 2 + 12.806 = 27.612 m.
+  const LayoutCase& c = r.cases[14];
+  ASSERT_TRUE(c.hani);
+  const typHanHaniKekka& k = (*c.hani)[0];
+  EXPECT_NEAR(c.margins[0].TopMargin, 1.5, 1e-6);
+  EXPECT_NEAR(c.margins[0].FaceLength, 27.612, 1e-3);
+  EXPECT_EQ(k.RowSpanCount, 2);
+  EXPECT_DOUBLE_EQ(k.Length1, 1.0);
+  EXPECT_DOUBLE_EQ(k.Length2, 1.0);
+  EXPECT_DOUBLE_EQ(k.LeftOverhang, 1.0);
+  EXPECT_DOUBLE_EQ(k.RightOverhang, 1.0);
+  EXPECT_EQ(k.RangeCount, 1);
+  EXPECT_EQ(k.HanSpanCount, 4);
+  EXPECT_FLOAT_EQ(k.PlateLeg, 250);  // the case's own quantity record
+  EXPECT_DOUBLE_EQ(k.Spacing[0], 2.0);
+  // The component decides: a section with its uncovered area
+  // (27.612 - (1.0 + 1.0 + 2 x 2)) x 10 = 216.12 m², or "許容規格なし".
+  for (const LayoutCase& e : r.cases) {
+    if (e.kekka.ErrNo != 0 && e.kekka.ErrNo < 7) continue;
+    EXPECT_TRUE((e.han.IsFit && e.kekka.ErrNo == 0) || (!e.han.IsFit && e.kekka.ErrNo == 9)) << e.kekka.ErrNo;
+  }
+  if (c.han.IsFit) {
+    EXPECT_NEAR(k.UncoveredArea, 216.12, 0.01);
+    EXPECT_FLOAT_EQ(c.han.Size3, k.BodyHeight);
+    bool listed = false;
+    const auto frame = st.p.GenbaFrameList->item(2);
+    for (int16_t i = 1; i <= frame->DanmenList->Count(); ++i) {
+      const auto sec = frame->DanmenList->item(i);
+      if (sec->b == k.BodyWidth && sec->h == k.BodyHeight) listed = true;
+    }
+    EXPECT_TRUE(listed);
+    for (const CaseRow& row : c.rows) EXPECT_DOUBLE_EQ(row.allowance, k.BodyHeight / 1000.0);
+  } else {
+    EXPECT_EQ(c.kekka.ErrNo, 9);
+  }
+  // Every case with a fit keeps records for each range it uses.
+  for (const LayoutCase& e : r.cases) {
+    if (!e.han.IsFit) continue;
+    ASSERT_TRUE(e.hani);
+    for (int g = 0; g < kRanges; ++g) {
+      if (e.rangeRowCount[static_cast<size_t>(g)] > 0) {
+        EXPECT_GT((*e.hani)[static_cast<size_t>(g)].BodyHeight, 0) << g;
+      }
+    }
+  }
 }

@@ -6,10 +6,13 @@
 #include <exception>
 
 #include "MainEXE/autolayout/AnchorDesigner.h"
+#include "MainEXE/autolayout/HanSelection.h"
 #include "MainEXE/autolayout/LayoutResults.h"
 #include "MainEXE/autolayout/RunInputs.h"
 #include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/project/ProjectData.h"
+#include "MainEXE/project/file/ProjectFile.h"
+#include "reaction/facade/clsHanryoku.h"
 #include "MainEXE/terrain/TerrainData.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/WaitWindow.h"
@@ -40,9 +43,19 @@ RunOutcome RunAutoLayout(QWidget* owner, bool boundaryCheck, double bottom) {
   wait.Show(owner, QStringLiteral("自動計算中です。しばらくお待ちください。"));
 
   autolayout::ClsAnchorDesigner designer;
+  ProjectState st = ProjectState::Current();
+  clsHanryoku hanryoku;
+  hanryoku.HanData(st.r.HanInf);
+  autolayout::ClsHanryokuComponent component(hanryoku);
+  autolayout::HanSelection selection({&st.lc, &st.r.HanInf, &st.r.Han2Inf, st.p.SeinouKeisuu, st.p.GenbaFrameList,
+                                      &component});
+  const typCOND_CHOICE& cc = st.r.CondChoice;
+  prep.in.ashiba.isAshiba = cc.IsAshiba != 0 && cc.AshibaHaba != vb::kNotEnteredDbl && cc.AshibaHikou != vb::kNotEnteredDbl;
+  prep.in.ashiba.haba = cc.AshibaHaba;
+  prep.in.ashiba.hikou = cc.AshibaHikou;
   autolayout::RunResult result;
   try {
-    result = autolayout::ExecAutoCalc(prep.in, designer, nullptr, [&](const autolayout::Progress& p) {
+    result = autolayout::ExecAutoCalc(prep.in, designer, &selection, [&](const autolayout::Progress& p) {
       wait.SetProgress(static_cast<int>(p.done), static_cast<int>(p.total));
       wait.SetMessage(QStringLiteral("自動計算中です。　a = %1 m　m = %2 段　α = %3 °　（%4 / %5 件）")
                           .arg(p.a, 0, 'f', 2)
@@ -55,11 +68,13 @@ RunOutcome RunAutoLayout(QWidget* owner, bool boundaryCheck, double bottom) {
     });
   } catch (const std::exception& e) {
     designer.End();
+    hanryoku.ExecCalcAEnd(st.r.HanInf.Type_Han);
     wait.Close();
     forms::MsgBox(QStringLiteral("自動計算を続けられませんでした。") + QString::fromUtf8(e.what()), forms::vbExclamation, {},
                   owner);
     return RunOutcome::Failed;
   }
+  hanryoku.ExecCalcAEnd(st.r.HanInf.Type_Han);
   wait.Close();
   if (!result.error.empty()) {
     forms::MsgBox(QString::fromStdString(result.error), forms::vbExclamation, {}, owner);

@@ -19,6 +19,8 @@
 #include "MainEXE/shell/startup/StartupMode.h"
 #include "MainEXE/shell/window/ComponentSteps.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
+#include "MainEXE/shell/window/frmSort.h"
+#include "MainEXE/autolayout/window/frmKekka.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "cost/facade/clsFrmOut.h"
 #include "cost/output/CondChoice.h"
@@ -153,6 +155,7 @@ StartResult StartUp(const std::vector<std::string>& args) {
   anchor.Set_pintUnit(mdlMain::Project().SIUnitFlag);
 
   InstallComponentSteps();
+  frmKekka::SortDialog = [](QWidget* owner) { return frmSort::ShowForm(owner) == -1; };
   QApplication::restoreOverrideCursor();
   splash.reset();
   auto w = std::make_unique<frmMainMenu>();

@@ -22,7 +22,9 @@
 #include "platform/draw/DrawView.h"
 #include "platform/forms/Buttons.h"
 #include "MainEXE/autolayout/LayoutResults.h"
+#include "MainEXE/autolayout/CaseDrawing.h"
 #include "MainEXE/autolayout/window/AutoLayoutRunner.h"
+#include "MainEXE/autolayout/window/frmKekka.h"
 #include "MainEXE/layout/window/Auto_Cal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Tabs.h"
@@ -173,7 +175,7 @@ void coordinate_INPUT::Build() {
   connect(CmdDataSave, &QPushButton::clicked, this, [this] { CmdDataSave_Click(); });
   connect(PmFBTisouNinshiki, &QToolButton::clicked, this, [this] { Check_Tisou(true); });
   // Steps of parts not in this build.
-  Unavailable(PmFBFlow[3]);
+  SetResultsStep();
   Unavailable(PmFBPlimoFile);
   Unavailable(CommandSettings[1]);
   Unavailable(CommandSettings[2]);
@@ -726,6 +728,10 @@ void coordinate_INPUT::PmFBFlow_Click(int index) {
     FlowCalc();
     return;
   }
+  if (index == 3) {
+    ShowResults(0);
+    return;
+  }
   if (index != 1 || T().TikeiZahyouCount[kGroundLine] < 2) return;
   ShowZahyouPanel(true);
   SSTab1->SetTab(0);
@@ -765,17 +771,47 @@ void coordinate_INPUT::FlowCalc() {
     ALL_Redraw();
     return;
   }
-  // The controls come back whatever way the run ends.
-  struct Enable {
-    coordinate_INPUT* w;
-    ~Enable() { w->Form_EnabledCtrl(true); }
-  } enable{this};
-  Form_EnabledCtrl(false);
-  if (hooks.RunLayout) {
-    hooks.RunLayout();
-    return;
+  autolayoutwin::RunOutcome out = autolayoutwin::RunOutcome::Failed;
+  {
+    // The controls come back whatever way the run ends.
+    struct Enable {
+      coordinate_INPUT* w;
+      ~Enable() { w->Form_EnabledCtrl(true); }
+    } enable{this};
+    Form_EnabledCtrl(false);
+    if (hooks.RunLayout) {
+      hooks.RunLayout();
+      SetResultsStep();
+      return;
+    }
+    out = autolayoutwin::RunAutoLayout(this, ChkFutuuka->isChecked(), basDrawAshiba::Transform().DrawOriginY);
   }
-  autolayoutwin::RunAutoLayout(this, ChkFutuuka->isChecked(), basDrawAshiba::Transform().DrawOriginY);
+  SetResultsStep();
+  if (out == autolayoutwin::RunOutcome::Finished && autolayout::Results().AutoKekkaDispCount > 0) ShowResults(1);
+}
+
+// Flow step 3: the results window of the last run.
+void coordinate_INPUT::SetResultsStep() {
+  const bool any = autolayout::Results().AutoKekkaDispCount > 0;
+  PmFBFlow[3]->setEnabled(any);
+  PmFBFlow[3]->setToolTip(any ? QString() : Q("自動計算の結果がありません。"));
+}
+
+void coordinate_INPUT::ShowResults(int16_t isCalc) {
+  if (autolayout::Results().AutoKekkaDispCount <= 0) return;
+  frmKekka::IndexSet = [this](int k) { Index_Set(k); };
+  frmKekka::ShowForm(isCalc, this);
+  frmKekka::IndexSet = nullptr;
+}
+
+// Shows case k of the last run on the cross-section.
+void coordinate_INPUT::Index_Set(int k) {
+  const auto& cases = autolayout::Results().run.cases;
+  if (k < 0 || k >= static_cast<int>(cases.size())) return;
+  CaseIndex = k;
+  ALL_Redraw();
+  autolayout::DrawCaseAnchors(vsDraw1->Surface(), cases[static_cast<size_t>(k)], basDrawAshiba::Transform().DrawScale);
+  vsDraw1->update();
 }
 
 void coordinate_INPUT::Form_EnabledCtrl(bool flag) {
@@ -829,6 +865,7 @@ void coordinate_INPUT::ClearKekkaList() {
   p.AutoKekkaCount = 0;
   p.KekkaCount = 0;
   autolayout::ResultsInit();
+  SetResultsStep();
 }
 
 void coordinate_INPUT::CmdAllDelete_Click() {

@@ -47,6 +47,11 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   Hooks hooks;
 
   void Form_Load();
+  // Flow step 3 greyed without results; the results window; case k drawn.
+  void SetResultsStep();
+  void ShowResults(int16_t isCalc);
+  void Index_Set(int k);
+  int CaseIndex = -1;
   void ALL_Redraw() override;
   void Form_EnabledCtrl(bool flag) override;
   float Norimen_Line(int r, bool isSelect) override;

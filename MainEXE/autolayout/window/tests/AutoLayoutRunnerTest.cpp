@@ -13,6 +13,7 @@
 
 #include "MainEXE/autolayout/CaseDrawing.h"
 #include "MainEXE/autolayout/LayoutResults.h"
+#include "MainEXE/autolayout/window/frmKekka.h"
 #include "MainEXE/drawing/basDrawAshiba.h"
 #include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/layout/window/Auto_Cal.h"
@@ -21,6 +22,10 @@
 #include "MainEXE/shell/startup/SettingsFiles.h"
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
 #include "anchor/calc/engine/clsAnchor.h"
+#include "platform/forms/grid/Grid.h"
+#include "reaction/facade/clsHanryoku.h"
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include "data/samples/SampleProject.h"
 #include "platform/draw/DrawView.h"
 #include "platform/forms/Buttons.h"
@@ -52,16 +57,34 @@ struct Runner : ::testing::Test {
     anchor.MainEXEPath(folder.Path().string() + "/");
     anchor.DatabaseFolder("AncDB00\\");
     ASSERT_TRUE(anchor.DataInit_LoadAnchorMDB());
+    // The reaction-body component's tables; the project keeps its records.
+    clsHanryoku han;
+    han.DataPath(folder.Path().string() + "/HanData\\");
+    typHanInf h{};
+    typHan2Inf h2{};
+    han.DataInit(h, h2);
+    han.SIunit(mdlMain::Project().SIUnitFlag == 1);
+    han.HanData(projectfile::Records().HanInf);
+    frmKekka::intSelectRow = 0;
     w = std::make_unique<coordinate_INPUT>();
     w->resize(1100, 720);
     w->show();
     w->Form_Load();
   }
-  // Flow step 2 with the conditions dialog confirmed as it opens.
-  void RunFlowStep2() {
+  // Flow step 2 with the conditions dialog confirmed as it opens; results
+  // acts on the results window that follows a finished run.
+  void RunFlowStep2(std::function<void(frmKekka*)> results = {}) {
     ft::OnNextModal([](QWidget* d) { ft::Click(d, "CmdCalc"); });
+    if (results)
+      ft::OnNextModal([results](QWidget* d) {
+        auto* k = qobject_cast<frmKekka*>(d);
+        ASSERT_NE(k, nullptr);
+        results(k);
+        if (k->isVisible()) ft::Click(k, "CmdClose");
+      });
     w->PmFBFlow_Click(2);
   }
+  static void Close(frmKekka*) {}
 };
 
 QPushButton* WaitCancel() {
@@ -91,7 +114,7 @@ struct CancelPresser {
 }  // namespace
 
 TEST_F(Runner, FlowStepTwoRunsTheSampleAndPublishesItsCases) {
-  RunFlowStep2();
+  RunFlowStep2(Close);
   const auto& r = autolayout::Results();
   // a 2.0..3.0 by 0.5, m 2..4, alpha 20..40 by 5, two tendons.
   EXPECT_EQ(r.run.patterns, 90);
@@ -99,8 +122,10 @@ TEST_F(Runner, FlowStepTwoRunsTheSampleAndPublishesItsCases) {
   EXPECT_EQ(r.AutoCalcCancel, 0);
   EXPECT_EQ(r.AutoCostPending, 1);
   EXPECT_EQ(mdlMain::Project().AutoKekkaCount, 90);
+  // Designed anchors: with a reaction body, or marked 許容規格なし when the
+  // component finds no section for the sample's frames.
   int valid = 0;
-  for (const auto& c : r.run.cases) valid += c.kekka.ErrNo == 0;
+  for (const auto& c : r.run.cases) valid += c.kekka.ErrNo == 0 || c.kekka.ErrNo == 9;
   EXPECT_GT(valid, 0);
   // The window's controls are usable again.
   EXPECT_TRUE(w->PmFBFlow[0]->isEnabled());
@@ -126,7 +151,7 @@ TEST_F(Runner, CancelInTheWaitWindowKeepsTheCasesDoneSoFar) {
 TEST_F(Runner, NoAnswersNoToTheCancelQuestionAndTheRunGoesOn) {
   ft::ScriptMsgBox({forms::vbNo});
   CancelPresser press;
-  RunFlowStep2();
+  RunFlowStep2(Close);
   EXPECT_TRUE(press.pressed);
   EXPECT_EQ(autolayout::Results().AutoCalcCancel, 0);
   EXPECT_EQ(autolayout::Results().AutoKekkaDispCount, 90);
@@ -134,11 +159,11 @@ TEST_F(Runner, NoAnswersNoToTheCancelQuestionAndTheRunGoesOn) {
 }
 
 TEST_F(Runner, ACaseDrawnOnTheCrossSection) {
-  RunFlowStep2();
+  RunFlowStep2(Close);
   const auto& cases = autolayout::Results().run.cases;
   const autolayout::LayoutCase* pick = nullptr;
   for (const auto& c : cases)
-    if (c.kekka.ErrNo == 0 && c.m == 4) {
+    if ((c.kekka.ErrNo == 0 || c.kekka.ErrNo == 9) && c.m == 4) {
       pick = &c;
       break;
     }
@@ -154,4 +179,83 @@ TEST_F(Runner, ACaseDrawnOnTheCrossSection) {
   const std::filesystem::path dir = env ? std::filesystem::path(env) : folder.Path();
   std::filesystem::create_directories(dir);
   EXPECT_TRUE(forms::RenderToPng(w.get(), QString::fromStdString((dir / "autolayout_case.png").string())));
+}
+
+TEST_F(Runner, ResultsWindowListsTheCasesAndHandsTheChosenOneBack) {
+  const char* env = std::getenv("KORVEL_RENDER_DIR");
+  const std::filesystem::path dir = env ? std::filesystem::path(env) : folder.Path();
+  std::filesystem::create_directories(dir);
+  bool seen = false;
+  RunFlowStep2([&](frmKekka* k) {
+    seen = true;
+    forms::Grid* base = k->SpreadBaseList;
+    ASSERT_EQ(base->MaxRows(), 90);
+    EXPECT_EQ(k->SpreadKekka->MaxRows(), 90);
+    // A fresh run designates the first row in sort order and shows it.
+    EXPECT_EQ(k->GetCheckedRow(), 1);
+    EXPECT_EQ(frmKekka::intSelectRow, 1);
+    EXPECT_EQ(w->CaseIndex, k->CaseOfRow(1));
+    // Without totals the rows follow the design force: non-decreasing
+    // among the designed cases, which come before the failed ones.
+    double last = -1;
+    bool blank = false;
+    for (int r = 1; r <= 90; ++r) {
+      const auto& row = k->Rows()[static_cast<size_t>(r - 1)];
+      if (row[5].text.empty()) {
+        blank = true;
+        continue;
+      }
+      EXPECT_FALSE(blank) << r;
+      EXPECT_GE(row[5].value, last) << r;
+      last = row[5].value;
+    }
+    // The three grids show the same case in a row.
+    const auto& row3 = k->Rows()[2];
+    EXPECT_EQ(base->GetText(7, 3), row3[7].text);
+    EXPECT_EQ(k->SpreadKekka->GetText(3, 3), row3[10].text);
+    EXPECT_EQ(k->SpreadKekka->GetText(4, 3), row3[11].text);
+
+    // Ticking row 5 moves the designation and the highlight and shows it.
+    base->SetCol(1);
+    base->SetRow(5);
+    base->SetValue("1");
+    emit base->ButtonClicked(1, 5, 1);
+    EXPECT_EQ(k->GetCheckedRow(), 5);
+    EXPECT_EQ(frmKekka::intSelectRow, 5);
+    EXPECT_EQ(w->CaseIndex, k->CaseOfRow(5));
+    base->SetCol(2);
+    base->SetRow(5);
+    EXPECT_EQ(base->BackColor(), 0xE1FFE1);
+    base->SetRow(1);
+    EXPECT_EQ(base->BackColor(), 0xFFFFFF);
+
+    // The copy: four header lines and one line per case; the ticked case marked.
+    ft::ScriptMsgBox({forms::vbOK});
+    ft::Click(k, "CmdCopy");
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(lines.size(), 95);  // the last line feed leaves an empty part
+    EXPECT_TRUE(lines[0].startsWith("No.\t指定\t段数\t"));
+    EXPECT_TRUE(lines[8].startsWith("5\t●\t"));
+    EXPECT_TRUE(lines[4].startsWith("1\t\t"));
+    // Steps not built yet stay greyed.
+    EXPECT_FALSE(ft::Child(k, "CmdSettingAnchor")->isEnabled());
+    EXPECT_EQ(ft::Child(k, "CmdSettingAnchor")->toolTip(), "この機能はまだ利用できません。");
+    k->resize(1400, 700);
+    EXPECT_TRUE(forms::RenderToPng(k, QString::fromStdString((dir / "autolayout_results.png").string())));
+  });
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(script.Unused(), "");
+  // Closing hands the designated case back to the cross-section.
+  const auto& cases = autolayout::Results().run.cases;
+  ASSERT_GE(w->CaseIndex, 0);
+  EXPECT_LT(w->CaseIndex, static_cast<int>(cases.size()));
+  EXPECT_TRUE(w->PmFBFlow[3]->isEnabled());
+  EXPECT_TRUE(forms::RenderToPng(w.get(), QString::fromStdString((dir / "autolayout_chosen_case.png").string())));
+  // Every case with rows went through the reaction-body choice and keeps
+  // its per-range records.
+  for (const auto& c : cases) {
+    if (!c.rows.empty()) {
+      EXPECT_TRUE(c.hani);
+    }
+  }
 }

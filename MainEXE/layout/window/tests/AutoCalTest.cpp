@@ -136,6 +136,8 @@ TEST_F(AutoCal, FlowStepTwoOpensEditsEveryTabCommitsAndTheProjectKeepsIt) {
     g->SetText(3, 2, "30");
     ft::Click(d, "CmdCalc");
   });
+  // The results window of the finished run.
+  ft::OnNextModal([](QWidget* k) { ft::Click(k, "CmdClose"); });
   w->PmFBFlow_Click(2);
   EXPECT_EQ(script.Unused(), "");
 

@@ -110,14 +110,14 @@ TEST_F(CoordinateInput, SlopeByTheGridsTwoRangesStepsAndReopen) {
   EXPECT_EQ(layoutcond::State().NoriHani[0].Point, (std::array<int16_t, 2>{5, 4}));
   EXPECT_EQ(layoutcond::State().NoriHani[1].Point, (std::array<int16_t, 2>{3, 2}));
 
-  // The steps: 0 back to the ground page; 3 is not in this build.
+  // The steps: 0 back to the ground page; 3 waits for a run's results.
   w->SSTab1->SetTab(2);
   w->PmFBFlow_Click(0);
   EXPECT_EQ(w->SSTab1->Tab(), 0);
   EXPECT_TRUE(w->PmFBFlow[2]->isEnabled());
   for (int i : {3}) {
     EXPECT_FALSE(w->PmFBFlow[i]->isEnabled());
-    EXPECT_EQ(w->PmFBFlow[i]->toolTip(), QString::fromUtf8("この機能はまだ利用できません。"));
+    EXPECT_EQ(w->PmFBFlow[i]->toolTip(), QString::fromUtf8("自動計算の結果がありません。"));
   }
 
   // Saved and opened again: the same cross-section.
