@@ -11,8 +11,17 @@ using namespace basDrawAshiba;
 namespace {
 
 // Ground (-5, 10), (0, 10), (10, 0), (15, 0); W 2.0, H 1.0.
+std::vector<typZahyou> Ground() {
+  std::vector<typZahyou> v(4);
+  v[0] = {-5, 10};
+  v[1] = {0, 10};
+  v[2] = {10, 0};
+  v[3] = {15, 0};
+  return v;
+}
+
 struct Section {
-  std::vector<typZahyou> ground{{-5, 10}, {0, 10}, {10, 0}, {15, 0}};
+  std::vector<typZahyou> ground = Ground();
   AshibaInput in;
   explicit Section(bool mirrored = false) {
     if (mirrored)
