@@ -614,4 +614,59 @@ std::string ConversionMessage(const Outcome& o, const std::string& oldName) {
   }
 }
 
+// ---------------------------------------------------------------- the dialog without its window
+
+ConvertLists ListsFor(int kind) {
+  ConvertLists l;
+  const bool buga = kind == 0;
+  l.kindText = buga ? "歩掛ファイル" : "単価ファイル";
+  l.title = buga ? "◆ 歩掛ファイル一覧 ◆" : "◆ 単価ファイル一覧 ◆";
+  l.oldExt = buga ? "b22" : "t22";
+  l.newExt = buga ? ".b180" : ".t180";
+  const std::filesystem::path folder = std::filesystem::path(costfile::ProgramFolders().MainEXEPath) / "Sorvant";
+  std::error_code ec;
+  std::vector<std::string> names;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file(ec)) names.push_back(it->path().filename().string());
+  std::sort(names.begin(), names.end());
+  // Only the text after the last "." counts.
+  for (const std::string& n : names) {
+    const size_t dot = n.rfind('.');
+    if (dot == std::string::npos) continue;
+    if (n.substr(dot + 1) == l.oldExt) l.left.push_back(n);
+    if (n.substr(dot) == l.newExt) l.right.push_back(n);
+  }
+  return l;
+}
+
+std::string TargetFromOld(const std::string& oldName) {
+  const size_t dot = oldName.rfind('.');
+  return dot == std::string::npos ? oldName : oldName.substr(0, dot);
+}
+
+ConvertStep ConvertChosen(int kind, const std::string& oldName, const std::string& target) {
+  ConvertStep step;
+  const ConvertLists l = ListsFor(kind);
+  if (oldName.empty()) {
+    step.message = l.kindText + "を選択してください。";
+    return step;
+  }
+  if (target.empty()) {
+    step.message = "保存するファイル名を入力してください。";
+    return step;
+  }
+  const std::string newName = target + l.newExt;
+  const auto path = costfile::SorvantPath(costfile::ProgramFolders().MainEXEPath, newName);
+  std::error_code ec;
+  if (path && std::filesystem::exists(*path, ec)) {
+    step.message = "同じファイル名が存在します。別の名前で保存してください。";
+    return step;
+  }
+  const Outcome o = kind == 0 ? ConvertBugaFileH22(oldName, newName) : ConvertPriceFileH22(oldName, newName);
+  step.ran = true;
+  step.converted = o.result == kConverted;
+  step.message = ConversionMessage(o, oldName);
+  return step;
+}
+
 }  // namespace costconvert

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "cost/files/BugaRecords.h"
 #include "cost/files/PriceRecords.h"
@@ -55,5 +56,22 @@ void UpgradePriceH22(typPRICE_DATA& d, const typPRICE_DATA& addition);
 
 // The message of the conversion dialog after a conversion of `oldName`.
 std::string ConversionMessage(const Outcome& o, const std::string& oldName);
+
+// ---- what the conversion dialog shows and does, without its window
+struct ConvertLists {
+  std::string kindText, title, oldExt, newExt;  // oldExt without, newExt with its dot
+  std::vector<std::string> left, right;          // old files, current files (by name)
+};
+// Kind 0 labour rates (".b22" to ".b180"), else unit prices (".t22" to ".t180").
+ConvertLists ListsFor(int kind);
+// The target name a left-list entry gives: its name up to the last ".".
+std::string TargetFromOld(const std::string& oldName);
+struct ConvertStep {
+  bool converted = false;  // a conversion ran and succeeded: the lists refresh, the target box empties
+  bool ran = false;        // a conversion ran
+  std::string message;     // the information box
+};
+// The "変換" button: checks the choice, converts and says what happened.
+ConvertStep ConvertChosen(int kind, const std::string& oldName, const std::string& target);
 
 }  // namespace costconvert

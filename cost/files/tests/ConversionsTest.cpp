@@ -110,6 +110,16 @@ void AddRows(typPRICE_DATA& d, int16_t code, int16_t k1, int16_t k2, int n) {
   }
 }
 
+// The first edition's drilling and fixing tables end at column 32.
+void FirstEditionRates(typBUGA_DATA& d) {
+  auto shorten = [](auto& t) {
+    t.intColCnt = 32;
+    for (auto& row : t.sglBuga) row.resize(33);
+  };
+  shorten(d.Anc1.Proc);
+  shorten(d.Anc1.Fix);
+}
+
 // Removes every row of product `code` from the six tables.
 void DropProduct(typPRICE_DATA& d, int code) {
   auto drop = [code](auto& rows, int32_t& count) {
@@ -130,14 +140,8 @@ void DropProduct(typPRICE_DATA& d, int code) {
 // ---------------------------------------------------------------- labour-rate files
 
 TEST_F(ConversionTest, FirstEditionLabourRatesGainTheProductColumn) {
-  // The first edition's drilling and fixing tables end at column 32.
   typBUGA_DATA& old = *buga_;
-  auto shorten = [](auto& t) {
-    t.intColCnt = 32;
-    for (auto& row : t.sglBuga) row.resize(33);
-  };
-  shorten(old.Anc1.Proc);
-  shorten(old.Anc1.Fix);
+  FirstEditionRates(old);
   WriteOldBuga("Bugakari.b110", "Sorvant BUGAFILE H22_03", old);
 
   const costconvert::Outcome o = costconvert::ConvertBugaFileH22("Bugakari.b110", "Bugakari.b180");
@@ -399,6 +403,49 @@ TEST_F(ConversionTest, FirstEditionPricesNeedTheAdditionFile) {
   EXPECT_EQ(d.intKindCount, price_.intKindCount + 1);
   EXPECT_EQ(d.Kind[static_cast<size_t>(d.intKindCount)].intMtCode, 99);
   EXPECT_EQ(basF_PRICE::S().strPriceHistory[0], "2025/06/01 データ変換による変更");
+}
+
+// ---------------------------------------------------------------- the conversion dialog
+
+TEST_F(ConversionTest, DialogListsByTheLastExtensionAndChecksTheChoice) {
+  typBUGA_DATA& old = *buga_;
+  FirstEditionRates(old);
+  WriteOldBuga("Old.b22", "Sorvant BUGAFILE H22_03", old);
+  WriteOldBuga("Copy.b22.bak", "Sorvant BUGAFILE H22_03", old);
+  WriteAll(Sorvant("Bad.b22"), "\"Sorvant BUGAFILE H22_03\"\r\nnot a history\r\n");
+
+  const costconvert::ConvertLists l = costconvert::ListsFor(0);
+  EXPECT_EQ(l.title, "◆ 歩掛ファイル一覧 ◆");
+  EXPECT_EQ(l.left, (std::vector<std::string>{"Bad.b22", "Old.b22"}));
+  EXPECT_EQ(l.right, (std::vector<std::string>{"Bugakari.b180"}));
+  EXPECT_EQ(costconvert::TargetFromOld("Old.b22"), "Old");
+
+  EXPECT_EQ(costconvert::ConvertChosen(0, "", "New").message, "歩掛ファイルを選択してください。");
+  EXPECT_EQ(costconvert::ConvertChosen(0, "Old.b22", "").message, "保存するファイル名を入力してください。");
+  const costconvert::ConvertStep taken = costconvert::ConvertChosen(0, "Old.b22", "Bugakari");
+  EXPECT_FALSE(taken.ran);
+  EXPECT_EQ(taken.message, "同じファイル名が存在します。別の名前で保存してください。");
+
+  const costconvert::ConvertStep ok = costconvert::ConvertChosen(0, "Old.b22", "New");
+  EXPECT_TRUE(ok.converted);
+  EXPECT_EQ(ok.message, "変換完了しました。");
+  EXPECT_EQ(costconvert::ListsFor(0).right, (std::vector<std::string>{"Bugakari.b180", "New.b180"}));
+
+  // A damaged file: no completion message, the file named, nothing written.
+  const costconvert::ConvertStep bad = costconvert::ConvertChosen(0, "Bad.b22", "Bad");
+  EXPECT_TRUE(bad.ran);
+  EXPECT_FALSE(bad.converted);
+  EXPECT_NE(bad.message.find("Bad.b22"), std::string::npos) << bad.message;
+  EXPECT_NE(bad.message.find("変換しませんでした。"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Sorvant("Bad.b180")));
+
+  // Unit prices without the addition file.
+  WriteOldPrice("Old.t22", "Sorvant PRICEINFOFILE H22_03", price_);
+  EXPECT_EQ(costconvert::ListsFor(1).left, (std::vector<std::string>{"Old.t22"}));
+  const costconvert::ConvertStep price = costconvert::ConvertChosen(1, "Old.t22", "New");
+  EXPECT_FALSE(price.converted);
+  EXPECT_NE(price.message.find("AddTankaV1102.tnk"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Sorvant("New.t180")));
 }
 
 }  // namespace
