@@ -45,16 +45,27 @@ double CDataAncTyouItem::SakukouTyou() const {
 
 double CDataAncTyouItem::AnchorTyou() const {
   if (HanPlateAtusa == vb::kNotEnteredDbl) return 0;
-  return SakukouTyou() + HanPlateAtusa;
+  // No drilling length: the anchor length is not known either (never the
+  // sentinel plus a thickness).
+  const double drill = SakukouTyou();
+  if (drill == vb::kNotEnteredDbl) return vb::kNotEnteredDbl;
+  return drill + HanPlateAtusa;
 }
 
 double CDataAncTyouItem::TendonTyou(double yotyou) const {
-  return HanPlateAtusa + SakukouTyou() + yotyou;
+  // Any part not entered leaves the length not entered; adding the
+  // sentinels would give -2e308 (minus infinity) or a meaningless number.
+  const double drill = SakukouTyou();
+  if (drill == vb::kNotEnteredDbl || HanPlateAtusa == vb::kNotEnteredDbl ||
+      yotyou == vb::kNotEnteredDbl)
+    return vb::kNotEnteredDbl;
+  return HanPlateAtusa + drill + yotyou;
 }
 
 std::string CDataAncTyouItem::GetAncName() const {
   if (!AncName.empty()) return AncName;
-  return "L=" + vb::Format(AnchorTyou(), "0.000") + "m";
+  const double len = AnchorTyou();
+  return "L=" + (len == vb::kNotEnteredDbl ? std::string() : vb::Format(len, "0.000")) + "m";
 }
 
 bool CDataAncTyouItem::CheckModify(const CDataAncTyouItem& o) const {

@@ -35,11 +35,14 @@ class CDataAncTyouItem {
 
   // Sum of the entered lengths; -1e308 when none is entered.
   double SakukouTyou() const;
-  // 0 when the thickness is not entered, else drilling length + thickness.
+  // 0 when the thickness is not entered, -1e308 when no drilling length is,
+  // else drilling length + thickness.
   double AnchorTyou() const;
-  // Thickness + drilling length + the tension allowance, unchecked.
+  // Thickness + drilling length + the tension allowance; -1e308 when any of
+  // the three is not entered.
   double TendonTyou(double yotyou) const;
-  // AncName, or "L=" + AnchorTyou as "0.000" + "m" when the name is empty.
+  // AncName, or "L=" + AnchorTyou as "0.000" + "m" when the name is empty
+  // ("L=m" when the anchor length is not entered).
   std::string GetAncName() const;
 
   void InitData();

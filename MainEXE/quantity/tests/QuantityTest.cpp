@@ -80,7 +80,15 @@ TEST(CDataAncTyouItemTest, NewRowAndLengths) {
   EXPECT_EQ(s->AnchorTyou(), 6.0);
   EXPECT_DOUBLE_EQ(s->TendonTyou(1.2), 7.2);
   auto t = Row(1, std::vector<double>(5, -1e308), 0.5);
-  EXPECT_EQ(t->AnchorTyou(), -1e308);  // -1e308 + 0.5 stays -1e308
+  EXPECT_EQ(t->AnchorTyou(), -1e308);  // not entered, not -1e308 + 0.5
+  // A part not entered leaves the full length not entered; the sentinels
+  // added up would give minus infinity (-1e308 + -1e308).
+  EXPECT_EQ(t->TendonTyou(1.2), -1e308);
+  EXPECT_EQ(r.TendonTyou(1.2), -1e308);
+  EXPECT_EQ(s->TendonTyou(-1e308), -1e308);
+  auto noThick = Row(1, {3.0, -1e308, -1e308, 2.5, -1e308});
+  EXPECT_EQ(noThick->TendonTyou(1.2), -1e308);
+  EXPECT_EQ(noThick->AnchorTyou(), 0.0);
   if (!FormatReady()) GTEST_SKIP() << "vb::Format not available yet";
   EXPECT_EQ(r.GetAncName(), "L=0.000m");
   EXPECT_EQ(s->GetAncName(), "L=6.000m");

@@ -29,6 +29,7 @@
 #include "MainEXE/shell/window/ShellDialogs.h"
 #include "MainEXE/shell/window/frmAnchorCalc.h"
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
+#include "MainEXE/quantity/window/frmSuuryouJyouken.h"
 #include "platform/forms/Window.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "reaction/facade/clsHanryoku.h"
@@ -450,7 +451,7 @@ void frmMainMenu::RefreshAvailability() {
   set(cmdAnchor[0], true);  // automatic calculation (its later steps grey themselves)
   set(cmdDodome[0], static_cast<bool>(s.DodomeSettings));  // retaining-wall anchors
   set(cmdDodome[1], true);                                 // steel wales
-  set(cmdSuuryouList, false);
+  set(cmdSuuryouList, true);
   if (QAction* a = Action("mnuJyoukenTable")) {
     if (Steps().JyoukenTable) {
       a->setEnabled(true);
@@ -1001,6 +1002,13 @@ void frmMainMenu::cmdDodome_Click(int index) {
   s.r.HanInf = han.ExecCalcKH(s.r.HanInf, s.r.Han2Inf, ok);
 }
 
-void frmMainMenu::cmdSuuryouList_Click() { forms::MsgBox(Q(kNotAvailable), forms::vbInformation, {}, this); }
+void frmMainMenu::cmdSuuryouList_Click() { OpenfrmSuuryouJyouken(); }
+
+void frmMainMenu::OpenfrmSuuryouJyouken() {
+  ProjectData& p = mdlMain::Project();
+  const std::shared_ptr<CDataSuuryouJyouken> before = p.SuuryouJyouken;
+  suuryouwin::frmSuuryouJyouken::ShowForm(p.SuuryouJyouken, this);
+  if (p.SuuryouJyouken != before && p.SuuryouJyouken->CheckModify(*before)) p.ProjectModified = vb::vbTrue;
+}
 
 }  // namespace shellwin

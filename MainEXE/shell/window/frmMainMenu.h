@@ -68,6 +68,9 @@ class frmMainMenu : public QMainWindow {
   void cmdAnchor_Click(int index);
   void cmdDodome_Click(int index);
   void cmdSuuryouList_Click();
+  // The quantity-conditions window on the project's conditions; also the
+  // end of the design chains.
+  void OpenfrmSuuryouJyouken();
   void imTxtGenba_Change(int index);
   void mnuAKikakuX_Click(int index);
   void mnuASakuX_Click(int index);

@@ -127,7 +127,7 @@ TEST_F(MainWindowTest, LoadsWithItsNamedButtonsAndMenus) {
 
 TEST_F(MainWindowTest, StepsOfPartsNotBuiltAreDisabledWithATooltip) {
   const QString tip = QString::fromUtf8(shellwin::kNotAvailable);
-  for (const char* name : {"cmdCommon(2)", "cmdSuuryouList"}) {
+  for (const char* name : {"cmdCommon(2)"}) {
     auto* b = w->findChild<QPushButton*>(name);
     EXPECT_FALSE(b->isEnabled()) << name;
     EXPECT_EQ(b->toolTip(), tip) << name;
@@ -688,4 +688,32 @@ TEST_F(MainWindowTest, NoToTheMissingCostFileQuestionGoesOnWithTheInputChecks) {
   EXPECT_EQ(boxes[1].text, QString::fromUtf8("維持管理工の積算に関する値が未入力です。\n設定しなおしてください。"));
   EXPECT_EQ(calcs, 0);
   shellwin::Steps() = {};
+}
+
+// The quantity button opens the quantity-conditions window on the
+// project's conditions: Cancel keeps them, OK hands back the edited copy
+// and marks the project.
+TEST_F(MainWindowTest, TheQuantityButtonOpensTheQuantityConditions) {
+  auto* b = w->findChild<QPushButton*>("cmdSuuryouList");
+  ASSERT_TRUE(b->isEnabled());
+  const auto before = mdlMain::Project().SuuryouJyouken;
+  forms::testing::OnNextModal([](QWidget* win) {
+    EXPECT_EQ(win->objectName(), "frmSuuryouJyouken");
+    EXPECT_EQ(win->windowTitle(), QString::fromUtf8("数量計算の条件"));
+    forms::testing::Click(win, "CmdCancel");
+  });
+  forms::testing::Click(b);
+  EXPECT_EQ(mdlMain::Project().SuuryouJyouken, before);
+  EXPECT_EQ(mdlMain::Project().ProjectModified, 0);
+
+  forms::testing::OnNextModal([](QWidget* win) {
+    auto* loss = forms::testing::ChildAs<forms::NumberBox>(win, "imNLoss");
+    loss->SetText("1.5");
+    forms::testing::Click(win, "cmdOK");
+  });
+  forms::testing::Click(b);
+  EXPECT_NE(mdlMain::Project().SuuryouJyouken, before);
+  EXPECT_EQ(mdlMain::Project().SuuryouJyouken->LossRitu, 1.5f);
+  EXPECT_EQ(before->LossRitu, 2.2f);
+  EXPECT_EQ(mdlMain::Project().ProjectModified, -1);
 }

@@ -1,0 +1,303 @@
+// The quantity sheets of a sample case, against a take-off by hand, and
+// their pages and Excel books.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "MainEXE/quantity/sheets/SheetLayout.h"
+#include "MainEXE/quantity/sheets/SuuryouSheets.h"
+#include "cost/anchor/clsEstyCalc.h"
+#include "cost/output/CondChoice.h"
+#include "cost/facade/clsFrmOut.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+using namespace suuryousheet;
+
+namespace {
+
+constexpr double U = -1e308;
+
+std::shared_ptr<CDataAncTyouItem> Row(std::string name, int16_t n, double thick, std::vector<double> soil) {
+  auto r = std::make_shared<CDataAncTyouItem>();
+  r->AncName = std::move(name);
+  r->AncHonsuu = n;
+  r->HanPlateAtusa = thick;
+  r->SetSakukouList(std::move(soil));
+  return r;
+}
+
+// The sample case: the standard strand anchor A of the sample project
+// (12.7 mm, nominal E5-3), design load 412.5 kN, tension allowance 1.0 m,
+// anchor body 4.5 m, drilling 115 mm single pipe, loss rate 2.2, two
+// boring-machine relocations, 150 m3 of scaffolding, three anchor types.
+CDataSuuryouJyouken SampleCase() {
+  CDataSuuryouJyouken q;
+  q.KouzaiIndex = 1, q.KouhouIndex = 1, q.KikakuIndex = 0, q.YobinaIndex = 2;
+  q.Td = 412.5f, q.yotyou = 1.0, q.La = 4.5, q.fai = 115;
+  q.Sakukoutype = 0, q.KumitateType = 0, q.TeityakuMethodType = 0, q.IsDaiza = 1;
+  q.IsBousyoku = -1, q.LossRitu = 2.2f;
+  q.IsIsetu = -1, q.Isetu = 2, q.IsAshiba = -1, q.Ashiba = 150;
+  q.AnctyouList->Add(Row("A", 6, 0.5, {3.0, U, U, 5.5, U}));        // ΣL 8.5, anchor 9.0
+  q.AnctyouList->Add(Row("B", 4, 0.5, {2.0, 4.0, U, 6.5, U}));      // ΣL 12.5, anchor 13.0
+  q.AnctyouList->Add(Row("", 2, 0.5, {U, U, 1.5, U, 7.0}));         // ΣL 8.5, anchor 9.0
+  return q;
+}
+
+SheetTexts Texts() { return {"単管", "E5-3", "PC鋼より線", "現場組立加工", "簡易防食", 412.5f}; }
+
+// Cost lines of the three rows: a tendon (m), a part only rows 1 and 3
+// have, a part without a price and one no row has.
+clsSuuryouList CostLines() {
+  clsSuuryouList L;
+  const float tendon[] = {10.0f, 14.0f, 10.0f}, part[] = {2, -1, 1.5f};
+  for (int r = 0; r < 3; ++r) {
+    auto g = L.AddNew();
+    auto add = [&](const char* what, const char* unit, float v, const char* text) {
+      auto l = g->AddNew();
+      l->Koumoku = what, l->Tani = unit, l->Suryou = v, l->SuryouString = text;
+    };
+    add("PC鋼より線", "m", tendon[r], "");
+    add("スペーサー", "個", part[r], "");
+    add("キャップ", "個", -9.0e10f, "単価なし");
+    add("台座", "個", -1, "");
+  }
+  return L;
+}
+
+std::vector<std::string> Texts(const clsSuuryouCollect& g) {
+  std::vector<std::string> v;
+  for (int i = 1; i <= g.Count(); ++i) v.push_back(g.Item(i)->SuryouString);
+  return v;
+}
+
+}  // namespace
+
+TEST(SuuryouSheetsTest, ClassTexts) {
+  EXPECT_EQ(GetKajyuuClassName(399.9f), "設計荷重(400kN未満)");
+  EXPECT_EQ(GetKajyuuClassName(1300), "設計荷重(1300kN以上、2000kN未満)");
+  EXPECT_EQ(GetKajyuuClassName(2000), "設計荷重(2000kN以上)");
+  EXPECT_EQ(GetSakukouTyouClass(10.0000005), 1);
+  EXPECT_EQ(GetSakukouTyouClass(10.01), 2);
+  EXPECT_EQ(GetSakukouTyouClass(20), 2);
+  EXPECT_EQ(GetSakukouTyouClass(20.5), 3);
+  EXPECT_EQ(GetSakukouTyouClassName(2), "削孔長(10m超過、20m以下)");
+  EXPECT_EQ(GetSakukouTyouClassName(4), "");
+  EXPECT_EQ(GetDoshituName(2), "玉石混り土");
+  EXPECT_EQ(GetDoshituName(5), "");
+}
+
+// Hand take-off of the sample case.
+//   Drilling per soil class, all anchors: 粘性土・砂質土 3.0 x 6 + 2.0 x 4 = 26.0;
+//   レキ質土 4.0 x 4 = 16.0; 玉石混り土 1.5 x 2 = 3.0; 軟岩 5.5 x 6 + 6.5 x 4 = 59.0;
+//   硬岩 7.0 x 2 = 14.0; ΣL = 8.5 x 6 + 12.5 x 4 + 8.5 x 2 = 118.0 (= the five).
+//   By drilling-length class: 10 m or less rows A and C, 6 + 2 = 8 anchors;
+//   10 to 20 m row B, 4; over 20 m none.
+//   Grout per anchor, V = 0.115^2 x pi/4 x ΣL x 3.2 = 0.0332381 x ΣL:
+//   8.5 m 0.28252 -> 0.28, 12.5 m 0.41548 -> 0.42; all anchors
+//   0.28 x 6 + 0.42 x 4 + 0.28 x 2 = 3.92 m3.
+//   Tendon lengths: 9.0 + 1.0 = 10.0 m, 13.0 + 1.0 = 14.0 m.
+//   Relocation: 2 over 12 anchors = 0.1667 -> 0.17 per anchor; row A 2/12 x 6
+//   = 1.00, row B 0.67, row C 0.33; the whole work 2.00.
+//   Cost tendon: 10 x 6 + 14 x 4 + 10 x 2 = 136.000 m; a part in rows A and
+//   C only: 2 x 6 + 1.5 x 2 = 15.000.
+TEST(SuuryouSheetsTest, SampleCaseByHand) {
+  CDataSuuryouJyouken q = SampleCase();
+  const clsSuuryouList L = CostLines();
+  const QuantitySheets s = BuildSheets(q, Texts(), L, true);
+  EXPECT_EQ(s.costProblem, "");
+
+  // Summary: one line per type and the scaffolding.
+  EXPECT_EQ(s.Soukatu->Title, "アンカー工 総括表");
+  EXPECT_EQ(Texts(*s.Soukatu), (std::vector<std::string>{"6.0", "4.0", "2.0", "", "150.0"}));
+  EXPECT_EQ(s.Soukatu->Item(3)->Kikaku, "L=9.000m");
+  EXPECT_EQ(s.Soukatu->Item(5)->Koumoku, "足場工");
+
+  // Calculation sheet of one anchor of row B.
+  ASSERT_EQ(s.Keisansyo->Count(), 3);
+  const auto& b = *s.Keisansyo->Item(2);
+  EXPECT_EQ(b.Title, "B");
+  EXPECT_EQ(b.Anctyou, "13.0m");
+  EXPECT_EQ(Texts(b), (std::vector<std::string>{"2.0", "4.0", "－", "6.5", "－", "", "1.0", "", "0.42", "", "1.0",
+                                                "", "0.17", "", "－", "14.000", "単価なし"}));
+  EXPECT_EQ(b.Item(1)->Kikaku, "単管 , φ115 , 粘性土・砂質土");
+  EXPECT_EQ(b.Item(1)->Bikou, "ΣL=12.5m");
+  EXPECT_EQ(b.Item(7)->Kikaku,
+            "PC鋼より線 , 設計荷重(400kN以上、1300kN未満) , 簡易防食 , 現場組立加工 , 削孔長(10m超過、20m以下)");
+  EXPECT_EQ(b.Item(7)->Bikou, "f=412.5kN");
+  EXPECT_EQ(b.Item(9)->Bikou, "ロス率 K=2.2");
+  EXPECT_EQ(b.Item(15)->Kikaku, "(E5-3)");
+  // The grout of each row is kept for the aggregate.
+  EXPECT_EQ(q.AnctyouList->item(1)->Grout, 0.28);
+  EXPECT_EQ(q.AnctyouList->item(2)->Grout, 0.42);
+
+  // Aggregate table.
+  EXPECT_EQ(Texts(*s.Syukei), (std::vector<std::string>{"26.0", "16.0", "3.0", "59.0", "14.0", "", "8.0", "4.0", "－",
+                                                        "", "3.92", "", "12.0", "", "2.00", "", "－", "136.000",
+                                                        "15.000", "単価なし"}));
+  EXPECT_EQ(s.Syukei->Item(1)->Bikou, "ΣL=118.0m");
+  EXPECT_EQ(s.Syukei->Item(9)->Kikaku,
+            "PC鋼より線 , 設計荷重(400kN以上、1300kN未満) , 簡易防食 , 現場組立加工 , 削孔長(20m超過)");
+
+  // Quantity list: the same lines as the aggregate, for all anchors of a row.
+  ASSERT_EQ(s.Ichiran->Count(), 3);
+  const auto& la = *s.Ichiran->Item(1);
+  EXPECT_EQ(la.Tendontyou, "10.0m");
+  EXPECT_EQ(la.AncNum, "6本");
+  EXPECT_EQ(Texts(la), (std::vector<std::string>{"18.0", "－", "－", "33.0", "－", "", "6.0", "－", "－", "", "1.68",
+                                                 "", "6.0", "", "1.00", "", "－", "60.000", "12.000", "単価なし"}));
+  const auto& lb = *s.Ichiran->Item(2);
+  EXPECT_EQ(lb.Tendontyou, "14.0m");
+  EXPECT_EQ(lb.Item(19)->SuryouString, "－");  // row B has no such part
+  EXPECT_EQ(lb.Item(15)->SuryouString, "0.67");
+  EXPECT_EQ(s.Ichiran->Item(3)->Item(15)->SuryouString, "0.33");
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.Ichiran->Item(i)->Count(), s.Syukei->Count());
+}
+
+TEST(SuuryouSheetsTest, RelocationWithoutAnchorsAndOptionsOff) {
+  CDataSuuryouJyouken q = SampleCase();
+  for (int r = 1; r <= 3; ++r) q.AnctyouList->item(r)->AncHonsuu = 0;
+  q.IsAshiba = 0;
+  const QuantitySheets s = BuildSheets(q, Texts(), clsSuuryouList{}, false);
+  // No anchors to share the relocations over: shown as not known instead
+  // of a division by zero.
+  EXPECT_EQ(s.Keisansyo->Item(1)->Item(13)->SuryouString, "－");
+  EXPECT_EQ(s.Ichiran->Item(1)->Item(15)->SuryouString, "－");
+  EXPECT_EQ(s.Soukatu->Count(), 3);  // no scaffolding, no separator
+  EXPECT_FALSE(s.Soukatu->IsPrintOut);
+  EXPECT_NE(s.costProblem, "");  // no cost lines for the rows
+  EXPECT_EQ(s.Keisansyo->Item(1)->Count(), 15);
+
+  // The relocations ticked but their number not given: not known either,
+  // instead of arithmetic on the not-entered mark.
+  CDataSuuryouJyouken u = SampleCase();
+  u.Isetu = vb::kNotEnteredSng;
+  const QuantitySheets v = BuildSheets(u, Texts(), clsSuuryouList{}, false);
+  EXPECT_EQ(v.Keisansyo->Item(1)->Item(13)->SuryouString, "－");
+  EXPECT_EQ(v.Ichiran->Item(1)->Item(15)->SuryouString, "－");
+}
+
+TEST(SuuryouSheetsTest, CostRecordsAndTheRealCostRun) {
+  testsupport::TestProgramFolder folder;
+  clsFrmOut::SetMainEXEPath(folder.Path().string() + "/");
+  clsFrmOut::SetAncDBDataPath("KorvelData\\AncDB00\\");
+  typCOND_CHOICE defaults{};
+  clsFrmSet().DataInit(defaults);
+  CDataSuuryouJyouken q = SampleCase();
+  suuryoucat::TendonQuantity t;
+  t.rsi = 5;
+  CostRecords c = MakeCostRecords(q, defaults.strFileNameB, defaults.strFileNameT, t);
+  EXPECT_EQ(c.comm.intStepNumAnc, 3);
+  ASSERT_EQ(c.anc.size(), 4u);
+  EXPECT_EQ(c.anc[1].intNo, 1);  // standard type A
+  EXPECT_EQ(c.anc[1].intDigFAI, 115);
+  EXPECT_FLOAT_EQ(c.anc[1].sglFreeL, 4.5f);   // 9.0 - 4.5
+  EXPECT_FLOAT_EQ(c.anc[2].sglFreeL, 8.5f);   // 13.0 - 4.5
+  EXPECT_FLOAT_EQ(c.anc[2].sglRSIMansL, 5);
+  EXPECT_EQ(c.anc[1].intFrameNo, 1);
+  EXPECT_EQ(c.choice.IsDaiza, 0);  // "使用しない"
+  clsEstyCalc calc;
+  auto L = calc.Keisan2(c.choice, c.comm, c.anc, q.RSITyuunyuuType, 0);
+  ASSERT_TRUE(L);
+  EXPECT_EQ(calc.LoadError(), "");
+  ASSERT_EQ(L->Count(), 3);
+  const QuantitySheets s = BuildSheets(q, Texts(), *L, true);
+  EXPECT_EQ(s.costProblem, "");
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.Ichiran->Item(i)->Count(), s.Syukei->Count());
+}
+
+TEST(SheetLayoutTest, BlocksOfTheBookAndTheList) {
+  clsSuuryouCollect g;
+  for (int i = 0; i < 31; ++i) g.AddNew();
+  EXPECT_EQ(GroupBlocks(g, "t", "").size(), 1u);
+  g.AddNew();
+  const auto two = GroupBlocks(g, "t", "");
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_EQ(two[1].lines.size(), 1u);
+
+  // 45 lines by 20 types: two column groups of two blocks each, the second
+  // blocks with 15 lines; 14 types: a second group with the total only.
+  QuantitySheets s;
+  s.Ichiran = std::make_shared<clsSuuryouList>();
+  s.Syukei = std::make_shared<clsSuuryouCollect>();
+  auto types = [&](int n, int lines) {
+    s.Ichiran->Clear();
+    for (int t = 0; t < n; ++t) {
+      auto grp = s.Ichiran->AddNew();
+      for (int l = 0; l < lines; ++l) grp->AddNew();
+    }
+    return ListBlocks(s);
+  };
+  auto b = types(20, 45);
+  ASSERT_EQ(b.size(), 4u);
+  EXPECT_EQ(b[1].lineCount, 15);
+  EXPECT_EQ(b[2].firstType, 15);
+  EXPECT_EQ(b[2].typeCount, 6);
+  EXPECT_TRUE(b[3].lastGroup);
+  b = types(14, 10);
+  ASSERT_EQ(b.size(), 2u);
+  EXPECT_EQ(b[0].typeCount, 14);
+  EXPECT_FALSE(b[0].lastGroup);
+  EXPECT_EQ(b[1].typeCount, 0);
+  b = types(13, 10);
+  ASSERT_EQ(b.size(), 1u);
+  EXPECT_EQ(b[0].typeCount, 13);
+
+  const auto q = ParseQuantity("3.000");
+  EXPECT_TRUE(q.numeric);
+  EXPECT_EQ(q.value, 3);
+  EXPECT_EQ(q.decimals, 3);
+  EXPECT_FALSE(ParseQuantity("－").numeric);
+}
+
+// The books read back by openpyxl: sheet names, block rows, numbers with
+// their decimals.
+TEST(SheetLayoutTest, ExcelBooksReadBack) {
+  // The system's python carries python3-openpyxl; a python of the user's
+  // own may not.
+  std::string py;
+  for (const char* cand : {"python3", "/usr/bin/python3"})
+    if (std::system((std::string(cand) + " -c 'import openpyxl' 2>/dev/null").c_str()) == 0) {
+      py = cand;
+      break;
+    }
+  if (py.empty()) GTEST_SKIP() << "openpyxl not installed";
+  testsupport::TempDir dir;
+  CDataSuuryouJyouken q = SampleCase();
+  QuantitySheets s = BuildSheets(q, Texts(), CostLines(), true);
+  const std::string book = dir.Str() + "/数量計算書.xlsx", list = dir.Str() + "/数量計算一覧表.xlsx";
+  WriteSuuryouBook(book, s);
+  WriteIchiranBook(list, s, 1);
+  const std::string script = dir.Str() + "/check.py";
+  std::ofstream(script) << R"PY(import sys, openpyxl
+b = openpyxl.load_workbook(sys.argv[1])
+print("|".join(b.sheetnames))
+ws = b["計算書"]
+print(ws["B1"].value, ws["D3"].value, ws["D3"].number_format, ws["B34"].value, ws["D11"].value)
+ws = b["集計表(参考)"]
+print(ws["D13"].value, ws["D13"].number_format, ws["D4"].value, ws["E3"].value)
+l = openpyxl.load_workbook(sys.argv[2])
+ws = l["一覧表"]
+print(l.sheetnames[0], ws["D2"].value.replace("\n", "/"), ws["Q2"].value, ws["Q3"].value, ws["E4"].value, ws["R3"].value)
+)PY";
+  const std::string out = dir.Str() + "/out.txt";
+  ASSERT_EQ(std::system((py + " " + script + " '" + book + "' '" + list + "' > " + out).c_str()), 0);
+  std::ifstream in(out);
+  std::string l1, l2, l3, l4;
+  std::getline(in, l1), std::getline(in, l2), std::getline(in, l3), std::getline(in, l4);
+  EXPECT_EQ(l1, "総括表|計算書|集計表(参考)");
+  // Sheet 2 block 1: row A's sheet; its drilling 3.0 is the number 3 in "0.0";
+  // block 2 (row 34) is row B's sheet; line 9 (row 11) is the grout 0.28.
+  EXPECT_EQ(l2, "アンカー設置 (A) 計算書 3 0.0 アンカー設置 (B) 計算書 0.28");
+  EXPECT_EQ(l3, "3.92 0.00 16 ΣL=118.0m");
+  EXPECT_EQ(l4, "一覧表 No.1/10.0m/6本 合計 26 16 ΣL=118.0m");
+  // With the summary flag off only the aggregate is written.
+  s.Soukatu->IsPrintOut = false;
+  for (int i = 1; i <= s.Keisansyo->Count(); ++i) s.Keisansyo->Item(i)->IsPrintOut = false;
+  WriteSuuryouBook(book, s);
+  ASSERT_EQ(std::system((py + " -c \"import openpyxl,sys; print('|'.join(openpyxl.load_workbook(sys.argv[1]).sheetnames))\" '" + book + "' > " + out).c_str()), 0);
+  std::ifstream in2(out);
+  std::getline(in2, l1);
+  EXPECT_EQ(l1, "集計表(参考)");
+}

@@ -1,0 +1,90 @@
+// "数量計算の条件": the quantity-conditions window over its core. Every
+// action reads the screen into the core, lets the core act and shows the
+// core again.
+#pragma once
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QRadioButton>
+#include <array>
+#include <memory>
+
+#include "MainEXE/quantity/core/frmSuuryouJyoukenCore.h"
+#include "platform/forms/Buttons.h"
+#include "platform/forms/InputBoxes.h"
+#include "platform/forms/Modal.h"
+#include "platform/forms/grid/Grid.h"
+
+class QGroupBox;
+
+namespace suuryouwin {
+
+class frmSuuryouJyouken : public forms::FormDialog {
+  Q_OBJECT
+ public:
+  explicit frmSuuryouJyouken(QWidget* owner = nullptr, std::unique_ptr<suuryou::ICatalogue> catalogue = {});
+
+  // Edits a copy of data; on OK data is replaced by the copy.
+  static void ShowForm(std::shared_ptr<CDataSuuryouJyouken>& data, QWidget* owner = nullptr);
+  // The catalogue of the next ShowForm (tests); empty: the program folder's.
+  static void SetCatalogueFactory(std::function<std::unique_ptr<suuryou::ICatalogue>()> f);
+
+  suuryou::frmSuuryouJyoukenCore& Core() { return core_; }
+  void Begin(const CDataSuuryouJyouken& data);
+
+  // Named controls.
+  QComboBox *CmbKouzai, *CmbKouhouName, *CmbKikaku, *CmbYobina;
+  QCheckBox* ChkBousyoku;
+  QLabel* LblBousyoku;
+  forms::NumberBox *imNTd, *imNSakukoukei, *imNYotyou, *imNLa, *imNPlateH, *imNPlateThick;
+  forms::CommandButton *CmdFai, *CmdYotyou, *CmdSankou;
+  QLabel *LblPlateH, *LblPlateThick;
+  QFrame *FrameSEEE, *FrameSSL, *FrameKTB, *FrameRSI, *FrameSSLMP, *FrameKusabi;
+  std::array<QRadioButton*, 2> OptSEEE{};
+  forms::NumberBox *imNExtenshion, *imNHeisokutyou, *imNKusabiKousokugu;
+  QComboBox *CmbHanryokuType, *CmbInjectionPipe;
+  QComboBox *CmbSakukouType, *CmbKumitate, *CmbTeityaku, *CmbKakudoDaiza;
+  forms::NumberBox *imNLoss, *imNIsetu, *imNAshiba;
+  forms::FlatButton *PmFBtnLoss, *PmFBtnIsetu, *PmFBtnSuuryou;
+  QCheckBox *ChkIsetu, *ChkAshiba;
+  QLabel *LblIsetu, *LblAshiba;
+  forms::Grid* SprdAnchorInf;
+  QLabel *LblSouHonsuu, *LblAncCount;
+  forms::CommandButton *CmbSetAncName, *Command6, *CmdNew, *CmdAdd, *CmdDelete;
+  std::array<forms::CommandButton*, 2> CmdSort{}, CmdUpDown{};
+  forms::CommandButton *PmFlatBtnSuuryouWeb, *CmdMakeSuuryouList, *CmdCancel, *CmdAllClear, *cmdOK;
+  QMenu* PopupSousa;
+  QAction *PopupKetugou, *PopupUP, *PopupDOWN, *Popupbar, *PopupAdd, *PopupInsert, *PopupDelete;
+
+  // Handlers.
+  void cmdOK_Click();
+  void CmdCancel_Click();
+  void CmdMakeSuuryouList_Click();
+  void CmdAllClear_Click();
+  void CmbSetAncName_Click();
+  void CmdSankou_Click();
+  void TougouAncTyou();
+  void RowAction(const std::function<void(suuryou::AncGrid&, const suuryou::CalcInputs&)>& op);
+  // The pop-up menu's items for the grid's selected block.
+  void PreparePopup();
+
+ private:
+  void Build();
+  void SetupGrid();
+  void SetAncRowFormat(int row);
+  void PushToScreen();
+  void PullFromScreen();
+  void PushGrid();
+  void PullGrid();
+  void ShowMethodGroup();
+  void EnableInputs();
+  void Recalc();
+
+  suuryou::frmSuuryouJyoukenCore core_;
+  bool pushing_ = false;
+};
+
+}  // namespace suuryouwin

@@ -1,0 +1,69 @@
+// "数量計算結果": the four quantity sheets in four tabs, paging through the
+// calculation sheets, copying, printing and writing them to Excel.
+#pragma once
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTabWidget>
+#include <array>
+#include <functional>
+
+#include "MainEXE/quantity/sheets/SuuryouSheets.h"
+#include "platform/forms/Buttons.h"
+#include "platform/forms/InputBoxes.h"
+#include "platform/forms/Modal.h"
+#include "platform/forms/grid/Grid.h"
+
+class QPagedPaintDevice;
+
+namespace suuryouwin {
+
+// Paints the printed pages: report 5 the summary, the calculation sheets and
+// the aggregate (by their print flags), report 6 the list.
+void PaintSuuryouPages(QPagedPaintDevice& device, const suuryousheet::QuantitySheets& s, int report,
+                       int16_t headerType);
+// The same pages as a PDF file; failures raise vb::VbError naming the file.
+void WriteSuuryouPdf(const std::string& path, const suuryousheet::QuantitySheets& s, int report, int16_t headerType);
+
+class frmSuuryouList : public forms::FormDialog {
+  Q_OBJECT
+ public:
+  frmSuuryouList(const suuryousheet::QuantitySheets& sheets, int16_t printSoukatu, int16_t headerType,
+                 QWidget* owner = nullptr);
+  static void ShowForm(const suuryousheet::QuantitySheets& sheets, int16_t& PrintSoukatu, int16_t& IchiranHeaderType,
+                       QWidget* owner = nullptr);
+  // Where the Excel buttons and the printer write (tests; empty: ask / print).
+  static void SetSaveAsHook(std::function<QString(const QString& defaultName, const QString& filter)> f);
+
+  QTabWidget* SSTab;
+  std::array<forms::Grid*, 4> SprdList{};
+  QCheckBox* ChkIkkatu;
+  forms::CommandButton *CmdExcel, *CmdPreview, *CmdPrinter, *CmdExcelIchiran, *CmdPreviewIchiran,
+      *CmdPrinterIchiran, *CancelButton, *CmdCopy;
+  std::array<forms::CommandButton*, 2> CmdNext{};
+  forms::TextBox* imTAncNo;
+  QLabel* LblAncName;
+  std::array<QRadioButton*, 2> OptHeaderType{};
+
+  int16_t PrintSoukatu;
+  int16_t IchiranHeaderType;
+  int CurrentAncNo = 1;
+  int AncNoCount = 0;
+
+  void ShowKeisansyo(int n);
+  void ShowIchiran();
+  void EnableButtons(int tab);
+  void SetPrintOutFlags();
+  // The text the copy button puts on the clipboard.
+  QString CopyText() const;
+  void CmdExcel_Click(bool ichiran);
+  void CmdPrint_Click(bool ichiran, bool preview);
+
+ private:
+  void FillSheetGrid(forms::Grid& g, const clsSuuryouCollect& group);
+  void PrintPages(bool ichiran, int report);
+  const suuryousheet::QuantitySheets& s_;
+};
+
+}  // namespace suuryouwin

@@ -1,0 +1,345 @@
+// The quantity-conditions window, its dialogs and the results window,
+// driven through their named controls.
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "MainEXE/quantity/sheets/SheetLayout.h"
+#include "MainEXE/quantity/window/SuuryouDialogs.h"
+#include "MainEXE/quantity/window/frmSuuryouJyouken.h"
+#include "MainEXE/quantity/window/frmSuuryouList.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Render.h"
+#include "platform/forms/Testing.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+using namespace suuryouwin;
+using forms::testing::ChildAs;
+using forms::testing::Click;
+
+namespace {
+
+constexpr double U = -1e308;
+
+class FakeCatalogue : public suuryou::ICatalogue {
+ public:
+  std::vector<suuryoucat::ListItem> Kouzai() override { return {{"PC鋼より線", 1}}; }
+  std::vector<suuryoucat::ListItem> Kouhou(int16_t) override { return {{"標準型A", 1}}; }
+  suuryoucat::KikakuList Kikaku(int16_t, int16_t) override { return {true, {{"12.7mm", 0}}}; }
+  std::vector<suuryoucat::ListItem> Yobina(int16_t, int16_t, int16_t) override {
+    return {{"E5-1", 0}, {"E5-2", 1}, {"E5-3", 2}};
+  }
+  suuryoucat::TendonQuantity Quantity(int16_t, int16_t, int16_t, int16_t, int16_t) override { return {}; }
+};
+
+// Where a test leaves the pictures it renders (for a person to look at).
+QString Shot(const char* name) {
+  const char* dir = std::getenv("KV_QUANTITY_PNG");
+  if (!dir) return {};
+  std::filesystem::create_directories(dir);
+  return QString::fromUtf8(dir) + "/" + name;
+}
+
+void Render(QWidget* w, const char* name) {
+  const QString path = Shot(name);
+  if (!path.isEmpty()) {
+    EXPECT_TRUE(forms::RenderToPng(w, path));
+  }
+}
+
+std::shared_ptr<CDataAncTyouItem> Row(std::string name, int16_t n, double thick, std::vector<double> soil) {
+  auto r = std::make_shared<CDataAncTyouItem>();
+  r->AncName = std::move(name), r->AncHonsuu = n, r->HanPlateAtusa = thick;
+  r->SetSakukouList(std::move(soil));
+  return r;
+}
+
+CDataSuuryouJyouken ThreeRows() {
+  CDataSuuryouJyouken q;
+  q.KouzaiIndex = 1, q.KouhouIndex = 1, q.KikakuIndex = 0, q.YobinaIndex = 2;
+  q.Td = 412.5f, q.yotyou = 1.0, q.La = 4.5, q.fai = 115, q.Sakukoutype = 0, q.KumitateType = 0;
+  q.AnctyouList->Add(Row("A", 6, 0.5, {3.0, U, U, 5.5, U}));
+  q.AnctyouList->Add(Row("B", 4, 0.5, {2.0, 4.0, U, 2.5, U}));
+  q.AnctyouList->Add(Row("C", 2, 0.5, {U, U, 1.5, U, 7.0}));
+  return q;
+}
+
+// The sheets of ThreeRows with one cost line (10 m of strand) per row.
+suuryousheet::QuantitySheets ThreeRowSheets(bool withSummary) {
+  CDataSuuryouJyouken q = ThreeRows();
+  clsSuuryouList L;
+  for (int r = 0; r < 3; ++r) {
+    auto l = L.AddNew()->AddNew();
+    l->Koumoku = "PC鋼より線", l->Tani = "m", l->Suryou = 10.0f;
+  }
+  suuryousheet::SheetTexts t{"単管", "E5-3", "PC鋼より線", "現場組立加工", "簡易防食", 412.5f};
+  return suuryousheet::BuildSheets(q, t, L, withSummary);
+}
+
+struct Window {
+  explicit Window(const CDataSuuryouJyouken& q) : w(nullptr, std::make_unique<FakeCatalogue>()) {
+    w.Begin(q);
+    w.show();
+  }
+  std::vector<std::string> Names() {
+    std::vector<std::string> v;
+    for (int r = 1; r <= w.SprdAnchorInf->MaxRows(); ++r) v.push_back(w.SprdAnchorInf->GetText(1, r));
+    return v;
+  }
+  frmSuuryouJyouken w;
+};
+
+class QuantityWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    forms::InstallJapaneseFonts();
+    forms::RouteCoreMessageBoxes();
+    forms::testing::ResetMsgBox();
+    forms::testing::ResetModal();
+  }
+  void TearDown() override { forms::testing::ResetMsgBox(); }
+};
+
+}  // namespace
+
+TEST_F(QuantityWindowTest, ShowsTheConditions) {
+  Window x(ThreeRows());
+  frmSuuryouJyouken& w = x.w;
+  EXPECT_EQ(w.windowTitle(), QString::fromUtf8("数量計算の条件"));
+  EXPECT_EQ(w.CmbKouzai->currentText(), QString::fromUtf8("PC鋼より線"));
+  EXPECT_EQ(w.CmbYobina->currentText(), "E5-3");
+  EXPECT_EQ(w.imNLoss->Text(), "2.2");
+  EXPECT_EQ(w.SprdAnchorInf->MaxRows(), 3);
+  EXPECT_EQ(w.SprdAnchorInf->GetText(3, 1), "10.0");  // 9.0 + 1.0
+  EXPECT_EQ(w.SprdAnchorInf->GetText(13, 1), "0.28");
+  EXPECT_EQ(w.LblSouHonsuu->text(), "12");
+  EXPECT_EQ(w.LblAncCount->text(), QString::fromUtf8("アンカータイプ数 ：  3"));
+  EXPECT_FALSE(w.CmdFai->isEnabled());  // reference list not built: greyed with its tooltip
+  EXPECT_EQ(w.CmdFai->toolTip(), QString::fromUtf8("この機能はまだ利用できません。"));
+  // Clearing 足場工 greys its box and unit.
+  w.ChkAshiba->setChecked(false);
+  EXPECT_FALSE(w.imNAshiba->isEnabled());
+  EXPECT_FALSE(w.LblAshiba->isEnabled());
+  w.ChkAshiba->setChecked(true);
+  EXPECT_TRUE(w.imNAshiba->isEnabled());
+  Render(&w, "frmSuuryouJyouken.png");
+}
+
+// The row buttons and the pop-up items, each from rows A, B, C with the
+// active row given.
+TEST_F(QuantityWindowTest, RowButtonsAndPopup) {
+  struct Case {
+    const char* control;
+    int active;
+    std::vector<std::string> names;
+  };
+  const std::vector<Case> cases = {
+      {"CmdNew", 2, {"A", "B", "C", ""}},      {"CmdAdd", 1, {"", "A", "B", "C"}},
+      {"CmdDelete", 2, {"A", "C"}},            {"CmdUpDown_0", 3, {"A", "C", "B"}},
+      {"CmdUpDown_1", 1, {"B", "A", "C"}},     {"CmdUpDown_0", 1, {"A", "B", "C"}},
+      {"PopupAdd", 1, {"A", "B", "C", ""}},    {"PopupInsert", 3, {"A", "B", "", "C"}},
+      {"PopupDelete", 3, {"A", "B"}},          {"PopupDOWN", 2, {"A", "C", "B"}},
+      // All three are 10.0 m long; the counts 6, 4, 2 decide.
+      {"CmdSort_0", 1, {"C", "B", "A"}},       {"CmdSort_1", 3, {"A", "B", "C"}},
+  };
+  for (const Case& c : cases) {
+    Window x(ThreeRows());
+    x.w.SprdAnchorInf->SetActiveCell(1, c.active);
+    if (QString(c.control).startsWith("Popup")) {
+      auto* a = x.w.findChild<QAction*>(c.control);
+      ASSERT_TRUE(a) << c.control;
+      x.w.PreparePopup();
+      EXPECT_TRUE(a->isVisible()) << c.control;
+      EXPECT_FALSE(x.w.PopupKetugou->isVisible());
+      a->trigger();
+    } else {
+      Click(&x.w, c.control);
+    }
+    EXPECT_EQ(x.Names(), c.names) << c.control;
+  }
+}
+
+TEST_F(QuantityWindowTest, MergeAskedInItsDialog) {
+  // Rows B and C of one anchor length 9.0 (0.5 + 8.5); counts 4 and 2.
+  CDataSuuryouJyouken q = ThreeRows();
+  q.AnctyouList->item(2)->SetSakukouList({3.0, U, U, 5.5, U});
+  // Cancel: nothing changes.
+  {
+    Window x(q);
+    x.w.SprdAnchorInf->SetActiveCell(1, 2);
+    x.w.SprdAnchorInf->SetSelection(1, 2, 14, 3);
+    x.w.PreparePopup();
+    EXPECT_TRUE(x.w.PopupKetugou->isVisible());
+    EXPECT_FALSE(x.w.PopupAdd->isVisible());
+    forms::testing::OnNextModal([](QWidget* d) {
+      EXPECT_EQ(d->objectName(), "DlgSuuryouTougou");
+      auto* list = ChildAs<forms::Grid>(d, "SprdList");
+      EXPECT_EQ(list->MaxRows(), 2);
+      Click(d, "CancelButton");
+    });
+    Click(&x.w, "Command6");
+    EXPECT_EQ(x.Names(), (std::vector<std::string>{"A", "B", "C"}));
+  }
+  // 統合: one row of 6 anchors in B's place. Averages: class 1 (3.0 x 4)/6
+  // = 2.0; class 3 (1.5 x 2)/6 = 0.5; class 4 (5.5 x 4)/6 = 3.667 -> 3.7;
+  // class 5 (7.0 x 2)/6 = 2.333 -> 2.3. 軟岩 is the largest and takes
+  // 9.0 - (0.5 + 2.0 + 0.5 + 2.3) = 3.7.
+  Window x(q);
+  x.w.SprdAnchorInf->SetActiveCell(1, 2);
+  x.w.SprdAnchorInf->SetSelection(1, 2, 14, 3);
+  forms::testing::OnNextModal([](QWidget* d) {
+    auto* merged = ChildAs<forms::Grid>(d, "SprdAnchorInf");
+    EXPECT_EQ(merged->GetText(2, 1), "6");
+    EXPECT_EQ(merged->GetText(4, 1), "9.0");
+    Render(d, "DlgSuuryouTougou.png");
+    Click(d, "OKButton");
+  });
+  Click(&x.w, "Command6");
+  EXPECT_EQ(x.Names(), (std::vector<std::string>{"A", "B"}));
+  forms::Grid& g = *x.w.SprdAnchorInf;
+  EXPECT_EQ(g.GetText(2, 2), "6");
+  EXPECT_EQ(g.GetText(8, 2), "2.0");
+  EXPECT_EQ(g.GetText(10, 2), "0.5");
+  EXPECT_EQ(g.GetText(11, 2), "3.7");
+  EXPECT_EQ(g.GetText(12, 2), "2.3");
+  EXPECT_EQ(x.w.LblSouHonsuu->text(), "12");
+  EXPECT_EQ(x.w.LblAncCount->text(), QString::fromUtf8("アンカータイプ数 ：  2"));
+}
+
+TEST_F(QuantityWindowTest, AllClearAndBulkNaming) {
+  Window x(ThreeRows());
+  forms::testing::ScriptMsgBox({forms::vbNo});
+  Click(&x.w, "CmdAllClear");
+  EXPECT_EQ(x.w.SprdAnchorInf->MaxRows(), 3);
+  forms::testing::ScriptMsgBox({forms::vbYes});
+  Click(&x.w, "CmdAllClear");
+  EXPECT_EQ(forms::testing::ShownMsgBoxes().back().text, QString::fromUtf8("数量計算の条件を全て削除しますか？"));
+  EXPECT_EQ(x.w.SprdAnchorInf->MaxRows(), 1);
+  EXPECT_EQ(x.w.imNLoss->Text(), "2.2");
+  EXPECT_EQ(x.w.CmbKouzai->currentIndex(), -1);
+  EXPECT_EQ(x.w.CmbInjectionPipe->currentIndex(), 1);
+  EXPECT_TRUE(x.w.ChkBousyoku->isChecked());
+
+  Window y(ThreeRows());
+  forms::testing::OnNextModal([](QWidget* d) {
+    auto* o0 = ChildAs<QRadioButton>(d, "Option_0");
+    EXPECT_TRUE(ChildAs<QRadioButton>(d, "Option_1")->isChecked());
+    o0->setChecked(true);
+    EXPECT_EQ(ChildAs<QLabel>(d, "LblLength")->text(), QString::fromUtf8("アンカー長"));
+    ChildAs<forms::TextBox>(d, "txtAdd")->SetText(QString::fromUtf8("型"));
+    Click(d, "OKButton");
+  });
+  Click(&y.w, "CmbSetAncName");
+  EXPECT_EQ(y.Names(), (std::vector<std::string>{"9.0m型", "9.0m型", "9.0m型"}));
+  EXPECT_EQ(y.w.Core().Copy()->InputType, 0);
+}
+
+TEST_F(QuantityWindowTest, PlateReferenceFillsThePlateBoxes) {
+  testsupport::TestProgramFolder folder;
+  Window x(ThreeRows());
+  forms::testing::OnNextModal([](QWidget* d) {
+    EXPECT_EQ(d->objectName(), "DlgSuuryouPlateList");
+    auto* types = ChildAs<QComboBox>(d, "CmbPlateType");
+    EXPECT_EQ(types->count(), 2);
+    auto* g = ChildAs<forms::Grid>(d, "SprdKikaku");
+    EXPECT_EQ(g->ActiveRow(), 3);  // E5-3, the chosen nominal name
+    EXPECT_EQ(g->GetText(1, 3), "E5-3");
+    Render(d, "DlgSuuryouPlateList.png");
+    Click(d, "OKButton");
+  });
+  Click(&x.w, "CmdSankou");
+  EXPECT_EQ(x.w.imNPlateH->Text(), "230");
+  EXPECT_EQ(x.w.imNPlateThick->Text(), "19");
+  // Cancel assigns nothing.
+  forms::testing::OnNextModal([](QWidget* d) { Click(d, "CancelButton"); });
+  x.w.imNPlateH->SetText("");
+  Click(&x.w, "CmdSankou");
+  EXPECT_EQ(x.w.imNPlateH->Text(), "");
+}
+
+TEST_F(QuantityWindowTest, ResultsWindowPagesCopiesAndWrites) {
+  testsupport::TempDir dir;
+  const auto s = ThreeRowSheets(false);
+  frmSuuryouList w(s, 0, 1);
+  w.show();
+  EXPECT_EQ(w.imTAncNo->Text(), "1 / 3");
+  EXPECT_FALSE(w.CmdNext[0]->isEnabled());
+  Click(&w, "CmdNext_1");
+  Click(&w, "CmdNext_1");
+  EXPECT_EQ(w.imTAncNo->Text(), "3 / 3");
+  EXPECT_FALSE(w.CmdNext[1]->isEnabled());
+  Click(&w, "CmdNext_1");
+  EXPECT_EQ(w.CurrentAncNo, 3);
+  EXPECT_EQ(w.LblAncName->text(), QString::fromUtf8("　アンカータイプ ： C"));
+  // The summary copied: a caption line and one line per row, CR ends.
+  w.SSTab->setCurrentIndex(0);
+  const QString copy = w.CopyText();
+  EXPECT_EQ(copy.count('\r'), s.Soukatu->Count() + 1);
+  EXPECT_TRUE(copy.startsWith(QString::fromUtf8("種別\t細別\t単位\t数量\t備考\r")));
+  // The list tab: its own buttons only; the header option changes the captions.
+  w.SSTab->setCurrentIndex(3);
+  EXPECT_FALSE(w.CmdExcel->isEnabled());
+  EXPECT_TRUE(w.CmdExcelIchiran->isEnabled());
+  EXPECT_EQ(w.SprdList[3]->GetText(4, 0), "No.1\n10.0m\n6本");
+  w.OptHeaderType[0]->setChecked(true);
+  EXPECT_EQ(w.SprdList[3]->GetText(4, 0), "No.1\n9.0m\n6本");
+  Render(&w, "frmSuuryouList_ichiran.png");
+  w.SSTab->setCurrentIndex(1);
+  Render(&w, "frmSuuryouList_keisansyo.png");
+
+  // Excel and print on tab 2 without the summary flag: only the aggregate.
+  w.SSTab->setCurrentIndex(2);
+  const std::string book = dir.Str() + "/book.xlsx";
+  frmSuuryouList::SetSaveAsHook([&](const QString&, const QString&) { return QString::fromStdString(book); });
+  forms::testing::ScriptMsgBox({0});
+  Click(&w, "CmdExcel");
+  EXPECT_TRUE(std::filesystem::exists(book));
+  EXPECT_FALSE(s.Soukatu->IsPrintOut);
+  EXPECT_TRUE(s.Syukei->IsPrintOut);
+  // A path that cannot be written is told, not dropped.
+  frmSuuryouList::SetSaveAsHook([&](const QString&, const QString&) { return QString::fromStdString(dir.Str() + "/no/such/x.xlsx"); });
+  forms::testing::ScriptMsgBox({0});
+  Click(&w, "CmdExcel");
+  EXPECT_TRUE(forms::testing::ShownMsgBoxes().back().text.startsWith(QString::fromUtf8("Excelファイルを書き込めませんでした。")));
+  frmSuuryouList::SetSaveAsHook({});
+  EXPECT_EQ(w.PrintSoukatu, 0);
+
+  // Printing without a printer writes the PDF named by KORVEL18_PRINT_PDF,
+  // as the other reports; a file that cannot be written is told.
+  const std::string pdf = dir.Str() + "/printed.pdf";
+  setenv("KORVEL18_PRINT_PDF", pdf.c_str(), 1);
+  Click(&w, "CmdPrinter");
+  EXPECT_TRUE(std::filesystem::exists(pdf));
+  setenv("KORVEL18_PRINT_PDF", (dir.Str() + "/no/such/p.pdf").c_str(), 1);
+  forms::testing::ScriptMsgBox({0});
+  Click(&w, "CmdPrinter");
+  EXPECT_TRUE(forms::testing::ShownMsgBoxes().back().text.endsWith(QString::fromUtf8("を書き込めませんでした。")));
+  EXPECT_TRUE(w.isEnabled());
+  unsetenv("KORVEL18_PRINT_PDF");
+}
+
+// The printed sheets as a PDF, pages rendered by pdftoppm.
+TEST_F(QuantityWindowTest, SheetsPrintToPdf) {
+  const auto s = ThreeRowSheets(true);
+  testsupport::TempDir dir;
+  const std::string book = dir.Str() + "/sheets.pdf", list = dir.Str() + "/list.pdf";
+  WriteSuuryouPdf(book, s, 5, 1);
+  WriteSuuryouPdf(list, s, 6, 1);
+  ASSERT_TRUE(std::filesystem::exists(book));
+  // Summary, three calculation sheets, the aggregate: five A4 pages.
+  const std::string info = dir.Str() + "/info.txt";
+  if (std::system(("pdfinfo '" + book + "' > '" + info + "' 2>/dev/null").c_str()) != 0) GTEST_SKIP() << "no poppler";
+  std::ifstream in(info);
+  std::string line, pages;
+  while (std::getline(in, line))
+    if (line.rfind("Pages:", 0) == 0) pages = line;
+  EXPECT_NE(pages.find(" 5"), std::string::npos) << pages;
+  if (const char* out = std::getenv("KV_QUANTITY_PNG")) {
+    std::filesystem::create_directories(out);
+    std::system(("pdftoppm -r 60 -png '" + book + "' '" + std::string(out) + "/sheets'").c_str());
+    std::system(("pdftoppm -r 60 -png '" + list + "' '" + std::string(out) + "/list'").c_str());
+  }
+}
