@@ -231,15 +231,18 @@ for t in ("GenbaFrameTBL", "UniversalFrameTBL", "BackupUniversalFrameTBL"):
 
 
 def frame_rows(sizes, cover, selected, stirrups, bar_max, beam=True):
-    """Ten sections: (b, h) pairs, d = h - cover - 10; placement length from
-    the cover to the bar centre."""
+    """Ten sections: (b, h) pairs. The bar centre lies the cover, the stirrup
+    (D10) and half a main bar (up to D19) inside the face: cover + 20 with
+    stirrups, cover + 10 without; d = h - that. The placement length spans
+    the outer faces of the bars: b - 2 x (cover + 10)."""
     rows = []
+    inset = cover + (20 if stirrups else 10)
     for k in range(10):
         if k < len(sizes):
             b, h = sizes[k]
-            d = h - cover - 10
+            d = h - inset
             haiti = (b - 2 * (cover + 10)) if beam else NE_SNG
-            shin = (cover + 10) if beam else NE_SNG
+            shin = inset if beam else NE_SNG
             bb = b if beam else NE_LNG
             st = (1, 1, 2, 100, 300) if stirrups else (0, NE_INT, NE_INT, NE_INT, NE_INT)
             rows.append((1 if k < selected else 0, bb, h, d, haiti, shin, 1, bar_max, NE_INT) + st)

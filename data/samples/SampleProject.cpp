@@ -6,6 +6,8 @@
 #include "MainEXE/project/file/ProjectFile.h"
 #include "platform/system/system.h"
 #include "reaction/facade/clsHanryoku.h"
+#include "reaction/limitstate/basIniFile.h"
+#include "reaction/limitstate/DlgAnzenKeisuuCore.h"
 
 namespace {
 
@@ -118,6 +120,25 @@ void Build() {
   lc.AutoCalcHogo.Hogo = 1;
   lc.AutoCalcHogo.HogoTanka = 18000;
   lc.AutoCalcHogo.HogoDay = 25;
+
+  // Sprayed frames designed by the limit-state method (the new record's
+  // default): the materials and safety factors are the settings form's
+  // reference values -- sprayed mortar f'ck 18 N/mm2 with Ec 22 kN/mm2, SD345
+  // bars (fyk 345 N/mm2, Es 200 kN/mm2) and stirrups, the guideline's factor
+  // set. Without them no section can pass the check.
+  CDataSeinouKeisuu& k = *s.p.SeinouKeisuu;
+  const DlgWakuKeisuuCore::Row& mortar = DlgWakuKeisuuCore::Rows()[0];
+  const DlgTekkinKeisuuCore::Row& bar = DlgTekkinKeisuuCore::Rows()[1];
+  k.fck = mortar.fck;
+  k.Ec = mortar.Ec;
+  k.Tekkin = bar.name;
+  k.fyk = bar.fyk;
+  k.Es = DlgTekkinKeisuuCore::kEs;
+  k.Stirrup = bar.name;
+  k.fwyk = bar.fyk;
+  basIniFile::ApplySet(basIniFile::GuidelineSet(), *k.GammaKeisuu);
+  // The anchor's box-out diameter under the frame's plate.
+  lc.AutoCalcHanN.D1 = 90;
 
   s.p.CadTitle = "標準断面図（No.12）";
 }

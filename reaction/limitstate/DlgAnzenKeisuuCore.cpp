@@ -93,18 +93,7 @@ std::optional<std::string> DlgAnzenKeisuuCore::Confirm(const std::array<std::str
     return std::nullopt;
   }
   result_ = -1;
-  if (target_) {
-    basIniFile::typSeinouAnzen& s = work_[static_cast<size_t>(n)];
-    for (int16_t i = 1; i <= 5; ++i) target_->SetGammab(i, s.Gammab[static_cast<size_t>(i)]);
-    for (int16_t i = 1; i <= 2; ++i) {
-      const size_t k = static_cast<size_t>(i);
-      target_->SetGammaS(i, s.GammaS[k]);
-      target_->SetGammaC(i, s.GammaC[k]);
-      target_->SetGammaa(i, s.Gammaa[k]);
-      target_->SetGammaf(i, s.Gammaf[k]);
-      target_->SetGammai(i, s.Gammai[k]);
-    }
-  }
+  if (target_) basIniFile::ApplySet(work_[static_cast<size_t>(n)], *target_);
   return std::nullopt;
 }
 

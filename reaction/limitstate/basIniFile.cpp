@@ -4,6 +4,7 @@
 #include "platform/profile/profile.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
+#include "reaction/model/DataSeinouKeisuu.h"
 
 namespace basIniFile {
 
@@ -77,6 +78,18 @@ typSeinouAnzen GuidelineSet() {
   s.Gammai[2] = 1.0f;
   s.Comment = "のり枠工の設計・施工指針 (改訂版第3版)　平成25年10月 P付4";
   return s;
+}
+
+void ApplySet(const typSeinouAnzen& s, CDataGammaKeisuu& target) {
+  for (int16_t i = 1; i <= 5; ++i) target.SetGammab(i, s.Gammab[static_cast<size_t>(i)]);
+  for (int16_t i = 1; i <= 2; ++i) {
+    const size_t k = static_cast<size_t>(i);
+    target.SetGammaS(i, s.GammaS[k]);
+    target.SetGammaC(i, s.GammaC[k]);
+    target.SetGammaa(i, s.Gammaa[k]);
+    target.SetGammaf(i, s.Gammaf[k]);
+    target.SetGammai(i, s.Gammai[k]);
+  }
 }
 
 std::string SectionName(int n) { return "出典" + std::to_string(n); }

@@ -13,6 +13,8 @@
 
 #include "reaction/VandraApi.h"
 
+class CDataGammaKeisuu;
+
 namespace basIniFile {
 
 // One factor set; index 1 ultimate, 2 serviceability; Gammab 1 to 4
@@ -36,6 +38,8 @@ using SeinouAnzenSets = std::array<typSeinouAnzen, 5>;
 VANDRA_API typSeinouAnzen NotEnteredSet();
 // The guideline's set: source 1 of a new file.
 VANDRA_API typSeinouAnzen GuidelineSet();
+// Set s into a project's factor object (every factor, entered or not).
+VANDRA_API void ApplySet(const typSeinouAnzen& s, CDataGammaKeisuu& target);
 // The section name of set n ("出典1").
 VANDRA_API std::string SectionName(int n);
 

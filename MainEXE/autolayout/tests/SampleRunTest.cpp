@@ -126,27 +126,42 @@ TEST_F(SampleRun, RunsEveryPatternAndPlacesTheRowsOnTheFace) {
   EXPECT_NEAR(e.kekka.AncRyoku, 426.64, 0.1);
 }
 
-TEST_F(SampleRun, ReactionBodiesAreChosenPerCase) {
-  // The component's tables; the project keeps its reaction-body records
-  // (sprayed frames, Type_Han 1).
+namespace {
+
+// The layout of the sample with its own reaction-body records (sprayed
+// frames, Type_Han 1) and the component's delivered tables.
+struct BodyRun {
   clsHanryoku han;
-  han.DataPath(folder.Path().string() + "/HanData\\");
+  ProjectState st = ProjectState::Current();
+  RunResult r;
+};
+
+void RunWithBodies(const testsupport::TestProgramFolder& folder, BodyRun& b) {
+  b.han.DataPath(folder.Path().string() + "/HanData\\");
   typHanInf tmp{};
   typHan2Inf tmp2{};
-  han.DataInit(tmp, tmp2);
-  han.SIunit(mdlMain::Project().SIUnitFlag == 1);
-  ProjectState st = ProjectState::Current();
-  ASSERT_EQ(st.r.HanInf.Type_Han, 1);
-  han.HanData(st.r.HanInf);
-  st.lc.AutoCalcHanN.D1 = 90;  // the sample leaves the box-out diameter open
-  ClsHanryokuComponent comp(han);
-  HanSelection sel({&st.lc, &st.r.HanInf, &st.r.Han2Inf, st.p.SeinouKeisuu, st.p.GenbaFrameList, &comp});
-
+  b.han.DataInit(tmp, tmp2);
+  b.han.SIunit(mdlMain::Project().SIUnitFlag == 1);
+  ASSERT_EQ(b.st.r.HanInf.Type_Han, 1);
+  b.han.HanData(b.st.r.HanInf);
+  ClsHanryokuComponent comp(b.han);
+  HanSelection sel({&b.st.lc, &b.st.r.HanInf, &b.st.r.Han2Inf, b.st.p.SeinouKeisuu, b.st.p.GenbaFrameList, &comp});
   PreparedRun p;
   ASSERT_EQ(Prepare(p, terrain::State(), layoutcond::State(), mdlMain::Project(), false, -10), "");
   ClsAnchorDesigner designer;
-  const RunResult r = ExecAutoCalc(p.in, designer, &sel, nullptr);
-  ASSERT_EQ(r.cases.size(), 90u);
+  b.r = ExecAutoCalc(p.in, designer, &sel, nullptr);
+  ASSERT_EQ(b.r.cases.size(), 90u);
+}
+
+}  // namespace
+
+TEST_F(SampleRun, ReactionBodiesAreChosenPerCase) {
+  BodyRun b;
+  RunWithBodies(folder, b);
+  ASSERT_FALSE(HasFatalFailure());
+  const RunResult& r = b.r;
+  ProjectState& st = b.st;
+  EXPECT_FLOAT_EQ(st.lc.AutoCalcHanN.D1, 90);  // the box-out diameter under the plate
 
   // Case 14 (a = 2.0, m = 3, alpha = 30): three rows on the upper range,
   // b = 2. Overhangs linked to the spans at 0.5: above and below 0.5 x 2 =
@@ -196,4 +211,60 @@ TEST_F(SampleRun, ReactionBodiesAreChosenPerCase) {
       }
     }
   }
+}
+
+TEST_F(SampleRun, SprayedFrameCaseGetsItsSection) {
+  // Case a = 2.0 m, m = 4, alpha = 30, first tendon: four rows on the upper
+  // range, b = a = 2.0 m, Td = 300 x 2 / 4 / (cos(alpha + theta) + 0.5
+  // sin(alpha + theta)) = 302.8 kN. Frame beams: vertical 3 spans of 2.0 m,
+  // horizontal 4 spans of 2.0 m, overhangs 1.0 m each way.
+  //   lh = (3 x 2 + 1 + 1) / 4 = 2.0, lw = (4 x 2 + 2) / 5 = 2.0;
+  //   w = Td / (lh + lw - b) per section width b.
+  //   M = max(0.1 w 2², 3/28 w 2², w 1² / 2) = w / 2; V = 17/28 w 2 (x = 0).
+  // Limit state, sprayed mortar f'ck 18 (fcd 13.85), SD345 (fyd 345), the
+  // guideline's factors (gamma_f 1.2, gamma_i 1.2, gamma_b 1.15 / 1.3 / 1.1
+  // / 1.3 / 1.0), D1 = 90, cover 40, clear spacing 25, D10 stirrups x 2 at
+  // 100..300 (rounded to 10):
+  //   300 x 300 (d 240, L 200): w 81.84, M 40.92, Md 49.10. Two bars of
+  //     D16 to D25 or four of D10, D13 fit the width; D22 and D25 not the
+  //     height (11.1 + 240 + 9.53 + 40 > 300). The strongest, D13 x 4 and
+  //     D19 x 2, give Mud 32.73 and 36.45: 1.2 x 49.10 / Mud = 1.81, 1.62.
+  //   350 x 350 (d 290, L 250): w = 302.8 / 3.65 = 82.96, M 41.48, V 100.74,
+  //     Md 49.78, Vd 120.89. D10 to D16 fail (D16 x 4: crack width 0.287 >
+  //     wa = 0.005 x 52 = 0.26, ratio 1.11). D19 x 4, As 1146.0, p =
+  //     1146 / (350 x 290) = 0.01129 <= 0.75 pb = 0.01372;
+  //     Mu = 0.35 x 0.29² x 0.01129 x 345000 x (1 - 0.4 / (0.8 x 0.85) x
+  //     0.01129 x 345 / 13.85) = 95.68, Mud 83.20, 1.2 x 49.78 / 83.20 = 0.72;
+  //     crack width: n' = 200 / 22 = 9.09, k = 0.362, j = 0.879, sigma_se =
+  //     49.78e6 / (1146 x 0.879 x 290) = 141.99, c = 350 - 9.55 - 290 = 50,
+  //     cs = (250 - 19.1) / 3 = 77, w = (150e-6 + 141.99 / 200000) x 1.1 x
+  //     0.9 x (4 x 50 + 0.7 x (77 - 19.1)) = 0.205 <= 0.25 (ratio 0.82);
+  //     Vcd = 1.36 x 1.04 x 0.48 x 350 x 290 / 1.3 = 53.01 kN; stirrups
+  //     2 D10 (142.7 mm²) at 120 carry Vsd = 142.7 x 345 / 120 x 252.2 / 1.1
+  //     = 94.06, Vyd 147.07, 1.2 x
+  //     120.89 / 147.07 = 0.99; diagonal compression 147.07 <= 363.06.
+  //   So the body is the 350 x 350 section with D19 x 4, stirrups D10 at 120.
+  BodyRun b;
+  RunWithBodies(folder, b);
+  ASSERT_FALSE(HasFatalFailure());
+  const LayoutCase* c = nullptr;
+  for (const LayoutCase& e : b.r.cases)
+    if (e.a == 2.0 && e.m == 4 && e.alpha == 30 && e.resultIndex == 0) c = &e;
+  ASSERT_NE(c, nullptr);
+  ASSERT_EQ(c->rows.size(), 4u);
+  EXPECT_NEAR(c->kekka.AncRyoku, 302.8, 0.05);
+  EXPECT_EQ(c->kekka.ErrNo, 0);
+  EXPECT_TRUE(c->han.IsFit);
+  ASSERT_TRUE(c->hani);
+  const typHanHaniKekka& k = (*c->hani)[0];
+  EXPECT_FLOAT_EQ(k.BodyWidth, 350);
+  EXPECT_FLOAT_EQ(k.BodyHeight, 350);
+  EXPECT_EQ(k.Bars, "D19");
+  EXPECT_EQ(k.BarCnt, 4);
+  EXPECT_EQ(k.Stirrup, "D10");
+  EXPECT_EQ(k.StirrupSpc, 120);
+  // The results window's section columns: height and width of every row.
+  EXPECT_FLOAT_EQ(c->han.Size3, 350);
+  EXPECT_FLOAT_EQ(c->han.Size4, 350);
+  for (const CaseRow& row : c->rows) EXPECT_DOUBLE_EQ(row.allowance, 0.35);
 }

@@ -50,7 +50,7 @@ TEST(HanryokuDb, SectionListsLoadTheSameEveryTime) {
   EXPECT_TRUE(vb::FromBool16(s.IsSelect));
   EXPECT_EQ(s.b, 150);
   EXPECT_EQ(s.h, 150);
-  EXPECT_EQ(s.d, 100);
+  EXPECT_EQ(s.d, 90);  // the bar centre 40 + 20 mm inside
   EXPECT_FLOAT_EQ(t.GenbaFrameList->item(2)->DanmenCommon->MinKaburi, 40);
   EXPECT_EQ(t.GenbaFrameList->item(2)->DanmenList->CheckValueType, 1);
 }
