@@ -224,6 +224,7 @@ TEST_F(AutoCal, CancelAndTheCloseBoxWriteNothing) {
 }
 
 TEST_F(AutoCal, FailedChecksKeepTheDialogOpenWithTheirMessage) {
+  layoutcond::State().AutoCalcHanN.D1 = 0;  // the box-out diameter left open
   ft::ScriptMsgBox({forms::vbOK, forms::vbOK});
   ft::OnNextModal([](QWidget* d) {
     auto* a = static_cast<Auto_Cal*>(d);
@@ -235,7 +236,7 @@ TEST_F(AutoCal, FailedChecksKeepTheDialogOpenWithTheirMessage) {
     Box(d, "imNumber3(0)")->UserEnter("20");
     Box(d, "imNumber3(1)")->UserEnter("30");
     Box(d, "imNumber3(2)")->UserEnter("5");
-    // The sample has standard sections chosen but no box-out diameter.
+    // Standard sections chosen but no box-out diameter.
     ft::Click(d, "CmdCalc");
     ASSERT_EQ(ft::ShownMsgBoxes().size(), 2u);
     EXPECT_EQ(ft::ShownMsgBoxes()[1].text, QString::fromUtf8("アンカー箱抜径が入力されていません。"));
