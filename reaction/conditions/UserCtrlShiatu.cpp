@@ -12,6 +12,7 @@
 #include "reaction/conditions/HanForms.h"
 #include "reaction/conditions/HanPictures.h"
 #include "reaction/conditions/UserCtrls.h"
+#include "reaction/results/DlgDBPlateNut.h"
 #include "reaction/design/HanDesign.h"
 
 using hanform::Q;
@@ -39,9 +40,8 @@ UserCtrlShiatu::UserCtrlShiatu(QWidget* parent) : QWidget(parent) {
   imND1 = hanform::NumberBox(cond, "imND1", "##0", 0, 999);
   CmdU = new forms::CommandButton(QStringLiteral("参考値"), cond, "CmdU");
   CmdD1 = new forms::CommandButton(QStringLiteral("参考値"), cond, "CmdD1");
-  // The plate catalogue and the box-out table are reference windows of the
-  // standard tables, not part of this build yet.
-  CommonControl::SetNotAvailable(CmdU);
+  // The box-out table is a reference window of the standard tables, not
+  // part of this build yet.
   CommonControl::SetNotAvailable(CmdD1);
   imTSigmack = new forms::TextBox(cond, "imTSigmack");
   imTSigmack->SetReadOnly(true);
@@ -103,6 +103,18 @@ UserCtrlShiatu::UserCtrlShiatu(QWidget* parent) : QWidget(parent) {
   lay->addWidget(res);
   lay->addStretch();
 
+  // The plate width of a tendon of the anchor catalogues: a square plate.
+  connect(CmdU, &QPushButton::clicked, this, [this] {
+    double u = 0, t = 0, c = 0, d2 = 0;
+    int16_t settype = 0;
+    if (!DlgDBPlateNut::ShowForm(1, han2_.AutoCalcAncIndex, han2_.SelectAncIndex, u, t, c, d2, settype, this))
+      return;
+    han2_.PlateType = 0;
+    OptPlateType[0]->setChecked(true);
+    ShowPlateShape(0);
+    if (u != 0) imNu->SetValue(u);
+    ShowResults();
+  });
   connect(imNu, &forms::NumberBox::Change, this, [this] {
     if (filling_) return;
     han_.Shiatsu[1][2] = static_cast<float>(imNu->ValueOr(0));

@@ -5,13 +5,13 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 
-#include "common/spread/CommonControl.h"
 #include "common/widgets/ClearOnDeleteKey.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
 #include "reaction/conditions/HanForms.h"
 #include "reaction/design/HanDesign.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/results/frmResSec.h"
 
 using hanform::Q;
 using vandra::g;
@@ -49,8 +49,6 @@ frmCalc6::frmCalc6(QWidget* owner) : forms::FormDialog(owner) {
 
   cmdButton = hanform::ConditionButtons(this, lay, {"計算", "OK", "キャンセル", "反力体設定へ"},
                                        [this](int i) { cmdButton_Click(i); });
-  // The products' result window comes with the result screens.
-  CommonControl::SetNotAvailable(cmdButton[0]);
 
   connect(imnSekkeiAnchor, &forms::NumberBox::KeyDown, this, [this](forms::KeyArgs& k) {
     CommonEvent::ClearOnDeleteKey(imnSekkeiAnchor, static_cast<int16_t>(k.KeyCode));
@@ -84,6 +82,12 @@ void frmCalc6::UpdateTdDash() {
 }
 
 void frmCalc6::cmdButton_Click(int index) {
-  // 計算 waits for the products' result window.
-  hanform::LeaveConditionWindow(this, index, work_);
+  if (index != 0) {
+    hanform::LeaveConditionWindow(this, index, work_);
+    return;
+  }
+  g.HanInf = work_;
+  frmResSec::ShowForm(this);
+  // What the result window left in the record is not kept; the window stays.
+  g.HanInf = work_;
 }

@@ -20,9 +20,10 @@
 #include "reaction/conditions/UserCtrls.h"
 #include "reaction/conditions/frmCalc6.h"
 #include "reaction/conditions/frmCalcZIVOV.h"
-#include "reaction/conditions/frmHanResult.h"
 #include "reaction/design/HanDesign.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/results/frmRes1.h"
+#include "reaction/results/frmResSeinou.h"
 #include "reaction/settings/core/SettingRules.h"
 #include "reaction/tables/basKikaku.h"
 
@@ -460,10 +461,18 @@ void frmCalcBase::Calculate() {
   work_ = g.HanInf;
   work2_ = g.Han2Inf;
   ShowResult();
+  // The ratio of compression steel the user set on the result screen stays.
+  work_.TekkinHi = g.HanInf.TekkinHi;
+  work_.As2 = g.HanInf.As2;
   Store();
 }
 
-void frmCalcBase::ShowResult() { frmHanResult::ShowForm(ResultIsLimitState(), this); }
+void frmCalcBase::ShowResult() {
+  if (ResultIsLimitState())
+    frmResSeinou::ShowForm(1, this);
+  else
+    frmRes1::ShowForm(1, this);
+}
 
 void frmCalcBase::cmdButton_Click(int index) {
   switch (index) {

@@ -8,7 +8,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
 
-#include "common/spread/CommonControl.h"
 #include "common/widgets/ClearOnDeleteKey.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
@@ -18,6 +17,9 @@
 #include "reaction/design/HanAuto.h"
 #include "reaction/design/HanDesign.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/results/core/frmGRRes3Core.h"
+#include "reaction/results/frmGRRes3.h"
+#include "reaction/tables/basKikaku.h"
 
 using hanform::Q;
 using vandra::g;
@@ -129,8 +131,6 @@ frmCalcZIVOV::frmCalcZIVOV(QWidget* owner) : forms::FormDialog(owner) {
 
   cmdButton = hanform::ConditionButtons(this, lay, {"計算", "OK", "キャンセル", "反力体設定"},
                                        [this](int i) { cmdButton_Click(i); });
-  // The ZIVOV result window comes with the result screens.
-  CommonControl::SetNotAvailable(cmdButton[0]);
 
   connect(ComboRC_B, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (i < 0) return;
@@ -289,5 +289,9 @@ void frmCalcZIVOV::cmdButton_Click(int index) {
     forms::MsgBox(QString::fromUtf8(msg), forms::vbInformation, QStringLiteral("Korvel Version 18"), this);
     return;
   }
+  g.HanInf = work_;
+  hanresults::StoreZivovPlates(work_, basKikaku::Tables());
+  frmGRRes3::ShowForm(this);
+  // What the result window left in the record is not kept; the window stays.
   g.HanInf = work_;
 }

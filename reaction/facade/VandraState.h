@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/selvo/Selvo.h"
 #include "reaction/design/GaisanHandOff.h"
 #include "reaction/design/HanAuto.h"
 #include "reaction/design/HanDesign.h"
@@ -17,6 +18,7 @@
 #include "reaction/model/DataUragome.h"
 #include "reaction/model/HanRecords.h"
 #include "reaction/wale/core/WaleState.h"
+#include "reaction/results/core/ResultState.h"
 
 namespace vandra {
 
@@ -57,8 +59,9 @@ struct ComponentState {
   // The caller's data objects of the current call.
   std::shared_ptr<CDataSeinouKeisuu> SeinouKeisuu = std::make_shared<CDataSeinouKeisuu>();
   std::shared_ptr<CDataUragome> Uragome = std::make_shared<CDataUragome>();
-  // The frame-drawing data of the result windows' drawing button (not used here).
-  std::shared_ptr<void> FrameDrawingData;
+  // The kept frame-drawing data: the starting values of each drawing
+  // hand-off and the store of the last successful one.
+  std::shared_ptr<selvo::SelvoData> FrameDrawingData = std::make_shared<selvo::SelvoData>();
   // The exchange record of the virtual-beam-width dialog.
   typHanInf KasouHanInf;
   std::string SelectTekkin;  // bars of an automatic case shown by the result windows
@@ -72,6 +75,9 @@ struct ComponentState {
   hancalc::ZivovState Zivov;        // the ZIVOV results and HanAutoG
   hancalc::NijiSizeFiles NijiFiles;  // size files of the automatic product choice
   walecalc::WaleModuleState Wale;    // the steel-wale results
+  // What the result screens chose and hand on (arrangement, cost record,
+  // product size, ZIVOV plates, report copies).
+  hanresults::ResultState Results;
 };
 
 extern ComponentState g;

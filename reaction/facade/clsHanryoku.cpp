@@ -236,9 +236,9 @@ bool clsHanryoku::ShowfrmSetting(typHanInf& tempHanData, typHan2Inf& tempHanData
 }
 
 typHanInf clsHanryoku::ExecCalc(const typHanInf& tempHanData, typHan2Inf& tempHanData2, DataContener& c,
-                                std::shared_ptr<void> SelvoData) {
+                                std::shared_ptr<selvo::SelvoData> SelvoData) {
   TakeContainer(c);
-  g.FrameDrawingData = std::move(SelvoData);
+  if (SelvoData) g.FrameDrawingData = std::move(SelvoData);
   g.SelectTekkin.clear();
   g.ResSeinou = std::make_shared<CResSeinou>();
   g.HanInf = tempHanData;
@@ -253,12 +253,12 @@ typHanInf clsHanryoku::ExecCalc(const typHanInf& tempHanData, typHan2Inf& tempHa
 
 void clsHanryoku::ExecCalcFromAuto(const typHanInf& tempHanData, const typHan2Inf& tempHan2Data,
                                    const std::string& tempSelectTekkin, DataContener& c,
-                                   std::shared_ptr<void> SelvoData) {
+                                   std::shared_ptr<selvo::SelvoData> SelvoData) {
   g.HanInf = tempHanData;
   g.Han2Inf = tempHan2Data;
   g.SelectTekkin = tempSelectTekkin;
   TakeContainer(c);
-  g.FrameDrawingData = std::move(SelvoData);
+  if (SelvoData) g.FrameDrawingData = std::move(SelvoData);
   hancalc::CalcHanryoku(g.HanInf, g.Han2Inf, g.Design, basKikaku::Tables());
   const int16_t type = g.HanInf.Type_Han;
   if (type == hantype::ZIVOV) PrepareZivov(true);

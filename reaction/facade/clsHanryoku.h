@@ -16,6 +16,10 @@
 #include "reaction/model/HanAutoRecords.h"
 #include "reaction/model/HanRecords.h"
 
+namespace selvo {
+class SelvoData;
+}
+
 class VANDRA_API clsHanryoku {
  public:
   // The cost component's output object; DataInit hands it to the cost
@@ -61,12 +65,12 @@ class VANDRA_API clsHanryoku {
   // The calculation-condition window of the record's type; returns the
   // working record as the window last stored it.
   typHanInf ExecCalc(const typHanInf& tempHanData, typHan2Inf& tempHanData2, DataContener& ClsContener,
-                     std::shared_ptr<void> SelvoData = nullptr);
+                     std::shared_ptr<selvo::SelvoData> SelvoData = nullptr);
   // Recomputes one case of the automatic layout and shows its result; the
   // caller's records are not written.
   void ExecCalcFromAuto(const typHanInf& tempHanData, const typHan2Inf& tempHan2Data,
                         const std::string& tempSelectTekkin, DataContener& ClsContener,
-                        std::shared_ptr<void> SelvoData = nullptr);
+                        std::shared_ptr<selvo::SelvoData> SelvoData = nullptr);
   // The steel-wale window; IsOK true when the user stored its inputs.
   typHanInf ExecCalcKH(const typHanInf& tempHanData, typHan2Inf& tempHan2Data, bool& IsOK);
 

@@ -5,6 +5,10 @@
 
 #include "reaction/conditions/frmCalcBase.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/results/frmGRRes3.h"
+#include "reaction/results/frmRes1.h"
+#include "reaction/results/frmResSec.h"
+#include "reaction/results/frmResSeinou.h"
 #include "reaction/settings/frmSetting.h"
 #include "reaction/tables/windows/EditorWindows.h"
 #include "reaction/wale/WaleWindows.h"
@@ -19,9 +23,18 @@ class Host : public vandra::WindowHost {
     return frmSetting::ShowForm(l, t, h, w, owner);
   }
   void ShowCalcWindow(int16_t typeHan) override { frmCalcBase::ShowForType(typeHan, owner); }
-  // The automatic run's cases have their windows with the result screens;
-  // without them the run keeps its records only.
-  void ShowAutoResult(int16_t) override {}
+  // The result screen of one automatic case (no condition window).
+  void ShowAutoResult(int16_t typeHan) override {
+    const typHanInf& h = vandra::g.HanInf;
+    if (typeHan <= 1 && h.WakuCalcType == 0)
+      frmResSeinou::ShowForm(0, owner);
+    else if (typeHan <= 4 || typeHan == hantype::Universal)
+      frmRes1::ShowForm(0, owner);
+    else if (typeHan == hantype::ZIVOV)
+      frmGRRes3::ShowForm(owner);
+    else if (typeHan <= 23)
+      frmResSec::ShowForm(nullptr);
+  }
   bool ShowSteelWale() override { return frmCalc5::ShowForm(owner); }
   void EndAutoRun(int16_t) override {}
 };

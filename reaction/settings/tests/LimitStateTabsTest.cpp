@@ -239,13 +239,15 @@ TEST_F(LimitStateTabs, FrameByTheLimitStateMethodFromSettingsToResult) {
   EXPECT_EQ(han.ReturnFlag(), 1);
   EXPECT_FLOAT_EQ(rec.Shiatsu[1][1], 24);
 
-  std::vector<std::pair<QString, QString>> rows;
+  std::vector<QString> names;
   ft::OnNextModal([&](QWidget* calc) {
     EXPECT_EQ(calc->objectName(), "frmCalc1");
     ft::OnNextModal([&](QWidget* result) {
-      auto* grid = ft::ChildAs<forms::Grid>(result, "grdResult");
+      EXPECT_EQ(result->objectName(), "frmResSeinou");
+      // The candidates' bar sizes in the second column, blank rows after them.
+      auto* grid = ft::ChildAs<forms::Grid>(result, "SprdRes");
       for (int r = 1; r <= grid->MaxRows(); ++r)
-        rows.push_back({QString::fromStdString(grid->GetText(0, r)), QString::fromStdString(grid->GetText(1, r))});
+        if (!grid->GetText(2, r).empty()) names.push_back(QString::fromStdString(grid->GetText(2, r)));
       Snap(result, "frame-limitstate-result.png");
       ft::CloseBox(result);
     });
@@ -260,9 +262,6 @@ TEST_F(LimitStateTabs, FrameByTheLimitStateMethodFromSettingsToResult) {
   // One result line per bar size of the range D13 to D19.
   const CResSeinouList& list = *vandra::g.ResSeinou->ResSeinouList;
   ASSERT_EQ(list.Count(), 3);
-  std::vector<QString> names;
-  for (const auto& [k, v] : rows)
-    if (k.startsWith(QStringLiteral("限界状態照査 "))) names.push_back(k.mid(7));
   EXPECT_EQ(names, (std::vector<QString>{"D13", "D16", "D19"}));
   const CResSeinouItem& first = *list.item(1);
   EXPECT_FLOAT_EQ(first.ResMoment->fcd, 18.46f);

@@ -15,7 +15,7 @@
 #include "platform/forms/grid/Grid.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
-#include "reaction/conditions/frmHanResult.h"
+#include <QtWidgets/QLabel>
 #include "reaction/facade/clsHanryoku.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/settings/SettingDialogs.h"

@@ -19,6 +19,18 @@ namespace {
 // pages (supports on frames / plates, elastic foundation), moments,
 // allowable stresses, member strengths, cracks, bearing and Td, ZIVOV,
 // backfill.
+// The values the result screen shows, taken from the calculation it shows.
+void Shown(std::map<QString, QString>& m) {
+  const typHanInf& h = vandra::g.HanInf;
+  auto n = [](double v, int d) { return QString::number(v, 'f', d); };
+  m[QStringLiteral("接地面積 (m2)")] = n(h.Sekimen, 3);
+  m[QStringLiteral("地盤反力度 q (kN/m2)")] = n(h.q, 0);
+  m[QStringLiteral("等分布荷重 w 縦梁 (kN/m)")] = n(h.w[1], 2);
+  m[QStringLiteral("最大曲げモーメント Mmax (kN・m)")] = n(h.Mmax[0], 2);
+  m[QStringLiteral("最大せん断力 Smax (kN)")] = n(h.Smax[0], 2);
+  m[QStringLiteral("必要鉄筋量 縦梁 (mm2)")] = n(h.As1[1], 1);
+}
+
 TEST_F(Windows, EachTypeShowsItsPages) {
   rec.WakuCalcType = 1;  // allowable stresses
   const int16_t typeBefore = rec.Type_Han;
@@ -116,7 +128,11 @@ TEST_F(Windows, FrameConditionsCalculateWhatTheWorkedFrameGives) {
   ft::OnNextModal([&](QWidget* calc) {
     Snap(calc, "frame-conditions.png");
     ft::OnNextModal([&](QWidget* result) {
-      for (const auto& [k, v] : frmHanResult::Rows(false)) shown[k] = v;
+      EXPECT_EQ(result->objectName(), "frmRes1");
+      Shown(shown);
+      // The screen's own labels show the governing moment and shear.
+      shown[QStringLiteral("最大曲げモーメント Mmax (kN・m)")] = ft::ChildAs<QLabel>(result, "LblMmax")->text();
+      shown[QStringLiteral("最大せん断力 Smax (kN)")] = ft::ChildAs<QLabel>(result, "LblSmax")->text();
       Snap(result, "frame-result.png");
       ft::CloseBox(result);
     });
@@ -161,7 +177,8 @@ TEST_F(Windows, PressurePlateCalculatesAndComesBackToTheSettings) {
   ft::OnNextModal([&](QWidget* calc) {
     EXPECT_EQ(calc->objectName(), "frmCalc2");
     ft::OnNextModal([&](QWidget* result) {
-      for (const auto& [k, v] : frmHanResult::Rows(false)) shown[k] = v;
+      EXPECT_EQ(result->objectName(), "frmRes1");
+      Shown(shown);
       ft::CloseBox(result);
     });
     ft::Click(calc, "cmdButton(0)");  // 計算
@@ -222,7 +239,7 @@ TEST_F(Windows, PrecastProductWindowTakesTdAndGoesBackToTheSettings) {
     EXPECT_EQ(w->objectName(), "frmCalc6");
     EXPECT_EQ(w->windowTitle(), QStringLiteral("反力体計算 - スーパーメタルフレーム"));
     EXPECT_FALSE(ft::ChildAs<QWidget>(w, "imnG1_6")->isVisibleTo(w));
-    EXPECT_FALSE(ft::ChildAs<QWidget>(w, "cmdButton(0)")->isEnabled()) << "the products' result window is not built";
+    EXPECT_TRUE(ft::ChildAs<QWidget>(w, "cmdButton(0)")->isEnabled()) << "計算 opens the products' result window";
     ft::ChildAs<forms::NumberBox>(w, "imnSekkeiAnchor")->UserEnter("200");
     EXPECT_EQ(ft::ChildAs<forms::NumberBox>(w, "ImnHoseiAnchor")->Text(), "173.2");
     Snap(w, "precast-conditions.png");

@@ -1,0 +1,51 @@
+// The ZIVOV result screen without its window: the plate names, the check of
+// the chosen plates and bars, and the three small grids of computed and
+// allowable values with their verdict colours.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "reaction/design/HanAuto.h"
+#include "reaction/results/core/frmRes1Core.h"
+
+namespace hanresults {
+
+// "計算" of the ZIVOV condition window: row 1 of the ZIVOV table takes the
+// plates and bar count chosen in the record (texts in mm), with the lower
+// sole plate of its drilling class, for the result screen to check.
+void StoreZivovPlates(const typHanInf& h, basKikaku::KikakuTables& t);
+
+class frmGRRes3Core {
+ public:
+  frmGRRes3Core(typHanInf& h, const typHan2Inf& h2, hancalc::ZivovState& z, basKikaku::KikakuTables& t,
+                int16_t unitFlag);
+
+  // Names the plates (stored back into the plate record) and runs the check
+  // when both plates are given; false when it did not run.
+  bool Open();
+
+  std::string TdText() const;
+  std::string TensionText() const;  // the sentence on the first tensioning load
+  std::string BarsText() const;
+  std::string DepthText() const;    // effective depth, mm
+  const basKikaku::typZivovRow& Plate() const;
+
+  // Row 1 (computed) and row 2 (allowable) of the three grids, columns 1..;
+  // empty until the check ran (row 2 of the stress grid holds its
+  // allowable values only after it).
+  std::array<std::array<ResCell, 7>, 3> Stress() const;  // [row][col], row 1 and 2
+  std::array<std::array<ResCell, 4>, 3> RCPlate() const;
+  std::array<std::array<ResCell, 4>, 3> BasePlate() const;
+  bool Ran() const { return ran_; }
+
+ private:
+  typHanInf& h_;
+  const typHan2Inf& h2_;
+  hancalc::ZivovState& z_;
+  basKikaku::KikakuTables& t_;
+  int16_t unit_;
+  bool ran_ = false;
+};
+
+}  // namespace hanresults

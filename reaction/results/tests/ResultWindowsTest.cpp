@@ -1,0 +1,749 @@
+// The result screens driven headless through the facade, as the condition
+// windows and the automatic layout open them; the grids are read by name.
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QLabel>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/forms/Buttons.h"
+#include "platform/forms/InputBoxes.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Render.h"
+#include "platform/forms/Testing.h"
+#include "platform/forms/grid/Grid.h"
+#include "platform/selvo/Selvo.h"
+#include "platform/testsupport/TestProgramFolder.h"
+#include "platform/vb/vb.h"
+#include "reaction/conditions/UserCtrls.h"
+#include "reaction/conditions/frmCalc6.h"
+#include "reaction/conditions/frmCalcZIVOV.h"
+#include "reaction/facade/VandraState.h"
+#include "reaction/facade/clsHanryoku.h"
+#include "reaction/results/DlgDBPlateNut.h"
+#include "reaction/results/ResultCommon.h"
+#include "reaction/results/frmGRRes3.h"
+#include "reaction/results/frmRes1.h"
+#include "reaction/results/frmResSec.h"
+#include "reaction/results/frmResSeinou.h"
+#include "reaction/settings/VandraWindows.h"
+#include "reaction/tables/basKikaku.h"
+
+namespace ft = forms::testing;
+using vandra::g;
+
+namespace {
+
+QString PngDir() {
+  const char* d = std::getenv("HANRESULTS_PNG_DIR");
+  return d ? QString::fromUtf8(d) : QString();
+}
+void Snap(QWidget* w, const char* name) {
+  if (!PngDir().isEmpty()) forms::RenderToPng(w, PngDir() + "/" + name);
+}
+
+// Keeps what the reaction-body component hands to the cost part.
+struct CostSpy : hancalc::IHanGaisan {
+  std::string file;
+  int calls = 0;
+  void Soukatsu_Show_fromHan() override {
+    ++calls;
+    std::ifstream in(hancalc::HanResPath(), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    file = s.str();
+  }
+  void TankaUragome_Show_fromHan(int16_t&) override {}
+  void SekouryouUragome_Show_fromHan(int16_t&) override {}
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  for (size_t at = 0; at < text.size();) {
+    const size_t e = text.find("\r\n", at);
+    out.push_back(text.substr(at, e - at));
+    at = e + 2;
+  }
+  return out;
+}
+
+struct Screens : ::testing::Test {
+  testsupport::TestProgramFolder prog;
+  testsupport::TempDir userTemp, selvoDir;
+  clsHanryoku han;
+  CostSpy cost;
+  typHanInf rec{};
+  typHan2Inf rec2{};
+  DataContener box;
+  ft::ScriptSession script;
+
+  void SetUp() override {
+    setenv("KORVEL18_USER_TEMP", userTemp.Str().c_str(), 1);
+    setenv("KORVEL18_SELVO_DIR", selvoDir.Str().c_str(), 1);
+    forms::InstallJapaneseFonts();
+    forms::RouteCoreMessageBoxes();
+    vandra::DataInit();
+    basKikaku::DataInit();
+    han.MainEXEPath(prog.Path().string() + "/");
+    han.DataPath(prog.Path().string() + "/HanData\\");
+    han.clsGaisan(&cost);
+    han.DataInit(rec, rec2);
+    han.SIunit(true);
+    hanwindows::Install();
+  }
+  void TearDown() override {
+    unsetenv("KORVEL18_USER_TEMP");
+    unsetenv("KORVEL18_SELVO_DIR");
+  }
+
+  // The worked slope frame: Td 200 kN, one 400 x 400 section with d 340,
+  // two spans of 2.0 m and ends of 0.5 m both ways, bars D13 to D19, D10
+  // stirrups of two legs at 100 to 300 mm (10 mm steps), cover 40, clear
+  // spacing 25, box-out 90: Mmax = 34.02 kN.m, Smax = 85.04 kN.
+  void WorkedFrame() {
+    rec.Type_Han = 0;
+    rec.WakuCalcType = 1;
+    rec.Kyoyou[1] = {0, 24, 8, 0.39f, 0.9f, 1.6f, 180};
+    rec.IsSiji = vb::vbFalse;
+    rec.SekkeiAnchor = 200;
+    rec.Kouzou = 0;
+    rec.Type_w = 1;
+    rec.Type_lh = rec.Type_lw = 0;
+    rec.Type_Mmax = rec.Type_Smax = 2;
+    rec.Type_SendanOuryoku = 0;  // τ = S / (b d), as worked below
+    rec.Type_SmaxSyousa = 0;
+    rec.SmaxSyousa = 0;
+    for (int b = 1; b <= 2; ++b) {
+      rec.WakuKeijou[1][b] = 2;
+      rec.WakuKeijou[2][b] = 2.0f;
+      rec.WakuKeijou[3][b] = 0.5f;
+      rec.WakuKeijou[4][b] = 0.5f;
+    }
+    rec.DanmenKeijou[1][1] = 400;
+    rec.DanmenKeijou[2][1] = 400;
+    rec.DanmenKeijou[3][1] = 340;
+    rec.Type_CalcHaitiLen = 1;
+    rec.HaitiLenKeijyou[2][1] = 60;
+    rec.Shiatsu[1][1] = 24;
+    rec.Shiatsu[1][2] = 200;
+    rec.Shiatsu[1][3] = 90;
+    box.DanmenCommon->MinKaburi = 40;
+    box.DanmenCommon->SuiheiAki = 25;
+    box.DanmenCommon->StirrupMarume = 10;
+    box.TekkinRange->IndexMin = 2;
+    box.TekkinRange->IndexMax = 4;
+    box.StirrupRange->IsSelect = vb::vbTrue;
+    box.StirrupRange->IndexTekkin = 1;
+    box.StirrupRange->num = 2;
+    box.StirrupRange->MinLen = 100;
+    box.StirrupRange->MaxLen = 300;
+  }
+
+  // Runs 計算 in the condition window and acts on the result screen.
+  void Calculate(const std::function<void(QWidget*)>& onResult) {
+    ft::OnNextModal([&](QWidget* calc) {
+      ft::OnNextModal([&](QWidget* result) {
+        onResult(result);
+        ft::CloseBox(result);
+      });
+      ft::Click(calc, "cmdButton(0)");  // 計算
+      ft::Click(calc, "cmdButton(1)");  // OK
+    });
+    rec = han.ExecCalc(rec, rec2, box);
+  }
+};
+
+std::string Cell(forms::Grid* g, int c, int r) { return g->GetText(c, r); }
+int32_t Fore(forms::Grid* g, int c, int r) {
+  g->SetCol(c);
+  g->SetRow(r);
+  return g->ForeColor();
+}
+void Tick(forms::Grid* g, int r, bool on = true) {
+  g->SetText(1, r, on ? "1" : "0");  // as the grid's click does
+  emit g->ButtonClicked(1, r, on ? 1 : 0);
+}
+
+// Bar rows of the worked frame, worked by hand (SI, n = 15, σsa 180,
+// σca 8, τa 0.39, τoa 1.6):
+//   D13 (126.7 mm2, U 40): 2 and 4 bars fail σs (425.1, 218.0); 6 bars:
+//     As 760.2, p = 1.9005 / 340 -> 0.0056, k = 0.334, j = 0.889,
+//     σs = 34.02e6 / (760.2 x 0.889 x 340) = 148.06 -> 148.1,
+//     σc = 148.1 / (0.334 / 0.0112 -> 29.82) -> 4.97,
+//     τ = 85040 / (400 x 340) -> 0.626 > τa: stirrups carry it,
+//     τo = 85040 / (6 x 40 x 340 x 0.889) / 2 -> 0.587,
+//     Sc = 0.39 x 400 x 340 x 0.889 / 2 = 23576, S' = 61464,
+//     s max = 2 x 71.33 x 180 x 340 x 0.889 / 61464 -> 126, used 120.
+//   D16 (198.6 mm2, U 50): 4 bars: As 794.4, p 0.0058, k 0.339, j 0.887,
+//     σs 142.1, σc 142.1 / 29.22 -> 4.87, τo 0.705, s max 125.
+//   D19 (286.5 mm2, U 60): 4 bars: As 1146.0, p 0.0084, k 0.392, j 0.869,
+//     σs 100.5, σc 100.5 / 23.33 -> 4.31, τo 0.600, s max 122.
+TEST_F(Screens, AllowableStressScreenListsTheSizesChoosesAndChangesBars) {
+  WorkedFrame();
+  // Backfill on at 80 %, mortar 5 cm, two of the five size / price / output
+  // rows entered, user prices, mortar row 2; ZIVOV cover 50 mm.
+  CDataUragome& u = *box.Uragome;
+  u.IsUragome = vb::vbTrue;
+  u.Ritu = 80;
+  u.SetMortarH = 5;
+  u.TankaType = 1;
+  u.RegMortarHIndex = 2;
+  u.SetSizeList->SetItem(1, VbVariant::Long(300));
+  u.SetPriceList->SetItem(1, VbVariant::Long(12000));
+  u.SetDayList->SetItem(1, VbVariant::Single(2.5f));
+  u.SetSizeList->SetItem(2, VbVariant::Long(500));
+  u.SetPriceList->SetItem(2, VbVariant::Long(18500));
+  u.SetDayList->SetItem(2, VbVariant::Single(1.75f));
+  rec2.Zivov_c = 50;
+  bool checked = false;
+  Calculate([&](QWidget* w) {
+    auto* f = qobject_cast<frmRes1*>(w);
+    ASSERT_NE(f, nullptr);
+    forms::Grid* s = ft::ChildAs<forms::Grid>(w, "grdRes1(0)");
+    EXPECT_EQ(f->LblTd->text(), "200.0");
+    EXPECT_EQ(f->LblMmax->text(), "34.02");
+    EXPECT_EQ(f->LblSmax->text(), "85.04");
+    EXPECT_TRUE(s->RowHidden(1)) << "D10 is outside the range";
+    EXPECT_TRUE(s->RowHidden(5));
+    const char* rows[3][9] = {{"D13", "6", "760.2", "148.1", "4.97", "0.626", "0.587", "D10", "120(126)"},
+                              {"D16", "4", "794.4", "142.1", "4.87", "0.626", "0.705", "D10", "120(125)"},
+                              {"D19", "4", "1146.0", "100.5", "4.31", "0.626", "0.600", "D10", "120(122)"}};
+    for (int r = 2; r <= 4; ++r) {
+      ASSERT_FALSE(s->RowHidden(r));
+      for (int c = 2; c <= 10; ++c) EXPECT_EQ(Cell(s, c, r), rows[r - 2][c - 2]) << "row " << r << " col " << c;
+      EXPECT_EQ(Fore(s, 7, r), hanresults::kGreen) << "τc carried by stirrups";
+      EXPECT_EQ(Fore(s, 5, r), hanresults::kBlack);
+      EXPECT_EQ(Cell(s, 12, r), "1");
+    }
+    EXPECT_EQ(s->MaxRows(), 21) << "three rows shown, nine blank filler rows";
+    EXPECT_FALSE(f->CmdSELVO->isEnabled());
+    EXPECT_FALSE(f->cmdRES1_13->isEnabled());
+    for (auto* b : f->outputs.report) EXPECT_FALSE(b->isEnabled());
+    EXPECT_EQ(f->outputs.report[0]->toolTip(), QStringLiteral("この機能はまだ利用できません。"));
+
+    Tick(s, 2);  // D13
+    EXPECT_TRUE(f->CmdSELVO->isEnabled());
+    EXPECT_TRUE(f->cmdRES1_13->isEnabled());
+    const hanresults::typPrnHari& p = g.Results.PrnHariData[0];
+    EXPECT_EQ(p.TekkinName, "D13");
+    EXPECT_EQ(p.TekkinNum, 6);
+    EXPECT_FLOAT_EQ(p.TekkinAs, 760.2f);
+    EXPECT_FLOAT_EQ(p.SigmaS, 148.1f);
+    EXPECT_EQ(p.StirrupName, "D10");
+    EXPECT_EQ(p.StirrupPitch, 120);
+    EXPECT_TRUE(p.IsOK);
+    EXPECT_TRUE(p.IsStirrupShear);
+    Tick(s, 3);  // another row of the same grid unticks the first
+    EXPECT_EQ(Cell(s, 1, 2), "0");
+    EXPECT_EQ(g.Results.PrnHariData[0].TekkinName, "D16");
+    Tick(s, 14);  // a filler row takes no tick
+    EXPECT_EQ(Cell(s, 1, 14), "0");
+    EXPECT_EQ(g.Results.PrnHariData[0].TekkinName, "D16");
+
+    // Two D16 bars: As 397.2, p 0.0029, k 0.255, j 0.915,
+    // σs = 34.02e6 / (397.2 x 0.915 x 340) = 275.31 -> 275.4 > 180: red.
+    ft::OnNextModal([](QWidget* d) {
+      auto* spd = ft::ChildAs<forms::Grid>(d, "spd1");
+      EXPECT_TRUE(spd->ColHidden(2)) << "singly reinforced";
+      spd->SetInteger(1, 2, 2);
+      ft::Click(d, "cmdButton(0)");
+    });
+    ft::Click(w, "cmdRES1_13");
+    EXPECT_EQ(Cell(s, 3, 3), "2");
+    EXPECT_EQ(Cell(s, 5, 3), "275.4");
+    EXPECT_EQ(Fore(s, 5, 3), hanresults::kRed);
+    EXPECT_EQ(Cell(s, 12, 3), "0");
+    EXPECT_EQ(Cell(s, 1, 3), "1") << "the changed row is chosen again";
+    EXPECT_EQ(g.Results.PrnHariData[0].TekkinNum, 2);
+    EXPECT_FALSE(g.Results.PrnHariData[0].IsOK);
+    // Back to D13 with its six bars, then draw and cost it, after an
+    // earlier hand-off of a ZIVOV and Koala kind whose product fields must
+    // not reach this one.
+    Tick(s, 2);
+    Snap(w, "allowable-stress.png");
+    ft::Click(w, "CmdSELVO");
+    hancalc::GaisanHandOff earlier;
+    earlier.intNo = 17;
+    earlier.intStdd1 = 3;
+    earlier.intStdd2 = 4;
+    earlier.intZIVOVTekkin = 8;
+    earlier.sglBP_t = 0.022f;
+    earlier.intKoalaDoshitu = 2;
+    earlier.sngKoalaUnpan = 20;
+    earlier.sngKoalaKoubai = 3;
+    earlier.sngKoalaKimenMenseki = 3;
+    earlier.sngPlateW = 0.6f;
+    earlier.intJointEsty = 1;
+    earlier.sngSheetMenseki = 1.5f;
+    earlier.IsAPLSheetEsty = true;
+    ASSERT_TRUE(hanresults::HandOverCost(earlier));
+    ft::Click(w, "cmdGaisan");
+    checked = true;
+  });
+  ASSERT_TRUE(checked);
+  // The drawing: spans l, the section, σck, D13 x 6 at 25 + 12.7, D10 at
+  // 120, side cover (400 - 2 x 9.53 - 292.7) / 2 = 44.1 -> 44, development
+  // 12.7 x 180 / (4 x 1.6) = 357.19 -> 358.
+  std::ifstream in(selvoDir.Path() / selvo::SelvoOutput::kFileName, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  bool interactive = false;
+  const selvo::SelvoData d = selvo::Parse(ss.str(), &interactive);
+  EXPECT_TRUE(interactive);
+  EXPECT_EQ(d.Text("SpanX"), "2");
+  EXPECT_EQ(d.Text("Width"), "400");
+  EXPECT_EQ(d.Text("Depth"), "340");
+  EXPECT_EQ(d.Text("Material"), "コンクリート");
+  EXPECT_EQ(d.Text("ConcreteStrength"), "f'ck=24N/mm2");
+  EXPECT_EQ(d.Text("MainBar"), "D13");
+  EXPECT_EQ(d.Integer("MainBarDiameter"), 13);
+  EXPECT_EQ(d.Text("MainBarCount"), "6");
+  EXPECT_EQ(d.Text("MainBarPitch"), "37.7");
+  EXPECT_EQ(d.Boolean("HasStirrup"), true);
+  EXPECT_EQ(d.Integer("StirrupDiameter"), 10);
+  EXPECT_EQ(d.Text("StirrupSpacing"), "120");
+  EXPECT_EQ(d.Text("SideCover"), "44");
+  EXPECT_EQ(d.Text("DevelopmentLength"), "358");
+  EXPECT_EQ(*g.FrameDrawingData, d) << "the output is kept for the next one";
+  // The cost file of the frame, line by line: SI; product 1 (cast-in-place
+  // frame) with codes 1 and 0; n2 + 1 = 3 columns; 2 spans; spans l = 2.0 m
+  // (supports); overhangs la = lb = 0.5 m; member 0.4 x 0.4 m; no outer
+  // size; one anchor of Td 200 kN; every product field 0 and #FALSE#
+  // (nothing of the earlier hand-off); backfill on, 80 %, 5 cm; the five
+  // size / price / output rows (unset ones as -2147483648 and -1E+38);
+  // user prices; mortar row 2; ZIVOV cover 50.
+  ASSERT_EQ(cost.calls, 2);
+  const std::vector<std::string> l = Lines(cost.file);
+  const std::vector<std::string> expected = {
+      "1", "1", "1", "0", "3", "2", "2", "2", "0.5", "0.5", "0.5", "0.5", "0.4", "0.4", "0", "0", "1", "200",
+      "0", "0", "0", "0", "0", "0", "0", "0", "0", "#FALSE#",
+      "#TRUE#", "80", "5",
+      "300", "12000", "2.5", "500", "18500", "1.75",
+      "-2147483648", "-2147483648", "-1E+38", "-2147483648", "-2147483648", "-1E+38",
+      "-2147483648", "-2147483648", "-1E+38",
+      "1", "2", "50"};
+  ASSERT_EQ(expected.size(), 49u);
+  ASSERT_EQ(l.size(), 49u);
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(l[i], expected[i]) << "line " << i + 1;
+  EXPECT_FALSE(std::filesystem::exists(hancalc::HanResPath())) << "removed after the call";
+}
+
+TEST_F(Screens, DoublyReinforcedScreenKeepsTheRatioOfTheUser) {
+  WorkedFrame();
+  rec.Type_Haikin = 1;
+  rec.TekkinHi = 0.5f;
+  rec.DanmenKeijou[4][1] = 60;
+  Calculate([&](QWidget* w) {
+    auto* f = qobject_cast<frmRes1*>(w);
+    EXPECT_TRUE(f->fraHuku->isVisible());
+    EXPECT_EQ(f->imnTekkinhi->Text(), "0.50");
+    EXPECT_FLOAT_EQ(g.HanInf.TekkinHi, 0.5f);
+    EXPECT_TRUE(f->fraRes1_9[2]->isVisible());
+    forms::Grid* s = ft::ChildAs<forms::Grid>(w, "grdRes1(2)");
+    const hancalc::typTekkinKekka& r = g.Design.TekkinKekka[1][3];
+    EXPECT_EQ(Cell(s, 3, 3), vb::CStr(int32_t{r.n}));
+    EXPECT_EQ(Cell(s, 6, 3), vb::CStr(int32_t{r.nC}));
+    EXPECT_EQ(Cell(s, 8, 3), vb::Format(r.SigmaS, "0.0"));
+    f->imnTekkinhi->UserEnter("0.8");
+    EXPECT_FLOAT_EQ(g.HanInf.TekkinHi, 0.8f);
+    EXPECT_NEAR(g.HanInf.As2[1], g.HanInf.As1[1] * 0.8f, 0.05f) << "As' follows the new ratio";
+    Snap(w, "allowable-stress-doubly.png");
+  });
+  EXPECT_FLOAT_EQ(rec.TekkinHi, 0.8f);
+}
+
+// The sprayed frame of the limit-state verification's own tests (b 300,
+// h 300, d 240, mortar 18 N/mm2, SD345), under the worked frame's loads.
+TEST_F(Screens, LimitStateScreenListsTheCandidatesWithTheirCheckValues) {
+  WorkedFrame();
+  rec.Type_Han = 1;
+  rec.WakuCalcType = 0;
+  rec.FukitukeZai = "モルタル";
+  rec.SekkeiAnchor = 60;
+  for (int j = 1; j <= 2; ++j) {
+    rec.DanmenKeijou[1][j] = 300;
+    rec.DanmenKeijou[2][j] = 300;
+    rec.DanmenKeijou[3][j] = 240;
+  }
+  rec.Type_CalcHaitiLen = 0;
+  rec.HaitiLenKeijyou[1][1] = 220;
+  box.DanmenCommon->MinKaburi = 30;
+  box.DanmenCommon->StirrupMarume = 25;
+  box.TekkinRange->IndexMin = 2;
+  box.TekkinRange->IndexMax = 5;
+  box.TekkinRange->MaxNum = vb::kNotEnteredInt;
+  CDataSeinouKeisuu& k = *box.SeinouKeisuu;
+  k.fck = 18;
+  k.Ec = 22;
+  k.Tekkin = k.Stirrup = "SD345";
+  k.fyk = k.fwyk = 345;
+  k.Es = 200;
+  k.k1 = 1.0f;
+  k.k2 = 0.9f;
+  k.Ecsd = 150;
+  k.TypeWa = 0;
+  k.Sigmaa = 120;
+  CDataGammaKeisuu& gk = *k.GammaKeisuu;
+  for (int16_t i = 1; i <= 2; ++i) {
+    gk.SetGammaC(i, i == 1 ? 1.3f : 1.0f);
+    gk.SetGammaS(i, 1.0f);
+    gk.SetGammaa(i, 1.0f);
+    gk.SetGammaf(i, i == 1 ? 1.2f : 1.0f);
+    gk.SetGammai(i, i == 1 ? 1.2f : 1.0f);
+  }
+  for (int16_t i = 1; i <= 5; ++i) gk.SetGammab(i, i == 1 ? 1.15f : (i == 3 ? 1.1f : (i == 5 ? 1.0f : 1.3f)));
+  int candidates = 0;
+  Calculate([&](QWidget* w) {
+    auto* f = qobject_cast<frmResSeinou*>(w);
+    ASSERT_NE(f, nullptr);
+    forms::Grid* s = ft::ChildAs<forms::Grid>(w, "SprdRes");
+    const CResSeinou& res = *g.ResSeinou;
+    candidates = res.ResSeinouList->Count();
+    EXPECT_EQ(f->LblTd->text(), "60.0");
+    EXPECT_EQ(f->Lblb->text(), "300");
+    EXPECT_EQ(f->LblSyukyokuMd->text(), QString::fromStdString(vb::Format(res.Md_Moment, "0.00")));
+    for (int16_t i = 1; i <= candidates; ++i) {
+      const CResSeinouItem& it = *res.ResSeinouList->item(i);
+      EXPECT_EQ(Cell(s, 2, i), it.ResTekkinInf->Yobikei());
+      EXPECT_EQ(Cell(s, 3, i), vb::CStr(int32_t{it.ResTekkinInf->n}));
+      if (it.ResTekkinInf->n > 1 && it.ResStirrupInf->s != 0) {
+        EXPECT_EQ(Cell(s, 8, i), vb::Format(it.ResMoment->Syousa_Mud, "###0.00"));
+        EXPECT_EQ(Cell(s, 10, i), vb::Format(it.ResSendan->SyousaVd, "0.00"));
+        EXPECT_EQ(Cell(s, 13, i), it.IsSougouHantei ? "OK" : "OUT");
+        EXPECT_EQ(Fore(s, 13, i), it.IsSougouHantei ? hanresults::kBlue : hanresults::kRed);
+      }
+    }
+    EXPECT_EQ(Cell(s, 7, 13), "≦" + vb::CStr(res.ResSeinouList->item(1)->ResMoment->pb75));
+    EXPECT_FALSE(f->CmdTekkinChange->isEnabled());
+    Tick(s, 1);
+    EXPECT_TRUE(f->CmdTekkinChange->isEnabled());
+    EXPECT_EQ(f->Core().Selected(), 1);
+    // Twelve bars cannot fit the placement width: the count turns red.
+    ft::OnNextModal([](QWidget* d) {
+      ft::ChildAs<forms::Grid>(d, "spd1")->SetInteger(1, 2, 12);
+      ft::Click(d, "cmdButton(0)");
+    });
+    ft::Click(w, "CmdTekkinChange");
+    EXPECT_EQ(Cell(s, 3, 1), "12");
+    EXPECT_EQ(Fore(s, 3, 1), hanresults::kRed);
+    EXPECT_EQ(Cell(s, 1, 1), "1");
+    Snap(w, "limit-state.png");
+    ft::Click(w, "cmdGaisan");
+  });
+  EXPECT_EQ(candidates, 4) << "one candidate per usable bar size D13 to D22";
+  ASSERT_EQ(cost.calls, 1);
+  EXPECT_EQ(Lines(cost.file)[2], "1") << "the limit-state screen hands code 1 for a sprayed frame";
+}
+
+TEST_F(Screens, AutomaticCaseTicksItsSizeAndFillsTheChoiceFirst) {
+  WorkedFrame();
+  bool seen = false;
+  ft::OnNextModal([&](QWidget* w) {
+    auto* f = qobject_cast<frmRes1*>(w);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->CalcType(), 0);
+    forms::Grid* s = ft::ChildAs<forms::Grid>(w, "grdRes1(0)");
+    EXPECT_EQ(Cell(s, 1, 3), "1");
+    EXPECT_TRUE(f->CmdSELVO->isEnabled());
+    EXPECT_EQ(g.Results.PrnHariData[0].TekkinName, "D16") << "the outputs never run without the choice";
+    seen = true;
+    ft::CloseBox(w);
+  });
+  han.ExecCalcFromAuto(rec, rec2, "D16", box);
+  EXPECT_TRUE(seen);
+}
+
+// A PC frame, semi-square series (catalogue rows 19 to 36: three plate
+// sizes of six force classes each), Td 200 kN, bearing 300 kN/m2 checked.
+TEST_F(Screens, PrecastTableListsTheSeriesWithVerdictsAndTicksTheAutomaticChoice) {
+  rec.Type_Han = hantype::PC;
+  rec.Han_Title = HanTypeName(hantype::PC);
+  rec.Type_PC = {1, 0};
+  rec.SekkeiAnchor = 200;
+  rec.HoseiAnchor = 200;
+  rec.IsSiji = vb::vbTrue;
+  rec.Siji = 300;
+  const auto& pc = basKikaku::Tables().Niji[hantype::PC];
+  ASSERT_GE(pc.size(), 37u);
+  // The size of plate 2, force class 3 (catalogue row 19 + 6 + 2).
+  const std::string chosen = pc[27].Yobina;
+  bool seen = false;
+  ft::OnNextModal([&](QWidget* w) {
+    auto* f = qobject_cast<frmResSec*>(w);
+    ASSERT_NE(f, nullptr);
+    forms::Grid* s = ft::ChildAs<forms::Grid>(w, "grdP1_4");
+    EXPECT_TRUE(f->fraNijiseihin->title().endsWith(QStringLiteral(" (セミスクエア タイプ)")));
+    EXPECT_EQ(f->Core().NijiRowCount(), 6);
+    for (int c = 1; c <= 3; ++c) {
+      const auto& first = pc[static_cast<size_t>(19 + 6 * (c - 1))];
+      EXPECT_EQ(Cell(s, 2 * c, sheet::kSpreadHeader + 1), vb::Format(first.Area, "#0.000"));
+      for (int r = 1; r <= 6; ++r) {
+        const auto& z = pc[static_cast<size_t>(19 + 6 * (c - 1) + r - 1)];
+        EXPECT_EQ(Cell(s, 2 * c + 1, r), z.Yobina);
+        // Red unless Ta >= Td and Td / A <= the allowable bearing pressure.
+        const bool ok = static_cast<float>(z.Ta) >= 200.0f && static_cast<float>(200.0 / first.Area) <= 300.0f;
+        EXPECT_EQ(Fore(s, 2 * c + 1, r), ok ? hanresults::kBlue : hanresults::kRed) << z.Yobina;
+      }
+    }
+    EXPECT_EQ(Cell(s, 1, 3), "   " + vb::Format(pc[21].Ta, "##0.0"));
+    EXPECT_EQ(Cell(s, 4, 3), "1") << "the automatic choice is ticked";
+    EXPECT_EQ(f->Core().SelectedCol(), 4);
+    EXPECT_EQ(f->Core().SelectedRow(), 3);
+    EXPECT_TRUE(f->cmdGaisan->isEnabled());
+    EXPECT_FALSE(f->cmdnijibutton[0]->isEnabled()) << "the reports come later";
+    // A second size unticks the first; a tick below the sizes is undone.
+    s->SetText(6, 2, "1");
+    emit s->ButtonClicked(6, 2, 1);
+    EXPECT_EQ(Cell(s, 4, 3), "0");
+    s->SetText(2, 9, "1");
+    emit s->ButtonClicked(2, 9, 1);
+    EXPECT_EQ(Cell(s, 2, 9), "0");
+    EXPECT_EQ(f->Core().SelectedRow(), 2);
+    s->SetText(4, 3, "1");
+    emit s->ButtonClicked(4, 3, 1);
+    Snap(w, "precast-pc.png");
+    ft::Click(w, "cmdGaisan");
+    seen = true;
+    ft::CloseBox(w);
+  });
+  han.ExecCalcFromAuto(rec, rec2, chosen, box);
+  ASSERT_TRUE(seen);
+  // The hand-off file of the chosen size: 49 lines, product 6, code
+  // 4 / 2 + 1 x 3 = 5 (plate column 2 of the semi-square series), class 3.
+  ASSERT_EQ(cost.calls, 1);
+  const std::vector<std::string> l = Lines(cost.file);
+  ASSERT_EQ(l.size(), 49u);
+  EXPECT_EQ(l[0], "1");
+  EXPECT_EQ(l[1], "6");
+  EXPECT_EQ(l[2], "5");
+  EXPECT_EQ(l[3], "3");
+  EXPECT_EQ(l[17], "200") << "Td";
+}
+
+TEST_F(Screens, PrecastConditionWindowShowsTheProductOfItsTypeAndKeepsItsRecord) {
+  rec.Type_Han = hantype::ACR;
+  rec.Type_ACR = 0;
+  rec.SekkeiAnchor = 150;
+  rec.Hosei = 1;
+  rec.Hosei_H = 60;  // Td' = 150 cos 60 = 75.0
+  rec.IsSiji = vb::vbFalse;
+  int shown = 0;
+  ft::OnNextModal([&](QWidget* calc) {
+    auto* c = qobject_cast<frmCalc6*>(calc);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->windowTitle(), QStringLiteral("反力体計算 - ") + QString::fromStdString(HanTypeName(hantype::ACR)));
+    EXPECT_TRUE(c->fraHosei->isVisibleTo(c));
+    EXPECT_EQ(c->ImnHoseiAnchor->Text(), "75.0");
+    c->imnSekkeiAnchor->UserEnter("100");
+    EXPECT_EQ(c->ImnHoseiAnchor->Text(), "50.0");
+    ft::OnNextModal([&](QWidget* w) {
+      forms::Grid* s = ft::ChildAs<forms::Grid>(w, "SprdACR");
+      const auto& acr = basKikaku::Tables().Niji[hantype::ACR];
+      for (int r = 1; r <= 13 && static_cast<size_t>(r) < acr.size() && acr[static_cast<size_t>(r)].Ta >= 0.01; ++r) {
+        const auto& z = acr[static_cast<size_t>(r)];
+        EXPECT_EQ(Cell(s, 3, r), vb::Format(z.Ta, "##0.0"));
+        EXPECT_EQ(Cell(s, 4, r), vb::Format(z.Area, "##0.000"));
+        EXPECT_EQ(Fore(s, 3, r), static_cast<float>(z.Ta) >= 50.0f ? hanresults::kBlue : hanresults::kRed);
+        EXPECT_EQ(Fore(s, 4, r), hanresults::kBlue) << "no bearing check";
+        ++shown;
+      }
+      EXPECT_NE(Cell(s, 1, 1), "1") << "an interactive case ticks nothing";
+      EXPECT_FALSE(qobject_cast<frmResSec*>(w)->cmdGaisan->isEnabled());
+      Snap(w, "precast-acr.png");
+      g.HanInf.q = 999;  // what the screen leaves is not kept
+      ft::CloseBox(w);
+    });
+    ft::Click(calc, "cmdButton(0)");
+    Snap(calc, "precast-conditions.png");
+    ft::Click(calc, "cmdButton(2)");  // キャンセル: the record of 計算 stays
+  });
+  rec = han.ExecCalc(rec, rec2, box);
+  EXPECT_GT(shown, 0);
+  EXPECT_FLOAT_EQ(rec.SekkeiAnchor, 100);
+  EXPECT_FLOAT_EQ(rec.HoseiAnchor, 50);
+  EXPECT_NE(rec.q, 999);
+  EXPECT_EQ(rec.Han_Title, HanTypeName(hantype::ACR));
+}
+
+// ZIVOV: RC plate 1600 x 400 with 8 D16, base plate 500 x 22, Td 200 kN,
+// Tt 90 % = 180 kN, cover 50 (d = 400 - 50 - 15.9 -> 0.334 m), worked by
+// hand (SI):
+//   q = 200 / 1.6^2 = 78.125 -> 79 (rounded up), w = 125 kN/m,
+//   overhang (1.6 - 0.5) / 2 = 0.55: Mmax = 0.55^2 x 125 / 2 -> 18.91,
+//   Smax = 125 x 0.55 = 68.75; qt = 180 / 0.25 = 720;
+//   As = 8 x 198.6 = 1588.8, p = 1588.8 / (1.6e6 x 0.334) -> 0.0030,
+//   k = sqrt(0.045^2 + 0.09) - 0.045 -> 0.258, j = 0.914, k/2p = 43.0,
+//   σs = 18910 / (1588.8 x 0.914 x 0.334) = 38.99 -> 39.0,
+//   σc = 39.0 / 43.0 -> 0.91, τc = 68.75 / (534.4 x 0.914) = 0.1408 -> 0.141
+//   (the project's shear stress S / (b d j)),
+//   τo = 68.75 / (50 x 8 x 0.334 x 0.914) = 0.5630 -> 0.563 (rounding up
+//   looks at four decimals).
+TEST_F(Screens, ZivovThroughItsWindowAndResultScreen) {
+  rec.Type_Han = hantype::ZIVOV;
+  rec.Kyoyou[1] = {0, 24, 8, 0.39f, 0.9f, 1.6f, 180};
+  rec.SekkeiAnchor = 200;
+  rec.IsSiji = vb::vbTrue;
+  rec.Siji = 78;  // q 79 exceeds it
+  rec.G_Jiban = 1000;
+  rec.G_Ouryokudo[1][1] = 140;
+  rec.G_Ouryokudo[2][1] = 80;
+  rec2.Zivov_c = 50;
+  rec2.Zivov_dType = 0;
+  bool seen = false;
+  ft::OnNextModal([&](QWidget* calc) {
+    auto* c = qobject_cast<frmCalcZIVOV*>(calc);
+    ASSERT_NE(c, nullptr);
+    auto pick = [](QComboBox* box, const char* text) {
+      const int i = box->findText(QString::fromUtf8(text));
+      ASSERT_GE(i, 0) << text;
+      box->setCurrentIndex(i);
+    };
+    pick(c->ComboRC_B, "1600");
+    pick(c->ComboRC_t, "400");
+    pick(c->ComboBP_B, "500");
+    pick(c->ComboBP_t, "22");
+    EXPECT_EQ(c->ComboBPHonsuu->count(), 1);
+    // No bar count yet: 計算 says so and stays.
+    ft::ScriptMsgBox({0});
+    ft::Click(calc, "cmdButton(0)");
+    ASSERT_FALSE(forms::testing::ShownMsgBoxes().empty());
+    EXPECT_EQ(forms::testing::ShownMsgBoxes().back().text, QStringLiteral("主鉄筋本数が選択されていません。"));
+    pick(c->ComboBPHonsuu, "8");
+    c->imNTt->UserEnter("90");
+    EXPECT_EQ(c->imnG1_6->Text(), "180.0");
+    EXPECT_EQ(c->imTextRCName->Text(), "RC-1640");
+    EXPECT_EQ(c->imTextBPName->Text(), "BP5022");
+    EXPECT_EQ(c->LblRC->text(), QStringLiteral("《 寸法 ： 1600 × 1600 × 400  (mm) 》"));
+    Snap(calc, "zivov-conditions.png");
+    ft::OnNextModal([&](QWidget* w) {
+      auto* f = qobject_cast<frmGRRes3*>(w);
+      ASSERT_NE(f, nullptr);
+      EXPECT_EQ(f->LblRC[2]->text(), "RC-1640");
+      EXPECT_EQ(f->LblShiatu[2]->text(), "BP5022");
+      EXPECT_EQ(f->LblRC[3]->text(), "334");
+      EXPECT_EQ(f->LblTekkin->text(), QStringLiteral("( 主鉄筋 : D16 × 8 本 )"));
+      EXPECT_EQ(f->lbl1jiKintyou->text(),
+                QStringLiteral("設計アンカー力の 90 ％ より、一次緊張定着荷重 Tt は、 180.0 (kN/本) となる。"));
+      forms::Grid* rc = ft::ChildAs<forms::Grid>(w, "SpdRC");
+      EXPECT_EQ(Cell(rc, 1, 1), "79");
+      EXPECT_EQ(Fore(rc, 1, 1), hanresults::kRed);
+      EXPECT_EQ(Cell(rc, 2, 1), "18.91");
+      EXPECT_EQ(Cell(rc, 3, 1), "68.75");
+      EXPECT_EQ(Cell(rc, 1, 2), "78");
+      EXPECT_EQ(Cell(rc, 2, 2), "-");
+      forms::Grid* st = ft::ChildAs<forms::Grid>(w, "SpdOuryoku");
+      EXPECT_EQ(Cell(st, 1, 1), "39.0");
+      EXPECT_EQ(Cell(st, 2, 1), "0.9");
+      EXPECT_EQ(Cell(st, 3, 1), "0.141");
+      EXPECT_EQ(Cell(st, 4, 1), "0.563");
+      for (int col = 1; col <= 4; ++col) EXPECT_EQ(Fore(st, col, 1), hanresults::kBlue) << col;
+      EXPECT_EQ(Cell(st, 1, 2), "180");
+      EXPECT_EQ(Cell(st, 4, 2), "1.60");
+      forms::Grid* bp = ft::ChildAs<forms::Grid>(w, "SpdShiatu");
+      EXPECT_EQ(Cell(bp, 1, 1), "720");
+      EXPECT_EQ(Fore(bp, 1, 1), hanresults::kBlue);
+      EXPECT_EQ(Cell(bp, 1, 2), "1000");
+      const hancalc::typZivovResult& r = g.Zivov.ZivovResult[1];
+      EXPECT_EQ(Cell(st, 5, 1), vb::Format(r.SigmaS1, "0.0"));
+      EXPECT_EQ(Fore(st, 5, 1), g.Zivov.ZivovNG[6] ? hanresults::kRed : hanresults::kBlue);
+      Snap(w, "zivov-result.png");
+      ft::Click(w, "cmdGRRES1_15");
+      seen = true;
+      ft::CloseBox(w);
+    });
+    ft::Click(calc, "cmdButton(0)");
+    ft::Click(calc, "cmdButton(1)");
+  });
+  rec = han.ExecCalc(rec, rec2, box);
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(rec.G_RC_B, "1600");
+  EXPECT_EQ(rec.G_TekkinNum, "8");
+  EXPECT_FLOAT_EQ(rec.G_TL, 180);
+  // The cost file: ZIVOV (12), RC plate 1.6 x 0.4 m, base plate 0.5 m,
+  // 0.022 m thick, 8 bars.
+  ASSERT_EQ(cost.calls, 1);
+  const std::vector<std::string> l = Lines(cost.file);
+  ASSERT_EQ(l.size(), 49u);
+  EXPECT_EQ(l[1], "12");
+  EXPECT_EQ(l[14], "1.6");
+  EXPECT_EQ(l[13], "0.4");
+  EXPECT_EQ(l[15], "0.5");
+  EXPECT_EQ(l[18], "8");
+  EXPECT_EQ(l[19], "0.022");
+}
+
+// The delivered anchor catalogues: steel kind 1 (PC鋼より線), method 1, its
+// standard 0, plate type 1 and nut type 1; tendon E5-1 has a plate of
+// 200 x 19 mm with an 87 mm hole and a 118 mm nut.
+TEST_F(Screens, PlateAndNutDialogTakesTheHandedOverTendon) {
+  const typSelectAncIndex handed{1, 1, 0, 1, 1, 1};
+  typSelectAncIndex mine{-1, -1, -1, -1, -1, -1};
+  double u = -1, t = -1, c = -1, d2 = -1;
+  int16_t settype = -1;
+  ft::OnNextModal([&](QWidget* w) {
+    auto* d = qobject_cast<DlgDBPlateNut*>(w);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->frmSetType->isVisibleTo(d));
+    EXPECT_GT(d->CmbKouzai->count(), 0);
+    EXPECT_EQ(d->SprdKikaku->MaxRows(), 0);
+    ft::Click(w, "CmdBack");
+    forms::Grid* s = d->SprdKikaku;
+    ASSERT_GT(s->MaxRows(), 0);
+    EXPECT_EQ(s->ActiveRow(), 1);
+    EXPECT_EQ(Cell(s, 1, 1), "E5-1");
+    EXPECT_EQ(Cell(s, 2, 1), "200");
+    EXPECT_EQ(Cell(s, 3, 1), "19");
+    EXPECT_EQ(Cell(s, 4, 1), "87");
+    EXPECT_EQ(Cell(s, 5, 1), "118");
+    Snap(w, "plate-nut.png");
+    ft::Click(w, "OKButton");
+  });
+  ASSERT_TRUE(DlgDBPlateNut::ShowForm(2, handed, mine, u, t, c, d2, settype));
+  EXPECT_EQ(mine, handed);
+  EXPECT_EQ(u, 200);
+  EXPECT_EQ(t, 19);
+  EXPECT_EQ(c, 87);
+  EXPECT_EQ(d2, 118);
+  EXPECT_EQ(settype, 0);
+  // Without a handed-over selection the back button only says so.
+  ft::OnNextModal([&](QWidget* w) {
+    ft::ScriptMsgBox({0});
+    ft::Click(w, "CmdBack");
+    ft::Click(w, "CancelButton");
+  });
+  EXPECT_FALSE(DlgDBPlateNut::ShowForm(1, typSelectAncIndex{-1, -1, -1, -1, -1, -1}, mine, u, t, c, d2, settype));
+  ASSERT_FALSE(forms::testing::ShownMsgBoxes().empty());
+  EXPECT_EQ(forms::testing::ShownMsgBoxes().back().text.toStdString(),
+            hanresults::DlgDBPlateNutCore::kBackMessage);
+
+  // The bearing-stress control takes the plate width of the tendon and
+  // makes the plate square.
+  UserCtrlShiatu shiatu;
+  typHan2Inf h2{};
+  h2.PlateType = 1;
+  h2.AutoCalcAncIndex = handed;
+  h2.SelectAncIndex = typSelectAncIndex{-1, -1, -1, -1, -1, -1};
+  CHanInf in;
+  in.SetTypeValue(typHanInf{});
+  in.SetTypeValue2(h2);
+  shiatu.SetHanInf(in);
+  shiatu.SetDataUserCtrlShiatu();
+  ft::OnNextModal([&](QWidget* w) {
+    ft::Click(w, "CmdBack");
+    ft::Click(w, "OKButton");
+  });
+  ft::Click(&shiatu, "CmdU");
+  EXPECT_EQ(shiatu.imNu->Text(), "200");
+  const CHanInf out = shiatu.GetHanInf();
+  EXPECT_FLOAT_EQ(out.TypeValue().Shiatsu[1][2], 200);
+  EXPECT_EQ(out.TypeValue2().PlateType, 0);
+  EXPECT_EQ(out.TypeValue2().SelectAncIndex, handed);
+}
+
+}  // namespace
