@@ -1,14 +1,54 @@
-// The folders the cost component works in, set by the main program at start-up.
+// The cost output facade: the component's folders, and the estimates with
+// their windows (the drilling lengths, the summary table) or without them.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "cost/TesselApi.h"
+#include "cost/anchor/CostRecords.h"
+#include "cost/anchor/clsAmount.h"
+#include "cost/output/CondChoice.h"
+
+class clsEstyCalc;
 
 class TESSEL_API clsFrmOut {
  public:
+  clsFrmOut();
+  ~clsFrmOut();
+  clsFrmOut(const clsFrmOut&) = delete;
+  clsFrmOut& operator=(const clsFrmOut&) = delete;
+
   static void SetMainEXEPath(const std::string& folderWithSeparator);
   static std::string MainEXEPath();
   static void SetAncDBDataPath(const std::string& relativeWithSeparator);  // relative to MainEXEPath
   static std::string AncDBDataPath();
+
+  // Step check, drilling lengths for the anchor work, estimate, summary
+  // window. Returns the result, or an empty one when nothing was estimated;
+  // comm and anc carry what the drilling-length window confirmed. Arrays are
+  // 1-based.
+  typESTY_RESULT Soukatsu_Show(const typCOND_CHOICE& choice, typCOND_COMM& comm, std::vector<typCOND_ANC>& anc,
+                               std::vector<typCOND_FRAME>& Frame);
+  // The estimate alone, without check or window.
+  std::shared_ptr<clsAmountCol> Soukatsu_lstAmCol(const typCOND_CHOICE& choice, typCOND_COMM& comm,
+                                                  std::vector<typCOND_ANC>& anc, std::vector<typCOND_FRAME>& Frame);
+  void SetChoice(const typCOND_CHOICE& condchoice) { choice_ = condchoice; }
+  const typCOND_CHOICE& Choice() const { return choice_; }
+
+  // Why the last estimate gave nothing (a cost data file that could not be
+  // loaded), else empty.
+  const std::string& LastError() const { return lastError_; }
+
+ private:
+  void RunEstimate(const typCOND_CHOICE& choice, typCOND_COMM& comm, std::vector<typCOND_ANC>& anc,
+                   std::vector<typCOND_FRAME>& Frame);
+  bool EditDrillingLengths(typCOND_COMM& comm, std::vector<typCOND_ANC>& anc);
+
+  std::unique_ptr<clsEstyCalc> calc_;
+  typESTY_RESULT last_{};
+  std::shared_ptr<clsAmountCol> lastCol_;
+  typCOND_CHOICE choice_{};
+  std::string lastError_;
 };

@@ -7,16 +7,44 @@
 #include "cost/files/BugaFile.h"
 #include "cost/files/CostFolder.h"
 #include "cost/files/PriceFile.h"
+#include "cost/facade/TesselWindows.h"
+#include "cost/settings/FileLists.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
 
 uint8_t clsFrmSet::MTFileListExist() const {
-  return basF_PRICE::IsPriceFileCurrent(choice_.strFileNameT) == basF_PRICE::kLoaded ? 1 : 0;
+  return basF_PBFILE2::FindFileIndex(basF_PBFILE2::PriceFileList(), choice_.strFileNameT, 1) != -1 ? 1 : 0;
 }
 
 uint8_t clsFrmSet::BugaFileListExist() const {
-  return basF_BUGA::IsBugaFileCurrent(choice_.strFileNameB) == basF_BUGA::kLoaded ? 1 : 0;
+  return basF_PBFILE2::FindFileIndex(basF_PBFILE2::BugaFileList(), choice_.strFileNameB, 1) != -1 ? 1 : 0;
 }
+
+int16_t clsFrmSet::Jouken_Show(int32_t ownerLeft, int32_t& ownerTop, int32_t ownerHeight, int32_t ownerWidth) {
+  tesselwin::IWindows* w = tesselwin::Windows();
+  if (!w) return 0;
+  typCOND_CHOICE c = choice_;
+  std::vector<typCOND_ANCLIST> slope = ancList_, wall = dodomeList_;
+  if (w->Jouken(c, slope, wall, ownerLeft, ownerTop, ownerHeight, ownerWidth) != 1) return 0;
+  choice_ = std::move(c);
+  ancList_ = std::move(slope);
+  dodomeList_ = std::move(wall);
+  return 1;
+}
+
+void clsFrmSet::DlgRSIRepeatPour_Show() const {
+  if (tesselwin::IWindows* w = tesselwin::Windows()) w->DlgRSIRepeatPour();
+}
+
+void clsFrmSet::SetDDEesty(bool on) const { tesselwin::Dde().on = on; }
+
+void clsFrmSet::SetDDEreturnText(const std::string& text) const {
+  const size_t b = text.find_first_not_of(' ');
+  const size_t e = text.find_last_not_of(' ');
+  tesselwin::Dde().reply = b == std::string::npos ? std::string() : text.substr(b, e - b + 1);
+}
+
+std::string clsFrmSet::GetDDEreturnText() const { return tesselwin::Dde().reply; }
 
 bool clsFrmSet::IsCurrentCostFile(const std::string& path) {
   std::string lower = path;
@@ -32,6 +60,24 @@ bool clsFrmSet::IsCurrentCostFile(const std::string& path) {
   costfile::TextReader r(first);
   return r.FirstLine() == header;
 }
+
+namespace tesselwin {
+
+namespace {
+IWindows*& Slot() {
+  static IWindows* w = nullptr;
+  return w;
+}
+}  // namespace
+
+void Install(IWindows* windows) { Slot() = windows; }
+IWindows* Windows() { return Slot(); }
+DdeState& Dde() {
+  static DdeState d;
+  return d;
+}
+
+}  // namespace tesselwin
 
 void clsFrmOut::SetMainEXEPath(const std::string& folder) { costfile::ProgramFolders().MainEXEPath = folder; }
 std::string clsFrmOut::MainEXEPath() { return costfile::ProgramFolders().MainEXEPath; }

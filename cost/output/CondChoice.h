@@ -114,9 +114,10 @@ void VisitFields(F&& f, R&... r) requires(std::is_same_v<std::remove_const_t<R>,
   f(r.FixingIndex...);
 }
 
-// The cost settings facade, for now without its windows: the defaults of the
-// choices, the held choices and method lists, and the check of the cost data
-// files they name (defined in cost/facade, library tessel_facade).
+// The cost settings facade: the defaults of the choices, the held choices
+// and method lists, the cost-conditions window on them, the check of the
+// cost data files they name and the component's DDE switch (defined in
+// cost/facade, library tessel_facade).
 class TESSEL_API clsFrmSet {
  public:
   // Fills condchoice with the defaults; for the 3-D slope-stability link the
@@ -135,11 +136,24 @@ class TESSEL_API clsFrmSet {
   typCOND_ANCLIST GetCondAnclist(int index) const { return At(ancList_, index); }
   typCOND_ANCLIST GetCondAncdodomelist(int index) const { return At(dodomeList_, index); }
 
-  // 1 when the unit-price (labour-rate) file of the held choices is a plain
-  // file name of the cost data folder whose first line is the current
-  // header, else 0.
+  // The cost-conditions window, modal, centred on the owner rectangle
+  // (twips; a negative ownerTop becomes 0, in the caller's variable too).
+  // 1 after OK, with the held choices and lists edited; 0 otherwise.
+  int16_t Jouken_Show(int32_t ownerLeft, int32_t& ownerTop, int32_t ownerHeight, int32_t ownerWidth);
+  // The explanation of the RSI injection settings, modal.
+  void DlgRSIRepeatPour_Show() const;
+
+  // 1 when the unit-price (labour-rate) file of the held choices is among
+  // the valid files of the cost data folder (the list is rebuilt; names
+  // compare without regard to letter case), else 0.
   uint8_t MTFileListExist() const;
   uint8_t BugaFileListExist() const;
+
+  // The component's DDE switch and reply text, shared by every object.
+  void SetDDEesty(bool ddeswitch) const;
+  // Stored without leading and trailing blanks.
+  void SetDDEreturnText(const std::string& ddeinittext) const;
+  std::string GetDDEreturnText() const;
   // The same test on a full path: a ".t180" file must start with the
   // unit-price header, a ".b180" file with the labour-rate header.
   static bool IsCurrentCostFile(const std::string& path);

@@ -7,14 +7,19 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
+#include "MainEXE/cost/bas_Gaisan.h"
 #include "MainEXE/project/DataAccessorForDLL.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/shell/startup/StartupMode.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "common/spread/CommonControl.h"
+#include "cost/anchor/clsEstyCalc.h"
+#include "reaction/facade/clsHanryoku.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
@@ -332,23 +337,57 @@ void frmAnchorCalc::Calculate() {
   anchor.PosSortKey(0);
   DataKeeperForMorlakDll keeper;
   keeper.MainDataAccessor(&DataAccessorForDLL::Instance());
+  DataKeeperForTesselDll costKeeper;
+  costKeeper.OnerFormtype(0);
   keeper.ClearFreeLength();
+  // Every row of the anchors stands on the current reaction body.
+  bas_Gaisan::State& cost = bas_Gaisan::S();
+  const int16_t frameNo = bas_Gaisan::GetCondFrameNo(clsHanryoku().HanType());
+  for (int i = 1; i <= mdlMain::Project().MainAncInf.intGPlateNum && i <= bas_Gaisan::kListSize; ++i)
+    cost.anc[static_cast<size_t>(i)].intFrameNo = frameNo;
+  bas_Gaisan::ClearSakkouTyoList(cost.anc, bas_Gaisan::kListSize);
+  costKeeper.SetDefault_frmDigLData();
   anchor.IsIjikanri(projectfile::Records().CondChoice.IsIjikanri != 0);
+  anchor.SetResultRequests(true, false, false);
 
-  for (;;) {
-    ExecCalcRunner()(this);
-    const int16_t code = anchor.Closed1();
-    if (code != 0 && code != 3 && code != 4) break;
-    // Cost and quantity requests of the result dialog: their parts are not
-    // in this build, so the dialog comes back with the user's choice kept.
+  ExecCalcRunner()(this);
+  int16_t code = anchor.Closed1();
+  if (code == 0 || code == 3 || code == 4) {
+    bas_Gaisan::ClearSakkouTyoList(cost.anc, bas_Gaisan::kListSize);
+    costKeeper.SetDefault_frmDigLData();
+    costKeeper.RSIInjectionType(1);
+    costKeeper.RSIRepeatPourNum(1);
+  }
+  while (code == 0 || code == 3 || code == 4) {
     keeper.KeepFreeLength();
+    // The drilling lengths kept in the cost list belong to the old selection.
+    if (keeper.HasChangedAnchorSelection()) {
+      bas_Gaisan::ClearSakkouTyoList(cost.anc, bas_Gaisan::kListSize);
+      costKeeper.SetDefault_frmDigLData();
+    }
     const int16_t pos = anchor.PosCheckNo(), key = anchor.PosSortKey();
-    forms::MsgBox(Q(kNotAvailable), forms::vbInformation, {}, this);
+    CollectCalculatedAnchors(anchor);
+    bas_Gaisan::CreateFrmOut();
+    // The quantity request is not served by this build (its button stays
+    // greyed); any other code shows the result dialog again.
+    if (code == 0 || code == 4) bas_Gaisan::SetEstyCondition(pos, code == 0 ? 1 : 2, code == 0 ? 0 : 2, 2);
+    bas_Gaisan::ReleaseFrmOut();
     anchor.PosCheckNo(pos);
     anchor.PosSortKey(key);
+    ExecCalcRunner()(this);
+    code = anchor.Closed1();
   }
   anchor.Closed1(2);
   if (ReadAncResult()) CloseWith(2);
+}
+
+void frmAnchorCalc::CollectCalculatedAnchors(const clsAnchor& anchor) {
+  // The result rows of the last run (1 .. n) become the calculated-anchor
+  // buffer of the cost hand-off.
+  std::vector<typ_Anc>& buffer = bas_Gaisan::S().calcAnc;
+  std::vector<typ_Anc> rows(static_cast<size_t>(std::max<int>(anchor.ResultCount(), 0)) + 2);
+  if (!anchor.Joy(rows)) return;
+  for (size_t i = 1; i < rows.size() && i < buffer.size(); ++i) buffer[i] = rows[i];
 }
 
 bool frmAnchorCalc::ReadAncResult() {

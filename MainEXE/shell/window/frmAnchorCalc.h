@@ -20,6 +20,8 @@ class FlatButton;
 class NumberBox;
 }  // namespace forms
 
+class clsAnchor;
+
 class frmAnchorCalc : public forms::StepWindow {
   Q_OBJECT
  public:
@@ -69,6 +71,7 @@ class frmAnchorCalc : public forms::StepWindow {
   void KeikakuChanged(int i);
   void Calculate();
   bool ReadAncResult();
+  void CollectCalculatedAnchors(const clsAnchor& anchor);
   void WriteBack();
 
   AnchorCalcInput in_;

@@ -34,6 +34,7 @@
 #include "anchor/calc/engine/clsAnchor.h"
 #include "reaction/facade/clsHanryoku.h"
 #include "common/spread/CommonControl.h"
+#include "MainEXE/cost/bas_Gaisan.h"
 #include "cost/facade/clsFrmOut.h"
 #include "cost/output/CondChoice.h"
 #include "platform/db/db.h"
@@ -445,7 +446,7 @@ void frmMainMenu::RefreshAvailability() {
   };
   set(cmdCommon[0], static_cast<bool>(s.AnchorSettings));
   set(cmdCommon[1], true);  // reaction-body settings
-  set(cmdCommon[2], false);  // cost settings
+  set(cmdCommon[2], true);  // cost settings
   set(cmdAnchor[2], static_cast<bool>(s.AnchorCalc) || frmAnchorCalc::HasExecCalc());
   set(cmdAnchor[3], true);  // reaction-body calculation
   set(cmdAnchor[0], true);  // automatic calculation (its later steps grey themselves)
@@ -514,6 +515,8 @@ void frmMainMenu::AttachFileSide() {
   // through the program's call-back object.
   DataAccessorForDLL::Instance().SetClearFreeLengthHandler([] { DataKeeperForMorlakDll().ClearFreeLength(); });
   file_.ClearNegativeHanValues = menuchecks::ClearNegativeHanValues;
+  // A new or opened project starts the cost hand-off's step records afresh.
+  file_.NewSelvoData = [] { bas_Gaisan::InitCondAncList(); };
 }
 
 void frmMainMenu::UpdateSaveMenu() {
@@ -597,6 +600,7 @@ void frmMainMenu::mnuRecentFile_Click(int index) {
     file_.CurrentFilePath = path;
     file_.DialogFileName = path;
     projectfile::InitCondAncList();
+    bas_Gaisan::InitCondAncList();
     s.p.AutoCalcWindowKept = vb::vbFalse;
     s.p.ProjectModified = vb::vbFalse;
     file_.DanmenModified = false;
@@ -754,6 +758,10 @@ void frmMainMenu::OpenManual(const char* name) {
 void frmMainMenu::cmdCommon_Click(int index) {
   if (index == 1) {
     HanSettings();
+    return;
+  }
+  if (index == 2) {
+    CostSettings();
     return;
   }
   if (index != 0 || !Steps().AnchorSettings) {

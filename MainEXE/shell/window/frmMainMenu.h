@@ -140,6 +140,10 @@ class frmMainMenu : public QMainWindow {
   void OpenAutoCalc();
   // The reaction-body settings (反力体設定) and calculation (反力体計算).
   void HanSettings();
+  // The cost settings (CostSteps.cpp) and the one settings object of the
+  // cost component.
+  void CostSettings();
+  static clsFrmSet& CostSet();
   void HanCalculation();
   coordinate_INPUT* autoCalc_ = nullptr;
   bool unloaded_ = false;

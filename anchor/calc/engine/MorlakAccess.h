@@ -38,6 +38,8 @@ class IAnchorWindows {
                         const CDataCheck& tmpDataCheckMK, typ_Anc& SuuryouJyouken) = 0;
   virtual void mnuJyoukenTable() = 0;
   virtual void SetNextSteps(bool reactionBodySettings, bool autoCalc) = 0;
+  // Which requests of the result dialog the caller serves.
+  virtual void SetResultRequests(bool anchorCost, bool maintenanceCost, bool quantity) = 0;
   // The tendon data dialog of a category.
   virtual void mnuSKikaku(int16_t index) = 0;
   // The drilling-diameter dialog of a category.

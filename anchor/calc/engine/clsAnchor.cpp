@@ -187,6 +187,10 @@ void clsAnchor::SetNextSteps(bool reactionBodySettings, bool autoCalc) {
   if (gWindows) gWindows->SetNextSteps(reactionBodySettings, autoCalc);
 }
 
+void clsAnchor::SetResultRequests(bool anchorCost, bool maintenanceCost, bool quantity) {
+  if (gWindows) gWindows->SetResultRequests(anchorCost, maintenanceCost, quantity);
+}
+
 void clsAnchor::mnuSKikaku(int16_t Index) {
   if (gWindows) gWindows->mnuSKikaku(Index);
 }

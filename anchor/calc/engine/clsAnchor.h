@@ -113,6 +113,10 @@ class MORLAK_API clsAnchor {
   // Which steps the caller has behind the settings window's go-to buttons
   // ("反力体設定へ", "自動計算へ"); a missing one keeps its button greyed.
   void SetNextSteps(bool reactionBodySettings, bool autoCalc);
+  // Which requests of the result dialog the caller serves (the cost of the
+  // anchor work, of the maintenance, the quantities); the others keep their
+  // buttons greyed.
+  void SetResultRequests(bool anchorCost, bool maintenanceCost, bool quantity);
   // The tendon data dialog of the category Index (the main menu's
   // list of categories), modal; under the selection switch a chooser that
   // leaves its reply for GetDDEreturnText.

@@ -88,6 +88,12 @@ class Windows final : public morlak::IAnchorWindows {
     ADOFunction::CloseConnection(cn);
   }
 
+  void SetResultRequests(bool anchorCost, bool maintenanceCost, bool quantity) override {
+    cdlgResult::Offers& o = cdlgResult::Offered();
+    o.anchorCost = anchorCost;
+    o.maintenanceCost = maintenanceCost;
+    o.quantity = quantity;
+  }
   void SetNextSteps(bool reactionBodySettings, bool autoCalc) override {
     frmAnchor::SetNextSteps(reactionBodySettings, autoCalc);
   }

@@ -2,6 +2,8 @@
 // folder with the sample project, design the anchors through the anchor
 // calculation window and the result dialog, hand the chosen anchor over,
 // save, open again, and find the anchor in the project.
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,6 +22,7 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
+#include "platform/forms/Render.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Tabs.h"
 #include "platform/forms/grid/Grid.h"
@@ -117,6 +120,66 @@ TEST_F(EndToEnd, SampleProjectSlopeAnchorChainSaveAndReopen) {
             handed2.SelectAncIndex.IndexYobina);
   EXPECT_EQ(projectfile::Records().Han2Inf.SelectAncIndex.IndexKouhou,
             handed2.SelectAncIndex.IndexKouhou);
+}
+
+// The cost of the anchor work asked for in the result dialog: the drilling
+// lengths of the chosen anchor's rows, then the summary and a breakdown;
+// the result dialog comes back afterwards.
+TEST_F(EndToEnd, SampleProjectAnchorCostFromTheResultDialog) {
+  projectfile::Records().CondChoice.IsIsetu = 0;
+  projectfile::Records().CondChoice.IsAshiba = 0;
+  const int16_t rows = mdlMain::Project().MainAncInf.intGPlateNum;
+  int lengthRows = -1;
+  std::string total, firstItem, material = "?";
+  bool resultAgain = false;
+  ft::OnNextModal([&](QWidget* calc) {
+    ft::OnNextModal([&](QWidget* result) {
+      auto* grid = ft::ChildAs<forms::Grid>(result, QStringLiteral("sprRes"));
+      ASSERT_GT(grid->MaxRows(), 0);
+      grid->SetText(1, 1, "1");
+      grid->ButtonClicked(1, 1, 1);
+      ASSERT_TRUE(ft::ChildAs<QPushButton>(result, QStringLiteral("cmdMoney"))->isEnabled());
+      ft::OnNextModal([&](QWidget* digL) {
+        auto* g = ft::ChildAs<forms::Grid>(digL, QStringLiteral("sprDigDepth"));
+        lengthRows = g->MaxRows();
+        ft::ChildAs<QRadioButton>(digL, QStringLiteral("optStepObj(1)"))->click();
+        for (int r = 1; r <= g->MaxRows(); ++r) {
+          g->SetText(2, r, "0.3");
+          g->SetText(5, r, "4");
+          g->SetText(7, r, "6");
+        }
+        EXPECT_TRUE(forms::RenderToPng(digL, "/tmp/costout-sample-frmDigL.png"));
+        ft::OnNextModal([&](QWidget* sum) {
+          auto* s = ft::ChildAs<forms::Grid>(sum, QStringLiteral("sprSou1"));
+          total = s->GetText(7, s->MaxRows());
+          firstItem = s->GetText(7, 1);
+          for (int r = 1; r < s->MaxRows(); ++r)
+            if (s->GetText(2, r) == "材料費") material = s->GetText(7, r);
+          EXPECT_TRUE(forms::RenderToPng(sum, "/tmp/costout-sample-frmSoukatu.png"));
+          // The result dialog comes back after the summary.
+          ft::OnNextModal([&](QWidget* again) {
+            resultAgain = true;
+            ft::CloseBox(again);
+          });
+          ft::Click(sum, QStringLiteral("CmdClose"));
+        });
+        ft::Click(digL, QStringLiteral("CmdOK"));
+      });
+      ft::Click(result, QStringLiteral("cmdMoney"));
+    });
+    ft::Click(calc, QStringLiteral("cmdButton(2)"));  // 計算
+    ft::CloseBox(calc);  // nothing was handed over: the window stays open
+  });
+  ft::ScriptMsgBox({});
+  r.window->cmdAnchor_Click(2);
+  EXPECT_EQ(lengthRows, rows);
+  // The work items are priced; the delivered unit-price file has no price
+  // for the sample's tendon (E5-4), so its material and the total stay empty.
+  EXPECT_FALSE(firstItem.empty());
+  EXPECT_NE(firstItem, "0");
+  EXPECT_EQ(material, "");
+  EXPECT_EQ(total, "");
+  EXPECT_TRUE(resultAgain);
 }
 
 TEST_F(EndToEnd, SampleProjectTendonCellEditedByKeyboardSavedAndReopened) {

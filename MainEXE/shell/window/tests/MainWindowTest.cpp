@@ -8,6 +8,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -127,11 +128,8 @@ TEST_F(MainWindowTest, LoadsWithItsNamedButtonsAndMenus) {
 
 TEST_F(MainWindowTest, StepsOfPartsNotBuiltAreDisabledWithATooltip) {
   const QString tip = QString::fromUtf8(shellwin::kNotAvailable);
-  for (const char* name : {"cmdCommon(2)"}) {
-    auto* b = w->findChild<QPushButton*>(name);
-    EXPECT_FALSE(b->isEnabled()) << name;
-    EXPECT_EQ(b->toolTip(), tip) << name;
-  }
+  EXPECT_TRUE(w->findChild<QPushButton*>("cmdCommon(2)")->isEnabled());
+  EXPECT_TRUE(w->findChild<QPushButton*>("cmdSuuryouList")->isEnabled());
   for (const char* name : {"mnuJyoukenTable", "mnuAncConst", "mnuTankaItem(0)", "mnuInfo",
                            "mnuConvertFile"}) {
     QAction* a = w->Action(name);
@@ -339,6 +337,52 @@ TEST_F(MainWindowTest, AKnownFileIsSavedInPlaceOnQuit) {
   frmMainMenuCore reader;
   ASSERT_TRUE(reader.Load_AncFile(file.string()));
   EXPECT_EQ(mdlMain::Project().MainAncInf.strNote, "変更");
+}
+
+// The cost settings list the project's methods, mark the project after OK,
+// and their choices come back the same from the saved file.
+TEST_F(MainWindowTest, CostSettingsSaveWithTheProjectAndReopenTheSame) {
+  ASSERT_TRUE(w->cmdCommon[2]->isEnabled());
+  forms::testing::OnNextModal([](QWidget* d) {
+    EXPECT_EQ(d->windowTitle(), QString::fromUtf8("概算工事費設定"));
+    d->findChild<QRadioButton*>("optDigType(0)")->click();
+    d->findChild<QRadioButton*>("optDaiza(0)")->click();
+    d->findChild<forms::NumberBox*>("imNIsetuEntyou")->SetValue(12.5);
+    d->findChild<forms::NumberBox*>("imNAshibaHaba")->SetValue(3.0);
+    EXPECT_TRUE(forms::RenderToPng(d, "/tmp/costout-main-frmJouken.png"));
+    d->findChild<QPushButton*>("cmdOK")->click();
+  });
+  w->cmdCommon_Click(2);
+  EXPECT_NE(mdlMain::Project().ProjectModified, 0);
+  const typCOND_CHOICE edited = projectfile::Records().CondChoice;
+  EXPECT_EQ(edited.bytDigTypeANC, 0);
+  EXPECT_NE(edited.IsDaiza, 0);
+  EXPECT_EQ(edited.IsetuEntyou, 12.5);
+  EXPECT_EQ(edited.AshibaHaba, 3.0);
+
+  const fs::path file = folder.Path() / "cost.kw18";
+  forms::testing::ScriptFileDialog({QString::fromStdString(file.string())});
+  w->Action("mnuFileX(5)")->trigger();
+  ASSERT_TRUE(fs::exists(file));
+  clsFrmSet().DataInit(projectfile::Records().CondChoice);
+  frmMainMenuCore reader;
+  ASSERT_TRUE(reader.Load_AncFile(file.string()));
+  const typCOND_CHOICE back = projectfile::Records().CondChoice;
+  EXPECT_EQ(back.bytDigTypeANC, 0);
+  EXPECT_NE(back.IsDaiza, 0);
+  EXPECT_EQ(back.IsetuEntyou, 12.5);
+  EXPECT_EQ(back.AshibaHaba, 3.0);
+  EXPECT_EQ(back.strFileNameB, edited.strFileNameB);
+
+  // Cancel leaves the choices and the mark as they were.
+  mdlMain::Project().ProjectModified = 0;
+  forms::testing::OnNextModal([](QWidget* d) {
+    d->findChild<QRadioButton*>("optDigType(1)")->click();
+    d->findChild<QPushButton*>("cmdCancel")->click();
+  });
+  w->cmdCommon_Click(2);
+  EXPECT_EQ(mdlMain::Project().ProjectModified, 0);
+  EXPECT_EQ(projectfile::Records().CondChoice.bytDigTypeANC, 0);
 }
 
 TEST_F(MainWindowTest, ARecentFileThatIsGoneLeavesTheOpenProject) {
@@ -571,19 +615,30 @@ TEST_F(StartUpTest, AttachesTheAnchorStepsAndAsksAboutMissingCostFilesFirst) {
   EXPECT_TRUE(r.window->cmdAnchor[3]->isEnabled());
   // The question names the unit-price file; answering No goes on to the
   // input checks of the cost part (the delivered choices leave the
-  // relocation length empty).
+  // relocation length empty), which open the cost settings.
   forms::testing::ScriptMsgBox({forms::vbNo, forms::vbOK});
+  QString costWindow;
+  forms::testing::OnNextModal([&](QWidget* w) {
+    costWindow = w->objectName();
+    w->findChild<QPushButton*>("cmdCancel")->click();
+  });
   r.window->cmdAnchor_Click(2);
+  EXPECT_EQ(costWindow, "frmJouken");
   ASSERT_GE(forms::testing::ShownMsgBoxes().size(), 1u);
   EXPECT_TRUE(forms::testing::ShownMsgBoxes()[0].text.startsWith(
       QString::fromUtf8("単価ファイルが見つからないか、R7年度版対応でないため")));
   EXPECT_TRUE(forms::testing::ShownMsgBoxes()[0].text.contains("/Sorvant/"));
   forms::testing::ResetMsgBox();
-  // Yes would lead to the cost settings, which this build does not have:
-  // the window stays, and nothing answers that they are missing.
+  // Yes opens the cost settings at once.
   forms::testing::ScriptMsgBox({forms::vbYes});
+  costWindow.clear();
+  forms::testing::OnNextModal([&](QWidget* w) {
+    costWindow = w->objectName();
+    w->findChild<QPushButton*>("cmdCancel")->click();
+  });
   r.window->cmdAnchor_Click(2);
   EXPECT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(costWindow, "frmJouken");
   forms::testing::ResetMsgBox();
 
   // "アンカー設定" opens the anchor component's settings window, whose go-to
@@ -681,7 +736,14 @@ TEST_F(MainWindowTest, NoToTheMissingCostFileQuestionGoesOnWithTheInputChecks) {
   s.r.CondChoice.IsIjikanri = -1;
   s.r.CondChoice.LiftoffCount = -1;
   forms::testing::ScriptMsgBox({forms::vbNo, forms::vbOK});
+  // The missing value opens the cost settings.
+  QString costWindow;
+  forms::testing::OnNextModal([&](QWidget* jouken) {
+    costWindow = jouken->objectName();
+    jouken->findChild<QPushButton*>("cmdCancel")->click();
+  });
   w->cmdAnchor_Click(2);
+  EXPECT_EQ(costWindow, "frmJouken");
   const auto& boxes = forms::testing::ShownMsgBoxes();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_TRUE(boxes[0].text.startsWith(QString::fromUtf8("単価ファイルが見つからないか、")));

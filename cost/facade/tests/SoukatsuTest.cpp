@@ -1,0 +1,176 @@
+// The estimate entry of the output facade on the hand-checked case of the
+// estimate tests (one method, product 1, E5-1, 5 anchors, φ135, sand 4 m and
+// gravel 6 m, 300 kN: 749,833 yen a step), with windows that a test plays.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "cost/anchor/basMath.h"
+#include "cost/anchor/clsEstyCalc.h"
+#include "cost/facade/TesselWindows.h"
+#include "cost/facade/clsFrmOut.h"
+#include "cost/facade/tests/HandCaseAnchors.h"
+#include "cost/files/CostFolder.h"
+#include "cost/output/core/frmDigLCore.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+namespace {
+
+using basMath::kNS;
+
+class ScriptedWindows final : public tesselwin::IWindows {
+ public:
+  std::function<int16_t(int16_t&)> digL;
+  int digLShown = 0;
+  int summaries = 0;
+  frmSoukatuCore::Props last;
+  uint8_t Jouken(typCOND_CHOICE&, std::vector<typCOND_ANCLIST>&, std::vector<typCOND_ANCLIST>&, int32_t, int32_t&,
+                 int32_t, int32_t) override {
+    return 0;
+  }
+  void DlgRSIRepeatPour() override {}
+  int16_t DigL(int16_t& ancUnit) override {
+    ++digLShown;
+    return digL ? digL(ancUnit) : 0;
+  }
+  void Soukatu(const frmSoukatuCore::Props& p) override {
+    ++summaries;
+    last = p;
+  }
+};
+
+class SoukatsuTest : public testing::Test {
+ protected:
+  testsupport::TestProgramFolder folder;
+  ScriptedWindows windows;
+  tesselwin::IWindows* saved = nullptr;
+  typCOND_CHOICE choice{};
+  typCOND_COMM comm{};
+  std::vector<typCOND_ANC> anc;
+  std::vector<typCOND_FRAME> frame;
+
+  void SetUp() override {
+    saved = tesselwin::Windows();
+    tesselwin::Install(&windows);
+    tesselwin::Dde().on = false;
+    costfile::ProgramFolders().MainEXEPath = folder.Path().string() + "/";
+    costfile::ProgramFolders().AncDBDataPath = "KorvelData/AncDB00/";
+    handcase::Fill(choice, comm, anc);
+    // The lengths reach the estimate through the drilling-length window.
+    windows.digL = [](int16_t& unit) {
+      frmDigLCore& d = frmDigLCore::Data();
+      for (uint8_t s = 1; s <= d.StepNum(); ++s) {
+        auto len = d.GetDigL(s);
+        len.fill(kNS);
+        len[3] = 4;
+        len[5] = 6;
+        d.PutDigL(s, len, 0.3f);
+      }
+      unit = 2;
+      return int16_t{-1};
+    };
+  }
+  void TearDown() override {
+    tesselwin::Install(saved);
+    tesselwin::Dde().on = false;
+  }
+};
+
+TEST_F(SoukatsuTest, AllStepsEstimatedAndShown) {
+  clsFrmOut out;
+  out.SetChoice(choice);
+  const typESTY_RESULT r = out.Soukatsu_Show(choice, comm, anc, frame);
+  EXPECT_EQ(windows.digLShown, 1);
+  EXPECT_EQ(r.lngSumAnc, 2 * 749833);
+  EXPECT_EQ(comm.bytUnit, 2);  // all steps of one anchor: per section
+  EXPECT_EQ(anc[2].usrDigL.sglLength[5], 6);
+  ASSERT_EQ(windows.summaries, 1);
+  const frmSoukatuCore::Props& p = windows.last;
+  EXPECT_EQ(p.EstyKind, 1);
+  EXPECT_EQ(p.bytUnit, 2);
+  EXPECT_TRUE(p.IsDayConstruct);
+  EXPECT_FLOAT_EQ(p.ExchangeRate, 1.5f);  // 30 / 20
+  ASSERT_TRUE(p.SoukatuAmountCol);
+  // Step 1's last row and the total's last row carry the step and the sum.
+  const int n = p.SoukatuAmountCol->GeneCount(1);
+  EXPECT_EQ(frmSoukatuCore::Line(*p.SoukatuAmountCol, 1, n)->lngKingaku, 749833);
+  EXPECT_EQ(frmSoukatuCore::Line(*p.SoukatuAmountCol, 0, p.SoukatuAmountCol->GeneCount(0))->lngKingaku,
+            2 * 749833);
+}
+
+TEST_F(SoukatsuTest, OneAnchorTargetEstimatesOneStep) {
+  windows.digL = [inner = windows.digL](int16_t& unit) {
+    const int16_t r = inner(unit);
+    unit = 1;
+    return r;
+  };
+  clsFrmOut out;
+  const typESTY_RESULT r = out.Soukatsu_Show(choice, comm, anc, frame);
+  EXPECT_EQ(comm.intStepNumAnc, 1);
+  EXPECT_EQ(comm.bytUnit, 0);
+  EXPECT_EQ(r.lngSumAnc, 749833);
+  EXPECT_EQ(anc[2].usrDigL.sglLength[5], kNS);  // only step 1 got lengths
+}
+
+TEST_F(SoukatsuTest, NothingEstimatedWithoutStepsOrAfterCancel) {
+  msgbox::Recorder rec;
+  clsFrmOut out;
+  comm.intStepNumAnc = 0;
+  typESTY_RESULT r = out.Soukatsu_Show(choice, comm, anc, frame);
+  EXPECT_EQ(r.lngSumAnc, 0);
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_EQ(rec.Boxes()[0].prompt, "施工段数が0になっています。1以上の値を入れてください。");
+  EXPECT_EQ(windows.digLShown, 0);
+
+  comm.intStepNumAnc = 2;
+  windows.digL = [](int16_t&) { return int16_t{0}; };
+  r = out.Soukatsu_Show(choice, comm, anc, frame);
+  EXPECT_EQ(r.lngSumAnc, 0);
+  EXPECT_EQ(comm.intStepNumAnc, 2);
+  EXPECT_EQ(anc[1].usrDigL.sglLength[3], kNS);  // unchanged
+  EXPECT_EQ(windows.summaries, 0);
+
+  // More steps than records: refused instead of reading past the array.
+  comm.intStepNumAnc = 5;
+  r = out.Soukatsu_Show(choice, comm, anc, frame);
+  EXPECT_EQ(r.lngSumAnc, 0);
+  EXPECT_EQ(rec.Boxes().size(), 2u);
+}
+
+TEST_F(SoukatsuTest, DdeModeSkipsTheWindowAndEstimatesStepOne) {
+  tesselwin::Dde().on = true;
+  for (int i = 1; i <= 2; ++i) {
+    anc[static_cast<size_t>(i)].usrDigL.sglLength[3] = 4;
+    anc[static_cast<size_t>(i)].usrDigL.sglLength[5] = 6;
+  }
+  clsFrmOut out;
+  const typESTY_RESULT r = out.Soukatsu_Show(choice, comm, anc, frame);
+  EXPECT_EQ(windows.digLShown, 0);
+  EXPECT_EQ(comm.intStepNumAnc, 1);
+  EXPECT_EQ(r.lngSumAnc, 749833);
+}
+
+TEST_F(SoukatsuTest, UnreadableCostFileIsReportedNotShown) {
+  msgbox::Recorder rec;
+  choice.strFileNameT = "Missing.t180";
+  clsFrmOut out;
+  out.Soukatsu_Show(choice, comm, anc, frame);
+  EXPECT_EQ(windows.summaries, 0);
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_NE(rec.Boxes()[0].prompt.find("Missing.t180"), std::string::npos);
+}
+
+TEST_F(SoukatsuTest, LinesWithoutWindow) {
+  for (int i = 1; i <= 2; ++i) {
+    anc[static_cast<size_t>(i)].usrDigL.sglLength[3] = 4;
+    anc[static_cast<size_t>(i)].usrDigL.sglLength[5] = 6;
+  }
+  clsFrmOut out;
+  const auto col = out.Soukatsu_lstAmCol(choice, comm, anc, frame);
+  ASSERT_TRUE(col);
+  EXPECT_EQ(windows.digLShown + windows.summaries, 0);
+  EXPECT_EQ(frmSoukatuCore::Line(*col, 0, col->GeneCount(0))->lngKingaku, 2 * 749833);
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+// The component's windows, installed into the facades as the library loads.
+#include "cost/facade/TesselWindows.h"
+
+#include <QtWidgets/QApplication>
+
+#include "cost/output/windows/frmDigL.h"
+#include "cost/output/windows/frmSoukatu.h"
+#include "cost/settings/windows/CostDialogs.h"
+#include "cost/settings/windows/frmJouken.h"
+
+namespace {
+
+QWidget* Owner() { return QApplication::activeWindow(); }
+
+class Windows final : public tesselwin::IWindows {
+ public:
+  uint8_t Jouken(typCOND_CHOICE& choice, std::vector<typCOND_ANCLIST>& slope, std::vector<typCOND_ANCLIST>& wall,
+                 int32_t ownerLeft, int32_t& ownerTop, int32_t ownerHeight, int32_t ownerWidth) override {
+    return frmJouken::ShowForm(choice, slope, wall, ownerLeft, ownerTop, ownerHeight, ownerWidth, Owner());
+  }
+  void DlgRSIRepeatPour() override { costdlg::ShowRSIRepeatPour(Owner()); }
+  int16_t DigL(int16_t& ancUnit) override { return frmDigL::ShowForm(ancUnit, Owner()); }
+  void Soukatu(const frmSoukatuCore::Props& props) override { frmSoukatu::ShowForm(props, Owner()); }
+};
+
+Windows gWindows;
+[[maybe_unused]] const bool gInstalled = (tesselwin::Install(&gWindows), true);
+
+}  // namespace
+
+namespace tesselwin {
+// Installs again where the library is linked statically (tests).
+void InstallDefaultWindows() { Install(&gWindows); }
+}  // namespace tesselwin

@@ -1,0 +1,275 @@
+// The cost windows driven through their named controls: the cost
+// conditions, the drilling lengths, the summary and the breakdown of the
+// hand-checked estimate (one method, product 1, E5-1, 5 anchors, φ135, sand
+// 4 m and gravel 6 m, 300 kN: 749,833 yen a step).
+#include <QtGui/QClipboard>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <gtest/gtest.h>
+
+#include "cost/anchor/basMath.h"
+#include "cost/anchor/clsEstyCalc.h"
+#include "cost/facade/TesselWindows.h"
+#include "cost/facade/clsFrmOut.h"
+#include "cost/facade/tests/HandCaseAnchors.h"
+#include "cost/files/CostFolder.h"
+#include "cost/output/windows/frmDigL.h"
+#include "cost/output/windows/frmSoukatu.h"
+#include "cost/output/windows/frmUtiwake.h"
+#include "cost/settings/windows/frmJouken.h"
+#include "platform/forms/InputBoxes.h"
+#include "platform/forms/Modal.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Render.h"
+#include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/TestProgramFolder.h"
+#include "platform/vb/vb.h"
+
+namespace {
+
+namespace ft = forms::testing;
+using basMath::kNS;
+
+template <class T>
+T* ChildAs(QWidget* w, const char* name) {
+  return qobject_cast<T*>(ft::Child(w, QString::fromUtf8(name)));
+}
+
+class CostWindows : public testing::Test {
+ protected:
+  testsupport::TestProgramFolder folder;
+  void SetUp() override {
+    forms::InstallJapaneseFonts();
+    tesselwin::InstallDefaultWindows();
+    tesselwin::Dde().on = false;
+    ft::ResetMsgBox();
+    ft::ResetModal();
+    costfile::ProgramFolders().MainEXEPath = folder.Path().string() + "/";
+    costfile::ProgramFolders().AncDBDataPath = "KorvelData/AncDB00/";
+    DataKeeperForTesselDll().SetDefault_frmDigLData();
+    DataKeeperForTesselDll().OnerFormtype(0);
+  }
+  void TearDown() override {
+    tesselwin::Dde().on = false;
+    EXPECT_EQ(ft::PendingModalHooks(), 0u);
+    ft::ResetMsgBox();
+    ft::ResetModal();
+  }
+  static std::vector<typCOND_ANCLIST> List(std::initializer_list<std::pair<const char*, int16_t>> rows) {
+    std::vector<typCOND_ANCLIST> l;
+    for (const auto& [name, cmb] : rows) {
+      typCOND_ANCLIST e;
+      e.Kouhou = name;
+      e.Kikaku = "E5-1";
+      e.CmbType = cmb;
+      l.push_back(e);
+    }
+    l.emplace_back();  // the spare element
+    return l;
+  }
+};
+
+TEST_F(CostWindows, ConditionsOpenOnTheWallListAndCheckOk) {
+  clsFrmSet set;
+  typCOND_CHOICE c;
+  set.DataInit(c);
+  c.strFileNameB = "Gone.b180";
+  c.IsetuEntyou = 20;
+  set.SetCondChoice(c);
+  set.SetCondAnclist(List({}), List({{"SuperMCアンカー", 2}, {"NMグラウンドアンカー", 1}}));
+  int32_t top = -300;
+  ft::OnNextModal([](QWidget* w) {
+    auto* g = ChildAs<forms::Grid>(w, "SprdAncList");
+    EXPECT_EQ(g->MaxRows(), 2);  // the retaining-wall list: the slope list is empty
+    EXPECT_EQ(g->GetText(1, 1), "SuperMCアンカー");
+    EXPECT_EQ(g->GetText(3, 1), "工場");
+    EXPECT_EQ(g->GetText(4, 1), "くさびナット");
+    EXPECT_EQ(g->GetText(4, 2), "ナット");
+    auto* warn = ChildAs<QLabel>(w, "lblWarning(1)");
+    EXPECT_FALSE(warn->isHidden());
+    EXPECT_EQ(warn->text().toStdString(), "「Gone.b180」がファイルリストにありません。");
+    EXPECT_EQ(ChildAs<QComboBox>(w, "cboChoice(0)")->currentText().toStdString(), "Tanka.t180");
+    EXPECT_TRUE(forms::RenderToPng(w, "/tmp/costout-frmJouken.png"));
+
+    ChildAs<QRadioButton>(w, "optTeityaku(0)")->click();
+    EXPECT_EQ(g->GetText(4, 1), "くさび");
+    ChildAs<QRadioButton>(w, "optAssemble(0)")->click();
+    EXPECT_EQ(g->GetText(3, 1), "現場");
+    // An emptied relocation length keeps the window open.
+    auto* box = ChildAs<forms::NumberBox>(w, "imNIsetuEntyou");
+    box->SetNull();
+    ft::ScriptMsgBox({0});
+    ChildAs<QPushButton>(w, "cmdOK")->click();
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(ft::ShownMsgBoxes()[0].text.toStdString(), "施工延長が未入力です。");
+    EXPECT_TRUE(w->isVisible());
+    box->SetValue(15);
+    ChildAs<QPushButton>(w, "cmdOK")->click();
+  });
+  EXPECT_EQ(set.Jouken_Show(0, top, 9000, 12000), 1);
+  EXPECT_EQ(top, 0);  // a negative owner top comes back as 0
+  const typCOND_CHOICE r = set.GetCondChoice();
+  EXPECT_EQ(r.TeityakuMethod, 0);
+  EXPECT_EQ(r.bytAssembleType, 0);
+  EXPECT_EQ(r.IsetuEntyou, 15);
+  EXPECT_EQ(r.strFileNameB, "Gone.b180");  // kept while no file was chosen
+  EXPECT_EQ(set.GetCondAncdodomelist(0).LiftoffIndex, 0);  // type 2 under wedge anchorage
+  EXPECT_EQ(set.GetCondAncdodomelist(1).LiftoffIndex, 1);  // nut
+
+  // Cancel hands nothing back.
+  ft::OnNextModal([](QWidget* w) {
+    ChildAs<QRadioButton>(w, "optDigType(0)")->click();
+    ChildAs<QPushButton>(w, "cmdCancel")->click();
+  });
+  top = 0;
+  EXPECT_EQ(set.Jouken_Show(0, top, 9000, 12000), 0);
+  EXPECT_EQ(set.GetCondChoice().bytDigTypeANC, 1);
+}
+
+TEST_F(CostWindows, ConditionsInTheDdeMode) {
+  clsFrmSet set;
+  typCOND_CHOICE c;
+  set.DataInit(c, true);
+  set.SetCondChoice(c);
+  set.SetCondAnclist(List({{"SuperMCアンカー", 2}}), List({}));
+  set.SetDDEesty(true);
+  set.SetDDEreturnText("");
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_EQ(ChildAs<QPushButton>(w, "cmdOK")->text().toStdString(), "概算開始");
+    EXPECT_TRUE(ChildAs<forms::Grid>(w, "SprdAncList")->isHidden());
+    EXPECT_FALSE(ChildAs<QRadioButton>(w, "optTeityaku(0)")->isEnabled());
+    ChildAs<QPushButton>(w, "cmdOK")->click();
+  });
+  int32_t top = 0;
+  EXPECT_EQ(set.Jouken_Show(0, top, 9000, 12000), 1);
+  EXPECT_EQ(set.GetDDEreturnText(), "DIALOGOK");
+  EXPECT_EQ(set.GetCondChoice().IsAshiba, 0);
+  EXPECT_EQ(set.GetCondChoice().AshibaHaba, vb::kNotEnteredDbl);
+  set.SetDDEesty(false);
+}
+
+// The hand-checked case in two steps, the lengths typed into the window.
+class HandCase : public CostWindows {
+ protected:
+  typCOND_CHOICE choice{};
+  typCOND_COMM comm{};
+  std::vector<typCOND_ANC> anc;
+  std::vector<typCOND_FRAME> frame;
+  void SetUp() override {
+    CostWindows::SetUp();
+    handcase::Fill(choice, comm, anc);
+    // Here the window starts from no lengths at all.
+    for (typCOND_ANC& a : anc) {
+      a.usrDigL = {};
+      a.sglFrameThick = 0;
+    }
+  }
+  static void TypeLengths(QWidget* w) {
+    auto* g = ChildAs<forms::Grid>(w, "sprDigDepth");
+    for (int r = 1; r <= g->MaxRows(); ++r) {
+      g->SetText(2, r, "0.3");
+      g->SetText(5, r, "4");  // 砂質土
+      g->SetText(7, r, "6");  // 礫質土
+    }
+  }
+};
+
+TEST_F(HandCase, DrillingLengthsThenSummaryAndBreakdown) {
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_EQ(w->windowTitle().toStdString(), "アンカー長(削孔長)の設定");
+    auto* g = ChildAs<forms::Grid>(w, "sprDigDepth");
+    ASSERT_EQ(g->MaxRows(), 2);
+    // One anchor: only row 1 is edited and checked.
+    g->SetCol(3);
+    g->SetRow(2);
+    EXPECT_TRUE(g->Lock());
+    ft::ScriptMsgBox({0});
+    ChildAs<QPushButton>(w, "CmdOK")->click();  // all lengths empty
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(ft::ShownMsgBoxes()[0].text.toStdString(), "削孔長を入力してください。");
+    ChildAs<QRadioButton>(w, "optStepObj(1)")->click();
+    g->SetCol(3);
+    g->SetRow(2);
+    EXPECT_FALSE(g->Lock());
+    TypeLengths(w);
+    ChildAs<QPushButton>(w, "CmdOK")->click();  // leaving the grid sums the rows
+    EXPECT_EQ(g->GetText(1, 2), "10.3");
+  });
+  ft::OnNextModal([](QWidget* w) {
+    auto* s = static_cast<frmSoukatu*>(w);
+    EXPECT_EQ(s->lbl->text().toStdString(), "アンカー工");
+    EXPECT_EQ(s->lblBugaRef->text().toStdString(), "歩掛:国土交通省積算基準 (現場組立加工品)");
+    EXPECT_EQ(s->lblTotalDan->text().toStdString(), "2");
+    EXPECT_TRUE(s->chkZendan->isChecked());  // several steps open on the total
+    EXPECT_EQ(s->CurrentStep(), 0);
+    EXPECT_EQ(s->lblAtari1->text().toStdString(), "(1断面 当り参考工費)");
+    EXPECT_EQ(s->lblExchangeRate->text().toStdString(), "暦日換算率： 1.500");
+    forms::Grid* g = s->sprSou1;
+    const int n = g->MaxRows();
+    ASSERT_GT(n, 2);
+    EXPECT_EQ(g->GetText(7, n), "1,499,666");  // 2 x 749,833
+    EXPECT_FALSE(s->cmdUtiwakeForm->isEnabled());
+    EXPECT_TRUE(forms::RenderToPng(w, "/tmp/costout-frmSoukatu-total.png"));
+
+    s->chkZendan->click();
+    EXPECT_EQ(s->CurrentStep(), 1);
+    EXPECT_EQ(s->lblAtari1->text().toStdString(), "(アンカー1本 当り参考工費)");
+    EXPECT_EQ(s->ChkPrintType->text().toStdString(), "内訳表も一括印刷 (1段目のみ)");
+    EXPECT_EQ(g->GetText(7, g->MaxRows()), "749,833");
+    EXPECT_EQ(g->GetText(10, g->MaxRows()), "5.1");  // calendar days of the step
+    EXPECT_TRUE(forms::RenderToPng(w, "/tmp/costout-frmSoukatu-step1.png"));
+    // The first work item with breakdown lines opens its breakdown.
+    int row = 0;
+    for (int r = 1; r <= g->MaxRows() - 2 && row == 0; ++r) {
+      emit g->Click(1, r);
+      if (s->cmdUtiwakeForm->isEnabled()) row = r;
+    }
+    ASSERT_GT(row, 0);
+    const std::string name = g->GetText(2, row), amount = g->GetText(7, row);
+    ft::OnNextModal([name, amount](QWidget* u) {
+      auto* b = static_cast<frmUtiwake*>(u);
+      EXPECT_EQ(b->lblHyoudai->text().toStdString(), name);
+      // The amount label ends with the amount of the last breakdown line.
+      int last = 0;
+      while (last < 30 && !b->sprUti1->GetText(1, last + 1).empty()) ++last;
+      ASSERT_GT(last, 0);
+      EXPECT_EQ(b->lblKingaku->text().toStdString(), "金額 " + b->sprUti1->GetText(6, last) + " 円");
+      EXPECT_FALSE(amount.empty());
+      EXPECT_FALSE(b->sprUti1->GetText(1, 1).empty());
+      EXPECT_FALSE(b->Command1->isEnabled());  // the printed report is not there yet
+      EXPECT_EQ(b->Command1->toolTip().toStdString(), "この機能はまだ利用できません。");
+      EXPECT_TRUE(forms::RenderToPng(u, "/tmp/costout-frmUtiwake.png"));
+      ft::ScriptMsgBox({0});
+      b->CmdCopy->click();
+      EXPECT_EQ(QApplication::clipboard()->text().toStdString().rfind(name + " 内訳表\n工費内訳\n", 0), 0u);
+      b->Command2->click();
+    });
+    s->cmdUtiwakeForm->click();
+    ft::ScriptMsgBox({0});
+    s->CmdCopy->click();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString().rfind("アンカー工 (1段/2段)\n", 0), 0u);
+    s->CmdClose->click();
+  });
+  clsFrmOut out;
+  out.SetChoice(choice);
+  const typESTY_RESULT r = out.Soukatsu_Show(choice, comm, anc, frame);
+  EXPECT_EQ(r.lngSumAnc, 2 * 749833);
+  EXPECT_EQ(comm.bytUnit, 2);
+}
+
+TEST_F(HandCase, CancelledLengthsEstimateNothing) {
+  ft::OnNextModal([](QWidget* w) {
+    TypeLengths(w);
+    ChildAs<QPushButton>(w, "CmdCancel")->click();
+  });
+  clsFrmOut out;
+  const typESTY_RESULT r = out.Soukatsu_Show(choice, comm, anc, frame);
+  EXPECT_EQ(r.lngSumAnc, 0);
+  EXPECT_EQ(anc[1].usrDigL.sglLength[5], 0);
+}
+
+}  // namespace
