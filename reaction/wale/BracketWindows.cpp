@@ -15,6 +15,7 @@
 #include "reaction/conditions/HanForms.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/wale/WalePictures.h"
+#include "reaction/wale/WaleReports.h"
 #include "reaction/wale/WaleWindows.h"
 
 using hanform::Label;
@@ -590,14 +591,14 @@ frmBR2::frmBR2(QWidget* owner) : forms::FormDialog(owner) {
     if (c == 8 || c == 12) Tick(c, r, down != 0);
   });
   connect(cmdCalcDaiza, &QPushButton::clicked, this, [this] { cmdCalcDaiza_Click(); });
+  for (int16_t i = 0; i < 3; ++i)
+    connect(cmdPrintout[i], &QPushButton::clicked, this, [this, i] { cmdPrintout_Click(i); });
   connect(cmdClose, &QPushButton::clicked, this, [this] { accept(); });
   SetFixedDialogStyle();
 }
 
 void frmBR2::ShowForm(QWidget* owner) {
   frmBR2 w(owner);
-  // The reports come with the report layer of this component.
-  for (auto* b : w.cmdPrintout) CommonControl::SetNotAvailable(b);
   if (w.core_->PlateView()) {
     w.TabBR2->hide();
     w.FrameYamagata->hide();
@@ -655,6 +656,7 @@ void frmBR2::FillSectionGrid(int tab) {
     }
   }
   cmdCalcDaiza->setEnabled(false);
+  for (auto* b : cmdPrintout) b->setEnabled(false);
   grdBRRes1->SetReDraw(true);
 }
 
@@ -687,6 +689,19 @@ void frmBR2::Tick(int col, int row, bool on) {
     grdBRRes1->SetValue("0");
   }
   cmdCalcDaiza->setEnabled(on && core_->BothChosen());
+  for (auto* b : cmdPrintout) b->setEnabled(on && core_->BothChosen());
+}
+
+void frmBR2::cmdPrintout_Click(int16_t i) {
+  g.Wale.HaraOutputMode = i;
+  if (!core_->ThicknessEnough() &&
+      forms::MsgBox(QString::fromUtf8(frmBR2Core::kThicknessQuestion), forms::vbYesNo | forms::vbInformation, {},
+                    this) != forms::vbYes)
+    return;
+  int16_t option = 0;
+  if (!walereports::frmBR4::ShowForm(i, option, this)) return;
+  g.Wale.HaraReportKind = option == 0 ? 1 : 2;
+  walereports::Request(this, i, 1);
 }
 
 void frmBR2::cmdCalcDaiza_Click() {

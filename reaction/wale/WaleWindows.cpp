@@ -18,6 +18,7 @@
 #include "reaction/conditions/HanForms.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/wale/WalePictures.h"
+#include "reaction/wale/WaleReports.h"
 
 using hanform::Label;
 using hanform::Q;
@@ -455,9 +456,10 @@ frmKHRes1::frmKHRes1(QWidget* owner) : forms::FormDialog(owner) {
   cmdKHRES1_27 = Button(bottom, QStringLiteral("閉じる"), "cmdKHRES1_27");
   bl->addWidget(cmdKHRES1_27);
   lay->addWidget(bottom);
-  // The reports come with the report layer of this component.
-  for (auto* b : cmdKHRES1_25) CommonControl::SetNotAvailable(b);
-  for (auto* b : cmdKHRES1_26) CommonControl::SetNotAvailable(b);
+  for (int16_t i = 0; i < 3; ++i) {
+    connect(cmdKHRES1_25[i], &QPushButton::clicked, this, [this, i] { Report(i, 2); });
+    connect(cmdKHRES1_26[i], &QPushButton::clicked, this, [this, i] { Report(i, 1); });
+  }
   connect(chkKHOut, &QCheckBox::clicked, this, [this] { FillWaleGrid(); });
   connect(cmdKHRES1_24, &QPushButton::clicked, this, [this] { frmBR1::ShowForm(this); });
   connect(cmdKHRES1_27, &QPushButton::clicked, this, [this] { accept(); });
@@ -508,6 +510,7 @@ void frmKHRes1::FillWaleGrid() {
   }
   grdKHRes1->SetReDraw(true);
   cmdKHRES1_24->setEnabled(false);
+  for (auto* b : cmdKHRES1_26) b->setEnabled(false);
   ShowDesignForces();
 }
 
@@ -519,7 +522,13 @@ void frmKHRes1::Tick(int row, bool on) {
     grdKHRes1->SetValue("0");
   }
   cmdKHRES1_24->setEnabled(core_->Selected());
+  for (auto* b : cmdKHRES1_26) b->setEnabled(core_->Selected());
   ShowDesignForces();
+}
+
+void frmKHRes1::Report(int16_t index, int16_t which) {
+  g.Wale.HaraReportKind = 0;
+  walereports::Request(this, index, which);
 }
 
 void frmKHRes1::ShowDesignForces() {

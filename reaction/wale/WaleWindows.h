@@ -88,6 +88,7 @@ class frmKHRes1 : public forms::FormDialog {
   void FillWaleGrid();
   void ShowDesignForces();
   void Tick(int row, bool on);
+  void Report(int16_t index, int16_t which);
   std::unique_ptr<frmKHRes1Core> core_;
 };
 
@@ -154,6 +155,7 @@ class frmBR2 : public forms::FormDialog {
   void FillPlateGrid();
   void Tick(int col, int row, bool on);
   void cmdCalcDaiza_Click();
+  void cmdPrintout_Click(int16_t i);
   std::unique_ptr<frmBR2Core> core_;
 };
 

@@ -129,8 +129,7 @@ TEST_F(WaleWindows, WholeChainFromConditionsToThePedestal) {
       grid->ButtonClicked(1, row, 1);
       forces = LabelText(res, "lblKH7_21_3");
       EXPECT_TRUE(ft::ChildAs<QWidget>(res, "cmdKHRES1_24")->isEnabled());
-      EXPECT_FALSE(ft::ChildAs<QWidget>(res, "cmdKHRES1_26(0)")->isEnabled());
-      EXPECT_EQ(ft::ChildAs<QWidget>(res, "cmdKHRES1_26(0)")->toolTip(), QStringLiteral("この機能はまだ利用できません。"));
+      EXPECT_TRUE(ft::ChildAs<QWidget>(res, "cmdKHRES1_26(0)")->isEnabled());
       Snap(res, "frmKHRes1.png");
       ft::OnNextModal([&](QWidget* br1) {
         auto* g = ft::ChildAs<forms::Grid>(br1, "SprdJyouken");

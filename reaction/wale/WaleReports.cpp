@@ -1,0 +1,174 @@
+#include "reaction/wale/WaleReports.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QWidget>
+#include <string>
+
+#include "platform/forms/Modal.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportView.h"
+#include "platform/vb/vb.h"
+#include "platform/word/Word.h"
+#include "reaction/facade/VandraState.h"
+#include "reaction/tables/basKikaku.h"
+#include "reaction/wale/report/basPrnHara.h"
+
+namespace walereports {
+
+namespace {
+
+WordTarget g_target;
+
+std::string FormFolder() { return vandra::g.DataPath + "form\\"; }
+
+basPrnHara::HaraInput Input(int16_t which) {
+  const auto& g = vandra::g;
+  basPrnHara::HaraInput in;
+  in.han = &g.HanInf;
+  in.han2 = &g.Han2Inf;
+  in.wale = &g.Wale;
+  in.reportKind = g.Wale.HaraReportKind;
+  in.reportOrList = which;
+  in.dataPath = g.DataPath;
+  const auto& ss400 = basKikaku::Tables().KozaiSS400Table;
+  if (ss400.size() > 1) in.ss400SigmaLong = static_cast<float>(ss400[1].v[2]);
+  return in;
+}
+
+int16_t UnitFlag() { return vandra::g.UnitFlag == 1 ? 2 : 1; }
+
+// Printer twin: the pages of the request, then the print dialog (index 0) or
+// the preview window (1). An engine failure ends the request quietly.
+void Printer(QWidget* host, int16_t index, int16_t which) {
+  report::ReportEngine e;
+  basPrnHara::PrinterSettings s;
+  s.formFolder = FormFolder();
+  s.unit = UnitFlag();
+  s.printPageNo = vandra::g.PrintPageNoFlag;
+  try {
+    e.Start();
+    basPrnHara::PrinterOut o(e, s);
+    basPrnHara::PrintReport(Input(which), o);
+    e.End();
+  } catch (const vb::VbError&) {
+    e.AbortDoc();
+    return;
+  }
+  report::PageList pages = e.TakePages();
+  if (pages.pages.empty()) return;
+  if (index == 1) {
+    report::PreviewWindow w(std::move(pages), true, host);
+    w.setObjectName(QStringLiteral("frmPreview"));
+    forms::ExecModal(&w);
+    return;
+  }
+  try {
+    report::InstallQtOutputHost();
+    report::PrintSetup setup;
+    setup.maxPage = static_cast<int16_t>(pages.pages.size());
+    setup.toPage = setup.maxPage;
+    report::IOutputHost* out = report::OutputHost();
+    if (out && out->BeginPrint(setup)) out->Print(pages, setup);
+  } catch (const vb::VbError&) {
+  }
+}
+
+void Word(QWidget* host, int16_t which) {
+  word::KorvelWord w;
+  if (g_target.path) w.OutputPath = g_target.path;
+  w.OpenAfterEnd = g_target.open;
+  w.BeginOutput();
+  const int32_t state = w.GetState();
+  if (state == word::StateCannotWrite || state == word::StateBusy) return;
+  w.SetTemplateFolder(FormFolder());
+  try {
+    basPrnHara::WordOut o(w, UnitFlag());
+    basPrnHara::PrintReport(Input(which), o);
+    if (vandra::g.PrintPageNoFlag) w.SetPageNumbers(1, 0);
+  } catch (const vb::VbError&) {
+    // the rest of the document is not written; the state decides below
+  }
+  QApplication::processEvents();
+  if (!w.LastErrorText().empty()) {
+    forms::MsgBox(QStringLiteral("Word出力に必要なファイルがありません。\rアプリケーションの再インストールを行ってください。"),
+                  forms::vbCritical, QString(), host);
+    w.AbortOutput(1);
+    return;
+  }
+  if (w.GetState() != word::StateWriting) return;
+  w.SetPageSetup(20, 20, 15, 15, 10, 10, 210, 297);
+  try {
+    w.EndOutput();
+  } catch (const vb::VbError& err) {
+    forms::MsgBox(QString::fromStdString(err.Description()), forms::vbExclamation, QString(), host);
+  }
+}
+
+}  // namespace
+
+void SetWordTarget(WordTarget t) { g_target = t; }
+
+frmBR4::frmBR4(int16_t mode, QWidget* owner) : QDialog(owner) {
+  setObjectName(QStringLiteral("frmBR4"));
+  setWindowTitle(mode == 2 ? QStringLiteral("報告書(Microsoft Word)の出力") : QStringLiteral("報告書の出力"));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  auto* lay = new QVBoxLayout(this);
+  const char* caps[] = {"鋼製腹起こし　＋　ブラケット", "ブラケットのみ"};
+  for (int i = 0; i < 2; ++i) {
+    optBR4[static_cast<size_t>(i)] = new QRadioButton(QString::fromUtf8(caps[i]), this);
+    optBR4[static_cast<size_t>(i)]->setObjectName(QStringLiteral("optBR4(%1)").arg(i));
+    lay->addWidget(optBR4[static_cast<size_t>(i)]);
+  }
+  optBR4[0]->setChecked(true);
+  auto* bl = new QHBoxLayout;
+  const int16_t outputMode = vandra::g.Wale.HaraOutputMode;
+  cmdBR4_40 = new QPushButton(outputMode == 0 ? QStringLiteral("印刷")
+                              : mode == 2     ? QStringLiteral("作成")
+                                              : QStringLiteral("プレビュー"),
+                              this);
+  cmdBR4_40->setObjectName(QStringLiteral("cmdBR4_40"));
+  cmdBR4_41 = new QPushButton(QStringLiteral("キャンセル"), this);
+  cmdBR4_41->setObjectName(QStringLiteral("cmdBR4_41"));
+  bl->addWidget(cmdBR4_40);
+  bl->addWidget(cmdBR4_41);
+  lay->addLayout(bl);
+  connect(cmdBR4_40, &QPushButton::clicked, this, [this] {
+    result_ = true;
+    accept();
+  });
+  connect(cmdBR4_41, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+bool frmBR4::ShowForm(int16_t mode, int16_t& option, QWidget* owner) {
+  frmBR4 d(mode, owner);
+  forms::ExecModal(&d);
+  option = d.optBR4[1]->isChecked() ? 1 : 0;
+  return d.result_;
+}
+
+void Request(QWidget* host, int16_t index, int16_t which) {
+  auto& st = vandra::g.Wale;
+  st.HaraPrintFlag = 1;
+  if (index == 2) {
+    // The window takes no input and cannot be closed while Word is written.
+    const bool wasEnabled = host ? host->isEnabled() : true;
+    if (host) host->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Word(host, which);
+    QApplication::restoreOverrideCursor();
+    if (host) {
+      host->setEnabled(wasEnabled);
+      host->activateWindow();
+      host->raise();
+    }
+  } else {
+    Printer(host, index, which);
+  }
+  st.HaraPrintFlag = 0;
+}
+
+}  // namespace walereports

@@ -1,0 +1,44 @@
+// The report request of the steel-wale result windows: print (the print
+// dialog), preview (the preview window) or Word, for the report kind and the
+// report-or-list choice of the request; the report entries run over the
+// component's records and steel-wale results.
+#pragma once
+
+#include <QtWidgets/QDialog>
+#include <array>
+#include <cstdint>
+
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace walereports {
+
+// index 0 print, 1 preview, 2 Word; which 1 calculation report, 2 list.
+// The caller has set HaraReportKind; HaraPrintFlag is 1 for the request.
+void Request(QWidget* host, int16_t index, int16_t which);
+
+// Where the Word document goes and whether it is opened afterwards
+// (tests write it to a file of their own and open nothing).
+struct WordTarget {
+  const char* path = nullptr;
+  bool open = true;
+};
+void SetWordTarget(WordTarget t);
+
+// The report choice of the bracket results window: the wale and bracket
+// reports, or the bracket report alone.
+class frmBR4 : public QDialog {
+ public:
+  frmBR4(int16_t mode, QWidget* owner);
+  // True when the print button was pressed; option receives 0 or 1.
+  static bool ShowForm(int16_t mode, int16_t& option, QWidget* owner = nullptr);
+  std::array<QRadioButton*, 2> optBR4{};
+  QPushButton* cmdBR4_40 = nullptr;
+  QPushButton* cmdBR4_41 = nullptr;
+
+ private:
+  bool result_ = false;
+};
+
+}  // namespace walereports

@@ -1,0 +1,164 @@
+// The printer and Word twins of the steel-wale report operations.
+#include "reaction/wale/report/HaraOut.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "platform/report/Report.h"
+#include "platform/system/system.h"
+#include "platform/vb/vb.h"
+#include "platform/word/Word.h"
+
+namespace basPrnHara {
+
+namespace {
+
+bool FileExists(const std::string& path) {
+  if (path.empty()) return false;
+  FILE* f = std::fopen(sys::NativePath(path).c_str(), "rb");
+  if (!f) return false;
+  std::fclose(f);
+  return true;
+}
+
+}  // namespace
+
+std::string UnitLabel(const std::string& name, int16_t unit) {
+  struct L {
+    const char* name;
+    const char* grav;
+    const char* si;
+  };
+  static const L labels[] = {
+      {"（cm", "(cm", "(mm"},
+      {"tf／m", "tf/m", "kN/m"},
+      {"tf／本", "tf/本", "kN/本"},
+      {"kgf／cm", "kgf/cm", "N/mm"},
+      {"（kgf／cm", "(kgf/cm", "(N/mm"},
+      {"tf・m", "tf･m", "kN･m"},
+      {"tf", "tf", "kN"},
+      {"（tf）", "(tf)", "(kN)"},
+      {"（tf／本）", "(tf/本)", "(kN/本)"},
+      {"（tf・m）", "(tf･m)", "(kN･m)"},
+      {"（tf／m）", "(tf/m)", "(kN/m)"},
+  };
+  for (const L& l : labels)
+    if (name == l.name) return unit == 2 ? l.si : l.grav;
+  return {};
+}
+
+// ------------------------------------------------------------------ printer
+
+PrinterOut::PrinterOut(report::ReportEngine& e, PrinterSettings s) : e_(e), s_(std::move(s)) {
+  e_.FormPath(s_.formFolder);
+}
+
+void PrinterOut::Restart() {
+  // The engine's job stays open: a report printed alone starts its count
+  // and its first sheet afresh.
+  sheets_ = 0;
+  stamped_ = 0;
+  top_ = 800;
+}
+
+void PrinterOut::Page(const std::string& base, bool sameSheet, double offset) {
+  if (!sameSheet) {
+    ++sheets_;
+    top_ = 800;
+  }
+  if (offset != 0) top_ = offset;
+  e_.TopMargin = top_;
+  e_.LeftMargin = 0;
+  e_.PageNo = 1;
+  e_.PartName.clear();
+  e_.FormName(base + ".jfm");
+}
+
+void PrinterOut::PrinterEnd(bool newPage) {
+  if (s_.printPageNo && stamped_ != sheets_) {
+    // The sheet number at the foot of the sheet, once per sheet.
+    const double keepTop = e_.TopMargin;
+    e_.TopMargin = 0;
+    e_.FontName = "ＭＳ 明朝";
+    e_.FontSize = 100;
+    e_.DrawText(0, 28400, 21000, 28900, 0, 0, 2, 0, 0, 0, 0, std::to_string(sheets_));
+    e_.TopMargin = keepTop;
+    stamped_ = sheets_;
+  }
+  e_.DrawForm();
+  if (newPage) {
+    top_ = 800;
+    e_.NewPage();
+  }
+}
+
+void PrinterOut::Fill(const std::string& name, const std::string& text) {
+  e_.SetFieldText(name, text);
+  e_.SetFieldCopies(name, text);
+}
+
+void PrinterOut::Num(const std::string& name, double v, const std::string& g, const std::string& s, W,
+                     const std::string&, const std::string&) {
+  const std::string& f = s_.unit == 2 ? s : g;
+  Fill(name, f.empty() ? vb::CStr(v) : vb::Format(v, f));
+}
+
+void PrinterOut::Text(const std::string& name, const std::string& text, W, const std::string&,
+                      const std::string&) {
+  Fill(name, text);
+}
+
+void PrinterOut::Label(const std::string& name) { Fill(name, UnitLabel(name, s_.unit)); }
+
+void PrinterOut::ScriptL(const std::string& name) {
+  if (!s_.mtExtraFont && !s_.timesFont) {
+    Fill(name, "l");
+    return;
+  }
+  const auto draw = [&](const std::string& field) {
+    if (e_.SetFieldText(field, " ") != report::kOk) return false;
+    e_.fieldName = field;
+    e_.FontName = s_.mtExtraFont ? "MT Extra" : "Times New Roman";
+    e_.FontItalic = s_.mtExtraFont ? 0 : 1;
+    e_.FontSize = e_.FieldEy() - e_.FieldSy() > 300 ? 120 : 80;
+    e_.DrawText(e_.FieldSx(), e_.FieldSy(), e_.FieldEx(), e_.FieldEy(), 0, 0, 2, 0, 0, 0, 0, "l");
+    return true;
+  };
+  draw(name);
+  for (int i = 1; draw(name + "_" + std::to_string(i)); ++i) {
+  }
+  e_.FontName = "ＭＳ 明朝";
+  e_.FontItalic = 0;
+}
+
+void PrinterOut::Picture(const std::string& name, const std::string& file, double, double, const std::string&) {
+  if (FileExists(file)) e_.SetFieldImage(name, file);
+}
+
+// ------------------------------------------------------------------ Word
+
+void WordOut::Page(const std::string& base, bool, double) { w_.InsertTemplate(base + ".doc"); }
+
+void WordOut::WordPageEnd() { w_.NewPage(); }
+
+void WordOut::Fill(const std::string& name, const std::string& text, W op) {
+  if (op == W::One || op == W::Both) w_.ReplaceTag("#" + name + "#", text);
+  if (op != W::One) w_.ReplaceTag("#" + name + "_*#", text, true);
+}
+
+void WordOut::Num(const std::string& name, double v, const std::string&, const std::string&, W op,
+                  const std::string& wfmt, const std::string& wname) {
+  Fill(wname.empty() ? name : wname, vb::Format(v, wfmt), op);
+}
+
+void WordOut::Text(const std::string& name, const std::string& text, W op, const std::string& wname,
+                   const std::string& wtext) {
+  Fill(wname.empty() ? name : wname, wtext.empty() ? text : wtext, op);
+}
+
+void WordOut::Picture(const std::string& name, const std::string& file, double wMm, double hMm,
+                      const std::string& wname) {
+  if (FileExists(file)) w_.InsertPicture("#" + (wname.empty() ? name : wname) + "#", file, wMm, hMm);
+}
+
+}  // namespace basPrnHara

@@ -1,0 +1,336 @@
+// The steel-wale report and list read back from the report engine's page
+// trace and from the Word document: the pages of each load model in order
+// and on their sheets, the values in the report's formats, the verdicts and
+// the closing sentence, the list's rows.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/report/Report.h"
+#include "platform/testsupport/TestProgramFolder.h"
+#include "platform/word/Word.h"
+#include "reaction/wale/report/basPrnHara.h"
+
+using namespace basPrnHara;
+
+namespace {
+
+// A chosen section with values whose printed form is worked out below.
+walecalc::WaleResult Section() {
+  walecalc::WaleResult r;
+  r.H = 300, r.B = 300, r.t1 = 10, r.t2 = 15, r.W = 94.0f;
+  r.SigmaSa = 140, r.TauSa = 80;
+  r.n = 150, r.m = 150, r.d2 = 0, r.d1 = 150;
+  r.Hc = 298, r.Bc = 298, r.t1c = 8, r.t2c = 13;
+  r.Zx = 1360000, r.Zy = 450000, r.Aw = 2700, r.Af = 9000;
+  r.TdComp = {100, 0};
+  r.wUpper = 25, r.wLower = 25;
+  r.MUpper = {25.0f, 3.13f};
+  r.SUpper = {12.5f, 37.5f};
+  r.MLower = {25.0f, 3.13f};
+  r.SLower = {12.5f, 37.5f};
+  r.Mxmax = {25.0f, 25.0f};
+  r.Sxmax = {37.5f, 37.5f};
+  r.SigmaUpper = 18.4f, r.SigmaLower = 18.4f, r.TauUpper = 13.89f, r.TauxLower = 13.89f, r.TauyLower = 0;
+  return r;
+}
+
+class HaraReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    report::ClearFormCache();
+    h_.KH_Td = 100, h_.KH_ln = 1, h_.KH_l = 3, h_.KH_ll = 0.5f, h_.KH_lr = 0.5f, h_.KH_alfa = 0;
+    h_.KH_LB = 1.5f, h_.KH_Sayou = 0, h_.KH_Kouzai = 0, h_.KH_Sabishiro = 1, h_.KH_nmCalcType = 0;
+    h_.KH_d3 = 300;
+    h_.Chikumei = "北地区";
+    h_.Sokusenmei = "No.3";
+    h_.Bikou = "土留め";
+    st_.KHResult = Section();
+    walecalc::WaleRow row;
+    row.rec = st_.KHResult;
+    st_.KHResultRows = {row, row};
+    st_.KHResultRows[1].rec.H = 350;
+  }
+  HaraInput In(int16_t kind = 0, int16_t which = 1) {
+    HaraInput in;
+    in.han = &h_;
+    in.han2 = &h2_;
+    in.wale = &st_;
+    in.reportKind = kind;
+    in.reportOrList = which;
+    in.dataPath = pf_.Path().string() + "/HanData\\";
+    return in;
+  }
+  report::PageList Print(const HaraInput& in, bool pageNo = false) {
+    report::ReportEngine e;
+    PrinterSettings s;
+    s.formFolder = in.dataPath + "form\\";
+    s.printPageNo = pageNo;
+    e.Start();
+    PrinterOut o(e, s);
+    PrintReport(in, o);
+    e.End();
+    return e.TakePages();
+  }
+  testsupport::TestProgramFolder pf_;
+  typHanInf h_;
+  typHan2Inf h2_;
+  walecalc::WaleModuleState st_;
+};
+
+// The forms of each sheet, "name@top" in drawing order.
+std::vector<std::string> Sheets(const report::PageList& pl) {
+  std::vector<std::string> out;
+  for (const report::Page& p : pl.pages) {
+    std::string s;
+    for (const report::PlacedForm& f : p.forms)
+      s += (s.empty() ? "" : " ") + f.formName.substr(0, f.formName.size() - 4) + "@" +
+           std::to_string(static_cast<int>(f.top));
+    out.push_back(s);
+  }
+  return out;
+}
+
+std::string Field(const report::PageList& pl, const std::string& form, const std::string& field) {
+  for (const report::Page& p : pl.pages)
+    if (const std::string* v = p.Field(form, field)) return *v;
+  return "<none>";
+}
+
+TEST(HaraVariants, PagesByLoadModelSpansAndOverhangs) {
+  struct C {
+    int16_t sayou, ln;
+    double ll, lr;
+    const char* K;
+    double offset;
+    int den;
+    const char* S;
+  } cases[] = {
+      {1, 3, 0.5, 0.5, "1", 16700, 0, ""},     {0, 1, 0, 0, "3", 18000, 0, "_2"},
+      {0, 1, 1.2, 1.2, "4", 19700, 0, "_3"},   {0, 1, 1.5, 1.0, "5", 19500, 0, "_4"},
+      {0, 1, 1.0, 1.5, "5", 19500, 0, "_4"},   {0, 2, 0.5, 0.5, "1", 19500, 8, "_1"},
+      {0, 3, 0.5, 0.5, "1", 19500, 10, "_1"},  {0, 5, 0.5, 0.5, "1", 19500, 9, "_1"},
+  };
+  for (const C& c : cases) {
+    typHanInf h;
+    h.KH_Sayou = c.sayou;
+    h.KH_ln = c.ln;
+    const BendingVariant v = UpperBendingVariant(h, c.ll, c.lr);
+    EXPECT_EQ(v.K, c.K) << c.ln << " " << c.ll << " " << c.lr;
+    EXPECT_EQ(v.offset, c.offset);
+    EXPECT_EQ(v.denominator, c.den);
+    EXPECT_EQ(PageSuffix(h, c.ll, c.lr), c.S);
+  }
+}
+
+TEST(HaraVariants, EqualStressIsOut) {
+  EXPECT_EQ(Judge(139.9, 140).text, "OK");
+  EXPECT_EQ(Judge(139.9, 140).markPrinter, "＜");
+  EXPECT_EQ(Judge(140, 140).text, "OUT");
+  EXPECT_EQ(Judge(140, 140).markPrinter, "≧");
+  // A single just below a four-decimal boundary prints from the rounded value.
+  EXPECT_EQ(Round4(2.675f), 2.675);
+}
+
+TEST_F(HaraReportTest, DistributedOneSpanSheetsAndValues) {
+  const report::PageList pl = Print(In());
+  // Equal overhangs of one span: bending page 4 with the shear page at
+  // 19700 on its sheet; the lower wale's pages "_3", its shear at 15800.
+  const std::vector<std::string> want = {
+      "O100_1@800", "O111_1@800", "O121_1@800", "O123_1@800", "O131_4@800 O1323_3@19700",
+      "O1331_3@800 O13313_3@15800", "O1332@800", "O141@800", "O142_1@800"};
+  EXPECT_EQ(Sheets(pl), want);
+  // SI formats: Td "###0.0  ", l "#0.00 ", alpha "##0.0 ", n "###0   ".
+  EXPECT_EQ(Field(pl, "O100_1.jfm", "Td_1"), "100.0  ");
+  EXPECT_EQ(Field(pl, "O100_1.jfm", "l"), "3.00 ");
+  EXPECT_EQ(Field(pl, "O100_1.jfm", "荷重種別"), "等分布荷重");
+  EXPECT_EQ(Field(pl, "O100_1.jfm", "n"), "150   ");
+  EXPECT_EQ(Field(pl, "O100_1.jfm", "鋼材種別"), "Ｈ");
+  EXPECT_EQ(Field(pl, "O100_1.jfm", "期間"), "(長期)");
+  EXPECT_EQ(Field(pl, "O100_1.jfm", "上部Mxmax_1"), "25.00");
+  EXPECT_EQ(Field(pl, "O100_1.jfm", "上部Sｘmax_1"), "37.50");
+  EXPECT_EQ(Field(pl, "O100_1.jfm", "τｓa_1"), "80.0 ");
+  EXPECT_EQ(Field(pl, "O100_1.jfm", "タイトル"), "<none>");
+  // The section page: nominal 300 x 300 x 10 x 15, reduced by c = 1.
+  EXPECT_EQ(Field(pl, "O123_1.jfm", "H_1"), "300");
+  EXPECT_EQ(Field(pl, "O123_1.jfm", "H_2"), "298.0");
+  EXPECT_EQ(Field(pl, "O123_1.jfm", "t2_3"), "13.0");
+  EXPECT_EQ(Field(pl, "O123_1.jfm", "Awebmm"), "2700");
+  // Upper bending: Mmax the larger of 25.00 and 3.13; la = lr for equal
+  // overhangs, so "a" takes r and "b" the script l.
+  EXPECT_EQ(Field(pl, "O131_4.jfm", "Mxmax_1"), "25.00");
+  EXPECT_EQ(Field(pl, "O131_4.jfm", "Wxn_1"), "25.00");
+  EXPECT_EQ(Field(pl, "O131_4.jfm", "a"), "ｒ");
+  EXPECT_EQ(Field(pl, "O131_4.jfm", "b"), "l");
+  EXPECT_EQ(Field(pl, "O131_4.jfm", "分母_1"), "<none>");
+  // Shears 12.50 and 37.50: the larger.
+  EXPECT_EQ(Field(pl, "O1323_3.jfm", "Sxmax_1"), "37.50");
+  // Checks: 18.4 < 140 and 13.89 < 80 everywhere: the section passes.
+  EXPECT_EQ(Field(pl, "O141.jfm", "OK_1"), "OK");
+  EXPECT_EQ(Field(pl, "O141.jfm", "比較_2"), "＜");
+  EXPECT_EQ(Field(pl, "O141.jfm", "Mxmaxべき乗"), "6");
+  EXPECT_EQ(Field(pl, "O142_1.jfm", "TEXT_3"), "を使用すれば許容応力度を満足することが");
+  EXPECT_EQ(Field(pl, "O142_1.jfm", "TEXT_4"), "できる。");
+  EXPECT_EQ(Field(pl, "O142_1.jfm", "型"), "H");
+}
+
+TEST_F(HaraReportTest, ConcentratedAndMultiSpanPages) {
+  h_.KH_Sayou = 1;
+  h2_.KH_S_lr = 0.8f;
+  h2_.KH_S_LB = 2.0f;
+  st_.KHResult.PUpper = 50, st_.KHResult.PLower = 50;
+  st_.KHResult.MLower = {20.0f, 30.0f};
+  report::PageList pl = Print(In());
+  EXPECT_EQ(Sheets(pl)[4], "OS131_1@800 OS1323@16700");
+  EXPECT_EQ(Sheets(pl)[5], "OS1331@800 OS13313@12600");
+  EXPECT_EQ(Field(pl, "OS100_1.jfm", "荷重種別"), "集中荷重");
+  EXPECT_EQ(Field(pl, "OS100_1.jfm", "lr"), "0.80");
+  EXPECT_EQ(Field(pl, "OS100_1.jfm", "lB"), "2.00");
+  // Concentrated loads: the lower bending prints MLower(0) even when (1) is larger.
+  EXPECT_EQ(Field(pl, "OS1331.jfm", "Mxmax_1"), "20.00");
+  EXPECT_EQ(Field(pl, "OS1331.jfm", "Pxm_1"), "50.00");
+
+  h_.KH_Sayou = 0;
+  h_.KH_ln = 4;
+  pl = Print(In());
+  EXPECT_EQ(Sheets(pl)[4], "O131_1@800 O1323_1@19500");
+  EXPECT_EQ(Sheets(pl)[5], "O1331_1@800 O13313_1@16000");
+  EXPECT_EQ(Field(pl, "O131_1.jfm", "分母_1"), "9");
+  EXPECT_EQ(Field(pl, "O1323_1.jfm", "分子_1"), "17");
+  EXPECT_EQ(Field(pl, "O1323_1.jfm", "分母_1"), "28");
+}
+
+TEST_F(HaraReportTest, StressAtItsAllowableFailsTheSection) {
+  st_.KHResult.TauyLower = 80;  // equal to tau_sa
+  const report::PageList pl = Print(In());
+  EXPECT_EQ(Field(pl, "O142_1.jfm", "比較_3"), "≧");
+  EXPECT_EQ(Field(pl, "O142_1.jfm", "OK_3"), "OUT");
+  EXPECT_EQ(Field(pl, "O142_1.jfm", "TEXT_3"), "を使用しても許容応力度を満足することが");
+  EXPECT_EQ(Field(pl, "O142_1.jfm", "TEXT_4"), "できない。");
+}
+
+TEST_F(HaraReportTest, ListShowsExactlyTheListedRows) {
+  report::PageList pl = Print(In(0, 2));
+  ASSERT_EQ(Sheets(pl).size(), 2u);
+  EXPECT_EQ(Sheets(pl)[0], "OI100_1@800");
+  EXPECT_EQ(Field(pl, "OI100_1.jfm", "タイトル"), "鋼製腹起こしの設計計算一覧表");
+  EXPECT_EQ(Field(pl, "OI100_1.jfm", "d3"), "300   ");
+  EXPECT_EQ(Field(pl, "OI100_1.jfm", "上部Mxmax_1"), "-  ");
+  EXPECT_EQ(Field(pl, "OI100_1.jfm", "H"), "<none>");
+  EXPECT_EQ(Field(pl, "OI_1.jfm", "H_1"), "300");
+  EXPECT_EQ(Field(pl, "OI_1.jfm", "H_2"), "350");
+  EXPECT_EQ(Field(pl, "OI_1.jfm", "H_3"), "<none>");
+  EXPECT_EQ(Field(pl, "OI_1.jfm", "d1_1"), "150.0");
+  EXPECT_EQ(Field(pl, "OI_1.jfm", "n1"), "150");
+  EXPECT_EQ(Field(pl, "OI_1.jfm", "上部τx_1"), "13.89");
+
+  h_.KH_nmCalcType = 1;  // n and m entered
+  pl = Print(In(0, 2));
+  EXPECT_EQ(Field(pl, "OI100_1.jfm", "d3"), " -   ");
+  EXPECT_EQ(Field(pl, "OI100_1.jfm", "上部Mxmax_1"), "25.00");
+  EXPECT_EQ(Field(pl, "OI_1.jfm", "d2_1"), "-");
+  EXPECT_EQ(Field(pl, "OI_1.jfm", "d1_2"), "-");
+}
+
+TEST_F(HaraReportTest, PageNumbersOncePerSheetAndNothingForOtherKinds) {
+  const report::PageList pl = Print(In(), true);
+  ASSERT_EQ(pl.pages.size(), 9u);
+  for (size_t i = 0; i < pl.pages.size(); ++i) {
+    ASSERT_EQ(pl.pages[i].texts.size(), 1u) << i;
+    EXPECT_EQ(pl.pages[i].texts[0].text, std::to_string(i + 1));
+  }
+  EXPECT_TRUE(Print(In(3)).pages.empty());  // the pedestal kinds are not built
+  EXPECT_TRUE(Print(In(4)).pages.empty());
+  EXPECT_TRUE(Print(In(7)).pages.empty());
+}
+
+TEST_F(HaraReportTest, WordDocumentHasEveryPlaceholderFilled) {
+  word::KorvelWord w;
+  w.OutputPath = (pf_.Path() / "wale.docx").string();
+  w.OpenAfterEnd = false;
+  w.BeginOutput();
+  w.SetTemplateFolder(In().dataPath + "form\\");
+  WordOut o(w, 2);
+  PrintReport(In(), o);
+  EXPECT_EQ(w.LastErrorText(), "");
+  const std::string text = w.PlainText();
+  EXPECT_NE(text.find("100.0"), std::string::npos);  // Td "###0.0"
+  EXPECT_NE(text.find("できる。"), std::string::npos);
+  EXPECT_NE(text.find("298.0"), std::string::npos);  // H_2 reduced
+  w.EndOutput();
+  EXPECT_TRUE(std::filesystem::exists(w.WrittenPath()));
+}
+
+// The bracket values of an angle bracket pair: lambda 28.5 of the lower
+// selects the middle buckling rule; the weld's combined stress equals tau_a.
+void AngleBrackets(typHanInf& h, walecalc::BracketState& b) {
+  h.BR_KouzaiType = 0;
+  h.BR_SyousaType = 0;
+  h.BR_typYousetsu = 1;
+  h.BR_TdKeiSuu = 0.5f;
+  b.Angle = {38.7f, 38.7f};
+  b.Lambda = {18.0f, 28.5f};
+  b.SigmaDiag = {30, 30};
+  b.SigmaCa = {140, 131.3f};
+  b.SigmaChord = {20, 20};
+  b.ChordSigmaSa = 140;
+  b.load.PD = {2.0f, 2.0f};
+  b.load.PA = {30.0f, 30.0f};
+  b.load.eD = {250, 250};
+  b.load.eA = {300, 300};
+  b.load.TauA = 40;
+  b.load.SigmaC = 40;  // equal: the weld passes
+}
+
+TEST_F(HaraReportTest, BracketReportAloneAndBehindTheWale) {
+  AngleBrackets(h_, st_.Br);
+  report::PageList pl = Print(In(2));
+  const std::vector<std::string> want = {"B161@800", "B162ComT@800 B162RA@800", "B163Com@800 B163_1@800",
+                                         "B161@800", "B162ComT@800 B162RA@800", "B163Com@800 B163_2@800",
+                                         "B151@800"};
+  EXPECT_EQ(Sheets(pl), want);
+  // Printed alone the brackets are chapters 1 and 2, in full-width digits.
+  EXPECT_EQ(pl.pages[0].forms[0].FieldText("節") ? *pl.pages[0].forms[0].FieldText("節") : "", "１");
+  EXPECT_EQ(*pl.pages[3].forms[0].FieldText("節"), "２");
+  EXPECT_EQ(*pl.pages[6].forms[0].FieldText("節"), "２");
+  EXPECT_EQ(*pl.pages[0].forms[0].FieldText("Jyouge"), "上部");
+  EXPECT_EQ(*pl.pages[6].forms[0].FieldText("Fugou"), "≦");
+  EXPECT_EQ(*pl.pages[6].forms[0].FieldText("Hantei"), "OK");
+  EXPECT_EQ(*pl.pages[6].forms[0].FieldText("比率100"), "50");
+  EXPECT_EQ(*pl.pages[6].forms[0].FieldText("Ryou1"), " ・ 2");
+  // M = 2.0 x 250 + 30.0 x 300
+  EXPECT_EQ(*pl.pages[6].forms[0].FieldText("Shiki_M"), "2.0 × 250 + 30.0 × 300");
+  EXPECT_NE(pl.pages[5].forms[1].FieldText("Kyoyou"), nullptr);
+
+  pl = Print(In(1));
+  ASSERT_EQ(pl.pages.size(), 16u);
+  EXPECT_EQ(*pl.pages[9].forms[0].FieldText("節"), "５");
+  EXPECT_EQ(*pl.pages[15].forms[0].FieldText("節"), "６");
+
+  // Plate brackets: conditions, then loads and the plate check on one sheet.
+  h_.BR_KouzaiType = 1;
+  st_.Br.PlateSigma = {100, 150};
+  st_.Br.SigmaSa = 150;
+  pl = Print(In(2));
+  ASSERT_EQ(pl.pages.size(), 5u);
+  EXPECT_EQ(Sheets(pl)[1], "B162ComT@800 B162PL@800");
+  EXPECT_EQ(*pl.pages[3].forms[1].FieldText("σOK"), "OUT");
+  EXPECT_EQ(*pl.pages[3].forms[1].FieldText("σFugou"), "≧");
+}
+
+TEST_F(HaraReportTest, BracketReportInWordHasPlainChapterDigits) {
+  AngleBrackets(h_, st_.Br);
+  word::KorvelWord w;
+  w.OutputPath = (pf_.Path() / "bracket.docx").string();
+  w.OpenAfterEnd = false;
+  w.BeginOutput();
+  w.SetTemplateFolder(In().dataPath + "form\\");
+  WordOut o(w, 2);
+  PrintReport(In(2), o);
+  EXPECT_EQ(w.LastErrorText(), "");
+  const std::string text = w.PlainText();
+  EXPECT_NE(text.find("2　．　下部"), std::string::npos) << text;
+  EXPECT_NE(text.find("2.0×250＋30.0×300"), std::string::npos);
+}
+
+}  // namespace

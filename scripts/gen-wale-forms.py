@@ -1,0 +1,301 @@
+#!/usr/bin/env python3
+# Writes the form sources of the steel-wale and bracket reports
+# (data/program/HanData/form/*.forms) from the page layouts below.
+import os
+ROOT=os.path.join(os.path.dirname(os.path.abspath(__file__)),'..')
+import unicodedata
+out=[]
+def tw(s, size):
+    w=0
+    for ch in s:
+        w += 2 if unicodedata.east_asian_width(ch) in 'WF' else 1
+    return int(w*size*35.3/2)+60
+class F:
+    def __init__(s,name,w=1800,align='right',fmt=None): s.name=name; s.w=w; s.align=align
+def f(name,w=1800,align='right'): return F(name,w,align)
+def form(name, rows, height=None, word=True, size=10.5, title=None, x0=1500, rowh=560):
+    y=0
+    body=[]
+    body.append(f"font ＭＳ明朝 {size}")
+    if title:
+        body.append(f"row {y} 600")
+        body.append(f'text {x0} 18000 bold size=12 : {title}')
+        y+=750
+    for r in rows:
+        if r=='-':
+            y+=250; continue
+        if isinstance(r,tuple) and r[0]=='h':   # sub heading
+            body.append(f"row {y} {rowh}")
+            body.append(f'text {x0+200} 17000 bold : {r[1]}')
+            y+=rowh+60; continue
+        if isinstance(r,tuple) and r[0]=='img':
+            body.append(f"image {r[1]} {x0+500} {y} {r[2]} {r[3]}")
+            y+=r[3]+100; continue
+        body.append(f"row {y} {rowh}")
+        x=x0+500
+        for t in r:
+            if isinstance(t,Pair):
+                body.append(f"field {t.p} {x} {t.width} align=right")
+                body.append(f"field {t.w} {x} {t.width} align=right")
+                x+=t.width+80
+            elif isinstance(t,F):
+                body.append(f"field {t.name} {x} {t.w} align={t.align}")
+                x+=t.w+80
+            elif isinstance(t,int):
+                x=x0+500+t
+            else:
+                w=tw(t,size)
+                body.append(f"text {x} {w} : {t}")
+                x+=w
+        y+=rowh
+    h=height or (y+300)
+    out.append(f"form {name}.jfm size 21000 {h}" + (f" word={name}.doc" if word else ""))
+    out.extend(body); out.append("")
+    assert y<=h, (name,y,h)
+
+class Pair:
+    def __init__(s,p,w,width): s.p=p; s.w=w; s.width=width
+def both(p,w,width=1800):  # printer name and Word name at one place
+    return [Pair(p,w,width)] if p!=w else [f(p,width)]
+
+# ---------------- page 1
+def first(P, lst, dist):
+    rows=[]
+    if lst: rows.append([f("タイトル",17000,'center')])
+    else: rows.append([2000,"鋼製腹起こしの設計計算書"])
+    rows += [['地区名　：',f('地区名',14000,'left')],['側線名　：',f('側線名',14000,'left')],['備　考　：',f('備考',14000,'left')],'-']
+    rows.append(('h','１．設計条件'))
+    rows += [
+      ['アンカー設計力　　　Td ＝',f('Td_1'),'kN/本'],
+      ['荷重の作用　　　　　　　',f('荷重種別',3000,'left')],
+      ['スパン数　　　　　　ln ＝',f('ln'),'スパン'],
+      ['アンカー間隔　　　　 l ＝',f('l'),'m'],
+      ['張出し長（左）　　　ll ＝',f('ll'),'m','　　（右）　lr ＝',f('lr'),'m'],
+      ['アンカー傾角　　　　 α ＝',f('α'),'°'],
+      ['ブラケット間隔　　　lB ＝',f('lB'),'m'],
+    ]
+    if lst: rows.append(['作用点までの距離　　d3 ＝',f('d3'),'mm'])
+    else: rows.append(['偏心距離　　　　　　 n ＝',f('n'),'mm','　　m ＝',f('m'),'mm'])
+    rows += [
+      ['使用鋼材　　　　　　　　',f('鋼材種別',800,'left'),'形鋼 ×',f('本数',800),'本'],
+      ['さびしろ　　　　　　 c ＝',f('さびしろ'),'mm'],
+      ['許容応力度',f('期間',1500,'left'),'σsa ＝',f('σsa_1'),'N/mm²','　τsa ＝',*both('τｓa_1','τsa_1',1500),'N/mm²'],
+      '-',('h','２．断面力'),
+      ['上部腹起こし材　Mxmax ＝',f('上部Mxmax_1'),'kN･m','　Sxmax ＝',*both('上部Sｘmax_1','上部Sxmax_1',1500),'kN'],
+      ['下部腹起こし材　Mxmax ＝',f('下部Mxmax_1'),'kN･m','　Sxmax ＝',*both('下部Sｘmax_1','下部Sxmax_1',1500),'kN'],
+      ['　　　　　　　　Mymax ＝',*both('Mｙmax_1','Mymax_1',1500),'kN･m','　Symax ＝',f('Symax_1'),'kN'],
+    ]
+    if lst:
+        rows += ['-',('img','Image',8000,6000)]
+    else:
+        rows += ['-',('h','３．使用断面と応力度'),
+          ['使用断面　',f('鋼材種別_1',600,'left'),'－',f('H',1000),'×',f('B',1000),'×',f('t1',1000),'×',f('t2',1000)],
+          ['単位重量　W ＝',f('W'),'kg/m','　Zx ＝',f('Zx'),'mm³','　Zy ＝',f('Zy'),'mm³'],
+          ['上部腹起こし材　σx ＝',f('上部σx_1'),'N/mm²','　τx ＝',f('上部τx_1'),'N/mm²'],
+          ['下部腹起こし材　σ　＝',f('下部σ_1'),'N/mm²','　τx ＝',*both('下部τｘ_1','下部τx_1',1500),'N/mm²'],
+          ['　　　　　　　　　　　　　　　　　　　　　　τy ＝',*both('下部τｙ_1','下部τy_1',1500),'N/mm²'],
+        ]
+    form(P+("I100_1" if lst else "100_1"), rows, height=27000)
+
+for P,dist in (("O",True),("OS",False)):
+    first(P,False,dist); first(P,True,dist)
+
+form("O111_1",[('h','２．荷重モデル'),[f('負担1',17500,'left')]], size=10)
+
+for P in ("O","OS"):
+    form(P+"121_1",[('h','３．荷重条件'),
+      ['アンカー設計力　　Td ＝',f('Td_1'),'kN/本'],
+      ['スパン数　　　　　ln ＝',f('ln'),'　アンカー間隔　l ＝',f('l'),'m'],
+      ['張出し長　　　　　ll ＝',f('ll'),'m　　lr ＝',f('lr'),'m'],
+      ['アンカー傾角　　　 α ＝',f('α'),'°　　ブラケット間隔　lB ＝',f('lB'),'m'],
+      ['偏心距離　　　　　 n ＝',f('n'),'mm　　m ＝',f('m'),'mm'],
+      ('img','DaizaZu',9000,7000),[f('KeijyouZu',9000,'left')]])
+
+def section(name, channel, corroded):
+    kind = '溝形鋼' if channel else 'Ｈ形鋼'
+    rows=[('h','４．使用断面（'+kind+'）'),
+      ['公称寸法　H×B×t1×t2 ＝',f('H_1',1000),'×',f('B_1',1000),'×',f('t1_1',1000),'×',f('t2_1',1000),'mm'],
+      ['さびしろ　　　　　　c ＝',f('さびしろ'),'mm'],
+      ['計算に用いる寸法　　　',f('H_2',1000),'×',f('B_2',1000),'×',f('t1_2',1000),'×',f('t2_2',1000),'mm'],
+      ['フランジ厚（計算用）t2 ＝',f('t2_3'),'mm'],
+      ['断面係数　　　　　 Zx ＝',f('Zx'),'mm³　　Zy ＝',f('Zy'),'mm³'],
+      ['ウェブ断面積　　　 Aw ＝',f('Awebmm'),'mm²'],
+      ['フランジ断面積　　 Af ＝',f('Aframm'),'mm²'],
+      ['許容応力度　　　 σsa ＝',f('σsa_1'),'N/mm²　　τsa ＝',f('τsa_1'),'N/mm²']]
+    if corroded: rows.insert(4,['（計算に用いる寸法は、公称寸法からさびしろを差し引いたもの）'])
+    form(name, rows)
+section("O123_1",False,True); section("O123_2",False,False); section("O123_4",True,True)
+
+def force_head():
+    return [('h','５．断面力の算定'),('h','(1) 上部腹起こし材　1) 曲げモーメント'),
+      ['Td ＝',f('Td_1'),'kN　　α ＝',f('α_1'),'°'],
+      ['Tdx ＝ Td・cosα ＝',f('Tdx_1'),'kN　　Tdy ＝ Td・sinα ＝',f('Tdy_1'),'kN'],
+      ['n ＝',f('n_1'),'mm　　m ＝',f('m_1'),'mm　　ln ＝',f('ln_1'),'　l ＝',f('l_1'),'m'],
+      ['ll ＝',f('ll_1'),'m　　lr ＝',f('lr_1'),'m']]
+def la_rows():
+    return [['la ＝ l',f('a',300,'left'),'＝',f('la'),'m　　lb ＝ l',f('b',300,'left'),'＝',f('lb'),'m']]
+# bending of the upper wale
+for K,h,multi in (("1",18600,True),("3",17100,False),("4",18800,False),("5",18600,False)):
+    rows=force_head()+[['Wxn ＝ Tdx・m／(n＋m)／l ＝',f('Wxn_1'),'kN/m']]+la_rows()
+    if multi: rows.append(['Mx1max ＝ Wxn・l²／',f('分母_1',500),'＝',f('Mx1max_1'),'kN･m'])
+    else: rows.append(['Mx1max ＝ Wxn・l²／8 ＝',f('Mx1max_1'),'kN･m'])
+    rows += [['Mx2max ＝ Wxn・la²／2 ＝',f('Mx2max_1'),'kN･m'],['Mxmax ＝',f('Mxmax_1'),'kN･m']]
+    form("O131_"+K, rows, height=h)
+form("OS131_1", force_head()+[['Pxn ＝ Tdx・m／(n＋m) ＝',f('Pxn_1'),'kN'],['Mxmax ＝',f('Mxmax_1'),'kN･m']], height=15800)
+
+def shear(name, dist, multi, h):
+    rows=[('h','2) せん断力')]
+    if dist:
+        rows += [['Wxn ＝',f('Wxn_1'),'kN/m　　l ＝',f('l'),'m　　ll ＝',f('ll_1'),'m　　lr ＝',f('lr_1'),'m']]+la_rows()
+        if multi: rows.append(['Sx1max ＝',f('分子_1',500),'／',f('分母_1',500),'・Wxn・l ＝',f('Sx1max_1'),'kN'])
+        else: rows.append(['Sx1max ＝ Wxn・l／2 ＝',f('Sx1max_1'),'kN'])
+        rows.append(['Sx2max ＝ Wxn・la ＝',f('Sx2max_1'),'kN'])
+    else:
+        rows += [['Pxn ＝',f('Pxn_1'),'kN　　l ＝',f('l'),'m　　ll ＝',f('ll_1'),'m　　lr ＝',f('lr_1'),'m'],
+                 ['Sxl ＝',f('Sxl_1'),'kN　　Sxr ＝',f('Sxr_1'),'kN']]
+    rows.append(['Sxmax ＝',f('Sxmax_1'),'kN'])
+    form(name, rows, height=h)
+shear("O1323_1",True,True,9000); shear("O1323_2",True,False,9000); shear("O1323_3",True,False,9000)
+shear("O1323_4",True,False,9000); shear("OS1323",False,False,9000)
+
+def lower_bend(name, dist, multi, h):
+    rows=[('h','(2) 下部腹起こし材　1) 曲げモーメント'),
+      ['Tdx ＝',f('Tdx_1'),'kN　　n ＝',f('n'),'mm　　m ＝',f('m'),'mm'],
+      ['ln ＝',f('ln'),'　l ＝',f('l'),'m　　ll ＝',f('ll'),'m　　lr ＝',f('lr'),'m　　lB ＝',f('lB'),'m']]
+    if dist:
+        rows += [['Wxm ＝ Tdx・n／(n＋m)／l ＝',f('Wxm_1'),'kN/m']]+la_rows()
+        if multi: rows.append(['Mx1max ＝ Wxm・l²／',f('分母_1',500),'＝',f('Mx1max_1'),'kN･m'])
+        else: rows.append(['Mx1max ＝ Wxm・l²／8 ＝',f('Mx1max_1'),'kN･m'])
+        rows.append(['Mx2max ＝ Wxm・la²／2 ＝',f('Mx2max_1'),'kN･m'])
+    else:
+        rows.append(['Pxm ＝ Tdx・n／(n＋m) ＝',f('Pxm_1'),'kN'])
+    rows.append(['Mxmax ＝',f('Mxmax_1'),'kN･m'])
+    form(name, rows, height=h)
+lower_bend("O1331_1",True,True,15000); lower_bend("O1331_2",True,False,12000)
+lower_bend("O1331_3",True,False,14800); lower_bend("O1331_4",True,False,14800); lower_bend("OS1331",False,False,11600)
+
+def lower_shear(name, dist, multi):
+    rows=[('h','2) せん断力')]
+    if dist:
+        rows += [['Wxm ＝',f('Wxm_1'),'kN/m　　l ＝',f('l'),'m　　ll ＝',f('ll'),'m　　lr ＝',f('lr'),'m']]+la_rows()
+        if multi: rows.append(['Sx1max ＝',f('分子_1',500),'／',f('分母_1',500),'・Wxm・l ＝',f('Sx1max_1'),'kN'])
+        else: rows.append(['Sx1max ＝ Wxm・l／2 ＝',f('Sx1max_1'),'kN'])
+        rows.append(['Sx2max ＝ Wxm・la ＝',f('Sx2max_1'),'kN'])
+    else:
+        rows += [['Pxm ＝',f('Pxm_1'),'kN　　l ＝',f('l'),'m　　ll ＝',f('ll'),'m　　lr ＝',f('lr'),'m'],
+                 ['Sxl ＝',f('Sxl_1'),'kN　　Sxr ＝',f('Sxr_1'),'kN']]
+    rows.append(['Sxmax ＝',f('Sxmax_1'),'kN'])
+    form(name, rows, height=9000)
+lower_shear("O13313_1",True,True)
+for s in ("_2","_3","_4"): lower_shear("O13313"+s,True,False)
+lower_shear("OS13313",False,False)
+
+for P,dist in (("O",True),("OS",False)):
+    rows=[('h','3) 弱軸まわりの断面力（下部腹起こし材）'),['Py ＝ Tdy ＝',f('Py_1'),'kN'],
+          ['l ＝',f('l_1'),'m　　ll ＝',f('ll_1'),'m　　lr ＝',f('lr_1'),'m']]
+    if dist: rows += [['lB ＝',f('lB'),'m'],['Mymax ＝ Py・lB／4 ＝',f('Mymax_1'),'kN･m']]
+    else: rows += [['Mymax ＝',f('Mymax_1'),'kN･m'],['Syl ＝',f('Syl_1'),'kN　　Syr ＝',f('Syr_1'),'kN']]
+    rows.append(['Symax ＝',f('Symax_1'),'kN'])
+    form(P+"1332", rows)
+
+form("O141",[('h','６．応力度の照査'),('h','(1) 上部腹起こし材'),
+  ['曲げ応力度　σ ＝ Mxmax×10',f('Mxmaxべき乗',300,'left'),'／Zx'],
+  ['　＝',f('Mxmax_1'),'×10',f('Mxmaxべき乗_1',300,'left'),'／',f('Zx'),'＝',f('σ_1'),'N/mm²',f('比較_1',400,'center'),'σsa ＝',f('σsa_1'),'N/mm²',f('OK_1',800,'center')],
+  ['せん断応力度　τ ＝ Sxmax×10',f('Sxmaxべき乗',300,'left'),'／Aw'],
+  ['　＝',f('Sxmax_1'),'×10³／',f('Aweb'),'＝',f('τ_1'),'N/mm²',f('比較_2',400,'center'),'τsa ＝',f('τsa_1'),'N/mm²',f('OK_2',800,'center')]])
+
+form("O142_1",[('h','(2) 下部腹起こし材'),[f('TEXT_1',17500,'left')],
+  ['Zx ＝',f('Zx'),'mm³　　Zy ＝',f('Zy'),'mm³'],
+  ['σ ＝ Mxmax×10',f('Mmaxべき乗_1',300,'left'),'／Zx ＋ Mymax×10',f('Mmaxべき乗_2',300,'left'),'／Zy'],
+  ['　＝',f('Mxmax_1',1500),'／Zx ＋',f('Mymax_1',1500),'／Zy ＝',f('σ_1'),'N/mm²',f('比較_1',400,'center'),f('σsa_1',1200),f('OK_1',800,'center')],
+  ['τx ＝ Sxmax×10',f('Smaxべき乗_1',300,'left'),'／Aw ＝',f('Sxmax_1',1500),'／',f('Aweb',1300),'＝',f('τx_1'),f('比較_2',400,'center'),f('τsa_1',1200),f('OK_2',800,'center')],
+  ['τy ＝ Symax×10',f('Smaxべき乗_2',300,'left'),'／Af ＝',f('Symax_1',1500),'／',f('Afra',1300),'＝',f('τy_1'),f('比較_3',400,'center'),f('τsa_2',1200),f('OK_3',800,'center')],
+  '-',('h','７．結論'),
+  ['以上より、',f('型',400,'center'),'－',f('H',900),'×',f('B',900),'×',f('t1',900),'×',f('t2',900),'　×',f('本数',600),'本'],
+  [f('TEXT_3',12000,'left'),f('TEXT_4',3000,'left')]])
+
+# list page
+rows=[('h','鋼製腹起こしの設計計算一覧表'),
+  ['　　H　×　B　×　t1　×　t2','　　　　d2　　　d1　　　 n　　 m　 上部σx　上部τx　 下部σ　下部τx　 τy']]
+for i in range(1,17):
+    k=str(i)
+    rows.append([f('H_'+k,700),f('×1_'+k,300,'center'),f('B_'+k,700),f('×2_'+k,300,'center'),f('t1_'+k,700),f('×3_'+k,300,'center'),f('t2_'+k,700),
+                 f('d2_'+k,800),f('d1_'+k,900),*both('n'+k,'n_'+k,800),f('m_'+k,800),f('σx_'+k,1100),f('上部τx_'+k,1100),f('σ_'+k,1100),
+                 *both('下部τｘ_'+k,'下部τx_'+k,1100),*both('τｙ_'+k,'τy_'+k,1000)])
+form("OI_1", rows, size=9, rowh=500)
+
+open(os.path.join(ROOT,'data/program/HanData/form/wale-report.forms'),'w').write(
+ "# The steel-wale calculation report and list (generated layout; see ../../KorvelData/form/README.md\n# for the format). Units are SI: the steel-wale design runs in SI only.\n\n"+"\n".join(out))
+
+# ---------------- bracket report
+out.clear()
+def chap(rest, jy=True):
+    r=[f('節',400,'left'),'．']
+    if jy: r += [f('Jyouge',800,'left')]
+    r.append(rest)
+    return r
+for name,plate in (("B161",False),("B161PL",True)):
+    rows=[chap('ブラケットの設計'),('h','(1) 設計条件'),
+      ['荷重の負担率　　　　　',f('Ritu',800),'％'],
+      ['アンカー設計力　　Td ＝',f('Td'),'kN　　α ＝',f('α'),'°'],
+      ['ブラケットに作用するアンカー力　P ＝',f('Pov'),'kN'],
+      ['アンカー間隔　　　 l ＝',f('l'),'m'],
+      ['腹起こし材　　　　　　',f('Haraokoshi',400,'center'),'－',f('H',900),'×',f('B',900),'×',f('t1',900),'×',f('t2',900),'　W ＝',f('W'),'kg/m']]
+    if plate:
+        rows += [['鋼板　幅 AB ＝',f('AB'),'mm　高さ BC ＝',f('BC'),'mm　板厚 t ＝',f('t'),'mm'],
+                 ['断面係数　Z ＝',f('Z',2200),'mm³　断面積　A ＝',f('A',2200),'mm²']]
+    else:
+        rows += [['山形鋼　L－',f('L1',800),'×',f('L2',800),'×',f('L3',800)],
+                 ['上弦材長 AB ＝',f('AB'),'mm　鉛直材長 BC ＝',f('BC'),'mm　斜材角 θ ＝',f('θ'),'°']]
+    rows += [['充填材厚　w ＝',f('JyuutenAtu'),'mm'],['腹起こし自重の腕 DB1 ＝',f('DB1'),'mm　アンカー力の腕 DB2 ＝',f('DB2'),'mm'],
+             ('img','Image',8000,6000)]
+    form(name, rows)
+for name,conc in (("B162ComT",False),("B162ComS",True)):
+    rows=[[f('節',400,'left'),'．(2) 荷重']]
+    if conc: rows.append(['腹起こしの余長　l\' ＝',f('ldash'),'m'])
+    rows += [['アンカー間隔　l ＝',f('l'),'m　　腹起こし材の重量　w ＝',f('w'),'kg/m'],
+             ['自重による線荷重　W\' ＝',f('Wdash'),'kN/m'],
+             ['アンカー力　P ＝',f('Pov'),'kN'],
+             ['自重を負担するブラケット数　NB1 ＝',f('NB1',600),'　アンカー力を負担するブラケット数　NB2 ＝',f('NB2',600)],
+             ['自重による荷重　N1 ＝',f('N1'),'kN　　アンカー力による荷重　N2 ＝',f('N2'),'kN']]
+    form(name, rows, height=6000)
+form("B162PL",[[f('節',400,'left'),'．(3) 鋼板の照査'],
+  ['N1 ＝',f('N1'),'kN　DB1 ＝',f('DB1'),'mm　N2 ＝',f('N2'),'kN　DB2 ＝',f('DB2'),'mm'],
+  ['M ＝ N1・DB1 ＋ N2・DB2 ＝',f('M',2200),'kN･mm　　S ＝ N1 ＋ N2 ＝',f('S'),'kN'],
+  ['Z ＝',f('Z',2200),'mm³　　A ＝',f('A',2200),'mm²'],
+  ['σ ＝ M／Z ＝',f('σ'),'N/mm²',f('σFugou',400,'center'),'σsa ＝',f('σsa'),'N/mm²',f('σOK',800,'center')],
+  ['τ ＝ S／A ＝',f('τ'),'N/mm²',f('τFugou',400,'center'),'τsa ＝',f('τsa'),'N/mm²',f('τOK',800,'center')]], height=6000)
+form("B162RA",[('h','(3) 部材力'),
+  ['N1 ＝',f('N1'),'kN　DB1 ＝',f('DB1'),'mm　N2 ＝',f('N2'),'kN　DB2 ＝',f('DB2'),'mm　AB ＝',f('AB'),'mm'],
+  ['鉛直反力　RA ＝ (N1・DB1 ＋ N2・DB2)／AB ＝',f('RA'),'kN'],
+  ['上弦材　NAB ＝ RA／tanθ ＝',f('NAB'),'kN　（θ ＝',f('θ'),'°）'],
+  ['斜材　　NAC ＝ RA／sinθ ＝',f('NAC'),'kN']], height=5000)
+form("B163Com",[[f('節',400,'left'),'．(4) 上弦材の引張応力度'],
+  ['使用部材　L－',f('L1',800),'×',f('L2',800),'×',f('L3',800),'　As ＝',f('As'),'mm²'],
+  ['NAB ＝',f('NAB'),'kN　AB ＝',f('AB'),'mm　θ ＝',f('θ'),'°'],
+  ['σ ＝ NAB／As ＝',f('σ'),'N/mm²',f('Fugou',400,'center'),'σsa ＝',f('σsa'),'N/mm²',f('OK',800,'center')],
+  ('h','(5) 斜材の座屈'),
+  ['斜材長　l ＝',f('l'),'mm　回転半径　ix ＝',f('ix'),'mm　細長比　λ ＝ l／ix ＝',f('Hosonagahi'),'']], height=6000)
+for name,rule in (("B163_1","λ ≦ 18 ：σca ＝ σsa"),("B163_2","18 ＜ λ ≦ 92 ：σca ＝ σsa − 0.82(λ − 18)"),("B163_3","λ ＞ 92 ：σca ＝ 1,200,000／(6,700 ＋ λ²)")):
+    rows=[['許容軸方向圧縮応力度　',rule]]
+    if name=="B163_2": rows.append(['基本の許容応力度　σsa ＝',f('Kyoyou'),'N/mm²'])
+    rows += [['σca ＝',f('Baseσsa'),'N/mm²'],
+      [f('Tanki',4500,'left'),f('Tanki_Sigma',300,'left'),f('Tanki_sa',400,'left'),f('Tanki_Equal',300,'left'),f('Tankiσsa'),f('Tanki_Tani',1200,'left'),f('Tanki_Jijyou',300,'left'),f('Tanki_TaniEnd',300,'left')],
+      ['NAC ＝',f('NAC'),'kN　As ＝',f('As'),'mm²'],
+      ['σ ＝ NAC／As ＝',f('σ'),'N/mm²',f('Fugou',400,'center'),'σca ＝',f('σsa'),'N/mm²',f('OK',800,'center')]]
+    form(name, rows, height=6000)
+for name,shear in (("B151",False),("B151_2",True)):
+    rows=[[f('節',400,'left'),'．(6) 溶接部の照査（下部ブラケット）'],('img','Image',6000,4000),
+      ['脚長　D ＝',f('Kyaku'),'mm　のど厚　a ＝',f('Nodoatu'),'mm　（',f('片両',800,'left'),'溶接）'],
+      ['許容応力度（',f('応力タイプ',800,'left'),'）　τa ＝',f('Ta'),'N/mm²　×',f('比率'),'（',f('比率100',800),'％）＝',f('Taua'),'N/mm²'],
+      ['溶接長　L\' ＝',f('BC',1500,'left'),'mm'],
+      ['Z\' ＝ a・L\'²／6',f('Ryou1',800,'left'),'＝',f('Zdash',2200,'left'),'mm³'],
+      ['A\' ＝ a・L\'',f('Ryou2',800,'left'),'＝',f('Adash',2200,'left'),'mm²'],
+      ['M ＝',f('Shiki_M',6000,'left'),'＝',f('M',2200,'left'),'kN･mm'],
+      ['S ＝',f('Shiki_S',4000,'left'),'＝',f('S',2200,'left'),'kN'],
+      ['σb ＝ M／Z\' ＝',f('Taub'),'N/mm²　τs ＝ S／A\' ＝',f('Taus'),'N/mm²']]
+    if shear: rows.append(['τ ＝ τs ＝',f('Taus_1'),'N/mm²',f('Fugou',400,'center'),'τa ＝',f('Taua_1'),'N/mm²',f('Hantei',800,'center')])
+    else: rows.append(['τ ＝ √(σb² ＋ τs²) ＝',f('Tau'),'N/mm²',f('Fugou',400,'center'),'τa ＝',f('Taua_1'),'N/mm²',f('Hantei',800,'center')])
+    form(name, rows)
+open(os.path.join(ROOT,'data/program/HanData/form/bracket-report.forms'),'w').write(
+ "# The bracket calculation report (generated layout; see ../../KorvelData/form/README.md\n# for the format). Units are SI.\n\n"+"\n".join(out))
