@@ -13,8 +13,8 @@ def tw(s, size):
 class F:
     def __init__(s,name,w=1800,align='right',fmt=None): s.name=name; s.w=w; s.align=align
 def f(name,w=1800,align='right'): return F(name,w,align)
-def form(name, rows, height=None, word=True, size=10.5, title=None, x0=1500, rowh=560):
-    y=0
+def form(name, rows, height=None, word=True, size=10.5, title=None, x0=1500, rowh=560, top=0, pages=()):
+    y=top
     body=[]
     body.append(f"font ＭＳ明朝 {size}")
     if title:
@@ -28,8 +28,10 @@ def form(name, rows, height=None, word=True, size=10.5, title=None, x0=1500, row
             body.append(f"row {y} {rowh}")
             body.append(f'text {x0+200} 17000 bold : {r[1]}')
             y+=rowh+60; continue
-        if isinstance(r,tuple) and r[0]=='img':
+        if isinstance(r,tuple) and r[0] in ('img','imgw'):
             body.append(f"image {r[1]} {x0+500} {y} {r[2]} {r[3]}")
+            if r[0]=='imgw':  # the Word twin's placeholder of the same picture
+                body.append(f"field {r[1]} {x0+500} {y} {r[2]} 500 align=left")
             y+=r[3]+100; continue
         body.append(f"row {y} {rowh}")
         x=x0+500
@@ -50,7 +52,12 @@ def form(name, rows, height=None, word=True, size=10.5, title=None, x0=1500, row
         y+=rowh
     h=height or (y+300)
     out.append(f"form {name}.jfm size 21000 {h}" + (f" word={name}.doc" if word else ""))
-    out.extend(body); out.append("")
+    out.extend(body)
+    for no,ph,items in pages:  # further pages: printer-only drawings
+        out.append(f"page {no} size 21000 {ph}")
+        out.append(f"font ＭＳ明朝 {size}")
+        out.extend(items)
+    out.append("")
     assert y<=h, (name,y,h)
 
 class Pair:
@@ -86,7 +93,7 @@ def first(P, lst, dist):
       ['　　　　　　　　Mymax ＝',*both('Mｙmax_1','Mymax_1',1500),'kN･m','　Symax ＝',f('Symax_1'),'kN'],
     ]
     if lst:
-        rows += ['-',('img','Image',8000,6000)]
+        rows += ['-',('imgw','Image',8000,6000)]
     else:
         rows += ['-',('h','３．使用断面と応力度'),
           ['使用断面　',f('鋼材種別_1',600,'left'),'－',f('H',1000),'×',f('B',1000),'×',f('t1',1000),'×',f('t2',1000)],
@@ -248,7 +255,7 @@ for name,plate in (("B161",False),("B161PL",True)):
         rows += [['山形鋼　L－',f('L1',800),'×',f('L2',800),'×',f('L3',800)],
                  ['上弦材長 AB ＝',f('AB'),'mm　鉛直材長 BC ＝',f('BC'),'mm　斜材角 θ ＝',f('θ'),'°']]
     rows += [['充填材厚　w ＝',f('JyuutenAtu'),'mm'],['腹起こし自重の腕 DB1 ＝',f('DB1'),'mm　アンカー力の腕 DB2 ＝',f('DB2'),'mm'],
-             ('img','Image',8000,6000)]
+             ('imgw','Image',8000,6000)]
     form(name, rows)
 for name,conc in (("B162ComT",False),("B162ComS",True)):
     rows=[[f('節',400,'left'),'．(2) 荷重']]
@@ -264,12 +271,12 @@ form("B162PL",[[f('節',400,'left'),'．(3) 鋼板の照査'],
   ['M ＝ N1・DB1 ＋ N2・DB2 ＝',f('M',2200),'kN･mm　　S ＝ N1 ＋ N2 ＝',f('S'),'kN'],
   ['Z ＝',f('Z',2200),'mm³　　A ＝',f('A',2200),'mm²'],
   ['σ ＝ M／Z ＝',f('σ'),'N/mm²',f('σFugou',400,'center'),'σsa ＝',f('σsa'),'N/mm²',f('σOK',800,'center')],
-  ['τ ＝ S／A ＝',f('τ'),'N/mm²',f('τFugou',400,'center'),'τsa ＝',f('τsa'),'N/mm²',f('τOK',800,'center')]], height=6000)
+  ['τ ＝ S／A ＝',f('τ'),'N/mm²',f('τFugou',400,'center'),'τsa ＝',f('τsa'),'N/mm²',f('τOK',800,'center')]], top=6000, height=12000)
 form("B162RA",[('h','(3) 部材力'),
   ['N1 ＝',f('N1'),'kN　DB1 ＝',f('DB1'),'mm　N2 ＝',f('N2'),'kN　DB2 ＝',f('DB2'),'mm　AB ＝',f('AB'),'mm'],
   ['鉛直反力　RA ＝ (N1・DB1 ＋ N2・DB2)／AB ＝',f('RA'),'kN'],
   ['上弦材　NAB ＝ RA／tanθ ＝',f('NAB'),'kN　（θ ＝',f('θ'),'°）'],
-  ['斜材　　NAC ＝ RA／sinθ ＝',f('NAC'),'kN']], height=5000)
+  ['斜材　　NAC ＝ RA／sinθ ＝',f('NAC'),'kN']], top=6000, height=11000)
 form("B163Com",[[f('節',400,'left'),'．(4) 上弦材の引張応力度'],
   ['使用部材　L－',f('L1',800),'×',f('L2',800),'×',f('L3',800),'　As ＝',f('As'),'mm²'],
   ['NAB ＝',f('NAB'),'kN　AB ＝',f('AB'),'mm　θ ＝',f('θ'),'°'],
@@ -283,9 +290,9 @@ for name,rule in (("B163_1","λ ≦ 18 ：σca ＝ σsa"),("B163_2","18 ＜ λ �
       [f('Tanki',4500,'left'),f('Tanki_Sigma',300,'left'),f('Tanki_sa',400,'left'),f('Tanki_Equal',300,'left'),f('Tankiσsa'),f('Tanki_Tani',1200,'left'),f('Tanki_Jijyou',300,'left'),f('Tanki_TaniEnd',300,'left')],
       ['NAC ＝',f('NAC'),'kN　As ＝',f('As'),'mm²'],
       ['σ ＝ NAC／As ＝',f('σ'),'N/mm²',f('Fugou',400,'center'),'σca ＝',f('σsa'),'N/mm²',f('OK',800,'center')]]
-    form(name, rows, height=6000)
+    form(name, rows, top=6000, height=12000)
 for name,shear in (("B151",False),("B151_2",True)):
-    rows=[[f('節',400,'left'),'．(6) 溶接部の照査（下部ブラケット）'],('img','Image',6000,4000),
+    rows=[[f('節',400,'left'),'．(6) 溶接部の照査（下部ブラケット）'],('imgw','Image',6000,4000),
       ['脚長　D ＝',f('Kyaku'),'mm　のど厚　a ＝',f('Nodoatu'),'mm　（',f('片両',800,'left'),'溶接）'],
       ['許容応力度（',f('応力タイプ',800,'left'),'）　τa ＝',f('Ta'),'N/mm²　×',f('比率'),'（',f('比率100',800),'％）＝',f('Taua'),'N/mm²'],
       ['溶接長　L\' ＝',f('BC',1500,'left'),'mm'],
@@ -299,3 +306,102 @@ for name,shear in (("B151",False),("B151_2",True)):
     form(name, rows)
 open(os.path.join(ROOT,'data/program/HanData/form/bracket-report.forms'),'w').write(
  "# The bracket calculation report (generated layout; see ../../KorvelData/form/README.md\n# for the format). Units are SI.\n\n"+"\n".join(out))
+
+# ---------------- pedestal report
+out.clear()
+# A field both twins fill as its numbered copies (the printer's copies, Word's "#name_*#").
+def fboth(name,width=1800): return [f(name+'_1',width)]
+def chap2(rest, allcopies=True):
+    return [*(fboth('節',400) if allcopies else [f('節',400,'left')]),'．',rest]
+form("KD_1",[chap2('鋼製台座の設計'),('h','(1) 設計条件'),
+  ['アンカー設計力　　　　Td ＝',f('Td'),'kN'],
+  ['アンカー傾角　　　　　 α ＝',f('α'),'°'],
+  ['水平分力　Tdx ＝ Td・cosα ＝',f('Tdx'),'kN'],
+  ['許容応力度',f('期間',1200,'left'),'σsa ＝',f('σsa'),'N/mm²　τsa ＝',f('τsa'),'N/mm²'],
+  ['台座の板厚（2枚）　　 t1 ＝',f('t1'),'mm'],
+  ['支点Aから作用点まで　　a ＝',f('a'),'mm'],
+  ['作用点から支点Bまで　　b ＝',f('b'),'mm'],
+  ['支間　　　 l ＝ a ＋ b ＝',f('l'),'mm'],
+  '-',('imgw','DaizaZu',6000,9000)])
+form("KD_2",[chap2('(2) 台座の断面力と必要高さ'),
+  ['a ＝',*fboth('a'),'mm　b ＝',*fboth('b'),'mm　l ＝',*fboth('l'),'mm'],
+  ['水平分力　Tdx ＝',*fboth('tdx'),'kN'],
+  ['曲げモーメント　Mmax ＝ Tdx・a・b／l ＝',*fboth('Mmax',2200),'N･mm'],
+  ['反力　SA ＝ Tdx・b／l ＝',*fboth('SA'),'N　SB ＝ Tdx・a／l ＝',*fboth('SB'),'N'],
+  ['板厚　t1 ＝',*fboth('t1'),'mm（2枚）　σsa ＝',*fboth('σsa'),'N/mm²　τsa ＝',*fboth('τsa'),'N/mm²'],
+  '-',('h','必要高さ'),
+  ['支点A　　h1 ≧ SA／(τsa・2・t1) ＝',f('ans1'),'mm　→　h1 ＝',f('h1'),'mm'],
+  ['支点B　　h2 ≧ SB／(τsa・2・t1) ＝',f('ans2'),'mm　→　h2 ＝',f('h2'),'mm'],
+  ['作用点　 h3 ≧ √(3・Mmax／(σsa・t1)) ＝',f('ans3'),'mm　→　h3 ＝',f('h3'),'mm']])
+# the anchor association's plate model: shear, then bending, each with its continuation
+form("KD_3",[chap2('支圧板の設計（日本アンカー協会）'),('h','(1) せん断'),
+  ['アンカー設計力　Td ＝',f('td1'),'kN'],
+  ['許容せん断応力度',f('期間',1200,'left'),'τsa ＝',*fboth('τsa'),'N/mm²'],
+  ['台座フランジ幅　G ＝',*fboth('G'),'mm　ナット径　Dr ＝',*fboth('Dr'),'mm'],
+  ['せん断長',f('エル',300,'left'),'は、直線のせん断長と円形のせん断長の短い方とする。']], height=4300)
+form("KD_3_1",[
+  ['G ＝',*fboth('G'),'mm　Dr ＝',*fboth('Dr'),'mm　X ＝',*fboth('X'),'mm　2X ＋ Dr ＝',*fboth('bes'),'mm'],
+  ['直線のせん断長　2・(2X ＋ Dr) ＝',*both('2・bes_1','2・bes'),'mm'],
+  ['円形のせん断長　π・Dr ＝',*fboth('lr'),'mm',f('比較',400,'center'),'2・(2X ＋ Dr)'],
+  ['せん断長',f('エル',300,'left'),'＝',*fboth('l'),'mm'],
+  ['必要板厚　t2 ≧ Td×10³／(τsa・',f('エル_1',300,'left'),') ＝',f('t2'),'mm'],
+  ['（Td ＝',f('td2'),'kN　τsa ＝',*fboth('τsa'),'N/mm²）']], top=4300, height=8000)
+form("KD_3_2",[
+  ['G ＝',*fboth('G'),'mm　Dr ＝',*fboth('Dr'),'mm　X ＝',*fboth('X'),'mm'],
+  [f('Comment',12000,'left')]], top=4300, height=5800)
+form("KD_4",[chap2('(2) 曲げ',False),
+  ['アンカー設計力　Td ＝',f('td1'),'kN'],
+  ['許容曲げ応力度',f('期間',1200,'left'),'σsa ＝',*fboth('σsa'),'N/mm²'],
+  ['ナット径　Dr ＝',*fboth('Dr'),'mm　支圧板の孔径　d ＝',*fboth('d'),'mm　スパン',f('エル',300,'left')]], height=3200)
+form("KD_4_1",[
+  ['Dr ＝',*fboth('Dr'),'mm　d ＝',*fboth('d'),'mm　G ＝',*fboth('G'),'mm　X ＝',*fboth('X'),'mm'],
+  ['必要辺長　u ≧ Dr ＋ G／2 ＝',f('u'),'mm　（G／2 ＝',*both('X’','X\'_1'),'mm）'],
+  ['曲げの有効幅　be ＝ Dr ＋ G／2 － d ＝',*fboth('beM'),'mm'],
+  ['曲げモーメント　M ＝ Td×10³／2・X ＝',*fboth('Mmax',2200),'N･mm'],
+  ['必要板厚　t2 ≧ √(6・M／(σsa・be)) ＝',*fboth('t2'),'mm　（Td ＝',f('td2'),'kN　σsa ＝',*fboth('σsa'),'N/mm²）'],
+  ['使用する支圧板　辺長 u ＝',f('辺長'),'mm　板厚 t2 ＝',f('厚さ'),'mm']], top=3200, height=7000)
+form("KD_4_2",[[f('Comment',12000,'left')]], top=3200, height=4400)
+def load_figure(whole, y0):
+    # the lower plate between the flanges (span G) loaded over B, below the
+    # load page on the same sheet
+    x1,x2,y=6000,14000,y0+2600
+    items=[f"line {x1} {y} {x2} {y} width=30",f"line {x1} {y+300} {x2} {y+300} width=30",
+           f"line {x1} {y} {x1} {y+300} width=30",f"line {x2} {y} {x2} {y+300} width=30",
+           f"line {x1} {y+300} {x1-300} {y+800}",f"line {x1} {y+300} {x1+300} {y+800}",f"line {x1-400} {y+800} {x1+400} {y+800}",
+           f"line {x2} {y+300} {x2-300} {y+800}",f"line {x2} {y+300} {x2+300} {y+800}",f"line {x2-400} {y+800} {x2+400} {y+800}"]
+    b1,b2=(x1,x2) if whole else (x1+2000,x2-2000)
+    items.append(f"box {b1} {y-900} {b2-b1} 500")
+    for x in range(b1,b2+1,(b2-b1)//8):
+        items.append(f"line {x} {y-400} {x} {y}")
+    items += [f"line {x1} {y+1300} {x2} {y+1300}",f"text {(x1+x2)//2-400} {y+1350} 800 500 align=center : G",
+              f"line {b1} {y-1200} {b2} {y-1200}",f"text {(b1+b2)//2-1500} {y-1750} 3000 500 align=center : "+("B ＝ G" if whole else "B ＝ u'"),
+              f"text {b2+200} {y-900} 800 500 : w"]
+    return items
+form("KD_Toubunpu3",[chap2('支圧板の設計（等分布荷重モデル）',False),('h','(1) 荷重'),
+  ['アンカー設計力　Td ＝',f('Td'),'kN'],
+  ['許容応力度',f('期間',1200,'left'),'σsa ＝',f('σsa'),'N/mm²　τsa ＝',f('τsa'),'N/mm²'],
+  ['上の支圧板　辺長 u\' ＝',f('uDash'),'mm'],
+  ['下の支圧板　辺長 u ＝',f('u'),'mm　板厚 t2 ＝',f('t2'),'mm'],
+  ['台座フランジ幅　G ＝',f('G'),'mm'],
+  ['線荷重　w ＝ Td×10³／u\' ＝',f('w'),'N/mm　載荷長　B ＝',f('B'),'mm'],
+  [f('Image',6000,'left')]], height=6300,
+  pages=[(2,10800,[f"text 2000 6500 17000 500 : 載荷長（u' ≧ G のとき B ＝ G）"]+load_figure(True,6300)),
+         (3,10800,[f"text 2000 6500 17000 500 : 載荷長（u' ＜ G のとき B ＝ u'）"]+load_figure(False,6300))])
+for name,dist in (("KD_Toubunpu4",True),("KD_Syutyu4",False)):
+    rows=[chap2('(2) 支圧板の照査',False)]
+    if dist: rows += [['w ＝',f('w'),'N/mm　B ＝',f('B'),'mm　G ＝',f('G'),'mm'],
+                      ['M ＝ w・B／4・(G － B／2) ＝',f('M',2200),'N･mm　S ＝ w・B／2 ＝',f('S'),'N']]
+    else: rows += [['Td ＝',f('Td'),'kN　G ＝',f('G'),'mm'],
+                   ['M ＝ Td×10³・G／4 ＝',f('M',2200),'N･mm　S ＝ Td×10³／2 ＝',f('S'),'N']]
+    rows += [['u ＝',f('u'),'mm　t2 ＝',f('t2'),'mm'],
+             ['Z ＝ u・t2²／6 ＝',f('Z',2200),'mm³　A ＝ u・t2 ＝',f('A',2200),'mm²'],
+             ['σ ＝ M／Z ＝',f('Sigmas'),'N/mm²',f('Fugouσ',400,'center'),'σsa ＝',f('σsa'),'N/mm²',f('Hanteiσ',800,'center')],
+             ['τ ＝ S／A ＝',f('Taus'),'N/mm²',f('Fugouτ',400,'center'),'τsa ＝',f('τsa'),'N/mm²',f('Hanteiτ',800,'center')]]
+    form(name, rows)
+form("KD_Syutyu3",[chap2('支圧板の設計（集中荷重モデル）',False),('h','(1) 荷重'),
+  ['アンカー設計力　Td ＝',f('Td'),'kN（支圧板の中央に集中荷重）'],
+  ['許容応力度',f('期間',1200,'left'),'σsa ＝',f('σsa'),'N/mm²　τsa ＝',f('τsa'),'N/mm²'],
+  ['支圧板　辺長 u ＝',f('u'),'mm　板厚 t2 ＝',f('t2'),'mm'],
+  ['台座フランジ幅　G ＝',f('G'),'mm']])
+open(os.path.join(ROOT,'data/program/HanData/form/pedestal-report.forms'),'w').write(
+ "# The steel pedestal report (generated layout; see ../../KorvelData/form/README.md\n# for the format). Units are SI.\n\n"+"\n".join(out))

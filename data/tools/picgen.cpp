@@ -1,5 +1,7 @@
-// Renders a line drawing written as text to a delivered bitmap:
+// Renders a line drawing written as text to a delivered bitmap or PNG (the
+// report figures):
 //   picgen bmp <source.bmp.draw> <target.bmp>
+//   picgen png <source.png.draw> <target.png>
 // One command a line, coordinates in pixels of the picture, "#" starts a
 // comment:
 //   size W H                  picture size (first; default 200 x 150)
@@ -10,6 +12,7 @@
 //   circle CX CY R            a circle
 //   poly X1 Y1 X2 Y2 ...      a closed polygon (three points at least)
 //   anchor CX CY              an anchor head: a ring with a cross
+//   text X Y SIZE : LABEL     a label, its baseline starting at X Y (pixel size)
 // The target is written beside and renamed, so an interrupted build never
 // leaves half a file.
 #include <QtCore/QDir>
@@ -17,6 +20,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QStringList>
 #include <QtCore/QTextStream>
+#include <QtGui/QFont>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -44,7 +48,7 @@ int Fail(const QString& src, int line, const char* why) {
   return 1;
 }
 
-int MakeBmp(const QString& src, const QString& target) {
+int MakePicture(const QString& src, const QString& target, const char* format) {
   QFile in(src);
   if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
     std::fprintf(stderr, "picgen: cannot read %s\n", qPrintable(src));
@@ -73,7 +77,19 @@ int MakeBmp(const QString& src, const QString& target) {
   int n = 0;
   for (const QString& raw : lines) {
     ++n;
-    const QStringList parts = raw.section('#', 0, 0).simplified().split(' ', Qt::SkipEmptyParts);
+    const QString line = raw.section('#', 0, 0);
+    if (line.simplified().startsWith(QStringLiteral("text "))) {
+      const int colon = line.indexOf(QStringLiteral(" : "));
+      if (colon < 0) return Fail(src, n, "text without its label");
+      const auto v = Numbers(line.left(colon).simplified().split(' ', Qt::SkipEmptyParts));
+      if (!v || v->size() != 3 || (*v)[2] < 4 || (*v)[2] > 200) return Fail(src, n, "bad text");
+      QFont font(QStringLiteral("Noto Sans CJK JP"));
+      font.setPixelSize(static_cast<int>((*v)[2]));
+      p.setFont(font);
+      p.drawText(QPointF((*v)[0], (*v)[1]), line.mid(colon + 3).trimmed());
+      continue;
+    }
+    const QStringList parts = line.simplified().split(' ', Qt::SkipEmptyParts);
     if (parts.isEmpty()) continue;
     const QString cmd = parts[0];
     if (cmd == QStringLiteral("fill") && parts.size() == 2 && parts[1] == QStringLiteral("none")) {
@@ -120,7 +136,7 @@ int MakeBmp(const QString& src, const QString& target) {
   p.end();
   QDir().mkpath(QFileInfo(target).path());
   const QString tmp = target + QStringLiteral(".tmp");
-  if (!img.save(tmp, "BMP")) {
+  if (!img.save(tmp, format)) {
     QFile::remove(tmp);
     std::fprintf(stderr, "picgen: cannot write %s\n", qPrintable(tmp));
     return 1;
@@ -138,9 +154,10 @@ int MakeBmp(const QString& src, const QString& target) {
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
-  if (argc != 4 || QString::fromLocal8Bit(argv[1]) != QStringLiteral("bmp")) {
-    std::fprintf(stderr, "usage: picgen bmp <source.bmp.draw> <target.bmp>\n");
+  const QString mode = argc == 4 ? QString::fromLocal8Bit(argv[1]) : QString();
+  if (mode != QStringLiteral("bmp") && mode != QStringLiteral("png")) {
+    std::fprintf(stderr, "usage: picgen bmp|png <source.draw> <target>\n");
     return 2;
   }
-  return MakeBmp(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]));
+  return MakePicture(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]), mode == QStringLiteral("bmp") ? "BMP" : "PNG");
 }

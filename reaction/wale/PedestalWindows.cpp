@@ -12,6 +12,7 @@
 #include "reaction/conditions/HanForms.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/wale/WalePictures.h"
+#include "reaction/wale/WaleReports.h"
 #include "reaction/wale/WaleWindows.h"
 
 using hanform::Label;
@@ -155,7 +156,7 @@ frmBR3::frmBR3(QWidget* owner) : forms::FormDialog(owner) {
   const char* rcaps[] = {"報告書印刷", "プレビュー", "Word出力"};
   for (int i : {2, 1, 0}) {
     cmdBR3_36[i] = new forms::CommandButton(QString::fromUtf8(rcaps[i]), this, QString("cmdBR3_36(%1)").arg(i));
-    CommonControl::SetNotAvailable(cmdBR3_36[i]);
+    connect(cmdBR3_36[i], &QPushButton::clicked, this, [this, i] { cmdBR3_36_Click(static_cast<int16_t>(i)); });
     bl->addWidget(cmdBR3_36[i]);
   }
   bl->addStretch();
@@ -228,6 +229,24 @@ bool frmBR3::QueryClose() {
   // working values into the component's record.
   g.HanInf = core_->backup;
   return true;
+}
+
+void frmBR3::cmdBR3_36_Click(int16_t index) {
+  // The report reads the current values, also when it is then cancelled.
+  g.HanInf = core_->work;
+  const frmBR3Core::Gate gate = core_->ReportGate();
+  if (!gate.error.empty()) {
+    forms::MsgBox(Q(gate.error), forms::vbExclamation, QStringLiteral("入力条件エラー"), this);
+    return;
+  }
+  if (!gate.question.empty() && forms::MsgBox(Q(gate.question), forms::vbOKCancel | forms::vbExclamation,
+                                              QStringLiteral("入力条件エラー"), this) != forms::vbOK)
+    return;
+  g.Wale.HaraOutputMode = index;
+  int16_t option = 0;
+  if (!walereports::frmBR5::ShowForm(index, option, this)) return;
+  g.Wale.HaraReportKind = option == 0 ? 3 : 4;
+  walereports::Request(this, index, 1);
 }
 
 void frmBR3::Height() {

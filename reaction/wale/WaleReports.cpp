@@ -112,42 +112,62 @@ void Word(QWidget* host, int16_t which) {
 
 void SetWordTarget(WordTarget t) { g_target = t; }
 
-frmBR4::frmBR4(int16_t mode, QWidget* owner) : QDialog(owner) {
-  setObjectName(QStringLiteral("frmBR4"));
+ReportChoice::ReportChoice(const Names& n, int16_t mode, QWidget* owner) : QDialog(owner) {
+  setObjectName(QString::fromUtf8(n.form));
   setWindowTitle(mode == 2 ? QStringLiteral("報告書(Microsoft Word)の出力") : QStringLiteral("報告書の出力"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   auto* lay = new QVBoxLayout(this);
-  const char* caps[] = {"鋼製腹起こし　＋　ブラケット", "ブラケットのみ"};
-  for (int i = 0; i < 2; ++i) {
-    optBR4[static_cast<size_t>(i)] = new QRadioButton(QString::fromUtf8(caps[i]), this);
-    optBR4[static_cast<size_t>(i)]->setObjectName(QStringLiteral("optBR4(%1)").arg(i));
-    lay->addWidget(optBR4[static_cast<size_t>(i)]);
+  for (size_t i = 0; i < 2; ++i) {
+    opt_[i] = new QRadioButton(QString::fromUtf8(n.captions[i]), this);
+    opt_[i]->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromUtf8(n.option)).arg(i));
+    lay->addWidget(opt_[i]);
   }
-  optBR4[0]->setChecked(true);
+  opt_[0]->setChecked(true);
   auto* bl = new QHBoxLayout;
   const int16_t outputMode = vandra::g.Wale.HaraOutputMode;
-  cmdBR4_40 = new QPushButton(outputMode == 0 ? QStringLiteral("印刷")
-                              : mode == 2     ? QStringLiteral("作成")
-                                              : QStringLiteral("プレビュー"),
-                              this);
-  cmdBR4_40->setObjectName(QStringLiteral("cmdBR4_40"));
-  cmdBR4_41 = new QPushButton(QStringLiteral("キャンセル"), this);
-  cmdBR4_41->setObjectName(QStringLiteral("cmdBR4_41"));
-  bl->addWidget(cmdBR4_40);
-  bl->addWidget(cmdBR4_41);
+  print_ = new QPushButton(outputMode == 0 ? QStringLiteral("印刷")
+                           : mode == 2     ? QStringLiteral("作成")
+                                           : QStringLiteral("プレビュー"),
+                           this);
+  print_->setObjectName(QString::fromUtf8(n.print));
+  cancel_ = new QPushButton(QStringLiteral("キャンセル"), this);
+  cancel_->setObjectName(QString::fromUtf8(n.cancel));
+  bl->addWidget(print_);
+  bl->addWidget(cancel_);
   lay->addLayout(bl);
-  connect(cmdBR4_40, &QPushButton::clicked, this, [this] {
+  connect(print_, &QPushButton::clicked, this, [this] {
     result_ = true;
     accept();
   });
-  connect(cmdBR4_41, &QPushButton::clicked, this, [this] { reject(); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { reject(); });
 }
+
+bool ReportChoice::Run(int16_t& option) {
+  forms::ExecModal(this);
+  option = opt_[1]->isChecked() ? 1 : 0;
+  return result_;
+}
+
+frmBR4::frmBR4(int16_t mode, QWidget* owner)
+    : ReportChoice({"frmBR4", "optBR4", "cmdBR4_40", "cmdBR4_41", {"鋼製腹起こし　＋　ブラケット", "ブラケットのみ"}},
+                   mode, owner) {}
 
 bool frmBR4::ShowForm(int16_t mode, int16_t& option, QWidget* owner) {
   frmBR4 d(mode, owner);
-  forms::ExecModal(&d);
-  option = d.optBR4[1]->isChecked() ? 1 : 0;
-  return d.result_;
+  return d.Run(option);
+}
+
+frmBR5::frmBR5(int16_t mode, QWidget* owner)
+    : ReportChoice({"frmBR5",
+                    "optBR5",
+                    "cmdBR5_43",
+                    "cmdBR5_44",
+                    {"鋼製腹起こし　＋　ブラケット　＋　鋼製台座", "鋼製台座のみ"}},
+                   mode, owner) {}
+
+bool frmBR5::ShowForm(int16_t mode, int16_t& option, QWidget* owner) {
+  frmBR5 d(mode, owner);
+  return d.Run(option);
 }
 
 void Request(QWidget* host, int16_t index, int16_t which) {

@@ -26,19 +26,50 @@ struct WordTarget {
 };
 void SetWordTarget(WordTarget t);
 
-// The report choice of the bracket results window: the wale and bracket
-// reports, or the bracket report alone.
-class frmBR4 : public QDialog {
+// The report choice of the bracket and pedestal windows: the reports before
+// it and this one, or this one alone (option 0 is chosen on opening).
+class ReportChoice : public QDialog {
  public:
-  frmBR4(int16_t mode, QWidget* owner);
+  struct Names {
+    const char* form;
+    const char* option;  // "optBR4": its buttons are "optBR4(0)", "optBR4(1)"
+    const char* print;
+    const char* cancel;
+    const char* captions[2];
+  };
+  ReportChoice(const Names& names, int16_t mode, QWidget* owner);
   // True when the print button was pressed; option receives 0 or 1.
-  static bool ShowForm(int16_t mode, int16_t& option, QWidget* owner = nullptr);
-  std::array<QRadioButton*, 2> optBR4{};
-  QPushButton* cmdBR4_40 = nullptr;
-  QPushButton* cmdBR4_41 = nullptr;
+  bool Run(int16_t& option);
+
+ protected:
+  std::array<QRadioButton*, 2> opt_{};
+  QPushButton* print_ = nullptr;
+  QPushButton* cancel_ = nullptr;
 
  private:
   bool result_ = false;
+};
+
+// The bracket window's choice: the wale and bracket reports, or the bracket
+// report alone.
+class frmBR4 : public ReportChoice {
+ public:
+  frmBR4(int16_t mode, QWidget* owner);
+  static bool ShowForm(int16_t mode, int16_t& option, QWidget* owner = nullptr);
+  std::array<QRadioButton*, 2>& optBR4 = opt_;
+  QPushButton*& cmdBR4_40 = print_;
+  QPushButton*& cmdBR4_41 = cancel_;
+};
+
+// The pedestal window's choice: the wale, bracket and pedestal reports, or
+// the pedestal report alone.
+class frmBR5 : public ReportChoice {
+ public:
+  frmBR5(int16_t mode, QWidget* owner);
+  static bool ShowForm(int16_t mode, int16_t& option, QWidget* owner = nullptr);
+  std::array<QRadioButton*, 2>& optBR5 = opt_;
+  QPushButton*& cmdBR5_43 = print_;
+  QPushButton*& cmdBR5_44 = cancel_;
 };
 
 }  // namespace walereports

@@ -192,6 +192,7 @@ class frmBR3 : public forms::FormDialog {
   void ArrangePlateInputs(int model);
   void Bind(forms::NumberBox* box, float& field, void (frmBR3::*then)());
   void CmdCalc_Click();
+  void cmdBR3_36_Click(int16_t index);
   std::unique_ptr<frmBR3Core> core_;
 };
 

@@ -2,6 +2,8 @@
 #include "reaction/wale/report/HaraOut.h"
 
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <utility>
 
 #include "platform/report/Report.h"
@@ -19,6 +21,25 @@ bool FileExists(const std::string& path) {
   if (!f) return false;
   std::fclose(f);
   return true;
+}
+
+// Width and height in pixels of a PNG file (its header); nothing for
+// another or a damaged file.
+std::optional<std::pair<double, double>> PngSize(const std::string& path) {
+  FILE* f = std::fopen(sys::NativePath(path).c_str(), "rb");
+  if (!f) return std::nullopt;
+  unsigned char h[24] = {};
+  const size_t n = std::fread(h, 1, sizeof h, f);
+  std::fclose(f);
+  static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (n < sizeof h || std::memcmp(h, sig, 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0) return std::nullopt;
+  const auto be = [&](int at) {
+    return static_cast<double>((static_cast<uint32_t>(h[at]) << 24) | (static_cast<uint32_t>(h[at + 1]) << 16) |
+                               (static_cast<uint32_t>(h[at + 2]) << 8) | h[at + 3]);
+  };
+  const double w = be(16), ht = be(20);
+  if (w < 1 || ht < 1 || w > 20000 || ht > 20000) return std::nullopt;
+  return std::pair{w, ht};
 }
 
 }  // namespace
@@ -74,6 +95,14 @@ void PrinterOut::Page(const std::string& base, bool sameSheet, double offset) {
   e_.FormName(base + ".jfm");
 }
 
+void PrinterOut::PrinterSubPage(const std::string& base, int16_t pageNo) {
+  e_.TopMargin = top_;
+  e_.LeftMargin = 0;
+  e_.PartName.clear();
+  e_.FormName(base + ".jfm");
+  e_.PageNo = pageNo;
+}
+
 void PrinterOut::PrinterEnd(bool newPage) {
   if (s_.printPageNo && stamped_ != sheets_) {
     // The sheet number at the foot of the sheet, once per sheet.
@@ -100,7 +129,13 @@ void PrinterOut::Fill(const std::string& name, const std::string& text) {
 void PrinterOut::Num(const std::string& name, double v, const std::string& g, const std::string& s, W,
                      const std::string&, const std::string&) {
   const std::string& f = s_.unit == 2 ? s : g;
-  Fill(name, f.empty() ? vb::CStr(v) : vb::Format(v, f));
+  if (!f.empty()) {
+    Fill(name, vb::Format(v, f));
+    return;
+  }
+  // The general form of the value as it is held: a Single prints as a Single.
+  const float single = static_cast<float>(v);
+  Fill(name, static_cast<double>(single) == v ? vb::CStr(single) : vb::CStr(v));
 }
 
 void PrinterOut::Text(const std::string& name, const std::string& text, W, const std::string&,
@@ -158,7 +193,15 @@ void WordOut::Text(const std::string& name, const std::string& text, W op, const
 
 void WordOut::Picture(const std::string& name, const std::string& file, double wMm, double hMm,
                       const std::string& wname) {
-  if (FileExists(file)) w_.InsertPicture("#" + (wname.empty() ? name : wname) + "#", file, wMm, hMm);
+  if (!FileExists(file)) return;
+  if (wMm <= 0 || hMm <= 0) {
+    // No size: the picture at its own size, 96 pixels to the inch.
+    const auto px = PngSize(file);
+    if (!px) return;
+    wMm = px->first * 25.4 / 96;
+    hMm = px->second * 25.4 / 96;
+  }
+  w_.InsertPicture("#" + (wname.empty() ? name : wname) + "#", file, wMm, hMm);
 }
 
 }  // namespace basPrnHara

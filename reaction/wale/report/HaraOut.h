@@ -33,6 +33,9 @@ class HaraOut {
   // 800) or, with sameSheet, on the current one; a non-zero offset places
   // the block there. Word appends the template.
   virtual void Page(const std::string& base, bool sameSheet = false, double offset = 0) = 0;
+  // Printer: page pageNo of that form on the current sheet (a figure page
+  // the Word twin shows as a picture instead). Word: nothing.
+  virtual void PrinterSubPage(const std::string& base, int16_t pageNo) = 0;
   // Printer: draws the block (the sheet number at its foot when page
   // numbers are on) and, with newPage, starts a new sheet. Word: nothing.
   virtual void PrinterEnd(bool newPage) = 0;
@@ -53,7 +56,7 @@ class HaraOut {
   // Printer only: the unit text of the current system into the label field
   // named by its gravitational text.
   virtual void Label(const std::string& name) = 0;
-  // Printer only: the script-l length symbol into the field and its copies.
+  // The script-l length symbol into the field and its copies (Word: a plain l).
   virtual void ScriptL(const std::string& name) = 0;
   // A picture into the field (printer) or at the placeholder (Word, mm size);
   // a picture file that does not exist is left out.
@@ -84,6 +87,7 @@ class PrinterOut : public HaraOut {
   bool IsWord() const override { return false; }
   int16_t Unit() const override { return s_.unit; }
   void Page(const std::string& base, bool sameSheet, double offset) override;
+  void PrinterSubPage(const std::string& base, int16_t pageNo) override;
   void PrinterEnd(bool newPage) override;
   void WordPageEnd() override {}
   void Restart() override;
@@ -113,6 +117,7 @@ class WordOut : public HaraOut {
   bool IsWord() const override { return true; }
   int16_t Unit() const override { return unit_; }
   void Page(const std::string& base, bool sameSheet, double offset) override;
+  void PrinterSubPage(const std::string&, int16_t) override {}
   void PrinterEnd(bool) override {}
   void WordPageEnd() override;
   void Restart() override {}
@@ -121,7 +126,9 @@ class WordOut : public HaraOut {
   void Text(const std::string& name, const std::string& text, W op, const std::string& wname,
             const std::string& wtext) override;
   void Label(const std::string&) override {}
-  void ScriptL(const std::string&) override {}
+  // The templates come from the printer's forms: the length symbol is a
+  // placeholder there too.
+  void ScriptL(const std::string& name) override { Fill(name, "l", W::Both); }
   void Picture(const std::string& name, const std::string& file, double wMm, double hMm,
                const std::string& wname) override;
 

@@ -27,8 +27,9 @@ struct HaraInput {
 };
 
 // The report entry: the bodies of the report kind (0 the wale report, 1 the
-// wale and bracket reports, 2 the bracket report; the pedestal kinds 3 and
-// 4 and any other kind run nothing). True when something was run.
+// wale and bracket reports, 2 the bracket report, 3 the wale, bracket and
+// pedestal reports, 4 the pedestal report; any other kind runs nothing).
+// True when something was run.
 bool PrintReport(const HaraInput& in, HaraOut& o);
 
 // The steel-wale report (or, for the list, its first page and the list page).
@@ -36,10 +37,13 @@ void PrintWaleReport(const HaraInput& in, HaraOut& o);
 void PrintWaleList(const HaraInput& in, HaraOut& o);
 // The bracket report (kind 2 alone, numbered from 1; else chapters 5 and 6).
 void PrintBracketReport(const HaraInput& in, HaraOut& o);
+// The pedestal report (kind 4 alone, numbered from 1; else chapters 7 and 8).
+void PrintPedestalReport(const HaraInput& in, HaraOut& o);
 // The chapter number of "節": full-width digits for the printer.
 std::string ChapterText(int n, bool word);
 
-// The picture file of the form folder: DataPath & "\Form\" & name.
+// The picture file of the form folder: DataPath & "\Form\" & name, a
+// metafile name standing for the PNG delivered under the same base name.
 std::string FigureFile(const HaraInput& in, const std::string& name);
 
 // Values the pages share.

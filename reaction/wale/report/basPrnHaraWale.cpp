@@ -14,7 +14,10 @@ double Round4(double v) { return vb::Currency::FromDouble(v).ToDouble(); }
 std::string FigureFile(const HaraInput& in, const std::string& name) {
   std::string p = in.dataPath;
   if (!p.empty() && p.back() != '\\' && p.back() != '/') p += '\\';
-  return p + "Form\\" + name;
+  // The figures are delivered as PNG in place of the metafiles they are named by.
+  std::string file = name;
+  if (file.size() > 4 && file.ends_with(".emf")) file.replace(file.size() - 4, 4, ".png");
+  return p + "Form\\" + file;
 }
 
 BendingVariant UpperBendingVariant(const typHanInf& h, double ll, double lr) {
@@ -485,9 +488,13 @@ void PrintWaleReport(const HaraInput& in, HaraOut& o) {
   WeakAxisPage(in, o, v);
   const bool upperOk = UpperCheckPage(in, o);
   LowerCheckPage(in, o, upperOk);
-  if (in.reportKind == 1) {
+  if (in.reportKind == 1 || in.reportKind == 3) {
     o.WordPageEnd();
     PrintBracketReport(in, o);
+  }
+  if (in.reportKind == 3) {
+    o.WordPageEnd();
+    PrintPedestalReport(in, o);
   }
 }
 
@@ -526,14 +533,16 @@ bool PrintReport(const HaraInput& in, HaraOut& o) {
   switch (in.reportKind) {
     case 0:
     case 1:
+    case 3:
       PrintWaleReport(in, o);
       return true;
     case 2:
       PrintBracketReport(in, o);
       return true;
+    case 4:
+      PrintPedestalReport(in, o);
+      return true;
     default:
-      // The pedestal report is not built: the pedestal window's report
-      // buttons stay greyed, so no request reaches here for it.
       return false;
   }
 }

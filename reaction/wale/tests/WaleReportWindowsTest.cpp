@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
 #include "platform/forms/Testing.h"
@@ -20,6 +23,7 @@
 #include "reaction/tables/basKikaku.h"
 #include "reaction/wale/WaleReports.h"
 #include "reaction/wale/WaleWindows.h"
+#include "reaction/wale/tests/WaleChainInputs.h"
 
 namespace ft = forms::testing;
 
@@ -30,7 +34,7 @@ std::string OutDir(const testsupport::TestProgramFolder& prog) {
   return d ? std::string(d) : prog.Path().string();
 }
 
-int Run(const std::string& cmd) { return std::system(cmd.c_str()); }
+int Shell(const std::string& cmd) { return std::system(cmd.c_str()); }
 
 struct WaleReportWindows : ::testing::Test {
   testsupport::TestProgramFolder prog;
@@ -69,6 +73,23 @@ struct WaleReportWindows : ::testing::Test {
     walereports::SetWordTarget({});
     unsetenv("KORVEL18_PRINT_PDF");
   }
+  // The text of a PDF (pdftotext, layout kept).
+  std::string PdfText(const std::string& pdf) {
+    const std::string txt = prog.Path().string() + "/pdf.txt";
+    if (Shell("pdftotext -layout '" + pdf + "' '" + txt + "'") != 0) return {};
+    return testsupport::ReadAll(txt);
+  }
+  // The text of a Word document as LibreOffice opens it (converted to PDF,
+  // kept as name-word.pdf under WALE_PNG_DIR); empty when it does not open.
+  std::string WordText(const std::string& docx, const std::string& name) {
+    const std::string root = prog.Path().string();
+    if (Shell("cd '" + root + "' && HOME='" + root + "' soffice -env:UserInstallation=file://" + root +
+              "/lo --headless --convert-to pdf --outdir '" + root + "/word' '" + docx + "' >/dev/null 2>&1") != 0)
+      return {};
+    const std::string wpdf = root + "/word/" + name + ".pdf";
+    if (std::getenv("WALE_PNG_DIR")) Shell("cp '" + wpdf + "' '" + dir + "/" + name + "-word.pdf'");
+    return PdfText(wpdf);
+  }
   // Runs fn in the results window after the conditions' "計算".
   template <class Fn>
   void InResults(Fn fn) {
@@ -83,7 +104,40 @@ struct WaleReportWindows : ::testing::Test {
     bool ok = false;
     han.ExecCalcKH(rec, rec2, ok);
   }
+  // Runs inBrackets in the bracket results window with both brackets
+  // chosen, then inPedestal in the pedestal window with its inputs entered.
+  template <class Br2, class Br3>
+  void InPedestal(Br2 inBrackets, Br3 inPedestal);
 };
+
+void Tick300(QWidget* res);
+
+template <class Br2, class Br3>
+void WaleReportWindows::InPedestal(Br2 inBrackets, Br3 inPedestal) {
+  InResults([&](QWidget* res) {
+    Tick300(res);
+    ft::OnNextModal([&](QWidget* br1) {
+      walechain::EnterBracketConditions(br1);
+      ft::OnNextModal([&](QWidget* br2) {
+        auto* sg = ft::ChildAs<forms::Grid>(br2, "grdBRRes1");
+        ASSERT_GE(sg->MaxRows(), 1);
+        sg->ButtonClicked(12, 1, 1);
+        sg->ButtonClicked(8, 1, 1);
+        inBrackets(br2);
+        ft::OnNextModal([&](QWidget* br3) {
+          walechain::EnterPedestal(br3);
+          inPedestal(br3);
+          ft::Click(br3, "cmdBR3_37");
+        });
+        ft::Click(br2, "cmdCalcDaiza");
+        ft::Click(br2, "cmdClose");
+      });
+      ft::Click(br1, "cmdBR1_15");
+      ft::Click(br1, "CmdOK");
+    });
+    ft::Click(res, "cmdKHRES1_24");
+  });
+}
 
 void Tick300(QWidget* res) {
   auto* grid = ft::ChildAs<forms::Grid>(res, "grdKHRes1");
@@ -132,27 +186,116 @@ TEST_F(WaleReportWindows, PreviewPrintAndWordOfTheChosenSection) {
   EXPECT_EQ(listPages, 2);
   EXPECT_EQ(previewPages, 9);
   ASSERT_TRUE(std::filesystem::exists(pdf));
-  EXPECT_EQ(Run("pdfinfo '" + pdf + "' | grep -q '^Pages: *9$'"), 0);
-  const std::string txt = prog.Path().string() + "/wale.txt";
-  ASSERT_EQ(Run("pdftotext -layout '" + pdf + "' '" + txt + "'"), 0);
-  const std::string text = testsupport::ReadAll(txt);
+  EXPECT_EQ(Shell("pdfinfo '" + pdf + "' | grep -q '^Pages: *9$'"), 0);
+  const std::string text = PdfText(pdf);
   // Td 120 on 3 m with n = m: w = 60 * 2 / 4 = 30 kN/m, M = 30.00 kN m; the 300 x 300 passes.
   for (const char* s : {"120.0", "30.00", "等分布荷重", "北地区", "できる。"})
     EXPECT_NE(text.find(s), std::string::npos) << s;
   // Word: LibreOffice opens the document; nothing of a placeholder is left.
   ASSERT_TRUE(std::filesystem::exists(docx));
-  const std::string lo = prog.Path().string() + "/lo";
-  ASSERT_EQ(Run("cd '" + prog.Path().string() + "' && HOME='" + prog.Path().string() +
-                "' soffice -env:UserInstallation=file://" + lo + " --headless --convert-to pdf --outdir '" +
-                prog.Path().string() + "' '" + docx + "' >/dev/null 2>&1"),
-            0);
-  const std::string wpdf = prog.Path().string() + "/wale-report.pdf";
-  ASSERT_EQ(Run("pdftotext -layout '" + wpdf + "' '" + txt + "'"), 0);
-  const std::string wtext = testsupport::ReadAll(txt);
+  const std::string wtext = WordText(docx, "wale-report");
+  ASSERT_FALSE(wtext.empty());
   EXPECT_EQ(wtext.find('#'), std::string::npos) << wtext;
   for (const char* s : {"120.0", "30.00", "できる。"}) EXPECT_NE(wtext.find(s), std::string::npos) << s;
-  if (std::getenv("WALE_PNG_DIR"))
-    Run("cp '" + wpdf + "' '" + dir + "/wale-report-word.pdf'");
+}
+
+// Pages of the preview that a report button opens after the report choice
+// (option, or cancel when option < 0); -1 when no preview opened.
+int PreviewAfterChoice(QWidget* w, const char* button, const char* dialog, int option, QString* title = nullptr,
+                       QString* caption = nullptr, const std::string& png = {}) {
+  int pages = -1;
+  ft::OnNextModal([&](QWidget* d) {
+    EXPECT_EQ(d->objectName(), QString::fromUtf8(dialog));
+    if (title) *title = d->windowTitle();
+    const QString opt = QString::fromUtf8(dialog) == QStringLiteral("frmBR4") ? "optBR4" : "optBR5";
+    const QString print = opt == "optBR4" ? "cmdBR4_40" : "cmdBR5_43";
+    const QString cancel = opt == "optBR4" ? "cmdBR4_41" : "cmdBR5_44";
+    EXPECT_TRUE(ft::ChildAs<QRadioButton>(d, (opt + "(0)").toUtf8().constData())->isChecked());
+    if (caption) *caption = ft::ChildAs<QPushButton>(d, print.toUtf8().constData())->text();
+    if (option < 0) {
+      ft::Click(d, cancel.toUtf8().constData());
+      return;
+    }
+    ft::ChildAs<QRadioButton>(d, (opt + QStringLiteral("(%1)").arg(option)).toUtf8().constData())->click();
+    ft::OnNextModal([&](QWidget* pv) {
+      auto* v = dynamic_cast<report::PreviewWindow*>(pv);
+      if (v) {
+        pages = static_cast<int>(v->JiveViewCtrl1->Pages().pages.size());
+        if (!png.empty()) report::SavePagePng(v->JiveViewCtrl1->Pages(), 0, QString::fromStdString(png), 72);
+      }
+      pv->close();
+    });
+    ft::Click(d, print.toUtf8().constData());
+  });
+  ft::Click(w, button);
+  return pages;
+}
+
+TEST_F(WaleReportWindows, BracketAndPedestalReportsThroughTheirChoices) {
+  const std::string pdf = dir + "/pedestal-report.pdf";
+  const std::string docx = dir + "/pedestal-report.docx";
+  std::filesystem::remove(pdf);
+  std::filesystem::remove(docx);
+  QString title4, caption4, title5, caption5;
+  int bracketAlone = 0, bracketCancelled = 0, pedestalAlone = 0;
+  InPedestal(
+      [&](QWidget* br2) {
+        vandra::g.PrintPageNoFlag = true;
+        bracketCancelled = PreviewAfterChoice(br2, "cmdPrintout(1)", "frmBR4", -1);
+        EXPECT_EQ(vandra::g.Wale.HaraPrintFlag, 0);
+        bracketAlone = PreviewAfterChoice(br2, "cmdPrintout(1)", "frmBR4", 1, &title4, &caption4);
+        EXPECT_EQ(vandra::g.Wale.HaraReportKind, 2);
+      },
+      [&](QWidget* br3) {
+        // h3 200 is below 207.0 (sqrt(3 x 18e6 / (140 x 9))) and t2 40 below the bending
+        // thickness: the report asks first; Cancel outputs nothing.
+        ft::ScriptMsgBox({forms::vbCancel});
+        ft::Click(br3, "cmdBR3_36(1)");
+        ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
+        const auto& q = forms::testing::ShownMsgBoxes()[0];
+        EXPECT_EQ(q.title, QStringLiteral("入力条件エラー"));
+        EXPECT_TRUE(q.text.endsWith(QStringLiteral("計算を続けますか？")));
+        EXPECT_EQ(vandra::g.Wale.HaraReportKind, 2);
+        ft::ScriptMsgBox({forms::vbOK, forms::vbOK, forms::vbOK});
+        pedestalAlone = PreviewAfterChoice(br3, "cmdBR3_36(1)", "frmBR5", 1, nullptr, nullptr,
+                                           dir + "/pedestal-page1.png");
+        EXPECT_EQ(vandra::g.Wale.HaraReportKind, 4);
+        // Print to a PDF and write Word: the wale, bracket and pedestal reports.
+        setenv("KORVEL18_PRINT_PDF", pdf.c_str(), 1);
+        ft::OnNextModal([&](QWidget* d) { ft::Click(d, "cmdBR5_43"); });
+        ft::Click(br3, "cmdBR3_36(0)");
+        walereports::SetWordTarget({docx.c_str(), false});
+        ft::OnNextModal([&](QWidget* d) {
+          title5 = d->windowTitle();
+          caption5 = ft::ChildAs<QPushButton>(d, "cmdBR5_43")->text();
+          ft::Click(d, "cmdBR5_43");
+        });
+        ft::Click(br3, "cmdBR3_36(2)");
+        EXPECT_EQ(vandra::g.Wale.HaraReportKind, 3);
+        EXPECT_EQ(vandra::g.Wale.HaraPrintFlag, 0);
+      });
+  vandra::g.PrintPageNoFlag = false;
+  EXPECT_EQ(bracketCancelled, -1);
+  EXPECT_EQ(title4, QStringLiteral("報告書の出力"));
+  EXPECT_EQ(caption4, QStringLiteral("プレビュー"));
+  // Angle brackets: conditions, loads with forces, chord and diagonal, for each; then the weld.
+  EXPECT_EQ(bracketAlone, 7);
+  // Model 0 with X = (100 - 50) / 2 = 25 > 0: conditions, heights, plate shear, plate bending.
+  EXPECT_EQ(pedestalAlone, 4);
+  EXPECT_EQ(title5, QStringLiteral("報告書(Microsoft Word)の出力"));
+  EXPECT_EQ(caption5, QStringLiteral("作成"));
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_EQ(Shell("pdfinfo '" + pdf + "' | grep -q '^Pages: *20$'"), 0);
+  const std::string text = PdfText(pdf);
+  // Tdx 120 kN at a = b = 300: M = 120 x 300 x 300 / 600 x 1000 = 18 000 000 N mm, SA = SB = 60 000 N.
+  for (const char* s : {"18000000", "60000", "鋼製台座の設計", "７", "８"})
+    EXPECT_NE(text.find(s), std::string::npos) << s;
+  ASSERT_TRUE(std::filesystem::exists(docx));
+  const std::string wtext = WordText(docx, "pedestal-report");
+  ASSERT_FALSE(wtext.empty());
+  EXPECT_EQ(wtext.find('#'), std::string::npos) << wtext;
+  for (const char* s : {"18000000", "7 ． 鋼製台座の設計", "8 ． 支圧板の設計", "できる。"})
+    EXPECT_NE(wtext.find(s), std::string::npos) << s;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "reaction/settings/VandraWindows.h"
 #include "reaction/tables/basKikaku.h"
 #include "reaction/wale/WaleWindows.h"
+#include "reaction/wale/tests/WaleChainInputs.h"
 
 namespace ft = forms::testing;
 
@@ -132,19 +133,7 @@ TEST_F(WaleWindows, WholeChainFromConditionsToThePedestal) {
       EXPECT_TRUE(ft::ChildAs<QWidget>(res, "cmdKHRES1_26(0)")->isEnabled());
       Snap(res, "frmKHRes1.png");
       ft::OnNextModal([&](QWidget* br1) {
-        auto* g = ft::ChildAs<forms::Grid>(br1, "SprdJyouken");
-        // share 0 / 100 %, filler 20, AB 400, BC 250, one bracket each for weight and load
-        g->SetFloat(3, 1, 100);
-        for (int c = 2; c <= 3; ++c) {
-          g->SetFloat(c, 2, 20);
-          g->SetFloat(c, 3, 400);
-          g->SetFloat(c, 6, 250);
-        }
-        g->SetFloat(2, 8, 1);
-        g->SetFloat(2, 9, 1);
-        ft::ChildAs<forms::NumberBox>(br1, "imNBR_D")->UserEnter("6");
-        ft::ChildAs<forms::NumberBox>(br1, "imNBR_TauKeisuu")->UserEnter("1.0");
-        ft::ChildAs<forms::NumberBox>(br1, "imNBR_Yousetu")->UserEnter("250");
+        walechain::EnterBracketConditions(br1);
         verdict = LabelText(br1, "lblTanHantei");
         Snap(br1, "frmBR1.png");
         ft::OnNextModal([&](QWidget* br2) {
@@ -156,13 +145,8 @@ TEST_F(WaleWindows, WholeChainFromConditionsToThePedestal) {
           EXPECT_TRUE(ft::ChildAs<QWidget>(br2, "cmdCalcDaiza")->isEnabled());
           Snap(br2, "frmBR2.png");
           ft::OnNextModal([&](QWidget* br3) {
-            ft::ChildAs<forms::NumberBox>(br3, "imnBR3_23")->UserEnter("9");
-            ft::ChildAs<forms::NumberBox>(br3, "imnBR3_24")->UserEnter("300");
+            walechain::EnterPedestal(br3);
             EXPECT_EQ(ft::ChildAs<forms::NumberBox>(br3, "imnBR3_25")->Value(), std::optional<double>(300));
-            for (auto [n, v] : {std::pair{"imnBR3_27", "120"}, {"imnBR3_28", "120"}, {"imnBR3_29", "200"},
-                                {"imnBR3_32", "100"}, {"imnBR3_31", "50"}, {"imnBR3_33", "40"},
-                                {"imnBR3_34", "150"}, {"imnBR3_35", "40"}})
-              ft::ChildAs<forms::NumberBox>(br3, n)->UserEnter(v);
             Snap(br3, "frmBR3.png");
             ft::Click(br3, "cmdBR3_37");  // OK
           });

@@ -4,6 +4,7 @@
 // the closing sentence, the list's rows.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/report/Report.h"
@@ -61,16 +62,27 @@ class HaraReportTest : public ::testing::Test {
     in.dataPath = pf_.Path().string() + "/HanData\\";
     return in;
   }
-  report::PageList Print(const HaraInput& in, bool pageNo = false) {
+  report::PageList Print(const HaraInput& in, bool pageNo = false, int16_t unit = 2) {
     report::ReportEngine e;
     PrinterSettings s;
     s.formFolder = in.dataPath + "form\\";
     s.printPageNo = pageNo;
+    s.unit = unit;
     e.Start();
     PrinterOut o(e, s);
     PrintReport(in, o);
     e.End();
     return e.TakePages();
+  }
+  // The Word twin of the request into w, to be written as file.
+  void Word(word::KorvelWord& w, const HaraInput& in, const char* file) {
+    w.OutputPath = (pf_.Path() / file).string();
+    w.OpenAfterEnd = false;
+    w.BeginOutput();
+    w.SetTemplateFolder(in.dataPath + "form\\");
+    WordOut o(w, 2);
+    PrintReport(in, o);
+    EXPECT_EQ(w.LastErrorText(), "");
   }
   testsupport::TestProgramFolder pf_;
   typHanInf h_;
@@ -239,20 +251,13 @@ TEST_F(HaraReportTest, PageNumbersOncePerSheetAndNothingForOtherKinds) {
     ASSERT_EQ(pl.pages[i].texts.size(), 1u) << i;
     EXPECT_EQ(pl.pages[i].texts[0].text, std::to_string(i + 1));
   }
-  EXPECT_TRUE(Print(In(3)).pages.empty());  // the pedestal kinds are not built
-  EXPECT_TRUE(Print(In(4)).pages.empty());
   EXPECT_TRUE(Print(In(7)).pages.empty());
+  EXPECT_TRUE(Print(In(-1)).pages.empty());
 }
 
 TEST_F(HaraReportTest, WordDocumentHasEveryPlaceholderFilled) {
   word::KorvelWord w;
-  w.OutputPath = (pf_.Path() / "wale.docx").string();
-  w.OpenAfterEnd = false;
-  w.BeginOutput();
-  w.SetTemplateFolder(In().dataPath + "form\\");
-  WordOut o(w, 2);
-  PrintReport(In(), o);
-  EXPECT_EQ(w.LastErrorText(), "");
+  Word(w, In(), "wale.docx");
   const std::string text = w.PlainText();
   EXPECT_NE(text.find("100.0"), std::string::npos);  // Td "###0.0"
   EXPECT_NE(text.find("できる。"), std::string::npos);
@@ -321,16 +326,133 @@ TEST_F(HaraReportTest, BracketReportAloneAndBehindTheWale) {
 TEST_F(HaraReportTest, BracketReportInWordHasPlainChapterDigits) {
   AngleBrackets(h_, st_.Br);
   word::KorvelWord w;
-  w.OutputPath = (pf_.Path() / "bracket.docx").string();
-  w.OpenAfterEnd = false;
-  w.BeginOutput();
-  w.SetTemplateFolder(In().dataPath + "form\\");
-  WordOut o(w, 2);
-  PrintReport(In(2), o);
-  EXPECT_EQ(w.LastErrorText(), "");
+  Word(w, In(2), "bracket.docx");
   const std::string text = w.PlainText();
   EXPECT_NE(text.find("2　．　下部"), std::string::npos) << text;
   EXPECT_NE(text.find("2.0×250＋30.0×300"), std::string::npos);
+  // The figures come at their own size (the report gives none): none is drawn 0 wide.
+  w.EndOutput();
+  const std::string xml = "unzip -p '" + w.WrittenPath() + "' word/document.xml";
+  EXPECT_EQ(std::system((xml + " | grep -q 'wp:extent cx=\"[1-9]'").c_str()), 0);
+  EXPECT_NE(std::system((xml + " | grep -q 'wp:extent cx=\"0\"'").c_str()), 0);
+}
+
+// A pedestal of a = b = 150 under Tdx = 100 kN: M = 100 x 150 x 150 / 300
+// x 1000 = 7 500 000 N·mm, RA = RB = 50 000 N. The plate model 0 values of
+// G 100, Dr 40: X = (100 - 40) / 2 = 30, 2X + Dr = 100, straight shear
+// length 200, circular pi x 40 = 125.66 -> 126, the shorter one 126.
+void Pedestal(typHanInf& h, walecalc::WaleModuleState& st, int16_t model) {
+  h.KD_t1 = 9, h.KD_a = 150, h.KD_b = 150, h.KD_h1 = 40, h.KD_h2 = 40, h.KD_h3 = 60;
+  h.KD_Dr = 40, h.KD_G = 100, h.KD_D = 26, h.KD_u = 150, h.KD_t2 = 12, h.KD_uDash = 120;
+  h.KD_CalcType = model;
+  st.Br.SigmaSa = 140, st.Br.TauSa = 80;
+  walecalc::DaizaResults& r = st.KD;
+  r.M = 7500000, r.RA = 50000, r.RB = 50000, r.h1Min = 34.7f, r.h2Min = 34.7f, r.h3Min = 134.2f;
+  r.X = 30, r.uMin1 = 100, r.ShearLen1 = 200, r.ShearLen2 = 126, r.t2Shear = 10;
+  r.HalfG = 50, r.uMin2 = 90, r.bNet = 64, r.PlateM = 1500000, r.t2Bend = 31.7f;
+  r.q = 833.3f, r.qLen = 100, r.PM = 1041625, r.PS = 41665, r.PZ = 3600, r.PA = 1800;
+  r.PSigma = 140, r.PTau = 23.1f;
+}
+
+TEST_F(HaraReportTest, PedestalAloneChaptersAndModelPages) {
+  Pedestal(h_, st_, 0);
+  report::PageList pl = Print(In(4), true);
+  const std::vector<std::string> want = {"KD_1@800", "KD_2@800", "KD_3@800 KD_3_1@800", "KD_4@800 KD_4_1@800"};
+  EXPECT_EQ(Sheets(pl), want);
+  // Alone: the pedestal is chapter 1, its plate chapter 2; full-width digits.
+  EXPECT_EQ(Field(pl, "KD_1.jfm", "節_1"), "１");
+  EXPECT_EQ(Field(pl, "KD_2.jfm", "節_1"), "１");
+  EXPECT_EQ(Field(pl, "KD_3.jfm", "節_1"), "２");
+  EXPECT_EQ(Field(pl, "KD_4.jfm", "節"), "２");
+  for (size_t i = 0; i < pl.pages.size(); ++i) EXPECT_EQ(pl.pages[i].texts.at(0).text, std::to_string(i + 1));
+  EXPECT_EQ(Field(pl, "KD_1.jfm", "l"), "300");
+  EXPECT_EQ(Field(pl, "KD_1.jfm", "期間"), "(長期)");
+  EXPECT_EQ(Field(pl, "KD_2.jfm", "Mmax_1"), "7500000");
+  EXPECT_EQ(Field(pl, "KD_2.jfm", "SA_1"), "50000");
+  EXPECT_EQ(Field(pl, "KD_2.jfm", "ans3"), "134.2");
+  EXPECT_EQ(Field(pl, "KD_3_1.jfm", "lr_1"), "126");
+  EXPECT_EQ(Field(pl, "KD_3_1.jfm", "l_1"), "126");
+  EXPECT_EQ(Field(pl, "KD_3_1.jfm", "比較"), "＜");
+  EXPECT_EQ(Field(pl, "KD_4_1.jfm", "X’"), "50.0");
+  EXPECT_EQ(Field(pl, "KD_4_1.jfm", "Mmax_1"), "1500000");
+
+  // The governing shear length: the straight one when the circle is longer
+  // (Dr 80, G 90: X 5, 2 x (10 + 80) = 180 against pi x 80 = 251).
+  st_.KD.ShearLen1 = 180, st_.KD.ShearLen2 = 251;
+  pl = Print(In(4));
+  EXPECT_EQ(Field(pl, "KD_3_1.jfm", "比較"), "＞");
+  EXPECT_EQ(Field(pl, "KD_3_1.jfm", "l_1"), "180");
+
+  // G = Dr: X = 0, no shear and no bending of the plate.
+  st_.KD.X = 0;
+  pl = Print(In(4));
+  EXPECT_EQ(Sheets(pl)[2], "KD_3@800 KD_3_2@800");
+  EXPECT_EQ(Sheets(pl)[3], "KD_4@800 KD_4_2@800");
+  EXPECT_EQ(Field(pl, "KD_3_2.jfm", "X_1"), "0.0");
+  EXPECT_EQ(Field(pl, "KD_3_2.jfm", "Comment"), "X≦0より、せん断力は発生しない。");
+  EXPECT_EQ(Field(pl, "KD_4_2.jfm", "Comment"), "X≦0より、曲げモーメントは発生しない。");
+
+  // A model outside 0 to 2: the conditions and the pedestal only.
+  h_.KD_CalcType = 5;
+  EXPECT_EQ(Print(In(4)).pages.size(), 2u);
+}
+
+TEST_F(HaraReportTest, PedestalPlateModelsAndVerdicts) {
+  Pedestal(h_, st_, 1);
+  // u' 120 >= G 100: the loaded length is G, the figure page 2 of the form.
+  report::PageList pl = Print(In(4));
+  ASSERT_EQ(pl.pages.size(), 4u);
+  EXPECT_EQ(Sheets(pl)[2], "KD_Toubunpu3@800 KD_Toubunpu3@800");
+  EXPECT_EQ(pl.pages[2].forms[1].pageNo, 2);
+  EXPECT_EQ(Sheets(pl)[3], "KD_Toubunpu4@800");
+  h_.KD_uDash = 80;
+  pl = Print(In(4));
+  EXPECT_EQ(pl.pages[2].forms[1].pageNo, 3);
+
+  // The plate passes at its allowable value and fails a tenth above it.
+  struct C {
+    float sigma, tau;
+    const char *fs, *hs, *ft, *ht;
+  } cases[] = {{140.0f, 80.0f, "≦", "OK", "≦", "OK"}, {140.1f, 80.1f, "＞", "OUT", "＞", "OUT"}};
+  for (const C& c : cases) {
+    st_.KD.PSigma = c.sigma, st_.KD.PTau = c.tau;
+    for (int16_t model : {1, 2}) {
+      h_.KD_CalcType = model;
+      pl = Print(In(4));
+      const char* form = model == 1 ? "KD_Toubunpu4.jfm" : "KD_Syutyu4.jfm";
+      EXPECT_EQ(Field(pl, form, "Fugouσ"), c.fs) << model;
+      EXPECT_EQ(Field(pl, form, "Hanteiσ"), c.hs);
+      EXPECT_EQ(Field(pl, form, "Fugouτ"), c.ft);
+      EXPECT_EQ(Field(pl, form, "Hanteiτ"), c.ht);
+    }
+  }
+  EXPECT_EQ(Sheets(pl)[2], "KD_Syutyu3@800");
+  // Gravitational units: the model pages write their numbers in general form.
+  pl = Print(In(4), false, 1);
+  EXPECT_EQ(Field(pl, "KD_Syutyu3.jfm", "Td"), "100");
+  EXPECT_EQ(Field(pl, "KD_Syutyu4.jfm", "Taus"), "80.1");
+  EXPECT_EQ(Field(pl, "KD_1.jfm", "t1"), "9.0");
+}
+
+TEST_F(HaraReportTest, WaleBracketAndPedestalRunOnWithTheirChapters) {
+  AngleBrackets(h_, st_.Br);
+  Pedestal(h_, st_, 0);
+  const report::PageList pl = Print(In(3), true);
+  // 9 wale sheets, 7 bracket sheets, 4 pedestal sheets, numbered through.
+  ASSERT_EQ(pl.pages.size(), 20u);
+  EXPECT_EQ(pl.pages[19].texts.at(0).text, "20");
+  EXPECT_EQ(*pl.pages[9].forms[0].FieldText("節"), "５");
+  EXPECT_EQ(*pl.pages[16].forms[0].FieldText("節_1"), "７");
+  EXPECT_EQ(*pl.pages[18].forms[0].FieldText("節_1"), "８");
+
+  word::KorvelWord w;
+  Word(w, In(3), "pedestal.docx");
+  const std::string text = w.PlainText();
+  EXPECT_NE(text.find("7　．　鋼製台座の設計"), std::string::npos) << text;
+  EXPECT_NE(text.find("8　．　支圧板の設計（日本アンカー協会）"), std::string::npos);
+  EXPECT_NE(text.find("50.0　mm）"), std::string::npos);  // G / 2 under the Word name "X'" of the printer's "X’"
+  w.EndOutput();
+  EXPECT_TRUE(std::filesystem::exists(w.WrittenPath()));
 }
 
 }  // namespace
