@@ -224,7 +224,7 @@ form("O142_1",[('h','(2) 下部腹起こし材'),[f('TEXT_1',17500,'left')],
 # list page
 rows=[('h','鋼製腹起こしの設計計算一覧表'),
   ['　　H　×　B　×　t1　×　t2','　　　　d2　　　d1　　　 n　　 m　 上部σx　上部τx　 下部σ　下部τx　 τy']]
-for i in range(1,17):
+for i in range(1,26):  # kListRowsPerPage
     k=str(i)
     rows.append([f('H_'+k,700),f('×1_'+k,300,'center'),f('B_'+k,700),f('×2_'+k,300,'center'),f('t1_'+k,700),f('×3_'+k,300,'center'),f('t2_'+k,700),
                  f('d2_'+k,800),f('d1_'+k,900),*both('n'+k,'n_'+k,800),f('m_'+k,800),f('σx_'+k,1100),f('上部τx_'+k,1100),f('σ_'+k,1100),

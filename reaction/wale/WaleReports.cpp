@@ -9,6 +9,7 @@
 
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/WaitWindow.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportView.h"
 #include "platform/vb/vb.h"
@@ -85,14 +86,26 @@ void Word(QWidget* host, int16_t which) {
   const int32_t state = w.GetState();
   if (state == word::StateCannotWrite || state == word::StateBusy) return;
   w.SetTemplateFolder(FormFolder());
+  // The wait window's cancel stops the document; the pages let it be pressed.
+  forms::WaitWindow wait;
+  QObject::connect(&wait, &forms::WaitWindow::OnCancelButtonClicked, [&w] { w.AbortOutput(2); });
+  wait.Show(host);
+  if (g_target.onWait) g_target.onWait(wait);
   try {
     basPrnHara::WordOut o(w, UnitFlag());
+    o.BetweenPages = [] { QApplication::processEvents(); };
     basPrnHara::PrintReport(Input(which), o);
     if (vandra::g.PrintPageNoFlag) w.SetPageNumbers(1, 0);
   } catch (const vb::VbError&) {
     // the rest of the document is not written; the state decides below
   }
   QApplication::processEvents();
+  wait.Close();
+  if (w.GetState() == word::StateStopped) {
+    // Cancelled: no document; the requesting window comes back to the front.
+    vandra::g.Wale.WordOutputAborted = -1;
+    return;
+  }
   if (!w.LastErrorText().empty()) {
     forms::MsgBox(QStringLiteral("Word出力に必要なファイルがありません。\rアプリケーションの再インストールを行ってください。"),
                   forms::vbCritical, QString(), host);
@@ -180,10 +193,13 @@ void Request(QWidget* host, int16_t index, int16_t which) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Word(host, which);
     QApplication::restoreOverrideCursor();
-    if (host) {
-      host->setEnabled(wasEnabled);
-      host->activateWindow();
-      host->raise();
+    if (host) host->setEnabled(wasEnabled);
+    if (st.WordOutputAborted != 0) {
+      st.WordOutputAborted = 0;
+      if (host) {
+        host->activateWindow();
+        host->raise();
+      }
     }
   } else {
     Printer(host, index, which);

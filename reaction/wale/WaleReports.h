@@ -6,8 +6,12 @@
 
 #include <QtWidgets/QDialog>
 #include <array>
+#include <functional>
 #include <cstdint>
 
+namespace forms {
+class WaitWindow;
+}
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -23,6 +27,8 @@ void Request(QWidget* host, int16_t index, int16_t which);
 struct WordTarget {
   const char* path = nullptr;
   bool open = true;
+  // Called with the wait window once it is shown (tests press its cancel).
+  std::function<void(forms::WaitWindow&)> onWait;
 };
 void SetWordTarget(WordTarget t);
 

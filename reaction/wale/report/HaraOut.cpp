@@ -172,7 +172,10 @@ void PrinterOut::Picture(const std::string& name, const std::string& file, doubl
 
 // ------------------------------------------------------------------ Word
 
-void WordOut::Page(const std::string& base, bool, double) { w_.InsertTemplate(base + ".doc"); }
+void WordOut::Page(const std::string& base, bool, double) {
+  if (BetweenPages) BetweenPages();
+  w_.InsertTemplate(base + ".doc");
+}
 
 void WordOut::WordPageEnd() { w_.NewPage(); }
 

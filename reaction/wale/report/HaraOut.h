@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace report {
@@ -114,6 +115,9 @@ class PrinterOut : public HaraOut {
 class WordOut : public HaraOut {
  public:
   WordOut(word::KorvelWord& w, int16_t unit) : w_(w), unit_(unit) {}
+  // Runs before each page (the window lets its events run, so that a cancel
+  // can arrive).
+  std::function<void()> BetweenPages;
   bool IsWord() const override { return true; }
   int16_t Unit() const override { return unit_; }
   void Page(const std::string& base, bool sameSheet, double offset) override;

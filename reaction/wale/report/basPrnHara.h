@@ -35,6 +35,8 @@ bool PrintReport(const HaraInput& in, HaraOut& o);
 // The steel-wale report (or, for the list, its first page and the list page).
 void PrintWaleReport(const HaraInput& in, HaraOut& o);
 void PrintWaleList(const HaraInput& in, HaraOut& o);
+// The rows the list form holds; a longer list continues on a further page.
+inline constexpr int kListRowsPerPage = 25;
 // The bracket report (kind 2 alone, numbered from 1; else chapters 5 and 6).
 void PrintBracketReport(const HaraInput& in, HaraOut& o);
 // The pedestal report (kind 4 alone, numbered from 1; else chapters 7 and 8).

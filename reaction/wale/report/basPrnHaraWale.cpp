@@ -505,6 +505,13 @@ void PrintWaleList(const HaraInput& in, HaraOut& o) {
   for (const walecalc::WaleRow& row : in.wale->KHResultRows) {
     const walecalc::WaleResult& r = row.rec;
     if (r.H == 0) break;
+    if (i == kListRowsPerPage) {
+      // Every listed section is printed: a longer list goes on on a further page.
+      o.PrinterEnd(true);
+      o.WordPageEnd();
+      o.Page("OI_1");
+      i = 0;
+    }
     const std::string k = std::to_string(++i);
     for (const char* x : {"×1_", "×2_", "×3_"}) o.Text(x + k, "×");
     o.Num1("H_" + k, r.H, "###", W::One, "###");

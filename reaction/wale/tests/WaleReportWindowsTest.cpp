@@ -7,13 +7,17 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
 #include "platform/forms/Testing.h"
+#include "platform/forms/WaitWindow.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/report/ReportView.h"
 #include "platform/testsupport/TestProgramFolder.h"
@@ -35,6 +39,15 @@ std::string OutDir(const testsupport::TestProgramFolder& prog) {
 }
 
 int Shell(const std::string& cmd) { return std::system(cmd.c_str()); }
+
+// Word documents go to that file and are not opened.
+walereports::WordTarget WordFile(const std::string& path, std::function<void(forms::WaitWindow&)> onWait = {}) {
+  walereports::WordTarget t;
+  t.path = path.c_str();
+  t.open = false;
+  t.onWait = std::move(onWait);
+  return t;
+}
 
 struct WaleReportWindows : ::testing::Test {
   testsupport::TestProgramFolder prog;
@@ -179,7 +192,7 @@ TEST_F(WaleReportWindows, PreviewPrintAndWordOfTheChosenSection) {
     ft::Click(res, "cmdKHRES1_26(1)");
     setenv("KORVEL18_PRINT_PDF", pdf.c_str(), 1);
     ft::Click(res, "cmdKHRES1_26(0)");
-    walereports::SetWordTarget({docx.c_str(), false});
+    walereports::SetWordTarget(WordFile(docx));
     ft::Click(res, "cmdKHRES1_26(2)");
     EXPECT_EQ(vandra::g.Wale.HaraPrintFlag, 0);
   });
@@ -199,6 +212,72 @@ TEST_F(WaleReportWindows, PreviewPrintAndWordOfTheChosenSection) {
   for (const char* s : {"120.0", "30.00", "できる。"}) EXPECT_NE(wtext.find(s), std::string::npos) << s;
 }
 
+// Cancel in the wait window stops the Word output: no document is written
+// and the request ends as if it had not been made.
+TEST_F(WaleReportWindows, WordOutputCancelledInTheWaitWindow) {
+  const std::string docx = dir + "/cancelled.docx";
+  std::filesystem::remove(docx);
+  bool waited = false;
+  InResults([&](QWidget* res) {
+    Tick300(res);
+    walereports::SetWordTarget(WordFile(docx, [&](forms::WaitWindow& w) {
+      waited = w.IsShown();
+      w.PressCancel();
+    }));
+    ft::Click(res, "cmdKHRES1_26(2)");
+    EXPECT_TRUE(res->isEnabled());
+  });
+  EXPECT_TRUE(waited);
+  EXPECT_FALSE(std::filesystem::exists(docx));
+  EXPECT_EQ(vandra::g.Wale.HaraPrintFlag, 0);
+  EXPECT_EQ(vandra::g.Wale.WordOutputAborted, 0);
+}
+
+// The list prints exactly the sections the grid shows: with the OUT sections
+// hidden the 200 x 100 is neither listed nor printed.
+TEST_F(WaleReportWindows, ListPrintsExactlyTheGridRows) {
+  struct Listed {
+    int gridRows = 0, printedRows = 0;
+    std::vector<std::string> printedH, gridH;
+  };
+  const auto listOf = [](QWidget* res) {
+    Listed l;
+    auto* grid = ft::ChildAs<forms::Grid>(res, "grdKHRes1");
+    l.gridRows = grid->MaxRows();
+    for (int r = 1; r <= l.gridRows; ++r) l.gridH.push_back(grid->GetText(4, r) + "x" + grid->GetText(5, r));
+    ft::OnNextModal([&](QWidget* pv) {
+      auto* v = dynamic_cast<report::PreviewWindow*>(pv);
+      ASSERT_NE(v, nullptr);
+      const report::PageList& pages = v->JiveViewCtrl1->Pages();
+      ASSERT_EQ(pages.pages.size(), 2u);
+      for (int i = 1;; ++i) {
+        const std::string* h = pages.pages[1].Field("OI_1.jfm", "H_" + std::to_string(i));
+        const std::string* b = pages.pages[1].Field("OI_1.jfm", "B_" + std::to_string(i));
+        if (!h || !b) break;
+        l.printedH.push_back(*h + "x" + *b);
+        ++l.printedRows;
+      }
+      pv->close();
+    });
+    ft::Click(res, "cmdKHRES1_25(1)");
+    return l;
+  };
+  Listed all, shown;
+  InResults([&](QWidget* res) {
+    all = listOf(res);
+    ft::ChildAs<QCheckBox>(res, "chkKHOut")->click();
+    shown = listOf(res);
+  });
+  EXPECT_EQ(all.gridRows, 10);
+  EXPECT_EQ(all.printedRows, 10);
+  EXPECT_EQ(all.printedH, all.gridH);
+  EXPECT_EQ(shown.gridRows, 9);
+  EXPECT_EQ(shown.printedRows, 9);
+  EXPECT_EQ(shown.printedH, shown.gridH);
+  EXPECT_EQ(std::count(all.printedH.begin(), all.printedH.end(), "200x100"), 1);
+  EXPECT_EQ(std::count(shown.printedH.begin(), shown.printedH.end(), "200x100"), 0);
+}
+
 // Pages of the preview that a report button opens after the report choice
 // (option, or cancel when option < 0); -1 when no preview opened.
 int PreviewAfterChoice(QWidget* w, const char* button, const char* dialog, int option, QString* title = nullptr,
@@ -206,6 +285,8 @@ int PreviewAfterChoice(QWidget* w, const char* button, const char* dialog, int o
   int pages = -1;
   ft::OnNextModal([&](QWidget* d) {
     EXPECT_EQ(d->objectName(), QString::fromUtf8(dialog));
+    if (const char* shots = std::getenv("WALE_PNG_DIR"))
+      forms::RenderToPng(d, QString::fromUtf8(shots) + "/" + QString::fromUtf8(dialog) + ".png");
     if (title) *title = d->windowTitle();
     const QString opt = QString::fromUtf8(dialog) == QStringLiteral("frmBR4") ? "optBR4" : "optBR5";
     const QString print = opt == "optBR4" ? "cmdBR4_40" : "cmdBR5_43";
@@ -264,7 +345,7 @@ TEST_F(WaleReportWindows, BracketAndPedestalReportsThroughTheirChoices) {
         setenv("KORVEL18_PRINT_PDF", pdf.c_str(), 1);
         ft::OnNextModal([&](QWidget* d) { ft::Click(d, "cmdBR5_43"); });
         ft::Click(br3, "cmdBR3_36(0)");
-        walereports::SetWordTarget({docx.c_str(), false});
+        walereports::SetWordTarget(WordFile(docx));
         ft::OnNextModal([&](QWidget* d) {
           title5 = d->windowTitle();
           caption5 = ft::ChildAs<QPushButton>(d, "cmdBR5_43")->text();

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/report/Report.h"
 #include "platform/testsupport/TestProgramFolder.h"
@@ -236,6 +237,17 @@ TEST_F(HaraReportTest, ListShowsExactlyTheListedRows) {
   EXPECT_EQ(Field(pl, "OI_1.jfm", "n1"), "150");
   EXPECT_EQ(Field(pl, "OI_1.jfm", "上部τx_1"), "13.89");
 
+  // 30 listed sections: 25 on the list page, the last 5 on a second one.
+  st_.KHResultRows.resize(30, st_.KHResultRows[0]);
+  st_.KHResultRows[29].rec.H = 400;
+  pl = Print(In(0, 2));
+  ASSERT_EQ(Sheets(pl).size(), 3u);
+  EXPECT_EQ(Sheets(pl)[2], "OI_1@800");
+  EXPECT_NE(pl.pages[1].Field("OI_1.jfm", "H_25"), nullptr);
+  EXPECT_EQ(*pl.pages[2].Field("OI_1.jfm", "H_5"), "400");
+  EXPECT_EQ(pl.pages[2].Field("OI_1.jfm", "H_6"), nullptr);
+  st_.KHResultRows.resize(2);
+
   h_.KH_nmCalcType = 1;  // n and m entered
   pl = Print(In(0, 2));
   EXPECT_EQ(Field(pl, "OI100_1.jfm", "d3"), " -   ");
@@ -323,17 +335,30 @@ TEST_F(HaraReportTest, BracketReportAloneAndBehindTheWale) {
   EXPECT_EQ(*pl.pages[3].forms[1].FieldText("σFugou"), "≧");
 }
 
+// A white 40 x 30 PNG.
+const char kFigure[] =
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x28\x00\x00\x00\x1e\x08"
+    "\x00\x00\x00\x00\x7b\xb6\x03\x01\x00\x00\x00\x18\x49\x44\x41\x54\x78\x9c\x63\xf8\x4f\x24\x60\x18\x55"
+    "\x38\xaa\x70\x54\xe1\xa8\xc2\xc1\xac\x10\x00\x3a\x46\xab\x8d\xd0\xd4\x3e\xf9\x00\x00\x00\x00\x49\x45"
+    "\x4e\x44\xae\x42\x60\x82";
+
 TEST_F(HaraReportTest, BracketReportInWordHasPlainChapterDigits) {
   AngleBrackets(h_, st_.Br);
+  // The figures of the upper and lower angle brackets under an H-beam and of the weld.
+  for (const char* name : {"H1.png", "両方.png"})
+    std::ofstream(pf_.Path() / "HanData" / "form" / std::filesystem::u8path(name), std::ios::binary)
+        .write(kFigure, sizeof kFigure - 1);
   word::KorvelWord w;
   Word(w, In(2), "bracket.docx");
   const std::string text = w.PlainText();
   EXPECT_NE(text.find("2　．　下部"), std::string::npos) << text;
   EXPECT_NE(text.find("2.0×250＋30.0×300"), std::string::npos);
-  // The figures come at their own size (the report gives none): none is drawn 0 wide.
   w.EndOutput();
+  // The figures come at their own size, as the report gives none: the 40 x 30
+  // pixel figure at 96 dpi is 40 / 96 x 25.4 = 10.583 mm = 381000 EMU wide
+  // and 285750 high (never 0 x 0).
   const std::string xml = "unzip -p '" + w.WrittenPath() + "' word/document.xml";
-  EXPECT_EQ(std::system((xml + " | grep -q 'wp:extent cx=\"[1-9]'").c_str()), 0);
+  EXPECT_EQ(std::system((xml + " | grep -q 'wp:extent cx=\"381000\" cy=\"285750\"'").c_str()), 0);
   EXPECT_NE(std::system((xml + " | grep -q 'wp:extent cx=\"0\"'").c_str()), 0);
 }
 
