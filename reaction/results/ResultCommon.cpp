@@ -29,6 +29,8 @@ forms::Grid* MakeGrid(QWidget* parent, const QString& name, int32_t cols, int32_
   grid->SetRow(-1);
   grid->SetLock(true);
   grid->SetVisibleRows(rows);
+  // Every column shown: the size asked for counts only those not hidden.
+  grid->SetVisibleCols(cols);
   // As wide as its columns, not the window.
   grid->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
   CommonControl::SetSpreadStyle(*grid);

@@ -291,6 +291,8 @@ void frmRes1::FillGrid(int i) {
     for (int c = 2; c <= cols; ++c) hanresults::PutCell(*s, c, k, row.c[static_cast<size_t>(c)]);
   }
   s->SetActiveCell(1, core_->FirstShownRow(i));
+  // Tall enough for the rows shown (hidden sizes take no height).
+  s->SetVisibleRows(s->MaxRows());
   s->SetReDraw(true);
   const int beam = i % 2;
   const auto a = core_->Allowables(beam);
