@@ -15,10 +15,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from catalogue_data import METHODS  # noqa: E402
 
-_spec = importlib.util.spec_from_file_location("gen_anchor_catalogue",
+_loader = importlib.util.spec_from_file_location("gen_anchor_catalogue",
                                                os.path.join(HERE, "gen-anchor-catalogue.py"))
-_cat = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(_cat)
+_cat = importlib.util.module_from_spec(_loader)
+_loader.loader.exec_module(_cat)
 OUT, VERSION, insert = _cat.OUT, _cat.VERSION, _cat.insert
 
 # Search id -> method-master position (the id table of the anchor settings

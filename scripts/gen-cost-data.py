@@ -718,12 +718,12 @@ def price_source():
               ("ズレ止め加工", "ヶ所", 1500)],
              ["3", "1", "1", "1"], [["1"], ["1"], ["1"]]),
     }
-    for code, (specs, plist, comm, spec_vals) in ssl.items():
-        for i, n in enumerate(specs, start=1):
+    for code, (grades, plist, comm, grade_vals) in ssl.items():
+        for i, n in enumerate(grades, start=1):
             stdd.append("%d, 1, %d, %s, %s" % (code, i, q(n), q(n)))
             f = 1.0 + 0.2 * (i - 1)
             tanka.append("%d, 1, %d, %s" % (code, i, prices([int(round(x * f)) for _, _, x in plist])))
-            zai.append("%d, 0, 1, %d, %s" % (code, i, ", ".join(spec_vals[i - 1] + ["-9E+10"] * (20 - len(spec_vals[i - 1])))))
+            zai.append("%d, 0, 1, %d, %s" % (code, i, ", ".join(grade_vals[i - 1] + ["-9E+10"] * (20 - len(grade_vals[i - 1])))))
         for i, (n, u, _) in enumerate(plist, start=1):
             parts.append("%d, %d, %s, %s, %s" % (code, i, q(n), q(n), q(u)))
         zai.append("%d, 1, 0, 0, %s" % (code, ", ".join(comm + ["-9E+10"] * (20 - len(comm)))))
@@ -750,8 +750,8 @@ def price_source():
              ["3", "1", "0.5", "0.2", "1", "2"]),
     }
     steps = ["20", "25", "30", "35", "25", "30", "35", "40"]
-    for code, (specs, plist, comm) in rsi.items():
-        for i, n in enumerate(specs, start=1):
+    for code, (grades, plist, comm) in rsi.items():
+        for i, n in enumerate(grades, start=1):
             stdd.append("%d, 1, %d, %s, %s" % (code, i, q(n), q(n)))
             tanka.append("%d, 1, %d, %s" % (code, i, prices([x for _, _, x in plist])))
             zai.append("%d, 0, 1, %d, %s" % (code, i, ", ".join(["0.5"] + ["-9E+10"] * 19)))
@@ -802,7 +802,7 @@ def price_source():
     for s, t in [(1, "油圧伸縮ジブ型 16t吊"), (2, "油圧伸縮ジブ型 20t吊"), (3, "油圧伸縮ジブ型 25t吊")]:
         stdd.append("45, %d, 0, %s, %s" % (s, q("ラフテレーンクレーン"), q(t)))
         tanka.append("45, %d, 0, %s" % (s, prices([0] * 9 + [46000 + 8000 * s])))
-    # Machines of the other labour-rate standards: (code, spec, name, price column, price per day).
+    # Machines of the other labour-rate standards: (code, grade, name, price column, price per day).
     machines = [(32, 1, "ディーゼル 25kVA", 2, 8000), (32, 3, "ディーゼル 45kVA", 2, 12000),
                 (34, 1, "可搬式 7.5m3/min", 2, 9000), (35, 1, "組立架台", 3, 5000),
                 (35, 2, "緊張用足場", 3, 1000), (35, 4, "注入ホース類", 3, 3000),

@@ -251,7 +251,7 @@ class Run {
             fit = false;
           }
         }
-        c.han.SpecText = choice.productName;
+        c.han.GradeText = choice.productName;
         c.han.IsFit = fit;
       }
       double K0 = 0;

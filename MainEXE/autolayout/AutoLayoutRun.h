@@ -88,7 +88,7 @@ struct KekkaLen {
 
 struct AutoHanKekka {
   float Size1 = 0, Size2 = 0, Size3 = 0, Size4 = 0;
-  std::string SpecText;
+  std::string GradeText;
   bool IsFit = false;
 };
 

@@ -67,26 +67,26 @@ KekkaRow frmKekkaCore::FillRow(LayoutCase& c, int j, const KekkaOptions& o) {
   if (k.AncRyoku != 0) r[5] = Num(k.AncRyoku, "0.0");
   r[6] = Text(k.Syubetu);
 
-  // Reaction-body specification.
-  KekkaCell spec = Text("", 0, 0);
-  spec.textCell = true;
+  // Reaction-body grade.
+  KekkaCell grade = Text("", 0, 0);
+  grade.textCell = true;
   if (ancErr) {
   } else if (IsNiji(o.typeHan)) {
-    spec.text = h.SpecText;
+    grade.text = h.GradeText;
   } else if (o.typeHan == 5) {
     if (h.Size3 != 0)
-      spec.text = "RC" + Two(h.Size4 * 10.0) + Two(h.Size3 / 10.0) + ",BP" + Two(h.Size1 * 100.0) + Two(h.Size2 * 1000.0);
+      grade.text = "RC" + Two(h.Size4 * 10.0) + Two(h.Size3 / 10.0) + ",BP" + Two(h.Size1 * 100.0) + Two(h.Size2 * 1000.0);
   } else if (h.Size1 != 0 || h.Size2 != 0) {
     if (h.Size3 != 0) {
       if (IsHeibanUniversal(o.typeHan) || hanType == 4)
-        spec.text = vb::Format(h.Size1, "0.00") + "×" + vb::Format(h.Size2, "0.00");
+        grade.text = vb::Format(h.Size1, "0.00") + "×" + vb::Format(h.Size2, "0.00");
       else
-        spec.text = vb::Format(h.Size3, "###") + "×" + vb::Format(h.Size4, "###");
+        grade.text = vb::Format(h.Size3, "###") + "×" + vb::Format(h.Size4, "###");
     } else {
-      spec.text = "   -   ";
+      grade.text = "   -   ";
     }
   }
-  r[31] = spec;
+  r[31] = grade;
 
   // Anchor columns.
   if (ancErr) {
@@ -129,11 +129,11 @@ KekkaRow frmKekkaCore::FillRow(LayoutCase& c, int j, const KekkaOptions& o) {
     } else if (k.ErrNo == 11 && hasQ) {
       r[16] = Mark("境界OUT");
     } else if (!h.IsFit) {
-      if (k.ErrNo == 8) h.SpecText = "張出不可";
-      if (k.ErrNo == 9) h.SpecText = "許容規格なし";
-      if (k.ErrNo == 10) h.SpecText = "配置規格なし";
+      if (k.ErrNo == 8) h.GradeText = "張出不可";
+      if (k.ErrNo == 9) h.GradeText = "許容規格なし";
+      if (k.ErrNo == 10) h.GradeText = "配置規格なし";
       r[31] = Mark("");
-      r[31].text = h.SpecText;
+      r[31].text = h.GradeText;
       if (H != 0) r[17] = Num(H, "#,##0");
     } else {
       if (hasQ) r[16] = Num(L.HanSuuryou, qFormat);
@@ -152,7 +152,7 @@ KekkaRow frmKekkaCore::FillRow(LayoutCase& c, int j, const KekkaOptions& o) {
   r[22] = Num(h.Size3, "0.000");
   r[23] = Num(h.Size4, "0.000");
   r[24] = Num(j + 1, "0");
-  r[25] = Text(h.SpecText);
+  r[25] = Text(h.GradeText);
   return r;
 }
 

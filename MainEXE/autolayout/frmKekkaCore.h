@@ -61,7 +61,7 @@ class frmKekkaCore {
   // The row of case j (row j + 1 before sorting). Normalises the case's
   // records as the list has always done: lengths zeroed for an anchor
   // error, an anchor amount without anchor length set to none, the
-  // reaction-body mark put into SpecText.
+  // reaction-body mark put into GradeText.
   static KekkaRow FillRow(LayoutCase& c, int j, const KekkaOptions& o);
 
   // Row order after sorting by the keys (indexes into rows). Empty cells

@@ -238,10 +238,10 @@ int16_t GetCondFrameNo(int16_t t) {
   return -1;
 }
 
-int16_t GetBousyokuType(int16_t steel, int16_t method, int16_t spec) {
+int16_t GetBousyokuType(int16_t steel, int16_t method, int16_t grade) {
   if (steel == -1 || method == -1) return -1;
   if (steel == 1 && method == 1) return 0;
-  if (steel == 2 && method == 1) return spec == 0 || spec == 1 ? 0 : spec == 2 || spec == 3 ? 1 : -1;
+  if (steel == 2 && method == 1) return grade == 0 || grade == 1 ? 0 : grade == 2 || grade == 3 ? 1 : -1;
   if (steel == 3 && method == 1) return 0;
   return 1;
 }

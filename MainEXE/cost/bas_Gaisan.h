@@ -56,14 +56,14 @@ bool SetEstyCondition(int16_t index, uint8_t target, int16_t broadKind, uint8_t 
 void ConvAncToCondAnc(const typ_Anc& a, typCOND_ANC& c, int32_t step, int16_t index, uint8_t source);
 void SetCondAncForDDE(const typ_Anc& a, typCOND_ANC& c);
 
-// The code tables: method item code, the two specification values, and the
+// The code tables: method item code, the two grade values, and the
 // strand sub-code (called in this order).
 void GetCondAncMethod(const typ_Anc& a, typCOND_ANC& c);
 void GetCondAncKind(const typ_Anc& a, typCOND_ANC& c);
 void GetCondAncSubCode(typCOND_ANC& c);
 // Reaction-body type code (Type_Han + 1) to the cost frame number; -1 unknown.
 int16_t GetCondFrameNo(int16_t hanTypeCode);
-int16_t GetBousyokuType(int16_t steelType, int16_t method, int16_t spec);
+int16_t GetBousyokuType(int16_t steelType, int16_t method, int16_t grade);
 
 // The soil-class drilling lengths and the scaffold area of entries 1..count.
 void ClearSakkouTyoList(std::vector<typCOND_ANC>& list, int16_t count);

@@ -12,19 +12,19 @@ int32_t I32(const db::Value& v) { return v.IsNull() ? 0 : v.AsInt32(); }
 float F(const db::Value& v) { return v.IsNull() ? 0.0f : v.AsFloat(); }
 std::string S(const db::Value& v) { return v.AsString(); }
 
-// "AND TD_STCODE = ?" unless the specification is -1.
-std::string SpecFilter(int16_t spec, db::Params& p) {
-  if (spec == -1) return {};
-  p.emplace_back(spec);
+// "AND TD_STCODE = ?" unless the grade is -1.
+std::string GradeFilter(int16_t grade, db::Params& p) {
+  if (grade == -1) return {};
+  p.emplace_back(grade);
   return " AND TD_STCODE = ?";
 }
 
-// The tendons of a steel and method (and specification unless -1), by
+// The tendons of a steel and method (and grade unless -1), by
 // nominal number.
 void OpenTendons(db::Recordset& rs, db::Connection& tendon, const std::string& columns, int16_t steel,
-                 int16_t method, int16_t spec) {
+                 int16_t method, int16_t grade) {
   db::Params p{steel, method};
-  const std::string where = SpecFilter(spec, p);
+  const std::string where = GradeFilter(grade, p);
   rs.Open(tendon, "SELECT " + columns + " FROM TENDON WHERE TD_CODE = ? AND TD_MECODE = ?" + where + " ORDER BY TD_NUM",
           p);
 }
@@ -74,18 +74,18 @@ KikakuList GetKikakuList(db::Connection& tmst, int16_t steel, int16_t method) {
   return out;
 }
 
-std::vector<ListItem> YobinaList(db::Connection& tendon, int16_t steel, int16_t method, int16_t spec) {
+std::vector<ListItem> YobinaList(db::Connection& tendon, int16_t steel, int16_t method, int16_t grade) {
   std::vector<ListItem> out;
   db::Recordset rs;
-  OpenTendons(rs, tendon, "TD_CODE, TD_MECODE, TD_STCODE, TD_NUM, TD_NAME", steel, method, spec);
+  OpenTendons(rs, tendon, "TD_CODE, TD_MECODE, TD_STCODE, TD_NUM, TD_NAME", steel, method, grade);
   for (; !rs.Eof(); rs.MoveNext()) out.push_back({S(rs.Fields("TD_NAME")), I16(rs.Fields("TD_NUM"))});
   return out;
 }
 
-bool GetTendonQuantityData(db::Connection& tendon, int16_t steel, int16_t method, int16_t spec,
+bool GetTendonQuantityData(db::Connection& tendon, int16_t steel, int16_t method, int16_t grade,
                            int16_t nominal, int16_t longType, TendonQuantity& out) {
   db::Params p{steel, method};
-  const std::string where = SpecFilter(spec, p);
+  const std::string where = GradeFilter(grade, p);
   p.emplace_back(nominal);
   db::Recordset rs;
   rs.Open(tendon,
@@ -95,7 +95,7 @@ bool GetTendonQuantityData(db::Connection& tendon, int16_t steel, int16_t method
           p);
   if (rs.Eof()) return true;
   if (steel == 2 && method == 1) {
-    const int st = spec == -1 ? I16(rs.Fields("TD_STCODE")) : spec;
+    const int st = grade == -1 ? I16(rs.Fields("TD_STCODE")) : grade;
     int set = 0;
     if (st == 0 || st == 1) set = 1;
     if (st == 2 || st == 3) set = longType != 0 ? 2 : 1;
@@ -112,7 +112,7 @@ bool GetTendonQuantityData(db::Connection& tendon, int16_t steel, int16_t method
   return true;
 }
 
-MethodGroup GetMethodGroup(int16_t steel, int16_t method, int16_t spec) {
+MethodGroup GetMethodGroup(int16_t steel, int16_t method, int16_t grade) {
   if (steel == 1) {
     switch (method) {
       case 7: return MethodGroup::SSL;
@@ -123,7 +123,7 @@ MethodGroup GetMethodGroup(int16_t steel, int16_t method, int16_t spec) {
       default: return MethodGroup::None;
     }
   }
-  if (steel == 2 && method == 1 && (spec == 2 || spec == 3)) return MethodGroup::SEEE;
+  if (steel == 2 && method == 1 && (grade == 2 || grade == 3)) return MethodGroup::SEEE;
   return MethodGroup::None;
 }
 
@@ -137,13 +137,13 @@ std::string BousyokuLabel(int16_t type) {
 }
 
 SakukoukeiTable LoadSakukoukei(db::Connection& tmst, db::Connection& tendon, int16_t steel, int16_t method,
-                               int16_t spec) {
+                               int16_t grade) {
   SakukoukeiTable t;
   {
     db::Recordset rs;
     rs.Open(tmst, "SELECT * FROM TMST WHERE MT_CODE = ? AND MT_MECODE = ? ORDER BY MT_MECODE", {steel, method});
     for (; !rs.Eof(); rs.MoveNext()) {
-      const std::string col = "MT_SAKUF" + std::to_string(spec == -1 ? 1 : spec + 1);
+      const std::string col = "MT_SAKUF" + std::to_string(grade == -1 ? 1 : grade + 1);
       if (rs.HasField(col)) {
         const std::string v = S(rs.Fields(col));
         if (!vb::Trim(v).empty() && vb::IsNumeric(v)) {
@@ -164,7 +164,7 @@ SakukoukeiTable LoadSakukoukei(db::Connection& tmst, db::Connection& tendon, int
     }
   }
   db::Recordset rs;
-  OpenTendons(rs, tendon, "*", steel, method, spec);
+  OpenTendons(rs, tendon, "*", steel, method, grade);
   for (; !rs.Eof(); rs.MoveNext()) {
     SakukoukeiTable::Row row;
     row.name = S(rs.Fields("TD_NAME"));
@@ -175,10 +175,10 @@ SakukoukeiTable LoadSakukoukei(db::Connection& tmst, db::Connection& tendon, int
 }
 
 std::vector<std::pair<std::string, int32_t>> LoadYotyou(db::Connection& tendon, int16_t steel, int16_t method,
-                                                        int16_t spec) {
+                                                        int16_t grade) {
   std::vector<std::pair<std::string, int32_t>> out;
   db::Recordset rs;
-  OpenTendons(rs, tendon, "TD_CODE, TD_MECODE, TD_STCODE, TD_REMAIN, TD_NAME", steel, method, spec);
+  OpenTendons(rs, tendon, "TD_CODE, TD_MECODE, TD_STCODE, TD_REMAIN, TD_NAME", steel, method, grade);
   for (; !rs.Eof(); rs.MoveNext()) out.emplace_back(S(rs.Fields("TD_NAME")), I32(rs.Fields("TD_REMAIN")));
   return out;
 }
@@ -198,14 +198,14 @@ std::vector<std::string> LoadPlateTypes(db::Connection& name, int16_t steel, int
   return out;
 }
 
-std::vector<PlateRow> LoadPlateSizes(db::Connection& tendon, int16_t steel, int16_t method, int16_t spec,
+std::vector<PlateRow> LoadPlateSizes(db::Connection& tendon, int16_t steel, int16_t method, int16_t grade,
                                      int plateTypeIndex) {
   std::vector<PlateRow> out;
   if (plateTypeIndex < 0 || plateTypeIndex > 9) return out;
   const std::string k = std::to_string(plateTypeIndex + 1);
   db::Recordset rs;
   OpenTendons(rs, tendon, "TD_CODE, TD_MECODE, TD_STCODE, TD_NUM, TD_NAME, TD_PLTLEG" + k + ", TD_PLTTHK" + k, steel,
-              method, spec);
+              method, grade);
   for (; !rs.Eof(); rs.MoveNext())
     out.push_back({S(rs.Fields("TD_NAME")), I32(rs.Fields("TD_PLTLEG" + k)), I32(rs.Fields("TD_PLTTHK" + k))});
   return out;

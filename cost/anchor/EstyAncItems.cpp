@@ -48,7 +48,7 @@ float clsEstyAnc::RelocationCount() const {
 }
 
 // Item `item` of the step, `machine` the machine entry, the text of the
-// interval as specification (asKikaku) or as note.
+// interval as grade (asKikaku) or as note.
 void clsEstyAnc::AddMoveItem(const typBUGA_MOVE1& m, uint8_t item, int16_t machine, uint8_t slot, bool asKikaku) {
   bytCurItem = item;
   ClearCate();

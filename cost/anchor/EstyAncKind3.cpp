@@ -304,7 +304,7 @@ void clsEstyAnc::AddKintyouAmt3() {
   // The jack of the anchor force; without its row the line has no price.
   const int16_t f5 = static_cast<int16_t>(GetTensionClass());
   if (intKikaiStddIdx.size() > 11) {
-    intKikaiStddIdx[11] = static_cast<int16_t>(basF_PRICE::FindSpecIndex(P(), 37, f5, 0));
+    intKikaiStddIdx[11] = static_cast<int16_t>(basF_PRICE::FindGradeIndex(P(), 37, f5, 0));
     intKikaiPriceIdx[11] = static_cast<int16_t>(basF_PRICE::FindPriceIndex(P(), 37, f5, 0));
   }
   AddMachineSub(days, {11, 12, 13}, "機械運転・損料", IsInMiscBase(f.Zappi.bytBase, 2));

@@ -46,7 +46,7 @@ float clsEstyAnc::StddVal(int n) const {
   return P().ZaiInfo[static_cast<size_t>(row)].sglValue[static_cast<size_t>(n)];
 }
 
-std::string clsEstyAnc::GetTeityakuSpecText() const {
+std::string clsEstyAnc::GetTeityakuGradeText() const {
   return usrCurAnc.TeityakuMethod != 0 ? "くさびナット仕様" : "くさび仕様";
 }
 
@@ -88,7 +88,7 @@ int32_t clsEstyAnc::AddPartLinesOf(bool rsi) {
 }
 
 // The common frame of the material writers: part i (0-based) of the product
-// takes its quantity, specification and note from `rule`; -1 is no line.
+// takes its quantity, grade and note from `rule`; -1 is no line.
 int32_t clsEstyAnc::WritePartLines(int count, const std::function<float(int, std::string&, std::string&)>& rule,
                                    const std::string& kikaku) {
   const int first = basF_PRICE::FindPartsIndex(P(), usrCurAnc.intNo, 1);
@@ -252,7 +252,7 @@ float clsEstyAnc::GetPartsSuryo4(uint8_t p, std::string& k, std::string& b) {
     case 3: case 6: if (!wedge) return -1; b = "くさび仕様"; return 1;
     case 4: case 7: if (wedge) return -1; b = "くさびナット仕様"; return 1;
     case 5: case 10: return 1;
-    case 8: b = GetTeityakuSpecText(); return noSpec ? kNS : StddVal(wedge ? 1 : 2);
+    case 8: b = GetTeityakuGradeText(); return noSpec ? kNS : StddVal(wedge ? 1 : 2);
     case 9: return noSpec ? kNS : StddVal(3);
     case 11: return f6or13 || ped ? -1 : 1;
     case 12: return frame == 13 ? (ped ? -1 : 1) : -1;
@@ -328,7 +328,7 @@ float clsEstyAnc::GetPartsSuryoN(int t, uint8_t p, std::string& k, std::string& 
   const int N = a.intStrandNum, S1 = a.intStdd1, S2 = a.intStdd2, FN = a.intFrameNo, TB = a.TeiLBindType,
             TM = a.TeityakuMethod, NT = a.bytNtype;
   const bool AT = base_.EstyAssembleType() == 1, DZ = base_.EstyIsDaiza();
-  const std::string W = GetTeityakuSpecText();
+  const std::string W = GetTeityakuGradeText();
   auto c = [&](int n) { return CommVal(n); };
   auto s = [&](int n) { return StddVal(n); };
   auto plate = [&]() {

@@ -1,5 +1,5 @@
 // Material lists of the SSL and QSA products (5, 70, 71, 89): one entry per
-// part of the product with its quantity per anchor, specification and note,
+// part of the product with its quantity per anchor, grade and note,
 // written as the anchor-steel breakdown and listed for the quantity take-off.
 #include "cost/anchor/basMath.h"
 #include "cost/anchor/clsEstyAnc.h"
@@ -64,7 +64,7 @@ void clsEstyAnc::MakePartsSuryo89(SslParts& p) const {
 }
 
 // Entries i to i + 2 of products 5 and 70: the anchorage parts of the
-// specification (specification 2 takes a wedge per strand).
+// grade (grade 2 takes a wedge per strand).
 void clsEstyAnc::SslSpecParts(SslParts& p, size_t i) const {
   const bool two = usrCurAnc.intStdd1 == 2;
   p.qty[i] = two ? -1 : 1;
@@ -81,9 +81,9 @@ float clsEstyAnc::SslBeyond() const {
 void clsEstyAnc::MakePartsSuryo5(SslParts& p) const {
   auto& q = p.qty;
   const float La = sglAncL, e = usrCurAnc.bytExtention;
-  const bool spec = base_.AncInfoStddIndex != 0;
+  const bool grade = base_.AncInfoStddIndex != 0;
   const float s1 = StddVal(1), s2 = StddVal(2);
-  const float body = spec && Set(s1) && Set(s2) ? s1 + 0.5f * e : kNS;
+  const float body = grade && Set(s1) && Set(s2) ? s1 + 0.5f * e : kNS;
   q[0] = 1;
   if (Set(body)) p.note[0] = "耐荷体=" + vb::CStr(body + s2) + "m";
   q[1] = Set(body) && Set(La) ? La - body - s2 : kNS;

@@ -250,7 +250,7 @@ void clsEstyAnc::SetKikaiList() {
     const Entry& e = l[i - 1];
     intKikaiKindIdx[i] = static_cast<int16_t>(basF_PRICE::FindKindIndex(P(), e.code));
     if (e.stdd > 0) {
-      intKikaiStddIdx[i] = static_cast<int16_t>(basF_PRICE::FindSpecIndex(P(), e.code, e.stdd, 0));
+      intKikaiStddIdx[i] = static_cast<int16_t>(basF_PRICE::FindGradeIndex(P(), e.code, e.stdd, 0));
       intKikaiPriceIdx[i] = static_cast<int16_t>(basF_PRICE::FindPriceIndex(P(), e.code, e.stdd, 0));
     }
     intKikaiCol[i] = e.col;

@@ -167,7 +167,7 @@ class clsEstyAnc {
   float GetPartsSuryo3(uint8_t pos);
   float GetPartsSuryo4(uint8_t pos, std::string& k, std::string& b);
   float GetPartsSuryoN(int type, uint8_t pos, std::string& k, std::string& b);  // types 6..32, products 17, 18
-  std::string GetTeityakuSpecText() const;
+  std::string GetTeityakuGradeText() const;
   float CommVal(int n) const;
   float StddVal(int n) const;
 

@@ -150,7 +150,7 @@ void clsEstyBase::PriceInfoIndexMt(int16_t mtcode) {
 }
 
 void clsEstyBase::PriceInfoIndexStdd(int16_t mtcode, int16_t s1, int16_t s2) {
-  AncStddIndex = static_cast<int16_t>(basF_PRICE::FindSpecIndex(Price(), mtcode, s1, s2));
+  AncStddIndex = static_cast<int16_t>(basF_PRICE::FindGradeIndex(Price(), mtcode, s1, s2));
   AncPriceIndex = static_cast<int16_t>(basF_PRICE::FindPriceIndex(Price(), mtcode, s1, s2));
   AncInfoStddIndex = static_cast<int16_t>(basF_PRICE::FindZaiInfoIndex(Price(), mtcode, s1, s2, 0));
 }

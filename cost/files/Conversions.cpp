@@ -332,15 +332,15 @@ bool UpgradePriceV13(typPRICE_DATA& d, const std::string& header) {
   // Four AP plates after (76, 1, 23), in tables 2 and 4.
   static const char* const ap[] = {"AP-5.6-470", "AP-5.6-550", "AP-5.6-660", "AP-5.6-800"};
   static const int32_t apPrice[] = {358000, 378000, 398000, 448000};
-  const int spec76 = basF_PRICE::FindSpecIndex(d, 76, 1, 23), row76 = PriceRow(d, 76, 1, 23);
-  if (spec76 != 0 && row76 != 0) {
-    std::vector<typPRICE_STDD> specs;
+  const int grade76 = basF_PRICE::FindGradeIndex(d, 76, 1, 23), row76 = PriceRow(d, 76, 1, 23);
+  if (grade76 != 0 && row76 != 0) {
+    std::vector<typPRICE_STDD> grades;
     std::vector<typPRICE_TANKA> prices;
     for (int16_t i = 0; i < 4; ++i) {
-      specs.push_back({76, 1, static_cast<int16_t>(24 + i), ap[i], ap[i]});
+      grades.push_back({76, 1, static_cast<int16_t>(24 + i), ap[i], ap[i]});
       prices.push_back(TankaRow(76, 1, static_cast<int16_t>(24 + i), {apPrice[i], 251}));
     }
-    InsertRows(d.Stdd, d.intStddCount, spec76 + 1, specs);
+    InsertRows(d.Stdd, d.intStddCount, grade76 + 1, grades);
     InsertRows(d.Tanka, d.intTankaCount, row76 + 1, prices);
   }
   // Product 63: 18 parts, seven price rows (63, n, 0), no option (63, 1, 2).

@@ -63,7 +63,7 @@ int FindKindIndex(const typPRICE_DATA& d, int code) {
   return FindFirst(d.Kind, d.intKindCount, [&](const typPRICE_KIND& k) { return k.intMtCode == code; });
 }
 
-int FindSpecIndex(const typPRICE_DATA& d, int code, int key1, int key2) {
+int FindGradeIndex(const typPRICE_DATA& d, int code, int key1, int key2) {
   return FindFirst(d.Stdd, d.intStddCount, [&](const typPRICE_STDD& s) {
     return s.intMtCode == code && s.intStddCode1 == key1 && s.intStddCode2 == key2;
   });

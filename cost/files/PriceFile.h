@@ -21,7 +21,7 @@ enum : int16_t { kLoaded = 0, kCannotOpen = 1, kOtherEdition = -1, kDamaged = 2 
 
 // ---- lookups: index of the first matching row, 0 when none
 int FindKindIndex(const typPRICE_DATA& d, int code);
-int FindSpecIndex(const typPRICE_DATA& d, int code, int key1, int key2);
+int FindGradeIndex(const typPRICE_DATA& d, int code, int key1, int key2);
 int FindPartsIndex(const typPRICE_DATA& d, int code, int partNo);
 int FindPriceIndex(const typPRICE_DATA& d, int code, int key1, int key2);
 int FindTable5Index(const typPRICE_DATA& d, int code, int optKind, int optNo);

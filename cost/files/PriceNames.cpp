@@ -44,7 +44,7 @@ std::string WithSlash(std::string s) {
 // never past its own rows.
 template <class Next>
 void SetNames(typPRICE_DATA& d, int product, int key1, int key2, Next next) {
-  int row = FindSpecIndex(d, product, key1, key2);
+  int row = FindGradeIndex(d, product, key1, key2);
   if (row == 0) return;
   std::string name;
   for (; row <= d.intStddCount && d.Stdd[row].intMtCode == product && next(name); ++row) {

@@ -269,7 +269,7 @@ TEST(AutoLayoutRun, CombinationWithoutResultsGetsItsPatternsAndNoFit) {
   const RunResult r = ExecAutoCalc(w.in, d, &sel, nullptr);
   ASSERT_EQ(r.cases.size(), 4u);
   EXPECT_TRUE(r.cases[0].han.IsFit);
-  EXPECT_EQ(r.cases[0].han.SpecText, "P");
+  EXPECT_EQ(r.cases[0].han.GradeText, "P");
   // Body height 200 mm sets the head off: 16.242 + 0.2 -> 16.5.
   EXPECT_DOUBLE_EQ(r.cases[0].rows.back().allowance, 0.2);
   for (size_t k = 2; k < 4; ++k) {

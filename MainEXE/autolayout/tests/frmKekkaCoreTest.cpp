@@ -125,7 +125,7 @@ TEST(frmKekkaCore, FailedCasesCarryTheirMarks) {
     EXPECT_EQ(k[10].foreColor, kRed);
   }
   {
-    // No standard passes: the mark in the specification and in SpecText.
+    // No standard passes: the mark in the grade and in GradeText.
     LayoutCase c = Frame(9, false);
     c.han.Size3 = 0;
     frmKekkaCore::ApplyCost(c, Cost(1234567, 456789, 12500), true);
@@ -133,12 +133,12 @@ TEST(frmKekkaCore, FailedCasesCarryTheirMarks) {
     EXPECT_EQ(r[31].text, "許容規格なし");
     EXPECT_EQ(r[31].foreColor, kRed);
     EXPECT_EQ(r[25].text, "許容規格なし");
-    EXPECT_EQ(c.han.SpecText, "許容規格なし");
+    EXPECT_EQ(c.han.GradeText, "許容規格なし");
     for (int col : {16, 17, 18, 29, 30}) EXPECT_EQ(r[static_cast<size_t>(col)].text, "") << col;
   }
 }
 
-TEST(frmKekkaCore, SpecificationTextByType) {
+TEST(frmKekkaCore, GradeTextByType) {
   struct Row {
     int16_t typeHan;
     AutoHanKekka h;

@@ -240,8 +240,8 @@ void frmSuuryouJyoukenCore::ShowData() {
   KikakuCode = q.KikakuIndex;
   FillYobina();
   if (!q.Yobina.empty()) {
-    const bool specOk = CmbKikaku.items.empty() ? CmbKikaku.index < 0 : CmbKikaku.index >= 0;
-    q.YobinaIndex = specOk && CmbYobina.SelectText(q.Yobina) ? CmbYobina.Data() : int16_t{-1};
+    const bool gradeOk = CmbKikaku.items.empty() ? CmbKikaku.index < 0 : CmbKikaku.index >= 0;
+    q.YobinaIndex = gradeOk && CmbYobina.SelectText(q.Yobina) ? CmbYobina.Data() : int16_t{-1};
   }
   CmbYobina.SelectData(q.YobinaIndex);
   YobinaCode = q.YobinaIndex;

@@ -38,8 +38,8 @@ class ICatalogue {
   virtual std::vector<suuryoucat::ListItem> Kouzai() = 0;
   virtual std::vector<suuryoucat::ListItem> Kouhou(int16_t steel) = 0;
   virtual suuryoucat::KikakuList Kikaku(int16_t steel, int16_t method) = 0;
-  virtual std::vector<suuryoucat::ListItem> Yobina(int16_t steel, int16_t method, int16_t spec) = 0;
-  virtual suuryoucat::TendonQuantity Quantity(int16_t steel, int16_t method, int16_t spec, int16_t nominal,
+  virtual std::vector<suuryoucat::ListItem> Yobina(int16_t steel, int16_t method, int16_t grade) = 0;
+  virtual suuryoucat::TendonQuantity Quantity(int16_t steel, int16_t method, int16_t grade, int16_t nominal,
                                               int16_t longType) = 0;
 };
 // Over dbTMST.mdb and dbTENDON.mdb of the program folder; a database that

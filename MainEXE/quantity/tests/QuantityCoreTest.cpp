@@ -514,8 +514,8 @@ TEST(TendonCatalogueTest, DeliveredCatalogue) {
   ASSERT_EQ(kikaku.items.size(), 4u);
   EXPECT_EQ(kikaku.items[2], (suuryoucat::ListItem{"SEEE-21.8", 2}));
 
-  // SEEE, specification 2, long type: the second set of lengths; standard
-  // type the first; specification 4 and beyond keep what was passed.
+  // SEEE, grade 2, long type: the second set of lengths; standard
+  // type the first; grade 4 and beyond keep what was passed.
   suuryoucat::TendonQuantity t;
   suuryoucat::GetTendonQuantityData(tendon, 2, 1, 2, 0, 1, t);
   EXPECT_EQ(t.man, 300);
@@ -545,7 +545,7 @@ TEST(TendonCatalogueTest, DeliveredCatalogue) {
   EXPECT_EQ(saku.standardCol, 2);  // MT_SAKUF1 "0": drilling type 1
 }
 
-TEST(TendonCatalogueTest, SingleSpecificationAndCodesAreBound) {
+TEST(TendonCatalogueTest, SingleGradeAndCodesAreBound) {
   testsupport::TempDir dir;
   db::Connection c;
   c.Open(dir.Str() + "/t.mdb", {.create = true});
@@ -561,7 +561,7 @@ TEST(TendonCatalogueTest, SingleSpecificationAndCodesAreBound) {
   EXPECT_FALSE(k.enabled);
   EXPECT_TRUE(k.items.empty());
   EXPECT_EQ(suuryoucat::YobinaList(c, 4, 1, -1).size(), 2u);
-  // A method of one specification keeps the code -1: the tendon values are
+  // A method of one grade keeps the code -1: the tendon values are
   // still found (a lookup by TD_STCODE = -1 would find none and cost the
   // anchors without their tendon lengths).
   suuryoucat::TendonQuantity t;

@@ -78,8 +78,8 @@ class ConversionTest : public ::testing::Test {
     typPRICE_DATA d;
     History h;
     if (basF_PRICE::ReadPriceFile(Sorvant(name).string(), name, d, h).result != basF_PRICE::kLoaded) return "?";
-    const int spec = basF_PRICE::FindSpecIndex(d, code, k1, k2);
-    return spec == 0 ? "" : d.Stdd[static_cast<size_t>(spec)].strStddName;
+    const int grade = basF_PRICE::FindGradeIndex(d, code, k1, k2);
+    return grade == 0 ? "" : d.Stdd[static_cast<size_t>(grade)].strStddName;
   }
 
   costfile::Folders savedFolders_ = costfile::ProgramFolders();
@@ -297,7 +297,7 @@ TEST_F(ConversionTest, PricesOfH25GainQsaAndTheNewOpsParts) {
     old.ZaiInfo.push_back(z);
   }
   old.intZaiInfoCount += 8;
-  if (basF_PRICE::FindSpecIndex(old, 76, 1, 23) == 0) AddRows(old, 76, 1, 22, 2);
+  if (basF_PRICE::FindGradeIndex(old, 76, 1, 23) == 0) AddRows(old, 76, 1, 22, 2);
   if (basF_PRICE::FindPriceIndex(old, 29, 4, 0) == 0) AddRows(old, 29, 4, 0, 1);
   old.Tanka[static_cast<size_t>(basF_PRICE::FindPriceIndex(old, 29, 4, 0))].lngPrice[1] = 10500;
   const int parts = old.intPartsCount;
@@ -365,11 +365,11 @@ TEST_F(ConversionTest, PricesOfH28GainEscon) {
   EXPECT_EQ(Price(d, 92, 2, 9, 1), 249000);
   EXPECT_EQ(NameInFile("T14.t180", 92, 2, 9), "ESCON29SS-450");
   // The loaded copy has the names a load gives.
-  const int spec = basF_PRICE::FindSpecIndex(d, 92, 2, 9);
-  ASSERT_GT(spec, 0);
-  const std::string afterConversion = d.Stdd[static_cast<size_t>(spec)].strStddName;
+  const int grade = basF_PRICE::FindGradeIndex(d, 92, 2, 9);
+  ASSERT_GT(grade, 0);
+  const std::string afterConversion = d.Stdd[static_cast<size_t>(grade)].strStddName;
   ASSERT_EQ(basF_PRICE::LoadPriceFile("T14.t180"), basF_PRICE::kLoaded);
-  EXPECT_EQ(afterConversion, basF_PRICE::S().PriceData.Stdd[static_cast<size_t>(spec)].strStddName);
+  EXPECT_EQ(afterConversion, basF_PRICE::S().PriceData.Stdd[static_cast<size_t>(grade)].strStddName);
   EXPECT_EQ(basF_PRICE::S().strPriceHistory[0], "2025/06/01 初期読込み時変更(V14.03)");
 }
 

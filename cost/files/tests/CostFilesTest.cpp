@@ -204,9 +204,9 @@ TEST(PriceFileTest, Lookups) {
   d.Stdd[2] = {1, 1, 2, "b", ""};
   d.Stdd[3] = {1, 1, 2, "c", ""};
   d.Stdd[4] = {5, 0, 0, "beyond", ""};
-  EXPECT_EQ(basF_PRICE::FindSpecIndex(d, 1, 1, 2), 2);  // the first match
-  EXPECT_EQ(basF_PRICE::FindSpecIndex(d, 1, 2, 1), 0);
-  EXPECT_EQ(basF_PRICE::FindSpecIndex(d, 5, 0, 0), 0);
+  EXPECT_EQ(basF_PRICE::FindGradeIndex(d, 1, 1, 2), 2);  // the first match
+  EXPECT_EQ(basF_PRICE::FindGradeIndex(d, 1, 2, 1), 0);
+  EXPECT_EQ(basF_PRICE::FindGradeIndex(d, 5, 0, 0), 0);
 
   d.intPartsCount = 3;
   d.Parts.resize(4);
@@ -495,7 +495,7 @@ TEST(DeliveredCostFilesTest, LoadWithTheEditionTheChecksRequire) {
   // product 1 come from the tendon catalogue after the load.
   EXPECT_EQ(p.PriceData.intKindCount, 93);
   for (int code = 1; code <= 93; ++code) EXPECT_GT(basF_PRICE::FindKindIndex(p.PriceData, code), 0) << code;
-  const int row = basF_PRICE::FindSpecIndex(p.PriceData, 1, 1, 1);
+  const int row = basF_PRICE::FindGradeIndex(p.PriceData, 1, 1, 1);
   ASSERT_GT(row, 0);
   EXPECT_FALSE(p.PriceData.Stdd[row].strStddName.empty());
   p = savedP;

@@ -15,8 +15,8 @@ namespace {
 
 constexpr double U = -1e308;
 
-// Steel 1 with methods 1 (two specifications) and 15 (core closure), steel
-// 2 with method 1 (SEEE) and a method 4/1 of one specification.
+// Steel 1 with methods 1 (two grades) and 15 (core closure), steel
+// 2 with method 1 (SEEE) and a method 4/1 of one grade.
 class FakeCatalogue : public ICatalogue {
  public:
   std::vector<suuryoucat::ListItem> Kouzai() override { return {{"PC鋼より線", 1}, {"複合PC鋼より線束", 2}, {"炭素", 4}}; }
@@ -29,14 +29,14 @@ class FakeCatalogue : public ICatalogue {
     if (s == 4) return {false, {}};
     return {true, {{"12.7mm", 0}, {"15.2mm", 1}}};
   }
-  std::vector<suuryoucat::ListItem> Yobina(int16_t, int16_t, int16_t spec) override {
+  std::vector<suuryoucat::ListItem> Yobina(int16_t, int16_t, int16_t grade) override {
     ++yobinaCalls;
-    lastSpec = spec;
+    lastGrade = grade;
     return {{"E5-1", 0}, {"E5-2", 1}, {"E5-3", 2}};
   }
   suuryoucat::TendonQuantity Quantity(int16_t, int16_t, int16_t, int16_t, int16_t) override { return {}; }
   int yobinaCalls = 0;
-  int16_t lastSpec = 99;
+  int16_t lastGrade = 99;
 };
 
 frmSuuryouJyoukenCore Loaded(const CDataSuuryouJyouken& q) {
@@ -74,7 +74,7 @@ TEST(QuantityWindowCoreTest, MaterialListsCascade) {
   EXPECT_EQ(c.KouzaiCode, 1);
   EXPECT_EQ(c.CmbKouhouName.items.size(), 3u);
   c.CmbKouhouName_Click(0);
-  // Several specifications: the nominal list waits for one.
+  // Several grades: the nominal list waits for one.
   EXPECT_TRUE(c.CmbKikaku.enabled);
   EXPECT_TRUE(c.CmbYobina.items.empty());
   c.CmbKikaku_Click(1);
@@ -83,7 +83,7 @@ TEST(QuantityWindowCoreTest, MaterialListsCascade) {
   c.CmbYobina_Click(2);
   EXPECT_EQ(c.YobinaCode, 2);
   EXPECT_EQ(c.LblBousyoku, "簡易防食");
-  // One specification: the list stays disabled, every tendon is listed.
+  // One grade: the list stays disabled, every tendon is listed.
   c.CmbKouzai_Click(2);
   c.CmbKouhouName_Click(0);
   EXPECT_FALSE(c.CmbKikaku.enabled);
@@ -183,7 +183,7 @@ TEST(QuantityWindowCoreTest, InputChecksInOrder) {
       EXPECT_EQ(rec.Boxes()[0].prompt, k.message) << k.what;
     }
   }
-  // Core closure of SSL M型 specification 0: 1.0 or 1.5 only.
+  // Core closure of SSL M型 grade 0: 1.0 or 1.5 only.
   auto c = full();
   c.CmbKouhouName_Click(1);
   c.CmbKikaku_Click(0);
