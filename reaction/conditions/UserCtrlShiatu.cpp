@@ -4,7 +4,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
 
-#include "common/spread/CommonControl.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Pictures.h"
@@ -14,6 +13,7 @@
 #include "reaction/conditions/UserCtrls.h"
 #include "reaction/results/DlgDBPlateNut.h"
 #include "reaction/design/HanDesign.h"
+#include "reaction/tables/windows/frmHakonuki.h"
 
 using hanform::Q;
 
@@ -40,9 +40,6 @@ UserCtrlShiatu::UserCtrlShiatu(QWidget* parent) : QWidget(parent) {
   imND1 = hanform::NumberBox(cond, "imND1", "##0", 0, 999);
   CmdU = new forms::CommandButton(QStringLiteral("参考値"), cond, "CmdU");
   CmdD1 = new forms::CommandButton(QStringLiteral("参考値"), cond, "CmdD1");
-  // The box-out table is a reference window of the standard tables, not
-  // part of this build yet.
-  CommonControl::SetNotAvailable(CmdD1);
   imTSigmack = new forms::TextBox(cond, "imTSigmack");
   imTSigmack->SetReadOnly(true);
   imTSigmack->setMaximumWidth(90);
@@ -122,6 +119,13 @@ UserCtrlShiatu::UserCtrlShiatu(QWidget* parent) : QWidget(parent) {
   });
   connect(imND1, &forms::NumberBox::Change, this, [this] {
     if (!filling_) han_.Shiatsu[1][3] = static_cast<float>(imND1->ValueOr(0));
+  });
+  connect(CmdD1, &QPushButton::clicked, this, [this] {
+    float d1 = han_.Shiatsu[1][3];
+    if (frmHakonuki::ShowForm(d1, false, this) != -1) return;
+    imND1->SetValue(d1);
+    han_.Shiatsu[1][3] = static_cast<float>(imND1->ValueOr(0));
+    ShowResults();
   });
   connect(imNu, &forms::NumberBox::LostFocus, this, [this] { ShowResults(); });
   connect(imND1, &forms::NumberBox::LostFocus, this, [this] { ShowResults(); });

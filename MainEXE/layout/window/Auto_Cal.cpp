@@ -21,6 +21,7 @@
 #include "common/widgets/ClearOnDeleteKey.h"
 #include "common/widgets/DlgHaitiLen.h"
 #include "common/widgets/frmHosokuDlg.h"
+#include "cost/output/CondChoice.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/FileDialogs.h"
 #include "platform/forms/MsgBox.h"
@@ -625,6 +626,8 @@ void Auto_Cal::ConnectOther() {
     if (i >= 0) layoutcond::State().SSLDoshituIndex = static_cast<int16_t>(i);
   });
   connect(PmFlatBtnToritukekaku, &forms::FlatButton::Click, this, [this] { OpenHelp(PmFlatBtnToritukekaku); });
+  connect(CmdDanmen, &QPushButton::clicked, this, [this] { CmdDanmen_Click(); });
+  connect(PmFlatBtnRSI, &forms::FlatButton::Click, this, [] { clsFrmSet().DlgRSIRepeatPour_Show(); });
 }
 
 void Auto_Cal::OpenHelp(QWidget* b) {
@@ -896,11 +899,6 @@ void Auto_Cal::Form_Load() {
   LblComment[0]->setVisible(comment);
   LblComment[1]->setVisible(comment);
 
-  // Buttons whose dialogs belong to parts this build does not have.
-  for (QWidget* w : std::initializer_list<QWidget*>{CmdDanmen, CmdNijiList, CmdD1[0], CmdD1[1], CmdD1[2], CmdD1[3],
-                                                    PmFlatBtnRSI})
-    CommonControl::SetNotAvailable(w);
-
   ShowFrameWork(0);
   SSTab1->SetTab(0);
   IsFormLoading = false;
@@ -1004,6 +1002,25 @@ void Auto_Cal::SetupDanmenTable() {
     UCtrlDanmenTable->ShowFrame(DataConverter::GenbaFrameToCtrlFrame(*w_.FrameList->item(i)));
   else
     UCtrlDanmenTable->ShowFrame(std::make_shared<forms::SectionFrame>());
+  UCtrlDanmenTable->Redisplay();
+}
+
+// Standard sections taken into the section table: only the current type's
+// entry of the working list is replaced, the others stay as edited.
+void Auto_Cal::CmdDanmen_Click() {
+  clsHanryoku hanryoku;
+  UCtrlDanmenTable->SetDisplaySwitch(4, !hanryoku.cIsHeibanUniversal(x_.Type_Han));
+  if (!hanryoku.mnuHDanmenShow(static_cast<int16_t>(x_.HanType() - 1), false, false, false, forms::LeftTwips(this),
+                               forms::TopTwips(this), forms::HeightTwips(this), forms::WidthTwips(this)))
+    return;
+  const int16_t i = msubAnchor::GetGenbaFrameIndex(x_.Type_Han);
+  // From the list of the type's own kind, as the main menu takes it: the
+  // universal board's list would put its sections into a frame's entry.
+  const auto fresh = hanryoku.cIsUniversal(x_.Type_Han) ? hanryoku.GetGenbaFrameUniversalListClone()
+                                                        : hanryoku.GetGenbaFrameListClone();
+  if (!w_.FrameList || !fresh || i < 1 || i > w_.FrameList->Count() || i > fresh->Count()) return;
+  w_.FrameList->SetItem(i, fresh->item(i));
+  UCtrlDanmenTable->ShowFrame(DataConverter::GenbaFrameToCtrlFrame(*w_.FrameList->item(i)));
   UCtrlDanmenTable->Redisplay();
 }
 

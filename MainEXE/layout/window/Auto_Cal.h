@@ -221,6 +221,8 @@ class Auto_Cal : public forms::ModalDialog {
   void SetTateEnabled(int index);
   void Command5_Click();
   void CmdKasouhari_Click(bool renzoku);
+  void CmdD1_Click(int i);
+  void CmdDanmen_Click();
   void OpenHelp(QWidget* button);
 
   layout::AutoCalWork w_;

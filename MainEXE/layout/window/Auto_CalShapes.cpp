@@ -12,6 +12,7 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Pictures.h"
 #include "platform/vb/vb.h"
+#include "reaction/facade/clsHanryoku.h"
 
 using namespace autocal;
 
@@ -460,6 +461,16 @@ void Auto_Cal::ConnectShapes() {
     connect(b, &QPushButton::clicked, this, [this] { LayoutHelpDialog::Show<DlgSelectPlate>(this); });
   for (forms::FlatButton* b : {PmFlatBtnNoneHaichi, PmFlatBtnPriorityTa})
     connect(b, &forms::FlatButton::Click, this, [this, b] { OpenHelp(b); });
+  for (int i = 0; i < 4; ++i)
+    connect(CmdD1[i], &QPushButton::clicked, this, [this, i] { CmdD1_Click(i); });
+  connect(CmdNijiList, &QPushButton::clicked, this, [this] { clsHanryoku().mnuSetNiji(x_.Type_Han, false); });
+}
+
+void Auto_Cal::CmdD1_Click(int i) {
+  float d1 = 0;
+  // A table closed without a choice leaves the box as it was.
+  if (!clsHanryoku().mnuSetAncHakonuki(d1, false)) return;
+  imNumD1[static_cast<size_t>(i)]->SetValue(d1);
 }
 
 void Auto_Cal::CmdKasouhari_Click(bool renzoku) {

@@ -746,4 +746,34 @@ TEST_F(Screens, PlateAndNutDialogTakesTheHandedOverTendon) {
   EXPECT_EQ(out.TypeValue2().SelectAncIndex, handed);
 }
 
+TEST_F(Screens, BearingStressBoxOutReferenceTakesOnlyAChosenDiameter) {
+  UserCtrlShiatu shiatu;
+  typHanInf h{};
+  h.Shiatsu[1][3] = 80;
+  CHanInf in;
+  in.SetTypeValue(h);
+  in.SetTypeValue2(typHan2Inf{});
+  shiatu.SetHanInf(in);
+  shiatu.SetDataUserCtrlShiatu();
+  ASSERT_TRUE(shiatu.CmdD1->isEnabled());
+  // Closed without a choice: D stays.
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("アンカー箱抜径の参考"));
+    ft::Click(w, "CancelButton");
+  });
+  ft::Click(&shiatu, "CmdD1");
+  EXPECT_FLOAT_EQ(shiatu.GetHanInf().TypeValue().Shiatsu[1][3], 80);
+  // A row chosen: the box and D take its diameter.
+  double chosen = 0;
+  ft::OnNextModal([&chosen](QWidget* w) {
+    ASSERT_TRUE(ft::ChildAs<forms::Grid>(w, "SpdTable")->MoveActiveCell(1, 2));
+    chosen = ft::ChildAs<forms::NumberBox>(w, "imTD1")->Value().value_or(0);
+    ft::Click(w, "OKButton");
+  });
+  ft::Click(&shiatu, "CmdD1");
+  ASSERT_GT(chosen, 0);
+  EXPECT_EQ(shiatu.imND1->Value(), std::optional<double>(chosen));
+  EXPECT_FLOAT_EQ(shiatu.GetHanInf().TypeValue().Shiatsu[1][3], static_cast<float>(chosen));
+}
+
 }  // namespace

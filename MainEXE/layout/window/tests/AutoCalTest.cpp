@@ -7,6 +7,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTextBrowser>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "data/samples/SampleProject.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Render.h"
+#include "platform/forms/SectionList.h"
 #include "platform/forms/Tabs.h"
 #include "platform/forms/Testing.h"
 #include "platform/forms/Window.h"
@@ -411,6 +413,72 @@ TEST_F(AutoCal, BeamWidthPlateAndExplanationDialogs) {
     ft::Click(d, "OKButton");
   });
   frmHosokuDlg::ShowForm(3000, 1500, w.get());
+  EXPECT_EQ(script.Unused(), "");
+}
+
+TEST_F(AutoCal, BoxOutDiameterReferenceFillsOnlyOnAChoice) {
+  projectfile::Records().HanInf.Type_Han = 2;  // flat block: its tab holds imNumD1(1)
+  ft::OnNextModal([](QWidget* d) {
+    auto* a = static_cast<Auto_Cal*>(d);
+    a->SSTab1->SetTab(3);
+    forms::NumberBox* box = Box(d, "imNumD1(1)");
+    box->UserEnter("77");
+    ASSERT_TRUE(C<QPushButton>(d, "CmdD1(1)")->isEnabled());
+    // Closed without a choice: the box keeps its value.
+    ft::OnNextModal([](QWidget* t) {
+      EXPECT_EQ(t->windowTitle(), QStringLiteral("アンカー箱抜径の参考"));
+      ft::Click(t, "CancelButton");
+    });
+    ft::Click(d, "CmdD1(1)");
+    EXPECT_EQ(box->Value(), std::optional<double>(77));
+    EXPECT_FLOAT_EQ(a->Work().HanH.D1, 77.0f);
+    // A row chosen: the box and the working record take its diameter.
+    double chosen = 0;
+    ft::OnNextModal([&chosen](QWidget* t) {
+      auto* g = ft::ChildAs<forms::Grid>(t, "SpdTable");
+      ASSERT_TRUE(g->MoveActiveCell(1, 2));
+      chosen = ft::ChildAs<forms::NumberBox>(t, "imTD1")->Value().value_or(0);
+      ft::Click(t, "OKButton");
+    });
+    ft::Click(d, "CmdD1(1)");
+    EXPECT_GT(chosen, 0);
+    EXPECT_EQ(box->Value(), std::optional<double>(chosen));
+    EXPECT_FLOAT_EQ(a->Work().HanH.D1, static_cast<float>(chosen));
+    ft::Click(d, "CmdCancel");
+  });
+  int32_t left = 0, top = 0;
+  Auto_Cal::ShowForm(left, top, w.get());
+  EXPECT_EQ(script.Unused(), "");
+}
+
+TEST_F(AutoCal, StandardSectionsReplaceOnlyTheTypesOwnEntry) {
+  using forms::SectionListControl;
+  projectfile::Records().HanInf.Type_Han = 0;  // cast-in-place frame: entry 1 of the frame list
+  ft::OnNextModal([](QWidget* d) {
+    auto* a = static_cast<Auto_Cal*>(d);
+    a->SSTab1->SetTab(1);
+    auto* table = C<SectionListControl>(d, "UCtrlDanmenTable");
+    const int32_t b = table->Frame()->Item(1).b;
+    const int32_t other = a->Work().FrameList->item(2)->DanmenList->item(1)->b;
+    table->EditCell(1, SectionListControl::colB, QString::number(b + 50));
+    // Cancelled: the edited table stays.
+    ft::OnNextModal([](QWidget* t) { ft::Click(t, "CancelButton"); });
+    ft::Click(d, "CmdDanmen");
+    EXPECT_EQ(table->Frame()->Item(1).b, b + 50);
+    // Taken: the frame's entry is the stored standard again; the sprayed
+    // frame's entry is left as it was.
+    ft::OnNextModal([](QWidget* t) {
+      EXPECT_EQ(ft::ChildAs<QComboBox>(t, "CmbFrameType")->currentText(), QStringLiteral("現場打ちコンクリート枠"));
+      ft::Click(t, "OKButton");
+    });
+    ft::Click(d, "CmdDanmen");
+    EXPECT_EQ(table->Frame()->Item(1).b, b);
+    EXPECT_EQ(a->Work().FrameList->item(1)->DanmenList->item(1)->b, b);
+    EXPECT_EQ(a->Work().FrameList->item(2)->DanmenList->item(1)->b, other);
+    ft::Click(d, "CmdCancel");
+  });
+  int32_t left = 0, top = 0;
+  Auto_Cal::ShowForm(left, top, w.get());
   EXPECT_EQ(script.Unused(), "");
 }
 
