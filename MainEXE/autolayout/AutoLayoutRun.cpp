@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "MainEXE/autolayout/HanSelection.h"
 #include "MainEXE/autolayout/LayoutGeometry.h"
 #include "MainEXE/autolayout/LoopValues.h"
 #include "MainEXE/layout/core/PatternCount.h"
@@ -54,6 +55,83 @@ bool CrossesBoundaryLine(std::span<const typZahyou> boundary, const typZahyou& p
   return hit;
 }
 
+std::array<double, 2> RowSection(const HanChoice& choice, bool fit, size_t P) {
+  const int16_t t = choice.hanType;
+  if (t < 1 || (t > 2 && t != 5)) {
+    const double w = choice.hani ? (*choice.hani)[0].BodyWidth : 0;
+    return {choice.bodyHeight / 1000, w / 1000};
+  }
+  if (fit && P < choice.rowSection.size()) return {choice.rowSection[P][0] / 1000, choice.rowSection[P][1] / 1000};
+  return {0, 0};
+}
+
+double RowAllowance(double K0, const RunInput& in, int resultIndex) {
+  double K = K0 + in.uragomeAddH;
+  if (in.lc->IsOtherThickness != 0 && resultIndex >= 0 && static_cast<size_t>(resultIndex) < in.thickness.size())
+    K += in.thickness[static_cast<size_t>(resultIndex)] / 1000;
+  return K;
+}
+
+CaseRow AnchoredRow(const AnchorRow& ar, double phi, double La, double K, float unit, float minFree) {
+  const typZahyou d{std::cos(phi), std::sin(phi)};
+  CaseRow row;
+  row.head = ar.head;
+  row.slipAngle = ar.slipAngle;
+  row.faceAngle = ar.faceAngle;
+  row.rangeNo = ar.rangeNo;
+  row.allowance = K;
+  double free = RoundUpToUnit(K + ar.freeLen, unit);
+  if (static_cast<float>(free) < minFree) {
+    free = minFree;
+    row.raised = true;
+  }
+  row.freeLen = free;
+  row.totalLen = La + free;
+  row.outer = {ar.head.X - K * d.X, ar.head.Y - K * d.Y};
+  const double toTip = La + free - K;
+  row.tip = {ar.head.X + toTip * d.X, ar.head.Y + toTip * d.Y};
+  return row;
+}
+
+Placement PlaceCombination(const RunInput& in, double a, int m, double alpha, double b) {
+  const LayoutConditions& lc = *in.lc;
+  PlacementInput pin;
+  pin.ground = in.ground;
+  pin.slip = in.slipDrawn;
+  pin.anchorage = in.anchorageDrawn;
+  pin.slopeFlag = GetSlopeFlag(in.slipLine);
+  pin.anchorageDirFlag = GetLineDirFlag(in.anchorageLine);
+  pin.ranges = &lc.NoriHani;
+  pin.angleLimitOn = lc.IsToritukekakuLimit != 0;
+  pin.angleLimit = lc.ToritukekakuLimit;
+  pin.marginDir = lc.YoyuutyouHoukou;
+  pin.margin = lc.Yoyuutyou;
+  pin.a = a;
+  pin.m = m;
+  pin.alpha = alpha;
+  pin.b = b;
+  return PlaceAnchorRows(pin);
+}
+
+double CombinationTheta(const RunInput& in, const Placement& pl, std::string& name) {
+  SlipAngleInput sin;
+  sin.mode = in.lc->ThetaType;
+  sin.fixed = in.lc->ThetaKotei;
+  sin.crossings = pl.slipCross;
+  sin.firstAngle = pl.rows.empty() ? 0 : pl.rows[0].slipAngle;
+  sin.angleSum = pl.slipAngleSum;
+  sin.slopeFlag = GetSlopeFlag(in.slipLine);
+  return GetSuberiKoubai(sin, name);
+}
+
+void OrderTopToBottom(std::vector<CaseRow>& rs) {
+  // The exchange pass the tables have always used: rows of equal height
+  // are exchanged too.
+  for (size_t i = 0; i < rs.size(); ++i)
+    for (size_t j = i + 1; j < rs.size(); ++j)
+      if (!(rs[i].head.Y > rs[j].head.Y)) std::swap(rs[i], rs[j]);
+}
+
 namespace {
 
 class Run {
@@ -79,7 +157,6 @@ class Run {
     res_.cases.reserve(capacity_);
     limits_ = anchor_.Limits();
     slopeFlag_ = GetSlopeFlag(in_.slipLine);
-    anchorageDir_ = GetLineDirFlag(in_.anchorageLine);
     anc_ = in_.anc;
 
     const auto as = LoopValues(A[0], A[1], A[2], false);
@@ -115,33 +192,10 @@ class Run {
     anc_.sngGIncUpp = static_cast<float>(alpha);
     anc_.sngGIncInt = 1.0f;
 
-    PlacementInput pin;
-    pin.ground = in_.ground;
-    pin.slip = in_.slipDrawn;
-    pin.anchorage = in_.anchorageDrawn;
-    pin.slopeFlag = slopeFlag_;
-    pin.anchorageDirFlag = anchorageDir_;
-    pin.ranges = &lc_.NoriHani;
-    pin.angleLimitOn = lc_.IsToritukekakuLimit != 0;
-    pin.angleLimit = lc_.ToritukekakuLimit;
-    pin.marginDir = lc_.YoyuutyouHoukou;
-    pin.margin = lc_.Yoyuutyou;
-    pin.a = a;
-    pin.m = m;
-    pin.alpha = alpha;
-    pin.b = b_;
-    const Placement pl = PlaceAnchorRows(pin);
+    const Placement pl = PlaceCombination(in_, a, m, alpha, b_);
     int16_t combCode = pl.error;
-
-    SlipAngleInput sin;
-    sin.mode = lc_.ThetaType;
-    sin.fixed = lc_.ThetaKotei;
-    sin.crossings = pl.slipCross;
-    sin.firstAngle = pl.rows.empty() ? 0 : pl.rows[0].slipAngle;
-    sin.angleSum = pl.slipAngleSum;
-    sin.slopeFlag = slopeFlag_;
     std::string thetaName;
-    const double theta = GetSuberiKoubai(sin, thetaName);
+    const double theta = CombinationTheta(in_, pl, thetaName);
     anc_.sngGrade = static_cast<float>(theta);
 
     int16_t err = 0;
@@ -227,7 +281,6 @@ class Run {
     c.margins = pl.margins;
 
     const double phi = pl.ancDirRad;
-    const typZahyou d{std::cos(phi), std::sin(phi)};
     const float unit = GetJiyutyoRoundUnit(lc_.JiyuutyouMarumeType, lc_.JiyuutyouMarume);
     bool fit = false;
     HanChoice choice;
@@ -254,19 +307,15 @@ class Run {
         c.han.GradeText = choice.productName;
         c.han.IsFit = fit;
       }
-      double K0 = 0;
       const int16_t t = choice.hanType;
       if (t < 1 || (t > 2 && t != 5)) {
         c.han.Size1 = choice.size1;
         c.han.Size2 = choice.size2;
         c.han.Size3 = choice.size3;
         c.han.Size4 = choice.size4;
-        K0 = choice.bodyHeight / 1000;
       } else {
         c.han.Size1 = static_cast<float>(b_);
         c.han.Size2 = static_cast<float>(c.a);
-        std::array<double, 2> sec{0, 0};
-        if (fit && P < choice.rowSection.size()) sec = choice.rowSection[P];
         if (fit) {
           bool uniform = true;
           for (size_t j = 1; j < choice.rowSection.size() && j < pl.rows.size(); ++j)
@@ -276,30 +325,11 @@ class Run {
         } else {
           c.han.Size3 = 0;
         }
-        K0 = sec[0] / 1000;
       }
-      double K = K0 + in_.uragomeAddH;
-      if (lc_.IsOtherThickness != 0 && static_cast<size_t>(c.resultIndex) < in_.thickness.size())
-        K += in_.thickness[static_cast<size_t>(c.resultIndex)] / 1000;
-
-      CaseRow row;
-      row.head = ar.head;
-      row.slipAngle = ar.slipAngle;
-      row.faceAngle = ar.faceAngle;
-      row.rangeNo = ar.rangeNo;
-      row.allowance = K;
-      double free = RoundUpToUnit(K + ar.freeLen, unit);
-      if (static_cast<float>(free) < limits_.pusrM3.sngLow) {
-        free = limits_.pusrM3.sngLow;
-        row.raised = true;
-      }
-      row.freeLen = free;
-      row.totalLen = La + free;
-      row.outer = {ar.head.X - K * d.X, ar.head.Y - K * d.Y};
-      const double toTip = La + free - K;
-      row.tip = {ar.head.X + toTip * d.X, ar.head.Y + toTip * d.Y};
+      const double K = RowAllowance(RowSection(choice, fit, P)[0], in_, c.resultIndex);
+      CaseRow row = AnchoredRow(ar, phi, La, K, unit, limits_.pusrM3.sngLow);
       if (in_.boundaryCheck && (code == 0 || code == 7) &&
-          CrossesBoundaryLine(in_.boundary, row.outer, row.tip, free, La))
+          CrossesBoundaryLine(in_.boundary, row.outer, row.tip, row.freeLen, La))
         code = 11;
       Soils(row);
       row.soil[11] = K;
@@ -308,11 +338,8 @@ class Run {
     k.Tendon = GetErrString(code, k.Tendon);
     k.ErrNo = code;
 
-    // Top to bottom, by the exchange pass the tables have always used.
+    OrderTopToBottom(c.rows);
     auto& rs = c.rows;
-    for (size_t i = 0; i < rs.size(); ++i)
-      for (size_t j = i + 1; j < rs.size(); ++j)
-        if (!(rs[i].head.Y > rs[j].head.Y)) std::swap(rs[i], rs[j]);
 
     // The scaffold area of the case, from the heads top to bottom.
     if (in_.ashiba.isAshiba) {
@@ -356,7 +383,6 @@ class Run {
   size_t capacity_ = 0;
   AncLimit limits_{};
   int16_t slopeFlag_ = 0;
-  int16_t anchorageDir_ = 0;
   typANCINF anc_{};
   double b_ = 0;
 };

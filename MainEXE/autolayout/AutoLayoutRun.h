@@ -175,6 +175,24 @@ struct RunResult {
 
 RunResult ExecAutoCalc(const RunInput& in, IAnchorDesigner& anchor, IHanSelector* han, const ProgressFn& progress);
 
+// The rows of one combination placed on the slope faces, and its slip-surface
+// angle by the conditions' mode (name receives the mode's name).
+Placement PlaceCombination(const RunInput& in, double a, int m, double alpha, double b);
+double CombinationTheta(const RunInput& in, const Placement& pl, std::string& name);
+// Rows ordered from the highest head down.
+void OrderTopToBottom(std::vector<CaseRow>& rows);
+
+// The reaction-body section (height, width, m) under placed row P of a case:
+// the frame section chosen for the row when the choice fit, the product's
+// size for the one-product types.
+std::array<double, 2> RowSection(const HanChoice& choice, bool fit, size_t P);
+// The allowance K in front of the face: the section height, the back-fill
+// and the plate thickness of the case's own tendon.
+double RowAllowance(double K0, const RunInput& in, int resultIndex);
+// One anchored row: the free length K longer, rounded up to the unit and
+// raised to the lower limit; the outer end K before the head and the tip.
+CaseRow AnchoredRow(const AnchorRow& ar, double phi, double La, double K, float unit, float minFree);
+
 // Error code rules: a new code replaces only 0 or 7.
 inline void AssignCode(int16_t& code, int16_t c) {
   if (code == 0 || code == 7) code = c;

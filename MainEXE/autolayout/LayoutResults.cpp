@@ -13,6 +13,7 @@ void Publish(RunResult run) {
   r.AutoKekkaDispCount = static_cast<int16_t>(run.cases.size());
   r.AutoKekkaDispLast = static_cast<int16_t>(r.AutoKekkaDispCount - 1);
   r.AutoCostPending = run.cases.empty() ? 0 : 1;
+  r.shown = ShownCase{};
   r.run = std::move(run);
 }
 

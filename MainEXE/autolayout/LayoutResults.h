@@ -8,12 +8,22 @@
 
 namespace autolayout {
 
+// The case shown last, as its recalculation left it: the reports of the
+// results window read its rows.
+struct ShownCase {
+  int k = -1;                    // none yet
+  std::vector<CaseRow> rows;     // anchored rows, top to bottom
+  typANCINF anc{};               // the slope-anchor record of its combination
+  int resultIndex = 0;           // its row within its combination
+};
+
 struct LayoutResults {
   RunResult run;                 // the cases in run order (index k = case k)
   int16_t AutoKekkaDispCount = 0;
   int16_t AutoKekkaDispLast = -1;
   int16_t AutoCalcCancel = 0;    // -1 when the last run was cancelled
   uint8_t AutoCostPending = 0;   // 1 until the results window has costed the cases
+  ShownCase shown;
 };
 
 LayoutResults& Results();

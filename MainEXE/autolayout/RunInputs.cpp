@@ -29,7 +29,7 @@ std::vector<DrawPoint> Drawn(const std::array<DrawPoint, kLinePoints>& table, in
 PreparedRun::~PreparedRun() = default;
 
 std::string Prepare(PreparedRun& p, TerrainData& t, const LayoutConditions& lc, const ProjectData& project,
-                    bool boundaryCheck, double bottom) {
+                    bool boundaryCheck, double bottom, bool soilLengths) {
   p.ground = Line(t, kGroundLine);
   p.slipLine = Line(t, kSlipLine);
   p.anchorageLine = Line(t, kAnchorageLine);
@@ -78,7 +78,7 @@ std::string Prepare(PreparedRun& p, TerrainData& t, const LayoutConditions& lc, 
 
   // The strata model for the soil lengths: open for the whole run.
   p.soilLengths = false;
-  if (const tvekin::BrenikApi* api = tvekin::Brenik()) {
+  if (const tvekin::BrenikApi* api = soilLengths ? tvekin::Brenik() : nullptr) {
     TvekIn::FillLine(tm.InTikei, t, kGroundLine);
     int k = 0;
     for (int line = kFirstStratumLine; line <= 22; ++line)

@@ -30,14 +30,15 @@ class PreparedRun {
   bool soilLengths = false;  // the reader's strata model is open
 
  private:
-  friend std::string Prepare(PreparedRun&, TerrainData&, const LayoutConditions&, const ProjectData&, bool, double);
+  friend std::string Prepare(PreparedRun&, TerrainData&, const LayoutConditions&, const ProjectData&, bool, double, bool);
   std::unique_ptr<tvekin::BrenikSession> session_;
 };
 
 // Fills p; "" when ready, else the reason in Japanese. boundaryCheck is the
 // window's boundary check box; bottom the lower edge of the view (for the
-// strata polygons).
+// strata polygons). Without soilLengths the strata model is not opened (a
+// recalculation measures no soil lengths).
 std::string Prepare(PreparedRun& p, TerrainData& t, const LayoutConditions& lc, const ProjectData& project,
-                    bool boundaryCheck, double bottom);
+                    bool boundaryCheck, double bottom, bool soilLengths = true);
 
 }  // namespace autolayout

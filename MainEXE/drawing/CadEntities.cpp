@@ -1,5 +1,7 @@
 #include "MainEXE/drawing/CadEntities.h"
 
+#include "MainEXE/drawing/CadSheet.h"
+
 #include <tuple>
 
 namespace cadent {
@@ -35,6 +37,11 @@ void NewLists() {
   l.CadArrowList = std::make_shared<CCADArrowList>();
   l.CadSizeLineList = std::make_shared<CCADSizeLineList>();
   l.CadAngleList = std::make_shared<CCADAngleList>();
+}
+
+CadSheetState& SheetState() {
+  static CadSheetState s;
+  return s;
 }
 
 }  // namespace cadent

@@ -4,8 +4,12 @@
 #include <QtCore/QElapsedTimer>
 
 #include <exception>
+#include <optional>
 
 #include "MainEXE/autolayout/AnchorDesigner.h"
+#include "MainEXE/autolayout/CaseDrawing.h"
+#include "MainEXE/drawing/CadSheet.h"
+#include "MainEXE/drawing/basDrawAshiba.h"
 #include "MainEXE/autolayout/HanSelection.h"
 #include "MainEXE/autolayout/LayoutResults.h"
 #include "MainEXE/autolayout/RunInputs.h"
@@ -18,6 +22,77 @@
 #include "platform/forms/WaitWindow.h"
 
 namespace autolayoutwin {
+
+namespace {
+
+// The reaction-body choice over the project's records, as a run makes it.
+struct ProjectHanSelection {
+  ProjectState st = ProjectState::Current();
+  clsHanryoku hanryoku;
+  autolayout::ClsHanryokuComponent component{hanryoku};
+  autolayout::HanSelection selection;
+  ProjectHanSelection()
+      : selection({&st.lc, &st.r.HanInf, &st.r.Han2Inf, st.p.SeinouKeisuu, st.p.GenbaFrameList, &component}) {
+    hanryoku.HanData(st.r.HanInf);
+  }
+  ~ProjectHanSelection() { hanryoku.ExecCalcAEnd(st.r.HanInf.Type_Han); }
+  ProjectHanSelection(const ProjectHanSelection&) = delete;
+  ProjectHanSelection& operator=(const ProjectHanSelection&) = delete;
+};
+
+}  // namespace
+
+bool RecalcCase(int k, draw::Drawing& d, double scale, bool drawAshiba, cadent::ICadSurface* cad,
+                autolayout::RecalcResult* result) {
+  auto& cases = autolayout::Results().run.cases;
+  if (k < 0 || k >= static_cast<int>(cases.size())) return false;
+  autolayout::LayoutCase& c = cases[static_cast<size_t>(k)];
+  autolayout::PreparedRun prep;
+  const std::string why = autolayout::Prepare(prep, terrain::State(), layoutcond::State(), mdlMain::Project(), false,
+                                              basDrawAshiba::Transform().DrawOriginY, false);
+  if (!why.empty()) {
+    autolayout::DrawCaseAnchors(d, c, scale);
+    return true;
+  }
+  ProjectHanSelection han;
+  const typCOND_CHOICE& cc = han.st.r.CondChoice;
+  prep.in.ashiba.isAshiba = cc.IsAshiba != 0 && cc.AshibaHaba != vb::kNotEnteredDbl && cc.AshibaHikou != vb::kNotEnteredDbl;
+  prep.in.ashiba.haba = cc.AshibaHaba;
+  prep.in.ashiba.hikou = cc.AshibaHikou;
+  autolayout::ClsAnchorDesigner designer;
+  autolayout::RecalcSetup s;
+  s.run = &prep.in;
+  s.anchor = &designer;
+  s.han = &han.selection;
+  s.drawAshiba = drawAshiba;
+  s.draw.d = &d;
+  s.draw.cad = cad;
+  s.draw.sheet = &cadent::SheetState();
+  s.draw.lists = &cadent::Lists();
+  s.draw.scale = scale;
+  if (const auto& u = han.st.p.Uragome) {
+    s.draw.isUragome = u->IsUragome != 0;
+    s.draw.uragomeMortarH = autolayout::GetUragomeMortarH(*u);
+  }
+  s.draw.hanTitle = han.st.r.HanInf.Han_Title;
+  s.draw.semiSquare45 = han.st.lc.AutoCalcHan2.IsSemiSquare45do != 0;
+  // The component keeps this combination's calculation for the case's
+  // reports; the next run starts afresh.
+  autolayout::RecalcResult r = autolayout::ReCalcDrawKekka(s, c);
+  // The project's copy of the record keeps the recalculated angle and area.
+  auto& records = mdlMain::Project().AutoKekka;
+  if (static_cast<size_t>(k) < records.size()) {
+    records[static_cast<size_t>(k)].theta = c.kekka.theta;
+    records[static_cast<size_t>(k)].AshibaArea = c.kekka.AshibaArea;
+  }
+  autolayout::ShownCase& shown = autolayout::Results().shown;
+  shown.k = k;
+  shown.rows = r.rows;
+  shown.anc = r.anc;
+  shown.resultIndex = r.CurResultIndex;
+  if (result) *result = std::move(r);
+  return true;
+}
 
 RunOutcome RunAutoLayout(QWidget* owner, bool boundaryCheck, double bottom) {
   autolayout::PreparedRun prep;
@@ -43,13 +118,10 @@ RunOutcome RunAutoLayout(QWidget* owner, bool boundaryCheck, double bottom) {
   wait.Show(owner, QStringLiteral("自動計算中です。しばらくお待ちください。"));
 
   autolayout::ClsAnchorDesigner designer;
-  ProjectState st = ProjectState::Current();
-  clsHanryoku hanryoku;
-  hanryoku.HanData(st.r.HanInf);
-  autolayout::ClsHanryokuComponent component(hanryoku);
-  autolayout::HanSelection selection({&st.lc, &st.r.HanInf, &st.r.Han2Inf, st.p.SeinouKeisuu, st.p.GenbaFrameList,
-                                      &component});
-  const typCOND_CHOICE& cc = st.r.CondChoice;
+  std::optional<ProjectHanSelection> han;
+  han.emplace();
+  autolayout::HanSelection& selection = han->selection;
+  const typCOND_CHOICE& cc = han->st.r.CondChoice;
   prep.in.ashiba.isAshiba = cc.IsAshiba != 0 && cc.AshibaHaba != vb::kNotEnteredDbl && cc.AshibaHikou != vb::kNotEnteredDbl;
   prep.in.ashiba.haba = cc.AshibaHaba;
   prep.in.ashiba.hikou = cc.AshibaHikou;
@@ -68,13 +140,13 @@ RunOutcome RunAutoLayout(QWidget* owner, bool boundaryCheck, double bottom) {
     });
   } catch (const std::exception& e) {
     designer.End();
-    hanryoku.ExecCalcAEnd(st.r.HanInf.Type_Han);
+    han.reset();
     wait.Close();
     forms::MsgBox(QStringLiteral("自動計算を続けられませんでした。") + QString::fromUtf8(e.what()), forms::vbExclamation, {},
                   owner);
     return RunOutcome::Failed;
   }
-  hanryoku.ExecCalcAEnd(st.r.HanInf.Type_Han);
+  han.reset();
   wait.Close();
   if (!result.error.empty()) {
     forms::MsgBox(QString::fromStdString(result.error), forms::vbExclamation, {}, owner);

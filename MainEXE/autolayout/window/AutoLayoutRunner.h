@@ -3,7 +3,12 @@
 // inputs, and the cases published for the results window.
 #pragma once
 
+#include "MainEXE/autolayout/CaseRecalc.h"
+
 class QWidget;
+namespace draw {
+class Drawing;
+}
 
 namespace autolayoutwin {
 
@@ -12,5 +17,12 @@ enum class RunOutcome { Finished, Cancelled, Failed };
 // boundaryCheck: the window's boundary-line check box. A reason the run
 // cannot start is shown in a message box (Failed).
 RunOutcome RunAutoLayout(QWidget* owner, bool boundaryCheck, double bottom);
+
+// Recalculates case k of the last run over the project's inputs and draws it
+// on d (over what d already shows) and, while a CAD sheet is composed, into
+// cad and the sheet's lists. A project whose inputs can no longer be
+// prepared gets the stored rows of the case drawn. False for no such case.
+bool RecalcCase(int k, draw::Drawing& d, double scale, bool drawAshiba, cadent::ICadSurface* cad = nullptr,
+                autolayout::RecalcResult* result = nullptr);
 
 }  // namespace autolayoutwin

@@ -167,6 +167,7 @@ void frmKekka::Build() {
   for (auto* b : CmdAncJyouken) CommonControl::SetNotAvailable(b);
   for (auto* b : CmdAnchorReport) CommonControl::SetNotAvailable(b);
   for (auto* b : CmdGaisan) CommonControl::SetNotAvailable(b);
+  BuildCommands();
 
   connect(CmdSort, &QPushButton::clicked, this, [this] { CmdSort_Click(); });
   connect(CmdCopy, &QPushButton::clicked, this, [this] { CmdCopy_Click(); });
@@ -451,7 +452,17 @@ void frmKekka::SetRowColor(int oldRow, int newRow) {
 }
 
 void frmKekka::Check_Clicked(int row, bool on) {
-  if (!on) return;
+  if (!on) {
+    // The designated case cannot be unticked by clicking it: one case is
+    // always the one the commands take.
+    if (row == intSelectRow) {
+      SpreadBaseList->SetCol(1);
+      SpreadBaseList->SetRow(row);
+      SpreadBaseList->SetValue("1");
+      SetRowColor(0, row);
+    }
+    return;
+  }
   const int old = intSelectRow;
   intSelectRow = row;
   for (int r = 1; r <= SpreadBaseList->MaxRows(); ++r) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "MainEXE/autolayout/frmKekkaCore.h"
+#include "anchor/calc/AncRecords.h"
 #include "platform/forms/Modal.h"
 
 class QLabel;
@@ -19,6 +20,7 @@ class QGroupBox;
 namespace forms {
 class Grid;
 class CommandButton;
+class FlatButton;
 }  // namespace forms
 
 class frmKekka : public forms::FormDialog {
@@ -36,6 +38,19 @@ class frmKekka : public forms::FormDialog {
   static std::function<void(int k)> IndexSet;
   static std::function<bool(QWidget* owner)> SortDialog;
   static std::function<std::optional<autolayout::CaseCost>(int k)> CaseCost;
+  // The anchor report of the case shown last: its slope-anchor record, its
+  // position among the results of its combination (from 1), the free
+  // length of each row top to bottom, and the output (0 print, 1 preview,
+  // 2 Word). None installed: the report buttons stay greyed.
+  static std::function<void(const typANCINF& anc, int position, const std::vector<double>& freeLens, int output,
+                            QWidget* owner)>
+      AnchorReport;
+  // The detailed anchor design of a case leaves the results for good: the
+  // window that opened them learns it from LeaveRequest after they close.
+  // Without AnchorDesignStep the command stays greyed.
+  enum class Leave { None, AnchorDesign };
+  static Leave LeaveRequest;
+  static bool AnchorDesignStep;
   // The designated row (1-based), kept between openings.
   static int intSelectRow;
 
@@ -48,6 +63,14 @@ class frmKekka : public forms::FormDialog {
   void ClearRowColor();
   int GetCheckedRow() const;
   void SetBusy(int state);
+
+  // The commands on the ticked case.
+  void ShowSelectError();
+  // The case of the ticked row; -1 (after the selection error) when none.
+  int ChosenCase();
+  void CmdAnchorReport_Click(int index);
+  void CmdSettingAnchor_Click();
+  void PmFlatBtn_Click(int index);
 
   void CmdSort_Click();
   void CmdCopy_Click();
@@ -78,6 +101,8 @@ class frmKekka : public forms::FormDialog {
   forms::CommandButton* CmdHikakuTable = nullptr;
   forms::CommandButton* CmdCheckTable = nullptr;
   forms::CommandButton* CmdClose = nullptr;
+  // "解説" above the grids: the anchor, reaction-body and other marks.
+  std::array<forms::FlatButton*, 3> PmFlatBtn{};
 
   // The rows in display order (row r = rows_[r - 1]).
   const std::vector<autolayout::KekkaRow>& Rows() const { return rows_; }
@@ -88,6 +113,8 @@ class frmKekka : public forms::FormDialog {
 
  private:
   void Build();
+  // The explanation buttons and the commands whose next steps exist.
+  void BuildCommands();
   void ShowRows();
   void PutCell(forms::Grid& g, int col, int row, const autolayout::KekkaCell& c);
   void Check_Clicked(int row, bool on);

@@ -156,6 +156,10 @@ StartResult StartUp(const std::vector<std::string>& args) {
 
   InstallComponentSteps();
   frmKekka::SortDialog = [](QWidget* owner) { return frmSort::ShowForm(owner) == -1; };
+  frmKekka::AnchorReport = [](const typANCINF& anc, int position, const std::vector<double>& freeLens, int output,
+                              QWidget*) {
+    clsAnchor().DataSet_hanRept(anc, static_cast<int16_t>(position), freeLens, static_cast<int16_t>(output));
+  };
   QApplication::restoreOverrideCursor();
   splash.reset();
   auto w = std::make_unique<frmMainMenu>();

@@ -1,5 +1,7 @@
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
 
+#include <utility>
+
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -22,7 +24,6 @@
 #include "platform/draw/DrawView.h"
 #include "platform/forms/Buttons.h"
 #include "MainEXE/autolayout/LayoutResults.h"
-#include "MainEXE/autolayout/CaseDrawing.h"
 #include "MainEXE/autolayout/window/AutoLayoutRunner.h"
 #include "MainEXE/autolayout/window/frmKekka.h"
 #include "MainEXE/layout/window/Auto_Cal.h"
@@ -800,8 +801,23 @@ void coordinate_INPUT::SetResultsStep() {
 void coordinate_INPUT::ShowResults(int16_t isCalc) {
   if (autolayout::Results().AutoKekkaDispCount <= 0) return;
   frmKekka::IndexSet = [this](int k) { Index_Set(k); };
+  frmKekka::AnchorDesignStep = static_cast<bool>(hooks.OpenSettings);
+  frmKekka::LeaveRequest = frmKekka::Leave::None;
   frmKekka::ShowForm(isCalc, this);
   frmKekka::IndexSet = nullptr;
+  frmKekka::AnchorDesignStep = false;
+  if (std::exchange(frmKekka::LeaveRequest, frmKekka::Leave::None) == frmKekka::Leave::AnchorDesign) {
+    // The case's combination becomes the project's anchor data, which the
+    // anchor design then opens on.
+    const autolayout::ShownCase& shown = autolayout::Results().shown;
+    if (shown.k >= 0) {
+      ProjectData& p = mdlMain::Project();
+      p.MainAncInf = shown.anc;
+      p.MainAncInf.IsTate = vb::vbTrue;
+    }
+    CloseWindow();
+    if (hooks.OpenSettings) hooks.OpenSettings(0);
+  }
 }
 
 // Shows case k of the last run on the cross-section.
@@ -810,7 +826,8 @@ void coordinate_INPUT::Index_Set(int k) {
   if (k < 0 || k >= static_cast<int>(cases.size())) return;
   CaseIndex = k;
   ALL_Redraw();
-  autolayout::DrawCaseAnchors(vsDraw1->Surface(), cases[static_cast<size_t>(k)], basDrawAshiba::Transform().DrawScale);
+  // The case is recalculated: its anchors, reaction bodies and scaffolding.
+  autolayoutwin::RecalcCase(k, vsDraw1->Surface(), basDrawAshiba::Transform().DrawScale, false);
   vsDraw1->update();
 }
 

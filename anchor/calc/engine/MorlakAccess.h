@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "anchor/calc/AncRecords.h"
 #include "anchor/calc/engine/CalcCatalogue.h"
@@ -48,6 +49,10 @@ class IAnchorWindows {
   // compressive stress) and the limit dialogs (0 inclination … 3 free length).
   virtual void mnuSKyo(int16_t index) = 0;
   virtual void mnuSMax(int16_t index) = 0;
+  // The report of a result row of the automatic layout (OutFlg 0 print,
+  // 1 preview, 2 Word).
+  virtual void DataSet_hanRept(const typANCINF& AncData, int16_t intIdx, const std::vector<double>& Jiyuutyou,
+                               int16_t OutFlg) = 0;
 };
 void InstallWindows(IAnchorWindows* windows);
 IAnchorWindows* Windows();

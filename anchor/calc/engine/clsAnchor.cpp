@@ -183,6 +183,13 @@ void clsAnchor::mnuJyoukenTable() {
   if (gWindows) gWindows->mnuJyoukenTable();
 }
 
+bool clsAnchor::DataSet_hanRept(const typANCINF& AncData, int16_t intIdx, const std::vector<double>& Jiyuutyou,
+                                int16_t OutFlg) {
+  if (!gWindows) return false;
+  gWindows->DataSet_hanRept(AncData, intIdx, Jiyuutyou, OutFlg);
+  return true;
+}
+
 void clsAnchor::SetNextSteps(bool reactionBodySettings, bool autoCalc) {
   if (gWindows) gWindows->SetNextSteps(reactionBodySettings, autoCalc);
 }

@@ -110,6 +110,11 @@ class MORLAK_API clsAnchor {
                 const CDataCheck& tmpDataCheckMK, typ_Anc& SuuryouJyouken);
   // The condition table of the method search (the main window's menu command).
   void mnuJyoukenTable();
+  // The report of result row intIdx (from 1) of the last calculation, with
+  // the free length of each row; OutFlg 0 print, 1 preview, 2 Word. False
+  // in a build without the component's windows.
+  bool DataSet_hanRept(const typANCINF& AncData, int16_t intIdx, const std::vector<double>& Jiyuutyou,
+                       int16_t OutFlg);
   // Which steps the caller has behind the settings window's go-to buttons
   // ("反力体設定へ", "自動計算へ"); a missing one keeps its button greyed.
   void SetNextSteps(bool reactionBodySettings, bool autoCalc);

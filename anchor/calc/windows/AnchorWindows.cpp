@@ -4,12 +4,14 @@
 
 #include "anchor/calc/engine/MorlakAccess.h"
 #include "anchor/calc/engine/MorlakState.h"
+#include "anchor/calc/engine/clsAnchor.h"
 #include "anchor/calc/windows/cdlgResult.h"
 #include "anchor/designdata/catalogue/CatalogueTable.h"
 #include "anchor/input/DrillDiameterDialog.h"
 #include "anchor/input/TendonDataDialog.h"
 #include "anchor/input/frmAnchor.h"
 #include "anchor/input/tables/TableMenus.h"
+#include "anchor/report/windows/ReportWindows.h"
 #include "anchor/selection/windows/DlgAncKensaku.h"
 #include "common/dbxml/ADOFunction.h"
 #include "platform/forms/MsgBox.h"
@@ -101,6 +103,11 @@ class Windows final : public morlak::IAnchorWindows {
   void mnuSSaku(int16_t index) override { ancwindows::mnuSSaku(index, Owner()); }
   void mnuSKyo(int16_t index) override { ancwindows::mnuSKyo(index, Owner()); }
   void mnuSMax(int16_t index) override { ancwindows::mnuSMax(index, Owner()); }
+  void DataSet_hanRept(const typANCINF& AncData, int16_t intIdx, const std::vector<double>& Jiyuutyou,
+                       int16_t OutFlg) override {
+    clsAnchor anchor;
+    reportwin::DataSet_hanRept(anchor, AncData, intIdx, Jiyuutyou, OutFlg, Owner());
+  }
 };
 
 Windows gWindows;

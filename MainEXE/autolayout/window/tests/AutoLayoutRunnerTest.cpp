@@ -23,6 +23,7 @@
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/forms/MsgBox.h"
 #include "reaction/facade/clsHanryoku.h"
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -258,4 +259,104 @@ TEST_F(Runner, ResultsWindowListsTheCasesAndHandsTheChosenOneBack) {
       EXPECT_TRUE(c.hani);
     }
   }
+}
+
+// Showing a case recalculates it: the same rows as the run stored, the
+// reaction bodies drawn at the heads and along the faces, and the rows left
+// for the reports.
+TEST_F(Runner, ShownCaseIsRecalculatedWithItsReactionBodies) {
+  RunFlowStep2(Close);
+  const auto& cases = autolayout::Results().run.cases;
+  int k = -1;
+  for (size_t i = 0; i < cases.size(); ++i)
+    if (cases[i].kekka.ErrNo == 0 && cases[i].han.IsFit && cases[i].m == 4) {
+      k = static_cast<int>(i);
+      break;
+    }
+  ASSERT_GE(k, 0);
+  const autolayout::LayoutCase stored = cases[static_cast<size_t>(k)];
+  w->Index_Set(k);
+  const autolayout::ShownCase& shown = autolayout::Results().shown;
+  ASSERT_EQ(shown.k, k);
+  ASSERT_EQ(shown.rows.size(), stored.rows.size());
+  for (size_t i = 0; i < shown.rows.size(); ++i) {
+    EXPECT_DOUBLE_EQ(shown.rows[i].freeLen, stored.rows[i].freeLen) << i;
+    EXPECT_DOUBLE_EQ(shown.rows[i].allowance, stored.rows[i].allowance) << i;
+  }
+  EXPECT_EQ(shown.resultIndex, stored.resultIndex);
+  EXPECT_FLOAT_EQ(shown.anc.sngGHInterval, static_cast<float>(stored.a));
+  EXPECT_EQ(shown.anc.intGPlateNum, 4);
+  const draw::Drawing& d = w->vsDraw1->Surface();
+  int bodies = 0;
+  for (const auto& i : d.Items()) bodies += d.Styles()[i.style].penColor == autolayout::kHanColour;
+  // At least a body outline per row and the band's face and outer lines.
+  EXPECT_GE(bodies, 4 * static_cast<int>(shown.rows.size()) + 2);
+  const char* env = std::getenv("KORVEL_RENDER_DIR");
+  const std::filesystem::path dir = env ? std::filesystem::path(env) : folder.Path();
+  std::filesystem::create_directories(dir);
+  EXPECT_TRUE(forms::RenderToPng(w.get(), QString::fromStdString((dir / "autolayout_recalc_case.png").string())));
+}
+
+// The anchor report takes the ticked case: without a tick the selection
+// error; with one, the case recalculated and its own position, record and
+// free lengths handed to the report. The explanation buttons open their
+// windows.
+TEST_F(Runner, AnchorReportAndExplanationsOfTheResultsWindow) {
+  struct Call {
+    typANCINF anc;
+    int position, output;
+    std::vector<double> free;
+  };
+  std::vector<Call> calls;
+  frmKekka::AnchorReport = [&](const typANCINF& anc, int position, const std::vector<double>& free, int output,
+                               QWidget*) { calls.push_back({anc, position, output, free}); };
+  int chosen = -1;
+  RunFlowStep2([&](frmKekka* k) {
+    EXPECT_TRUE(ft::Child(k, "CmdAnchorReport(0)")->isEnabled());
+    forms::Grid* base = k->SpreadBaseList;
+    for (int r = 1; r <= base->MaxRows(); ++r) {
+      base->SetCol(1);
+      base->SetRow(r);
+      base->SetValue("0");
+    }
+    ft::ScriptMsgBox({forms::vbOK});
+    ft::Click(k, "CmdAnchorReport(0)");
+    ASSERT_FALSE(ft::ShownMsgBoxes().empty());
+    EXPECT_EQ(ft::ShownMsgBoxes().back().text, "選択対象がチェックされていません。１つ選択してください。");
+    EXPECT_EQ(ft::ShownMsgBoxes().back().title, "選択エラー");
+    EXPECT_EQ(ft::ShownMsgBoxes().back().icon, forms::vbExclamation);
+    EXPECT_TRUE(calls.empty());
+
+    // Tick the row of a second-tendon case and ask for the preview.
+    int row = 0;
+    for (int r = 1; r <= base->MaxRows() && row == 0; ++r) {
+      const auto& c = autolayout::Results().run.cases[static_cast<size_t>(k->CaseOfRow(r))];
+      if (c.resultIndex == 1 && !c.rows.empty()) row = r;
+    }
+    ASSERT_GT(row, 0);
+    chosen = k->CaseOfRow(row);
+    base->SetCol(1);
+    base->SetRow(row);
+    base->SetValue("1");
+    emit base->ButtonClicked(1, row, 1);
+    ft::Click(k, "CmdAnchorReport(1)");
+
+    QString title;
+    ft::OnNextModal([&](QWidget* d) {
+      title = d->windowTitle();
+      d->close();
+    });
+    ft::Click(k, "PmFlatBtn1");
+    EXPECT_EQ(title, "アンカーのエラーメッセージについて");
+  });
+  frmKekka::AnchorReport = nullptr;
+  ASSERT_GE(chosen, 0);
+  ASSERT_EQ(calls.size(), 1u);
+  const autolayout::LayoutCase& c = autolayout::Results().run.cases[static_cast<size_t>(chosen)];
+  EXPECT_EQ(calls[0].position, 2);
+  EXPECT_EQ(calls[0].output, 1);
+  EXPECT_FLOAT_EQ(calls[0].anc.sngGIncUpp, static_cast<float>(c.alpha));
+  ASSERT_EQ(calls[0].free.size(), c.rows.size());
+  for (size_t i = 0; i < c.rows.size(); ++i) EXPECT_DOUBLE_EQ(calls[0].free[i], c.rows[i].freeLen);
+  EXPECT_EQ(script.Unused(), "");
 }
