@@ -360,3 +360,59 @@ TEST_F(Runner, AnchorReportAndExplanationsOfTheResultsWindow) {
   for (size_t i = 0; i < c.rows.size(); ++i) EXPECT_DOUBLE_EQ(calls[0].free[i], c.rows[i].freeLen);
   EXPECT_EQ(script.Unused(), "");
 }
+
+// "アンカー設定へ（詳細計算）": a case without a design is refused; after Yes the
+// case's combination becomes the project's anchor data, the cross-section
+// window closes and the anchor settings open.
+TEST_F(Runner, DetailedDesignLeavesWithTheCasesCombination) {
+  std::vector<int> opened;
+  w->hooks.OpenSettings = [&](int i) { opened.push_back(i); };
+  int chosen = -1;
+  RunFlowStep2([&](frmKekka* k) {
+    EXPECT_TRUE(ft::Child(k, "CmdSettingAnchor")->isEnabled());
+    forms::Grid* base = k->SpreadBaseList;
+    auto tick = [&](int row) {
+      for (int r = 1; r <= base->MaxRows(); ++r) {
+        base->SetCol(1);
+        base->SetRow(r);
+        base->SetValue(r == row ? "1" : "0");
+      }
+      emit base->ButtonClicked(1, row, 1);
+    };
+    auto& cases = autolayout::Results().run.cases;
+    int designed = 0;
+    for (int r = 1; r <= base->MaxRows() && designed == 0; ++r) {
+      const auto& c = cases[static_cast<size_t>(k->CaseOfRow(r))].kekka;
+      if (c.ErrNo == 0 && c.AncRyoku != 0 && c.Kettei_La != 0) designed = r;
+    }
+    ASSERT_GT(designed, 0);
+    // A case the component could not design: no anchor force.
+    const int failed = designed == 1 ? 2 : 1;
+    cases[static_cast<size_t>(k->CaseOfRow(failed))].kekka.AncRyoku = 0;
+    tick(failed);
+    ft::ScriptMsgBox({forms::vbOK});
+    ft::Click(k, "CmdSettingAnchor");
+    EXPECT_EQ(ft::ShownMsgBoxes().back().text, "計算不能なデータのため、[アンカー設定へ(詳細計算)]には進めません。");
+    EXPECT_TRUE(k->isVisible());
+    // No to the question changes nothing.
+    tick(designed);
+    ft::ScriptMsgBox({forms::vbNo});
+    ft::Click(k, "CmdSettingAnchor");
+    EXPECT_TRUE(k->isVisible());
+    chosen = k->CaseOfRow(designed);
+    ft::ScriptMsgBox({forms::vbYes});
+    ft::Click(k, "CmdSettingAnchor");
+    EXPECT_EQ(ft::ShownMsgBoxes().back().text,
+              "今すぐ計算結果を閉じ、選択している配置条件でアンカーの詳細計算を行いますか？\n");
+  });
+  ASSERT_GE(chosen, 0);
+  EXPECT_EQ(opened, std::vector<int>{0});
+  EXPECT_FALSE(w->isVisible());
+  const autolayout::LayoutCase& c = autolayout::Results().run.cases[static_cast<size_t>(chosen)];
+  const typANCINF& a = mdlMain::Project().MainAncInf;
+  EXPECT_FLOAT_EQ(a.sngGHInterval, static_cast<float>(c.a));
+  EXPECT_EQ(a.intGPlateNum, c.m);
+  EXPECT_FLOAT_EQ(a.sngGIncUpp, static_cast<float>(c.alpha));
+  EXPECT_EQ(a.IsTate, vb::vbTrue);
+  EXPECT_EQ(script.Unused(), "");
+}
