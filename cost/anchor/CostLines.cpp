@@ -69,7 +69,11 @@ std::string YenText(int32_t v) {
 }
 
 void AddMiscLine(clsEstyBase& base, uint8_t additem, const typBUGA_ZAPPI& rule, uint8_t kouhi, float days) {
-  const int32_t sub = base.GetSubTotal(1, nullptr);
+  AddMiscLineOnBase(base, additem, rule, base.GetSubTotal(1, nullptr), kouhi, days, "諸雑費");
+}
+
+void AddMiscLineOnBase(clsEstyBase& base, uint8_t additem, const typBUGA_ZAPPI& rule, int32_t sub, uint8_t kouhi,
+                       float days, const std::string& name) {
   int32_t amount = kNL;
   if (RateSet(rule.sglRate) && sub != kNL)
     amount = basMath::ToLongEven(static_cast<double>(static_cast<float>(sub) * rule.sglRate / 100.0f));
@@ -80,11 +84,12 @@ void AddMiscLine(clsEstyBase& base, uint8_t additem, const typBUGA_ZAPPI& rule, 
                                       "労務費+機械運転費・損料の",
                                       "労務費+材料費の",
                                       "機械運転費・損料+材料費の",
-                                      "全体の"};
+                                      "全体の",
+                                      "固定アンカー+型枠・鉄筋組立の"};
   // A rate that is not set gives no note rather than a figure such as "-1%".
   std::string note;
-  if (RateSet(rule.sglRate)) note = std::string(rule.bytBase <= 7 ? texts[rule.bytBase] : "") + vb::CStr(rule.sglRate) + "%";
-  base.AddAmt(additem, 0, "諸雑費", "", "式", 1, kNL, amount, note, days, days, -1, kouhi);
+  if (RateSet(rule.sglRate)) note = std::string(rule.bytBase <= 8 ? texts[rule.bytBase] : "") + vb::CStr(rule.sglRate) + "%";
+  base.AddAmt(additem, 0, name, "", "式", 1, kNL, amount, note, days, days, -1, kouhi);
 }
 
 void AddTotalLine(clsEstyBase& base, uint8_t additem, const std::string& unit, float qty, const std::string& kikaku,

@@ -38,6 +38,9 @@ std::string YenText(int32_t v);
 
 // The "諸雑費" line over the misc-flagged lines of the last line's level.
 void AddMiscLine(clsEstyBase& base, uint8_t additem, const typBUGA_ZAPPI& rule, uint8_t kouhi, float days);
+// The same on a given base amount (not set gives the not-set amount), named `name`.
+void AddMiscLineOnBase(clsEstyBase& base, uint8_t additem, const typBUGA_ZAPPI& rule, int32_t sub, uint8_t kouhi,
+                       float days, const std::string& name);
 // The "      合　計" line; its note gives the price per unit when `qty` is
 // above 1, else `note`.
 void AddTotalLine(clsEstyBase& base, uint8_t additem, const std::string& unit, float qty, const std::string& kikaku,

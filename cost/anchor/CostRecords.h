@@ -73,9 +73,63 @@ struct typCOND_ANC {
   double AshibaArea = 0;
 };
 
-// The reaction-body step record; the anchor work passes it on unread.
+// Sizes of a reaction body: the main frame, plate or product, or its child
+// beams. Lengths in m; -9.0E10 (Integers -1) not set.
+struct typFRAME_SIZE {
+  int16_t intSpanNum = 0;
+  float sglSpanL1 = 0;    // span along the slope, or first plan size
+  float sglSpanL2 = 0;    // span across the slope, or second plan size
+  float sglTopHari1 = 0;  // top overhangs (cross block: arms 1 and 2)
+  float sglTopHari2 = 0;
+  float sglBtmHari1 = 0;  // bottom overhangs (cross block: arms 3 and 4)
+  float sglBtmHari2 = 0;
+  float sglWidth = 0;
+  float sglHeight = 0;
+  float sglTanbuAtu = 0;
+  float sglVert = 0;
+  float sglHorz = 0;
+  float sglBP_t = 0;
+  int16_t intZIVOVTekkin = 0;
+};
+
+// One reaction-body step of the cost estimate: the product and its grades,
+// its sizes and count, one line the user adds, the product-specific inputs
+// and the backfill. Booleans hold -1 for true and 0 for false.
 struct typCOND_FRAME {
+  int16_t intNo = -1;  // product 1 to 25; -1 none (the step is skipped)
+  int16_t intStdd1 = 0;
+  int16_t intStdd2 = 0;
+  float sglRowNum = 0;
+  float sglColNum = 0;
+  typFRAME_SIZE usrMainSize;
+  typFRAME_SIZE usrChildSize;
+  float sglChildSetWidth = 0;
   typCOND_COMM_STEP usrComm;
+  std::string strNameIn;  // the user line; empty for none
+  std::string strKikakuIn;
+  std::string strTaniIn;
+  float sglSuryoIn = 0;
+  int32_t lngTankaIn = 0;
+  float sglDayIn = 0;  // daily output
+  int32_t lngKingakuIn = 0;
+  std::string strBikouIn;
+  float sngKoalaUnpan = 0;
+  float sngKoalaKoubai = 0;
+  int16_t intKoalaDoshitu = 0;
+  float sngKoalaKimenMenseki = 0;
+  float sngPlateW = 0;
+  int16_t intJointEsty = 0;
+  float sngSheetMenseki = 0;
+  int16_t IsAPLSheetEsty = 0;
+  int16_t IsUragome = 0;
+  int16_t UragomeRitu = 0;       // % of the bodies with backfill
+  int16_t MortarH = 0;           // cm
+  std::array<int32_t, 6> UragomeSize{};   // 1 To 5, cm; -2147483648 not entered
+  std::array<int32_t, 6> UragomeTanka{};  // 1 To 5, yen; -2147483648 not entered
+  int16_t UragomeTankaType = 0;  // 0 from the files, else the user rows
+  int16_t MortarHIndex = 0;
+  std::array<float, 6> UragomeDayConstruct{};  // 1 To 5, daily outputs
+  double ZIVOV_c = 0;
 };
 
 // Arrays are 1-based: element 0 is unused.

@@ -5,6 +5,7 @@
 #include "cost/anchor/clsEstyIjikanri.h"
 #include "cost/files/BugaFile.h"
 #include "cost/files/PriceFile.h"
+#include "cost/frame/clsEstyFrame.h"
 #include "platform/vb/vb.h"
 
 namespace {
@@ -77,10 +78,10 @@ bool clsEstyCalc::EnsureData(const typCOND_CHOICE& choice) {
   return true;
 }
 
-// The loaded data for a calculator, loading the files when there are steps;
+// The loaded data for a calculator, loading the files when it has steps;
 // a failed load makes the calculator estimate nothing.
-void clsEstyCalc::GiveData(clsEstyBase& base, const typCOND_CHOICE& choice, const typCOND_COMM& comm) {
-  const bool ok = comm.intStepNumAnc <= 0 || EnsureData(choice);
+void clsEstyCalc::GiveData(clsEstyBase& base, const typCOND_CHOICE& choice, int16_t steps) {
+  const bool ok = steps <= 0 || EnsureData(choice);
   base.SetData({&basF_PRICE::S().PriceData, &basF_BUGA::S().BugaData, !ok});
 }
 
@@ -99,7 +100,7 @@ void clsEstyCalc::SetStepCounts(const typCOND_COMM& comm) {
 }
 
 typESTY_RESULT clsEstyCalc::Keisan(const typCOND_CHOICE& choice, typCOND_COMM& comm, std::vector<typCOND_ANC>& anc,
-                                   std::vector<typCOND_FRAME>& /*Frame*/, uint8_t WithItem) {
+                                   std::vector<typCOND_FRAME>& Frame, uint8_t WithItem) {
   StepCountByte(comm.intStepNumAnc);
   StepCountByte(comm.intStepNumFrame);
   clsEstyAnc calc;
@@ -115,7 +116,7 @@ typESTY_RESULT clsEstyCalc::Keisan(const typCOND_CHOICE& choice, typCOND_COMM& c
     calc.IsetuEntyou = choice.IsetuEntyou;
     calc.IsAshiba = choice.IsAshiba != 0;
     calc.AshibaHaba = choice.AshibaHaba;
-    GiveData(calc.Base(), choice, comm);
+    GiveData(calc.Base(), choice, comm.intStepNumAnc);
     calc.Esty();
     colAncAmt = calc.Base().GetAmtCol();
     usrResult.bytEstyKind = calc.Base().EstyKind;
@@ -128,8 +129,28 @@ typESTY_RESULT clsEstyCalc::Keisan(const typCOND_CHOICE& choice, typCOND_COMM& c
       }
     usrResult.sglFreeL = calc.sglFreeTyo;
   }
-  // Reaction bodies (kind 1) and maintenance have calculators of their own,
-  // which this component does not hold yet: their results stay not set.
+  if (bytRunKind == 1) {
+    // The step records are read only for a reaction-body estimate: an anchor
+    // estimate may come with no reaction-body records at all.
+    clsEstyFrame frame;
+    frame.SetCond(choice, comm, Frame, WithItem);
+    GiveData(frame.Base(), choice, comm.intStepNumFrame);
+    frame.Esty();
+    colFrameAmt = frame.Base().GetAmtCol();
+    usrResult.bytEstyKind = frame.Base().EstyKind;
+    usrResult.lngSumFrame = frame.TotalKingaku();
+    usrResult.sglSumFrameDay = frame.TotalDay();
+    if (bytStepNumFrame > 0)
+      for (int i = 1; i < static_cast<int>(usrResult.lngSumFrameStep.size()); ++i) {
+        usrResult.lngSumFrameStep[static_cast<size_t>(i)] = frame.StepKingaku(i);
+        usrResult.sglSumFrameStepDay[static_cast<size_t>(i)] = frame.StepDay(i);
+      }
+    usrResult.lngSumFHari = frame.lngKingakuKobari;
+    usrResult.lngSumFIn = frame.lngKingakuIn;
+    usrResult.sglSuryoFrame = frame.sglFrameSuryo;
+    if (loadError_.empty()) loadError_ = frame.DataError();
+  }
+  // Maintenance runs through Keisan3.
   return usrResult;
 }
 
@@ -141,7 +162,7 @@ std::shared_ptr<clsSuuryouList> clsEstyCalc::Keisan2(const typCOND_CHOICE& choic
   clsEstyAnc calc;
   calc.SetCond(choice, comm, anc, WithItem);
   calc.InjectionType = RSIInjectionType;
-  GiveData(calc.Base(), choice, comm);
+  GiveData(calc.Base(), choice, comm.intStepNumAnc);
   calc.MakeListAncSuuryou(anc, *list);
   return list;
 }
@@ -155,7 +176,7 @@ typESTY_RESULT clsEstyCalc::Keisan3(const typCOND_CHOICE& choice, typCOND_COMM& 
   loadError_.clear();
   clsEstyIjikanri calc;
   calc.SetCond(choice, comm, anc, WithItem);
-  GiveData(calc.Base(), choice, comm);
+  GiveData(calc.Base(), choice, comm.intStepNumAnc);
   calc.Esty();
   colIjikanriAmt = calc.Base().GetAmtCol();
   usrResult.bytEstyKind = calc.Base().EstyKind;

@@ -43,14 +43,15 @@ class TESSEL_API clsEstyCalc {
   std::shared_ptr<clsAmountCol> GetFrameEstyAmtCol() const { return colFrameAmt; }
   std::shared_ptr<clsAmountCol> GetIjikanriEstyAmtCol() const { return colIjikanriAmt; }
 
-  // Why the last run estimated nothing: the message of the cost data file
-  // that could not be loaded (naming it), else empty. The result of such a
+  // Why the last run estimated nothing or left a step unpriced: the message
+  // of the cost data file that could not be loaded or whose row could not be
+  // read (naming it), else empty. The result of such a
   // run keeps its not-set totals.
   const std::string& LoadError() const { return loadError_; }
 
  private:
   bool EnsureData(const typCOND_CHOICE& choice);
-  void GiveData(clsEstyBase& base, const typCOND_CHOICE& choice, const typCOND_COMM& comm);
+  void GiveData(clsEstyBase& base, const typCOND_CHOICE& choice, int16_t steps);
   void SetStepCounts(const typCOND_COMM& comm);
 
   typESTY_RESULT usrResult{};

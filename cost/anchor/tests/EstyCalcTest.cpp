@@ -185,6 +185,32 @@ TEST_F(EstyCalcTest, OtherKindsAndCounts) {
   EXPECT_EQ(keep.lngSumAncStep, (std::vector<int32_t>{0, 5}));
 }
 
+TEST_F(EstyCalcTest, ReactionBodiesRunTheFrameCalculator) {
+  comm.bytBroadKind = 1;
+  comm.intStepNumFrame = 2;
+  frame.assign(3, typCOND_FRAME{});
+  // Step 1: a product without an estimate of its own (worked, priced 0);
+  // step 2 not worked, with a negative user quantity to be cleaned.
+  frame[1].intNo = 9;
+  frame[1].usrComm.bytIsWork = 1;
+  frame[1].usrComm.sglAncNum = 4;
+  frame[2].intNo = 4;
+  frame[2].sglSuryoIn = -1;
+  clsEstyCalc calc;
+  const typESTY_RESULT r = calc.Keisan(choice, comm, anc, frame, 1);
+  EXPECT_EQ(calc.LoadError(), "");
+  EXPECT_EQ(r.lngSumFrameStep, (std::vector<int32_t>{0, 0, kNL}));
+  EXPECT_EQ(r.sglSumFrameStepDay, (std::vector<float>{0, 0, kNS}));
+  // A step not worked leaves the estimate's total not set.
+  EXPECT_EQ(r.lngSumFrame, kNL);
+  EXPECT_EQ(r.sglSumFrameDay, kNS);
+  EXPECT_FLOAT_EQ(r.sglSuryoFrame, 0);
+  EXPECT_EQ(r.lngSumFHari, 0);
+  EXPECT_EQ(r.lngSumAnc, kNL);
+  EXPECT_EQ(frame[2].sglSuryoIn, kNS);
+  ASSERT_TRUE(calc.GetFrameEstyAmtCol());
+}
+
 // Quantities of one type-1 anchor of the small case: tendon 11.3 m, one
 // head, plate, wedge and cap, 4 spacers (4 m at 1 m), 8 binders, sheath over
 // the free length 6.3 m, 0.2 kg/m x 6.3 m = 1.26 kg of anti-corrosion

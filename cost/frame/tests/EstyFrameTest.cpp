@@ -1,0 +1,480 @@
+// The reaction-body estimate: steps of the cast-in-place kinds worked by
+// hand from the fixture's prices and rates, the driver's step and total
+// rules, the backfill, the misc costs and the step record's cleaning.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "cost/frame/tests/FrameCase.h"
+#include "platform/vb/vb.h"
+
+namespace {
+
+using namespace framecase;
+
+// Product 1 on the basis of one cell: spans 2.0 along and 2.5 across the
+// slope, beams 0.3 x 0.3, one span; child beams 0.2 x 0.2 every 0.5 m.
+typCOND_FRAME FrameStep() {
+  typCOND_FRAME f = Step(1, 4);
+  typFRAME_SIZE& m = f.usrMainSize;
+  m.sglSpanL1 = 2.0f;
+  m.sglSpanL2 = 2.5f;
+  m.intSpanNum = 1;
+  m.sglWidth = 0.3f;
+  m.sglHeight = 0.3f;
+  f.usrChildSize.sglWidth = 0.2f;
+  f.usrChildSize.sglHeight = 0.2f;
+  f.sglChildSetWidth = 0.5f;
+  f.strNameIn = "運搬費";
+  f.strTaniIn = "式";
+  f.sglSuryoIn = 1;
+  f.lngTankaIn = 10000;
+  f.sglDayIn = 2;
+  return f;
+}
+
+// Product 4, a flat block of 1.0 x 1.0 x 0.2 m, n bodies: 16,000 yen each
+// (FlatBlockAndContinuousPlate).
+typCOND_FRAME FlatStep(float n) {
+  typCOND_FRAME f = Step(4, n);
+  f.usrMainSize.sglVert = f.usrMainSize.sglHorz = 1.0f;
+  f.usrMainSize.sglHeight = 0.2f;
+  return f;
+}
+
+TEST(EstyFrame, CastInPlaceFrameStepMatchesTheHandCalculation) {
+  // Frame length of one cell: 2.0 + (2.5 - 0.3) = 4.2 m, geometry 2.0, 1, 2.2, 1.
+  // Formwork: (4.2 - 1 x 1 x 0.3) x 2 x 0.3 + 4.2 x 0.3 = 2.34 + 1.26 = 3.6 m2.
+  // Per metre: volume 0.09 m3 -> 0.09 x 20,000 = 1,800; formwork 3.6 / 4.2 =
+  // 0.857 m2 x 5,000 = 4,285; concrete 0.09 x 15,000 = 1,350; 7,435 a metre.
+  // Days a metre 0.09/10 = 0.009, 0.857/50 = 0.017, 0.09/20 = 0.005: 0.031.
+  // Item 1: 4.2 m x 7,435 = 31,227; days 4.2 x 0.031 = 0.13 -> 0.1, x 1.5 -> 0.2.
+  // Child beams: o0 = 2.0 - 0.3 = 1.7, o1 = Int(2.5 / 0.5) = 5, o2 = 2.2 -
+  // 5 x 0.2 = 1.2, o3 = Int(2.0 / 0.5) x 1 = 4; length 8.5 + 4.8 = 13.3 m.
+  // Formwork (13.3 - 4 x 5 x 0.2) x 2 x 0.2 + 13.3 x 0.2 = 3.72 + 2.66 = 6.38.
+  // Per metre: 0.04 x 20,000 = 800; 6.38 / 13.3 = 0.480 x 5,000 = 2,400;
+  // 0.04 x 15,000 = 600; 3,800. Days 0.004 + 0.010 + 0.002 = 0.016.
+  // Item 2: 13.3 x 3,800 = 50,540; days 0.21 -> 0.2, x 1.5 = 0.3.
+  // User line 1 x 10,000, 2 a day: 0.5 days -> 0.8 calendar days.
+  // Misc 2 % of 91,767 = 1,835.34 -> 1,835. Step 93,602 yen, 1.3 days.
+  Fixture fx;
+  FrameRun r;
+  Estimate(r, fx, {typCOND_FRAME{}, FrameStep()});
+  EXPECT_EQ(r.e.StepKingaku(1), 93602);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), 1.3f);
+  EXPECT_EQ(r.e.TotalKingaku(), 93602);
+  EXPECT_FLOAT_EQ(r.e.TotalDay(), 1.3f);
+  EXPECT_FLOAT_EQ(r.e.sglFrameSuryo, 4.2f);
+  EXPECT_EQ(r.e.lngKingakuIn, 10000);
+
+  const AmountPtr frame = Item(r, 1, 1);
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->strName, "現場打コンクリート枠工");
+  EXPECT_EQ(frame->strKikaku, "300×300");
+  EXPECT_FLOAT_EQ(frame->sglSuryo, 4.2f);
+  EXPECT_EQ(frame->lngTanka, 7435);
+  EXPECT_EQ(frame->lngKingaku, 31227);
+  EXPECT_FLOAT_EQ(frame->sglDay, 0.031f);
+  const AmountPtr child = Item(r, 1, 2);
+  ASSERT_TRUE(child);
+  EXPECT_EQ(child->strKikaku, "200×200");
+  EXPECT_FLOAT_EQ(child->sglSuryo, 13.3f);
+  EXPECT_EQ(child->lngTanka, 3800);
+  EXPECT_EQ(child->lngKingaku, 50540);
+  const AmountPtr misc = Item(r, 1, 4);
+  ASSERT_TRUE(misc);
+  EXPECT_EQ(misc->strName, "諸雑費");
+  EXPECT_EQ(misc->lngKingaku, 1835);
+  EXPECT_EQ(misc->strBikou, "全体の2%");
+  // Without backfill the step closes with its total under the sub-total's number.
+  const AmountPtr total = Item(r, 1, 5);
+  ASSERT_TRUE(total);
+  EXPECT_EQ(total->strName, "      合　計");
+  EXPECT_EQ(total->lngKingaku, 93602);
+  EXPECT_FALSE(Item(r, 1, 6));
+
+  // The first work item's breakdown: three sub-items and their total for 1 m.
+  const std::vector<AmountPtr> subs = StepLines(r, 1, 2);
+  ASSERT_GE(subs.size(), 4u);
+  EXPECT_EQ(subs[0]->strName, "コンクリート打設");
+  EXPECT_FLOAT_EQ(subs[0]->sglSuryo, 0.09f);
+  EXPECT_EQ(subs[1]->lngKingaku, 4285);
+  EXPECT_EQ(subs[3]->strName, "      合　計");
+  EXPECT_EQ(subs[3]->lngKingaku, 7435);
+}
+
+TEST(EstyFrame, FrameGeometryOnBothBases) {
+  Fixture fx;
+  FrameRun r;
+  Estimate(r, fx, {typCOND_FRAME{}, Step(9, 1)});
+  typCOND_FRAME f = Step(1, 1);
+  f.usrMainSize = {5, 2.0f, 2.0f, 0.5f, 0, 0.5f, 0, 0.3f, 0.3f, 0, 0, 0, 0, 0};
+  r.e.SetCurrentForTest(f);
+  std::array<float, 4> g{};
+  // 11 m a beam, 5 beams per 10 m, 8.5 m cross beams, 6 of them.
+  EXPECT_FLOAT_EQ(r.e.CalcWakuLength10m(g), 106.0f);
+  EXPECT_FLOAT_EQ(g[2], 8.5f);
+  f.usrMainSize.sglSpanL2 = 2.5f;
+  r.e.SetCurrentForTest(f);
+  g = {};
+  EXPECT_FLOAT_EQ(r.e.CalcWakuLengthCell(g), 4.2f);
+  EXPECT_FLOAT_EQ(g[0], 2.0f);
+  EXPECT_FLOAT_EQ(g[2], 2.2f);
+  // Across-slope span 0: no length on the 10 m basis and the geometry stays 0.
+  f.usrMainSize.sglSpanL2 = 0;
+  r.e.SetCurrentForTest(f);
+  g = {};
+  EXPECT_EQ(r.e.CalcWakuLength10m(g), kNS);
+  EXPECT_EQ(g, (std::array<float, 4>{}));
+  EXPECT_EQ(clsEstyFrame::CalcWakuFormArea(4.2f, 1, 1, 0.3f, kNS, 1), kNS);
+  EXPECT_FLOAT_EQ(clsEstyFrame::GetJujiWakuArea(2.1f, 0.3f, 0.25f), 1.53f);
+  EXPECT_EQ(clsEstyFrame::GetJujiWakuArea(kNS, 0.3f, 0.25f), kNS);
+}
+
+TEST(EstyFrame, CrossBlockWithUserBackfillRows) {
+  // Arms 0.6 each, width 0.3, height 0.25: t = 2.1, volume 0.1575 -> 0.158,
+  // formwork 1.53. Per body 0.158 x 20,000 = 3,160; 1.53 x 5,000 = 7,650;
+  // 0.158 x 15,000 = 2,370: 13,180. Days 0.016 + 0.031 + 0.008 = 0.055.
+  // 7 bodies: 92,260 yen, 0.385 -> 0.4 days, 0.6 calendar days.
+  // Misc 2 % of 92,260 = 1,845.2 -> 1,845.
+  // Backfill: size 35 cm takes the 40 cm row at 4,000 yen, 16 a day (0.063);
+  // 50 % of 7 bodies = 3.5; 14,000 yen, 0.22 -> 0.2 days, 0.3 calendar days.
+  // Step 92,260 + 1,845 + 14,000 = 108,105 yen, 0.9 days.
+  Fixture fx;
+  typCOND_FRAME f = Step(3, 7);
+  typFRAME_SIZE& m = f.usrMainSize;
+  m.sglTopHari1 = m.sglTopHari2 = m.sglBtmHari1 = m.sglBtmHari2 = 0.6f;
+  m.sglWidth = 0.3f;
+  m.sglHeight = 0.25f;
+  m.sglVert = 0.35f;
+  m.sglHorz = 0.3f;
+  f.IsUragome = -1;
+  f.UragomeRitu = 50;
+  f.UragomeTankaType = 1;
+  f.MortarH = 10;
+  f.UragomeSize = {0, 30, 40, 50, INT32_MIN, INT32_MIN};
+  f.UragomeTanka = {0, 3000, 4000, 5000, INT32_MIN, INT32_MIN};
+  f.UragomeDayConstruct = {0, 20, 16, 10, 0, 0};
+  FrameRun r;
+  Estimate(r, fx, {typCOND_FRAME{}, f});
+  const AmountPtr block = Item(r, 1, 1);
+  ASSERT_TRUE(block);
+  EXPECT_EQ(block->strName, "十字ブロック工");
+  EXPECT_EQ(block->lngTanka, 13180);
+  EXPECT_EQ(block->lngKingaku, 92260);
+  const AmountPtr back = Item(r, 1, 5);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->strName, "裏込め工");
+  EXPECT_EQ(back->strKikaku, "t=10cm");
+  EXPECT_FLOAT_EQ(back->sglSuryo, 3.5f);
+  EXPECT_EQ(back->lngTanka, 4000);
+  EXPECT_EQ(back->strBikou, "L=40cm以下、施工率50%");
+  EXPECT_EQ(Item(r, 1, 4)->strName, "      小　計");
+  EXPECT_EQ(Item(r, 1, 4)->lngKingaku, 94105);
+  EXPECT_EQ(Item(r, 1, 6)->lngKingaku, 108105);
+  EXPECT_EQ(r.e.StepKingaku(1), 108105);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), 0.9f);
+  EXPECT_FLOAT_EQ(r.e.sglFrameSuryo, 7.0f);
+
+  // Beyond the largest row: no price, the note says so, the step is not set.
+  f.usrMainSize.sglVert = 0.55f;
+  FrameRun out;
+  Estimate(out, fx, {typCOND_FRAME{}, f});
+  EXPECT_EQ(Item(out, 1, 5)->lngTanka, kNL);
+  EXPECT_EQ(Item(out, 1, 5)->strBikou, "L=範囲外、施工率50%");
+  EXPECT_EQ(out.e.StepKingaku(1), kNL);
+  EXPECT_EQ(out.e.TotalKingaku(), kNL);
+  // A row with a size but no price prices nothing and names nothing.
+  f.usrMainSize.sglVert = 0.35f;
+  f.UragomeTanka[2] = INT32_MIN;
+  FrameRun noPrice;
+  Estimate(noPrice, fx, {typCOND_FRAME{}, f});
+  EXPECT_EQ(Item(noPrice, 1, 5)->lngTanka, kNL);
+  EXPECT_EQ(Item(noPrice, 1, 5)->strKikaku, "");
+}
+
+TEST(EstyFrame, FlatBlockAndContinuousPlate) {
+  Fixture fx;
+  // Flat block 1.0 x 1.0 x 0.2: volume 0.2, formwork 1.8. Per body
+  // 0.2 x 20,000 + 1.8 x 5,000 + 0.2 x 15,000 = 4,000 + 9,000 + 3,000 = 16,000.
+  typCOND_FRAME flat = FlatStep(2);
+  // Continuous plate on the 10 m basis: 0.5 + 0.5 + 2.0 x 3 = 7 m by 10 m = 70 m2.
+  // Plate 7 m x (0.5 + 0.5 + (2 - 1) x 2.0) = 3 m, 0.2 thick: formwork
+  // ((7 + 3) x 2 x 0.2 + 21) / 21 = 1.190 a m2; per m2 0.2 x 20,000 +
+  // 1.19 x 5,000 + 0.2 x 15,000 = 4,000 + 5,950 + 3,000 = 12,950.
+  typCOND_FRAME plate = Step(5, 1);
+  typFRAME_SIZE& m = plate.usrMainSize;
+  m.sglTopHari1 = m.sglBtmHari1 = m.sglTopHari2 = m.sglBtmHari2 = 0.5f;
+  m.sglSpanL1 = m.sglSpanL2 = 2.0f;
+  m.intSpanNum = 3;
+  m.sglWidth = 1.0f;
+  m.sglHeight = 0.2f;
+  plate.sglColNum = 2;
+  FrameRun r;
+  Estimate(r, fx, {typCOND_FRAME{}, flat, plate}, 1);
+  EXPECT_EQ(Item(r, 1, 1)->strName, "平板ブロック工");
+  EXPECT_EQ(Item(r, 1, 1)->lngTanka, 16000);
+  EXPECT_EQ(Item(r, 1, 1)->lngKingaku, 32000);
+  EXPECT_EQ(Item(r, 2, 1)->strName, "連続板工");
+  EXPECT_EQ(Item(r, 2, 1)->strTani, "m^2");
+  EXPECT_FLOAT_EQ(Item(r, 2, 1)->sglSuryo, 70.0f);
+  EXPECT_EQ(Item(r, 2, 1)->lngTanka, 12950);
+  EXPECT_EQ(Item(r, 2, 1)->lngKingaku, 906500);
+  EXPECT_FLOAT_EQ(r.e.sglFrameSuryo, 72.0f);
+  // Without a column count the formwork and the price are not set; the
+  // quantity is still written.
+  plate.sglColNum = -1;
+  FrameRun nc;
+  Estimate(nc, fx, {typCOND_FRAME{}, plate}, 1);
+  EXPECT_FLOAT_EQ(Item(nc, 1, 1)->sglSuryo, 70.0f);
+  EXPECT_EQ(Item(nc, 1, 1)->lngTanka, kNL);
+}
+
+TEST(EstyFrame, SprayedFramePricedByTheMetreAndTimedByHeight) {
+  // Frame 4.2 m at 12,000 = 50,400; height 300 -> 25 a day, 0.04 a metre,
+  // 0.168 -> 0.2 days -> 0.3 calendar days. Child beams 13.3 m of size class
+  // 2 at 3,000 = 39,900; height 200 -> 40 a day, 0.025 a metre, 0.33 -> 0.3
+  // days -> 0.5. Misc 2 % of 90,300 = 1,806. Step 92,106 yen, 0.8 days.
+  Fixture fx;
+  typCOND_FRAME f = FrameStep();
+  f.intNo = 2;
+  f.strNameIn.clear();
+  FrameRun r;
+  Estimate(r, fx, {typCOND_FRAME{}, f});
+  EXPECT_EQ(Item(r, 1, 1)->strName, "吹付枠工");
+  EXPECT_EQ(Item(r, 1, 1)->lngKingaku, 50400);
+  EXPECT_FLOAT_EQ(Item(r, 1, 1)->sglDay, 0.04f);
+  EXPECT_EQ(Item(r, 1, 2)->lngTanka, 3000);
+  EXPECT_EQ(Item(r, 1, 2)->lngKingaku, 39900);
+  EXPECT_EQ(r.e.StepKingaku(1), 92106);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), 0.8f);
+  // A height that is not one of the six sizes has no days, not unknown days.
+  f.usrMainSize.sglHeight = 0.35f;
+  FrameRun odd;
+  Estimate(odd, fx, {typCOND_FRAME{}, f});
+  EXPECT_FLOAT_EQ(Item(odd, 1, 1)->sglDay, 0);
+  // Child beams whose size is not set have no size class: no price, no crash.
+  f.usrChildSize.sglWidth = -1;
+  FrameRun ns;
+  Estimate(ns, fx, {typCOND_FRAME{}, f});
+  EXPECT_EQ(Item(ns, 1, 2)->lngTanka, kNL);
+  EXPECT_EQ(Item(ns, 1, 2)->strKikaku, "");
+}
+
+TEST(EstyFrame, PucPlateSettingProductAndPatentFee) {
+  // Setting: 20 plates a day, no correction: 0.05 days a plate. Crew a day
+  // 30,000 + 25,000 + 20,000 = 75,000 -> labour 3,750; crane 0.05 x 40,000
+  // = 2,000; fittings 1 x 500; misc 5 % of labour 187.5 -> 188; 6,438 a plate.
+  // 30 plates: 193,140 yen, 1.5 days -> 2.3 calendar days.
+  // Product 30 x 12,000 = 360,000; patent 30 x 12,000 x 3 % = 10,800.
+  // Misc 1 % of the items but the patent fee, 553,140 = 5,531.4 -> 5,531, as
+  // its line shows. Step 553,140 + 10,800 + 5,531 = 569,471 yen, 2.3 days.
+  Fixture fx;
+  FrameRun r;
+  Estimate(r, fx, {typCOND_FRAME{}, Step(7, 30)});
+  const AmountPtr set = Item(r, 1, 1);
+  ASSERT_TRUE(set);
+  EXPECT_EQ(set->strName, "据付工");
+  EXPECT_EQ(set->lngTanka, 6438);
+  EXPECT_EQ(set->lngKingaku, 193140);
+  EXPECT_FLOAT_EQ(set->sglDay, 0.05f);
+  const AmountPtr product = Item(r, 1, 2);
+  EXPECT_EQ(product->strName, "PUC受圧板");
+  EXPECT_EQ(product->strKikaku, "PUC-1");
+  EXPECT_EQ(product->strBikou, "クロス(普通コンクリート)");
+  EXPECT_EQ(product->lngKingaku, 360000);
+  const AmountPtr fee = Item(r, 1, 3);
+  EXPECT_EQ(fee->strName, "特許権使用料");
+  EXPECT_EQ(fee->lngKingaku, 10800);
+  EXPECT_EQ(fee->strBikou, "受圧板価格の3%");
+  EXPECT_EQ(Item(r, 1, 5)->lngKingaku, 5531);
+  EXPECT_EQ(r.e.StepKingaku(1), 569471);
+  EXPECT_EQ(Item(r, 1, 6)->lngKingaku, 569471);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), 2.3f);
+
+  // The setting breakdown: crew lines, their day total, then the sub-items.
+  std::vector<AmountPtr> s = StepLines(r, 1);
+  ASSERT_GE(s.size(), 10u);
+  EXPECT_EQ(s[0]->strName, "世話役");
+  EXPECT_EQ(s[1]->strName, "特殊作業員");
+  EXPECT_EQ(s[2]->strName, "普通作業員");
+  EXPECT_EQ(s[3]->lngKingaku, 75000);
+  EXPECT_EQ(s[4]->strName, "労務費");
+  EXPECT_EQ(s[4]->lngKingaku, 3750);
+  EXPECT_EQ(s[5]->strName, "ラフテレーンクレーン");
+  EXPECT_EQ(s[5]->strTani, "日");
+  EXPECT_EQ(s[7]->strName, "機械運転・損料");
+  EXPECT_EQ(s[7]->lngKingaku, 2000);
+
+  // A plate size without its own daily count takes the first.
+  typCOND_FRAME none = Step(7, 30);
+  none.intStdd1 = -1;
+  FrameRun first;
+  Estimate(first, fx, {typCOND_FRAME{}, none});
+  EXPECT_FLOAT_EQ(Item(first, 1, 1)->sglDay, 0.1f);
+}
+
+TEST(EstyFrame, StepsNotWorkedAndKindsWithoutEstimate) {
+  Fixture fx;
+  typCOND_FRAME flat = FlatStep(2);
+  typCOND_FRAME idle = flat;
+  idle.usrComm.bytIsWork = 0;
+  typCOND_FRAME flat3 = FlatStep(3);
+  FrameRun r;
+  Estimate(r, fx, {typCOND_FRAME{}, flat, idle, flat3});
+  // Amounts by worked step: 2 and 3 bodies at 16,000 plus 2 % misc.
+  EXPECT_EQ(r.e.StepKingaku(1), 32640);
+  EXPECT_EQ(r.e.StepKingaku(2), 48960);
+  EXPECT_EQ(r.e.StepKingaku(3), kNL);
+  EXPECT_EQ(r.e.TotalKingaku(), kNL);
+  EXPECT_EQ(r.e.TotalDay(), kNS);
+  EXPECT_FLOAT_EQ(r.e.sglFrameSuryo, 5.0f);
+  EXPECT_THROW(r.e.StepKingaku(4), vb::VbError);
+  // The same product and grade are looked up once; another grade looks up its rows only.
+  EXPECT_EQ(r.e.PriceLookups(), 1);
+  EXPECT_EQ(r.e.SpecLookups(), 1);
+
+  // A product without an estimate (9) writes nothing and counts 0.
+  FrameRun none;
+  Estimate(none, fx, {typCOND_FRAME{}, Step(9, 4)});
+  EXPECT_EQ(none.e.StepKingaku(1), 0);
+  EXPECT_EQ(none.e.TotalKingaku(), 0);
+  EXPECT_FLOAT_EQ(none.e.TotalDay(), 0);
+  EXPECT_TRUE(none.lines.empty());
+  // A kind whose estimate is not built yet is not priced.
+  FrameRun later;
+  Estimate(later, fx, {typCOND_FRAME{}, Step(11, 4)});
+  EXPECT_EQ(later.e.TotalKingaku(), kNL);
+
+  // No steps: everything 0.
+  FrameRun empty;
+  Estimate(empty, fx, {typCOND_FRAME{}});
+  EXPECT_EQ(empty.e.TotalKingaku(), 0);
+  EXPECT_FLOAT_EQ(empty.e.sglFrameSuryo, 0);
+  EXPECT_EQ(empty.e.lngKingakuIn, 0);
+
+  // Data that failed to load: nothing is priced and no line is written.
+  FrameRun failed;
+  Estimate(failed, fx, {typCOND_FRAME{}, flat}, 0, true);
+  EXPECT_EQ(failed.e.TotalKingaku(), kNL);
+  EXPECT_EQ(failed.e.StepKingaku(1), kNL);
+  EXPECT_TRUE(failed.lines.empty());
+
+  // Without lines the amounts are the same.
+  FrameRun quiet;
+  Estimate(quiet, fx, {typCOND_FRAME{}, flat, flat3}, 0, false, 0);
+  EXPECT_EQ(quiet.e.TotalKingaku(), 32640 + 48960);
+  EXPECT_TRUE(quiet.lines.empty());
+}
+
+TEST(EstyFrame, StepRecordsAreCleanedInPlace) {
+  typCOND_FRAME f;
+  f.intNo = -5;
+  f.usrMainSize.sglWidth = 0;
+  f.usrMainSize.sglTanbuAtu = -2;
+  f.usrMainSize.sglSpanL1 = std::numeric_limits<float>::quiet_NaN();
+  f.usrChildSize.sglWidth = 0;
+  f.usrChildSize.sglHeight = -1;
+  f.lngTankaIn = -3;
+  f.usrComm.sglAncNum = -1;
+  clsEstyFrame::SanitizeFrame(f);
+  EXPECT_EQ(f.intNo, -1);
+  EXPECT_EQ(f.usrMainSize.sglWidth, kNS);
+  EXPECT_FLOAT_EQ(f.usrMainSize.sglTanbuAtu, -2);
+  EXPECT_EQ(f.usrMainSize.sglSpanL1, kNS);
+  EXPECT_FLOAT_EQ(f.usrChildSize.sglWidth, 0);
+  EXPECT_EQ(f.usrChildSize.sglHeight, kNS);
+  EXPECT_EQ(f.lngTankaIn, kNL);
+  EXPECT_EQ(f.usrComm.sglAncNum, kNS);
+  EXPECT_FLOAT_EQ(clsEstyFrame::DayPerUnit(3), 0.333f);
+  EXPECT_EQ(clsEstyFrame::DayPerUnit(0), kNS);
+}
+
+TEST(EstyFrame, TablesOfTheKinds) {
+  Fixture fx;
+  FrameRun r;
+  // A PUC step, then a frame step: the frame's tables have 7 items and keep
+  // the PUC's labour flags, which kind 7 does not set.
+  Estimate(r, fx, {typCOND_FRAME{}, Step(7, 1), Step(1, 1)});
+  ASSERT_EQ(r.e.ItemNames().size(), 8u);
+  EXPECT_EQ(r.e.ItemNames()[5], "      小　計");
+  EXPECT_EQ(r.e.ItemNames()[7], "      合　計");
+  EXPECT_EQ(r.e.ItemTypes()[6], 6);
+  EXPECT_EQ(r.e.RoumuFlags()[5], 1);
+  EXPECT_EQ(r.e.MtCode(), 19);
+  EXPECT_EQ(clsEstyFrame::GetUserItemNo(32), 0);
+  EXPECT_EQ(clsEstyFrame::GetUserItemNo(18), 10);
+  EXPECT_EQ(clsEstyFrame::GetSonmoUnit(1), "供用日");
+  EXPECT_EQ(clsEstyFrame::GetSonmoUnit(12), "日");
+  EXPECT_EQ(clsEstyFrame::GetSonmoUnit(14), "h");
+  EXPECT_EQ(clsEstyFrame::GetSonmoUnit(18), "");
+  // The larger size: spans for the frames, plan sizes for the others.
+  typCOND_FRAME p = Step(6, 1);
+  p.usrMainSize.sglVert = 2.0f;
+  p.usrMainSize.sglHorz = kNS;
+  r.e.SetCurrentForTest(p);
+  EXPECT_EQ(r.e.MaxSpan(), kNS);
+  p.usrMainSize.sglHorz = 2.5f;
+  r.e.SetCurrentForTest(p);
+  EXPECT_FLOAT_EQ(r.e.MaxSpan(), 2.5f);
+}
+
+TEST(EstyFrame, SummaryListsEveryStepForFrames) {
+  Fixture fx;
+  typCOND_FRAME a = FrameStep();
+  typCOND_FRAME b = FrameStep();
+  b.strNameIn.clear();  // the second step has no user line
+  FrameRun r;
+  Estimate(r, fx, {typCOND_FRAME{}, a, b});
+  std::vector<AmountPtr> sum;
+  for (const AmountPtr& l : r.lines)
+    if (l->intStepCode == 0) sum.push_back(l);
+  ASSERT_FALSE(sum.empty());
+  // Frame item: two step lines and its sum line.
+  EXPECT_EQ(sum[0]->strBikou, "1段/2段");
+  EXPECT_EQ(sum[1]->strBikou, "2段/2段");
+  EXPECT_EQ(sum[2]->strName, "       (計)");
+  EXPECT_EQ(sum[2]->lngKingaku, 2 * 31227);
+  // The user line of the first step only: listed once, counted once.
+  int user = 0;
+  for (const AmountPtr& l : sum)
+    if (l->strName == "運搬費") ++user;
+  EXPECT_EQ(user, 1);
+  // The closing line carries the estimate's amount: the step lines and the misc.
+  EXPECT_EQ(sum.back()->strName, "      合　計");
+  EXPECT_EQ(sum.back()->lngKingaku, r.e.StepKingaku(1) + r.e.StepKingaku(2));
+  EXPECT_EQ(r.e.TotalKingaku(), r.e.StepKingaku(1) + r.e.StepKingaku(2));
+}
+
+TEST(EstyFrame, SummaryOfSumsTakesEachStepsBackfill) {
+  // Two flat-block steps, only the second with backfill.
+  Fixture fx;
+  typCOND_FRAME a = FlatStep(2);
+  typCOND_FRAME b = a;
+  b.IsUragome = -1;
+  b.UragomeRitu = 100;
+  b.UragomeTankaType = 1;
+  b.MortarH = 5;
+  b.UragomeSize[1] = 100;
+  b.UragomeTanka[1] = 2500;
+  b.UragomeDayConstruct[1] = 20;
+  FrameRun r;
+  Estimate(r, fx, {typCOND_FRAME{}, b, a});  // the last step has none
+  std::vector<AmountPtr> sum;
+  for (const AmountPtr& l : r.lines)
+    if (l->intStepCode == 0) sum.push_back(l);
+  auto named = [&](const std::string& n) -> AmountPtr {
+    for (const AmountPtr& l : sum)
+      if (l->strName == n) return l;
+    return nullptr;
+  };
+  // Backfill of the first step: 2 bodies x 2,500.
+  ASSERT_TRUE(named("裏込め工"));
+  EXPECT_EQ(named("裏込め工")->lngKingaku, 5000);
+  // The total over both steps, whether a step closes with or without backfill.
+  ASSERT_TRUE(named("      合　計"));
+  EXPECT_EQ(named("      合　計")->lngKingaku, r.e.TotalKingaku());
+  EXPECT_EQ(r.e.TotalKingaku(), 32640 + 5000 + 32640);
+}
+
+}  // namespace
