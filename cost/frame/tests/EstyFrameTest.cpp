@@ -314,6 +314,96 @@ TEST(EstyFrame, PucPlateSettingProductAndPatentFee) {
   EXPECT_FLOAT_EQ(Item(first, 1, 1)->sglDay, 0.1f);
 }
 
+TEST(EstyFrame, PcFrameWithPatentFeeOnTheWorkItems) {
+  // Setting as for the PUC plate but without fittings: 3,750 + 2,000 + 188 =
+  // 5,938 a frame; 10 frames 59,380 yen, 0.5 days -> 0.8 calendar days.
+  // Product 10 x 50,000 = 500,000. Patent 3 % of the items so far, 559,380:
+  // 16,781.4 -> 16,781. Misc 1 % of the items but the patent fee: 5,593.8
+  // -> 5,594. Step 559,380 + 16,781 + 5,594 = 581,755 yen.
+  Fixture fx;
+  fx.p.Kind(58, "PCフレーム");
+  fx.p.Price(58, 1, 1, {50000});
+  fx.b.Frame12 = fx.b.Frame13;
+  fx.b.Frame12.Zappi2 = {7, 3.0f};
+  FrameRun r;
+  Estimate(r, fx, {typCOND_FRAME{}, Step(6, 10)});
+  EXPECT_EQ(Item(r, 1, 1)->lngTanka, 5938);
+  EXPECT_EQ(Item(r, 1, 2)->strBikou, "クロス");
+  EXPECT_EQ(Item(r, 1, 2)->lngKingaku, 500000);
+  const AmountPtr fee = Item(r, 1, 3);
+  EXPECT_EQ(fee->strName, "特許権使用料");
+  EXPECT_EQ(fee->lngKingaku, 16781);
+  EXPECT_EQ(fee->strBikou, "全体の3%");
+  EXPECT_EQ(Item(r, 1, 5)->lngKingaku, 5594);
+  EXPECT_EQ(r.e.StepKingaku(1), 581755);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), 0.8f);
+}
+
+TEST(EstyFrame, FitFrameSettingPouringAndProduct) {
+  // Setting: 15 frames a day x (1 + 0.5) = 22.5 -> 0.044 days a frame. Crew
+  // of kinds 0 and 2 (kind 5 takes no part here) 55,000 a day -> 2,420;
+  // crane (45, 2) 0.044 x 30,000 = 1,320; fittings 2,000; misc 5 % of labour
+  // 121; 5,861 a frame. 4 frames 23,444 yen, 0.176 -> 0.2 -> 0.3 days.
+  // Pouring per 10 m3: crew 0.5 x 30,000 + 1.0 x 25,000 = 40,000; pump
+  // (46, 1) 8 h x 1,000 = 8,000; concrete 10 x 1.02 = 10.2 m3 x 16,000 =
+  // 163,200; misc 5 % of labour 2,000: 213,200 -> 21,320 a m3. 0.5 m3 a frame
+  // x 4 = 2.0 m3: 42,640 yen; 20 m3 a day: 0.1 -> 0.2 days.
+  // Product 4 x 80,000 = 320,000. Misc 1 % of 386,084 = 3,860.84 -> 3,861.
+  // Step 389,945 yen, 0.5 days.
+  Fixture fx;
+  fx.p.Kind(23, "フィットフレーム");
+  fx.p.Grade(23, 1, 1, "FF-1");
+  fx.p.Part(23, 1, "本体", "基");
+  fx.p.Part(23, 2, "付属品", "組");
+  fx.p.Price(23, 1, 1, {80000, 2000});
+  fx.p.ZaiInfo(1, 23, 0, 0, {2});
+  fx.p.ZaiInfo(0, 23, 1, 1, {0.5f});
+  fx.p.Part(30, 1, "生コン18-8-25", "m^3");
+  fx.p.Part(30, 2, "生コン18-8-40", "m^3");
+  fx.p.Price(30, 0, 0, {15000, 16000});
+  fx.p.Grade(45, 2, 0, "16t吊");
+  fx.p.Price(45, 2, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 30000});
+  fx.p.Kind(46, "コンクリートポンプ車");
+  fx.p.Grade(46, 1, 0, "ブーム式");
+  fx.p.Price(46, 1, 0, {0, 0, 0, 0, 0, 0, 0, 0, 1000});
+  typBUGA_FR4& b = fx.b.Frame14;
+  b.Item = fx.b.Frame13.Item;
+  b.Item.sglBuga = {15};
+  b.Item.intBugaCnt = 0;
+  b.sglVal = {0, 0.5f, 0};
+  b.Item2.Hensei = Vals({0.5f, 0, 1.0f});
+  b.Item2.sglBuga = {8};
+  b.Item2.Zappi = {1, 5.0f};
+  b.Item2.Per = {10, "m^3"};
+  b.Zappi = {7, 1.0f};
+  b.Extra = Vals({1.02f});
+  b.sglVal2 = 20;
+  FrameRun r;
+  Estimate(r, fx, {typCOND_FRAME{}, Step(8, 4)});
+  EXPECT_FLOAT_EQ(Item(r, 1, 1)->sglDay, 0.044f);
+  EXPECT_EQ(Item(r, 1, 1)->lngTanka, 5861);
+  const AmountPtr pour = Item(r, 1, 2);
+  EXPECT_EQ(pour->strName, "コンクリート打設工");
+  EXPECT_FLOAT_EQ(pour->sglSuryo, 2.0f);
+  EXPECT_EQ(pour->lngTanka, 21320);
+  EXPECT_EQ(pour->lngKingaku, 42640);
+  EXPECT_EQ(Item(r, 1, 3)->strBikou, "N型");
+  EXPECT_EQ(Item(r, 1, 3)->lngKingaku, 320000);
+  EXPECT_EQ(r.e.StepKingaku(1), 389945);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), 0.5f);
+  // The concrete line names its material.
+  bool concrete = false;
+  for (const AmountPtr& l : StepLines(r, 1, 2))
+    if (l->strName == "材料費" && l->strBikou == "生コン18-8-40") concrete = l->lngKingaku == 163200;
+  EXPECT_TRUE(concrete);
+
+  // Without the grade's material row the pouring quantity is not set; the line is still written.
+  fx.p.d.ZaiInfo[2].intMtCode = 99;
+  FrameRun noInfo;
+  Estimate(noInfo, fx, {typCOND_FRAME{}, Step(8, 4)});
+  EXPECT_EQ(Item(noInfo, 1, 2)->sglSuryo, kNS);
+}
+
 TEST(EstyFrame, StepsNotWorkedAndKindsWithoutEstimate) {
   Fixture fx;
   typCOND_FRAME flat = FlatStep(2);
