@@ -521,15 +521,52 @@ def iji(o):
     o.put("Iji.Zappi", 7, 1.0)
 
 
+# Backfill of the pressure plates: size limits L (cm), mortar thicknesses
+# (cm), and per backfill class (1 cross, 2 semi-square, 3 square) the share
+# of the plate's square that is backfilled.
+BACKFILL_SIZES = [150, 200, 250, 300, 400]
+# The plate products: (price code, grade name, series, catalogue rows, price of row 1, step by row).
+PLATE_PRODUCTS = [(26, "FFU", (1, 2), 12, 38000, 2500), (57, "SMF", (1, 2, 3, 4), 20, 62000, 3000),
+                  (65, "ACR", (1, 2), 27, 45000, 1500), (66, "GET", (1, 2), 31, 41000, 1500),
+                  (67, "KOALA", (1, 2, 3), 20, 52000, 2500), (68, "RCC", (1, 2), 12, 36000, 2000),
+                  (69, "KIT", (1, 2), 12, 39000, 2000), (75, "DS", (1, 2), 12, 33000, 2500),
+                  (76, "APL", (1,), 12, 28000, 1500), (90, "AS", (1,), 12, 47000, 2500),
+                  (91, "ASRC", (1, 2), 12, 43000, 2500), (92, "ESCON", (1, 2), 12, 40000, 2000)]
+BACKFILL_THICK = [5, 10, 15, 20]
+BACKFILL_SHARE = {1: 0.6, 2: 0.8, 3: 1.0}
+
+
+def backfill_output(c, i, j):
+    """Bodies backfilled a day: fewer for larger plates, thicker mortar and fuller shapes."""
+    base = 48.0 * (150.0 / BACKFILL_SIZES[i]) ** 1.5 / (1.0 + 0.25 * j) / (0.6 + 0.4 * BACKFILL_SHARE[c])
+    return float("%.1f" % base)
+
+
+def backfill_price(c, i, j):
+    """Yen per body: a fixed part and the mortar placed (30,000 yen/m3) over the backfilled area."""
+    area = (BACKFILL_SIZES[i] / 100.0) ** 2 * BACKFILL_SHARE[c]
+    return int(round((1500 + area * BACKFILL_THICK[j] * 300) / 10.0)) * 10
+
+
 def frames(o):
     iji(o)
     o.comment("反力体工 (形のみ)")
     f = "FrameCommon"
-    o.put(f + ".intCnt1", 0)
-    o.put(f + ".intCnt2", 0)
-    o.put(f + ".sglVal", 0.0)
+    o.comment("裏込め工: 受圧板寸法 L の上限 (cm) x モルタル厚 (cm) の日当り施工量 (基/日), 区分 1..3")
+    o.put(f + ".intCnt1", len(BACKFILL_SIZES) - 1)
+    o.put(f + ".intCnt2", len(BACKFILL_THICK) - 1)
+    o.put(f + ".sglVal", [float(t) for t in BACKFILL_THICK])
     for s in range(3):
-        o.put(f + ".Sets(%d)" % s, 0.0, 0.0)
+        o.put(f + ".Sets(%d)" % s, [float(x) for x in BACKFILL_SIZES],
+              [backfill_output(s + 1, i, j) for i in range(len(BACKFILL_SIZES)) for j in range(len(BACKFILL_THICK))])
+
+    def rec(p, hensei, outputs, zappi, per):
+        """A labour-rate record: crew by labour class, second value list, misc, basis."""
+        o.put(p + ".Hensei", vals(hensei))
+        o.put(p + ".intBugaCnt", len(outputs) - 1)
+        o.put(p + ".sglBuga", outputs)
+        o.put(p + ".Zappi", *zappi)
+        o.put(p + ".Per", *per)
 
     def fr1(n):
         o.put(n + ".Hensei", zero_vals())
@@ -537,12 +574,18 @@ def frames(o):
         o.put(n + ".Buga", zero_vals())
         o.put(n + ".sglVal", [0.0] * 3)
 
-    def fr11(n):
-        item(o, n + ".Item")
-        o.put(n + ".sglVal", [0.0] * 3)
-        o.put(n + ".Zappi", 0, 0.0)
+    def fr11(n, hensei, outputs, corr):
+        rec(n + ".Item", hensei, outputs, (1, 5.0), (1, "基"))
+        o.put(n + ".sglVal", corr)
+        o.put(n + ".Zappi", 7, 1.0)
 
-    fr1("Frame07")
+    # Labour classes (price code 28, part i + 1): 0 世話役, 1 特殊作業員, 2 普通作業員,
+    # 3 軽作業員, 4 とび工, 5 特殊運転手. The kinds count the classes they take part with.
+    o.comment("現場打ち反力体: コンクリート損失係数, 数量係数 (打設, 生コン, 型枠), 諸雑費, 日当り施工量 (m3, m2, m3)")
+    o.put("Frame07.Hensei", vals([1.02]))
+    o.put("Frame07.Zappi", 7, 2.0)
+    o.put("Frame07.Buga", vals([1.0, 1.0, 1.0]))
+    o.put("Frame07.sglVal", [8.0, 40.0, 20.0])
     o.put("Frame08.Zappi", 0, 0.0)
     o.put("Frame08.sglVal", [0.0] * 6)
     fr1("Frame09")
@@ -564,8 +607,9 @@ def frames(o):
             item(o, n + ".Item%d" % i)
         o.put(n + ".Zappi", 0, 0.0)
         o.put(n + ".Extra", zero_vals())
-    item(o, "Frame17.Item")
-    o.put("Frame17.Zappi", 0, 0.0)
+    o.comment("FFU受圧板: 設置の編成 (人/日), 寸法区分 0..4 の日当り設置基数, 諸雑費")
+    rec("Frame17.Item", [1.0, 1.0, 2.0], [10.0, 12.0, 10.0, 8.0, 9.0], (1, 5.0), (1, "基"))
+    o.put("Frame17.Zappi", 7, 1.0)
     o.put("Frame18.Zappi0", 0, 0.0)
     for i in (1, 2, 3, 4, 5):
         item(o, "Frame18.Item%d" % i)
@@ -574,28 +618,39 @@ def frames(o):
     item(o, "Frame18.Item6")
     o.put("Frame18.Extra", zero_vals())
     o.put("Frame18.sglVal", [0.0] * 7)
-    for i in range(2):
-        item(o, "Frame19.Item(%d)" % i)
-    o.put("Frame19.sglVal", [0.0] * 3)
-    o.put("Frame19.Zappi", 0, 0.0)
-    for n in ("Frame20", "Frame21", "Frame22"):
-        item(o, n + ".Item")
-        o.put(n + ".sglVal", [0.0] * 4)
-        o.put(n + ".Zappi", 0, 0.0)
-    for i in range(2):
-        item(o, "Frame23.Item(%d)" % i)
-    for i in range(2):
-        item(o, "Frame23.Item2(%d)" % i)
-    o.put("Frame23.Zappi", 0, 0.0)
-    o.put("Frame23.sglVal", 0.0, 0.0)
+    o.comment("スーパーメタルフレーム: 型式 1..3 と 4 の編成と日当り据付基数, 基数による補正 (20未満, 20-30, 30以上)")
+    rec("Frame19.Item(0)", [1.0, 0.0, 2.0, 0.0, 0.0, 1.0], [12.0, 10.0, 8.0, 7.0], (1, 5.0), (1, "基"))
+    rec("Frame19.Item(1)", [1.0, 0.0, 2.0, 0.0, 0.0, 1.0], [6.0], (1, 5.0), (1, "基"))
+    o.put("Frame19.sglVal", [-0.1, 0.0, 0.1])
+    o.put("Frame19.Zappi", 7, 1.0)
+    o.comment("ACRフレーム, GET受圧板: 編成, 寸法位置ごとの日当り据付基数, 基数による補正")
+    item(o, "Frame20.Item")
+    o.put("Frame20.sglVal", [0.0] * 4)
+    o.put("Frame20.Zappi", 0, 0.0)
+    rec("Frame21.Item", [1.0, 0.0, 2.0, 0.0, 1.0], [10.0 - 0.2 * i for i in range(27)], (1, 5.0), (1, "基"))
+    o.put("Frame21.sglVal", [-0.2, -0.1, 0.0, 0.1])
+    o.put("Frame21.Zappi", 7, 1.0)
+    rec("Frame22.Item", [1.0, 0.0, 2.0, 0.0, 0.0, 1.0], [12.0 - 0.2 * i for i in range(31)], (1, 5.0), (1, "基"))
+    o.put("Frame22.sglVal", [-0.1, 0.0, 0.1, 0.0])
+    o.put("Frame22.Zappi", 7, 1.0)
+    o.comment("コアラ受圧板: 据付 (型式 1・3, 型式 2) の編成と 1基当り日数, 基面整形 (土質 0, 1) の 100m2 当り編成, 日当り整形面積")
+    rec("Frame23.Item(0)", [1.0, 1.0, 2.0], [0.1, 0.08, 0.1], (1, 5.0), (1, "基"))
+    rec("Frame23.Item(1)", [1.0, 0.0, 0.0, 3.0], [0.15, 0.12], (1, 5.0), (1, "基"))
+    rec("Frame23.Item2(0)", [1.5, 0.0, 6.0], [0.0], (1, 5.0), (100, "m^2"))
+    rec("Frame23.Item2(1)", [2.0, 2.0, 8.0], [0.0], (1, 5.0), (100, "m^2"))
+    o.put("Frame23.Zappi", 7, 1.0)
+    o.put("Frame23.sglVal", 120.0, 80.0)
+    o.comment("RCクロアブロック, KIT, D&S: 編成, 日当り据付基数, 基数による補正")
     for n in ("Frame24", "Frame25", "Frame26"):
-        fr11(n)
-    for i in range(2):
-        item(o, "Frame27.Item(%d)" % i)
-    o.put("Frame27.Zappi", 0, 0.0)
-    o.put("Frame27.sglVal", 0.0, 0.0)
+        fr11(n, [1.0, 0.0, 2.0, 0.0, 0.0, 1.0], [10.0, 8.0, 6.0], [-0.1, 0.0, 0.1])
+    o.comment("アンカーパネル: 透水シート (m2 当り) と据付 (1基当り, 機械日数) の編成, 日当り施工量")
+    rec("Frame27.Item(0)", [0.01, 0.0, 0.0, 0.03], [0.0], (1, 5.0), (1, "m^2"))
+    rec("Frame27.Item(1)", [0.05, 0.1, 0.2], [0.03], (1, 5.0), (1, "基"))
+    o.put("Frame27.Zappi", 7, 1.0)
+    o.put("Frame27.sglVal", 150.0, 25.0)
+    o.comment("AS鋼製, ASRC, ESCON 受圧板: 編成, 日当り据付基数, 基数による補正")
     for n in ("Frame29", "Frame30", "Frame31"):
-        fr11(n)
+        fr11(n, [1.0, 0.0, 2.0, 0.0, 0.0, 1.0], [10.0, 8.0, 6.0], [-0.1, 0.0, 0.1])
     vals32 = []
     for i in range(6):
         vals32 += [0.0, 0.0]
@@ -633,7 +688,7 @@ def price_source():
         37: "センターホールジャッキ", 41: "グラウトミキサ", 42: "水中ポンプ", 44: "油圧ポンプ",
         45: "ラフテレーンクレーン", 55: "KTB引張型SCアンカー", 56: "アンカー工法56",
         57: "スーパーメタルフレーム", 58: "PCフレーム", 59: "アンカー工法59", 63: "OPSアンカー",
-        64: "アンカー工法64", 66: "GET受圧板", 67: "コアラ受圧板(鋼製)", 68: "RCクロアブロック", 69: "KIT受圧板", 73: "拡径装置", 74: "油圧ユニット", 80: "グラウトポンプ", 81: "流量計", 82: "圧力計", 83: "注入制御装置",
+        64: "アンカー工法64", 65: "ACRフレーム", 66: "GET受圧板", 67: "コアラ受圧板(鋼製)", 68: "RCクロアブロック", 69: "KIT受圧板", 73: "拡径装置", 74: "油圧ユニット", 80: "グラウトポンプ", 81: "流量計", 82: "圧力計", 83: "注入制御装置",
         70: "SSL-M型永久アンカー", 71: "SSL-P型永久アンカー", 72: "拡孔損耗材料(SSL永久アンカー)",
         75: "D&S円形受圧板", 76: "アンカーパネル", 77: "RSIグラウンドアンカー(A)", 78: "RSIグラウンドアンカー(B)",
         79: "繰り返し注入損耗材料(RSIｸﾞﾗｳﾝﾄﾞｱﾝｶｰ)", 84: "アンカー工法84", 85: "アンカー工法85",
@@ -771,6 +826,37 @@ def price_source():
                                 ("ケーシングアダプタ", "個"), ("カップリング", "個"), ("インナーロッドカップリング", "個"),
                                 ("予備", "個")], start=1):
         parts.append("72, %d, %s, %s, %s" % (i, q(n), q(n), q(u)))
+    # 87 backfill of the pressure plates: grade rows (class, k) name the size limit in cm,
+    # parts 1.. the mortar thicknesses, price rows (class, k) the price by thickness.
+    for t, th in enumerate(BACKFILL_THICK, start=1):
+        parts.append("87, %d, %s, %s, %s" % (t, q(str(th)), q("モルタル厚 %dcm" % th), q("基")))
+    for c in (1, 2, 3):
+        for k, size in enumerate(BACKFILL_SIZES, start=1):
+            stdd.append("87, %d, %d, %s, %s" % (c, k, q(str(size)), q("L=%dcm以下" % size)))
+            tanka.append("87, %d, %d, %s" % (c, k, prices([backfill_price(c, k - 1, j) for j in range(len(BACKFILL_THICK))])))
+    # 19 cast-in-place reaction bodies (also the cross and flat blocks and continuous plates),
+    # grade (19, 1, 0): part 1 pouring work, 2 formwork, 3 ready-mixed concrete.
+    stdd.append("19, 1, 0, %s, %s" % (q("現場打ち反力体"), q("18-8-25")))
+    for i, (n, u) in enumerate([("コンクリート打設工", "m^3"), ("型枠工", "m^2"), ("生コンクリート", "m^3")], start=1):
+        parts.append("19, %d, %s, %s, %s" % (i, q(n), q(n), q(u)))
+    tanka.append("19, 1, 0, %s" % prices([13500, 7800, 16500]))
+    # The pressure plates bought as products: grade (code, series, catalogue row), price 1
+    # the plate; FFU part 1 its fittings, anchor panel part 2 its drainage sheet by the m2.
+    for code, name, series, rows, base, step in PLATE_PRODUCTS:
+        for sr in series:
+            for r in range(1, rows + 1):
+                text = "%s-%d-%02d" % (name, sr, r)
+                stdd.append("%d, %d, %d, %s, %s" % (code, sr, r, q(text), q(text)))
+                price = base + step * (r - 1) + base // 5 * (sr - 1)
+                row = [price]
+                if code == 76:
+                    row.append(1200)
+                tanka.append("%d, %d, %d, %s" % (code, sr, r, prices(row)))
+        if code == 26:
+            parts.append("26, 1, %s, %s, %s" % (q("FFU受圧板"), q("FFU受圧板"), q("基")))
+        if code == 76:
+            parts.append("76, 1, %s, %s, %s" % (q("アンカーパネル"), q("アンカーパネル"), q("基")))
+            parts.append("76, 2, %s, %s, %s" % (q("透水シート"), q("透水シート"), q("m^2")))
     # 28 labour: part i + 1 = labour class i; the row (28, 0, 0) holds the daily wages.
     labour = [("土木一般世話役", 31000), ("特殊作業員", 27500), ("普通作業員", 23800), ("軽作業員", 18600),
               ("とび工", 30400), ("特殊運転手", 28300), ("一般運転手", 24700), ("鉄筋工", 30200),
