@@ -246,6 +246,52 @@ class TESSEL_API clsEstyFrame {
   float GetPartQtyZivov(uint8_t p) const;
   void NotPricedYet();
   // ---- declarations of the routines of kinds 17 to 31 go below this line
+  // kinds 17 and 19 (EstyFFUSuperMetal.cpp)
+  static uint8_t GetCountClass(float count);
+  static uint8_t GetCountClassACR(float count);
+  uint8_t GetFFUSizeClass() const;
+  float AddFFULabour(int16_t lineFlag);
+  void AddFFUMachine();
+  void AddFFUMaterial();
+  int32_t CalcFFUSetPrice();
+  void AddFFUSetItem();
+  float SuperMetalDayPerUnit(float o) const;
+  float SuperMetalDays(bool machine) const;
+  float AddSuperMetalLabour(int16_t lineFlag);
+  void AddSuperMetalMachine();
+  int32_t CalcSuperMetalSetPrice();
+  void AddSuperMetalSetItem();
+  // the plate kinds 21, 22, 24, 25, 26, 29, 30, 31 (EstyPlateSet.cpp)
+  void EstyPlateSet();
+  const typBUGA_ITEM& PlateRecord() const;
+  const typBUGA_ZAPPI& PlateKindMisc() const;
+  float PlateCorrection() const;
+  uint8_t GetPlateSizeIndex() const;
+  float GetPlateDailyOutput(const typBUGA_ITEM& rec) const;
+  float PlateSetDayPerUnit(float o) const;
+  float AddPlateSetLabour(int16_t lineFlag);
+  void AddPlateSetMachine();
+  int32_t CalcPlateSetPrice();
+  void AddPlateSetItem();
+  // kind 27 (EstyAncPanel.cpp)
+  void AddPanelSheetItem();
+  int32_t CalcPanelSheetPrice();
+  void AddPanelSheetLabour();
+  void AddPanelSheetMaterial(const typBUGA_ITEM& R);
+  void AddPanelSetItem();
+  int32_t CalcPanelSetPrice();
+  void AddPanelSetLabour();
+  void AddPanelSetMachine();
+  // kind 23 (EstyKoala.cpp)
+  uint8_t GetKoalaTypeIndex() const;
+  float KoalaDayPerUnit(float v) const;
+  float AddLabourKoalaSet(const typBUGA_ITEM& R, const std::string& n, int16_t lineFlag);
+  void AddMachineKoalaSet(const typBUGA_ITEM& R);
+  int32_t CalcKoalaSetPrice(const typBUGA_ITEM& R, const std::string& n);
+  void AddItemKoalaSet(const typBUGA_ITEM& R);
+  void AddLabourKoalaKimen(const typBUGA_ITEM& S, const std::string& t);
+  int32_t CalcKoalaKimenPrice(const typBUGA_ITEM& S, const std::string& t);
+  void AddItemKoalaKimen(const typBUGA_ITEM& S);
 
   // ---- state
   clsEstyBase base_;
