@@ -2,6 +2,7 @@
 
 #include "MainEXE/project/file/ProjectFile.h"
 #include "cost/anchor/clsEstyCalc.h"
+#include "cost/facade/HanGaisanLink.h"
 #include "cost/facade/clsFrmOut.h"
 
 namespace bas_Gaisan {
@@ -22,6 +23,12 @@ void CreateFrmOut() {
 }
 
 void ReleaseFrmOut() { S().out.reset(); }
+
+hancalc::IHanGaisan& HanCostObject() {
+  static clsFrmOut out;
+  static HanGaisanLink link(out, [] { return Choice(); });
+  return link;
+}
 
 namespace {
 

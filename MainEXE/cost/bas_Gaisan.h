@@ -15,6 +15,9 @@
 
 class clsEstyCalc;
 class clsFrmOut;
+namespace hancalc {
+class IHanGaisan;
+}
 
 namespace bas_Gaisan {
 
@@ -45,6 +48,10 @@ void ReleaseEstyCalc();
 // The output object gets the project's cost choices.
 void CreateFrmOut();
 void ReleaseFrmOut();
+// The output object made once at start-up for the reaction-body component
+// (handed to clsHanryoku::clsGaisan, kept for the life of the process); each
+// of its requests works on the project's cost choices of that moment.
+hancalc::IHanGaisan& HanCostObject();
 
 // Fills the records for one anchor and runs the cost. target 0 without
 // window, 1 the summary window, 2 the result lines; source 2 the

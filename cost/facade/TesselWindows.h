@@ -29,6 +29,16 @@ class TESSEL_API IWindows {
   virtual int16_t DigL(int16_t& ancUnit) = 0;
   // The summary table, modal.
   virtual void Soukatu(const frmSoukatuCore::Props& props) = 0;
+  // The read-only backfill views on a file of the cost-data folder: -1 when
+  // the file is not among the valid files of its kind (nothing shown), else 0.
+  virtual int16_t TankaUragomeOnly(const std::string& fileName, int16_t& index) {
+    (void)fileName, (void)index;
+    return -1;
+  }
+  virtual int16_t BugaHUragomeOnly(const std::string& fileName, int16_t& index) {
+    (void)fileName, (void)index;
+    return -1;
+  }
 };
 
 TESSEL_API void Install(IWindows* windows);

@@ -34,6 +34,16 @@ class TESSEL_API clsFrmOut {
   // The estimate alone, without check or window.
   std::shared_ptr<clsAmountCol> Soukatsu_lstAmCol(const typCOND_CHOICE& choice, typCOND_COMM& comm,
                                                   std::vector<typCOND_ANC>& anc, std::vector<typCOND_FRAME>& Frame);
+  // The reaction-body component's request: reads the hand-over file it left
+  // (the conditions of one reaction-body step) and shows the summary on the
+  // held choices. A file that cannot be opened or holds a value that cannot
+  // be used is reported and nothing is estimated: the not-set result.
+  typESTY_RESULT Soukatsu_Show_fromHan();
+  // Read-only views of the registered backfill prices and labour rates of
+  // the held choices' files; index is the backfill type to show (-1 none),
+  // handed on unchanged.
+  void TankaUragome_Show_fromHan(int16_t& index);
+  void SekouryouUragome_Show_fromHan(int16_t& index);
   void SetChoice(const typCOND_CHOICE& condchoice) { choice_ = condchoice; }
   const typCOND_CHOICE& Choice() const { return choice_; }
 

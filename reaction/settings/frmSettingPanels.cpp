@@ -661,19 +661,17 @@ void frmSetting::BuildBackfillTab(QWidget* page) {
     CommonControl::SetNotAvailable(CmdTanka);
     CommonControl::SetNotAvailable(CmdSekouryou);
   }
+  // The views show the registered data of the chosen body's cushion type;
+  // they change nothing of the settings.
   connect(CmdTanka, &QPushButton::clicked, this, [this] {
     if (!g.CostObject) return;
-    int16_t i = uragome_->RegMortarHIndex;
-    g.CostObject->TankaUragome_Show_fromHan(i);
-    uragome_->RegMortarHIndex = i;
-    CmbMortarHIndex[0]->setCurrentIndex(i);
+    int16_t type = hansetting::GetZabutonType(work_, work2_);
+    g.CostObject->TankaUragome_Show_fromHan(type);
   });
   connect(CmdSekouryou, &QPushButton::clicked, this, [this] {
     if (!g.CostObject) return;
-    int16_t i = uragome_->RegMortarHIndex;
-    g.CostObject->SekouryouUragome_Show_fromHan(i);
-    uragome_->RegMortarHIndex = i;
-    CmbMortarHIndex[0]->setCurrentIndex(i);
+    int16_t type = hansetting::GetZabutonType(work_, work2_);
+    g.CostObject->SekouryouUragome_Show_fromHan(type);
   });
   FrameUragomeN = new QGroupBox(QStringLiteral("入力単価"), page);
   lay->addWidget(FrameUragomeN);

@@ -21,6 +21,7 @@
 #include "MainEXE/shell/window/frmMainMenu.h"
 #include "MainEXE/shell/window/frmSort.h"
 #include "MainEXE/autolayout/window/frmKekka.h"
+#include "MainEXE/cost/bas_Gaisan.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "cost/facade/clsFrmOut.h"
 #include "cost/output/CondChoice.h"
@@ -106,11 +107,13 @@ StartResult StartUp(const std::vector<std::string>& args) {
   anchor.MainEXEPath(app);
   anchor.DataPath(app + "KorvelData/");
   anchor.DatabaseFolder("AncDB00\\");
+  clsFrmOut::SetMainEXEPath(app);
+  clsFrmOut::SetAncDBDataPath("KorvelData\\AncDB00\\");
   clsHanryoku hanryoku;
   hanryoku.MainEXEPath(app);
   hanryoku.DataPath(app + "HanData\\");
-  clsFrmOut::SetMainEXEPath(app);
-  clsFrmOut::SetAncDBDataPath("KorvelData\\AncDB00\\");
+  // The reaction-body screens ask the cost part through this object.
+  hanryoku.clsGaisan(&bas_Gaisan::HanCostObject());
 
   // Without the master copies the program cannot work: say what is missing
   // and end. The cost files are the exception: the calculations ask about

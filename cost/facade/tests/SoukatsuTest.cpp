@@ -3,12 +3,18 @@
 // gravel 6 m, 300 kN: 749,833 yen a step), with windows that a test plays.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "cost/anchor/basMath.h"
 #include "cost/anchor/clsEstyCalc.h"
+#include "cost/facade/HanGaisanLink.h"
+#include "cost/facade/HanResFile.h"
 #include "cost/facade/TesselWindows.h"
 #include "cost/facade/clsFrmOut.h"
+#include "cost/facade/tests/HanResSample.h"
 #include "cost/facade/tests/HandCaseAnchors.h"
 #include "cost/files/CostFolder.h"
 #include "cost/output/core/frmDigLCore.h"
@@ -37,6 +43,16 @@ class ScriptedWindows final : public tesselwin::IWindows {
   void Soukatu(const frmSoukatuCore::Props& p) override {
     ++summaries;
     last = p;
+  }
+  std::vector<std::string> viewed;  // "T:" or "B:" and the file
+  int16_t viewResult = 0;
+  int16_t TankaUragomeOnly(const std::string& file, int16_t& index) override {
+    viewed.push_back("T:" + file + ":" + std::to_string(index));
+    return viewResult;
+  }
+  int16_t BugaHUragomeOnly(const std::string& file, int16_t& index) override {
+    viewed.push_back("B:" + file + ":" + std::to_string(index));
+    return viewResult;
   }
 };
 
@@ -171,6 +187,82 @@ TEST_F(SoukatsuTest, LinesWithoutWindow) {
   ASSERT_TRUE(col);
   EXPECT_EQ(windows.digLShown + windows.summaries, 0);
   EXPECT_EQ(frmSoukatuCore::Line(*col, 0, col->GeneCount(0))->lngKingaku, 2 * 749833);
+}
+
+// The reaction-body component's requests through the link the executable
+// hands it: the choices come from the project at the moment of the call.
+class FromHanTest : public SoukatsuTest {
+ protected:
+  clsFrmOut out;
+  HanGaisanLink link{out, [this] { return choice; }};
+  std::string path;
+  void SetUp() override {
+    SoukatsuTest::SetUp();
+    path = hanres::FilePath();
+  }
+  void Write(const std::string& text) { testsupport::WriteAll(path, text); }
+};
+
+TEST_F(FromHanTest, UnusableHandOverFileIsReportedAndNothingShown) {
+  struct Case {
+    const char* what;
+    bool write;
+    std::string text;
+    const char* expect;
+  } cases[] = {
+      {"missing", false, "", "開けません"},
+      {"cut", true, hanressample::Text({"1", "2", "1"}), "4番目の値（intStdd2）"},
+      {"not a number", true, [] {
+         auto v = hanressample::Values();
+         v[16] = "twelve";
+         return hanressample::Text(v);
+       }(), "17番目の値（sglAncNum）"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(path);
+    if (c.write) Write(c.text);
+    msgbox::Recorder rec;
+    const typESTY_RESULT r = out.Soukatsu_Show_fromHan();
+    EXPECT_EQ(windows.summaries, 0);
+    EXPECT_EQ(r.lngSumFrame, basMath::kNL);
+    ASSERT_EQ(rec.Boxes().size(), 1u);
+    EXPECT_NE(rec.Boxes()[0].prompt.find(path), std::string::npos);
+    EXPECT_NE(rec.Boxes()[0].prompt.find(c.expect), std::string::npos) << rec.Boxes()[0].prompt;
+  }
+}
+
+TEST_F(FromHanTest, LinkEstimatesOnTheProjectsChoicesOfTheMoment) {
+  Write(hanressample::Text(hanressample::Values()));
+  msgbox::Recorder rec;
+  // The project's price file changed after the link was made: the request
+  // uses the new one (which is missing here, so the estimate names it).
+  choice.strFileNameT = "Renamed.t180";
+  link.Soukatsu_Show_fromHan();
+  EXPECT_EQ(out.Choice().strFileNameT, "Renamed.t180");
+  EXPECT_EQ(windows.summaries, 0);
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_NE(rec.Boxes()[0].prompt.find("Renamed.t180"), std::string::npos) << rec.Boxes()[0].prompt;
+}
+
+TEST_F(FromHanTest, BackfillViewsOpenTheChosenFilesOrSaySoWhenNone) {
+  choice.strFileNameT = "Tanka.t180";
+  choice.strFileNameB = "Bugakari.b180";
+  msgbox::Recorder rec;
+  int16_t type = 1;
+  link.TankaUragome_Show_fromHan(type);
+  link.SekouryouUragome_Show_fromHan(type);
+  EXPECT_EQ(windows.viewed, (std::vector<std::string>{"T:Tanka.t180:1", "B:Bugakari.b180:1"}));
+  EXPECT_TRUE(rec.Boxes().empty());
+  EXPECT_EQ(type, 1);
+
+  windows.viewResult = -1;  // the files are not among the valid ones
+  link.TankaUragome_Show_fromHan(type);
+  link.SekouryouUragome_Show_fromHan(type);
+  ASSERT_EQ(rec.Boxes().size(), 2u);
+  EXPECT_EQ(rec.Boxes()[0].prompt, "単価ファイルが選択されていないため、表示できません。");
+  EXPECT_EQ(rec.Boxes()[1].prompt, "歩掛ファイルが選択されていないため、表示できません。");
+  EXPECT_EQ(rec.Boxes()[0].style, msgbox::vbOKOnly | msgbox::vbInformation);
 }
 
 }  // namespace

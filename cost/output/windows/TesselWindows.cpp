@@ -4,6 +4,7 @@
 #include <QtWidgets/QApplication>
 
 #include "cost/output/windows/frmDigL.h"
+#include "cost/output/windows/UragomeViews.h"
 #include "cost/output/windows/frmSoukatu.h"
 #include "cost/settings/windows/CostDialogs.h"
 #include "cost/settings/windows/frmJouken.h"
@@ -21,6 +22,14 @@ class Windows final : public tesselwin::IWindows {
   void DlgRSIRepeatPour() override { costdlg::ShowRSIRepeatPour(Owner()); }
   int16_t DigL(int16_t& ancUnit) override { return frmDigL::ShowForm(ancUnit, Owner()); }
   void Soukatu(const frmSoukatuCore::Props& props) override { frmSoukatu::ShowForm(props, Owner()); }
+  int16_t TankaUragomeOnly(const std::string& fileName, int16_t& index) override {
+    std::string name = fileName;
+    return frmTanka::ShowFormUragomeOnly(name, index, Owner());
+  }
+  int16_t BugaHUragomeOnly(const std::string& fileName, int16_t& index) override {
+    std::string name = fileName;
+    return frmBugaH::ShowFormUragomeOnly(name, index, Owner());
+  }
 };
 
 Windows gWindows;

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 
+#include "platform/forms/Buttons.h"
 #include "platform/forms/Pictures.h"
 #include "reaction/conditions/frmCalcZIVOV.h"
 #include "reaction/settings/core/ProductTexts.h"
@@ -333,6 +336,38 @@ TEST_F(Windows, PicturesOfTheSettingsWindow) {
       ft::CloseBox(f);
     });
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The backfill views of the cost part are asked for the cushion type of the
+// chosen body (a PC frame of model 1: semi-square), not for the mortar
+// thickness, and change nothing of the settings.
+TEST_F(Windows, BackfillViewsAskForTheCushionTypeOfTheBody) {
+  struct Spy : hancalc::IHanGaisan {
+    std::vector<int> asked;
+    void Soukatsu_Show_fromHan() override {}
+    void TankaUragome_Show_fromHan(int16_t& i) override { asked.push_back(i); }
+    void SekouryouUragome_Show_fromHan(int16_t& i) override { asked.push_back(100 + i); }
+  } spy;
+  han.clsGaisan(&spy);
+  han.DataInit(rec, rec2);
+  rec.Type_Han = 6;
+  rec.Type_PC[0] = 1;
+  int mortar = -2;
+  Settings([&](frmSetting* f) {
+    ASSERT_NE(f, nullptr);
+    if (!f->ChkZabuton->isChecked()) f->ChkZabuton->click();
+    mortar = f->CmbMortarHIndex[0]->currentIndex();
+    f->CmdTanka->click();
+    f->CmdSekouryou->click();
+    EXPECT_EQ(f->CmbMortarHIndex[0]->currentIndex(), mortar);
+    ft::CloseBox(f);
+  });
+  EXPECT_EQ(spy.asked, (std::vector<int>{1, 101}));
+  vandra::g.CostObject = nullptr;
 }
 
 }  // namespace

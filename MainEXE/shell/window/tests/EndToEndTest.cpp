@@ -6,7 +6,10 @@
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
@@ -218,11 +221,10 @@ TEST_F(EndToEnd, SampleProjectTendonCellEditedByKeyboardSavedAndReopened) {
 
 }  // namespace
 
-// 反力体計算 from the main window on the worked slope frame (Td 200 kN, one
-// 400 x 400 section with d 340, two spans of 2.0 m, ends of 0.5 m, Km 1/8):
-// w = 200 / (1.67 + 1.67 - 0.4) = 68.03 kN/m, Mmax = 68.03 x 2^2 / 8 = 34.02
-// kN.m; the design comes back into the project, the backfill does not.
-TEST_F(EndToEnd, ReactionBodyCalculationFromTheMainWindow) {
+// The worked slope frame of the reaction-body tests below, set into the
+// current project: Td 200 kN, one 400 x 400 section with d 340, two spans
+// of 2.0 m and ends of 0.5 m both ways, bars D13 to D19, D10 stirrups.
+static ProjectState WorkedSlopeFrame() {
   ProjectState s = ProjectState::Current();
   typHanInf& h = s.r.HanInf;
   h.Type_Han = 0;
@@ -259,6 +261,15 @@ TEST_F(EndToEnd, ReactionBodyCalculationFromTheMainWindow) {
   s.p.StirrupRange->num = 2;
   s.p.StirrupRange->MinLen = 100;
   s.p.StirrupRange->MaxLen = 300;
+  return s;
+}
+
+// 反力体計算 from the main window on the worked slope frame (Td 200 kN, one
+// 400 x 400 section with d 340, two spans of 2.0 m, ends of 0.5 m, Km 1/8):
+// w = 200 / (1.67 + 1.67 - 0.4) = 68.03 kN/m, Mmax = 68.03 x 2^2 / 8 = 34.02
+// kN.m; the design comes back into the project, the backfill does not.
+TEST_F(EndToEnd, ReactionBodyCalculationFromTheMainWindow) {
+  ProjectState s = WorkedSlopeFrame();
   const int16_t ritu = s.p.Uragome->Ritu;
   ft::OnNextModal([](QWidget* calc) {
     ft::OnNextModal([](QWidget* result) { ft::CloseBox(result); });
@@ -269,6 +280,49 @@ TEST_F(EndToEnd, ReactionBodyCalculationFromTheMainWindow) {
   EXPECT_FLOAT_EQ(ProjectState::Current().r.HanInf.w[1], 68.03f);
   EXPECT_FLOAT_EQ(ProjectState::Current().r.HanInf.Mmax[0], 34.02f);
   EXPECT_EQ(ProjectState::Current().p.Uragome->Ritu, ritu);
+  EXPECT_EQ(ft::PendingModalHooks(), 0u);
+}
+
+// 概算工事費 on the result screen of the same frame: the cost object the
+// program installs at start-up prices the cast-in-place frame from the
+// delivered files and opens the summary with the reaction-body lines.
+TEST_F(EndToEnd, ReactionBodyCostFromTheResultScreen) {
+  ProjectState s = WorkedSlopeFrame();
+  const char* png = std::getenv("KORVEL18_PNG_DIR");
+  auto snap = [png](QWidget* w, const char* name) {
+    if (png) forms::RenderToPng(w, QString::fromUtf8(png) + "/" + name);
+  };
+  std::vector<std::string> lines;
+  std::string title;
+  bool costShown = false;
+  ft::OnNextModal([&](QWidget* calc) {
+    ft::OnNextModal([&](QWidget* result) {
+      auto* g = ft::ChildAs<forms::Grid>(result, QStringLiteral("grdRes1(0)"));
+      g->SetText(1, 2, "1");  // D13, as the grid's click does
+      emit g->ButtonClicked(1, 2, 1);
+      snap(result, "hanlink-result.png");
+      ft::OnNextModal([&](QWidget* summary) {
+        costShown = true;
+        title = summary->windowTitle().toStdString();
+        auto* t = ft::ChildAs<forms::Grid>(summary, QStringLiteral("sprSou1"));
+        for (int r = 1; r <= t->MaxRows(); ++r) lines.push_back(t->GetText(2, r) + "|" + t->GetText(3, r) + "|" + t->GetText(5, r));
+        snap(summary, "hanlink-summary.png");
+        ft::CloseBox(summary);
+      });
+      ft::Click(result, QStringLiteral("cmdGaisan"));
+      ft::CloseBox(result);
+    });
+    ft::Click(calc, QStringLiteral("cmdButton(0)"));  // 計算
+    ft::Click(calc, QStringLiteral("cmdButton(1)"));  // OK
+  });
+  r.window->cmdAnchor_Click(3);
+  ASSERT_TRUE(costShown) << (ft::ShownMsgBoxes().empty() ? std::string()
+                                                         : ft::ShownMsgBoxes().back().text.toStdString());
+  EXPECT_EQ(title, "総括表");
+  // One cell of the frame per anchor: 2.0 m + 2.0 m of beam less the
+  // 0.4 m where they cross.
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "現場打コンクリート枠工|400×400|3.600");
   EXPECT_EQ(ft::PendingModalHooks(), 0u);
 }
 
