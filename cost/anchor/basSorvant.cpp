@@ -128,4 +128,9 @@ uint8_t GetGeneNum(int k) {
   }
 }
 
+std::string& ReportSubtitle() {
+  static std::string s;
+  return s;
+}
+
 }  // namespace basSorvant

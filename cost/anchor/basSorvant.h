@@ -18,4 +18,8 @@ std::string GetGeoName(int soil);
 std::string GetDigFaiName(int faiKind);
 uint8_t GetGeneNum(int estyKind);
 
+// The name of the anchor method the last anchor estimate priced (empty for
+// none); the cost reports print it as their subtitle.
+TESSEL_API std::string& ReportSubtitle();
+
 }  // namespace basSorvant

@@ -2,6 +2,7 @@
 
 #include "cost/anchor/CostLines.h"
 #include "cost/anchor/basMath.h"
+#include "cost/anchor/basSorvant.h"
 #include "cost/files/PriceFile.h"
 #include "platform/vb/vb.h"
 
@@ -84,6 +85,8 @@ uint8_t clsEstyAnc::Esty() {
     SetFaiKind();
     if (usrCurAnc.intNo != prevNo) {
       base_.PriceInfoIndexMt(usrCurAnc.intNo);
+      basSorvant::ReportSubtitle() =
+          base_.AncIndex > 0 ? base_.Price().Kind[static_cast<size_t>(base_.AncIndex)].strKindName : std::string();
       base_.PriceInfoIndexStdd(usrCurAnc.intNo, usrCurAnc.intStdd1, usrCurAnc.intStdd2);
       SetKikaiList();
       ++priceLookups_;

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "platform/report/Report.h"
 #include "platform/vb/vb.h"
@@ -19,7 +20,60 @@ namespace {
 struct Source {
   std::string name, word;
   std::string text;  // form-file text
+  std::vector<word::TemplateBlock> wordBlocks;  // the Word twin as written, when given
 };
+
+// A "word..." line: the Word twin of the form written out (paragraphs and
+// tables) instead of derived from the form's rows.
+void AddWordLine(Source& s, const std::string& line) {
+  std::string head = line, rest;
+  if (size_t p = line.find(" : "); p != std::string::npos) {
+    head = line.substr(0, p);
+    rest = line.substr(p + 3);
+  } else if (line.size() >= 2 && line.compare(line.size() - 2, 2, " :") == 0) {
+    head = line.substr(0, line.size() - 2);  // an empty paragraph
+  } else if (size_t q = line.find(' '); q != std::string::npos) {
+    rest = line.substr(q + 1);
+    head = line.substr(0, q);
+  }
+  std::istringstream in(head);
+  std::string kw;
+  in >> kw;
+  if (kw == "wordpara") {
+    word::TemplateBlock b;
+    for (std::string w; in >> w;) {
+      if (w == "bold") b.paragraph.bold = true;
+      else if (w == "align=center") b.paragraph.align = 1;
+      else if (w == "align=right") b.paragraph.align = 2;
+      else if (w.rfind("size=", 0) == 0) b.paragraph.size = vb::Val(w.substr(5));
+    }
+    b.paragraph.text = rest;
+    s.wordBlocks.push_back(b);
+  } else if (kw == "wordtable") {
+    word::TemplateBlock b;
+    b.isTable = true;
+    std::istringstream ws(rest);
+    for (std::string w; ws >> w;) b.table.widthsMm.push_back(vb::Val(w));
+    s.wordBlocks.push_back(b);
+  } else if (kw == "wordrow") {
+    if (s.wordBlocks.empty() || !s.wordBlocks.back().isTable)
+      throw vb::VbError(1, "formgen", "wordrow without a wordtable in " + s.name);
+    std::vector<std::string> cells;
+    std::string cur;
+    for (char c : rest) {
+      if (c == '|') {
+        cells.push_back(cur);
+        cur.clear();
+      } else {
+        cur.push_back(c);
+      }
+    }
+    cells.push_back(cur);
+    s.wordBlocks.back().table.rows.push_back(cells);
+  } else {
+    throw vb::VbError(1, "formgen", "unknown line " + kw + " in " + s.name);
+  }
+}
 
 bool IsNum(const std::string& t) {
   if (t.empty()) return false;
@@ -161,6 +215,15 @@ int main(int argc, char** argv) {
       std::cerr << argv[1] << ":" << n << ": a line before the first form\n";
       return 1;
     }
+    if (line.rfind("word", 0) == 0) {
+      try {
+        AddWordLine(forms.back(), line);
+      } catch (const vb::VbError& e) {
+        std::cerr << argv[1] << ":" << n << ": " << e.Description() << "\n";
+        return 1;
+      }
+      continue;
+    }
     const std::string x = Expand(line, rowY, rowH, font, size);
     if (!x.empty()) forms.back().text += x + "\n";
   }
@@ -180,7 +243,7 @@ int main(int argc, char** argv) {
       if (!s.word.empty()) {
         std::string w = s.word;
         if (w.size() > 4 && w.ends_with(".doc")) w += "x";
-        word::WriteTemplate(WordOf(f), (out / w).string());
+        word::WriteTemplate(s.wordBlocks.empty() ? WordOf(f) : s.wordBlocks, (out / w).string());
       }
     } catch (const vb::VbError& e) {
       std::cerr << argv[1] << ": " << e.Description() << "\n";

@@ -3,6 +3,7 @@
 
 #include <QtWidgets/QApplication>
 
+#include "cost/output/report/clsPrintAmountDoc.h"
 #include "cost/output/windows/frmDigL.h"
 #include "cost/output/windows/UragomeViews.h"
 #include "cost/output/windows/frmSoukatu.h"
@@ -33,11 +34,17 @@ class Windows final : public tesselwin::IWindows {
 };
 
 Windows gWindows;
-[[maybe_unused]] const bool gInstalled = (tesselwin::Install(&gWindows), true);
+void InstallAll() {
+  tesselwin::Install(&gWindows);
+  // The Word report lets the wait window's cancel through between its tables.
+  costreport::SetMessagePump([] { QApplication::processEvents(); });
+}
+
+[[maybe_unused]] const bool gInstalled = (InstallAll(), true);
 
 }  // namespace
 
 namespace tesselwin {
 // Installs again where the library is linked statically (tests).
-void InstallDefaultWindows() { Install(&gWindows); }
+void InstallDefaultWindows() { InstallAll(); }
 }  // namespace tesselwin

@@ -8,6 +8,7 @@
 #include <QtWidgets/QLineEdit>
 
 #include "common/spread/CommonControl.h"
+#include "cost/output/windows/CostOutputs.h"
 #include "cost/output/windows/WindowParts.h"
 #include "cost/output/windows/frmUtiwake.h"
 #include "platform/forms/Buttons.h"
@@ -121,11 +122,8 @@ frmSoukatu::frmSoukatu(const frmSoukatuCore::Props& props, QWidget* owner) : for
   cmdConstructDay[1] = Button(w, "cmdConstructDay(1)", "プレビュー", 504, 500, 80);
   cmdConstructDay[2] = Button(w, "cmdConstructDay(2)", "施工日数印刷", 586, 500, 104);
   CmdClose = Button(w, "CmdClose", "閉じる", 744, 500, 96);
-  // The printed and Word reports are not in this build yet.
-  for (QPushButton* b : {CmdCostWord, CmdCostPreview, CmdCostDirectOut, cmdConstructDay[0], cmdConstructDay[1],
-                         cmdConstructDay[2]})
-    CommonControl::SetNotAvailable(b);
-  ChkPrintType->setEnabled(false);
+  CmdCostWord->setToolTip(Q("Word出力"));
+  cmdConstructDay[0]->setToolTip(Q("Word出力"));
 
   connect(cmdDecri, &QPushButton::clicked, this, [this] { Step(-1); });
   connect(cmdIncri, &QPushButton::clicked, this, [this] { Step(1); });
@@ -140,6 +138,12 @@ frmSoukatu::frmSoukatu(const frmSoukatuCore::Props& props, QWidget* owner) : for
   connect(cmdUtiwakeForm, &QPushButton::clicked, this, [this] { OpenBreakdownWindow(); });
   connect(CmdCopy, &QPushButton::clicked, this, [this] { CopyToClipboard(); });
   connect(CmdClose, &QPushButton::clicked, this, [this] { accept(); });
+  connect(CmdCostPreview, &QPushButton::clicked, this, [this] { CostOutput(1, false); });
+  connect(CmdCostDirectOut, &QPushButton::clicked, this, [this] { CostOutput(2, false); });
+  connect(CmdCostWord, &QPushButton::clicked, this, [this] { CostOutput(0, false); });
+  for (int i = 0; i < 3; ++i)
+    connect(cmdConstructDay[static_cast<size_t>(i)], &QPushButton::clicked, this,
+            [this, i] { CostOutput(i, true); });
   Load();
 }
 
@@ -298,4 +302,21 @@ void frmSoukatu::ShowForm(const frmSoukatuCore::Props& props, QWidget* owner) {
   frmSoukatu f(props, owner);
   forms::CenterOnOwner(&f, nullptr);
   forms::ExecModal(&f);
+}
+
+costout::Request frmSoukatu::OutputRequest(bool days) const {
+  costout::Request r;
+  r.col = p_.SoukatuAmountCol;
+  const bool all = ChkPrintType->isChecked();
+  r.EstyTableType = days ? (all ? 6 : 3) : (all ? 5 : 1);
+  r.EstyKind = p_.EstyKind;
+  r.AncAtari = atari_;
+  r.TotalDan = static_cast<int16_t>(steps_);
+  r.CurDan = static_cast<int16_t>(step_);
+  if (days) r.ExchangeRate = p_.ExchangeRate;
+  return r;
+}
+
+void frmSoukatu::CostOutput(int how, bool days) {
+  costout::Run(this, how, OutputRequest(days), [this](bool b) { costout::SetBusy(FrameButton, busy_, b); });
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "cost/output/core/frmSoukatuCore.h"
+#include "cost/output/windows/CostOutputs.h"
 #include "platform/forms/Modal.h"
 
 class QCheckBox;
@@ -26,6 +27,9 @@ class frmSoukatu : public forms::FormDialog {
   static void ShowForm(const frmSoukatuCore::Props& props, QWidget* owner = nullptr);
 
   int CurrentStep() const { return step_; }
+  bool Busy() const { return busy_; }
+  // What the outputs of the window are asked for (tests read it).
+  costout::Request OutputRequest(bool days) const;
 
   QLabel* lbl = nullptr;
   QLabel* lblBugaRef = nullptr;
@@ -50,8 +54,13 @@ class frmSoukatu : public forms::FormDialog {
   QPushButton* CmdClose = nullptr;
   QFrame* FrameButton = nullptr;
 
+ protected:
+  bool QueryClose() override { return !busy_; }
+
  private:
   void Load();
+  // 0 Word, 1 preview, 2 direct print; days: the construction-days tables.
+  void CostOutput(int how, bool days);
   void SetColumnLayout();
   void ShowSummary();
   void SetPrintTypeCaption();
@@ -67,4 +76,5 @@ class frmSoukatu : public forms::FormDialog {
   int steps_ = 0;
   int row_ = 1;
   std::string atari_;
+  bool busy_ = false;
 };

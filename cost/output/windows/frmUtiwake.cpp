@@ -6,6 +6,7 @@
 #include <QtWidgets/QLabel>
 
 #include "common/spread/CommonControl.h"
+#include "cost/output/windows/CostOutputs.h"
 #include "cost/output/windows/WindowParts.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/MsgBox.h"
@@ -65,9 +66,14 @@ frmUtiwake::frmUtiwake(QWidget* owner) : forms::FormDialog(owner) {
   Command2 = Button(w, "Command2", "閉じる", 676, 480, 96);
   CmdCopy = Button(this, "CmdCopy", "コピー", 12, 480, 60);
   CmdCopy->setToolTip(Q("クリップボードにコピー"));
-  // The printed and Word reports are not in this build yet.
-  for (QPushButton* b : {Command5, Command11, Command1, cmdConstructDay[0], cmdConstructDay[1], cmdConstructDay[2]})
-    CommonControl::SetNotAvailable(b);
+  Command5->setToolTip(Q("Word出力"));
+  cmdConstructDay[0]->setToolTip(Q("Word出力"));
+  connect(Command5, &QPushButton::clicked, this, [this] { CostOutput(0, false); });
+  connect(Command11, &QPushButton::clicked, this, [this] { CostOutput(1, false); });
+  connect(Command1, &QPushButton::clicked, this, [this] { CostOutput(2, false); });
+  for (int i = 0; i < 3; ++i)
+    connect(cmdConstructDay[static_cast<size_t>(i)], &QPushButton::clicked, this,
+            [this, i] { CostOutput(i, true); });
   connect(TabStrip1, &forms::TabStrip::Click, this, [this] {
     tab_ = TabStrip1->SelectedIndex() - 1;
     ShowBreakdown();
@@ -122,4 +128,19 @@ void frmUtiwake::ShowModal() {
   Load();
   forms::CenterOnOwner(this, parentWidget());
   forms::ExecModal(this);
+}
+
+costout::Request frmUtiwake::OutputRequest(bool days) const {
+  costout::Request r;
+  r.col = col_;
+  r.CurRow = static_cast<int16_t>(item_);
+  r.EstyKind = EstyKind;
+  r.EstyTableType = days ? 4 : 2;
+  r.CurDan = static_cast<int16_t>(step_);
+  r.TotalDan = static_cast<int16_t>(steps_);
+  return r;
+}
+
+void frmUtiwake::CostOutput(int how, bool days) {
+  costout::Run(this, how, OutputRequest(days), [this](bool b) { costout::SetBusy(FrameButton, busy_, b); });
 }

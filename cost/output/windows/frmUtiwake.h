@@ -8,6 +8,7 @@
 
 #include "cost/anchor/clsAmount.h"
 #include "cost/output/core/frmSoukatuCore.h"
+#include "cost/output/windows/CostOutputs.h"
 #include "platform/forms/Modal.h"
 
 class QFrame;
@@ -34,6 +35,8 @@ class frmUtiwake : public forms::FormDialog {
   void ShowModal();
   void Load();
   void SelectTab(int tab);
+  bool Busy() const { return busy_; }
+  costout::Request OutputRequest(bool days) const;
 
   QLabel* lblHyoudai = nullptr;
   QLabel* lblKingaku = nullptr;
@@ -48,8 +51,12 @@ class frmUtiwake : public forms::FormDialog {
   QPushButton* CmdCopy = nullptr;
   QFrame* FrameButton = nullptr;
 
+ protected:
+  bool QueryClose() override { return !busy_; }
+
  private:
   void ShowBreakdown();
+  void CostOutput(int how, bool days);
   void CopyToClipboard();
 
   std::shared_ptr<const clsAmountCol> col_;
@@ -57,4 +64,5 @@ class frmUtiwake : public forms::FormDialog {
   int tab_ = 0;
   bool dayColumns_ = false;
   frmUtiwakeCore::Table table_;
+  bool busy_ = false;
 };

@@ -139,7 +139,8 @@ TEST_F(RestoreTest, RefusedCopyIsReportedAndLeavesNoFile) {
   EXPECT_TRUE(fs::is_directory(Root() / "Sorvant/Tanka.t180"));
   for (const auto& e : fs::directory_iterator(Root() / "Sorvant")) {
     std::string n = e.path().filename().string();
-    EXPECT_TRUE(n == "Default" || n == "Bugakari.b180" || n == "Tanka.t180") << n;
+    // The delivered folders (the masters, the cost report's forms) and the two files.
+    EXPECT_TRUE(n == "Default" || n == "Form" || n == "Bugakari.b180" || n == "Tanka.t180") << n;
   }
 }
 

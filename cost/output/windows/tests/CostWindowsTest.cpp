@@ -240,8 +240,7 @@ TEST_F(HandCase, DrillingLengthsThenSummaryAndBreakdown) {
       EXPECT_EQ(b->lblKingaku->text().toStdString(), "金額 " + b->sprUti1->GetText(6, last) + " 円");
       EXPECT_FALSE(amount.empty());
       EXPECT_FALSE(b->sprUti1->GetText(1, 1).empty());
-      EXPECT_FALSE(b->Command1->isEnabled());  // the printed report is not there yet
-      EXPECT_EQ(b->Command1->toolTip().toStdString(), "この機能はまだ利用できません。");
+      EXPECT_TRUE(b->Command1->isEnabled());  // the printed report
       EXPECT_TRUE(forms::RenderToPng(u, "/tmp/costout-frmUtiwake.png"));
       ft::ScriptMsgBox({0});
       b->CmdCopy->click();

@@ -1,0 +1,233 @@
+// The Word cost report written with the delivered templates: titles, tables,
+// the page turns of long breakdowns, headings with exponents, and what a
+// missing template or a cancel leaves; the document opened by LibreOffice
+// when it is installed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+
+#include "cost/files/CostFolder.h"
+#include "cost/output/report/ReportTexts.h"
+#include "cost/output/report/clsPrintAmountDoc.h"
+#include "cost/output/report/tests/CostLines.h"
+#include "cost/output/report/tests/HandCheckedLines.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + what.size())) ++n;
+  return n;
+}
+
+class PrintAmountDocTest : public ::testing::Test {
+ protected:
+  testsupport::TestProgramFolder folder;
+  fs::path out;
+  void SetUp() override {
+    costfile::ProgramFolders().MainEXEPath = folder.Path().string() + "/";
+    costfile::ProgramFolders().AncDBDataPath = "KorvelData/AncDB00/";
+    out = folder.Path() / "cost.docx";
+    costreport::WordOutput().OutputPath = out.string();
+    costreport::WordOutput().OpenAfterEnd = false;
+  }
+  void TearDown() override {
+    costreport::SetMessagePump({});
+    costreport::WordOutput().OutputPath.clear();
+  }
+  // Writes the document; its text (one line a paragraph or cell).
+  std::string Write(clsPrintAmountDoc& d) {
+    d.Indicate();
+    EXPECT_TRUE(fs::exists(out));
+    return costreport::WordOutput().PlainText();
+  }
+};
+
+TEST_F(PrintAmountDocTest, SummaryOfOneStepAndTheDayTable) {
+  clsPrintAmountDoc d;
+  d.PrintAmountCol(costlines::Build(3, 4, [](int) { return 0; }, [](int, int) { return 0; }));
+  d.EstyTableType = 1;
+  d.EstyKind = 1;
+  d.TotalDan = 3;
+  d.CurDan = 2;
+  d.AncAtari = "(アンカー1本";
+  std::string text = Write(d);
+  EXPECT_NE(text.find("アンカー工 (2段/3段)\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("(アンカー1本当り参考工費)\n"), std::string::npos) << text;
+  EXPECT_EQ(costreport::WordOutput().TableCount(), 1);
+  EXPECT_EQ(costreport::WordOutput().TableRowCount(), 1 + 4);  // column titles and one row a work item
+  EXPECT_NE(text.find("工種4\n"), std::string::npos);
+  EXPECT_EQ(text.find('#'), std::string::npos) << text;
+
+  // construction and calendar days: nine values a row, the rate above the table
+  clsPrintAmountDoc c;
+  c.PrintAmountCol(costlines::Build(1, 3, [](int) { return 0; }, [](int, int) { return 0; }));
+  c.EstyTableType = 3;
+  c.EstyKind = 1;
+  c.TotalDan = 1;
+  c.CurDan = 1;
+  c.ExchangeRate = 1.4f;
+  c.AncAtari = "(アンカー1本";
+  text = Write(c);
+  EXPECT_NE(text.find("暦日換算率：1.400\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("(アンカー1本当り施工日数)\n"), std::string::npos) << text;
+  EXPECT_EQ(costreport::WordOutput().TableRowCount(), 2 + 3);
+}
+
+TEST_F(PrintAmountDocTest, BreakdownTurnsThePageByItsLineCount) {
+  // 10 lines of 10 sub lines: the counter starts at 10 + 5 + 4 = 19; the
+  // first sub block raises it to 30 (no turn), then 34; the second to 45,
+  // which turns the page (0, then 4). Turns at the 2nd, 5th and 8th block:
+  // four page headers, seven blocks under "UtiwakeTitle.doc".
+  clsPrintAmountDoc d;
+  d.PrintAmountCol(costlines::Build(2, 3, [](int) { return 10; }, [](int, int) { return 10; }));
+  d.EstyTableType = 2;
+  d.EstyKind = 1;
+  d.TotalDan = 2;
+  d.CurDan = 1;
+  d.CurRow = 1;
+  const std::string text = Write(d);
+  EXPECT_EQ(Count(text, "アンカー工 (1段/2段)\n"), 4u) << text;
+  EXPECT_EQ(Count(text, "当り参考工費)\n"), 11u);
+  EXPECT_EQ(costreport::WordOutput().TableCount(), 11);
+  EXPECT_NE(text.find("工種1\n"), std::string::npos);
+  EXPECT_NE(text.find("内訳10\n"), std::string::npos);
+}
+
+TEST_F(PrintAmountDocTest, HeadingExponentQuantityAndDayTexts) {
+  auto col = std::make_shared<clsAmountCol>();
+  col->RedimStartIndex(1);
+  col->AddStartIndex(1, 1, 1);
+  col->Add(costlines::Make(1, 1, 0, 0, "削孔工", 2));
+  auto big = costlines::Make(1, 1, 1, 0, "大量", 0);
+  big->sglSuryo = 12345.5f;
+  col->Add(big);
+  auto last = costlines::Make(1, 1, 2, 0, "計", 1);
+  last->sglSuryo = 10;
+  last->strTani = "m^3";
+  last->sglDay = -1;
+  last->sglConstruct = 1.5f;
+  col->Add(last);
+  auto subLast = costlines::Make(1, 1, 2, 1, "小計");
+  subLast->sglSuryo = 2.5f;
+  subLast->strTani = "m^2";
+  col->Add(subLast);
+  for (int g = 2; g <= 3; ++g) {
+    col->AddStartIndex(1, g, col->Count() + 1);
+    col->Add(costlines::Make(1, g, 0, 0, "工種" + std::to_string(g)));
+  }
+  clsPrintAmountDoc d;
+  d.PrintAmountCol(col);
+  d.EstyTableType = 4;
+  d.EstyKind = 1;
+  d.TotalDan = 1;
+  d.CurDan = 1;
+  d.CurRow = 1;
+  const std::string text = Write(d);
+  // "(10m" and the exponent 3; "m^2" keeps its form in Word: "(2.5m" and 2
+  EXPECT_NE(text.find("(10m3当り施工日数)\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("(2.5m2当り施工日数)\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n10.000\n"), std::string::npos);  // not padded
+  EXPECT_EQ(text.find("12345"), std::string::npos);        // too wide: empty
+  EXPECT_NE(text.find("\n-    \n"), std::string::npos);    // days per unit not applicable
+  EXPECT_NE(text.find("\n1.500\n"), std::string::npos);    // construction days, three decimals
+}
+
+TEST_F(PrintAmountDocTest, MissingTemplateIsReportedOnceAndNothingIsWritten) {
+  fs::remove(folder.Path() / "Sorvant" / "Form" / "RowTitle.docx");
+  msgbox::Recorder rec;
+  clsPrintAmountDoc d;
+  d.EstyTableType = 1;
+  d.EstyKind = 1;
+  d.TotalDan = 1;
+  d.CurDan = 1;
+  d.Indicate();
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_EQ(rec.Boxes()[0].prompt,
+            "Word出力に必要なファイルがありません。\r\nアプリケーションの再インストールを行ってください。");
+  EXPECT_EQ(rec.Boxes()[0].style & msgbox::vbCritical, msgbox::vbCritical);
+  EXPECT_FALSE(d.LBoNormalEndFlg);
+  EXPECT_FALSE(fs::exists(out));
+  // the library is free for the next output
+  EXPECT_EQ(costreport::WordOutput().GetState(), word::StateIdle);
+}
+
+TEST_F(PrintAmountDocTest, CancelStopsTheOutputWithoutAMissingFileMessage) {
+  for (bool missing : {false, true}) {
+    if (missing) fs::remove(folder.Path() / "Sorvant" / "Form" / "RowTitle.docx");
+    // The wait window's cancel arrives while the first table is written.
+    costreport::SetMessagePump([] { costreport::WordOutput().AbortOutput(2); });
+    msgbox::Recorder rec;
+    clsPrintAmountDoc d;
+    d.PrintAmountCol(costlines::Build(1, 3, [](int) { return 0; }, [](int, int) { return 0; }));
+    d.EstyTableType = 5;
+    d.EstyKind = 1;
+    d.TotalDan = 1;
+    d.CurDan = 0;
+    d.Indicate();
+    EXPECT_TRUE(d.LBoNormalEndFlg) << missing;
+    EXPECT_TRUE(rec.Boxes().empty()) << missing;
+    EXPECT_FALSE(fs::exists(out)) << missing;
+  }
+}
+
+TEST_F(PrintAmountDocTest, RowObjectsKeepTheirOwnPlaceholders) {
+  CListItemforDoc r;
+  r.SetFieldText("#PRICE2_#", "x");
+  r.SetFieldText("#OTHER#", "y");
+  r.SetFieldText("#MEMO_#", "備考");
+  r.SetFieldText("#RUBI_#", "3");
+  EXPECT_EQ(r.Values(7), "備考");
+  EXPECT_EQ(r.Values(3), "3");
+  for (int i : {0, 1, 2, 4, 5, 6}) EXPECT_EQ(r.Values(i), "") << i;
+  EXPECT_EQ(r.Colums(7), 8);
+  EXPECT_EQ(r.Colums(8), 0);
+  CListItemDayforDoc d;
+  d.SetFieldText("#PRICE2_#", "5.0");
+  d.SetFieldText("#MEMO_#", "備考");
+  EXPECT_EQ(d.Values(7), "5.0");
+  EXPECT_EQ(d.Values(8), "備考");
+  EXPECT_EQ(d.Colums(8), 9);
+  EXPECT_EQ(d.Colums(9), 0);
+  EXPECT_EQ(d.Values(-1), "");
+}
+
+// The hand-checked estimate in Word, opened by LibreOffice: the values are
+// there and no placeholder is left.
+TEST_F(PrintAmountDocTest, HandCheckedEstimateOpensInLibreOffice) {
+  if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
+  auto col = costlines::HandChecked();
+  ASSERT_TRUE(col);
+  clsPrintAmountDoc d;
+  d.PrintAmountCol(col);
+  d.EstyTableType = 5;
+  d.EstyKind = 1;
+  d.TotalDan = 2;
+  d.CurDan = 0;
+  d.AncAtari = "(アンカー1本";
+  d.Indicate();
+  ASSERT_TRUE(fs::exists(out));
+  const std::string root = folder.Path().string();
+  const std::string cmd = "cd '" + root + "' && HOME='" + root + "' soffice -env:UserInstallation=file://" + root +
+                          "/lo --headless --convert-to \"txt:Text (encoded):UTF8\" --outdir '" + root + "/txt' '" + out.string() +
+                          "' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  const std::string text = testsupport::ReadAll(folder.Path() / "txt" / "cost.txt");
+  ASSERT_FALSE(text.empty());
+  EXPECT_NE(text.find("アンカー工  総括表"), std::string::npos);
+  EXPECT_NE(text.find("アンカー工 (2段/2段)"), std::string::npos);
+  EXPECT_NE(text.find("1,499,666"), std::string::npos);
+  EXPECT_NE(text.find("749,833"), std::string::npos);
+  std::smatch m;
+  EXPECT_FALSE(std::regex_search(text, m, std::regex("#[A-Za-z_0-9]+#"))) << m.str();
+  if (const char* dir = std::getenv("COSTREP_WORD_DIR")) fs::copy_file(out, fs::path(dir) / "cost-report.docx",
+                                                                       fs::copy_options::overwrite_existing);
+}
+
+}  // namespace

@@ -1,0 +1,255 @@
+// The printed cost report drawn with the delivered forms into the report
+// image file, read back page by page: where the blocks go, when pages turn,
+// what a row shows, and what is left after a failure.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cost/files/CostFolder.h"
+#include "cost/output/report/ReportTexts.h"
+#include "cost/output/report/clsPrintAmount.h"
+#include "cost/output/report/tests/CostLines.h"
+#include "cost/output/report/tests/HandCheckedLines.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/report/Report.h"
+#include "platform/system/system.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PrintAmountTest : public ::testing::Test {
+ protected:
+  testsupport::TestProgramFolder folder;
+  void SetUp() override {
+    report::ClearFormCache();
+    costfile::ProgramFolders().MainEXEPath = folder.Path().string() + "/";
+    costfile::ProgramFolders().AncDBDataPath = "KorvelData/AncDB00/";
+  }
+  void TearDown() override { report::ClearFormCache(); }
+
+  report::PageList Print(clsPrintAmount& p) {
+    report::ReportEngine e;
+    EXPECT_TRUE(p.Indicate(e));
+    EXPECT_FALSE(e.InJob());
+    return report::ReadWorkFile(costreport::ImageFile());
+  }
+  static std::vector<const report::PlacedForm*> Rows(const report::Page& page) {
+    std::vector<const report::PlacedForm*> out;
+    for (const auto& f : page.forms)
+      if (f.formName.find('_') != std::string::npos) out.push_back(&f);
+    return out;
+  }
+  static std::string Names(const report::Page& page) {
+    std::string s;
+    for (const auto& f : page.forms)
+      if (f.formName.find('_') == std::string::npos) s += f.formName + "@" + std::to_string(int(f.top)) + " ";
+    return s;
+  }
+};
+
+TEST_F(PrintAmountTest, SummaryRowsTurnThePageAfterThirtyTwo) {
+  auto none = [](int) { return 0; };
+  auto zero = [](int, int) { return 0; };
+  for (int G : {40, 32}) {
+    clsPrintAmount p;
+    p.PrintAmountCol(costlines::Build(1, G, none, zero));
+    p.EstyTableType = 1;
+    p.EstyKind = 1;
+    p.TotalDan = 1;
+    p.CurDan = 1;
+    p.AncAtari = "(アンカー1本";
+    const report::PageList pages = Print(p);
+    ASSERT_EQ(pages.pages.size(), 2u) << G;
+    const report::Page& one = pages.pages[0];
+    // title block at 700, column titles at 2900, rows every 700 from 3700,
+    // the closing rule under the 32nd row
+    EXPECT_EQ(Names(one), "TITLE.jfm@700 RowTitle.jfm@2900 Sen.jfm@26100 ") << G;
+    ASSERT_EQ(Rows(one).size(), 32u);
+    EXPECT_EQ(Rows(one).front()->top, 3700);
+    EXPECT_EQ(Rows(one).back()->top, 3700 + 31 * 700);
+    EXPECT_EQ(*one.Field("TITLE.jfm", "TITLE"), "アンカー工 ");
+    EXPECT_EQ(*one.Field("TITLE.jfm", "ATARI"), "(アンカー1本当り参考工費)");
+    // the next page starts with the column titles at 2200, no title block
+    const report::Page& two = pages.pages[1];
+    EXPECT_EQ(Rows(two).size(), static_cast<size_t>(G - 32));
+    if (G == 40) {
+      EXPECT_EQ(Names(two), "RowTitle.jfm@2200 Sen.jfm@8600 ");
+      EXPECT_EQ(Rows(two).front()->top, 3000);
+    } else {
+      EXPECT_EQ(Names(two), "RowTitle.jfm@2200 Sen.jfm@3000 ");
+    }
+  }
+}
+
+TEST_F(PrintAmountTest, AllStepsWithBreakdownsAndPageNumbers) {
+  // 3 steps of 4 work items; items 1 and 2 have two breakdown lines each,
+  // the last two are never broken down.
+  clsPrintAmount p;
+  p.PrintAmountCol(costlines::Build(3, 4, [](int) { return 2; }, [](int, int) { return 0; }));
+  p.EstyTableType = 5;
+  p.EstyKind = 1;
+  p.TotalDan = 3;
+  p.CurDan = 0;
+  p.AncAtari = "(1断面";
+  const report::PageList pages = Print(p);
+  // the total, then per step its summary and two breakdowns
+  ASSERT_EQ(pages.pages.size(), 10u);
+  for (size_t i = 0; i < pages.pages.size(); ++i)
+    EXPECT_EQ(*pages.pages[i].Field("Page.jfm", "Page"), std::to_string(i + 1)) << i;
+  EXPECT_EQ(*pages.pages[0].Field("TITLE.jfm", "TITLE"), "アンカー工  総括表");
+  EXPECT_EQ(*pages.pages[1].Field("TITLE.jfm", "TITLE"), "アンカー工 (1段/3段)");
+  // a breakdown page: header at 400, heading block at 800, titles at 3000
+  const report::Page& b = pages.pages[2];
+  EXPECT_EQ(Names(b), "Page.jfm@0 TITLE.jfm@400 TITLE.jfm@800 RowTitle.jfm@3000 Sen.jfm@5200 ");
+  EXPECT_EQ(*b.Field("TITLE.jfm", "TITLE"), "アンカー工 (1段/3段)");
+  EXPECT_EQ(*b.Field("TITLE.jfm", "UtiwakeTitle"), "工種1");
+  EXPECT_EQ(*b.Field("TITLE.jfm", "ATARI"), "(1本当り参考工費)");
+  EXPECT_EQ(*pages.pages[3].Field("TITLE.jfm", "UtiwakeTitle"), "工種2");
+  EXPECT_EQ(*pages.pages[9].Field("TITLE.jfm", "TITLE"), "アンカー工 (3段/3段)");
+  // the step and work item last printed are left behind
+  EXPECT_EQ(p.CurDan, 3);
+  EXPECT_EQ(p.CurRow, 2);
+}
+
+TEST_F(PrintAmountTest, LongSubBreakdownsEachStartANewPage) {
+  // 5 lines of 30 sub lines: each block needs 3200 + 30 * 700 = 24200, and
+  // none begins above 7300, so every one goes to a page of its own.
+  clsPrintAmount p;
+  p.PrintAmountCol(costlines::Build(1, 3, [](int) { return 5; }, [](int, int) { return 30; }));
+  p.EstyTableType = 2;
+  p.EstyKind = 1;
+  p.TotalDan = 1;
+  p.CurDan = 1;
+  p.CurRow = 1;
+  const report::PageList pages = Print(p);
+  ASSERT_EQ(pages.pages.size(), 6u);
+  EXPECT_EQ(Rows(pages.pages[0]).size(), 5u);
+  for (size_t i = 1; i < 6; ++i) {
+    const report::Page& pg = pages.pages[i];
+    EXPECT_EQ(Names(pg).rfind("TITLE.jfm@400 TITLE.jfm@800 RowTitle.jfm@3000 ", 0), 0u) << Names(pg);
+    EXPECT_EQ(Rows(pg).size(), 30u);
+    EXPECT_EQ(*pg.Field("TITLE.jfm", "UtiwakeTitle"), "内訳" + std::to_string(i));
+    // the page header names the work, not the item broken down
+    EXPECT_EQ(*pg.Field("TITLE.jfm", "TITLE"), "アンカー工 ");
+  }
+}
+
+TEST_F(PrintAmountTest, RowFieldsUnitsTotalsAndDays) {
+  auto col = std::make_shared<clsAmountCol>();
+  col->RedimStartIndex(1);
+  col->AddStartIndex(1, 1, 1);
+  auto cube = costlines::Make(1, 1, 0, 0, "コンクリート");
+  cube->strTani = "m^3";
+  cube->sglSuryo = 1.5f;
+  cube->sglDay = -1;
+  cube->sglConstruct = 2.25f;
+  cube->sglCalendar = 3.15f;
+  col->Add(cube);
+  col->AddStartIndex(1, 2, 2);
+  auto total = costlines::Make(1, 2, 0, 0, costreport::kTotalName);
+  total->lngKingaku = 749833;
+  col->Add(total);
+
+  clsPrintAmount p;
+  p.PrintAmountCol(col);
+  p.EstyTableType = 1;
+  p.EstyKind = 2;
+  p.TotalDan = 1;
+  p.CurDan = 1;
+  report::PageList pages = Print(p);
+  auto rows = Rows(pages.pages.at(0));
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->formName, "R1_1_1.jfm");
+  EXPECT_EQ(*rows[0]->FieldText("TAN_1"), "m");
+  EXPECT_EQ(*rows[0]->FieldText("RUBI_1"), "3");
+  EXPECT_EQ(*rows[0]->FieldText("RYO_1"), "   1.500");
+  EXPECT_EQ(*rows[0]->FieldText("TANKA_1"), "1,000");
+  EXPECT_EQ(rows[1]->FieldText("TAN_1"), nullptr);  // the total shows no unit and no quantity
+  EXPECT_EQ(rows[1]->FieldText("RYO_1"), nullptr);
+  EXPECT_EQ(*rows[1]->FieldText("PRICE_1"), "749,833");
+
+  // the calendar-day summary: Day forms, the rate under the table
+  clsPrintAmount d;
+  d.PrintAmountCol(col);
+  d.EstyTableType = 3;
+  d.EstyKind = 2;
+  d.TotalDan = 1;
+  d.CurDan = 1;
+  d.ExchangeRate = 1.4f;
+  d.AncAtari = "(アンカー1本";
+  pages = Print(d);
+  rows = Rows(pages.pages.at(0));
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->formName, "DayR1_1_1.jfm");
+  EXPECT_EQ(*rows[0]->FieldText("TANKA_1"), "  -  ");
+  EXPECT_EQ(*rows[0]->FieldText("PRICE_1"), "2.3");  // 2.25 rounds half away from zero
+  EXPECT_EQ(*rows[0]->FieldText("PRICE_2"), "3.2");
+  EXPECT_EQ(*pages.pages[0].Field("Sen.jfm", "Comment"), "暦日換算率：1.400");
+  EXPECT_EQ(*pages.pages[0].Field("TITLE.jfm", "ATARI"), "(アンカー1本当り施工日数)");
+  EXPECT_EQ(pages.pages[0].FormsNamed("RowTitleCalenderDay.jfm").size(), 1u);
+}
+
+TEST_F(PrintAmountTest, HandCheckedEstimatePrintsItsTotals) {
+  auto col = costlines::HandChecked();
+  ASSERT_TRUE(col);
+  ASSERT_GT(col->Count(), 0);
+  clsPrintAmount p;
+  p.PrintAmountCol(col);
+  p.EstyTableType = 5;
+  p.EstyKind = 1;
+  p.TotalDan = 2;
+  p.CurDan = 0;
+  p.AncAtari = "(1断面";
+  const report::PageList pages = Print(p);
+  ASSERT_GE(pages.pages.size(), 3u);
+  // the last row of each summary is the total: 2 x 749,833 over both steps,
+  // 749,833 a step (worked by hand in the estimate tests)
+  auto lastRow = [](const report::Page& pg) {
+    const report::PlacedForm* last = nullptr;
+    for (const auto& f : pg.forms)
+      if (f.formName.find('_') != std::string::npos) last = &f;
+    return last;
+  };
+  ASSERT_NE(lastRow(pages.pages[0]), nullptr);
+  EXPECT_EQ(*lastRow(pages.pages[0])->FieldText("NAME_1"), costreport::kTotalName);
+  EXPECT_EQ(*lastRow(pages.pages[0])->FieldText("PRICE_1"), "1,499,666");
+  EXPECT_EQ(*lastRow(pages.pages[1])->FieldText("PRICE_1"), "749,833");
+  EXPECT_EQ(*pages.pages[1].Field("TITLE.jfm", "TITLE"), "アンカー工 (1段/2段)");
+  EXPECT_EQ(*pages.pages[0].Field("TITLE.jfm", "ATARI"), "(1断面当り参考工費)");
+}
+
+TEST_F(PrintAmountTest, FailureEndsTheJobAndLeavesNothingStale) {
+  // An image file of an earlier report, under another letter case.
+  const fs::path stale = folder.Path() / "Sorvant" / "sorvant.rdf";
+  testsupport::WriteAll(stale, "old pages");
+  fs::remove(folder.Path() / "Sorvant" / "Form" / "TITLE.jfm");
+  msgbox::Recorder rec;
+  clsPrintAmount p;
+  p.EstyTableType = 1;
+  p.EstyKind = 1;
+  p.TotalDan = 1;
+  p.CurDan = 1;
+  report::ReportEngine e;
+  EXPECT_FALSE(p.Indicate(e));
+  EXPECT_FALSE(e.InJob());
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_NE(rec.Boxes()[0].prompt.find("TITLE.jfm"), std::string::npos) << rec.Boxes()[0].prompt;
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_FALSE(fs::exists(sys::NativePath(costreport::ImageFile())));
+
+}
+
+TEST_F(PrintAmountTest, EmptyCollectionPrintsTheFrameOnly) {
+  clsPrintAmount p;  // no collection set
+  p.EstyTableType = 1;
+  p.EstyKind = 1;
+  p.TotalDan = 1;
+  p.CurDan = 1;
+  const report::PageList pages = Print(p);
+  ASSERT_EQ(pages.pages.size(), 1u);
+  EXPECT_EQ(Names(pages.pages[0]), "TITLE.jfm@700 RowTitle.jfm@2900 Sen.jfm@3700 ");
+}
+
+}  // namespace

@@ -1,0 +1,251 @@
+// The cost reports from the summary and the breakdown windows of the
+// hand-checked estimate (749,833 yen a step, two steps): the preview, the
+// direct print (to a PDF file here), the Word output with its wait window
+// and cancel, and what the user is told when one of them fails.
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "cost/facade/TesselWindows.h"
+#include "cost/files/CostFolder.h"
+#include "cost/output/report/clsPrintAmountDoc.h"
+#include "cost/output/report/tests/HandCheckedLines.h"
+#include "cost/output/windows/CostOutputs.h"
+#include "cost/output/windows/frmPreview.h"
+#include "cost/output/windows/frmSoukatu.h"
+#include "cost/output/windows/frmUtiwake.h"
+#include "platform/forms/Modal.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Render.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/forms/grid/Grid.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportView.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+namespace fs = std::filesystem;
+namespace ft = forms::testing;
+
+namespace {
+
+class CostReportWindows : public testing::Test {
+ protected:
+  testsupport::TestProgramFolder folder;
+  frmSoukatuCore::Props props;
+  fs::path pdf, docx;
+  msgbox::Handler savedBoxes;
+
+  void SetUp() override {
+    forms::InstallJapaneseFonts();
+    savedBoxes = msgbox::SetHandler({});
+    forms::RouteCoreMessageBoxes();
+    tesselwin::InstallDefaultWindows();
+    report::ClearFormCache();
+    ft::ResetMsgBox();
+    ft::ResetModal();
+    costfile::ProgramFolders().MainEXEPath = folder.Path().string() + "/";
+    costfile::ProgramFolders().AncDBDataPath = "KorvelData/AncDB00/";
+    pdf = folder.Path() / "printed.pdf";
+    docx = folder.Path() / "cost.docx";
+    qputenv("KORVEL18_PRINT_PDF", QByteArray::fromStdString(pdf.string()));
+    costreport::WordOutput().OutputPath = docx.string();
+    costreport::WordOutput().OpenAfterEnd = false;
+
+    props.SoukatuAmountCol = costlines::HandChecked();
+    props.EstyKind = 1;
+    props.bytUnit = 2;
+    props.IsDayConstruct = true;
+    props.ExchangeRate = 1.5f;
+  }
+  void TearDown() override {
+    qunsetenv("KORVEL18_PRINT_PDF");
+    costout::SetWaitShownHook({});
+    costreport::WordOutput().OutputPath.clear();
+    EXPECT_EQ(ft::PendingModalHooks(), 0u);
+    ft::ResetMsgBox();
+    ft::ResetModal();
+    report::ClearFormCache();
+    msgbox::SetHandler(savedBoxes);
+  }
+  // Keeps a picture or document for the closing note when COSTREP_PNG_DIR is set.
+  static void Keep(const fs::path& file, const std::string& name) {
+    if (const char* dir = std::getenv("COSTREP_PNG_DIR"))
+      fs::copy_file(file, fs::path(dir) / name, fs::copy_options::overwrite_existing);
+  }
+};
+
+TEST_F(CostReportWindows, SummaryPreviewShowsTheReportImage) {
+  frmSoukatu s(props);
+  EXPECT_TRUE(s.CmdCostPreview->isEnabled());
+  EXPECT_EQ(s.CmdCostPreview->toolTip().toStdString(), "");
+  EXPECT_TRUE(s.ChkPrintType->isEnabled());
+  ft::OnNextModal([this](QWidget* w) {
+    auto* p = static_cast<frmPreview*>(w);
+    EXPECT_EQ(w->windowTitle().toStdString(), "印刷プレビュー");
+    // the total over both steps on one page
+    EXPECT_EQ(p->lblPage->text().toStdString(), "P.1/1");
+    EXPECT_FALSE(p->cmdNext->isEnabled());
+    EXPECT_FALSE(p->cmdPrev->isEnabled());
+    EXPECT_EQ(p->cboScale->currentText().toStdString(), "ページ全体を表示");
+    EXPECT_EQ(p->cboScale->count(), 7);
+    const fs::path png = folder.Path() / "preview.png";
+    EXPECT_TRUE(forms::RenderToPng(w, QString::fromStdString(png.string())));
+    Keep(png, "preview-total.png");
+    ft::Click(w, QStringLiteral("CmdClose"));
+  });
+  ft::Click(s.CmdCostPreview);
+  EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+}
+
+TEST_F(CostReportWindows, PreviewPagesZoomAndPrint) {
+  frmSoukatu s(props);
+  s.ChkPrintType->setChecked(true);  // every summary with its breakdowns
+  ft::OnNextModal([this](QWidget* w) {
+    auto* p = static_cast<frmPreview*>(w);
+    const int pages = p->JiveViewCtrl1->ViewPageCount();
+    ASSERT_GT(pages, 3);
+    EXPECT_EQ(p->lblPage->text().toStdString(), "P.1/" + std::to_string(pages));
+    ft::Click(p->cmdNext);
+    EXPECT_EQ(p->lblPage->text().toStdString(), "P.2/" + std::to_string(pages));
+    EXPECT_TRUE(p->cmdPrev->isEnabled());
+    for (int i = 2; i < pages; ++i) ft::Click(p->cmdNext);
+    EXPECT_FALSE(p->cmdNext->isEnabled());
+    ft::Click(p->cmdPrev);
+    EXPECT_TRUE(p->cmdNext->isEnabled());
+    p->cboScale->setCurrentIndex(1);
+    EXPECT_EQ(p->JiveViewCtrl1->ViewZoom(), 100);
+    p->cboScale->setCurrentIndex(3);
+    // printing runs at 100% and gives the zoom back
+    ft::Click(p->cmdPrint);
+    EXPECT_EQ(p->JiveViewCtrl1->ViewZoom(), 50);
+    EXPECT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(report::QtOutputHost::LastPrintedPages(), pages);
+    ft::Click(p->CmdClose);
+  });
+  ft::Click(s.CmdCostPreview);
+}
+
+TEST_F(CostReportWindows, DirectPrintOfEverySummaryWithItsBreakdowns) {
+  frmSoukatu s(props);
+  s.ChkPrintType->setChecked(true);
+  const costout::Request r = s.OutputRequest(false);
+  EXPECT_EQ(r.EstyTableType, 5);
+  EXPECT_EQ(r.CurDan, 0);
+  EXPECT_EQ(r.TotalDan, 2);
+  EXPECT_EQ(r.AncAtari, "(1断面");
+  ft::Click(s.CmdCostDirectOut);
+  ASSERT_TRUE(fs::exists(pdf));
+  EXPECT_GT(report::QtOutputHost::LastPrintedPages(), 3);
+  EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+  Keep(pdf, "cost-report-all.pdf");
+
+  // The construction-days print: tables 6 with the calendar-day rate.
+  EXPECT_EQ(s.OutputRequest(true).EstyTableType, 6);
+  EXPECT_FLOAT_EQ(s.OutputRequest(true).ExchangeRate, 1.5f);
+  fs::remove(pdf);
+  ft::Click(s.cmdConstructDay[2]);
+  ASSERT_TRUE(fs::exists(pdf));
+  Keep(pdf, "cost-report-days.pdf");
+}
+
+TEST_F(CostReportWindows, FailedPrintsAreReportedAndShowNothingStale) {
+  frmSoukatu s(props);
+  // A print that cannot be written says so instead of ending quietly.
+  qputenv("KORVEL18_PRINT_PDF", QByteArray::fromStdString((folder.Path() / "no-such-folder" / "x.pdf").string()));
+  ft::ScriptMsgBox({0});
+  ft::Click(s.CmdCostDirectOut);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_FALSE(ft::ShownMsgBoxes()[0].text.isEmpty());
+  ft::ResetMsgBox();
+
+  // A report that fails shows its message once; no preview of an old image
+  // file and no print follow.
+  qputenv("KORVEL18_PRINT_PDF", QByteArray::fromStdString(pdf.string()));
+  testsupport::WriteAll(folder.Path() / "Sorvant" / "SORVANT.RDF", "an earlier report");
+  fs::remove(folder.Path() / "Sorvant" / "Form" / "RowTitle.jfm");
+  report::ClearFormCache();
+  ft::ScriptMsgBox({0});
+  ft::Click(s.CmdCostPreview);  // no modal hook: a preview would fail the test
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_NE(ft::ShownMsgBoxes()[0].text.toStdString().find("RowTitle.jfm"), std::string::npos);
+  ft::ResetMsgBox();
+  ft::ScriptMsgBox({0});
+  ft::Click(s.CmdCostDirectOut);
+  EXPECT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_FALSE(fs::exists(pdf));
+  EXPECT_FALSE(fs::exists(folder.Path() / "Sorvant" / "SORVANT.RDF"));
+}
+
+TEST_F(CostReportWindows, WordOutputBehindTheWaitWindowAndItsCancel) {
+  frmSoukatu s(props);
+  bool seenBusy = false, keptOpen = false;
+  costout::SetWaitShownHook([&] {
+    seenBusy = s.Busy() && !s.FrameButton->isEnabled();
+    // closing by the close box is refused while the output runs
+    ft::CloseBox(&s);
+    keptOpen = s.isVisible();
+  });
+  s.show();
+  ft::Click(s.CmdCostWord);
+  EXPECT_TRUE(seenBusy);
+  EXPECT_TRUE(keptOpen);
+  EXPECT_FALSE(s.Busy());
+  EXPECT_TRUE(s.FrameButton->isEnabled());
+  EXPECT_TRUE(fs::exists(docx));
+  EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+  Keep(docx, "cost-report-total.docx");
+
+  // The cancel of the wait window stops it: no document, no message.
+  fs::remove(docx);
+  // pressed once the output runs: the report lets window messages through
+  costout::SetWaitShownHook([] { QTimer::singleShot(0, [] { costout::PressWordCancel(); }); });
+  ft::Click(s.CmdCostWord);
+  EXPECT_FALSE(fs::exists(docx));
+  EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+  EXPECT_FALSE(s.Busy());
+  s.hide();
+}
+
+TEST_F(CostReportWindows, BreakdownWindowPrintsPreviewsAndWritesItsItem) {
+  frmUtiwake u;
+  u.UtiwakeAmountCol(props.SoukatuAmountCol);
+  u.UtiwakeCurDan(1);
+  u.UtiwakeTotalDan(2);
+  u.UtiwakeCurRow(1);
+  u.EstyKind = 1;
+  u.Load();
+  EXPECT_TRUE(u.Command1->isEnabled());
+  EXPECT_EQ(u.OutputRequest(false).EstyTableType, 2);
+  EXPECT_EQ(u.OutputRequest(true).EstyTableType, 4);
+  EXPECT_EQ(u.OutputRequest(false).CurRow, 1);
+  const std::string title = u.lblHyoudai->text().toStdString();
+  ASSERT_FALSE(title.empty());
+  ft::OnNextModal([&](QWidget* w) {
+    auto* p = static_cast<frmPreview*>(w);
+    EXPECT_GE(p->JiveViewCtrl1->ViewPageCount(), 1);
+    const report::Page& page = p->JiveViewCtrl1->Pages().pages.at(0);
+    EXPECT_EQ(*page.Field("TITLE.jfm", "UtiwakeTitle"), title);
+    EXPECT_EQ(*page.Field("TITLE.jfm", "TITLE"), "アンカー工 (1段/2段)");
+    const fs::path png = folder.Path() / "breakdown.png";
+    EXPECT_TRUE(forms::RenderToPng(w, QString::fromStdString(png.string())));
+    Keep(png, "preview-breakdown.png");
+    ft::Click(p->CmdClose);
+  });
+  ft::Click(u.Command11);
+  ft::Click(u.Command1);
+  EXPECT_TRUE(fs::exists(pdf));
+  Keep(pdf, "cost-report-breakdown.pdf");
+  ft::Click(u.Command5);
+  EXPECT_TRUE(fs::exists(docx));
+  EXPECT_NE(costreport::WordOutput().PlainText().find(title), std::string::npos);
+  EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+}
+
+}  // namespace
