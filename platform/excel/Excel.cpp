@@ -18,11 +18,22 @@ namespace {
 
 lxw_worksheet* WS(void* p) { return static_cast<lxw_worksheet*>(p); }
 
+uint8_t LineStyle(int16_t style) {
+  switch (style) {
+    case kBorderThin: return LXW_BORDER_THIN;
+    case kBorderMedium: return LXW_BORDER_MEDIUM;
+    case kBorderDotted: return LXW_BORDER_DOTTED;
+    case kBorderHair: return LXW_BORDER_HAIR;
+    default: return LXW_BORDER_NONE;
+  }
+}
+
 }  // namespace
 
 bool CellFormat::operator<(const CellFormat& o) const {
-  return std::tie(numFormat, fontName, fontSize, bold, border, align, wrap, fill) <
-         std::tie(o.numFormat, o.fontName, o.fontSize, o.bold, o.border, o.align, o.wrap, o.fill);
+  return std::tie(numFormat, fontName, fontSize, bold, border, left, top, right, bottom, align, wrap, fill) <
+         std::tie(o.numFormat, o.fontName, o.fontSize, o.bold, o.border, o.left, o.top, o.right, o.bottom, o.align,
+                  o.wrap, o.fill);
 }
 
 Workbook::Workbook(std::string path) : path_(std::move(path)) {
@@ -66,7 +77,11 @@ void* Workbook::Format(const CellFormat& f) {
   format_set_font_name(x, f.fontName.c_str());
   format_set_font_size(x, f.fontSize);
   if (f.bold) format_set_bold(x);
-  if (f.border) format_set_border(x, f.border == 2 ? LXW_BORDER_MEDIUM : LXW_BORDER_THIN);
+  auto side = [&f](int16_t s) { return LineStyle(s >= 0 ? s : f.border); };
+  if (side(f.left) != LXW_BORDER_NONE) format_set_left(x, side(f.left));
+  if (side(f.top) != LXW_BORDER_NONE) format_set_top(x, side(f.top));
+  if (side(f.right) != LXW_BORDER_NONE) format_set_right(x, side(f.right));
+  if (side(f.bottom) != LXW_BORDER_NONE) format_set_bottom(x, side(f.bottom));
   if (f.align == 1) format_set_align(x, LXW_ALIGN_LEFT);
   if (f.align == 2) format_set_align(x, LXW_ALIGN_CENTER);
   if (f.align == 3) format_set_align(x, LXW_ALIGN_RIGHT);
@@ -82,6 +97,19 @@ void* Workbook::Format(const CellFormat& f) {
 
 void Workbook::Close() {
   if (!wb_) return;
+  // Excel opens no book whose sheets are all hidden, nor shows a hidden
+  // sheet first: the first shown sheet stands in for a hidden active one.
+  Sheet* shown = nullptr;
+  bool activeShown = false;
+  for (const auto& s : sheets_) {
+    if (!s->hidden_ && !shown) shown = s.get();
+    if (s->active_ && !s->hidden_) activeShown = true;
+  }
+  if (!sheets_.empty() && !shown) Fail("ブック " + path_ + " には表示するシートがありません。");
+  if (shown && !activeShown) {
+    worksheet_activate(WS(shown->ws_));
+    worksheet_set_first_sheet(WS(shown->ws_));
+  }
   lxw_error e = workbook_close(static_cast<lxw_workbook*>(wb_));
   wb_ = nullptr;
   if (e != LXW_NO_ERROR) {
@@ -94,6 +122,29 @@ void Workbook::Close() {
     std::remove(temp_.c_str());
     Fail("ブック " + path_ + " を書き込めません。");
   }
+}
+
+void Sheet::PageBreaksBefore(const std::vector<int32_t>& rows) {
+  std::vector<lxw_row_t> breaks;
+  for (int32_t r : rows)
+    if (r > 0) breaks.push_back(static_cast<lxw_row_t>(r));
+  if (breaks.empty()) return;
+  if (breaks.size() > 1023) Fail("改ページが多すぎます。");
+  breaks.push_back(0);  // the list's end
+  if (worksheet_set_h_pagebreaks(WS(ws_), breaks.data()) != LXW_NO_ERROR) Fail("改ページを設定できません。");
+}
+
+void Sheet::Hide() {
+  hidden_ = true;
+  active_ = false;
+  worksheet_hide(WS(ws_));
+}
+
+void Sheet::Activate() {
+  if (hidden_) Fail("隠したシートは表示するシートにできません。");
+  for (const auto& s : book_->sheets_) s->active_ = false;
+  active_ = true;
+  worksheet_activate(WS(ws_));
 }
 
 void Sheet::Write(int32_t row, int32_t col, double value, const CellFormat& f) {

@@ -16,12 +16,17 @@ namespace excel {
 
 enum : int32_t { errWorkbook = 1601, errTemplate = 1602 };
 
+// Border line styles.
+enum : int16_t { kBorderNone = 0, kBorderThin = 1, kBorderMedium = 2, kBorderDotted = 3, kBorderHair = 4 };
+
 struct CellFormat {
   std::string numFormat;  // Excel number format ("0.00", "#,##0")
   std::string fontName = "ＭＳ Ｐゴシック";
   double fontSize = 11;
   bool bold = false;
-  int16_t border = 0;  // 0 none, 1 thin, 2 medium (all four sides)
+  int16_t border = 0;  // style of all four sides (kBorder...)
+  // One side's own style; -1 takes `border`.
+  int16_t left = -1, top = -1, right = -1, bottom = -1;
   int16_t align = 0;   // 0 general, 1 left, 2 centre, 3 right
   bool wrap = false;
   uint32_t fill = 0xFFFFFFFF;  // RGB, or none
@@ -42,12 +47,23 @@ class Sheet {
   void PageSetup(bool landscape, double top = 20, double bottom = 20, double left = 15, double right = 15,
                  int16_t fitWide = 0);
   void Picture(int32_t row, int32_t col, const std::string& path, double scaleX = 1, double scaleY = 1);
+  // Row page breaks: a new printed page starts at each of the rows (0-based,
+  // above 0; at most 1023, as Excel keeps).
+  void PageBreaksBefore(const std::vector<int32_t>& rows);
+  // Kept in the book but not shown; a book keeps at least one shown sheet
+  // (Close refuses one without), and a hidden sheet is never the active one.
+  void Hide();
+  // The sheet shown when the book is opened.
+  void Activate();
+  bool Hidden() const { return hidden_; }
 
  private:
   friend class Workbook;
   Sheet(Workbook* book, void* ws) : book_(book), ws_(ws) {}
   Workbook* book_;
   void* ws_;
+  bool hidden_ = false;
+  bool active_ = false;
 };
 
 class Workbook {
@@ -64,6 +80,7 @@ class Workbook {
   void* Format(const CellFormat& f);
 
  private:
+  friend class Sheet;
   std::string path_, temp_;
   void* wb_ = nullptr;
   std::vector<std::unique_ptr<Sheet>> sheets_;

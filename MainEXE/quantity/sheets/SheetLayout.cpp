@@ -77,20 +77,43 @@ excel::CellFormat Fmt(int16_t align, double size = 11, bool bold = false, bool w
   f.align = align;
   f.fontSize = size;
   f.bold = bold;
-  f.border = 1;
   f.wrap = wrap;
   return f;
 }
 
-void QuantityTo(excel::Sheet& ws, int row, int col, const std::string& text) {
+// The edges of one cell of a block's table (columns 0..last, rows h..e):
+// fine dotted lines inside, a thin frame around the header row h and one
+// around the whole table.
+struct Table {
+  int h = 0, e = 0, last = 0;
+  int solidLeftCol = -1;  // a column whose left edge is solid (the list's total)
+  excel::CellFormat operator()(excel::CellFormat f, int row, int col) const {
+    const int16_t thin = excel::kBorderThin, hair = excel::kBorderHair;
+    f.left = col == 0 || col == solidLeftCol ? thin : hair;
+    f.right = col == last || col + 1 == solidLeftCol ? thin : hair;
+    f.top = row == h || row == h + 1 ? thin : hair;
+    f.bottom = row == h || row == e ? thin : hair;
+    return f;
+  }
+};
+
+// The title row's cells: a thin frame around the row, nothing inside.
+excel::CellFormat TitleCell(excel::CellFormat f, int col, int last) {
+  f.top = f.bottom = excel::kBorderThin;
+  f.left = col == 0 ? excel::kBorderThin : excel::kBorderNone;
+  f.right = col == last ? excel::kBorderThin : excel::kBorderNone;
+  return f;
+}
+
+void QuantityTo(excel::Sheet& ws, int row, int col, const std::string& text, const Table& t) {
   const QuantityCell q = ParseQuantity(text);
   if (!q.numeric) {
-    ws.Write(row, col, text, Fmt(2));
+    ws.Write(row, col, text, t(Fmt(2), row, col));
     return;
   }
   excel::CellFormat f = Fmt(3);
   f.numFormat = q.decimals == 0 ? "0" : "0." + std::string(static_cast<size_t>(q.decimals), '0');
-  ws.Write(row, col, q.value, f);
+  ws.Write(row, col, q.value, t(f, row, col));
 }
 
 void FiveColumnSheet(excel::Workbook& wb, const BookSheet& sheet) {
@@ -100,30 +123,37 @@ void FiveColumnSheet(excel::Workbook& wb, const BookSheet& sheet) {
   // Margins of the page set-up in twips: top 900, bottom 600, left 600, right 400.
   ws.PageSetup(false, 900 / 56.7, 600 / 56.7, 600 / 56.7, 400 / 56.7);
   int u = 0;
+  std::vector<int32_t> breaks;
   for (const SheetBlock& b : sheet.blocks) {
+    // Every block is a printed page of its own.
+    if (u > 0) breaks.push_back(u);
+    const Table t{u + 1, u + kLinesPerBlock + 1, 4};
     ws.RowHeight(u, 23);
-    for (int c = 0; c < 5; ++c) ws.Write(u, c, "", Fmt(1));
-    ws.Write(u, 1, b.title, Fmt(2, 11, true));
-    ws.Write(u, 4, b.rightText, Fmt(3, 9));
+    for (int c = 0; c < 5; ++c) ws.Write(u, c, "", TitleCell(Fmt(1), c, 4));
+    ws.Write(u, 1, b.title, TitleCell(Fmt(2, 11, true), 1, 4));
+    ws.Write(u, 4, b.rightText, TitleCell(Fmt(3, 9), 4, 4));
     const char* heads[] = {"種 別", "細 別", "単 位", "数 量", "備 考"};
     ws.RowHeight(u + 1, 21);
-    for (int c = 0; c < 5; ++c) ws.Write(u + 1, c, heads[c], Fmt(2));
+    for (int c = 0; c < 5; ++c) ws.Write(u + 1, c, heads[c], t(Fmt(2), u + 1, c));
     for (int k = 0; k < kLinesPerBlock; ++k) {
       const int row = u + 2 + k;
       ws.RowHeight(row, 21);
       if (k >= static_cast<int>(b.lines.size())) {
-        for (int c = 0; c < 5; ++c) ws.Write(row, c, "", Fmt(1));
+        for (int c = 0; c < 5; ++c) ws.Write(row, c, "", t(Fmt(1), row, c));
         continue;
       }
       const clsSuuryouItem& l = *b.lines[static_cast<size_t>(k)];
-      ws.Write(row, 0, l.Koumoku, Fmt(1));
-      ws.Write(row, 1, l.Kikaku, Fmt(1));
-      ws.Write(row, 2, l.Tani, Fmt(2));
-      QuantityTo(ws, row, 3, l.SuryouString);
-      ws.Write(row, 4, l.Bikou, Fmt(1));
+      ws.Write(row, 0, l.Koumoku, t(Fmt(1), row, 0));
+      ws.Write(row, 1, l.Kikaku, t(Fmt(1), row, 1));
+      ws.Write(row, 2, l.Tani, t(Fmt(2), row, 2));
+      QuantityTo(ws, row, 3, l.SuryouString, t);
+      ws.Write(row, 4, l.Bikou, t(Fmt(1), row, 4));
     }
     u += kLinesPerBlock + 2;
   }
+  ws.PageBreaksBefore(breaks);
+  // A sheet not to be printed stays in the book, hidden.
+  if (!sheet.visible) ws.Hide();
 }
 
 }  // namespace
@@ -135,8 +165,7 @@ void WriteSuuryouBook(const std::string& path, const QuantitySheets& s) {
   if (!any)
     throw vb::VbError(excel::errWorkbook, "WriteSuuryouBook", "出力するシートがありません。");
   excel::Workbook wb(path);
-  for (const BookSheet& b : book)
-    if (b.visible) FiveColumnSheet(wb, b);
+  for (const BookSheet& b : book) FiveColumnSheet(wb, b);
   wb.Close();
 }
 
@@ -151,39 +180,46 @@ void WriteIchiranBook(const std::string& path, const QuantitySheets& s, int16_t 
   ws.PageSetup(true, 600 / 56.7, 300 / 56.7, 600 / 56.7, 400 / 56.7);
   const auto& list = *s.Ichiran;
   int u = 0;
+  std::vector<int32_t> breaks;
   for (const ListBlock& b : ListBlocks(s)) {
+    if (u > 0) breaks.push_back(u);
+    const Table t{u + 1, u + kListLinesPerBlock + 1, 17, b.lastGroup ? 16 : -1};
     ws.RowHeight(u, 23);
     ws.Write(u, 0, "アンカー設置 数量計算一覧表", Fmt(1, 11, true));
     ws.Write(u, 16, ListTitleRight(headerType), Fmt(3, 9));
     ws.RowHeight(u + 1, 33);
-    ws.Write(u + 1, 0, "種 別", Fmt(2, 11, false, true));
-    ws.Write(u + 1, 1, "細 別", Fmt(2, 11, false, true));
-    ws.Write(u + 1, 2, "単 位", Fmt(2, 11, false, true));
-    ws.Write(u + 1, 17, "備 考", Fmt(2, 11, false, true));
+    for (int c = 0; c <= 17; ++c) ws.Write(u + 1, c, "", t(Fmt(2, 11, false, true), u + 1, c));
+    ws.Write(u + 1, 0, "種 別", t(Fmt(2, 11, false, true), u + 1, 0));
+    ws.Write(u + 1, 1, "細 別", t(Fmt(2, 11, false, true), u + 1, 1));
+    ws.Write(u + 1, 2, "単 位", t(Fmt(2, 11, false, true), u + 1, 2));
+    ws.Write(u + 1, 17, "備 考", t(Fmt(2, 11, false, true), u + 1, 17));
     for (int l = 0; l < b.typeCount; ++l) {
       const int i = b.firstType + l;
-      ws.Write(u + 1, 3 + l, ListHeader(*list.Item(i), i, headerType), Fmt(2, 9, false, true));
+      ws.Write(u + 1, 3 + l, ListHeader(*list.Item(i), i, headerType), t(Fmt(2, 9, false, true), u + 1, 3 + l));
     }
-    if (b.lastGroup) ws.Write(u + 1, 16, "合計", Fmt(2, 11, false, true));
+    if (b.lastGroup) ws.Write(u + 1, 16, "合計", t(Fmt(2, 11, false, true), u + 1, 16));
     for (int k = 0; k < kListLinesPerBlock; ++k) {
       const int row = u + 2 + k;
       ws.RowHeight(row, 23);
+      // The table's edges run down to the block's last row.
+      for (int c = 0; c <= 17; ++c) ws.Write(row, c, "", t(Fmt(1), row, c));
       if (k >= b.lineCount) continue;
       const int g = b.firstLine + k;
       const auto line = list.Item(1)->Item(g);
-      ws.Write(row, 0, line->Koumoku, Fmt(1));
-      ws.Write(row, 1, line->Kikaku, Fmt(1));
-      ws.Write(row, 2, line->Tani, Fmt(2));
+      ws.Write(row, 0, line->Koumoku, t(Fmt(1), row, 0));
+      ws.Write(row, 1, line->Kikaku, t(Fmt(1), row, 1));
+      ws.Write(row, 2, line->Tani, t(Fmt(2), row, 2));
       for (int l = 0; l < b.typeCount; ++l) {
         auto grp = list.Item(b.firstType + l);
-        QuantityTo(ws, row, 3 + l, g <= grp->Count() ? grp->Item(g)->SuryouString : std::string());
+        QuantityTo(ws, row, 3 + l, g <= grp->Count() ? grp->Item(g)->SuryouString : std::string(), t);
       }
       const bool hasTotal = g <= s.Syukei->Count();
-      if (b.lastGroup) QuantityTo(ws, row, 16, hasTotal ? s.Syukei->Item(g)->SuryouString : std::string());
-      ws.Write(row, 17, hasTotal ? s.Syukei->Item(g)->Bikou : std::string(), Fmt(1));
+      if (b.lastGroup) QuantityTo(ws, row, 16, hasTotal ? s.Syukei->Item(g)->SuryouString : std::string(), t);
+      ws.Write(row, 17, hasTotal ? s.Syukei->Item(g)->Bikou : std::string(), t(Fmt(1), row, 17));
     }
     u += kListLinesPerBlock + 2;
   }
+  ws.PageBreaksBefore(breaks);
   wb.Close();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/excel/Excel.h"
 #include "platform/testsupport/TestProgramFolder.h"
@@ -87,4 +88,53 @@ TEST(Excel, TemplateOfOurOwnIsFilledByPlaceholder) {
                           "sheet s\ncell A1 border=5 : x", "sheet s\nwidth A 0", "sheet s\nfoo"}) {
     EXPECT_THROW(Template::Parse(bad), vb::VbError) << bad;
   }
+}
+
+// Page breaks, side borders and hidden sheets as the quantity sheets use
+// them: breaks before rows 34 and 67 (1-based), a dotted inside edge with a
+// thin frame side, and a book whose first sheet is hidden opens on the
+// first shown one.
+TEST(Excel, PageBreaksSideBordersAndHiddenSheets) {
+  testsupport::TempDir dir;
+  const std::string path = (dir.Path() / "改ページ.xlsx").string();
+  {
+    Workbook b(path);
+    Sheet& first = b.AddSheet("総括表");
+    first.Write(0, 0, std::string("a"));
+    first.Hide();
+    Sheet& s = b.AddSheet("計算書");
+    CellFormat f;
+    f.border = kBorderHair;
+    f.left = kBorderThin;
+    s.Write(0, 0, std::string("x"), f);
+    CellFormat d;
+    d.border = kBorderDotted;
+    s.Write(1, 0, std::string("y"), d);
+    s.PageBreaksBefore({0, 33, 66});  // 0: no break before the first row
+    b.AddSheet("集計表(参考)").Write(0, 0, 1.0);
+    EXPECT_THROW(first.Activate(), vb::VbError);
+    b.Close();
+  }
+  const std::string got = ReadBack(dir, path,
+                                   "print([ws.sheet_state for ws in wb.worksheets])\n"
+                                   "print(wb.active.title)\n"
+                                   "s = wb['計算書']\n"
+                                   "print([b.id for b in s.row_breaks.brk])\n"
+                                   "c = s['A1'].border\n"
+                                   "print(c.left.style, c.top.style, c.right.style, c.bottom.style)\n"
+                                   "print(s['A2'].border.top.style)\n");
+  EXPECT_NE(got.find("['hidden', 'visible', 'visible']"), std::string::npos) << got;
+  EXPECT_NE(got.find("計算書\n"), std::string::npos) << got;
+  EXPECT_NE(got.find("[33, 66]"), std::string::npos) << got;  // breaks after rows 33 and 66
+  EXPECT_NE(got.find("thin hair hair hair"), std::string::npos) << got;
+  EXPECT_NE(got.find("\ndotted"), std::string::npos) << got;
+}
+
+TEST(Excel, ABookWithEverySheetHiddenIsRefused) {
+  testsupport::TempDir dir;
+  const std::string path = (dir.Path() / "none.xlsx").string();
+  Workbook b(path);
+  b.AddSheet("a").Hide();
+  EXPECT_THROW(b.Close(), vb::VbError);
+  EXPECT_FALSE(std::filesystem::exists(path));
 }

@@ -280,24 +280,37 @@ print(ws["D13"].value, ws["D13"].number_format, ws["D4"].value, ws["E3"].value)
 l = openpyxl.load_workbook(sys.argv[2])
 ws = l["一覧表"]
 print(l.sheetnames[0], ws["D2"].value.replace("\n", "/"), ws["Q2"].value, ws["Q3"].value, ws["E4"].value, ws["R3"].value)
+ws = b["計算書"]
+e = lambda c: "/".join(str(x.style) for x in (c.border.left, c.border.top, c.border.right, c.border.bottom))
+print([x.id for x in ws.row_breaks.brk], e(ws["A2"]), e(ws["D5"]), e(ws["E33"]), e(ws["B1"]))
 )PY";
   const std::string out = dir.Str() + "/out.txt";
   ASSERT_EQ(std::system((py + " " + script + " '" + book + "' '" + list + "' > " + out).c_str()), 0);
   std::ifstream in(out);
-  std::string l1, l2, l3, l4;
-  std::getline(in, l1), std::getline(in, l2), std::getline(in, l3), std::getline(in, l4);
+  std::string l1, l2, l3, l4, l5;
+  std::getline(in, l1), std::getline(in, l2), std::getline(in, l3), std::getline(in, l4), std::getline(in, l5);
   EXPECT_EQ(l1, "総括表|計算書|集計表(参考)");
   // Sheet 2 block 1: row A's sheet; its drilling 3.0 is the number 3 in "0.0";
   // block 2 (row 34) is row B's sheet; line 9 (row 11) is the grout 0.28.
   EXPECT_EQ(l2, "アンカー設置 (A) 計算書 3 0.0 アンカー設置 (B) 計算書 0.28");
   EXPECT_EQ(l3, "3.92 0.00 16 ΣL=118.0m");
   EXPECT_EQ(l4, "一覧表 No.1/10.0m/6本 合計 26 16 ΣL=118.0m");
-  // With the summary flag off only the aggregate is written.
+  // Three calculation sheets: a page each, breaks after rows 33 and 66. The
+  // header row is framed thin (A2), lines are ruled with fine dots inside
+  // (D5), the table's last row closes the frame (E33), the title row has
+  // only its frame (B1: no edges inside the row).
+  EXPECT_EQ(l5, "[33, 66] thin/thin/hair/thin hair/hair/hair/hair hair/hair/thin/thin None/thin/None/thin");
+  // With the summary flag off the other sheets stay in the book, hidden,
+  // and the book opens on the aggregate.
   s.Soukatu->IsPrintOut = false;
   for (int i = 1; i <= s.Keisansyo->Count(); ++i) s.Keisansyo->Item(i)->IsPrintOut = false;
   WriteSuuryouBook(book, s);
-  ASSERT_EQ(std::system((py + " -c \"import openpyxl,sys; print('|'.join(openpyxl.load_workbook(sys.argv[1]).sheetnames))\" '" + book + "' > " + out).c_str()), 0);
+  ASSERT_EQ(std::system((py + " -c \"import openpyxl,sys; b = openpyxl.load_workbook(sys.argv[1]); "
+                               "print('|'.join(w.title + ':' + w.sheet_state for w in b.worksheets), b.active.title)\" '" +
+                         book + "' > " + out)
+                            .c_str()),
+            0);
   std::ifstream in2(out);
   std::getline(in2, l1);
-  EXPECT_EQ(l1, "集計表(参考)");
+  EXPECT_EQ(l1, "総括表:hidden|計算書:hidden|集計表(参考):visible 集計表(参考)");
 }
