@@ -16,7 +16,10 @@ void SetSuuryouFromAncResult(CDataSuuryouJyouken& q, typ_Anc& a, int16_t n, cons
   q.KikakuIndex = a.TDSTCODE;
   q.YobinaIndex = static_cast<int16_t>(a.Int_Stdd2 - 1);
   q.Td = a.Sgl_Td[1];
-  q.yotyou = static_cast<double>(a.Sgl_MansL) / 1000.0;
+  // The tension allowance is the tendon's own (TD_REMAIN), as the layout
+  // cases and the cost's tendon length take it; Sgl_MansL holds a part
+  // length of SEEE anchors only.
+  q.yotyou = static_cast<double>(a.Sgl_RestL) / 1000.0;
   q.La = a.Sgl_FixL;
   q.fai = a.Int_DigFAI;
   q.PlateHaba = vb::kNotEnteredDbl;

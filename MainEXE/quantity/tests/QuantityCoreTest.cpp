@@ -407,7 +407,8 @@ TEST(SetSuuryouFromAncResultTest, RowsBySoilClass) {
   typ_Anc a;
   a.TDCODENUM = 1, a.TDMECODENUM = 1, a.TDSTCODE = 0, a.Int_Stdd2 = 3;
   a.Sgl_Td = {0, 412.5f};
-  a.Sgl_MansL = 1250, a.Sgl_FixL = 4.5f, a.Int_DigFAI = 115, a.KUSABI_la = 0.5f;
+  // The allowance is the tendon's remainder, not the SEEE part length.
+  a.Sgl_RestL = 1250, a.Sgl_MansL = 300, a.Sgl_FixL = 4.5f, a.Int_DigFAI = 115, a.KUSABI_la = 0.5f;
   std::vector<typCOND_ANC> anc(4);
   // Step 1: soil kinds 2 and 3 both counted as class 1: 2.0 + 1.5 = 3.5;
   // kind 8 (軟岩) 2.25 -> class 4, and it makes the drilling double pipe.

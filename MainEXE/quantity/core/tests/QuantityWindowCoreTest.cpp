@@ -3,6 +3,7 @@
 // anchor result of the sample case.
 #include <gtest/gtest.h>
 
+#include "MainEXE/quantity/core/DlgSuuryouDoshitsuCore.h"
 #include "MainEXE/quantity/core/frmSuuryouJyoukenCore.h"
 #include "MainEXE/quantity/msubAnchor.h"
 #include "cost/facade/clsFrmOut.h"
@@ -246,7 +247,7 @@ TEST(QuantityWindowCoreTest, SampleAnchorResultToSheets) {
   typ_Anc a;
   a.TDCODENUM = 1, a.TDMECODENUM = 1, a.TDSTCODE = 0, a.Int_Stdd1 = 1, a.Int_Stdd2 = 3;
   a.Sgl_Td = {0, 412.5f};
-  a.Sgl_MansL = 1000, a.Sgl_FixL = 4.5f, a.Int_DigFAI = 115;
+  a.Sgl_RestL = 1000, a.Sgl_FixL = 4.5f, a.Int_DigFAI = 115;
   std::vector<typCOND_ANC> anc(4);
   auto& l1 = anc[1].usrDigL.sglLength;
   l1[3] = 3.0f, l1[8] = 5.5f;
@@ -311,4 +312,40 @@ TEST(QuantityWindowCoreTest, SampleAnchorResultToSheets) {
   c.AfterSheets(0);
   EXPECT_EQ(c.Copy()->InputType, 0);
   EXPECT_EQ(c.Copy()->IchiranHeaderType, 0);
+}
+
+// ------------------------------------------------ soil classes of the drilling
+TEST(DlgSuuryouDoshitsuCoreTest, ClassesShownStoredAndRepaired) {
+  // A new project's table: kinds 2, 3 -> 1; 4, 5, 6 -> 2; 7 -> 3; 8 -> 4; 9, 10 -> 5.
+  const std::array<int16_t, 11> defaults = {0, 0, 1, 1, 2, 2, 2, 3, 4, 5, 5};
+  std::vector<typCOND_ANC> anc(3);
+  DlgSuuryouDoshitsuCore c(defaults, anc, 2);
+  EXPECT_EQ(c.Selected, (std::array<int, 9>{0, 0, 1, 1, 1, 2, 3, 4, 4}));
+
+  // Entries outside the five classes (an old or damaged file) show the
+  // default of their kind; storing writes a valid class for every kind.
+  std::array<int16_t, 11> damaged = {7, 9, 0, 6, 5, -1, 2, 3, 4, 1, 32767};
+  DlgSuuryouDoshitsuCore d(damaged, anc, 2);
+  EXPECT_EQ(d.Selected, (std::array<int, 9>{0, 0, 4, 1, 1, 2, 3, 0, 4}));
+  d.Selected[0] = 3;  // 粘性土 counted as 軟岩
+  d.StoreInto(damaged);
+  EXPECT_EQ(damaged, (std::array<int16_t, 11>{7, 9, 4, 1, 5, 2, 2, 3, 4, 1, 5}));  // entries 0 and 1 stay
+
+  d.ShowTable(defaults, defaults);
+  EXPECT_EQ(d.Selected, c.Selected);
+}
+
+TEST(DlgSuuryouDoshitsuCoreTest, LengthsOfTheRecordsShown) {
+  std::vector<typCOND_ANC> anc(4);
+  anc[1].usrDigL.sglLength[6] = 4.0f;  // 砂礫 only
+  anc[2].usrDigL.sglLength[2] = 1.25f, anc[2].usrDigL.sglLength[10] = 0.5f;
+  anc[2].usrDigL.sglLength[1] = 3.0f;  // 削孔なし is not a column
+  anc[3].usrDigL.sglLength[3] = 9.0f;  // beyond the count: not shown
+  DlgSuuryouDoshitsuCore c({}, anc, 2);
+  ASSERT_EQ(c.Lengths.size(), 2u);
+  EXPECT_EQ(c.Lengths[0], (std::array<std::string, 9>{"", "", "", "", "4.000", "", "", "", ""}));
+  EXPECT_EQ(c.Lengths[1], (std::array<std::string, 9>{"1.250", "", "", "", "", "", "", "", "0.500"}));
+  // A count beyond the records is cut to them; a negative count shows none.
+  EXPECT_EQ(DlgSuuryouDoshitsuCore({}, anc, 50).Lengths.size(), 3u);
+  EXPECT_EQ(DlgSuuryouDoshitsuCore({}, anc, -1).Lengths.size(), 0u);
 }
