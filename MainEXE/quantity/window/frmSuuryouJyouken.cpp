@@ -278,11 +278,6 @@ void frmSuuryouJyouken::Build() {
   bottom->addWidget(CmdCancel);
   root->addLayout(bottom);
 
-  // The reference lists of drilling diameters and tension allowances are
-  // not built yet; the plate reference is.
-  CommonControl::SetNotAvailable(CmdFai);
-  CommonControl::SetNotAvailable(CmdYotyou);
-
   PopupSousa = new QMenu(this);
   PopupSousa->setObjectName("PopupSousa");
   auto action = [&](const char* text, const char* name) {
@@ -324,6 +319,8 @@ void frmSuuryouJyouken::Build() {
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(CmdCancel, &QPushButton::clicked, this, [this] { CmdCancel_Click(); });
   connect(CmdSankou, &QPushButton::clicked, this, [this] { CmdSankou_Click(); });
+  connect(CmdFai, &QPushButton::clicked, this, [this] { CmdFai_Click(); });
+  connect(CmdYotyou, &QPushButton::clicked, this, [this] { CmdYotyou_Click(); });
   connect(PmFBtnSuuryou, &forms::FlatButton::Click, this, [this] { DlgSuuryouInfo::ShowForm(this); });
   connect(PmFBtnLoss, &forms::FlatButton::Click, this, [this] { DlgSuuryouLoss::ShowForm(this); });
   connect(PmFBtnIsetu, &forms::FlatButton::Click, this, [this] { DlgSuuryouIsetu::ShowForm(this); });
@@ -617,21 +614,50 @@ void frmSuuryouJyouken::CmdAllClear_Click() {
   PushToScreen();
 }
 
-void frmSuuryouJyouken::CmdSankou_Click() {
+bool frmSuuryouJyouken::ReferenceMaterialChosen() {
   PullFromScreen();
-  frmSuuryouJyoukenCore& c = core_;
+  const frmSuuryouJyoukenCore& c = core_;
   if (c.KouzaiCode == -1 || c.KouhouCode == -1 || (c.CmbKikaku.enabled && c.CmbKikaku.index < 0)) {
     forms::MsgBox(Q("アンカー材料を選択してから、参照して下さい。"), forms::vbInformation, {}, this);
-    return;
+    return false;
   }
-  std::string text = "工法名　　　　 ：　" + c.CmbKouhouName.Text();
-  if (!c.CmbKikaku.Text().empty()) text += "  [" + c.CmbKikaku.Text() + "]";
+  return true;
+}
+
+ReferenceMaterial frmSuuryouJyouken::Material() const {
+  const frmSuuryouJyoukenCore& c = core_;
+  return {c.KouzaiCode, c.KouhouCode, c.KikakuCode, static_cast<int16_t>(c.CmbYobina.index + 1),
+          c.CmbKouhouName.Text(), c.CmbKikaku.Text()};
+}
+
+void frmSuuryouJyouken::CmdSankou_Click() {
+  if (!ReferenceMaterialChosen()) return;
+  const ReferenceMaterial m = Material();
+  std::string text = "工法名　　　　 ：　" + m.kouhouName;
+  if (!m.kikakuName.empty()) text += "  [" + m.kikakuName + "]";
   int32_t side = 0, thick = 0;
-  if (DlgSuuryouPlateList::ShowForm(c.KouzaiCode, c.KouhouCode, c.KikakuCode,
-                                    static_cast<int16_t>(c.CmbYobina.index + 1), text, side, thick, this)) {
+  if (DlgSuuryouPlateList::ShowForm(m.kouzai, m.kouhou, m.kikaku, m.selectIndex, text, side, thick, this)) {
     imNPlateH->SetText(side == 0 ? QString() : QString::number(side));
     imNPlateThick->SetText(thick == 0 ? QString() : QString::number(thick));
   }
+}
+
+void frmSuuryouJyouken::CmdFai_Click() {
+  if (!ReferenceMaterialChosen()) return;
+  int32_t d = 0;
+  if (!DlgSuuryouSakukoukeiList::ShowForm(Material(), d, this)) return;
+  if (d == 0) imNSakukoukei->SetNull();
+  else imNSakukoukei->SetValue(d);
+  Recalc();
+}
+
+void frmSuuryouJyouken::CmdYotyou_Click() {
+  if (!ReferenceMaterialChosen()) return;
+  int32_t a = 0;
+  if (!DlgSuuryouYotyouList::ShowForm(Material(), a, this)) return;
+  if (a == 0) imNYotyou->SetNull();
+  else imNYotyou->SetValue(a / 1000.0);
+  Recalc();
 }
 
 void frmSuuryouJyouken::cmdOK_Click() {

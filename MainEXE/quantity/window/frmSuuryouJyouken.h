@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "MainEXE/quantity/core/frmSuuryouJyoukenCore.h"
+#include "MainEXE/quantity/window/SuuryouReferenceDialogs.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
@@ -66,6 +67,8 @@ class frmSuuryouJyouken : public forms::FormDialog {
   void CmdAllClear_Click();
   void CmbSetAncName_Click();
   void CmdSankou_Click();
+  void CmdFai_Click();
+  void CmdYotyou_Click();
   void TougouAncTyou();
   void RowAction(const std::function<void(suuryou::AncGrid&, const suuryou::CalcInputs&)>& op);
   // The pop-up menu's items for the grid's selected block.
@@ -82,6 +85,10 @@ class frmSuuryouJyouken : public forms::FormDialog {
   void ShowMethodGroup();
   void EnableInputs();
   void Recalc();
+  // The reference buttons need a steel type, a method and, where the method
+  // has several, a grade; otherwise they say so.
+  bool ReferenceMaterialChosen();
+  ReferenceMaterial Material() const;
 
   suuryou::frmSuuryouJyoukenCore core_;
   bool pushing_ = false;

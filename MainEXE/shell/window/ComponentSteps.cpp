@@ -45,11 +45,10 @@ void InstallComponentSteps() {
     clsAnchor anchor;
     anchor.mnuJyoukenTable();
   };
-  frmAnchorCalc::SetExecCalc([](QWidget* owner) {
+  frmAnchorCalc::SetExecCalc([](QWidget* owner, typ_Anc& chosen) {
     ProjectData& p = mdlMain::Project();
     clsAnchor anchor;
-    typ_Anc quantity{};
-    anchor.ExecCalc(p.MainAncInf, p.SelectAncNumType, p.SelectType, *p.DataCheck, quantity);
+    anchor.ExecCalc(p.MainAncInf, p.SelectAncNumType, p.SelectType, *p.DataCheck, chosen);
   });
   frmAnchorCalc::SetSakukouReference([](int32_t& diameter, QWidget* owner) {
     return frmHosokuSakukou::ShowForm(diameter, owner) != 0;

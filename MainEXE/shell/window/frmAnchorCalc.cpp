@@ -15,6 +15,9 @@
 #include "MainEXE/project/DataAccessorForDLL.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/project/ProjectData.h"
+#include "MainEXE/layout/LayoutRecords.h"
+#include "MainEXE/quantity/msubAnchor.h"
+#include "MainEXE/quantity/window/DlgSuuryouDoshitsu.h"
 #include "MainEXE/shell/startup/StartupMode.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "common/spread/CommonControl.h"
@@ -348,9 +351,10 @@ void frmAnchorCalc::Calculate() {
   bas_Gaisan::ClearSakkouTyoList(cost.anc, bas_Gaisan::kListSize);
   costKeeper.SetDefault_frmDigLData();
   anchor.IsIjikanri(projectfile::Records().CondChoice.IsIjikanri != 0);
-  anchor.SetResultRequests(true, false, false);
+  anchor.SetResultRequests(true, true, true);
 
-  ExecCalcRunner()(this);
+  typ_Anc chosen{};
+  ExecCalcRunner()(this, chosen);
   int16_t code = anchor.Closed1();
   if (code == 0 || code == 3 || code == 4) {
     bas_Gaisan::ClearSakkouTyoList(cost.anc, bas_Gaisan::kListSize);
@@ -358,27 +362,66 @@ void frmAnchorCalc::Calculate() {
     costKeeper.RSIInjectionType(1);
     costKeeper.RSIRepeatPourNum(1);
   }
+  // The steps whose drilling lengths the last cost request of the current
+  // selection left in the cost list; 0 before one.
+  int16_t costSteps = 0;
   while (code == 0 || code == 3 || code == 4) {
     keeper.KeepFreeLength();
     // The drilling lengths kept in the cost list belong to the old selection.
     if (keeper.HasChangedAnchorSelection()) {
       bas_Gaisan::ClearSakkouTyoList(cost.anc, bas_Gaisan::kListSize);
       costKeeper.SetDefault_frmDigLData();
+      costSteps = 0;
     }
     const int16_t pos = anchor.PosCheckNo(), key = anchor.PosSortKey();
     CollectCalculatedAnchors(anchor);
     bas_Gaisan::CreateFrmOut();
-    // The quantity request is not served by this build (its button stays
-    // greyed); any other code shows the result dialog again.
-    if (code == 0 || code == 4) bas_Gaisan::SetEstyCondition(pos, code == 0 ? 1 : 2, code == 0 ? 0 : 2, 2);
+    if (code == 0 || code == 4) {
+      bas_Gaisan::SetEstyCondition(pos, code == 0 ? 1 : 2, code == 0 ? 0 : 2, 2);
+      if (code == 0) costSteps = cost.comm.intStepNumAnc;
+    }
     bas_Gaisan::ReleaseFrmOut();
     anchor.PosCheckNo(pos);
     anchor.PosSortKey(key);
-    ExecCalcRunner()(this);
+    // The quantity take-off runs over the steps of the cost request whose
+    // lengths it shows, else over the one anchor the result dialog chose.
+    // A quantity request that follows a new run of the result dialog is
+    // served on the next pass, after the selection check above, so that it
+    // never takes the lengths of an earlier selection.
+    if (code == 3 && QuantityRequest(chosen, costSteps > 0 ? costSteps : int16_t{1})) {
+      anchor.Closed1(2);
+      CloseWith(3);
+      return;
+    }
+    ExecCalcRunner()(this, chosen);
     code = anchor.Closed1();
   }
   anchor.Closed1(2);
   if (ReadAncResult()) CloseWith(2);
+}
+
+bool frmAnchorCalc::QuantityRequest(const typ_Anc& chosen, int16_t steps) {
+  ProjectData& p = mdlMain::Project();
+  bas_Gaisan::State& cost = bas_Gaisan::S();
+  if (!suuryouwin::DlgSuuryouDoshitsu::ShowForm(cost.anc, steps, p.DoshitsuTable, this)) return false;
+  const typCOND_CHOICE& cc = projectfile::Records().CondChoice;
+  msubAnchor::SuuryouSource src;
+  src.condAnc = &cost.anc;
+  src.doshitsu = p.DoshitsuTable;
+  src.bytDigTypeANC = cc.bytDigTypeANC;
+  src.bytAssembleType = cc.bytAssembleType;
+  src.TeityakuMethod = cc.TeityakuMethod;
+  src.IsDaiza = cc.IsDaiza != 0;
+  src.bytBindType = p.MainAncInf.bytBindType;
+  src.RSIInjectionType = layoutcond::State().RSIInjectionIndex;
+  src.Type_Han = projectfile::Records().HanInf.Type_Han;
+  typ_Anc a = chosen;
+  auto q = std::make_shared<CDataSuuryouJyouken>();
+  msubAnchor::SetSuuryouFromAncResult(*q, a, steps, src);
+  // The conditions of the project are replaced: the project has changed.
+  if (q->CheckModify(*p.SuuryouJyouken)) p.ProjectModified = vb::vbTrue;
+  p.SuuryouJyouken = q;
+  return true;
 }
 
 void frmAnchorCalc::CollectCalculatedAnchors(const clsAnchor& anchor) {

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "MainEXE/shell/core/frmAnchorCalcCore.h"
+#include "anchor/calc/AncRecords.h"
 #include "platform/forms/Modal.h"
 
 class QCheckBox;
@@ -34,8 +35,9 @@ class frmAnchorCalc : public forms::StepWindow {
 
   // The anchor component's calculation with its result dialog over the
   // project's slope-anchor record; it leaves its close code in clsAnchor's
-  // Closed1. Without one "計算" says the calculation is not available.
-  using Runner = std::function<void(QWidget* owner)>;
+  // Closed1 and the quantity record of the chosen anchor in `chosen`.
+  // Without one "計算" says the calculation is not available.
+  using Runner = std::function<void(QWidget* owner, typ_Anc& chosen)>;
   static void SetExecCalc(Runner r);
   static bool HasExecCalc();
   // The reference list of drilling diameters: true with the chosen one.
@@ -70,6 +72,9 @@ class frmAnchorCalc : public forms::StepWindow {
   void ApplySakukouRule();
   void KeikakuChanged(int i);
   void Calculate();
+  // The quantity request: the soil classes of the drilling, then the
+  // quantity conditions from the chosen anchor. False when cancelled.
+  bool QuantityRequest(const typ_Anc& chosen, int16_t steps);
   bool ReadAncResult();
   void CollectCalculatedAnchors(const clsAnchor& anchor);
   void WriteBack();

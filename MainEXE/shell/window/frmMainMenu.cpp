@@ -847,6 +847,16 @@ void frmMainMenu::cmdAnchor_Click(int index) {
       }
       break;
     case 3:
+      // The conditions built from the chosen anchor count relocation and
+      // scaffolding as the cost settings do.
+      {
+        CDataSuuryouJyouken& q = *s.p.SuuryouJyouken;
+        const int16_t ashiba = s.r.CondChoice.IsAshiba != 0 ? vb::vbTrue : vb::vbFalse;
+        const int16_t isetu = s.r.CondChoice.IsIsetu != 0 ? vb::vbTrue : vb::vbFalse;
+        if (q.IsAshiba != ashiba || q.IsIsetu != isetu) s.p.ProjectModified = vb::vbTrue;
+        q.IsAshiba = ashiba;
+        q.IsIsetu = isetu;
+      }
       if (cmdSuuryouList->isEnabledTo(this)) cmdSuuryouList_Click();
       break;
     default: break;

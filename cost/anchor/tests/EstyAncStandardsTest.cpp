@@ -4,6 +4,8 @@
 // the delivered rows, which are quoted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -365,14 +367,20 @@ TEST(EstyAncStandard5, MaterialListsOfTheProducts) {
   EXPECT_FLOAT_EQ(build(89, kNS).qty[7], 0.7f);
 }
 
-// The quantity take-off lists the SSL materials as the estimate prices them.
-TEST(EstyAncStandard5, QuantityListOfProduct5) {
-  Case c = SslCase();
+// The quantity list of a one-step case, from the delivered prices.
+static clsSuuryouList QuantityList(Case& c) {
   clsEstyAnc e;
   e.SetCond(c.choice, c.comm, c.anc, 1);
   e.Base().SetData({&Data().price, &Data().buga, false});
   clsSuuryouList list;
   e.MakeListAncSuuryou(c.anc, list);
+  return list;
+}
+
+// The quantity take-off lists the SSL materials as the estimate prices them.
+TEST(EstyAncStandard5, QuantityListOfProduct5) {
+  Case c = SslCase();
+  const clsSuuryouList list = QuantityList(c);
   ASSERT_EQ(list.Count(), 1);
   const clsSuuryouCollect& g = *list.Item(1);
   ASSERT_EQ(g.Count(), 17);
@@ -492,4 +500,51 @@ TEST(EstyAncStandard6, DiameterOutsideTheTables) {
   EXPECT_EQ(rep->lngTanka, kNL);
   EXPECT_NE(pour->lngKingaku, kNL);
   EXPECT_EQ(r.e.StepKingaku(1), kNL);
+}
+
+// The quantity list over every product the delivered price file has parts
+// for: one group per step, one line per part in part order (for the SSL
+// products 5, 70, 71 and 89 their own material lists of 17, 16, 13 and 18
+// lines), each line with the name and unit of its parts row; no quantity
+// is left outside the numbers.
+TEST(EstyAncQuantityList, EveryProductOfTheDeliveredPriceFile) {
+  const typPRICE_DATA& price = Data().price;
+  std::vector<int16_t> products;
+  for (int i = 1; i <= price.intPartsCount; ++i) {
+    const int16_t code = price.Parts[static_cast<size_t>(i)].intMtCode;
+    if (std::find(products.begin(), products.end(), code) == products.end()) products.push_back(code);
+  }
+  ASSERT_GE(products.size(), 13u);
+  for (int16_t code : products) {
+    SCOPED_TRACE(code);
+    Case c(1);
+    typCOND_ANC& a = c.anc[1];
+    a.intNo = code;
+    // The product's first priced grade.
+    for (int t = 1; t <= price.intTankaCount; ++t)
+      if (price.Tanka[static_cast<size_t>(t)].intMtCode == code) {
+        a.intStdd1 = price.Tanka[static_cast<size_t>(t)].intStddCode1;
+        a.intStdd2 = price.Tanka[static_cast<size_t>(t)].intStddCode2;
+        break;
+      }
+    a.sglPlateL = 0.2f, a.sglPlateThick = 0.019f;
+    const clsSuuryouList list = QuantityList(c);
+    ASSERT_EQ(list.Count(), 1);
+    const clsSuuryouCollect& g = *list.Item(1);
+    const int parts = basF_PRICE::GetPartsNum(price, code);
+    const int want = code == 5 ? 17 : code == 70 ? 16 : code == 71 ? 13 : code == 89 ? 18 : parts;
+    ASSERT_EQ(g.Count(), want);
+    const int first = basF_PRICE::FindPartsIndex(price, code, 1);
+    for (int i = 1; i <= g.Count(); ++i) {
+      const clsSuuryouItem& it = *g.Item(i);
+      SCOPED_TRACE(i);
+      if (first > 0 && first + i - 1 <= price.intPartsCount &&
+          price.Parts[static_cast<size_t>(first + i - 1)].intMtCode == code) {
+        EXPECT_FALSE(it.Koumoku.empty());
+        EXPECT_EQ(it.Tani, price.Parts[static_cast<size_t>(first + i - 1)].strUnit);
+      }
+      EXPECT_TRUE(std::isfinite(it.Suryou));
+    }
+    EXPECT_EQ(list.Fai, 135);
+  }
 }

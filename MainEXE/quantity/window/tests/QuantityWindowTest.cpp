@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "MainEXE/quantity/sheets/SheetLayout.h"
+#include "MainEXE/quantity/window/DlgSuuryouDoshitsu.h"
 #include "MainEXE/quantity/window/SuuryouDialogs.h"
 #include "MainEXE/quantity/window/frmSuuryouJyouken.h"
 #include "MainEXE/quantity/window/frmSuuryouList.h"
@@ -117,8 +118,7 @@ TEST_F(QuantityWindowTest, ShowsTheConditions) {
   EXPECT_EQ(w.SprdAnchorInf->GetText(13, 1), "0.28");
   EXPECT_EQ(w.LblSouHonsuu->text(), "12");
   EXPECT_EQ(w.LblAncCount->text(), QString::fromUtf8("アンカータイプ数 ：  3"));
-  EXPECT_FALSE(w.CmdFai->isEnabled());  // reference list not built: greyed with its tooltip
-  EXPECT_EQ(w.CmdFai->toolTip(), QString::fromUtf8("この機能はまだ利用できません。"));
+  for (QWidget* b : {w.CmdFai, w.CmdYotyou, w.CmdSankou}) EXPECT_TRUE(b->isEnabled());
   // Clearing 足場工 greys its box and unit.
   w.ChkAshiba->setChecked(false);
   EXPECT_FALSE(w.imNAshiba->isEnabled());
@@ -258,6 +258,115 @@ TEST_F(QuantityWindowTest, PlateReferenceFillsThePlateBoxes) {
   x.w.imNPlateH->SetText("");
   Click(&x.w, "CmdSankou");
   EXPECT_EQ(x.w.imNPlateH->Text(), "");
+}
+
+// The diameter and allowance references of the delivered catalogue for the
+// window's E5-3 (steel 1, method 1, grade 0): TD_SAKU1 90, TD_SAKU2 115,
+// TD_REMAIN 1000 mm; the method's standard drilling type is the first.
+TEST_F(QuantityWindowTest, DiameterAndAllowanceReferencesFillTheirBoxes) {
+  testsupport::TestProgramFolder folder;
+  Window x(ThreeRows());
+  forms::testing::OnNextModal([](QWidget* d) {
+    EXPECT_EQ(d->objectName(), "DlgSuuryouSakukoukeiList");
+    auto* g = ChildAs<forms::Grid>(d, "SprdKikaku");
+    EXPECT_EQ(g->GetText(1, 4), "E5-3");
+    EXPECT_EQ(g->GetText(2, 1), "1");  // the standard type ticked
+    EXPECT_EQ(g->ActiveCol(), 2);
+    EXPECT_EQ(g->ActiveRow(), 4);
+    auto* box = ChildAs<forms::NumberBox>(d, "imNFai");
+    EXPECT_EQ(box->Value(), 90.0);  // the chosen tendon's standard diameter
+    EXPECT_TRUE(g->MoveActiveCell(3, 4));
+    EXPECT_EQ(box->Value(), 115.0);
+    EXPECT_TRUE(g->MoveActiveCell(1, 4));  // the name: no diameter
+    EXPECT_FALSE(box->Value());
+    forms::testing::ScriptMsgBox({forms::vbOK});
+    Click(d, "OKButton");  // nothing to assign: asked, stays open
+    ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].text, QString::fromUtf8("代入する規格を選択して下さい。"));
+    auto* ref = ChildAs<forms::Grid>(d, "SprdFai");
+    EXPECT_EQ(ref->GetText(4, 1), "146");
+    EXPECT_TRUE(ref->MoveActiveCell(4, 1));
+    EXPECT_EQ(box->Value(), 146.0);
+    Render(d, "DlgSuuryouSakukoukeiList.png");
+    Click(d, "OKButton");
+  });
+  Click(&x.w, "CmdFai");
+  EXPECT_EQ(x.w.imNSakukoukei->Text(), "146");
+  // The grout follows the new diameter at once: row A drills 3.0 + 5.5 =
+  // 8.5 m, pi/4 x 0.146^2 x 8.5 x (1 + 2.2) = 0.4554 m3.
+  EXPECT_EQ(x.w.SprdAnchorInf->GetText(suuryou::kColGrout, 1), "0.46");
+
+  x.w.imNYotyou->SetText("1.5");
+  forms::testing::OnNextModal([](QWidget* d) {
+    EXPECT_EQ(d->objectName(), "DlgSuuryouYotyouList");
+    auto* g = ChildAs<forms::Grid>(d, "SprdKikaku");
+    EXPECT_EQ(g->ActiveRow(), 3);
+    EXPECT_EQ(g->GetText(2, 3), "1000");
+    Render(d, "DlgSuuryouYotyouList.png");
+    Click(d, "OKButton");
+  });
+  Click(&x.w, "CmdYotyou");
+  EXPECT_EQ(x.w.imNYotyou->Value(), 1.0);
+  // Row A's full length: 0.5 + 3.0 + 5.5 + 1.0 = 10.0 m.
+  EXPECT_EQ(x.w.SprdAnchorInf->GetText(suuryou::kColFull, 1), "10.0");
+  // Cancel changes nothing.
+  forms::testing::OnNextModal([](QWidget* d) { Click(d, "CancelButton"); });
+  Click(&x.w, "CmdFai");
+  EXPECT_EQ(x.w.imNSakukoukei->Text(), "146");
+}
+
+TEST_F(QuantityWindowTest, ReferencesNeedAMaterialFirst) {
+  CDataSuuryouJyouken q = ThreeRows();
+  q.KouzaiIndex = -1;
+  Window x(q);
+  forms::testing::OnNextModal([](QWidget*) { ADD_FAILURE() << "a reference list without a material"; });
+  forms::testing::ScriptMsgBox({forms::vbOK, forms::vbOK, forms::vbOK});
+  for (const char* b : {"CmdFai", "CmdYotyou", "CmdSankou"}) Click(&x.w, b);
+  ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), 3u);
+  for (const auto& m : forms::testing::ShownMsgBoxes())
+    EXPECT_EQ(m.text, QString::fromUtf8("アンカー材料を選択してから、参照して下さい。"));
+  forms::testing::ResetModal();
+}
+
+// The soil classes before a take-off from calculated anchors: a new
+// project's classes shown, "初期値に戻す" and "キャンセル" leave the table,
+// "数量計算へ" stores the rows' classes.
+TEST_F(QuantityWindowTest, SoilClassDialog) {
+  std::array<int16_t, 11> table = {0, 0, 1, 1, 2, 2, 2, 3, 4, 5, 5};
+  const auto kept = table;
+  std::vector<typCOND_ANC> anc(3);
+  anc[1].usrDigL.sglLength[6] = 4.0f;
+  anc[2].usrDigL.sglLength[3] = 2.5f, anc[2].usrDigL.sglLength[9] = 1.0f;
+  forms::testing::OnNextModal([](QWidget* d) {
+    EXPECT_EQ(d->windowTitle(), QString::fromUtf8("土質の設定"));
+    auto* g = ChildAs<forms::Grid>(d, "SprdDoshitsu");
+    const char* shown[] = {"粘性土・砂質土", "粘性土・砂質土", "レキ質土", "レキ質土", "レキ質土",
+                           "玉石混り土",     "軟岩",           "硬岩",     "硬岩"};
+    for (int r = 1; r <= 9; ++r) EXPECT_EQ(g->DisplayText(1, r), shown[r - 1]) << r;
+    EXPECT_EQ(g->GetText(0, 6), "玉石");
+    auto* l = ChildAs<forms::Grid>(d, "SprdSakukou");
+    ASSERT_EQ(l->MaxRows(), 2);
+    EXPECT_EQ(l->GetText(5, 1), "4.000");  // 砂礫 only
+    EXPECT_EQ(l->GetText(1, 1), "");
+    EXPECT_EQ(l->GetText(2, 2), "2.500");
+    EXPECT_EQ(l->GetText(8, 2), "1.000");
+    Render(d, "DlgSuuryouDoshitsu.png");
+    g->SetCol(1), g->SetRow(1), g->SetTypeComboBoxCurSel(4);
+    Click(d, "CmdDefault");
+    EXPECT_EQ(g->DisplayText(1, 1), "粘性土・砂質土");
+    g->SetTypeComboBoxCurSel(4);
+    Click(d, "CancelButton");
+  });
+  EXPECT_FALSE(DlgSuuryouDoshitsu::ShowForm(anc, 2, table));
+  EXPECT_EQ(table, kept);
+  forms::testing::OnNextModal([](QWidget* d) {
+    auto* g = ChildAs<forms::Grid>(d, "SprdDoshitsu");
+    g->SetCol(1), g->SetRow(1), g->SetTypeComboBoxCurSel(4);  // 粘性土 as 硬岩
+    g->SetCol(1), g->SetRow(6), g->SetTypeComboBoxCurSel(1);  // 玉石 as レキ質土
+    Click(d, "OKButton");
+  });
+  EXPECT_TRUE(DlgSuuryouDoshitsu::ShowForm(anc, 2, table));
+  EXPECT_EQ(table, (std::array<int16_t, 11>{0, 0, 5, 1, 2, 2, 2, 2, 4, 5, 5}));
 }
 
 TEST_F(QuantityWindowTest, ResultsWindowPagesCopiesAndWrites) {

@@ -7,6 +7,7 @@
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/shell/window/frmAnchorCalc.h"
 #include "anchor/calc/engine/clsAnchor.h"
+#include "platform/forms/grid/Grid.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
@@ -135,7 +136,7 @@ TEST_F(AnchorCalcWindow, CancelWritesNothingBackAndDeleteEmptiesTheGradient) {
 TEST_F(AnchorCalcWindow, ACalculationThatHandsOverClosesWithTwoAndFillsTheReactionBody) {
   WriteHandOver();  // stale: from a run before this one
   int runs = 0;
-  frmAnchorCalc::SetExecCalc([&runs](QWidget*) {
+  frmAnchorCalc::SetExecCalc([&runs](QWidget*, typ_Anc&) {
     ++runs;
     // The stale file was gone before the run started.
     EXPECT_FALSE(fs::exists(mdlMain::AncMResPath()));
@@ -155,7 +156,7 @@ TEST_F(AnchorCalcWindow, ACalculationThatHandsOverClosesWithTwoAndFillsTheReacti
 
 TEST_F(AnchorCalcWindow, AStaleHandOverIsNeverReadAsTheNewResult) {
   WriteHandOver();
-  frmAnchorCalc::SetExecCalc([](QWidget*) { clsAnchor().Closed1(2); });  // closed without handing over
+  frmAnchorCalc::SetExecCalc([](QWidget*, typ_Anc&) { clsAnchor().Closed1(2); });  // closed without handing over
   forms::testing::OnNextModal([](QWidget* w) {
     forms::testing::Click(w, "cmdButton(2)");
     EXPECT_TRUE(w->isVisible());  // stays open: nothing was handed over
@@ -167,7 +168,7 @@ TEST_F(AnchorCalcWindow, AStaleHandOverIsNeverReadAsTheNewResult) {
 
 TEST_F(AnchorCalcWindow, BadInputShowsTheCheckMessageAndStaysOpen) {
   mdlMain::Project().MainAncInf.sngGHInterval = 0;
-  frmAnchorCalc::SetExecCalc([](QWidget*) { ADD_FAILURE() << "calculated with bad input"; });
+  frmAnchorCalc::SetExecCalc([](QWidget*, typ_Anc&) { ADD_FAILURE() << "calculated with bad input"; });
   forms::testing::ScriptMsgBox({forms::vbOK});
   forms::testing::OnNextModal([](QWidget* w) {
     forms::testing::Click(w, "cmdButton(2)");
@@ -177,6 +178,73 @@ TEST_F(AnchorCalcWindow, BadInputShowsTheCheckMessageAndStaysOpen) {
   ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
   EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].title, QString::fromUtf8("入力条件エラー"));
   EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].text, QString::fromUtf8("水平間隔が入力されていません。"));
+}
+
+// The quantity request of the result dialog: the soil classes of the
+// drilling, then the project's quantity conditions from the chosen anchor;
+// the hand-over file is not read. Cancelled, the result dialog comes back.
+TEST_F(AnchorCalcWindow, QuantityRequestBuildsTheConditionsOrShowsTheResultsAgain) {
+  int runs = 0;
+  frmAnchorCalc::SetExecCalc([&runs](QWidget*, typ_Anc& chosen) {
+    ++runs;
+    chosen = typ_Anc{};
+    chosen.TDCODENUM = 1, chosen.TDMECODENUM = 1, chosen.TDSTCODE = 0, chosen.Int_Stdd2 = 3;
+    chosen.Sgl_Td = {0, 412.5f};
+    chosen.Sgl_RestL = 1000, chosen.Sgl_FixL = 4.5f, chosen.Int_DigFAI = 115, chosen.Int_StepNumAnc = 1;
+    clsAnchor().Closed1(3);
+  });
+  mdlMain::Project().ProjectModified = vb::vbFalse;
+  const auto before = mdlMain::Project().SuuryouJyouken;
+  int dialogs = 0;
+  auto soil = [&dialogs](bool confirm) {
+    return [&dialogs, confirm](QWidget* d) {
+      ++dialogs;
+      EXPECT_EQ(d->objectName(), "DlgSuuryouDoshitsu");
+      // No cost request before: one anchor, its lengths not known yet.
+      EXPECT_EQ(forms::testing::ChildAs<forms::Grid>(d, "SprdSakukou")->MaxRows(), 1);
+      forms::testing::Click(d, confirm ? "OKButton" : "CancelButton");
+    };
+  };
+  forms::testing::OnNextModal([&](QWidget* w) {
+    forms::testing::OnNextModal([&](QWidget* d) {
+      soil(false)(d);
+      forms::testing::OnNextModal(soil(true));  // the results again, asked again
+    });
+    forms::testing::Click(w, "cmdButton(2)");
+  });
+  EXPECT_EQ(frmAnchorCalc::ShowForm(), 3);
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(dialogs, 2);
+  EXPECT_EQ(clsAnchor().Closed1(), 2);
+  const CDataSuuryouJyouken& q = *mdlMain::Project().SuuryouJyouken;
+  EXPECT_NE(&q, before.get());
+  EXPECT_EQ(q.KouzaiIndex, 1);
+  EXPECT_EQ(q.YobinaIndex, 2);
+  EXPECT_EQ(q.Td, 412.5f);
+  EXPECT_DOUBLE_EQ(q.yotyou, 1.0);  // the tendon's allowance of 1000 mm
+  EXPECT_EQ(q.fai, 115);
+  ASSERT_EQ(q.AnctyouList->count(), 1);
+  EXPECT_EQ(q.AnctyouList->item(1)->AncName, "");  // nothing drilled known
+  EXPECT_EQ(mdlMain::Project().ProjectModified, vb::vbTrue);
+  // The reaction body is not touched on this path.
+  EXPECT_NE(projectfile::Records().HanInf.SekkeiAnchor, 380.5f);
+}
+
+// Cancelling the soil classes and then closing the results without a
+// hand-over leaves the window open and the project's conditions as they were.
+TEST_F(AnchorCalcWindow, CancelledQuantityRequestKeepsTheConditions) {
+  int runs = 0;
+  frmAnchorCalc::SetExecCalc([&runs](QWidget*, typ_Anc&) { clsAnchor().Closed1(++runs == 1 ? 3 : 2); });
+  const auto before = mdlMain::Project().SuuryouJyouken;
+  forms::testing::OnNextModal([&](QWidget* w) {
+    forms::testing::OnNextModal([](QWidget* d) { forms::testing::Click(d, "CancelButton"); });
+    forms::testing::Click(w, "cmdButton(2)");
+    EXPECT_TRUE(w->isVisible());
+    forms::testing::Click(w, "cmdButton(0)");
+  });
+  EXPECT_EQ(frmAnchorCalc::ShowForm(), 0);
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(mdlMain::Project().SuuryouJyouken, before);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@
 #include "MainEXE/shell/startup/StartupMode.h"
 #include "MainEXE/shell/window/AppMain.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
+#include "MainEXE/quantity/window/frmSuuryouJyouken.h"
+#include "MainEXE/quantity/window/frmSuuryouList.h"
+#include "platform/vb/vb.h"
+#include <iostream>
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
@@ -59,6 +64,24 @@ class EndToEnd : public ::testing::Test {
     }
     ft::ResetMsgBox();
     unsetenv("KORVEL18_CONFIG_HOME");
+  }
+  // Runs the anchor calculation from the main window and hands its result
+  // dialog, the first row chosen, to `body`. Unless the request handed
+  // something over, the calculation window is closed afterwards.
+  void InResultDialog(const std::function<void(QWidget*)>& body, bool handsOver = false) {
+    ft::OnNextModal([&](QWidget* calc) {
+      ft::OnNextModal([&](QWidget* result) {
+        auto* grid = ft::ChildAs<forms::Grid>(result, QStringLiteral("sprRes"));
+        ASSERT_GT(grid->MaxRows(), 0);
+        grid->SetText(1, 1, "1");
+        grid->ButtonClicked(1, 1, 1);
+        body(result);
+      });
+      ft::Click(calc, QStringLiteral("cmdButton(2)"));  // 計算
+      if (!handsOver) ft::CloseBox(calc);
+    });
+    ft::ScriptMsgBox({});
+    r.window->cmdAnchor_Click(2);
   }
   testsupport::TempDir config;
   testsupport::TestProgramFolder folder;
@@ -135,46 +158,36 @@ TEST_F(EndToEnd, SampleProjectAnchorCostFromTheResultDialog) {
   int lengthRows = -1;
   std::string total, firstItem, material = "?";
   bool resultAgain = false;
-  ft::OnNextModal([&](QWidget* calc) {
-    ft::OnNextModal([&](QWidget* result) {
-      auto* grid = ft::ChildAs<forms::Grid>(result, QStringLiteral("sprRes"));
-      ASSERT_GT(grid->MaxRows(), 0);
-      grid->SetText(1, 1, "1");
-      grid->ButtonClicked(1, 1, 1);
-      ASSERT_TRUE(ft::ChildAs<QPushButton>(result, QStringLiteral("cmdMoney"))->isEnabled());
-      ft::OnNextModal([&](QWidget* digL) {
-        auto* g = ft::ChildAs<forms::Grid>(digL, QStringLiteral("sprDigDepth"));
-        lengthRows = g->MaxRows();
-        ft::ChildAs<QRadioButton>(digL, QStringLiteral("optStepObj(1)"))->click();
-        for (int r = 1; r <= g->MaxRows(); ++r) {
-          g->SetText(2, r, "0.3");
-          g->SetText(5, r, "4");
-          g->SetText(7, r, "6");
-        }
-        EXPECT_TRUE(forms::RenderToPng(digL, "/tmp/costout-sample-frmDigL.png"));
-        ft::OnNextModal([&](QWidget* sum) {
-          auto* s = ft::ChildAs<forms::Grid>(sum, QStringLiteral("sprSou1"));
-          total = s->GetText(7, s->MaxRows());
-          firstItem = s->GetText(7, 1);
-          for (int r = 1; r < s->MaxRows(); ++r)
-            if (s->GetText(2, r) == "材料費") material = s->GetText(7, r);
-          EXPECT_TRUE(forms::RenderToPng(sum, "/tmp/costout-sample-frmSoukatu.png"));
-          // The result dialog comes back after the summary.
-          ft::OnNextModal([&](QWidget* again) {
-            resultAgain = true;
-            ft::CloseBox(again);
-          });
-          ft::Click(sum, QStringLiteral("CmdClose"));
+  InResultDialog([&](QWidget* result) {
+    ASSERT_TRUE(ft::ChildAs<QPushButton>(result, QStringLiteral("cmdMoney"))->isEnabled());
+    ft::OnNextModal([&](QWidget* digL) {
+      auto* g = ft::ChildAs<forms::Grid>(digL, QStringLiteral("sprDigDepth"));
+      lengthRows = g->MaxRows();
+      ft::ChildAs<QRadioButton>(digL, QStringLiteral("optStepObj(1)"))->click();
+      for (int r = 1; r <= g->MaxRows(); ++r) {
+        g->SetText(2, r, "0.3");
+        g->SetText(5, r, "4");
+        g->SetText(7, r, "6");
+      }
+      EXPECT_TRUE(forms::RenderToPng(digL, "/tmp/costout-sample-frmDigL.png"));
+      ft::OnNextModal([&](QWidget* sum) {
+        auto* s = ft::ChildAs<forms::Grid>(sum, QStringLiteral("sprSou1"));
+        total = s->GetText(7, s->MaxRows());
+        firstItem = s->GetText(7, 1);
+        for (int r = 1; r < s->MaxRows(); ++r)
+          if (s->GetText(2, r) == "材料費") material = s->GetText(7, r);
+        EXPECT_TRUE(forms::RenderToPng(sum, "/tmp/costout-sample-frmSoukatu.png"));
+        // The result dialog comes back after the summary.
+        ft::OnNextModal([&](QWidget* again) {
+          resultAgain = true;
+          ft::CloseBox(again);
         });
-        ft::Click(digL, QStringLiteral("CmdOK"));
+        ft::Click(sum, QStringLiteral("CmdClose"));
       });
-      ft::Click(result, QStringLiteral("cmdMoney"));
+      ft::Click(digL, QStringLiteral("CmdOK"));
     });
-    ft::Click(calc, QStringLiteral("cmdButton(2)"));  // 計算
-    ft::CloseBox(calc);  // nothing was handed over: the window stays open
+    ft::Click(result, QStringLiteral("cmdMoney"));
   });
-  ft::ScriptMsgBox({});
-  r.window->cmdAnchor_Click(2);
   EXPECT_EQ(lengthRows, rows);
   // The work items are priced; the delivered unit-price file has no price
   // for the sample's tendon (E5-4), so its material and the total stay empty.
@@ -182,6 +195,166 @@ TEST_F(EndToEnd, SampleProjectAnchorCostFromTheResultDialog) {
   EXPECT_NE(firstItem, "0");
   EXPECT_EQ(material, "");
   EXPECT_EQ(total, "");
+  EXPECT_TRUE(resultAgain);
+}
+
+// The quantity take-off asked for in the result dialog after the cost of
+// the anchor work: the drilling lengths typed for the cost go through the
+// soil classes into the quantity conditions, and the sheets take them off.
+//
+// Hand take-off. Both steps of the sample drill through its strata:
+//   step 1: 崩積土 3.5 m, 軟岩 5.0 m, 中硬岩 2.0 m, ΣL 10.5 m, thickness 0.3 m
+//   step 2: 崩積土 2.0 m, 軟岩 6.0 m, 中硬岩 3.5 m, ΣL 11.5 m, thickness 0.3 m
+// A new project counts 崩積土 as レキ質土, 軟岩 as 軟岩, 中硬岩 as 硬岩, so the rows
+// are 10.8 m and 11.8 m anchors; soft rock makes the drilling double pipe.
+// With 10 and 8 anchors:
+//   レキ質土 3.5 x 10 + 2.0 x 8 = 51.0 m; 軟岩 5.0 x 10 + 6.0 x 8 = 98.0 m;
+//   硬岩 2.0 x 10 + 3.5 x 8 = 48.0 m; ΣL 105 + 92 = 197.0 m;
+//   both ΣL between 10 and 20 m: 18 anchors in the second length class;
+//   tendons: anchor length + the tendon's allowance of 1.0 m (TD_REMAIN
+//   1000 mm): 11.8 m and 12.8 m, 11.8 x 10 + 12.8 x 8 = 220.4 m of strand;
+//   grout per anchor pi/4 x d^2 x ΣL x (1 + 2.2), d = 90 mm, the standard
+//   diameter (TD_SAKU1) of the chosen E5-4: pi/4 x 0.09^2 = 0.0063617;
+//   x 10.5 x 3.2 = 0.2138 -> 0.21 m3 and x 11.5 x 3.2 = 0.2341 -> 0.23 m3;
+//   in all 0.21 x 10 + 0.23 x 8 = 3.94 m3.
+TEST_F(EndToEnd, SampleProjectQuantityFromTheResultDialog) {
+  projectfile::Records().CondChoice.IsIsetu = 0;
+  projectfile::Records().CondChoice.IsAshiba = 0;
+  mdlMain::Project().ProjectModified = vb::vbFalse;
+  const float lengths[2][3] = {{3.5f, 5.0f, 2.0f}, {2.0f, 6.0f, 3.5f}};
+  bool offered = false, soilShown = false, windowShown = false;
+  std::vector<std::string> aggregate, soilRow1;
+  std::string fai;
+  InResultDialog([&](QWidget* result) {
+    ft::OnNextModal([&](QWidget* digL) {
+      auto* g = ft::ChildAs<forms::Grid>(digL, QStringLiteral("sprDigDepth"));
+      ft::ChildAs<QRadioButton>(digL, QStringLiteral("optStepObj(1)"))->click();
+      ASSERT_EQ(g->MaxRows(), 2);
+      for (int r = 1; r <= 2; ++r) {
+        g->SetText(2, r, "0.3");
+        // Columns 3 to 12 are soil kinds 1 to 10: 崩積土 4, 軟岩 8, 中硬岩 9.
+        g->SetText(6, r, vb::CStr(lengths[r - 1][0]));
+        g->SetText(10, r, vb::CStr(lengths[r - 1][1]));
+        g->SetText(11, r, vb::CStr(lengths[r - 1][2]));
+      }
+      ft::OnNextModal([&](QWidget* sum) {
+        ft::OnNextModal([&](QWidget* again) {
+          auto* q = ft::ChildAs<QPushButton>(again, QStringLiteral("CmdAncSuuryouList"));
+          offered = q->isEnabled();
+          ft::OnNextModal([&](QWidget* soil) {
+            soilShown = true;
+            auto* l = ft::ChildAs<forms::Grid>(soil, QStringLiteral("SprdSakukou"));
+            EXPECT_EQ(l->MaxRows(), 2);
+            for (int c = 1; c <= 9; ++c) soilRow1.push_back(l->GetText(c, 1));
+            EXPECT_TRUE(forms::RenderToPng(soil, "/tmp/requests-DlgSuuryouDoshitsu.png"));
+            // The main window opens the conditions once the chain is back.
+            ft::OnNextModal([&](QWidget* w) {
+              windowShown = true;
+              auto* f = static_cast<suuryouwin::frmSuuryouJyouken*>(w);
+              fai = f->imNSakukoukei->Text().toStdString();
+              auto* a = f->SprdAnchorInf;
+              EXPECT_EQ(a->MaxRows(), 2);
+              EXPECT_EQ(a->GetText(suuryou::kColName, 1), "10.8m タイプ");
+              EXPECT_EQ(a->GetText(suuryou::kColName, 2), "11.8m タイプ");
+              EXPECT_EQ(f->CmbSakukouType->currentIndex(), 1);  // 二重管
+              EXPECT_EQ(f->imNYotyou->Text(), "1.000");
+              EXPECT_TRUE(forms::RenderToPng(w, "/tmp/requests-frmSuuryouJyouken.png"));
+              a->SetText(suuryou::kColCount, 1, "10");
+              a->SetText(suuryou::kColCount, 2, "8");
+              f->imNPlateH->SetText("230");
+              f->imNPlateThick->SetText("19");
+              ft::OnNextModal([&](QWidget* list) {
+                auto* sheets = static_cast<suuryouwin::frmSuuryouList*>(list);
+                sheets->SSTab->setCurrentIndex(2);
+                const forms::Grid& agg = *sheets->SprdList[2];
+                for (int r = 1; r <= agg.MaxRows(); ++r)
+                  aggregate.push_back(agg.GetText(1, r) + "|" + agg.GetText(2, r) + "|" + agg.GetText(4, r) +
+                                      "|" + agg.GetText(5, r));
+                EXPECT_TRUE(forms::RenderToPng(list, "/tmp/requests-frmSuuryouList-aggregate.png"));
+                ft::Click(list, QStringLiteral("CancelButton"));
+              });
+              ft::Click(w, QStringLiteral("CmdMakeSuuryouList"));
+              ft::Click(w, QStringLiteral("cmdOK"));
+            });
+            ft::Click(soil, QStringLiteral("OKButton"));
+          });
+          ft::Click(again, QStringLiteral("CmdAncSuuryouList"));
+        });
+        ft::Click(sum, QStringLiteral("CmdClose"));
+      });
+      ft::Click(digL, QStringLiteral("CmdOK"));
+    });
+    ft::Click(result, QStringLiteral("cmdMoney"));
+  }, /*handsOver=*/true);
+  EXPECT_TRUE(offered);
+  EXPECT_TRUE(soilShown);
+  EXPECT_TRUE(windowShown);
+  // The soil dialog's row of step 1: 崩積土, 軟岩, 中硬岩 in their columns.
+  EXPECT_EQ(soilRow1, (std::vector<std::string>{"", "", "3.500", "", "", "", "5.000", "2.000", ""}));
+  EXPECT_EQ(fai, "90");
+  ASSERT_GE(aggregate.size(), 18u);
+  EXPECT_EQ(aggregate[0], "削孔|二重管 , φ90 , 粘性土・砂質土|－|ΣL=197.0m");
+  EXPECT_EQ(aggregate[1], "|二重管 , φ90 , レキ質土|51.0|");
+  EXPECT_EQ(aggregate[2], "|二重管 , φ90 , 玉石混り土|－|");
+  EXPECT_EQ(aggregate[3], "|二重管 , φ90 , 軟岩|98.0|");
+  EXPECT_EQ(aggregate[4], "|二重管 , φ90 , 硬岩|48.0|");
+  // The length classes: both rows drill between 10 and 20 m.
+  EXPECT_NE(aggregate[6].find("削孔長(10m以下)|－|"), std::string::npos) << aggregate[6];
+  EXPECT_NE(aggregate[7].find("削孔長(10m超過、20m以下)|18.0|"), std::string::npos) << aggregate[7];
+  EXPECT_NE(aggregate[8].find("削孔長(20m超過)|－|"), std::string::npos) << aggregate[8];
+  EXPECT_EQ(aggregate[10], "グラウト注入打設||3.94|ロス率 K=2.2");
+  EXPECT_EQ(aggregate[12], "緊張・定着・頭部処理|設計荷重(400kN未満)|18.0|f=375.0kN");
+  EXPECT_EQ(aggregate[15], "PC鋼より線||220.400|");
+  // The conditions stay with the project, which has changed.
+  const CDataSuuryouJyouken& q = *mdlMain::Project().SuuryouJyouken;
+  ASSERT_EQ(q.AnctyouList->count(), 2);
+  EXPECT_EQ(q.AnctyouList->item(2)->AncHonsuu, 8);
+  EXPECT_DOUBLE_EQ(q.AnctyouList->item(1)->TendonTyou(q.yotyou), 0.3 + 10.5 + 1.0);
+  EXPECT_NEAR(q.AnctyouList->item(2)->TendonTyou(q.yotyou), 0.3 + 11.5 + 1.0, 1e-6);
+  EXPECT_EQ(mdlMain::Project().ProjectModified, vb::vbTrue);
+}
+
+// The maintenance cost asked for in the result dialog: lift-off tests and
+// re-tensioning by rate, the summary of the maintenance estimate per anchor,
+// and the result dialog back afterwards. By hand from the delivered unit
+// prices of the class 400kN未満 (lift-off 10,437, re-tensioning 12,098 yen):
+// lift-off 10 % x 2 tests = 0.200 x 10,437 = 2,087; re-tensioning 100 % x 1
+// = 1.000 x 12,098; misc 1 % of 14,185 = 142; total 14,327 yen.
+TEST_F(EndToEnd, SampleProjectMaintenanceFromTheResultDialog) {
+  typCOND_CHOICE& c = projectfile::Records().CondChoice;
+  c.IsIsetu = 0, c.IsAshiba = 0;
+  c.IsIjikanri = vb::vbTrue;
+  c.LiftoffCalcType = 0, c.LiftoffRitu = 10, c.LiftoffCount = 2;
+  c.FixCalcType = 0, c.FixRitu = 100, c.FixCount = 1;
+  for (int i = 0; i < 2; ++i) {
+    mdlMain::Project().MainAncInf.usrTENDON[static_cast<size_t>(i)].LiftoffIndex = 0;
+    mdlMain::Project().MainAncInf.usrTENDON[static_cast<size_t>(i)].FixingIndex = 0;
+  }
+  bool offered = false, resultAgain = false;
+  std::string caption;
+  std::vector<std::string> qty;
+  std::string total;
+  InResultDialog([&](QWidget* result) {
+    offered = ft::ChildAs<QPushButton>(result, QStringLiteral("CmdIjikanri"))->isEnabled();
+    if (!offered) return ft::CloseBox(result);
+    ft::OnNextModal([&](QWidget* sum) {
+      caption = sum->windowTitle().toStdString();
+      auto* g = ft::ChildAs<forms::Grid>(sum, QStringLiteral("sprSou1"));
+      for (int r = 1; r < g->MaxRows(); ++r) qty.push_back(g->GetText(2, r) + " " + g->GetText(5, r));
+      total = g->GetText(7, g->MaxRows());
+      EXPECT_TRUE(forms::RenderToPng(sum, "/tmp/requests-maintenance-frmSoukatu.png"));
+      ft::OnNextModal([&](QWidget* again) {
+        resultAgain = true;
+        ft::CloseBox(again);
+      });
+      ft::Click(sum, QStringLiteral("CmdClose"));
+    });
+    ft::Click(result, QStringLiteral("CmdIjikanri"));
+  });
+  EXPECT_TRUE(offered);
+  EXPECT_EQ(caption, "総括表");
+  EXPECT_EQ(qty, (std::vector<std::string>{"リフトオフ試験工 0.200", "再緊張定着工 1.000", "諸雑費 1.000"}));
+  EXPECT_EQ(total, "14,327");
   EXPECT_TRUE(resultAgain);
 }
 
