@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "cost/files/PriceFile.h"
 #include "cost/frame/tests/FrameCase.h"
 #include "platform/vb/vb.h"
 
@@ -191,6 +192,55 @@ TEST(EstyFrame, CrossBlockWithUserBackfillRows) {
   Estimate(noPrice, fx, {typCOND_FRAME{}, f});
   EXPECT_EQ(Item(noPrice, 1, 5)->lngTanka, kNL);
   EXPECT_EQ(Item(noPrice, 1, 5)->strKikaku, "");
+}
+
+TEST(EstyFrame, BackfillFromThePriceAndRateFiles) {
+  // Flat block of 1.0 m (class 3, size 100 cm), thickness index 1 (10 cm).
+  // The first size limit of at least 100 is 120 (third row): its price row's
+  // price 2 is 6,500; output at (1, 2) 8 a day: 0.125 days. 2 bodies at
+  // 100 %: 13,000 yen, 0.25 -> 0.3 -> 0.5 days. Block 2 x 16,000 + 2 % =
+  // 32,640 yen, 2 x 0.066 = 0.132 -> 0.1 -> 0.2 days. Step 45,640 yen, 0.7 days.
+  Fixture fx;
+  fx.p.Grade(87, 3, 1, "30");
+  fx.p.Grade(87, 3, 2, "60");
+  fx.p.Grade(87, 3, 3, "120");
+  fx.p.Grade(87, 3, 4, "");
+  fx.p.Grade(87, 3, 5, "");
+  fx.p.Price(87, 3, 1, {2000, 2600});
+  fx.p.Price(87, 3, 2, {3000, 3900});
+  fx.p.Price(87, 3, 3, {5000, 6500});
+  fx.p.Part(87, 1, "5", "cm");
+  fx.p.Part(87, 2, "10", "cm");
+  typBUGA_MATRIXSET& set = fx.b.FrameCommon.Sets[2];
+  set.sglA = {30, 60, 120};
+  set.sglB = {{20, 16, 10}, {16, 12, 8}, {12, 10, 6}};
+  typCOND_FRAME f = FlatStep(2);
+  f.IsUragome = -1;
+  f.UragomeRitu = 100;
+  f.UragomeTankaType = 0;
+  f.MortarHIndex = 1;
+  FrameRun r;
+  Estimate(r, fx, {typCOND_FRAME{}, f});
+  const AmountPtr back = Item(r, 1, 5);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->strKikaku, "t=10cm");
+  EXPECT_EQ(back->lngTanka, 6500);
+  EXPECT_FLOAT_EQ(back->sglDay, 0.125f);
+  EXPECT_EQ(back->strBikou, "L=120cm以下、施工率100%");
+  EXPECT_EQ(r.e.StepKingaku(1), 45640);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), 0.7f);
+  EXPECT_EQ(r.e.DataError(), "");
+
+  // A size limit that is no number cannot be compared: the file and the row
+  // are named and the backfill is not priced.
+  const int row = basF_PRICE::FindGradeIndex(fx.p.d, 87, 3, 2);
+  fx.p.d.Stdd[static_cast<size_t>(row)].strStddText = "60cm";
+  FrameRun bad;
+  Estimate(bad, fx, {typCOND_FRAME{}, f});
+  EXPECT_NE(bad.e.DataError().find("Tanka.t180"), std::string::npos);
+  EXPECT_NE(bad.e.DataError().find(std::to_string(row) + "行目"), std::string::npos);
+  EXPECT_EQ(Item(bad, 1, 5)->lngTanka, kNL);
+  EXPECT_EQ(bad.e.TotalKingaku(), kNL);
 }
 
 TEST(EstyFrame, FlatBlockAndContinuousPlate) {
