@@ -228,6 +228,16 @@ class TESSEL_API clsEstyFrame {
   int32_t CalcFitPourTanka();
   // ---- kind 32 (EstyUniBoard.cpp)
   void EstyUniBoard();
+  void AddUniKoteiItem();
+  void AddUniKatawakuItem();
+  void AddUniFukitukeItem();
+  void AddUniPatentItem();
+  int16_t GetUniBoardType() const;
+  std::string GetUniBoardTypeName() const;
+  int16_t GetFukiUragomeAtu() const;
+  int16_t GetFukiUragomeClass() const;
+  // Leaves its last setting (type 8 and the last rate) in S.
+  void AddMiscAndSprayBackfill(typBUGA_ZAPPI& S, uint8_t s, uint8_t b, uint8_t t);
 
   // ---- kinds 17 to 31 (their own files; until a kind is built its steps are not priced)
   void EstyFFU();

@@ -454,6 +454,70 @@ TEST(EstyFrame, FitFrameSettingPouringAndProduct) {
   EXPECT_EQ(Item(noInfo, 1, 2)->sglSuryo, kNS);
 }
 
+TEST(EstyFrame, UniversalBoardByBoardType) {
+  // Board 2.0 x 2.0 m: 4.00 m2, type D (t = 3); 0.1 m sprayed; 3 boards.
+  // Anchors 5 a board: 15 x 3,000 = 45,000; 20 a day: 0.05, 0.75 -> 0.8 ->
+  // 1.2 days. Formwork 3 x price 4 = 60,000: 180,000; 5 a day: 0.2, 0.6 ->
+  // 0.9 days. Spraying 4.00 x 0.1 x 3 = 1.2 m3 x 50,000 = 60,000; 4 m3 a
+  // day: 0.25, 0.3 -> 0.5 days. Patent 3 x 8,000 (price 4 of the next row)
+  // = 24,000, no days. Misc 4 % (type D) of 45,000 + 180,000: 9,000.
+  // Step 318,000 yen, 2.6 days.
+  Fixture fx;
+  fx.p.Kind(93, "ユニバーサルボード");
+  fx.p.Price(93, 1, 1, {30000, 40000, 50000, 60000, 70000, 80000, 3000, 50000});
+  fx.p.Price(93, 1, 2, {5000, 6000, 7000, 8000, 9000, 10000});
+  typBUGA_FR32& b = fx.b.Frame32;
+  b.sglA = {2, 3, 4, 5, 6, 8};
+  b.sglB = {10, 8, 6, 5, 4, 3};
+  b.sglC = {3, 3, 3, 2, 2, 2, 1};
+  b.sglD = 20;
+  b.sglE = 4;
+  b.sglF = {5, 5, 5, 4, 4, 3};
+  typCOND_FRAME f = Step(25, 3);
+  f.usrMainSize.sglVert = f.usrMainSize.sglHorz = 2.0f;
+  f.usrMainSize.sglHeight = 0.1f;
+  FrameRun r;
+  Estimate(r, fx, {typCOND_FRAME{}, f});
+  EXPECT_FLOAT_EQ(Item(r, 1, 1)->sglSuryo, 15);
+  EXPECT_EQ(Item(r, 1, 1)->strBikou, "打設本数:5(本/基)");
+  EXPECT_EQ(Item(r, 1, 2)->strKikaku, "Dタイプ");
+  EXPECT_EQ(Item(r, 1, 2)->lngKingaku, 180000);
+  EXPECT_FLOAT_EQ(Item(r, 1, 3)->sglSuryo, 1.2f);
+  EXPECT_EQ(Item(r, 1, 3)->strBikou, "設置面積:4.00(m^2/基)");
+  EXPECT_EQ(Item(r, 1, 4)->lngKingaku, 24000);
+  EXPECT_EQ(Item(r, 1, 6)->lngKingaku, 9000);
+  EXPECT_EQ(Item(r, 1, 6)->strBikou, "固定アンカー+型枠・鉄筋組立の4%");
+  EXPECT_EQ(r.e.StepKingaku(1), 318000);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), 2.6f);
+  EXPECT_FLOAT_EQ(r.e.sglFrameSuryo, 3);
+
+  // Sprayed backfill: thickness index 3 = 30 cm, class 3 (2 %); 4.00 x 0.30
+  // x 3 x 50 % = 1.8 m3 x 50,000 = 90,000; 0.45 -> 0.5 -> 0.8 days. Second
+  // misc 2 % of 225,000 = 4,500. Step 412,500 yen, 3.4 days.
+  f.IsUragome = -1;
+  f.UragomeRitu = 50;
+  f.MortarHIndex = 3;
+  FrameRun back;
+  Estimate(back, fx, {typCOND_FRAME{}, f});
+  const AmountPtr spray = Item(back, 1, 8);
+  ASSERT_TRUE(spray);
+  EXPECT_EQ(spray->strName, "裏込め工(枠吹付工)");
+  EXPECT_EQ(spray->strKikaku, "t=30cm");
+  EXPECT_FLOAT_EQ(spray->sglSuryo, 1.8f);
+  EXPECT_EQ(spray->lngKingaku, 90000);
+  EXPECT_EQ(spray->strBikou, "施工率50%");
+  EXPECT_EQ(Item(back, 1, 9)->lngKingaku, 4500);
+  EXPECT_EQ(Item(back, 1, 10)->lngKingaku, 412500);
+  EXPECT_EQ(back.e.StepKingaku(1), 412500);
+  EXPECT_FLOAT_EQ(back.e.StepDay(1), 3.4f);
+
+  // A 1.5 x 1.5 board is type C: the lower bound belongs to the higher type.
+  f.usrMainSize.sglVert = f.usrMainSize.sglHorz = 1.5f;
+  FrameRun c;
+  Estimate(c, fx, {typCOND_FRAME{}, f});
+  EXPECT_EQ(Item(c, 1, 2)->strKikaku, "Cタイプ");
+}
+
 TEST(EstyFrame, StepsNotWorkedAndKindsWithoutEstimate) {
   Fixture fx;
   typCOND_FRAME flat = FlatStep(2);
