@@ -69,6 +69,7 @@ class TESSEL_API clsEstyFrame {
   const std::array<int16_t, 11>& RoumuFlags() const { return intRoumuFlag; }
   const std::array<int16_t, 11>& RoumuFlags2() const { return intRoumuFlag2; }
   uint8_t MtCode() const { return bytMtCode; }
+  const std::vector<int16_t>& McPriceCols() const { return intMcPriceCol; }
   float MaxSpan() const { return get_MaxSpan(); }
   int PriceLookups() const { return priceLookups_; }
   int SpecLookups() const { return specLookups_; }

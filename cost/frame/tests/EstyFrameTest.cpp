@@ -623,6 +623,31 @@ TEST(EstyFrame, TablesOfTheKinds) {
   EXPECT_FLOAT_EQ(r.e.MaxSpan(), 2.5f);
 }
 
+TEST(EstyFrame, KoalaStepsTakeTheirOwnMachineAndFlags) {
+  Fixture fx;
+  typCOND_FRAME one = Step(17, 2), two = Step(17, 2);
+  two.intStdd1 = 2;
+  // Grade 1 sets with the crane (price 10), grade 2 without machine: the
+  // second step takes its own entry, not the first step's.
+  FrameRun r;
+  Estimate(r, fx, {typCOND_FRAME{}, one, two});
+  ASSERT_EQ(r.e.McPriceCols().size(), 2u);
+  EXPECT_EQ(r.e.McPriceCols()[1], 0);
+  FrameRun back;
+  Estimate(back, fx, {typCOND_FRAME{}, two, one});
+  EXPECT_EQ(back.e.McPriceCols()[1], 10);
+  // A grade without flags of its own (4) after a PUC step has no labour
+  // kind taking part, not the PUC's.
+  typCOND_FRAME odd = Step(17, 2);
+  odd.intStdd1 = 4;
+  odd.intKoalaDoshitu = 5;
+  FrameRun stale;
+  Estimate(stale, fx, {typCOND_FRAME{}, Step(7, 1), odd});
+  EXPECT_EQ(stale.e.RoumuFlags(), (std::array<int16_t, 11>{}));
+  EXPECT_EQ(stale.e.RoumuFlags2(), (std::array<int16_t, 11>{}));
+  EXPECT_EQ(stale.e.ItemFlags()[1], 0);
+}
+
 TEST(EstyFrame, SummaryListsEveryStepForFrames) {
   Fixture fx;
   typCOND_FRAME a = FrameStep();
