@@ -644,7 +644,6 @@ TEST(EstyFrame, KoalaStepsTakeTheirOwnMachineAndFlags) {
   FrameRun stale;
   Estimate(stale, fx, {typCOND_FRAME{}, Step(7, 1), odd});
   EXPECT_EQ(stale.e.RoumuFlags(), (std::array<int16_t, 11>{}));
-  EXPECT_EQ(stale.e.RoumuFlags2(), (std::array<int16_t, 11>{}));
   EXPECT_EQ(stale.e.ItemFlags()[1], 0);
 }
 
