@@ -52,6 +52,10 @@ int32_t clsEstyFrame::GetBackfillPrice(std::string& sizeText, std::string& thick
   const int32_t L = BackfillSizeCm();
   if (L == kNotEntered) return kNL;
   const typCOND_FRAME& f = usrCurFrame;
+  if (base_.EstyKind == 32) {
+    sizeText = std::to_string(GetFukiUragomeAtu());
+    return ProductPrice(8);
+  }
   if (f.UragomeTankaType == 0) {
     const typPRICE_DATA& d = base_.Price();
     const int c = basSorvant::GetUragomeType(f.intNo, f.intStdd1);
@@ -103,6 +107,9 @@ float clsEstyFrame::GetBackfillDays() const {
   const int32_t L = BackfillSizeCm();
   if (L == kNotEntered) return kNS;
   const typCOND_FRAME& f = usrCurFrame;
+  // The labour-rate block of the board holds one spraying output, which
+  // serves the sprayed backfill as well.
+  if (base_.EstyKind == 32) return DayPerUnit(base_.Buga().Frame32.sglE);
   if (f.UragomeTankaType == 0) {
     const int c = basSorvant::GetUragomeType(f.intNo, f.intStdd1);
     if (c < 1 || c > 3) return kNS;

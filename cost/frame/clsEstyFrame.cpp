@@ -144,6 +144,8 @@ uint8_t clsEstyFrame::Esty() {
     } else if (f.intStdd1 != lastStdd1 || f.intStdd2 != lastStdd2) {
       base_.PriceInfoIndexStdd(bytMtCode, f.intStdd1, f.intStdd2);
       ++specLookups_;
+      // The Koala plate's machine depends on its grade: a new grade takes its own.
+      SetMachineIndexes();
     }
     EstyByKind();
     lngStepKingaku[static_cast<size_t>(w)] = SumItemAmounts();
@@ -277,6 +279,10 @@ void clsEstyFrame::SetKindItems() {
     case 23: {
       SetItems({"据付工", "基面整形工", "コアラ受圧板", "", "諸雑費", ST, "裏込め工", T},
                {"基", "m^2", "基", "", "式", "", "基", ""}, {8, 8, 5, 7, 1, 3, 6, 4});
+      // A grade or soil class without flags of its own gets none, never the
+      // flags of the step before.
+      intRoumuFlag.fill(0);
+      intRoumuFlag2.fill(0);
       const typBUGA_FR10& k = B.Frame23;
       intItemFlag[1] = f.intStdd1 == 1 || f.intStdd1 == 3 ? k.Item[0].Per.intQty
                        : f.intStdd1 == 2                  ? k.Item[1].Per.intQty

@@ -69,6 +69,7 @@ class TESSEL_API clsEstyFrame {
   const std::array<int16_t, 11>& RoumuFlags() const { return intRoumuFlag; }
   const std::array<int16_t, 11>& RoumuFlags2() const { return intRoumuFlag2; }
   uint8_t MtCode() const { return bytMtCode; }
+  const std::vector<int16_t>& McPriceCols() const { return intMcPriceCol; }
   float MaxSpan() const { return get_MaxSpan(); }
   int PriceLookups() const { return priceLookups_; }
   int SpecLookups() const { return specLookups_; }
@@ -228,6 +229,16 @@ class TESSEL_API clsEstyFrame {
   int32_t CalcFitPourTanka();
   // ---- kind 32 (EstyUniBoard.cpp)
   void EstyUniBoard();
+  void AddUniKoteiItem();
+  void AddUniKatawakuItem();
+  void AddUniFukitukeItem();
+  void AddUniPatentItem();
+  int16_t GetUniBoardType() const;
+  std::string GetUniBoardTypeName() const;
+  int16_t GetFukiUragomeAtu() const;
+  int16_t GetFukiUragomeClass() const;
+  // Leaves its last setting (type 8 and the last rate) in S.
+  void AddMiscAndSprayBackfill(typBUGA_ZAPPI& S, uint8_t s, uint8_t b, uint8_t t);
 
   // ---- kinds 17 to 31 (their own files; until a kind is built its steps are not priced)
   void EstyFFU();

@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "cost/files/PriceFile.h"
 #include "cost/frame/tests/FrameCase.h"
 #include "platform/vb/vb.h"
 
@@ -191,6 +192,55 @@ TEST(EstyFrame, CrossBlockWithUserBackfillRows) {
   Estimate(noPrice, fx, {typCOND_FRAME{}, f});
   EXPECT_EQ(Item(noPrice, 1, 5)->lngTanka, kNL);
   EXPECT_EQ(Item(noPrice, 1, 5)->strKikaku, "");
+}
+
+TEST(EstyFrame, BackfillFromThePriceAndRateFiles) {
+  // Flat block of 1.0 m (class 3, size 100 cm), thickness index 1 (10 cm).
+  // The first size limit of at least 100 is 120 (third row): its price row's
+  // price 2 is 6,500; output at (1, 2) 8 a day: 0.125 days. 2 bodies at
+  // 100 %: 13,000 yen, 0.25 -> 0.3 -> 0.5 days. Block 2 x 16,000 + 2 % =
+  // 32,640 yen, 2 x 0.066 = 0.132 -> 0.1 -> 0.2 days. Step 45,640 yen, 0.7 days.
+  Fixture fx;
+  fx.p.Grade(87, 3, 1, "30");
+  fx.p.Grade(87, 3, 2, "60");
+  fx.p.Grade(87, 3, 3, "120");
+  fx.p.Grade(87, 3, 4, "");
+  fx.p.Grade(87, 3, 5, "");
+  fx.p.Price(87, 3, 1, {2000, 2600});
+  fx.p.Price(87, 3, 2, {3000, 3900});
+  fx.p.Price(87, 3, 3, {5000, 6500});
+  fx.p.Part(87, 1, "5", "cm");
+  fx.p.Part(87, 2, "10", "cm");
+  typBUGA_MATRIXSET& set = fx.b.FrameCommon.Sets[2];
+  set.sglA = {30, 60, 120};
+  set.sglB = {{20, 16, 10}, {16, 12, 8}, {12, 10, 6}};
+  typCOND_FRAME f = FlatStep(2);
+  f.IsUragome = -1;
+  f.UragomeRitu = 100;
+  f.UragomeTankaType = 0;
+  f.MortarHIndex = 1;
+  FrameRun r;
+  Estimate(r, fx, {typCOND_FRAME{}, f});
+  const AmountPtr back = Item(r, 1, 5);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->strKikaku, "t=10cm");
+  EXPECT_EQ(back->lngTanka, 6500);
+  EXPECT_FLOAT_EQ(back->sglDay, 0.125f);
+  EXPECT_EQ(back->strBikou, "L=120cm以下、施工率100%");
+  EXPECT_EQ(r.e.StepKingaku(1), 45640);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), 0.7f);
+  EXPECT_EQ(r.e.DataError(), "");
+
+  // A size limit that is no number cannot be compared: the file and the row
+  // are named and the backfill is not priced.
+  const int row = basF_PRICE::FindGradeIndex(fx.p.d, 87, 3, 2);
+  fx.p.d.Stdd[static_cast<size_t>(row)].strStddText = "60cm";
+  FrameRun bad;
+  Estimate(bad, fx, {typCOND_FRAME{}, f});
+  EXPECT_NE(bad.e.DataError().find("Tanka.t180"), std::string::npos);
+  EXPECT_NE(bad.e.DataError().find(std::to_string(row) + "行目"), std::string::npos);
+  EXPECT_EQ(Item(bad, 1, 5)->lngTanka, kNL);
+  EXPECT_EQ(bad.e.TotalKingaku(), kNL);
 }
 
 TEST(EstyFrame, FlatBlockAndContinuousPlate) {
@@ -404,6 +454,70 @@ TEST(EstyFrame, FitFrameSettingPouringAndProduct) {
   EXPECT_EQ(Item(noInfo, 1, 2)->sglSuryo, kNS);
 }
 
+TEST(EstyFrame, UniversalBoardByBoardType) {
+  // Board 2.0 x 2.0 m: 4.00 m2, type D (t = 3); 0.1 m sprayed; 3 boards.
+  // Anchors 5 a board: 15 x 3,000 = 45,000; 20 a day: 0.05, 0.75 -> 0.8 ->
+  // 1.2 days. Formwork 3 x price 4 = 60,000: 180,000; 5 a day: 0.2, 0.6 ->
+  // 0.9 days. Spraying 4.00 x 0.1 x 3 = 1.2 m3 x 50,000 = 60,000; 4 m3 a
+  // day: 0.25, 0.3 -> 0.5 days. Patent 3 x 8,000 (price 4 of the next row)
+  // = 24,000, no days. Misc 4 % (type D) of 45,000 + 180,000: 9,000.
+  // Step 318,000 yen, 2.6 days.
+  Fixture fx;
+  fx.p.Kind(93, "ユニバーサルボード");
+  fx.p.Price(93, 1, 1, {30000, 40000, 50000, 60000, 70000, 80000, 3000, 50000});
+  fx.p.Price(93, 1, 2, {5000, 6000, 7000, 8000, 9000, 10000});
+  typBUGA_FR32& b = fx.b.Frame32;
+  b.sglA = {2, 3, 4, 5, 6, 8};
+  b.sglB = {10, 8, 6, 5, 4, 3};
+  b.sglC = {3, 3, 3, 2, 2, 2, 1};
+  b.sglD = 20;
+  b.sglE = 4;
+  b.sglF = {5, 5, 5, 4, 4, 3};
+  typCOND_FRAME f = Step(25, 3);
+  f.usrMainSize.sglVert = f.usrMainSize.sglHorz = 2.0f;
+  f.usrMainSize.sglHeight = 0.1f;
+  FrameRun r;
+  Estimate(r, fx, {typCOND_FRAME{}, f});
+  EXPECT_FLOAT_EQ(Item(r, 1, 1)->sglSuryo, 15);
+  EXPECT_EQ(Item(r, 1, 1)->strBikou, "打設本数:5(本/基)");
+  EXPECT_EQ(Item(r, 1, 2)->strKikaku, "Dタイプ");
+  EXPECT_EQ(Item(r, 1, 2)->lngKingaku, 180000);
+  EXPECT_FLOAT_EQ(Item(r, 1, 3)->sglSuryo, 1.2f);
+  EXPECT_EQ(Item(r, 1, 3)->strBikou, "設置面積:4.00(m^2/基)");
+  EXPECT_EQ(Item(r, 1, 4)->lngKingaku, 24000);
+  EXPECT_EQ(Item(r, 1, 6)->lngKingaku, 9000);
+  EXPECT_EQ(Item(r, 1, 6)->strBikou, "固定アンカー+型枠・鉄筋組立の4%");
+  EXPECT_EQ(r.e.StepKingaku(1), 318000);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), 2.6f);
+  EXPECT_FLOAT_EQ(r.e.sglFrameSuryo, 3);
+
+  // Sprayed backfill: thickness index 3 = 30 cm, class 3 (2 %); 4.00 x 0.30
+  // x 3 x 50 % = 1.8 m3 x 50,000 = 90,000; 0.45 -> 0.5 -> 0.8 days. Second
+  // misc 2 % of 225,000 = 4,500. Step 412,500 yen, 3.4 days.
+  f.IsUragome = -1;
+  f.UragomeRitu = 50;
+  f.MortarHIndex = 3;
+  FrameRun back;
+  Estimate(back, fx, {typCOND_FRAME{}, f});
+  const AmountPtr spray = Item(back, 1, 8);
+  ASSERT_TRUE(spray);
+  EXPECT_EQ(spray->strName, "裏込め工(枠吹付工)");
+  EXPECT_EQ(spray->strKikaku, "t=30cm");
+  EXPECT_FLOAT_EQ(spray->sglSuryo, 1.8f);
+  EXPECT_EQ(spray->lngKingaku, 90000);
+  EXPECT_EQ(spray->strBikou, "施工率50%");
+  EXPECT_EQ(Item(back, 1, 9)->lngKingaku, 4500);
+  EXPECT_EQ(Item(back, 1, 10)->lngKingaku, 412500);
+  EXPECT_EQ(back.e.StepKingaku(1), 412500);
+  EXPECT_FLOAT_EQ(back.e.StepDay(1), 3.4f);
+
+  // A 1.5 x 1.5 board is type C: the lower bound belongs to the higher type.
+  f.usrMainSize.sglVert = f.usrMainSize.sglHorz = 1.5f;
+  FrameRun c;
+  Estimate(c, fx, {typCOND_FRAME{}, f});
+  EXPECT_EQ(Item(c, 1, 2)->strKikaku, "Cタイプ");
+}
+
 TEST(EstyFrame, StepsNotWorkedAndKindsWithoutEstimate) {
   Fixture fx;
   typCOND_FRAME flat = FlatStep(2);
@@ -507,6 +621,30 @@ TEST(EstyFrame, TablesOfTheKinds) {
   p.usrMainSize.sglHorz = 2.5f;
   r.e.SetCurrentForTest(p);
   EXPECT_FLOAT_EQ(r.e.MaxSpan(), 2.5f);
+}
+
+TEST(EstyFrame, KoalaStepsTakeTheirOwnMachineAndFlags) {
+  Fixture fx;
+  typCOND_FRAME one = Step(17, 2), two = Step(17, 2);
+  two.intStdd1 = 2;
+  // Grade 1 sets with the crane (price 10), grade 2 without machine: the
+  // second step takes its own entry, not the first step's.
+  FrameRun r;
+  Estimate(r, fx, {typCOND_FRAME{}, one, two});
+  ASSERT_EQ(r.e.McPriceCols().size(), 2u);
+  EXPECT_EQ(r.e.McPriceCols()[1], 0);
+  FrameRun back;
+  Estimate(back, fx, {typCOND_FRAME{}, two, one});
+  EXPECT_EQ(back.e.McPriceCols()[1], 10);
+  // A grade without flags of its own (4) after a PUC step has no labour
+  // kind taking part, not the PUC's.
+  typCOND_FRAME odd = Step(17, 2);
+  odd.intStdd1 = 4;
+  odd.intKoalaDoshitu = 5;
+  FrameRun stale;
+  Estimate(stale, fx, {typCOND_FRAME{}, Step(7, 1), odd});
+  EXPECT_EQ(stale.e.RoumuFlags(), (std::array<int16_t, 11>{}));
+  EXPECT_EQ(stale.e.ItemFlags()[1], 0);
 }
 
 TEST(EstyFrame, SummaryListsEveryStepForFrames) {
