@@ -157,7 +157,7 @@ void clsEstyFrame::AddChildBeamItem(std::array<float, 4>& g) {
   const float cW = usrCurFrame.usrChildSize.sglWidth, cH = usrCurFrame.usrChildSize.sglHeight;
   const float Fc = CalcWakuFormArea(Lc, g2[3], g2[1], cW, cH, basMath::MultiplySgl(Lc, cW));
   ClearClassAmounts();
-  // Only sizes that are whole millimetres make the specification.
+  // Only sizes that are whole millimetres make the grade text.
   const std::string kikaku = cW > 0 && cH > 0 ? MmText(cH) + "×" + MmText(cW) : "";
   float Q = 0;
   int32_t P = 0;

@@ -139,11 +139,11 @@ uint8_t clsEstyFrame::Esty() {
       base_.PriceInfoIndexMt(bytMtCode);
       base_.PriceInfoIndexStdd(bytMtCode, f.intStdd1, f.intStdd2);
       ++priceLookups_;
-      ++specLookups_;
+      ++gradeLookups_;
       SetMachineIndexes();
     } else if (f.intStdd1 != lastStdd1 || f.intStdd2 != lastStdd2) {
       base_.PriceInfoIndexStdd(bytMtCode, f.intStdd1, f.intStdd2);
-      ++specLookups_;
+      ++gradeLookups_;
       // The Koala plate's machine depends on its grade: a new grade takes its own.
       SetMachineIndexes();
     }

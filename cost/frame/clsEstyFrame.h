@@ -56,7 +56,7 @@ class TESSEL_API clsEstyFrame {
   static void SanitizeFrame(typCOND_FRAME& f);
   // Days per unit from a daily output: 1 / x to 0.001; not set for 0 and not set.
   static float DayPerUnit(float x);
-  // Text of x in whole units, halves to even (for the "H×W" specifications).
+  // Text of x in whole units, halves to even (for the "H×W" grade texts).
   static std::string MmText(float metres);
 
   // ---- exposed for the tests of the tables and the lines
@@ -72,7 +72,7 @@ class TESSEL_API clsEstyFrame {
   const std::vector<int16_t>& McPriceCols() const { return intMcPriceCol; }
   float MaxSpan() const { return get_MaxSpan(); }
   int PriceLookups() const { return priceLookups_; }
-  int SpecLookups() const { return specLookups_; }
+  int GradeLookups() const { return gradeLookups_; }
   static uint8_t GetUserItemNo(uint8_t kind);
   static std::string GetSonmoUnit(int16_t col);
   static uint8_t IsInMiscBase(uint8_t type, uint8_t cls);
@@ -327,5 +327,5 @@ class TESSEL_API clsEstyFrame {
   std::array<int16_t, 11> intRoumuFlag{}, intRoumuFlag2{};
   std::vector<int16_t> intMcKindIdx, intMcSpecIdx, intMcPriceCol, intMcPriceIdx;  // 1 To entries
   std::string dataError_;
-  int priceLookups_ = 0, specLookups_ = 0;
+  int priceLookups_ = 0, gradeLookups_ = 0;
 };

@@ -536,7 +536,7 @@ TEST(EstyFrame, StepsNotWorkedAndKindsWithoutEstimate) {
   EXPECT_THROW(r.e.StepKingaku(4), vb::VbError);
   // The same product and grade are looked up once; another grade looks up its rows only.
   EXPECT_EQ(r.e.PriceLookups(), 1);
-  EXPECT_EQ(r.e.SpecLookups(), 1);
+  EXPECT_EQ(r.e.GradeLookups(), 1);
 
   // A product without an estimate (9) writes nothing and counts 0.
   FrameRun none;
