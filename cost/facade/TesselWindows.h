@@ -24,6 +24,8 @@ class TESSEL_API IWindows {
                          std::vector<typCOND_ANCLIST>& wall, int32_t ownerLeft, int32_t& ownerTop,
                          int32_t ownerHeight, int32_t ownerWidth) = 0;
   virtual void DlgRSIRepeatPour() = 0;
+  // The conversion window of version-11 cost files, modal.
+  virtual void ConvertFileName() {}
   // The drilling-length window on frmDigLCore::Data(): -1 after OK with the
   // target in ancUnit, else 0.
   virtual int16_t DigL(int16_t& ancUnit) = 0;

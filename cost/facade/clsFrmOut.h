@@ -9,6 +9,7 @@
 #include "cost/TesselApi.h"
 #include "cost/anchor/CostRecords.h"
 #include "cost/anchor/clsAmount.h"
+#include "cost/files/Conversions.h"
 #include "cost/output/CondChoice.h"
 
 class clsEstyCalc;
@@ -46,6 +47,18 @@ class TESSEL_API clsFrmOut {
   void SekouryouUragome_Show_fromHan(int16_t& index);
   void SetChoice(const typCOND_CHOICE& condchoice) { choice_ = condchoice; }
   const typCOND_CHOICE& Choice() const { return choice_; }
+
+  // Sweeps of the cost data folder: every file whose name ends in ".t130"
+  // (version 13) or ".t180" (versions 14, 15, 17) or ".b180" (labour rates of
+  // H28), letter case ignored, in name order, converted to the current
+  // edition; files of other editions are left alone. Each file is written
+  // atomically and only when its conversion succeeded; the outcomes name
+  // every file that failed. No window of this program calls them.
+  static std::vector<costconvert::Outcome> ConvertLoadTankaVer13();
+  static std::vector<costconvert::Outcome> ConvertLoadTankaVer14();
+  static std::vector<costconvert::Outcome> ConvertLoadTankaVer15();
+  static std::vector<costconvert::Outcome> ConvertLoadTankaVer17();
+  static std::vector<costconvert::Outcome> ConvertLoadBugakariVer14();
 
   // Why the last estimate gave nothing (a cost data file that could not be
   // loaded), else empty.

@@ -36,6 +36,10 @@ void clsFrmSet::DlgRSIRepeatPour_Show() const {
   if (tesselwin::IWindows* w = tesselwin::Windows()) w->DlgRSIRepeatPour();
 }
 
+void clsFrmSet::ConvertEstyFileDlg_Show() const {
+  if (tesselwin::IWindows* w = tesselwin::Windows()) w->ConvertFileName();
+}
+
 void clsFrmSet::SetDDEesty(bool on) const { tesselwin::Dde().on = on; }
 
 void clsFrmSet::SetDDEreturnText(const std::string& text) const {

@@ -79,10 +79,7 @@ Outcome Write(const std::string& name, const std::string& bytes) {
   return o;
 }
 
-std::string T180Name(const std::string& name) {
-  const size_t dot = name.rfind('.');
-  return (dot == std::string::npos ? name : name.substr(0, dot)) + ".t180";
-}
+std::string T180Name(const std::string& name) { return costfile::NameBeforeLastDot(name) + ".t180"; }
 
 // ---- rows of the price tables
 
@@ -581,10 +578,8 @@ Outcome ConvertPriceFileH22(const std::string& oldName, const std::string& newNa
 }
 
 Outcome ConvertPriceFileV13(std::string& fileName) {
-  // A name whose current twin exists is left alone.
-  const auto twin = costfile::SorvantPath(costfile::ProgramFolders().MainEXEPath, T180Name(fileName));
-  std::error_code ec;
-  if (twin && std::filesystem::exists(*twin, ec)) return Fail(kSkipped, "");
+  // A name whose current twin exists (whatever its letter case) is left alone.
+  if (costfile::FindSorvantFile(T180Name(fileName))) return Fail(kSkipped, "");
   return ConvertPriceInPlace(fileName, {kPriceH2503, kPriceH2512}, UpgradePriceV13, "初期読込み時変更");
 }
 
@@ -623,12 +618,7 @@ ConvertLists ListsFor(int kind) {
   l.title = buga ? "◆ 歩掛ファイル一覧 ◆" : "◆ 単価ファイル一覧 ◆";
   l.oldExt = buga ? "b22" : "t22";
   l.newExt = buga ? ".b180" : ".t180";
-  const std::filesystem::path folder = std::filesystem::path(costfile::ProgramFolders().MainEXEPath) / "Sorvant";
-  std::error_code ec;
-  std::vector<std::string> names;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-    if (it->is_regular_file(ec)) names.push_back(it->path().filename().string());
-  std::sort(names.begin(), names.end());
+  const std::vector<std::string> names = costfile::SorvantFileNames();
   // Only the text after the last "." counts.
   for (const std::string& n : names) {
     const size_t dot = n.rfind('.');
@@ -639,10 +629,7 @@ ConvertLists ListsFor(int kind) {
   return l;
 }
 
-std::string TargetFromOld(const std::string& oldName) {
-  const size_t dot = oldName.rfind('.');
-  return dot == std::string::npos ? oldName : oldName.substr(0, dot);
-}
+std::string TargetFromOld(const std::string& oldName) { return costfile::NameBeforeLastDot(oldName); }
 
 ConvertStep ConvertChosen(int kind, const std::string& oldName, const std::string& target) {
   ConvertStep step;
@@ -656,9 +643,14 @@ ConvertStep ConvertChosen(int kind, const std::string& oldName, const std::strin
     return step;
   }
   const std::string newName = target + l.newExt;
-  const auto path = costfile::SorvantPath(costfile::ProgramFolders().MainEXEPath, newName);
-  std::error_code ec;
-  if (path && std::filesystem::exists(*path, ec)) {
+  // The target is a plain name of the folder: no folder parts may move it elsewhere.
+  if (!costfile::IsPlainFileName(newName)) {
+    step.message = "ファイル名に使えない文字が含まれています。別の名前で保存してください。";
+    return step;
+  }
+  // Names differing only in letter case are one file to the lists.
+  if (costfile::FindSorvantFile(newName)) {
+    step.targetTaken = true;
     step.message = "同じファイル名が存在します。別の名前で保存してください。";
     return step;
   }

@@ -30,6 +30,7 @@ struct Outcome {
   int16_t result = kCannotOpen;
   std::string message;  // empty when converted
   std::string savedAs;  // the file written
+  std::string file;     // the file a folder sweep converted
 };
 
 // ---- labour-rate files (names are plain names in the Sorvant folder)
@@ -69,6 +70,7 @@ std::string TargetFromOld(const std::string& oldName);
 struct ConvertStep {
   bool converted = false;  // a conversion ran and succeeded: the lists refresh, the target box empties
   bool ran = false;        // a conversion ran
+  bool targetTaken = false;  // the target names an existing file: the focus goes back to its box
   std::string message;     // the information box
 };
 // The "変換" button: checks the choice, converts and says what happened.

@@ -1,6 +1,10 @@
 #include "cost/files/CostFolder.h"
 
+#include <algorithm>
+#include <cctype>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/system/system.h"
 
@@ -30,6 +34,35 @@ std::optional<std::string> SorvantPath(const std::string& mainExePath, const std
   std::string folder = mainExePath;
   if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
   return sys::NativePath(folder + "Sorvant/" + fileName);
+}
+
+std::string NameBeforeLastDot(const std::string& name) {
+  const size_t dot = name.rfind('.');
+  return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+std::vector<std::string> SorvantFileNames() {
+  namespace fs = std::filesystem;
+  std::string folder = ProgramFolders().MainEXEPath;
+  if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(sys::NativePath(folder + "Sorvant"), ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file(ec)) names.push_back(it->path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool SameFileName(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+std::optional<std::string> FindSorvantFile(const std::string& name) {
+  for (const std::string& n : SorvantFileNames())
+    if (SameFileName(n, name)) return n;
+  return std::nullopt;
 }
 
 void PushHistory(History& h, const std::string& note) {

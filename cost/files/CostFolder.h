@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace costfile {
 
@@ -20,6 +21,20 @@ Folders& ProgramFolders();
 // True for a name without folder parts ("Tanka.t180"); false for an empty
 // name, "." or "..", and names with a separator, a drive colon or a control character.
 bool IsPlainFileName(const std::string& name);
+
+// The name up to its last "." (the whole name when it has none).
+std::string NameBeforeLastDot(const std::string& name);
+
+// The names of the files of the Sorvant folder, sorted, so that what the
+// lists show does not depend on the file system's order.
+std::vector<std::string> SorvantFileNames();
+
+// True when the two names are one file name, letter case ignored.
+bool SameFileName(const std::string& a, const std::string& b);
+
+// The name of the file of the Sorvant folder that is `name` when letter case
+// is ignored (as the files are found everywhere), or nothing.
+std::optional<std::string> FindSorvantFile(const std::string& name);
 
 // The native path of a cost data file, or nothing when the name is not plain.
 std::optional<std::string> SorvantPath(const std::string& mainExePath, const std::string& fileName);

@@ -149,6 +149,10 @@ class TESSEL_API clsFrmSet {
   uint8_t MTFileListExist() const;
   uint8_t BugaFileListExist() const;
 
+  // The window "歩掛・単価ファイルの変換" that converts labour-rate and
+  // unit-price files of version 11 into the current edition, modal.
+  void ConvertEstyFileDlg_Show() const;
+
   // The component's DDE switch and reply text, shared by every object.
   void SetDDEesty(bool ddeswitch) const;
   // Stored without leading and trailing blanks.

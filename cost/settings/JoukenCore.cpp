@@ -1,5 +1,8 @@
 #include "cost/settings/JoukenCore.h"
 
+#include "cost/settings/IjikanriCore.h"
+#include "cost/files/CostFolder.h"
+#include "platform/profile/profile.h"
 #include "platform/vb/vb.h"
 
 namespace frmJoukenCore {
@@ -45,27 +48,10 @@ void DeriveHeadTypes(std::vector<typCOND_ANCLIST>& list, uint8_t currentAnchorag
 }
 
 std::string CheckChoice(const typCOND_CHOICE& c) {
-  const std::string see = std::string("\n") + "[維持管理コストの設定]で確認してください。";
+  // The maintenance checks of its dialog, pointing the user to it.
   if (c.IsIjikanri != 0) {
-    if (c.IsLiftoffZairyou != 0) {
-      if (c.LiftoffZairyoumei.empty()) return "リフトオフ試験工の材料名称が未入力です。" + see;
-      if (c.LiftoffZairyouTanka == vb::kCostNotEnteredLng) return "リフトオフ試験工の単価が未入力です。" + see;
-      if (c.Liftoffkusabi == 0 && c.Liftoffnut == 0 && c.Liftoffkusabinut == 0)
-        return "リフトオフ試験工に緊張治具を計上するアンカー頭部のタイプを選択してください。" + see;
-    }
-    if (c.LiftoffCalcType == 0) {
-      if (c.LiftoffRitu == vb::kNotEnteredDbl) return "リフトオフ試験工の実施率が未入力です。" + see;
-    } else if (c.LiftoffHonsu == vb::kNotEnteredInt) {
-      return "リフトオフ試験工の実施本数が未入力です。" + see;
-    }
-    if (c.FixCalcType == 0) {
-      if (c.FixRitu == vb::kNotEnteredDbl) return "再緊張定着工の実施率が未入力です。" + see;
-    } else if (c.FixHonsu == vb::kNotEnteredInt) {
-      return "再緊張定着工の実施本数が未入力です。" + see;
-    }
-    if ((c.LiftoffCalcType == 1 || c.FixCalcType == 1) && c.SekouEntyou == kSekouEntyouNotEntered)
-      return "施工延長が未入力です。" + see;
-    if (c.LiftoffHead == -1 || c.FixHead == -1) return "くさびナットの歩掛が未選択です。" + see;
+    const std::string m = DlgIjikanriCore::ValidateInput(c);
+    if (!m.empty()) return m + "\n" + "[維持管理コストの設定]で確認してください。";
   }
   if (c.IsIsetu != 0 && c.IsetuEntyou == vb::kNotEnteredDbl) return "施工延長が未入力です。";
   if (c.IsAshiba != 0 && c.AshibaHaba == vb::kNotEnteredDbl) return "足場の幅が未入力です。";
@@ -77,6 +63,17 @@ std::string MissingFileText(const std::string& name) { return "「" + name + "�
 
 int16_t FirstList(const std::vector<typCOND_ANCLIST>& slope, const std::vector<typCOND_ANCLIST>& wall) {
   return ShownRows(slope) == 0 && ShownRows(wall) > 0 ? 1 : 0;
+}
+
+std::string WebPage(const std::string& key) {
+  const auto ini = costfile::SorvantPath(costfile::ProgramFolders().MainEXEPath, "Sorvant.ini");
+  if (!ini) return {};
+  const std::string a = vb::Trim(profile::GetPrivateProfileString("WebPage", key, "", 1024, *ini));
+  const bool web = a.rfind("https://", 0) == 0 || a.rfind("http://", 0) == 0;
+  // One argument for the browser: no blanks or control characters.
+  for (unsigned char ch : a)
+    if (ch <= 0x20 || ch == 0x7f) return {};
+  return web ? a : std::string();
 }
 
 }  // namespace frmJoukenCore

@@ -36,6 +36,14 @@ std::string MissingFileText(const std::string& name);
 // slope list is empty and the retaining-wall list is not.
 int16_t FirstList(const std::vector<typCOND_ANCLIST>& slope, const std::vector<typCOND_ANCLIST>& wall);
 
+// The address of one of the maker's web pages behind the maintenance
+// buttons: key `key` of section [WebPage] of "Sorvant.ini" in the cost data
+// folder; empty when it is not set or not an http or https address (the
+// button then stays greyed).
+std::string WebPage(const std::string& key);
+inline constexpr const char* kPageIjikanri = "Ijikanri";                  // 維持管理について
+inline constexpr const char* kPageIjikanriBugakari = "IjikanriBugakari";  // 技術情報ページ
+
 }  // namespace frmJoukenCore
 
 namespace DlgDayCore {

@@ -425,6 +425,13 @@ TEST_F(ConversionTest, DialogListsByTheLastExtensionAndChecksTheChoice) {
   const costconvert::ConvertStep taken = costconvert::ConvertChosen(0, "Old.b22", "Bugakari");
   EXPECT_FALSE(taken.ran);
   EXPECT_EQ(taken.message, "同じファイル名が存在します。別の名前で保存してください。");
+  EXPECT_TRUE(taken.targetTaken);
+  // One file to the lists whatever the letter case; no folder parts in the target.
+  EXPECT_TRUE(costconvert::ConvertChosen(0, "Old.b22", "BUGAKARI").targetTaken);
+  const costconvert::ConvertStep outside = costconvert::ConvertChosen(0, "Old.b22", "../New");
+  EXPECT_FALSE(outside.ran);
+  EXPECT_EQ(outside.message, "ファイル名に使えない文字が含まれています。別の名前で保存してください。");
+  EXPECT_FALSE(fs::exists(folder_.Path() / "New.b180"));
 
   const costconvert::ConvertStep ok = costconvert::ConvertChosen(0, "Old.b22", "New");
   EXPECT_TRUE(ok.converted);

@@ -8,6 +8,7 @@
 #include "cost/output/windows/UragomeViews.h"
 #include "cost/output/windows/frmSoukatu.h"
 #include "cost/settings/windows/CostDialogs.h"
+#include "cost/settings/windows/frmConvertFileName.h"
 #include "cost/settings/windows/frmJouken.h"
 
 namespace {
@@ -21,6 +22,7 @@ class Windows final : public tesselwin::IWindows {
     return frmJouken::ShowForm(choice, slope, wall, ownerLeft, ownerTop, ownerHeight, ownerWidth, Owner());
   }
   void DlgRSIRepeatPour() override { costdlg::ShowRSIRepeatPour(Owner()); }
+  void ConvertFileName() override { frmConvertFileName::ShowForm(Owner()); }
   int16_t DigL(int16_t& ancUnit) override { return frmDigL::ShowForm(ancUnit, Owner()); }
   void Soukatu(const frmSoukatuCore::Props& props) override { frmSoukatu::ShowForm(props, Owner()); }
   int16_t TankaUragomeOnly(const std::string& fileName, int16_t& index) override {

@@ -4,7 +4,10 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
+
+#include <functional>
 
 #include "common/spread/CommonControl.h"
 #include "cost/settings/JoukenCore.h"
@@ -190,8 +193,10 @@ struct Table {
 };
 
 // A fixed text (and table), closed with "閉じる".
+// `extra` adds controls below the text.
 void Explain(const char* name, const char* caption, const QString& text, const Table* table, QWidget* owner,
-             const float* top = nullptr, const float* left = nullptr) {
+             const float* top = nullptr, const float* left = nullptr,
+             const std::function<void(QDialog&, QVBoxLayout*)>& extra = {}) {
   forms::FormDialog d(owner);
   d.setObjectName(Q(name));
   d.setWindowTitle(Q(caption));
@@ -224,6 +229,7 @@ void Explain(const char* name, const char* caption, const QString& text, const T
     g->setMinimumHeight(22 * static_cast<int>(table->rows.size()) + 10);
     lay->addWidget(g);
   }
+  if (extra) extra(d, lay);
   auto* close = new forms::CommandButton(Q("閉じる"), &d, Q("cmdClose"));
   QObject::connect(close, &QPushButton::clicked, &d, &QDialog::accept);
   lay->addWidget(close, 0, Qt::AlignRight);
@@ -329,6 +335,45 @@ void ShowRSIRepeatPour(QWidget* owner) {
           Q("Aタイプ ： グラウトの逸脱防止のみを目的とする場合、100cm間隔を使用する。\n"
             "Bタイプ ： 引抜き抵抗力の増加を目的とする場合、50cm間隔を使用する。\n\n◆ 注入回数の選定例"),
           &t, owner);
+}
+
+void ShowIjikanriSuuryo(QWidget* owner) {
+  Explain("DlgIjikanriSuuryo", "維持管理工の数量計算について",
+          Q("リフトオフ試験工および再緊張定着工の数量(本)は、以下のように算出します。\n\n"
+            "数量 (本) ＝ アンカー1本(※) × 実施率 (%) ÷ 100 (%) × 実施回数\n"
+            "(※)自動計算の場合は、10m当りのアンカー本数\n\n"
+            "設定方法を\"本数\"にした場合、実施率(%)は以下のように算出します。\n"
+            "実施率 (%) ＝ 施工延長当りの実施本数 ÷ 全体本数 × 100 (%)\n"
+            "全体本数 ＝ 施工延長 ÷ 水平間隔 × 施工段数\n"
+            "(実施率 (%) ＞ 100% の場合は100% にします)"),
+          nullptr, owner);
+}
+
+void ShowIjikanribugakari(QWidget* owner) {
+  Explain("DlgIjikanribugakari", "維持管理工の歩掛について",
+          Q(" くさびナットの歩掛（施工能率）については、「クサビ」「ナット」の\n"
+            "いづれの歩掛に準拠するかを選択して下さい。\n"
+            "　歩掛の詳細については、こちらをクリックして下さい。"),
+          nullptr, owner, nullptr, nullptr, [](QDialog& d, QVBoxLayout* lay) {
+            auto* row = new QHBoxLayout;
+            row->addWidget(new QLabel(Q("→"), &d));
+            auto* page = new forms::FlatButton(&d, Q("PmFlatBtnIjikanri"), Q("技術情報ページ"));
+            // The maker's page is a setting; without one the button stays greyed.
+            const std::string address = frmJoukenCore::WebPage(frmJoukenCore::kPageIjikanriBugakari);
+            if (address.empty()) CommonControl::SetNotAvailable(page);
+            else page->SetHelpPage(QString::fromStdString(address));
+            row->addWidget(page);
+            row->addStretch();
+            lay->addLayout(row);
+          });
+}
+
+void ShowKintyoujigu(QWidget* owner) {
+  Explain("DlgKintyoujigu", "緊張治具の計上について",
+          Q("再緊張余長が短い等の理由から、特殊ジャッキや緊張用治具を\n"
+            "使用する場合、別途計上することが出来ます。\n\n"
+            "また、計上する定着具を指定することも出来ます。\n"),
+          nullptr, owner);
 }
 
 }  // namespace costdlg

@@ -60,5 +60,9 @@ void ShowAshibaHaba(QWidget* owner);
 void ShowAshibaArea(QWidget* owner);
 void ShowKaisetuSakukou(QWidget* owner);
 void ShowRSIRepeatPour(QWidget* owner);
+// The explanations of the maintenance settings.
+void ShowIjikanriSuuryo(QWidget* owner);
+void ShowIjikanribugakari(QWidget* owner);
+void ShowKintyoujigu(QWidget* owner);
 
 }  // namespace costdlg

@@ -11,8 +11,11 @@
 #include "common/spread/CommonControl.h"
 #include "cost/facade/TesselWindows.h"
 #include "cost/settings/FileLists.h"
+#include "cost/settings/IjikanriCore.h"
 #include "cost/settings/JoukenCore.h"
 #include "cost/settings/windows/CostDialogs.h"
+#include "cost/settings/windows/DlgIjikanri.h"
+#include "cost/settings/windows/EditorSupport.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Keys.h"
@@ -155,9 +158,10 @@ frmJouken::frmJouken(QWidget* owner) : forms::FormDialog(owner) {
   cmdIjikanri->setGeometry(190, 22, 140, 26);
   PmFlatBtnIjikanri = new forms::FlatButton(this, Q("PmFlatBtnIjikanri"), Q("維持管理について"));
   PmFlatBtnIjikanri->setGeometry(440, 234, 110, 20);
-  // The maintenance dialog and the maker's page are not in this build.
-  CommonControl::SetNotAvailable(cmdIjikanri);
-  CommonControl::SetNotAvailable(PmFlatBtnIjikanri);
+  // The maker's page is a setting; without one the button stays greyed.
+  const std::string page = frmJoukenCore::WebPage(frmJoukenCore::kPageIjikanri);
+  if (page.empty()) CommonControl::SetNotAvailable(PmFlatBtnIjikanri);
+  else PmFlatBtnIjikanri->SetHelpPage(Q(page));
 
   optList[0] = new forms::CommandButton(Q("のり面アンカー工"), this, Q("optList(0)"));
   optList[0]->setGeometry(10, 386, 140, 24);
@@ -205,7 +209,18 @@ frmJouken::frmJouken(QWidget* owner) : forms::FormDialog(owner) {
       rate_ = r;
     }
   });
-  connect(chkIjikanri, &QCheckBox::clicked, this, [this] { c_.IsIjikanri = chkIjikanri->isChecked() ? vb::vbTrue : 0; });
+  connect(chkIjikanri, &QCheckBox::clicked, this, [this] {
+    c_.IsIjikanri = chkIjikanri->isChecked() ? vb::vbTrue : 0;
+    cmdIjikanri->setEnabled(chkIjikanri->isChecked());
+  });
+  connect(cmdIjikanri, &QPushButton::clicked, this, [this] {
+    maint_.TeityakuMethod = teityaku_;
+    typCOND_CHOICE copy = maint_;
+    if (DlgIjikanri::ShowForm(copy, this) != 0) {
+      maint_ = copy;
+      DeriveShown();
+    }
+  });
   connect(chkIsetu, &QCheckBox::clicked, this, [this] { ApplyIsetu(); });
   connect(chkAshiba, &QCheckBox::clicked, this, [this] { ApplyAshiba(); });
   for (forms::NumberBox* b : {imNIsetuEntyou, imNAshibaHaba, imNAshibaHikou}) {
@@ -262,12 +277,8 @@ void frmJouken::Load() {
     const std::string& name;
   } combos[2] = {{0, basF_PBFILE2::PriceFileList(), c_.strFileNameT}, {1, basF_PBFILE2::BugaFileList(), c_.strFileNameB}};
   for (const FileCombo& f : combos) {
-    QComboBox* cb = cboChoice[f.index];
-    cb->clear();
-    basF_PBFILE2::MakeFileList(f.list);
-    for (const std::string& n : f.list.strFile) cb->addItem(Q(n));
-    cb->setCurrentIndex(f.list.intCount == 0 ? -1 : basF_PBFILE2::FindFileIndex(f.list, f.name, 0));
-    if (cb->currentIndex() < 0) {
+    basF_PBFILE2::SetFileCombo(f.list, cboChoice[f.index], f.name);
+    if (cboChoice[f.index]->currentIndex() < 0) {
       lblWarning[f.index]->setText(Q(frmJoukenCore::MissingFileText(f.name)));
       lblWarning[f.index]->show();
     } else {
@@ -296,6 +307,7 @@ void frmJouken::Load() {
     return;
   }
   chkIjikanri->setChecked(c_.IsIjikanri != 0);
+  cmdIjikanri->setEnabled(c_.IsIjikanri != 0);
   chkIsetu->setChecked(c_.IsIsetu != 0);
   ShowValue(imNIsetuEntyou, c_.IsetuEntyou, kIsetuMax);
   chkAshiba->setChecked(c_.IsAshiba != 0);
@@ -362,23 +374,7 @@ void frmJouken::OkClicked() {
   c_.CalendarDay = calendarDay_;
   c_.ExchangeRate = rate_;
   // Fields 8 to 24: the maintenance settings.
-  c_.LiftoffCalcType = maint_.LiftoffCalcType;
-  c_.FixCalcType = maint_.FixCalcType;
-  c_.LiftoffHonsu = maint_.LiftoffHonsu;
-  c_.FixHonsu = maint_.FixHonsu;
-  c_.SekouEntyou = maint_.SekouEntyou;
-  c_.LiftoffCount = maint_.LiftoffCount;
-  c_.FixCount = maint_.FixCount;
-  c_.LiftoffRitu = maint_.LiftoffRitu;
-  c_.FixRitu = maint_.FixRitu;
-  c_.LiftoffHead = maint_.LiftoffHead;
-  c_.FixHead = maint_.FixHead;
-  c_.IsLiftoffZairyou = maint_.IsLiftoffZairyou;
-  c_.LiftoffZairyoumei = maint_.LiftoffZairyoumei;
-  c_.LiftoffZairyouTanka = maint_.LiftoffZairyouTanka;
-  c_.Liftoffkusabi = maint_.Liftoffkusabi;
-  c_.Liftoffnut = maint_.Liftoffnut;
-  c_.Liftoffkusabinut = maint_.Liftoffkusabinut;
+  DlgIjikanriCore::CopyMaintenance(c_, maint_);
   if (dde_) {
     c_.IsIsetu = 0;
     c_.IsetuEntyou = vb::kNotEnteredDbl;

@@ -1,0 +1,396 @@
+// The cost settings' own dialogs driven through their named controls: the
+// maintenance settings (opened alone and from the cost conditions), the
+// conversion window of version-11 files, the save-as dialog of the editors
+// and the editors' number-box helpers.
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/spread/CommonControl.h"
+#include "cost/facade/TesselWindows.h"
+#include "cost/files/BugaFile.h"
+#include "cost/files/CostFolder.h"
+#include "cost/files/tests/FileBytes.h"
+#include "cost/output/CondChoice.h"
+#include "cost/settings/windows/DlgIjikanri.h"
+#include "cost/settings/windows/EditorSupport.h"
+#include "cost/settings/windows/frmFileName.h"
+#include "platform/forms/Buttons.h"
+#include "platform/forms/InputBoxes.h"
+#include "platform/forms/Modal.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Render.h"
+#include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/TestProgramFolder.h"
+#include "platform/vb/vb.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace ft = forms::testing;
+using costfiletest::ReadAll;
+using costfiletest::WriteAll;
+
+template <class T>
+T* ChildAs(QWidget* w, const char* name) {
+  return ft::ChildAs<T>(w, QString::fromUtf8(name));
+}
+
+std::string Text(const ft::ShownMsgBox& b) { return b.text.toStdString(); }
+
+class SettingsWindows : public testing::Test {
+ protected:
+  testsupport::TestProgramFolder folder;
+  costfile::Folders saved = costfile::ProgramFolders();
+  void SetUp() override {
+    forms::InstallJapaneseFonts();
+    tesselwin::InstallDefaultWindows();
+    tesselwin::Dde().on = false;
+    ft::ResetMsgBox();
+    ft::ResetModal();
+    costfile::ProgramFolders() = {folder.Path().string() + "/", "KorvelData/AncDB00/"};
+  }
+  void TearDown() override {
+    EXPECT_EQ(ft::PendingModalHooks(), 0u);
+    EXPECT_EQ(ft::PendingMsgBoxAnswers(), 0u);
+    ft::ResetMsgBox();
+    ft::ResetModal();
+    forms::SetHelpOpener({});
+    costfile::ProgramFolders() = saved;
+  }
+  fs::path Sorvant(const std::string& name) const { return folder.Path() / "Sorvant" / name; }
+  static void Pick(forms::Grid* g, int col, int row, int16_t index) {
+    g->SetCol(col);
+    g->SetRow(row);
+    g->SetTypeComboBoxCurSel(index);
+  }
+  static bool Locked(forms::Grid* g, int col, int row) {
+    g->SetCol(col);
+    g->SetRow(row);
+    return g->Lock();
+  }
+  static typCOND_CHOICE Defaults() {
+    typCOND_CHOICE c;
+    clsFrmSet().DataInit(c);
+    return c;
+  }
+};
+
+TEST_F(SettingsWindows, MaintenanceCancelKeepsTheRecordOkHandsItBack) {
+  typCOND_CHOICE c = Defaults();  // lift-off by number (not entered), re-tensioning 100 %
+  c.LiftoffCalcType = 0;          // both by rate, the lift-off rate not entered
+  const typCOND_CHOICE before = c;
+  ft::OnNextModal([](QWidget* w) {
+    auto* g = ChildAs<forms::Grid>(w, "SprdIjikanri");
+    EXPECT_EQ(g->GetText(1, 2), "");  // not entered: empty
+    EXPECT_EQ(g->GetText(2, 2), "100.00");
+    EXPECT_TRUE(Locked(g, 1, 4));     // both by rate: no construction length
+    EXPECT_FALSE(ChildAs<QCheckBox>(w, "ChkHeadType(0)")->isEnabled());  // no jig
+    ft::ScriptMsgBox({0});
+    ChildAs<QPushButton>(w, "cmdOK")->click();
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(Text(ft::ShownMsgBoxes()[0]), "リフトオフ試験工の実施率が未入力です。");
+    EXPECT_TRUE(w->isVisible());
+    // A live edit, then Cancel.
+    Pick(g, 1, 1, 1);
+    EXPECT_TRUE(Locked(g, 1, 2));
+    ChildAs<QPushButton>(w, "cmdCancel")->click();
+  });
+  EXPECT_EQ(DlgIjikanri::ShowForm(c), 0);
+  EXPECT_EQ(c.LiftoffCalcType, before.LiftoffCalcType);  // Cancel writes nothing back
+  EXPECT_EQ(c.LiftoffRitu, before.LiftoffRitu);
+
+  ft::ResetMsgBox();
+  ft::OnNextModal([](QWidget* w) {
+    auto* g = ChildAs<forms::Grid>(w, "SprdIjikanri");
+    Pick(g, 1, 1, 1);  // 本数
+    EXPECT_TRUE(Locked(g, 1, 2));
+    EXPECT_FALSE(Locked(g, 1, 3));
+    EXPECT_FALSE(Locked(g, 1, 4));
+    g->SetText(1, 3, "3");
+    g->SetText(1, 4, "0");  // a construction length of 0 is emptied
+    EXPECT_EQ(g->GetText(1, 4), "");
+    Pick(g, 2, 6, 0);  // re-tensioning follows the wedge rate
+    ft::ScriptMsgBox({0});
+    ChildAs<QPushButton>(w, "cmdOK")->click();
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(Text(ft::ShownMsgBoxes()[0]), "施工延長が未入力です。");
+    g->SetText(1, 4, "25");
+    g->SetText(2, 5, "2");
+    EXPECT_TRUE(forms::RenderToPng(w, "/tmp/costedit-DlgIjikanri.png"));
+    ChildAs<QPushButton>(w, "cmdOK")->click();
+  });
+  EXPECT_EQ(DlgIjikanri::ShowForm(c), -1);
+  EXPECT_EQ(c.LiftoffCalcType, 1);
+  EXPECT_EQ(c.LiftoffHonsu, 3);
+  EXPECT_EQ(c.SekouEntyou, 25);
+  EXPECT_EQ(c.FixCount, 2);
+  EXPECT_EQ(c.FixHead, 0);
+  EXPECT_EQ(c.LiftoffRitu, vb::kNotEnteredDbl);
+  EXPECT_EQ(c.strFileNameT, before.strFileNameT);  // the other fields pass through
+}
+
+TEST_F(SettingsWindows, MaintenanceJigChecksAndTheReset) {
+  typCOND_CHOICE c = Defaults();
+  c.LiftoffHonsu = 2;
+  c.FixHead = 0;
+  ft::OnNextModal([](QWidget* w) {
+    ChildAs<QCheckBox>(w, "ChkLiftoffZairyou")->click();
+    EXPECT_TRUE(ChildAs<QCheckBox>(w, "ChkHeadType(1)")->isEnabled());
+    ChildAs<forms::NumberBox>(w, "imNZairyouTanka")->SetValue(1500);
+    ChildAs<QCheckBox>(w, "ChkHeadType(0)")->click();  // the only head type off
+    ft::ScriptMsgBox({0});
+    ChildAs<QPushButton>(w, "cmdOK")->click();
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(Text(ft::ShownMsgBoxes()[0]),
+              "リフトオフ試験工に緊張治具を計上するアンカー頭部のタイプを選択してください。");
+    // The reset answered No changes nothing; Yes brings the defaults back.
+    ft::ScriptMsgBox({forms::vbNo});
+    ChildAs<QPushButton>(w, "cmdDefault")->click();
+    EXPECT_TRUE(ChildAs<QCheckBox>(w, "ChkLiftoffZairyou")->isChecked());
+    ft::ScriptMsgBox({forms::vbYes});
+    ChildAs<QPushButton>(w, "cmdDefault")->click();
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 3u);
+    EXPECT_EQ(Text(ft::ShownMsgBoxes()[2]), "維持管理工の入力値を規定値に戻します。よろしいですか？");
+    EXPECT_EQ(ft::ShownMsgBoxes()[2].icon, forms::vbExclamation);
+    EXPECT_FALSE(ChildAs<QCheckBox>(w, "ChkLiftoffZairyou")->isChecked());
+    EXPECT_EQ(ChildAs<forms::Grid>(w, "SprdIjikanri")->GetText(1, 3), "");  // the number is empty again
+    EXPECT_EQ(ChildAs<forms::Grid>(w, "SprdIjikanri")->GetText(1, 4), "10");
+    ft::ScriptMsgBox({0});
+    ChildAs<QPushButton>(w, "cmdOK")->click();
+    EXPECT_EQ(Text(ft::ShownMsgBoxes().back()), "リフトオフ試験工の実施本数が未入力です。");
+    ChildAs<QPushButton>(w, "cmdCancel")->click();
+  });
+  EXPECT_EQ(DlgIjikanri::ShowForm(c), 0);
+  EXPECT_EQ(c.IsLiftoffZairyou, 0);
+  EXPECT_EQ(c.LiftoffHonsu, 2);
+}
+
+TEST_F(SettingsWindows, MaintenanceExplanationsAndTheMakerPage) {
+  typCOND_CHOICE c = Defaults();
+  ft::OnNextModal([](QWidget* w) {
+    ft::OnNextModal([](QWidget* d) {
+      EXPECT_EQ(d->windowTitle().toStdString(), "維持管理工の数量計算について");
+      EXPECT_NE(ChildAs<QLabel>(d, "lblText")->text().toStdString().find(
+                    "全体本数 ＝ 施工延長 ÷ 水平間隔 × 施工段数"),
+                std::string::npos);
+      EXPECT_TRUE(forms::RenderToPng(d, "/tmp/costedit-DlgIjikanriSuuryo.png"));
+      ChildAs<QPushButton>(d, "cmdClose")->click();
+    });
+    ChildAs<forms::FlatButton>(w, "PmFlatBtn1")->click();
+    // No page set: the page button is greyed and says so.
+    ft::OnNextModal([](QWidget* d) {
+      EXPECT_EQ(d->windowTitle().toStdString(), "維持管理工の歩掛について");
+      auto* page = ChildAs<forms::FlatButton>(d, "PmFlatBtnIjikanri");
+      EXPECT_FALSE(page->isEnabled());
+      EXPECT_EQ(page->toolTip().toStdString(), CommonControl::kNotAvailable);
+      ChildAs<QPushButton>(d, "cmdClose")->click();
+    });
+    ChildAs<forms::FlatButton>(w, "PmFlatBtnRitu")->click();
+    ft::OnNextModal([](QWidget* d) {
+      EXPECT_EQ(d->windowTitle().toStdString(), "緊張治具の計上について");
+      ChildAs<QPushButton>(d, "cmdClose")->click();
+    });
+    ChildAs<forms::FlatButton>(w, "PmFlatBtnZairyou")->click();
+    ChildAs<QPushButton>(w, "cmdCancel")->click();
+  });
+  EXPECT_EQ(DlgIjikanri::ShowForm(c), 0);
+
+  // With the page set, the button opens it.
+  std::ofstream(Sorvant("Sorvant.ini")) << "[WebPage]\r\nIjikanriBugakari=https://example.com/maintenance\r\n";
+  QString opened;
+  forms::SetHelpOpener([&opened](const QString& p) {
+    opened = p;
+    return true;
+  });
+  ft::OnNextModal([](QWidget* w) {
+    ft::OnNextModal([](QWidget* d) {
+      auto* page = ChildAs<forms::FlatButton>(d, "PmFlatBtnIjikanri");
+      EXPECT_TRUE(page->isEnabled());
+      page->click();
+      EXPECT_TRUE(forms::RenderToPng(d, "/tmp/costedit-DlgIjikanribugakari.png"));
+      ChildAs<QPushButton>(d, "cmdClose")->click();
+    });
+    ChildAs<forms::FlatButton>(w, "PmFlatBtnRitu")->click();
+    ChildAs<QPushButton>(w, "cmdCancel")->click();
+  });
+  EXPECT_EQ(DlgIjikanri::ShowForm(c), 0);
+  EXPECT_EQ(opened.toStdString(), "https://example.com/maintenance");
+}
+
+TEST_F(SettingsWindows, ConditionsOpenTheMaintenanceSettingsOnACopy) {
+  clsFrmSet set;
+  typCOND_CHOICE c = Defaults();
+  c.IsetuEntyou = 20;
+  set.SetCondChoice(c);
+  std::vector<typCOND_ANCLIST> slope(2), wall(1);
+  slope[0].Kouhou = "SuperMCアンカー";
+  slope[0].CmbType = 3;  // wedge and nut: follows the maintenance head types
+  set.SetCondAnclist(slope, wall);
+  ft::OnNextModal([](QWidget* w) {
+    auto* cmd = ChildAs<QPushButton>(w, "cmdIjikanri");
+    EXPECT_FALSE(cmd->isEnabled());  // maintenance not estimated
+    ChildAs<QCheckBox>(w, "chkIjikanri")->click();
+    EXPECT_TRUE(cmd->isEnabled());
+    EXPECT_TRUE(forms::RenderToPng(w, "/tmp/costedit-frmJouken.png"));
+    // Cancelled: nothing taken.
+    ft::OnNextModal([](QWidget* d) {
+      Pick(ChildAs<forms::Grid>(d, "SprdIjikanri"), 1, 6, 0);
+      ChildAs<QPushButton>(d, "cmdCancel")->click();
+    });
+    cmd->click();
+    auto* g = ChildAs<forms::Grid>(w, "SprdAncList");
+    g->SetCol(5);
+    g->SetRow(1);
+    EXPECT_EQ(g->TypeComboBoxCurSel(), 1);
+    // OK: taken, and the list's head types follow.
+    ft::OnNextModal([](QWidget* d) {
+      auto* s = ChildAs<forms::Grid>(d, "SprdIjikanri");
+      Pick(s, 1, 6, 0);
+      s->SetText(1, 3, "4");
+      ChildAs<QPushButton>(d, "cmdOK")->click();
+    });
+    cmd->click();
+    g->SetCol(5);
+    g->SetRow(1);
+    EXPECT_EQ(g->TypeComboBoxCurSel(), 0);
+    ChildAs<QPushButton>(w, "cmdOK")->click();
+  });
+  int32_t top = 0;
+  ASSERT_EQ(set.Jouken_Show(0, top, 9000, 12000), 1);
+  const typCOND_CHOICE r = set.GetCondChoice();
+  EXPECT_EQ(r.IsIjikanri, vb::vbTrue);
+  EXPECT_EQ(r.LiftoffHonsu, 4);
+  EXPECT_EQ(r.LiftoffHead, 0);
+  EXPECT_EQ(set.GetCondAnclist(0).LiftoffIndex, 0);
+}
+
+TEST_F(SettingsWindows, ConversionWindowConvertsOnlyWhatItCan) {
+  const std::string current = ReadAll(Sorvant("Bugakari.b180"));
+  const std::string old = "\"Sorvant BUGAFILE H22_03\"" + current.substr(current.find("\r\n"));
+  WriteAll(Sorvant("Old.b22"), old);
+  WriteAll(Sorvant("Bad.b22"), "\"Sorvant BUGAFILE H22_03\"\r\nnot a history\r\n");
+  WriteAll(Sorvant("Keep.b22.bak"), old);
+  WriteAll(Sorvant("Prices.t22"), "x");
+  const std::string bad = ReadAll(Sorvant("Bad.b22"));
+  auto items = [](QListWidget* l) {
+    std::vector<std::string> v;
+    for (int i = 0; i < l->count(); ++i) v.push_back(l->item(i)->text().toStdString());
+    return v;
+  };
+  ft::OnNextModal([&](QWidget* w) {
+    EXPECT_EQ(w->windowTitle().toStdString(), "歩掛・単価ファイルの変換");
+    auto* left = ChildAs<QListWidget>(w, "lstOld");
+    auto* right = ChildAs<QListWidget>(w, "lstNew");
+    auto* target = ChildAs<forms::TextBox>(w, "txtNewName");
+    EXPECT_EQ(items(left), (std::vector<std::string>{"Bad.b22", "Old.b22"}));
+    EXPECT_EQ(items(right), (std::vector<std::string>{"Bugakari.b180"}));
+    EXPECT_EQ(ChildAs<QLabel>(w, "lblTitle")->text().toStdString(), "◆ 歩掛ファイル一覧 ◆");
+    ft::ScriptMsgBox({0, 0, 0, 0});
+    ChildAs<QPushButton>(w, "cmdConvert")->click();
+    left->setCurrentRow(1);
+    emit left->itemClicked(left->item(1));
+    EXPECT_EQ(target->Text().toStdString(), "Old");
+    target->SetText("BUGAKARI");  // taken, whatever the letter case
+    ChildAs<QPushButton>(w, "cmdConvert")->click();
+    target->SetText("New");
+    EXPECT_TRUE(forms::RenderToPng(w, "/tmp/costedit-frmConvertFileName.png"));
+    ChildAs<QPushButton>(w, "cmdConvert")->click();
+    EXPECT_EQ(items(right), (std::vector<std::string>{"Bugakari.b180", "New.b180"}));
+    EXPECT_EQ(target->Text().toStdString(), "");
+    // The damaged file: named, not converted, the target kept.
+    left->setCurrentRow(0);
+    target->SetText("Bad");
+    ChildAs<QPushButton>(w, "cmdConvert")->click();
+    const auto& shown = ft::ShownMsgBoxes();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(Text(shown[0]), "歩掛ファイルを選択してください。");
+    EXPECT_EQ(Text(shown[1]), "同じファイル名が存在します。別の名前で保存してください。");
+    EXPECT_EQ(Text(shown[2]), "変換完了しました。");
+    EXPECT_NE(Text(shown[3]).find("Bad.b22"), std::string::npos) << Text(shown[3]);
+    EXPECT_NE(Text(shown[3]).find("変換しませんでした。"), std::string::npos);
+    EXPECT_EQ(Text(shown[3]).find("変換完了"), std::string::npos);
+    EXPECT_EQ(target->Text().toStdString(), "Bad");
+    // The unit-price files.
+    ChildAs<QRadioButton>(w, "optKind(1)")->click();
+    EXPECT_EQ(items(left), (std::vector<std::string>{"Prices.t22"}));
+    EXPECT_EQ(items(right), (std::vector<std::string>{"Tanka.t180"}));
+    EXPECT_EQ(ChildAs<QLabel>(w, "lblExt")->text().toStdString(), ".t180");
+    ChildAs<QPushButton>(w, "cmdClose")->click();
+  });
+  clsFrmSet().ConvertEstyFileDlg_Show();
+  EXPECT_EQ(ReadAll(Sorvant("Bad.b22")), bad);
+  EXPECT_FALSE(fs::exists(Sorvant("Bad.b180")));
+  EXPECT_EQ(basF_BUGA::LoadBugaFile("New.b180"), basF_BUGA::kLoaded);
+}
+
+TEST_F(SettingsWindows, SaveAsAsksBeforeOverwriting) {
+  std::ofstream(Sorvant("Mine.T180")) << "x";
+  ft::OnNextModal([](QWidget* w) {
+    auto* list = ChildAs<QListWidget>(w, "File1");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(ChildAs<QLabel>(w, "lblExt")->text().toStdString(), ".t180");
+    EXPECT_NE(ChildAs<QLineEdit>(w, "txtPath")->text().toStdString().find("Sorvant"), std::string::npos);
+    ft::ScriptMsgBox({0, 0, forms::vbCancel, forms::vbOK});
+    ChildAs<QPushButton>(w, "cmdOK")->click();  // no name
+    auto* name = ChildAs<forms::TextBox>(w, "txtFileName");
+    name->SetText("../Mine");
+    ChildAs<QPushButton>(w, "cmdOK")->click();  // refused
+    emit list->itemClicked(list->item(0));
+    EXPECT_EQ(name->Text().toStdString(), "Mine");
+    EXPECT_TRUE(forms::RenderToPng(w, "/tmp/costedit-frmFileName.png"));
+    ChildAs<QPushButton>(w, "cmdOK")->click();  // overwrite? Cancel: stays open
+    EXPECT_TRUE(w->isVisible());
+    ChildAs<QPushButton>(w, "cmdOK")->click();  // OK
+    const auto& shown = ft::ShownMsgBoxes();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(Text(shown[0]), "ファイル名を入力してください");
+    EXPECT_EQ(Text(shown[1]), "ファイル名に使えない文字が含まれています。別の名前を入力してください。");
+    EXPECT_EQ(Text(shown[2]), "Mine.t180に上書きしますか？");
+  });
+  EXPECT_EQ(frmFileName::ShowForm(1), "Mine.T180");  // the file that exists
+
+  ft::OnNextModal([](QWidget* w) { ChildAs<QPushButton>(w, "cmdCancel")->click(); });
+  EXPECT_EQ(frmFileName::ShowForm(0), "");
+}
+
+TEST_F(SettingsWindows, EditorHelpersOnTheirControls) {
+  std::filesystem::copy_file(Sorvant("Bugakari.b180"), Sorvant("MINE.b180"));
+  QComboBox combo;
+  basF_PBFILE2::SetFileCombo(basF_PBFILE2::BugaFileList(), &combo, "mine.B180");
+  ASSERT_EQ(combo.count(), 2);
+  EXPECT_EQ(combo.currentText().toStdString(), "MINE.b180");
+  basF_PBFILE2::SetFileCombo(basF_PBFILE2::BugaFileList(), &combo, "gone.b180");
+  EXPECT_EQ(combo.currentIndex(), -1);
+
+  forms::RouteCoreMessageBoxes();
+  QLineEdit box;
+  box.setText("120");
+  int16_t err = 0;
+  ft::ScriptMsgBox({0});
+  basF_BUGA::CheckNumText("諸雑費率", &box, 0, 99, 12.5f, "0.0", 3, 1, err);
+  EXPECT_EQ(err, -1);
+  EXPECT_EQ(box.text().toStdString(), "12.5");  // the stored value back
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].title.toStdString(), "入力エラー");
+  err = 0;
+  box.setText("7.25");
+  basF_BUGA::CheckNumText("諸雑費率", &box, 0, 99, 12.5f, "0.0", 3, 1, err);
+  EXPECT_EQ(err, 0);
+  EXPECT_EQ(box.text().toStdString(), "  7.3");  // aligned on the point, not cut
+  box.setText("  4 ");
+  basF_BUGA::SelectAllText(&box);
+  EXPECT_EQ(box.selectedText().toStdString(), "4");
+  EXPECT_FALSE(basF_BUGA::MoveFocusByArrow(37));
+}
+
+}  // namespace
