@@ -418,7 +418,7 @@ void frmMainMenu::BuildMenus() {
   QAction* jc = Item(conv, "mnuJyoukenDataConv", Q("ﾃﾝﾄﾞﾝ規格・削孔径の読み込み(&R)"));
   jc->setVisible(false);
   Unavailable(jc);
-  Unavailable(Item(conv, "mnuConvertFile", Q("歩掛・単価ファイルの変換(&E)")));
+  Item(conv, "mnuConvertFile", Q("歩掛・単価ファイルの変換(&E)"), [] { clsFrmSet().ConvertEstyFileDlg_Show(); });
 
   // Help.
   QMenu* help = Sub(nullptr, "mnuHelp", Q("ヘルプ(&H)"));
