@@ -107,6 +107,10 @@ CaseCost CaseCostPass::Estimate(const LayoutCase& c) {
     for (typESTY_RESULT& r : result_) clsEstyCalc::InitEstyResult(r);
     return g;
   }
+  // The reaction-body entries carry only the rows and spacing of each
+  // range, not the bodies chosen: an estimate over them would price no
+  // step and report 0 yen, so the reaction-body share stays not set.
+  clsEstyCalc::InitEstyResult(result_[1]);
   g.lngSumAnc = result_[0].lngSumAnc;
   g.sglSumAncDay = result_[0].sglSumAncDay;
   g.lngSumFrame = result_[1].lngSumFrame;
