@@ -6,7 +6,10 @@
 // the bond formula, with no records, lists, rounding through text or result
 // tables. BM_AutoLayout500WithReactionBodies adds the reaction-body choice
 // of every case (cast-in-place frames through the reaction-body component);
-// the cost pass is not part of the run yet.
+// BM_AutoLayout500WithReactionBodiesAndCost adds the cost pass of the results
+// window (the anchor work of every case through the cost component, the
+// cost data files read once per pass), and BM_CostPass500 times that pass
+// alone over the cases of one run.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -14,6 +17,9 @@
 #include <vector>
 
 #include "MainEXE/autolayout/AnchorDesigner.h"
+#include "MainEXE/autolayout/CaseCost.h"
+#include "MainEXE/autolayout/LayoutResults.h"
+#include "cost/facade/clsFrmOut.h"
 #include "MainEXE/autolayout/HanSelection.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "reaction/facade/clsHanryoku.h"
@@ -53,6 +59,11 @@ struct Setup {
     han.SIunit(mdlMain::Project().SIUnitFlag == 1);
     han.HanData(projectfile::Records().HanInf);
     lc.AutoCalcHanN.D1 = 90;
+    // The cost files of the program folder and a relocation length, as an
+    // engineer enters it in the cost settings.
+    clsFrmOut::SetMainEXEPath(folder.Path().string() + "/");
+    clsFrmOut::SetAncDBDataPath("KorvelData/AncDB00/");
+    projectfile::Records().CondChoice.IsetuEntyou = 50;
   }
   clsHanryoku han;
 };
@@ -77,6 +88,13 @@ void BM_AutoLayout500(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoLayout500)->Unit(benchmark::kMillisecond);
 
+// One run with the reaction-body choice of every case.
+autolayout::RunResult RunWithBodies(Setup& s, ProjectState& st, autolayout::ClsHanryokuComponent& comp) {
+  autolayout::ClsAnchorDesigner d;
+  autolayout::HanSelection sel({&st.lc, &st.r.HanInf, &st.r.Han2Inf, st.p.SeinouKeisuu, st.p.GenbaFrameList, &comp});
+  return autolayout::ExecAutoCalc(s.prep.in, d, &sel, nullptr);
+}
+
 void BM_AutoLayout500WithReactionBodies(benchmark::State& state) {
   Setup& s = S();
   if (!s.ok) return state.SkipWithError("the sample could not be prepared");
@@ -84,9 +102,7 @@ void BM_AutoLayout500WithReactionBodies(benchmark::State& state) {
   autolayout::ClsHanryokuComponent comp(s.han);
   size_t cases = 0, fit = 0;
   for (auto _ : state) {
-    autolayout::ClsAnchorDesigner d;
-    autolayout::HanSelection sel({&st.lc, &st.r.HanInf, &st.r.Han2Inf, st.p.SeinouKeisuu, st.p.GenbaFrameList, &comp});
-    const autolayout::RunResult r = autolayout::ExecAutoCalc(s.prep.in, d, &sel, nullptr);
+    const autolayout::RunResult r = RunWithBodies(s, st, comp);
     cases = r.cases.size();
     fit = 0;
     for (const auto& c : r.cases) fit += c.han.IsFit;
@@ -97,6 +113,59 @@ void BM_AutoLayout500WithReactionBodies(benchmark::State& state) {
   state.counters["fit"] = static_cast<double>(fit);
 }
 BENCHMARK(BM_AutoLayout500WithReactionBodies)->Unit(benchmark::kMillisecond);
+
+autolayout::CaseCostSetup CostSetup(ProjectState& st) {
+  return {&st.r.CondChoice, &st.lc, static_cast<int16_t>(st.r.HanInf.Type_Han + 1)};
+}
+
+// The cost pass as the results window runs it on its first opening.
+size_t CostAll(autolayout::RunResult& run, ProjectState& st) {
+  autolayout::LayoutResults res;
+  res.run = std::move(run);
+  res.AutoCostPending = 1;
+  autolayout::CaseCostPass pass(CostSetup(st));
+  autolayout::CostPass(res, st.r.CondChoice.IsIjikanri != 0,
+                       [&](int, const autolayout::LayoutCase& c) { return pass.Estimate(c); });
+  size_t priced = 0;
+  for (const auto& c : res.run.cases) priced += c.len.AncKingaku > 0;
+  run = std::move(res.run);
+  return priced;
+}
+
+void BM_AutoLayout500WithReactionBodiesAndCost(benchmark::State& state) {
+  Setup& s = S();
+  if (!s.ok) return state.SkipWithError("the sample could not be prepared");
+  ProjectState st = ProjectState::Current();
+  autolayout::ClsHanryokuComponent comp(s.han);
+  size_t cases = 0, priced = 0;
+  for (auto _ : state) {
+    autolayout::RunResult r = RunWithBodies(s, st, comp);
+    cases = r.cases.size();
+    priced = CostAll(r, st);
+    benchmark::DoNotOptimize(r.cases.data());
+  }
+  if (cases != 500) state.SkipWithError("not 500 cases");
+  state.counters["cases"] = static_cast<double>(cases);
+  state.counters["priced"] = static_cast<double>(priced);
+}
+BENCHMARK(BM_AutoLayout500WithReactionBodiesAndCost)->Unit(benchmark::kMillisecond);
+
+void BM_CostPass500(benchmark::State& state) {
+  Setup& s = S();
+  if (!s.ok) return state.SkipWithError("the sample could not be prepared");
+  ProjectState st = ProjectState::Current();
+  autolayout::ClsHanryokuComponent comp(s.han);
+  const autolayout::RunResult once = RunWithBodies(s, st, comp);
+  size_t priced = 0;
+  for (auto _ : state) {
+    autolayout::RunResult r = once;
+    priced = CostAll(r, st);
+    benchmark::DoNotOptimize(r.cases.data());
+  }
+  state.counters["cases"] = static_cast<double>(once.cases.size());
+  state.counters["priced"] = static_cast<double>(priced);
+}
+BENCHMARK(BM_CostPass500)->Unit(benchmark::kMillisecond);
 
 // The same loops on plain arrays.
 struct Seg {

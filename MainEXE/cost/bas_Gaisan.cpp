@@ -30,8 +30,6 @@ hancalc::IHanGaisan& HanCostObject() {
   return link;
 }
 
-namespace {
-
 // Step A: the common condition from an anchor record.
 void FillComm(const typ_Anc& a, typCOND_COMM& comm, const typCOND_CHOICE& ch) {
   const size_t si = a.Byt_SI < 2 ? a.Byt_SI : 1;
@@ -48,11 +46,26 @@ void FillComm(const typ_Anc& a, typCOND_COMM& comm, const typCOND_CHOICE& ch) {
   else comm.AnchorHead = a.TeityakuType == 3 ? 2 : a.TeityakuType;
 }
 
-void StartComm(const typ_Anc& a, typCOND_COMM& comm) {
+void StartComm(const typ_Anc& a, const typCOND_CHOICE& ch, typCOND_COMM& comm) {
   comm.intStepNo = 1;
   comm.bytSI = a.Byt_SI;
-  FillComm(a, comm, Choice());
+  FillComm(a, comm, ch);
 }
+
+void EstimateAll(clsEstyCalc& calc, const typCOND_CHOICE& ch, typCOND_COMM& comm, std::vector<typCOND_ANC>& anc,
+                 std::vector<typCOND_FRAME>& frame, std::array<typESTY_RESULT, 3>& result) {
+  comm.bytBroadKind = 0;
+  result[0] = calc.Keisan(ch, comm, anc, frame, 0);
+  comm.bytBroadKind = 1;
+  result[1] = calc.Keisan(ch, comm, anc, frame, 0);
+  clsEstyCalc::InitEstyResult(result[2]);
+  if (ch.IsIjikanri != 0) {
+    comm.bytBroadKind = 2;
+    result[2] = calc.Keisan3(ch, comm, anc, 0);
+  }
+}
+
+namespace {
 
 // The anchor steps of a calculated anchor (source 2).
 void AnchorSteps(const typ_Anc& a, int16_t steps, int16_t index) {
@@ -75,15 +88,11 @@ void Run(uint8_t target) {
   switch (target) {
     case 0: {
       if (!s.calc) return;
-      s.comm.bytBroadKind = 0;
-      s.resultAnc = s.calc->Keisan(ch, s.comm, s.anc, s.frame, 0);
-      s.comm.bytBroadKind = 1;
-      s.resultFrame = s.calc->Keisan(ch, s.comm, s.anc, s.frame, 0);
-      clsEstyCalc::InitEstyResult(s.resultIjikanri);
-      if (ch.IsIjikanri != 0) {
-        s.comm.bytBroadKind = 2;
-        s.resultIjikanri = s.calc->Keisan3(ch, s.comm, s.anc, 0);
-      }
+      std::array<typESTY_RESULT, 3> r;
+      EstimateAll(*s.calc, ch, s.comm, s.anc, s.frame, r);
+      s.resultAnc = r[0];
+      s.resultFrame = r[1];
+      s.resultIjikanri = r[2];
       break;
     }
     case 1:
@@ -105,7 +114,7 @@ bool SetEstyCondition(int16_t index, uint8_t target, int16_t broadKind, uint8_t 
   if (source != 2 || index < 0 || index > kListSize) return false;
   if (target != 1 && target != 2) return false;
   const typ_Anc a = s.calcAnc[static_cast<size_t>(index)];
-  StartComm(a, s.comm);
+  StartComm(a, Choice(), s.comm);
   if (target == 1) {
     s.comm.intStepNumAnc = a.Int_StepNumAnc;
     AnchorSteps(a, s.comm.intStepNumAnc, index);

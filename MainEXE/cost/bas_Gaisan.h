@@ -4,6 +4,7 @@
 // window, or for its result lines.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -58,6 +59,15 @@ hancalc::IHanGaisan& HanCostObject();
 // calculated-anchor buffer (index 0 .. 500). Returns false, doing nothing,
 // for a combination that has no hand-off or an index outside the buffer.
 bool SetEstyCondition(int16_t index, uint8_t target, int16_t broadKind, uint8_t source, int16_t unused = 0);
+
+// The common condition of one anchor: step 1, its unit system, its force
+// and anchorage (from the record) and the lift-off choices.
+void FillComm(const typ_Anc& a, typCOND_COMM& comm, const typCOND_CHOICE& ch);
+void StartComm(const typ_Anc& a, const typCOND_CHOICE& ch, typCOND_COMM& comm);
+// The estimate without window: anchors into result 0, reaction bodies into
+// 1 and, when the choices include it, maintenance into 2 (else not set).
+void EstimateAll(clsEstyCalc& calc, const typCOND_CHOICE& ch, typCOND_COMM& comm, std::vector<typCOND_ANC>& anc,
+                 std::vector<typCOND_FRAME>& frame, std::array<typESTY_RESULT, 3>& result);
 
 // One anchor record into one anchor-condition entry (lengths mm -> m).
 void ConvAncToCondAnc(const typ_Anc& a, typCOND_ANC& c, int32_t step, int16_t index, uint8_t source);

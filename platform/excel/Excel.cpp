@@ -85,6 +85,7 @@ void* Workbook::Format(const CellFormat& f) {
   if (f.align == 1) format_set_align(x, LXW_ALIGN_LEFT);
   if (f.align == 2) format_set_align(x, LXW_ALIGN_CENTER);
   if (f.align == 3) format_set_align(x, LXW_ALIGN_RIGHT);
+  if (f.align == 4) format_set_align(x, LXW_ALIGN_CENTER_ACROSS);
   format_set_align(x, LXW_ALIGN_VERTICAL_CENTER);
   if (f.wrap) format_set_text_wrap(x);
   if (f.fill != 0xFFFFFFFF) {
@@ -185,6 +186,8 @@ void Sheet::PageSetup(bool landscape, double top, double bottom, double left, do
   worksheet_set_margins(WS(ws_), left / 25.4, right / 25.4, top / 25.4, bottom / 25.4);
   if (fitWide > 0) worksheet_fit_to_pages(WS(ws_), fitWide, 0);
 }
+
+void Sheet::Paper(int16_t code) { worksheet_set_paper(WS(ws_), static_cast<uint8_t>(code)); }
 
 void Sheet::Picture(int32_t row, int32_t col, const std::string& path, double scaleX, double scaleY) {
   lxw_image_options o{};

@@ -27,7 +27,7 @@ struct CellFormat {
   int16_t border = 0;  // style of all four sides (kBorder...)
   // One side's own style; -1 takes `border`.
   int16_t left = -1, top = -1, right = -1, bottom = -1;
-  int16_t align = 0;   // 0 general, 1 left, 2 centre, 3 right
+  int16_t align = 0;   // 0 general, 1 left, 2 centre, 3 right, 4 centre across the selection
   bool wrap = false;
   uint32_t fill = 0xFFFFFFFF;  // RGB, or none
   bool operator<(const CellFormat& o) const;
@@ -46,6 +46,8 @@ class Sheet {
   // A4; margins in mm; fitWide > 0 fits the print to that many pages across.
   void PageSetup(bool landscape, double top = 20, double bottom = 20, double left = 15, double right = 15,
                  int16_t fitWide = 0);
+  // Excel's paper-size code (9 A4, 8 A3); after PageSetup.
+  void Paper(int16_t code);
   void Picture(int32_t row, int32_t col, const std::string& path, double scaleX = 1, double scaleY = 1);
   // Row page breaks: a new printed page starts at each of the rows (0-based,
   // above 0; at most 1023, as Excel keeps).

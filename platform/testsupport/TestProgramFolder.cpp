@@ -102,4 +102,12 @@ int RunUnprivileged(const std::function<int()>& fn) {
   return WEXITSTATUS(status);
 }
 
+std::string OpenpyxlPython() {
+  // The system's python carries python3-openpyxl; a python of the user's
+  // own may not.
+  for (const char* cand : {"python3", "/usr/bin/python3"})
+    if (std::system((std::string(cand) + " -c 'import openpyxl' 2>/dev/null").c_str()) == 0) return cand;
+  return {};
+}
+
 }  // namespace testsupport

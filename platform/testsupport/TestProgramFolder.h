@@ -48,4 +48,8 @@ std::filesystem::path SourceDir();
 std::string ReadAll(const std::filesystem::path& p);
 void WriteAll(const std::filesystem::path& p, const std::string& bytes);
 
+// A python that imports openpyxl (to read written workbooks back); empty
+// when there is none.
+std::string OpenpyxlPython();
+
 }  // namespace testsupport

@@ -6,6 +6,9 @@
 #include <filesystem>
 
 #include "MainEXE/autolayout/AnchorDesigner.h"
+#include "MainEXE/autolayout/CaseCost.h"
+#include "MainEXE/autolayout/LayoutResults.h"
+#include "cost/facade/clsFrmOut.h"
 #include "MainEXE/autolayout/HanSelection.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "reaction/facade/clsHanryoku.h"
@@ -267,4 +270,57 @@ TEST_F(SampleRun, SprayedFrameCaseGetsItsSection) {
   EXPECT_FLOAT_EQ(c->han.Size3, 350);
   EXPECT_FLOAT_EQ(c->han.Size4, 350);
   for (const CaseRow& row : c->rows) EXPECT_DOUBLE_EQ(row.allowance, 0.35);
+}
+
+// The cost pass over the sample's cases with the delivered cost files and
+// a relocation length entered in the cost settings: an anchor amount for
+// every case with anchors whose tendon the delivered unit prices hold (the
+// three smallest strand counts of the first steel type), none for an anchor
+// error, and each case costed from its own records whatever was costed
+// before it.
+TEST_F(SampleRun, CostPassPricesEachCaseFromItsOwnRecords) {
+  const std::string savedPath = clsFrmOut::MainEXEPath(), savedDb = clsFrmOut::AncDBDataPath();
+  clsFrmOut::SetMainEXEPath(folder.Path().string() + "/");
+  clsFrmOut::SetAncDBDataPath("KorvelData/AncDB00/");
+  BodyRun b;
+  RunWithBodies(folder, b);
+  ASSERT_FALSE(HasFatalFailure());
+  b.st.r.CondChoice.IsetuEntyou = 50;
+  const CaseCostSetup setup{&b.st.r.CondChoice, &b.st.lc, static_cast<int16_t>(b.st.r.HanInf.Type_Han + 1)};
+  LayoutResults res;
+  res.run = b.r;
+  res.AutoCostPending = 1;
+  CaseCostPass pass(setup);
+  CostPass(res, false, [&](int, const LayoutCase& c) { return pass.Estimate(c); });
+  EXPECT_EQ(res.AutoCostPending, 0);
+  EXPECT_EQ(pass.LoadError(), "");
+  const LayoutCase* priced = nullptr;
+  for (const LayoutCase& c : res.run.cases) {
+    const bool ancErr = c.kekka.ErrNo != 0 && c.kekka.ErrNo < 7;
+    const bool listed = c.quantity.TDMECODENUM == 1 && c.quantity.Int_Stdd1 == 1 && c.quantity.Int_Stdd2 <= 3;
+    SCOPED_TRACE(testing::Message() << c.a << "/" << c.m << "/" << c.alpha << " tendon " << c.resultIndex);
+    if (ancErr || !c.hasQuantity || !listed) {
+      EXPECT_EQ(c.len.AncKingaku, -1);
+    } else {
+      EXPECT_GT(c.len.AncKingaku, 0);
+      EXPECT_GT(c.len.AncNissuu, 0);
+      if (!priced) priced = &c;
+    }
+    // No reaction-body estimate yet: its amount and the total stay empty.
+    EXPECT_EQ(c.len.HanKingaku, -1);
+  }
+  ASSERT_NE(priced, nullptr);
+  // Its neighbour in the combination (the other tendon) is not priced; a
+  // fresh estimate of the priced case right after it, and after the last
+  // case of the run, still gives the priced case its own amount.
+  const LayoutCase& other = res.run.cases[static_cast<size_t>(priced - res.run.cases.data()) + 1];
+  ASSERT_EQ(other.combination, priced->combination);
+  CaseCostPass again(setup);
+  EXPECT_LT(again.Estimate(other).lngSumAnc, 0);
+  EXPECT_EQ(again.Estimate(*priced).lngSumAnc, priced->len.AncKingaku);
+  again.Estimate(res.run.cases.back());
+  EXPECT_EQ(again.Estimate(*priced).lngSumAnc, priced->len.AncKingaku);
+  EXPECT_LT(again.Estimate(other).lngSumAnc, 0);
+  clsFrmOut::SetMainEXEPath(savedPath);
+  clsFrmOut::SetAncDBDataPath(savedDb);
 }

@@ -9,7 +9,9 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "MainEXE/autolayout/CaseCost.h"
 #include "MainEXE/autolayout/LayoutResults.h"
+#include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "anchor/calc/engine/clsAnchor.h"
@@ -161,7 +163,7 @@ void frmKekka::Build() {
   top->addLayout(bottom);
 
   // The steps these buttons lead to are not in this build yet.
-  for (QWidget* b : std::initializer_list<QWidget*>{CmdExcelSelf, CmdNijiList, CmdIchiranPrinter, CmdHanryokutai,
+  for (QWidget* b : std::initializer_list<QWidget*>{CmdNijiList, CmdIchiranPrinter, CmdHanryokutai,
                                                    CmdSettingAnchor, CmdAncSuuryouList, CmdHikakuTable, CmdCheckTable})
     CommonControl::SetNotAvailable(b);
   for (auto* b : CmdAncJyouken) CommonControl::SetNotAvailable(b);
@@ -171,6 +173,7 @@ void frmKekka::Build() {
 
   connect(CmdSort, &QPushButton::clicked, this, [this] { CmdSort_Click(); });
   connect(CmdCopy, &QPushButton::clicked, this, [this] { CmdCopy_Click(); });
+  ConnectExport();
   connect(CmdClose, &QPushButton::clicked, this, [this] { CmdClose_Click(); });
   connect(SpreadBaseList, &forms::Grid::ButtonClicked, this, [this](int col, int row, int down) {
     if (col == 1 && row >= 1) Check_Clicked(row, down != 0);
@@ -211,15 +214,7 @@ void frmKekka::Form_Load() {
   autolayout::LayoutResults& res = autolayout::Results();
   auto& cases = res.run.cases;
   const autolayout::KekkaOptions o = Options();
-  // The cost of every case once per run; without an estimate the cost
-  // cells stay empty.
-  if (res.AutoCostPending == 1) {
-    for (size_t k = 0; k < cases.size(); ++k) {
-      const std::optional<autolayout::CaseCost> g = CaseCost ? CaseCost(static_cast<int>(k)) : std::nullopt;
-      frmKekkaCore::ApplyCost(cases[k], g.value_or(autolayout::CaseCost{}), o.ijikanri);
-    }
-    if (CaseCost) res.AutoCostPending = 0;
-  }
+  CostCases(res, o);
   rows_.clear();
   for (size_t k = 0; k < cases.size(); ++k) rows_.push_back(frmKekkaCore::FillRow(cases[k], static_cast<int>(k), o));
   ShowRows();
@@ -358,6 +353,22 @@ void frmKekka::ShowRows() {
     const auto t = frmKekkaCore::MirrorTotal(row);
     for (int c = 1; c <= autolayout::kTotalCols; ++c) PutCell(*SpreadTotal, c, r, t[static_cast<size_t>(c)]);
   }
+}
+
+// The cost of every case once per run, through the cost component unless
+// the hook stands in for it.
+void frmKekka::CostCases(autolayout::LayoutResults& res, const autolayout::KekkaOptions& o) {
+  if (res.AutoCostPending != 1) return;
+  std::unique_ptr<autolayout::CaseCostPass> pass;
+  if (!CaseCost) {
+    ProjectFileRecords& r = projectfile::Records();
+    pass = std::make_unique<autolayout::CaseCostPass>(
+        autolayout::CaseCostSetup{&r.CondChoice, &layoutcond::State(), static_cast<int16_t>(r.HanInf.Type_Han + 1)});
+  }
+  autolayout::CostPass(res, o.ijikanri, [&](int k, const autolayout::LayoutCase& c) {
+    if (pass) return pass->Estimate(c);
+    return CaseCost(k).value_or(autolayout::CaseCost{});
+  });
 }
 
 int frmKekka::CaseOfRow(int row) const {

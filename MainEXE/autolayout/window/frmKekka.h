@@ -17,6 +17,9 @@
 class QLabel;
 class QRadioButton;
 class QGroupBox;
+namespace autolayout {
+struct LayoutResults;
+}
 namespace forms {
 class Grid;
 class CommandButton;
@@ -33,8 +36,8 @@ class frmKekka : public forms::FormDialog {
 
   // What the window reaches outside the layout engine. IndexSet shows case
   // k in the cross-section window; SortDialog asks for new sort keys (true
-  // after OK); CaseCost gives the cost estimate of case k (none: the cost
-  // columns stay empty).
+  // after OK); CaseCost, when set, stands in for the cost estimate of case k
+  // (none: that case's cost cells stay empty).
   static std::function<void(int k)> IndexSet;
   static std::function<bool(QWidget* owner)> SortDialog;
   static std::function<std::optional<autolayout::CaseCost>(int k)> CaseCost;
@@ -51,6 +54,9 @@ class frmKekka : public forms::FormDialog {
   enum class Leave { None, AnchorDesign };
   static Leave LeaveRequest;
   static bool AnchorDesignStep;
+  // Stands in for the save dialog of the Excel export (tests); an empty
+  // name cancels.
+  static std::function<QString(const QString& defaultName, const QString& filter)> SaveAsHook;
   // The designated row (1-based), kept between openings.
   static int intSelectRow;
 
@@ -74,6 +80,7 @@ class frmKekka : public forms::FormDialog {
 
   void CmdSort_Click();
   void CmdCopy_Click();
+  void CmdExcelSelf_Click();
   void CmdClose_Click();
 
   forms::Grid* SpreadBaseList = nullptr;
@@ -115,7 +122,9 @@ class frmKekka : public forms::FormDialog {
   void Build();
   // The explanation buttons and the commands whose next steps exist.
   void BuildCommands();
+  void ConnectExport();
   void ShowRows();
+  void CostCases(autolayout::LayoutResults& res, const autolayout::KekkaOptions& o);
   void PutCell(forms::Grid& g, int col, int row, const autolayout::KekkaCell& c);
   void Check_Clicked(int row, bool on);
   autolayout::KekkaOptions Options() const;

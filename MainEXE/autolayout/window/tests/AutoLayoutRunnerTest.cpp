@@ -22,6 +22,8 @@
 #include "MainEXE/shell/startup/SettingsFiles.h"
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
 #include "anchor/calc/engine/clsAnchor.h"
+#include "cost/facade/clsFrmOut.h"
+#include "platform/vb/vb.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/forms/MsgBox.h"
 #include "reaction/facade/clsHanryoku.h"
@@ -121,7 +123,7 @@ TEST_F(Runner, FlowStepTwoRunsTheSampleAndPublishesItsCases) {
   EXPECT_EQ(r.run.patterns, 90);
   EXPECT_EQ(r.AutoKekkaDispCount, 90);
   EXPECT_EQ(r.AutoCalcCancel, 0);
-  EXPECT_EQ(r.AutoCostPending, 1);
+  EXPECT_EQ(r.AutoCostPending, 0);  // the results window that followed costed the cases
   EXPECT_EQ(mdlMain::Project().AutoKekkaCount, 90);
   // Designed anchors: with a reaction body, or marked 許容規格なし when the
   // component finds no section for the sample's frames.
@@ -415,4 +417,64 @@ TEST_F(Runner, DetailedDesignLeavesWithTheCasesCombination) {
   EXPECT_FLOAT_EQ(a.sngGIncUpp, static_cast<float>(c.alpha));
   EXPECT_EQ(a.IsTate, vb::vbTrue);
   EXPECT_EQ(script.Unused(), "");
+}
+
+// The cost pass of the results window with the delivered cost files and a
+// relocation length entered: anchor amounts and days in the cost grid,
+// sorted by the anchor amount; the list written to a workbook through the
+// save dialog, and a cancelled dialog writes nothing.
+TEST_F(Runner, ResultsWindowCostsTheCasesAndExportsTheList) {
+  const char* env = std::getenv("KORVEL_RENDER_DIR");
+  const std::filesystem::path dir = env ? std::filesystem::path(env) : folder.Path();
+  std::filesystem::create_directories(dir);
+  const std::string savedPath = clsFrmOut::MainEXEPath(), savedDb = clsFrmOut::AncDBDataPath();
+  clsFrmOut::SetMainEXEPath(folder.Path().string() + "/");
+  clsFrmOut::SetAncDBDataPath("KorvelData/AncDB00/");
+  projectfile::Records().CondChoice.IsetuEntyou = 50;
+  // Cheapest anchor work first.
+  auto& keys = projectfile::Records().SortKeys;
+  keys[1] = {15, 0};
+  keys[2] = {5, 0};
+  keys[3] = {6, 0};
+  const std::string book = (folder.Path() / "一覧.xlsx").string();
+  bool seen = false;
+  RunFlowStep2([&](frmKekka* k) {
+    seen = true;
+    ASSERT_EQ(k->SpreadBaseList->MaxRows(), 90);
+    // Row 1 carries the cheapest priced case: its amount in thousands of
+    // yen, rounded down, in the anchor amount column of the cost grid.
+    const autolayout::KekkaRow& first = k->Rows()[0];
+    const auto& c = autolayout::Results().run.cases[static_cast<size_t>(k->CaseOfRow(1))];
+    ASSERT_GT(c.len.AncKingaku, 0);
+    EXPECT_EQ(first[15].value, c.len.AncKingaku / 1000);
+    EXPECT_EQ(k->SpreadKekka->GetText(8, 1), first[15].text);
+    EXPECT_EQ(k->SpreadKekka->GetText(9, 1), vb::Format(c.len.AncNissuu, "0.0"));
+    double last = 0;
+    for (const auto& row : k->Rows()) {
+      if (row[15].text.empty()) break;
+      EXPECT_GE(row[15].value, last);
+      last = row[15].value;
+    }
+    // Without a reaction-body estimate the total stays empty.
+    EXPECT_EQ(k->SpreadTotal->GetText(1, 1), "");
+
+    frmKekka::SaveAsHook = [](const QString&, const QString&) { return QString(); };
+    ft::Click(k, "CmdExcelSelf");
+    EXPECT_FALSE(std::filesystem::exists(book));
+    frmKekka::SaveAsHook = [&](const QString& name, const QString&) {
+      EXPECT_EQ(name, "アンカー配置別概算工事費一覧表");
+      return QString::fromStdString(book);
+    };
+    ft::ScriptMsgBox({forms::vbOK});
+    ft::Click(k, "CmdExcelSelf");
+    EXPECT_TRUE(std::filesystem::exists(book));
+    EXPECT_TRUE(k->CmdClose->isEnabled());  // the busy state ended
+    frmKekka::SaveAsHook = nullptr;
+    k->resize(1400, 700);
+    EXPECT_TRUE(forms::RenderToPng(k, QString::fromStdString((dir / "autolayout_results_cost.png").string())));
+  });
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(script.Unused(), "");
+  clsFrmOut::SetMainEXEPath(savedPath);
+  clsFrmOut::SetAncDBDataPath(savedDb);
 }

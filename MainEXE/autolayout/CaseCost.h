@@ -1,0 +1,85 @@
+// The cost of the layout cases: the cost component's conditions of one case
+// built from that case's own records (its quantity record, its anchored
+// rows with their soil lengths, its rows per slope range and its reaction
+// bodies), and the estimate of every case of a run. Each case is costed from
+// what it carries; nothing is read from a buffer that a later case or a
+// redraw of another case could have overwritten. Plain C++.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MainEXE/autolayout/frmKekkaCore.h"
+#include "MainEXE/layout/LayoutRecords.h"
+#include "cost/anchor/CostRecords.h"
+#include "cost/output/CondChoice.h"
+
+class clsEstyCalc;
+
+namespace autolayout {
+
+struct LayoutResults;
+
+// What the conditions read beyond the case.
+struct CaseCostSetup {
+  const typCOND_CHOICE* choice = nullptr;
+  const LayoutConditions* lc = nullptr;  // the anchor-body ground codes of the SSL anchors
+  int16_t hanType = 0;                   // the project's Type_Han + 1
+};
+
+// The cost conditions of one case: the common record, one anchor entry per
+// anchored row (entries 1..n) and one reaction-body entry per slope range
+// that holds anchors (entries 1..m); element 0 of both lists is unused.
+struct CaseConditions {
+  typCOND_COMM comm{};
+  std::vector<typCOND_ANC> anc;
+  std::vector<typCOND_FRAME> frame;
+};
+
+// Builds the conditions of case c for the estimate of the given broad kind.
+// False, with out emptied, when the case has no quantity record (a
+// combination the anchor component could not design): there is nothing to
+// cost.
+bool SetCaseConditions(const LayoutCase& c, const CaseCostSetup& s, uint8_t broadKind, CaseConditions& out);
+
+// The slope ranges of a case that hold anchors, in range order (range
+// numbers 0..10).
+std::vector<int> UsedRanges(const LayoutCase& c);
+
+// The estimate of layout cases with one calculator, so the cost data files
+// are read once for the whole pass.
+class CaseCostPass {
+ public:
+  explicit CaseCostPass(CaseCostSetup s);
+  ~CaseCostPass();
+  CaseCostPass(const CaseCostPass&) = delete;
+  CaseCostPass& operator=(const CaseCostPass&) = delete;
+
+  // The three estimates of case c (anchors, reaction bodies, maintenance);
+  // every amount not set when the case cannot be costed.
+  CaseCost Estimate(const LayoutCase& c);
+  // The full results of the last Estimate: 0 anchors, 1 reaction bodies,
+  // 2 maintenance.
+  const std::array<typESTY_RESULT, 3>& Results() const { return result_; }
+  const CaseConditions& Conditions() const { return cond_; }
+  // Why the last estimate priced nothing when the cost data files could
+  // not be read (naming the file); else empty.
+  const std::string& LoadError() const;
+
+ private:
+  CaseCostSetup s_;
+  std::unique_ptr<clsEstyCalc> calc_;
+  CaseConditions cond_;
+  std::array<typESTY_RESULT, 3> result_{};
+};
+
+// The cost pass of the results window, once per run: every case of the
+// run costed into its length record and the pending flag cleared; nothing
+// when the run's cases are costed already.
+void CostPass(LayoutResults& res, bool ijikanri, const std::function<CaseCost(int k, const LayoutCase& c)>& estimate);
+
+}  // namespace autolayout
