@@ -4,6 +4,4 @@
 #include "cost/anchor/basMath.h"
 #include "cost/frame/clsEstyFrame.h"
 
-void clsEstyFrame::EstyZIVOV() { NotPricedYet(); }
 void clsEstyFrame::EstyUniBoard() { NotPricedYet(); }
-float clsEstyFrame::GetPartQtyZivov(uint8_t /*p*/) const { return basMath::kNS; }
