@@ -400,13 +400,6 @@ void clsEstyFrame::EstyByKind() {
   }
 }
 
-// A kind whose work routine is not built yet prices nothing: its step amount
-// and days are not set rather than a silent 0.
-void clsEstyFrame::NotPricedYet() {
-  lngLineKingaku[1] = kNL;
-  sglLineDay[1] = kNS;
-}
-
 // ---------------------------------------------------------------- getters
 
 float clsEstyFrame::get_SpanNum() const {

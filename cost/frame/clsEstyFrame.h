@@ -255,8 +255,47 @@ class TESSEL_API clsEstyFrame {
   void EstyASRCPlate();
   void EstyESCON();
   float GetPartQtyZivov(uint8_t p) const;
-  void NotPricedYet();
   // ---- declarations of the routines of kinds 17 to 31 go below this line
+  // kind 18 (EstyZIVOV.cpp)
+  int32_t CalcZivovMaterialPrice(uint8_t p);
+  void AddZivovMaterialItem(uint8_t item, uint8_t p);
+  void AddZivovCageMaterial();
+  void AddZivovMeshMaterial();
+  void AddZivovLabourSub(const typBUGA_ITEM& R, float qs);
+  int32_t CloseZivovItem(const typBUGA_ITEM& R, const std::string& u, float q, const std::string& k);
+  int32_t CloseZivovRecord(const typBUGA_ITEM& R, const std::string& k);
+  const typBUGA_ITEM& ZivovRecord(int i) const;
+  void PutZivovItem(uint8_t item, const std::string& kikaku, float Q, int32_t (clsEstyFrame::*price)(), float day,
+                    bool frameQty);
+  float ZivovOutput(int i) const;
+  float ZivovCageKg() const;
+  std::string ZivovPlateText() const;
+  void AddGuidePipeItem();
+  void AddShitajiItem();
+  void AddBearingPlateItem();
+  void AddAntiCorrosionItem();
+  void AddCageWorkItem();
+  void AddMeshFormworkItem();
+  void AddShotcreteItem();
+  int32_t CalcGuidePipePrice();
+  int32_t CalcShitajiPrice();
+  int32_t CalcAntiCorrosionPrice();
+  int32_t CalcMeshFormworkPrice();
+  int32_t CalcBearingPlatePrice();
+  int32_t CalcCageWorkPrice();
+  int32_t CalcShotcretePrice();
+  void AddGuidePipeLabour();
+  void AddShitajiLabour();
+  void AddAntiCorrosionLabour();
+  void AddMeshFormworkLabour();
+  void AddBearingPlateLabour();
+  void AddBearingPlateMachine();
+  void AddBearingPlateMaterial();
+  void AddCageWorkLabour();
+  void AddCageWorkMachine();
+  void AddShotcreteLabour();
+  void AddShotcreteMachine();
+  void AddShotcreteMaterial();
   // kinds 17 and 19 (EstyFFUSuperMetal.cpp)
   static uint8_t GetCountClass(float count);
   static uint8_t GetCountClassACR(float count);

@@ -518,7 +518,7 @@ TEST(EstyFrame, UniversalBoardByBoardType) {
   EXPECT_EQ(Item(c, 1, 2)->strKikaku, "Cタイプ");
 }
 
-TEST(EstyFrame, StepsNotWorkedAndKindsWithoutEstimate) {
+TEST(EstyFrame, StepsNotWorkedAndProductsWithoutEstimate) {
   Fixture fx;
   typCOND_FRAME flat = FlatStep(2);
   typCOND_FRAME idle = flat;
@@ -545,11 +545,6 @@ TEST(EstyFrame, StepsNotWorkedAndKindsWithoutEstimate) {
   EXPECT_EQ(none.e.TotalKingaku(), 0);
   EXPECT_FLOAT_EQ(none.e.TotalDay(), 0);
   EXPECT_TRUE(none.lines.empty());
-  // A kind whose estimate is not built yet is not priced.
-  FrameRun later;
-  Estimate(later, fx, {typCOND_FRAME{}, Step(11, 4)});
-  EXPECT_EQ(later.e.TotalKingaku(), kNL);
-
   // No steps: everything 0.
   FrameRun empty;
   Estimate(empty, fx, {typCOND_FRAME{}});
