@@ -1,6 +1,6 @@
 #include "MainEXE/quantity/msubAnchor.h"
 
-#include "MainEXE/quantity/GaisanCodes.h"
+#include "MainEXE/cost/bas_Gaisan.h"
 
 namespace msubAnchor {
 

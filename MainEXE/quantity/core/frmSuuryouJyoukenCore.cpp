@@ -1,7 +1,7 @@
 #include "MainEXE/quantity/core/frmSuuryouJyoukenCore.h"
 
 #include "MainEXE/quantity/CheckControl.h"
-#include "MainEXE/quantity/GaisanCodes.h"
+#include "MainEXE/cost/bas_Gaisan.h"
 #include "common/dbxml/basDB.h"
 #include "cost/anchor/clsEstyCalc.h"
 #include "platform/msgbox/MsgBox.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "MainEXE/quantity/AncGrid.h"
-#include "MainEXE/quantity/GaisanCodes.h"
+#include "MainEXE/cost/bas_Gaisan.h"
 #include "platform/vb/vb.h"
 
 namespace suuryousheet {

@@ -5,7 +5,7 @@
 #include "MainEXE/quantity/AncGrid.h"
 #include "MainEXE/quantity/AncMerge.h"
 #include "MainEXE/quantity/CheckControl.h"
-#include "MainEXE/quantity/GaisanCodes.h"
+#include "MainEXE/cost/bas_Gaisan.h"
 #include "MainEXE/quantity/TendonCatalogue.h"
 #include "MainEXE/quantity/msubAnchor.h"
 #include "platform/msgbox/MsgBox.h"

@@ -184,7 +184,7 @@ TEST(EstyZIVOV, NotSetInputsFlowThrough) {
   EXPECT_EQ(Item(g, 1, 3)->lngKingaku, kNL);
   EXPECT_EQ(Item(g, 1, 4)->lngKingaku, 15000);
 
-  // No bearing plate size: no specification text, no base-plate price.
+  // No bearing plate size: no grade text, no base-plate price.
   typCOND_FRAME f = Body(10);
   f.usrMainSize.sglHorz = 0;
   FrameRun bp;
