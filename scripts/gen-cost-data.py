@@ -858,13 +858,14 @@ def price_source():
                                 ("ケーシングアダプタ", "個"), ("カップリング", "個"), ("インナーロッドカップリング", "個"),
                                 ("予備", "個")], start=1):
         parts.append("72, %d, %s, %s, %s" % (i, q(n), q(n), q(u)))
-    # 87 backfill of the pressure plates: grade rows (class, k) name the size limit in cm,
+    # 87 backfill of the pressure plates: grade rows (class, k) hold the size limit in cm,
     # parts 1.. the mortar thicknesses, price rows (class, k) the price by thickness.
     for t, th in enumerate(BACKFILL_THICK, start=1):
         parts.append("87, %d, %s, %s, %s" % (t, q(str(th)), q("モルタル厚 %dcm" % th), q("基")))
     for c in (1, 2, 3):
         for k, size in enumerate(BACKFILL_SIZES, start=1):
-            stdd.append("87, %d, %d, %s, %s" % (c, k, q(str(size)), q("L=%dcm以下" % size)))
+            # The estimate reads the limit from the row's text as a number.
+            stdd.append("87, %d, %d, %s, %s" % (c, k, q(str(size)), q(str(size))))
             tanka.append("87, %d, %d, %s" % (c, k, prices([backfill_price(c, k - 1, j) for j in range(len(BACKFILL_THICK))])))
     # 19 cast-in-place reaction bodies (also the cross and flat blocks and continuous plates),
     # grade (19, 1, 0): part 1 pouring work, 2 formwork, 3 ready-mixed concrete.

@@ -52,7 +52,9 @@ void ExpectItems(const FrameRun& r, int step, const std::vector<Want>& want) {
     EXPECT_FLOAT_EQ(a->sglSuryo, w.qty);
     EXPECT_EQ(a->lngTanka, w.price);
     EXPECT_EQ(a->lngKingaku, w.amount);
-    if (w.day != kNS) EXPECT_FLOAT_EQ(a->sglDay, w.day);
+    if (w.day != kNS) {
+      EXPECT_FLOAT_EQ(a->sglDay, w.day);
+    }
   }
 }
 
@@ -166,6 +168,43 @@ TEST(FrameDelivered, BlocksAndContinuousPlate) {
   EXPECT_EQ(subs[2]->strName, "生コンクリート");
   EXPECT_FLOAT_EQ(subs[2]->sglSuryo, 0.161f);
   EXPECT_EQ(subs[2]->lngKingaku, 2657);
+}
+
+// The backfill of the flat block (class 3, "square"), 10 cm (thickness index
+// 1) at 100 %, from the delivered rows: the price of (87, 3, k) at price 2 and
+// the daily output of FrameCommon set 3 at size position k, thickness 1.
+//
+// Step 1, two blocks 1.0 x 1.0 x 0.2 (L 100 cm: limit 150, k = 0): blocks
+// 40,212 and misc 804 as above; backfill 2 x 8,250 = 16,500; 38.4 a day:
+// 0.026, 0.052 -> 0.1 -> 0.2 days. Step 57,516 yen, 0.3 + 0.2 = 0.5 days.
+// Step 2, one block 3.5 x 3.5 x 0.2 (L 350 cm: limit 400, k = 4): V 2.45, F
+// 7 x 2 x 0.2 + 12.25 = 15.05, concrete 2.499; 2.45 x 13,500 = 33,075,
+// 15.05 x 7,800 = 117,390, 2.499 x 16,500 = 41,233.5 -> 41,234: 191,699;
+// days 2.45 x 0.167 = 0.409 + 15.05 x 0.029 = 0.436 + 2.499 x 0.056 = 0.14
+// = 0.985 -> 1.0 -> 1.5. Misc 3,833.98 -> 3,834. Backfill 1 x 49,500; 8.8 a
+// day: 0.114 -> 0.1 -> 0.2 days. Step 245,033 yen, 1.7 days.
+TEST(FrameDelivered, BackfillFromTheDeliveredTables) {
+  typCOND_FRAME small = Step(4, 2, 1, 0);
+  small.usrMainSize.sglVert = small.usrMainSize.sglHorz = 1.0f;
+  small.usrMainSize.sglHeight = 0.2f;
+  typCOND_FRAME large = Step(4, 1, 1, 0);
+  large.usrMainSize.sglVert = large.usrMainSize.sglHorz = 3.5f;
+  large.usrMainSize.sglHeight = 0.2f;
+  for (typCOND_FRAME* f : {&small, &large}) {
+    f->IsUragome = -1;
+    f->UragomeRitu = 100;
+    f->UragomeTankaType = 0;
+    f->MortarHIndex = 1;
+  }
+  FrameRun r;
+  EstimateDelivered(r, {typCOND_FRAME{}, small, large});
+  ExpectItems(r, 1, {{1, "平板ブロック工", "", 2, 20106, 40212, 0.096f}, {5, "裏込め工", "t=10cm", 2, 8250, 16500, 0.026f}});
+  ExpectItems(r, 2, {{1, "平板ブロック工", "", 1, 191699, 191699, 0.985f}, {3, "諸雑費", "", 1, kNL, 3834, kNS},
+                     {5, "裏込め工", "t=10cm", 1, 49500, 49500, 0.114f}});
+  EXPECT_EQ(Item(r, 1, 5)->strBikou, "L=150cm以下、施工率100%");
+  EXPECT_EQ(Item(r, 2, 5)->strBikou, "L=400cm以下、施工率100%");
+  ExpectSteps(r, {{57516, 0.5f}, {245033, 1.7f}});
+  EXPECT_EQ(r.e.DataError(), "");
 }
 
 // ---------------------------------------------------------------- PC frame, PUC plate, fit frame
