@@ -328,6 +328,7 @@ class Run {
       }
       const double K = RowAllowance(RowSection(choice, fit, P)[0], in_, c.resultIndex);
       CaseRow row = AnchoredRow(ar, phi, La, K, unit, limits_.pusrM3.sngLow);
+      row.placeNo = static_cast<int16_t>(P);
       if (in_.boundaryCheck && (code == 0 || code == 7) &&
           CrossesBoundaryLine(in_.boundary, row.outer, row.tip, row.freeLen, La))
         code = 11;
