@@ -155,6 +155,19 @@ TEST_F(KekkaGaisan, SummaryOfTheTickedCasesReactionBodies) {
   EXPECT_EQ(handed[0].comm.intStepNumFrame, 2);
   EXPECT_EQ(shown, (std::vector<int>{0, 1}));  // each chosen case shown on the cross-section first
 
+  // The anchor-work and maintenance summaries of the same case get its own
+  // anchor steps with their kind.
+  frmKekka::CostSummary = [&](autolayout::CaseConditions& c, QWidget*) { handed.push_back(c); };
+  ft::Click(&k, "CmdGaisan(0)");
+  ft::Click(&k, "CmdGaisan(2)");
+  ASSERT_EQ(handed.size(), 3u);
+  for (size_t i : {1u, 2u}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(handed[i].comm.bytBroadKind, i == 1 ? 0 : 2);
+    EXPECT_EQ(handed[i].comm.intStepNumAnc, 3);
+    EXPECT_FLOAT_EQ(handed[i].anc[3].sglFreeL, 7.5f);  // the case's third row
+  }
+
   // The cost columns of the list carry the same case's amount.
   const int row = RowOfCase(k, 1);
   const autolayout::KekkaRow& listed = k.Rows()[static_cast<size_t>(row - 1)];
