@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "MainEXE/autolayout/CaseCost.h"
 #include "MainEXE/autolayout/frmKekkaCore.h"
 #include "anchor/calc/AncRecords.h"
 #include "platform/forms/Modal.h"
@@ -59,6 +60,15 @@ class frmKekka : public forms::FormDialog {
   static std::function<QString(const QString& defaultName, const QString& filter)> SaveAsHook;
   // The designated row (1-based), kept between openings.
   static int intSelectRow;
+
+  // The cost summary of the ticked case for one kind (0 anchor work, 1
+  // reaction bodies, 2 maintenance): the hook shows the cost component's
+  // summary window over the case's own conditions. None installed: the
+  // three buttons stay greyed.
+  static std::function<void(autolayout::CaseConditions& cond, QWidget* owner)> CostSummary;
+  // The cost conditions of the open project for the cases of the last run.
+  static autolayout::CaseCostSetup CostSetup();
+  void CmdGaisan_Click(int index);
 
   void Form_Load();
   void SetHeaderLabels();
@@ -122,6 +132,7 @@ class frmKekka : public forms::FormDialog {
   void Build();
   // The explanation buttons and the commands whose next steps exist.
   void BuildCommands();
+  void BuildGaisanCommands();
   void ConnectExport();
   void ShowRows();
   void CostCases(autolayout::LayoutResults& res, const autolayout::KekkaOptions& o);

@@ -22,6 +22,7 @@
 #include "MainEXE/shell/window/frmSort.h"
 #include "MainEXE/autolayout/window/frmKekka.h"
 #include "MainEXE/cost/bas_Gaisan.h"
+#include "MainEXE/layout/LayoutRecords.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "cost/facade/clsFrmOut.h"
 #include "cost/output/CondChoice.h"
@@ -162,6 +163,10 @@ StartResult StartUp(const std::vector<std::string>& args) {
   frmKekka::AnchorReport = [](const typANCINF& anc, int position, const std::vector<double>& freeLens, int output,
                               QWidget*) {
     clsAnchor().DataSet_hanRept(anc, static_cast<int16_t>(position), freeLens, static_cast<int16_t>(output));
+  };
+  frmKekka::CostSummary = [](autolayout::CaseConditions& c, QWidget*) {
+    const LayoutConditions& lc = layoutcond::State();
+    bas_Gaisan::ShowCaseSummary(c.comm, c.anc, c.frame, lc.RSIInjectionIndex, lc.RSIPourCount);
   };
   QApplication::restoreOverrideCursor();
   splash.reset();

@@ -455,8 +455,11 @@ TEST_F(Runner, ResultsWindowCostsTheCasesAndExportsTheList) {
       EXPECT_GE(row[15].value, last);
       last = row[15].value;
     }
-    // Without a reaction-body estimate the total stays empty.
-    EXPECT_EQ(k->SpreadTotal->GetText(1, 1), "");
+    // The sample's frames are priced too: the total is the anchor and the
+    // reaction-body amounts in thousands of yen.
+    if (c.kekka.ErrNo == 0 && c.len.HanKingaku > 0)
+      EXPECT_EQ(k->SpreadTotal->GetText(1, 1),
+                vb::Format(c.len.AncKingaku / 1000 + c.len.HanKingaku / 1000, "#,##0"));
 
     frmKekka::SaveAsHook = [](const QString&, const QString&) { return QString(); };
     ft::Click(k, "CmdExcelSelf");
