@@ -171,6 +171,7 @@ void frmKekka::Build() {
   for (auto* b : CmdGaisan) CommonControl::SetNotAvailable(b);
   BuildCommands();
   BuildGaisanCommands();
+  BuildHanRept();
 
   connect(CmdSort, &QPushButton::clicked, this, [this] { CmdSort_Click(); });
   connect(CmdCopy, &QPushButton::clicked, this, [this] { CmdCopy_Click(); });

@@ -13,6 +13,7 @@
 #include "MainEXE/autolayout/CaseCost.h"
 #include "MainEXE/autolayout/frmKekkaCore.h"
 #include "anchor/calc/AncRecords.h"
+#include "cost/anchor/CostRecords.h"
 #include "platform/forms/Modal.h"
 
 class QLabel;
@@ -87,6 +88,14 @@ class frmKekka : public forms::FormDialog {
   void CmdAnchorReport_Click(int index);
   void CmdSettingAnchor_Click();
   void PmFlatBtn_Click(int index);
+
+  // 反力体範囲別計算: the costs of the ticked case by slope range, then its
+  // range window. CaseEstimate, when set, stands in for the case's three
+  // estimates (0 anchors, 1 reaction bodies, 2 maintenance).
+  static std::function<std::array<typESTY_RESULT, 3>(int k)> CaseEstimate;
+  void CmdHanryokutai_Click();
+  void SetSelvoDataFromCase(int caseNo);
+  void BuildHanRept();
 
   void CmdSort_Click();
   void CmdCopy_Click();
