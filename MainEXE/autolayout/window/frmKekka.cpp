@@ -170,6 +170,7 @@ void frmKekka::Build() {
   for (auto* b : CmdAnchorReport) CommonControl::SetNotAvailable(b);
   for (auto* b : CmdGaisan) CommonControl::SetNotAvailable(b);
   BuildCommands();
+  BuildCaseOutputs();
 
   connect(CmdSort, &QPushButton::clicked, this, [this] { CmdSort_Click(); });
   connect(CmdCopy, &QPushButton::clicked, this, [this] { CmdCopy_Click(); });
@@ -484,6 +485,7 @@ void frmKekka::Check_Clicked(int row, bool on) {
   }
   SetRowColor(old, row);
   if (IndexSet) IndexSet(CaseOfRow(row));
+  UpdateKekkaXml(row, false);
 }
 
 void frmKekka::SetBusy(int state) {
