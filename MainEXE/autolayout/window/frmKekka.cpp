@@ -172,6 +172,7 @@ void frmKekka::Build() {
   BuildCommands();
   BuildGaisanCommands();
   BuildHanRept();
+  BuildCaseOutputs();
 
   connect(CmdSort, &QPushButton::clicked, this, [this] { CmdSort_Click(); });
   connect(CmdCopy, &QPushButton::clicked, this, [this] { CmdCopy_Click(); });
@@ -482,6 +483,7 @@ void frmKekka::Check_Clicked(int row, bool on) {
   }
   SetRowColor(old, row);
   if (IndexSet) IndexSet(CaseOfRow(row));
+  UpdateKekkaXml(row, false);
 }
 
 void frmKekka::SetBusy(int state) {

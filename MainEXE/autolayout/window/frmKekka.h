@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "MainEXE/autolayout/CaseCost.h"
@@ -53,7 +54,7 @@ class frmKekka : public forms::FormDialog {
   // The detailed anchor design of a case leaves the results for good: the
   // window that opened them learns it from LeaveRequest after they close.
   // Without AnchorDesignStep the command stays greyed.
-  enum class Leave { None, AnchorDesign };
+  enum class Leave { None, AnchorDesign, Quantity };
   static Leave LeaveRequest;
   static bool AnchorDesignStep;
   // Stands in for the save dialog of the Excel export (tests); an empty
@@ -96,6 +97,23 @@ class frmKekka : public forms::FormDialog {
   void CmdHanryokutai_Click();
   void SetSelvoDataFromCase(int caseNo);
   void BuildHanRept();
+  // The quantity take-off of the ticked case, the size table of the
+  // secondary product, the selection-conditions report and the hand-back
+  // file of the designated case. QuantityStep: the quantity window can
+  // follow (else the command stays greyed); after OK in the soil dialog
+  // the results close with Leave::Quantity. JyoukenWordPath, when set, is
+  // where the Word form of the selection conditions goes, not opened (tests).
+  static bool QuantityStep;
+  static std::string JyoukenWordPath;
+  void CmdAncSuuryouList_Click();
+  void SetSuuryouJyoukenFromCase(int recordNo);
+  void CmdNijiList_Click();
+  void CmdAncJyouken_Click(int index);
+  void UpdateKekkaXml(int row, bool remove);
+  // The hand-back records of the published run, record k + 1 for case k.
+  static void SetHandBackList();
+  void BuildCaseOutputs();
+  void BuildJyoukenCommands();
 
   void CmdSort_Click();
   void CmdCopy_Click();
