@@ -170,6 +170,7 @@ void frmKekka::Build() {
   for (auto* b : CmdAnchorReport) CommonControl::SetNotAvailable(b);
   for (auto* b : CmdGaisan) CommonControl::SetNotAvailable(b);
   BuildCommands();
+  ConnectIchiran();
 
   connect(CmdSort, &QPushButton::clicked, this, [this] { CmdSort_Click(); });
   connect(CmdCopy, &QPushButton::clicked, this, [this] { CmdCopy_Click(); });
