@@ -177,6 +177,8 @@ void frmKekka::CmdIchiranWord_Click() {
     }
   } catch (const vb::VbError& e) {
     error = e.Description();
+  } catch (const std::exception& e) {
+    error = e.what();
   }
   wait.Close();
   SetBusy(1);
