@@ -173,6 +173,7 @@ void frmKekka::Build() {
   BuildGaisanCommands();
   BuildHanRept();
   BuildCaseOutputs();
+  ConnectIchiran();
 
   connect(CmdSort, &QPushButton::clicked, this, [this] { CmdSort_Click(); });
   connect(CmdCopy, &QPushButton::clicked, this, [this] { CmdCopy_Click(); });

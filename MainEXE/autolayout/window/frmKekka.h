@@ -145,6 +145,18 @@ class frmKekka : public forms::FormDialog {
   forms::CommandButton* CmdHikakuTable = nullptr;
   forms::CommandButton* CmdCheckTable = nullptr;
   forms::CommandButton* CmdClose = nullptr;
+
+  // The cost list by layout: printed without preview, previewed in
+  // landscape, written to Word; each copies the displayed rows first.
+  void CopyListToIchiranText();
+  void CmdIchiranPrinter_Click();
+  void CmdIchiranPreview_Click();
+  void CmdIchiranWord_Click();
+  int16_t IchiranKind() const;  // OptIchiranType: 0 amounts, 1 with days
+  forms::CommandButton* CmdIchiranPreview = nullptr;
+  forms::CommandButton* CmdIchiranWord = nullptr;
+  std::vector<std::array<std::string, autolayout::kBaseCols + 1>> IchiranText;
+
   // "解説" above the grids: the anchor, reaction-body and other marks.
   std::array<forms::FlatButton*, 3> PmFlatBtn{};
 
@@ -161,6 +173,7 @@ class frmKekka : public forms::FormDialog {
   void BuildCommands();
   void BuildGaisanCommands();
   void ConnectExport();
+  void ConnectIchiran();
   void ShowRows();
   void CostCases(autolayout::LayoutResults& res, const autolayout::KekkaOptions& o);
   void PutCell(forms::Grid& g, int col, int row, const autolayout::KekkaCell& c);
