@@ -1,9 +1,11 @@
 // The quantity window's reception from ZEMRA5 and its web button.
 #include <QtGui/QShowEvent>
 #include <QtWidgets/QApplication>
+#include <exception>
 
 #include "MainEXE/quantity/window/frmSuuryouJyouken.h"
 #include "common/spread/CommonControl.h"
+#include "platform/forms/MsgBox.h"
 #include "cost/settings/JoukenCore.h"
 
 namespace suuryouwin {
@@ -59,9 +61,16 @@ void frmSuuryouJyouken::Timer1_Timer() {
   txtMessage->setText(QString::fromStdString(reception_.txtMessage()));
   if (auto message = reception_.Take()) {
     PullFromScreen();
-    if (core_.Receive(*message) != suuryou::Received::Failed) {
+    try {
+      if (core_.Receive(*message) != suuryou::Received::Failed) {
+        PushToScreen();
+        ForceSetForegroundWindow(this);
+      }
+    } catch (const std::exception& e) {
+      // Whatever went wrong with one transfer, the window stays usable.
       PushToScreen();
-      ForceSetForegroundWindow(this);
+      forms::MsgBox(QString::fromStdString(std::string(suuryou::kMsgTransferFailed) + "\r" + e.what()),
+                    forms::vbInformation, {}, this);
     }
   }
   ticking_ = false;

@@ -806,6 +806,7 @@ TEST_F(StartUpTest, StartedByZemra5TheLeftQuantitiesOpenInTheQuantityWindow) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   EXPECT_EQ(rowName, "ZE5の行");
   EXPECT_EQ(allowance, "1.250");
-  forms::testing::ScriptMsgBox({forms::vbNo});  // leave without saving
+  mdlMain::Project().ProjectModified = 0;  // leave without the save question
+  forms::testing::ScriptMsgBox({forms::vbYes});
   r.window->close();
 }
