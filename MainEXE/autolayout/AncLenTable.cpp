@@ -30,7 +30,8 @@ AncLenTable MakeAncLenTable(std::span<const CaseRow> rows, int count, double spa
     if (r.raised) row.freeColour = kLenBlue;
     row.freeLen = vb::CStr(r.freeLen);
     row.totalLen = vb::CStr(r.totalLen);
-    row.slipAngle = vb::CStr(r.slipAngle);
+    // Angles to two decimals, as theta.
+    row.slipAngle = vb::Format(r.slipAngle, "0.00");
     t.rows.push_back(std::move(row));
     free.push_back(r.freeLen);
     sumL += r.totalLen;

@@ -31,7 +31,7 @@ TEST(AncLenTable, ListsInPlacementOrderWithColoursAndTotals) {
   const struct {
     const char *free, *total, *slip;
     int32_t colour;
-  } expected[] = {{"5.5", "11.5", "30.25", kLenBlack}, {"12.5", "18.5", "28", kLenRed}, {"3", "9", "26.5", kLenBlue}};
+  } expected[] = {{"5.5", "11.5", "30.25", kLenBlack}, {"12.5", "18.5", "28.00", kLenRed}, {"3", "9", "26.50", kLenBlue}};
   for (size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(t.rows[i].freeLen, expected[i].free) << i;
     EXPECT_EQ(t.rows[i].totalLen, expected[i].total) << i;

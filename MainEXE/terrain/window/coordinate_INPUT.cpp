@@ -297,6 +297,7 @@ void coordinate_INPUT::Build() {
   Frame3->setObjectName("Frame3");
   auto* f3 = new QVBoxLayout(Frame3);
   f3->addWidget(new QLabel(Q("自動計算の結果はまだありません。"), Frame3));
+  BuildLenTables(f3);
   f3->addStretch(1);
   CmdReplace[1] = new forms::CommandButton(Q("座標表示"), Frame3, "CmdReplace(1)");
   f3->addWidget(CmdReplace[1]);
@@ -839,7 +840,9 @@ void coordinate_INPUT::Index_Set(int k) {
   CaseIndex = k;
   ALL_Redraw();
   // The case is recalculated: its anchors, reaction bodies and scaffolding.
-  autolayoutwin::RecalcCase(k, vsDraw1->Surface(), basDrawAshiba::Transform().DrawScale, false);
+  autolayout::RecalcResult r;
+  if (autolayoutwin::RecalcCase(k, vsDraw1->Surface(), basDrawAshiba::Transform().DrawScale, false, nullptr, &r))
+    ShowAncLenTable(k, r.rows, r.theta, r.thetaName);
   vsDraw1->update();
   ConectXML::WriteKekkaXml(k + 1);
 }

@@ -9,6 +9,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "MainEXE/layout/window/Norimen_Select.h"
 #include "MainEXE/terrain/core/coordinate_INPUTCore.h"
@@ -20,6 +22,10 @@ class QGroupBox;
 class QLabel;
 class QProgressBar;
 class QToolButton;
+class QVBoxLayout;
+namespace autolayout {
+struct CaseRow;
+}
 namespace draw {
 class DrawView;
 }
@@ -120,6 +126,9 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   forms::CommandButton* CmdClose = nullptr;
   forms::CommandButton* QuitCalcButton = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
+  // Length tables of the shown layout case: per anchor, and the totals.
+  forms::Grid* SpdKekkaList = nullptr;
+  forms::Grid* vaSpread2 = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -141,6 +150,9 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   void ShowNotice(const std::optional<terrain::coordinate_INPUTCore::Notice>& n);
   void SpdTisou_Change(int col, int row);
   void Set_FutuukaEnabled();
+  // The two length tables of the result panel (coordinate_INPUTLenTables.cpp).
+  void BuildLenTables(QVBoxLayout* panel);
+  void ShowAncLenTable(int k, const std::vector<autolayout::CaseRow>& rows, double theta, const std::string& mode);
 
   std::unique_ptr<draw::Drawing> dummy_;
   std::unique_ptr<terrain::coordinate_INPUTCore> core_;

@@ -155,18 +155,22 @@ TEST_F(Runner, ResultsWindowListsTheCasesAndHandsTheChosenOneBack) {
   }
 }
 
+// The first case of the last run without a fault whose reaction body fits,
+// with m rows; -1 when there is none.
+static int FirstFitCase(int m) {
+  const auto& cases = autolayout::Results().run.cases;
+  for (size_t i = 0; i < cases.size(); ++i)
+    if (cases[i].kekka.ErrNo == 0 && cases[i].han.IsFit && cases[i].m == m) return static_cast<int>(i);
+  return -1;
+}
+
 // Showing a case recalculates it: the same rows as the run stored, the
 // reaction bodies drawn at the heads and along the faces, and the rows left
 // for the reports.
 TEST_F(Runner, ShownCaseIsRecalculatedWithItsReactionBodies) {
   RunFlowStep2(Close);
   const auto& cases = autolayout::Results().run.cases;
-  int k = -1;
-  for (size_t i = 0; i < cases.size(); ++i)
-    if (cases[i].kekka.ErrNo == 0 && cases[i].han.IsFit && cases[i].m == 4) {
-      k = static_cast<int>(i);
-      break;
-    }
+  const int k = FirstFitCase(4);
   ASSERT_GE(k, 0);
   const autolayout::LayoutCase stored = cases[static_cast<size_t>(k)];
   w->Index_Set(k);
@@ -498,4 +502,30 @@ TEST_F(Runner, CostListOnThePrinterInThePreviewAndInWord) {
   unsetenv("KORVEL18_PRINT_PDF");
   clsFrmOut::SetMainEXEPath(savedPath);
   clsFrmOut::SetAncDBDataPath(savedDb);
+// The result panel lists the shown case: one line per anchored row of the
+// case with its free length, and the totals over them; per 10 m of slope
+// each row has 10 / a anchors.
+TEST_F(Runner, ShownCaseFillsTheLengthTables) {
+  RunFlowStep2(Close);
+  const auto& cases = autolayout::Results().run.cases;
+  const int k = FirstFitCase(4);
+  ASSERT_GE(k, 0);
+  w->Index_Set(k);
+  const autolayout::LayoutCase& c = cases[static_cast<size_t>(k)];
+  ASSERT_EQ(w->SpdKekkaList->MaxRows(), 4);
+  double free = 0, total = 0;
+  for (const auto& r : c.rows) {
+    free += r.freeLen;
+    total += r.totalLen;
+  }
+  EXPECT_EQ(w->vaSpread2->GetText(1, 1), vb::CStr(free));
+  EXPECT_EQ(w->vaSpread2->GetText(2, 1), vb::CStr(total));
+  EXPECT_EQ(w->vaSpread2->GetText(1, 2), vb::Format(10 / c.a * free, "0.00"));
+  EXPECT_EQ(w->vaSpread2->GetText(3, 2), c.thetaName);
+  const char* env = std::getenv("KORVEL_RENDER_DIR");
+  const std::filesystem::path dir = env ? std::filesystem::path(env) : folder.Path();
+  std::filesystem::create_directories(dir);
+  w->CmdReplace[0]->click();  // the result panel in place of the coordinates
+  EXPECT_TRUE(w->SpdKekkaList->isVisible());
+  EXPECT_TRUE(forms::RenderToPng(w.get(), QString::fromStdString((dir / "autolayout_length_tables.png").string())));
 }
