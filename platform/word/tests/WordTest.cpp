@@ -166,3 +166,34 @@ TEST_F(WordFixture, StatesOfMissingFilesCancelAndDamagedTemplates) {
     w.AbortOutput(99);
   }
 }
+
+// A title cell over two columns ("<") and smaller cells: the rows filled
+// below still have every column, the written document keeps the span.
+TEST_F(WordFixture, TableTitleSpansColumnsAndCellsTakeTheirSize) {
+  if (std::system("command -v python3 >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
+  TemplateBlock t;
+  t.isTable = true;
+  t.table.widthsMm = {20, 30, 40};
+  t.table.cellSize = 7;
+  t.table.rows = {{"1断面当り", "<", "合計"}, {"", "", ""}};
+  WriteTemplate({t}, (dir.Path() / "Span.docx").string());
+  KorvelWord w;
+  Begin(w);
+  w.InsertTemplate("Span.doc");
+  ASSERT_EQ(w.LastErrorText(), "");
+  Row a({"12.3", "9.0", "21.3"}), b({"1.0", "2.0", "3.0"});
+  w.FillTable({&a, &b}, 3, 2, 2);
+  EXPECT_EQ(w.TableRowCount(), 3);
+  const std::string text = w.PlainText();
+  for (const char* v : {"1断面当り", "合計", "12.3", "9.0", "21.3", "3.0"}) EXPECT_NE(text.find(v), std::string::npos) << v;
+  w.EndOutput();
+  const std::string xml = (dir.Path() / "document.xml").string();
+  const std::string cmd = "python3 -c \"import sys, zipfile; sys.stdout.write(zipfile.ZipFile(sys.argv[1]).read("
+                          "'word/document.xml').decode())\" '" + (dir.Path() / "out.docx").string() + "' > '" + xml + "'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  const std::string doc = testsupport::ReadAll(xml);
+  EXPECT_NE(doc.find("<w:gridSpan w:val=\"2\""), std::string::npos);
+  EXPECT_NE(doc.find("<w:sz w:val=\"14\""), std::string::npos);  // 7 pt in half points
+  // The spanned cell is as wide as its two columns: 50 mm = 2835 twips.
+  EXPECT_NE(doc.find("w:w=\"2835\""), std::string::npos);
+}
