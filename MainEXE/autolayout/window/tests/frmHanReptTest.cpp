@@ -26,6 +26,8 @@
 #include "platform/forms/Render.h"
 #include "platform/forms/WaitWindow.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/selvo/Selvo.h"
+#include "platform/report/ReportView.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace ft = forms::testing;
@@ -196,6 +198,42 @@ TEST_F(HanRept, RangeRowsAndTotalsOfTheCase) {
   });
   EXPECT_TRUE(seen);
   EXPECT_EQ(CurrentHanRept().caseNo, 0);
+  // The frame drawing got the case's anchor values.
+  EXPECT_EQ(SelvoDataObject()->Text("Tendon").value_or("?"), "E5-4");
+  EXPECT_EQ(SelvoDataObject()->Text("Anckeikaku").value_or("?"), "30");
+}
+
+TEST_F(HanRept, ReportOutputHandsTheTickedRangeOver) {
+  struct Call {
+    int range;
+    float force;
+    float width;
+    std::string selected;
+  };
+  std::vector<Call> calls;
+  frmHanRept::HanReportStep = [&](int range, const typHanInf& han, const typHan2Inf&, const std::string& selected) {
+    calls.push_back({range, han.SekkeiAnchor, han.DanmenKeijou[1][1], selected});
+  };
+  Open(0, [&](frmHanRept* w) {
+    EXPECT_TRUE(w->CmdHanReportOut->isEnabled());
+    // Row 2 shows range 3 (engine range 2).
+    forms::Grid& g = *w->SprdList;
+    g.SetText(1, 2, "1");
+    w->SprdList_ButtonClicked(1, 2, 1);
+    ft::Click(w, "CmdHanReportOut");
+    // A row without a range hands nothing over.
+    g.SetText(1, 4, "1");
+    w->SprdList_ButtonClicked(1, 4, 1);
+    ft::ScriptMsgBox({forms::vbOK});
+    ft::Click(w, "CmdHanReportOut");
+    EXPECT_TRUE(w->isVisible());  // the range window stays open
+  });
+  frmHanRept::HanReportStep = nullptr;
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].range, 2);
+  EXPECT_FLOAT_EQ(calls[0].force, 300);
+  EXPECT_FLOAT_EQ(calls[0].width, 300);
+  EXPECT_EQ(calls[0].selected, "D13");
 }
 
 TEST_F(HanRept, CostsNotComputedAreEmptyAndMaintenanceLeftOut) {
@@ -253,6 +291,11 @@ TEST_F(HanRept, SheetPreviewAndWord) {
     bool previewed = false;
     ft::OnNextModal([&](QWidget* p) {
       previewed = p->objectName() == "frmPreview";
+      if (auto* pw = qobject_cast<report::PreviewWindow*>(p)) {
+        EXPECT_EQ(pw->JiveViewCtrl1->Pages().pages.size(), 1u);
+        if (const char* env = std::getenv("KORVEL_RENDER_DIR"))
+          report::SavePagePng(pw->JiveViewCtrl1->Pages(), 0, QString::fromUtf8(env) + "/hanrept_page.png", 110);
+      }
       p->close();
     });
     ft::Click(w, "CmdPrint(0)");
