@@ -113,6 +113,7 @@ struct HanRept : ::testing::Test {
     frmHanRept::WordOutputPath.clear();
     frmHanRept::OnWordWait = nullptr;
     ResultsInit();
+    layoutcond::DataInit();
   }
   // The results window with case k ticked; then 反力体範囲別計算 and act
   // on the range window that opens (when given).
