@@ -36,6 +36,7 @@
 #include "platform/forms/Testing.h"
 #include "platform/forms/Window.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "MainEXE/autolayout/window/tests/SampleComponents.h"
 
 namespace ft = forms::testing;
 
@@ -55,19 +56,7 @@ struct Runner : ::testing::Test {
     autolayout::ResultsInit();
     // The sample leaves the frame's box-out diameter to the engineer.
     layoutcond::State().AutoCalcHanN.D1 = 90;
-    clsAnchor anchor;
-    anchor.DataPath(folder.Path().string() + "/KorvelData/");
-    anchor.MainEXEPath(folder.Path().string() + "/");
-    anchor.DatabaseFolder("AncDB00\\");
-    ASSERT_TRUE(anchor.DataInit_LoadAnchorMDB());
-    // The reaction-body component's tables; the project keeps its records.
-    clsHanryoku han;
-    han.DataPath(folder.Path().string() + "/HanData\\");
-    typHanInf h{};
-    typHan2Inf h2{};
-    han.DataInit(h, h2);
-    han.SIunit(mdlMain::Project().SIUnitFlag == 1);
-    han.HanData(projectfile::Records().HanInf);
+    ASSERT_TRUE(LoadSampleComponents(folder.Path()));
     frmKekka::intSelectRow = 0;
     w = std::make_unique<coordinate_INPUT>();
     w->resize(1100, 720);

@@ -24,6 +24,7 @@
 #include "platform/forms/Testing.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "MainEXE/autolayout/window/tests/SampleComponents.h"
 #include "platform/vb/vb.h"
 #include "reaction/facade/clsHanryoku.h"
 
@@ -41,18 +42,7 @@ TEST(HanReptSample, RangesOfASampleCase) {
   sampleproject::Build();
   autolayout::ResultsInit();
   layoutcond::State().AutoCalcHanN.D1 = 90;
-  clsAnchor anchor;
-  anchor.DataPath(folder.Path().string() + "/KorvelData/");
-  anchor.MainEXEPath(folder.Path().string() + "/");
-  anchor.DatabaseFolder("AncDB00\\");
-  ASSERT_TRUE(anchor.DataInit_LoadAnchorMDB());
-  clsHanryoku han;
-  han.DataPath(folder.Path().string() + "/HanData\\");
-  typHanInf h{};
-  typHan2Inf h2{};
-  han.DataInit(h, h2);
-  han.SIunit(mdlMain::Project().SIUnitFlag == 1);
-  han.HanData(projectfile::Records().HanInf);
+  ASSERT_TRUE(LoadSampleComponents(folder.Path()));
   const std::string savedPath = clsFrmOut::MainEXEPath(), savedDb = clsFrmOut::AncDBDataPath();
   clsFrmOut::SetMainEXEPath(folder.Path().string() + "/");
   clsFrmOut::SetAncDBDataPath("KorvelData/AncDB00/");
