@@ -317,6 +317,17 @@ TEST_F(HanRept, SheetPreviewAndWord) {
     EXPECT_FALSE(w->IsBusy());
     EXPECT_TRUE(w->FrameButton->isEnabled());
 
+    // Closing is refused while the output runs.
+    std::filesystem::remove(frmHanRept::WordOutputPath);
+    bool stayed = false;
+    frmHanRept::OnWordWait = [&](forms::WaitWindow&) {
+      w->close();
+      stayed = w->isVisible() && w->IsBusy();
+    };
+    ft::Click(w, "CmdWordOut");
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(std::filesystem::exists(frmHanRept::WordOutputPath));
+
     // Cancel in the wait window: no document, the window is usable again.
     std::filesystem::remove(frmHanRept::WordOutputPath);
     frmHanRept::OnWordWait = [](forms::WaitWindow& wait) { wait.PressCancel(); };
@@ -324,4 +335,20 @@ TEST_F(HanRept, SheetPreviewAndWord) {
     EXPECT_FALSE(std::filesystem::exists(frmHanRept::WordOutputPath));
     EXPECT_TRUE(w->FrameButton->isEnabled());
   });
+}
+
+TEST_F(HanRept, SecondaryProductTurnedByFortyFiveDegrees) {
+  projectfile::Records().HanInf.Type_Han = 6;  // a precast product
+  layoutcond::State().AutoCalcHan2.IsSemiSquare45do = -1;
+  Open(0, [&](frmHanRept* w) {
+    EXPECT_EQ(w->Variant(), 3);
+    EXPECT_FALSE(w->LblSemiSquer45do->isHidden());
+    for (int c = 7; c <= 11; ++c) EXPECT_TRUE(w->SprdList->ColHidden(c)) << c;
+    ft::OnNextModal([](QWidget* p) { p->close(); });
+    ft::Click(w, "CmdPrint(0)");
+    EXPECT_EQ(HanRangeSheetData().IsSemiSquer, -1);
+  });
+  // Not turned: the note stays hidden.
+  layoutcond::State().AutoCalcHan2.IsSemiSquare45do = 0;
+  Open(0, [&](frmHanRept* w) { EXPECT_TRUE(w->LblSemiSquer45do->isHidden()); });
 }
