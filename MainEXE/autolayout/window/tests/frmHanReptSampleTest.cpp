@@ -24,12 +24,12 @@ TEST_F(HanReptSample, RangesOfASampleCase) {
   const char* env = std::getenv("KORVEL_RENDER_DIR");
   bool seen = false;
   RunFlowStep2([&](frmKekka* k) {
-    // The first case with a reaction body and an anchor price.
+    // The first case whose anchors and reaction bodies are priced.
     const auto& cases = autolayout::Results().run.cases;
     int row = 0;
     for (int r = 1; r <= k->SpreadBaseList->MaxRows() && row == 0; ++r) {
       const auto& c = cases[static_cast<size_t>(k->CaseOfRow(r))];
-      if (c.kekka.ErrNo == 0 && c.hani && c.len.AncKingaku > 0) row = r;
+      if (c.kekka.ErrNo == 0 && c.hani && c.len.AncKingaku > 0 && c.len.HanKingaku > 0) row = r;
     }
     ASSERT_GT(row, 0);
     for (int r = 1; r <= k->SpreadBaseList->MaxRows(); ++r) k->SpreadBaseList->SetText(1, r, r == row ? "1" : "0");
@@ -52,6 +52,8 @@ TEST_F(HanReptSample, RangesOfASampleCase) {
       // The anchor rows of all ranges add up to the case's anchor estimate
       // of the results list.
       EXPECT_EQ(f->SprdList->DisplayText(14, 11), vb::Format(c.len.AncKingaku, "#,##0"));
+      // So do the reaction bodies of the ranges, priced as the list priced them.
+      EXPECT_EQ(f->SprdList->DisplayText(15, 11), vb::Format(c.len.HanKingaku, "#,##0"));
       if (env) {
         std::filesystem::create_directories(env);
         forms::InstallJapaneseFonts();

@@ -312,6 +312,14 @@ TEST_F(HanRept, SheetPreviewAndWord) {
     // The work file of the preview is not left behind.
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "KorvelAuto" / "ANC_SET.rdf"));
 
+    // 範囲別一覧印刷: the one page on the printer (a PDF here).
+    const std::string pdf = (out.Path() / "printed.pdf").string();
+    setenv("KORVEL18_PRINT_PDF", pdf.c_str(), 1);
+    ft::Click(w, "CmdPrint(1)");
+    unsetenv("KORVEL18_PRINT_PDF");
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(report::QtOutputHost::LastPrintedPages(), 1);
+
     ft::Click(w, "CmdWordOut");
     EXPECT_TRUE(std::filesystem::exists(frmHanRept::WordOutputPath));
     EXPECT_FALSE(w->IsBusy());
