@@ -219,6 +219,7 @@ typHanRangeSheet MakeHanRangeSheet(const HanReptHeader& h, int16_t variant,
   s.ToritukekakuLimit = vb::Format(h.limit, "0.0");
   for (int n = 1; n <= kHanReptRows; ++n) {
     typHanRangeRow& r = s.Rows[static_cast<size_t>(n)];
+    r.Hani = cell(2, n);
     r.TateSpan = cell(3, n);
     if (variant == 1 || variant == 4) {
       r.Haridashi = {cell(4, n), cell(5, n)};

@@ -110,6 +110,7 @@ struct typHanRangeCost {
   std::string AnKingaku, HanKingaku, IjiKingaku, Goukei;
 };
 struct typHanRangeRow {
+  std::string Hani;  // the slope range shown in the row (the window's column 2)
   std::string TateSpan;
   std::array<std::string, 2> Haridashi;
   std::array<std::string, 2> Nagasa;

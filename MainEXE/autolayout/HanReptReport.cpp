@@ -23,7 +23,10 @@ struct RowField {
 constexpr unsigned V(int v) { return 1u << v; }
 constexpr unsigned kAll = V(1) | V(2) | V(3) | V(4);
 
-const std::array<RowField, 18> kRowFields{{
+// The range number leads the row, so that a row shows which slope range
+// it is even when a range between takes no part.
+const std::array<RowField, 19> kRowFields{{
+    {"範囲", kAll, [](const typHanRangeRow& r) -> const std::string& { return r.Hani; }},
     {"縦スパン数", kAll, [](const typHanRangeRow& r) -> const std::string& { return r.TateSpan; }},
     {"上張出長", V(1) | V(4), [](const typHanRangeRow& r) -> const std::string& { return r.Haridashi[0]; }},
     {"下張出長", V(1) | V(4), [](const typHanRangeRow& r) -> const std::string& { return r.Haridashi[1]; }},

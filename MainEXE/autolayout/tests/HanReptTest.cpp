@@ -294,6 +294,7 @@ typHanRangeSheet Sheet() {
   s.ToritukekakuLimit = "30.0";
   for (int n = 1; n <= 3; ++n) {
     typHanRangeRow& r = s.Rows[static_cast<size_t>(n)];
+    r.Hani = std::to_string(n == 3 ? 4 : n);  // range 3 takes no part
     r.TateSpan = std::to_string(n);
     r.Haridashi = {"0.50", "0.60"};
     r.Nagasa = {"1.00", "1.20"};
@@ -350,6 +351,7 @@ TEST(HanReptReport, PageOfTheFilledRowsAndTheTotals) {
   ASSERT_NE(Field(pl, "上張出長3"), nullptr);
   EXPECT_EQ(*Field(pl, "上張出長3"), "0.50");
   EXPECT_EQ(*Field(pl, "概算工費合計2"), "3,030");
+  EXPECT_EQ(*Field(pl, "範囲3"), "4");
   EXPECT_EQ(Field(pl, "縦スパン数5"), nullptr);  // after the first empty row
   EXPECT_EQ(Field(pl, "縦長1"), nullptr);        // not of variant 1
   EXPECT_EQ(Field(pl, "維持概算工費1"), nullptr);  // no maintenance column

@@ -41,8 +41,8 @@ void frmKekka::CmdHanryokutai_Click() {
   if (CaseEstimate) {
     est = CaseEstimate(k);
   } else {
-    autolayout::CaseCostPass pass(
-        autolayout::CaseCostSetup{&r.CondChoice, &layoutcond::State(), static_cast<int16_t>(r.HanInf.Type_Han + 1)});
+    // The same conditions as the results list's cost pass.
+    autolayout::CaseCostPass pass(CostSetup());
     pass.Estimate(c);
     est = pass.Results();
   }

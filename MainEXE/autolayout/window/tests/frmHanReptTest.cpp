@@ -26,6 +26,8 @@
 #include "platform/forms/Render.h"
 #include "platform/forms/WaitWindow.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/selvo/Selvo.h"
+#include "platform/report/ReportView.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace ft = forms::testing;
@@ -111,6 +113,7 @@ struct HanRept : ::testing::Test {
     frmHanRept::WordOutputPath.clear();
     frmHanRept::OnWordWait = nullptr;
     ResultsInit();
+    layoutcond::DataInit();
   }
   // The results window with case k ticked; then 反力体範囲別計算 and act
   // on the range window that opens (when given).
@@ -196,6 +199,42 @@ TEST_F(HanRept, RangeRowsAndTotalsOfTheCase) {
   });
   EXPECT_TRUE(seen);
   EXPECT_EQ(CurrentHanRept().caseNo, 0);
+  // The frame drawing got the case's anchor values.
+  EXPECT_EQ(SelvoDataObject()->Text("Tendon").value_or("?"), "E5-4");
+  EXPECT_EQ(SelvoDataObject()->Text("Anckeikaku").value_or("?"), "30");
+}
+
+TEST_F(HanRept, ReportOutputHandsTheTickedRangeOver) {
+  struct Call {
+    int range;
+    float force;
+    float width;
+    std::string selected;
+  };
+  std::vector<Call> calls;
+  frmHanRept::HanReportStep = [&](int range, const typHanInf& han, const typHan2Inf&, const std::string& selected) {
+    calls.push_back({range, han.SekkeiAnchor, han.DanmenKeijou[1][1], selected});
+  };
+  Open(0, [&](frmHanRept* w) {
+    EXPECT_TRUE(w->CmdHanReportOut->isEnabled());
+    // Row 2 shows range 3 (engine range 2).
+    forms::Grid& g = *w->SprdList;
+    g.SetText(1, 2, "1");
+    w->SprdList_ButtonClicked(1, 2, 1);
+    ft::Click(w, "CmdHanReportOut");
+    // A row without a range hands nothing over.
+    g.SetText(1, 4, "1");
+    w->SprdList_ButtonClicked(1, 4, 1);
+    ft::ScriptMsgBox({forms::vbOK});
+    ft::Click(w, "CmdHanReportOut");
+    EXPECT_TRUE(w->isVisible());  // the range window stays open
+  });
+  frmHanRept::HanReportStep = nullptr;
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].range, 2);
+  EXPECT_FLOAT_EQ(calls[0].force, 300);
+  EXPECT_FLOAT_EQ(calls[0].width, 300);
+  EXPECT_EQ(calls[0].selected, "D13");
 }
 
 TEST_F(HanRept, CostsNotComputedAreEmptyAndMaintenanceLeftOut) {
@@ -253,6 +292,11 @@ TEST_F(HanRept, SheetPreviewAndWord) {
     bool previewed = false;
     ft::OnNextModal([&](QWidget* p) {
       previewed = p->objectName() == "frmPreview";
+      if (auto* pw = qobject_cast<report::PreviewWindow*>(p)) {
+        EXPECT_EQ(pw->JiveViewCtrl1->Pages().pages.size(), 1u);
+        if (const char* env = std::getenv("KORVEL_RENDER_DIR"))
+          report::SavePagePng(pw->JiveViewCtrl1->Pages(), 0, QString::fromUtf8(env) + "/hanrept_page.png", 110);
+      }
       p->close();
     });
     ft::Click(w, "CmdPrint(0)");
@@ -268,10 +312,29 @@ TEST_F(HanRept, SheetPreviewAndWord) {
     // The work file of the preview is not left behind.
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "KorvelAuto" / "ANC_SET.rdf"));
 
+    // 範囲別一覧印刷: the one page on the printer (a PDF here).
+    const std::string pdf = (out.Path() / "printed.pdf").string();
+    setenv("KORVEL18_PRINT_PDF", pdf.c_str(), 1);
+    ft::Click(w, "CmdPrint(1)");
+    unsetenv("KORVEL18_PRINT_PDF");
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(report::QtOutputHost::LastPrintedPages(), 1);
+
     ft::Click(w, "CmdWordOut");
     EXPECT_TRUE(std::filesystem::exists(frmHanRept::WordOutputPath));
     EXPECT_FALSE(w->IsBusy());
     EXPECT_TRUE(w->FrameButton->isEnabled());
+
+    // Closing is refused while the output runs.
+    std::filesystem::remove(frmHanRept::WordOutputPath);
+    bool stayed = false;
+    frmHanRept::OnWordWait = [&](forms::WaitWindow&) {
+      w->close();
+      stayed = w->isVisible() && w->IsBusy();
+    };
+    ft::Click(w, "CmdWordOut");
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(std::filesystem::exists(frmHanRept::WordOutputPath));
 
     // Cancel in the wait window: no document, the window is usable again.
     std::filesystem::remove(frmHanRept::WordOutputPath);
@@ -280,4 +343,20 @@ TEST_F(HanRept, SheetPreviewAndWord) {
     EXPECT_FALSE(std::filesystem::exists(frmHanRept::WordOutputPath));
     EXPECT_TRUE(w->FrameButton->isEnabled());
   });
+}
+
+TEST_F(HanRept, SecondaryProductTurnedByFortyFiveDegrees) {
+  projectfile::Records().HanInf.Type_Han = 6;  // a precast product
+  layoutcond::State().AutoCalcHan2.IsSemiSquare45do = -1;
+  Open(0, [&](frmHanRept* w) {
+    EXPECT_EQ(w->Variant(), 3);
+    EXPECT_FALSE(w->LblSemiSquer45do->isHidden());
+    for (int c = 7; c <= 11; ++c) EXPECT_TRUE(w->SprdList->ColHidden(c)) << c;
+    ft::OnNextModal([](QWidget* p) { p->close(); });
+    ft::Click(w, "CmdPrint(0)");
+    EXPECT_EQ(HanRangeSheetData().IsSemiSquer, -1);
+  });
+  // Not turned: the note stays hidden.
+  layoutcond::State().AutoCalcHan2.IsSemiSquare45do = 0;
+  Open(0, [&](frmHanRept* w) { EXPECT_TRUE(w->LblSemiSquer45do->isHidden()); });
 }
