@@ -502,6 +502,8 @@ TEST_F(Runner, CostListOnThePrinterInThePreviewAndInWord) {
   unsetenv("KORVEL18_PRINT_PDF");
   clsFrmOut::SetMainEXEPath(savedPath);
   clsFrmOut::SetAncDBDataPath(savedDb);
+}
+
 // The result panel lists the shown case: one line per anchored row of the
 // case with its free length, and the totals over them; per 10 m of slope
 // each row has 10 / a anchors.
