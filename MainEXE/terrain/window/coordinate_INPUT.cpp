@@ -296,7 +296,6 @@ void coordinate_INPUT::Build() {
   Frame3 = new QGroupBox(Q("計算結果"), this);
   Frame3->setObjectName("Frame3");
   auto* f3 = new QVBoxLayout(Frame3);
-  f3->addWidget(new QLabel(Q("自動計算の結果はまだありません。"), Frame3));
   BuildLenTables(f3);
   f3->addStretch(1);
   CmdReplace[1] = new forms::CommandButton(Q("座標表示"), Frame3, "CmdReplace(1)");
