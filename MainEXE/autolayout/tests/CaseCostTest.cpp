@@ -439,3 +439,40 @@ TEST(CaseCostPass, PartlyFilledReactionBodyEntriesAreNotPriced) {
   // The same case with its bodies is priced by the same pass afterwards.
   EXPECT_EQ(pass.Estimate(FrameCase()).lngSumFrame, 452502);
 }
+
+// A flat-block case: one block design copied into both ranges, counted per
+// 10 m by the rows of each range, from the delivered rates of the flat
+// block (loss factor 1.02, factors 1.0, misc 2 % of all) and the
+// cast-in-place grade (19, 1, 0): pouring 13,500, formwork 7,800, concrete
+// 16,500 yen.
+// Block 1.2 x 1.0 m, 250 mm thick: volume 0.3 m3, formwork (1.2 + 1.0) x 2 x
+// 0.25 + 1.2 x 1.0 = 2.3 m2. One block: 0.3 x 13,500 = 4,050; 2.3 x 7,800 =
+// 17,940; 0.3 x 1.02 = 0.306 x 16,500 = 5,049; 27,039 yen.
+// Range 1, 2 rows at a = 2.5 m: 8 blocks, 216,312; misc 4,326.24 -> 4,326;
+// 220,638 yen. Range 2, 1 row: 4 blocks, 108,156; misc 2,163.12 -> 2,163;
+// 110,319 yen. Case 330,957 yen, 12 blocks.
+TEST(CaseCostPass, FlatBlockCaseCostedPerRangeFromTheDeliveredRates) {
+  DeliveredCostFiles files;
+  HanProject p;
+  DeliveredCostFiles::Name(p.ch);
+  LayoutCase c = FrameCase();
+  auto hani = std::make_shared<HaniKekkaSet>(*c.hani);
+  for (int r : {1, 2}) {
+    typHanHaniKekka& k = (*hani)[static_cast<size_t>(r)];
+    k.Length1 = 1.2;
+    k.Length2 = 1.0;
+    k.BodyWidth = 1200;
+    k.BodyHeight = 250;
+  }
+  c.hani = hani;
+  CaseCostPass pass(p.Setup(3));
+  const CaseCost g = pass.Estimate(c);
+  ASSERT_EQ(pass.LoadError(), "");
+  EXPECT_EQ(pass.Conditions().frame[1].intNo, 4);
+  const typESTY_RESULT& r = pass.Results()[1];
+  ASSERT_EQ(r.lngSumFrameStep.size(), 3u);
+  EXPECT_EQ(r.lngSumFrameStep[1], 220638);
+  EXPECT_EQ(r.lngSumFrameStep[2], 110319);
+  EXPECT_EQ(g.lngSumFrame, 330957);
+  EXPECT_FLOAT_EQ(g.sglSuryoFrame, 12.0f);
+}
