@@ -476,3 +476,26 @@ TEST(CaseCostPass, FlatBlockCaseCostedPerRangeFromTheDeliveredRates) {
   EXPECT_EQ(g.lngSumFrame, 330957);
   EXPECT_FLOAT_EQ(g.sglSuryoFrame, 12.0f);
 }
+
+// The same frames sprayed: priced by the metre of the grade of the beam
+// (width x height up to 150², 200², 300², ...), the delivered rows (20,
+// class, 0) 12,400 yen for class 3 and 16,800 for class 4, misc 2 % of all.
+// Range 1, 300 x 300 = 300² is class 3 (inclusive): 29.6 m x 12,400 =
+// 367,040; misc 7,340.8 -> 7,341; 374,381 yen. Range 2, 400 x 400 class 4:
+// 12.4 m x 16,800 = 208,320; misc 4,166.4 -> 4,166; 212,486 yen.
+TEST(CaseCostPass, SprayedFrameCaseCostedByTheGradeOfEachRange) {
+  DeliveredCostFiles files;
+  HanProject p;
+  DeliveredCostFiles::Name(p.ch);
+  CaseCostPass pass(p.Setup(2));
+  const CaseCost g = pass.Estimate(FrameCase());
+  ASSERT_EQ(pass.LoadError(), "");
+  EXPECT_EQ(pass.Conditions().frame[1].intStdd1, 3);
+  EXPECT_EQ(pass.Conditions().frame[2].intStdd1, 4);
+  const typESTY_RESULT& r = pass.Results()[1];
+  ASSERT_EQ(r.lngSumFrameStep.size(), 3u);
+  EXPECT_EQ(r.lngSumFrameStep[1], 374381);
+  EXPECT_EQ(r.lngSumFrameStep[2], 212486);
+  EXPECT_EQ(g.lngSumFrame, 586867);
+  EXPECT_FLOAT_EQ(g.sglSuryoFrame, 42.0f);
+}
