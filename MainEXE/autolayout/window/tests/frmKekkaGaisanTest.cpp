@@ -52,8 +52,7 @@ struct KekkaGaisan : ::testing::Test {
     ch.CalendarDay = 30;
     projectfile::Records().HanInf.Type_Han = 0;  // cast-in-place frames
     // Case 0 without reaction bodies, case 1 the frame case of the cost
-    // tests (452,502 yen: CaseCostTest works it by hand), case 2 its
-    // second range only.
+    // tests (452,502 yen: CaseCostTest works it by hand).
     autolayout::RunResult run;
     LayoutCase none = autolayout::testcases::FrameCase();
     none.hani.reset();
@@ -61,6 +60,11 @@ struct KekkaGaisan : ::testing::Test {
     none.han.IsFit = false;
     run.cases.push_back(none);
     run.cases.push_back(autolayout::testcases::FrameCase());
+    // Case 2 a combination the anchor component could not design: no
+    // quantity record of its own.
+    LayoutCase undesigned = autolayout::testcases::FrameCase();
+    undesigned.hasQuantity = false;
+    run.cases.push_back(undesigned);
     for (LayoutCase& c : run.cases) {
       c.kekka.Dansuu = 3;
       c.kekka.AncRyoku = 300;
@@ -167,6 +171,13 @@ TEST_F(KekkaGaisan, SummaryOfTheTickedCasesReactionBodies) {
     EXPECT_EQ(handed[i].comm.intStepNumAnc, 3);
     EXPECT_FLOAT_EQ(handed[i].anc[3].sglFreeL, 7.5f);  // the case's third row
   }
+
+  // A case without a record of its own is not summarised from another's.
+  Tick(k, RowOfCase(k, 2));
+  ft::ScriptMsgBox({forms::vbOK});
+  ft::Click(&k, "CmdGaisan(0)");
+  EXPECT_EQ(ft::ShownMsgBoxes().back().text, "計算不能なデータのため、概算工事費は計算できません。");
+  EXPECT_EQ(handed.size(), 3u);
 
   // The cost columns of the list carry the same case's amount.
   const int row = RowOfCase(k, 1);
