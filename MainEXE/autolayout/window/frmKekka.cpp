@@ -171,6 +171,9 @@ void frmKekka::Build() {
   for (auto* b : CmdGaisan) CommonControl::SetNotAvailable(b);
   BuildCommands();
   BuildGaisanCommands();
+  BuildHanRept();
+  BuildCaseOutputs();
+  ConnectIchiran();
 
   connect(CmdSort, &QPushButton::clicked, this, [this] { CmdSort_Click(); });
   connect(CmdCopy, &QPushButton::clicked, this, [this] { CmdCopy_Click(); });
@@ -481,6 +484,7 @@ void frmKekka::Check_Clicked(int row, bool on) {
   }
   SetRowColor(old, row);
   if (IndexSet) IndexSet(CaseOfRow(row));
+  UpdateKekkaXml(row, false);
 }
 
 void frmKekka::SetBusy(int state) {
