@@ -41,8 +41,7 @@ void frmKekka::CmdHanryokutai_Click() {
   if (CaseEstimate) {
     est = CaseEstimate(k);
   } else {
-    autolayout::CaseCostPass pass(
-        autolayout::CaseCostSetup{&r.CondChoice, &layoutcond::State(), static_cast<int16_t>(r.HanInf.Type_Han + 1)});
+    autolayout::CaseCostPass pass(CostSetup());  // with the reaction-body records, so its bodies are priced
     pass.Estimate(c);
     est = pass.Results();
   }

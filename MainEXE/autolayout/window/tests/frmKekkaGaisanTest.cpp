@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "MainEXE/autolayout/HanRept.h"
 #include "MainEXE/autolayout/LayoutResults.h"
 #include "MainEXE/autolayout/tests/CaseFixtures.h"
 #include "MainEXE/autolayout/window/frmKekka.h"
@@ -178,6 +179,16 @@ TEST_F(KekkaGaisan, SummaryOfTheTickedCasesReactionBodies) {
   ft::Click(&k, "CmdGaisan(0)");
   EXPECT_EQ(ft::ShownMsgBoxes().back().text, "計算不能なデータのため、概算工事費は計算できません。");
   EXPECT_EQ(handed.size(), 3u);
+
+  // The reaction-body results per range of the same case receive each
+  // range's own reaction-body cost from the same estimate.
+  Tick(k, RowOfCase(k, 1));
+  ft::OnNextModal([](QWidget* w) { w->close(); });
+  ft::Click(&k, "CmdHanryokutai");
+  const autolayout::HanReptCase& rept = autolayout::CurrentHanRept();
+  EXPECT_EQ(rept.caseNo, 1);
+  EXPECT_EQ(rept.hani[1].ReportLong[1], 282930);
+  EXPECT_EQ(rept.hani[2].ReportLong[1], 169572);
 
   // The cost columns of the list carry the same case's amount.
   const int row = RowOfCase(k, 1);
