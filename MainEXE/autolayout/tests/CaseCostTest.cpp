@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "MainEXE/autolayout/CaseCost.h"
 #include "MainEXE/autolayout/LayoutResults.h"
@@ -365,6 +366,23 @@ struct DeliveredCostFiles {
   }
 };
 
+// Cases priced from the delivered files on the project's records.
+struct DeliveredRates : ::testing::Test {
+  DeliveredCostFiles files;
+  HanProject p;
+  void SetUp() override { DeliveredCostFiles::Name(p.ch); }
+  // The reaction-body amount of each range, their sum and the quantity.
+  static void ExpectRanges(const CaseCostPass& pass, const CaseCost& g, std::vector<int32_t> steps, int32_t total,
+                           float quantity) {
+    EXPECT_EQ(pass.LoadError(), "");
+    const typESTY_RESULT& r = pass.Results()[1];
+    ASSERT_EQ(r.lngSumFrameStep.size(), steps.size() + 1);
+    for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(r.lngSumFrameStep[i + 1], steps[i]) << "range entry " << i + 1;
+    EXPECT_EQ(g.lngSumFrame, total);
+    EXPECT_FLOAT_EQ(g.sglSuryoFrame, quantity);
+  }
+};
+
 // The reaction-body cost of each range of a frame case, from the delivered
 // cast-in-place rates: concrete loss factor 1.02, quantity factors 1.0, misc
 // 2 % of all; grade (19, 1, 0) pouring 13,500 yen/m3, formwork 7,800 yen/m2,
@@ -384,20 +402,11 @@ struct DeliveredCostFiles {
 //   13,407 yen. 12.4 x 13,407 = 166,246.8 -> 166,247; misc 3,324.94 -> 3,325;
 //   range 169,572 yen.
 // Case: 452,502 yen, 42.0 m of frame; 452 thousand yen in the list.
-TEST(CaseCostPass, FrameCaseCostedPerRangeFromTheDeliveredRates) {
-  DeliveredCostFiles files;
-  HanProject p;
-  DeliveredCostFiles::Name(p.ch);
+TEST_F(DeliveredRates, FrameCaseCostedPerRange) {
   CaseCostPass pass(p.Setup(1));
   LayoutCase c = FrameCase();
   CaseCost g = pass.Estimate(c);
-  ASSERT_EQ(pass.LoadError(), "");
-  const typESTY_RESULT& r = pass.Results()[1];
-  ASSERT_EQ(r.lngSumFrameStep.size(), 3u);
-  EXPECT_EQ(r.lngSumFrameStep[1], 282930);
-  EXPECT_EQ(r.lngSumFrameStep[2], 169572);
-  EXPECT_EQ(g.lngSumFrame, 452502);
-  EXPECT_FLOAT_EQ(g.sglSuryoFrame, 42.0f);
+  ExpectRanges(pass, g, {282930, 169572}, 452502, 42.0f);
   EXPECT_GT(g.sglSumFrameDay, 0);
 
   // The list: 452 in the reaction-body column; with an anchor amount of
@@ -419,10 +428,7 @@ TEST(CaseCostPass, FrameCaseCostedPerRangeFromTheDeliveredRates) {
 // A case whose reaction bodies were not chosen, or costed without the
 // project's reaction-body records, has entries with rows and spacing only:
 // its reaction-body share is not set, never 0 yen.
-TEST(CaseCostPass, PartlyFilledReactionBodyEntriesAreNotPriced) {
-  DeliveredCostFiles files;
-  HanProject p;
-  DeliveredCostFiles::Name(p.ch);
+TEST_F(DeliveredRates, PartlyFilledReactionBodyEntriesAreNotPriced) {
   LayoutCase noBodies = FrameCase();
   noBodies.hani.reset();
   CaseCostPass pass(p.Setup(1));
@@ -438,4 +444,46 @@ TEST(CaseCostPass, PartlyFilledReactionBodyEntriesAreNotPriced) {
   EXPECT_EQ(listed.len.HanKingaku, -1);  // shown empty, not 0
   // The same case with its bodies is priced by the same pass afterwards.
   EXPECT_EQ(pass.Estimate(FrameCase()).lngSumFrame, 452502);
+}
+
+// A flat-block case: one block design copied into both ranges, counted per
+// 10 m by the rows of each range, from the delivered rates of the flat
+// block (loss factor 1.02, factors 1.0, misc 2 % of all) and the
+// cast-in-place grade (19, 1, 0): pouring 13,500, formwork 7,800, concrete
+// 16,500 yen.
+// Block 1.2 x 1.0 m, 250 mm thick: volume 0.3 m3, formwork (1.2 + 1.0) x 2 x
+// 0.25 + 1.2 x 1.0 = 2.3 m2. One block: 0.3 x 13,500 = 4,050; 2.3 x 7,800 =
+// 17,940; 0.3 x 1.02 = 0.306 x 16,500 = 5,049; 27,039 yen.
+// Range 1, 2 rows at a = 2.5 m: 8 blocks, 216,312; misc 4,326.24 -> 4,326;
+// 220,638 yen. Range 2, 1 row: 4 blocks, 108,156; misc 2,163.12 -> 2,163;
+// 110,319 yen. Case 330,957 yen, 12 blocks.
+TEST_F(DeliveredRates, FlatBlockCaseCostedPerRange) {
+  LayoutCase c = FrameCase();
+  auto hani = std::make_shared<HaniKekkaSet>(*c.hani);
+  for (int r : {1, 2}) {
+    typHanHaniKekka& k = (*hani)[static_cast<size_t>(r)];
+    k.Length1 = 1.2;
+    k.Length2 = 1.0;
+    k.BodyWidth = 1200;
+    k.BodyHeight = 250;
+  }
+  c.hani = hani;
+  CaseCostPass pass(p.Setup(3));
+  const CaseCost g = pass.Estimate(c);
+  EXPECT_EQ(pass.Conditions().frame[1].intNo, 4);
+  ExpectRanges(pass, g, {220638, 110319}, 330957, 12.0f);
+}
+
+// The same frames sprayed: priced by the metre of the grade of the beam
+// (width x height up to 150², 200², 300², ...), the delivered rows (20,
+// class, 0) 12,400 yen for class 3 and 16,800 for class 4, misc 2 % of all.
+// Range 1, 300 x 300 = 300² is class 3 (inclusive): 29.6 m x 12,400 =
+// 367,040; misc 7,340.8 -> 7,341; 374,381 yen. Range 2, 400 x 400 class 4:
+// 12.4 m x 16,800 = 208,320; misc 4,166.4 -> 4,166; 212,486 yen.
+TEST_F(DeliveredRates, SprayedFrameCaseCostedByTheGradeOfEachRange) {
+  CaseCostPass pass(p.Setup(2));
+  const CaseCost g = pass.Estimate(FrameCase());
+  EXPECT_EQ(pass.Conditions().frame[1].intStdd1, 3);
+  EXPECT_EQ(pass.Conditions().frame[2].intStdd1, 4);
+  ExpectRanges(pass, g, {374381, 212486}, 586867, 42.0f);
 }

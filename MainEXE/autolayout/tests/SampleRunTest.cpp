@@ -308,15 +308,16 @@ TEST_F(SampleRun, CostPassPricesEachCaseFromItsOwnRecords) {
       if (!priced) priced = &c;
     }
     // Every case whose sprayed frames were chosen hands each range its
-    // body; the estimate prices it from the cost files that hold the
-    // sprayed frame's rates, and otherwise leaves it not set, never 0 yen.
+    // body and is priced from the delivered sprayed-frame rows; a case
+    // without bodies stays not set.
     if (c.kekka.ErrNo == 0 && c.hani) {
       CaseConditions k;
       ASSERT_TRUE(SetCaseConditions(c, setup, 1, k));
       EXPECT_TRUE(k.framesComplete);
       EXPECT_EQ(k.frame[1].intNo, 2);
       EXPECT_GT(k.frame[1].usrMainSize.sglWidth, 0);
-      EXPECT_NE(c.len.HanKingaku, 0);
+      EXPECT_GT(c.len.HanKingaku, 0);
+      EXPECT_GT(c.len.HanSuuryou, 0);
     } else {
       EXPECT_EQ(c.len.HanKingaku, -1);
     }

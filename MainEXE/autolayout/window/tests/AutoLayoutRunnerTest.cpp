@@ -351,11 +351,11 @@ TEST_F(Runner, ResultsWindowCostsTheCasesAndExportsTheList) {
       EXPECT_GE(row[15].value, last);
       last = row[15].value;
     }
-    // The sample's frames are priced too: the total is the anchor and the
-    // reaction-body amounts in thousands of yen.
-    if (c.kekka.ErrNo == 0 && c.len.HanKingaku > 0)
-      EXPECT_EQ(k->SpreadTotal->GetText(1, 1),
-                vb::Format(c.len.AncKingaku / 1000 + c.len.HanKingaku / 1000, "#,##0"));
+    // The sample's sprayed frames are priced too: the total is the anchor
+    // and the reaction-body amounts in thousands of yen.
+    ASSERT_GT(c.len.HanKingaku, 0);
+    EXPECT_EQ(k->SpreadTotal->GetText(1, 1),
+              vb::Format(c.len.AncKingaku / 1000 + c.len.HanKingaku / 1000, "#,##0"));
 
     frmKekka::SaveAsHook = [](const QString&, const QString&) { return QString(); };
     ft::Click(k, "CmdExcelSelf");
@@ -369,7 +369,7 @@ TEST_F(Runner, ResultsWindowCostsTheCasesAndExportsTheList) {
     EXPECT_TRUE(std::filesystem::exists(book));
     EXPECT_TRUE(k->CmdClose->isEnabled());  // the busy state ended
     frmKekka::SaveAsHook = nullptr;
-    k->resize(1400, 700);
+    k->resize(1640, 700);
     EXPECT_TRUE(forms::RenderToPng(k, QString::fromStdString((dir / "autolayout_results_cost.png").string())));
   });
   EXPECT_TRUE(seen);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "MainEXE/autolayout/HanRept.h"
 #include "MainEXE/autolayout/LayoutResults.h"
 #include "MainEXE/autolayout/tests/CaseFixtures.h"
 #include "MainEXE/autolayout/window/frmKekka.h"
@@ -52,8 +53,7 @@ struct KekkaGaisan : ::testing::Test {
     ch.CalendarDay = 30;
     projectfile::Records().HanInf.Type_Han = 0;  // cast-in-place frames
     // Case 0 without reaction bodies, case 1 the frame case of the cost
-    // tests (452,502 yen: CaseCostTest works it by hand), case 2 its
-    // second range only.
+    // tests (452,502 yen: CaseCostTest works it by hand).
     autolayout::RunResult run;
     LayoutCase none = autolayout::testcases::FrameCase();
     none.hani.reset();
@@ -61,6 +61,11 @@ struct KekkaGaisan : ::testing::Test {
     none.han.IsFit = false;
     run.cases.push_back(none);
     run.cases.push_back(autolayout::testcases::FrameCase());
+    // Case 2 a combination the anchor component could not design: no
+    // quantity record of its own.
+    LayoutCase undesigned = autolayout::testcases::FrameCase();
+    undesigned.hasQuantity = false;
+    run.cases.push_back(undesigned);
     for (LayoutCase& c : run.cases) {
       c.kekka.Dansuu = 3;
       c.kekka.AncRyoku = 300;
@@ -167,6 +172,23 @@ TEST_F(KekkaGaisan, SummaryOfTheTickedCasesReactionBodies) {
     EXPECT_EQ(handed[i].comm.intStepNumAnc, 3);
     EXPECT_FLOAT_EQ(handed[i].anc[3].sglFreeL, 7.5f);  // the case's third row
   }
+
+  // A case without a record of its own is not summarised from another's.
+  Tick(k, RowOfCase(k, 2));
+  ft::ScriptMsgBox({forms::vbOK});
+  ft::Click(&k, "CmdGaisan(0)");
+  EXPECT_EQ(ft::ShownMsgBoxes().back().text, "計算不能なデータのため、概算工事費は計算できません。");
+  EXPECT_EQ(handed.size(), 3u);
+
+  // The reaction-body results per range of the same case receive each
+  // range's own reaction-body cost from the same estimate.
+  Tick(k, RowOfCase(k, 1));
+  ft::OnNextModal([](QWidget* w) { w->close(); });
+  ft::Click(&k, "CmdHanryokutai");
+  const autolayout::HanReptCase& rept = autolayout::CurrentHanRept();
+  EXPECT_EQ(rept.caseNo, 1);
+  EXPECT_EQ(rept.hani[1].ReportLong[1], 282930);
+  EXPECT_EQ(rept.hani[2].ReportLong[1], 169572);
 
   // The cost columns of the list carry the same case's amount.
   const int row = RowOfCase(k, 1);
