@@ -142,8 +142,11 @@ void BM_AutoLayout500WithReactionBodies(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoLayout500WithReactionBodies)->Unit(benchmark::kMillisecond);
 
+// As the results window sets it up, with the reaction-body records, so the
+// reaction bodies are priced too.
 autolayout::CaseCostSetup CostSetup(ProjectState& st) {
-  return {&st.r.CondChoice, &st.lc, static_cast<int16_t>(st.r.HanInf.Type_Han + 1)};
+  return {&st.r.CondChoice, &st.lc, static_cast<int16_t>(st.r.HanInf.Type_Han + 1),
+          &st.r.HanInf,     &st.r.Han2Inf, st.p.Uragome.get()};
 }
 
 // The cost pass as the results window runs it on its first opening.
