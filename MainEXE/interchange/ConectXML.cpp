@@ -1,9 +1,7 @@
 #include "MainEXE/interchange/ConectXML.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "MainEXE/project/VersionInfo.h"
+#include "MainEXE/shell/startup/StartupMode.h"
 #include "common/dbxml/XMLModule.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
@@ -131,14 +129,9 @@ bool WriteKekkaXml(const CDataTVEKKekkaList& list, int index, const std::string&
   }
 }
 
-bool DeleteKekkaXml(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return true;
-  return std::filesystem::remove(path, ec) && !ec;
-}
-
 void WriteKekkaXml(int index) { WriteKekkaXml(KekkaList(), index, KekkaXmlPath()); }
 
-void DeleteKekkaXml() { DeleteKekkaXml(KekkaXmlPath()); }
+// The start-up and the main window remove the same file.
+void DeleteKekkaXml() { mdlMain::DeleteTVEKInputXml(sys::GetAppPath()); }
 
 }  // namespace ConectXML

@@ -25,10 +25,8 @@ std::string KekkaXmlBytes(const CDataTVEKKekkaItem& r);
 // renamed). Nothing happens with an empty list; false, nothing written, for
 // an index outside the list or a file that cannot be written.
 bool WriteKekkaXml(const CDataTVEKKekkaList& list, int index, const std::string& path);
-// Deletes the file when it exists; false when it is there and cannot go.
-bool DeleteKekkaXml(const std::string& path);
-
-// The same on the program's list and file.
+// The program's list and file: record index written; the file deleted
+// when it exists.
 void WriteKekkaXml(int index);
 void DeleteKekkaXml();
 

@@ -32,10 +32,7 @@ void Enable(QWidget* w) {
 bool CaseAnchorConditions(int k, autolayout::CaseConditions& cond) {
   const auto& cases = autolayout::Results().run.cases;
   if (k < 0 || k >= static_cast<int>(cases.size())) return false;
-  ProjectFileRecords& r = projectfile::Records();
-  const autolayout::CaseCostSetup setup{&r.CondChoice, &layoutcond::State(),
-                                        static_cast<int16_t>(r.HanInf.Type_Han + 1)};
-  return autolayout::SetCaseConditions(cases[static_cast<size_t>(k)], setup, 1, cond);
+  return autolayout::SetCaseConditions(cases[static_cast<size_t>(k)], frmKekka::CostSetup(), 1, cond);
 }
 
 }  // namespace

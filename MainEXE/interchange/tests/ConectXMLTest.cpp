@@ -135,9 +135,6 @@ TEST(ConectXML, OneFileFollowsTheDesignatedCase) {
   for (int bad : {0, 4, -1}) EXPECT_FALSE(ConectXML::WriteKekkaXml(list, bad, path)) << bad;
   EXPECT_NE(Utf8Of(testsupport::ReadAll(path)).find("<Td>400</Td>"), std::string::npos);
 
-  EXPECT_TRUE(ConectXML::DeleteKekkaXml(path));
-  EXPECT_FALSE(fs::exists(path));
-  EXPECT_TRUE(ConectXML::DeleteKekkaXml(path));  // nothing there: nothing to do
 }
 
 TEST(ConectXML, ProgramFolderFileThroughTheProgramsList) {
@@ -151,6 +148,8 @@ TEST(ConectXML, ProgramFolderFileThroughTheProgramsList) {
   ConectXML::WriteKekkaXml(1);
   EXPECT_NE(Utf8Of(testsupport::ReadAll(file)).find("<Td>250</Td>"), std::string::npos);
   ConectXML::DeleteKekkaXml();
+  EXPECT_FALSE(fs::exists(file));
+  ConectXML::DeleteKekkaXml();  // nothing there: nothing to do
   EXPECT_FALSE(fs::exists(file));
   ConectXML::KekkaList().InitData();
 }
