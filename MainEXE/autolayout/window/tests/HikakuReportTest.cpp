@@ -175,6 +175,18 @@ TEST_F(Hikaku, ChooseUpToTwelveAndWriteTheBook) {
     EXPECT_TRUE(ft::ShownMsgBoxes().back().text.startsWith(QString::fromUtf8("Excelファイルに書き出しました。")))
         << ft::ShownMsgBoxes().back().text.toStdString();
     EXPECT_EQ(h->SelectCount, 4);
+    // A book that cannot be written is reported with its reason, never as
+    // written.
+    const std::string bad = folder.Path().string() + "/no such folder/比較表.xlsx";
+    ft::ScriptFileDialog({QString::fromStdString(bad)});
+    ft::ScriptMsgBox({forms::vbOK});
+    ft::Click(h, "CmdExcel");
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 4u);
+    const std::string failed = ft::ShownMsgBoxes().back().text.toStdString();
+    EXPECT_EQ(failed.rfind("Excelファイルへの出力ができませんでした。\n", 0), 0u) << failed;
+    EXPECT_GT(failed.size(), std::string("Excelファイルへの出力ができませんでした。\n\n").size()) << failed;
+    EXPECT_FALSE(std::filesystem::exists(bad));
+    EXPECT_TRUE(h->isEnabled());
     // The slots are rows 1 to 4 in grid order, with the lengths of the
     // recalculated cases.
     for (int s = 1; s <= 4; ++s) {
