@@ -312,3 +312,28 @@ TEST(ProposalBook, AncLenText) {
   EXPECT_EQ(AncLenText(12.46, 10.04), "10.0～12.5");
   EXPECT_EQ(AncLenText(kNo, 10), "");
 }
+
+// A damaged template (bytes changed, lines cut) gives a book or a reported
+// error, never a crash.
+TEST(ProposalBook, DamagedTemplateIsSafe) {
+  testsupport::TempDir dir;
+  const std::string good = TemplateText();
+  ASSERT_FALSE(good.empty());
+  uint32_t seed = 12345;
+  auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+  for (int i = 0; i < 30; ++i) {
+    std::string t = good;
+    for (int n = 0; n < 20; ++n) t[next() % t.size()] = static_cast<char>(next() & 0xFF);
+    if (i % 3 == 0) t.resize(next() % t.size());
+    FillSlots(4);
+    ProposalBookInput in;
+    in.templateText = t;
+    in.ijikanri = i % 2 == 0;
+    ProposalBookHooks h;
+    h.estimate = [](int16_t index) { return Lines(static_cast<int16_t>(index % 40)); };
+    try {
+      WriteProposalBook(dir.Str() + "/f.xlsx", in, 4, h);
+    } catch (const vb::VbError&) {
+    }
+  }
+}
