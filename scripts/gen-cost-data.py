@@ -533,6 +533,18 @@ PLATE_PRODUCTS = [(26, "FFU", (1, 2), 12, 38000, 2500), (57, "SMF", (1, 2, 3, 4)
                   (76, "APL", (1,), 12, 28000, 1500), (90, "AS", (1,), 12, 47000, 2500),
                   (91, "ASRC", (1, 2), 12, 43000, 2500), (92, "ESCON", (1, 2), 12, 40000, 2000)]
 BACKFILL_THICK = [5, 10, 15, 20]
+# Sprayed frame: metres a day by frame size 150 .. 600 mm, and the price a metre
+# of the grade rows (20, size class 1..6, 0), which price the child beams too.
+SPRAY_OUTPUT = [60.0, 50.0, 40.0, 30.0, 25.0, 20.0]
+SPRAY_SIZES = [150, 200, 300, 400, 500, 600]
+SPRAY_PRICE = [6800, 8500, 12400, 16800, 21500, 26800]
+# PUC plates set a day by size number 0..18: the default, then per shape
+# (cross, semi-square, square; normal then lightweight concrete) three sizes.
+PUC_OUTPUT = [10.0] + [12.0, 10.0, 8.0, 10.0, 8.0, 7.0, 8.0, 7.0, 6.0,
+                       14.0, 12.0, 10.0, 12.0, 10.0, 8.0, 10.0, 8.0, 7.0]
+# Universal board by type A..F: fixing anchors a board and boards formed a day.
+UNI_ANCHORS = [4.0, 4.0, 6.0, 8.0, 10.0, 12.0]
+UNI_OUTPUT = [16.0, 12.0, 10.0, 8.0, 6.0, 5.0]
 BACKFILL_SHARE = {1: 0.6, 2: 0.8, 3: 1.0}
 
 
@@ -550,7 +562,7 @@ def backfill_price(c, i, j):
 
 def frames(o):
     iji(o)
-    o.comment("反力体工 (形のみ)")
+    o.comment("反力体工")
     f = "FrameCommon"
     o.comment("裏込め工: 受圧板寸法 L の上限 (cm) x モルタル厚 (cm) の日当り施工量 (基/日), 区分 1..3")
     o.put(f + ".intCnt1", len(BACKFILL_SIZES) - 1)
@@ -568,12 +580,6 @@ def frames(o):
         o.put(p + ".Zappi", *zappi)
         o.put(p + ".Per", *per)
 
-    def fr1(n):
-        o.put(n + ".Hensei", zero_vals())
-        o.put(n + ".Zappi", 0, 0.0)
-        o.put(n + ".Buga", zero_vals())
-        o.put(n + ".sglVal", [0.0] * 3)
-
     def fr11(n, hensei, outputs, corr):
         rec(n + ".Item", hensei, outputs, (1, 5.0), (1, "基"))
         o.put(n + ".sglVal", corr)
@@ -586,22 +592,36 @@ def frames(o):
     o.put("Frame07.Zappi", 7, 2.0)
     o.put("Frame07.Buga", vals([1.0, 1.0, 1.0]))
     o.put("Frame07.sglVal", [8.0, 40.0, 20.0])
-    o.put("Frame08.Zappi", 0, 0.0)
-    o.put("Frame08.sglVal", [0.0] * 6)
-    fr1("Frame09")
-    fr1("Frame10")
-    fr1("Frame11")
-    for n in ("Frame12", "Frame13"):
-        item(o, n + ".Item")
-        o.put(n + ".sglVal", [0.0] * 3)
-        o.put(n + ".Zappi2", 0, 0.0)
-        o.put(n + ".Zappi3", 0, 0.0)
-    item(o, "Frame14.Item")
-    o.put("Frame14.sglVal", [0.0] * 3)
-    item(o, "Frame14.Item2")
-    o.put("Frame14.Zappi", 0, 0.0)
-    o.put("Frame14.Extra", zero_vals())
-    o.put("Frame14.sglVal2", 0.0)
+    o.comment("吹付枠: 諸雑費, 枠寸法 150, 200, 300, 400, 500, 600mm の日当り施工量 (m/日)")
+    o.put("Frame08.Zappi", 7, 2.0)
+    o.put("Frame08.sglVal", SPRAY_OUTPUT)
+    o.comment("十字ブロック, 平板ブロック, 連続板: 現場打ちと同じ形 (損失係数, 数量係数, 諸雑費, 日当り施工量)")
+    for n, outputs in (("Frame09", [5.0, 30.0, 15.0]), ("Frame10", [6.0, 35.0, 18.0]), ("Frame11", [10.0, 50.0, 25.0])):
+        o.put(n + ".Hensei", vals([1.02]))
+        o.put(n + ".Zappi", 7, 2.0)
+        o.put(n + ".Buga", vals([1.0, 1.0, 1.0]))
+        o.put(n + ".sglVal", outputs)
+    # Setting crew of the plates bought as products: 世話役 1, 普通作業員 2, 特殊運転手 1.
+    plate_crew = [1.0, 0.0, 2.0, 0.0, 0.0, 1.0]
+    o.comment("PCフレーム: 据付の編成, 形状区分 (0 既定, 1 クロス, 2 セミスクエア, 3 スクエア) の日当り据付基数, "
+              "基数補正 (20未満, 20-30, 30以上), 特許料 (全体の %), 諸雑費")
+    rec("Frame12.Item", plate_crew, [8.0, 10.0, 8.0, 6.0], (1, 5.0), (1, "基"))
+    o.put("Frame12.sglVal", [-0.1, 0.0, 0.1])
+    o.put("Frame12.Zappi2", 7, 3.0)
+    o.put("Frame12.Zappi3", 7, 1.0)
+    o.comment("PUC受圧板: 据付の編成, 寸法番号 0..18 の日当り据付基数, 基数補正, 特許料率 (受圧板価格の %), 諸雑費")
+    rec("Frame13.Item", plate_crew, PUC_OUTPUT, (1, 5.0), (1, "基"))
+    o.put("Frame13.sglVal", [-0.1, 0.0, 0.1])
+    o.put("Frame13.Zappi2", 0, 3.0)
+    o.put("Frame13.Zappi3", 7, 1.0)
+    o.comment("フィットフレーム: 据付 (世話役, 特殊作業員, 普通作業員 2), コンクリート打設 (10m3 当り, ポンプ車 h), "
+              "コンクリート係数, 日当り打設量 (m3/日)")
+    rec("Frame14.Item", [1.0, 1.0, 2.0], [12.0], (1, 5.0), (1, "基"))
+    o.put("Frame14.sglVal", [-0.1, 0.0, 0.1])
+    rec("Frame14.Item2", [0.4, 0.8, 1.6], [6.0], (1, 5.0), (10, "m^3"))
+    o.put("Frame14.Zappi", 7, 1.0)
+    o.put("Frame14.Extra", vals([1.02]))
+    o.put("Frame14.sglVal2", 20.0)
     for n in ("Frame15", "Frame16"):
         for i in (1, 2, 3):
             item(o, n + ".Item%d" % i)
@@ -610,14 +630,23 @@ def frames(o):
     o.comment("FFU受圧板: 設置の編成 (人/日), 寸法区分 0..4 の日当り設置基数, 諸雑費")
     rec("Frame17.Item", [1.0, 1.0, 2.0], [10.0, 12.0, 10.0, 8.0, 9.0], (1, 5.0), (1, "基"))
     o.put("Frame17.Zappi", 7, 1.0)
-    o.put("Frame18.Zappi0", 0, 0.0)
-    for i in (1, 2, 3, 4, 5):
-        item(o, "Frame18.Item%d" % i)
-    o.put("Frame18.Zappi", 0, 0.0)
-    item(o, "Frame18.Item7")
-    item(o, "Frame18.Item6")
-    o.put("Frame18.Extra", zero_vals())
-    o.put("Frame18.sglVal", [0.0] * 7)
+    # ZIVOV crews by labour class (0 世話役, 1 特殊作業員, 2 普通作業員, 6 一般運転手, 7 鉄筋工,
+    # 8 型わく工); machine rows 1 crane, 2-7 sprayer, compressor, generator, weigher,
+    # loader, pump (days per basis).
+    o.comment("ZIVOV: 金網材料の諸雑費, ガイドパイプ・鋼製支圧板 (10箇所当り), 鉄筋籠 (1t 当り), "
+              "金網型枠 (100m2 当り), RC受圧板吹付け (10m3 当り), 全体の諸雑費, 下地処理・伝達筒内防食 (10箇所当り), "
+              "係数 (コンクリート, モルタル, 鉄筋, 型枠), 日当り施工量")
+    o.put("Frame18.Zappi0", 3, 5.0)
+    rec("Frame18.Item1", [0.5, 1.0, 1.0], [0.0], (1, 5.0), (10, "箇所"))
+    rec("Frame18.Item2", [0.5, 1.0, 2.0], [0.5], (1, 5.0), (10, "箇所"))
+    rec("Frame18.Item3", [1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 4.0], [0.3], (1, 5.0), (1, "基"))
+    rec("Frame18.Item4", [2.0, 0.0, 4.0, 0.0, 0.0, 0.0, 0.0, 0.0, 6.0], [0.0], (1, 2.0), (100, "m^2"))
+    rec("Frame18.Item5", [1.0, 2.0, 3.0, 0.0, 0.0, 0.0, 1.0], [2.0, 2.0, 2.0, 2.0, 1.0, 2.0], (1, 4.0), (10, "m^3"))
+    o.put("Frame18.Zappi", 7, 1.0)
+    rec("Frame18.Item7", [0.2, 0.0, 0.6], [0.0], (1, 3.0), (10, "箇所"))
+    rec("Frame18.Item6", [0.2, 0.5, 0.5], [0.0], (1, 3.0), (10, "箇所"))
+    o.put("Frame18.Extra", vals([1.10, 1.15, 1.03, 1.10]))
+    o.put("Frame18.sglVal", [30.0, 40.0, 20.0, 30.0, 0.8, 40.0, 8.0])
     o.comment("スーパーメタルフレーム: 型式 1..3 と 4 の編成と日当り据付基数, 基数による補正 (20未満, 20-30, 30以上)")
     rec("Frame19.Item(0)", [1.0, 0.0, 2.0, 0.0, 0.0, 1.0], [12.0, 10.0, 8.0, 7.0], (1, 5.0), (1, "基"))
     rec("Frame19.Item(1)", [1.0, 0.0, 2.0, 0.0, 0.0, 1.0], [6.0], (1, 5.0), (1, "基"))
@@ -651,10 +680,12 @@ def frames(o):
     o.comment("AS鋼製, ASRC, ESCON 受圧板: 編成, 日当り据付基数, 基数による補正")
     for n in ("Frame29", "Frame30", "Frame31"):
         fr11(n, [1.0, 0.0, 2.0, 0.0, 0.0, 1.0], [10.0, 8.0, 6.0], [-0.1, 0.0, 0.1])
+    o.comment("ユニバーサルボード: タイプ A..F の固定用アンカー本数 (本/基) と型枠・鉄筋組立 (基/日) を交互に, "
+              "吹付裏込めの諸雑費率 (厚さ区分 0..6), アンカー打設 (本/日), 吹付 (m3/日), 諸雑費率 (タイプ A..F)")
     vals32 = []
-    for i in range(6):
-        vals32 += [0.0, 0.0]
-    o.put("Frame32", vals32 + [0.0] * 7 + [0.0, 0.0] + [0.0] * 6)
+    for a, b in zip(UNI_ANCHORS, UNI_OUTPUT):
+        vals32 += [a, b]
+    o.put("Frame32", vals32 + [3.0, 3.0, 3.0, 2.0, 2.0, 2.0, 1.0] + [30.0, 6.0] + [5.0, 5.0, 4.0, 4.0, 3.0, 3.0])
 
 
 def buga_source():
@@ -686,7 +717,8 @@ def price_source():
         26: "FFU受圧板", 27: "ZIVOV", 28: "労務費", 29: "削孔損耗材料", 30: "コンクリート・モルタル等",
         31: "機械損料・賃料", 32: "発動発電機", 34: "空気圧縮機", 35: "仮設材損料", 36: "クレーン",
         37: "センターホールジャッキ", 41: "グラウトミキサ", 42: "水中ポンプ", 44: "油圧ポンプ",
-        45: "ラフテレーンクレーン", 55: "KTB引張型SCアンカー", 56: "アンカー工法56",
+        45: "ラフテレーンクレーン", 46: "コンクリートポンプ車", 48: "モルタル・コンクリート吹付機",
+        49: "空気圧縮機(吹付用)", 50: "トラクタショベル", 51: "揚水ポンプ", 53: "計量器", 55: "KTB引張型SCアンカー", 56: "アンカー工法56",
         57: "スーパーメタルフレーム", 58: "PCフレーム", 59: "アンカー工法59", 63: "OPSアンカー",
         64: "アンカー工法64", 65: "ACRフレーム", 66: "GET受圧板", 67: "コアラ受圧板(鋼製)", 68: "RCクロアブロック", 69: "KIT受圧板", 73: "拡径装置", 74: "油圧ユニット", 80: "グラウトポンプ", 81: "流量計", 82: "圧力計", 83: "注入制御装置",
         70: "SSL-M型永久アンカー", 71: "SSL-P型永久アンカー", 72: "拡孔損耗材料(SSL永久アンカー)",
@@ -826,13 +858,14 @@ def price_source():
                                 ("ケーシングアダプタ", "個"), ("カップリング", "個"), ("インナーロッドカップリング", "個"),
                                 ("予備", "個")], start=1):
         parts.append("72, %d, %s, %s, %s" % (i, q(n), q(n), q(u)))
-    # 87 backfill of the pressure plates: grade rows (class, k) name the size limit in cm,
+    # 87 backfill of the pressure plates: grade rows (class, k) hold the size limit in cm,
     # parts 1.. the mortar thicknesses, price rows (class, k) the price by thickness.
     for t, th in enumerate(BACKFILL_THICK, start=1):
         parts.append("87, %d, %s, %s, %s" % (t, q(str(th)), q("モルタル厚 %dcm" % th), q("基")))
     for c in (1, 2, 3):
         for k, size in enumerate(BACKFILL_SIZES, start=1):
-            stdd.append("87, %d, %d, %s, %s" % (c, k, q(str(size)), q("L=%dcm以下" % size)))
+            # The estimate reads the limit from the row's text as a number.
+            stdd.append("87, %d, %d, %s, %s" % (c, k, q(str(size)), q(str(size))))
             tanka.append("87, %d, %d, %s" % (c, k, prices([backfill_price(c, k - 1, j) for j in range(len(BACKFILL_THICK))])))
     # 19 cast-in-place reaction bodies (also the cross and flat blocks and continuous plates),
     # grade (19, 1, 0): part 1 pouring work, 2 formwork, 3 ready-mixed concrete.
@@ -857,6 +890,59 @@ def price_source():
         if code == 76:
             parts.append("76, 1, %s, %s, %s" % (q("アンカーパネル"), q("アンカーパネル"), q("基")))
             parts.append("76, 2, %s, %s, %s" % (q("透水シート"), q("透水シート"), q("m^2")))
+    # 20 sprayed frame: grade rows (20, size class, 0) by the frame or child-beam section,
+    # price 1 a metre.
+    parts.append("20, 1, %s, %s, %s" % (q("吹付枠工"), q("吹付枠工"), q("m")))
+    for k, (size, yen) in enumerate(zip(SPRAY_SIZES, SPRAY_PRICE), start=1):
+        text = "%d×%d" % (size, size)
+        stdd.append("20, %d, 0, %s, %s" % (k, q(text), q(text)))
+        tanka.append("20, %d, 0, %s" % (k, prices([yen])))
+    # The products set by a crew: PC frame 58 (size number 1..9 x catalogue row),
+    # PUC plate 22 (1..18 x row; price 2 its fittings), fit frame 23 (1..4 x row;
+    # price 2 its fittings, material value 1 the concrete of one frame in m3).
+    set_products = [(58, "PC", 9, 18, 85000, 4000, 8000, None), (22, "PUC", 18, 24, 42000, 2500, 3000, 1800),
+                    (23, "FIT", 4, 10, 36000, 3000, 4000, 2400)]
+    for code, name, sizes, rows, base, step, size_step, fittings in set_products:
+        for sz in range(1, sizes + 1):
+            for r in range(1, rows + 1):
+                text = "%s-%d-%02d" % (name, sz, r)
+                stdd.append("%d, %d, %d, %s, %s" % (code, sz, r, q(text), q(text)))
+                row = [base + step * (r - 1) + size_step * (sz - 1)]
+                if fittings:
+                    row.append(fittings)
+                tanka.append("%d, %d, %d, %s" % (code, sz, r, prices(row)))
+                if code == 23:
+                    v = 0.040 + 0.008 * (r - 1) + 0.010 * (sz - 1)
+                    zai.append("23, 0, %d, %d, %s" % (sz, r, ", ".join(["%.3f" % v] + ["-9E+10"] * 19)))
+        parts.append("%d, 1, %s, %s, %s" % (code, q(kinds[code]), q(kinds[code]), q("基")))
+        if fittings:
+            parts.append("%d, 2, %s, %s, %s" % (code, q("付属品"), q("付属品"), q("組")))
+    # The fit frame is filled with concrete: price 1 of (30, 0, 0).
+    zai.append("23, 1, 0, 0, %s" % ", ".join(["1"] + ["-9E+10"] * 19))
+    # 27 ZIVOV by anchor type (27, 1..3, 0): 1 cage steel a kg, 2 wire mesh a m2, 3-8 the
+    # bearing-plate parts, 9-13 the base plates BP40 .. BP80 (price number B / 0.1 + 5).
+    zparts = [("鉄筋(D13・D16)", "kg", 150), ("金網", "m^2", 1200), ("伝達筒", "個", 8500),
+              ("ガイドパイプ", "本", 2200), ("アンカーボルト", "組", 1500), ("防食材", "式", 1800),
+              ("止水材", "個", 900), ("スペーサー", "個", 400)]
+    zparts += [("ベースプレート BP%d" % b, "枚", yen) for b, yen in
+               ((40, 12000), (50, 16500), (60, 21000), (70, 27000), (80, 33500))]
+    for i, (n, u, _) in enumerate(zparts, start=1):
+        parts.append("27, %d, %s, %s, %s" % (i, q(n), q(n), q(u)))
+    for t in (1, 2, 3):
+        text = "ZIVOV タイプ%d" % t
+        stdd.append("27, %d, 0, %s, %s" % (t, q(text), q(text)))
+        row = [x for _, _, x in zparts]
+        row[2] += 1000 * (t - 1)
+        tanka.append("27, %d, 0, %s" % (t, prices(row)))
+    # 93 universal board: (93, 1, 0) prices 1-6 formwork and reinforcement of the types
+    # A..F, 7 a fixing anchor, 8 spraying a m3; the row after it, (93, 1, 1), the patent fee by type.
+    uni = [("型枠・鉄筋加工組立 %sタイプ" % t, "基") for t in "ABCDEF"] + [("固定用アンカー", "本"), ("枠吹付", "m^3")]
+    for i, (n, u) in enumerate(uni, start=1):
+        parts.append("93, %d, %s, %s, %s" % (i, q(n), q(n), q(u)))
+    stdd.append("93, 1, 0, %s, %s" % (q("ユニバーサルボード"), q("ユニバーサルボード")))
+    stdd.append("93, 1, 1, %s, %s" % (q("ユニバーサルボード(特許料)"), q("ユニバーサルボード(特許料)")))
+    tanka.append("93, 1, 0, %s" % prices([38000, 46000, 58000, 72000, 88000, 105000, 3800, 42000]))
+    tanka.append("93, 1, 1, %s" % prices([6000, 7500, 9000, 11000, 13000, 15000]))
     # 28 labour: part i + 1 = labour class i; the row (28, 0, 0) holds the daily wages.
     labour = [("土木一般世話役", 31000), ("特殊作業員", 27500), ("普通作業員", 23800), ("軽作業員", 18600),
               ("とび工", 30400), ("特殊運転手", 28300), ("一般運転手", 24700), ("鉄筋工", 30200),
@@ -887,7 +973,9 @@ def price_source():
     tanka.append("31, 1, 0, %s" % prices([15200, 18500, 0, 0, 0, 2900]))
     for s, t in [(1, "油圧伸縮ジブ型 16t吊"), (2, "油圧伸縮ジブ型 20t吊"), (3, "油圧伸縮ジブ型 25t吊")]:
         stdd.append("45, %d, 0, %s, %s" % (s, q("ラフテレーンクレーン"), q(t)))
-        tanka.append("45, %d, 0, %s" % (s, prices([0] * 9 + [46000 + 8000 * s])))
+        # The 16t crane also by the day operated (price 3), for the ZIVOV works.
+        day = [0, 0, 54000] if s == 1 else [0, 0, 0]
+        tanka.append("45, %d, 0, %s" % (s, prices(day + [0] * 6 + [46000 + 8000 * s])))
     # Machines of the other labour-rate standards: (code, grade, name, price column, price per day).
     machines = [(32, 1, "ディーゼル 25kVA", 2, 8000), (32, 3, "ディーゼル 45kVA", 2, 12000),
                 (34, 1, "可搬式 7.5m3/min", 2, 9000), (35, 1, "組立架台", 3, 5000),
@@ -897,7 +985,11 @@ def price_source():
                 (44, 1, "電動油圧ポンプ", 2, 2000), (73, 1, "拡径ユニット", 2, 7000),
                 (74, 1, "拡径用油圧ユニット", 2, 4000), (36, 1, "トラッククレーン 2.9t吊", 2, 12000),
                 (80, 1, "グラウトポンプ", 2, 6000), (81, 1, "流量計", 2, 1500), (82, 1, "圧力計", 2, 500),
-                (83, 1, "注入制御装置", 2, 3000)]
+                (83, 1, "注入制御装置", 2, 3000),
+                # the fit frame's concrete pump (by the hour) and the ZIVOV machines
+                (46, 1, "ブーム式 90～110m^3/h", 9, 9800), (48, 1, "湿式 0.8～1.2m^3/h", 3, 18000),
+                (49, 1, "可搬式 10.5～11.0m^3/min", 3, 16000), (35, 3, "発動発電機 60kVA", 3, 11000),
+                (53, 1, "300kg", 2, 1200), (50, 1, "ホイール型 0.35m^3", 3, 14000), (51, 1, "φ50mm", 2, 800)]
     for code, sp, text, col, yen in machines:
         stdd.append("%d, %d, 0, %s, %s" % (code, sp, q(kinds[code]), q(text)))
         row = [0] * 10

@@ -201,7 +201,7 @@ class Run {
     int16_t err = 0;
     std::vector<TypKekka> rows = anchor_.Design(anc_, in_.selectAncNumType, in_.selectType, err);
     if (err != 0) combCode = err;
-    const std::vector<typ_Anc> joy = anchor_.QuantityRecords();
+    std::vector<typ_Anc> joy = anchor_.QuantityRecords();
     auto nori = std::make_shared<const std::vector<NoriItem>>(pl.noriList);
 
     auto base = [&](LayoutCase& c) {
@@ -221,9 +221,9 @@ class Run {
       base(c);
       c.hasResult = true;
       c.resultIndex = static_cast<int>(q);
-      c.kekka = rows[q];
+      c.kekka = std::move(rows[q]);
       if (q < joy.size()) {
-        c.quantity = joy[q];
+        c.quantity = std::move(joy[q]);
         c.hasQuantity = true;
       }
       ResultRow(c, pl, combCode);
@@ -328,6 +328,7 @@ class Run {
       }
       const double K = RowAllowance(RowSection(choice, fit, P)[0], in_, c.resultIndex);
       CaseRow row = AnchoredRow(ar, phi, La, K, unit, limits_.pusrM3.sngLow);
+      row.placeNo = static_cast<int16_t>(P);
       if (in_.boundaryCheck && (code == 0 || code == 7) &&
           CrossesBoundaryLine(in_.boundary, row.outer, row.tip, row.freeLen, La))
         code = 11;

@@ -104,6 +104,7 @@ struct CaseRow {
   bool raised = false;    // raised to the lower free-length limit
   double faceAngle = 0;
   int16_t rangeNo = 0;
+  int16_t placeNo = 0;    // position in placement order (the length tables list rows so)
   std::array<double, kSoilColumns> soil{};  // length per soil class; [11] the allowance
 };
 

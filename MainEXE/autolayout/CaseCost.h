@@ -11,12 +11,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MainEXE/autolayout/frmKekkaCore.h"
 #include "MainEXE/layout/LayoutRecords.h"
 #include "cost/anchor/CostRecords.h"
 #include "cost/output/CondChoice.h"
+#include "reaction/model/DataUragome.h"
+#include "reaction/model/HanRecords.h"
 
 class clsEstyCalc;
 
@@ -29,16 +32,32 @@ struct CaseCostSetup {
   const typCOND_CHOICE* choice = nullptr;
   const LayoutConditions* lc = nullptr;  // the anchor-body ground codes of the SSL anchors
   int16_t hanType = 0;                   // the project's Type_Han + 1
+  // The project's reaction-body records and backfill, read by the
+  // reaction-body entries (product variants, sheet and ZIVOV settings).
+  // Without the two records the reaction-body share is not costed.
+  const typHanInf* han = nullptr;
+  const typHan2Inf* han2 = nullptr;
+  const CDataUragome* uragome = nullptr;
 };
 
 // The cost conditions of one case: the common record, one anchor entry per
 // anchored row (entries 1..n) and one reaction-body entry per slope range
 // that holds anchors (entries 1..m); element 0 of both lists is unused.
+// framesComplete is false when the entries carry only rows and spacing (the
+// case has no reaction bodies chosen, or the project's reaction-body records
+// were not given): its reaction-body share is then not set, never 0 yen.
 struct CaseConditions {
   typCOND_COMM comm{};
   std::vector<typCOND_ANC> anc;
   std::vector<typCOND_FRAME> frame;
+  bool framesComplete = false;
 };
+
+// The grade pair (intStdd1, intStdd2) of a reaction-body entry of cost
+// frame number frameNo, from the product size index n of its range and the
+// product variant of the project's records; (-1, -1) no grade.
+std::pair<int16_t, int16_t> FrameGrades(int16_t frameNo, int16_t n, float beamW, float beamH, const typHanInf& h,
+                                        const typHan2Inf& h2, int16_t digFAI);
 
 // Builds the conditions of case c for the estimate of the given broad kind.
 // False, with out emptied, when the case has no quantity record (a

@@ -87,6 +87,7 @@ RecalcResult ReCalcDrawKekka(const RecalcSetup& s, LayoutCase& c) {
       row.slipAngle = ar.slipAngle;
       row.faceAngle = ar.faceAngle;
       row.rangeNo = ar.rangeNo;
+      row.placeNo = static_cast<int16_t>(r);
       res.rows.push_back(row);
       continue;
     }
@@ -96,6 +97,7 @@ RecalcResult ReCalcDrawKekka(const RecalcSetup& s, LayoutCase& c) {
     // section in front of its heads, so its free lengths stay those listed.
     K = RowAllowance(RowSection(choice, res.found && c.han.IsFit, r)[0], in, res.CurResultIndex);
     CaseRow row = AnchoredRow(ar, phi, La, K, unit, limits.pusrM3.sngLow);
+    row.placeNo = static_cast<int16_t>(r);
     const typZahyou F = DrawAnchorRow(ctx, row.outer, phi, row.freeLen, La);
     if (res.found) DrawHanOutlineAtHead(ctx, row.head, F, ar.faceAngle, in.uragomeAddH, sec[0], sec[1]);
     if (dims) {

@@ -96,6 +96,7 @@ void HanSelection::InitHaniKekka() {
 
 int16_t HanSelection::AutoCalcHanryoku(const HanRequest& req) {
   req_ = &req;
+  last_.reset();
   hani_ = HaniKekkaSet{};
   ancHanSize_.assign(req.placement->rows.size(), {0, 0});
   hanType_ = s_.component->HanType();
@@ -126,19 +127,31 @@ HanChoice HanSelection::Select(const HanRequest& req) {
   c.size3 = k0.BodyHeight;
   c.size4 = k0.BodyWidth;
   c.bodyHeight = k0.BodyHeight;
-  c.rowSection = ancHanSize_;
-  c.hani = std::make_shared<const HaniKekkaSet>(hani_);
+  // The case keeps the records; the next choice starts from fresh ones.
+  c.rowSection = std::move(ancHanSize_);
+  auto kept = std::make_shared<const HaniKekkaSet>(std::move(hani_));
+  last_ = kept;
+  c.hani = std::move(kept);
   return c;
 }
 
+// The component only reads the frame table and the factors it is handed,
+// so one copy of them serves every case of the run.
 void HanSelection::FillContener(DataContener& c, int16_t item, bool seinou) {
   if (s_.frames && item >= 1 && item <= s_.frames->Count() && s_.frames->item(item)) {
-    c.GenbaFrameTBL = std::make_shared<CDataGenbaFrame>();
-    c.GenbaFrameTBL->Copy(*s_.frames->item(item));
+    if (!frameCopy_ || frameCopyItem_ != item) {
+      frameCopy_ = std::make_shared<CDataGenbaFrame>();
+      frameCopy_->Copy(*s_.frames->item(item));
+      frameCopyItem_ = item;
+    }
+    c.GenbaFrameTBL = frameCopy_;
   }
   if (seinou && s_.seinou) {
-    c.SeinouKeisuu = std::make_shared<CDataSeinouKeisuu>();
-    c.SeinouKeisuu->Copy(*s_.seinou);
+    if (!seinouCopy_) {
+      seinouCopy_ = std::make_shared<CDataSeinouKeisuu>();
+      seinouCopy_->Copy(*s_.seinou);
+    }
+    c.SeinouKeisuu = seinouCopy_;
   }
 }
 

@@ -129,7 +129,7 @@ class HanSelection final : public IHanSelector {
   HanChoice Select(const HanRequest& req) override;
 
   // The per-range records of the last case and the section under each row.
-  const HaniKekkaSet& HaniKekka() const { return hani_; }
+  const HaniKekkaSet& HaniKekka() const { return last_ ? *last_ : hani_; }
 
   // Exposed for the tests: one selection with the request's HanType.
   int16_t AutoCalcHanryoku(const HanRequest& req);
@@ -159,6 +159,11 @@ class HanSelection final : public IHanSelector {
   const HanRequest* req_ = nullptr;
   int16_t hanType_ = 0;
   typHanAutoN frameReq_{};  // keeps the last frame design between calls
+  std::shared_ptr<const HaniKekkaSet> last_;  // the records Select handed to the last case
+  // The frame table and factors handed to the component, copied once a run.
+  std::shared_ptr<CDataGenbaFrame> frameCopy_;
+  int16_t frameCopyItem_ = 0;
+  std::shared_ptr<CDataSeinouKeisuu> seinouCopy_;
 };
 
 // Uncovered slope area per 10 m of width (m²).

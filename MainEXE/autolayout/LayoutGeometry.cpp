@@ -9,7 +9,28 @@ namespace autolayout {
 double DegToRad(double d) { return d * geo::kPI / 180; }
 double RadToDeg(double r) { return r * 180 / geo::kPI; }
 
-double RoundFmt(double v, const char* pattern) { return vb::Val(vb::Format(v, pattern)); }
+namespace {
+// Decimal places of a plain digit pattern ("0.00", "####0.000"), -1 for any
+// other pattern.
+int PlainDecimals(const char* p) {
+  while (*p == '#') ++p;
+  if (*p != '0') return -1;
+  ++p;
+  if (*p == 0) return 0;
+  if (*p != '.') return -1;
+  int n = 0;
+  for (++p; *p == '0'; ++p) ++n;
+  return *p == 0 && n > 0 && n <= 8 ? n : -1;
+}
+}  // namespace
+
+// The layout loops round every length and angle: plain digit patterns go
+// through the formatter's own rounding without writing the text.
+double RoundFmt(double v, const char* pattern) {
+  const int d = PlainDecimals(pattern);
+  if (d >= 0) return vb::FormatRound(v, d);
+  return vb::Val(vb::Format(v, pattern));
+}
 
 double GetTwoPointLength(const typZahyou& p, const typZahyou& q) {
   const double dx = q.X - p.X, dy = q.Y - p.Y;

@@ -132,6 +132,20 @@ bool SetEstyCondition(int16_t index, uint8_t target, int16_t broadKind, uint8_t 
   return true;
 }
 
+typESTY_RESULT ShowCaseSummary(typCOND_COMM& comm, std::vector<typCOND_ANC>& anc, std::vector<typCOND_FRAME>& frame,
+                               int16_t rsiInjectionType, int16_t rsiRepeatPourNum) {
+  DataKeeperForTesselDll keeper;
+  keeper.SetTargetRangeOfAnchorForAutoCalc();
+  keeper.OnerFormtype(1);
+  keeper.RSIInjectionType(rsiInjectionType);
+  keeper.RSIRepeatPourNum(rsiRepeatPourNum);
+  CreateFrmOut();
+  struct Release {
+    ~Release() { ReleaseFrmOut(); }
+  } release;
+  return S().out->Soukatsu_Show(Choice(), comm, anc, frame);
+}
+
 void ConvAncToCondAnc(const typ_Anc& a, typCOND_ANC& c, int32_t, int16_t, uint8_t source) {
   c.sglPlateThick = a.Sgl_PlateThick / 1000.0f;
   c.bytPullType = a.Byt_PullType;

@@ -69,6 +69,14 @@ void StartComm(const typ_Anc& a, const typCOND_CHOICE& ch, typCOND_COMM& comm);
 void EstimateAll(clsEstyCalc& calc, const typCOND_CHOICE& ch, typCOND_COMM& comm, std::vector<typCOND_ANC>& anc,
                  std::vector<typCOND_FRAME>& frame, std::array<typESTY_RESULT, 3>& result);
 
+// The cost summary window of one automatic-calculation case over the
+// conditions built for it (the results window's cost buttons): the cost
+// windows get the whole range of the case's anchors and the layout's RSI
+// settings, and a fresh output object shows the summary of the kind in
+// comm.bytBroadKind. Returns what the summary estimated.
+typESTY_RESULT ShowCaseSummary(typCOND_COMM& comm, std::vector<typCOND_ANC>& anc, std::vector<typCOND_FRAME>& frame,
+                               int16_t rsiInjectionType, int16_t rsiRepeatPourNum);
+
 // One anchor record into one anchor-condition entry (lengths mm -> m).
 void ConvAncToCondAnc(const typ_Anc& a, typCOND_ANC& c, int32_t step, int16_t index, uint8_t source);
 void SetCondAncForDDE(const typ_Anc& a, typCOND_ANC& c);

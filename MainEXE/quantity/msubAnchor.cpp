@@ -4,13 +4,7 @@
 
 namespace msubAnchor {
 
-void SetSuuryouFromAncResult(CDataSuuryouJyouken& q, typ_Anc& a, int16_t n, const SuuryouSource& src) {
-  const size_t need = n > 0 ? static_cast<size_t>(n) + 1 : 0;
-  if (n > 0 && (!src.condAnc || src.condAnc->size() < need))
-    throw vb::VbError(vb::errSubscript, "msubAnchor.SetSuuryouFromAncResult",
-                      "インデックスが有効範囲にありません。");
-  q.InitData();
-  a.Int_StepNumAnc = n;
+void SetSuuryouTendon(CDataSuuryouJyouken& q, const typ_Anc& a, const SuuryouSource& src) {
   q.KouzaiIndex = a.TDCODENUM;
   q.KouhouIndex = a.TDMECODENUM;
   q.KikakuIndex = a.TDSTCODE;
@@ -34,6 +28,16 @@ void SetSuuryouFromAncResult(CDataSuuryouJyouken& q, typ_Anc& a, int16_t n, cons
   q.RSITyuunyuuType = src.RSIInjectionType;
   q.KusabiKousokugutyou = a.KUSABI_la;
   q.HanryokuType = src.Type_Han == 6 ? 0 : src.Type_Han == 12 ? 1 : 2;
+}
+
+void SetSuuryouFromAncResult(CDataSuuryouJyouken& q, typ_Anc& a, int16_t n, const SuuryouSource& src) {
+  const size_t need = n > 0 ? static_cast<size_t>(n) + 1 : 0;
+  if (n > 0 && (!src.condAnc || src.condAnc->size() < need))
+    throw vb::VbError(vb::errSubscript, "msubAnchor.SetSuuryouFromAncResult",
+                      "インデックスが有効範囲にありません。");
+  q.InitData();
+  a.Int_StepNumAnc = n;
+  SetSuuryouTendon(q, a, src);
 
   const int deep = q.KouzaiIndex == 4 ? 7 : 8;
   int16_t dig = src.bytDigTypeANC;

@@ -32,6 +32,10 @@ struct SuuryouSource {
   int16_t Type_Han = 0;          // of the reaction-body record
 };
 
+// The tendon, loads and lengths of q from the anchor record and the
+// construction choices of src; the rows and the drilling method untouched.
+void SetSuuryouTendon(CDataSuuryouJyouken& q, const typ_Anc& a, const SuuryouSource& src);
+
 // Rebuilds q from the anchor record: every condition to its default, the
 // tendon, loads and lengths from the record, one row per anchor-condition
 // entry 1..n with its drilling lengths summed per tabulation soil class.

@@ -117,8 +117,10 @@ float clsEstyFrame::GetBackfillDays() const {
     float out = 0;
     for (size_t j = 0; j < set.sglA.size(); ++j) {
       if (set.sglA[j] < static_cast<float>(L)) continue;
+      // The table is held by size position, then thickness, as the file
+      // stores it and the backfill view shows it.
       const size_t t = static_cast<size_t>(f.MortarHIndex);
-      if (f.MortarHIndex >= 0 && t < set.sglB.size() && j < set.sglB[t].size()) out = set.sglB[t][j];
+      if (f.MortarHIndex >= 0 && j < set.sglB.size() && t < set.sglB[j].size()) out = set.sglB[j][t];
       break;
     }
     return DayPerUnit(out);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cost/TesselApi.h"
 #include "cost/output/CondChoice.h"
 
 namespace frmJoukenCore {
@@ -40,7 +41,7 @@ int16_t FirstList(const std::vector<typCOND_ANCLIST>& slope, const std::vector<t
 // buttons: key `key` of section [WebPage] of "Sorvant.ini" in the cost data
 // folder; empty when it is not set or not an http or https address (the
 // button then stays greyed).
-std::string WebPage(const std::string& key);
+TESSEL_API std::string WebPage(const std::string& key);
 inline constexpr const char* kPageIjikanri = "Ijikanri";                  // 維持管理について
 inline constexpr const char* kPageIjikanriBugakari = "IjikanriBugakari";  // 技術情報ページ
 

@@ -53,7 +53,14 @@ void AddWordLine(Source& s, const std::string& line) {
     word::TemplateBlock b;
     b.isTable = true;
     std::istringstream ws(rest);
-    for (std::string w; ws >> w;) b.table.widthsMm.push_back(vb::Val(w));
+    for (std::string w; ws >> w;) {
+      // the wide lists set their cells smaller: "wordtable size=7 W1 W2 ..."
+      if (w.rfind("size=", 0) == 0) {
+        b.table.cellSize = vb::Val(w.substr(5));
+        continue;
+      }
+      b.table.widthsMm.push_back(vb::Val(w));
+    }
     s.wordBlocks.push_back(b);
   } else if (kw == "wordrow") {
     if (s.wordBlocks.empty() || !s.wordBlocks.back().isTable)

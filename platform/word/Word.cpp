@@ -629,16 +629,34 @@ void WriteTemplate(const std::vector<TemplateBlock>& blocks, const std::string& 
     }
     pugi::xml_node grid = tbl.append_child("w:tblGrid");
     for (double w : b.table.widthsMm) grid.append_child("w:gridCol").append_attribute("w:w") = twips(w).c_str();
+    auto width = [&](size_t c) { return c < b.table.widthsMm.size() ? b.table.widthsMm[c] : 20; };
     for (size_t r = 0; r < b.table.rows.size(); ++r) {
       pugi::xml_node tr = tbl.append_child("w:tr");
+      pugi::xml_node last;
+      int span = 1;
+      double spanWidth = 0;
       for (size_t c = 0; c < b.table.rows[r].size(); ++c) {
+        if (b.table.rows[r][c] == "<" && last) {
+          // one cell over this column and the ones before it
+          spanWidth += width(c);
+          pugi::xml_node tcpr = last.child("w:tcPr");
+          tcpr.child("w:tcW").attribute("w:w") = twips(spanWidth).c_str();
+          pugi::xml_node gs = tcpr.child("w:gridSpan");
+          if (!gs) gs = tcpr.insert_child_after("w:gridSpan", tcpr.child("w:tcW"));
+          gs.remove_attributes();
+          gs.append_attribute("w:val") = std::to_string(++span).c_str();
+          continue;
+        }
         pugi::xml_node tc = tr.append_child("w:tc");
         pugi::xml_node tcpr = tc.append_child("w:tcPr");
         pugi::xml_node tcw = tcpr.append_child("w:tcW");
-        tcw.append_attribute("w:w") = twips(c < b.table.widthsMm.size() ? b.table.widthsMm[c] : 20).c_str();
+        tcw.append_attribute("w:w") = twips(width(c)).c_str();
         tcw.append_attribute("w:type") = "dxa";
         pugi::xml_node p = tc.append_child("w:p");
-        AddRun(p, b.table.rows[r][c], 10, r == 0 && b.table.headerBold);
+        AddRun(p, b.table.rows[r][c], b.table.cellSize, r == 0 && b.table.headerBold);
+        last = tc;
+        span = 1;
+        spanWidth = width(c);
       }
     }
   }

@@ -153,8 +153,9 @@ struct TemplateParagraph {
 };
 struct TemplateTable {
   std::vector<double> widthsMm;               // one per column
-  std::vector<std::vector<std::string>> rows;  // cell texts
+  std::vector<std::vector<std::string>> rows;  // cell texts; "<" widens the cell to its left
   bool headerBold = true;
+  double cellSize = 10;  // points
 };
 struct TemplateBlock {
   bool isTable = false;

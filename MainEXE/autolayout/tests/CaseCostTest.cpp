@@ -2,51 +2,19 @@
 // and the cost pass of the results window.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "MainEXE/autolayout/CaseCost.h"
 #include "MainEXE/autolayout/LayoutResults.h"
+#include "MainEXE/autolayout/tests/CaseFixtures.h"
+#include "cost/facade/clsFrmOut.h"
+#include "platform/testsupport/TestProgramFolder.h"
 
 using namespace autolayout;
+using autolayout::testcases::FrameCase;
+using autolayout::testcases::ThreeRows;
 
-namespace {
-
-// Three rows, the top two in slope range 1 and the bottom one in range 2;
-// range 0 is not used.
-LayoutCase ThreeRows() {
-  LayoutCase c;
-  c.hasResult = true;
-  c.hasQuantity = true;
-  typ_Anc& a = c.quantity;
-  a.Byt_SI = 1;
-  a.Sgl_Td = {30, 300};
-  a.Int_StepNumAnc = 3;
-  a.Sgl_HorzSpace = 2.5f;
-  a.Sgl_FixL = 4.5f;
-  a.TDCODENUM = 1;
-  a.TDMECODENUM = 16;
-  a.TDSTCODE = 1;
-  a.Int_Stdd1 = 2;
-  a.Int_Stdd2 = 3;
-  a.TeityakuType = 3;
-  c.kekka.Kankaku = 2.5f;
-  c.kekka.Kettei_La = 5.0f;
-  c.kekka.AshibaArea = 10.0;
-  c.rangeRowCount.fill(-1);
-  c.rangeRowCount[1] = 2;
-  c.rangeRowCount[2] = 1;
-  const double free[3] = {6.5, 7.0, 7.5};
-  for (int i = 0; i < 3; ++i) {
-    CaseRow r;
-    r.freeLen = free[i];
-    r.soil[2] = 1.0625;  // 1062.5 mm: the even millimetre 1062
-    r.soil[3] = 1.1875;  // 1187.5 mm: 1188
-    r.soil[8] = 2.0 + i;
-    r.soil[11] = 0.35;   // reaction-body allowance
-    c.rows.push_back(r);
-  }
-  return c;
-}
-
-}  // namespace
 
 TEST(CaseConditions, FromTheCaseRowsRangesAndRecord) {
   typCOND_CHOICE ch{};
@@ -175,4 +143,299 @@ TEST(CostPass, OncePerRunIntoEachCase) {
   // Reopening the window without a new run does not estimate again.
   CostPass(res, false, estimate);
   EXPECT_EQ(calls, 3);
+}
+
+namespace {
+
+struct HanProject {
+  typCOND_CHOICE ch{};
+  LayoutConditions lc{};
+  typHanInf han{};
+  typHan2Inf han2{};
+  CDataUragome uragome;
+  CaseCostSetup Setup(int16_t hanType) { return {&ch, &lc, hanType, &han, &han2, &uragome}; }
+};
+
+}  // namespace
+
+// The reaction-body entry of each range carries that range's own body:
+// spans, overhangs, the beam in metres, the spans per 10 m, the small beams,
+// the slope-protection line and the backfill of the project.
+TEST(CaseConditions, FrameEntriesFromTheRangeResults) {
+  HanProject p;
+  p.lc.AutoCalcHanN.Kobari = 1;
+  p.lc.AutoCalcHanN.KobariKankaku = 1.5;
+  p.lc.AutoCalcHanN.KobariDanmen = 1;
+  p.lc.AutoCalcHanN.KobariSize = 200;
+  p.lc.AutoCalcHogo.Hogo = 1;
+  p.lc.AutoCalcHogo.HogoName = "のり枠";
+  p.lc.AutoCalcHogo.HogoTanka = 3000;
+  p.lc.AutoCalcHogo.HogoDay = 40;
+  p.uragome.IsUragome = -1;
+  p.uragome.Ritu = 60;
+  p.uragome.SetMortarH = 10;
+  p.uragome.SetSizeList->SetItem(2, VbVariant::Long(250));
+  p.han2.Zivov_c = 0.25;
+  const LayoutCase c = FrameCase();
+  CaseConditions k;
+  ASSERT_TRUE(SetCaseConditions(c, p.Setup(1), 1, k));
+  EXPECT_TRUE(k.framesComplete);
+  ASSERT_EQ(k.comm.intStepNumFrame, 2);
+
+  const typCOND_FRAME& f1 = k.frame[1];
+  EXPECT_EQ(f1.intNo, 1);
+  EXPECT_EQ(f1.intStdd1, 1);
+  EXPECT_EQ(f1.intStdd2, 0);
+  EXPECT_FLOAT_EQ(f1.sglRowNum, 2);
+  EXPECT_FLOAT_EQ(f1.sglColNum, 5);  // four spans per 10 m: five beams
+  EXPECT_EQ(f1.usrMainSize.intSpanNum, 1);
+  EXPECT_FLOAT_EQ(f1.usrMainSize.sglSpanL1, 2.0f);
+  EXPECT_FLOAT_EQ(f1.usrMainSize.sglSpanL2, 2.5f);
+  EXPECT_FLOAT_EQ(f1.usrMainSize.sglTopHari1, 0.5f);
+  EXPECT_FLOAT_EQ(f1.usrMainSize.sglBtmHari1, 0.5f);
+  EXPECT_FLOAT_EQ(f1.usrMainSize.sglTopHari2, 0.25f);
+  EXPECT_FLOAT_EQ(f1.usrMainSize.sglBtmHari2, 0.75f);
+  EXPECT_FLOAT_EQ(f1.usrMainSize.sglWidth, 0.3f);
+  EXPECT_FLOAT_EQ(f1.usrMainSize.sglHeight, 0.3f);
+  EXPECT_FLOAT_EQ(f1.usrChildSize.sglWidth, 0.2f);  // "梁幅 ＝ 梁高 ＝" 200 mm
+  EXPECT_FLOAT_EQ(f1.usrChildSize.sglHeight, 0.2f);
+  EXPECT_FLOAT_EQ(f1.sglChildSetWidth, 1.5f);
+  // Slope protection: 35.004 m2 to two places 35.00; 35.00 x 3,000 = 105,000.
+  EXPECT_EQ(f1.strNameIn, "のり枠");
+  EXPECT_EQ(f1.strTaniIn, "m^2");
+  EXPECT_FLOAT_EQ(f1.sglSuryoIn, 35.0f);
+  EXPECT_EQ(f1.lngTankaIn, 3000);
+  EXPECT_EQ(f1.lngKingakuIn, 105000);
+  EXPECT_FLOAT_EQ(f1.sglDayIn, 40);
+  EXPECT_EQ(f1.IsUragome, -1);
+  EXPECT_EQ(f1.UragomeRitu, 60);
+  EXPECT_EQ(f1.MortarH, 10);
+  EXPECT_EQ(f1.UragomeSize[2], 250);
+  EXPECT_EQ(f1.UragomeSize[1], INT32_MIN);  // not entered
+  EXPECT_DOUBLE_EQ(f1.ZIVOV_c, 0.25);
+
+  const typCOND_FRAME& f2 = k.frame[2];
+  EXPECT_FLOAT_EQ(f2.sglRowNum, 1);
+  EXPECT_EQ(f2.usrMainSize.intSpanNum, 0);
+  EXPECT_FLOAT_EQ(f2.usrMainSize.sglTopHari1, 0.6f);
+  EXPECT_FLOAT_EQ(f2.usrMainSize.sglBtmHari1, 0.4f);
+  EXPECT_FLOAT_EQ(f2.usrMainSize.sglWidth, 0.4f);
+  // 12.345 m2 to two places (halves away from zero) 12.35; x 3,000 = 37,050.
+  EXPECT_FLOAT_EQ(f2.sglSuryoIn, 12.35f);
+  EXPECT_EQ(f2.lngKingakuIn, 37050);
+
+  // Small beams of the main beam's section; no slope protection.
+  p.lc.AutoCalcHanN.KobariDanmen = 0;
+  p.lc.AutoCalcHogo.Hogo = 0;
+  ASSERT_TRUE(SetCaseConditions(c, p.Setup(1), 1, k));
+  EXPECT_FLOAT_EQ(k.frame[2].usrChildSize.sglWidth, 0.4f);
+  EXPECT_FLOAT_EQ(k.frame[2].usrChildSize.sglHeight, 0.4f);
+  EXPECT_TRUE(k.frame[1].strNameIn.empty());
+  EXPECT_EQ(k.frame[1].sglSuryoIn, -9.0E10f);
+  EXPECT_EQ(k.frame[1].sglDayIn, -9.0E10f);
+  EXPECT_EQ(k.frame[1].lngTankaIn, -9999999);
+  EXPECT_EQ(k.frame[1].lngKingakuIn, -9999999);
+  // A slope-protection amount beyond nine digits is marked, not wrapped:
+  // 10,000 yen x 100,000 m2.
+  p.lc.AutoCalcHogo.Hogo = 1;
+  p.lc.AutoCalcHogo.HogoTanka = 10000;
+  LayoutCase big = FrameCase();
+  auto hani = std::make_shared<HaniKekkaSet>(*big.hani);
+  (*hani)[1].UncoveredArea = 100000;
+  big.hani = hani;
+  ASSERT_TRUE(SetCaseConditions(big, p.Setup(1), 1, k));
+  EXPECT_EQ(k.frame[1].lngKingakuIn, -9999999);
+  EXPECT_EQ(k.frame[2].lngKingakuIn, 123500);  // 12.35 x 10,000
+}
+
+// Blocks, ZIVOV and products put their sizes where their estimate reads
+// them.
+TEST(CaseConditions, BlockZivovAndProductSizes) {
+  HanProject p;
+  LayoutCase c = FrameCase();
+  auto hani = std::make_shared<HaniKekkaSet>(*c.hani);
+  typHanHaniKekka& r1 = (*hani)[1];
+  r1.Length1 = 1.2;  // block: vertical side; ZIVOV: base-plate width
+  r1.Length2 = 1.0;  // block: horizontal side; ZIVOV: base-plate thickness
+  r1.BodyWidth = 1.5f;
+  r1.BodyHeight = 250;
+  r1.BarCnt = 6;
+  r1.ProductInfo.PrdIndex = 7;
+  r1.ProductInfo.PrdTate = 1.4f;
+  r1.ProductInfo.PrdYoko = 1.6f;
+  r1.ProductInfo.PrdTan = 0.12f;
+  r1.ProductInfo.PrdFrameW = 0.35f;
+  r1.ProductInfo.PrdSubType = 1;
+  r1.ProductInfo.PrdArea = 2.24f;
+  c.hani = hani;
+  CaseConditions k;
+
+  ASSERT_TRUE(SetCaseConditions(c, p.Setup(3), 1, k));  // flat block
+  EXPECT_EQ(k.frame[1].intNo, 4);
+  EXPECT_FLOAT_EQ(k.frame[1].usrMainSize.sglVert, 1.2f);
+  EXPECT_FLOAT_EQ(k.frame[1].usrMainSize.sglHorz, 1.0f);
+  EXPECT_FLOAT_EQ(k.frame[1].usrMainSize.sglHeight, 0.25f);
+  ASSERT_TRUE(SetCaseConditions(c, p.Setup(25), 1, k));  // universal board: sides as the blocks
+  EXPECT_EQ(k.frame[1].intNo, 25);
+  EXPECT_FLOAT_EQ(k.frame[1].usrMainSize.sglVert, 1.2f);
+
+  ASSERT_TRUE(SetCaseConditions(c, p.Setup(6), 1, k));  // ZIVOV
+  EXPECT_EQ(k.frame[1].intNo, 12);
+  EXPECT_FLOAT_EQ(k.frame[1].usrMainSize.sglVert, 1.5f);  // the plate side as stored
+  EXPECT_FLOAT_EQ(k.frame[1].usrMainSize.sglHorz, 1.2f);
+  EXPECT_FLOAT_EQ(k.frame[1].usrMainSize.sglBP_t, 1.0f);
+  EXPECT_EQ(k.frame[1].usrMainSize.intZIVOVTekkin, 6);
+
+  p.han.Type_PUC[0] = 0;
+  ASSERT_TRUE(SetCaseConditions(c, p.Setup(8), 1, k));  // PUC plate
+  const typCOND_FRAME& f = k.frame[1];
+  EXPECT_EQ(f.intNo, 7);
+  EXPECT_FLOAT_EQ(f.usrMainSize.sglVert, 1.4f);  // the product pitches
+  EXPECT_FLOAT_EQ(f.usrMainSize.sglHorz, 1.6f);
+  EXPECT_FLOAT_EQ(f.usrMainSize.sglTanbuAtu, 0.12f);
+  EXPECT_FLOAT_EQ(f.sngPlateW, 0.35f);
+  EXPECT_EQ(f.intJointEsty, 1);
+  EXPECT_FLOAT_EQ(f.sngSheetMenseki, 2.24f);
+  EXPECT_EQ(f.intStdd1, 1);  // series 0, size 7: band 1-8
+  EXPECT_EQ(f.intStdd2, 7);
+  EXPECT_EQ(k.frame[2].intStdd1, -1);  // range 2 has no product size: no grade
+}
+
+TEST(CaseConditions, GradesOfTheReactionBodyEntries) {
+  typHanInf h{};
+  typHan2Inf h2{};
+  struct Row {
+    const char* what;
+    int16_t frameNo, n;
+    float w, hh;
+    std::function<void()> set;
+    int16_t s1, s2;
+  };
+  const std::vector<Row> rows = {
+      {"cast-in-place", 1, 0, 0, 0, [] {}, 1, 0},
+      {"sprayed 200x200 inclusive", 2, 0, 200, 200, [] {}, 2, 0},
+      {"sprayed 201x200", 2, 0, 201, 200, [] {}, 3, 0},
+      {"sprayed 150x150", 2, 0, 150, 150, [] {}, 1, 0},
+      {"sprayed beyond 600x600", 2, 0, 700, 600, [] {}, 0, 0},
+      {"sprayed without a side", 2, 0, 0, 300, [] {}, 0, 0},
+      {"PC series 2, size 13", 6, 13, 0, 0, [&] { h.Type_PC[0] = 2; }, 9, 1},
+      {"PC series 3", 6, 1, 0, 0, [&] { h.Type_PC[0] = 3; }, -1, -1},
+      {"PUC series 1, size 7", 7, 7, 0, 0, [&] { h.Type_PUC[0] = 1; }, 5, 2},
+      {"PUC series 2, size 16", 7, 16, 0, 0, [&] { h.Type_PUC[0] = 2; }, -1, -1},
+      {"fit 1, size 6", 8, 6, 0, 0, [&] { h.Type_FIT = 1; }, 4, 1},
+      {"closed beam size 18", 9, 18, 0, 0, [] {}, 4, 1},
+      {"KKE size 6", 10, 6, 0, 0, [] {}, -1, -1},
+      {"FFU", 11, 4, 0, 0, [&] { h.Type_FFU = 2; }, 2, 4},
+      {"super metal 3", 13, 5, 0, 0, [&] { h.Type_KTB = 3; }, 4, 5},
+      {"GET variant 3", 16, 5, 0, 0, [&] { h.Type_GET = 3; }, -1, 5},
+      {"Koala 2", 17, 3, 0, 0, [&] { h.Type_KAL[0] = 2; }, 3, 3},
+      {"ASRC of the second record", 23, 2, 0, 0, [&] { h2.Type_ASRC = 1; }, 2, 2},
+      {"anchor panel", 21, 4, 0, 0, [] {}, 1, 4},
+      {"unknown", 26, 1, 0, 0, [] {}, -1, -1},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    r.set();
+    const auto [s1, s2] = FrameGrades(r.frameNo, r.n, r.w, r.hh, h, h2, 90);
+    EXPECT_EQ(s1, r.s1);
+    EXPECT_EQ(s2, r.s2);
+  }
+  // ZIVOV by the drilling diameter: above 100 mm class 2.
+  EXPECT_EQ(FrameGrades(12, 0, 0, 0, h, h2, 100).first, 1);
+  EXPECT_EQ(FrameGrades(12, 0, 0, 0, h, h2, 101).first, 2);
+}
+
+// The delivered cost files of a private program folder for one test.
+struct DeliveredCostFiles {
+  testsupport::TestProgramFolder folder;
+  std::string savedPath = clsFrmOut::MainEXEPath(), savedDb = clsFrmOut::AncDBDataPath();
+  DeliveredCostFiles() {
+    clsFrmOut::SetMainEXEPath(folder.Path().string() + "/");
+    clsFrmOut::SetAncDBDataPath("KorvelData/AncDB00/");
+  }
+  ~DeliveredCostFiles() {
+    clsFrmOut::SetMainEXEPath(savedPath);
+    clsFrmOut::SetAncDBDataPath(savedDb);
+  }
+  static void Name(typCOND_CHOICE& ch) {
+    ch.strFileNameT = "Tanka.t180";
+    ch.strFileNameB = "Bugakari.b180";
+    ch.WorkDay = 20;
+    ch.CalendarDay = 30;
+  }
+};
+
+// The reaction-body cost of each range of a frame case, from the delivered
+// cast-in-place rates: concrete loss factor 1.02, quantity factors 1.0, misc
+// 2 % of all; grade (19, 1, 0) pouring 13,500 yen/m3, formwork 7,800 yen/m2,
+// concrete 16,500 yen/m3. On the 10 m basis the frame length is
+// (above + below + b x spans) x 10 / a + (10 - 10 / a x width) x (spans + 1).
+//
+// Range 1, 300 x 300, 0.5 + 0.5, one span: 3.0 x 4 + (10 - 1.2) x 2 = 29.6 m.
+//   Formwork (29.6 - 2 x 4 x 0.3) x 2 x 0.3 + 29.6 x 0.3 = 16.32 + 8.88 = 25.2 m2,
+//   25.2 / 29.6 = 0.851 m2 a metre. A metre: 0.09 m3 x 13,500 = 1,215;
+//   0.851 x 7,800 = 6,637.8 -> 6,638; 0.09 x 1.02 = 0.092 m3 x 16,500 = 1,518;
+//   9,371 yen. 29.6 x 9,371 = 277,381.6 -> 277,382; misc 2 % = 5,547.64 ->
+//   5,548; range 282,930 yen.
+// Range 2, 400 x 400, 0.6 + 0.4, no span: 1.0 x 4 + (10 - 1.6) x 1 = 12.4 m.
+//   Formwork (12.4 - 1 x 4 x 0.4) x 2 x 0.4 + 12.4 x 0.4 = 8.64 + 4.96 = 13.6 m2,
+//   13.6 / 12.4 = 1.097 a metre. A metre: 0.16 x 13,500 = 2,160; 1.097 x 7,800
+//   = 8,556.6 -> 8,557; 0.16 x 1.02 = 0.163 x 16,500 = 2,689.5 -> 2,690;
+//   13,407 yen. 12.4 x 13,407 = 166,246.8 -> 166,247; misc 3,324.94 -> 3,325;
+//   range 169,572 yen.
+// Case: 452,502 yen, 42.0 m of frame; 452 thousand yen in the list.
+TEST(CaseCostPass, FrameCaseCostedPerRangeFromTheDeliveredRates) {
+  DeliveredCostFiles files;
+  HanProject p;
+  DeliveredCostFiles::Name(p.ch);
+  CaseCostPass pass(p.Setup(1));
+  LayoutCase c = FrameCase();
+  CaseCost g = pass.Estimate(c);
+  ASSERT_EQ(pass.LoadError(), "");
+  const typESTY_RESULT& r = pass.Results()[1];
+  ASSERT_EQ(r.lngSumFrameStep.size(), 3u);
+  EXPECT_EQ(r.lngSumFrameStep[1], 282930);
+  EXPECT_EQ(r.lngSumFrameStep[2], 169572);
+  EXPECT_EQ(g.lngSumFrame, 452502);
+  EXPECT_FLOAT_EQ(g.sglSuryoFrame, 42.0f);
+  EXPECT_GT(g.sglSumFrameDay, 0);
+
+  // The list: 452 in the reaction-body column; with an anchor amount of
+  // 1,234,567 yen (1,234) the total is 1,686 and the total days the sum.
+  g.lngSumAnc = 1234567;
+  g.sglSumAncDay = 10.5f;
+  frmKekkaCore::ApplyCost(c, g, false);
+  EXPECT_EQ(c.len.HanKingaku, 452502);
+  c.len.AncLen10m = 40;
+  KekkaOptions o;
+  const KekkaRow row = frmKekkaCore::FillRow(c, 0, o);
+  EXPECT_EQ(row[15].text, "1,234");
+  EXPECT_EQ(row[17].text, "452");
+  EXPECT_EQ(row[18].text, "1,686");
+  EXPECT_EQ(row[16].text, "42.00");
+  EXPECT_FLOAT_EQ(c.len.GoukeiNissuu, 10.5f + g.sglSumFrameDay);
+}
+
+// A case whose reaction bodies were not chosen, or costed without the
+// project's reaction-body records, has entries with rows and spacing only:
+// its reaction-body share is not set, never 0 yen.
+TEST(CaseCostPass, PartlyFilledReactionBodyEntriesAreNotPriced) {
+  DeliveredCostFiles files;
+  HanProject p;
+  DeliveredCostFiles::Name(p.ch);
+  LayoutCase noBodies = FrameCase();
+  noBodies.hani.reset();
+  CaseCostPass pass(p.Setup(1));
+  EXPECT_EQ(pass.Estimate(noBodies).lngSumFrame, -9999999);  // the estimate's "not set"
+  EXPECT_FALSE(pass.Conditions().framesComplete);
+  CaseCostSetup without = p.Setup(1);
+  without.han = nullptr;
+  CaseCostPass bare(without);
+  const CaseCost bareCost = bare.Estimate(FrameCase());
+  EXPECT_EQ(bareCost.lngSumFrame, -9999999);
+  LayoutCase listed = FrameCase();
+  frmKekkaCore::ApplyCost(listed, bareCost, false);
+  EXPECT_EQ(listed.len.HanKingaku, -1);  // shown empty, not 0
+  // The same case with its bodies is priced by the same pass afterwards.
+  EXPECT_EQ(pass.Estimate(FrameCase()).lngSumFrame, 452502);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "MainEXE/autolayout/LayoutGeometry.h"
+#include "platform/vb/vb.h"
 
 using namespace autolayout;
 
@@ -261,4 +262,32 @@ TEST(LayoutGeometry, SlipAngleByMode) {
   }
   EXPECT_DOUBLE_EQ(GetTwoPointLength({0, 0}, {0.0005, 0}), 0.001);
   EXPECT_DOUBLE_EQ(DegToRad(180), 3.14159265358979);
+}
+
+// The layout rounds through the formatter's own rule without writing the
+// text: the result must be what the text round trip gives, on the decimal
+// ties too (2.675 is 2.67499999... in binary but rounds to 2.68 as text),
+// for every pattern the layout uses, and any other pattern still goes
+// through the text.
+TEST(LayoutGeometry, RoundingAsTheFormattedText) {
+  struct Case {
+    double v;
+    const char* pattern;
+    double expected;
+  } cases[] = {
+      {2.675, "0.00", 2.68},       {-0.125, "0.00", -0.13},  // halves away from zero
+      {1.0625, "0.000", 1.063},    {12345.6785, "####0.000", 12345.679},
+      {0.0005, "####0.000", 0.001}, {506.75, "0.0", 506.8},
+      {2.5000004, "0.000000", 2.5}, {7.5, "0", 8},
+      // Not a plain digit pattern: through the text, "1,235", which reads
+      // back as 1 (reading stops at the separator).
+      {1234.5, "#,##0", 1},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(RoundFmt(c.v, c.pattern), c.expected) << c.v << " " << c.pattern;
+  // And on many values against the text itself.
+  const char* patterns[] = {"0.0", "0.00", "0.000", "####0.000", "0.000000"};
+  for (int i = 0; i < 4000; ++i) {
+    const double v = (i % 2 ? -1 : 1) * (i * 0.0125 + (i % 7) * 0.0005);
+    for (const char* p : patterns) ASSERT_EQ(RoundFmt(v, p), vb::Val(vb::Format(v, p))) << v << " " << p;
+  }
 }

@@ -286,7 +286,8 @@ TEST_F(SampleRun, CostPassPricesEachCaseFromItsOwnRecords) {
   RunWithBodies(folder, b);
   ASSERT_FALSE(HasFatalFailure());
   b.st.r.CondChoice.IsetuEntyou = 50;
-  const CaseCostSetup setup{&b.st.r.CondChoice, &b.st.lc, static_cast<int16_t>(b.st.r.HanInf.Type_Han + 1)};
+  const CaseCostSetup setup{&b.st.r.CondChoice, &b.st.lc, static_cast<int16_t>(b.st.r.HanInf.Type_Han + 1),
+                            &b.st.r.HanInf,      &b.st.r.Han2Inf, nullptr};
   LayoutResults res;
   res.run = b.r;
   res.AutoCostPending = 1;
@@ -306,8 +307,19 @@ TEST_F(SampleRun, CostPassPricesEachCaseFromItsOwnRecords) {
       EXPECT_GT(c.len.AncNissuu, 0);
       if (!priced) priced = &c;
     }
-    // No reaction-body estimate yet: its amount and the total stay empty.
-    EXPECT_EQ(c.len.HanKingaku, -1);
+    // Every case whose sprayed frames were chosen hands each range its
+    // body; the estimate prices it from the cost files that hold the
+    // sprayed frame's rates, and otherwise leaves it not set, never 0 yen.
+    if (c.kekka.ErrNo == 0 && c.hani) {
+      CaseConditions k;
+      ASSERT_TRUE(SetCaseConditions(c, setup, 1, k));
+      EXPECT_TRUE(k.framesComplete);
+      EXPECT_EQ(k.frame[1].intNo, 2);
+      EXPECT_GT(k.frame[1].usrMainSize.sglWidth, 0);
+      EXPECT_NE(c.len.HanKingaku, 0);
+    } else {
+      EXPECT_EQ(c.len.HanKingaku, -1);
+    }
   }
   ASSERT_NE(priced, nullptr);
   // Its neighbour in the combination (the other tendon) is not priced; a

@@ -13,6 +13,7 @@
 #include "MainEXE/autolayout/HanSelection.h"
 #include "MainEXE/autolayout/LayoutResults.h"
 #include "MainEXE/autolayout/RunInputs.h"
+#include "MainEXE/autolayout/window/frmKekka.h"
 #include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/project/file/ProjectFile.h"
@@ -162,6 +163,7 @@ RunOutcome RunAutoLayout(QWidget* owner, bool boundaryCheck, double bottom) {
   project.AutoKekkaCount = static_cast<int16_t>(result.cases.size());
   project.KekkaCount = project.AutoKekkaCount;
   autolayout::Publish(std::move(result));
+  frmKekka::SetHandBackList();
   return cancelled ? RunOutcome::Cancelled : RunOutcome::Finished;
 }
 

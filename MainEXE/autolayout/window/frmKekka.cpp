@@ -170,6 +170,10 @@ void frmKekka::Build() {
   for (auto* b : CmdAnchorReport) CommonControl::SetNotAvailable(b);
   for (auto* b : CmdGaisan) CommonControl::SetNotAvailable(b);
   BuildCommands();
+  BuildGaisanCommands();
+  BuildHanRept();
+  BuildCaseOutputs();
+  ConnectIchiran();
 
   connect(CmdSort, &QPushButton::clicked, this, [this] { CmdSort_Click(); });
   connect(CmdCopy, &QPushButton::clicked, this, [this] { CmdCopy_Click(); });
@@ -361,11 +365,7 @@ void frmKekka::ShowRows() {
 void frmKekka::CostCases(autolayout::LayoutResults& res, const autolayout::KekkaOptions& o) {
   if (res.AutoCostPending != 1) return;
   std::unique_ptr<autolayout::CaseCostPass> pass;
-  if (!CaseCost) {
-    ProjectFileRecords& r = projectfile::Records();
-    pass = std::make_unique<autolayout::CaseCostPass>(
-        autolayout::CaseCostSetup{&r.CondChoice, &layoutcond::State(), static_cast<int16_t>(r.HanInf.Type_Han + 1)});
-  }
+  if (!CaseCost) pass = std::make_unique<autolayout::CaseCostPass>(CostSetup());
   autolayout::CostPass(res, o.ijikanri, [&](int k, const autolayout::LayoutCase& c) {
     if (pass) return pass->Estimate(c);
     return CaseCost(k).value_or(autolayout::CaseCost{});
@@ -485,6 +485,7 @@ void frmKekka::Check_Clicked(int row, bool on) {
   }
   SetRowColor(old, row);
   if (IndexSet) IndexSet(CaseOfRow(row));
+  UpdateKekkaXml(row, false);
 }
 
 void frmKekka::SetBusy(int state) {

@@ -8,10 +8,13 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "MainEXE/autolayout/CaseCost.h"
 #include "MainEXE/autolayout/frmKekkaCore.h"
 #include "anchor/calc/AncRecords.h"
+#include "cost/anchor/CostRecords.h"
 #include "platform/forms/Modal.h"
 
 class QLabel;
@@ -51,7 +54,7 @@ class frmKekka : public forms::FormDialog {
   // The detailed anchor design of a case leaves the results for good: the
   // window that opened them learns it from LeaveRequest after they close.
   // Without AnchorDesignStep the command stays greyed.
-  enum class Leave { None, AnchorDesign };
+  enum class Leave { None, AnchorDesign, Quantity };
   static Leave LeaveRequest;
   static bool AnchorDesignStep;
   // Stands in for the save dialog of the Excel export (tests); an empty
@@ -59,6 +62,15 @@ class frmKekka : public forms::FormDialog {
   static std::function<QString(const QString& defaultName, const QString& filter)> SaveAsHook;
   // The designated row (1-based), kept between openings.
   static int intSelectRow;
+
+  // The cost summary of the ticked case for one kind (0 anchor work, 1
+  // reaction bodies, 2 maintenance): the hook shows the cost component's
+  // summary window over the case's own conditions. None installed: the
+  // three buttons stay greyed.
+  static std::function<void(autolayout::CaseConditions& cond, QWidget* owner)> CostSummary;
+  // The cost conditions of the open project for the cases of the last run.
+  static autolayout::CaseCostSetup CostSetup();
+  void CmdGaisan_Click(int index);
 
   void Form_Load();
   void SetHeaderLabels();
@@ -77,6 +89,31 @@ class frmKekka : public forms::FormDialog {
   void CmdAnchorReport_Click(int index);
   void CmdSettingAnchor_Click();
   void PmFlatBtn_Click(int index);
+
+  // 反力体範囲別計算: the costs of the ticked case by slope range, then its
+  // range window. CaseEstimate, when set, stands in for the case's three
+  // estimates (0 anchors, 1 reaction bodies, 2 maintenance).
+  static std::function<std::array<typESTY_RESULT, 3>(int k)> CaseEstimate;
+  void CmdHanryokutai_Click();
+  void SetSelvoDataFromCase(int caseNo);
+  void BuildHanRept();
+  // The quantity take-off of the ticked case, the size table of the
+  // secondary product, the selection-conditions report and the hand-back
+  // file of the designated case. QuantityStep: the quantity window can
+  // follow (else the command stays greyed); after OK in the soil dialog
+  // the results close with Leave::Quantity. JyoukenWordPath, when set, is
+  // where the Word form of the selection conditions goes, not opened (tests).
+  static bool QuantityStep;
+  static std::string JyoukenWordPath;
+  void CmdAncSuuryouList_Click();
+  void SetSuuryouJyoukenFromCase(int recordNo);
+  void CmdNijiList_Click();
+  void CmdAncJyouken_Click(int index);
+  void UpdateKekkaXml(int row, bool remove);
+  // The hand-back records of the published run, record k + 1 for case k.
+  static void SetHandBackList();
+  void BuildCaseOutputs();
+  void BuildJyoukenCommands();
 
   void CmdSort_Click();
   void CmdCopy_Click();
@@ -111,6 +148,18 @@ class frmKekka : public forms::FormDialog {
   forms::CommandButton* CmdHikakuTable = nullptr;
   forms::CommandButton* CmdCheckTable = nullptr;
   forms::CommandButton* CmdClose = nullptr;
+
+  // The cost list by layout: printed without preview, previewed in
+  // landscape, written to Word; each copies the displayed rows first.
+  void CopyListToIchiranText();
+  void CmdIchiranPrinter_Click();
+  void CmdIchiranPreview_Click();
+  void CmdIchiranWord_Click();
+  int16_t IchiranKind() const;  // OptIchiranType: 0 amounts, 1 with days
+  forms::CommandButton* CmdIchiranPreview = nullptr;
+  forms::CommandButton* CmdIchiranWord = nullptr;
+  std::vector<std::array<std::string, autolayout::kBaseCols + 1>> IchiranText;
+
   // "解説" above the grids: the anchor, reaction-body and other marks.
   std::array<forms::FlatButton*, 3> PmFlatBtn{};
 
@@ -125,7 +174,9 @@ class frmKekka : public forms::FormDialog {
   void Build();
   // The explanation buttons and the commands whose next steps exist.
   void BuildCommands();
+  void BuildGaisanCommands();
   void ConnectExport();
+  void ConnectIchiran();
   void ShowRows();
   void CostCases(autolayout::LayoutResults& res, const autolayout::KekkaOptions& o);
   void PutCell(forms::Grid& g, int col, int row, const autolayout::KekkaCell& c);

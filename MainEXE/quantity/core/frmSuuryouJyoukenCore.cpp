@@ -129,13 +129,18 @@ void frmSuuryouJyoukenCore::Load() {
   IsLoading = true;
   SprdAnchorInf = AncGrid();
   FillKouzai();
+  ShowCopy();
+  IsLoading = false;
+}
+
+void frmSuuryouJyoukenCore::ShowCopy() {
   ShowData();
   ShowMethodOptions();
+  // From here on the codes select.
   copy_->kouzai.clear();
   copy_->kouhou.clear();
   copy_->kikaku.clear();
   copy_->Yobina.clear();
-  IsLoading = false;
 }
 
 void frmSuuryouJyoukenCore::FillKouzai() {
@@ -415,6 +420,20 @@ void frmSuuryouJyoukenCore::AfterSheets(int16_t headerType) {
   HeaderType = headerType;
   copy_->InputType = headerType;
   copy_->IchiranHeaderType = headerType;
+}
+
+Received frmSuuryouJyoukenCore::Receive(const std::vector<uint8_t>& message) {
+  try {
+    GetData();
+  } catch (const vb::VbError&) {
+    // A box that cannot be read keeps the copy's value.
+  }
+  const Received r = TakeZemraMessage(message, *copy_);
+  if (r == Received::Failed) return r;
+  IsLoading = true;
+  ShowCopy();
+  IsLoading = false;
+  return r;
 }
 
 }  // namespace suuryou

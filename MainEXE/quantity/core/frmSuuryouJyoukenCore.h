@@ -13,6 +13,7 @@
 #include "MainEXE/quantity/AncGrid.h"
 #include "MainEXE/quantity/DataSuuryouJyouken.h"
 #include "MainEXE/quantity/TendonCatalogue.h"
+#include "MainEXE/quantity/core/SuuryouReception.h"
 #include "MainEXE/quantity/sheets/SuuryouSheets.h"
 #include "cost/output/CondChoice.h"
 
@@ -107,12 +108,20 @@ class frmSuuryouJyoukenCore {
 
   suuryousheet::SheetTexts Texts() const;
 
+  // A message from ZEMRA5: the screen as it stands goes into the copy, the
+  // file the message names is read into it, and the copy is shown again
+  // (also when the reader refused the file). The name texts the file gave
+  // select the lists once, as at loading; from then on the codes select.
+  Received Receive(const std::vector<uint8_t>& message);
+
  private:
   void FillKouzai();
   void FillKouhou();
   void FillKikaku();
   void FillYobina();
   void ShowBousyokuType();
+  // The copy on the screen, its name texts used once.
+  void ShowCopy();
 
   std::unique_ptr<ICatalogue> cat_;
   std::shared_ptr<CDataSuuryouJyouken> copy_;

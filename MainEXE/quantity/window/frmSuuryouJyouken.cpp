@@ -263,9 +263,8 @@ void frmSuuryouJyouken::Build() {
   root->addWidget(f3);
 
   auto* bottom = new QHBoxLayout;
-  PmFlatBtnSuuryouWeb = new forms::CommandButton(Q("数量計算について"), this, "PmFlatBtnSuuryouWeb");
-  // The support page's address is not a setting of this program.
-  CommonControl::SetNotAvailable(PmFlatBtnSuuryouWeb);
+  PmFlatBtnSuuryouWeb = new forms::FlatButton(this, "PmFlatBtnSuuryouWeb", Q("数量計算について"));
+  SetUpWebButton();
   CmdAllClear = new forms::CommandButton(Q("全削除"), this, "CmdAllClear");
   CmdMakeSuuryouList = new forms::CommandButton(Q("計算書作成"), this, "CmdMakeSuuryouList");
   cmdOK = new forms::CommandButton(Q("OK"), this, "cmdOK");
@@ -277,6 +276,15 @@ void frmSuuryouJyouken::Build() {
   bottom->addWidget(cmdOK);
   bottom->addWidget(CmdCancel);
   root->addLayout(bottom);
+
+  txtMessage = new QLineEdit(this);
+  txtMessage->setObjectName("txtMessage");
+  txtMessage->setReadOnly(true);
+  txtMessage->hide();
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(100);
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 
   PopupSousa = new QMenu(this);
   PopupSousa->setObjectName("PopupSousa");

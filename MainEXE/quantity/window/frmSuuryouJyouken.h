@@ -3,10 +3,12 @@
 // core again.
 #pragma once
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QRadioButton>
 #include <array>
@@ -56,7 +58,12 @@ class frmSuuryouJyouken : public forms::FormDialog {
   QLabel *LblSouHonsuu, *LblAncCount;
   forms::CommandButton *CmbSetAncName, *Command6, *CmdNew, *CmdAdd, *CmdDelete;
   std::array<forms::CommandButton*, 2> CmdSort{}, CmdUpDown{};
-  forms::CommandButton *PmFlatBtnSuuryouWeb, *CmdMakeSuuryouList, *CmdCancel, *CmdAllClear, *cmdOK;
+  forms::CommandButton *CmdMakeSuuryouList, *CmdCancel, *CmdAllClear, *cmdOK;
+  // The maker's page on the quantity calculation (a setting; greyed without one).
+  forms::FlatButton* PmFlatBtnSuuryouWeb;
+  // The reception from ZEMRA5: the 100 ms poll and its hidden status box.
+  QTimer* Timer1;
+  QLineEdit* txtMessage;
   QMenu* PopupSousa;
   QAction *PopupKetugou, *PopupUP, *PopupDOWN, *Popupbar, *PopupAdd, *PopupInsert, *PopupDelete;
 
@@ -73,9 +80,16 @@ class frmSuuryouJyouken : public forms::FormDialog {
   void RowAction(const std::function<void(suuryou::AncGrid&, const suuryou::CalcInputs&)>& op);
   // The pop-up menu's items for the grid's selected block.
   void PreparePopup();
+  // One tick of the reception.
+  void Timer1_Timer();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
 
  private:
   void Build();
+  void SetUpWebButton();
   void SetupGrid();
   void SetAncRowFormat(int row);
   void PushToScreen();
@@ -92,6 +106,8 @@ class frmSuuryouJyouken : public forms::FormDialog {
 
   suuryou::frmSuuryouJyoukenCore core_;
   bool pushing_ = false;
+  suuryou::SuuryouReception reception_;
+  bool ticking_ = false;
 };
 
 }  // namespace suuryouwin

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "MainEXE/project/file/ProjectFile.h"
@@ -22,6 +23,8 @@
 #include "MainEXE/shell/window/frmSort.h"
 #include "MainEXE/autolayout/window/frmKekka.h"
 #include "MainEXE/cost/bas_Gaisan.h"
+#include "MainEXE/layout/LayoutRecords.h"
+#include "MainEXE/interchange/zemra/SuuryouXml.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "cost/facade/clsFrmOut.h"
 #include "cost/output/CondChoice.h"
@@ -70,6 +73,22 @@ void ReportStartupFailure(const std::string& text) {
   std::fprintf(stderr, "Korvel18: %s\n", text.c_str());
   if (!forms::IsHeadless()) forms::MsgBox(text, forms::vbCritical);
 }
+
+namespace {
+
+// Started by ZEMRA5: the quantities it left beside the program, then the
+// quantity window once the event loop runs. What was read is a change of
+// the project, so closing asks to save it.
+void OpenZemra5Quantities(frmMainMenu& w) {
+  const std::string ze5 = sys::NativePath(sys::GetAppPath() + "tmpZE5.XML");
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(ze5, ec) &&
+      ConectXML::ReadSuuryouXml(ze5, *mdlMain::Project().SuuryouJyouken))
+    mdlMain::Project().ProjectModified = vb::vbTrue;
+  QTimer::singleShot(0, &w, [&w] { w.OpenfrmSuuryouJyouken(); });
+}
+
+}  // namespace
 
 StartResult StartUp(const std::vector<std::string>& args) {
   StartResult result;
@@ -163,6 +182,10 @@ StartResult StartUp(const std::vector<std::string>& args) {
                               QWidget*) {
     clsAnchor().DataSet_hanRept(anc, static_cast<int16_t>(position), freeLens, static_cast<int16_t>(output));
   };
+  frmKekka::CostSummary = [](autolayout::CaseConditions& c, QWidget*) {
+    const LayoutConditions& lc = layoutcond::State();
+    bas_Gaisan::ShowCaseSummary(c.comm, c.anc, c.frame, lc.RSIInjectionIndex, lc.RSIPourCount);
+  };
   QApplication::restoreOverrideCursor();
   splash.reset();
   auto w = std::make_unique<frmMainMenu>();
@@ -196,8 +219,7 @@ StartResult StartUp(const std::vector<std::string>& args) {
   shellsettings::SetPrintPageNo(shellsettings::Settings().PrintPageNo);
   w->UpdateTimer();
   w->RefreshFromFile();
-  if (st.RunMode == mdlMain::kRunZemra5)
-    forms::MsgBox(QString::fromUtf8("数量計算はまだ利用できません。"), forms::vbInformation);
+  if (st.RunMode == mdlMain::kRunZemra5) OpenZemra5Quantities(*w);
   result.window = std::move(w);
   return result;
 }

@@ -934,6 +934,7 @@ void frmMainMenu::RefreshAutoCalcWindow() {
     autoCalc_ = new coordinate_INPUT(this);
     autoCalc_->hooks.SaveAs = [this] { FileCommand(5); };
     autoCalc_->hooks.OpenSettings = [this](int i) { cmdCommon_Click(i); };
+    autoCalc_->hooks.OpenQuantity = [this] { OpenfrmSuuryouJyouken(); };
     autoCalc_->hooks.Closed = [this] {
       ShowTaskbar();
       activateWindow();

@@ -23,6 +23,7 @@
 #include "common/spread/CommonControl.h"
 #include "platform/draw/DrawView.h"
 #include "platform/forms/Buttons.h"
+#include "MainEXE/interchange/ConectXML.h"
 #include "MainEXE/autolayout/LayoutResults.h"
 #include "MainEXE/autolayout/window/AutoLayoutRunner.h"
 #include "MainEXE/autolayout/window/frmKekka.h"
@@ -802,11 +803,22 @@ void coordinate_INPUT::ShowResults(int16_t isCalc) {
   if (autolayout::Results().AutoKekkaDispCount <= 0) return;
   frmKekka::IndexSet = [this](int k) { Index_Set(k); };
   frmKekka::AnchorDesignStep = static_cast<bool>(hooks.OpenSettings);
+  frmKekka::QuantityStep = static_cast<bool>(hooks.OpenQuantity);
   frmKekka::LeaveRequest = frmKekka::Leave::None;
   frmKekka::ShowForm(isCalc, this);
   frmKekka::IndexSet = nullptr;
   frmKekka::AnchorDesignStep = false;
-  if (std::exchange(frmKekka::LeaveRequest, frmKekka::Leave::None) == frmKekka::Leave::AnchorDesign) {
+  frmKekka::QuantityStep = false;
+  const frmKekka::Leave leave = std::exchange(frmKekka::LeaveRequest, frmKekka::Leave::None);
+  if (leave == frmKekka::Leave::Quantity) {
+    // The case last shown stays the project's anchor data; its quantity
+    // conditions are filled already.
+    const autolayout::ShownCase& shown = autolayout::Results().shown;
+    if (shown.k >= 0) mdlMain::Project().MainAncInf = shown.anc;
+    CloseWindow();
+    if (hooks.OpenQuantity) hooks.OpenQuantity();
+  }
+  if (leave == frmKekka::Leave::AnchorDesign) {
     // The case's combination becomes the project's anchor data, which the
     // anchor design then opens on.
     const autolayout::ShownCase& shown = autolayout::Results().shown;
@@ -829,6 +841,7 @@ void coordinate_INPUT::Index_Set(int k) {
   // The case is recalculated: its anchors, reaction bodies and scaffolding.
   autolayoutwin::RecalcCase(k, vsDraw1->Surface(), basDrawAshiba::Transform().DrawScale, false);
   vsDraw1->update();
+  ConectXML::WriteKekkaXml(k + 1);
 }
 
 void coordinate_INPUT::Form_EnabledCtrl(bool flag) {
@@ -882,6 +895,9 @@ void coordinate_INPUT::ClearKekkaList() {
   p.AutoKekkaCount = 0;
   p.KekkaCount = 0;
   autolayout::ResultsInit();
+  // No case is left to hand back.
+  ConectXML::KekkaList().InitData();
+  ConectXML::DeleteKekkaXml();
   SetResultsStep();
 }
 

@@ -43,6 +43,7 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
     std::function<void()> Closed;                 // the window was hidden: enable the main window
     std::function<QString()> ProjectPath;
     std::function<void()> RunLayout;             // the automatic layout over the committed conditions
+    std::function<void()> OpenQuantity;          // the quantity window on the project's conditions
   };
   Hooks hooks;
 

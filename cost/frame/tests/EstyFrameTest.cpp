@@ -197,7 +197,7 @@ TEST(EstyFrame, CrossBlockWithUserBackfillRows) {
 TEST(EstyFrame, BackfillFromThePriceAndRateFiles) {
   // Flat block of 1.0 m (class 3, size 100 cm), thickness index 1 (10 cm).
   // The first size limit of at least 100 is 120 (third row): its price row's
-  // price 2 is 6,500; output at (1, 2) 8 a day: 0.125 days. 2 bodies at
+  // price 2 is 6,500; output at size 2, thickness 1: 8 a day, 0.125 days. 2 bodies at
   // 100 %: 13,000 yen, 0.25 -> 0.3 -> 0.5 days. Block 2 x 16,000 + 2 % =
   // 32,640 yen, 2 x 0.066 = 0.132 -> 0.1 -> 0.2 days. Step 45,640 yen, 0.7 days.
   Fixture fx;
@@ -213,7 +213,7 @@ TEST(EstyFrame, BackfillFromThePriceAndRateFiles) {
   fx.p.Part(87, 2, "10", "cm");
   typBUGA_MATRIXSET& set = fx.b.FrameCommon.Sets[2];
   set.sglA = {30, 60, 120};
-  set.sglB = {{20, 16, 10}, {16, 12, 8}, {12, 10, 6}};
+  set.sglB = {{20, 16, 12}, {16, 12, 10}, {10, 8, 6}};  // by size, then thickness
   typCOND_FRAME f = FlatStep(2);
   f.IsUragome = -1;
   f.UragomeRitu = 100;

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cost/anchor/basMath.h"
@@ -147,8 +148,9 @@ struct FrameRun {
 
 // Runs the steps (1-based in the vector: element 0 unused) with 30 calendar
 // days to 20 work days (rate 1.5) and the basis of one frame cell.
-inline void Estimate(FrameRun& r, const Fixture& fx, std::vector<typCOND_FRAME> steps, uint8_t unit = 0,
-                     bool loadFailed = false, uint8_t withItem = 1) {
+inline void Estimate(FrameRun& r, const typPRICE_DATA& price, const typBUGA_DATA& buga,
+                     std::vector<typCOND_FRAME> steps, uint8_t unit = 0, bool loadFailed = false,
+                     uint8_t withItem = 1) {
   typCOND_CHOICE choice{};
   choice.ExchangeRateType = 0;
   choice.WorkDay = 20;
@@ -159,9 +161,13 @@ inline void Estimate(FrameRun& r, const Fixture& fx, std::vector<typCOND_FRAME> 
   comm.bytUnit = unit;
   comm.intStepNumFrame = static_cast<int16_t>(steps.size() - 1);
   r.e.SetCond(choice, comm, steps, withItem);
-  r.e.Base().SetData({&fx.p.d, &fx.b, loadFailed});
+  r.e.Base().SetData({&price, &buga, loadFailed});
   r.e.Esty();
   r.lines = r.e.Base().GetAmtCol()->Lines();
+}
+inline void Estimate(FrameRun& r, const Fixture& fx, std::vector<typCOND_FRAME> steps, uint8_t unit = 0,
+                     bool loadFailed = false, uint8_t withItem = 1) {
+  Estimate(r, fx.p.d, fx.b, std::move(steps), unit, loadFailed, withItem);
 }
 
 inline std::vector<AmountPtr> StepLines(const FrameRun& r, int step, int level = -1) {

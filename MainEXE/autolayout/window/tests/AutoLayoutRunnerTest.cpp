@@ -1,120 +1,12 @@
 // The automatic layout run from flow step 2 of the automatic-calculation
 // window on the sample project: the layout conditions committed, the run
 // with its wait window, the cases published; cancel from the wait window.
-#include <gtest/gtest.h>
+#include "MainEXE/autolayout/window/tests/RunnerFixture.h"
 
-#include <QtCore/QTimer>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QDialog>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QToolButton>
-#include <cstdlib>
-#include <filesystem>
+#include <QtWidgets/QRadioButton>
 
-#include "MainEXE/autolayout/CaseDrawing.h"
-#include "MainEXE/autolayout/LayoutResults.h"
-#include "MainEXE/autolayout/window/frmKekka.h"
-#include "MainEXE/drawing/basDrawAshiba.h"
-#include "MainEXE/layout/LayoutRecords.h"
-#include "MainEXE/layout/window/Auto_Cal.h"
-#include "MainEXE/project/ProjectData.h"
-#include "MainEXE/project/file/frmMainMenuCore.h"
-#include "MainEXE/shell/startup/SettingsFiles.h"
-#include "MainEXE/terrain/window/coordinate_INPUT.h"
-#include "anchor/calc/engine/clsAnchor.h"
-#include "cost/facade/clsFrmOut.h"
-#include "platform/vb/vb.h"
-#include "platform/forms/grid/Grid.h"
-#include "platform/forms/MsgBox.h"
-#include "reaction/facade/clsHanryoku.h"
-#include <QtGui/QClipboard>
-#include <QtGui/QGuiApplication>
-#include "data/samples/SampleProject.h"
-#include "platform/draw/DrawView.h"
-#include "platform/forms/Buttons.h"
-#include "platform/forms/Render.h"
-#include "platform/forms/Testing.h"
-#include "platform/forms/Window.h"
-#include "platform/testsupport/TestProgramFolder.h"
-
-namespace ft = forms::testing;
-
-namespace {
-
-struct Runner : ::testing::Test {
-  testsupport::TestProgramFolder folder;
-  ft::ScriptSession script;
-  std::unique_ptr<coordinate_INPUT> w;
-  void SetUp() override {
-    mdlMain::DataInit();
-    projectfile::DataInit();
-    shellsettings::DataInit();
-    shellsettings::ReadColorIni();
-    ResetProjectToNew();
-    sampleproject::Build();
-    autolayout::ResultsInit();
-    // The sample leaves the frame's box-out diameter to the engineer.
-    layoutcond::State().AutoCalcHanN.D1 = 90;
-    clsAnchor anchor;
-    anchor.DataPath(folder.Path().string() + "/KorvelData/");
-    anchor.MainEXEPath(folder.Path().string() + "/");
-    anchor.DatabaseFolder("AncDB00\\");
-    ASSERT_TRUE(anchor.DataInit_LoadAnchorMDB());
-    // The reaction-body component's tables; the project keeps its records.
-    clsHanryoku han;
-    han.DataPath(folder.Path().string() + "/HanData\\");
-    typHanInf h{};
-    typHan2Inf h2{};
-    han.DataInit(h, h2);
-    han.SIunit(mdlMain::Project().SIUnitFlag == 1);
-    han.HanData(projectfile::Records().HanInf);
-    frmKekka::intSelectRow = 0;
-    w = std::make_unique<coordinate_INPUT>();
-    w->resize(1100, 720);
-    w->show();
-    w->Form_Load();
-  }
-  // Flow step 2 with the conditions dialog confirmed as it opens; results
-  // acts on the results window that follows a finished run.
-  void RunFlowStep2(std::function<void(frmKekka*)> results = {}) {
-    ft::OnNextModal([](QWidget* d) { ft::Click(d, "CmdCalc"); });
-    if (results)
-      ft::OnNextModal([results](QWidget* d) {
-        auto* k = qobject_cast<frmKekka*>(d);
-        ASSERT_NE(k, nullptr);
-        results(k);
-        if (k->isVisible()) ft::Click(k, "CmdClose");
-      });
-    w->PmFBFlow_Click(2);
-  }
-  static void Close(frmKekka*) {}
-};
-
-QPushButton* WaitCancel() {
-  for (QWidget* t : QApplication::topLevelWidgets())
-    if (t->objectName() == "WaitWindow" && t->isVisible()) return t->findChild<QPushButton*>("cmdCancel");
-  return nullptr;
-}
-
-// Presses 中断 the first time the run lets events through with its wait
-// window up.
-struct CancelPresser {
-  QTimer timer;
-  bool pressed = false;
-  CancelPresser() {
-    timer.setInterval(0);
-    QObject::connect(&timer, &QTimer::timeout, [this] {
-      if (QPushButton* b = WaitCancel()) {
-        timer.stop();
-        pressed = true;
-        b->click();
-      }
-    });
-    timer.start();
-  }
-};
-
-}  // namespace
+#include "MainEXE/reports/basWordOut.h"
+#include "platform/report/ReportView.h"
 
 TEST_F(Runner, FlowStepTwoRunsTheSampleAndPublishesItsCases) {
   RunFlowStep2(Close);
@@ -455,8 +347,11 @@ TEST_F(Runner, ResultsWindowCostsTheCasesAndExportsTheList) {
       EXPECT_GE(row[15].value, last);
       last = row[15].value;
     }
-    // Without a reaction-body estimate the total stays empty.
-    EXPECT_EQ(k->SpreadTotal->GetText(1, 1), "");
+    // The sample's frames are priced too: the total is the anchor and the
+    // reaction-body amounts in thousands of yen.
+    if (c.kekka.ErrNo == 0 && c.len.HanKingaku > 0)
+      EXPECT_EQ(k->SpreadTotal->GetText(1, 1),
+                vb::Format(c.len.AncKingaku / 1000 + c.len.HanKingaku / 1000, "#,##0"));
 
     frmKekka::SaveAsHook = [](const QString&, const QString&) { return QString(); };
     ft::Click(k, "CmdExcelSelf");
@@ -475,6 +370,132 @@ TEST_F(Runner, ResultsWindowCostsTheCasesAndExportsTheList) {
   });
   EXPECT_TRUE(seen);
   EXPECT_EQ(script.Unused(), "");
+  clsFrmOut::SetMainEXEPath(savedPath);
+  clsFrmOut::SetAncDBDataPath(savedDb);
+}
+
+namespace {
+
+// Field of case row `row` of a page of the list (any row form).
+const std::string* ListRowField(const report::Page& p, size_t row, const char* field) {
+  std::vector<const report::PlacedForm*> rows;
+  for (const report::PlacedForm& f : p.forms)
+    if (f.formName.rfind("List_Row_", 0) == 0) rows.push_back(&f);
+  return row < rows.size() ? rows[row]->FieldText(field) : nullptr;
+}
+
+}  // namespace
+
+// The cost list by layout from the sample's results: printed without preview
+// (to the PDF that stands in for the printer), previewed in landscape,
+// written to Word with the wait window and its cancel; every output reads
+// the rows as the window shows them.
+TEST_F(Runner, CostListOnThePrinterInThePreviewAndInWord) {
+  namespace fs = std::filesystem;
+  const std::string savedPath = clsFrmOut::MainEXEPath(), savedDb = clsFrmOut::AncDBDataPath();
+  clsFrmOut::SetMainEXEPath(folder.Path().string() + "/");
+  clsFrmOut::SetAncDBDataPath("KorvelData/AncDB00/");
+  ProjectFileRecords& rec = projectfile::Records();
+  rec.CondChoice.IsetuEntyou = 50;  // priced anchors need a relocation length
+  rec.CondChoice.IsDayConstruct = -1;
+  rec.SortKeys[1] = {15, 0};
+  rec.SortKeys[2] = {5, 0};
+  rec.SortKeys[3] = {6, 0};
+  shellsettings::Settings().PrintPageNo = true;
+  const char* env = std::getenv("KORVEL_RENDER_DIR");
+  const fs::path dir = env ? fs::path(env) : folder.Path();
+  fs::create_directories(dir);
+  const fs::path pdf = dir / "costlist_printed.pdf";
+  const fs::path doc = folder.Path() / "一覧表.docx";
+  word::KorvelWord& wordLib = basWordOut::KorvelWord();
+  wordLib.OutputPath = doc.string();
+  wordLib.OpenAfterEnd = false;
+  bool seen = false;
+  RunFlowStep2([&](frmKekka* k) {
+    seen = true;
+    ASSERT_EQ(k->Rows().size(), 90u);
+    for (const char* b : {"CmdIchiranPrinter", "CmdIchiranPreview", "CmdIchiranWord"}) {
+      auto* button = k->findChild<QPushButton*>(b);
+      ASSERT_NE(button, nullptr) << b;
+      EXPECT_TRUE(button->isEnabled()) << b;
+    }
+
+    // The printer: "金額" (kind 0), 90 cases on 1 + ceil(80 / 25) = 5 pages.
+    setenv("KORVEL18_PRINT_PDF", pdf.string().c_str(), 1);
+    fs::remove(pdf);
+    ft::Click(k, "CmdIchiranPrinter");
+    EXPECT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(report::QtOutputHost::LastPrintedPages(), 5);
+    EXPECT_TRUE(k->isEnabled());
+    EXPECT_FALSE(fs::exists(folder.Path() / "KorvelAuto" / "ANC_SET.rdf"));
+    // The copy holds the rows in the order shown.
+    ASSERT_EQ(k->IchiranText.size(), 90u);
+    for (size_t r : {size_t{0}, size_t{41}, size_t{89}})
+      for (int c : {2, 3, 7, 15, 31}) EXPECT_EQ(k->IchiranText[r][static_cast<size_t>(c)], k->Rows()[r][static_cast<size_t>(c)].text);
+
+    // The preview: "金額＋施工日数" (kind 1), landscape, the shown rows.
+    k->OptIchiranType[1]->setChecked(true);
+    bool previewed = false;
+    ft::OnNextModal([&](QWidget* d) {
+      auto* v = dynamic_cast<report::PreviewWindow*>(d);
+      ASSERT_NE(v, nullptr);
+      previewed = true;
+      const report::PageList& pages = v->JiveViewCtrl1->Pages();
+      ASSERT_EQ(pages.pages.size(), 5u);
+      EXPECT_GT(pages.paperWidth, pages.paperHeight);
+      const std::string* tendon = ListRowField(pages.pages[0], 0, "KORVEL8");
+      ASSERT_NE(tendon, nullptr);
+      EXPECT_EQ(*tendon, k->Rows()[0][7].text);
+      const std::string* no = ListRowField(pages.pages[1], 0, "番号");
+      ASSERT_NE(no, nullptr);
+      EXPECT_EQ(*no, "11");
+      // The cheapest case first, with its days (kind 1).
+      ASSERT_FALSE(k->Rows()[0][14].text.empty());
+      const std::string* day = ListRowField(pages.pages[0], 0, "AncDay");
+      ASSERT_NE(day, nullptr);
+      EXPECT_EQ(*day, k->Rows()[0][28].text);
+      EXPECT_EQ(ListRowField(pages.pages[0], 0, "danmen_anchor"), nullptr);
+      v->resize(1200, 800);
+      forms::RenderToPng(v, QString::fromStdString((dir / "costlist_preview.png").string()));
+      ft::Click(v, "CmdClose");
+    });
+    ft::Click(k, "CmdIchiranPreview");
+    EXPECT_TRUE(previewed);
+
+    // Word, stopped from the wait window: no document, the window back.
+    fs::remove(doc);
+    QTimer timer;
+    timer.setInterval(0);
+    // Pressed once the document is being written.
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      QPushButton* b = WaitCancel();
+      if (b && wordLib.GetState() == word::StateWriting) {
+        timer.stop();
+        b->click();
+      }
+    });
+    timer.start();
+    ft::Click(k, "CmdIchiranWord");
+    timer.stop();
+    EXPECT_EQ(basWordOut::State().WordOutCancelled, -1);
+    EXPECT_FALSE(fs::exists(doc));
+    EXPECT_TRUE(k->CmdClose->isEnabled());  // the busy state ended
+
+    // Word to the end.
+    ft::Click(k, "CmdIchiranWord");
+    EXPECT_EQ(basWordOut::State().WordOutCancelled, 0);
+    EXPECT_EQ(basWordOut::State().LastError, "");
+    EXPECT_TRUE(fs::exists(doc));
+    EXPECT_EQ(basWordOut::State().KekkaListPageCount, 5);
+    EXPECT_NE(wordLib.PlainText().find(k->Rows()[89][7].text), std::string::npos);
+    EXPECT_TRUE(k->CmdClose->isEnabled());
+
+    k->resize(1400, 700);
+    forms::RenderToPng(k, QString::fromStdString((dir / "costlist_results.png").string()));
+  });
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(script.Unused(), "");
+  unsetenv("KORVEL18_PRINT_PDF");
   clsFrmOut::SetMainEXEPath(savedPath);
   clsFrmOut::SetAncDBDataPath(savedDb);
 }

@@ -2,93 +2,42 @@
 // project's run: the cases become proposals in list order, up to 12 are
 // ticked, and the comparison workbook is written with each case drawn and
 // estimated, and read back with openpyxl.
-#include <gtest/gtest.h>
-
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
-#include "MainEXE/autolayout/LayoutResults.h"
 #include "MainEXE/autolayout/Proposal.h"
 #include "MainEXE/autolayout/window/frmHikakuReport.h"
-#include "MainEXE/autolayout/window/frmKekka.h"
-#include "MainEXE/layout/LayoutRecords.h"
-#include "MainEXE/project/ProjectData.h"
+#include "MainEXE/autolayout/window/tests/RunnerFixture.h"
 #include "MainEXE/project/file/ProjectFile.h"
-#include "MainEXE/project/file/frmMainMenuCore.h"
-#include "MainEXE/shell/startup/SettingsFiles.h"
-#include "MainEXE/terrain/window/coordinate_INPUT.h"
-#include "anchor/calc/engine/clsAnchor.h"
-#include "cost/facade/clsFrmOut.h"
-#include "data/samples/SampleProject.h"
-#include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
-#include "platform/forms/Render.h"
-#include "platform/forms/Testing.h"
-#include "platform/forms/grid/Grid.h"
-#include "platform/testsupport/TestProgramFolder.h"
-#include "reaction/facade/clsHanryoku.h"
-
-namespace ft = forms::testing;
 
 namespace {
 
-struct Hikaku : ::testing::Test {
-  testsupport::TestProgramFolder folder;
-  ft::ScriptSession script;
-  std::unique_ptr<coordinate_INPUT> w;
+// The results-window fixture with the delivered cost files and a
+// relocation length, so that the cases whose tendon the unit prices hold
+// get an anchor-work amount.
+struct Hikaku : Runner {
   std::filesystem::path shots;
   std::string savedPath, savedDb;
-  void TearDown() override {
-    clsFrmOut::SetMainEXEPath(savedPath);
-    clsFrmOut::SetAncDBDataPath(savedDb);
-  }
   void SetUp() override {
-    mdlMain::DataInit();
-    projectfile::DataInit();
-    shellsettings::DataInit();
-    shellsettings::ReadColorIni();
-    ResetProjectToNew();
-    sampleproject::Build();
-    autolayout::ResultsInit();
-    layoutcond::State().AutoCalcHanN.D1 = 90;
-    clsAnchor anchor;
-    anchor.DataPath(folder.Path().string() + "/KorvelData/");
-    anchor.MainEXEPath(folder.Path().string() + "/");
-    anchor.DatabaseFolder("AncDB00\\");
-    ASSERT_TRUE(anchor.DataInit_LoadAnchorMDB());
-    clsHanryoku han;
-    han.DataPath(folder.Path().string() + "/HanData\\");
-    typHanInf h{};
-    typHan2Inf h2{};
-    han.DataInit(h, h2);
-    han.SIunit(mdlMain::Project().SIUnitFlag == 1);
-    han.HanData(projectfile::Records().HanInf);
-    frmKekka::intSelectRow = 0;
-    // The delivered cost files, and a relocation length so that the cases
-    // whose tendon the unit prices hold get an anchor-work amount.
+    Runner::SetUp();
     savedPath = clsFrmOut::MainEXEPath();
     savedDb = clsFrmOut::AncDBDataPath();
     clsFrmOut::SetMainEXEPath(folder.Path().string() + "/");
     clsFrmOut::SetAncDBDataPath("KorvelData/AncDB00/");
     projectfile::Records().CondChoice.IsetuEntyou = 50;
-    w = std::make_unique<coordinate_INPUT>();
-    w->resize(1100, 720);
-    w->show();
-    w->Form_Load();
     const char* env = std::getenv("KORVEL_RENDER_DIR");
     shots = env ? std::filesystem::path(env) : folder.Path();
     std::filesystem::create_directories(shots);
   }
+  void TearDown() override {
+    clsFrmOut::SetMainEXEPath(savedPath);
+    clsFrmOut::SetAncDBDataPath(savedDb);
+  }
   // The run of flow step 2; inside acts on the comparison window opened
   // from the results window.
   void OpenComparison(std::function<void(frmKekka*, frmHikakuReport*)> inside) {
-    ft::OnNextModal([](QWidget* d) { ft::Click(d, "CmdCalc"); });
-    ft::OnNextModal([inside](QWidget* d) {
-      auto* k = qobject_cast<frmKekka*>(d);
-      ASSERT_NE(k, nullptr);
+    RunFlowStep2([inside](frmKekka* k) {
       ASSERT_TRUE(k->CmdHikakuTable->isEnabled());
       ft::OnNextModal([k, inside](QWidget* c) {
         auto* h = qobject_cast<frmHikakuReport*>(c);
@@ -97,9 +46,7 @@ struct Hikaku : ::testing::Test {
         if (h->isVisible()) ft::Click(h, "CmdClose");
       });
       ft::Click(k, "CmdHikakuTable");
-      if (k->isVisible()) ft::Click(k, "CmdClose");
     });
-    w->PmFBFlow_Click(2);
   }
 };
 

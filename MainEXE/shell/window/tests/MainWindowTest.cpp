@@ -29,6 +29,7 @@
 #include "reaction/facade/clsHanryoku.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/forms/Buttons.h"
+#include "platform/forms/grid/Grid.h"
 #include "platform/forms/FileDialogs.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
@@ -777,4 +778,35 @@ TEST_F(MainWindowTest, TheQuantityButtonOpensTheQuantityConditions) {
   EXPECT_EQ(mdlMain::Project().SuuryouJyouken->LossRitu, 1.5f);
   EXPECT_EQ(before->LossRitu, 2.2f);
   EXPECT_EQ(mdlMain::Project().ProjectModified, -1);
+}
+
+// Started by ZEMRA5: the quantities it left beside the program go into the
+// project's conditions (a change of the project), and the quantity window
+// opens on them once the event loop runs.
+TEST_F(StartUpTest, StartedByZemra5TheLeftQuantitiesOpenInTheQuantityWindow) {
+  std::ofstream(folder.Path() / "tmpZE5.XML", std::ios::binary)
+      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><R><ANCINFO><YOTYOU>1.25</YOTYOU></ANCINFO>"
+         "<SURYOU_LIST><ANCTYPE>ZE5の行</ANCTYPE><ANCNUM>8</ANCNUM></SURYOU_LIST></R>";
+  std::string rowName, allowance;
+  forms::testing::OnNextModal([&](QWidget* w) {
+    EXPECT_EQ(w->objectName(), "frmSuuryouJyouken");
+    rowName = w->findChild<forms::Grid*>("SprdAnchorInf")->GetText(1, 1);
+    allowance = w->findChild<forms::NumberBox*>("imNYotyou")->Text().toStdString();
+    w->findChild<QPushButton*>("CmdCancel")->click();
+  });
+  shellwin::StartResult r = shellwin::StartUp({"/ZEMRA5"});
+  ASSERT_NE(r.window, nullptr);
+  r.window->EndProgram = {};
+  ASSERT_EQ(mdlMain::Project().SuuryouJyouken->AnctyouList->count(), 1);
+  EXPECT_EQ(mdlMain::Project().SuuryouJyouken->yotyou, 1.25);
+  EXPECT_EQ(mdlMain::Project().ProjectModified, vb::vbTrue);
+  QElapsedTimer t;
+  t.start();
+  while (forms::testing::PendingModalHooks() > 0 && t.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_EQ(rowName, "ZE5の行");
+  EXPECT_EQ(allowance, "1.250");
+  mdlMain::Project().ProjectModified = 0;  // leave without the save question
+  forms::testing::ScriptMsgBox({forms::vbYes});
+  r.window->close();
 }

@@ -1,0 +1,60 @@
+// The results window's 反力体範囲別計算: the ticked case recalculated and
+// shown, its three estimates, the costs of each slope range, then the range
+// window of the case.
+#include <QtWidgets/QApplication>
+
+#include "MainEXE/autolayout/CaseCost.h"
+#include "MainEXE/autolayout/HanRept.h"
+#include "MainEXE/autolayout/LayoutResults.h"
+#include "MainEXE/autolayout/window/frmHanRept.h"
+#include "MainEXE/autolayout/window/frmKekka.h"
+#include "MainEXE/layout/LayoutRecords.h"
+#include "MainEXE/project/ProjectData.h"
+#include "MainEXE/project/file/ProjectFile.h"
+#include "common/spread/CommonControl.h"
+#include "platform/forms/Buttons.h"
+#include "platform/forms/MsgBox.h"
+
+std::function<std::array<typESTY_RESULT, 3>(int)> frmKekka::CaseEstimate;
+
+void frmKekka::BuildHanRept() {
+  CmdHanryokutai->setEnabled(true);
+  CmdHanryokutai->setToolTip({});
+  connect(CmdHanryokutai, &QPushButton::clicked, this, [this] { CmdHanryokutai_Click(); });
+}
+
+void frmKekka::CmdHanryokutai_Click() {
+  const int k = ChosenCase();
+  if (k < 0) return;
+  const auto& cases = autolayout::Results().run.cases;
+  if (k >= static_cast<int>(cases.size())) return;
+  if (cases[static_cast<size_t>(k)].kekka.AncRyoku == 0) {
+    forms::MsgBox(QString::fromUtf8("計算不能なデータのため、[反力体範囲別計算]には進めません｡ "), forms::vbInformation, {},
+                  this);
+    return;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (IndexSet) IndexSet(k);
+  const autolayout::LayoutCase& c = autolayout::Results().run.cases[static_cast<size_t>(k)];
+  ProjectFileRecords& r = projectfile::Records();
+  std::array<typESTY_RESULT, 3> est;
+  if (CaseEstimate) {
+    est = CaseEstimate(k);
+  } else {
+    autolayout::CaseCostPass pass(
+        autolayout::CaseCostSetup{&r.CondChoice, &layoutcond::State(), static_cast<int16_t>(r.HanInf.Type_Han + 1)});
+    pass.Estimate(c);
+    est = pass.Results();
+  }
+  autolayout::CurrentHanRept() = autolayout::MakeHanReptCase(c, k, est, r.CondChoice.IsIjikanri != 0);
+  SetSelvoDataFromCase(k);
+  QApplication::restoreOverrideCursor();
+  frmHanRept::ShowForm(static_cast<int16_t>(k), this);
+}
+
+void frmKekka::SetSelvoDataFromCase(int caseNo) {
+  const auto& cases = autolayout::Results().run.cases;
+  if (caseNo < 0 || caseNo >= static_cast<int>(cases.size())) return;
+  autolayout::SetSelvoDataFromCase(*autolayout::SelvoDataObject(), cases[static_cast<size_t>(caseNo)].kekka,
+                                   mdlMain::Project().MainAncInf);
+}

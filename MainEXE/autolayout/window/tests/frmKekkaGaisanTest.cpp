@@ -1,0 +1,183 @@
+// The cost summary buttons of the results window: greyed without their way
+// out, the selection error without a ticked row, and the summary window of
+// the ticked case's own reaction bodies from the delivered cost files.
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <cstdlib>
+#include <filesystem>
+
+#include "MainEXE/autolayout/LayoutResults.h"
+#include "MainEXE/autolayout/tests/CaseFixtures.h"
+#include "MainEXE/autolayout/window/frmKekka.h"
+#include "MainEXE/cost/bas_Gaisan.h"
+#include "MainEXE/layout/LayoutRecords.h"
+#include "MainEXE/project/ProjectData.h"
+#include "MainEXE/project/file/ProjectFile.h"
+#include "MainEXE/shell/startup/SettingsFiles.h"
+#include "cost/facade/TesselWindows.h"
+#include "cost/facade/clsFrmOut.h"
+#include "cost/output/windows/frmSoukatu.h"
+#include "platform/forms/Buttons.h"
+#include "platform/forms/Modal.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Render.h"
+#include "platform/forms/Testing.h"
+#include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+namespace ft = forms::testing;
+using autolayout::LayoutCase;
+
+namespace {
+
+struct KekkaGaisan : ::testing::Test {
+  testsupport::TestProgramFolder folder;
+  ft::ScriptSession script;
+  std::string savedPath = clsFrmOut::MainEXEPath(), savedDb = clsFrmOut::AncDBDataPath();
+  void SetUp() override {
+    mdlMain::DataInit();
+    projectfile::DataInit();
+    shellsettings::DataInit();
+    layoutcond::State() = LayoutConditions{};
+    tesselwin::InstallDefaultWindows();
+    clsFrmOut::SetMainEXEPath(folder.Path().string() + "/");
+    clsFrmOut::SetAncDBDataPath("KorvelData/AncDB00/");
+    typCOND_CHOICE& ch = projectfile::Records().CondChoice;
+    ch.strFileNameT = "Tanka.t180";
+    ch.strFileNameB = "Bugakari.b180";
+    ch.WorkDay = 20;
+    ch.CalendarDay = 30;
+    projectfile::Records().HanInf.Type_Han = 0;  // cast-in-place frames
+    // Case 0 without reaction bodies, case 1 the frame case of the cost
+    // tests (452,502 yen: CaseCostTest works it by hand), case 2 its
+    // second range only.
+    autolayout::RunResult run;
+    LayoutCase none = autolayout::testcases::FrameCase();
+    none.hani.reset();
+    none.kekka.ErrNo = 9;
+    none.han.IsFit = false;
+    run.cases.push_back(none);
+    run.cases.push_back(autolayout::testcases::FrameCase());
+    for (LayoutCase& c : run.cases) {
+      c.kekka.Dansuu = 3;
+      c.kekka.AncRyoku = 300;
+      c.len.AncLen10m = 40;
+    }
+    autolayout::Publish(run);
+    frmKekka::intSelectRow = 0;
+  }
+  void TearDown() override {
+    frmKekka::CostSummary = nullptr;
+    clsFrmOut::SetMainEXEPath(savedPath);
+    clsFrmOut::SetAncDBDataPath(savedDb);
+    autolayout::ResultsInit();
+  }
+  static void Tick(frmKekka& k, int row) {
+    forms::Grid* base = k.SpreadBaseList;
+    for (int r = 1; r <= base->MaxRows(); ++r) {
+      base->SetCol(1);
+      base->SetRow(r);
+      base->SetValue(r == row ? "1" : "0");
+    }
+  }
+  static int RowOfCase(frmKekka& k, int c) {
+    for (int r = 1; r <= k.SpreadBaseList->MaxRows(); ++r)
+      if (k.CaseOfRow(r) == c) return r;
+    return 0;
+  }
+};
+
+}  // namespace
+
+TEST_F(KekkaGaisan, GreyedUntilTheSummaryIsInstalled) {
+  frmKekka k;
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    QWidget* b = ft::Child(&k, QString("CmdGaisan(%1)").arg(i));
+    EXPECT_FALSE(b->isEnabled());
+    EXPECT_EQ(b->toolTip(), "この機能はまだ利用できません。");
+  }
+}
+
+TEST_F(KekkaGaisan, SummaryOfTheTickedCasesReactionBodies) {
+  std::vector<autolayout::CaseConditions> handed;
+  frmKekka::CostSummary = [&](autolayout::CaseConditions& c, QWidget*) {
+    handed.push_back(c);
+    const LayoutConditions& lc = layoutcond::State();
+    bas_Gaisan::ShowCaseSummary(c.comm, c.anc, c.frame, lc.RSIInjectionIndex, lc.RSIPourCount);
+  };
+  std::vector<int> shown;
+  frmKekka::IndexSet = [&](int c) { shown.push_back(c); };
+  frmKekka k;
+  k.Form_Load();
+  k.resize(1400, 600);
+  k.show();
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(ft::Child(&k, QString("CmdGaisan(%1)").arg(i))->isEnabled());
+
+  // No ticked row: the selection error, nothing handed over.
+  Tick(k, 0);
+  ft::ScriptMsgBox({forms::vbOK});
+  ft::Click(&k, "CmdGaisan(1)");
+  ASSERT_FALSE(ft::ShownMsgBoxes().empty());
+  EXPECT_EQ(ft::ShownMsgBoxes().back().text, "選択対象がチェックされていません。１つ選択してください。");
+  EXPECT_EQ(ft::ShownMsgBoxes().back().title, "選択エラー");
+  EXPECT_TRUE(handed.empty());
+
+  // The case without reaction bodies has no reaction-body summary to show.
+  Tick(k, RowOfCase(k, 0));
+  ft::ScriptMsgBox({forms::vbOK});
+  ft::Click(&k, "CmdGaisan(1)");
+  EXPECT_EQ(ft::ShownMsgBoxes().back().text, "反力体が選定されていないため、反力体工の概算工事費は計算できません。");
+  EXPECT_TRUE(handed.empty());
+
+  // The frame case: the summary of its two ranges, the total 452,502 yen.
+  Tick(k, RowOfCase(k, 1));
+  std::string title, total, steps;
+  ft::OnNextModal([&](QWidget* w) {
+    auto* s = static_cast<frmSoukatu*>(w);
+    title = s->lbl->text().toStdString();
+    steps = s->lblTotalDan->text().toStdString();
+    forms::Grid* g = s->sprSou1;
+    total = g->GetText(7, g->MaxRows());
+    const char* env = std::getenv("KORVEL_RENDER_DIR");
+    if (env) forms::RenderToPng(w, QString::fromStdString((std::filesystem::path(env) / "kekka_gaisan_frame.png").string()));
+    s->CmdClose->click();
+  });
+  ft::Click(&k, "CmdGaisan(1)");
+  EXPECT_EQ(title, "反力体工");
+  EXPECT_EQ(steps, "2");
+  EXPECT_EQ(total, "452,502");
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_EQ(handed[0].comm.bytBroadKind, 1);
+  EXPECT_EQ(handed[0].comm.intStepNumFrame, 2);
+  EXPECT_EQ(shown, (std::vector<int>{0, 1}));  // each chosen case shown on the cross-section first
+
+  // The anchor-work and maintenance summaries of the same case get its own
+  // anchor steps with their kind.
+  frmKekka::CostSummary = [&](autolayout::CaseConditions& c, QWidget*) { handed.push_back(c); };
+  ft::Click(&k, "CmdGaisan(0)");
+  ft::Click(&k, "CmdGaisan(2)");
+  ASSERT_EQ(handed.size(), 3u);
+  for (size_t i : {1u, 2u}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(handed[i].comm.bytBroadKind, i == 1 ? 0 : 2);
+    EXPECT_EQ(handed[i].comm.intStepNumAnc, 3);
+    EXPECT_FLOAT_EQ(handed[i].anc[3].sglFreeL, 7.5f);  // the case's third row
+  }
+
+  // The cost columns of the list carry the same case's amount.
+  const int row = RowOfCase(k, 1);
+  const autolayout::KekkaRow& listed = k.Rows()[static_cast<size_t>(row - 1)];
+  EXPECT_EQ(listed[17].text, "452");
+  EXPECT_EQ(listed[16].text, "42.00");
+  // Its anchor grade is not in the delivered unit prices: no anchor amount,
+  // so no total (the total of both parts: CaseCostTest).
+  EXPECT_EQ(k.SpreadTotal->GetText(1, row), "");
+  const char* env = std::getenv("KORVEL_RENDER_DIR");
+  if (env) forms::RenderToPng(&k, QString::fromStdString((std::filesystem::path(env) / "kekka_cost_columns.png").string()));
+  frmKekka::IndexSet = nullptr;
+  EXPECT_EQ(script.Unused(), "");
+}

@@ -1,0 +1,101 @@
+// The selection-conditions page and its Word form on the delivered forms:
+// which part of each group is drawn and where, the marks, and the list of
+// methods that stops at the first empty tendon row.
+#include <gtest/gtest.h>
+
+#include "MainEXE/report/SelectCondition.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+namespace {
+
+struct Selection {
+  CDataCheck check;
+  typANCINF anc{};
+  Selection() {
+    check.SetZairyouType({false, true, false});
+    check.SetTeityakuguType({true, false, true});
+    check.SetKakouType({true, true});  // never printed
+    anc.intTendonNum = 3;
+    anc.usrTENDON[0].intMeCode = 4;
+    anc.usrTENDON[0].strAncName = "工法A";
+    anc.usrTENDON[0].strStaName = "E5-3";
+    anc.usrTENDON[1].intMeCode = 7;
+    anc.usrTENDON[1].strAncName = "工法B";
+    anc.usrTENDON[1].strStaName = "S-2";
+    // Row 3 is counted but empty: the list stops before it.
+  }
+};
+
+}  // namespace
+
+TEST(SelectCondition, PartsMarksAndOffsetsOfThePage) {
+  testsupport::TestProgramFolder folder;
+  Selection s;
+  const basPreview::SelectConditionInput in{&s.check, &s.anc, (folder.Path() / "KorvelAuto").string() + "/"};
+  report::ReportEngine e;
+  EXPECT_EQ(basPreview::PrintSelectCondition(e, in), 1);
+  const report::PageList& pages = e.Pages();
+  ASSERT_EQ(pages.pages.size(), 1u);
+  const auto drawn = pages.pages[0].FormsNamed("選定条件.jfm");
+  // Header at 0 (advance 4000), groups 1, 2, 3, 5 with their advances 3000,
+  // 3600, 3000, 2500, then the list: 0, 4000, 7000, 10600, 13600, 16100.
+  struct Want {
+    const char* part;
+    double top;
+  } want[] = {{"ヘッダー", 0},   {"1", 4000},     {"2なし", 7000},
+              {"3", 10600},     {"5なし", 13600}, {"一覧17", 16100}};
+  ASSERT_EQ(drawn.size(), std::size(want));
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    EXPECT_EQ(drawn[i]->part, want[i].part) << i;
+    EXPECT_DOUBLE_EQ(drawn[i]->top, want[i].top) << i;
+  }
+  auto field = [&](size_t form, const char* name) {
+    const std::string* t = drawn[form]->FieldText(name);
+    return t ? *t : std::string("(not set)");
+  };
+  EXPECT_EQ(field(1, "Check2"), "○");
+  EXPECT_EQ(field(1, "Check1"), "(not set)");
+  EXPECT_EQ(field(3, "Check1"), "○");
+  EXPECT_EQ(field(3, "Check3"), "○");
+  EXPECT_EQ(field(3, "Check2"), "(not set)");
+  EXPECT_EQ(field(5, "Anc1"), "・工法A [E5-3]");
+  EXPECT_EQ(field(5, "Anc2"), "・工法B [S-2]");
+  EXPECT_EQ(field(5, "Anc3"), "(not set)");
+
+  // More than 17 tendon rows: the close list.
+  s.anc.intTendonNum = 18;
+  for (size_t i = 2; i < 18; ++i) {
+    s.anc.usrTENDON[i].intMeCode = 1;
+    s.anc.usrTENDON[i].strAncName = "工法" + std::to_string(i + 1);
+  }
+  report::ReportEngine e2;
+  basPreview::PrintSelectCondition(e2, in);
+  const auto drawn2 = e2.Pages().pages.at(0).FormsNamed("選定条件.jfm");
+  ASSERT_EQ(drawn2.size(), 6u);
+  EXPECT_EQ(drawn2[5]->part, "一覧30");
+  ASSERT_NE(drawn2[5]->FieldText("Anc18"), nullptr);
+  EXPECT_EQ(*drawn2[5]->FieldText("Anc18"), "・工法18 []");
+}
+
+TEST(SelectCondition, WordSheetsFromTheTemplates) {
+  testsupport::TestProgramFolder folder;
+  Selection s;
+  word::KorvelWord w;
+  w.OutputPath = (folder.Path() / "senteijyouken.docx").string();
+  w.OpenAfterEnd = false;
+  w.BeginOutput();
+  basWordOut::SenteiJyoukenFrame(w, s.check, s.anc, (folder.Path() / "KorvelAuto").string() + "/", false);
+  EXPECT_EQ(w.LastErrorText(), "");
+  const std::string text = w.PlainText();
+  EXPECT_NE(text.find("アンカー選定条件"), std::string::npos);
+  EXPECT_NE(text.find("○"), std::string::npos);
+  // Groups 2 and 5 have no mark: their "none" sheets.
+  const size_t none = text.find("条件の指定なし");
+  ASSERT_NE(none, std::string::npos);
+  EXPECT_NE(text.find("条件の指定なし", none + 1), std::string::npos);
+  EXPECT_NE(text.find("・工法A [E5-3]"), std::string::npos);
+  EXPECT_NE(text.find("・工法B [S-2]"), std::string::npos);
+  EXPECT_EQ(text.find("加工"), std::string::npos);
+  w.EndOutput();
+  EXPECT_TRUE(std::filesystem::exists(w.OutputPath));
+}

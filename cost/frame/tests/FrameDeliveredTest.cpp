@@ -1,0 +1,394 @@
+// Reaction-body estimates on the delivered Bugakari.b180 and Tanka.t180: one
+// small case of each kind group whose rows the files deliver, every line item,
+// total and day worked by hand in the comments from the delivered rows, which
+// are quoted. 30 calendar to 20 work days: calendar days = work days x 1.5.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cost/anchor/tests/CostCase.h"
+#include "cost/frame/tests/FrameCase.h"
+
+namespace {
+
+using framecase::FrameRun;
+using framecase::Item;
+using framecase::kNL;
+using framecase::kNS;
+
+// Wages of row (28, 0, 0) by labour class: 0 世話役 31,000, 1 特殊作業員
+// 27,500, 2 普通作業員 23,800, 5 特殊運転手 28,300, 6 一般運転手 24,700,
+// 7 鉄筋工 30,200, 8 型わく工 30,700.
+
+void EstimateDelivered(FrameRun& r, std::vector<typCOND_FRAME> steps, uint8_t unit = 0) {
+  framecase::Estimate(r, costcase::Data().price, costcase::Data().buga, std::move(steps), unit);
+}
+
+// A worked step of product `no`, n bodies, grade (s1, s2).
+typCOND_FRAME Step(int no, float n, int s1, int s2) {
+  typCOND_FRAME f = framecase::Step(no, n);
+  f.intStdd1 = static_cast<int16_t>(s1);
+  f.intStdd2 = static_cast<int16_t>(s2);
+  return f;
+}
+
+struct Want {
+  int no;  // work-item number
+  const char* name;
+  const char* kikaku;
+  float qty;
+  int32_t price, amount;
+  float day;  // days per unit; kNS: not checked
+};
+
+void ExpectItems(const FrameRun& r, int step, const std::vector<Want>& want) {
+  for (const Want& w : want) {
+    SCOPED_TRACE(std::to_string(step) + ": " + w.name);
+    const AmountPtr a = Item(r, step, w.no);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->strName, w.name);
+    EXPECT_EQ(a->strKikaku, w.kikaku);
+    EXPECT_FLOAT_EQ(a->sglSuryo, w.qty);
+    EXPECT_EQ(a->lngTanka, w.price);
+    EXPECT_EQ(a->lngKingaku, w.amount);
+    if (w.day != kNS) {
+      EXPECT_FLOAT_EQ(a->sglDay, w.day);
+    }
+  }
+}
+
+struct StepWant {
+  int32_t amount;
+  float day;
+};
+
+// The amount and the calendar days of each worked step, from step 1.
+void ExpectSteps(const FrameRun& r, const std::vector<StepWant>& want) {
+  for (size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(r.e.StepKingaku(static_cast<int>(i) + 1), want[i].amount);
+    EXPECT_FLOAT_EQ(r.e.StepDay(static_cast<int>(i) + 1), want[i].day);
+  }
+}
+
+// ---------------------------------------------------------------- sprayed frame
+
+// Product 2, a 300 x 300 frame (size class 3: 90,000 mm2 is not above 300 x
+// 300), one cell of spans 2.0 along and 2.5 across, one span, child beams
+// 0.2 x 0.2 every 0.5 m.
+// Frame 2.0 + (2.5 - 0.3) = 4.2 m at (20, 3, 0) 12,400 = 52,080; height 300
+// -> Frame08 output 40 m a day: 0.025 a metre, 4.2 x 0.025 = 0.105 -> 0.1 ->
+// 0.15 -> 0.2 days.
+// Child beams (2.0 - 0.3) x Int(2.5 / 0.5) + (2.2 - 5 x 0.2) x Int(2.0 / 0.5)
+// = 8.5 + 4.8 = 13.3 m of size class 2 at (20, 2, 0) 8,500 = 113,050; height
+// 200 -> 50 m a day: 0.02, 0.266 -> 0.3 -> 0.45 -> 0.5 days.
+// Misc 2 % of 165,130 = 3,302.6 -> 3,303. Step 168,433 yen, 0.7 days.
+TEST(FrameDelivered, SprayedFrame) {
+  typCOND_FRAME f = Step(2, 4, 3, 0);
+  typFRAME_SIZE& m = f.usrMainSize;
+  m.sglSpanL1 = 2.0f;
+  m.sglSpanL2 = 2.5f;
+  m.intSpanNum = 1;
+  m.sglWidth = m.sglHeight = 0.3f;
+  f.usrChildSize.sglWidth = f.usrChildSize.sglHeight = 0.2f;
+  f.sglChildSetWidth = 0.5f;
+  FrameRun r;
+  EstimateDelivered(r, {typCOND_FRAME{}, f});
+  ExpectItems(r, 1,
+              {{1, "吹付枠工", "300×300", 4.2f, 12400, 52080, 0.025f},
+               {2, "小梁工", "200×200", 13.3f, 8500, 113050, 0.02f},
+               {4, "諸雑費", "", 1, kNL, 3303, kNS}});
+  EXPECT_EQ(Item(r, 1, 4)->strBikou, "全体の2%");
+  EXPECT_EQ(r.e.StepKingaku(1), 168433);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), 0.7f);
+  EXPECT_FLOAT_EQ(r.e.sglFrameSuryo, 4.2f);
+  EXPECT_EQ(r.e.DataError(), "");
+}
+
+// ---------------------------------------------------------------- blocks and continuous plate
+
+// Grade (19, 1, 0): pouring 13,500 a m3, formwork 7,800 a m2, ready-mixed
+// concrete 16,500 a m3; each block loses 2 % of its concrete (factor 1.02),
+// misc 2 % of all. Sub-item days = quantity x 1 / output to 0.001.
+//
+// Step 1, cross block, arms 0.6 each, W 0.3, H 0.25, 4 bodies (Frame09
+// outputs 5 m3, 30 m2, 15 m3 a day): t = 2.4 - 0.3 = 2.1; V = 2.1 x 0.3 x
+// 0.25 = 0.1575 -> 0.158; F = 1.8 x 2 x 0.25 + 0.63 = 1.53; concrete 0.16065
+// -> 0.161. 0.158 x 13,500 = 2,133; 1.53 x 7,800 = 11,934; 0.161 x 16,500 =
+// 2,656.5 -> 2,657: 16,724 a body. Days 0.158 x 0.2 = 0.032, 1.53 x 0.033 =
+// 0.05, 0.161 x 0.067 = 0.011: 0.093. 4 bodies 66,896; 0.372 -> 0.4 -> 0.6
+// days. Misc 1,337.92 -> 1,338. Step 68,234.
+//
+// Step 2, flat block 1.0 x 1.0 x 0.2, 2 bodies (Frame10: 6, 35, 18): V 0.2,
+// F 1.8, concrete 0.204. 2,700 + 14,040 + 3,366 = 20,106 a body. Days 0.2 x
+// 0.167 = 0.033, 1.8 x 0.029 = 0.052, 0.204 x 0.056 = 0.011: 0.096. 40,212;
+// 0.192 -> 0.2 -> 0.3 days. Misc 804.24 -> 804. Step 41,016.
+//
+// Step 3, continuous plate on the 10 m basis (Frame11: 10, 50, 25): ends 0.5,
+// spans 2.0, three spans and two columns: 7 m x 10 m = 70 m2; plate 7 x 3 m,
+// 0.2 thick: formwork ((7 + 3) x 2 x 0.2 + 21) / 21 = 1.190 a m2.
+// 2,700 + 1.19 x 7,800 = 9,282 + 3,366 = 15,348 a m2. Days 0.2 x 0.1 = 0.02,
+// 1.19 x 0.02 = 0.024, 0.204 x 0.04 = 0.008: 0.052. 70 m2 1,074,360; 3.64 ->
+// 3.6 -> 5.4 days. Misc 21,487.2 -> 21,487. Step 1,095,847.
+TEST(FrameDelivered, BlocksAndContinuousPlate) {
+  typCOND_FRAME cross = Step(3, 4, 1, 0);
+  typFRAME_SIZE& c = cross.usrMainSize;
+  c.sglTopHari1 = c.sglTopHari2 = c.sglBtmHari1 = c.sglBtmHari2 = 0.6f;
+  c.sglWidth = 0.3f;
+  c.sglHeight = 0.25f;
+  typCOND_FRAME flat = Step(4, 2, 1, 0);
+  flat.usrMainSize.sglVert = flat.usrMainSize.sglHorz = 1.0f;
+  flat.usrMainSize.sglHeight = 0.2f;
+  typCOND_FRAME plate = Step(5, 1, 1, 0);
+  typFRAME_SIZE& p = plate.usrMainSize;
+  p.sglTopHari1 = p.sglBtmHari1 = p.sglTopHari2 = p.sglBtmHari2 = 0.5f;
+  p.sglSpanL1 = p.sglSpanL2 = 2.0f;
+  p.intSpanNum = 3;
+  p.sglWidth = 1.0f;
+  p.sglHeight = 0.2f;
+  plate.sglColNum = 2;
+  FrameRun r;
+  EstimateDelivered(r, {typCOND_FRAME{}, cross, flat, plate}, 1);
+  ExpectItems(r, 1, {{1, "十字ブロック工", "", 4, 16724, 66896, 0.093f}, {3, "諸雑費", "", 1, kNL, 1338, kNS}});
+  ExpectItems(r, 2, {{1, "平板ブロック工", "", 2, 20106, 40212, 0.096f}, {3, "諸雑費", "", 1, kNL, 804, kNS}});
+  ExpectItems(r, 3,
+              {{1, "連続板工", "200×1000", 70, 15348, 1074360, 0.052f}, {3, "諸雑費", "", 1, kNL, 21487, kNS}});
+  ExpectSteps(r, {{68234, 0.6f}, {41016, 0.3f}, {1095847, 5.4f}});
+  EXPECT_EQ(r.e.TotalKingaku(), 68234 + 41016 + 1095847);
+  EXPECT_FLOAT_EQ(r.e.TotalDay(), 6.3f);
+
+  // The cross block's breakdown: the three sub-items of one body.
+  std::vector<AmountPtr> subs = framecase::StepLines(r, 1, 2);
+  ASSERT_GE(subs.size(), 4u);
+  EXPECT_EQ(subs[0]->strName, "コンクリート打設工");
+  EXPECT_FLOAT_EQ(subs[0]->sglSuryo, 0.158f);
+  EXPECT_EQ(subs[1]->strName, "型枠工");
+  EXPECT_EQ(subs[1]->lngKingaku, 11934);
+  EXPECT_EQ(subs[2]->strName, "生コンクリート");
+  EXPECT_FLOAT_EQ(subs[2]->sglSuryo, 0.161f);
+  EXPECT_EQ(subs[2]->lngKingaku, 2657);
+}
+
+// The backfill of the flat block (class 3, "square"), 10 cm (thickness index
+// 1) at 100 %, from the delivered rows: the price of (87, 3, k) at price 2 and
+// the daily output of FrameCommon set 3 at size position k, thickness 1.
+//
+// Step 1, two blocks 1.0 x 1.0 x 0.2 (L 100 cm: limit 150, k = 0): blocks
+// 40,212 and misc 804 as above; backfill 2 x 8,250 = 16,500; 38.4 a day:
+// 0.026, 0.052 -> 0.1 -> 0.2 days. Step 57,516 yen, 0.3 + 0.2 = 0.5 days.
+// Step 2, one block 3.5 x 3.5 x 0.2 (L 350 cm: limit 400, k = 4): V 2.45, F
+// 7 x 2 x 0.2 + 12.25 = 15.05, concrete 2.499; 2.45 x 13,500 = 33,075,
+// 15.05 x 7,800 = 117,390, 2.499 x 16,500 = 41,233.5 -> 41,234: 191,699;
+// days 2.45 x 0.167 = 0.409 + 15.05 x 0.029 = 0.436 + 2.499 x 0.056 = 0.14
+// = 0.985 -> 1.0 -> 1.5. Misc 3,833.98 -> 3,834. Backfill 1 x 49,500; 8.8 a
+// day: 0.114 -> 0.1 -> 0.2 days. Step 245,033 yen, 1.7 days.
+TEST(FrameDelivered, BackfillFromTheDeliveredTables) {
+  typCOND_FRAME small = Step(4, 2, 1, 0);
+  small.usrMainSize.sglVert = small.usrMainSize.sglHorz = 1.0f;
+  small.usrMainSize.sglHeight = 0.2f;
+  typCOND_FRAME large = Step(4, 1, 1, 0);
+  large.usrMainSize.sglVert = large.usrMainSize.sglHorz = 3.5f;
+  large.usrMainSize.sglHeight = 0.2f;
+  for (typCOND_FRAME* f : {&small, &large}) {
+    f->IsUragome = -1;
+    f->UragomeRitu = 100;
+    f->UragomeTankaType = 0;
+    f->MortarHIndex = 1;
+  }
+  FrameRun r;
+  EstimateDelivered(r, {typCOND_FRAME{}, small, large});
+  ExpectItems(r, 1, {{1, "平板ブロック工", "", 2, 20106, 40212, 0.096f}, {5, "裏込め工", "t=10cm", 2, 8250, 16500, 0.026f}});
+  ExpectItems(r, 2, {{1, "平板ブロック工", "", 1, 191699, 191699, 0.985f}, {3, "諸雑費", "", 1, kNL, 3834, kNS},
+                     {5, "裏込め工", "t=10cm", 1, 49500, 49500, 0.114f}});
+  EXPECT_EQ(Item(r, 1, 5)->strBikou, "L=150cm以下、施工率100%");
+  EXPECT_EQ(Item(r, 2, 5)->strBikou, "L=400cm以下、施工率100%");
+  ExpectSteps(r, {{57516, 0.5f}, {245033, 1.7f}});
+  EXPECT_EQ(r.e.DataError(), "");
+}
+
+// ---------------------------------------------------------------- PC frame, PUC plate, fit frame
+
+// Setting crew of the PC frame and the PUC plate (classes 0, 2, 5): 世話役 1,
+// 普通作業員 2, 特殊運転手 1 = 31,000 + 47,600 + 28,300 = 106,900 a day;
+// crane (45, 3) 70,000 a day; count correction of the 20-30 class 0; misc 5 %
+// of labour. Misc of the work items 1 % of the items but the patent fee.
+//
+// Step 1, PC frame, size 2 (cross: 10 frames a day), catalogue row 5, 10
+// frames: 0.1 days a frame; labour 10,690, crane 7,000, misc 534.5 -> 534
+// (halves to even): 18,224 a frame, 182,240; 1.0 -> 1.5 days. Product (58, 2,
+// 5) 85,000 + 4 x 4,000 + 8,000 = 109,000 x 10 = 1,090,000. Patent fee 3 % of
+// the items so far, 1,272,240: 38,167.2 -> 38,167. Misc 12,722.4 -> 12,722.
+// Step 1,323,129 yen, 1.5 days.
+//
+// Step 2, PUC plate, size 11 (cross, lightweight concrete: 12 plates a day),
+// row 3, 30 plates: 1 / 12 -> 0.083 days; labour 0.083 x 106,900 = 8,872.7 ->
+// 8,873, crane 5,810, fittings (part 2) 1,800, misc 443.65 -> 444: 16,927 a
+// plate, 507,810; 2.49 -> 2.5 -> 3.75 -> 3.8 days. Product (22, 11, 3) 42,000
+// + 2 x 2,500 + 10 x 3,000 = 77,000 x 30 = 2,310,000. Patent 30 x 77,000 x 3
+// % = 69,300. Misc 28,178.1 -> 28,178. Step 2,915,288 yen, 3.8 days.
+//
+// Step 3, fit frame, size 3 (WEB型), row 2, 4 frames. Setting: crew 世話役 1,
+// 特殊作業員 1, 普通作業員 2 = 106,100 a day, 12 frames a day: 0.083 days;
+// labour 8,806.3 -> 8,806, crane (45, 2) 62,000 x 0.083 = 5,146, fittings
+// 2,400, misc 440.3 -> 440: 16,792 a frame, 67,168; 0.332 -> 0.3 -> 0.5 days.
+// Pouring per 10 m3: crew 0.4, 0.8, 1.6 = 12,400 + 22,000 + 38,080 = 72,480;
+// pump (46, 1) 6 h x 9,800 = 58,800; concrete 10 x 1.02 = 10.2 m3 x 18,000
+// (price 1 of (30, 0, 0), the fit frame's material number 1) = 183,600; misc
+// 5 % of labour 3,624: 318,504 -> 31,850 a m3. Concrete of one frame (23, 3,
+// 2) 0.040 + 0.008 + 0.020 = 0.068 m3, 4 frames 0.272 m3: 8,663.2 -> 8,663;
+// 20 m3 a day: 0.0136 -> 0 days. Product (23, 3, 2) 36,000 + 3,000 + 8,000 =
+// 47,000 x 4 = 188,000. Misc 1 % of 263,831 = 2,638. Step 266,469 yen, 0.5 days.
+TEST(FrameDelivered, PcFramePucPlateAndFitFrame) {
+  FrameRun r;
+  EstimateDelivered(r, {typCOND_FRAME{}, Step(6, 10, 2, 5), Step(7, 30, 11, 3), Step(8, 4, 3, 2)});
+  ExpectItems(r, 1,
+              {{1, "据付工", "", 10, 18224, 182240, 0.1f},
+               {2, "PCフレーム", "PC-2-05", 10, 109000, 1090000, kNS},
+               {3, "特許権使用料", "", 1, kNL, 38167, kNS},
+               {5, "諸雑費", "", 1, kNL, 12722, kNS}});
+  EXPECT_EQ(Item(r, 1, 2)->strBikou, "クロス");
+  EXPECT_EQ(Item(r, 1, 3)->strBikou, "全体の3%");
+  ExpectItems(r, 2,
+              {{1, "据付工", "", 30, 16927, 507810, 0.083f},
+               {2, "PUC受圧板", "PUC-11-03", 30, 77000, 2310000, kNS},
+               {3, "特許権使用料", "", 1, kNL, 69300, kNS},
+               {5, "諸雑費", "", 1, kNL, 28178, kNS}});
+  EXPECT_EQ(Item(r, 2, 2)->strBikou, "クロス(軽量コンクリート)");
+  EXPECT_EQ(Item(r, 2, 3)->strBikou, "受圧板価格の3%");
+  ExpectItems(r, 3,
+              {{1, "据付工", "", 4, 16792, 67168, 0.083f},
+               {2, "コンクリート打設工", "", 0.272f, 31850, 8663, 0.05f},
+               {3, "フィットフレーム", "FIT-3-02", 4, 47000, 188000, kNS},
+               {5, "諸雑費", "", 1, kNL, 2638, kNS}});
+  EXPECT_EQ(Item(r, 3, 3)->strBikou, "WEB型");
+  ExpectSteps(r, {{1323129, 1.5f}, {2915288, 3.8f}, {266469, 0.5f}});
+  EXPECT_EQ(r.e.TotalKingaku(), 1323129 + 2915288 + 266469);
+
+  // The fit frame's pouring breakdown names its concrete and its pump.
+  bool concrete = false, pump = false;
+  for (const AmountPtr& l : r.lines) {
+    if (l->intStepCode != 3) continue;
+    if (l->strName == "材料費" && l->strBikou == "コンクリート") concrete = l->lngKingaku == 183600;
+    if (l->strName == "コンクリートポンプ車") pump = l->lngTanka == 9800 && l->strTani == "h";
+  }
+  EXPECT_TRUE(concrete);
+  EXPECT_TRUE(pump);
+}
+
+// ---------------------------------------------------------------- ZIVOV
+
+// Product 12, anchor type 1 (27, 1, 0), ten bodies of V 1.5, H 0.25, bearing
+// plate B 0.5 x T 22 mm, cage of 4 bars, cover 50 mm: W = 47.160 kg (the
+// bar lengths 1600, 1642, 1700, 1516, 377.5 mm of counts 8, 4, 4, 8, 4),
+// mesh 4 x 1.5 x 0.25 = 1.5 m2. Crane (45, 1) 54,000 a day at price 3.
+//  1 cage 47.16 kg x 150 = 7,074                                  70,740
+//  2 mesh 1.5 x 1,200 = 1,800 + 5 % of the material 90 = 1,890     18,900
+//  3 guide pipes per 10: 0.5, 1, 1 = 66,800 + 5 % 3,340 = 70,140 -> 7,014;
+//    30 a day 0.033: 0.33 -> 0.3 -> 0.5 days                       70,140
+//  4 surface preparation per 10: 0.2 世話役, 0.6 普通 = 20,480 + 3 % 614 ->
+//    2,109; 40 a day 0.025: 0.25 -> 0.3 -> 0.5                      21,090
+//  5 bearing plate per 10: 0.5, 1, 2 = 90,600; crane 0.5 d 27,000; parts 3-8
+//    8,500 + 2,200 + 1,500 + 1,800 + 900 + 400 and BP50 (price 10) 16,500 =
+//    31,800 a place, 318,000; misc 5 % of labour 4,530: 440,130 -> 44,013;
+//    20 a day 0.05: 0.5 -> 0.8                                      440,130
+//  6 anti-corrosion per 10: 0.2, 0.5, 0.5 = 31,850 + 3 % 955.5 -> 956 ->
+//    3,281; 30 a day: 0.5                                          32,810
+//  7 cage work per t: 世話役 1 + 鉄筋工 4 = 151,800 -> 152 a kg, crane 0.3 d
+//    16,200 -> 16 a kg; 47.16 x 1.03 = 48.575 kg: 7,383 + 777 + 5 % of labour
+//    369 = 8,529; 47.16 / 800 = 0.059 a body: 0.59 -> 0.6 -> 0.9    85,290
+//  8 mesh formwork per 100 m2: 世話役 2, 普通 4, 型わく工 6 = 341,400 + 2 %
+//    6,828 -> 3,482 a m2; 4 x 1.5 x 0.25 x 1.10 = 1.65 x 10 = 16.5 m2; 40 m2
+//    a day 0.025: 0.4125 -> 0.4 -> 0.6                              57,453
+//  9 spraying per 10 m3: 1, 2, 3, 一般運転手 1 = 182,100; sprayer 2 x 18,000,
+//    compressor 2 x 16,000, generator 2 x 11,000, weigher 2 x 1,200, loader
+//    14,000, pump 2 x 800 = 108,000; concrete 10 x 18,000 = 180,000; 4 % of
+//    labour 7,284: 477,384 -> 47,738 a m3; 1.5² x 0.25 x 1.10 = 0.619 x 10 =
+//    6.19 m3: 295,498.22 -> 295,498; 8 m3 a day 0.125: 0.774 -> 0.8 -> 1.2
+// Items 1,092,051, misc 1 % 10,920.51 -> 10,921: step 1,102,972 yen,
+// 0.5 + 0.5 + 0.8 + 0.5 + 0.9 + 0.6 + 1.2 = 5.0 days.
+TEST(FrameDelivered, Zivov) {
+  typCOND_FRAME f = Step(12, 10, 1, 0);
+  typFRAME_SIZE& m = f.usrMainSize;
+  m.sglVert = 1.5f;
+  m.sglHeight = 0.25f;
+  m.sglHorz = 0.5f;
+  m.sglBP_t = 0.022f;
+  m.intZIVOVTekkin = 4;
+  f.ZIVOV_c = 50;
+  FrameRun r;
+  EstimateDelivered(r, {typCOND_FRAME{}, f});
+  ExpectItems(r, 1,
+              {{1, "ZIVOV鉄筋籠材料", "", 10, 7074, 70740, kNS},
+               {2, "ZIVOV金網型枠材料", "", 10, 1890, 18900, kNS},
+               {3, "ガイドパイプ設置工", "", 10, 7014, 70140, 0.033f},
+               {4, "下地処理工", "", 10, 2109, 21090, 0.025f},
+               {5, "鋼製支圧板設置工", "BP5022", 10, 44013, 440130, 0.05f},
+               {6, "伝達筒内防触工", "", 10, 3281, 32810, 0.033f},
+               {7, "鉄筋籠工", "", 10, 8529, 85290, 0.059f},
+               {8, "金網型枠組立据付工", "", 16.5f, 3482, 57453, 0.025f},
+               {9, "RC受圧板吹付け工", "RC-1525", 6.19f, 47738, 295498, 0.125f},
+               {11, "諸雑費", "", 1, kNL, 10921, kNS}});
+  EXPECT_EQ(r.e.StepKingaku(1), 1102972);
+  EXPECT_NEAR(r.e.StepDay(1), 5.0f, 1e-4);
+
+  // The bearing plate's parts: the base plate by its size, the crane by the day.
+  AmountPtr base, crane;
+  for (const AmountPtr& l : r.lines) {
+    if (l->strName == "ベースプレート") base = l;
+    if (l->strName == "ラフテレーンクレーン" && !crane) crane = l;
+  }
+  ASSERT_TRUE(base && crane);
+  EXPECT_EQ(base->strKikaku, "BP5022");
+  EXPECT_EQ(base->lngTanka, 16500);
+  EXPECT_EQ(crane->lngTanka, 54000);
+  EXPECT_EQ(crane->strTani, "日");
+}
+
+// ---------------------------------------------------------------- universal board
+
+// Product 25, boards of 2.0 x 2.0 m (4.00 m2, type D), sprayed 0.12 m, three
+// boards; row (93, 1, 0) and its patent row (93, 1, 1).
+//  1 fixing anchors 8 a board: 24 x 3,800 = 91,200; 30 a day 0.033:
+//    0.792 -> 0.8 -> 1.2 days
+//  2 formwork and reinforcement 3 x price 4 72,000 = 216,000; 8 a day 0.125:
+//    0.375 -> 0.4 -> 0.6 days
+//  3 spraying 4.00 x 0.12 x 3 = 1.44 m3 x 42,000 = 60,480; 6 m3 a day 0.167:
+//    0.24 -> 0.2 -> 0.3 days
+//  4 patent fee 3 x price 4 of the patent row 11,000 = 33,000
+//  6 misc 4 % (type D) of 91,200 + 216,000 = 12,288
+// Step 412,968 yen, 2.1 days.
+// With the sprayed backfill, 20 cm (class 2: 3 %) at 50 %: 4.00 x 0.20 x 3 x
+// 50 % = 1.2 m3 x 42,000 = 50,400; 1.2 x 0.167 = 0.2 -> 0.3 days; second
+// misc 3 % of 307,200 = 9,216. Step 472,584 yen, 2.4 days.
+TEST(FrameDelivered, UniversalBoard) {
+  typCOND_FRAME f = Step(25, 3, 1, 0);
+  f.usrMainSize.sglVert = f.usrMainSize.sglHorz = 2.0f;
+  f.usrMainSize.sglHeight = 0.12f;
+  FrameRun r;
+  EstimateDelivered(r, {typCOND_FRAME{}, f});
+  ExpectItems(r, 1,
+              {{1, "固定用アンカー打設工", "", 24, 3800, 91200, 0.033f},
+               {2, "型枠・鉄筋加工組立", "Dタイプ", 3, 72000, 216000, 0.125f},
+               {3, "枠吹付工", "", 1.44f, 42000, 60480, 0.167f},
+               {4, "ユニバーサルボード(特許料)", "Dタイプ", 3, 11000, 33000, kNS},
+               {6, "諸雑費", "", 1, kNL, 12288, kNS}});
+  EXPECT_EQ(Item(r, 1, 1)->strBikou, "打設本数:8(本/基)");
+  EXPECT_EQ(Item(r, 1, 6)->strBikou, "固定アンカー+型枠・鉄筋組立の4%");
+  EXPECT_EQ(r.e.StepKingaku(1), 412968);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), 2.1f);
+
+  f.IsUragome = -1;
+  f.UragomeRitu = 50;
+  f.UragomeTankaType = 0;
+  f.MortarHIndex = 2;
+  FrameRun back;
+  EstimateDelivered(back, {typCOND_FRAME{}, f});
+  ExpectItems(back, 1,
+              {{8, "裏込め工(枠吹付工)", "t=20cm", 1.2f, 42000, 50400, 0.167f},
+               {9, "諸雑費", "", 1, kNL, 9216, kNS}});
+  EXPECT_EQ(back.e.StepKingaku(1), 472584);
+  EXPECT_FLOAT_EQ(back.e.StepDay(1), 2.4f);
+}
+
+}  // namespace
