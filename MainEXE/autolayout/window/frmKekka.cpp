@@ -178,6 +178,7 @@ void frmKekka::Build() {
   connect(CmdSort, &QPushButton::clicked, this, [this] { CmdSort_Click(); });
   connect(CmdCopy, &QPushButton::clicked, this, [this] { CmdCopy_Click(); });
   ConnectExport();
+  ConnectHikaku();
   connect(CmdClose, &QPushButton::clicked, this, [this] { CmdClose_Click(); });
   connect(SpreadBaseList, &forms::Grid::ButtonClicked, this, [this](int col, int row, int down) {
     if (col == 1 && row >= 1) Check_Clicked(row, down != 0);

@@ -119,6 +119,9 @@ class frmKekka : public forms::FormDialog {
   void CmdCopy_Click();
   void CmdExcelSelf_Click();
   void CmdClose_Click();
+  // 比較表: the cases as listed become the design proposals of the comparison.
+  void ConnectHikaku();
+  void CmdHikakuTable_Click();
 
   forms::Grid* SpreadBaseList = nullptr;
   forms::Grid* SpreadKekka = nullptr;
