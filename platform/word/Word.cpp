@@ -180,14 +180,16 @@ void SetText(pugi::xml_node t, const std::string& s) {
   if (!t.attribute("xml:space")) t.append_attribute("xml:space") = "preserve";
 }
 
-// Removes every "#word#" placeholder left in a text.
+// Removes every "#word#" placeholder left in a text. A number picture such
+// as "#,###,###" (the overflow mark of an amount) is no placeholder: a name
+// never holds a comma.
 std::string StripPlaceholders(const std::string& s) {
   std::string out;
   size_t i = 0;
   while (i < s.size()) {
     if (s[i] == '#') {
       size_t e = s.find('#', i + 1);
-      if (e != std::string::npos && e > i + 1 && e - i < 80 && s.find_first_of(" \t\r\n", i) > e) {
+      if (e != std::string::npos && e > i + 1 && e - i < 80 && s.find_first_of(" \t\r\n,", i) > e) {
         i = e + 1;
         continue;
       }

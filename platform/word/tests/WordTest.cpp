@@ -197,3 +197,28 @@ TEST_F(WordFixture, TableTitleSpansColumnsAndCellsTakeTheirSize) {
   // The spanned cell is as wide as its two columns: 50 mm = 2835 twips.
   EXPECT_NE(doc.find("w:w=\"2835\""), std::string::npos);
 }
+
+// At the end of the output the placeholders nobody filled go, but the
+// overflow marks of amounts ("#,###,###", "###,###,###") are values and stay.
+TEST_F(WordFixture, LeftPlaceholdersGoOverflowMarksStay) {
+  if (std::system("command -v python3 >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
+  WriteTemplate({Para("単価 #単価# 円"), Para("金額 #金額# 円"), Para("備考 #備考#")},
+                (dir.Path() / "Amount.docx").string());
+  KorvelWord w;
+  Begin(w);
+  w.InsertTemplate("Amount.doc");
+  w.ReplaceTag("#単価#", "#,###,###");
+  w.ReplaceTag("#金額#", "###,###,###");
+  w.EndOutput();
+  ASSERT_EQ(w.GetState(), StateIdle);
+  const std::string xml = dir.Str() + "/document.xml";
+  const std::string cmd = "python3 -c \"import zipfile,sys; open(sys.argv[2],'wb').write(zipfile.ZipFile(sys.argv[1]).read("
+                          "'word/document.xml'))\" '" +
+                          dir.Str() + "/out.docx' '" + xml + "'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  const std::string text = testsupport::ReadAll(xml);
+  EXPECT_NE(text.find("単価 #,###,### 円"), std::string::npos);
+  EXPECT_NE(text.find("金額 ###,###,### 円"), std::string::npos);
+  EXPECT_EQ(text.find("#備考#"), std::string::npos);
+  EXPECT_NE(text.find("備考 "), std::string::npos);
+}
