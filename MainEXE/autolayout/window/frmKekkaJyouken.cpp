@@ -5,7 +5,7 @@
 
 #include "MainEXE/autolayout/window/frmKekka.h"
 #include "MainEXE/project/ProjectData.h"
-#include "MainEXE/report/SelectCondition.h"
+#include "MainEXE/reports/SelectCondition.h"
 #include "MainEXE/shell/startup/SettingsFiles.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/MsgBox.h"

@@ -3,7 +3,7 @@
 // methods that stops at the first empty tendon row.
 #include <gtest/gtest.h>
 
-#include "MainEXE/report/SelectCondition.h"
+#include "MainEXE/reports/SelectCondition.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "MainEXE/report/SelectCondition.h"
+#include "MainEXE/reports/SelectCondition.h"
 
 #include <algorithm>
 #include <vector>
