@@ -489,9 +489,18 @@ void frmKekka::Check_Clicked(int row, bool on) {
 }
 
 void frmKekka::SetBusy(int state) {
-  IsBusy = state == 0;
+  const bool busy = state == 0;
+  // The two commands that leave the results come back as they were: one
+  // whose next step is missing stays greyed.
+  if (busy && !IsBusy) leaveEnabled_ = {CmdSettingAnchor->isEnabled(), CmdAncSuuryouList->isEnabled()};
+  const bool wasBusy = IsBusy;
+  IsBusy = busy;
   for (QWidget* w : std::initializer_list<QWidget*>{SpreadBaseList, SpreadKekka, SpreadTotal, CmdClose})
     w->setEnabled(!IsBusy);
+  if (busy || wasBusy) {
+    CmdSettingAnchor->setEnabled(!busy && leaveEnabled_[0]);
+    CmdAncSuuryouList->setEnabled(!busy && leaveEnabled_[1]);
+  }
   if (IsBusy)
     QApplication::setOverrideCursor(Qt::WaitCursor);
   else

@@ -185,5 +185,6 @@ class frmKekka : public forms::FormDialog {
 
   std::vector<autolayout::KekkaRow> rows_;
   bool IsBusy = false;
+  std::array<bool, 2> leaveEnabled_{};  // CmdSettingAnchor, CmdAncSuuryouList before the busy state
   int intKekkaLastCol = 11;
 };

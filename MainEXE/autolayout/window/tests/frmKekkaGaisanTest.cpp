@@ -203,3 +203,31 @@ TEST_F(KekkaGaisan, SummaryOfTheTickedCasesReactionBodies) {
   frmKekka::IndexSet = nullptr;
   EXPECT_EQ(script.Unused(), "");
 }
+
+// While an output runs the commands that leave the results are disabled with
+// the list and 閉じる; afterwards each is back as it was, so one whose next
+// step is missing stays greyed with its tooltip.
+TEST_F(KekkaGaisan, BusyStateDisablesTheLeavingCommandsAndGivesBackTheirState) {
+  const bool savedStep = frmKekka::AnchorDesignStep, savedQuantity = frmKekka::QuantityStep;
+  frmKekka::AnchorDesignStep = true;
+  frmKekka::QuantityStep = false;
+  {
+    frmKekka k;
+    ASSERT_TRUE(k.CmdSettingAnchor->isEnabled());
+    ASSERT_FALSE(k.CmdAncSuuryouList->isEnabled());
+    k.SetBusy(1);  // not busy yet: nothing changes
+    EXPECT_TRUE(k.CmdSettingAnchor->isEnabled());
+    EXPECT_FALSE(k.CmdAncSuuryouList->isEnabled());
+    k.SetBusy(0);
+    for (QWidget* w : std::initializer_list<QWidget*>{k.CmdSettingAnchor, k.CmdAncSuuryouList, k.CmdClose, k.SpreadBaseList})
+      EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    k.SetBusy(0);  // a second start keeps the states from before the first
+    k.SetBusy(1);
+    EXPECT_TRUE(k.CmdSettingAnchor->isEnabled());
+    EXPECT_TRUE(k.CmdClose->isEnabled());
+    EXPECT_FALSE(k.CmdAncSuuryouList->isEnabled());
+    EXPECT_EQ(k.CmdAncSuuryouList->toolTip(), "この機能はまだ利用できません。");
+  }
+  frmKekka::AnchorDesignStep = savedStep;
+  frmKekka::QuantityStep = savedQuantity;
+}
