@@ -226,6 +226,16 @@ void InstallQtOutputHost() {
   if (OutputHost() != &host) SetOutputHost(&host);
 }
 
+void PrintAllPages(const PageList& pages, bool showDialog) {
+  InstallQtOutputHost();
+  PrintSetup setup;
+  setup.showDialog = showDialog;
+  setup.maxPage = static_cast<int16_t>(pages.pages.size());
+  setup.toPage = setup.maxPage;
+  IOutputHost* out = OutputHost();
+  if (out && out->BeginPrint(setup)) out->Print(pages, setup);
+}
+
 // ------------------------------------------------------------ PageView
 
 PageView::PageView(QWidget* parent) : QWidget(parent) {

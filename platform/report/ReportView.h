@@ -45,6 +45,10 @@ class QtOutputHost : public IOutputHost {
 };
 // Installs one QtOutputHost for the process (idempotent).
 void InstallQtOutputHost();
+// Prints every page of the list on the process's printer (installing the
+// Qt host), with or without the print dialog; the host's errors pass to the
+// caller as vb::VbError.
+void PrintAllPages(const PageList& pages, bool showDialog);
 
 // One page of a page list at a zoom (per cent of the paper at 96 dpi).
 class PageView : public QWidget {

@@ -68,12 +68,7 @@ void Printer(QWidget* host, int16_t index, int16_t which) {
     return;
   }
   try {
-    report::InstallQtOutputHost();
-    report::PrintSetup setup;
-    setup.maxPage = static_cast<int16_t>(pages.pages.size());
-    setup.toPage = setup.maxPage;
-    report::IOutputHost* out = report::OutputHost();
-    if (out && out->BeginPrint(setup)) out->Print(pages, setup);
+    report::PrintAllPages(pages, true);
   } catch (const vb::VbError&) {
   }
 }

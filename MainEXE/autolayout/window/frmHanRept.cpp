@@ -421,12 +421,7 @@ void frmHanRept::CmdPrint_Click(int index) {
     return;
   }
   try {
-    report::InstallQtOutputHost();
-    report::PrintSetup setup;
-    setup.maxPage = static_cast<int16_t>(pages.pages.size());
-    setup.toPage = setup.maxPage;
-    setup.showDialog = false;
-    if (report::IOutputHost* out = report::OutputHost(); out && out->BeginPrint(setup)) out->Print(pages, setup);
+    report::PrintAllPages(pages, false);
   } catch (const vb::VbError& err) {
     forms::MsgBox(Q(err.Description()), forms::vbExclamation, {}, this);
   }

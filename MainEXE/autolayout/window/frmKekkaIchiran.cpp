@@ -124,13 +124,7 @@ void frmKekka::CmdIchiranPrinter_Click() {
   report::PageList pages = BuildList(in, IchiranKind());
   if (!pages.pages.empty()) {
     try {
-      report::InstallQtOutputHost();
-      report::PrintSetup setup;
-      setup.showDialog = false;
-      setup.maxPage = static_cast<int16_t>(pages.pages.size());
-      setup.toPage = setup.maxPage;
-      report::IOutputHost* host = report::OutputHost();
-      if (host && host->BeginPrint(setup)) host->Print(pages, setup);
+      report::PrintAllPages(pages, false);
     } catch (const vb::VbError& e) {
       forms::MsgBox(Q(e.Description()), forms::vbExclamation, {}, this);
     }
