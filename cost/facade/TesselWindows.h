@@ -37,6 +37,22 @@ class TESSEL_API IWindows {
     (void)fileName, (void)index;
     return -1;
   }
+  // The labour-rate editors by kind (the main window's kinds: 0 ministry
+  // standard, 2 NM, 4 reaction bodies, 5 SSL/QSA, 6 RSI, 7 maintenance), the
+  // unit-price editor on a group of items and the material editor. Each
+  // returns false when this library has no such editor.
+  virtual bool BugaEditor(int16_t kind, const std::string& fileName) {
+    (void)kind, (void)fileName;
+    return false;
+  }
+  virtual bool TankaEditor(const std::string& fileName, int16_t dispindex) {
+    (void)fileName, (void)dispindex;
+    return false;
+  }
+  virtual bool BuzaiEditor(const std::string& fileName) {
+    (void)fileName;
+    return false;
+  }
   virtual int16_t BugaHUragomeOnly(const std::string& fileName, int16_t& index) {
     (void)fileName, (void)index;
     return -1;

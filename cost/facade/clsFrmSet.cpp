@@ -40,6 +40,25 @@ void clsFrmSet::ConvertEstyFileDlg_Show() const {
   if (tesselwin::IWindows* w = tesselwin::Windows()) w->ConvertFileName();
 }
 
+namespace {
+void Buga(int16_t kind, const std::string& name) {
+  if (tesselwin::IWindows* w = tesselwin::Windows()) w->BugaEditor(kind, name);
+}
+}  // namespace
+
+void clsFrmSet::Buzai_Show() const {
+  if (tesselwin::IWindows* w = tesselwin::Windows()) w->BuzaiEditor(choice_.strFileNameT);
+}
+void clsFrmSet::Tanka_Show(int16_t dispindex) const {
+  if (tesselwin::IWindows* w = tesselwin::Windows()) w->TankaEditor(choice_.strFileNameT, dispindex);
+}
+void clsFrmSet::BugaA1_Show() const { Buga(0, choice_.strFileNameB); }
+void clsFrmSet::BugaA3_Show() const { Buga(2, choice_.strFileNameB); }
+void clsFrmSet::BugaH_Syow() const { Buga(4, choice_.strFileNameB); }
+void clsFrmSet::BugaA5_Show() const { Buga(5, choice_.strFileNameB); }
+void clsFrmSet::BugaRSI_Show() const { Buga(6, choice_.strFileNameB); }
+void clsFrmSet::BugaIjikanri_Show() const { Buga(7, choice_.strFileNameB); }
+
 void clsFrmSet::SetDDEesty(bool on) const { tesselwin::Dde().on = on; }
 
 void clsFrmSet::SetDDEreturnText(const std::string& text) const {

@@ -153,6 +153,20 @@ class TESSEL_API clsFrmSet {
   // unit-price files of version 11 into the current edition, modal.
   void ConvertEstyFileDlg_Show() const;
 
+  // The editors of the cost-data files, modal, on the file names of the held
+  // choices; nothing comes back. A window library without the editor does
+  // nothing (the executable greys the commands it cannot open).
+  void Buzai_Show() const;
+  // dispindex chooses the group of price items listed (1 anchor, 2 reaction
+  // body, 3 others).
+  void Tanka_Show(int16_t dispindex) const;
+  void BugaH_Syow() const;
+  void BugaA1_Show() const;
+  void BugaA3_Show() const;
+  void BugaA5_Show() const;
+  void BugaRSI_Show() const;
+  void BugaIjikanri_Show() const;
+
   // The component's DDE switch and reply text, shared by every object.
   void SetDDEesty(bool ddeswitch) const;
   // Stored without leading and trailing blanks.

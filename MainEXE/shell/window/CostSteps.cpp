@@ -9,7 +9,9 @@
 #include "MainEXE/shell/window/frmMainMenu.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "cost/output/CondChoice.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/forms/Window.h"
+#include "platform/system/system.h"
 #include "platform/vb/vb.h"
 
 namespace shellwin {
@@ -68,6 +70,48 @@ void frmMainMenu::CostSettings() {
     t.LiftoffIndex = e.LiftoffIndex;
     t.FixingIndex = e.FixingIndex;
   }
+}
+
+bool frmMainMenu::AskCostFileAgain(const char* firstLine, const std::string& fileName) {
+  const std::string text = std::string(firstLine) + "R7年度版" + "対応でないため" + "\r" + "概算工事費の結果は出ません。" +
+                           "\r\r\n" + sys::NativePath(sys::GetAppPath() + "\\Sorvant\\" + fileName) + "\r\r" + "設定しなおしますか？";
+  return forms::MsgBox(QString::fromStdString(text), forms::vbYesNo | forms::vbInformation, {}, this) == forms::vbYes;
+}
+
+void frmMainMenu::ShowBugakariEditor(int16_t kind) {
+  const typCOND_CHOICE& cc = projectfile::Records().CondChoice;
+  clsFrmSet& set = CostSet();
+  set.SetCondChoice(cc);
+  if (set.BugaFileListExist() != 1) {
+    if (AskCostFileAgain("歩掛ファイルが見つからないか、", cc.strFileNameB)) cmdCommon_Click(2);
+    return;
+  }
+  switch (kind) {
+    case 0: set.BugaA1_Show(); break;
+    case 2: set.BugaA3_Show(); break;
+    case 4: set.BugaH_Syow(); break;
+    case 5: set.BugaA5_Show(); break;
+    case 6: set.BugaRSI_Show(); break;
+    case 7: set.BugaIjikanri_Show(); break;
+    default: return;
+  }
+  if (kind == 0 || kind == 5 || kind == 7) mdlMain::Project().ProjectModified = vb::vbTrue;
+}
+
+void frmMainMenu::ShowPriceEditor(int index) {
+  const typCOND_CHOICE& cc = projectfile::Records().CondChoice;
+  clsFrmSet& set = CostSet();
+  set.SetCondChoice(cc);
+  if (set.MTFileListExist() != 1) {
+    if (AskCostFileAgain(index < 0 ? "材料情報ファイルが見つからないか、" : "単価ファイルが見つからないか、",
+                         cc.strFileNameT))
+      cmdCommon_Click(2);
+    return;
+  }
+  if (index < 0)
+    set.Buzai_Show();
+  else
+    set.Tanka_Show(static_cast<int16_t>(index + 1));
 }
 
 }  // namespace shellwin

@@ -388,20 +388,21 @@ void frmMainMenu::BuildMenus() {
   // Approximate cost: the cost component's editors; the restores are ours.
   QMenu* gai = Sub(nullptr, "mnuGaisan", Q("概算工事費(&E)"));
   QMenu* buga = Sub(gai, "mnuBuga", Q("歩掛(&B)"));
-  Unavailable(Item(buga, "mnuAncConst", Q("国土交通省基準(&C)")));
+  Unavailable(Item(buga, "mnuAncConst", Q("国土交通省基準(&C)"), [this] { ShowBugakariEditor(0); }));
   Item(buga, "mnuJpnSociety", Q("日本ｱﾝｶｰ協会基準(&S)"))->setVisible(false);
-  Unavailable(Item(buga, "mnuRSI", Q("RSIグラウンドアンカー工(&R)")));
-  Unavailable(Item(buga, "mnuSSL", Q("SSL、QSAアンカー工(&S)")));
-  Unavailable(Item(buga, "mnuNm", Q("NMグラウンドアンカー工(&N)")));
+  Unavailable(Item(buga, "mnuRSI", Q("RSIグラウンドアンカー工(&R)"), [this] { ShowBugakariEditor(6); }));
+  Unavailable(Item(buga, "mnuSSL", Q("SSL、QSAアンカー工(&S)"), [this] { ShowBugakariEditor(5); }));
+  Unavailable(Item(buga, "mnuNm", Q("NMグラウンドアンカー工(&N)"), [this] { ShowBugakariEditor(2); }));
   Item(buga, "mnuAfrp", Q("ｱﾗﾐﾄﾞFRPｸﾞﾗｳﾝﾄﾞｱﾝｶｰ工(&A)"))->setVisible(false);
   Item(buga, "bar", "-");
-  Unavailable(Item(buga, "mnuHan", Q("反力体工(&F)")));
+  Unavailable(Item(buga, "mnuHan", Q("反力体工(&F)"), [this] { ShowBugakariEditor(4); }));
   Item(buga, "bar2", "-");
-  Unavailable(Item(buga, "mnuIjikanri", Q("日本アンカー協会 維持管理編(&I)")));
+  Unavailable(Item(buga, "mnuIjikanri", Q("日本アンカー協会 維持管理編(&I)"), [this] { ShowBugakariEditor(7); }));
   QMenu* tanka = Sub(gai, "mnuTanka", Q("単価(&T)"));
   const char* tankaItems[3] = {"アンカー(&A)", "反力体(&H)", "その他(&O)"};
-  for (int i = 0; i < 3; ++i) Unavailable(Item(tanka, QString("mnuTankaItem(%1)").arg(i), Q(tankaItems[i])));
-  Unavailable(Item(gai, "mnuInfo", Q("材料情報(&Z)")));
+  for (int i = 0; i < 3; ++i)
+    Unavailable(Item(tanka, QString("mnuTankaItem(%1)").arg(i), Q(tankaItems[i]), [this, i] { ShowPriceEditor(i); }));
+  Unavailable(Item(gai, "mnuInfo", Q("材料情報(&Z)"), [this] { ShowPriceEditor(-1); }));
   Item(gai, "bar4", "-");
   Item(gai, "mnuDefaultBugakari", Q("歩掛ファイルを初期設定に戻す(&D)"), [this] {
     RestoreFiles("歩掛ファイル (Bugakari.b180) を初期設定に戻してもよろしいですか？", "Sorvant\\Default\\",

@@ -143,6 +143,12 @@ class frmMainMenu : public QMainWindow {
   // The cost settings (CostSteps.cpp) and the one settings object of the
   // cost component.
   void CostSettings();
+  // The labour-rate editor of a kind, the unit-price editor of a group
+  // (0 to 2) or the material editor (-1), each on the project's cost files;
+  // a file that is missing or of another edition asks to set them again.
+  void ShowBugakariEditor(int16_t kind);
+  void ShowPriceEditor(int index);
+  bool AskCostFileAgain(const char* firstLine, const std::string& fileName);
   static clsFrmSet& CostSet();
   void HanCalculation();
   coordinate_INPUT* autoCalc_ = nullptr;

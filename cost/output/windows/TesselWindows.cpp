@@ -27,11 +27,11 @@ class Windows final : public tesselwin::IWindows {
   void Soukatu(const frmSoukatuCore::Props& props) override { frmSoukatu::ShowForm(props, Owner()); }
   int16_t TankaUragomeOnly(const std::string& fileName, int16_t& index) override {
     std::string name = fileName;
-    return frmTanka::ShowFormUragomeOnly(name, index, Owner());
+    return frmTankaView::ShowFormUragomeOnly(name, index, Owner());
   }
   int16_t BugaHUragomeOnly(const std::string& fileName, int16_t& index) override {
     std::string name = fileName;
-    return frmBugaH::ShowFormUragomeOnly(name, index, Owner());
+    return frmBugaHView::ShowFormUragomeOnly(name, index, Owner());
   }
 };
 

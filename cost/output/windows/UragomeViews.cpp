@@ -112,24 +112,24 @@ void frmUragomeView::ShowType(int type) {
   }
 }
 
-frmTanka::frmTanka(QWidget* owner) : frmUragomeView("frmTanka", "裏込め工の登録単価 閲覧", "単価（円）", owner) {}
+frmTankaView::frmTankaView(QWidget* owner) : frmUragomeView("frmTankaView", "裏込め工の登録単価 閲覧", "単価（円）", owner) {}
 
-void frmTanka::Load(const typPRICE_DATA& d, const std::string& fileName, int16_t index) {
+void frmTankaView::Load(const typPRICE_DATA& d, const std::string& fileName, int16_t index) {
   data_ = d;
   Prepare(fileName, index);
 }
 
-int16_t frmTanka::ShowFormUragomeOnly(std::string& fileName, int16_t& index, QWidget* owner) {
-  return ShowView<frmTanka, typPRICE_DATA>(uragomeview::OpenPrice, fileName, index, owner);
+int16_t frmTankaView::ShowFormUragomeOnly(std::string& fileName, int16_t& index, QWidget* owner) {
+  return ShowView<frmTankaView, typPRICE_DATA>(uragomeview::OpenPrice, fileName, index, owner);
 }
 
-frmBugaH::frmBugaH(QWidget* owner) : frmUragomeView("frmBugaH", "裏込め工の登録歩掛 閲覧", "日当り施工量（箇所／日）", owner) {}
+frmBugaHView::frmBugaHView(QWidget* owner) : frmUragomeView("frmBugaHView", "裏込め工の登録歩掛 閲覧", "日当り施工量（箇所／日）", owner) {}
 
-void frmBugaH::Load(const typBUGA_DATA& d, const std::string& fileName, int16_t index) {
+void frmBugaHView::Load(const typBUGA_DATA& d, const std::string& fileName, int16_t index) {
   data_ = d;
   Prepare(fileName, index);
 }
 
-int16_t frmBugaH::ShowFormUragomeOnly(std::string& fileName, int16_t& index, QWidget* owner) {
-  return ShowView<frmBugaH, typBUGA_DATA>(uragomeview::OpenBuga, fileName, index, owner);
+int16_t frmBugaHView::ShowFormUragomeOnly(std::string& fileName, int16_t& index, QWidget* owner) {
+  return ShowView<frmBugaHView, typBUGA_DATA>(uragomeview::OpenBuga, fileName, index, owner);
 }

@@ -1,6 +1,6 @@
 // The read-only views of the registered backfill data: "裏込め工の登録単価 閲覧"
-// (frmTanka, the backfill prices of a unit-price file) and "裏込め工の登録歩掛
-// 閲覧" (frmBugaH, the backfill daily outputs of a labour-rate file). Only
+// (frmTankaView, the backfill prices of a unit-price file) and "裏込め工の登録歩掛
+// 閲覧" (frmBugaHView, the backfill daily outputs of a labour-rate file). Only
 // these views of the two editors exist here; nothing in them can be changed.
 #pragma once
 
@@ -38,10 +38,10 @@ class frmUragomeView : public forms::FormDialog {
   void Prepare(const std::string& fileName, int16_t index);
 };
 
-class frmTanka final : public frmUragomeView {
+class frmTankaView final : public frmUragomeView {
   Q_OBJECT
  public:
-  explicit frmTanka(QWidget* owner = nullptr);
+  explicit frmTankaView(QWidget* owner = nullptr);
   // -1, without showing anything, when the file is not among the valid
   // unit-price files; else 0 (a file that cannot be read is reported).
   static int16_t ShowFormUragomeOnly(std::string& fileName, int16_t& index, QWidget* owner = nullptr);
@@ -54,10 +54,10 @@ class frmTanka final : public frmUragomeView {
   typPRICE_DATA data_;
 };
 
-class frmBugaH final : public frmUragomeView {
+class frmBugaHView final : public frmUragomeView {
   Q_OBJECT
  public:
-  explicit frmBugaH(QWidget* owner = nullptr);
+  explicit frmBugaHView(QWidget* owner = nullptr);
   static int16_t ShowFormUragomeOnly(std::string& fileName, int16_t& index, QWidget* owner = nullptr);
   void Load(const typBUGA_DATA& d, const std::string& fileName, int16_t index);
 

@@ -61,12 +61,12 @@ TEST_F(UragomeViews, PriceViewShowsTheAskedTypeOfTheFile) {
   Seen s;
   ft::OnNextModal([&](QWidget* w) {
     s = Look(w);
-    Snap(w, "hanlink-frmTanka.png");
+    Snap(w, "hanlink-frmTankaView.png");
     ft::Click(w, QStringLiteral("cmdClose"));
   });
   std::string file = "Tanka.t180";
   int16_t type = 2;
-  EXPECT_EQ(frmTanka::ShowFormUragomeOnly(file, type), 0);
+  EXPECT_EQ(frmTankaView::ShowFormUragomeOnly(file, type), 0);
   EXPECT_EQ(s.title, QStringLiteral("裏込め工の登録単価 閲覧"));
   EXPECT_TRUE(s.file.contains(QStringLiteral("Tanka.t180")));
   EXPECT_FALSE(s.enabled[0]);
@@ -83,12 +83,12 @@ TEST_F(UragomeViews, LabourViewAndFilesOutsideTheList) {
   Seen s;
   ft::OnNextModal([&](QWidget* w) {
     s = Look(w);
-    Snap(w, "hanlink-frmBugaH.png");
+    Snap(w, "hanlink-frmBugaHView.png");
     ft::Click(w, QStringLiteral("cmdClose"));
   });
   std::string file = "Bugakari.b180";
   int16_t type = 0;
-  EXPECT_EQ(frmBugaH::ShowFormUragomeOnly(file, type), 0);
+  EXPECT_EQ(frmBugaHView::ShowFormUragomeOnly(file, type), 0);
   EXPECT_EQ(s.title, QStringLiteral("裏込め工の登録歩掛 閲覧"));
   EXPECT_TRUE(s.enabled[0] && s.checked[0]);
   EXPECT_FALSE(s.enabled[2]);
@@ -96,8 +96,8 @@ TEST_F(UragomeViews, LabourViewAndFilesOutsideTheList) {
   EXPECT_FALSE(s.editable);
   // Neither view opens a file that is not a valid file of the folder.
   std::string none = "None.t180", wrong = "Tanka.t180";
-  EXPECT_EQ(frmTanka::ShowFormUragomeOnly(none, type), -1);
-  EXPECT_EQ(frmBugaH::ShowFormUragomeOnly(wrong, type), -1);
+  EXPECT_EQ(frmTankaView::ShowFormUragomeOnly(none, type), -1);
+  EXPECT_EQ(frmBugaHView::ShowFormUragomeOnly(wrong, type), -1);
   EXPECT_EQ(ft::PendingModalHooks(), 0u);
 }
 
