@@ -233,8 +233,17 @@ uint8_t Editor::LoadWorkData() {
   // is not there cannot be opened.
   const auto path = costfile::SorvantPath(costfile::ProgramFolders().MainEXEPath, CurrentFileName);
   std::error_code ec;
-  const int16_t r = path && std::filesystem::is_regular_file(*path, ec) ? basF_PRICE::LoadPriceFile(CurrentFileName)
-                                                                        : static_cast<int16_t>(basF_PRICE::kCannotOpen);
+  int16_t r = basF_PRICE::kCannotOpen;
+  try {
+    if (path && std::filesystem::is_regular_file(*path, ec)) r = basF_PRICE::LoadPriceFile(CurrentFileName);
+  } catch (const std::exception& e) {
+    // The product names are refreshed from the anchor databases as the file
+    // loads; without them nothing of the file is taken.
+    loadError_ = e.what();
+    FileState = 1;
+    HasWorkData = false;
+    return 1;
+  }
   if (r == basF_PRICE::kOtherEdition) {
     // Nothing of another file is shown or kept in place of this one.
     FileState = -1;

@@ -485,6 +485,14 @@ TEST_F(TankaFiles, LoadResultsOfMissingInvalidAndDamagedFiles) {
     EXPECT_FALSE(e.HasWorkData);  // what is held is not of this name
   }
   EXPECT_NE(e.LoadError().find("Cut.t180"), std::string::npos);  // a damaged body is said
+
+  // Without the anchor databases the product names cannot be refreshed:
+  // said, and nothing taken.
+  costfile::ProgramFolders().AncDBDataPath = "NoSuchFolder/";
+  e.CurrentFileName = "Tanka.t180";
+  EXPECT_EQ(e.LoadWorkData(), 1);
+  EXPECT_FALSE(e.HasWorkData);
+  EXPECT_FALSE(e.LoadError().empty());
 }
 
 // ---------------------------------------------------------------- workbook

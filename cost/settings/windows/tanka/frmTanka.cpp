@@ -372,7 +372,9 @@ void frmTanka::cboData_Click() {
     if (answer == forms::vbYes) {
       CommitEdits();
       core_.ReadValues(GridSet());
-      core_.SaveWorkData();
+      // A save that failed (the reason was shown) keeps this file and its
+      // edits, as Cancel does.
+      if (core_.SaveWorkData() != 0) answer = forms::vbCancel;
     }
   }
   cboKind->setEnabled(true);

@@ -3,6 +3,7 @@
 // edit saved and read back, Cancel and the close box writing nothing, the
 // question on a change of file, an invalid file, the read-only backfill
 // view, the price workbook, and pictures of the panels.
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
@@ -55,6 +56,7 @@ class TankaWindow : public testing::Test {
   void SetUp() override {
     forms::InstallJapaneseFonts();
     tesselwin::InstallDefaultWindows();
+    forms::RouteCoreMessageBoxes();
     ft::ResetMsgBox();
     ft::ResetModal();
     forms::testing::ResetFileDialog();
@@ -206,6 +208,25 @@ TEST_F(TankaWindow, SaveWritesTheEditsCancelAndCloseBoxWriteNothing) {
   EXPECT_EQ(after.ZaiInfo.size(), delivered.ZaiInfo.size());
 }
 
+TEST_F(TankaWindow, DeleteEmptiesPriceCellsButNoNameOrUnit) {
+  ft::OnNextModal([](QWidget* w) {
+    auto* g = ChildAs<forms::Grid>(w, "sprTanka");
+    const std::string name = g->GetText(1, 1);
+    ASSERT_FALSE(name.empty());
+    ASSERT_FALSE(g->GetText(3, 1).empty());
+    for (int col : {3, 1}) {
+      g->SetActiveCell(col, 1);
+      g->SetSelection(col, 1, col, 1);
+      QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+      QApplication::sendEvent(g, &del);
+    }
+    EXPECT_EQ(g->GetText(3, 1), "");
+    EXPECT_EQ(g->GetText(1, 1), name);  // static text stays
+    w->close();
+  });
+  frmTanka::ShowForm("Tanka.t180", 2);
+}
+
 TEST_F(TankaWindow, ChangingTheFileAsksWhetherToSaveTheEdits) {
   fs::copy_file(Sorvant("Tanka.t180"), Sorvant("B.t180"));
   const std::string original = testsupport::ReadAll(Sorvant("Tanka.t180"));
@@ -233,6 +254,38 @@ TEST_F(TankaWindow, ChangingTheFileAsksWhetherToSaveTheEdits) {
   frmTanka::ShowForm("Tanka.t180", 2);
   EXPECT_EQ(testsupport::ReadAll(Sorvant("Tanka.t180")), original);
   EXPECT_EQ(Cell(Parse("B.t180"), 19, 1, 0, 1), "888");
+}
+
+TEST_F(TankaWindow, AFailedSaveKeepsTheWindowAndItsEdits) {
+  // A folder where the file should be: the file cannot be written.
+  fs::copy_file(Sorvant("Tanka.t180"), Sorvant("B.t180"));
+  fs::create_directory(Sorvant("Dir.t180"));
+  ft::OnNextModal([&](QWidget* w) {
+    auto* g = ChildAs<forms::Grid>(w, "sprTanka");
+    g->SetText(3, 1, "999");
+    fs::remove(Sorvant("B.t180"));
+    fs::create_directory(Sorvant("B.t180"));
+    ft::ScriptMsgBox({forms::vbYes, 0});
+    Choose(ChildAs<QComboBox>(w, "cboData"), "Tanka.t180");
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 2u);  // the question, then the reason
+    EXPECT_EQ(ft::ShownMsgBoxes()[1].icon, forms::vbExclamation);
+    EXPECT_EQ(ChildAs<QComboBox>(w, "cboData")->currentText(), Q("B.t180"));
+    EXPECT_EQ(g->GetText(3, 1), "999");
+
+    // Save as onto the folder: the reason, and the window stays.
+    ft::ScriptMsgBox({0});
+    ft::OnNextModal([](QWidget* dlg) {
+      ChildAs<QLineEdit>(dlg, "txtFileName")->setText(Q("Dir"));
+      ChildAs<QPushButton>(dlg, "cmdOK")->click();
+    });
+    ChildAs<QPushButton>(w, "CmdReName")->click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(ft::ShownMsgBoxes().size(), 3u);
+    EXPECT_EQ(g->GetText(3, 1), "999");
+    w->close();
+  });
+  frmTanka::ShowForm("B.t180", 2);
+  EXPECT_TRUE(fs::is_directory(Sorvant("Dir.t180")));
 }
 
 TEST_F(TankaWindow, AnInvalidFileIsSaidAndNothingCanBeSaved) {
