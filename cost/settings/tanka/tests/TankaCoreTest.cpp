@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "cost/files/CostFolder.h"
 #include "cost/files/PriceFile.h"
@@ -216,6 +217,43 @@ TEST(TankaLists, TablesOutOfCodeOrderGiveNoNegativeCountsAndNoRowOutsideTheTable
     e.ReadCategory(s.g);
   }
   EXPECT_EQ(e.PriceRows.size(), 3u);
+}
+
+TEST(TankaLists, AnyTablesShowAndReadBackWithinTheirRows) {
+  // Random tables (codes, keys and lengths a damaged or hand-made file may
+  // hold): every category of every mode is shown and read back, which must
+  // stay inside the tables (the sanitizer build checks it).
+  std::mt19937 rng(1807);
+  auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  for (int round = 0; round < 60; ++round) {
+    typPRICE_DATA d;
+    d.Kind.resize(static_cast<size_t>(pick(1, 95)));
+    d.Stdd.resize(static_cast<size_t>(pick(1, 40)));
+    d.Parts.resize(static_cast<size_t>(pick(1, 40)));
+    d.Tanka.resize(static_cast<size_t>(pick(1, 40)));
+    for (auto& r : d.Stdd) r = Spec(static_cast<int16_t>(pick(0, 94)), static_cast<int16_t>(pick(0, 3)), static_cast<int16_t>(pick(0, 2)), "s");
+    for (auto& r : d.Parts) r = Part(static_cast<int16_t>(pick(0, 94)), static_cast<int16_t>(pick(0, 3)), "p", "u");
+    for (auto& r : d.Tanka) r = Price(static_cast<int16_t>(pick(0, 94)), static_cast<int16_t>(pick(0, 3)), static_cast<int16_t>(pick(0, 2)), {pick(0, 9)});
+    d.intKindCount = static_cast<int32_t>(d.Kind.size()) - 1;
+    d.intStddCount = static_cast<int32_t>(d.Stdd.size()) - 1;
+    d.intPartsCount = static_cast<int32_t>(d.Parts.size()) - 1;
+    d.intTankaCount = static_cast<int32_t>(d.Tanka.size()) - 1;
+    for (int16_t mode = 1; mode <= 4; ++mode) {
+      core::Editor e = Loaded(mode, d);
+      Sheets s;
+      for (int16_t pos = 0; pos < static_cast<int16_t>(e.KindCodes.size()); ++pos) {
+        e.ShowCategory(s.g, pos);
+        e.ReadCategory(s.g);
+      }
+      for (int type = 0; type < 3; ++type) {
+        e.ShowZabutonType(s.zabuton, type);
+        e.ReadZabutonType(s.zabuton, type);
+      }
+      e.ShowMachine(s.machine);
+      e.ReadMachine(s.machine);
+      ASSERT_EQ(e.PriceRows.size(), d.Tanka.size());
+    }
+  }
 }
 
 // ---------------------------------------------------------------- grids
