@@ -117,12 +117,12 @@ void frmTanka::BuildControls() {
   PmFlatBtn1 = new forms::FlatButton(Picture1[2], Q("PmFlatBtn1"));
   PmFlatBtn1->setGeometry(470, 30, 44, 20);
   sprZabuton = NewGrid(Picture1[2], "sprZabuton");
-  sprZabuton->setGeometry(8, 58, 524, 190);
+  sprZabuton->setGeometry(8, 58, 548, 204);
   NewLabel(Picture1[2], "※受圧板寸法が縦、横で異なる場合は、大きい方を採用", "lblZabutonNote1")
-      ->setGeometry(8, 290, 640, 18);
+      ->setGeometry(8, 272, 640, 18);
   NewLabel(Picture1[2], "※現場打コンクリート枠、吹付枠、連続板の受圧板寸法 L は、スパン長 l になります",
            "lblZabutonNote2")
-      ->setGeometry(8, 310, 690, 18);
+      ->setGeometry(8, 292, 690, 18);
 
   // 3: universal board.
   spdUniversal[0] = NewGrid(Picture1[3], "spdUniversal(0)");

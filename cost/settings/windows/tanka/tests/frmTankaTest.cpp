@@ -19,6 +19,7 @@
 
 #include "cost/anchor/basMath.h"
 #include "cost/facade/TesselWindows.h"
+#include "cost/facade/clsFrmOut.h"
 #include "cost/files/CostFolder.h"
 #include "cost/files/PriceFile.h"
 #include "cost/settings/windows/tanka/frmTanka.h"
@@ -383,6 +384,29 @@ TEST_F(TankaWindow, TheReadOnlyBackfillView) {
   });
   EXPECT_EQ(frmTanka::ShowFormUragomeOnly("Tanka.t180", -1), 0);
   EXPECT_EQ(testsupport::ReadAll(Sorvant("Tanka.t180")), original);
+}
+
+TEST_F(TankaWindow, TheReactionBodyBackfillButtonOpensTheViewThroughTheCostFacade) {
+  clsFrmOut out;
+  typCOND_CHOICE c;
+  c.strFileNameT = "Nothing.t180";
+  out.SetChoice(c);
+  int16_t index = 1;
+  ft::ScriptMsgBox({0});
+  out.TankaUragome_Show_fromHan(index);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text, Q("単価ファイルが選択されていないため、表示できません。"));
+  EXPECT_EQ(ft::ModalsShown(), 0);
+
+  c.strFileNameT = "Tanka.t180";
+  out.SetChoice(c);
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_EQ(w->objectName(), Q("frmTanka"));
+    EXPECT_TRUE(ChildAs<QRadioButton>(w, "OptZabuton(1)")->isChecked());
+    ChildAs<QPushButton>(w, "CmdCancel")->click();
+  });
+  out.TankaUragome_Show_fromHan(index);
+  EXPECT_EQ(ft::ShownMsgBoxes().size(), 1u);
 }
 
 TEST_F(TankaWindow, TheHiddenExportWritesTheWorkingCopyAsText) {
