@@ -27,13 +27,13 @@ void WriteTankaRows(Writer& w, const Editor& e) {
   for (size_t pos = 0; pos < e.KindCodes.size(); ++pos) {
     const int code = e.KindCodes[pos];
     if (code < 1 || code > kCodes) continue;
-    const int last = e.LastSpec(code);
+    const int last = e.LastGrade(code);
     const int parts = e.L.PartCount[static_cast<size_t>(code)];
     row += 2;
     const Layout layout = LayoutOf(code);
     if (layout == Layout::A) {
       for (int s = 0; s <= last; ++s) {
-        const typPRICE_STDD* sp = e.SpecRow(code, s);
+        const typPRICE_STDD* sp = e.GradeRow(code, s);
         for (int p = 1; p <= parts; ++p) {
           row += p;
           w.Put(row, 1, sp ? sp->strStddName : std::string());
@@ -42,14 +42,14 @@ void WriteTankaRows(Writer& w, const Editor& e) {
       }
     } else if (layout == Layout::B) {
       for (int s = 0; s <= last; ++s) {
-        const typPRICE_STDD* sp = e.SpecRow(code, s);
+        const typPRICE_STDD* sp = e.GradeRow(code, s);
         ++row;
         w.Put(row, 1, sp ? sp->strStddName : std::string());
         for (int p = 1; p <= parts; ++p) w.Put(row, p + 1, Price(e.PriceRow(code, s), p));
       }
     } else {
       for (int s = 0; s <= last; ++s) {
-        const typPRICE_STDD* sp = e.SpecRow(code, s);
+        const typPRICE_STDD* sp = e.GradeRow(code, s);
         w.Put(row - 1, s + 2, sp ? sp->strStddName : std::string());
         for (int p = 1; p <= parts; ++p) w.Put(row + s, p + 1, Price(e.PriceRow(code, s), p));
       }

@@ -78,7 +78,7 @@ void PrepareGrids(const Grids& g) {
     t->SetVisibleRows(20);
     t->SetRowHeaderDisplay(sheet::DispBlank);
     t->SetColHeaderDisplay(sheet::DispBlank);
-    t->SetRowHeight(0, 22);  // specification names on two lines
+    t->SetRowHeight(0, 22);  // grade names on two lines
     t->SetColWidth(0, 2);
     t->SetText(1, 0, "項目");
     t->SetText(2, 0, "単位");
@@ -210,9 +210,9 @@ void Editor::ShowCategory(const Grids& g, int16_t pos) {
   }
   if (!g.sprTanka || code == 0 || layout == Layout::Machine) return;
   sheet::Sheet& t = *g.sprTanka;
-  const int last = LastSpec(code);
+  const int last = LastGrade(code);
   const int parts = code >= 1 && code <= kCodes ? L.PartCount[static_cast<size_t>(code)] : 0;
-  const bool noSpecs = L.SpecCount[static_cast<size_t>(code)] == 0;
+  const bool noGrades = L.GradeCount[static_cast<size_t>(code)] == 0;
   t.SetReDraw(false);
   // Nothing of the category shown before stays in a cell this one does not write.
   t.ClearTextBlock(1, 1, -1, -1);
@@ -229,8 +229,8 @@ void Editor::ShowCategory(const Grids& g, int16_t pos) {
       LabelColumn(t, 1, zivov ? 30 : 32, sheet::TypeHAlignLeft);
       LabelColumn(t, 2, 5, sheet::TypeHAlignCenter);
       for (int s = 0; s <= last; ++s) {
-        const typPRICE_STDD* sp = SpecRow(code, s);
-        t.SetText(s + 3, 0, noSpecs || !sp ? std::string("単価") : sp->strStddName);
+        const typPRICE_STDD* sp = GradeRow(code, s);
+        t.SetText(s + 3, 0, noGrades || !sp ? std::string("単価") : sp->strStddName);
         PriceColumn(t, s + 3, kPriceMax, true);
         t.SetColWidth(s + 3, 9);
         const typPRICE_TANKA* pr = PriceRow(code, s);
@@ -242,7 +242,7 @@ void Editor::ShowCategory(const Grids& g, int16_t pos) {
         }
       }
       if (zivov && g.SpdGRBPPrice && parts >= kBasePlates) {
-        // The last five parts are the base plates: prices of the first specification.
+        // The last five parts are the base plates: prices of the first grade.
         const typPRICE_TANKA* pr = PriceRow(code, 0);
         for (int i = 1; i <= kBasePlates; ++i) g.SpdGRBPPrice->SetText(1, i, PriceText(pr, rows + i));
       }
@@ -267,7 +267,7 @@ void Editor::ShowCategory(const Grids& g, int16_t pos) {
         }
       }
       for (int s = 0; s <= last; ++s) {
-        const typPRICE_STDD* sp = SpecRow(code, s);
+        const typPRICE_STDD* sp = GradeRow(code, s);
         t.SetText(1, s + 1, sp ? sp->strStddName : std::string());
         const typPRICE_TANKA* pr = PriceRow(code, s);
         for (int p = 1; p <= parts; ++p) {
@@ -287,15 +287,15 @@ void Editor::ShowCategory(const Grids& g, int16_t pos) {
 }
 
 void Editor::ShowZabutonType(sheet::Sheet& z, int type) {
-  const int last = LastSpec(kZabuton);
+  const int last = LastGrade(kZabuton);
   const int parts = L.PartCount[kZabuton];
   // Columns of sizes the type does not have are emptied, so that no size of
   // the type shown before seems to belong to this one.
   for (int c = 2; c <= 1 + kZabutonSizeCols; ++c)
     for (int r : {2, 4, 5, 6, 7, 8, 9, 10, 11}) z.SetText(c, r, "");
   int n = 0;
-  for (int s = 0; s <= last && L.SpecCount[kZabuton] > 0; ++s) {
-    const typPRICE_STDD* sp = SpecRow(kZabuton, s);
+  for (int s = 0; s <= last && L.GradeCount[kZabuton] > 0; ++s) {
+    const typPRICE_STDD* sp = GradeRow(kZabuton, s);
     if (!sp || sp->intStddCode1 != type + 1) continue;
     const int c = n + 2;
     ++n;
@@ -311,10 +311,10 @@ void Editor::ShowZabutonType(sheet::Sheet& z, int type) {
 }
 
 void Editor::ShowUniversal(const Grids& g) {
-  if (L.SpecCount[kUniversal] == 0) return;
-  const int last = LastSpec(kUniversal);
+  if (L.GradeCount[kUniversal] == 0) return;
+  const int last = LastGrade(kUniversal);
   for (int s = 0; s <= last; ++s) {
-    const typPRICE_STDD* sp = SpecRow(kUniversal, s);
+    const typPRICE_STDD* sp = GradeRow(kUniversal, s);
     const typPRICE_TANKA* pr = PriceRow(kUniversal, s);
     if (g.spdUniversal1) {
       Put(g.spdUniversal1, s + 3, 0, sp ? sp->strStddName : std::string());
@@ -330,7 +330,7 @@ void Editor::ShowUniversal(const Grids& g) {
 void Editor::ShowMachine(sheet::Sheet& m) const {
   for (int r = 1; r <= kMachineRowCount; ++r) {
     const MachineRow& row = kMachineRows[static_cast<size_t>(r - 1)];
-    const typPRICE_STDD* sp = SpecRow(row.code, row.offset);
+    const typPRICE_STDD* sp = GradeRow(row.code, row.offset);
     m.SetText(1, r, sp ? sp->strStddName : std::string());
     m.SetText(2, r, sp ? sp->strStddText : std::string());
     m.SetText(4, r, PriceText(PriceRow(row.code, row.offset), row.price));
@@ -343,7 +343,7 @@ void Editor::ReadCategory(const Grids& g) {
   const int code = CodeAt(ShownKind);
   if (code == 0) return;
   const Layout layout = LayoutOf(code);
-  const int last = LastSpec(code);
+  const int last = LastGrade(code);
   const int parts = L.PartCount[static_cast<size_t>(code)];
   switch (layout) {
     case Layout::General:
@@ -354,7 +354,7 @@ void Editor::ReadCategory(const Grids& g) {
       for (int s = 0; s <= last; ++s) {
         typPRICE_TANKA* pr = PriceRow(code, s);
         for (int p = 1; p <= rows; ++p) StorePrice(pr, p, CellPrice(*g.sprTanka, s + 3, p));
-        // The base-plate prices are common to every ZIVOV specification.
+        // The base-plate prices are common to every ZIVOV grade.
         if (zivov && g.SpdGRBPPrice && parts >= kBasePlates)
           for (int i = 1; i <= kBasePlates; ++i) StorePrice(pr, rows + i, CellPrice(*g.SpdGRBPPrice, 1, i));
       }
@@ -381,11 +381,11 @@ void Editor::ReadCategory(const Grids& g) {
 }
 
 void Editor::ReadZabutonType(const sheet::Sheet& z, int type) {
-  const int last = LastSpec(kZabuton);
+  const int last = LastGrade(kZabuton);
   const int parts = L.PartCount[kZabuton];
   int n = 0;
-  for (int s = 0; s <= last && L.SpecCount[kZabuton] > 0; ++s) {
-    typPRICE_STDD* sp = SpecRow(kZabuton, s);
+  for (int s = 0; s <= last && L.GradeCount[kZabuton] > 0; ++s) {
+    typPRICE_STDD* sp = GradeRow(kZabuton, s);
     if (!sp || sp->intStddCode1 != type + 1) continue;
     const int c = n + 2;
     ++n;
@@ -398,8 +398,8 @@ void Editor::ReadZabutonType(const sheet::Sheet& z, int type) {
 }
 
 void Editor::ReadUniversal(const Grids& g) {
-  if (L.SpecCount[kUniversal] == 0) return;
-  const int last = LastSpec(kUniversal);
+  if (L.GradeCount[kUniversal] == 0) return;
+  const int last = LastGrade(kUniversal);
   for (int s = 0; s <= last; ++s) {
     typPRICE_TANKA* pr = PriceRow(kUniversal, s);
     if (g.spdUniversal1 && s + 3 <= g.spdUniversal1->MaxCols())

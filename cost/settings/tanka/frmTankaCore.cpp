@@ -77,7 +77,7 @@ const FootLine kFootLines[] = {
 };
 
 // The kind of key a code's first row is searched by: (c, 1, 1) two levels
-// of specification, (c, 1, 0) one level, (c, 0, 0) none.
+// of grade, (c, 1, 0) one level, (c, 0, 0) none.
 enum class Key { TwoLevel, OneLevel, None, NotSearched };
 
 Key PriceKey(int c) {
@@ -89,7 +89,7 @@ Key PriceKey(int c) {
   return Key::OneLevel;
 }
 
-Key SpecKey(int c) {
+Key GradeKey(int c) {
   if (In(c, {11, 12})) return Key::TwoLevel;
   if (In(c, {19, 28, 30, 79})) return Key::None;
   return PriceKey(c);
@@ -186,10 +186,10 @@ void FindPriceStarts(const typPRICE_DATA& d, Lookups& l) {
         Find(PriceKey(c), c, [&d](int code, int k1, int k2) { return basF_PRICE::FindPriceIndex(d, code, k1, k2); });
 }
 
-void FindSpecStarts(const typPRICE_DATA& d, Lookups& l) {
+void FindGradeStarts(const typPRICE_DATA& d, Lookups& l) {
   for (int c = 1; c <= kCodes; ++c)
-    l.SpecStart[static_cast<size_t>(c)] =
-        Find(SpecKey(c), c, [&d](int code, int k1, int k2) { return basF_PRICE::FindGradeIndex(d, code, k1, k2); });
+    l.GradeStart[static_cast<size_t>(c)] =
+        Find(GradeKey(c), c, [&d](int code, int k1, int k2) { return basF_PRICE::FindGradeIndex(d, code, k1, k2); });
 }
 
 void FindPartStarts(const typPRICE_DATA& d, Lookups& l) {
@@ -204,14 +204,14 @@ int32_t NextStart(const std::array<int32_t, kCodes + 1>& starts, int code, int32
 }
 }  // namespace
 
-int32_t NextSpecStart(const Lookups& l, int code, int32_t lastRow) { return NextStart(l.SpecStart, code, lastRow); }
+int32_t NextGradeStart(const Lookups& l, int code, int32_t lastRow) { return NextStart(l.GradeStart, code, lastRow); }
 int32_t NextPartStart(const Lookups& l, int code, int32_t lastRow) { return NextStart(l.PartStart, code, lastRow); }
 
-void CountKindRows(Lookups& l, int32_t lastSpecRow, int32_t lastPartRow) {
+void CountKindRows(Lookups& l, int32_t lastGradeRow, int32_t lastPartRow) {
   for (int c = 1; c <= kCodes; ++c) {
     const auto i = static_cast<size_t>(c);
     // A table out of code order would give a negative count: none then.
-    l.SpecCount[i] = l.SpecStart[i] == 0 ? 0 : std::max(0, NextSpecStart(l, c + 1, lastSpecRow) - l.SpecStart[i]);
+    l.GradeCount[i] = l.GradeStart[i] == 0 ? 0 : std::max(0, NextGradeStart(l, c + 1, lastGradeRow) - l.GradeStart[i]);
     l.PartCount[i] = l.PartStart[i] == 0 ? 0 : std::max(0, NextPartStart(l, c + 1, lastPartRow) - l.PartStart[i]);
   }
 }
@@ -219,7 +219,7 @@ void CountKindRows(Lookups& l, int32_t lastSpecRow, int32_t lastPartRow) {
 Lookups BuildLookups(const typPRICE_DATA& d) {
   Lookups l;
   FindPriceStarts(d, l);
-  FindSpecStarts(d, l);
+  FindGradeStarts(d, l);
   FindPartStarts(d, l);
   CountKindRows(l, LastIndex(d.Stdd.size()), LastIndex(d.Parts.size()));
   return l;
@@ -249,7 +249,7 @@ uint8_t Editor::LoadWorkData() {
     FileState = -1;
     HasWorkData = false;
     PriceRows.clear();
-    SpecRows.clear();
+    GradeRows.clear();
     PartRows.clear();
     return 0;
   }
@@ -263,7 +263,7 @@ uint8_t Editor::LoadWorkData() {
   }
   const typPRICE_DATA& d = basF_PRICE::S().PriceData;
   basF_PRICE::CopyPriceList(PriceRows, d.Tanka);
-  basF_PRICE::CopySpecList(SpecRows, d.Stdd);
+  basF_PRICE::CopySpecList(GradeRows, d.Stdd);
   basF_PRICE::CopyPartsList(PartRows, d.Parts);
   HasWorkData = true;
   return 0;
@@ -271,7 +271,7 @@ uint8_t Editor::LoadWorkData() {
 
 uint8_t Editor::SaveWorkData() {
   typPRICE_DATA& d = basF_PRICE::S().PriceData;
-  basF_PRICE::CopySpecList(d.Stdd, SpecRows);
+  basF_PRICE::CopySpecList(d.Stdd, GradeRows);
   basF_PRICE::CopyPriceList(d.Tanka, PriceRows);
   d.intStddCount = LastIndex(d.Stdd.size());
   d.intTankaCount = LastIndex(d.Tanka.size());
@@ -295,9 +295,9 @@ int16_t Editor::CodeAt(int16_t pos) const {
   return pos >= 0 && static_cast<size_t>(pos) < KindCodes.size() ? KindCodes[static_cast<size_t>(pos)] : 0;
 }
 
-int Editor::LastSpec(int code) const {
+int Editor::LastGrade(int code) const {
   if (code < 1 || code > kCodes) return 0;
-  const int32_t n = L.SpecCount[static_cast<size_t>(code)];
+  const int32_t n = L.GradeCount[static_cast<size_t>(code)];
   return n > 0 ? n - 1 : 0;
 }
 
@@ -311,15 +311,15 @@ const typPRICE_TANKA* Editor::PriceRow(int code, int s) const {
   if (start <= 0 || i >= static_cast<int32_t>(PriceRows.size())) return nullptr;
   return &PriceRows[static_cast<size_t>(i)];
 }
-typPRICE_STDD* Editor::SpecRow(int code, int s) {
-  return const_cast<typPRICE_STDD*>(static_cast<const Editor*>(this)->SpecRow(code, s));
+typPRICE_STDD* Editor::GradeRow(int code, int s) {
+  return const_cast<typPRICE_STDD*>(static_cast<const Editor*>(this)->GradeRow(code, s));
 }
-const typPRICE_STDD* Editor::SpecRow(int code, int s) const {
+const typPRICE_STDD* Editor::GradeRow(int code, int s) const {
   if (code < 1 || code > kCodes) return nullptr;
-  const int32_t start = L.SpecStart[static_cast<size_t>(code)];
+  const int32_t start = L.GradeStart[static_cast<size_t>(code)];
   const int32_t i = start + s;
-  if (start <= 0 || i >= static_cast<int32_t>(SpecRows.size())) return nullptr;
-  return &SpecRows[static_cast<size_t>(i)];
+  if (start <= 0 || i >= static_cast<int32_t>(GradeRows.size())) return nullptr;
+  return &GradeRows[static_cast<size_t>(i)];
 }
 const typPRICE_PARTS* Editor::PartRow(int code, int p) const {
   if (code < 1 || code > kCodes || p < 1) return nullptr;

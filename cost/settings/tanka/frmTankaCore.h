@@ -56,7 +56,7 @@ Footnotes FootnotesOf(int code);
 // One row of the machine-rental grid: the fixed labels shown before a file
 // is loaded, and which price of which row it shows (the row offset counts
 // from the first row of the code in the price table and in the
-// specification-name table).
+// grade-name table).
 struct MachineRow {
   const char* name;
   const char* grade;
@@ -70,20 +70,20 @@ extern const std::array<MachineRow, kMachineRowCount> kMachineRows;
 // Per code 1 to 93 (index 0 unused): first rows and counts in the working copy.
 struct Lookups {
   std::array<int32_t, kCodes + 1> PriceStart{};
-  std::array<int32_t, kCodes + 1> SpecStart{};
-  std::array<int32_t, kCodes + 1> SpecCount{};
+  std::array<int32_t, kCodes + 1> GradeStart{};
+  std::array<int32_t, kCodes + 1> GradeCount{};
   std::array<int32_t, kCodes + 1> PartStart{};
   std::array<int32_t, kCodes + 1> PartCount{};
 };
 void FindPriceStarts(const typPRICE_DATA& d, Lookups& l);
-void FindSpecStarts(const typPRICE_DATA& d, Lookups& l);
+void FindGradeStarts(const typPRICE_DATA& d, Lookups& l);
 void FindPartStarts(const typPRICE_DATA& d, Lookups& l);
-// Counts from the starts; lastSpecRow and lastPartRow are the last indexes
+// Counts from the starts; lastGradeRow and lastPartRow are the last indexes
 // of the two tables.
-void CountKindRows(Lookups& l, int32_t lastSpecRow, int32_t lastPartRow);
+void CountKindRows(Lookups& l, int32_t lastGradeRow, int32_t lastPartRow);
 Lookups BuildLookups(const typPRICE_DATA& d);
 // Start of the first code from `code` to 93 that has one; else one past `lastRow`.
-int32_t NextSpecStart(const Lookups& l, int code, int32_t lastRow);
+int32_t NextGradeStart(const Lookups& l, int code, int32_t lastRow);
 int32_t NextPartStart(const Lookups& l, int code, int32_t lastRow);
 
 // The editor's grids (the window's controls, or plain sheets in tests).
@@ -114,7 +114,7 @@ class Editor {
   bool HasWorkData = false;
 
   std::vector<typPRICE_TANKA> PriceRows;
-  std::vector<typPRICE_STDD> SpecRows;
+  std::vector<typPRICE_STDD> GradeRows;
   std::vector<typPRICE_PARTS> PartRows;
   Lookups L;
   std::vector<int16_t> KindCodes;
@@ -134,7 +134,7 @@ class Editor {
   void SetKindList();
 
   int16_t CodeAt(int16_t pos) const;
-  int LastSpec(int code) const;
+  int LastGrade(int code) const;
 
   // The category at `pos` into its grid; sets ShownKind.
   void ShowCategory(const Grids& g, int16_t pos);
@@ -150,12 +150,12 @@ class Editor {
   void ReadValues(const Grids& g);
   static void ClearGrids(const Grids& g);
 
-  // The price row and specification row of specification s of a code;
+  // The price row and grade row of grade s of a code;
   // nullptr when the tables hold no such row.
   typPRICE_TANKA* PriceRow(int code, int s);
   const typPRICE_TANKA* PriceRow(int code, int s) const;
-  typPRICE_STDD* SpecRow(int code, int s);
-  const typPRICE_STDD* SpecRow(int code, int s) const;
+  typPRICE_STDD* GradeRow(int code, int s);
+  const typPRICE_STDD* GradeRow(int code, int s) const;
   const typPRICE_PARTS* PartRow(int code, int p) const;  // p from 1
 
  private:

@@ -24,7 +24,7 @@ constexpr int32_t kNL = kPriceNotEntered;
 // ---------------------------------------------------------------- fixture
 // A price store with a few categories of each layout; row numbers of the
 // tables are given in the comments, since the look-ups are checked by them.
-typPRICE_STDD Spec(int16_t c, int16_t k1, int16_t k2, const char* name, const char* text = nullptr) {
+typPRICE_STDD Grade(int16_t c, int16_t k1, int16_t k2, const char* name, const char* text = nullptr) {
   return {c, k1, k2, name, text ? text : name};
 }
 typPRICE_PARTS Part(int16_t c, int16_t no, const char* head, const char* unit) { return {c, no, head, head, unit}; }
@@ -42,22 +42,22 @@ typPRICE_DATA Fixture() {
   d.Kind.resize(1);
   for (int16_t c = 1; c <= 93; ++c) d.Kind.push_back({c, "分類" + std::to_string(c), "行" + std::to_string(c)});
   d.Stdd = {{},
-            Spec(1, 1, 1, "E5-1"),     // 1
-            Spec(1, 1, 2, "E5-2"),     // 2
-            Spec(11, 1, 1, "予備"),    // 3: searched in table 2 only
-            Spec(19, 1, 0, "現場打"),  // 4: 19 is searched as (19, 0, 0): no specification rows
-            Spec(20, 1, 0, "150×150"),  // 5
-            Spec(20, 2, 0, "200×200"),  // 6
-            Spec(22, 1, 1, "PUC-1"),   // 7
-            Spec(22, 1, 2, "PUC-2"),   // 8
-            Spec(27, 1, 0, "Z-1"),     // 9
-            Spec(27, 2, 0, "Z-2"),     // 10
-            Spec(31, 1, 0, "ボーリングマシン", "55kW"),  // 11
-            Spec(87, 1, 1, "150"),     // 12 cross
-            Spec(87, 1, 2, "200"),     // 13 cross
-            Spec(87, 2, 1, "180"),     // 14 semi-square
-            Spec(87, 3, 1, "250"),     // 15 square
-            Spec(93, 1, 0, "標準")};    // 16
+            Grade(1, 1, 1, "E5-1"),     // 1
+            Grade(1, 1, 2, "E5-2"),     // 2
+            Grade(11, 1, 1, "予備"),    // 3: searched in table 2 only
+            Grade(19, 1, 0, "現場打"),  // 4: 19 is searched as (19, 0, 0): no grade rows
+            Grade(20, 1, 0, "150×150"),  // 5
+            Grade(20, 2, 0, "200×200"),  // 6
+            Grade(22, 1, 1, "PUC-1"),   // 7
+            Grade(22, 1, 2, "PUC-2"),   // 8
+            Grade(27, 1, 0, "Z-1"),     // 9
+            Grade(27, 2, 0, "Z-2"),     // 10
+            Grade(31, 1, 0, "ボーリングマシン", "55kW"),  // 11
+            Grade(87, 1, 1, "150"),     // 12 cross
+            Grade(87, 1, 2, "200"),     // 13 cross
+            Grade(87, 2, 1, "180"),     // 14 semi-square
+            Grade(87, 3, 1, "250"),     // 15 square
+            Grade(93, 1, 0, "標準")};    // 16
   d.Parts = {{},
              Part(1, 1, "アンカー本体", "本"),  // 1
              Part(1, 2, "頭部", "組"),          // 2
@@ -81,7 +81,7 @@ typPRICE_DATA Fixture() {
              Price(27, 1, 0, {100, 401, 402, 403, 404, 405}),  // 8
              Price(27, 2, 0, {200, 411, 412, 413, 414, 415}),  // 9
              Price(31, 1, 0, {0, 12000}),    // 10
-             Price(32, 1, 0, {0, 3000}),     // 11: no specification rows of 32
+             Price(32, 1, 0, {0, 3000}),     // 11: no grade rows of 32
              Price(32, 2, 0, {0, 3200}),     // 12
              Price(32, 3, 0, {0, 3500}),     // 13
              Price(87, 1, 1, {1000, 1500}),  // 14
@@ -101,7 +101,7 @@ core::Editor Loaded(int16_t mode, const typPRICE_DATA& d = Fixture()) {
   basF_PRICE::S().PriceData = d;
   core::Editor e;
   e.PriceRows = d.Tanka;
-  e.SpecRows = d.Stdd;
+  e.GradeRows = d.Stdd;
   e.PartRows = d.Parts;
   e.HasWorkData = true;
   e.DispType = mode;
@@ -175,18 +175,18 @@ TEST(TankaLists, LookupsFindTheFirstRowByTheCodesKeyAndCountToTheNextCode) {
   const core::Lookups l = core::BuildLookups(Fixture());
   struct Case {
     int code;
-    int32_t price, spec, specCount, part, partCount;
+    int32_t price, grade, gradeCount, part, partCount;
   } cases[] = {
       {1, 1, 1, 2, 1, 2},    // two levels: (1, 1, 1)
       // Table 2 only; its price start is never searched. Its rows run to the
       // next code with a start (20): row 4 of code 19, which has none, counts too.
       {11, 0, 3, 2, 0, 0},
-      {19, 3, 0, 0, 3, 1},   // table 2 searched as (19, 0, 0): no specification rows
+      {19, 3, 0, 0, 3, 1},   // table 2 searched as (19, 0, 0): no grade rows
       {20, 4, 5, 2, 4, 1},   // one level: (20, 1, 0)
       {22, 6, 7, 2, 5, 2},
       {27, 8, 9, 2, 7, 6},
       {31, 10, 11, 1, 0, 0},
-      {32, 11, 0, 0, 0, 0},  // price rows without specification rows
+      {32, 11, 0, 0, 0, 0},  // price rows without grade rows
       {87, 14, 12, 4, 13, 2},
       {93, 18, 16, 1, 0, 0},  // the last code counts to one past the last row
       {28, 0, 0, 0, 0, 0},
@@ -195,22 +195,22 @@ TEST(TankaLists, LookupsFindTheFirstRowByTheCodesKeyAndCountToTheNextCode) {
     SCOPED_TRACE(c.code);
     const auto i = static_cast<size_t>(c.code);
     EXPECT_EQ(l.PriceStart[i], c.price);
-    EXPECT_EQ(l.SpecStart[i], c.spec);
-    EXPECT_EQ(l.SpecCount[i], c.specCount);
+    EXPECT_EQ(l.GradeStart[i], c.grade);
+    EXPECT_EQ(l.GradeCount[i], c.gradeCount);
     EXPECT_EQ(l.PartStart[i], c.part);
     EXPECT_EQ(l.PartCount[i], c.partCount);
   }
-  EXPECT_EQ(core::NextSpecStart(l, 88, 16), 16);  // 93 is the next code with rows
+  EXPECT_EQ(core::NextGradeStart(l, 88, 16), 16);  // 93 is the next code with rows
   EXPECT_EQ(core::NextPartStart(l, 88, 14), 15);  // none: one past the last row
 }
 
 TEST(TankaLists, TablesOutOfCodeOrderGiveNoNegativeCountsAndNoRowOutsideTheTables) {
   typPRICE_DATA d = Fixture();
   std::swap(d.Stdd[1], d.Stdd[16]);  // code 93 first, code 1 last
-  d.Tanka.resize(3);                 // fewer price rows than specifications
+  d.Tanka.resize(3);                 // fewer price rows than grades
   d.intTankaCount = 2;
   core::Editor e = Loaded(2, d);
-  for (int c = 1; c <= 93; ++c) EXPECT_GE(e.L.SpecCount[static_cast<size_t>(c)], 0) << c;
+  for (int c = 1; c <= 93; ++c) EXPECT_GE(e.L.GradeCount[static_cast<size_t>(c)], 0) << c;
   Sheets s;
   for (int16_t pos = 0; pos < static_cast<int16_t>(e.KindCodes.size()); ++pos) {
     e.ShowCategory(s.g, pos);
@@ -231,7 +231,7 @@ TEST(TankaLists, AnyTablesShowAndReadBackWithinTheirRows) {
     d.Stdd.resize(static_cast<size_t>(pick(1, 40)));
     d.Parts.resize(static_cast<size_t>(pick(1, 40)));
     d.Tanka.resize(static_cast<size_t>(pick(1, 40)));
-    for (auto& r : d.Stdd) r = Spec(static_cast<int16_t>(pick(0, 94)), static_cast<int16_t>(pick(0, 3)), static_cast<int16_t>(pick(0, 2)), "s");
+    for (auto& r : d.Stdd) r = Grade(static_cast<int16_t>(pick(0, 94)), static_cast<int16_t>(pick(0, 3)), static_cast<int16_t>(pick(0, 2)), "s");
     for (auto& r : d.Parts) r = Part(static_cast<int16_t>(pick(0, 94)), static_cast<int16_t>(pick(0, 3)), "p", "u");
     for (auto& r : d.Tanka) r = Price(static_cast<int16_t>(pick(0, 94)), static_cast<int16_t>(pick(0, 3)), static_cast<int16_t>(pick(0, 2)), {pick(0, 9)});
     d.intKindCount = static_cast<int32_t>(d.Kind.size()) - 1;
@@ -258,18 +258,18 @@ TEST(TankaLists, AnyTablesShowAndReadBackWithinTheirRows) {
 
 // ---------------------------------------------------------------- grids
 
-TEST(TankaGrids, GeneralLayoutARowPerPartAColumnPerSpecification) {
+TEST(TankaGrids, GeneralLayoutARowPerPartAColumnPerGrade) {
   core::Editor e = Loaded(1);
   Sheets s;
   e.ShowCategory(s.g, PosOf(e, 1));
   sheet::Sheet& t = s.tanka;
   EXPECT_EQ(t.MaxRows(), 2);  // two parts
-  EXPECT_EQ(t.MaxCols(), 4);  // two specifications from column 3
+  EXPECT_EQ(t.MaxCols(), 4);  // two grades from column 3
   EXPECT_EQ(t.GetText(3, 0), "E5-1");
   EXPECT_EQ(t.GetText(4, 0), "E5-2");
   EXPECT_EQ(t.GetText(1, 1), "アンカー本体");
   EXPECT_EQ(t.GetText(2, 2), "組");
-  EXPECT_EQ(t.GetText(3, 1), "1,000");  // price 1 of specification 0, with the separator
+  EXPECT_EQ(t.GetText(3, 1), "1,000");  // price 1 of grade 0, with the separator
   EXPECT_EQ(t.GetText(3, 2), "2,000");
   EXPECT_EQ(t.GetText(4, 1), "1,100");
   EXPECT_EQ(t.GetText(4, 2), "");        // not set: empty
@@ -283,7 +283,7 @@ TEST(TankaGrids, GeneralLayoutARowPerPartAColumnPerSpecification) {
   EXPECT_EQ(e.PriceRows[1].lngPrice[2], 2000);
 }
 
-TEST(TankaGrids, ACategoryWithoutSpecificationRowsShowsOnePriceColumn) {
+TEST(TankaGrids, ACategoryWithoutGradeRowsShowsOnePriceColumn) {
   core::Editor e = Loaded(2);
   Sheets s;
   e.ShowCategory(s.g, PosOf(e, 19));
@@ -296,7 +296,7 @@ TEST(TankaGrids, ACategoryWithoutSpecificationRowsShowsOnePriceColumn) {
   EXPECT_EQ(e.PriceRows[3].lngPrice[1], 16000);  // its single price row
 }
 
-TEST(TankaGrids, LayoutsAAndBARowPerSpecification) {
+TEST(TankaGrids, LayoutsAAndBARowPerGrade) {
   core::Editor e = Loaded(2);
   Sheets s;
   sheet::Sheet& t = s.tanka;
@@ -327,17 +327,17 @@ TEST(TankaGrids, LayoutsAAndBARowPerSpecification) {
   EXPECT_EQ(t.MaxCols(), 3);
 }
 
-TEST(TankaGrids, ZivovBasePlatesGoToTheirGridAndBackIntoEverySpecification) {
+TEST(TankaGrids, ZivovBasePlatesGoToTheirGridAndBackIntoEveryGrade) {
   core::Editor e = Loaded(2);
   Sheets s;
   e.ShowCategory(s.g, PosOf(e, 27));
   EXPECT_EQ(s.tanka.MaxRows(), 1);  // six parts, the last five are base plates
   EXPECT_EQ(s.tanka.GetText(3, 1), "100");
   EXPECT_EQ(s.tanka.GetText(4, 1), "200");
-  for (int i = 1; i <= 5; ++i) EXPECT_EQ(s.bp.GetText(1, i), std::to_string(400 + i)) << i;  // of specification 0
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(s.bp.GetText(1, i), std::to_string(400 + i)) << i;  // of grade 0
   s.bp.SetText(1, 3, "999");
   e.ReadCategory(s.g);
-  // Parts 2 to 6 of both specifications now hold the grid's five values.
+  // Parts 2 to 6 of both grades now hold the grid's five values.
   const int32_t want[] = {401, 402, 999, 404, 405};
   for (int row : {8, 9})
     for (int i = 0; i < 5; ++i) EXPECT_EQ(e.PriceRows[static_cast<size_t>(row)].lngPrice[static_cast<size_t>(i + 2)], want[i]);
@@ -365,8 +365,8 @@ TEST(TankaGrids, BackfillTypesShowTheirSizesAndKeepTypedSizesAndPrices) {
   EXPECT_EQ(z.GetText(2, 4), "3,000");
   EXPECT_EQ(z.GetText(3, 2), "");  // no second square size: emptied
   EXPECT_EQ(z.GetText(3, 4), "");
-  EXPECT_EQ(e.SpecRows[13].strStddName, "210");
-  EXPECT_EQ(e.SpecRows[13].strStddText, "210");
+  EXPECT_EQ(e.GradeRows[13].strStddName, "210");
+  EXPECT_EQ(e.GradeRows[13].strStddText, "210");
   EXPECT_EQ(e.PriceRows[15].lngPrice[2], 1700);
   z.SetText(2, 4, "3100");
   e.ReadCategory(s.g);  // reads the type shown
@@ -391,7 +391,7 @@ TEST(TankaGrids, UniversalBoardAndMachineRows) {
 
   // Machine rows: row 1 is price 2 of code 31's first row with its texts;
   // rows 2 and 3 are prices 2 of code 32's rows 0 and 2, which has no
-  // specification rows: empty texts, prices still shown and stored.
+  // grade rows: empty texts, prices still shown and stored.
   EXPECT_EQ(s.machine.GetText(1, 2), "グラウトポンプ損料");  // the fixed label before a load
   e.ShowMachine(s.machine);
   EXPECT_EQ(s.machine.GetText(1, 1), "ボーリングマシン");
@@ -471,7 +471,7 @@ TEST_F(TankaFiles, SaveWritesTheEditAndLeavesTheOtherTablesAsTheyWere) {
   const int16_t pos = PosOf(e, 20);
   e.ShowCategory(s.g, pos);
   e.ShowMachine(s.machine);  // as the window shows every loaded file
-  // The sprayed frame's second specification, from the delivered table 4.
+  // The sprayed frame's second grade, from the delivered table 4.
   const int row = basF_PRICE::FindPriceIndex(before, 20, 2, 0);
   ASSERT_GT(row, 0);
   s.tanka.SetText(3, 2, "123456");
@@ -489,7 +489,7 @@ TEST_F(TankaFiles, SaveWritesTheEditAndLeavesTheOtherTablesAsTheyWere) {
     EXPECT_EQ(after.Tanka[i].lngPrice, before.Tanka[i].lngPrice) << i;
   }
   // Tables 1, 3, 5 and 6 written back unchanged: the files differ in
-  // history, specification names and prices only.
+  // history, grade names and prices only.
   typPRICE_DATA merged = after;
   merged.Stdd = before.Stdd;
   merged.Tanka = before.Tanka;
@@ -540,7 +540,7 @@ TEST(TankaBook, BlocksOfEveryListedCategoryAsText) {
   if (py.empty()) GTEST_SKIP() << "openpyxl not installed";
   testsupport::TempDir dir;
   core::Editor e = Loaded(2);
-  e.KindCodes = {20, 22, 19};  // A, B, general without specifications
+  e.KindCodes = {20, 22, 19};  // A, B, general without grades
   const std::string book = dir.Str() + "/単価.xlsx";
   core::WriteTankaBook(book, e);
   const std::string script = dir.Str() + "/read.py";
@@ -560,10 +560,10 @@ print(ws["B6"].number_format, ws["B6"].font.name)
   ASSERT_EQ(lines.size(), 17u);
   EXPECT_EQ(lines[0], "単価 8 landscape");
   // Rows 1 to 3: the fixed cells. R starts below them at 3.
-  // Code 20 (A): R = 5, then R + 1 per specification: rows 6 and 7.
-  // Code 22 (B): R = 9, then R + 1 per specification: rows 10 and 11, a
+  // Code 20 (A): R = 5, then R + 1 per grade: rows 6 and 7.
+  // Code 22 (B): R = 9, then R + 1 per grade: rows 10 and 11, a
   //   column per part from B.
-  // Code 19 (no specifications): R = 13; names on row 12 (none), the single
+  // Code 19 (no grades): R = 13; names on row 12 (none), the single
   //   price row on row 13.
   const char* want[] = {
       "1 単価:str|||",

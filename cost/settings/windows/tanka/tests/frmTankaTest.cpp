@@ -108,7 +108,7 @@ TEST_F(TankaWindow, EachModeListsItsCategoriesAndShowsTheirPanels) {
     EXPECT_EQ(ChildAs<QLabel>(w, "lblHistory")->text(), Q("2025/06/01 R7年度版 標準データ(代表値)"));
     EXPECT_TRUE(ChildAs<QPushButton>(w, "CmdSave")->isEnabled());
     EXPECT_FALSE(Shown(w, "Command1"));
-    // Code 19 has no specification rows: one column "単価", the price row
+    // Code 19 has no grade rows: one column "単価", the price row
     // of key (19, 1, 0), a row per part.
     auto* g = ChildAs<forms::Grid>(w, "sprTanka");
     EXPECT_TRUE(Shown(w, "Picture1(0)"));
@@ -424,7 +424,7 @@ TEST_F(TankaWindow, TheHiddenExportWritesTheWorkingCopyAsText) {
     w->close();
   });
   frmTanka::ShowForm("Tanka.t180", 2);
-  // The first category (19, no specification rows): R = 3 + 2, its single
+  // The first category (19, no grade rows): R = 3 + 2, its single
   // price row on row 5 from column B, part by part.
   const std::string out = dir.Str() + "/out.txt";
   ASSERT_EQ(std::system((py + " -c \"import openpyxl,sys; ws = openpyxl.load_workbook(sys.argv[1]).active; "
