@@ -439,10 +439,12 @@ TEST_F(TankaWindow, TheHiddenExportWritesTheWorkingCopyAsText) {
 }
 
 TEST_F(TankaWindow, PicturesOfThePanels) {
-  const fs::path dir = "/work/briefs/png/tanka";
+  // TANKA_PNG_DIR keeps the pictures; otherwise they go to a scratch folder.
+  testsupport::TempDir scratch;
+  const char* keep = std::getenv("TANKA_PNG_DIR");
+  const fs::path dir = keep && *keep ? fs::path(keep) : scratch.Path();
   std::error_code ec;
   fs::create_directories(dir, ec);
-  if (ec) GTEST_SKIP() << "no picture folder";
   struct Shot {
     int16_t mode;
     const char* category;
