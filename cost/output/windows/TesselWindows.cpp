@@ -10,6 +10,9 @@
 #include "cost/settings/windows/CostDialogs.h"
 #include "cost/settings/windows/frmConvertFileName.h"
 #include "cost/settings/windows/frmJouken.h"
+#include "cost/settings/windows/buga/frmBugaA3.h"
+#include "cost/settings/windows/buga/frmBugaA5.h"
+#include "cost/settings/windows/buga/frmBugaARSI.h"
 
 namespace {
 
@@ -32,6 +35,14 @@ class Windows final : public tesselwin::IWindows {
   int16_t BugaHUragomeOnly(const std::string& fileName, int16_t& index) override {
     std::string name = fileName;
     return frmBugaHView::ShowFormUragomeOnly(name, index, Owner());
+  }
+  bool BugaEditor(int16_t kind, const std::string& fileName) override {
+    switch (kind) {
+      case 2: return frmBugaA3::ShowForm(fileName), true;
+      case 5: return frmBugaA5::ShowForm(fileName), true;
+      case 6: return frmBugaARSI::ShowForm(fileName), true;
+      default: return false;
+    }
   }
 };
 

@@ -1,28 +1,12 @@
 #include "cost/settings/buga/BugaAncCells.h"
 
 #include "cost/settings/BugaEdit.h"
+#include "platform/vb/vb.h"
 #include "platform/sheet/Sheet.h"
 
 namespace bugaanc {
 
-const char* const kCostBases[kCostBaseCount] = {"労務費",           "機械運転費",         "材料費", "労務費+機械運転費",
-                                                "労務費+材料費", "機械運転費+労務費", "全合計"};
-const char* const kSoils[9] = {"粘性土", "砂質土", "崩積土", "礫質土", "砂礫", "玉石", "軟岩", "中硬岩", "硬岩"};
 const char* const kDiameters[6] = {"φ90", "φ115", "φ135", "φ146", "φ165", "φ999"};
-
-std::string SglText(float v) { return v == kNotEntered ? std::string() : vb::CStr(v); }
-
-void ReadSgl(float& v, std::string_view text) {
-  if (vb::Trim(text).empty()) {
-    v = kNotEntered;
-    return;
-  }
-  if (!vb::IsNumeric(text)) return;
-  const double d = vb::CDbl(text);
-  // A number beyond the Single range cannot be stored; the value stays.
-  if (d > 3.4e38 || d < -3.4e38) return;
-  v = static_cast<float>(d);
-}
 
 void ReadBox(float& v, std::string_view text, const std::string& shownText) {
   if (vb::Trim(text).empty() && shownText.empty()) return;
@@ -46,8 +30,6 @@ float* ElemToStore(typBUGA_VALS& list, int i, std::string_view text) {
   return &list.sglVal[static_cast<size_t>(i)];
 }
 
-std::string RateText(float rate) { return AlignedText(rate, "0", 2, 0, true); }
-
 std::string AlignedText(float v, const char* format, int16_t intWidth, int16_t decWidth, bool roundTrip) {
   if (v == kNotEntered) return {};
   const std::string aligned = basF_BUGA::AlignNumText(vb::CStr(v), format, intWidth, decWidth);
@@ -56,8 +38,6 @@ std::string AlignedText(float v, const char* format, int16_t intWidth, int16_t d
   ReadSgl(back, aligned);
   return SglText(back);
 }
-
-int BaseIndex(uint8_t base) { return base >= 1 && base <= kCostBaseCount ? base - 1 : -1; }
 
 void ReadBase(uint8_t& base, int index) {
   if (index >= 0 && index < kCostBaseCount) {

@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "cost/files/BugaRecords.h"
-#include "platform/vb/vb.h"
+#include "cost/settings/buga/BugaEditorCore.h"
+#include "cost/settings/buga/RateCells.h"
 
 namespace sheet {
 class Sheet;
@@ -20,19 +21,15 @@ class Sheet;
 
 namespace bugaanc {
 
-inline constexpr float kNotEntered = vb::kCostNotEnteredSng;
-// The seven cost bases of the misc-rate choices, stored as index + 1.
+using bugaedit::kNotEntered;
+using bugaedit::SglText;
 inline constexpr int kCostBaseCount = 7;
-extern const char* const kCostBases[kCostBaseCount];
-// Soil names of the soil codes 2 to 10.
-extern const char* const kSoils[9];
+inline constexpr const auto& kSoils = bugacells::kSoilNames;
 extern const char* const kDiameters[6];
 
-// Empty for not entered, else the plain decimal text of the Single.
-std::string SglText(float v);
 // An empty (blank) text is not entered; a number is stored; any other text
 // leaves the value as it was, so a save never stores a non-number.
-void ReadSgl(float& v, std::string_view text);
+inline void ReadSgl(float& v, std::string_view text) { v = bugaedit::TextSgl(std::string(text), v); }
 // A number box read back: as ReadSgl, except that a box left empty because
 // its value could not be shown (shownText empty) keeps that value.
 void ReadBox(float& v, std::string_view text, const std::string& shownText);
@@ -51,7 +48,7 @@ T* Item(std::vector<T>& v, int i) {
 
 // A misc rate as its box shows it: rounded to a whole percent ("2" for 2.4),
 // empty when not entered.
-std::string RateText(float rate);
+inline std::string RateText(float rate) { return bugaedit::RateBoxText(rate); }
 // A value aligned by basF_BUGA::AlignNumText with the format and widths;
 // with roundTrip the aligned text is turned into a Single and back, so it
 // shows as plain text ("0.25"). Empty when not entered or not showable.
@@ -60,7 +57,7 @@ std::string AlignedText(float v, const char* format, int16_t intWidth, int16_t d
 // A cost base as the choice shows it (-1 none, also for a base the list
 // does not hold) and as it is read back: the choice's index + 1, 0 for none;
 // a base beyond the list that is still shown as none stays as it was.
-int BaseIndex(uint8_t base);
+inline int BaseIndex(uint8_t base) { return bugaedit::CostBaseIndex(base); }
 void ReadBase(uint8_t& base, int index);
 
 // The controls of an editor, by the ids of its core.

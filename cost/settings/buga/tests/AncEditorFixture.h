@@ -34,7 +34,7 @@ class FakeControls : public bugaanc::Controls {
   void SetChoiceIndex(int id, int index) override { choices[id] = index; }
   std::string ChoiceText(int id) const override {
     const int i = ChoiceIndex(id);
-    return i >= 0 && i < bugaanc::kCostBaseCount ? bugaanc::kCostBases[i] : std::string();
+    return i >= 0 && i < bugaanc::kCostBaseCount ? bugaedit::kCostBases[i] : std::string();
   }
 
   std::map<int, std::string> boxes;
