@@ -109,9 +109,9 @@ void LayOut(int grid, sheet::Sheet& s) {
         bugaanc::SetColTexts(s, 2, r + 1, {"拡孔ビット", "カッターセット", "コアチューブ"});
         bugaanc::SetColTexts(s, 3, r + 1, {"体", "組", "本"});
       }
-      s.SetColWidth(-1, 7);
+      s.SetColWidth(-1, 6);
       s.SetColWidth(1, 5);
-      s.SetColWidth(2, 14);
+      s.SetColWidth(2, 12);
       s.SetColWidth(3, 4);
       for (int c : {4, 5, 7, 9, 10, 12}) bugaanc::SetNumberCells(s, {c, 1, c, 6}, 2, 0.01, 99.99);
       bugaanc::HideCols(s, {6, 7, 8, 9, 11, 12});

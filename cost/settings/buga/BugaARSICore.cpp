@@ -97,9 +97,9 @@ void LayOut(int grid, sheet::Sheet& s) {
       LoadTexts(s, 2);
       bugaanc::SetLabelCells(s, {1, 1, 1, 2});
       bugaanc::SetColTexts(s, 1, 1, {kMethods[0], kMethods[1]});
-      s.SetColWidth(0, 5);
-      s.SetColWidth(-1, 8);
-      s.SetColWidth(1, 30);
+      s.SetColWidth(0, 4);
+      s.SetColWidth(-1, 7);
+      s.SetColWidth(1, 27);
       bugaanc::SetNumberCells(s, {2, 1, 5, 2}, 2, 0.01, 9.99);
       return;
     case sprProcCorr:
@@ -151,10 +151,10 @@ void LayOut(int grid, sheet::Sheet& s) {
         bugaanc::SetSpanText(s, kLabel2, r, 1, 4, (r - 1) % 8 == 0 ? "5m 以下" : "5m超え10m以下");
         bugaanc::SetColTexts(s, kLabel3, r, {"10m 以下", "10m超え20m以下", "20m超え30m以下", "30m超え"});
       }
-      s.SetColWidth(kLabel1, 18);
-      s.SetColWidth(kLabel2, 13);
-      s.SetColWidth(kLabel3, 14);
-      s.SetColWidth(-1, 7);
+      s.SetColWidth(-1, 6);
+      s.SetColWidth(kLabel1, 14);
+      s.SetColWidth(kLabel2, 11);
+      s.SetColWidth(kLabel3, 15);
       bugaanc::SetNumberCells(s, {1, 1, 4, 16}, 1, 0.0, 99.9);
       return;
     }

@@ -73,6 +73,7 @@ void SetSize(sheet::Sheet& s, int32_t cols, int32_t rows, int32_t headerRows, in
   s.SetRowHeaderCols(headerCols);
   s.SetMaxCols(cols);
   s.SetMaxRows(rows);
+  s.SetScrollBars(sheet::ScrollBarsNone);  // every grid shows all its cells
 }
 
 void SetNumberCells(sheet::Sheet& s, const Cells& c, int16_t decimals, double min, double max) {
@@ -137,8 +138,8 @@ void LayOutLossGrid(sheet::Sheet& s, int32_t soilCols, int32_t rows, const char*
     s.SetText(0, r, names[r - 1]);
     s.SetText(1, r, units[r - 1]);
   }
-  s.SetColWidth(-1, 6.5);
-  s.SetColWidth(0, 26);
+  s.SetColWidth(-1, 5.5);
+  s.SetColWidth(0, 23);
   s.SetColWidth(1, 4);
   SetNumberCells(s, {2, 1, cols, rows}, 3, 0, 1);
 }

@@ -69,12 +69,12 @@ void frmBugaA3::BuildPages() {
     AddLabel(page, Q("(削孔10ｍ当り)"), 232, y + 2, 110);
   };
   digL(p, 0, 18, "[単管]");
-  sprPipe[0] = AddGrid(p, Q("sprPipe(0)"), 10, 42, 446, 110);
+  sprPipe[0] = AddGrid(p, Q("sprPipe(0)"), 10, 42, 446, 108);
   AddLabel(p, Q("削孔損耗長さ係数"), 470, 20, 170);
   sprDigLength = AddGrid(p, Q("sprDigLength"), 470, 42, 170, 92);
   digL(p, 1, 156, "[二重管]");
-  sprPipe[1] = AddGrid(p, Q("sprPipe(1)"), 10, 180, 634, 152);
-  MiscRate(p, 10, 336, "・削孔工の諸雑費率", "cboDigZ", "imtDigZ", 5, &cboDigZ, &imtDigZ);
+  sprPipe[1] = AddGrid(p, Q("sprPipe(1)"), 10, 178, 634, 158);
+  MiscRate(p, 10, 338, "・削孔工の諸雑費率", "cboDigZ", "imtDigZ", 5, &cboDigZ, &imtDigZ);
 
   p = Pages[3];
   auto* move = new QGroupBox(Q("移設工"), p);
@@ -99,20 +99,20 @@ void frmBugaA3::BuildPages() {
 
   p = Pages[5];
   auto* pour = new QGroupBox(Q("注入打設工"), p);
-  pour->setGeometry(4, 2, 644, 196);
+  pour->setGeometry(4, 2, 644, 216);
   AddLabel(pour, Q("注入打設歩掛"), 10, 20, 120);
   AddLabel(pour, Q("注入打設能率"), 20, 40, 100);
   imtPour = bugaancwin::RateBox(pour, "imtPour", 5, 122, 38, 60);
   AddLabel(pour, Q("(日/m3)"), 186, 40, 60);
-  AddLabel(pour, Q("・ 注入材割増率"), 300, 20, 160);
-  sprPourExt = AddGrid(pour, Q("sprPourExt"), 300, 38, 150, 152);
+  AddLabel(pour, Q("・ 注入材割増率"), 440, 16, 160);
+  sprPourExt = AddGrid(pour, Q("sprPourExt"), 440, 34, 150, 176);
   MiscRate(pour, 10, 70, "・ 注入打設工の諸雑費率", "cboPourZ", "imtPourZ", 5, &cboPourZ, &imtPourZ);
   auto* fix = new QGroupBox(Q("緊張定着工"), p);
-  fix->setGeometry(4, 204, 644, 150);
-  AddLabel(fix, Q("緊張定着歩掛"), 10, 20, 120);
-  AddLabel(fix, Q("(日/本)"), 300, 20, 70);
-  sprFix = AddGrid(fix, Q("sprFix"), 10, 40, 290, 70);
-  MiscRate(fix, 10, 118, "・ 緊張定着工の諸雑費率", "cboFixZ", "imtFixZ", 5, &cboFixZ, &imtFixZ);
+  fix->setGeometry(4, 222, 644, 136);
+  AddLabel(fix, Q("緊張定着歩掛"), 10, 18, 120);
+  AddLabel(fix, Q("(日/本)"), 300, 18, 70);
+  sprFix = AddGrid(fix, Q("sprFix"), 10, 36, 290, 70);
+  MiscRate(fix, 10, 108, "・ 緊張定着工の諸雑費率", "cboFixZ", "imtFixZ", 5, &cboFixZ, &imtFixZ);
 
   p = Pages[6];
   auto* head = new QGroupBox(Q("頭部処理工"), p);

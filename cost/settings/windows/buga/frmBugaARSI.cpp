@@ -96,10 +96,11 @@ void frmBugaARSI::BuildPages() {
   pour->setGeometry(468, 2, 282, 360);
   Label(pour, "注入打設歩掛", 10, 20, 120);
   Label(pour, "(m3/日)", 214, 20, 60);
-  sprPour = AddGrid(pour, Q("sprPour"), 10, 38, 260, 42);
-  Label(pour, "・注入体積割増率", 10, 90, 160);
-  sprPourExt = AddGrid(pour, Q("sprPourExt"), 10, 108, 140, 190);
-  MiscRate(pour, 10, 306, "・注入打設工の諸雑費率", "cboPourZ", "imtPourZ", 2, &cboPourZ, &imtPourZ);
+  sprPour = AddGrid(pour, Q("sprPour"), 10, 38, 262, 42);
+  Label(pour, "・注入体積割増率", 10, 88, 160);
+  sprPourExt = AddGrid(pour, Q("sprPourExt"), 10, 106, 140, 176);
+  Label(pour, "・注入打設工の諸雑費率", 10, 306, 220);
+  MiscRate(pour, 2, 326, "", "cboPourZ", "imtPourZ", 2, &cboPourZ, &imtPourZ);
 
   p = Pages[4];
   Label(p, "緊張・定着・頭部処理歩掛", 10, 6, 220);
@@ -125,17 +126,18 @@ void frmBugaARSI::BuildPages() {
 
   p = Pages[6];
   Label(p, "繰り返し注入工歩掛", 10, 4, 200);
-  Label(p, "(日/10m3)", 500, 4, 80);
-  sprRepeatPour = AddGrid(p, Q("sprRepeatPour"), 10, 22, 540, 342);
-  Label(p, "補正係数", 560, 24, 70);
-  imtRepeatPourHosei = bugaancwin::RateBox(p, "imtRepeatPourHosei", 3, 630, 22, 40);
+  Label(p, "(日/10m3)", 430, 4, 80);
+  sprRepeatPour = AddGrid(p, Q("sprRepeatPour"), 10, 22, 500, 342);
+  Label(p, "補正係数", 520, 24, 70);
+  imtRepeatPourHosei = bugaancwin::RateBox(p, "imtRepeatPourHosei", 3, 590, 22, 40);
   PmFlatBtnComment = new forms::FlatButton(p, Q("PmFlatBtnComment"), Q("解説"));
-  PmFlatBtnComment->setGeometry(680, 22, 50, 24);
+  PmFlatBtnComment->setGeometry(640, 22, 50, 24);
   PmFlatBtnComment->setStyleSheet(
       Q("QToolButton { color: #0000FF; background: #AADFF9; border: 2px solid #000080; }"
         " QToolButton:pressed { color: #000080; }"));
-  MiscRate(p, 560, 60, "・繰り返し注入工の諸雑費率", "cboRepeatPourZ", "imtRepeatPourZ", 2, &cboRepeatPourZ,
-           &imtRepeatPourZ);
+  // Label above its choice: the page's right column is narrow.
+  Label(p, "・繰り返し注入工の諸雑費率", 520, 62, 220);
+  MiscRate(p, 520 - 8, 84, "", "cboRepeatPourZ", "imtRepeatPourZ", 2, &cboRepeatPourZ, &imtRepeatPourZ);
 
   other = bugaancwin::BuildMoveAshibaPage(Pages[7], "足場（設置・撤去） 工", "足場（設置・撤去） 歩掛", 2);
 }

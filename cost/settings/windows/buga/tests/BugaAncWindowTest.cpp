@@ -120,7 +120,7 @@ TEST_F(AncEditorWindow, NmShowsTheDeliveredBlockAndSavesOnlyWhatWasEdited) {
     EXPECT_EQ(Choice(w, "cboDigL(1)"), "20m以下");
     Pngs(w, "SSTab1", "frmBugaA3-tab");
     GridOf(w, "sprIns")->SetText(2, 2, "0.5");
-    // 30m以下 of the double pipe: クリーニングアダプタ (part 6) under 砂質土.
+    // 30m以下 of the double pipe: クリーニングアダプタ (tool 6) under 砂質土.
     auto* digL = ChildAs<QComboBox>(w, "cboDigL(1)");
     digL->setCurrentIndex(1);
     emit digL->activated(1);
