@@ -8,6 +8,8 @@
 #include "cost/output/windows/UragomeViews.h"
 #include "cost/output/windows/frmSoukatu.h"
 #include "cost/settings/windows/CostDialogs.h"
+#include "cost/settings/windows/buga/frmBugaA1.h"
+#include "cost/settings/windows/buga/frmBugaIji.h"
 #include "cost/settings/windows/frmConvertFileName.h"
 #include "cost/settings/windows/frmJouken.h"
 
@@ -32,6 +34,13 @@ class Windows final : public tesselwin::IWindows {
   int16_t BugaHUragomeOnly(const std::string& fileName, int16_t& index) override {
     std::string name = fileName;
     return frmBugaHView::ShowFormUragomeOnly(name, index, Owner());
+  }
+  bool BugaEditor(int16_t kind, const std::string& fileName) override {
+    switch (kind) {
+      case 0: frmBugaA1::ShowForm(fileName); return true;
+      case 7: frmBugaIji::ShowForm(fileName); return true;
+      default: return false;
+    }
   }
 };
 
