@@ -207,4 +207,40 @@ TEST_F(BugaA1Window, AnInvalidFileIsClearedAndCannotBeSaved) {
   frmBugaA1::ShowForm("Old.b180");
 }
 
+TEST_F(BugaA1Window, SaveAsWritesTheNewFileOnlyOnceANameIsGiven) {
+  const std::string original = ReadAll(Path("Bugakari.b180"));
+  ft::OnNextModal([](QWidget* w) {
+    ChildAs<forms::Grid>(w, "sprPour")->SetText(1, 1, "3.3");
+    ft::OnNextModal([](QWidget* d) { ft::Click(d, "cmdCancel"); });
+    ft::Click(w, "Command4");
+    EXPECT_TRUE(w->isVisible());  // cancelled: the editor stays
+    ft::OnNextModal([](QWidget* d) {
+      ChildAs<forms::TextBox>(d, "txtFileName")->SetText(QString::fromUtf8("Copy"));
+      ft::Click(d, "cmdOK");
+    });
+    ft::Click(w, "Command4");
+  });
+  frmBugaA1::ShowForm("Bugakari.b180");
+  EXPECT_FLOAT_EQ(Read(Path("Copy.b180")).Anc1.Pour.sglBuga, 3.3f);
+  EXPECT_EQ(ReadAll(Path("Bugakari.b180")), original);
+}
+
+TEST_F(BugaA1Window, UncheckedBoxesNeverSaveANonNumber) {
+  ft::OnNextModal([](QWidget* w) {
+    ChildAs<QLineEdit>(w, "imTMachineMoveZ")->setText("");
+    ChildAs<QLineEdit>(w, "imTAshibaZ")->setText("ab");  // past the digit filter
+    auto* day = ChildAs<forms::NumberBox>(w, "imTAshibaDay");
+    ft::ScriptMsgBox({0});
+    EXPECT_FALSE(day->UserEnter("1000"));  // beyond 999.9
+    EXPECT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(day->Value(), 90.0);
+    ft::Click(w, "Command1");
+  });
+  frmBugaA1::ShowForm("Bugakari.b180");
+  const typBUGA_ANC1 a = Read(Path("Bugakari.b180")).Anc1;
+  EXPECT_EQ(a.MachineMove.Zappi.sglRate, -9.0e10f);  // empty: not entered
+  EXPECT_FLOAT_EQ(a.Ashiba.Zappi.sglRate, 5);        // not a number: the rate as read
+  EXPECT_FLOAT_EQ(a.Ashiba.sglDayQty, 90);
+}
+
 }  // namespace
