@@ -388,7 +388,7 @@ void frmMainMenu::BuildMenus() {
   // Approximate cost: the cost component's editors; the restores are ours.
   QMenu* gai = Sub(nullptr, "mnuGaisan", Q("概算工事費(&E)"));
   QMenu* buga = Sub(gai, "mnuBuga", Q("歩掛(&B)"));
-  Unavailable(Item(buga, "mnuAncConst", Q("国土交通省基準(&C)"), [this] { ShowBugakariEditor(0); }));
+  Item(buga, "mnuAncConst", Q("国土交通省基準(&C)"), [this] { ShowBugakariEditor(0); });
   Item(buga, "mnuJpnSociety", Q("日本ｱﾝｶｰ協会基準(&S)"))->setVisible(false);
   Unavailable(Item(buga, "mnuRSI", Q("RSIグラウンドアンカー工(&R)"), [this] { ShowBugakariEditor(6); }));
   Unavailable(Item(buga, "mnuSSL", Q("SSL、QSAアンカー工(&S)"), [this] { ShowBugakariEditor(5); }));
@@ -397,7 +397,7 @@ void frmMainMenu::BuildMenus() {
   Item(buga, "bar", "-");
   Unavailable(Item(buga, "mnuHan", Q("反力体工(&F)"), [this] { ShowBugakariEditor(4); }));
   Item(buga, "bar2", "-");
-  Unavailable(Item(buga, "mnuIjikanri", Q("日本アンカー協会 維持管理編(&I)"), [this] { ShowBugakariEditor(7); }));
+  Item(buga, "mnuIjikanri", Q("日本アンカー協会 維持管理編(&I)"), [this] { ShowBugakariEditor(7); });
   QMenu* tanka = Sub(gai, "mnuTanka", Q("単価(&T)"));
   const char* tankaItems[3] = {"アンカー(&A)", "反力体(&H)", "その他(&O)"};
   for (int i = 0; i < 3; ++i)

@@ -8,6 +8,8 @@
 #include "cost/output/windows/UragomeViews.h"
 #include "cost/output/windows/frmSoukatu.h"
 #include "cost/settings/windows/CostDialogs.h"
+#include "cost/settings/windows/buga/frmBugaA1.h"
+#include "cost/settings/windows/buga/frmBugaIji.h"
 #include "cost/settings/windows/frmConvertFileName.h"
 #include "cost/settings/windows/frmJouken.h"
 #include "cost/settings/windows/buga/frmBugaA3.h"
@@ -38,9 +40,11 @@ class Windows final : public tesselwin::IWindows {
   }
   bool BugaEditor(int16_t kind, const std::string& fileName) override {
     switch (kind) {
-      case 2: return frmBugaA3::ShowForm(fileName), true;
-      case 5: return frmBugaA5::ShowForm(fileName), true;
-      case 6: return frmBugaARSI::ShowForm(fileName), true;
+      case 0: frmBugaA1::ShowForm(fileName); return true;
+      case 2: frmBugaA3::ShowForm(fileName); return true;
+      case 5: frmBugaA5::ShowForm(fileName); return true;
+      case 6: frmBugaARSI::ShowForm(fileName); return true;
+      case 7: frmBugaIji::ShowForm(fileName); return true;
       default: return false;
     }
   }

@@ -131,7 +131,7 @@ TEST_F(MainWindowTest, StepsOfPartsNotBuiltAreDisabledWithATooltip) {
   const QString tip = QString::fromUtf8(shellwin::kNotAvailable);
   EXPECT_TRUE(w->findChild<QPushButton*>("cmdCommon(2)")->isEnabled());
   EXPECT_TRUE(w->findChild<QPushButton*>("cmdSuuryouList")->isEnabled());
-  for (const char* name : {"mnuJyoukenTable", "mnuAncConst", "mnuTankaItem(0)", "mnuInfo"}) {
+  for (const char* name : {"mnuJyoukenTable", "mnuTankaItem(0)", "mnuInfo"}) {
     QAction* a = w->Action(name);
     EXPECT_FALSE(a->isEnabled()) << name;
     EXPECT_EQ(a->toolTip(), tip) << name;

@@ -251,6 +251,30 @@ TEST_F(BugaEditorCore, CancelClosesWithoutWriting) {
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+TEST_F(BugaEditorCore, YesReadsTheNewFileEvenWhenTheOldOneCouldNotBeWritten) {
+  FakeEditor e;
+  e.strFileName = "Bugakari.b180";
+  e.Opening();
+  e.strFileName = "../outside.b180";  // the save of the old file fails
+  boxes.Answer(msgbox::vbYes);
+  boxes.Answer(msgbox::vbOK);
+  e.FileChosen("Second.b180");
+  EXPECT_EQ(Prompts(boxes).size(), 2u);  // the question, the write error
+  EXPECT_EQ(e.strFileName, "Second.b180");
+  EXPECT_TRUE(e.saveEnabled);
+}
+
+TEST_F(BugaEditorCore, SaveAsClosesAlsoWhenTheFileCouldNotBeWritten) {
+  FakeEditor e;
+  e.strFileName = "Bugakari.b180";
+  e.Opening();
+  e.saveAsAnswer = "../outside.b180";
+  e.SaveAs();
+  EXPECT_TRUE(e.closed);
+  EXPECT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_FALSE(fs::exists(folder.Path() / "outside.b180"));
+}
+
 TEST(BugaEditorValues, TextsOfValuesRatesAndCostBases) {
   EXPECT_EQ(bugaedit::SglText(kNotEntered), "");
   EXPECT_EQ(bugaedit::SglText(0.5f), "0.5");

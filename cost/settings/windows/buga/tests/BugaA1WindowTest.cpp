@@ -21,7 +21,7 @@
 #include "platform/forms/Render.h"
 #include "platform/forms/Tabs.h"
 #include "platform/forms/grid/Grid.h"
-#include "platform/testsupport/TestProgramFolder.h"
+#include "cost/settings/windows/buga/tests/BugaWindowFixture.h"
 
 namespace {
 
@@ -30,44 +30,12 @@ namespace ft = forms::testing;
 using costfiletest::ReadAll;
 using costfiletest::WriteAll;
 
-template <class T>
-T* ChildAs(QWidget* w, const char* name) {
-  return ft::ChildAs<T>(w, QString::fromUtf8(name));
-}
+using bugawintest::ChildAs;
+using bugawintest::Png;
 std::string Text(const QLabel* l) { return l->text().toStdString(); }
 std::string Text(const QLineEdit* l) { return l->text().toStdString(); }
 
-void Png(QWidget* w, const std::string& name) {
-  if (const char* d = std::getenv("KORVEL18_PNG_DIR")) forms::RenderToPng(w, QString::fromUtf8(d) + "/" + name.c_str());
-}
-
-class BugaA1Window : public testing::Test {
- protected:
-  testsupport::TestProgramFolder folder;
-  costfile::Folders saved = costfile::ProgramFolders();
-  void SetUp() override {
-    forms::InstallJapaneseFonts();
-    forms::RouteCoreMessageBoxes();
-    ft::ResetMsgBox();
-    ft::ResetModal();
-    costfile::ProgramFolders() = {folder.Path().string() + "/", "KorvelData/AncDB00/"};
-  }
-  void TearDown() override {
-    EXPECT_EQ(ft::PendingModalHooks(), 0u);
-    EXPECT_EQ(ft::PendingMsgBoxAnswers(), 0u);
-    ft::ResetMsgBox();
-    ft::ResetModal();
-    costfile::ProgramFolders() = saved;
-  }
-  fs::path Path(const std::string& name) const { return folder.Path() / "Sorvant" / name; }
-  static typBUGA_DATA Read(const fs::path& p, costfile::History* h = nullptr) {
-    typBUGA_DATA d;
-    costfile::History hh;
-    EXPECT_EQ(basF_BUGA::ReadBugaFile(p.string(), "x", d, hh).result, basF_BUGA::kLoaded);
-    if (h) *h = hh;
-    return d;
-  }
-};
+class BugaA1Window : public bugawintest::EditorWindowTest {};
 
 // The delivered block 1 (Sorvant/Default/Bugakari.b180.txt) as the window
 // must show it: crews of diameter 1 (2, 1, 2, 1), relocation (2, 1, 1, 2),
@@ -237,6 +205,42 @@ TEST_F(BugaA1Window, AnInvalidFileIsClearedAndCannotBeSaved) {
     ft::Click(w, "Command2");
   });
   frmBugaA1::ShowForm("Old.b180");
+}
+
+TEST_F(BugaA1Window, SaveAsWritesTheNewFileOnlyOnceANameIsGiven) {
+  const std::string original = ReadAll(Path("Bugakari.b180"));
+  ft::OnNextModal([](QWidget* w) {
+    ChildAs<forms::Grid>(w, "sprPour")->SetText(1, 1, "3.3");
+    ft::OnNextModal([](QWidget* d) { ft::Click(d, "cmdCancel"); });
+    ft::Click(w, "Command4");
+    EXPECT_TRUE(w->isVisible());  // cancelled: the editor stays
+    ft::OnNextModal([](QWidget* d) {
+      ChildAs<forms::TextBox>(d, "txtFileName")->SetText(QString::fromUtf8("Copy"));
+      ft::Click(d, "cmdOK");
+    });
+    ft::Click(w, "Command4");
+  });
+  frmBugaA1::ShowForm("Bugakari.b180");
+  EXPECT_FLOAT_EQ(Read(Path("Copy.b180")).Anc1.Pour.sglBuga, 3.3f);
+  EXPECT_EQ(ReadAll(Path("Bugakari.b180")), original);
+}
+
+TEST_F(BugaA1Window, UncheckedBoxesNeverSaveANonNumber) {
+  ft::OnNextModal([](QWidget* w) {
+    ChildAs<QLineEdit>(w, "imTMachineMoveZ")->setText("");
+    ChildAs<QLineEdit>(w, "imTAshibaZ")->setText("ab");  // past the digit filter
+    auto* day = ChildAs<forms::NumberBox>(w, "imTAshibaDay");
+    ft::ScriptMsgBox({0});
+    EXPECT_FALSE(day->UserEnter("1000"));  // beyond 999.9
+    EXPECT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(day->Value(), 90.0);
+    ft::Click(w, "Command1");
+  });
+  frmBugaA1::ShowForm("Bugakari.b180");
+  const typBUGA_ANC1 a = Read(Path("Bugakari.b180")).Anc1;
+  EXPECT_EQ(a.MachineMove.Zappi.sglRate, -9.0e10f);  // empty: not entered
+  EXPECT_FLOAT_EQ(a.Ashiba.Zappi.sglRate, 5);        // not a number: the rate as read
+  EXPECT_FLOAT_EQ(a.Ashiba.sglDayQty, 90);
 }
 
 }  // namespace
