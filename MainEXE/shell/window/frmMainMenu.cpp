@@ -390,9 +390,9 @@ void frmMainMenu::BuildMenus() {
   QMenu* buga = Sub(gai, "mnuBuga", Q("歩掛(&B)"));
   Item(buga, "mnuAncConst", Q("国土交通省基準(&C)"), [this] { ShowBugakariEditor(0); });
   Item(buga, "mnuJpnSociety", Q("日本ｱﾝｶｰ協会基準(&S)"))->setVisible(false);
-  Unavailable(Item(buga, "mnuRSI", Q("RSIグラウンドアンカー工(&R)"), [this] { ShowBugakariEditor(6); }));
-  Unavailable(Item(buga, "mnuSSL", Q("SSL、QSAアンカー工(&S)"), [this] { ShowBugakariEditor(5); }));
-  Unavailable(Item(buga, "mnuNm", Q("NMグラウンドアンカー工(&N)"), [this] { ShowBugakariEditor(2); }));
+  Item(buga, "mnuRSI", Q("RSIグラウンドアンカー工(&R)"), [this] { ShowBugakariEditor(6); });
+  Item(buga, "mnuSSL", Q("SSL、QSAアンカー工(&S)"), [this] { ShowBugakariEditor(5); });
+  Item(buga, "mnuNm", Q("NMグラウンドアンカー工(&N)"), [this] { ShowBugakariEditor(2); });
   Item(buga, "mnuAfrp", Q("ｱﾗﾐﾄﾞFRPｸﾞﾗｳﾝﾄﾞｱﾝｶｰ工(&A)"))->setVisible(false);
   Item(buga, "bar", "-");
   Unavailable(Item(buga, "mnuHan", Q("反力体工(&F)"), [this] { ShowBugakariEditor(4); }));

@@ -45,16 +45,23 @@ class BugaMenu : public ::testing::Test {
   std::unique_ptr<shellwin::frmMainMenu> w;
 };
 
-TEST_F(BugaMenu, TheMinistryAndMaintenanceItemsOpenTheirEditors) {
-  const std::pair<const char*, const char*> items[] = {{"mnuAncConst", "frmBugaA1"}, {"mnuIjikanri", "frmBugaIji"}};
-  for (const auto& [item, window] : items) {
+TEST_F(BugaMenu, EachEditorItemOpensItsEditor) {
+  struct Item {
+    const char* item;
+    const char* window;
+    const char* cancel;
+  };
+  const Item items[] = {{"mnuAncConst", "frmBugaA1", "Command2"}, {"mnuIjikanri", "frmBugaIji", "Command2"},
+                        {"mnuNm", "frmBugaA3", "Command2"},       {"mnuSSL", "frmBugaA5", "Command2"},
+                        {"mnuRSI", "frmBugaARSI", "CmdCance"}};
+  for (const auto& [item, window, cancel] : items) {
     QAction* a = w->Action(item);
     ASSERT_TRUE(a->isEnabled()) << item;
     std::string shown, file;
     forms::testing::OnNextModal([&](QWidget* d) {
       shown = d->objectName().toStdString();
       file = forms::testing::ChildAs<QComboBox>(d, "cboData")->currentText().toStdString();
-      forms::testing::Click(d, "Command2");
+      forms::testing::Click(d, cancel);
     });
     a->trigger();
     EXPECT_EQ(shown, window) << item;
