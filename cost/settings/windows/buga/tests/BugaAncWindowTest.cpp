@@ -8,6 +8,7 @@
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "cost/files/BugaFile.h"
@@ -16,14 +17,13 @@
 #include "cost/settings/windows/buga/frmBugaA3.h"
 #include "cost/settings/windows/buga/frmBugaA5.h"
 #include "cost/settings/windows/buga/frmBugaARSI.h"
+#include "cost/settings/windows/buga/tests/BugaWindowFixture.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/forms/Render.h"
 #include "platform/forms/Tabs.h"
 #include "platform/forms/grid/Grid.h"
-#include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 
 namespace {
@@ -33,10 +33,7 @@ namespace ft = forms::testing;
 using costfiletest::ReadAll;
 using costfiletest::WriteAll;
 
-template <class T>
-T* ChildAs(QWidget* w, const char* name) {
-  return ft::ChildAs<T>(w, QString::fromUtf8(name));
-}
+using bugawintest::ChildAs;
 forms::Grid* GridOf(QWidget* w, const char* name) { return ChildAs<forms::Grid>(w, name); }
 std::string Text(QWidget* w, const char* name) {
   if (auto* l = qobject_cast<QLabel*>(ft::ChildAs<QWidget>(w, QString::fromUtf8(name)))) return l->text().toStdString();
@@ -45,44 +42,17 @@ std::string Text(QWidget* w, const char* name) {
 std::string Choice(QWidget* w, const char* name) { return ChildAs<QComboBox>(w, name)->currentText().toStdString(); }
 
 void Pngs(QWidget* w, const char* tabs, const std::string& prefix) {
-  const char* d = std::getenv("KORVEL18_PNG_DIR");
-  if (!d) return;
+  if (!std::getenv("KORVEL18_PNG_DIR")) return;
   auto* t = ChildAs<forms::TabControl>(w, tabs);
   const int was = t->Tab();
   for (int i = 0; i < t->Tabs(); ++i) {
     t->SetTab(i);
-    forms::RenderToPng(w, QString::fromUtf8(d) + "/" + QString::fromStdString(prefix + std::to_string(i) + ".png"));
+    bugawintest::Png(w, prefix + std::to_string(i) + ".png");
   }
   t->SetTab(was);
 }
 
-class AncEditorWindow : public testing::Test {
- protected:
-  testsupport::TestProgramFolder folder;
-  costfile::Folders saved = costfile::ProgramFolders();
-  void SetUp() override {
-    forms::InstallJapaneseFonts();
-    forms::RouteCoreMessageBoxes();
-    ft::ResetMsgBox();
-    ft::ResetModal();
-    costfile::ProgramFolders() = {folder.Path().string() + "/", "KorvelData/AncDB00/"};
-  }
-  void TearDown() override {
-    EXPECT_EQ(ft::PendingModalHooks(), 0u);
-    EXPECT_EQ(ft::PendingMsgBoxAnswers(), 0u);
-    ft::ResetMsgBox();
-    ft::ResetModal();
-    costfile::ProgramFolders() = saved;
-  }
-  fs::path Path(const std::string& name) const { return folder.Path() / "Sorvant" / name; }
-  static typBUGA_DATA Read(const fs::path& p, costfile::History* h = nullptr) {
-    typBUGA_DATA d;
-    costfile::History hh;
-    EXPECT_EQ(basF_BUGA::ReadBugaFile(p.string(), "x", d, hh).result, basF_BUGA::kLoaded);
-    if (h) *h = hh;
-    return d;
-  }
-};
+class AncEditorWindow : public bugawintest::EditorWindowTest {};
 
 // ---------------------------------------------------------------- NM
 
