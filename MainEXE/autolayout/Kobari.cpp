@@ -107,7 +107,8 @@ std::optional<KobariShape> GetKobariShape(const HanDrawContext& c, const typAuto
   if (!Equal(E, s.base.back())) s.base.push_back(E);
   const size_t n = s.base.size();
 
-  // Top edge: the base shifted to the air side by the beam height.
+  // Top edge: the base shifted to the air side by the beam height, point
+  // for point in the base's order (from A to B on either orientation).
   std::vector<typZahyou> P1(n + 1), Q1(n + 1);
   for (size_t i = 0; i < n; ++i) P1[i + 1] = s.base[i];
   const int16_t side = c.slopeFlag == 0 ? 1 : 0;

@@ -387,6 +387,8 @@ TEST_F(HanRept, DetailedDesignOfARange) {
     e.BodyHeight = 320;
     e.DanmenKeijou1 = 3;
     e.DanmenKeijou2 = 4;
+    e.DanmenCommon = std::make_shared<CDataDanmenCommon>();
+    e.DanmenCommon->MinKaburi = 77;
     c.hani = hani;
   }
   c.quantity.TDCODENUM = 1;
@@ -489,7 +491,23 @@ TEST_F(HanRept, DetailedDesignOfARange) {
     EXPECT_EQ(ix.IndexPlate, -1) << k.what;
     EXPECT_EQ(ix.IndexNut, -1) << k.what;
     EXPECT_TRUE(r.Han2Inf.SelectAncIndex == ix) << k.what;
+    // The range's section values, copied into the project's own object.
+    const auto& mine = mdlMain::Project().DanmenCommon;
+    EXPECT_FLOAT_EQ(mine->MinKaburi, 77) << k.what;
+    EXPECT_NE(mine.get(), CurrentHanRept().hani[2].DanmenCommon.get()) << k.what;
   }
+  // A secondary product (Type_Han 6): the records are written, the
+  // project's section objects are left alone.
+  projectfile::Records().HanInf.Type_Han = 6;
+  mdlMain::Project().DanmenCommon->MinKaburi = 11;
+  Open(0, [&](frmHanRept* w) {
+    tickRange3(w);
+    ft::ScriptMsgBox({forms::vbYes});
+    ft::Click(w, "Command4");
+  });
+  EXPECT_EQ(frmKekka::LeaveRequest, frmKekka::Leave::HanDesign);
+  EXPECT_FLOAT_EQ(rec.HanInf.SekkeiAnchor, 300);
+  EXPECT_FLOAT_EQ(mdlMain::Project().DanmenCommon->MinKaburi, 11);
   frmHanRept::HanDesignStep = false;
   frmKekka::LeaveRequest = frmKekka::Leave::None;
   autocalckeep::State().KeepHan_flag = 0;
