@@ -261,3 +261,58 @@ TEST(Kobari, RecalculatedFrameCaseGetsABeamBetweenEachTwoRows) {
       ++bands;
   EXPECT_EQ(bands, 2);
 }
+
+// Rows of two ranges in placement order on one straight face (16, 0)-(0, 12):
+// range 0 (points 3 to 2) holds the rows 2.0 and 4.5 m up from (16, 0),
+// range 1 (points 2 to 1) those at 12.0, 14.5 and 17.0 m. One beam in range 0
+// and two in range 1; none from the top row of range 0 to the bottom row of
+// range 1. A band starts at the upper corner of its lower row's outline,
+// 0.085926 m above the head (the base 0.064074 m below it, plus half the
+// 0.3 m width).
+TEST(Kobari, BeamsOnlyBetweenRowsOfTheSameRange) {
+  std::vector<typZahyou> ground{{0, 12}, {8, 6}, {16, 0}};
+  std::array<typNoriHani, kNoriHaniSlots> ranges{};
+  ranges[0].Point = {2, 3};
+  ranges[1].Point = {1, 2};
+  HaniKekkaSet hani{};
+  hani[0].RowSpanCount = 1;
+  hani[1].RowSpanCount = 2;
+  Sheet sheet;
+  HanDrawContext c;
+  c.cad = &sheet.cad;
+  c.sheet = &sheet.state;
+  c.ground = ground;
+  c.ranges = &ranges;
+  c.slopeFlag = 1;
+  c.hanType = 2;
+  c.hani = &hani;
+  typAutoCalcHanN waku;
+  waku.Kobari = 1;
+  waku.KobariDanmen = 1;
+  waku.KobariSize = 200;
+  std::vector<AnchorRow> rows;
+  for (double s : {2.0, 4.5, 12.0, 14.5, 17.0}) {
+    AnchorRow r;
+    r.head = {16 - 0.8 * s, 0.6 * s};
+    r.faceAngle = std::atan2(0.6, -0.8) * 180 / std::numbers::pi;
+    r.rangeNo = static_cast<int16_t>(s < 8 ? 0 : 1);
+    r.freeLen = 10;
+    rows.push_back(r);
+  }
+  KobariWalk walk;
+  const double ux = -std::cos(std::numbers::pi / 6), uy = -std::sin(std::numbers::pi / 6);
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const typZahyou far{rows[r].head.X + 15 * ux, rows[r].head.Y + 15 * uy};
+    // The anchors' direction 210° (30° below the horizontal toward -x).
+    walk.AfterRow(c, waku, rows, r, far, std::numbers::pi * 7 / 6, 5, 0, 0, 0.3, 0.3);
+  }
+  EXPECT_EQ(walk.Drawn(), 3);
+  std::vector<double> starts;
+  for (const auto& s : sheet.cad.shapes)
+    if (s.points.size() == 5 && MathModule::GetDistance(s.points[0], s.points[1]) > 1) starts.push_back(s.points[0].X);
+  ASSERT_EQ(starts.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    const double s = std::array{2.0, 12.0, 14.5}[i] + 0.085926;
+    EXPECT_NEAR(starts[i], 16 - 0.8 * s, 1e-5) << i;
+  }
+}
