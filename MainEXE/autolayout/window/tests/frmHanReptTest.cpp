@@ -415,6 +415,11 @@ TEST_F(HanRept, DetailedDesignOfARange) {
     EXPECT_TRUE(w->Command4->isEnabled());
     EXPECT_EQ(w->Command4->toolTip(), "");
     tickRange3(w);
+    if (const char* env = std::getenv("KORVEL_RENDER_DIR")) {
+      std::filesystem::create_directories(env);
+      forms::InstallJapaneseFonts();
+      forms::RenderToPng(w, QString::fromUtf8(env) + "/hanrept_design.png");
+    }
     ft::ScriptMsgBox({forms::vbNo});
     ft::Click(w, "Command4");
     EXPECT_EQ(ft::ShownMsgBoxes().back().text, "今すぐ計算結果を閉じ、選択している条件で反力体の詳細計算を行いますか？\n");
