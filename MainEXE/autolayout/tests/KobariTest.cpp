@@ -202,6 +202,25 @@ TEST(Kobari, SameSectionAsTheMainBeamOfTheRowsRange) {
   EXPECT_DOUBLE_EQ(GetKobariShape(f.c, f.waku, f.rows, 0, 0.3, 0.3)->bw, 0.4);
 }
 
+// Rows 0.05 m either side of the bend, closer than the frames are wide:
+// A's upper corner S = (7.971259, 6.021556) lies beyond B's lower corner
+// E = (8.070843, 5.905542) up the face, though the bend's X 8 lies between
+// their X values. No face point joins a base that runs back down the face:
+// it is the segment S-E.
+TEST(Kobari, OverlappingOutlinesTakeNoFacePoint) {
+  BentFace f;
+  const double ux = -std::cos(std::numbers::pi / 6), uy = -std::sin(std::numbers::pi / 6);
+  f.rows.headA = {8 + 0.8 * 0.05, 6 - 0.6 * 0.05};
+  f.rows.farA = {f.rows.headA.X + 20 * ux, f.rows.headA.Y + 20 * uy};
+  f.rows.headB = {8 - 0.6 * 0.05, 6 + 0.8 * 0.05};
+  f.rows.farB = {f.rows.headB.X + 20 * ux, f.rows.headB.Y + 20 * uy};
+  const auto s = GetKobariShape(f.c, f.waku, f.rows, 0, 0.3, 0.3);
+  ASSERT_TRUE(s);
+  ASSERT_EQ(s->base.size(), 2u);
+  ExpectPoint(s->base[0], 7.971259, 6.021556);
+  ExpectPoint(s->base[1], 8.070843, 5.905542);
+}
+
 // An axis parallel to the face of row B has no outline: nothing is drawn.
 TEST(Kobari, MissingOutlineDrawsNothing) {
   BentFace g;
