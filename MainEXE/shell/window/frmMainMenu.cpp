@@ -37,6 +37,7 @@
 #include "MainEXE/cost/bas_Gaisan.h"
 #include "cost/facade/clsFrmOut.h"
 #include "cost/output/CondChoice.h"
+#include "MainEXE/terrain/HanKeep.h"
 #include "platform/db/db.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/FileDialogs.h"
@@ -60,11 +61,6 @@ typANCINF& MainAncInfBackup() {
   return rec;
 }
 
-// The same for the reaction-body record.
-typHanInf& MainHanInfBackup() {
-  static typHanInf rec{};
-  return rec;
-}
 
 struct OwnerRect {
   int32_t left, top, height, width;
@@ -913,7 +909,8 @@ void frmMainMenu::HanCalculation() {
   s.p.StirrupRange->Copy(*c.StirrupRange);
   s.p.SeinouKeisuu->Copy(*c.SeinouKeisuu);
   if (han.ReturnFlag() & 1) cmdCommon_Click(1);
-  MainHanInfBackup() = ProjectState::Current().r.HanInf;
+  // The automatic-calculation window puts this record back when it closes.
+  autocalckeep::State().kept = ProjectState::Current().r.HanInf;
 }
 
 void frmMainMenu::OpenAutoCalc() {
