@@ -5,6 +5,7 @@
 #include "cost/anchor/clsEstyIjikanri.h"
 #include "cost/files/BugaFile.h"
 #include "cost/files/PriceFile.h"
+#include "cost/files/PriceIndex.h"
 #include "cost/frame/clsEstyFrame.h"
 #include "platform/vb/vb.h"
 
@@ -14,6 +15,8 @@ namespace {
 // file modules' shared copies is loaded, and from which files.
 struct EntryState {
   bool loaded = false;
+  // Look-ups by key on the loaded price data, built with each load.
+  std::shared_ptr<basF_PRICE::PriceIndex> index;
   std::string fileT, fileB;
   int32_t OnerFormtype = 0;
   int16_t RSIInjectionType = 0;
@@ -36,6 +39,7 @@ uint8_t StepCountByte(int16_t n) {
 
 clsEstyCalc::clsEstyCalc() {
   E().loaded = false;
+  E().index.reset();
   basF_PRICE::S().PriceData.intKindCount = 0;
   basF_BUGA::S().BugaData.Anc1.Dig.intCnt = 0;
 }
@@ -63,6 +67,7 @@ bool clsEstyCalc::EnsureData(const typCOND_CHOICE& choice) {
     return true;
   }
   e.loaded = false;
+  e.index.reset();
   if (basF_PRICE::LoadPriceFile(choice.strFileNameT) != basF_PRICE::kLoaded) {
     loadError_ = basF_PRICE::S().strPriceLoadError;
     return false;
@@ -72,6 +77,7 @@ bool clsEstyCalc::EnsureData(const typCOND_CHOICE& choice) {
     return false;
   }
   loadError_.clear();
+  e.index = std::make_shared<basF_PRICE::PriceIndex>(basF_PRICE::S().PriceData);
   e.loaded = true;
   e.fileT = choice.strFileNameT;
   e.fileB = choice.strFileNameB;
@@ -82,7 +88,7 @@ bool clsEstyCalc::EnsureData(const typCOND_CHOICE& choice) {
 // a failed load makes the calculator estimate nothing.
 void clsEstyCalc::GiveData(clsEstyBase& base, const typCOND_CHOICE& choice, int16_t steps) {
   const bool ok = steps <= 0 || EnsureData(choice);
-  base.SetData({&basF_PRICE::S().PriceData, &basF_BUGA::S().BugaData, !ok});
+  base.SetData({&basF_PRICE::S().PriceData, &basF_BUGA::S().BugaData, !ok, ok && E().loaded ? E().index.get() : nullptr});
 }
 
 void clsEstyCalc::SetStepCounts(const typCOND_COMM& comm) {
