@@ -1,0 +1,115 @@
+#include "cost/settings/windows/bugah/BugaHPanelKit.h"
+
+#include <QtWidgets/QLabel>
+
+#include "common/spread/CommonControl.h"
+#include "platform/forms/Keys.h"
+#include "platform/forms/grid/Grid.h"
+#include "platform/sheet/Color.h"
+
+namespace bugah::kit {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+QLabel* Label(QWidget* pic, const char* text, int x, int y, int w, int h) {
+  auto* l = new QLabel(Q(text), pic);
+  if (w <= 0) w = l->sizeHint().width();
+  l->setGeometry(x, y, w, h);
+  return l;
+}
+
+forms::Grid* MakeGrid(QWidget* pic, const char* name, int x, int y, int w, int h, int cols, int rows) {
+  auto* g = new forms::Grid(pic);
+  g->setObjectName(Q(name));
+  g->setGeometry(x, y, w, h);
+  g->SetMaxCols(cols);
+  g->SetMaxRows(rows);
+  g->SetScrollBars(sheet::ScrollBarsNone);
+  return g;
+}
+
+void ColHeads(forms::Grid& g, std::initializer_list<const char*> heads, int32_t row) {
+  int32_t c = 1;
+  for (const char* h : heads) g.SetText(c++, row, h);
+}
+
+void RowHeads(forms::Grid& g, std::initializer_list<const char*> heads, int32_t col) {
+  int32_t r = 1;
+  for (const char* h : heads) g.SetText(col, r++, h);
+}
+
+void LabelCells(forms::Grid& g, int32_t col, std::initializer_list<const char*> texts) {
+  int32_t r = 1;
+  for (const char* t : texts) {
+    g.SetCol(col);
+    g.SetRow(r);
+    g.SetCellType(sheet::CellTypeStaticText);
+    g.SetLock(true);
+    g.SetText(col, r++, t);
+  }
+}
+
+void LockCell(forms::Grid& g, int32_t col, int32_t row) {
+  g.SetCol(col);
+  g.SetRow(row);
+  g.SetLock(true);
+  g.SetBackColor(sheet::RGB(0xD8, 0xD8, 0xD8));
+}
+
+void DeleteKeyClears(forms::Grid* g) {
+  QObject::connect(g, &forms::Grid::KeyDown, g,
+                   [g](forms::KeyArgs& k) { CommonControl::SpreadDeleteKey(*g, static_cast<int16_t>(k.KeyCode)); });
+}
+
+void GridIO::Add(forms::Grid* g) { grids_[g->objectName().toStdString()] = g; }
+
+forms::Grid* GridIO::Get(const std::string& name) const {
+  auto it = grids_.find(name);
+  return it == grids_.end() ? nullptr : it->second;
+}
+
+std::string GridIO::Text(const std::string& grid, int32_t col, int32_t row) {
+  forms::Grid* g = Get(grid);
+  return g ? g->GetText(col, row) : std::string();
+}
+
+void GridIO::SetText(const std::string& grid, int32_t col, int32_t row, const std::string& text) {
+  if (forms::Grid* g = Get(grid)) g->SetText(col, row, text);
+}
+
+int16_t GridIO::Selected(const std::string& grid, int32_t col, int32_t row) {
+  forms::Grid* g = Get(grid);
+  if (!g) return -1;
+  g->SetCol(col);
+  g->SetRow(row);
+  return g->TypeComboBoxCurSel();
+}
+
+void GridIO::Select(const std::string& grid, int32_t col, int32_t row, int16_t item) {
+  forms::Grid* g = Get(grid);
+  if (!g) return;
+  g->SetCol(col);
+  g->SetRow(row);
+  g->SetTypeComboBoxCurSel(item);
+}
+
+void GridIO::ApplyTypes(const Cells& cells) {
+  const std::string bases = ZappiBaseList();
+  for (const Cell& c : cells) {
+    forms::Grid* g = Get(c.grid);
+    if (!g) continue;
+    g->SetCol(c.col);
+    g->SetRow(c.row);
+    if (c.kind == Cell::kBase) {
+      g->SetCellType(sheet::CellTypeComboBox);
+      g->SetTypeComboBoxList(bases);
+    } else {
+      g->SetCellType(sheet::CellTypeFloat);
+      g->SetTypeFloatDecimalPlaces(c.decimals);
+      g->SetTypeFloatMin(c.min);
+      g->SetTypeFloatMax(c.max);
+    }
+  }
+}
+
+}  // namespace bugah::kit

@@ -1,0 +1,10 @@
+// The factory of each built panel, defined in the panel's own file.
+#pragma once
+
+#include <memory>
+
+#include "cost/settings/windows/bugah/BugaHPanel.h"
+
+namespace bugah {
+
+}  // namespace bugah
