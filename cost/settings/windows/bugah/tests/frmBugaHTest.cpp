@@ -99,6 +99,7 @@ TEST_F(BugaHWindow, EditingOpensOnTheFirstMethodAndShowsItsPanel) {
     Pick(methods, "ユニバーサルボード");
     EXPECT_TRUE(PanelShown(w, 23));
     EXPECT_FALSE(PanelShown(w, 0));
+    GridOf(w, "SprdHontai")->SetText(2, 1, "9.9");
     ft::CloseBox(w);  // closes without a question and without saving
   });
   frmBugaH::ShowForm(name);
@@ -400,6 +401,63 @@ TEST_F(BugaHWindow, DeleteEmptiesABlockButNotALockedCell) {
     ft::CloseBox(w);
   });
   frmBugaH::ShowForm(name);
+}
+
+TEST_F(BugaHWindow, AFileChangeKeepsTheMethodAndShowsTheNewFile) {
+  {
+    typBUGA_DATA d = ReadBack(Sorvant("Bugakari.b180"));
+    d.Frame12.Item.sglBuga[2] = 3;
+    costfile::History h;
+    h[0] = "2026/01/05 別ファイル";
+    WriteAll(Sorvant("Second.b180"), basF_BUGA::BugaFileBytes(d, h));
+  }
+  std::string name = "Bugakari.b180";
+  ft::OnNextModal([](QWidget* w) {
+    Pick(ChildAs<QComboBox>(w, "cboKouhou"), "PCフレーム");
+    EXPECT_EQ(GridOf(w, "sprSetPc")->GetText(2, 1), "8");
+    ft::ScriptMsgBox({forms::vbNo});
+    Pick(ChildAs<QComboBox>(w, "cboData"), "Second.b180");
+    EXPECT_EQ(ChildAs<QComboBox>(w, "cboKouhou")->currentText().toStdString(), "PCフレーム");
+    EXPECT_TRUE(PanelShown(w, 1));
+    EXPECT_EQ(GridOf(w, "sprSetPc")->GetText(2, 1), "3");
+    EXPECT_EQ(ChildAs<QLabel>(w, "lblHistory")->text().toStdString(), "2026/01/05 別ファイル");
+    ft::CloseBox(w);
+  });
+  frmBugaH::ShowForm(name);
+}
+
+TEST_F(BugaHWindow, TheWholeNumberBoxesCheckTheirEntry) {
+  std::string name = "Bugakari.b180";
+  ft::OnNextModal([](QWidget* w) {
+    Pick(ChildAs<QComboBox>(w, "cboKouhou"), "フィットフレーム");
+    auto* box = ChildAs<forms::TextBox>(w, "imtSetFF");
+    const std::pair<const char*, const char*> refused[] = {
+        {"", "1日当りの据付基数に範囲外の数値が入力されました。\n入力範囲：0 ～ 99"},  // empty: the range
+        {"x1", "1日当りの据付基数に数値以外の文字が入力されました。\n数値を入力してください。"},
+    };
+    for (const auto& [typed, message] : refused) {
+      SCOPED_TRACE(typed);
+      ft::ResetMsgBox();
+      ft::ScriptMsgBox({forms::vbOK});
+      box->UserEnter(QString::fromUtf8(typed));
+      ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+      EXPECT_EQ(Text(ft::ShownMsgBoxes()[0]), message);
+      EXPECT_EQ(box->Text().toStdString(), "12");
+    }
+    ft::ResetMsgBox();
+    ft::ScriptMsgBox({});
+    box->UserEnter(QStringLiteral("2.5"));  // halves away from zero
+    EXPECT_EQ(box->Text().toStdString(), " 3 ");
+    // Up and Down move to the previous and next control.
+    w->activateWindow();
+    box->setFocus();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(box, &down);
+    EXPECT_NE(QApplication::focusWidget(), box);
+    ChildAs<QPushButton>(w, "Command1")->click();
+  });
+  frmBugaH::ShowForm(name);
+  EXPECT_EQ(ReadBack(Sorvant("Bugakari.b180")).Frame14.Item.sglBuga[0], 3.0f);
 }
 
 }  // namespace
