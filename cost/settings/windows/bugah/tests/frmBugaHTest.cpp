@@ -403,6 +403,21 @@ TEST_F(BugaHWindow, DeleteEmptiesABlockButNotALockedCell) {
   frmBugaH::ShowForm(name);
 }
 
+TEST_F(BugaHWindow, ACellStillBeingTypedIntoIsSavedWithWhatItShows) {
+  std::string name = "Bugakari.b180";
+  ft::OnNextModal([](QWidget* w) {
+    forms::Grid* day = GridOf(w, "sprGenbaDay");
+    day->setFocus();
+    day->SetActiveCell(3, 3);
+    day->SetText(3, 3, "");
+    forms::testing::TypeIntoGrid(day, QStringLiteral("33.3"));
+    ASSERT_TRUE(day->IsEditing());
+    ChildAs<QPushButton>(w, "Command1")->click();
+  });
+  frmBugaH::ShowForm(name);
+  EXPECT_EQ(ReadBack(Sorvant("Bugakari.b180")).Frame10.sglVal[2], 33.3f);
+}
+
 TEST_F(BugaHWindow, AFileChangeKeepsTheMethodAndShowsTheNewFile) {
   {
     typBUGA_DATA d = ReadBack(Sorvant("Bugakari.b180"));
@@ -458,6 +473,28 @@ TEST_F(BugaHWindow, TheWholeNumberBoxesCheckTheirEntry) {
   });
   frmBugaH::ShowForm(name);
   EXPECT_EQ(ReadBack(Sorvant("Bugakari.b180")).Frame14.Item.sglBuga[0], 3.0f);
+}
+
+TEST_F(BugaHWindow, ARefusedEntryOverANotEnteredValueLeavesTheBoxEmpty) {
+  {
+    typBUGA_DATA d = ReadBack(Sorvant("Bugakari.b180"));
+    d.Frame08.Zappi.sglRate = vb::kCostNotEnteredSng;
+    WriteAll(Sorvant("Bugakari.b180"), basF_BUGA::BugaFileBytes(d, costfile::History{}));
+  }
+  std::string name = "Bugakari.b180";
+  ft::OnNextModal([](QWidget* w) {
+    Pick(ChildAs<QComboBox>(w, "cboKouhou"), "吹付枠");
+    auto* box = ChildAs<forms::TextBox>(w, "imTZappi");
+    EXPECT_EQ(box->Text().toStdString(), "");
+    ft::ScriptMsgBox({forms::vbOK});
+    box->UserEnter(QStringLiteral("120"));
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(Text(ft::ShownMsgBoxes()[0]), "吹付枠工諸雑費率に範囲外の数値が入力されました。\n入力範囲：0 ～ 99");
+    EXPECT_EQ(box->Text().toStdString(), "");  // not "-90000000000"
+    ChildAs<QPushButton>(w, "Command1")->click();
+  });
+  frmBugaH::ShowForm(name);
+  EXPECT_EQ(ReadBack(Sorvant("Bugakari.b180")).Frame08.Zappi.sglRate, vb::kCostNotEnteredSng);
 }
 
 }  // namespace
