@@ -130,6 +130,17 @@ forms::Grid* TablePanel::AddGrid(const char* name, int x, int y, int w, int h, i
 void TablePanel::SetCells(Cells cells) {
   cells_ = std::move(cells);
   io_.ApplyTypes(cells_);
+  // Each grid starts on its first cell of the table, not on a label.
+  std::vector<std::string> placed;
+  for (const Cell& c : cells_) {
+    if (std::find(placed.begin(), placed.end(), c.grid) != placed.end()) continue;
+    placed.push_back(c.grid);
+    if (forms::Grid* g = io_.Get(c.grid)) {
+      g->SetActiveCell(c.col, c.row);
+      g->SetLeftCol(1);  // the whole grid stays in view
+      g->SetTopRow(1);
+    }
+  }
 }
 
 void TablePanel::ClearFrom(std::initializer_list<std::tuple<const char*, int32_t, int32_t>> starts) {
