@@ -15,6 +15,7 @@
 #include "cost/settings/windows/buga/frmBugaA3.h"
 #include "cost/settings/windows/buga/frmBugaA5.h"
 #include "cost/settings/windows/buga/frmBugaARSI.h"
+#include "cost/settings/windows/bugah/frmBugaH.h"
 
 namespace {
 
@@ -45,6 +46,11 @@ class Windows final : public tesselwin::IWindows {
       case 5: frmBugaA5::ShowForm(fileName); return true;
       case 6: frmBugaARSI::ShowForm(fileName); return true;
       case 7: frmBugaIji::ShowForm(fileName); return true;
+      case 4: {
+        std::string name = fileName;
+        frmBugaH::ShowForm(name, Owner());
+        return true;
+      }
       default: return false;
     }
   }
