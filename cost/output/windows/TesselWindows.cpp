@@ -8,6 +8,7 @@
 #include "cost/output/windows/UragomeViews.h"
 #include "cost/output/windows/frmSoukatu.h"
 #include "cost/settings/windows/CostDialogs.h"
+#include "cost/settings/windows/bugah/frmBugaH.h"
 #include "cost/settings/windows/frmConvertFileName.h"
 #include "cost/settings/windows/frmJouken.h"
 
@@ -31,7 +32,7 @@ class Windows final : public tesselwin::IWindows {
   }
   int16_t BugaHUragomeOnly(const std::string& fileName, int16_t& index) override {
     std::string name = fileName;
-    return frmBugaHView::ShowFormUragomeOnly(name, index, Owner());
+    return frmBugaH::ShowFormUragomeOnly(name, index, Owner());
   }
 };
 

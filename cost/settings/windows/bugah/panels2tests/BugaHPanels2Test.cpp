@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "cost/facade/TesselWindows.h"
+#include "cost/facade/clsFrmOut.h"
 #include "cost/files/BugaFile.h"
 #include "cost/files/CostFolder.h"
 #include "cost/settings/bugah/BugaHPanels2Core.h"
@@ -25,6 +26,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace {
@@ -51,6 +53,12 @@ const Entry kPanels[] = {{7, bugah::MakePanel7},   {8, bugah::MakePanel8},   {9,
                          {20, bugah::MakePanel20}, {21, bugah::MakePanel21}, {22, bugah::MakePanel22}};
 
 std::string Bytes(const typBUGA_DATA& d) { return basF_BUGA::BugaFileBytes(d, {}); }
+
+// A picture of the window for the reviewer when KV_PANEL_SHOTS names a folder.
+void Shot(QWidget* w, const char* name) {
+  if (const char* out = std::getenv("KV_PANEL_SHOTS"))
+    forms::RenderToPng(w, QString::fromStdString((fs::path(out) / name).string()));
+}
 
 void Press(QWidget* w, int key) {
   QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
@@ -268,6 +276,7 @@ TEST_F(BugaHPanels, WindowShowsThePanelsAndSavesTheirBlocks) {
     methods->setCurrentIndex(methods->findText(QString::fromUtf8("KIT受圧板")));
     forms::Grid* kit = ChildAs<forms::Grid>(w, "SprdKITSuetuke");
     Type(kit, 1, 1, "9");  // "300kg未満" is list 2 element 2
+    Shot(w, "window-kit.png");
     forms::Grid* zab = ChildAs<forms::Grid>(w, "sprZabuton");
     ChildAs<QRadioButton>(w, "OptZabuton(1)")->click();
     Type(zab, 2, 12, "33.3");  // semi-square, thickness 0, size 0
@@ -306,9 +315,40 @@ TEST_F(BugaHPanels, ReadOnlyViewShowsOnlyTheCallersBackfillType) {
     EXPECT_FALSE(zab->IsEditable(2, 12));
     EXPECT_FALSE(zab->RowHidden(12));
     EXPECT_TRUE(zab->RowHidden(4));
+    Shot(w, "window-readonly-backfill.png");
     ChildAs<QPushButton>(w, "Command2")->click();
   });
   EXPECT_EQ(frmBugaH::ShowFormUragomeOnly(name, index), 0);
+}
+
+TEST_F(BugaHPanels, ReactionBodyAsksForTheRegisteredBackfillRates) {
+  // The cost outputs' member the reaction-body component calls opens the
+  // editor's read-only view on the held labour-rate file.
+  clsFrmOut out;
+  typCOND_CHOICE choice;
+  choice.strFileNameB = "bugakari.b180";  // letter case does not matter
+  out.SetChoice(choice);
+  int16_t type = 2;
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_EQ(w->metaObject()->className(), std::string("frmBugaH"));
+    EXPECT_EQ(ChildAs<QComboBox>(w, "cboKouhou")->currentText().toStdString(), "裏込め工");
+    EXPECT_TRUE(ChildAs<QRadioButton>(w, "OptZabuton(2)")->isChecked());
+    EXPECT_FALSE(ChildAs<QRadioButton>(w, "OptZabuton(0)")->isEnabled());
+    ChildAs<QPushButton>(w, "Command2")->click();
+  });
+  out.SekouryouUragome_Show_fromHan(type);
+  EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+  EXPECT_EQ(ft::ModalsShown(), 1);
+
+  // A file that is not among the valid ones: the view never stays, the caller says why.
+  choice.strFileNameB = "Nowhere.b180";
+  out.SetChoice(choice);
+  msgbox::Recorder rec;
+  out.SekouryouUragome_Show_fromHan(type);
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_EQ(rec.Boxes()[0].prompt, "歩掛ファイルが選択されていないため、表示できません。");
+  EXPECT_EQ(rec.Boxes()[0].style, msgbox::vbOKOnly | msgbox::vbInformation);
+  EXPECT_EQ(ft::ModalsShown(), 1);
 }
 
 }  // namespace
