@@ -2,7 +2,14 @@
 
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
+
 #include "common/spread/CommonControl.h"
+#include "cost/settings/BugaEdit.h"
+#include "cost/settings/windows/EditorSupport.h"
+#include "cost/settings/windows/bugah/frmBugaH.h"
+#include "platform/forms/InputBoxes.h"
+#include "platform/vb/vb.h"
 #include "platform/forms/Keys.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/sheet/Color.h"
@@ -38,15 +45,17 @@ void RowHeads(forms::Grid& g, std::initializer_list<const char*> heads, int32_t 
   for (const char* h : heads) g.SetText(col, r++, h);
 }
 
+void LabelCell(forms::Grid& g, int32_t col, int32_t row, const char* text) {
+  g.SetCol(col);
+  g.SetRow(row);
+  g.SetCellType(sheet::CellTypeStaticText);
+  g.SetLock(true);
+  g.SetText(col, row, text);
+}
+
 void LabelCells(forms::Grid& g, int32_t col, std::initializer_list<const char*> texts) {
   int32_t r = 1;
-  for (const char* t : texts) {
-    g.SetCol(col);
-    g.SetRow(r);
-    g.SetCellType(sheet::CellTypeStaticText);
-    g.SetLock(true);
-    g.SetText(col, r++, t);
-  }
+  for (const char* t : texts) LabelCell(g, col, r++, t);
 }
 
 void LockCell(forms::Grid& g, int32_t col, int32_t row) {
@@ -110,6 +119,57 @@ void GridIO::ApplyTypes(const Cells& cells) {
       g->SetTypeFloatMax(c.max);
     }
   }
+}
+
+forms::Grid* TablePanel::AddGrid(const char* name, int x, int y, int w, int h, int cols, int rows) {
+  forms::Grid* g = MakeGrid(pic_, name, x, y, w, h, cols, rows);
+  io_.Add(g);
+  return g;
+}
+
+void TablePanel::SetCells(Cells cells) {
+  cells_ = std::move(cells);
+  io_.ApplyTypes(cells_);
+}
+
+void TablePanel::ClearFrom(std::initializer_list<std::tuple<const char*, int32_t, int32_t>> starts) {
+  for (const auto& [name, col, row] : starts)
+    if (forms::Grid* g = io_.Get(name)) basF_BUGA::ClearSpreadText(*g, col, row);
+}
+
+void TablePanel::ClearColumn1(const char* grid, std::initializer_list<int32_t> keepRows) {
+  forms::Grid* g = io_.Get(grid);
+  if (!g) return;
+  for (int32_t r = 1; r <= g->MaxRows(); ++r) {
+    if (std::find(keepRows.begin(), keepRows.end(), r) != keepRows.end()) continue;
+    g->SetCol(1);
+    g->SetRow(r);
+    // A label of the column is part of the panel, not of the file.
+    if (g->CellType() == sheet::CellTypeStaticText) continue;
+    g->SetAction(sheet::ActionClearText);
+  }
+}
+
+forms::TextBox* CheckedBox(QWidget* pic, const char* name, const char* itemName,
+                           std::function<float&(typBUGA_DATA&)> member) {
+  auto* box = new forms::TextBox(pic, Q(name));
+  box->SetSelectAllOnFocus(false);
+  QObject::connect(box, &forms::InputBoxBase::GotFocus, box, [box] { basF_BUGA::SelectAllText(box); });
+  QObject::connect(box, &forms::InputBoxBase::KeyDown, box, [](forms::KeyArgs& k) {
+    if (k.Shift == 0 && basF_BUGA::MoveFocusByArrow(static_cast<int16_t>(k.KeyCode))) k.KeyCode = 0;
+  });
+  const std::string item = itemName;
+  QObject::connect(box, &forms::InputBoxBase::LostFocus, box, [box, item, member] {
+    frmBugaH* w = frmBugaH::Of(box);
+    if (!w) return;
+    float& m = member(w->Work());
+    int16_t err = 0;
+    basF_BUGA::CheckNumText(item, box, 0, 99, m, "0", 2, 0, err);
+    // The not-entered value goes back as an empty box, not as its digits.
+    if (err != 0 && m == vb::kCostNotEnteredSng) box->setText(QString());
+    m = BoxValue(box->text().toStdString());
+  });
+  return box;
 }
 
 }  // namespace bugah::kit

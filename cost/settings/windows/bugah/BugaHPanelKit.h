@@ -7,15 +7,19 @@
 #include <QtCore/QString>
 
 #include <initializer_list>
+#include <functional>
 #include <map>
+#include <tuple>
 #include <string>
 
 #include "cost/settings/bugah/BugaHCells.h"
+#include "cost/settings/windows/bugah/BugaHPanel.h"
 
 class QLabel;
 class QWidget;
 namespace forms {
 class Grid;
+class TextBox;
 }
 
 namespace bugah::kit {
@@ -29,6 +33,8 @@ forms::Grid* MakeGrid(QWidget* pic, const char* name, int x, int y, int w, int h
 // Header texts of the first header row (col 1..) or of the header column (row 1..).
 void ColHeads(forms::Grid& g, std::initializer_list<const char*> heads, int32_t row = 0);
 void RowHeads(forms::Grid& g, std::initializer_list<const char*> heads, int32_t col = 0);
+// A static, locked label cell.
+void LabelCell(forms::Grid& g, int32_t col, int32_t row, const char* text);
 // Static, locked label cells in data column `col` from row 1 on.
 void LabelCells(forms::Grid& g, int32_t col, std::initializer_list<const char*> texts);
 // Grey, locked cell that still shows and gives back its value.
@@ -51,5 +57,39 @@ class GridIO final : public CellIO {
  private:
   std::map<std::string, forms::Grid*> grids_;
 };
+
+// A panel whose grids are filled and read through its cell table.
+class TablePanel : public Panel {
+ public:
+  explicit TablePanel(QWidget* pic) : pic_(pic) {}
+  QWidget* Pic() const override { return pic_; }
+  void ShowValues(const typBUGA_DATA& work) override { ShowCells(cells_, work, io_); }
+  void ReadValues(typBUGA_DATA& work) override { ReadCells(cells_, work, io_); }
+  std::vector<QWidget*> FocusOrder() const override { return focus_; }
+
+  forms::Grid* GridNamed(const std::string& name) const { return io_.Get(name); }
+
+ protected:
+  // A grid of the panel (see MakeGrid), known to the cell table.
+  forms::Grid* AddGrid(const char* name, int x, int y, int w, int h, int cols, int rows);
+  // The cell table; the cells take its types.
+  void SetCells(Cells cells);
+  // Empties each grid from (col, row) to its last cell, as an invalid file does.
+  void ClearFrom(std::initializer_list<std::tuple<const char*, int32_t, int32_t>> starts);
+  // Empties column 1 of a grid from row 1, except the rows given; fixed
+  // texts of the column stay.
+  void ClearColumn1(const char* grid, std::initializer_list<int32_t> keepRows = {});
+
+  QWidget* pic_;
+  GridIO io_;
+  Cells cells_;
+  std::vector<QWidget*> focus_;
+};
+
+// The whole-number text boxes that store their entry when the focus leaves
+// them: checked against 0 to 99 ("入力エラー" naming `itemName`), a refused
+// entry puts the member back, an accepted one is shown aligned and stored.
+forms::TextBox* CheckedBox(QWidget* pic, const char* name, const char* itemName,
+                           std::function<float&(typBUGA_DATA&)> member);
 
 }  // namespace bugah::kit

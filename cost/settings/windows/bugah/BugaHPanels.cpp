@@ -8,8 +8,16 @@
 namespace bugah {
 
 std::unique_ptr<Panel> MakePanel(int n, QWidget* pic) {
-  (void)pic;
   switch (n) {
+    case 0: return MakeCastPanel(pic);
+    case 1: return MakePcPanel(pic);
+    case 2: return MakePucPanel(pic);
+    case 3: return MakeFitPanel(pic);
+    case 4: return MakeCrossBeamPanel(pic);
+    case 5: return MakeKkePanel(pic);
+    case 6: return MakeFfuPanel(pic);
+    case 18: return MakeSprayPanel(pic);
+    case 23: return MakeUniversalPanel(pic);
     case 7: return MakePanel7(pic);
     case 8: return MakePanel8(pic);
     case 9: return MakePanel9(pic);

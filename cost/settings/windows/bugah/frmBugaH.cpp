@@ -49,6 +49,12 @@ frmBugaH::frmBugaH(QWidget* owner) : forms::FormDialog(owner) {
     panels_[static_cast<size_t>(n)] = bugah::MakePanel(n, p);
   }
 
+  // Never shown: the key to the light-green boxes of removed products.
+  auto* note = new QLabel(Q("※黄緑は削除されている製品"), this);
+  note->setObjectName(Q("Label9(0)"));
+  note->setGeometry(400, 10, 200, 18);
+  note->hide();
+
   auto* l3 = new QLabel(Q("履歴"), this);
   l3->setGeometry(12, 463, 30, 18);
   lblHistory = new QLabel(this);

@@ -36,6 +36,11 @@ T* ChildAs(QWidget* w, const char* name) {
   return ft::ChildAs<T>(w, QString::fromUtf8(name));
 }
 std::string Text(const ft::ShownMsgBox& b) { return b.text.toStdString(); }
+forms::Grid* GridOf(QWidget* w, const char* name) { return ChildAs<forms::Grid>(w, name); }
+// KORVEL18_PNG_DIR set: the window as it stands, for looking at.
+void Shot(QWidget* w, const char* name) {
+  if (const char* d = std::getenv("KORVEL18_PNG_DIR")) forms::RenderToPng(w, QString::fromUtf8(d) + "/" + name);
+}
 bool PanelShown(QWidget* w, int n) { return ChildAs<QWidget>(w, QString("picBuga(%1)").arg(n).toUtf8())->isVisible(); }
 
 class BugaHWindow : public testing::Test {
@@ -44,6 +49,7 @@ class BugaHWindow : public testing::Test {
   costfile::Folders saved = costfile::ProgramFolders();
   void SetUp() override {
     forms::InstallJapaneseFonts();
+    forms::RouteCoreMessageBoxes();
     tesselwin::InstallDefaultWindows();
     ft::ResetMsgBox();
     ft::ResetModal();
@@ -197,6 +203,81 @@ TEST_F(BugaHWindow, ReadOnlyViewOfAFileThatIsNotValidNeverStays) {
     ChildAs<QPushButton>(w, "Command2")->click();
   });
   EXPECT_EQ(frmBugaH::ShowFormUragomeOnly(name, index), 0);
+}
+
+TEST_F(BugaHWindow, PanelsShowTheDeliveredRatesAndSaveTheirEdits) {
+  const typBUGA_DATA before = ReadBack(Sorvant("Bugakari.b180"));
+  std::string name = "Bugakari.b180";
+  ft::OnNextModal([](QWidget* w) {
+    auto* methods = ChildAs<QComboBox>(w, "cboKouhou");
+    // Panel 0: column 1 is block 9 (the delivered daily outputs 8 m3, 40 m2, 20 t),
+    // column 2 block 11 (5, 30, 15); the cells show one decimal.
+    forms::Grid* day = GridOf(w, "sprGenbaDay");
+    EXPECT_EQ(day->GetText(1, 2), "40.0");
+    EXPECT_EQ(day->GetText(2, 3), "15.0");
+    EXPECT_EQ(GridOf(w, "sprGenbaCorr")->GetText(1, 5), "2");  // misc 2 %
+    EXPECT_EQ(day->HeaderText(1, sheet::kSpreadHeader), "現場打ち\nｺﾝｸﾘｰﾄ枠工");
+    Shot(w, "frmBugaH-panel0.png");
+    day->SetText(1, 2, "45.5");
+    GridOf(w, "sprGenbaCorr")->SetText(4, 5, "");  // cleared: not entered
+
+    Pick(methods, "吹付枠");
+    auto* zappi = ChildAs<forms::TextBox>(w, "imTZappi");
+    EXPECT_EQ(zappi->Text().toStdString(), "2");
+    Shot(w, "frmBugaH-panel18.png");
+    // 5.6 is accepted, shown as the whole number 6 with a blank after it.
+    ASSERT_TRUE(zappi->UserEnter(QStringLiteral("5.6")));  // typed, then the focus leaves
+    EXPECT_EQ(zappi->Text().toStdString(), " 6 ");
+
+    Pick(methods, "PCフレーム");
+    forms::Grid* pcSet = GridOf(w, "sprSetPc");
+    EXPECT_EQ(pcSet->GetText(1, 1), "10");  // crossings: element 1 (element 0 is 8)
+    forms::Grid* pcZappi = GridOf(w, "sprZappiPC");
+    pcZappi->SetCol(1);
+    pcZappi->SetRow(1);
+    EXPECT_EQ(pcZappi->TypeComboBoxCurSel(), 0);  // base 1 "労務費"
+    pcZappi->SetTypeComboBoxCurSel(4);            // "労務費+材料費"
+    EXPECT_EQ(pcZappi->GetText(1, 2), "全合計(保護工除く)の");
+    Shot(w, "frmBugaH-panel1.png");
+
+    Pick(methods, "PUC受圧板");
+    Shot(w, "frmBugaH-panel2.png");
+    Pick(methods, "フィットフレーム");
+    auto* setFF = ChildAs<forms::TextBox>(w, "imtSetFF");
+    EXPECT_EQ(setFF->Text().toStdString(), "12");
+    EXPECT_EQ(ChildAs<forms::NumberBox>(w, "imNSekouryouFF")->ValueOr(0), 20.0);
+    // 150 is refused with the range; the box shows the stored value again.
+    ft::ScriptMsgBox({forms::vbOK});
+    setFF->UserEnter(QStringLiteral("150"));
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(ft::ShownMsgBoxes()[0].title.toStdString(), "入力エラー");
+    EXPECT_EQ(Text(ft::ShownMsgBoxes()[0]), "1日当りの据付基数に範囲外の数値が入力されました。\n入力範囲：0 ～ 99");
+    EXPECT_EQ(setFF->Text().toStdString(), "12");
+    Shot(w, "frmBugaH-panel3.png");
+
+    Pick(methods, "ユニバーサルボード");
+    EXPECT_EQ(GridOf(w, "SprdCommon")->GetText(3, 1), "30.0");
+    Shot(w, "frmBugaH-panel23.png");
+    ChildAs<QPushButton>(w, "Command1")->click();
+  });
+  frmBugaH::ShowForm(name);
+  const typBUGA_DATA after = ReadBack(Sorvant("Bugakari.b180"));
+  EXPECT_EQ(after.Frame07.sglVal[1], 45.5f);
+  EXPECT_EQ(after.Frame11.Zappi.sglRate, vb::kCostNotEnteredSng);
+  EXPECT_EQ(after.Frame11.Zappi.bytBase, before.Frame11.Zappi.bytBase);
+  EXPECT_EQ(after.Frame08.Zappi.sglRate, 6.0f);
+  EXPECT_EQ(after.Frame12.Item.Zappi.bytBase, 5);
+  EXPECT_EQ(after.Frame12.Item.sglBuga[0], before.Frame12.Item.sglBuga[0]);
+  EXPECT_EQ(after.Frame14.Item.sglBuga[0], 12.0f);
+  // Untouched: the other blocks of the file and the hidden products.
+  EXPECT_EQ(after.Anc1.Dig.intCnt, before.Anc1.Dig.intCnt);
+  EXPECT_EQ(after.FrameCommon.sglVal, before.FrameCommon.sglVal);
+  EXPECT_EQ(after.Frame17.Item.sglBuga, before.Frame17.Item.sglBuga);
+  EXPECT_EQ(after.Frame32.sglF, before.Frame32.sglF);
+  typBUGA_DATA a = before, b = after;
+  bugah::CopyFrameBlocks(b, a);
+  costfile::History h;
+  EXPECT_EQ(basF_BUGA::BugaFileBytes(a, h), basF_BUGA::BugaFileBytes(b, h));
 }
 
 }  // namespace
