@@ -764,8 +764,11 @@ std::string Shown(const std::vector<float>& v, int i) {
   return i >= 0 && i < static_cast<int>(v.size()) ? NumberText(v[static_cast<size_t>(i)]) : std::string();
 }
 
-void Store(std::vector<float>& v, int i, const std::string& text) {
-  if (i >= 0 && i < static_cast<int>(v.size())) v[static_cast<size_t>(i)] = CellNumber(text);
+// An untouched cell keeps the loaded value, as the panels' cells do.
+void Store(std::vector<float>& v, int i, const Sheet& g, int32_t col, int32_t row) {
+  if (i < 0 || i >= static_cast<int>(v.size())) return;
+  float& x = v[static_cast<size_t>(i)];
+  if (!Untouched(g, col, row, x)) x = CellNumber(g.GetText(col, row));
 }
 
 std::string Output(const typBUGA_MATRIXSET& s, int thickness, int size) {
@@ -843,11 +846,11 @@ void ReadType(const Sheet& g, typBUGA_MATRIX& m, int type) {
   typBUGA_MATRIXSET& s = m.Sets[static_cast<size_t>(type)];
   for (int i = 0; i <= ThicknessCount(m); ++i) {
     const int row = BandRow(type, i);
-    Store(m.sglVal, i, g.GetText(1, row));
+    Store(m.sglVal, i, g, 1, row);
     for (int j = 0; j <= SizeCount(m); ++j)
-      if (j < static_cast<int>(s.sglB.size())) Store(s.sglB[static_cast<size_t>(j)], i, g.GetText(j + 2, row));
+      if (j < static_cast<int>(s.sglB.size())) Store(s.sglB[static_cast<size_t>(j)], i, g, j + 2, row);
   }
-  for (int j = 0; j <= SizeCount(m); ++j) Store(s.sglA, j, g.GetText(j + 2, 2));
+  for (int j = 0; j <= SizeCount(m); ++j) Store(s.sglA, j, g, j + 2, 2);
 }
 
 void LockUnused(Sheet& g, const typBUGA_MATRIX& m) {

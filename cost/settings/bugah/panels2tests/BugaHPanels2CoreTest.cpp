@@ -467,6 +467,16 @@ TEST(BugaHPanelZabuton, SwitchingKeepsEditsOfTheLeftType) {
   g.SetText(2, zabuton::BandRow(0, 3), "");
   zabuton::ReadType(g, m, 0);
   EXPECT_EQ(m.Sets[0].sglB[0][3], NS);
+  // an output with more decimals than its cell stays as loaded until typed over
+  m.Sets[1].sglB[2][1] = 12.34f;
+  zabuton::ShowAll(g, m, 1);
+  zabuton::ShowType(g, m, 1);
+  EXPECT_EQ(g.GetText(4, zabuton::BandRow(1, 1)), "12.3");
+  zabuton::ReadType(g, m, 1);
+  EXPECT_EQ(m.Sets[1].sglB[2][1], 12.34f);
+  g.SetText(4, zabuton::BandRow(1, 1), "12.5");
+  zabuton::ReadType(g, m, 1);
+  EXPECT_EQ(m.Sets[1].sglB[2][1], 12.5f);
 }
 
 TEST(BugaHPanelZabuton, CountsBeyondTheGridStayAsLoaded) {
