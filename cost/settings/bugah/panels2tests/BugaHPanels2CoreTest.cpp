@@ -85,6 +85,30 @@ TEST(BugaHPanelCells, ShowAndReadWithoutEditsGiveBackEveryBlock) {
   EXPECT_EQ(FindPanel(0), nullptr);
 }
 
+TEST(BugaHPanelCells, EmptyBlocksShowEmptyAndStayEmpty) {
+  // A record whose lists hold nothing (a hand-made or damaged file): every
+  // cell shows empty and nothing is written back or grown.
+  const typBUGA_DATA empty;
+  for (int n : kPanels) {
+    SCOPED_TRACE(n);
+    const PanelDef& p = *FindPanel(n);
+    Sheets g(p);
+    typBUGA_DATA d = empty;
+    ShowPanel(p, d, g.G());
+    ReadPanel(p, d, g.G());
+    EXPECT_EQ(Bytes(d), Bytes(empty));
+  }
+  sheet::Sheet z;
+  zabuton::Design(z);
+  typBUGA_MATRIX m;
+  zabuton::ShowAll(z, m, 0);
+  zabuton::ShowType(z, m, 2);
+  zabuton::ReadType(z, m, 2);
+  zabuton::LockUnused(z, m);
+  EXPECT_TRUE(m.Sets[2].sglA.empty());
+  EXPECT_EQ(z.GetText(2, 2), "");
+}
+
 TEST(BugaHPanelCells, SuperMetalFrameCellsAndMembers) {
   typBUGA_DATA d = Filled();
   typBUGA_FR8& b = d.Frame19;
