@@ -395,7 +395,7 @@ void frmMainMenu::BuildMenus() {
   Unavailable(Item(buga, "mnuNm", Q("NMグラウンドアンカー工(&N)"), [this] { ShowBugakariEditor(2); }));
   Item(buga, "mnuAfrp", Q("ｱﾗﾐﾄﾞFRPｸﾞﾗｳﾝﾄﾞｱﾝｶｰ工(&A)"))->setVisible(false);
   Item(buga, "bar", "-");
-  Unavailable(Item(buga, "mnuHan", Q("反力体工(&F)"), [this] { ShowBugakariEditor(4); }));
+  Item(buga, "mnuHan", Q("反力体工(&F)"), [this] { ShowBugakariEditor(4); });
   Item(buga, "bar2", "-");
   Unavailable(Item(buga, "mnuIjikanri", Q("日本アンカー協会 維持管理編(&I)"), [this] { ShowBugakariEditor(7); }));
   QMenu* tanka = Sub(gai, "mnuTanka", Q("単価(&T)"));

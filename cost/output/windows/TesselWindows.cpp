@@ -11,6 +11,7 @@
 #include "cost/settings/windows/bugah/frmBugaH.h"
 #include "cost/settings/windows/frmConvertFileName.h"
 #include "cost/settings/windows/frmJouken.h"
+#include "cost/settings/windows/bugah/frmBugaH.h"
 
 namespace {
 
@@ -29,6 +30,13 @@ class Windows final : public tesselwin::IWindows {
   int16_t TankaUragomeOnly(const std::string& fileName, int16_t& index) override {
     std::string name = fileName;
     return frmTankaView::ShowFormUragomeOnly(name, index, Owner());
+  }
+  bool BugaEditor(int16_t kind, const std::string& fileName) override {
+    std::string name = fileName;
+    switch (kind) {
+      case 4: return frmBugaH::ShowForm(name, Owner()), true;
+      default: return false;
+    }
   }
   int16_t BugaHUragomeOnly(const std::string& fileName, int16_t& index) override {
     std::string name = fileName;

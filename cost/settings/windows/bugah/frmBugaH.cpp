@@ -12,6 +12,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Pictures.h"
 #include "platform/forms/Window.h"
+#include "platform/forms/grid/Grid.h"
 
 namespace {
 
@@ -256,6 +257,9 @@ void frmBugaH::ShowValues() {
 }
 
 void frmBugaH::ReadValues() {
+  // A cell still being typed into counts with what it shows.
+  for (forms::Grid* g : findChildren<forms::Grid*>())
+    if (g->IsEditing()) g->CommitEdit();
   for (auto& p : panels_)
     if (p) p->ReadValues(core_.Work);
 }

@@ -7,6 +7,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtGui/QKeyEvent>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -98,6 +99,7 @@ TEST_F(BugaHWindow, EditingOpensOnTheFirstMethodAndShowsItsPanel) {
     Pick(methods, "ユニバーサルボード");
     EXPECT_TRUE(PanelShown(w, 23));
     EXPECT_FALSE(PanelShown(w, 0));
+    GridOf(w, "SprdHontai")->SetText(2, 1, "9.9");
     ft::CloseBox(w);  // closes without a question and without saving
   });
   frmBugaH::ShowForm(name);
@@ -278,6 +280,221 @@ TEST_F(BugaHWindow, PanelsShowTheDeliveredRatesAndSaveTheirEdits) {
   bugah::CopyFrameBlocks(b, a);
   costfile::History h;
   EXPECT_EQ(basF_BUGA::BugaFileBytes(a, h), basF_BUGA::BugaFileBytes(b, h));
+}
+
+TEST_F(BugaHWindow, YesSavesThePreviousFileFirstAndAnInvalidChoiceClearsTheListedGrids) {
+  fs::copy_file(Sorvant("Bugakari.b180"), Sorvant("Second.b180"));
+  std::string name = "Bugakari.b180";
+  ft::OnNextModal([this](QWidget* w) {
+    GridOf(w, "sprGenbaDay")->SetText(1, 1, "9.5");
+    GridOf(w, "sprGenbaCorr")->SetText(2, 2, "1.5");
+    // The file turns invalid after the list was made: it can still be chosen.
+    AddInvalid("Second.b180");
+    ft::ScriptMsgBox({forms::vbYes, forms::vbOK});
+    Pick(ChildAs<QComboBox>(w, "cboData"), "Second.b180");
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 2u);
+    EXPECT_EQ(Text(ft::ShownMsgBoxes()[1]), "Second.b180 無効なファイル");
+    EXPECT_EQ(ReadBack(Sorvant("Bugakari.b180")).Frame07.sglVal[0], 9.5f);  // saved under its own name
+    // Cleared: the correction grid of panel 0 (all four bodies), the PC and
+    // fit-frame grids, the fit frame's boxes; their fixed texts stay.
+    EXPECT_EQ(GridOf(w, "sprGenbaCorr")->GetText(1, 1), "");
+    EXPECT_EQ(GridOf(w, "sprGenbaCorr")->GetText(4, 5), "");
+    EXPECT_EQ(GridOf(w, "sprSetCorrPC")->GetText(1, 1), "");
+    EXPECT_EQ(GridOf(w, "sprSetPUC")->GetText(1, 9), "");
+    forms::Grid* zappi = GridOf(w, "sprZappiPC");
+    zappi->SetCol(1);
+    zappi->SetRow(1);
+    EXPECT_EQ(zappi->TypeComboBoxCurSel(), -1);
+    EXPECT_EQ(zappi->GetText(1, 3), "全合計の");
+    EXPECT_EQ(GridOf(w, "sprZappiFF")->GetText(2, 3), "");
+    EXPECT_EQ(ChildAs<forms::TextBox>(w, "imtSetFF")->Text().toStdString(), "");
+    EXPECT_TRUE(ChildAs<forms::NumberBox>(w, "imNSekouryouFF")->IsNull());
+    EXPECT_EQ(GridOf(w, "sprSetFFU")->GetText(3, 1), "");
+    // Kept: the daily outputs of panel 0, the spray frame and the universal board.
+    EXPECT_EQ(GridOf(w, "sprGenbaDay")->GetText(1, 1), "9.5");
+    EXPECT_EQ(GridOf(w, "sprGenbaWakuDay")->GetText(1, 1), "60");
+    EXPECT_EQ(GridOf(w, "SprdCommon")->GetText(3, 1), "30.0");
+    EXPECT_EQ(ChildAs<forms::TextBox>(w, "imTZappi")->Text().toStdString(), "2");
+    ft::CloseBox(w);
+  });
+  frmBugaH::ShowForm(name);
+}
+
+TEST_F(BugaHWindow, SaveAsWritesTheNewFileAndClosesCancelComesBack) {
+  const std::string delivered = ReadAll(Sorvant("Bugakari.b180"));
+  std::string name = "Bugakari.b180";
+  ft::OnNextModal([](QWidget* w) {
+    auto* methods = ChildAs<QComboBox>(w, "cboKouhou");
+    Pick(methods, "PUC受圧板");
+    GridOf(w, "sprSetPUC")->SetText(1, 9, "4.5");
+    // The dialog cancelled: nothing saved, the editor shows the first method again.
+    ft::OnNextModal([](QWidget* dlg) { ChildAs<QPushButton>(dlg, "cmdCancel")->click(); });
+    ChildAs<QPushButton>(w, "Command4")->click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(methods->currentIndex(), 0);
+    EXPECT_TRUE(PanelShown(w, 0));
+    ft::OnNextModal([](QWidget* dlg) {
+      ChildAs<forms::TextBox>(dlg, "txtFileName")->SetText(QStringLiteral("Mine"));
+      ChildAs<QPushButton>(dlg, "cmdOK")->click();
+    });
+    ChildAs<QPushButton>(w, "Command4")->click();
+  });
+  frmBugaH::ShowForm(name);
+  EXPECT_EQ(name, "Bugakari.b180");
+  EXPECT_EQ(ReadAll(Sorvant("Bugakari.b180")), delivered);
+  const typBUGA_DATA mine = ReadBack(Sorvant("Mine.b180"));
+  EXPECT_EQ(mine.Frame13.Item.sglBuga[9], 4.5f);
+  const typBUGA_DATA before = ReadBack(Sorvant("Bugakari.b180"));
+  // The hidden products' blocks come back as they were loaded.
+  for (auto [a, b] : {std::pair{&mine.Frame15, &before.Frame15}, std::pair{&mine.Frame16, &before.Frame16}}) {
+    EXPECT_EQ(a->Item1.Hensei.sglVal, b->Item1.Hensei.sglVal);
+    EXPECT_EQ(a->Item3.sglBuga, b->Item3.sglBuga);
+    EXPECT_EQ(a->Extra.sglVal, b->Extra.sglVal);
+    EXPECT_EQ(a->Item2.Zappi.bytBase, b->Item2.Zappi.bytBase);
+  }
+  EXPECT_EQ(mine.Frame17.Item.sglBuga, before.Frame17.Item.sglBuga);
+  EXPECT_EQ(mine.Frame17.Zappi.bytBase, before.Frame17.Zappi.bytBase);
+}
+
+TEST_F(BugaHWindow, AFailedSaveKeepsTheWindowAndItsEdits) {
+  // A folder where the file would go: the rename cannot replace it.
+  fs::create_directory(Sorvant("Busy.b180"));
+  std::string name = "Bugakari.b180";
+  ft::OnNextModal([](QWidget* w) {
+    GridOf(w, "sprGenbaDay")->SetText(1, 1, "7.5");
+    ft::OnNextModal([](QWidget* dlg) {
+      ChildAs<forms::TextBox>(dlg, "txtFileName")->SetText(QStringLiteral("Busy"));
+      ft::ScriptMsgBox({0, 0});  // overwrite? yes; then the failure
+      ChildAs<QPushButton>(dlg, "cmdOK")->click();
+    });
+    ChildAs<QPushButton>(w, "Command4")->click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(GridOf(w, "sprGenbaDay")->GetText(1, 1), "7.5");
+    ft::ResetMsgBox();
+    ChildAs<QPushButton>(w, "Command1")->click();  // the old name still works
+  });
+  frmBugaH::ShowForm(name);
+  EXPECT_EQ(ReadBack(Sorvant("Bugakari.b180")).Frame07.sglVal[0], 7.5f);
+}
+
+TEST_F(BugaHWindow, DeleteEmptiesABlockButNotALockedCell) {
+  std::string name = "Bugakari.b180";
+  ft::OnNextModal([](QWidget* w) {
+    auto press = [](forms::Grid* g) {
+      QKeyEvent e(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+      QApplication::sendEvent(g, &e);
+    };
+    forms::Grid* corr = GridOf(w, "sprGenbaCorr");
+    corr->SetSelection(1, 2, 2, 3);
+    press(corr);
+    EXPECT_EQ(corr->GetText(1, 2), "");
+    EXPECT_EQ(corr->GetText(2, 3), "");
+    EXPECT_EQ(corr->GetText(3, 2), "1.00");  // outside the block
+    Pick(ChildAs<QComboBox>(w, "cboKouhou"), "PCフレーム");
+    forms::Grid* pc = GridOf(w, "sprSetCorrPC");
+    pc->SetActiveCell(1, 1);
+    press(pc);
+    EXPECT_EQ(pc->GetText(1, 1), "-0.1");  // locked
+    pc->SetActiveCell(1, 2);
+    press(pc);
+    EXPECT_EQ(pc->GetText(1, 2), "");
+    ft::CloseBox(w);
+  });
+  frmBugaH::ShowForm(name);
+}
+
+TEST_F(BugaHWindow, ACellStillBeingTypedIntoIsSavedWithWhatItShows) {
+  std::string name = "Bugakari.b180";
+  ft::OnNextModal([](QWidget* w) {
+    forms::Grid* day = GridOf(w, "sprGenbaDay");
+    day->setFocus();
+    day->SetActiveCell(3, 3);
+    day->SetText(3, 3, "");
+    forms::testing::TypeIntoGrid(day, QStringLiteral("33.3"));
+    ASSERT_TRUE(day->IsEditing());
+    ChildAs<QPushButton>(w, "Command1")->click();
+  });
+  frmBugaH::ShowForm(name);
+  EXPECT_EQ(ReadBack(Sorvant("Bugakari.b180")).Frame10.sglVal[2], 33.3f);
+}
+
+TEST_F(BugaHWindow, AFileChangeKeepsTheMethodAndShowsTheNewFile) {
+  {
+    typBUGA_DATA d = ReadBack(Sorvant("Bugakari.b180"));
+    d.Frame12.Item.sglBuga[2] = 3;
+    costfile::History h;
+    h[0] = "2026/01/05 別ファイル";
+    WriteAll(Sorvant("Second.b180"), basF_BUGA::BugaFileBytes(d, h));
+  }
+  std::string name = "Bugakari.b180";
+  ft::OnNextModal([](QWidget* w) {
+    Pick(ChildAs<QComboBox>(w, "cboKouhou"), "PCフレーム");
+    EXPECT_EQ(GridOf(w, "sprSetPc")->GetText(2, 1), "8");
+    ft::ScriptMsgBox({forms::vbNo});
+    Pick(ChildAs<QComboBox>(w, "cboData"), "Second.b180");
+    EXPECT_EQ(ChildAs<QComboBox>(w, "cboKouhou")->currentText().toStdString(), "PCフレーム");
+    EXPECT_TRUE(PanelShown(w, 1));
+    EXPECT_EQ(GridOf(w, "sprSetPc")->GetText(2, 1), "3");
+    EXPECT_EQ(ChildAs<QLabel>(w, "lblHistory")->text().toStdString(), "2026/01/05 別ファイル");
+    ft::CloseBox(w);
+  });
+  frmBugaH::ShowForm(name);
+}
+
+TEST_F(BugaHWindow, TheWholeNumberBoxesCheckTheirEntry) {
+  std::string name = "Bugakari.b180";
+  ft::OnNextModal([](QWidget* w) {
+    Pick(ChildAs<QComboBox>(w, "cboKouhou"), "フィットフレーム");
+    auto* box = ChildAs<forms::TextBox>(w, "imtSetFF");
+    const std::pair<const char*, const char*> refused[] = {
+        {"", "1日当りの据付基数に範囲外の数値が入力されました。\n入力範囲：0 ～ 99"},  // empty: the range
+        {"x1", "1日当りの据付基数に数値以外の文字が入力されました。\n数値を入力してください。"},
+    };
+    for (const auto& [typed, message] : refused) {
+      SCOPED_TRACE(typed);
+      ft::ResetMsgBox();
+      ft::ScriptMsgBox({forms::vbOK});
+      box->UserEnter(QString::fromUtf8(typed));
+      ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+      EXPECT_EQ(Text(ft::ShownMsgBoxes()[0]), message);
+      EXPECT_EQ(box->Text().toStdString(), "12");
+    }
+    ft::ResetMsgBox();
+    ft::ScriptMsgBox({});
+    box->UserEnter(QStringLiteral("2.5"));  // halves away from zero
+    EXPECT_EQ(box->Text().toStdString(), " 3 ");
+    // Up and Down move to the previous and next control.
+    w->activateWindow();
+    box->setFocus();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(box, &down);
+    EXPECT_NE(QApplication::focusWidget(), box);
+    ChildAs<QPushButton>(w, "Command1")->click();
+  });
+  frmBugaH::ShowForm(name);
+  EXPECT_EQ(ReadBack(Sorvant("Bugakari.b180")).Frame14.Item.sglBuga[0], 3.0f);
+}
+
+TEST_F(BugaHWindow, ARefusedEntryOverANotEnteredValueLeavesTheBoxEmpty) {
+  {
+    typBUGA_DATA d = ReadBack(Sorvant("Bugakari.b180"));
+    d.Frame08.Zappi.sglRate = vb::kCostNotEnteredSng;
+    WriteAll(Sorvant("Bugakari.b180"), basF_BUGA::BugaFileBytes(d, costfile::History{}));
+  }
+  std::string name = "Bugakari.b180";
+  ft::OnNextModal([](QWidget* w) {
+    Pick(ChildAs<QComboBox>(w, "cboKouhou"), "吹付枠");
+    auto* box = ChildAs<forms::TextBox>(w, "imTZappi");
+    EXPECT_EQ(box->Text().toStdString(), "");
+    ft::ScriptMsgBox({forms::vbOK});
+    box->UserEnter(QStringLiteral("120"));
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(Text(ft::ShownMsgBoxes()[0]), "吹付枠工諸雑費率に範囲外の数値が入力されました。\n入力範囲：0 ～ 99");
+    EXPECT_EQ(box->Text().toStdString(), "");  // not "-90000000000"
+    ChildAs<QPushButton>(w, "Command1")->click();
+  });
+  frmBugaH::ShowForm(name);
+  EXPECT_EQ(ReadBack(Sorvant("Bugakari.b180")).Frame08.Zappi.sglRate, vb::kCostNotEnteredSng);
 }
 
 }  // namespace
