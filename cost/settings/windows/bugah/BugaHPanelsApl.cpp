@@ -13,9 +13,9 @@ using kit::Q;
 
 namespace {
 
-class AplPanel : public TablePanel {
+class AplPanel : public SheetPanel {
  public:
-  explicit AplPanel(QWidget* pic) : TablePanel(pic, 17) {
+  explicit AplPanel(QWidget* pic) : SheetPanel(pic, 17) {
     int y = Titled("SprdAPLSheetHito", Q("透水シート敷設工編成人員"), Q("(人/m2)"), 10, 8) + 6;
     imNSekouryoSheetAPL = Box("imNSekouryoSheetAPL", Q("(m2/日)"), y);
     y += 30;
@@ -28,12 +28,12 @@ class AplPanel : public TablePanel {
   }
 
   void ShowValues(const typBUGA_DATA& work) override {
-    TablePanel::ShowValues(work);
+    SheetPanel::ShowValues(work);
     ShowBox(imNSekouryoSheetAPL, work.Frame27.sglVal[0]);
     ShowBox(imNSekouryoSetAPL, work.Frame27.sglVal[1]);
   }
   void ReadValues(typBUGA_DATA& work) override {
-    TablePanel::ReadValues(work);
+    SheetPanel::ReadValues(work);
     work.Frame27.sglVal[0] = BoxValue(imNSekouryoSheetAPL);
     work.Frame27.sglVal[1] = BoxValue(imNSekouryoSetAPL);
   }

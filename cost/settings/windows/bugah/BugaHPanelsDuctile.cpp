@@ -29,7 +29,7 @@ void MarkRemoved(QWidget* pic) {
 }  // namespace
 
 std::unique_ptr<Panel> MakePanel10(QWidget* pic) {
-  auto p = std::make_unique<TablePanel>(pic, 10);
+  auto p = std::make_unique<SheetPanel>(pic, 10);
   MarkRemoved(pic);
   p->Titled("SprdDCRSuetuke", Q("●1日当りの据付枚数"), Q("(基/日)"), 10, 8);
   const int x = p->GridNamed("SprdDCRSuetuke")->geometry().right() + 30;
@@ -41,7 +41,7 @@ std::unique_ptr<Panel> MakePanel10(QWidget* pic) {
 }
 
 std::unique_ptr<Panel> MakePanel11(QWidget* pic) {
-  auto p = std::make_unique<TablePanel>(pic, 11);
+  auto p = std::make_unique<SheetPanel>(pic, 11);
   MarkRemoved(pic);
   int y = p->Titled("SprdACRHito", Q("編成人員"), Q("(人/日)"), 10, 8) + kGap;
   y = p->Titled("SprdACRSuetuke", Q("1日当りの据付枚数"), Q("(基/日)"), 10, y) + kGap;
@@ -54,7 +54,7 @@ std::unique_ptr<Panel> MakePanel11(QWidget* pic) {
 }
 
 std::unique_ptr<Panel> MakePanel12(QWidget* pic) {
-  auto p = std::make_unique<TablePanel>(pic, 12);
+  auto p = std::make_unique<SheetPanel>(pic, 12);
   int y = p->Titled("SprdGETHito", Q("編成人員"), Q("(人)"), 10, 8) + kGap;
   y = p->Titled("SprdGETSuetuke", Q("据付枚数歩掛"), Q("(基/日)"), 10, y) + kGap;
   const int corrTop = y;

@@ -11,7 +11,7 @@ namespace bugah {
 using kit::Q;
 
 std::unique_ptr<Panel> MakePanel7(QWidget* pic) {
-  auto p = std::make_unique<TablePanel>(pic, 7);
+  auto p = std::make_unique<SheetPanel>(pic, 7);
   HiddenCaption(pic, Q("(7)スーパーメタルフレーム"));
   int y = p->Titled("sprSetKTB", Q("据付工編成人員"), Q("(人/日)"), 10, 8) + kGap;
   y = p->Titled("SprdKTBSuetuke", Q("1日当りの据付基数"), Q("(基/日)"), 10, y) + kGap;
@@ -28,7 +28,7 @@ std::unique_ptr<Panel> MakePanel7(QWidget* pic) {
 }
 
 std::unique_ptr<Panel> MakePanel13(QWidget* pic) {
-  auto p = std::make_unique<TablePanel>(pic, 13);
+  auto p = std::make_unique<SheetPanel>(pic, 13);
   HiddenCaption(pic, Q("(13）コアラ受圧板"));
   int y = p->Titled("SprdKALHito", Q("編成人員"), Q("(人/日)"), 10, 8) + kGap;
   y = p->Titled("SprdKALSuetuke", Q("施工能力"), Q("(日/基)"), 10, y) + kGap;

@@ -18,8 +18,8 @@ struct PlateLayout {
   const char* corrTitle;
 };
 
-std::unique_ptr<TablePanel> MakePlate(QWidget* pic, const PlateLayout& l) {
-  auto p = std::make_unique<TablePanel>(pic, l.panel);
+std::unique_ptr<SheetPanel> MakePlate(QWidget* pic, const PlateLayout& l) {
+  auto p = std::make_unique<SheetPanel>(pic, l.panel);
   const std::string k = l.key;
   const std::string hito = "Sprd" + k + "Hito", suetuke = "Sprd" + k + "Suetuke";
   const std::string corr = "sprSetCorr" + k, zappi = "sprZappi" + k;

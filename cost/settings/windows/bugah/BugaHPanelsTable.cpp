@@ -20,7 +20,7 @@ const bugahcells::PanelDef& DefOf(int panel) {
 
 }  // namespace
 
-TablePanel::TablePanel(QWidget* pic, int panel) : pic_(pic), def_(DefOf(panel)) {
+SheetPanel::SheetPanel(QWidget* pic, int panel) : pic_(pic), def_(DefOf(panel)) {
   for (const std::string& name : def_.grids) {
     auto* g = new forms::Grid(pic_);
     g->setObjectName(QString::fromStdString(name));
@@ -36,27 +36,27 @@ TablePanel::TablePanel(QWidget* pic, int panel) : pic_(pic), def_(DefOf(panel)) 
   }
 }
 
-forms::Grid* TablePanel::GridNamed(const std::string& name) const {
+forms::Grid* SheetPanel::GridNamed(const std::string& name) const {
   const auto it = grids_.find(name);
   return it == grids_.end() ? nullptr : it->second;
 }
 
-bugahcells::Grids TablePanel::Lookup() const {
+bugahcells::Grids SheetPanel::Lookup() const {
   return [this](std::string_view name) -> sheet::Sheet& { return *grids_.at(std::string(name)); };
 }
 
-void TablePanel::SetGridHeaders() { def_.headers(Lookup()); }
-void TablePanel::ShowValues(const typBUGA_DATA& work) { bugahcells::ShowPanel(def_, work, Lookup()); }
-void TablePanel::ReadValues(typBUGA_DATA& work) { bugahcells::ReadPanel(def_, work, Lookup()); }
-void TablePanel::ClearGrids() { bugahcells::ClearGrids(def_.panel, Lookup()); }
+void SheetPanel::SetGridHeaders() { def_.headers(Lookup()); }
+void SheetPanel::ShowValues(const typBUGA_DATA& work) { bugahcells::ShowPanel(def_, work, Lookup()); }
+void SheetPanel::ReadValues(typBUGA_DATA& work) { bugahcells::ReadPanel(def_, work, Lookup()); }
+void SheetPanel::ClearGrids() { bugahcells::ClearGrids(def_.panel, Lookup()); }
 
-std::vector<QWidget*> TablePanel::FocusOrder() const {
+std::vector<QWidget*> SheetPanel::FocusOrder() const {
   std::vector<QWidget*> v;
   for (const std::string& n : focus_) v.push_back(grids_.at(n));
   return v;
 }
 
-QLabel* TablePanel::Label(const QString& text, int x, int y, int w) {
+QLabel* SheetPanel::Label(const QString& text, int x, int y, int w) {
   auto* l = new QLabel(text, pic_);
   l->adjustSize();
   l->move(x, y);
@@ -68,13 +68,13 @@ QLabel* TablePanel::Label(const QString& text, int x, int y, int w) {
   return l;
 }
 
-int TablePanel::Place(const char* grid, int x, int y) {
+int SheetPanel::Place(const char* grid, int x, int y) {
   forms::Grid* g = grids_.at(grid);
   g->setGeometry(x, y, g->sizeHint().width(), g->sizeHint().height());
   return y + g->height();
 }
 
-int TablePanel::Titled(const char* grid, const QString& title, const QString& unit, int x, int y) {
+int SheetPanel::Titled(const char* grid, const QString& title, const QString& unit, int x, int y) {
   Label(title, x, y);
   const int bottom = Place(grid, x, y + 16);
   if (!unit.isEmpty()) {

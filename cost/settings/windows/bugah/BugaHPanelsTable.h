@@ -23,9 +23,9 @@ namespace bugah {
 // The space between a grid and the title of the next.
 inline constexpr int kGap = 10;
 
-class TablePanel : public Panel {
+class SheetPanel : public Panel {
  public:
-  TablePanel(QWidget* pic, int panel);
+  SheetPanel(QWidget* pic, int panel);
 
   QWidget* Pic() const override { return pic_; }
   void SetGridHeaders() override;

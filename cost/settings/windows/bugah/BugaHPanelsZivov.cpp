@@ -9,7 +9,7 @@ namespace bugah {
 using kit::Q;
 
 std::unique_ptr<Panel> MakePanel8(QWidget* pic) {
-  auto p = std::make_unique<TablePanel>(pic, 8);
+  auto p = std::make_unique<SheetPanel>(pic, 8);
   const QString per10 = Q("(10箇所当り)");
   int y = p->Titled("sprZIVOVPipe", Q("ガイドパイプ設置工歩掛"), per10, 10, 8) + kGap;
   y = p->Titled("sprZIVOVBase", Q("下地処理工歩掛"), per10, 10, y) + kGap;
@@ -24,7 +24,7 @@ std::unique_ptr<Panel> MakePanel8(QWidget* pic) {
 }
 
 std::unique_ptr<Panel> MakePanel9(QWidget* pic) {
-  auto p = std::make_unique<TablePanel>(pic, 9);
+  auto p = std::make_unique<SheetPanel>(pic, 9);
   p->Titled("sprGRASPRC", Q("RC受圧板吹付け工歩掛"), Q("(10m3当り)"), 10, 8);
   const int x = p->GridNamed("sprGRASPRC")->geometry().right() + 30;
   const int y = p->Titled("sprZappiZIVOV", Q("諸雑費率"), Q("(%)"), x, 8) + kGap;
