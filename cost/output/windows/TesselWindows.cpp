@@ -37,7 +37,7 @@ class Windows final : public tesselwin::IWindows {
   }
   int16_t BugaHUragomeOnly(const std::string& fileName, int16_t& index) override {
     std::string name = fileName;
-    return frmBugaHView::ShowFormUragomeOnly(name, index, Owner());
+    return frmBugaH::ShowFormUragomeOnly(name, index, Owner());
   }
   bool BugaEditor(int16_t kind, const std::string& fileName) override {
     switch (kind) {

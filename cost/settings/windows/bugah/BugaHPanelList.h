@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cost/settings/windows/bugah/BugaHPanel.h"
+#include "cost/settings/windows/bugah/BugaHPanels2.h"
 
 namespace bugah {
 

@@ -18,6 +18,21 @@ std::unique_ptr<Panel> MakePanel(int n, QWidget* pic) {
     case 6: return MakeFfuPanel(pic);
     case 18: return MakeSprayPanel(pic);
     case 23: return MakeUniversalPanel(pic);
+    case 7: return MakePanel7(pic);
+    case 8: return MakePanel8(pic);
+    case 9: return MakePanel9(pic);
+    case 10: return MakePanel10(pic);
+    case 11: return MakePanel11(pic);
+    case 12: return MakePanel12(pic);
+    case 13: return MakePanel13(pic);
+    case 14: return MakePanel14(pic);
+    case 15: return MakePanel15(pic);
+    case 16: return MakePanel16(pic);
+    case 17: return MakePanel17(pic);
+    case 19: return MakePanel19(pic);
+    case 20: return MakePanel20(pic);
+    case 21: return MakePanel21(pic);
+    case 22: return MakePanel22(pic);
     default: return nullptr;
   }
 }
