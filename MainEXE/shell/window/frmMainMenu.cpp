@@ -397,7 +397,7 @@ void frmMainMenu::BuildMenus() {
   QMenu* tanka = Sub(gai, "mnuTanka", Q("単価(&T)"));
   const char* tankaItems[3] = {"アンカー(&A)", "反力体(&H)", "その他(&O)"};
   for (int i = 0; i < 3; ++i)
-    Unavailable(Item(tanka, QString("mnuTankaItem(%1)").arg(i), Q(tankaItems[i]), [this, i] { ShowPriceEditor(i); }));
+    Item(tanka, QString("mnuTankaItem(%1)").arg(i), Q(tankaItems[i]), [this, i] { ShowPriceEditor(i); });
   Unavailable(Item(gai, "mnuInfo", Q("材料情報(&Z)"), [this] { ShowPriceEditor(-1); }));
   Item(gai, "bar4", "-");
   Item(gai, "mnuDefaultBugakari", Q("歩掛ファイルを初期設定に戻す(&D)"), [this] {

@@ -16,6 +16,7 @@
 #include "cost/settings/windows/buga/frmBugaA5.h"
 #include "cost/settings/windows/buga/frmBugaARSI.h"
 #include "cost/settings/windows/bugah/frmBugaH.h"
+#include "cost/settings/windows/tanka/frmTanka.h"
 
 namespace {
 
@@ -32,8 +33,11 @@ class Windows final : public tesselwin::IWindows {
   int16_t DigL(int16_t& ancUnit) override { return frmDigL::ShowForm(ancUnit, Owner()); }
   void Soukatu(const frmSoukatuCore::Props& props) override { frmSoukatu::ShowForm(props, Owner()); }
   int16_t TankaUragomeOnly(const std::string& fileName, int16_t& index) override {
-    std::string name = fileName;
-    return frmTankaView::ShowFormUragomeOnly(name, index, Owner());
+    return frmTanka::ShowFormUragomeOnly(fileName, index, Owner());
+  }
+  bool TankaEditor(const std::string& fileName, int16_t dispindex) override {
+    frmTanka::ShowForm(fileName, dispindex, Owner());
+    return true;
   }
   int16_t BugaHUragomeOnly(const std::string& fileName, int16_t& index) override {
     std::string name = fileName;
