@@ -10,6 +10,7 @@
 #include "cost/settings/windows/CostDialogs.h"
 #include "cost/settings/windows/frmConvertFileName.h"
 #include "cost/settings/windows/frmJouken.h"
+#include "cost/settings/windows/zaiinfo/frmZaiInfo.h"
 
 namespace {
 
@@ -32,6 +33,10 @@ class Windows final : public tesselwin::IWindows {
   int16_t BugaHUragomeOnly(const std::string& fileName, int16_t& index) override {
     std::string name = fileName;
     return frmBugaHView::ShowFormUragomeOnly(name, index, Owner());
+  }
+  bool BuzaiEditor(const std::string& fileName) override {
+    frmZaiInfo::ShowForm(fileName, Owner());
+    return true;
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <filesystem>
 
 #include "cost/anchor/basMath.h"
@@ -185,13 +186,17 @@ void BuildSpecGrid(sheet::Sheet& g, const SlotDef& s) {
   // More columns than the grid shows at once: the values scroll, item and unit stay.
   g.SetScrollBars(cols + 2 > 7 ? sheet::ScrollBarsHorizontal : sheet::ScrollBarsNone);
   g.SetVisibleCols(std::max<int32_t>(1, s.colsShown - 2));
+  // The design's width, or enough for a short name in this font.
+  double nameWidth = 0;
+  for (const std::string& n : s.names) nameWidth = std::max(nameWidth, TextWidth(n));
+  const double width = std::max(s.specColWidth, std::min(nameWidth + 1, 8.0));
   for (int32_t c = 1; c <= cols; ++c) {
     g.SetText(c, 0, s.names[static_cast<size_t>(c - 1)]);
     g.SetCol(c);
     g.SetRow(0);
     g.SetTypeTextWordWrap(true);
     g.SetTypeHAlign(sheet::TypeHAlignCenter);
-    g.SetColWidth(c, s.specColWidth);
+    g.SetColWidth(c, width);
     for (size_t i = 0; i < s.spec.size(); ++i) ValueCellLayout(g, c, static_cast<int32_t>(i + 1), s.spec[i]);
   }
 }
@@ -309,7 +314,16 @@ int16_t Editor::LoadWorkData() {
     FileState = 0;
     return 1;
   }
-  const int16_t res = basF_PRICE::LoadPriceFile(CurrentFileName);
+  int16_t res = basF_PRICE::kCannotOpen;
+  try {
+    res = basF_PRICE::LoadPriceFile(CurrentFileName);
+  } catch (const std::exception& e) {
+    // The product names come from the catalogues: one that cannot be read
+    // leaves nothing loaded, and says why.
+    loadError = e.what();
+    FileState = 0;
+    return 1;
+  }
   if (res == basF_PRICE::kLoaded) {
     const typPRICE_DATA& d = basF_PRICE::S().PriceData;
     basF_PRICE::CopyZaiInfoList(work.ZaiInfo, d.ZaiInfo);
@@ -339,7 +353,7 @@ uint8_t Editor::SaveWorkData() {
 }
 
 bool Editor::ProductIncomplete(const Product& p) const {
-  for (int16_t slot : p.slots) {
+  for (int16_t slot : p.slotList) {
     const SlotDef* s = FindSlot(slot);
     if (s && !RowsComplete(*s, rows[static_cast<size_t>(slot)])) return true;
   }

@@ -75,7 +75,7 @@ struct SlotDef {
 
 struct Product {
   std::string name;
-  std::vector<int16_t> slots;
+  std::vector<int16_t> slotList;
   std::vector<std::string> frames;  // captions of the frames of a product with several slots
 };
 

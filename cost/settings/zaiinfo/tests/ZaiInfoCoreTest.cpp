@@ -268,6 +268,13 @@ TEST_F(ZaiInfoFile, LoadsSavesAndRefuses) {
   e.CurrentFileName = "Missing.t180";
   EXPECT_EQ(e.LoadWorkData(), 1) << basF_PRICE::S().strPriceLoadError;
   EXPECT_EQ(e.FileState, 0);
+  EXPECT_TRUE(e.loadError.empty());  // not there: nothing to say
+  // The catalogues the product names come from cannot be read: not loaded, and why.
+  costfile::ProgramFolders().AncDBDataPath = "Nowhere/";
+  e.CurrentFileName = "Tanka.t180";
+  EXPECT_EQ(e.LoadWorkData(), 1);
+  EXPECT_EQ(e.FileState, 0);
+  EXPECT_NE(e.loadError.find("dbTENDON"), std::string::npos) << e.loadError;
 }
 
 }  // namespace
