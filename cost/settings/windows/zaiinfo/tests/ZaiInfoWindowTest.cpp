@@ -214,6 +214,40 @@ TEST_F(ZaiInfoWindow, EditsAreSavedIntoTheirMembersAndNothingElseChanges) {
   EXPECT_TRUE(basF_PRICE::PriceFileBytes(others, h) == basF_PRICE::PriceFileBytes(d, h));
 }
 
+// The common grid of the tensile SC anchor is never shown and the withdrawn
+// products have no entry in the list: their rows are still loaded and read
+// back. A list position of 0 shows no item and stays 0.
+TEST_F(ZaiInfoWindow, HiddenAndWithdrawnPanelsAreReadBack) {
+  typPRICE_DATA d = original;
+  auto add = [&d](int16_t code, std::initializer_list<float> values) {
+    typPRICE_ZAIINFO z;
+    z.bytCommon = 1;
+    z.intMtCode = code;
+    z.sglValue.fill(kZaiNotEntered);
+    size_t n = 1;
+    for (float v : values) z.sglValue[n++] = v;
+    d.ZaiInfo.push_back(z);
+    ++d.intZaiInfoCount;
+  };
+  add(55, {0, 2.5f});  // KTB tensile SC: no material chosen, spacer pitch 2.5 m
+  add(58, {0, 12});    // withdrawn frame: gap 12 mm
+  WriteAll(Sorvant("Extra.t180"), basF_PRICE::PriceFileBytes(d, originalHistory));
+  Open("Extra.t180", [](QWidget* w) {
+    EXPECT_FALSE(Comm(w, 27)->isVisible());
+    EXPECT_EQ(Comm(w, 27)->GetText(1, 1), "2.500");
+    EXPECT_EQ(Pour(w, 27)->currentIndex(), -1);
+    EXPECT_EQ(Comm(w, 20)->GetText(1, 1), "12");
+    Comm(w, 27)->SetText(1, 1, "3");
+    Comm(w, 20)->SetText(1, 1, "15");
+    ft::Click(w, "CmdSave");
+  });
+  const typPRICE_DATA s = Parse("Extra.t180");
+  const auto& sc = s.ZaiInfo[static_cast<size_t>(RowOf(s, 55, 0, 0, 1))].sglValue;
+  EXPECT_EQ(sc[1], 0.0f);
+  EXPECT_EQ(sc[2], 3.0f);
+  EXPECT_EQ(s.ZaiInfo[static_cast<size_t>(RowOf(s, 58, 0, 0, 1))].sglValue[2], 15.0f);
+}
+
 TEST_F(ZaiInfoWindow, RangeMessagesAndTheZeroThatEmpties) {
   Open("Tanka.t180", [](QWidget* w) {
     forms::Grid* g = Comm(w, 0);  // スペーサー配置ピッチ 0.01-9.99, zero-blank
