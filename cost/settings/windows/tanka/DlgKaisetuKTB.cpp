@@ -44,9 +44,9 @@ void FillTable(forms::Grid& g, bool sc) {
   g.SetColHeadersShow(false);
   g.SetRowHeadersShow(false);
   g.SetScrollBars(sheet::ScrollBarsNone);
-  g.SetColWidth(1, 27);
+  g.SetColWidth(1, 26.5);
   for (int c = 2; c <= 7; ++c) g.SetColWidth(c, 7.8);
-  g.SetColWidth(8, 25);
+  g.SetColWidth(8, 25.8);
   g.SetRowHeight(-1, 18);
   // Every cell is fixed text.
   g.SetCol(-1);
