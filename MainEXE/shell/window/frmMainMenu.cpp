@@ -398,7 +398,7 @@ void frmMainMenu::BuildMenus() {
   const char* tankaItems[3] = {"アンカー(&A)", "反力体(&H)", "その他(&O)"};
   for (int i = 0; i < 3; ++i)
     Item(tanka, QString("mnuTankaItem(%1)").arg(i), Q(tankaItems[i]), [this, i] { ShowPriceEditor(i); });
-  Unavailable(Item(gai, "mnuInfo", Q("材料情報(&Z)"), [this] { ShowPriceEditor(-1); }));
+  Item(gai, "mnuInfo", Q("材料情報(&Z)"), [this] { ShowPriceEditor(-1); });
   Item(gai, "bar4", "-");
   Item(gai, "mnuDefaultBugakari", Q("歩掛ファイルを初期設定に戻す(&D)"), [this] {
     RestoreFiles("歩掛ファイル (Bugakari.b180) を初期設定に戻してもよろしいですか？", "Sorvant\\Default\\",

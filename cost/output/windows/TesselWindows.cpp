@@ -17,6 +17,7 @@
 #include "cost/settings/windows/buga/frmBugaARSI.h"
 #include "cost/settings/windows/bugah/frmBugaH.h"
 #include "cost/settings/windows/tanka/frmTanka.h"
+#include "cost/settings/windows/zaiinfo/frmZaiInfo.h"
 
 namespace {
 
@@ -57,6 +58,10 @@ class Windows final : public tesselwin::IWindows {
       }
       default: return false;
     }
+  }
+  bool BuzaiEditor(const std::string& fileName) override {
+    frmZaiInfo::ShowForm(fileName, Owner());
+    return true;
   }
 };
 
