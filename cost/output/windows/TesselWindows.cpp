@@ -5,7 +5,6 @@
 
 #include "cost/output/report/clsPrintAmountDoc.h"
 #include "cost/output/windows/frmDigL.h"
-#include "cost/output/windows/UragomeViews.h"
 #include "cost/output/windows/frmSoukatu.h"
 #include "cost/settings/windows/CostDialogs.h"
 #include "cost/settings/windows/buga/frmBugaA1.h"
