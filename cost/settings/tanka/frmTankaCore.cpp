@@ -1,10 +1,8 @@
 #include "cost/settings/tanka/frmTankaCore.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <initializer_list>
 
-#include "cost/files/CostFolder.h"
 #include "cost/files/PriceFile.h"
 
 namespace frmTankaCore {
@@ -229,13 +227,9 @@ Lookups BuildLookups(const typPRICE_DATA& d) {
 
 uint8_t Editor::LoadWorkData() {
   loadError_.clear();
-  // The reader takes a missing file for one of another edition; a file that
-  // is not there cannot be opened.
-  const auto path = costfile::SorvantPath(costfile::ProgramFolders().MainEXEPath, CurrentFileName);
-  std::error_code ec;
   int16_t r = basF_PRICE::kCannotOpen;
   try {
-    if (path && std::filesystem::is_regular_file(*path, ec)) r = basF_PRICE::LoadPriceFile(CurrentFileName);
+    r = basF_PRICE::LoadPriceFile(CurrentFileName);
   } catch (const std::exception& e) {
     // The product names are refreshed from the anchor databases as the file
     // loads; without them nothing of the file is taken.

@@ -11,6 +11,8 @@
 #include "cost/files/PriceFile.h"
 #include "cost/settings/windows/EditorSupport.h"
 #include "cost/settings/windows/frmFileName.h"
+#include "cost/settings/windows/tanka/DlgKaisetuKTB.h"
+#include "cost/settings/windows/tanka/DlgUragomeTanka.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/FileDialogs.h"
 #include "platform/forms/Keys.h"
@@ -41,16 +43,6 @@ QLabel* NewLabel(QWidget* parent, const char* text, const char* name = nullptr) 
 }
 
 }  // namespace
-
-std::function<void(QWidget*, int16_t)>& frmTanka::KtbExplanation() {
-  static std::function<void(QWidget*, int16_t)> f;
-  return f;
-}
-
-std::function<void(QWidget*)>& frmTanka::UragomeNote() {
-  static std::function<void(QWidget*)> f;
-  return f;
-}
 
 frmTanka::frmTanka(const std::string& fileName, int16_t dispType, int16_t viewMode, int16_t zabutonIndex,
                    QWidget* owner)
@@ -169,14 +161,10 @@ void frmTanka::BuildControls() {
   // The universal-board grids take the Delete key as the others do.
   for (forms::Grid* g : spdUniversal)
     connect(g, &forms::Grid::KeyDown, this, [g](forms::KeyArgs& k) { CommonControl::SpreadDeleteKey(*g, k.KeyCode); });
-  connect(PmFlatBtn1, &forms::FlatButton::Click, this, [this] {
-    if (UragomeNote()) UragomeNote()(this);
-  });
-  connect(PmBtnKTB, &forms::FlatButton::Click, this, [this] {
-    if (KtbExplanation()) KtbExplanation()(this, core_.CodeAt(core_.ShownKind) == 55 ? 1 : 0);
-  });
-  if (!UragomeNote()) CommonControl::SetNotAvailable(PmFlatBtn1);
-  if (!KtbExplanation()) CommonControl::SetNotAvailable(PmBtnKTB);
+  connect(PmFlatBtn1, &forms::FlatButton::Click, this, [this] { DlgUragomeTanka::ShowForm(this); });
+  // The KTB table of the category shown: 0 for code 4, 1 for code 55.
+  connect(PmBtnKTB, &forms::FlatButton::Click, this,
+          [this] { DlgKaisetuKTB::ShowForm(this, core_.CodeAt(core_.ShownKind) == 55 ? 1 : 0); });
   connect(CmdSave, &QPushButton::clicked, this, [this] { CmdSave_Click(); });
   connect(CmdReName, &QPushButton::clicked, this, [this] { CmdReName_Click(); });
   connect(CmdCancel, &QPushButton::clicked, this, [this] {

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "cost/settings/FileLists.h"
@@ -37,12 +36,6 @@ class frmTanka : public forms::FormDialog {
   // semi-square, 2 square, -1 none); -1 when the file is not among the
   // valid price files (nothing shown), else 0.
   static int16_t ShowFormUragomeOnly(const std::string& fileName, int16_t index, QWidget* owner = nullptr);
-
-  // The two explanation dialogs of the "解説" buttons, where they exist
-  // (the KTB one with 0 for code 4, 1 for code 55); a button without one
-  // stays greyed.
-  static std::function<void(QWidget* owner, int16_t kind)>& KtbExplanation();
-  static std::function<void(QWidget* owner)>& UragomeNote();
 
   frmTankaCore::Editor& Core() { return core_; }
 

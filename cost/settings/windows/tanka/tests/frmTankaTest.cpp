@@ -23,6 +23,7 @@
 #include "cost/files/CostFolder.h"
 #include "cost/files/PriceFile.h"
 #include "cost/settings/windows/tanka/frmTanka.h"
+#include "platform/forms/Buttons.h"
 #include "platform/forms/FileDialogs.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
@@ -170,6 +171,40 @@ TEST_F(TankaWindow, EachModeListsItsCategoriesAndShowsTheirPanels) {
     w->close();
   });
   frmTanka::ShowForm("Tanka.t180", 3);
+}
+
+TEST_F(TankaWindow, TheExplanationButtonsOpenTheirDialogs) {
+  // Codes 4 and 55 open the KTB table of their own form; the backfill
+  // panel opens the note on the registered prices.
+  ft::OnNextModal([](QWidget* w) {
+    auto* kind = ChildAs<QComboBox>(w, "cboKind");
+    for (const auto& [category, sc] : {std::pair{"KTB・荷重分散型永久アンカー", false}, std::pair{"KTB引張型SCアンカー", true}}) {
+      Choose(kind, category);
+      auto* b = ChildAs<forms::FlatButton>(w, "PmBtnKTB");
+      EXPECT_TRUE(b->isEnabled());
+      bool shown = false;
+      ft::OnNextModal([&, sc = sc](QWidget* d) {
+        EXPECT_EQ(d->objectName(), Q("DlgKaisetuKTB"));
+        EXPECT_EQ(ft::Child(d, Q("SprdKTBSC"))->isVisibleTo(d), sc);
+        shown = true;
+        d->close();
+      });
+      emit b->Click();
+      EXPECT_TRUE(shown) << category;
+    }
+    w->close();
+  });
+  frmTanka::ShowForm("Tanka.t180", 1);
+  ft::OnNextModal([](QWidget* w) {
+    Choose(ChildAs<QComboBox>(w, "cboKind"), "受圧板裏込め");
+    ft::OnNextModal([](QWidget* d) {
+      EXPECT_EQ(d->objectName(), Q("DlgUragomeTanka"));
+      d->close();
+    });
+    emit ChildAs<forms::FlatButton>(w, "PmFlatBtn1")->Click();
+    w->close();
+  });
+  frmTanka::ShowForm("Tanka.t180", 2);
 }
 
 TEST_F(TankaWindow, SaveWritesTheEditsCancelAndCloseBoxWriteNothing) {
