@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/terrain/TerrainData.h"
 #include "anchor/calc/engine/clsAnchor.h"
+#include "bench/LayoutCaseDump.h"
 #include "data/samples/SampleProject.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
@@ -169,12 +171,17 @@ void BM_AutoLayout500WithReactionBodiesAndCost(benchmark::State& state) {
   ProjectState st = ProjectState::Current();
   autolayout::ClsHanryokuComponent comp(s.han);
   size_t cases = 0, priced = 0;
+  autolayout::RunResult last;
   for (auto _ : state) {
     autolayout::RunResult r = RunWithBodies(s, st, comp);
     cases = r.cases.size();
     priced = CostAll(r, st);
     benchmark::DoNotOptimize(r.cases.data());
+    last = std::move(r);
   }
+  // Every field of the last run's cases, to compare before and after a change.
+  if (const char* path = std::getenv("KORVEL_LAYOUT_DUMP"); path && !layoutdump::Write(path, last.cases))
+    state.SkipWithError("the dump could not be written");
   if (cases != 500) state.SkipWithError("not 500 cases");
   state.counters["cases"] = static_cast<double>(cases);
   state.counters["priced"] = static_cast<double>(priced);

@@ -330,12 +330,19 @@ CaseCost CaseCostPass::Estimate(const LayoutCase& c) {
   return g;
 }
 
-void CostPass(LayoutResults& res, bool ijikanri, const std::function<CaseCost(int k, const LayoutCase& c)>& estimate) {
-  if (res.AutoCostPending != 1) return;
+bool CostPass(LayoutResults& res, bool ijikanri, const std::function<CaseCost(int k, const LayoutCase& c)>& estimate,
+              const CostProgressFn& progress) {
+  if (res.AutoCostPending != 1) return true;
   std::vector<LayoutCase>& cases = res.run.cases;
-  for (size_t k = 0; k < cases.size(); ++k)
+  const int total = static_cast<int>(cases.size());
+  for (size_t k = 0; k < cases.size(); ++k) {
     frmKekkaCore::ApplyCost(cases[k], estimate(static_cast<int>(k), cases[k]), ijikanri);
+    // One case is a fraction of a millisecond: asking after each keeps a
+    // cancel prompt.
+    if (progress && !progress(static_cast<int>(k) + 1, total)) return false;
+  }
   res.AutoCostPending = 0;
+  return true;
 }
 
 }  // namespace autolayout

@@ -96,9 +96,16 @@ class CaseCostPass {
   std::array<typESTY_RESULT, 3> result_{};
 };
 
+// Called after each case of the cost pass with the cases done and their
+// count; false cancels the pass.
+using CostProgressFn = std::function<bool(int done, int total)>;
+
 // The cost pass of the results window, once per run: every case of the
 // run costed into its length record and the pending flag cleared; nothing
-// when the run's cases are costed already.
-void CostPass(LayoutResults& res, bool ijikanri, const std::function<CaseCost(int k, const LayoutCase& c)>& estimate);
+// when the run's cases are costed already. A cancelled pass keeps what it
+// costed, leaves the flag set (the next opening costs the run again) and
+// returns false.
+bool CostPass(LayoutResults& res, bool ijikanri, const std::function<CaseCost(int k, const LayoutCase& c)>& estimate,
+              const CostProgressFn& progress = nullptr);
 
 }  // namespace autolayout

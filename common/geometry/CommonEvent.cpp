@@ -1,5 +1,6 @@
 #include "common/geometry/CommonEvent.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -38,20 +39,40 @@ bool CompareReal(double lhs, std::string_view op, double rhs) {
 
 namespace {
 
-// Int(CCur(v) * CCur(p)): the product in fixed point, then floored.
-int64_t FloorFixedProduct(double v, double p) {
-  vb::Currency prod = vb::Currency::FromDouble(v) * vb::Currency::FromDouble(p);
-  int64_t q = prod.raw / vb::Currency::kScale;
-  if (prod.raw % vb::Currency::kScale != 0 && prod.raw < 0) --q;
-  return q;
+// 10^N as std::pow gives it and in fixed point, made once for the N that
+// are used (the fixed point of 10^15 and above overflows: those go the long way).
+struct Power {
+  double p;
+  vb::Currency fixed;
+};
+constexpr int16_t kLowN = -8, kHighN = 14;
+const Power* PowerOf(int16_t N) {
+  static const auto table = [] {
+    std::array<Power, kHighN - kLowN + 1> t{};
+    for (int16_t n = kLowN; n <= kHighN; ++n) {
+      const double p = std::pow(10.0, n);
+      t[static_cast<size_t>(n - kLowN)] = {p, vb::Currency::FromDouble(p)};
+    }
+    return t;
+  }();
+  return N >= kLowN && N <= kHighN ? &table[static_cast<size_t>(N - kLowN)] : nullptr;
 }
 
 float Directed(float x, int16_t N, bool up) {
-  double p = std::pow(10.0, N);
+  const Power* pw = PowerOf(N);
+  double p = pw ? pw->p : std::pow(10.0, N);
+  const vb::Currency fixed = pw ? pw->fixed : vb::Currency::FromDouble(p);
   // Below 0.0001 the power is 0 in fixed point and so is the result.
-  if (vb::Currency::FromDouble(p).raw == 0) return 0.0f;
+  if (fixed.raw == 0) return 0.0f;
   double v = static_cast<double>(x);
-  int64_t k = up ? -FloorFixedProduct(-v, p) : FloorFixedProduct(v, p);
+  auto floorProduct = [&](double w) {
+    // Int(CCur(w) * CCur(p)): the product in fixed point, then floored.
+    vb::Currency prod = vb::Currency::FromDouble(w) * fixed;
+    int64_t q = prod.raw / vb::Currency::kScale;
+    if (prod.raw % vb::Currency::kScale != 0 && prod.raw < 0) --q;
+    return q;
+  };
+  int64_t k = up ? -floorProduct(-v) : floorProduct(v);
   return static_cast<float>(static_cast<double>(k) / p);
 }
 

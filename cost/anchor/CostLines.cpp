@@ -113,7 +113,7 @@ void AddTotalLine(clsEstyBase& base, uint8_t additem, const std::string& unit, f
 void AddCrewLine(clsEstyBase& base, const typBUGA_VALS& crew, int i, int32_t& amount) {
   const float qty = basMath::RoundOff(crew.sglVal[static_cast<size_t>(i)], 0.001f);
   if (qty <= 0 && qty != kNS) return;
-  const int first = basF_PRICE::FindPartsIndex(base.Price(), 28, 1);
+  const int first = base.PartsRow(28, 1);
   std::string unit;
   const std::string name = first ? PartName(base.Price(), first + i, 28, &unit) : "";
   const int32_t wage = base.RoumuPriceIndex ? PriceAt(base.Price(), base.RoumuPriceIndex, i + 1) : kNL;

@@ -133,7 +133,7 @@ int32_t clsEstyAnc::AddAncZairyouLines3(uint8_t g) {
   ClearDetail();
   const int code = usrCurAnc.intNo;
   for (int n = first, i = 0; n <= last; ++n, ++i) {
-    const int row = basF_PRICE::FindPartsIndex(P(), code, static_cast<uint8_t>(n));
+    const int row = base_.PartsRow(code, static_cast<uint8_t>(n));
     std::string unit, kikaku, note;
     const std::string name = row ? PartsName(row, code, &unit) : "";
     const float q = GetPartsSuryoN(17, static_cast<uint8_t>(n - 1), kikaku, note);
@@ -282,7 +282,7 @@ uint8_t clsEstyAnc::AddChuunyuuAmt3(uint8_t s) {
 // quantity, into class slot `slot`.
 void clsEstyAnc::AddPourMaterial(const typBUGA_PER& per, uint8_t zappi, uint8_t slot) {
   const uint8_t g = GetPourPriceNo();
-  const int row = basF_PRICE::FindPartsIndex(P(), 30, g);
+  const int row = base_.PartsRow(30, g);
   const float qty = RoundOff(per.intQty, kQ);
   int32_t price = kNL;
   if (base_.PourPriceIndex != 0 && g >= 1 && g <= 50)
@@ -304,8 +304,8 @@ void clsEstyAnc::AddKintyouAmt3() {
   // The jack of the anchor force; without its row the line has no price.
   const int16_t f5 = static_cast<int16_t>(GetTensionClass());
   if (intKikaiStddIdx.size() > 11) {
-    intKikaiStddIdx[11] = static_cast<int16_t>(basF_PRICE::FindGradeIndex(P(), 37, f5, 0));
-    intKikaiPriceIdx[11] = static_cast<int16_t>(basF_PRICE::FindPriceIndex(P(), 37, f5, 0));
+    intKikaiStddIdx[11] = static_cast<int16_t>(base_.GradeRow(37, f5, 0));
+    intKikaiPriceIdx[11] = static_cast<int16_t>(base_.PriceRow(37, f5, 0));
   }
   AddMachineSub(days, {11, 12, 13}, "機械運転・損料", IsInMiscBase(f.Zappi.bytBase, 2));
   AddPartClass3(3, IsInMiscBase(f.Zappi.bytBase, 3));

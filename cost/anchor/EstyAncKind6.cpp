@@ -167,7 +167,7 @@ float clsEstyAnc::CalcRepeatPourDays() const {
 
 // Consumables of repeated injection (parts of code 79) per m3 of grout.
 int32_t clsEstyAnc::AddRepeatPourSonmoLines() {
-  const int first = basF_PRICE::FindPartsIndex(P(), 79, 1);
+  const int first = base_.PartsRow(79, 1);
   ClearDetail();
   float q[8] = {0, 0, 0, 0, 0, 0, 0, 0};
   const int from = bytAncType == 28 ? 2 : bytAncType == 29 ? 3 : 0;
@@ -175,7 +175,7 @@ int32_t clsEstyAnc::AddRepeatPourSonmoLines() {
     for (int i = 0; i < 4; ++i) q[i] = CommVal(from + i);
     q[4] = q[5] = q[6] = 1.0f;
   }
-  const int row = base_.AncPriceIndex != 0 ? basF_PRICE::FindPriceIndex(P(), 79, 0, 0) : 0;
+  const int row = base_.AncPriceIndex != 0 ? base_.PriceRow(79, 0, 0) : 0;
   for (int i = 0; i <= 6; ++i) {
     if (q[i] == -1) continue;
     std::string u;

@@ -204,7 +204,7 @@ int32_t clsEstyAnc::AddWearMaterialLines(uint8_t soil, const typBUGA_VALS2& rate
 // tenth consumable takes the name and price of the sixth.
 int32_t clsEstyAnc::AddWearLinesOf(int code, const typBUGA_VALS2& rates, int col, uint8_t soil, float mult,
                                    bool fold9) {
-  const int first = basF_PRICE::FindPartsIndex(P(), code, 1);
+  const int first = base_.PartsRow(code, 1);
   ClearDetail();
   for (int i = 0; i <= rates.intCnt && i <= 9 && i < static_cast<int>(rates.Vals.size()); ++i) {
     if (bytUseSonmo[static_cast<size_t>(i)] != 1) continue;

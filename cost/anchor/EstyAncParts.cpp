@@ -91,7 +91,7 @@ int32_t clsEstyAnc::AddPartLinesOf(bool rsi) {
 // takes its quantity, grade and note from `rule`; -1 is no line.
 int32_t clsEstyAnc::WritePartLines(int count, const std::function<float(int, std::string&, std::string&)>& rule,
                                    const std::string& kikaku) {
-  const int first = basF_PRICE::FindPartsIndex(P(), usrCurAnc.intNo, 1);
+  const int first = base_.PartsRow(usrCurAnc.intNo, 1);
   ClearCate();
   const std::string& unit = strItemTani[bytCurItem];
   const float per = intItemPer[bytCurItem];
@@ -118,7 +118,7 @@ int32_t clsEstyAnc::WritePartLines(int count, const std::function<float(int, std
 void clsEstyAnc::FillSuuryouCollect(clsSuuryouCollect& group) {
   const int n = base_.AncPartsNum;
   const int no = usrCurAnc.intNo;
-  const int first = basF_PRICE::FindPartsIndex(P(), no, 1);
+  const int first = base_.PartsRow(no, 1);
   if (n == 0) return;
   if (no == 5 || no == 70 || no == 71 || no == 89) {
     const SslParts p = MakeSslParts();

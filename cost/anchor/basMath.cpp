@@ -94,7 +94,7 @@ float GetExchangeRate(int16_t rateType, int16_t calendarDays, int16_t workDays, 
   if (rateType != 0) return rate;
   // Without work days there is no rate; the calendar days then stay not set.
   if (workDays == 0) return kNS;
-  return static_cast<float>(vb::CDbl(vb::Format(static_cast<double>(calendarDays) / workDays, "0.000")));
+  return static_cast<float>(vb::FormatRound(static_cast<double>(calendarDays) / workDays, 3));
 }
 
 float SumRange(const float* values, size_t count, int first, int last) {
@@ -102,7 +102,7 @@ float SumRange(const float* values, size_t count, int first, int last) {
   float sum = 0;
   for (int i = first; i <= last; ++i)
     if (values[i] != kNS) sum += values[i];
-  return static_cast<float>(vb::CDbl(vb::Format(sum, "0.000")));
+  return static_cast<float>(vb::FormatRound(sum, 3));
 }
 
 int16_t GetPlateSizeClass(float width, float height) {

@@ -251,10 +251,10 @@ void clsEstyAnc::SetKikaiList() {
   intKikaiPriceIdx.assign(n, 0);
   for (size_t i = 1; i < n; ++i) {
     const Entry& e = l[i - 1];
-    intKikaiKindIdx[i] = static_cast<int16_t>(basF_PRICE::FindKindIndex(P(), e.code));
+    intKikaiKindIdx[i] = static_cast<int16_t>(base_.KindRow(e.code));
     if (e.stdd > 0) {
-      intKikaiStddIdx[i] = static_cast<int16_t>(basF_PRICE::FindGradeIndex(P(), e.code, e.stdd, 0));
-      intKikaiPriceIdx[i] = static_cast<int16_t>(basF_PRICE::FindPriceIndex(P(), e.code, e.stdd, 0));
+      intKikaiStddIdx[i] = static_cast<int16_t>(base_.GradeRow(e.code, e.stdd, 0));
+      intKikaiPriceIdx[i] = static_cast<int16_t>(base_.PriceRow(e.code, e.stdd, 0));
     }
     intKikaiCol[i] = e.col;
   }

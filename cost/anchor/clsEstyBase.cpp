@@ -143,25 +143,57 @@ int32_t clsEstyBase::Add(uint8_t additem, uint8_t zappi, const std::string& Name
   return result;
 }
 
+namespace {
+// The index while it still covers the tables, else none.
+const basF_PRICE::PriceIndex* Usable(const CostData& d) {
+  return d.index && d.price && d.index->Covers(*d.price) ? d.index : nullptr;
+}
+}  // namespace
+
+int clsEstyBase::KindRow(int code) const {
+  const auto* ix = Usable(data_);
+  return ix ? ix->Kind(code) : basF_PRICE::FindKindIndex(Price(), code);
+}
+int clsEstyBase::GradeRow(int code, int key1, int key2) const {
+  const auto* ix = Usable(data_);
+  return ix ? ix->Grade(code, key1, key2) : basF_PRICE::FindGradeIndex(Price(), code, key1, key2);
+}
+int clsEstyBase::PartsRow(int code, int partNo) const {
+  const auto* ix = Usable(data_);
+  return ix ? ix->Parts(code, partNo) : basF_PRICE::FindPartsIndex(Price(), code, partNo);
+}
+int clsEstyBase::PriceRow(int code, int key1, int key2) const {
+  const auto* ix = Usable(data_);
+  return ix ? ix->Price(code, key1, key2) : basF_PRICE::FindPriceIndex(Price(), code, key1, key2);
+}
+int clsEstyBase::ZaiInfoRow(int code, int key1, int key2, int common) const {
+  const auto* ix = Usable(data_);
+  return ix ? ix->ZaiInfo(code, key1, key2, common) : basF_PRICE::FindZaiInfoIndex(Price(), code, key1, key2, common);
+}
+uint8_t clsEstyBase::PartsNum(int code) const {
+  const auto* ix = Usable(data_);
+  return ix ? ix->PartsNum(code) : basF_PRICE::GetPartsNum(Price(), code);
+}
+
 void clsEstyBase::PriceInfoIndexMt(int16_t mtcode) {
-  AncIndex = static_cast<int16_t>(basF_PRICE::FindKindIndex(Price(), mtcode));
-  AncInfoCommIndex = static_cast<int16_t>(basF_PRICE::FindZaiInfoIndex(Price(), mtcode, 0, 0, 1));
-  AncPartsNum = basF_PRICE::GetPartsNum(Price(), mtcode);
+  AncIndex = static_cast<int16_t>(KindRow(mtcode));
+  AncInfoCommIndex = static_cast<int16_t>(ZaiInfoRow(mtcode, 0, 0, 1));
+  AncPartsNum = PartsNum(mtcode);
 }
 
 void clsEstyBase::PriceInfoIndexStdd(int16_t mtcode, int16_t s1, int16_t s2) {
-  AncStddIndex = static_cast<int16_t>(basF_PRICE::FindGradeIndex(Price(), mtcode, s1, s2));
-  AncPriceIndex = static_cast<int16_t>(basF_PRICE::FindPriceIndex(Price(), mtcode, s1, s2));
-  AncInfoStddIndex = static_cast<int16_t>(basF_PRICE::FindZaiInfoIndex(Price(), mtcode, s1, s2, 0));
+  AncStddIndex = static_cast<int16_t>(GradeRow(mtcode, s1, s2));
+  AncPriceIndex = static_cast<int16_t>(PriceRow(mtcode, s1, s2));
+  AncInfoStddIndex = static_cast<int16_t>(ZaiInfoRow(mtcode, s1, s2, 0));
 }
 
 void clsEstyBase::PriceInfoIndexFai(uint8_t faiKind) {
-  SonmoPriceIndex = static_cast<int16_t>(basF_PRICE::FindPriceIndex(Price(), 29, faiKind, 0));
+  SonmoPriceIndex = static_cast<int16_t>(PriceRow(29, faiKind, 0));
 }
 
 uint8_t clsEstyBase::Esty() {
   if (!data_.price || !data_.buga) return 1;
-  RoumuPriceIndex = static_cast<int16_t>(basF_PRICE::FindPriceIndex(Price(), 28, 0, 0));
-  PourPriceIndex = static_cast<int16_t>(basF_PRICE::FindPriceIndex(Price(), 30, 0, 0));
+  RoumuPriceIndex = static_cast<int16_t>(PriceRow(28, 0, 0));
+  PourPriceIndex = static_cast<int16_t>(PriceRow(30, 0, 0));
   return data_.loadFailed ? 1 : 0;
 }

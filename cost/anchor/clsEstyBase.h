@@ -13,6 +13,7 @@
 #include "cost/anchor/CostRecords.h"
 #include "cost/anchor/clsAmount.h"
 #include "cost/files/BugaRecords.h"
+#include "cost/files/PriceIndex.h"
 #include "cost/files/PriceRecords.h"
 #include "cost/output/CondChoice.h"
 
@@ -21,6 +22,9 @@ struct CostData {
   const typPRICE_DATA* price = nullptr;
   const typBUGA_DATA* buga = nullptr;
   bool loadFailed = false;
+  // Look-ups by key on price, when the loader built them; the rows are
+  // walked without it.
+  const basF_PRICE::PriceIndex* index = nullptr;
 };
 
 class TESSEL_API clsEstyBase {
@@ -36,6 +40,13 @@ class TESSEL_API clsEstyBase {
   bool HasData() const { return data_.price && data_.buga; }
   const typPRICE_DATA& Price() const { return *data_.price; }
   const typBUGA_DATA& Buga() const { return *data_.buga; }
+  // The rows of the price tables (first match, 0 none), as basF_PRICE finds them.
+  int KindRow(int code) const;
+  int GradeRow(int code, int key1, int key2) const;
+  int PartsRow(int code, int partNo) const;
+  int PriceRow(int code, int key1, int key2) const;
+  int ZaiInfoRow(int code, int key1, int key2, int common) const;
+  uint8_t PartsNum(int code) const;
 
   uint8_t BroadKind() const { return comm_.bytBroadKind; }
   uint8_t SI() const { return comm_.bytSI; }

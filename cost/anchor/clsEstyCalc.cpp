@@ -1,19 +1,79 @@
 #include "cost/anchor/clsEstyCalc.h"
 
+#include <filesystem>
+#include <vector>
+
 #include "cost/anchor/basMath.h"
 #include "cost/anchor/clsEstyAnc.h"
 #include "cost/anchor/clsEstyIjikanri.h"
 #include "cost/files/BugaFile.h"
 #include "cost/files/PriceFile.h"
+#include "cost/files/PriceIndex.h"
+#include "cost/files/PriceNames.h"
 #include "cost/frame/clsEstyFrame.h"
 #include "platform/vb/vb.h"
 
 namespace {
 
+// When and how big a file was, to tell that it is the one read before.
+struct FileStamp {
+  std::string path;
+  bool exists = false;
+  uintmax_t size = 0;
+  std::filesystem::file_time_type time{};
+  bool operator==(const FileStamp&) const = default;
+};
+FileStamp Stamp(const std::string& path) {
+  FileStamp f;
+  f.path = path;
+  std::error_code e1, e2;
+  f.size = std::filesystem::file_size(path, e1);
+  f.time = std::filesystem::last_write_time(path, e2);
+  f.exists = !e1 && !e2;
+  return f;
+}
+
+// The cost data as the last successful load left it, with the files it was
+// read from: a load of the same, unchanged files takes this copy instead of
+// reading them again. Whatever changed the shared copy since is undone.
+struct LoadedCopy {
+  std::vector<FileStamp> files;  // unit prices, labour rates, tendon names
+  basF_PRICE::State price;
+  basF_BUGA::State buga;
+  // What a successful load sets in the shared copies, and only that.
+  void Restore() const {
+    basF_PRICE::State& p = basF_PRICE::S();
+    p.PriceData = price.PriceData;
+    p.strPriceHeader = price.strPriceHeader;
+    p.strPriceLoadError = price.strPriceLoadError;
+    p.strPriceHistory = price.strPriceHistory;
+    basF_BUGA::State& b = basF_BUGA::S();
+    b.BugaData = buga.BugaData;
+    b.strBugaHeader = buga.strBugaHeader;
+    b.strBugaLoadError = buga.strBugaLoadError;
+    b.strBugaHistory = buga.strBugaHistory;
+  }
+};
+std::vector<FileStamp> StampsOf(const typCOND_CHOICE& choice) {
+  const costfile::Folders& f = costfile::ProgramFolders();
+  auto at = [&](const std::string& name) {
+    const auto p = costfile::SorvantPath(f.MainEXEPath, name);
+    return p ? Stamp(*p) : FileStamp{};
+  };
+  std::vector<FileStamp> v{at(choice.strFileNameT), at(choice.strFileNameB),
+                           Stamp(basF_PRICE::TendonDbPath(f.MainEXEPath, f.AncDBDataPath))};
+  for (const FileStamp& s : v)
+    if (!s.exists) v.clear();  // nothing to compare with: read them
+  return v;
+}
+
 // The component's shared state of the entry: whether the cost data in the
 // file modules' shared copies is loaded, and from which files.
 struct EntryState {
+  std::shared_ptr<const LoadedCopy> copy;
   bool loaded = false;
+  // Look-ups by key on the loaded price data, built with each load.
+  std::shared_ptr<basF_PRICE::PriceIndex> index;
   std::string fileT, fileB;
   int32_t OnerFormtype = 0;
   int16_t RSIInjectionType = 0;
@@ -36,6 +96,7 @@ uint8_t StepCountByte(int16_t n) {
 
 clsEstyCalc::clsEstyCalc() {
   E().loaded = false;
+  E().index.reset();
   basF_PRICE::S().PriceData.intKindCount = 0;
   basF_BUGA::S().BugaData.Anc1.Dig.intCnt = 0;
 }
@@ -63,15 +124,25 @@ bool clsEstyCalc::EnsureData(const typCOND_CHOICE& choice) {
     return true;
   }
   e.loaded = false;
-  if (basF_PRICE::LoadPriceFile(choice.strFileNameT) != basF_PRICE::kLoaded) {
-    loadError_ = basF_PRICE::S().strPriceLoadError;
-    return false;
-  }
-  if (basF_BUGA::LoadBugaFile(choice.strFileNameB) != basF_BUGA::kLoaded) {
-    loadError_ = basF_BUGA::S().strBugaLoadError;
-    return false;
+  e.index.reset();
+  const std::vector<FileStamp> files = StampsOf(choice);
+  if (e.copy && !files.empty() && e.copy->files == files) {
+    e.copy->Restore();
+  } else {
+    e.copy.reset();
+    if (basF_PRICE::LoadPriceFile(choice.strFileNameT) != basF_PRICE::kLoaded) {
+      loadError_ = basF_PRICE::S().strPriceLoadError;
+      return false;
+    }
+    if (basF_BUGA::LoadBugaFile(choice.strFileNameB) != basF_BUGA::kLoaded) {
+      loadError_ = basF_BUGA::S().strBugaLoadError;
+      return false;
+    }
+    // Stamped before reading: a file changed meanwhile is read again next time.
+    if (!files.empty()) e.copy = std::make_shared<LoadedCopy>(LoadedCopy{files, basF_PRICE::S(), basF_BUGA::S()});
   }
   loadError_.clear();
+  e.index = std::make_shared<basF_PRICE::PriceIndex>(basF_PRICE::S().PriceData);
   e.loaded = true;
   e.fileT = choice.strFileNameT;
   e.fileB = choice.strFileNameB;
@@ -82,7 +153,7 @@ bool clsEstyCalc::EnsureData(const typCOND_CHOICE& choice) {
 // a failed load makes the calculator estimate nothing.
 void clsEstyCalc::GiveData(clsEstyBase& base, const typCOND_CHOICE& choice, int16_t steps) {
   const bool ok = steps <= 0 || EnsureData(choice);
-  base.SetData({&basF_PRICE::S().PriceData, &basF_BUGA::S().BugaData, !ok});
+  base.SetData({&basF_PRICE::S().PriceData, &basF_BUGA::S().BugaData, !ok, ok && E().loaded ? E().index.get() : nullptr});
 }
 
 void clsEstyCalc::SetStepCounts(const typCOND_COMM& comm) {

@@ -93,9 +93,14 @@ int FindZaiInfoIndex(const typPRICE_DATA& d, int code, int key1, int key2, int c
 }
 
 uint8_t GetPartsNum(const typPRICE_DATA& d, int code) {
+  // The highest part number 1..50 that has a row: one walk, not one per number.
   uint8_t last = 0;
-  for (int n = 1; n <= 50; ++n)
-    if (FindPartsIndex(d, code, n) > 0) last = static_cast<uint8_t>(n);
+  const int32_t n = std::min<int32_t>(d.intPartsCount, static_cast<int32_t>(d.Parts.size()) - 1);
+  for (int32_t i = 1; i <= n; ++i) {
+    const typPRICE_PARTS& p = d.Parts[static_cast<size_t>(i)];
+    if (p.intMtCode == code && p.intPartsNo >= 1 && p.intPartsNo <= 50)
+      last = std::max(last, static_cast<uint8_t>(p.intPartsNo));
+  }
   return last;
 }
 
@@ -237,7 +242,7 @@ ReadOutcome ReadPriceFile(const std::string& path, const std::string& shownName,
   std::error_code ec;
   std::ifstream f;
   if (std::filesystem::is_regular_file(path, ec)) f.open(path, std::ios::binary);
-  if (!f) {
+  if (!f.is_open()) {
     out.error = "ファイル \"" + shownName + "\" を開けません。";
     return out;
   }

@@ -55,8 +55,12 @@ void SetNames(typPRICE_DATA& d, int product, int key1, int key2, Next next) {
 
 }  // namespace
 
+std::string TendonDbPath(const std::string& mainExePath, const std::string& ancDbDataPath) {
+  return sys::NativePath(WithSlash(mainExePath) + ancDbDataPath + "dbTENDON.mdb");
+}
+
 void RefreshNames(typPRICE_DATA& d, const std::string& mainExePath, const std::string& ancDbDataPath) {
-  const std::string dbPath = sys::NativePath(WithSlash(mainExePath) + ancDbDataPath + "dbTENDON.mdb");
+  const std::string dbPath = TendonDbPath(mainExePath, ancDbDataPath);
   {
     db::Connection conn;
     try {

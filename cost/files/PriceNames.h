@@ -12,5 +12,7 @@ namespace basF_PRICE {
 // Raises vb::VbError naming the database or product file that cannot be
 // read; the names refreshed before that stay.
 void RefreshNames(typPRICE_DATA& d, const std::string& mainExePath, const std::string& ancDbDataPath);
+// The tendon database RefreshNames reads the names from.
+std::string TendonDbPath(const std::string& mainExePath, const std::string& ancDbDataPath);
 
 }  // namespace basF_PRICE

@@ -66,7 +66,7 @@ void clsEstyFrame::AddFukitukeKobariItem(std::array<float, 4>& g) {
     P = kNL;
     if (cW != kNS && cH != kNS) {
       const typPRICE_DATA& d = base_.Price();
-      const int row = basF_PRICE::FindPriceIndex(d, kSprayCode, basMath::GetPlateSizeClass(cW, cH), 0);
+      const int row = base_.PriceRow(kSprayCode, basMath::GetPlateSizeClass(cW, cH), 0);
       if (row) P = costline::PriceAt(d, row, 1);
     }
   }

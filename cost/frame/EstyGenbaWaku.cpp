@@ -120,7 +120,7 @@ int32_t clsEstyFrame::BuildGenbaTanka(float V, float F, const char* unit) {
 
 void clsEstyFrame::AddGenbaSubLine(uint8_t c, float& q, float d) {
   const typPRICE_DATA& p = base_.Price();
-  const int row = basF_PRICE::FindPartsIndex(p, kCastCode, c);
+  const int row = base_.PartsRow(kCastCode, c);
   std::string unit;
   const std::string name = row ? costline::PartName(p, row, kCastCode, &unit) : "";
   const int32_t price = ProductPrice(c);

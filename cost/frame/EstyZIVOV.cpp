@@ -67,7 +67,7 @@ float clsEstyFrame::GetPartQtyZivov(uint8_t p) const {
 
 int32_t clsEstyFrame::CalcZivovMaterialPrice(uint8_t p) {
   const typPRICE_DATA& d = base_.Price();
-  const int r = basF_PRICE::FindPartsIndex(d, 27, 1);
+  const int r = base_.PartsRow(27, 1);
   std::string unit;
   const std::string name = r ? costline::PartName(d, r + p, 27, &unit) : "";
   const float qm = basMath::RoundOff(GetPartQty(p), kQ);
@@ -293,7 +293,7 @@ void clsEstyFrame::AddShotcreteMaterial() {
   const float qs = basMath::RoundOff(UnitQty(R.Per.intQty), kQ);
   const uint8_t k = GetPourPriceNo();
   const typPRICE_DATA& d = base_.Price();
-  const int row = basF_PRICE::FindPartsIndex(d, 30, k);
+  const int row = base_.PartsRow(30, k);
   const std::string material = row ? costline::PartName(d, row, 30, nullptr) : "";
   const int32_t pp = base_.PourPriceIndex ? costline::PriceAt(d, base_.PourPriceIndex, k) : kNL;
   const uint8_t zappi = IsInMiscBase(R.Zappi.bytBase, 3);

@@ -59,7 +59,7 @@ int32_t clsEstyFrame::GetBackfillPrice(std::string& sizeText, std::string& thick
   if (f.UragomeTankaType == 0) {
     const typPRICE_DATA& d = base_.Price();
     const int c = basSorvant::GetUragomeType(f.intNo, f.intStdd1);
-    const int first = basF_PRICE::FindGradeIndex(d, kBackfillCode, c, 1);
+    const int first = base_.GradeRow(kBackfillCode, c, 1);
     if (first == 0) return kNL;
     int k = -1;
     for (int j = 0; j < 5 && first + j <= d.intStddCount; ++j) {
@@ -81,12 +81,12 @@ int32_t clsEstyFrame::GetBackfillPrice(std::string& sizeText, std::string& thick
       }
     }
     if (k < 0) return kNL;
-    const int part = basF_PRICE::FindPartsIndex(d, kBackfillCode, 1);
+    const int part = base_.PartsRow(kBackfillCode, 1);
     const int prow = part ? part + f.MortarHIndex : 0;
     const bool thick =
         prow >= 1 && prow <= d.intPartsCount && d.Parts[static_cast<size_t>(prow)].intMtCode == kBackfillCode;
     thickText = "t=" + (thick ? d.Parts[static_cast<size_t>(prow)].strPartsHead : std::string()) + "cm";
-    const int price = basF_PRICE::FindPriceIndex(d, kBackfillCode, c, 1);
+    const int price = base_.PriceRow(kBackfillCode, c, 1);
     if (price == 0) return kNL;
     const int r = price + k;
     if (r > d.intTankaCount || d.Tanka[static_cast<size_t>(r)].intMtCode != kBackfillCode) return kNL;

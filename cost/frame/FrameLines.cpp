@@ -161,7 +161,7 @@ int32_t clsEstyFrame::AddPartLines(uint8_t last, const std::vector<uint8_t>& P, 
   for (size_t i = 0; i <= last; ++i) {
     const uint8_t part = i <= 4 ? P[i] : P[i - 1];
     std::string unit;
-    const int row = basF_PRICE::FindPartsIndex(d, bytMtCode, part);
+    const int row = base_.PartsRow(bytMtCode, part);
     std::string name = row ? costline::PartName(d, row, bytMtCode, &unit) : "";
     const float qty = basMath::RoundOff(GetPartQty(static_cast<uint8_t>(P[i] - 1)), kQ);
     std::string kikaku;
@@ -187,7 +187,7 @@ int32_t clsEstyFrame::AddPartLines(uint8_t last, const std::vector<uint8_t>& P, 
 void clsEstyFrame::AddPourMaterialLine(const typBUGA_ITEM& rec, float f) {
   const uint8_t n = GetPourPriceNo();
   const typPRICE_DATA& d = base_.Price();
-  const int row = basF_PRICE::FindPartsIndex(d, 30, n);
+  const int row = base_.PartsRow(30, n);
   const std::string material = row ? costline::PartName(d, row, 30, nullptr) : "";
   const uint8_t zappi = IsInMiscBase(rec.Zappi.bytBase, 3);
   const float basis = static_cast<float>(rec.Per.intQty);

@@ -357,7 +357,6 @@ void clsEstyFrame::SetMachineIndexes() {
     case 25: case 27: case 29: case 31: e = {{45, 2, 10}, {0, 0, 0}}; break;
     default: return;
   }
-  const typPRICE_DATA& d = base_.Price();
   const size_t n = e.size() + 1;
   intMcKindIdx.assign(n, 0);
   intMcSpecIdx.assign(n, 0);
@@ -365,10 +364,10 @@ void clsEstyFrame::SetMachineIndexes() {
   intMcPriceIdx.assign(n, 0);
   for (size_t j = 1; j < n; ++j) {
     const McEntry& m = e[j - 1];
-    intMcKindIdx[j] = static_cast<int16_t>(basF_PRICE::FindKindIndex(d, m.code));
-    intMcSpecIdx[j] = static_cast<int16_t>(basF_PRICE::FindGradeIndex(d, m.code, m.key, 0));
+    intMcKindIdx[j] = static_cast<int16_t>(base_.KindRow(m.code));
+    intMcSpecIdx[j] = static_cast<int16_t>(base_.GradeRow(m.code, m.key, 0));
     intMcPriceCol[j] = m.col;
-    intMcPriceIdx[j] = static_cast<int16_t>(basF_PRICE::FindPriceIndex(d, m.code, m.key, 0));
+    intMcPriceIdx[j] = static_cast<int16_t>(base_.PriceRow(m.code, m.key, 0));
   }
 }
 

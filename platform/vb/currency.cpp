@@ -9,6 +9,17 @@ namespace {
 
 // Rounds a/b half to even for b > 0.
 int64_t DivRoundEven(__int128 a, __int128 b) {
+  // The same steps in 64 bits when they fit: a division of 128 bits is a
+  // library call, and most products are small.
+  constexpr __int128 kLim = static_cast<__int128>(1) << 62;
+  if (a > -kLim && a < kLim && b < kLim) {
+    const int64_t x = static_cast<int64_t>(a), y = static_cast<int64_t>(b);
+    int64_t q = x / y, r = x % y;
+    if (r < 0) { r += y; q -= 1; }
+    const int64_t twice = 2 * r;
+    if (twice > y || (twice == y && (q & 1) != 0)) q += 1;
+    return q;
+  }
   __int128 q = a / b, r = a % b;
   if (r < 0) { r += b; q -= 1; }  // floor division
   __int128 twice = 2 * r;

@@ -128,7 +128,11 @@ Req SectionDesign(Family fam, typHanInf& tempHanData, const typHan2Inf& tempHan2
   h.bolShiatuCalcONOFF = req.bolShiatuONOFF;
   st.AutoDesignResult.HanOK = false;
   st.IsAutoDesign = true;
-  g.ResSeinou = std::make_shared<CResSeinou>();
+  // A fresh result record; the last one is renewed when no one kept it.
+  if (g.ResSeinou && g.ResSeinou.use_count() == 1)
+    g.ResSeinou->Renew();
+  else
+    g.ResSeinou = std::make_shared<CResSeinou>();
   const int dir = h.Buntan == 2 ? 2 : 1;
   const std::shared_ptr<CDataDanmenList> list =
       c.GenbaFrameTBL ? c.GenbaFrameTBL->DanmenList : std::make_shared<CDataDanmenList>();

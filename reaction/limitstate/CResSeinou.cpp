@@ -81,6 +81,28 @@ void CResSeinouItem::InitData() {
   ResTugite = std::make_shared<CResTugite>();
 }
 
+namespace {
+template <class T>
+bool Alone(const std::shared_ptr<T>& p) {
+  return p && p.use_count() == 1;
+}
+}  // namespace
+
+bool CResSeinouItem::Renew() {
+  if (!Alone(ResTekkinInf) || !Alone(ResStirrupInf) || !Alone(ResMoment) || !Alone(ResSendan) ||
+      !Alone(ResMageHibi) || !Alone(ResSendanHibi) || !Alone(ResTugite))
+    return false;
+  IsSougouHantei = false;
+  *ResTekkinInf = CResTekkinInf();
+  *ResStirrupInf = CResStirrupInf();
+  *ResMoment = CResMoment();
+  *ResSendan = CResSendan();
+  *ResMageHibi = CResMageHibi();
+  *ResSendanHibi = CResSendanHibi();
+  *ResTugite = CResTugite();
+  return true;
+}
+
 void CResSeinouItem::Copy(const CResSeinouItem& v) {
   IsSougouHantei = v.IsSougouHantei;
   ResTekkinInf->Copy(*v.ResTekkinInf);
@@ -125,8 +147,22 @@ bool CResSeinouList::CheckModify(const CResSeinouList& v) const {
 }
 
 std::shared_ptr<CResSeinouItem> CResSeinouList::AddNew() {
+  while (!spare_.empty()) {
+    std::shared_ptr<CResSeinouItem> it = std::move(spare_.back());
+    spare_.pop_back();
+    if (Alone(it) && it->Renew()) {
+      items_.push_back(std::move(it));
+      return items_.back();
+    }
+  }
   items_.push_back(std::make_shared<CResSeinouItem>());
   return items_.back();
+}
+
+void CResSeinouList::Recycle() {
+  for (auto& it : items_)
+    if (Alone(it)) spare_.push_back(std::move(it));
+  items_.clear();
 }
 
 const std::shared_ptr<CResSeinouItem>& CResSeinouList::item(int16_t Index) const {
@@ -144,6 +180,19 @@ void CResSeinouList::item(int16_t Index, std::shared_ptr<CResSeinouItem> obj) {
 void CResSeinou::InitData() {
   WakuInfo = std::make_shared<CResWakuInf>();
   ResSeinouList = std::make_shared<CResSeinouList>();
+  Mdash_Moment = Vdash_Sendan = Mdash_MageHibi = Vdash_SendanHibi = vb::kNotEnteredSng;
+  Md_Moment = Vd_Sendan = Md_MageHibi = Vd_SendanHibi = vb::kNotEnteredSng;
+}
+
+void CResSeinou::Renew() {
+  if (Alone(WakuInfo))
+    *WakuInfo = CResWakuInf();
+  else
+    WakuInfo = std::make_shared<CResWakuInf>();
+  if (Alone(ResSeinouList))
+    ResSeinouList->Recycle();
+  else
+    ResSeinouList = std::make_shared<CResSeinouList>();
   Mdash_Moment = Vdash_Sendan = Mdash_MageHibi = Vdash_SendanHibi = vb::kNotEnteredSng;
   Md_Moment = Vd_Sendan = Md_MageHibi = Vd_SendanHibi = vb::kNotEnteredSng;
 }

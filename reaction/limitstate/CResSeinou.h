@@ -98,6 +98,10 @@ class VANDRA_API CResSeinouItem {
   void Copy(const CResSeinouItem& vData);
   bool CheckModify(const CResSeinouItem& vData) const;
 
+  // Back to the state of a new item, in place, when no one else holds one
+  // of its parts; false (nothing changed) otherwise.
+  bool Renew();
+
   bool IsSougouHantei = false;
   std::shared_ptr<CResTekkinInf> ResTekkinInf;
   std::shared_ptr<CResStirrupInf> ResStirrupInf;
@@ -118,6 +122,9 @@ class VANDRA_API CResSeinouList {
   void Add(std::shared_ptr<CResSeinouItem> item) { items_.push_back(std::move(item)); }
   std::shared_ptr<CResSeinouItem> AddNew();
   void Clear() { items_.clear(); }
+  // Empties the list and keeps the items no one else holds for AddNew, which
+  // hands them out renewed: a search over many candidates allocates once.
+  void Recycle();
   int16_t Count() const { return static_cast<int16_t>(items_.size()); }
   // 1-based; raise vb::errSubscript outside 1 to Count.
   const std::shared_ptr<CResSeinouItem>& item(int16_t Index) const;
@@ -126,12 +133,15 @@ class VANDRA_API CResSeinouList {
 
  private:
   std::vector<std::shared_ptr<CResSeinouItem>> items_;
+  std::vector<std::shared_ptr<CResSeinouItem>> spare_;
 };
 
 class VANDRA_API CResSeinou {
  public:
   CResSeinou() { InitData(); }
   void InitData();
+  // The state of a new object, reusing the parts no one else holds.
+  void Renew();
   void Copy(const CResSeinou& vData);
   bool CheckModify(const CResSeinou& vData) const;
 

@@ -55,6 +55,73 @@ float LapAlpha(float kc) {
   return 0.6f;
 }
 
+// The values of a check that depend only on the materials, the factors and
+// the section, not on the bars: the same for every candidate of a section,
+// so worked out once for them (bit for bit what each check worked out).
+struct SectionValues {
+  // what they depend on
+  float fck = 0, fyk = 0, Es = 0, Ec = 0, fwyk = 0, gS1 = 0, gC1 = 0, gC2 = 0, gb4 = 0, b = 0, d = 0;
+  bool set = false;
+  // the values
+  float AlphaCalc = 0, Alpha = 0, EcuCalc = 0, Ecu = 0, fyd = 0, fcd = 0, pb = 0, pb75 = 0, beta = 0, k1Calc = 0,
+        k1 = 0, k2 = 0, fvcdCalc = 0, fvcd = 0, BetadCalc = 0, Betad = 0, fwyd = 0, Z = 0, nDash = 0, shfcd = 0,
+        shfvcdCalc = 0, shfvcd = 0, fwcdCalc = 0, fwcd = 0, Vwcd = 0, fbodCalc = 0, fbod = 0;
+
+  bool Same(const SectionValues& o) const {
+    return set && fck == o.fck && fyk == o.fyk && Es == o.Es && Ec == o.Ec && fwyk == o.fwyk && gS1 == o.gS1 &&
+           gC1 == o.gC1 && gC2 == o.gC2 && gb4 == o.gb4 && b == o.b && d == o.d;
+  }
+};
+
+const SectionValues& ValuesOf(const CDataSeinouKeisuu& k, const CDataGammaKeisuu& g, const CResWakuInf& w) {
+  SectionValues key;
+  key.fck = k.fck, key.fyk = k.fyk, key.Es = k.Es, key.Ec = k.Ec, key.fwyk = k.fwyk;
+  key.gS1 = g.GammaS(1), key.gC1 = g.GammaC(1), key.gC2 = g.GammaC(2), key.gb4 = g.Gammab(4);
+  key.b = w.b, key.d = w.d;
+  thread_local SectionValues v;
+  if (v.Same(key)) return v;
+  v = key;
+  const double fck = k.fck, b = w.b, d = w.d;
+  v.AlphaCalc = R(0.88 - 0.004 * fck, f::Alpha);
+  v.Alpha = Capped(v.AlphaCalc, 0.68);
+  v.EcuCalc = R((155 - fck) / 30000, f::Ecu);
+  v.Ecu = v.EcuCalc;
+  if (v.EcuCalc < 0.0025f) v.Ecu = 0.0025f;
+  if (v.EcuCalc > 0.0035f) v.Ecu = 0.0035f;
+  v.fyd = R(k.fyk / static_cast<double>(key.gS1), f::fyd);
+  v.fcd = R(fck / key.gC1, f::fcd);
+  const double ecu = v.Ecu, fyd = v.fyd, fcd = v.fcd;
+  v.pb = R(ecu / (fyd / (k.Es * 1000.0) + ecu) * v.Alpha * (fcd / fyd), f::p);
+  v.pb75 = R(0.75 * v.pb, f::p);
+  v.beta = R(0.52 + 80 * ecu, f::Ecu);
+  v.k1Calc = static_cast<float>(1 - 0.003 * fck);
+  v.k1 = Capped(v.k1Calc, 0.85);
+  v.k2 = R(v.beta / 2.0, f::k2Calc);
+  v.fvcdCalc = R(0.2 * std::cbrt(fcd), f::fvcd);
+  v.fvcd = Capped(v.fvcdCalc, 0.72);
+  v.BetadCalc = R(std::pow(1000 / d, 0.25), f::Betad);
+  v.Betad = Capped(v.BetadCalc, 1.5);
+  v.fwyd = R(k.fwyk / static_cast<double>(key.gS1), f::fwyd);
+  v.Z = R(d / 1.15, f::Z);
+  v.nDash = R(k.Es / static_cast<double>(k.Ec), f::nDash);
+  v.shfcd = R(fck / key.gC2, f::fcd);
+  v.shfvcdCalc = R(0.2 * std::cbrt(static_cast<double>(v.shfcd)), f::fvcd);
+  v.shfvcd = Capped(v.shfvcdCalc, 0.72);
+  v.fwcdCalc = R(1.25 * std::sqrt(fcd), f::fwcd);
+  v.fwcd = v.fwcdCalc > 9.8f ? 9.8f : v.fwcdCalc;
+  v.Vwcd = R(1e-3 * v.fwcd * b * d / key.gb4, f::Vwcd);
+  v.fbodCalc = R(0.28 * std::pow(fck, 2.0 / 3.0) / key.gC1, f::fbod);
+  v.fbod = Capped(v.fbodCalc, 3.2);
+  v.set = true;
+  return v;
+}
+
+// The note of the crack-width limit by environment, made once.
+const std::string& WaBikou(int16_t TypeWa) {
+  static const std::string texts[] = {GetWaBikou(0), GetWaBikou(1), GetWaBikou(2), GetWaBikou(3), GetWaBikou(-1)};
+  return texts[TypeWa >= 0 && TypeWa <= 3 ? TypeWa : 4];
+}
+
 }  // namespace
 
 bool CheckSeinouItem(int16_t ItemNo, const SeinouInput& in, CResSeinou& res) {
@@ -76,32 +143,31 @@ bool CheckSeinouItem(int16_t ItemNo, const SeinouInput& in, CResSeinou& res) {
   if (!Usable(k, waku)) return false;
   const CDataGammaKeisuu& g = *k.GammaKeisuu;
   const double phiW = stirrups ? st.Phaiw : 0.0;
-  const double b = waku.b, d = waku.d, fck = k.fck;
+  const double b = waku.b, d = waku.d;
   const double As = bar.TekkinAs(), phi = bar.Phai(), L = bar.HaitiLen;
   const int16_t n = bar.n;
   if (stirrups && !(st.StirrupAs > 0)) return false;
 
   // 3 bending capacity
-  mo.AlphaCalc = R(0.88 - 0.004 * fck, f::Alpha);
-  mo.Alpha = Capped(mo.AlphaCalc, 0.68);
-  mo.EcuCalc = R((155 - fck) / 30000, f::Ecu);
-  mo.Ecu = mo.EcuCalc;
-  if (mo.EcuCalc < 0.0025f) mo.Ecu = 0.0025f;
-  if (mo.EcuCalc > 0.0035f) mo.Ecu = 0.0035f;
-  mo.fyd = R(k.fyk / static_cast<double>(g.GammaS(1)), f::fyd);
-  mo.fcd = R(fck / g.GammaC(1), f::fcd);
+  const SectionValues& sv = ValuesOf(k, g, waku);
+  mo.AlphaCalc = sv.AlphaCalc;
+  mo.Alpha = sv.Alpha;
+  mo.EcuCalc = sv.EcuCalc;
+  mo.Ecu = sv.Ecu;
+  mo.fyd = sv.fyd;
+  mo.fcd = sv.fcd;
   mo.p = R(As / (b * d), f::p);
-  const double ecu = mo.Ecu, fyd = mo.fyd, fcd = mo.fcd, p = mo.p;
+  const double fyd = mo.fyd, fcd = mo.fcd, p = mo.p;
   if (!(fyd > 0) || !(fcd > 0)) return false;
-  mo.pb = R(ecu / (fyd / (k.Es * 1000.0) + ecu) * mo.Alpha * (fcd / fyd), f::p);
-  mo.pb75 = R(0.75 * mo.pb, f::p);
+  mo.pb = sv.pb;
+  mo.pb75 = sv.pb75;
   const bool pOk = !(mo.p > mo.pb75);
-  mo.Syousa_p_Fugou = pOk ? kLe : kGt;
+  Sign(mo.Syousa_p_Fugou, pOk ? kLe : kGt);
   mo.Syousa_p_Hantei = pOk ? 1 : 0;
-  mo.beta = R(0.52 + 80 * ecu, f::Ecu);
-  mo.k1Calc = static_cast<float>(1 - 0.003 * fck);
-  mo.k1 = Capped(mo.k1Calc, 0.85);
-  mo.k2 = R(mo.beta / 2.0, f::k2Calc);
+  mo.beta = sv.beta;
+  mo.k1Calc = sv.k1Calc;
+  mo.k1 = sv.k1;
+  mo.k2 = sv.k2;
   const double beta = mo.beta, k1 = mo.k1, k2 = mo.k2;
   mo.Mu = R((b / 1000) * (d / 1000) * (d / 1000) * p * (fyd * 1000) * (1 - k2 / (beta * k1) * (p * fyd / fcd)),
             f::Mud);
@@ -112,24 +178,24 @@ bool CheckSeinouItem(int16_t ItemNo, const SeinouInput& in, CResSeinou& res) {
   Verdict(mo.Syousa_Mud, mo.Syousa_Mud_Fugou, mo.Syousa_Mud_Hantei);
 
   // 6 shear capacity of the concrete
-  se.fvcdCalc = R(0.2 * std::cbrt(fcd), f::fvcd);
-  se.fvcd = Capped(se.fvcdCalc, 0.72);
-  se.BetadCalc = R(std::pow(1000 / d, 0.25), f::Betad);
-  se.Betad = Capped(se.BetadCalc, 1.5);
+  se.fvcdCalc = sv.fvcdCalc;
+  se.fvcd = sv.fvcd;
+  se.BetadCalc = sv.BetadCalc;
+  se.Betad = sv.Betad;
   se.BetapCalc = R(std::cbrt(100 * p), f::Betad);
   se.Betap = Capped(se.BetapCalc, 1.5);
   const double betad = se.Betad, betap = se.Betap;
   se.Vcd = R(betad * betap * 1 * se.fvcd * b * d / g.Gammab(2), f::Vcd);
   se.Vcd = R(1e-3 * se.Vcd, f::Vcd);
-  se.fwyd = R(k.fwyk / static_cast<double>(g.GammaS(1)), f::fwyd);
-  se.Z = R(d / 1.15, f::Z);
+  se.fwyd = sv.fwyd;
+  se.Z = sv.Z;
   const double z = se.Z;
 
   // 7 centre spacing
   bar.cs = R((L - phi) / (n - 1), f::WakuDanmen);
 
   // 8 crack width
-  mh.nDash = R(k.Es / static_cast<double>(k.Ec), f::nDash);
+  mh.nDash = sv.nDash;
   const double np = mh.nDash * p;
   mh.K = R(std::sqrt(np * np + 2 * np) - np, f::K);
   mh.j = R(1 - mh.K / 3.0, f::j);
@@ -140,7 +206,7 @@ bool CheckSeinouItem(int16_t ItemNo, const SeinouInput& in, CResSeinou& res) {
            f::w);
   const float k4 = k.TypeWa == 3 ? k.k4 : GetK4(k.TypeWa);
   mh.waKeisuu = k4;
-  mh.waBikou = GetWaBikou(k.TypeWa);
+  if (const std::string& wb = WaBikou(k.TypeWa); mh.waBikou != wb) mh.waBikou = wb;
   mh.wa = R(static_cast<double>(k4) * c, f::wa);
   // 9, 10
   if (!(mh.wa > 0)) return false;
@@ -148,14 +214,14 @@ bool CheckSeinouItem(int16_t ItemNo, const SeinouInput& in, CResSeinou& res) {
   Verdict(mh.Syousaw, mh.SyousaFugou, mh.SyousaHantei);
 
   // 11 shear cracking: the concrete part
-  sh.fcd = R(fck / g.GammaC(2), f::fcd);
-  sh.fvcdCalc = R(0.2 * std::cbrt(static_cast<double>(sh.fcd)), f::fvcd);
-  sh.fvcd = Capped(sh.fvcdCalc, 0.72);
+  sh.fcd = sv.shfcd;
+  sh.fvcdCalc = sv.shfvcdCalc;
+  sh.fvcd = sv.shfvcd;
   sh.Vcd = R(betad * betap * 1 * sh.fvcd * b * d / g.Gammab(5), f::Vcd);
   sh.Vcd = R(1e-3 * sh.Vcd, f::Vcd);
   sh.Vcd7 = R(0.7 * sh.Vcd, f::Vcd);
   sh.Vcd7Hantei = res.Vd_SendanHibi >= sh.Vcd7 ? 1 : 0;
-  sh.Vcd7Fugou = sh.Vcd7Hantei == 1 ? kGe : kLt;
+  Sign(sh.Vcd7Fugou, sh.Vcd7Hantei == 1 ? kGe : kLt);
 
   // 12 stirrup spacing
   const double aw = st.StirrupAs;
@@ -179,12 +245,12 @@ bool CheckSeinouItem(int16_t ItemNo, const SeinouInput& in, CResSeinou& res) {
   // 13 shear capacity with the stirrups and diagonal compression
   se.Vsd = stirrups ? R(1e-3 * (aw * se.fwyd / st.s * (z / g.Gammab(3))), f::Vsd) : 0.0f;
   se.Vyd = R(static_cast<double>(se.Vcd) + se.Vsd, f::Vyd);
-  se.fwcdCalc = R(1.25 * std::sqrt(fcd), f::fwcd);
-  se.fwcd = se.fwcdCalc > 9.8f ? 9.8f : se.fwcdCalc;
-  se.Vwcd = R(1e-3 * se.fwcd * b * d / g.Gammab(4), f::Vwcd);
+  se.fwcdCalc = sv.fwcdCalc;
+  se.fwcd = sv.fwcd;
+  se.Vwcd = sv.Vwcd;
   if (stirrups) {
     const bool ok = !(se.Vyd > se.Vwcd);
-    se.SyousaVwcdFugou = ok ? kLe : kGt;
+    Sign(se.SyousaVwcdFugou, ok ? kLe : kGt);
     se.SyousaVwcdHantei = ok ? 1 : 0;
   } else {
     se.SyousaVwcdHantei = 1;
@@ -204,8 +270,8 @@ bool CheckSeinouItem(int16_t ItemNo, const SeinouInput& in, CResSeinou& res) {
 
   // 15 lap joint
   bar.a = static_cast<float>(cs - phi);
-  tg.fbodCalc = R(0.28 * std::pow(fck, 2.0 / 3.0) / g.GammaC(1), f::fbod);
-  tg.fbod = Capped(tg.fbodCalc, 3.2);
+  tg.fbodCalc = sv.fbodCalc;
+  tg.fbod = sv.fbod;
   const int16_t half = vb::CInt(R(bar.a / 2.0, "0"));
   tg.c = bar.c < half ? bar.c : static_cast<float>(half);
   tg.kc = stirrups ? R(tg.c / phi + 15 * aw / (st.s * phi), f::kc) : R(tg.c / phi, f::kc);

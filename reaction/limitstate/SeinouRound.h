@@ -43,10 +43,16 @@ inline constexpr const char* kGt = "＞";
 inline constexpr const char* kGe = "≧";
 inline constexpr const char* kLt = "＜";
 
+// Sets a verdict sign; most checks find it as the candidate before left it,
+// so it is written only when it changes.
+inline void Sign(std::string& s, const char* v) {
+  if (s != v) s = v;
+}
+
 // A ratio passes at 1.00 or less.
 inline void Verdict(float ratio, std::string& fugou, int16_t& hantei) {
   const bool ok = 1.0f >= ratio;
-  fugou = ok ? kLe : kGt;
+  Sign(fugou, ok ? kLe : kGt);
   hantei = ok ? 1 : 0;
 }
 

@@ -108,6 +108,22 @@ void CalcSeinou(int16_t ReCheck, const SeinouInput& in, CResSeinou& res, hancalc
   const float D1 = in.HakonukiKei;
   const CDataGammaKeisuu* g = k.GammaKeisuu.get();
 
+  // The design forces are the same for every candidate: worked out once.
+  float forces[8] = {};
+  if (g) {
+    forces[0] = R(static_cast<double>(M) * g->Gammaf(1), f::Kajyuu);
+    forces[1] = R(static_cast<double>(V) * g->Gammaf(1), f::Kajyuu);
+    forces[2] = R(static_cast<double>(M) * g->Gammaf(2), f::Kajyuu);
+    forces[3] = R(static_cast<double>(V) * g->Gammaf(2), f::Kajyuu);
+    forces[4] = R(static_cast<double>(forces[0]) * g->Gammaa(1), f::Kajyuu);
+    forces[5] = R(static_cast<double>(forces[1]) * g->Gammaa(1), f::Kajyuu);
+    forces[6] = R(static_cast<double>(forces[2]) * g->Gammaa(2), f::Kajyuu);
+    forces[7] = R(static_cast<double>(forces[3]) * g->Gammaa(2), f::Kajyuu);
+  }
+  // So are the stirrups.
+  const basKikaku::typKoIkeiRow& sb = Bar(in.Tables, sr.IndexTekkin);
+  const float stirrupAs = stirrups ? R(100.0 * sr.num * sb.As, f::DanMenseki) : 0.0f;
+
   // 3 candidates
   bool verdict = false;
   int16_t item = 0;
@@ -133,22 +149,21 @@ void CalcSeinou(int16_t ReCheck, const SeinouInput& in, CResSeinou& res, hancalc
       bar.c = R(waku.h - (bar.Phai() / 2.0 + waku.d), f::WakuDanmen);
       if (stirrups) {
         CResStirrupInf& s = *it.ResStirrupInf;
-        const basKikaku::typKoIkeiRow& sb = Bar(in.Tables, sr.IndexTekkin);
         s.Yobikei = sb.Yobikei;
         s.Phaiw = static_cast<float>(sb.Phai);
         s.nw = sr.num;
-        s.StirrupAs = R(100.0 * s.nw * sb.As, f::DanMenseki);
+        s.StirrupAs = stirrupAs;
         s.Zaishitu = k.Stirrup;
       }
       if (g) {
-        res.Mdash_Moment = R(static_cast<double>(M) * g->Gammaf(1), f::Kajyuu);
-        res.Vdash_Sendan = R(static_cast<double>(V) * g->Gammaf(1), f::Kajyuu);
-        res.Mdash_MageHibi = R(static_cast<double>(M) * g->Gammaf(2), f::Kajyuu);
-        res.Vdash_SendanHibi = R(static_cast<double>(V) * g->Gammaf(2), f::Kajyuu);
-        res.Md_Moment = R(static_cast<double>(res.Mdash_Moment) * g->Gammaa(1), f::Kajyuu);
-        res.Vd_Sendan = R(static_cast<double>(res.Vdash_Sendan) * g->Gammaa(1), f::Kajyuu);
-        res.Md_MageHibi = R(static_cast<double>(res.Mdash_MageHibi) * g->Gammaa(2), f::Kajyuu);
-        res.Vd_SendanHibi = R(static_cast<double>(res.Vdash_SendanHibi) * g->Gammaa(2), f::Kajyuu);
+        res.Mdash_Moment = forces[0];
+        res.Vdash_Sendan = forces[1];
+        res.Mdash_MageHibi = forces[2];
+        res.Vdash_SendanHibi = forces[3];
+        res.Md_Moment = forces[4];
+        res.Vd_Sendan = forces[5];
+        res.Md_MageHibi = forces[6];
+        res.Vd_SendanHibi = forces[7];
       }
       if (nMax < 2) {
         bar.n = 0;

@@ -146,6 +146,46 @@ TEST(CostPass, OncePerRunIntoEachCase) {
   EXPECT_EQ(calls, 3);
 }
 
+// Cancel from the progress call of the cost pass: no case is estimated
+// after it, the cases done keep their cost, the rest stay as they were and
+// the pass runs again on the next opening. The progress is asked after every
+// case, so a cancel waits for one case's estimate at most.
+TEST(CostPass, CancelStopsAtOnceAndTheNextOpeningCostsAgain) {
+  LayoutResults res;
+  res.run.cases.resize(40);
+  res.AutoCostPending = 1;
+  int estimated = 0, asked = 0, afterCancel = 0;
+  bool cancelled = false;
+  auto estimate = [&](int, const LayoutCase&) {
+    ++estimated;
+    if (cancelled) ++afterCancel;
+    CaseCost g;
+    g.lngSumAnc = 2000;
+    return g;
+  };
+  auto progress = [&](int done, int total) {
+    ++asked;
+    EXPECT_EQ(done, asked);
+    EXPECT_EQ(total, 40);
+    if (done == 12) cancelled = true;
+    return !cancelled;
+  };
+  EXPECT_FALSE(CostPass(res, false, estimate, progress));
+  EXPECT_EQ(afterCancel, 0);
+  EXPECT_EQ(estimated, 12);
+  EXPECT_EQ(res.AutoCostPending, 1);
+  EXPECT_EQ(res.run.cases[11].len.AncKingaku, 2000);
+  EXPECT_EQ(res.run.cases[12].len.AncKingaku, 0);  // untouched
+
+  cancelled = false;
+  estimated = asked = 0;
+  EXPECT_TRUE(CostPass(res, false, estimate, [&](int, int) { return ++asked > 0; }));
+  EXPECT_EQ(estimated, 40);
+  EXPECT_EQ(asked, 40);  // once per case
+  EXPECT_EQ(res.AutoCostPending, 0);
+  EXPECT_EQ(res.run.cases[39].len.AncKingaku, 2000);
+}
+
 namespace {
 
 struct HanProject {

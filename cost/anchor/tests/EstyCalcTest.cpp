@@ -13,6 +13,7 @@
 #include "cost/anchor/clsEstyCalc.h"
 #include "cost/anchor/tests/MaintCase.h"
 #include "cost/files/CostFolder.h"
+#include "cost/files/PriceFile.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 
@@ -116,6 +117,32 @@ TEST_F(EstyCalcTest, DataIsLoadedOncePerEntryObject) {
   clsEstyCalc fresh;
   typESTY_RESULT r = fresh.Keisan(choice, comm, anc, frame, 0);
   EXPECT_EQ(r.lngSumAnc, kNL);
+  EXPECT_NE(fresh.LoadError().find("Tanka.t180"), std::string::npos) << fresh.LoadError();
+}
+
+// A new entry object takes the data of the last load while the files are
+// the same, unchanged ones, and undoes any change made to the shared copy
+// meanwhile; a file that changed or went missing is read again.
+TEST_F(EstyCalcTest, UnchangedFilesAreNotReadAgain) {
+  ASSERT_EQ(clsEstyCalc().Keisan(choice, comm, anc, frame, 0).lngSumAnc, 2 * 749833);
+  typPRICE_DATA& shared = basF_PRICE::S().PriceData;
+  for (auto& t : shared.Tanka)
+    for (int32_t& p : t.lngPrice)
+      if (p > 0) p *= 2;
+  EXPECT_EQ(clsEstyCalc().Keisan(choice, comm, anc, frame, 0).lngSumAnc, 2 * 749833);
+
+  // The doubled prices saved: the file changed, so it is read again.
+  for (auto& t : shared.Tanka)
+    for (int32_t& p : t.lngPrice)
+      if (p > 0) p *= 2;
+  ASSERT_EQ(basF_PRICE::SavePriceFile("Tanka.t180", "x2"), 0);
+  const int32_t doubled = clsEstyCalc().Keisan(choice, comm, anc, frame, 0).lngSumAnc;
+  EXPECT_GT(doubled, 2 * 749833);
+  EXPECT_EQ(clsEstyCalc().Keisan(choice, comm, anc, frame, 0).lngSumAnc, doubled);
+
+  fs::remove(Sorvant("Tanka.t180"));
+  clsEstyCalc fresh;
+  EXPECT_EQ(fresh.Keisan(choice, comm, anc, frame, 0).lngSumAnc, kNL);
   EXPECT_NE(fresh.LoadError().find("Tanka.t180"), std::string::npos) << fresh.LoadError();
 }
 

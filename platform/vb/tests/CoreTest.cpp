@@ -35,6 +35,25 @@ TEST(Currency, ArithmeticAndOverflow) {
   EXPECT_NO_THROW(Currency::FromDouble(9.2e14));
 }
 
+// Products round half to even at the fourth decimal whether they fit 64
+// bits or need the wide path (above 2^62), negative ones included.
+TEST(Currency, ProductTiesSmallAndWide) {
+  struct Case {
+    int64_t a, b, raw;
+  } cases[] = {
+      {-1, 5000, 0},        // -0.00005 -> 0
+      {-3, 5000, -2},       // -0.00015 -> -0.0002
+      {7, 5000, 4},         // 0.00035 -> 0.0004
+      // (1e12 + 1) x 5 005 000 / 1e4 = 500 500 000 000 500.5 -> ...500
+      {1000000000001, 5005000, 500500000000500},
+      // (1e12 + 1) x 5 015 000 / 1e4 = 501 500 000 000 501.5 -> ...502
+      {1000000000001, 5015000, 501500000000502},
+      {-1000000000001, 5015000, -501500000000502},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ((Currency::FromRaw(c.a) * Currency::FromRaw(c.b)).raw, c.raw) << c.a << " x " << c.b;
+}
+
 TEST(Cp932, RoundTripAndKnownBytes) {
   EXPECT_EQ(vb::ToCP932("τ"), "\x83\xD1");
   EXPECT_EQ(vb::ToCP932("ｱ"), "\xB1");  // half-width katakana is one byte

@@ -2,6 +2,8 @@
 // and the section of the verified beam.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "reaction/limitstate/tests/SeinouFixture.h"
 
 namespace {
@@ -220,3 +222,83 @@ TEST(LimitStateSearch, EmptyRange) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every item of two results, as copies of their parts compare (a copy holds
+// the bar name that the original only looks up).
+bool SameItems(const CResSeinou& a, const CResSeinou& b) {
+  CResSeinou x, y;
+  x.Copy(a);
+  y.Copy(b);
+  return !x.ResSeinouList->CheckModify(*y.ResSeinouList);
+}
+
+}  // namespace
+
+// The values a section shares between its candidates are worked out once for
+// it: each input they depend on must tell one section from another. For
+// each input: after a beam that differs in everything, the base beam and the
+// beam with that one input changed are each worked out afresh; the base beam
+// checked right after the changed one must give its own result again.
+TEST(LimitStateSearch, SectionValuesFollowEveryInputTheyDependOn) {
+  using Change = void (*)(Beam&);
+  const struct {
+    const char* name;
+    Change change;
+  } changes[] = {
+      {"fck", [](Beam& t) { t.k.fck = 24; }},
+      {"fyk", [](Beam& t) { t.k.fyk = 295; }},
+      {"Es", [](Beam& t) { t.k.Es = 190; }},
+      {"Ec", [](Beam& t) { t.k.Ec = 25; }},
+      {"fwyk", [](Beam& t) { t.k.fwyk = 295; }},
+      {"gamma s", [](Beam& t) { t.k.GammaKeisuu->SetGammaS(1, 1.05f); }},
+      {"gamma c", [](Beam& t) { t.k.GammaKeisuu->SetGammaC(1, 1.5f); }},
+      {"gamma c, serviceability", [](Beam& t) { t.k.GammaKeisuu->SetGammaC(2, 1.2f); }},
+      {"gamma b4", [](Beam& t) { t.k.GammaKeisuu->SetGammab(4, 1.5f); }},
+      {"b", [](Beam& t) { t.h.DanmenKeijou[1][1] = 320; }},
+      {"d", [](Beam& t) { t.h.DanmenKeijou[3][1] = 230; }},
+  };
+  auto run = [&](Change extra, bool all) {
+    auto t = std::make_unique<Beam>();
+    t->range.IndexMax = 3;
+    if (all)
+      for (const auto& c : changes) c.change(*t);
+    if (extra) extra(*t);
+    t->Run();
+    return t;
+  };
+  for (const auto& c : changes) {
+    run(nullptr, true);
+    const auto base = run(nullptr, false);
+    run(nullptr, true);
+    const auto other = run(c.change, false);
+    EXPECT_FALSE(SameItems(other->res, base->res)) << c.name;
+    EXPECT_TRUE(SameItems(run(nullptr, false)->res, base->res)) << c.name;
+  }
+}
+
+// A renewed record is a new one; an item someone keeps is not handed out
+// again and keeps its values.
+TEST(LimitStateSearch, RenewedRecordIsNewAndKeptItemsStay) {
+  Beam t;
+  t.range.IndexMax = 3;
+  t.Run();
+  ASSERT_GE(t.res.ResSeinouList->Count(), 2);
+  const std::shared_ptr<CResSeinouItem> kept = t.res.ResSeinouList->item(1);
+  CResSeinouItem copy, now;
+  copy.Copy(*kept);
+  t.res.Renew();
+  EXPECT_FALSE(t.res.CheckModify(CResSeinou()));
+  EXPECT_EQ(t.res.ResSeinouList->Count(), 0);
+  t.Run();
+  EXPECT_NE(t.res.ResSeinouList->item(1), kept);
+  now.Copy(*kept);
+  EXPECT_FALSE(now.CheckModify(copy));
+
+  // Renewed items give the result of new ones.
+  Beam fresh;
+  fresh.range.IndexMax = 3;
+  fresh.Run();
+  EXPECT_TRUE(SameItems(t.res, fresh.res));
+}

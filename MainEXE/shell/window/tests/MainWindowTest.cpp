@@ -133,7 +133,7 @@ TEST_F(MainWindowTest, StepsOfPartsNotBuiltAreDisabledWithATooltip) {
   const QString tip = QString::fromUtf8(shellwin::kNotAvailable);
   EXPECT_TRUE(w->findChild<QPushButton*>("cmdCommon(2)")->isEnabled());
   EXPECT_TRUE(w->findChild<QPushButton*>("cmdSuuryouList")->isEnabled());
-  for (const char* name : {"mnuJyoukenTable", "mnuAncConst", "mnuTankaItem(0)"}) {
+  for (const char* name : {"mnuJyoukenTable"}) {
     QAction* a = w->Action(name);
     EXPECT_FALSE(a->isEnabled()) << name;
     EXPECT_EQ(a->toolTip(), tip) << name;
@@ -142,7 +142,7 @@ TEST_F(MainWindowTest, StepsOfPartsNotBuiltAreDisabledWithATooltip) {
                            "mnuABackData", "mnuDefaultBugakari", "mnuDefaultTanka", "mnuHelpX(1)", "mnuHelpX(9)",
                            "mnuHDanmen", "mnuHSetBack", "mnuHSetKozai(1)", "mnuAKyoX(0)", "mnuAKyoX(4)",
                            "mnuALimitX(0)", "mnuALimitX(3)", "mnuAKikakuX(0)", "mnuAKikakuX(3)", "mnuASakuX(0)",
-                           "mnuASakuX(1)", "mnuConvertFile"})
+                           "mnuASakuX(1)", "mnuConvertFile", "mnuTankaItem(0)", "mnuTankaItem(2)"})
     EXPECT_TRUE(w->Action(name)->isEnabled()) << name;
   // A step that is installed enables its button.
   shellwin::Steps().AnchorCalc = [](QWidget*) -> uint8_t { return 0; };
