@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <filesystem>
 
 #include "cost/anchor/basMath.h"
-#include "cost/files/CostFolder.h"
 #include "cost/files/PriceFile.h"
 #include "cost/settings/BugaEdit.h"
 #include "platform/sheet/Sheet.h"
@@ -306,14 +304,6 @@ bool EmptiesOnLeave(const sheet::Sheet& g, int32_t col, int32_t row, const Value
 
 int16_t Editor::LoadWorkData() {
   loadError.clear();
-  // The reader takes a file that is not there for one of another edition:
-  // a missing file is one that cannot be opened.
-  std::error_code ec;
-  const auto path = costfile::SorvantPath(costfile::ProgramFolders().MainEXEPath, CurrentFileName);
-  if (!path || !std::filesystem::is_regular_file(*path, ec)) {
-    FileState = 0;
-    return 1;
-  }
   int16_t res = basF_PRICE::kCannotOpen;
   try {
     res = basF_PRICE::LoadPriceFile(CurrentFileName);

@@ -342,6 +342,20 @@ TEST_F(ZaiInfoWindow, InvalidAndMissingFiles) {
   EXPECT_FALSE(fs::exists(Sorvant("Nothing.t180")));
 }
 
+// A file of the current edition whose tables cannot be read is not shown
+// and cannot be saved over; the reader's message says which file.
+TEST_F(ZaiInfoWindow, ADamagedFileSaysSoAndOffersNoSave) {
+  WriteAll(Sorvant("Broken.t180"), delivered.substr(0, delivered.size() / 2));
+  ft::ScriptMsgBox({forms::vbOK});
+  Open("Broken.t180", [](QWidget* w) {
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_NE(Box(0).find("Broken.t180"), std::string::npos) << Box(0);
+    EXPECT_FALSE(ChildAs<QPushButton>(w, "CmdSave")->isEnabled());
+    EXPECT_FALSE(ChildAs<QPushButton>(w, "CmdReName")->isEnabled());
+    ft::Click(w, "CmdCancel");
+  });
+}
+
 TEST_F(ZaiInfoWindow, SaveAsWritesTheNewFileAndCloses) {
   Open("Tanka.t180", [](QWidget* w) {
     Comm(w, 0)->SetText(1, 1, "4");
