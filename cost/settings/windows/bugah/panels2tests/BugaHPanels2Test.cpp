@@ -151,6 +151,59 @@ TEST_F(BugaHPanels, EveryPanelFitsItsBoxAndGivesTheDeliveredFileBack) {
   }
 }
 
+TEST_F(BugaHPanels, GridsTakeTheFocusInTheOrderOfTheirMethod) {
+  const struct {
+    Maker make;
+    std::vector<const char*> names;
+  } cases[] = {
+      {bugah::MakePanel7, {"SprdKTBSuetuke", "sprSetCorrKTB", "sprZappiKTB", "sprSetKTB"}},
+      {bugah::MakePanel8,
+       {"sprZIVOVPlate", "sprZIVOVBase", "sprZIVOVBasket", "sprZIVOVProtect", "sprZIVOVWaku", "sprZIVOVPipe"}},
+      {bugah::MakePanel9, {"sprDayZIVOV", "sprGRASPRC", "sprZappiZIVOV"}},
+      {bugah::MakePanel11, {"SprdACRHosei", "SprdACRHito", "SprdACRZappi", "SprdACRSuetuke"}},
+      {bugah::MakePanel12, {"SprdGETHosei", "SprdGETSuetuke", "SprdGETZappi", "SprdGETHito"}},
+      {bugah::MakePanel13,
+       {"SprdKALDayConstruct", "SprdKALZappi", "SprdKALDoshitu", "SprdKALSuetuke", "SprdKALHito"}},
+      {bugah::MakePanel14, {"sprZappiRCC", "sprSetCorrRCC", "SprdRCCSuetuke", "SprdRCCHito"}},
+      {bugah::MakePanel15, {"sprZappiKIT", "sprSetCorrKIT", "SprdKITSuetuke", "SprdKITHito"}},
+      {bugah::MakePanel16, {"sprZappiDSC", "sprSetCorrDSC", "SprdDSCSuetuke", "SprdDSCHito"}},
+      {bugah::MakePanel17, {"SprdZappiAPL", "sprConAPL", "SprdAPLHito", "SprdAPLSheetHito"}},
+      {bugah::MakePanel20, {"sprZappiAS", "sprSetCorrAS", "SprdASSuetuke", "SprdASHito"}},
+      {bugah::MakePanel21, {"sprZappiASRC", "sprSetCorrASRC", "SprdASRCSuetuke", "SprdASRCHito"}},
+      {bugah::MakePanel22, {"sprZappiESCON", "sprSetCorrESCON", "SprdESCONSuetuke", "SprdESCONHito"}},
+      {bugah::MakePanel19, {}},  // the backfill goes straight back to the method list
+  };
+  for (const auto& c : cases) {
+    Built b = Build(c.make);
+    std::vector<std::string> got;
+    for (QWidget* w : b.panel->FocusOrder()) got.push_back(w->objectName().toStdString());
+    EXPECT_EQ(got, std::vector<std::string>(c.names.begin(), c.names.end()));
+  }
+}
+
+TEST_F(BugaHPanels, AFileChangeKeepsThePanelAndShowsTheNewFile) {
+  typBUGA_DATA second = delivered;
+  second.Frame23.sglVal[0] = 95;  // Koala daily output of the first soil group
+  costfile::History h;
+  h[0] = "2026/12/01 second";
+  testsupport::WriteAll(Sorvant("Second.b180"), basF_BUGA::BugaFileBytes(second, h));
+  std::string name = "Bugakari.b180";
+  ft::OnNextModal([](QWidget* w) {
+    auto* methods = ChildAs<QComboBox>(w, "cboKouhou");
+    methods->setCurrentIndex(methods->findText(QString::fromUtf8("コアラ受圧板")));
+    forms::Grid* out = ChildAs<forms::Grid>(w, "SprdKALDayConstruct");
+    EXPECT_NE(out->GetText(1, 1), "95.0");
+    ft::ScriptMsgBox({forms::vbNo});
+    auto* files = ChildAs<QComboBox>(w, "cboData");
+    files->setCurrentIndex(files->findText("Second.b180"));
+    EXPECT_EQ(methods->currentText().toStdString(), "コアラ受圧板");
+    EXPECT_TRUE(ChildAs<QWidget>(w, "picBuga(13)")->isVisible());
+    EXPECT_EQ(out->GetText(1, 1), "95.0");
+    ChildAs<QPushButton>(w, "Command2")->click();
+  });
+  frmBugaH::ShowForm(name);
+}
+
 TEST_F(BugaHPanels, TypedEntriesAndTheDeleteKeyReachTheirMembers) {
   Built b = Build(bugah::MakePanel7);
   typBUGA_DATA d = delivered;
