@@ -111,11 +111,7 @@ int16_t frmBugaHCore::MethodAt(int index) const {
 
 frmBugaHCore::Load frmBugaHCore::LoadWorkData() {
   loadError_.clear();
-  // The file reader takes a missing file for one of another edition; a file
-  // that is not there is one that cannot be opened.
-  const int16_t r = basF_BUGA::IsBugaFileCurrent(CurrentFileName) == basF_BUGA::kCannotOpen
-                        ? int16_t{basF_BUGA::kCannotOpen}
-                        : basF_BUGA::LoadBugaFile(CurrentFileName);
+  const int16_t r = basF_BUGA::LoadBugaFile(CurrentFileName);
   switch (r) {
     case basF_BUGA::kLoaded:
       bugah::CopyFrameBlocks(Work, basF_BUGA::S().BugaData);

@@ -199,6 +199,7 @@ TEST_F(BugaHWindow, ReadOnlyViewOfAFileThatIsNotValidNeverStays) {
     ASSERT_EQ(methods->count(), 1);
     EXPECT_EQ(methods->currentText().toStdString(), "裏込め工");
     EXPECT_TRUE(PanelShown(w, 19));
+    Shot(w, "frmBugaH-readonly.png");
     EXPECT_EQ(ChildAs<QPushButton>(w, "Command2")->text().toStdString(), "閉じる");
     EXPECT_FALSE(ChildAs<QPushButton>(w, "Command1")->isVisible());
     EXPECT_FALSE(ChildAs<QPushButton>(w, "Command4")->isVisible());
