@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "MainEXE/autolayout/CaseDrawing.h"
+#include "MainEXE/autolayout/Kobari.h"
 #include "MainEXE/autolayout/LayoutGeometry.h"
 #include "MainEXE/drawing/CaseAnnotations.h"
 #include "MainEXE/drawing/basDrawAshiba.h"
@@ -78,6 +79,7 @@ RecalcResult ReCalcDrawKekka(const RecalcSetup& s, LayoutCase& c) {
   ctx.hani = res.hani.get();
   const bool dims = ctx.Composing() && ctx.Output(cadent::kItemLeader) && s.draw.lists;
 
+  KobariWalk kobari;  // small beams between the rows of a frame, on a sheet
   for (size_t r = 0; r < pl.rows.size(); ++r) {
     const AnchorRow& ar = pl.rows[r];
     if (!c.hasResult) {
@@ -100,6 +102,7 @@ RecalcResult ReCalcDrawKekka(const RecalcSetup& s, LayoutCase& c) {
     row.placeNo = static_cast<int16_t>(r);
     const typZahyou F = DrawAnchorRow(ctx, row.outer, phi, row.freeLen, La);
     if (res.found) DrawHanOutlineAtHead(ctx, row.head, F, ar.faceAngle, in.uragomeAddH, sec[0], sec[1]);
+    if (res.found) kobari.AfterRow(ctx, lc.AutoCalcHanN, pl.rows, r, F, phi, La, K, in.uragomeAddH, sec[0], sec[1]);
     if (dims) {
       const typZahyou T = MathModule::GetPolarPoint(F, -phi, La);
       cadent::AddRowDimensions(*ctx.sheet, *s.draw.lists, row.outer, F, T, c.kekka.Anckeikaku);

@@ -89,8 +89,8 @@ void DrawRectOutline(const HanDrawContext& c, const Corners& k, int32_t colour, 
   }
 }
 
-void DrawHanOutlineAtHead(const HanDrawContext& c, const typZahyou& V, const typZahyou& E, double phiDeg,
-                          double t, double h, double w) {
+bool HanBasePoint(const HanDrawContext& c, const typZahyou& V, const typZahyou& E, double phiDeg, double t, double h,
+                  typZahyou& B) {
   const typLine axis = L(Along(V, E, -5), E);
   const double phi = DegToRad(phiDeg);
   const typZahyou u{std::cos(phi), std::sin(phi)};
@@ -99,13 +99,23 @@ void DrawHanOutlineAtHead(const HanDrawContext& c, const typZahyou& V, const typ
   typLine mid{}, base{};
   MathModule::OffsetLine(face, mid, side * (h / 2 + t));
   typZahyou M{};
-  if (MathModule::GetCrossPoint(1, mid, axis, M) != 3) return;
+  if (MathModule::GetCrossPoint(1, mid, axis, M) != 3) return false;
   MathModule::OffsetLine(face, base, side * t);
   const double psi = DegToRad(c.slopeFlag != 0 ? phiDeg - 90 : phiDeg + 90);
   const typLine perp{M.X, M.Y, M.X - 10 * std::cos(psi), M.Y - 10 * std::sin(psi)};
+  return MathModule::GetCrossPoint(1, base, perp, B) == 3;
+}
+
+Corners BodyCorners(const HanDrawContext& c, const typZahyou& B, double phiDeg, double width, double height) {
+  Corners k{};
+  MathModule::GetRectCorners(B, DegToRad(90 - phiDeg), width, c.slopeFlag == 1 ? height : -height, k);
+  return k;
+}
+
+void DrawHanOutlineAtHead(const HanDrawContext& c, const typZahyou& V, const typZahyou& E, double phiDeg,
+                          double t, double h, double w) {
   typZahyou B{};
-  if (MathModule::GetCrossPoint(1, base, perp, B) != 3) return;
-  DrawHanOutline(c, B, phiDeg, h, w, t);
+  if (HanBasePoint(c, V, E, phiDeg, t, h, B)) DrawHanOutline(c, B, phiDeg, h, w, t);
 }
 
 void DrawHanOutline(const HanDrawContext& c, const typZahyou& B, double phiDeg, double h, double w, double t) {
@@ -120,18 +130,15 @@ void DrawHanOutline(const HanDrawContext& c, const typZahyou& B, double phiDeg, 
   } else if (type == 6) {
     W = r0.BodyWidth;  // the ZIVOV plate width is kept in metres
   }
-  const double Lh = c.slopeFlag == 1 ? h : -h;
-  const double q = DegToRad(90 - phiDeg);
   const int16_t cadFlag = c.sheet ? c.sheet->CADLayerOutflag[cadent::kItemStructure] : 0;
-  Corners k{};
-  MathModule::GetRectCorners(B, q, W, Lh, k);
+  Corners k = BodyCorners(c, B, phiDeg, W, h);
   DrawRectOutline(c, k, kHanColour, 1.0, type == 5 ? 1 : 0, cadFlag);
   if (backfillBlock && t != 0) {
-    MathModule::GetRectCorners(B, q, W, c.slopeFlag == 1 ? -t : t, k);
+    k = BodyCorners(c, B, phiDeg, W, -t);  // between the base line and the face
     DrawRectOutline(c, k, kHanColour, 1.0, 0, cadFlag);
   }
   if (type == 3 || type == 4) {
-    MathModule::GetRectCorners(B, q, r0.BodyWidth / 1000.0, Lh, k);
+    k = BodyCorners(c, B, phiDeg, r0.BodyWidth / 1000.0, h);
     DrawRectOutline(c, k, kHanColour, 1.0, type == 3 ? 1 : 0, cadFlag);
   }
   if (c.Output(cadent::kItemDrip)) AddMizukiriLine(c, k[4]);

@@ -57,6 +57,15 @@ std::string GetBPSizeText(float thickness, float width);
 // the pen style); a CAD shape too while a sheet is composed and cadFlag is 1.
 void DrawRectOutline(const HanDrawContext& c, const Corners& k, int32_t colour, double penWidth, int16_t lineStyle,
                      int16_t cadFlag);
+// The base point of the body at a head: the foot, on the line the back-fill
+// off the face, of the perpendicular from where the anchor axis passes half
+// the body height. False when the axis or the perpendicular misses.
+bool HanBasePoint(const HanDrawContext& c, const typZahyou& head, const typZahyou& farEnd, double faceAngle,
+                  double backfill, double height, typZahyou& base);
+// The outline standing on base B: width along the face (faceAngle,
+// degrees), height to the air side. Corner 1 lies up the face, corner 2
+// down it, 3 and 4 their outer ends.
+Corners BodyCorners(const HanDrawContext& c, const typZahyou& base, double faceAngle, double width, double height);
 // The body at a head, centred on the anchor axis at half its height.
 void DrawHanOutlineAtHead(const HanDrawContext& c, const typZahyou& head, const typZahyou& farEnd, double faceAngle,
                           double backfill, double height, double width);

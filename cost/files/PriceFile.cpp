@@ -242,7 +242,7 @@ ReadOutcome ReadPriceFile(const std::string& path, const std::string& shownName,
   std::error_code ec;
   std::ifstream f;
   if (std::filesystem::is_regular_file(path, ec)) f.open(path, std::ios::binary);
-  if (!f) {
+  if (!f.is_open()) {
     out.error = "ファイル \"" + shownName + "\" を開けません。";
     return out;
   }

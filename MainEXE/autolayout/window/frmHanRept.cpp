@@ -12,6 +12,7 @@
 #include "MainEXE/autolayout/HanReptReport.h"
 #include "MainEXE/autolayout/LayoutGeometry.h"
 #include "MainEXE/project/ProjectData.h"
+#include "MainEXE/terrain/HanKeep.h"
 #include "MainEXE/terrain/TerrainData.h"
 #include "reaction/facade/clsHanryoku.h"
 #include "platform/selvo/Selvo.h"
@@ -31,6 +32,7 @@
 #include "platform/word/Word.h"
 
 std::string frmHanRept::WordOutputPath;
+bool frmHanRept::HanDesignStep = false;
 bool frmHanRept::WordOpenAfterEnd = true;
 std::function<void(forms::WaitWindow&)> frmHanRept::OnWordWait;
 std::function<void(int, const typHanInf&, const typHan2Inf&, const std::string&)> frmHanRept::HanReportStep;
@@ -164,7 +166,7 @@ int16_t frmHanRept::ShowForm(int16_t caseIndex, QWidget* owner) {
   w.caseIndex_ = caseIndex;
   w.Form_Load();
   forms::ExecModal(&w);
-  return 0;
+  return w.toDesign_ ? -1 : 0;
 }
 
 void frmHanRept::Form_Load() {
@@ -202,9 +204,8 @@ void frmHanRept::Form_Load() {
     w->setVisible(limit);
   imNToritukekaku->SetValue(lc.ToritukekakuLimit);
 
-  // The detailed design leaves the results for the reaction-body settings,
-  // which this build cannot yet do.
-  CommonControl::SetNotAvailable(Command4);
+  // The detailed design leaves the results for the reaction-body settings.
+  if (!HanDesignStep) CommonControl::SetNotAvailable(Command4);
 }
 
 void frmHanRept::SetColumn(int col, double width, const QString& heading, int16_t cellType, bool isCost) {
@@ -504,8 +505,37 @@ void frmHanRept::CmdHanReportOut_Click() {
 }
 
 void frmHanRept::Command4_Click() {
-  const int r = ChosenRange();
-  (void)r;
+  const int row = ChosenRange();
+  if (row < 0) return;
+  const int range = grid_.rangeOfRow[static_cast<size_t>(row + 1)];
+  if (range < 0) return;
+  if (forms::MsgBox(Q("今すぐ計算結果を閉じ、選択している条件で反力体の詳細計算を行いますか？\r"),
+                    forms::vbYesNo | forms::vbInformation, {}, this) != forms::vbYes)
+    return;
+  {
+    WaitCursor busy;
+    ProjectFileRecords& rec = projectfile::Records();
+    ProjectData& p = mdlMain::Project();
+    DataContener cont;
+    autolayout::SetHanDataFromRange(rec.HanInf, rec.Han2Inf, autolayout::CurrentHanRept(), range, cont, 0,
+                                    {&layoutcond::State(), p.SeinouKeisuu, p.Uragome});
+    // The general types and the universal board take the range's sections.
+    const int16_t t = rec.HanInf.Type_Han;
+    if (t < 5 || t == 24) {
+      auto take = [](auto& mine, const auto& theirs) {
+        if (mine && theirs && mine != theirs) mine->Copy(*theirs);
+      };
+      take(p.DanmenCommon, cont.DanmenCommon);
+      take(p.TekkinRange, cont.TekkinRange);
+      take(p.StirrupRange, cont.StirrupRange);
+      take(p.SeinouKeisuu, cont.SeinouKeisuu);
+    }
+    SetSlopeGradient(range);
+    // The automatic-calculation window keeps these records on closing.
+    autocalckeep::State().KeepHan_flag = -1;
+  }
+  toDesign_ = true;
+  close();
 }
 
 void frmHanRept::CmdClose_Click() { close(); }

@@ -34,8 +34,12 @@ class frmHanRept : public forms::FormDialog {
 
   // Shows the range window of case caseIndex modally over the case data
   // the results window has just filled (autolayout::CurrentHanRept());
-  // 0 once the window has closed.
+  // 0 once the window has closed, -1 when it closed for the detailed
+  // design of a range (the results are to close as well).
   static int16_t ShowForm(int16_t caseIndex, QWidget* owner = nullptr);
+  // The reaction-body settings can follow the results: without it
+  // "反力体設定へ（詳細計算)" stays greyed.
+  static bool HanDesignStep;
 
   // Where the Word document goes and whether it is opened (tests).
   static std::string WordOutputPath;
@@ -104,6 +108,7 @@ class frmHanRept : public forms::FormDialog {
   autolayout::HanReptOptions Options() const;
 
   int16_t caseIndex_ = -1;
+  bool toDesign_ = false;  // closed for the detailed design
   int16_t variant_ = 1;
   int checkedRow_ = 0;
   bool busy_ = false;

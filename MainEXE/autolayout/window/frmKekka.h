@@ -51,10 +51,11 @@ class frmKekka : public forms::FormDialog {
   static std::function<void(const typANCINF& anc, int position, const std::vector<double>& freeLens, int output,
                             QWidget* owner)>
       AnchorReport;
-  // The detailed anchor design of a case leaves the results for good: the
-  // window that opened them learns it from LeaveRequest after they close.
+  // The detailed anchor design of a case (or the reaction-body design of
+  // one of its ranges) leaves the results for good: the window that opened
+  // them learns it from LeaveRequest after they close.
   // Without AnchorDesignStep the command stays greyed.
-  enum class Leave { None, AnchorDesign, Quantity };
+  enum class Leave { None, AnchorDesign, Quantity, HanDesign };
   static Leave LeaveRequest;
   static bool AnchorDesignStep;
   // Stands in for the save dialog of the Excel export (tests); an empty

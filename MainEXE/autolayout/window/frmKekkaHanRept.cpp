@@ -49,7 +49,12 @@ void frmKekka::CmdHanryokutai_Click() {
   autolayout::CurrentHanRept() = autolayout::MakeHanReptCase(c, k, est, r.CondChoice.IsIjikanri != 0);
   SetSelvoDataFromCase(k);
   QApplication::restoreOverrideCursor();
-  frmHanRept::ShowForm(static_cast<int16_t>(k), this);
+  // The detailed design of a range leaves the results for the
+  // reaction-body settings.
+  if (frmHanRept::ShowForm(static_cast<int16_t>(k), this) == -1) {
+    LeaveRequest = Leave::HanDesign;
+    close();
+  }
 }
 
 void frmKekka::SetSelvoDataFromCase(int caseNo) {

@@ -37,6 +37,7 @@
 #include "MainEXE/cost/bas_Gaisan.h"
 #include "cost/facade/clsFrmOut.h"
 #include "cost/output/CondChoice.h"
+#include "MainEXE/terrain/HanKeep.h"
 #include "platform/db/db.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/FileDialogs.h"
@@ -60,11 +61,6 @@ typANCINF& MainAncInfBackup() {
   return rec;
 }
 
-// The same for the reaction-body record.
-typHanInf& MainHanInfBackup() {
-  static typHanInf rec{};
-  return rec;
-}
 
 struct OwnerRect {
   int32_t left, top, height, width;
@@ -388,21 +384,21 @@ void frmMainMenu::BuildMenus() {
   // Approximate cost: the cost component's editors; the restores are ours.
   QMenu* gai = Sub(nullptr, "mnuGaisan", Q("概算工事費(&E)"));
   QMenu* buga = Sub(gai, "mnuBuga", Q("歩掛(&B)"));
-  Unavailable(Item(buga, "mnuAncConst", Q("国土交通省基準(&C)"), [this] { ShowBugakariEditor(0); }));
+  Item(buga, "mnuAncConst", Q("国土交通省基準(&C)"), [this] { ShowBugakariEditor(0); });
   Item(buga, "mnuJpnSociety", Q("日本ｱﾝｶｰ協会基準(&S)"))->setVisible(false);
-  Unavailable(Item(buga, "mnuRSI", Q("RSIグラウンドアンカー工(&R)"), [this] { ShowBugakariEditor(6); }));
-  Unavailable(Item(buga, "mnuSSL", Q("SSL、QSAアンカー工(&S)"), [this] { ShowBugakariEditor(5); }));
-  Unavailable(Item(buga, "mnuNm", Q("NMグラウンドアンカー工(&N)"), [this] { ShowBugakariEditor(2); }));
+  Item(buga, "mnuRSI", Q("RSIグラウンドアンカー工(&R)"), [this] { ShowBugakariEditor(6); });
+  Item(buga, "mnuSSL", Q("SSL、QSAアンカー工(&S)"), [this] { ShowBugakariEditor(5); });
+  Item(buga, "mnuNm", Q("NMグラウンドアンカー工(&N)"), [this] { ShowBugakariEditor(2); });
   Item(buga, "mnuAfrp", Q("ｱﾗﾐﾄﾞFRPｸﾞﾗｳﾝﾄﾞｱﾝｶｰ工(&A)"))->setVisible(false);
   Item(buga, "bar", "-");
-  Unavailable(Item(buga, "mnuHan", Q("反力体工(&F)"), [this] { ShowBugakariEditor(4); }));
+  Item(buga, "mnuHan", Q("反力体工(&F)"), [this] { ShowBugakariEditor(4); });
   Item(buga, "bar2", "-");
-  Unavailable(Item(buga, "mnuIjikanri", Q("日本アンカー協会 維持管理編(&I)"), [this] { ShowBugakariEditor(7); }));
+  Item(buga, "mnuIjikanri", Q("日本アンカー協会 維持管理編(&I)"), [this] { ShowBugakariEditor(7); });
   QMenu* tanka = Sub(gai, "mnuTanka", Q("単価(&T)"));
   const char* tankaItems[3] = {"アンカー(&A)", "反力体(&H)", "その他(&O)"};
   for (int i = 0; i < 3; ++i)
-    Unavailable(Item(tanka, QString("mnuTankaItem(%1)").arg(i), Q(tankaItems[i]), [this, i] { ShowPriceEditor(i); }));
-  Unavailable(Item(gai, "mnuInfo", Q("材料情報(&Z)"), [this] { ShowPriceEditor(-1); }));
+    Item(tanka, QString("mnuTankaItem(%1)").arg(i), Q(tankaItems[i]), [this, i] { ShowPriceEditor(i); });
+  Item(gai, "mnuInfo", Q("材料情報(&Z)"), [this] { ShowPriceEditor(-1); });
   Item(gai, "bar4", "-");
   Item(gai, "mnuDefaultBugakari", Q("歩掛ファイルを初期設定に戻す(&D)"), [this] {
     RestoreFiles("歩掛ファイル (Bugakari.b180) を初期設定に戻してもよろしいですか？", "Sorvant\\Default\\",
@@ -913,7 +909,8 @@ void frmMainMenu::HanCalculation() {
   s.p.StirrupRange->Copy(*c.StirrupRange);
   s.p.SeinouKeisuu->Copy(*c.SeinouKeisuu);
   if (han.ReturnFlag() & 1) cmdCommon_Click(1);
-  MainHanInfBackup() = ProjectState::Current().r.HanInf;
+  // The automatic-calculation window puts this record back when it closes.
+  autocalckeep::State().kept = ProjectState::Current().r.HanInf;
 }
 
 void frmMainMenu::OpenAutoCalc() {

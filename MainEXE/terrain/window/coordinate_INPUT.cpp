@@ -26,7 +26,10 @@
 #include "MainEXE/interchange/ConectXML.h"
 #include "MainEXE/autolayout/LayoutResults.h"
 #include "MainEXE/autolayout/window/AutoLayoutRunner.h"
+#include "MainEXE/autolayout/window/frmHanRept.h"
 #include "MainEXE/autolayout/window/frmKekka.h"
+#include "MainEXE/project/file/ProjectFile.h"
+#include "MainEXE/terrain/HanKeep.h"
 #include "MainEXE/layout/window/Auto_Cal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Tabs.h"
@@ -655,6 +658,9 @@ int16_t coordinate_INPUT::Check_Tisou(bool checkSoils) {
 // ------------------------------------------------------------ frame and flow
 
 void coordinate_INPUT::Form_Load() {
+  // Closing puts back the reaction-body record as it is now, once a
+  // calculation has run.
+  autocalckeep::KeepHanAtOpening(projectfile::Records().HanInf);
   core_->TisouRowCount = 0;
   Loading_flag = true;
   LC().NoriTopPicked = LC().NoriBottomPicked = false;
@@ -773,6 +779,7 @@ void coordinate_INPUT::FlowCalc() {
     ALL_Redraw();
     return;
   }
+  autocalckeep::KeepHanOnCalcStart();
   autolayoutwin::RunOutcome out = autolayoutwin::RunOutcome::Failed;
   {
     // The controls come back whatever way the run ends.
@@ -805,9 +812,11 @@ void coordinate_INPUT::ShowResults(int16_t isCalc) {
   frmKekka::AnchorDesignStep = static_cast<bool>(hooks.OpenSettings);
   frmKekka::QuantityStep = static_cast<bool>(hooks.OpenQuantity);
   frmKekka::LeaveRequest = frmKekka::Leave::None;
+  frmHanRept::HanDesignStep = static_cast<bool>(hooks.OpenSettings);
   frmKekka::ShowForm(isCalc, this);
   frmKekka::IndexSet = nullptr;
   frmKekka::AnchorDesignStep = false;
+  frmHanRept::HanDesignStep = false;
   frmKekka::QuantityStep = false;
   const frmKekka::Leave leave = std::exchange(frmKekka::LeaveRequest, frmKekka::Leave::None);
   if (leave == frmKekka::Leave::Quantity) {
@@ -829,6 +838,11 @@ void coordinate_INPUT::ShowResults(int16_t isCalc) {
     }
     CloseWindow();
     if (hooks.OpenSettings) hooks.OpenSettings(0);
+  }
+  if (leave == frmKekka::Leave::HanDesign) {
+    // The range's reaction body is the project's record now; closing keeps it.
+    CloseWindow();
+    if (hooks.OpenSettings) hooks.OpenSettings(1);
   }
 }
 
@@ -865,6 +879,7 @@ void coordinate_INPUT::CloseWindow() {
   p.MainAncInf.intGSakukou = LC().SakukouKei;
   p.MainAncInf.IsSuiheiKaku = LC().IsSuiheikaku;
   p.MainAncInf.SuiheiKakudo = static_cast<decltype(p.MainAncInf.SuiheiKakudo)>(LC().Suiheikaku);
+  autocalckeep::KeepHanOnClose(projectfile::Records().HanInf);
   auto& st = shellsettings::Settings();
   st.FormWindowState = isMaximized() ? 2 : isMinimized() ? 1 : 0;
   st.FormHeight = forms::HeightTwips(this);

@@ -520,3 +520,17 @@ TEST(BugaSourceTest, AValueOutOfPlaceStopsWithItsLine) {
 }
 
 }  // namespace
+
+// A file that is not there, or a folder in its place, cannot be opened; it
+// is never taken for an empty file of another edition.
+TEST(CostFilesTest, MissingFilesCannotBeOpened) {
+  testsupport::TempDir dir;
+  fs::create_directories(dir.Path() / "Sorvant" / "Dir.t180");
+  for (const char* name : {"Sorvant/None.t180", "Sorvant/Dir.t180"}) {
+    typPRICE_DATA d;
+    History h;
+    const auto price = basF_PRICE::ReadPriceFile((dir.Path() / name).string(), "X", d, h);
+    EXPECT_EQ(price.result, basF_PRICE::kCannotOpen) << name;
+    EXPECT_EQ(price.error, "ファイル \"X\" を開けません。") << name;
+  }
+}

@@ -337,6 +337,16 @@ void ShowRSIRepeatPour(QWidget* owner) {
           &t, owner);
 }
 
+void ShowRSIHosei(QWidget* owner) {
+  static const Table t{{{"作業条件", "補正係数", "備考"},
+                        {"標準", "1.0", ""},
+                        {"狭", "1.1～1.3", ""},
+                        {"トンネル内", "1.2～1.5", ""},
+                        {"深度", "1.1～1.3", "自由長が30mを超える場合"},
+                        {"その他", "実状に応じ補正", ""}}};
+  Explain("DlgRSIHosei", "繰り返し注入工の補正係数", QString(), &t, owner);
+}
+
 void ShowIjikanriSuuryo(QWidget* owner) {
   Explain("DlgIjikanriSuuryo", "維持管理工の数量計算について",
           Q("リフトオフ試験工および再緊張定着工の数量(本)は、以下のように算出します。\n\n"

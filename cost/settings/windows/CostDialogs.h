@@ -60,6 +60,8 @@ void ShowAshibaHaba(QWidget* owner);
 void ShowAshibaArea(QWidget* owner);
 void ShowKaisetuSakukou(QWidget* owner);
 void ShowRSIRepeatPour(QWidget* owner);
+// "繰り返し注入工の補正係数", opened by the RSI labour-rate editor.
+void ShowRSIHosei(QWidget* owner);
 // The explanations of the maintenance settings.
 void ShowIjikanriSuuryo(QWidget* owner);
 void ShowIjikanribugakari(QWidget* owner);

@@ -8,6 +8,7 @@
 
 #include "MainEXE/autolayout/HanRept.h"
 #include "MainEXE/autolayout/window/frmHanRept.h"
+#include "MainEXE/terrain/HanKeep.h"
 #include "cost/facade/clsFrmOut.h"
 #include "platform/forms/Render.h"
 #include "platform/vb/vb.h"
@@ -67,4 +68,88 @@ TEST_F(HanReptSample, RangesOfASampleCase) {
   clsFrmOut::SetMainEXEPath(savedPath);
   clsFrmOut::SetAncDBDataPath(savedDb);
   autolayout::ResultsInit();
+}
+
+namespace {
+
+// The first sample case with a reaction body chosen for its ranges, ticked
+// in the results; then its range window, on which act runs.
+void OpenRangesOfAFrameCase(frmKekka* k, std::function<void(frmHanRept*, int caseNo)> act) {
+  const auto& cases = autolayout::Results().run.cases;
+  int row = 0;
+  for (int r = 1; r <= k->SpreadBaseList->MaxRows() && row == 0; ++r) {
+    const auto& c = cases[static_cast<size_t>(k->CaseOfRow(r))];
+    if (c.kekka.ErrNo == 0 && c.hani) row = r;
+  }
+  ASSERT_GT(row, 0);
+  for (int r = 1; r <= k->SpreadBaseList->MaxRows(); ++r) k->SpreadBaseList->SetText(1, r, r == row ? "1" : "0");
+  const int caseNo = k->CaseOfRow(row);
+  ft::OnNextModal([act, caseNo](QWidget* hw) {
+    auto* f = qobject_cast<frmHanRept*>(hw);
+    ASSERT_NE(f, nullptr);
+    act(f, caseNo);
+    if (f->isVisible()) ft::Click(f, "CmdClose");
+  });
+  ft::Click(k, "CmdHanryokutai");
+}
+
+}  // namespace
+
+// From the range window of a sample case on to the reaction-body settings:
+// the range's body becomes the project's record, the results and the
+// automatic-calculation window close, the main window's settings button 1
+// runs, and the record stays on closing.
+TEST_F(HanReptSample, DetailedDesignGoesOnToTheSettingsWithTheRangeKept) {
+  int opened = -1;
+  typHanInf atSettings{};
+  w->hooks.OpenSettings = [&](int i) {
+    opened = i;
+    atSettings = projectfile::Records().HanInf;
+  };
+  autolayout::typHanHaniKekka range{};
+  bool asked = false;
+  RunFlowStep2([&](frmKekka* k) {
+    OpenRangesOfAFrameCase(k, [&](frmHanRept* f, int caseNo) {
+      EXPECT_TRUE(f->Command4->isEnabled());
+      const int r = f->ChosenRange();
+      ASSERT_GE(r, 0);
+      range = autolayout::CurrentHanRept().hani[static_cast<size_t>(r)];
+      (void)caseNo;
+      ft::ScriptMsgBox({forms::vbYes});
+      ft::Click(f, "Command4");
+      asked = !ft::ShownMsgBoxes().empty();
+      EXPECT_FALSE(f->isVisible());
+    });
+    EXPECT_FALSE(k->isVisible());
+  });
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(w->isVisible());
+  const typHanInf& h = projectfile::Records().HanInf;
+  EXPECT_FLOAT_EQ(h.WakuKeijou[1][1], range.RowSpanCount);
+  EXPECT_FLOAT_EQ(h.DanmenKeijou[1][1], range.BodyWidth);
+  EXPECT_FLOAT_EQ(h.DanmenKeijou[2][1], range.BodyHeight);
+  EXPECT_TRUE(atSettings == h);
+  // Kept on closing: the flag is spent and the kept copy is this record.
+  EXPECT_EQ(autocalckeep::State().KeepHan_flag, 0);
+  EXPECT_TRUE(autocalckeep::State().kept == h);
+}
+
+// Without the detailed design, closing the window after a run puts back
+// the record it was opened with, whatever the range window's report
+// output wrote into it.
+TEST_F(HanReptSample, ClosingAfterARunRestoresTheRecordOfTheOpening) {
+  const typHanInf opening = projectfile::Records().HanInf;
+  bool handed = false;
+  frmHanRept::HanReportStep = [&](int, const typHanInf&, const typHan2Inf&, const std::string&) { handed = true; };
+  RunFlowStep2([&](frmKekka* k) {
+    OpenRangesOfAFrameCase(k, [&](frmHanRept* f, int) { ft::Click(f, "CmdHanReportOut"); });
+  });
+  frmHanRept::HanReportStep = nullptr;
+  ASSERT_TRUE(handed);
+  // The report output wrote the range's design force over the record.
+  EXPECT_FALSE(projectfile::Records().HanInf == opening);
+  ft::Click(w.get(), "CmdClose");
+  EXPECT_TRUE(projectfile::Records().HanInf == opening);
+  EXPECT_TRUE(autocalckeep::State().kept == opening);
 }

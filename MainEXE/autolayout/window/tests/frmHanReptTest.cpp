@@ -18,6 +18,7 @@
 #include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/project/file/ProjectFile.h"
+#include "MainEXE/terrain/HanKeep.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
@@ -131,7 +132,7 @@ struct HanRept : ::testing::Test {
           if (hw->isVisible()) ft::Click(hw, "CmdClose");
         });
       ft::Click(w, "CmdHanryokutai");
-      ft::Click(w, "CmdClose");
+      if (w->isVisible()) ft::Click(w, "CmdClose");
     });
     frmKekka::ShowForm(0);
   }
@@ -188,7 +189,7 @@ TEST_F(HanRept, RangeRowsAndTotalsOfTheCase) {
     EXPECT_TRUE(w->LblToritukekaku[0]->isHidden());
     EXPECT_TRUE(w->LblSemiSquer45do->isHidden());
     EXPECT_EQ(g.GetText(1, 1), "1");
-    // No way on to the detailed design yet: greyed with the tooltip.
+    // No reaction-body settings to go on to: greyed with the tooltip.
     EXPECT_FALSE(w->Command4->isEnabled());
     EXPECT_EQ(w->Command4->toolTip(), "この機能はまだ利用できません。");
     if (env) {
@@ -359,4 +360,160 @@ TEST_F(HanRept, SecondaryProductTurnedByFortyFiveDegrees) {
   // Not turned: the note stays hidden.
   layoutcond::State().AutoCalcHan2.IsSemiSquare45do = 0;
   Open(0, [&](frmHanRept* w) { EXPECT_TRUE(w->LblSemiSquer45do->isHidden()); });
+}
+
+// "反力体設定へ（詳細計算)" on range 3 (engine range 2) of the frame case:
+// No leaves every record and window as it was; Yes writes the range into
+// the project's reaction-body records as the detailed design starts from
+// them, closes the range and results windows and marks the records to be
+// kept by the automatic-calculation window.
+TEST_F(HanRept, DetailedDesignOfARange) {
+  frmHanRept::HanDesignStep = true;
+  layoutcond::State().AutoCalcHanN.D1 = 90;
+  layoutcond::State().AutoCalcHanH.D1 = 75;
+  layoutcond::State().AutoCalcHanH.KasouhariType = 1;
+  // The case's range 3 and the anchor it used (PC strand, method 7: plate
+  // kind 3).
+  LayoutCase c = FrameCase(300);
+  {
+    auto hani = std::make_shared<HaniKekkaSet>(*c.hani);
+    typHanHaniKekka& e = (*hani)[2];
+    e.RowSpanCount = 2;
+    e.HanSpanCount = 4;
+    e.Spacing = {2.0, 2.5};
+    e.LeftOverhang = 0.4;
+    e.RightOverhang = 0.45;
+    e.BodyWidth = 350;
+    e.BodyHeight = 320;
+    e.DanmenKeijou1 = 3;
+    e.DanmenKeijou2 = 4;
+    e.DanmenCommon = std::make_shared<CDataDanmenCommon>();
+    e.DanmenCommon->MinKaburi = 77;
+    c.hani = hani;
+  }
+  c.quantity.TDCODENUM = 1;
+  c.quantity.TDMECODENUM = 7;
+  c.quantity.TDSTCODE = 5;
+  c.quantity.TDSTNUMCODE = 6;
+  c.quantity.intTdPltLeg = 250;
+  RunResult run;
+  run.cases = {c, FrameCase(0)};
+  Publish(std::move(run));
+  const ProjectFileRecords& rec = projectfile::Records();
+  auto tickRange3 = [](frmHanRept* w) {
+    w->SprdList->SetText(1, 2, "1");
+    w->SprdList_ButtonClicked(1, 2, 1);
+  };
+
+  // No: nothing changes, both windows stay.
+  const typHanInf before = rec.HanInf;
+  const typHan2Inf before2 = rec.Han2Inf;
+  autocalckeep::State().KeepHan_flag = 0;
+  frmKekka::LeaveRequest = frmKekka::Leave::None;
+  bool resultsOpen = false;
+  Open(0, [&](frmHanRept* w) {
+    EXPECT_TRUE(w->Command4->isEnabled());
+    EXPECT_EQ(w->Command4->toolTip(), "");
+    tickRange3(w);
+    if (const char* env = std::getenv("KORVEL_RENDER_DIR")) {
+      std::filesystem::create_directories(env);
+      forms::InstallJapaneseFonts();
+      forms::RenderToPng(w, QString::fromUtf8(env) + "/hanrept_design.png");
+    }
+    ft::ScriptMsgBox({forms::vbNo});
+    ft::Click(w, "Command4");
+    EXPECT_EQ(ft::ShownMsgBoxes().back().text, "今すぐ計算結果を閉じ、選択している条件で反力体の詳細計算を行いますか？\n");
+    EXPECT_EQ(ft::ShownMsgBoxes().back().buttons, forms::vbYesNo);
+    EXPECT_EQ(ft::ShownMsgBoxes().back().icon, forms::vbInformation);
+    EXPECT_TRUE(w->isVisible());
+    resultsOpen = w->parentWidget() && w->parentWidget()->isVisible();
+  });
+  EXPECT_TRUE(resultsOpen);
+  EXPECT_TRUE(rec.HanInf == before);
+  EXPECT_TRUE(rec.Han2Inf == before2);
+  EXPECT_EQ(autocalckeep::State().KeepHan_flag, 0);
+  EXPECT_EQ(frmKekka::LeaveRequest, frmKekka::Leave::None);
+
+  // Yes, for a cast-in-place frame (Kouzou 0), a frame built the other way
+  // (Kouzou 1) and a flat block (Type_Han 2): the overhangs by type.
+  struct Case {
+    const char* what;
+    int16_t typeHan, kouzou;
+    float w31, w32, w41, w42;  // WakuKeijou (3,1), (3,2), (4,1), (4,2)
+    float shiatsu13;
+  } cases[] = {
+      // Top 0.5 and bottom 0.75 (Length1, Length2), left 0.4, right 0.45.
+      {"frame", 0, 0, 0.5f, 0.4f, 0.75f, 0.45f, 90},
+      {"frame, Kouzou 1", 0, 1, 0.45f, 0.4f, 0.45f, 0.4f, 90},
+      // A block's overhangs are half its sizes: 0.5 / 2, 0.75 / 2.
+      {"flat block", 2, 0, 0.25f, 0.375f, 0.25f, 0.375f, 75},
+  };
+  for (const Case& k : cases) {
+    ProjectFileRecords& r = projectfile::Records();
+    r.HanInf.Type_Han = k.typeHan;
+    r.HanInf.Kouzou = k.kouzou;
+    r.HanInf.Shiatsu[1][2] = 99;
+    r.HanInf.PHaba = 99;
+    r.HanInf.PPlate = 0;
+    autocalckeep::State().KeepHan_flag = 0;
+    frmKekka::LeaveRequest = frmKekka::Leave::None;
+    bool closed = false;
+    Open(0, [&](frmHanRept* w) {
+      tickRange3(w);
+      ft::ScriptMsgBox({forms::vbYes});
+      ft::Click(w, "Command4");
+      closed = !w->isVisible();
+    });
+    EXPECT_TRUE(closed) << k.what;
+    EXPECT_EQ(frmKekka::LeaveRequest, frmKekka::Leave::HanDesign) << k.what;
+    EXPECT_EQ(autocalckeep::State().KeepHan_flag, -1) << k.what;
+    const typHanInf& h = r.HanInf;
+    EXPECT_FLOAT_EQ(h.SekkeiAnchor, 300) << k.what;
+    EXPECT_FLOAT_EQ(h.WakuKeijou[1][1], 2) << k.what;
+    EXPECT_FLOAT_EQ(h.WakuKeijou[1][2], 4) << k.what;
+    EXPECT_FLOAT_EQ(h.WakuKeijou[2][1], 2.0f) << k.what;
+    EXPECT_FLOAT_EQ(h.WakuKeijou[2][2], 2.5f) << k.what;
+    EXPECT_FLOAT_EQ(h.WakuKeijou[3][1], k.w31) << k.what;
+    EXPECT_FLOAT_EQ(h.WakuKeijou[3][2], k.w32) << k.what;
+    EXPECT_FLOAT_EQ(h.WakuKeijou[4][1], k.w41) << k.what;
+    EXPECT_FLOAT_EQ(h.WakuKeijou[4][2], k.w42) << k.what;
+    // Section: width 350 in both directions, height 320, the third values.
+    EXPECT_FLOAT_EQ(h.DanmenKeijou[1][1], 350) << k.what;
+    EXPECT_FLOAT_EQ(h.DanmenKeijou[1][2], 350) << k.what;
+    EXPECT_FLOAT_EQ(h.DanmenKeijou[2][1], 320) << k.what;
+    EXPECT_FLOAT_EQ(h.DanmenKeijou[3][1], 3) << k.what;
+    EXPECT_FLOAT_EQ(h.DanmenKeijou[3][2], 4) << k.what;
+    // The detailed design sets no plate leg (the report output would take 250).
+    EXPECT_FLOAT_EQ(h.Shiatsu[1][2], 0) << k.what;
+    EXPECT_FLOAT_EQ(h.PHaba, 0) << k.what;
+    EXPECT_FLOAT_EQ(h.Shiatsu[1][3], k.shiatsu13) << k.what;
+    EXPECT_EQ(h.PPlate, 3) << k.what;  // steel kind 1 with method 7
+    const typSelectAncIndex& ix = r.Han2Inf.AutoCalcAncIndex;
+    EXPECT_EQ(ix.IndexKouzai, 1) << k.what;
+    EXPECT_EQ(ix.IndexKouhou, 7) << k.what;
+    EXPECT_EQ(ix.IndexKikaku, 5) << k.what;
+    EXPECT_EQ(ix.IndexYobina, 6) << k.what;
+    EXPECT_EQ(ix.IndexPlate, -1) << k.what;
+    EXPECT_EQ(ix.IndexNut, -1) << k.what;
+    EXPECT_TRUE(r.Han2Inf.SelectAncIndex == ix) << k.what;
+    // The range's section values, copied into the project's own object.
+    const auto& mine = mdlMain::Project().DanmenCommon;
+    EXPECT_FLOAT_EQ(mine->MinKaburi, 77) << k.what;
+    EXPECT_NE(mine.get(), CurrentHanRept().hani[2].DanmenCommon.get()) << k.what;
+  }
+  // A secondary product (Type_Han 6): the records are written, the
+  // project's section objects are left alone.
+  projectfile::Records().HanInf.Type_Han = 6;
+  mdlMain::Project().DanmenCommon->MinKaburi = 11;
+  Open(0, [&](frmHanRept* w) {
+    tickRange3(w);
+    ft::ScriptMsgBox({forms::vbYes});
+    ft::Click(w, "Command4");
+  });
+  EXPECT_EQ(frmKekka::LeaveRequest, frmKekka::Leave::HanDesign);
+  EXPECT_FLOAT_EQ(rec.HanInf.SekkeiAnchor, 300);
+  EXPECT_FLOAT_EQ(mdlMain::Project().DanmenCommon->MinKaburi, 11);
+  frmHanRept::HanDesignStep = false;
+  frmKekka::LeaveRequest = frmKekka::Leave::None;
+  autocalckeep::State().KeepHan_flag = 0;
 }

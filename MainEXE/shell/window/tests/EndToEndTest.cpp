@@ -16,6 +16,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
+#include "MainEXE/terrain/HanKeep.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/shell/handover/AncMRes.h"
@@ -453,6 +454,8 @@ TEST_F(EndToEnd, ReactionBodyCalculationFromTheMainWindow) {
   EXPECT_FLOAT_EQ(ProjectState::Current().r.HanInf.w[1], 68.03f);
   EXPECT_FLOAT_EQ(ProjectState::Current().r.HanInf.Mmax[0], 34.02f);
   EXPECT_EQ(ProjectState::Current().p.Uragome->Ritu, ritu);
+  // The automatic-calculation window's closing keeps the calculated record.
+  EXPECT_TRUE(autocalckeep::State().kept == ProjectState::Current().r.HanInf);
   EXPECT_EQ(ft::PendingModalHooks(), 0u);
 }
 

@@ -5,6 +5,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
@@ -26,6 +27,7 @@
 #include "MainEXE/shell/window/AppMain.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
 #include "anchor/calc/engine/clsAnchor.h"
+#include "cost/facade/clsFrmOut.h"
 #include "reaction/facade/clsHanryoku.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/forms/Buttons.h"
@@ -131,7 +133,7 @@ TEST_F(MainWindowTest, StepsOfPartsNotBuiltAreDisabledWithATooltip) {
   const QString tip = QString::fromUtf8(shellwin::kNotAvailable);
   EXPECT_TRUE(w->findChild<QPushButton*>("cmdCommon(2)")->isEnabled());
   EXPECT_TRUE(w->findChild<QPushButton*>("cmdSuuryouList")->isEnabled());
-  for (const char* name : {"mnuJyoukenTable", "mnuAncConst", "mnuTankaItem(0)", "mnuInfo"}) {
+  for (const char* name : {"mnuJyoukenTable"}) {
     QAction* a = w->Action(name);
     EXPECT_FALSE(a->isEnabled()) << name;
     EXPECT_EQ(a->toolTip(), tip) << name;
@@ -140,7 +142,7 @@ TEST_F(MainWindowTest, StepsOfPartsNotBuiltAreDisabledWithATooltip) {
                            "mnuABackData", "mnuDefaultBugakari", "mnuDefaultTanka", "mnuHelpX(1)", "mnuHelpX(9)",
                            "mnuHDanmen", "mnuHSetBack", "mnuHSetKozai(1)", "mnuAKyoX(0)", "mnuAKyoX(4)",
                            "mnuALimitX(0)", "mnuALimitX(3)", "mnuAKikakuX(0)", "mnuAKikakuX(3)", "mnuASakuX(0)",
-                           "mnuASakuX(1)", "mnuConvertFile"})
+                           "mnuASakuX(1)", "mnuConvertFile", "mnuTankaItem(0)", "mnuTankaItem(2)"})
     EXPECT_TRUE(w->Action(name)->isEnabled()) << name;
   // A step that is installed enables its button.
   shellwin::Steps().AnchorCalc = [](QWidget*) -> uint8_t { return 0; };
@@ -809,4 +811,26 @@ TEST_F(StartUpTest, StartedByZemra5TheLeftQuantitiesOpenInTheQuantityWindow) {
   mdlMain::Project().ProjectModified = 0;  // leave without the save question
   forms::testing::ScriptMsgBox({forms::vbYes});
   r.window->close();
+}
+
+// "材料情報(&Z)" opens the material-information editor on the project's price file.
+TEST_F(MainWindowTest, MaterialInformationOpensItsEditor) {
+  const std::string savedExe = clsFrmOut::MainEXEPath(), savedDb = clsFrmOut::AncDBDataPath();
+  clsFrmOut::SetMainEXEPath(folder.Path().string() + "/");  // as the program's start does
+  clsFrmOut::SetAncDBDataPath("KorvelData\\AncDB00\\");
+  QAction* item = w->Action("mnuInfo");
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->isEnabled());
+  std::string caption, file;
+  forms::testing::OnNextModal([&](QWidget* editor) {
+    caption = editor->windowTitle().toStdString();
+    file = forms::testing::ChildAs<QComboBox>(editor, "cboData")->currentText().toStdString();
+    forms::testing::Click(editor, "CmdCancel");
+  });
+  item->trigger();
+  EXPECT_EQ(caption, "材料情報設定");
+  EXPECT_EQ(file, projectfile::Records().CondChoice.strFileNameT);
+  EXPECT_TRUE(forms::testing::ShownMsgBoxes().empty());
+  clsFrmOut::SetMainEXEPath(savedExe);
+  clsFrmOut::SetAncDBDataPath(savedDb);
 }

@@ -1,0 +1,24 @@
+#include "MainEXE/terrain/HanKeep.h"
+
+namespace autocalckeep {
+
+HanKeep& State() {
+  static HanKeep s;
+  return s;
+}
+
+void KeepHanAtOpening(const typHanInf& working) {
+  State().KeepHan_flag = -1;
+  State().kept = working;
+}
+
+void KeepHanOnClose(typHanInf& working) {
+  HanKeep& s = State();
+  if (s.KeepHan_flag == 0)
+    working = s.kept;
+  else
+    s.KeepHan_flag = 0;
+  s.kept = working;
+}
+
+}  // namespace autocalckeep

@@ -1,0 +1,172 @@
+// The reaction-body labour-rate editor's rules without its window: the
+// method list of both modes, the file states of a load, the save question
+// of a file change, and a save that writes the reaction-body blocks and
+// leaves the rest of the file as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cost/files/BugaFile.h"
+#include "cost/files/CostFolder.h"
+#include "cost/settings/bugah/frmBugaHCore.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/testsupport/TestProgramFolder.h"
+#include "platform/vb/vb.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ReadAll;
+using testsupport::WriteAll;
+
+TEST(BugaHMethods, ListsOfBothModesWithTheirPanels) {
+  // The editing list in its order, each entry with the panel it shows.
+  const std::pair<const char*, int16_t> editing[] = {
+      {"現場打ち反力体(吹付枠除く)", 0}, {"吹付枠", 18},         {"PCフレーム", 1},       {"PUC受圧板", 2},
+      {"フィットフレーム", 3},           {"スーパーメタルフレーム", 7}, {"GET受圧板", 12},  {"コアラ受圧板", 13},
+      {"RCクロアブロック", 14},          {"KIT受圧板", 15},     {"D&S円形受圧板", 16},   {"アンカーパネル", 17},
+      {"AS鋼製受圧板", 20},              {"ASRC受圧板", 21},    {"ESCON受圧板", 22},     {"ZIVOV(1)", 8},
+      {"ZIVOV(2)", 9},                   {"ユニバーサルボード", 23}, {"裏込め工", 19},
+  };
+  frmBugaHCore core;
+  core.SetMethodCodes(0);
+  ASSERT_EQ(core.MethodCodes.size(), std::size(editing));
+  for (size_t i = 0; i < std::size(editing); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(bugah::MethodName(core.MethodAt(static_cast<int>(i))), editing[i].first);
+    EXPECT_EQ(bugah::MethodPanel(core.MethodAt(static_cast<int>(i))), editing[i].second);
+  }
+  // Codes 5 and 9 are in neither list; 5 has no text and no panel.
+  EXPECT_EQ(bugah::MethodName(5), "");
+  EXPECT_EQ(bugah::MethodPanel(5), bugah::kNoPanel);
+  EXPECT_EQ(bugah::MethodName(9), "ACRフレーム");
+  EXPECT_EQ(core.MethodAt(19), -1);
+
+  core.SetMethodCodes(1);
+  ASSERT_EQ(core.MethodCodes.size(), 1u);
+  EXPECT_EQ(bugah::MethodName(core.MethodAt(0)), "裏込め工");
+  core.SetMethodCodes(2);  // other kinds leave the list
+  EXPECT_EQ(core.MethodCodes.size(), 1u);
+}
+
+class BugaHFiles : public testing::Test {
+ protected:
+  testsupport::TestProgramFolder folder;
+  costfile::Folders saved = costfile::ProgramFolders();
+  void SetUp() override {
+    costfile::ProgramFolders() = {folder.Path().string() + "/", "KorvelData/AncDB00/"};
+    costfile::SetTodayForTest("2026/12/17");
+  }
+  void TearDown() override {
+    costfile::SetTodayForTest("");
+    costfile::ProgramFolders() = saved;
+  }
+  fs::path Sorvant(const std::string& name) const { return folder.Path() / "Sorvant" / name; }
+  std::string Delivered() const { return ReadAll(Sorvant("Bugakari.b180")); }
+};
+
+TEST_F(BugaHFiles, LoadStatesAndTheSaveQuestion) {
+  WriteAll(Sorvant("Other.b180"), "\"SorvantBUGAFILE 2011_01\"\r\n");
+  const std::string good = Delivered();
+  WriteAll(Sorvant("Cut.b180"), good.substr(0, good.size() / 2));
+
+  struct Case {
+    const char* file;
+    frmBugaHCore::Load load;
+    int16_t fileState;
+    bool canSave;
+  } cases[] = {
+      {"Bugakari.b180", frmBugaHCore::Load::kLoaded, 1, true},
+      {"Other.b180", frmBugaHCore::Load::kInvalid, -1, false},
+      {"Missing.b180", frmBugaHCore::Load::kCannotOpen, 1, false},
+      // Read but broken: nothing of it is held, so nothing may be saved under its name.
+      {"Cut.b180", frmBugaHCore::Load::kDamaged, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    frmBugaHCore core;
+    core.StartEditing(c.file);
+    EXPECT_EQ(core.Open(), c.load);
+    EXPECT_EQ(core.FileState, c.fileState);
+    EXPECT_EQ(core.CanSave(), c.canSave);
+    EXPECT_EQ(core.MethodCodes.size(), 19u);  // filled in every state
+    EXPECT_EQ(core.ZabutonType, 0);
+    if (c.load == frmBugaHCore::Load::kDamaged) {
+      EXPECT_NE(core.LoadError().find("Cut.b180"), std::string::npos);
+    }
+
+    // While the list is being filled a selection change does nothing.
+    EXPECT_FALSE(core.PlanFileChange(0).act);
+    core.ComboReady = true;
+    EXPECT_EQ(core.AsksToSave(), c.canSave);
+    const auto yes = core.PlanFileChange(msgbox::vbYes);
+    const auto no = core.PlanFileChange(msgbox::vbNo);
+    const auto cancel = core.PlanFileChange(msgbox::vbCancel);
+    EXPECT_TRUE(yes.act && no.act && cancel.act);
+    EXPECT_EQ(yes.saveFirst, c.canSave);
+    EXPECT_FALSE(no.saveFirst || no.putBack);
+    EXPECT_EQ(cancel.putBack, c.canSave);  // without a question there is nothing to cancel
+  }
+}
+
+TEST_F(BugaHFiles, AFileChangeToAValidFileAfterAnInvalidOneLoadsIt) {
+  WriteAll(Sorvant("Other.b180"), "\"SorvantBUGAFILE 2011_01\"\r\n");
+  frmBugaHCore core;
+  core.StartEditing("Other.b180");
+  ASSERT_EQ(core.Open(), frmBugaHCore::Load::kInvalid);
+  core.ComboReady = true;
+  EXPECT_FALSE(core.AsksToSave());
+  EXPECT_EQ(core.ChangeFile("Bugakari.b180"), frmBugaHCore::Load::kLoaded);
+  EXPECT_EQ(core.CurrentFileName, "Bugakari.b180");
+  EXPECT_EQ(core.FileState, 1);
+  EXPECT_TRUE(core.CanSave());
+  // The delivered cast-in-place frame: daily outputs 8 m3, 40 m2, 20 t.
+  EXPECT_EQ(core.Work.Frame07.sglVal[1], 40.0f);
+}
+
+TEST_F(BugaHFiles, ReadOnlyStartResetsTheResultAndPicksTheBackfill) {
+  frmBugaHCore core;
+  core.ViewResult = -1;  // left from an earlier view
+  core.StartReadOnly("Bugakari.b180", 1);
+  EXPECT_EQ(core.ViewResult, 0);
+  EXPECT_EQ(core.ViewMode, -1);
+  EXPECT_EQ(core.ZabutonIndex, 1);
+  core.Open();
+  ASSERT_EQ(core.MethodCodes.size(), 1u);
+  EXPECT_EQ(bugah::MethodPanel(core.MethodAt(0)), 19);
+}
+
+TEST_F(BugaHFiles, SaveWritesTheFrameBlocksAndKeepsTheOthers) {
+  frmBugaHCore core;
+  core.StartEditing("Bugakari.b180");
+  ASSERT_EQ(core.Open(), frmBugaHCore::Load::kLoaded);
+  const typBUGA_DATA loaded = basF_BUGA::S().BugaData;
+  // Something else loaded into the image meanwhile must not leak into the save.
+  basF_BUGA::S().BugaData.Frame32.sglD = 1.0f;
+  core.Work.Frame07.sglVal[0] = 9.5f;
+  core.Work.Frame32.sglD = 31.0f;
+  core.CurrentFileName = "Copy.b180";
+  ASSERT_EQ(core.SaveWorkData(), 0);
+
+  typBUGA_DATA back;
+  costfile::History h;
+  ASSERT_EQ(basF_BUGA::ReadBugaFile(Sorvant("Copy.b180").string(), "Copy.b180", back, h).result, basF_BUGA::kLoaded);
+  EXPECT_EQ(h[0], "2026/12/17 反力体工から保存");
+  EXPECT_EQ(h[1], "2025/06/01 R7年度版 標準データ(代表値)");
+  EXPECT_EQ(back.Frame07.sglVal[0], 9.5f);
+  EXPECT_EQ(back.Frame32.sglD, 31.0f);
+  // Blocks 1 to 7 as loaded: written again they give the same bytes.
+  typBUGA_DATA a = loaded, b = back;
+  bugah::CopyFrameBlocks(b, a);
+  EXPECT_EQ(basF_BUGA::BugaFileBytes(a, h), basF_BUGA::BugaFileBytes(b, h));
+  EXPECT_EQ(back.Frame08.sglVal, loaded.Frame08.sglVal);
+
+  // A name that is not a plain file name is refused, with a message.
+  msgbox::Recorder rec;
+  core.CurrentFileName = "../x.b180";
+  EXPECT_EQ(core.SaveWorkData(), 1);
+  EXPECT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_FALSE(fs::exists(folder.Path() / "x.b180"));
+}
+
+}  // namespace

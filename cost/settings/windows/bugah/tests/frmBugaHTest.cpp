@@ -1,0 +1,500 @@
+// The reaction-body labour-rate editor driven through its named controls:
+// opening in both modes, the method list and its panels, the file change
+// with the save question, invalid files, saving and the panels' cells on
+// the delivered labour-rate file.
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtGui/QKeyEvent>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cost/facade/TesselWindows.h"
+#include "cost/files/BugaFile.h"
+#include "cost/files/CostFolder.h"
+#include "cost/settings/windows/bugah/frmBugaH.h"
+#include "platform/forms/InputBoxes.h"
+#include "platform/forms/Modal.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Pictures.h"
+#include "platform/forms/Render.h"
+#include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/TestProgramFolder.h"
+#include "platform/vb/vb.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace ft = forms::testing;
+using testsupport::ReadAll;
+using testsupport::WriteAll;
+
+template <class T>
+T* ChildAs(QWidget* w, const char* name) {
+  return ft::ChildAs<T>(w, QString::fromUtf8(name));
+}
+std::string Text(const ft::ShownMsgBox& b) { return b.text.toStdString(); }
+forms::Grid* GridOf(QWidget* w, const char* name) { return ChildAs<forms::Grid>(w, name); }
+// KORVEL18_PNG_DIR set: the window as it stands, for looking at.
+void Shot(QWidget* w, const char* name) {
+  if (const char* d = std::getenv("KORVEL18_PNG_DIR")) forms::RenderToPng(w, QString::fromUtf8(d) + "/" + name);
+}
+bool PanelShown(QWidget* w, int n) { return ChildAs<QWidget>(w, QString("picBuga(%1)").arg(n).toUtf8())->isVisible(); }
+
+class BugaHWindow : public testing::Test {
+ protected:
+  testsupport::TestProgramFolder folder;
+  costfile::Folders saved = costfile::ProgramFolders();
+  void SetUp() override {
+    forms::InstallJapaneseFonts();
+    forms::RouteCoreMessageBoxes();
+    tesselwin::InstallDefaultWindows();
+    ft::ResetMsgBox();
+    ft::ResetModal();
+    costfile::ProgramFolders() = {folder.Path().string() + "/", "KorvelData/AncDB00/"};
+    costfile::SetTodayForTest("2026/12/17");
+  }
+  void TearDown() override {
+    EXPECT_EQ(ft::PendingModalHooks(), 0u);
+    EXPECT_EQ(ft::PendingMsgBoxAnswers(), 0u);
+    ft::ResetMsgBox();
+    ft::ResetModal();
+    costfile::SetTodayForTest("");
+    costfile::ProgramFolders() = saved;
+  }
+  fs::path Sorvant(const std::string& name) const { return folder.Path() / "Sorvant" / name; }
+  void AddInvalid(const std::string& name) const { WriteAll(Sorvant(name), "\"SorvantBUGAFILE 2011_01\"\r\n"); }
+  static typBUGA_DATA ReadBack(const fs::path& p) {
+    typBUGA_DATA d;
+    costfile::History h;
+    EXPECT_EQ(basF_BUGA::ReadBugaFile(p.string(), p.filename().string(), d, h).result, basF_BUGA::kLoaded);
+    return d;
+  }
+  static void Pick(QComboBox* c, const char* text) {
+    const int i = c->findText(QString::fromUtf8(text));
+    ASSERT_GE(i, 0) << text;
+    c->setCurrentIndex(i);
+  }
+};
+
+TEST_F(BugaHWindow, EditingOpensOnTheFirstMethodAndShowsItsPanel) {
+  const std::string delivered = ReadAll(Sorvant("Bugakari.b180"));
+  std::string name = "bugakari.B180";  // letter case does not matter to the list
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_EQ(w->windowTitle().toStdString(), "歩掛設定―反力体工");
+    auto* methods = ChildAs<QComboBox>(w, "cboKouhou");
+    ASSERT_EQ(methods->count(), 19);
+    EXPECT_EQ(methods->currentIndex(), 0);
+    EXPECT_EQ(methods->itemText(0).toStdString(), "現場打ち反力体(吹付枠除く)");
+    EXPECT_EQ(methods->itemText(18).toStdString(), "裏込め工");
+    EXPECT_TRUE(PanelShown(w, 0));
+    auto* files = ChildAs<QComboBox>(w, "cboData");
+    EXPECT_EQ(files->currentText().toStdString(), "Bugakari.b180");
+    EXPECT_EQ(ChildAs<QLabel>(w, "lblHistory")->text().toStdString(), "2025/06/01 R7年度版 標準データ(代表値)");
+    EXPECT_TRUE(ChildAs<QPushButton>(w, "Command1")->isEnabled());
+    // Another method shows its panel alone.
+    Pick(methods, "ユニバーサルボード");
+    EXPECT_TRUE(PanelShown(w, 23));
+    EXPECT_FALSE(PanelShown(w, 0));
+    GridOf(w, "SprdHontai")->SetText(2, 1, "9.9");
+    ft::CloseBox(w);  // closes without a question and without saving
+  });
+  frmBugaH::ShowForm(name);
+  EXPECT_EQ(name, "bugakari.B180");
+  EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+  EXPECT_EQ(ReadAll(Sorvant("Bugakari.b180")), delivered);
+}
+
+TEST_F(BugaHWindow, FileChangeAsksAndCancelPutsThePreviousFileBack) {
+  fs::copy_file(Sorvant("Bugakari.b180"), Sorvant("Second.b180"));
+  std::string name = "Bugakari.b180";
+  ft::OnNextModal([](QWidget* w) {
+    auto* files = ChildAs<QComboBox>(w, "cboData");
+    ft::ScriptMsgBox({forms::vbCancel});
+    Pick(files, "Second.b180");
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(Text(ft::ShownMsgBoxes()[0]), "現在編集中のファイルを保存しますか？");
+    EXPECT_EQ(ft::ShownMsgBoxes()[0].style, forms::vbYesNoCancel);
+    EXPECT_EQ(files->currentText().toStdString(), "Bugakari.b180");
+    ft::ResetMsgBox();
+    ft::ScriptMsgBox({forms::vbNo});
+    Pick(files, "Second.b180");
+    EXPECT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(files->currentText().toStdString(), "Second.b180");
+    EXPECT_TRUE(ChildAs<QPushButton>(w, "Command1")->isEnabled());
+    ChildAs<QPushButton>(w, "Command2")->click();
+  });
+  frmBugaH::ShowForm(name);
+}
+
+TEST_F(BugaHWindow, AnInvalidFileIsSaidSoAndLeftWithoutAQuestion) {
+  AddInvalid("Old.b180");
+  std::string name = "Old.b180";
+  ft::ScriptMsgBox({forms::vbOK});
+  ft::OnNextModal([](QWidget* w) {
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(Text(ft::ShownMsgBoxes()[0]), "Old.b180 無効なファイル");
+    EXPECT_EQ(ft::ShownMsgBoxes()[0].style, forms::vbExclamation);
+    EXPECT_EQ(ChildAs<QLabel>(w, "lblHistory")->text().toStdString(), "無効なファイル");
+    EXPECT_FALSE(ChildAs<QPushButton>(w, "Command1")->isEnabled());
+    EXPECT_FALSE(ChildAs<QPushButton>(w, "Command4")->isEnabled());
+    auto* files = ChildAs<QComboBox>(w, "cboData");
+    EXPECT_EQ(files->currentIndex(), -1);  // not among the valid files
+    ft::ResetMsgBox();
+    ft::ScriptMsgBox({});
+    Pick(files, "Bugakari.b180");
+    EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+    EXPECT_TRUE(ChildAs<QPushButton>(w, "Command1")->isEnabled());
+    EXPECT_EQ(ChildAs<QLabel>(w, "lblHistory")->text().toStdString(), "2025/06/01 R7年度版 標準データ(代表値)");
+    ChildAs<QPushButton>(w, "Command2")->click();
+  });
+  frmBugaH::ShowForm(name);
+}
+
+TEST_F(BugaHWindow, AFileThatCannotBeReadLeavesNothingToSave) {
+  const std::string good = ReadAll(Sorvant("Bugakari.b180"));
+  WriteAll(Sorvant("Cut.b180"), good.substr(0, good.size() / 2));
+  std::string name = "Missing.b180";
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_TRUE(ft::ShownMsgBoxes().empty());  // not reported
+    EXPECT_FALSE(ChildAs<QPushButton>(w, "Command1")->isEnabled());
+    EXPECT_EQ(ChildAs<QComboBox>(w, "cboKouhou")->count(), 19);
+    // A damaged file: said why, and neither saved nor asked about.
+    ft::ScriptMsgBox({forms::vbOK});
+    Pick(ChildAs<QComboBox>(w, "cboData"), "Cut.b180");
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_NE(Text(ft::ShownMsgBoxes()[0]).find("Cut.b180"), std::string::npos);
+    EXPECT_FALSE(ChildAs<QPushButton>(w, "Command4")->isEnabled());
+    ft::ResetMsgBox();
+    ft::ScriptMsgBox({});
+    Pick(ChildAs<QComboBox>(w, "cboData"), "Bugakari.b180");
+    EXPECT_TRUE(ChildAs<QPushButton>(w, "Command1")->isEnabled());
+    ft::CloseBox(w);
+  });
+  frmBugaH::ShowForm(name);
+  EXPECT_EQ(ReadAll(Sorvant("Cut.b180")), good.substr(0, good.size() / 2));
+}
+
+TEST_F(BugaHWindow, ReadOnlyViewOfAFileThatIsNotValidNeverStays) {
+  AddInvalid("Old.b180");
+  for (const char* file : {"Missing.b180", "Old.b180"}) {
+    SCOPED_TRACE(file);
+    ft::ResetMsgBox();
+    std::string name = file;
+    int16_t index = -1;
+    if (std::string(file) == "Old.b180") ft::ScriptMsgBox({forms::vbOK});  // " 無効なファイル" first
+    EXPECT_EQ(frmBugaH::ShowFormUragomeOnly(name, index), -1);
+    EXPECT_EQ(ft::ModalsShown(), 0);
+  }
+  // A valid file afterwards gives 0 and the backfill alone.
+  ft::ResetMsgBox();
+  std::string name = "Bugakari.b180";
+  int16_t index = 1;
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_EQ(w->windowTitle().toStdString(), "裏込め工の登録歩掛 閲覧");
+    auto* methods = ChildAs<QComboBox>(w, "cboKouhou");
+    ASSERT_EQ(methods->count(), 1);
+    EXPECT_EQ(methods->currentText().toStdString(), "裏込め工");
+    EXPECT_TRUE(PanelShown(w, 19));
+    EXPECT_EQ(ChildAs<QPushButton>(w, "Command2")->text().toStdString(), "閉じる");
+    EXPECT_FALSE(ChildAs<QPushButton>(w, "Command1")->isVisible());
+    EXPECT_FALSE(ChildAs<QPushButton>(w, "Command4")->isVisible());
+    ChildAs<QPushButton>(w, "Command2")->click();
+  });
+  EXPECT_EQ(frmBugaH::ShowFormUragomeOnly(name, index), 0);
+}
+
+TEST_F(BugaHWindow, PanelsShowTheDeliveredRatesAndSaveTheirEdits) {
+  const typBUGA_DATA before = ReadBack(Sorvant("Bugakari.b180"));
+  std::string name = "Bugakari.b180";
+  ft::OnNextModal([](QWidget* w) {
+    auto* methods = ChildAs<QComboBox>(w, "cboKouhou");
+    // Panel 0: column 1 is block 9 (the delivered daily outputs 8 m3, 40 m2, 20 t),
+    // column 2 block 11 (5, 30, 15); the cells show one decimal.
+    forms::Grid* day = GridOf(w, "sprGenbaDay");
+    EXPECT_EQ(day->GetText(1, 2), "40.0");
+    EXPECT_EQ(day->GetText(2, 3), "15.0");
+    EXPECT_EQ(GridOf(w, "sprGenbaCorr")->GetText(1, 5), "2");  // misc 2 %
+    EXPECT_EQ(day->HeaderText(1, sheet::kSpreadHeader), "現場打ち\nｺﾝｸﾘｰﾄ枠工");
+    Shot(w, "frmBugaH-panel0.png");
+    day->SetText(1, 2, "45.5");
+    GridOf(w, "sprGenbaCorr")->SetText(4, 5, "");  // cleared: not entered
+
+    Pick(methods, "吹付枠");
+    auto* zappi = ChildAs<forms::TextBox>(w, "imTZappi");
+    EXPECT_EQ(zappi->Text().toStdString(), "2");
+    Shot(w, "frmBugaH-panel18.png");
+    // 5.6 is accepted, shown as the whole number 6 with a blank after it.
+    ASSERT_TRUE(zappi->UserEnter(QStringLiteral("5.6")));  // typed, then the focus leaves
+    EXPECT_EQ(zappi->Text().toStdString(), " 6 ");
+
+    Pick(methods, "PCフレーム");
+    forms::Grid* pcSet = GridOf(w, "sprSetPc");
+    EXPECT_EQ(pcSet->GetText(1, 1), "10");  // crossings: element 1 (element 0 is 8)
+    forms::Grid* pcZappi = GridOf(w, "sprZappiPC");
+    pcZappi->SetCol(1);
+    pcZappi->SetRow(1);
+    EXPECT_EQ(pcZappi->TypeComboBoxCurSel(), 0);  // base 1 "労務費"
+    pcZappi->SetTypeComboBoxCurSel(4);            // "労務費+材料費"
+    EXPECT_EQ(pcZappi->GetText(1, 2), "全合計(保護工除く)の");
+    Shot(w, "frmBugaH-panel1.png");
+
+    Pick(methods, "PUC受圧板");
+    Shot(w, "frmBugaH-panel2.png");
+    Pick(methods, "フィットフレーム");
+    auto* setFF = ChildAs<forms::TextBox>(w, "imtSetFF");
+    EXPECT_EQ(setFF->Text().toStdString(), "12");
+    EXPECT_EQ(ChildAs<forms::NumberBox>(w, "imNSekouryouFF")->ValueOr(0), 20.0);
+    // 150 is refused with the range; the box shows the stored value again.
+    ft::ScriptMsgBox({forms::vbOK});
+    setFF->UserEnter(QStringLiteral("150"));
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(ft::ShownMsgBoxes()[0].title.toStdString(), "入力エラー");
+    EXPECT_EQ(Text(ft::ShownMsgBoxes()[0]), "1日当りの据付基数に範囲外の数値が入力されました。\n入力範囲：0 ～ 99");
+    EXPECT_EQ(setFF->Text().toStdString(), "12");
+    Shot(w, "frmBugaH-panel3.png");
+
+    Pick(methods, "ユニバーサルボード");
+    EXPECT_EQ(GridOf(w, "SprdCommon")->GetText(3, 1), "30.0");
+    Shot(w, "frmBugaH-panel23.png");
+    ChildAs<QPushButton>(w, "Command1")->click();
+  });
+  frmBugaH::ShowForm(name);
+  const typBUGA_DATA after = ReadBack(Sorvant("Bugakari.b180"));
+  EXPECT_EQ(after.Frame07.sglVal[1], 45.5f);
+  EXPECT_EQ(after.Frame11.Zappi.sglRate, vb::kCostNotEnteredSng);
+  EXPECT_EQ(after.Frame11.Zappi.bytBase, before.Frame11.Zappi.bytBase);
+  EXPECT_EQ(after.Frame08.Zappi.sglRate, 6.0f);
+  EXPECT_EQ(after.Frame12.Item.Zappi.bytBase, 5);
+  EXPECT_EQ(after.Frame12.Item.sglBuga[0], before.Frame12.Item.sglBuga[0]);
+  EXPECT_EQ(after.Frame14.Item.sglBuga[0], 12.0f);
+  // Untouched: the other blocks of the file and the hidden products.
+  EXPECT_EQ(after.Anc1.Dig.intCnt, before.Anc1.Dig.intCnt);
+  EXPECT_EQ(after.FrameCommon.sglVal, before.FrameCommon.sglVal);
+  EXPECT_EQ(after.Frame17.Item.sglBuga, before.Frame17.Item.sglBuga);
+  EXPECT_EQ(after.Frame32.sglF, before.Frame32.sglF);
+  typBUGA_DATA a = before, b = after;
+  bugah::CopyFrameBlocks(b, a);
+  costfile::History h;
+  EXPECT_EQ(basF_BUGA::BugaFileBytes(a, h), basF_BUGA::BugaFileBytes(b, h));
+}
+
+TEST_F(BugaHWindow, YesSavesThePreviousFileFirstAndAnInvalidChoiceClearsTheListedGrids) {
+  fs::copy_file(Sorvant("Bugakari.b180"), Sorvant("Second.b180"));
+  std::string name = "Bugakari.b180";
+  ft::OnNextModal([this](QWidget* w) {
+    GridOf(w, "sprGenbaDay")->SetText(1, 1, "9.5");
+    GridOf(w, "sprGenbaCorr")->SetText(2, 2, "1.5");
+    // The file turns invalid after the list was made: it can still be chosen.
+    AddInvalid("Second.b180");
+    ft::ScriptMsgBox({forms::vbYes, forms::vbOK});
+    Pick(ChildAs<QComboBox>(w, "cboData"), "Second.b180");
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 2u);
+    EXPECT_EQ(Text(ft::ShownMsgBoxes()[1]), "Second.b180 無効なファイル");
+    EXPECT_EQ(ReadBack(Sorvant("Bugakari.b180")).Frame07.sglVal[0], 9.5f);  // saved under its own name
+    // Cleared: the correction grid of panel 0 (all four bodies), the PC and
+    // fit-frame grids, the fit frame's boxes; their fixed texts stay.
+    EXPECT_EQ(GridOf(w, "sprGenbaCorr")->GetText(1, 1), "");
+    EXPECT_EQ(GridOf(w, "sprGenbaCorr")->GetText(4, 5), "");
+    EXPECT_EQ(GridOf(w, "sprSetCorrPC")->GetText(1, 1), "");
+    EXPECT_EQ(GridOf(w, "sprSetPUC")->GetText(1, 9), "");
+    forms::Grid* zappi = GridOf(w, "sprZappiPC");
+    zappi->SetCol(1);
+    zappi->SetRow(1);
+    EXPECT_EQ(zappi->TypeComboBoxCurSel(), -1);
+    EXPECT_EQ(zappi->GetText(1, 3), "全合計の");
+    EXPECT_EQ(GridOf(w, "sprZappiFF")->GetText(2, 3), "");
+    EXPECT_EQ(ChildAs<forms::TextBox>(w, "imtSetFF")->Text().toStdString(), "");
+    EXPECT_TRUE(ChildAs<forms::NumberBox>(w, "imNSekouryouFF")->IsNull());
+    EXPECT_EQ(GridOf(w, "sprSetFFU")->GetText(3, 1), "");
+    // Kept: the daily outputs of panel 0, the spray frame and the universal board.
+    EXPECT_EQ(GridOf(w, "sprGenbaDay")->GetText(1, 1), "9.5");
+    EXPECT_EQ(GridOf(w, "sprGenbaWakuDay")->GetText(1, 1), "60");
+    EXPECT_EQ(GridOf(w, "SprdCommon")->GetText(3, 1), "30.0");
+    EXPECT_EQ(ChildAs<forms::TextBox>(w, "imTZappi")->Text().toStdString(), "2");
+    ft::CloseBox(w);
+  });
+  frmBugaH::ShowForm(name);
+}
+
+TEST_F(BugaHWindow, SaveAsWritesTheNewFileAndClosesCancelComesBack) {
+  const std::string delivered = ReadAll(Sorvant("Bugakari.b180"));
+  std::string name = "Bugakari.b180";
+  ft::OnNextModal([](QWidget* w) {
+    auto* methods = ChildAs<QComboBox>(w, "cboKouhou");
+    Pick(methods, "PUC受圧板");
+    GridOf(w, "sprSetPUC")->SetText(1, 9, "4.5");
+    // The dialog cancelled: nothing saved, the editor shows the first method again.
+    ft::OnNextModal([](QWidget* dlg) { ChildAs<QPushButton>(dlg, "cmdCancel")->click(); });
+    ChildAs<QPushButton>(w, "Command4")->click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(methods->currentIndex(), 0);
+    EXPECT_TRUE(PanelShown(w, 0));
+    ft::OnNextModal([](QWidget* dlg) {
+      ChildAs<forms::TextBox>(dlg, "txtFileName")->SetText(QStringLiteral("Mine"));
+      ChildAs<QPushButton>(dlg, "cmdOK")->click();
+    });
+    ChildAs<QPushButton>(w, "Command4")->click();
+  });
+  frmBugaH::ShowForm(name);
+  EXPECT_EQ(name, "Bugakari.b180");
+  EXPECT_EQ(ReadAll(Sorvant("Bugakari.b180")), delivered);
+  const typBUGA_DATA mine = ReadBack(Sorvant("Mine.b180"));
+  EXPECT_EQ(mine.Frame13.Item.sglBuga[9], 4.5f);
+  const typBUGA_DATA before = ReadBack(Sorvant("Bugakari.b180"));
+  // The hidden products' blocks come back as they were loaded.
+  for (auto [a, b] : {std::pair{&mine.Frame15, &before.Frame15}, std::pair{&mine.Frame16, &before.Frame16}}) {
+    EXPECT_EQ(a->Item1.Hensei.sglVal, b->Item1.Hensei.sglVal);
+    EXPECT_EQ(a->Item3.sglBuga, b->Item3.sglBuga);
+    EXPECT_EQ(a->Extra.sglVal, b->Extra.sglVal);
+    EXPECT_EQ(a->Item2.Zappi.bytBase, b->Item2.Zappi.bytBase);
+  }
+  EXPECT_EQ(mine.Frame17.Item.sglBuga, before.Frame17.Item.sglBuga);
+  EXPECT_EQ(mine.Frame17.Zappi.bytBase, before.Frame17.Zappi.bytBase);
+}
+
+TEST_F(BugaHWindow, AFailedSaveKeepsTheWindowAndItsEdits) {
+  // A folder where the file would go: the rename cannot replace it.
+  fs::create_directory(Sorvant("Busy.b180"));
+  std::string name = "Bugakari.b180";
+  ft::OnNextModal([](QWidget* w) {
+    GridOf(w, "sprGenbaDay")->SetText(1, 1, "7.5");
+    ft::OnNextModal([](QWidget* dlg) {
+      ChildAs<forms::TextBox>(dlg, "txtFileName")->SetText(QStringLiteral("Busy"));
+      ft::ScriptMsgBox({0, 0});  // overwrite? yes; then the failure
+      ChildAs<QPushButton>(dlg, "cmdOK")->click();
+    });
+    ChildAs<QPushButton>(w, "Command4")->click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(GridOf(w, "sprGenbaDay")->GetText(1, 1), "7.5");
+    ft::ResetMsgBox();
+    ChildAs<QPushButton>(w, "Command1")->click();  // the old name still works
+  });
+  frmBugaH::ShowForm(name);
+  EXPECT_EQ(ReadBack(Sorvant("Bugakari.b180")).Frame07.sglVal[0], 7.5f);
+}
+
+TEST_F(BugaHWindow, DeleteEmptiesABlockButNotALockedCell) {
+  std::string name = "Bugakari.b180";
+  ft::OnNextModal([](QWidget* w) {
+    auto press = [](forms::Grid* g) {
+      QKeyEvent e(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+      QApplication::sendEvent(g, &e);
+    };
+    forms::Grid* corr = GridOf(w, "sprGenbaCorr");
+    corr->SetSelection(1, 2, 2, 3);
+    press(corr);
+    EXPECT_EQ(corr->GetText(1, 2), "");
+    EXPECT_EQ(corr->GetText(2, 3), "");
+    EXPECT_EQ(corr->GetText(3, 2), "1.00");  // outside the block
+    Pick(ChildAs<QComboBox>(w, "cboKouhou"), "PCフレーム");
+    forms::Grid* pc = GridOf(w, "sprSetCorrPC");
+    pc->SetActiveCell(1, 1);
+    press(pc);
+    EXPECT_EQ(pc->GetText(1, 1), "-0.1");  // locked
+    pc->SetActiveCell(1, 2);
+    press(pc);
+    EXPECT_EQ(pc->GetText(1, 2), "");
+    ft::CloseBox(w);
+  });
+  frmBugaH::ShowForm(name);
+}
+
+TEST_F(BugaHWindow, ACellStillBeingTypedIntoIsSavedWithWhatItShows) {
+  std::string name = "Bugakari.b180";
+  ft::OnNextModal([](QWidget* w) {
+    forms::Grid* day = GridOf(w, "sprGenbaDay");
+    day->setFocus();
+    day->SetActiveCell(3, 3);
+    day->SetText(3, 3, "");
+    forms::testing::TypeIntoGrid(day, QStringLiteral("33.3"));
+    ASSERT_TRUE(day->IsEditing());
+    ChildAs<QPushButton>(w, "Command1")->click();
+  });
+  frmBugaH::ShowForm(name);
+  EXPECT_EQ(ReadBack(Sorvant("Bugakari.b180")).Frame10.sglVal[2], 33.3f);
+}
+
+TEST_F(BugaHWindow, AFileChangeKeepsTheMethodAndShowsTheNewFile) {
+  {
+    typBUGA_DATA d = ReadBack(Sorvant("Bugakari.b180"));
+    d.Frame12.Item.sglBuga[2] = 3;
+    costfile::History h;
+    h[0] = "2026/01/05 別ファイル";
+    WriteAll(Sorvant("Second.b180"), basF_BUGA::BugaFileBytes(d, h));
+  }
+  std::string name = "Bugakari.b180";
+  ft::OnNextModal([](QWidget* w) {
+    Pick(ChildAs<QComboBox>(w, "cboKouhou"), "PCフレーム");
+    EXPECT_EQ(GridOf(w, "sprSetPc")->GetText(2, 1), "8");
+    ft::ScriptMsgBox({forms::vbNo});
+    Pick(ChildAs<QComboBox>(w, "cboData"), "Second.b180");
+    EXPECT_EQ(ChildAs<QComboBox>(w, "cboKouhou")->currentText().toStdString(), "PCフレーム");
+    EXPECT_TRUE(PanelShown(w, 1));
+    EXPECT_EQ(GridOf(w, "sprSetPc")->GetText(2, 1), "3");
+    EXPECT_EQ(ChildAs<QLabel>(w, "lblHistory")->text().toStdString(), "2026/01/05 別ファイル");
+    ft::CloseBox(w);
+  });
+  frmBugaH::ShowForm(name);
+}
+
+TEST_F(BugaHWindow, TheWholeNumberBoxesCheckTheirEntry) {
+  std::string name = "Bugakari.b180";
+  ft::OnNextModal([](QWidget* w) {
+    Pick(ChildAs<QComboBox>(w, "cboKouhou"), "フィットフレーム");
+    auto* box = ChildAs<forms::TextBox>(w, "imtSetFF");
+    const std::pair<const char*, const char*> refused[] = {
+        {"", "1日当りの据付基数に範囲外の数値が入力されました。\n入力範囲：0 ～ 99"},  // empty: the range
+        {"x1", "1日当りの据付基数に数値以外の文字が入力されました。\n数値を入力してください。"},
+    };
+    for (const auto& [typed, message] : refused) {
+      SCOPED_TRACE(typed);
+      ft::ResetMsgBox();
+      ft::ScriptMsgBox({forms::vbOK});
+      box->UserEnter(QString::fromUtf8(typed));
+      ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+      EXPECT_EQ(Text(ft::ShownMsgBoxes()[0]), message);
+      EXPECT_EQ(box->Text().toStdString(), "12");
+    }
+    ft::ResetMsgBox();
+    ft::ScriptMsgBox({});
+    box->UserEnter(QStringLiteral("2.5"));  // halves away from zero
+    EXPECT_EQ(box->Text().toStdString(), " 3 ");
+    // Up and Down move to the previous and next control.
+    w->activateWindow();
+    box->setFocus();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(box, &down);
+    EXPECT_NE(QApplication::focusWidget(), box);
+    ChildAs<QPushButton>(w, "Command1")->click();
+  });
+  frmBugaH::ShowForm(name);
+  EXPECT_EQ(ReadBack(Sorvant("Bugakari.b180")).Frame14.Item.sglBuga[0], 3.0f);
+}
+
+TEST_F(BugaHWindow, ARefusedEntryOverANotEnteredValueLeavesTheBoxEmpty) {
+  {
+    typBUGA_DATA d = ReadBack(Sorvant("Bugakari.b180"));
+    d.Frame08.Zappi.sglRate = vb::kCostNotEnteredSng;
+    WriteAll(Sorvant("Bugakari.b180"), basF_BUGA::BugaFileBytes(d, costfile::History{}));
+  }
+  std::string name = "Bugakari.b180";
+  ft::OnNextModal([](QWidget* w) {
+    Pick(ChildAs<QComboBox>(w, "cboKouhou"), "吹付枠");
+    auto* box = ChildAs<forms::TextBox>(w, "imTZappi");
+    EXPECT_EQ(box->Text().toStdString(), "");
+    ft::ScriptMsgBox({forms::vbOK});
+    box->UserEnter(QStringLiteral("120"));
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(Text(ft::ShownMsgBoxes()[0]), "吹付枠工諸雑費率に範囲外の数値が入力されました。\n入力範囲：0 ～ 99");
+    EXPECT_EQ(box->Text().toStdString(), "");  // not "-90000000000"
+    ChildAs<QPushButton>(w, "Command1")->click();
+  });
+  frmBugaH::ShowForm(name);
+  EXPECT_EQ(ReadBack(Sorvant("Bugakari.b180")).Frame08.Zappi.sglRate, vb::kCostNotEnteredSng);
+}
+
+}  // namespace
