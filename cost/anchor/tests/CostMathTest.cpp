@@ -2,7 +2,10 @@
 // Every expected value is worked from the rounding and amount rules.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "cost/anchor/basMath.h"
 
@@ -10,6 +13,40 @@ namespace {
 
 using basMath::kNL;
 using basMath::kNS;
+
+// The rounding takes its quotient in integers where that gives the same
+// Single: every bit of the result, signed zeros included, against the rule
+// worked in floating point (scaled, cleaned to three decimals, then half up
+// or down), over a dense sweep of values on and next to the ties of each
+// unit and over large amounts.
+TEST(CostMathTest, RoundingIsTheRuleToTheBit) {
+  auto rule = [](uint8_t mode, float x, float unit) {
+    const double scale = unit == 0.001f ? 1000 : unit == 0.01f ? 100 : unit == 0.1f ? 10 : unit == 1.0f ? 1 : 0.1;
+    double v = static_cast<double>(x) * scale;
+    v = std::round(v * 1000.0) / 1000.0;
+    const double r = mode == 2 ? std::floor(v) : std::floor(v + 0.5);
+    return static_cast<float>(r / scale);
+  };
+  std::vector<float> xs = {0.0f, -0.0f, 1e-9f, -1e-9f, 0.0004f, -0.0004f, 3e9f, -3e9f, 1.5e12f, 7.9e37f};
+  for (int i = -30000; i <= 30000; ++i) {
+    xs.push_back(static_cast<float>(i) * 0.0005f);
+    xs.push_back(static_cast<float>(i) * 0.05f + 0.0049999f);
+    xs.push_back(static_cast<float>(i) * 12345.678f);
+  }
+  int checked = 0;
+  for (float unit : {0.001f, 0.01f, 0.1f, 1.0f, 10.0f})
+    for (uint8_t mode : {uint8_t{0}, uint8_t{2}})
+      for (float x : xs) {
+        const float got = basMath::RoundByMode(mode, x, unit), want = rule(mode, x, unit);
+        uint32_t a, b;
+        std::memcpy(&a, &got, 4);
+        std::memcpy(&b, &want, 4);
+        if (a != b) ADD_FAILURE() << "mode " << int(mode) << " x " << x << " unit " << unit << ": " << got << " "
+                                  << want;
+        ++checked;
+      }
+  EXPECT_GT(checked, 1000000);
+}
 
 TEST(CostMathTest, Rounding) {
   struct Case {
