@@ -242,7 +242,7 @@ float clsEstyAnc::GetPartsSuryo4(uint8_t p, std::string& k, std::string& b) {
   const int n = usrCurAnc.intStrandNum, frame = usrCurAnc.intFrameNo;
   const bool ped = base_.EstyIsDaiza(), asm1 = base_.EstyAssembleType() == 1;
   const bool wedge = usrCurAnc.TeityakuMethod == 0;
-  const bool noSpec = base_.AncInfoStddIndex == 0;
+  const bool noGrade = base_.AncInfoStddIndex == 0;
   const bool f6or13 = frame == 6 || frame == 13;
   switch (p) {
     case 0:
@@ -252,8 +252,8 @@ float clsEstyAnc::GetPartsSuryo4(uint8_t p, std::string& k, std::string& b) {
     case 3: case 6: if (!wedge) return -1; b = "くさび仕様"; return 1;
     case 4: case 7: if (wedge) return -1; b = "くさびナット仕様"; return 1;
     case 5: case 10: return 1;
-    case 8: b = GetTeityakuGradeText(); return noSpec ? kNS : StddVal(wedge ? 1 : 2);
-    case 9: return noSpec ? kNS : StddVal(3);
+    case 8: b = GetTeityakuGradeText(); return noGrade ? kNS : StddVal(wedge ? 1 : 2);
+    case 9: return noGrade ? kNS : StddVal(3);
     case 11: return f6or13 || ped ? -1 : 1;
     case 12: return frame == 13 ? (ped ? -1 : 1) : -1;
     case 13: k = GetPlateText(); return f6or13 || ped ? -1 : 1;

@@ -1,5 +1,5 @@
 // The products of the material-information editor: each slot's product
-// code, specification names and the items of its grids and lists.
+// code, grade names and the items of its grids and lists.
 #include <string>
 #include <vector>
 
@@ -61,10 +61,10 @@ SlotDef Make(int16_t slot, int16_t code, ListKind list = ListKind::kInjection) {
   s.list = list;
   return s;
 }
-SlotDef& Spec(SlotDef& s, int16_t key2, std::vector<std::string> names, std::vector<ValueCell> rows) {
-  s.specKey2 = key2;
+SlotDef& Grades(SlotDef& s, int16_t key2, std::vector<std::string> names, std::vector<ValueCell> rows) {
+  s.gradeKey2 = key2;
   s.names = std::move(names);
-  s.spec = std::move(rows);
+  s.grades = std::move(rows);
   return s;
 }
 
@@ -80,13 +80,13 @@ std::vector<SlotDef> BuildSlots() {
   {
     SlotDef s = Make(0, 1);
     s.common = Rows(2, {{"スペーサー配置ピッチ", "m/個"}}, 0.01f, 9.99f, 2, true);
-    Spec(s, 1, Join(Seq("○5-", 1, 19), Seq("○6-", 1, 19)),
+    Grades(s, 1, Join(Seq("○5-", 1, 19), Seq("○6-", 1, 19)),
          Rows(1, {{"防錆油(自由長部)塗布量", "kg/m"}}, 0.001f, 9.999f, 3));
     v.push_back(s);
   }
   {
     SlotDef s = Make(1, 2);
-    Spec(s, 1, Join(Seq("S5-", 1, 12), Seq("S6-", 1, 12)),
+    Grades(s, 1, Join(Seq("S5-", 1, 12), Seq("S6-", 1, 12)),
          Rows(1, {{"ポリテープ使用量", "m/本"}, {"止水パテ使用量", "kg/本"}, {"止水材使用量", "kg/本"},
                   {"オイルキャップ充填量", "kg/本"}, {"スライドシース充填量", "kg/本"}},
               0.01f, 9.99f, 2));
@@ -97,7 +97,7 @@ std::vector<SlotDef> BuildSlots() {
     s.common = Rows(2, {{"スペーサー配置ピッチ", "m/本"}, {"結束バンド配置ピッチ", "m/本"}, {"結束テープ配置ピッチ", "m/本"},
                         {"アンカーシール1本分の分量", "kg/本"}, {"センターライザー配置ピッチ", "m/本"}},
                     0, 10, 3, true);
-    Spec(s, 1, vsl,
+    Grades(s, 1, vsl,
          Rows(1, {{"結束テープ使用量", "m/箇所"}, {"アンカーシール材使用量", "kg/箇所"}, {"アンカー止水材使用量", "kg/本"},
                   {"防錆油(自由長部)充填量", "kg/m"}, {"防錆油(ヘッドキャップ内)充填量", "kg/本"}},
               0.001f, 9.999f, 3));
@@ -105,7 +105,7 @@ std::vector<SlotDef> BuildSlots() {
   }
   {
     SlotDef s = Make(3, 4);
-    Spec(s, 1, {"KS5-2", "KS5-4", "KS5-6", "KM5-2", "KM5-4", "KM5-6", "KM5-8", "KM6-2", "KM6-4", "KM6-6", "KM6-8",
+    Grades(s, 1, {"KS5-2", "KS5-4", "KS5-6", "KM5-2", "KM5-4", "KM5-6", "KM5-8", "KM6-2", "KM6-4", "KM6-6", "KM6-8",
                 "KX6-2", "KX6-4", "KX6-6", "KX6-8", "KX6-10", "KX6-12"},
          ktbRows);
     s.notes = {kNote1, kNote2};
@@ -114,10 +114,10 @@ std::vector<SlotDef> BuildSlots() {
   {
     SlotDef s = Make(4, 5);
     s.choices = {Packer(), Hose(), Slip(5)};
-    Spec(s, 1, {"35CE(φ12.7-1)", "35CE(φ15.2-1)", "35CE(φ17.8-1)", "35CE(φ21.8-1)", "65CE(φ12.7-4)", "65CE(φ12.7-5)",
+    Grades(s, 1, {"35CE(φ12.7-1)", "35CE(φ15.2-1)", "35CE(φ17.8-1)", "35CE(φ21.8-1)", "65CE(φ12.7-4)", "65CE(φ12.7-5)",
                 "65CE(φ12.7-6)", "65CE(φ12.7-7)"},
          Rows(1, {{"固定金具付着長", "m/本"}, {"耐荷体付着長", "m/本"}}, 0, 9.999f, 3));
-    s.specColWidth = 11.5;
+    s.gradeColWidth = 11.5;
     s.colsShown = 7;
     v.push_back(s);
   }
@@ -125,7 +125,7 @@ std::vector<SlotDef> BuildSlots() {
     SlotDef s = Make(5, 6);  // withdrawn
     s.common = Rows(2, {{"スペーサー配置ピッチ(自由長部)", "m/本"}, {"スペーサー配置ピッチ(定着長部)", "m/本"}}, 0.01f, 9.99f, 2,
                     true);
-    Spec(s, 0, Seq("FLO-", 1, 7),
+    Grades(s, 0, Seq("FLO-", 1, 7),
          Rows(1, {{"自己融着テープ使用量", "巻/本"}, {"防錆テープ使用量", "巻/本"}, {"止水部樹脂使用量", "袋/本"},
                   {"エポキシ補修用塗料使用量", "kg/本"}, {"防錆材使用量", "kg/本"}},
               0.001f, 9.999f, 3));
@@ -135,7 +135,7 @@ std::vector<SlotDef> BuildSlots() {
     SlotDef s = Make(6, 7);
     s.common = Rows(2, {{"スペーサー・結束テープ配置ピッチ(自由長部)", "m/個"}, {"スペーサー配置ピッチ(アンカー体長部)", "m/個"}},
                     0.01f, 9.99f, 2);
-    Spec(s, 0, Seq("SFL-", 1, 12),
+    Grades(s, 0, Seq("SFL-", 1, 12),
          Cat(Rows(1, {{"補修用塗料使用量", "缶/本"}}, 0.001f, 9.999f, 3), Rows(2, {{"防食材使用量", "kg/本"}}, 0.01f, 99.99f, 2)));
     v.push_back(s);
   }
@@ -144,17 +144,17 @@ std::vector<SlotDef> BuildSlots() {
   v.push_back(Make(9, 10, ListKind::kNone));  // a common-row look-up only
   {
     SlotDef s = Make(10, 85);
-    Spec(s, 1, {"F20TA", "F40TA", "F50TA", "F60TA", "F70TA", "F100TA", "F110TA", "F130TA", "F170TA", "F200TA", "F230TA",
+    Grades(s, 1, {"F20TA", "F40TA", "F50TA", "F60TA", "F70TA", "F100TA", "F110TA", "F130TA", "F170TA", "F200TA", "F230TA",
                 "F270TA", "F310TA", "F360TA"},
          rustTA);
-    s.specColWidth = 6.0;
+    s.gradeColWidth = 6.0;
     s.colsShown = 11;
     v.push_back(s);
   }
   {
     SlotDef s = Make(11, 86);
-    Spec(s, 1, {"F20UA", "F40UA", "F50UA", "F60UA", "F70UA", "F100UA", "F110UA", "F130UA", "F170UA", "F190UA"}, rustTA);
-    s.specColWidth = 6.0;
+    Grades(s, 1, {"F20UA", "F40UA", "F50UA", "F60UA", "F70UA", "F100UA", "F110UA", "F130UA", "F170UA", "F190UA"}, rustTA);
+    s.gradeColWidth = 6.0;
     s.colsShown = 11;
     v.push_back(s);
   }
@@ -176,7 +176,7 @@ std::vector<SlotDef> BuildSlots() {
   {
     SlotDef s = Make(15, 16);  // withdrawn
     s.common = Rows(2, {{"鋼棒長さ", "m"}, {"スペーサー配置ピッチ", "m/本"}}, 0.01f, 99.99f, 2);
-    Spec(s, 0, {"D23", "D26", "D32", "D36"},
+    Grades(s, 0, {"D23", "D26", "D32", "D36"},
          Rows(1, {{"自己融着テープ使用量", "巻/本"}, {"防錆テープ使用量", "巻/本"}, {"シーリング材使用量", "個/本"},
                   {"エポキシ補修用塗料使用量", "缶/本"}, {"防錆材(頭部)使用量", "kg/本"}, {"防錆材(自由長部)使用量", "kg/m"}},
               0, 9.999f, 3));
@@ -186,7 +186,7 @@ std::vector<SlotDef> BuildSlots() {
     SlotDef s = Make(16, 17);
     s.nm = true;
     s.common = Rows(6, {{"Aスペーサー配置ピッチ", "m/ケ"}, {"Fスペーサー配置ピッチ", "m/ケ"}}, 0.01f, 9.99f, 2);
-    Spec(s, 1, {"HM2", "HM3", "HM4", "HM5", "HM6"},
+    Grades(s, 1, {"HM2", "HM3", "HM4", "HM5", "HM6"},
          Cat(Rows(1, {{"断面積", "cm^2"}}, 0.01f, 9.99f, 2),
              Rows(2, {{"自由長部シースの外径", "mm"}, {"自由長部シースの内径", "mm"}}, 1, 99, 0)));
     v.push_back(s);
@@ -195,7 +195,7 @@ std::vector<SlotDef> BuildSlots() {
     SlotDef s = Make(17, 18);  // withdrawn
     s.common = Rows(2, {{"スペーサー(A)配置ピッチ(自由長部)", "m"}, {"スペーサー(B)配置ピッチ(アンカー体長部)", "m"}}, 0.01f,
                     9.99f, 2, true);
-    Spec(s, 1, {"A-3", "A-6", "A-9", "A-12", "A-19", "B-19"},
+    Grades(s, 1, {"A-3", "A-6", "A-9", "A-12", "A-19", "B-19"},
          Rows(1, {{"無収縮モルタル使用量", "kg"}, {"発泡止水材使用量", "リットル"}}, 0.01f, 9.99f, 2));
     v.push_back(s);
   }
@@ -207,18 +207,18 @@ std::vector<SlotDef> BuildSlots() {
   }
   {
     SlotDef s = Make(22, 23, ListKind::kNone);
-    Spec(s, 1, {"FIT25N-480", "FIT25N-770", "FIT25N-1000", "FIT25N-1200", "FIT30N-480", "FIT30N-770", "FIT30N-1000",
+    Grades(s, 1, {"FIT25N-480", "FIT25N-770", "FIT25N-1000", "FIT25N-1200", "FIT30N-480", "FIT30N-770", "FIT30N-1000",
                 "FIT30N-1200", "FIT25W-480", "FIT25W-580", "FIT25W-770", "FIT25W-1000", "FIT25W-1200", "FIT30W-480",
                 "FIT30W-580", "FIT30W-770", "FIT30W-1000", "FIT30W-1200"},
          Rows(1, {{"コンクリート打設量", "m^3/基"}}, 0.01f, 9.99f, 2));
-    s.specColWidth = 9.0;
+    s.gradeColWidth = 9.0;
     s.colsShown = 7;
     v.push_back(s);
   }
   const auto hollow = Rows(1, {{"中空部体積", "m^3/基"}}, 0.001f, 9.999f, 3);
   {
     SlotDef s = Make(23, 24, ListKind::kFilling);  // withdrawn
-    Spec(s, 1, {"C200S-4", "C200S-5", "C200S-6", "C200S-7", "C200S-8", "C250S-2", "C250S-3", "C250S-4", "C250S-5A",
+    Grades(s, 1, {"C200S-4", "C200S-5", "C200S-6", "C200S-7", "C200S-8", "C250S-2", "C250S-3", "C250S-4", "C250S-5A",
                 "C250S-6", "C250S-7", "C290S-4", "C290S-5", "C290S-6", "C290S-7A", "C290S-7B", "C290S-9", "C300S-7",
                 "C300S-9"},
          hollow);
@@ -226,7 +226,7 @@ std::vector<SlotDef> BuildSlots() {
   }
   {
     SlotDef s = Make(24, 25, ListKind::kFilling);  // withdrawn
-    Spec(s, 0, {"A-1500", "A-1750", "A-2000", "A-2500", "A-3000"}, hollow);
+    Grades(s, 0, {"A-1500", "A-1750", "A-2000", "A-2500", "A-3000"}, hollow);
     v.push_back(s);
   }
   v.push_back(Make(26, 27, ListKind::kRcSpray));
@@ -234,7 +234,7 @@ std::vector<SlotDef> BuildSlots() {
     SlotDef s = Make(27, 55);
     s.common = Rows(2, {{"スペーサー配置ピッチ", "m/本"}}, 0, 10, 3, true);
     s.commonShown = false;
-    Spec(s, 1, Join(Seq("K5-", 1, 12, "H"), Seq("K6-", 1, 9, "H")), ktbRows);
+    Grades(s, 1, Join(Seq("K5-", 1, 12, "H"), Seq("K6-", 1, 9, "H")), ktbRows);
     s.notes = {kNote1, kNote2};
     v.push_back(s);
   }
@@ -245,23 +245,23 @@ std::vector<SlotDef> BuildSlots() {
       g.grade = true;
       rows.push_back(g);
     }
-    Spec(s, 1, Join(Seq("SMC5-", 1, 7), Seq("SMC6-", 1, 7)), rows);
+    Grades(s, 1, Join(Seq("SMC5-", 1, 7), Seq("SMC6-", 1, 7)), rows);
     s.notes = {kNote1, kNote2};
-    s.specColWidth = 7.5;
+    s.gradeColWidth = 7.5;
     s.colsShown = 9;
     v.push_back(s);
   }
   {
     SlotDef s = Make(29, 59);
     s.common = Rows(2, {{"スペーサー配置ピッチ", "m/個"}, {"結束テープ配置ピッチ", "m/箇所"}}, 0, 99.9f, 1);
-    Spec(s, 1, Join(Seq("EHD5-", 1, 12, "H"), Seq("EHD6-", 1, 14, "H")),
+    Grades(s, 1, Join(Seq("EHD5-", 1, 12, "H"), Seq("EHD6-", 1, 14, "H")),
          Rows(1, {{"防錆剤使用量", "kg"}, {"結束テープ使用量", "m/箇所"}}, 0, 9.9f, 1));
     v.push_back(s);
   }
   {
     SlotDef s = Make(30, 61);  // withdrawn
     s.common = Rows(2, {{"ブラックスペーサー配置ピッチ", "m/本"}, {"OPCペーサー配置ピッチ", "m/本"}}, 0, 10, 3, true);
-    Spec(s, 0, Seq("OPC-", 1, 7), Rows(1, {{"ベルコート使用量", "kg/本"}}, 0.001f, 9.999f, 3, true));
+    Grades(s, 0, Seq("OPC-", 1, 7), Rows(1, {{"ベルコート使用量", "kg/本"}}, 0.001f, 9.999f, 3, true));
     v.push_back(s);
   }
   {
@@ -269,31 +269,31 @@ std::vector<SlotDef> BuildSlots() {
     s.common = Rows(2, {{"ウェーブスペーサー配置ピッチ", "m/本"}, {"ブラックスペーサー配置ピッチ", "m/本"},
                         {"スペーサー配置ピッチ", "m/本"}},
                     0, 10, 3, true);
-    Spec(s, 0, Seq("PDG-", 2, 7), Rows(1, {{"ベルコート使用量", "kg/本"}, {"止水材使用量", "kg/本"}}, 0.001f, 9.999f, 3, true));
+    Grades(s, 0, Seq("PDG-", 2, 7), Rows(1, {{"ベルコート使用量", "kg/本"}, {"止水材使用量", "kg/本"}}, 0.001f, 9.999f, 3, true));
     v.push_back(s);
   }
   {
     SlotDef s = Make(32, 63);
     s.common = Rows(2, {{"スペーサー(定着長部)配置ピッチ", "m/個"}}, 0, 10, 3);
-    Spec(s, 0, Seq("OPS-", 1, 7),
+    Grades(s, 0, Seq("OPS-", 1, 7),
          Rows(1, {{"ベルコート使用量", "本/本"}, {"アンカー止水材使用量", "本/本"}, {"止水テープ使用量", "本/本"},
                   {"熱収縮チューブ使用量", "m/本"}},
               0.001f, 9.999f, 3));
-    s.specColWidth = 6.5;
+    s.gradeColWidth = 6.5;
     s.colsShown = 9;
     v.push_back(s);
   }
   {
     SlotDef s = Make(33, 64);
     s.common = Rows(2, {{"スペーサー配置ピッチ", "m/個"}, {"結束テープ配置ピッチ", "m/箇所"}}, 0, 9.999f, 3);
-    Spec(s, 1, vsl,
+    Grades(s, 1, vsl,
          Rows(1, {{"結束テープ使用量", "m/箇所"}, {"アンカーシール材使用量(Eタイプ)※1", "本/箇所"},
                   {"アンカーシール材使用量(ERタイプ)※2", "本/箇所"}, {"アンカー止水材使用量", "kg/本"},
                   {"防錆油(ジョイントコネクタ内)充填量", "kg/箇所"}, {"防錆油(ヘッドキャップ内)充填量(Eタイプ)※1", "kg/本"},
                   {"防錆油(ヘッドキャップ内)充填量(ERタイプ)※2", "kg/本"}},
               0.001f, 9.999f, 3));
     s.notes = {kNote1, kNote2};
-    s.specColWidth = 7.5;
+    s.gradeColWidth = 7.5;
     s.colsShown = 7;
     v.push_back(s);
   }
@@ -307,7 +307,7 @@ std::vector<SlotDef> BuildSlots() {
     s.common = Rows(2, {{"二重管ホース", "本/m^3"}, {"接続アダプタ", "ケ/m^3"}, {"シールパッカー", "ケ/m^3"},
                         {"シールセット", "ケ/m^3"}},
                     0, 10, 3);
-    Spec(s, 1, rsiFU, rustTA);
+    Grades(s, 1, rsiFU, rustTA);
     s.guide = true;
     v.push_back(s);
   }
@@ -316,23 +316,23 @@ std::vector<SlotDef> BuildSlots() {
     s.common = Rows(2, {{"スペーサー配置ピッチ", "m/本"}, {"二重管ホース", "本/m^3"}, {"接続アダプタ", "ケ/m^3"},
                         {"シールパッカー", "ケ/m^3"}, {"シールセット", "ケ/m^3"}},
                     0, 10, 3);
-    Spec(s, 1, Seq("RSI-KS-", 2, 12), rustTA);
+    Grades(s, 1, Seq("RSI-KS-", 2, 12), rustTA);
     s.guide = true;
     v.push_back(s);
   }
   {
     SlotDef s = Make(38, 84);
     s.common = Rows(2, {{"KPスペーサ配置ピッチ", "m/個"}, {"結束テープ配置ピッチ", "m/箇所"}}, 0, 9.9f, 1);
-    Spec(s, 1, Join(Seq("KP5-", 1, 7), Seq("KP6-", 1, 7)),
+    Grades(s, 1, Join(Seq("KP5-", 1, 7), Seq("KP6-", 1, 7)),
          Rows(1, {{"防錆剤使用量", "kg"}, {"結束テープ使用量", "m/箇所"}, {"先端固定材使用量", "kg"}}, 0, 9.9f, 1));
     v.push_back(s);
   }
   {
     SlotDef s = Make(39, 88);  // withdrawn
     s.choices = {Packer("計上しない", "計上する")};
-    Spec(s, 1, {"300Ws20W", "300Ws40W", "300Ws60W", "800Ws70W", "800Ws90W", "800Ws110W", "800Ws130W"},
+    Grades(s, 1, {"300Ws20W", "300Ws40W", "300Ws60W", "800Ws70W", "800Ws90W", "800Ws110W", "800Ws130W"},
          Rows(1, {{"防錆剤使用量(定着型)※1", "kg/本"}, {"防錆剤使用量(再緊張型)※2", "kg/本"}}, 0, 9.9f, 1));
-    s.specColWidth = 8.0;
+    s.gradeColWidth = 8.0;
     s.colsShown = 8;
     v.push_back(s);
   }

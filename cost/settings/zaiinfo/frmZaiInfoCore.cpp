@@ -140,17 +140,17 @@ int16_t ListIndex(float value, int itemCount) {
 SlotRows FindRows(const typPRICE_DATA& work, const SlotDef& s) {
   SlotRows r;
   r.common = basF_PRICE::FindZaiInfoIndex(work, s.code, 0, 0, 1);
-  if (!s.HasSpecGrid()) return r;
-  r.firstSpec = basF_PRICE::FindZaiInfoIndex(work, s.code, 1, s.specKey2, 0);
-  if (r.firstSpec <= 0) {
-    r.firstSpec = 0;
+  if (!s.HasGradeGrid()) return r;
+  r.firstGrade = basF_PRICE::FindZaiInfoIndex(work, s.code, 1, s.gradeKey2, 0);
+  if (r.firstGrade <= 0) {
+    r.firstGrade = 0;
     return r;
   }
-  // Only the product's own consecutive specification rows are edited.
-  for (size_t k = static_cast<size_t>(r.firstSpec); k < work.ZaiInfo.size(); ++k) {
+  // Only the product's own consecutive grade rows are edited.
+  for (size_t k = static_cast<size_t>(r.firstGrade); k < work.ZaiInfo.size(); ++k) {
     const typPRICE_ZAIINFO& z = work.ZaiInfo[k];
-    if (z.intMtCode != s.code || z.bytCommon != 0 || r.specCount >= static_cast<int>(s.names.size())) break;
-    ++r.specCount;
+    if (z.intMtCode != s.code || z.bytCommon != 0 || r.gradeCount >= static_cast<int>(s.names.size())) break;
+    ++r.gradeCount;
   }
   return r;
 }
@@ -158,7 +158,7 @@ SlotRows FindRows(const typPRICE_DATA& work, const SlotDef& s) {
 bool RowsComplete(const SlotDef& s, const SlotRows& r) {
   const bool needsCommon = s.HasCommonGrid() || s.list != ListKind::kNone || !s.choices.empty() || s.guide || s.nm;
   if (needsCommon && r.common <= 0) return false;
-  return !s.HasSpecGrid() || (r.firstSpec > 0 && r.specCount == static_cast<int>(s.names.size()));
+  return !s.HasGradeGrid() || (r.firstGrade > 0 && r.gradeCount == static_cast<int>(s.names.size()));
 }
 
 // ---------------------------------------------------------------- grid design
@@ -174,12 +174,12 @@ void BuildCommonGrid(sheet::Sheet& g, const SlotDef& s) {
   for (size_t i = 0; i < s.common.size(); ++i) ValueCellLayout(g, 1, static_cast<int32_t>(i + 1), s.common[i]);
 }
 
-void BuildSpecGrid(sheet::Sheet& g, const SlotDef& s) {
+void BuildGradeGrid(sheet::Sheet& g, const SlotDef& s) {
   const auto cols = static_cast<int32_t>(s.names.size());
   g.SetColHeaderRows(1);
   g.SetMaxCols(cols);
-  g.SetMaxRows(static_cast<int32_t>(s.spec.size()));
-  ItemHeaders(g, s.spec);
+  g.SetMaxRows(static_cast<int32_t>(s.grades.size()));
+  ItemHeaders(g, s.grades);
   g.SetRowHeight(0, 26);
   // More columns than the grid shows at once: the values scroll, item and unit stay.
   g.SetScrollBars(cols + 2 > 7 ? sheet::ScrollBarsHorizontal : sheet::ScrollBarsNone);
@@ -187,7 +187,7 @@ void BuildSpecGrid(sheet::Sheet& g, const SlotDef& s) {
   // The design's width, or enough for a short name in this font.
   double nameWidth = 0;
   for (const std::string& n : s.names) nameWidth = std::max(nameWidth, TextWidth(n));
-  const double width = std::max(s.specColWidth, std::min(nameWidth + 1, 8.0));
+  const double width = std::max(s.gradeColWidth, std::min(nameWidth + 1, 8.0));
   for (int32_t c = 1; c <= cols; ++c) {
     g.SetText(c, 0, s.names[static_cast<size_t>(c - 1)]);
     g.SetCol(c);
@@ -195,7 +195,7 @@ void BuildSpecGrid(sheet::Sheet& g, const SlotDef& s) {
     g.SetTypeTextWordWrap(true);
     g.SetTypeHAlign(sheet::TypeHAlignCenter);
     g.SetColWidth(c, width);
-    for (size_t i = 0; i < s.spec.size(); ++i) ValueCellLayout(g, c, static_cast<int32_t>(i + 1), s.spec[i]);
+    for (size_t i = 0; i < s.grades.size(); ++i) ValueCellLayout(g, c, static_cast<int32_t>(i + 1), s.grades[i]);
   }
 }
 
@@ -248,13 +248,13 @@ Shown ShowCommon(sheet::Sheet& g, const SlotDef& s, const typPRICE_DATA& work, c
   return shown;
 }
 
-Shown ShowSpec(sheet::Sheet& g, const SlotDef& s, const typPRICE_DATA& work, const SlotRows& r) {
+Shown ShowGrade(sheet::Sheet& g, const SlotDef& s, const typPRICE_DATA& work, const SlotRows& r) {
   Shown shown;
   const int32_t head = g.GetLook().shadowColor;
   for (int32_t j = 1; j <= static_cast<int32_t>(s.names.size()); ++j) {
-    const int row6 = r.firstSpec > 0 && j <= r.specCount ? r.firstSpec + j - 1 : 0;
-    for (size_t i = 0; i < s.spec.size(); ++i)
-      FillCell(g, shown, j, static_cast<int32_t>(i + 1), work, row6, s.spec[i], head);
+    const int row6 = r.firstGrade > 0 && j <= r.gradeCount ? r.firstGrade + j - 1 : 0;
+    for (size_t i = 0; i < s.grades.size(); ++i)
+      FillCell(g, shown, j, static_cast<int32_t>(i + 1), work, row6, s.grades[i], head);
   }
   return shown;
 }

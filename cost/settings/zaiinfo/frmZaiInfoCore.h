@@ -7,7 +7,7 @@
 // headings the column-header row, so they stay in place while the values
 // scroll. A common grid's data row i shows the value number of its i-th
 // item (value n in row n - 1, NM's two rows values 6 and 7) in column 1; a
-// per-specification grid's data row n shows value n, column j specification
+// per-grade grid's data row n shows value n, column j grade
 // j. Cells of a row that table 6 lacks are locked and empty and are never
 // read back; a cell the user left as it was shown keeps its stored value
 // exactly (a Single with more digits than the cell shows, or one outside the
@@ -57,19 +57,19 @@ struct ChoiceList {
 struct SlotDef {
   int16_t slot = 0;
   int16_t code = 0;                       // product code of the slot's rows
-  int16_t specKey2 = -1;                  // key 2 of the first specification row; -1 no specification grid
-  std::vector<std::string> names;         // specification names, in row order
+  int16_t gradeKey2 = -1;                  // key 2 of the first grade row; -1 no grade grid
+  std::vector<std::string> names;         // grade names, in row order
   std::vector<ValueCell> common;          // common grid rows
   bool commonShown = true;
-  std::vector<ValueCell> spec;            // specification grid rows
+  std::vector<ValueCell> grades;            // grade grid rows
   std::vector<std::string> notes;         // footnotes under the grids
   ListKind list = ListKind::kNone;        // value 1 of the common row
   std::vector<ChoiceList> choices;
-  double specColWidth = 7.0;
+  double gradeColWidth = 7.0;
   int16_t colsShown = 8;
   bool guide = false;  // injection-volume guide (values 7 to 14)
   bool nm = false;     // the mixing grid (values 2 to 5)
-  bool HasSpecGrid() const { return specKey2 >= 0; }
+  bool HasGradeGrid() const { return gradeKey2 >= 0; }
   bool HasCommonGrid() const { return !common.empty(); }
 };
 
@@ -112,8 +112,8 @@ inline float ListValue(int16_t index) { return index < 0 ? 0.0f : static_cast<fl
 // ---- the rows of a slot in the working copy
 struct SlotRows {
   int common = 0;     // row index of the common row, 0 when table 6 has none
-  int firstSpec = 0;  // row index of the first specification row, 0 when none
-  int specCount = 0;  // specification rows that really follow (at most the names)
+  int firstGrade = 0;  // row index of the first grade row, 0 when none
+  int gradeCount = 0;  // grade rows that really follow (at most the names)
 };
 SlotRows FindRows(const typPRICE_DATA& work, const SlotDef& s);
 // True when every row the slot edits is in the working copy.
@@ -122,7 +122,7 @@ bool RowsComplete(const SlotDef& s, const SlotRows& r);
 // ---- grids
 // Layout, headings, cell kinds and ranges (the design of the grid).
 void BuildCommonGrid(sheet::Sheet& g, const SlotDef& s);
-void BuildSpecGrid(sheet::Sheet& g, const SlotDef& s);
+void BuildGradeGrid(sheet::Sheet& g, const SlotDef& s);
 void BuildMixGrid(sheet::Sheet& g);
 void BuildGuideGrid(sheet::Sheet& g);
 
@@ -141,7 +141,7 @@ struct Shown {
 // Fill a grid from the working copy; cells of missing rows are emptied and
 // locked. Each returns what it showed.
 Shown ShowCommon(sheet::Sheet& g, const SlotDef& s, const typPRICE_DATA& work, const SlotRows& r);
-Shown ShowSpec(sheet::Sheet& g, const SlotDef& s, const typPRICE_DATA& work, const SlotRows& r);
+Shown ShowGrade(sheet::Sheet& g, const SlotDef& s, const typPRICE_DATA& work, const SlotRows& r);
 Shown ShowMix(sheet::Sheet& g, const typPRICE_DATA& work, int commonRow);
 Shown ShowGuide(sheet::Sheet& g, const typPRICE_DATA& work, int commonRow);
 // Reads every shown cell back into the working copy.

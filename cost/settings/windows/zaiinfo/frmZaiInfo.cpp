@@ -79,7 +79,7 @@ frmZaiInfo::frmZaiInfo(const std::string& fileName, QWidget* owner) : forms::For
         const core::SlotDef& s = *core::FindSlot(p.slotList[i]);
         auto* frame = new QGroupBox(Q(p.frames[i]), panel);
         frame->setObjectName(QString("fraSEEE(%1)").arg(i));
-        const bool small = !s.HasSpecGrid();
+        const bool small = !s.HasGradeGrid();
         const int x = small && i % 2 == 1 ? kPanelWidth / 2 : 0;
         const int w = small ? kPanelWidth / 2 - 4 : kPanelWidth - 4;
         const int h = BuildSlot(frame, s, 8, 20, w - 16) + 26;
@@ -191,13 +191,13 @@ int frmZaiInfo::BuildSlot(QWidget* parent, const core::SlotDef& s, int x, int y,
     FitGrid(g, x, bottom + 18, width);
     bottom += 18 + g->height() + 6;
   }
-  if (s.HasSpecGrid()) {
+  if (s.HasGradeGrid()) {
     Heading(parent, Q("規格別設定"), x, bottom);
     forms::Grid* g = NewGrid(parent, QString("sprEach(%1)").arg(s.slot));
     sprEach[slot] = g;
     CommonControl::SetSpreadStyle(*g);
-    core::BuildSpecGrid(*g, s);
-    WireValueGrid(g, &s.spec);
+    core::BuildGradeGrid(*g, s);
+    WireValueGrid(g, &s.grades);
     FitGrid(g, x, bottom + 18, width);
     bottom += 18 + g->height() + 4;
     for (const std::string& note : s.notes) {
@@ -293,7 +293,7 @@ void frmZaiInfo::ShowValues() {
     const auto commonValue = [&](int16_t v) {
       return common ? w.ZaiInfo[static_cast<size_t>(r.common)].sglValue[static_cast<size_t>(v)] : 0.0f;
     };
-    if (sprEach[slot]) shown_[sprEach[slot]] = core::ShowSpec(*sprEach[slot], s, w, r);
+    if (sprEach[slot]) shown_[sprEach[slot]] = core::ShowGrade(*sprEach[slot], s, w, r);
     if (QComboBox* c = cboPour[slot]) {
       c->setCurrentIndex(core::ListIndex(commonValue(1), c->count()));
       c->setEnabled(common);

@@ -1,6 +1,6 @@
 // "材料情報設定": the material-information editor. Edits table 6 of a
 // unit-price and material file (per anchor product a common row and one
-// row per specification) in a working copy and writes the whole file back
+// row per grade) in a working copy and writes the whole file back
 // on "上書き保存" or "名前を付けて保存". Its rules are frmZaiInfoCore's.
 #pragma once
 

@@ -53,7 +53,7 @@ bool Locked(sheet::Sheet& g, int col, int row) {
 }
 
 TEST(ZaiInfoRows, EachSlotFindsOnlyItsOwnConsecutiveRows) {
-  // NM (code 17): common row, then 2 of its 5 specification rows, then
+  // NM (code 17): common row, then 2 of its 5 grade rows, then
   // another product's row; SFL (code 7) starts at key (1, 0).
   const typPRICE_DATA w = Work({Row(0, 1, 1, 1, {0.2f}), Row(1, 17, 0, 0, {3}), Row(0, 17, 1, 1, {1}),
                                 Row(0, 17, 1, 2, {1}), Row(0, 1, 1, 2, {0.2f}), Row(1, 7, 0, 0, {}),
@@ -73,8 +73,8 @@ TEST(ZaiInfoRows, EachSlotFindsOnlyItsOwnConsecutiveRows) {
     SCOPED_TRACE(c.slot);
     const core::SlotRows r = core::FindRows(w, Slot(c.slot));
     EXPECT_EQ(r.common, c.common);
-    EXPECT_EQ(r.firstSpec, c.first);
-    EXPECT_EQ(r.specCount, c.count);
+    EXPECT_EQ(r.firstGrade, c.first);
+    EXPECT_EQ(r.gradeCount, c.count);
     EXPECT_EQ(core::RowsComplete(Slot(c.slot), r), c.complete);
   }
   // Never more rows than names: a product followed by more rows of its own code.
@@ -82,24 +82,24 @@ TEST(ZaiInfoRows, EachSlotFindsOnlyItsOwnConsecutiveRows) {
   for (int16_t k = 1; k <= 7; ++k) many.ZaiInfo.push_back(Row(0, 17, 1, k, {}));
   many.intZaiInfoCount = 8;
   const core::SlotRows r = core::FindRows(many, Slot(16));
-  EXPECT_EQ(r.specCount, 5);
+  EXPECT_EQ(r.gradeCount, 5);
   EXPECT_TRUE(core::RowsComplete(Slot(16), r));
 }
 
-TEST(ZaiInfoGrids, SpecificationValuesShowAndReadBackWhereTheyBelong) {
+TEST(ZaiInfoGrids, GradeValuesShowAndReadBackWhereTheyBelong) {
   const core::SlotDef& nm = Slot(16);  // 5 names; rows: area (2 dec), outer and inner sheath (whole mm)
   typPRICE_DATA w = Work({Row(1, 17, 0, 0, {}), Row(0, 17, 1, 1, {0.987654f, 20, 18}),
                           Row(0, 17, 1, 2, {kZaiNotEntered, 25, 21})});
   const core::SlotRows r = core::FindRows(w, nm);
   sheet::Sheet g;
-  core::BuildSpecGrid(g, nm);
+  core::BuildGradeGrid(g, nm);
   EXPECT_EQ(g.MaxCols(), 5);
   EXPECT_EQ(g.MaxRows(), 3);
   EXPECT_EQ(g.ScrollBars(), sheet::ScrollBarsNone);  // 5 + 2 columns: all fit
   EXPECT_EQ(g.GetText(3, 0), "HM4");
   EXPECT_EQ(g.GetText(sheet::kSpreadHeader, 2), "自由長部シースの外径");
   EXPECT_EQ(g.GetText(0, 2), "mm");
-  const core::Shown shown = core::ShowSpec(g, nm, w, r);
+  const core::Shown shown = core::ShowGrade(g, nm, w, r);
   EXPECT_EQ(g.GetText(1, 1), "0.99");  // 0.987654 shown with the cell's 2 decimals
   EXPECT_EQ(g.GetText(1, 2), "20");
   EXPECT_EQ(g.GetText(2, 1), "");  // not set
@@ -193,9 +193,9 @@ TEST(ZaiInfoGrids, SuperMcGradesAreLockedIndexes) {
   const core::SlotDef& smc = Slot(28);
   typPRICE_DATA w = Work({Row(1, 56, 0, 0, {}), Row(0, 56, 1, 1, {0.1f, 0.2f, 0, 2, 4, 7})});
   sheet::Sheet g;
-  core::BuildSpecGrid(g, smc);
+  core::BuildGradeGrid(g, smc);
   EXPECT_EQ(g.ScrollBars(), sheet::ScrollBarsHorizontal);  // 14 names
-  const core::Shown shown = core::ShowSpec(g, smc, w, core::FindRows(w, smc));
+  const core::Shown shown = core::ShowGrade(g, smc, w, core::FindRows(w, smc));
   EXPECT_EQ(g.GetText(1, 3), "なし");   // value 3 = 0: item 0
   EXPECT_EQ(g.GetText(1, 4), "SMC-2");  // value 4 = 2
   EXPECT_EQ(g.GetText(1, 5), "SMC-4");
@@ -237,7 +237,7 @@ TEST_F(ZaiInfoFile, LoadsSavesAndRefuses) {
   const core::SlotRows r0 = e.rows[0];
   ASSERT_GT(r0.common, 0);
   EXPECT_EQ(e.work.ZaiInfo[static_cast<size_t>(r0.common)].sglValue[2], 1.0f);
-  EXPECT_EQ(r0.specCount, 3);  // three of its 38 specifications
+  EXPECT_EQ(r0.gradeCount, 3);  // three of its 38 grades
   EXPECT_TRUE(e.ProductIncomplete(core::Products()[0]));
 
   const std::string before = costfiletest::ReadAll(Sorvant("Tanka.t180"));

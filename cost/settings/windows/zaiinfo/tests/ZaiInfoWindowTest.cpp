@@ -101,7 +101,7 @@ TEST_F(ZaiInfoWindow, DeliveredRowsShowWhereTheyBelongAndCancelWritesNothing) {
     EXPECT_FALSE(ChildAs<QWidget>(w, "Picture1(17)")->isVisible());
 
     // Product 0 (code 1): common row (1, 0, 0) holds grout 3 and the spacer
-    // pitch 1 m; its specification rows (1, 1, 1..3) hold 0.2 kg/m each.
+    // pitch 1 m; its grade rows (1, 1, 1..3) hold 0.2 kg/m each.
     EXPECT_EQ(Comm(w, 0)->GetText(1, 1), "1.00");
     EXPECT_EQ(Pour(w, 0)->currentText().toStdString(), "セメントペースト");
     forms::Grid* e0 = Each(w, 0);
