@@ -93,7 +93,8 @@ CaseRow AnchoredRow(const AnchorRow& ar, double phi, double La, double K, float 
   return row;
 }
 
-Placement PlaceCombination(const RunInput& in, double a, int m, double alpha, double b) {
+namespace {
+PlacementInput CombinationInput(const RunInput& in, double a, int m, double alpha, double b) {
   const LayoutConditions& lc = *in.lc;
   PlacementInput pin;
   pin.ground = in.ground;
@@ -110,6 +111,14 @@ Placement PlaceCombination(const RunInput& in, double a, int m, double alpha, do
   pin.m = m;
   pin.alpha = alpha;
   pin.b = b;
+  return pin;
+}
+}  // namespace
+
+Placement PlaceCombination(const RunInput& in, double a, int m, double alpha, double b,
+                           const std::vector<typZahyou>* shifted) {
+  PlacementInput pin = CombinationInput(in, a, m, alpha, b);
+  pin.anchorageShifted = shifted;
   return PlaceAnchorRows(pin);
 }
 
@@ -158,6 +167,9 @@ class Run {
     limits_ = anchor_.Limits();
     slopeFlag_ = GetSlopeFlag(in_.slipLine);
     anc_ = in_.anc;
+    // The anchorage ground the anchors are cast to is the same for every
+    // combination (it depends on the run's lines and margin only).
+    shiftedAnchorage_ = ShiftedAnchorage(CombinationInput(in_, 0, 0, 0, 0));
 
     const auto as = LoopValues(A[0], A[1], A[2], false);
     const auto ms = LoopValues(M[0], M[1], M[2], true);
@@ -192,7 +204,7 @@ class Run {
     anc_.sngGIncUpp = static_cast<float>(alpha);
     anc_.sngGIncInt = 1.0f;
 
-    const Placement pl = PlaceCombination(in_, a, m, alpha, b_);
+    const Placement pl = PlaceCombination(in_, a, m, alpha, b_, &shiftedAnchorage_);
     int16_t combCode = pl.error;
     std::string thetaName;
     const double theta = CombinationTheta(in_, pl, thetaName);
@@ -386,6 +398,7 @@ class Run {
   int16_t slopeFlag_ = 0;
   typANCINF anc_{};
   double b_ = 0;
+  std::vector<typZahyou> shiftedAnchorage_;
 };
 
 }  // namespace

@@ -178,7 +178,9 @@ RunResult ExecAutoCalc(const RunInput& in, IAnchorDesigner& anchor, IHanSelector
 
 // The rows of one combination placed on the slope faces, and its slip-surface
 // angle by the conditions' mode (name receives the mode's name).
-Placement PlaceCombination(const RunInput& in, double a, int m, double alpha, double b);
+// shifted: ShiftedAnchorage of the run's inputs, when the caller keeps it.
+Placement PlaceCombination(const RunInput& in, double a, int m, double alpha, double b,
+                           const std::vector<typZahyou>* shifted = nullptr);
 double CombinationTheta(const RunInput& in, const Placement& pl, std::string& name);
 // Rows ordered from the highest head down.
 void OrderTopToBottom(std::vector<CaseRow>& rows);

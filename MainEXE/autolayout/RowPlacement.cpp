@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "MainEXE/autolayout/LayoutGeometry.h"
 #include "common/geometry/CommonEvent.h"
@@ -260,19 +261,10 @@ class Walker {
       return;
     }
 
-    // The anchorage ground, offset below itself by the margin when the
-    // margin is measured perpendicular to it.
-    std::vector<typZahyou> Q;
-    Q.reserve(in_.anchorage.size());
-    for (const DrawPoint& d : in_.anchorage) Q.push_back({d.X, d.Y});
-    if (in_.marginDir == 0 && Q.size() >= 2) {
-      std::vector<typZahyou> src(Q.size() + 1), out(Q.size() + 1);
-      std::copy(Q.begin(), Q.end(), src.begin() + 1);
-      const int16_t sideQ = in_.anchorageDirFlag == 1 ? 1 : 0;
-      const int16_t nq = MathModule::OffsetPolyline(src, static_cast<int16_t>(Q.size()), in_.margin, sideQ, out, 0);
-      Q.assign(out.begin() + 1, out.begin() + 1 + std::max<int16_t>(nq, 0));
-    }
-    std::vector<typZahyou> hits;
+    if (!in_.anchorageShifted && !ownShifted_) ownShifted_ = ShiftedAnchorage(in_);
+    const std::vector<typZahyou>& Q = in_.anchorageShifted ? *in_.anchorageShifted : *ownShifted_;
+    hits_.clear();
+    std::vector<typZahyou>& hits = hits_;
     for (size_t j = 0; j + 1 < Q.size(); ++j) {
       typZahyou X{};
       if (j < in_.anchorage.size() && in_.anchorage[j].IsArc != 0) {
@@ -311,9 +303,25 @@ class Walker {
   const PlacementInput& in_;
   Placement p_;
   std::vector<typZahyou> labels_;
+  std::optional<std::vector<typZahyou>> ownShifted_;
+  std::vector<typZahyou> hits_;
 };
 
 }  // namespace
+
+std::vector<typZahyou> ShiftedAnchorage(const PlacementInput& in) {
+  std::vector<typZahyou> Q;
+  Q.reserve(in.anchorage.size());
+  for (const DrawPoint& d : in.anchorage) Q.push_back({d.X, d.Y});
+  if (in.marginDir == 0 && Q.size() >= 2) {
+    std::vector<typZahyou> src(Q.size() + 1), out(Q.size() + 1);
+    std::copy(Q.begin(), Q.end(), src.begin() + 1);
+    const int16_t sideQ = in.anchorageDirFlag == 1 ? 1 : 0;
+    const int16_t nq = MathModule::OffsetPolyline(src, static_cast<int16_t>(Q.size()), in.margin, sideQ, out, 0);
+    Q.assign(out.begin() + 1, out.begin() + 1 + std::max<int16_t>(nq, 0));
+  }
+  return Q;
+}
 
 Placement PlaceAnchorRows(const PlacementInput& in) {
   if (!in.ranges) {

@@ -291,6 +291,36 @@ TEST(AutoLayoutRun, FreeLengthRoundingAndRaising) {
   EXPECT_DOUBLE_EQ(r.cases[0].rows[0].freeLen, 4.5);
 }
 
+// The anchorage ground offset by the margin is worked out once per run and
+// serves every combination; a run after a change of the margin must cast to
+// the newly offset ground.
+TEST(AutoLayoutRun, AnchorageOffsetServesEveryCombinationAndFollowsTheMargin) {
+  World w;
+  w.lc.YoyuutyouHoukou = 0;  // perpendicular to the anchorage ground
+  w.lc.AutoCalcRangeAlpha = {20, 30, 10};
+  FakeDesigner d;
+  d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 3)}; };
+  // Lowest head (7.2, 0.6); the ground x = -6 offset by the margin to
+  // x = -6 - margin, reached along the anchor after (7.2 + 6 + margin) / cos
+  // alpha, rounded up to 0.5 m:
+  //   margin 1: 14.2 / 0.9396926 = 15.111 -> 15.5;  14.2 / 0.8660254 = 16.397 -> 16.5
+  //   margin 2: 15.2 / 0.9396926 = 16.175 -> 16.5;  15.2 / 0.8660254 = 17.551 -> 18.0
+  struct {
+    double margin;
+    double at20, at30;
+  } cases[] = {{1.0, 15.5, 16.5}, {2.0, 16.5, 18.0}, {1.0, 15.5, 16.5}};
+  for (const auto& c : cases) {
+    w.lc.Yoyuutyou = c.margin;
+    const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+    ASSERT_EQ(r.cases.size(), 2u);
+    ASSERT_EQ(r.cases[0].rows.size(), 3u);
+    ASSERT_EQ(r.cases[1].rows.size(), 3u);
+    EXPECT_DOUBLE_EQ(r.cases[0].alpha, 20);
+    EXPECT_DOUBLE_EQ(r.cases[0].rows[2].freeLen, c.at20) << c.margin;
+    EXPECT_DOUBLE_EQ(r.cases[1].rows[2].freeLen, c.at30) << c.margin;
+  }
+}
+
 TEST(AutoLayoutRun, ScaffoldAreaOfEachCase) {
   // Heads (4, 3), (5.6, 1.8), (7.2, 0.6) on the face y = 6 - 0.75 x; W 1.0,
   // H 1.0. The lowest platform level -0.4 meets no ground; the middle one
