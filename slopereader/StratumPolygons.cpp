@@ -260,6 +260,7 @@ PreparedPolygon::PreparedPolygon(Polyline pts) : pts_(std::move(pts)) {
   for (size_t i = 0, j = pts_.size() - 1; i < pts_.size(); j = i++) edges_.push_back(MakeEdge(pts_[j], pts_[i]));
   Pt lo = pts_[0], hi = pts_[0];
   for (Pt p : pts_) {
+    finite_ = finite_ && std::isfinite(p.x) && std::isfinite(p.y);
     lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
     hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
   }
@@ -321,8 +322,24 @@ void CrossPoints(std::span<const PreparedPolygon> polys, Pt a, Pt b, std::vector
   const double dx = b.x - a.x, dy = b.y - a.y;
   if (dx * dx + dy * dy != 0) {
     const Query q(s);
-    for (const PreparedPolygon& p : polys)
-      for (const PreparedPolygon::Edge& e : p.Edges()) Crossings(q, e, ts);
+    const Pt lo{std::min(a.x, b.x), std::min(a.y, b.y)}, hi{std::max(a.x, b.x), std::max(a.y, b.y)};
+    // A crossing the edge test accepts lies, even for nearly parallel lines
+    // (it takes them down to a sine of 1e-12, where the rounding of the
+    // parameters reaches about 1e-3 of the lengths involved), within
+    // 2e-7 + 3.2e-3 x (both lengths) of both segments: an edge whose box is
+    // farther from the segment's than this with a threefold margin adds
+    // no crossing. (Infinite coordinates are left to the edge test.)
+    const bool finite = std::isfinite(q.len) && std::isfinite(a.x) && std::isfinite(a.y);
+    const double reach = 1e-6 + 0.01 * q.len;
+    for (const PreparedPolygon& p : polys) {
+      const bool skipFar = finite && p.Finite();
+      for (const PreparedPolygon::Edge& e : p.Edges()) {
+        const double gap = reach + 0.01 * e.len;
+        if (skipFar && (e.lo.x - hi.x > gap || lo.x - e.hi.x > gap || e.lo.y - hi.y > gap || lo.y - e.hi.y > gap))
+          continue;
+        Crossings(q, e, ts);
+      }
+    }
   }
   std::sort(ts.begin(), ts.end());
   out.clear();

@@ -50,11 +50,13 @@ class PreparedPolygon {
   std::span<const Edge> Edges() const { return edges_; }
   // As PolyRgn.
   bool Contains(Pt p) const;
+  bool Finite() const { return finite_; }  // every coordinate finite
 
  private:
   Polyline pts_;
   std::vector<Edge> edges_;
   Pt lo_{}, hi_{};  // outside this box the polygon holds no point
+  bool finite_ = true;
 };
 
 // As CrossPoints over the polygons' boundaries, into out; ts is scratch.

@@ -45,14 +45,13 @@ bool CrossesBoundaryLine(std::span<const typZahyou> boundary, const typZahyou& p
                          double freeLen, double la) {
   if (boundary.size() < 2) return false;
   const typZahyou F = MathModule::GetPointAlongLine({p.X, p.Y, q.X, q.Y}, freeLen + la);
-  bool hit = false;
   for (size_t i = 0; i + 1 < boundary.size(); ++i) {
     typZahyou X{};
-    if (MathModule::GetCrossPoint(1, {boundary[i].X, boundary[i].Y, boundary[i + 1].X, boundary[i + 1].Y},
-                                  {p.X, p.Y, F.X, F.Y}, X) == 3)
-      hit = true;
+    if (MathModule::SegmentsCross({boundary[i].X, boundary[i].Y, boundary[i + 1].X, boundary[i + 1].Y},
+                                  {p.X, p.Y, F.X, F.Y}, X))
+      return true;
   }
-  return hit;
+  return false;
 }
 
 std::array<double, 2> RowSection(const HanChoice& choice, bool fit, size_t P) {

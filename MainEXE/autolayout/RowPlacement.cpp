@@ -239,7 +239,7 @@ class Walker {
         }
       } else {
         const DrawPoint& e = in_.slip[j + 1];
-        if (MathModule::GetCrossPoint(1, R, {d.X, d.Y, e.X, e.Y}, X) == 3) {
+        if (MathModule::SegmentsCross(R, {d.X, d.Y, e.X, e.Y}, X)) {
           const double dx = d.X - e.X, dy = d.Y - e.Y;
           if (dx == 0) {
             slipAngle = 90;
@@ -272,7 +272,7 @@ class Walker {
         if (in_.marginDir == 0) arc.radius += in_.margin;
         double al = 0;
         if (MathModule::CrossRayArc(H, DegToRad(in_.alpha), arc, side, X, al)) hits.push_back(X);
-      } else if (MathModule::GetCrossPoint(1, R, {Q[j].X, Q[j].Y, Q[j + 1].X, Q[j + 1].Y}, X) == 3) {
+      } else if (MathModule::SegmentsCross(R, {Q[j].X, Q[j].Y, Q[j + 1].X, Q[j + 1].Y}, X)) {
         hits.push_back(X);
       }
     }

@@ -14,9 +14,9 @@ inline constexpr double kCompareTolerance = 1e-6;
 // |a - b| < tolerance.
 inline bool IsNearlyEqual(double a, double b, double tolerance) { return std::fabs(a - b) < tolerance; }
 // op is one of "=", "<", "<=", ">", ">=" (compared exactly); values within
-// 1e-6 count as equal. Any other operator gives false. Inline: the hot
-// geometry calls it with a literal operator, which the compiler then folds.
-inline bool CompareReal(double lhs, std::string_view op, double rhs) {
+// 1e-6 count as equal. Any other operator gives false. Always inline: the
+// hot geometry calls it with a literal operator, which then folds away.
+[[gnu::always_inline]] inline bool CompareReal(double lhs, std::string_view op, double rhs) {
   const bool near = IsNearlyEqual(lhs, rhs, kCompareTolerance);
   if (op == "<=") return lhs < rhs || near;
   if (op == ">=") return lhs > rhs || near;
