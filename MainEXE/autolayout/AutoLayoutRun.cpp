@@ -35,7 +35,7 @@ double RoundUpToUnit(double x, double unit) {
   if (unit == 0) return x;
   // Lengths are millimetre values; binary noise below that must not lift a
   // length on the grid to the next unit.
-  x = RoundFmt(x, "0.000000");
+  x = RoundDecimals(x, 6);
   const double k = std::floor(x / unit) * unit;
   if (CommonEvent::CompareReal(k, "=", x)) return k;
   return k + unit;
@@ -295,6 +295,7 @@ class Run {
     const float unit = GetJiyutyoRoundUnit(lc_.JiyuutyouMarumeType, lc_.JiyuutyouMarume);
     bool fit = false;
     HanChoice choice;
+    c.rows.reserve(pl.rows.size());
     for (size_t P = 0; P < pl.rows.size(); ++P) {
       const AnchorRow& ar = pl.rows[P];
       if (P == 0) {

@@ -17,7 +17,7 @@ typZahyou Along(const typZahyou& from, const typZahyou& to, double d) {
 }
 
 double LineAngleDeg(const typZahyou& p, const typZahyou& q) {
-  return RoundFmt(RadToDeg(CommonEvent::GetLineAngle({p.X, p.Y, q.X, q.Y})), "0.0");
+  return RoundDecimals(RadToDeg(CommonEvent::GetLineAngle({p.X, p.Y, q.X, q.Y})), 1);
 }
 
 // Rows that fit on a usable face of length L.
@@ -47,7 +47,7 @@ class Walker {
       if (r.Point[0] <= 0 || r.Point[1] <= 0) continue;
       if (!HasPoint(r.Point[0]) || !HasPoint(r.Point[1])) continue;
       const typZahyou T = Ground(r.Point[0]), B = Ground(r.Point[1]);
-      double fa = RoundFmt(RadToDeg(CommonEvent::GetAngle(B, T)), "0.0");
+      double fa = RoundDecimals(RadToDeg(CommonEvent::GetAngle(B, T)), 1);
       if (fa > 90) fa = 180 - fa;
       p_.faceAngle[i] = fa;
       p_.mountAngle[i] = 90 - (in_.alpha + fa);

@@ -84,13 +84,34 @@ const Power* PowerOf(int16_t N) {
   return N >= kLowN && N <= kHighN ? &table[static_cast<size_t>(N - kLowN)] : nullptr;
 }
 
+// 10^n as integers, n = 0..14.
+constexpr int64_t kPow10Int[] = {1,           10,           100,           1000,           10000,
+                                 100000,      1000000,      10000000,      100000000,      1000000000,
+                                 10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000};
+
 float Directed(float x, int16_t N, bool up) {
+  const double v = static_cast<double>(x);
+  // For 0 <= N <= 14 the fixed-point power is 10^(N+4) exactly, so the
+  // fixed-point product of CCur(w) with it is CCur(w)'s raw value times
+  // 10^N with nothing to round: worked out in integers here. Large or
+  // non-finite values and products beyond 64 bits take the long way, which
+  // raises the overflow.
+  if (N >= 0 && N <= 14 && std::fabs(v) < 1e14) {
+    const double w = up ? -v : v;
+    const auto raw = static_cast<int64_t>(std::nearbyint(w * static_cast<double>(vb::Currency::kScale)));
+    int64_t prod = 0;
+    if (!__builtin_mul_overflow(raw, kPow10Int[N], &prod)) {
+      int64_t q = prod / vb::Currency::kScale;
+      if (prod % vb::Currency::kScale != 0 && prod < 0) --q;
+      const int64_t k = up ? -q : q;
+      return static_cast<float>(static_cast<double>(k) / PowerOf(N)->p);
+    }
+  }
   const Power* pw = PowerOf(N);
   double p = pw ? pw->p : std::pow(10.0, N);
   const vb::Currency fixed = pw ? pw->fixed : vb::Currency::FromDouble(p);
   // Below 0.0001 the power is 0 in fixed point and so is the result.
   if (fixed.raw == 0) return 0.0f;
-  double v = static_cast<double>(x);
   auto floorProduct = [&](double w) {
     // Int(CCur(w) * CCur(p)): the product in fixed point, then floored.
     vb::Currency prod = vb::Currency::FromDouble(w) * fixed;

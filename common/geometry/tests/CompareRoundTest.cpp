@@ -94,6 +94,62 @@ TEST(RoundUpDown, FixedPointOverflowRaises) {
   EXPECT_THROW(RoundDown(1.0f, 15), vb::VbError);  // the power itself is out of range
 }
 
+// RoundUp / RoundDown as first written: Int(CCur(x) * CCur(10^N)) in the
+// fixed-point type for every call.
+float DirectedByCurrency(float x, int16_t N, bool up) {
+  const double p = std::pow(10.0, N);
+  const vb::Currency fixed = vb::Currency::FromDouble(p);
+  if (fixed.raw == 0) return 0.0f;
+  auto floorProduct = [&](double w) {
+    const vb::Currency prod = vb::Currency::FromDouble(w) * fixed;
+    int64_t q = prod.raw / vb::Currency::kScale;
+    if (prod.raw % vb::Currency::kScale != 0 && prod.raw < 0) --q;
+    return q;
+  };
+  const double v = x;
+  const int64_t k = up ? -floorProduct(-v) : floorProduct(v);
+  return static_cast<float>(static_cast<double>(k) / p);
+}
+
+TEST(RoundUpDown, SameAsTheFixedPointFormOverBoundariesAndMagnitudes) {
+  std::vector<float> xs = {0.0f, -0.0f, 1.0f, -1.0f, 0.1f, 0.3f, 2.675f, -2.675f, 1e-5f, 5e-5f, 1.5e-4f, 92233.0f,
+                           922337.2f, 1e7f, 1e9f, 1e13f, 9.2e14f, 1e15f, 3e38f};
+  // Values on and beside the decimal steps the reinforcement checks round to
+  // (n / 10^k for k = 0..4), the binary neighbours included.
+  for (int k = 0; k <= 4; ++k)
+    for (int n = -300; n <= 300; n += 7) {
+      const float f = static_cast<float>(n / std::pow(10.0, k));
+      xs.push_back(f);
+      xs.push_back(std::nextafter(f, 1e30f));
+      xs.push_back(std::nextafter(f, -1e30f));
+    }
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> mant(-10.0f, 10.0f);
+  std::uniform_int_distribution<int> expo(-6, 9);
+  for (int i = 0; i < 60000; ++i) xs.push_back(mant(rng) * static_cast<float>(std::pow(10.0, expo(rng))));
+  size_t bad = 0;
+  for (float x : xs)
+    for (int16_t N : {-6, -3, -1, 0, 1, 2, 3, 4, 6, 10, 14})
+      for (bool up : {true, false}) {
+        float want = 0, got = 0;
+        bool wantThrow = false, gotThrow = false;
+        try {
+          want = DirectedByCurrency(x, N, up);
+        } catch (const vb::VbError&) {
+          wantThrow = true;
+        }
+        try {
+          got = up ? RoundUp(x, N) : RoundDown(x, N);
+        } catch (const vb::VbError&) {
+          gotThrow = true;
+        }
+        if ((gotThrow != wantThrow || std::bit_cast<uint32_t>(got) != std::bit_cast<uint32_t>(want)) && ++bad < 10)
+          ADD_FAILURE() << (up ? "RoundUp(" : "RoundDown(") << std::setprecision(9) << x << ", " << N << "): " << got
+                        << (gotThrow ? " (raised)" : "") << " instead of " << want << (wantThrow ? " (raised)" : "");
+      }
+  EXPECT_EQ(bad, 0u);
+}
+
 TEST(Round15, FifteenSignificantDigits) {
   EXPECT_EQ(geo::Round15(0.1 + 0.2), 0.3);
   EXPECT_EQ(geo::Round15(1.4142135623730951), 1.4142135623731);
