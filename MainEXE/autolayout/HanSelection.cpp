@@ -1,6 +1,7 @@
 #include "MainEXE/autolayout/HanSelection.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "common/geometry/CommonEvent.h"
@@ -40,6 +41,7 @@ namespace {
 
 double Len(const typAutoCalcLen& L, double span) { return L.Type == 0 ? L.Kotei : L.Ritu * span; }
 double R2(double v) { return vb::FormatRound(v, 2); }
+
 // Rounded half to even to 0.01 m unless 0.
 double R2Even(double v) { return v == 0 ? 0 : vb::CLng(v * 100) / 100.0; }
 // The length cut to an even number of centimetres.
@@ -155,6 +157,25 @@ void HanSelection::FillContener(DataContener& c, int16_t item, bool seinou) {
   }
 }
 
+double HanSelection::KeptR2::operator()(double v) {
+  const uint64_t bits = std::bit_cast<uint64_t>(v);
+  Entry& e = entries[(bits ^ (bits >> 29) ^ (bits >> 47)) % entries.size()];
+  if (!e.set || e.bits != bits) e = {bits, true, R2(v)};
+  return e.value;
+}
+
+// The component only reads the container of a frame design, so one serves
+// every case of the run that asks for the same frame table and factors.
+DataContener& HanSelection::FrameContener(int16_t item, bool seinou) {
+  if (!frameCont_ || frameContItem_ != item || frameContSeinou_ != seinou) {
+    frameCont_ = std::make_unique<DataContener>();
+    FillContener(*frameCont_, item, seinou);
+    frameContItem_ = item;
+    frameContSeinou_ = seinou;
+  }
+  return *frameCont_;
+}
+
 void HanSelection::StoreBlock(typHanHaniKekka& k, const auto& q, float D1) {
   k.DanmenCommon = q.DanmenCommon;
   k.TekkinRange = q.TekkinRange;
@@ -213,10 +234,10 @@ bool HanSelection::Overhangs(const typAutoCalcLen& up, const typAutoCalcLen& dow
   fit(above, M.TopMargin);
   if (!ok) code = 1;
   typHanHaniKekka& k = hani_[static_cast<size_t>(r)];
-  k.Length2 = R2(below);
-  k.Length1 = R2(above);
-  k.LeftOverhang = R2(l);
-  k.RightOverhang = R2(rt);
+  k.Length2 = overhangR2_(below);
+  k.Length1 = overhangR2_(above);
+  k.LeftOverhang = overhangR2_(l);
+  k.RightOverhang = overhangR2_(rt);
   used = {above, below, l, rt};
   if (s_.han->Kouzou != 0) {
     used = {b / 2, a / 2, a / 2, b / 2};
@@ -236,7 +257,6 @@ bool HanSelection::FrameFamily(double Td, int16_t& code, const Cond& c, int16_t 
   hani_[0].RangeCount = static_cast<int16_t>(CountUsedRanges());
   bool result = true;
   size_t row = 0;
-  std::unique_ptr<DataContener> cont;
   for (int r = 0; r < kRanges; ++r) {
     const int16_t rows = req_->placement->rangeRowCount[static_cast<size_t>(r)];
     if (rows < 0) continue;
@@ -277,11 +297,7 @@ bool HanSelection::FrameFamily(double Td, int16_t& code, const Cond& c, int16_t 
         han.Shiatsu[1][2] = k.PlateLeg;
         han.Shiatsu[1][3] = c.D1;
         if (han.Type_Han >= 0 && han.Type_Han < 5) han.Type_CalcHaitiLen = s_.lc->HaitiLenType[han.Type_Han];
-        if (!cont) {
-          cont = std::make_unique<DataContener>();
-          FillContener(*cont, static_cast<int16_t>(han.Type_Han + 1), !plate);
-        }
-        q = exec(han, q, *cont);
+        q = exec(han, q, FrameContener(static_cast<int16_t>(han.Type_Han + 1), !plate));
       }
       s_.component->HanData(han);
       k.DanmenCommon = q.DanmenCommon;

@@ -9,8 +9,9 @@
 // and factors; it is found by a key of every value those candidates are
 // worked out from (listed in ContextKey), compared bit for bit, so a changed
 // input always finds another context and never a stale value. Within a
-// context a bar size keeps its candidates only while its bar-table row and
-// placement width are the ones they were worked out with.
+// context a bar size keeps its candidates (and its placement width and bar
+// count limit) only while its bar-table row is the one they were worked out
+// with.
 #pragma once
 
 #include <array>
@@ -20,7 +21,7 @@
 namespace basCalcSeinou {
 
 // The words of a context's key (floats by their bits).
-using ContextKey = std::array<uint32_t, 34>;
+using ContextKey = std::array<uint32_t, 38>;
 
 // One bar size and even count in a context, before any force.
 struct CandidateValues {
@@ -33,7 +34,8 @@ struct CandidateValues {
 struct SizeCandidates {
   bool set = false;
   double rowPhi = 0, rowAs = 0;  // the bar-table row they were worked out with
-  float L = 0;                   // and the placement width
+  float L = 0;                   // placement width
+  int32_t nMax = 0;              // most bars that fit it
   float c = 0;                   // cover to the bar centre
   std::vector<CandidateValues> byCount;  // counts 2, 4, 6, ...
 };

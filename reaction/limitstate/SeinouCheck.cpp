@@ -311,6 +311,11 @@ ContextKey CandidateContextKey(const SeinouInput& in, const CResWakuInf& w, bool
   put(bits(w.b)), put(bits(w.h)), put(bits(w.d)), put(bits(in.HakonukiKei));
   put(static_cast<uint16_t>(in.HanInf.Type_Han));
   put(bits(in.DanmenCommon.MinKaburi)), put(bits(in.DanmenCommon.SuiheiAki));
+  // the placement width (with the section's width above) and the bar count limit
+  const size_t j = static_cast<size_t>(GetBeamIndex(in.HanInf)) + 1;
+  put(static_cast<uint16_t>(in.HanInf.Type_CalcHaitiLen));
+  put(bits(in.HanInf.HaitiLenKeijyou[1][j])), put(bits(in.HanInf.HaitiLenKeijyou[2][j]));
+  put(static_cast<uint16_t>(in.TekkinRange.MaxNum));
   // the stirrups
   put(stirrups ? 1 : 0), put(bits(phiW)), put(bits(aw));
   // the materials and the crack-width limit

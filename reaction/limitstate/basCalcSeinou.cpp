@@ -4,7 +4,6 @@
 #include "reaction/limitstate/basCalcSeinou.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "reaction/limitstate/ProjectFormat.h"
 #include "reaction/limitstate/SeinouCandidates.h"
@@ -17,9 +16,10 @@ namespace f = lsfmt;
 
 namespace {
 
+const basKikaku::typKoIkeiRow kNoBar{};
+
 const basKikaku::typKoIkeiRow& Bar(const basKikaku::KikakuTables& t, int16_t i) {
-  static const basKikaku::typKoIkeiRow none{};
-  if (i < 1 || static_cast<size_t>(i) >= t.KoIkeiTable.size()) return none;
+  if (i < 1 || static_cast<size_t>(i) >= t.KoIkeiTable.size()) return kNoBar;
   return t.KoIkeiTable[static_cast<size_t>(i)];
 }
 
@@ -201,19 +201,19 @@ void CalcSeinou(int16_t ReCheck, const SeinouInput& in, CResSeinou& res, hancalc
       const basKikaku::typKoIkeiRow& row = Bar(in.Tables, i);
       if (i < range.IndexMin || !row.IsUse || i > range.IndexMax) continue;
       putForces();
-      const float L = GetHaitiLen(beam, i, h, in.Tables);
-      const int32_t nMax = countLimit(i, L);
-      if (nMax < 2) continue;
       SizeCandidates& sc = cx.sizes[static_cast<size_t>(i)];
-      if (!sc.set || sc.rowPhi != row.Phai || sc.rowAs != row.As ||
-          std::bit_cast<uint32_t>(sc.L) != std::bit_cast<uint32_t>(L)) {
+      if (!sc.set || sc.rowPhi != row.Phai || sc.rowAs != row.As) {
         sc = SizeCandidates{};
         sc.set = true;
         sc.rowPhi = row.Phai;
         sc.rowAs = row.As;
-        sc.L = L;
+        sc.L = GetHaitiLen(beam, i, h, in.Tables);
+        sc.nMax = countLimit(i, sc.L);
         sc.c = R(waku.h - (static_cast<float>(row.Phai) / 2.0 + waku.d), f::WakuDanmen);
       }
+      const float L = sc.L;
+      const int32_t nMax = sc.nMax;
+      if (nMax < 2) continue;
       for (int32_t n = 2; n <= nMax; n += 2) {
         const size_t at = static_cast<size_t>(n / 2 - 1);
         if (sc.byCount.size() <= at) sc.byCount.resize(at + 1);

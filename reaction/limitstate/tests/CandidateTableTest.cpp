@@ -157,6 +157,8 @@ TEST(LimitStateCandidates, KeptValuesNeverAnswerAChangedInput) {
       {"height", [](Beam& t) { t.h.DanmenKeijou[2][1] = 280; }},
       {"depth", [](Beam& t) { t.h.DanmenKeijou[3][1] = 225; }},
       {"placement width", [](Beam& t) { t.h.HaitiLenKeijyou[1][1] = 190; }},
+      {"placement width from the cover", [](Beam& t) { t.h.Type_CalcHaitiLen = 1; }},
+      {"bar count limit", [](Beam& t) { t.range.MaxNum = 2; }},
       {"box-out", [](Beam& t) { t.D1 = 150; }},
       {"bar area in the table", [](Beam& t) { t.tables.KoIkeiTable[2].As = 1.0; }},
       {"bar diameter in the table", [](Beam& t) { t.tables.KoIkeiTable[1].Phai = 12.5; }},
