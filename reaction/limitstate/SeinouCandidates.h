@@ -56,19 +56,8 @@ class CandidateTable {
   // The context of key, empty when it is new (fresh is then true); valid
   // until the next call.
   CandidateContext& Find(const ContextKey& key, bool& fresh);
-  void Clear() {
-    contexts_.clear();
-    LastForces = Forces{};
-  }
+  void Clear() { contexts_.clear(); }
   size_t Size() const { return contexts_.size(); }
-
-  // The design forces of the last search, by the governing moment and shear
-  // and the load and structure factors they are worked out with.
-  struct Forces {
-    std::array<uint32_t, 6> key{};
-    bool set = false;
-    float values[8] = {};
-  } LastForces;
 
  private:
   static constexpr size_t kMaxContexts = 64;

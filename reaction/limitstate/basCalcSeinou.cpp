@@ -4,9 +4,6 @@
 #include "reaction/limitstate/basCalcSeinou.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <iterator>
 
 #include "reaction/limitstate/ProjectFormat.h"
 #include "reaction/limitstate/SeinouCandidates.h"
@@ -90,9 +87,14 @@ void CalcSeinou(int16_t ReCheck, const SeinouInput& in, CResSeinou& res, hancalc
 
   // 1 governing forces
   const int16_t beam = GetBeamIndex(h);
-  const bool governing = h.Type_Danmen == 0 && h.Buntan == 0;
-  const float Mmax = governing ? in.Max.GoverningMmax : in.Max.BeamMmax[static_cast<size_t>(beam)];
-  const float Smax = governing ? in.Max.GoverningSmax : in.Max.BeamSmax[static_cast<size_t>(beam)];
+  float M, V;
+  if (h.Type_Danmen == 0 && h.Buntan == 0) {
+    M = R(in.Max.GoverningMmax, f::Kajyuu);
+    V = R(in.Max.GoverningSmax, f::Kajyuu);
+  } else {
+    M = R(in.Max.BeamMmax[static_cast<size_t>(beam)], f::Kajyuu);
+    V = R(in.Max.BeamSmax[static_cast<size_t>(beam)], f::Kajyuu);
+  }
 
   // 2 the section of the beam whose forces these are
   const size_t j = static_cast<size_t>(beam) + 1;
@@ -108,34 +110,17 @@ void CalcSeinou(int16_t ReCheck, const SeinouInput& in, CResSeinou& res, hancalc
   const float D1 = in.HakonukiKei;
   const CDataGammaKeisuu* g = k.GammaKeisuu.get();
 
-  // The design forces are the same for every candidate: worked out once
-  // (the searches of one automatic case ask the same ones section after
-  // section: the table keeps the last).
+  // The design forces are the same for every candidate: worked out once.
   float forces[8] = {};
   if (g) {
-    auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
-    const std::array<uint32_t, 6> key = {bits(Mmax),           bits(Smax),           bits(g->Gammaf(1)),
-                                         bits(g->Gammaf(2)),   bits(g->Gammaa(1)),   bits(g->Gammaa(2))};
-    CandidateTable::Forces* kept = in.Candidates ? &in.Candidates->LastForces : nullptr;
-    if (kept && kept->set && kept->key == key) {
-      std::copy(std::begin(kept->values), std::end(kept->values), forces);
-    } else {
-      const float M = R(Mmax, f::Kajyuu);
-      const float V = R(Smax, f::Kajyuu);
-      forces[0] = R(static_cast<double>(M) * g->Gammaf(1), f::Kajyuu);
-      forces[1] = R(static_cast<double>(V) * g->Gammaf(1), f::Kajyuu);
-      forces[2] = R(static_cast<double>(M) * g->Gammaf(2), f::Kajyuu);
-      forces[3] = R(static_cast<double>(V) * g->Gammaf(2), f::Kajyuu);
-      forces[4] = R(static_cast<double>(forces[0]) * g->Gammaa(1), f::Kajyuu);
-      forces[5] = R(static_cast<double>(forces[1]) * g->Gammaa(1), f::Kajyuu);
-      forces[6] = R(static_cast<double>(forces[2]) * g->Gammaa(2), f::Kajyuu);
-      forces[7] = R(static_cast<double>(forces[3]) * g->Gammaa(2), f::Kajyuu);
-      if (kept) {
-        kept->set = true;
-        kept->key = key;
-        std::copy(std::begin(forces), std::end(forces), kept->values);
-      }
-    }
+    forces[0] = R(static_cast<double>(M) * g->Gammaf(1), f::Kajyuu);
+    forces[1] = R(static_cast<double>(V) * g->Gammaf(1), f::Kajyuu);
+    forces[2] = R(static_cast<double>(M) * g->Gammaf(2), f::Kajyuu);
+    forces[3] = R(static_cast<double>(V) * g->Gammaf(2), f::Kajyuu);
+    forces[4] = R(static_cast<double>(forces[0]) * g->Gammaa(1), f::Kajyuu);
+    forces[5] = R(static_cast<double>(forces[1]) * g->Gammaa(1), f::Kajyuu);
+    forces[6] = R(static_cast<double>(forces[2]) * g->Gammaa(2), f::Kajyuu);
+    forces[7] = R(static_cast<double>(forces[3]) * g->Gammaa(2), f::Kajyuu);
   }
   // So are the stirrups.
   const basKikaku::typKoIkeiRow& sb = Bar(in.Tables, sr.IndexTekkin);

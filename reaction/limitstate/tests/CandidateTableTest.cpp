@@ -175,8 +175,6 @@ TEST(LimitStateCandidates, KeptValuesNeverAnswerAChangedInput) {
       {"gamma b2", [](Beam& t) { t.k.GammaKeisuu->SetGammab(2, 2.0f); }},
       {"gamma b5", [](Beam& t) { t.k.GammaKeisuu->SetGammab(5, 1.8f); }},
       {"gamma c", [](Beam& t) { t.k.GammaKeisuu->SetGammaC(1, 1.8f); }},
-      {"load factor", [](Beam& t) { t.k.GammaKeisuu->SetGammaf(1, 1.6f); }},
-      {"structure analysis factor", [](Beam& t) { t.k.GammaKeisuu->SetGammaa(2, 1.5f); }},
       {"type", [](Beam& t) { t.h.Type_Han = 2; }},
   };
   // The choices of the automatic search over forces from light to heavy.
@@ -218,48 +216,6 @@ TEST(LimitStateCandidates, KeptValuesNeverAnswerAChangedInput) {
     EXPECT_TRUE(m) << name;
   }
   EXPECT_EQ(moved, static_cast<int>(changes.size()));
-}
-
-// The table keeps the design forces of the last search for the next one
-// (the sections of a case are searched under the same forces): a search
-// whose governing forces or load and analysis factors changed, one at a
-// time, gets its own.
-TEST(LimitStateCandidates, KeptForcesFollowTheGoverningForcesAndFactors) {
-  const std::vector<std::pair<const char*, Variant>> steps = {
-      {"first", [](Beam&) {}},
-      {"moment", [](Beam& t) { t.max.GoverningMmax = 15; }},
-      {"shear", [](Beam& t) { t.max.GoverningSmax = 70; }},
-      {"load factor, ultimate", [](Beam& t) { t.k.GammaKeisuu->SetGammaf(1, 1.6f); }},
-      {"load factor, serviceability", [](Beam& t) { t.k.GammaKeisuu->SetGammaf(2, 1.6f); }},
-      {"analysis factor, ultimate", [](Beam& t) { t.k.GammaKeisuu->SetGammaa(1, 1.4f); }},
-      {"analysis factor, serviceability", [](Beam& t) { t.k.GammaKeisuu->SetGammaa(2, 1.5f); }},
-  };
-  auto answer = [](const Beam& b, basCalcSeinou::CandidateTable* kept) {
-    Beam t = Own(b);
-    t.autoCalc = true;
-    t.candidates = kept;
-    t.Run();
-    return std::to_string(t.autoResult.HanOK) + t.autoResult.Bars + "x" + std::to_string(t.autoResult.BarCnt) +
-           " s" + std::to_string(t.autoResult.StirrupSpc) + " Md " + std::to_string(t.res.Md_Moment) + " Vd " +
-           std::to_string(t.res.Vd_Sendan) + " Md' " + std::to_string(t.res.Md_MageHibi) + " Vd' " +
-           std::to_string(t.res.Vd_SendanHibi);
-  };
-  Beam base;
-  base.range.IndexMin = 1;
-  base.range.IndexMax = 4;
-  base.max.GoverningMmax = 11;
-  base.max.GoverningSmax = 45;
-  basCalcSeinou::CandidateTable table;
-  std::string last;
-  for (const auto& [name, change] : steps) {
-    Beam t = Own(base);
-    change(t);
-    const std::string fresh = answer(t, nullptr);
-    answer(base, &table);  // the base forces are the kept ones
-    EXPECT_EQ(answer(t, &table), fresh) << name;
-    EXPECT_NE(fresh, last) << name;
-    last = fresh;
-  }
 }
 
 }  // namespace
