@@ -129,7 +129,7 @@ class HanSelection final : public IHanSelector {
   HanChoice Select(const HanRequest& req) override;
 
   // The per-range records of the last case and the section under each row.
-  const HaniKekkaSet& HaniKekka() const { return last_ ? *last_ : hani_; }
+  const HaniKekkaSet& HaniKekka() const { return last_ ? *last_ : *hani_; }
 
   // Exposed for the tests: one selection with the request's HanType.
   int16_t AutoCalcHanryoku(const HanRequest& req);
@@ -155,7 +155,8 @@ class HanSelection final : public IHanSelector {
   double MinMargin() const;  // smallest top or bottom margin of the used ranges
 
   HanSelectionSetup s_;
-  HaniKekkaSet hani_{};
+  // The records of the case being chosen, handed to it as they are.
+  std::shared_ptr<HaniKekkaSet> hani_ = std::make_shared<HaniKekkaSet>();
   std::vector<std::array<double, 2>> ancHanSize_;  // (height, width) mm per row, placement order
   const HanRequest* req_ = nullptr;
   int16_t hanType_ = 0;
