@@ -38,8 +38,8 @@ struct Expected {
   int16_t n = 0;
   std::shared_ptr<CResSeinouItem> item;
 };
-Expected FromFullCheck(const Beam& proto) {
-  Beam t = Own(proto);
+// (t holds the tables the items read, so it must outlive the answer.)
+Expected FromFullCheck(Beam& t) {
   t.autoCalc = false;
   t.candidates = nullptr;
   t.Run();
@@ -114,7 +114,8 @@ TEST(LimitStateCandidates, AutomaticSearchChoosesWhatTheFullCheckChooses) {
         change(proto);
         proto.max.GoverningMmax = proto.max.BeamMmax[0] = proto.max.BeamMmax[1] = M;
         proto.max.GoverningSmax = proto.max.BeamSmax[0] = proto.max.BeamSmax[1] = V;
-        const Expected want = FromFullCheck(proto);
+        Beam full = Own(proto);
+        const Expected want = FromFullCheck(full);
         (want.ok ? passed : failed)++;
         for (basCalcSeinou::CandidateTable* kept : {static_cast<basCalcSeinou::CandidateTable*>(nullptr), &table}) {
           Beam t = Own(proto);
