@@ -403,13 +403,13 @@ bool PassesUnder(const CandidateValues& v, const CandidateContext& cx, const Sei
   const float Md_Moment = forces[4], Vd_Sendan = forces[5], Md_MageHibi = forces[6], Vd_SendanHibi = forces[7];
   const double d = cx.d;
   // 4, 5 bending
-  if (!(1.0f >= Up(g.Gammai(1) * static_cast<double>(Md_Moment) / v.Mud, kMudDec))) return false;
+  if (!RatioPasses(g.Gammai(1) * static_cast<double>(Md_Moment) / v.Mud, kMudDec)) return false;
   // 8, 9, 10 crack width
   const double As = v.As;
   const float Sigmase = R(1e6 * Md_MageHibi / (As * v.j * d), f::Sigmase);
   const float w =
       R((k.Ecsd * 1e-6 + Sigmase / (k.Es * 1000.0)) * 1.1 * k.k1 * k.k2 * 1 * v.crackTail, f::w);
-  if (!(1.0f >= Up(g.Gammai(2) * static_cast<double>(w) / v.wa, kKajyuuDec))) return false;
+  if (!RatioPasses(g.Gammai(2) * static_cast<double>(w) / v.wa, kKajyuuDec)) return false;
   // 11 shear cracking without stirrups must stay below 0.7 Vcd
   const bool vcd7 = Vd_SendanHibi >= v.Vcd7;
   if (!stirrups && vcd7) return false;
@@ -435,13 +435,13 @@ bool PassesUnder(const CandidateValues& v, const CandidateContext& cx, const Sei
   const float Vyd = R(static_cast<double>(v.seVcd) + Vsd, f::Vyd);
   if (stirrups && Vyd > cx.Vwcd) return false;
   if (!(Vyd > 0)) return false;
-  if (!(1.0f >= Up(Vd_Sendan / static_cast<double>(Vyd) * g.Gammai(1), kVydDec))) return false;
+  if (!RatioPasses(Vd_Sendan / static_cast<double>(Vyd) * g.Gammai(1), kVydDec)) return false;
   if (!stirrups) return true;
   // 14 stirrup stress under shear cracking; unchecked without σa, which a
   // new record holds as not passed
   const float Sigmawpd = R(1000 * (static_cast<double>(Vd_SendanHibi) - v.shVcd) * sp / (aw * z), f::Sigmawpd);
   if (!(k.Sigmaa > 0)) return false;
-  return 1.0f >= Up(g.Gammai(2) * static_cast<double>(Sigmawpd) / k.Sigmaa, kKajyuuDec);
+  return RatioPasses(g.Gammai(2) * static_cast<double>(Sigmawpd) / k.Sigmaa, kKajyuuDec);
 }
 
 }  // namespace detail

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "reaction/limitstate/SeinouRound.h"
 #include "reaction/limitstate/tests/SeinouFixture.h"
 
 namespace {
@@ -217,6 +218,19 @@ TEST(LimitStateCandidates, KeptValuesNeverAnswerAChangedInput) {
     EXPECT_TRUE(m) << name;
   }
   EXPECT_EQ(moved, static_cast<int>(changes.size()));
+}
+
+// The verdict of a ratio without its rounding where it is clear of 1: the
+// same as the rounded ratio's for every number of decimals, near 1 in steps
+// finer than the fixed point's, and far from it.
+TEST(LimitStateCandidates, RatioVerdictWithoutTheRoundingIsTheRoundedOnes) {
+  using basCalcSeinou::detail::RatioPasses;
+  using basCalcSeinou::detail::Up;
+  std::vector<double> xs = {-1e12, -3.5, -1e-9, 0, 1e-9, 0.5, 0.99, 0.999, 1e9, 2e9, 1e12};
+  for (int i = -4000; i <= 4000; ++i) xs.push_back(1.0 + i * 1e-7);
+  for (int i = -200; i <= 200; ++i) xs.push_back(1.0 + i * 0.5e-4 + 1e-12);
+  for (int16_t n = -2; n <= 9; ++n)
+    for (double x : xs) ASSERT_EQ(RatioPasses(x, n), 1.0f >= Up(x, n)) << "x " << x << " decimals " << n;
 }
 
 }  // namespace
