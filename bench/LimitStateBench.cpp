@@ -43,20 +43,35 @@ void BM_500AutomaticDesigns(benchmark::State& state) {
   t.range.IndexMin = 1;
   t.range.IndexMax = 12;
   t.autoCalc = true;
-  int ok = 0, checks = 0;
+  int ok = 0;
   for (auto _ : state) {
-    ok = checks = 0;
+    ok = 0;
+    // The component keeps the candidates' force-free values over a run.
+    basCalcSeinou::CandidateTable table;
+    t.candidates = &table;
     for (int i = 0; i < 500; ++i) {
       CaseForces(t, i);
       t.res.InitData();  // a new result per request
       t.Run();
       ok += t.autoResult.HanOK;
-      for (int16_t k = 1; k <= t.res.ResSeinouList->Count(); ++k) {
-        const int16_t n = t.Item(k).ResTekkinInf->n;
-        checks += n / 2;  // counts 2, 4, ... n were tried
-      }
     }
     benchmark::DoNotOptimize(ok);
+  }
+  // The candidates the automatic designs decide on: from the interactive
+  // run of each, every count of the sizes before the chosen one and the
+  // chosen one's counts up to its own (2, 4, ... n).
+  int checks = 0;
+  Beam all = t;
+  all.autoCalc = false;
+  all.candidates = nullptr;
+  for (int i = 0; i < 500; ++i) {
+    CaseForces(all, i);
+    all.res.InitData();
+    all.Run();
+    for (int16_t k = 1; k <= all.res.ResSeinouList->Count(); ++k) {
+      checks += all.Item(k).ResTekkinInf->n / 2;
+      if (all.Item(k).IsSougouHantei) break;
+    }
   }
   g_checks = checks;
   state.counters["passed"] = ok;

@@ -1,6 +1,7 @@
 #include "MainEXE/autolayout/HanSelection.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "common/geometry/CommonEvent.h"
@@ -40,6 +41,7 @@ namespace {
 
 double Len(const typAutoCalcLen& L, double span) { return L.Type == 0 ? L.Kotei : L.Ritu * span; }
 double R2(double v) { return vb::FormatRound(v, 2); }
+
 // Rounded half to even to 0.01 m unless 0.
 double R2Even(double v) { return v == 0 ? 0 : vb::CLng(v * 100) / 100.0; }
 // The length cut to an even number of centimetres.
@@ -81,7 +83,7 @@ void HanSelection::InitHaniKekka() {
     span = a != 0 ? SafeCInt(10 / a) : 0;
   // Every record gets the common fields, so a record beyond the used ones
   // and the records of unused ranges agree with the used ones.
-  for (typHanHaniKekka& k : hani_) {
+  for (typHanHaniKekka& k : *hani_) {
     k.RangeCount = static_cast<int16_t>(n);
     k.Spacing = {b, a};
     k.HanSpanCount = span;
@@ -97,7 +99,7 @@ void HanSelection::InitHaniKekka() {
 int16_t HanSelection::AutoCalcHanryoku(const HanRequest& req) {
   req_ = &req;
   last_.reset();
-  hani_ = HaniKekkaSet{};
+  hani_ = std::make_shared<HaniKekkaSet>();
   ancHanSize_.assign(req.placement->rows.size(), {0, 0});
   hanType_ = s_.component->HanType();
   InitHaniKekka();
@@ -120,7 +122,7 @@ HanChoice HanSelection::Select(const HanRequest& req) {
   HanChoice c;
   c.result = AutoCalcHanryoku(req);
   c.hanType = hanType_;
-  const typHanHaniKekka& k0 = hani_[0];
+  const typHanHaniKekka& k0 = (*hani_)[0];
   c.productName = k0.ProductName;
   c.size1 = static_cast<float>(k0.Length1);
   c.size2 = static_cast<float>(k0.Length2);
@@ -129,9 +131,8 @@ HanChoice HanSelection::Select(const HanRequest& req) {
   c.bodyHeight = k0.BodyHeight;
   // The case keeps the records; the next choice starts from fresh ones.
   c.rowSection = std::move(ancHanSize_);
-  auto kept = std::make_shared<const HaniKekkaSet>(std::move(hani_));
-  last_ = kept;
-  c.hani = std::move(kept);
+  last_ = hani_;
+  c.hani = hani_;
   return c;
 }
 
@@ -153,6 +154,25 @@ void HanSelection::FillContener(DataContener& c, int16_t item, bool seinou) {
     }
     c.SeinouKeisuu = seinouCopy_;
   }
+}
+
+double HanSelection::KeptR2::operator()(double v) {
+  const uint64_t bits = std::bit_cast<uint64_t>(v);
+  Entry& e = entries[(bits ^ (bits >> 29) ^ (bits >> 47)) % entries.size()];
+  if (!e.set || e.bits != bits) e = {bits, true, R2(v)};
+  return e.value;
+}
+
+// The component only reads the container of a frame design, so one serves
+// every case of the run that asks for the same frame table and factors.
+DataContener& HanSelection::FrameContener(int16_t item, bool seinou) {
+  if (!frameCont_ || frameContItem_ != item || frameContSeinou_ != seinou) {
+    frameCont_ = std::make_unique<DataContener>();
+    FillContener(*frameCont_, item, seinou);
+    frameContItem_ = item;
+    frameContSeinou_ = seinou;
+  }
+  return *frameCont_;
 }
 
 void HanSelection::StoreBlock(typHanHaniKekka& k, const auto& q, float D1) {
@@ -212,11 +232,11 @@ bool HanSelection::Overhangs(const typAutoCalcLen& up, const typAutoCalcLen& dow
   fit(below, M.BottomMargin);
   fit(above, M.TopMargin);
   if (!ok) code = 1;
-  typHanHaniKekka& k = hani_[static_cast<size_t>(r)];
-  k.Length2 = R2(below);
-  k.Length1 = R2(above);
-  k.LeftOverhang = R2(l);
-  k.RightOverhang = R2(rt);
+  typHanHaniKekka& k = (*hani_)[static_cast<size_t>(r)];
+  k.Length2 = overhangR2_(below);
+  k.Length1 = overhangR2_(above);
+  k.LeftOverhang = overhangR2_(l);
+  k.RightOverhang = overhangR2_(rt);
   used = {above, below, l, rt};
   if (s_.han->Kouzou != 0) {
     used = {b / 2, a / 2, a / 2, b / 2};
@@ -233,14 +253,13 @@ bool HanSelection::FrameFamily(double Td, int16_t& code, const Cond& c, int16_t 
                                Exec exec) {
   typHanInf& han = *s_.han;
   const double a = req_->a, b = req_->b;
-  hani_[0].RangeCount = static_cast<int16_t>(CountUsedRanges());
+  (*hani_)[0].RangeCount = static_cast<int16_t>(CountUsedRanges());
   bool result = true;
   size_t row = 0;
-  std::unique_ptr<DataContener> cont;
   for (int r = 0; r < kRanges; ++r) {
     const int16_t rows = req_->placement->rangeRowCount[static_cast<size_t>(r)];
     if (rows < 0) continue;
-    typHanHaniKekka& k = hani_[static_cast<size_t>(r)];
+    typHanHaniKekka& k = (*hani_)[static_cast<size_t>(r)];
     std::array<double, 4> o{};
     if (!Overhangs(c.HaridashiUe, c.HaridashiShita, c.HaridashiHidari, c.HaridashiMigi, c.HaridashiCut,
                    c.MinHaridashi, r, o, code))
@@ -277,11 +296,7 @@ bool HanSelection::FrameFamily(double Td, int16_t& code, const Cond& c, int16_t 
         han.Shiatsu[1][2] = k.PlateLeg;
         han.Shiatsu[1][3] = c.D1;
         if (han.Type_Han >= 0 && han.Type_Han < 5) han.Type_CalcHaitiLen = s_.lc->HaitiLenType[han.Type_Han];
-        if (!cont) {
-          cont = std::make_unique<DataContener>();
-          FillContener(*cont, static_cast<int16_t>(han.Type_Han + 1), !plate);
-        }
-        q = exec(han, q, *cont);
+        q = exec(han, q, FrameContener(static_cast<int16_t>(han.Type_Han + 1), !plate));
       }
       s_.component->HanData(han);
       k.DanmenCommon = q.DanmenCommon;
@@ -329,7 +344,7 @@ bool HanSelection::AutoCalcAH(double Td, int16_t& code) {
   const bool universal = han.Type_Han == hantype::Universal;
   const typAutoCalcHanH c = universal ? s_.lc->AutoCalcHanHU : s_.lc->AutoCalcHanH;
   const double a = req_->a, b = req_->b;
-  hani_[0].RangeCount = static_cast<int16_t>(CountUsedRanges());
+  (*hani_)[0].RangeCount = static_cast<int16_t>(CountUsedRanges());
   const Placement& pl = *req_->placement;
 
   std::unique_ptr<DataContener> cont;
@@ -379,16 +394,16 @@ bool HanSelection::AutoCalcAH(double Td, int16_t& code) {
     q.la = {0, static_cast<float>(t / 2), static_cast<float>(u / 2)};
     q.lb = q.la;
     q.h = 0;
-    q.u = SafeCInt(hani_[0].PlateLeg);
+    q.u = SafeCInt((*hani_)[0].PlateLeg);
     q.KasouHari = c.KasouhariType;
     q.intKasouHariType = c.KasouhariLimit;
-    prepare(q, hani_[0].PlateLeg);
+    prepare(q, (*hani_)[0].PlateLeg);
     q = s_.component->ExecCalcAH(han, *s_.han2, q, *cont);
     if (!result) return false;
     for (int r = 0; r < kRanges; ++r) {
       const int16_t rows = pl.rangeRowCount[static_cast<size_t>(r)];
       if (rows < 0) continue;
-      typHanHaniKekka& k = hani_[static_cast<size_t>(r)];
+      typHanHaniKekka& k = (*hani_)[static_cast<size_t>(r)];
       StoreOneSize(k, rows, t, u, q, c.D1);
       k.DesignTd = static_cast<float>(Td);
       if (q.HanOK == 0) {
@@ -407,7 +422,7 @@ bool HanSelection::AutoCalcAH(double Td, int16_t& code) {
   for (int r = 0; r < kRanges; ++r) {
     const int16_t rows = pl.rangeRowCount[static_cast<size_t>(r)];
     if (rows < 0) continue;
-    typHanHaniKekka& k = hani_[static_cast<size_t>(r)];
+    typHanHaniKekka& k = (*hani_)[static_cast<size_t>(r)];
     const RangeMargin& M = pl.margins[static_cast<size_t>(r)];
     result = true;
     bool vFixed = false, hFixed = false;
@@ -478,7 +493,7 @@ bool HanSelection::AutoCalcAJ(double Td, int16_t& code) {
   const typAutoCalcHanJ& c = s_.lc->AutoCalcHanJ;
   const double a = req_->a, b = req_->b;
   const Placement& pl = *req_->placement;
-  hani_[0].RangeCount = static_cast<int16_t>(CountUsedRanges());
+  (*hani_)[0].RangeCount = static_cast<int16_t>(CountUsedRanges());
   double t = 0, u = 0;
   if (c.HaichiType == 0) {
     t = Len(c.TateLen, b);
@@ -507,7 +522,7 @@ bool HanSelection::AutoCalcAJ(double Td, int16_t& code) {
   q.lb = q.la;
   han.Type_Menseki = 0;
   han.Shiatsu[1][1] = han.Kyoyou[1][1];
-  han.Shiatsu[1][2] = hani_[0].PlateLeg;
+  han.Shiatsu[1][2] = (*hani_)[0].PlateLeg;
   han.Shiatsu[1][3] = c.D1;
   if (han.Type_Han >= 0 && han.Type_Han < 5) han.Type_CalcHaitiLen = s_.lc->HaitiLenType[han.Type_Han];
   DataContener cont;
@@ -519,7 +534,7 @@ bool HanSelection::AutoCalcAJ(double Td, int16_t& code) {
   for (int r = 0; r < kRanges; ++r) {
     const int16_t rows = pl.rangeRowCount[static_cast<size_t>(r)];
     if (rows < 0) continue;
-    typHanHaniKekka& k = hani_[static_cast<size_t>(r)];
+    typHanHaniKekka& k = (*hani_)[static_cast<size_t>(r)];
     StoreOneSize(k, rows, t, u, q, c.D1);
     if (q.HanOK == 0) {
       result = false;
@@ -538,7 +553,7 @@ bool HanSelection::AutoCalcAG2(double Td, double drill, int16_t& code) {
   typHanInf& han = *s_.han;
   const typAutoCalcHan2& c = s_.lc->AutoCalcHan2;
   const Placement& pl = *req_->placement;
-  hani_[0].RangeCount = static_cast<int16_t>(CountUsedRanges());
+  (*hani_)[0].RangeCount = static_cast<int16_t>(CountUsedRanges());
   const float b = static_cast<float>(req_->b);
   const double a = req_->a;
   const double minMargin = MinMargin();
@@ -555,7 +570,7 @@ bool HanSelection::AutoCalcAG2(double Td, double drill, int16_t& code) {
     for (int r = 0; r < kRanges; ++r) {
       const int16_t rows = pl.rangeRowCount[static_cast<size_t>(r)];
       if (rows < 0) continue;
-      typHanHaniKekka& k = hani_[static_cast<size_t>(r)];
+      typHanHaniKekka& k = (*hani_)[static_cast<size_t>(r)];
       k.RowSpanCount = static_cast<int16_t>(rows - 1);
       k.DanmenKeijou1 = SafeCInt(han.DanmenKeijou[3][1]);
       k.DanmenKeijou2 = SafeCInt(han.DanmenKeijou[3][2]);

@@ -129,7 +129,7 @@ class HanSelection final : public IHanSelector {
   HanChoice Select(const HanRequest& req) override;
 
   // The per-range records of the last case and the section under each row.
-  const HaniKekkaSet& HaniKekka() const { return last_ ? *last_ : hani_; }
+  const HaniKekkaSet& HaniKekka() const { return last_ ? *last_ : *hani_; }
 
   // Exposed for the tests: one selection with the request's HanType.
   int16_t AutoCalcHanryoku(const HanRequest& req);
@@ -151,10 +151,12 @@ class HanSelection final : public IHanSelector {
   void StoreSection(typHanHaniKekka& k, const auto& req);
   void StoreOneSize(typHanHaniKekka& k, int16_t rows, double t, double u, const auto& req, float D1);
   void FillContener(DataContener& c, int16_t item, bool seinou);
+  DataContener& FrameContener(int16_t item, bool seinou);
   double MinMargin() const;  // smallest top or bottom margin of the used ranges
 
   HanSelectionSetup s_;
-  HaniKekkaSet hani_{};
+  // The records of the case being chosen, handed to it as they are.
+  std::shared_ptr<HaniKekkaSet> hani_ = std::make_shared<HaniKekkaSet>();
   std::vector<std::array<double, 2>> ancHanSize_;  // (height, width) mm per row, placement order
   const HanRequest* req_ = nullptr;
   int16_t hanType_ = 0;
@@ -164,6 +166,20 @@ class HanSelection final : public IHanSelector {
   std::shared_ptr<CDataGenbaFrame> frameCopy_;
   int16_t frameCopyItem_ = 0;
   std::shared_ptr<CDataSeinouKeisuu> seinouCopy_;
+  std::unique_ptr<DataContener> frameCont_;  // the container of the frame designs
+  int16_t frameContItem_ = 0;
+  bool frameContSeinou_ = false;
+  // The overhangs to 0.01 m: a run asks for the same few lengths case after
+  // case, and a length on a tie of its decimal form costs a number text.
+  struct KeptR2 {
+    struct Entry {
+      uint64_t bits = 0;
+      bool set = false;
+      double value = 0;
+    };
+    std::array<Entry, 64> entries{};
+    double operator()(double v);
+  } overhangR2_;
 };
 
 // Uncovered slope area per 10 m of width (m²).

@@ -1,6 +1,7 @@
 // The calculation pipeline: contact area and ground pressure, loads, beam
 // constants, moments, shears and required steel.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/geometry/CommonEvent.h"
@@ -53,6 +54,21 @@ void Governing(A& v, int16_t buntan) {
 
 // ---------------------------------------------------------------- helpers
 
+namespace {
+
+// 10^n as std::pow gives it, made once for the decimals the design rounds to.
+double PowerOfTen(int n) {
+  constexpr int kLow = -8, kHigh = 14;
+  static const std::array<double, kHigh - kLow + 1> table = [] {
+    std::array<double, kHigh - kLow + 1> t{};
+    for (int i = kLow; i <= kHigh; ++i) t[static_cast<size_t>(i - kLow)] = std::pow(10.0, i);
+    return t;
+  }();
+  return n >= kLow && n <= kHigh ? table[static_cast<size_t>(n - kLow)] : std::pow(10.0, n);
+}
+
+}  // namespace
+
 float RoundHalfUp(double x, int n) {
   // Four-decimal fixed point first, then t = Int(x 10^(n+1)) exactly. A
   // value beyond the fixed-point range (a not-entered one) stays as it is.
@@ -72,7 +88,7 @@ float RoundHalfUp(double x, int n) {
   }
   int64_t q = (t + 5) / 10;
   if ((t + 5) % 10 != 0 && t + 5 < 0) --q;
-  return static_cast<float>(static_cast<double>(q) / std::pow(10.0, n));
+  return static_cast<float>(static_cast<double>(q) / PowerOfTen(n));
 }
 
 float CalcTdDash(float Td, float psi, float zeta, int16_t unitFlag) {

@@ -15,6 +15,7 @@
 #include "reaction/design/HanAuto.h"
 #include "reaction/design/HanDesign.h"
 #include "reaction/limitstate/CResSeinou.h"
+#include "reaction/limitstate/SeinouCandidates.h"
 #include "reaction/model/DataUragome.h"
 #include "reaction/model/HanRecords.h"
 #include "reaction/wale/core/WaleState.h"
@@ -72,6 +73,9 @@ struct ComponentState {
   // The current limit-state result: new for each calculation and each
   // automatic request; the limit-state screen and its reports read it.
   std::shared_ptr<CResSeinou> ResSeinou = std::make_shared<CResSeinou>();
+  // The force-free values of the automatic limit-state searches' candidates,
+  // kept for the next searches (keyed on every input they come from).
+  basCalcSeinou::CandidateTable SeinouCandidates;
   hancalc::ZivovState Zivov;        // the ZIVOV results and HanAutoG
   hancalc::NijiSizeFiles NijiFiles;  // size files of the automatic product choice
   walecalc::WaleModuleState Wale;    // the steel-wale results

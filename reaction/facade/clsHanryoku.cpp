@@ -13,8 +13,9 @@ ComponentState::ComponentState() {
   // A search run of the limit-state verification over the current result,
   // with the limit-state values of the current call.
   Design.LimitStateCheck = [](const typHanInf& h, hancalc::DesignState& st) {
-    basCalcSeinou::CalcSeinou(0, basCalcSeinou::InputFromDesign(h, st, *g.SeinouKeisuu, basKikaku::Tables()),
-                              *g.ResSeinou, st.AutoDesignResult);
+    basCalcSeinou::SeinouInput in = basCalcSeinou::InputFromDesign(h, st, *g.SeinouKeisuu, basKikaku::Tables());
+    in.Candidates = &g.SeinouCandidates;
+    basCalcSeinou::CalcSeinou(0, in, *g.ResSeinou, st.AutoDesignResult);
   };
 }
 

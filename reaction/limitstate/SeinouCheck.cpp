@@ -2,9 +2,11 @@
 // the limit on the reinforcement ratio, shear capacity, diagonal
 // compression), serviceability (crack width, shear cracking), the stirrup
 // spacing, the lap joint and the fit of the bars in the section.
+#include <bit>
 #include <cmath>
 
 #include "reaction/limitstate/ProjectFormat.h"
+#include "reaction/limitstate/SeinouCandidates.h"
 #include "reaction/limitstate/SeinouRound.h"
 #include "reaction/limitstate/basCalcSeinou.h"
 
@@ -287,6 +289,177 @@ bool CheckSeinouItem(int16_t ItemNo, const SeinouInput& in, CResSeinou& res) {
   }
   item.IsSougouHantei = GetSougouHantei(item, stirrups);
   return item.IsSougouHantei;
+}
+
+// ------------------------------------------------------------------
+// The same check split in what no force enters, worked out once per
+// candidate, and what the forces add, stopping at the first failed verdict.
+// Each value is worked out by the expression of the check above with
+// operands of the same types, so it is the same to the bit; the overall
+// verdict is the conjunction of the same conditions in another order.
+
+namespace detail {
+
+ContextKey CandidateContextKey(const SeinouInput& in, const CResWakuInf& w, bool stirrups, float phiW, float aw) {
+  const CDataSeinouKeisuu& k = in.SeinouKeisuu;
+  const CDataGammaKeisuu* g = k.GammaKeisuu.get();
+  auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+  ContextKey key{};
+  size_t i = 0;
+  auto put = [&](uint32_t v) { key[i++] = v; };
+  // the section and what the bars are placed beside
+  put(bits(w.b)), put(bits(w.h)), put(bits(w.d)), put(bits(in.HakonukiKei));
+  put(static_cast<uint16_t>(in.HanInf.Type_Han));
+  put(bits(in.DanmenCommon.MinKaburi)), put(bits(in.DanmenCommon.SuiheiAki));
+  // the placement width (with the section's width above) and the bar count limit
+  const size_t j = static_cast<size_t>(GetBeamIndex(in.HanInf)) + 1;
+  put(static_cast<uint16_t>(in.HanInf.Type_CalcHaitiLen));
+  put(bits(in.HanInf.HaitiLenKeijyou[1][j])), put(bits(in.HanInf.HaitiLenKeijyou[2][j]));
+  put(static_cast<uint16_t>(in.TekkinRange.MaxNum));
+  // the stirrups
+  put(stirrups ? 1 : 0), put(bits(phiW)), put(bits(aw));
+  // the materials and the crack-width limit
+  put(bits(k.fck)), put(bits(k.fyk)), put(bits(k.Es)), put(bits(k.Ec)), put(bits(k.fwyk));
+  put(static_cast<uint16_t>(k.TypeWa)), put(bits(k.k4));
+  // the factors
+  put(g ? 1 : 0);
+  for (int16_t j = 1; j <= 2; ++j)
+    if (g)
+      put(bits(g->GammaC(j))), put(bits(g->GammaS(j))), put(bits(g->Gammai(j))), put(bits(g->Gammaf(j))),
+          put(bits(g->Gammaa(j)));
+    else
+      i += 5;
+  for (int16_t j = 1; j <= 5; ++j) put(g ? bits(g->Gammab(j)) : 0);
+  return key;
+}
+
+void SetUpContext(CandidateContext& cx, const SeinouInput& in, const CResWakuInf& w, bool stirrups, float aw) {
+  const CDataSeinouKeisuu& k = in.SeinouKeisuu;
+  cx.usable = false;
+  if (!Usable(k, w)) return;
+  if (stirrups && !(aw > 0)) return;
+  const SectionValues& sv = ValuesOf(k, *k.GammaKeisuu, w);
+  if (!(sv.fyd > 0) || !(sv.fcd > 0)) return;
+  cx.usable = true;
+  cx.d = w.d;
+  cx.pb75 = sv.pb75, cx.fyd = sv.fyd, cx.fcd = sv.fcd, cx.beta = sv.beta, cx.k1 = sv.k1, cx.k2 = sv.k2;
+  cx.Betad = sv.Betad, cx.fvcd = sv.fvcd, cx.shfvcd = sv.shfvcd, cx.nDash = sv.nDash;
+  cx.fwyd = sv.fwyd, cx.Z = sv.Z, cx.Vwcd = sv.Vwcd;
+  cx.k4 = k.TypeWa == 3 ? k.k4 : GetK4(k.TypeWa);
+}
+
+void WorkOutCandidate(CandidateValues& v, const CandidateContext& cx, const SizeCandidates& s, int16_t n,
+                      const SeinouInput& in, const CResWakuInf& w, float phiW) {
+  v = CandidateValues{};
+  v.computed = true;
+  if (!cx.usable || n < 2) return;
+  const CDataGammaKeisuu& g = *in.SeinouKeisuu.GammaKeisuu;
+  const double b = w.b, d = w.d;
+  // as CResTekkinInf::TekkinAs and Phai give them
+  v.As = static_cast<float>(vb::FormatRound(100.0 * n * s.rowAs, 1));
+  const float phiF = static_cast<float>(s.rowPhi);
+  const double As = v.As, phi = phiF, L = s.L;
+  // 16 fit
+  const CDataDanmenCommon& dc = in.DanmenCommon;
+  if (!hancalc::CheckTekkinFit(dc.MinKaburi, phiW, w.d, phiF, w.h, w.b, s.L, in.HanInf.Type_Han, n, dc.SuiheiAki,
+                               in.HakonukiKei))
+    return;
+  // 3 bending capacity
+  const float pF = R(As / (b * d), f::p);
+  if (pF > cx.pb75) return;
+  const double fyd = cx.fyd, fcd = cx.fcd, p = pF;
+  const double beta = cx.beta, k1 = cx.k1, k2 = cx.k2;
+  const float Mu =
+      R((b / 1000) * (d / 1000) * (d / 1000) * p * (fyd * 1000) * (1 - k2 / (beta * k1) * (p * fyd / fcd)), f::Mud);
+  v.Mud = R(Mu / static_cast<double>(g.Gammab(1)), f::Mud);
+  if (!(v.Mud > 0)) return;
+  // 6 shear capacity of the concrete
+  const float betapF = Capped(R(std::cbrt(100 * p), f::Betad), 1.5);
+  const double betad = cx.Betad, betap = betapF;
+  v.seVcd = R(betad * betap * 1 * cx.fvcd * b * d / g.Gammab(2), f::Vcd);
+  v.seVcd = R(1e-3 * v.seVcd, f::Vcd);
+  // 7, 8 spacing and crack width
+  const float csF = R((L - phi) / (n - 1), f::WakuDanmen);
+  const double np = cx.nDash * p;
+  const float K = R(std::sqrt(np * np + 2 * np) - np, f::K);
+  v.j = R(1 - K / 3.0, f::j);
+  if (!(v.j > 0)) return;
+  const double c = s.c, cs = csF;
+  v.crackTail = 4 * c + 0.7 * (cs - phi);
+  v.wa = R(static_cast<double>(cx.k4) * c, f::wa);
+  if (!(v.wa > 0)) return;
+  // 11 shear cracking: the concrete part
+  v.shVcd = R(betad * betap * 1 * cx.shfvcd * b * d / g.Gammab(5), f::Vcd);
+  v.shVcd = R(1e-3 * v.shVcd, f::Vcd);
+  v.Vcd7 = R(0.7 * v.shVcd, f::Vcd);
+  v.canPass = true;
+}
+
+bool PassesUnder(const CandidateValues& v, const CandidateContext& cx, const SeinouInput& in,
+                 const float (&forces)[8], bool stirrups, float awF) {
+  if (!v.canPass) return false;
+  const CDataSeinouKeisuu& k = in.SeinouKeisuu;
+  const CDataGammaKeisuu& g = *k.GammaKeisuu;
+  const float Md_Moment = forces[4], Vd_Sendan = forces[5], Md_MageHibi = forces[6], Vd_SendanHibi = forces[7];
+  const double d = cx.d;
+  // 4, 5 bending
+  if (!RatioPasses(g.Gammai(1) * static_cast<double>(Md_Moment) / v.Mud, kMudDec)) return false;
+  // 8, 9, 10 crack width
+  const double As = v.As;
+  const float Sigmase = R(1e6 * Md_MageHibi / (As * v.j * d), f::Sigmase);
+  const float w =
+      R((k.Ecsd * 1e-6 + Sigmase / (k.Es * 1000.0)) * 1.1 * k.k1 * k.k2 * 1 * v.crackTail, f::w);
+  if (!RatioPasses(g.Gammai(2) * static_cast<double>(w) / v.wa, kKajyuuDec)) return false;
+  // 11 shear cracking without stirrups must stay below 0.7 Vcd
+  const bool vcd7 = Vd_SendanHibi >= v.Vcd7;
+  if (!stirrups && vcd7) return false;
+  // 12 stirrup spacing
+  const double aw = awF, z = cx.Z;
+  float sp = 0;
+  if (stirrups) {
+    const CDataStirrupRange& sr = in.StirrupRange;
+    const double unit = in.DanmenCommon.StirrupMarume;
+    double s1 = 0;
+    const double div1 = 1000 * (g.Gammai(1) * static_cast<double>(Vd_Sendan) - v.seVcd) * g.Gammab(3);
+    if (static_cast<float>(Vd_Sendan - v.seVcd) != 0 && div1 != 0) s1 = Down(aw * cx.fwyd * z / div1, 0);
+    s1 = LimitSpacing(s1, sr, unit);
+    double s2 = 0;
+    const double div2 = 1000 * (static_cast<double>(Vd_SendanHibi) - v.shVcd) * g.Gammai(2);
+    if (static_cast<float>(Vd_SendanHibi - v.shVcd) != 0 && div2 != 0) s2 = Down(k.Sigmaa * aw * z / div2, 0);
+    s2 = LimitSpacing(s2, sr, unit);
+    sp = static_cast<float>(s1 < s2 ? s1 : s2);
+    if (!(sp > 0)) return false;
+  }
+  // 13 shear capacity with the stirrups and diagonal compression
+  const float Vsd = stirrups ? R(1e-3 * (aw * cx.fwyd / sp * (z / g.Gammab(3))), f::Vsd) : 0.0f;
+  const float Vyd = R(static_cast<double>(v.seVcd) + Vsd, f::Vyd);
+  if (stirrups && Vyd > cx.Vwcd) return false;
+  if (!(Vyd > 0)) return false;
+  if (!RatioPasses(Vd_Sendan / static_cast<double>(Vyd) * g.Gammai(1), kVydDec)) return false;
+  if (!stirrups) return true;
+  // 14 stirrup stress under shear cracking; unchecked without σa, which a
+  // new record holds as not passed
+  const float Sigmawpd = R(1000 * (static_cast<double>(Vd_SendanHibi) - v.shVcd) * sp / (aw * z), f::Sigmawpd);
+  if (!(k.Sigmaa > 0)) return false;
+  return RatioPasses(g.Gammai(2) * static_cast<double>(Sigmawpd) / k.Sigmaa, kKajyuuDec);
+}
+
+}  // namespace detail
+
+CandidateContext& CandidateTable::Find(const ContextKey& key, bool& fresh) {
+  fresh = false;
+  if (last_ < contexts_.size() && contexts_[last_].key == key) return contexts_[last_];
+  for (size_t i = 0; i < contexts_.size(); ++i)
+    if (contexts_[i].key == key) {
+      last_ = i;
+      return contexts_[i];
+    }
+  if (contexts_.size() >= kMaxContexts) contexts_.clear();
+  contexts_.emplace_back();
+  contexts_.back().key = key;
+  last_ = contexts_.size() - 1;
+  fresh = true;
+  return contexts_.back();
 }
 
 }  // namespace basCalcSeinou

@@ -38,6 +38,19 @@ inline float Down(double x, int16_t n) {
   return CommonEvent::RoundDown(static_cast<float>(x), n);
 }
 
+// Whether a ratio passes (1.00 or less) once rounded up to n decimals, as
+// 1.0f >= Up(x, n) says. The rounding first takes x to four decimals in
+// fixed point and is monotone, so a ratio clear of 1 by 0.0001 is decided
+// without it (0.9999 and less pass, 1.0001 and more fail, for 0 to 8
+// decimals).
+inline bool RatioPasses(double x, int16_t n) {
+  if (n >= 0 && n <= 8) {
+    if (x <= 0.9999) return true;
+    if (x >= 1.0001) return false;
+  }
+  return 1.0f >= Up(x, n);
+}
+
 inline constexpr const char* kLe = "≦";
 inline constexpr const char* kGt = "＞";
 inline constexpr const char* kGe = "≧";

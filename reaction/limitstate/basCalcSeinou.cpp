@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "reaction/limitstate/ProjectFormat.h"
+#include "reaction/limitstate/SeinouCandidates.h"
 #include "reaction/limitstate/SeinouRound.h"
 
 namespace basCalcSeinou {
@@ -15,9 +16,10 @@ namespace f = lsfmt;
 
 namespace {
 
+const basKikaku::typKoIkeiRow kNoBar{};
+
 const basKikaku::typKoIkeiRow& Bar(const basKikaku::KikakuTables& t, int16_t i) {
-  static const basKikaku::typKoIkeiRow none{};
-  if (i < 1 || static_cast<size_t>(i) >= t.KoIkeiTable.size()) return none;
+  if (i < 1 || static_cast<size_t>(i) >= t.KoIkeiTable.size()) return kNoBar;
   return t.KoIkeiTable[static_cast<size_t>(i)];
 }
 
@@ -124,6 +126,116 @@ void CalcSeinou(int16_t ReCheck, const SeinouInput& in, CResSeinou& res, hancalc
   const basKikaku::typKoIkeiRow& sb = Bar(in.Tables, sr.IndexTekkin);
   const float stirrupAs = stirrups ? R(100.0 * sr.num * sb.As, f::DanMenseki) : 0.0f;
 
+  auto putForces = [&] {
+    if (!g) return;
+    res.Mdash_Moment = forces[0];
+    res.Vdash_Sendan = forces[1];
+    res.Mdash_MageHibi = forces[2];
+    res.Vdash_SendanHibi = forces[3];
+    res.Md_Moment = forces[4];
+    res.Vd_Sendan = forces[5];
+    res.Md_MageHibi = forces[6];
+    res.Vd_SendanHibi = forces[7];
+  };
+  // The record of the candidate of size i: its bars, their placement and
+  // the design forces, as the check reads them.
+  auto prepare = [&](CResSeinouItem& it, int16_t i, bool fresh, float L, int32_t nMax) {
+    CResTekkinInf& bar = *it.ResTekkinInf;
+    bar.BarTables(&in.Tables);
+    if (fresh) bar.YobikeiIndex = i;
+    bar.nMax = static_cast<int16_t>(std::clamp<int32_t>(nMax, 0, INT16_MAX));
+    bar.Zaishitu = k.Tekkin;
+    bar.HaitiLen = L;
+    bar.c = R(waku.h - (bar.Phai() / 2.0 + waku.d), f::WakuDanmen);
+    if (stirrups) {
+      CResStirrupInf& s = *it.ResStirrupInf;
+      s.Yobikei = sb.Yobikei;
+      s.Phaiw = static_cast<float>(sb.Phai);
+      s.nw = sr.num;
+      s.StirrupAs = stirrupAs;
+      s.Zaishitu = k.Stirrup;
+    }
+    putForces();
+  };
+  auto countLimit = [&](int16_t i, float L) {
+    int32_t nMax = hancalc::CountLimit(L, D1, static_cast<float>(Bar(in.Tables, i).Phai), in.DanmenCommon.SuiheiAki);
+    if (nMax < 0) nMax = 0;
+    if (range.MaxNum != vb::kNotEnteredInt) nMax = std::min<int32_t>(nMax, range.MaxNum);
+    return nMax;
+  };
+  // Hands the passing candidate at item on.
+  auto handOn = [&](int16_t item) {
+    const CResSeinouItem& it = *res.ResSeinouList->item(item);
+    const CResTekkinInf& bar = *it.ResTekkinInf;
+    autoResult.Bars = bar.Yobikei();
+    autoResult.BarCnt = bar.n;
+    autoResult.BarKei = bar.Phai();
+    autoResult.BarAs = bar.TekkinAs();
+    if (stirrups) {
+      const CResStirrupInf& s = *it.ResStirrupInf;
+      autoResult.Stirrup = s.Yobikei;
+      autoResult.StirrupSpc = vb::CInt(s.s);
+      autoResult.StirrupKei = s.Phaiw;
+      autoResult.StirrupAs = s.StirrupAs;
+    } else {
+      autoResult.Stirrup.clear();
+      autoResult.StirrupSpc = 0;
+      autoResult.StirrupKei = 0;
+      autoResult.StirrupAs = 0;
+    }
+  };
+
+  // 3 candidates of an automatic design: the verdicts from the force-free
+  // values of each candidate and the forces; the record of the first that
+  // passes is worked out in full.
+  if (search && in.IsAutoCalc) {
+    const float phiW = stirrups ? static_cast<float>(sb.Phai) : 0.0f;
+    const float aw = stirrups ? stirrupAs : 0.0f;
+    const ContextKey key = detail::CandidateContextKey(in, waku, stirrups, phiW, aw);
+    CandidateContext local;
+    bool fresh = true;
+    CandidateContext& cx = in.Candidates ? in.Candidates->Find(key, fresh) : local;
+    if (fresh) detail::SetUpContext(cx, in, waku, stirrups, aw);
+    autoResult.HanOK = false;
+    for (int16_t i = 1; i <= basKikaku::kKoIkeiRows; ++i) {
+      const basKikaku::typKoIkeiRow& row = Bar(in.Tables, i);
+      if (i < range.IndexMin || !row.IsUse || i > range.IndexMax) continue;
+      putForces();
+      SizeCandidates& sc = cx.sizes[static_cast<size_t>(i)];
+      if (!sc.set || sc.rowPhi != row.Phai || sc.rowAs != row.As) {
+        sc = SizeCandidates{};
+        sc.set = true;
+        sc.rowPhi = row.Phai;
+        sc.rowAs = row.As;
+        sc.L = GetHaitiLen(beam, i, h, in.Tables);
+        sc.nMax = countLimit(i, sc.L);
+        sc.c = R(waku.h - (static_cast<float>(row.Phai) / 2.0 + waku.d), f::WakuDanmen);
+      }
+      const float L = sc.L;
+      const int32_t nMax = sc.nMax;
+      if (nMax < 2) continue;
+      for (int32_t n = 2; n <= nMax; n += 2) {
+        const size_t at = static_cast<size_t>(n / 2 - 1);
+        if (sc.byCount.size() <= at) sc.byCount.resize(at + 1);
+        CandidateValues& v = sc.byCount[at];
+        if (!v.computed) detail::WorkOutCandidate(v, cx, sc, static_cast<int16_t>(n), in, waku, phiW);
+        if (!detail::PassesUnder(v, cx, in, forces, stirrups, aw)) continue;
+        res.ResSeinouList->AddNew();
+        const int16_t item = res.ResSeinouList->Count();
+        CResSeinouItem& it = *res.ResSeinouList->item(item);
+        prepare(it, i, true, L, nMax);
+        it.ResTekkinInf->n = static_cast<int16_t>(n);
+        it.IsSougouHantei = CheckSeinouItem(item, in, res);
+        autoResult.HanOK = it.IsSougouHantei;
+        if (autoResult.HanOK) {
+          handOn(item);
+          return;
+        }
+      }
+    }
+    return;
+  }
+
   // 3 candidates
   bool verdict = false;
   int16_t item = 0;
@@ -136,35 +248,9 @@ void CalcSeinou(int16_t ReCheck, const SeinouInput& in, CResSeinou& res, hancalc
       if (fresh) res.ResSeinouList->AddNew();
       CResSeinouItem& it = *res.ResSeinouList->item(item);
       CResTekkinInf& bar = *it.ResTekkinInf;
-      bar.BarTables(&in.Tables);
-      const float phi = static_cast<float>(Bar(in.Tables, i).Phai);
       const float L = GetHaitiLen(beam, i, h, in.Tables);
-      int32_t nMax = hancalc::CountLimit(L, D1, phi, in.DanmenCommon.SuiheiAki);
-      if (nMax < 0) nMax = 0;
-      if (range.MaxNum != vb::kNotEnteredInt) nMax = std::min<int32_t>(nMax, range.MaxNum);
-      if (fresh) bar.YobikeiIndex = i;
-      bar.nMax = static_cast<int16_t>(std::clamp<int32_t>(nMax, 0, INT16_MAX));
-      bar.Zaishitu = k.Tekkin;
-      bar.HaitiLen = L;
-      bar.c = R(waku.h - (bar.Phai() / 2.0 + waku.d), f::WakuDanmen);
-      if (stirrups) {
-        CResStirrupInf& s = *it.ResStirrupInf;
-        s.Yobikei = sb.Yobikei;
-        s.Phaiw = static_cast<float>(sb.Phai);
-        s.nw = sr.num;
-        s.StirrupAs = stirrupAs;
-        s.Zaishitu = k.Stirrup;
-      }
-      if (g) {
-        res.Mdash_Moment = forces[0];
-        res.Vdash_Sendan = forces[1];
-        res.Mdash_MageHibi = forces[2];
-        res.Vdash_SendanHibi = forces[3];
-        res.Md_Moment = forces[4];
-        res.Vd_Sendan = forces[5];
-        res.Md_MageHibi = forces[6];
-        res.Vd_SendanHibi = forces[7];
-      }
+      const int32_t nMax = countLimit(i, L);
+      prepare(it, i, fresh, L, nMax);
       if (nMax < 2) {
         bar.n = 0;
       } else if (!fresh && bar.n != 0) {
@@ -182,24 +268,7 @@ void CalcSeinou(int16_t ReCheck, const SeinouInput& in, CResSeinou& res, hancalc
     // 11, 12
     autoResult.HanOK = verdict;
     if (in.IsAutoCalc && autoResult.HanOK && item > 0) {
-      const CResSeinouItem& it = *res.ResSeinouList->item(item);
-      const CResTekkinInf& bar = *it.ResTekkinInf;
-      autoResult.Bars = bar.Yobikei();
-      autoResult.BarCnt = bar.n;
-      autoResult.BarKei = bar.Phai();
-      autoResult.BarAs = bar.TekkinAs();
-      if (stirrups) {
-        const CResStirrupInf& s = *it.ResStirrupInf;
-        autoResult.Stirrup = s.Yobikei;
-        autoResult.StirrupSpc = vb::CInt(s.s);
-        autoResult.StirrupKei = s.Phaiw;
-        autoResult.StirrupAs = s.StirrupAs;
-      } else {
-        autoResult.Stirrup.clear();
-        autoResult.StirrupSpc = 0;
-        autoResult.StirrupKei = 0;
-        autoResult.StirrupAs = 0;
-      }
+      handOn(item);
       return;
     }
   }

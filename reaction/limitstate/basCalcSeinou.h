@@ -24,6 +24,8 @@
 
 namespace basCalcSeinou {
 
+class CandidateTable;
+
 // What one verification reads. Max holds the governing forces that
 // SetMaxResults gathered just before (BeamMmax, BeamSmax, GoverningMmax,
 // GoverningSmax); HakonukiKei is the anchor box-out diameter D1, mm.
@@ -37,6 +39,9 @@ struct SeinouInput {
   const CDataStirrupRange& StirrupRange;
   const CDataSeinouKeisuu& SeinouKeisuu;
   bool IsAutoCalc;  // an automatic design: stop at the first passing size
+  // Where an automatic design keeps the force-free values of its candidates
+  // for the next ones (none: worked out for this design alone).
+  CandidateTable* Candidates = nullptr;
 };
 
 // The inputs of a verification from the design state of the reinforcement
@@ -47,7 +52,10 @@ SeinouInput InputFromDesign(const typHanInf& h, const hancalc::DesignState& st, 
 // ReCheck 0: a search run (one new candidate per usable size); otherwise a
 // re-check of the candidates already in res (a count of 0 is searched
 // again). HanOK of autoResult gets the verdict; the other fields are
-// written only when an automatic run finds a passing size.
+// written only when an automatic run finds a passing size. An automatic
+// search adds to res only the candidate it chose, with every value of its
+// check: the sizes and counts it passed over are read by no one (the result
+// screen verifies its beam anew).
 VANDRA_API void CalcSeinou(int16_t ReCheck, const SeinouInput& in, CResSeinou& res,
                            hancalc::AutoDesignResultRec& autoResult);
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "platform/msgbox/MsgBox.h"
 #include "platform/sheet/SheetFile.h"
 #include "platform/testsupport/TestProgramFolder.h"
@@ -222,22 +225,35 @@ TEST_F(Facade, SettingWindowHandsTheRecordsBackEditedOnlyWhenConfirmed) {
 // Frames under the limit-state method take their bars from the limit-state
 // verification: the fixture's beam (see the limit-state tests) gives D10 x 4
 // with stirrups D10 at 225 as the first passing size.
-TEST_F(Facade, ReinforcementOfALimitStateFrameComesFromTheLimitStateCheck) {
-  lstest::Beam beam;
+namespace {
+
+// The limit-state beam of the fixture with the forces M and V in the
+// component's design state, for an automatic design over sizes 1 to maxSize.
+typHanInf LimitStateBeam(const lstest::Beam& beam, float M, float V, int16_t maxSize) {
   typHanInf h = beam.h;
-  h.Mmax[1] = 9.0f;
+  h.Mmax[1] = M;
   h.Mmax[2] = 7.5f;
-  h.Smax[1] = 48.0f;
+  h.Smax[1] = V;
   h.Smax[2] = 40.0f;
   hancalc::DesignState& st = vandra::g.Design;
   *st.CurDanmenCommon = beam.common;
   *st.CurTekkinRange = beam.range;
   st.CurTekkinRange->IndexMin = 1;
-  st.CurTekkinRange->IndexMax = 3;
+  st.CurTekkinRange->IndexMax = maxSize;
   *st.CurStirrupRange = beam.stirrup;
+  vandra::g.SeinouKeisuu = std::make_shared<CDataSeinouKeisuu>();
   vandra::g.SeinouKeisuu->Copy(beam.k);
   st.AncNukikei = beam.D1;
   st.IsAutoDesign = true;
+  return h;
+}
+
+}  // namespace
+
+TEST_F(Facade, ReinforcementOfALimitStateFrameComesFromTheLimitStateCheck) {
+  lstest::Beam beam;
+  const typHanInf h = LimitStateBeam(beam, 9.0f, 48.0f, 3);
+  hancalc::DesignState& st = vandra::g.Design;
   hancalc::AutoDesignTekkin(h, st, basKikaku::Tables());
   EXPECT_TRUE(st.AutoDesignResult.HanOK);
   EXPECT_EQ(st.AutoDesignResult.Bars, "D10");
@@ -247,4 +263,38 @@ TEST_F(Facade, ReinforcementOfALimitStateFrameComesFromTheLimitStateCheck) {
   EXPECT_FLOAT_EQ(vandra::g.ResSeinou->Md_Moment, 10.8f);
   // The allowable-stress records stay empty.
   EXPECT_EQ(st.TekkinKekka[1][1].n, 0);
+}
+
+// The component keeps the force-free values of the automatic limit-state
+// searches for the next ones; a search after a change of the mortar, the
+// factors or the section gives what the component gives from scratch.
+TEST_F(Facade, KeptLimitStateValuesFollowAChangedProject) {
+  lstest::Beam beam;
+  auto design = [&](const std::function<void(typHanInf&, CDataSeinouKeisuu&)>& change, bool fromScratch) {
+    typHanInf h = LimitStateBeam(beam, 11.0f, 45.0f, 4);
+    hancalc::DesignState& st = vandra::g.Design;
+    change(h, *vandra::g.SeinouKeisuu);
+    if (fromScratch) vandra::g.SeinouCandidates.Clear();
+    hancalc::AutoDesignTekkin(h, st, basKikaku::Tables());
+    const hancalc::AutoDesignResultRec& r = st.AutoDesignResult;
+    return std::to_string(r.HanOK) + r.Bars + "x" + std::to_string(r.BarCnt) + " s" + std::to_string(r.StirrupSpc);
+  };
+  const auto same = [](typHanInf&, CDataSeinouKeisuu&) {};
+  const std::string before = design(same, true);
+  EXPECT_EQ(before, "1D10x4 s250");
+  const struct {
+    const char* name;
+    std::function<void(typHanInf&, CDataSeinouKeisuu&)> change;
+  } changes[] = {
+      {"mortar", [](typHanInf&, CDataSeinouKeisuu& k) { k.fck = 12; }},
+      {"factor", [](typHanInf&, CDataSeinouKeisuu& k) { k.GammaKeisuu->SetGammab(1, 1.6f); }},
+      {"section", [](typHanInf& h, CDataSeinouKeisuu&) { h.DanmenKeijou[3][1] = 200; }},
+  };
+  for (const auto& c : changes) {
+    design(same, false);  // the fixture's values are kept
+    const std::string kept = design(c.change, false);
+    EXPECT_NE(kept, before) << c.name;
+    EXPECT_EQ(kept, design(c.change, true)) << c.name;
+    EXPECT_EQ(design(same, false), before) << c.name;
+  }
 }

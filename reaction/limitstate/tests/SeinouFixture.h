@@ -6,6 +6,7 @@
 // factors. Governing forces M 9.00 kN.m and V 48.00 kN.
 #pragma once
 
+#include "reaction/limitstate/SeinouCandidates.h"
 #include "reaction/limitstate/basCalcSeinou.h"
 
 namespace lstest {
@@ -52,6 +53,7 @@ struct Beam {
   bool autoCalc = false;
   CResSeinou res;
   hancalc::AutoDesignResultRec autoResult;
+  basCalcSeinou::CandidateTable* candidates = nullptr;  // kept across automatic runs
 
   Beam() {
     h.Type_Han = 1;
@@ -97,7 +99,7 @@ struct Beam {
   }
 
   basCalcSeinou::SeinouInput Input() const {
-    return {h, max, D1, tables, common, range, stirrup, k, autoCalc};
+    return {h, max, D1, tables, common, range, stirrup, k, autoCalc, candidates};
   }
   void Run(int16_t reCheck = 0) { basCalcSeinou::CalcSeinou(reCheck, Input(), res, autoResult); }
   CResSeinouItem& Item(int16_t i) { return *res.ResSeinouList->item(i); }
