@@ -22,11 +22,8 @@ float Div0(float x, float c) { return Set(x) && Set(c) && c != 0 ? x / c : kNS; 
 float Mul(float a, float b) { return Set(a) && Set(b) ? a * b : kNS; }
 float Add(float a, float b) { return Set(a) && Set(b) ? a + b : kNS; }
 float Sub(float a, float b) { return Set(a) && Set(b) ? a - b : kNS; }
-float FormatWhole(float x, const char* pattern) {
-  return Set(x) ? static_cast<float>(vb::CDbl(vb::Format(static_cast<double>(x), pattern))) : kNS;
-}
-float Whole(float x) { return FormatWhole(x, "0"); }
-float Fmt(float x) { return FormatWhole(x, "#0"); }
+// Format(x, "0") (or "#0", the same for a number) read back.
+float Whole(float x) { return Set(x) ? static_cast<float>(vb::FormatRound(static_cast<double>(x), 0)) : kNS; }
 float Up(float x) { return Set(x) ? static_cast<float>(basMath::RoundUpDigits(x, 1)) : kNS; }
 float Int(float x) { return Set(x) ? std::floor(x) : kNS; }
 float Rnd(float x) { return Set(x) ? basMath::RoundOff(x, 1) : kNS; }
@@ -52,7 +49,7 @@ std::string clsEstyAnc::GetTeityakuGradeText() const {
 
 std::string clsEstyAnc::GetPlateText() const {
   const float side = usrCurAnc.sglPlateL, thick = usrCurAnc.sglPlateThick;
-  if (!(side > 0 && thick > 0)) return "";
+  if (noTexts_ || !(side > 0 && thick > 0)) return "";
   // On a pedestal the plate is not priced with the anchor, but the quantity list still shows it.
   if (base_.EstyIsDaiza() && IsMakeList != -1) return "";
   return "□" + vb::CStr(side * 1000) + "×" + vb::CStr(thick * 1000);
@@ -77,6 +74,12 @@ int32_t clsEstyAnc::AddPartLinesOf(bool rsi) {
   const int stdd = base_.AncStddIndex;
   const std::string kikaku =
       stdd >= 1 && stdd <= P().intStddCount ? P().Stdd[static_cast<size_t>(stdd)].strStddText : "";
+  // The plate's grade text goes only into the lines.
+  noTexts_ = base_.WithItem() == 0;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{noTexts_};
   return WritePartLines(
       base_.AncPartsNum,
       [&](int i, std::string& k, std::string& b) {
@@ -101,7 +104,8 @@ int32_t clsEstyAnc::WritePartLines(int count, const std::function<float(int, std
   }
   for (int i = 0; i < count && i < 50; ++i) {
     std::string u, k, note;
-    const std::string name = first ? PartsName(first + i, usrCurAnc.intNo, &u) : "";
+    // The name goes only into the line.
+    const std::string name = first && base_.WithItem() != 0 ? PartsName(first + i, usrCurAnc.intNo, &u) : "";
     const int row = base_.AncPriceIndex;
     const int32_t price =
         row >= 1 && row <= P().intTankaCount ? P().Tanka[static_cast<size_t>(row)].lngPrice[static_cast<size_t>(i + 1)]
@@ -628,23 +632,23 @@ float clsEstyAnc::GetPartsSuryoN(int t, uint8_t p, std::string& k, std::string& 
         case 1: case 5: case 8: case 9: case 11: case 12: case 13: case 14: case 15: return 1;
         case 2: return Add(L, 1.5f);
         case 3: return S1 == 4 || S1 == 5 || S1 == 6 ? 1 : -1;
-        case 4: return Fmt(Div(L, c(2)));
-        case 6: return Fmt(Div(A, c(3)));
-        case 7: return Fmt(Div(F, c(4)));
+        case 4: return Whole(Div(L, c(2)));
+        case 6: return Whole(Div(A, c(3)));
+        case 7: return Whole(Div(F, c(4)));
         case 10: return s(2);
         case 18: return s(1);
         case 16: return static_cast<float>(N + 1);
         case 17: {
           if (base_.AncInfoCommIndex == 0) return kNS;
-          const float x = c(2) > 0 && Set(L) && Set(c(2)) && Set(A) ? Fmt(A / c(2)) : 0;
-          const float y = Set(A) && Set(c(3)) && c(3) > 0 && Set(F) ? Fmt(F / c(3)) : 0;
+          const float x = c(2) > 0 && Set(L) && Set(c(2)) && Set(A) ? Whole(A / c(2)) : 0;
+          const float y = Set(A) && Set(c(3)) && c(3) > 0 && Set(F) ? Whole(F / c(3)) : 0;
           return 2 * (x + y);
         }
         case 19: return AT ? 1 : -1;
       }
       break;
     case 24: {
-      const float bodies = Fmt(Add(Div(A, c(2)), 1));
+      const float bodies = Whole(Add(Div(A, c(2)), 1));
       switch (p) {
         case 0: return T;
         case 1: return Sub(Add(F, R), 0.17f);

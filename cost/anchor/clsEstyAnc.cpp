@@ -95,6 +95,7 @@ uint8_t clsEstyAnc::Esty() {
       ++priceLookups_;
     }
     if (bytFaiKind != 0) base_.PriceInfoIndexFai(bytFaiKind);
+    stepId_ = -1;  // the step's classes and rows are set from here on
     EstyBugakari();
     lngStepKingaku[static_cast<size_t>(workedSteps_)] = SumLineAmounts();
     sglStepDay[static_cast<size_t>(workedSteps_)] = SumLineDays();
@@ -258,11 +259,22 @@ void clsEstyAnc::SetKikaiList() {
     }
     intKikaiCol[i] = e.col;
   }
+  machinesChanged_ = true;
 }
 
 // ---------------------------------------------------------------- work-item tables
 
 void clsEstyAnc::SetTitles(std::initializer_list<const char*> names, std::initializer_list<const char*> units) {
+  // The steps of an estimate mostly share their standard: the titles are
+  // written again only when they differ.
+  auto same = [](const std::vector<std::string>& have, std::initializer_list<const char*> want) {
+    if (have.size() != want.size() + 1 || !have[0].empty()) return false;
+    size_t i = 1;
+    for (const char* w : want)
+      if (have[i++] != w) return false;
+    return true;
+  };
+  if (same(strItemName, names) && same(strItemTani, units)) return;
   strItemName.assign(1, "");
   strItemTani.assign(1, "");
   for (const char* n : names) strItemName.emplace_back(n);
@@ -402,6 +414,7 @@ void clsEstyAnc::MakeListAncSuuryou(std::vector<typCOND_ANC>& anc, clsSuuryouLis
   IsMakeList = -1;
   for (int s = 1; s <= intStepNum && s < static_cast<int>(anc.size()); ++s) {
     base_.curstep(static_cast<uint8_t>(s));
+    stepId_ = -1;
     usrCurAnc = anc[static_cast<size_t>(s)];
     CalcAncNum();
     SetAncType();
@@ -440,6 +453,7 @@ float clsEstyAnc::GetEnlargeDia() const {
 }
 
 void clsEstyAnc::SetCurrentForTest(const typCOND_ANC& a, uint8_t ancType, bool makeList) {
+  stepId_ = -1;
   usrCurAnc = a;
   bytAncType = ancType;
   IsMakeList = makeList ? -1 : 0;

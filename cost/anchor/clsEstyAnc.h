@@ -12,9 +12,11 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cost/anchor/CostRecords.h"
+#include "cost/anchor/UnitPriceMemo.h"
 #include "cost/anchor/clsEstyBase.h"
 #include "cost/anchor/clsSuuryou.h"
 
@@ -120,8 +122,18 @@ class clsEstyAnc {
   float SumStepDays() const;
   float CalcItemDays(float quantity, float daysPerUnit) const;
 
+  // ---- unit prices kept across the estimates of a pass (clsEstyCalc::KeepUnitPrices)
+  enum class Breakdown : uint8_t { Dig1 = 1, Proc1, Fix1, Pour, Move, Ashiba };
+  // The kept unit price of breakdown b (argument arg, labour-rate block
+  // table) in the step's present state, with the amount slots it left
+  // restored; else none, and key is what KeepPrice stores the worked price
+  // under (nothing when the estimate keeps no prices). A bit per class flag
+  // of the labour (11) and wear (10) lines.
+  std::optional<int32_t> KeptPrice(costmemo::PriceKey& key, Breakdown b, int arg, const void* table);
+  int32_t KeepPrice(const costmemo::PriceKey& key, int32_t price);
+
   // ---- lines of a breakdown
-  void AddWorkItemLine(const std::string& kikaku, float qty, int32_t price, const std::string& note, float days,
+  void AddWorkItemLine(std::string_view kikaku, float qty, int32_t price, std::string_view note, float days,
                        int16_t soil, std::string name, int16_t soil2);
   void AddMiscLine(uint8_t additem, const typBUGA_ZAPPI& rule, uint8_t kouhi);
   void AddTotalLine(uint8_t additem, const std::string& unit, float qty, const std::string& kikaku, uint8_t kouhi);
@@ -301,4 +313,8 @@ class clsEstyAnc {
   uint8_t summaryKind_ = 0;  // standard of the last worked step: its work items make the summary
   std::optional<std::string> reportSubTitle_;
   int priceLookups_ = 0;
+  bool machinesChanged_ = true;  // the machine tables were set since machinesId_ was taken
+  int32_t machinesId_ = -1;
+  int32_t stepId_ = -1;  // the memo's id of the step's context; -1 until a breakdown asks
+  bool noTexts_ = false;  // the material lines are not kept: their grade texts are not written
 };

@@ -5,6 +5,7 @@
 
 #include "cost/anchor/basMath.h"
 #include "cost/anchor/clsEstyAnc.h"
+#include "cost/anchor/UnitPriceMemo.h"
 #include "cost/anchor/clsEstyIjikanri.h"
 #include "cost/files/BugaFile.h"
 #include "cost/files/PriceFile.h"
@@ -74,6 +75,9 @@ struct EntryState {
   bool loaded = false;
   // Look-ups by key on the loaded price data, built with each load.
   std::shared_ptr<basF_PRICE::PriceIndex> index;
+  // Counts the loads (or restores) of the shared copies: what was worked
+  // out from one load is not used with another.
+  uint64_t generation = 0;
   std::string fileT, fileB;
   int32_t OnerFormtype = 0;
   int16_t RSIInjectionType = 0;
@@ -144,6 +148,7 @@ bool clsEstyCalc::EnsureData(const typCOND_CHOICE& choice) {
   loadError_.clear();
   e.index = std::make_shared<basF_PRICE::PriceIndex>(basF_PRICE::S().PriceData);
   e.loaded = true;
+  ++e.generation;
   e.fileT = choice.strFileNameT;
   e.fileB = choice.strFileNameB;
   return true;
@@ -153,7 +158,20 @@ bool clsEstyCalc::EnsureData(const typCOND_CHOICE& choice) {
 // a failed load makes the calculator estimate nothing.
 void clsEstyCalc::GiveData(clsEstyBase& base, const typCOND_CHOICE& choice, int16_t steps) {
   const bool ok = steps <= 0 || EnsureData(choice);
-  base.SetData({&basF_PRICE::S().PriceData, &basF_BUGA::S().BugaData, !ok, ok && E().loaded ? E().index.get() : nullptr});
+  const bool loaded = ok && E().loaded;
+  costmemo::UnitPriceMemo* memo = nullptr;
+  if (memo_ && loaded && base.WithItem() == 0) {
+    memo_->Validate(E().generation, choice);
+    memo = memo_.get();
+  }
+  base.SetData({&basF_PRICE::S().PriceData, &basF_BUGA::S().BugaData, !ok, loaded ? E().index.get() : nullptr, memo});
+}
+
+size_t clsEstyCalc::KeptUnitPrices() const { return memo_ ? memo_->Size() : 0; }
+
+void clsEstyCalc::KeepUnitPrices(bool on) {
+  if (!on) memo_.reset();
+  else if (!memo_) memo_ = std::make_shared<costmemo::UnitPriceMemo>();
 }
 
 void clsEstyCalc::SetStepCounts(const typCOND_COMM& comm) {
