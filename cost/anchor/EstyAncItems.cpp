@@ -117,8 +117,10 @@ void clsEstyAnc::AddMaterialItem(uint8_t item, uint8_t slot, int32_t (clsEstyAnc
   bytCurItem = item;
   ClearCate();
   const int kind = base_.AncIndex;
-  reportSubTitle_ = kind >= 1 && kind <= P().intKindCount ? P().Kind[static_cast<size_t>(kind)].strLineName : "";
-  const std::string kikaku = StddText();
+  const bool lines = base_.WithItem() != 0;  // the name and grade go into the line and the reports only
+  if (lines)
+    reportSubTitle_ = kind >= 1 && kind <= P().intKindCount ? P().Kind[static_cast<size_t>(kind)].strLineName : "";
+  const std::string kikaku = lines ? StddText() : std::string();
   const float qty = sglAncCount;
   const int32_t price = (this->*writer)();
   AddWorkItemLine(kikaku, qty, price, "", -1.0f, -1, "", -1);

@@ -1,6 +1,7 @@
 // Material part lines of an anchor and the part quantities per anchor type:
 // for part position p (part number p + 1 of the product) the quantity per
 // anchor, -1 when the part is not used, -9.0E10 when it cannot be worked out.
+#include <bit>
 #include <cmath>
 
 #include "cost/anchor/basMath.h"
@@ -22,8 +23,21 @@ float Div0(float x, float c) { return Set(x) && Set(c) && c != 0 ? x / c : kNS; 
 float Mul(float a, float b) { return Set(a) && Set(b) ? a * b : kNS; }
 float Add(float a, float b) { return Set(a) && Set(b) ? a + b : kNS; }
 float Sub(float a, float b) { return Set(a) && Set(b) ? a - b : kNS; }
-// Format(x, "0") (or "#0", the same for a number) read back.
-float Whole(float x) { return Set(x) ? static_cast<float>(vb::FormatRound(static_cast<double>(x), 0)) : kNS; }
+}  // namespace
+
+// Format(x, "0") (or "#0", the same for a number) read back. The same
+// quotient recurs from part to part and from step to step (the anchorage
+// length is the case's): the last one is kept.
+float clsEstyAnc::Whole(float x) const {
+  const uint32_t bits = std::bit_cast<uint32_t>(x);
+  if (wholeKept_ && bits == wholeIn_) return wholeOut_;
+  wholeOut_ = Set(x) ? static_cast<float>(vb::FormatRound(static_cast<double>(x), 0)) : kNS;
+  wholeIn_ = bits;
+  wholeKept_ = true;
+  return wholeOut_;
+}
+
+namespace {
 float Up(float x) { return Set(x) ? static_cast<float>(basMath::RoundUpDigits(x, 1)) : kNS; }
 float Int(float x) { return Set(x) ? std::floor(x) : kNS; }
 float Rnd(float x) { return Set(x) ? basMath::RoundOff(x, 1) : kNS; }

@@ -275,6 +275,12 @@ void clsEstyAnc::SetTitles(std::initializer_list<const char*> names, std::initia
     return true;
   };
   if (same(strItemName, names) && same(strItemTani, units)) return;
+  if (base_.WithItem() == 0) {
+    // Without lines the titles and units are never read, only counted.
+    strItemName.assign(names.size() + 1, std::string());
+    strItemTani.assign(units.size() + 1, std::string());
+    return;
+  }
   strItemName.assign(1, "");
   strItemTani.assign(1, "");
   for (const char* n : names) strItemName.emplace_back(n);

@@ -180,6 +180,7 @@ class clsEstyAnc {
   float GetPartsSuryo4(uint8_t pos, std::string& k, std::string& b);
   float GetPartsSuryoN(int type, uint8_t pos, std::string& k, std::string& b);  // types 6..32, products 17, 18
   std::string GetTeityakuGradeText() const;
+  float Whole(float x) const;
   float CommVal(int n) const;
   float StddVal(int n) const;
 
@@ -317,4 +318,7 @@ class clsEstyAnc {
   int32_t machinesId_ = -1;
   int32_t stepId_ = -1;  // the memo's id of the step's context; -1 until a breakdown asks
   bool noTexts_ = false;  // the material lines are not kept: their grade texts are not written
+  mutable bool wholeKept_ = false;  // Whole's last argument (bits) and result
+  mutable uint32_t wholeIn_ = 0;
+  mutable float wholeOut_ = 0;
 };
