@@ -2,6 +2,7 @@
 // labour, machine and wear lines), the amount slots and their sums, and the
 // summary lines written after the last step.
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "cost/anchor/CostLines.h"
@@ -113,12 +114,13 @@ std::optional<int32_t> clsEstyAnc::KeptPrice(costmemo::PriceKey& key, Breakdown 
     machinesId_ = memo->MachineTablesId(intKikaiKindIdx, intKikaiStddIdx, intKikaiCol, intKikaiPriceIdx);
     machinesChanged_ = false;
   }
-  int32_t roumu = 0, sonmo = 0;
-  for (size_t i = 0; i < bytUseRoumu.size(); ++i) roumu |= (bytUseRoumu[i] != 0 ? 1 : 0) << i;
-  for (size_t i = 0; i < bytUseSonmo.size(); ++i) sonmo |= (bytUseSonmo[i] != 0 ? 1 : 0) << i;
   const auto addr = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(table));
   key = {{stepId_, machinesId_, static_cast<int32_t>(b), arg, static_cast<int32_t>(addr & 0xffffffffu),
-          static_cast<int32_t>(addr >> 32), bytCurItem, roumu, sonmo}};
+          static_cast<int32_t>(addr >> 32), bytCurItem}};
+  // The class flags as they are, byte for byte.
+  static_assert(sizeof(bytUseRoumu) + sizeof(bytUseSonmo) <= sizeof(int32_t) * 6);
+  std::memcpy(&key.v[7], bytUseRoumu.data(), sizeof(bytUseRoumu));
+  std::memcpy(reinterpret_cast<char*>(&key.v[7]) + sizeof(bytUseRoumu), bytUseSonmo.data(), sizeof(bytUseSonmo));
   const costmemo::PriceEntry* hit = memo->Find(key);
   if (!hit) return std::nullopt;
   lngCateKingaku = hit->cate;

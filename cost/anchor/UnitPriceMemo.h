@@ -46,8 +46,9 @@ struct IntKeyHash {
 using StepKey = IntKey<20>;
 // One breakdown of a step: the step's id (from StepKey), the machine tables'
 // id, which breakdown with its argument, the labour-rate block it prices,
-// the work item, and the class flags of the labour and wear lines.
-using PriceKey = IntKey<9>;
+// the work item, and the class flags of the labour and wear lines (their
+// 21 bytes in the last six fields).
+using PriceKey = IntKey<13>;
 // What a breakdown leaves behind: its unit price and the class and detail
 // amount slots, which the calculator restores on a hit.
 struct PriceEntry {

@@ -1,5 +1,7 @@
 #include "cost/anchor/clsEstyAnc.h"
 
+#include <algorithm>
+
 #include "cost/anchor/CostLines.h"
 #include "cost/anchor/basMath.h"
 #include "cost/anchor/basSorvant.h"
@@ -274,13 +276,14 @@ void clsEstyAnc::SetTitles(std::initializer_list<const char*> names, std::initia
       if (have[i++] != w) return false;
     return true;
   };
-  if (same(strItemName, names) && same(strItemTani, units)) return;
   if (base_.WithItem() == 0) {
     // Without lines the titles and units are never read, only counted.
+    if (strItemName.size() == names.size() + 1 && strItemTani.size() == units.size() + 1) return;
     strItemName.assign(names.size() + 1, std::string());
     strItemTani.assign(units.size() + 1, std::string());
     return;
   }
+  if (same(strItemName, names) && same(strItemTani, units)) return;
   strItemName.assign(1, "");
   strItemTani.assign(1, "");
   for (const char* n : names) strItemName.emplace_back(n);
@@ -310,16 +313,18 @@ void clsEstyAnc::SetItemTitles() {
   };
   auto tables = [&](std::initializer_list<uint8_t> geo, std::initializer_list<uint8_t> mk,
                     std::initializer_list<int16_t> gene, std::initializer_list<int16_t> per) {
-    bytItemGeoAll.assign(1, 0);
-    bytItemGeoAll.insert(bytItemGeoAll.end(), geo);
+    // Element 0 unused; the storage of the last step is reused.
+    auto set = [](auto& v, auto list) {
+      v.resize(list.size() + 1);
+      v[0] = 0;
+      std::copy(list.begin(), list.end(), v.begin() + 1);
+    };
+    set(bytItemGeoAll, geo);
     if (mk.size() > 0) {
-      bytItemMakeIns.assign(1, 0);
-      bytItemMakeIns.insert(bytItemMakeIns.end(), mk);
-      intItemGeneType.assign(1, 0);
-      intItemGeneType.insert(intItemGeneType.end(), gene);
+      set(bytItemMakeIns, mk);
+      set(intItemGeneType, gene);
     }
-    intItemPer.assign(1, 0);
-    intItemPer.insert(intItemPer.end(), per);
+    set(intItemPer, per);
   };
   const char* total = "      合　計";
   switch (kind) {

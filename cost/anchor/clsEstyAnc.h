@@ -127,8 +127,7 @@ class clsEstyAnc {
   // The kept unit price of breakdown b (argument arg, labour-rate block
   // table) in the step's present state, with the amount slots it left
   // restored; else none, and key is what KeepPrice stores the worked price
-  // under (nothing when the estimate keeps no prices). A bit per class flag
-  // of the labour (11) and wear (10) lines.
+  // under (nothing when the estimate keeps no prices).
   std::optional<int32_t> KeptPrice(costmemo::PriceKey& key, Breakdown b, int arg, const void* table);
   int32_t KeepPrice(const costmemo::PriceKey& key, int32_t price);
 
