@@ -83,6 +83,9 @@ class TESSEL_API UnitPriceMemo {
   uint64_t generation_ = 0;
   typCOND_CHOICE choice_{};
   std::unordered_map<PriceKey, PriceEntry, IntKeyHash> prices_;
+  // A direct slot per step, breakdown and small argument pointing into
+  // prices_ (whose elements stay put), checked against the whole key.
+  std::vector<const std::pair<const PriceKey, PriceEntry>*> slots_;
   std::unordered_map<StepKey, int32_t, IntKeyHash> steps_;
   std::vector<std::array<std::vector<int16_t>, 4>> machines_;
 };
