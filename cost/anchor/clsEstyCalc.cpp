@@ -72,6 +72,9 @@ std::vector<FileStamp> StampsOf(const typCOND_CHOICE& choice) {
 // file modules' shared copies is loaded, and from which files.
 struct EntryState {
   std::shared_ptr<const LoadedCopy> copy;
+  // The index built on the data of that load: after taking the copy back,
+  // the tables hold those rows again.
+  std::shared_ptr<basF_PRICE::PriceIndex> copyIndex;
   bool loaded = false;
   // Look-ups by key on the loaded price data, built with each load.
   std::shared_ptr<basF_PRICE::PriceIndex> index;
@@ -130,10 +133,13 @@ bool clsEstyCalc::EnsureData(const typCOND_CHOICE& choice) {
   e.loaded = false;
   e.index.reset();
   const std::vector<FileStamp> files = StampsOf(choice);
+  bool restored = false;
   if (e.copy && !files.empty() && e.copy->files == files) {
     e.copy->Restore();
+    restored = true;
   } else {
     e.copy.reset();
+    e.copyIndex.reset();
     if (basF_PRICE::LoadPriceFile(choice.strFileNameT) != basF_PRICE::kLoaded) {
       loadError_ = basF_PRICE::S().strPriceLoadError;
       return false;
@@ -146,7 +152,13 @@ bool clsEstyCalc::EnsureData(const typCOND_CHOICE& choice) {
     if (!files.empty()) e.copy = std::make_shared<LoadedCopy>(LoadedCopy{files, basF_PRICE::S(), basF_BUGA::S()});
   }
   loadError_.clear();
-  e.index = std::make_shared<basF_PRICE::PriceIndex>(basF_PRICE::S().PriceData);
+  const typPRICE_DATA& price = basF_PRICE::S().PriceData;
+  if (restored && e.copyIndex && e.copyIndex->Covers(price)) {
+    e.index = e.copyIndex;
+  } else {
+    e.index = std::make_shared<basF_PRICE::PriceIndex>(price);
+    e.copyIndex = e.copy ? e.index : nullptr;
+  }
   e.loaded = true;
   ++e.generation;
   e.fileT = choice.strFileNameT;
