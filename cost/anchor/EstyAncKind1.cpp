@@ -102,7 +102,7 @@ uint8_t clsEstyAnc::AddSakkouAmt1(uint8_t s) {
   const float len = usrCurAnc.usrDigL.sglLength[s];
   if (!(len > 0)) return 0;
   ClearCate();
-  const std::string itemName = basSorvant::GetDigFaiName(bytFaiKind);
+  const std::string_view itemName = basSorvant::GetDigFaiName(bytFaiKind);
   const float qty = RoundOff(basMath::MultiplyPositive(len, sglAncCount), kQ);
   const int32_t price = CalcSakkouTanka1(s);
   const float days = AddSakkouRoumu1(s, 0);
@@ -118,7 +118,7 @@ int32_t clsEstyAnc::CalcSakkouTanka1(uint8_t s) {
   AddSakkouRoumu1(s, -1);
   AddSakkouKikai1(s);
   AddSakkouSonmo1(s);
-  const std::string itemName = basSorvant::GetDigFaiName(bytFaiKind) + "," + basSorvant::GetGeoName(s) +
+  const std::string itemName = std::string(basSorvant::GetDigFaiName(bytFaiKind)) + "," + basSorvant::GetGeoName(s) +
                            (bytDigMethod != 0 ? ",二重管削孔" : ",単管削孔");
   return KeepPrice(key, CloseBreakdown1(A1().Dig.Zappi, itemName));
 }

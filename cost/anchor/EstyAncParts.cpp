@@ -116,17 +116,20 @@ int32_t clsEstyAnc::WritePartLines(int count, const std::function<float(int, std
     AddTotalLine(2, unit, per, "", 0);
     return kNL;
   }
+  // The names, units, grades and notes go only into the lines.
+  const bool lines = base_.WithItem() != 0;
+  const int row = base_.AncPriceIndex;
+  const typPRICE_TANKA* prices = row >= 1 && row <= P().intTankaCount ? &P().Tanka[static_cast<size_t>(row)] : nullptr;
+  std::string name, u, k, note;
   for (int i = 0; i < count && i < 50; ++i) {
-    std::string u, k, note;
-    // The name goes only into the line.
-    const std::string name = first && base_.WithItem() != 0 ? PartsName(first + i, usrCurAnc.intNo, &u) : "";
-    const int row = base_.AncPriceIndex;
-    const int32_t price =
-        row >= 1 && row <= P().intTankaCount ? P().Tanka[static_cast<size_t>(row)].lngPrice[static_cast<size_t>(i + 1)]
-                                             : kNL;
+    u.clear();
+    k.clear();
+    note.clear();
+    if (lines) name = first ? PartsName(first + i, usrCurAnc.intNo, &u) : "";
+    const int32_t price = prices ? prices->lngPrice[static_cast<size_t>(i + 1)] : kNL;
     const float qty = rule(i, k, note);
     if (qty == -1) continue;
-    base_.AddAmt(2, 0, name, k, u, qty, price, kNL, note, kNS, kNS, -1, 0);
+    if (lines) base_.AddAmt(2, 0, name, k, u, qty, price, kNL, note, kNS, kNS, -1, 0);
     lngCateKingaku[static_cast<size_t>(i + 1)] = basMath::CalcKingaku(qty, price);
   }
   AddTotalLine(2, unit, per, kikaku, 0);
