@@ -37,17 +37,28 @@ void clsEstyAnc::SetCond(const typCOND_CHOICE& choice, typCOND_COMM& comm, std::
   base_.WithItem(WithItem);
 }
 
-void clsEstyAnc::SetCondAnc(std::vector<typCOND_ANC>& anc, int16_t StepNum) {
-  if (StepNum <= 0) return;
+namespace {
+// The step records 1 .. StepNum cleaned; false when there are none.
+bool CleanSteps(std::vector<typCOND_ANC>& anc, int16_t StepNum) {
+  if (StepNum <= 0) return false;
   if (StepNum > 255) Overflow();
   if (anc.size() < static_cast<size_t>(StepNum) + 1)
     throw vb::VbError(9, "clsEstyAnc", "インデックスが有効範囲にありません。");
+  for (int i = 1; i <= StepNum; ++i) costline::CleanCondAnc(anc[static_cast<size_t>(i)]);
+  return true;
+}
+}  // namespace
+
+void clsEstyAnc::SetCondAnc(std::vector<typCOND_ANC>& anc, int16_t StepNum) {
+  if (!CleanSteps(anc, StepNum)) return;
   intStepNum = StepNum;
-  usrAnc.assign(static_cast<size_t>(StepNum) + 1, typCOND_ANC{});
-  for (int i = 1; i <= StepNum; ++i) {
-    costline::CleanCondAnc(anc[static_cast<size_t>(i)]);
-    usrAnc[static_cast<size_t>(i)] = anc[static_cast<size_t>(i)];
-  }
+  usrAnc.assign(anc.begin(), anc.begin() + StepNum + 1);
+  usrAnc[0] = typCOND_ANC{};
+}
+
+void clsEstyAnc::CleanCond(typCOND_COMM& comm, std::vector<typCOND_ANC>& anc) {
+  CleanSteps(anc, comm.intStepNumAnc);
+  clsEstyBase::CleanComm(comm);
 }
 
 // ---------------------------------------------------------------- driver

@@ -46,6 +46,9 @@ class clsEstyAnc {
   void SetCond(const typCOND_CHOICE& choice, typCOND_COMM& comm, std::vector<typCOND_ANC>& anc,
                uint8_t WithItem);
   void SetCondAnc(std::vector<typCOND_ANC>& anc, int16_t StepNum);
+  // What SetCond does to the caller's records, without a calculator: the
+  // checks of the step count and the cleaning.
+  static void CleanCond(typCOND_COMM& comm, std::vector<typCOND_ANC>& anc);
 
   // The step driver; always 0.
   uint8_t Esty();

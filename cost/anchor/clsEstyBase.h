@@ -80,6 +80,7 @@ class TESSEL_API clsEstyBase {
   void SetCondChoice(const typCOND_CHOICE& c);
   // A negative step count or step number of the caller's record becomes -1.
   void SetCondComm(typCOND_COMM& comm);
+  static void CleanComm(typCOND_COMM& comm);
   void SetAmountColStep(uint8_t ancORframe);
 
   int32_t AddAmt(uint8_t additem, uint8_t zappi, const std::string& Name, const std::string& Kikaku,

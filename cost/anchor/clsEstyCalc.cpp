@@ -1,6 +1,7 @@
 #include "cost/anchor/clsEstyCalc.h"
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "cost/anchor/basMath.h"
@@ -204,12 +205,16 @@ typESTY_RESULT clsEstyCalc::Keisan(const typCOND_CHOICE& choice, typCOND_COMM& c
                                    std::vector<typCOND_FRAME>& Frame, uint8_t WithItem) {
   StepCountByte(comm.intStepNumAnc);
   StepCountByte(comm.intStepNumFrame);
-  clsEstyAnc calc;
-  calc.SetCond(choice, comm, anc, WithItem);
+  // Only an anchor estimate needs the anchor calculator; the others clean
+  // the caller's records all the same.
+  std::optional<clsEstyAnc> anchors;
+  if (comm.bytBroadKind == 0) anchors.emplace().SetCond(choice, comm, anc, WithItem);
+  else clsEstyAnc::CleanCond(comm, anc);
   SetStepCounts(comm);
   InitEstyResult(usrResult);
   loadError_.clear();
   if (bytRunKind == 0) {
+    clsEstyAnc& calc = *anchors;
     const DataKeeperForTesselDll keeper;
     calc.InjectionType = keeper.RSIInjectionType();
     calc.RepeatPourNum = keeper.RSIRepeatPourNum();
