@@ -95,7 +95,7 @@ bool RecalcCase(int k, draw::Drawing& d, double scale, bool drawAshiba, cadent::
   return true;
 }
 
-RunOutcome RunAutoLayout(QWidget* owner, bool boundaryCheck, double bottom) {
+RunOutcome RunAutoLayout(QWidget* owner, bool boundaryCheck, double bottom, const ShowCaseFn& showCase) {
   autolayout::PreparedRun prep;
   const std::string why =
       autolayout::Prepare(prep, terrain::State(), layoutcond::State(), mdlMain::Project(), boundaryCheck, bottom);
@@ -136,6 +136,8 @@ RunOutcome RunAutoLayout(QWidget* owner, bool boundaryCheck, double bottom) {
                           .arg(p.alpha, 0, 'f', 1)
                           .arg(p.done)
                           .arg(p.total));
+      if (p.shown && showCase) showCase(*p.shown);
+      if (RunProgressHook) RunProgressHook(p);
       QCoreApplication::processEvents();
       return !stop;
     });

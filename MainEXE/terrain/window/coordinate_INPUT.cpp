@@ -30,6 +30,7 @@
 #include "MainEXE/autolayout/window/frmKekka.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/terrain/HanKeep.h"
+#include "anchor/calc/engine/clsAnchor.h"
 #include "MainEXE/layout/window/Auto_Cal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Tabs.h"
@@ -780,6 +781,8 @@ void coordinate_INPUT::FlowCalc() {
     return;
   }
   autocalckeep::KeepHanOnCalcStart();
+  // The result panel, whose length tables follow the run.
+  ShowZahyouPanel(false);
   autolayoutwin::RunOutcome out = autolayoutwin::RunOutcome::Failed;
   {
     // The controls come back whatever way the run ends.
@@ -793,7 +796,11 @@ void coordinate_INPUT::FlowCalc() {
       SetResultsStep();
       return;
     }
-    out = autolayoutwin::RunAutoLayout(this, ChkFutuuka->isChecked(), basDrawAshiba::Transform().DrawOriginY);
+    // The length tables follow the run: each combination's last case as it
+    // is stored.
+    const float maxFree = clsAnchor().AncLimitGet().pusrM3.sngUpp;
+    out = autolayoutwin::RunAutoLayout(this, ChkFutuuka->isChecked(), basDrawAshiba::Transform().DrawOriginY,
+                                       [this, maxFree](const autolayout::LayoutCase& c) { ShowRunCase(c, maxFree); });
   }
   SetResultsStep();
   if (out == autolayoutwin::RunOutcome::Finished && autolayout::Results().AutoKekkaDispCount > 0) ShowResults(1);
@@ -808,6 +815,7 @@ void coordinate_INPUT::SetResultsStep() {
 
 void coordinate_INPUT::ShowResults(int16_t isCalc) {
   if (autolayout::Results().AutoKekkaDispCount <= 0) return;
+  ShowZahyouPanel(false);
   frmKekka::IndexSet = [this](int k) { Index_Set(k); };
   frmKekka::AnchorDesignStep = static_cast<bool>(hooks.OpenSettings);
   frmKekka::QuantityStep = static_cast<bool>(hooks.OpenQuantity);
