@@ -24,6 +24,7 @@
 #include "platform/draw/DrawView.h"
 #include "platform/forms/Buttons.h"
 #include "MainEXE/interchange/ConectXML.h"
+#include "MainEXE/autolayout/CaseDrawing.h"
 #include "MainEXE/autolayout/LayoutResults.h"
 #include "MainEXE/autolayout/window/AutoLayoutRunner.h"
 #include "MainEXE/autolayout/window/frmHanRept.h"
@@ -784,6 +785,7 @@ void coordinate_INPUT::FlowCalc() {
   // The result panel, whose length tables follow the run.
   ShowZahyouPanel(false);
   autolayoutwin::RunOutcome out = autolayoutwin::RunOutcome::Failed;
+  std::array<int, 2> lastShown{-1, -1};  // combination and result row of the case the tables show
   {
     // The controls come back whatever way the run ends.
     struct Enable {
@@ -797,10 +799,25 @@ void coordinate_INPUT::FlowCalc() {
       return;
     }
     // The length tables follow the run: each combination's last case as it
-    // is stored.
+    // is stored. The cross-section is not redrawn meanwhile: drawing the slip
+    // surface opens the slope-stability reader afresh, which drops the
+    // strata model the run's soil look-ups use.
     const float maxFree = clsAnchor().AncLimitGet().pusrM3.sngUpp;
     out = autolayoutwin::RunAutoLayout(this, ChkFutuuka->isChecked(), basDrawAshiba::Transform().DrawOriginY,
-                                       [this, maxFree](const autolayout::LayoutCase& c) { ShowRunCase(c, maxFree); });
+                                       [this, maxFree, &lastShown](const autolayout::LayoutCase& c) {
+                                         lastShown = {c.combination, c.resultIndex};
+                                         ShowRunCase(c, maxFree);
+                                       });
+  }
+  // A stopped run leaves its last shown case drawn, as its tables list it.
+  if (out == autolayoutwin::RunOutcome::Cancelled && lastShown[0] >= 0) {
+    for (const autolayout::LayoutCase& c : autolayout::Results().run.cases)
+      if (c.combination == lastShown[0] && c.resultIndex == lastShown[1] && c.hasResult) {
+        core_->ALL_Redraw();
+        autolayout::DrawCaseAnchors(vsDraw1->Surface(), c, basDrawAshiba::Transform().DrawScale);
+        vsDraw1->update();
+        break;
+      }
   }
   SetResultsStep();
   if (out == autolayoutwin::RunOutcome::Finished && autolayout::Results().AutoKekkaDispCount > 0) ShowResults(1);

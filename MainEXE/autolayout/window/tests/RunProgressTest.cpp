@@ -160,6 +160,12 @@ TEST_F(Runner, CancelMidRunLeavesTheLastCombinationInTheTables) {
   EXPECT_DOUBLE_EQ(last.p.alpha, 40);
   EXPECT_EQ(Read(*w), last.tables);
   EXPECT_EQ(last.tables.list.size(), 2u);
+  // ... and draws that case: per row its free length, the four sides of the
+  // anchorage body and its number over the cross-section.
+  EXPECT_TRUE(forms::RenderToPng(w.get(), QString::fromStdString((dir / "autolayout_run_cancelled.png").string())));
+  const size_t withCase = w->vsDraw1->Surface().Items().size();
+  w->ALL_Redraw();
+  EXPECT_EQ(withCase - w->vsDraw1->Surface().Items().size(), 6 * last.c.rows.size());
   // Nothing is left disabled.
   for (QWidget* c : std::initializer_list<QWidget*>{w->PmFBFlow[0], w->PmFBFlow[1], w->PmFBFlow[2], w->CmdClose,
                                                     w->CmdReplace[0], w->CmdReplace[1], w->Frame3, w->Frame9})
