@@ -184,7 +184,9 @@ class Run {
         for (double alpha : als) {
           Combination(a, m, alpha);
           ++res_.combinations;
-          Progress p{res_.patterns, static_cast<int64_t>(res_.cases.size()), a, alpha, m};
+          const LayoutCase* last = res_.cases.empty() ? nullptr : &res_.cases.back();
+          Progress p{res_.patterns, static_cast<int64_t>(res_.cases.size()), a, alpha, m,
+                     last && last->hasResult && last->combination + 1 == res_.combinations ? last : nullptr};
           if (progress_ && !progress_(p)) {
             res_.cancelled = true;
             anchor_.End();

@@ -162,6 +162,55 @@ TEST(AutoLayoutRun, CancelKeepsTheCasesOfTheCombinationsDone) {
   EXPECT_EQ(d.ended, 1);
 }
 
+TEST(AutoLayoutRun, ProgressHandsOverTheLastCaseOfEachCombination) {
+  // Three inclinations, two tendons; the component designs nothing at 20°.
+  // The length tables show the last result row of a designed combination;
+  // after the one without results they keep what they showed (null).
+  World w;
+  w.lc.AutoCalcRangeAlpha = {10, 30, 10};
+  w.in.anc.intTendonNum = 2;
+  FakeDesigner d;
+  d.rows = [](const typANCINF& anc, int, int16_t& err) {
+    if (anc.sngGIncLow == 20) {
+      err = 1;
+      return std::vector<TypKekka>{};
+    }
+    return std::vector<TypKekka>{Row(5, 3, "T1"), Row(6, 3, "T2")};
+  };
+  struct Seen {
+    int64_t done;
+    bool shown;
+    double alpha;
+    int resultIndex;
+    std::string tendon;
+    size_t rows;
+  };
+  std::vector<Seen> seen;
+  const RunResult r = ExecAutoCalc(w.in, d, nullptr, [&](const Progress& p) {
+    Seen s{p.done, p.shown != nullptr, 0, -1, "", 0};
+    if (p.shown) {
+      s.alpha = p.shown->alpha;
+      s.resultIndex = p.shown->resultIndex;
+      s.tendon = p.shown->kekka.Tendon;
+      s.rows = p.shown->rows.size();
+    }
+    seen.push_back(s);
+    return true;
+  });
+  ASSERT_EQ(r.cases.size(), 6u);
+  ASSERT_EQ(seen.size(), 3u);
+  const Seen expected[] = {{2, true, 10, 1, "T2", 3}, {4, false, 0, -1, "", 0}, {6, true, 30, 1, "T2", 3}};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(seen[i].done, expected[i].done);
+    EXPECT_EQ(seen[i].shown, expected[i].shown);
+    EXPECT_EQ(seen[i].alpha, expected[i].alpha);
+    EXPECT_EQ(seen[i].resultIndex, expected[i].resultIndex);
+    EXPECT_EQ(seen[i].tendon, expected[i].tendon);
+    EXPECT_EQ(seen[i].rows, expected[i].rows);
+  }
+}
+
 TEST(AutoLayoutRun, CombinationWithoutResultsGetsItsPatternsAndNoFit) {
   // A selector that finds a body for the designed cases; the second
   // combination returns no rows and must not take the first one's fit.
