@@ -19,6 +19,8 @@ forms::Grid* LenGrid(QWidget* parent, const char* name, int cols, int rows) {
   g->SetMaxCols(cols);
   g->SetMaxRows(rows);
   CommonControl::SetSpreadStyle(*g);
+  // "アンカー長(m)" wraps and is cut at the default width.
+  g->SetColWidth(2, 12);
   return g;
 }
 
