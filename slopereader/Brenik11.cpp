@@ -23,17 +23,16 @@ struct Shape {
   std::vector<int32_t> style;  // slip surfaces only
 };
 
-struct Polygon {
-  brenik::Polyline pts;
-  std::optional<typTisoProperty> prop;
-};
 
 struct ReaderModel {
   bool session = false;
   bool hasCase = false;
   std::array<std::vector<Shape>, 5> shapes;  // kinds 0..4
   bool hasPolygons = false;
-  std::vector<Polygon> polygons;
+  std::vector<brenik::PreparedPolygon> polygons;
+  std::vector<std::optional<typTisoProperty>> props;  // one per polygon
+  std::vector<brenik::Pt> crossScratch;  // the crossing query's buffers
+  std::vector<double> tScratch;
   std::unique_ptr<std::vector<brenik::DrawPoint>> slide;
 };
 
@@ -48,16 +47,16 @@ void ResetModel() {
   for (auto& s : m.shapes) s.clear();
   m.hasPolygons = false;
   m.polygons.clear();
+  m.props.clear();
   m.slide.reset();
 }
 
-bool IsKind(BrenikLong kind) { return (kind >= 0 && kind <= 4) || kind == 6; }
-
-std::vector<brenik::Polyline> PolygonShapes() {
-  std::vector<brenik::Polyline> v;
-  for (const Polygon& p : Model().polygons) v.push_back(p.pts);
-  return v;
+void AddPolygon(ReaderModel& m, brenik::Polyline pts) {
+  m.polygons.emplace_back(std::move(pts));
+  m.props.emplace_back();
 }
+
+bool IsKind(BrenikLong kind) { return (kind >= 0 && kind <= 4) || kind == 6; }
 
 bool HasPolygonArray() {
   const ReaderModel& m = Model();
@@ -102,7 +101,7 @@ BrenikLong Brenik_GetCoordinats(BrenikLong kind, BrenikLong index, double* x, do
   const std::vector<int32_t>* st = nullptr;
   if (kind == 6) {
     if (!HasPolygonArray() || static_cast<size_t>(index) >= m.polygons.size()) return -1;
-    pts = &m.polygons[index].pts;
+    pts = &m.polygons[index].Points();
   } else {
     if (static_cast<size_t>(index) >= m.shapes[kind].size()) return -1;
     pts = &m.shapes[kind][index].pts;
@@ -127,7 +126,7 @@ BrenikLong Brenik_AddShape(BrenikLong kind, BrenikLong n, const double* x, const
   if (kind == 6) {
     if (m.shapes[0].empty()) m.shapes[0].push_back({});
     m.hasPolygons = true;
-    m.polygons.push_back({std::move(pts), std::nullopt});
+    AddPolygon(m, std::move(pts));
     result = static_cast<BrenikLong>(m.polygons.size() - 1);
   } else {
     m.shapes[kind].push_back({std::move(pts), {}});
@@ -171,11 +170,12 @@ BrenikLong Brenik_CreatePolygon(double bottom, BrenikLong showMessage) {
   for (const Shape& s : m.shapes[1]) lines.push_back(s.pts);
   auto built = brenik::BuildStrata(m.shapes[0][0].pts, lines, bottom);
   m.polygons.clear();
+  m.props.clear();
   if (built.empty()) {
     m.hasPolygons = false;
     return -1;  // the library shows no window of its own here
   }
-  for (auto& b : built) m.polygons.push_back({std::move(b), std::nullopt});
+  for (auto& b : built) AddPolygon(m, std::move(b));
   m.hasPolygons = true;
   return static_cast<BrenikLong>(m.polygons.size());
 }
@@ -184,7 +184,7 @@ BrenikLong Brenik_GetPolyInner(BrenikLong index, double* x, double* y) {
   const ReaderModel& m = Model();
   if (!HasPolygonArray() || index < 0 || static_cast<size_t>(index) >= m.polygons.size()) return 0;
   brenik::Pt p;
-  if (!brenik::InnerPoint(m.polygons[index].pts, &p)) return 0;
+  if (!brenik::InnerPoint(m.polygons[index].Points(), &p)) return 0;
   if (x) *x = p.x;
   if (y) *y = p.y;
   return 1;
@@ -194,14 +194,16 @@ BrenikLong Brenik_FindPolygon(double x, double y) {
   const ReaderModel& m = Model();
   if (!HasPolygonArray()) return -1;
   for (size_t i = m.polygons.size(); i-- > 0;)
-    if (brenik::PolyRgn(m.polygons[i].pts, {x, y})) return static_cast<BrenikLong>(i);
+    if (m.polygons[i].Contains({x, y})) return static_cast<BrenikLong>(i);
   return -1;
 }
 
 BrenikLong Brenik_GetCrossPointsByPolygon(double x1, double y1, double x2, double y2, double* xs, double* ys,
                                           BrenikLong capacity) {
   if (!HasPolygonArray()) return -1;
-  const auto pts = brenik::CrossPoints(PolygonShapes(), {x1, y1}, {x2, y2});
+  ReaderModel& m = Model();
+  auto& pts = m.crossScratch;
+  brenik::CrossPoints(m.polygons, {x1, y1}, {x2, y2}, pts, m.tScratch);
   const size_t w = capacity > 0 ? std::min(pts.size(), static_cast<size_t>(capacity)) : 0;
   for (size_t i = 0; i < w; ++i) {
     if (xs) xs[i] = pts[i].x;
@@ -213,9 +215,9 @@ BrenikLong Brenik_GetCrossPointsByPolygon(double x1, double y1, double x2, doubl
 BrenikLong Brenik_GetTisoProperty(typTisoProperty* prop, BrenikLong index) {
   const ReaderModel& m = Model();
   if (!HasPolygonArray() || index < 0 || static_cast<size_t>(index) >= m.polygons.size()) return -1;
-  const Polygon& p = m.polygons[index];
-  if (!p.prop || !prop) return -1;
-  *prop = *p.prop;
+  const auto& p = m.props[static_cast<size_t>(index)];
+  if (!p || !prop) return -1;
+  *prop = *p;
   return 0;
 }
 

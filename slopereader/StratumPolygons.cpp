@@ -20,18 +20,40 @@ struct Seg {
   bool boundary = false;  // an edge of the region itself
 };
 
+// The segment whose crossings are sought, with what every edge test needs.
+struct Query {
+  Pt a, b;
+  double dx, dy, len2, len, tolU;
+  explicit Query(const Seg& s)
+      : a(s.a), b(s.b), dx(s.b.x - s.a.x), dy(s.b.y - s.a.y), len2(dx * dx + dy * dy), len(std::sqrt(len2)),
+        tolU(kSnap / len) {}
+};
+
+PreparedPolygon::Edge MakeEdge(Pt a, Pt b) {
+  PreparedPolygon::Edge e;
+  e.a = a;
+  e.b = b;
+  e.ex = b.x - a.x;
+  e.ey = b.y - a.y;
+  e.len = std::hypot(e.ex, e.ey);
+  e.tolV = kSnap / e.len;
+  e.onTol = 1e-9 * std::max(e.len, 1.0);
+  e.lo = {std::min(a.x, b.x) - 1e-9, std::min(a.y, b.y) - 1e-9};
+  e.hi = {std::max(a.x, b.x) + 1e-9, std::max(a.y, b.y) + 1e-9};
+  return e;
+}
+
 // Parameter along s of its crossing with t (both ends included), if any;
-// collinear overlaps give the end points of the overlap.
-void Crossings(const Seg& s, const Seg& t, std::vector<double>& out) {
-  const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
-  const double ex = t.b.x - t.a.x, ey = t.b.y - t.a.y;
+// collinear overlaps give the end points of the overlap. s has a length.
+void Crossings(const Query& s, const PreparedPolygon::Edge& t, std::vector<double>& out) {
+  const double dx = s.dx, dy = s.dy;
+  const double ex = t.ex, ey = t.ey;
   const double den = dx * ey - dy * ex;
-  const double len2 = dx * dx + dy * dy;
-  if (len2 == 0) return;
-  const double scale = std::sqrt(len2) * std::hypot(ex, ey);
+  const double len2 = s.len2;
+  const double scale = s.len * t.len;
   if (std::abs(den) <= 1e-12 * scale) {
     // parallel: only collinear overlaps matter
-    if (std::abs(Cross(s.a, s.b, t.a)) > kSnap * std::sqrt(len2)) return;
+    if (std::abs(Cross(s.a, s.b, t.a)) > kSnap * s.len) return;
     for (Pt p : {t.a, t.b}) {
       const double u = ((p.x - s.a.x) * dx + (p.y - s.a.y) * dy) / len2;
       if (u > 0 && u < 1) out.push_back(u);
@@ -40,9 +62,14 @@ void Crossings(const Seg& s, const Seg& t, std::vector<double>& out) {
   }
   const double u = ((t.a.x - s.a.x) * ey - (t.a.y - s.a.y) * ex) / den;
   const double v = ((t.a.x - s.a.x) * dy - (t.a.y - s.a.y) * dx) / den;
-  const double tolU = kSnap / std::sqrt(len2), tolV = kSnap / std::hypot(ex, ey);
-  if (u < -tolU || u > 1 + tolU || v < -tolV || v > 1 + tolV) return;
+  if (u < -s.tolU || u > 1 + s.tolU || v < -t.tolV || v > 1 + t.tolV) return;
   out.push_back(std::clamp(u, 0.0, 1.0));
+}
+
+void Crossings(const Seg& s, const Seg& t, std::vector<double>& out) {
+  const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
+  if (dx * dx + dy * dy == 0) return;
+  Crossings(Query(s), MakeEdge(t.a, t.b), out);
 }
 
 bool InsideEvenOdd(const Polyline& poly, Pt p) {
@@ -227,17 +254,38 @@ std::vector<Polyline> BuildStrata(const Polyline& terrain, const std::vector<Pol
   return out;
 }
 
-bool PolyRgn(const Polyline& poly, Pt p) {
-  if (poly.size() < 3) return false;
-  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-    const Pt a = poly[j], b = poly[i];
-    const double len = std::hypot(b.x - a.x, b.y - a.y);
-    if (std::abs(Cross(a, b, p)) <= 1e-9 * std::max(len, 1.0) && p.x >= std::min(a.x, b.x) - 1e-9 &&
-        p.x <= std::max(a.x, b.x) + 1e-9 && p.y >= std::min(a.y, b.y) - 1e-9 && p.y <= std::max(a.y, b.y) + 1e-9)
+PreparedPolygon::PreparedPolygon(Polyline pts) : pts_(std::move(pts)) {
+  if (pts_.empty()) return;
+  edges_.reserve(pts_.size());
+  for (size_t i = 0, j = pts_.size() - 1; i < pts_.size(); j = i++) edges_.push_back(MakeEdge(pts_[j], pts_[i]));
+  Pt lo = pts_[0], hi = pts_[0];
+  for (Pt p : pts_) {
+    finite_ = finite_ && std::isfinite(p.x) && std::isfinite(p.y);
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  // The box of the edges' tolerance boxes, so no edge holds a point outside
+  // it. Across x it is widened further by far more than the rounding of the
+  // even-odd crossing abscissa: to its left every straddling edge counts,
+  // an even number around a closed polygon, to its right none; above and
+  // below it no edge straddles.
+  const double m = 1e-12 * (std::abs(lo.x) + std::abs(hi.x));
+  lo_ = {lo.x - 1e-9 - m, lo.y - 1e-9};
+  hi_ = {hi.x + 1e-9 + m, hi.y + 1e-9};
+}
+
+bool PreparedPolygon::Contains(Pt p) const {
+  if (pts_.size() < 3) return false;
+  if (p.x < lo_.x || p.x > hi_.x || p.y < lo_.y || p.y > hi_.y) return false;
+  for (const Edge& e : edges_) {
+    if (p.x >= e.lo.x && p.x <= e.hi.x && p.y >= e.lo.y && p.y <= e.hi.y &&
+        std::abs(Cross(e.a, e.b, p)) <= e.onTol)
       return true;
   }
-  return InsideEvenOdd(poly, p);
+  return InsideEvenOdd(pts_, p);
 }
+
+bool PolyRgn(const Polyline& poly, Pt p) { return PreparedPolygon(poly).Contains(p); }
 
 bool InnerPoint(const Polyline& poly, Pt* out) {
   if (poly.size() < 3) return false;
@@ -268,19 +316,48 @@ bool InnerPoint(const Polyline& poly, Pt* out) {
   return true;
 }
 
-std::vector<Pt> CrossPoints(const std::vector<Polyline>& polys, Pt a, Pt b) {
+void CrossPoints(std::span<const PreparedPolygon> polys, Pt a, Pt b, std::vector<Pt>& out, std::vector<double>& ts) {
   const Seg s{a, b, false};
-  std::vector<double> ts{0.0, 1.0};
-  for (const Polyline& p : polys)
-    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) Crossings(s, Seg{p[j], p[i], false}, ts);
+  ts.assign({0.0, 1.0});
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  if (dx * dx + dy * dy != 0) {
+    const Query q(s);
+    const Pt lo{std::min(a.x, b.x), std::min(a.y, b.y)}, hi{std::max(a.x, b.x), std::max(a.y, b.y)};
+    // A crossing the edge test accepts lies, even for nearly parallel lines
+    // (it takes them down to a sine of 1e-12, where the rounding of the
+    // parameters reaches about 1e-3 of the lengths involved), within
+    // 2e-7 + 3.2e-3 x (both lengths) of both segments: an edge whose box is
+    // farther from the segment's than this with a threefold margin adds
+    // no crossing. (Infinite coordinates are left to the edge test.)
+    const bool finite = std::isfinite(q.len) && std::isfinite(a.x) && std::isfinite(a.y);
+    const double reach = 1e-6 + 0.01 * q.len;
+    for (const PreparedPolygon& p : polys) {
+      const bool skipFar = finite && p.Finite();
+      for (const PreparedPolygon::Edge& e : p.Edges()) {
+        const double gap = reach + 0.01 * e.len;
+        if (skipFar && (e.lo.x - hi.x > gap || lo.x - e.hi.x > gap || e.lo.y - hi.y > gap || lo.y - e.hi.y > gap))
+          continue;
+        Crossings(q, e, ts);
+      }
+    }
+  }
   std::sort(ts.begin(), ts.end());
-  std::vector<Pt> out;
+  out.clear();
   for (double t : ts) {
     const Pt q{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
     if (!out.empty() && std::hypot(q.x - out.back().x, q.y - out.back().y) < 0.00001) continue;
     out.push_back(q);
   }
   if (out.size() >= 2 && std::hypot(out.back().x - b.x, out.back().y - b.y) > 0) out.back() = b;
+}
+
+std::vector<Pt> CrossPoints(const std::vector<Polyline>& polys, Pt a, Pt b) {
+  std::vector<PreparedPolygon> prepared;
+  prepared.reserve(polys.size());
+  for (const Polyline& p : polys) prepared.emplace_back(p);
+  std::vector<Pt> out;
+  std::vector<double> ts;
+  CrossPoints(prepared, a, b, out, ts);
   return out;
 }
 

@@ -9,6 +9,7 @@
 // and each runs counter-clockwise.
 #pragma once
 
+#include <span>
 #include <vector>
 
 namespace brenik {
@@ -29,5 +30,36 @@ bool InnerPoint(const Polyline& poly, Pt* out);
 // The segment a-b with every crossing of the polygons' boundaries inserted
 // in order along it; points closer than 0.00001 to their neighbour dropped.
 std::vector<Pt> CrossPoints(const std::vector<Polyline>& polys, Pt a, Pt b);
+
+// A polygon with what the point and crossing queries need of each edge
+// (direction, length, tolerance box) worked out once, for a model that
+// answers many queries on the same polygons. The answers are those of
+// PolyRgn and CrossPoints to the bit.
+class PreparedPolygon {
+ public:
+  struct Edge {
+    Pt a, b;          // previous point, point
+    double ex, ey;    // b - a
+    double len;       // |b - a|
+    double tolV;      // crossing tolerance along the edge
+    double onTol;     // how far off the edge a point still lies on it
+    Pt lo, hi;        // the edge's box widened by that tolerance
+  };
+  explicit PreparedPolygon(Polyline pts);
+  const Polyline& Points() const { return pts_; }
+  std::span<const Edge> Edges() const { return edges_; }
+  // As PolyRgn.
+  bool Contains(Pt p) const;
+  bool Finite() const { return finite_; }  // every coordinate finite
+
+ private:
+  Polyline pts_;
+  std::vector<Edge> edges_;
+  Pt lo_{}, hi_{};  // outside this box the polygon holds no point
+  bool finite_ = true;
+};
+
+// As CrossPoints over the polygons' boundaries, into out; ts is scratch.
+void CrossPoints(std::span<const PreparedPolygon> polys, Pt a, Pt b, std::vector<Pt>& out, std::vector<double>& ts);
 
 }  // namespace brenik

@@ -14,17 +14,16 @@ double SumFreeLen(std::span<const double> freeLen, int count) {
 
 AncLenTable MakeAncLenTable(std::span<const CaseRow> rows, int count, double spacing, double theta,
                             const std::string& modeName, float maxFree) {
-  std::vector<const CaseRow*> order;
-  for (const CaseRow& r : rows) order.push_back(&r);
-  std::stable_sort(order.begin(), order.end(), [](const CaseRow* x, const CaseRow* y) { return x->placeNo < y->placeNo; });
-  // More rows asked for than the case has: the list ends with the case.
-  const int n = std::clamp(count, 0, static_cast<int>(order.size()));
+  // Rows as the case keeps them, top to bottom: list row i is the anchor
+  // numbered i on the drawing. More rows asked for than the case has: the
+  // list ends with the case.
+  const int n = std::clamp(count, 0, static_cast<int>(rows.size()));
 
   AncLenTable t;
   std::vector<double> free;
   double sumL = 0;
   for (int i = 0; i < n; ++i) {
-    const CaseRow& r = *order[static_cast<size_t>(i)];
+    const CaseRow& r = rows[static_cast<size_t>(i)];
     AncLenTable::Row row;
     row.freeColour = static_cast<float>(r.freeLen) > maxFree ? kLenRed : kLenBlack;
     if (r.raised) row.freeColour = kLenBlue;

@@ -24,7 +24,7 @@ struct AncLenTable {
     std::string freeLen, totalLen, slipAngle;
     int32_t freeColour = kLenBlack;  // text colour of the free-length cell
   };
-  std::vector<Row> rows;                           // list rows 1.., placement order
+  std::vector<Row> rows;                           // list rows 1.., top to bottom
   std::array<std::array<std::string, 3>, 2> totals{};  // totals rows 1 and 2, columns 1..3
 };
 
@@ -32,9 +32,9 @@ struct AncLenTable {
 // count of 0 or less.
 double SumFreeLen(std::span<const double> freeLen, int count);
 
-// The tables of count rows (in any order; listed by placement order) for the
-// horizontal spacing a, theta and its mode's name; maxFree is the anchor
-// component's largest free length.
+// The tables of the first count rows (top to bottom, as a case keeps them)
+// for the horizontal spacing a, theta and its mode's name; maxFree is the
+// anchor component's largest free length.
 AncLenTable MakeAncLenTable(std::span<const CaseRow> rows, int count, double spacing, double theta,
                             const std::string& modeName, float maxFree);
 

@@ -35,7 +35,7 @@ double RoundUpToUnit(double x, double unit) {
   if (unit == 0) return x;
   // Lengths are millimetre values; binary noise below that must not lift a
   // length on the grid to the next unit.
-  x = RoundFmt(x, "0.000000");
+  x = RoundDecimals(x, 6);
   const double k = std::floor(x / unit) * unit;
   if (CommonEvent::CompareReal(k, "=", x)) return k;
   return k + unit;
@@ -45,14 +45,13 @@ bool CrossesBoundaryLine(std::span<const typZahyou> boundary, const typZahyou& p
                          double freeLen, double la) {
   if (boundary.size() < 2) return false;
   const typZahyou F = MathModule::GetPointAlongLine({p.X, p.Y, q.X, q.Y}, freeLen + la);
-  bool hit = false;
   for (size_t i = 0; i + 1 < boundary.size(); ++i) {
     typZahyou X{};
-    if (MathModule::GetCrossPoint(1, {boundary[i].X, boundary[i].Y, boundary[i + 1].X, boundary[i + 1].Y},
-                                  {p.X, p.Y, F.X, F.Y}, X) == 3)
-      hit = true;
+    if (MathModule::SegmentsCross({boundary[i].X, boundary[i].Y, boundary[i + 1].X, boundary[i + 1].Y},
+                                  {p.X, p.Y, F.X, F.Y}, X))
+      return true;
   }
-  return hit;
+  return false;
 }
 
 std::array<double, 2> RowSection(const HanChoice& choice, bool fit, size_t P) {
@@ -93,7 +92,8 @@ CaseRow AnchoredRow(const AnchorRow& ar, double phi, double La, double K, float 
   return row;
 }
 
-Placement PlaceCombination(const RunInput& in, double a, int m, double alpha, double b) {
+namespace {
+PlacementInput CombinationInput(const RunInput& in, double a, int m, double alpha, double b) {
   const LayoutConditions& lc = *in.lc;
   PlacementInput pin;
   pin.ground = in.ground;
@@ -110,6 +110,14 @@ Placement PlaceCombination(const RunInput& in, double a, int m, double alpha, do
   pin.m = m;
   pin.alpha = alpha;
   pin.b = b;
+  return pin;
+}
+}  // namespace
+
+Placement PlaceCombination(const RunInput& in, double a, int m, double alpha, double b,
+                           const std::vector<typZahyou>* shifted) {
+  PlacementInput pin = CombinationInput(in, a, m, alpha, b);
+  pin.anchorageShifted = shifted;
   return PlaceAnchorRows(pin);
 }
 
@@ -158,6 +166,9 @@ class Run {
     limits_ = anchor_.Limits();
     slopeFlag_ = GetSlopeFlag(in_.slipLine);
     anc_ = in_.anc;
+    // The anchorage ground the anchors are cast to is the same for every
+    // combination (it depends on the run's lines and margin only).
+    shiftedAnchorage_ = ShiftedAnchorage(CombinationInput(in_, 0, 0, 0, 0));
 
     const auto as = LoopValues(A[0], A[1], A[2], false);
     const auto ms = LoopValues(M[0], M[1], M[2], true);
@@ -173,7 +184,9 @@ class Run {
         for (double alpha : als) {
           Combination(a, m, alpha);
           ++res_.combinations;
-          Progress p{res_.patterns, static_cast<int64_t>(res_.cases.size()), a, alpha, m};
+          const LayoutCase* last = res_.cases.empty() ? nullptr : &res_.cases.back();
+          Progress p{res_.patterns, static_cast<int64_t>(res_.cases.size()), a, alpha, m,
+                     last && last->hasResult && last->combination + 1 == res_.combinations ? last : nullptr};
           if (progress_ && !progress_(p)) {
             res_.cancelled = true;
             anchor_.End();
@@ -192,7 +205,7 @@ class Run {
     anc_.sngGIncUpp = static_cast<float>(alpha);
     anc_.sngGIncInt = 1.0f;
 
-    const Placement pl = PlaceCombination(in_, a, m, alpha, b_);
+    const Placement pl = PlaceCombination(in_, a, m, alpha, b_, &shiftedAnchorage_);
     int16_t combCode = pl.error;
     std::string thetaName;
     const double theta = CombinationTheta(in_, pl, thetaName);
@@ -284,6 +297,7 @@ class Run {
     const float unit = GetJiyutyoRoundUnit(lc_.JiyuutyouMarumeType, lc_.JiyuutyouMarume);
     bool fit = false;
     HanChoice choice;
+    c.rows.reserve(pl.rows.size());
     for (size_t P = 0; P < pl.rows.size(); ++P) {
       const AnchorRow& ar = pl.rows[P];
       if (P == 0) {
@@ -386,6 +400,7 @@ class Run {
   int16_t slopeFlag_ = 0;
   typANCINF anc_{};
   double b_ = 0;
+  std::vector<typZahyou> shiftedAnchorage_;
 };
 
 }  // namespace

@@ -104,7 +104,7 @@ struct CaseRow {
   bool raised = false;    // raised to the lower free-length limit
   double faceAngle = 0;
   int16_t rangeNo = 0;
-  int16_t placeNo = 0;    // position in placement order (the length tables list rows so)
+  int16_t placeNo = 0;    // position in placement order
   std::array<double, kSoilColumns> soil{};  // length per soil class; [11] the allowance
 };
 
@@ -162,6 +162,10 @@ struct Progress {
   int64_t done = 0;       // cases stored
   double a = 0, alpha = 0;
   int m = 0;
+  // The last case of the combination with result rows, which the length
+  // tables show once the combination is done; null when it had none (the
+  // tables keep what they showed). Valid for the call only.
+  const LayoutCase* shown = nullptr;
 };
 // Called once per combination after its cases are stored; false cancels.
 using ProgressFn = std::function<bool(const Progress&)>;
@@ -178,7 +182,9 @@ RunResult ExecAutoCalc(const RunInput& in, IAnchorDesigner& anchor, IHanSelector
 
 // The rows of one combination placed on the slope faces, and its slip-surface
 // angle by the conditions' mode (name receives the mode's name).
-Placement PlaceCombination(const RunInput& in, double a, int m, double alpha, double b);
+// shifted: ShiftedAnchorage of the run's inputs, when the caller keeps it.
+Placement PlaceCombination(const RunInput& in, double a, int m, double alpha, double b,
+                           const std::vector<typZahyou>* shifted = nullptr);
 double CombinationTheta(const RunInput& in, const Placement& pl, std::string& name);
 // Rows ordered from the highest head down.
 void OrderTopToBottom(std::vector<CaseRow>& rows);

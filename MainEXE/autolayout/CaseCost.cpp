@@ -303,7 +303,11 @@ bool SetCaseConditions(const LayoutCase& c, const CaseCostSetup& s, uint8_t broa
   return true;
 }
 
-CaseCostPass::CaseCostPass(CaseCostSetup s) : s_(s), calc_(std::make_unique<clsEstyCalc>()) {}
+// The pass estimates every case on the same data and choices without lines:
+// the breakdowns' unit prices are worked once.
+CaseCostPass::CaseCostPass(CaseCostSetup s) : s_(s), calc_(std::make_unique<clsEstyCalc>()) {
+  calc_->KeepUnitPrices(true);
+}
 CaseCostPass::~CaseCostPass() = default;
 const std::string& CaseCostPass::LoadError() const { return calc_->LoadError(); }
 

@@ -32,9 +32,11 @@ double RoundFmt(double v, const char* pattern) {
   return vb::Val(vb::Format(v, pattern));
 }
 
+double RoundDecimals(double v, int decimals) { return vb::FormatRound(v, decimals); }
+
 double GetTwoPointLength(const typZahyou& p, const typZahyou& q) {
   const double dx = q.X - p.X, dy = q.Y - p.Y;
-  return RoundFmt(std::sqrt(dx * dx + dy * dy), "####0.000");
+  return RoundDecimals(std::sqrt(dx * dx + dy * dy), 3);  // "####0.000"
 }
 
 int16_t GetLineDirFlag(std::span<const typZahyou> line) {
@@ -61,7 +63,7 @@ double GetTwoPointKoubai(const typZahyou& p, const typZahyou& q, bool keepSign) 
   }
   double a = dx != 0 ? std::atan(dy / dx) : (dy > 0 ? geo::kHalfPI : -geo::kHalfPI);
   if (!keepSign) a = -a;
-  return RoundFmt(RadToDeg(a), "0.00");
+  return RoundDecimals(RadToDeg(a), 2);
 }
 
 double GetSuberiKoubai(const SlipAngleInput& in, std::string& name) {
@@ -93,7 +95,7 @@ double GetSuberiKoubai(const SlipAngleInput& in, std::string& name) {
     default:
       break;
   }
-  return RoundFmt(theta, "0.00");
+  return RoundDecimals(theta, 2);
 }
 
 }  // namespace autolayout

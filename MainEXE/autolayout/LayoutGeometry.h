@@ -19,7 +19,10 @@ double RadToDeg(double r);
 inline double Reverse180(double a) { return 180 - a; }
 // Value formatted with the pattern and read back (halves away from zero).
 double RoundFmt(double v, const char* pattern);
-inline double Round3(double v) { return RoundFmt(v, "0.000"); }
+// RoundFmt with "0.0…0" of that many decimals, without reading the pattern
+// (the loops' lengths and angles).
+double RoundDecimals(double v, int decimals);
+inline double Round3(double v) { return RoundDecimals(v, 3); }
 // Distance rounded to 0.001 m.
 double GetTwoPointLength(const typZahyou& p, const typZahyou& q);
 // 1 when the line's last point lies left of its first, else 0 (0 for none).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "MainEXE/autolayout/LayoutGeometry.h"
 #include "common/geometry/CommonEvent.h"
@@ -16,7 +17,7 @@ typZahyou Along(const typZahyou& from, const typZahyou& to, double d) {
 }
 
 double LineAngleDeg(const typZahyou& p, const typZahyou& q) {
-  return RoundFmt(RadToDeg(CommonEvent::GetLineAngle({p.X, p.Y, q.X, q.Y})), "0.0");
+  return RoundDecimals(RadToDeg(CommonEvent::GetLineAngle({p.X, p.Y, q.X, q.Y})), 1);
 }
 
 // Rows that fit on a usable face of length L.
@@ -46,7 +47,7 @@ class Walker {
       if (r.Point[0] <= 0 || r.Point[1] <= 0) continue;
       if (!HasPoint(r.Point[0]) || !HasPoint(r.Point[1])) continue;
       const typZahyou T = Ground(r.Point[0]), B = Ground(r.Point[1]);
-      double fa = RoundFmt(RadToDeg(CommonEvent::GetAngle(B, T)), "0.0");
+      double fa = RoundDecimals(RadToDeg(CommonEvent::GetAngle(B, T)), 1);
       if (fa > 90) fa = 180 - fa;
       p_.faceAngle[i] = fa;
       p_.mountAngle[i] = 90 - (in_.alpha + fa);
@@ -238,7 +239,7 @@ class Walker {
         }
       } else {
         const DrawPoint& e = in_.slip[j + 1];
-        if (MathModule::GetCrossPoint(1, R, {d.X, d.Y, e.X, e.Y}, X) == 3) {
+        if (MathModule::SegmentsCross(R, {d.X, d.Y, e.X, e.Y}, X)) {
           const double dx = d.X - e.X, dy = d.Y - e.Y;
           if (dx == 0) {
             slipAngle = 90;
@@ -260,19 +261,10 @@ class Walker {
       return;
     }
 
-    // The anchorage ground, offset below itself by the margin when the
-    // margin is measured perpendicular to it.
-    std::vector<typZahyou> Q;
-    Q.reserve(in_.anchorage.size());
-    for (const DrawPoint& d : in_.anchorage) Q.push_back({d.X, d.Y});
-    if (in_.marginDir == 0 && Q.size() >= 2) {
-      std::vector<typZahyou> src(Q.size() + 1), out(Q.size() + 1);
-      std::copy(Q.begin(), Q.end(), src.begin() + 1);
-      const int16_t sideQ = in_.anchorageDirFlag == 1 ? 1 : 0;
-      const int16_t nq = MathModule::OffsetPolyline(src, static_cast<int16_t>(Q.size()), in_.margin, sideQ, out, 0);
-      Q.assign(out.begin() + 1, out.begin() + 1 + std::max<int16_t>(nq, 0));
-    }
-    std::vector<typZahyou> hits;
+    if (!in_.anchorageShifted && !ownShifted_) ownShifted_ = ShiftedAnchorage(in_);
+    const std::vector<typZahyou>& Q = in_.anchorageShifted ? *in_.anchorageShifted : *ownShifted_;
+    hits_.clear();
+    std::vector<typZahyou>& hits = hits_;
     for (size_t j = 0; j + 1 < Q.size(); ++j) {
       typZahyou X{};
       if (j < in_.anchorage.size() && in_.anchorage[j].IsArc != 0) {
@@ -280,7 +272,7 @@ class Walker {
         if (in_.marginDir == 0) arc.radius += in_.margin;
         double al = 0;
         if (MathModule::CrossRayArc(H, DegToRad(in_.alpha), arc, side, X, al)) hits.push_back(X);
-      } else if (MathModule::GetCrossPoint(1, R, {Q[j].X, Q[j].Y, Q[j + 1].X, Q[j + 1].Y}, X) == 3) {
+      } else if (MathModule::SegmentsCross(R, {Q[j].X, Q[j].Y, Q[j + 1].X, Q[j + 1].Y}, X)) {
         hits.push_back(X);
       }
     }
@@ -311,9 +303,25 @@ class Walker {
   const PlacementInput& in_;
   Placement p_;
   std::vector<typZahyou> labels_;
+  std::optional<std::vector<typZahyou>> ownShifted_;
+  std::vector<typZahyou> hits_;
 };
 
 }  // namespace
+
+std::vector<typZahyou> ShiftedAnchorage(const PlacementInput& in) {
+  std::vector<typZahyou> Q;
+  Q.reserve(in.anchorage.size());
+  for (const DrawPoint& d : in.anchorage) Q.push_back({d.X, d.Y});
+  if (in.marginDir == 0 && Q.size() >= 2) {
+    std::vector<typZahyou> src(Q.size() + 1), out(Q.size() + 1);
+    std::copy(Q.begin(), Q.end(), src.begin() + 1);
+    const int16_t sideQ = in.anchorageDirFlag == 1 ? 1 : 0;
+    const int16_t nq = MathModule::OffsetPolyline(src, static_cast<int16_t>(Q.size()), in.margin, sideQ, out, 0);
+    Q.assign(out.begin() + 1, out.begin() + 1 + std::max<int16_t>(nq, 0));
+  }
+  return Q;
+}
 
 Placement PlaceAnchorRows(const PlacementInput& in) {
   if (!in.ranges) {

@@ -35,6 +35,9 @@ struct PlacementInput {
   int m = 0;                               // rows
   double alpha = 0;                        // inclination below the horizontal, degrees
   double b = 0;                            // vertical spacing along the face, m
+  // ShiftedAnchorage of these inputs when the caller keeps it for many
+  // placements; null: worked out for every anchor.
+  const std::vector<typZahyou>* anchorageShifted = nullptr;
 };
 
 struct AnchorRow {
@@ -85,6 +88,12 @@ struct Placement {
 };
 
 Placement PlaceAnchorRows(const PlacementInput& in);
+
+// The anchorage ground the anchors are cast to: its drawn points, offset
+// below itself by the margin when the margin is measured perpendicular to
+// it. It depends on the anchorage, the margin, its direction and the line's
+// orientation only, not on spacing, rows or inclination.
+std::vector<typZahyou> ShiftedAnchorage(const PlacementInput& in);
 
 // The vertical spacing: factor x a for type 0, the fixed value otherwise.
 double GetTateKankaku(const LayoutConditions& lc, double a);

@@ -3,6 +3,7 @@
 #include "MainEXE/autolayout/HanSelection.h"
 
 #include <algorithm>
+#include <array>
 
 #include "MainEXE/interchange/TvekIn.h"
 #include "MainEXE/project/ProjectData.h"
@@ -95,9 +96,10 @@ std::string Prepare(PreparedRun& p, TerrainData& t, const LayoutConditions& lc, 
       };
       in.soilCrossings = [api](const typZahyou& a, const typZahyou& b) {
         constexpr BrenikLong kCap = 256;
-        std::vector<double> xs(kCap), ys(kCap);
+        std::array<double, kCap> xs, ys;  // written by the reader up to the count
         const BrenikLong n = api->GetCrossPointsByPolygon(a.X, a.Y, b.X, b.Y, xs.data(), ys.data(), kCap);
         std::vector<typZahyou> pts;
+        pts.reserve(static_cast<size_t>(std::clamp<BrenikLong>(n, 0, kCap)));
         for (BrenikLong i = 0; i < n && i < kCap; ++i) pts.push_back({xs[static_cast<size_t>(i)], ys[static_cast<size_t>(i)]});
         return pts;
       };

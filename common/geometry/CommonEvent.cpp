@@ -7,8 +7,46 @@
 #include "platform/vb/vb.h"
 
 namespace geo {
+namespace {
+
+constexpr double kExact10[] = {1,    1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The text round trip worked out in the binary value: a x 10^k (an exact
+// power) is held exactly as a product and its error, so the fifteen-digit
+// mantissa m is rounded half to even as the text rounds the exact value;
+// m / 10^k is then one correctly rounded division, as reading the text
+// back is. Magnitudes outside 1e-7..1e14 go through the text.
+bool Round15Fast(double v, double& out) {
+  const double a = std::fabs(v);
+  if (!(a >= 1e-7 && a < 1e14)) return false;
+  // floor(log10 a) from the binary exponent: exact or one too small.
+  int k = 14 - ((std::ilogb(a) * 78913) >> 18);
+  double p = 0, err = 0;
+  for (int tries = 0;; ++tries) {
+    if (k < 0 || k > 22 || tries > 2) return false;
+    p = a * kExact10[k];
+    err = std::fma(a, kExact10[k], -p);  // a x 10^k = p + err exactly
+    if (p < 1e14 || (p == 1e14 && err < 0)) ++k;
+    else if (p > 1e15 || (p == 1e15 && err >= 0)) --k;
+    else break;
+  }
+  const double fl = std::floor(p);
+  // frac - 0.5 is exact (p >= 1e14 has at most six bits below the point),
+  // and the rounded sum keeps the sign of the exact one.
+  const double d = ((p - fl) - 0.5) + err;
+  double m = fl;
+  if (d > 0 || (d == 0 && std::fmod(fl, 2) != 0)) m = fl + 1;
+  const double r = m / kExact10[k];
+  out = v < 0 ? -r : r;
+  return true;
+}
+
+}  // namespace
+
 double Round15(double v) {
   if (!std::isfinite(v)) return v;
+  if (double r = 0; Round15Fast(v, r)) return r;
   // Locale-free text: a decimal comma must never creep in.
   char buf[40];
   auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
@@ -24,18 +62,6 @@ using geo::kHalfPI;
 using geo::kPI;
 using geo::kTwoPI;
 using geo::Round15;
-
-bool IsNearlyEqual(double a, double b, double tolerance) { return std::fabs(a - b) < tolerance; }
-
-bool CompareReal(double lhs, std::string_view op, double rhs) {
-  bool near = IsNearlyEqual(lhs, rhs, kCompareTolerance);
-  if (op == "<=") return lhs < rhs || near;
-  if (op == ">=") return lhs > rhs || near;
-  if (op == ">") return lhs > rhs && !near;
-  if (op == "<") return lhs < rhs && !near;
-  if (op == "=") return near;
-  return false;
-}
 
 namespace {
 
@@ -58,13 +84,34 @@ const Power* PowerOf(int16_t N) {
   return N >= kLowN && N <= kHighN ? &table[static_cast<size_t>(N - kLowN)] : nullptr;
 }
 
+// 10^n as integers, n = 0..14.
+constexpr int64_t kPow10Int[] = {1,           10,           100,           1000,           10000,
+                                 100000,      1000000,      10000000,      100000000,      1000000000,
+                                 10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000};
+
 float Directed(float x, int16_t N, bool up) {
+  const double v = static_cast<double>(x);
+  // For 0 <= N <= 14 the fixed-point power is 10^(N+4) exactly, so the
+  // fixed-point product of CCur(w) with it is CCur(w)'s raw value times
+  // 10^N with nothing to round: worked out in integers here. Large or
+  // non-finite values and products beyond 64 bits take the long way, which
+  // raises the overflow.
+  if (N >= 0 && N <= 14 && std::fabs(v) < 1e14) {
+    const double w = up ? -v : v;
+    const auto raw = static_cast<int64_t>(std::nearbyint(w * static_cast<double>(vb::Currency::kScale)));
+    int64_t prod = 0;
+    if (!__builtin_mul_overflow(raw, kPow10Int[N], &prod)) {
+      int64_t q = prod / vb::Currency::kScale;
+      if (prod % vb::Currency::kScale != 0 && prod < 0) --q;
+      const int64_t k = up ? -q : q;
+      return static_cast<float>(static_cast<double>(k) / PowerOf(N)->p);
+    }
+  }
   const Power* pw = PowerOf(N);
   double p = pw ? pw->p : std::pow(10.0, N);
   const vb::Currency fixed = pw ? pw->fixed : vb::Currency::FromDouble(p);
   // Below 0.0001 the power is 0 in fixed point and so is the result.
   if (fixed.raw == 0) return 0.0f;
-  double v = static_cast<double>(x);
   auto floorProduct = [&](double w) {
     // Int(CCur(w) * CCur(p)): the product in fixed point, then floored.
     vb::Currency prod = vb::Currency::FromDouble(w) * fixed;

@@ -1,6 +1,7 @@
 // Tolerant comparison, directed decimal rounding and direction angles.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -11,10 +12,19 @@ namespace CommonEvent {
 inline constexpr double kCompareTolerance = 1e-6;
 
 // |a - b| < tolerance.
-bool IsNearlyEqual(double a, double b, double tolerance);
+inline bool IsNearlyEqual(double a, double b, double tolerance) { return std::fabs(a - b) < tolerance; }
 // op is one of "=", "<", "<=", ">", ">=" (compared exactly); values within
-// 1e-6 count as equal. Any other operator gives false.
-bool CompareReal(double lhs, std::string_view op, double rhs);
+// 1e-6 count as equal. Any other operator gives false. Always inline: the
+// hot geometry calls it with a literal operator, which then folds away.
+[[gnu::always_inline]] inline bool CompareReal(double lhs, std::string_view op, double rhs) {
+  const bool near = IsNearlyEqual(lhs, rhs, kCompareTolerance);
+  if (op == "<=") return lhs < rhs || near;
+  if (op == ">=") return lhs > rhs || near;
+  if (op == ">") return lhs > rhs && !near;
+  if (op == "<") return lhs < rhs && !near;
+  if (op == "=") return near;
+  return false;
+}
 
 // Rounding towards +infinity / -infinity to N decimals (N may be negative),
 // through four-decimal fixed point so binary noise in x does not push it past

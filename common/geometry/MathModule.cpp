@@ -19,7 +19,9 @@ namespace {
 double Cross(double ux, double uy, double vx, double vy) { return ux * vy - vx * uy; }
 }  // namespace
 
-int16_t GetCrossPoint(int16_t mode, const typLine& S1, const typLine& S2, typZahyou& P) {
+namespace {
+// fullOnly: stop as soon as the code is not 3 (P is then left alone).
+int16_t CrossPointOf(int16_t mode, const typLine& S1, const typLine& S2, typZahyou& P, bool fullOnly) {
   const double X1 = S1.X1, Y1 = S1.Y1, X2 = S1.X2, Y2 = S1.Y2;
   const double X3 = S2.X1, Y3 = S2.Y1, X4 = S2.X2, Y4 = S2.Y2;
   if ((X1 == X3 && Y1 == Y3) || (X1 == X4 && Y1 == Y4)) {
@@ -46,6 +48,7 @@ int16_t GetCrossPoint(int16_t mode, const typLine& S1, const typLine& S2, typZah
     else if (a > 0 && b <= 0) code = 2;
     else if (a <= 0 && b > 0) code = 1;
   }
+  if (fullOnly && code != 3) return code;
 
   if (CompareReal(X1, "=", X2)) {
     // S1 (nearly) vertical; an exactly vertical S2 is parallel to it.
@@ -63,6 +66,18 @@ int16_t GetCrossPoint(int16_t mode, const typLine& S1, const typLine& S2, typZah
     P = {x, (Y1 - m1 * X1) + m1 * x};
   }
   return code;
+}
+}  // namespace
+
+int16_t GetCrossPoint(int16_t mode, const typLine& S1, const typLine& S2, typZahyou& P) {
+  return CrossPointOf(mode, S1, S2, P, false);
+}
+
+bool SegmentsCross(const typLine& S1, const typLine& S2, typZahyou& P) {
+  typZahyou X{};
+  if (CrossPointOf(1, S1, S2, X, true) != 3) return false;
+  P = X;
+  return true;
 }
 
 int16_t GetFootPoint(const typZahyou& P, const typLine& l, typZahyou& F) {

@@ -16,6 +16,9 @@ namespace MathModule {
 // as crossing; mode 0 does not. P receives the crossing of the two lines; for
 // parallel lines and degenerate segments the result is 0 and P is untouched.
 int16_t GetCrossPoint(int16_t mode, const typLine& S1, const typLine& S2, typZahyou& P);
+// GetCrossPoint(1, S1, S2, P) == 3, with P written only when true: the point
+// is not worked out for segments that do not cross.
+bool SegmentsCross(const typLine& S1, const typLine& S2, typZahyou& P);
 // Foot of the perpendicular from P; 1 when it lies strictly inside the segment.
 int16_t GetFootPoint(const typZahyou& P, const typLine& line, typZahyou& F);
 typZahyou GetNearestPoint(const typZahyou& P, const typLine& line);

@@ -54,18 +54,22 @@ void clsEstyAnc::AddMoveItem(const typBUGA_MOVE1& m, uint8_t item, int16_t machi
   ClearCate();
   const float qty = RelocationCount();
   const float days = m.sglBuga == kNS || m.sglBuga == 0 ? kNS : RoundOff(1 / m.sglBuga, kQ);
-  AddLabourSub(days, &m.Hensei, IsInMiscBase(m.Zappi.bytBase, 1), m.Per.intQty, -1);
-  const int16_t entry[] = {machine};
-  const float use[] = {1.0f};
-  const int32_t perDay = AddMachineLinesPerDay(0, entry, use);
-  lngCateKingaku[2] = CalcKingaku(days, perDay);
-  base_.AddAmt(2, IsInMiscBase(m.Zappi.bytBase, 2), "機械運転・損料", "", "日", days, perDay, kNL, "", kNS, kNS, -1,
-               0);
-  const int32_t price = CloseBreakdown1(m.Zappi, "");
+  costmemo::PriceKey key;
+  std::optional<int32_t> price = KeptPrice(key, Breakdown::Move, machine, &m);
+  if (!price) {
+    AddLabourSub(days, &m.Hensei, IsInMiscBase(m.Zappi.bytBase, 1), m.Per.intQty, -1);
+    const int16_t entry[] = {machine};
+    const float use[] = {1.0f};
+    const int32_t perDay = AddMachineLinesPerDay(0, entry, use);
+    lngCateKingaku[2] = CalcKingaku(days, perDay);
+    base_.AddAmt(2, IsInMiscBase(m.Zappi.bytBase, 2), "機械運転・損料", "", "日", days, perDay, kNL, "", kNS, kNS,
+                 -1, 0);
+    price = KeepPrice(key, CloseBreakdown1(m.Zappi, ""));
+  }
   const float perUnit = PerUnit(days, m.Per.intQty);
-  const std::string text = "実施施工延長" + vb::Format(IsetuEntyou, "0.0") + "m毎";
-  AddWorkItemLine(asKikaku ? text : "", qty, price, asKikaku ? "" : text, perUnit, -1, "", -1);
-  lngLineKingaku[slot] = CalcKingaku(qty, price);
+  const std::string text = base_.WithItem() != 0 ? "実施施工延長" + vb::Format(IsetuEntyou, "0.0") + "m毎" : "";
+  AddWorkItemLine(asKikaku ? text : "", qty, *price, asKikaku ? "" : text, perUnit, -1, "", -1);
+  lngLineKingaku[slot] = CalcKingaku(qty, *price);
   sglLineDay[slot] = CalcItemDays(qty, perUnit);
 }
 
@@ -83,20 +87,25 @@ void clsEstyAnc::AddAshibaItem(const typBUGA_ASHIBA& a, uint8_t item, int16_t ma
   // The scaffolding crew: labour classes 0, 2 and 4 (until the next step's tables).
   bytUseRoumu[4] = 1;
   bytUseRoumu[1] = 0;
-  const int32_t labour = AddLabourLines(a.Buga, "空m^3", RoundOff(a.Per.intQty, kQ));
-  lngCateKingaku[1] = CalcKingaku(1.0f, labour);
-  base_.AddAmt(2, IsInMiscBase(a.Zappi.bytBase, 1), "労務費", "", "空m^3", 1.0f, labour, kNL, "", kNS, kNS, -1, 0);
-  const int16_t entry[] = {machine};
-  const float use[] = {a.sglBuga2};
-  const int32_t mach = AddMachineLinesPerUnit(0, entry, use, "空m^3", a.Per.intQty);
-  lngCateKingaku[2] = CalcKingaku(1.0f, mach);
-  base_.AddAmt(2, IsInMiscBase(a.Zappi.bytBase, 2), "機械運転・損料", "", "空m^3", 1.0f, mach, kNL, "", kNS, kNS,
-               -1, 0);
-  const int32_t price = CloseBreakdown1(a.Zappi, "");
+  costmemo::PriceKey key;
+  std::optional<int32_t> price = KeptPrice(key, Breakdown::Ashiba, machine, &a);
+  if (!price) {
+    const int32_t labour = AddLabourLines(a.Buga, "空m^3", RoundOff(a.Per.intQty, kQ));
+    lngCateKingaku[1] = CalcKingaku(1.0f, labour);
+    base_.AddAmt(2, IsInMiscBase(a.Zappi.bytBase, 1), "労務費", "", "空m^3", 1.0f, labour, kNL, "", kNS, kNS, -1,
+                 0);
+    const int16_t entry[] = {machine};
+    const float use[] = {a.sglBuga2};
+    const int32_t mach = AddMachineLinesPerUnit(0, entry, use, "空m^3", a.Per.intQty);
+    lngCateKingaku[2] = CalcKingaku(1.0f, mach);
+    base_.AddAmt(2, IsInMiscBase(a.Zappi.bytBase, 2), "機械運転・損料", "", "空m^3", 1.0f, mach, kNL, "", kNS, kNS,
+                 -1, 0);
+    price = KeepPrice(key, CloseBreakdown1(a.Zappi, ""));
+  }
   const float days = a.sglDayQty == kNS || !(a.sglDayQty > 0) ? kNS : RoundOff(1 / a.sglDayQty, kQ);
-  const std::string text = "足場幅" + vb::Format(AshibaHaba, "0.0") + "m";
-  AddWorkItemLine(asKikaku ? text : "", qty, price, asKikaku ? "" : text, days, -1, "", -1);
-  lngLineKingaku[slot] = CalcKingaku(qty, price);
+  const std::string text = base_.WithItem() != 0 ? "足場幅" + vb::Format(AshibaHaba, "0.0") + "m" : "";
+  AddWorkItemLine(asKikaku ? text : "", qty, *price, asKikaku ? "" : text, days, -1, "", -1);
+  lngLineKingaku[slot] = CalcKingaku(qty, *price);
   sglLineDay[slot] = CalcItemDays(qty, days);
 }
 
@@ -108,8 +117,10 @@ void clsEstyAnc::AddMaterialItem(uint8_t item, uint8_t slot, int32_t (clsEstyAnc
   bytCurItem = item;
   ClearCate();
   const int kind = base_.AncIndex;
-  reportSubTitle_ = kind >= 1 && kind <= P().intKindCount ? P().Kind[static_cast<size_t>(kind)].strLineName : "";
-  const std::string kikaku = StddText();
+  const bool lines = base_.WithItem() != 0;  // the name and grade go into the line and the reports only
+  if (lines)
+    reportSubTitle_ = kind >= 1 && kind <= P().intKindCount ? P().Kind[static_cast<size_t>(kind)].strLineName : "";
+  const std::string kikaku = lines ? StddText() : std::string();
   const float qty = sglAncCount;
   const int32_t price = (this->*writer)();
   AddWorkItemLine(kikaku, qty, price, "", -1.0f, -1, "", -1);
@@ -135,12 +146,17 @@ uint8_t clsEstyAnc::AddPourItem(uint8_t s, const typBUGA_POUR1& p, uint8_t item)
   ClearCate();
   const float qty = SoilPourVolume(len, estyanc::At(p.Extra.sglVal, s));
   const float days = p.sglBuga == kNS || p.sglBuga == 0 ? kNS : RoundOff(1 / p.sglBuga, kQ);
-  AddLabourSub(days, &p.Hensei, IsInMiscBase(p.Zappi.bytBase, 1), p.Per.intQty, -1);
-  AddPourMaterial(p.Per, IsInMiscBase(p.Zappi.bytBase, 3), 3);
-  const int32_t price = CloseBreakdown1(p.Zappi, "");
+  // The grout's unit price does not depend on the soil class, only its quantity.
+  costmemo::PriceKey key;
+  std::optional<int32_t> price = KeptPrice(key, Breakdown::Pour, item, &p);
+  if (!price) {
+    AddLabourSub(days, &p.Hensei, IsInMiscBase(p.Zappi.bytBase, 1), p.Per.intQty, -1);
+    AddPourMaterial(p.Per, IsInMiscBase(p.Zappi.bytBase, 3), 3);
+    price = KeepPrice(key, CloseBreakdown1(p.Zappi, ""));
+  }
   const float perUnit = PerUnit(days, p.Per.intQty);
-  AddWorkItemLine(basSorvant::GetDigFaiName(bytFaiKind), qty, price, "", perUnit, s, "", -1);
-  lngLineKingaku[s + 16] = CalcKingaku(qty, price);
+  AddWorkItemLine(basSorvant::GetDigFaiName(bytFaiKind), qty, *price, "", perUnit, s, "", -1);
+  lngLineKingaku[s + 16] = CalcKingaku(qty, *price);
   sglLineDay[s + 16] = CalcItemDays(qty, perUnit);
   return 1;
 }

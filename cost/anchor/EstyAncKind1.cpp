@@ -102,7 +102,7 @@ uint8_t clsEstyAnc::AddSakkouAmt1(uint8_t s) {
   const float len = usrCurAnc.usrDigL.sglLength[s];
   if (!(len > 0)) return 0;
   ClearCate();
-  const std::string itemName = basSorvant::GetDigFaiName(bytFaiKind);
+  const std::string_view itemName = basSorvant::GetDigFaiName(bytFaiKind);
   const float qty = RoundOff(basMath::MultiplyPositive(len, sglAncCount), kQ);
   const int32_t price = CalcSakkouTanka1(s);
   const float days = AddSakkouRoumu1(s, 0);
@@ -113,12 +113,14 @@ uint8_t clsEstyAnc::AddSakkouAmt1(uint8_t s) {
 }
 
 int32_t clsEstyAnc::CalcSakkouTanka1(uint8_t s) {
+  costmemo::PriceKey key;
+  if (const auto kept = KeptPrice(key, Breakdown::Dig1, s, &A1().Dig)) return *kept;
   AddSakkouRoumu1(s, -1);
   AddSakkouKikai1(s);
   AddSakkouSonmo1(s);
-  const std::string itemName = basSorvant::GetDigFaiName(bytFaiKind) + "," + basSorvant::GetGeoName(s) +
+  const std::string itemName = std::string(basSorvant::GetDigFaiName(bytFaiKind)) + "," + basSorvant::GetGeoName(s) +
                            (bytDigMethod != 0 ? ",二重管削孔" : ",単管削孔");
-  return CloseBreakdown1(A1().Dig.Zappi, itemName);
+  return KeepPrice(key, CloseBreakdown1(A1().Dig.Zappi, itemName));
 }
 
 // Days per Dig.Per metres for the step's drill diameter, pipe kind and soil class.
@@ -175,8 +177,10 @@ void clsEstyAnc::AddKakouAmt1() {
 }
 
 int32_t clsEstyAnc::CalcKakouTanka1() {
+  costmemo::PriceKey key;
+  if (const auto kept = KeptPrice(key, Breakdown::Proc1, 0, &A1().Proc)) return *kept;
   AddKakouRoumu1(-1);
-  return CloseBreakdown1(A1().Proc.Zappi, "");
+  return KeepPrice(key, CloseBreakdown1(A1().Proc.Zappi, ""));
 }
 
 float clsEstyAnc::GetKakouBuga1(float length) const {
@@ -221,8 +225,10 @@ void clsEstyAnc::AddKinchouAmt1() {
 }
 
 int32_t clsEstyAnc::CalcKinchouTanka1() {
+  costmemo::PriceKey key;
+  if (const auto kept = KeptPrice(key, Breakdown::Fix1, 0, &A1().Fix)) return *kept;
   AddKinchouRoumu1(-1);
-  return CloseBreakdown1(A1().Fix.Zappi, "");
+  return KeepPrice(key, CloseBreakdown1(A1().Fix.Zappi, ""));
 }
 
 float clsEstyAnc::AddKinchouRoumu1(int mode) {

@@ -306,6 +306,7 @@ void clsEstyAnc::AddKintyouAmt3() {
   if (intKikaiStddIdx.size() > 11) {
     intKikaiStddIdx[11] = static_cast<int16_t>(base_.GradeRow(37, f5, 0));
     intKikaiPriceIdx[11] = static_cast<int16_t>(base_.PriceRow(37, f5, 0));
+    machinesChanged_ = true;
   }
   AddMachineSub(days, {11, 12, 13}, "機械運転・損料", IsInMiscBase(f.Zappi.bytBase, 2));
   AddPartClass3(3, IsInMiscBase(f.Zappi.bytBase, 3));

@@ -95,7 +95,7 @@ uint8_t clsEstyAnc::AddSakkouAmt5(uint8_t g) {
   lngCateKingaku[3] = CalcKingaku(per, wear);
   base_.AddAmt(2, IsInMiscBase(rule.bytBase, 3), "削孔材料", "", d.Per.strUnit, per, wear, kNL, "", kNS, kNS, -1,
                0);
-  const std::string fai = basSorvant::GetDigFaiName(bytFaiKind);
+  const std::string fai(basSorvant::GetDigFaiName(bytFaiKind));
   const int32_t price =
       CloseBreakdown1(rule, fai + "," + basSorvant::GetGeoName(g) + (bytDigMethod ? ",二重管削孔" : ",単管削孔"));
   const float perUnit = PerUnit(days, d.Per.intQty);

@@ -82,7 +82,7 @@ uint8_t clsEstyAnc::AddSakkouAmt6(uint8_t s) {
     const int32_t wear = d.Sonmo.Sets.empty() ? kNL : AddWearMaterialLines(s, d.Sonmo.Sets[0], 1.0f);
     lngCateKingaku[3] = CalcKingaku(per, wear);
     base_.AddAmt(2, IsInMiscBase(z, 3), "損耗材料費", "", d.Per.strUnit, per, wear, kNL, "", kNS, kNS, -1, 0);
-    price = CloseBreakdown1(d.Zappi, basSorvant::GetDigFaiName(bytFaiKind) + "," + basSorvant::GetGeoName(s) +
+    price = CloseBreakdown1(d.Zappi, std::string(basSorvant::GetDigFaiName(bytFaiKind)) + "," + basSorvant::GetGeoName(s) +
                                          (bytDigMethod ? ",二重管削孔" : ",単管削孔"));
   }
   const float perUnit = rated ? PerUnit(days, d.Per.intQty) : kNS;

@@ -2,6 +2,7 @@
 // labour, machine and wear lines), the amount slots and their sums, and the
 // summary lines written after the last step.
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "cost/anchor/CostLines.h"
@@ -86,10 +87,58 @@ float clsEstyAnc::CalcItemDays(float q, float d) const {
   return basMath::RoundOff(construct * rate, 0.1f);
 }
 
+// ---------------------------------------------------------------- kept unit prices
+
+// The keys cover what the breakdowns read of the calculator: the step's
+// classes and price-table rows (the step key, taken once a step), the
+// machine tables, the labour and wear class flags and the work item; the
+// memo itself is tied to one load of the data and one set of choices. The
+// class slots are all 0 when a breakdown starts (its work item clears
+// them), so a breakdown reads no earlier amount; a memo is not used when
+// they are not.
+std::optional<int32_t> clsEstyAnc::KeptPrice(costmemo::PriceKey& key, Breakdown b, int arg, const void* table) {
+  key.v[0] = -1;
+  costmemo::UnitPriceMemo* memo = base_.Memo();
+  if (!memo) return std::nullopt;
+  static constexpr std::array<int32_t, 51> kCleared{};
+  if (lngCateKingaku != kCleared) return std::nullopt;
+  if (stepId_ < 0) {
+    const costmemo::StepKey step{{base_.EstyKind, bytAncType, bytFaiKind, intFaiMm, bytDigMethod, GetTdClass(),
+                                  GetKakouClass(), GetDigLenClass(sglDigL), base_.SI(), base_.AncIndex,
+                                  base_.AncStddIndex, base_.AncPriceIndex, base_.AncInfoCommIndex,
+                                  base_.AncInfoStddIndex, base_.AncPartsNum, base_.SonmoPriceIndex,
+                                  base_.RoumuPriceIndex, base_.PourPriceIndex, InjectionType, RepeatPourNum}};
+    stepId_ = memo->StepId(step);
+  }
+  if (machinesChanged_) {
+    machinesId_ = memo->MachineTablesId(intKikaiKindIdx, intKikaiStddIdx, intKikaiCol, intKikaiPriceIdx);
+    machinesChanged_ = false;
+  }
+  const auto addr = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(table));
+  key = {{stepId_, machinesId_, static_cast<int32_t>(b), arg, static_cast<int32_t>(addr & 0xffffffffu),
+          static_cast<int32_t>(addr >> 32), bytCurItem}};
+  // The class flags as they are, byte for byte.
+  static_assert(sizeof(bytUseRoumu) + sizeof(bytUseSonmo) <= sizeof(int32_t) * 6);
+  std::memcpy(&key.v[7], bytUseRoumu.data(), sizeof(bytUseRoumu));
+  std::memcpy(reinterpret_cast<char*>(&key.v[7]) + sizeof(bytUseRoumu), bytUseSonmo.data(), sizeof(bytUseSonmo));
+  const costmemo::PriceEntry* hit = memo->Find(key);
+  if (!hit) return std::nullopt;
+  lngCateKingaku = hit->cate;
+  lngDetailKingaku = hit->detail;
+  return hit->price;
+}
+
+int32_t clsEstyAnc::KeepPrice(const costmemo::PriceKey& key, int32_t price) {
+  if (key.v[0] < 0) return price;
+  if (costmemo::UnitPriceMemo* memo = base_.Memo()) memo->Store(key, {price, lngCateKingaku, lngDetailKingaku});
+  return price;
+}
+
 // ---------------------------------------------------------------- breakdown lines
 
-void clsEstyAnc::AddWorkItemLine(const std::string& kikaku, float qty, int32_t price, const std::string& note,
+void clsEstyAnc::AddWorkItemLine(std::string_view kikaku, float qty, int32_t price, std::string_view note,
                                  float days, int16_t soil, std::string name, int16_t soil2) {
+  if (base_.WithItem() == 0) return;  // the line is all this adds
   int16_t geo = soil;
   if (name.empty()) {
     name = bytCurItem < strItemName.size() ? strItemName[bytCurItem] : "";
@@ -99,7 +148,7 @@ void clsEstyAnc::AddWorkItemLine(const std::string& kikaku, float qty, int32_t p
     if (bytCurItem >= strItemName.size() || strItemName[bytCurItem].empty()) return;
   }
   const std::string unit = bytCurItem < strItemTani.size() ? strItemTani[bytCurItem] : "";
-  base_.AddAmt(1, 1, name, kikaku, unit, qty, price, kNL, note, days, kNS, geo, bytCurItem);
+  base_.AddAmt(1, 1, name, std::string(kikaku), unit, qty, price, kNL, std::string(note), days, kNS, geo, bytCurItem);
 }
 
 void clsEstyAnc::AddMiscLine(uint8_t additem, const typBUGA_ZAPPI& rule, uint8_t kouhi) {

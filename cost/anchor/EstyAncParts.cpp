@@ -1,6 +1,7 @@
 // Material part lines of an anchor and the part quantities per anchor type:
 // for part position p (part number p + 1 of the product) the quantity per
 // anchor, -1 when the part is not used, -9.0E10 when it cannot be worked out.
+#include <bit>
 #include <cmath>
 
 #include "cost/anchor/basMath.h"
@@ -22,11 +23,21 @@ float Div0(float x, float c) { return Set(x) && Set(c) && c != 0 ? x / c : kNS; 
 float Mul(float a, float b) { return Set(a) && Set(b) ? a * b : kNS; }
 float Add(float a, float b) { return Set(a) && Set(b) ? a + b : kNS; }
 float Sub(float a, float b) { return Set(a) && Set(b) ? a - b : kNS; }
-float FormatWhole(float x, const char* pattern) {
-  return Set(x) ? static_cast<float>(vb::CDbl(vb::Format(static_cast<double>(x), pattern))) : kNS;
+}  // namespace
+
+// Format(x, "0") (or "#0", the same for a number) read back. The same
+// quotient recurs from part to part and from step to step (the anchorage
+// length is the case's): the last one is kept.
+float clsEstyAnc::Whole(float x) const {
+  const uint32_t bits = std::bit_cast<uint32_t>(x);
+  if (wholeKept_ && bits == wholeIn_) return wholeOut_;
+  wholeOut_ = Set(x) ? static_cast<float>(vb::FormatRound(static_cast<double>(x), 0)) : kNS;
+  wholeIn_ = bits;
+  wholeKept_ = true;
+  return wholeOut_;
 }
-float Whole(float x) { return FormatWhole(x, "0"); }
-float Fmt(float x) { return FormatWhole(x, "#0"); }
+
+namespace {
 float Up(float x) { return Set(x) ? static_cast<float>(basMath::RoundUpDigits(x, 1)) : kNS; }
 float Int(float x) { return Set(x) ? std::floor(x) : kNS; }
 float Rnd(float x) { return Set(x) ? basMath::RoundOff(x, 1) : kNS; }
@@ -52,7 +63,7 @@ std::string clsEstyAnc::GetTeityakuGradeText() const {
 
 std::string clsEstyAnc::GetPlateText() const {
   const float side = usrCurAnc.sglPlateL, thick = usrCurAnc.sglPlateThick;
-  if (!(side > 0 && thick > 0)) return "";
+  if (noTexts_ || !(side > 0 && thick > 0)) return "";
   // On a pedestal the plate is not priced with the anchor, but the quantity list still shows it.
   if (base_.EstyIsDaiza() && IsMakeList != -1) return "";
   return "□" + vb::CStr(side * 1000) + "×" + vb::CStr(thick * 1000);
@@ -77,6 +88,12 @@ int32_t clsEstyAnc::AddPartLinesOf(bool rsi) {
   const int stdd = base_.AncStddIndex;
   const std::string kikaku =
       stdd >= 1 && stdd <= P().intStddCount ? P().Stdd[static_cast<size_t>(stdd)].strStddText : "";
+  // The plate's grade text goes only into the lines.
+  noTexts_ = base_.WithItem() == 0;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{noTexts_};
   return WritePartLines(
       base_.AncPartsNum,
       [&](int i, std::string& k, std::string& b) {
@@ -99,16 +116,20 @@ int32_t clsEstyAnc::WritePartLines(int count, const std::function<float(int, std
     AddTotalLine(2, unit, per, "", 0);
     return kNL;
   }
+  // The names, units, grades and notes go only into the lines.
+  const bool lines = base_.WithItem() != 0;
+  const int row = base_.AncPriceIndex;
+  const typPRICE_TANKA* prices = row >= 1 && row <= P().intTankaCount ? &P().Tanka[static_cast<size_t>(row)] : nullptr;
+  std::string name, u, k, note;
   for (int i = 0; i < count && i < 50; ++i) {
-    std::string u, k, note;
-    const std::string name = first ? PartsName(first + i, usrCurAnc.intNo, &u) : "";
-    const int row = base_.AncPriceIndex;
-    const int32_t price =
-        row >= 1 && row <= P().intTankaCount ? P().Tanka[static_cast<size_t>(row)].lngPrice[static_cast<size_t>(i + 1)]
-                                             : kNL;
+    u.clear();
+    k.clear();
+    note.clear();
+    if (lines) name = first ? PartsName(first + i, usrCurAnc.intNo, &u) : "";
+    const int32_t price = prices ? prices->lngPrice[static_cast<size_t>(i + 1)] : kNL;
     const float qty = rule(i, k, note);
     if (qty == -1) continue;
-    base_.AddAmt(2, 0, name, k, u, qty, price, kNL, note, kNS, kNS, -1, 0);
+    if (lines) base_.AddAmt(2, 0, name, k, u, qty, price, kNL, note, kNS, kNS, -1, 0);
     lngCateKingaku[static_cast<size_t>(i + 1)] = basMath::CalcKingaku(qty, price);
   }
   AddTotalLine(2, unit, per, kikaku, 0);
@@ -628,23 +649,23 @@ float clsEstyAnc::GetPartsSuryoN(int t, uint8_t p, std::string& k, std::string& 
         case 1: case 5: case 8: case 9: case 11: case 12: case 13: case 14: case 15: return 1;
         case 2: return Add(L, 1.5f);
         case 3: return S1 == 4 || S1 == 5 || S1 == 6 ? 1 : -1;
-        case 4: return Fmt(Div(L, c(2)));
-        case 6: return Fmt(Div(A, c(3)));
-        case 7: return Fmt(Div(F, c(4)));
+        case 4: return Whole(Div(L, c(2)));
+        case 6: return Whole(Div(A, c(3)));
+        case 7: return Whole(Div(F, c(4)));
         case 10: return s(2);
         case 18: return s(1);
         case 16: return static_cast<float>(N + 1);
         case 17: {
           if (base_.AncInfoCommIndex == 0) return kNS;
-          const float x = c(2) > 0 && Set(L) && Set(c(2)) && Set(A) ? Fmt(A / c(2)) : 0;
-          const float y = Set(A) && Set(c(3)) && c(3) > 0 && Set(F) ? Fmt(F / c(3)) : 0;
+          const float x = c(2) > 0 && Set(L) && Set(c(2)) && Set(A) ? Whole(A / c(2)) : 0;
+          const float y = Set(A) && Set(c(3)) && c(3) > 0 && Set(F) ? Whole(F / c(3)) : 0;
           return 2 * (x + y);
         }
         case 19: return AT ? 1 : -1;
       }
       break;
     case 24: {
-      const float bodies = Fmt(Add(Div(A, c(2)), 1));
+      const float bodies = Whole(Add(Div(A, c(2)), 1));
       switch (p) {
         case 0: return T;
         case 1: return Sub(Add(F, R), 0.17f);

@@ -6,66 +6,10 @@
 
 namespace basMath {
 
-namespace {
-
-// 10 to the power of the decimals a rounding unit stands for (0.001 -> 1000).
-double ScaleFor(float unit) {
+double UnitScale(float unit) {
   const float d = -static_cast<float>(std::log(static_cast<double>(unit)) / std::log(10.0));
   return std::pow(10.0, static_cast<double>(d));
 }
-
-// The units the calculators use, with their scales worked once by the same
-// rule, so that rounding in the estimate loops needs no logarithm.
-double CachedScale(float unit) {
-  struct Entry {
-    float unit;
-    double scale;
-  };
-  static const Entry table[] = {{0.001f, ScaleFor(0.001f)}, {0.01f, ScaleFor(0.01f)}, {0.1f, ScaleFor(0.1f)},
-                                {1.0f, ScaleFor(1.0f)},     {10.0f, ScaleFor(10.0f)}};
-  for (const Entry& e : table)
-    if (e.unit == unit) return e.scale;
-  return ScaleFor(unit);
-}
-
-// std::round without the library call: below 2^52 the fraction y - trunc(y)
-// is exact, so the test against one half is too; a zero keeps its sign.
-inline double RoundHalfAway(double y) {
-  if (!(std::fabs(y) < 4503599627370496.0)) return std::round(y);  // 2^52, and NaN
-  int64_t t = static_cast<int64_t>(y);
-  const double frac = y - static_cast<double>(t);
-  if (frac >= 0.5) ++t;
-  else if (frac <= -0.5) --t;
-  return t == 0 ? std::copysign(0.0, y) : static_cast<double>(t);
-}
-
-}  // namespace
-
-float RoundByMode(uint8_t mode, float x, float unit) {
-  if (x == kNS) return kNS;
-  const double scale = CachedScale(unit);
-  double v = static_cast<double>(x) * scale;
-  // Three decimals of the scaled value, halves away from zero.
-  const double w = RoundHalfAway(v * 1000.0);
-  double r;
-  if (w != 0 && std::fabs(w) < 1099511627776.0) {  // 2^40; a zero keeps its sign the long way
-    // w / 1000 lies at least 0.001 from the next whole number or half unless
-    // it is one, and then the quotient is exact: floor(w / 1000) and
-    // floor(w / 1000 + 0.5) are the integer quotients below, without the
-    // rounding steps of the division in between.
-    const int64_t n = static_cast<int64_t>(w) + (mode == 2 ? 0 : 500);
-    int64_t q = n / 1000;
-    if (n % 1000 != 0 && n < 0) --q;
-    r = static_cast<double>(q);
-  } else {
-    v = w / 1000.0;
-    r = mode == 2 ? std::floor(v) : std::floor(v + 0.5);
-  }
-  return static_cast<float>(scale == 1.0 ? r : r / scale);
-}
-
-float RoundOff(float x, float unit) { return RoundByMode(0, x, unit); }
-float RoundDown(float x, float unit) { return RoundByMode(2, x, unit); }
 
 double RoundUpDigits(double a, int16_t n) {
   const double p = std::pow(10.0, n - 1);

@@ -96,9 +96,9 @@ std::string GetGeoName(int soil) {
   return soil >= 0 && soil <= 10 ? names[soil] : "";
 }
 
-std::string GetDigFaiName(int faiKind) {
-  static const std::array<const char*, 7> names = {"", "φ90", "φ115", "φ135", "φ146", "φ165", "φ999"};
-  return faiKind >= 0 && faiKind <= 6 ? names[faiKind] : "";
+std::string_view GetDigFaiName(int faiKind) {
+  static constexpr std::array<std::string_view, 7> names = {"", "φ90", "φ115", "φ135", "φ146", "φ165", "φ999"};
+  return faiKind >= 0 && faiKind <= 6 ? names[static_cast<size_t>(faiKind)] : std::string_view();
 }
 
 uint8_t GetGeneNum(int k) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "cost/TesselApi.h"
 
@@ -15,7 +16,7 @@ int16_t GetPlateShapeClass(int product, int size);
 std::string GetPlateShapeName(int product, int size);
 int16_t GetUragomeType(int product, int size);
 std::string GetGeoName(int soil);
-std::string GetDigFaiName(int faiKind);
+std::string_view GetDigFaiName(int faiKind);
 uint8_t GetGeneNum(int estyKind);
 
 // The name of the anchor method the last anchor estimate priced (empty for

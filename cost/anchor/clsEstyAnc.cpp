@@ -1,5 +1,7 @@
 #include "cost/anchor/clsEstyAnc.h"
 
+#include <algorithm>
+
 #include "cost/anchor/CostLines.h"
 #include "cost/anchor/basMath.h"
 #include "cost/anchor/basSorvant.h"
@@ -35,17 +37,28 @@ void clsEstyAnc::SetCond(const typCOND_CHOICE& choice, typCOND_COMM& comm, std::
   base_.WithItem(WithItem);
 }
 
-void clsEstyAnc::SetCondAnc(std::vector<typCOND_ANC>& anc, int16_t StepNum) {
-  if (StepNum <= 0) return;
+namespace {
+// The step records 1 .. StepNum cleaned; false when there are none.
+bool CleanSteps(std::vector<typCOND_ANC>& anc, int16_t StepNum) {
+  if (StepNum <= 0) return false;
   if (StepNum > 255) Overflow();
   if (anc.size() < static_cast<size_t>(StepNum) + 1)
     throw vb::VbError(9, "clsEstyAnc", "インデックスが有効範囲にありません。");
+  for (int i = 1; i <= StepNum; ++i) costline::CleanCondAnc(anc[static_cast<size_t>(i)]);
+  return true;
+}
+}  // namespace
+
+void clsEstyAnc::SetCondAnc(std::vector<typCOND_ANC>& anc, int16_t StepNum) {
+  if (!CleanSteps(anc, StepNum)) return;
   intStepNum = StepNum;
-  usrAnc.assign(static_cast<size_t>(StepNum) + 1, typCOND_ANC{});
-  for (int i = 1; i <= StepNum; ++i) {
-    costline::CleanCondAnc(anc[static_cast<size_t>(i)]);
-    usrAnc[static_cast<size_t>(i)] = anc[static_cast<size_t>(i)];
-  }
+  usrAnc.assign(anc.begin(), anc.begin() + StepNum + 1);
+  usrAnc[0] = typCOND_ANC{};
+}
+
+void clsEstyAnc::CleanCond(typCOND_COMM& comm, std::vector<typCOND_ANC>& anc) {
+  CleanSteps(anc, comm.intStepNumAnc);
+  clsEstyBase::CleanComm(comm);
 }
 
 // ---------------------------------------------------------------- driver
@@ -95,6 +108,7 @@ uint8_t clsEstyAnc::Esty() {
       ++priceLookups_;
     }
     if (bytFaiKind != 0) base_.PriceInfoIndexFai(bytFaiKind);
+    stepId_ = -1;  // the step's classes and rows are set from here on
     EstyBugakari();
     lngStepKingaku[static_cast<size_t>(workedSteps_)] = SumLineAmounts();
     sglStepDay[static_cast<size_t>(workedSteps_)] = SumLineDays();
@@ -258,11 +272,29 @@ void clsEstyAnc::SetKikaiList() {
     }
     intKikaiCol[i] = e.col;
   }
+  machinesChanged_ = true;
 }
 
 // ---------------------------------------------------------------- work-item tables
 
 void clsEstyAnc::SetTitles(std::initializer_list<const char*> names, std::initializer_list<const char*> units) {
+  // The steps of an estimate mostly share their standard: the titles are
+  // written again only when they differ.
+  auto same = [](const std::vector<std::string>& have, std::initializer_list<const char*> want) {
+    if (have.size() != want.size() + 1 || !have[0].empty()) return false;
+    size_t i = 1;
+    for (const char* w : want)
+      if (have[i++] != w) return false;
+    return true;
+  };
+  if (base_.WithItem() == 0) {
+    // Without lines the titles and units are never read, only counted.
+    if (strItemName.size() == names.size() + 1 && strItemTani.size() == units.size() + 1) return;
+    strItemName.assign(names.size() + 1, std::string());
+    strItemTani.assign(units.size() + 1, std::string());
+    return;
+  }
+  if (same(strItemName, names) && same(strItemTani, units)) return;
   strItemName.assign(1, "");
   strItemTani.assign(1, "");
   for (const char* n : names) strItemName.emplace_back(n);
@@ -292,16 +324,18 @@ void clsEstyAnc::SetItemTitles() {
   };
   auto tables = [&](std::initializer_list<uint8_t> geo, std::initializer_list<uint8_t> mk,
                     std::initializer_list<int16_t> gene, std::initializer_list<int16_t> per) {
-    bytItemGeoAll.assign(1, 0);
-    bytItemGeoAll.insert(bytItemGeoAll.end(), geo);
+    // Element 0 unused; the storage of the last step is reused.
+    auto set = [](auto& v, auto list) {
+      v.resize(list.size() + 1);
+      v[0] = 0;
+      std::copy(list.begin(), list.end(), v.begin() + 1);
+    };
+    set(bytItemGeoAll, geo);
     if (mk.size() > 0) {
-      bytItemMakeIns.assign(1, 0);
-      bytItemMakeIns.insert(bytItemMakeIns.end(), mk);
-      intItemGeneType.assign(1, 0);
-      intItemGeneType.insert(intItemGeneType.end(), gene);
+      set(bytItemMakeIns, mk);
+      set(intItemGeneType, gene);
     }
-    intItemPer.assign(1, 0);
-    intItemPer.insert(intItemPer.end(), per);
+    set(intItemPer, per);
   };
   const char* total = "      合　計";
   switch (kind) {
@@ -402,6 +436,7 @@ void clsEstyAnc::MakeListAncSuuryou(std::vector<typCOND_ANC>& anc, clsSuuryouLis
   IsMakeList = -1;
   for (int s = 1; s <= intStepNum && s < static_cast<int>(anc.size()); ++s) {
     base_.curstep(static_cast<uint8_t>(s));
+    stepId_ = -1;
     usrCurAnc = anc[static_cast<size_t>(s)];
     CalcAncNum();
     SetAncType();
@@ -440,6 +475,7 @@ float clsEstyAnc::GetEnlargeDia() const {
 }
 
 void clsEstyAnc::SetCurrentForTest(const typCOND_ANC& a, uint8_t ancType, bool makeList) {
+  stepId_ = -1;
   usrCurAnc = a;
   bytAncType = ancType;
   IsMakeList = makeList ? -1 : 0;

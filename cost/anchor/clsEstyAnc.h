@@ -12,9 +12,11 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cost/anchor/CostRecords.h"
+#include "cost/anchor/UnitPriceMemo.h"
 #include "cost/anchor/clsEstyBase.h"
 #include "cost/anchor/clsSuuryou.h"
 
@@ -44,6 +46,9 @@ class clsEstyAnc {
   void SetCond(const typCOND_CHOICE& choice, typCOND_COMM& comm, std::vector<typCOND_ANC>& anc,
                uint8_t WithItem);
   void SetCondAnc(std::vector<typCOND_ANC>& anc, int16_t StepNum);
+  // What SetCond does to the caller's records, without a calculator: the
+  // checks of the step count and the cleaning.
+  static void CleanCond(typCOND_COMM& comm, std::vector<typCOND_ANC>& anc);
 
   // The step driver; always 0.
   uint8_t Esty();
@@ -120,8 +125,17 @@ class clsEstyAnc {
   float SumStepDays() const;
   float CalcItemDays(float quantity, float daysPerUnit) const;
 
+  // ---- unit prices kept across the estimates of a pass (clsEstyCalc::KeepUnitPrices)
+  enum class Breakdown : uint8_t { Dig1 = 1, Proc1, Fix1, Pour, Move, Ashiba };
+  // The kept unit price of breakdown b (argument arg, labour-rate block
+  // table) in the step's present state, with the amount slots it left
+  // restored; else none, and key is what KeepPrice stores the worked price
+  // under (nothing when the estimate keeps no prices).
+  std::optional<int32_t> KeptPrice(costmemo::PriceKey& key, Breakdown b, int arg, const void* table);
+  int32_t KeepPrice(const costmemo::PriceKey& key, int32_t price);
+
   // ---- lines of a breakdown
-  void AddWorkItemLine(const std::string& kikaku, float qty, int32_t price, const std::string& note, float days,
+  void AddWorkItemLine(std::string_view kikaku, float qty, int32_t price, std::string_view note, float days,
                        int16_t soil, std::string name, int16_t soil2);
   void AddMiscLine(uint8_t additem, const typBUGA_ZAPPI& rule, uint8_t kouhi);
   void AddTotalLine(uint8_t additem, const std::string& unit, float qty, const std::string& kikaku, uint8_t kouhi);
@@ -168,6 +182,7 @@ class clsEstyAnc {
   float GetPartsSuryo4(uint8_t pos, std::string& k, std::string& b);
   float GetPartsSuryoN(int type, uint8_t pos, std::string& k, std::string& b);  // types 6..32, products 17, 18
   std::string GetTeityakuGradeText() const;
+  float Whole(float x) const;
   float CommVal(int n) const;
   float StddVal(int n) const;
 
@@ -301,4 +316,11 @@ class clsEstyAnc {
   uint8_t summaryKind_ = 0;  // standard of the last worked step: its work items make the summary
   std::optional<std::string> reportSubTitle_;
   int priceLookups_ = 0;
+  bool machinesChanged_ = true;  // the machine tables were set since machinesId_ was taken
+  int32_t machinesId_ = -1;
+  int32_t stepId_ = -1;  // the memo's id of the step's context; -1 until a breakdown asks
+  bool noTexts_ = false;  // the material lines are not kept: their grade texts are not written
+  mutable bool wholeKept_ = false;  // Whole's last argument (bits) and result
+  mutable uint32_t wholeIn_ = 0;
+  mutable float wholeOut_ = 0;
 };

@@ -17,10 +17,14 @@ void clsEstyBase::SetCondChoice(const typCOND_CHOICE& c) {
   exchangeRate_ = basMath::GetExchangeRate(c.ExchangeRateType, c.CalendarDay, c.WorkDay, c.ExchangeRate);
 }
 
-void clsEstyBase::SetCondComm(typCOND_COMM& comm) {
+void clsEstyBase::CleanComm(typCOND_COMM& comm) {
   if (comm.intStepNumAnc < 0) comm.intStepNumAnc = -1;
   if (comm.intStepNumFrame < 0) comm.intStepNumFrame = -1;
   if (comm.intStepNo < 0) comm.intStepNo = -1;
+}
+
+void clsEstyBase::SetCondComm(typCOND_COMM& comm) {
+  CleanComm(comm);
   comm_ = comm;
 }
 

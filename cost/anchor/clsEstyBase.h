@@ -17,6 +17,10 @@
 #include "cost/files/PriceRecords.h"
 #include "cost/output/CondChoice.h"
 
+namespace costmemo {
+class UnitPriceMemo;
+}
+
 // The loaded cost data a calculation reads, and whether loading failed.
 struct CostData {
   const typPRICE_DATA* price = nullptr;
@@ -25,6 +29,9 @@ struct CostData {
   // Look-ups by key on price, when the loader built them; the rows are
   // walked without it.
   const basF_PRICE::PriceIndex* index = nullptr;
+  // Unit prices of breakdowns kept across the estimates of one pass; given
+  // only to an estimate that keeps no lines.
+  costmemo::UnitPriceMemo* memo = nullptr;
 };
 
 class TESSEL_API clsEstyBase {
@@ -40,6 +47,7 @@ class TESSEL_API clsEstyBase {
   bool HasData() const { return data_.price && data_.buga; }
   const typPRICE_DATA& Price() const { return *data_.price; }
   const typBUGA_DATA& Buga() const { return *data_.buga; }
+  costmemo::UnitPriceMemo* Memo() const { return withItem_ == 0 ? data_.memo : nullptr; }
   // The rows of the price tables (first match, 0 none), as basF_PRICE finds them.
   int KindRow(int code) const;
   int GradeRow(int code, int key1, int key2) const;
@@ -72,6 +80,7 @@ class TESSEL_API clsEstyBase {
   void SetCondChoice(const typCOND_CHOICE& c);
   // A negative step count or step number of the caller's record becomes -1.
   void SetCondComm(typCOND_COMM& comm);
+  static void CleanComm(typCOND_COMM& comm);
   void SetAmountColStep(uint8_t ancORframe);
 
   int32_t AddAmt(uint8_t additem, uint8_t zappi, const std::string& Name, const std::string& Kikaku,

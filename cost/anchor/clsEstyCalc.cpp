@@ -1,10 +1,12 @@
 #include "cost/anchor/clsEstyCalc.h"
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "cost/anchor/basMath.h"
 #include "cost/anchor/clsEstyAnc.h"
+#include "cost/anchor/UnitPriceMemo.h"
 #include "cost/anchor/clsEstyIjikanri.h"
 #include "cost/files/BugaFile.h"
 #include "cost/files/PriceFile.h"
@@ -71,9 +73,15 @@ std::vector<FileStamp> StampsOf(const typCOND_CHOICE& choice) {
 // file modules' shared copies is loaded, and from which files.
 struct EntryState {
   std::shared_ptr<const LoadedCopy> copy;
+  // The index built on the data of that load: after taking the copy back,
+  // the tables hold those rows again.
+  std::shared_ptr<basF_PRICE::PriceIndex> copyIndex;
   bool loaded = false;
   // Look-ups by key on the loaded price data, built with each load.
   std::shared_ptr<basF_PRICE::PriceIndex> index;
+  // Counts the loads (or restores) of the shared copies: what was worked
+  // out from one load is not used with another.
+  uint64_t generation = 0;
   std::string fileT, fileB;
   int32_t OnerFormtype = 0;
   int16_t RSIInjectionType = 0;
@@ -126,10 +134,13 @@ bool clsEstyCalc::EnsureData(const typCOND_CHOICE& choice) {
   e.loaded = false;
   e.index.reset();
   const std::vector<FileStamp> files = StampsOf(choice);
+  bool restored = false;
   if (e.copy && !files.empty() && e.copy->files == files) {
     e.copy->Restore();
+    restored = true;
   } else {
     e.copy.reset();
+    e.copyIndex.reset();
     if (basF_PRICE::LoadPriceFile(choice.strFileNameT) != basF_PRICE::kLoaded) {
       loadError_ = basF_PRICE::S().strPriceLoadError;
       return false;
@@ -142,8 +153,15 @@ bool clsEstyCalc::EnsureData(const typCOND_CHOICE& choice) {
     if (!files.empty()) e.copy = std::make_shared<LoadedCopy>(LoadedCopy{files, basF_PRICE::S(), basF_BUGA::S()});
   }
   loadError_.clear();
-  e.index = std::make_shared<basF_PRICE::PriceIndex>(basF_PRICE::S().PriceData);
+  const typPRICE_DATA& price = basF_PRICE::S().PriceData;
+  if (restored && e.copyIndex && e.copyIndex->Covers(price)) {
+    e.index = e.copyIndex;
+  } else {
+    e.index = std::make_shared<basF_PRICE::PriceIndex>(price);
+    e.copyIndex = e.copy ? e.index : nullptr;
+  }
   e.loaded = true;
+  ++e.generation;
   e.fileT = choice.strFileNameT;
   e.fileB = choice.strFileNameB;
   return true;
@@ -153,7 +171,20 @@ bool clsEstyCalc::EnsureData(const typCOND_CHOICE& choice) {
 // a failed load makes the calculator estimate nothing.
 void clsEstyCalc::GiveData(clsEstyBase& base, const typCOND_CHOICE& choice, int16_t steps) {
   const bool ok = steps <= 0 || EnsureData(choice);
-  base.SetData({&basF_PRICE::S().PriceData, &basF_BUGA::S().BugaData, !ok, ok && E().loaded ? E().index.get() : nullptr});
+  const bool loaded = ok && E().loaded;
+  costmemo::UnitPriceMemo* memo = nullptr;
+  if (memo_ && loaded && base.WithItem() == 0) {
+    memo_->Validate(E().generation, choice);
+    memo = memo_.get();
+  }
+  base.SetData({&basF_PRICE::S().PriceData, &basF_BUGA::S().BugaData, !ok, loaded ? E().index.get() : nullptr, memo});
+}
+
+size_t clsEstyCalc::KeptUnitPrices() const { return memo_ ? memo_->Size() : 0; }
+
+void clsEstyCalc::KeepUnitPrices(bool on) {
+  if (!on) memo_.reset();
+  else if (!memo_) memo_ = std::make_shared<costmemo::UnitPriceMemo>();
 }
 
 void clsEstyCalc::SetStepCounts(const typCOND_COMM& comm) {
@@ -174,12 +205,16 @@ typESTY_RESULT clsEstyCalc::Keisan(const typCOND_CHOICE& choice, typCOND_COMM& c
                                    std::vector<typCOND_FRAME>& Frame, uint8_t WithItem) {
   StepCountByte(comm.intStepNumAnc);
   StepCountByte(comm.intStepNumFrame);
-  clsEstyAnc calc;
-  calc.SetCond(choice, comm, anc, WithItem);
+  // Only an anchor estimate needs the anchor calculator; the others clean
+  // the caller's records all the same.
+  std::optional<clsEstyAnc> anchors;
+  if (comm.bytBroadKind == 0) anchors.emplace().SetCond(choice, comm, anc, WithItem);
+  else clsEstyAnc::CleanCond(comm, anc);
   SetStepCounts(comm);
   InitEstyResult(usrResult);
   loadError_.clear();
   if (bytRunKind == 0) {
+    clsEstyAnc& calc = *anchors;
     const DataKeeperForTesselDll keeper;
     calc.InjectionType = keeper.RSIInjectionType();
     calc.RepeatPourNum = keeper.RSIRepeatPourNum();

@@ -17,6 +17,9 @@
 #include "cost/output/CondChoice.h"
 
 class clsEstyBase;
+namespace costmemo {
+class UnitPriceMemo;
+}
 
 class TESSEL_API clsEstyCalc {
  public:
@@ -49,6 +52,14 @@ class TESSEL_API clsEstyCalc {
   // run keeps its not-set totals.
   const std::string& LoadError() const { return loadError_; }
 
+  // Keeps the unit prices of the breakdowns across the estimates of this
+  // object that keep no lines (WithItem 0), for a pass over many cases on
+  // the same data and choices; forgotten when the data are loaded again or
+  // the choices change. Off by default.
+  void KeepUnitPrices(bool on);
+  // How many unit prices are kept (0 when not keeping them).
+  size_t KeptUnitPrices() const;
+
  private:
   bool EnsureData(const typCOND_CHOICE& choice);
   void GiveData(clsEstyBase& base, const typCOND_CHOICE& choice, int16_t steps);
@@ -60,6 +71,7 @@ class TESSEL_API clsEstyCalc {
   uint8_t bytStepNumAnc = 0;
   uint8_t bytStepNumFrame = 0;
   std::string loadError_;
+  std::shared_ptr<costmemo::UnitPriceMemo> memo_;
 };
 
 // Values the main program hands to the cost windows and the anchor

@@ -70,6 +70,11 @@ void WaitWindow::SetProgress(int value, int max) {
   if (max > 0) bar_->setValue(std::clamp(value, 0, max));
 }
 
+void WaitWindow::ResetCancel() {
+  cancelled_ = false;
+  if (cancel_) cancel_->setEnabled(true);
+}
+
 void WaitWindow::PressCancel() {
   if (cancel_) cancel_->setEnabled(false);
   cancelled_ = true;

@@ -32,7 +32,8 @@ class WaitWindow : public QObject {
   void SetProgress(int value, int max);
 
   bool Cancelled() const { return cancelled_; }
-  void ResetCancel() { cancelled_ = false; }
+  // Ready to be cancelled again (after the user declined to stop).
+  void ResetCancel();
   // What the cancel button does; tests press it through here too.
   void PressCancel();
 

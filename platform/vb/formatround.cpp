@@ -87,7 +87,7 @@ bool SingleFast(float f, int decimals, double& out) {
 
 }  // namespace
 
-double FormatRound(double v, int decimals) { return Round(v, decimals, 1e-13, false); }
+double formatround::Slow(double v, int decimals) { return Round(v, decimals, 1e-13, false); }
 double FormatRound(float v, int decimals) { return Round(v, decimals, 2e-6, true); }
 
 }  // namespace vb

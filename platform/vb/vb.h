@@ -5,6 +5,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <stdexcept>
@@ -120,8 +121,30 @@ std::string Format(Currency v, std::string_view pattern);
 // without the text where the binary value decides: the text is written only
 // for a value within reach of a tie of its decimal form. The Single form
 // rounds the value's 7-digit decimal form, as Format of a Single does.
-double FormatRound(double v, int decimals);
 double FormatRound(float v, int decimals);
+namespace formatround {
+inline constexpr double kPow10[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+// FormatRound of a Double through the text or the tie analysis.
+double Slow(double v, int decimals);
+}  // namespace formatround
+// Inline for the hot loops: where the binary value decides (far from a tie
+// of the last kept decimal) the value is rounded here; NaN, infinities,
+// large values, near-ties and other decimals go to the full form.
+inline double FormatRound(double v, int decimals) {
+  if (decimals >= 0 && decimals <= 8) {
+    const double scale = formatround::kPow10[decimals];
+    const double a = std::fabs(v) * scale;
+    if (a < 1e14) {
+      const double fl = static_cast<double>(static_cast<int64_t>(a));  // floor: a is not negative
+      const double frac = a - fl;
+      if (std::fabs(frac - 0.5) > a * 1e-13 + 1e-9) {
+        const double r = (frac > 0.5 ? fl + 1 : fl) / scale;
+        return v < 0 ? -r : r;
+      }
+    }
+  }
+  return formatround::Slow(v, decimals);
+}
 
 // The value rounded to 15 (Double) or 7 (Single) significant digits without
 // trailing zeros: the shortest text that reads back to it when there is one

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "slopereader/Brenik11.h"
@@ -129,6 +134,130 @@ TEST(StratumPolygons, DanglingAndOutsideLinesBoundNothing) {
   EXPECT_EQ(brenik::BuildStrata(ground, {{{0, 15}, {20, 15}}}, 0).size(), 1u);    // above the ground
   EXPECT_EQ(brenik::BuildStrata(ground, {{{0, 5}, {20, 5}}, {{0, 2}, {20, 2}}}, 0).size(), 3u);
   EXPECT_TRUE(brenik::BuildStrata({{0, 10}}, {}, 0).empty());
+}
+
+// The point and crossing queries as they were first written, every edge
+// worked out on each call: the prepared polygons must answer the same to
+// the bit.
+namespace direct {
+using brenik::Polyline;
+using brenik::Pt;
+double Cross(Pt a, Pt b, Pt c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+void Crossings(Pt sa, Pt sb, Pt ta, Pt tb, std::vector<double>& out) {
+  const double dx = sb.x - sa.x, dy = sb.y - sa.y, ex = tb.x - ta.x, ey = tb.y - ta.y;
+  const double den = dx * ey - dy * ex, len2 = dx * dx + dy * dy;
+  if (len2 == 0) return;
+  const double scale = std::sqrt(len2) * std::hypot(ex, ey);
+  if (std::abs(den) <= 1e-12 * scale) {
+    if (std::abs(Cross(sa, sb, ta)) > 1e-7 * std::sqrt(len2)) return;
+    for (Pt p : {ta, tb}) {
+      const double u = ((p.x - sa.x) * dx + (p.y - sa.y) * dy) / len2;
+      if (u > 0 && u < 1) out.push_back(u);
+    }
+    return;
+  }
+  const double u = ((ta.x - sa.x) * ey - (ta.y - sa.y) * ex) / den;
+  const double v = ((ta.x - sa.x) * dy - (ta.y - sa.y) * dx) / den;
+  const double tolU = 1e-7 / std::sqrt(len2), tolV = 1e-7 / std::hypot(ex, ey);
+  if (u < -tolU || u > 1 + tolU || v < -tolV || v > 1 + tolV) return;
+  out.push_back(std::clamp(u, 0.0, 1.0));
+}
+bool PolyRgn(const Polyline& poly, Pt p) {
+  if (poly.size() < 3) return false;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const Pt a = poly[j], b = poly[i];
+    const double len = std::hypot(b.x - a.x, b.y - a.y);
+    if (std::abs(Cross(a, b, p)) <= 1e-9 * std::max(len, 1.0) && p.x >= std::min(a.x, b.x) - 1e-9 &&
+        p.x <= std::max(a.x, b.x) + 1e-9 && p.y >= std::min(a.y, b.y) - 1e-9 && p.y <= std::max(a.y, b.y) + 1e-9)
+      return true;
+  }
+  bool in = false;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const Pt a = poly[i], b = poly[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+  }
+  return in;
+}
+std::vector<Pt> CrossPoints(const std::vector<Polyline>& polys, Pt a, Pt b) {
+  std::vector<double> ts{0.0, 1.0};
+  for (const Polyline& p : polys)
+    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) Crossings(a, b, p[j], p[i], ts);
+  std::sort(ts.begin(), ts.end());
+  std::vector<Pt> out;
+  for (double t : ts) {
+    const Pt q{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+    if (!out.empty() && std::hypot(q.x - out.back().x, q.y - out.back().y) < 0.00001) continue;
+    out.push_back(q);
+  }
+  if (out.size() >= 2 && std::hypot(out.back().x - b.x, out.back().y - b.y) > 0) out.back() = b;
+  return out;
+}
+}  // namespace direct
+
+TEST(StratumPolygons, PreparedPolygonsAnswerAsTheDirectQueries) {
+  // A bent ground over two stratum lines, one of them running along part
+  // of the ground, and a small polygon of its own.
+  const brenik::Polyline ground{{0, 10}, {12, 10}, {24, 16}, {36, 16}};
+  std::vector<brenik::Polyline> polys =
+      brenik::BuildStrata(ground, {{{0, 6}, {14, 7}, {36, 12}}, {{12, 10}, {24, 16}, {30, 9}, {36, 3}}}, -4);
+  ASSERT_GE(polys.size(), 3u);
+  polys.push_back({{40, 0}, {41, 0}});  // too few points: holds nothing
+  std::vector<brenik::PreparedPolygon> prepared;
+  for (const auto& p : polys) prepared.emplace_back(p);
+
+  // Probe points: every vertex, edge middles and quarter points, and the
+  // same pushed just off them (within and beyond the edge tolerance), then
+  // a grid and random points over and around the region.
+  std::vector<brenik::Pt> pts;
+  for (const auto& p : polys)
+    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+      for (double t : {0.0, 0.25, 0.5}) {
+        const brenik::Pt q{p[j].x + t * (p[i].x - p[j].x), p[j].y + t * (p[i].y - p[j].y)};
+        for (double d : {0.0, 5e-10, -5e-10, 2e-9, -2e-9, 1e-6}) {
+          pts.push_back({q.x + d, q.y});
+          pts.push_back({q.x, q.y + d});
+        }
+      }
+  for (double x = -2; x <= 38; x += 0.5)
+    for (double y = -6; y <= 18; y += 0.5) pts.push_back({x, y});
+  std::mt19937_64 rng(7);
+  std::uniform_real_distribution<double> ux(-2, 42), uy(-6, 18);
+  for (int i = 0; i < 3000; ++i) pts.push_back({ux(rng), uy(rng)});
+  for (const brenik::Pt& q : pts)
+    for (size_t k = 0; k < polys.size(); ++k)
+      ASSERT_EQ(prepared[k].Contains(q), direct::PolyRgn(polys[k], q)) << k << " " << q.x << " " << q.y;
+
+  // Segments: anchors cast from the ground at several inclinations, vertical
+  // and horizontal ones through vertices, segments along edges (collinear
+  // overlaps), a segment of no length, random ones.
+  std::vector<std::pair<brenik::Pt, brenik::Pt>> segs;
+  for (double x = 0; x <= 36; x += 1.5)
+    for (double deg : {10.0, 30.0, 45.0}) {
+      const brenik::Pt h{x, x < 12 ? 10 : x < 24 ? 10 + (x - 12) / 2 : 16};
+      const double r = deg * kPi / 180;
+      segs.push_back({h, {h.x - 25 * std::cos(r), h.y - 25 * std::sin(r)}});
+      segs.push_back({h, {h.x + 25 * std::cos(r), h.y - 25 * std::sin(r)}});
+    }
+  for (const auto& p : polys)
+    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+      segs.push_back({{p[i].x, 20}, {p[i].x, -8}});
+      segs.push_back({{-3, p[i].y}, {40, p[i].y}});
+      segs.push_back({p[j], p[i]});
+      segs.push_back({{2 * p[j].x - p[i].x, 2 * p[j].y - p[i].y}, {2 * p[i].x - p[j].x, 2 * p[i].y - p[j].y}});
+    }
+  segs.push_back({{5, 5}, {5, 5}});
+  for (int i = 0; i < 1000; ++i) segs.push_back({{ux(rng), uy(rng)}, {ux(rng), uy(rng)}});
+  std::vector<brenik::Pt> out;
+  std::vector<double> ts;
+  for (const auto& [a, b] : segs) {
+    brenik::CrossPoints(prepared, a, b, out, ts);
+    const std::vector<brenik::Pt> want = direct::CrossPoints(polys, a, b);
+    ASSERT_EQ(out.size(), want.size()) << a.x << " " << a.y << " " << b.x << " " << b.y;
+    for (size_t i = 0; i < out.size(); ++i) {
+      EXPECT_EQ(std::bit_cast<uint64_t>(out[i].x), std::bit_cast<uint64_t>(want[i].x));
+      EXPECT_EQ(std::bit_cast<uint64_t>(out[i].y), std::bit_cast<uint64_t>(want[i].y));
+    }
+  }
 }
 
 // Draw points of the arc codes, against circles worked out by hand.

@@ -24,14 +24,16 @@ std::vector<CaseRow> Rows() {
 
 }  // namespace
 
-TEST(AncLenTable, ListsInPlacementOrderWithColoursAndTotals) {
+TEST(AncLenTable, ListsTopToBottomWithColoursAndTotals) {
+  // Listed as the case keeps them, top row first, as the drawing numbers
+  // them (not in placement order, which runs from the bottom up).
   // Maximum free length 12.0 m: 12.5 is red; the raised row is blue.
   const AncLenTable t = MakeAncLenTable(Rows(), 3, 2.5, 28.25, "単純平均", 12.0f);
   ASSERT_EQ(t.rows.size(), 3u);
   const struct {
     const char *free, *total, *slip;
     int32_t colour;
-  } expected[] = {{"5.5", "11.5", "30.25", kLenBlack}, {"12.5", "18.5", "28.00", kLenRed}, {"3", "9", "26.50", kLenBlue}};
+  } expected[] = {{"3", "9", "26.50", kLenBlue}, {"12.5", "18.5", "28.00", kLenRed}, {"5.5", "11.5", "30.25", kLenBlack}};
   for (size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(t.rows[i].freeLen, expected[i].free) << i;
     EXPECT_EQ(t.rows[i].totalLen, expected[i].total) << i;
@@ -60,9 +62,9 @@ TEST(AncLenTable, SpacingCountAndColourRules) {
       {3, 3.0, 12.0f, "21", "39", "70.00", "130.00", 3},
       // No spacing: both per-10 m cells are 0 and nothing is divided.
       {3, 0.0, 12.0f, "21", "39", "0", "0", 3},
-      // The first two rows in placement order: 5.5 + 12.5, 11.5 + 18.5;
-      // 10 / 2 x 18 = 90.00, 30 x 5 = 150.00.
-      {2, 2.0, 12.0f, "18", "30", "90.00", "150.00", 2},
+      // The first two rows from the top: 3.0 + 12.5, 9.0 + 18.5;
+      // 10 / 2 x 15.5 = 77.50, 27.5 x 5 = 137.50.
+      {2, 2.0, 12.0f, "15.5", "27.5", "77.50", "137.50", 2},
       // More rows asked for than the case has: the case's own rows only,
       // never values left from another case.
       {6, 2.5, 12.0f, "21", "39", "84.00", "156.00", 3},
@@ -78,8 +80,8 @@ TEST(AncLenTable, SpacingCountAndColourRules) {
   }
   // A raised row above the maximum is blue, not red.
   const AncLenTable t = MakeAncLenTable(Rows(), 3, 2.5, 0, "", 2.0f);
-  EXPECT_EQ(t.rows[0].freeColour, kLenRed);
-  EXPECT_EQ(t.rows[2].freeColour, kLenBlue);
+  EXPECT_EQ(t.rows[0].freeColour, kLenBlue);
+  EXPECT_EQ(t.rows[2].freeColour, kLenRed);
   // The free-length sum reads the first count entries unrounded.
   const double free[] = {1.25, 2.5, 0.125};
   EXPECT_DOUBLE_EQ(SumFreeLen(free, 3), 3.875);

@@ -162,6 +162,55 @@ TEST(AutoLayoutRun, CancelKeepsTheCasesOfTheCombinationsDone) {
   EXPECT_EQ(d.ended, 1);
 }
 
+TEST(AutoLayoutRun, ProgressHandsOverTheLastCaseOfEachCombination) {
+  // Three inclinations, two tendons; the component designs nothing at 20°.
+  // The length tables show the last result row of a designed combination;
+  // after the one without results they keep what they showed (null).
+  World w;
+  w.lc.AutoCalcRangeAlpha = {10, 30, 10};
+  w.in.anc.intTendonNum = 2;
+  FakeDesigner d;
+  d.rows = [](const typANCINF& anc, int, int16_t& err) {
+    if (anc.sngGIncLow == 20) {
+      err = 1;
+      return std::vector<TypKekka>{};
+    }
+    return std::vector<TypKekka>{Row(5, 3, "T1"), Row(6, 3, "T2")};
+  };
+  struct Seen {
+    int64_t done;
+    bool shown;
+    double alpha;
+    int resultIndex;
+    std::string tendon;
+    size_t rows;
+  };
+  std::vector<Seen> seen;
+  const RunResult r = ExecAutoCalc(w.in, d, nullptr, [&](const Progress& p) {
+    Seen s{p.done, p.shown != nullptr, 0, -1, "", 0};
+    if (p.shown) {
+      s.alpha = p.shown->alpha;
+      s.resultIndex = p.shown->resultIndex;
+      s.tendon = p.shown->kekka.Tendon;
+      s.rows = p.shown->rows.size();
+    }
+    seen.push_back(s);
+    return true;
+  });
+  ASSERT_EQ(r.cases.size(), 6u);
+  ASSERT_EQ(seen.size(), 3u);
+  const Seen expected[] = {{2, true, 10, 1, "T2", 3}, {4, false, 0, -1, "", 0}, {6, true, 30, 1, "T2", 3}};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(seen[i].done, expected[i].done);
+    EXPECT_EQ(seen[i].shown, expected[i].shown);
+    EXPECT_EQ(seen[i].alpha, expected[i].alpha);
+    EXPECT_EQ(seen[i].resultIndex, expected[i].resultIndex);
+    EXPECT_EQ(seen[i].tendon, expected[i].tendon);
+    EXPECT_EQ(seen[i].rows, expected[i].rows);
+  }
+}
+
 TEST(AutoLayoutRun, CombinationWithoutResultsGetsItsPatternsAndNoFit) {
   // A selector that finds a body for the designed cases; the second
   // combination returns no rows and must not take the first one's fit.
@@ -289,6 +338,36 @@ TEST(AutoLayoutRun, FreeLengthRoundingAndRaising) {
   ASSERT_EQ(r.cases[0].rows.size(), 1u);
   EXPECT_TRUE(r.cases[0].rows[0].raised);
   EXPECT_DOUBLE_EQ(r.cases[0].rows[0].freeLen, 4.5);
+}
+
+// The anchorage ground offset by the margin is worked out once per run and
+// serves every combination; a run after a change of the margin must cast to
+// the newly offset ground.
+TEST(AutoLayoutRun, AnchorageOffsetServesEveryCombinationAndFollowsTheMargin) {
+  World w;
+  w.lc.YoyuutyouHoukou = 0;  // perpendicular to the anchorage ground
+  w.lc.AutoCalcRangeAlpha = {20, 30, 10};
+  FakeDesigner d;
+  d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 3)}; };
+  // Lowest head (7.2, 0.6); the ground x = -6 offset by the margin to
+  // x = -6 - margin, reached along the anchor after (7.2 + 6 + margin) / cos
+  // alpha, rounded up to 0.5 m:
+  //   margin 1: 14.2 / 0.9396926 = 15.111 -> 15.5;  14.2 / 0.8660254 = 16.397 -> 16.5
+  //   margin 2: 15.2 / 0.9396926 = 16.175 -> 16.5;  15.2 / 0.8660254 = 17.551 -> 18.0
+  struct {
+    double margin;
+    double at20, at30;
+  } cases[] = {{1.0, 15.5, 16.5}, {2.0, 16.5, 18.0}, {1.0, 15.5, 16.5}};
+  for (const auto& c : cases) {
+    w.lc.Yoyuutyou = c.margin;
+    const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+    ASSERT_EQ(r.cases.size(), 2u);
+    ASSERT_EQ(r.cases[0].rows.size(), 3u);
+    ASSERT_EQ(r.cases[1].rows.size(), 3u);
+    EXPECT_DOUBLE_EQ(r.cases[0].alpha, 20);
+    EXPECT_DOUBLE_EQ(r.cases[0].rows[2].freeLen, c.at20) << c.margin;
+    EXPECT_DOUBLE_EQ(r.cases[1].rows[2].freeLen, c.at30) << c.margin;
+  }
 }
 
 TEST(AutoLayoutRun, ScaffoldAreaOfEachCase) {

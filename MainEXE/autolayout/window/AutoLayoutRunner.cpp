@@ -95,7 +95,7 @@ bool RecalcCase(int k, draw::Drawing& d, double scale, bool drawAshiba, cadent::
   return true;
 }
 
-RunOutcome RunAutoLayout(QWidget* owner, bool boundaryCheck, double bottom) {
+RunOutcome RunAutoLayout(QWidget* owner, bool boundaryCheck, double bottom, const ShowCaseFn& showCase) {
   autolayout::PreparedRun prep;
   const std::string why =
       autolayout::Prepare(prep, terrain::State(), layoutcond::State(), mdlMain::Project(), boundaryCheck, bottom);
@@ -127,16 +127,27 @@ RunOutcome RunAutoLayout(QWidget* owner, bool boundaryCheck, double bottom) {
   prep.in.ashiba.haba = cc.AshibaHaba;
   prep.in.ashiba.hikou = cc.AshibaHikou;
   autolayout::RunResult result;
+  // Events run after the first combination and then at most every 20 ms: a
+  // repaint of the window with its tables takes longer than a combination,
+  // and a cancel is still answered within a tenth of a second.
+  QElapsedTimer sinceEvents;
+  bool first = true;
   try {
     result = autolayout::ExecAutoCalc(prep.in, designer, &selection, [&](const autolayout::Progress& p) {
-      wait.SetProgress(static_cast<int>(p.done), static_cast<int>(p.total));
-      wait.SetMessage(QStringLiteral("自動計算中です。　a = %1 m　m = %2 段　α = %3 °　（%4 / %5 件）")
-                          .arg(p.a, 0, 'f', 2)
-                          .arg(p.m)
-                          .arg(p.alpha, 0, 'f', 1)
-                          .arg(p.done)
-                          .arg(p.total));
-      QCoreApplication::processEvents();
+      if (p.shown && showCase) showCase(*p.shown);
+      if (RunProgressHook) RunProgressHook(p);
+      if (first || sinceEvents.elapsed() >= 20) {
+        first = false;
+        wait.SetProgress(static_cast<int>(p.done), static_cast<int>(p.total));
+        wait.SetMessage(QStringLiteral("自動計算中です。　a = %1 m　m = %2 段　α = %3 °　（%4 / %5 件）")
+                            .arg(p.a, 0, 'f', 2)
+                            .arg(p.m)
+                            .arg(p.alpha, 0, 'f', 1)
+                            .arg(p.done)
+                            .arg(p.total));
+        QCoreApplication::processEvents();
+        sinceEvents.restart();
+      }
       return !stop;
     });
   } catch (const std::exception& e) {

@@ -360,18 +360,6 @@ void frmKekka::ShowRows() {
   }
 }
 
-// The cost of every case once per run, through the cost component unless
-// the hook stands in for it.
-void frmKekka::CostCases(autolayout::LayoutResults& res, const autolayout::KekkaOptions& o) {
-  if (res.AutoCostPending != 1) return;
-  std::unique_ptr<autolayout::CaseCostPass> pass;
-  if (!CaseCost) pass = std::make_unique<autolayout::CaseCostPass>(CostSetup());
-  autolayout::CostPass(res, o.ijikanri, [&](int k, const autolayout::LayoutCase& c) {
-    if (pass) return pass->Estimate(c);
-    return CaseCost(k).value_or(autolayout::CaseCost{});
-  });
-}
-
 int frmKekka::CaseOfRow(int row) const {
   if (row < 1 || row > static_cast<int>(rows_.size())) return 0;
   const int k = static_cast<int>(rows_[static_cast<size_t>(row - 1)][19].value);

@@ -24,12 +24,14 @@
 #include "platform/draw/DrawView.h"
 #include "platform/forms/Buttons.h"
 #include "MainEXE/interchange/ConectXML.h"
+#include "MainEXE/autolayout/CaseDrawing.h"
 #include "MainEXE/autolayout/LayoutResults.h"
 #include "MainEXE/autolayout/window/AutoLayoutRunner.h"
 #include "MainEXE/autolayout/window/frmHanRept.h"
 #include "MainEXE/autolayout/window/frmKekka.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/terrain/HanKeep.h"
+#include "anchor/calc/engine/clsAnchor.h"
 #include "MainEXE/layout/window/Auto_Cal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Tabs.h"
@@ -780,7 +782,10 @@ void coordinate_INPUT::FlowCalc() {
     return;
   }
   autocalckeep::KeepHanOnCalcStart();
+  // The result panel, whose length tables follow the run.
+  ShowZahyouPanel(false);
   autolayoutwin::RunOutcome out = autolayoutwin::RunOutcome::Failed;
+  std::array<int, 2> lastShown{-1, -1};  // combination and result row of the case the tables show
   {
     // The controls come back whatever way the run ends.
     struct Enable {
@@ -793,7 +798,26 @@ void coordinate_INPUT::FlowCalc() {
       SetResultsStep();
       return;
     }
-    out = autolayoutwin::RunAutoLayout(this, ChkFutuuka->isChecked(), basDrawAshiba::Transform().DrawOriginY);
+    // The length tables follow the run: each combination's last case as it
+    // is stored. The cross-section is not redrawn meanwhile: drawing the slip
+    // surface opens the slope-stability reader afresh, which drops the
+    // strata model the run's soil look-ups use.
+    const float maxFree = clsAnchor().AncLimitGet().pusrM3.sngUpp;
+    out = autolayoutwin::RunAutoLayout(this, ChkFutuuka->isChecked(), basDrawAshiba::Transform().DrawOriginY,
+                                       [this, maxFree, &lastShown](const autolayout::LayoutCase& c) {
+                                         lastShown = {c.combination, c.resultIndex};
+                                         ShowRunCase(c, maxFree);
+                                       });
+  }
+  // A stopped run leaves its last shown case drawn, as its tables list it.
+  if (out == autolayoutwin::RunOutcome::Cancelled && lastShown[0] >= 0) {
+    for (const autolayout::LayoutCase& c : autolayout::Results().run.cases)
+      if (c.combination == lastShown[0] && c.resultIndex == lastShown[1] && c.hasResult) {
+        core_->ALL_Redraw();
+        autolayout::DrawCaseAnchors(vsDraw1->Surface(), c, basDrawAshiba::Transform().DrawScale);
+        vsDraw1->update();
+        break;
+      }
   }
   SetResultsStep();
   if (out == autolayoutwin::RunOutcome::Finished && autolayout::Results().AutoKekkaDispCount > 0) ShowResults(1);
@@ -808,6 +832,7 @@ void coordinate_INPUT::SetResultsStep() {
 
 void coordinate_INPUT::ShowResults(int16_t isCalc) {
   if (autolayout::Results().AutoKekkaDispCount <= 0) return;
+  ShowZahyouPanel(false);
   frmKekka::IndexSet = [this](int k) { Index_Set(k); };
   frmKekka::AnchorDesignStep = static_cast<bool>(hooks.OpenSettings);
   frmKekka::QuantityStep = static_cast<bool>(hooks.OpenQuantity);

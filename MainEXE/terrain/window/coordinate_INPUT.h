@@ -25,6 +25,8 @@ class QToolButton;
 class QVBoxLayout;
 namespace autolayout {
 struct CaseRow;
+struct LayoutCase;
+struct AncLenTable;
 }
 namespace draw {
 class DrawView;
@@ -153,6 +155,10 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   // The two length tables of the result panel (coordinate_INPUTLenTables.cpp).
   void BuildLenTables(QVBoxLayout* panel);
   void ShowAncLenTable(int k, const std::vector<autolayout::CaseRow>& rows, double theta, const std::string& mode);
+  // The tables while a run goes: its last stored case, maxFree the anchor
+  // component's largest free length.
+  void ShowRunCase(const autolayout::LayoutCase& c, float maxFree);
+  void FillLenTables(const autolayout::AncLenTable& t);
 
   std::unique_ptr<draw::Drawing> dummy_;
   std::unique_ptr<terrain::coordinate_INPUTCore> core_;

@@ -56,9 +56,17 @@ void coordinate_INPUT::ShowAncLenTable(int k, const std::vector<autolayout::Case
   // the run stored it.
   const bool stored = rows.empty();
   const std::vector<autolayout::CaseRow>& rs = stored ? c.rows : rows;
-  const autolayout::AncLenTable t =
-      autolayout::MakeAncLenTable(rs, static_cast<int>(rs.size()), c.a, stored ? c.theta : theta,
-                                  stored ? c.thetaName : mode, clsAnchor().AncLimitGet().pusrM3.sngUpp);
+  FillLenTables(autolayout::MakeAncLenTable(rs, static_cast<int>(rs.size()), c.a, stored ? c.theta : theta,
+                                            stored ? c.thetaName : mode, clsAnchor().AncLimitGet().pusrM3.sngUpp));
+}
+
+void coordinate_INPUT::ShowRunCase(const autolayout::LayoutCase& c, float maxFree) {
+  if (!SpdKekkaList) return;
+  // The run lists the combination's rows, as many as it asked for.
+  FillLenTables(autolayout::MakeAncLenTable(c.rows, c.m, c.a, c.theta, c.thetaName, maxFree));
+}
+
+void coordinate_INPUT::FillLenTables(const autolayout::AncLenTable& t) {
   SpdKekkaList->SetReDraw(false);
   vaSpread2->SetReDraw(false);
   CommonEvent::ClearSpreadText(*SpdKekkaList, -1, -1);

@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <iomanip>
+#include <random>
+#include <vector>
+
 #include "common/geometry/CommonEvent.h"
 #include "platform/vb/vb.h"
 
@@ -86,6 +94,62 @@ TEST(RoundUpDown, FixedPointOverflowRaises) {
   EXPECT_THROW(RoundDown(1.0f, 15), vb::VbError);  // the power itself is out of range
 }
 
+// RoundUp / RoundDown as first written: Int(CCur(x) * CCur(10^N)) in the
+// fixed-point type for every call.
+float DirectedByCurrency(float x, int16_t N, bool up) {
+  const double p = std::pow(10.0, N);
+  const vb::Currency fixed = vb::Currency::FromDouble(p);
+  if (fixed.raw == 0) return 0.0f;
+  auto floorProduct = [&](double w) {
+    const vb::Currency prod = vb::Currency::FromDouble(w) * fixed;
+    int64_t q = prod.raw / vb::Currency::kScale;
+    if (prod.raw % vb::Currency::kScale != 0 && prod.raw < 0) --q;
+    return q;
+  };
+  const double v = x;
+  const int64_t k = up ? -floorProduct(-v) : floorProduct(v);
+  return static_cast<float>(static_cast<double>(k) / p);
+}
+
+TEST(RoundUpDown, SameAsTheFixedPointFormOverBoundariesAndMagnitudes) {
+  std::vector<float> xs = {0.0f, -0.0f, 1.0f, -1.0f, 0.1f, 0.3f, 2.675f, -2.675f, 1e-5f, 5e-5f, 1.5e-4f, 92233.0f,
+                           922337.2f, 1e7f, 1e9f, 1e13f, 9.2e14f, 1e15f, 3e38f};
+  // Values on and beside the decimal steps the reinforcement checks round to
+  // (n / 10^k for k = 0..4), the binary neighbours included.
+  for (int k = 0; k <= 4; ++k)
+    for (int n = -300; n <= 300; n += 7) {
+      const float f = static_cast<float>(n / std::pow(10.0, k));
+      xs.push_back(f);
+      xs.push_back(std::nextafter(f, 1e30f));
+      xs.push_back(std::nextafter(f, -1e30f));
+    }
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> mant(-10.0f, 10.0f);
+  std::uniform_int_distribution<int> expo(-6, 9);
+  for (int i = 0; i < 60000; ++i) xs.push_back(mant(rng) * static_cast<float>(std::pow(10.0, expo(rng))));
+  size_t bad = 0;
+  for (float x : xs)
+    for (int16_t N : {-6, -3, -1, 0, 1, 2, 3, 4, 6, 10, 14})
+      for (bool up : {true, false}) {
+        float want = 0, got = 0;
+        bool wantThrow = false, gotThrow = false;
+        try {
+          want = DirectedByCurrency(x, N, up);
+        } catch (const vb::VbError&) {
+          wantThrow = true;
+        }
+        try {
+          got = up ? RoundUp(x, N) : RoundDown(x, N);
+        } catch (const vb::VbError&) {
+          gotThrow = true;
+        }
+        if ((gotThrow != wantThrow || std::bit_cast<uint32_t>(got) != std::bit_cast<uint32_t>(want)) && ++bad < 10)
+          ADD_FAILURE() << (up ? "RoundUp(" : "RoundDown(") << std::setprecision(9) << x << ", " << N << "): " << got
+                        << (gotThrow ? " (raised)" : "") << " instead of " << want << (wantThrow ? " (raised)" : "");
+      }
+  EXPECT_EQ(bad, 0u);
+}
+
 TEST(Round15, FifteenSignificantDigits) {
   EXPECT_EQ(geo::Round15(0.1 + 0.2), 0.3);
   EXPECT_EQ(geo::Round15(1.4142135623730951), 1.4142135623731);
@@ -94,6 +158,67 @@ TEST(Round15, FifteenSignificantDigits) {
   EXPECT_EQ(geo::Round15(-987654.32109876543), -987654.321098765);
   EXPECT_EQ(geo::kTwoPI, 6.28318530717958);
   EXPECT_EQ(geo::kHalfPI, 1.570796326794895);
+}
+
+// Round15 through the text, as it always was: 15 significant digits written
+// and read back.
+double Round15ByText(double v) {
+  char buf[40];
+  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+  double out = v;
+  std::from_chars(buf, res.ptr, out);
+  return out;
+}
+
+TEST(Round15, SameAsTheTextOverTiesNearTiesAndEveryMagnitude) {
+  std::vector<double> vs;
+  // Exact ties of the sixteenth digit (binary fractions with 16 significant
+  // digits): the text rounds them half to even, 1234567890123.125 down to
+  // ...12 and 1234567890123.375 up to ...38; and their binary neighbours.
+  for (double t : {1234567890123.125, 1234567890123.375, 1234567890123.625, 1234567890123.875,
+                   123456789012.3125, 98765432101.0625, 0.5000000000000005, 2.5, 4503599627.370497}) {
+    vs.push_back(t);
+    vs.push_back(std::nextafter(t, 0.0));
+    vs.push_back(std::nextafter(t, 1e300));
+  }
+  // Powers of ten and the values around them, where the digit count changes.
+  for (int e = -9; e <= 16; ++e) {
+    const double p = std::pow(10.0, e);
+    double lo = p, hi = p;
+    for (int k = 0; k < 4; ++k) {
+      vs.push_back(lo);
+      vs.push_back(hi);
+      lo = std::nextafter(lo, 0.0);
+      hi = std::nextafter(hi, 1e300);
+    }
+    vs.push_back(p * 0.99999999999999951);
+    vs.push_back(p * 0.9999999999999995);
+  }
+  // The angles and lengths the geometry rounds, and random values of every
+  // magnitude the fast form takes and beyond it.
+  std::mt19937_64 rng(29);
+  std::uniform_real_distribution<double> mant(1.0, 10.0);
+  std::uniform_int_distribution<int> expo(-12, 17);
+  for (int i = 0; i < 200000; ++i) vs.push_back(mant(rng) * std::pow(10.0, expo(rng)));
+  for (int i = 0; i < 20000; ++i) vs.push_back(std::atan2(mant(rng) - 5.5, mant(rng) - 5.5) + geo::kPI);
+  // Decimal values with a few digits, as entered coordinates are, and their
+  // sums and differences (the usual binary noise at the last places).
+  for (int i = 0; i < 20000; ++i) {
+    const double x = std::nearbyint(mant(rng) * 1e5) / 1e3, y = std::nearbyint(mant(rng) * 1e4) / 1e2;
+    vs.push_back(x - y);
+    vs.push_back(x / 3);
+  }
+  size_t bad = 0;
+  for (double v : vs)
+    for (double w : {v, -v}) {
+      const double fast = geo::Round15(w), text = Round15ByText(w);
+      if (std::bit_cast<uint64_t>(fast) != std::bit_cast<uint64_t>(text) && ++bad < 10)
+        ADD_FAILURE() << std::setprecision(17) << w << ": " << fast << " instead of " << text;
+    }
+  EXPECT_EQ(bad, 0u);
+  EXPECT_EQ(geo::Round15(1234567890123.125), 1234567890123.12);
+  EXPECT_EQ(geo::Round15(1234567890123.375), 1234567890123.38);
+  EXPECT_EQ(std::signbit(geo::Round15(-0.0)), true);
 }
 
 }  // namespace

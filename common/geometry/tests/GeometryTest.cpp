@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "common/geometry/CommonEvent.h"
@@ -109,6 +111,36 @@ TEST(CrossPoint, ParallelAndDegenerateLeavePointUntouched) {
       EXPECT_UNTOUCHED(p);
     }
   }
+}
+
+// SegmentsCross is GetCrossPoint(1, ...) == 3 with the point: over the
+// cases above, segments meeting at end points, touching, nearly parallel
+// or vertical, and random ones on a coarse grid (so many touch exactly).
+TEST(CrossPoint, SegmentsCrossAsTheFullCodeThree) {
+  std::vector<std::pair<typLine, typLine>> pairs = {
+      {{0, 0, 2, 2}, {0, 2, 2, 0}},      {{0, 0, 4, 0}, {1, 1, 1, 3}},       {{0, 0, 2, 0}, {1, 0, 1, 1}},
+      {{0, 0, 1, 1}, {1, 1, 2, 0}},      {{5, 5, 1, 1}, {2, 0, 5, 5}},       {{0, 0, 1, 0}, {2, 0, 3, 0}},
+      {{0, 0, 0.0000005, 1}, {1, 0, 1, 1}}, {{0, 0, 0.0000005, 1}, {-1, 0.5, 1, 0.5}},
+      {{0, 0, 1, 1}, {0, 1e-7, 1, 1 + 2e-7}}, {{5, 5, 5, 5}, {0, 0, 1, 2}}};
+  std::mt19937 rng(3);
+  std::uniform_int_distribution<int> c(-4, 4);
+  for (int i = 0; i < 20000; ++i)
+    pairs.push_back({{c(rng) * 0.5, c(rng) * 0.5, c(rng) * 0.5, c(rng) * 0.5},
+                     {c(rng) * 0.5, c(rng) * 0.5, c(rng) * 0.5, c(rng) * 0.5}});
+  int crossing = 0;
+  for (const auto& [s1, s2] : pairs) {
+    typZahyou full = kUntouched, fast = kUntouched;
+    const bool want = GetCrossPoint(1, s1, s2, full) == 3;
+    ASSERT_EQ(SegmentsCross(s1, s2, fast), want) << s1.X1 << "," << s1.Y1 << " " << s2.X1 << "," << s2.Y1;
+    if (want) {
+      ++crossing;
+      EXPECT_EQ(fast.X, full.X);
+      EXPECT_EQ(fast.Y, full.Y);
+    } else {
+      EXPECT_UNTOUCHED(fast);
+    }
+  }
+  EXPECT_GT(crossing, 1000);
 }
 
 TEST(FootAndNearest, InsideEndsAndDegenerate) {

@@ -48,6 +48,15 @@ TEST(CostMathTest, RoundingIsTheRuleToTheBit) {
   EXPECT_GT(checked, 1000000);
 }
 
+// The scales the rounding takes for the usual units are those the unit's
+// logarithm gives (1000, 100, 10, 1, 0.1).
+TEST(CostMathTest, ScalesOfTheUsualUnits) {
+  for (float unit : {0.001f, 0.01f, 0.1f, 1.0f, 10.0f}) EXPECT_EQ(basMath::detail::Scale(unit), basMath::UnitScale(unit));
+  EXPECT_EQ(basMath::detail::Scale(0.001f), 1000.0);
+  EXPECT_EQ(basMath::detail::Scale(10.0f), 0.1);
+  EXPECT_EQ(basMath::detail::Scale(0.5f), basMath::UnitScale(0.5f));
+}
+
 TEST(CostMathTest, Rounding) {
   struct Case {
     uint8_t mode;  // 0 half up (towards plus infinity), 2 down (towards minus infinity)

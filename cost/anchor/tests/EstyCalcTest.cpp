@@ -223,6 +223,10 @@ TEST_F(EstyCalcTest, ReactionBodiesRunTheFrameCalculator) {
   frame[1].usrComm.sglAncNum = 4;
   frame[2].intNo = 4;
   frame[2].sglSuryoIn = -1;
+  // The anchor records are cleaned by this run too.
+  anc[2].sglFixL = -3;
+  anc[2].usrDigL.sglLength[4] = -1;
+  comm.intStepNo = -5;
   clsEstyCalc calc;
   const typESTY_RESULT r = calc.Keisan(choice, comm, anc, frame, 1);
   EXPECT_EQ(calc.LoadError(), "");
@@ -235,7 +239,14 @@ TEST_F(EstyCalcTest, ReactionBodiesRunTheFrameCalculator) {
   EXPECT_EQ(r.lngSumFHari, 0);
   EXPECT_EQ(r.lngSumAnc, kNL);
   EXPECT_EQ(frame[2].sglSuryoIn, kNS);
+  EXPECT_EQ(anc[2].sglFixL, kNS);
+  EXPECT_EQ(anc[2].usrDigL.sglLength[4], kNS);
+  EXPECT_EQ(comm.intStepNo, -1);
   ASSERT_TRUE(calc.GetFrameEstyAmtCol());
+
+  // Fewer anchor records than anchor steps stop it as before.
+  anc.resize(2);
+  EXPECT_THROW(calc.Keisan(choice, comm, anc, frame, 1), vb::VbError);
 }
 
 // Quantities of one type-1 anchor of the small case: tendon 11.3 m, one
