@@ -219,7 +219,7 @@ void CalcSeinou(int16_t ReCheck, const SeinouInput& in, CResSeinou& res, hancalc
         if (sc.byCount.size() <= at) sc.byCount.resize(at + 1);
         CandidateValues& v = sc.byCount[at];
         if (!v.computed) detail::WorkOutCandidate(v, cx, sc, static_cast<int16_t>(n), in, waku, phiW);
-        if (!detail::PassesUnder(v, cx, in, forces, stirrups, aw)) continue;
+        if (!v.canPass || !detail::PassesUnder(v, cx, in, forces, stirrups, aw)) continue;
         res.ResSeinouList->AddNew();
         const int16_t item = res.ResSeinouList->Count();
         CResSeinouItem& it = *res.ResSeinouList->item(item);
