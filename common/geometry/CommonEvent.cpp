@@ -12,32 +12,17 @@ namespace {
 constexpr double kExact10[] = {1,    1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The text round trip worked out in the binary value: a x 10^k (an exact
-// power) is held exactly as a product and its error, so the fifteen-digit
-// mantissa m is rounded half to even as the text rounds the exact value;
-// m / 10^k is then one correctly rounded division, as reading the text
+// The text round trip worked out in the binary value: the fifteen-digit
+// mantissa m rounded half to even on the exact value, as the text rounds
+// it; m / 10^k is then one correctly rounded division, as reading the text
 // back is. Magnitudes outside 1e-7..1e14 go through the text.
 bool Round15Fast(double v, double& out) {
   const double a = std::fabs(v);
   if (!(a >= 1e-7 && a < 1e14)) return false;
-  // floor(log10 a) from the binary exponent: exact or one too small.
-  int k = 14 - ((std::ilogb(a) * 78913) >> 18);
-  double p = 0, err = 0;
-  for (int tries = 0;; ++tries) {
-    if (k < 0 || k > 22 || tries > 2) return false;
-    p = a * kExact10[k];
-    err = std::fma(a, kExact10[k], -p);  // a x 10^k = p + err exactly
-    if (p < 1e14 || (p == 1e14 && err < 0)) ++k;
-    else if (p > 1e15 || (p == 1e15 && err >= 0)) --k;
-    else break;
-  }
-  const double fl = std::floor(p);
-  // frac - 0.5 is exact (p >= 1e14 has at most six bits below the point),
-  // and the rounded sum keeps the sign of the exact one.
-  const double d = ((p - fl) - 0.5) + err;
-  double m = fl;
-  if (d > 0 || (d == 0 && std::fmod(fl, 2) != 0)) m = fl + 1;
-  const double r = m / kExact10[k];
+  int64_t m = 0;
+  int k = 0;
+  if (!vb::formatround::ScaledDigits(a, 15, true, m, k)) return false;
+  const double r = static_cast<double>(m) / kExact10[k];
   out = v < 0 ? -r : r;
   return true;
 }
@@ -104,7 +89,7 @@ float Directed(float x, int16_t N, bool up) {
       int64_t q = prod / vb::Currency::kScale;
       if (prod % vb::Currency::kScale != 0 && prod < 0) --q;
       const int64_t k = up ? -q : q;
-      return static_cast<float>(static_cast<double>(k) / PowerOf(N)->p);
+      return static_cast<float>(static_cast<double>(k) / geo::kExact10[N]);  // = std::pow(10, N)
     }
   }
   const Power* pw = PowerOf(N);

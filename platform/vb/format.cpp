@@ -75,7 +75,31 @@ Dec FromBinary(T v, int sig) {
   r.StripZeros();
   return r;
 }
-Dec FromDouble(double v) { return FromBinary(v, 15); }
+Dec FromScaled(bool neg, int64_t m, int k, int sig);
+
+Dec FromDouble(double v) {
+  // to_chars rounds the exact value half to even, as ScaledDigits does.
+  int64_t m = 0;
+  int k = 0;
+  if (formatround::ScaledDigits(v, 15, true, m, k)) return FromScaled(v < 0, m, k, 15);
+  return FromBinary(v, 15);
+}
+
+// The decimal form from sig digits m of a value of scale k (value = m x
+// 10^-k, m of sig digits or 10^sig).
+Dec FromScaled(bool neg, int64_t m, int k, int sig) {
+  Dec r;
+  r.neg = neg;
+  r.point = sig - k;
+  if (m >= (sig == 7 ? 10000000 : 1000000000000000)) {
+    m /= 10;
+    ++r.point;
+  }
+  for (int i = sig - 1; i >= 0; --i, m /= 10) r.d[i] = static_cast<char>('0' + m % 10);
+  r.n = sig;
+  r.StripZeros();
+  return r;
+}
 
 // A Single's 7 digits are rounded half away from zero from the exact value of
 // the float (654322.25 gives 654322.3); to_chars would round such a tie to
@@ -85,6 +109,10 @@ Dec FromFloat(float v) {
   Dec r;
   r.neg = v < 0;
   if (v == 0) return r;
+  // The binary value settles the digits when the scaling is one exact power.
+  int64_t m = 0;
+  int k = 0;
+  if (formatround::ScaledDigits(v, 7, false, m, k)) return FromScaled(r.neg, m, k, 7);
   char buf[160];
   auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(static_cast<double>(v)),
                            std::chars_format::scientific, 120);

@@ -12,6 +12,8 @@ namespace {
 constexpr double kPow10[] = {1,    10,   100,  1e3,  1e4,  1e5,  1e6,  1e7,
                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// The table above by a name the nested namespace's shorter one cannot hide.
+constexpr double Ten(int k) { return kPow10[k]; }
 
 std::string Pattern(int decimals) {
   std::string p = decimals <= 0 ? "0" : "0.";
@@ -88,6 +90,30 @@ bool SingleFast(float f, int decimals, double& out) {
 }  // namespace
 
 double formatround::Slow(double v, int decimals) { return Round(v, decimals, 1e-13, false); }
+
+bool formatround::ScaledDigits(double v, int sig, bool halfEven, int64_t& m, int& k) {
+  const double a = std::fabs(v);
+  if (!(a > 0 && a < 1e300) || sig < 1 || sig > 15) return false;
+  const double lo = Ten(sig - 1), hi = Ten(sig);
+  // floor(log10 a) from the binary exponent: exact or one too small.
+  k = sig - 1 - ((std::ilogb(a) * 78913) >> 18);
+  double p = 0, err = 0;
+  for (int tries = 0;; ++tries) {
+    if (k < 0 || k > 22 || tries > 2) return false;
+    p = a * Ten(k);
+    err = std::fma(a, Ten(k), -p);  // a x 10^k = p + err exactly
+    if (p < lo || (p == lo && err < 0)) ++k;
+    else if (p > hi || (p == hi && err >= 0)) --k;
+    else break;
+  }
+  const double fl = std::floor(p);
+  // frac - 0.5 is exact (p < 2^50 keeps at least three bits below the
+  // point), and the rounded sum keeps the sign of the exact one.
+  const double d = ((p - fl) - 0.5) + err;
+  m = static_cast<int64_t>(fl);
+  if (d > 0 || (d == 0 && (!halfEven || (m & 1) != 0))) ++m;
+  return true;
+}
 double FormatRound(float v, int decimals) { return Round(v, decimals, 2e-6, true); }
 
 }  // namespace vb

@@ -126,6 +126,14 @@ namespace formatround {
 inline constexpr double kPow10[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
 // FormatRound of a Double through the text or the tie analysis.
 double Slow(double v, int decimals);
+// The first `sig` significant digits (1 to 15) of |v| as an integer m, with
+// |v| x 10^k between 10^(sig-1) and 10^sig, rounded on the exact binary
+// value (the scaled value is held exactly as a product and its error):
+// ties to even (halfEven) or away from zero; m may come out as 10^sig.
+// False where the scaling is not one exact power of ten (k outside 0..22:
+// |v| from about 1e-8 for 15 digits, below 10^sig) and for zero, NaN or
+// infinities. The text forms of 15 and 7 digits round so.
+bool ScaledDigits(double v, int sig, bool halfEven, int64_t& m, int& k);
 }  // namespace formatround
 // Inline for the hot loops: where the binary value decides (far from a tie
 // of the last kept decimal) the value is rounded here; NaN, infinities,

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <iomanip>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "platform/vb/vb.h"
 
@@ -252,6 +256,97 @@ TEST(CStr, SingleUsesSevenDigitsOfTheFloat) {
   EXPECT_EQ(vb::CStr(std::nextafter(654322.25f, 1e9f)), "654322.3");
   EXPECT_EQ(vb::CStr(std::nextafter(999999.75f, 0.0f)), "999999.7");  // 999999.6875
   EXPECT_EQ(vb::Format(654322.25f, "0.0"), "654322.3");
+}
+
+// The seven digits of a Single taken from its full decimal expansion and
+// rounded half away from zero, as the text was always made, read back as
+// a Double (so two texts of different digits read back differently).
+double SevenDigitsOfTheExpansion(float f) {
+  char buf[160];
+  auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(static_cast<double>(f)), std::chars_format::scientific, 120);
+  std::string digits;
+  bool up = false;
+  const char* p = buf;
+  int seen = 0;
+  for (; p < res.ptr && *p != 'e'; ++p) {
+    if (*p < '0' || *p > '9') continue;
+    if (++seen <= 7) digits += *p;
+    else if (seen == 8) up = *p >= '5';  // the eighth digit decides
+  }
+  int e = 0;
+  std::from_chars(p + 1 + (p[1] == '+'), res.ptr, e);
+  long long m = std::stoll(digits) + (up ? 1 : 0);
+  const std::string text = std::to_string(m) + "e" + std::to_string(e - 6);
+  double out = 0;
+  std::from_chars(text.data(), text.data() + text.size(), out);
+  return f < 0 ? -out : out;
+}
+
+TEST(CStr, SingleDigitsAsTheFullExpansionGivesThem) {
+  std::vector<float> fs = {654322.25f, 1234567.5f, 9999999.5f, 9999999.0f, 999999.75f, 0.5f, 0.25f, 1e-16f,
+                           1e-17f,     9.9999995e6f, 1e7f, 3e-5f, 0.1f, 0.3f};
+  // Exact ties at the seventh digit (binary fractions of eight digits) and
+  // their neighbours, powers of ten and theirs.
+  for (float t : {1048576.5f, 524288.25f, 262144.125f, 65536.0625f, 4096.0625f, 1.5f, 0.0009765625f}) {
+    fs.push_back(t);
+    fs.push_back(std::nextafter(t, 0.0f));
+    fs.push_back(std::nextafter(t, 1e30f));
+  }
+  for (int e = -20; e <= 9; ++e) {
+    const float p = static_cast<float>(std::pow(10.0, e));
+    fs.push_back(p);
+    fs.push_back(std::nextafter(p, 0.0f));
+    fs.push_back(std::nextafter(p, 1e30f));
+  }
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> mant(1.0f, 10.0f);
+  std::uniform_int_distribution<int> expo(-18, 9);
+  for (int i = 0; i < 100000; ++i) fs.push_back(mant(rng) * static_cast<float>(std::pow(10.0, expo(rng))));
+  // Values as the cost lines have them: millimetres and a few decimals.
+  for (int i = 0; i < 20000; ++i) fs.push_back(static_cast<float>(std::nearbyint(mant(rng) * 1000) / 100));
+  size_t bad = 0;
+  for (float f : fs)
+    for (float g : {f, -f}) {
+      const std::string text = vb::CStr(g);
+      double got = 0;
+      std::from_chars(text.data(), text.data() + text.size(), got);
+      if (got != SevenDigitsOfTheExpansion(g) && ++bad < 10)
+        ADD_FAILURE() << std::setprecision(12) << g << ": " << text << " instead of " << SevenDigitsOfTheExpansion(g);
+    }
+  EXPECT_EQ(bad, 0u);
+  EXPECT_EQ(vb::CStr(9999999.5f), "1E+07");
+  EXPECT_EQ(vb::CStr(1234567.5f), "1234568");
+}
+
+// A Double's fifteen digits as to_chars rounds them (half to even on the
+// exact value), read back.
+TEST(CStr, DoubleDigitsAsTheFifteenDigitTextGivesThem) {
+  std::vector<double> vs = {1234567890123.125, 1234567890123.375, 0.1 + 0.2, 2.675, 1e-8, 1e14, 999999999999999.5,
+                            99999999999999.95, 0.30000000000000004};
+  std::mt19937_64 rng(17);
+  std::uniform_real_distribution<double> mant(1.0, 10.0);
+  std::uniform_int_distribution<int> expo(-12, 17);
+  for (int i = 0; i < 100000; ++i) vs.push_back(mant(rng) * std::pow(10.0, expo(rng)));
+  for (int e = -10; e <= 15; ++e) {
+    const double p = std::pow(10.0, e);
+    vs.push_back(p);
+    vs.push_back(std::nextafter(p, 0.0));
+    vs.push_back(std::nextafter(p, 1e300));
+  }
+  size_t bad = 0;
+  for (double v : vs)
+    for (double w : {v, -v}) {
+      char buf[40];
+      auto res = std::to_chars(buf, buf + sizeof buf, w, std::chars_format::scientific, 14);
+      double want = 0, got = 0;
+      std::from_chars(buf, res.ptr, want);
+      const std::string text = vb::CStr(w);
+      std::from_chars(text.data(), text.data() + text.size(), got);
+      if (got != want && ++bad < 10) ADD_FAILURE() << std::setprecision(17) << w << ": " << text;
+    }
+  EXPECT_EQ(bad, 0u);
+  EXPECT_EQ(vb::CStr(1234567890123.125), "1234567890123.12");
+  EXPECT_EQ(vb::Format(1234567890123.125, "0.00"), "1234567890123.12");  // the fifteen digits decide
 }
 
 TEST(CStr, IntegersAndCurrency) {
