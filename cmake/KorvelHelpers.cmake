@@ -187,7 +187,7 @@ function(korvel_test name)
   endif()
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${deps} GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${deps} kv_testpictures GTest::gtest GTest::gmock)
   # Tests compile light: they check results, not speed.
   if(NOT KORVEL_SANITIZE)
     target_compile_options(${name} PRIVATE -O1 -g0)
