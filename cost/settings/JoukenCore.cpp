@@ -1,8 +1,7 @@
 #include "cost/settings/JoukenCore.h"
 
 #include "cost/settings/IjikanriCore.h"
-#include "cost/files/CostFolder.h"
-#include "platform/profile/profile.h"
+#include "cost/settings/SorvantIni.h"
 #include "platform/vb/vb.h"
 
 namespace frmJoukenCore {
@@ -65,16 +64,7 @@ int16_t FirstList(const std::vector<typCOND_ANCLIST>& slope, const std::vector<t
   return ShownRows(slope) == 0 && ShownRows(wall) > 0 ? 1 : 0;
 }
 
-std::string WebPage(const std::string& key) {
-  const auto ini = costfile::SorvantPath(costfile::ProgramFolders().MainEXEPath, "Sorvant.ini");
-  if (!ini) return {};
-  const std::string a = vb::Trim(profile::GetPrivateProfileString("WebPage", key, "", 1024, *ini));
-  const bool web = a.rfind("https://", 0) == 0 || a.rfind("http://", 0) == 0;
-  // One argument for the browser: no blanks or control characters.
-  for (unsigned char ch : a)
-    if (ch <= 0x20 || ch == 0x7f) return {};
-  return web ? a : std::string();
-}
+std::string WebPage(const std::string& key) { return sorvantini::WebAddress(sorvantini::Value("WebPage", key)); }
 
 }  // namespace frmJoukenCore
 

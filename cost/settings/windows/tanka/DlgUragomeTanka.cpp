@@ -1,6 +1,5 @@
 #include "cost/settings/windows/tanka/DlgUragomeTanka.h"
 
-#include <QtCore/QUrl>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 
@@ -8,6 +7,8 @@
 
 #include "common/fileutil/PmFileUtil.h"
 #include "common/spread/CommonControl.h"
+#include "cost/settings/SorvantIni.h"
+#include "cost/settings/tanka/UragomeContact.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
@@ -21,20 +22,6 @@ constexpr const char* kLines[] = {
     "実際は各反力体で価格が設定されており、また、斜面勾配などの施工条件でも価格が異なります。",
     "詳細設計の際は、下記の連絡先にお問い合わせ下さい。",
     "なお、「○単価を指定する」を選択して、施工単価を直接入力することもできます。",
-};
-
-constexpr const char* kHeads[] = {"製品名", "連絡先", "住所", "TEL", "FAX", "URL", "E-mail"};
-
-// The supplier of the backfill product. Placeholder contact data of this
-// build: replace with the supplier's own before delivery.
-constexpr const char* kContact[] = {
-    "ざぶとんわく裏込め工",
-    "株式会社ミナセ裏込工業　技術営業部",
-    "〒000-0000　東京都千代田区丸の内0-0-0　ミナセビル5階",
-    "03-0000-0000",
-    "03-0000-0001",
-    "https://www.minase-uragome.example.jp/",
-    "info@minase-uragome.example.jp",
 };
 
 }  // namespace
@@ -76,14 +63,25 @@ DlgUragomeTanka::DlgUragomeTanka(QWidget* owner) : forms::FormDialog(owner) {
   g.SetRow(-1);
   g.SetCellType(sheet::CellTypeStaticText);
   g.SetLock(true);
-  for (int r = 1; r <= 7; ++r) {
-    g.SetText(0, r, kHeads[r - 1]);
-    g.SetText(1, r, kContact[r - 1]);
+  // The supplier's data are settings of the program folder; a row without
+  // text is not shown.
+  const auto rows = uragome::ContactRows();
+  for (int r = 1; r <= uragome::kRows; ++r) {
+    const uragome::ContactRow& c = rows[static_cast<size_t>(r - 1)];
+    g.SetText(0, r, c.heading);
+    g.SetText(1, r, c.text);
+    g.SetRowHiddenAt(r, c.text.empty());
   }
   // The address reads as a link.
   g.SetCol(1);
   g.SetRow(kRowUrl);
   g.SetForeColor(0xFF0000);
+  // The grid ends below its last shown row.
+  int last = 1;
+  for (int r = 1; r <= uragome::kRows; ++r)
+    if (!g.RowHidden(r)) last = r;
+  const int bottom = SprdContact->CellRect(1, last).bottom() + 1 + 2 * SprdContact->frameWidth();
+  if (bottom < SprdContact->height()) SprdContact->resize(SprdContact->width(), bottom);
 
   OKButton = new forms::CommandButton(Q("閉じる"), this, Q("OKButton"));
   forms::MoveTwips(OKButton, 6720, 4320);
@@ -95,11 +93,10 @@ DlgUragomeTanka::DlgUragomeTanka(QWidget* owner) : forms::FormDialog(owner) {
 
 void DlgUragomeTanka::SprdContact_Click(int /*col*/, int row) {
   if (row != kRowUrl) return;
-  const std::string url = SprdContact->GetText(1, kRowUrl);
-  // Only a web address goes to the shell, never a file; the shell itself
-  // refuses one with blanks. Nothing is reported when it cannot open it.
-  const QString scheme = QUrl(QString::fromStdString(url)).scheme().toLower();
-  if (scheme == u"http" || scheme == u"https") CommonConst::OpenDocument(0, url);
+  // Only a web address goes to the shell, never a file. Nothing is reported
+  // when it cannot open it.
+  const std::string url = sorvantini::WebAddress(SprdContact->GetText(1, kRowUrl));
+  if (!url.empty()) CommonConst::OpenDocument(0, url);
 }
 
 void DlgUragomeTanka::ShowForm(QWidget* owner) {

@@ -1,8 +1,11 @@
 // "登録単価について": what the registered backfill prices of the price file
-// stand for, and whom to ask for the prices of a detailed design. Reads and
-// writes no data; a click on the URL row opens the supplier's web address.
+// stand for, and whom to ask for the prices of a detailed design (the
+// contact set under [Contact] in Sorvant.ini; rows without data are not
+// shown). Writes no data; a click on the URL row opens the supplier's web
+// address.
 #pragma once
 
+#include "cost/settings/tanka/UragomeContact.h"
 #include "platform/forms/Modal.h"
 
 class QPushButton;
@@ -18,7 +21,7 @@ class DlgUragomeTanka : public forms::FormDialog {
   static void ShowForm(QWidget* owner);
 
   // Row of the web address in the contact grid.
-  static constexpr int kRowUrl = 6;
+  static constexpr int kRowUrl = uragome::kRowUrl;
 
   forms::Grid* SprdContact = nullptr;
   QPushButton* OKButton = nullptr;

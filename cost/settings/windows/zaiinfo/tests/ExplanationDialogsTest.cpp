@@ -1,6 +1,5 @@
-// The two explanation dialogs of the unit-price editor: the KTB table in
-// both of its forms, and the backfill price note whose URL row goes to the
-// shell.
+// The KTB explanation of the unit-price editor in both of its forms (the
+// backfill price note has its own test beside the editor's).
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -10,12 +9,10 @@
 #include <vector>
 
 #include "cost/settings/windows/tanka/DlgKaisetuKTB.h"
-#include "cost/settings/windows/tanka/DlgUragomeTanka.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
 #include "platform/forms/grid/Grid.h"
-#include "platform/system/system.h"
 
 namespace {
 
@@ -32,18 +29,12 @@ class ExplanationDialogs : public testing::Test {
     forms::InstallJapaneseFonts();
     ft::ResetModal();
     ft::ResetMsgBox();
-    sys::SetLauncher([this](const std::vector<std::string>& argv) {
-      launched.push_back(argv);
-      return true;
-    });
   }
   void TearDown() override {
-    sys::SetLauncher({});
     EXPECT_EQ(ft::PendingModalHooks(), 0u);
     ft::ResetModal();
     ft::ResetMsgBox();
   }
-  std::vector<std::vector<std::string>> launched;
 };
 
 // Which of columns 2..7 of a row hold the mark, as "101000".
@@ -105,54 +96,6 @@ TEST_F(ExplanationDialogs, KtbShowsTheTableOfItsTypeAndNothingEdits) {
     EXPECT_EQ(ft::ModalsShown(), 1);
     ft::ResetModal();
   }
-}
-
-TEST_F(ExplanationDialogs, BackfillNoteOpensOnlyTheUrlRow) {
-  const std::string url = "https://www.minase-uragome.example.jp/";
-  for (int round = 0; round < 2; ++round) {  // keeps no state between shows
-    launched.clear();
-    ft::OnNextModal([&](QWidget* w) {
-      EXPECT_EQ(w->windowTitle().toStdString(), "登録単価について");
-      auto* g = ChildAs<forms::Grid>(w, "SprdContact");
-      EXPECT_EQ(g->GetText(0, 1), "製品名");
-      EXPECT_EQ(g->GetText(1, 1), "ざぶとんわく裏込め工");
-      EXPECT_EQ(g->GetText(0, DlgUragomeTanka::kRowUrl), "URL");
-      EXPECT_EQ(g->GetText(1, DlgUragomeTanka::kRowUrl), url);
-      EXPECT_EQ(ChildAs<QLabel>(w, "Label1(2)")->text().toStdString(),
-                "詳細設計の際は、下記の連絡先にお問い合わせ下さい。");
-      // The e-mail row starts nothing; the URL value and its heading open the address.
-      QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(1, 7).center());
-      EXPECT_TRUE(launched.empty());
-      QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(1, DlgUragomeTanka::kRowUrl).center());
-      QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(0, DlgUragomeTanka::kRowUrl).center());
-      const std::vector<std::string> expected{"xdg-open", url};
-      ASSERT_EQ(launched.size(), 2u);
-      EXPECT_EQ(launched[0], expected);
-      EXPECT_EQ(launched[1], expected);
-      if (round == 0) {
-        EXPECT_TRUE(forms::RenderToPng(w, "/tmp/buzai-DlgUragomeTanka.png"));
-        ft::Click(w, "OKButton");
-      } else {
-        ft::CloseBox(w);
-      }
-    });
-    DlgUragomeTanka::ShowForm(nullptr);
-    EXPECT_EQ(ft::ModalsShown(), 1);
-    ft::ResetModal();
-  }
-}
-
-// A refused launch is not reported and the note stays open.
-TEST_F(ExplanationDialogs, BackfillNoteStaysOpenWhenTheShellRefuses) {
-  sys::SetLauncher([](const std::vector<std::string>&) { return false; });
-  ft::OnNextModal([](QWidget* w) {
-    auto* g = ChildAs<forms::Grid>(w, "SprdContact");
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(1, DlgUragomeTanka::kRowUrl).center());
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(ft::ShownMsgBoxes().empty());
-    ft::Click(w, "OKButton");
-  });
-  DlgUragomeTanka::ShowForm(nullptr);
 }
 
 }  // namespace
