@@ -139,8 +139,10 @@ TEST_F(RestoreTest, RefusedCopyIsReportedAndLeavesNoFile) {
   EXPECT_TRUE(fs::is_directory(Root() / "Sorvant/Tanka.t180"));
   for (const auto& e : fs::directory_iterator(Root() / "Sorvant")) {
     std::string n = e.path().filename().string();
-    // The delivered folders (the masters, the cost report's forms) and the two files.
-    EXPECT_TRUE(n == "Default" || n == "Form" || n == "Bugakari.b180" || n == "Tanka.t180") << n;
+    // The delivered folders (the masters, the cost report's forms), the two
+    // files and the settings file.
+    EXPECT_TRUE(n == "Default" || n == "Form" || n == "Bugakari.b180" || n == "Tanka.t180" || n == "Sorvant.ini")
+        << n;
   }
 }
 
