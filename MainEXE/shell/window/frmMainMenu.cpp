@@ -793,9 +793,30 @@ void frmMainMenu::cmdCommon_Click(int index) {
   else if (flag == 4 && cmdAnchor[0]->isEnabledTo(this)) cmdAnchor_Click(0);
 }
 
+bool frmMainMenu::CostPartReady(int index) {
+  ProjectState s = ProjectState::Current();
+  const designchain::CostCheck c =
+      designchain::CheckCostPart(index, s.r.CondChoice, s.p.MainAncInf, sys::GetAppPath(), FileUsable);
+  // The cost settings are offered only once this build has them.
+  if (!c.fileQuestion.empty() &&
+      forms::MsgBox(Q(c.fileQuestion), forms::vbYesNo | forms::vbInformation, {}, this) == forms::vbYes) {
+    if (cmdCommon[2]->isEnabledTo(this)) cmdCommon_Click(2);
+    return false;
+  }
+  // No to the question goes on with the input checks.
+  if (!c.missingInput.empty()) {
+    forms::MsgBox(Q(c.missingInput), forms::vbInformation, {}, this);
+    if (cmdCommon[2]->isEnabledTo(this)) cmdCommon_Click(2);
+    return false;
+  }
+  return true;
+}
+
 void frmMainMenu::cmdAnchor_Click(int index) {
   if (index == 0) {
-    OpenAutoCalc();
+    // The automatic calculation estimates every case: the same inputs as
+    // the anchor calculation must be there first.
+    if (CostPartReady(0)) OpenAutoCalc();
     return;
   }
   if (index == 3) {
@@ -806,22 +827,8 @@ void frmMainMenu::cmdAnchor_Click(int index) {
     forms::MsgBox(Q(kNotAvailable), forms::vbInformation, {}, this);
     return;
   }
+  if (!CostPartReady(index)) return;
   ProjectState s = ProjectState::Current();
-  const std::string app = sys::GetAppPath();
-  const designchain::CostCheck c =
-      designchain::CheckCostPart(index, s.r.CondChoice, s.p.MainAncInf, app, FileUsable);
-  // The cost settings are offered only once this build has them.
-  if (!c.fileQuestion.empty() &&
-      forms::MsgBox(Q(c.fileQuestion), forms::vbYesNo | forms::vbInformation, {}, this) == forms::vbYes) {
-    if (cmdCommon[2]->isEnabledTo(this)) cmdCommon_Click(2);
-    return;
-  }
-  // No to the question goes on with the input checks.
-  if (!c.missingInput.empty()) {
-    forms::MsgBox(Q(c.missingInput), forms::vbInformation, {}, this);
-    if (cmdCommon[2]->isEnabledTo(this)) cmdCommon_Click(2);
-    return;
-  }
   if (clsAnchor().CheckAncData(s.p.MainAncInf) != 0) return;
   s.p.MainAncInf.bytExtType = 0;
   // A hand-over file left by an earlier run must never pass for this one's.

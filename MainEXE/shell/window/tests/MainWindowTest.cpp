@@ -213,7 +213,9 @@ TEST_F(MainWindowTest, TheChainGoesOnlyToStepsThatAreThere) {
   EXPECT_TRUE(forms::testing::ShownMsgBoxes().empty());
   forms::testing::ResetMsgBox();
   // "自動計算へ" goes on to the automatic calculation, whose check of the
-  // anchor record stops a new project (no restraining force yet).
+  // anchor record stops a new project (no restraining force yet) once the
+  // cost inputs are there.
+  ProjectState::Current().r.CondChoice.IsetuEntyou = 10;
   shellwin::Steps().AnchorSettings = [](QWidget*, uint8_t& f) {
     f = 4;
     return true;
@@ -751,6 +753,39 @@ TEST_F(MainWindowTest, NoToTheMissingCostFileQuestionGoesOnWithTheInputChecks) {
   EXPECT_TRUE(boxes[0].text.startsWith(QString::fromUtf8("単価ファイルが見つからないか、")));
   EXPECT_EQ(boxes[1].text, QString::fromUtf8("維持管理工の積算に関する値が未入力です。\n設定しなおしてください。"));
   EXPECT_EQ(calcs, 0);
+  shellwin::Steps() = {};
+}
+
+// The automatic calculation estimates every case: a relocation ticked
+// without its construction length stops it as it stops the anchor
+// calculation, before any window of the calculation opens, and the cost
+// settings open.
+TEST_F(MainWindowTest, TheAutomaticCalculationChecksTheCostInputsFirst) {
+  ProjectState s = ProjectState::Current();
+  s.r.CondChoice.IsIsetu = -1;
+  s.r.CondChoice.IsetuEntyou = vb::kNotEnteredDbl;
+  for (int index : {0, 2}) {
+    SCOPED_TRACE(index);
+    int calcs = 0;
+    shellwin::Steps().AnchorCalc = [&calcs](QWidget*) -> uint8_t {
+      ++calcs;
+      return 0;
+    };
+    forms::testing::ResetMsgBox();
+    forms::testing::ScriptMsgBox({forms::vbOK});
+    QString costWindow;
+    forms::testing::OnNextModal([&](QWidget* jouken) {
+      costWindow = jouken->objectName();
+      jouken->findChild<QPushButton*>("cmdCancel")->click();
+    });
+    w->cmdAnchor_Click(index);
+    EXPECT_EQ(costWindow, "frmJouken");
+    const auto& boxes = forms::testing::ShownMsgBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QString::fromUtf8("移設工の施工延長が未入力です。\n設定しなおしてください。"));
+    EXPECT_EQ(w->AutoCalcWindow(), nullptr);
+    EXPECT_EQ(calcs, 0);
+  }
   shellwin::Steps() = {};
 }
 
