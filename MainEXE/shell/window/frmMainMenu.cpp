@@ -533,6 +533,10 @@ void frmMainMenu::RefreshFromFile() {
 }
 
 void frmMainMenu::ShowGenba() {
+  // A project's names live in its slope-anchor record; the other records
+  // take them whenever a project is shown, not only when a box changes.
+  ProjectState s = ProjectState::Current();
+  designchain::SyncGenbaTexts(s.p.MainAncInf, MainAncInfBackup(), s.p.DodomeAncInf, s.r.HanInf);
   loadingGenba_ = true;
   for (int i = 0; i < 3; ++i) imTxtGenba[i]->SetText(Q(file_.txtGenba[i]));
   loadingGenba_ = false;

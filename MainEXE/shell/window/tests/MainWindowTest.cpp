@@ -557,6 +557,27 @@ TEST_F(StartUpTest, OpensTheProjectNamedOnTheCommandLine) {
   r.window->close();
 }
 
+// The sample keeps its names only in the slope-anchor record: once it is
+// open, the reaction-body record (whose names the steel-wale and
+// reaction-body reports print) and the retaining-wall record carry them too.
+TEST_F(StartUpTest, AnOpenedProjectsNamesReachEveryRecord) {
+  const fs::path file = folder.Path() / "sample.kw18";
+  fs::copy_file(testsupport::SourceDir() / "data/samples/slope-anchor-sample.kw18", file);
+  ResetProjectToNew();
+  shellwin::StartResult r = shellwin::StartUp({file.string()});
+  ASSERT_NE(r.window, nullptr);
+  r.window->EndProgram = {};
+  ProjectState s = ProjectState::Current();
+  ASSERT_EQ(s.p.MainAncInf.strDistName, "北谷地区");
+  EXPECT_EQ(s.r.HanInf.Chikumei, "北谷地区");
+  EXPECT_EQ(s.r.HanInf.Sokusenmei, "No.12測線");
+  EXPECT_EQ(s.r.HanInf.Bikou, s.p.MainAncInf.strNote);
+  EXPECT_EQ(s.p.DodomeAncInf.strLineName, "No.12測線");
+  EXPECT_EQ(s.p.ProjectModified, 0);
+  forms::testing::ScriptMsgBox({forms::vbYes});
+  r.window->close();
+}
+
 TEST_F(StartUpTest, AProjectOfTheRecentListOpenedFromTheCommandLineKeepsItsPlace) {
   const fs::path a = folder.Path() / "a.kw18", b = folder.Path() / "b.kw18";
   for (const fs::path& p : {a, b}) {
