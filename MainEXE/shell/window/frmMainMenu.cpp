@@ -747,11 +747,9 @@ void frmMainMenu::StandardSections(int16_t hanType) {
 }
 
 void frmMainMenu::OpenManual(const char* name) {
-  const std::string path = sys::NativePath(sys::GetAppPath() + "\\Manual\\" + name);
-  if (!sys::ShellOpen(path))
-    forms::MsgBox(Q("https://get.adobe.com/jp/reader/ からダウンロードできます。\r"
-                    "PDFファイルを表示したり印刷できる、無償配布のAdobe Acrobat Readerをダウンロードしてください。"),
-                  forms::vbInformation, {}, this);
+  // The manuals are installed with the program: what can be missing is an
+  // application for PDF files, and the message says so.
+  OpenProgramDocument(sys::NativePath(sys::GetAppPath() + "\\Manual\\" + name), Q("PDFファイル"), this);
 }
 
 // ------------------------------------------------------------ design chains
