@@ -26,6 +26,7 @@
 #include "MainEXE/shell/startup/StartupMode.h"
 #include "MainEXE/shell/core/DesignChain.h"
 #include "MainEXE/shell/handover/AncMRes.h"
+#include "MainEXE/shell/window/ProductPicture.h"
 #include "MainEXE/shell/window/ShellDialogs.h"
 #include "MainEXE/shell/window/frmAnchorCalc.h"
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
@@ -154,12 +155,12 @@ void frmMainMenu::BuildControls() {
     g->addWidget(imTxtGenba[i], i, 1);
     connect(imTxtGenba[i], &QLineEdit::textChanged, this, [this, i] { imTxtGenba_Change(i); });
   }
+  // A picture of the work, not a panel with a caption that reads as a button.
   Image1 = new QLabel(fraGenba);
   Image1->setObjectName("Image1");
-  Image1->setMinimumSize(150, 70);
-  Image1->setAlignment(Qt::AlignCenter);
-  Image1->setText(Q("グラウンドアンカー工"));
-  Image1->setFrameShape(QFrame::StyledPanel);
+  Image1->setFixedSize(150, 76);
+  Image1->setFrameShape(QFrame::NoFrame);
+  Image1->setPixmap(ProductPicture(Image1->size()));
   g->addWidget(Image1, 0, 2, 3, 1);
   g->setColumnStretch(1, 1);
   lay->addWidget(fraGenba);

@@ -29,6 +29,7 @@
 #include "anchor/calc/engine/clsAnchor.h"
 #include "cost/facade/clsFrmOut.h"
 #include "reaction/facade/clsHanryoku.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/grid/Grid.h"
@@ -514,13 +515,19 @@ TEST_F(MainWindowTest, TheReactionBodyMenuOpensTheStandardTableEditors) {
   EXPECT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
 }
 
+// The picture of the common information is a picture: no panel, no caption
+// of its own that reads as a button.
 TEST_F(MainWindowTest, RendersToPng) {
   Type(0, "北地区");
   Type(1, "No.12 測線");
   Type(2, "のり面対策工");
-  const QString png = "/tmp/mainwin-frmMainMenu.png";
-  ASSERT_TRUE(forms::RenderToPng(w.get(), png));
-  EXPECT_GT(fs::file_size(png.toStdString()), 1000u);
+  auto* image = w->findChild<QLabel*>("Image1");
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->frameShape(), QFrame::NoFrame);
+  EXPECT_TRUE(image->text().isEmpty());
+  ASSERT_FALSE(image->pixmap().isNull());
+  EXPECT_EQ(image->pixmap().size(), image->size());
+  EXPECT_TRUE(testsupport::RenderPicture(w.get(), "frmMainMenu.png"));
 }
 
 // ------------------------------------------------------------ start-up
