@@ -182,6 +182,18 @@ std::vector<int> frmKekkaCore::SortOrder(const std::vector<KekkaRow>& rows, cons
   return idx;
 }
 
+int frmKekkaCore::FirstDesignedRow(const std::vector<KekkaRow>& rows, const std::vector<LayoutCase>& cases) {
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const double k = rows[r][19].value;
+    if (k < 0 || k >= static_cast<double>(cases.size())) continue;
+    const int16_t err = cases[static_cast<size_t>(k)].kekka.ErrNo;
+    // Codes 1 to 6 are the anchor marks; 7 and above mark the reaction body
+    // of a designed anchor.
+    if (err == 0 || err >= 7) return static_cast<int>(r) + 1;
+  }
+  return rows.empty() ? 0 : 1;
+}
+
 std::array<KekkaCell, kKekkaCols + 1> frmKekkaCore::MirrorKekka(const KekkaRow& r) {
   std::array<KekkaCell, kKekkaCols + 1> m{};
   for (int i = 1; i <= 8; ++i) m[static_cast<size_t>(i)] = r[static_cast<size_t>(i + 7)];

@@ -68,6 +68,12 @@ class frmKekkaCore {
   // come last; rows with equal keys keep their order.
   static std::vector<int> SortOrder(const std::vector<KekkaRow>& rows, const std::array<SortKey, 3>& keys);
 
+  // The row (from 1) a fresh run designates: the first in sort order whose
+  // anchors were designed, so that a case marked "配置不可" or "計算不能" is
+  // not offered as the choice; 1 when every case failed, 0 without rows.
+  // Column 19 of a row holds its index into cases.
+  static int FirstDesignedRow(const std::vector<KekkaRow>& rows, const std::vector<LayoutCase>& cases);
+
   // The cost grid (cells 1..13) and the total grid (cells 1..2) of a row.
   static std::array<KekkaCell, kKekkaCols + 1> MirrorKekka(const KekkaRow& r);
   static std::array<KekkaCell, kTotalCols + 1> MirrorTotal(const KekkaRow& r);

@@ -67,7 +67,7 @@ void clsEstyAnc::AddMoveItem(const typBUGA_MOVE1& m, uint8_t item, int16_t machi
     price = KeepPrice(key, CloseBreakdown1(m.Zappi, ""));
   }
   const float perUnit = PerUnit(days, m.Per.intQty);
-  const std::string text = base_.WithItem() != 0 ? "実施施工延長" + vb::Format(IsetuEntyou, "0.0") + "m毎" : "";
+  const std::string text = base_.WithItem() != 0 ? basMath::ValueText("実施施工延長", IsetuEntyou, "0.0", "m毎") : "";
   AddWorkItemLine(asKikaku ? text : "", qty, *price, asKikaku ? "" : text, perUnit, -1, "", -1);
   lngLineKingaku[slot] = CalcKingaku(qty, *price);
   sglLineDay[slot] = CalcItemDays(qty, perUnit);
@@ -103,7 +103,7 @@ void clsEstyAnc::AddAshibaItem(const typBUGA_ASHIBA& a, uint8_t item, int16_t ma
     price = KeepPrice(key, CloseBreakdown1(a.Zappi, ""));
   }
   const float days = a.sglDayQty == kNS || !(a.sglDayQty > 0) ? kNS : RoundOff(1 / a.sglDayQty, kQ);
-  const std::string text = base_.WithItem() != 0 ? "足場幅" + vb::Format(AshibaHaba, "0.0") + "m" : "";
+  const std::string text = base_.WithItem() != 0 ? basMath::ValueText("足場幅", AshibaHaba, "0.0", "m") : "";
   AddWorkItemLine(asKikaku ? text : "", qty, *price, asKikaku ? "" : text, days, -1, "", -1);
   lngLineKingaku[slot] = CalcKingaku(qty, *price);
   sglLineDay[slot] = CalcItemDays(qty, days);

@@ -147,7 +147,7 @@ void clsEstyAnc::AddBitKoukanAmt() {
   AddMachineSub(days, {1}, "ボーリングマシン運転", IsInMiscBase(rule.bytBase, 2));
   // The misc amount of this item goes into class 3, which it does not use otherwise.
   const int16_t per = intItemPer[2];
-  AddMiscItem(2, rule, strItemTani[2], per, "削孔長=" + vb::Format(sglDigL, "0.000") + "m", 0);
+  AddMiscItem(2, rule, strItemTani[2], per, basMath::ValueText("削孔長=", sglDigL, "0.000", "m"), 0);
   lngCateKingaku[3] = CalcClassMiscAmount(rule);
   const int32_t price = basMath::CalcTanka(per, SumCate());
   AddWorkItemLine("", qty, price, "", days, -1, "", -1);
@@ -176,7 +176,7 @@ void clsEstyAnc::MakeKakukouAmt(int16_t g) {
                0);
   const int32_t price = CloseBreakdown1(rule, basSorvant::GetGeoName(g));
   const float perUnit = PerUnit(days, k.Per.intQty);
-  std::string kikaku = "拡孔長=" + vb::Format(len, "0.0") + "m";
+  std::string kikaku = basMath::ValueText("拡孔長=", len, "0.0", "m");
   if (usrCurAnc.intNo == 71) kikaku += " (風化が進んだ軟岩)";
   AddWorkItemLine(kikaku, qty, price, "", perUnit, g, "", -1);
   StoreItem5(3, qty, price, perUnit);

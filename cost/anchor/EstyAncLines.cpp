@@ -205,7 +205,7 @@ int32_t clsEstyAnc::CalcItemMiscAmount(const typBUGA_ZAPPI& rule) const {
 }
 
 std::string clsEstyAnc::AncLenText(float length) {
-  return "総アンカー長" + vb::Format(static_cast<double>(length), "0.00") + "m";
+  return basMath::ValueText("総アンカー長", length, "0.00", "m");
 }
 
 uint8_t clsEstyAnc::GetTensionClass() const {

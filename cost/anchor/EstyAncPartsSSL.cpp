@@ -117,7 +117,7 @@ void clsEstyAnc::SslClosure(SslParts& p, std::initializer_list<float> lengths) c
   for (float l : lengths) {
     if (h < lo || h > hi) p.qty[i] = -1;
     else if (listed) p.qty[i] = l == h ? 1 : -1;
-    p.note[i] = "芯抜き閉塞長=" + vb::Format(static_cast<double>(h), "0.0") + "m";
+    p.note[i] = basMath::ValueText("芯抜き閉塞長=", h, "0.0", "m");
     ++i;
   }
 }

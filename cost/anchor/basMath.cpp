@@ -58,6 +58,12 @@ int32_t TextToLng(const std::string& text) { return text.empty() ? kNL : vb::CLn
 std::string SglToText(float x) { return x == kNS ? std::string() : vb::CStr(x); }
 std::string LngToText(int32_t x) { return x == kNL ? std::string() : std::to_string(x); }
 
+std::string ValueText(const std::string& prefix, double value, const char* pattern, const std::string& suffix) {
+  const bool notEntered = value == vb::kNotEnteredDbl || value == static_cast<double>(vb::kNotEnteredSng) ||
+                          value == static_cast<double>(kNS) || !std::isfinite(value);
+  return notEntered ? std::string() : prefix + vb::Format(value, pattern) + suffix;
+}
+
 float GetExchangeRate(int16_t rateType, int16_t calendarDays, int16_t workDays, float rate) {
   if (rateType != 0) return rate;
   // Without work days there is no rate; the calendar days then stay not set.

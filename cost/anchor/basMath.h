@@ -96,6 +96,10 @@ float TextToSgl(const std::string& text);
 int32_t TextToLng(const std::string& text);
 std::string SglToText(float x);
 std::string LngToText(int32_t x);
+// prefix + the value in pattern + suffix ("実施施工延長" + "10.0" + "m毎"), or
+// empty when the value is not entered (-1e308, -1e38 or the cost part's
+// -9.0E10): a marker must never be printed as a length.
+std::string ValueText(const std::string& prefix, double value, const char* pattern, const std::string& suffix);
 float GetExchangeRate(int16_t rateType, int16_t calendarDays, int16_t workDays, float rate);
 // values is indexed from 0; first and last are indexes into it.
 float SumRange(const float* values, size_t count, int first, int last);

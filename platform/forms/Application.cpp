@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLibraryInfo>
+#include <QtCore/QLocale>
 #include <QtCore/QTranslator>
 #include <QtWidgets/QApplication>
 
@@ -18,6 +19,27 @@ QFont UiFont() {
   return f;
 }
 
+namespace {
+
+// Qt 6 asks for the type texts of the file dialog's list ("Folder", "Drive")
+// under a context of its own that the Japanese catalogue does not have yet;
+// the catalogue holds them under the file dialog's context, where Qt 5 asked.
+class MovedContexts : public QTranslator {
+ public:
+  MovedContexts(const QTranslator* base, QObject* parent) : QTranslator(parent), base_(base) {}
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                    int n) const override {
+    if (qstrcmp(context, "QAbstractFileIconProvider") != 0) return {};
+    return base_->translate("QFileDialog", sourceText, disambiguation, n);
+  }
+
+ private:
+  const QTranslator* base_;
+};
+
+}  // namespace
+
 bool InstallJapaneseTranslations() {
   static QTranslator* installed = nullptr;
   if (installed) return true;
@@ -28,6 +50,10 @@ bool InstallJapaneseTranslations() {
   for (const QString& dir : dirs) {
     if (t->load(name, dir) && QCoreApplication::installTranslator(t)) {
       installed = t;
+      QCoreApplication::installTranslator(new MovedContexts(t, QCoreApplication::instance()));
+      // The file types of the file dialog's list come from the MIME
+      // database in the default locale's language.
+      QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
       return true;
     }
   }

@@ -12,9 +12,10 @@ namespace forms {
 QFont UiFont();
 
 // Loads Qt's Japanese translations (qtbase_ja) into the application, so that
-// the file dialogs, the standard buttons of message boxes and the context menus
-// of text boxes speak Japanese. False when the translations are not installed.
-// Safe to call more than once.
+// the file dialogs (with the type texts of their lists), the standard buttons
+// of message boxes and the context menus of text boxes speak Japanese; the
+// default locale becomes Japanese, for the file types the dialogs name.
+// False when the translations are not installed. Safe to call more than once.
 bool InstallJapaneseTranslations();
 
 // The whole set-up, once after the QApplication exists: translations and fonts.

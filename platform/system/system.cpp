@@ -211,13 +211,16 @@ std::string FindProgram(const std::string& name) {
   return {};
 }
 
-// Starts argv detached (double fork, so no zombie is left); true once the
-// program has been executed.
-bool SpawnDetached(const std::vector<std::string>& argv) {
+// Runs an opener detached (double fork, so no zombie is left) and waits a
+// little for its verdict: true when it exits successfully or is still
+// running after the wait (it shows the document itself), false when it
+// cannot be executed or reports failure, as xdg-open and gio do when no
+// application is registered for the file's type.
+bool RunOpener(const std::vector<std::string>& argv) {
   if (argv.empty()) return false;
   std::string prog = argv[0].find('/') == std::string::npos ? FindProgram(argv[0]) : argv[0];
   if (prog.empty()) return false;
-  // Everything the child needs is prepared before fork.
+  // Everything the children need is prepared before fork.
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -230,32 +233,53 @@ bool SpawnDetached(const std::vector<std::string>& argv) {
     return false;
   }
   if (pid == 0) {
+    // The intermediate child: starts the opener, waits for it a while and
+    // writes one byte, 1 for taken, 0 for refused.
     close(fds[0]);
     setsid();
-    pid_t g = fork();
-    if (g != 0) _exit(g < 0 ? 1 : 0);
-    int devnull = open("/dev/null", O_RDWR);
-    if (devnull >= 0) {
-      dup2(devnull, 0);
-      dup2(devnull, 1);
-      dup2(devnull, 2);
+    const pid_t opener = fork();
+    char verdict = 0;
+    if (opener == 0) {
+      close(fds[1]);
+      int devnull = open("/dev/null", O_RDWR);
+      if (devnull >= 0) {
+        dup2(devnull, 0);
+        dup2(devnull, 1);
+        dup2(devnull, 2);
+      }
+      execv(prog.c_str(), args.data());
+      _exit(127);
     }
-    execv(prog.c_str(), args.data());
-    int e = errno;
-    ssize_t ignored = write(fds[1], &e, sizeof e);
+    if (opener > 0) {
+      verdict = 1;  // still running after the wait
+      for (int i = 0; i < 100; ++i) {
+        int status = 0;
+        const pid_t done = waitpid(opener, &status, WNOHANG);
+        if (done == opener) {
+          verdict = WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 1 : 0;
+          break;
+        }
+        if (done < 0 && errno != EINTR) {
+          verdict = 0;
+          break;
+        }
+        usleep(20000);
+      }
+    }
+    ssize_t ignored = write(fds[1], &verdict, 1);
     (void)ignored;
-    _exit(127);
+    _exit(0);
   }
   close(fds[1]);
+  char verdict = 0;
+  ssize_t n;
+  while ((n = read(fds[0], &verdict, 1)) < 0 && errno == EINTR) {
+  }
+  close(fds[0]);
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  int childErr = 0;
-  ssize_t n;
-  while ((n = read(fds[0], &childErr, sizeof childErr)) < 0 && errno == EINTR) {
-  }
-  close(fds[0]);
-  return n == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return n == 1 && verdict == 1;
 }
 
 struct LauncherState {
@@ -299,13 +323,17 @@ bool ShellOpen(std::string_view target) {
     }
     arg = p;
   }
-  std::vector<std::string> argv{"xdg-open", arg};
   Launcher l;
   {
     std::lock_guard<std::mutex> lock(Launch().m);
     l = Launch().launcher;
   }
-  return l ? l(argv) : SpawnDetached(argv);
+  // The desktop's own opener, else GLib's, which desktops without
+  // xdg-utils still have.
+  for (std::vector<std::string> argv : {std::vector<std::string>{"xdg-open", arg},
+                                        std::vector<std::string>{"gio", "open", arg}})
+    if (l ? l(argv) : RunOpener(argv)) return true;
+  return false;
 }
 
 // ---------------------------------------------------------------- OS texts

@@ -59,14 +59,18 @@ class AtomicFileWriter {
   bool committed_ = false;
 };
 
-// Hands an argument vector (argv[0] is the program) to a process starter;
-// true when it was handed over. Tests install their own.
+// Hands an opener's argument vector (argv[0] is the program) to a process
+// starter; true when the opener took the target. Tests install their own.
 using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
 // Installs a launcher; an empty one restores the default (fork/exec).
 void SetLauncher(Launcher launcher);
 
-// Opens an existing file or an http/https address with the desktop's viewer
-// (xdg-open). Anything else is refused. True when handed over.
+// Opens an existing file or an http/https address with the desktop's default
+// application, through xdg-open, else "gio open". Anything else is refused.
+// True when an opener took it (it succeeded, or still runs after a short
+// wait); false when the target is refused, no opener is installed or each
+// reported failure, as they do when no application is registered for the
+// file's type.
 bool ShellOpen(std::string_view target);
 
 // "Linux 6.1.0-18-amd64 (x86_64)" from uname; empty when uname fails.

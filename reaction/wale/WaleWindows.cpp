@@ -240,6 +240,13 @@ frmCalc5::frmCalc5(QWidget* owner) : forms::FormDialog(owner) {
   for (auto* b : {imnTd, imnKH_ln, imnKH_L, imnKH_ll, imnKH_alpha, imnKH4_14, imnKH4_15, imnKH2_5, imnKH_lr,
                   imnKH_lB})
     b->SetClearOnDelete(true);
+  // A typed value outside a box's range is refused with the range, as in
+  // the other input windows, never silently moved to the nearest bound.
+  const std::pair<forms::NumberBox*, const char*> items[] = {
+      {imnTd, "設計アンカー力"}, {imnKH2_5, "腐食しろ"},     {imnKH_ln, "スパン数"},
+      {imnKH_L, "スパン長"},     {imnKH_alpha, "アンカー傾角"}, {imnKH_lB, "ブラケット間隔"},
+      {imnKH_d3, "d3"},          {imnKH4_14, "n"},              {imnKH4_15, "m"}};
+  for (const auto& [box, item] : items) box->SetRangeMessage(QString::fromUtf8(item));
   SetFixedDialogStyle();
 }
 
@@ -295,6 +302,8 @@ void frmCalc5::ApplyLoadModel() {
   }
   Label1[2]->setText(conc ? QStringLiteral("左間隔長") : QStringLiteral("左張出し長"));
   Label1[3]->setText(conc ? QStringLiteral("右間隔長") : QStringLiteral("右張出し長"));
+  imnKH_ll->SetRangeMessage(Label1[2]->text());
+  imnKH_lr->SetRangeMessage(Label1[3]->text());
   CommonControl::SetEnabledColor(!conc, imnKH_ln);
   LblSpan->setEnabled(!conc);
 }

@@ -184,6 +184,20 @@ TEST(frmKekkaCore, SortByTheStoredKeys) {
   EXPECT_EQ(frmKekkaCore::SortOrder(rows, {{{99, 0}, {99, 0}, {99, 0}}}), (std::vector<int>{0, 1, 2, 3}));
 }
 
+// Without totals (no cost files) the default keys order by the design
+// force, and a case whose anchors could not be placed may come first: the
+// designation of a fresh run passes over it to the first designed case.
+TEST(frmKekkaCore, AFreshRunDesignatesTheFirstDesignedCase) {
+  std::vector<LayoutCase> cases{Frame(4), Frame(3), Frame(9, false), Frame(0)};
+  std::vector<KekkaRow> rows;
+  for (size_t k = 0; k < cases.size(); ++k) rows.push_back(frmKekkaCore::FillRow(cases[k], static_cast<int>(k), Opt()));
+  EXPECT_EQ(frmKekkaCore::FirstDesignedRow(rows, cases), 3);  // a reaction-body mark is a designed anchor
+  std::swap(rows[0], rows[3]);
+  EXPECT_EQ(frmKekkaCore::FirstDesignedRow(rows, cases), 1);
+  EXPECT_EQ(frmKekkaCore::FirstDesignedRow({rows[1], rows[1]}, cases), 1);  // every case failed
+  EXPECT_EQ(frmKekkaCore::FirstDesignedRow({}, cases), 0);
+}
+
 TEST(frmKekkaCore, CopyGivesHeaderLinesAndOneLinePerRow) {
   LayoutCase c = Frame();
   frmKekkaCore::ApplyCost(c, Cost(1234567, 456789, 12500, -1, 3.0f), false);

@@ -28,6 +28,7 @@ std::function<void(int)> frmKekka::IndexSet;
 std::function<bool(QWidget*)> frmKekka::SortDialog;
 std::function<std::optional<autolayout::CaseCost>(int)> frmKekka::CaseCost;
 int frmKekka::intSelectRow = 0;
+bool frmKekka::FreshRun = false;
 
 namespace {
 
@@ -200,6 +201,7 @@ autolayout::KekkaOptions frmKekka::Options() const {
 void frmKekka::ShowForm(int16_t isCalc, QWidget* owner) {
   const auto& res = autolayout::Results();
   if (isCalc != 0) intSelectRow = 1;
+  FreshRun = isCalc != 0;
   if (res.AutoKekkaDispCount <= 0) intSelectRow = 0;
   frmKekka w(owner);
   w.Form_Load();
@@ -225,12 +227,14 @@ void frmKekka::Form_Load() {
   ShowRows();
   if (!rows_.empty()) {
     SortKekka();
+    if (FreshRun && intSelectRow != 0) intSelectRow = frmKekkaCore::FirstDesignedRow(rows_, cases);
     if (intSelectRow > static_cast<int>(rows_.size())) intSelectRow = 0;
     if (intSelectRow != 0) {
       SelectKekkaRow(intSelectRow);
       if (IndexSet) IndexSet(CaseOfRow(intSelectRow));
     }
   }
+  FreshRun = false;
   SetRowColor(intSelectRow, intSelectRow);
   if (!SortDialog) CommonControl::SetNotAvailable(CmdSort);
   // Only the check boxes can be changed.

@@ -63,6 +63,9 @@ class frmKekka : public forms::FormDialog {
   static std::function<QString(const QString& defaultName, const QString& filter)> SaveAsHook;
   // The designated row (1-based), kept between openings.
   static int intSelectRow;
+  // Set for the load after a run: the load designates the first row in sort
+  // order whose anchors were designed.
+  static bool FreshRun;
 
   // The cost summary of the ticked case for one kind (0 anchor work, 1
   // reaction bodies, 2 maintenance): the hook shows the cost component's

@@ -58,6 +58,10 @@ void ApplyGenbaText(int index, const std::string& text, typANCINF& mainAnc, typA
     case 2: mainAnc.strNote = text; break;
     default: return;
   }
+  SyncGenbaTexts(mainAnc, backup, dodome, han);
+}
+
+void SyncGenbaTexts(const typANCINF& mainAnc, typANCINF& backup, typANCINF& dodome, typHanInf& han) {
   han.Chikumei = mainAnc.strDistName;
   han.Sokusenmei = mainAnc.strLineName;
   han.Bikou = mainAnc.strNote;

@@ -40,5 +40,9 @@ std::string MissingCostFileText(const std::string& firstLine, const std::string&
 // 1 survey line, 2 remarks.
 void ApplyGenbaText(int index, const std::string& text, typANCINF& mainAnc, typANCINF& mainAncBackup,
                     typANCINF& dodomeAnc, typHanInf& han);
+// The names of the slope-anchor record copied into the other records, so
+// that every report of an opened project carries them (the reaction-body
+// and steel-wale reports print those of typHanInf).
+void SyncGenbaTexts(const typANCINF& mainAnc, typANCINF& mainAncBackup, typANCINF& dodomeAnc, typHanInf& han);
 
 }  // namespace designchain

@@ -1,5 +1,8 @@
 #include "MainEXE/shell/startup/RecentFiles.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
 
@@ -14,6 +17,15 @@ std::string Get(int n) {
   } catch (const std::exception&) {
     return {};
   }
+}
+
+// One file has one entry, whatever folder it was named from: a relative
+// path (a project named on the command line) is listed by its absolute form.
+std::string Absolute(const std::string& path) {
+  if (path.empty()) return path;
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::absolute(path, ec);
+  return ec ? path : p.lexically_normal().string();
 }
 
 void Save(int n, const std::string& value) {
@@ -36,10 +48,19 @@ void LoadRecentFileMenu(RecentFileMenu& menu) {
   int n = 0;
   for (const auto& entry : all) {
     // Entries added to the section by hand beyond the ten items have no place.
-    if (++n > kRecentMax) break;
+    if (n >= kRecentMax) break;
+    // A list written before paths were stored absolute may hold one file
+    // twice, by a relative and by its absolute name: it is shown once.
+    const std::string path = Absolute(entry.second);
+    if (path.empty() || IsInRecentFileMenu(path, menu, n)) continue;
+    ++n;
     menu.mnuRecentFile[0].visible = true;
-    menu.mnuRecentFile[n].caption = entry.second;
+    menu.mnuRecentFile[n].caption = path;
     menu.mnuRecentFile[n].visible = true;
+  }
+  for (int k = n + 1; k <= kRecentMax; ++k) {
+    menu.mnuRecentFile[k].caption.clear();
+    menu.mnuRecentFile[k].visible = false;
   }
 }
 
@@ -70,15 +91,16 @@ void ShiftRecentFiles(const std::string& path) {
 }
 
 void AddRecentFile(const std::string& path, RecentFileMenu& menu) {
+  const std::string absolute = Absolute(path);
   // The menu may not be filled yet (a file opened from the command line at
   // start-up): what it shows is what the settings hold.
   LoadRecentFileMenu(menu);
-  if (!IsInRecentFileMenu(path, menu)) ShiftRecentFiles(path);
+  if (!IsInRecentFileMenu(absolute, menu)) ShiftRecentFiles(absolute);
   LoadRecentFileMenu(menu);
 }
 
-bool IsInRecentFileMenu(const std::string& path, const RecentFileMenu& menu) {
-  for (int n = 1; n <= kRecentMax; ++n)
+bool IsInRecentFileMenu(const std::string& path, const RecentFileMenu& menu, int items) {
+  for (int n = 1; n <= items && n <= kRecentMax; ++n)
     if (menu.mnuRecentFile[n].caption == path) return true;
   return false;
 }

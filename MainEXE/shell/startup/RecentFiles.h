@@ -23,17 +23,18 @@ struct RecentFileMenu {
   std::array<Item, kRecentMax + 1> mnuRecentFile{};
 };
 
-// Fills the menu from the settings; a section without "RecentFile1" leaves
-// the menu as it is.
+// Fills the menu from the settings, each file once by its absolute path; a
+// section without "RecentFile1" leaves the menu as it is.
 void LoadRecentFileMenu(RecentFileMenu& menu);
 // Hides and empties the menu items and deletes the section.
 void ClearRecentFileMenu(RecentFileMenu& menu);
 // Stores path as "RecentFile1"; the others move down one, the tenth drops out.
 void ShiftRecentFiles(const std::string& path);
-// Adds path unless the list holds it already (then it keeps its place), and
-// refills the menu.
+// Adds path, made absolute, unless the list holds it already (then it keeps
+// its place), and refills the menu.
 void AddRecentFile(const std::string& path, RecentFileMenu& menu);
-// True when one of the ten items shows exactly this text (case matters).
-bool IsInRecentFileMenu(const std::string& path, const RecentFileMenu& menu);
+// True when one of the first items (all ten by default) shows exactly this
+// text (case matters).
+bool IsInRecentFileMenu(const std::string& path, const RecentFileMenu& menu, int items = kRecentMax);
 
 }  // namespace shellsettings

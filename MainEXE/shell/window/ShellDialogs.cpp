@@ -8,6 +8,7 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
+#include <filesystem>
 
 #include "MainEXE/shell/startup/OsVersion.h"
 #include "platform/forms/Buttons.h"
@@ -28,9 +29,20 @@ QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons) {
 
 }  // namespace
 
-bool OpenReadme() {
-  const std::string path = sys::NativePath(sys::GetAppPath() + "\\Readme.txt");
-  return sys::ShellOpen(path);
+bool OpenProgramDocument(const std::string& path, const QString& kind, QWidget* owner) {
+  if (sys::ShellOpen(path)) return true;
+  const QString where = QString::fromStdString(path);
+  if (!std::filesystem::is_regular_file(path))
+    forms::MsgBox(Q("ファイルが見つかりません。\r\r") + where, forms::vbExclamation, {}, owner);
+  else
+    forms::MsgBox(kind + Q("を開くアプリケーションが登録されていません。\r\r") + where + Q("\r\r") + kind +
+                      Q("を開く既定のアプリケーションを登録してから、もう一度選んでください。"),
+                  forms::vbInformation, {}, owner);
+  return false;
+}
+
+bool OpenReadme(QWidget* owner) {
+  return OpenProgramDocument(sys::NativePath(sys::GetAppPath() + "\\Readme.txt"), Q("テキストファイル"), owner);
 }
 
 // ------------------------------------------------------------ frmSet
@@ -151,7 +163,7 @@ DlgVersion::DlgVersion(QWidget* owner) : forms::ModalDialog(owner) {
   lay->addWidget(lblNote);
   lay->addSpacing(12);
   lay->addLayout(ButtonRow({CmdReadme, cmdOK}));
-  connect(CmdReadme, &QPushButton::clicked, this, [] { OpenReadme(); });
+  connect(CmdReadme, &QPushButton::clicked, this, [this] { OpenReadme(this); });
   connect(cmdOK, &QPushButton::clicked, this, [this] { accept(); });
 }
 
@@ -215,7 +227,7 @@ DlgMsgBoxVer1800::DlgMsgBoxVer1800(QWidget* owner) : forms::ModalDialog(owner) {
   other->addStretch(1);
   lay->addLayout(other);
   lay->addLayout(ButtonRow({OKButton}));
-  connect(Command1, &QPushButton::clicked, this, [] { OpenReadme(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { OpenReadme(this); });
   connect(OKButton, &QPushButton::clicked, this, [this] { accept(); });
 }
 

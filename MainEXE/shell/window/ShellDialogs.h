@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/forms/Modal.h"
 
 class QCheckBox;
+class QString;
+class QWidget;
 class QLabel;
 class QPlainTextEdit;
 namespace forms {
@@ -92,5 +95,10 @@ class DlgMsgBoxVer1800 : public forms::ModalDialog {
   forms::CommandButton* OKButton = nullptr;
 };
 
-// Opens "\Readme.txt" of the program folder; false when it could not be opened.
-bool OpenReadme();
+// Opens a document of the program folder with the desktop's default
+// application; when it is missing, or no application is registered for its
+// type (kind names the type: "PDFファイル", "テキストファイル"), the user is
+// told so and where the file is. False when it could not be opened.
+bool OpenProgramDocument(const std::string& path, const QString& kind, QWidget* owner);
+// Opens "\Readme.txt" of the program folder as above.
+bool OpenReadme(QWidget* owner = nullptr);

@@ -26,6 +26,7 @@
 #include "MainEXE/shell/startup/StartupMode.h"
 #include "MainEXE/shell/core/DesignChain.h"
 #include "MainEXE/shell/handover/AncMRes.h"
+#include "MainEXE/shell/window/ProductPicture.h"
 #include "MainEXE/shell/window/ShellDialogs.h"
 #include "MainEXE/shell/window/frmAnchorCalc.h"
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
@@ -154,12 +155,12 @@ void frmMainMenu::BuildControls() {
     g->addWidget(imTxtGenba[i], i, 1);
     connect(imTxtGenba[i], &QLineEdit::textChanged, this, [this, i] { imTxtGenba_Change(i); });
   }
+  // A picture of the work, not a panel with a caption that reads as a button.
   Image1 = new QLabel(fraGenba);
   Image1->setObjectName("Image1");
-  Image1->setMinimumSize(150, 70);
-  Image1->setAlignment(Qt::AlignCenter);
-  Image1->setText(Q("グラウンドアンカー工"));
-  Image1->setFrameShape(QFrame::StyledPanel);
+  Image1->setFixedSize(150, 76);
+  Image1->setFrameShape(QFrame::NoFrame);
+  Image1->setPixmap(ProductPicture(Image1->size()));
   g->addWidget(Image1, 0, 2, 3, 1);
   g->setColumnStretch(1, 1);
   lay->addWidget(fraGenba);
@@ -533,6 +534,10 @@ void frmMainMenu::RefreshFromFile() {
 }
 
 void frmMainMenu::ShowGenba() {
+  // A project's names live in its slope-anchor record; the other records
+  // take them whenever a project is shown, not only when a box changes.
+  ProjectState s = ProjectState::Current();
+  designchain::SyncGenbaTexts(s.p.MainAncInf, MainAncInfBackup(), s.p.DodomeAncInf, s.r.HanInf);
   loadingGenba_ = true;
   for (int i = 0; i < 3; ++i) imTxtGenba[i]->SetText(Q(file_.txtGenba[i]));
   loadingGenba_ = false;
@@ -743,11 +748,9 @@ void frmMainMenu::StandardSections(int16_t hanType) {
 }
 
 void frmMainMenu::OpenManual(const char* name) {
-  const std::string path = sys::NativePath(sys::GetAppPath() + "\\Manual\\" + name);
-  if (!sys::ShellOpen(path))
-    forms::MsgBox(Q("https://get.adobe.com/jp/reader/ からダウンロードできます。\r"
-                    "PDFファイルを表示したり印刷できる、無償配布のAdobe Acrobat Readerをダウンロードしてください。"),
-                  forms::vbInformation, {}, this);
+  // The manuals are installed with the program: what can be missing is an
+  // application for PDF files, and the message says so.
+  OpenProgramDocument(sys::NativePath(sys::GetAppPath() + "\\Manual\\" + name), Q("PDFファイル"), this);
 }
 
 // ------------------------------------------------------------ design chains
@@ -793,9 +796,30 @@ void frmMainMenu::cmdCommon_Click(int index) {
   else if (flag == 4 && cmdAnchor[0]->isEnabledTo(this)) cmdAnchor_Click(0);
 }
 
+bool frmMainMenu::CostPartReady(int index) {
+  ProjectState s = ProjectState::Current();
+  const designchain::CostCheck c =
+      designchain::CheckCostPart(index, s.r.CondChoice, s.p.MainAncInf, sys::GetAppPath(), FileUsable);
+  // The cost settings are offered only once this build has them.
+  if (!c.fileQuestion.empty() &&
+      forms::MsgBox(Q(c.fileQuestion), forms::vbYesNo | forms::vbInformation, {}, this) == forms::vbYes) {
+    if (cmdCommon[2]->isEnabledTo(this)) cmdCommon_Click(2);
+    return false;
+  }
+  // No to the question goes on with the input checks.
+  if (!c.missingInput.empty()) {
+    forms::MsgBox(Q(c.missingInput), forms::vbInformation, {}, this);
+    if (cmdCommon[2]->isEnabledTo(this)) cmdCommon_Click(2);
+    return false;
+  }
+  return true;
+}
+
 void frmMainMenu::cmdAnchor_Click(int index) {
   if (index == 0) {
-    OpenAutoCalc();
+    // The automatic calculation estimates every case: the same inputs as
+    // the anchor calculation must be there first.
+    if (CostPartReady(0)) OpenAutoCalc();
     return;
   }
   if (index == 3) {
@@ -806,22 +830,8 @@ void frmMainMenu::cmdAnchor_Click(int index) {
     forms::MsgBox(Q(kNotAvailable), forms::vbInformation, {}, this);
     return;
   }
+  if (!CostPartReady(index)) return;
   ProjectState s = ProjectState::Current();
-  const std::string app = sys::GetAppPath();
-  const designchain::CostCheck c =
-      designchain::CheckCostPart(index, s.r.CondChoice, s.p.MainAncInf, app, FileUsable);
-  // The cost settings are offered only once this build has them.
-  if (!c.fileQuestion.empty() &&
-      forms::MsgBox(Q(c.fileQuestion), forms::vbYesNo | forms::vbInformation, {}, this) == forms::vbYes) {
-    if (cmdCommon[2]->isEnabledTo(this)) cmdCommon_Click(2);
-    return;
-  }
-  // No to the question goes on with the input checks.
-  if (!c.missingInput.empty()) {
-    forms::MsgBox(Q(c.missingInput), forms::vbInformation, {}, this);
-    if (cmdCommon[2]->isEnabledTo(this)) cmdCommon_Click(2);
-    return;
-  }
   if (clsAnchor().CheckAncData(s.p.MainAncInf) != 0) return;
   s.p.MainAncInf.bytExtType = 0;
   // A hand-over file left by an earlier run must never pass for this one's.

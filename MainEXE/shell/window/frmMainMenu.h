@@ -138,6 +138,10 @@ class frmMainMenu : public QMainWindow {
   shellsettings::RecentFileMenu recent_;
   std::map<QString, QAction*> actions_;
   void OpenAutoCalc();
+  // The cost-part checks that come before the automatic (0) and the anchor
+  // calculation (2): false when the step must not go on (the user was sent
+  // to the cost settings or told what is missing).
+  bool CostPartReady(int index);
   // The reaction-body settings (反力体設定) and calculation (反力体計算).
   void HanSettings();
   // The cost settings (CostSteps.cpp) and the one settings object of the

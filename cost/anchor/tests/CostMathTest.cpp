@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cost/anchor/basMath.h"
+#include "platform/vb/vb.h"
 
 namespace {
 
@@ -152,6 +153,20 @@ TEST(CostMathTest, ConversionsAndSums) {
   EXPECT_EQ(basMath::SglToText(1234567.0f), "1234567");
   EXPECT_EQ(basMath::LngToText(kNL), "");
   EXPECT_EQ(basMath::LngToText(-42), "-42");
+
+  // Lengths in the texts of the estimate: a value not entered prints nothing,
+  // never the marker's 300 digits.
+  struct V {
+    double value;
+    const char* text;
+  } lengths[] = {{10, "実施施工延長10.0m毎"},
+                 {0.05, "実施施工延長0.1m毎"},
+                 {0, "実施施工延長0.0m毎"},
+                 {vb::kNotEnteredDbl, ""},
+                 {static_cast<double>(vb::kNotEnteredSng), ""},
+                 {static_cast<double>(kNS), ""}};
+  for (const V& v : lengths)
+    EXPECT_EQ(basMath::ValueText("実施施工延長", v.value, "0.0", "m毎"), v.text) << v.value;
 
   // Calendar days over work days, three decimals: 30 / 21 = 1.42857 -> 1.429.
   EXPECT_FLOAT_EQ(basMath::GetExchangeRate(0, 30, 21, 9), 1.429f);

@@ -230,6 +230,31 @@ TEST(EstyAncStandard1, RelocationAndScaffoldingGuards) {
   }
 }
 
+// Relocation and scaffolding ticked without their interval and width (the
+// cost settings normally refuse that): the lines carry no text made from the
+// not-entered marker, and no quantity.
+TEST(EstyAncStandard1, RelocationAndScaffoldingWithoutTheirLengths) {
+  Case c;
+  c.anc[1].AshibaArea = 6;
+  Outcome r;
+  r.e.IsIsetu = true;
+  r.e.IsetuEntyou = vb::kNotEnteredDbl;
+  r.e.IsAshiba = true;
+  r.e.AshibaHaba = vb::kNotEnteredDbl;
+  Estimate(r, c);
+  AmountPtr move = Find(r, 1, "ボーリングマシン移設"), scaffold = Find(r, 1, "足場工");
+  ASSERT_TRUE(move && scaffold);
+  EXPECT_EQ(move->strBikou, "");
+  EXPECT_EQ(move->strKikaku, "");
+  EXPECT_EQ(move->sglSuryo, kNS);
+  EXPECT_EQ(scaffold->strBikou, "");
+  EXPECT_EQ(scaffold->strKikaku, "");
+  for (const AmountPtr& l : r.lines) {
+    EXPECT_EQ(l->strKikaku.find("-1000"), std::string::npos) << l->strName;
+    EXPECT_EQ(l->strBikou.find("-1000"), std::string::npos) << l->strName;
+  }
+}
+
 // The summary lines over the steps: two worked steps of the small case
 // around one that is not worked. Each work item sums quantity and amount of
 // both steps; the closing line sums the steps' totals and total lengths.

@@ -3,7 +3,14 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtCore/QDir>
+#include <QtCore/QEventLoop>
+#include <QtCore/QFile>
+#include <QtCore/QMimeDatabase>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QFileSystemModel>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QFileIconProvider>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
@@ -57,6 +64,38 @@ TEST(Application, FileDialogsSpeakJapanese) {
   // The question before a file is replaced.
   EXPECT_EQ(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?"),
             QStringLiteral("%1 は既に存在します。\n置き換えますか?"));
+}
+
+// The list of the widget dialog names its entries' types in Japanese too:
+// "フォルダ" for a folder (Qt 6 asks under a context the catalogue lacks),
+// and a file type from the MIME database's Japanese comment.
+TEST(Application, FileDialogListNamesTypesInJapanese) {
+  forms::SetUpApplication();
+  ASSERT_TRUE(forms::InstallJapaneseTranslations());
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+  QFile file(dir.filePath(QStringLiteral("note.txt")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("x");
+  file.close();
+  QFileDialog open(nullptr, QStringLiteral("ファイルを開く"), dir.path());
+  open.setOption(QFileDialog::DontUseNativeDialog);
+  auto* model = open.findChild<QFileSystemModel*>();
+  ASSERT_NE(model, nullptr);
+  QModelIndex sub, note;
+  for (int i = 0; i < 200 && (!sub.isValid() || !note.isValid()); ++i) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    sub = model->index(dir.filePath(QStringLiteral("sub")), 2);
+    note = model->index(dir.filePath(QStringLiteral("note.txt")), 2);
+  }
+  ASSERT_TRUE(sub.isValid() && note.isValid());
+  EXPECT_EQ(model->data(sub).toString(), QStringLiteral("フォルダ"));
+  EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("タイプ"));
+  if (QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment() != QStringLiteral("Plain text document"))
+    EXPECT_TRUE(HasJapanese(model->data(note).toString())) << model->data(note).toString().toStdString();
+  QFileIconProvider icons;
+  EXPECT_EQ(icons.type(QFileInfo(dir.path())), QStringLiteral("フォルダ"));
 }
 
 TEST(Application, TextBoxContextMenuSpeaksJapanese) {

@@ -213,6 +213,35 @@ TEST(ShellOpenDefault, ExecsTheOpenerWithArgumentVector) {
   EXPECT_FALSE(sys::ShellOpen(doc));  // no opener installed
 }
 
+// What the opener answers decides: no application registered for the type
+// (xdg-open exits 3, gio 2) is a refusal, then GLib's opener is tried; an
+// opener still showing the document after the short wait has taken it.
+TEST(ShellOpenDefault, TheOpenersVerdictCounts) {
+  TempDir dir;
+  std::string doc = dir.Str() + "/manual.pdf";
+  WriteAll(doc, "%PDF");
+  auto opener = [&](const char* name, const std::string& body) {
+    WriteAll(dir.Path() / name, "#!/bin/sh\n" + body + "\n");
+    chmod((dir.Str() + "/" + name).c_str(), 0755);
+  };
+  EnvVar path("PATH", dir.Str().c_str());
+  opener("xdg-open", "exit 3");
+  EXPECT_FALSE(sys::ShellOpen(doc));  // nothing registered, no gio
+
+  const std::string marker = dir.Str() + "/gio-args";
+  opener("gio", "printf '%s %s' \"$1\" \"$2\" > '" + marker + "'\nexit 2");
+  EXPECT_FALSE(sys::ShellOpen(doc));  // gio finds nothing either
+  EXPECT_EQ(ReadAll(marker), "open " + doc);
+  opener("gio", "exit 0");
+  EXPECT_TRUE(sys::ShellOpen(doc));
+
+  fs::remove(dir.Path() / "gio");
+  opener("xdg-open", "exec /bin/sleep 4");  // a viewer that xdg-open waits for
+  const auto t0 = std::chrono::steady_clock::now();
+  EXPECT_TRUE(sys::ShellOpen(doc));
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(10));
+}
+
 TEST(OsTexts, VersionAndMemory) {
   EXPECT_EQ(sys::OsVersionText().rfind("Linux ", 0), 0u);
   sys::MemoryStatus m{37, 17179869184ull, 8589934592ull + 1048575};

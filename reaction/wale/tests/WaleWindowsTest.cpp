@@ -13,6 +13,7 @@
 #include "platform/forms/Render.h"
 #include "platform/forms/Testing.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/facade/clsHanryoku.h"
@@ -87,6 +88,47 @@ TEST_F(WaleWindows, NewRecordStopsOnTheAnchorForceAndCancelKeepsTheRecord) {
   ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
   EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QStringLiteral("設計アンカー力が入力されていません。"));
   EXPECT_EQ(ft::ShownMsgBoxes()[0].title, QStringLiteral("入力条件エラー"));
+}
+
+// A span count of 0 or a span length of 0 is refused with the range of the
+// box, as the other input windows refuse a value out of range; the box keeps
+// what it had and nothing reaches the record.
+TEST_F(WaleWindows, ValuesOutOfRangeAreRefusedWithTheirRange) {
+  Conditions();
+  rec.KH_ln = 2;
+  ft::ScriptMsgBox({forms::vbOK, forms::vbOK, forms::vbOK, forms::vbOK});
+  ft::OnNextModal([](QWidget* w) {
+    struct Typed {
+      const char* box;
+      const char* text;
+      double kept;
+      const char* message;
+    } cases[] = {
+        {"imnKH_ln", "0", 2, "スパン数に範囲外の数値が入力されました。\n入力範囲：1 ～ 99"},
+        {"imnKH_L", "0", 3, "スパン長に範囲外の数値が入力されました。\n入力範囲：0.01 ～ 9.99"},
+        {"imnKH_ll", "12", 0.5, "左張出し長に範囲外の数値が入力されました。\n入力範囲：0.00 ～ 10.00"},
+        {"imnKH_alpha", "91", 0, "アンカー傾角に範囲外の数値が入力されました。\n入力範囲：0.0 ～ 90.0"},
+    };
+    for (const Typed& c : cases) {
+      SCOPED_TRACE(c.box);
+      auto* box = ft::ChildAs<forms::NumberBox>(w, c.box);
+      const size_t before = ft::ShownMsgBoxes().size();
+      EXPECT_FALSE(box->UserEnter(QString::fromUtf8(c.text)));
+      EXPECT_EQ(box->Value(), std::optional<double>(c.kept));
+      ASSERT_EQ(ft::ShownMsgBoxes().size(), before + 1);
+      EXPECT_EQ(ft::ShownMsgBoxes().back().text, QString::fromUtf8(c.message));
+      EXPECT_EQ(ft::ShownMsgBoxes().back().title, QStringLiteral("入力エラー"));
+    }
+    EXPECT_TRUE(testsupport::RenderPicture(w, "frmCalc5.png"));
+    ft::Click(w, "cmdButton(1)");  // OK stores the boxes as they stand
+  });
+  bool ok = false;
+  const typHanInf out = han.ExecCalcKH(rec, rec2, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(out.KH_ln, 2);
+  EXPECT_FLOAT_EQ(out.KH_l, 3);
+  EXPECT_FLOAT_EQ(out.KH_ll, 0.5f);
+  EXPECT_FLOAT_EQ(out.KH_alfa, 0);
 }
 
 TEST_F(WaleWindows, ConcentratedModelLocksTheRightSpans) {

@@ -86,10 +86,21 @@ TEST_F(Runner, ResultsWindowListsTheCasesAndHandsTheChosenOneBack) {
     forms::Grid* base = k->SpreadBaseList;
     ASSERT_EQ(base->MaxRows(), 90);
     EXPECT_EQ(k->SpreadKekka->MaxRows(), 90);
-    // A fresh run designates the first row in sort order and shows it.
-    EXPECT_EQ(k->GetCheckedRow(), 1);
-    EXPECT_EQ(frmKekka::intSelectRow, 1);
-    EXPECT_EQ(w->CaseIndex, k->CaseOfRow(1));
+    // A fresh run designates the first row in sort order whose anchors were
+    // designed, and shows it: without totals the cases that could not be
+    // placed (配置不可) but have a design force sort among the others.
+    const auto& cases = autolayout::Results().run.cases;
+    int first = 0;
+    for (int r = 1; r <= 90 && first == 0; ++r) {
+      const int16_t err = cases[static_cast<size_t>(k->CaseOfRow(r))].kekka.ErrNo;
+      if (err == 0 || err >= 7) first = r;
+    }
+    ASSERT_GT(first, 1);  // the sample's first rows in sort order are 配置不可
+    EXPECT_EQ(k->Rows()[0][7].text.rfind("配置不可", 0), 0u);
+    EXPECT_EQ(k->GetCheckedRow(), first);
+    EXPECT_EQ(frmKekka::intSelectRow, first);
+    EXPECT_EQ(w->CaseIndex, k->CaseOfRow(first));
+    EXPECT_EQ(base->GetText(1, 1), "0");
     // Without totals the rows follow the design force: non-decreasing
     // among the designed cases, which come before the failed ones.
     double last = -1;

@@ -102,6 +102,32 @@ TEST_F(RecentFilesTest, ListGrownByHandBeyondTenFillsOnlyTheTenItems) {
   EXPECT_EQ(menu_.mnuRecentFile[10].caption, "/p/10");
 }
 
+// A project named by a relative path (from the command line) is stored by
+// its absolute path, so opening it later by either name keeps one entry; an
+// old list that holds both names of one file shows it once.
+TEST_F(RecentFilesTest, OneFileOneEntryByItsAbsolutePath) {
+  testsupport::TempDir dir;
+  const std::filesystem::path cwd = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  const std::string a = (dir.Path() / "a.kw18").lexically_normal().string();
+  AddRecentFile("a.kw18", menu_);
+  AddRecentFile(a, menu_);
+  AddRecentFile("./sub/../a.kw18", menu_);
+  EXPECT_EQ(Entry(1), a);
+  EXPECT_EQ(Entry(2), "");
+  EXPECT_EQ(Shown(), (std::vector<std::string>{a}));
+
+  ClearRecentFileMenu(menu_);
+  const std::string b = (dir.Path() / "b.kw18").lexically_normal().string();
+  sys::SaveSetting(kRecentApp, kRecentSection, "RecentFile1", "b.kw18");
+  sys::SaveSetting(kRecentApp, kRecentSection, "RecentFile2", b);
+  sys::SaveSetting(kRecentApp, kRecentSection, "RecentFile3", "/p/c.kw18");
+  LoadRecentFileMenu(menu_);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{b, "/p/c.kw18"}));
+  EXPECT_FALSE(menu_.mnuRecentFile[3].visible);
+  std::filesystem::current_path(cwd);
+}
+
 TEST_F(RecentFilesTest, UnwritableSettingsAreNoFailure) {
   // The settings file's place taken by a folder: nothing stored, nothing raised.
   std::filesystem::create_directories(sys::SettingsFile(kRecentApp));

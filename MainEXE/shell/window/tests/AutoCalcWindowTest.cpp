@@ -42,6 +42,16 @@ TEST(AutoCalcWindow, MainWindowButtonOpensTheProjectsCrossSection) {
   auto* button = r.window->findChild<QPushButton*>("cmdAnchor(0)");
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->isEnabled());
+  // The sample ticks relocation without its construction length: the button
+  // sends the user to the cost settings first.
+  ft::ScriptMsgBox({forms::vbOK});
+  ft::OnNextModal([](QWidget* jouken) { ft::CloseBox(jouken); });
+  r.window->cmdAnchor_Click(0);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.startsWith(QString::fromUtf8("移設工の施工延長が未入力です。")));
+  EXPECT_EQ(r.window->AutoCalcWindow(), nullptr);
+  ft::ResetMsgBox();
+  projectfile::Records().CondChoice.IsetuEntyou = 30;
   r.window->cmdAnchor_Click(0);
   coordinate_INPUT* w = r.window->AutoCalcWindow();
   ASSERT_NE(w, nullptr);

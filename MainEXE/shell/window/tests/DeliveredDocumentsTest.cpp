@@ -84,4 +84,37 @@ TEST_F(DeliveredDocumentsOpen, ReadmeButtonOpensTheReadmeOfTheShownVersion) {
   EXPECT_NE(testsupport::ReadAll(opened).find(shown.toStdString()), std::string::npos) << shown.toStdString();
 }
 
+// A desktop with no application for PDF or text files: the manual and the
+// Readme are there, and the message says that an application is missing and
+// where the file is, instead of nothing or a viewer download text. A file
+// that is gone is named as missing.
+TEST_F(DeliveredDocumentsOpen, WithoutAnApplicationTheUserIsToldWhereTheFileIs) {
+  sys::SetLauncher([this](const std::vector<std::string>& argv) {
+    launched.push_back(argv);
+    return false;
+  });
+  shellwin::frmMainMenu w;
+  w.EndProgram = [] {};
+  forms::testing::ScriptMsgBox({forms::vbOK, forms::vbOK, forms::vbOK});
+  w.Action("mnuHelpXpdf(1)")->trigger();
+  EXPECT_EQ(launched.size(), 2u);  // the desktop's opener, then GLib's
+  forms::testing::OnNextModal([](QWidget* d) {
+    forms::testing::Click(d, "CmdReadme");
+    forms::testing::Click(d, "cmdOK");
+  });
+  DlgVersion::ShowForm(&w);
+  fs::remove(folder.Path() / "Manual" / "ManualGaisan.pdf");
+  w.Action("mnuHelpXpdf(2)")->trigger();
+  const auto& boxes = forms::testing::ShownMsgBoxes();
+  ASSERT_EQ(boxes.size(), 3u);
+  const QString pdf = QString::fromStdString((folder.Path() / "Manual" / "ManualSousa.pdf").string());
+  EXPECT_EQ(boxes[0].text, QString::fromUtf8("PDFファイルを開くアプリケーションが登録されていません。\n\n") + pdf +
+                               QString::fromUtf8("\n\nPDFファイルを開く既定のアプリケーションを登録してから、もう一度選んでください。"));
+  EXPECT_TRUE(boxes[1].text.startsWith(QString::fromUtf8("テキストファイルを開くアプリケーションが登録されていません。")));
+  EXPECT_TRUE(boxes[1].text.contains(QString::fromStdString((folder.Path() / "Readme.txt").string())));
+  EXPECT_EQ(boxes[2].text, QString::fromUtf8("ファイルが見つかりません。\n\n") +
+                               QString::fromStdString((folder.Path() / "Manual" / "ManualGaisan.pdf").string()));
+  for (const auto& b : boxes) EXPECT_FALSE(b.text.contains("Acrobat")) << b.text.toStdString();
+}
+
 }  // namespace

@@ -29,6 +29,7 @@
 #include "anchor/calc/engine/clsAnchor.h"
 #include "cost/facade/clsFrmOut.h"
 #include "reaction/facade/clsHanryoku.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/grid/Grid.h"
@@ -213,7 +214,9 @@ TEST_F(MainWindowTest, TheChainGoesOnlyToStepsThatAreThere) {
   EXPECT_TRUE(forms::testing::ShownMsgBoxes().empty());
   forms::testing::ResetMsgBox();
   // "自動計算へ" goes on to the automatic calculation, whose check of the
-  // anchor record stops a new project (no restraining force yet).
+  // anchor record stops a new project (no restraining force yet) once the
+  // cost inputs are there.
+  ProjectState::Current().r.CondChoice.IsetuEntyou = 10;
   shellwin::Steps().AnchorSettings = [](QWidget*, uint8_t& f) {
     f = 4;
     return true;
@@ -512,13 +515,19 @@ TEST_F(MainWindowTest, TheReactionBodyMenuOpensTheStandardTableEditors) {
   EXPECT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
 }
 
+// The picture of the common information is a picture: no panel, no caption
+// of its own that reads as a button.
 TEST_F(MainWindowTest, RendersToPng) {
   Type(0, "北地区");
   Type(1, "No.12 測線");
   Type(2, "のり面対策工");
-  const QString png = "/tmp/mainwin-frmMainMenu.png";
-  ASSERT_TRUE(forms::RenderToPng(w.get(), png));
-  EXPECT_GT(fs::file_size(png.toStdString()), 1000u);
+  auto* image = w->findChild<QLabel*>("Image1");
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->frameShape(), QFrame::NoFrame);
+  EXPECT_TRUE(image->text().isEmpty());
+  ASSERT_FALSE(image->pixmap().isNull());
+  EXPECT_EQ(image->pixmap().size(), image->size());
+  EXPECT_TRUE(testsupport::RenderPicture(w.get(), "frmMainMenu.png"));
 }
 
 // ------------------------------------------------------------ start-up
@@ -551,6 +560,27 @@ TEST_F(StartUpTest, OpensTheProjectNamedOnTheCommandLine) {
   EXPECT_EQ(r.window->imTxtGenba[0]->Text(), QString::fromUtf8("東地区"));
   EXPECT_TRUE(r.window->windowTitle().contains("cmd line.kw18"));
   EXPECT_EQ(mdlMain::Project().ProjectModified, 0);
+  forms::testing::ScriptMsgBox({forms::vbYes});
+  r.window->close();
+}
+
+// The sample keeps its names only in the slope-anchor record: once it is
+// open, the reaction-body record (whose names the steel-wale and
+// reaction-body reports print) and the retaining-wall record carry them too.
+TEST_F(StartUpTest, AnOpenedProjectsNamesReachEveryRecord) {
+  const fs::path file = folder.Path() / "sample.kw18";
+  fs::copy_file(testsupport::SourceDir() / "data/samples/slope-anchor-sample.kw18", file);
+  ResetProjectToNew();
+  shellwin::StartResult r = shellwin::StartUp({file.string()});
+  ASSERT_NE(r.window, nullptr);
+  r.window->EndProgram = {};
+  ProjectState s = ProjectState::Current();
+  ASSERT_EQ(s.p.MainAncInf.strDistName, "北谷地区");
+  EXPECT_EQ(s.r.HanInf.Chikumei, "北谷地区");
+  EXPECT_EQ(s.r.HanInf.Sokusenmei, "No.12測線");
+  EXPECT_EQ(s.r.HanInf.Bikou, s.p.MainAncInf.strNote);
+  EXPECT_EQ(s.p.DodomeAncInf.strLineName, "No.12測線");
+  EXPECT_EQ(s.p.ProjectModified, 0);
   forms::testing::ScriptMsgBox({forms::vbYes});
   r.window->close();
 }
@@ -751,6 +781,39 @@ TEST_F(MainWindowTest, NoToTheMissingCostFileQuestionGoesOnWithTheInputChecks) {
   EXPECT_TRUE(boxes[0].text.startsWith(QString::fromUtf8("単価ファイルが見つからないか、")));
   EXPECT_EQ(boxes[1].text, QString::fromUtf8("維持管理工の積算に関する値が未入力です。\n設定しなおしてください。"));
   EXPECT_EQ(calcs, 0);
+  shellwin::Steps() = {};
+}
+
+// The automatic calculation estimates every case: a relocation ticked
+// without its construction length stops it as it stops the anchor
+// calculation, before any window of the calculation opens, and the cost
+// settings open.
+TEST_F(MainWindowTest, TheAutomaticCalculationChecksTheCostInputsFirst) {
+  ProjectState s = ProjectState::Current();
+  s.r.CondChoice.IsIsetu = -1;
+  s.r.CondChoice.IsetuEntyou = vb::kNotEnteredDbl;
+  for (int index : {0, 2}) {
+    SCOPED_TRACE(index);
+    int calcs = 0;
+    shellwin::Steps().AnchorCalc = [&calcs](QWidget*) -> uint8_t {
+      ++calcs;
+      return 0;
+    };
+    forms::testing::ResetMsgBox();
+    forms::testing::ScriptMsgBox({forms::vbOK});
+    QString costWindow;
+    forms::testing::OnNextModal([&](QWidget* jouken) {
+      costWindow = jouken->objectName();
+      jouken->findChild<QPushButton*>("cmdCancel")->click();
+    });
+    w->cmdAnchor_Click(index);
+    EXPECT_EQ(costWindow, "frmJouken");
+    const auto& boxes = forms::testing::ShownMsgBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QString::fromUtf8("移設工の施工延長が未入力です。\n設定しなおしてください。"));
+    EXPECT_EQ(w->AutoCalcWindow(), nullptr);
+    EXPECT_EQ(calcs, 0);
+  }
   shellwin::Steps() = {};
 }
 

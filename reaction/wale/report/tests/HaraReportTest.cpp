@@ -4,6 +4,8 @@
 // the closing sentence, the list's rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -110,6 +112,19 @@ std::string Field(const report::PageList& pl, const std::string& form, const std
   return "<none>";
 }
 
+// The static texts of the first form of that name placed in the pages.
+std::vector<std::string> Labels(const report::PageList& pl, const std::string& form) {
+  std::vector<std::string> out;
+  for (const report::Page& p : pl.pages)
+    for (const report::PlacedForm* f : p.FormsNamed(form))
+      if (const report::FormPage* fp = f->Page()) {
+        for (const report::FormItem& i : fp->items)
+          if (i.kind == report::ItemKind::Text) out.push_back(i.text);
+        return out;
+      }
+  return out;
+}
+
 TEST(HaraVariants, PagesByLoadModelSpansAndOverhangs) {
   struct C {
     int16_t sayou, ln;
@@ -164,6 +179,10 @@ TEST_F(HaraReportTest, DistributedOneSpanSheetsAndValues) {
   EXPECT_EQ(Field(pl, "O100_1.jfm", "上部Sｘmax_1"), "37.50");
   EXPECT_EQ(Field(pl, "O100_1.jfm", "τｓa_1"), "80.0 ");
   EXPECT_EQ(Field(pl, "O100_1.jfm", "タイトル"), "<none>");
+  // The project's names head the page, the survey line under its own word.
+  const std::vector<std::string> labels = Labels(pl, "O100_1.jfm");
+  for (const char* l : {"地区名　：", "測線名　：", "備　考　："})
+    EXPECT_NE(std::find(labels.begin(), labels.end(), l), labels.end()) << l;
   // The section page: nominal 300 x 300 x 10 x 15, reduced by c = 1.
   EXPECT_EQ(Field(pl, "O123_1.jfm", "H_1"), "300");
   EXPECT_EQ(Field(pl, "O123_1.jfm", "H_2"), "298.0");
