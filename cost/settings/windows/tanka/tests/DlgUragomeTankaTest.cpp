@@ -145,7 +145,9 @@ TEST_F(BackfillNote, OnlyAWebAddressGoesToTheShell) {
       EXPECT_FALSE(g->RowHidden(DlgUragomeTanka::kRowUrl));
       EXPECT_EQ(g->GetText(1, DlgUragomeTanka::kRowUrl), c.url);
       Click(g, 1, DlgUragomeTanka::kRowUrl);
-      EXPECT_EQ(launched.size(), c.opens ? 1u : 0u);
+      // A refused launch may be retried with the next opener; each gets the address.
+      EXPECT_EQ(!launched.empty(), c.opens);
+      for (const auto& argv : launched) EXPECT_EQ(argv.back(), c.url);
       EXPECT_TRUE(w->isVisible());
       EXPECT_TRUE(ft::ShownMsgBoxes().empty());
       ft::Click(w, "OKButton");
