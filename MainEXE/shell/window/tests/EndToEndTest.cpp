@@ -190,12 +190,14 @@ TEST_F(EndToEnd, SampleProjectAnchorCostFromTheResultDialog) {
     ft::Click(result, QStringLiteral("cmdMoney"));
   });
   EXPECT_EQ(lengthRows, rows);
-  // The work items are priced; the delivered unit-price file has no price
-  // for the sample's tendon (E5-4), so its material and the total stay empty.
+  // The work items, the material of the sample's tendon (E5-4) and the
+  // total are priced from the delivered files.
   EXPECT_FALSE(firstItem.empty());
   EXPECT_NE(firstItem, "0");
-  EXPECT_EQ(material, "");
-  EXPECT_EQ(total, "");
+  EXPECT_FALSE(material.empty());
+  EXPECT_NE(material, "0");
+  EXPECT_FALSE(total.empty());
+  EXPECT_NE(total, "0");
   EXPECT_TRUE(resultAgain);
 }
 
