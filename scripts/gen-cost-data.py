@@ -529,13 +529,17 @@ def iji(o):
 # (cm), and per backfill class (1 cross, 2 semi-square, 3 square) the share
 # of the plate's square that is backfilled.
 BACKFILL_SIZES = [150, 200, 250, 300, 400]
-# The plate products: (price code, grade name, series, catalogue rows, price of row 1, step by row).
-PLATE_PRODUCTS = [(26, "FFU", (1, 2), 12, 38000, 2500), (57, "SMF", (1, 2, 3, 4), 20, 62000, 3000),
-                  (65, "ACR", (1, 2), 27, 45000, 1500), (66, "GET", (1, 2), 31, 41000, 1500),
-                  (67, "KOALA", (1, 2, 3), 20, 52000, 2500), (68, "RCC", (1, 2), 12, 36000, 2000),
-                  (69, "KIT", (1, 2), 12, 39000, 2000), (75, "DS", (1, 2), 12, 33000, 2500),
-                  (76, "APL", (1,), 12, 28000, 1500), (90, "AS", (1,), 12, 47000, 2500),
-                  (91, "ASRC", (1, 2), 12, 43000, 2500), (92, "ESCON", (1, 2), 12, 40000, 2000)]
+# The plate products: (price code, grade name, [(series, catalogue rows)], price of row 1, step by
+# row). The series and rows are those the reaction-body results offer (the blocks of the
+# product's size table in HanData, whose names the load writes onto these rows in order).
+PLATE_PRODUCTS = [(26, "FFU", [(1, 74), (2, 7)], 38000, 2500),
+                  (57, "SMF", [(1, 13), (2, 12), (3, 30), (4, 10)], 62000, 3000),
+                  (65, "ACR", [(1, 13), (2, 13)], 45000, 1500), (66, "GET", [(1, 4)], 41000, 1500),
+                  (67, "KOALA", [(1, 6), (2, 6), (3, 6)], 52000, 2500),
+                  (68, "RCC", [(1, 18), (2, 12)], 36000, 2000), (69, "KIT", [(1, 36), (2, 42)], 39000, 2000),
+                  (75, "DS", [(1, 12), (2, 11)], 33000, 2500), (76, "APL", [(1, 39)], 28000, 1500),
+                  (90, "AS", [(1, 21)], 47000, 2500), (91, "ASRC", [(1, 7), (2, 9)], 43000, 2500),
+                  (92, "ESCON", [(1, 15), (2, 15)], 40000, 2000)]
 BACKFILL_THICK = [5, 10, 15, 20]
 # Sprayed frame: metres a day by frame size 150 .. 600 mm, and the price a metre
 # of the grade rows (20, size class 1..6, 0), which price the child beams too.
@@ -1059,8 +1063,8 @@ def price_source():
     tanka.append("19, 1, 0, %s" % prices([13500, 7800, 16500]))
     # The pressure plates bought as products: grade (code, series, catalogue row), price 1
     # the plate; FFU part 1 its fittings, anchor panel part 2 its drainage sheet by the m2.
-    for code, name, series, rows, base, step in PLATE_PRODUCTS:
-        for sr in series:
+    for code, name, series, base, step in PLATE_PRODUCTS:
+        for sr, rows in series:
             for r in range(1, rows + 1):
                 text = "%s-%d-%02d" % (name, sr, r)
                 stdd.append("%d, %d, %d, %s, %s" % (code, sr, r, q(text), q(text)))

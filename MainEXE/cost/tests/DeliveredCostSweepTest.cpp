@@ -4,6 +4,7 @@
 // allows, on one small fixed case each. No amount may be left not set.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -16,6 +17,8 @@
 #include "cost/anchor/clsEstyCalc.h"
 #include "cost/facade/clsFrmOut.h"
 #include "platform/db/db.h"
+#include "platform/sheet/SheetFile.h"
+#include "platform/vb/vb.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace {
@@ -117,12 +120,10 @@ class DeliveredCostSweep : public testing::Test {
   }
 };
 
-const char kTotalLine[] = "      合　計";
-
 // An amount shown as not available, or a quantity that cannot be one.
 bool NotSet(const clsAmount& l) {
   if (l.lngKingaku == kNL) return true;
-  if (l.strName == kTotalLine) return false;  // a total carries no quantity
+  if (l.strName.rfind("      ", 0) == 0) return false;  // a total ("合　計", "(計)") carries no quantity
   return l.sglSuryo == kNS || l.sglSuryo < 0;
 }
 
@@ -216,6 +217,126 @@ TEST_F(DeliveredCostSweep, MaintenanceUnderEveryForceClassAndAnchorage) {
     }
   }
   EXPECT_EQ(msg.str(), "");
+}
+
+// The grades the reaction-body results hand to the estimate, product by
+// product: (grade 1, the rows of grade 2; 0 for a product priced without
+// them). The pressure plates' series and rows are the blocks of their size
+// tables in HanData; the PC frame, PUC plate and fit frame take the size
+// column into grade 1.
+struct FrameGrades {
+  int16_t no;
+  const char* name;
+  std::vector<std::pair<int16_t, int16_t>> grades;  // (grade 1, rows)
+  const char* sizes = nullptr;  // the size table of HanData whose rows the grades are, in order
+};
+
+std::vector<FrameGrades> OfferedFrameGrades() {
+  auto puc = [] {
+    std::vector<std::pair<int16_t, int16_t>> g;
+    for (int16_t k = 1; k <= 18; ++k) g.push_back({k, int16_t((k - 1) % 9 < 3 ? 8 : 5)});
+    return g;
+  };
+  return {
+      {1, "現場打ち", {{1, 0}}},
+      {2, "吹付枠", {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}}},
+      {3, "十字ブロック", {{1, 0}}},
+      {4, "平板ブロック", {{1, 0}}},
+      {5, "連続板", {{1, 0}}},
+      {6, "PCフレーム", {{1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}, {7, 6}, {8, 6}, {9, 6}}},
+      {7, "PUC受圧板", puc()},
+      {8, "フィットフレーム", {{1, 4}, {2, 4}, {3, 5}, {4, 5}}},
+      {11, "FFU受圧板", {{1, 74}, {2, 7}}, "NijiFFU.dat"},
+      {12, "ZIVOV", {{1, 0}, {2, 0}, {3, 0}}},
+      {13, "スーパーメタルフレーム", {{1, 13}, {2, 12}, {3, 30}, {4, 10}}, "NijiKTB.dat"},
+      {15, "ACRフレーム", {{1, 13}, {2, 13}}, "NijiACR.dat"},
+      {16, "GET受圧板", {{1, 4}}, "NijiGET.dat"},
+      {17, "コアラ受圧板", {{1, 6}, {2, 6}, {3, 6}}, "NijiKAL.dat"},
+      {18, "RCクロアブロック", {{1, 18}, {2, 12}}, "NijiRCC.dat"},
+      {19, "KIT受圧板", {{1, 36}, {2, 42}}, "NijiKIT.dat"},
+      {20, "D&S円形受圧板", {{1, 12}, {2, 11}}, "NijiDSC.dat"},
+      {21, "アンカーパネル", {{1, 39}}, "NijiAPL.dat"},
+      {22, "AS鋼製受圧板", {{1, 21}}, "NijiAS.dat"},
+      {23, "ASRC受圧板", {{1, 7}, {2, 9}}, "NijiASRC.dat"},
+      {24, "ESCON受圧板", {{1, 15}, {2, 15}}, "NijiESCON.dat"},
+      {25, "ユニバーサルボード", {{1, 0}}},
+  };
+}
+
+// A small body of each kind: four bodies of a 2.0 x 2.0 m plate (or frame
+// cell of spans 2.0 and 2.5 m, members 0.3 x 0.3 m), 300 kN, no backfill.
+typCOND_FRAME SmallBody(int16_t no, int16_t s1, int16_t s2) {
+  typCOND_FRAME f;
+  f.intNo = no;
+  f.intStdd1 = s1;
+  f.intStdd2 = s2;
+  f.sglColNum = 2;
+  typFRAME_SIZE& m = f.usrMainSize;
+  m.intSpanNum = 1;
+  m.sglSpanL1 = 2.0f;
+  m.sglSpanL2 = 2.5f;
+  m.sglTopHari1 = m.sglTopHari2 = m.sglBtmHari1 = m.sglBtmHari2 = 0.6f;
+  m.sglWidth = m.sglHeight = 0.3f;
+  m.sglVert = m.sglHorz = 2.0f;
+  m.sglBP_t = 0.019f;
+  if (no == 12) m.sglHorz = 0.5f;  // ZIVOV: the base plate BP50
+  m.intZIVOVTekkin = 8;
+  f.usrChildSize.sglWidth = f.usrChildSize.sglHeight = 0.2f;
+  f.sglChildSetWidth = 0.5f;
+  f.usrComm.bytIsWork = 1;
+  f.usrComm.sglAncNum = 4;
+  f.usrComm.sglTd = {30, 300};
+  f.sngPlateW = 0.3f;
+  f.sngKoalaKimenMenseki = 4;
+  f.sngSheetMenseki = 4;
+  f.IsAPLSheetEsty = -1;
+  f.ZIVOV_c = 0.1;
+  for (size_t i = 1; i <= 5; ++i) f.UragomeSize[i] = f.UragomeTanka[i] = INT32_MIN;
+  return f;
+}
+
+TEST_F(DeliveredCostSweep, EveryReactionBodyProductAndGrade) {
+  clsEstyCalc calc;
+  std::map<std::string, std::set<std::string>> gaps;
+  int estimates = 0;
+  for (const FrameGrades& p : OfferedFrameGrades()) {
+    sheet::Sheet table;
+    if (p.sizes) table = sheet::ReadSheetFile((folder.Path() / "HanData" / p.sizes).string());
+    int32_t tableRow = 0;
+    for (const auto& [s1, rows] : p.grades)
+      for (int16_t r = rows ? 1 : 0; r <= rows; ++r) {
+        typCOND_FRAME body = SmallBody(p.no, s1, r);
+        if (p.sizes) {
+          // The plate's sizes as the results hand them over (cm to m).
+          ++tableRow;
+          ASSERT_LE(tableRow, table.MaxRows()) << p.sizes;
+          body.usrMainSize.sglVert = static_cast<float>(vb::Val(table.GetText(3, tableRow)) / 100);
+          body.usrMainSize.sglHorz = static_cast<float>(vb::Val(table.GetText(4, tableRow)) / 100);
+          body.usrMainSize.sglHeight = static_cast<float>(vb::Val(table.GetText(6, tableRow)) / 100);
+        }
+        typCOND_COMM comm{};
+        comm.bytSI = 1;
+        comm.bytBroadKind = 1;
+        comm.intStepNumFrame = 1;
+        std::vector<typCOND_ANC> anc;
+        std::vector<typCOND_FRAME> frame{typCOND_FRAME{}, body};
+        const typESTY_RESULT res = calc.Keisan(choice, comm, anc, frame, 1);
+        ++estimates;
+        const std::string where = std::string(p.name) + " " + std::to_string(s1) + "-" + std::to_string(r);
+        if (!calc.LoadError().empty()) gaps[where].insert(calc.LoadError());
+        for (const AmountPtr& l : calc.GetFrameEstyAmtCol()->Lines())
+          if (NotSet(*l)) gaps[where].insert(l->strName);
+        if (res.lngSumFrame == kNL || res.lngSumFrame <= 0) gaps[where].insert("total");
+      }
+    if (p.sizes) EXPECT_EQ(tableRow, table.MaxRows()) << p.sizes << ": every row of the size table";
+  }
+  std::ostringstream msg;
+  for (const auto& [w, what] : gaps) {
+    msg << w << ":";
+    for (const std::string& x : what) msg << " " << x << ";";
+    msg << "\n";
+  }
+  EXPECT_TRUE(gaps.empty()) << estimates << " estimates, " << gaps.size() << " with gaps\n" << msg.str();
 }
 
 }  // namespace
