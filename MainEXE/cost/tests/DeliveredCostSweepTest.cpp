@@ -1,10 +1,14 @@
 // Every tendon of the delivered catalogue, handed to the cost component as
 // the main program hands a designed anchor, is estimated on the delivered
 // labour-rate and unit-price files under every rate standard its method
-// allows, on one small fixed case each. No amount may be left not set.
+// allows, on one small fixed case each; so is every reaction-body product
+// and grade the results offer, and maintenance. No amount may be left not
+// set. What the sweeps met is the coverage table data/COST-COVERAGE.md.
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
+#include <tuple>
 #include <map>
 #include <set>
 #include <sstream>
@@ -104,6 +108,121 @@ struct Gap {
   std::string where, what;
 };
 
+// What the sweeps estimated, for the coverage table.
+struct Coverage {
+  struct Steel {
+    std::string method, steel, first, last;
+    int product = 0, grades = 0, priced = 0;
+    std::set<std::string> keys;
+    std::set<int> standards;
+  };
+  std::map<std::tuple<int, int, int>, Steel> steels;  // by method code, maker code, steel type
+  struct Body {
+    std::string name;
+    int code = 0, grades = 0, priced = 0;
+  };
+  std::map<int, Body> bodies;  // by product number
+  int maintenance = 0, maintenancePriced = 0;
+  std::map<int, std::set<std::string>> readBy;  // price code -> estimates whose lines it priced
+};
+
+Coverage& Cov() {
+  static Coverage c;
+  return c;
+}
+
+// The delivered unit-price file as its text source holds it: rows by table.
+struct PriceSource {
+  struct Row {
+    std::vector<std::string> v;
+  };
+  std::map<std::string, std::vector<Row>> tables;
+  explicit PriceSource(const std::string& text) {
+    std::istringstream in(text);
+    std::string line, table;
+    while (std::getline(in, line)) {
+      if (line.empty() || line[0] == '#') continue;
+      if (line[0] == '[') {
+        table = line;
+        continue;
+      }
+      Row r;
+      std::string cell;
+      bool quoted = false;
+      for (char ch : line) {
+        if (ch == '"') quoted = !quoted;
+        else if (ch == ',' && !quoted) {
+          r.v.push_back(vb::Trim(cell));
+          cell.clear();
+        } else cell += ch;
+      }
+      r.v.push_back(vb::Trim(cell));
+      tables[table].push_back(r);
+    }
+  }
+  int Count(const std::string& table, int code) const {
+    int n = 0;
+    auto it = tables.find(table);
+    if (it == tables.end()) return 0;
+    for (const Row& r : it->second) {
+      // Table 6 rows start with the common flag's partner order: code first.
+      if (!r.v.empty() && r.v[0] == std::to_string(code)) ++n;
+    }
+    return n;
+  }
+};
+
+// The price codes whose rows a line shows: a machine by its class name and
+// size, a labour or wear row by its part name.
+struct CodeIndex {
+  std::map<std::string, int> kindLine;
+  std::set<std::pair<std::string, std::string>> machines;
+  std::map<std::string, int> parts;
+  explicit CodeIndex(const PriceSource& src) {
+    for (const PriceSource::Row& r : src.tables.at("[Kind]"))
+      if (r.v.size() >= 3) kindLine[r.v[2]] = std::stoi(r.v[0]);
+    for (const PriceSource::Row& r : src.tables.at("[Stdd]"))
+      if (r.v.size() >= 5) machines.insert({r.v[0], r.v[4]});
+    for (const PriceSource::Row& r : src.tables.at("[Parts]"))
+      if (r.v.size() >= 4 && (r.v[0] == "28" || r.v[0] == "29")) parts[r.v[3]] = std::stoi(r.v[0]);
+  }
+  void Note(const clsAmountCol& col, const std::string& estimate) const {
+    for (const AmountPtr& l : col.Lines()) {
+      if (l->ItemKind() != 3) continue;
+      auto k = kindLine.find(l->strName);
+      if (k != kindLine.end() && machines.count({std::to_string(k->second), l->strKikaku}))
+        Cov().readBy[k->second].insert(estimate);
+      auto p = parts.find(l->strName);
+      if (p != parts.end()) Cov().readBy[p->second].insert(estimate);
+    }
+  }
+};
+
+const PriceSource& Source() {
+  static const PriceSource s(testsupport::ReadAll(testsupport::SourceDir() / "data/program/Sorvant/Default/Tanka.t180.txt"));
+  return s;
+}
+const CodeIndex& Codes() {
+  static const CodeIndex c(Source());
+  return c;
+}
+
+// Method and steel-type names of the delivered method master.
+std::map<std::pair<int, int>, std::pair<std::string, std::vector<std::string>>> DeliveredMethods(const std::string& mdb) {
+  db::Connection conn;
+  conn.Open(mdb, db::OpenOptions{.readOnly = true});
+  db::Recordset rs;
+  rs.Open(conn, "SELECT * FROM TMST");
+  std::map<std::pair<int, int>, std::pair<std::string, std::vector<std::string>>> out;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    auto text = [&](const std::string& n) { return rs.Fields(n).IsNull() ? std::string() : rs.Fields(n).AsString(); };
+    auto& m = out[{rs.Fields("MT_CODE").AsInt16(), rs.Fields("MT_MECODE").AsInt16()}];
+    m.first = text("MT_MENAME");
+    for (int k = 1; k <= 7; ++k) m.second.push_back(text("MT_STANAME" + std::to_string(k)));
+  }
+  return out;
+}
+
 class DeliveredCostSweep : public testing::Test {
  protected:
   testsupport::TestProgramFolder folder;
@@ -118,6 +237,10 @@ class DeliveredCostSweep : public testing::Test {
     choice.IsAshiba = 1;
     choice.AshibaHaba = 4.5;
   }
+  // Each sweep checks its estimates and notes what it met in Cov().
+  void SweepAnchors();
+  void SweepMaintenance();
+  void SweepBodies();
 };
 
 // An amount shown as not available, or a quantity that cannot be one.
@@ -127,10 +250,11 @@ bool NotSet(const clsAmount& l) {
   return l.sglSuryo == kNS || l.sglSuryo < 0;
 }
 
-TEST_F(DeliveredCostSweep, EveryTendonUnderEveryStandard) {
+void DeliveredCostSweep::SweepAnchors() {
   const std::vector<Tendon> tendons =
       DeliveredTendons((folder.Path() / "KorvelData/AncDB00/dbTENDON.mdb").string());
   ASSERT_GT(tendons.size(), 250u);
+  const auto methods = DeliveredMethods((folder.Path() / "KorvelData/AncDB00/dbTMST.mdb").string());
   std::vector<Gap> gaps;
   int estimates = 0;
   std::set<int> products;
@@ -141,6 +265,18 @@ TEST_F(DeliveredCostSweep, EveryTendonUnderEveryStandard) {
     bas_Gaisan::ConvAncToCondAnc(a, c, 1, 0, 2);
     if (c.intNo < 0 || c.intStdd1 < 0) continue;  // a method the cost component does not price
     products.insert(c.intNo);
+    Coverage::Steel& cov = Cov().steels[{t.code, t.me, t.st}];
+    if (cov.grades == 0) {
+      const auto m = methods.find({t.code, t.me});
+      cov.method = std::to_string(t.code) + "-" + std::to_string(t.me) + " " + (m != methods.end() ? m->second.first : "");
+      cov.steel = m != methods.end() && t.st < 7 ? m->second.second[static_cast<size_t>(t.st)] : "";
+      cov.first = t.name;
+      cov.product = c.intNo;
+    }
+    cov.last = t.name;
+    ++cov.grades;
+    cov.keys.insert(std::to_string(c.intStdd1) + "-" + std::to_string(c.intStdd2));
+    bool complete = true;
     c.sglFrameThick = 0.3f;
     c.sglFreeL = kNS;
     c.usrDigL.sglLength.fill(kNS);
@@ -165,6 +301,8 @@ TEST_F(DeliveredCostSweep, EveryTendonUnderEveryStandard) {
       std::ostringstream where;
       where << t.name << " (" << t.code << "/" << t.me << "/" << t.st << "/" << t.num << ", product " << c.intNo
             << " " << c.intStdd1 << "-" << c.intStdd2 << ", standard " << int(r.bytEstyKind) << ")";
+      const size_t before = gaps.size();
+      cov.standards.insert(r.bytEstyKind);
       if (!calc.LoadError().empty()) gaps.push_back({where.str(), calc.LoadError()});
       if (r.bytEstyKind == 2) {
         // The anchor association's standard has no work items: the step
@@ -176,8 +314,13 @@ TEST_F(DeliveredCostSweep, EveryTendonUnderEveryStandard) {
       for (const AmountPtr& l : calc.GetSorvantAmtCol()->Lines())
         if (NotSet(*l)) gaps.push_back({where.str(), l->strName + " [" + std::to_string(l->ItemKind()) + "]"});
       if (r.lngSumAnc == kNL || r.lngSumAnc <= 0) gaps.push_back({where.str(), "total"});
+      if (gaps.size() != before) complete = false;
+      const std::string estimate = "アンカー工(基準" + std::to_string(r.bytEstyKind) + ")";
+      Cov().readBy[c.intNo].insert(estimate);
+      Codes().Note(*calc.GetSorvantAmtCol(), estimate);
       if (method == 0 && r.bytEstyKind != 1) break;  // the method's own standard only
     }
+    if (complete) ++cov.priced;
   }
   std::map<std::string, std::set<std::string>> byPlace;
   for (const Gap& g : gaps) byPlace[g.where].insert(g.what);
@@ -197,7 +340,7 @@ TEST_F(DeliveredCostSweep, EveryTendonUnderEveryStandard) {
 
 // Maintenance of 40 anchors under every design-force class and both
 // anchorage types: lift-off by rate, re-tensioning by number.
-TEST_F(DeliveredCostSweep, MaintenanceUnderEveryForceClassAndAnchorage) {
+void DeliveredCostSweep::SweepMaintenance() {
   clsEstyCalc calc;
   std::ostringstream msg;
   for (float td : {300.0f, 1000.0f, 1800.0f, 2500.0f}) {
@@ -211,9 +354,13 @@ TEST_F(DeliveredCostSweep, MaintenanceUnderEveryForceClassAndAnchorage) {
       comm.Td = td;
       comm.LiftoffTeityakuType = comm.FixingTeityakuType = anchorage;
       const typESTY_RESULT r = calc.Keisan3(ch, comm, anc, 1);
+      const size_t before = msg.str().size();
       for (const AmountPtr& l : calc.GetIjikanriEstyAmtCol()->Lines())
         if (NotSet(*l)) msg << td << " kN, anchorage " << anchorage << ": " << l->strName << "\n";
       if (r.lngSumIjikanri == kNL || r.lngSumIjikanri <= 0) msg << td << " kN, anchorage " << anchorage << ": total\n";
+      ++Cov().maintenance;
+      if (msg.str().size() == before) ++Cov().maintenancePriced;
+      Codes().Note(*calc.GetIjikanriEstyAmtCol(), "維持管理工");
     }
   }
   EXPECT_EQ(msg.str(), "");
@@ -226,6 +373,7 @@ TEST_F(DeliveredCostSweep, MaintenanceUnderEveryForceClassAndAnchorage) {
 // column into grade 1.
 struct FrameGrades {
   int16_t no;
+  int16_t code;  // the price code of the product
   const char* name;
   std::vector<std::pair<int16_t, int16_t>> grades;  // (grade 1, rows)
   const char* sizes = nullptr;  // the size table of HanData whose rows the grades are, in order
@@ -238,28 +386,28 @@ std::vector<FrameGrades> OfferedFrameGrades() {
     return g;
   };
   return {
-      {1, "現場打ち", {{1, 0}}},
-      {2, "吹付枠", {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}}},
-      {3, "十字ブロック", {{1, 0}}},
-      {4, "平板ブロック", {{1, 0}}},
-      {5, "連続板", {{1, 0}}},
-      {6, "PCフレーム", {{1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}, {7, 6}, {8, 6}, {9, 6}}},
-      {7, "PUC受圧板", puc()},
-      {8, "フィットフレーム", {{1, 4}, {2, 4}, {3, 5}, {4, 5}}},
-      {11, "FFU受圧板", {{1, 74}, {2, 7}}, "NijiFFU.dat"},
-      {12, "ZIVOV", {{1, 0}, {2, 0}, {3, 0}}},
-      {13, "スーパーメタルフレーム", {{1, 13}, {2, 12}, {3, 30}, {4, 10}}, "NijiKTB.dat"},
-      {15, "ACRフレーム", {{1, 13}, {2, 13}}, "NijiACR.dat"},
-      {16, "GET受圧板", {{1, 4}}, "NijiGET.dat"},
-      {17, "コアラ受圧板", {{1, 6}, {2, 6}, {3, 6}}, "NijiKAL.dat"},
-      {18, "RCクロアブロック", {{1, 18}, {2, 12}}, "NijiRCC.dat"},
-      {19, "KIT受圧板", {{1, 36}, {2, 42}}, "NijiKIT.dat"},
-      {20, "D&S円形受圧板", {{1, 12}, {2, 11}}, "NijiDSC.dat"},
-      {21, "アンカーパネル", {{1, 39}}, "NijiAPL.dat"},
-      {22, "AS鋼製受圧板", {{1, 21}}, "NijiAS.dat"},
-      {23, "ASRC受圧板", {{1, 7}, {2, 9}}, "NijiASRC.dat"},
-      {24, "ESCON受圧板", {{1, 15}, {2, 15}}, "NijiESCON.dat"},
-      {25, "ユニバーサルボード", {{1, 0}}},
+      {1, 19, "現場打ち", {{1, 0}}},
+      {2, 20, "吹付枠", {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}}},
+      {3, 19, "十字ブロック", {{1, 0}}},
+      {4, 19, "平板ブロック", {{1, 0}}},
+      {5, 19, "連続板", {{1, 0}}},
+      {6, 58, "PCフレーム", {{1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}, {7, 6}, {8, 6}, {9, 6}}},
+      {7, 22, "PUC受圧板", puc()},
+      {8, 23, "フィットフレーム", {{1, 4}, {2, 4}, {3, 5}, {4, 5}}},
+      {11, 26, "FFU受圧板", {{1, 74}, {2, 7}}, "NijiFFU.dat"},
+      {12, 27, "ZIVOV", {{1, 0}, {2, 0}, {3, 0}}},
+      {13, 57, "スーパーメタルフレーム", {{1, 13}, {2, 12}, {3, 30}, {4, 10}}, "NijiKTB.dat"},
+      {15, 65, "ACRフレーム", {{1, 13}, {2, 13}}, "NijiACR.dat"},
+      {16, 66, "GET受圧板", {{1, 4}}, "NijiGET.dat"},
+      {17, 67, "コアラ受圧板", {{1, 6}, {2, 6}, {3, 6}}, "NijiKAL.dat"},
+      {18, 68, "RCクロアブロック", {{1, 18}, {2, 12}}, "NijiRCC.dat"},
+      {19, 69, "KIT受圧板", {{1, 36}, {2, 42}}, "NijiKIT.dat"},
+      {20, 75, "D&S円形受圧板", {{1, 12}, {2, 11}}, "NijiDSC.dat"},
+      {21, 76, "アンカーパネル", {{1, 39}}, "NijiAPL.dat"},
+      {22, 90, "AS鋼製受圧板", {{1, 21}}, "NijiAS.dat"},
+      {23, 91, "ASRC受圧板", {{1, 7}, {2, 9}}, "NijiASRC.dat"},
+      {24, 92, "ESCON受圧板", {{1, 15}, {2, 15}}, "NijiESCON.dat"},
+      {25, 93, "ユニバーサルボード", {{1, 0}}},
   };
 }
 
@@ -295,7 +443,7 @@ typCOND_FRAME SmallBody(int16_t no, int16_t s1, int16_t s2) {
   return f;
 }
 
-TEST_F(DeliveredCostSweep, EveryReactionBodyProductAndGrade) {
+void DeliveredCostSweep::SweepBodies() {
   clsEstyCalc calc;
   std::map<std::string, std::set<std::string>> gaps;
   int estimates = 0;
@@ -323,10 +471,18 @@ TEST_F(DeliveredCostSweep, EveryReactionBodyProductAndGrade) {
         const typESTY_RESULT res = calc.Keisan(choice, comm, anc, frame, 1);
         ++estimates;
         const std::string where = std::string(p.name) + " " + std::to_string(s1) + "-" + std::to_string(r);
+        const size_t before = gaps.size();
         if (!calc.LoadError().empty()) gaps[where].insert(calc.LoadError());
         for (const AmountPtr& l : calc.GetFrameEstyAmtCol()->Lines())
           if (NotSet(*l)) gaps[where].insert(l->strName);
         if (res.lngSumFrame == kNL || res.lngSumFrame <= 0) gaps[where].insert("total");
+        Coverage::Body& cov = Cov().bodies[p.no];
+        cov.name = p.name;
+        cov.code = p.code;
+        ++cov.grades;
+        if (gaps.size() == before) ++cov.priced;
+        Cov().readBy[p.code].insert("反力体工");
+        Codes().Note(*calc.GetFrameEstyAmtCol(), "反力体工");
       }
     if (p.sizes) EXPECT_EQ(tableRow, table.MaxRows()) << p.sizes << ": every row of the size table";
   }
@@ -337,6 +493,90 @@ TEST_F(DeliveredCostSweep, EveryReactionBodyProductAndGrade) {
     msg << "\n";
   }
   EXPECT_TRUE(gaps.empty()) << estimates << " estimates, " << gaps.size() << " with gaps\n" << msg.str();
+}
+
+TEST_F(DeliveredCostSweep, EveryTendonUnderEveryStandard) { SweepAnchors(); }
+TEST_F(DeliveredCostSweep, MaintenanceUnderEveryForceClassAndAnchorage) { SweepMaintenance(); }
+TEST_F(DeliveredCostSweep, EveryReactionBodyProductAndGrade) { SweepBodies(); }
+
+// The coverage table of the delivered cost data, as the sweeps find it,
+// is the one kept in data/COST-COVERAGE.md. KORVEL18_WRITE_COVERAGE=1
+// writes the file from the sweeps instead (after a change of the data).
+TEST_F(DeliveredCostSweep, CoverageTableIsTheKeptOne) {
+  Cov() = Coverage{};
+  SweepAnchors();
+  SweepMaintenance();
+  SweepBodies();
+  ASSERT_FALSE(HasFailure()) << "a sweep has gaps: the table would show them";
+  const Coverage& c = Cov();
+  std::ostringstream t;
+  t << "# Coverage of the delivered cost data\n\n"
+       "Generated by the test `DeliveredCostSweep.CoverageTableIsTheKeptOne` "
+       "(MainEXE/cost/tests/DeliveredCostSweepTest.cpp) from estimates on the delivered "
+       "`Sorvant/Default/Bugakari.b180` and `Tanka.t180` (written by `scripts/gen-cost-data.py`): "
+       "every tendon of `KorvelData/Default/dbTENDON.mdb` as the main program hands a designed anchor "
+       "to the estimate, under every labour-rate standard its method allows; every reaction-body product "
+       "and grade the reaction-body results hand over, with the sizes of its row in `HanData`; maintenance "
+       "under every force class and anchorage. \"priced\" counts the estimates in which every line has "
+       "its unit price, quantity and amount. Sources of the figures: data/SOURCES.md.\n\n";
+  t << "## Anchors: methods and steel types of the tendon catalogue\n\n"
+       "Standard 1 is the ministry's estimation standard, 2 the anchor association's (no work items: its "
+       "estimate stays empty, not applicable), 3 NM, 5 SSL/QSA, 6 RSI. Withdrawn methods whose grades "
+       "the main program hands over without specification keys (1-11, 1-12) are not estimated.\n\n"
+       "| method | steel type | tendons | product (keys) | standards | priced |\n|---|---|---|---|---|---|\n";
+  for (const auto& [key, st] : c.steels) {
+    std::string keys, stds;
+    for (const std::string& k : st.keys) keys += (keys.empty() ? "" : ", ") + k;
+    if (st.keys.size() > 4) keys = *st.keys.begin() + " … " + *st.keys.rbegin() + " (" + std::to_string(st.keys.size()) + ")";
+    for (int k : st.standards) stds += (stds.empty() ? "" : ", ") + std::to_string(k);
+    t << "| " << st.method << " | " << st.steel << " | " << st.first << " … " << st.last << " | " << st.product
+      << " (" << keys << ") | " << stds << " | " << st.priced << " of " << st.grades << " |\n";
+  }
+  t << "\n## Reaction bodies: products and grades the results offer\n\n"
+       "| product | price code | grades | priced |\n|---|---|---|---|\n";
+  for (const auto& [no, b] : c.bodies)
+    t << "| " << no << " " << b.name << " | " << b.code << " | " << b.grades << " | " << b.priced << " of " << b.grades
+      << " |\n";
+  t << "\n## Maintenance\n\n" << c.maintenancePriced << " of " << c.maintenance
+    << " estimates priced (design force 300, 1000, 1800 and 2500 kN; wedge and nut anchorage).\n";
+  t << "\n## Price codes of Tanka.t180 that the estimates read\n\n"
+       "Rows of the four tables by code (specifications, parts, prices, material values) and the estimates "
+       "whose lines read them (products by their steps, machines by their class and size, labour and "
+       "drilling wear by their parts).\n\n"
+       "| code | name | specifications | parts | prices | material values | read by |\n|---|---|---|---|---|---|---|\n";
+  const PriceSource& src = Source();
+  std::map<int, std::string> names;
+  for (const PriceSource::Row& r : src.tables.at("[Kind]")) names[std::stoi(r.v[0])] = r.v[1];
+  std::vector<int> unread;
+  for (const auto& [code, name] : names) {
+    auto by = c.readBy.find(code);
+    const int n2 = src.Count("[Stdd]", code), n3 = src.Count("[Parts]", code), n4 = src.Count("[Tanka]", code),
+              n6 = src.Count("[ZaiInfo]", code);
+    if (by == c.readBy.end()) {
+      if (n2 + n3 + n4 + n6 > 0) unread.push_back(code);
+      continue;
+    }
+    std::string who;
+    for (const std::string& w : by->second) who += (who.empty() ? "" : ", ") + w;
+    t << "| " << code << " | " << name << " | " << n2 << " | " << n3 << " | " << n4 << " | " << n6 << " | " << who
+      << " |\n";
+    EXPECT_GT(n4, 0) << code << ": read by an estimate, but no price row";
+  }
+  std::string rest;
+  for (int k : unread) rest += (rest.empty() ? "" : ", ") + std::to_string(k);
+  t << "\nCodes with rows that these lines do not show by name: " << rest
+    << " (the grout materials 30, read through the grouting items; the backfill 87 and the frame machines of "
+       "steps these small cases do not take, checked by the hand-worked tests of the reaction-body "
+       "estimate; the consumables of repeated injection 79 and enlarging 72, priced through their items).\n";
+
+  const auto file = testsupport::SourceDir() / "data/COST-COVERAGE.md";
+  const char* write = std::getenv("KORVEL18_WRITE_COVERAGE");
+  if (write && std::string(write) == "1") {
+    testsupport::WriteAll(file, t.str());
+    GTEST_SKIP() << "written " << file;
+  }
+  EXPECT_EQ(testsupport::ReadAll(file), t.str()) << "the kept table differs; after a change of the data, run "
+                                                    "with KORVEL18_WRITE_COVERAGE=1 and look at the difference";
 }
 
 }  // namespace
