@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <iostream>
 
 #include "MainEXE/autolayout/AnchorDesigner.h"
 #include "MainEXE/autolayout/CaseCost.h"
@@ -284,7 +285,8 @@ TEST_F(SampleRun, CostPassPricesEachCaseFromItsOwnRecords) {
   BodyRun b;
   RunWithBodies(folder, b);
   ASSERT_FALSE(HasFatalFailure());
-  b.st.r.CondChoice.IsetuEntyou = 50;
+  // The sample's own cost settings carry the relocation length.
+  EXPECT_EQ(b.st.r.CondChoice.IsetuEntyou, 50);
   const CaseCostSetup setup{&b.st.r.CondChoice, &b.st.lc, static_cast<int16_t>(b.st.r.HanInf.Type_Han + 1),
                             &b.st.r.HanInf,      &b.st.r.Han2Inf, nullptr};
   LayoutResults res;
@@ -295,12 +297,15 @@ TEST_F(SampleRun, CostPassPricesEachCaseFromItsOwnRecords) {
   EXPECT_EQ(res.AutoCostPending, 0);
   EXPECT_EQ(pass.LoadError(), "");
   const LayoutCase* priced = nullptr;
+  int designed = 0, withAmount = 0;
   for (const LayoutCase& c : res.run.cases) {
+    if (c.len.AncKingaku > 0) ++withAmount;
     const bool ancErr = c.kekka.ErrNo != 0 && c.kekka.ErrNo < 7;
     SCOPED_TRACE(testing::Message() << c.a << "/" << c.m << "/" << c.alpha << " tendon " << c.resultIndex);
     if (ancErr || !c.hasQuantity) {
       EXPECT_EQ(c.len.AncKingaku, -1);
     } else {
+      ++designed;
       EXPECT_GT(c.len.AncKingaku, 0);
       EXPECT_GT(c.len.AncNissuu, 0);
       if (!priced) priced = &c;
@@ -321,6 +326,9 @@ TEST_F(SampleRun, CostPassPricesEachCaseFromItsOwnRecords) {
     }
   }
   ASSERT_NE(priced, nullptr);
+  EXPECT_EQ(withAmount, designed);
+  std::cout << "sample: " << withAmount << " of " << res.run.cases.size() << " layout cases with an anchor amount ("
+            << designed << " designed)\n";
   // Its neighbour in the combination (the other tendon) has its own amount;
   // a fresh estimate of the priced case right after it, and after the last
   // case of the run, still gives each case its own amount.
