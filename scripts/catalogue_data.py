@@ -180,18 +180,21 @@ def TENDONS():
     out += tendon_rows(1, 6, 1, "KTB6", "15.2", [2, 4, 6], lambda n: {"TD_N": n // 2})
     out += tendon_rows(1, 9, 0, "SMC5", "12.7", [2, 3, 4, 5, 6], lambda n: {"TD_N": n})
     out += tendon_rows(1, 9, 1, "SMC6", "15.2", [2, 3, 4, 5, 6], lambda n: {"TD_N": n})
+    # Units as the design reads them: L1, L2, L3 and LSA in mm, D2, D3 and ds in mm, the
+    # bearing area F in cm2 (a bearing of 200 mm diameter), the bearing body in m.
     ssl = lambda n: {"TD_SSL_LSA": 1000 + 100 * n, "TD_SSL_D2": 100.0 + 5 * n, "TD_SSL_L1": 300,
                      "TD_SSL_L2": 500 + 100 * n, "TD_SSL_D3": 110.0 + 5 * n, "TD_SSL_L3": 400,
-                     "TD_SSL_ds": 12.7, "TD_SSL_F": 1.0, "TD_SSL_Shiatutai": 90.0}
+                     "TD_SSL_ds": 12.7, "TD_SSL_F": 314.2, "TD_SSL_Shiatutai": 0.09}
     for me in (7, 15, 16, 20):
         out += tendon_rows(1, me, 0, "SSL5", "12.7", seven, ssl)
         out += tendon_rows(1, me, 1, "SSL6", "15.2", seven, ssl)
-    rsi = lambda n: {"TD_RSI_dt": 30.0, "TD_RSI_Mansyon": 0.5}
+    # Injection pipe inner diameter and manchette length, both in mm.
+    rsi = lambda n: {"TD_RSI_dt": 30.0, "TD_RSI_Mansyon": 500.0}
     out += tendon_rows(1, 17, 0, "RSI5", "12.7", seven, rsi)
     out += tendon_rows(1, 17, 1, "RSI6", "15.2", seven, rsi)
     out += tendon_rows(1, 18, 0, "KP5", "12.7", seven)
     out += tendon_rows(1, 18, 1, "KP6", "15.2", seven)
-    wedge = lambda n: {"TD_Kusabi_SentanLen": 0.5}
+    wedge = lambda n: {"TD_Kusabi_SentanLen": 500.0}  # tip fixing length, mm
     out += tendon_rows(1, 19, 0, "W5", "12.7", seven, wedge)
     out += tendon_rows(1, 19, 1, "W6", "15.2", seven, wedge)
     seee = lambda n: {"TD_MAN1": 300, "TD_FIX1": 400, "TD_RNG1": 200, "TD_MAN2": 300,

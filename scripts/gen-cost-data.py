@@ -5,6 +5,10 @@ The build turns them into Bugakari.b180 and Tanka.t180 with the cost
 component's own writers (tessel_costgen). Every rate and price here is a
 representative value (see data/SOURCES.md); the structure is the file's."""
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import catalogue_data  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "data", "program", "Sorvant", "Default")
@@ -525,13 +529,17 @@ def iji(o):
 # (cm), and per backfill class (1 cross, 2 semi-square, 3 square) the share
 # of the plate's square that is backfilled.
 BACKFILL_SIZES = [150, 200, 250, 300, 400]
-# The plate products: (price code, grade name, series, catalogue rows, price of row 1, step by row).
-PLATE_PRODUCTS = [(26, "FFU", (1, 2), 12, 38000, 2500), (57, "SMF", (1, 2, 3, 4), 20, 62000, 3000),
-                  (65, "ACR", (1, 2), 27, 45000, 1500), (66, "GET", (1, 2), 31, 41000, 1500),
-                  (67, "KOALA", (1, 2, 3), 20, 52000, 2500), (68, "RCC", (1, 2), 12, 36000, 2000),
-                  (69, "KIT", (1, 2), 12, 39000, 2000), (75, "DS", (1, 2), 12, 33000, 2500),
-                  (76, "APL", (1,), 12, 28000, 1500), (90, "AS", (1,), 12, 47000, 2500),
-                  (91, "ASRC", (1, 2), 12, 43000, 2500), (92, "ESCON", (1, 2), 12, 40000, 2000)]
+# The plate products: (price code, grade name, [(series, catalogue rows)], price of row 1, step by
+# row). The series and rows are those the reaction-body results offer (the blocks of the
+# product's size table in HanData, whose names the load writes onto these rows in order).
+PLATE_PRODUCTS = [(26, "FFU", [(1, 74), (2, 7)], 38000, 2500),
+                  (57, "SMF", [(1, 13), (2, 12), (3, 30), (4, 10)], 62000, 3000),
+                  (65, "ACR", [(1, 13), (2, 13)], 45000, 1500), (66, "GET", [(1, 4)], 41000, 1500),
+                  (67, "KOALA", [(1, 6), (2, 6), (3, 6)], 52000, 2500),
+                  (68, "RCC", [(1, 18), (2, 12)], 36000, 2000), (69, "KIT", [(1, 36), (2, 42)], 39000, 2000),
+                  (75, "DS", [(1, 12), (2, 11)], 33000, 2500), (76, "APL", [(1, 39)], 28000, 1500),
+                  (90, "AS", [(1, 21)], 47000, 2500), (91, "ASRC", [(1, 7), (2, 9)], 43000, 2500),
+                  (92, "ESCON", [(1, 15), (2, 15)], 40000, 2000)]
 BACKFILL_THICK = [5, 10, 15, 20]
 # Sprayed frame: metres a day by frame size 150 .. 600 mm, and the price a metre
 # of the grade rows (20, size class 1..6, 0), which price the child beams too.
@@ -703,8 +711,173 @@ def buga_source():
 
 
 # ------------------------------------------------------------ Tanka.t180
+# The grades of the delivered tendon catalogue, keyed as the main program hands a designed
+# anchor to the estimate (product code, specification keys 1 and 2).
+def cost_keys(code, me, st, num):
+    maker = [None, 1, 2, 3, 6, 7, 4, 5, 55, 56, 59, 61, 62, 63, 64, 70, 71, None, 84, 88, 89]
+    if code == 1 and 1 <= me <= 20:
+        if me == 17:
+            return (77 if st == 0 else 78, 1, num + 1)
+        if me in (11, 12):
+            return None  # withdrawn methods the estimate does not price
+        if me in (4, 5, 13):
+            return (maker[me], num + 1, 0)
+        return (maker[me], st + 1, num + 1)
+    if code == 2 and me == 1:
+        return ({0: 8, 1: 9, 2: 85, 3: 86}[st], num + 1, 1 if st >= 2 else 0)
+    if code == 4 and me == 1:
+        return (17, 1, num + 1)
+    return None
+
+
+# Price factor of a steel type against the 12.7 mm strand, by the mass per metre of the
+# strand (JIS G 3536: 12.7 mm 0.774 kg/m, 15.2 mm 1.101, 17.8 mm 1.652, 19.3 mm 1.931,
+# 21.8 mm 2.482, 28.6 mm 4.322), rounded; carbon-fibre strands as the steel strand of the
+# same size.
+STEEL_FACTOR = {12.5: 1.0, 12.7: 1.0, 15.2: 1.4, 17.8: 2.1, 19.3: 2.5, 21.8: 3.2, 28.6: 5.6}
+
+
+class Grade:
+    def __init__(self, k1, k2, name, index, diameter, strands):
+        self.k1, self.k2, self.name, self.index = k1, k2, name, index
+        self.steel = STEEL_FACTOR[diameter]
+        self.strands = strands
+
+    def scale(self, base, step, steel=True):
+        """Prices of the grade: the base row x (1 + step x (grade number - 1)) x the steel factor."""
+        f = (1.0 + step * (self.index - 1)) * (self.steel if steel else 1.0)
+        return [int(round(b * f)) for b in base]
+
+
+def grades_of(product, per_steel=0):
+    """The product's grades in key order; per_steel > 0 continues each steel type's grades
+    up to that count (the slots of the material editor), with names in the same pattern."""
+    out, seen = [], set()
+    for t in catalogue_data.TENDONS():
+        k = cost_keys(t["TD_CODE"], t["TD_MECODE"], t["TD_STCODE"], t["TD_NUM"])
+        if not k or k[0] != product or k[1:] in seen:
+            continue
+        seen.add(k[1:])
+        strands = int(t["TD_NAME"].rsplit("-", 1)[1])
+        out.append(Grade(k[1], k[2], t["TD_NAME"], t["TD_NUM"] + 1, t["TD_DIAMETER"], strands))
+    if per_steel:
+        more = []
+        for k1 in sorted({g.k1 for g in out}):
+            last = [g for g in out if g.k1 == k1][-1]
+            prefix = last.name.rsplit("-", 1)[0]
+            for i in range(last.index + 1, per_steel + 1):
+                d = [d for d, f in STEEL_FACTOR.items() if f == last.steel][0]
+                more.append(Grade(k1, i, "%s-%d" % (prefix, i), i, d, i))
+        out = sorted(out + more, key=lambda g: (g.k1, g.k2))
+    return out
+
+
 def q(s):
     return '"%s"' % s
+
+# Part lists of the further anchor products (name, unit, base price in yen of the first
+# grade), one entry per position of the product's quantity rule, in order.
+STRAND = ("PC鋼より線", "m", 1800)
+HEAD = ("アンカーヘッド", "組", 14500)
+PLATE = ("支圧板", "枚", 9800)
+WEDGE = ("くさび", "組", 3200)
+WNUT = ("くさびナット", "組", 5200)
+CAP = ("保護キャップ", "個", 2600)
+SEAL = ("止水材", "個", 1000)
+TIP = ("先端キャップ", "個", 1500)
+GCAP = ("グラウトキャップ", "個", 800)
+SPACER = ("スペーサー", "個", 450)
+BINDER = ("結束材", "個", 120)
+SHEATH = ("シース", "m", 380)
+RUST = ("防錆材", "kg", 1600)
+FILL = ("充填材", "kg", 1600)
+GREASE = ("グリース", "kg", 1200)
+HOSE = ("注入ホース", "m", 200)
+PACKER = ("止水パッカー", "個", 2000)
+FACTORY = ("工場組立加工費※1", "m", 900)
+DAIZA = ("角度調整台座※2", "基", 32000)
+DAIZA_FIX = ("台座固定材※2", "組", 5800)
+
+
+def smc_groups(g):
+    """SuperMC: strands of the load-bearing units in up to four groups."""
+    n = g.strands
+    return [n // 4 + (1 if j < n % 4 else 0) for j in range(4)] if n >= 4 else [1] * n + [0] * (4 - n)
+
+
+OTHER_ANCHORS = [
+    (2, [STRAND, HEAD, WEDGE, WNUT, CAP, PLATE, RUST, SHEATH, ("アンカー体シース", "m", 500), SEAL, TIP,
+         SPACER, BINDER, ("センタライザー", "個", 250), FILL, GREASE, ("熱収縮チューブ", "本", 800), FACTORY,
+         DAIZA, DAIZA_FIX],
+     [3], lambda g: [0.5, 0.3, 2, 0.5, 0.5]),
+    (3, [STRAND, HEAD, PLATE, WEDGE, CAP, SEAL, SHEATH, TIP, GCAP, SPACER, BINDER, ("防錆テープ", "m", 150),
+         PACKER, ("注入ホース継手", "個", 300), GREASE, RUST, ("熱収縮チューブ", "本", 800), FILL,
+         ("排気ホース", "本", 700), ("センタライザー", "個", 250), FACTORY],
+     [3, 1, 1, 1, 1, 1.5], lambda g: [0.2, 1, 2, 0.3, 1]),
+    (4, [STRAND, ("耐荷体", "個", 8000), ("耐荷体キャップ", "個", 1200), WEDGE, WNUT, HEAD,
+         ("保護キャップ(くさび)", "個", 2600), ("保護キャップ(くさびナット)", "個", 3400), RUST, FILL, SEAL, PLATE,
+         ("台座用支圧板", "枚", 12000), ("支圧板(角型)", "枚", 9800), DAIZA, DAIZA_FIX, ("PCフレーム用台座", "基", 28000),
+         ("止水キャップ", "個", 900), ("台座用止水材", "個", 1200), FACTORY,
+         ("組立加工費(10m未満)", "本", 6000), ("組立加工費(20m未満)", "本", 9000),
+         ("組立加工費(30m未満)", "本", 12000), ("組立加工費(40m未満)", "本", 15000)],
+     [3], lambda g: [1.0, 1.2, 0.5]),
+    (6, [STRAND, HEAD, PLATE, WEDGE, CAP, SEAL, TIP, GCAP, PACKER, ("スペーサー(自由長部)", "個", 450),
+         ("注入ホース継手", "個", 300), ("スペーサー(アンカー体部)", "個", 450), ("排気ホース継手", "個", 300),
+         BINDER, RUST, FILL, GREASE, ("熱収縮チューブ", "本", 800), ("注入ホース", "本", 2400), SHEATH,
+         ("防錆テープ", "m", 150), FACTORY],
+     [3, 1, 1], lambda g: [1, 0.5, 0.3, 2, 1]),
+    (7, [STRAND, ("くさび", "個", 800), ("アンカーヘッド(くさび仕様)", "組", 14500),
+         ("アンカーヘッド(くさびナット仕様)", "組", 18000), ("ナット", "個", 4000), PLATE, CAP, SEAL, TIP, GCAP,
+         ("スペーサー(自由長部)", "個", 450), ("止水ゴム", "個", 300), ("スペーサー(アンカー体部)", "個", 450),
+         PACKER, ("ストランドキャップ", "個", 200), BINDER, ("結束材(自由長部)", "個", 120), RUST, FILL, HOSE,
+         FACTORY, DAIZA, DAIZA_FIX],
+     [3, 1, 1], lambda g: [1, 0.5]),
+    (8, [("複合PC鋼より線", "m", 2600), HEAD, ("ナット", "個", 4000), PLATE, SPACER, SHEATH, DAIZA, DAIZA_FIX],
+     [3], lambda g: []),
+    (9, [("複合PC鋼より線", "m", 2600), SHEATH, HEAD, ("ナット", "個", 4000), CAP, PLATE, SEAL, SPACER, DAIZA,
+         DAIZA_FIX],
+     [3], lambda g: []),
+    (85, [("複合PC鋼より線", "m", 2600), ("防錆被覆", "m", 300), SHEATH, HEAD, ("ナット", "個", 4000), CAP,
+          ("定着体(拘束型)", "個", 12000), ("定着体(非拘束型)", "個", 10000), PLATE, SEAL, SPACER, TIP, RUST, HOSE,
+          DAIZA, DAIZA_FIX],
+     [3], lambda g: [1]),
+    (86, [("複合PC鋼より線", "m", 2600), ("防錆被覆", "m", 300), HEAD, ("ナット", "個", 4000), CAP,
+          ("定着体(拘束型)", "個", 12000), ("定着体(非拘束型)", "個", 10000), PLATE, SEAL, SPACER, RUST, HOSE,
+          DAIZA, DAIZA_FIX],
+     [3], lambda g: [1]),
+    (55, [STRAND, HEAD, SPACER, BINDER, ("くさび(くさび仕様)", "組", 3200), ("くさびナット(くさびナット仕様)", "組", 5200),
+          CAP, ("ヘッドキャップ(くさび仕様)", "個", 1800), ("ヘッドキャップ(くさびナット仕様)", "個", 2200), RUST, FILL,
+          SEAL, ("止水キャップ", "個", 900), ("PUC用支圧板", "枚", 11000), PLATE, ("台座用支圧板", "枚", 12000),
+          ("台座用止水材", "個", 1200), ("PCフレーム用スペーサー", "個", 600), ("止水ゴム", "個", 300), DAIZA, FACTORY],
+     [3], lambda g: [1.0, 1.2, 0.5]),
+    (56, [STRAND, HEAD, CAP, WEDGE, WNUT, SEAL, ("支圧板(くさび仕様)", "枚", 9800), ("支圧板(くさびナット仕様)", "枚", 10800),
+          DAIZA, TIP, GCAP, ("ヘッドキャップ(くさび仕様)", "個", 1800), ("ヘッドキャップ(くさびナット仕様)", "個", 2200),
+          RUST, DAIZA_FIX],
+     [3], lambda g: [1.0, 1.2] + smc_groups(g)),
+    (59, [STRAND, HEAD, WEDGE, CAP, SEAL, TIP, GCAP, PLATE, ("止水ゴム", "個", 300), SPACER, PACKER, SHEATH,
+          ("ストランドキャップ", "個", 200), BINDER, ("センタライザー", "個", 250), RUST, FACTORY,
+          ("台座用支圧板", "枚", 12000), DAIZA, DAIZA_FIX],
+     [3, 1, 1], lambda g: [1.0, 1]),
+    (63, [STRAND, SHEATH, ("注入ホース", "m", 200), HEAD, WEDGE, CAP, SEAL, PLATE, SPACER, TIP,
+          ("ストランドキャップ", "個", 200), ("防錆材(追加)", "kg", 1600), RUST, FILL, ("止水ゴム", "個", 300), GREASE,
+          BINDER, FACTORY, DAIZA],
+     [3, 1], lambda g: [0.5, 1.0, 0.5, 0.3]),
+    (64, [STRAND, ("くさび(くさび仕様)", "組", 3200), ("くさびナット(くさびナット仕様)", "組", 5200), SEAL,
+          ("支圧板(くさび仕様)", "枚", 9800), ("支圧板(くさびナット仕様)", "枚", 10800),
+          ("保護キャップ(くさび仕様)", "個", 2600), ("保護キャップ(くさびナット仕様)", "個", 3400), TIP, SHEATH, GCAP,
+          HOSE, ("排気ホース", "本", 700), SPACER, BINDER, ("センタライザー", "個", 250), PACKER, FILL,
+          ("ヘッドキャップ(くさび仕様)", "個", 1800), ("ヘッドキャップ(くさびナット仕様)", "個", 2200), RUST, GREASE,
+          ("防錆材(頭部)", "kg", 1600), ("工場組立加工費(15m以下)※1", "m", 900), ("工場組立加工費(25m以下)※1", "m", 950),
+          ("工場組立加工費(35m以下)※1", "m", 1000), ("工場組立加工費(35m超)※1", "m", 1100), DAIZA, DAIZA_FIX],
+     [3, 1, 2], lambda g: [1, 1.0, 1.2, 0.5, 0.3, 0.4, 0.5]),
+    (84, [STRAND, HEAD, WNUT, CAP, SEAL, SPACER, ("アンカー体シース", "m", 500), TIP, GCAP, PLATE, PACKER, RUST,
+          SHEATH, BINDER, ("センタライザー", "個", 250), ("くさび", "個", 800), FACTORY, DAIZA, DAIZA_FIX],
+     [3, 1, 1], lambda g: [1.0, 1, 1]),
+    (88, [STRAND, HEAD, ("アンカー体シース", "m", 500), CAP, PLATE, ("くさび定着具(A)", "個", 6000),
+          ("くさび定着具(B)", "個", 7500), SEAL, TIP, WEDGE, WNUT, ("先端補強材", "m", 1200), SHEATH,
+          ("自由長シース(二重)", "m", 600), ("定着部シース", "m", 500), RUST, DAIZA],
+     [3, 1], lambda g: [1.0, 1.2]),
+]
 
 
 def price_source():
@@ -737,25 +910,21 @@ def price_source():
         v = list(vals) + [-9999999] * (50 - len(vals))
         return ", ".join(str(x) for x in v)
 
-    # Product 1: strand anchors E5-1 .. E5-3 (names refreshed from the tendon catalogue).
-    for i, n in enumerate(["E5-1", "E5-2", "E5-3"], start=1):
-        stdd.append("1, 1, %d, %s, %s" % (i, q(n), q(n)))
+    # Product 1: strand anchors, one grade row per tendon of the catalogue (names refreshed
+    # from it at every load); E5-1 .. E5-3 as first delivered, the others by the scaling rule.
     p1 = [("PC鋼より線", "m"), ("アンカーヘッド", "組"), ("支圧板", "枚"), ("くさび", "組"),
           ("保護キャップ", "個"), ("スペーサー", "個"), ("結束材", "個"), ("シース", "m"),
           ("防錆材", "kg"), ("工場組立加工費※1", "m"), ("角度調整台座※2", "基"), ("台座固定材※2", "組")]
     for i, (n, u) in enumerate(p1, start=1):
         parts.append("1, %d, %s, %s, %s" % (i, q(n), q(n.replace("※1", "").replace("※2", "")), q(u)))
     base1 = [1800, 14500, 9800, 3200, 2600, 450, 120, 380, 1600, 900, 32000, 5800]
-    for i in range(1, 4):
-        f = 1.0 + 0.25 * (i - 1)
-        tanka.append("1, 1, %d, %s" % (i, prices([int(round(b * f)) for b in base1])))
     zai.append("1, 1, 0, 0, %s" % ", ".join(["3", "1"] + ["-9E+10"] * 18))
-    for i in range(1, 4):
-        zai.append("1, 0, 1, %d, %s" % (i, ", ".join(["0.2"] + ["-9E+10"] * 19)))
+    for g in grades_of(1, per_steel=19):  # all nineteen slots of each steel type the editor shows
+        stdd.append("1, %d, %d, %s, %s" % (g.k1, g.k2, q(g.name), q(g.name)))
+        tanka.append("1, %d, %d, %s" % (g.k1, g.k2, prices(g.scale(base1, 0.25))))
+        zai.append("1, 0, %d, %d, %s" % (g.k1, g.k2, ", ".join(["0.2"] + ["-9E+10"] * 19)))
     # Product 17: NM ground anchor, 21 parts in four groups (factory assembly 1-8,
     # site assembly 9-15, tensioning 16-18 and the pedestal parts 19-20, head 21).
-    for i, n in enumerate(["NM-4", "NM-6"], start=1):
-        stdd.append("17, 1, %d, %s, %s" % (i, q(n), q(n)))
     p17 = [("PC鋼より線", "m", 420), ("アンカー体", "個", 12000), ("先端キャップ", "個", 1500),
            ("シース", "m", 300), ("スペーサー", "個", 400), ("止水パッカー", "個", 2000), ("結束バンド", "組", 100),
            ("テンドン工場加工費", "m", 600), ("注入ホース", "本", 1200), ("排気ホース", "本", 700),
@@ -765,14 +934,27 @@ def price_source():
            ("台座固定材※2", "組", 5000), ("頭部防錆材", "式", 1800)]
     for i, (n, u, _) in enumerate(p17, start=1):
         parts.append("17, %d, %s, %s, %s" % (i, q(n), q(n.replace("※2", "")), q(u)))
-    for i in range(1, 3):
-        f = 1.0 + 0.2 * (i - 1)
-        tanka.append("17, 1, %d, %s" % (i, prices([int(round(x * f)) for _, _, x in p17])))
+    for g in grades_of(17):
+        name = ["NM-4", "NM-6"][g.index - 1] if g.index <= 2 else g.name  # the first delivered names
+        stdd.append("17, %d, %d, %s, %s" % (g.k1, g.k2, q(name), q(name)))
+        tanka.append("17, %d, %d, %s" % (g.k1, g.k2, prices(g.scale([x for _, _, x in p17], 0.2))))
     # c(1) grout kind, c(2)-c(5) fill factors, c(6) ring pitch, c(7) spacer pitch (m);
     # s(1) strand section (cm2), s(2), s(3) sheath diameters (mm).
     zai.append("17, 1, 0, 0, %s" % ", ".join(["3", "1", "1", "1", "1", "1", "1"] + ["-9E+10"] * 13))
-    for i in range(1, 3):
-        zai.append("17, 0, 1, %d, %s" % (i, ", ".join(["1", "20", "20"] + ["-9E+10"] * 17)))
+    for g in grades_of(17):
+        zai.append("17, 0, %d, %d, %s" % (g.k1, g.k2, ", ".join(["1", "20", "20"] + ["-9E+10"] * 17)))
+    # The other strand and SEEE products of the tendon catalogue: parts in the positions of
+    # their quantity rules; c: the common material values (c(1) grout kind, then pitches in m);
+    # s(g): the grade's material values (kg of anti-corrosion and filler per anchor, counts).
+    for code, plist, comm, spec in OTHER_ANCHORS:
+        for i, (n, u, _) in enumerate(plist, start=1):
+            parts.append("%d, %d, %s, %s, %s" % (code, i, q(n), q(n.replace("※1", "").replace("※2", "")), q(u)))
+        zai.append("%d, 1, 0, 0, %s" % (code, ", ".join([str(v) for v in comm] + ["-9E+10"] * (20 - len(comm)))))
+        for g in grades_of(code):
+            stdd.append("%d, %d, %d, %s, %s" % (code, g.k1, g.k2, q(g.name), q(g.name)))
+            tanka.append("%d, %d, %d, %s" % (code, g.k1, g.k2, prices(g.scale([x for _, _, x in plist], 0.25))))
+            sv = [("%g" % v) for v in spec(g)]
+            zai.append("%d, 0, %d, %d, %s" % (code, g.k1, g.k2, ", ".join(sv + ["-9E+10"] * (20 - len(sv)))))
     # Products 5, 70, 71, 89: the SSL and QSA anchors, parts in the order of their material lists.
     ssl = {
         5: (["CE-4", "CE-6"],
@@ -805,12 +987,16 @@ def price_source():
               ("ズレ止め加工", "ヶ所", 1500)],
              ["3", "1", "1", "1"], [["1"], ["1"], ["1"]]),
     }
-    for code, (grades, plist, comm, grade_vals) in ssl.items():
-        for i, n in enumerate(grades, start=1):
-            stdd.append("%d, 1, %d, %s, %s" % (code, i, q(n), q(n)))
-            f = 1.0 + 0.2 * (i - 1)
-            tanka.append("%d, 1, %d, %s" % (code, i, prices([int(round(x * f)) for _, _, x in plist])))
-            zai.append("%d, 0, 1, %d, %s" % (code, i, ", ".join(grade_vals[i - 1] + ["-9E+10"] * (20 - len(grade_vals[i - 1])))))
+    for code, (first, plist, comm, grade_vals) in ssl.items():
+        for g in grades_of(code):
+            # The first delivered rows keep their names and values; the further grades follow
+            # the last delivered grade's material values.
+            i = g.index if g.k1 == 1 else len(first) + 1
+            name = first[g.index - 1] if g.k1 == 1 and g.index <= len(first) else g.name
+            stdd.append("%d, %d, %d, %s, %s" % (code, g.k1, g.k2, q(name), q(name)))
+            tanka.append("%d, %d, %d, %s" % (code, g.k1, g.k2, prices(g.scale([x for _, _, x in plist], 0.2))))
+            gv = grade_vals[min(i, len(grade_vals)) - 1]
+            zai.append("%d, 0, %d, %d, %s" % (code, g.k1, g.k2, ", ".join(gv + ["-9E+10"] * (20 - len(gv)))))
         for i, (n, u, _) in enumerate(plist, start=1):
             parts.append("%d, %d, %s, %s, %s" % (code, i, q(n), q(n), q(u)))
         zai.append("%d, 1, 0, 0, %s" % (code, ", ".join(comm + ["-9E+10"] * (20 - len(comm)))))
@@ -837,11 +1023,13 @@ def price_source():
              ["3", "1", "0.5", "0.2", "1", "2"]),
     }
     steps = ["20", "25", "30", "35", "25", "30", "35", "40"]
-    for code, (grades, plist, comm) in rsi.items():
-        for i, n in enumerate(grades, start=1):
-            stdd.append("%d, 1, %d, %s, %s" % (code, i, q(n), q(n)))
-            tanka.append("%d, 1, %d, %s" % (code, i, prices([x for _, _, x in plist])))
-            zai.append("%d, 0, 1, %d, %s" % (code, i, ", ".join(["0.5"] + ["-9E+10"] * 19)))
+    for code, (first, plist, comm) in rsi.items():
+        for g in grades_of(code):
+            name = first[0] if g.index == 1 else g.name
+            stdd.append("%d, %d, %d, %s, %s" % (code, g.k1, g.k2, q(name), q(name)))
+            # One steel type each: the grade number alone scales the prices.
+            tanka.append("%d, %d, %d, %s" % (code, g.k1, g.k2, prices(g.scale([x for _, _, x in plist], 0.25, steel=False))))
+            zai.append("%d, 0, %d, %d, %s" % (code, g.k1, g.k2, ", ".join(["0.5"] + ["-9E+10"] * 19)))
         for i, (n, u, _) in enumerate(plist, start=1):
             parts.append("%d, %d, %s, %s, %s" % (code, i, q(n), q(n.replace("※2", "")), q(u)))
         vals14 = comm + steps
@@ -875,8 +1063,8 @@ def price_source():
     tanka.append("19, 1, 0, %s" % prices([13500, 7800, 16500]))
     # The pressure plates bought as products: grade (code, series, catalogue row), price 1
     # the plate; FFU part 1 its fittings, anchor panel part 2 its drainage sheet by the m2.
-    for code, name, series, rows, base, step in PLATE_PRODUCTS:
-        for sr in series:
+    for code, name, series, base, step in PLATE_PRODUCTS:
+        for sr, rows in series:
             for r in range(1, rows + 1):
                 text = "%s-%d-%02d" % (name, sr, r)
                 stdd.append("%d, %d, %d, %s, %s" % (code, sr, r, q(text), q(text)))

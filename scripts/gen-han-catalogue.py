@@ -185,11 +185,15 @@ NIJI = {
     "NijiASRC.dat": ("ASRC", [(7, "cross"), (9, "square")]),
     "NijiESCON.dat": ("ESC", [(15, "cross"), (15, "semi")]),
 }
+DS_DIAMETERS = [135, 175, 225]  # cm
 for fname, (prefix, blocks) in NIJI.items():
     rows = []
     for b, (n, shape) in enumerate(blocks):
         for k in range(n):
             size = 100 + round(200 * k / (n - 1)) if n > 1 else 150
+            if prefix == "DS":
+                # The circular plate comes in the three diameters its estimate prices.
+                size = DS_DIAMETERS[3 * k // n]
             m = size / 100
             area = round(AREA_RATIO[shape] * m * m, 3)
             naname = round(size * 0.8) if shape == "semi" else None

@@ -113,6 +113,7 @@ int32_t clsEstyAnc::WritePartLines(int count, const std::function<float(int, std
   const std::string& unit = strItemTani[bytCurItem];
   const float per = intItemPer[bytCurItem];
   if (base_.AncPartsNum == 0) {
+    NoteProblem(missingRows_, ProductGradeText() + "の部材");
     AddTotalLine(2, unit, per, "", 0);
     return kNL;
   }
@@ -120,6 +121,7 @@ int32_t clsEstyAnc::WritePartLines(int count, const std::function<float(int, std
   const bool lines = base_.WithItem() != 0;
   const int row = base_.AncPriceIndex;
   const typPRICE_TANKA* prices = row >= 1 && row <= P().intTankaCount ? &P().Tanka[static_cast<size_t>(row)] : nullptr;
+  if (!prices) NoteProblem(missingRows_, ProductGradeText() + "の単価");
   std::string name, u, k, note;
   for (int i = 0; i < count && i < 50; ++i) {
     u.clear();
@@ -127,8 +129,15 @@ int32_t clsEstyAnc::WritePartLines(int count, const std::function<float(int, std
     note.clear();
     if (lines) name = first ? PartsName(first + i, usrCurAnc.intNo, &u) : "";
     const int32_t price = prices ? prices->lngPrice[static_cast<size_t>(i + 1)] : kNL;
-    const float qty = rule(i, k, note);
+    float qty = rule(i, k, note);
     if (qty == -1) continue;
+    auto partName = [&] { return first ? PartsName(first + i, usrCurAnc.intNo, nullptr) : "部材" + std::to_string(i + 1); };
+    if (prices && price == kNL) NoteProblem(missingRows_, ProductGradeText() + "の「" + partName() + "」");
+    // A negative quantity would lower the total: it is not priced.
+    if (qty != kNS && qty < 0) {
+      NoteProblem(negativeLines_, ProductGradeText() + "の「" + partName() + "」(" + vb::CStr(qty) + ")");
+      qty = kNS;
+    }
     if (lines) base_.AddAmt(2, 0, name, k, u, qty, price, kNL, note, kNS, kNS, -1, 0);
     lngCateKingaku[static_cast<size_t>(i + 1)] = basMath::CalcKingaku(qty, price);
   }
@@ -764,4 +773,39 @@ float clsEstyAnc::GetPartsSuryoN(int t, uint8_t p, std::string& k, std::string& 
     default: break;
   }
   return kNS;
+}
+
+// ---------------------------------------------------------------- data problems
+
+void clsEstyAnc::NoteProblem(std::vector<std::string>& list, const std::string& text) {
+  for (const std::string& t : list)
+    if (t == text) return;
+  list.push_back(text);
+}
+
+// "PC鋼より線アンカー E5-4": the product's and the grade's names as the unit-price file
+// gives them, or their codes where it has no row.
+std::string clsEstyAnc::ProductGradeText() const {
+  const int kind = base_.AncIndex, stdd = base_.AncStddIndex;
+  std::string product = kind >= 1 && kind <= P().intKindCount ? P().Kind[static_cast<size_t>(kind)].strKindName : "";
+  if (product.empty()) product = "製品コード" + std::to_string(usrCurAnc.intNo);
+  const std::string grade = stdd >= 1 && stdd <= P().intStddCount ? P().Stdd[static_cast<size_t>(stdd)].strStddText : "";
+  return product + " " +
+         (grade.empty() ? "規格(" + std::to_string(usrCurAnc.intStdd1) + "-" + std::to_string(usrCurAnc.intStdd2) + ")"
+                        : grade);
+}
+
+std::string clsEstyAnc::DataProblems() const {
+  std::string out;
+  if (!missingRows_.empty()) {
+    out = "単価ファイル「" + base_.FileNameT() + "」に次の単価がありません：";
+    for (const std::string& m : missingRows_) out += "\n・" + m;
+  }
+  if (!negativeLines_.empty()) {
+    if (!out.empty()) out += "\n\n";
+    out += "次の数量が負になるため、計上していません：";
+    for (const std::string& m : negativeLines_) out += "\n・" + m;
+  }
+  if (!out.empty()) out += "\n\nこの概算工事費の合計は未完成です。";
+  return out;
 }

@@ -77,6 +77,8 @@ uint8_t clsEstyAnc::Esty() {
   summaryKind_ = 0;
   sglTotalAncL = 0;
   reportSubTitle_.reset();
+  missingRows_.clear();
+  negativeLines_.clear();
   int16_t prevNo = 0, prevStdd1 = 0, prevStdd2 = 0;
   for (int i = 1; i <= intStepNum; ++i) {
     ClearLineAmounts();

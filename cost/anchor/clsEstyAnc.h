@@ -62,6 +62,9 @@ class clsEstyAnc {
 
   // The product name of the last material line of the run, when one was added.
   const std::optional<std::string>& ReportSubTitle() const { return reportSubTitle_; }
+  // What the last run could not price from the unit-price file, and the
+  // quantities it refused as negative, as one message; empty when none.
+  std::string DataProblems() const;
 
   // ---- exposed for the tests of the parts rules and the tables
   float GetPartsSuryo(uint8_t pos, std::string& kikaku, std::string& note);
@@ -315,6 +318,10 @@ class clsEstyAnc {
   int workedSteps_ = 0;
   uint8_t summaryKind_ = 0;  // standard of the last worked step: its work items make the summary
   std::optional<std::string> reportSubTitle_;
+  // Of the last run, each once in the order met.
+  std::vector<std::string> missingRows_, negativeLines_;
+  void NoteProblem(std::vector<std::string>& list, const std::string& text);
+  std::string ProductGradeText() const;
   int priceLookups_ = 0;
   bool machinesChanged_ = true;  // the machine tables were set since machinesId_ was taken
   int32_t machinesId_ = -1;

@@ -213,6 +213,7 @@ typESTY_RESULT clsEstyCalc::Keisan(const typCOND_CHOICE& choice, typCOND_COMM& c
   SetStepCounts(comm);
   InitEstyResult(usrResult);
   loadError_.clear();
+  dataProblems_.clear();
   if (bytRunKind == 0) {
     clsEstyAnc& calc = *anchors;
     const DataKeeperForTesselDll keeper;
@@ -234,6 +235,7 @@ typESTY_RESULT clsEstyCalc::Keisan(const typCOND_CHOICE& choice, typCOND_COMM& c
         usrResult.sglSumAncStepDay[static_cast<size_t>(i)] = calc.StepDay(i);
       }
     usrResult.sglFreeL = calc.sglFreeTyo;
+    dataProblems_ = calc.DataProblems();
   }
   if (bytRunKind == 1) {
     // The step records are read only for a reaction-body estimate: an anchor

@@ -51,6 +51,10 @@ class TESSEL_API clsEstyCalc {
   // read (naming it), else empty. The result of such a
   // run keeps its not-set totals.
   const std::string& LoadError() const { return loadError_; }
+  // What the last anchor estimate could not price from the rows of the
+  // unit-price file, or refused as a negative quantity (naming the product,
+  // grade, part and file); empty when its lines are complete.
+  const std::string& DataProblems() const { return dataProblems_; }
 
   // Keeps the unit prices of the breakdowns across the estimates of this
   // object that keep no lines (WithItem 0), for a pass over many cases on
@@ -71,6 +75,7 @@ class TESSEL_API clsEstyCalc {
   uint8_t bytStepNumAnc = 0;
   uint8_t bytStepNumFrame = 0;
   std::string loadError_;
+  std::string dataProblems_;
   std::shared_ptr<costmemo::UnitPriceMemo> memo_;
 };
 

@@ -32,6 +32,7 @@ void clsFrmOut::RunEstimate(const typCOND_CHOICE& choice, typCOND_COMM& comm, st
       return;
   }
   lastError_ = calc_->LoadError();
+  lastProblems_ = comm.bytBroadKind == 0 ? calc_->DataProblems() : std::string();
   if (!lastCol_) lastCol_ = std::make_shared<clsAmountCol>();
 }
 
@@ -104,8 +105,12 @@ typESTY_RESULT clsFrmOut::Soukatsu_Show(const typCOND_CHOICE& choice, typCOND_CO
     msgbox::Show(lastError_, msgbox::vbOKOnly | msgbox::vbExclamation);
     return last_;
   }
+  // Rows the unit-price file lacks: say which, once, and show the table
+  // with its total marked incomplete.
+  if (!lastProblems_.empty()) msgbox::Show(lastProblems_, msgbox::vbOKOnly | msgbox::vbExclamation);
   const typESTY_RESULT result = last_;
   frmSoukatuCore::Props p;
+  p.Incomplete = !lastProblems_.empty();
   p.IsDayConstruct = choice.IsDayConstruct != 0;
   p.IsIsetu = choice.IsIsetu != 0;
   p.IsAshiba = choice.IsAshiba != 0;

@@ -63,6 +63,8 @@ class TESSEL_API clsFrmOut {
   // Why the last estimate gave nothing (a cost data file that could not be
   // loaded), else empty.
   const std::string& LastError() const { return lastError_; }
+  // The rows the last anchor estimate lacked (clsEstyCalc::DataProblems).
+  const std::string& LastProblems() const { return lastProblems_; }
 
  private:
   void RunEstimate(const typCOND_CHOICE& choice, typCOND_COMM& comm, std::vector<typCOND_ANC>& anc,
@@ -74,4 +76,5 @@ class TESSEL_API clsFrmOut {
   std::shared_ptr<clsAmountCol> lastCol_;
   typCOND_CHOICE choice_{};
   std::string lastError_;
+  std::string lastProblems_;
 };

@@ -141,6 +141,12 @@ void Build() {
   lc.AutoCalcHanN.D1 = 90;
 
   s.p.CadTitle = "標準断面図（No.12）";
+
+  // The cost settings an estimate needs beyond the defaults of a new
+  // project: the construction length the boring machine is moved along,
+  // and the height of the scaffold over the anchor heads.
+  s.r.CondChoice.IsetuEntyou = 50.0;
+  s.r.CondChoice.AshibaHikou = 2.0;
 }
 
 }  // namespace sampleproject

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <iostream>
 
 #include "MainEXE/autolayout/AnchorDesigner.h"
 #include "MainEXE/autolayout/CaseCost.h"
@@ -274,10 +275,9 @@ TEST_F(SampleRun, SprayedFrameCaseGetsItsSection) {
 
 // The cost pass over the sample's cases with the delivered cost files and
 // a relocation length entered in the cost settings: an anchor amount for
-// every case with anchors whose tendon the delivered unit prices hold (the
-// three smallest strand counts of the first steel type), none for an anchor
-// error, and each case costed from its own records whatever was costed
-// before it.
+// every case with anchors (the delivered unit prices hold every tendon of
+// the catalogue), none for an anchor error, and each case costed from its
+// own records whatever was costed before it.
 TEST_F(SampleRun, CostPassPricesEachCaseFromItsOwnRecords) {
   const std::string savedPath = clsFrmOut::MainEXEPath(), savedDb = clsFrmOut::AncDBDataPath();
   clsFrmOut::SetMainEXEPath(folder.Path().string() + "/");
@@ -285,7 +285,8 @@ TEST_F(SampleRun, CostPassPricesEachCaseFromItsOwnRecords) {
   BodyRun b;
   RunWithBodies(folder, b);
   ASSERT_FALSE(HasFatalFailure());
-  b.st.r.CondChoice.IsetuEntyou = 50;
+  // The sample's own cost settings carry the relocation length.
+  EXPECT_EQ(b.st.r.CondChoice.IsetuEntyou, 50);
   const CaseCostSetup setup{&b.st.r.CondChoice, &b.st.lc, static_cast<int16_t>(b.st.r.HanInf.Type_Han + 1),
                             &b.st.r.HanInf,      &b.st.r.Han2Inf, nullptr};
   LayoutResults res;
@@ -296,13 +297,15 @@ TEST_F(SampleRun, CostPassPricesEachCaseFromItsOwnRecords) {
   EXPECT_EQ(res.AutoCostPending, 0);
   EXPECT_EQ(pass.LoadError(), "");
   const LayoutCase* priced = nullptr;
+  int designed = 0, withAmount = 0;
   for (const LayoutCase& c : res.run.cases) {
+    if (c.len.AncKingaku > 0) ++withAmount;
     const bool ancErr = c.kekka.ErrNo != 0 && c.kekka.ErrNo < 7;
-    const bool listed = c.quantity.TDMECODENUM == 1 && c.quantity.Int_Stdd1 == 1 && c.quantity.Int_Stdd2 <= 3;
     SCOPED_TRACE(testing::Message() << c.a << "/" << c.m << "/" << c.alpha << " tendon " << c.resultIndex);
-    if (ancErr || !c.hasQuantity || !listed) {
+    if (ancErr || !c.hasQuantity) {
       EXPECT_EQ(c.len.AncKingaku, -1);
     } else {
+      ++designed;
       EXPECT_GT(c.len.AncKingaku, 0);
       EXPECT_GT(c.len.AncNissuu, 0);
       if (!priced) priced = &c;
@@ -323,17 +326,22 @@ TEST_F(SampleRun, CostPassPricesEachCaseFromItsOwnRecords) {
     }
   }
   ASSERT_NE(priced, nullptr);
-  // Its neighbour in the combination (the other tendon) is not priced; a
-  // fresh estimate of the priced case right after it, and after the last
-  // case of the run, still gives the priced case its own amount.
+  EXPECT_EQ(withAmount, designed);
+  std::cout << "sample: " << withAmount << " of " << res.run.cases.size() << " layout cases with an anchor amount ("
+            << designed << " designed)\n";
+  // Its neighbour in the combination (the other tendon) has its own amount;
+  // a fresh estimate of the priced case right after it, and after the last
+  // case of the run, still gives each case its own amount.
   const LayoutCase& other = res.run.cases[static_cast<size_t>(priced - res.run.cases.data()) + 1];
   ASSERT_EQ(other.combination, priced->combination);
+  ASSERT_GT(other.len.AncKingaku, 0);
+  ASSERT_NE(other.len.AncKingaku, priced->len.AncKingaku);
   CaseCostPass again(setup);
-  EXPECT_LT(again.Estimate(other).lngSumAnc, 0);
+  EXPECT_EQ(again.Estimate(other).lngSumAnc, other.len.AncKingaku);
   EXPECT_EQ(again.Estimate(*priced).lngSumAnc, priced->len.AncKingaku);
   again.Estimate(res.run.cases.back());
   EXPECT_EQ(again.Estimate(*priced).lngSumAnc, priced->len.AncKingaku);
-  EXPECT_LT(again.Estimate(other).lngSumAnc, 0);
+  EXPECT_EQ(again.Estimate(other).lngSumAnc, other.len.AncKingaku);
   clsFrmOut::SetMainEXEPath(savedPath);
   clsFrmOut::SetAncDBDataPath(savedDb);
 }

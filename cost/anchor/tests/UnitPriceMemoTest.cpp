@@ -223,6 +223,7 @@ TEST_F(UnitPriceMemoTest, AChangeOfDataOrChoicesIsNotAnsweredFromTheMemo) {
   for (size_t i = 1; i <= 2; ++i) {
     typCOND_ANC& a = base.anc[i];
     a.intNo = 1;
+    a.intStdd1 = a.intStdd2 = 1;
     a.intDigFAI = 135;
     a.usrComm.bytIsWork = 1;
     a.usrDigL.sglLength.fill(kNS);

@@ -177,6 +177,32 @@ TEST_F(SoukatsuTest, UnreadableCostFileIsReportedNotShown) {
   EXPECT_NE(rec.Boxes()[0].prompt.find("Missing.t180"), std::string::npos);
 }
 
+// A grade the unit-price file has no row for, in both steps: one message
+// names the product, grade and file, and the summary is still shown, its
+// total marked incomplete.
+TEST_F(SoukatsuTest, MissingPriceRowIsNamedOnceAndTheTotalMarkedIncomplete) {
+  msgbox::Recorder rec;
+  for (size_t i = 1; i < anc.size(); ++i) anc[i].intStdd1 = 3;  // product 1 has steel types 1 and 2
+  clsFrmOut out;
+  out.SetChoice(choice);
+  out.Soukatsu_Show(choice, comm, anc, frame);
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  const std::string& m = rec.Boxes()[0].prompt;
+  EXPECT_EQ(m.rfind("単価ファイル「" + choice.strFileNameT + "」に次の単価がありません：", 0), 0u) << m;
+  EXPECT_NE(m.find("PC鋼より線アンカー 規格(3-1)の単価"), std::string::npos) << m;
+  EXPECT_EQ(m.find("規格(3-1)", m.find("規格(3-1)") + 1), std::string::npos) << m;
+  ASSERT_EQ(windows.summaries, 1);
+  EXPECT_TRUE(windows.last.Incomplete);
+  EXPECT_EQ(frmSoukatuCore::NoteText(windows.last), "※計上できない項目があるため、合計は未完成です。");
+
+  // The delivered grade again: no message, a complete total.
+  msgbox::Recorder again;
+  for (size_t i = 1; i < anc.size(); ++i) anc[i].intStdd1 = 1;
+  out.Soukatsu_Show(choice, comm, anc, frame);
+  EXPECT_TRUE(again.Boxes().empty());
+  EXPECT_FALSE(windows.last.Incomplete);
+}
+
 TEST_F(SoukatsuTest, LinesWithoutWindow) {
   for (int i = 1; i <= 2; ++i) {
     anc[static_cast<size_t>(i)].usrDigL.sglLength[3] = 4;

@@ -33,6 +33,7 @@ struct Props {
   bool IsIsetu = false;
   bool IsAshiba = false;
   uint8_t AssembleType = 0;  // of the anchor estimate
+  bool Incomplete = false;   // a row of the unit-price file was missing
   std::shared_ptr<const clsAmountCol> SoukatuAmountCol;
 };
 

@@ -362,11 +362,17 @@ TEST_F(Runner, ResultsWindowCostsTheCasesAndExportsTheList) {
       EXPECT_GE(row[15].value, last);
       last = row[15].value;
     }
-    // The sample's sprayed frames are priced too: the total is the anchor
-    // and the reaction-body amounts in thousands of yen.
-    ASSERT_GT(c.len.HanKingaku, 0);
-    EXPECT_EQ(k->SpreadTotal->GetText(1, 1),
-              vb::Format(c.len.AncKingaku / 1000 + c.len.HanKingaku / 1000, "#,##0"));
+    // The sample's sprayed frames are priced too: on the first row whose
+    // case has them, the total is the anchor and the reaction-body amounts
+    // in thousands of yen.
+    int framed = 0;
+    for (int r = 1; r <= k->SpreadBaseList->MaxRows() && !framed; ++r)
+      if (autolayout::Results().run.cases[static_cast<size_t>(k->CaseOfRow(r))].len.HanKingaku > 0) framed = r;
+    ASSERT_GT(framed, 0);
+    const auto& f = autolayout::Results().run.cases[static_cast<size_t>(k->CaseOfRow(framed))];
+    ASSERT_GT(f.len.AncKingaku, 0);
+    EXPECT_EQ(k->SpreadTotal->GetText(1, framed),
+              vb::Format(f.len.AncKingaku / 1000 + f.len.HanKingaku / 1000, "#,##0"));
 
     frmKekka::SaveAsHook = [](const QString&, const QString&) { return QString(); };
     ft::Click(k, "CmdExcelSelf");

@@ -27,6 +27,7 @@
 #include "MainEXE/quantity/window/frmSuuryouList.h"
 #include "platform/vb/vb.h"
 #include <iostream>
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
@@ -153,11 +154,10 @@ TEST_F(EndToEnd, SampleProjectSlopeAnchorChainSaveAndReopen) {
 // lengths of the chosen anchor's rows, then the summary and a breakdown;
 // the result dialog comes back afterwards.
 TEST_F(EndToEnd, SampleProjectAnchorCostFromTheResultDialog) {
-  projectfile::Records().CondChoice.IsIsetu = 0;
-  projectfile::Records().CondChoice.IsAshiba = 0;
+  // The sample's own cost settings: relocation and scaffolding counted.
   const int16_t rows = mdlMain::Project().MainAncInf.intGPlateNum;
   int lengthRows = -1;
-  std::string total, firstItem, material = "?";
+  std::string total, firstItem, material = "?", relocation = "?", scaffold = "?";
   bool resultAgain = false;
   InResultDialog([&](QWidget* result) {
     ASSERT_TRUE(ft::ChildAs<QPushButton>(result, QStringLiteral("cmdMoney"))->isEnabled());
@@ -170,14 +170,18 @@ TEST_F(EndToEnd, SampleProjectAnchorCostFromTheResultDialog) {
         g->SetText(5, r, "4");
         g->SetText(7, r, "6");
       }
-      EXPECT_TRUE(forms::RenderToPng(digL, "/tmp/costout-sample-frmDigL.png"));
+      // The scaffold area of one step, as the user types it.
+      ft::ChildAs<forms::NumberBox>(digL, QStringLiteral("imNAshiba(0)"))->UserEnter("12");
+      EXPECT_TRUE(testsupport::RenderPicture(digL, "frmDigL.png"));
       ft::OnNextModal([&](QWidget* sum) {
         auto* s = ft::ChildAs<forms::Grid>(sum, QStringLiteral("sprSou1"));
         total = s->GetText(7, s->MaxRows());
         firstItem = s->GetText(7, 1);
         for (int r = 1; r < s->MaxRows(); ++r)
           if (s->GetText(2, r) == "材料費") material = s->GetText(7, r);
-        EXPECT_TRUE(forms::RenderToPng(sum, "/tmp/costout-sample-frmSoukatu.png"));
+          else if (s->GetText(2, r) == "ボーリングマシン移設") relocation = s->GetText(7, r);
+          else if (s->GetText(2, r) == "足場工") scaffold = s->GetText(7, r);
+        EXPECT_TRUE(testsupport::RenderPicture(sum, "frmSoukatu.png"));
         // The result dialog comes back after the summary.
         ft::OnNextModal([&](QWidget* again) {
           resultAgain = true;
@@ -190,12 +194,20 @@ TEST_F(EndToEnd, SampleProjectAnchorCostFromTheResultDialog) {
     ft::Click(result, QStringLiteral("cmdMoney"));
   });
   EXPECT_EQ(lengthRows, rows);
-  // The work items are priced; the delivered unit-price file has no price
-  // for the sample's tendon (E5-4), so its material and the total stay empty.
+  // The work items, the material of the sample's tendon (E5-4) and the
+  // total are priced from the delivered files.
   EXPECT_FALSE(firstItem.empty());
   EXPECT_NE(firstItem, "0");
-  EXPECT_EQ(material, "");
-  EXPECT_EQ(total, "");
+  EXPECT_FALSE(material.empty());
+  EXPECT_NE(material, "0");
+  EXPECT_FALSE(total.empty());
+  EXPECT_NE(total, "0");
+  // The relocation along the sample's 50 m and the scaffold are priced too.
+  for (const std::string& v : {relocation, scaffold}) {
+    EXPECT_NE(v, "?");
+    EXPECT_FALSE(v.empty());
+    EXPECT_NE(v, "0");
+  }
   EXPECT_TRUE(resultAgain);
 }
 

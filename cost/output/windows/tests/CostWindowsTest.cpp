@@ -26,6 +26,8 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 
@@ -269,6 +271,35 @@ TEST_F(HandCase, CancelledLengthsEstimateNothing) {
   const typESTY_RESULT r = out.Soukatsu_Show(choice, comm, anc, frame);
   EXPECT_EQ(r.lngSumAnc, 0);
   EXPECT_EQ(anc[1].usrDigL.sglLength[5], 0);
+}
+
+
+// A grade the unit-price file lacks: the message names it before the
+// summary, which shows the lines it could price and says the total is
+// incomplete.
+TEST_F(HandCase, MissingPriceRowToldBeforeTheSummary) {
+  for (size_t i = 1; i < anc.size(); ++i) anc[i].intStdd1 = 3;
+  msgbox::Recorder rec;
+  ft::OnNextModal([](QWidget* w) {
+    ChildAs<QRadioButton>(w, "optStepObj(1)")->click();
+    TypeLengths(w);
+    ChildAs<QPushButton>(w, "CmdOK")->click();
+  });
+  bool shown = false;
+  ft::OnNextModal([&](QWidget* w) {
+    shown = true;
+    ASSERT_EQ(rec.Boxes().size(), 1u);
+    EXPECT_EQ(rec.Boxes()[0].prompt.rfind("単価ファイル「Tanka.t180」に次の単価がありません：", 0), 0u);
+    auto* s = static_cast<frmSoukatu*>(w);
+    EXPECT_TRUE(s->LblNMMessage->isVisibleTo(s));
+    EXPECT_EQ(s->LblNMMessage->text().toStdString(), "※計上できない項目があるため、合計は未完成です。");
+    EXPECT_TRUE(testsupport::RenderPicture(w, "frmSoukatu-incomplete.png"));
+    s->CmdClose->click();
+  });
+  clsFrmOut out;
+  out.SetChoice(choice);
+  out.Soukatsu_Show(choice, comm, anc, frame);
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace

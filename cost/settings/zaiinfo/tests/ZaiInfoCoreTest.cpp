@@ -237,8 +237,8 @@ TEST_F(ZaiInfoFile, LoadsSavesAndRefuses) {
   const core::SlotRows r0 = e.rows[0];
   ASSERT_GT(r0.common, 0);
   EXPECT_EQ(e.work.ZaiInfo[static_cast<size_t>(r0.common)].sglValue[2], 1.0f);
-  EXPECT_EQ(r0.gradeCount, 3);  // three of its 38 grades
-  EXPECT_TRUE(e.ProductIncomplete(core::Products()[0]));
+  EXPECT_EQ(r0.gradeCount, 38);  // all its grades
+  EXPECT_FALSE(e.ProductIncomplete(core::Products()[0]));
 
   const std::string before = costfiletest::ReadAll(Sorvant("Tanka.t180"));
   e.work.ZaiInfo[static_cast<size_t>(r0.common)].sglValue[2] = 1.5f;

@@ -101,23 +101,22 @@ TEST_F(ZaiInfoWindow, DeliveredRowsShowWhereTheyBelongAndCancelWritesNothing) {
     EXPECT_FALSE(ChildAs<QWidget>(w, "Picture1(17)")->isVisible());
 
     // Product 0 (code 1): common row (1, 0, 0) holds grout 3 and the spacer
-    // pitch 1 m; its grade rows (1, 1, 1..3) hold 0.2 kg/m each.
+    // pitch 1 m; its grade rows (1, 1, 1..19) and (1, 2, 1..19) hold 0.2 kg/m each.
     EXPECT_EQ(Comm(w, 0)->GetText(1, 1), "1.00");
     EXPECT_EQ(Pour(w, 0)->currentText().toStdString(), "セメントペースト");
     forms::Grid* e0 = Each(w, 0);
     EXPECT_EQ(e0->MaxCols(), 38);
     EXPECT_EQ(e0->GetText(1, 0), "○5-1");
     EXPECT_EQ(e0->GetText(20, 0), "○6-1");
-    for (int c = 1; c <= 3; ++c) EXPECT_EQ(e0->GetText(c, 1), "0.200") << c;
-    // The file has no row for ○5-4 on: nothing shown, nothing to edit.
-    EXPECT_EQ(e0->GetText(4, 1), "");
-    EXPECT_TRUE(Locked(e0, 4, 1));
-    EXPECT_FALSE(Locked(e0, 3, 1));
-    EXPECT_TRUE(ChildAs<QLabel>(w, "lblMissing")->isVisible());
+    for (int c = 1; c <= 38; ++c) {
+      EXPECT_EQ(e0->GetText(c, 1), "0.200") << c;
+      EXPECT_FALSE(Locked(e0, c, 1)) << c;
+    }
+    EXPECT_FALSE(ChildAs<QLabel>(w, "lblMissing")->isVisible());
     EXPECT_TRUE(forms::RenderToPng(w, "/tmp/buzai-frmZaiInfo-0.png"));
 
     // NM (code 17): values 6 and 7 in the common grid, 2 to 5 in the mixing
-    // grid, rows (17, 1, 1..2) as HM2 and HM3: area 1, sheath 20 and 20 mm.
+    // grid, rows (17, 1, 1..4) as HM2 to HM5: area 1, sheath 20 and 20 mm.
     products->setCurrentIndex(17);
     EXPECT_TRUE(ChildAs<QWidget>(w, "Picture1(17)")->isVisible());
     EXPECT_FALSE(ChildAs<QWidget>(w, "Picture1(0)")->isVisible());
@@ -131,7 +130,8 @@ TEST_F(ZaiInfoWindow, DeliveredRowsShowWhereTheyBelongAndCancelWritesNothing) {
     EXPECT_EQ(nm->GetText(1, 1), "1.00");
     EXPECT_EQ(nm->GetText(2, 2), "20");
     EXPECT_EQ(nm->GetText(2, 3), "20");
-    EXPECT_TRUE(Locked(nm, 3, 1));  // HM4: no row
+    EXPECT_EQ(nm->GetText(4, 2), "20");
+    EXPECT_TRUE(Locked(nm, 5, 1));  // HM6: no row
     EXPECT_TRUE(forms::RenderToPng(w, "/tmp/buzai-frmZaiInfo-NM.png"));
 
     // SSL-CE (code 5): common values 2, 4, 5 = 1, 1, 2 pick the first,
@@ -173,7 +173,7 @@ TEST_F(ZaiInfoWindow, EditsAreSavedIntoTheirMembersAndNothingElseChanges) {
     Comm(w, 0)->SetText(1, 1, "2.5");
     Pour(w, 0)->setCurrentIndex(0);          // コンクリート: value 1 = 1
     Each(w, 16)->SetText(1, 1, "");          // HM2 area emptied: not set
-    Each(w, 16)->SetText(3, 2, "30");        // a locked cell of a missing row: never read
+    Each(w, 16)->SetText(5, 2, "30");        // a locked cell of a missing row: never read
     Choice(w, 4, 5)->setCurrentIndex(0);     // ズレ止め加工 計上しない: value 5 = 1
     ChildAs<forms::Grid>(w, "SprdPourRSI_KS")->SetText(4, 2, "44");
     ChildAs<forms::Grid>(w, "sprNMGrav")->SetText(1, 2, "250");  // ベントナイト weight: value 3
@@ -220,6 +220,12 @@ TEST_F(ZaiInfoWindow, EditsAreSavedIntoTheirMembersAndNothingElseChanges) {
 TEST_F(ZaiInfoWindow, HiddenAndWithdrawnPanelsAreReadBack) {
   typPRICE_DATA d = original;
   auto add = [&d](int16_t code, std::initializer_list<float> values) {
+    // In place of the delivered common row, if there is one.
+    for (size_t i = d.ZaiInfo.size(); i-- > 1;)
+      if (d.ZaiInfo[i].intMtCode == code && d.ZaiInfo[i].bytCommon == 1) {
+        d.ZaiInfo.erase(d.ZaiInfo.begin() + static_cast<std::ptrdiff_t>(i));
+        --d.intZaiInfoCount;
+      }
     typPRICE_ZAIINFO z;
     z.bytCommon = 1;
     z.intMtCode = code;

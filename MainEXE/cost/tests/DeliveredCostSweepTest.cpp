@@ -1,0 +1,582 @@
+// Every tendon of the delivered catalogue, handed to the cost component as
+// the main program hands a designed anchor, is estimated on the delivered
+// labour-rate and unit-price files under every rate standard its method
+// allows, on one small fixed case each; so is every reaction-body product
+// and grade the results offer, and maintenance. No amount may be left not
+// set. What the sweeps met is the coverage table data/COST-COVERAGE.md.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <tuple>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "MainEXE/cost/bas_Gaisan.h"
+#include "cost/anchor/basMath.h"
+#include "cost/anchor/tests/MaintCase.h"
+#include "cost/anchor/clsEstyCalc.h"
+#include "cost/facade/clsFrmOut.h"
+#include "platform/db/db.h"
+#include "platform/sheet/SheetFile.h"
+#include "platform/vb/vb.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+namespace {
+
+using basMath::kNL;
+using basMath::kNS;
+
+struct Tendon {
+  int16_t code, me, st, num;
+  std::string name;
+  int16_t man[2], fix[2], rng[2], saku1;
+  float sslShiatu, rsiDt, rsiMans, kusabi;
+};
+
+std::vector<Tendon> DeliveredTendons(const std::string& mdb) {
+  db::Connection conn;
+  conn.Open(mdb, db::OpenOptions{.readOnly = true});
+  db::Recordset rs;
+  rs.Open(conn, "SELECT * FROM TENDON ORDER BY TD_CODE, TD_MECODE, TD_STCODE, TD_NUM");
+  std::vector<Tendon> out;
+  // An empty column reads as 0, as the design reads it.
+  auto i16 = [&](const std::string& n) { return rs.Fields(n).IsNull() ? int16_t{0} : rs.Fields(n).AsInt16(); };
+  auto sgl = [&](const std::string& n) {
+    return rs.Fields(n).IsNull() ? 0.0f : static_cast<float>(rs.Fields(n).AsDouble());
+  };
+  for (; !rs.Eof(); rs.MoveNext()) {
+    Tendon t{};
+    t.code = i16("TD_CODE");
+    t.me = i16("TD_MECODE");
+    t.st = i16("TD_STCODE");
+    t.num = i16("TD_NUM");
+    t.name = rs.Fields("TD_NAME").AsString();
+    for (int k = 0; k < 2; ++k) {
+      const std::string n = std::to_string(k + 1);
+      t.man[k] = i16("TD_MAN" + n);
+      t.fix[k] = i16("TD_FIX" + n);
+      t.rng[k] = i16("TD_RNG" + n);
+    }
+    t.saku1 = i16("TD_SAKU1");
+    t.sslShiatu = sgl("TD_SSL_Shiatutai");
+    t.rsiDt = sgl("TD_RSI_dt");
+    t.rsiMans = sgl("TD_RSI_Mansyon");
+    t.kusabi = sgl("TD_Kusabi_SentanLen");
+    out.push_back(t);
+  }
+  return out;
+}
+
+// The anchor as the design hands it over: 300 kN, drilled at the tendon's
+// catalogue diameter, anchorage 4 m, free length 6 m, closure 1.5 m.
+typ_Anc DesignedAnchor(const Tendon& t) {
+  typ_Anc a{};
+  a.TDCODENUM = t.code;
+  a.TDMECODENUM = t.me;
+  a.TDSTCODE = t.st;
+  a.Int_Stdd1 = static_cast<int16_t>(t.st + 1);
+  a.Int_Stdd2 = static_cast<int16_t>(t.num + 1);
+  a.Int_StepNumAnc = 1;
+  a.Byt_SI = 1;
+  a.Sgl_Td = {30, 300};
+  a.Sgl_FixL = 4;
+  a.Sgl_FreeL = 6;
+  a.Byt_PullType = 1;
+  a.Int_DigFAI = t.saku1 > 0 ? t.saku1 : 135;
+  a.Sgl_RestL = 1000;
+  a.intTdPltLeg = 250;
+  a.Sgl_PlateThick = 25;
+  const int k = t.code == 2 && t.st >= 2 ? 1 : 0;
+  a.Sgl_MansL = t.man[k];
+  a.Sgl_TeiL = t.fix[k];
+  a.sgl_RingL = t.rng[k];
+  a.sngHeisoku = 1.5f;
+  a.sngSSLShiatu = t.sslShiatu;
+  a.sglInjectionKei = t.rsiDt;
+  a.sglRSITauR = 1.2f;
+  a.sglRSIMansL = t.rsiMans;
+  a.KUSABI_SentanLen = t.kusabi / 1000.0f;
+  a.KUSABI_la = 3;
+  return a;
+}
+
+struct Gap {
+  std::string where, what;
+};
+
+// What the sweeps estimated, for the coverage table.
+struct Coverage {
+  struct Steel {
+    std::string method, steel, first, last;
+    int product = 0, grades = 0, priced = 0;
+    std::set<std::string> keys;
+    std::set<int> standards;
+  };
+  std::map<std::tuple<int, int, int>, Steel> steels;  // by method code, maker code, steel type
+  struct Body {
+    std::string name;
+    int code = 0, grades = 0, priced = 0;
+  };
+  std::map<int, Body> bodies;  // by product number
+  int maintenance = 0, maintenancePriced = 0;
+  std::map<int, std::set<std::string>> readBy;  // price code -> estimates whose lines it priced
+};
+
+Coverage& Cov() {
+  static Coverage c;
+  return c;
+}
+
+// The delivered unit-price file as its text source holds it: rows by table.
+struct PriceSource {
+  struct Row {
+    std::vector<std::string> v;
+  };
+  std::map<std::string, std::vector<Row>> tables;
+  explicit PriceSource(const std::string& text) {
+    std::istringstream in(text);
+    std::string line, table;
+    while (std::getline(in, line)) {
+      if (line.empty() || line[0] == '#') continue;
+      if (line[0] == '[') {
+        table = line;
+        continue;
+      }
+      Row r;
+      std::string cell;
+      bool quoted = false;
+      for (char ch : line) {
+        if (ch == '"') quoted = !quoted;
+        else if (ch == ',' && !quoted) {
+          r.v.push_back(vb::Trim(cell));
+          cell.clear();
+        } else cell += ch;
+      }
+      r.v.push_back(vb::Trim(cell));
+      tables[table].push_back(r);
+    }
+  }
+  int Count(const std::string& table, int code) const {
+    int n = 0;
+    auto it = tables.find(table);
+    if (it == tables.end()) return 0;
+    for (const Row& r : it->second) {
+      // Table 6 rows start with the common flag's partner order: code first.
+      if (!r.v.empty() && r.v[0] == std::to_string(code)) ++n;
+    }
+    return n;
+  }
+};
+
+// The price codes whose rows a line shows: a machine by its class name and
+// size, a labour or wear row by its part name.
+struct CodeIndex {
+  std::map<std::string, int> kindLine;
+  std::set<std::pair<std::string, std::string>> machines;
+  std::map<std::string, int> parts;
+  explicit CodeIndex(const PriceSource& src) {
+    for (const PriceSource::Row& r : src.tables.at("[Kind]"))
+      if (r.v.size() >= 3) kindLine[r.v[2]] = std::stoi(r.v[0]);
+    for (const PriceSource::Row& r : src.tables.at("[Stdd]"))
+      if (r.v.size() >= 5) machines.insert({r.v[0], r.v[4]});
+    for (const PriceSource::Row& r : src.tables.at("[Parts]"))
+      if (r.v.size() >= 4 && (r.v[0] == "28" || r.v[0] == "29")) parts[r.v[3]] = std::stoi(r.v[0]);
+  }
+  void Note(const clsAmountCol& col, const std::string& estimate) const {
+    for (const AmountPtr& l : col.Lines()) {
+      if (l->ItemKind() != 3) continue;
+      auto k = kindLine.find(l->strName);
+      if (k != kindLine.end() && machines.count({std::to_string(k->second), l->strKikaku}))
+        Cov().readBy[k->second].insert(estimate);
+      auto p = parts.find(l->strName);
+      if (p != parts.end()) Cov().readBy[p->second].insert(estimate);
+    }
+  }
+};
+
+const PriceSource& Source() {
+  static const PriceSource s(testsupport::ReadAll(testsupport::SourceDir() / "data/program/Sorvant/Default/Tanka.t180.txt"));
+  return s;
+}
+const CodeIndex& Codes() {
+  static const CodeIndex c(Source());
+  return c;
+}
+
+// Method and steel-type names of the delivered method master.
+std::map<std::pair<int, int>, std::pair<std::string, std::vector<std::string>>> DeliveredMethods(const std::string& mdb) {
+  db::Connection conn;
+  conn.Open(mdb, db::OpenOptions{.readOnly = true});
+  db::Recordset rs;
+  rs.Open(conn, "SELECT * FROM TMST");
+  std::map<std::pair<int, int>, std::pair<std::string, std::vector<std::string>>> out;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    auto text = [&](const std::string& n) { return rs.Fields(n).IsNull() ? std::string() : rs.Fields(n).AsString(); };
+    auto& m = out[{rs.Fields("MT_CODE").AsInt16(), rs.Fields("MT_MECODE").AsInt16()}];
+    m.first = text("MT_MENAME");
+    for (int k = 1; k <= 7; ++k) m.second.push_back(text("MT_STANAME" + std::to_string(k)));
+  }
+  return out;
+}
+
+class DeliveredCostSweep : public testing::Test {
+ protected:
+  testsupport::TestProgramFolder folder;
+  typCOND_CHOICE choice{};
+
+  void SetUp() override {
+    clsFrmOut::SetMainEXEPath(folder.Path().string() + "/");
+    clsFrmOut::SetAncDBDataPath("KorvelData\\AncDB00\\");
+    clsFrmSet().DataInit(choice);
+    choice.IsIsetu = 1;
+    choice.IsetuEntyou = 10;
+    choice.IsAshiba = 1;
+    choice.AshibaHaba = 4.5;
+  }
+  // Each sweep checks its estimates and notes what it met in Cov().
+  void SweepAnchors();
+  void SweepMaintenance();
+  void SweepBodies();
+};
+
+// An amount shown as not available, or a quantity that cannot be one.
+bool NotSet(const clsAmount& l) {
+  if (l.lngKingaku == kNL) return true;
+  if (l.strName.rfind("      ", 0) == 0) return false;  // a total ("合　計", "(計)") carries no quantity
+  return l.sglSuryo == kNS || l.sglSuryo < 0;
+}
+
+void DeliveredCostSweep::SweepAnchors() {
+  const std::vector<Tendon> tendons =
+      DeliveredTendons((folder.Path() / "KorvelData/AncDB00/dbTENDON.mdb").string());
+  ASSERT_GT(tendons.size(), 250u);
+  const auto methods = DeliveredMethods((folder.Path() / "KorvelData/AncDB00/dbTMST.mdb").string());
+  std::vector<Gap> gaps;
+  int estimates = 0;
+  std::set<int> products;
+  clsEstyCalc calc;
+  for (const Tendon& t : tendons) {
+    const typ_Anc a = DesignedAnchor(t);
+    typCOND_ANC c{};
+    bas_Gaisan::ConvAncToCondAnc(a, c, 1, 0, 2);
+    if (c.intNo < 0 || c.intStdd1 < 0) continue;  // a method the cost component does not price
+    products.insert(c.intNo);
+    Coverage::Steel& cov = Cov().steels[{t.code, t.me, t.st}];
+    if (cov.grades == 0) {
+      const auto m = methods.find({t.code, t.me});
+      cov.method = std::to_string(t.code) + "-" + std::to_string(t.me) + " " + (m != methods.end() ? m->second.first : "");
+      cov.steel = m != methods.end() && t.st < 7 ? m->second.second[static_cast<size_t>(t.st)] : "";
+      cov.first = t.name;
+      cov.product = c.intNo;
+    }
+    cov.last = t.name;
+    ++cov.grades;
+    cov.keys.insert(std::to_string(c.intStdd1) + "-" + std::to_string(c.intStdd2));
+    bool complete = true;
+    c.sglFrameThick = 0.3f;
+    c.sglFreeL = kNS;
+    c.usrDigL.sglLength.fill(kNS);
+    c.usrDigL.sglLength[3] = 4;
+    c.usrDigL.sglLength[5] = 6;
+    c.usrComm.bytIsWork = 1;
+    c.usrComm.sglAncNum = 5;
+    c.usrComm.sglHorzSpace = 2;
+    c.usrComm.sglTd = {30, 300};
+    c.usrComm.intSekouDan = 2;
+    c.AshibaArea = 6;
+    for (uint8_t method : {uint8_t{0}, uint8_t{1}}) {
+      typCOND_CHOICE ch = choice;
+      ch.bytMethodANC = method;
+      typCOND_COMM comm{};
+      comm.bytSI = 1;
+      comm.intStepNumAnc = 1;
+      std::vector<typCOND_ANC> anc{typCOND_ANC{}, c};
+      std::vector<typCOND_FRAME> frame;
+      const typESTY_RESULT r = calc.Keisan(ch, comm, anc, frame, 1);
+      ++estimates;
+      std::ostringstream where;
+      where << t.name << " (" << t.code << "/" << t.me << "/" << t.st << "/" << t.num << ", product " << c.intNo
+            << " " << c.intStdd1 << "-" << c.intStdd2 << ", standard " << int(r.bytEstyKind) << ")";
+      const size_t before = gaps.size();
+      cov.standards.insert(r.bytEstyKind);
+      if (!calc.LoadError().empty()) gaps.push_back({where.str(), calc.LoadError()});
+      if (r.bytEstyKind == 2) {
+        // The anchor association's standard has no work items: the step
+        // stays empty whatever the files hold (not a missing row).
+        for (const AmountPtr& l : calc.GetSorvantAmtCol()->Lines())
+          if (l->intStepCode != 0) gaps.push_back({where.str(), "a line under standard 2: " + l->strName});
+        continue;
+      }
+      for (const AmountPtr& l : calc.GetSorvantAmtCol()->Lines())
+        if (NotSet(*l)) gaps.push_back({where.str(), l->strName + " [" + std::to_string(l->ItemKind()) + "]"});
+      if (r.lngSumAnc == kNL || r.lngSumAnc <= 0) gaps.push_back({where.str(), "total"});
+      if (gaps.size() != before) complete = false;
+      const std::string estimate = "アンカー工(基準" + std::to_string(r.bytEstyKind) + ")";
+      Cov().readBy[c.intNo].insert(estimate);
+      Codes().Note(*calc.GetSorvantAmtCol(), estimate);
+      if (method == 0 && r.bytEstyKind != 1) break;  // the method's own standard only
+    }
+    if (complete) ++cov.priced;
+  }
+  std::map<std::string, std::set<std::string>> byPlace;
+  for (const Gap& g : gaps) byPlace[g.where].insert(g.what);
+  std::set<std::string> places;
+  std::ostringstream msg;
+  for (const auto& [p, w] : byPlace) {
+    places.insert(p);
+    msg << p << ":";
+    for (const std::string& x : w) msg << " " << x << ";";
+    msg << "\n";
+  }
+  EXPECT_TRUE(gaps.empty()) << estimates << " estimates, " << places.size() << " with gaps\n" << msg.str();
+  // Every product the main program maps a delivered method onto.
+  EXPECT_EQ(products, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 17, 55, 56, 59, 63, 64, 70, 71, 77, 78, 84, 85, 86,
+                                     88, 89}));
+}
+
+// Maintenance of 40 anchors under every design-force class and both
+// anchorage types: lift-off by rate, re-tensioning by number.
+void DeliveredCostSweep::SweepMaintenance() {
+  clsEstyCalc calc;
+  std::ostringstream msg;
+  for (float td : {300.0f, 1000.0f, 1800.0f, 2500.0f}) {
+    for (int16_t anchorage : {int16_t{0}, int16_t{1}}) {
+      typCOND_CHOICE ch = choice;
+      ch.IsIjikanri = 1;
+      typCOND_COMM comm{};
+      std::vector<typCOND_ANC> anc(2);
+      costcase::MaintCase::Set(ch, comm, anc, 1);  // the hand-worked case
+
+      comm.Td = td;
+      comm.LiftoffTeityakuType = comm.FixingTeityakuType = anchorage;
+      const typESTY_RESULT r = calc.Keisan3(ch, comm, anc, 1);
+      const size_t before = msg.str().size();
+      for (const AmountPtr& l : calc.GetIjikanriEstyAmtCol()->Lines())
+        if (NotSet(*l)) msg << td << " kN, anchorage " << anchorage << ": " << l->strName << "\n";
+      if (r.lngSumIjikanri == kNL || r.lngSumIjikanri <= 0) msg << td << " kN, anchorage " << anchorage << ": total\n";
+      ++Cov().maintenance;
+      if (msg.str().size() == before) ++Cov().maintenancePriced;
+      Codes().Note(*calc.GetIjikanriEstyAmtCol(), "維持管理工");
+    }
+  }
+  EXPECT_EQ(msg.str(), "");
+}
+
+// The grades the reaction-body results hand to the estimate, product by
+// product: (grade 1, the rows of grade 2; 0 for a product priced without
+// them). The pressure plates' series and rows are the blocks of their size
+// tables in HanData; the PC frame, PUC plate and fit frame take the size
+// column into grade 1.
+struct FrameGrades {
+  int16_t no;
+  int16_t code;  // the price code of the product
+  const char* name;
+  std::vector<std::pair<int16_t, int16_t>> grades;  // (grade 1, rows)
+  const char* sizes = nullptr;  // the size table of HanData whose rows the grades are, in order
+};
+
+std::vector<FrameGrades> OfferedFrameGrades() {
+  auto puc = [] {
+    std::vector<std::pair<int16_t, int16_t>> g;
+    for (int16_t k = 1; k <= 18; ++k) g.push_back({k, int16_t((k - 1) % 9 < 3 ? 8 : 5)});
+    return g;
+  };
+  return {
+      {1, 19, "現場打ち", {{1, 0}}},
+      {2, 20, "吹付枠", {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}}},
+      {3, 19, "十字ブロック", {{1, 0}}},
+      {4, 19, "平板ブロック", {{1, 0}}},
+      {5, 19, "連続板", {{1, 0}}},
+      {6, 58, "PCフレーム", {{1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}, {7, 6}, {8, 6}, {9, 6}}},
+      {7, 22, "PUC受圧板", puc()},
+      {8, 23, "フィットフレーム", {{1, 4}, {2, 4}, {3, 5}, {4, 5}}},
+      {11, 26, "FFU受圧板", {{1, 74}, {2, 7}}, "NijiFFU.dat"},
+      {12, 27, "ZIVOV", {{1, 0}, {2, 0}, {3, 0}}},
+      {13, 57, "スーパーメタルフレーム", {{1, 13}, {2, 12}, {3, 30}, {4, 10}}, "NijiKTB.dat"},
+      {15, 65, "ACRフレーム", {{1, 13}, {2, 13}}, "NijiACR.dat"},
+      {16, 66, "GET受圧板", {{1, 4}}, "NijiGET.dat"},
+      {17, 67, "コアラ受圧板", {{1, 6}, {2, 6}, {3, 6}}, "NijiKAL.dat"},
+      {18, 68, "RCクロアブロック", {{1, 18}, {2, 12}}, "NijiRCC.dat"},
+      {19, 69, "KIT受圧板", {{1, 36}, {2, 42}}, "NijiKIT.dat"},
+      {20, 75, "D&S円形受圧板", {{1, 12}, {2, 11}}, "NijiDSC.dat"},
+      {21, 76, "アンカーパネル", {{1, 39}}, "NijiAPL.dat"},
+      {22, 90, "AS鋼製受圧板", {{1, 21}}, "NijiAS.dat"},
+      {23, 91, "ASRC受圧板", {{1, 7}, {2, 9}}, "NijiASRC.dat"},
+      {24, 92, "ESCON受圧板", {{1, 15}, {2, 15}}, "NijiESCON.dat"},
+      {25, 93, "ユニバーサルボード", {{1, 0}}},
+  };
+}
+
+// A small body of each kind: four bodies of a 2.0 x 2.0 m plate (or frame
+// cell of spans 2.0 and 2.5 m, members 0.3 x 0.3 m), 300 kN, no backfill.
+typCOND_FRAME SmallBody(int16_t no, int16_t s1, int16_t s2) {
+  typCOND_FRAME f;
+  f.intNo = no;
+  f.intStdd1 = s1;
+  f.intStdd2 = s2;
+  f.sglColNum = 2;
+  typFRAME_SIZE& m = f.usrMainSize;
+  m.intSpanNum = 1;
+  m.sglSpanL1 = 2.0f;
+  m.sglSpanL2 = 2.5f;
+  m.sglTopHari1 = m.sglTopHari2 = m.sglBtmHari1 = m.sglBtmHari2 = 0.6f;
+  m.sglWidth = m.sglHeight = 0.3f;
+  m.sglVert = m.sglHorz = 2.0f;
+  m.sglBP_t = 0.019f;
+  if (no == 12) m.sglHorz = 0.5f;  // ZIVOV: the base plate BP50
+  m.intZIVOVTekkin = 8;
+  f.usrChildSize.sglWidth = f.usrChildSize.sglHeight = 0.2f;
+  f.sglChildSetWidth = 0.5f;
+  f.usrComm.bytIsWork = 1;
+  f.usrComm.sglAncNum = 4;
+  f.usrComm.sglTd = {30, 300};
+  f.sngPlateW = 0.3f;
+  f.sngKoalaKimenMenseki = 4;
+  f.sngSheetMenseki = 4;
+  f.IsAPLSheetEsty = -1;
+  f.ZIVOV_c = 0.1;
+  for (size_t i = 1; i <= 5; ++i) f.UragomeSize[i] = f.UragomeTanka[i] = INT32_MIN;
+  return f;
+}
+
+void DeliveredCostSweep::SweepBodies() {
+  clsEstyCalc calc;
+  std::map<std::string, std::set<std::string>> gaps;
+  int estimates = 0;
+  for (const FrameGrades& p : OfferedFrameGrades()) {
+    sheet::Sheet table;
+    if (p.sizes) table = sheet::ReadSheetFile((folder.Path() / "HanData" / p.sizes).string());
+    int32_t tableRow = 0;
+    for (const auto& [s1, rows] : p.grades)
+      for (int16_t r = rows ? 1 : 0; r <= rows; ++r) {
+        typCOND_FRAME body = SmallBody(p.no, s1, r);
+        if (p.sizes) {
+          // The plate's sizes as the results hand them over (cm to m).
+          ++tableRow;
+          ASSERT_LE(tableRow, table.MaxRows()) << p.sizes;
+          body.usrMainSize.sglVert = static_cast<float>(vb::Val(table.GetText(3, tableRow)) / 100);
+          body.usrMainSize.sglHorz = static_cast<float>(vb::Val(table.GetText(4, tableRow)) / 100);
+          body.usrMainSize.sglHeight = static_cast<float>(vb::Val(table.GetText(6, tableRow)) / 100);
+        }
+        typCOND_COMM comm{};
+        comm.bytSI = 1;
+        comm.bytBroadKind = 1;
+        comm.intStepNumFrame = 1;
+        std::vector<typCOND_ANC> anc;
+        std::vector<typCOND_FRAME> frame{typCOND_FRAME{}, body};
+        const typESTY_RESULT res = calc.Keisan(choice, comm, anc, frame, 1);
+        ++estimates;
+        const std::string where = std::string(p.name) + " " + std::to_string(s1) + "-" + std::to_string(r);
+        const size_t before = gaps.size();
+        if (!calc.LoadError().empty()) gaps[where].insert(calc.LoadError());
+        for (const AmountPtr& l : calc.GetFrameEstyAmtCol()->Lines())
+          if (NotSet(*l)) gaps[where].insert(l->strName);
+        if (res.lngSumFrame == kNL || res.lngSumFrame <= 0) gaps[where].insert("total");
+        Coverage::Body& cov = Cov().bodies[p.no];
+        cov.name = p.name;
+        cov.code = p.code;
+        ++cov.grades;
+        if (gaps.size() == before) ++cov.priced;
+        Cov().readBy[p.code].insert("反力体工");
+        Codes().Note(*calc.GetFrameEstyAmtCol(), "反力体工");
+      }
+    if (p.sizes) EXPECT_EQ(tableRow, table.MaxRows()) << p.sizes << ": every row of the size table";
+  }
+  std::ostringstream msg;
+  for (const auto& [w, what] : gaps) {
+    msg << w << ":";
+    for (const std::string& x : what) msg << " " << x << ";";
+    msg << "\n";
+  }
+  EXPECT_TRUE(gaps.empty()) << estimates << " estimates, " << gaps.size() << " with gaps\n" << msg.str();
+}
+
+TEST_F(DeliveredCostSweep, EveryTendonUnderEveryStandard) { SweepAnchors(); }
+TEST_F(DeliveredCostSweep, MaintenanceUnderEveryForceClassAndAnchorage) { SweepMaintenance(); }
+TEST_F(DeliveredCostSweep, EveryReactionBodyProductAndGrade) { SweepBodies(); }
+
+// The coverage table of the delivered cost data, as the sweeps find it,
+// is the one kept in data/COST-COVERAGE.md. KORVEL18_WRITE_COVERAGE=1
+// writes the file from the sweeps instead (after a change of the data).
+TEST_F(DeliveredCostSweep, CoverageTableIsTheKeptOne) {
+  Cov() = Coverage{};
+  SweepAnchors();
+  SweepMaintenance();
+  SweepBodies();
+  ASSERT_FALSE(HasFailure()) << "a sweep has gaps: the table would show them";
+  const Coverage& c = Cov();
+  std::ostringstream t;
+  t << "# Coverage of the delivered cost data\n\n"
+       "Generated by the test `DeliveredCostSweep.CoverageTableIsTheKeptOne` "
+       "(MainEXE/cost/tests/DeliveredCostSweepTest.cpp) from estimates on the delivered "
+       "`Sorvant/Default/Bugakari.b180` and `Tanka.t180` (written by `scripts/gen-cost-data.py`): "
+       "every tendon of `KorvelData/Default/dbTENDON.mdb` as the main program hands a designed anchor "
+       "to the estimate, under every labour-rate standard its method allows; every reaction-body product "
+       "and grade the reaction-body results hand over, with the sizes of its row in `HanData`; maintenance "
+       "under every force class and anchorage. \"priced\" counts the estimates in which every line has "
+       "its unit price, quantity and amount. Sources of the figures: data/SOURCES.md.\n\n";
+  t << "## Anchors: methods and steel types of the tendon catalogue\n\n"
+       "Standard 1 is the ministry's estimation standard, 2 the anchor association's (no work items: its "
+       "estimate stays empty, not applicable), 3 NM, 5 SSL/QSA, 6 RSI. Withdrawn methods whose grades "
+       "the main program hands over without specification keys (1-11, 1-12) are not estimated.\n\n"
+       "| method | steel type | tendons | product (keys) | standards | priced |\n|---|---|---|---|---|---|\n";
+  for (const auto& [key, st] : c.steels) {
+    std::string keys, stds;
+    for (const std::string& k : st.keys) keys += (keys.empty() ? "" : ", ") + k;
+    if (st.keys.size() > 4) keys = *st.keys.begin() + " … " + *st.keys.rbegin() + " (" + std::to_string(st.keys.size()) + ")";
+    for (int k : st.standards) stds += (stds.empty() ? "" : ", ") + std::to_string(k);
+    t << "| " << st.method << " | " << st.steel << " | " << st.first << " … " << st.last << " | " << st.product
+      << " (" << keys << ") | " << stds << " | " << st.priced << " of " << st.grades << " |\n";
+  }
+  t << "\n## Reaction bodies: products and grades the results offer\n\n"
+       "| product | price code | grades | priced |\n|---|---|---|---|\n";
+  for (const auto& [no, b] : c.bodies)
+    t << "| " << no << " " << b.name << " | " << b.code << " | " << b.grades << " | " << b.priced << " of " << b.grades
+      << " |\n";
+  t << "\n## Maintenance\n\n" << c.maintenancePriced << " of " << c.maintenance
+    << " estimates priced (design force 300, 1000, 1800 and 2500 kN; wedge and nut anchorage).\n";
+  t << "\n## Price codes of Tanka.t180 that the estimates read\n\n"
+       "Rows of the four tables by code (specifications, parts, prices, material values) and the estimates "
+       "whose lines read them (products by their steps, machines by their class and size, labour and "
+       "drilling wear by their parts).\n\n"
+       "| code | name | specifications | parts | prices | material values | read by |\n|---|---|---|---|---|---|---|\n";
+  const PriceSource& src = Source();
+  std::map<int, std::string> names;
+  for (const PriceSource::Row& r : src.tables.at("[Kind]")) names[std::stoi(r.v[0])] = r.v[1];
+  std::vector<int> unread;
+  for (const auto& [code, name] : names) {
+    auto by = c.readBy.find(code);
+    const int n2 = src.Count("[Stdd]", code), n3 = src.Count("[Parts]", code), n4 = src.Count("[Tanka]", code),
+              n6 = src.Count("[ZaiInfo]", code);
+    if (by == c.readBy.end()) {
+      if (n2 + n3 + n4 + n6 > 0) unread.push_back(code);
+      continue;
+    }
+    std::string who;
+    for (const std::string& w : by->second) who += (who.empty() ? "" : ", ") + w;
+    t << "| " << code << " | " << name << " | " << n2 << " | " << n3 << " | " << n4 << " | " << n6 << " | " << who
+      << " |\n";
+    EXPECT_GT(n4, 0) << code << ": read by an estimate, but no price row";
+  }
+  std::string rest;
+  for (int k : unread) rest += (rest.empty() ? "" : ", ") + std::to_string(k);
+  t << "\nCodes with rows that these lines do not show by name: " << rest
+    << " (the grout materials 30, read through the grouting items; the backfill 87 and the frame machines of "
+       "steps these small cases do not take, checked by the hand-worked tests of the reaction-body "
+       "estimate; the consumables of repeated injection 79 and enlarging 72, priced through their items).\n";
+
+  const auto file = testsupport::SourceDir() / "data/COST-COVERAGE.md";
+  const char* write = std::getenv("KORVEL18_WRITE_COVERAGE");
+  if (write && std::string(write) == "1") {
+    testsupport::WriteAll(file, t.str());
+    GTEST_SKIP() << "written " << file;
+  }
+  EXPECT_EQ(testsupport::ReadAll(file), t.str()) << "the kept table differs; after a change of the data, run "
+                                                    "with KORVEL18_WRITE_COVERAGE=1 and look at the difference";
+}
+
+}  // namespace
