@@ -17,6 +17,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/vb/vb.h"
 
 namespace fs = std::filesystem;
 namespace ft = forms::testing;
@@ -42,8 +43,9 @@ TEST(AutoCalcWindow, MainWindowButtonOpensTheProjectsCrossSection) {
   auto* button = r.window->findChild<QPushButton*>("cmdAnchor(0)");
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->isEnabled());
-  // The sample ticks relocation without its construction length: the button
-  // sends the user to the cost settings first.
+  // Relocation ticked without its construction length: the button sends the
+  // user to the cost settings first.
+  projectfile::Records().CondChoice.IsetuEntyou = vb::kNotEnteredDbl;
   ft::ScriptMsgBox({forms::vbOK});
   ft::OnNextModal([](QWidget* jouken) { ft::CloseBox(jouken); });
   r.window->cmdAnchor_Click(0);
