@@ -108,7 +108,8 @@ class Grid : public QAbstractScrollArea, public sheet::Sheet {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
-  // The tooltip of a cell (empty: none), asked when the mouse rests on it.
+  // The tooltip of a cell (empty: none), asked when the mouse rests on it;
+  // without one, a cell whose text does not fit shows its whole text.
   std::function<QString(int32_t col, int32_t row)> CellToolTip;
 
  signals:
