@@ -4,8 +4,11 @@
 //   vaSpread1->SetCol(2); vaSpread1->SetRow(3); vaSpread1->SetText("1.5");
 //
 // Events, as the windows rely on them:
-//  * typing into a cell: EditMode(col, row, 1, false) before the first key
-//    is applied (a handler may still set EditModeReplace), then on commit
+//  * typing into a cell: a printable key on a selected cell starts an entry
+//    with that key as its whole text; F2 or a double click opens the content
+//    with the caret at its end, or all of it selected when EditModeReplace is
+//    set (a handler of EditMode(col, row, 1, false), raised before the
+//    editor opens, may still set it). On commit
 //    EditMode(col, row, 0, changed), then Change(col, row) when the content
 //    changed; moving away then raises LeaveCell.
 //  * setting content from code raises Change (see Sheet.h), never
@@ -90,11 +93,23 @@ class Grid : public QAbstractScrollArea, public sheet::Sheet {
   int RowPixels(int32_t row) const;
   // points 0: the sheet's size
   QFont CellFont(bool bold = false, double points = 0) const;
+  // Whether the text a cell (or header cell) shows fits its cell at the
+  // grid's font, as it is drawn; also for a cell scrolled out of view.
+  bool TextFits(int32_t col, int32_t row) const;
+  // The width in pixels a cell needs to show its text on one line.
+  int TextPixels(int32_t col, int32_t row) const;
+  // Widens a column (never narrows it) to its longest text, the header rows
+  // too when `headers`; shown rows only, joined cells left out.
+  void FitColToText(int32_t col, bool headers = true);
+  // Raises a row (never lowers it) to the tallest text of its cells at their
+  // widths, its header cells too; a joined cell grows by its last row.
+  void FitRowToText(int32_t row);
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
-  // The tooltip of a cell (empty: none), asked when the mouse rests on it.
+  // The tooltip of a cell (empty: none), asked when the mouse rests on it;
+  // without one, a cell whose text does not fit shows its whole text.
   std::function<QString(int32_t col, int32_t row)> CellToolTip;
 
  signals:
@@ -122,6 +137,7 @@ class Grid : public QAbstractScrollArea, public sheet::Sheet {
   // Qt
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override;
+  void showEvent(QShowEvent*) override;
   void keyPressEvent(QKeyEvent*) override;
   void mousePressEvent(QMouseEvent*) override;
   void mouseMoveEvent(QMouseEvent*) override;
@@ -153,6 +169,8 @@ class Grid : public QAbstractScrollArea, public sheet::Sheet {
   int32_t NextShownRow(int32_t row, int step) const;
   void ReportRefusedEntry(int32_t col, int32_t row, const QString& text, bool outOfRange);
   void PaintCell(QPainter& p, int32_t col, int32_t row, const QRect& r, bool header);
+  int TextFlags(const sheet::Cell& cell, bool header) const;
+  QRect TextArea(int32_t col, int32_t row, const QSize& size, QString* text) const;
 
   int editEnterAction_ = 0;
   bool editing_ = false;
@@ -165,6 +183,7 @@ class Grid : public QAbstractScrollArea, public sheet::Sheet {
   int32_t anchorCol_ = 1, anchorRow_ = 1;  // block selection with the mouse or Shift
   int32_t lastTop_ = 1, lastLeft_ = 1;
   bool syncingScroll_ = false;
+  bool ensurePending_ = false;  // the active cell to bring into view once shown
   mutable std::string fontName_;
   mutable double fontSize_ = 0;
   mutable QFont fonts_[2];
@@ -177,6 +196,15 @@ QLineEdit* GridEditor(Grid* grid);
 // Types text as a user does, with real key events: the first key goes to the
 // grid, which opens its cell editor; the others go to that editor.
 void TypeIntoGrid(Grid* grid, const QString& text);
+// Every text under `root` that is not shown whole at its font: labels, check
+// box, radio and push button captions, group box titles, and the cells and
+// headers of grids (all rows, also those scrolled away). Shown widgets only;
+// one line per cut text, naming the widget (and cell) and the text.
+QStringList CutTexts(QWidget* root);
+// Every shown grid under `root` not at its top-left (row 1, column 1 first),
+// or whose first row or column (the labels, in cells or headers) is not
+// inside its view; one line per grid and cell.
+QStringList GridsAwayFromTopLeft(QWidget* root);
 
 }  // namespace testing
 }  // namespace forms
