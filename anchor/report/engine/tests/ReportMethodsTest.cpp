@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 
+#include "anchor/calc/AncDefaults.h"
 #include "anchor/calc/engine/MorlakAccess.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "anchor/calc/engine/tests/DesignCaseSet.h"
@@ -186,10 +187,30 @@ std::pair<std::string, std::string> Support(int16_t type) {
   }
 }
 
+// The two pages of a selection document: its form on pages 1 and 2 under
+// their page numbers, each with the pictures of that page, delivered files.
+void ExpectSelectionPages(const Trace& t, const SelectionForm& doc) {
+  for (int16_t page = 1; page <= 2; ++page) {
+    const auto forms = t.pl.pages.at(static_cast<size_t>(page - 1)).FormsNamed(doc.form);
+    ASSERT_EQ(forms.size(), 1u) << doc.form << " page " << page;
+    EXPECT_EQ(forms[0]->pageNo, page);
+    EXPECT_EQ(forms[0]->top, 0);
+    const auto& want = doc.pictures[page - 1];
+    ASSERT_EQ(forms[0]->images.size(), want.size()) << doc.form;
+    for (size_t i = 0; i < want.size(); ++i) {
+      EXPECT_EQ(forms[0]->images[i].first, want[i].first);
+      std::string file = want[i].second;
+      if (file.ends_with(".emf")) file.replace(file.size() - 4, 4, ".png");
+      EXPECT_TRUE(forms[0]->images[i].second.ends_with("/" + file)) << forms[0]->images[i].second;
+      EXPECT_TRUE(std::filesystem::is_regular_file(forms[0]->images[i].second)) << forms[0]->images[i].second;
+    }
+  }
+}
+
 }  // namespace
 
 TEST_F(ReportMethodsTest, EveryMethodRouteReportsItsDesignedCase) {
-  int routes = 0;
+  int routes = 0, documents = 0;
   std::map<int16_t, int> types;
   for (const auto& m : enginetest::DesignMethods()) {
     // One case per route, per steel type where the steel types differ in
@@ -203,6 +224,7 @@ TEST_F(ReportMethodsTest, EveryMethodRouteReportsItsDesignedCase) {
         typANCINF a = enginetest::SlopeCase(pr);
         a.sngGrade = 30;
         enginetest::SelectTendons(a, one, 1);
+        a.usrTENDON[0].strAncName = "工法" + std::to_string(m.me);  // as the tendon list names the entry
         shown = Design(a);
         if (shown > 0) break;
       }
@@ -226,7 +248,23 @@ TEST_F(ReportMethodsTest, EveryMethodRouteReportsItsDesignedCase) {
         EXPECT_GT(i, last) << f;
         last = std::max(last, i);
       }
-      EXPECT_EQ(t.Index("R_KTB.jfm"), -1);
+      for (const auto& [p, f] : t.Forms()) EXPECT_NE(f->formName.rfind("R_", 0), 0u) << f->formName;
+
+      // with the selection document asked for, its two pages come first
+      const Trace withDoc = Print(Input(shown), true);
+      const SelectionForm* doc = nullptr;
+      for (const SelectionForm& sf : SelectionForms())
+        if (sf.methodType == type && (sf.staNo < 0 || sf.staNo == steel)) doc = &sf;
+      ASSERT_GE(withDoc.pl.pages.size(), 3u);
+      if (doc) {
+        ++documents;
+        EXPECT_EQ(withDoc.pl.pages.size(), t.pl.pages.size() + 2);
+        ExpectSelectionPages(withDoc, *doc);
+        EXPECT_EQ(withDoc.PageOf("共通A.jfm"), 3);
+      } else {
+        EXPECT_EQ(withDoc.pl.pages.size(), t.pl.pages.size());
+        EXPECT_EQ(withDoc.PageOf("共通A.jfm"), 1);
+      }
 
       // policy and friction: the standard, the bond stress, the ground
       const auto [standard, support] = Support(type);
@@ -373,6 +411,362 @@ TEST_F(ReportMethodsTest, EveryMethodRouteReportsItsDesignedCase) {
     }
   }
   EXPECT_GE(routes, 17);
+  EXPECT_EQ(documents, 14);  // all but KTBSC, OPS, VSL and SFL, which the catalogue has no route for
   for (int16_t want : {0, 1, 2, 3, 4, 5, 8, 10, 11, 12, 15, 17, 18, 20, 21, 22, 23})
     EXPECT_GT(types[want], 0) << "method type " << want;
+}
+
+TEST_F(ReportMethodsTest, SelectionDocumentOfEveryMethodAndOnlyWhenAskedFor) {
+  typANCINF a = enginetest::SlopeCase();
+  a.usrTENDON[0].strAncName = "PC鋼より線アンカー";
+  a.usrTENDON[1].strAncName = "PC鋼より線アンカー";
+  ASSERT_EQ(Design(a), 1);
+  basCal::CalcLists lists = basCal::g;
+  const typCALREC designed = lists.usrCalRow[0];
+  ReportInput in = Input(1);
+  in.lists = &lists;
+  in.printPageNo = true;
+  auto as = [&](int16_t type, int16_t steel, const std::string& name = "工法") {
+    typCALREC r = designed;
+    r.intCalType = type;
+    r.usrTen.intStaNo = steel;
+    r.usrTen.strAncName = name;
+    lists.usrCalRow[0] = r;
+  };
+
+  // Every member: its two pages alone when only the document is asked for.
+  for (const SelectionForm& doc : SelectionForms()) {
+    SCOPED_TRACE(doc.form);
+    as(doc.methodType, doc.staNo < 0 ? 0 : doc.staNo);
+    const Trace t = Print(in, true, false);
+    EXPECT_EQ(t.total, 2);
+    ASSERT_EQ(t.pl.pages.size(), 2u);
+    ExpectSelectionPages(t, doc);
+    EXPECT_EQ(t.Index("共通A.jfm"), -1);
+  }
+  EXPECT_EQ(SelectionForms().size(), 18u);
+
+  // Methods without a document, SEEE of steel type 1, a tendon entry without
+  // a method name: no page, the report starts on page 1.
+  for (auto [type, steel, name] : std::vector<std::tuple<int16_t, int16_t, std::string>>{
+           {1, 0, "工法"}, {19, 0, "工法"}, {2, 1, "工法"}, {14, 0, ""}}) {
+    as(type, steel, name);
+    const Trace none = Print(in, true, false);
+    EXPECT_EQ(none.total, 0) << type;
+    EXPECT_EQ(Print(in, true, true).PageOf("共通A.jfm"), 1) << type;
+  }
+
+  // The preview of page 2 draws the document's second page alone; a print
+  // of pages 2 to 3 starts with it under the frame and ends in the report.
+  as(14, 0);
+  const Trace whole = Print(in, true, true);
+  state_.intReportMode = 0;
+  report::ReportEngine pv;
+  int16_t page = 2;
+  PrintReport(in, state_, pv, page);
+  ASSERT_EQ(pv.Pages().pages.size(), 1u);
+  const auto forms = pv.Pages().pages[0].FormsNamed("R_VSL.jfm");
+  ASSERT_EQ(forms.size(), 1u);
+  EXPECT_EQ(forms[0]->pageNo, 2);
+  EXPECT_EQ(forms[0]->images.at(0).first, "IMAGE_P2");
+
+  class Range : public report::IOutputHost {
+   public:
+    bool BeginPrint(report::PrintSetup& s) override {
+      s.fromPage = 2;
+      s.toPage = 3;
+      return true;
+    }
+    void Print(const report::PageList& p, const report::PrintSetup&) override { printed = p; }
+    void WritePdf(const report::PageList&, const std::string&) override {}
+    report::PageList printed;
+  } host;
+  report::IOutputHost* old = report::SetOutputHost(&host);
+  report::ReportEngine pe;
+  pe.OutDevice = report::DevicePrinter;
+  state_.intReportMode = 1;
+  state_.intTotalPages = whole.total;
+  int16_t none = 0;
+  PrintReport(in, state_, pe, none);
+  report::SetOutputHost(old);
+  ASSERT_EQ(host.printed.pages.size(), 2u);
+  EXPECT_EQ(host.printed.pages[0].forms.at(0).formName, "PG.jfm");
+  ASSERT_NE(host.printed.pages[0].forms.at(0).FieldText("PG"), nullptr);
+  EXPECT_EQ(*host.printed.pages[0].forms.at(0).FieldText("PG"), "2");
+  EXPECT_EQ(host.printed.pages[0].FormsNamed("R_VSL.jfm").at(0)->pageNo, 2);
+  EXPECT_EQ(host.printed.pages[1].FormsNamed("共通A.jfm").size(), 1u);
+  EXPECT_EQ(host.printed.pages[1].FormsNamed("共通A.jfm")[0]->pageNo, 1);
+}
+
+namespace {
+
+// One page procedure drawn alone, as the run draws it in print mode.
+Trace OnePage(const ReportInput& in, ReportState& st, int16_t (*fn)(Ctx&, int16_t)) {
+  report::ReportEngine e;
+  e.Start();
+  e.FormPath(in.formPath);
+  e.ToPage = 1;  // no frame of a next page
+  st.intReportMode = 1;
+  st.intCurPage = 1;
+  st.intStartPage = 1;
+  st.intZoom = 100;
+  Ctx c{in, st, e};
+  SetReportCommon(c, 0);
+  fn(c, 0);
+  e.End();
+  Trace t;
+  t.pl = e.Pages();
+  return t;
+}
+
+}  // namespace
+
+TEST_F(ReportMethodsTest, MethodPagesChooseTheirSentencesByTheRow) {
+  typANCINF a = enginetest::SlopeCase();
+  ASSERT_EQ(Design(a), 1);
+  basCal::CalcLists lists = basCal::g;
+  morlak::CalcTables tables = *ComponentInput().tables;
+  tables.limit.pusrM2.sngLow = 3.0f;
+  tables.limit.pusrM2.sngUpp = 10.0f;
+  ReportInput in = Input(1);
+  in.lists = &lists;
+  in.tables = &tables;
+  typCALREC& r = lists.usrCalRow[0];
+  const typCALREC designed = r;
+  ReportState st;
+
+  // SSL fracture load: the stored values decide, not the texts shown.
+  r.intCalType = 17;
+  r.usrForce.sngTd = 50.0f;
+  r.sngSslPa = 49.996f;
+  r.usrDetail.sngHakaiAnzenritu = 3;
+  r.usrDetail.sngqu = 0.5f;
+  Trace t = OnePage(in, st, PrintSslFractureLoad);
+  EXPECT_EQ(t.Field("SSLHakaiKajyuu.jfm", "P0"), "50.00");
+  EXPECT_EQ(t.Field("SSLHakaiKajyuu.jfm", "設計アンカー力"), "50.00");
+  EXPECT_EQ(t.Field("SSLHakaiKajyuu.jfm", "符号"), "＜");
+  EXPECT_EQ(t.Field("SSLHakaiKajyuu.jfm", "結果"), "となるため定着不可能。 ・・・　OUT");
+  EXPECT_EQ(t.Field("SSLHakaiKajyuu.jfm", "安全率_2"), "3.0");
+  EXPECT_EQ(t.Field("SSLHakaiKajyuu.jfm", "一軸圧縮強度"), "0.500");
+  r.sngSslPa = 50.0f;
+  EXPECT_EQ(OnePage(in, st, PrintSslFractureLoad).Field("SSLHakaiKajyuu.jfm", "結果"), "となるため定着可能。 ・・・　OK");
+  r.sngSslPa = 40.0f;
+  r.usrDetail.IntGenbaHikinuki = 1;
+  r.usrDetail.IntKyokugen = 1;
+  t = OnePage(in, st, PrintSslFractureLoad);
+  EXPECT_EQ(t.Field("SSLHakaiKajyuuHikinuki.jfm", "結果"), "となるため定着不可能。・・・　OUT");
+  EXPECT_EQ(t.Field("SSLHakaiKajyuuHikinuki.jfm", "定着土質コメント"), "(極限引抜き力を得ていない)");
+  r.usrDetail.IntKyokugen = 0;
+  EXPECT_EQ(OnePage(in, st, PrintSslFractureLoad).Field("SSLHakaiKajyuuHikinuki.jfm", "定着土質コメント"),
+            "(極限引抜き力を得ている)");
+
+  // Closure lengths: no standard length fits (hr 0), by method and steel type.
+  r = designed;
+  r.sngSslClose = 0;
+  const struct {
+    int16_t type, steel, soil;
+    const char* form;
+    const char* sentence;
+  } closures[] = {
+      {17, 0, 0, "SSLHeisoku1.jfm", "芯抜き閉塞長 hr は 1.5 m 以下とするため採用できない。・・・ OUT"},
+      {17, 1, 0, "SSLHeisoku1.jfm", "芯抜き閉塞長 hr は 2.0 m 以下とするため採用できない。・・・ OUT"},
+      {18, 0, 0, "SSLHeisoku2.jfm", "芯抜き閉塞長 hr は 2.0 m 以下とするため採用できない。・・・ OUT"},
+      {18, 0, 1, "SSLHeisoku1.jfm", "芯抜き閉塞長 hr は 2.0 m 以下とするため採用できない。・・・ OUT"},
+  };
+  for (const auto& k : closures) {
+    r.intCalType = k.type;
+    r.usrTen.intStaNo = k.steel;
+    r.usrDetail.intDoshitu = k.soil;
+    t = OnePage(in, st, k.type == 17 ? PrintSslMClosure : PrintSslPClosure);
+    EXPECT_EQ(t.Field(k.form, "閉塞長"), k.sentence) << k.type << k.steel << k.soil;
+    EXPECT_EQ(t.Index("SSL_LaM.jfm") + t.Index("SSL_LaP.jfm"), -2);
+    EXPECT_EQ(t.pl.pages.size(), 1u);
+    const bool clay = k.type == 18 && k.soil == 0;
+    EXPECT_EQ(t.Field(k.form, "粘着力") == "<none>", !clay);
+    if (k.type == 18) {
+      EXPECT_EQ(t.Field(k.form, "hrコメント").find("0.5m単位") != std::string::npos, clay);
+    }
+  }
+
+  // The wedge anchor: the adopted la and the restraint length.
+  r = designed;
+  r.intCalType = 22;
+  r.usrDetail.KUSABI_k_type = 0;
+  r.sngKsbLa1mm = 2050;
+  r.sngKsbLa1 = 2.05f;
+  r.sngKsbLa2mm = 0;
+  r.sngKsbLa = 2.05f;
+  r.sngKsbLaRnd = 2.2f;
+  r.sngKsbTip0 = 0.8f;
+  r.sngKsbTip = 1.0f;
+  r.sngKsbLaTotal = 3.2f;
+  t = OnePage(in, st, PrintKusabiLa);
+  EXPECT_EQ(t.Field("KUSABI_La.jfm", "Res_la1"), "2050  (mm)  =  2.05  (m)");
+  EXPECT_EQ(t.Field("KUSABI_La.jfm", "Res_la2"), "計算不可能");
+  EXPECT_EQ(t.Field("KUSABI_La.jfm", "laCommentRange"), "m となるが、1.0 m 以上 3.0 m 以下の範囲で");
+  EXPECT_EQ(t.Field("KUSABI_La.jfm", "laComment"), "2.2 m とする。");
+  EXPECT_EQ(t.Field("KUSABI_La.jfm", "Res_La"), "2.2  +  1.0   =  3.2  (m)");
+  EXPECT_EQ(t.Field("KUSABI_La_hr1.jfm", "Res_hr"), "3.0  -  2.2  =  0.8 (m) ");
+  EXPECT_EQ(t.Field("KUSABI_La_hr1.jfm", "kome"), "※ hr ≧ 1.0 m より、hr = 1.0 m とする。");
+  EXPECT_GE(t.Index("KUSABI_La_k.jfm"), 0);
+  r.sngKsbLa = r.sngKsbLaRnd = 1.6f;
+  r.sngKsbTip0 = r.sngKsbTip = 1.4f;
+  r.usrDetail.KUSABI_k_type = 1;
+  r.usrDetail.KUSABI_k = 600;
+  t = OnePage(in, st, PrintKusabiLa);
+  EXPECT_EQ(t.Field("KUSABI_La.jfm", "laCommentRange"), "m とする。");
+  EXPECT_EQ(t.Field("KUSABI_La.jfm", "laComment"), "<none>");
+  EXPECT_EQ(t.Field("KUSABI_La_hr1.jfm", "kome"), "");
+  EXPECT_EQ(t.Number("KUSABI_La.jfm", "k"), 600);
+  EXPECT_EQ(t.Index("KUSABI_La_k.jfm"), -1);
+  r.sngKsbLaRnd = 3.2f;
+  EXPECT_EQ(OnePage(in, st, PrintKusabiLa).Field("KUSABI_La.jfm", "laComment"), "配置できない。");
+  st.intLaSpecified = 1;
+  st.sngLaSpecified = 4.0f;
+  r.sngKsbLaRnd = 2.2f;
+  t = OnePage(in, st, PrintKusabiLa);
+  EXPECT_EQ(t.Field("KUSABI_La.jfm", "Res_La"), "2.2  +  1.8   =  4.0  (m)");
+  EXPECT_EQ(t.Field("KUSABI_La_hr2.jfm", "Res_hr"), "拘束具埋設区間長(hr)は、余裕を考慮した上、1.8 m とする。");
+  st.intLaSpecified = 0;
+
+  // RSI: the sentence on La by the required length, rounding unit 0.5 m,
+  // limits 3.0 to 10.0 m.
+  r = designed;
+  r.intCalType = 20;
+  const struct {
+    float need, rounded;
+    const char* ends;
+  } rsi[] = {
+      {2.34f, 2.5f, "La = 2.34 m となるが、3.0 m 以上10.0 m 以下の範囲とされているため 3.0 m とする。"},
+      {4.12f, 4.5f, "La = 4.12 m となるが、0.5 m 単位で切り上げ 4.5 m とする。"},
+      {4.5f, 4.5f, "La = 4.50 m とする。"},
+  };
+  for (const auto& k : rsi) {
+    r.usrLa.sngLaMax = k.need;
+    r.usrLa.sngLaRnd = k.rounded;
+    EXPECT_EQ(OnePage(in, st, PrintRsiLa).Field("RSI_La.jfm", "KekkaLa"), std::string("アンカー体長（La）は ") + k.ends);
+  }
+
+  // SSL-CE: the bracket bond length with or without extension kits.
+  r = designed;
+  r.intCalType = 4;
+  const int32_t l2s = Ten(r).intTdSslL2;
+  r.sngSslL = static_cast<float>(l2s + 700);
+  r.bytSslExtNum = 2;
+  r.sngSslUnit = static_cast<float>(l2s + 1000);
+  t = OnePage(in, st, PrintSslBearingBody);
+  EXPECT_NE(t.Field("SSLKousoku3.jfm", "文").find("エキステンションキットを2 (本) 使用し、L2 は " +
+                                                    vb::CStr(static_cast<int32_t>(l2s + 1000)) + " (mm) とする。"),
+            std::string::npos);
+  r.sngSslL = static_cast<float>(l2s);
+  EXPECT_NE(OnePage(in, st, PrintSslBearingBody).Field("SSLKousoku3.jfm", "文").find("L2n ≦ L2sとなり"), std::string::npos);
+  r.intCalType = 23;
+  r.sngSslL = static_cast<float>(Ten(r).intTdSslL3 + 1);
+  t = OnePage(in, st, PrintSslBearingBody);
+  EXPECT_TRUE(t.Field("QSA2.jfm", "L2nHantei").ends_with("・・・　OUT"));
+  EXPECT_EQ(t.Field("QSA2.jfm", "L2OK1"), "<none>");
+}
+
+TEST_F(ReportMethodsTest, PolicyAndFrictionPagesFollowTheCase) {
+  typANCINF a = enginetest::SlopeCase();
+  ASSERT_EQ(Design(a), 1);
+  basCal::CalcLists lists = basCal::g;
+  ReportInput in = Input(1);
+  in.lists = &lists;
+  typANCINF& anc = morlak::g.usrAnc;
+  typCALREC& r = lists.usrCalRow[0];
+  ReportState st;
+
+  // The landslide case of the design: Fellenius without PFs, the clamping
+  // effect with tan(phi) 0.5, the geotechnical standard's bond table.
+  Trace t = OnePage(in, st, PrintDesignPolicy);
+  EXPECT_GE(t.Index("地すべり3_01.jfm"), 0);
+  EXPECT_EQ(t.Field("地すべり3_01.jfm", "Pr_SI"), "300.0");
+  EXPECT_EQ(t.Field("地すべり3_01.jfm", "単位1"), "(kN/m)");
+  EXPECT_EQ(t.Field("地すべり3_01.jfm", "PFs"), "<none>");
+  EXPECT_EQ(t.Field("地すべり4_Suihei.jfm", "φ"), "(φ=26.565°)");  // atan 0.5
+  EXPECT_EQ(t.Field("地すべり4_Suihei.jfm", "αHなし"), "－");
+  EXPECT_NEAR(t.Number("地すべり4_Suihei.jfm", "β"), 10 + 25, 1e-9);
+  EXPECT_EQ(t.Field("地すべり4_Suihei.jfm", "抑止機能"), "締め付け＋引き止め効果");
+  const auto& sk00 = basAncIni::g.usrSK00;
+  EXPECT_EQ(t.Field("共通E-1SI.jfm", "TITLE0"), sk00.strKyodo[1][0]);
+  EXPECT_NEAR(t.Number("共通E-1SI.jfm", "VAL22"), sk00.sngTaub[1][2][2], 0.005);
+  EXPECT_NEAR(t.Number("共通E-1SI.jfm", "VAL22"), 0.8, 0.005);
+  EXPECT_EQ(t.Field("共通E-1SI.jfm", "VAL02"), "<none>");  // 0 in the table: left empty
+  EXPECT_EQ(t.Field("共通E-1SI.jfm", "参考1"), "出典：" + sk00.strBunken);
+  EXPECT_EQ(t.pl.pages.size(), 1u);
+
+  // Clamping with tan(phi) 1: 45 degrees.
+  anc.sngAngFri = 1;
+  EXPECT_EQ(OnePage(in, st, PrintDesignPolicy).Field("地すべり4_Suihei.jfm", "φ"), "(φ=45.000°)");
+
+  // Janbu with fo: the third conditions form with fo to four decimals.
+  anc.intAnteiCalctype = 2;
+  anc.bytCalType = 0;
+  anc.dblFo = 1.2;
+  ASSERT_TRUE(ancrules::isEnabledFo(anc));
+  t = OnePage(in, st, PrintDesignPolicy);
+  EXPECT_EQ(t.Field("地すべり3_03.jfm", "fo"), "1.2000");
+  EXPECT_NE(t.Field("地すべり3_03.jfm", "PFs"), "<none>");
+
+  // Deficient horizontal force per anchor: the unit per anchor, no spacing.
+  anc.bytExtType = 1;
+  anc.usrHor[0].bytHorUnit = 1;
+  anc.usrHor[1].sngHori = 250;
+  t = OnePage(in, st, PrintDesignPolicy);
+  EXPECT_EQ(t.Field("不足水平力2.jfm", "単位"), "(kN/本)");
+  EXPECT_NEAR(t.Number("不足水平力2.jfm", "Po_SI"), 250, 1e-9);
+  EXPECT_GE(t.Index("不足水平力3-2_Suihei.jfm"), 0);
+  EXPECT_EQ(t.Index("不足水平力3-1_Suihei.jfm"), -1);
+
+  // SSL-CE under the building standard: its own standard, no rank, no
+  // table, and the page is left open for the friction page.
+  anc.bytExtType = 0;
+  anc.bytAssType = 1;
+  r.intCalType = 4;
+  t = OnePage(in, st, PrintDesignPolicy);
+  EXPECT_EQ(t.Field("共通D.jfm", "適用基準"), "SSLアンカー協会");
+  EXPECT_EQ(t.Field("共通D.jfm", "種別2"), "<none>");
+  EXPECT_EQ(t.Index("SSL1SI.jfm"), -1);
+  EXPECT_EQ(t.pl.pages.size(), 1u);
+  {
+    report::ReportEngine e;
+    e.Start();
+    e.FormPath(in.formPath);
+    st.intCurPage = st.intStartPage = 1;
+    Ctx c{in, st, e};
+    SetReportCommon(c, 0);
+    EXPECT_EQ(PrintDesignPolicy(c, 0), 0);
+    EXPECT_EQ(st.intCurPage, 1);  // not ended
+    EXPECT_EQ(PrintFrictionTables(c, 0), 1);
+    EXPECT_EQ(st.intCurPage, 2);
+    ASSERT_FALSE(e.Pages().pages.empty());
+    EXPECT_EQ(e.Pages().pages[0].FormsNamed("共通F-2.jfm").size(), 1u);  // on the policy's page
+    e.End();
+  }
+
+  // Friction: Fs 2.6 has no safety factor table; RSI shows tau times the rate.
+  anc.bytAssType = 0;
+  r.intCalType = 1;
+  anc.usrCond[0].sngDSafetyFac = 2.6f;
+  t = OnePage(in, st, PrintFrictionTables);
+  EXPECT_EQ(t.Index("共通G'.jfm"), -1);
+  anc.usrCond[0].sngDSafetyFac = 2.5f;
+  EXPECT_GE(OnePage(in, st, PrintFrictionTables).Index("共通G'.jfm"), 0);
+  r.intCalType = 20;
+  anc.usrCond[1].sngResFri = 0.12f;
+  r.usrDetail.RSI_TauR = 1.5f;
+  t = OnePage(in, st, PrintFrictionTables);
+  EXPECT_EQ(t.Field("共通F-1.jfm", "τ"), "0.18");
+  EXPECT_EQ(t.Field("共通F-1.jfm", "τR"), "[増加率：1.5]");
+  EXPECT_GE(t.Index("共通RSITauta.jfm"), 0);
+  // no fitting tendon: no drilling diameter
+  r.intCalType = 1;
+  r.intStatus = -1;
+  EXPECT_EQ(OnePage(in, st, PrintFrictionTables).Field("共通H.jfm", "dA"), "<none>");
+  // a case with its own drilling diameter
+  r.intStatus = 0;
+  anc.intGSakukouType = 1;
+  anc.intGSakukou = 146;
+  EXPECT_EQ(OnePage(in, st, PrintFrictionTables).Field("共通H.jfm", "dA"), "146");
 }
