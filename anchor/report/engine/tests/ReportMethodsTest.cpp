@@ -19,6 +19,7 @@
 #include "anchor/designdata/catalogue/CatalogueTable.h"
 #include "anchor/report/engine/ReportFacade.h"
 #include "anchor/report/engine/cdlgLengthCore.h"
+#include "anchor/report/engine/tests/ReportCases.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
@@ -78,21 +79,7 @@ class ReportMethodsTest : public enginetest::EngineTest {
     anchor_.MainEXEPath(pf_.Path().string() + "/");
     anchor_.DatabaseFolder("AncDB00\\");
     ASSERT_TRUE(anchor_.DataInit_LoadAnchorMDB());
-    // The delivered catalogue holds placeholders for the bearing body of
-    // SSL-M and SSL-P (area 1 mm2, length 90): with them no row of those
-    // routes can be designed, so the test catalogue gives the bodies an area
-    // and a length in metres.
-    std::vector<basCal::typTMSTREC> methods;
-    std::vector<basCal::typTENDONREC> tendons;
-    ASSERT_TRUE(basDB_TMST::ReadAllTmst(methods));
-    ASSERT_TRUE(basDB_TENDON::ReadAllTendons(tendons));
-    for (auto& t : tendons)
-      if (t.Key.intTdCode == 1 && (t.Key.intTdMeCode == 15 || t.Key.intTdMeCode == 16)) {
-        t.sngTdSslF = 20000.0f + 5000.0f * t.Key.intTdNum;
-        t.sngTdSslShiatutai = t.sngTdSslShiatutai / 100;
-      }
-    morlak::UseCatalogue(std::make_unique<basCal::MemoryCatalogue>(std::move(methods), std::move(tendons)));
-    ASSERT_NE(basCal::g.catalogue, nullptr);
+    ASSERT_TRUE(reporttest::UseDesigningCatalogue());
   }
   void TearDown() override {
     anchor_.ExecCalcAEnd();
@@ -105,11 +92,7 @@ class ReportMethodsTest : public enginetest::EngineTest {
   int16_t Design(typANCINF a) {
     int16_t numType = 0, selType = 1;
     anchor_.ExecCalcA(a, numType, selType);
-    const auto& rows = basCal::g.usrCalRow;
-    for (size_t i = 0; i < rows.size(); ++i)
-      if (rows[i].intStatus != -1 && rows[i].usrLa.sngLaDec > 0 && rows[i].usrForce.sngTd > 0)
-        return static_cast<int16_t>(i + 1);
-    return 0;
+    return reporttest::FirstDesignedRow();
   }
   ReportInput Input(int16_t row) {
     ReportInput in = ComponentInput();
@@ -123,12 +106,7 @@ class ReportMethodsTest : public enginetest::EngineTest {
   // The whole report as the output dialog prints it, with the documents chosen.
   Trace Print(const ReportInput& in, bool selDoc, bool calcDoc = true) {
     state_ = ReportState{};
-    LengthDialogCore core;
-    core.Load(in, state_, 0, 0, 1, {});
-    core.selDoc = selDoc;
-    core.calcDoc = calcDoc;
-    EXPECT_TRUE(core.CheckOutput());
-    core.StoreOutputLengths();
+    EXPECT_TRUE(ConfirmDocuments(in, state_, selDoc, calcDoc));
     report::ReportEngine e;
     Trace t;
     t.total = CountPages(in, state_, e, 1);

@@ -15,6 +15,7 @@
 #include "anchor/calc/engine/tests/SlopeCase.h"
 #include "anchor/report/engine/ReportFacade.h"
 #include "anchor/report/windows/ReportWindows.h"
+#include "anchor/report/windows/tests/ReportProgramTest.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
@@ -26,36 +27,13 @@ using reportwin::cdlgPreview;
 
 namespace {
 
-struct ReportWindowsTest : ::testing::Test {
-  testsupport::TestProgramFolder folder;
-  clsAnchor anchor;
-
+struct ReportWindowsTest : reportwintest::ReportProgramTest {
   void SetUp() override {
-    forms::InstallJapaneseFonts();
-    forms::RouteCoreMessageBoxes();
-    ft::ResetModal();
-    ft::ResetMsgBox();
-    morlak::DataInit();
-    basCal::DataInit();
-    report::ClearFormCache();
-    const std::string app = folder.Path().string() + "/";
-    anchor.DataPath(app + "KorvelData\\");
-    anchor.MainEXEPath(app);
-    anchor.DatabaseFolder("AncDB00\\");
-    ASSERT_TRUE(anchor.DataInit_LoadAnchorMDB());
-    anchor.Set_pintUnit(1);
+    ReportProgramTest::SetUp();
     typANCINF a = enginetest::SlopeCase();
     int16_t numType = 0, selType = 1;
     anchor.ExecCalcA(a, numType, selType);
     ASSERT_EQ(anchor.ResultCount(), 16);
-    basReport::State() = basReport::ReportState{};
-    morlak::g.PosSortKey = 0;
-    morlak::g.PosCheckNo = 1;
-  }
-  void TearDown() override {
-    anchor.ExecCalcAEnd();
-    ft::ResetMsgBox();
-    ft::ResetModal();
   }
 };
 
