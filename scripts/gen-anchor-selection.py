@@ -195,15 +195,17 @@ NOTES = [
 ]
 
 
-def image_boxes(pics, top, height):
-    """Picture fields side by side (one wide, two or three sharing the width)."""
-    n = len(pics)
+def image_boxes(pics, top, height, split=False):
+    """Picture fields side by side sharing the width; split: the first (the
+    drawing of the whole anchor) on a row of its own, the others below it."""
     gap = 500
+    if split and len(pics) > 1:
+        first = height * 3 // 5
+        return ([f'image {pics[0][0]} 2000 {top} 17000 {first}'] +
+                image_boxes(pics[1:], top + first + gap, height - first - gap))
+    n = len(pics)
     width = (17000 - gap * (n - 1)) // n
-    out = []
-    for i, (field, _) in enumerate(pics):
-        out.append(f'image {field} {2000 + i * (width + gap)} {top} {width} {height}')
-    return out
+    return [f'image {field} {2000 + i * (width + gap)} {top} {width} {height}' for i, (field, _) in enumerate(pics)]
 
 
 def page_head(name, page):
@@ -225,7 +227,7 @@ def document(m):
     lines += [f'row {y} 500', f'text 2000 5000 : 支持方式', f'text 7000 400 : ：', f'text 7400 10000 : {support}']
     y += 1200
     lines += [f'row {y} 600', 'text 1500 16000 bold size=12 : ２．アンカーの構造']
-    lines += image_boxes(p1, y + 900, 9000)
+    lines += image_boxes(p1, y + 900, 9000, split=True)
     y += 10400
     lines += [f'row {y} 600', 'text 1500 16000 bold size=12 : ３．アンカーの構成']
     y += 800
