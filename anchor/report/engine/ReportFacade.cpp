@@ -23,6 +23,9 @@ ReportInput ComponentInput() {
   in.mtExtraFont = g.intMtExtra;
   in.timesFont = g.intTimes;
   in.formPath = g.DataPath + "form\\";
+  in.dataPath = g.DataPath;
+  in.ini = &basAncIni::g;
+  in.catalogue = basCal::g.catalogue;
   in.mainRequest = g.pblnAutoCalc;
   in.selectAncType = g.SelectType;
   in.resultIndex = [](int16_t sortMode, int16_t displayed) { return basCal::GetResultIndex(sortMode, displayed); };

@@ -20,9 +20,13 @@
 #include "anchor/calc/engine/MorlakState.h"
 #include "anchor/calc/engine/basAnchorCheck.h"
 #include "anchor/calc/engine/clsAnchor.h"
+#include "anchor/input/HelpPopups.h"
 #include "anchor/report/engine/ReportFacade.h"
+#include "platform/forms/Buttons.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Twips.h"
+#include "platform/forms/Window.h"
 #include "platform/report/ReportView.h"
 #include "platform/vb/vb.h"
 
@@ -278,8 +282,20 @@ cdlgLength::cdlgLength(QWidget* parent) : QDialog(parent) {
   CheckAncReport->setObjectName(QStringLiteral("CheckAncReport"));
   CheckCalcReport = new QCheckBox(QStringLiteral("アンカーの設計計算報告書"), this);
   CheckCalcReport->setObjectName(QStringLiteral("CheckCalcReport"));
-  g->addWidget(CheckAncReport, r++, 0, 1, 3);
+  PmFlatBtn = new forms::FlatButton(this, QStringLiteral("PmFlatBtn"));
+  auto* sel = new QHBoxLayout;
+  sel->addWidget(CheckAncReport);
+  sel->addWidget(PmFlatBtn);
+  sel->addStretch();
+  g->addLayout(sel, r++, 0, 1, 3);
   g->addWidget(CheckCalcReport, r++, 0, 1, 3);
+  // The note below the button and to its right.
+  connect(PmFlatBtn, &forms::FlatButton::Click, this, [this] {
+    const QPoint b = PmFlatBtn->mapTo(this, QPoint(0, 0));
+    const int32_t top = forms::TopTwips(this) + forms::PixelsToTwips(b.y()) + forms::HeightTwips(PmFlatBtn);
+    const int32_t left = forms::LeftTwips(this) + 100 + forms::PixelsToTwips(b.x()) + forms::WidthTwips(PmFlatBtn);
+    HelpPopup::ShowAt("frmHosokuComment", static_cast<float>(top), static_cast<float>(left), this);
+  });
   OKButton = new QPushButton(QStringLiteral("出力"), this);
   OKButton->setObjectName(QStringLiteral("OKButton"));
   CancelButton = new QPushButton(QStringLiteral("閉じる"), this);
@@ -359,6 +375,7 @@ void cdlgLength::ToWidgets() {
   lblLab->setVisible(core_.labVisible);
   lblLab->setText(Q(core_.labText));
   CheckAncReport->setVisible(core_.docsVisible);
+  PmFlatBtn->setVisible(core_.docsVisible);
   CheckCalcReport->setVisible(core_.docsVisible);
   CheckAncReport->setChecked(core_.selDoc);
   CheckCalcReport->setChecked(core_.calcDoc);

@@ -11,6 +11,9 @@
 #include "anchor/report/engine/cdlgLengthCore.h"
 #include "platform/report/Report.h"
 
+namespace forms {
+class FlatButton;
+}
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -82,6 +85,7 @@ class cdlgLength : public QDialog {
   QTableWidget* vaSpread1;
   QCheckBox* CheckAncReport;
   QCheckBox* CheckCalcReport;
+  forms::FlatButton* PmFlatBtn;  // the note on the selection document
   QPushButton* OKButton;
   QPushButton* CancelButton;
   void OutputPrinter();

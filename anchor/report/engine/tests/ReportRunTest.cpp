@@ -122,10 +122,13 @@ TEST_F(ReportRunTest, PagesCarryTheValuesOfTheReportedRow) {
   EXPECT_TRUE(Has(v, "分母|π×90×0.50"));
   EXPECT_TRUE(Has(v, "Res|5998 (mm) 　= 　6.00 (m)"));
   EXPECT_TRUE(Has(v, "La = 6.00 m とする。"));
-  // the calculation chapters follow the summary as chapter 2
-  EXPECT_TRUE(Has(v, "|IND1|2．1"));
-  EXPECT_TRUE(Has(v, "|IND2|2．1．1"));
-  EXPECT_TRUE(Has(v, "共通I.jfm|IND|2．2"));
+  // the design policy opens chapter 2 after the summary; the calculation's
+  // sections follow it
+  EXPECT_TRUE(Has(v, "地すべり3_01.jfm|IND1|2"));
+  EXPECT_TRUE(Has(v, "地すべり3_01.jfm|IND2|2．1"));
+  EXPECT_TRUE(Has(v, "地すべり7_Fellenius1.jfm|IND1|2．2"));
+  EXPECT_TRUE(Has(v, "地すべり7_Fellenius1.jfm|IND2|2．2．1"));
+  EXPECT_TRUE(Has(v, "共通I.jfm|IND|2．3"));
   // the chapters follow each other
   const int force = PageOf(pl, "cos(35.00)"), tendon = PageOf(pl, "439.200"), body = PageOf(pl, "5998 (mm)");
   EXPECT_GT(force, 0);

@@ -15,6 +15,9 @@
 #include "anchor/calc/engine/tests/SlopeCase.h"
 #include "anchor/report/engine/ReportFacade.h"
 #include "anchor/report/windows/ReportWindows.h"
+#include "anchor/report/windows/tests/ReportProgramTest.h"
+#include "platform/forms/Buttons.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
@@ -26,36 +29,13 @@ using reportwin::cdlgPreview;
 
 namespace {
 
-struct ReportWindowsTest : ::testing::Test {
-  testsupport::TestProgramFolder folder;
-  clsAnchor anchor;
-
+struct ReportWindowsTest : reportwintest::ReportProgramTest {
   void SetUp() override {
-    forms::InstallJapaneseFonts();
-    forms::RouteCoreMessageBoxes();
-    ft::ResetModal();
-    ft::ResetMsgBox();
-    morlak::DataInit();
-    basCal::DataInit();
-    report::ClearFormCache();
-    const std::string app = folder.Path().string() + "/";
-    anchor.DataPath(app + "KorvelData\\");
-    anchor.MainEXEPath(app);
-    anchor.DatabaseFolder("AncDB00\\");
-    ASSERT_TRUE(anchor.DataInit_LoadAnchorMDB());
-    anchor.Set_pintUnit(1);
+    ReportProgramTest::SetUp();
     typANCINF a = enginetest::SlopeCase();
     int16_t numType = 0, selType = 1;
     anchor.ExecCalcA(a, numType, selType);
     ASSERT_EQ(anchor.ResultCount(), 16);
-    basReport::State() = basReport::ReportState{};
-    morlak::g.PosSortKey = 0;
-    morlak::g.PosCheckNo = 1;
-  }
-  void TearDown() override {
-    anchor.ExecCalcAEnd();
-    ft::ResetMsgBox();
-    ft::ResetModal();
   }
 };
 
@@ -177,4 +157,28 @@ TEST_F(ReportWindowsTest, OutputStoresTheChoicesAndChecksTheStages) {
   core.calcDoc = core.selDoc = false;
   ft::ScriptMsgBox({forms::vbOK});
   EXPECT_FALSE(core.CheckOutput());
+}
+
+TEST_F(ReportWindowsTest, NoteOnTheSelectionDocumentBesideItsBox) {
+  morlak::g.pintDlgMode = 1;
+  for (int16_t selectType : {0, 1, 2}) {
+    SCOPED_TRACE(selectType);
+    morlak::g.SelectType = selectType;
+    cdlgLength d;
+    d.Load(0, 0);
+    // methods chosen freely (1) print the calculation report alone: no boxes, no note
+    EXPECT_EQ(d.PmFlatBtn->isVisibleTo(&d), selectType != 1);
+    EXPECT_EQ(d.CheckAncReport->isVisibleTo(&d), selectType != 1);
+    if (selectType == 1) continue;
+    if (selectType == 0) EXPECT_TRUE(testsupport::RenderPicture(&d, "cdlgLength.png"));
+    QString shown;
+    ft::OnNextModal([&](QWidget* w) {
+      for (const QLabel* l : w->findChildren<QLabel*>()) shown += l->text();
+      ft::Click(w, "OKButton");
+    });
+    emit d.PmFlatBtn->Click();
+    EXPECT_EQ(ft::PendingModalHooks(), 0u);
+    EXPECT_TRUE(shown.contains(QStringLiteral("ここでは、テンドン選定書が出力されますが、その内容は標準的な一例でありますので、特別な場合はWord出力で編集してください。")))
+        << shown.toStdString();
+  }
 }
