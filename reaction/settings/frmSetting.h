@@ -141,7 +141,12 @@ class frmSetting : public forms::FormDialog {
   forms::NumberBox* txtG1_5 = nullptr;
   forms::NumberBox* imnG1_8 = nullptr;
   // Backfill.
+  QGroupBox* Frame1 = nullptr;
   QCheckBox* ChkZabuton = nullptr;
+  forms::FlatButton* PmFlatBtnZabuton = nullptr;
+  QLabel* LblZabuton = nullptr;
+  std::array<forms::PictureBox*, 2> PicUragome{};
+  std::array<QLabel*, 2> PicLabelUragome{};
   std::array<QRadioButton*, 2> OptZabutonTanka{}, OptZabutonTankaUni{}, OptAddType{};
   std::array<QComboBox*, 2> CmbMortarHIndex{};
   forms::Grid* SprdSet = nullptr;

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "common/spread/CommonControl.h"
+#include "common/widgets/ClearOnDeleteKey.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
@@ -189,9 +190,8 @@ void frmSetting::BuildLoadTabs(QWidget* p3, QWidget* p4, QWidget* p5) {
     kl->addWidget(CmdHariRef, 1, 3);
     lay->addStretch();
     for (forms::NumberBox* box : {imnK, imnE})
-      connect(box, &forms::NumberBox::KeyDown, this, [box](forms::KeyArgs& a) {
-        if (a.KeyCode == Qt::Key_Delete) box->SetNull();
-      });
+      connect(box, &forms::NumberBox::KeyDown, this,
+              [box](forms::KeyArgs& a) { CommonEvent::ClearOnDeleteKey(box, static_cast<int16_t>(a.KeyCode)); });
     connect(imnK, &forms::NumberBox::Change, this, [this] {
       if (!loading_) ElasticBox_Change(imnK, work_.Jiban, true);
     });
@@ -628,38 +628,249 @@ void frmSetting::LoadZivovSteelStress() {
 
 // ---- backfill mortar -----------------------------------------------------
 
+namespace {
+
+// The registered average mortar thicknesses (cm); the list index is what the
+// record keeps and what the cost and the automatic calculation read.
+constexpr const char* kRegMortarH[8] = {"5", "10", "20", "30", "40", "50", "60", "70"};
+
+// Cells of the price grid: columns 3 to 7 are the five price classes.
+constexpr int kSizeRow = 2, kPriceRow = 4, kDayRow = 5, kFirstClassCol = 3;
+
+void StaticCell(forms::Grid& g, int col, int row, const char* text) {
+  g.SetCol(col);
+  g.SetRow(row);
+  g.SetCellType(sheet::CellTypeStaticText);
+  g.SetTypeHAlign(sheet::TypeHAlignCenter);
+  g.SetTypeVAlign(sheet::TypeVAlignCenter);
+  g.SetTypeTextWordWrap(true);
+  g.SetLock(true);
+  g.SetText(col, row, text);
+}
+
+void NumberCell(forms::Grid& g, int col, int row, int16_t type, int decimals, double max) {
+  g.SetCol(col);
+  g.SetRow(row);
+  g.SetCellType(type);
+  g.SetTypeFloatDecimalPlaces(static_cast<int16_t>(decimals));
+  g.SetTypeFloatMin(0);
+  g.SetTypeFloatMax(max);
+  if (type == sheet::CellTypeCurrency) g.SetTypeCurrencyShowSep(true);
+}
+
+}  // namespace
+
 void frmSetting::BuildBackfillTab(QWidget* page) {
   auto* lay = new QVBoxLayout(page);
-  ChkZabuton = Check(page, QStringLiteral("裏込め工(座布団)を計上する"), "ChkZabuton");
-  lay->addWidget(ChkZabuton);
-  FrameZabutonGaisan = new QGroupBox(QStringLiteral("単価"), page);
-  lay->addWidget(FrameZabutonGaisan);
-  auto* gl = new QGridLayout(FrameZabutonGaisan);
-  const char* tk[2] = {"登録単価を使用する", "単価を入力する"};
-  auto* grp = new QButtonGroup(this);
+  Frame1 = new QGroupBox(QStringLiteral("裏込め工"), page);
+  Frame1->setObjectName("Frame1");
+  lay->addWidget(Frame1);
+  auto* fl = new QVBoxLayout(Frame1);
+  // The switch with its note, help button and the two pictures of the work.
+  auto* top = new QGridLayout;
+  fl->addLayout(top);
+  ChkZabuton = Check(Frame1, QStringLiteral("裏込め工を使用する"), "ChkZabuton");
+  top->addWidget(ChkZabuton, 0, 0);
+  PmFlatBtnZabuton = new forms::FlatButton(Frame1, "PmFlatBtnZabuton");
+  top->addWidget(PmFlatBtnZabuton, 0, 1);
+  LblZabuton = hanform::Label(Frame1, QStringLiteral("※ざぶとんわくを使用します"), "LblZabuton");
+  top->addWidget(LblZabuton, 1, 0, 1, 2);
+  const char* picCap[2] = {"裏込め工材料（吹付途中）", "裏込め工完成形（吹付後）"};
   for (int k = 0; k < 2; ++k) {
-    OptZabutonTanka[k] = Radio(FrameZabutonGaisan, QString::fromUtf8(tk[k]), QString("OptZabutonTanka(%1)").arg(k));
+    PicUragome[k] = Picture(Frame1, QString("PicUragome(%1)").arg(k), k == 0 ? hanpic::kBackfill1 : hanpic::kBackfill2,
+                            QSize(170, 110));
+    PicLabelUragome[k] = hanform::Label(Frame1, QString::fromUtf8(picCap[k]), QString("PicLabelUragome(%1)").arg(k));
+    PicLabelUragome[k]->setAlignment(Qt::AlignCenter);
+    top->addWidget(PicUragome[k], 0, 2 + k, 2, 1, Qt::AlignCenter);
+    top->addWidget(PicLabelUragome[k], 2, 2 + k);
+  }
+  top->setColumnStretch(1, 1);
+  // The share of the body that gets backfill.
+  FrameZabutonRitu = new QGroupBox(QStringLiteral("裏込め工の施工率"), Frame1);
+  FrameZabutonRitu->setObjectName("FrameZabutonRitu");
+  fl->addWidget(FrameZabutonRitu);
+  auto* rl = new QHBoxLayout(FrameZabutonRitu);
+  LblUragome[2] = hanform::Label(FrameZabutonRitu, QStringLiteral("反力体全体の"), "LblUragome(2)");
+  imNRitu = hanform::NumberBox(FrameZabutonRitu, "imNRitu", "##0", 0, 100);
+  LblUragome[3] = hanform::Label(FrameZabutonRitu, QStringLiteral("(%)"), "LblUragome(3)");
+  rl->addWidget(LblUragome[2]);
+  rl->addWidget(imNRitu);
+  rl->addWidget(LblUragome[3]);
+  rl->addStretch();
+  // Prices: registered or the user's own grid; the universal board instead
+  // picks or types the average thickness only.
+  FrameZabutonGaisan = new QGroupBox(QStringLiteral("概算工事費設定  "), Frame1);
+  FrameZabutonGaisan->setObjectName("FrameZabutonGaisan");
+  fl->addWidget(FrameZabutonGaisan);
+  auto* gl = new QVBoxLayout(FrameZabutonGaisan);
+  FrameUragomeN = new QGroupBox(FrameZabutonGaisan);
+  FrameUragomeN->setObjectName("FrameUragomeN");
+  FrameUragomeN->setFlat(true);
+  gl->addWidget(FrameUragomeN);
+  auto* nl = new QGridLayout(FrameUragomeN);
+  auto* grp = new QButtonGroup(this);
+  OptZabutonTanka[0] = Radio(FrameUragomeN, QStringLiteral("登録単価を使用する"), "OptZabutonTanka(0)");
+  OptZabutonTanka[1] = Radio(FrameUragomeN, QStringLiteral("単価を指定する"), "OptZabutonTanka(1)");
+  LblUragome[0] = hanform::Label(FrameUragomeN, QStringLiteral("モルタルの平均厚さ"), "LblUragome(0)");
+  LblUragome[1] = hanform::Label(FrameUragomeN, QStringLiteral("(cm)"), "LblUragome(1)");
+  auto thicknessCombo = [this](QWidget* parent, int i) {
+    CmbMortarHIndex[i] = new QComboBox(parent);
+    CmbMortarHIndex[i]->setObjectName(QString("CmbMortarHIndex(%1)").arg(i));
+    for (const char* s : kRegMortarH) CmbMortarHIndex[i]->addItem(QString::fromUtf8(s));
+    connect(CmbMortarHIndex[i], qOverload<int>(&QComboBox::activated), this,
+            [this](int k) { uragome_->RegMortarHIndex = static_cast<int16_t>(k); });
+  };
+  thicknessCombo(FrameUragomeN, 0);
+  CmdTanka = Button(FrameUragomeN, QStringLiteral("単価参照"), "CmdTanka");
+  CmdSekouryou = Button(FrameUragomeN, QStringLiteral("施工量参照"), "CmdSekouryou");
+  nl->addWidget(OptZabutonTanka[0], 0, 0);
+  nl->addWidget(LblUragome[0], 0, 1);
+  nl->addWidget(CmbMortarHIndex[0], 0, 2);
+  nl->addWidget(LblUragome[1], 0, 3);
+  nl->addWidget(CmdTanka, 0, 5);
+  nl->addWidget(CmdSekouryou, 0, 6);
+  nl->setColumnStretch(4, 1);
+  nl->addWidget(OptZabutonTanka[1], 1, 0, 1, 4);
+  SprdSet = new forms::Grid(FrameUragomeN);
+  SprdSet->setObjectName("SprdSet");
+  SprdSet->SetMaxCols(7);
+  SprdSet->SetMaxRows(5);
+  SprdSet->SetColHeadersShow(false);
+  SprdSet->SetRowHeadersShow(false);
+  SprdSet->SetScrollBars(sheet::ScrollBarsNone);
+  SprdSet->SetColWidth(1, 9);
+  SprdSet->SetColWidth(2, 12);
+  for (int c = kFirstClassCol; c <= 7; ++c) SprdSet->SetColWidth(c, 9);
+  StaticCell(*SprdSet, 1, 1, "モルタルの\n平均厚さ\n(cm)");
+  SprdSet->AddCellSpan(1, 1, 1, 3);
+  StaticCell(*SprdSet, 2, 1, "");
+  SprdSet->AddCellSpan(2, 1, 1, 3);
+  StaticCell(*SprdSet, kFirstClassCol, 1, "受圧板寸法 L");
+  SprdSet->AddCellSpan(kFirstClassCol, 1, 5, 1);
+  NumberCell(*SprdSet, 1, kPriceRow, sheet::CellTypeFloat, 0, 99);
+  SprdSet->AddCellSpan(1, kPriceRow, 1, 2);
+  StaticCell(*SprdSet, 2, kPriceRow, "単価(円/基)");
+  StaticCell(*SprdSet, 2, kDayRow, "施工量(基/日)");
+  for (int c = kFirstClassCol; c <= 7; ++c) {
+    NumberCell(*SprdSet, c, kSizeRow, sheet::CellTypeFloat, 0, 999);
+    StaticCell(*SprdSet, c, 3, "cm以下");
+    NumberCell(*SprdSet, c, kPriceRow, sheet::CellTypeCurrency, 0, 9999999);
+    NumberCell(*SprdSet, c, kDayRow, sheet::CellTypeFloat, 1, 999.9);
+  }
+  SprdSet->SetVisibleRows(5);
+  SprdSet->SetVisibleCols(7);
+  SprdSet->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  nl->addWidget(SprdSet, 2, 0, 1, 7, Qt::AlignLeft);
+  LblUragome[4] = hanform::Label(FrameUragomeN, QStringLiteral("※受圧板寸法が縦、横で異なる場合は、大きい方を採用"),
+                                 "LblUragome(4)");
+  LblUragome[5] = hanform::Label(
+      FrameUragomeN, QStringLiteral("※現場打コンクリート枠、吹付枠、連続板の受圧板寸法 L は、スパン長ｌになります"),
+      "LblUragome(5)");
+  nl->addWidget(LblUragome[4], 3, 0, 1, 7);
+  nl->addWidget(LblUragome[5], 4, 0, 1, 7);
+  for (int k = 0; k < 2; ++k) {
     grp->addButton(OptZabutonTanka[k]);
-    gl->addWidget(OptZabutonTanka[k], k, 0);
     connect(OptZabutonTanka[k], &QRadioButton::clicked, this, [this, k] {
       uragome_->TankaType = static_cast<int16_t>(k);
       SetUragomeEnabled(vb::FromBool16(uragome_->IsUragome));
     });
   }
-  CmbMortarHIndex[0] = new QComboBox(FrameZabutonGaisan);
-  CmbMortarHIndex[0]->setObjectName("CmbMortarHIndex(0)");
-  for (const char* s : {"5cm", "10cm", "15cm", "20cm"}) CmbMortarHIndex[0]->addItem(QString::fromUtf8(s));
-  gl->addWidget(hanform::Label(FrameZabutonGaisan, QStringLiteral("モルタル厚"), "LblUragome(0)"), 0, 1);
-  gl->addWidget(CmbMortarHIndex[0], 0, 2);
-  connect(CmbMortarHIndex[0], qOverload<int>(&QComboBox::activated), this,
-          [this](int i) { uragome_->RegMortarHIndex = static_cast<int16_t>(i); });
-  CmdTanka = Button(FrameZabutonGaisan, QStringLiteral("登録単価"), "CmdTanka");
-  CmdSekouryou = Button(FrameZabutonGaisan, QStringLiteral("施工量"), "CmdSekouryou");
-  gl->addWidget(CmdTanka, 0, 3);
-  gl->addWidget(CmdSekouryou, 0, 4);
+  // The universal board, at the same place.
+  FrameUniversal = new QGroupBox(FrameZabutonGaisan);
+  FrameUniversal->setObjectName("FrameUniversal");
+  FrameUniversal->setFlat(true);
+  gl->addWidget(FrameUniversal);
+  auto* ul = new QGridLayout(FrameUniversal);
+  auto* ug = new QButtonGroup(this);
+  OptZabutonTankaUni[0] = Radio(FrameUniversal, QStringLiteral("一般値から選択"), "OptZabutonTankaUni(0)");
+  OptZabutonTankaUni[1] = Radio(FrameUniversal, QStringLiteral("平均厚さを指定"), "OptZabutonTankaUni(1)");
+  thicknessCombo(FrameUniversal, 1);
+  LblUragome[6] = hanform::Label(FrameUniversal, QStringLiteral("モルタルの平均厚さ"), "LblUragome(6)");
+  LblUragome[7] = hanform::Label(FrameUniversal, QStringLiteral("(cm)"), "LblUragome(7)");
+  imNUniH = hanform::NumberBox(FrameUniversal, "imNUniH", "##0", 0, 999);
+  LblUragome[8] = hanform::Label(FrameUniversal, QStringLiteral("(cm)"), "LblUragome(8)");
+  ul->addWidget(OptZabutonTankaUni[0], 0, 0);
+  ul->addWidget(LblUragome[6], 0, 1);
+  ul->addWidget(CmbMortarHIndex[1], 0, 2);
+  ul->addWidget(LblUragome[7], 0, 3);
+  ul->addWidget(OptZabutonTankaUni[1], 1, 0);
+  ul->addWidget(imNUniH, 1, 2);
+  ul->addWidget(LblUragome[8], 1, 3);
+  ul->setColumnStretch(4, 1);
+  for (int k = 0; k < 2; ++k) {
+    ug->addButton(OptZabutonTankaUni[k]);
+    connect(OptZabutonTankaUni[k], &QRadioButton::clicked, this, [this, k] {
+      uragome_->TankaType = static_cast<int16_t>(k);
+      SetUragomeEnabled(vb::FromBool16(uragome_->IsUragome));
+    });
+  }
+  // The thickness the automatic calculation adds to the body's thickness.
+  FrameZabutonAdd = new QGroupBox(QStringLiteral("アンカー長（反力体厚さ）の設定"), Frame1);
+  FrameZabutonAdd->setObjectName("FrameZabutonAdd");
+  fl->addWidget(FrameZabutonAdd);
+  auto* al = new QGridLayout(FrameZabutonAdd);
+  ChkAddPlate =
+      Check(FrameZabutonAdd, QStringLiteral("自動計算のアンカー長算出(反力体厚さ)に裏込め厚さを加える"), "ChkAddPlate");
+  al->addWidget(ChkAddPlate, 0, 0, 1, 5);
+  auto* ag = new QButtonGroup(this);
+  OptAddType[0] = Radio(FrameZabutonAdd, QStringLiteral("モルタルの平均厚さ"), "OptAddType(0)");
+  OptAddType[1] = Radio(FrameZabutonAdd, QStringLiteral("固定値"), "OptAddType(1)");
+  imNMortarH = hanform::NumberBox(FrameZabutonAdd, "imNMortarH", "##0", 0, 999);
+  LblZabutonAddTani = hanform::Label(FrameZabutonAdd, QStringLiteral("(mm)"), "LblZabutonAddTani");
+  al->addWidget(OptAddType[0], 1, 0);
+  al->addWidget(OptAddType[1], 1, 1);
+  al->addWidget(imNMortarH, 1, 2);
+  al->addWidget(LblZabutonAddTani, 1, 3);
+  al->setColumnStretch(4, 1);
+  for (int k = 0; k < 2; ++k) {
+    ag->addButton(OptAddType[k]);
+    connect(OptAddType[k], &QRadioButton::clicked, this, [this, k] {
+      uragome_->MortarHType = static_cast<int16_t>(k);
+      SetAddPlateEnabled(vb::FromBool16(uragome_->IsAddPlate));
+    });
+  }
+  lay->addStretch();
+
+  connect(ChkZabuton, &QCheckBox::clicked, this, [this](bool on) {
+    uragome_->IsUragome = vb::ToBool16(on);
+    SetUragomeEnabled(on);
+  });
+  connect(ChkAddPlate, &QCheckBox::clicked, this, [this](bool on) {
+    uragome_->IsAddPlate = vb::ToBool16(on);
+    SetAddPlateEnabled(on);
+  });
+  // An emptied box is not entered; the leave checks name it.
+  auto whole = [](forms::NumberBox* b) {
+    return b->Value() ? static_cast<int16_t>(std::lround(*b->Value())) : static_cast<int16_t>(vb::kNotEnteredInt);
+  };
+  connect(imNRitu, &forms::NumberBox::Change, this, [this, whole] {
+    if (!loading_) uragome_->Ritu = whole(imNRitu);
+  });
+  connect(imNMortarH, &forms::NumberBox::Change, this, [this, whole] {
+    if (!loading_) uragome_->MortarH = whole(imNMortarH);
+  });
+  connect(imNUniH, &forms::NumberBox::Change, this, [this, whole] {
+    if (!loading_) uragome_->SetMortarH = whole(imNUniH);
+  });
+  for (forms::NumberBox* box : {imNRitu, imNMortarH, imNUniH})
+    connect(box, &forms::NumberBox::KeyDown, this,
+            [box](forms::KeyArgs& a) { CommonEvent::ClearOnDeleteKey(box, static_cast<int16_t>(a.KeyCode)); });
+  // The lists follow the grid when a cell is left and, so that a value typed
+  // last is not lost, whenever a cell's content changes.
+  connect(SprdSet, &forms::Grid::LeaveCell, this, [this](int, int, int, int, bool&) {
+    if (!loading_) SprdSet_LeaveCell();
+  });
+  connect(SprdSet, &forms::Grid::Change, this, [this](int, int) {
+    if (!loading_) SprdSet_LeaveCell();
+  });
+  connect(SprdSet, &forms::Grid::KeyDown, this, [this](forms::KeyArgs& a) {
+    if (CommonControl::SpreadDeleteKey(*SprdSet, static_cast<int16_t>(a.KeyCode)) && !loading_) SprdSet_LeaveCell();
+  });
+
   if (!g.CostObject) {
     CommonControl::SetNotAvailable(CmdTanka);
     CommonControl::SetNotAvailable(CmdSekouryou);
+    CommonControl::SetNotAvailable(PmFlatBtnZabuton);
   }
   // The views show the registered data of the chosen body's cushion type;
   // they change nothing of the settings.
@@ -673,111 +884,29 @@ void frmSetting::BuildBackfillTab(QWidget* page) {
     int16_t type = hansetting::GetZabutonType(work_, work2_);
     g.CostObject->SekouryouUragome_Show_fromHan(type);
   });
-  FrameUragomeN = new QGroupBox(QStringLiteral("入力単価"), page);
-  lay->addWidget(FrameUragomeN);
-  auto* nl = new QGridLayout(FrameUragomeN);
-  SprdSet = new forms::Grid(FrameUragomeN);
-  SprdSet->setObjectName("SprdSet");
-  SprdSet->SetMaxCols(3);
-  SprdSet->SetMaxRows(CDataUragome::kRows);
-  const char* head[3] = {"反力体の寸法(mm以下)", "単価(円/個)", "日当たり施工量(個/日)"};
-  for (int c = 1; c <= 3; ++c) {
-    SprdSet->SetText(c, 0, head[c - 1]);
-    SprdSet->SetColWidth(c, 18);
-    for (int r = 1; r <= CDataUragome::kRows; ++r) {
-      SprdSet->SetCol(c);
-      SprdSet->SetRow(r);
-      SprdSet->SetCellType(sheet::CellTypeFloat);
-      SprdSet->SetTypeFloatDecimalPlaces(c == 3 ? 1 : 0);
-      SprdSet->SetTypeFloatMin(0);
-      SprdSet->SetTypeFloatMax(c == 3 ? 9999.9 : 9999999);
-    }
-  }
-  SprdSet->SetVisibleRows(CDataUragome::kRows);
-  nl->addWidget(SprdSet, 0, 0, 1, 4);
-  nl->addWidget(hanform::Label(FrameUragomeN, QStringLiteral("モルタル厚"), "LblUragome(1)"), 1, 0);
-  imNMortarH = hanform::NumberBox(FrameUragomeN, "imNMortarH", "##0", 0, 999);
-  nl->addWidget(imNMortarH, 1, 1);
-  nl->addWidget(hanform::Label(FrameUragomeN, QStringLiteral("(cm)"), "LblUragome(2)"), 1, 2);
-  connect(SprdSet, &forms::Grid::Change, this, [this](int, int) {
-    if (!loading_) SprdSet_LeaveCell();
+  connect(PmFlatBtnZabuton, &QToolButton::clicked, this, [] {
+    if (g.CostObject) g.CostObject->UragomeTankaNote_Show_fromHan();
   });
-  connect(imNMortarH, &forms::NumberBox::Change, this, [this] {
-    if (!loading_) uragome_->SetMortarH = static_cast<int16_t>(imNMortarH->ValueOr(0));
-  });
-  FrameUniversal = new QGroupBox(QStringLiteral("ユニバーサル板"), page);
-  lay->addWidget(FrameUniversal);
-  auto* ul = new QGridLayout(FrameUniversal);
-  const char* un[2] = {"平均モルタル厚で計上する", "モルタル厚を指定する"};
-  auto* ug = new QButtonGroup(this);
-  for (int k = 0; k < 2; ++k) {
-    OptZabutonTankaUni[k] = Radio(FrameUniversal, QString::fromUtf8(un[k]), QString("OptZabutonTankaUni(%1)").arg(k));
-    ug->addButton(OptZabutonTankaUni[k]);
-    ul->addWidget(OptZabutonTankaUni[k], k, 0);
-    connect(OptZabutonTankaUni[k], &QRadioButton::clicked, this, [this, k] {
-      uragome_->MortarHType = static_cast<int16_t>(k);
-      hanform::SetControlEnabled(imNUniH, k == 1);
-    });
-  }
-  imNUniH = hanform::NumberBox(FrameUniversal, "imNUniH", "##0", 0, 999);
-  ul->addWidget(imNUniH, 1, 1);
-  ul->addWidget(hanform::Label(FrameUniversal, QStringLiteral("(mm)"), "LblUragome(3)"), 1, 2);
-  connect(imNUniH, &forms::NumberBox::Change, this, [this] {
-    if (!loading_) uragome_->MortarH = static_cast<int16_t>(imNUniH->ValueOr(0));
-  });
-  FrameZabutonRitu = new QGroupBox(QStringLiteral("ロス率"), page);
-  lay->addWidget(FrameZabutonRitu);
-  auto* rl = new QHBoxLayout(FrameZabutonRitu);
-  rl->addWidget(hanform::Label(FrameZabutonRitu, QStringLiteral("割増し率"), "LblUragome(4)"));
-  imNRitu = hanform::NumberBox(FrameZabutonRitu, "imNRitu", "##0", 0, 100);
-  rl->addWidget(imNRitu);
-  rl->addWidget(hanform::Label(FrameZabutonRitu, QStringLiteral("(%)"), "LblUragome(5)"));
-  rl->addStretch();
-  connect(imNRitu, &forms::NumberBox::Change, this, [this] {
-    if (!loading_) uragome_->Ritu = static_cast<int16_t>(imNRitu->ValueOr(0));
-  });
-  FrameZabutonAdd = new QGroupBox(QStringLiteral("加算"), page);
-  lay->addWidget(FrameZabutonAdd);
-  auto* al = new QHBoxLayout(FrameZabutonAdd);
-  ChkAddPlate = Check(FrameZabutonAdd, QStringLiteral("支圧板分を加算する"), "ChkAddPlate");
-  al->addWidget(ChkAddPlate);
-  const char* at[2] = {"支圧板の寸法", "反力体の寸法"};
-  auto* ag = new QButtonGroup(this);
-  for (int k = 0; k < 2; ++k) {
-    OptAddType[k] = Radio(FrameZabutonAdd, QString::fromUtf8(at[k]), QString("OptAddType(%1)").arg(k));
-    ag->addButton(OptAddType[k]);
-    al->addWidget(OptAddType[k]);
-  }
-  LblZabutonAddTani = hanform::Label(FrameZabutonAdd, QStringLiteral("で計上"), "LblZabutonAddTani");
-  al->addWidget(LblZabutonAddTani);
-  al->addStretch();
-  connect(ChkAddPlate, &QCheckBox::clicked, this, [this](bool on) {
-    uragome_->IsAddPlate = vb::ToBool16(on);
-    SetAddPlateEnabled(on);
-  });
-  connect(ChkZabuton, &QCheckBox::clicked, this, [this](bool on) {
-    uragome_->IsUragome = vb::ToBool16(on);
-    SetUragomeEnabled(on);
-  });
-  lay->addStretch();
 }
 
 void frmSetting::SprdSet_LeaveCell() {
-  // Three new lists from the grid: an empty cell stays not entered.
+  // Three new lists from the grid (the old ones may be shared with the
+  // caller's object): an empty cell stays not entered.
   auto sizes = std::make_shared<VbCollection>();
   auto prices = std::make_shared<VbCollection>();
   auto days = std::make_shared<VbCollection>();
-  for (int r = 1; r <= CDataUragome::kRows; ++r) {
-    auto cell = [this, r](int c) -> std::optional<double> {
-      const std::string t = SprdSet->GetText(c, r);
-      if (t.empty()) return std::nullopt;
-      return hanform::CellNumber(*SprdSet, c, r);
-    };
-    const auto s = cell(1), p = cell(2), d = cell(3);
-    sizes->Add(VbVariant::Long(s ? static_cast<int32_t>(*s) : kNotEnteredLngHan));
-    prices->Add(VbVariant::Long(p ? static_cast<int32_t>(*p) : kNotEnteredLngHan));
+  auto cell = [this](int c, int r) -> std::optional<double> {
+    if (SprdSet->GetText(c, r).empty()) return std::nullopt;
+    return hanform::CellNumber(*SprdSet, c, r);
+  };
+  for (int c = kFirstClassCol; c < kFirstClassCol + CDataUragome::kRows; ++c) {
+    const auto s = cell(c, kSizeRow), p = cell(c, kPriceRow), d = cell(c, kDayRow);
+    sizes->Add(VbVariant::Long(s ? static_cast<int32_t>(std::lround(*s)) : kNotEnteredLngHan));
+    prices->Add(VbVariant::Long(p ? static_cast<int32_t>(std::lround(*p)) : kNotEnteredLngHan));
     days->Add(VbVariant::Single(d ? static_cast<float>(*d) : vb::kNotEnteredSng));
   }
+  const auto h = cell(1, kPriceRow);
+  uragome_->SetMortarH = h ? static_cast<int16_t>(std::lround(*h)) : static_cast<int16_t>(vb::kNotEnteredInt);
   uragome_->SetSizeList = sizes;
   uragome_->SetPriceList = prices;
   uragome_->SetDayList = days;
@@ -786,45 +915,77 @@ void frmSetting::SprdSet_LeaveCell() {
 void frmSetting::SetUragomeData() {
   const bool was = loading_;
   loading_ = true;
-  ChkZabuton->setChecked(vb::FromBool16(uragome_->IsUragome));
-  OptZabutonTanka[uragome_->TankaType == 1 ? 1 : 0]->setChecked(true);
-  CmbMortarHIndex[0]->setCurrentIndex(uragome_->RegMortarHIndex);
-  for (int r = 1; r <= CDataUragome::kRows; ++r) {
-    auto put = [this, r](int c, const std::shared_ptr<VbCollection>& list) {
-      if (!list || list->Count() < r) return;
-      const double v = list->Item(r).ToDouble();
-      if (v > 0) SprdSet->SetFloat(c, r, v);
-      else SprdSet->SetText(c, r, "");
-    };
-    put(1, uragome_->SetSizeList);
-    put(2, uragome_->SetPriceList);
-    put(3, uragome_->SetDayList);
+  const CDataUragome& u = *uragome_;
+  ChkZabuton->setChecked(vb::FromBool16(u.IsUragome));
+  const int tanka = u.TankaType == 1 ? 1 : 0;
+  OptZabutonTanka[tanka]->setChecked(true);
+  OptZabutonTankaUni[tanka]->setChecked(true);
+  if (u.Ritu == vb::kNotEnteredInt) imNRitu->SetNull();
+  else mSubHanryoku::SetNumberBox(imNRitu, u.Ritu);
+  ChkAddPlate->setChecked(vb::FromBool16(u.IsAddPlate));
+  OptAddType[u.MortarHType == 1 ? 1 : 0]->setChecked(true);
+  if (u.MortarH == vb::kNotEnteredInt) imNMortarH->SetNull();
+  else mSubHanryoku::SetNumberBox(imNMortarH, u.MortarH);
+  const int reg = u.RegMortarHIndex >= 0 && u.RegMortarHIndex < 8 ? u.RegMortarHIndex : -1;
+  for (QComboBox* c : CmbMortarHIndex) c->setCurrentIndex(reg);
+  if (u.SetMortarH == vb::kNotEnteredInt) imNUniH->SetNull();
+  else mSubHanryoku::SetNumberBox(imNUniH, u.SetMortarH);
+  auto put = [this](int c, int r, const std::shared_ptr<VbCollection>& list, int k, bool single) {
+    const VbVariant* v = list && list->Count() >= k ? &list->Item(k) : nullptr;
+    const double x = v ? v->ToDouble() : 0;
+    const bool blank = !v || (single ? x < -1e37 : x == kNotEnteredLngHan);
+    if (blank) SprdSet->SetText(c, r, "");
+    else SprdSet->SetFloat(c, r, x);
+  };
+  for (int k = 1; k <= CDataUragome::kRows; ++k) {
+    const int c = kFirstClassCol + k - 1;
+    put(c, kSizeRow, u.SetSizeList, k, false);
+    put(c, kPriceRow, u.SetPriceList, k, false);
+    put(c, kDayRow, u.SetDayList, k, true);
   }
-  if (uragome_->SetMortarH > 0) imNMortarH->SetValue(uragome_->SetMortarH);
-  if (uragome_->Ritu > 0) imNRitu->SetValue(uragome_->Ritu);
-  OptZabutonTankaUni[uragome_->MortarHType == 1 ? 1 : 0]->setChecked(true);
-  if (uragome_->MortarH > 0) imNUniH->SetValue(uragome_->MortarH);
-  ChkAddPlate->setChecked(vb::FromBool16(uragome_->IsAddPlate));
-  OptAddType[0]->setChecked(true);
-  SetUragomeEnabled(vb::FromBool16(uragome_->IsUragome));
+  if (u.SetMortarH == vb::kNotEnteredInt) SprdSet->SetText(1, kPriceRow, "");
+  else SprdSet->SetFloat(1, kPriceRow, u.SetMortarH);
+  SetUragomeEnabled(vb::FromBool16(u.IsUragome));
   loading_ = was;
 }
 
 void frmSetting::SetUragomeEnabled(bool on) {
   const bool universal = work_.Type_Han == hantype::Universal;
+  const bool registered = OptZabutonTanka[0]->isChecked();
+  const bool general = OptZabutonTankaUni[0]->isChecked();
   FrameZabutonGaisan->setEnabled(on);
-  CmbMortarHIndex[0]->setEnabled(on && uragome_->TankaType == 0);
-  FrameUragomeN->setEnabled(on && uragome_->TankaType == 1);
-  CommonControl::SetSpreadEnabled(on && uragome_->TankaType == 1, *SprdSet);
+  for (QRadioButton* o : OptZabutonTanka) o->setEnabled(on);
+  FrameUragomeN->setVisible(!universal);
   FrameUniversal->setVisible(universal);
-  FrameUniversal->setEnabled(on);
-  hanform::SetControlEnabled(imNUniH, on && uragome_->MortarHType == 1);
+  for (QWidget* w : {static_cast<QWidget*>(PicUragome[0]), static_cast<QWidget*>(PicUragome[1]),
+                     static_cast<QWidget*>(PicLabelUragome[0]), static_cast<QWidget*>(PicLabelUragome[1]),
+                     static_cast<QWidget*>(PmFlatBtnZabuton), static_cast<QWidget*>(LblZabuton)})
+    w->setVisible(!universal);
+  for (QLabel* l : LblUragome) l->setEnabled(on);
+  CommonControl::SetEnabledColor(on, imNRitu);
+  for (QRadioButton* o : OptZabutonTankaUni) o->setEnabled(on);
+  CommonControl::SetSpreadEnabled(on && !registered, *SprdSet);
+  for (int i : {0, 1}) LblUragome[i]->setEnabled(on && registered);
+  CommonControl::SetEnabledColor(on && registered, CmbMortarHIndex[0]);
+  for (int i : {6, 7}) LblUragome[i]->setEnabled(on && general);
+  CommonControl::SetEnabledColor(on && general, CmbMortarHIndex[1]);
+  CommonControl::SetEnabledColor(on && !general, imNUniH);
+  LblUragome[8]->setEnabled(on && !general);
+  if (g.CostObject) {
+    CmdTanka->setEnabled(on);
+    CmdSekouryou->setEnabled(on);
+    PmFlatBtnZabuton->setEnabled(on);
+  }
   FrameZabutonRitu->setEnabled(on);
   FrameZabutonAdd->setEnabled(on);
+  ChkAddPlate->setEnabled(on);
   SetAddPlateEnabled(on && vb::FromBool16(uragome_->IsAddPlate));
 }
 
 void frmSetting::SetAddPlateEnabled(bool on) {
   for (QRadioButton* o : OptAddType) o->setEnabled(on);
-  LblZabutonAddTani->setEnabled(on);
+  const bool fixed = vb::FromBool16(uragome_->IsUragome) && vb::FromBool16(uragome_->IsAddPlate) &&
+                     OptAddType[1]->isChecked();
+  LblZabutonAddTani->setEnabled(fixed);
+  CommonControl::SetEnabledColor(fixed, imNMortarH);
 }
