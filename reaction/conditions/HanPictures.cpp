@@ -213,6 +213,44 @@ QPixmap Draw(Kind kind, QSize size, int variant) {
       }
       break;
     }
+    case kToubunpu: {
+      // Left: the frame in plan, one anchor at a crossing and the lengths lh
+      // and lw of beam it loads (the crossing b x b marked where it counts
+      // once); right: one beam with the uniform load w over its length.
+      const double cx = W * 0.24, cy = H * 0.48, lh = H * 0.62, lw = W * 0.34, b = 14;
+      const QColor load(225, 235, 250);
+      p.fillRect(QRectF(cx - b / 2, cy - lh / 2, b, lh), load);
+      p.fillRect(QRectF(cx - lw / 2, cy - b / 2, lw, b), load);
+      p.drawRect(QRectF(cx - b / 2, cy - lh / 2 - 18, b, lh + 36));
+      p.drawRect(QRectF(cx - lw / 2 - 18, cy - b / 2, lw + 36, b));
+      if (variant == 1) p.fillRect(QRectF(cx - b / 2, cy - b / 2, b, b), QColor(160, 160, 160));
+      Anchor(p, QPointF(cx, cy), 4);
+      Dim(p, QPointF(cx + lw / 2 + 30, cy - lh / 2), QPointF(cx + lw / 2 + 30, cy + lh / 2), "lh");
+      Dim(p, QPointF(cx - lw / 2, cy + lh / 2 + 40), QPointF(cx + lw / 2, cy + lh / 2 + 40), "lw");
+      p.drawText(QRectF(cx - 60, H * 0.02, 120, 14), Qt::AlignCenter, "Td（アンカー１本）");
+      // The beam with its load.
+      const double x0 = W * 0.58, x1 = W * 0.96, y = H * 0.42;
+      p.drawRect(QRectF(x0, y, x1 - x0, 10));
+      for (double x = x0; x <= x1 + 0.1; x += (x1 - x0) / 10) {
+        p.drawLine(QPointF(x, y - 30), QPointF(x, y - 2));
+        p.drawLine(QPointF(x - 3, y - 7), QPointF(x, y - 2));
+        p.drawLine(QPointF(x + 3, y - 7), QPointF(x, y - 2));
+      }
+      p.drawLine(QPointF(x0, y - 30), QPointF(x1, y - 30));
+      p.drawText(QRectF(x0, y - 48, x1 - x0, 14), Qt::AlignCenter, "w");
+      const char* formula[3] = {"w ＝ Td / (lh ＋ lw)", "w ＝ Td / ((lh ＋ lw) － b)",
+                          "w1 ＝ (Td / 2) / lh ,  w2 ＝ (Td / 2) / lw"};
+      const char* note[3] = {"縦梁・横梁で均等に算出（交点部を考慮しない）", "縦梁・横梁で均等に算出（交点部を考慮する）",
+                             "縦梁・横梁で各々算出（二方向で荷重負担）"};
+      const int v = variant >= 0 && variant <= 2 ? variant : 0;
+      QFont big = p.font();
+      big.setPointSizeF(10);
+      p.setFont(big);
+      p.drawText(QRectF(x0 - 20, H * 0.60, x1 - x0 + 30, 18), Qt::AlignCenter, QString::fromUtf8(formula[v]));
+      p.drawText(QRectF(x0 - 40, H * 0.70, x1 - x0 + 50, 18), Qt::AlignCenter, QString::fromUtf8(note[v]));
+      if (v == 1) p.drawText(QRectF(x0 - 40, H * 0.80, x1 - x0 + 50, 18), Qt::AlignCenter, "b：梁幅（交点部）");
+      break;
+    }
     case kVirtualBeam: {
       // 0..3: b = u + ...; 4..7: from a point.
       const bool fromPlate = variant < 4;

@@ -1,6 +1,9 @@
 #include "reaction/settings/SettingDialogs.h"
 
+#include <cmath>
+
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -9,6 +12,7 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Pictures.h"
 #include "platform/forms/grid/Grid.h"
 #include "reaction/conditions/HanForms.h"
 #include "reaction/conditions/HanPictures.h"
@@ -45,37 +49,87 @@ void ShowText(QWidget* owner, const QString& name, const QString& title, const Q
 void frmSettingContact::ShowForm(int16_t type, QWidget* owner) {
   forms::FormDialog d(owner);
   d.setObjectName("frmSettingContact");
-  d.setWindowTitle(QStringLiteral("お問い合わせ先"));
+  d.setWindowTitle(QStringLiteral("連絡先"));
   auto* lay = new QVBoxLayout(&d);
   auto* grid = new forms::Grid(&d);
   grid->setObjectName("SprdContact");
-  const auto entries = hansetting::ContactEntries(type);
-  grid->SetMaxCols(static_cast<int32_t>(std::max<size_t>(entries.size(), 1)));
+  grid->SetMaxCols(1);
   grid->SetMaxRows(7);
-  const char* rows[7] = {"製品名", "会社名", "住所", "TEL", "FAX", "URL", "E-mail"};
+  grid->SetColWidth(0, 10);
+  grid->SetColWidth(1, 60);
+  CommonControl::SetSpreadStyle(*grid);
+  const char* rows[7] = {"製品名", "連絡先", "住所", "TEL", "FAX", "URL", "E-mail"};
   for (int r = 1; r <= 7; ++r) grid->SetText(0, r, rows[r - 1]);
-  for (size_t c = 0; c < entries.size(); ++c)
-    for (int r = 1; r <= 7; ++r) grid->SetText(static_cast<int32_t>(c + 1), r, entries[c][static_cast<size_t>(r - 1)]);
+  const auto entries = hansetting::ContactEntries(type);
+  auto column = [grid](int32_t col, const hansetting::ContactEntry& e) {
+    for (int r = 1; r <= 7; ++r) grid->SetText(col, r, e[static_cast<size_t>(r - 1)]);
+  };
+  if (entries.size() == 1) column(1, entries[0]);
+  if (entries.size() == 2) {
+    // Two suppliers share the width of the one column, the product name
+    // standing once over both.
+    const double w = grid->ColWidth(1);
+    grid->SetMaxCols(2);
+    grid->SetColWidth(1, std::floor(w / 2));
+    grid->SetColWidth(2, w - grid->ColWidth(1) - 0.2);
+    column(1, entries[0]);
+    column(2, entries[1]);
+    grid->AddCellSpan(1, 1, 2, 1);
+  }
+  grid->SetCol(-1);
+  grid->SetRow(-1);
   grid->SetLock(true);
+  grid->SetVisibleRows(7);
   lay->addWidget(grid);
-  auto* b = new forms::CommandButton(QStringLiteral("閉じる"), &d, "cmdClose");
+  auto* b = new forms::CommandButton(QStringLiteral("閉じる"), &d, "CloseButton");
   QObject::connect(b, &QPushButton::clicked, &d, &QDialog::accept);
   lay->addWidget(b, 0, Qt::AlignRight);
   d.SetFixedDialogStyle();
   forms::ExecModal(&d);
 }
 
+// The three references and their drawings, in the order of the list.
+const std::array<DlgToubunpu::Reference, 3>& DlgToubunpu::References() {
+  static const std::array<Reference, 3> refs{{
+      {"NEXCO", "参考文献：設計要領第一集　土工保全編・土工建設編 令和6年7月　P2-121"},
+      {"(一社)全国特定法面保護協会", "参考文献：のり枠工の設計・施工指針 (改訂版第3版)  平成25年10月  P42、付2"},
+      {"フリーフレーム協会",
+       "参考文献：全訂新版　フリーフレーム工法性能照査型による限界状態設計例　2020年7月　P68～70"},
+  }};
+  return refs;
+}
+
 void DlgToubunpu::ShowForm(QWidget* owner) {
-  auto* pic = new QLabel;
-  pic->setPixmap(hanpic::Draw(hanpic::kLoadShare, QSize(360, 200)));
-  ShowText(owner, "DlgToubunpu", QStringLiteral("等分布荷重について"),
-           QStringLiteral("アンカー１本あたりの設計アンカー力 Td を、アンカーが分担する縦梁長さ lh と横梁長さ lw に"
-                          "分布させて等分布荷重 w とします。\n"
-                          "・w ＝ Td / (lh ＋ lw)：縦横の梁に一様に分布させる\n"
-                          "・w ＝ Td / (2・lh)、Td / (2・lw)：縦梁・横梁のそれぞれが Td の半分を受け持つ\n"
-                          "・w ＝ Td / (lh・lw) × b：Td を面積 lh・lw に分布させ、梁幅 b の帯を取り出す\n"
-                          "・w ＝ Td / (lh ＋ lw) × 分担率：梁長により求めた分担率で縦横に分ける"),
-           pic);
+  forms::FormDialog d(owner);
+  d.setObjectName("DlgToubunpu");
+  d.setWindowTitle(QStringLiteral("等分布荷重について"));
+  auto* lay = new QVBoxLayout(&d);
+  auto* cmb = new QComboBox(&d);
+  cmb->setObjectName("CmbBunken");
+  cmb->setEditable(false);
+  for (const Reference& r : References()) cmb->addItem(QString::fromUtf8(r.name));
+  lay->addWidget(cmb, 0, Qt::AlignLeft);
+  auto* pic = new forms::PictureBox(&d, "PicArea");
+  pic->setFixedSize(560, 330);
+  pic->setStyleSheet("background: white;");
+  lay->addWidget(pic);
+  auto* ref = hanform::Label(&d, QString(), "LblBunken(0)");
+  ref->setAlignment(Qt::AlignCenter);
+  lay->addWidget(ref);
+  auto show = [pic, ref](int i) {
+    if (i < 0 || i > 2) return;
+    pic->SetPicture(hanpic::Draw(hanpic::kToubunpu, pic->size(), i));
+    ref->setText(QString::fromUtf8(References()[static_cast<size_t>(i)].line));
+  };
+  QObject::connect(cmb, qOverload<int>(&QComboBox::activated), &d, show);
+  // Always opens on the guideline of the slope-protection association.
+  cmb->setCurrentIndex(1);
+  show(1);
+  auto* b = new forms::CommandButton(QStringLiteral("閉じる"), &d, "CancelButton");
+  QObject::connect(b, &QPushButton::clicked, &d, &QDialog::reject);
+  lay->addWidget(b, 0, Qt::AlignRight);
+  d.SetFixedDialogStyle();
+  forms::ExecModal(&d);
 }
 
 void frmAboutMmax::ShowForm(QWidget* owner) {

@@ -84,6 +84,8 @@ class frmSetting : public forms::FormDialog {
   std::array<QGroupBox*, 2> fraTypeL1{};
   std::array<forms::PictureBox*, 2> PicBuntan{};
   std::array<QRadioButton*, 4> optSayouKajuu1{}, optSayouKajuu2{};
+  QLabel* LblTatehari = nullptr;
+  QLabel* LblYokohari = nullptr;
   std::array<QRadioButton*, 3> optKajuuBuntan{};
   forms::NumberBox* imnK = nullptr;
   forms::NumberBox* imnE = nullptr;
@@ -176,6 +178,7 @@ class frmSetting : public forms::FormDialog {
   void BuildTypeTab(QWidget* page);
   void BuildModelTabs(QWidget* p1, QWidget* p2);
   void BuildLoadTabs(QWidget* p3, QWidget* p4, QWidget* p5);
+  void BuildLoadFormulas(QGroupBox* frame, int set);
   void BuildMomentTab(QWidget* page);
   void BuildAllowableTab(QWidget* page);
   void BuildMaterialTabs(QWidget* p8, QWidget* p9);
@@ -224,6 +227,7 @@ class frmSetting : public forms::FormDialog {
   int16_t result_ = 0;
   std::array<int16_t, 3> lastGroupType_{};
   std::array<float, 5> calculator_{};
+  std::array<std::array<QLabel*, 4>, 2> loadFormulaLabels_{};
   std::string portal_;
   bool loading_ = false;
   bool showingFactors_ = false;

@@ -66,6 +66,43 @@ constexpr int32_t kLightGreen = 0xE1FFE1;
 
 // ---- loads --------------------------------------------------------------
 
+namespace {
+
+// The four formulas of the uniformly distributed load, by Type_w, as the
+// calculation applies them.
+constexpr const char* kLoadFormulaCaption[4] = {
+    "縦梁・横梁で均等に算出(交点部を考慮しない)", "縦梁・横梁で均等に算出(交点部を考慮する)",
+    "縦梁・横梁で各々算出(一方向で荷重負担)", "縦梁・横梁で各々算出(二方向で荷重負担)"};
+constexpr const char* kLoadFormula[4] = {"w ＝ Td / (lh ＋ lw)", "w ＝ Td / ((lh ＋ lw) － b)",
+                                         "w1 ＝ Td / lh ,  w2 ＝ Td / lw",
+                                         "w1 ＝ (Td / 2) / lh ,  w2 ＝ (Td / 2) / lw"};
+
+}  // namespace
+
+// The frame "等分布荷重の算出式" of one load tab: options 0 and 2 on top, 1 and
+// 3 below, each with its formula under it.
+void frmSetting::BuildLoadFormulas(QGroupBox* frame, int set) {
+  auto* wl = new QGridLayout(frame);
+  auto* grp = new QButtonGroup(this);
+  auto& opts = set == 0 ? optSayouKajuu1 : optSayouKajuu2;
+  for (int k = 0; k < 4; ++k) {
+    opts[k] = Radio(frame, QString::fromUtf8(kLoadFormulaCaption[k]),
+                    QString(set == 0 ? "optSayouKajuu1(%1)" : "optSayouKajuu2(%1)").arg(k));
+    grp->addButton(opts[k]);
+    QLabel* f = hanform::Label(frame, QString::fromUtf8(kLoadFormula[k]),
+                               QString("lblSayouKajuu%1(%2)").arg(set + 1).arg(k));
+    f->setIndent(24);
+    loadFormulaLabels_[static_cast<size_t>(set)][static_cast<size_t>(k)] = f;
+    const int row = k % 2 == 0 ? 0 : 2, col = k < 2 ? 0 : 1;
+    wl->addWidget(opts[k], row, col);
+    wl->addWidget(f, row + 1, col);
+  }
+  PmFlatBtnToubunpu[static_cast<size_t>(set)] =
+      new forms::FlatButton(frame, QString("PmFlatBtnToubunpu(%1)").arg(set));
+  wl->addWidget(PmFlatBtnToubunpu[static_cast<size_t>(set)], 0, 2, Qt::AlignRight | Qt::AlignTop);
+  wl->setColumnStretch(1, 1);
+}
+
 void frmSetting::BuildLoadTabs(QWidget* p3, QWidget* p4, QWidget* p5) {
   // Frame types, anchors as supports.
   {
@@ -76,8 +113,12 @@ void frmSetting::BuildLoadTabs(QWidget* p3, QWidget* p4, QWidget* p5) {
     auto* share = new QGroupBox(QStringLiteral("アンカー１本あたりの荷重分担"), f);
     fl->addWidget(share);
     auto* sl = new QGridLayout(share);
+    // Option 0 spreads the whole beam length, overhangs included, over the
+    // anchors on it; option 1 takes the span.
     const char* cap[2] = {"縦梁長さ", "横梁長さ"};
-    const char* o[2][2] = {{"lh ＝ (l1 ＋ l2) / 2", "lh ＝ 反力体の縦長"}, {"lw ＝ (l1 ＋ l2) / 2", "lw ＝ 反力体の横長"}};
+    const char* o[2][2] = {{"縦梁の全長で均等配分", "スパンで均等配分"}, {"横梁の全長で均等配分", "スパンで均等配分"}};
+    const char* fo[2][2] = {{"lh ＝ (ln・l ＋ la ＋ lb) / (ln ＋ 1)", "lh ＝ l"},
+                            {"lw ＝ (ln・l ＋ la ＋ lb) / (ln ＋ 1)", "lw ＝ l"}};
     for (int i = 0; i < 2; ++i) {
       fraTypeL1[i] = new QGroupBox(QString::fromUtf8(cap[i]), share);
       fraTypeL1[i]->setObjectName(QString("fraTypeL1(%1)").arg(i));
@@ -88,6 +129,10 @@ void frmSetting::BuildLoadTabs(QWidget* p3, QWidget* p4, QWidget* p5) {
         opts[k] = Radio(fraTypeL1[i], QString::fromUtf8(o[i][k]), QString(i == 0 ? "optTypeLh(%1)" : "optTypeLw(%1)").arg(k));
         grp->addButton(opts[k]);
         bl->addWidget(opts[k]);
+        QLabel* l = hanform::Label(fraTypeL1[i], QString::fromUtf8(fo[i][k]),
+                                   QString(i == 0 ? "lblTypeLh(%1)" : "lblTypeLw(%1)").arg(k));
+        l->setIndent(24);
+        bl->addWidget(l);
         connect(opts[k], &QRadioButton::clicked, this, [this, i, k] {
           (i == 0 ? work_.Type_lh : work_.Type_lw) = static_cast<int16_t>(k);
           ShowBuntanPicture();
@@ -95,21 +140,12 @@ void frmSetting::BuildLoadTabs(QWidget* p3, QWidget* p4, QWidget* p5) {
       }
       sl->addWidget(fraTypeL1[i], i, 0);
     }
+    sl->addWidget(hanform::Label(share, QStringLiteral("ln：スパン数　l：スパン長　la、lb：張出し長")), 2, 0);
     PicBuntan[0] = Picture(share, "PicBuntan(0)", hanpic::kLoadShare, QSize(220, 150));
-    sl->addWidget(PicBuntan[0], 0, 1, 2, 1);
+    sl->addWidget(PicBuntan[0], 0, 1, 3, 1);
     auto* w = new QGroupBox(QStringLiteral("等分布荷重の算出式"), f);
     fl->addWidget(w);
-    auto* wl = new QGridLayout(w);
-    const char* wf[4] = {"w ＝ Td / (lh ＋ lw)", "w ＝ Td / (2・lh) , Td / (2・lw)", "w ＝ Td / (lh・lw) × b",
-                         "w ＝ Td / (lh ＋ lw) × 分担率"};
-    auto* grp = new QButtonGroup(this);
-    for (int k = 0; k < 4; ++k) {
-      optSayouKajuu1[k] = Radio(w, QString::fromUtf8(wf[k]), QString("optSayouKajuu1(%1)").arg(k));
-      grp->addButton(optSayouKajuu1[k]);
-      wl->addWidget(optSayouKajuu1[k], k % 2 == 0 ? 0 : 1, k < 2 ? 0 : 1);
-    }
-    PmFlatBtnToubunpu[0] = new forms::FlatButton(w, "PmFlatBtnToubunpu(0)");
-    wl->addWidget(PmFlatBtnToubunpu[0], 0, 2);
+    BuildLoadFormulas(w, 0);
   }
   // Plate types, anchors as supports.
   {
@@ -120,23 +156,15 @@ void frmSetting::BuildLoadTabs(QWidget* p3, QWidget* p4, QWidget* p5) {
     auto* share = new QGroupBox(QStringLiteral("アンカー１本あたりの荷重分担"), f);
     fl->addWidget(share);
     auto* sl = new QGridLayout(share);
-    sl->addWidget(hanform::Label(share, QStringLiteral("縦梁長さ　：　lh ＝ 反力体の縦長")), 0, 0);
-    sl->addWidget(hanform::Label(share, QStringLiteral("横梁長さ　：　lw ＝ 反力体の横長")), 1, 0);
+    LblTatehari = hanform::Label(share, QStringLiteral("縦梁長さ　：　lh ＝ 反力体の縦長"), "LblTatehari");
+    LblYokohari = hanform::Label(share, QStringLiteral("横梁長さ　：　lw ＝ 反力体の横長"), "LblYokohari");
+    sl->addWidget(LblTatehari, 0, 0);
+    sl->addWidget(LblYokohari, 1, 0);
     PicBuntan[1] = Picture(share, "PicBuntan(1)", hanpic::kPlateSupports, QSize(220, 150));
     sl->addWidget(PicBuntan[1], 0, 1, 2, 1);
     auto* w = new QGroupBox(QStringLiteral("等分布荷重の算出式"), f);
     fl->addWidget(w);
-    auto* wl = new QGridLayout(w);
-    const char* wf[4] = {"w ＝ Td / (lh ＋ lw)", "w ＝ Td / (2・lh) , Td / (2・lw)", "w ＝ Td / (lh・lw) × b",
-                         "w ＝ Td / (lh ＋ lw) × 分担率"};
-    auto* grp = new QButtonGroup(this);
-    for (int k = 0; k < 4; ++k) {
-      optSayouKajuu2[k] = Radio(w, QString::fromUtf8(wf[k]), QString("optSayouKajuu2(%1)").arg(k));
-      grp->addButton(optSayouKajuu2[k]);
-      wl->addWidget(optSayouKajuu2[k], k % 2 == 0 ? 0 : 1, k < 2 ? 0 : 1);
-    }
-    PmFlatBtnToubunpu[1] = new forms::FlatButton(w, "PmFlatBtnToubunpu(1)");
-    wl->addWidget(PmFlatBtnToubunpu[1], 0, 2);
+    BuildLoadFormulas(w, 1);
   }
   for (int set = 0; set < 2; ++set) {
     auto& opts = set == 0 ? optSayouKajuu1 : optSayouKajuu2;
@@ -247,20 +275,31 @@ void frmSetting::ElasticBox_Change(forms::NumberBox* box, float& field, bool cle
 void frmSetting::SetCalcBeams(int index) {
   work_.Buntan = static_cast<int16_t>(index);
   EnableBeamLengthOptions(index);
+  // One beam direction carries the whole anchor force: only formula 2
+  // gives it a load.
+  if (index != 0) {
+    work_.Type_w = 2;
+    optSayouKajuu1[2]->setChecked(true);
+    optSayouKajuu2[2]->setChecked(true);
+  }
+  EnableLoadFormulas(index == 0);
 }
 
 void frmSetting::EnableBeamLengthOptions(int index) {
   // Only the beams that are calculated have a length to choose.
-  fraTypeL1[0]->setEnabled(index == 0 || index == 1);
-  fraTypeL1[1]->setEnabled(index == 0 || index == 2);
-  EnableLoadFormulas(index == 0);
+  for (int i = 0; i < 2; ++i) {
+    const bool on = i == 0 ? index != 2 : index != 1;
+    fraTypeL1[i]->setEnabled(on);
+    (i == 0 ? LblTatehari : LblYokohari)->setEnabled(on);
+  }
 }
 
 void frmSetting::EnableLoadFormulas(bool on) {
-  // The formulas sharing Td between both beams need both of them.
-  for (int k : {0, 3}) {
+  // Formula 2 (each beam on its own) stays; the others need both beams.
+  for (int k : {0, 1, 3}) {
     optSayouKajuu1[k]->setEnabled(on);
     optSayouKajuu2[k]->setEnabled(on);
+    for (auto& set : loadFormulaLabels_) set[static_cast<size_t>(k)]->setEnabled(on);
   }
 }
 

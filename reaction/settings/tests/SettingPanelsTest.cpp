@@ -11,6 +11,7 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Pictures.h"
 #include "platform/testsupport/RenderCheck.h"
+#include "reaction/design/HanDesign.h"
 #include "reaction/settings/tests/SettingWindowsFixture.h"
 
 namespace {
@@ -207,6 +208,140 @@ TEST_F(Panels, BackfillNewRecordOpensDisabled) {
     EXPECT_TRUE(testsupport::RenderPicture(f, "settings-backfill.png"));
     ft::CloseBox(f);
   });
+}
+
+}  // namespace
+
+namespace {
+
+// ---- loads -------------------------------------------------------------------
+
+// Each load option is captioned with the formula the calculation applies:
+// choosing it by its caption gives the worked frame (Td 200 kN, two spans of
+// 2.0 m, overhangs 0.5 m, b 400 mm) the load worked out by hand.
+TEST_F(Panels, LoadOptionsDesignWithTheFormulaTheirCaptionsName) {
+  struct Case {
+    const char* length;  // caption of the vertical-beam length option
+    const char* formula;
+    double w1;
+  };
+  // lh = lw = (2·2.0 + 0.5 + 0.5) / 3 = 1.67 m over the whole length, 2.0 m by span.
+  const Case cases[] = {
+      {"縦梁の全長で均等配分", "縦梁・横梁で均等に算出(交点部を考慮しない)", 200 / (1.67 + 1.67)},
+      {"縦梁の全長で均等配分", "縦梁・横梁で均等に算出(交点部を考慮する)", 200 / (1.67 + 1.67 - 0.4)},
+      {"縦梁の全長で均等配分", "縦梁・横梁で各々算出(一方向で荷重負担)", 200 / 1.67},
+      {"縦梁の全長で均等配分", "縦梁・横梁で各々算出(二方向で荷重負担)", 100 / 1.67},
+      {"スパンで均等配分", "縦梁・横梁で各々算出(一方向で荷重負担)", 200 / 2.0},
+  };
+  WorkedFrame();
+  rec.WakuCalcType = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.formula);
+    EXPECT_TRUE(Settings([&](frmSetting* f) {
+      QRadioButton* len = nullptr;
+      for (QRadioButton* o : f->optTypeLh)
+        if (o->text() == QString::fromUtf8(c.length)) len = o;
+      ASSERT_NE(len, nullptr);
+      len->click();
+      QRadioButton* opt = nullptr;
+      for (QRadioButton* o : f->optSayouKajuu2)
+        if (o->text() == QString::fromUtf8(c.formula)) opt = o;
+      ASSERT_NE(opt, nullptr);
+      opt->click();
+      ft::Click(f, "cmdButton(0)");
+    }));
+    typHanInf h = rec;
+    hancalc::CalcUniformLoad(h, 1);
+    EXPECT_NEAR(h.w[1], c.w1, 0.006);
+  }
+}
+
+// One beam direction only: formula 2 is chosen on both tabs and the others
+// are greyed, so the calculated beam carries the whole anchor force.
+TEST_F(Panels, OneBeamDirectionCarriesTheWholeAnchorForce) {
+  WorkedFrame();
+  rec.WakuCalcType = 1;
+  EXPECT_TRUE(Settings([&](frmSetting* f) {
+    f->optKajuuBuntan1[1]->click();  // 縦のみ
+    EXPECT_TRUE(f->optKajuuBuntan2[1]->isChecked());
+    EXPECT_TRUE(f->optSayouKajuu1[2]->isChecked());
+    EXPECT_TRUE(f->optSayouKajuu2[2]->isChecked());
+    for (int k : {0, 1, 3}) {
+      EXPECT_FALSE(f->optSayouKajuu1[k]->isEnabled()) << k;
+      EXPECT_FALSE(f->optSayouKajuu2[k]->isEnabled()) << k;
+    }
+    EXPECT_TRUE(f->fraTypeL1[0]->isEnabled());
+    EXPECT_FALSE(f->fraTypeL1[1]->isEnabled());
+    f->optKajuuBuntan2[0]->click();  // back to both: all enabled, Type_w stays 2
+    EXPECT_TRUE(f->optSayouKajuu1[1]->isEnabled());
+    EXPECT_EQ(f->WorkRecord().Type_w, 2);
+    f->optKajuuBuntan2[1]->click();
+    ft::Click(f, "cmdButton(0)");
+  }));
+  EXPECT_EQ(rec.Buntan, 1);
+  typHanInf h = rec;
+  hancalc::CalcUniformLoad(h, 1);
+  EXPECT_NEAR(h.w[1], 200 / 1.67, 0.006);
+}
+
+// The help on the distributed load opens on the slope-protection
+// association's guideline and shows each reference in turn.
+TEST_F(Panels, LoadHelpShowsEachReferenceWithItsLine) {
+  Settings([&](frmSetting* f) {
+    ft::OnNextModal([&](QWidget* d) {
+      auto* cmb = ft::ChildAs<QComboBox>(d, "CmbBunken");
+      auto* line = ft::ChildAs<QLabel>(d, "LblBunken(0)");
+      auto* pic = ft::ChildAs<forms::PictureBox>(d, "PicArea");
+      ASSERT_TRUE(cmb && line && pic);
+      EXPECT_EQ(d->windowTitle(), "等分布荷重について");
+      EXPECT_EQ(Items(cmb), (QStringList{"NEXCO", "(一社)全国特定法面保護協会", "フリーフレーム協会"}));
+      EXPECT_EQ(cmb->currentIndex(), 1);
+      EXPECT_EQ(line->text(), "参考文献：のり枠工の設計・施工指針 (改訂版第3版)  平成25年10月  P42、付2");
+      EXPECT_TRUE(testsupport::RenderPicture(d, "toubunpu-1.png"));
+      cmb->setCurrentIndex(0);
+      emit cmb->activated(0);
+      EXPECT_EQ(line->text(), "参考文献：設計要領第一集　土工保全編・土工建設編 令和6年7月　P2-121");
+      cmb->setCurrentIndex(2);
+      emit cmb->activated(2);
+      EXPECT_TRUE(line->text().endsWith("2020年7月　P68～70"));
+      EXPECT_TRUE(testsupport::RenderPicture(d, "toubunpu-2.png"));
+      ft::Click(d, "CancelButton");
+    });
+    f->PmFlatBtnToubunpu[0]->click();
+    f->SSTab1->setCurrentIndex(3);
+    EXPECT_TRUE(testsupport::RenderPicture(f, "settings-loads.png"));
+    ft::CloseBox(f);
+  });
+}
+
+// ---- supplier contacts ---------------------------------------------------------
+
+TEST_F(Panels, SupplierWindowRowsAndTheTwoSuppliersOfTheAnchorPanel) {
+  ft::OnNextModal([&](QWidget* d) {
+    EXPECT_EQ(d->windowTitle(), "連絡先");
+    auto* g = ft::ChildAs<forms::Grid>(d, "SprdContact");
+    ASSERT_NE(g, nullptr);
+    const char* rows[7] = {"製品名", "連絡先", "住所", "TEL", "FAX", "URL", "E-mail"};
+    for (int r = 1; r <= 7; ++r) EXPECT_EQ(g->GetText(0, r), rows[r - 1]);
+    EXPECT_EQ(g->MaxCols(), 2);
+    EXPECT_NEAR(g->ColWidth(1) + g->ColWidth(2), 60 - 0.2, 1e-9);
+    int32_t ac = 0, ar = 0, nc = 0, nr = 0;
+    ASSERT_TRUE(g->GetCellSpan(1, 1, &ac, &ar, &nc, &nr));
+    EXPECT_EQ(nc, 2);
+    EXPECT_EQ(g->GetText(1, 1), "アンカーパネル");
+    EXPECT_EQ(g->GetText(2, 1), "");
+    ft::Click(d, "CloseButton");
+  });
+  frmSettingContact::ShowForm(20, nullptr);
+  for (int16_t t : {9, 21, 22}) {
+    ft::OnNextModal([&](QWidget* d) {
+      auto* g = ft::ChildAs<forms::Grid>(d, "SprdContact");
+      EXPECT_EQ(g->MaxCols(), 1);
+      EXPECT_EQ(g->GetText(1, 1), t == 9 ? "" : t == 21 ? "AS鋼製受圧板" : "ASRC受圧板");
+      ft::CloseBox(d);
+    });
+    frmSettingContact::ShowForm(t, nullptr);
+  }
 }
 
 }  // namespace
