@@ -109,6 +109,7 @@ class frmSetting : public forms::FormDialog {
   forms::CommandButton* cmdKyoyoCon = nullptr;
   std::array<QRadioButton*, 2> optSendanOuryoku{}, optSendan{};
   QGroupBox* FrameSc = nullptr;
+  std::array<QWidget*, 2> FrmSc{};  // the Sc formulas under the notes
   QCheckBox* ChkSiji = nullptr;
   forms::NumberBox* imnSiji = nullptr;
   forms::CommandButton* cmdKyoyoJi = nullptr;

@@ -5,6 +5,7 @@
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -427,61 +428,146 @@ void frmSetting::MarkCoefficientRows(int newSource, int oldSource) {
 
 // ---- allowable stresses --------------------------------------------------
 
+namespace {
+
+// The six allowable values in the order the record keeps them; decimals
+// are those of the gravitational layout (the SI relabelling adds one).
+struct KyoyouColumn {
+  const char* name;
+  const char* symbol;
+  int decimals;
+  double min, max;
+};
+constexpr KyoyouColumn kKyoyou[6] = {
+    {"設計基準\n強度", "σck", 1, 0.1, 99.9},          {"許容圧縮\n応力度", "σca", 0, 1, 999},
+    {"許容せん\n断応力度", "τca", 2, 0.01, 99.99},    {"許容押し抜きせん断\n応力度", "τpa", 2, 0.01, 99.99},
+    {"許容付着\n応力度", "τoa", 1, 0.1, 99.9},        {"許容引張\n応力度", "σsa", 0, 1, 9999},
+};
+
+// A formula drawn as a caption, a numerator over a fraction line and its
+// denominator.
+QWidget* Fraction(QWidget* parent, const QString& lead, const QString& num, const QString& den) {
+  auto* w = new QWidget(parent);
+  auto* h = new QHBoxLayout(w);
+  h->setContentsMargins(0, 0, 0, 0);
+  if (!lead.isEmpty()) h->addWidget(hanform::Label(w, lead));
+  auto* v = new QVBoxLayout;
+  v->setSpacing(0);
+  auto* n = hanform::Label(w, num);
+  auto* d = hanform::Label(w, den);
+  n->setAlignment(Qt::AlignCenter);
+  d->setAlignment(Qt::AlignCenter);
+  auto* line = new QFrame(w);
+  line->setFrameShape(QFrame::HLine);
+  v->addWidget(n);
+  v->addWidget(line);
+  v->addWidget(d);
+  h->addLayout(v);
+  h->addStretch();
+  return w;
+}
+
+}  // namespace
+
 void frmSetting::BuildAllowableTab(QWidget* page) {
   auto* lay = new QVBoxLayout(page);
   auto* f = new QGroupBox(QStringLiteral("許容応力度"), page);
   lay->addWidget(f);
   auto* fl = new QVBoxLayout(f);
+  auto* top = new QGridLayout;
+  fl->addLayout(top);
   spdKyoyou = new forms::Grid(f);
   spdKyoyou->setObjectName("spdKyoyou");
   spdKyoyou->SetMaxCols(6);
   spdKyoyou->SetMaxRows(1);
-  const char* head[6] = {"σck", "σca", "σsa", "τa1", "τa2", "τa3"};
+  spdKyoyou->SetColHeaderRows(3);
+  spdKyoyou->SetRowHeadersShow(false);
+  spdKyoyou->SetText(1, sheet::kSpreadHeader, "コンクリート/モルタル");
+  spdKyoyou->AddCellSpan(1, sheet::kSpreadHeader, 5, 1);
+  spdKyoyou->SetText(6, sheet::kSpreadHeader, "鉄筋");
   for (int c = 1; c <= 6; ++c) {
-    spdKyoyou->SetText(c, 0, head[c - 1]);
+    const KyoyouColumn& k = kKyoyou[c - 1];
+    spdKyoyou->SetText(c, sheet::kSpreadHeader + 1, k.name);
+    spdKyoyou->SetText(c, 0, k.symbol);
+    spdKyoyou->SetColWidth(c, c == 4 ? 17 : 9);
     spdKyoyou->SetCol(c);
     spdKyoyou->SetRow(1);
     spdKyoyou->SetCellType(sheet::CellTypeFloat);
-    spdKyoyou->SetTypeFloatDecimalPlaces(1);
-    spdKyoyou->SetTypeFloatMin(0);
-    spdKyoyou->SetTypeFloatMax(9999.9);
+    spdKyoyou->SetTypeFloatDecimalPlaces(static_cast<int16_t>(k.decimals));
+    spdKyoyou->SetTypeFloatMin(k.min);
+    spdKyoyou->SetTypeFloatMax(k.max);
   }
-  spdKyoyou->SetText(0, 1, "(N/mm²)");
+  spdKyoyou->SetRowHeight(sheet::kSpreadHeader + 1, 24);
   spdKyoyou->SetVisibleRows(1);
-  fl->addWidget(spdKyoyou);
+  spdKyoyou->SetScrollBars(sheet::ScrollBarsNone);
+  spdKyoyou->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  top->addWidget(hanform::Label(f, QStringLiteral("(kgf/cm²)"), "lblKyoyouUnit"), 0, 0, Qt::AlignRight);
+  top->addWidget(spdKyoyou, 1, 0);
   cmdKyoyoCon = Button(f, QStringLiteral("参考値"), "cmdKyoyoCon");
   connect(cmdKyoyoCon, &QPushButton::clicked, this, [this] {
     // A chosen row is pasted into row 1; the grid's change handling carries it.
     frmKyoyoCon::PasteTarget = spdKyoyou;
     frmKyoyoCon::ShowForm(0, work_.Type_Han, this);
   });
-  fl->addWidget(cmdKyoyoCon, 0, Qt::AlignRight);
-  connect(spdKyoyou, &forms::Grid::Change, this, [this](int col, int) {
-    if (loading_ || col < 1 || col > 6) return;
-    work_.Kyoyou[1][col] = static_cast<float>(hanform::CellNumber(*spdKyoyou, col, 1));
-    if (col == 1) work_.Shiatsu[1][1] = work_.Kyoyou[1][1];
+  top->addWidget(cmdKyoyoCon, 1, 1, Qt::AlignBottom);
+  top->setColumnStretch(2, 1);
+  connect(spdKyoyou, &forms::Grid::Change, this, [this](int, int) {
+    if (loading_) return;
+    // The whole row at once; the bearing check takes σck.
+    for (int c = 1; c <= 6; ++c) work_.Kyoyou[1][c] = static_cast<float>(hanform::CellNumber(*spdKyoyou, c, 1));
+    work_.Shiatsu[1][1] = work_.Kyoyou[1][1];
   });
   connect(spdKyoyou, &forms::Grid::EditMode, this, [this](int col, int row, int, bool) {
     hanform::SetReplaceOnTyping(*spdKyoyou, col, row);
   });
-  FrameSc = new QGroupBox(QStringLiteral("せん断応力度の照査"), page);
+  // How τc is formed and which Sc the concrete carries.
+  auto* row = new QHBoxLayout;
+  fl->addLayout(row);
+  auto* ft = new QGroupBox(QStringLiteral("せん断応力度 τc の照査方法"), f);
+  ft->setObjectName("FrameTauc");
+  row->addWidget(ft);
+  auto* tl = new QGridLayout(ft);
+  FrameSc = new QGroupBox(QStringLiteral("コンクリートの負担するせん断力 Sc の算出式"), f);
   FrameSc->setObjectName("FrameSc");
-  lay->addWidget(FrameSc);
+  row->addWidget(FrameSc);
   auto* sl = new QGridLayout(FrameSc);
-  const char* a[2] = {"平均せん断応力度 τm ＝ S / (b・d)", "せん断応力度 τ ＝ S / (b・j・d)"};
-  const char* b[2] = {"τa1 で照査", "τa1 を超える場合 τa2 まで斜引張鉄筋で負担"};
   auto* ga = new QButtonGroup(this);
   auto* gb = new QButtonGroup(this);
+  optSendanOuryoku[1] = Radio(ft, QStringLiteral("最大せん断応力度"), "optSendanOuryoku(1)");
+  optSendanOuryoku[0] = Radio(ft, QStringLiteral("平均せん断応力度"), "optSendanOuryoku(0)");
+  tl->addWidget(optSendanOuryoku[1], 0, 0);
+  tl->addWidget(Fraction(ft, QStringLiteral("τc ＝"), QStringLiteral("Smax"), QStringLiteral("b・j・d")), 0, 1);
+  tl->addWidget(optSendanOuryoku[0], 1, 0);
+  tl->addWidget(Fraction(ft, QStringLiteral("τc ＝"), QStringLiteral("Smax"), QStringLiteral("b・d")), 1, 1);
+  optSendan[0] = Radio(FrameSc, QStringLiteral("Sc ＝"), "optSendan(0)");
+  optSendan[1] = Radio(FrameSc, QStringLiteral("Sc ＝"), "optSendan(1)");
+  sl->addWidget(optSendan[0], 0, 0);
+  sl->addWidget(Fraction(FrameSc, {}, QStringLiteral("τa・b・d・j"), QStringLiteral("2")), 0, 1);
+  sl->addWidget(optSendan[1], 1, 0);
+  sl->addWidget(Fraction(FrameSc, {}, QStringLiteral("τa・b・d"), QStringLiteral("2")), 1, 1);
   for (int k = 0; k < 2; ++k) {
-    optSendanOuryoku[k] = Radio(FrameSc, QString::fromUtf8(a[k]), QString("optSendanOuryoku(%1)").arg(k));
-    optSendan[k] = Radio(FrameSc, QString::fromUtf8(b[k]), QString("optSendan(%1)").arg(k));
     ga->addButton(optSendanOuryoku[k]);
     gb->addButton(optSendan[k]);
-    sl->addWidget(optSendanOuryoku[k], k, 0);
-    sl->addWidget(optSendan[k], k, 1);
     connect(optSendanOuryoku[k], &QRadioButton::clicked, this, [this, k] { work_.Type_SendanOuryoku = static_cast<int16_t>(k); });
     connect(optSendan[k], &QRadioButton::clicked, this, [this, k] { work_.Type_Sendan = static_cast<int16_t>(k); });
   }
+  // Which combination the references use.
+  auto* notes = new QGridLayout;
+  fl->addLayout(notes);
+  notes->addWidget(hanform::Label(f, QStringLiteral("※「のり枠工の設計・施工指針」　（社)全国特定法面保護協会　　　　　では、以下の式を選択します。\n"
+                                                    "「フリーフレーム工法　設計・施工の手引き」　フリーフレーム協会")),
+                   0, 0, 1, 2);
+  notes->addWidget(Fraction(f, QStringLiteral("τc ＝"), QStringLiteral("Smax"), QStringLiteral("b・j・d")), 1, 0);
+  FrmSc[0] = Fraction(f, QStringLiteral("Sc ＝"), QStringLiteral("τa・b・d・j"), QStringLiteral("2"));
+  FrmSc[0]->setObjectName("FrmSc1");
+  notes->addWidget(FrmSc[0], 1, 1);
+  notes->addWidget(hanform::Label(f, QStringLiteral("※「設計要領第一集　土工保全編・土工建設編」 NEXCO　では、以下の式を選択します。")), 2, 0,
+                   1, 2);
+  notes->addWidget(Fraction(f, QStringLiteral("τc ＝"), QStringLiteral("Smax"), QStringLiteral("b・d")), 3, 0);
+  FrmSc[1] = Fraction(f, QStringLiteral("Sc ＝"), QStringLiteral("τa・b・d"), QStringLiteral("2"));
+  FrmSc[1]->setObjectName("FrmSc2");
+  notes->addWidget(FrmSc[1], 3, 1);
+  notes->setColumnStretch(2, 1);
   lay->addStretch();
 }
 
@@ -489,34 +575,39 @@ void frmSetting::BuildAllowableTab(QWidget* page) {
 
 void frmSetting::BuildBearingTab(QWidget* page) {
   auto* lay = new QVBoxLayout(page);
-  auto* s = new QGroupBox(QStringLiteral("地盤支持力の照査"), page);
+  auto* s = new QGroupBox(QStringLiteral("地盤の許容支持力"), page);
   lay->addWidget(s);
   auto* sl = new QGridLayout(s);
-  ChkSiji = Check(s, QStringLiteral("地盤支持力の照査を行う"), "ChkSiji");
+  ChkSiji = Check(s, QStringLiteral("地盤の許容支持力の検討する"), "ChkSiji");
   sl->addWidget(ChkSiji, 0, 0, 1, 4);
-  lblSiji[0] = hanform::Label(s, QStringLiteral("許容支持力度　qa ＝"), "lblSiji(0)");
-  imnSiji = hanform::NumberBox(s, "imnSiji", "###0.0", 0, 9999.9);
-  lblSiji[1] = hanform::Label(s, QStringLiteral("(kN/m²)"), "lblSiji(1)");
-  lblSiji[2] = hanform::Label(s, QStringLiteral("※ 反力体底面の地盤反力度 q ≦ qa を照査します"), "lblSiji(2)");
+  lblSiji[0] = hanform::Label(s, QStringLiteral("地盤の許容支持力　qa ＝"), "lblSiji(0)");
+  imnSiji = hanform::NumberBox(s, "imnSiji", "####0", 0, 99999);
+  lblSiji[1] = hanform::Label(s, QStringLiteral("(kN/m"), "lblSiji(1)");
+  lblSiji[2] = hanform::Label(s, QStringLiteral("²)"), "lblSiji(2)");
+  auto* unit = new QHBoxLayout;
+  unit->setSpacing(0);
+  unit->addWidget(lblSiji[1]);
+  unit->addWidget(lblSiji[2]);
   cmdKyoyoJi = Button(s, QStringLiteral("参考値"), "cmdKyoyoJi");
   connect(cmdKyoyoJi, &QPushButton::clicked, this, [this] {
     double qa = 0;
-    if (frmKyoyoJi::ShowForm(0, qa, this) != -1) return;
-    imnSiji->SetValue(qa);
-    work_.Siji = static_cast<float>(qa);
+    // The box's own change handling stores qa.
+    if (frmKyoyoJi::ShowForm(0, qa, this) == -1) imnSiji->SetValue(qa);
   });
   sl->addWidget(lblSiji[0], 1, 0);
   sl->addWidget(imnSiji, 1, 1);
-  sl->addWidget(lblSiji[1], 1, 2);
+  sl->addLayout(unit, 1, 2);
   sl->addWidget(cmdKyoyoJi, 1, 3);
-  sl->addWidget(lblSiji[2], 2, 0, 1, 4);
+  sl->setColumnStretch(4, 1);
   connect(ChkSiji, &QCheckBox::clicked, this, [this](bool on) {
     work_.IsSiji = vb::ToBool16(on);
     EnableBearingInputs(on);
   });
   connect(imnSiji, &forms::NumberBox::Change, this, [this] {
-    if (!loading_) work_.Siji = static_cast<float>(imnSiji->ValueOr(0));
+    if (!loading_) work_.Siji = static_cast<float>(std::max(0.0, imnSiji->ValueOr(0)));
   });
+  connect(imnSiji, &forms::NumberBox::KeyDown, this,
+          [this](forms::KeyArgs& a) { CommonEvent::ClearOnDeleteKey(imnSiji, static_cast<int16_t>(a.KeyCode)); });
 
   auto* h = new QGroupBox(QStringLiteral("設計アンカー力の補正"), page);
   lay->addWidget(h);

@@ -345,3 +345,85 @@ TEST_F(Panels, SupplierWindowRowsAndTheTwoSuppliersOfTheAnchorPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- allowable stresses and ground bearing -----------------------------------
+
+// The grid's columns are headed by what the calculation reads from them:
+// typing under "σsa" sets the allowable tensile stress of the bars, under
+// "τca" the allowable shear stress; each column has the decimals and range
+// of its value in SI.
+TEST_F(Panels, AllowableStressColumnsAreHeadedByWhatTheyHold) {
+  rec.Type_Han = 2;
+  rec.WakuCalcType = 1;
+  rec.IsSiji = vb::vbFalse;
+  const char* sym[6] = {"σck", "σca", "τca", "τpa", "τoa", "σsa"};
+  const int dec[6] = {2, 1, 3, 3, 2, 1};
+  const double lo[6] = {0.1, 1, 0.01, 0.01, 0.1, 1}, hi[6] = {99.9, 999, 99.99, 99.99, 99.9, 9999};
+  EXPECT_TRUE(Settings([&](frmSetting* f) {
+    forms::Grid* g = f->spdKyoyou;
+    EXPECT_EQ(g->GetText(1, sheet::kSpreadHeader), "コンクリート");
+    EXPECT_EQ(g->GetText(6, sheet::kSpreadHeader), "鉄筋");
+    int col[6] = {};
+    for (int c = 1; c <= 6; ++c) {
+      SCOPED_TRACE(c);
+      EXPECT_EQ(g->GetText(c, 0), sym[c - 1]);
+      col[c - 1] = c;
+      g->SetCol(c);
+      g->SetRow(1);
+      EXPECT_EQ(g->TypeFloatDecimalPlaces(), dec[c - 1]);
+      EXPECT_DOUBLE_EQ(g->TypeFloatMin(), lo[c - 1]);
+      EXPECT_DOUBLE_EQ(g->TypeFloatMax(), hi[c - 1]);
+    }
+    auto under = [&](const char* s) {
+      for (int c = 1; c <= 6; ++c)
+        if (g->GetText(c, 0) == s) return c;
+      return 0;
+    };
+    TypeCell(g, under("σck"), 1, "24");
+    TypeCell(g, under("τca"), 1, "0.39");
+    TypeCell(g, under("σsa"), 1, "180");
+    ft::Click(f, "cmdButton(0)");
+  }));
+  EXPECT_FLOAT_EQ(rec.Kyoyou[1][1], 24);
+  EXPECT_FLOAT_EQ(rec.Kyoyou[1][3], 0.39f);
+  EXPECT_FLOAT_EQ(rec.Kyoyou[1][6], 180);
+  EXPECT_FLOAT_EQ(rec.Kyoyou[1][2], 0);
+  EXPECT_FLOAT_EQ(rec.Shiatsu[1][1], 24);
+}
+
+// The shear options name the formula the check uses: 最大せん断応力度 is
+// τc = Smax / (b·j·d) (Type_SendanOuryoku 1), the first Sc option
+// τa·b·d·j / 2 (Type_Sendan 0); qa is a whole number that Delete empties.
+TEST_F(Panels, ShearOptionsAndBearingBox) {
+  rec.Type_Han = 2;
+  rec.WakuCalcType = 1;
+  rec.Type_SendanOuryoku = 0;
+  rec.Type_Sendan = 1;
+  rec.Siji = 150;
+  Settings([&](frmSetting* f) {
+    EXPECT_EQ(f->optSendanOuryoku[1]->text(), "最大せん断応力度");
+    EXPECT_EQ(f->optSendanOuryoku[0]->text(), "平均せん断応力度");
+    EXPECT_TRUE(f->optSendanOuryoku[0]->isChecked());
+    EXPECT_TRUE(f->optSendan[1]->isChecked());
+    f->optSendanOuryoku[1]->click();
+    f->optSendan[0]->click();
+    EXPECT_EQ(f->WorkRecord().Type_SendanOuryoku, 1);
+    EXPECT_EQ(f->WorkRecord().Type_Sendan, 0);
+    EXPECT_EQ(f->imnSiji->MaxValue(), 99999);
+    EXPECT_EQ(f->imnSiji->Value().value_or(0), 150);
+    forms::KeyArgs del{46, 0};
+    emit f->imnSiji->KeyDown(del);
+    EXPECT_EQ(f->WorkRecord().Siji, 0);
+    f->ChkSiji->click();
+    EXPECT_FALSE(f->cmdKyoyoJi->isEnabled());
+    f->SSTab1->setCurrentIndex(7);
+    EXPECT_TRUE(testsupport::RenderPicture(f, "settings-allowable.png"));
+    f->SSTab1->setCurrentIndex(10);
+    EXPECT_TRUE(testsupport::RenderPicture(f, "settings-bearing.png"));
+    ft::CloseBox(f);
+  });
+}
+
+}  // namespace
