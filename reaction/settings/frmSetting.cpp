@@ -204,7 +204,7 @@ void frmSetting::FormLoad() {
   if (work_.G_TL_X != 0) txtG1_5->SetValue(work_.G_TL_X);
   if (work_.G_Jiban != 0) mSubHanryoku::SetNumberBox(imnG1_8, work_.G_Jiban);
   OptGraspd[work2_.Zivov_dType == 1 ? 1 : 0]->setChecked(true);
-  PicZIVOV->setProperty("image", work2_.Zivov_dType == 1 ? 2 : 1);
+  ShowZivovDepthPicture(work2_.Zivov_dType == 1 ? 1 : 0);
   if (work2_.Zivov_c != vb::kNotEnteredDbl) imNGraspc->SetValue(work2_.Zivov_c);
   LoadZivovSteelStress();
   SetUragomeData();

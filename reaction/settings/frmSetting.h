@@ -213,6 +213,7 @@ class frmSetting : public forms::FormDialog {
   void SetK4Editable(int16_t env);
   void ShowK4();
   void LoadZivovSteelStress();
+  void ShowZivovDepthPicture(int index);
   void SetUragomeData();
   void SetUragomeEnabled(bool on);
   void SetAddPlateEnabled(bool on);

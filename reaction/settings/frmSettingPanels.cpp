@@ -655,53 +655,54 @@ void frmSetting::EnableTdReductionInputs(bool on) {
 
 void frmSetting::BuildZivovTab(QWidget* page) {
   auto* lay = new QVBoxLayout(page);
-  auto* t = new QGroupBox(QStringLiteral("初期緊張力"), page);
-  lay->addWidget(t);
-  auto* tl = new QHBoxLayout(t);
-  tl->addWidget(hanform::Label(t, QStringLiteral("初期緊張力 Tt ＝ Td ×")));
-  txtG1_5 = hanform::NumberBox(t, "txtG1_5", "##0", 0, 100);
-  tl->addWidget(txtG1_5);
-  tl->addWidget(hanform::Label(t, QStringLiteral("(%)")));
-  tl->addStretch();
-  connect(txtG1_5, &forms::NumberBox::Change, this, [this] {
-    if (loading_) return;
-    work_.G_TL_X = static_cast<int16_t>(std::lround(txtG1_5->ValueOr(0)));
-    if (work_.SekkeiAnchor != 0 && work_.G_TL_X != 0) work_.G_TL = work_.SekkeiAnchor * work_.G_TL_X / 100.0f;
-  });
-  auto* d = new QGroupBox(QStringLiteral("有効高さ"), page);
-  lay->addWidget(d);
+  auto* z = new QGroupBox(QStringLiteral("ZIVOV設定"), page);
+  lay->addWidget(z);
+  auto* zl = new QVBoxLayout(z);
+  // Effective depth of the RC plate: option 0 takes the bar diameter off.
+  auto* d = new QGroupBox(QStringLiteral("有効高の設定"), z);
+  zl->addWidget(d);
   auto* dl = new QGridLayout(d);
-  const char* dc[2] = {"d ＝ t － c", "d ＝ t － c － φ/2"};
+  const char* dc[2] = {"有効高(d) ＝ RC受圧板厚さ(h)－芯かぶり(c)－鉄筋径(D16) ", "有効高(d) ＝ RC受圧板厚さ(h)－芯かぶり(c) "};
   auto* grp = new QButtonGroup(this);
   for (int k = 0; k < 2; ++k) {
     OptGraspd[k] = Radio(d, QString::fromUtf8(dc[k]), QString("OptGraspd(%1)").arg(k));
     grp->addButton(OptGraspd[k]);
-    dl->addWidget(OptGraspd[k], k, 0);
+    dl->addWidget(OptGraspd[k], k, 0, 1, 3);
     connect(OptGraspd[k], &QRadioButton::clicked, this, [this, k] {
       work2_.Zivov_dType = static_cast<int16_t>(k);
-      PicZIVOV->SetPicture(hanpic::Draw(k == 0 ? hanpic::kZivovD1 : hanpic::kZivovD2, QSize(150, 100)));
+      ShowZivovDepthPicture(k);
     });
   }
-  dl->addWidget(hanform::Label(d, QStringLiteral("かぶり c ＝")), 2, 0);
-  imNGraspc = hanform::NumberBox(d, "imNGraspc", "##0.0", 0, 999.9);
+  dl->addWidget(hanform::Label(d, QStringLiteral("芯かぶり")), 2, 0);
+  imNGraspc = hanform::NumberBox(d, "imNGraspc", "##0", 0, 200);
   dl->addWidget(imNGraspc, 2, 1);
   dl->addWidget(hanform::Label(d, QStringLiteral("(mm)")), 2, 2);
-  PicZIVOV = Picture(d, "PicZIVOV", hanpic::kZivovD1, QSize(150, 100));
+  PicZIVOV = Picture(d, "PicZIVOV", hanpic::kZivovD1, QSize(170, 110));
   dl->addWidget(PicZIVOV, 0, 3, 3, 1);
+  dl->setColumnStretch(2, 1);
   connect(imNGraspc, &forms::NumberBox::Change, this, [this] {
-    if (!loading_) work2_.Zivov_c = imNGraspc->Value() ? *imNGraspc->Value() : vb::kNotEnteredDbl;
+    if (!loading_) work2_.Zivov_c = imNGraspc->Text().isEmpty() || !imNGraspc->Value() ? vb::kNotEnteredDbl : *imNGraspc->Value();
   });
-  auto* s = new QGroupBox(QStringLiteral("鋼材の応力度"), page);
-  lay->addWidget(s);
-  auto* sl = new QVBoxLayout(s);
+  // Allowable stresses of the steel.
+  auto* s = new QGroupBox(QStringLiteral("鋼材の応力度"), z);
+  zl->addWidget(s);
+  auto* sl = new QGridLayout(s);
   spdZivov = new forms::Grid(s);
   spdZivov->setObjectName("spdZivov");
   spdZivov->SetMaxCols(1);
   spdZivov->SetMaxRows(2);
-  spdZivov->SetText(1, 0, "(N/mm²)");
-  spdZivov->SetText(0, 1, "許容曲げ引張応力度 σsa");
-  spdZivov->SetText(0, 2, "許容せん断応力度 τsa");
-  spdZivov->SetColWidth(0, 26);
+  spdZivov->SetRowHeaderCols(3);
+  spdZivov->SetColHeadersShow(false);
+  spdZivov->SetText(sheet::kSpreadHeader, 1, "鋼材");
+  spdZivov->AddCellSpan(sheet::kSpreadHeader, 1, 1, 2);
+  spdZivov->SetText(sheet::kSpreadHeader + 1, 1, "許容曲げ応力度");
+  spdZivov->SetText(sheet::kSpreadHeader + 1, 2, "許容せん断応力度");
+  spdZivov->SetText(0, 1, "σsa1");
+  spdZivov->SetText(0, 2, "τsa1");
+  spdZivov->SetColWidth(sheet::kSpreadHeader, 6);
+  spdZivov->SetColWidth(sheet::kSpreadHeader + 1, 16);
+  spdZivov->SetColWidth(0, 6);
+  spdZivov->SetColWidth(1, 10);
   for (int r = 1; r <= 2; ++r) {
     spdZivov->SetCol(1);
     spdZivov->SetRow(r);
@@ -711,17 +712,26 @@ void frmSetting::BuildZivovTab(QWidget* page) {
     spdZivov->SetTypeFloatMax(999.9);
   }
   spdZivov->SetVisibleRows(2);
-  sl->addWidget(spdZivov);
+  spdZivov->SetScrollBars(sheet::ScrollBarsNone);
+  spdZivov->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  sl->addWidget(hanform::Label(s, QStringLiteral("(N/mm²)")), 0, 0, Qt::AlignRight);
+  sl->addWidget(spdZivov, 1, 0);
   auto* cmdG1_8 = Button(s, QStringLiteral("参考値"), "cmdG1_8");
-  sl->addWidget(cmdG1_8, 0, Qt::AlignRight);
-  // The SS400 stresses of the chosen column.
+  sl->addWidget(cmdG1_8, 1, 1, Qt::AlignBottom);
+  sl->setColumnStretch(2, 1);
+  // The SS400 stresses of the chosen column; the grid shows the record
+  // again whatever the window returned.
   connect(cmdG1_8, &QPushButton::clicked, this, [this] {
     float sigma = 0, tau = 0;
-    if (frmKyoyoKo::ShowForm(0, sigma, tau, this) != -1) return;
-    spdZivov->SetFloat(1, 1, sigma);
-    spdZivov->SetFloat(1, 2, tau);
-    work_.G_Ouryokudo[1][1] = sigma;
-    work_.G_Ouryokudo[2][1] = tau;
+    if (frmKyoyoKo::ShowForm(0, sigma, tau, this) == -1) {
+      work_.G_Ouryokudo[1][1] = sigma;
+      work_.G_Ouryokudo[2][1] = tau;
+    }
+    const bool was = loading_;
+    loading_ = true;
+    spdZivov->SetFloat(1, 1, work_.G_Ouryokudo[1][1]);
+    spdZivov->SetFloat(1, 2, work_.G_Ouryokudo[2][1]);
+    loading_ = was;
   });
   connect(spdZivov, &forms::Grid::Change, this, [this](int, int) {
     if (loading_) return;
@@ -731,18 +741,45 @@ void frmSetting::BuildZivovTab(QWidget* page) {
   connect(spdZivov, &forms::Grid::EditMode, this, [this](int col, int row, int, bool) {
     hanform::SetReplaceOnTyping(*spdZivov, col, row);
   });
-  auto* j = new QGroupBox(QStringLiteral("地盤"), page);
-  lay->addWidget(j);
-  auto* jl = new QHBoxLayout(j);
-  jl->addWidget(hanform::Label(j, QStringLiteral("地盤の許容支持力度 qa ＝")));
-  imnG1_8 = hanform::NumberBox(j, "imnG1_8", "###0.0", 0, 9999.9);
-  jl->addWidget(imnG1_8);
-  jl->addWidget(hanform::Label(j, QStringLiteral("(kN/m²)")));
-  jl->addStretch();
-  connect(imnG1_8, &forms::NumberBox::Change, this, [this] {
-    if (!loading_) work_.G_Jiban = static_cast<float>(imnG1_8->ValueOr(0));
+  // The steel bearing plate: the first tensioning load and the ground's
+  // ultimate bearing capacity.
+  auto* j = new QGroupBox(QStringLiteral("鋼製支圧板の検討"), z);
+  zl->addWidget(j);
+  auto* jl = new QGridLayout(j);
+  jl->addWidget(hanform::Label(j, QStringLiteral("１次緊張定着荷重 Tt")), 0, 0);
+  jl->addWidget(hanform::Label(j, QStringLiteral("設計アンカー力の")), 0, 1);
+  txtG1_5 = hanform::NumberBox(j, "txtG1_5", "##0", 1, 100);
+  jl->addWidget(txtG1_5, 0, 2);
+  jl->addWidget(hanform::Label(j, QStringLiteral("％ とする")), 0, 3);
+  jl->addWidget(hanform::Label(j, QStringLiteral("地盤の限界支持力")), 1, 0);
+  imnG1_8 = hanform::NumberBox(j, "imnG1_8", "###0", 0, 9999);
+  jl->addWidget(imnG1_8, 1, 2);
+  jl->addWidget(hanform::Label(j, QStringLiteral("(kN/m²)")), 1, 3);
+  jl->setColumnStretch(4, 1);
+  connect(txtG1_5, &forms::NumberBox::Change, this, [this] {
+    if (loading_) return;
+    work_.G_TL_X = static_cast<int16_t>(std::lround(txtG1_5->ValueOr(0)));
+    if (work_.SekkeiAnchor != 0 && work_.G_TL_X != 0) work_.G_TL = work_.SekkeiAnchor * work_.G_TL_X / 100.0f;
   });
+  connect(imnG1_8, &forms::NumberBox::Change, this, [this] {
+    if (loading_) return;
+    if (imnG1_8->Value() && *imnG1_8->Value() != 0) {
+      work_.G_Jiban = static_cast<float>(*imnG1_8->Value());
+    } else {
+      // 0 is no capacity: the box shows nothing and the leave check asks.
+      work_.G_Jiban = 0;
+      if (!imnG1_8->Text().isEmpty()) imnG1_8->SetText(QString());
+    }
+  });
+  for (forms::NumberBox* box : {imNGraspc, imnG1_8})
+    connect(box, &forms::NumberBox::KeyDown, this,
+            [box](forms::KeyArgs& a) { CommonEvent::ClearOnDeleteKey(box, static_cast<int16_t>(a.KeyCode)); });
   lay->addStretch();
+}
+
+void frmSetting::ShowZivovDepthPicture(int index) {
+  PicZIVOV->SetPicture(hanpic::Draw(index == 1 ? hanpic::kZivovD2 : hanpic::kZivovD1, PicZIVOV->size()));
+  PicZIVOV->setProperty("image", index == 1 ? 2 : 1);
 }
 
 void frmSetting::LoadZivovSteelStress() {

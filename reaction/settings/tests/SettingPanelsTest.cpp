@@ -427,3 +427,70 @@ TEST_F(Panels, ShearOptionsAndBearingBox) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- ZIVOV ---------------------------------------------------------------------
+
+// The effective-depth options compute what their captions say (option 1:
+// d = h − c, without the bar), the ground value is the ultimate bearing
+// capacity the plate check compares with, and 0 there is no value.
+TEST_F(Panels, ZivovOptionsAndTheUltimateBearingCapacity) {
+  rec.Type_Han = 5;
+  rec.IsSiji = vb::vbFalse;
+  rec.SekkeiAnchor = 400;
+  rec.G_Ouryokudo[1][1] = 150;
+  rec.G_Ouryokudo[2][1] = 0;
+  rec2.Zivov_dType = 0;
+  rec2.Zivov_c = 50;
+  ft::ScriptMsgBox({forms::vbOK, forms::vbOK});
+  EXPECT_TRUE(Settings([&](frmSetting* f) {
+    QRadioButton* without = nullptr;
+    for (QRadioButton* o : f->OptGraspd)
+      if (o->text() == "有効高(d) ＝ RC受圧板厚さ(h)－芯かぶり(c) ") without = o;
+    ASSERT_NE(without, nullptr);
+    EXPECT_EQ(f->OptGraspd[0]->text(), "有効高(d) ＝ RC受圧板厚さ(h)－芯かぶり(c)－鉄筋径(D16) ");
+    without->click();
+    EXPECT_EQ(f->WorkRecord2().Zivov_dType, 1);
+    EXPECT_EQ(f->PicZIVOV->property("image").toInt(), 2);
+    // The steel: 150 kept, τsa from the SS400 table's short-term column.
+    const auto& t = basKikaku::Tables().KozaiSS400Table;
+    ASSERT_GE(t.size(), 2u);
+    EXPECT_EQ(f->spdZivov->GetText(sheet::kSpreadHeader, 1), "鋼材");
+    EXPECT_EQ(f->spdZivov->GetText(0, 2), "τsa1");
+    EXPECT_FLOAT_EQ(f->WorkRecord().G_Ouryokudo[1][1], 150);
+    EXPECT_FLOAT_EQ(f->WorkRecord().G_Ouryokudo[2][1], static_cast<float>(t[1].v[2]));
+    f->txtG1_5->UserEnter("45");  // Tt = 400 × 45 %
+    EXPECT_FLOAT_EQ(f->WorkRecord().G_TL, 180);
+    bool named = false;
+    for (QLabel* l : f->imnG1_8->parentWidget()->findChildren<QLabel*>()) {
+      named = named || l->text() == "地盤の限界支持力";
+      EXPECT_FALSE(l->text().contains("許容支持力")) << l->text().toStdString();
+    }
+    EXPECT_TRUE(named);
+    f->imnG1_8->UserEnter("0");
+    EXPECT_TRUE(f->imnG1_8->Text().isEmpty());
+    EXPECT_EQ(f->WorkRecord().G_Jiban, 0);
+    ft::Click(f, "cmdButton(0)");  // refused: no ultimate bearing capacity
+    f->imnG1_8->UserEnter("300");
+    EXPECT_EQ(f->WorkRecord().G_Jiban, 300);
+    forms::KeyArgs del{46, 0};
+    emit f->imNGraspc->KeyDown(del);
+    EXPECT_EQ(f->WorkRecord2().Zivov_c, vb::kNotEnteredDbl);
+    ft::Click(f, "cmdButton(0)");  // refused: no cover
+    f->imNGraspc->UserEnter("45");
+    f->SSTab1->setCurrentIndex(11);
+    EXPECT_TRUE(testsupport::RenderPicture(f, "settings-zivov.png"));
+    ft::Click(f, "cmdButton(0)");
+  }));
+  const auto& shown = ft::ShownMsgBoxes();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].text, "ZIVOV詳細設定の地盤の限界支持力が未入力です。");
+  EXPECT_EQ(shown[1].text, "ZIVOV詳細設定の芯かぶりが未入力です。");
+  EXPECT_EQ(rec2.Zivov_dType, 1);
+  EXPECT_EQ(rec2.Zivov_c, 45);
+  EXPECT_EQ(rec.G_Jiban, 300);
+  EXPECT_EQ(rec.G_TL_X, 45);
+}
+
+}  // namespace
