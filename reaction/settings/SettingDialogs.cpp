@@ -185,7 +185,12 @@ frmN6::frmN6(QWidget* owner) : forms::FormDialog(owner) {
   ref->setObjectName("SprdKeisuu");
   ref->SetMaxCols(3);
   ref->SetMaxRows(4);
-  ref->SetText(1, 0, "変形係数 Eo の推定方法");
+  ref->SetColHeaderRows(2);
+  ref->SetRowHeadersShow(false);
+  ref->SetText(1, sheet::kSpreadHeader, "変形係数 Eo の推定方法");
+  ref->AddCellSpan(1, sheet::kSpreadHeader, 1, 2);
+  ref->SetText(2, sheet::kSpreadHeader, "地盤反力係数の推定に用いる係数α");
+  ref->AddCellSpan(2, sheet::kSpreadHeader, 2, 1);
   ref->SetText(2, 0, "常時");
   ref->SetText(3, 0, "地震時");
   const char* m[4] = {"直径0.3mの剛体円板による平板載荷試験の繰返し曲線から求めた変形係数の1/2",
@@ -198,9 +203,16 @@ frmN6::frmN6(QWidget* owner) : forms::FormDialog(owner) {
     ref->SetText(3, r, a[r - 1][1]);
   }
   ref->SetColWidth(1, 60);
+  ref->SetColWidth(2, 12);
+  ref->SetColWidth(3, 12);
+  ref->SetCol(-1);
+  ref->SetRow(-1);
   ref->SetLock(true);
   ref->SetVisibleRows(4);
+  ref->SetScrollBars(sheet::ScrollBarsNone);
   fl->addWidget(ref, 3, 0, 1, 3);
+  fl->addWidget(hanform::Label(f, QStringLiteral("参考文献：道路橋示方書・同解説 Ⅳ下部構造編 P187,223")), 4, 0, 1, 3);
+  fl->addWidget(hanform::Label(f, QStringLiteral("平成29年11月 (日本道路協会)")), 5, 0, 1, 3);
   lay->addWidget(f);
   auto* bl = new QHBoxLayout;
   auto* ok = new forms::CommandButton(QStringLiteral("代入"), this, "cmdOK");
@@ -211,23 +223,28 @@ frmN6::frmN6(QWidget* owner) : forms::FormDialog(owner) {
   lay->addLayout(bl);
   connect(ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  for (forms::NumberBox* b : {imnAv, imnEo, imnAlfa})
-    connect(b, &forms::NumberBox::Change, this, [this] { Recalculate(); });
+  // A value is taken when the focus leaves its box; a negative Av is not.
+  for (int i : {0, 2, 3}) {
+    forms::NumberBox* b = i == 0 ? imnAv : i == 2 ? imnEo : imnAlfa;
+    connect(b, &forms::NumberBox::LostFocus, this, [this, b, i] {
+      if (b->Value() && (i != 0 || *b->Value() >= 0)) v_[i] = *b->Value();
+      Recalculate();
+    });
+  }
   SetFixedDialogStyle();
 }
 
 void frmN6::Recalculate() {
+  // The boxes say whether a value is there, the kept values what it is: an
+  // emptied box counts as 0 although its last number stays kept.
   hansetting::SubgradeInputs in;
-  in.AvEntered = imnAv->Value().has_value();
-  in.EoEntered = imnEo->Value().has_value();
-  in.AlfaEntered = imnAlfa->Value().has_value();
-  in.Av = imnAv->ValueOr(0);
-  in.Eo = imnEo->ValueOr(0);
-  in.Alfa = imnAlfa->ValueOr(0);
+  in.AvEntered = imnAv->ValueOr(0) != 0;
+  in.EoEntered = imnEo->ValueOr(0) != 0;
+  in.AlfaEntered = imnAlfa->ValueOr(0) != 0;
+  in.Av = v_[0];
+  in.Eo = v_[2];
+  in.Alfa = v_[3];
   const hansetting::SubgradeResult r = hansetting::CalcSubgrade(in);
-  v_[0] = in.Av;
-  v_[2] = in.Eo;
-  v_[3] = in.Alfa;
   v_[1] = r.Bv;
   v_[4] = r.Kvo;
   v_[5] = r.K;
@@ -243,7 +260,7 @@ void frmN6::Recalculate() {
 void frmN6::cmdOK_Click() {
   const std::string msg = hansetting::SubgradeRangeMessage(v_[5]);
   if (!msg.empty()) {
-    forms::MsgBox(Q(msg), forms::vbExclamation | forms::vbOKOnly, QStringLiteral("Korvel Version 18"), this);
+    forms::MsgBox(Q(msg), forms::vbInformation | forms::vbOKOnly, QStringLiteral("Korvel Version 18"), this);
     return;
   }
   flag_ = -1;

@@ -348,15 +348,16 @@ void frmSetting::BuildMomentTab(QWidget* page) {
   auto* pos = new QGroupBox(QStringLiteral("照査位置"), page);
   lay->addWidget(pos);
   auto* pl = new QHBoxLayout(pos);
-  auto side = [&](const QString& cap, std::array<QRadioButton*, 3>& opts, forms::NumberBox*& box, const char* name,
-                  const char* optName, int16_t* type, float* value) {
+  // One frame per check: the specified distance x, x = b/2 and x = b/2 + h/2.
+  auto side = [&](const QString& cap, const char* first, std::array<QRadioButton*, 3>& opts, forms::NumberBox*& box,
+                  const char* name, const char* optName, int16_t* type, float* value) {
     auto* f = new QGroupBox(cap, pos);
     auto* fl = new QGridLayout(f);
     auto* bg = new QButtonGroup(this);
-    const char* t[3] = {"指定　ｘ ＝", "ｘ ＝ b/2", "ｘ ＝ b/2 ＋ h/2"};
+    const QString t[3] = {QString::fromUtf8(first), QStringLiteral("ｘ ＝ b/2"), QStringLiteral("ｘ ＝ b/2 ＋ h/2")};
     box = hanform::NumberBox(f, name, "###0", 0, 9999);
     for (int k = 0; k < 3; ++k) {
-      opts[k] = Radio(f, QString::fromUtf8(t[k]), QString(optName).arg(k));
+      opts[k] = Radio(f, t[k], QString(optName).arg(k));
       bg->addButton(opts[k]);
       fl->addWidget(opts[k], k, 0);
       forms::NumberBox* b = box;
@@ -372,20 +373,16 @@ void frmSetting::BuildMomentTab(QWidget* page) {
       if (!loading_) *value = static_cast<float>(b->ValueOr(0));
     });
     pl->addWidget(f);
-    pl->addWidget(Picture(pos, QString(name) + "Pic", hanpic::kCheckPosition, QSize(120, 90)));
+    return f;
   };
-  side(QStringLiteral("せん断力"), optSmax, imnSmax, "imnSmax", "optSmax(%1)", &work_.Type_SmaxSyousa, &work_.SmaxSyousa);
-  fraMmax[1] = new QGroupBox(QStringLiteral("曲げモーメント"), page);
+  side(QStringLiteral("せん断力"), "指定　ｘ ＝", optSmax, imnSmax, "imnSmax", "optSmax(%1)", &work_.Type_SmaxSyousa,
+       &work_.SmaxSyousa);
+  // The moment's check position is a frame of its own, shown for the
+  // plate types and the cross block.
+  fraMmax[1] = side(QStringLiteral("曲げモーメント"), "指定 ｘ ＝", optMmax, imnMmax, "imnMmax", "optMmax(%1)",
+                    &work_.Type_MmaxSyousa, &work_.MmaxSyousa);
   fraMmax[1]->setObjectName("fraMmax(1)");
-  side(QStringLiteral("曲げモーメント"), optMmax, imnMmax, "imnMmax", "optMmax(%1)", &work_.Type_MmaxSyousa,
-       &work_.MmaxSyousa);
-  // The check position of the moment belongs to the frame of index 1, the
-  // correction of the elastic model to the frame of index 0.
-  {
-    auto* ml = new QVBoxLayout(fraMmax[1]);
-    ml->addWidget(hanform::Label(fraMmax[1], QStringLiteral("曲げモーメントは照査位置 ｘ で算出します")));
-    lay->addWidget(fraMmax[1]);
-  }
+  pl->addWidget(Picture(pos, "PicSyousaIchi", hanpic::kCheckPosition, QSize(120, 90)));
   fraMmax[0] = new QGroupBox(QStringLiteral("曲げモーメント"), page);
   fraMmax[0]->setObjectName("fraMmax(0)");
   auto* hl = new QGridLayout(fraMmax[0]);

@@ -494,3 +494,58 @@ TEST_F(Panels, ZivovOptionsAndTheUltimateBearingCapacity) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- subgrade calculator and check positions ---------------------------------------
+
+// The worked example: Av 1.0 m², Eo 28000 kN/m², α 1 give Bv 1.0000,
+// Kvo = 28000 / 0.3 / 10⁴ = 9.33 and K = 9.33 × (1.0 / 0.3)^(-0.75) = 3.78
+// -> 3.8. An emptied Av counts as 0 for the results and keeps its number.
+TEST_F(Panels, SubgradeCalculatorWorkedExampleAndEmptiedBox) {
+  double av = 0, bv = 0, eo = 0, al = 0, kvo = 0, k = 0;
+  ft::ScriptMsgBox({forms::vbOK});
+  ft::OnNextModal([](QWidget* w) {
+    auto* n6 = qobject_cast<frmN6*>(w);
+    auto* ref = ft::ChildAs<forms::Grid>(w, "SprdKeisuu");
+    EXPECT_EQ(ref->GetText(2, sheet::kSpreadHeader), "地盤反力係数の推定に用いる係数α");
+    EXPECT_EQ(ref->GetText(3, 0), "地震時");
+    n6->imnAv->UserEnter("1");
+    n6->imnEo->UserEnter("28000");
+    n6->imnAlfa->UserEnter("1");
+    EXPECT_DOUBLE_EQ(n6->imnBv->ValueOr(0), 1.0);
+    EXPECT_NEAR(n6->imnKvo->ValueOr(0), 9.33, 1e-6);
+    EXPECT_NEAR(n6->imnK->ValueOr(0), 3.8, 1e-6);
+    n6->imnAv->UserEnter("");
+    EXPECT_FALSE(n6->imnK->Value().has_value());
+    ft::Click(w, "cmdOK");  // K 0: refused with the range message
+    ASSERT_TRUE(w->isVisible());
+    n6->imnAv->UserEnter("1");
+    ft::Click(w, "cmdOK");
+  });
+  EXPECT_EQ(frmN6::ShowForm(av, bv, eo, al, kvo, k), -1);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_NE(ft::ShownMsgBoxes()[0].text.indexOf("入力制限 ： 0.1～9999.9 (kN/m3)"), -1);
+  EXPECT_DOUBLE_EQ(av, 1);
+  EXPECT_DOUBLE_EQ(eo, 28000);
+  EXPECT_NEAR(k, 3.8, 1e-6);
+}
+
+TEST_F(Panels, CheckPositionFramesOfShearAndMoment) {
+  rec.Type_Han = 2;
+  rec.WakuCalcType = 1;
+  Settings([&](frmSetting* f) {
+    EXPECT_EQ(f->optSmax[0]->text(), "指定　ｘ ＝");
+    EXPECT_EQ(f->optMmax[0]->text(), "指定 ｘ ＝");
+    EXPECT_EQ(f->optMmax[0]->parentWidget(), f->fraMmax[1]);
+    EXPECT_TRUE(Shown(f->fraMmax[1]));  // the flat block checks the moment at x
+    f->optMmax[1]->click();
+    EXPECT_EQ(f->WorkRecord().Type_MmaxSyousa, 1);
+    EXPECT_FALSE(f->imnMmax->isEnabled());
+    f->SSTab1->setCurrentIndex(6);
+    EXPECT_TRUE(testsupport::RenderPicture(f, "settings-moments.png"));
+    ft::CloseBox(f);
+  });
+}
+
+}  // namespace
