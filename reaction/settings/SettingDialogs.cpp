@@ -22,29 +22,6 @@
 
 using hanform::Q;
 
-namespace {
-
-// A read-only text window with one closing button.
-void ShowText(QWidget* owner, const QString& name, const QString& title, const QString& text, QWidget* figure) {
-  forms::FormDialog d(owner);
-  d.setObjectName(name);
-  d.setWindowTitle(title);
-  auto* lay = new QVBoxLayout(&d);
-  auto* l = new QLabel(text, &d);
-  l->setWordWrap(true);
-  lay->addWidget(l);
-  if (figure) {
-    figure->setParent(&d);
-    lay->addWidget(figure);
-  }
-  auto* b = new forms::CommandButton(QStringLiteral("閉じる"), &d, "cmdClose");
-  QObject::connect(b, &QPushButton::clicked, &d, &QDialog::accept);
-  lay->addWidget(b, 0, Qt::AlignRight);
-  d.SetFixedDialogStyle();
-  forms::ExecModal(&d);
-}
-
-}  // namespace
 
 void frmSettingContact::ShowForm(int16_t type, QWidget* owner) {
   forms::FormDialog d(owner);
@@ -133,15 +110,44 @@ void DlgToubunpu::ShowForm(QWidget* owner) {
 }
 
 void frmAboutMmax::ShowForm(QWidget* owner) {
-  ShowText(owner, "frmAboutMmax", QStringLiteral("最大曲げモーメント力の補正について"),
-           QStringLiteral("弾性床上の梁に集中荷重 P が作用する場合、載荷点の曲げモーメントは\n"
-                          "　Mmax ＝ P / (4・β)\n"
-                          "となります。実際の荷重は枠幅 b に分布するため、次の補正量を差し引きます。\n"
-                          "　ΔM′ ＝ P・b / 8\n"
-                          "　ΔM″ ＝ 0.1・Mmax（補正値を Mmax の 10% 以内とする場合）\n"
-                          "　ΔM ＝ min(ΔM′, ΔM″)\n"
-                          "　M′max ＝ Mmax － ΔM"),
-           nullptr);
+  forms::FormDialog d(owner);
+  d.setObjectName("frmAboutMmax");
+  const QString title = QStringLiteral("最大曲げモーメント力の補正について");
+  d.setWindowTitle(title);
+  auto* lay = new QVBoxLayout(&d);
+  auto* f = new QGroupBox(title, &d);
+  lay->addWidget(f);
+  auto* fl = new QVBoxLayout(f);
+  // Text lines and formulas in reading order; the formulas indented.
+  const struct {
+    const char* text;
+    bool formula;
+  } lines[] = {
+      {"集中荷重 P が作用する弾性床上の梁に発生する最大曲げモーメントは、荷重位置(x=0) で発生し、", false},
+      {"Mmax ＝ P / (4・β)　　(β：地盤の特性値)", true},
+      {"で示される。", false},
+      {"曲げモーメントの分布は、荷重点を少し離れると著しく減少するので枠高を考えに入れた分布荷重とし、", false},
+      {"曲げモーメントの補正を行うことがある。", false},
+      {"分布荷重　　q ＝ P / b　　(b：枠幅)", true},
+      {"補正曲げモーメント　　⊿M’ ＝ q・(b/2)・(b/4) ＝ P・b / 8", true},
+      {"⊿M'' =  Mmax ・ 0.1 　 (「補正値はMmaxの10%以内」にチェックされている場合に考慮)", true},
+      {"⊿M　 =  min(⊿M’, ⊿M'')", true},
+      {"補正後の最大曲げモーメント", false},
+      {"M'max = Mmax － ⊿M", true},
+  };
+  for (const auto& l : lines) {
+    QLabel* t = hanform::Label(f, QString::fromUtf8(l.text));
+    if (l.formula) t->setIndent(32);
+    fl->addWidget(t);
+  }
+  lay->addWidget(hanform::Label(
+      &d, QStringLiteral("参考文献：設計要領第一集 土工保全編・土工建設編　令和6年7月　東・中・西日本高速道路（株）p.2-124～2-125")));
+  lay->addWidget(hanform::Label(&d, QStringLiteral("(旧)のり枠工の設計・施工指針 平成15年3月版 （社）全国特定法面保護協会　P85～86")));
+  auto* b = new forms::CommandButton(QStringLiteral("閉じる"), &d, "cmdClose");
+  QObject::connect(b, &QPushButton::clicked, &d, &QDialog::accept);
+  lay->addWidget(b, 0, Qt::AlignRight);
+  d.SetFixedDialogStyle();
+  forms::ExecModal(&d);
 }
 
 // ---- the subgrade calculator ---------------------------------------------

@@ -549,3 +549,28 @@ TEST_F(Panels, CheckPositionFramesOfShearAndMoment) {
 }
 
 }  // namespace
+
+namespace {
+
+// The help on the moment correction states the correction the calculation
+// applies, with its two references.
+TEST_F(Panels, MomentCorrectionHelpStatesTheCorrection) {
+  rec.Kouzou = 1;
+  rec.Jiban = 5;
+  rec.HariDan = 2.5f;
+  Settings([&](frmSetting* f) {
+    ft::OnNextModal([&](QWidget* d) {
+      EXPECT_EQ(d->windowTitle(), "最大曲げモーメント力の補正について");
+      QStringList texts;
+      for (QLabel* l : d->findChildren<QLabel*>()) texts << l->text();
+      for (const char* s : {"⊿M　 =  min(⊿M’, ⊿M'')", "M'max = Mmax － ⊿M",
+                            "(旧)のり枠工の設計・施工指針 平成15年3月版 （社）全国特定法面保護協会　P85～86"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(s))) << s;
+      ft::Click(d, "cmdClose");
+    });
+    f->PmFlatBtnMmax->click();
+    ft::CloseBox(f);
+  });
+}
+
+}  // namespace
