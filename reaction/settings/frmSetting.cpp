@@ -37,7 +37,8 @@ frmSetting::frmSetting(QWidget* owner) : forms::FormDialog(owner) {
   for (int i = 0; i < 13; ++i) p[i] = SSTab1->AddTab(QString::fromUtf8(caps[i]));
   veil_ = new forms::PictureBox(this, "picSrc");
   veil_->hide();
-  QPixmap grey(8, 8);
+  // The veil is laid over a picture from its corner: it must cover it all.
+  QPixmap grey(1000, 1000);
   grey.fill(QColor(192, 192, 192));
   veil_->SetPicture(grey);
   BuildTypeTab(p[0]);

@@ -14,6 +14,7 @@
 
 #include "common/spread/CommonControl.h"
 #include "common/widgets/ClearOnDeleteKey.h"
+#include "common/widgets/basPicGray.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
@@ -642,8 +643,11 @@ void frmSetting::EnableBearingInputs(bool on) {
 
 void frmSetting::EnableTdReductionInputs(bool on) {
   for (forms::NumberBox* b : imnHosei) hanform::SetControlEnabled(b, on);
-  PicYoko->setEnabled(on);
-  PicSuihei->setEnabled(on);
+  // The angle pictures grey with their boxes.
+  for (forms::PictureBox* p : {PicYoko, PicSuihei}) {
+    bool normal = on;
+    basPicGray::SetPictureGray(*p, *veil_, normal);
+  }
   for (QLabel* l : chkHosei->parentWidget()->findChildren<QLabel*>(QRegularExpression("^lblHosei")))
     l->setEnabled(on);
 }

@@ -569,6 +569,10 @@ TEST_F(Panels, MomentCorrectionHelpStatesTheCorrection) {
       ft::Click(d, "cmdClose");
     });
     f->PmFlatBtnMmax->click();
+    f->SSTab1->setCurrentIndex(1);
+    EXPECT_TRUE(testsupport::RenderPicture(f, "settings-model-elastic.png"));
+    f->SSTab1->setCurrentIndex(5);
+    EXPECT_TRUE(testsupport::RenderPicture(f, "settings-loads-elastic.png"));
     ft::CloseBox(f);
   });
 }
