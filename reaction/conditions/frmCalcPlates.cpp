@@ -118,7 +118,7 @@ frmCalcPlate::frmCalcPlate(int16_t typeHan, QWidget* owner) : frmCalcBase(owner)
     k->SetText(0, 5, work_.Kouzou == 0 ? "L  (m)" : "l  (m)");
     imgKeijou->SetPicture(hanpic::Draw(work_.Kouzou == 0 ? hanpic::kPlateSupports : hanpic::kPlateElastic, imgKeijou->size()));
   } else {
-    k->SetText(sheet::kSpreadHeader, 3, IsCross() ? "腕の長さ" : "辺長（片側）");
+    k->SetText(sheet::kSpreadHeader, 3, IsCross() ? "アーム長（片側）" : "辺長（片側）");
     k->SetText(sheet::kSpreadHeader, 5, "辺長");
     k->SetText(0, 5, "L (m)");
     imgKeijou->SetPicture(hanpic::Draw(IsCross() ? hanpic::kCrossBlock : hanpic::kFlatBlock, imgKeijou->size()));

@@ -31,7 +31,7 @@ QString PngDir() {
   const char* d = std::getenv("HANSETTINGS_PNG_DIR");
   return d ? QString::fromUtf8(d) : QString();
 }
-void Snap(QWidget* w, const char* name) {
+[[maybe_unused]] void Snap(QWidget* w, const char* name) {
   if (!PngDir().isEmpty()) forms::RenderToPng(w, PngDir() + "/" + name);
 }
 
@@ -100,7 +100,7 @@ struct Windows : ::testing::Test {
   }
 };
 
-std::string Tabs(frmSetting* f) {
+[[maybe_unused]] std::string Tabs(frmSetting* f) {
   std::string s;
   for (int i = 0; i < f->SSTab1->count(); ++i) s += f->SSTab1->TabVisible(i) ? '1' : '0';
   return s;

@@ -20,6 +20,7 @@
 #include "platform/forms/WaitWindow.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/report/ReportView.h"
+#include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/facade/clsHanryoku.h"
@@ -176,7 +177,8 @@ TEST_F(WaleReportWindows, PreviewPrintAndWordOfTheChosenSection) {
       auto* v = dynamic_cast<report::PreviewWindow*>(pv);
       ASSERT_NE(v, nullptr);
       listPages = static_cast<int>(v->JiveViewCtrl1->Pages().pages.size());
-      report::SavePagePng(v->JiveViewCtrl1->Pages(), 1, QString::fromStdString(dir + "/wale-list-page2.png"), 72);
+      EXPECT_TRUE(report::SavePagePng(v->JiveViewCtrl1->Pages(), 1,
+                                      QString::fromStdString(testsupport::PicturePath("wale-list-page2.png").string()), 110));
       pv->close();
     });
     ft::Click(res, "cmdKHRES1_25(1)");

@@ -256,16 +256,27 @@ TEST_F(HaraReportTest, ListShowsExactlyTheListedRows) {
   EXPECT_EQ(Field(pl, "OI_1.jfm", "n1"), "150");
   EXPECT_EQ(Field(pl, "OI_1.jfm", "上部τx_1"), "13.89");
 
-  // 30 listed sections: 25 on the list page, the last 5 on a second one.
+  // The list is one page, never continued: 30 sections, and the 99 a steel
+  // table can hold at most, all on the list page.
   st_.KHResultRows.resize(30, st_.KHResultRows[0]);
   st_.KHResultRows[29].rec.H = 400;
   pl = Print(In(0, 2));
-  ASSERT_EQ(Sheets(pl).size(), 3u);
-  EXPECT_EQ(Sheets(pl)[2], "OI_1@800");
-  EXPECT_NE(pl.pages[1].Field("OI_1.jfm", "H_25"), nullptr);
-  EXPECT_EQ(*pl.pages[2].Field("OI_1.jfm", "H_5"), "400");
-  EXPECT_EQ(pl.pages[2].Field("OI_1.jfm", "H_6"), nullptr);
+  ASSERT_EQ(Sheets(pl).size(), 2u);
+  EXPECT_EQ(Field(pl, "OI_1.jfm", "H_30"), "400");
+  EXPECT_EQ(Field(pl, "OI_1.jfm", "H_31"), "<none>");
+  st_.KHResultRows.resize(basKikaku::kKoHMaxRows, st_.KHResultRows[0]);
+  st_.KHResultRows.back().rec.H = 500;
+  pl = Print(In(0, 2));
+  ASSERT_EQ(Sheets(pl).size(), 2u);
+  EXPECT_EQ(Field(pl, "OI_1.jfm", "H_99"), "500");
+  EXPECT_EQ(Field(pl, "OI_1.jfm", "τｙ_99"), Field(pl, "OI_1.jfm", "τｙ_1"));
+  // A first row of H 0 ends the list at once.
+  st_.KHResultRows[0].rec.H = 0;
+  pl = Print(In(0, 2));
+  ASSERT_EQ(Sheets(pl).size(), 2u);
+  EXPECT_EQ(Field(pl, "OI_1.jfm", "H_1"), "<none>");
   st_.KHResultRows.resize(2);
+  st_.KHResultRows[0].rec.H = 300;
 
   h_.KH_nmCalcType = 1;  // n and m entered
   pl = Print(In(0, 2));
