@@ -4,16 +4,15 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
-#include <QtPrintSupport/QPrintPreviewDialog>
 #include <QtPrintSupport/QPrinter>
 #include <QtPrintSupport/QPrinterInfo>
-#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 #include <filesystem>
 
 #include "common/widgets/OfficeOutput.h"
 #include "platform/forms/PrintDialogs.h"
+#include "platform/report/ReportView.h"
 #include "MainEXE/quantity/sheets/SheetLayout.h"
 #include "common/spread/CommonControl.h"
 #include "platform/forms/MsgBox.h"
@@ -138,6 +137,65 @@ void ListPage(Page& pg, const QuantitySheets& s, const ListBlock& b, int16_t hea
 
 }  // namespace
 
+namespace {
+
+using PagePainter = std::function<void(Page&)>;
+
+// One painter a page, in the order printed.
+std::vector<PagePainter> SuuryouPagePainters(const QuantitySheets& s, int report, int16_t headerType) {
+  std::vector<PagePainter> out;
+  if (report == 6) {
+    for (const ListBlock& b : ListBlocks(s)) out.push_back([&s, b, headerType](Page& pg) { ListPage(pg, s, b, headerType); });
+    return out;
+  }
+  for (const BookSheet& sheet : SuuryouBook(s)) {
+    if (!sheet.visible) continue;
+    if (sheet.name == "計算書") {
+      // Each calculation sheet prints by its own flag.
+      for (int k = 1; k <= s.Keisansyo->Count(); ++k) {
+        auto g = s.Keisansyo->Item(k);
+        if (!g->IsPrintOut) continue;
+        for (const SheetBlock& b : GroupBlocks(*g, "アンカー設置 (" + g->Title + ") 計算書", "(アンカー1本当たり)"))
+          out.push_back([b](Page& pg) { FivePage(pg, b); });
+      }
+      continue;
+    }
+    for (const SheetBlock& b : sheet.blocks) out.push_back([b](Page& pg) { FivePage(pg, b); });
+  }
+  return out;
+}
+
+// The sheets in the one preview window: A4 portrait, the list A3 landscape.
+class SuuryouPages : public report::PreviewSource {
+ public:
+  SuuryouPages(const QuantitySheets& s, int report, int16_t headerType, std::function<void()> print)
+      : pages_(SuuryouPagePainters(s, report, headerType)), list_(report == 6), print_(std::move(print)) {}
+  int PageCount() const override { return static_cast<int>(pages_.size()); }
+  double PaperWidth() const override { return list_ ? 42000 : 21000; }
+  double PaperHeight() const override { return list_ ? 29700 : 29700; }
+  void Paint(QPainter& p, int index, double zoom) override {
+    if (index < 0 || index >= PageCount()) return;
+    // Sizes in points follow the device's resolution; the zoom scales it all.
+    const double dpi = p.device() ? p.device()->logicalDpiX() : 96;
+    p.save();
+    p.scale(zoom / 100.0 * 96.0 / dpi, zoom / 100.0 * 96.0 / dpi);
+    Page pg{p, dpi / 25.4};
+    pages_[static_cast<size_t>(index)](pg);
+    p.restore();
+  }
+  bool Print(QWidget*) override {
+    print_();
+    return true;
+  }
+
+ private:
+  std::vector<PagePainter> pages_;
+  bool list_;
+  std::function<void()> print_;
+};
+
+}  // namespace
+
 void PaintSuuryouPages(QPagedPaintDevice& device, const QuantitySheets& s, int report, int16_t headerType) {
   device.setPageSize(QPageSize(report == 6 ? QPageSize::A3 : QPageSize::A4));
   device.setPageOrientation(report == 6 ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -145,27 +203,10 @@ void PaintSuuryouPages(QPagedPaintDevice& device, const QuantitySheets& s, int r
   QPainter p(&device);
   Page pg{p, device.logicalDpiX() / 25.4};
   bool first = true;
-  auto next = [&] {
+  for (const PagePainter& page : SuuryouPagePainters(s, report, headerType)) {
     if (!first) device.newPage();
     first = false;
-  };
-  if (report == 6) {
-    for (const ListBlock& b : ListBlocks(s)) next(), ListPage(pg, s, b, headerType);
-  } else {
-    for (const BookSheet& sheet : SuuryouBook(s)) {
-      if (!sheet.visible) continue;
-      if (sheet.name == "計算書") {
-        // Each calculation sheet prints by its own flag.
-        for (int k = 1; k <= s.Keisansyo->Count(); ++k) {
-          auto g = s.Keisansyo->Item(k);
-          if (!g->IsPrintOut) continue;
-          for (const SheetBlock& b : GroupBlocks(*g, "アンカー設置 (" + g->Title + ") 計算書", "(アンカー1本当たり)"))
-            next(), FivePage(pg, b);
-        }
-        continue;
-      }
-      for (const SheetBlock& b : sheet.blocks) next(), FivePage(pg, b);
-    }
+    page(pg);
   }
 }
 
@@ -459,12 +500,15 @@ void frmSuuryouList::CmdPrint_Click(bool ichiran, bool preview) {
   if (!ichiran) SetPrintOutFlags();
   const int report = ichiran ? 6 : 5;
   if (preview) {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog dlg(&printer, this);
-    dlg.setObjectName("frmPreview");
-    dlg.setWindowTitle(Q("印刷プレビュー"));
-    connect(&dlg, &QPrintPreviewDialog::paintRequested, this,
-            [&](QPrinter* p) { PaintSuuryouPages(*p, s_, report, IchiranHeaderType); });
+    // The one preview window; its print button prints as the window's own.
+    auto source = std::make_shared<SuuryouPages>(s_, report, IchiranHeaderType, [this, ichiran, report] {
+      try {
+        PrintPages(ichiran, report);
+      } catch (const vb::VbError& e) {
+        forms::MsgBox(Q(e.Description()), forms::vbExclamation, {}, this);
+      }
+    });
+    report::PreviewWindow dlg(source, report != 6, {}, this);
     forms::ExecModal(&dlg);
     return;
   }

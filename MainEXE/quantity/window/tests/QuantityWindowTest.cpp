@@ -9,6 +9,7 @@
 
 #include <QtCore/QFileInfo>
 
+#include "platform/report/tests/PreviewCheck.h"
 #include "platform/system/Desktop.h"
 #include "MainEXE/quantity/sheets/SheetLayout.h"
 #include "MainEXE/quantity/window/DlgSuuryouDoshitsu.h"
@@ -424,6 +425,21 @@ TEST_F(QuantityWindowTest, ResultsWindowPagesCopiesAndWrites) {
   Click(&w, "CmdExcel");
   EXPECT_TRUE(forms::testing::ShownMsgBoxes().back().text.startsWith(QString::fromUtf8("Excelファイルを書き込めませんでした。")));
   EXPECT_EQ(w.PrintSoukatu, 0);
+
+  // The preview is the one preview window of every report.
+  int previewPages = 0;
+  forms::testing::OnNextModal([&](QWidget* d) {
+    auto* pw = qobject_cast<report::PreviewWindow*>(d);
+    ASSERT_NE(pw, nullptr);
+    EXPECT_EQ(pw->windowTitle(), QString::fromUtf8("印刷プレビュー"));
+    previewPages = pw->JiveViewCtrl1->ViewPageCount();
+    EXPECT_EQ(pw->lblPage->text(), QStringLiteral("P.1/%1").arg(previewPages));
+    previewcheck::ExpectWhitePageOnGrey(*pw);
+    Render(pw, "frmPreview_suuryou.png");
+    pw->close();
+  });
+  Click(&w, "CmdPreview");
+  EXPECT_GE(previewPages, 1);
 
   // Printing without a printer writes the PDF named by KORVEL18_PRINT_PDF,
   // as the other reports; a file that cannot be written is told.

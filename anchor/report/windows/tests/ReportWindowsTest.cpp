@@ -18,7 +18,10 @@
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
+#include "platform/report/tests/PreviewCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
+
+#include <QtTest/QTest>
 
 namespace ft = forms::testing;
 using reportwin::cdlgLength;
@@ -112,6 +115,20 @@ TEST_F(ReportWindowsTest, PreviewPagesThroughTheReportOnePageARun) {
   p.ChooseScale(1);
   EXPECT_EQ(st.intZoom, 100);
   EXPECT_EQ(p.Engine().Pages().pages[0].forms[0].scale, 100);
+  // A click on the page goes back to the scale chosen before 100 %... and
+  // from a fitted scale to 100 % and back.
+  p.ChooseScale(3);
+  EXPECT_EQ(st.intZoom, 50);
+  ft::Click(p.cmdPre);
+  EXPECT_EQ(st.intZoom, 50);  // paging keeps the scale
+  QTest::mouseClick(p.picDraw, Qt::LeftButton);
+  EXPECT_EQ(st.intZoom, 100);
+  EXPECT_EQ(p.Engine().Pages().pages[0].forms[0].scale, 100);
+  QTest::mouseClick(p.picDraw, Qt::LeftButton);
+  EXPECT_EQ(st.intZoom, 50);
+  // The one preview window of every report: white paper on grey.
+  previewcheck::ExpectWhitePageOnGrey(p);
+  EXPECT_EQ(p.cmdPrt->objectName(), QStringLiteral("cmdPrt"));
 }
 
 TEST_F(ReportWindowsTest, ReportRequestFillsTheStagesAndLeavesTheResultAsItIs) {
