@@ -9,6 +9,7 @@
 #include <QtWidgets/QScrollArea>
 
 #include "platform/report/ReportView.h"
+#include "platform/testsupport/RenderCheck.h"
 
 namespace previewcheck {
 
@@ -25,6 +26,7 @@ inline void ExpectWhitePageOnGrey(report::PreviewWindow& w) {
   EXPECT_EQ(paper, QColor(Qt::white)) << paper.name().toStdString();
   EXPECT_LT(ground.lightness(), 200) << ground.name().toStdString();
   EXPECT_GT(ground.lightness(), 60) << ground.name().toStdString();
+  EXPECT_TRUE(testsupport::RenderPicture(&w, "preview.png"));
 }
 
 }  // namespace previewcheck
