@@ -112,16 +112,13 @@ void PaintForm(QPainter& p, const PlacedForm& f, double k) {
 
 int gLastPrinted = 0;
 
-// Pages from..to (0-based) of the list, `copies` times over (collated: the
-// whole set each time, else each page that often).
-void PaintAll(QPrinter& printer, const PageList& list, int from, int to, int copies = 1, bool collate = true) {
+// Pages from..to (0-based), `copies` times over (collated: the whole set
+// each time, else each page that often).
+void PaintRun(QPrinter& printer, int from, int to, int copies, bool collate, const PagePainterAt& paint) {
   QPainter p;
   if (!p.begin(&printer)) throw vb::VbError(errOutput, "ReportEngine", "印刷を開始できません。");
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
-  const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-  const double k = paper.width() / list.paperWidth;
-  to = std::min(to, static_cast<int>(list.pages.size()) - 1);
   std::vector<int> order;
   for (int c = 0; c < (collate ? copies : 1); ++c)
     for (int i = from; i <= to; ++i)
@@ -133,7 +130,7 @@ void PaintAll(QPrinter& printer, const PageList& list, int from, int to, int cop
       throw vb::VbError(errOutput, "ReportEngine", "印刷を続けられません。");
     }
     first = false;
-    PaintPage(p, list.pages[static_cast<size_t>(i)], k);
+    paint(p, i);
   }
   if (!p.end()) throw vb::VbError(errOutput, "ReportEngine", "印刷を終了できません。");
   gLastPrinted = static_cast<int>(order.size());
@@ -146,26 +143,10 @@ void SetPaper(QPrinter& printer, const PageList& list) {
   printer.setPageMargins(QMarginsF(0, 0, 0, 0));
 }
 
-// Prints on a PDF printer: the file is written beside its target, then
-// renamed over it, so a failed print never leaves half a file behind.
-void PaintPdf(QPrinter& printer, const PageList& list, int copies, bool collate) {
-  const QString target = printer.outputFileName();
-  if (target.isEmpty()) throw vb::VbError(errOutput, "ReportEngine", "PDF ファイルの名前がありません。");
-  const QString temp = target + QStringLiteral(".part");
-  printer.setOutputFileName(temp);
-  try {
-    PaintAll(printer, list, 0, static_cast<int>(list.pages.size()) - 1, copies, collate);
-  } catch (...) {
-    QFile::remove(temp);
-    printer.setOutputFileName(target);
-    throw vb::VbError(errOutput, "ReportEngine", "PDF ファイル " + target.toStdString() + " を書き込めません。");
-  }
-  printer.setOutputFileName(target);
-  QFile::remove(target);
-  if (!QFile::rename(temp, target)) {
-    QFile::remove(temp);
-    throw vb::VbError(errOutput, "ReportEngine", "PDF ファイル " + target.toStdString() + " を書き込めません。");
-  }
+void PrintList(QPrinter& printer, const PageList& list) {
+  const double k = printer.paperRect(QPrinter::DevicePixel).width() / list.paperWidth;
+  PrintOn(printer, 0, static_cast<int>(list.pages.size()) - 1,
+          [&](QPainter& p, int i) { PaintPage(p, list.pages[static_cast<size_t>(i)], k); });
 }
 
 bool HavePrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
@@ -206,7 +187,38 @@ void WritePdf(const PageList& list, const std::string& path) {
   printer.setOutputFileName(Q(path));
   printer.setCreator(QStringLiteral("Korvel18"));
   SetPaper(printer, list);
-  PaintPdf(printer, list, 1, true);
+  PrintList(printer, list);
+}
+
+void PrintOn(QPrinter& printer, int from, int to, const PagePainterAt& paint) {
+  if (to < from) throw vb::VbError(errOutput, "ReportEngine", "印刷するページがありません。");
+  // Copies the printing system does not make itself are printed here.
+  const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+  const bool collate = printer.collateCopies();
+  if (printer.outputFormat() != QPrinter::PdfFormat) {
+    if (!printer.isValid()) throw vb::VbError(errNoPrinter, "ReportEngine", "印刷に使えるプリンタがありません。");
+    PaintRun(printer, from, to, copies, collate, paint);
+    return;
+  }
+  // A PDF file is written beside its target, then renamed over it, so a
+  // failed print never leaves half a file behind.
+  const QString target = printer.outputFileName();
+  if (target.isEmpty()) throw vb::VbError(errOutput, "ReportEngine", "PDF ファイルの名前がありません。");
+  const QString temp = target + QStringLiteral(".part");
+  printer.setOutputFileName(temp);
+  try {
+    PaintRun(printer, from, to, copies, collate, paint);
+  } catch (...) {
+    QFile::remove(temp);
+    printer.setOutputFileName(target);
+    throw vb::VbError(errOutput, "ReportEngine", "PDF ファイル " + target.toStdString() + " を書き込めません。");
+  }
+  printer.setOutputFileName(target);
+  QFile::remove(target);
+  if (!QFile::rename(temp, target)) {
+    QFile::remove(temp);
+    throw vb::VbError(errOutput, "ReportEngine", "PDF ファイル " + target.toStdString() + " を書き込めません。");
+  }
 }
 
 QtOutputHost::QtOutputHost() = default;
@@ -248,15 +260,7 @@ void QtOutputHost::Print(const PageList& pages, const PrintSetup& setup) {
   }
   if (pages.pages.empty()) throw vb::VbError(errOutput, "ReportEngine", "印刷するページがありません。");
   SetPaper(*printer, pages);
-  // Copies the printing system does not make itself are printed here.
-  const int copies = printer->supportsMultipleCopies() ? 1 : std::max(1, printer->copyCount());
-  const bool collate = printer->collateCopies();
-  if (printer->outputFormat() == QPrinter::PdfFormat) {
-    PaintPdf(*printer, pages, copies, collate);
-    return;
-  }
-  if (!printer->isValid()) throw vb::VbError(errNoPrinter, "ReportEngine", "印刷に使えるプリンタがありません。");
-  PaintAll(*printer, pages, 0, static_cast<int>(pages.pages.size()) - 1, copies, collate);
+  PrintList(*printer, pages);
 }
 
 void QtOutputHost::WritePdf(const PageList& pages, const std::string& path) { report::WritePdf(pages, path); }

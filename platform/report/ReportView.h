@@ -7,6 +7,7 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QWidget>
+#include <functional>
 #include <memory>
 
 #include "platform/report/Report.h"
@@ -30,6 +31,13 @@ bool SavePagePng(const PageList& list, int index, const QString& path, double dp
 // Writes every page as one PDF (atomically: beside, then renamed); raises
 // vb::VbError errOutput on failure.
 void WritePdf(const PageList& list, const std::string& path);
+
+// Paints page i (0-based) of a set on the painter of the printer's job.
+using PagePainterAt = std::function<void(QPainter&, int)>;
+// Prints pages from..to of a set on the printer as its dialog left it: the
+// copies the printing system does not make itself printed here, a PDF file
+// written atomically; raises vb::VbError (errNoPrinter, errOutput).
+void PrintOn(QPrinter& printer, int from, int to, const PagePainterAt& paint);
 
 // The engine's host on this toolkit: the print dialog (forms layer) chooses
 // a printer of the system or a PDF file, the range and the copies, and the

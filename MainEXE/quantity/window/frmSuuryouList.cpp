@@ -3,11 +3,11 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
-#include <QtGui/QPdfWriter>
 #include <QtPrintSupport/QPrinter>
 #include <QtPrintSupport/QPrinterInfo>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
+#include <climits>
 #include <filesystem>
 
 #include "common/widgets/OfficeOutput.h"
@@ -196,31 +196,26 @@ class SuuryouPages : public report::PreviewSource {
 
 }  // namespace
 
-void PaintSuuryouPages(QPagedPaintDevice& device, const QuantitySheets& s, int report, int16_t headerType) {
-  device.setPageSize(QPageSize(report == 6 ? QPageSize::A3 : QPageSize::A4));
-  device.setPageOrientation(report == 6 ? QPageLayout::Landscape : QPageLayout::Portrait);
-  device.setPageMargins(QMarginsF(0, 0, 0, 0));
-  QPainter p(&device);
-  Page pg{p, device.logicalDpiX() / 25.4};
-  bool first = true;
-  for (const PagePainter& page : SuuryouPagePainters(s, report, headerType)) {
-    if (!first) device.newPage();
-    first = false;
-    page(pg);
-  }
+void PrintSuuryouPages(QPrinter& printer, const QuantitySheets& s, int report, int16_t headerType, int from, int to) {
+  printer.setPageSize(QPageSize(report == 6 ? QPageSize::A3 : QPageSize::A4));
+  printer.setPageOrientation(report == 6 ? QPageLayout::Landscape : QPageLayout::Portrait);
+  printer.setFullPage(true);
+  printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  const std::vector<PagePainter> pages = SuuryouPagePainters(s, report, headerType);
+  report::PrintOn(printer, std::max(0, from), std::min(to, static_cast<int>(pages.size()) - 1),
+                  [&](QPainter& p, int i) {
+                    Page pg{p, printer.logicalDpiX() / 25.4};
+                    pages[static_cast<size_t>(i)](pg);
+                  });
 }
 
 void WriteSuuryouPdf(const std::string& path, const QuantitySheets& s, int report, int16_t headerType) {
-  const std::string temp = path + ".tmp";
-  {
-    QPdfWriter pdf(Q(temp));
-    pdf.setResolution(300);
-    PaintSuuryouPages(pdf, s, report, headerType);
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  pdf.setOutputFileName(Q(path));
+  try {
+    PrintSuuryouPages(pdf, s, report, headerType, 0, INT_MAX);
+  } catch (const vb::VbError&) {
     throw vb::VbError(vb::errPathFileAccess, "WriteSuuryouPdf", "「" + path + "」を書き込めませんでした。");
   }
 }
@@ -528,14 +523,17 @@ void frmSuuryouList::PrintPages(bool ichiran, int report) {
   } else {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(Q(ichiran ? "数量計算一覧表" : "数量計算書"));
+    const int count = static_cast<int>(SuuryouPagePainters(s_, report, IchiranHeaderType).size());
     // Without a printer of the system the print dialog offers a PDF file.
-    if (QPrinterInfo::availablePrinterNames().isEmpty() && !forms::ShowPrintDialog(this, printer, 1, 1, 1, 1)) return;
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-      WriteSuuryouPdf(printer.outputFileName().toStdString(), s_, report, IchiranHeaderType);
-    else if (printer.isValid())
-      PaintSuuryouPages(printer, s_, report, IchiranHeaderType);
-    else
-      forms::MsgBox(Q("印刷に使えるプリンタがありません。"), forms::vbExclamation, {}, this);
+    if (QPrinterInfo::availablePrinterNames().isEmpty() &&
+        !forms::ShowPrintDialog(this, printer, 1, count, 1, count))
+      return;
+    int from = 0, to = count - 1;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+      from = printer.fromPage() - 1;
+      to = std::max(printer.fromPage(), printer.toPage()) - 1;
+    }
+    PrintSuuryouPages(printer, s_, report, IchiranHeaderType, from, to);
   }
 }
 
