@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <pugixml.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -80,7 +81,6 @@ class HaraReportTest : public ::testing::Test {
   // The Word twin of the request into w, to be written as file.
   void Word(word::KorvelWord& w, const HaraInput& in, const char* file) {
     w.OutputPath = (pf_.Path() / file).string();
-    w.OpenAfterEnd = false;
     w.BeginOutput();
     w.SetTemplateFolder(in.dataPath + "form\\");
     WordOut o(w, 2);
@@ -306,6 +306,24 @@ TEST_F(HaraReportTest, WordDocumentHasEveryPlaceholderFilled) {
   EXPECT_NE(text.find("298.0"), std::string::npos);  // H_2 reduced
   w.EndOutput();
   EXPECT_TRUE(std::filesystem::exists(w.WrittenPath()));
+  // The exponents of the stress formulas are superscripts: "×10⁶", "×10³".
+  const std::string xml = testsupport::ReadZipEntry(w.WrittenPath(), "word/document.xml");
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(xml.c_str()));
+  std::string raised;
+  for (const pugi::xpath_node& r : doc.select_nodes("//w:r[w:rPr/w:vertAlign[@w:val='superscript']]"))
+    raised += r.node().child("w:t").text().get();
+  EXPECT_NE(raised.find("6"), std::string::npos) << raised;
+  EXPECT_NE(raised.find("3"), std::string::npos) << raised;
+  EXPECT_EQ(text.find("×10　6"), std::string::npos);
+  // Every power of ten has its exponent, in the formula and in its figures.
+  int powers = 0;
+  for (size_t at = text.find("×10"); at != std::string::npos; at = text.find("×10", at + 1), ++powers) {
+    const std::string after = text.substr(at + std::string("×10").size(), 2);
+    EXPECT_TRUE(after[0] == '6' || after[0] == '3' || after.rfind("³", 0) == 0)
+        << text.substr(at > 40 ? at - 40 : 0, 80);
+  }
+  EXPECT_GE(powers, 4);
 }
 
 // The bracket values of an angle bracket pair: lambda 28.5 of the lower
