@@ -666,14 +666,29 @@ bool frmMainMenu::Form_Unload() {
 }
 
 void frmMainMenu::closeEvent(QCloseEvent* e) {
+  // A disabled window cannot be closed from its frame either.
+  if (stoodIn_) {
+    e->ignore();
+    return;
+  }
   if (Form_Unload())
     e->accept();
   else
     e->ignore();
 }
 
-void frmMainMenu::ShowTaskbar() { setEnabled(true); }
-void frmMainMenu::HideTaskbar() { setEnabled(false); }
+// Disabling the whole window would disable every window made as its child
+// too (the automatic-calculation window and the settings windows it calls).
+void frmMainMenu::ShowTaskbar() {
+  stoodIn_ = false;
+  centralWidget()->setEnabled(true);
+  menuBar()->setEnabled(true);
+}
+void frmMainMenu::HideTaskbar() {
+  stoodIn_ = true;
+  centralWidget()->setEnabled(false);
+  menuBar()->setEnabled(false);
+}
 
 // ------------------------------------------------------------ restores and help
 

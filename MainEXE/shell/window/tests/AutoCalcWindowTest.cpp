@@ -2,6 +2,7 @@
 // the open project, and closing the window gives the main window back.
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 #include <filesystem>
 
@@ -46,8 +47,16 @@ TEST(AutoCalcWindow, MainWindowButtonOpensTheProjectsCrossSection) {
   coordinate_INPUT* w = r.window->AutoCalcWindow();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
-  EXPECT_FALSE(r.window->isEnabled());
-  EXPECT_TRUE(w->windowTitle().endsWith(QString::fromUtf8(" - [sample.kw18]")));
+  // The main window takes no input while the window stands in for it; the
+  // window itself, made as its child, stays usable.
+  EXPECT_FALSE(r.window->centralWidget()->isEnabled());
+  EXPECT_FALSE(r.window->menuBar()->isEnabled());
+  EXPECT_TRUE(w->isEnabled());
+  for (const char* name : {"CmdClose", "SSTab1", "vaSpread3(0)", "PmFBFlow(0)", "CmdDataSave"})
+    EXPECT_TRUE(ft::Child(w, name)->isEnabled()) << name;
+  // The main window's close box is refused meanwhile, without a question.
+  EXPECT_FALSE(r.window->close());
+  EXPECT_TRUE(r.window->isVisible());
   auto* ground = w->findChild<forms::Grid*>("vaSpread3(0)");
   EXPECT_EQ(ground->GetText(1, 8), "60.000");
   EXPECT_EQ(ground->GetText(2, 8), "30.000");
@@ -57,7 +66,8 @@ TEST(AutoCalcWindow, MainWindowButtonOpensTheProjectsCrossSection) {
 
   w->CmdClose_Click();
   EXPECT_FALSE(w->isVisible());
-  EXPECT_TRUE(r.window->isEnabled());
+  EXPECT_TRUE(r.window->centralWidget()->isEnabled());
+  EXPECT_TRUE(r.window->menuBar()->isEnabled());
   EXPECT_EQ(mdlMain::Project().AutoCalcWindowKept, -1);
   r.window->cmdAnchor_Click(0);  // shown again as it was
   EXPECT_EQ(r.window->AutoCalcWindow(), w);
