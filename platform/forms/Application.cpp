@@ -6,6 +6,7 @@
 #include <QtWidgets/QApplication>
 
 #include "platform/forms/Render.h"
+#include "platform/forms/Window.h"
 
 namespace forms {
 
@@ -38,6 +39,7 @@ bool InstallJapaneseTranslations() {
 void SetUpApplication() {
   InstallJapaneseTranslations();
   InstallJapaneseFonts();
+  InstallScreenFit();
 }
 
 }  // namespace forms

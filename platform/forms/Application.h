@@ -1,5 +1,5 @@
-// What every window of the program shares: Qt's own texts in Japanese and
-// one legible Japanese UI font.
+// What every window of the program shares: Qt's own texts in Japanese, one
+// legible Japanese UI font, and windows that open inside the screen.
 #pragma once
 
 #include <QtCore/QString>
@@ -17,7 +17,8 @@ QFont UiFont();
 // Safe to call more than once.
 bool InstallJapaneseTranslations();
 
-// The whole set-up, once after the QApplication exists: translations and fonts.
+// The whole set-up, once after the QApplication exists: translations, fonts
+// and the rule that keeps every window on the screen.
 void SetUpApplication();
 
 }  // namespace forms
