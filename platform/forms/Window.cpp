@@ -160,6 +160,8 @@ class ScreenFit : public QObject {
     const Qt::WindowType t = w->windowType();
     if (!w->isWindow() || !(t == Qt::Window || t == Qt::Dialog || t == Qt::Tool || t == Qt::SplashScreen))
       return false;
+    // A window drawn into a picture is on no screen.
+    if (w->testAttribute(Qt::WA_DontShowOnScreen)) return false;
     const QRect area = AreaOf(w);
     if (!area.isValid()) return false;
     const QMargins m = ExpectedFrame(w);

@@ -8,10 +8,8 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "MainEXE/autolayout/window/frmHikakuReport.h"
@@ -40,19 +38,6 @@ namespace ft = forms::testing;
 
 namespace {
 
-// The offscreen platform takes its screens from a file named in the platform
-// argument; it must be set before the application starts.
-const bool kScreenSet = [] {
-  static char dir[] = "/tmp/korvel-screenfit-XXXXXX";
-  if (!mkdtemp(dir)) return false;
-  static const std::string file = std::string(dir) + "/screen.json";
-  std::ofstream(file) << R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
-                         R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-  std::atexit([] { fs::remove_all(fs::path(file).parent_path()); });
-  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + file).c_str(), 1);
-  return true;
-}();
-
 struct Seen {
   QString name;
   QRect frame;
@@ -62,7 +47,6 @@ struct Seen {
 class ScreenFit : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(kScreenSet);
     ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1280, 1024));
     setenv("KORVEL18_CONFIG_HOME", config_.Str().c_str(), 1);
     project_ = folder_.Path() / "sample.kw18";
