@@ -6,8 +6,9 @@
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
+#include <QtPrintSupport/QPrinterInfo>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -17,6 +18,8 @@
 #include <cmath>
 #include <map>
 
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/PrintDialogs.h"
 #include "platform/forms/Render.h"
 #include "platform/vb/vb.h"
 
@@ -106,23 +109,31 @@ void PaintForm(QPainter& p, const PlacedForm& f, double k) {
 
 int gLastPrinted = 0;
 
-void PaintAll(QPrinter& printer, const PageList& list, int from, int to) {
+// Pages from..to (0-based) of the list, `copies` times over (collated: the
+// whole set each time, else each page that often).
+void PaintAll(QPrinter& printer, const PageList& list, int from, int to, int copies = 1, bool collate = true) {
   QPainter p;
   if (!p.begin(&printer)) throw vb::VbError(errOutput, "ReportEngine", "印刷を開始できません。");
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
   const double k = paper.width() / list.paperWidth;
+  to = std::min(to, static_cast<int>(list.pages.size()) - 1);
+  std::vector<int> order;
+  for (int c = 0; c < (collate ? copies : 1); ++c)
+    for (int i = from; i <= to; ++i)
+      for (int r = 0; r < (collate ? 1 : copies); ++r) order.push_back(i);
   bool first = true;
-  int n = 0;
-  for (int i = from; i <= to && i < static_cast<int>(list.pages.size()); ++i) {
-    if (!first && !printer.newPage()) throw vb::VbError(errOutput, "ReportEngine", "印刷を続けられません。");
+  for (int i : order) {
+    if (!first && !printer.newPage()) {
+      p.end();
+      throw vb::VbError(errOutput, "ReportEngine", "印刷を続けられません。");
+    }
     first = false;
     PaintPage(p, list.pages[static_cast<size_t>(i)], k);
-    ++n;
   }
   if (!p.end()) throw vb::VbError(errOutput, "ReportEngine", "印刷を終了できません。");
-  gLastPrinted = n;
+  gLastPrinted = static_cast<int>(order.size());
 }
 
 void SetPaper(QPrinter& printer, const PageList& list) {
@@ -131,6 +142,30 @@ void SetPaper(QPrinter& printer, const PageList& list) {
   printer.setFullPage(true);
   printer.setPageMargins(QMarginsF(0, 0, 0, 0));
 }
+
+// Prints on a PDF printer: the file is written beside its target, then
+// renamed over it, so a failed print never leaves half a file behind.
+void PaintPdf(QPrinter& printer, const PageList& list, int copies, bool collate) {
+  const QString target = printer.outputFileName();
+  if (target.isEmpty()) throw vb::VbError(errOutput, "ReportEngine", "PDF ファイルの名前がありません。");
+  const QString temp = target + QStringLiteral(".part");
+  printer.setOutputFileName(temp);
+  try {
+    PaintAll(printer, list, 0, static_cast<int>(list.pages.size()) - 1, copies, collate);
+  } catch (...) {
+    QFile::remove(temp);
+    printer.setOutputFileName(target);
+    throw vb::VbError(errOutput, "ReportEngine", "PDF ファイル " + target.toStdString() + " を書き込めません。");
+  }
+  printer.setOutputFileName(target);
+  QFile::remove(target);
+  if (!QFile::rename(temp, target)) {
+    QFile::remove(temp);
+    throw vb::VbError(errOutput, "ReportEngine", "PDF ファイル " + target.toStdString() + " を書き込めません。");
+  }
+}
+
+bool HavePrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
 }  // namespace
 
@@ -163,42 +198,37 @@ bool SavePagePng(const PageList& list, int index, const QString& path, double dp
 }
 
 void WritePdf(const PageList& list, const std::string& path) {
-  const QString target = Q(path);
-  const QString temp = target + QStringLiteral(".part");
-  {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(temp);
-    printer.setCreator(QStringLiteral("Korvel18"));
-    SetPaper(printer, list);
-    try {
-      PaintAll(printer, list, 0, static_cast<int>(list.pages.size()) - 1);
-    } catch (...) {
-      QFile::remove(temp);
-      throw;
-    }
-  }
-  QFile::remove(target);
-  if (!QFile::rename(temp, target)) {
-    QFile::remove(temp);
-    throw vb::VbError(errOutput, "ReportEngine", "PDF ファイル " + path + " を書き込めません。");
-  }
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(Q(path));
+  printer.setCreator(QStringLiteral("Korvel18"));
+  SetPaper(printer, list);
+  PaintPdf(printer, list, 1, true);
 }
 
+QtOutputHost::QtOutputHost() = default;
+QtOutputHost::~QtOutputHost() = default;
+
 bool QtOutputHost::BeginPrint(PrintSetup& setup) {
-  if (!qEnvironmentVariableIsEmpty("KORVEL18_PRINT_PDF") || !setup.showDialog) return true;
-  QPrinter printer;
-  QPrintDialog dlg(&printer);
-  dlg.setWindowTitle(QStringLiteral("印刷"));
-  dlg.setMinMax(setup.minPage, std::max(setup.minPage, setup.maxPage));
-  dlg.setFromTo(setup.fromPage, setup.toPage);
-  dlg.setOption(QAbstractPrintDialog::PrintPageRange, true);
-  if (dlg.exec() != QDialog::Accepted) return false;
-  if (printer.printRange() == QPrinter::PageRange) {
-    setup.fromPage = static_cast<int16_t>(printer.fromPage());
-    setup.toPage = static_cast<int16_t>(printer.toPage());
+  printer_.reset();
+  if (!qEnvironmentVariableIsEmpty("KORVEL18_PRINT_PDF")) return true;
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setDocName(Q(setup.documentName));
+  printer->setCreator(QStringLiteral("Korvel18"));
+  // Without a printer of the system the dialog still offers a PDF file.
+  if (setup.showDialog || !HavePrinter()) {
+    if (!forms::ShowPrintDialog(QApplication::activeWindow(), *printer, setup.minPage, setup.maxPage, setup.fromPage,
+                                setup.toPage))
+      return false;
+    if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
+      setup.fromPage = static_cast<int16_t>(printer->fromPage());
+      setup.toPage = static_cast<int16_t>(std::max(printer->fromPage(), printer->toPage()));
+    } else {
+      setup.fromPage = setup.minPage;
+      setup.toPage = setup.maxPage;
+    }
   }
-  printerName_ = printer.printerName().toStdString();
+  printer_ = std::move(printer);
   return true;
 }
 
@@ -206,15 +236,24 @@ void QtOutputHost::Print(const PageList& pages, const PrintSetup& setup) {
   const QString pdf = qEnvironmentVariable("KORVEL18_PRINT_PDF");
   if (!pdf.isEmpty()) {
     report::WritePdf(pages, pdf.toStdString());
-    gLastPrinted = static_cast<int>(pages.pages.size());
     return;
   }
-  QPrinter printer(QPrinter::HighResolution);
-  if (!printerName_.empty()) printer.setPrinterName(Q(printerName_));
-  if (!printer.isValid()) throw vb::VbError(errNoPrinter, "ReportEngine", "印刷に使えるプリンタがありません。");
-  printer.setDocName(Q(setup.documentName));
-  SetPaper(printer, pages);
-  PaintAll(printer, pages, 0, static_cast<int>(pages.pages.size()) - 1);
+  std::unique_ptr<QPrinter> printer = std::move(printer_);
+  if (!printer) {
+    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(Q(setup.documentName));
+  }
+  if (pages.pages.empty()) throw vb::VbError(errOutput, "ReportEngine", "印刷するページがありません。");
+  SetPaper(*printer, pages);
+  // Copies the printing system does not make itself are printed here.
+  const int copies = printer->supportsMultipleCopies() ? 1 : std::max(1, printer->copyCount());
+  const bool collate = printer->collateCopies();
+  if (printer->outputFormat() == QPrinter::PdfFormat) {
+    PaintPdf(*printer, pages, copies, collate);
+    return;
+  }
+  if (!printer->isValid()) throw vb::VbError(errNoPrinter, "ReportEngine", "印刷に使えるプリンタがありません。");
+  PaintAll(*printer, pages, 0, static_cast<int>(pages.pages.size()) - 1, copies, collate);
 }
 
 void QtOutputHost::WritePdf(const PageList& pages, const std::string& path) { report::WritePdf(pages, path); }
@@ -226,14 +265,22 @@ void InstallQtOutputHost() {
   if (OutputHost() != &host) SetOutputHost(&host);
 }
 
-void PrintAllPages(const PageList& pages, bool showDialog) {
+bool PrintAllPages(const PageList& pages, bool showDialog) {
   InstallQtOutputHost();
   PrintSetup setup;
   setup.showDialog = showDialog;
-  setup.maxPage = static_cast<int16_t>(pages.pages.size());
+  setup.maxPage = static_cast<int16_t>(std::max<size_t>(1, pages.pages.size()));
   setup.toPage = setup.maxPage;
   IOutputHost* out = OutputHost();
-  if (out && out->BeginPrint(setup)) out->Print(pages, setup);
+  if (!out || !out->BeginPrint(setup)) return false;
+  // The range the dialog named, from 1.
+  PageList part;
+  part.paperWidth = pages.paperWidth;
+  part.paperHeight = pages.paperHeight;
+  const int last = std::min<int>(static_cast<int>(pages.pages.size()), setup.toPage);
+  for (int i = std::max<int>(1, setup.fromPage); i <= last; ++i) part.pages.push_back(pages.pages[static_cast<size_t>(i - 1)]);
+  out->Print(part, setup);
+  return true;
 }
 
 // ------------------------------------------------------------ PageView
@@ -324,22 +371,7 @@ void Viewer::PrevPage() {
   if (page_ > 1) ViewPage(page_ - 1);
 }
 
-bool Viewer::PrintDialog() {
-  InstallQtOutputHost();
-  PrintSetup s;
-  s.minPage = 1;
-  s.maxPage = static_cast<int16_t>(std::max(1, ViewPageCount()));
-  s.fromPage = 1;
-  s.toPage = s.maxPage;
-  if (!OutputHost()->BeginPrint(s)) return false;
-  PageList part;
-  part.paperWidth = Pages().paperWidth;
-  part.paperHeight = Pages().paperHeight;
-  for (int i = std::max<int>(1, s.fromPage); i <= std::min<int>(ViewPageCount(), s.toPage); ++i)
-    part.pages.push_back(Pages().pages[static_cast<size_t>(i - 1)]);
-  OutputHost()->Print(part, s);
-  return true;
-}
+bool Viewer::PrintDialog() { return PrintAllPages(Pages(), true); }
 
 // ------------------------------------------------------------ PreviewWindow
 
@@ -380,7 +412,14 @@ PreviewWindow::PreviewWindow(PageList pages, bool portrait, QWidget* parent) : Q
     JiveViewCtrl1->PrevPage();
     UpdatePageLabel();
   });
-  connect(CmdPrint, &QPushButton::clicked, this, [this] { JiveViewCtrl1->PrintDialog(); });
+  connect(CmdPrint, &QPushButton::clicked, this, [this] {
+    try {
+      JiveViewCtrl1->PrintDialog();
+    } catch (const vb::VbError& err) {
+      // A print that failed says so; the preview stays on its report.
+      forms::MsgBox(Q(err.Description()), forms::vbOKOnly | forms::vbExclamation, {}, this);
+    }
+  });
   connect(CmdClose, &QPushButton::clicked, this, [this] { reject(); });
   UpdatePageLabel();
 }

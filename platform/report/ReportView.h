@@ -7,12 +7,14 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QWidget>
+#include <memory>
 
 #include "platform/report/Report.h"
 
 class QComboBox;
 class QLabel;
 class QPainter;
+class QPrinter;
 class QPushButton;
 class QScrollArea;
 
@@ -29,11 +31,16 @@ bool SavePagePng(const PageList& list, int index, const QString& path, double dp
 // vb::VbError errOutput on failure.
 void WritePdf(const PageList& list, const std::string& path);
 
-// The engine's host on this toolkit: the print dialog for the range and the
-// system's printers; PDF files. With KORVEL18_PRINT_PDF set (tests, headless
-// runs) printing asks nothing and writes that PDF file instead.
+// The engine's host on this toolkit: the print dialog (forms layer) chooses
+// a printer of the system or a PDF file, the range and the copies, and the
+// job prints on that printer as chosen; without a printer of the system the
+// dialog is shown even where none was asked for, so a PDF file can be chosen.
+// With KORVEL18_PRINT_PDF set (headless runs) printing asks nothing and
+// writes that PDF file instead.
 class QtOutputHost : public IOutputHost {
  public:
+  QtOutputHost();
+  ~QtOutputHost() override;
   bool BeginPrint(PrintSetup& setup) override;
   void Print(const PageList& pages, const PrintSetup& setup) override;
   void WritePdf(const PageList& pages, const std::string& path) override;
@@ -41,14 +48,14 @@ class QtOutputHost : public IOutputHost {
   static int LastPrintedPages();
 
  private:
-  std::string printerName_;
+  std::unique_ptr<QPrinter> printer_;  // as the last dialog left it
 };
 // Installs one QtOutputHost for the process (idempotent).
 void InstallQtOutputHost();
-// Prints every page of the list on the process's printer (installing the
-// Qt host), with or without the print dialog; the host's errors pass to the
-// caller as vb::VbError.
-void PrintAllPages(const PageList& pages, bool showDialog);
+// Prints the list on the process's printer (installing the Qt host): with
+// the dialog, the pages and the printer it names; false when cancelled. The
+// host's errors pass to the caller as vb::VbError.
+bool PrintAllPages(const PageList& pages, bool showDialog);
 
 // One page of a page list at a zoom (per cent of the paper at 96 dpi).
 class PageView : public QWidget {

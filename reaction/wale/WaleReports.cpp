@@ -69,7 +69,8 @@ void Printer(QWidget* host, int16_t index, int16_t which) {
   }
   try {
     report::PrintAllPages(pages, true);
-  } catch (const vb::VbError&) {
+  } catch (const vb::VbError& err) {
+    forms::MsgBox(QString::fromStdString(err.Description()), forms::vbExclamation, QString(), host);
   }
 }
 

@@ -62,7 +62,8 @@ void PrintEnvError(Ctx& c, const vb::VbError& err) {
   } catch (...) {
   }
   c.st.blnAborted = true;
-  basAnchor::FatalErrorExit();
+  // A report that cannot be printed must not cost the work behind it: the
+  // windows of the calculation stay open with their results.
 }
 
 void SetSectionNo(Ctx& c, int16_t drawFlag, int16_t level, const std::string& field) {

@@ -103,9 +103,8 @@ std::string GetStringRank(uint8_t t);
 std::string GetStringKouka(uint8_t clamp, uint8_t pull);
 void SetScriptLField(Ctx& c, const std::string& field);  // mtextra::SetScriptLField
 void SetSectionNo(Ctx& c, int16_t drawFlag, int16_t level, const std::string& field);
-// The printing-environment error: the message, the job abandoned, the
-// component's fatal exit (its message; the windows closed through
-// basAnchor::g.unloadWindows); the run then ends.
+// The printing-environment error: the message and the job abandoned; the
+// run then ends and the calling windows stay open.
 void PrintEnvError(Ctx& c, const vb::VbError& err);
 std::string FormatDecimalAlign(double v, const std::string& fmt, int intW, int decW);
 std::string AlignText(int mode, const std::string& text, int width);
