@@ -686,8 +686,10 @@ bool Grid::BeginEdit(const QString& typed) {
   editRow_ = row;
   emit EditMode(col, row, 1, false);
   if (!editing_) return false;  // a handler ended it
-  QString start = current;
-  if (!typed.isEmpty()) start = EditModeReplace() ? typed : current + typed;
+  // A key typed on a selected cell starts a new entry, whatever the cell
+  // shows: appending to a formatted "0.000" would turn 8 into 0.0008.
+  // EditModeReplace only decides how F2 and a double click open the text.
+  const QString start = typed.isEmpty() ? current : typed;
   editor_->setFont(CellFont(st.fontBold, st.fontSize));
   editor_->setAlignment(IsNumberType(st.type) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
   editor_->setText(start);

@@ -4,8 +4,11 @@
 //   vaSpread1->SetCol(2); vaSpread1->SetRow(3); vaSpread1->SetText("1.5");
 //
 // Events, as the windows rely on them:
-//  * typing into a cell: EditMode(col, row, 1, false) before the first key
-//    is applied (a handler may still set EditModeReplace), then on commit
+//  * typing into a cell: a printable key on a selected cell starts an entry
+//    with that key as its whole text; F2 or a double click opens the content
+//    with the caret at its end, or all of it selected when EditModeReplace is
+//    set (a handler of EditMode(col, row, 1, false), raised before the
+//    editor opens, may still set it). On commit
 //    EditMode(col, row, 0, changed), then Change(col, row) when the content
 //    changed; moving away then raises LeaveCell.
 //  * setting content from code raises Change (see Sheet.h), never

@@ -86,7 +86,7 @@ TEST(GridEvents, TypingRaisesEditModeThenChangeThenLeaveCell) {
   EXPECT_EQ(g->GetText(1, 1), "12.50");
 }
 
-TEST(GridEvents, EditModeHandlerDecidesWhetherTypingReplaces) {
+TEST(GridEvents, TypingStartsANewEntryAndEditModeReplaceDecidesHowF2Opens) {
   auto g = MakeGrid();
   g->SetCol(1);
   g->SetRow(1);
@@ -96,21 +96,51 @@ TEST(GridEvents, EditModeHandlerDecidesWhetherTypingReplaces) {
   QObject::connect(g.get(), &Grid::EditMode, [&](int, int, int mode, bool) {
     if (mode == 1) g->SetEditModeReplace(replace);
   });
-  QTest::keyClicks(g.get(), "4");
-  QTest::keyClick(g.get(), Qt::Key_Return);
-  EXPECT_EQ(g->GetText(1, 1), "34");
-  replace = true;
+  // a typed key is the whole new entry, whatever the handler decides
+  for (bool r : {false, true}) {
+    replace = r;
+    g->SetText(1, 1, "3");
+    QTest::keyClicks(g.get(), "4");
+    QTest::keyClick(g.get(), Qt::Key_Return);
+    EXPECT_EQ(g->GetText(1, 1), "4") << r;
+  }
+  // F2 opens the content: caret at its end, or all of it selected
+  replace = false;
+  QTest::keyClick(g.get(), Qt::Key_F2);
   QTest::keyClicks(g.get(), "5");
   QTest::keyClick(g.get(), Qt::Key_Return);
-  EXPECT_EQ(g->GetText(1, 1), "5");
+  EXPECT_EQ(g->GetText(1, 1), "45");
+  replace = true;
+  QTest::keyClick(g.get(), Qt::Key_F2);
+  EXPECT_EQ(g->EditorSelectedText(), QStringLiteral("45"));
+  QTest::keyClicks(g.get(), "6");
+  QTest::keyClick(g.get(), Qt::Key_Return);
+  EXPECT_EQ(g->GetText(1, 1), "6");
   // a letter cannot start an edit of a number cell
   QTest::keyClicks(g.get(), "a");
   EXPECT_FALSE(g->IsEditing());
   // nor can the user type into a locked cell
   g->SetLock(true);
-  QTest::keyClicks(g.get(), "6");
+  QTest::keyClicks(g.get(), "7");
   EXPECT_FALSE(g->IsEditing());
-  EXPECT_EQ(g->GetText(1, 1), "5");
+  EXPECT_EQ(g->GetText(1, 1), "6");
+}
+
+TEST(GridEvents, AKeyTypedOnAShownZeroReplacesIt) {
+  auto g = MakeGrid();
+  g->SetCol(2);
+  g->SetRow(-1);
+  g->SetCellType(sheet::CellTypeFloat);
+  g->SetTypeFloatDecimalPlaces(3);
+  g->SetText(2, 1, "0");
+  ASSERT_EQ(g->GetText(2, 1), "0.000");
+  // the windows open a zero for editing in place; a typed key still replaces it
+  g->SetEditModeReplace(false);
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, Center(*g, 2, 1));
+  QTest::keyClick(g.get(), Qt::Key_8);
+  EXPECT_EQ(g->EditorText(), QStringLiteral("8"));
+  QTest::keyClick(g.get(), Qt::Key_Return);
+  EXPECT_EQ(g->GetText(2, 1), "8.000");
 }
 
 TEST(GridEditor, KeysTheEditorLeavesNeverComeBackToIt) {
