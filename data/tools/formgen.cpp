@@ -161,9 +161,13 @@ std::vector<word::TemplateBlock> WordOf(const report::Form& f) {
   for (auto& [y, items] : rows) {
     std::sort(items.begin(), items.end(), [](auto* a, auto* b) { return a->x < b->x; });
     word::TemplateBlock b;
+    bool afterRaised = false;
     for (const report::FormItem* it : items) {
-      if (!b.paragraph.text.empty()) b.paragraph.text += "　";
-      b.paragraph.text += it->kind == report::ItemKind::Field ? "#" + it->name + "#" : it->text;
+      // An exponent sits on what it follows, as superscript, without a gap.
+      if (!b.paragraph.text.empty() && !it->raised && !afterRaised) b.paragraph.text += "　";
+      const std::string t = it->kind == report::ItemKind::Field ? "#" + it->name + "#" : it->text;
+      b.paragraph.text += it->raised ? "^{" + t + "}" : t;
+      afterRaised = it->raised;
       b.paragraph.size = it->size;
       b.paragraph.bold = b.paragraph.bold || it->bold;
     }

@@ -39,8 +39,9 @@ QFont FontOf(const std::string& family, double sizePx, bool bold, bool italic) {
   return f;
 }
 
-// Draws text into a rectangle, vertically centred, narrowed to fit its width.
-void TextInRect(QPainter& p, const QRectF& r, const QString& text, int16_t align) {
+// Draws text into a rectangle, vertically centred (a superscript: at the
+// top), narrowed to fit its width.
+void TextInRect(QPainter& p, const QRectF& r, const QString& text, int16_t align, bool raised = false) {
   if (text.isEmpty()) return;
   QFontMetricsF fm(p.font());
   const double w = fm.horizontalAdvance(text);
@@ -50,7 +51,7 @@ void TextInRect(QPainter& p, const QRectF& r, const QString& text, int16_t align
   double x = r.left();
   if (align == 1) x = r.left() + (r.width() - tw) / 2;
   else if (align == 2) x = r.right() - tw;
-  const double y = r.top() + (r.height() - fm.height()) / 2 + fm.ascent();
+  const double y = raised ? r.top() + fm.ascent() : r.top() + (r.height() - fm.height()) / 2 + fm.ascent();
   p.save();
   p.translate(x, y);
   p.scale(sx, 1);
@@ -89,8 +90,10 @@ void PaintForm(QPainter& p, const PlacedForm& f, double k) {
         const std::string* v = it.kind == ItemKind::Text ? &it.text : f.FieldText(it.name);
         if (!v || v->empty()) break;
         p.setPen(Qt::black);
-        p.setFont(FontOf(it.font, it.size * kUnitsPerPoint * s * k, it.bold, it.italic));
-        TextInRect(p, r, Q(*v), it.align);
+        // An exponent is set at 60 % of the text it belongs to.
+        const double size = it.raised ? it.size * 0.6 : it.size;
+        p.setFont(FontOf(it.font, size * kUnitsPerPoint * s * k, it.bold, it.italic));
+        TextInRect(p, r, Q(*v), it.align, it.raised);
         break;
       }
       case ItemKind::Image: {

@@ -80,6 +80,17 @@ std::string ReadAll(const fs::path& p) {
   return ss.str();
 }
 
+std::string ReadZipEntry(const fs::path& package, const std::string& entry) {
+  std::string out;
+  const std::string cmd = "unzip -p '" + package.string() + "' '" + entry + "' 2>/dev/null";
+  if (FILE* f = popen(cmd.c_str(), "r")) {
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, n);
+    pclose(f);
+  }
+  return out;
+}
+
 void WriteAll(const fs::path& p, const std::string& bytes) {
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

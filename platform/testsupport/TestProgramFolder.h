@@ -47,6 +47,9 @@ std::filesystem::path SourceDir();
 // Whole file as bytes; empty when missing.
 std::string ReadAll(const std::filesystem::path& p);
 void WriteAll(const std::filesystem::path& p, const std::string& bytes);
+// One member of a zip package (a .docx or .xlsx) as bytes; empty when the
+// package or member is missing.
+std::string ReadZipEntry(const std::filesystem::path& package, const std::string& entry);
 
 // A python that imports openpyxl (to read written workbooks back); empty
 // when there is none.

@@ -7,6 +7,7 @@
 #include <QtWidgets/QWidget>
 #include <string>
 
+#include "common/widgets/OfficeOutput.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/WaitWindow.h"
@@ -74,10 +75,9 @@ void Printer(QWidget* host, int16_t index, int16_t which) {
   }
 }
 
-void Word(QWidget* host, int16_t which) {
+void Word(QWidget* host, int16_t which, const std::string& path) {
   word::KorvelWord w;
-  if (g_target.path) w.OutputPath = g_target.path;
-  w.OpenAfterEnd = g_target.open;
+  w.OutputPath = path;
   w.BeginOutput();
   const int32_t state = w.GetState();
   if (state == word::StateCannotWrite || state == word::StateBusy) return;
@@ -114,7 +114,9 @@ void Word(QWidget* host, int16_t which) {
     w.EndOutput();
   } catch (const vb::VbError& err) {
     forms::MsgBox(QString::fromStdString(err.Description()), forms::vbExclamation, QString(), host);
+    return;
   }
+  officeout::OpenWritten(host, officeout::Kind::Word, w.WrittenPath());
 }
 
 }  // namespace
@@ -183,11 +185,16 @@ void Request(QWidget* host, int16_t index, int16_t which) {
   auto& st = vandra::g.Wale;
   st.HaraPrintFlag = 1;
   if (index == 2) {
+    // Asked before the window is disabled, so the dialog takes input.
+    const std::optional<std::string> path = officeout::AskWhereToSave(
+        host, officeout::Kind::Word,
+        which == 2 ? QStringLiteral("鋼製腹起こし一覧表") : QStringLiteral("鋼製腹起こし計算書"));
+    if (!path) return;
     // The window takes no input and cannot be closed while Word is written.
     const bool wasEnabled = host ? host->isEnabled() : true;
     if (host) host->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    Word(host, which);
+    Word(host, which, *path);
     QApplication::restoreOverrideCursor();
     if (host) host->setEnabled(wasEnabled);
     if (st.WordOutputAborted != 0) {

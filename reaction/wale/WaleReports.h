@@ -22,11 +22,8 @@ namespace walereports {
 // The caller has set HaraReportKind; HaraPrintFlag is 1 for the request.
 void Request(QWidget* host, int16_t index, int16_t which);
 
-// Where the Word document goes and whether it is opened afterwards
-// (tests write it to a file of their own and open nothing).
+// What tests hook into the Word output.
 struct WordTarget {
-  const char* path = nullptr;
-  bool open = true;
   // Called with the wait window once it is shown (tests press its cancel).
   std::function<void(forms::WaitWindow&)> onWait;
 };

@@ -8,6 +8,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
+#include "common/widgets/OfficeOutput.h"
 #include "MainEXE/autolayout/HanReptHandoff.h"
 #include "MainEXE/autolayout/HanReptReport.h"
 #include "MainEXE/autolayout/LayoutGeometry.h"
@@ -31,9 +32,7 @@
 #include "platform/vb/vb.h"
 #include "platform/word/Word.h"
 
-std::string frmHanRept::WordOutputPath;
 bool frmHanRept::HanDesignStep = false;
-bool frmHanRept::WordOpenAfterEnd = true;
 std::function<void(forms::WaitWindow&)> frmHanRept::OnWordWait;
 std::function<void(int, const typHanInf&, const typHan2Inf&, const std::string&)> frmHanRept::HanReportStep;
 
@@ -429,11 +428,12 @@ void frmHanRept::CmdPrint_Click(int index) {
 }
 
 void frmHanRept::CmdWordOut_Click() {
+  const std::optional<std::string> path = officeout::AskWhereToSave(this, officeout::Kind::Word, Q("範囲別一覧"));
+  if (!path) return;  // nothing written
   SetReportData();
   SetReady(false);
   word::KorvelWord w;
-  if (!WordOutputPath.empty()) w.OutputPath = WordOutputPath;
-  w.OpenAfterEnd = WordOpenAfterEnd;
+  w.OutputPath = *path;
   word_ = &w;
   basWordOut::WordRun run;
   {
@@ -460,6 +460,8 @@ void frmHanRept::CmdWordOut_Click() {
   if (run != basWordOut::WordRun::Written) {
     raise();
     activateWindow();
+  } else {
+    officeout::OpenWritten(this, officeout::Kind::Word, w.WrittenPath());
   }
 }
 

@@ -6,11 +6,14 @@
 #include <QtGui/QPdfWriter>
 #include <QtPrintSupport/QPrintPreviewDialog>
 #include <QtPrintSupport/QPrinter>
+#include <QtPrintSupport/QPrinterInfo>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 #include <filesystem>
 
+#include "common/widgets/OfficeOutput.h"
+#include "platform/forms/PrintDialogs.h"
 #include "MainEXE/quantity/sheets/SheetLayout.h"
 #include "common/spread/CommonControl.h"
 #include "platform/forms/MsgBox.h"
@@ -24,11 +27,6 @@ using namespace suuryousheet;
 namespace {
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-std::function<QString(const QString&, const QString&)>& SaveHook() {
-  static std::function<QString(const QString&, const QString&)> f;
-  return f;
-}
 
 bool Numeric(const std::string& s) { return !vb::Trim(s).empty() && vb::IsNumeric(s); }
 
@@ -187,8 +185,6 @@ void WriteSuuryouPdf(const std::string& path, const QuantitySheets& s, int repor
 }
 
 // ------------------------------------------------------------ the window
-
-void frmSuuryouList::SetSaveAsHook(std::function<QString(const QString&, const QString&)> f) { SaveHook() = std::move(f); }
 
 frmSuuryouList::frmSuuryouList(const QuantitySheets& sheets, int16_t printSoukatu, int16_t headerType, QWidget* owner)
     : forms::FormDialog(owner), PrintSoukatu(printSoukatu), IchiranHeaderType(headerType), s_(sheets) {
@@ -440,25 +436,23 @@ QString frmSuuryouList::CopyText() const {
 }
 
 void frmSuuryouList::CmdExcel_Click(bool ichiran) {
-  const QString name = Q(ichiran ? "数量計算一覧表" : "数量計算書");
-  const QString filter = Q("Excelファイル (*.xlsx)");
-  QString path = SaveHook() ? SaveHook()(name, filter)
-                            : QFileDialog::getSaveFileName(this, Q("名前を付けて保存"), name + ".xlsx", filter);
-  if (path.isEmpty()) return;  // cancelled: nothing written, nothing said
-  if (!path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) path += QStringLiteral(".xlsx");
+  const std::optional<std::string> chosen =
+      officeout::AskWhereToSave(this, officeout::Kind::Excel, Q(ichiran ? "数量計算一覧表" : "数量計算書"));
+  if (!chosen) return;  // cancelled: nothing written, nothing said
+  const std::string& path = *chosen;
   try {
     if (ichiran) {
-      WriteIchiranBook(path.toStdString(), s_, IchiranHeaderType);
+      WriteIchiranBook(path, s_, IchiranHeaderType);
     } else {
       SetPrintOutFlags();
-      WriteSuuryouBook(path.toStdString(), s_);
+      WriteSuuryouBook(path, s_);
     }
   } catch (const vb::VbError& e) {
     // A failed write is told, not dropped.
     forms::MsgBox(Q("Excelファイルを書き込めませんでした。\r" + e.Description()), forms::vbExclamation, {}, this);
     return;
   }
-  forms::MsgBox(Q("Excelファイルに書き出しました。\r") + path, forms::vbInformation, {}, this);
+  officeout::OpenWritten(this, officeout::Kind::Excel, path);
 }
 
 void frmSuuryouList::CmdPrint_Click(bool ichiran, bool preview) {
@@ -484,21 +478,20 @@ void frmSuuryouList::CmdPrint_Click(bool ichiran, bool preview) {
 }
 
 void frmSuuryouList::PrintPages(bool ichiran, int report) {
-  if (SaveHook()) {
-    // Tests print to a PDF file in place of the printer.
-    const QString path = SaveHook()(Q(ichiran ? "一覧表" : "数量計算書"), QStringLiteral("PDF (*.pdf)"));
-    if (!path.isEmpty()) WriteSuuryouPdf(path.toStdString(), s_, report, IchiranHeaderType);
-  } else if (const QString pdf = qEnvironmentVariable("KORVEL18_PRINT_PDF"); !pdf.isEmpty()) {
+  if (const QString pdf = qEnvironmentVariable("KORVEL18_PRINT_PDF"); !pdf.isEmpty()) {
     // Without a printer (headless runs), as the other reports: that PDF file.
     WriteSuuryouPdf(pdf.toStdString(), s_, report, IchiranHeaderType);
   } else {
     QPrinter printer(QPrinter::HighResolution);
-    if (printer.isValid()) {
-      printer.setDocName(Q(ichiran ? "数量計算一覧表" : "数量計算書"));
+    printer.setDocName(Q(ichiran ? "数量計算一覧表" : "数量計算書"));
+    // Without a printer of the system the print dialog offers a PDF file.
+    if (QPrinterInfo::availablePrinterNames().isEmpty() && !forms::ShowPrintDialog(this, printer, 1, 1, 1, 1)) return;
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+      WriteSuuryouPdf(printer.outputFileName().toStdString(), s_, report, IchiranHeaderType);
+    else if (printer.isValid())
       PaintSuuryouPages(printer, s_, report, IchiranHeaderType);
-    } else {
+    else
       forms::MsgBox(Q("印刷に使えるプリンタがありません。"), forms::vbExclamation, {}, this);
-    }
   }
 }
 

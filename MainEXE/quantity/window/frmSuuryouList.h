@@ -33,8 +33,6 @@ class frmSuuryouList : public forms::FormDialog {
                  QWidget* owner = nullptr);
   static void ShowForm(const suuryousheet::QuantitySheets& sheets, int16_t& PrintSoukatu, int16_t& IchiranHeaderType,
                        QWidget* owner = nullptr);
-  // Where the Excel buttons and the printer write (tests; empty: ask / print).
-  static void SetSaveAsHook(std::function<QString(const QString& defaultName, const QString& filter)> f);
 
   QTabWidget* SSTab;
   std::array<forms::Grid*, 4> SprdList{};

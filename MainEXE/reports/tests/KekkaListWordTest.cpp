@@ -137,7 +137,6 @@ class KekkaListWordTest : public ::testing::Test {
     out_ = home_.Path() / "list.docx";
     word::KorvelWord& w = basWordOut::KorvelWord();
     w.OutputPath = out_.string();
-    w.OpenAfterEnd = false;
   }
   testsupport::TestProgramFolder home_;
   std::string folder_;

@@ -231,3 +231,41 @@ TEST(ReportView, PrintDialogPrintsWhatItNames) {
   }
   EXPECT_EQ(session.Unused(), "");
 }
+
+TEST(ReportView, AnExponentIsSetSmallAtTheTop) {
+  // "×10" with the exponent field beside it: the exponent's ink lies in the
+  // upper half of its row and is smaller than the digits it follows.
+  testsupport::TempDir dir;
+  testsupport::WriteAll(dir.Path() / "f.jfm", R"(page 1 size 21000 2000
+text 1000 1000 3000 800 size=20 : ×10
+field e 4000 1000 1000 800 size=20 super
+field n 6000 1000 1000 800 size=20
+)");
+  ASSERT_NE(FormToText(*LoadForm((dir.Path() / "f.jfm").string())).find(" super"), std::string::npos);
+  ReportEngine e;
+  e.FormPath(dir.Str() + "/");
+  e.Start();
+  e.FormName("f.jfm");
+  e.SetFieldText("e", "6");
+  e.SetFieldText("n", "6");
+  e.DrawForm();
+  e.End();
+  const QImage img = PageImage(e.Pages(), 0, 200);
+  // Ink rows of a column range (200 % at 96 dpi: 1/100 mm is 0.0756 px).
+  auto rows = [&](double x1, double x2) {
+    int top = img.height(), bottom = -1;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = static_cast<int>(x1 * 0.0756); x < static_cast<int>(x2 * 0.0756); ++x)
+        if (qGray(img.pixel(x, y)) < 160) {
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+    return std::pair<int, int>(top, bottom);
+  };
+  const auto sup = rows(4000, 5000), plain = rows(6000, 7000);
+  const double mid = 1400 * 0.0756;  // the middle of the row
+  ASSERT_GE(sup.second, 0);
+  ASSERT_GE(plain.second, 0);
+  EXPECT_LT(sup.second, mid);                                    // wholly in the upper half
+  EXPECT_LT(sup.second - sup.first, (plain.second - plain.first) * 0.8);  // smaller
+}

@@ -13,6 +13,9 @@
 #include <functional>
 #include <vector>
 
+#include <QtCore/QFileInfo>
+
+#include "platform/system/Desktop.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
@@ -40,11 +43,10 @@ std::string OutDir(const testsupport::TestProgramFolder& prog) {
 
 int Shell(const std::string& cmd) { return std::system(cmd.c_str()); }
 
-// Word documents go to that file and are not opened.
+// The next Word document is saved as that file (the save dialog answered).
 walereports::WordTarget WordFile(const std::string& path, std::function<void(forms::WaitWindow&)> onWait = {}) {
+  ft::ScriptFileDialog({QString::fromStdString(path)});
   walereports::WordTarget t;
-  t.path = path.c_str();
-  t.open = false;
   t.onWait = std::move(onWait);
   return t;
 }
@@ -56,8 +58,13 @@ struct WaleReportWindows : ::testing::Test {
   typHan2Inf rec2{};
   ft::ScriptSession script;
   std::string dir;
+  std::vector<std::string> opened;  // documents handed to the desktop
 
   void SetUp() override {
+    sys::SetDocumentOpener([this](const std::string& p) {
+      opened.push_back(p);
+      return true;
+    });
     forms::InstallJapaneseFonts();
     forms::RouteCoreMessageBoxes();
     vandra::DataInit();
@@ -83,6 +90,7 @@ struct WaleReportWindows : ::testing::Test {
     dir = OutDir(prog);
   }
   void TearDown() override {
+    sys::SetDocumentOpener({});
     walereports::SetWordTarget({});
     unsetenv("KORVEL18_PRINT_PDF");
   }
@@ -206,6 +214,8 @@ TEST_F(WaleReportWindows, PreviewPrintAndWordOfTheChosenSection) {
     EXPECT_NE(text.find(s), std::string::npos) << s;
   // Word: LibreOffice opens the document; nothing of a placeholder is left.
   ASSERT_TRUE(std::filesystem::exists(docx));
+  EXPECT_EQ(QFileInfo(ft::ShownFileDialogs().back().request.fileName).fileName(), QStringLiteral("鋼製腹起こし計算書.docx"));
+  EXPECT_EQ(opened, (std::vector<std::string>{docx}));
   const std::string wtext = WordText(docx, "wale-report");
   ASSERT_FALSE(wtext.empty());
   EXPECT_EQ(wtext.find('#'), std::string::npos) << wtext;

@@ -1,6 +1,9 @@
 // The automatic layout run from flow step 2 of the automatic-calculation
 // window on the sample project: the layout conditions committed, the run
 // with its wait window, the cases published; cancel from the wait window.
+#include <QtCore/QFileInfo>
+
+#include "platform/system/Desktop.h"
 #include "MainEXE/autolayout/window/tests/RunnerFixture.h"
 
 #include <QtWidgets/QRadioButton>
@@ -357,18 +360,26 @@ TEST_F(Runner, ResultsWindowCostsTheCasesAndExportsTheList) {
     EXPECT_EQ(k->SpreadTotal->GetText(1, 1),
               vb::Format(c.len.AncKingaku / 1000 + c.len.HanKingaku / 1000, "#,##0"));
 
-    frmKekka::SaveAsHook = [](const QString&, const QString&) { return QString(); };
+    ft::ScriptFileDialog({std::nullopt});
     ft::Click(k, "CmdExcelSelf");
     EXPECT_FALSE(std::filesystem::exists(book));
-    frmKekka::SaveAsHook = [&](const QString& name, const QString&) {
-      EXPECT_EQ(name, "アンカー配置別概算工事費一覧表");
-      return QString::fromStdString(book);
-    };
+    // Saved where asked under the list's name, then opened (or, with no
+    // application for it, said where it went).
+    std::vector<std::string> books;
+    sys::SetDocumentOpener([&](const std::string& f) {
+      books.push_back(f);
+      return false;
+    });
+    ft::ScriptFileDialog({QString::fromStdString(book)});
     ft::ScriptMsgBox({forms::vbOK});
     ft::Click(k, "CmdExcelSelf");
+    EXPECT_EQ(QFileInfo(ft::ShownFileDialogs().back().request.fileName).fileName(),
+              QStringLiteral("アンカー配置別概算工事費一覧表.xlsx"));
     EXPECT_TRUE(std::filesystem::exists(book));
+    EXPECT_EQ(books, (std::vector<std::string>{book}));
+    EXPECT_TRUE(ft::ShownMsgBoxes().back().text.contains(QString::fromStdString(book)));
     EXPECT_TRUE(k->CmdClose->isEnabled());  // the busy state ended
-    frmKekka::SaveAsHook = nullptr;
+    sys::SetDocumentOpener({});
     k->resize(1640, 700);
     EXPECT_TRUE(forms::RenderToPng(k, QString::fromStdString((dir / "autolayout_results_cost.png").string())));
   });
@@ -412,8 +423,11 @@ TEST_F(Runner, CostListOnThePrinterInThePreviewAndInWord) {
   const fs::path pdf = dir / "costlist_printed.pdf";
   const fs::path doc = folder.Path() / "一覧表.docx";
   word::KorvelWord& wordLib = basWordOut::KorvelWord();
-  wordLib.OutputPath = doc.string();
-  wordLib.OpenAfterEnd = false;
+  std::vector<std::string> opened;
+  sys::SetDocumentOpener([&](const std::string& f) {
+    opened.push_back(f);
+    return true;
+  });
   bool seen = false;
   RunFlowStep2([&](frmKekka* k) {
     seen = true;
@@ -479,14 +493,18 @@ TEST_F(Runner, CostListOnThePrinterInThePreviewAndInWord) {
       }
     });
     timer.start();
+    ft::ScriptFileDialog({QString::fromStdString(doc.string())});
     ft::Click(k, "CmdIchiranWord");
     timer.stop();
     EXPECT_EQ(basWordOut::State().WordOutCancelled, -1);
     EXPECT_FALSE(fs::exists(doc));
     EXPECT_TRUE(k->CmdClose->isEnabled());  // the busy state ended
 
-    // Word to the end.
+    // Word to the end: saved where asked, then opened.
+    ft::ScriptFileDialog({QString::fromStdString(doc.string())});
     ft::Click(k, "CmdIchiranWord");
+    EXPECT_EQ(QFileInfo(ft::ShownFileDialogs().back().request.fileName).fileName(), QStringLiteral("工事費一覧表.docx"));
+    EXPECT_EQ(opened, (std::vector<std::string>{doc.string()}));
     EXPECT_EQ(basWordOut::State().WordOutCancelled, 0);
     EXPECT_EQ(basWordOut::State().LastError, "");
     EXPECT_TRUE(fs::exists(doc));
@@ -497,6 +515,7 @@ TEST_F(Runner, CostListOnThePrinterInThePreviewAndInWord) {
     k->resize(1400, 700);
     forms::RenderToPng(k, QString::fromStdString((dir / "costlist_results.png").string()));
   });
+  sys::SetDocumentOpener({});
   EXPECT_TRUE(seen);
   EXPECT_EQ(script.Unused(), "");
   unsetenv("KORVEL18_PRINT_PDF");

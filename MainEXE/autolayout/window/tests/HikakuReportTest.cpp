@@ -119,7 +119,8 @@ TEST_F(Hikaku, ChooseUpToTwelveAndWriteTheBook) {
     ft::ScriptMsgBox({forms::vbOK});
     ft::Click(h, "CmdExcel");
     ASSERT_EQ(ft::ShownMsgBoxes().size(), 3u);
-    EXPECT_TRUE(ft::ShownMsgBoxes().back().text.startsWith(QString::fromUtf8("Excelファイルに書き出しました。")))
+    // No application opens the book here: the message says where it went.
+    EXPECT_TRUE(ft::ShownMsgBoxes().back().text.contains(QString::fromStdString(book)))
         << ft::ShownMsgBoxes().back().text.toStdString();
     EXPECT_EQ(h->SelectCount, 4);
     // A book that cannot be written is reported with its reason, never as

@@ -5,6 +5,7 @@
 // output.
 #include <gtest/gtest.h>
 
+#include <QtCore/QFileInfo>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -28,6 +29,7 @@
 #include "platform/forms/WaitWindow.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/selvo/Selvo.h"
+#include "platform/system/Desktop.h"
 #include "platform/report/ReportView.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
@@ -91,6 +93,7 @@ struct HanRept : ::testing::Test {
   testsupport::TestProgramFolder folder;
   ft::ScriptSession script;
   std::array<typESTY_RESULT, 3> est = Estimates();
+  std::vector<std::string> opened;  // documents handed to the desktop
   void SetUp() override {
     mdlMain::DataInit();
     projectfile::DataInit();
@@ -106,12 +109,16 @@ struct HanRept : ::testing::Test {
     frmKekka::intSelectRow = 1;
     frmKekka::CaseCost = [](int) { return std::optional<CaseCost>{}; };
     frmKekka::CaseEstimate = [this](int) { return est; };
-    frmHanRept::WordOpenAfterEnd = false;
+    sys::SetDocumentOpener([this](const std::string& p) {
+      opened.push_back(p);
+      return true;
+    });
   }
   void TearDown() override {
     frmKekka::CaseCost = nullptr;
     frmKekka::CaseEstimate = nullptr;
-    frmHanRept::WordOutputPath.clear();
+    sys::SetDocumentOpener({});
+    ft::ResetFileDialog();
     frmHanRept::OnWordWait = nullptr;
     ResultsInit();
     layoutcond::DataInit();
@@ -286,7 +293,8 @@ TEST_F(HanRept, SheetPreviewAndWord) {
   layoutcond::State().IsToritukekakuLimit = -1;
   layoutcond::State().ToritukekakuLimit = 30;
   testsupport::TempDir out;
-  frmHanRept::WordOutputPath = (out.Path() / "range.docx").string();
+  const std::string docx = (out.Path() / "range.docx").string();
+  const QString answer = QString::fromStdString(docx);
   Open(0, [&](frmHanRept* w) {
     EXPECT_FALSE(w->LblToritukekaku[0]->isHidden());
     EXPECT_EQ(w->imNToritukekaku->Text(), "30.0");
@@ -321,28 +329,39 @@ TEST_F(HanRept, SheetPreviewAndWord) {
     EXPECT_TRUE(std::filesystem::exists(pdf));
     EXPECT_EQ(report::QtOutputHost::LastPrintedPages(), 1);
 
+    // Word: asked where, under the report's name; written there and opened.
+    ft::ScriptFileDialog({answer});
     ft::Click(w, "CmdWordOut");
-    EXPECT_TRUE(std::filesystem::exists(frmHanRept::WordOutputPath));
+    EXPECT_TRUE(std::filesystem::exists(docx));
+    EXPECT_EQ(QFileInfo(ft::ShownFileDialogs().back().request.fileName).fileName(), QStringLiteral("範囲別一覧.docx"));
+    EXPECT_EQ(opened, (std::vector<std::string>{docx}));
     EXPECT_FALSE(w->IsBusy());
     EXPECT_TRUE(w->FrameButton->isEnabled());
 
     // Closing is refused while the output runs.
-    std::filesystem::remove(frmHanRept::WordOutputPath);
+    std::filesystem::remove(docx);
     bool stayed = false;
     frmHanRept::OnWordWait = [&](forms::WaitWindow&) {
       w->close();
       stayed = w->isVisible() && w->IsBusy();
     };
+    ft::ScriptFileDialog({answer});
     ft::Click(w, "CmdWordOut");
     EXPECT_TRUE(stayed);
-    EXPECT_TRUE(std::filesystem::exists(frmHanRept::WordOutputPath));
+    EXPECT_TRUE(std::filesystem::exists(docx));
 
     // Cancel in the wait window: no document, the window is usable again.
-    std::filesystem::remove(frmHanRept::WordOutputPath);
+    std::filesystem::remove(docx);
     frmHanRept::OnWordWait = [](forms::WaitWindow& wait) { wait.PressCancel(); };
+    ft::ScriptFileDialog({answer});
     ft::Click(w, "CmdWordOut");
-    EXPECT_FALSE(std::filesystem::exists(frmHanRept::WordOutputPath));
+    EXPECT_FALSE(std::filesystem::exists(docx));
     EXPECT_TRUE(w->FrameButton->isEnabled());
+    // A cancelled save dialog: nothing is written.
+    frmHanRept::OnWordWait = [](forms::WaitWindow&) { ADD_FAILURE() << "output started"; };
+    ft::ScriptFileDialog({std::nullopt});
+    ft::Click(w, "CmdWordOut");
+    EXPECT_FALSE(std::filesystem::exists(docx));
   });
 }
 

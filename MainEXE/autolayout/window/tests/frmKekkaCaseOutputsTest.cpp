@@ -3,6 +3,9 @@
 // on the sample project's automatic calculation.
 #include <cmath>
 
+#include <QtCore/QFileInfo>
+
+#include "platform/system/Desktop.h"
 #include "MainEXE/autolayout/window/tests/RunnerFixture.h"
 #include "MainEXE/interchange/ConectXML.h"
 #include "platform/xml/xml.h"
@@ -193,7 +196,11 @@ TEST_F(Runner, SelectionConditionsAndSizeTable) {
   const std::filesystem::path pdf = dir / "select_conditions.pdf";
   std::filesystem::remove(pdf);
   const std::filesystem::path docx = folder.Path() / "senteijyouken.docx";
-  frmKekka::JyoukenWordPath = docx.string();
+  std::vector<std::string> opened;
+  sys::SetDocumentOpener([&](const std::string& f) {
+    opened.push_back(f);
+    return true;
+  });
   RunFlowStep2([&](frmKekka* k) {
     forms::Grid* base = k->SpreadBaseList;
     for (int r = 1; r <= base->MaxRows(); ++r) {
@@ -229,23 +236,26 @@ TEST_F(Runner, SelectionConditionsAndSizeTable) {
     EXPECT_TRUE(std::filesystem::exists(pdf));
     EXPECT_TRUE(k->isEnabled());
 
+    ft::ScriptFileDialog({QString::fromStdString(docx.string())});
     ft::Click(k, "CmdAncJyouken(0)");
     EXPECT_TRUE(std::filesystem::exists(docx));
+    EXPECT_EQ(QFileInfo(ft::ShownFileDialogs().back().request.fileName).fileName(), QStringLiteral("選定条件.docx"));
+    EXPECT_EQ(opened, (std::vector<std::string>{docx.string()}));
     EXPECT_TRUE(ft::Child(k, "CmdClose")->isEnabled());  // the busy state ended
 
     // A secondary product shows its size table for viewing.
     EXPECT_TRUE(ft::Child(k, "CmdNijiList")->isEnabled());
     const int16_t saved = projectfile::Records().HanInf.Type_Han;
     projectfile::Records().HanInf.Type_Han = 6;
-    QString opened;
+    QString shown;
     ft::OnNextModal([&](QWidget* d) {
-      opened = d->objectName();
+      shown = d->objectName();
       d->close();
     });
     k->CmdNijiList_Click();
     projectfile::Records().HanInf.Type_Han = saved;
-    EXPECT_FALSE(opened.isEmpty());
+    EXPECT_FALSE(shown.isEmpty());
   });
-  frmKekka::JyoukenWordPath.clear();
+  sys::SetDocumentOpener({});
   EXPECT_EQ(script.Unused(), "");
 }

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QtCore/QFileInfo>
+
+#include "platform/system/Desktop.h"
 #include "MainEXE/quantity/sheets/SheetLayout.h"
 #include "MainEXE/quantity/window/DlgSuuryouDoshitsu.h"
 #include "MainEXE/quantity/window/SuuryouDialogs.h"
@@ -402,18 +405,24 @@ TEST_F(QuantityWindowTest, ResultsWindowPagesCopiesAndWrites) {
   // Excel and print on tab 2 without the summary flag: only the aggregate.
   w.SSTab->setCurrentIndex(2);
   const std::string book = dir.Str() + "/book.xlsx";
-  frmSuuryouList::SetSaveAsHook([&](const QString&, const QString&) { return QString::fromStdString(book); });
-  forms::testing::ScriptMsgBox({0});
+  std::vector<std::string> opened;
+  sys::SetDocumentOpener([&](const std::string& f) {
+    opened.push_back(f);
+    return true;
+  });
+  forms::testing::ScriptFileDialog({QString::fromStdString(book)});
   Click(&w, "CmdExcel");
   EXPECT_TRUE(std::filesystem::exists(book));
+  EXPECT_EQ(QFileInfo(forms::testing::ShownFileDialogs().back().request.fileName).fileName(), QStringLiteral("数量計算書.xlsx"));
+  EXPECT_EQ(opened, (std::vector<std::string>{book}));
+  sys::SetDocumentOpener({});
   EXPECT_FALSE(s.Soukatu->IsPrintOut);
   EXPECT_TRUE(s.Syukei->IsPrintOut);
   // A path that cannot be written is told, not dropped.
-  frmSuuryouList::SetSaveAsHook([&](const QString&, const QString&) { return QString::fromStdString(dir.Str() + "/no/such/x.xlsx"); });
+  forms::testing::ScriptFileDialog({QString::fromStdString(dir.Str() + "/no/such/x.xlsx")});
   forms::testing::ScriptMsgBox({0});
   Click(&w, "CmdExcel");
   EXPECT_TRUE(forms::testing::ShownMsgBoxes().back().text.startsWith(QString::fromUtf8("Excelファイルを書き込めませんでした。")));
-  frmSuuryouList::SetSaveAsHook({});
   EXPECT_EQ(w.PrintSoukatu, 0);
 
   // Printing without a printer writes the PDF named by KORVEL18_PRINT_PDF,

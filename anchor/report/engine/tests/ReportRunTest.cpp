@@ -202,7 +202,8 @@ TEST_F(ReportRunTest, ListPagesFollowTheNumberOfRows) {
 
 TEST_F(ReportRunTest, AFailingFormEndsTheRunWithOneMessage) {
   // A form folder without the tendon page's form: the run stops at that
-  // chapter, tells the printing-environment error once and outputs nothing.
+  // chapter, tells the printing-environment error once and outputs nothing;
+  // the component's windows stay open with their work.
   testsupport::TempDir forms;
   for (const auto& f : std::filesystem::directory_iterator(pf_.Path() / "KorvelData" / "form"))
     if (f.path().filename() != "共通I.jfm") std::filesystem::copy_file(f.path(), forms.Path() / f.path().filename());
@@ -227,7 +228,8 @@ TEST_F(ReportRunTest, AFailingFormEndsTheRunWithOneMessage) {
   int envErrors = 0;
   for (const auto& b : boxes.Boxes()) envErrors += b.title == "環境エラー";
   EXPECT_EQ(envErrors, 1);
-  EXPECT_EQ(unloaded, 1);
+  EXPECT_EQ(boxes.Boxes().size(), 1u);  // no fatal end after it
+  EXPECT_EQ(unloaded, 0);
   EXPECT_TRUE(state_.blnAborted);
   EXPECT_FALSE(e.InJob());
   EXPECT_EQ(host.printed, 0u);

@@ -28,6 +28,9 @@
 #include "platform/forms/grid/Grid.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportView.h"
+#include "platform/system/Desktop.h"
+#include "platform/forms/Testing.h"
+#include <QtCore/QFileInfo>
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace fs = std::filesystem;
@@ -40,6 +43,7 @@ class CostReportWindows : public testing::Test {
   testsupport::TestProgramFolder folder;
   frmSoukatuCore::Props props;
   fs::path pdf, docx;
+  std::vector<std::string> opened;  // documents handed to the desktop
   msgbox::Handler savedBoxes;
 
   void SetUp() override {
@@ -55,8 +59,10 @@ class CostReportWindows : public testing::Test {
     pdf = folder.Path() / "printed.pdf";
     docx = folder.Path() / "cost.docx";
     qputenv("KORVEL18_PRINT_PDF", QByteArray::fromStdString(pdf.string()));
-    costreport::WordOutput().OutputPath = docx.string();
-    costreport::WordOutput().OpenAfterEnd = false;
+    sys::SetDocumentOpener([this](const std::string& p) {
+      opened.push_back(p);
+      return true;
+    });
 
     props.SoukatuAmountCol = costlines::HandChecked();
     props.EstyKind = 1;
@@ -68,6 +74,9 @@ class CostReportWindows : public testing::Test {
     qunsetenv("KORVEL18_PRINT_PDF");
     costout::SetWaitShownHook({});
     costreport::WordOutput().OutputPath.clear();
+    sys::SetDocumentOpener({});
+    EXPECT_EQ(ft::PendingFileDialogAnswers(), 0u);
+    ft::ResetFileDialog();
     EXPECT_EQ(ft::PendingModalHooks(), 0u);
     ft::ResetMsgBox();
     ft::ResetModal();
@@ -193,7 +202,13 @@ TEST_F(CostReportWindows, WordOutputBehindTheWaitWindowAndItsCancel) {
     keptOpen = s.isVisible();
   });
   s.show();
+  // Asked where to save, under the report's name; the document then opens.
+  ft::ScriptFileDialog({QString::fromStdString(docx.string())});
   ft::Click(s.CmdCostWord);
+  ASSERT_EQ(ft::ShownFileDialogs().size(), 1u);
+  EXPECT_TRUE(ft::ShownFileDialogs()[0].request.save);
+  EXPECT_EQ(QFileInfo(ft::ShownFileDialogs()[0].request.fileName).fileName(), QStringLiteral("総括表.docx"));
+  EXPECT_EQ(opened, (std::vector<std::string>{docx.string()}));
   EXPECT_TRUE(seenBusy);
   EXPECT_TRUE(keptOpen);
   EXPECT_FALSE(s.Busy());
@@ -206,10 +221,28 @@ TEST_F(CostReportWindows, WordOutputBehindTheWaitWindowAndItsCancel) {
   fs::remove(docx);
   // pressed once the output runs: the report lets window messages through
   costout::SetWaitShownHook([] { QTimer::singleShot(0, [] { costout::PressWordCancel(); }); });
+  ft::ScriptFileDialog({QString::fromStdString(docx.string())});
   ft::Click(s.CmdCostWord);
   EXPECT_FALSE(fs::exists(docx));
   EXPECT_TRUE(ft::ShownMsgBoxes().empty());
   EXPECT_FALSE(s.Busy());
+  // A cancelled save dialog writes nothing and starts no output.
+  bool started = false;
+  costout::SetWaitShownHook([&] { started = true; });
+  ft::ScriptFileDialog({std::nullopt});
+  ft::Click(s.CmdCostWord);
+  EXPECT_FALSE(started);
+  EXPECT_FALSE(fs::exists(docx));
+  EXPECT_EQ(opened.size(), 1u);
+  // Where no application takes the document, a message says where it is.
+  sys::SetDocumentOpener([](const std::string&) { return false; });
+  costout::SetWaitShownHook({});
+  ft::ScriptFileDialog({QString::fromStdString(docx.string())});
+  ft::ScriptMsgBox({forms::vbOK});
+  ft::Click(s.CmdCostWord);
+  EXPECT_TRUE(fs::exists(docx));
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.contains(QString::fromStdString(docx.string())));
   s.hide();
 }
 
@@ -242,7 +275,9 @@ TEST_F(CostReportWindows, BreakdownWindowPrintsPreviewsAndWritesItsItem) {
   ft::Click(u.Command1);
   EXPECT_TRUE(fs::exists(pdf));
   Keep(pdf, "cost-report-breakdown.pdf");
+  ft::ScriptFileDialog({QString::fromStdString(docx.string())});
   ft::Click(u.Command5);
+  EXPECT_EQ(QFileInfo(ft::ShownFileDialogs().back().request.fileName).fileName(), QStringLiteral("内訳表.docx"));
   EXPECT_TRUE(fs::exists(docx));
   EXPECT_NE(costreport::WordOutput().PlainText().find(title), std::string::npos);
   EXPECT_TRUE(ft::ShownMsgBoxes().empty());

@@ -4,6 +4,8 @@
 // the closing sentence, the list's rows.
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -78,7 +80,6 @@ class HaraReportTest : public ::testing::Test {
   // The Word twin of the request into w, to be written as file.
   void Word(word::KorvelWord& w, const HaraInput& in, const char* file) {
     w.OutputPath = (pf_.Path() / file).string();
-    w.OpenAfterEnd = false;
     w.BeginOutput();
     w.SetTemplateFolder(in.dataPath + "form\\");
     WordOut o(w, 2);
@@ -276,6 +277,16 @@ TEST_F(HaraReportTest, WordDocumentHasEveryPlaceholderFilled) {
   EXPECT_NE(text.find("298.0"), std::string::npos);  // H_2 reduced
   w.EndOutput();
   EXPECT_TRUE(std::filesystem::exists(w.WrittenPath()));
+  // The exponents of the stress formulas are superscripts: "×10⁶", "×10³".
+  const std::string xml = testsupport::ReadZipEntry(w.WrittenPath(), "word/document.xml");
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(xml.c_str()));
+  std::string raised;
+  for (const pugi::xpath_node& r : doc.select_nodes("//w:r[w:rPr/w:vertAlign[@w:val='superscript']]"))
+    raised += r.node().child("w:t").text().get();
+  EXPECT_NE(raised.find("6"), std::string::npos) << raised;
+  EXPECT_NE(raised.find("3"), std::string::npos) << raised;
+  EXPECT_EQ(text.find("×10　6"), std::string::npos);
 }
 
 // The bracket values of an angle bracket pair: lambda 28.5 of the lower

@@ -455,7 +455,8 @@ TEST_F(TankaWindow, TheHiddenExportWritesTheWorkingCopyAsText) {
     ft::ScriptMsgBox({0});
     ChildAs<QPushButton>(w, "Command1")->click();
     ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
-    EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.startsWith(Q("Excelファイルに書き出しました。")));
+    // No application opens the book here: the message says where it went.
+    EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.contains(Q(book.c_str())));
     w->close();
   });
   frmTanka::ShowForm("Tanka.t180", 2);
