@@ -218,6 +218,9 @@ void cdlgS30::ShowTables() {
       }
     if (!kShapes[g].headers)
       for (int r = 1; r <= grid.MaxRows(); ++r) grid.SetRowHeight(r, r == 2 && (bg == tablecore::spr10 || bg == tablecore::spr2) ? 40 : 20);
+    // every label whole: the tendon kinds of the store may run to three lines
+    for (int c = 0; c <= grid.MaxCols(); ++c) grid.FitColToText(c, false);
+    for (int r = 0; r <= grid.MaxRows(); ++r) grid.FitRowToText(r);
     FitGrid(grid);
   }
   filling_ = false;

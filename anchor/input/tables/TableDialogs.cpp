@@ -162,6 +162,7 @@ cdlgS35::cdlgS35(QWidget* owner)
     }
   }
   filling_ = false;
+  sprValue->FitRowToText(2);  // the two heads joined over rows 1-2 shown whole
   FitGrid(*sprValue);
   for (int i = 0; i < 2; ++i) {
     imTxtTus[i] = Box(this, Indexed("imTxtTus", i).c_str(), 70);

@@ -407,9 +407,28 @@ void Grid::scrollContentsBy(int, int) {
 void Grid::resizeEvent(QResizeEvent* e) {
   QAbstractScrollArea::resizeEvent(e);
   UpdateScrollBars();
+  if (ensurePending_ && isVisible()) {
+    ensurePending_ = false;
+    EnsureVisible(ActiveCol(), ActiveRow());
+  }
+}
+
+void Grid::showEvent(QShowEvent* e) {
+  QAbstractScrollArea::showEvent(e);
+  if (ensurePending_) {
+    ensurePending_ = false;
+    EnsureVisible(ActiveCol(), ActiveRow());
+  }
 }
 
 void Grid::EnsureVisible(int32_t col, int32_t row) {
+  // A grid not shown yet has no view size of its own (its viewport keeps a
+  // made-up one): scrolling by it would open a table past its headers. The
+  // active cell is brought into view once the grid is shown at its size.
+  if (!isVisible()) {
+    ensurePending_ = true;
+    return;
+  }
   if (row >= 1 && row < TopRow()) SetTopRow(row);
   else if (row >= 1 && row >= TopRow() + RowsFitting(TopRow())) {
     int32_t top = row;
@@ -429,6 +448,141 @@ void Grid::EnsureVisible(int32_t col, int32_t row) {
 }
 
 // ---------------------------------------------------------------- painting
+
+int Grid::TextFlags(const sheet::Cell& cell, bool header) const {
+  const sheet::CellStyle& st = cell.style;
+  int16_t ha = st.hAlign;
+  if (ha == sheet::TypeHAlignDefault) {
+    if (header) ha = sheet::TypeHAlignCenter;
+    else if (IsNumberType(st.type)) ha = sheet::TypeHAlignRight;
+    else if (st.type == sheet::CellTypeButton || (st.type == sheet::CellTypeCheckBox && st.checkCenter))
+      ha = sheet::TypeHAlignCenter;
+    else ha = sheet::TypeHAlignLeft;
+  }
+  int flags = ha == sheet::TypeHAlignRight ? Qt::AlignRight : (ha == sheet::TypeHAlignCenter ? Qt::AlignHCenter : Qt::AlignLeft);
+  const int16_t va = header ? static_cast<int16_t>(sheet::TypeVAlignCenter) : st.vAlign;
+  flags |= va == sheet::TypeVAlignTop ? Qt::AlignTop : (va == sheet::TypeVAlignBottom ? Qt::AlignBottom : Qt::AlignVCenter);
+  if (header || st.wordWrap || st.multiLine) flags |= Qt::TextWordWrap;
+  return flags;
+}
+
+// The text a cell shows and the part of a cell of size `size` it is drawn
+// in, as PaintCell draws it; an empty box when the cell shows no text.
+QRect Grid::TextArea(int32_t col, int32_t row, const QSize& size, QString* text) const {
+  const sheet::Cell* cell = CellAt(col, row);
+  text->clear();
+  if (!cell) return {};
+  const QRect r(QPoint(0, 0), size);
+  const QRect inner = r.adjusted(3, 1, -3, -1);
+  const bool header = col < 1 || row < 1;
+  if (header) {
+    *text = ShownText(HeaderText(col, row));
+    return inner;
+  }
+  const sheet::CellStyle& st = cell->style;
+  switch (st.type) {
+    case sheet::CellTypeCheckBox: {
+      *text = ShownText(st.checkText);
+      const int box = std::min({13, r.height() - 2, r.width() - 2});
+      return inner.adjusted(box + 4, 0, 0, 0);
+    }
+    case sheet::CellTypeButton:
+      *text = ShownText(DisplayText(col, row));
+      return r.adjusted(1, 1, -2, -2);
+    case sheet::CellTypeColor:
+    case sheet::CellTypePic:
+      return {};
+    case sheet::CellTypeComboBox:
+      *text = ShownText(DisplayText(col, row));
+      return IsEditable(col, row) ? inner.adjusted(0, 0, -16, 0) : inner;
+    default:
+      *text = ShownText(DisplayText(col, row));
+      return inner;
+  }
+}
+
+bool Grid::TextFits(int32_t col, int32_t row) const {
+  int32_t c0 = col, r0 = row, nc = 1, nr = 1;
+  GetCellSpan(col, row, &c0, &r0, &nc, &nr);
+  const QRect whole = CellRect(c0, r0);
+  QSize size = whole.size();
+  if (whole.isEmpty()) {  // scrolled away: its size all the same
+    size = QSize(0, 0);
+    for (int32_t k = 0; k < nc; ++k) size.rwidth() += ColPixels(c0 + k);
+    for (int32_t k = 0; k < nr; ++k) size.rheight() += RowPixels(r0 + k);
+  }
+  if (size.isEmpty()) return true;  // a hidden row or column shows nothing
+  QString text;
+  const QRect area = TextArea(c0, r0, size, &text);
+  if (text.trimmed().isEmpty()) return true;
+  const sheet::Cell* cell = CellAt(c0, r0);
+  const QFontMetrics fm(CellFont(cell->style.fontBold, cell->style.fontSize));
+  const int flags = TextFlags(*cell, c0 < 1 || r0 < 1);
+  const QRect need = fm.boundingRect(QRect(0, 0, area.width(), 100000), flags & ~Qt::AlignVertical_Mask, text);
+  if (need.height() > area.height()) return false;
+  // a line wider than its cell, or a wrapped word broken inside
+  for (const QString& line : text.split('\n'))
+    if (!(flags & Qt::TextWordWrap) && fm.horizontalAdvance(line) > area.width()) return false;
+  return need.width() <= area.width();
+}
+
+int Grid::TextPixels(int32_t col, int32_t row) const {
+  const sheet::Cell* cell = CellAt(col, row);
+  if (!cell) return 0;
+  QString text;
+  TextArea(col, row, QSize(1000, 1000), &text);
+  const QFontMetrics fm(CellFont(cell->style.fontBold, cell->style.fontSize));
+  int w = 0;
+  for (const QString& line : text.split('\n')) w = std::max(w, fm.horizontalAdvance(line));
+  if (w == 0) return 0;
+  int extra = 7;  // the margins and the grid line
+  if (col >= 1 && row >= 1) {
+    if (cell->style.type == sheet::CellTypeCheckBox) extra += 17;
+    if (cell->style.type == sheet::CellTypeComboBox && IsEditable(col, row)) extra += 16;
+  }
+  return w + extra;
+}
+
+void Grid::FitColToText(int32_t col, bool headers) {
+  std::vector<int32_t> rows;
+  if (headers && ColHeadersShow())
+    for (int32_t i = 0; i < ColHeaderRows(); ++i) rows.push_back(i == ColHeaderRows() - 1 ? 0 : sheet::kSpreadHeader + i);
+  for (int32_t r = 1; r <= MaxRows(); ++r)
+    if (!RowHidden(r)) rows.push_back(r);
+  int px = 0;
+  for (int32_t r : rows) {
+    int32_t c0 = col, r0 = r, nc = 1, nr = 1;
+    if (GetCellSpan(col, r, &c0, &r0, &nc, &nr) && (nc > 1 || c0 != col)) continue;  // a joined cell has its own width
+    px = std::max(px, TextPixels(col, r));
+  }
+  if (px > ColPixels(col)) SetColWidth(col, std::ceil((px - 4) / 7.0 * 100) / 100);
+}
+
+void Grid::FitRowToText(int32_t row) {
+  std::vector<int32_t> cols;
+  if (RowHeadersShow())
+    for (int32_t i = 0; i < RowHeaderCols(); ++i) cols.push_back(i == RowHeaderCols() - 1 ? 0 : sheet::kSpreadHeader + i);
+  for (int32_t c = 1; c <= MaxCols(); ++c)
+    if (!ColHidden(c)) cols.push_back(c);
+  int px = 0;
+  for (int32_t c : cols) {
+    int32_t c0 = c, r0 = row, nc = 1, nr = 1;
+    GetCellSpan(c, row, &c0, &r0, &nc, &nr);
+    if (c0 != c || r0 + nr - 1 != row) continue;  // a joined cell grows by its last row
+    int w = 0, above = 0;
+    for (int32_t k = 0; k < nc; ++k) w += ColPixels(c0 + k);
+    for (int32_t k = 0; k + 1 < nr; ++k) above += RowPixels(r0 + k);
+    if (w <= 0) continue;
+    QString text;
+    const QRect area = TextArea(c0, r0, QSize(w, 1000), &text);
+    if (text.trimmed().isEmpty()) continue;
+    const sheet::Cell* cell = CellAt(c0, r0);
+    const QFontMetrics fm(CellFont(cell->style.fontBold, cell->style.fontSize));
+    const int flags = TextFlags(*cell, c0 < 1 || r0 < 1) & ~Qt::AlignVertical_Mask;
+    px = std::max(px, fm.boundingRect(QRect(0, 0, area.width(), 100000), flags, text).height() + 2 + 1 - above);
+  }
+  if (px > RowPixels(row)) SetRowHeight(row, std::ceil(px * 3.0 / 4.0 * 100) / 100);
+}
 
 void Grid::PaintCell(QPainter& p, int32_t col, int32_t row, const QRect& r, bool header) {
   const sheet::Cell* cell = CellAt(col, row);
@@ -480,18 +634,7 @@ void Grid::PaintCell(QPainter& p, int32_t col, int32_t row, const QRect& r, bool
     if (st.border & sheet::kBorderBottom) p.drawLine(r.bottomLeft(), r.bottomRight());
   }
   const QRect inner = r.adjusted(3, 1, -3, -1);
-  int flags = 0;
-  int16_t ha = st.hAlign;
-  if (ha == sheet::TypeHAlignDefault) {
-    if (header) ha = sheet::TypeHAlignCenter;
-    else if (IsNumberType(st.type)) ha = sheet::TypeHAlignRight;
-    else if (st.type == sheet::CellTypeButton || (st.type == sheet::CellTypeCheckBox && st.checkCenter))
-      ha = sheet::TypeHAlignCenter;
-    else ha = sheet::TypeHAlignLeft;
-  }
-  flags |= ha == sheet::TypeHAlignRight ? Qt::AlignRight : (ha == sheet::TypeHAlignCenter ? Qt::AlignHCenter : Qt::AlignLeft);
-  const int16_t va = header ? static_cast<int16_t>(sheet::TypeVAlignCenter) : st.vAlign;
-  flags |= va == sheet::TypeVAlignTop ? Qt::AlignTop : (va == sheet::TypeVAlignBottom ? Qt::AlignBottom : Qt::AlignVCenter);
+  int flags = TextFlags(*cell, header);
   p.setFont(CellFont(st.fontBold, st.fontSize));
   p.setPen(isEnabled() ? fore : QColor(128, 128, 128));
 

@@ -93,6 +93,17 @@ class Grid : public QAbstractScrollArea, public sheet::Sheet {
   int RowPixels(int32_t row) const;
   // points 0: the sheet's size
   QFont CellFont(bool bold = false, double points = 0) const;
+  // Whether the text a cell (or header cell) shows fits its cell at the
+  // grid's font, as it is drawn; also for a cell scrolled out of view.
+  bool TextFits(int32_t col, int32_t row) const;
+  // The width in pixels a cell needs to show its text on one line.
+  int TextPixels(int32_t col, int32_t row) const;
+  // Widens a column (never narrows it) to its longest text, the header rows
+  // too when `headers`; shown rows only, joined cells left out.
+  void FitColToText(int32_t col, bool headers = true);
+  // Raises a row (never lowers it) to the tallest text of its cells at their
+  // widths, its header cells too; a joined cell grows by its last row.
+  void FitRowToText(int32_t row);
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -125,6 +136,7 @@ class Grid : public QAbstractScrollArea, public sheet::Sheet {
   // Qt
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override;
+  void showEvent(QShowEvent*) override;
   void keyPressEvent(QKeyEvent*) override;
   void mousePressEvent(QMouseEvent*) override;
   void mouseMoveEvent(QMouseEvent*) override;
@@ -156,6 +168,8 @@ class Grid : public QAbstractScrollArea, public sheet::Sheet {
   int32_t NextShownRow(int32_t row, int step) const;
   void ReportRefusedEntry(int32_t col, int32_t row, const QString& text, bool outOfRange);
   void PaintCell(QPainter& p, int32_t col, int32_t row, const QRect& r, bool header);
+  int TextFlags(const sheet::Cell& cell, bool header) const;
+  QRect TextArea(int32_t col, int32_t row, const QSize& size, QString* text) const;
 
   int editEnterAction_ = 0;
   bool editing_ = false;
@@ -168,6 +182,7 @@ class Grid : public QAbstractScrollArea, public sheet::Sheet {
   int32_t anchorCol_ = 1, anchorRow_ = 1;  // block selection with the mouse or Shift
   int32_t lastTop_ = 1, lastLeft_ = 1;
   bool syncingScroll_ = false;
+  bool ensurePending_ = false;  // the active cell to bring into view once shown
   mutable std::string fontName_;
   mutable double fontSize_ = 0;
   mutable QFont fonts_[2];
@@ -180,6 +195,11 @@ QLineEdit* GridEditor(Grid* grid);
 // Types text as a user does, with real key events: the first key goes to the
 // grid, which opens its cell editor; the others go to that editor.
 void TypeIntoGrid(Grid* grid, const QString& text);
+// Every text under `root` that is not shown whole at its font: labels, check
+// box, radio and push button captions, group box titles, and the cells and
+// headers of grids (all rows, also those scrolled away). Shown widgets only;
+// one line per cut text, naming the widget (and cell) and the text.
+QStringList CutTexts(QWidget* root);
 
 }  // namespace testing
 }  // namespace forms

@@ -1,6 +1,16 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionComboBox>
+
+#include <QtCore/QRegularExpression>
 
 #include "platform/forms/grid/Grid.h"
 
@@ -23,6 +33,84 @@ void TypeIntoGrid(Grid* grid, const QString& text) {
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
     QApplication::sendEvent(grid->IsEditing() ? static_cast<QWidget*>(GridEditor(grid)) : grid, &release);
   }
+}
+
+namespace {
+
+QString Caption(QString t) {
+  t.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+  return t;
+}
+
+QString Where(const QWidget* w) {
+  return w->objectName().isEmpty() ? QString::fromUtf8(w->metaObject()->className()) : w->objectName();
+}
+
+}  // namespace
+
+QStringList CutTexts(QWidget* root) {
+  QStringList cut;
+  QList<QWidget*> all = root->findChildren<QWidget*>();
+  all.prepend(root);
+  for (QWidget* w : all) {
+    if (w != root && !w->isVisibleTo(root)) continue;
+    const QFontMetrics fm(w->font());
+    if (auto* g = qobject_cast<Grid*>(w)) {
+      std::vector<int32_t> rows, cols;
+      if (g->ColHeadersShow())
+        for (int32_t i = 0; i < g->ColHeaderRows(); ++i)
+          rows.push_back(i == g->ColHeaderRows() - 1 ? 0 : sheet::kSpreadHeader + i);
+      if (g->RowHeadersShow())
+        for (int32_t i = 0; i < g->RowHeaderCols(); ++i)
+          cols.push_back(i == g->RowHeaderCols() - 1 ? 0 : sheet::kSpreadHeader + i);
+      for (int32_t r = 1; r <= g->MaxRows(); ++r) rows.push_back(r);
+      for (int32_t c = 1; c <= g->MaxCols(); ++c) cols.push_back(c);
+      for (int32_t r : rows)
+        for (int32_t c : cols) {
+          int32_t c0 = c, r0 = r;
+          if (g->GetCellSpan(c, r, &c0, &r0, nullptr, nullptr) && (c0 != c || r0 != r)) continue;
+          if (!g->TextFits(c, r))
+            cut << QStringLiteral("%1(%2,%3): %4")
+                       .arg(Where(g))
+                       .arg(c)
+                       .arg(r)
+                       .arg(QString::fromStdString(c < 1 || r < 1 ? g->HeaderText(c, r) : g->DisplayText(c, r)));
+        }
+      continue;
+    }
+    if (w->parentWidget() && qobject_cast<Grid*>(w->parentWidget()->parentWidget())) continue;  // a grid's editors
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+      if (l->text().isEmpty() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text())) continue;
+      const QSize need = l->wordWrap() ? QSize(l->width(), l->heightForWidth(l->width())) : l->sizeHint();
+      if (need.width() > l->width() + 1 || need.height() > l->height() + 1)
+        cut << QStringLiteral("%1: %2").arg(Where(l), l->text());
+    } else if (auto* b = qobject_cast<QCheckBox*>(w); b || qobject_cast<QRadioButton*>(w)) {
+      auto* ab = static_cast<QAbstractButton*>(w);
+      if (!ab->text().isEmpty() && ab->sizeHint().width() > ab->width() + 1)
+        cut << QStringLiteral("%1: %2").arg(Where(ab), Caption(ab->text()));
+    } else if (auto* pb = qobject_cast<QPushButton*>(w)) {
+      const QString t = Caption(pb->text());
+      int lines = 0, wide = 0;
+      for (const QString& line : t.split('\n')) {
+        wide = std::max(wide, fm.horizontalAdvance(line));
+        ++lines;
+      }
+      if (!t.isEmpty() && (wide + 6 > pb->width() || lines * fm.height() > pb->height()))
+        cut << QStringLiteral("%1: %2").arg(Where(pb), t);
+    } else if (auto* gb = qobject_cast<QGroupBox*>(w)) {
+      if (!gb->title().isEmpty() && fm.horizontalAdvance(Caption(gb->title())) + 12 > gb->width())
+        cut << QStringLiteral("%1: %2").arg(Where(gb), Caption(gb->title()));
+    } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+      if (cb->currentText().isEmpty()) continue;
+      QStyleOptionComboBox opt;
+      opt.initFrom(cb);
+      opt.editable = cb->isEditable();
+      const QRect field = cb->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cb);
+      if (fm.horizontalAdvance(cb->currentText()) > field.width())
+        cut << QStringLiteral("%1: %2").arg(Where(cb), cb->currentText());
+    }
+  }
+  return cut;
 }
 
 }  // namespace forms::testing

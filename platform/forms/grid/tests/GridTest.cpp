@@ -6,7 +6,9 @@
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollBar>
 
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Render.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/forms/grid/GridGallery.h"
 
@@ -405,6 +408,97 @@ TEST(GridGallery, RendersToAPng) {
     for (int x = 0; x < img.width(); x += 3) colours.insert(img.pixel(x, y));
   EXPECT_GT(colours.size(), 8u);
   if (const char* out = std::getenv("KORVEL_GALLERY_PNG")) img.save(QString::fromLocal8Bit(out));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GridScroll, AGridMadeActiveBeforeItIsShownOpensAtItsTopLeft) {
+  // A table filled while its page is hidden, its active cell set to the
+  // first value cell: shown at its full size it must open at row 1, col 1.
+  QWidget page;
+  page.resize(600, 400);
+  auto* g = new Grid(&page);
+  g->SetMaxCols(6);
+  g->SetMaxRows(5);
+  g->SetScrollBars(sheet::ScrollBarsNone);
+  g->SetVisibleCols(6);
+  g->SetVisibleRows(5);
+  g->resize(g->sizeHint());
+  g->SetActiveCell(3, 2);
+  EXPECT_EQ(g->TopRow(), 1);
+  EXPECT_EQ(g->LeftCol(), 1);
+  page.show();
+  EXPECT_EQ(g->TopRow(), 1);
+  EXPECT_EQ(g->LeftCol(), 1);
+  EXPECT_EQ(g->ActiveCol(), 3);
+  // Shown, a grid too small for its rows still brings the active cell into view.
+  g->SetMaxRows(40);
+  g->SetActiveCell(1, 40);
+  EXPECT_GT(g->TopRow(), 30);
+  // Made active while hidden, the cell is brought into view when shown.
+  page.hide();
+  g->SetTopRow(1);
+  g->SetActiveCell(1, 35);
+  page.show();
+  EXPECT_GT(g->TopRow(), 25);
+  EXPECT_LE(g->TopRow(), 35);
+}
+
+TEST(GridText, WhatFitsIsMeasuredAtTheGridsFont) {
+  forms::InstallJapaneseFonts();
+  auto g = MakeGrid(3, 3);
+  g->SetText(1, 1, "12.7mm");
+  g->SetText(2, 1, "PC鋼より線アンカー（標準型A）");
+  g->SetText(1, 0, "常時\n(kN/m2)");
+  g->SetText(0, 1, "粘性土地盤(非常に堅いもの)");
+  g->SetColWidth(1, 10);
+  g->SetColWidth(2, 10);
+  struct Case {
+    int col, row;
+    bool fits;
+  } cases[] = {{1, 1, true}, {2, 1, false}, {1, 0, false}, {0, 1, false}, {3, 2, true}};
+  for (const auto& c : cases) EXPECT_EQ(g->TextFits(c.col, c.row), c.fits) << c.col << "," << c.row;
+  // A header of two lines fits once its row is high enough for them.
+  g->SetRowHeight(0, 26);
+  EXPECT_TRUE(g->TextFits(1, 0));
+  // Widened to the longest text, a column shows every text whole; it is
+  // never narrowed.
+  g->FitColToText(2);
+  g->FitColToText(0);
+  EXPECT_TRUE(g->TextFits(2, 1));
+  EXPECT_TRUE(g->TextFits(0, 1));
+  const double before = g->ColWidth(1);
+  g->FitColToText(1);
+  EXPECT_EQ(g->ColWidth(1), before);
+  // A text scrolled out of view is measured all the same.
+  g->SetText(3, 3, "PC鋼より線アンカー（標準型A）");
+  g->SetColWidth(3, 4);
+  g->SetTopRow(3);
+  g->SetTopRow(1);
+  EXPECT_FALSE(g->TextFits(3, 3));
+  EXPECT_EQ(forms::testing::CutTexts(g.get()), QStringList{QString::fromUtf8("vaSpread1(3,3): PC鋼より線アンカー（標準型A）")});
+}
+
+TEST(GridText, CutTextsNamesTheLabelsAndCaptionsNotShownWhole) {
+  forms::InstallJapaneseFonts();
+  QWidget w;
+  auto* whole = new QLabel(QStringLiteral("200.0(kN/m)"), &w);
+  whole->setObjectName(QStringLiteral("lblWhole"));
+  whole->adjustSize();
+  auto* cut = new QLabel(QStringLiteral("200.0(kN/m)"), &w);
+  cut->setObjectName(QStringLiteral("lblCut"));
+  cut->setGeometry(0, 30, 30, 20);
+  auto* box = new QCheckBox(QStringLiteral("ＪＩＳ規格のみ表示"), &w);
+  box->setObjectName(QStringLiteral("chkCut"));
+  box->setGeometry(0, 60, 40, 20);
+  auto* hidden = new QLabel(QStringLiteral("見えないラベルの長い文字"), &w);
+  hidden->setGeometry(0, 90, 10, 20);
+  hidden->hide();
+  w.show();
+  EXPECT_EQ(forms::testing::CutTexts(&w),
+            (QStringList{QStringLiteral("lblCut: 200.0(kN/m)"), QString::fromUtf8("chkCut: ＪＩＳ規格のみ表示")}));
 }
 
 }  // namespace
