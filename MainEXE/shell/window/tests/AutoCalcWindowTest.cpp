@@ -4,41 +4,25 @@
 
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
-#include <filesystem>
 
 #include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/project/ProjectData.h"
-#include "MainEXE/project/file/ProjectFile.h"
-#include "MainEXE/shell/startup/StartupMode.h"
-#include "MainEXE/shell/window/AppMain.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
+#include "MainEXE/shell/window/tests/SampleSession.h"
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
 #include "platform/draw/DrawView.h"
 #include "platform/forms/Modal.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/forms/grid/Grid.h"
-#include "platform/testsupport/TestProgramFolder.h"
 
-namespace fs = std::filesystem;
 namespace ft = forms::testing;
 
 namespace {
 
 TEST(AutoCalcWindow, MainWindowButtonOpensTheProjectsCrossSection) {
-  testsupport::TempDir config;
-  setenv("KORVEL18_CONFIG_HOME", config.Str().c_str(), 1);
-  testsupport::TestProgramFolder folder;
-  const fs::path project = folder.Path() / "sample.kw18";
-  fs::copy_file(testsupport::SourceDir() / "data/samples/slope-anchor-sample.kw18", project);
-  forms::RouteCoreMessageBoxes();
-  ft::ResetMsgBox();
-  ft::ResetModal();
-  mdlMain::DataInit();
-  mdlMain::StartupDataInit();
-  projectfile::DataInit();
-  shellwin::StartResult r = shellwin::StartUp({project.string()});
+  testsupport::SampleSession session;
+  session.Start();
+  shellwin::StartResult& r = session.r;
   ASSERT_NE(r.window, nullptr);
-  r.window->EndProgram = {};
 
   auto* button = r.window->findChild<QPushButton*>("cmdAnchor(0)");
   ASSERT_NE(button, nullptr);
@@ -74,9 +58,7 @@ TEST(AutoCalcWindow, MainWindowButtonOpensTheProjectsCrossSection) {
   EXPECT_TRUE(w->isVisible());
   w->CmdClose_Click();
 
-  ft::ScriptMsgBox({forms::vbYes});
-  r.window->close();
-  unsetenv("KORVEL18_CONFIG_HOME");
+  session.End();
 }
 
 }  // namespace

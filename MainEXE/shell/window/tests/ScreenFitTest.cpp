@@ -9,31 +9,24 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 
 #include "MainEXE/autolayout/window/frmHikakuReport.h"
 #include "MainEXE/autolayout/window/frmKekka.h"
 #include "MainEXE/layout/window/Auto_Cal.h"
-#include "MainEXE/project/ProjectData.h"
-#include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/quantity/sheets/SuuryouSheets.h"
 #include "MainEXE/quantity/window/frmSuuryouJyouken.h"
 #include "MainEXE/quantity/window/frmSuuryouList.h"
 #include "MainEXE/shell/sectiondlg/SectionDialogs.h"
-#include "MainEXE/shell/startup/StartupMode.h"
-#include "MainEXE/shell/window/AppMain.h"
 #include "MainEXE/shell/window/ShellDialogs.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
 #include "MainEXE/shell/window/frmSort.h"
+#include "MainEXE/shell/window/tests/SampleSession.h"
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
 #include "platform/forms/Modal.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/forms/Window.h"
 #include "platform/testsupport/RenderCheck.h"
-#include "platform/testsupport/TestProgramFolder.h"
 
-namespace fs = std::filesystem;
 namespace ft = forms::testing;
 
 namespace {
@@ -48,25 +41,11 @@ class ScreenFit : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1280, 1024));
-    setenv("KORVEL18_CONFIG_HOME", config_.Str().c_str(), 1);
-    project_ = folder_.Path() / "sample.kw18";
-    fs::copy_file(testsupport::SourceDir() / "data/samples/slope-anchor-sample.kw18", project_);
-    forms::RouteCoreMessageBoxes();
-    ft::ResetMsgBox();
-    ft::ResetModal();
-    mdlMain::DataInit();
-    mdlMain::StartupDataInit();
-    projectfile::DataInit();
-    start_ = shellwin::StartUp({project_.string()});
-    ASSERT_NE(start_.window, nullptr);
-    start_.window->EndProgram = {};
+    session_.Start();
+    ASSERT_NE(session_.r.window, nullptr);
   }
-  void TearDown() override {
-    ft::ScriptMsgBox({forms::vbYes});
-    if (start_.window) start_.window->close();
-    unsetenv("KORVEL18_CONFIG_HOME");
-  }
-  shellwin::frmMainMenu* Main() { return start_.window.get(); }
+  void TearDown() override { session_.End(); }
+  shellwin::frmMainMenu* Main() { return session_.r.window.get(); }
 
   // Notes where the window stands once shown.
   void Look(QWidget* w, const QString& name) {
@@ -92,10 +71,7 @@ class ScreenFit : public ::testing::Test {
   // Every window of the table, the main window placed at `at`.
   void OpenEveryWindow();
 
-  testsupport::TempDir config_;
-  testsupport::TestProgramFolder folder_;
-  fs::path project_;
-  shellwin::StartResult start_;
+  testsupport::SampleSession session_;
   std::vector<Seen> seen_;
   bool pictures_ = false;
 };
