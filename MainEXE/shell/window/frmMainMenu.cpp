@@ -45,6 +45,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/system/system.h"
+#include "platform/system/Taskbar.h"
 
 namespace shellwin {
 
@@ -680,11 +681,13 @@ void frmMainMenu::closeEvent(QCloseEvent* e) {
 // Disabling the whole window would disable every window made as its child
 // too (the automatic-calculation window and the settings windows it calls).
 void frmMainMenu::ShowTaskbar() {
+  sys::ShowInTaskbar(this, true);
   stoodIn_ = false;
   centralWidget()->setEnabled(true);
   menuBar()->setEnabled(true);
 }
 void frmMainMenu::HideTaskbar() {
+  sys::ShowInTaskbar(this, false);
   stoodIn_ = true;
   centralWidget()->setEnabled(false);
   menuBar()->setEnabled(false);
