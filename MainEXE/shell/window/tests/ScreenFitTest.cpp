@@ -19,6 +19,7 @@
 #include "MainEXE/quantity/window/frmSuuryouList.h"
 #include "MainEXE/shell/sectiondlg/SectionDialogs.h"
 #include "MainEXE/shell/window/ShellDialogs.h"
+#include "MainEXE/shell/window/frmAnchorCalc.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
 #include "MainEXE/shell/window/frmSort.h"
 #include "MainEXE/shell/window/tests/SampleSession.h"
@@ -105,6 +106,9 @@ void ScreenFit::OpenEveryWindow() {
       {"AnchorSettings", [&] { m->cmdCommon_Click(0); }},
       {"HanSettings", [&] { m->cmdCommon_Click(1); }},
       {"CostSettings", [&] { m->cmdCommon_Click(2); }},
+      {"DlgMsgBoxVer1800", [&] { DlgMsgBoxVer1800::ShowForm(m); }},
+      {"frmAnchorCalc", [&] { frmAnchorCalc::ShowForm(m); }},
+      {"WaleCalculation", [&] { m->cmdDodome_Click(1); }},
   };
   for (const Entry& e : table) {
     const int before = ft::ModalsShown();
@@ -137,6 +141,12 @@ void ScreenFit::OpenEveryWindow() {
   m->cmdAnchor_Click(0);
   ASSERT_NE(m->AutoCalcWindow(), nullptr);
   Look(m->AutoCalcWindow(), "coordinate_INPUT");
+  // Its slope-range step, modeless over it.
+  m->AutoCalcWindow()->PmFBFlow_Click(1);
+  ASSERT_NE(m->AutoCalcWindow()->SlopeRangeDialog(), nullptr);
+  Look(m->AutoCalcWindow()->SlopeRangeDialog(), "Norimen_Select");
+  m->AutoCalcWindow()->SlopeRangeDialog()->close();
+  QCoreApplication::processEvents();
   m->AutoCalcWindow()->CmdClose_Click();
 }
 
