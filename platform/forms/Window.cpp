@@ -168,13 +168,18 @@ class ScreenFit : public QObject {
     const QSize size = FitSize(w, area, m);
     // A dialog the program does not place is centred on its owner at each
     // show, as the toolkit would do next, but knowing the screen's edge.
-    if (qobject_cast<QDialog*>(w) && (!w->testAttribute(Qt::WA_Moved) || w->property(kCentred).toBool())) {
+    // Where it stands since this rule placed it, it is still unplaced.
+    const QVariant centred = w->property(kCentred);
+    if (qobject_cast<QDialog*>(w) &&
+        (!w->testAttribute(Qt::WA_Moved) || (centred.isValid() && centred.toPoint() == w->pos()))) {
       QWidget* owner = w->parentWidget() ? w->parentWidget()->window() : nullptr;
       const QRect around = owner && owner->isVisible() ? owner->frameGeometry() : area;
       const QSize outer(size.width() + m.left() + m.right(), size.height() + m.top() + m.bottom());
       w->move(around.left() + (around.width() - outer.width()) / 2,
               around.top() + (around.height() - outer.height()) / 2);
-      w->setProperty(kCentred, true);
+      KeepInside(w, area, m, size);
+      w->setProperty(kCentred, w->pos());
+      return false;
     }
     KeepInside(w, area, m, size);
     return false;

@@ -110,6 +110,12 @@ TEST(ScreenFitRule, ADialogIsCentredOnItsOwnerAndKeptInside) {
   d.resize(900, 700);
   f = Shown(&d);
   EXPECT_TRUE(Area().contains(f)) << f.x() << "," << f.y();
+  d.hide();
+  // Placed by the program for its next show, it stays where it was put.
+  d.resize(300, 200);
+  d.move(40, 50);
+  Shown(&d);
+  EXPECT_EQ(d.pos(), QPoint(40, 50));
 }
 
 }  // namespace
