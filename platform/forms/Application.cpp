@@ -39,7 +39,7 @@ bool InstallJapaneseTranslations() {
 void SetUpApplication() {
   InstallJapaneseTranslations();
   InstallJapaneseFonts();
-  InstallScreenFit();
+  InstallWindowRules();
 }
 
 }  // namespace forms

@@ -1,5 +1,6 @@
 // What every window of the program shares: Qt's own texts in Japanese, one
-// legible Japanese UI font, and windows that open inside the screen.
+// legible Japanese UI font, windows that open inside the screen and stay
+// usable when their owner is disabled.
 #pragma once
 
 #include <QtCore/QString>
@@ -18,7 +19,7 @@ QFont UiFont();
 bool InstallJapaneseTranslations();
 
 // The whole set-up, once after the QApplication exists: translations, fonts
-// and the rule that keeps every window on the screen.
+// and the window rules (platform/forms/Window.h).
 void SetUpApplication();
 
 }  // namespace forms

@@ -151,15 +151,23 @@ QRect AreaOf(QWidget* window) {
 
 constexpr const char* kCentred = "forms_centred";
 
-class ScreenFit : public QObject {
+// A window disabled only because its owner is: the toolkit disables the
+// windows a widget owns with it, the window system the program was made for
+// does not (an owner disabled while a step, a message or a wait window of
+// its own is open must leave that window usable).
+bool DisabledByOwner(const QWidget* w) { return !w->isEnabled() && !w->testAttribute(Qt::WA_ForceDisabled); }
+
+class WindowRules : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
+    if ((e->type() != QEvent::Show && e->type() != QEvent::EnabledChange) || !o->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(o);
     const Qt::WindowType t = w->windowType();
     if (!w->isWindow() || !(t == Qt::Window || t == Qt::Dialog || t == Qt::Tool || t == Qt::SplashScreen))
       return false;
+    if (DisabledByOwner(w) && w->parentWidget()) w->setEnabled(true);
+    if (e->type() != QEvent::Show) return false;
     // A window drawn into a picture is on no screen.
     if (w->testAttribute(Qt::WA_DontShowOnScreen)) return false;
     const QRect area = AreaOf(w);
@@ -196,10 +204,10 @@ void FitOnScreen(QWidget* window) {
   KeepInside(window, area, m, FitSize(window, area, m));
 }
 
-void InstallScreenFit() {
-  static ScreenFit* filter = nullptr;
+void InstallWindowRules() {
+  static WindowRules* filter = nullptr;
   if (filter || !qApp) return;
-  filter = new ScreenFit(qApp);
+  filter = new WindowRules(qApp);
   qApp->installEventFilter(filter);
 }
 

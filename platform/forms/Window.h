@@ -24,11 +24,13 @@ void CenterOnOwner(QWidget* window, QWidget* owner);
 // Keeps a window inside the available area of its screen (the screen of
 // its owner): a window larger than the area is shrunk to it, its content
 // then scrolling, and a window reaching past an edge is moved in. Runs for
-// every window as it is shown (InstallScreenFit); a window whose size or
+// every window as it is shown (InstallWindowRules); a window whose size or
 // place changes once shown may call it again.
 void FitOnScreen(QWidget* window);
-// Installs FitOnScreen for every window the application shows; once.
-void InstallScreenFit();
+// Installs FitOnScreen for every window the application shows, and keeps a
+// window usable when its owner is disabled (as the windows a window owns
+// stay enabled on the system the program was made for); once.
+void InstallWindowRules();
 
 int32_t LeftTwips(const QWidget* w);
 int32_t TopTwips(const QWidget* w);

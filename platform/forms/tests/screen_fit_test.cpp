@@ -119,3 +119,32 @@ TEST(ScreenFitRule, ADialogIsCentredOnItsOwnerAndKeptInside) {
 }
 
 }  // namespace
+
+namespace {
+
+// Disabling a window leaves the windows it owns usable: those shown
+// meanwhile and those already open; its own controls go grey.
+TEST(OwnedWindows, StayEnabledWhenTheirOwnerIsDisabled) {
+  QWidget owner(nullptr, Qt::Window);
+  auto* button = new QPushButton(QStringLiteral("計算"), &owner);
+  Shown(&owner);
+  forms::FormDialog open(&owner);
+  auto* cancel = new QPushButton(QStringLiteral("中止"), &open);
+  Shown(&open);
+  owner.setEnabled(false);
+  EXPECT_FALSE(button->isEnabled());
+  EXPECT_TRUE(open.isEnabled());
+  EXPECT_TRUE(cancel->isEnabled());
+  forms::FormDialog later(&owner);
+  auto* ok = new QPushButton(QStringLiteral("OK"), &later);
+  Shown(&later);
+  EXPECT_TRUE(later.isEnabled());
+  EXPECT_TRUE(ok->isEnabled());
+  // A window the program disables itself stays disabled.
+  open.setEnabled(false);
+  owner.setEnabled(true);
+  EXPECT_TRUE(button->isEnabled());
+  EXPECT_FALSE(open.isEnabled());
+}
+
+}  // namespace
