@@ -25,6 +25,8 @@
 #include "MainEXE/shell/window/tests/SampleSession.h"
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
 #include "platform/forms/Modal.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/grid/Grid.h"
 #include "platform/forms/Window.h"
 #include "platform/testsupport/RenderCheck.h"
 
@@ -107,7 +109,6 @@ void ScreenFit::OpenEveryWindow() {
       {"HanSettings", [&] { m->cmdCommon_Click(1); }},
       {"CostSettings", [&] { m->cmdCommon_Click(2); }},
       {"DlgMsgBoxVer1800", [&] { DlgMsgBoxVer1800::ShowForm(m); }},
-      {"frmAnchorCalc", [&] { frmAnchorCalc::ShowForm(m); }},
       {"WaleCalculation", [&] { m->cmdDodome_Click(1); }},
   };
   for (const Entry& e : table) {
@@ -117,6 +118,26 @@ void ScreenFit::OpenEveryWindow() {
     EXPECT_EQ(ft::ModalsShown(), before + 1) << e.name << " did not open";
     ft::ResetModal();
   }
+  // The anchor calculation, its result dialog with the first row chosen, and
+  // the drilling lengths and report output asked from it.
+  ft::ScriptMsgBox({});
+  ft::OnNextModal(Looking("frmAnchorCalc", [this](QWidget* calc) {
+    ft::OnNextModal(Looking("cdlgResult", [this](QWidget* result) {
+      auto* grid = ft::ChildAs<forms::Grid>(result, QStringLiteral("sprRes"));
+      ASSERT_GT(grid->MaxRows(), 0);
+      grid->SetText(1, 1, "1");
+      grid->ButtonClicked(1, 1, 1);
+      ft::OnNextModal(Looking("cdlgLength"));
+      ft::Click(result, QStringLiteral("cmdReport"));
+      ft::OnNextModal(Looking("frmDigL"));
+      ft::OnNextModal([](QWidget* again) { ft::CloseBox(again); });  // the result dialog comes back
+      ft::Click(result, QStringLiteral("cmdMoney"));
+    }));
+    ft::Click(calc, QStringLiteral("cmdButton(2)"));  // 計算
+  }));
+  frmAnchorCalc::ShowForm(m);
+  EXPECT_EQ(ft::PendingModalHooks(), 0u) << "the anchor calculation's windows did not all open";
+  ft::ResetModal();
   // The quantity sheets of one anchor row.
   {
     CDataSuuryouJyouken q;
