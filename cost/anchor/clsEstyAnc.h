@@ -315,6 +315,7 @@ class clsEstyAnc {
   int workedSteps_ = 0;
   uint8_t summaryKind_ = 0;  // standard of the last worked step: its work items make the summary
   std::optional<std::string> reportSubTitle_;
+  void SetReportSubtitle();
   int priceLookups_ = 0;
   bool machinesChanged_ = true;  // the machine tables were set since machinesId_ was taken
   int32_t machinesId_ = -1;

@@ -35,9 +35,7 @@ TempDir::~TempDir() {
 }
 
 TestProgramFolder::TestProgramFolder() {
-  const char* bin = std::getenv("KORVEL18_TEST_BIN");
-  if (!bin || !*bin) bin = KORVEL18_TEST_BIN_DEFAULT;
-  for (const auto& entry : fs::directory_iterator(bin)) {
+  for (const auto& entry : fs::directory_iterator(DeliveredProgramDir())) {
     // Only the data folders and settings; executables and libraries stay behind.
     if (entry.is_directory() || entry.path().extension() == ".ini" ||
         entry.path().extension() == ".txt") {
@@ -66,6 +64,11 @@ TestProgramFolder::~TestProgramFolder() {
     setenv("KORVEL18_USER_TEMP", oldTemp_.c_str(), 1);
   else
     unsetenv("KORVEL18_USER_TEMP");
+}
+
+fs::path DeliveredProgramDir() {
+  const char* bin = std::getenv("KORVEL18_TEST_BIN");
+  return fs::path(bin && *bin ? bin : KORVEL18_TEST_BIN_DEFAULT);
 }
 
 fs::path SourceDir() {

@@ -44,6 +44,9 @@ int RunUnprivileged(const std::function<int()>& fn);
 // The source tree (for fixtures checked in beside the tests).
 std::filesystem::path SourceDir();
 
+// The built program folder itself (build/bin): read it, never write to it.
+std::filesystem::path DeliveredProgramDir();
+
 // Whole file as bytes; empty when missing.
 std::string ReadAll(const std::filesystem::path& p);
 void WriteAll(const std::filesystem::path& p, const std::string& bytes);

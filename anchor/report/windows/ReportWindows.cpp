@@ -63,80 +63,38 @@ ScrollSteps ScrollBarSteps(double pictureTw, double areaTw, bool vertical) {
 
 // ------------------------------------------------------------ preview
 
-class PagePicture : public QWidget {
+// The pages of the preview: the page laid out last, at the zoom shown.
+class AnchorPages : public report::PreviewSource {
  public:
-  explicit PagePicture(cdlgPreview* owner) : QWidget(owner), owner_(owner) {
-    setObjectName(QStringLiteral("picDraw"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
+  explicit AnchorPages(cdlgPreview* owner) : owner_(owner) {}
+  int PageCount() const override { return owner_->intPreviewPages; }
+  double PaperWidth() const override { return 21000; }
+  double PaperHeight() const override { return 29700; }
+  void Paint(QPainter& p, int, double) override {
     // The page was laid out at the zoom; one unit (1/100 mm) at 96 dpi.
     report::PaintPage(p, owner_->shown_, 96.0 / 2540.0);
   }
-  void mousePressEvent(QMouseEvent*) override {
-    // A click toggles 100 %.
-    auto& st = St();
-    if (st.intZoom == 100) {
-      if (owner_->lngChosenZoom == 100) return;
-      st.intZoom = owner_->lngChosenZoom;
-      owner_->cboScale->setEditText(QString::number(owner_->lngChosenZoom) + QStringLiteral("%"));
-    } else {
-      st.intZoom = 100;
-      owner_->cboScale->setEditText(QStringLiteral("100%"));
-    }
-    owner_->ApplyZoom();
+  bool Print(QWidget*) override {
+    owner_->PrintAll();
+    return true;
   }
 
  private:
   cdlgPreview* owner_;
 };
 
-cdlgPreview::cdlgPreview(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("cdlgPreview"));
-  setWindowTitle(QStringLiteral("印刷プレビュー"));
-  auto* top = new QHBoxLayout;
-  cboScale = new QComboBox(this);
-  cboScale->setObjectName(QStringLiteral("cboScale"));
+cdlgPreview::cdlgPreview(QWidget* parent)
+    : report::PreviewWindow(nullptr, true, {"cdlgPreview", "cmdPre", "cmdNext", "cmdPrt", "cmdClose"}, parent) {
   cboScale->setEditable(true);
-  cboScale->setFont(QFont(QStringLiteral("ＭＳ ゴシック")));
-  for (const char* s : {"150%", "100%", "75%", "50%", "25%", "ページ幅を基準に", "ページ全体を表示"})
-    cboScale->addItem(QString::fromUtf8(s));
-  cmdPre = new QPushButton(QStringLiteral("◀"), this);
-  cmdPre->setObjectName(QStringLiteral("cmdPre"));
-  cmdNext = new QPushButton(QStringLiteral("▶"), this);
-  cmdNext->setObjectName(QStringLiteral("cmdNext"));
-  lblPage = new QLabel(this);
-  lblPage->setObjectName(QStringLiteral("lblPage"));
-  cmdPrt = new QPushButton(QStringLiteral("印刷"), this);
-  cmdPrt->setObjectName(QStringLiteral("cmdPrt"));
-  cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
-  cmdClose->setObjectName(QStringLiteral("cmdClose"));
-  for (QWidget* w : std::initializer_list<QWidget*>{cboScale, cmdPre, cmdNext, lblPage}) top->addWidget(w);
-  top->addStretch();
-  top->addWidget(cmdPrt);
-  top->addWidget(cmdClose);
-  picArea = new QScrollArea(this);
-  picArea->setObjectName(QStringLiteral("picArea"));
-  picArea->setBackgroundRole(QPalette::Dark);
-  picDraw = new PagePicture(this);
-  picArea->setWidget(picDraw);
-  auto* lay = new QVBoxLayout(this);
-  lay->addLayout(top);
-  lay->addWidget(picArea, 1);
-  resize(900, 1000);
+  picArea = JiveViewCtrl1->Area();
+  picDraw = JiveViewCtrl1->View();
+  connect(JiveViewCtrl1->View(), &report::PageView::clicked, this, [this] { ToggleFullSize(); });
 
   // Form_Load
   auto& st = St();
   const basReport::ReportInput in = basReport::ComponentInput();
   intPreviewPage = 1;
-  st.intZoom = FitZoom(0, picArea->viewport()->width() * kTwPerPx, picArea->viewport()->height() * kTwPerPx);
+  st.intZoom = FitZoom(0);
   intScaleIndex = 6;
   lngChosenZoom = st.intZoom;
   {
@@ -149,43 +107,60 @@ cdlgPreview::cdlgPreview(QWidget* parent) : QDialog(parent) {
   if (st.intPreviewKind == 1) st.intTotalPages = st.intListPages;
   intPreviewPages = st.intPreviewKind == 0 ? st.intListPages : st.intTotalPages;
   if (intPreviewPages < 1) intPreviewPages = 1;
+  JiveViewCtrl1->ViewSource(std::make_shared<AnchorPages>(this));
   loaded_ = true;
-  cboScale->setCurrentIndex(6);
   ChooseScale(6);
+}
 
-  connect(cboScale, QOverload<int>::of(&QComboBox::activated), this, [this](int i) { ChooseScale(i); });
-  connect(cmdNext, &QPushButton::clicked, this, [this] {
-    if (intPreviewPage < intPreviewPages) {
-      ++intPreviewPage;
-      DrawPage();
-    }
-  });
-  connect(cmdPre, &QPushButton::clicked, this, [this] {
-    if (intPreviewPage > 1) {
-      --intPreviewPage;
-      DrawPage();
-    }
-  });
-  connect(cmdPrt, &QPushButton::clicked, this, [this] { PrintAll(); });
-  connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+int cdlgPreview::FitZoom(int how) const {
+  const QWidget* vp = JiveViewCtrl1->Area()->viewport();
+  return reportwin::FitZoom(how, vp->width() * kTwPerPx, vp->height() * kTwPerPx);
 }
 
 void cdlgPreview::ChooseScale(int index) {
-  auto& st = St();
   intScaleIndex = static_cast<int16_t>(index);
-  const double aw = picArea->viewport()->width() * kTwPerPx, ah = picArea->viewport()->height() * kTwPerPx;
-  static const int32_t fixed[] = {150, 100, 75, 50, 25};
-  if (index >= 0 && index <= 4) st.intZoom = fixed[index];
-  else if (index == 5) st.intZoom = FitZoom(0, aw, ah);
-  else if (index == 6) st.intZoom = FitZoom(2, aw, ah);
+  if (cboScale->currentIndex() != index) cboScale->setCurrentIndex(index);  // applies it
+  else ApplyScale();
+  lngChosenZoom = St().intZoom;
+}
+
+void cdlgPreview::PageShown() {
+  if (!loaded_) return;
+  if (JiveViewCtrl1->ViewPage() != intPreviewPage) {
+    // Next or previous page: the same zoom.
+    intPreviewPage = static_cast<int16_t>(JiveViewCtrl1->ViewPage());
+  } else {
+    // A choice in the zoom list.
+    intScaleIndex = static_cast<int16_t>(cboScale->currentIndex());
+    St().intZoom = static_cast<int32_t>(std::lround(JiveViewCtrl1->ViewZoom()));
+    lngChosenZoom = St().intZoom;
+  }
+  DrawPage();
+}
+
+void cdlgPreview::Refit() {
+  if (!loaded_) return;
+  if (picArea->viewport()->width() < 1 || picArea->viewport()->height() < 1) return;
+  // After a click on the page (100 %) a resize keeps the zoom.
+  if ((intScaleIndex == 5 || intScaleIndex == 6) && St().intZoom != 100) ApplyScale();
+}
+
+void cdlgPreview::ToggleFullSize() {
+  // A click toggles 100 %.
+  auto& st = St();
+  if (st.intZoom == 100) {
+    if (lngChosenZoom == 100) return;
+    st.intZoom = lngChosenZoom;
+    cboScale->setEditText(QString::number(lngChosenZoom) + QStringLiteral("%"));
+  } else {
+    st.intZoom = 100;
+    cboScale->setEditText(QStringLiteral("100%"));
+  }
   ApplyZoom();
-  lngChosenZoom = st.intZoom;
 }
 
 void cdlgPreview::ApplyZoom() {
-  const int32_t z = St().intZoom;
-  picDraw->resize(static_cast<int>(CLng(kPageWTw * z / 100) / kTwPerPx),
-                  static_cast<int>(CLng(kPageHTw * z / 100) / kTwPerPx));
+  JiveViewCtrl1->ViewZoom(St().intZoom);
   DrawPage();
 }
 
@@ -194,14 +169,13 @@ void cdlgPreview::DrawPage() {
   const basReport::ReportInput in = basReport::ComponentInput();
   engine_.FormScale = st.intZoom;
   engine_.OutDevice = report::DeviceWindow;
-  cmdPre->setEnabled(intPreviewPage > 1);
-  cmdNext->setEnabled(intPreviewPage < intPreviewPages);
+  if (JiveViewCtrl1->ViewPage() != intPreviewPage) JiveViewCtrl1->ViewPage(intPreviewPage);
   int16_t page = intPreviewPage;
   if (st.intPreviewKind == 0) basReport::PrintList(in, st, engine_, page);
   else basReport::PrintReport(in, st, engine_, page);
   shown_ = engine_.Pages().pages.empty() ? report::Page{} : engine_.Pages().pages.front();
   picDraw->update();
-  lblPage->setText(QStringLiteral("P.%1/%2").arg(intPreviewPage).arg(intPreviewPages));
+  UpdatePageLabel();
 }
 
 void cdlgPreview::PrintAll() {
@@ -220,16 +194,6 @@ void cdlgPreview::PrintAll() {
   st.intZoom = keepZoom;
   engine_.OutDevice = report::DeviceWindow;
   engine_.FormScale = st.intZoom;
-}
-
-void cdlgPreview::resizeEvent(QResizeEvent* ev) {
-  QDialog::resizeEvent(ev);
-  if (!loaded_) return;
-  if (picArea->viewport()->width() < 1 || picArea->viewport()->height() < 1) return;
-  if ((intScaleIndex == 5 || intScaleIndex == 6) && St().intZoom != 100) {
-    cboScale->setCurrentIndex(intScaleIndex);
-    ChooseScale(intScaleIndex);
-  }
 }
 
 // ------------------------------------------------------- output dialog

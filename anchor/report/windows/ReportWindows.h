@@ -10,6 +10,7 @@
 #include "anchor/calc/AncRecords.h"
 #include "anchor/report/engine/cdlgLengthCore.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportView.h"
 
 class QCheckBox;
 class QComboBox;
@@ -31,18 +32,16 @@ struct ScrollSteps {
 };
 ScrollSteps ScrollBarSteps(double pictureTw, double areaTw, bool vertical);
 
-// "印刷プレビュー": one page at a time of the report (kind 1) or the result
-// list (kind 0), each page a fresh preview run.
-class cdlgPreview : public QDialog {
+// "印刷プレビュー" of the anchor report (kind 1) or the result list (kind 0):
+// the one preview window, each page a fresh preview run at the zoom shown; a
+// click on the page toggles 100 %.
+class cdlgPreview : public report::PreviewWindow {
   Q_OBJECT
  public:
   explicit cdlgPreview(QWidget* parent = nullptr);
-  QComboBox* cboScale;
-  QPushButton* cmdPre;
-  QPushButton* cmdNext;
-  QLabel* lblPage;
-  QPushButton* cmdPrt;
-  QPushButton* cmdClose;
+  QPushButton*& cmdPre = cmdPrev;
+  QPushButton*& cmdPrt = CmdPrint;
+  QPushButton*& cmdClose = CmdClose;
   QScrollArea* picArea;
   QWidget* picDraw;
   int16_t intPreviewPage = 1, intPreviewPages = 1;
@@ -53,15 +52,18 @@ class cdlgPreview : public QDialog {
   void ChooseScale(int index);
   void PrintAll();
   const report::ReportEngine& Engine() const { return engine_; }
+  int FitZoom(int how) const override;
 
  protected:
-  void resizeEvent(QResizeEvent*) override;
+  void PageShown() override;
+  void Refit() override;
 
  private:
+  void ToggleFullSize();
   report::ReportEngine engine_;
   report::Page shown_;
   bool loaded_ = false;
-  friend class PagePicture;
+  friend class AnchorPages;
 };
 
 // "報告書出力".

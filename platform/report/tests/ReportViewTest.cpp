@@ -9,6 +9,7 @@
 
 #include "platform/forms/Testing.h"
 #include "platform/report/ReportView.h"
+#include "platform/report/tests/PreviewCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 
@@ -155,6 +156,7 @@ TEST(ReportView, PreviewWindowPagesThroughAWorkFile) {
   const std::string work = (dir.Path() / "jfmWork.rdf").string();
   WriteWorkFile(TwoPages(dir), work);
   PreviewWindow w(ReadWorkFile(work));
+  EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
   w.show();
   EXPECT_EQ(w.lblPage->text(), QStringLiteral("P.1/2"));
   EXPECT_FALSE(w.cmdPrev->isEnabled());
@@ -167,6 +169,8 @@ TEST(ReportView, PreviewWindowPagesThroughAWorkFile) {
   // the fitted zoom stays within 25 .. 150 however small the window
   w.resize(120, 120);
   EXPECT_EQ(w.FitZoom(2), 25);
+  // white paper on grey
+  previewcheck::ExpectWhitePageOnGrey(w);
 }
 
 TEST(ReportView, PrintDialogPrintsWhatItNames) {

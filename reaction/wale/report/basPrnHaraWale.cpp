@@ -413,7 +413,7 @@ bool UpperCheckPage(const HaraInput& in, HaraOut& o) {
   const Verdict s = Judge(r.SigmaUpper, r.SigmaSa), t = Judge(r.TauUpper, r.TauSa);
   o.Page("O141");
   o.Num("Mxmax", r.Mxmax[0], "##0.000 ", "###0.00", W::All, "###0.00");
-  o.Text("Mxmaxべき乗", MomentPower(o));
+  o.Text("Mxmaxべき乗", MomentPower(o), W::Both);  // the formula and its figures
   o.Num("Zx", r.Zx, "####0.00", "######0", W::One, "######0");
   o.Num1("σ", r.SigmaUpper, "###0.0", W::All, "###0.0");
   o.Num("σsa", r.SigmaSa, "###0", "##0.0", W::All, "##0.0");

@@ -8,7 +8,9 @@
 #include <fstream>
 
 #include <QtCore/QFileInfo>
+#include <QtPrintSupport/QPrinterInfo>
 
+#include "platform/report/tests/PreviewCheck.h"
 #include "platform/system/Desktop.h"
 #include "MainEXE/quantity/sheets/SheetLayout.h"
 #include "MainEXE/quantity/window/DlgSuuryouDoshitsu.h"
@@ -16,8 +18,10 @@
 #include "MainEXE/quantity/window/frmSuuryouJyouken.h"
 #include "MainEXE/quantity/window/frmSuuryouList.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/PrintDialogs.h"
 #include "platform/forms/Render.h"
 #include "platform/forms/Testing.h"
+#include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 using namespace suuryouwin;
@@ -425,6 +429,21 @@ TEST_F(QuantityWindowTest, ResultsWindowPagesCopiesAndWrites) {
   EXPECT_TRUE(forms::testing::ShownMsgBoxes().back().text.startsWith(QString::fromUtf8("Excelファイルを書き込めませんでした。")));
   EXPECT_EQ(w.PrintSoukatu, 0);
 
+  // The preview is the one preview window of every report.
+  int previewPages = 0;
+  forms::testing::OnNextModal([&](QWidget* d) {
+    auto* pw = qobject_cast<report::PreviewWindow*>(d);
+    ASSERT_NE(pw, nullptr);
+    EXPECT_EQ(pw->windowTitle(), QString::fromUtf8("印刷プレビュー"));
+    previewPages = pw->JiveViewCtrl1->ViewPageCount();
+    EXPECT_EQ(pw->lblPage->text(), QStringLiteral("P.1/%1").arg(previewPages));
+    previewcheck::ExpectWhitePageOnGrey(*pw);
+    Render(pw, "frmPreview_suuryou.png");
+    pw->close();
+  });
+  Click(&w, "CmdPreview");
+  EXPECT_GE(previewPages, 1);
+
   // Printing without a printer writes the PDF named by KORVEL18_PRINT_PDF,
   // as the other reports; a file that cannot be written is told.
   const std::string pdf = dir.Str() + "/printed.pdf";
@@ -437,6 +456,35 @@ TEST_F(QuantityWindowTest, ResultsWindowPagesCopiesAndWrites) {
   EXPECT_TRUE(forms::testing::ShownMsgBoxes().back().text.endsWith(QString::fromUtf8("を書き込めませんでした。")));
   EXPECT_TRUE(w.isEnabled());
   unsetenv("KORVEL18_PRINT_PDF");
+
+  // Without a printer of the system the print dialog chooses a PDF file:
+  // the pages it names, as many copies as it asks; a cancel prints nothing.
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    w.SSTab->setCurrentIndex(1);  // the calculation sheets, one page each
+    const std::string all = dir.Str() + "/all.pdf", part = dir.Str() + "/part.pdf";
+    namespace pt = forms::testing;
+    pt::ScriptPrintDialog({pt::PrintChoice{QString::fromStdString(all)},
+                           pt::PrintChoice{QString::fromStdString(part), {}, 2, 3, 2}, std::nullopt});
+    Click(&w, "CmdPrinter");
+    Click(&w, "CmdPrinter");
+    ASSERT_EQ(pt::ShownPrintDialogs().size(), 2u);
+    const int count = pt::ShownPrintDialogs()[0].maxPage;
+    ASSERT_GE(count, 3);
+    const std::string info = "pdfinfo '" + all + "' | grep -q '^Pages: *" + std::to_string(count) + "$' && pdfinfo '" +
+                             part + "' | grep -q '^Pages: *4$'";
+    EXPECT_EQ(std::system(info.c_str()), 0);
+    // pages 2, 3, 2, 3: the first printed is the second sheet
+    const std::string same = "test -n \"$(pdftotext -f 1 -l 1 '" + part + "' -)\" && pdftotext -f 1 -l 1 '" + part +
+                             "' - | cmp -s - <(pdftotext -f 2 -l 2 '" + all + "' -) && pdftotext -f 3 -l 3 '" + part +
+                             "' - | cmp -s - <(pdftotext -f 2 -l 2 '" + all + "' -)";
+    testsupport::WriteAll(dir.Path() / "same.sh", same);
+    EXPECT_EQ(std::system(("bash '" + dir.Str() + "/same.sh'").c_str()), 0);
+    std::filesystem::remove(part);
+    Click(&w, "CmdPrinter");
+    EXPECT_FALSE(std::filesystem::exists(part));
+    EXPECT_EQ(pt::PendingPrintDialogAnswers(), 0u);
+    forms::testing::ResetPrintDialog();
+  }
 }
 
 // The printed sheets as a PDF, pages rendered by pdftoppm.
@@ -455,9 +503,8 @@ TEST_F(QuantityWindowTest, SheetsPrintToPdf) {
   while (std::getline(in, line))
     if (line.rfind("Pages:", 0) == 0) pages = line;
   EXPECT_NE(pages.find(" 5"), std::string::npos) << pages;
-  if (const char* out = std::getenv("KV_QUANTITY_PNG")) {
-    std::filesystem::create_directories(out);
-    std::system(("pdftoppm -r 60 -png '" + book + "' '" + std::string(out) + "/sheets'").c_str());
-    std::system(("pdftoppm -r 60 -png '" + list + "' '" + std::string(out) + "/list'").c_str());
+  if (testsupport::KeepingPictures()) {
+    std::system(("pdftoppm -r 60 -png '" + book + "' '" + testsupport::PicturePath("sheets").string() + "'").c_str());
+    std::system(("pdftoppm -r 60 -png '" + list + "' '" + testsupport::PicturePath("list").string() + "'").c_str());
   }
 }

@@ -17,8 +17,14 @@
 #include "anchor/report/windows/ReportWindows.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/PrintDialogs.h"
 #include "platform/forms/Render.h"
+#include "platform/report/ReportView.h"
+#include "platform/report/tests/PreviewCheck.h"
+#include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/TestProgramFolder.h"
+
+#include <QtTest/QTest>
 
 namespace ft = forms::testing;
 using reportwin::cdlgLength;
@@ -112,6 +118,57 @@ TEST_F(ReportWindowsTest, PreviewPagesThroughTheReportOnePageARun) {
   p.ChooseScale(1);
   EXPECT_EQ(st.intZoom, 100);
   EXPECT_EQ(p.Engine().Pages().pages[0].forms[0].scale, 100);
+  // A click on the page goes back to the scale chosen before 100 %... and
+  // from a fitted scale to 100 % and back.
+  p.ChooseScale(3);
+  EXPECT_EQ(st.intZoom, 50);
+  ft::Click(p.cmdPre);
+  EXPECT_EQ(st.intZoom, 50);  // paging keeps the scale
+  QTest::mouseClick(p.picDraw, Qt::LeftButton);
+  EXPECT_EQ(st.intZoom, 100);
+  EXPECT_EQ(p.Engine().Pages().pages[0].forms[0].scale, 100);
+  QTest::mouseClick(p.picDraw, Qt::LeftButton);
+  EXPECT_EQ(st.intZoom, 50);
+  // The one preview window of every report: white paper on grey.
+  previewcheck::ExpectWhitePageOnGrey(p);
+  EXPECT_EQ(p.cmdPrt->objectName(), QStringLiteral("cmdPrt"));
+}
+
+// 印刷 of the preview prints the pages the dialog names into the PDF file it
+// names: every page of the report has its page in the file, at full scale.
+TEST_F(ReportWindowsTest, PreviewPrintsTheChosenPagesToAPdfFile) {
+  auto& st = basReport::State();
+  st.intReportMode = 0;
+  st.intPreviewKind = 1;
+  report::ReportEngine counter;
+  const int16_t total = basReport::CountPages(basReport::ComponentInput(), st, counter, 1);
+  ASSERT_GE(total, 4);
+  report::IOutputHost* old = report::OutputHost();
+  report::InstallQtOutputHost();
+  const std::string part = (folder.Path() / "part.pdf").string();
+  const std::string all = testsupport::KeepingPictures() ? testsupport::PicturePath("anchor-report.pdf").string()
+                                                         : (folder.Path() / "all.pdf").string();
+  {
+    cdlgPreview p;
+    forms::testing::ScriptPrintDialog({forms::testing::PrintChoice{QString::fromStdString(part), {}, 2, 3},
+                                       forms::testing::PrintChoice{QString::fromStdString(all), {}, 0, 0}});
+    ft::Click(p.cmdPrt);
+    ft::Click(p.cmdPrt);
+    EXPECT_EQ(forms::testing::PendingPrintDialogAnswers(), 0u);
+    EXPECT_EQ(p.lblPage->text(), QStringLiteral("P.1/%1").arg(total));  // the preview stays where it was
+  }
+  report::SetOutputHost(old);
+  forms::testing::ResetPrintDialog();
+  EXPECT_EQ(ft::ShownMsgBoxes().size(), 0u) << "no message";
+  const std::string cmd = "pdfinfo '" + part + "' | grep -q '^Pages: *2$' && pdfinfo '" + all +
+                          "' | grep -q '^Pages: *" + std::to_string(total) + "$'";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  // page 2 of the report is the first page of the part
+  const std::string text = "pdftotext -f 1 -l 1 '" + part + "' - | tr -d ' \\n' > '" +
+                           (folder.Path() / "p.txt").string() + "' && test -s '" +
+                           (folder.Path() / "p.txt").string() + "' && pdftotext -f 2 -l 2 '" + all +
+                           "' - | tr -d ' \\n' | cmp -s - '" + (folder.Path() / "p.txt").string() + "'";
+  EXPECT_EQ(std::system(text.c_str()), 0);
 }
 
 TEST_F(ReportWindowsTest, ReportRequestFillsTheStagesAndLeavesTheResultAsItIs) {

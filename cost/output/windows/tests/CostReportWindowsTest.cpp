@@ -28,6 +28,7 @@
 #include "platform/forms/grid/Grid.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportView.h"
+#include "platform/report/tests/PreviewCheck.h"
 #include "platform/system/Desktop.h"
 #include "platform/forms/Testing.h"
 #include <QtCore/QFileInfo>
@@ -136,6 +137,9 @@ TEST_F(CostReportWindows, PreviewPagesZoomAndPrint) {
     EXPECT_EQ(p->JiveViewCtrl1->ViewZoom(), 50);
     EXPECT_TRUE(fs::exists(pdf));
     EXPECT_EQ(report::QtOutputHost::LastPrintedPages(), pages);
+    // The one preview window of every report: white paper on grey.
+    EXPECT_EQ(p->cmdPrint->objectName(), QStringLiteral("cmdPrint"));
+    previewcheck::ExpectWhitePageOnGrey(*p);
     ft::Click(p->CmdClose);
   });
   ft::Click(s.CmdCostPreview);

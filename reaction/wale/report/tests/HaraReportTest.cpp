@@ -287,6 +287,14 @@ TEST_F(HaraReportTest, WordDocumentHasEveryPlaceholderFilled) {
   EXPECT_NE(raised.find("6"), std::string::npos) << raised;
   EXPECT_NE(raised.find("3"), std::string::npos) << raised;
   EXPECT_EQ(text.find("×10　6"), std::string::npos);
+  // Every power of ten has its exponent, in the formula and in its figures.
+  int powers = 0;
+  for (size_t at = text.find("×10"); at != std::string::npos; at = text.find("×10", at + 1), ++powers) {
+    const std::string after = text.substr(at + std::string("×10").size(), 2);
+    EXPECT_TRUE(after[0] == '6' || after[0] == '3' || after.rfind("³", 0) == 0)
+        << text.substr(at > 40 ? at - 40 : 0, 80);
+  }
+  EXPECT_GE(powers, 4);
 }
 
 // The bracket values of an angle bracket pair: lambda 28.5 of the lower
