@@ -337,6 +337,19 @@ void frmKekka::InitSpread() {
     SpreadBaseList->SetValue("0");
   }
   intKekkaLastCol = frmKekkaCore::KekkaLastCol(o);
+  // Every heading whole at the program's font; the kind column names only
+  // the steel type, its tooltip the whole kind of the case.
+  for (forms::Grid* g : {SpreadBaseList, SpreadKekka, SpreadTotal}) {
+    for (int c = 1; c <= g->MaxCols(); ++c)
+      if (!g->ColHidden(c)) g->FitColToText(c);
+    for (int r : {sheet::kSpreadHeader, sheet::kSpreadHeader + 1, 0}) g->FitRowToText(r);
+  }
+  SpreadBaseList->CellToolTip = [this](int32_t c, int32_t r) {
+    const auto& cases = autolayout::Results().run.cases;
+    const int k = CaseOfRow(r);
+    if (c != 6 || r < 1 || k < 0 || k >= static_cast<int>(cases.size())) return QString();
+    return QString::fromStdString(cases[static_cast<size_t>(k)].kekka.strAncSyubetu);
+  };
 }
 
 void frmKekka::PutCell(forms::Grid& g, int col, int row, const KekkaCell& c) {

@@ -1248,10 +1248,15 @@ bool Grid::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool Grid::viewportEvent(QEvent* event) {
-  if (event->type() == QEvent::ToolTip && CellToolTip) {
+  if (event->type() == QEvent::ToolTip) {
     auto* he = static_cast<QHelpEvent*>(event);
     int32_t col = 0, row = 0;
-    const QString tip = CellAtPoint(he->pos(), &col, &row) ? CellToolTip(col, row) : QString();
+    QString tip;
+    if (CellAtPoint(he->pos(), &col, &row)) {
+      if (CellToolTip) tip = CellToolTip(col, row);
+      // a text the cell cannot show whole is shown whole as its tooltip
+      if (tip.isEmpty() && !TextFits(col, row)) TextArea(col, row, QSize(1, 1), &tip);
+    }
     if (tip.isEmpty()) QToolTip::hideText();
     else QToolTip::showText(he->globalPos(), tip, viewport(), CellRect(col, row));
     return true;

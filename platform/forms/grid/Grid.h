@@ -108,7 +108,8 @@ class Grid : public QAbstractScrollArea, public sheet::Sheet {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
-  // The tooltip of a cell (empty: none), asked when the mouse rests on it.
+  // The tooltip of a cell (empty: none), asked when the mouse rests on it;
+  // without one, a cell whose text does not fit shows its whole text.
   std::function<QString(int32_t col, int32_t row)> CellToolTip;
 
  signals:
@@ -200,6 +201,10 @@ void TypeIntoGrid(Grid* grid, const QString& text);
 // headers of grids (all rows, also those scrolled away). Shown widgets only;
 // one line per cut text, naming the widget (and cell) and the text.
 QStringList CutTexts(QWidget* root);
+// Every shown grid under `root` not at its top-left (row 1, column 1 first),
+// or whose first row or column (the labels, in cells or headers) is not
+// inside its view; one line per grid and cell.
+QStringList GridsAwayFromTopLeft(QWidget* root);
 
 }  // namespace testing
 }  // namespace forms

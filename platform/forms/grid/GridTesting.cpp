@@ -7,6 +7,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionComboBox>
 
@@ -111,6 +112,28 @@ QStringList CutTexts(QWidget* root) {
     }
   }
   return cut;
+}
+
+QStringList GridsAwayFromTopLeft(QWidget* root) {
+  QStringList away;
+  for (Grid* g : root->findChildren<Grid*>()) {
+    if (!g->isVisibleTo(root)) continue;
+    if (g->TopRow() != 1 || g->LeftCol() != 1)
+      away << QStringLiteral("%1: opens at row %2, column %3").arg(Where(g)).arg(g->TopRow()).arg(g->LeftCol());
+    const QRect view = g->viewport()->rect();
+    const int32_t firstRow = g->ColHeadersShow() ? 0 : 1, firstCol = g->RowHeadersShow() ? 0 : 1;
+    // a label the user cannot scroll to is lost; one he can is not
+    const bool hBar = g->horizontalScrollBar()->isVisible(), vBar = g->verticalScrollBar()->isVisible();
+    auto check = [&](int32_t c, int32_t r, bool scrolls) {
+      if (scrolls || g->ColPixels(c) == 0 || g->RowPixels(r) == 0) return;
+      const QRect cell = g->CellRect(c, r);
+      if (cell.isEmpty() || !view.contains(cell))
+        away << QStringLiteral("%1(%2,%3): out of view").arg(Where(g)).arg(c).arg(r);
+    };
+    for (int32_t c = firstCol; c <= g->MaxCols(); ++c) check(c, firstRow, hBar);
+    for (int32_t r = firstRow + 1; r <= g->MaxRows(); ++r) check(firstCol, r, vBar);
+  }
+  return away;
 }
 
 }  // namespace forms::testing

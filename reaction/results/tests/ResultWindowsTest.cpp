@@ -26,6 +26,7 @@
 #include "reaction/conditions/frmCalcZIVOV.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/facade/clsHanryoku.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "reaction/results/DlgDBPlateNut.h"
 #include "reaction/results/ResultCommon.h"
 #include "reaction/results/frmGRRes3.h"
@@ -711,6 +712,19 @@ TEST_F(Screens, PlateAndNutDialogTakesTheHandedOverTendon) {
   EXPECT_EQ(c, 87);
   EXPECT_EQ(d2, 118);
   EXPECT_EQ(settype, 0);
+  // Opened on a chosen tendon further down the list, the list still opens
+  // at its first row with its headings, the chosen row active.
+  typSelectAncIndex fifth = handed;
+  fifth.IndexYobina = 5;
+  ft::OnNextModal([&](QWidget* w) {
+    auto* s = qobject_cast<DlgDBPlateNut*>(w)->SprdKikaku;
+    EXPECT_EQ(s->ActiveRow(), 5);
+    EXPECT_EQ(ft::GridsAwayFromTopLeft(w).join(QStringLiteral(" | ")).toStdString(), "");
+    EXPECT_EQ(ft::CutTexts(w).join(QStringLiteral(" | ")).toStdString(), "");
+    EXPECT_TRUE(testsupport::RenderPicture(w, QStringLiteral("plate-nut-fifth.png")));
+    ft::Click(w, "CancelButton");
+  });
+  EXPECT_FALSE(DlgDBPlateNut::ShowForm(2, handed, fifth, u, t, c, d2, settype));
   // Without a handed-over selection the back button only says so.
   ft::OnNextModal([&](QWidget* w) {
     ft::ScriptMsgBox({0});

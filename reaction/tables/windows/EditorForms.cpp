@@ -39,6 +39,8 @@ bool LoadGrid(forms::Grid& grid, const haneditors::OpenedSheet& opened, QWidget*
   grid.AssignContent(opened.sheet);
   // The column captions are a name over its unit: two lines.
   if (grid.RowHeight(sheet::kSpreadHeader) < 26) grid.SetRowHeight(sheet::kSpreadHeader, 26);
+  // Every name, heading and row label whole at the program's font.
+  for (int32_t c = 0; c <= grid.MaxCols(); ++c) grid.FitColToText(c);
   return true;
 }
 

@@ -160,6 +160,16 @@ bool frmKyoyoJi::Load() {
   if (!mode_) hantables::LockAll(*spd1);
   cmdOk->setText(mode_ ? QStringLiteral("OK") : QStringLiteral("代入"));
   CommonControl::SetFormSpreadStyle(this);
+  // The columns the sheet keeps for reference values it does not hold show
+  // nothing but the letters of their default headers.
+  int32_t lastUsed = 1;
+  for (int32_t c = 1; c <= spd1->MaxCols(); ++c) {
+    bool used = !spd1->GetText(c, sheet::kSpreadHeader).empty();
+    for (int32_t r = 1; r <= spd1->MaxRows() && !used; ++r) used = !spd1->GetText(c, r).empty();
+    if (used) lastUsed = c;
+  }
+  hantables::ShowColumnRange(*spd1, 1, lastUsed);
+  spd1->FitColToText(0);  // the kinds of ground whole
   loading_ = false;
   cboMeisyo_Click(0);
   return true;

@@ -33,23 +33,6 @@ struct ReferenceTables : ::testing::Test {
   }
 };
 
-// Every grid shown is at row 1, column 1, with its first row and column
-// (the labels of the table, in cells or headers) inside the view.
-void ExpectOpenAtTopLeft(QWidget* w) {
-  for (auto* g : w->findChildren<forms::Grid*>()) {
-    if (!g->isVisibleTo(w)) continue;
-    SCOPED_TRACE(g->objectName().toStdString());
-    EXPECT_EQ(g->TopRow(), 1);
-    EXPECT_EQ(g->LeftCol(), 1);
-    const QRect view = g->viewport()->rect();
-    const int32_t firstRow = g->ColHeadersShow() ? 0 : 1, firstCol = g->RowHeadersShow() ? 0 : 1;
-    for (int32_t c = firstCol; c <= g->MaxCols(); ++c)
-      if (g->ColPixels(c) > 0) EXPECT_TRUE(view.contains(g->CellRect(c, firstRow))) << c << "," << firstRow;
-    for (int32_t r = firstRow; r <= g->MaxRows(); ++r)
-      if (g->RowPixels(r) > 0) EXPECT_TRUE(view.contains(g->CellRect(firstCol, r))) << firstCol << "," << r;
-  }
-}
-
 TEST_F(ReferenceTables, OpenAtTheirTopLeftWithEveryLabelWhole) {
   using Make = std::function<std::unique_ptr<QWidget>()>;
   struct Case {
@@ -78,7 +61,7 @@ TEST_F(ReferenceTables, OpenAtTheirTopLeftWithEveryLabelWhole) {
     for (int p = 0; p < pages; ++p) {
       SCOPED_TRACE(p);
       if (list) list->setCurrentIndex(p);
-      ExpectOpenAtTopLeft(w.get());
+      EXPECT_EQ(ft::GridsAwayFromTopLeft(w.get()).join(QStringLiteral(" | ")).toStdString(), "");
       EXPECT_EQ(ft::CutTexts(w.get()).join(QStringLiteral(" | ")).toStdString(), "");
       EXPECT_TRUE(testsupport::RenderPicture(w.get(), QString("%1-%2.png").arg(QString::fromUtf8(c.what)).arg(p)));
     }

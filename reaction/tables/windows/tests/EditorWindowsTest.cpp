@@ -23,6 +23,7 @@
 #include "platform/forms/Testing.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/sheet/SheetFile.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/design/HanDesign.h"
 #include "reaction/facade/VandraState.h"
@@ -544,3 +545,23 @@ TEST_F(Editors, TheSettingsFormTakesReferenceValuesFromTheTables) {
   han.ShowfrmSetting(rec, rec2, box, 0, 0, 9000, 12000);
   EXPECT_EQ(ft::PendingModalHooks(), 0u);
 }
+
+namespace {
+
+// Every table opens at its top-left with its row and column labels whole,
+// and shows no column the sheet keeps without a heading or a value.
+TEST_F(Editors, TablesOpenAtTheirTopLeftWithEveryLabelWhole) {
+  for (const Case& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    ft::OnNextModal([&](QWidget* w) {
+      EXPECT_EQ(ft::GridsAwayFromTopLeft(w).join(QStringLiteral(" | ")).toStdString(), "");
+      EXPECT_EQ(ft::CutTexts(w).join(QStringLiteral(" | ")).toStdString(), "");
+      EXPECT_TRUE(testsupport::RenderPicture(w, QString::fromStdString(c.name + ".png")));
+      ft::Click(w, c.cancel);
+    });
+    c.open(han);
+    EXPECT_EQ(ft::PendingModalHooks(), 0u);
+  }
+}
+
+}  // namespace
