@@ -46,6 +46,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/system/system.h"
+#include "platform/system/Taskbar.h"
 
 namespace shellwin {
 
@@ -671,14 +672,31 @@ bool frmMainMenu::Form_Unload() {
 }
 
 void frmMainMenu::closeEvent(QCloseEvent* e) {
+  // A disabled window cannot be closed from its frame either.
+  if (stoodIn_) {
+    e->ignore();
+    return;
+  }
   if (Form_Unload())
     e->accept();
   else
     e->ignore();
 }
 
-void frmMainMenu::ShowTaskbar() { setEnabled(true); }
-void frmMainMenu::HideTaskbar() { setEnabled(false); }
+// Disabling the whole window would disable every window made as its child
+// too (the automatic-calculation window and the settings windows it calls).
+void frmMainMenu::ShowTaskbar() {
+  sys::ShowInTaskbar(this, true);
+  stoodIn_ = false;
+  centralWidget()->setEnabled(true);
+  menuBar()->setEnabled(true);
+}
+void frmMainMenu::HideTaskbar() {
+  sys::ShowInTaskbar(this, false);
+  stoodIn_ = true;
+  centralWidget()->setEnabled(false);
+  menuBar()->setEnabled(false);
+}
 
 // ------------------------------------------------------------ restores and help
 
