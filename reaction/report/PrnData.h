@@ -153,6 +153,9 @@ struct ReportState {
   std::string BodyName;     // the body name of the chapter headings
   std::string PlateWord;    // the second name of "枠1" on the elastic load pages
   int16_t StirrupFlag = 0;  // 1: the stress-check table shows the stirrup row
+  // Set by the result screens for a report of an automatically designed
+  // case the user confirmed: no bearing-stress chapter.
+  bool AutoCalc = false;
 };
 
 // Everything the load reads. The pointers must be set; the shared objects

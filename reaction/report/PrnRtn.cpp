@@ -1,6 +1,7 @@
 #include "reaction/report/PrnRtn.h"
 
 #include "reaction/facade/VandraState.h"
+#include "reaction/report/PrnNori.h"
 #include "reaction/tables/basKikaku.h"
 
 namespace PrnRtn {
@@ -32,5 +33,30 @@ prndata::PrintSources CurrentSources() {
 }
 
 void LoadPrintData() { prndata::LoadPrintData(CurrentSources(), vandra::g.Prn); }
+
+bool HasReport(int16_t typeHan) { return typeHan == 0 || typeHan == 1; }
+
+void SetRun(int16_t which) {
+  auto& st = vandra::g.PrnState;
+  st.FormFolder = vandra::g.DataPath + "form\\";
+  st.Unit = vandra::g.UnitFlag == 1 ? 2 : 1;
+  st.Kind = which;
+}
+
+void PrintByType(hanreport::ReportOut& o) {
+  auto& g = vandra::g;
+  LoadPrintData();
+  if (!HasReport(g.HanInf.Type_Han)) return;
+  PrnNori::NoriInput in;
+  in.prn = &g.Prn;
+  in.st = &g.PrnState;
+  in.han = &g.HanInf;
+  in.han2 = &g.Han2Inf;
+  in.stirrupsPlaced = g.Design.CurStirrupRange && g.Design.CurStirrupRange->IsSelect != 0;
+  in.autoCalc = g.PrnState.AutoCalc;
+  in.selectTekkin = g.SelectTekkin;
+  in.dataPath = g.DataPath;
+  PrnNori::Report(in, o).PrintReport();
+}
 
 }  // namespace PrnRtn

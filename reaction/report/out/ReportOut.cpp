@@ -144,6 +144,11 @@ void PrinterOut::PrinterEnd(bool newPage) {
   }
 }
 
+void PrinterOut::PrinterNewSheet() {
+  top_ = 800;
+  e_.NewPage();
+}
+
 void PrinterOut::Fill(const std::string& name, const std::string& text) {
   e_.SetFieldText(name, text);
   e_.SetFieldCopies(name, text);

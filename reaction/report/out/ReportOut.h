@@ -43,6 +43,8 @@ class ReportOut {
   virtual void PrinterEnd(bool newPage) = 0;
   // Word: the template inserted last ends its page. Printer: nothing.
   virtual void WordPageEnd() = 0;
+  // Printer: a new sheet, the blocks drawn already. Word: nothing.
+  virtual void PrinterNewSheet() {}
   // Printer: prepares the engine again (a report printed alone). Word: nothing.
   virtual void Restart() = 0;
 
@@ -92,6 +94,7 @@ class PrinterOut : public ReportOut {
   void PrinterSubPage(const std::string& base, int16_t pageNo) override;
   void PrinterEnd(bool newPage) override;
   void WordPageEnd() override {}
+  void PrinterNewSheet() override;
   void Restart() override;
   void Num(const std::string& name, double v, const std::string& g, const std::string& s, W op,
            const std::string& wfmt, const std::string& wname) override;

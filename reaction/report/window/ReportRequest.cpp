@@ -13,6 +13,8 @@
 #include "platform/vb/vb.h"
 #include "platform/word/Word.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/report/PrnRtn.h"
+#include "reaction/results/core/frmRes1Core.h"
 
 namespace hanreport {
 
@@ -106,6 +108,71 @@ WordEnd RunWord(QWidget* host, const std::function<void(WordOut&)>& body) {
     return WordEnd::Failed;
   }
   return WordEnd::Written;
+}
+
+void EnableReportButton(QWidget* button, bool exists, bool on) {
+  if (!button) return;
+  if (!exists) {
+    button->setEnabled(false);
+    button->setToolTip(QStringLiteral("この機能はまだ利用できません。"));
+    return;
+  }
+  button->setToolTip(QString());
+  button->setEnabled(on);
+}
+
+void PrintReport(QWidget* host, int16_t index, int16_t which) {
+  PrnRtn::SetRun(which);
+  RunPrinter(host, index, [](PrinterOut& o) { PrnRtn::PrintByType(o); });
+}
+
+void StageAllowableList(const hanresults::frmRes1Core& core, const typHanInf& h,
+                        std::array<hanresults::typPrnHari, 2>& data) {
+  const int haikin = h.Type_Haikin == 0 ? 0 : 1;
+  const auto num = [](const hanresults::ResCell& c) {
+    return c.number ? c.value : (c.text.empty() ? 0.0 : vb::Val(c.text));
+  };
+  for (int beam = 0; beam < 2; ++beam) {
+    auto& d = data[static_cast<size_t>(beam)];
+    d.PlateSelect = false;
+    const int grid = hanresults::frmRes1Core::GridOf(haikin, beam);
+    size_t k = 0;
+    for (int row = 1; row <= 12; ++row) {
+      const hanresults::ResRow& r = core.Row(grid, row);
+      if (r.c[2].text.empty()) continue;
+      hanresults::typPrnHariList& l = d.List[++k];
+      l = {};
+      if (haikin == 0) {
+        l.Tekkin = r.c[2].text;
+        l.Num = num(r.c[3]);
+        l.As = num(r.c[4]);
+        l.SigmaS = num(r.c[5]);
+        l.SigmaC = num(r.c[6]);
+        l.TauC = num(r.c[7]);
+        l.TauO = num(r.c[8]);
+        l.Stirrup = r.c[9].text;
+        l.StirrupPitch = r.c[10].text;
+        l.IsShear = r.c[11].value == 1;
+        l.IsOK = r.c[12].value == 1;
+      } else {
+        l.Tekkin1 = r.c[2].text;
+        l.Num1 = num(r.c[3]);
+        l.As1 = num(r.c[4]);
+        l.Tekkin2 = r.c[5].text;
+        l.Num2 = num(r.c[6]);
+        l.As2 = num(r.c[7]);
+        l.SigmaS = num(r.c[8]);
+        l.SigmaS2 = num(r.c[9]);
+        l.SigmaC = num(r.c[10]);
+        l.TauC = num(r.c[11]);
+        l.TauO = num(r.c[12]);
+        l.Stirrup = r.c[13].text;
+        l.StirrupPitch = r.c[14].text;
+        l.IsShear = r.c[15].value == 1;
+        l.IsOK = r.c[16].value == 1;
+      }
+    }
+  }
 }
 
 }  // namespace hanreport

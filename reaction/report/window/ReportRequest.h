@@ -8,6 +8,12 @@
 #include <functional>
 
 #include "reaction/report/out/ReportOut.h"
+#include "reaction/results/core/ResultState.h"
+
+namespace hanresults {
+class frmRes1Core;
+}
+struct typHanInf;
 
 class QWidget;
 namespace forms {
@@ -41,5 +47,20 @@ enum class WordEnd : uint8_t { Written, Cancelled, Failed, NotStarted };
 // The document of body, with the wait window over host; its cancel stops
 // the document (nothing written). Missing templates are reported.
 WordEnd RunWord(QWidget* host, const std::function<void(WordOut&)>& body);
+
+// A report button: greyed with the program's tooltip when its report does
+// not exist yet, else enabled as on says.
+void EnableReportButton(QWidget* button, bool exists, bool on);
+
+// A report request of the reaction-body result screens: the report of the
+// current type (which 1 calculation report, 2 list) printed (index 0) or
+// previewed (1).
+void PrintReport(QWidget* host, int16_t index, int16_t which);
+
+// The list staging of the allowable-stress screen: the filled rows of each
+// beam's grid of the reinforcement kind in use, packed from row 1, into the
+// list table of that beam's report data; the plate-selection flags cleared.
+void StageAllowableList(const hanresults::frmRes1Core& core, const typHanInf& h,
+                        std::array<hanresults::typPrnHari, 2>& data);
 
 }  // namespace hanreport
