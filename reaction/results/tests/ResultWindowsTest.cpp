@@ -225,10 +225,16 @@ TEST_F(Screens, AllowableStressScreenListsTheSizesChoosesAndChangesBars) {
     EXPECT_EQ(s->MaxRows(), 21) << "three rows shown, nine blank filler rows";
     EXPECT_FALSE(f->CmdSELVO->isEnabled());
     EXPECT_FALSE(f->cmdRES1_13->isEnabled());
+    // The frame's report waits for a chosen row; its list does not; Word
+    // stays greyed until its form exists.
     for (auto* b : f->outputs.report) EXPECT_FALSE(b->isEnabled());
-    EXPECT_EQ(f->outputs.report[0]->toolTip(), QStringLiteral("この機能はまだ利用できません。"));
+    EXPECT_TRUE(f->outputs.list[0]->isEnabled());
+    EXPECT_EQ(f->outputs.report[2]->toolTip(), QStringLiteral("この機能はまだ利用できません。"));
 
     Tick(s, 2);  // D13
+    EXPECT_TRUE(f->outputs.report[0]->isEnabled());
+    EXPECT_TRUE(f->outputs.report[1]->isEnabled());
+    EXPECT_FALSE(f->outputs.report[2]->isEnabled());
     EXPECT_TRUE(f->CmdSELVO->isEnabled());
     EXPECT_TRUE(f->cmdRES1_13->isEnabled());
     const hanresults::typPrnHari& p = g.Results.PrnHariData[0];

@@ -1,5 +1,5 @@
-// The printer and Word twins of the steel-wale report operations.
-#include "reaction/wale/report/HaraOut.h"
+// The printer and Word twins of the report operations.
+#include "reaction/report/out/ReportOut.h"
 
 #include <cstdio>
 #include <cstring>
@@ -11,7 +11,7 @@
 #include "platform/vb/vb.h"
 #include "platform/word/Word.h"
 
-namespace basPrnHara {
+namespace hanreport {
 
 namespace {
 
@@ -50,19 +50,42 @@ std::string UnitLabel(const std::string& name, int16_t unit) {
     const char* grav;
     const char* si;
   };
+  // The field is named by its gravitational text (full-width "／", "（",
+  // "）", "・"); the text put in is half-width.
   static const L labels[] = {
-      {"（cm", "(cm", "(mm"},
-      {"tf／m", "tf/m", "kN/m"},
       {"tf／本", "tf/本", "kN/本"},
+      {"tf／m", "tf/m", "kN/m"},
       {"kgf／cm", "kgf/cm", "N/mm"},
-      {"（kgf／cm", "(kgf/cm", "(N/mm"},
+      {"kgf／cm1", "kgf/cm", "kN/m"},
+      {"（kgf／cm1", "(kgf/cm", "(kN/m"},
       {"tf・m", "tf･m", "kN･m"},
       {"tf", "tf", "kN"},
-      {"（tf）", "(tf)", "(kN)"},
+      {"tf／ヶ所", "tf/ヶ所", "kN/ヶ所"},
+      {"cm", "cm", "mm"},
+      {"kgf", "kgf", "N"},
+      {"kgf・cm", "kgf･cm", "N･mm"},
+      {"（tf／本", "(tf/本", "(kN/本"},
+      {"（tf／m", "(tf/m", "(kN/m"},
+      {"（kgf／cm", "(kgf/cm", "(N/mm"},
+      {"（tf・m", "(tf･m", "(kN･m"},
+      {"（tf", "(tf", "(kN"},
+      {"（tf／ヶ所", "(tf/ヶ所", "(kN/ヶ所"},
+      {"（cm", "(cm", "(mm"},
+      {"cm／m", "(cm", "(m"},
+      {"（kgf", "(kgf", "(N"},
+      {"（kgf・cm", "(kgf･cm", "(N･mm"},
       {"（tf／本）", "(tf/本)", "(kN/本)"},
-      {"（tf・m）", "(tf･m)", "(kN･m)"},
       {"（tf／m）", "(tf/m)", "(kN/m)"},
+      {"（kgf／cm）", "(kgf/cm)", "(N/mm)"},
+      {"（tf・m）", "(tf･m)", "(kN･m)"},
+      {"（tf）", "(tf)", "(kN)"},
+      {"（tf／ヶ所）", "(tf/ヶ所)", "(kN/ヶ所)"},
+      {"（cm）", "(cm)", "(mm)"},
+      {"（kgf）", "(kgf)", "(N)"},
+      {"（kgf・cm）", "(kgf･cm)", "(N･mm)"},
+      {"kg／m）", "kg/m)", "kg/m)"},
   };
+
   for (const L& l : labels)
     if (name == l.name) return unit == 2 ? l.si : l.grav;
   return {};
@@ -119,6 +142,11 @@ void PrinterOut::PrinterEnd(bool newPage) {
     top_ = 800;
     e_.NewPage();
   }
+}
+
+void PrinterOut::PrinterNewSheet() {
+  top_ = 800;
+  e_.NewPage();
 }
 
 void PrinterOut::Fill(const std::string& name, const std::string& text) {
@@ -207,4 +235,4 @@ void WordOut::Picture(const std::string& name, const std::string& file, double w
   w_.InsertPicture("#" + (wname.empty() ? name : wname) + "#", file, wMm, hMm);
 }
 
-}  // namespace basPrnHara
+}  // namespace hanreport

@@ -1,0 +1,179 @@
+#include "reaction/report/window/ReportRequest.h"
+
+#include <QtGui/QFontDatabase>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+#include <string>
+
+#include "common/widgets/OfficeOutput.h"
+#include "platform/forms/Modal.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/WaitWindow.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportView.h"
+#include "platform/vb/vb.h"
+#include "platform/word/Word.h"
+#include "reaction/facade/VandraState.h"
+#include "reaction/report/PrnRtn.h"
+#include "reaction/results/core/frmRes1Core.h"
+
+namespace hanreport {
+
+namespace {
+
+WordTarget g_target;
+
+std::string FormFolder() { return vandra::g.DataPath + "form\\"; }
+int16_t UnitSystem() { return vandra::g.UnitFlag == 1 ? 2 : 1; }
+
+}  // namespace
+
+PrinterSettings CurrentPrinterSettings() {
+  PrinterSettings s;
+  s.formFolder = FormFolder();
+  s.unit = UnitSystem();
+  s.printPageNo = vandra::g.PrintPageNoFlag;
+  // The fonts that draw the script-l symbol, as the system has them.
+  const QStringList families = QFontDatabase::families();
+  s.mtExtraFont = families.contains(QStringLiteral("MT Extra"));
+  s.timesFont = families.contains(QStringLiteral("Times New Roman"));
+  return s;
+}
+
+void RunPrinter(QWidget* host, int16_t index, const std::function<void(PrinterOut&)>& body) {
+  report::ReportEngine e;
+  try {
+    e.Start();
+    PrinterOut o(e, CurrentPrinterSettings());
+    body(o);
+    e.End();
+  } catch (const vb::VbError&) {
+    e.AbortDoc();
+    return;
+  }
+  report::PageList pages = e.TakePages();
+  if (pages.pages.empty()) return;
+  if (index % 2 == 1) {
+    report::PreviewWindow w(std::move(pages), true, host);
+    w.setObjectName(QStringLiteral("frmPreview"));
+    forms::ExecModal(&w);
+    return;
+  }
+  try {
+    report::PrintAllPages(pages, true);
+  } catch (const vb::VbError& err) {
+    // A cancelled dialog is no failure; anything else the user must know,
+    // or the report would seem printed.
+    if (err.Number() != report::errCancelled)
+      forms::MsgBox(QString::fromStdString(err.Description()), forms::vbExclamation, QString(), host);
+  }
+}
+
+void SetWordTarget(WordTarget t) { g_target = std::move(t); }
+
+WordEnd RunWord(QWidget* host, const std::string& path, const std::function<void(WordOut&)>& body) {
+  word::KorvelWord w;
+  w.OutputPath = path;
+  w.BeginOutput();
+  const int32_t state = w.GetState();
+  if (state == word::StateCannotWrite || state == word::StateBusy) return WordEnd::NotStarted;
+  w.SetTemplateFolder(FormFolder());
+  // The wait window's cancel stops the document; the pages let it be pressed.
+  forms::WaitWindow wait;
+  QObject::connect(&wait, &forms::WaitWindow::OnCancelButtonClicked, [&w] { w.AbortOutput(2); });
+  wait.Show(host);
+  if (g_target.onWait) g_target.onWait(wait);
+  try {
+    WordOut o(w, UnitSystem());
+    o.BetweenPages = [] { QApplication::processEvents(); };
+    body(o);
+  } catch (const vb::VbError&) {
+    // the rest of the document is not written; the state decides below
+  }
+  QApplication::processEvents();
+  wait.Close();
+  if (w.GetState() == word::StateStopped) return WordEnd::Cancelled;
+  if (!w.LastErrorText().empty()) {
+    forms::MsgBox(QStringLiteral("Word出力に必要なファイルがありません。\rアプリケーションの再インストールを行ってください。"),
+                  forms::vbCritical, QString(), host);
+    w.AbortOutput(1);
+    return WordEnd::Failed;
+  }
+  if (w.GetState() != word::StateWriting) return WordEnd::Failed;
+  w.SetPageSetup(20, 20, 15, 15, 10, 10, 210, 297);
+  try {
+    w.EndOutput();
+  } catch (const vb::VbError& err) {
+    forms::MsgBox(QString::fromStdString(err.Description()), forms::vbExclamation, QString(), host);
+    return WordEnd::Failed;
+  }
+  officeout::OpenWritten(host, officeout::Kind::Word, w.WrittenPath());
+  return WordEnd::Written;
+}
+
+void EnableReportButton(QWidget* button, bool exists, bool on) {
+  if (!button) return;
+  if (!exists) {
+    button->setEnabled(false);
+    button->setToolTip(QStringLiteral("この機能はまだ利用できません。"));
+    return;
+  }
+  button->setToolTip(QString());
+  button->setEnabled(on);
+}
+
+void PrintReport(QWidget* host, int16_t index, int16_t which) {
+  PrnRtn::SetRun(which);
+  RunPrinter(host, index, [](PrinterOut& o) { PrnRtn::PrintByType(o); });
+}
+
+void StageAllowableList(const hanresults::frmRes1Core& core, const typHanInf& h,
+                        std::array<hanresults::typPrnHari, 2>& data) {
+  const int haikin = h.Type_Haikin == 0 ? 0 : 1;
+  const auto num = [](const hanresults::ResCell& c) {
+    return c.number ? c.value : (c.text.empty() ? 0.0 : vb::Val(c.text));
+  };
+  for (int beam = 0; beam < 2; ++beam) {
+    auto& d = data[static_cast<size_t>(beam)];
+    d.PlateSelect = false;
+    const int grid = hanresults::frmRes1Core::GridOf(haikin, beam);
+    size_t k = 0;
+    for (int row = 1; row <= 12; ++row) {
+      const hanresults::ResRow& r = core.Row(grid, row);
+      if (r.c[2].text.empty()) continue;
+      hanresults::typPrnHariList& l = d.List[++k];
+      l = {};
+      if (haikin == 0) {
+        l.Tekkin = r.c[2].text;
+        l.Num = num(r.c[3]);
+        l.As = num(r.c[4]);
+        l.SigmaS = num(r.c[5]);
+        l.SigmaC = num(r.c[6]);
+        l.TauC = num(r.c[7]);
+        l.TauO = num(r.c[8]);
+        l.Stirrup = r.c[9].text;
+        l.StirrupPitch = r.c[10].text;
+        l.IsShear = r.c[11].value == 1;
+        l.IsOK = r.c[12].value == 1;
+      } else {
+        l.Tekkin1 = r.c[2].text;
+        l.Num1 = num(r.c[3]);
+        l.As1 = num(r.c[4]);
+        l.Tekkin2 = r.c[5].text;
+        l.Num2 = num(r.c[6]);
+        l.As2 = num(r.c[7]);
+        l.SigmaS = num(r.c[8]);
+        l.SigmaS2 = num(r.c[9]);
+        l.SigmaC = num(r.c[10]);
+        l.TauC = num(r.c[11]);
+        l.TauO = num(r.c[12]);
+        l.Stirrup = r.c[13].text;
+        l.StirrupPitch = r.c[14].text;
+        l.IsShear = r.c[15].value == 1;
+        l.IsOK = r.c[16].value == 1;
+      }
+    }
+  }
+}
+
+}  // namespace hanreport
