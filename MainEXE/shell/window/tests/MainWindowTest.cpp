@@ -36,7 +36,8 @@
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/forms/Render.h"
+#include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/forms/Testing.h"
 #include "platform/vb/vb.h"
 
@@ -351,7 +352,7 @@ TEST_F(MainWindowTest, CostSettingsSaveWithTheProjectAndReopenTheSame) {
     d->findChild<QRadioButton*>("optDaiza(0)")->click();
     d->findChild<forms::NumberBox*>("imNIsetuEntyou")->SetValue(12.5);
     d->findChild<forms::NumberBox*>("imNAshibaHaba")->SetValue(3.0);
-    EXPECT_TRUE(forms::RenderToPng(d, "/tmp/costout-main-frmJouken.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(d, "costout-main-frmJouken.png"));
     d->findChild<QPushButton*>("cmdOK")->click();
   });
   w->cmdCommon_Click(2);
@@ -516,9 +517,8 @@ TEST_F(MainWindowTest, RendersToPng) {
   Type(0, "北地区");
   Type(1, "No.12 測線");
   Type(2, "のり面対策工");
-  const QString png = "/tmp/mainwin-frmMainMenu.png";
-  ASSERT_TRUE(forms::RenderToPng(w.get(), png));
-  EXPECT_GT(fs::file_size(png.toStdString()), 1000u);
+  ASSERT_TRUE(testsupport::RenderPicture(w.get(), "mainwin-frmMainMenu.png"));
+  EXPECT_GT(fs::file_size(testsupport::PicturePath("mainwin-frmMainMenu.png")), 1000u);
 }
 
 // ------------------------------------------------------------ start-up

@@ -20,14 +20,13 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace fs = std::filesystem;
 namespace ft = forms::testing;
 
 namespace {
-
-const QString kPng = QStringLiteral("/work/briefs/png/sel/");
 
 struct SelectionWindows : ::testing::Test {
   testsupport::TestProgramFolder folder;
@@ -229,9 +228,9 @@ TEST_F(SelectionWindows, SearchShowsStoredSwitchesAndChosenStandards) {
     // 1 and 12: 9, 10, 11, 15, 16, 21, 22, 23, 30 all carry 12.
     EXPECT_EQ(C<forms::Grid>(w, QStringLiteral("SprdKouhou"))->MaxRows(), 9);
     EXPECT_TRUE(C<QPushButton>(w, "CmdOK")->isEnabled());
-    EXPECT_TRUE(forms::RenderToPng(w, kPng + "frmSelectAnchorList_conditions.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "frmSelectAnchorList_conditions.png"));
     ft::Click(w, QStringLiteral("CmdBackNext(1)"));
-    EXPECT_TRUE(forms::RenderToPng(w, kPng + "frmSelectAnchorList_standards.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "frmSelectAnchorList_standards.png"));
     ft::Click(w, QStringLiteral("CmdOK"));
   });
   ASSERT_TRUE(frmSelectAnchorList::ShowForm(cn, list, type, conditions, conv, {{22, 3}}));
@@ -274,7 +273,7 @@ TEST_F(SelectionWindows, ConditionTableEditSaveAndReopenedSearch) {
       ClickCell(g, 1, smc);  // the name column toggles nothing
       ClickCell(g, 11, smc);
       EXPECT_EQ(g->GetText(11, smc), "");
-      EXPECT_TRUE(forms::RenderToPng(d, kPng + "DlgAncKensaku.png"));
+      EXPECT_TRUE(testsupport::RenderPicture(d, "DlgAncKensaku.png"));
       ft::Click(d, QStringLiteral("CmdOK"));  // No: stays with its edit
       EXPECT_TRUE(d->isVisible());
       ft::Click(d, QStringLiteral("CmdOK"));  // Yes
@@ -333,7 +332,7 @@ TEST_F(SelectionWindows, RenderAllMethodsWindow) {
   list->Item(4)->PCTypeList->Item(2)->IsCheck = true;
   int16_t type = 1;
   ft::OnNextModal([&](QWidget* w) {
-    EXPECT_TRUE(forms::RenderToPng(w, kPng + "frmAllAnchorList.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "frmAllAnchorList.png"));
     ft::Click(w, QStringLiteral("CmdCancel"));
   });
   frmAllAnchorList::ShowForm(list, type);

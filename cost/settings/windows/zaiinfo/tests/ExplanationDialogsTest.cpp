@@ -14,6 +14,7 @@
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/system/system.h"
 
@@ -98,7 +99,7 @@ TEST_F(ExplanationDialogs, KtbShowsTheTableOfItsTypeAndNothingEdits) {
       EXPECT_EQ(g->GetText(8, 9), "");
       for (int col = 1; col <= 8; ++col)
         for (int row = 1; row <= 10; ++row) EXPECT_FALSE(g->IsEditable(col, row)) << col << "," << row;
-      EXPECT_TRUE(forms::RenderToPng(w, c.note ? "/tmp/buzai-DlgKaisetuKTB-SC.png" : "/tmp/buzai-DlgKaisetuKTB.png"));
+      EXPECT_TRUE(testsupport::RenderPicture(w, c.note ? "buzai-DlgKaisetuKTB-SC.png" : "buzai-DlgKaisetuKTB.png"));
       ft::Click(w, "OKButton");
     });
     DlgKaisetuKTB::ShowForm(nullptr, c.type);
@@ -130,7 +131,7 @@ TEST_F(ExplanationDialogs, BackfillNoteOpensOnlyTheUrlRow) {
       EXPECT_EQ(launched[0], expected);
       EXPECT_EQ(launched[1], expected);
       if (round == 0) {
-        EXPECT_TRUE(forms::RenderToPng(w, "/tmp/buzai-DlgUragomeTanka.png"));
+        EXPECT_TRUE(testsupport::RenderPicture(w, "buzai-DlgUragomeTanka.png"));
         ft::Click(w, "OKButton");
       } else {
         ft::CloseBox(w);
