@@ -45,4 +45,11 @@ fs::path PicturePath(const std::string& name) {
   return dir / name;
 }
 
+void KeepCopy(const fs::path& file, const std::string& name) {
+  if (!KeepingPictures()) return;
+  std::error_code ec;
+  fs::copy_file(file, PicturePath(name), fs::copy_options::overwrite_existing, ec);
+  EXPECT_FALSE(ec) << "cannot keep " << file << ": " << ec.message();
+}
+
 }  // namespace testsupport

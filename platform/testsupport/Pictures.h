@@ -15,4 +15,8 @@ bool KeepingPictures();
 // its own, removed when the process ends. The folder exists on return.
 std::filesystem::path PicturePath(const std::string& name);
 
+// Copies a file the test wrote elsewhere (a printed PDF, a document) to
+// PicturePath(name) when the pictures are kept; nothing otherwise.
+void KeepCopy(const std::filesystem::path& file, const std::string& name);
+
 }  // namespace testsupport
