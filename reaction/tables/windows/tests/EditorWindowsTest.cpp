@@ -23,6 +23,7 @@
 #include "platform/forms/Testing.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/sheet/SheetFile.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/design/HanDesign.h"
 #include "reaction/facade/VandraState.h"
@@ -46,12 +47,8 @@ namespace {
   return geteuid() != 0;
 }();
 
-QString PngDir() {
-  const char* d = std::getenv("HANEDITORS_PNG_DIR");
-  return d ? QString::fromUtf8(d) : QString();
-}
 void Snap(QWidget* w, const std::string& name) {
-  if (!PngDir().isEmpty()) forms::RenderToPng(w, PngDir() + "/" + QString::fromStdString(name) + ".png");
+  EXPECT_TRUE(testsupport::RenderPicture(w, QString::fromStdString(name + ".png"))) << name;
 }
 
 struct Editors : ::testing::Test {
