@@ -19,6 +19,7 @@
 #include "platform/forms/Testing.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/selvo/Selvo.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 #include "reaction/conditions/UserCtrls.h"
@@ -41,13 +42,7 @@ using vandra::g;
 
 namespace {
 
-QString PngDir() {
-  const char* d = std::getenv("HANRESULTS_PNG_DIR");
-  return d ? QString::fromUtf8(d) : QString();
-}
-void Snap(QWidget* w, const char* name) {
-  if (!PngDir().isEmpty()) forms::RenderToPng(w, PngDir() + "/" + name);
-}
+void Snap(QWidget* w, const char* name) { EXPECT_TRUE(testsupport::RenderPicture(w, name)) << name; }
 
 // Keeps what the reaction-body component hands to the cost part.
 struct CostSpy : hancalc::IHanGaisan {

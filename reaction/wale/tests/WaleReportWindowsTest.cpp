@@ -1,7 +1,7 @@
 // The steel-wale report from the wale results window: preview, print (to a
 // PDF here) and Word; the report buttons wait for a chosen section, the list
-// buttons do not. Set WALE_PNG_DIR to keep the pictures, the PDF and the
-// Word document.
+// buttons do not. The pictures, the PDF and the Word document are kept under
+// KORVEL18_PNG_DIR when it is set.
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QCheckBox>
@@ -24,6 +24,7 @@
 #include "platform/forms/grid/Grid.h"
 #include "platform/report/ReportView.h"
 #include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/facade/clsHanryoku.h"
@@ -36,11 +37,6 @@
 namespace ft = forms::testing;
 
 namespace {
-
-std::string OutDir(const testsupport::TestProgramFolder& prog) {
-  const char* d = std::getenv("WALE_PNG_DIR");
-  return d ? std::string(d) : prog.Path().string();
-}
 
 int Shell(const std::string& cmd) { return std::system(cmd.c_str()); }
 
@@ -88,7 +84,7 @@ struct WaleReportWindows : ::testing::Test {
     rec.KH_LB = 1;
     rec.KH_alfa = 0;
     rec.KH_d3 = 300;
-    dir = OutDir(prog);
+    dir = testsupport::PictureFolder().string();
   }
   void TearDown() override {
     sys::SetDocumentOpener({});
@@ -102,14 +98,14 @@ struct WaleReportWindows : ::testing::Test {
     return testsupport::ReadAll(txt);
   }
   // The text of a Word document as LibreOffice opens it (converted to PDF,
-  // kept as name-word.pdf under WALE_PNG_DIR); empty when it does not open.
+  // kept as name-word.pdf beside the pictures); empty when it does not open.
   std::string WordText(const std::string& docx, const std::string& name) {
     const std::string root = prog.Path().string();
     if (Shell("cd '" + root + "' && HOME='" + root + "' soffice -env:UserInstallation=file://" + root +
               "/lo --headless --convert-to pdf --outdir '" + root + "/word' '" + docx + "' >/dev/null 2>&1") != 0)
       return {};
     const std::string wpdf = root + "/word/" + name + ".pdf";
-    if (std::getenv("WALE_PNG_DIR")) Shell("cp '" + wpdf + "' '" + dir + "/" + name + "-word.pdf'");
+    testsupport::KeepCopy(wpdf, name + "-word.pdf");
     return PdfText(wpdf);
   }
   // Runs fn in the results window after the conditions' "計算".
@@ -196,7 +192,7 @@ TEST_F(WaleReportWindows, PreviewPrintAndWordOfTheChosenSection) {
       auto* v = dynamic_cast<report::PreviewWindow*>(pv);
       ASSERT_NE(v, nullptr);
       previewPages = static_cast<int>(v->JiveViewCtrl1->Pages().pages.size());
-      forms::RenderToPng(pv, QString::fromStdString(dir + "/frmPreview-wale.png"));
+      EXPECT_TRUE(testsupport::RenderPicture(pv, "frmPreview-wale.png"));
       pv->close();
     });
     ft::Click(res, "cmdKHRES1_26(1)");
@@ -297,8 +293,7 @@ int PreviewAfterChoice(QWidget* w, const char* button, const char* dialog, int o
   int pages = -1;
   ft::OnNextModal([&](QWidget* d) {
     EXPECT_EQ(d->objectName(), QString::fromUtf8(dialog));
-    if (const char* shots = std::getenv("WALE_PNG_DIR"))
-      forms::RenderToPng(d, QString::fromUtf8(shots) + "/" + QString::fromUtf8(dialog) + ".png");
+    EXPECT_TRUE(testsupport::RenderPicture(d, QString::fromUtf8(dialog) + ".png"));
     if (title) *title = d->windowTitle();
     const QString opt = QString::fromUtf8(dialog) == QStringLiteral("frmBR4") ? "optBR4" : "optBR5";
     const QString print = opt == "optBR4" ? "cmdBR4_40" : "cmdBR5_43";
@@ -314,7 +309,7 @@ int PreviewAfterChoice(QWidget* w, const char* button, const char* dialog, int o
       auto* v = dynamic_cast<report::PreviewWindow*>(pv);
       if (v) {
         pages = static_cast<int>(v->JiveViewCtrl1->Pages().pages.size());
-        if (!png.empty()) report::SavePagePng(v->JiveViewCtrl1->Pages(), 0, QString::fromStdString(png), 72);
+        if (!png.empty()) EXPECT_TRUE(report::SavePagePng(v->JiveViewCtrl1->Pages(), 0, QString::fromStdString(png), 72));
       }
       pv->close();
     });

@@ -1,6 +1,6 @@
 // The steel-wale chain driven headless through the facade as the main
 // window drives it: conditions, wale results, brackets, bracket results,
-// pedestal. Set WALE_PNG_DIR to render the windows.
+// pedestal.
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QCheckBox>
@@ -28,10 +28,7 @@ namespace {
 
 constexpr float kNE = -1e38f;
 
-void Snap(QWidget* w, const char* name) {
-  const char* d = std::getenv("WALE_PNG_DIR");
-  if (d) forms::RenderToPng(w, QString::fromUtf8(d) + "/" + name);
-}
+void Snap(QWidget* w, const char* name) { EXPECT_TRUE(testsupport::RenderPicture(w, name)) << name; }
 
 QString LabelText(QWidget* w, const char* name) { return ft::ChildAs<QLabel>(w, name)->text(); }
 

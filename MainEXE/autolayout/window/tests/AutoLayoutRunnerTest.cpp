@@ -10,6 +10,8 @@
 
 #include "MainEXE/reports/basWordOut.h"
 #include "platform/report/ReportView.h"
+#include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/RenderCheck.h"
 
 TEST_F(Runner, FlowStepTwoRunsTheSampleAndPublishesItsCases) {
   RunFlowStep2(Close);
@@ -73,16 +75,10 @@ TEST_F(Runner, ACaseDrawnOnTheCrossSection) {
   // Per row: the free length, four sides of the body and its number.
   EXPECT_EQ(d.Items().size() - before, 6 * pick->rows.size());
   w->vsDraw1->update();
-  const char* env = std::getenv("KORVEL_RENDER_DIR");
-  const std::filesystem::path dir = env ? std::filesystem::path(env) : folder.Path();
-  std::filesystem::create_directories(dir);
-  EXPECT_TRUE(forms::RenderToPng(w.get(), QString::fromStdString((dir / "autolayout_case.png").string())));
+  EXPECT_TRUE(testsupport::RenderPicture(w.get(), "autolayout_case.png"));
 }
 
 TEST_F(Runner, ResultsWindowListsTheCasesAndHandsTheChosenOneBack) {
-  const char* env = std::getenv("KORVEL_RENDER_DIR");
-  const std::filesystem::path dir = env ? std::filesystem::path(env) : folder.Path();
-  std::filesystem::create_directories(dir);
   bool seen = false;
   RunFlowStep2([&](frmKekka* k) {
     seen = true;
@@ -150,7 +146,7 @@ TEST_F(Runner, ResultsWindowListsTheCasesAndHandsTheChosenOneBack) {
     EXPECT_FALSE(ft::Child(k, "CmdSettingAnchor")->isEnabled());
     EXPECT_EQ(ft::Child(k, "CmdSettingAnchor")->toolTip(), "この機能はまだ利用できません。");
     k->resize(1400, 700);
-    EXPECT_TRUE(forms::RenderToPng(k, QString::fromStdString((dir / "autolayout_results.png").string())));
+    EXPECT_TRUE(testsupport::RenderPicture(k, "autolayout_results.png"));
   });
   EXPECT_TRUE(seen);
   EXPECT_EQ(script.Unused(), "");
@@ -159,7 +155,7 @@ TEST_F(Runner, ResultsWindowListsTheCasesAndHandsTheChosenOneBack) {
   ASSERT_GE(w->CaseIndex, 0);
   EXPECT_LT(w->CaseIndex, static_cast<int>(cases.size()));
   EXPECT_TRUE(w->PmFBFlow[3]->isEnabled());
-  EXPECT_TRUE(forms::RenderToPng(w.get(), QString::fromStdString((dir / "autolayout_chosen_case.png").string())));
+  EXPECT_TRUE(testsupport::RenderPicture(w.get(), "autolayout_chosen_case.png"));
   // Every case with rows went through the reaction-body choice and keeps
   // its per-range records.
   for (const auto& c : cases) {
@@ -203,10 +199,7 @@ TEST_F(Runner, ShownCaseIsRecalculatedWithItsReactionBodies) {
   for (const auto& i : d.Items()) bodies += d.Styles()[i.style].penColor == autolayout::kHanColour;
   // At least a body outline per row and the band's face and outer lines.
   EXPECT_GE(bodies, 4 * static_cast<int>(shown.rows.size()) + 2);
-  const char* env = std::getenv("KORVEL_RENDER_DIR");
-  const std::filesystem::path dir = env ? std::filesystem::path(env) : folder.Path();
-  std::filesystem::create_directories(dir);
-  EXPECT_TRUE(forms::RenderToPng(w.get(), QString::fromStdString((dir / "autolayout_recalc_case.png").string())));
+  EXPECT_TRUE(testsupport::RenderPicture(w.get(), "autolayout_recalc_case.png"));
 }
 
 // The anchor report takes the ticked case: without a tick the selection
@@ -334,9 +327,6 @@ TEST_F(Runner, DetailedDesignLeavesWithTheCasesCombination) {
 // sorted by the anchor amount; the list written to a workbook through the
 // save dialog, and a cancelled dialog writes nothing.
 TEST_F(Runner, ResultsWindowCostsTheCasesAndExportsTheList) {
-  const char* env = std::getenv("KORVEL_RENDER_DIR");
-  const std::filesystem::path dir = env ? std::filesystem::path(env) : folder.Path();
-  std::filesystem::create_directories(dir);
   const std::string savedPath = clsFrmOut::MainEXEPath(), savedDb = clsFrmOut::AncDBDataPath();
   clsFrmOut::SetMainEXEPath(folder.Path().string() + "/");
   clsFrmOut::SetAncDBDataPath("KorvelData/AncDB00/");
@@ -398,7 +388,7 @@ TEST_F(Runner, ResultsWindowCostsTheCasesAndExportsTheList) {
     EXPECT_TRUE(k->CmdClose->isEnabled());  // the busy state ended
     sys::SetDocumentOpener({});
     k->resize(1640, 700);
-    EXPECT_TRUE(forms::RenderToPng(k, QString::fromStdString((dir / "autolayout_results_cost.png").string())));
+    EXPECT_TRUE(testsupport::RenderPicture(k, "autolayout_results_cost.png"));
   });
   EXPECT_TRUE(seen);
   EXPECT_EQ(script.Unused(), "");
@@ -434,10 +424,7 @@ TEST_F(Runner, CostListOnThePrinterInThePreviewAndInWord) {
   rec.SortKeys[2] = {5, 0};
   rec.SortKeys[3] = {6, 0};
   shellsettings::Settings().PrintPageNo = true;
-  const char* env = std::getenv("KORVEL_RENDER_DIR");
-  const fs::path dir = env ? fs::path(env) : folder.Path();
-  fs::create_directories(dir);
-  const fs::path pdf = dir / "costlist_printed.pdf";
+  const fs::path pdf = testsupport::PicturePath("costlist_printed.pdf");
   const fs::path doc = folder.Path() / "一覧表.docx";
   word::KorvelWord& wordLib = basWordOut::KorvelWord();
   std::vector<std::string> opened;
@@ -491,7 +478,7 @@ TEST_F(Runner, CostListOnThePrinterInThePreviewAndInWord) {
       EXPECT_EQ(*day, k->Rows()[0][28].text);
       EXPECT_EQ(ListRowField(pages.pages[0], 0, "danmen_anchor"), nullptr);
       v->resize(1200, 800);
-      forms::RenderToPng(v, QString::fromStdString((dir / "costlist_preview.png").string()));
+      EXPECT_TRUE(testsupport::RenderPicture(v, "costlist_preview.png"));
       ft::Click(v, "CmdClose");
     });
     ft::Click(k, "CmdIchiranPreview");
@@ -530,7 +517,7 @@ TEST_F(Runner, CostListOnThePrinterInThePreviewAndInWord) {
     EXPECT_TRUE(k->CmdClose->isEnabled());
 
     k->resize(1400, 700);
-    forms::RenderToPng(k, QString::fromStdString((dir / "costlist_results.png").string()));
+    EXPECT_TRUE(testsupport::RenderPicture(k, "costlist_results.png"));
   });
   sys::SetDocumentOpener({});
   EXPECT_TRUE(seen);
@@ -560,10 +547,7 @@ TEST_F(Runner, ShownCaseFillsTheLengthTables) {
   EXPECT_EQ(w->vaSpread2->GetText(2, 1), vb::CStr(total));
   EXPECT_EQ(w->vaSpread2->GetText(1, 2), vb::Format(10 / c.a * free, "0.00"));
   EXPECT_EQ(w->vaSpread2->GetText(3, 2), c.thetaName);
-  const char* env = std::getenv("KORVEL_RENDER_DIR");
-  const std::filesystem::path dir = env ? std::filesystem::path(env) : folder.Path();
-  std::filesystem::create_directories(dir);
   w->CmdReplace[0]->click();  // the result panel in place of the coordinates
   EXPECT_TRUE(w->SpdKekkaList->isVisible());
-  EXPECT_TRUE(forms::RenderToPng(w.get(), QString::fromStdString((dir / "autolayout_length_tables.png").string())));
+  EXPECT_TRUE(testsupport::RenderPicture(w.get(), "autolayout_length_tables.png"));
 }

@@ -25,12 +25,13 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Testing.h"
 #include "platform/forms/Modal.h"
-#include "platform/forms/Render.h"
 #include "platform/forms/WaitWindow.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/selvo/Selvo.h"
 #include "platform/system/Desktop.h"
 #include "platform/report/ReportView.h"
+#include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace ft = forms::testing;
@@ -157,7 +158,6 @@ TEST_F(HanRept, CaseWithoutDesignIsRefused) {
 }
 
 TEST_F(HanRept, RangeRowsAndTotalsOfTheCase) {
-  const char* env = std::getenv("KORVEL_RENDER_DIR");
   bool seen = false;
   Open(0, [&](frmHanRept* w) {
     seen = true;
@@ -199,11 +199,7 @@ TEST_F(HanRept, RangeRowsAndTotalsOfTheCase) {
     // No reaction-body settings to go on to: greyed with the tooltip.
     EXPECT_FALSE(w->Command4->isEnabled());
     EXPECT_EQ(w->Command4->toolTip(), "この機能はまだ利用できません。");
-    if (env) {
-      std::filesystem::create_directories(env);
-      forms::InstallJapaneseFonts();
-      forms::RenderToPng(w, QString::fromUtf8(env) + "/hanrept_frame.png");
-    }
+    EXPECT_TRUE(testsupport::RenderPicture(w, "hanrept_frame.png"));
   });
   EXPECT_TRUE(seen);
   EXPECT_EQ(CurrentHanRept().caseNo, 0);
@@ -303,8 +299,8 @@ TEST_F(HanRept, SheetPreviewAndWord) {
       previewed = p->objectName() == "frmPreview";
       if (auto* pw = qobject_cast<report::PreviewWindow*>(p)) {
         EXPECT_EQ(pw->JiveViewCtrl1->Pages().pages.size(), 1u);
-        if (const char* env = std::getenv("KORVEL_RENDER_DIR"))
-          report::SavePagePng(pw->JiveViewCtrl1->Pages(), 0, QString::fromUtf8(env) + "/hanrept_page.png", 110);
+        EXPECT_TRUE(report::SavePagePng(pw->JiveViewCtrl1->Pages(), 0,
+                                        QString::fromStdString(testsupport::PicturePath("hanrept_page.png").string()), 110));
       }
       p->close();
     });
@@ -434,11 +430,7 @@ TEST_F(HanRept, DetailedDesignOfARange) {
     EXPECT_TRUE(w->Command4->isEnabled());
     EXPECT_EQ(w->Command4->toolTip(), "");
     tickRange3(w);
-    if (const char* env = std::getenv("KORVEL_RENDER_DIR")) {
-      std::filesystem::create_directories(env);
-      forms::InstallJapaneseFonts();
-      forms::RenderToPng(w, QString::fromUtf8(env) + "/hanrept_design.png");
-    }
+    EXPECT_TRUE(testsupport::RenderPicture(w, "hanrept_design.png"));
     ft::ScriptMsgBox({forms::vbNo});
     ft::Click(w, "Command4");
     EXPECT_EQ(ft::ShownMsgBoxes().back().text, "今すぐ計算結果を閉じ、選択している条件で反力体の詳細計算を行いますか？\n");

@@ -9,6 +9,8 @@
 #include "MainEXE/autolayout/window/tests/RunnerFixture.h"
 #include "MainEXE/interchange/ConectXML.h"
 #include "platform/xml/xml.h"
+#include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/report/ReportView.h"
 #include "MainEXE/project/file/ProjectFile.h"
@@ -48,9 +50,6 @@ double Round1(double v) { return std::floor(v * 10 + 0.5) / 10; }
 // project's quantity conditions hold the case, one row per anchor row adding
 // up to its anchor length to 0.1 m, and the quantity window follows.
 TEST_F(Runner, QuantityTakeOffOfTheTickedCase) {
-  const char* env = std::getenv("KORVEL_RENDER_DIR");
-  const std::filesystem::path dir = env ? std::filesystem::path(env) : folder.Path();
-  std::filesystem::create_directories(dir);
   ProjectData& p = mdlMain::Project();
   int opened = 0;
   // The quantity window as the main window opens it, on the filled conditions.
@@ -58,7 +57,7 @@ TEST_F(Runner, QuantityTakeOffOfTheTickedCase) {
     ++opened;
     ft::OnNextModal([&](QWidget* d) {
       d->resize(1100, 760);
-      EXPECT_TRUE(forms::RenderToPng(d, QString::fromStdString((dir / "quantity_from_case.png").string())));
+      EXPECT_TRUE(testsupport::RenderPicture(d, "quantity_from_case.png"));
       d->close();
     });
     suuryouwin::frmSuuryouJyouken::ShowForm(p.SuuryouJyouken, nullptr);
@@ -187,13 +186,10 @@ TEST_F(Runner, HandBackFileFollowsTheDesignatedCase) {
 // with the busy state ended; the size table of a secondary product opens
 // for viewing.
 TEST_F(Runner, SelectionConditionsAndSizeTable) {
-  const char* env = std::getenv("KORVEL_RENDER_DIR");
-  const std::filesystem::path dir = env ? std::filesystem::path(env) : folder.Path();
-  std::filesystem::create_directories(dir);
   ProjectData& p = mdlMain::Project();
   p.DataCheck->SetZairyouType({true, false, true});
   p.DataCheck->SetKataType({false, true});
-  const std::filesystem::path pdf = dir / "select_conditions.pdf";
+  const std::filesystem::path pdf = testsupport::PicturePath("select_conditions.pdf");
   std::filesystem::remove(pdf);
   const std::filesystem::path docx = folder.Path() / "senteijyouken.docx";
   std::vector<std::string> opened;

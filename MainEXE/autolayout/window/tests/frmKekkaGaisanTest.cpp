@@ -24,9 +24,9 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/forms/Render.h"
 #include "platform/forms/Testing.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace ft = forms::testing;
@@ -147,8 +147,7 @@ TEST_F(KekkaGaisan, SummaryOfTheTickedCasesReactionBodies) {
     steps = s->lblTotalDan->text().toStdString();
     forms::Grid* g = s->sprSou1;
     total = g->GetText(7, g->MaxRows());
-    const char* env = std::getenv("KORVEL_RENDER_DIR");
-    if (env) forms::RenderToPng(w, QString::fromStdString((std::filesystem::path(env) / "kekka_gaisan_frame.png").string()));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "kekka_gaisan_frame.png"));
     s->CmdClose->click();
   });
   ft::Click(&k, "CmdGaisan(1)");
@@ -198,8 +197,7 @@ TEST_F(KekkaGaisan, SummaryOfTheTickedCasesReactionBodies) {
   // Its anchor grade is not in the delivered unit prices: no anchor amount,
   // so no total (the total of both parts: CaseCostTest).
   EXPECT_EQ(k.SpreadTotal->GetText(1, row), "");
-  const char* env = std::getenv("KORVEL_RENDER_DIR");
-  if (env) forms::RenderToPng(&k, QString::fromStdString((std::filesystem::path(env) / "kekka_cost_columns.png").string()));
+  EXPECT_TRUE(testsupport::RenderPicture(&k, "kekka_cost_columns.png"));
   frmKekka::IndexSet = nullptr;
   EXPECT_EQ(script.Unused(), "");
 }

@@ -11,7 +11,7 @@
 #include "MainEXE/project/window/frmInputShiji.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
-#include "platform/forms/Render.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reaction/model/HanRecords.h"
 
@@ -43,7 +43,7 @@ TEST(frmInputShiji, OffersTheIntegerPartsAndKeepsTheStoredValueInSight) {
         EXPECT_EQ(d->lblZIVOV->text(),
                   QString::fromUtf8("※ ファイルに保存されている値は 「80.5 kN/㎡ 」ですが、上の値に変更します。"));
       }
-      forms::RenderToPng(d, QString("/tmp/frmInputShiji-%1.png").arg(c.type));
+      EXPECT_TRUE(testsupport::RenderPicture(d, QString("frmInputShiji-%1.png").arg(c.type)));
       QCloseEvent close;
       QApplication::sendEvent(d, &close);
       EXPECT_FALSE(close.isAccepted());

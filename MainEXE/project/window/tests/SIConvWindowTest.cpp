@@ -8,7 +8,7 @@
 
 #include "MainEXE/project/window/frmSIConv.h"
 #include "platform/forms/Modal.h"
-#include "platform/forms/Render.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/msgbox/MsgBox.h"
 
 namespace {
@@ -30,7 +30,7 @@ TEST(frmSIConv, ConvertsWithTheChosenFactorAndCannotBeClosedOtherwise) {
     ASSERT_EQ(d->cboCoef->count(), 6);
     EXPECT_EQ(d->cboCoef->itemText(0), " 9.80665");
     EXPECT_EQ(d->cboCoef->currentIndex(), -1);
-    EXPECT_TRUE(forms::RenderToPng(d, "/tmp/project-frmSIConv.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(d, "project-frmSIConv.png"));
     // Escape and the close request leave it open.
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(d, &esc);

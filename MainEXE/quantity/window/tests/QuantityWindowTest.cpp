@@ -22,6 +22,7 @@
 #include "platform/forms/Render.h"
 #include "platform/forms/Testing.h"
 #include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 using namespace suuryouwin;
@@ -43,20 +44,7 @@ class FakeCatalogue : public suuryou::ICatalogue {
   suuryoucat::TendonQuantity Quantity(int16_t, int16_t, int16_t, int16_t, int16_t) override { return {}; }
 };
 
-// Where a test leaves the pictures it renders (for a person to look at).
-QString Shot(const char* name) {
-  const char* dir = std::getenv("KV_QUANTITY_PNG");
-  if (!dir) return {};
-  std::filesystem::create_directories(dir);
-  return QString::fromUtf8(dir) + "/" + name;
-}
-
-void Render(QWidget* w, const char* name) {
-  const QString path = Shot(name);
-  if (!path.isEmpty()) {
-    EXPECT_TRUE(forms::RenderToPng(w, path));
-  }
-}
+void Render(QWidget* w, const char* name) { EXPECT_TRUE(testsupport::RenderPicture(w, name)) << name; }
 
 std::shared_ptr<CDataAncTyouItem> Row(std::string name, int16_t n, double thick, std::vector<double> soil) {
   auto r = std::make_shared<CDataAncTyouItem>();

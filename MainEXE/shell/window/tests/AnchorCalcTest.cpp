@@ -12,7 +12,8 @@
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/forms/Render.h"
+#include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/vb/vb.h"
 
 namespace fs = std::filesystem;
@@ -113,11 +114,11 @@ TEST_F(AnchorCalcWindow, EntriesOutsideABoxsRangeAreRefusedWithTheRangeAndKeepTh
 
 TEST_F(AnchorCalcWindow, RendersToPng) {
   forms::testing::OnNextModal([](QWidget* w) {
-    EXPECT_TRUE(forms::RenderToPng(w, "/tmp/mainwin-frmAnchorCalc.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "mainwin-frmAnchorCalc.png"));
     forms::testing::Click(w, "cmdButton(0)");
   });
   frmAnchorCalc::ShowForm();
-  EXPECT_TRUE(fs::exists("/tmp/mainwin-frmAnchorCalc.png"));
+  EXPECT_TRUE(fs::exists(testsupport::PicturePath("mainwin-frmAnchorCalc.png")));
 }
 
 TEST_F(AnchorCalcWindow, CancelWritesNothingBackAndDeleteEmptiesTheGradient) {

@@ -37,7 +37,8 @@
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/forms/Render.h"
+#include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/forms/Testing.h"
 #include "platform/vb/vb.h"
 
@@ -354,7 +355,7 @@ TEST_F(MainWindowTest, CostSettingsSaveWithTheProjectAndReopenTheSame) {
     d->findChild<QRadioButton*>("optDaiza(0)")->click();
     d->findChild<forms::NumberBox*>("imNIsetuEntyou")->SetValue(12.5);
     d->findChild<forms::NumberBox*>("imNAshibaHaba")->SetValue(3.0);
-    EXPECT_TRUE(forms::RenderToPng(d, "/tmp/costout-main-frmJouken.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(d, "costout-main-frmJouken.png"));
     d->findChild<QPushButton*>("cmdOK")->click();
   });
   w->cmdCommon_Click(2);

@@ -15,6 +15,7 @@
 #include "cost/output/report/tests/CostLines.h"
 #include "cost/output/report/tests/HandCheckedLines.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace fs = std::filesystem;
@@ -291,8 +292,7 @@ TEST_F(PrintAmountDocTest, HandCheckedEstimateOpensInLibreOffice) {
   EXPECT_NE(text.find("749,833"), std::string::npos);
   std::smatch m;
   EXPECT_FALSE(std::regex_search(text, m, std::regex("#[A-Za-z_0-9]+#"))) << m.str();
-  if (const char* dir = std::getenv("COSTREP_WORD_DIR")) fs::copy_file(out, fs::path(dir) / "cost-report.docx",
-                                                                       fs::copy_options::overwrite_existing);
+  testsupport::KeepCopy(out, "cost-report.docx");
 }
 
 }  // namespace

@@ -32,6 +32,8 @@
 #include "platform/system/Desktop.h"
 #include "platform/forms/Testing.h"
 #include <QtCore/QFileInfo>
+#include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace fs = std::filesystem;
@@ -84,11 +86,6 @@ class CostReportWindows : public testing::Test {
     report::ClearFormCache();
     msgbox::SetHandler(savedBoxes);
   }
-  // Keeps a picture or document for the closing note when COSTREP_PNG_DIR is set.
-  static void Keep(const fs::path& file, const std::string& name) {
-    if (const char* dir = std::getenv("COSTREP_PNG_DIR"))
-      fs::copy_file(file, fs::path(dir) / name, fs::copy_options::overwrite_existing);
-  }
 };
 
 TEST_F(CostReportWindows, SummaryPreviewShowsTheReportImage) {
@@ -105,9 +102,7 @@ TEST_F(CostReportWindows, SummaryPreviewShowsTheReportImage) {
     EXPECT_FALSE(p->cmdPrev->isEnabled());
     EXPECT_EQ(p->cboScale->currentText().toStdString(), "ページ全体を表示");
     EXPECT_EQ(p->cboScale->count(), 7);
-    const fs::path png = folder.Path() / "preview.png";
-    EXPECT_TRUE(forms::RenderToPng(w, QString::fromStdString(png.string())));
-    Keep(png, "preview-total.png");
+    EXPECT_TRUE(testsupport::RenderPicture(w, "preview-total.png"));
     ft::Click(w, QStringLiteral("CmdClose"));
   });
   ft::Click(s.CmdCostPreview);
@@ -157,7 +152,7 @@ TEST_F(CostReportWindows, DirectPrintOfEverySummaryWithItsBreakdowns) {
   ASSERT_TRUE(fs::exists(pdf));
   EXPECT_GT(report::QtOutputHost::LastPrintedPages(), 3);
   EXPECT_TRUE(ft::ShownMsgBoxes().empty());
-  Keep(pdf, "cost-report-all.pdf");
+  testsupport::KeepCopy(pdf, "cost-report-all.pdf");
 
   // The construction-days print: tables 6 with the calendar-day rate.
   EXPECT_EQ(s.OutputRequest(true).EstyTableType, 6);
@@ -165,7 +160,7 @@ TEST_F(CostReportWindows, DirectPrintOfEverySummaryWithItsBreakdowns) {
   fs::remove(pdf);
   ft::Click(s.cmdConstructDay[2]);
   ASSERT_TRUE(fs::exists(pdf));
-  Keep(pdf, "cost-report-days.pdf");
+  testsupport::KeepCopy(pdf, "cost-report-days.pdf");
 }
 
 TEST_F(CostReportWindows, FailedPrintsAreReportedAndShowNothingStale) {
@@ -219,7 +214,7 @@ TEST_F(CostReportWindows, WordOutputBehindTheWaitWindowAndItsCancel) {
   EXPECT_TRUE(s.FrameButton->isEnabled());
   EXPECT_TRUE(fs::exists(docx));
   EXPECT_TRUE(ft::ShownMsgBoxes().empty());
-  Keep(docx, "cost-report-total.docx");
+  testsupport::KeepCopy(docx, "cost-report-total.docx");
 
   // The cancel of the wait window stops it: no document, no message.
   fs::remove(docx);
@@ -270,16 +265,14 @@ TEST_F(CostReportWindows, BreakdownWindowPrintsPreviewsAndWritesItsItem) {
     const report::Page& page = p->JiveViewCtrl1->Pages().pages.at(0);
     EXPECT_EQ(*page.Field("TITLE.jfm", "UtiwakeTitle"), title);
     EXPECT_EQ(*page.Field("TITLE.jfm", "TITLE"), "アンカー工 (1段/2段)");
-    const fs::path png = folder.Path() / "breakdown.png";
-    EXPECT_TRUE(forms::RenderToPng(w, QString::fromStdString(png.string())));
-    Keep(png, "preview-breakdown.png");
+    EXPECT_TRUE(testsupport::RenderPicture(w, "preview-breakdown.png"));
     ft::Click(p->CmdClose);
   });
   ft::Click(u.Command11);
   ft::Click(u.Command1);
   EXPECT_TRUE(fs::exists(pdf));
-  Keep(pdf, "cost-report-breakdown.pdf");
   ft::ScriptFileDialog({QString::fromStdString(docx.string())});
+  testsupport::KeepCopy(pdf, "cost-report-breakdown.pdf");
   ft::Click(u.Command5);
   EXPECT_EQ(QFileInfo(ft::ShownFileDialogs().back().request.fileName).fileName(), QStringLiteral("内訳表.docx"));
   EXPECT_TRUE(fs::exists(docx));

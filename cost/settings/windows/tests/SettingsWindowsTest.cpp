@@ -29,6 +29,7 @@
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
@@ -126,7 +127,7 @@ TEST_F(SettingsWindows, MaintenanceCancelKeepsTheRecordOkHandsItBack) {
     EXPECT_EQ(Text(ft::ShownMsgBoxes()[0]), "施工延長が未入力です。");
     g->SetText(1, 4, "25");
     g->SetText(2, 5, "2");
-    EXPECT_TRUE(forms::RenderToPng(w, "/tmp/costedit-DlgIjikanri.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "costedit-DlgIjikanri.png"));
     ChildAs<QPushButton>(w, "cmdOK")->click();
   });
   EXPECT_EQ(DlgIjikanri::ShowForm(c), -1);
@@ -183,7 +184,7 @@ TEST_F(SettingsWindows, MaintenanceExplanationsAndTheMakerPage) {
       EXPECT_NE(ChildAs<QLabel>(d, "lblText")->text().toStdString().find(
                     "全体本数 ＝ 施工延長 ÷ 水平間隔 × 施工段数"),
                 std::string::npos);
-      EXPECT_TRUE(forms::RenderToPng(d, "/tmp/costedit-DlgIjikanriSuuryo.png"));
+      EXPECT_TRUE(testsupport::RenderPicture(d, "costedit-DlgIjikanriSuuryo.png"));
       ChildAs<QPushButton>(d, "cmdClose")->click();
     });
     ChildAs<forms::FlatButton>(w, "PmFlatBtn1")->click();
@@ -217,7 +218,7 @@ TEST_F(SettingsWindows, MaintenanceExplanationsAndTheMakerPage) {
       auto* page = ChildAs<forms::FlatButton>(d, "PmFlatBtnIjikanri");
       EXPECT_TRUE(page->isEnabled());
       page->click();
-      EXPECT_TRUE(forms::RenderToPng(d, "/tmp/costedit-DlgIjikanribugakari.png"));
+      EXPECT_TRUE(testsupport::RenderPicture(d, "costedit-DlgIjikanribugakari.png"));
       ChildAs<QPushButton>(d, "cmdClose")->click();
     });
     ChildAs<forms::FlatButton>(w, "PmFlatBtnRitu")->click();
@@ -241,7 +242,7 @@ TEST_F(SettingsWindows, ConditionsOpenTheMaintenanceSettingsOnACopy) {
     EXPECT_FALSE(cmd->isEnabled());  // maintenance not estimated
     ChildAs<QCheckBox>(w, "chkIjikanri")->click();
     EXPECT_TRUE(cmd->isEnabled());
-    EXPECT_TRUE(forms::RenderToPng(w, "/tmp/costedit-frmJouken.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "costedit-frmJouken.png"));
     // Cancelled: nothing taken.
     ft::OnNextModal([](QWidget* d) {
       Pick(ChildAs<forms::Grid>(d, "SprdIjikanri"), 1, 6, 0);
@@ -303,7 +304,7 @@ TEST_F(SettingsWindows, ConversionWindowConvertsOnlyWhatItCan) {
     target->SetText("BUGAKARI");  // taken, whatever the letter case
     ChildAs<QPushButton>(w, "cmdConvert")->click();
     target->SetText("New");
-    EXPECT_TRUE(forms::RenderToPng(w, "/tmp/costedit-frmConvertFileName.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "costedit-frmConvertFileName.png"));
     ChildAs<QPushButton>(w, "cmdConvert")->click();
     EXPECT_EQ(items(right), (std::vector<std::string>{"Bugakari.b180", "New.b180"}));
     EXPECT_EQ(target->Text().toStdString(), "");
@@ -347,7 +348,7 @@ TEST_F(SettingsWindows, SaveAsAsksBeforeOverwriting) {
     ChildAs<QPushButton>(w, "cmdOK")->click();  // refused
     emit list->itemClicked(list->item(0));
     EXPECT_EQ(name->Text().toStdString(), "Mine");
-    EXPECT_TRUE(forms::RenderToPng(w, "/tmp/costedit-frmFileName.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "costedit-frmFileName.png"));
     ChildAs<QPushButton>(w, "cmdOK")->click();  // overwrite? Cancel: stays open
     EXPECT_TRUE(w->isVisible());
     ChildAs<QPushButton>(w, "cmdOK")->click();  // OK

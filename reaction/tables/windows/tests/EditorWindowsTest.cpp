@@ -47,12 +47,8 @@ namespace {
   return geteuid() != 0;
 }();
 
-QString PngDir() {
-  const char* d = std::getenv("HANEDITORS_PNG_DIR");
-  return d ? QString::fromUtf8(d) : QString();
-}
 void Snap(QWidget* w, const std::string& name) {
-  if (!PngDir().isEmpty()) forms::RenderToPng(w, PngDir() + "/" + QString::fromStdString(name) + ".png");
+  EXPECT_TRUE(testsupport::RenderPicture(w, QString::fromStdString(name + ".png"))) << name;
 }
 
 struct Editors : ::testing::Test {

@@ -42,7 +42,6 @@ std::string Text(QWidget* w, const char* name) {
 std::string Choice(QWidget* w, const char* name) { return ChildAs<QComboBox>(w, name)->currentText().toStdString(); }
 
 void Pngs(QWidget* w, const char* tabs, const std::string& prefix) {
-  if (!std::getenv("KORVEL18_PNG_DIR")) return;
   auto* t = ChildAs<forms::TabControl>(w, tabs);
   const int was = t->Tab();
   for (int i = 0; i < t->Tabs(); ++i) {
