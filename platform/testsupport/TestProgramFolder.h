@@ -51,5 +51,7 @@ void WriteAll(const std::filesystem::path& p, const std::string& bytes);
 // A python that imports openpyxl (to read written workbooks back); empty
 // when there is none.
 std::string OpenpyxlPython();
+// The same for ezdxf (to read written DXF files back).
+std::string EzdxfPython();
 
 }  // namespace testsupport
