@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/cad/CadPieces.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
 
@@ -224,43 +225,13 @@ struct Writer {
     }
   }
 
-  // The geometry of a linear dimension, in its block and in the preview.
-  void DimBlockLinear(const Shape& s, const DL_Attributes& a) {
-    const Point p1 = s.points[0], p2 = s.points[1], q1 = s.points[2], q2 = s.points[3];
-    Line(a, q1, p1);
-    Line(a, q2, p2);
-    Line(a, p1, p2);
-    const double len = std::hypot(p2.x - p1.x, p2.y - p1.y);
-    if (len <= 0) return;
-    const double ux = (p2.x - p1.x) / len, uy = (p2.y - p1.y) / len;
-    const double ah = std::min(s.height * th * 0.8, len / 3), aw = ah / 3;
-    Solid(a, p1, {p1.x + ux * ah - uy * aw, p1.y + uy * ah + ux * aw}, {p1.x + ux * ah + uy * aw, p1.y + uy * ah - ux * aw});
-    Solid(a, p2, {p2.x - ux * ah - uy * aw, p2.y - uy * ah + ux * aw}, {p2.x - ux * ah + uy * aw, p2.y - uy * ah - ux * aw});
-    double ang = std::atan2(uy, ux);
-    if (ang > kPi / 2 + 1e-9 || ang < -kPi / 2 - 1e-9) ang += ang > 0 ? -kPi : kPi;  // readable from below
-    const double gap = s.height * th * 0.3;
-    const Point m{(p1.x + p2.x) / 2 - std::sin(ang) * gap, (p1.y + p2.y) / 2 + std::cos(ang) * gap};
-    Text(a, DimText(s), m, s.height * th, 1, ang, 6);
-  }
-  void DimBlockAngle(const Shape& s, const DL_Attributes& a) {
-    const Point v = s.points[0], tl = s.points[1], tr = s.points[2], bl = s.points[3], br = s.points[4];
-    Line(a, v, bl);
-    Line(a, v, br);
-    const double r = std::hypot(tl.x - v.x, tl.y - v.y);
-    if (r <= 0) return;
-    double a1 = std::atan2(tl.y - v.y, tl.x - v.x), a2 = std::atan2(tr.y - v.y, tr.x - v.x);
-    double sweep = std::remainder(a2 - a1, 2 * kPi);
-    if (sweep < 0) std::swap(a1, a2), sweep = -sweep;
-    Arc(a, v.x, v.y, r, a1, a1 + sweep);
-  }
-  static std::string DimText(const Shape& s) {
-    const Point q1 = s.points[2], q2 = s.points[3];
-    const Point p1 = s.points[0], p2 = s.points[1];
-    // The measured length along the dimension line.
-    const double len = std::hypot(p2.x - p1.x, p2.y - p1.y);
-    double m = len;
-    if (len > 0) m = std::fabs(((q2.x - q1.x) * (p2.x - p1.x) + (q2.y - q1.y) * (p2.y - p1.y)) / len);
-    return vb::Format(m, "0.00");
+  void Pieces(const Shape& s, const DL_Attributes& a) {
+    for (const Piece& p : PiecesOf(s, th)) switch (p.kind) {
+        case Piece::Line: Line(a, p.a, p.b); break;
+        case Piece::Solid: Solid(a, p.a, p.b, p.c); break;
+        case Piece::Arc: Arc(a, p.cx, p.cy, p.r, p.a1, p.a2); break;
+        case Piece::Text: Text(a, p.text, p.a, p.height, 1, p.angle, p.align); break;
+      }
   }
 
   void Entity(const Shape& s) {
@@ -324,10 +295,8 @@ struct Writer {
         w.dxfInt(76, static_cast<int>(s.points.size()));
         for (const Point& p : s.points) Xy(10, p);
         // The leader's text stands on its last stroke.
-        if (!s.text.empty()) {
-          const Point e = s.points[s.points.size() - 1], b = s.points[s.points.size() - 2];
-          Text(a, s.text, {std::min(b.x, e.x), e.y + s.height * th * 0.3}, s.height * th, 1, 0, 0);
-        }
+        for (const Piece& p : PiecesOf(s, th))
+          if (p.kind == Piece::Text) Text(a, p.text, p.a, p.height, 1, 0, 0);
         break;
       }
       case ShapeKind::DimLine:
@@ -441,8 +410,7 @@ struct Writer {
       dxf.writeBlock(w, DL_BlockData(name, 1, 0.0, 0.0, 0.0));
       const Shape& s = *dimShapes[i];
       const DL_Attributes a("0", 0, -1, "BYBLOCK", 1.0);  // the block takes the dimension's layer and colour
-      if (s.kind == ShapeKind::DimLine) DimBlockLinear(s, a);
-      else DimBlockAngle(s, a);
+      Pieces(s, a);
       dxf.writeEndBlock(w, name);
     }
     w.sectionEnd();
