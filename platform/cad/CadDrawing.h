@@ -74,7 +74,7 @@ struct Drawing {
   std::vector<Shape> shapes;
   Paper paper;
   int32_t scale = 100;        // 1:scale
-  double unitFactor = 1000;   // drawing units written to DXF per world metre
+  double unitFactor = 1000;   // millimetres per DXF unit: 1000 writes metres, 1 millimetres
   bool operator==(const Drawing&) const = default;
 };
 

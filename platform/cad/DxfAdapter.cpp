@@ -140,6 +140,7 @@ const char* LtypeName(int16_t style) {
 }
 
 struct Writer {
+  explicit Writer(const Drawing& drawing) : d(drawing) {}
   const Drawing& d;
   StringWriter w;
   DL_Dxf dxf;
@@ -428,7 +429,7 @@ struct Writer {
 }  // namespace
 
 std::string DxfText(const Drawing& d) {
-  Writer wr{d};
+  Writer wr(d);
   return wr.Run();
 }
 

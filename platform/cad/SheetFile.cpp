@@ -156,7 +156,7 @@ std::string SheetText(const Drawing& d) {
 
 Drawing ParseSheetText(std::string_view text) {
   if (text.size() > kMaxFile) Bad(0, "ファイルが大きすぎます");
-  Reader r{text};
+  Reader r{text, 0, 0, {}};
   if (!r.Next() || r.tok.size() != 2 || std::string(r.tok[0]) + " " + std::string(r.tok[1]) != kMagic)
     throw vb::VbError(vb::kObjectError + 1, "SheetFile", "図面ファイルではありません。");
   Drawing d;

@@ -26,7 +26,6 @@ const cad::Shape& Nth(const cad::Drawing& d, ShapeKind k, int n = 0) {
   return none;
 }
 
-int LayerOf(const cad::Drawing& d, const cad::Shape& s) { return s.layer; }
 
 const cad::Layer& LayerNamed(const cad::Drawing& d, const std::string& name) {
   for (const cad::Layer& l : d.layers)
