@@ -199,6 +199,52 @@ TEST_F(CadExport, PaperSizesAndScales) {
   });
 }
 
+// A second opening starts from the defaults again; only the title, part of
+// the project, carries over.
+TEST_F(CadExport, ReopeningResetsAllButTheTitle) {
+  WithDialog([&](Dlg* x) {
+    x->imTTitle->setText(QString::fromUtf8("断面図A"));
+    x->CmbPaperSize->setCurrentIndex(0);
+    emit x->CmbPaperSize->activated(0);
+    x->OptTable[1]->click();
+    x->ChkAutoDL->click();
+    x->CmdON->click();
+  });
+  EXPECT_EQ(mdlMain::Project().CadTitle, "断面図A");
+  WithDialog([&](Dlg* x) {
+    EXPECT_EQ(x->imTTitle->text(), QString::fromUtf8("断面図A"));
+    EXPECT_EQ(x->CmbPaperSize->currentIndex(), 1);
+    EXPECT_TRUE(x->OptTable[0]->isChecked());
+    EXPECT_TRUE(x->ChkAutoDL->isChecked());
+    EXPECT_EQ(x->SprdList->GetText(1, 18), "0");
+    EXPECT_FALSE(x->LblComment->isVisible());
+    EXPECT_TRUE(HasText("断面図A"));
+  });
+}
+
+// Enlarging moves the two buttons and the note and enlarges the preview by
+// the same amounts; shrinking below the size at load snaps back.
+TEST_F(CadExport, ResizeKeepsTheLayout) {
+  WithDialog([&](Dlg* x) {
+    x->showNormal();
+    forms::DoEvents();
+    const QSize size0 = x->size(), preview0 = x->CADOUT->size();
+    const QPoint ok0 = x->OKButton->pos();
+    const int note0 = x->LabelAnnotation->y();
+    x->resize(size0 + QSize(120, 60));
+    forms::DoEvents();
+    const QSize d = x->size() - size0;
+    EXPECT_EQ(d, QSize(120, 60));
+    EXPECT_EQ(x->OKButton->pos(), ok0 + QPoint(d.width(), d.height()));
+    EXPECT_EQ(x->CADOUT->size(), preview0 + d);
+    EXPECT_EQ(x->LabelAnnotation->y(), note0 + d.height());
+    x->resize(size0 - QSize(200, 100));
+    forms::DoEvents();
+    EXPECT_GE(x->width(), size0.width());
+    EXPECT_GE(x->height(), size0.height());
+  });
+}
+
 TEST_F(CadExport, DLMarksAndTablePositions) {
   WithDialog([&](Dlg* x) {
     x->CmdON->click();
