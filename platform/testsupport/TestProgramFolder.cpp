@@ -124,4 +124,10 @@ std::string OpenpyxlPython() {
   return {};
 }
 
+std::string EzdxfPython() {
+  for (const char* cand : {"python3", "/usr/bin/python3"})
+    if (std::system((std::string(cand) + " -c 'import ezdxf' 2>/dev/null").c_str()) == 0) return cand;
+  return {};
+}
+
 }  // namespace testsupport

@@ -57,5 +57,7 @@ std::string ReadZipEntry(const std::filesystem::path& package, const std::string
 // A python that imports openpyxl (to read written workbooks back); empty
 // when there is none.
 std::string OpenpyxlPython();
+// The same for ezdxf (to read written DXF files back).
+std::string EzdxfPython();
 
 }  // namespace testsupport
