@@ -926,6 +926,13 @@ void frmMainMenu::HanCalculation() {
 void frmMainMenu::OpenAutoCalc() {
   ProjectData& p = mdlMain::Project();
   if (clsAnchor().CheckAncData(p.MainAncInf) != 0) return;
+  // Every case designs its reaction body: its inputs must be complete.
+  ProjectState s = ProjectState::Current();
+  if (const int16_t e = menuchecks::CheckHanInputForAuto(s.r.HanInf, *s.p.SeinouKeisuu); e != 0) {
+    menuchecks::ShowHanInputError(e, s.r.HanInf);
+    return;
+  }
+  s.r.HanInf.bolShiatuCalcONOFF = layoutcond::State().IsShiatuCalc;
   if (autoCalc_ && p.AutoCalcWindowKept == vb::vbTrue && p.ProjectModified == vb::vbFalse) {
     autoCalc_->show();
     forms::CenterOnOwner(autoCalc_, this);

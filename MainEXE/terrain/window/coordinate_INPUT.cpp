@@ -1,8 +1,11 @@
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
 
+#include <algorithm>
 #include <utility>
 
+#include <QtGui/QClipboard>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
@@ -184,8 +187,6 @@ void coordinate_INPUT::Build() {
   // Steps of parts not in this build.
   SetResultsStep();
   Unavailable(PmFBPlimoFile);
-  Unavailable(CommandSettings[1]);
-  Unavailable(CommandSettings[2]);
 
   // coordinate panel
   Frame9 = new QGroupBox(this);
@@ -328,7 +329,7 @@ void coordinate_INPUT::Build() {
   Label_ShowXY->setObjectName("Label_ShowXY");
   Label_ShowXY->setMinimumWidth(260);
   CmdTikeiCopy = new forms::CommandButton(Q("コピー"), this, "CmdTikeiCopy");
-  Unavailable(CmdTikeiCopy);
+  CmdTikeiCopy->setToolTip(Q("地形をコピー"));
   CmdZoom = new forms::CommandButton(Q("拡"), this, "CmdZoom");
   CmdZoom->setToolTip(Q("図形の拡大"));
   Command29 = new forms::CommandButton(Q("縮"), this, "Command29");
@@ -340,6 +341,7 @@ void coordinate_INPUT::Build() {
   for (QWidget* w : std::initializer_list<QWidget*>{CmdTikeiCopy, CmdZoom, Command29, CmdScaleRange, CmdClose})
     bar->addWidget(w);
   right->addLayout(bar);
+  connect(CmdTikeiCopy, &QPushButton::clicked, this, [this] { CmdTikeiCopy_Click(); });
   connect(CmdZoom, &QPushButton::clicked, this, [this] { CmdZoom_Click(); });
   connect(Command29, &QPushButton::clicked, this, [this] { Command29_Click(); });
   connect(CmdScaleRange, &QPushButton::clicked, this, [this] { CmdScaleRange_Click(); });
@@ -885,11 +887,19 @@ void coordinate_INPUT::Index_Set(int k) {
   ConectXML::WriteKekkaXml(k + 1);
 }
 
+void coordinate_INPUT::CmdTikeiCopy_Click() {
+  // The picture as the whole view shows it at 100 %.
+  const int side = std::max(400, std::min(vsDraw1->width(), vsDraw1->height()));
+  QGuiApplication::clipboard()->setImage(draw::RenderImage(vsDraw1->Surface(), side));
+  forms::MsgBox(Q("地形をクリップボードにコピーしました。"), forms::vbInformation, {}, this);
+}
+
 void coordinate_INPUT::Form_EnabledCtrl(bool flag) {
   Busy_flag = !flag;
   for (QWidget* w : std::initializer_list<QWidget*>{Check2, Frame3, CmdScaleRange, PmFBTisouNinshiki, PmFBFlow[0], PmFBFlow[1],
-                                                   ChkNumber, CmdClose, Frame9, CmdDataSave, CommandSettings[0], CmdZoom,
-                                                   Command29, CmdAllDelete, CmdReplace[0], CmdReplace[1]})
+                                                   ChkNumber, CmdTikeiCopy, CmdClose, Frame9, CmdDataSave, CommandSettings[0],
+                                                   CommandSettings[1], CommandSettings[2], CmdZoom, Command29, CmdAllDelete,
+                                                   CmdReplace[0], CmdReplace[1]})
     w->setEnabled(flag);
 }
 
