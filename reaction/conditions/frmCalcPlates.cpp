@@ -220,6 +220,35 @@ void frmCalcPlate::FillSectionGrid() {
   loading_ = was;
 }
 
+void frmCalcPlate::ApplyStandardSection(const CDataDanmen& d) {
+  if (IsCross()) {
+    // Both beams take the section; the bars are placed from the cover.
+    SelectHaitiLen(1);
+    for (int i = 1; i <= 2; ++i) {
+      work_.DanmenKeijou[1][i] = SectionValue(d.b);
+      work_.DanmenKeijou[2][i] = SectionValue(d.h);
+      work_.DanmenKeijou[3][i] = SectionValue(d.d);
+      work_.HaitiLenKeijyou[1][i] = SectionValue(d.HaitiLen);
+      work_.HaitiLenKeijyou[2][i] = SectionValue(d.ShinKaburi);
+    }
+    hancalc::CalcSekimen(work_, g.UnitFlag);
+    FillSectionGrid();
+    CopyBeamWidthsToBearing();
+    SetJibanshijiLabel();
+    return;
+  }
+  // The plates keep their virtual beam width: beam 1 takes all but b.
+  work_.DanmenKeijou[2][1] = SectionValue(d.h);
+  work_.DanmenKeijou[3][1] = SectionValue(d.d);
+  work_.HaitiLenKeijyou[1][1] = SectionValue(d.HaitiLen);
+  work_.HaitiLenKeijyou[2][1] = SectionValue(d.ShinKaburi);
+  hancalc::CalcVirtualBeamWidth(work_, g.Design);
+  hancalc::CalcSekimen(work_, g.UnitFlag);
+  FillSectionGrid();
+  CopyBeamWidthsToBearing();
+  SetJibanshijiLabel();
+}
+
 void frmCalcPlate::ShapeCellChanged(int col) {
   ReadShapeGrid();
   if (col >= 1 && col <= 2) {
