@@ -161,13 +161,7 @@ void frmCalc1::FillSectionGrid() {
 // Both beams take the section; the placement length is entered directly.
 void frmCalc1::ApplyStandardSection(const CDataDanmen& d) {
   SelectHaitiLen(0);
-  for (int i = 1; i <= 2; ++i) {
-    work_.DanmenKeijou[1][i] = SectionValue(d.b);
-    work_.DanmenKeijou[2][i] = SectionValue(d.h);
-    work_.DanmenKeijou[3][i] = SectionValue(d.d);
-    work_.HaitiLenKeijyou[1][i] = SectionValue(d.HaitiLen);
-    work_.HaitiLenKeijyou[2][i] = SectionValue(d.ShinKaburi);
-  }
+  SectionToBothBeams(d);
   FillSectionGrid();
   forms::Grid* s = spdKeijou[1];
   for (int i = 1; i <= 2; ++i) {

@@ -391,6 +391,16 @@ void frmCalcBase::SelectHaitiLen(int16_t type) {
   }
 }
 
+void frmCalcBase::SectionToBothBeams(const CDataDanmen& d) {
+  for (int i = 1; i <= 2; ++i) {
+    work_.DanmenKeijou[1][i] = SectionValue(d.b);
+    work_.DanmenKeijou[2][i] = SectionValue(d.h);
+    work_.DanmenKeijou[3][i] = SectionValue(d.d);
+    work_.HaitiLenKeijyou[1][i] = SectionValue(d.HaitiLen);
+    work_.HaitiLenKeijyou[2][i] = SectionValue(d.ShinKaburi);
+  }
+}
+
 float frmCalcBase::SectionValue(int32_t v) { return v == INT32_MIN ? 0.0f : static_cast<float>(v); }
 float frmCalcBase::SectionValue(float v) { return v == vb::kNotEnteredSng ? 0.0f : v; }
 

@@ -81,6 +81,8 @@ class frmCalcBase : public forms::FormDialog {
   // A section value of the standard table; not entered gives 0.
   static float SectionValue(int32_t v);
   static float SectionValue(float v);
+  // b, h, d, placement length and cover of the section for both beams.
+  void SectionToBothBeams(const CDataDanmen& d);
   void SetDataTekkin();
   void SetDataShiatu();
   void SetDataAncPlate();

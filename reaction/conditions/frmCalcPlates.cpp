@@ -224,13 +224,7 @@ void frmCalcPlate::ApplyStandardSection(const CDataDanmen& d) {
   if (IsCross()) {
     // Both beams take the section; the bars are placed from the cover.
     SelectHaitiLen(1);
-    for (int i = 1; i <= 2; ++i) {
-      work_.DanmenKeijou[1][i] = SectionValue(d.b);
-      work_.DanmenKeijou[2][i] = SectionValue(d.h);
-      work_.DanmenKeijou[3][i] = SectionValue(d.d);
-      work_.HaitiLenKeijyou[1][i] = SectionValue(d.HaitiLen);
-      work_.HaitiLenKeijyou[2][i] = SectionValue(d.ShinKaburi);
-    }
+    SectionToBothBeams(d);
     hancalc::CalcSekimen(work_, g.UnitFlag);
     FillSectionGrid();
     CopyBeamWidthsToBearing();
