@@ -5,6 +5,7 @@
 #include <QtCore/QThread>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 #include "platform/forms/Twips.h"
@@ -65,5 +66,8 @@ void MoveTwips(QWidget* w, int32_t left, int32_t top) { w->move(TwipsToPixels(le
 void ResizeTwips(QWidget* w, int32_t width, int32_t height) {
   w->resize(TwipsToPixels(width), TwipsToPixels(height));
 }
+
+WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
 
 }  // namespace forms

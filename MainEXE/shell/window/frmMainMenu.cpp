@@ -27,6 +27,7 @@
 #include "MainEXE/shell/core/DesignChain.h"
 #include "MainEXE/shell/handover/AncMRes.h"
 #include "MainEXE/shell/window/ProductPicture.h"
+#include "MainEXE/shell/window/DlgAncDataRefer.h"
 #include "MainEXE/shell/window/ShellDialogs.h"
 #include "MainEXE/shell/window/frmAnchorCalc.h"
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
@@ -413,9 +414,9 @@ void frmMainMenu::BuildMenus() {
   // Data conversion (hidden).
   QMenu* conv = Sub(nullptr, "mnuDataConv", Q("ﾃﾞｰﾀ変換(&C)"));
   conv->menuAction()->setVisible(false);
-  QAction* jc = Item(conv, "mnuJyoukenDataConv", Q("ﾃﾝﾄﾞﾝ規格・削孔径の読み込み(&R)"));
+  QAction* jc = Item(conv, "mnuJyoukenDataConv", Q("ﾃﾝﾄﾞﾝ規格・削孔径の読み込み(&R)"),
+                     [this] { DlgAncDataRefer::ShowForm(this); });
   jc->setVisible(false);
-  Unavailable(jc);
   Item(conv, "mnuConvertFile", Q("歩掛・単価ファイルの変換(&E)"), [] { clsFrmSet().ConvertEstyFileDlg_Show(); });
 
   // Help.

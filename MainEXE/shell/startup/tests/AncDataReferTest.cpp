@@ -7,7 +7,7 @@
 #include <set>
 
 #include "platform/db/access/AccessFile.h"
-#include "platform/db/access/tests/JetFixture.h"
+#include "MainEXE/shell/startup/tests/OldDatabases.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/system/system.h"
 #include "platform/testsupport/TestProgramFolder.h"
@@ -16,19 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using jetfixture::Cell;
-
-std::vector<std::vector<db::Value>> Rows(db::Connection& c, const std::string& sql) {
-  db::Recordset rs;
-  rs.Open(c, sql);
-  std::vector<std::vector<db::Value>> out;
-  for (; !rs.Eof(); rs.MoveNext()) {
-    std::vector<db::Value> row;
-    for (int i = 0; i < rs.FieldCount(); ++i) row.push_back(rs.Fields(i));
-    out.push_back(row);
-  }
-  return out;
-}
+using olddb::Rows;
 
 // The version as the anchor component reports it: "11.01" without the
 // version table.
@@ -37,54 +25,6 @@ std::string VersionOf(const std::string& path) {
   c.Open(sys::NativePath(path));
   if (c.FindTable("FileVersionTBL").empty()) return "11.01";
   return Rows(c, "SELECT FileVersion FROM FileVersionTBL")[0][0].AsString();
-}
-
-// A version 11.01 database as an Access file, made from the delivered
-// database: without the version table, the display-order columns and the
-// rows the upgrade adds (and the makers added later still).
-void WriteOldDatabase(const fs::path& from, const fs::path& to, const std::string& extraRows = "") {
-  db::Connection c;
-  c.Open(from.string());
-  std::vector<jetfixture::Table> tables;
-  for (const std::string& t : c.TableNames()) {
-    if (t == "FileVersionTBL") continue;
-    jetfixture::Table jt{t, {}, {}};
-    std::vector<std::string> cols;
-    for (const auto& r : Rows(c, "SELECT name, type FROM pragma_table_info('" + t + "')")) {
-      const std::string n = r[0].AsString(), type = r[1].AsString();
-      if (n == "MT_MEDISPNO" || n == "DispNo") continue;
-      cols.push_back(n);
-      jt.columns.push_back({n, type == "TEXT"   ? jetfixture::Type::Text
-                               : type == "REAL" ? jetfixture::Type::Double
-                                                : jetfixture::Type::Long});
-    }
-    std::string where = " WHERE 1";
-    if (t == "TMST") where = " WHERE NOT (MT_CODE = 1 AND MT_MECODE >= 18)";
-    if (t == "TENDON") where = " WHERE NOT (TD_CODE = 1 AND TD_MECODE >= 18)";
-    if (t == "NAME") where = " WHERE NOT (NM_CODE = 1 AND NM_MECODE >= 18)";
-    if (t.find("Kouhou") != std::string::npos || t.find("Kikaku") != std::string::npos ||
-        t.find("CheckMark") != std::string::npos)
-      where = " WHERE KouhouID < 28";
-    std::string list;
-    for (const auto& n : cols) list += (list.empty() ? "" : ", ") + db::QuoteIdentifier(n);
-    for (const auto& r : Rows(c, "SELECT " + list + " FROM " + db::QuoteIdentifier(t) + where + extraRows)) {
-      std::vector<Cell> row;
-      for (const auto& v : r) {
-        switch (v.kind()) {
-          case db::Value::Kind::Integer: row.push_back(v.AsLong()); break;
-          case db::Value::Kind::Double: row.push_back(v.AsDouble()); break;
-          case db::Value::Kind::Text: row.push_back(v.AsString()); break;
-          default: row.push_back(std::monostate{});
-        }
-      }
-      // The method master's count of makers before the KP anchor.
-      if (t == "TMST" && r[0] == db::Value(1) && r[1] == db::Value(0))
-        row[std::find(cols.begin(), cols.end(), "MT_STANUM") - cols.begin()] = int64_t{17};
-      jt.rows.push_back(row);
-    }
-    tables.push_back(jt);
-  }
-  jetfixture::WriteJet4(to.string(), tables);
 }
 
 class AncDataRefer : public ::testing::Test {
@@ -99,9 +39,7 @@ class AncDataRefer : public ::testing::Test {
   fs::path Data() const { return prog_.Path() / "KorvelData"; }
   std::string App() const { return prog_.Path().string(); }
   std::string Current() const { return App() + "\\KorvelData\\AncDB00\\"; }
-  void WriteOldSet() {
-    for (const char* n : ancdataref::kDatabases) WriteOldDatabase(Data() / "Default" / n, Data() / n);
-  }
+  void WriteOldSet() { olddb::WriteOldSet(prog_.Path()); }
   std::string Bytes(const fs::path& p) const {
     std::ifstream f(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
@@ -216,7 +154,7 @@ TEST_F(AncDataRefer, AMissingOrUnreadableSourceChangesNothing) {
 TEST_F(AncDataRefer, AStatementThatFailsLeavesThatDatabaseAsCopiedAndStops) {
   // An old TMST that already holds the KP anchor: its insert breaks the key.
   WriteOldSet();
-  WriteOldDatabase(Data() / "Default" / "dbTMST.mdb", Data() / "dbTMST.mdb", " OR (MT_CODE = 1 AND MT_MECODE = 18)");
+  olddb::WriteOldDatabase(Data() / "Default" / "dbTMST.mdb", Data() / "dbTMST.mdb", " OR (MT_CODE = 1 AND MT_MECODE = 18)");
   ASSERT_EQ(ancdataref::CopyDatabases(App(), ancdataref::kOldFolder), "");
   EXPECT_FALSE(ancdataref::UpgradeDatabases(Current(), VersionOf));
   ASSERT_EQ(shown_.size(), 1u);
