@@ -481,12 +481,17 @@ TEST_F(MainWindowTest, TheTendonDatabaseImportTakesTheOldDatabasesOrTheDefaults)
   const std::string tmst = (current / "dbTMST.mdb").string();
   // Presses the buttons in turn with the message boxes answered; the name
   // of the dialog and whether it was still open after the last press.
+  bool pictured = false;
   auto run = [&](std::vector<const char*> buttons, std::vector<int> answers) {
     bool open = false;
     QString title;
     forms::testing::ScriptMsgBox(answers);
     forms::testing::OnNextModal([&](QWidget* d) {
       title = d->windowTitle();
+      if (!pictured) {
+        EXPECT_TRUE(testsupport::RenderPicture(d, "DlgAncDataRefer.png"));
+        pictured = true;
+      }
       for (const char* b : buttons) forms::testing::Click(d, b);
       open = d->isVisible();
       if (open) forms::testing::Click(d, "CancelButton");
