@@ -240,4 +240,7 @@ void ResizeTwips(QWidget* w, int32_t width, int32_t height) {
   w->resize(TwipsToPixels(width), TwipsToPixels(height));
 }
 
+WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
+
 }  // namespace forms

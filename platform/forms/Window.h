@@ -39,4 +39,13 @@ int32_t HeightTwips(const QWidget* w);
 void MoveTwips(QWidget* w, int32_t left, int32_t top);
 void ResizeTwips(QWidget* w, int32_t width, int32_t height);
 
+// The wait cursor over the whole program for as long as the object lives.
+class WaitCursor {
+ public:
+  WaitCursor();
+  ~WaitCursor();
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 }  // namespace forms

@@ -220,6 +220,29 @@ void frmCalcPlate::FillSectionGrid() {
   loading_ = was;
 }
 
+void frmCalcPlate::ApplyStandardSection(const CDataDanmen& d) {
+  if (IsCross()) {
+    // Both beams take the section; the bars are placed from the cover.
+    SelectHaitiLen(1);
+    SectionToBothBeams(d);
+    hancalc::CalcSekimen(work_, g.UnitFlag);
+    FillSectionGrid();
+    CopyBeamWidthsToBearing();
+    SetJibanshijiLabel();
+    return;
+  }
+  // The plates keep their virtual beam width: beam 1 takes all but b.
+  work_.DanmenKeijou[2][1] = SectionValue(d.h);
+  work_.DanmenKeijou[3][1] = SectionValue(d.d);
+  work_.HaitiLenKeijyou[1][1] = SectionValue(d.HaitiLen);
+  work_.HaitiLenKeijyou[2][1] = SectionValue(d.ShinKaburi);
+  hancalc::CalcVirtualBeamWidth(work_, g.Design);
+  hancalc::CalcSekimen(work_, g.UnitFlag);
+  FillSectionGrid();
+  CopyBeamWidthsToBearing();
+  SetJibanshijiLabel();
+}
+
 void frmCalcPlate::ShapeCellChanged(int col) {
   ReadShapeGrid();
   if (col >= 1 && col <= 2) {

@@ -26,6 +26,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/WaitWindow.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/forms/Window.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportView.h"
 #include "platform/system/system.h"
@@ -59,11 +60,6 @@ forms::NumberBox* Number(const char* name, const char* format, QWidget* parent) 
   n->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return n;
 }
-
-struct WaitCursor {
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
@@ -486,7 +482,7 @@ void frmHanRept::CmdHanReportOut_Click() {
   if (row < 0) return;
   const int range = grid_.rangeOfRow[static_cast<size_t>(row + 1)];
   if (range < 0) return;
-  WaitCursor busy;
+  forms::WaitCursor busy;
   ProjectFileRecords& rec = projectfile::Records();
   ProjectData& p = mdlMain::Project();
   DataContener cont;
@@ -515,7 +511,7 @@ void frmHanRept::Command4_Click() {
                     forms::vbYesNo | forms::vbInformation, {}, this) != forms::vbYes)
     return;
   {
-    WaitCursor busy;
+    forms::WaitCursor busy;
     ProjectFileRecords& rec = projectfile::Records();
     ProjectData& p = mdlMain::Project();
     DataContener cont;

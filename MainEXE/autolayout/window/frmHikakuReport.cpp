@@ -24,6 +24,7 @@
 #include "platform/forms/WaitWindow.h"
 #include "platform/excel/Excel.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/forms/Window.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
 
@@ -44,11 +45,6 @@ constexpr int32_t kRedText = 255;
 QString HelpPage(const char* name) {
   return Q(sys::NativePath(sys::GetAppPath() + "\\Help\\hikaku\\" + name));
 }
-
-struct WaitCursor {
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
@@ -249,7 +245,7 @@ void frmHikakuReport::CmdExcel_Click() {
   std::string error;
   bool done = false;
   {
-    WaitCursor busy;
+    forms::WaitCursor busy;
     setEnabled(false);
     try {
       done = WriteBook(path.toStdString(), [&] {

@@ -161,6 +161,8 @@ class frmKekka : public forms::FormDialog {
 
   // "解説" above the grids: the anchor, reaction-body and other marks.
   std::array<forms::FlatButton*, 3> PmFlatBtn{};
+  // "維持管理について" of the cost frame: the maker's page on maintenance.
+  forms::FlatButton* PmFlatBtnIjikanri = nullptr;
 
   // The rows in display order (row r = rows_[r - 1]).
   const std::vector<autolayout::KekkaRow>& Rows() const { return rows_; }

@@ -1,8 +1,11 @@
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
 
+#include <algorithm>
 #include <utility>
 
+#include <QtGui/QClipboard>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
@@ -50,7 +53,6 @@ QString Q(const char* s) { return QString::fromUtf8(s); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Tooltip of the steps whose part is not in this build (as the main window's).
-constexpr const char* kNotAvailable = "この機能はまだ利用できません。";
 
 TerrainData& T() { return terrain::State(); }
 LayoutConditions& LC() { return layoutcond::State(); }
@@ -74,11 +76,6 @@ QToolButton* FlowButton(QWidget* parent, const QString& caption, const QString& 
       "QToolButton:pressed{color:rgb(0,0,255);background:rgb(196,222,247);}"
       "QToolButton:disabled{color:gray;background:rgb(212,208,200);border-color:gray;}");
   return b;
-}
-
-void Unavailable(QWidget* w) {
-  w->setEnabled(false);
-  w->setToolTip(Q(kNotAvailable));
 }
 
 }  // namespace
@@ -189,8 +186,6 @@ void coordinate_INPUT::Build() {
   // Steps of parts not in this build.
   SetResultsStep();
   connect(PmFBPlimoFile, &QToolButton::clicked, this, [this] { PmFBPlimoFile_Click(); });
-  Unavailable(CommandSettings[1]);
-  Unavailable(CommandSettings[2]);
 
   // coordinate panel
   Frame9 = new QGroupBox(this);
@@ -333,7 +328,7 @@ void coordinate_INPUT::Build() {
   Label_ShowXY->setObjectName("Label_ShowXY");
   Label_ShowXY->setMinimumWidth(260);
   CmdTikeiCopy = new forms::CommandButton(Q("コピー"), this, "CmdTikeiCopy");
-  Unavailable(CmdTikeiCopy);
+  CmdTikeiCopy->setToolTip(Q("地形をコピー"));
   CmdZoom = new forms::CommandButton(Q("拡"), this, "CmdZoom");
   CmdZoom->setToolTip(Q("図形の拡大"));
   Command29 = new forms::CommandButton(Q("縮"), this, "Command29");
@@ -356,6 +351,7 @@ void coordinate_INPUT::Build() {
   bar->addWidget(ChkDrawAshiba);
   bar->addWidget(CmdClose);
   right->addLayout(bar);
+  connect(CmdTikeiCopy, &QPushButton::clicked, this, [this] { CmdTikeiCopy_Click(); });
   connect(CmdZoom, &QPushButton::clicked, this, [this] { CmdZoom_Click(); });
   connect(Command29, &QPushButton::clicked, this, [this] { Command29_Click(); });
   connect(CmdScaleRange, &QPushButton::clicked, this, [this] { CmdScaleRange_Click(); });
@@ -826,10 +822,12 @@ void coordinate_INPUT::FlowCalc() {
     // surface opens the slope-stability reader afresh, which drops the
     // strata model the run's soil look-ups use.
     const float maxFree = clsAnchor().AncLimitGet().pusrM3.sngUpp;
+    autolayoutwin::LayoutMovie images(vsDraw1->Surface(), basDrawAshiba::Transform().DrawScale);
     out = autolayoutwin::RunAutoLayout(this, ChkFutuuka->isChecked(), basDrawAshiba::Transform().DrawOriginY,
-                                       [this, maxFree, &lastShown](const autolayout::LayoutCase& c) {
+                                       [this, maxFree, &lastShown, &images](const autolayout::LayoutCase& c) {
                                          lastShown = {c.combination, c.resultIndex};
                                          ShowRunCase(c, maxFree);
+                                         images.AddCase(c);
                                        });
   }
   // A stopped run leaves its last shown case drawn, as its tables list it.
@@ -978,11 +976,19 @@ void coordinate_INPUT::PmFBPlimoFile_Click() {
   }
 }
 
+void coordinate_INPUT::CmdTikeiCopy_Click() {
+  // The picture as the whole view shows it at 100 %.
+  const int side = std::max(400, std::min(vsDraw1->width(), vsDraw1->height()));
+  QGuiApplication::clipboard()->setImage(draw::RenderImage(vsDraw1->Surface(), side));
+  forms::MsgBox(Q("地形をクリップボードにコピーしました。"), forms::vbInformation, {}, this);
+}
+
 void coordinate_INPUT::Form_EnabledCtrl(bool flag) {
   Busy_flag = !flag;
   for (QWidget* w : std::initializer_list<QWidget*>{Check2, Frame3, CmdScaleRange, PmFBTisouNinshiki, PmFBFlow[0], PmFBFlow[1],
-                                                   ChkNumber, ChkDrawAshiba, PmFBPlimoFile, CmdClose, Frame9, CmdDataSave, CommandSettings[0], CmdZoom,
-                                                   Command29, CmdAllDelete, CmdReplace[0], CmdReplace[1]})
+                                                   ChkNumber, CmdTikeiCopy, ChkDrawAshiba, PmFBPlimoFile, CmdClose, Frame9, CmdDataSave,
+                                                   CommandSettings[0], CommandSettings[1], CommandSettings[2], CmdZoom, Command29,
+                                                   CmdAllDelete, CmdReplace[0], CmdReplace[1]})
     w->setEnabled(flag);
 }
 

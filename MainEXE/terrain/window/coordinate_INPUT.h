@@ -100,6 +100,8 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   void Command29_Click();
   void CmdDataSave_Click();
   void CmdClose_Click();
+  // Copies the cross-section picture to the clipboard.
+  void CmdTikeiCopy_Click();
   void vsDraw1_MouseDown(int button, int shift, double x, double y);
   void vsDraw1_MouseMove(int button, int shift, double x, double y);
   void vsDraw1_MouseUp(int button, int shift, double x, double y);

@@ -23,6 +23,8 @@
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 #include "reaction/conditions/UserCtrls.h"
+#include "platform/forms/SectionList.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "reaction/conditions/frmCalc6.h"
 #include "reaction/conditions/frmCalcZIVOV.h"
 #include "reaction/facade/VandraState.h"
@@ -759,6 +761,152 @@ TEST_F(Screens, PlateAndNutDialogTakesTheHandedOverTendon) {
   EXPECT_FLOAT_EQ(out.TypeValue().Shiatsu[1][2], 200);
   EXPECT_EQ(out.TypeValue2().PlateType, 0);
   EXPECT_EQ(out.TypeValue2().SelectAncIndex, handed);
+}
+
+// The anchor-plate control's 参考値: the same tendon gives the plate
+// thickness, the hole (also the SSL plate's hole) and, with "全て代入", the
+// nut; "プレートのみ代入" keeps the nut. The plate width stays the bearing
+// check's.
+TEST_F(Screens, AnchorPlateReferenceTakesThicknessHoleAndNut) {
+  const typSelectAncIndex handed{1, 1, 0, 1, 1, 1};
+  UserCtrlAncPlate plate;
+  typHanInf h{};
+  h.PIsCalc = vb::vbTrue;
+  h.PPlate = 1;  // SEEE: width, nut, hole and thickness boxes
+  h.Shiatsu[1][2] = 250;
+  h.PNut = 50;
+  typHan2Inf h2{};
+  h2.AutoCalcAncIndex = handed;
+  h2.SelectAncIndex = typSelectAncIndex{-1, -1, -1, -1, -1, -1};
+  CHanInf in;
+  in.SetTypeValue(h);
+  in.SetTypeValue2(h2);
+  plate.SetHanInf(in);
+  plate.SetDataUserCtrlAncPlate();
+  ASSERT_TRUE(plate.CmdU->isEnabled());
+  ASSERT_TRUE(plate.CmdU->isVisibleTo(&plate));
+  auto choose = [](int settype) {
+    return [settype](QWidget* w) {
+      auto* d = qobject_cast<DlgDBPlateNut*>(w);
+      ASSERT_NE(d, nullptr);
+      EXPECT_TRUE(d->frmSetType->isVisibleTo(d));
+      ft::Click(w, "CmdBack");
+      d->OptSettype[static_cast<size_t>(settype)]->click();
+      ft::Click(w, "OKButton");
+    };
+  };
+  ft::OnNextModal(choose(1));
+  ft::Click(&plate, "CmdU");
+  typHanInf out = plate.GetHanInf().TypeValue();
+  EXPECT_FLOAT_EQ(out.PAtsusa, 19);
+  EXPECT_FLOAT_EQ(out.PAna, 87);
+  EXPECT_FLOAT_EQ(out.PAncplateAna, 87);
+  EXPECT_FLOAT_EQ(out.PNut, 50);            // plate only
+  EXPECT_FLOAT_EQ(out.Shiatsu[1][2], 250);  // not the tendon's 200
+  EXPECT_EQ(plate.GetHanInf().TypeValue2().SelectAncIndex, handed);
+  ft::OnNextModal(choose(0));
+  ft::Click(&plate, "CmdU");
+  out = plate.GetHanInf().TypeValue();
+  EXPECT_FLOAT_EQ(out.PNut, 118);
+  EXPECT_EQ(plate.imnAPNut[1]->Text(), "118");
+  EXPECT_EQ(plate.imnAPAna[1]->Text(), "87");
+  EXPECT_EQ(plate.imnPAtsusa[1]->Text(), "19.0");
+  // Cancelled: nothing changes.
+  ft::OnNextModal([](QWidget* w) { ft::Click(w, "CancelButton"); });
+  ft::Click(&plate, "CmdU");
+  EXPECT_FLOAT_EQ(plate.GetHanInf().TypeValue().PNut, 118);
+}
+
+// "標準断面" of the condition forms: the list of the form's type opens in
+// assignment mode; the chosen row's sizes go into the section and its bars
+// and stirrups become the form's.
+struct StandardSection {
+  forms::SectionItem item;
+  float minKaburi = 0;
+  bool opened = false;
+};
+ft::ModalHook ChooseStandardSection(StandardSection& out, int row) {
+  return [&out, row](QWidget* w) {
+    out.opened = true;
+    EXPECT_EQ(w->objectName(), "DlgWakuDanmen");
+    EXPECT_EQ(ft::ChildAs<forms::CommandButton>(w, "OKButton")->text(), QStringLiteral("代入"));
+    auto* ctl = ft::ChildAs<forms::SectionListControl>(w, "UCtrlDanmenTable");
+    ASSERT_GE(ctl->Frame()->Count(), row);
+    out.item = ctl->Frame()->Item(row);
+    out.minKaburi = ctl->Frame()->MinKaburi;
+    // The user ticks the row (twice when it is ticked for the automatic
+    // design already): the only tick of the single choice.
+    ctl->EditCell(row, forms::SectionListControl::colSelect, "0");
+    ctl->EditCell(row, forms::SectionListControl::colSelect, "1");
+    ASSERT_EQ(ctl->ChosenRow(), row);
+    ft::Click(w, "OKButton");
+  };
+}
+
+TEST_F(Screens, StandardSectionGoesToBothBeamsOfTheFrame) {
+  WorkedFrame();  // bars placed from the cover
+  StandardSection chosen;
+  ft::OnNextModal([&](QWidget* calc) {
+    EXPECT_TRUE(ft::Child(calc, "CmdYuukou")->isEnabled());
+    ft::OnNextModal(ChooseStandardSection(chosen, 2));
+    ft::Click(calc, "CmdYuukou");
+    EXPECT_TRUE(ft::ChildAs<QRadioButton>(calc, "OptHaitiLen(0)")->isChecked());
+    auto* grid = ft::ChildAs<forms::Grid>(calc, "spdKeijou(1)");
+    EXPECT_EQ(Cell(grid, 1, 1), std::to_string(chosen.item.b));
+    EXPECT_EQ(Cell(grid, 1, 2), std::to_string(chosen.item.h));
+    EXPECT_EQ(Cell(grid, 1, 3), std::to_string(chosen.item.d));
+    testsupport::RenderPicture(calc, "frmCalc1-standard-section.png");
+    ft::Click(calc, "cmdButton(1)");  // OK
+  });
+  rec = han.ExecCalc(rec, rec2, box);
+  ASSERT_TRUE(chosen.opened);
+  ASSERT_NE(chosen.item.b, INT32_MIN);
+  EXPECT_EQ(rec.Type_CalcHaitiLen, 0);
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_FLOAT_EQ(rec.DanmenKeijou[1][i], static_cast<float>(chosen.item.b)) << i;
+    EXPECT_FLOAT_EQ(rec.DanmenKeijou[2][i], static_cast<float>(chosen.item.h)) << i;
+    EXPECT_FLOAT_EQ(rec.DanmenKeijou[3][i], static_cast<float>(chosen.item.d)) << i;
+    const float len = chosen.item.HaitiLen == -1e38f ? 0.0f : chosen.item.HaitiLen;
+    EXPECT_FLOAT_EQ(rec.HaitiLenKeijyou[1][i], len) << i;
+  }
+  // The bars and the cover of the chosen section reach the caller's objects.
+  EXPECT_FLOAT_EQ(box.DanmenCommon->MinKaburi, chosen.minKaburi);
+  EXPECT_EQ(box.TekkinRange->IndexMin, chosen.item.TekkinIndexMin);
+  EXPECT_EQ(box.TekkinRange->IndexMax, chosen.item.TekkinIndexMax);
+  // Cancelled: nothing changes.
+  const typHanInf before = rec;
+  ft::OnNextModal([&](QWidget* calc) {
+    ft::OnNextModal([](QWidget* w) { ft::Click(w, "CancelButton"); });
+    ft::Click(calc, "CmdYuukou");
+    ft::Click(calc, "cmdButton(1)");
+  });
+  rec = han.ExecCalc(rec, rec2, box);
+  EXPECT_EQ(rec.DanmenKeijou, before.DanmenKeijou);
+}
+
+// A flat block keeps its virtual beam width: beam 1 takes h and d only, and
+// the width follows the new height by the form's rule (b = u + h, u 200).
+TEST_F(Screens, StandardSectionOfAFlatBlockKeepsTheVirtualBeamWidth) {
+  WorkedFrame();
+  rec.Type_Han = 2;
+  rec.Type_Harihaba = 2;
+  rec.KasouHariLimit = 1;  // not limited by the member section
+  rec.Kyoyou[1][4] = 0.9f;
+  StandardSection chosen;
+  ft::OnNextModal([&](QWidget* calc) {
+    auto* grid = ft::ChildAs<forms::Grid>(calc, "spdKeijou(1)");
+    ft::OnNextModal(ChooseStandardSection(chosen, 2));
+    ft::Click(calc, "CmdYuukou");
+    EXPECT_EQ(Cell(grid, 1, 2), std::to_string(chosen.item.h));
+    EXPECT_EQ(Cell(grid, 1, 3), std::to_string(chosen.item.d));
+    ft::Click(calc, "cmdButton(1)");
+  });
+  rec = han.ExecCalc(rec, rec2, box);
+  ASSERT_TRUE(chosen.opened);
+  EXPECT_FLOAT_EQ(rec.DanmenKeijou[2][1], static_cast<float>(chosen.item.h));
+  EXPECT_FLOAT_EQ(rec.DanmenKeijou[3][1], static_cast<float>(chosen.item.d));
+  EXPECT_FLOAT_EQ(rec.DanmenKeijou[1][1], 200.0f + static_cast<float>(chosen.item.h));
+  EXPECT_NE(rec.DanmenKeijou[1][1], static_cast<float>(chosen.item.b));
 }
 
 TEST_F(Screens, BearingStressBoxOutReferenceTakesOnlyAChosenDiameter) {

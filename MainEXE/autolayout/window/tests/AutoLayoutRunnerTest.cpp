@@ -6,9 +6,15 @@
 #include "platform/system/Desktop.h"
 #include "MainEXE/autolayout/window/tests/RunnerFixture.h"
 
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
 
+#include "MainEXE/autolayout/window/AutoLayoutRunner.h"
 #include "MainEXE/reports/basWordOut.h"
+#include "platform/forms/InputBoxes.h"
+#include "platform/forms/Tabs.h"
+#include "platform/testsupport/Pictures.h"
 #include "platform/report/ReportView.h"
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/RenderCheck.h"
@@ -30,6 +36,59 @@ TEST_F(Runner, FlowStepTwoRunsTheSampleAndPublishesItsCases) {
   // The window's controls are usable again.
   EXPECT_TRUE(w->PmFBFlow[0]->isEnabled());
   EXPECT_TRUE(w->CmdClose->isEnabled());
+  EXPECT_EQ(script.Unused(), "");
+}
+
+// "自動計算時のアンカー配置画像を保存する": the run records the case it shows
+// after each combination, drawn over the cross-section, into the chosen
+// movie file; the dialog says it writes a movie.
+TEST_F(Runner, LayoutImagesOfTheRunAreRecordedAsAMovie) {
+  testsupport::TempDir out;
+  const std::string path = (out.Path() / "配置.avi").string();
+  int shown = 0;
+  autolayoutwin::RunProgressHook = [&shown](const autolayout::Progress& p) { shown += p.shown ? 1 : 0; };
+  QString kind;
+  ft::OnNextModal([&](QWidget* d) {
+    ft::ChildAs<forms::TabControl>(d, "SSTab1")->SetTab(8);  // その他の設定
+    auto* chk = ft::ChildAs<QCheckBox>(d, "ChkAutoImage");
+    EXPECT_FALSE(chk->isChecked());
+    chk->click();
+    EXPECT_TRUE(ft::Child(d, "Command5")->isEnabled());
+    ft::ChildAs<forms::TextBox>(d, "imText2")->SetText(QString::fromStdString(path));
+    kind = ft::ChildAs<QLabel>(d, "LblAutoImageKind")->text();
+    ft::Click(d, "CmdCalc");
+  });
+  ft::OnNextModal([](QWidget* k) { ft::Click(k, "CmdClose"); });
+  w->PmFBFlow_Click(2);
+  autolayoutwin::RunProgressHook = nullptr;
+  EXPECT_EQ(kind, QString::fromUtf8("※ 配置画像を動画ファイル（AVI形式）に保存します。"));
+  ASSERT_GT(shown, 0);
+  const std::string avi = testsupport::ReadAll(path);
+  ASSERT_GT(avi.size(), 256u);
+  auto u32 = [&avi](size_t at) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(avi[at + static_cast<size_t>(i)]);
+    return v;
+  };
+  EXPECT_EQ(avi.substr(0, 4), "RIFF");
+  EXPECT_EQ(avi.substr(8, 4), "AVI ");
+  EXPECT_EQ(avi.substr(24, 4), "avih");
+  EXPECT_EQ(u32(48), static_cast<uint32_t>(shown));  // frames
+  EXPECT_EQ(u32(64), 600u);                          // width
+  // The first frame: the cross-section with the case, not an empty picture.
+  const size_t first = avi.find("00dc");
+  ASSERT_NE(first, std::string::npos);
+  const QImage frame = QImage::fromData(reinterpret_cast<const uchar*>(avi.data() + first + 8),
+                                        static_cast<int>(u32(first + 4)), "JPEG");
+  ASSERT_FALSE(frame.isNull());
+  EXPECT_EQ(frame.size(), QSize(600, 600));
+  int dark = 0;
+  for (int y = 0; y < 600; y += 3)
+    for (int x = 0; x < 600; x += 3) dark += qGray(frame.pixel(x, y)) < 128;
+  EXPECT_GT(dark, 100);
+  if (testsupport::KeepingPictures())
+    std::filesystem::copy_file(path, testsupport::PicturePath("layout-run.avi"),
+                               std::filesystem::copy_options::overwrite_existing);
   EXPECT_EQ(script.Unused(), "");
 }
 

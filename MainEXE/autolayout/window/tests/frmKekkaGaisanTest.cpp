@@ -8,6 +8,7 @@
 #include <QtWidgets/QPushButton>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "MainEXE/autolayout/HanRept.h"
 #include "MainEXE/autolayout/LayoutResults.h"
@@ -228,4 +229,31 @@ TEST_F(KekkaGaisan, BusyStateDisablesTheLeavingCommandsAndGivesBackTheirState) {
   }
   frmKekka::AnchorDesignStep = savedStep;
   frmKekka::QuantityStep = savedQuantity;
+}
+
+// "維持管理について" of the cost frame opens the maker's page on maintenance
+// management set under [WebPage] of the cost data's Sorvant.ini; without an
+// address it is greyed.
+TEST_F(KekkaGaisan, MaintenancePageOpensTheSetAddress) {
+  {
+    frmKekka k;
+    auto* b = ft::ChildAs<forms::FlatButton>(&k, "PmFlatBtnIjikanri");
+    EXPECT_EQ(b->text(), QString::fromUtf8("維持管理について"));
+    EXPECT_FALSE(b->isEnabled());
+    EXPECT_EQ(b->toolTip(), "この機能はまだ利用できません。");
+  }
+  std::ofstream(folder.Path() / "Sorvant" / "Sorvant.ini") << "[WebPage]\r\nIjikanri=https://example.com/ijikanri\r\n";
+  QString opened;
+  forms::SetHelpOpener([&opened](const QString& p) {
+    opened = p;
+    return true;
+  });
+  {
+    frmKekka k;
+    auto* b = ft::ChildAs<forms::FlatButton>(&k, "PmFlatBtnIjikanri");
+    ASSERT_TRUE(b->isEnabled());
+    b->click();
+  }
+  forms::SetHelpOpener({});
+  EXPECT_EQ(opened, "https://example.com/ijikanri");
 }

@@ -9,7 +9,9 @@
 #include "anchor/calc/engine/clsAnchor.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/testsupport/Pictures.h"
@@ -119,6 +121,25 @@ TEST_F(AnchorCalcWindow, RendersToPng) {
   });
   frmAnchorCalc::ShowForm();
   EXPECT_TRUE(fs::exists(testsupport::PicturePath("mainwin-frmAnchorCalc.png")));
+}
+
+// "解説" beside the horizontal angle shows the picture help on that angle.
+TEST_F(AnchorCalcWindow, HorizontalAngleHelpShowsItsPicture) {
+  QString opened;
+  forms::testing::OnNextModal([&](QWidget* w) {
+    auto* help = forms::testing::Child(w, "PmFlatBtnSuiheikaku");
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isEnabled());
+    forms::testing::OnNextModal([&](QWidget* d) {
+      opened = d->objectName() + " " + d->windowTitle();
+      testsupport::RenderPicture(d, "DlgSuiheikaku.png");
+      forms::testing::CloseBox(d);
+    });
+    static_cast<forms::FlatButton*>(help)->click();
+    forms::testing::Click(w, "cmdButton(0)");
+  });
+  frmAnchorCalc::ShowForm();
+  EXPECT_EQ(opened, QString::fromUtf8("DlgSuiheikaku アンカー水平角"));
 }
 
 TEST_F(AnchorCalcWindow, CancelWritesNothingBackAndDeleteEmptiesTheGradient) {

@@ -2,6 +2,9 @@
 // the open project, and closing the window gives the main window back.
 #include <gtest/gtest.h>
 
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 
@@ -43,7 +46,27 @@ TEST(AutoCalcWindow, MainWindowButtonOpensTheProjectsCrossSection) {
   ft::ResetMsgBox();
   ft::ResetModal();
   projectfile::Records().CondChoice.IsetuEntyou = length;
+  // Every case designs its reaction body: a ground-bearing check without a
+  // qa is told, and nothing opens.
+  typHanInf& han = projectfile::Records().HanInf;
+  const auto check = han.IsSiji;
+  const auto qa = han.Siji;
+  han.IsSiji = vb::vbTrue;
+  han.Siji = 0;
+  ft::ScriptMsgBox({forms::vbOK});
   r.window->cmdAnchor_Click(0);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].title, QString::fromUtf8("入力条件エラー"));
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text,
+            QString::fromUtf8("地盤の許容支持力が入力されていません。\n"
+                              "[反力体設定]より、地盤の許容支持力の入力を行って下さい。"));
+  EXPECT_EQ(r.window->AutoCalcWindow(), nullptr);
+  ft::ResetMsgBox();
+  han.IsSiji = check;
+  han.Siji = qa;
+  layoutcond::State().IsShiatuCalc = vb::vbTrue;
+  r.window->cmdAnchor_Click(0);
+  EXPECT_EQ(han.bolShiatuCalcONOFF, vb::vbTrue);  // the bearing switch of the layout conditions
   coordinate_INPUT* w = r.window->AutoCalcWindow();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
@@ -73,6 +96,45 @@ TEST(AutoCalcWindow, MainWindowButtonOpensTheProjectsCrossSection) {
   EXPECT_EQ(r.window->AutoCalcWindow(), w);
   EXPECT_TRUE(w->isVisible());
   w->CmdClose_Click();
+
+  // The return buttons hide the window and open the settings they name.
+  struct Back {
+    const char* button;
+    const char* window;
+  };
+  for (const Back& b : {Back{"Command24", "反力体設定"}, Back{"Command25", "概算工事費設定"}}) {
+    r.window->cmdAnchor_Click(0);
+    ASSERT_TRUE(w->isVisible());
+    auto* back = w->findChild<QPushButton*>(b.button);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->isEnabled()) << b.button;
+    QString opened;
+    ft::OnNextModal([&](QWidget* settings) {
+      opened = settings->windowTitle();
+      EXPECT_FALSE(w->isVisible());
+      ft::CloseBox(settings);
+    });
+    back->click();
+    EXPECT_TRUE(opened.startsWith(QString::fromUtf8(b.window))) << b.button << " opened " << opened.toStdString();
+    EXPECT_TRUE(r.window->centralWidget()->isEnabled());
+    ft::ResetModal();
+  }
+
+  // "コピー" puts the cross-section on the clipboard.
+  r.window->cmdAnchor_Click(0);
+  QGuiApplication::clipboard()->clear();
+  ft::ResetMsgBox();
+  ft::ScriptMsgBox({forms::vbOK});
+  auto* copy = w->findChild<QPushButton*>("CmdTikeiCopy");
+  EXPECT_TRUE(copy->isEnabled());
+  copy->click();
+  const QImage copied = QGuiApplication::clipboard()->image();
+  EXPECT_FALSE(copied.isNull());
+  EXPECT_GE(copied.width(), 400);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QString::fromUtf8("地形をクリップボードにコピーしました。"));
+  w->CmdClose_Click();
+  ft::ResetMsgBox();
 
   session.End();
 }
