@@ -8,14 +8,13 @@
 #include <string>
 
 #include "platform/forms/Modal.h"
-#include "platform/forms/MsgBox.h"
-#include "platform/forms/WaitWindow.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportView.h"
 #include "platform/vb/vb.h"
-#include "platform/word/Word.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/tables/basKikaku.h"
+#include "reaction/report/PrnRtnDoc.h"
+#include "reaction/report/window/WordOutput.h"
 #include "reaction/wale/report/basPrnHara.h"
 
 namespace walereports {
@@ -74,46 +73,17 @@ void Printer(QWidget* host, int16_t index, int16_t which) {
 }
 
 void Word(QWidget* host, int16_t which) {
-  word::KorvelWord w;
-  if (g_target.path) w.OutputPath = g_target.path;
-  w.OpenAfterEnd = g_target.open;
-  w.BeginOutput();
-  const int32_t state = w.GetState();
-  if (state == word::StateCannotWrite || state == word::StateBusy) return;
-  w.SetTemplateFolder(FormFolder());
-  // The wait window's cancel stops the document; the pages let it be pressed.
-  forms::WaitWindow wait;
-  QObject::connect(&wait, &forms::WaitWindow::OnCancelButtonClicked, [&w] { w.AbortOutput(2); });
-  wait.Show(host);
-  if (g_target.onWait) g_target.onWait(wait);
-  try {
-    basPrnHara::WordOut o(w, UnitFlag());
-    o.BetweenPages = [] { QApplication::processEvents(); };
+  hanreport::WordTarget t;
+  t.path = g_target.path;
+  t.open = g_target.open;
+  t.onWait = g_target.onWait;
+  const bool stopped = hanreport::OutputWord(host, t, [&](PrnRtnDoc::Doc& d) {
+    basPrnHara::WordOut o(d, UnitFlag());
     basPrnHara::PrintReport(Input(which), o);
-    if (vandra::g.PrintPageNoFlag) w.SetPageNumbers(1, 0);
-  } catch (const vb::VbError&) {
-    // the rest of the document is not written; the state decides below
-  }
-  QApplication::processEvents();
-  wait.Close();
-  if (w.GetState() == word::StateStopped) {
-    // Cancelled: no document; the requesting window comes back to the front.
-    vandra::g.Wale.WordOutputAborted = -1;
-    return;
-  }
-  if (!w.LastErrorText().empty()) {
-    forms::MsgBox(QStringLiteral("Word出力に必要なファイルがありません。\rアプリケーションの再インストールを行ってください。"),
-                  forms::vbCritical, QString(), host);
-    w.AbortOutput(1);
-    return;
-  }
-  if (w.GetState() != word::StateWriting) return;
-  w.SetPageSetup(20, 20, 15, 15, 10, 10, 210, 297);
-  try {
-    w.EndOutput();
-  } catch (const vb::VbError& err) {
-    forms::MsgBox(QString::fromStdString(err.Description()), forms::vbExclamation, QString(), host);
-  }
+    if (vandra::g.PrintPageNoFlag) d.PageNumbers();
+  });
+  // Cancelled: no document; the requesting window comes back to the front.
+  if (stopped) vandra::g.Wale.WordOutputAborted = -1;
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 namespace report {
 class ReportEngine;
 }
-namespace word {
-class KorvelWord;
+namespace PrnRtnDoc {
+class Doc;
 }
 
 namespace basPrnHara {
@@ -114,10 +114,8 @@ class PrinterOut : public HaraOut {
 
 class WordOut : public HaraOut {
  public:
-  WordOut(word::KorvelWord& w, int16_t unit) : w_(w), unit_(unit) {}
-  // Runs before each page (the window lets its events run, so that a cancel
-  // can arrive).
-  std::function<void()> BetweenPages;
+  // The document's hook between templates lets a cancel arrive.
+  WordOut(PrnRtnDoc::Doc& d, int16_t unit) : d_(d), unit_(unit) {}
   bool IsWord() const override { return true; }
   int16_t Unit() const override { return unit_; }
   void Page(const std::string& base, bool sameSheet, double offset) override;
@@ -138,7 +136,7 @@ class WordOut : public HaraOut {
 
  private:
   void Fill(const std::string& name, const std::string& text, W op);
-  word::KorvelWord& w_;
+  PrnRtnDoc::Doc& d_;
   int16_t unit_;
 };
 
