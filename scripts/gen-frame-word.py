@@ -269,10 +269,10 @@ def loads_supported(name, vert, hori, typew=None):
         P('　負担幅　b = #b# m')
     if vert:
         P('　縦梁　スパン数 #l1n1#　スパン長 l1 = #l1# m　端部 #l1a# m、#l1b# m　負担長 lh = #lh_1# m')
-        P('　　w1 = #Td名_2# × (#l1n2# + 1) / lh = #Td_1# / #lh_2# … = #w1# kN/m')
+        P('　　w1 = #Td名_2# / lh = #Td_1# / #lh_2# = #w1# kN/m　(支点数 #l1n2# + 1)')
     if hori:
         P('　横梁　スパン数 #l2n1#　スパン長 l2 = #l2# m　端部 #l2a# m、#l2b# m　負担長 lw = #lw_1# m')
-        P('　　w2 = #Td名_3# × (#l2n2# + 1) / lw = #Td_2# / #lw_2# … = #w2# kN/m')
+        P('　　w2 = #Td名_3# / lw = #Td_2# / #lw_2# = #w2# kN/m　(支点数 #l2n2# + 1)')
 
 
 for pair in (1, 2, 3, 4):

@@ -4,7 +4,10 @@
 // and a template that cannot be read or a cancel ending the output.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+
+#include "platform/testsupport/Pictures.h"
 
 #include "reaction/report/tests/FrameWordFixture.h"
 
@@ -41,7 +44,7 @@ TEST_F(FrameWord, CastInPlaceFrameByAllowableStress) {
                    "のり枠工の設計計算", "アンカー1本あたりの荷重を負担するのり枠長で均等配分する。",
                    "許容応力度設計法(仕様規定型)にて、のり枠の安全性を検討する。", "2.1　のり枠の形状寸法",
                    "2.3　許容応力度", "3．地盤支持力の検討", "q = Td / A = 300.0 / 2.60 = 115 kN/m²　≦　qa = 200",
-                   "OK", "4．荷重および断面力", "4.1　作用荷重", "lh = 6.30 m", "w1 = ", "47.62 kN/m",
+                   "OK", "4．荷重および断面力", "4.1　作用荷重", "lh = 6.30 m", "w1 = Td / lh = 300.0 / 6.30 = 47.62 kN/m",
                    "(1)　縦梁", "l1b = 0.80 m", "1 / 8 × w", "5 / 8 × w", "Mmax = 29.76 kN･m",
                    "(2)　横梁", "(3)　設計に用いる断面力", "Mmax = 29.76 kN･m　Smax = 71.43 kN",
                    "5．応力度の照査", "As = 859.5 mm²", "p = As / (b × d) = 0.0125", "176.2 N/mm²", "≦　σsa = 180.0",
@@ -198,6 +201,78 @@ TEST_F(FrameWord, CancelBetweenTemplatesWritesNothing) {
   EXPECT_TRUE(d.Missing().empty());
   w.EndDocument();
   EXPECT_FALSE(std::filesystem::exists(prog.Path() / "report.docx"));
+}
+
+}  // namespace
+
+namespace {
+
+int Shell(const std::string& cmd) { return std::system(cmd.c_str()); }
+
+// The three frames' documents as LibreOffice opens them: converted to PDF in
+// a private profile, the text read back, the pages drawn as pictures.
+struct FrameWordInLibreOffice : FrameWord {
+  std::string Convert(const std::string& name) {
+    const std::string root = prog.Path().string();
+    const std::string docx = root + "/" + name + ".docx";
+    w.OutputPath = docx;
+    w.EndDocument();
+    if (Shell("cd '" + root + "' && HOME='" + root + "' soffice -env:UserInstallation=file://" + root +
+              "/lo --headless --convert-to pdf --outdir '" + root + "/pdf' '" + docx + "' >/dev/null 2>&1") != 0)
+      return {};
+    const std::string pdf = root + "/pdf/" + name + ".pdf";
+    const std::string pics = testsupport::PicturePath(name).string();
+    Shell("pdftoppm -r 60 -png '" + pdf + "' '" + pics + "' >/dev/null 2>&1");
+    if (testsupport::KeepingPictures()) Shell("cp '" + pdf + "' '" + testsupport::PicturePath(name + ".pdf").string() + "'");
+    if (Shell("pdftotext -layout '" + pdf + "' '" + root + "/t.txt'") != 0) return {};
+    return testsupport::ReadAll(root + "/t.txt");
+  }
+  void SetUp() override {
+    if (Shell("command -v soffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") != 0)
+      GTEST_SKIP() << "LibreOffice or pdftotext is missing";
+  }
+};
+
+TEST_F(FrameWordInLibreOffice, TheThreeFramesOpenWithEveryPlaceholderFilled) {
+  struct Case {
+    const char* name;
+    void (*prepare)(Frame&);
+    std::vector<const char*> texts;
+  };
+  const Case cases[] = {
+      {"cast-in-place", [](Frame&) {},
+       {"のり枠工の設計計算報告書", "(現場打コンクリート枠工)", "3．地盤支持力の検討", "4．荷重および断面力",
+        "5．応力度の照査", "6．支圧応力度の検討", "7．アンカープレートの検討", "8．鉄筋の継手", "176.2", "29.76",
+        "1 / 8", "5 / 8"}},
+      {"sprayed", [](Frame& f) { f.Sprayed(); },
+       {"(吹　付　枠　工)", "モルタル", "4．応力度の照査(縦梁)", "5．応力度の照査(横梁)", "181.5",
+        "6．アンカープレートの検討", "7．鉄筋の継手"}},
+      {"limit-state", [](Frame& f) { f.LimitState(); },
+       {"限界状態設計法による照査", "∴α=0.68", "54.73", "115.32", "0.180", "が必要である。", "ld = 600"}},
+  };
+  for (const Case& c : cases) {
+    Frame frame;
+    c.prepare(frame);
+    const auto r = framefix::Write(frame, w, prog, (prog.Path() / "report.docx").string());
+    ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << c.name;
+    std::string text = Convert(c.name);
+    ASSERT_FALSE(text.empty()) << c.name;
+    EXPECT_EQ(text.find('#'), std::string::npos) << c.name << "\n" << text;
+    // pdftotext breaks lines and spreads table cells: compare without blanks
+    const auto flat = [](std::string t) {
+      std::string o;
+      for (size_t i = 0; i < t.size(); ++i) {
+        if (t.compare(i, 3, "　") == 0) {
+          i += 2;
+          continue;
+        }
+        if (t[i] != ' ' && t[i] != '\n' && t[i] != '\f') o.push_back(t[i]);
+      }
+      return o;
+    };
+    const std::string all = flat(text);
+    for (const char* s : c.texts) EXPECT_NE(all.find(flat(s)), std::string::npos) << c.name << ": " << s;
+  }
 }
 
 }  // namespace
