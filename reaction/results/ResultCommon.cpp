@@ -13,6 +13,7 @@
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/report/window/WordOutput.h"
 #include "reaction/tables/basKikaku.h"
 
 using vandra::g;
@@ -68,6 +69,23 @@ OutputButtons AddOutputButtons(QWidget* parent, QHBoxLayout* row, const QString&
   if (!listName.isEmpty()) add(b.list, listName, listCaption);
   add(b.report, reportName, reportCaption);
   return b;
+}
+
+void EnableFrameWord(const OutputButtons& b, bool on, bool withList) {
+  if (g.HanInf.Type_Han != 0 && g.HanInf.Type_Han != 1) return;
+  const auto set = [on](forms::CommandButton* c) {
+    if (!c) return;
+    c->setEnabled(on);
+    c->setToolTip(QString());
+  };
+  set(b.report[2]);
+  if (withList) set(b.list[2]);
+}
+
+void RequestFrameWord(QWidget* screen, int16_t calcType, int16_t kind) {
+  const bool fromAuto = calcType != 1;
+  if (fromAuto && !ShowCautionAutoCalc(screen)) return;
+  hanreport::RequestWord(screen, kind, fromAuto);
 }
 
 forms::CommandButton* AddGaisanButton(QWidget* parent, const QString& name) {

@@ -44,6 +44,14 @@ OutputButtons AddOutputButtons(QWidget* parent, QHBoxLayout* row, const QString&
                                const QString& reportCaption, const QString& listName = {},
                                const QString& listCaption = {});
 
+// The Word buttons of the frame reports (types 0 and 1): the calculation
+// report's button follows on, the list's too when withList; for the other
+// types they stay greyed until their reports exist.
+void EnableFrameWord(const OutputButtons& b, bool on, bool withList);
+// The Word report (kind 1) or list (2) of the shown frame; a result of the
+// automatic calculation (calcType other than 1) asks the caution first.
+void RequestFrameWord(QWidget* screen, int16_t calcType, int16_t kind);
+
 // The cost hand-off button: available when the executable has given the
 // component its cost object.
 forms::CommandButton* AddGaisanButton(QWidget* parent, const QString& name);

@@ -141,6 +141,7 @@ frmRes1::frmRes1(int16_t calcType, QWidget* owner) : forms::FormDialog(owner), c
   });
   connect(cmdGaisan, &QPushButton::clicked, this, [this] { cmdGaisan_Click(); });
   connect(CmdSELVO, &QPushButton::clicked, this, [this] { CmdSELVO_Click(); });
+  connect(outputs.report[2], &QPushButton::clicked, this, [this] { hanresults::RequestFrameWord(this, calcType_, 1); });
   connect(PmFlatBtn, &forms::FlatButton::clicked, this, [this, FrameButton] {
     const int top = forms::PixelsToTwips(y()) + 300 + forms::PixelsToTwips(FrameButton->y());
     const int left = forms::PixelsToTwips(x()) + 1200 + forms::PixelsToTwips(PmFlatBtn->x());
@@ -364,6 +365,7 @@ void frmRes1::SetOutputEnabled(bool on) {
   // The report buttons stay greyed until the reports exist; the drawing
   // hand-off follows the choice.
   CmdSELVO->setEnabled(on);
+  hanresults::EnableFrameWord(outputs, on, false);
   const bool universal = g.HanInf.Type_Han == hantype::Universal;
   CheckHanReport->setVisible(universal);
   PmFlatBtn->setVisible(universal);

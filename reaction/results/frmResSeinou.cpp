@@ -144,6 +144,8 @@ frmResSeinou::frmResSeinou(int16_t calcType, QWidget* owner) : forms::FormDialog
   connect(CmdTekkinChange, &QPushButton::clicked, this, [this] { CmdTekkinChange_Click(); });
   connect(cmdGaisan, &QPushButton::clicked, this, [this] { cmdGaisan_Click(); });
   connect(CmdSELVO, &QPushButton::clicked, this, [this] { CmdSELVO_Click(); });
+  connect(outputs.report[2], &QPushButton::clicked, this, [this] { Word(1); });
+  connect(outputs.list[2], &QPushButton::clicked, this, [this] { Word(2); });
   connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 
   SetOutputEnabled(false);
@@ -187,6 +189,15 @@ void frmResSeinou::SetResultGrid() {
 void frmResSeinou::SetOutputEnabled(bool on) {
   CmdTekkinChange->setEnabled(on);
   CmdSELVO->setEnabled(on);
+  hanresults::EnableFrameWord(outputs, on, true);
+}
+
+void frmResSeinou::Word(int16_t kind) {
+  // The report reads a copy of the chosen candidate and of the list.
+  g.Results.ReportSeinouItem = std::make_shared<CResSeinouItem>();
+  g.Results.ReportSeinouItem->Copy(*g.ResSeinou->ResSeinouList->item(static_cast<int16_t>(core_->Selected())));
+  g.Results.ReportSeinouList = g.ResSeinou->ResSeinouList->GetClone();
+  hanresults::RequestFrameWord(this, calcType_, kind);
 }
 
 void frmResSeinou::SprdRes_CheckClick(int col, int row, int buttonDown) {

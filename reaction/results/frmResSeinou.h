@@ -38,6 +38,7 @@ class frmResSeinou : public forms::FormDialog {
   void CmdTekkinChange_Click();
   void cmdGaisan_Click();
   void CmdSELVO_Click();
+  void Word(int16_t kind);
 
  private:
   void SetResultGrid();

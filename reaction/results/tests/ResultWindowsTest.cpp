@@ -27,6 +27,7 @@
 #include "reaction/facade/VandraState.h"
 #include "reaction/facade/clsHanryoku.h"
 #include "platform/testsupport/RenderCheck.h"
+#include "reaction/report/window/WordOutput.h"
 #include "reaction/results/DlgDBPlateNut.h"
 #include "reaction/results/ResultCommon.h"
 #include "reaction/results/frmGRRes3.h"
@@ -161,6 +162,22 @@ struct Screens : ::testing::Test {
 };
 
 std::string Cell(forms::Grid* g, int c, int r) { return g->GetText(c, r); }
+
+// The text of a written Word document (its runs, without markup).
+std::string DocText(const std::string& docx) {
+  const std::string xml = testsupport::TempDir().Str() + ".xml";
+  if (std::system(("unzip -p '" + docx + "' word/document.xml > '" + xml + "' 2>/dev/null").c_str()) != 0) return {};
+  const std::string raw = testsupport::ReadAll(xml);
+  std::filesystem::remove(xml);
+  std::string out;
+  bool tag = false;
+  for (char c : raw) {
+    if (c == '<') tag = true;
+    else if (c == '>') tag = false;
+    else if (!tag) out.push_back(c);
+  }
+  return out;
+}
 int32_t Fore(forms::Grid* g, int c, int r) {
   g->SetCol(c);
   g->SetRow(r);
@@ -230,6 +247,9 @@ TEST_F(Screens, AllowableStressScreenListsTheSizesChoosesAndChangesBars) {
 
     Tick(s, 2);  // D13
     EXPECT_TRUE(f->CmdSELVO->isEnabled());
+    // the frame's Word report is there; its list waits for the candidate rows
+    EXPECT_TRUE(f->outputs.report[2]->isEnabled());
+    EXPECT_FALSE(f->outputs.list[2]->isEnabled());
     EXPECT_TRUE(f->cmdRES1_13->isEnabled());
     const hanresults::typPrnHari& p = g.Results.PrnHariData[0];
     EXPECT_EQ(p.TekkinName, "D13");
@@ -425,6 +445,34 @@ TEST_F(Screens, LimitStateScreenListsTheCandidatesWithTheirCheckValues) {
     Tick(s, 1);
     EXPECT_TRUE(f->CmdTekkinChange->isEnabled());
     EXPECT_EQ(f->Core().Selected(), 1);
+    // Word: the report and the list of the chosen candidate; a folder that
+    // cannot be written is reported and nothing is left there.
+    ASSERT_TRUE(f->outputs.report[2]->isEnabled());
+    ASSERT_TRUE(f->outputs.list[2]->isEnabled());
+    const std::string docx = (prog.Path() / "seinou.docx").string(), list = (prog.Path() / "list.docx").string();
+    hanreport::SetWordTarget({docx.c_str(), false, {}});
+    ft::Click(w, "cmdReport(2)");
+    hanreport::SetWordTarget({list.c_str(), false, {}});
+    ft::Click(w, "cmdReportList(2)");
+    const std::string text = DocText(docx), ltext = DocText(list);
+    EXPECT_NE(text.find("限界状態設計法による照査"), std::string::npos);
+    EXPECT_NE(text.find(res.ResSeinouList->item(1)->ResTekkinInf->Yobikei()), std::string::npos);
+    EXPECT_NE(text.find(vb::Format(res.ResSeinouList->item(1)->ResMoment->Mud, "###0.00")), std::string::npos);
+    EXPECT_EQ(text.find('#'), std::string::npos);
+    EXPECT_NE(ltext.find("限界状態設計法による照査一覧"), std::string::npos);
+    EXPECT_EQ(ltext.find("応力度の照査"), std::string::npos);
+    // (/proc takes no new files, whoever runs the test)
+    const std::string rodoc = "/proc/korvel-seinou.docx";
+    forms::testing::ScriptMsgBox({forms::vbOK});
+    hanreport::SetWordTarget({rodoc.c_str(), false, {}});
+    ft::Click(w, "cmdReport(2)");
+    const auto& shown = forms::testing::ShownMsgBoxes();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].text.contains(QStringLiteral("書き込めません"))) << shown[0].text.toStdString();
+    EXPECT_FALSE(std::filesystem::exists(rodoc));
+    EXPECT_TRUE(w->isEnabled());
+    forms::testing::ResetMsgBox();
+    hanreport::SetWordTarget({});
     // Twelve bars cannot fit the placement width: the count turns red.
     ft::OnNextModal([](QWidget* d) {
       ft::ChildAs<forms::Grid>(d, "spd1")->SetInteger(1, 2, 12);
