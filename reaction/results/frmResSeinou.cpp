@@ -147,7 +147,7 @@ frmResSeinou::frmResSeinou(int16_t calcType, QWidget* owner) : forms::FormDialog
   connect(cmdGaisan, &QPushButton::clicked, this, [this] { cmdGaisan_Click(); });
   connect(CmdSELVO, &QPushButton::clicked, this, [this] { CmdSELVO_Click(); });
   connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
-  for (int16_t i : {int16_t{0}, int16_t{1}}) {
+  for (int16_t i : {int16_t{0}, int16_t{1}, int16_t{2}}) {
     connect(outputs.report[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdReport_Click(i); });
     connect(outputs.list[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdReportList_Click(i); });
   }
@@ -191,10 +191,10 @@ void frmResSeinou::SetResultGrid() {
 }
 
 void frmResSeinou::SetOutputEnabled(bool on) {
-  // Print and preview of the ticked candidate; the list needs none. Word
-  // stays greyed until its form exists.
-  const bool report = PrnRtn::HasReport(g.HanInf.Type_Han);
-  for (int i = 0; i < 2; ++i) {
+  // Print, preview and Word of the ticked candidate, for the types whose
+  // report exists; the list needs none.
+  for (int i = 0; i < 3; ++i) {
+    const bool report = i == 2 ? hanreport::HasWordReport(g.HanInf.Type_Han) : PrnRtn::HasReport(g.HanInf.Type_Han);
     hanreport::EnableReportButton(outputs.report[static_cast<size_t>(i)], report, on);
     hanreport::EnableReportButton(outputs.list[static_cast<size_t>(i)], report, true);
   }

@@ -2,6 +2,7 @@
 // windows and the automatic layout open them; the grids are read by name.
 #include <gtest/gtest.h>
 
+#include <QtCore/QFileInfo>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
@@ -13,12 +14,14 @@
 #include <sstream>
 
 #include "platform/forms/Buttons.h"
+#include "platform/forms/FileDialogs.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
 #include "platform/forms/Testing.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/selvo/Selvo.h"
+#include "platform/system/Desktop.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
@@ -79,7 +82,13 @@ struct Screens : ::testing::Test {
   DataContener box;
   ft::ScriptSession script;
 
+  std::vector<std::string> opened;  // documents handed to the desktop
+
   void SetUp() override {
+    sys::SetDocumentOpener([this](const std::string& p) {
+      opened.push_back(p);
+      return true;
+    });
     setenv("KORVEL18_USER_TEMP", userTemp.Str().c_str(), 1);
     setenv("KORVEL18_SELVO_DIR", selvoDir.Str().c_str(), 1);
     forms::InstallJapaneseFonts();
@@ -94,6 +103,7 @@ struct Screens : ::testing::Test {
     hanwindows::Install();
   }
   void TearDown() override {
+    sys::SetDocumentOpener({});
     unsetenv("KORVEL18_USER_TEMP");
     unsetenv("KORVEL18_SELVO_DIR");
   }
@@ -156,6 +166,22 @@ struct Screens : ::testing::Test {
 };
 
 std::string Cell(forms::Grid* g, int c, int r) { return g->GetText(c, r); }
+
+// The text of a written Word document (its runs, without markup).
+std::string DocText(const std::string& docx) {
+  const std::string xml = testsupport::TempDir().Str() + ".xml";
+  if (std::system(("unzip -p '" + docx + "' word/document.xml > '" + xml + "' 2>/dev/null").c_str()) != 0) return {};
+  const std::string raw = testsupport::ReadAll(xml);
+  std::filesystem::remove(xml);
+  std::string out;
+  bool tag = false;
+  for (char c : raw) {
+    if (c == '<') tag = true;
+    else if (c == '>') tag = false;
+    else if (!tag) out.push_back(c);
+  }
+  return out;
+}
 int32_t Fore(forms::Grid* g, int c, int r) {
   g->SetCol(c);
   g->SetRow(r);
@@ -220,16 +246,17 @@ TEST_F(Screens, AllowableStressScreenListsTheSizesChoosesAndChangesBars) {
     EXPECT_EQ(s->MaxRows(), 21) << "three rows shown, nine blank filler rows";
     EXPECT_FALSE(f->CmdSELVO->isEnabled());
     EXPECT_FALSE(f->cmdRES1_13->isEnabled());
-    // The frame's report waits for a chosen row; its list does not; Word
-    // stays greyed until its form exists.
+    // The frame's report waits for a chosen row; its list does not; the
+    // list's Word stays greyed until its form exists.
     for (auto* b : f->outputs.report) EXPECT_FALSE(b->isEnabled());
     EXPECT_TRUE(f->outputs.list[0]->isEnabled());
-    EXPECT_EQ(f->outputs.report[2]->toolTip(), QStringLiteral("この機能はまだ利用できません。"));
+    EXPECT_FALSE(f->outputs.list[2]->isEnabled());
+    EXPECT_EQ(f->outputs.list[2]->toolTip(), QStringLiteral("この機能はまだ利用できません。"));
 
     Tick(s, 2);  // D13
-    EXPECT_TRUE(f->outputs.report[0]->isEnabled());
-    EXPECT_TRUE(f->outputs.report[1]->isEnabled());
-    EXPECT_FALSE(f->outputs.report[2]->isEnabled());
+    for (auto* b : f->outputs.report) EXPECT_TRUE(b->isEnabled());
+    EXPECT_TRUE(f->outputs.report[2]->toolTip().isEmpty());
+    EXPECT_FALSE(f->outputs.list[2]->isEnabled());
     EXPECT_TRUE(f->CmdSELVO->isEnabled());
     EXPECT_TRUE(f->cmdRES1_13->isEnabled());
     const hanresults::typPrnHari& p = g.Results.PrnHariData[0];
@@ -426,6 +453,41 @@ TEST_F(Screens, LimitStateScreenListsTheCandidatesWithTheirCheckValues) {
     Tick(s, 1);
     EXPECT_TRUE(f->CmdTekkinChange->isEnabled());
     EXPECT_EQ(f->Core().Selected(), 1);
+    // Word: the report and the list of the chosen candidate; a folder that
+    // cannot be written is reported and nothing is left there.
+    ASSERT_TRUE(f->outputs.report[2]->isEnabled());
+    ASSERT_TRUE(f->outputs.list[2]->isEnabled());
+    const std::string docx = (prog.Path() / "seinou.docx").string(), list = (prog.Path() / "list.docx").string();
+    ft::ScriptFileDialog({QString::fromStdString(docx)});
+    ft::Click(w, "cmdReport(2)");
+    ft::ScriptFileDialog({QString::fromStdString(list)});
+    ft::Click(w, "cmdReportList(2)");
+    // The report's title is the proposed name; what was written is opened.
+    ASSERT_EQ(ft::ShownFileDialogs().size(), 2u);
+    EXPECT_EQ(QFileInfo(ft::ShownFileDialogs()[0].request.fileName).fileName(),
+              QStringLiteral("のり枠工の設計計算報告書.docx"));
+    EXPECT_EQ(QFileInfo(ft::ShownFileDialogs()[1].request.fileName).fileName(),
+              QStringLiteral("のり枠工の設計計算一覧表.docx"));
+    EXPECT_EQ(opened, (std::vector<std::string>{docx, list}));
+    const std::string text = DocText(docx), ltext = DocText(list);
+    EXPECT_NE(text.find("限界状態設計法による照査"), std::string::npos);
+    EXPECT_NE(text.find(res.ResSeinouList->item(1)->ResTekkinInf->Yobikei()), std::string::npos);
+    EXPECT_NE(text.find(vb::Format(res.ResSeinouList->item(1)->ResMoment->Mud, "###0.00")), std::string::npos);
+    EXPECT_EQ(text.find('#'), std::string::npos);
+    EXPECT_NE(ltext.find("限界状態設計法による照査一覧"), std::string::npos);
+    EXPECT_EQ(ltext.find("応力度の照査"), std::string::npos);
+    // (/proc takes no new files, whoever runs the test)
+    const std::string rodoc = "/proc/korvel-seinou.docx";
+    forms::testing::ScriptMsgBox({forms::vbOK});
+    ft::ScriptFileDialog({QString::fromStdString(rodoc)});
+    ft::Click(w, "cmdReport(2)");
+    const auto& shown = forms::testing::ShownMsgBoxes();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].text.contains(QStringLiteral("書き込めません"))) << shown[0].text.toStdString();
+    EXPECT_FALSE(std::filesystem::exists(rodoc));
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(opened.size(), 2u);
+    forms::testing::ResetMsgBox();
     // Twelve bars cannot fit the placement width: the count turns red.
     ft::OnNextModal([](QWidget* d) {
       ft::ChildAs<forms::Grid>(d, "spd1")->SetInteger(1, 2, 12);

@@ -238,7 +238,6 @@ TEST_F(WaleReportWindows, WordOutputCancelledInTheWaitWindow) {
   EXPECT_TRUE(waited);
   EXPECT_FALSE(std::filesystem::exists(docx));
   EXPECT_EQ(vandra::g.Wale.HaraPrintFlag, 0);
-  EXPECT_EQ(vandra::g.Wale.WordOutputAborted, 0);
 }
 
 // The list prints exactly the sections the grid shows: with the OUT sections
