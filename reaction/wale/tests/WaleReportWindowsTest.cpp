@@ -240,6 +240,28 @@ TEST_F(WaleReportWindows, WordOutputCancelledInTheWaitWindow) {
   EXPECT_EQ(vandra::g.Wale.HaraPrintFlag, 0);
 }
 
+// A template missing in the middle of the report (the load model, the
+// second page): the output is abandoned with the program's message, nothing
+// is written and nothing opened, though the templates after it were read.
+TEST_F(WaleReportWindows, AMissingTemplateAbandonsTheWordOutput) {
+  const std::string docx = (prog.Path() / "missing.docx").string();
+  ASSERT_TRUE(std::filesystem::remove(prog.Path() / "HanData/form/O111_1.docx"));
+  InResults([&](QWidget* res) {
+    Tick300(res);
+    ft::ScriptMsgBox({forms::vbOK});
+    walereports::SetWordTarget(WordFile(docx));
+    ft::Click(res, "cmdKHRES1_26(2)");
+    EXPECT_TRUE(res->isEnabled());
+  });
+  const auto& shown = ft::ShownMsgBoxes();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text,
+            QStringLiteral("Word出力に必要なファイルがありません。\nアプリケーションの再インストールを行ってください。"));
+  EXPECT_FALSE(std::filesystem::exists(docx));
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(vandra::g.Wale.HaraPrintFlag, 0);
+}
+
 // The list prints exactly the sections the grid shows: with the OUT sections
 // hidden the 200 x 100 is neither listed nor printed.
 TEST_F(WaleReportWindows, ListPrintsExactlyTheGridRows) {
