@@ -15,7 +15,6 @@
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
 #include "reaction/facade/VandraState.h"
-#include "reaction/report/PrnRtn.h"
 #include "reaction/report/window/ReportRequest.h"
 #include "reaction/results/SelvoHandOff.h"
 #include "reaction/results/core/HanGaisanFill.h"
@@ -367,15 +366,8 @@ void frmRes1::tabRES1_9_Click() {
 }
 
 void frmRes1::SetOutputEnabled(bool on) {
-  // The print, preview and Word buttons of the types whose report exists
-  // follow the choice (the list needs none); the list's Word stays greyed
-  // until its form exists.
-  const bool report = PrnRtn::HasReport(g.HanInf.Type_Han);
-  for (int i = 0; i < 2; ++i) {
-    hanreport::EnableReportButton(outputs.report[static_cast<size_t>(i)], report, on);
-    hanreport::EnableReportButton(outputs.list[static_cast<size_t>(i)], report, true);
-  }
-  hanreport::EnableReportButton(outputs.report[2], hanreport::HasWordReport(g.HanInf.Type_Han), on);
+  // The report of the chosen row and the list, where the type's report exists.
+  hanresults::EnableOutputButtons(outputs, on);
   CmdSELVO->setEnabled(on);
   const bool universal = g.HanInf.Type_Han == hantype::Universal;
   CheckHanReport->setVisible(universal);

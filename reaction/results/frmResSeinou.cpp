@@ -11,7 +11,6 @@
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
 #include "reaction/facade/VandraState.h"
-#include "reaction/report/PrnRtn.h"
 #include "reaction/report/window/ReportRequest.h"
 #include "reaction/results/SelvoHandOff.h"
 #include "reaction/results/core/HanGaisanFill.h"
@@ -191,13 +190,8 @@ void frmResSeinou::SetResultGrid() {
 }
 
 void frmResSeinou::SetOutputEnabled(bool on) {
-  // Print, preview and Word of the ticked candidate, for the types whose
-  // report exists; the list needs none.
-  for (int i = 0; i < 3; ++i) {
-    const bool report = i == 2 ? hanreport::HasWordReport(g.HanInf.Type_Han) : PrnRtn::HasReport(g.HanInf.Type_Han);
-    hanreport::EnableReportButton(outputs.report[static_cast<size_t>(i)], report, on);
-    hanreport::EnableReportButton(outputs.list[static_cast<size_t>(i)], report, true);
-  }
+  // The report of the chosen row and the list, where the type's report exists.
+  hanresults::EnableOutputButtons(outputs, on);
   CmdTekkinChange->setEnabled(on);
   CmdSELVO->setEnabled(on);
 }

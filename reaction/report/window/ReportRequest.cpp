@@ -233,6 +233,8 @@ void StageAllowableList(const hanresults::frmRes1Core& core, const typHanInf& h,
         l.IsOK = r.c[16].value == 1;
       }
     }
+    // Rows of an earlier, longer list must not be listed with this one.
+    for (size_t row = k + 1; row < d.List.size(); ++row) d.List[row] = {};
   }
 }
 

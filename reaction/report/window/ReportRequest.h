@@ -79,7 +79,8 @@ void RequestWord(QWidget* host, int16_t which);
 
 // The list staging of the allowable-stress screen: the filled rows of each
 // beam's grid of the reinforcement kind in use, packed from row 1, into the
-// list table of that beam's report data; the plate-selection flags cleared.
+// list table of that beam's report data, the rows after them emptied; the
+// plate-selection flags cleared.
 void StageAllowableList(const hanresults::frmRes1Core& core, const typHanInf& h,
                         std::array<hanresults::typPrnHari, 2>& data);
 

@@ -19,6 +19,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
 #include "platform/forms/Testing.h"
+#include "platform/forms/WaitWindow.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/selvo/Selvo.h"
 #include "platform/system/Desktop.h"
@@ -31,6 +32,7 @@
 #include "reaction/facade/VandraState.h"
 #include "reaction/facade/clsHanryoku.h"
 #include "platform/testsupport/RenderCheck.h"
+#include "reaction/report/window/ReportRequest.h"
 #include "reaction/results/DlgDBPlateNut.h"
 #include "reaction/results/ResultCommon.h"
 #include "reaction/results/frmGRRes3.h"
@@ -152,6 +154,7 @@ struct Screens : ::testing::Test {
   }
 
   // Runs 計算 in the condition window and acts on the result screen.
+  void WordOfTheAllowableScreen(QWidget* w);
   void Calculate(const std::function<void(QWidget*)>& onResult) {
     ft::OnNextModal([&](QWidget* calc) {
       ft::OnNextModal([&](QWidget* result) {
@@ -206,6 +209,65 @@ void Tick(forms::Grid* g, int r, bool on = true) {
 //     σs 142.1, σc 142.1 / 29.22 -> 4.87, τo 0.705, s max 125.
 //   D19 (286.5 mm2, U 60): 4 bars: As 1146.0, p 0.0084, k 0.392, j 0.869,
 //     σs 100.5, σc 100.5 / 23.33 -> 4.31, τo 0.600, s max 122.
+// The Word document of a frame screen's button, saved as file: the save
+// dialog proposes the report's title; the document's text.
+std::string WordOf(QWidget* w, const char* button, const std::string& file) {
+  ft::ScriptFileDialog({QString::fromStdString(file)});
+  const size_t asked = ft::ShownFileDialogs().size();
+  ft::Click(w, button);
+  EXPECT_EQ(ft::ShownFileDialogs().size(), asked + 1) << button;
+  if (ft::ShownFileDialogs().size() != asked + 1) return {};
+  const bool list = std::string_view(button).starts_with("cmdReportList");
+  EXPECT_EQ(QFileInfo(ft::ShownFileDialogs().back().request.fileName).fileName(),
+            list ? QStringLiteral("のり枠工の設計計算一覧表.docx") : QStringLiteral("のり枠工の設計計算報告書.docx"));
+  return DocText(file);
+}
+
+// Word from the allowable-stress screen of the worked frame (D13 x 6
+// chosen, D16 changed to two bars): the list of every grid row, staged from
+// the grids, where the rows of a longer list kept from before are gone; the
+// report of the chosen row; a cancelled save dialog and a cancel in the wait
+// window write nothing.
+void Screens::WordOfTheAllowableScreen(QWidget* w) {
+  const std::string list = (prog.Path() / "list.docx").string(), docx = (prog.Path() / "report.docx").string();
+  ASSERT_TRUE(ft::ChildAs<QWidget>(w, "cmdReportList(2)")->isEnabled());
+  g.Results.PrnHariData[0].List[12].Tekkin = "D32";
+  g.Results.PrnHariData[1].List[12].Tekkin = "D32";
+  const std::string ltext = WordOf(w, "cmdReportList(2)", list), text = WordOf(w, "cmdReport(2)", docx);
+  EXPECT_EQ(opened, (std::vector<std::string>{list, docx}));
+  ASSERT_FALSE(ltext.empty());
+  EXPECT_EQ(ltext.find('#'), std::string::npos) << ltext;
+  EXPECT_EQ(ltext.find("D32"), std::string::npos) << "a row of the earlier list";
+  // The grid rows in their order, with the grid's values and verdicts.
+  size_t at = ltext.find("のり枠工の設計計算一覧表");
+  for (const char* t : {"D13", "6", "760.2", "148.1", "4.97", "OK", "D16", "2", "275.4", "OUT", "D19", "4", "1146.0",
+                        "100.5", "OK"}) {
+    ASSERT_NE(at, std::string::npos) << t;
+    at = ltext.find(t, at);
+    EXPECT_NE(at, std::string::npos) << t;
+  }
+  EXPECT_NE(text.find("のり枠工の設計計算報告書"), std::string::npos);
+  EXPECT_NE(text.find("148.1"), std::string::npos);
+  EXPECT_EQ(text.find('#'), std::string::npos);
+
+  bool waited = false;
+  hanreport::SetWordTarget({[&](forms::WaitWindow& ww) {
+    waited = true;
+    ww.PressCancel();
+  }});
+  const std::string none = (prog.Path() / "none.docx").string();
+  ft::ScriptFileDialog({std::nullopt});
+  ft::Click(w, "cmdReport(2)");
+  EXPECT_FALSE(waited) << "no wait window after a cancelled save dialog";
+  ft::ScriptFileDialog({QString::fromStdString(none)});
+  ft::Click(w, "cmdReportList(2)");
+  EXPECT_TRUE(waited);
+  hanreport::SetWordTarget({});
+  EXPECT_FALSE(std::filesystem::exists(none));
+  EXPECT_TRUE(w->isEnabled());
+  EXPECT_EQ(opened.size(), 2u);
+}
+
 TEST_F(Screens, AllowableStressScreenListsTheSizesChoosesAndChangesBars) {
   WorkedFrame();
   // Backfill on at 80 %, mortar 5 cm, two of the five size / price / output
@@ -246,17 +308,18 @@ TEST_F(Screens, AllowableStressScreenListsTheSizesChoosesAndChangesBars) {
     EXPECT_EQ(s->MaxRows(), 21) << "three rows shown, nine blank filler rows";
     EXPECT_FALSE(f->CmdSELVO->isEnabled());
     EXPECT_FALSE(f->cmdRES1_13->isEnabled());
-    // The frame's report waits for a chosen row; its list does not; the
-    // list's Word stays greyed until its form exists.
+    // The frame's report waits for a chosen row; its list does not.
     for (auto* b : f->outputs.report) EXPECT_FALSE(b->isEnabled());
-    EXPECT_TRUE(f->outputs.list[0]->isEnabled());
-    EXPECT_FALSE(f->outputs.list[2]->isEnabled());
-    EXPECT_EQ(f->outputs.list[2]->toolTip(), QStringLiteral("この機能はまだ利用できません。"));
+    for (auto* b : f->outputs.list) {
+      EXPECT_TRUE(b->isEnabled());
+      EXPECT_TRUE(b->toolTip().isEmpty());
+    }
 
     Tick(s, 2);  // D13
-    for (auto* b : f->outputs.report) EXPECT_TRUE(b->isEnabled());
-    EXPECT_TRUE(f->outputs.report[2]->toolTip().isEmpty());
-    EXPECT_FALSE(f->outputs.list[2]->isEnabled());
+    for (auto* b : f->outputs.report) {
+      EXPECT_TRUE(b->isEnabled());
+      EXPECT_TRUE(b->toolTip().isEmpty());
+    }
     EXPECT_TRUE(f->CmdSELVO->isEnabled());
     EXPECT_TRUE(f->cmdRES1_13->isEnabled());
     const hanresults::typPrnHari& p = g.Results.PrnHariData[0];
@@ -296,6 +359,7 @@ TEST_F(Screens, AllowableStressScreenListsTheSizesChoosesAndChangesBars) {
     // not reach this one.
     Tick(s, 2);
     Snap(w, "allowable-stress.png");
+    WordOfTheAllowableScreen(w);
     ft::Click(w, "CmdSELVO");
     hancalc::GaisanHandOff earlier;
     earlier.intNo = 17;
@@ -458,18 +522,8 @@ TEST_F(Screens, LimitStateScreenListsTheCandidatesWithTheirCheckValues) {
     ASSERT_TRUE(f->outputs.report[2]->isEnabled());
     ASSERT_TRUE(f->outputs.list[2]->isEnabled());
     const std::string docx = (prog.Path() / "seinou.docx").string(), list = (prog.Path() / "list.docx").string();
-    ft::ScriptFileDialog({QString::fromStdString(docx)});
-    ft::Click(w, "cmdReport(2)");
-    ft::ScriptFileDialog({QString::fromStdString(list)});
-    ft::Click(w, "cmdReportList(2)");
-    // The report's title is the proposed name; what was written is opened.
-    ASSERT_EQ(ft::ShownFileDialogs().size(), 2u);
-    EXPECT_EQ(QFileInfo(ft::ShownFileDialogs()[0].request.fileName).fileName(),
-              QStringLiteral("のり枠工の設計計算報告書.docx"));
-    EXPECT_EQ(QFileInfo(ft::ShownFileDialogs()[1].request.fileName).fileName(),
-              QStringLiteral("のり枠工の設計計算一覧表.docx"));
+    const std::string text = WordOf(w, "cmdReport(2)", docx), ltext = WordOf(w, "cmdReportList(2)", list);
     EXPECT_EQ(opened, (std::vector<std::string>{docx, list}));
-    const std::string text = DocText(docx), ltext = DocText(list);
     EXPECT_NE(text.find("限界状態設計法による照査"), std::string::npos);
     EXPECT_NE(text.find(res.ResSeinouList->item(1)->ResTekkinInf->Yobikei()), std::string::npos);
     EXPECT_NE(text.find(vb::Format(res.ResSeinouList->item(1)->ResMoment->Mud, "###0.00")), std::string::npos);
