@@ -248,6 +248,7 @@ void Screens::WordOfTheAllowableScreen(QWidget* w) {
   }
   EXPECT_NE(text.find("のり枠工の設計計算報告書"), std::string::npos);
   EXPECT_NE(text.find("148.1"), std::string::npos);
+  EXPECT_NE(text.find("支圧応力度の検討"), std::string::npos);
   EXPECT_EQ(text.find('#'), std::string::npos);
 
   bool waited = false;
@@ -570,6 +571,25 @@ TEST_F(Screens, AutomaticCaseTicksItsSizeAndFillsTheChoiceFirst) {
     EXPECT_EQ(Cell(s, 1, 3), "1");
     EXPECT_TRUE(f->CmdSELVO->isEnabled());
     EXPECT_EQ(g.Results.PrnHariData[0].TekkinName, "D16") << "the outputs never run without the choice";
+    // Word of the automatic case: the report asks the caution first
+    // ("いいえ": no file is asked for), then leaves out the bearing-stress
+    // chapter; the list never asks.
+    bool cautioned = false;
+    ft::OnNextModal([&](QWidget* d) {
+      cautioned = d->objectName() == QStringLiteral("DlgCautionAutoCalc");
+      ft::Click(d, "CmdCancel");
+    });
+    ft::Click(w, "cmdReport(2)");
+    EXPECT_TRUE(cautioned);
+    EXPECT_TRUE(ft::ShownFileDialogs().empty());
+    ft::OnNextModal([&](QWidget* d) { ft::Click(d, "OKButton"); });
+    const std::string text = WordOf(w, "cmdReport(2)", (prog.Path() / "auto.docx").string());
+    EXPECT_NE(text.find("のり枠工の設計計算報告書"), std::string::npos);
+    EXPECT_EQ(text.find("支圧応力度の検討"), std::string::npos);
+    EXPECT_FALSE(g.PrnState.AutoCalc);
+    const std::string ltext = WordOf(w, "cmdReportList(2)", (prog.Path() / "auto-list.docx").string());
+    EXPECT_NE(ltext.find("D16"), std::string::npos);
+    EXPECT_EQ(opened.size(), 2u);
     seen = true;
     ft::CloseBox(w);
   });
