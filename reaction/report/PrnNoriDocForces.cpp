@@ -337,6 +337,8 @@ void PrintBendingCheckSingle(Ctx& c, int16_t direction) {
   const auto& p = c.p;
   const int d = direction;
   c.d.InsertTemplate("N152_3.doc");
+  // The section heading carries the chapter number like the page before it.
+  c.d.TextAll("節", c.Chapter());
   c.d.NumAll("b", p.PrnB[d], "###0");
   c.d.NumAll("d", p.PrnD[d], "###0");
   c.d.NumAll("As", p.PrnAs[d], "###0.0");
@@ -394,6 +396,7 @@ void PrintBeamChecks(Ctx& c, int16_t direction, int16_t common) {
     c.d.NumAll("j", p.PrnJ[d], "0.000");
     c.d.PageBreak();
     c.d.InsertTemplate("N153_1.doc");
+    c.d.TextAll("節", c.Chapter());
     c.d.Text("Wakuzai", p.PrnWakuzai);
     const bool g = c.Gravity();
     const auto put = [&](const char* n, double v) { c.d.NumAll(n, g ? v / 10 : v, g ? "##0.0" : "###0"); };

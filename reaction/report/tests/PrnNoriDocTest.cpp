@@ -47,7 +47,7 @@ TEST_F(FrameWord, CastInPlaceFrameByAllowableStress) {
                    "OK", "4．荷重および断面力", "4.1　作用荷重", "lh = 6.30 m", "w1 = Td / lh = 300.0 / 6.30 = 47.62 kN/m",
                    "(1)　縦梁", "l1b = 0.80 m", "1 / 8 × w", "5 / 8 × w", "Mmax = 29.76 kN･m",
                    "(2)　横梁", "(3)　設計に用いる断面力", "Mmax = 29.76 kN･m　Smax = 71.43 kN",
-                   "5．応力度の照査", "As = 859.5 mm²", "p = As / (b × d) = 0.0125", "176.2 N/mm²", "≦　σsa = 180.0",
+                   "5．応力度の照査", "As = 859.5 mm²", "p = As / (b × d) = 0.0125", "5.2　曲げ応力度", "176.2 N/mm²", "≦　σsa = 180.0",
                    "OK", "5.71 N/mm²", "≦　σca = 6.0", "τc = ", "1.211 N/mm²", "＞　τca = 0.330", "OUT",
                    "スターラップの検討", "As = 253.40 mm²　≧　210.37 mm²　…　OK", "6．支圧応力度の検討",
                    "= 33638 mm²", "σb = Td / A", "8.92 N/mm²", "＞　σba = 7.20 N/mm²　…　OUT",
@@ -65,7 +65,8 @@ TEST_F(FrameWord, SprayedFrameWithTwoSectionsAndTheSslPlate) {
   // SSL plate has no bearing chapter: the plate 6, the joints 7
   InOrder(r.text, {"(吹　付　枠　工)", "モルタル", "縦梁", "D19-3本 (859.5)", "D13-2本 (253.4)", "61.37", "横梁",
                    "181.5", "OUT", "3．荷重および断面力", "4．応力度の照査(縦梁)", "As' / As = 0.29",
-                   "p' = 0.0037", "x = k × d = 100.3", "5．応力度の照査(横梁)", "σs = 181.5 N/mm²　＞　σsa = 180.0",
+                   "p' = 0.0037", "x = k × d = 100.3", "4.2　曲げ応力度", "5．応力度の照査(横梁)", "5.2　曲げ応力度",
+                   "σs = 181.5 N/mm²　＞　σsa = 180.0",
                    "OUT", "6．アンカープレートの検討", "(Mr)max = 2210　≧　(Mt)max = 1830　より Mmax = 2210",
                    "6 × 2210　×　1.5", "使用板厚　28 mm", "7．鉄筋の継手"});
   EXPECT_EQ(r.text.find("支圧応力度の検討"), std::string::npos);
