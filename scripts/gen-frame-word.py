@@ -413,23 +413,25 @@ for m in (1, 2):
         T(f'N171_{m}_{sq}.doc', 'bearing stress under the anchor plate')
         H('#節_1#．支圧応力度の検討')
         P('　#Wakuzai#の設計基準強度　#Kigou#ck = #σck# N/mm²')
+        # Aa is the area under the plate, A the whole area of the frame
+        # face that carries it (the box-out deducted in the second variant).
         if sq == 1:
             P('　支圧板　u = #u_1# mm (一辺)、孔径 D = #D_1# mm')
-            P('　支圧面積　A = u² − π × D² / 4 = #u_2#² − π × #D_2#² / 4 = #A_1# mm²')
+            P('　支圧面積　Aa = u² − π × D² / 4 = #u_2#² − π × #D_2#² / 4 = #Aa_1# mm²')
         else:
             P('　支圧板　直径 u = #u_1# mm、孔径 D = #D_1# mm')
-            P('　支圧面積　A = π × (#u_2#² − #D_2#²) / 4 = #A_1# mm²')
+            P('　支圧面積　Aa = π × (u² − D²) / 4 = π × (#u_2#² − #D_2#²) / 4 = #Aa_1# mm²')
         if m == 1:
-            P('　支圧分布面積　Aa = #b_1# × #b_2# − π × #D_3#² / 4 = #Aa_1# mm²')
+            P('　全面積　A = #b_1# × #b_2# = #A_1# mm²')
         else:
-            P('　支圧分布面積　Aa = #b1_1# × #b2_1# − π × #D_3#² / 4 = #Aa_1# mm²　(b1 = #b1_2#、b2 = #b2_2#)')
+            P('　全面積　A = #b1_1# × #b2_1# − π × #D_3#² / 4 = #A_1# mm²　(b1 = #b1_2#、b2 = #b2_2#)')
 
 T('N173.doc', 'bearing stress check')
 P('　許容支圧応力度')
-P('　#Kigou#ba1 = (0.25 + 0.05 × Aa / A) × #Kigou#ck = #σba1# N/mm²　(#Kigou#ck = #σck_1#)')
+P('　#Kigou#ba1 = (0.25 + 0.05 × A / Aa) × #Kigou#ck = #σba1# N/mm²　(#Kigou#ck = #σck_1#)')
 P('　#Kigou#ba2 = 0.5 × #Kigou#ck = #σba2# N/mm²')
 P('　#Kigou#ba = min(σba1, σba2) = #σba_1# N/mm²　(A = #A_1#、Aa = #Aa_1#)')
-P('　支圧応力度　σb = #Td名_1# / A = #Td_1# × 10³ / #A_2# = #σb_1# N/mm²')
+P('　支圧応力度　σb = #Td名_1# / Aa = #Td_1# × 10³ / #Aa_2# = #σb_1# N/mm²')
 P('　　　#比較1#　σba = #σba_2# N/mm²　…　#判定1#')
 P('#Zu#', align='center')
 

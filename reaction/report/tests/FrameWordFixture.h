@@ -107,11 +107,14 @@ struct Frame {
     v.PrnMenseki = 1;
     v.PrnShiatsuU = 200;
     v.PrnShiatsuD = 90;
-    v.PrnSA = 33638;
-    v.PrnSAA = 83638;
+    // A = 300 x 300 = 90000 (box-out not deducted), Aa = 200² − π 90² / 4
+    // = 33638; σba1 = (0.25 + 0.05 x 90000 / 33638) x 18 = 6.907 -> 6.90,
+    // σba2 = 9.0; σb = 300e3 / 33638 = 8.918 -> 8.92 (rounded up).
+    v.PrnSA = 90000;
+    v.PrnSAA = 33638;
     v.PrnSb = 8.92;
-    v.PrnSba = 7.2;
-    v.PrnSba1 = 7.2;
+    v.PrnSba = 6.9;
+    v.PrnSba1 = 6.9;
     v.PrnSba2 = 9;
     v.PrnPIsCalc = true;
     v.PrnPPlate = 2;

@@ -50,7 +50,9 @@ TEST_F(FrameWord, CastInPlaceFrameByAllowableStress) {
                    "5．応力度の照査", "As = 859.5 mm²", "p = As / (b × d) = 0.0125", "5.2　曲げ応力度", "176.2 N/mm²", "≦　σsa = 180.0",
                    "OK", "5.71 N/mm²", "≦　σca = 6.0", "τc = ", "1.211 N/mm²", "＞　τca = 0.330", "OUT",
                    "スターラップの検討", "As = 253.40 mm²　≧　210.37 mm²　…　OK", "6．支圧応力度の検討",
-                   "= 33638 mm²", "σb = Td / A", "8.92 N/mm²", "＞　σba = 7.20 N/mm²　…　OUT",
+                   "支圧面積　Aa = u² − π × D² / 4 = 200² − π × 90² / 4 = 33638 mm²",
+                   "全面積　A = 300 × 300 = 90000 mm²", "σba1 = (0.25 + 0.05 × A / Aa) × σck = 6.90 N/mm²",
+                   "σb = Td / Aa = 300.0 × 10³ / 33638 = 8.92 N/mm²", "＞　σba = 6.90 N/mm²　…　OUT",
                    "7．アンカープレートの検討", "Td/4 が作用し", "=   24.5  (mm)", "t = 28 mm", "8．鉄筋の継手",
                    "ld = 720 mm"});
   // the load-sharing sentences that do not apply are left empty
