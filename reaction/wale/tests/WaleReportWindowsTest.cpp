@@ -262,6 +262,27 @@ TEST_F(WaleReportWindows, AMissingTemplateAbandonsTheWordOutput) {
   EXPECT_EQ(vandra::g.Wale.HaraPrintFlag, 0);
 }
 
+// A folder that does not exist (typed into the save dialog): the request
+// says so, shows no wait window and writes nothing.
+TEST_F(WaleReportWindows, AWordFolderThatDoesNotExistIsReported) {
+  const std::filesystem::path folder = prog.Path() / "gone";
+  bool waited = false;
+  InResults([&](QWidget* res) {
+    Tick300(res);
+    ft::ScriptMsgBox({forms::vbOK});
+    walereports::SetWordTarget(WordFile((folder / "report.docx").string(), [&](forms::WaitWindow&) { waited = true; }));
+    ft::Click(res, "cmdKHRES1_26(2)");
+    EXPECT_TRUE(res->isEnabled());
+  });
+  const auto& shown = ft::ShownMsgBoxes();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(shown[0].text.contains(QStringLiteral("がありません。"))) << shown[0].text.toStdString();
+  EXPECT_TRUE(shown[0].text.contains(QString::fromStdString(folder.string()))) << shown[0].text.toStdString();
+  EXPECT_FALSE(waited);
+  EXPECT_FALSE(std::filesystem::exists(folder));
+  EXPECT_TRUE(opened.empty());
+}
+
 // The list prints exactly the sections the grid shows: with the OUT sections
 // hidden the 200 x 100 is neither listed nor printed.
 TEST_F(WaleReportWindows, ListPrintsExactlyTheGridRows) {
