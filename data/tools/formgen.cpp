@@ -1,6 +1,6 @@
 // Turns a report-form source (*.forms, see data/program/KorvelData/form/README.md)
 // into the form files of the report engine and, for forms marked word=, the
-// Word template of the same page.
+// Word template of the same page; a "template" holds a Word template alone.
 //   kv_formgen <source.forms> <output folder> <stamp file>
 #include <algorithm>
 #include <cctype>
@@ -21,6 +21,7 @@ struct Source {
   std::string name, word;
   std::string text;  // form-file text
   std::vector<word::TemplateBlock> wordBlocks;  // the Word twin as written, when given
+  bool wordOnly = false;                         // a template without a form
 };
 
 // A "word..." line: the Word twin of the form written out (paragraphs and
@@ -199,6 +200,18 @@ int main(int argc, char** argv) {
     const size_t a = line.find_first_not_of(" \t");
     if (a == std::string::npos || line[a] == '#') continue;
     line = line.substr(a);
+    if (line.rfind("template ", 0) == 0) {
+      // A Word template with no printer form: its word lines follow.
+      std::istringstream h(line);
+      std::string kw, name;
+      h >> kw >> name;
+      Source s;
+      s.name = name;
+      s.word = name;
+      s.wordOnly = true;
+      forms.push_back(std::move(s));
+      continue;
+    }
     if (line.rfind("form ", 0) == 0) {
       std::istringstream h(line);
       std::string kw, name;
@@ -226,6 +239,10 @@ int main(int argc, char** argv) {
       std::cerr << argv[1] << ":" << n << ": a line before the first form\n";
       return 1;
     }
+    if (forms.back().wordOnly && line.rfind("word", 0) != 0) {
+      std::cerr << argv[1] << ":" << n << ": a template holds word lines only\n";
+      return 1;
+    }
     if (line.rfind("word", 0) == 0) {
       try {
         AddWordLine(forms.back(), line);
@@ -247,6 +264,12 @@ int main(int argc, char** argv) {
       return 1;
     }
     try {
+      if (s.wordOnly) {
+        std::string w = s.word;
+        if (w.size() > 4 && w.ends_with(".doc")) w += "x";
+        word::WriteTemplate(s.wordBlocks, (out / w).string());
+        continue;
+      }
       const report::Form f = report::ParseForm(s.text, s.name);
       std::ofstream o(out / s.name, std::ios::binary);
       o << report::FormToText(f);

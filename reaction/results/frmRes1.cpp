@@ -15,7 +15,6 @@
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
 #include "reaction/facade/VandraState.h"
-#include "reaction/report/PrnRtn.h"
 #include "reaction/report/window/ReportRequest.h"
 #include "reaction/results/SelvoHandOff.h"
 #include "reaction/results/core/HanGaisanFill.h"
@@ -149,7 +148,7 @@ frmRes1::frmRes1(int16_t calcType, QWidget* owner) : forms::FormDialog(owner), c
     hanresults::ShowHosokuNote(top, left, this);
   });
   connect(cmdRES1_19, &QPushButton::clicked, this, &QDialog::accept);
-  for (int16_t i : {int16_t{0}, int16_t{1}}) {
+  for (int16_t i : {int16_t{0}, int16_t{1}, int16_t{2}}) {
     connect(outputs.report[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdReport_Click(i); });
     connect(outputs.list[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdReportList_Click(i); });
   }
@@ -367,13 +366,8 @@ void frmRes1::tabRES1_9_Click() {
 }
 
 void frmRes1::SetOutputEnabled(bool on) {
-  // The print and preview buttons of the types whose report exists follow
-  // the choice (the list needs none); Word stays greyed until its form exists.
-  const bool report = PrnRtn::HasReport(g.HanInf.Type_Han);
-  for (int i = 0; i < 2; ++i) {
-    hanreport::EnableReportButton(outputs.report[static_cast<size_t>(i)], report, on);
-    hanreport::EnableReportButton(outputs.list[static_cast<size_t>(i)], report, true);
-  }
+  // The report of the chosen row and the list, where the type's report exists.
+  hanresults::EnableOutputButtons(outputs, on);
   CmdSELVO->setEnabled(on);
   const bool universal = g.HanInf.Type_Han == hantype::Universal;
   CheckHanReport->setVisible(universal);

@@ -11,7 +11,6 @@
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
 #include "reaction/facade/VandraState.h"
-#include "reaction/report/PrnRtn.h"
 #include "reaction/report/window/ReportRequest.h"
 #include "reaction/results/SelvoHandOff.h"
 #include "reaction/results/core/HanGaisanFill.h"
@@ -147,7 +146,7 @@ frmResSeinou::frmResSeinou(int16_t calcType, QWidget* owner) : forms::FormDialog
   connect(cmdGaisan, &QPushButton::clicked, this, [this] { cmdGaisan_Click(); });
   connect(CmdSELVO, &QPushButton::clicked, this, [this] { CmdSELVO_Click(); });
   connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
-  for (int16_t i : {int16_t{0}, int16_t{1}}) {
+  for (int16_t i : {int16_t{0}, int16_t{1}, int16_t{2}}) {
     connect(outputs.report[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdReport_Click(i); });
     connect(outputs.list[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdReportList_Click(i); });
   }
@@ -191,13 +190,8 @@ void frmResSeinou::SetResultGrid() {
 }
 
 void frmResSeinou::SetOutputEnabled(bool on) {
-  // Print and preview of the ticked candidate; the list needs none. Word
-  // stays greyed until its form exists.
-  const bool report = PrnRtn::HasReport(g.HanInf.Type_Han);
-  for (int i = 0; i < 2; ++i) {
-    hanreport::EnableReportButton(outputs.report[static_cast<size_t>(i)], report, on);
-    hanreport::EnableReportButton(outputs.list[static_cast<size_t>(i)], report, true);
-  }
+  // The report of the chosen row and the list, where the type's report exists.
+  hanresults::EnableOutputButtons(outputs, on);
   CmdTekkinChange->setEnabled(on);
   CmdSELVO->setEnabled(on);
 }

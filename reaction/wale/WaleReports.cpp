@@ -1,21 +1,14 @@
 #include "reaction/wale/WaleReports.h"
 
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QWidget>
 #include <string>
 
-#include "common/widgets/OfficeOutput.h"
 #include "platform/forms/Modal.h"
-#include "platform/forms/MsgBox.h"
-#include "platform/forms/WaitWindow.h"
-#include "platform/report/Report.h"
-#include "platform/report/ReportView.h"
-#include "platform/vb/vb.h"
-#include "platform/word/Word.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/report/PrnRtnDoc.h"
 #include "reaction/report/window/ReportRequest.h"
 #include "reaction/tables/basKikaku.h"
 #include "reaction/wale/report/basPrnHara.h"
@@ -36,15 +29,6 @@ basPrnHara::HaraInput Input(int16_t which) {
   const auto& ss400 = basKikaku::Tables().KozaiSS400Table;
   if (ss400.size() > 1) in.ss400SigmaLong = static_cast<float>(ss400[1].v[2]);
   return in;
-}
-
-void Word(QWidget* host, int16_t which, const std::string& path) {
-  const hanreport::WordEnd end = hanreport::RunWord(host, path, [which](hanreport::WordOut& o) {
-    basPrnHara::PrintReport(Input(which), o);
-    if (vandra::g.PrintPageNoFlag) o.Doc().SetPageNumbers(1, 0);
-  });
-  // Cancelled: no document; the requesting window comes back to the front.
-  if (end == hanreport::WordEnd::Cancelled) vandra::g.Wale.WordOutputAborted = -1;
 }
 
 }  // namespace
@@ -113,25 +97,12 @@ void Request(QWidget* host, int16_t index, int16_t which) {
   auto& st = vandra::g.Wale;
   st.HaraPrintFlag = 1;
   if (index == 2) {
-    // Asked before the window is disabled, so the dialog takes input.
-    const std::optional<std::string> path = officeout::AskWhereToSave(
-        host, officeout::Kind::Word,
-        which == 2 ? QStringLiteral("鋼製腹起こし一覧表") : QStringLiteral("鋼製腹起こし計算書"));
-    if (!path) return;
-    // The window takes no input and cannot be closed while Word is written.
-    const bool wasEnabled = host ? host->isEnabled() : true;
-    if (host) host->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    Word(host, which, *path);
-    QApplication::restoreOverrideCursor();
-    if (host) host->setEnabled(wasEnabled);
-    if (st.WordOutputAborted != 0) {
-      st.WordOutputAborted = 0;
-      if (host) {
-        host->activateWindow();
-        host->raise();
-      }
-    }
+    hanreport::RequestWordFile(
+        host, which == 2 ? QStringLiteral("鋼製腹起こし一覧表") : QStringLiteral("鋼製腹起こし計算書"),
+        [which](hanreport::WordOut& o) {
+          basPrnHara::PrintReport(Input(which), o);
+          if (vandra::g.PrintPageNoFlag) o.Doc().PageNumbers();
+        });
   } else {
     hanreport::RunPrinter(host, index, [which](hanreport::PrinterOut& o) { basPrnHara::PrintReport(Input(which), o); });
   }

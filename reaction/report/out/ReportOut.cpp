@@ -10,6 +10,7 @@
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
 #include "platform/word/Word.h"
+#include "reaction/report/PrnRtnDoc.h"
 
 namespace hanreport {
 
@@ -200,16 +201,13 @@ void PrinterOut::Picture(const std::string& name, const std::string& file, doubl
 
 // ------------------------------------------------------------------ Word
 
-void WordOut::Page(const std::string& base, bool, double) {
-  if (BetweenPages) BetweenPages();
-  w_.InsertTemplate(base + ".doc");
-}
+void WordOut::Page(const std::string& base, bool, double) { d_.InsertTemplate(base + ".doc"); }
 
-void WordOut::WordPageEnd() { w_.NewPage(); }
+void WordOut::WordPageEnd() { d_.PageBreak(); }
 
 void WordOut::Fill(const std::string& name, const std::string& text, W op) {
-  if (op == W::One || op == W::Both) w_.ReplaceTag("#" + name + "#", text);
-  if (op != W::One) w_.ReplaceTag("#" + name + "_*#", text, true);
+  if (op == W::One || op == W::Both) d_.Text(name, text);
+  if (op != W::One) d_.TextAll(name, text);
 }
 
 void WordOut::Num(const std::string& name, double v, const std::string&, const std::string&, W op,
@@ -232,7 +230,7 @@ void WordOut::Picture(const std::string& name, const std::string& file, double w
     wMm = px->first * 25.4 / 96;
     hMm = px->second * 25.4 / 96;
   }
-  w_.InsertPicture("#" + (wname.empty() ? name : wname) + "#", file, wMm, hMm);
+  d_.W().ReplaceTagPicture("#" + (wname.empty() ? name : wname) + "#", file, wMm, hMm);
 }
 
 }  // namespace hanreport

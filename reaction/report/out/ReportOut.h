@@ -8,14 +8,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace report {
 class ReportEngine;
 }
-namespace word {
-class KorvelWord;
+namespace PrnRtnDoc {
+class Doc;
 }
 
 namespace hanreport {
@@ -118,10 +117,9 @@ class PrinterOut : public ReportOut {
 
 class WordOut : public ReportOut {
  public:
-  WordOut(word::KorvelWord& w, int16_t unit) : w_(w), unit_(unit) {}
-  // Runs before each page (the window lets its events run, so that a cancel
-  // can arrive).
-  std::function<void()> BetweenPages;
+  // The document's hook between templates lets a cancel arrive; a template
+  // that cannot be read is remembered there and fails the output.
+  WordOut(PrnRtnDoc::Doc& d, int16_t unit) : d_(d), unit_(unit) {}
   bool IsWord() const override { return true; }
   int16_t Unit() const override { return unit_; }
   void Page(const std::string& base, bool sameSheet, double offset) override;
@@ -134,8 +132,9 @@ class WordOut : public ReportOut {
   void Text(const std::string& name, const std::string& text, W op, const std::string& wname,
             const std::string& wtext) override;
   void Label(const std::string&) override {}
-  // The document being written (page numbers and the like).
-  word::KorvelWord& Doc() { return w_; }
+  // The document being written (page numbers, the reports written on it
+  // directly).
+  PrnRtnDoc::Doc& Doc() { return d_; }
   // The templates come from the printer's forms: the length symbol is a
   // placeholder there too.
   void ScriptL(const std::string& name) override { Fill(name, "l", W::Both); }
@@ -144,7 +143,7 @@ class WordOut : public ReportOut {
 
  private:
   void Fill(const std::string& name, const std::string& text, W op);
-  word::KorvelWord& w_;
+  PrnRtnDoc::Doc& d_;
   int16_t unit_;
 };
 

@@ -3,6 +3,7 @@
 #include <QtGui/QFontDatabase>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
+#include <optional>
 #include <string>
 
 #include "common/widgets/OfficeOutput.h"
@@ -14,7 +15,9 @@
 #include "platform/vb/vb.h"
 #include "platform/word/Word.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/report/PrnNoriDoc.h"
 #include "reaction/report/PrnRtn.h"
+#include "reaction/report/PrnRtnDoc.h"
 #include "reaction/results/core/frmRes1Core.h"
 
 namespace hanreport {
@@ -76,32 +79,37 @@ WordEnd RunWord(QWidget* host, const std::string& path, const std::function<void
   w.OutputPath = path;
   w.BeginOutput();
   const int32_t state = w.GetState();
-  if (state == word::StateCannotWrite || state == word::StateBusy) return WordEnd::NotStarted;
+  if (state == word::StateCannotWrite || state == word::StateBusy) {
+    forms::MsgBox(QString::fromStdString(w.LastErrorText()), forms::vbExclamation, QString(), host);
+    return WordEnd::NotStarted;
+  }
   w.SetTemplateFolder(FormFolder());
-  // The wait window's cancel stops the document; the pages let it be pressed.
+  if (w.GetState() != word::StateWriting) {
+    forms::MsgBox(QString::fromUtf8(PrnRtnDoc::kFilesMissingMessage), forms::vbCritical, QString(), host);
+    w.EndOutput();
+    return WordEnd::Failed;
+  }
+  // The wait window's cancel stops the document; each template lets it be pressed.
   forms::WaitWindow wait;
   QObject::connect(&wait, &forms::WaitWindow::OnCancelButtonClicked, [&w] { w.AbortOutput(2); });
   wait.Show(host);
   if (g_target.onWait) g_target.onWait(wait);
-  try {
-    WordOut o(w, UnitSystem());
-    o.BetweenPages = [] { QApplication::processEvents(); };
-    body(o);
-  } catch (const vb::VbError&) {
-    // the rest of the document is not written; the state decides below
-  }
+  PrnRtnDoc::Doc doc(w);
+  doc.BetweenTemplates = [] { QApplication::processEvents(); };
+  WordOut o(doc, UnitSystem());
+  const PrnRtnDoc::Outcome out = PrnRtnDoc::Write(doc, [&] { body(o); });
   QApplication::processEvents();
   wait.Close();
-  if (w.GetState() == word::StateStopped) return WordEnd::Cancelled;
-  if (!w.LastErrorText().empty()) {
-    forms::MsgBox(QStringLiteral("Word出力に必要なファイルがありません。\rアプリケーションの再インストールを行ってください。"),
-                  forms::vbCritical, QString(), host);
-    w.AbortOutput(1);
-    return WordEnd::Failed;
+  switch (out) {
+    case PrnRtnDoc::Outcome::Cancelled: return WordEnd::Cancelled;
+    case PrnRtnDoc::Outcome::FilesMissing:
+      forms::MsgBox(QString::fromUtf8(PrnRtnDoc::kFilesMissingMessage), forms::vbCritical, QString(), host);
+      return WordEnd::Failed;
+    case PrnRtnDoc::Outcome::Written: break;
   }
-  if (w.GetState() != word::StateWriting) return WordEnd::Failed;
-  w.SetPageSetup(20, 20, 15, 15, 10, 10, 210, 297);
   try {
+    // Written beside the chosen file and renamed: a failed write leaves
+    // nothing behind and an older file as it was.
     w.EndOutput();
   } catch (const vb::VbError& err) {
     forms::MsgBox(QString::fromStdString(err.Description()), forms::vbExclamation, QString(), host);
@@ -109,6 +117,34 @@ WordEnd RunWord(QWidget* host, const std::string& path, const std::function<void
   }
   officeout::OpenWritten(host, officeout::Kind::Word, w.WrittenPath());
   return WordEnd::Written;
+}
+
+WordEnd RequestWordFile(QWidget* host, const QString& name, const std::function<void(WordOut&)>& body) {
+  // Asked before the window is disabled, so the dialog takes input.
+  const std::optional<std::string> path = officeout::AskWhereToSave(host, officeout::Kind::Word, name);
+  if (!path) return WordEnd::NotStarted;
+  // The window takes no input and cannot be closed while Word is written.
+  const bool wasEnabled = host ? host->isEnabled() : true;
+  if (host) host->setEnabled(false);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const WordEnd end = RunWord(host, *path, body);
+  QApplication::restoreOverrideCursor();
+  if (host) {
+    host->setEnabled(wasEnabled);
+    if (end == WordEnd::Cancelled) {
+      // Cancelled: no document; the requesting window comes back to the front.
+      host->activateWindow();
+      host->raise();
+    }
+  }
+  return end;
+}
+
+bool HasWordReport(int16_t typeHan) { return PrnNoriDoc::HasReport(typeHan); }
+
+QString WordDocumentName(int16_t typeHan, int16_t which) {
+  if (PrnNoriDoc::HasReport(typeHan)) return QString::fromStdString(PrnNoriDoc::Title(which != 2));
+  return which == 2 ? QStringLiteral("反力体計算結果一覧表") : QStringLiteral("反力体計算書");
 }
 
 void EnableReportButton(QWidget* button, bool exists, bool on) {
@@ -123,8 +159,32 @@ void EnableReportButton(QWidget* button, bool exists, bool on) {
 }
 
 void PrintReport(QWidget* host, int16_t index, int16_t which) {
+  if (index == 2) {
+    RequestWord(host, which);
+    return;
+  }
   PrnRtn::SetRun(which);
   RunPrinter(host, index, [](PrinterOut& o) { PrnRtn::PrintByType(o); });
+}
+
+void RequestWord(QWidget* host, int16_t which) {
+  auto& g = vandra::g;
+  RequestWordFile(host, WordDocumentName(g.HanInf.Type_Han, which), [which](WordOut& o) {
+    PrnRtn::SetRun(which);
+    PrnRtn::LoadPrintData();
+    PrnNoriDoc::DocInput in;
+    in.p = &g.Prn;
+    in.st = &g.PrnState;
+    in.typeHan = g.HanInf.Type_Han;
+    in.wakuCalcType = g.HanInf.WakuCalcType;
+    in.plateType = g.Han2Inf.PlateType;
+    in.autoCalc = g.PrnState.AutoCalc;
+    in.selectTekkin = g.SelectTekkin;
+    in.printPageNo = g.PrintPageNoFlag;
+    in.stirrupSelect = g.Design.CurStirrupRange && g.Design.CurStirrupRange->IsSelect != 0;
+    in.dataPath = g.DataPath;
+    PrnNoriDoc::OutputWordByType(o.Doc(), in);
+  });
 }
 
 void StageAllowableList(const hanresults::frmRes1Core& core, const typHanInf& h,
@@ -173,6 +233,8 @@ void StageAllowableList(const hanresults::frmRes1Core& core, const typHanInf& h,
         l.IsOK = r.c[16].value == 1;
       }
     }
+    // Rows of an earlier, longer list must not be listed with this one.
+    for (size_t row = k + 1; row < d.List.size(); ++row) d.List[row] = {};
   }
 }
 

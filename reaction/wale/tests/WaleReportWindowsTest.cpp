@@ -238,7 +238,49 @@ TEST_F(WaleReportWindows, WordOutputCancelledInTheWaitWindow) {
   EXPECT_TRUE(waited);
   EXPECT_FALSE(std::filesystem::exists(docx));
   EXPECT_EQ(vandra::g.Wale.HaraPrintFlag, 0);
-  EXPECT_EQ(vandra::g.Wale.WordOutputAborted, 0);
+}
+
+// A template missing in the middle of the report (the load model, the
+// second page): the output is abandoned with the program's message, nothing
+// is written and nothing opened, though the templates after it were read.
+TEST_F(WaleReportWindows, AMissingTemplateAbandonsTheWordOutput) {
+  const std::string docx = (prog.Path() / "missing.docx").string();
+  ASSERT_TRUE(std::filesystem::remove(prog.Path() / "HanData/form/O111_1.docx"));
+  InResults([&](QWidget* res) {
+    Tick300(res);
+    ft::ScriptMsgBox({forms::vbOK});
+    walereports::SetWordTarget(WordFile(docx));
+    ft::Click(res, "cmdKHRES1_26(2)");
+    EXPECT_TRUE(res->isEnabled());
+  });
+  const auto& shown = ft::ShownMsgBoxes();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text,
+            QStringLiteral("Word出力に必要なファイルがありません。\nアプリケーションの再インストールを行ってください。"));
+  EXPECT_FALSE(std::filesystem::exists(docx));
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(vandra::g.Wale.HaraPrintFlag, 0);
+}
+
+// A folder that does not exist (typed into the save dialog): the request
+// says so, shows no wait window and writes nothing.
+TEST_F(WaleReportWindows, AWordFolderThatDoesNotExistIsReported) {
+  const std::filesystem::path folder = prog.Path() / "gone";
+  bool waited = false;
+  InResults([&](QWidget* res) {
+    Tick300(res);
+    ft::ScriptMsgBox({forms::vbOK});
+    walereports::SetWordTarget(WordFile((folder / "report.docx").string(), [&](forms::WaitWindow&) { waited = true; }));
+    ft::Click(res, "cmdKHRES1_26(2)");
+    EXPECT_TRUE(res->isEnabled());
+  });
+  const auto& shown = ft::ShownMsgBoxes();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(shown[0].text.contains(QStringLiteral("がありません。"))) << shown[0].text.toStdString();
+  EXPECT_TRUE(shown[0].text.contains(QString::fromStdString(folder.string()))) << shown[0].text.toStdString();
+  EXPECT_FALSE(waited);
+  EXPECT_FALSE(std::filesystem::exists(folder));
+  EXPECT_TRUE(opened.empty());
 }
 
 // The list prints exactly the sections the grid shows: with the OUT sections

@@ -14,6 +14,7 @@
 #include "platform/report/Report.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/word/Word.h"
+#include "reaction/report/PrnRtnDoc.h"
 #include "reaction/wale/report/basPrnHara.h"
 
 using namespace basPrnHara;
@@ -83,9 +84,11 @@ class HaraReportTest : public ::testing::Test {
     w.OutputPath = (pf_.Path() / file).string();
     w.BeginOutput();
     w.SetTemplateFolder(in.dataPath + "form\\");
-    WordOut o(w, 2);
+    PrnRtnDoc::Doc d(w);
+    WordOut o(d, 2);
     PrintReport(in, o);
     EXPECT_EQ(w.LastErrorText(), "");
+    EXPECT_TRUE(d.Missing().empty());
   }
   testsupport::TestProgramFolder pf_;
   typHanInf h_;
