@@ -99,8 +99,10 @@ TEST_F(EndToEnd, SampleProjectSlopeAnchorChainSaveAndReopen) {
   // Without a unit-price file the cost part asks first: decline setting it.
   // No goes on with the cost inputs, which the sample leaves open for
   // relocation and scaffolding: those items are switched off here. After the
-  // hand-over the reaction body follows; the sample checks the ground bearing
-  // without a qa, so its settings open with the message first.
+  // hand-over the reaction body follows; with the ground-bearing check on and
+  // no qa its settings open with the message first.
+  projectfile::Records().HanInf.IsSiji = vb::vbTrue;
+  projectfile::Records().HanInf.Siji = 0;
   fs::remove(folder.Path() / "Sorvant/Tanka.t180");
   projectfile::Records().CondChoice.IsIsetu = 0;
   projectfile::Records().CondChoice.IsAshiba = 0;
