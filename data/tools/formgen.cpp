@@ -244,7 +244,9 @@ std::vector<Placed> LinesOf(std::vector<const report::FormItem*> items, double o
       picture = picture || it->kind == ItemKind::Image;
       // an exponent follows what it stands on; texts over one another (the
       // two unit systems' fields) share their stop
-      if (!l.stops.empty() && (it->raised || it->x < right - 1)) {
+      // so does the exponent of a unit written as its own text ("²)")
+      const bool exponent = it->kind == ItemKind::Text && (it->text.rfind("²", 0) == 0 || it->text.rfind("³", 0) == 0);
+      if (!l.stops.empty() && (it->raised || exponent || it->x < right - 1)) {
         l.stops.back().runs.push_back(RunOf(*it));
         right = std::max(right, it->x + it->w);
         continue;
@@ -362,29 +364,17 @@ std::vector<word::LayoutBlock> LayoutOf(const report::FormPage& page) {
   for (Placed& l : LinesOf(loose, kLeftMarginMm, false)) placed.push_back(std::move(l));
   std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.top < b.top; });
 
-  // rules: above the line that starts at them, else below the line over them
+  // rules: lines of their own over the width they are drawn
+  constexpr double kTextWidthMm = 180;  // A4 less the two margins of 15 mm
   for (const auto& [y, span] : rules) {
-    Placed* below = nullptr;
-    Placed* above = nullptr;
-    for (Placed& p : placed) {
-      if (p.block.isTable) continue;
-      if (p.top >= y - 30 && (!below || p.top < below->top)) below = &p;
-      if (p.top < y - 30 && (!above || p.top > above->top)) above = &p;
-    }
-    const double gapBelow = below ? below->top - y : 1e9;
-    const double gapAbove = above ? y - (above->top + above->height) : 1e9;
-    if (below && gapBelow <= gapAbove) {
-      below->block.line.ruleAbove = true;
-    } else if (above) {
-      above->block.line.ruleBelow = true;
-    } else {
-      Placed p;
-      p.top = y;
-      p.block.line.ruleBelow = true;
-      placed.push_back(std::move(p));
-    }
+    Placed p;
+    p.top = y - 0.5;  // before a line that starts at it
+    p.block.line.rule = true;
+    p.block.line.indentMm = std::max(0.0, Mm(span.first) - kLeftMarginMm);
+    p.block.line.rightMm = std::max(0.0, kTextWidthMm - (Mm(span.second) - kLeftMarginMm));
+    placed.push_back(std::move(p));
   }
-  std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.top < b.top; });
+  std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.top < b.top; });
 
   std::vector<word::LayoutBlock> out;
   double bottom = 0;

@@ -49,6 +49,19 @@ const char* Jc(int align) { return align == 1 ? "center" : align == 2 ? "right" 
 void AddLine(pugi::xml_node body, const LayoutLine& l) {
   pugi::xml_node p = body.append_child("w:p");
   pugi::xml_node pr = p.append_child("w:pPr");
+  if (l.rule) {
+    Rule(pr.append_child("w:pBdr"), "w:bottom");
+    pugi::xml_node sp = pr.append_child("w:spacing");
+    sp.append_attribute("w:before") = PtTwips(l.beforePt).c_str();
+    sp.append_attribute("w:after") = "0";
+    sp.append_attribute("w:line") = "20";
+    sp.append_attribute("w:lineRule") = "exact";
+    pugi::xml_node ind = pr.append_child("w:ind");
+    ind.append_attribute("w:left") = Twips(l.indentMm).c_str();
+    ind.append_attribute("w:right") = Twips(l.rightMm).c_str();
+    pr.append_child("w:rPr").append_child("w:sz").append_attribute("w:val") = "2";
+    return;
+  }
   if (l.justify >= 0) {
     pugi::xml_node sp = pr.append_child("w:spacing");
     sp.append_attribute("w:before") = PtTwips(l.beforePt).c_str();
@@ -56,11 +69,6 @@ void AddLine(pugi::xml_node body, const LayoutLine& l) {
     pr.append_child("w:jc").append_attribute("w:val") = Jc(l.justify);
     for (const LayoutStop& s : l.stops) AddRuns(p, s.runs);
     return;
-  }
-  if (l.ruleAbove || l.ruleBelow) {
-    pugi::xml_node bdr = pr.append_child("w:pBdr");
-    if (l.ruleAbove) Rule(bdr, "w:top");
-    if (l.ruleBelow) Rule(bdr, "w:bottom");
   }
   // a stop at the very left edge is the paragraph's own start
   std::vector<const LayoutStop*> tabbed;

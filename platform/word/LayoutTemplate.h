@@ -29,7 +29,10 @@ struct LayoutLine {
   std::vector<LayoutStop> stops;
   double beforePt = 0;     // space above the line
   double minHeightPt = 0;  // the line is at least this high (0: as its text)
-  bool ruleAbove = false, ruleBelow = false;
+  // a rule of its own: a line of no text, as high as its rule, from
+  // indentMm to rightMm (text area edges)
+  bool rule = false;
+  double indentMm = 0, rightMm = 0;
   int justify = -1;  // 0 left, 1 centre, 2 right: the stops' texts in one run, no tabs
 };
 

@@ -130,10 +130,30 @@ TEST_F(ReportWordTest, EveryMethodRouteWritesItsReportToWord) {
     }
   }
   ASSERT_GE(routes.size(), 10u);
+
+  // The result list of a strand anchor case: every row with its standard and design force.
+  ASSERT_GT(DesignRoute(enginetest::DesignMethods().front(), 0), 0);
+  std::vector<std::string> listTexts = {"アンカーの設計計算一覧表"};
+  for (const typCALREC& r : basCal::g.usrCalRow) {
+    if (r.intStatus == -1) continue;
+    listTexts.push_back(vb::RTrim(basCal::TenOf(basCal::g, r).strTdName));
+    listTexts.push_back(vb::Format(r.usrForce.sngTd, "0.0"));
+  }
+  ASSERT_GT(listTexts.size(), 3u);
+  const fs::path listDoc = tmp_.Path() / "list.docx";
+  {
+    ReportState st;
+    word::KorvelWord w;
+    w.OutputPath = listDoc.string();
+    ASSERT_EQ(basReportDoc::OutputListWord(Input(1), st, w), basReportDoc::WordWritten) << w.LastErrorText();
+  }
+
   if (!HaveSoffice()) GTEST_SKIP() << "soffice is not installed";
-  std::vector<fs::path> docs;
+  std::vector<fs::path> docs{listDoc};
   for (const Route& r : routes) docs.push_back(r.doc);
   ASSERT_TRUE(ConvertAll(docs, tmp_.Path(), "txt:Text (encoded):UTF8"));
+  const std::string list = ReadAll(tmp_.Path() / "list.txt");
+  for (const std::string& t : listTexts) EXPECT_NE(list.find(t), std::string::npos) << "list: " << t;
   for (const Route& r : routes) {
     SCOPED_TRACE(r.name);
     fs::path txt = r.doc;

@@ -14,6 +14,9 @@
 #include "anchor/calc/engine/clsAnchor.h"
 #include "anchor/calc/engine/tests/SlopeCase.h"
 #include "anchor/report/engine/ReportFacade.h"
+#include "anchor/report/engine/tests/ReportCases.h"
+#include "MainEXE/project/file/ProjectFile.h"
+#include "MainEXE/project/file/frmMainMenuCore.h"
 #include "anchor/report/windows/ReportWindows.h"
 #include "anchor/report/windows/tests/ReportProgramTest.h"
 #include "platform/forms/FileDialogs.h"
@@ -171,4 +174,25 @@ TEST_F(ReportWordWindowsTest, ResultListAndTheMainProgramsReportGoToWord) {
   EXPECT_TRUE(shown);
   EXPECT_TRUE(fs::is_regular_file(report));
   EXPECT_EQ(opened.size(), 2u);
+}
+
+TEST_F(ReportWordWindowsTest, SampleProjectReportToWordFromTheDialog) {
+  // The delivered sample project, designed, its first designed row written
+  // to Word with the documents the dialog offers and page numbers: the
+  // pages of the printed report, one by one (kept for a look beside the
+  // printed PDF when KORVEL18_PNG_DIR is set).
+  frmMainMenuCore w;
+  ASSERT_TRUE(w.Load_AncFile((testsupport::SourceDir() / "data/samples/slope-anchor-sample.kw18").string()));
+  typANCINF a = ProjectState::Current().p.MainAncInf;
+  int16_t numType = 0, selType = 1;
+  anchor.ExecCalcA(a, numType, selType);
+  morlak::g.PosCheckNo = reporttest::FirstDesignedRow();
+  ASSERT_GT(morlak::g.PosCheckNo, 0);
+  morlak::g.SelectType = 2;
+  morlak::g.PrintPageNo = true;
+  const fs::path target = out.Path() / "sample-report.docx";
+  OutputWord(target);
+  ASSERT_TRUE(fs::is_regular_file(target));
+  EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+  if (std::getenv("KORVEL18_PNG_DIR")) fs::copy_file(target, testsupport::PicturePath("sample-report.docx"), fs::copy_options::overwrite_existing);
 }
