@@ -87,7 +87,7 @@ int16_t Output(const basReport::ReportInput& in, basReport::ReportState& st, wor
   }
   bool ok = true;
   const report::PageList pages = LayOut(in, st, list, ok);
-  if (between) between();
+  if (between) between(0, 1);
   if (w.GetState() == word::StateStopped) return WordCancelled;
   if (!ok) {
     // The printing-environment error was shown; no half document follows it.
@@ -122,9 +122,14 @@ std::string TemplateOf(const report::PlacedForm& f) {
 }
 
 bool WritePages(const report::PageList& pages, word::KorvelWord& w, int16_t firstPage, const Between& between) {
+  auto written = [&](size_t i) { return static_cast<int32_t>(i) + 1 >= firstPage; };
+  int total = 0, done = 0;
+  for (size_t i = 0; i < pages.pages.size(); ++i)
+    if (written(i))
+      for (const report::PlacedForm& f : pages.pages[i].forms) total += f.formName != "PG.jfm" ? 1 : 0;
   bool anyPage = false;
   for (size_t i = 0; i < pages.pages.size(); ++i) {
-    if (static_cast<int32_t>(i) + 1 < firstPage) continue;
+    if (!written(i)) continue;
     const report::Page& page = pages.pages[i];
     const bool content = std::any_of(page.forms.begin(), page.forms.end(),
                                      [](const report::PlacedForm& f) { return f.formName != "PG.jfm"; });
@@ -133,7 +138,7 @@ bool WritePages(const report::PageList& pages, word::KorvelWord& w, int16_t firs
     anyPage = true;
     for (const report::PlacedForm& f : page.forms) {
       if (f.formName == "PG.jfm") continue;
-      if (between) between();
+      if (between) between(done++, total);
       if (w.GetState() != word::StateWriting) return false;
       w.InsertTemplate(TemplateOf(f));
       if (!w.LastErrorText().empty()) return false;

@@ -16,9 +16,10 @@
 
 namespace basReportDoc {
 
-// Called between two forms: the window lets its events run (the wait
-// window's cancel calls AbortOutput(2) on the document meanwhile).
-using Between = std::function<void()>;
+// Called between two forms with the forms written so far and their number:
+// the window shows the progress and lets its events run (the wait window's
+// cancel calls AbortOutput(2) on the document meanwhile).
+using Between = std::function<void(int done, int total)>;
 
 // The Word template of a drawn form: "共通A.jfm" page 1 is "共通A.doc", its
 // page 2 "共通A.p2.doc" (delivered as .docx).

@@ -74,7 +74,8 @@ int16_t RunWord(QWidget* owner, const QString& name, const WordRun& run) {
   int16_t r = basReportDoc::WordFailed;
   std::string failure;
   try {
-    r = run(w, [&wait] {
+    r = run(w, [&wait](int done, int total) {
+      wait.SetProgress(done, total);
       QApplication::processEvents();
       if (WaitHook()) WaitHook()(wait);
     });
