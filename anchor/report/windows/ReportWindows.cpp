@@ -95,7 +95,10 @@ int16_t RunWord(QWidget* owner, const QString& name, const WordRun& run) {
     default:
       break;
   }
-  if (!failure.empty()) {
+  if (r == basReportDoc::WordNotBegun) {
+    // no document could be begun: the folder chosen is gone, or the templates' folder
+    forms::MsgBox(QStringLiteral("Word文書を書き出せません。\r") + Q(w.LastErrorText()), forms::vbExclamation, {}, owner);
+  } else if (!failure.empty()) {
     forms::MsgBox(Q(failure) + QStringLiteral("\r保存先のフォルダに書き込めるか確かめてください。"), forms::vbExclamation, {},
                   owner);
   } else if (!w.LastErrorText().empty()) {

@@ -196,3 +196,20 @@ TEST_F(ReportWordWindowsTest, SampleProjectReportToWordFromTheDialog) {
   EXPECT_TRUE(ft::ShownMsgBoxes().empty());
   if (std::getenv("KORVEL18_PNG_DIR")) fs::copy_file(target, testsupport::PicturePath("sample-report.docx"), fs::copy_options::overwrite_existing);
 }
+
+TEST_F(ReportWordWindowsTest, GoneFolderAndMissingTemplateAreReportedAndWriteNothing) {
+  // the folder chosen is gone by the time the document is begun
+  ft::ScriptMsgBox({forms::vbOK});
+  OutputWord(out.Path() / "gone" / "報告書.docx");
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.startsWith(QStringLiteral("Word文書を書き出せません。"))) << ft::ShownMsgBoxes()[0].text.toStdString();
+  // a Word twin of the report missing from the program folder
+  fs::remove(folder.Path() / "KorvelData/form/共通A.docx");
+  ft::ScriptMsgBox({forms::vbOK});
+  OutputWord(out.Path() / "報告書.docx");
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 2u);
+  EXPECT_TRUE(ft::ShownMsgBoxes()[1].text.startsWith(QStringLiteral("Word出力に必要なファイルがありません。")));
+  EXPECT_NE(ft::ShownMsgBoxes()[1].text.indexOf(QStringLiteral("共通A.doc")), -1);
+  EXPECT_TRUE(FilesIn(out.Path()).empty());
+  EXPECT_TRUE(opened.empty());
+}
