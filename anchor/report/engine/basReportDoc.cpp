@@ -112,6 +112,15 @@ int16_t Output(const basReport::ReportInput& in, basReport::ReportState& st, wor
   return WordWritten;
 }
 
+// How far down its strip a placed form draws (1/100 mm).
+double ContentHeight(const report::PlacedForm& f) {
+  const report::FormPage* p = f.Page();
+  double h = 0;
+  if (p)
+    for (const report::FormItem& it : p->items) h = std::max(h, it.y + std::max(0.0, it.h));
+  return h;
+}
+
 }  // namespace
 
 std::string TemplateOf(const report::PlacedForm& f) {
@@ -136,10 +145,14 @@ bool WritePages(const report::PageList& pages, word::KorvelWord& w, int16_t firs
     if (!content) continue;
     if (anyPage) w.NewPage();
     anyPage = true;
+    double bottom = -1;  // where the content of the form above ends on the page
     for (const report::PlacedForm& f : page.forms) {
       if (f.formName == "PG.jfm") continue;
       if (between) between(done++, total);
       if (w.GetState() != word::StateWriting) return false;
+      // the space the printed page leaves between two forms, in empty lines
+      if (bottom >= 0 && f.top - bottom >= 400) w.LineFeed(std::min(3, static_cast<int>((f.top - bottom) / 500 + 0.5)));
+      bottom = f.top + ContentHeight(f);
       w.InsertTemplate(TemplateOf(f));
       if (!w.LastErrorText().empty()) return false;
       for (const auto& [field, text] : f.fields) w.ReplaceText("#" + field + "#", text, -1);

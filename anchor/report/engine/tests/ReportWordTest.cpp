@@ -131,8 +131,16 @@ TEST_F(ReportWordTest, EveryMethodRouteWritesItsReportToWord) {
   }
   ASSERT_GE(routes.size(), 10u);
 
-  // The result list of a strand anchor case: every row with its standard and design force.
-  ASSERT_GT(DesignRoute(enginetest::DesignMethods().front(), 0), 0);
+  // The result list of a strand anchor case over three pages (18 rows, 45,
+  // the rest): every row with its standard and design force.
+  {
+    typANCINF a = enginetest::SlopeCase(400);
+    a.sngGrade = 30;
+    a.sngGIncInt = 1;
+    enginetest::SelectTendons(a, {1, 1, {0, 1}}, 1);
+    ASSERT_GT(Design(a), 0);
+    ASSERT_GT(basCal::g.usrCalRow.size(), 63u);
+  }
   std::vector<std::string> listTexts = {"アンカーの設計計算一覧表"};
   for (const typCALREC& r : basCal::g.usrCalRow) {
     if (r.intStatus == -1) continue;
@@ -146,6 +154,7 @@ TEST_F(ReportWordTest, EveryMethodRouteWritesItsReportToWord) {
     word::KorvelWord w;
     w.OutputPath = listDoc.string();
     ASSERT_EQ(basReportDoc::OutputListWord(Input(1), st, w), basReportDoc::WordWritten) << w.LastErrorText();
+    EXPECT_EQ(st.intListPages, 3);
   }
 
   if (!HaveSoffice()) GTEST_SKIP() << "soffice is not installed";
@@ -168,6 +177,10 @@ TEST_F(ReportWordTest, EveryMethodRouteWritesItsReportToWord) {
       if (f != std::string::npos) at = f + h.size();
     }
     for (const std::string& n : r.numbers) EXPECT_NE(text.find(n), std::string::npos) << "number " << n;
+    if (const char* keep = std::getenv("KORVEL18_PNG_DIR"); keep && &r == &routes.front()) {
+      fs::create_directories(fs::path(keep) / "ReportWordTest");
+      fs::copy_file(listDoc, fs::path(keep) / "ReportWordTest" / listDoc.filename(), fs::copy_options::overwrite_existing);
+    }
     if (const char* keep = std::getenv("KORVEL18_PNG_DIR")) {
       fs::create_directories(fs::path(keep) / "ReportWordTest");
       fs::copy_file(r.doc, fs::path(keep) / "ReportWordTest" / r.doc.filename(), fs::copy_options::overwrite_existing);
