@@ -281,7 +281,8 @@ def main():
     with open(os.path.join(DIR, 'anchor-selection.forms'), 'w') as f:
         f.write('# The tendon selection documents of the anchor calculation report: one\n'
                 '# two-page form per method, nothing of the case filled in.\n'
-                '# Written by scripts/gen-anchor-selection.py; edit that, not this file.\n\n')
+                '# Written by scripts/gen-anchor-selection.py; edit that, not this file.\n\n'
+                '# The Word twins of the pages (R_NAME.docx, R_NAME.p2.docx).\nwordtwins\n\n')
         f.write('\n'.join(document(m) for m in METHODS))
     pictures()
 

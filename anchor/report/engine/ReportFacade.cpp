@@ -10,6 +10,11 @@ ReportState& State() {
   return s;
 }
 
+word::KorvelWord& WordOutput() {
+  static word::KorvelWord w;
+  return w;
+}
+
 ReportInput ComponentInput() {
   const auto& g = morlak::g;
   ReportInput in;

@@ -1,6 +1,7 @@
 #include "anchor/report/windows/ReportWindows.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QCloseEvent>
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -22,10 +23,13 @@
 #include "anchor/calc/engine/clsAnchor.h"
 #include "anchor/input/HelpPopups.h"
 #include "anchor/report/engine/ReportFacade.h"
+#include "anchor/report/engine/basReportDoc.h"
+#include "common/widgets/OfficeOutput.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/WaitWindow.h"
 #include "platform/forms/Window.h"
 #include "platform/report/ReportView.h"
 #include "platform/vb/vb.h"
@@ -43,6 +47,73 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
 basReport::ReportState& St() { return basReport::State(); }
+
+std::function<void(forms::WaitWindow&)>& WaitHook() {
+  static std::function<void(forms::WaitWindow&)> h;
+  return h;
+}
+
+using WordRun = std::function<int16_t(word::KorvelWord&, const basReportDoc::Between&)>;
+
+// One Word output of the report: the document named `name` proposed in the
+// save dialog, written with the wait window over owner (its cancel stops the
+// document: nothing is written), then opened, or a message saying why not.
+// 1 when the user cancelled, -1 when no place was chosen, else 0.
+int16_t RunWord(QWidget* owner, const QString& name, const WordRun& run) {
+  const std::optional<std::string> path = officeout::AskWhereToSave(owner, officeout::Kind::Word, name);
+  if (!path) return -1;
+  word::KorvelWord& w = basReport::WordOutput();
+  w.OutputPath = *path;
+  forms::WaitWindow wait;
+  QObject::connect(&wait, &forms::WaitWindow::OnCancelButtonClicked, [&w] {
+    QApplication::processEvents();
+    w.AbortOutput(2);
+  });
+  wait.Show(owner, QStringLiteral("Wordに出力しています。しばらくお待ちください。"));
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  int16_t r = basReportDoc::WordFailed;
+  std::string failure;
+  try {
+    r = run(w, [&wait](int done, int total) {
+      wait.SetProgress(done, total);
+      QApplication::processEvents();
+      if (WaitHook()) WaitHook()(wait);
+    });
+  } catch (const vb::VbError& e) {
+    // the finished document could not be written (a read-only folder)
+    failure = e.Description();
+    w.AbortOutput(1);
+  }
+  QApplication::restoreOverrideCursor();
+  wait.Close();
+  switch (r) {
+    case basReportDoc::WordWritten:
+      officeout::OpenWritten(owner, officeout::Kind::Word, w.WrittenPath());
+      return 0;
+    case basReportDoc::WordCancelled:
+      return 1;
+    default:
+      break;
+  }
+  if (r == basReportDoc::WordNotBegun) {
+    // no document could be begun: the folder chosen is gone, or the templates' folder
+    forms::MsgBox(QStringLiteral("Word文書を書き出せません。\r") + Q(w.LastErrorText()), forms::vbExclamation, {}, owner);
+  } else if (!failure.empty()) {
+    forms::MsgBox(Q(failure) + QStringLiteral("\r保存先のフォルダに書き込めるか確かめてください。"), forms::vbExclamation, {},
+                  owner);
+  } else if (!w.LastErrorText().empty()) {
+    forms::MsgBox(QStringLiteral("Word出力に必要なファイルがありません。\rアプリケーションの再インストールを行ってください。\r\r") +
+                      Q(w.LastErrorText()),
+                  forms::vbCritical, {}, owner);
+  }
+  return 0;
+}
+
+void ToFront(QWidget* w) {
+  if (!w) return;
+  w->raise();
+  w->activateWindow();
+}
 
 }  // namespace
 
@@ -298,7 +369,7 @@ cdlgLength::cdlgLength(QWidget* parent) : QDialog(parent) {
     FromWidgets();
     if (!core_.CheckOutput()) return;
     if (core_.PrintFlag() == 1) {
-      forms::MsgBox(QStringLiteral("この機能はまだ利用できません。"), forms::vbInformation, {}, this);
+      OutputWord();
       return;
     }
     OutputPrinter();
@@ -391,7 +462,54 @@ void cdlgLength::OutputPrinter() {
   accept();
 }
 
+int16_t cdlgLength::OutputWord() {
+  auto& st = St();
+  core_.StoreOutputLengths();
+  busy_ = true;
+  const int16_t r = RunWord(this, QStringLiteral("アンカーの設計計算報告書"),
+                            [this, &st](word::KorvelWord& w, const basReportDoc::Between& between) {
+                              return basReportDoc::OutputReportWord(in_, st, w, 0, between);
+                            });
+  busy_ = false;
+  if (r < 0) return r;  // no place chosen: the dialog stays for another try
+  QWidget* owner = parentWidget();
+  accept();
+  if (r == 1) ToFront(owner);
+  return r;
+}
+
+void cdlgLength::reject() {
+  if (busy_) return;
+  QDialog::reject();
+}
+
+void cdlgLength::closeEvent(QCloseEvent* e) {
+  if (busy_) {
+    e->ignore();
+    return;
+  }
+  QDialog::closeEvent(e);
+}
+
 // ---------------------------------------------------------- entry points
+
+void SetWordWaitHook(std::function<void(forms::WaitWindow&)> hook) { WaitHook() = std::move(hook); }
+
+void WordRowReport(QWidget* owner) {
+  morlak::g.pintDlgMode = 0;
+  St().intZoom = 80;
+  cdlgLength d(owner);
+  d.ShowForm(1, 0);
+}
+
+int16_t WordResultList(QWidget* owner) {
+  const int16_t r = RunWord(owner, QStringLiteral("アンカーの設計計算一覧表"),
+                            [](word::KorvelWord& w, const basReportDoc::Between& between) {
+                              return basReportDoc::OutputListWord(basReport::ComponentInput(), St(), w, 0, between);
+                            });
+  if (r == 1) ToFront(owner);
+  return r == 1 ? 1 : 0;
+}
 
 void PrintResultList(QWidget* owner) {
   (void)owner;

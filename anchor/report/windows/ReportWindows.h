@@ -5,6 +5,7 @@
 
 #include <QtWidgets/QDialog>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "anchor/calc/AncRecords.h"
@@ -14,6 +15,7 @@
 
 namespace forms {
 class FlatButton;
+class WaitWindow;
 }
 class QCheckBox;
 class QComboBox;
@@ -91,6 +93,14 @@ class cdlgLength : public QDialog {
   QPushButton* OKButton;
   QPushButton* CancelButton;
   void OutputPrinter();
+  // The Word form: asks where, writes with the wait window, opens it; 1
+  // when the user cancelled, -1 when no place was chosen (the dialog stays).
+  int16_t OutputWord();
+  bool OutputBusy() const { return busy_; }
+  void reject() override;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   void ToWidgets();
@@ -99,6 +109,7 @@ class cdlgLength : public QDialog {
   basReport::LengthDialogCore core_;
   report::ReportEngine engine_;
   bool filling_ = false;
+  bool busy_ = false;  // the Word output runs: the dialog does not close
 };
 
 // The result dialog's buttons (the row already checked where needed).
@@ -106,6 +117,12 @@ void PrintResultList(QWidget* owner);
 void PreviewResultList(QWidget* owner);
 void PrintRowReport(QWidget* owner);    // 報告書印刷
 void PreviewRowReport(QWidget* owner);  // report preview
+void WordRowReport(QWidget* owner);     // the report to Word (the output dialog's Word kind)
+// The result list to Word: asked where, written with the wait window, opened;
+// 1 when the user cancelled it.
+int16_t WordResultList(QWidget* owner);
+// Tests: called with the wait window between the forms of a Word output.
+void SetWordWaitHook(std::function<void(forms::WaitWindow&)> hook);
 
 // The main program's report of one result row: the case, the displayed row
 // (from 1), the free length per stage (up to the first 0), OutFlg 0 print,

@@ -209,9 +209,14 @@ TEST_F(CalcWindowsTest, RequestsTheProgramCannotServeAreDisabledAndSaySo) {
   const QString tip = QString::fromUtf8(CommonControl::kNotAvailable);
   ft::OnNextModal([&](QWidget* w) {
     auto* d = static_cast<cdlgResult*>(w);
-    for (QPushButton* b : {d->cmdListOutWord, d->CmdHoukokuWD, d->cmdMoney, d->CmdIjikanri, d->CmdAncSuuryouList}) {
+    for (QPushButton* b : {d->cmdMoney, d->CmdIjikanri, d->CmdAncSuuryouList}) {
       EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
       EXPECT_EQ(b->toolTip(), tip) << b->objectName().toStdString();
+    }
+    // the Word list and report are served like the printed ones
+    for (QPushButton* b : {d->cmdListOutWord, d->CmdHoukokuWD}) {
+      EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+      EXPECT_NE(b->toolTip(), tip) << b->objectName().toStdString();
     }
     EXPECT_TRUE(d->cmdCal->isEnabled());
     EXPECT_TRUE(d->cmdList->isEnabled());  // the printed list and report are served

@@ -69,40 +69,8 @@ struct Trace {
   }
 };
 
-class ReportMethodsTest : public enginetest::EngineTest {
+class ReportMethodsTest : public reporttest::ReportCaseTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    report::ClearFormCache();
-    saved_ = catalogue::Location();
-    anchor_.DataPath(pf_.Path().string() + "/KorvelData\\");
-    anchor_.MainEXEPath(pf_.Path().string() + "/");
-    anchor_.DatabaseFolder("AncDB00\\");
-    ASSERT_TRUE(anchor_.DataInit_LoadAnchorMDB());
-    ASSERT_TRUE(reporttest::UseDesigningCatalogue());
-  }
-  void TearDown() override {
-    anchor_.ExecCalcAEnd();
-    catalogue::Location() = saved_;
-    morlak::UseCatalogue(nullptr);
-  }
-
-  // Designs the case and returns the displayed number of the first row with
-  // a tendon and an anchor body length, or 0.
-  int16_t Design(typANCINF a) {
-    int16_t numType = 0, selType = 1;
-    anchor_.ExecCalcA(a, numType, selType);
-    return reporttest::FirstDesignedRow();
-  }
-  ReportInput Input(int16_t row) {
-    ReportInput in = ComponentInput();
-    in.formPath = pf_.Path().string() + "/KorvelData/form\\";
-    in.dataPath = pf_.Path().string() + "/KorvelData\\";
-    in.selRow = row;
-    in.sortMode = 0;
-    in.selectAncType = 2;
-    return in;
-  }
   // The whole report as the output dialog prints it, with the documents chosen.
   Trace Print(const ReportInput& in, bool selDoc, bool calcDoc = true) {
     state_ = ReportState{};
@@ -118,12 +86,6 @@ class ReportMethodsTest : public enginetest::EngineTest {
     t.pl = e.Pages();
     return t;
   }
-  const typCALREC& Row(int16_t shown) const { return basCal::g.usrCalRow[static_cast<size_t>(shown - 1)]; }
-  const basCal::typTENDONREC& Ten(const typCALREC& r) const { return basCal::TenOf(basCal::g, r); }
-
-  testsupport::TestProgramFolder pf_;
-  catalogue::DbLocation saved_;
-  clsAnchor anchor_;
   ReportState state_;
 };
 
@@ -196,16 +158,7 @@ TEST_F(ReportMethodsTest, EveryMethodRouteReportsItsDesignedCase) {
     bool routeDone = false;
     for (int16_t steel : m.steels) {
       if (m.code != 2 && routeDone) break;
-      int16_t shown = 0;
-      for (float pr : {400.0f, 150.0f, 800.0f, 60.0f, 30.0f}) {
-        enginetest::MethodSel one{m.code, m.me, {steel}};
-        typANCINF a = enginetest::SlopeCase(pr);
-        a.sngGrade = 30;
-        enginetest::SelectTendons(a, one, 1);
-        a.usrTENDON[0].strAncName = "工法" + std::to_string(m.me);  // as the tendon list names the entry
-        shown = Design(a);
-        if (shown > 0) break;
-      }
+      const int16_t shown = DesignRoute(m, steel);
       const std::string name = std::to_string(m.code) + "," + std::to_string(m.me) + " steel " + std::to_string(steel);
       if (shown == 0 && (m.code == 2 || steel != m.steels.back())) continue;
       ASSERT_GT(shown, 0) << name << ": no designed row";
