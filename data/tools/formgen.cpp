@@ -242,15 +242,18 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(out);
   std::map<std::string, int> seen;
   for (const Source& s : forms) {
-    if (seen[s.name]++) {
+    if (s.name != "-" && seen[s.name]++) {
       std::cerr << argv[1] << ": form " << s.name << " twice\n";
       return 1;
     }
     try {
       const report::Form f = report::ParseForm(s.text, s.name);
-      std::ofstream o(out / s.name, std::ios::binary);
-      o << report::FormToText(f);
-      if (!o) throw vb::VbError(1, "formgen", "cannot write " + s.name);
+      // "form - word=NAME.doc": a Word template alone, no form file.
+      if (s.name != "-") {
+        std::ofstream o(out / s.name, std::ios::binary);
+        o << report::FormToText(f);
+        if (!o) throw vb::VbError(1, "formgen", "cannot write " + s.name);
+      }
       if (!s.word.empty()) {
         std::string w = s.word;
         if (w.size() > 4 && w.ends_with(".doc")) w += "x";
