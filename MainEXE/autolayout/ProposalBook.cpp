@@ -19,127 +19,6 @@ constexpr double kBookFontSize = 10;
 
 std::string Fmt(double v, const char* pattern) { return vb::Format(v, pattern); }
 
-// One worksheet being filled: the template page's cells by (row, col),
-// 0-based, with their formats and merges, and the pictures placed on it.
-class Page {
- public:
-  struct Cell {
-    std::string text;
-    excel::CellFormat format;
-    int32_t row2 = -1, col2 = -1;
-  };
-  struct Pic {
-    int32_t row, col;
-    std::string file;
-    double sx, sy;
-  };
-
-  explicit Page(const excel::Template::SheetDef& d) : def_(d) {
-    for (const excel::Template::Cell& c : d.cells) {
-      Cell x{c.text, c.format, c.row2, c.col2};
-      x.format.fontName = kBookFont;
-      if (x.format.fontSize == excel::CellFormat{}.fontSize) x.format.fontSize = kBookFontSize;
-      cells_[{c.row, c.col}] = std::move(x);
-    }
-    for (auto [r, h] : d.heights) heights_[r] = h;
-  }
-
-  std::string name;
-
-  // The first cell, row by row, whose text holds the tag "#tag#".
-  Cell& Tag(const std::string& tag) {
-    const std::string t = "#" + tag + "#";
-    for (auto& [rc, c] : cells_)
-      if (c.text.find(t) != std::string::npos) return c;
-    throw vb::VbError(excel::errTemplate, "比較表", "テンプレートに " + t + " がありません。");
-  }
-  void SetTag(const std::string& tag, const std::string& value) {
-    Cell& c = Tag(tag);
-    const std::string t = "#" + tag + "#";
-    c.text.replace(c.text.find(t), t.size(), value);
-  }
-  // The tag's cell emptied and the picture put there when its file exists.
-  void PictureAtTag(const std::string& tag, const std::string& file, double sx, double sy) {
-    Cell& c = Tag(tag);
-    c.text.clear();
-    if (file.empty() || !std::filesystem::exists(file)) return;
-    for (auto& [rc, x] : cells_)
-      if (&x == &c) pics_.push_back({rc.first, rc.second, file, sx, sy});
-  }
-  void SetCell(int32_t row1, int32_t col1, const std::string& text) {
-    Cell& c = cells_[{row1 - 1, col1 - 1}];
-    if (c.format.fontName != kBookFont) {
-      c.format.fontName = kBookFont;
-      c.format.fontSize = kBookFontSize;
-    }
-    c.text = text;
-  }
-  // Row row1 (1-based) copied and inserted below it n times.
-  void CopyInsertRows(int32_t row1, int n) {
-    if (n <= 0) return;
-    const int32_t r0 = row1 - 1;
-    std::map<std::pair<int32_t, int32_t>, Cell> moved;
-    for (auto& [rc, c] : cells_) {
-      if (rc.first > r0) {
-        Cell x = c;
-        if (x.row2 >= 0) x.row2 += n;
-        moved[{rc.first + n, rc.second}] = std::move(x);
-      } else {
-        moved[rc] = c;
-        if (rc.first == r0)
-          for (int i = 1; i <= n; ++i) {
-            Cell x = c;
-            if (x.row2 >= 0) x.row2 = r0 + i + (x.row2 - r0);
-            moved[{r0 + i, rc.second}] = std::move(x);
-          }
-      }
-    }
-    cells_ = std::move(moved);
-    std::map<int32_t, double> h;
-    for (auto [r, v] : heights_) {
-      if (r > r0) h[r + n] = v;
-      else h[r] = v;
-      if (r == r0)
-        for (int i = 1; i <= n; ++i) h[r0 + i] = v;
-    }
-    heights_ = std::move(h);
-  }
-  // Every tag left on the page becomes empty text.
-  void ClearTags() {
-    for (auto& [rc, c] : cells_) {
-      for (size_t b = c.text.find('#'); b != std::string::npos; b = c.text.find('#', b)) {
-        const size_t e = c.text.find('#', b + 1);
-        if (e == std::string::npos) break;
-        c.text.erase(b, e + 1 - b);
-      }
-    }
-  }
-
-  void Write(excel::Workbook& book) const {
-    excel::Sheet& s = book.AddSheet(name);
-    for (auto [c, w] : def_.widths) s.ColumnWidth(c, w);
-    for (auto [r, h] : heights_) s.RowHeight(r, h);
-    s.PageSetup(def_.landscape, 15, 15, 10, 10, def_.fit);
-    s.Paper(9);
-    for (const auto& [rc, c] : cells_) {
-      if (c.row2 >= 0) {
-        s.Merge(rc.first, rc.second, c.row2, c.col2, c.text, c.format);
-      } else if (!c.text.empty() && vb::IsNumeric(c.text) && c.text.find_first_not_of("0123456789.-") == std::string::npos) {
-        s.Write(rc.first, rc.second, vb::CDbl(c.text), c.format);
-      } else {
-        s.Write(rc.first, rc.second, c.text, c.format);
-      }
-    }
-    for (const Pic& p : pics_) s.Picture(p.row, p.col, p.file, p.sx, p.sy);
-  }
-
- private:
-  const excel::Template::SheetDef& def_;
-  std::map<std::pair<int32_t, int32_t>, Cell> cells_;
-  std::map<int32_t, double> heights_;
-  std::vector<Pic> pics_;
-};
-
 std::string Decimal(double v) { return vb::CStr(v); }
 
 }  // namespace
@@ -168,9 +47,9 @@ bool WriteProposalBook(const std::string& path, const ProposalBookInput& in, int
   basProposal::State& st = basProposal::S();
   count = std::clamp(count, 0, basProposal::kSlots);
   const int sheets = std::max(1, (count + 2) / 3);
-  std::vector<Page> pages;
+  std::vector<excel::TemplatePage> pages;
   for (int i = 0; i < sheets; ++i) {
-    pages.emplace_back(t.sheets.front());
+    pages.emplace_back(t.sheets.front(), kBookFont, kBookFontSize);
     pages.back().name = std::to_string(i + 1);
   }
 
@@ -187,7 +66,7 @@ bool WriteProposalBook(const std::string& path, const ProposalBookInput& in, int
   bool cancelled = false;
   for (int k = 1; k <= count && !cancelled; ++k) {
     basProposal::typProposal& p = st.ProposalTable[static_cast<size_t>(k)];
-    Page& pg = pages[static_cast<size_t>((k - 1) / 3)];
+    excel::TemplatePage& pg = pages[static_cast<size_t>((k - 1) / 3)];
     const int n = (k - 1) % 3 + 1;
     const std::string N = std::to_string(n);
     if (n == 1) {
@@ -250,10 +129,10 @@ bool WriteProposalBook(const std::string& path, const ProposalBookInput& in, int
     }
     if (h.cancelled && h.cancelled()) cancelled = true;
   }
-  for (Page& pg : pages) pg.ClearTags();
+  for (excel::TemplatePage& pg : pages) pg.ClearTags();
 
   excel::Workbook book(path);
-  for (const Page& pg : pages) pg.Write(book);
+  for (const excel::TemplatePage& pg : pages) pg.Write(book);
   book.Close();
   return !cancelled;
 }

@@ -12,14 +12,6 @@ namespace {
 
 using kekkalist::HanGroup;
 
-// A template the library could not insert ends the document like any other
-// failure, instead of leaving a document without its table.
-void Insert(word::KorvelWord& w, const std::string& file) {
-  w.InsertTemplate(file);
-  if (!w.LastErrorText().empty()) throw vb::VbError(word::errTemplate, "basWordOut", w.LastErrorText());
-}
-
-void Replace(word::KorvelWord& w, const std::string& tag, const std::string& value) { w.ReplaceTag(tag, value, false, 0); }
 
 // The row as the table of the template has it: without maintenance the
 // "0" templates have no column for it, so the columns after it move left
@@ -48,6 +40,13 @@ int32_t IjiColumn(int32_t layout) {
 
 }  // namespace
 
+void Insert(word::KorvelWord& w, const std::string& file) {
+  w.InsertTemplate(file);
+  if (!w.LastErrorText().empty()) throw vb::VbError(word::errTemplate, "basWordOut", w.LastErrorText());
+}
+
+void Replace(word::KorvelWord& w, const std::string& tag, const std::string& value) { w.ReplaceTag(tag, value, false, 0); }
+
 WordOutState& State() {
   static WordOutState s;
   return s;
@@ -64,6 +63,15 @@ void WordOutKekkaList(const std::string& title, int16_t days, const kekkalist::I
 }
 
 void WordOutMain(word::KorvelWord& w, int32_t mode, int16_t selection, int16_t days, const kekkalist::Input& in) {
+  RunDocument(w, [&] {
+    if (mode == 1 && selection == 0) {
+      State().KekkaListPageCount = kekkalist::PageCount(static_cast<int>(in.rows.size()));
+      KekkaListFrame(w, days, in);
+    }
+  });
+}
+
+void RunDocument(word::KorvelWord& w, const std::function<void()>& build) {
   WordOutState& s = State();
   s.LastError.clear();
   try {
@@ -73,10 +81,7 @@ void WordOutMain(word::KorvelWord& w, int32_t mode, int16_t selection, int16_t d
     const int32_t second = w.GetState();
     // No document can be written (no output folder): said, not passed over.
     if (first == word::StateCannotWrite) s.LastError = w.LastErrorText();
-    if (first != word::StateCannotWrite && second != word::StateBusy && mode == 1 && selection == 0) {
-      s.KekkaListPageCount = kekkalist::PageCount(static_cast<int>(in.rows.size()));
-      KekkaListFrame(w, days, in);
-    }
+    if (first != word::StateCannotWrite && second != word::StateBusy) build();
   } catch (const vb::VbError& e) {
     s.LastError = e.Description();
   } catch (const std::exception& e) {

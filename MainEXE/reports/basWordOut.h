@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "MainEXE/reports/KekkaListText.h"
@@ -35,6 +36,16 @@ void WordOutKekkaList(const std::string& title, int16_t days, const kekkalist::I
 // One library run: mode 1 with selection 0 is the result list; other
 // modes write nothing in this build.
 void WordOutMain(word::KorvelWord& w, int32_t mode, int16_t selection, int16_t days, const kekkalist::Input& in);
+
+// A template the library could not insert ends the document like any other
+// failure (raises), instead of leaving a document without its table.
+void Insert(word::KorvelWord& w, const std::string& file);
+// A placeholder of the template inserted last, without wildcards.
+void Replace(word::KorvelWord& w, const std::string& tag, const std::string& value);
+
+// The run around one document: start, the state test, build, and the
+// finish whatever way build ends (its error kept in State().LastError).
+void RunDocument(word::KorvelWord& w, const std::function<void()>& build);
 
 void KekkaListFrame(word::KorvelWord& w, int16_t days, const kekkalist::Input& in);
 void KekkaListHeader(word::KorvelWord& w, const kekkalist::HeaderValues& h);

@@ -52,4 +52,15 @@ std::string DoshitsuName(int code) {
   return names[code];
 }
 
+int16_t DoshitsuCode(const std::string& name) {
+  for (int16_t c = 1; c <= 10; ++c)
+    if (DoshitsuName(c) == name) return c;
+  return 0;
+}
+
+std::string KeijyouName(int code) {
+  static const char* const names[] = {"直線", "円E", "円A", "円B", "円C", "円D"};
+  return code >= 0 && code <= 5 ? names[code] : "";
+}
+
 }  // namespace terrain

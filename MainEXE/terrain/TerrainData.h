@@ -94,5 +94,11 @@ void TakeSavedLines(const CDataZahyouList& z, TerrainData& t);
 
 // Text of a soil class code; any code outside 0..10 reads as "未設定".
 std::string DoshitsuName(int code);
+// The code of a soil-class name (exactly as DoshitsuName writes it); 0 for
+// any other text, "未設定" included.
+int16_t DoshitsuCode(const std::string& name);
+// The name of a point's segment shape: "直線", "円E" .. "円D"; empty for
+// any other code.
+std::string KeijyouName(int code);
 
 }  // namespace terrain

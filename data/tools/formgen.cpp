@@ -499,9 +499,11 @@ int main(int argc, char** argv) {
         continue;
       }
       const report::Form f = report::ParseForm(s.text, s.name);
-      std::ofstream o(out / s.name, std::ios::binary);
-      o << report::FormToText(f);
-      if (!o) throw vb::VbError(1, "formgen", "cannot write " + s.name);
+      {
+        std::ofstream o(out / s.name, std::ios::binary);
+        o << report::FormToText(f);
+        if (!o) throw vb::VbError(1, "formgen", "cannot write " + s.name);
+      }
       if (!s.word.empty()) {
         std::string w = s.word;
         if (w.size() > 4 && w.ends_with(".doc")) w += "x";

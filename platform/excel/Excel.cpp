@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <tuple>
 
@@ -337,6 +339,123 @@ void Template::Write(const std::string& path, const std::map<std::string, std::s
   }
   for (const auto& [n, f] : names) book.DefineName(n, f);
   book.Close();
+}
+
+// ------------------------------------------------------------ template page
+
+TemplatePage::TemplatePage(const Template::SheetDef& d, std::string fontName, double fontSize)
+    : name(d.name), def_(&d), font_(std::move(fontName)), fontSize_(fontSize) {
+  for (const Template::Cell& c : d.cells) {
+    Cell x{c.text, c.format, c.row2, c.col2};
+    x.format.fontName = font_;
+    if (x.format.fontSize == CellFormat{}.fontSize) x.format.fontSize = fontSize_;
+    cells_[{c.row, c.col}] = std::move(x);
+  }
+  for (auto [r, h] : d.heights) heights_[r] = h;
+}
+
+TemplatePage::Cell& TemplatePage::Tag(const std::string& tag) {
+  const std::string t = "#" + tag + "#";
+  for (auto& [rc, c] : cells_)
+    if (c.text.find(t) != std::string::npos) return c;
+  throw vb::VbError(errTemplate, "Excel", "テンプレートに " + t + " がありません。");
+}
+
+void TemplatePage::SetTag(const std::string& tag, const std::string& value) {
+  Cell& c = Tag(tag);
+  const std::string t = "#" + tag + "#";
+  c.text.replace(c.text.find(t), t.size(), value);
+}
+
+void TemplatePage::PictureAtTag(const std::string& tag, const std::string& file, double sx, double sy) {
+  Cell& c = Tag(tag);
+  c.text.clear();
+  if (file.empty() || !std::filesystem::exists(file)) return;
+  for (auto& [rc, x] : cells_)
+    if (&x == &c) pics_.push_back({rc.first, rc.second, file, sx, sy});
+}
+
+TemplatePage::Cell& TemplatePage::At(int32_t row1, int32_t col1) {
+  auto it = cells_.find({row1 - 1, col1 - 1});
+  if (it != cells_.end()) return it->second;
+  Cell& c = cells_[{row1 - 1, col1 - 1}];
+  c.format.fontName = font_;
+  c.format.fontSize = fontSize_;
+  return c;
+}
+
+void TemplatePage::SetCell(int32_t row1, int32_t col1, const std::string& text) { At(row1, col1).text = text; }
+
+void TemplatePage::Moved(const std::function<int32_t(int32_t)>& row) {
+  std::map<std::pair<int32_t, int32_t>, Cell> moved;
+  for (auto& [rc, c] : cells_) {
+    const int32_t r = row(rc.first);
+    if (r < 0) continue;
+    Cell x = c;
+    if (x.row2 >= 0) x.row2 = r + (x.row2 - rc.first);
+    moved[{r, rc.second}] = std::move(x);
+  }
+  cells_ = std::move(moved);
+  std::map<int32_t, double> h;
+  for (auto [r, v] : heights_)
+    if (const int32_t n = row(r); n >= 0) h[n] = v;
+  heights_ = std::move(h);
+  for (Pic& p : pics_) p.row = std::max(0, row(p.row));
+}
+
+void TemplatePage::CopyInsertRows(int32_t row1, int n) {
+  if (n <= 0) return;
+  const int32_t r0 = row1 - 1;
+  std::vector<std::pair<int32_t, Cell>> copied;
+  for (auto& [rc, c] : cells_)
+    if (rc.first == r0) copied.emplace_back(rc.second, c);
+  const auto h = heights_.find(r0);
+  const std::optional<double> height = h != heights_.end() ? std::optional<double>(h->second) : std::nullopt;
+  Moved([&](int32_t r) { return r > r0 ? r + n : r; });
+  for (int i = 1; i <= n; ++i) {
+    for (const auto& [col, c] : copied) {
+      Cell x = c;
+      if (x.row2 >= 0) x.row2 = r0 + i + (x.row2 - r0);
+      cells_[{r0 + i, col}] = std::move(x);
+    }
+    if (height) heights_[r0 + i] = *height;
+  }
+}
+
+void TemplatePage::DeleteRows(int32_t row1, int n) {
+  if (n <= 0) return;
+  const int32_t r0 = row1 - 1;
+  Moved([&](int32_t r) { return r < r0 ? r : r < r0 + n ? -1 : r - n; });
+}
+
+void TemplatePage::ClearTags() {
+  for (auto& [rc, c] : cells_) {
+    for (size_t b = c.text.find('#'); b != std::string::npos; b = c.text.find('#', b)) {
+      const size_t e = c.text.find('#', b + 1);
+      if (e == std::string::npos) break;
+      c.text.erase(b, e + 1 - b);
+    }
+  }
+}
+
+void TemplatePage::Write(Workbook& book) const {
+  Sheet& s = book.AddSheet(name);
+  for (auto [c, w] : def_->widths) s.ColumnWidth(c, w);
+  for (auto [r, h] : heights_) s.RowHeight(r, h);
+  s.PageSetup(def_->landscape, 15, 15, 10, 10, def_->fit);
+  s.Paper(9);
+  for (const auto& [rc, c] : cells_) {
+    if (c.row2 >= 0) {
+      s.Merge(rc.first, rc.second, c.row2, c.col2, c.text, c.format);
+    } else if (!c.text.empty() && c.text[0] == '=') {
+      s.Formula(rc.first, rc.second, c.text, c.format);
+    } else if (!c.text.empty() && vb::IsNumeric(c.text) && c.text.find_first_not_of("0123456789.-") == std::string::npos) {
+      s.Write(rc.first, rc.second, vb::CDbl(c.text), c.format);
+    } else {
+      s.Write(rc.first, rc.second, c.text, c.format);
+    }
+  }
+  for (const Pic& p : pics_) s.Picture(p.row, p.col, p.file, p.sx, p.sy);
 }
 
 }  // namespace excel

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -119,6 +120,54 @@ class Template {
   };
   std::vector<SheetDef> sheets;
   std::vector<std::pair<std::string, std::string>> names;
+};
+
+// One sheet of a template being filled, as the system filled its Excel
+// templates: cells by (row, col), found by their "#tag#" placeholders or
+// addressed 1-based, whole rows copied or deleted (the rows below move),
+// pictures placed at a tag; then written into a workbook. Every cell is
+// set in the book's font.
+class TemplatePage {
+ public:
+  struct Cell {
+    std::string text;  // a text starting with "=" is written as a formula
+    CellFormat format;
+    int32_t row2 = -1, col2 = -1;  // a merge to (row2, col2)
+  };
+  TemplatePage(const Template::SheetDef& d, std::string fontName, double fontSize);
+
+  std::string name;
+
+  // The first cell, row by row, whose text holds "#tag#"; raises
+  // errTemplate when none does.
+  Cell& Tag(const std::string& tag);
+  void SetTag(const std::string& tag, const std::string& value);
+  // The tag's cell emptied and the picture put there when its file exists.
+  void PictureAtTag(const std::string& tag, const std::string& file, double sx, double sy);
+  // The cell at row1, col1 (1-based), made when missing.
+  Cell& At(int32_t row1, int32_t col1);
+  void SetCell(int32_t row1, int32_t col1, const std::string& text);
+  // Row row1 copied and inserted below it n times.
+  void CopyInsertRows(int32_t row1, int n);
+  // n whole rows from row1 deleted; the rows below move up.
+  void DeleteRows(int32_t row1, int n = 1);
+  // Every "#...#" part of every cell removed.
+  void ClearTags();
+  void Write(Workbook& book) const;
+
+ private:
+  void Moved(const std::function<int32_t(int32_t)>& row);
+  const Template::SheetDef* def_;
+  std::string font_;
+  double fontSize_;
+  std::map<std::pair<int32_t, int32_t>, Cell> cells_;
+  std::map<int32_t, double> heights_;
+  struct Pic {
+    int32_t row, col;
+    std::string file;
+    double sx, sy;
+  };
+  std::vector<Pic> pics_;
 };
 
 // "B3" -> row 2, col 1; false for a bad reference.

@@ -544,6 +544,28 @@ void KorvelWord::SetTableBorder(int32_t side, int32_t width) {
 
 void KorvelWord::BreakTableAfterRow(int32_t) {}
 
+void KorvelWord::CopyInsertTableRows(int32_t row, int32_t count) {
+  if (!Go() || count <= 0) return;
+  pugi::xml_node tbl = d_->LastTable();
+  pugi::xml_node tr;
+  int32_t n = 0;
+  for (pugi::xml_node t : tbl.children("w:tr"))
+    if (++n == row) tr = t;
+  if (!tr) throw vb::VbError(errNoTable, "KorvelWord", "表に行がありません。");
+  for (int32_t k = 0; k < count; ++k) tbl.insert_copy_after(tr, tr);
+}
+
+void KorvelWord::DeleteTableRow(int32_t row) {
+  if (!Go()) return;
+  pugi::xml_node tbl = d_->LastTable();
+  int32_t n = 0;
+  for (pugi::xml_node t : tbl.children("w:tr"))
+    if (++n == row) {
+      tbl.remove_child(t);
+      return;
+    }
+}
+
 int32_t KorvelWord::TableRowCount() const {
   pugi::xml_node tbl = d_->LastTable();
   int32_t n = 0;

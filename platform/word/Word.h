@@ -97,6 +97,11 @@ class KorvelWord {
   void SetRowBorder(int32_t row, int32_t side, int32_t width);
   void SetTableBorder(int32_t side, int32_t width);
   void BreakTableAfterRow(int32_t row);
+  // Row `row` (1-based) of the last table copied count times below itself,
+  // so that a fill of count + 1 rows leaves the rows after it in place.
+  void CopyInsertTableRows(int32_t row, int32_t count);
+  // GetTable.Rows(row).Delete; a row the table lacks is left alone.
+  void DeleteTableRow(int32_t row);
   int32_t TableRowCount() const;  // GetTable: Rows.Count of the last table
   int32_t TableCount() const;     // GetDocument: Tables.Count
   Application& GetApplication() { return app_; }

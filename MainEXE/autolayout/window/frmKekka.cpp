@@ -174,8 +174,9 @@ void frmKekka::Build() {
 
   // The steps these buttons lead to are not in this build yet.
   for (QWidget* b : std::initializer_list<QWidget*>{CmdNijiList, CmdIchiranPrinter, CmdHanryokutai,
-                                                   CmdSettingAnchor, CmdAncSuuryouList, CmdHikakuTable, CmdCheckTable})
+                                                   CmdSettingAnchor, CmdAncSuuryouList, CmdHikakuTable})
     CommonControl::SetNotAvailable(b);
+  CommonControl::SetNotAvailable(CmdCheckTable);
   for (auto* b : CmdAncJyouken) CommonControl::SetNotAvailable(b);
   for (auto* b : CmdAnchorReport) CommonControl::SetNotAvailable(b);
   for (auto* b : CmdGaisan) CommonControl::SetNotAvailable(b);
@@ -189,6 +190,7 @@ void frmKekka::Build() {
   connect(CmdCopy, &QPushButton::clicked, this, [this] { CmdCopy_Click(); });
   ConnectExport();
   ConnectHikaku();
+  ConnectCheckList();
   connect(CmdClose, &QPushButton::clicked, this, [this] { CmdClose_Click(); });
   connect(SpreadBaseList, &forms::Grid::ButtonClicked, this, [this](int col, int row, int down) {
     if (col == 1 && row >= 1) Check_Clicked(row, down != 0);

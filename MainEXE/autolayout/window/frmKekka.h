@@ -121,6 +121,9 @@ class frmKekka : public forms::FormDialog {
   // 比較表: the cases as listed become the design proposals of the comparison.
   void ConnectHikaku();
   void CmdHikakuTable_Click();
+  // チェックリスト: the check list workbook of the ticked case.
+  void ConnectCheckList();
+  void CmdCheckTable_Click();
 
   forms::Grid* SpreadBaseList = nullptr;
   forms::Grid* SpreadKekka = nullptr;

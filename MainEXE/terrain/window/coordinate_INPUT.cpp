@@ -6,12 +6,15 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QCursor>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
@@ -32,6 +35,7 @@
 #include "platform/forms/Buttons.h"
 #include "MainEXE/interchange/ConectXML.h"
 #include "MainEXE/autolayout/CaseDrawing.h"
+#include "MainEXE/autolayout/CasePanel.h"
 #include "MainEXE/autolayout/LayoutResults.h"
 #include "MainEXE/autolayout/window/AutoLayoutRunner.h"
 #include "MainEXE/autolayout/window/frmHanRept.h"
@@ -59,10 +63,7 @@ LayoutConditions& LC() { return layoutcond::State(); }
 
 std::string F3(double v) { return vb::Format(v, "0.000"); }
 
-std::string ShapeName(int code) {
-  static const char* const names[] = {"直線", "円E", "円A", "円B", "円C", "円D"};
-  return code >= 0 && code <= 5 ? names[code] : "";
-}
+std::string ShapeName(int code) { return terrain::KeijyouName(code); }
 
 QToolButton* FlowButton(QWidget* parent, const QString& caption, const QString& name) {
   auto* b = new QToolButton(parent);
@@ -192,7 +193,22 @@ void coordinate_INPUT::Build() {
   Frame9->setObjectName("Frame9");
   auto* f9 = new QVBoxLayout(Frame9);
   SSTab1 = new forms::TabControl(Frame9, "SSTab1");
-  SSTab1->AddTab(Q("地表面"), BuildGridPage(0, "vaSpread3(0)", 2));
+  {
+    QWidget* page = BuildGridPage(0, "vaSpread3(0)", 2);
+    // The coordinate tables of every line: preview and Word.
+    auto* row = new QHBoxLayout;
+    CmdZahyou = new forms::CommandButton(Q("座標一覧"), page, "CmdZahyou");
+    CmdZahyou->setToolTip(Q("座標一覧の印刷プレビュー"));
+    CmdZahyouWord = new forms::CommandButton(Q("座標一覧(Word)"), page, "CmdZahyouWord");
+    CmdZahyouWord->setToolTip(Q("座標一覧のWord出力"));
+    row->addStretch(1);
+    row->addWidget(CmdZahyou);
+    row->addWidget(CmdZahyouWord);
+    static_cast<QVBoxLayout*>(page->layout())->addLayout(row);
+    connect(CmdZahyou, &QPushButton::clicked, this, [this] { CmdZahyou_Click(); });
+    connect(CmdZahyouWord, &QPushButton::clicked, this, [this] { CmdZahyouWord_Click(); });
+    SSTab1->AddTab(Q("地表面"), page);
+  }
   {
     QWidget* page = BuildGridPage(3, "vaSpread3(3)", 2);
     CmbTisouNo = new QComboBox(page);
@@ -301,10 +317,21 @@ void coordinate_INPUT::Build() {
   Frame3 = new QGroupBox(Q("計算結果"), this);
   Frame3->setObjectName("Frame3");
   auto* f3 = new QVBoxLayout(Frame3);
-  BuildLenTables(f3);
+  BuildCasePanel(f3);
   f3->addStretch(1);
+  auto* f33 = new QHBoxLayout;
+  CmdPrintWord = new forms::CommandButton(Q("Word"), Frame3, "CmdPrintWord");
+  CmdPrintWord->setToolTip(Q("地形の報告書印刷"));
+  CmdPrint[0] = new forms::CommandButton(Q("プレビュー"), Frame3, "CmdPrint(0)");
+  CmdPrint[0]->setToolTip(Q("印刷プレビュー"));
+  CmdPrint[1] = new forms::CommandButton(Q("簡易報告書印刷"), Frame3, "CmdPrint(1)");
   CmdReplace[1] = new forms::CommandButton(Q("座標表示"), Frame3, "CmdReplace(1)");
-  f3->addWidget(CmdReplace[1]);
+  for (QWidget* b : std::initializer_list<QWidget*>{CmdPrintWord, CmdPrint[0], CmdPrint[1]}) f33->addWidget(b);
+  f33->addStretch(1);
+  f33->addWidget(CmdReplace[1]);
+  f3->addLayout(f33);
+  connect(CmdPrintWord, &QPushButton::clicked, this, [this] { CmdPrintWord_Click(); });
+  for (int i = 0; i < 2; ++i) connect(CmdPrint[i], &QPushButton::clicked, this, [this, i] { CmdPrint_Click(i); });
   connect(CmdReplace[1], &QPushButton::clicked, this, [this] { ShowZahyouPanel(true); });
   left->addWidget(Frame3, 1);
 
@@ -360,6 +387,7 @@ void coordinate_INPUT::Build() {
   connect(vsDraw1, &draw::DrawView::MouseMove, this, &coordinate_INPUT::vsDraw1_MouseMove);
   connect(vsDraw1, &draw::DrawView::MouseUp, this, &coordinate_INPUT::vsDraw1_MouseUp);
   vsDraw1->installEventFilter(this);
+  BuildViewPopup();
 }
 
 bool coordinate_INPUT::eventFilter(QObject* o, QEvent* e) {
@@ -797,11 +825,12 @@ void coordinate_INPUT::FlowCalc() {
   Check_Tisou(true);
   int32_t left = forms::LeftTwips(this), top = forms::TopTwips(this);
   if (Auto_Cal::ShowForm(left, top, this) != -1) {
-    ALL_Redraw();
+    if (!ReDrawKekka()) ALL_Redraw();
     return;
   }
   autocalckeep::KeepHanOnCalcStart();
   // The result panel, whose length tables follow the run.
+  ShowAutoCalcRange();
   ShowZahyouPanel(false);
   autolayoutwin::RunOutcome out = autolayoutwin::RunOutcome::Failed;
   std::array<int, 2> lastShown{-1, -1};  // combination and result row of the case the tables show
@@ -841,6 +870,11 @@ void coordinate_INPUT::FlowCalc() {
       }
   }
   SetResultsStep();
+  // The panel holds the last case of the run, as the run left it drawn.
+  if (const int count = autolayout::Results().AutoKekkaDispCount; count > 0) {
+    KekkaIndex = count - 1;
+    ShowCaseValues(KekkaIndex, casepanel::PlacedRows(autolayout::Results().run.cases.back()));
+  }
   if (out == autolayoutwin::RunOutcome::Finished && autolayout::Results().AutoKekkaDispCount > 0) ShowResults(1);
 }
 
@@ -854,7 +888,10 @@ void coordinate_INPUT::SetResultsStep() {
 void coordinate_INPUT::ShowResults(int16_t isCalc) {
   if (autolayout::Results().AutoKekkaDispCount <= 0) return;
   ShowZahyouPanel(false);
-  frmKekka::IndexSet = [this](int k) { Index_Set(k); };
+  frmKekka::IndexSet = [this](int k) {
+    KekkaIndex = k;
+    Index_Set(k);
+  };
   frmKekka::AnchorDesignStep = static_cast<bool>(hooks.OpenSettings);
   frmKekka::QuantityStep = static_cast<bool>(hooks.OpenQuantity);
   frmKekka::LeaveRequest = frmKekka::Leave::None;
@@ -892,24 +929,6 @@ void coordinate_INPUT::ShowResults(int16_t isCalc) {
   }
 }
 
-// Shows case k of the last run on the cross-section.
-void coordinate_INPUT::Index_Set(int k) {
-  const auto& cases = autolayout::Results().run.cases;
-  if (k < 0 || k >= static_cast<int>(cases.size())) return;
-  CaseIndex = k;
-  ALL_Redraw();
-  // The case is recalculated: its anchors, reaction bodies and scaffolding.
-  autolayout::RecalcResult r;
-  const bool ashiba = ChkDrawAshiba->isVisibleTo(this) && ChkDrawAshiba->isChecked();
-  if (autolayoutwin::RecalcCase(k, vsDraw1->Surface(), basDrawAshiba::Transform().DrawScale, ashiba, nullptr, &r))
-    ShowAncLenTable(k, r.rows, r.theta, r.thetaName);
-  vsDraw1->update();
-  ConectXML::WriteKekkaXml(k + 1);
-}
-
-void coordinate_INPUT::ReDrawKekka() {
-  if (CaseIndex >= 0) Index_Set(CaseIndex);
-}
 
 void coordinate_INPUT::Set_AshibaPicture(int value) {
   // The face of the button-style box: pressed while the scaffold is drawn.
@@ -990,6 +1009,12 @@ void coordinate_INPUT::Form_EnabledCtrl(bool flag) {
                                                    CommandSettings[0], CommandSettings[1], CommandSettings[2], CmdZoom, Command29,
                                                    CmdAllDelete, CmdReplace[0], CmdReplace[1]})
     w->setEnabled(flag);
+  for (QWidget* w : std::initializer_list<QWidget*>{CmdRedraw, Command20[0], Command20[1], Command20[2], Command20[3], CmdPrint[0],
+                                                   CmdPrint[1], CmdPrintWord, CmdZahyou, CmdZahyouWord, PmFErrNo})
+    w->setEnabled(flag);
+  Label15->setVisible(flag);
+  Label16->setVisible(flag);
+  imTAuto->setVisible(!flag);
 }
 
 void coordinate_INPUT::CloseWindow() {
@@ -1036,6 +1061,7 @@ void coordinate_INPUT::ClearKekkaList() {
   p.AutoKekkaCount = 0;
   p.KekkaCount = 0;
   autolayout::ResultsInit();
+  ClearCasePanel();
   // No case is left to hand back.
   ConectXML::KekkaList().InitData();
   ConectXML::DeleteKekkaXml();
@@ -1064,6 +1090,7 @@ void coordinate_INPUT::CmdScaleRange_Click() {
   if (landform_M::ShowForm(T().HyoujiHani, this) != -1) return;
   core_->Set_DrawRange(T().HyoujiHani);
   ALL_Redraw();
+  if (Frame3->isVisible()) ReShowKekka();
 }
 
 void coordinate_INPUT::CmdTanenko_Click() {
@@ -1140,6 +1167,7 @@ void coordinate_INPUT::Command29_Click() {
   core_->ZoomLevel = 0;
   vsDraw1->SetZoom(100, 0, 0);
   ALL_Redraw();
+  if (Frame3->isVisible() && isVisible()) ReDrawKekka();
 }
 
 void coordinate_INPUT::vsDraw1_MouseDown(int, int, double x, double y) {
@@ -1165,7 +1193,9 @@ void coordinate_INPUT::vsDraw1_MouseUp(int button, int shift, double x, double y
     terrainedit::Get_NearPointAll(T(), core_->Get_TabLine(), wx, wy);
     DRAW_Picture_Aria(static_cast<float>(basDrawAshiba::WorldToViewX(wx)),
                       static_cast<float>(basDrawAshiba::WorldToViewY(wy)), false);
-  } else if (button != draw::kRightButton && !ZoomArmed && zp && ClickFlag) {
+  } else if (button == draw::kRightButton) {
+    ViewPopup->popup(QCursor::pos());
+  } else if (!ZoomArmed && zp && ClickFlag) {
     DRAW_Picture_Aria(static_cast<float>(x), static_cast<float>(y), false);
   }
   if (ZoomArmed) {
@@ -1174,7 +1204,7 @@ void coordinate_INPUT::vsDraw1_MouseUp(int button, int shift, double x, double y
     const int zoom = (core_->ZoomLevel + 1) * 100;
     const double z = zoom / 100.0, W = vsDraw1->width(), H = vsDraw1->height();
     vsDraw1->SetZoom(zoom, z * W * (x + 250) / 5500 - W / 2, z * H * (1 - (y + 250) / 5500) - H / 2);
-    ALL_Redraw();
+    if (!Frame3->isVisible() || !ReDrawKekka()) ALL_Redraw();
   }
   MouseDownFlag = false;
   vsDraw1->unsetCursor();

@@ -25,6 +25,7 @@ class QLabel;
 class QProgressBar;
 class QToolButton;
 class QVBoxLayout;
+struct TypKekka;
 namespace autolayout {
 struct CaseRow;
 struct LayoutCase;
@@ -37,8 +38,11 @@ namespace forms {
 class CommandButton;
 class FlatButton;
 class Grid;
+class NumberBox;
 class TabControl;
 }  // namespace forms
+class QMenu;
+class QLineEdit;
 
 class coordinate_INPUT : public QWidget, public NorimenHost {
   Q_OBJECT
@@ -63,8 +67,6 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   void ShowResults(int16_t isCalc);
   void Index_Set(int k);
   int CaseIndex = -1;
-  // Shows the current layout case again (after the scaffold box changed).
-  void ReDrawKekka();
   // The scaffold box's face for its state (1 checked, 0 not).
   void Set_AshibaPicture(int value);
   // "データ互換": the data-exchange menu and the action chosen there.
@@ -81,6 +83,22 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   int16_t Check_Tisou(bool checkSoils);
   void SetCaption();
   void ClearKekkaList();
+  // The result panel: the case whose values are on it, the current case
+  // shown again (false without results), the step buttons, the ranges.
+  int GET_index();
+  bool ReDrawKekka();
+  void Command20_Click(int index);
+  void ShowAutoCalcRange();
+  int KekkaIndex = 0;
+  // The outputs of the shown case and of the coordinates.
+  void CmdPrint_Click(int index);
+  void CmdPrintWord_Click();
+  void CmdZahyou_Click();
+  void CmdZahyouWord_Click();
+  void PictureWfmFile_Click();
+  // Writes the figure of the reports (kind 0 the bitmap, other the
+  // metafile stand-in) at 100 %, the view's zoom kept; its path.
+  std::string SaveTikeizuFile(int kind);
 
   // ---- handlers (public for tests)
   void PmFBFlow_Click(int index);
@@ -146,6 +164,23 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   // Length tables of the shown layout case: per anchor, and the totals.
   forms::Grid* SpdKekkaList = nullptr;
   forms::Grid* vaSpread2 = nullptr;
+  // Values of the shown case, the ranges of the conditions and the counter.
+  forms::NumberBox *imNumber5 = nullptr, *imNumber6 = nullptr, *imNumber7 = nullptr, *imNumber8 = nullptr,
+                   *imNumber9 = nullptr, *imNumber11 = nullptr;
+  QLabel *Label9 = nullptr, *Label15 = nullptr, *Label16 = nullptr;
+  QLineEdit* imTAuto = nullptr;
+  std::array<std::array<forms::NumberBox*, 2>, 4> imNumberRange{};  // imNumber1 .. imNumber4, (0) from, (1) to
+  std::array<forms::NumberBox*, 2> imNCounter{};
+  QGroupBox *Frame5 = nullptr, *Frame4 = nullptr, *Frame6 = nullptr, *Frame10 = nullptr;
+  forms::CommandButton* CmdRedraw = nullptr;
+  std::array<forms::CommandButton*, 4> Command20{};
+  forms::CommandButton* CmdPrintWord = nullptr;
+  std::array<forms::CommandButton*, 2> CmdPrint{};
+  forms::CommandButton* PmFErrNo = nullptr;
+  // Page 0's coordinate tables: preview and Word.
+  forms::CommandButton* CmdZahyou = nullptr;
+  forms::CommandButton* CmdZahyouWord = nullptr;
+  QMenu* ViewPopup = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -169,6 +204,19 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   void Set_FutuukaEnabled();
   // The two length tables of the result panel (coordinate_INPUTLenTables.cpp).
   void BuildLenTables(QVBoxLayout* panel);
+  // The case values, ranges, counter, step buttons and report buttons
+  // around the length tables (coordinate_INPUTCasePanel.cpp).
+  void BuildCasePanel(QVBoxLayout* panel);
+  void ShowCaseValues(int k, int placedRows);
+  // count 0 leaves the counter (a case of a run still going).
+  void ShowCaseValues(const TypKekka& kk, int placedRows, int k, int count);
+  void ClearCasePanel();
+  void ReShowKekka();
+  // Outputs (coordinate_INPUTOutputs.cpp): the view's pop-up menu, the lock
+  // while a document is written.
+  void BuildViewPopup();
+  void SetOutputBusy(int done);
+  bool HasShownCase();
   void ShowAncLenTable(int k, const std::vector<autolayout::CaseRow>& rows, double theta, const std::string& mode);
   // The tables while a run goes: its last stored case, maxFree the anchor
   // component's largest free length.

@@ -4,6 +4,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "MainEXE/autolayout/AncLenTable.h"
+#include "MainEXE/autolayout/CasePanel.h"
 #include "MainEXE/autolayout/LayoutResults.h"
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
 #include "anchor/calc/engine/clsAnchor.h"
@@ -66,6 +67,7 @@ void coordinate_INPUT::ShowRunCase(const autolayout::LayoutCase& c, float maxFre
   if (!SpdKekkaList) return;
   // The run lists the combination's rows, as many as it asked for.
   FillLenTables(autolayout::MakeAncLenTable(c.rows, c.m, c.a, c.theta, c.thetaName, maxFree));
+  ShowCaseValues(c.kekka, casepanel::PlacedRows(c), 0, 0);
 }
 
 void coordinate_INPUT::FillLenTables(const autolayout::AncLenTable& t) {

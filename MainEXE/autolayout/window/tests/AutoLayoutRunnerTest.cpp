@@ -381,6 +381,51 @@ TEST_F(Runner, DetailedDesignLeavesWithTheCasesCombination) {
   EXPECT_EQ(script.Unused(), "");
 }
 
+// "チェックリスト": without a ticked case the selection error; with one, the
+// workbook written where asked under the list's name and opened.
+TEST_F(Runner, CheckListOfTheTickedCase) {
+  const std::string book = (folder.Path() / "チェック.xlsx").string();
+  bool seen = false;
+  RunFlowStep2([&](frmKekka* k) {
+    seen = true;
+    EXPECT_TRUE(ft::Child(k, "CmdCheckTable")->isEnabled());
+    forms::Grid* base = k->SpreadBaseList;
+    for (int r = 1; r <= base->MaxRows(); ++r) {
+      base->SetCol(1);
+      base->SetRow(r);
+      base->SetValue("0");
+    }
+    ft::ScriptMsgBox({forms::vbOK});
+    ft::Click(k, "CmdCheckTable");
+    EXPECT_EQ(ft::ShownMsgBoxes().back().text, "選択対象がチェックされていません。１つ選択してください。");
+    auto& cases = autolayout::Results().run.cases;
+    int designed = 0;
+    for (int r = 1; r <= base->MaxRows() && designed == 0; ++r) {
+      const auto& c = cases[static_cast<size_t>(k->CaseOfRow(r))].kekka;
+      if (c.ErrNo == 0 && c.AncRyoku != 0 && c.Kettei_La != 0) designed = r;
+    }
+    ASSERT_GT(designed, 0);
+    base->SetCol(1);
+    base->SetRow(designed);
+    base->SetValue("1");
+    emit base->ButtonClicked(1, designed, 1);
+    std::vector<std::string> books;
+    sys::SetDocumentOpener([&](const std::string& f) {
+      books.push_back(f);
+      return false;
+    });
+    ft::ScriptFileDialog({QString::fromStdString(book)});
+    ft::ScriptMsgBox({forms::vbOK});
+    ft::Click(k, "CmdCheckTable");
+    EXPECT_EQ(QFileInfo(ft::ShownFileDialogs().back().request.fileName).fileName(), QStringLiteral("チェックリスト.xlsx"));
+    EXPECT_TRUE(std::filesystem::exists(book)) << ft::ShownMsgBoxes().back().text.toStdString();
+    EXPECT_EQ(books, (std::vector<std::string>{book}));
+    EXPECT_TRUE(k->CmdClose->isEnabled());
+    sys::SetDocumentOpener({});
+  });
+  EXPECT_TRUE(seen);
+}
+
 // The cost pass of the results window with the delivered cost files and a
 // relocation length entered: anchor amounts and days in the cost grid,
 // sorted by the anchor amount; the list written to a workbook through the
