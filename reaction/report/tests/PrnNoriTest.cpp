@@ -171,6 +171,8 @@ TEST_F(PrnNoriTest, SprayedFrameByAllowableStressPrintsItsChaptersInOrderWithIts
       "N152_1@800",
       "N152_3@800 N15X_1@8500",
       "N15y_1@800",
+      "N171_1@800 N172_1@800 N173@800",
+      "NTugite@800",
   };
   EXPECT_EQ(Sheets(pl), expected);
   // Title and summary.
