@@ -14,7 +14,7 @@ def tw(s, size=10.5):
         w += 2 if unicodedata.east_asian_width(ch) in 'WFA' and ord(ch) > 0x7f else 1
     return int(w * size * 35.3 / 2) + 60
 
-FIELD = re.compile(r'\{([^}:]+)(?::(\d+))?(?::(left|center|right))?\}')
+FIELD = re.compile(r'\{([^}:]+)(?::(\d+))?(?::(left|center|right))?(?::(super))?\}')
 
 def items(row):
     """Splits a row string into texts and fields."""
@@ -24,7 +24,7 @@ def items(row):
         if m.start() > pos:
             t = row[pos:m.start()].strip(' ')
             if t: res.append(t)
-        res.append(('f', m.group(1), int(m.group(2) or 1500), m.group(3) or 'right'))
+        res.append(('f', m.group(1), int(m.group(2) or 1500), m.group(3) or 'right') + (('super',) if m.group(4) else ()))
         pos = m.end()
     t = row[pos:].strip(' ')
     if t: res.append(t)
@@ -76,8 +76,10 @@ def form(name, rows, height=None, title=None, x0=1500, rowh=540, size=10.5, top=
                 # The next item over the one before (one of two fields is set).
                 x -= t[1] + 60
             elif isinstance(t, tuple):
-                _, fname, w, align = t
-                body.append(f"field {fname} {x} {w} align={align}")
+                _, fname, w, align = t[:4]
+                if align == 'right' and name.startswith(WIDE): w = max(w, 800)
+                extra = ' super' if len(t) > 4 else ''
+                body.append(f"field {fname} {x} {w} align={align}{extra}")
                 x += w + 60
             else:
                 w = tw(t, size)
@@ -89,6 +91,9 @@ def form(name, rows, height=None, title=None, x0=1500, rowh=540, size=10.5, top=
     out.append(f"form {name}.jfm size 21000 {h}")
     out.extend(body)
     out.append("")
+
+# Forms whose number fields are 800 wide at least (four digits and more).
+WIDE = ('N15S', 'NTugiteSeinou', 'N17', 'N191', 'NS124', 'N131')
 
 def chapter(text):
     """A chapter heading with its number field "節"."""
@@ -362,19 +367,19 @@ form('N152_2', [chapter('．応力度の照査'), [('f', '枠1', 6000, 'left')],
                 'As\'/As ＝ {比率:900}　p\' ＝ {pdash:1100}　p ＝ {p:1100}　k ＝ {k:900}　j ＝ {j:900}　x ＝ {x:1000}'])
 form('N152_3', [('h', '(1) 曲げ応力度'),
                 'b ＝ {b:1000}　d ＝ {d:1000}　As ＝ {As:1400}　j ＝ {j:900}　m ＝ {m:900} {（cm）:800:left}',
-                '{Mmax名:800:left} ＝ {Mmax:1400} ×10{べき乗:300:left}',
+                '{Mmax名:800:left} ＝ {Mmax:1400} ×10{べき乗:300:left:super}',
                 '鉄筋の引張応力度　σs ＝ {σs:1200} {比較1:400:center} σsa ＝ {σsa:1200} {（kgf／cm:900:left}　{判定1:700:left}',
                 '{Titleσc:5000:left}　σc ＝ {σc:1200} {比較2:400:center} σca ＝ {σca:1200}　{判定2:700:left}',
                 '単位 {（cm:600:left}'], height=7500)
 form('N153_1', [('h', '(1) 曲げ応力度'),
                 'b ＝ {b:1000}　d ＝ {d:1000}　d\' ＝ {ddash:1000}　p ＝ {p:1100}　p\' ＝ {pdash:1100}　k ＝ {k:900}　j ＝ {j:900}',
-                '{Mmax名:800:left} ＝ {Mmax:1400} ×10{べき乗:300:left}',
+                '{Mmax名:800:left} ＝ {Mmax:1400} ×10{べき乗:300:left:super}',
                 '{Titleσc:5000:left}　σc ＝ {σc:1200} {比較1:400:center} σca ＝ {σca:1200}　{判定1:700:left}',
                 '圧縮鉄筋の応力度　σs\' ＝ {σsdash:1200}',
                 '引張鉄筋の応力度　σs ＝ {σs:1200} {比較2:400:center} σsa ＝ {σsa:1200} {（kgf／cm:900:left}　{判定2:700:left}'], height=15500)
 for n in (1, 2, 3, 4):
     form(f'N15X_{n}', [('h', '(2) せん断応力度'),
-                       'b ＝ {b:1000}　d ＝ {d:1000}　j ＝ {j:900}　Smax ＝ {Smax:1400} ×10{べき乗:300:left}',
+                       'b ＝ {b:1000}　d ＝ {d:1000}　j ＝ {j:900}　Smax ＝ {Smax:1400} ×10{べき乗:300:left:super}',
                        '{Titleτc:5000:left}　τc ＝ {τc:1100} {比較1:400:center} τca ＝ {τca:1100} {（kgf／cm:900:left}　{判定1:700:left}',
                        ('h', '(3) 付着応力度'),
                        '鉄筋の周長 U ＝ {U:1100}　本数 {本数:500}',
@@ -382,7 +387,7 @@ for n in (1, 2, 3, 4):
 for n in (1, 2):
     form(f'N15y_{n}', [chapter('．せん断補強鉄筋'), '{段:400:left}．{TitleSc:6000:left}',
                        'b ＝ {b:1000}　d ＝ {d:1000}　τca ＝ {τca:1000}　j ＝ {j:900}　Sc ＝ {Sc:1300}',
-                       'Smax ＝ {Smax:1400} ×10{べき乗:300:left}　Sv ＝ {Sv:1300} {（kgf）:800:left}',
+                       'Smax ＝ {Smax:1400} ×10{べき乗:300:left:super}　Sv ＝ {Sv:1300} {（kgf）:800:left}',
                        'スターラップ間隔 Sp ＝ {Sp:900} {cm:600:left}　σsa ＝ {σsa:1100}',
                        '必要鉄筋量 asbar ＝ {asbar:1400} {（cm:600:left}',
                        '使用鉄筋 {鉄筋径:800:left}　as ＝ {as:1400}×{本数:500}本 ＝ {As:1400} {比較1:400:center} asbar　{判定1:700:left}'])
@@ -490,20 +495,20 @@ form('N15S04', ls('(4) 引張鉄筋量の上限値') + [
     '1) 係数 α ＝ 0.88 － 0.004・f\'ck ＝ 0.88 － 0.004 × {fck:600} ＝ {AlphaCalc:700} ≦ 0.68　{AlphaComent:1500:left}',
     '　　α ＝ {Alpha:700}',
     '2) {Title_Ecu:7000:left}',
-    '　　ε\'cu ＝ (155 － f\'ck)／30000 ＝ {EcuCalc:900}（0.0025 ≦ ε\'cu ≦ 0.0035）　{E:500:left}{Soeji:300:left}{EcuAns:1000:left}',
-    '　　ε\'cu ＝ {Ecu:900}',
+    '　　ε\'cu ＝ (155 － f\'ck)／30000 ＝ {EcuCalc:1150}（0.0025 ≦ ε\'cu ≦ 0.0035）　{E:500:left}{Soeji:300:left}{EcuAns:1000:left}',
+    '　　ε\'cu ＝ {Ecu:1150}',
     '3) {Title_fcd:7000:left}',
     '　　f\'cd ＝ f\'ck／γc ＝ {fck_1:600}／{GammaC:700} ＝ {fcd:800} N/mm²',
     '4) 鉄筋の設計引張降伏強度',
     '　　fyd ＝ fyk／γs ＝ {fyk:600}／{GammaS:700} ＝ {fyd:700} N/mm²',
     '5) 引張鉄筋比',
-    '　　p ＝ As／(b・d) ＝ {As:1000}／({b:600} × {d:600}) ＝ {p:1000}',
+    '　　p ＝ As／(b・d) ＝ {As:1000}／({b:600} × {d:600}) ＝ {p:1350}',
     '6) 釣合鉄筋比',
     '　　pb ＝ α・ε\'cu／(ε\'cu ＋ fyd／Es)・f\'cd／fyd',
-    '　　　 ＝ {Alpha_1:600} × {Ecu_1:900}／({Ecu_2:900} ＋ {fyd_1:600}／({Es:600} × 10³)) × {fcd_1:800}／{fyd_2:600} ＝ {pb:1000}',
-    '　　0.75・pb ＝ {pb75:1000}',
+    '　　　 ＝ {Alpha_1:600} × {Ecu_1:1150}／({Ecu_2:1150} ＋ {fyd_1:600}／({Es:600} × 10³)) × {fcd_1:800}／{fyd_2:600} ＝ {pb:1350}',
+    '　　0.75・pb ＝ {pb75:1350}',
     '7) 照査',
-    '　　p ＝ {p_1:1000} {Fugou:400:center} 0.75・pb ＝ {pb75_1:1000}',
+    '　　p ＝ {p_1:1350} {Fugou:400:center} 0.75・pb ＝ {pb75_1:1350}',
     '　　{Hantei:16000:left}'])
 form('N15S05', [('h', '(5) 曲げ耐力の照査'),
     '曲げ耐力は、次の仮定に基づいて算定する。',
@@ -512,11 +517,11 @@ form('N15S05', [('h', '(5) 曲げ耐力の照査'),
     '{Bun2:17000:left}',
     ('wrap', 'Bun3', 2),
     ('img', 'IMAGE', 9000, 5000),
-    'ε\'cu ＝ {Ecu:900}　β ＝ 0.52 ＋ 80・ε\'cu ＝ {Beta:700}',
+    'ε\'cu ＝ {Ecu:1150}　β ＝ 0.52 ＋ 80・ε\'cu ＝ {Beta:700}',
     'k1 ＝ 1 － 0.003・f\'ck ＝ 1 － 0.003 × {fck:600} ＝ {k1Calc:700} ≦ 0.85　{k:400:left}{Soeji:300:left}{k1Ans:800:left}',
     '　　k1 ＝ {k1:700}　k2 ＝ β／2 ＝ {k2:700}',
     'Mu ＝ b・d²・p・fyd・(1 － k2／(β・k1)・p・fyd／f\'cd)',
-    '　 ＝ {b:600} × {d:600}² × {p:1000} × {fyd:600} × (1 － {k2_1:500}／({Beta_1:500} × {k1_1:600}) × {p_1:1000} × {fyd_1:600}／{fcd:800}) × 10⁻⁶',
+    '　 ＝ {b:600} × {d:600}² × {p:1350} × {fyd:600} × (1 － {k2_1:500}／({Beta_1:500} × {k1_1:600}) × {p_1:1350} × {fyd_1:600}／{fcd:800}) × 10⁻⁶',
     '　 ＝ {Mu:1000} kN･m',
     'Mud ＝ Mu／γb ＝ {Mu_1:1000}／{Gammab:700} ＝ {Mud:1000} kN･m'], height=24500)
 form('N15S05_OK', ['照査　γi・Md／Mud ＝ {Gammai:700} × {Md:900}／{Mud:1000} ＝ {SyousaM:800} {Fugou:400:center} 1.00　… {Hantei:700:left}'])
@@ -529,7 +534,7 @@ form('N15S06', ls('(6) せん断耐力の照査') + [
     '　　fvcd ＝ {fvcd:700} N/mm²',
     '　　βd ＝ ⁴√(1000／d) ＝ ⁴√(1000／{d:600}) ＝ {BetadCalc:700} ≦ 1.5　{Bd:400:left}{Soejid:300:left}{BetadAns:700:left}',
     '　　βd ＝ {Betad:700}',
-    '　　βp ＝ ∛(100・p) ＝ ∛(100 × {p:1000}) ＝ {BetapCalc:700} ≦ 1.5　{Bp:400:left}{Soejip:300:left}{BetapAns:700:left}',
+    '　　βp ＝ ∛(100・p) ＝ ∛(100 × {p:1350}) ＝ {BetapCalc:700} ≦ 1.5　{Bp:400:left}{Soejip:300:left}{BetapAns:700:left}',
     '　　βp ＝ {Betap:700}',
     ['　　'] + soeji('V') + [' ＝ βd・βp・fvcd・b・d／γb ＝ ', ('f', 'Betad_1', 600, 'right'), '×', ('f', 'Betap_1', 600, 'right'),
                             '×', ('f', 'fvcd_1', 600, 'right'), '×', ('f', 'b', 600, 'right'), '×', ('f', 'd_1', 600, 'right'),
@@ -566,7 +571,7 @@ form('N15S09', ls('(7) 曲げひび割れ幅の照査に用いる値') + [
     '　　wa ＝ {Keisuu:900} × c ＝ {Keisuu_1:900} × {c:600} ＝ {wa:800} mm',
     '2) 鉄筋応力度の増加量',
     ('wrap', 'BunSigmase', 2),
-    '　　n ＝ Es／Ec ＝ {Es:600}／{Ec:600} ＝ {nDash:700}　（p ＝ {p:1000}）',
+    '　　n ＝ Es／Ec ＝ {Es:600}／{Ec:600} ＝ {nDash:700}　（p ＝ {p:1350}）',
     '　　k ＝ √(2・n・p ＋ (n・p)²) － n・p ＝ {k:800}',
     '　　j ＝ 1 － k／3 ＝ {j:800}',
     '　　σse ＝ Md／(As・j・d) ＝ {Md:900} × 10⁶／({As:900} × {j_1:700} × {d:600}) ＝ {Sigmase:900} N/mm²'])
@@ -604,7 +609,7 @@ form('N15S11_False', ['3) せん断補強筋の応力度',
 # ------------------------------------------------------------ bearing stress (the three blocks share the sheet)
 def bearing_area(name, hollow):
     rows = [chapter('．支圧応力度の照査'), '-',
-            '{Titleσck:6000:left}　{Kigou:400:left}ck ＝ {σck:900} {（kgf／cm:900:left}²）',
+            '{Titleσck:6000:left}　{Kigou:400:left}ck ＝ {σck:900}',
             'プレート幅 u ＝ {u_1:800} mm　アンカー箱抜き径 D ＝ {D_1:800} mm',
             '梁幅 b ＝ {b_1:800}（縦梁 b1 ＝ {b1_1:800}　横梁 b2 ＝ {b2_1:800}） {（cm:600:left}）',
             '{TitleA:6000:left}']
@@ -628,7 +633,7 @@ form('N173', ['許容支圧応力度',
               '{Kigou_2:400:left}ba2 ＝ 0.5・{Kigou_3:400:left}ck ＝ {σba2:1000}',
               '{Kigou_4:400:left}ba ＝ min({Kigou_5:400:left}ba1、{Kigou_6:400:left}ba2) ＝ {σba:1000}',
               '支圧応力度',
-              '{Kigou_7:400:left}b ＝ {Td名:500:left}／Aa ＝ {Td:1200} ×10{べき乗:300:left}／{Aa_1:1200} {（cm:500:left}',
+              '{Kigou_7:400:left}b ＝ {Td名:500:left}／Aa ＝ {Td:1200} ×10{べき乗:300:left:super}／{Aa_1:1200} {（cm:500:left}',
               '　　＝ {σb:1000} {比較1:400:center} {Kigou_8:400:left}ba ＝ {σba_1:1000}　{判定1:700:left}',
               ('img', 'Zu', 6000, 8000)], top=7600)
 
@@ -639,7 +644,7 @@ for n, d2 in (('1', False), ('2', True)):
             'プレート幅 u ＝ {u_1:800} mm ＝ {u_2:800} {（cm:500:left}）　箱抜き径 D1 ＝ {D1_1:800} mm ＝ {D1_2:800}']
     if d2:
         rows.append('ナット径 D2 ＝ {D2_1:800} mm ＝ {D2_2:800}　孔径 c ＝ {c_1:800} mm ＝ {c_2:800}')
-    rows += ['{Td名:500:left} ＝ {Td:1200} ×10{べき乗:300:left} {（kgf）:700:left}',
+    rows += ['{Td名:500:left} ＝ {Td:1200} ×10{べき乗:300:left:super} {（kgf）:700:left}',
              '（u ＝ {u_3:800}、{u_4:800}、{u_5:800} {（cm）:600:left}）',
              '荷重　Px ＝ {Px:1200} {（kgf:600:left}）',
              '曲げモーメント　M ＝ {M:1300} {（kgf・cm）:1000:left}　{（kgf・cm:900:left}',
