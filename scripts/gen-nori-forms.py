@@ -158,7 +158,7 @@ def shape_summary(name, height, elastic, double, separate):
     rows.append('アンカー設計力　Td ＝ {Td:1800} kN/本')
     if elastic:
         rows.append('梁長　{エル:300}1 ＝ {l1:1400} m　　{エル_1:300}2 ＝ {l2:1400} m')
-        rows.append('地盤反力係数　K ＝ {K:1400} {フィールド:500:left}{乗:300:left} kN/m³')
+        rows.append('地盤反力係数　K ＝ {K:1400} {フィールド:500:left}{乗:300:left:super} kN/m³')
         rows.append('梁の弾性係数　E ＝ {E:1200} ×10{Eべき乗:300:left} kN/m²')
     else:
         rows.append('縦梁　スパン数 {l1n:1200}　スパン長 {エル:300}1 ＝ {l1:1400} m　張出し 上 {上:1100} m　下 {下:1100} m')
@@ -395,8 +395,8 @@ for n in (1, 2):
 # ------------------------------------------------------------ elastic foundation, ground bearing
 def elastic_beam(name, av):
     rows = [[('f', '枠1', 17000, 'left')], '-', '３．弾性床上の梁の設計条件 {soeji:400:left}（{項:400:left}）',
-            '地盤反力係数　K ＝ {K_1:1200} {フィールド:500:left}{乗:300:left} {（kgf／cm1:900:left}³',
-            '梁の弾性係数　E ＝ {E:1100} ×10{Eべき乗:300:left} kN/m²']
+            '地盤反力係数　K ＝ {K_1:1200} {フィールド:500:left}{乗:300:left:super} {（kgf／cm1:900:left}³',
+            '梁の弾性係数　E ＝ {E:1100} ×10{Eべき乗:300:left:super} kN/m²']
     if av:
         rows += ['地盤の変形係数　E0 ＝ {E0:1400}　補正係数　α ＝ {アルファ:600}',
                  'K ＝ α・E0／{30:500:left} × (Av／{30_1:500:left})^(-3/4)',
@@ -404,9 +404,9 @@ def elastic_beam(name, av):
                  '載荷面積　Av ＝ {Av_2:1200}　換算載荷幅　Bv ＝ √Av ＝ {Bv:1100}']
     else:
         rows += ['K ＝ {K_3:1300}（入力値）', '換算載荷幅　Bv ＝ {Bv:1100}']
-    rows += ['-', '断面　b ＝ {b:1000}　h ＝ {h:1000} {cm／m:500:left}　I ＝ {I:1000} ×10{Iべき乗:400:left}　β ＝ {β:1000}',
-             '縦梁　b1 ＝ {b1:1000}　h1 ＝ {h1:1000}　I1 ＝ {I1:1000} ×10{I1べき乗:400:left}　β1 ＝ {β1:1000}',
-             '横梁　b2 ＝ {b2:1000}　h2 ＝ {h2:1000}　I2 ＝ {I2:1000} ×10{I2べき乗:400:left}　β2 ＝ {β2:1000}',
+    rows += ['-', '断面　b ＝ {b:1000}　h ＝ {h:1000} {cm／m:500:left}　I ＝ {I:1000} ×10{Iべき乗:400:left:super}　β ＝ {β:1000}',
+             '縦梁　b1 ＝ {b1:1000}　h1 ＝ {h1:1000}　I1 ＝ {I1:1000} ×10{I1べき乗:400:left:super}　β1 ＝ {β1:1000}',
+             '横梁　b2 ＝ {b2:1000}　h2 ＝ {h2:1000}　I2 ＝ {I2:1000} ×10{I2べき乗:400:left:super}　β2 ＝ {β2:1000}',
              'β ＝ ⁴√(K・b／(4・E・I))']
     form(name, rows)
 elastic_beam('NS124_2', True)
@@ -423,9 +423,9 @@ for n, separate in (('3', False), ('4', True)):
 
 # ------------------------------------------------------------ elastic section forces
 for n, corr, limit in ((1, True, True), (2, True, False), (3, False, False)):
-    rows = [[('f', '段', 5000, 'left'), '曲げモーメント'], '{枠1:3000:left}に作用する集中荷重　p ＝ {p:1300} {（tf・m）:900:left}',
+    rows = [[('f', '段', 2600, 'left'), '曲げモーメント'], '{枠1:3000:left}に作用する集中荷重　p ＝ {p:1300}',
             '特性値　β ＝ {β:1100}',
-            'Mmax ＝ p／(4・β) ＝ {Mmax:1300}']
+            'Mmax ＝ p／(4・β) ＝ {Mmax:1300} {（tf・m）:900:left}']
     if corr:
         rows += ['梁高　h ＝ {hmm:900} mm ＝ {hm:900} m',
                  'アンカー頭部の幅を考慮した曲げモーメントの補正']

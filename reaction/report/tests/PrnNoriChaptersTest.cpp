@@ -4,6 +4,11 @@
 // worked by hand from the formulas of the check), its limit notes and
 // verdict blocks; the elastic-foundation and ground-bearing pages; the
 // bearing-stress, anchor-plate and lap-joint chapters.
+#include <filesystem>
+#include <functional>
+
+#include "platform/system/system.h"
+
 #include "reaction/limitstate/tests/SeinouFixture.h"
 #include "reaction/report/tests/PrnNoriFixture.h"
 
@@ -198,19 +203,29 @@ std::shared_ptr<CResSeinouItem> Handmade() {
   return it;
 }
 
-report::PageList Chapter(Frame& f, const std::string& data, bool stirrups) {
-  f.h.WakuCalcType = 0;
+// One chapter printed alone (chapter number 12) in the unit system.
+report::PageList RunChapter(Frame& f, const std::string& data, bool stirrups, const std::function<void(PrnNori::Report&)>& fn,
+                            int16_t unit = 2) {
   f.Load();
   report::ReportEngine e;
   hanreport::PrinterSettings ps;
   ps.formFolder = data + "form\\";
+  ps.unit = unit;
   e.Start();
   hanreport::PrinterOut o(e, ps);
   f.st.Chapter = 12;
+  f.st.Unit = unit;
+  f.st.BodyName = f.st.PlateWord = "のり枠";
   PrnNori::NoriInput in{&f.p, &f.st, &f.h, &f.h2, stirrups, false, "", data};
-  PrnNori::Report(in, o).PrintLimitStateChecks();
+  PrnNori::Report r(in, o);
+  fn(r);
   e.End();
   return e.TakePages();
+}
+
+report::PageList Chapter(Frame& f, const std::string& data, bool stirrups) {
+  f.h.WakuCalcType = 0;
+  return RunChapter(f, data, stirrups, [](PrnNori::Report& r) { r.PrintLimitStateChecks(); });
 }
 
 TEST_F(PrnNoriTest, LimitStateNotesAtTheirLimitsAndVerdictCodes) {
@@ -278,6 +293,312 @@ TEST_F(PrnNoriTest, LimitStateNotesAtTheirLimitsAndVerdictCodes) {
   EXPECT_EQ(n[5], "N15S06@800 N15S07_1False@17000 N15S07_2@18800 N15S08_1False@22800");
   // Not evaluated: the need of the check is not drawn, the chapter ends.
   EXPECT_EQ(n[8], "N15S11@800 N15S11_Con@16200");
+}
+
+// A cast-in-place frame on the elastic foundation with the ground bearing
+// checked: both beams, one section, the load split by the sharing ratios,
+// the moment corrected with its limit; corrected anchor force 320 kN.
+Frame Elastic() {
+  Frame f(0);
+  f.h.Kouzou = 1;
+  f.h.IsSiji = -1;
+  f.h.KajuuBuntan = 0;
+  f.h.Hosei = 1;
+  f.h.HoseiAnchor = 320;
+  f.h.MmaxHosei = 1;
+  f.h.MmaxHoseiLimit = 1;
+  f.h.Jiban = 3.2f;
+  f.h.HariDan = 2.5f;
+  f.h.J_Eo = 2800;
+  f.h.J_Alfa = 4;
+  f.h.J_Av = 0.09f;
+  f.h.J_Bv = 0.3f;
+  f.h.Siji = 200;
+  f.h.Sekimen = 1.35f;
+  f.h.q = 222.2f;
+  for (int b = 1; b <= 2; ++b) {
+    f.h.WakuKeijou[5][b] = 6.0f;
+    f.h.DanmenKeijou[5][b] = 0.675f;
+    f.h.DanmenKeijou[6][b] = b == 1 ? 0.853f : 0.8f;
+  }
+  f.h.p = {0.f, 160.f, 150.f};
+  f.h.MmaxHoseiMae = {0.f, 46.9f, 46.88f};
+  f.h.MmaxHoseichiHari = {0.f, 12.0f, 11.25f};
+  f.h.MmaxHoseichi10 = {0.f, 4.69f, 4.69f};
+  f.h.MmaxHoseichi = {0.f, 4.69f, 4.69f};
+  f.h.Mmax = {42.21f, 42.21f, 42.19f};
+  f.h.Smax = {80.f, 80.f, 75.f};
+  f.h.SmaxX = {0.f, 0.15f, 0.f};
+  return f;
+}
+
+TEST_F(PrnNoriTest, ElasticFoundationFrameWithGroundBearing) {
+  Frame f = Elastic();
+  const report::PageList pl = f.Print(1, Data());
+  Keep(pl, "elastic");
+  const auto s = Sheets(pl);
+  const std::vector<std::string> expected = {"NS124_2@800",    "N131_3@800",   "NS141_2@800", "NS142_1@800",
+                                             "NS143_2@800",    "NS142_1@800",  "NS143_1@800", "N142_5@800",
+                                             "N152_1@800"};
+  EXPECT_EQ(std::vector<std::string>(std::find(s.begin(), s.end(), "NS124_2@800"), std::find(s.begin(), s.end(), "N152_1@800") + 1),
+            expected);
+  // The elastic-foundation constants in SI: K x 10000 without decimals
+  // beside K itself; widths and heights in metres.
+  EXPECT_EQ(F(pl, "NS124_2", "枠1"), "のり枠の設計条件");
+  EXPECT_EQ(F(pl, "NS124_2", "soeji"), "");
+  EXPECT_EQ(F(pl, "NS124_2", "項"), "４");
+  EXPECT_EQ(F(pl, "NS124_2", "K_1"), "3.2");
+  EXPECT_EQ(F(pl, "NS124_2", "K_2"), "32000");
+  EXPECT_EQ(F(pl, "NS124_2", "30"), "0.3");
+  EXPECT_EQ(F(pl, "NS124_2", "30_3"), "0.3");
+  EXPECT_EQ(F(pl, "NS124_2", "Eべき乗"), "7");
+  EXPECT_EQ(F(pl, "NS124_2", "I1べき乗"), "-3");
+  EXPECT_EQ(F(pl, "NS124_2", "アルファ_2"), "4");
+  EXPECT_EQ(F(pl, "NS124_2", "E0_2"), "2800");
+  EXPECT_EQ(F(pl, "NS124_2", "Av"), "0.0900");
+  EXPECT_EQ(F(pl, "NS124_2", "Bv"), "0.3000");
+  EXPECT_EQ(F(pl, "NS124_2", "b2"), "0.300");
+  EXPECT_EQ(F(pl, "NS124_2", "I"), "0.68");
+  EXPECT_EQ(F(pl, "NS124_2", "β1"), "0.85");
+  EXPECT_EQ(F(pl, "NS124_2", "（kgf／cm1"), "(kN/m");
+  EXPECT_EQ(F(pl, "NS124_2", "cm／m"), "(m");
+  // Ground bearing: q 222 over qa 200 fails; the beam lengths of the elastic model.
+  EXPECT_EQ(F(pl, "N131_3", "qa"), "200  ");
+  EXPECT_EQ(F(pl, "N131_3", "l1"), "6.00");
+  EXPECT_EQ(F(pl, "N131_3", "b"), "0.300");
+  EXPECT_EQ(F(pl, "N131_3", "A"), "1.35");
+  EXPECT_EQ(F(pl, "N131_3", "Td"), "320.0");
+  EXPECT_EQ(F(pl, "N131_3", "Td名"), "Td'");
+  EXPECT_EQ(F(pl, "N131_3", "q"), "222");
+  EXPECT_EQ(F(pl, "N131_3", "比較1") + F(pl, "N131_3", "判定1"), "＞OUT");
+  // The counter starts at 4 after the ground bearing.
+  EXPECT_EQ(F(pl, "NS141_2", "節"), "４");
+  EXPECT_EQ(F(pl, "NS142_1", "段", 0), "１．４．２ 縦");
+  EXPECT_EQ(F(pl, "NS142_1", "段", 1), "１．４．３ 横");
+  EXPECT_EQ(F(pl, "NS142_1", "枠1"), "のり枠");
+  EXPECT_EQ(F(pl, "NS142_1", "p"), "160.00");
+  EXPECT_EQ(F(pl, "NS142_1", "β"), "0.85");
+  EXPECT_EQ(F(pl, "NS142_1", "Mmax"), "46.90");
+  EXPECT_EQ(F(pl, "NS142_1", "hmm"), "300");
+  EXPECT_EQ(F(pl, "NS142_1", "hm"), "0.300");
+  EXPECT_EQ(F(pl, "NS142_1", "ΔMdash"), "12.00");
+  EXPECT_EQ(F(pl, "NS142_1", "ΔMdashdash"), "4.69");
+  EXPECT_EQ(F(pl, "NS142_1", "比較1"), "＞");
+  EXPECT_EQ(F(pl, "NS142_1", "ΔM"), "4.69");
+  EXPECT_EQ(F(pl, "NS142_1", "Mdashmax"), "42.21");
+  EXPECT_EQ(F(pl, "NS142_1", "Mdashmax", 1), "42.19");
+  EXPECT_EQ(F(pl, "NS142_1", "（tf・m）"), "(kN･m)");
+  // The vertical beam has a shear check position, the horizontal one none.
+  EXPECT_EQ(F(pl, "NS143_2", "x"), "0.150");
+  EXPECT_EQ(F(pl, "NS143_2", "β"), "0.85");
+  EXPECT_EQ(F(pl, "NS143_2", "Smax"), "80.00");
+  EXPECT_EQ(F(pl, "NS143_1", "x"), "<unset>");
+  EXPECT_EQ(F(pl, "NS143_1", "Smax"), "75.00");
+  EXPECT_EQ(F(pl, "N142_5", "Mmax名"), "M'max");
+  EXPECT_EQ(F(pl, "N152_1", "節"), "５");
+}
+
+TEST_F(PrnNoriTest, ElasticPagesOfOneSetOfValuesAndTheGravitationalSystem) {
+  // One set of values (the load not split): selector 0, correction without its limit.
+  Frame f = Elastic();
+  f.h.KajuuBuntan = 1;
+  f.h.MmaxHoseiLimit = 0;
+  f.h.J_Av = 0;
+  f.h.Buntan = 0;
+  const report::PageList pl = RunChapter(f, Data(), true, [](PrnNori::Report& r) {
+    r.PrintElasticBeam();
+    r.PrintSectionForces();
+  }, 1);
+  EXPECT_EQ(Sheets(pl), (std::vector<std::string>{"NS124_4@800", "NS142_2@800", "NS143_2@800"}));
+  EXPECT_EQ(F(pl, "NS124_4", "K_3"), "3.2");
+  EXPECT_EQ(F(pl, "NS124_4", "Eべき乗"), "5");
+  EXPECT_EQ(F(pl, "NS124_4", "フィールド"), "");
+  EXPECT_EQ(F(pl, "NS124_4", "b"), "30.0");
+  EXPECT_EQ(F(pl, "NS124_4", "β"), "0.8530");
+  EXPECT_EQ(F(pl, "NS142_2", "段"), "１．１２．２ ");
+  EXPECT_EQ(F(pl, "NS142_2", "p"), "160.000");
+  EXPECT_EQ(F(pl, "NS142_2", "ΔMdash"), "<unset>");
+  EXPECT_EQ(F(pl, "NS142_2", "比較1"), "<unset>");
+  EXPECT_EQ(F(pl, "NS142_2", "Mdashmax"), "42.210");
+  // Gravitational: β x 100 on the shear page.
+  EXPECT_EQ(F(pl, "NS143_2", "β"), "85.30");
+  EXPECT_EQ(F(pl, "NS143_2", "Smax"), "80.000");
+
+  // The supported model prints no elastic page; a beam without spans is as
+  // long as its overhangs, and q equal to qa passes.
+  Frame g(1);
+  g.h.IsSiji = -1;
+  g.h.WakuKeijou[2][1] = 0;
+  g.h.WakuKeijou[3][1] = 1.2f;
+  g.h.WakuKeijou[4][1] = 0.8f;
+  g.h.Siji = 150;
+  g.h.q = 150;
+  g.h.Type_Danmen = 1;
+  const report::PageList gb = RunChapter(g, Data(), true, [](PrnNori::Report& r) {
+    r.PrintElasticBeam();
+    r.PrintGroundBearing();
+  });
+  EXPECT_EQ(Sheets(gb), (std::vector<std::string>{"N131_4@800"}));
+  EXPECT_EQ(F(gb, "N131_4", "l1"), "2.00");
+  EXPECT_EQ(F(gb, "N131_4", "l2"), "2.00");
+  EXPECT_EQ(F(gb, "N131_4", "Td名"), "Td");
+  EXPECT_EQ(F(gb, "N131_4", "Td"), "300.0");
+  EXPECT_EQ(F(gb, "N131_4", "比較1") + F(gb, "N131_4", "判定1"), "≦OK");
+  EXPECT_EQ(F(gb, "N131_4", "エル"), "l");
+}
+
+// The picture a form of the trace shows in a field, its file name only.
+std::string Pic(const report::PageList& pl, const std::string& form, const std::string& field) {
+  for (const report::Page& pg : pl.pages)
+    for (const report::PlacedForm* f : pg.FormsNamed(form + ".jfm"))
+      for (const auto& [name, file] : f->images)
+        if (name == field) return std::filesystem::path(sys::NativePath(file)).filename().string();
+  return "<none>";
+}
+
+TEST_F(PrnNoriTest, BearingStressPagesByAreaPlateAndType) {
+  Frame f(1);
+  f.h.Shiatsu[1][2] = 150;
+  f.h.Shiatsu[1][3] = 60;
+  f.h.S_A = 87173;
+  f.h.S_AA = 19673;
+  f.h.S_Sba1 = 6.49f;
+  f.h.S_Sba2 = 9.0f;
+  f.h.S_Sba = 6.49f;
+  f.h.S_Sb = 6.49f;  // equal to σba: passes
+  f.h.HoseiAnchor = 127.7f;
+  const report::PageList pl = RunChapter(f, Data(), true, [](PrnNori::Report& r) { r.PrintBearingStress(); });
+  EXPECT_EQ(Sheets(pl), (std::vector<std::string>{"N171_1@800 N172_1@800 N173@800"}));
+  EXPECT_EQ(F(pl, "N171_1", "節"), "１２");
+  EXPECT_EQ(F(pl, "N171_1", "Kigou"), "σ");
+  EXPECT_EQ(F(pl, "N171_1", "TitleA"), "モルタル面の全面積");
+  EXPECT_EQ(F(pl, "N171_1", "u_2"), "150");
+  EXPECT_EQ(F(pl, "N171_1", "D_3"), "60");
+  EXPECT_EQ(F(pl, "N171_1", "b2_2"), "300");
+  EXPECT_EQ(F(pl, "N171_1", "A"), "87173");
+  EXPECT_EQ(F(pl, "N172_1", "Aa"), "19673");
+  EXPECT_EQ(F(pl, "N173", "σck"), "18.0");
+  EXPECT_EQ(F(pl, "N173", "σba1"), "6.49");
+  EXPECT_EQ(F(pl, "N173", "Td"), "127.7");
+  EXPECT_EQ(F(pl, "N173", "べき乗"), "3");
+  EXPECT_EQ(F(pl, "N173", "比較1") + F(pl, "N173", "判定1"), "≦OK");
+  EXPECT_EQ(F(pl, "N173", "Td名"), "Td");
+  EXPECT_EQ(F(pl, "N173", "（kgf／cm"), "(N/mm");
+  EXPECT_EQ(Pic(pl, "N173", "Zu"), "PlateS.png");
+
+  // Area without the box-out: the second block at 1400; a round plate; the
+  // continuous plate takes the virtual-beam picture; gravitational formats.
+  f.h.Type_Menseki = 1;
+  f.h2.PlateType = 1;
+  f.h.Type_Han = 4;
+  f.h.S_Sb = 6.5f;
+  const report::PageList two = RunChapter(f, Data(), true, [](PrnNori::Report& r) { r.PrintBearingStress(); }, 1);
+  EXPECT_EQ(Sheets(two), (std::vector<std::string>{"N171_2@800 N172_2@1400 N173@1400"}));
+  EXPECT_EQ(F(two, "N171_2", "A"), "87173");
+  EXPECT_EQ(F(two, "N173", "A"), "87173.00");
+  EXPECT_EQ(F(two, "N173", "σck"), "18");
+  EXPECT_EQ(F(two, "N173", "比較1") + F(two, "N173", "判定1"), "＞OUT");
+  EXPECT_EQ(Pic(two, "N173", "Zu"), "PlateCkasou.png");
+}
+
+TEST_F(PrnNoriTest, AnchorPlatePagesOfTheFourPlateKinds) {
+  Frame f(1);
+  f.h.PIsCalc = -1;
+  f.h.Shiatsu[1][2] = 150;
+  f.h.Shiatsu[1][3] = 60;
+  f.h.PNut = 60;
+  f.h.PAna = 20;
+  f.h.PAtsusa = 16;
+  f.h.PHaba = 150;
+  f.h.P_Ssa = 140;
+  f.h.P_Tsa = 80;
+  f.h.HoseiAnchor = 127.7f;
+  f.h.P_p = 63850;
+  f.h.P_M = 0;
+  const auto plate = [&](int16_t kind, int16_t unit = 2) {
+    f.h.PPlate = kind;
+    return RunChapter(f, Data(), true, [](PrnNori::Report& r) { r.PrintAnchorPlate(); }, unit);
+  };
+  // The association's formula: no nut or hole values; no moment.
+  const report::PageList a = plate(0);
+  EXPECT_EQ(Sheets(a), (std::vector<std::string>{"N191_1@800"}));
+  EXPECT_EQ(F(a, "N191_1", "節"), "１２");
+  EXPECT_EQ(F(a, "N191_1", "D2_1"), "<unset>");
+  EXPECT_EQ(F(a, "N191_1", "c_2"), "<unset>");
+  EXPECT_EQ(F(a, "N191_1", "tdash"), "(D1－D2) ≦ 0 より、曲げモーメントは発生しない。");
+  EXPECT_EQ(F(a, "N191_1", "D1_2"), "60 ");
+  EXPECT_EQ(F(a, "N191_1", "Td"), "127.7");
+  EXPECT_EQ(F(a, "N191_1", "Px"), "63850");
+  EXPECT_EQ(Pic(a, "N191_1", "IMAGE"), "アンカー協会.png");
+  // SEEE with a corrected force and a moment, gravitational.
+  f.h.Hosei = 1;
+  f.h.P_M = 31925;
+  f.h.P_td = 12.34f;
+  const report::PageList b = plate(1, 1);
+  EXPECT_EQ(F(b, "N191_2", "tdash"), "   =   12.3  (mm)");
+  EXPECT_EQ(F(b, "N191_2", "u_2"), "15.0");
+  EXPECT_EQ(F(b, "N191_2", "D2_2"), "6.0");
+  EXPECT_EQ(F(b, "N191_2", "c_1"), "20");
+  EXPECT_EQ(F(b, "N191_2", "Td名"), "Td'");
+  EXPECT_EQ(F(b, "N191_2", "（kgf・cm）"), "(kgf･cm)");
+  EXPECT_EQ(Pic(b, "N191_2", "IMAGE"), "SEEE'.png");
+  // KTB: nut as wide as the box-out, no moment block fields.
+  f.h.Hosei = 0;
+  f.h.SekkeiAnchor = 120;
+  f.h.PKTB_Tau = 40.5f;
+  const report::PageList k = plate(2, 1);
+  EXPECT_EQ(Sheets(k), (std::vector<std::string>{"N191_KTB@800 N191_KTB_2@800"}));
+  EXPECT_EQ(F(k, "N191_KTB", "Td"), "120.0");
+  EXPECT_EQ(F(k, "N191_KTB", "TdKigou"), "Td");
+  EXPECT_EQ(F(k, "N191_KTB", "τsa"), "80  ");
+  EXPECT_EQ(F(k, "N191_KTB", "FugouTau") + F(k, "N191_KTB", "HanteiTau"), "≦OK");
+  EXPECT_EQ(Pic(k, "N191_KTB", "プレート図"), "KTB1.png");
+  f.h.PNut = 40;
+  f.h.Hosei = 1;
+  f.h.PKTB_Sigma = 150.2f;
+  const report::PageList k1 = plate(2);
+  EXPECT_EQ(Sheets(k1), (std::vector<std::string>{"N191_KTB@800 N191_KTB_1@800"}));
+  EXPECT_EQ(F(k1, "N191_KTB_1", "Comment").rfind("ナットの端に Td'/4 が作用し、", 0), 0u);
+  EXPECT_EQ(F(k1, "N191_KTB_1", "Td"), "127.7");
+  EXPECT_EQ(F(k1, "N191_KTB_1", "FugouSigma") + F(k1, "N191_KTB_1", "HanteiSigma"), "＞OUT");
+  EXPECT_EQ(Pic(k1, "N191_KTB", "プレート図"), "KTB2.png");
+  // SSL: equal moments take (Mr)max.
+  f.h.P_MaxMr = 12;
+  f.h.P_MaxMt = 12;
+  f.h.P_MaxMrR = 31.6f;
+  f.h.PAncplateAna = 40;
+  const report::PageList sl = plate(3);
+  EXPECT_EQ(Sheets(sl), (std::vector<std::string>{"N191_SSLAncPlate2@800", "N191_SSLAncPlate3@800", "N191_SSLAncPlate4@800"}));
+  EXPECT_EQ(F(sl, "N191_SSLAncPlate2", "節_2"), "１２");
+  EXPECT_EQ(F(sl, "N191_SSLAncPlate2", "bPer2"), "20");
+  EXPECT_EQ(F(sl, "N191_SSLAncPlate2", "TdKigou"), "Td'");
+  EXPECT_EQ(F(sl, "N191_SSLAncPlate3", "HankeiHoukou"),
+            "  最大曲げモーメントの発生位置(プレート抜き穴中心からの距離) r は、32 mm であり、その時(Mr)maxは次式の通りである。");
+  EXPECT_EQ(F(sl, "N191_SSLAncPlate3", "b_2"), "20");
+  EXPECT_EQ(F(sl, "N191_SSLAncPlate4", "判定"), "≧");
+  EXPECT_EQ(F(sl, "N191_SSLAncPlate4", "Mmax"), "12");
+  EXPECT_EQ(F(sl, "N191_SSLAncPlate4", "Bunshi"), "6 × 12　×　1.5");
+  EXPECT_EQ(Pic(sl, "N191_SSLAncPlate2", "プレート図"), "SSL.png");
+  // Another kind prints nothing.
+  EXPECT_TRUE(Sheets(plate(4)).empty());
+}
+
+TEST_F(PrnNoriTest, LapJointOfTheAllowableStressMethodTakesTheCarryingBeam) {
+  Frame f(1);
+  f.beams[0].TekkinKei = 12.7f;
+  f.beams[0].TeichakuNaga = 358;
+  f.beams[1].TekkinKei = 15.9f;
+  f.beams[1].TeichakuNaga = 447;
+  for (int16_t buntan : {0, 1, 2}) {
+    f.h.Buntan = buntan;
+    const report::PageList pl = RunChapter(f, Data(), true, [](PrnNori::Report& r) { r.PrintTugite(); });
+    EXPECT_EQ(F(pl, "NTugite", "φ"), buntan == 2 ? "16" : "13");
+    EXPECT_EQ(F(pl, "NTugite", "ld"), buntan == 2 ? "447" : "358");
+    EXPECT_EQ(F(pl, "NTugite", "σsa"), "180.0");
+    EXPECT_EQ(F(pl, "NTugite", "τoa"), "1.60");
+    EXPECT_EQ(F(pl, "NTugite", "Titleτoa"), "鉄筋とモルタルの許容付着応力度");
+    EXPECT_EQ(F(pl, "NTugite", "エル_1"), "l");
+  }
 }
 
 }  // namespace
