@@ -205,20 +205,39 @@ form('F100_5_2', [
     '終局限界状態　Md ＝ {Md1:1400} kN･m　Vd ＝ {Vd1:1400} kN',
     '使用限界状態　Md ＝ {Md2:1400} kN･m　Vd ＝ {Vd2:1400} kN',
 ], height=11800)
-form('F100_5_3Title', [
-    ('h', '■照査結果'),
-    '鉄筋　　　　スターラップ　 間隔　鉄筋比　曲げ　　 斜め圧縮　せん断　ひび割れ幅　せん断ひび割れ　判定',
-    ('line',),
-], height=1900)
-form('F100_5_3Row', [
-    [('f', 'TekkinKei', 800, 'left'), ('f', 'TekkinHonsuu', 500, 'right'), '本',
-     ('f', 'StirrupKei', 800, 'left'), ('f', 'Kankaku', 900, 'right'), ('f', 'Tekkinhi', 1300, 'right'),
-     ('f', 'Moment', 1300, 'right'), ('f', 'AssykuHakai', 1300, 'right'), ('f', 'Sendan', 1200, 'right'),
-     ('f', 'MageHibi', 1200, 'right'), ('f', 'SendanHibi', 1400, 'right'), ('f', 'Hantei', 800, 'center')],
-], height=630, rowh=560)
-form('F100_5_3Range', [
-    [4200, ('f', 'TekkinHiRange', 1500, 'right'), 1300, ('f', 'AssykuHakaiRange', 1500, 'right')],
-], height=630, rowh=560)
+# The result table of the limit-state candidates: one column set for the
+# headings, the rows and the range row, so each value sits under its heading.
+LS_COLS = [('TekkinKei', '鉄筋', 900, 'left'), ('TekkinHonsuu', '本数', 700, 'right'),
+           ('StirrupKei', 'スターラップ', 1700, 'left'), ('Kankaku', '間隔', 1500, 'right'),
+           ('Tekkinhi', '鉄筋比', 1500, 'right'), ('Moment', '曲げ', 1100, 'right'),
+           ('AssykuHakai', '斜め圧縮', 1500, 'right'), ('Sendan', 'せん断', 1100, 'right'),
+           ('MageHibi', 'ひび割れ幅', 1500, 'right'), ('SendanHibi', 'せん断ひび割れ', 2000, 'right'),
+           ('Hantei', '判定', 900, 'center')]
+
+def ls_columns():
+    x, at = 1800, {}
+    for name, head, w, align in LS_COLS:
+        at[name] = (x, w, align, head)
+        x += w + 80
+    return at
+
+def ls_table(name, height, y, cells, size=10):
+    body = [f"font ＭＳ明朝 {size}"] + cells
+    out.append(f"form {name}.jfm size 21000 {height}")
+    out.extend(body)
+    out.append("")
+
+_at = ls_columns()
+ls_table('F100_5_3Title', 1900, 0,
+         ["row 0 540", "text 1700 17000 bold : ■照査結果", "row 900 540"] +
+         [f"text {x} {w} align=center : {head}" for x, w, align, head in _at.values()] +
+         [f"hline 1500 1500 {_at['Hantei'][0] + _at['Hantei'][1] + 100}"])
+ls_table('F100_5_3Row', 630, 0,
+         ["row 0 560"] + [f"field {n} {x} {w} align={a}" for n, (x, w, a, _) in _at.items()])
+ls_table('F100_5_3Range', 630, 0,
+         ["row 0 560",
+          f"field TekkinHiRange {_at['Tekkinhi'][0]} {_at['Tekkinhi'][1]} align=right",
+          f"field AssykuHakaiRange {_at['AssykuHakai'][0]} {_at['AssykuHakai'][1]} align=right"])
 
 # ------------------------------------------------------------ candidate lists
 def cand_list(name, double, two):

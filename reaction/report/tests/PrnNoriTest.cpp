@@ -3,6 +3,7 @@
 // against the print value it comes from in the format of its field, the
 // chapter numbers, the verdicts, the list pages of both methods; the pages
 // are kept as pictures and as a PDF for people to look at.
+#include "platform/system/system.h"
 #include "reaction/report/tests/PrnNoriFixture.h"
 
 using namespace prndata;
@@ -284,6 +285,43 @@ TEST_F(PrnNoriTest, CoefficientFractionsOfTheSectionForcePages) {
     const std::string form = f.h.WakuKeijou[1][1] == 1 ? "N142_12" : c.spans == 3 ? "N142_14" : c.spans == 4 ? "N142_16" : "N142_13";
     EXPECT_EQ(F(pl, form, "Mnume") + "/" + F(pl, form, "Mdeno"), c.m) << c.spans << " " << c.tm;
     EXPECT_EQ(F(pl, form, "Snume") + "/" + F(pl, form, "Sdeno"), c.s) << c.spans << " " << c.ts;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The limit-state result table: each value of a candidate row, and each
+// range of the range row, sits under its heading.
+TEST_F(PrnNoriTest, LimitStateResultColumnsLineUpUnderTheirHeadings) {
+  const std::string folder = Data() + "form\\";
+  const auto title = report::LoadForm(sys::NativePath(folder + "F100_5_3Title.jfm"));
+  const auto row = report::LoadForm(sys::NativePath(folder + "F100_5_3Row.jfm"));
+  const auto range = report::LoadForm(sys::NativePath(folder + "F100_5_3Range.jfm"));
+  const auto heading = [&](const std::string& text) -> const report::FormItem* {
+    for (const report::FormItem& it : title->pages[0].items)
+      if (it.kind == report::ItemKind::Text && it.text == text) return &it;
+    return nullptr;
+  };
+  const struct {
+    const char *field, *head;
+  } cols[] = {{"TekkinKei", "鉄筋"},    {"TekkinHonsuu", "本数"}, {"StirrupKei", "スターラップ"},
+              {"Kankaku", "間隔"},      {"Tekkinhi", "鉄筋比"},   {"Moment", "曲げ"},
+              {"AssykuHakai", "斜め圧縮"}, {"Sendan", "せん断"},  {"MageHibi", "ひび割れ幅"},
+              {"SendanHibi", "せん断ひび割れ"}, {"Hantei", "判定"}};
+  for (const auto& c : cols) {
+    const report::FormItem* h = heading(c.head);
+    const report::FormItem* f = row->pages[0].Field(c.field);
+    ASSERT_TRUE(h && f) << c.field;
+    EXPECT_EQ(f->x, h->x) << c.field;
+    EXPECT_EQ(f->w, h->w) << c.field;
+  }
+  // The ranges below the reinforcement ratio and the diagonal compression.
+  for (const auto& [r, f] : {std::pair{"TekkinHiRange", "Tekkinhi"}, std::pair{"AssykuHakaiRange", "AssykuHakai"}}) {
+    ASSERT_NE(range->pages[0].Field(r), nullptr) << r;
+    EXPECT_EQ(range->pages[0].Field(r)->x, row->pages[0].Field(f)->x) << r;
+    EXPECT_EQ(range->pages[0].Field(r)->w, row->pages[0].Field(f)->w) << r;
   }
 }
 
