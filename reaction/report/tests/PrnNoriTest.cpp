@@ -4,6 +4,8 @@
 // chapter numbers, the verdicts, the list pages of both methods; the pages
 // are kept as pictures and as a PDF for people to look at.
 #include "platform/system/system.h"
+#include "reaction/facade/VandraState.h"
+#include "reaction/report/PrnRtn.h"
 #include "reaction/report/tests/PrnNoriFixture.h"
 
 using namespace prndata;
@@ -323,6 +325,39 @@ TEST_F(PrnNoriTest, LimitStateResultColumnsLineUpUnderTheirHeadings) {
     EXPECT_EQ(range->pages[0].Field(r)->x, row->pages[0].Field(f)->x) << r;
     EXPECT_EQ(range->pages[0].Field(r)->w, row->pages[0].Field(f)->w) << r;
   }
+}
+
+// The printer dispatcher hands the run to the steel-wale report while a
+// steel-wale window's request is on, whatever the reaction-body type; off, it
+// writes the report of the type (none for a type without one).
+TEST_F(PrnNoriTest, PrintByTypeHandsTheRunToTheSteelWaleReportWhileItsFlagIsOn) {
+  vandra::DataInit();
+  auto& g = vandra::g;
+  g.DataPath = Data();
+  const auto run = [&] {
+    report::ClearFormCache();
+    report::ReportEngine e;
+    hanreport::PrinterSettings ps;
+    ps.formFolder = Data() + "form\\";
+    ps.unit = 2;
+    e.Start();
+    hanreport::PrinterOut o(e, ps);
+    PrnRtn::PrintByType(o);
+    e.End();
+    return Sheets(e.TakePages());
+  };
+  g.HanInf.Type_Han = 5;
+  g.Wale.HaraReportKind = 0;
+  g.Wale.HaraPrintFlag = 1;
+  PrnRtn::SetRun(2);
+  EXPECT_EQ(run(), (std::vector<std::string>{"OI100_1@800", "OI_1@800"}));
+  // The list of the request, not the report of the frame type.
+  g.HanInf.Type_Han = 0;
+  EXPECT_EQ(run(), (std::vector<std::string>{"OI100_1@800", "OI_1@800"}));
+  g.Wale.HaraPrintFlag = 0;
+  g.HanInf.Type_Han = 5;
+  EXPECT_TRUE(run().empty());
+  vandra::DataInit();
 }
 
 }  // namespace
