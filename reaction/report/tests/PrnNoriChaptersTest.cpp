@@ -529,6 +529,10 @@ TEST_F(PrnNoriTest, AnchorPlatePagesOfTheFourPlateKinds) {
   EXPECT_EQ(F(a, "N191_1", "D1_2"), "60 ");
   EXPECT_EQ(F(a, "N191_1", "Td"), "127.7");
   EXPECT_EQ(F(a, "N191_1", "Px"), "63850");
+  // The force and the load carry the unit of a force, the moment its own.
+  EXPECT_EQ(F(a, "N191_1", "（kgf）"), "(N)");
+  EXPECT_EQ(F(a, "N191_1", "（kgf）_1"), "(N)");
+  EXPECT_EQ(F(a, "N191_1", "（kgf・cm）"), "(N･mm)");
   EXPECT_EQ(Pic(a, "N191_1", "IMAGE"), "アンカー協会.png");
   // SEEE with a corrected force and a moment, gravitational.
   f.h.Hosei = 1;
