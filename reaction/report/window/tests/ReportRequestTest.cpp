@@ -95,6 +95,35 @@ TEST_F(ReportRequest, PdfThatCannotBeWrittenIsReportedAndLeavesNothing) {
   EXPECT_EQ(session.Unused(), "");
 }
 
+// A folder the user may not write into: the message, and the PDF already
+// there as it was.
+TEST_F(ReportRequest, PdfInAReadOnlyFolderIsReportedAndTheOldFileKept) {
+  namespace fs = std::filesystem;
+  const fs::path ro = dir_.Path() / "ro";
+  fs::create_directory(ro);
+  const fs::path pdf = ro / "frame.pdf";
+  testsupport::WriteAll(pdf, "older report");
+  fs::permissions(ro, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                          fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  const int rc = testsupport::RunUnprivileged([&] {
+    ft::ScriptSession session;
+    ft::ScriptPrintDialog({ft::PrintChoice{QString::fromStdString(pdf.string()), {}, 0, 0, 1}});
+    ft::ScriptMsgBox({0});
+    hanreport::PrintReport(nullptr, 0, 1);
+    int bits = 0;
+    if (ft::ShownMsgBoxes().size() == 1 && ft::ShownMsgBoxes()[0].icon == forms::vbExclamation &&
+        !ft::ShownMsgBoxes()[0].text.isEmpty())
+      bits |= 1;
+    if (session.Unused().isEmpty()) bits |= 2;
+    return bits;
+  });
+  fs::permissions(ro, fs::perms::owner_write, fs::perm_options::add);
+  if (rc < 0) GTEST_SKIP() << "cannot run as an ordinary user";
+  EXPECT_EQ(rc, 3);
+  EXPECT_EQ(testsupport::ReadAll(pdf), "older report");
+  EXPECT_EQ(std::distance(fs::directory_iterator(ro), fs::directory_iterator()), 1);
+}
+
 TEST_F(ReportRequest, PreviewShowsTheListPages) {
   ft::ScriptSession session;
   size_t pages = 0;
