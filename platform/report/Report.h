@@ -58,6 +58,7 @@ struct FormItem {
   bool bold = false;
   bool italic = false;
   bool raised = false;    // a superscript (an exponent): smaller, at the top of its rectangle
+  bool wrap = false;      // a text longer than its width goes on on the next lines of its rectangle
   double lineWidth = 20;  // lines and boxes, 1/100 mm
   std::string format;     // fields: number format of a number handed in
 };

@@ -65,6 +65,7 @@ void Options(FormItem& it, const std::vector<std::string>& tok, size_t from) {
     if (key == "bold") it.bold = true;
     else if (key == "italic") it.italic = true;
     else if (key == "super") it.raised = true;
+    else if (key == "wrap") it.wrap = true;
     else if (key == "font") it.font = val;
     else if (key == "size") it.size = Num(val);
     else if (key == "width") it.lineWidth = Num(val);
@@ -216,6 +217,7 @@ std::string FormToText(const Form& f) {
         if (it.bold) o << " bold";
         if (it.raised) o << " super";
         if (it.italic) o << " italic";
+        if (it.wrap) o << " wrap";
         if (!it.format.empty()) o << " format=\"" << it.format << "\"";
       }
       if (it.kind == ItemKind::Text) o << " : " << it.text;

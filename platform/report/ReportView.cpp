@@ -93,7 +93,13 @@ void PaintForm(QPainter& p, const PlacedForm& f, double k) {
         // An exponent is set at 60 % of the text it belongs to.
         const double size = it.raised ? it.size * 0.6 : it.size;
         p.setFont(FontOf(it.font, size * kUnitsPerPoint * s * k, it.bold, it.italic));
-        TextInRect(p, r, Q(*v), it.align, it.raised);
+        if (it.wrap) {
+          // Japanese sentences break between any two characters.
+          const int h = it.align == 1 ? Qt::AlignHCenter : it.align == 2 ? Qt::AlignRight : Qt::AlignLeft;
+          p.drawText(r, h | Qt::AlignTop | Qt::TextWrapAnywhere, Q(*v));
+        } else {
+          TextInRect(p, r, Q(*v), it.align, it.raised);
+        }
         break;
       }
       case ItemKind::Image: {

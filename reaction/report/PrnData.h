@@ -156,6 +156,12 @@ struct ReportState {
   // Set by the result screens for a report of an automatically designed
   // case the user confirmed: no bearing-stress chapter.
   bool AutoCalc = false;
+  // Whether the system has the fonts of the script-l symbol: probed at the
+  // first printer report after DataInit (which clears FontsProbed), then
+  // kept for the following reports.
+  bool FontsProbed = false;
+  bool MtExtraFont = false;  // "MT Extra"
+  bool TimesFont = false;    // "Times New Roman"
 };
 
 // Everything the load reads. The pointers must be set; the shared objects

@@ -294,20 +294,7 @@ void Report::PrintLimitStateSummary(int32_t offset) {
   Open("F100_5_2");
   Text("Title_Gammac", m);
   Text("Title_Gammab", m + "が負担するせん断耐力");
-  if (p.PrnSeinouKeisuu && p.PrnSeinouKeisuu->GammaKeisuu) {
-    const CDataGammaKeisuu& g = *p.PrnSeinouKeisuu->GammaKeisuu;
-    const std::string f = ProjectFormat::Gamma();
-    Num("Gammac1", g.GammaC(1), f);
-    Num("Gammac2", g.GammaC(2), f);
-    Num("Gammas1", g.GammaS(1), f);
-    for (int16_t i = 1; i <= 5; ++i) Num("Gammab" + std::to_string(i), g.Gammab(i), f);
-    Num("Gammaa1", g.Gammaa(1), f);
-    Num("Gammaa2", g.Gammaa(2), f);
-    Num("Gammaf1", g.Gammaf(1), f);
-    Num("Gammaf2", g.Gammaf(2), f);
-    Num("Gammai1", g.Gammai(1), f);
-    Num("Gammai2", g.Gammai(2), f);
-  }
+  if (p.PrnSeinouKeisuu && p.PrnSeinouKeisuu->GammaKeisuu) GammaFields(*p.PrnSeinouKeisuu->GammaKeisuu);
   const std::string kf = ProjectFormat::Kajyuu();
   if (Computed(p.PrnMdMoment)) Num("Md1", p.PrnMdMoment, kf);
   if (Computed(p.PrnMdMageHibi)) Num("Md2", p.PrnMdMageHibi, kf);
@@ -810,12 +797,112 @@ void Report::PrintMmaxHosei() {
   CloseSheet();
 }
 
-// The elastic-foundation pages are laid out with the block and slab
-// reports; until then the elastic model prints no moment or shear sheet.
-void Report::PrintElasticBeamMoments(int16_t, int16_t) {}
-void Report::PrintElasticBeamShear(int16_t) {}
-void Report::PrintElasticBeam() {}
-void Report::PrintGroundBearing() {}
+void Report::PrintElasticBeam() {
+  const auto& p = P();
+  if (p.PrnKouzou != 2) return;
+  const bool si = Unit() == 2;
+  Open(p.PrnJAv > 0 ? "NS124_2" : "NS124_4");
+  Text("枠1", S().BodyName + "の設計条件");
+  Text("soeji", H().Buntan == 0 ? std::string() : vb::CStr(H().Buntan));
+  Text("項", H().Type_Han <= 1 && H().WakuCalcType == 0 ? "３" : "４");
+  Text("フィールド", si ? "×10" : "");
+  Text("乗", si ? "4" : "");
+  Text("30", si ? "0.3" : "30");
+  Text("Eべき乗", si ? "7" : "5");
+  for (const char* f : {"Iべき乗", "I1べき乗", "I2べき乗"}) Text(f, si ? "-3" : "5");
+  Num("K_1", p.PrnJiban, "###0.0");
+  Num("E", p.PrnHariDan, "##0.0");
+  Num("アルファ", p.PrnJAlfa, "#0");
+  Num("アルファ_2", p.PrnJAlfa, "#0");
+  UNum("E0", p.PrnJEo, "#####0", "#######0");
+  UNum("E0_2", p.PrnJEo, "#####0", "#######0");
+  for (const char* f : {"K_2", "K_3"}) {
+    if (si) Num(f, p.PrnJiban * 10000, "#######0");
+    else Num(f, p.PrnJiban, "###0.0");
+  }
+  UNum("Bv", p.PrnJBv, "##0.00", "0.0000");
+  UNum("Av", p.PrnJAv, "#####0", "#0.0000");
+  UNum("Av_2", p.PrnJAv, "#####0", "#0.0000");
+  const double scale = si ? 1000 : 10;
+  const std::string f = si ? "0.000" : "##0.0";
+  const char* sfx[3] = {"", "1", "2"};
+  for (size_t k = 0; k < 3; ++k) {
+    Num(std::string("b") + sfx[k], p.PrnB[k] / scale, f);
+    Num(std::string("h") + sfx[k], p.PrnH[k] / scale, f);
+    Num(std::string("I") + sfx[k], p.PrnI[k], "#0.00");
+    UNum(std::string("β") + sfx[k], p.PrnBeta[k], "0.0000", "##0.00");
+  }
+  Label("（kgf／cm1");
+  Label("cm／m");
+  CloseSheet();
+}
+
+void Report::PrintGroundBearing() {
+  const auto& p = P();
+  Open(p.PrnDanmen == 1 ? "N131_3" : "N131_4");
+  UNum("qa", p.PrnSiji, "##0.0 ", "###0  ");
+  const auto& W = p.PrnWakuKeijou;
+  for (size_t k : {size_t{1}, size_t{2}}) {
+    // A beam without spans is as long as its two overhangs.
+    const double l = p.PrnKouzou == 1 ? (W[k][2] > 0 ? W[k][2] : W[k][3] + W[k][4]) : W[k][5];
+    Num("l" + std::to_string(k), l, "0.00");
+  }
+  Num("b1", p.PrnB[1] / 1000, "0.000");
+  Num("b2", p.PrnB[2] / 1000, "0.000");
+  Num("A", p.PrnSekimen, "#0.00");
+  Num("b", p.PrnB[0] / 1000, "0.000");
+  UNum("Td", p.PrnHosei == 2 ? p.PrnTdDash : p.PrnTd, "##0.00", "###0.0");
+  UNum("q", p.PrnQ, "##0.0", "###0");
+  Verdict("比較1", "判定1", p.PrnQ, p.PrnSiji);
+  PrintTdName();
+  Label("（tf／m");
+  ScriptL("エル");
+  CloseSheet();
+}
+
+void Report::PrintElasticBeamMoments(int16_t beam, int16_t section) {
+  const auto& p = P();
+  const size_t s = static_cast<size_t>(std::clamp<int>(beam, 0, 2));
+  const size_t v = s == 0 ? 1 : s;  // selector 0 prints the values of beam 1
+  const bool corr = H().MmaxHosei == 1, limit = H().MmaxHoseiLimit == 1;
+  Open(std::string("NS142_") + (corr ? (limit ? "1" : "2") : "3"));
+  Text("段", "１．" + FullWidthNumber(S().Chapter) + "．" + FullWidthNumber(section) + " " +
+                (beam == 1 ? "縦" : beam == 2 ? "横" : ""));
+  Text("枠1", S().PlateWord);
+  UNum("p", p.PrnP[v], "##0.000", "###0.00");
+  UNum("β", p.PrnBeta[v], "0.0000", "##0.00");
+  const std::string f1 = "##0.000", f2 = "###0.00";
+  UNum("Mmax", p.PrnMmaxHoseiMae[v], f1, f2);
+  if (corr) {
+    Num("hmm", p.PrnH[v], "###0");
+    Num("hm", p.PrnH[v] / 1000, "0.000");
+    if (limit) {
+      UNum("ΔMdash", p.PrnMmaxHoseichiHari[v], f1, f2);
+      UNum("ΔMdashdash", p.PrnMmaxHoseichi10[v], f1, f2);
+      Text("比較1", p.PrnMmaxHoseichiHari[v] < p.PrnMmaxHoseichi10[v] ? "≦" : "＞");
+    }
+    UNum("ΔM", p.PrnMmaxHoseichi[v], f1, f2);
+    UNum("Mdashmax", p.PrnMmax[s], f1, f2);
+  }
+  Label("（tf・m）");
+  CloseSheet();
+}
+
+void Report::PrintElasticBeamShear(int16_t beam) {
+  const auto& p = P();
+  const size_t s = static_cast<size_t>(std::clamp<int>(beam, 0, 2));
+  const size_t v = s == 0 ? 1 : s;
+  const double x = p.PrnSmaxX[v];
+  Open(x != 0 ? "NS143_2" : "NS143_1");
+  UNum("p", p.PrnP[v], "##0.000", "###0.00");
+  if (x != 0) {
+    Num("x", x, "0.000");
+    Num("β", Unit() == 1 ? p.PrnBeta[v] * 100 : p.PrnBeta[v], "##0.00");
+  }
+  UNum("Smax", p.PrnSmax[s], "##0.000", "###0.00");
+  Label("（tf）");
+  CloseSheet();
+}
 
 // ------------------------------------------------------------ formula labels
 
@@ -1011,12 +1098,5 @@ void Report::PrintBeamStressChecks(int16_t direction, int16_t same) {
   Label("（cm");
   CloseSheet();
 }
-
-// The limit-state verification chapter, the bearing-stress, anchor-plate
-// and lap-joint chapters print nothing yet.
-void Report::PrintLimitStateChecks() {}
-void Report::PrintBearingStress() {}
-void Report::PrintAnchorPlate() {}
-void Report::PrintTugite() {}
 
 }  // namespace PrnNori

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "reaction/report/PrnData.h"
@@ -75,7 +76,23 @@ class Report {
   void PrintBeamStressChecks(int16_t beam, int16_t sameSection);
   void PrintBearingStress();
   void PrintAnchorPlate();
+  // The plate pages; work carries the form of the formula plate in and the
+  // chapter number out.
+  void PrintFormulaPlate(std::string& work);
+  void PrintKTBPlate(std::string& work);
+  void PrintSSLPlate(std::string& work);
   void PrintTugite();
+
+  // The sections of the limit-state verification chapter, in their order.
+  void PrintLsConditions();
+  void PrintLsFactors();
+  void PrintLsForces();
+  void PrintLsReinforcementLimit();
+  void PrintLsBending();
+  void PrintLsShear();
+  void PrintLsCrackValues();
+  void PrintLsCrackWidth();
+  void PrintLsShearCrack();
 
   // Formula labels and coefficients of the open form.
   void PrintMmaxName();
@@ -104,6 +121,28 @@ class Report {
   void BeamForces(int k);
   void Verdict(const std::string& cmp, const std::string& verdict, double v, double a);
   void FillCandidateRow(int r, size_t i, size_t e, int listing, bool& marked);
+  // The limit-state objects of the report (stand-ins when one is missing).
+  const CResSeinouItem& LsItem() const;
+  const CDataSeinouKeisuu& LsKeisuu() const;
+  const CDataGammaKeisuu& LsGamma() const;
+  const CResWakuInf& LsWaku() const;
+  // A sprayed frame of the first sprayed material takes the mortar forms
+  // and subscript fields.
+  bool MortarSubscript() const;
+  void Subscript(const std::string& s);
+  // A limit note: three fields, set only when the limit applies.
+  void Note(bool applies, const std::string& f1, const std::string& t1, const std::string& f2, const std::string& t2,
+            const std::string& f3, const std::string& t3);
+  void FvcdLines(float calc, float value);
+  // The partial safety factors of the limit-state pages (Gammac1 ... Gammai2).
+  void GammaFields(const CDataGammaKeisuu& g);
+  // The text of a verdict code: 1 ok, 0 out, anything else leaves it unset.
+  void Judged(const std::string& f, int16_t code, const std::string& ok, const std::string& out);
+  // The verdict block of a check on the current sheet at y: form_OK filled
+  // by fill for code 1, form_OUT for 0, none otherwise.
+  void VerdictBlock(int16_t code, const std::string& form, int32_t y, const std::function<void()>& fill);
+  // A picture of the data folder by its stored name.
+  std::string Figure(const std::string& name) const;
 
   NoriInput in_;
   hanreport::ReportOut& o_;

@@ -43,8 +43,26 @@ void SetRun(int16_t which) {
   st.Kind = which;
 }
 
+basPrnHara::HaraInput WaleInput(int16_t which) {
+  const auto& g = vandra::g;
+  basPrnHara::HaraInput in;
+  in.han = &g.HanInf;
+  in.han2 = &g.Han2Inf;
+  in.wale = &g.Wale;
+  in.reportKind = g.Wale.HaraReportKind;
+  in.reportOrList = which;
+  in.dataPath = g.DataPath;
+  const auto& ss400 = basKikaku::Tables().KozaiSS400Table;
+  if (ss400.size() > 1) in.ss400SigmaLong = static_cast<float>(ss400[1].v[2]);
+  return in;
+}
+
 void PrintByType(hanreport::ReportOut& o) {
   auto& g = vandra::g;
+  if (g.Wale.HaraPrintFlag != 0) {
+    basPrnHara::PrintReport(WaleInput(g.PrnState.Kind), o);
+    return;
+  }
   LoadPrintData();
   if (!HasReport(g.HanInf.Type_Han)) return;
   PrnNori::NoriInput in;

@@ -5,6 +5,7 @@
 
 #include "reaction/report/PrnData.h"
 #include "reaction/report/out/ReportOut.h"
+#include "reaction/wale/report/basPrnHara.h"
 
 namespace PrnRtn {
 
@@ -18,8 +19,14 @@ bool HasReport(int16_t typeHan);
 // Sets the run settings of a report request (form folder, unit system,
 // report kind) in vandra::g.PrnState.
 void SetRun(int16_t which);
-// Loads the print values and writes the report of the current type; a type
-// without a report writes nothing.
+// The input of the steel-wale reports for the report-or-list choice which
+// (1 calculation report, 2 list), over the component's records, steel-wale
+// results and request state.
+basPrnHara::HaraInput WaleInput(int16_t which);
+// While a steel-wale window's request is on (HaraPrintFlag not 0) the
+// steel-wale report of the request's kind, for the report mode of
+// g.PrnState; otherwise loads the print values and writes the report of the
+// current type (a type without a report writes nothing).
 void PrintByType(hanreport::ReportOut& o);
 
 }  // namespace PrnRtn

@@ -8,28 +8,16 @@
 
 #include "platform/forms/Modal.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/report/PrnRtn.h"
 #include "reaction/report/PrnRtnDoc.h"
 #include "reaction/report/window/ReportRequest.h"
-#include "reaction/tables/basKikaku.h"
 #include "reaction/wale/report/basPrnHara.h"
 
 namespace walereports {
 
 namespace {
 
-basPrnHara::HaraInput Input(int16_t which) {
-  const auto& g = vandra::g;
-  basPrnHara::HaraInput in;
-  in.han = &g.HanInf;
-  in.han2 = &g.Han2Inf;
-  in.wale = &g.Wale;
-  in.reportKind = g.Wale.HaraReportKind;
-  in.reportOrList = which;
-  in.dataPath = g.DataPath;
-  const auto& ss400 = basKikaku::Tables().KozaiSS400Table;
-  if (ss400.size() > 1) in.ss400SigmaLong = static_cast<float>(ss400[1].v[2]);
-  return in;
-}
+basPrnHara::HaraInput Input(int16_t which) { return PrnRtn::WaleInput(which); }
 
 }  // namespace
 
@@ -104,7 +92,9 @@ void Request(QWidget* host, int16_t index, int16_t which) {
           if (vandra::g.PrintPageNoFlag) o.Doc().PageNumbers();
         });
   } else {
-    hanreport::RunPrinter(host, index, [which](hanreport::PrinterOut& o) { basPrnHara::PrintReport(Input(which), o); });
+    // The result screens' print entry: its dispatcher hands the run to the
+    // steel-wale report while HaraPrintFlag is 1.
+    hanreport::PrintReport(host, index, which);
   }
   st.HaraPrintFlag = 0;
 }

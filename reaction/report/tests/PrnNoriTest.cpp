@@ -3,157 +3,15 @@
 // against the print value it comes from in the format of its field, the
 // chapter numbers, the verdicts, the list pages of both methods; the pages
 // are kept as pictures and as a PDF for people to look at.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-
-#include "platform/report/Report.h"
-#include "platform/report/ReportView.h"
-#include "platform/testsupport/Pictures.h"
-#include "platform/testsupport/TestProgramFolder.h"
-#include "platform/vb/vb.h"
-#include "reaction/report/PrnData.h"
-#include "reaction/report/PrnNori.h"
+#include "platform/system/system.h"
+#include "reaction/facade/VandraState.h"
+#include "reaction/report/PrnRtn.h"
+#include "reaction/report/tests/PrnNoriFixture.h"
 
 using namespace prndata;
+using namespace noritest;
 
 namespace {
-
-// A frame designed by the allowable-stress method: two spans of 2.0 m each
-// way, overhangs 0.5 m, one section 300 x 300 (d 225), D13 x 3 bars.
-struct Frame {
-  typHanInf h;
-  typHan2Inf h2;
-  std::array<hanresults::typPrnHari, 2> beams{};
-  hanresults::NijiReportValues niji;
-  ZivovReportValues zivov;
-  PrnValues p;
-  ReportState st;
-  explicit Frame(int16_t type) {
-    h.Type_Han = type;
-    h.FukitukeZai = "モルタル";
-    h.WakuCalcType = 1;
-    h.Chikumei = "北地区";
-    h.Sokusenmei = "No.12";
-    h.Bikou = "法面";
-    h.SekkeiAnchor = 300;
-    h.Type_w = 0;
-    for (int b = 1; b <= 2; ++b) {
-      h.WakuKeijou[1][b] = 2;
-      h.WakuKeijou[2][b] = 2.0f;
-      h.WakuKeijou[3][b] = 0.5f;
-      h.WakuKeijou[4][b] = 0.75f;
-      h.DanmenKeijou[1][b] = 300;
-      h.DanmenKeijou[2][b] = 300;
-      h.DanmenKeijou[3][b] = 225;
-      h.DanmenKeijou[4][b] = 75;
-    }
-    h.Shiatsu[1][1] = 18;
-    h.Kyoyou[1] = {0.f, 0.f, 6.f, 0.33f, 0.f, 1.6f, 180.f};
-    h.w = {0.f, 37.5f, 37.5f};
-    h.Mmax = {15.f, 15.f, 12.5f};
-    h.Smax = {45.f, 45.f, 40.f};
-    h.mmaxc = {0.f, 15.f, 12.5f};
-    h.mmaxa = {0.f, 7.5f, 6.25f};
-    h.smaxc = {0.f, 45.f, 40.f};
-    h.smaxa = {0.f, 37.5f, 35.f};
-    h.As1 = {0.f, 420.5f, 350.25f};
-    h.As2 = {0.f, 0.f, 0.f};
-    for (auto& r : beams) {
-      r.TekkinName = "D13";
-      r.TekkinNum = 3;
-      r.TekkinAs = 380.1f;
-      r.TekkinMenseki = 126.7f;
-      r.TekkinShuuchou = 120;
-      r.SigmaS = 175.4f;
-      r.SigmaC = 5.25f;
-      r.TauC = 0.712f;
-      r.TauO = 1.25f;
-      r.StirrupName = "D10";
-      r.StirrupNum = 2;
-      r.StirrupMenseki = 71.33f;
-      r.StirrupPitch = 150;
-      r.ShearSc = 14580;
-      r.ShearSs = 30420;
-      r.StirrupAwReq = 120.5f;
-      r.Keisuu = {1.267f, 0.00563f, 0.302f, 0.899f, 8.26f};
-      r.IsOK = true;
-      r.IsStirrupShear = true;
-      r.List[1] = {"D13", 3, 380.1, "", 0, 0, "", 0, 0, 175.4, 0, 5.25, 0.712, 1.25, "D10", "150(300)", true, true};
-      r.List[2] = {"D16", 2, 397.2, "", 0, 0, "", 0, 0, 181.5, 0, 5.6, 0.712, 1.5, "D10", "配置不可", false, false};
-    }
-    beams[1].SigmaS = 185.0f;  // over σsa 180: the horizontal check fails
-    beams[1].IsOK = false;
-  }
-  void Load() {
-    PrintSources s;
-    s.han = &h;
-    s.han2 = &h2;
-    s.beams = &beams;
-    s.niji = &niji;
-    s.zivov = &zivov;
-    LoadPrintData(s, p);
-  }
-  report::PageList Print(int16_t kind, const std::string& dataPath, bool stirrups = true) {
-    Load();
-    st.Unit = 2;
-    st.Kind = kind;
-    report::ReportEngine e;
-    hanreport::PrinterSettings ps;
-    ps.formFolder = dataPath + "form\\";
-    ps.unit = 2;
-    e.Start();
-    hanreport::PrinterOut o(e, ps);
-    PrnNori::NoriInput in;
-    in.prn = &p;
-    in.st = &st;
-    in.han = &h;
-    in.han2 = &h2;
-    in.stirrupsPlaced = stirrups;
-    in.dataPath = dataPath;
-    PrnNori::Report(in, o).PrintReport();
-    e.End();
-    return e.TakePages();
-  }
-};
-
-// The forms of each sheet, "name@top" in drawing order.
-std::vector<std::string> Sheets(const report::PageList& pl) {
-  std::vector<std::string> out;
-  for (const report::Page& pg : pl.pages) {
-    std::string s;
-    for (const report::PlacedForm& f : pg.forms)
-      s += (s.empty() ? "" : " ") + f.formName.substr(0, f.formName.size() - 4) + "@" +
-           std::to_string(static_cast<int>(f.top));
-    out.push_back(s);
-  }
-  return out;
-}
-
-// The text of a field on the n-th form of that name (0-based), or "<unset>".
-std::string F(const report::PageList& pl, const std::string& form, const std::string& field, int n = 0) {
-  for (const report::Page& pg : pl.pages)
-    for (const report::PlacedForm* f : pg.FormsNamed(form + ".jfm"))
-      if (n-- == 0) {
-        const std::string* t = f->FieldText(field);
-        return t ? *t : "<unset>";
-      }
-  return "<no form>";
-}
-
-void Keep(const report::PageList& pl, const std::string& stem) {
-  for (size_t i = 0; i < pl.pages.size(); ++i)
-    report::SavePagePng(pl, static_cast<int>(i),
-                        QString::fromStdString(testsupport::PicturePath(stem + "-" + std::to_string(i + 1) + ".png").string()));
-  report::WritePdf(pl, testsupport::PicturePath(stem + ".pdf").string());
-}
-
-class PrnNoriTest : public ::testing::Test {
- protected:
-  void SetUp() override { report::ClearFormCache(); }
-  std::string Data() const { return pf_.Path().string() + "/HanData\\"; }
-  testsupport::TestProgramFolder pf_;
-};
 
 TEST_F(PrnNoriTest, SprayedFrameByAllowableStressPrintsItsChaptersInOrderWithItsValues) {
   Frame f(1);
@@ -171,6 +29,8 @@ TEST_F(PrnNoriTest, SprayedFrameByAllowableStressPrintsItsChaptersInOrderWithIts
       "N152_1@800",
       "N152_3@800 N15X_1@8500",
       "N15y_1@800",
+      "N171_1@800 N172_1@800 N173@800",
+      "NTugite@800",
   };
   EXPECT_EQ(Sheets(pl), expected);
   // Title and summary.
@@ -428,6 +288,76 @@ TEST_F(PrnNoriTest, CoefficientFractionsOfTheSectionForcePages) {
     EXPECT_EQ(F(pl, form, "Mnume") + "/" + F(pl, form, "Mdeno"), c.m) << c.spans << " " << c.tm;
     EXPECT_EQ(F(pl, form, "Snume") + "/" + F(pl, form, "Sdeno"), c.s) << c.spans << " " << c.ts;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The limit-state result table: each value of a candidate row, and each
+// range of the range row, sits under its heading.
+TEST_F(PrnNoriTest, LimitStateResultColumnsLineUpUnderTheirHeadings) {
+  const std::string folder = Data() + "form\\";
+  const auto title = report::LoadForm(sys::NativePath(folder + "F100_5_3Title.jfm"));
+  const auto row = report::LoadForm(sys::NativePath(folder + "F100_5_3Row.jfm"));
+  const auto range = report::LoadForm(sys::NativePath(folder + "F100_5_3Range.jfm"));
+  const auto heading = [&](const std::string& text) -> const report::FormItem* {
+    for (const report::FormItem& it : title->pages[0].items)
+      if (it.kind == report::ItemKind::Text && it.text == text) return &it;
+    return nullptr;
+  };
+  const struct {
+    const char *field, *head;
+  } cols[] = {{"TekkinKei", "鉄筋"},    {"TekkinHonsuu", "本数"}, {"StirrupKei", "スターラップ"},
+              {"Kankaku", "間隔"},      {"Tekkinhi", "鉄筋比"},   {"Moment", "曲げ"},
+              {"AssykuHakai", "斜め圧縮"}, {"Sendan", "せん断"},  {"MageHibi", "ひび割れ幅"},
+              {"SendanHibi", "せん断ひび割れ"}, {"Hantei", "判定"}};
+  for (const auto& c : cols) {
+    const report::FormItem* h = heading(c.head);
+    const report::FormItem* f = row->pages[0].Field(c.field);
+    ASSERT_TRUE(h && f) << c.field;
+    EXPECT_EQ(f->x, h->x) << c.field;
+    EXPECT_EQ(f->w, h->w) << c.field;
+  }
+  // The ranges below the reinforcement ratio and the diagonal compression.
+  for (const auto& [r, f] : {std::pair{"TekkinHiRange", "Tekkinhi"}, std::pair{"AssykuHakaiRange", "AssykuHakai"}}) {
+    ASSERT_NE(range->pages[0].Field(r), nullptr) << r;
+    EXPECT_EQ(range->pages[0].Field(r)->x, row->pages[0].Field(f)->x) << r;
+    EXPECT_EQ(range->pages[0].Field(r)->w, row->pages[0].Field(f)->w) << r;
+  }
+}
+
+// The printer dispatcher hands the run to the steel-wale report while a
+// steel-wale window's request is on, whatever the reaction-body type; off, it
+// writes the report of the type (none for a type without one).
+TEST_F(PrnNoriTest, PrintByTypeHandsTheRunToTheSteelWaleReportWhileItsFlagIsOn) {
+  vandra::DataInit();
+  auto& g = vandra::g;
+  g.DataPath = Data();
+  const auto run = [&] {
+    report::ClearFormCache();
+    report::ReportEngine e;
+    hanreport::PrinterSettings ps;
+    ps.formFolder = Data() + "form\\";
+    ps.unit = 2;
+    e.Start();
+    hanreport::PrinterOut o(e, ps);
+    PrnRtn::PrintByType(o);
+    e.End();
+    return Sheets(e.TakePages());
+  };
+  g.HanInf.Type_Han = 5;
+  g.Wale.HaraReportKind = 0;
+  g.Wale.HaraPrintFlag = 1;
+  PrnRtn::SetRun(2);
+  EXPECT_EQ(run(), (std::vector<std::string>{"OI100_1@800", "OI_1@800"}));
+  // The list of the request, not the report of the frame type.
+  g.HanInf.Type_Han = 0;
+  EXPECT_EQ(run(), (std::vector<std::string>{"OI100_1@800", "OI_1@800"}));
+  g.Wale.HaraPrintFlag = 0;
+  g.HanInf.Type_Han = 5;
+  EXPECT_TRUE(run().empty());
+  vandra::DataInit();
 }
 
 }  // namespace

@@ -36,10 +36,17 @@ PrinterSettings CurrentPrinterSettings() {
   s.formFolder = FormFolder();
   s.unit = UnitSystem();
   s.printPageNo = vandra::g.PrintPageNoFlag;
-  // The fonts that draw the script-l symbol, as the system has them.
-  const QStringList families = QFontDatabase::families();
-  s.mtExtraFont = families.contains(QStringLiteral("MT Extra"));
-  s.timesFont = families.contains(QStringLiteral("Times New Roman"));
+  // The fonts that draw the script-l symbol, as the system has them: asked
+  // once after DataInit, then taken from the report state.
+  auto& st = vandra::g.PrnState;
+  if (!st.FontsProbed) {
+    const QStringList families = QFontDatabase::families();
+    st.MtExtraFont = families.contains(QStringLiteral("MT Extra"));
+    st.TimesFont = families.contains(QStringLiteral("Times New Roman"));
+    st.FontsProbed = true;
+  }
+  s.mtExtraFont = st.MtExtraFont;
+  s.timesFont = st.TimesFont;
   return s;
 }
 

@@ -27,7 +27,7 @@ class WaitWindow;
 namespace hanreport {
 
 // The printer settings of the component now: form folder, unit system,
-// page numbers, the fonts of the script-l symbol.
+// page numbers, the fonts of the script-l symbol (probed once after DataInit).
 PrinterSettings CurrentPrinterSettings();
 
 // The pages of body, then the print dialog (index 0, even) or the preview
