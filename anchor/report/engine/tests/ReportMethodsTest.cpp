@@ -136,6 +136,10 @@ void ExpectSelectionPages(const Trace& t, const SelectionForm& doc) {
     EXPECT_EQ(forms[0]->pageNo, page);
     EXPECT_EQ(forms[0]->top, 0);
     const auto& want = doc.pictures[page - 1];
+#if !KORVEL_PICTURES
+    EXPECT_TRUE(forms[0]->images.empty()) << doc.form;
+    continue;
+#endif
     ASSERT_EQ(forms[0]->images.size(), want.size()) << doc.form;
     for (size_t i = 0; i < want.size(); ++i) {
       EXPECT_EQ(forms[0]->images[i].first, want[i].first);
@@ -240,8 +244,9 @@ TEST_F(ReportMethodsTest, EveryMethodRouteReportsItsDesignedCase) {
           EXPECT_NEAR(t.Number(body, type == 4 ? "L2n" : "L2nHantei"), l2n, 1.0);
           const std::string bun2 = t.Field("SSLKousoku11.jfm", "bun2");
           EXPECT_NE(bun2.find(F(r.usrLa.sngLaDec, "##0.0") + " (m) とする。"), std::string::npos) << bun2;
-          EXPECT_NE(t.First(type == 4 ? "SSLKousoku2.jfm" : "QSA1.jfm")->images.at(0).second.find("破壊形状図"),
-                    std::string::npos);
+          if constexpr (KORVEL_PICTURES != 0)
+            EXPECT_NE(t.First(type == 4 ? "SSLKousoku2.jfm" : "QSA1.jfm")->images.at(0).second.find("破壊形状図"),
+                      std::string::npos);
           break;
         }
         case 17:
@@ -399,7 +404,7 @@ TEST_F(ReportMethodsTest, SelectionDocumentOfEveryMethodAndOnlyWhenAskedFor) {
   const auto forms = pv.Pages().pages[0].FormsNamed("R_VSL.jfm");
   ASSERT_EQ(forms.size(), 1u);
   EXPECT_EQ(forms[0]->pageNo, 2);
-  EXPECT_EQ(forms[0]->images.at(0).first, "IMAGE_P2");
+  if constexpr (KORVEL_PICTURES != 0) EXPECT_EQ(forms[0]->images.at(0).first, "IMAGE_P2");
 
   class Range : public report::IOutputHost {
    public:
