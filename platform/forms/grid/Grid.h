@@ -201,9 +201,14 @@ void TypeIntoGrid(Grid* grid, const QString& text);
 // headers of grids (all rows, also those scrolled away). Shown widgets only;
 // one line per cut text, naming the widget (and cell) and the text.
 QStringList CutTexts(QWidget* root);
+// Every pair of sibling labels or check box captions under `root` whose
+// drawn texts overlap, and every such text under a sibling edit box, list,
+// button or grid; one line per pair, naming both widgets and their texts.
+QStringList OverlappingTexts(QWidget* root);
 // Every shown grid under `root` not at its top-left (row 1, column 1 first),
 // or whose first row or column (the labels, in cells or headers) is not
-// inside its view; one line per grid and cell.
+// inside its view, or that is made to show all its rows at once
+// (VisibleRows) and shows fewer; one line per grid and cell.
 QStringList GridsAwayFromTopLeft(QWidget* root);
 
 }  // namespace testing

@@ -4,6 +4,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -114,6 +115,81 @@ QStringList CutTexts(QWidget* root) {
   return cut;
 }
 
+namespace {
+
+// Where a label or a check box draws its text, in its parent's coordinates
+// and within its own box (what it cuts is told by CutTexts); empty when it
+// shows none.
+QRect DrawnText(const QWidget* w) {
+  const QFontMetrics fm(w->font());
+  if (auto* l = qobject_cast<const QLabel*>(w)) {
+    if (l->text().trimmed().isEmpty() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text()))
+      return {};
+    const QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const int flags = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+    QRect r = fm.boundingRect(cr, flags, Caption(l->text()));
+    // only the ink: the line spacing above and below touches nothing
+    r.adjust(0, fm.leading(), 0, 0);
+    return r.intersected(cr).translated(l->pos());
+  }
+  if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+    auto* b = static_cast<const QAbstractButton*>(w);
+    if (b->text().trimmed().isEmpty()) return {};
+    const QRect r(QPoint(0, 0), QSize(b->sizeHint().width(), b->height()));
+    return r.intersected(b->rect()).translated(b->pos());
+  }
+  return {};
+}
+
+// A control that covers whatever is drawn under it.
+bool Covers(const QWidget* w) {
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+         qobject_cast<const QComboBox*>(w) || qobject_cast<const QPushButton*>(w) || qobject_cast<const Grid*>(w);
+}
+
+QString Shown(const QWidget* w) {
+  if (auto* l = qobject_cast<const QLabel*>(w)) return Caption(l->text());
+  if (auto* b = qobject_cast<const QAbstractButton*>(w)) return Caption(b->text());
+  return {};
+}
+
+}  // namespace
+
+QStringList OverlappingTexts(QWidget* root) {
+  QStringList out;
+  QList<QWidget*> parents = root->findChildren<QWidget*>();
+  parents.prepend(root);
+  for (QWidget* p : parents) {
+    if (p != root && !p->isVisibleTo(root)) continue;
+    if (qobject_cast<Grid*>(p) || (p->parentWidget() && qobject_cast<Grid*>(p->parentWidget()))) continue;
+    QList<QWidget*> kids;
+    for (QObject* o : p->children())
+      if (auto* k = qobject_cast<QWidget*>(o); k && !k->isWindow() && k->isVisibleTo(root)) kids << k;
+    for (int i = 0; i < kids.size(); ++i) {
+      const QRect a = DrawnText(kids[i]);
+      if (a.isEmpty()) continue;
+      for (int j = 0; j < kids.size(); ++j) {
+        if (j == i) continue;
+        const QRect b = DrawnText(kids[j]);
+        QRect both;
+        if (!b.isEmpty()) {
+          if (j < i) continue;  // each pair of texts once
+          both = a.intersected(b);
+        } else if (Covers(kids[j])) {
+          both = a.intersected(kids[j]->geometry());
+        } else {
+          continue;
+        }
+        // a pixel of touching ink is not an overlap
+        if (both.width() > 1 && both.height() > 2)
+          out << QStringLiteral("%1 \"%2\" / %3 \"%4\"")
+                     .arg(Where(kids[i]), Shown(kids[i]), Where(kids[j]), Shown(kids[j]));
+      }
+    }
+  }
+  return out;
+}
+
 QStringList GridsAwayFromTopLeft(QWidget* root) {
   QStringList away;
   for (Grid* g : root->findChildren<Grid*>()) {
@@ -132,6 +208,9 @@ QStringList GridsAwayFromTopLeft(QWidget* root) {
     };
     for (int32_t c = firstCol; c <= g->MaxCols(); ++c) check(c, firstRow, hBar);
     for (int32_t r = firstRow + 1; r <= g->MaxRows(); ++r) check(firstCol, r, vBar);
+    // a grid made to show all its rows at once shows them, scroll bar or not
+    if (g->TopRow() == 1 && g->MaxRows() <= g->VisibleRows())
+      for (int32_t r = 1; r <= g->MaxRows(); ++r) check(firstCol, r, false);
   }
   return away;
 }

@@ -513,3 +513,65 @@ TEST(GridText, CutTextsNamesTheLabelsAndCaptionsNotShownWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GridText, OverlappingTextsNamesSiblingTextsDrawnOverEachOther) {
+  forms::InstallJapaneseFonts();
+  QWidget w;
+  w.resize(400, 200);
+  auto label = [&](const char* name, const char* text, QRect at, Qt::Alignment align = Qt::AlignLeft) {
+    auto* l = new QLabel(QString::fromUtf8(text), &w);
+    l->setObjectName(QString::fromUtf8(name));
+    l->setGeometry(at);
+    l->setAlignment(align | Qt::AlignVCenter);
+    return l;
+  };
+  // A value set right in a box reaching under its unit: "2.5(0m)".
+  label("lblValue", "2.50", QRect(0, 0, 60, 20), Qt::AlignRight);
+  label("lblUnit", "(m)", QRect(50, 0, 40, 20));
+  // Side by side, boxes overlapping but not their texts.
+  label("lblLeft", "Pr", QRect(0, 40, 80, 20));
+  label("lblRight", "(kN/m)", QRect(60, 40, 60, 20), Qt::AlignRight);
+  // Stacked closely, one line each: touching, not overlapping.
+  label("lblUpper", "上段", QRect(0, 70, 80, 16));
+  label("lblLower", "下段", QRect(0, 86, 80, 16));
+  // A caption under an edit box.
+  label("lblUnder", "アンカー長", QRect(200, 0, 100, 20));
+  auto* edit = new QLineEdit(&w);
+  edit->setObjectName(QStringLiteral("txtOver"));
+  edit->setGeometry(240, 0, 80, 20);
+  // A hidden label overlaps nothing.
+  label("lblHidden", "見えない", QRect(0, 0, 60, 20))->hide();
+  w.show();
+  EXPECT_EQ(forms::testing::OverlappingTexts(&w),
+            (QStringList{QStringLiteral("lblValue \"2.50\" / lblUnit \"(m)\""),
+                         QString::fromUtf8("lblUnder \"アンカー長\" / txtOver \"\"")}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GridScroll, AGridSqueezedBelowTheRowsItIsMadeToShowIsTold) {
+  // A grid made to show its four rows at once, squeezed by its window to
+  // one and a half: the rows under the scroll bar are out of view.
+  QWidget w;
+  w.resize(400, 300);
+  auto* g = new Grid(&w);
+  g->setObjectName(QStringLiteral("vaSpread1"));
+  g->SetMaxCols(2);
+  g->SetMaxRows(4);
+  g->SetVisibleRows(4);
+  g->resize(g->sizeHint().width(), 40);
+  w.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(forms::testing::GridsAwayFromTopLeft(&w),
+            (QStringList{QStringLiteral("vaSpread1(0,2): out of view"), QStringLiteral("vaSpread1(0,3): out of view"),
+                         QStringLiteral("vaSpread1(0,4): out of view")}));
+  g->resize(g->sizeHint());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(forms::testing::GridsAwayFromTopLeft(&w), QStringList{});
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// Every window of the program, opened on the sample project at the program's
+// font, shows its texts whole: no label, caption, button, list or grid cell
+// cut, no two texts drawn over each other.
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "MainEXE/autolayout/window/frmHikakuReport.h"
+#include "MainEXE/autolayout/window/frmKekka.h"
+#include "MainEXE/layout/window/Auto_Cal.h"
+#include "MainEXE/layout/window/Norimen_Select.h"
+#include "MainEXE/project/ProjectData.h"
+#include "MainEXE/project/file/ProjectFile.h"
+#include "MainEXE/shell/sectiondlg/SectionDialogs.h"
+#include "MainEXE/shell/startup/StartupMode.h"
+#include "MainEXE/shell/window/AppMain.h"
+#include "MainEXE/shell/window/ShellDialogs.h"
+#include "MainEXE/shell/window/frmAnchorCalc.h"
+#include "MainEXE/shell/window/frmMainMenu.h"
+#include "MainEXE/shell/window/frmSort.h"
+#include "MainEXE/terrain/window/coordinate_INPUT.h"
+#include "platform/forms/Modal.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Render.h"
+#include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/RenderCheck.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+namespace fs = std::filesystem;
+namespace ft = forms::testing;
+
+namespace {
+
+class WholeTexts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("KORVEL18_CONFIG_HOME", config.Str().c_str(), 1);
+    forms::InstallJapaneseFonts();
+    const fs::path project = folder.Path() / "sample.kw18";
+    fs::copy_file(testsupport::SourceDir() / "data/samples/slope-anchor-sample.kw18", project);
+    forms::RouteCoreMessageBoxes();
+    ft::ResetMsgBox();
+    ft::ResetModal();
+    mdlMain::DataInit();
+    mdlMain::StartupDataInit();
+    projectfile::DataInit();
+    r = shellwin::StartUp({project.string()});
+    ASSERT_NE(r.window, nullptr);
+    r.window->EndProgram = {};
+  }
+  void TearDown() override {
+    if (r.window) {
+      ft::ScriptMsgBox({forms::vbYes});
+      r.window->close();
+    }
+    ft::ResetMsgBox();
+    ft::ResetModal();
+    unsetenv("KORVEL18_CONFIG_HOME");
+  }
+  shellwin::frmMainMenu* Main() { return r.window.get(); }
+
+  // What is not shown whole in the window, noted under its name.
+  void Look(QWidget* w, const QString& name) {
+    QCoreApplication::processEvents();
+    QStringList found = ft::CutTexts(w);
+    for (const QString& o : ft::OverlappingTexts(w)) found << QStringLiteral("overlap: ") + o;
+    found << ft::GridsAwayFromTopLeft(w);
+    seen_[name.toStdString()] = found.join(QStringLiteral("\n  ")).toStdString();
+    testsupport::RenderPicture(w, name + ".png");
+  }
+  // A hook for the next modal window: look at it, run `then`, close it.
+  ft::ModalHook Looking(const QString& name, std::function<void(QWidget*)> then = {}) {
+    return [this, name, then](QWidget* w) {
+      Look(w, name);
+      if (then) then(w);
+      if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
+      else if (w->isVisible()) ft::CloseBox(w);
+    };
+  }
+  void ExpectAllWhole() {
+    ASSERT_FALSE(seen_.empty());
+    for (const auto& [name, found] : seen_) EXPECT_EQ(found, "") << name;
+  }
+
+  testsupport::TempDir config;
+  testsupport::TestProgramFolder folder;
+  shellwin::StartResult r;
+  std::map<std::string, std::string> seen_;
+};
+
+TEST_F(WholeTexts, TheMainWindowAndItsDialogs) {
+  shellwin::frmMainMenu* m = Main();
+  Look(m, "frmMainMenu");
+  struct Entry {
+    const char* name;
+    std::function<void()> open;
+  };
+  int16_t i16 = 0, i16b = 0, i16c = 0;
+  bool flag = false;
+  int32_t left = 0, top = 0;
+  typHyoujiHani range{};
+  const std::vector<Entry> table = {
+      {"frmSet", [&] { frmSet::ShowForm(i16, i16b, i16c, m); }},
+      {"DlgPrintSet", [&] { DlgPrintSet::ShowForm(flag, m); }},
+      {"DlgVersion", [&] { DlgVersion::ShowForm(m); }},
+      {"DlgGaiyou", [&] { DlgGaiyou::ShowForm(m); }},
+      {"frmSort", [&] { frmSort::ShowForm(m); }},
+      {"Enko_type", [&] { Enko_type::ShowForm(i16, m); }},
+      {"landform_M", [&] { landform_M::ShowForm(range, m); }},
+      {"DlgTisouColor", [&] { DlgTisouColor::ShowForm(m); }},
+      {"frmHosokuKakudo", [&] { frmHosokuKakudo::ShowForm(m); }},
+      {"Auto_Cal", [&] { Auto_Cal::ShowForm(left, top, m); }},
+      {"frmKekka", [&] { frmKekka::ShowForm(0, m); }},
+      {"frmHikakuReport", [&] { frmHikakuReport::ShowForm(m); }},
+      {"frmSuuryouJyouken", [&] { m->OpenfrmSuuryouJyouken(); }},
+      {"AnchorSettings", [&] { m->cmdCommon_Click(0); }},
+      {"HanSettings", [&] { m->cmdCommon_Click(1); }},
+      {"CostSettings", [&] { m->cmdCommon_Click(2); }},
+      {"DlgMsgBoxVer1800", [&] { DlgMsgBoxVer1800::ShowForm(m); }},
+      {"frmAnchorCalc", [&] { frmAnchorCalc::ShowForm(m); }},
+      {"WaleCalculation", [&] { m->cmdDodome_Click(1); }},
+  };
+  for (const Entry& e : table) {
+    ft::OnNextModal(Looking(QString::fromUtf8(e.name)));
+    ft::ScriptMsgBox({});
+    e.open();
+    ft::ResetModal();
+  }
+  // The automatic-calculation window, modeless, and its slope-range step.
+  m->cmdAnchor_Click(0);
+  ASSERT_NE(m->AutoCalcWindow(), nullptr);
+  Look(m->AutoCalcWindow(), "coordinate_INPUT");
+  m->AutoCalcWindow()->PmFBFlow_Click(1);
+  ASSERT_NE(m->AutoCalcWindow()->SlopeRangeDialog(), nullptr);
+  Look(m->AutoCalcWindow()->SlopeRangeDialog(), "Norimen_Select");
+  m->AutoCalcWindow()->SlopeRangeDialog()->close();
+  QCoreApplication::processEvents();
+  m->AutoCalcWindow()->CmdClose_Click();
+  ExpectAllWhole();
+}
+
+}  // namespace
