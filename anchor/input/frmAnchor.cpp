@@ -581,6 +581,7 @@ int16_t frmAnchor::ShowForm(int32_t ownerLeft, int32_t& ownerTop, int32_t ownerH
 bool frmAnchor::Form_Load() {
   CommonControl::SetSpreadStyle(*sprTen2);
   sprTen2->SetText(3, sheet::kSpreadHeader + 1, "ﾃﾝﾄﾞﾝとｸﾞﾗｳﾄ\nの許容付着\n応力度\nτb(N/mm2)");
+  sprTen2->FitRowToText(0);  // its four lines at the program's font
   mDataCheck.InitData();
   if (AnchorWindowState().hasDataCheck) mDataCheck.Copy(AnchorWindowState().dataCheck);
   PrepareMethodSearch();

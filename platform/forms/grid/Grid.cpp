@@ -1,5 +1,7 @@
 #include "platform/forms/grid/Grid.h"
 
+#include <QtCore/QRegularExpression>
+
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
@@ -543,19 +545,54 @@ int Grid::TextPixels(int32_t col, int32_t row) const {
   return w + extra;
 }
 
-void Grid::FitColToText(int32_t col, bool headers) {
+// The header rows (when shown and asked for) and the shown rows, top down.
+std::vector<int32_t> Grid::RowsToFit(bool headers) const {
   std::vector<int32_t> rows;
   if (headers && ColHeadersShow())
     for (int32_t i = 0; i < ColHeaderRows(); ++i) rows.push_back(i == ColHeaderRows() - 1 ? 0 : sheet::kSpreadHeader + i);
   for (int32_t r = 1; r <= MaxRows(); ++r)
     if (!RowHidden(r)) rows.push_back(r);
+  return rows;
+}
+
+void Grid::WidenColTo(int32_t col, int px) {
+  if (px > ColPixels(col)) SetColWidth(col, std::ceil((px - 4) / 7.0 * 100) / 100);
+}
+
+void Grid::FitColToText(int32_t col, bool headers) {
   int px = 0;
-  for (int32_t r : rows) {
+  for (int32_t r : RowsToFit(headers)) {
     int32_t c0 = col, r0 = r, nc = 1, nr = 1;
     if (GetCellSpan(col, r, &c0, &r0, &nc, &nr) && (nc > 1 || c0 != col)) continue;  // a joined cell has its own width
     px = std::max(px, TextPixels(col, r));
   }
-  if (px > ColPixels(col)) SetColWidth(col, std::ceil((px - 4) / 7.0 * 100) / 100);
+  WidenColTo(col, px);
+}
+
+void Grid::FitSpanToText(int32_t col, int32_t row) {
+  int32_t c0 = col, r0 = row, nc = 1, nr = 1;
+  GetCellSpan(col, row, &c0, &r0, &nc, &nr);
+  int have = 0;
+  for (int32_t k = 0; k < nc; ++k) have += ColPixels(c0 + k);
+  const int need = TextPixels(c0, r0);
+  if (need <= have || nc < 1) return;
+  // the columns under it share what is missing
+  const int more = (need - have + nc - 1) / nc;
+  for (int32_t k = 0; k < nc; ++k) WidenColTo(c0 + k, ColPixels(c0 + k) + more);
+}
+
+void Grid::FitColToWords(int32_t col) {
+  int px = 0;
+  for (int32_t r : RowsToFit(true)) {
+    const sheet::Cell* cell = CellAt(col, r);
+    if (!cell) continue;
+    QString text;
+    TextArea(col, r, QSize(1000, 1000), &text);
+    const QFontMetrics fm(CellFont(cell->style.fontBold, cell->style.fontSize));
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("[ \\n]")), Qt::SkipEmptyParts))
+      px = std::max(px, fm.horizontalAdvance(word) + 7);
+  }
+  WidenColTo(col, px);
 }
 
 void Grid::FitRowToText(int32_t row) {

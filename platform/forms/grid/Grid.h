@@ -101,6 +101,12 @@ class Grid : public QAbstractScrollArea, public sheet::Sheet {
   // Widens a column (never narrows it) to its longest text, the header rows
   // too when `headers`; shown rows only, joined cells left out.
   void FitColToText(int32_t col, bool headers = true);
+  // Widens the columns under a joined cell (never narrows them), evenly,
+  // until the cell shows its text on one line.
+  void FitSpanToText(int32_t col, int32_t row);
+  // Widens a column (never narrows it) so that no word of its texts, the
+  // header rows' too, is broken where they wrap; shown rows only.
+  void FitColToWords(int32_t col);
   // Raises a row (never lowers it) to the tallest text of its cells at their
   // widths, its header cells too; a joined cell grows by its last row.
   void FitRowToText(int32_t row);
@@ -171,6 +177,8 @@ class Grid : public QAbstractScrollArea, public sheet::Sheet {
   void PaintCell(QPainter& p, int32_t col, int32_t row, const QRect& r, bool header);
   int TextFlags(const sheet::Cell& cell, bool header) const;
   QRect TextArea(int32_t col, int32_t row, const QSize& size, QString* text) const;
+  std::vector<int32_t> RowsToFit(bool headers) const;
+  void WidenColTo(int32_t col, int px);
 
   int editEnterAction_ = 0;
   bool editing_ = false;

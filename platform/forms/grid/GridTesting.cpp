@@ -118,27 +118,50 @@ QStringList CutTexts(QWidget* root) {
 namespace {
 
 // Where a label or a check box draws its text, in its parent's coordinates
-// and within its own box (what it cuts is told by CutTexts); empty when it
-// shows none.
-QRect DrawnText(const QWidget* w) {
+// and within its own box (what it cuts is told by CutTexts); nothing when it
+// shows none. A one-line caption is taken piece by piece between its blanks
+// (two spaces or an ideographic one): a value is often shown in the blank
+// its caption leaves for it.
+QList<QRect> DrawnTexts(const QWidget* w) {
   const QFontMetrics fm(w->font());
+  QList<QRect> out;
   if (auto* l = qobject_cast<const QLabel*>(w)) {
-    if (l->text().trimmed().isEmpty() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text()))
-      return {};
+    const QString text = Caption(l->text());
+    if (text.trimmed().isEmpty() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text()))
+      return out;
     const QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
     const int flags = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
-    QRect r = fm.boundingRect(cr, flags, Caption(l->text()));
+    QRect r = fm.boundingRect(cr, flags, text);
     // only the ink: the line spacing above and below touches nothing
     r.adjust(0, fm.leading(), 0, 0);
-    return r.intersected(cr).translated(l->pos());
+    if (l->wordWrap() || text.contains(QLatin1Char('\n'))) {
+      out << r.intersected(cr).translated(l->pos());
+      return out;
+    }
+    static const QRegularExpression blank(QStringLiteral("(\\x{3000}|  )[ \\x{3000}]*"));
+    int from = 0;
+    auto piece = [&](int to) {
+      const QString part = text.mid(from, to - from);
+      if (!part.trimmed().isEmpty()) {
+        const int x = r.left() + fm.horizontalAdvance(text.left(from));
+        out << QRect(x, r.top(), fm.horizontalAdvance(part), r.height()).intersected(cr).translated(l->pos());
+      }
+    };
+    for (auto m = blank.globalMatch(text); m.hasNext();) {
+      const auto hit = m.next();
+      piece(hit.capturedStart());
+      from = hit.capturedEnd();
+    }
+    piece(text.size());
+    return out;
   }
   if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
     auto* b = static_cast<const QAbstractButton*>(w);
-    if (b->text().trimmed().isEmpty()) return {};
+    if (b->text().trimmed().isEmpty()) return out;
     const QRect r(QPoint(0, 0), QSize(b->sizeHint().width(), b->height()));
-    return r.intersected(b->rect()).translated(b->pos());
+    out << r.intersected(b->rect()).translated(b->pos());
   }
-  return {};
+  return out;
 }
 
 // A control that covers whatever is drawn under it.
@@ -166,22 +189,26 @@ QStringList OverlappingTexts(QWidget* root) {
     for (QObject* o : p->children())
       if (auto* k = qobject_cast<QWidget*>(o); k && !k->isWindow() && k->isVisibleTo(root)) kids << k;
     for (int i = 0; i < kids.size(); ++i) {
-      const QRect a = DrawnText(kids[i]);
+      const QList<QRect> a = DrawnTexts(kids[i]);
       if (a.isEmpty()) continue;
       for (int j = 0; j < kids.size(); ++j) {
         if (j == i) continue;
-        const QRect b = DrawnText(kids[j]);
-        QRect both;
+        QList<QRect> b = DrawnTexts(kids[j]);
         if (!b.isEmpty()) {
           if (j < i) continue;  // each pair of texts once
-          both = a.intersected(b);
         } else if (Covers(kids[j])) {
-          both = a.intersected(kids[j]->geometry());
+          b << kids[j]->geometry();
         } else {
           continue;
         }
-        // a pixel of touching ink is not an overlap
-        if (both.width() > 1 && both.height() > 2)
+        bool over = false;
+        for (const QRect& x : a)
+          for (const QRect& y : b) {
+            const QRect both = x.intersected(y);
+            // a pixel of touching ink is not an overlap
+            over = over || (both.width() > 1 && both.height() > 2);
+          }
+        if (over)
           out << QStringLiteral("%1 \"%2\" / %3 \"%4\"")
                      .arg(Where(kids[i]), Shown(kids[i]), Where(kids[j]), Shown(kids[j]));
       }

@@ -541,12 +541,21 @@ TEST(GridText, OverlappingTextsNamesSiblingTextsDrawnOverEachOther) {
   auto* edit = new QLineEdit(&w);
   edit->setObjectName(QStringLiteral("txtOver"));
   edit->setGeometry(240, 0, 80, 20);
+  // A value in the blank its caption leaves: apart; over its unit: drawn over.
+  QFontMetrics fm(w.font());
+  const QString caption = QString::fromUtf8("間隔 a ＝　　　　(m)");
+  label("lblCaption", "間隔 a ＝　　　　(m)", QRect(0, 120, 200, 20));
+  const int blank = fm.horizontalAdvance(caption.left(caption.indexOf(QChar(0xFF1D)) + 1));
+  label("lblInBlank", "2.50", QRect(blank, 120, fm.horizontalAdvance(QString::fromUtf8("　　　")), 20), Qt::AlignRight);
+  label("lblCaption2", "間隔 a ＝　(m)", QRect(0, 150, 200, 20));
+  label("lblOverUnit", "2.50", QRect(blank, 150, fm.horizontalAdvance(QString::fromUtf8("　　")), 20), Qt::AlignRight);
   // A hidden label overlaps nothing.
   label("lblHidden", "見えない", QRect(0, 0, 60, 20))->hide();
   w.show();
   EXPECT_EQ(forms::testing::OverlappingTexts(&w),
             (QStringList{QStringLiteral("lblValue \"2.50\" / lblUnit \"(m)\""),
-                         QString::fromUtf8("lblUnder \"アンカー長\" / txtOver \"\"")}));
+                         QString::fromUtf8("lblUnder \"アンカー長\" / txtOver \"\""),
+                         QString::fromUtf8("lblCaption2 \"間隔 a ＝　(m)\" / lblOverUnit \"2.50\"")}));
 }
 
 }  // namespace
