@@ -205,9 +205,10 @@ QLineEdit* GridEditor(Grid* grid);
 // grid, which opens its cell editor; the others go to that editor.
 void TypeIntoGrid(Grid* grid, const QString& text);
 // Every text under `root` that is not shown whole at its font: labels, check
-// box, radio and push button captions, group box titles, and the cells and
-// headers of grids (all rows, also those scrolled away). Shown widgets only;
-// one line per cut text, naming the widget (and cell) and the text.
+// box, radio and push button captions, group box titles, the text and every
+// choice of a drop-down list, and the cells and headers of grids (all rows,
+// also those scrolled away). Shown widgets only; one line per cut text,
+// naming the widget (and cell) and the text.
 QStringList CutTexts(QWidget* root);
 // Every pair of sibling labels or check box captions under `root` whose
 // drawn texts overlap, and every such text under a sibling edit box, list,

@@ -103,13 +103,17 @@ QStringList CutTexts(QWidget* root) {
       if (!gb->title().isEmpty() && fm.horizontalAdvance(Caption(gb->title())) + 12 > gb->width())
         cut << QStringLiteral("%1: %2").arg(Where(gb), Caption(gb->title()));
     } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
-      if (cb->currentText().isEmpty()) continue;
       QStyleOptionComboBox opt;
       opt.initFrom(cb);
       opt.editable = cb->isEditable();
       const QRect field = cb->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cb);
-      if (fm.horizontalAdvance(cb->currentText()) > field.width())
-        cut << QStringLiteral("%1: %2").arg(Where(cb), cb->currentText());
+      // what it shows, and every choice of a list the user picks from
+      QStringList shown{cb->currentText()};
+      if (!cb->isEditable())
+        for (int i = 0; i < cb->count(); ++i) shown << cb->itemText(i);
+      shown.removeDuplicates();
+      for (const QString& t : shown)
+        if (!t.isEmpty() && fm.horizontalAdvance(t) > field.width()) cut << QStringLiteral("%1: %2").arg(Where(cb), t);
     }
   }
   return cut;

@@ -507,9 +507,15 @@ TEST(GridText, CutTextsNamesTheLabelsAndCaptionsNotShownWhole) {
   auto* hidden = new QLabel(QStringLiteral("見えないラベルの長い文字"), &w);
   hidden->setGeometry(0, 90, 10, 20);
   hidden->hide();
+  // A drop-down list whose field would cut a choice not shown yet.
+  auto* list = new QComboBox(&w);
+  list->setObjectName(QStringLiteral("CmbKouhou"));
+  list->addItems({QStringLiteral("KP"), QString::fromUtf8("PC鋼より線アンカー（標準型A）")});
+  list->setGeometry(0, 120, 120, 22);
   w.show();
   EXPECT_EQ(forms::testing::CutTexts(&w),
-            (QStringList{QStringLiteral("lblCut: 200.0(kN/m)"), QString::fromUtf8("chkCut: ＪＩＳ規格のみ表示")}));
+            (QStringList{QStringLiteral("lblCut: 200.0(kN/m)"), QString::fromUtf8("chkCut: ＪＩＳ規格のみ表示"),
+                         QString::fromUtf8("CmbKouhou: PC鋼より線アンカー（標準型A）")}));
 }
 
 }  // namespace
