@@ -17,6 +17,7 @@
 #include "MainEXE/layout/window/Auto_Cal.h"
 #include "MainEXE/layout/window/Norimen_Select.h"
 #include "MainEXE/project/ProjectData.h"
+#include "MainEXE/quantity/AncGrid.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/shell/sectiondlg/SectionDialogs.h"
 #include "MainEXE/shell/startup/StartupMode.h"
@@ -242,6 +243,65 @@ TEST_F(WholeTexts, TheDesignChainsFilledWithResults) {
   });
   ft::ScriptMsgBox({});
   m->cmdDodome_Click(1);
+  ft::ResetModal();
+  ExpectAllWhole();
+}
+
+
+// The quantity take-off of the chosen anchor: the soil classes, the
+// quantity conditions filled from the anchor and the quantity sheets.
+TEST_F(WholeTexts, TheQuantityWindowsOfTheChosenAnchor) {
+  projectfile::Records().CondChoice.IsIsetu = 0;
+  projectfile::Records().CondChoice.IsAshiba = 0;
+  bool sheets = false;
+  ft::OnNextModal([&](QWidget* calc) {
+    ft::OnNextModal([&](QWidget* result) {
+      auto* grid = ft::ChildAs<forms::Grid>(result, QStringLiteral("sprRes"));
+      ASSERT_GT(grid->MaxRows(), 0);
+      grid->SetText(1, 1, "1");
+      grid->ButtonClicked(1, 1, 1);
+      ft::OnNextModal([&](QWidget* digL) {
+        auto* g = ft::ChildAs<forms::Grid>(digL, QStringLiteral("sprDigDepth"));
+        ft::ChildAs<QRadioButton>(digL, QStringLiteral("optStepObj(1)"))->click();
+        for (int r = 1; r <= g->MaxRows(); ++r) {
+          g->SetText(2, r, "0.3");
+          g->SetText(6, r, "3.5");
+          g->SetText(10, r, "5");
+          g->SetText(11, r, "2");
+        }
+        ft::OnNextModal([&](QWidget* sum) {
+          ft::OnNextModal([&](QWidget* again) {
+            ft::OnNextModal([&](QWidget* soil) {
+              Look(soil, "DlgSuuryouDoshitsu");
+              ft::OnNextModal([&](QWidget* w) {
+                auto* a = ft::ChildAs<forms::Grid>(w, QStringLiteral("SprdAnchorInf"));
+                for (int r = 1; r <= a->MaxRows(); ++r) a->SetText(suuryou::kColCount, r, "10");
+                ft::ChildAs<forms::NumberBox>(w, QStringLiteral("imNPlateH"))->SetText("230");
+                ft::ChildAs<forms::NumberBox>(w, QStringLiteral("imNPlateThick"))->SetText("19");
+                Look(w, "frmSuuryouJyouken-filled");
+                ft::OnNextModal([&](QWidget* list) {
+                  sheets = true;
+                  Look(list, "frmSuuryouList");
+                  ft::Click(list, QStringLiteral("CancelButton"));
+                });
+                ft::Click(w, QStringLiteral("CmdMakeSuuryouList"));
+                ft::CloseBox(w);
+              });
+              ft::Click(soil, QStringLiteral("OKButton"));
+            });
+            ft::Click(again, QStringLiteral("CmdAncSuuryouList"));
+          });
+          ft::Click(sum, QStringLiteral("CmdClose"));
+        });
+        ft::Click(digL, QStringLiteral("CmdOK"));
+      });
+      ft::Click(result, QStringLiteral("cmdMoney"));
+    });
+    ft::Click(calc, QStringLiteral("cmdButton(2)"));  // 計算
+  });
+  ft::ScriptMsgBox({});
+  Main()->cmdAnchor_Click(2);
+  EXPECT_TRUE(sheets);
   ft::ResetModal();
   ExpectAllWhole();
 }
