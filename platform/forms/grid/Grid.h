@@ -219,6 +219,8 @@ QStringList OverlappingTexts(QWidget* root);
 // inside its view, or that is made to show all its rows at once
 // (VisibleRows) and shows fewer; one line per grid and cell.
 QStringList GridsAwayFromTopLeft(QWidget* root);
+// All three checks above at once: what a window does not show whole.
+QStringList NotShownWhole(QWidget* root);
 
 }  // namespace testing
 }  // namespace forms

@@ -246,4 +246,12 @@ QStringList GridsAwayFromTopLeft(QWidget* root) {
   return away;
 }
 
+QStringList NotShownWhole(QWidget* root) {
+  QCoreApplication::processEvents();
+  QStringList found = CutTexts(root);
+  for (const QString& o : OverlappingTexts(root)) found << QStringLiteral("overlap: ") + o;
+  found << GridsAwayFromTopLeft(root);
+  return found;
+}
+
 }  // namespace forms::testing

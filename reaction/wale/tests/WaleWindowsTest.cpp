@@ -34,12 +34,7 @@ void Snap(QWidget* w, const char* name) {
 }
 
 // What a window does not show whole at the program's font.
-std::string NotWhole(QWidget* w) {
-  QCoreApplication::processEvents();
-  QStringList found = ft::CutTexts(w);
-  found << ft::OverlappingTexts(w) << ft::GridsAwayFromTopLeft(w);
-  return found.join(QStringLiteral(" | ")).toStdString();
-}
+std::string NotWhole(QWidget* w) { return ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(); }
 
 QString LabelText(QWidget* w, const char* name) { return ft::ChildAs<QLabel>(w, name)->text(); }
 

@@ -99,10 +99,7 @@ class WholeTexts : public ::testing::Test {
     seen_[name.toStdString()] = found.join(QStringLiteral("\n  ")).toStdString();
   }
   static QStringList Check(QWidget* w, const QString& picture) {
-    QCoreApplication::processEvents();
-    QStringList found = ft::CutTexts(w);
-    for (const QString& o : ft::OverlappingTexts(w)) found << QStringLiteral("overlap: ") + o;
-    found << ft::GridsAwayFromTopLeft(w);
+    const QStringList found = ft::NotShownWhole(w);
     testsupport::RenderPicture(w, picture + ".png");
     return found;
   }
