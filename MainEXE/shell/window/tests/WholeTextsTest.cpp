@@ -191,6 +191,11 @@ TEST_F(WholeTexts, TheDesignChainsFilledWithResults) {
       grid->SetText(1, 1, "1");
       grid->ButtonClicked(1, 1, 1);
       Look(result, "cdlgResult");
+      // Its sort and hand-over dialogs, left with their cancel.
+      ft::OnNextModal(Looking("cdlgSort"));
+      ft::Click(result, QStringLiteral("cmdSort"));
+      ft::OnNextModal(Looking("cdlgOppCal"));
+      ft::Click(result, QStringLiteral("cmdCal"));
       ft::OnNextModal([&](QWidget* digL) {
         auto* g = ft::ChildAs<forms::Grid>(digL, QStringLiteral("sprDigDepth"));
         ft::ChildAs<QRadioButton>(digL, QStringLiteral("optStepObj(1)"))->click();
