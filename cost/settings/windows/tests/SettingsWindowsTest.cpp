@@ -12,6 +12,9 @@
 #include <QtWidgets/QRadioButton>
 #include <gtest/gtest.h>
 
+#include "platform/db/db.h"
+#include "platform/forms/grid/Grid.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -391,6 +394,35 @@ TEST_F(SettingsWindows, EditorHelpersOnTheirControls) {
   basF_BUGA::SelectAllText(&box);
   EXPECT_EQ(box.selectedText().toStdString(), "4");
   EXPECT_FALSE(basF_BUGA::MoveFocusByArrow(37));
+}
+
+
+// The anchor list of the cost conditions with every method of the delivered
+// tendon master: each name reads whole at the program's font.
+TEST_F(SettingsWindows, ConditionsListEveryDeliveredMethodWhole) {
+  db::Connection cn;
+  cn.Open((folder.Path() / "KorvelData" / "AncDB00" / "dbTMST.mdb").string());
+  db::Recordset rs;
+  rs.Open(cn, "SELECT MT_MENAME, MT_STANAME1 FROM TMST WHERE MT_DLTFLG = '0'");
+  std::vector<typCOND_ANCLIST> slope, wall;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    typCOND_ANCLIST e;
+    e.Kouhou = rs.Fields(0).AsString();
+    e.Kikaku = rs.Fields(1).AsString();
+    slope.push_back(e);
+  }
+  ASSERT_GE(slope.size(), 20u);
+  clsFrmSet set;
+  set.SetCondChoice(Defaults());
+  set.SetCondAnclist(slope, wall);
+  std::string cut = "?";
+  ft::OnNextModal([&](QWidget* w) {
+    cut = ft::CutTexts(ChildAs<forms::Grid>(w, "SprdAncList")->parentWidget()).join(QStringLiteral(" | ")).toStdString();
+    ChildAs<QPushButton>(w, "cmdCancel")->click();
+  });
+  int32_t top = 0;
+  set.Jouken_Show(0, top, 9000, 12000);
+  EXPECT_EQ(cut, "");
 }
 
 }  // namespace
