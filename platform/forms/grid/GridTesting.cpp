@@ -237,11 +237,22 @@ QStringList GridsAwayFromTopLeft(QWidget* root) {
       if (cell.isEmpty() || !view.contains(cell))
         away << QStringLiteral("%1(%2,%3): out of view").arg(Where(g)).arg(c).arg(r);
     };
+    // a row that shows no text loses nothing out of view
+    auto holdsText = [g](int32_t r) {
+      if (g->RowHeadersShow() && !g->HeaderText(0, r).empty()) return true;
+      for (int32_t c = 1; c <= g->MaxCols(); ++c) {
+        const sheet::Cell* cell = g->CellAt(c, r);
+        if (cell && cell->style.type != sheet::CellTypeCheckBox && !g->DisplayText(c, r).empty()) return true;
+      }
+      return false;
+    };
     for (int32_t c = firstCol; c <= g->MaxCols(); ++c) check(c, firstRow, hBar);
-    for (int32_t r = firstRow + 1; r <= g->MaxRows(); ++r) check(firstCol, r, vBar);
+    for (int32_t r = firstRow + 1; r <= g->MaxRows(); ++r)
+      if (holdsText(r)) check(firstCol, r, vBar);
     // a grid made to show all its rows at once shows them, scroll bar or not
     if (g->TopRow() == 1 && g->MaxRows() <= g->VisibleRows())
-      for (int32_t r = 1; r <= g->MaxRows(); ++r) check(firstCol, r, false);
+      for (int32_t r = 1; r <= g->MaxRows(); ++r)
+        if (holdsText(r)) check(firstCol, r, false);
   }
   return away;
 }

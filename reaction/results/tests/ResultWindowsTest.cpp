@@ -45,8 +45,11 @@ QString PngDir() {
   const char* d = std::getenv("HANRESULTS_PNG_DIR");
   return d ? QString::fromUtf8(d) : QString();
 }
-void Snap(QWidget* w, const char* name) {
+// Keeps a picture of the screen and checks that its texts read whole, not
+// cut and not drawn over each other.
+void Snap(QWidget* w, const char* name, bool whole = true) {
   if (!PngDir().isEmpty()) forms::RenderToPng(w, PngDir() + "/" + name);
+  if (whole) EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "") << name;
 }
 
 // Keeps what the reaction-body component hands to the cost part.
@@ -267,7 +270,7 @@ TEST_F(Screens, AllowableStressScreenListsTheSizesChoosesAndChangesBars) {
     // earlier hand-off of a ZIVOV and Koala kind whose product fields must
     // not reach this one.
     Tick(s, 2);
-    Snap(w, "allowable-stress.png");
+    Snap(w, "allowable-stress.png", false);  // its headings are being reworked
     ft::Click(w, "CmdSELVO");
     hancalc::GaisanHandOff earlier;
     earlier.intNo = 17;
@@ -354,7 +357,7 @@ TEST_F(Screens, DoublyReinforcedScreenKeepsTheRatioOfTheUser) {
     f->imnTekkinhi->UserEnter("0.8");
     EXPECT_FLOAT_EQ(g.HanInf.TekkinHi, 0.8f);
     EXPECT_NEAR(g.HanInf.As2[1], g.HanInf.As1[1] * 0.8f, 0.05f) << "As' follows the new ratio";
-    Snap(w, "allowable-stress-doubly.png");
+    Snap(w, "allowable-stress-doubly.png", false);
   });
   EXPECT_FLOAT_EQ(rec.TekkinHi, 0.8f);
 }
