@@ -10,6 +10,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QStyleOptionComboBox>
 
 #include <QtCore/QRegularExpression>
@@ -121,6 +122,12 @@ QStringList CutTexts(QWidget* root) {
 
 namespace {
 
+// The ink of one line of text whose line box starts at `x`, `top`: the
+// spacing of the font above and below its glyphs touches nothing.
+QRect Ink(const QFontMetrics& fm, const QString& text, int x, int top) {
+  return fm.tightBoundingRect(text).translated(x, top + fm.ascent());
+}
+
 // Where a label or a check box draws its text, in its parent's coordinates
 // and within its own box (what it cuts is told by CutTexts); nothing when it
 // shows none. A one-line caption is taken piece by piece between its blanks
@@ -148,7 +155,7 @@ QList<QRect> DrawnTexts(const QWidget* w) {
       const QString part = text.mid(from, to - from);
       if (!part.trimmed().isEmpty()) {
         const int x = r.left() + fm.horizontalAdvance(text.left(from));
-        out << QRect(x, r.top(), fm.horizontalAdvance(part), r.height()).intersected(cr).translated(l->pos());
+        out << Ink(fm, part, x, r.top() - fm.leading()).intersected(cr).translated(l->pos());
       }
     };
     for (auto m = blank.globalMatch(text); m.hasNext();) {
@@ -162,8 +169,15 @@ QList<QRect> DrawnTexts(const QWidget* w) {
   if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
     auto* b = static_cast<const QAbstractButton*>(w);
     if (b->text().trimmed().isEmpty()) return out;
-    const QRect r(QPoint(0, 0), QSize(b->sizeHint().width(), b->height()));
-    out << r.intersected(b->rect()).translated(b->pos());
+    const bool check = qobject_cast<const QCheckBox*>(w);
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    const QRect box = b->style()->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &opt, b);
+    const QRect room = b->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, b);
+    const QRect line = fm.boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter, Caption(b->text()));
+    for (const QRect& r : {box, Ink(fm, Caption(b->text()), line.left(), line.top())})
+      out << r.intersected(b->rect()).translated(b->pos());
   }
   return out;
 }

@@ -365,7 +365,7 @@ TEST_F(SelectionWindows, EveryDeliveredMethodNameAndKindShowsWhole) {
   std::map<std::string, size_t> count;
   auto look = [&](QWidget* w, const char* name, forms::Grid* g, int col) {
     count[name] = shown(g, col).size();
-    cut[name] = ft::CutTexts(w).join(QStringLiteral(" | ")).toStdString();
+    cut[name] = ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString();
     testsupport::RenderPicture(w, QString::fromUtf8(name) + QStringLiteral(".png"));
   };
   int16_t type = 1;

@@ -557,11 +557,24 @@ TEST(GridText, OverlappingTextsNamesSiblingTextsDrawnOverEachOther) {
   label("lblOverUnit", "2.50", QRect(blank, 150, fm.horizontalAdvance(QString::fromUtf8("　　")), 20), Qt::AlignRight);
   // A hidden label overlaps nothing.
   label("lblHidden", "見えない", QRect(0, 0, 60, 20))->hide();
+  // A tree label over the check box of its branch, the boxes overlapping,
+  // the texts apart; a check box whose caption runs under the label beside it.
+  w.resize(400, 260);
+  label("lblTree", "摩擦型", QRect(0, 200, 60, 16));
+  auto box = [&](const char* name, const char* text, QRect at) {
+    auto* b = new QCheckBox(QString::fromUtf8(text), &w);
+    b->setObjectName(QString::fromUtf8(name));
+    b->setGeometry(at);
+  };
+  box("chkBranch", "引張力", QRect(32, 212, 131, 18));
+  box("chkLong", "圧縮力(荷重分散型)", QRect(200, 200, 150, 18));
+  label("lblBeside", "備考", QRect(250, 200, 60, 18));
   w.show();
   EXPECT_EQ(forms::testing::OverlappingTexts(&w),
             (QStringList{QStringLiteral("lblValue \"2.50\" / lblUnit \"(m)\""),
                          QString::fromUtf8("lblUnder \"アンカー長\" / txtOver \"\""),
-                         QString::fromUtf8("lblCaption2 \"間隔 a ＝　(m)\" / lblOverUnit \"2.50\"")}));
+                         QString::fromUtf8("lblCaption2 \"間隔 a ＝　(m)\" / lblOverUnit \"2.50\""),
+                         QString::fromUtf8("chkLong \"圧縮力(荷重分散型)\" / lblBeside \"備考\"")}));
 }
 
 }  // namespace

@@ -554,8 +554,7 @@ TEST_F(Editors, TablesOpenAtTheirTopLeftWithEveryLabelWhole) {
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.name);
     ft::OnNextModal([&](QWidget* w) {
-      EXPECT_EQ(ft::GridsAwayFromTopLeft(w).join(QStringLiteral(" | ")).toStdString(), "");
-      EXPECT_EQ(ft::CutTexts(w).join(QStringLiteral(" | ")).toStdString(), "");
+      EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
       EXPECT_TRUE(testsupport::RenderPicture(w, QString::fromStdString(c.name + ".png")));
       ft::Click(w, c.cancel);
     });
