@@ -319,8 +319,11 @@ QSize Grid::sizeHint() const {
   int w = HeaderWidth(), h = HeaderHeight();
   const int32_t cols = VisibleCols() > 0 ? VisibleCols() : std::min<int32_t>(MaxCols(), 8);
   const int32_t rows = VisibleRows() > 0 ? VisibleRows() : std::min<int32_t>(MaxRows(), 10);
-  for (int32_t c = 1; c <= std::min(cols, MaxCols()); ++c) w += ColPixels(c);
-  for (int32_t r = 1; r <= std::min(rows, MaxRows()); ++r) h += RowPixels(r);
+  // hidden rows and columns are not among those shown
+  for (int32_t c = 1, n = 0; c <= MaxCols() && n < cols; ++c)
+    if (const int px = ColPixels(c); px > 0) w += px, ++n;
+  for (int32_t r = 1, n = 0; r <= MaxRows() && n < rows; ++r)
+    if (const int px = RowPixels(r); px > 0) h += px, ++n;
   const int f = 2 * frameWidth();
   return QSize(w + f + (ScrollBars() & sheet::ScrollBarsVertical ? verticalScrollBar()->sizeHint().width() : 0),
                h + f + (ScrollBars() & sheet::ScrollBarsHorizontal ? horizontalScrollBar()->sizeHint().height() : 0));

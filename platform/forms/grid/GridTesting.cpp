@@ -239,7 +239,11 @@ QStringList GridsAwayFromTopLeft(QWidget* root) {
   QStringList away;
   for (Grid* g : root->findChildren<Grid*>()) {
     if (!g->isVisibleTo(root)) continue;
-    if (g->TopRow() != 1 || g->LeftCol() != 1)
+    // rows and columns hidden above and left of the first shown are no offset
+    int32_t topRow = 1, leftCol = 1;
+    while (topRow < g->MaxRows() && g->RowHidden(topRow)) ++topRow;
+    while (leftCol < g->MaxCols() && g->ColHidden(leftCol)) ++leftCol;
+    if (g->TopRow() > topRow || g->LeftCol() > leftCol)
       away << QStringLiteral("%1: opens at row %2, column %3").arg(Where(g)).arg(g->TopRow()).arg(g->LeftCol());
     const QRect view = g->viewport()->rect();
     const int32_t firstRow = g->ColHeadersShow() ? 0 : 1, firstCol = g->RowHeadersShow() ? 0 : 1;
@@ -264,7 +268,9 @@ QStringList GridsAwayFromTopLeft(QWidget* root) {
     for (int32_t r = firstRow + 1; r <= g->MaxRows(); ++r)
       if (holdsText(r)) check(firstCol, r, vBar);
     // a grid made to show all its rows at once shows them, scroll bar or not
-    if (g->TopRow() == 1 && g->MaxRows() <= g->VisibleRows())
+    int32_t shownRows = 0;
+    for (int32_t r = 1; r <= g->MaxRows(); ++r) shownRows += g->RowHidden(r) ? 0 : 1;
+    if (g->TopRow() <= topRow && shownRows <= g->VisibleRows())
       for (int32_t r = 1; r <= g->MaxRows(); ++r)
         if (holdsText(r)) check(firstCol, r, false);
   }

@@ -272,6 +272,7 @@ TEST_F(AutoCal, TabsOfEachReactionBodyKindRenderToPng) {
         EXPECT_TRUE(a->SSTab1->TabVisible(t)) << k.name << " " << t;
         a->SSTab1->SetTab(t);
         const fs::path png = dir / ("Auto_Cal_" + std::string(k.name) + "_tab" + std::to_string(t) + ".png");
+        EXPECT_EQ(ft::NotShownWhole(a).join(QStringLiteral(" | ")).toStdString(), "");
         EXPECT_TRUE(forms::RenderToPng(a, QString::fromStdString(png.string())));
       }
       ft::Click(d, "CmdCancel");
@@ -348,6 +349,7 @@ TEST_F(AutoCal, BeamWidthPlateAndExplanationDialogs) {
   ft::OnNextModal([&](QWidget* d) {
     C<QRadioButton>(d, "optH4_5(2)")->click();
     C<QRadioButton>(d, "Option1(0)")->click();
+    EXPECT_EQ(ft::NotShownWhole(d).join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_TRUE(forms::RenderToPng(d, QString::fromStdString((dir / "frmH4.png").string())));
     ft::Click(d, "cmdH4_8");
   });
@@ -360,6 +362,7 @@ TEST_F(AutoCal, BeamWidthPlateAndExplanationDialogs) {
     auto* g = C<forms::Grid>(d, "SprdSelectPlate");
     EXPECT_EQ(g->MaxRows(), 2);
     EXPECT_EQ(g->GetText(2, 2), "15.2mm");
+    EXPECT_EQ(ft::NotShownWhole(d).join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_TRUE(forms::RenderToPng(d, QString::fromStdString((dir / "DlgSelectPlate.png").string())));
     ft::Click(d, "OKButton");
   });
@@ -370,6 +373,7 @@ TEST_F(AutoCal, BeamWidthPlateAndExplanationDialogs) {
     auto* g = C<forms::Grid>(d, "Sprd");
     EXPECT_EQ(g->GetText(1, 1), "現場打ちコンクリート枠\n吹付枠");
     EXPECT_EQ(g->GetText(1, 4), "平板ブロック、連続板\nユニバーサルボード");
+    EXPECT_EQ(ft::NotShownWhole(d).join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_TRUE(forms::RenderToPng(d, QString::fromStdString((dir / "frmKekkaOUT2.png").string())));
     ft::Click(d, "OKButton");
   });
@@ -384,6 +388,7 @@ TEST_F(AutoCal, BeamWidthPlateAndExplanationDialogs) {
 
   auto render = [&](const char* name) {
     return [&dir, name](QWidget* d) {
+      EXPECT_EQ(ft::NotShownWhole(d).join(QStringLiteral(" | ")).toStdString(), "");
       EXPECT_TRUE(forms::RenderToPng(d, QString::fromStdString((dir / (std::string(name) + ".png")).string())));
       ft::Click(d, "OKButton");
     };
@@ -409,6 +414,7 @@ TEST_F(AutoCal, BeamWidthPlateAndExplanationDialogs) {
   ft::OnNextModal([&](QWidget* d) {
     EXPECT_EQ(forms::TopTwips(d), 3000);
     EXPECT_EQ(forms::LeftTwips(d), 1500);
+    EXPECT_EQ(ft::NotShownWhole(d).join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_TRUE(forms::RenderToPng(d, QString::fromStdString((dir / "frmHosokuDlg.png").string())));
     ft::Click(d, "OKButton");
   });

@@ -95,7 +95,7 @@ TEST_F(CostWindows, ConditionsOpenOnTheWallListAndCheckOk) {
     EXPECT_FALSE(warn->isHidden());
     EXPECT_EQ(warn->text().toStdString(), "「Gone.b180」がファイルリストにありません。");
     EXPECT_EQ(ChildAs<QComboBox>(w, "cboChoice(0)")->currentText().toStdString(), "Tanka.t180");
-    EXPECT_TRUE(forms::RenderToPng(w, "/tmp/costout-frmJouken.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "frmJouken.png"));
 
     ChildAs<QRadioButton>(w, "optTeityaku(0)")->click();
     EXPECT_EQ(g->GetText(4, 1), "くさび");
@@ -215,7 +215,7 @@ TEST_F(HandCase, DrillingLengthsThenSummaryAndBreakdown) {
     ASSERT_GT(n, 2);
     EXPECT_EQ(g->GetText(7, n), "1,499,666");  // 2 x 749,833
     EXPECT_FALSE(s->cmdUtiwakeForm->isEnabled());
-    EXPECT_TRUE(forms::RenderToPng(w, "/tmp/costout-frmSoukatu-total.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "frmSoukatu-total.png"));
 
     s->chkZendan->click();
     EXPECT_EQ(s->CurrentStep(), 1);
@@ -223,7 +223,7 @@ TEST_F(HandCase, DrillingLengthsThenSummaryAndBreakdown) {
     EXPECT_EQ(s->ChkPrintType->text().toStdString(), "内訳表も一括印刷 (1段目のみ)");
     EXPECT_EQ(g->GetText(7, g->MaxRows()), "749,833");
     EXPECT_EQ(g->GetText(10, g->MaxRows()), "5.1");  // calendar days of the step
-    EXPECT_TRUE(forms::RenderToPng(w, "/tmp/costout-frmSoukatu-step1.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "frmSoukatu-step1.png"));
     // The first work item with breakdown lines opens its breakdown.
     int row = 0;
     for (int r = 1; r <= g->MaxRows() - 2 && row == 0; ++r) {
@@ -243,7 +243,12 @@ TEST_F(HandCase, DrillingLengthsThenSummaryAndBreakdown) {
       EXPECT_FALSE(amount.empty());
       EXPECT_FALSE(b->sprUti1->GetText(1, 1).empty());
       EXPECT_TRUE(b->Command1->isEnabled());  // the printed report
-      EXPECT_TRUE(forms::RenderToPng(u, "/tmp/costout-frmUtiwake.png"));
+      EXPECT_TRUE(testsupport::RenderPicture(u, "frmUtiwake.png"));
+      // every line of every tab reads whole
+      for (int tab : {1, 2, 3, 0}) {
+        EXPECT_EQ(ft::NotShownWhole(u).join(QStringLiteral(" | ")).toStdString(), "") << tab;
+        b->SelectTab(tab);
+      }
       ft::ScriptMsgBox({0});
       b->CmdCopy->click();
       EXPECT_EQ(QApplication::clipboard()->text().toStdString().rfind(name + " 内訳表\n工費内訳\n", 0), 0u);

@@ -602,4 +602,23 @@ TEST(GridScroll, AGridSqueezedBelowTheRowsItIsMadeToShowIsTold) {
   EXPECT_EQ(forms::testing::GridsAwayFromTopLeft(&w), QStringList{});
 }
 
+TEST(GridScroll, TheRowsAGridIsMadeToShowAreItsShownRows) {
+  // A table showing only its last eighteen rows (the sizes of one kind),
+  // made to show twenty rows: as tall as its eighteen rows, not as the
+  // hidden ones above them.
+  Grid all, part;
+  for (Grid* g : {&all, &part}) {
+    g->SetMaxCols(3);
+    g->SetMaxRows(54);
+    g->SetVisibleRows(20);
+    g->SetScrollBars(sheet::ScrollBarsNone);
+  }
+  for (int32_t r = 1; r <= 36; ++r) part.SetRowHiddenAt(r, true);
+  part.SetColHiddenAt(1, true);
+  part.SetVisibleCols(2);
+  all.SetVisibleCols(2);
+  all.SetVisibleRows(18);
+  EXPECT_EQ(part.sizeHint(), all.sizeHint());
+}
+
 }  // namespace

@@ -51,8 +51,10 @@ QString PngDir() {
   const char* d = std::getenv("HANEDITORS_PNG_DIR");
   return d ? QString::fromUtf8(d) : QString();
 }
+// Keeps a picture of the window and checks that its texts read whole.
 void Snap(QWidget* w, const std::string& name) {
   if (!PngDir().isEmpty()) forms::RenderToPng(w, PngDir() + "/" + QString::fromStdString(name) + ".png");
+  EXPECT_EQ(forms::testing::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "") << name;
 }
 
 struct Editors : ::testing::Test {

@@ -12,6 +12,7 @@
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/forms/grid/Grid.h"
 
 namespace {
@@ -89,7 +90,8 @@ TEST_F(ExplanationDialogs, KtbShowsTheTableOfItsTypeAndNothingEdits) {
       EXPECT_EQ(g->GetText(8, 9), "");
       for (int col = 1; col <= 8; ++col)
         for (int row = 1; row <= 10; ++row) EXPECT_FALSE(g->IsEditable(col, row)) << col << "," << row;
-      EXPECT_TRUE(forms::RenderToPng(w, c.note ? "/tmp/buzai-DlgKaisetuKTB-SC.png" : "/tmp/buzai-DlgKaisetuKTB.png"));
+      EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
+      EXPECT_TRUE(testsupport::RenderPicture(w, c.note ? "DlgKaisetuKTB-SC.png" : "DlgKaisetuKTB.png"));
       ft::Click(w, "OKButton");
     });
     DlgKaisetuKTB::ShowForm(nullptr, c.type);
