@@ -143,6 +143,7 @@ TEST_F(BugaHPanels, EveryPanelFitsItsBoxAndGivesTheDeliveredFileBack) {
     EXPECT_TRUE(Bytes(d) == Bytes(delivered));
     for (QWidget* w : b.panel->FocusOrder()) EXPECT_NE(w, nullptr);
     b.pic->show();
+    EXPECT_EQ(forms::testing::NotShownWhole(b.pic.get()).join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_TRUE(forms::RenderToPng(b.pic.get(), QString::fromStdString((shots / ("panel" + std::to_string(e.panel) + ".png")).string())));
   }
   if (const char* out = std::getenv("KV_PANEL_SHOTS")) {

@@ -491,12 +491,14 @@ TEST_F(TankaWindow, PicturesOfThePanels) {
   for (const Shot& s : shots) {
     ft::OnNextModal([&](QWidget* w) {
       Choose(ChildAs<QComboBox>(w, "cboKind"), s.category);
+      EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "") << s.category;
       EXPECT_TRUE(forms::RenderToPng(w, QString::fromStdString((dir / s.file).string())));
       w->close();
     });
     frmTanka::ShowForm("Tanka.t180", s.mode);
   }
   ft::OnNextModal([&](QWidget* w) {
+    EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_TRUE(forms::RenderToPng(w, QString::fromStdString((dir / "tanka-view-square.png").string())));
     w->close();
   });
