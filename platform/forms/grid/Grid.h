@@ -221,6 +221,10 @@ QStringList OverlappingTexts(QWidget* root);
 QStringList GridsAwayFromTopLeft(QWidget* root);
 // All three checks above at once: what a window does not show whole.
 QStringList NotShownWhole(QWidget* root);
+// Runs `look` on the window as it is, then once on every other enabled page
+// of each of its shown tab controls and tab strips, with the page's number
+// (1 on); the pages shown before are shown again afterwards.
+void OnEveryPage(QWidget* root, const std::function<void(int page)>& look);
 
 }  // namespace testing
 }  // namespace forms

@@ -11,11 +11,13 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionButton>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QStyleOptionComboBox>
 
 #include <QtCore/QRegularExpression>
 
 #include "platform/forms/grid/Grid.h"
+#include "platform/forms/Tabs.h"
 
 namespace forms::testing {
 
@@ -233,6 +235,34 @@ QStringList OverlappingTexts(QWidget* root) {
     }
   }
   return out;
+}
+
+void OnEveryPage(QWidget* root, const std::function<void(int page)>& look) {
+  QCoreApplication::processEvents();
+  look(0);
+  int page = 0;
+  for (auto* tabs : root->findChildren<QTabWidget*>()) {
+    if (!tabs->isVisibleTo(root)) continue;
+    const int was = tabs->currentIndex();
+    for (int i = 0; i < tabs->count(); ++i) {
+      if (i == was || !tabs->isTabEnabled(i) || !tabs->isTabVisible(i)) continue;
+      tabs->setCurrentIndex(i);
+      QCoreApplication::processEvents();
+      look(++page);
+    }
+    tabs->setCurrentIndex(was);
+  }
+  for (auto* strip : root->findChildren<TabStrip*>()) {
+    if (!strip->isVisibleTo(root)) continue;
+    const int was = strip->SelectedIndex();
+    for (int i = 1; i <= strip->Count(); ++i) {
+      if (i == was || !strip->isTabEnabled(i - 1) || !strip->TabVisible(i)) continue;
+      strip->SetSelectedIndex(i);
+      QCoreApplication::processEvents();
+      look(++page);
+    }
+    strip->SetSelectedIndex(was);
+  }
 }
 
 QStringList GridsAwayFromTopLeft(QWidget* root) {

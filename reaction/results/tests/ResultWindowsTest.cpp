@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "platform/forms/Buttons.h"
@@ -791,6 +792,36 @@ TEST_F(Screens, BearingStressBoxOutReferenceTakesOnlyAChosenDiameter) {
   ASSERT_GT(chosen, 0);
   EXPECT_EQ(shiatu.imND1->Value(), std::optional<double>(chosen));
   EXPECT_FLOAT_EQ(shiatu.GetHanInf().TypeValue().Shiatsu[1][3], static_cast<float>(chosen));
+}
+
+}  // namespace
+
+namespace {
+
+// The condition window of every reaction-body type, as it opens on the
+// delivered defaults, shows its texts whole, not cut and not drawn over
+// each other.
+TEST_F(Screens, EveryConditionWindowShowsItsTextsWhole) {
+  std::map<std::string, std::string> found;
+  for (int16_t type = 0; type < hantype::kCount; ++type) {
+    typHanInf r = rec;
+    r.Type_Han = type;
+    const std::string name = "type" + std::to_string(type) + "-" + HanTypeName(type);
+    ft::OnNextModal([&](QWidget* calc) {
+      QStringList cut;
+      ft::OnEveryPage(calc, [&](int page) {
+        cut << ft::NotShownWhole(calc);
+        testsupport::RenderPicture(calc, QStringLiteral("conditions-%1-%2.png").arg(type).arg(page));
+      });
+      cut.removeDuplicates();
+      found[name] = cut.join(QStringLiteral(" | ")).toStdString();
+      ft::CloseBox(calc);
+    });
+    han.ExecCalc(r, rec2, box);
+    ft::ResetModal();
+  }
+  EXPECT_EQ(found.size(), static_cast<size_t>(hantype::kCount));
+  for (const auto& [name, cut] : found) EXPECT_EQ(cut, "") << name;
 }
 
 }  // namespace

@@ -72,29 +72,8 @@ class WholeTexts : public ::testing::Test {
   // What is not shown whole in the window, on each of its tab pages, noted
   // under its name.
   void Look(QWidget* w, const QString& name) {
-    QCoreApplication::processEvents();
-    QStringList found = Check(w, name);
-    int page = 0;
-    for (auto* tabs : w->findChildren<QTabWidget*>()) {
-      if (!tabs->isVisibleTo(w)) continue;
-      const int was = tabs->currentIndex();
-      for (int i = 0; i < tabs->count(); ++i) {
-        if (i == was || !tabs->isTabEnabled(i) || !tabs->isTabVisible(i)) continue;
-        tabs->setCurrentIndex(i);
-        found << Check(w, QStringLiteral("%1-%2").arg(name).arg(++page));
-      }
-      tabs->setCurrentIndex(was);
-    }
-    for (auto* strip : w->findChildren<forms::TabStrip*>()) {
-      if (!strip->isVisibleTo(w)) continue;
-      const int was = strip->SelectedIndex();
-      for (int i = 1; i <= strip->Count(); ++i) {
-        if (i == was || !strip->isTabEnabled(i - 1) || !strip->TabVisible(i)) continue;
-        strip->SetSelectedIndex(i);
-        found << Check(w, QStringLiteral("%1-%2").arg(name).arg(++page));
-      }
-      strip->SetSelectedIndex(was);
-    }
+    QStringList found;
+    ft::OnEveryPage(w, [&](int page) { found << Check(w, page ? QStringLiteral("%1-%2").arg(name).arg(page) : name); });
     found.removeDuplicates();
     seen_[name.toStdString()] = found.join(QStringLiteral("\n  ")).toStdString();
   }
