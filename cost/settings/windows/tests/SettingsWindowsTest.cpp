@@ -17,6 +17,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 
 #include "common/spread/CommonControl.h"
 #include "cost/facade/TesselWindows.h"
@@ -24,7 +26,9 @@
 #include "cost/files/CostFolder.h"
 #include "cost/files/tests/FileBytes.h"
 #include "cost/output/CondChoice.h"
+#include "cost/settings/windows/CostDialogs.h"
 #include "cost/settings/windows/DlgIjikanri.h"
+#include "cost/settings/windows/frmConvertFileName.h"
 #include "cost/settings/windows/EditorSupport.h"
 #include "cost/settings/windows/frmFileName.h"
 #include "platform/forms/Buttons.h"
@@ -33,6 +37,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 
@@ -423,6 +428,61 @@ TEST_F(SettingsWindows, ConditionsListEveryDeliveredMethodWhole) {
   int32_t top = 0;
   set.Jouken_Show(0, top, 9000, 12000);
   EXPECT_EQ(cut, "");
+}
+
+// The settings' own dialogs and explanations show their texts whole, not
+// cut and not drawn over each other.
+TEST_F(SettingsWindows, TheirDialogsShowTheirTextsWhole) {
+  typCOND_CHOICE choice = Defaults();
+  int16_t rateType = 0, workDay = 250, calendarDay = 365;
+  float rate = 1.46f, top = 0, left = 0;
+  QWidget* owner = nullptr;
+  const std::vector<std::pair<const char*, std::function<void()>>> table = {
+      {"DlgIjikanri", [&] { DlgIjikanri::ShowForm(choice); }},
+      {"DlgDay", [&] { DlgDay::ShowForm(rateType, workDay, calendarDay, rate, owner); }},
+      {"frmFileName", [&] { frmFileName::ShowForm(0); }},
+      {"frmConvertFileName", [&] { frmConvertFileName::ShowForm(); }},
+      {"DlgSakukouType", [&] { costdlg::ShowSakukouType(top, left, owner); }},
+      {"DlgKumitateType", [&] { costdlg::ShowKumitateType(top, left, owner); }},
+      {"Teityaku", [&] { costdlg::ShowTeityaku(owner); }},
+      {"Isetu", [&] { costdlg::ShowIsetu(owner); }},
+      {"AshibaHaba", [&] { costdlg::ShowAshibaHaba(owner); }},
+      {"AshibaArea", [&] { costdlg::ShowAshibaArea(owner); }},
+      {"KaisetuSakukou", [&] { costdlg::ShowKaisetuSakukou(owner); }},
+      {"RSIRepeatPour", [&] { costdlg::ShowRSIRepeatPour(owner); }},
+      {"RSIHosei", [&] { costdlg::ShowRSIHosei(owner); }},
+      {"IjikanriSuuryo", [&] { costdlg::ShowIjikanriSuuryo(owner); }},
+      {"Ijikanribugakari", [&] { costdlg::ShowIjikanribugakari(owner); }},
+      {"Kintyoujigu", [&] { costdlg::ShowKintyoujigu(owner); }},
+  };
+  std::map<std::string, std::string> found;
+  for (const auto& [name, open] : table) {
+    ft::OnNextModal([&, n = std::string(name)](QWidget* w) {
+      QStringList cut;
+      ft::OnEveryPage(w, [&](int page) {
+        cut << ft::NotShownWhole(w);
+        testsupport::RenderPicture(w, QString::fromStdString(n + "-" + std::to_string(page) + ".png"));
+      });
+      cut.removeDuplicates();
+      found[n] = cut.join(QStringLiteral(" | ")).toStdString();
+      ft::CloseBox(w);
+    });
+    open();
+    ft::ResetModal();
+    ft::ResetMsgBox();
+  }
+  EXPECT_EQ(found.size(), table.size());
+  for (const auto& [name, cut] : found) EXPECT_EQ(cut, "") << name;
+  // "地盤形状" heads the two columns of the ground, no column letter beside it.
+  ft::OnNextModal([](QWidget* w) {
+    auto* g = ChildAs<forms::Grid>(w, "sprTable");
+    int32_t c0 = 0, r0 = 0, nc = 0, nr = 0;
+    EXPECT_TRUE(g->GetCellSpan(2, 0, &c0, &r0, &nc, &nr));
+    EXPECT_EQ(c0, 1);
+    EXPECT_EQ(nc, 2);
+    ft::CloseBox(w);
+  });
+  costdlg::ShowRSIRepeatPour(owner);
 }
 
 }  // namespace
