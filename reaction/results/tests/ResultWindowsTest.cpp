@@ -25,6 +25,7 @@
 #include "reaction/conditions/UserCtrls.h"
 #include "reaction/conditions/frmCalc6.h"
 #include "reaction/conditions/frmCalcZIVOV.h"
+#include "reaction/conditions/frmStirrup.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/facade/clsHanryoku.h"
 #include "platform/testsupport/RenderCheck.h"
@@ -820,7 +821,14 @@ TEST_F(Screens, EveryConditionWindowShowsItsTextsWhole) {
     han.ExecCalc(r, rec2, box);
     ft::ResetModal();
   }
-  EXPECT_EQ(found.size(), static_cast<size_t>(hantype::kCount));
+  // and the stirrup explanation the frame conditions open
+  ft::OnNextModal([&](QWidget* w) {
+    found["frmStirrup"] = ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(testsupport::RenderPicture(w, QStringLiteral("frmStirrup.png")));
+    ft::CloseBox(w);
+  });
+  frmStirrup::ShowForm(nullptr);
+  EXPECT_EQ(found.size(), static_cast<size_t>(hantype::kCount) + 1);
   for (const auto& [name, cut] : found) EXPECT_EQ(cut, "") << name;
 }
 

@@ -12,6 +12,7 @@
 #include "MainEXE/quantity/window/SuuryouDialogs.h"
 #include "MainEXE/quantity/window/frmSuuryouJyouken.h"
 #include "MainEXE/quantity/window/frmSuuryouList.h"
+#include "platform/forms/grid/Grid.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
 #include "platform/forms/Testing.h"
@@ -44,7 +45,9 @@ QString Shot(const char* name) {
   return QString::fromUtf8(dir) + "/" + name;
 }
 
+// Keeps a picture of the window and checks that its texts read whole.
 void Render(QWidget* w, const char* name) {
+  EXPECT_EQ(forms::testing::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "") << name;
   const QString path = Shot(name);
   if (!path.isEmpty()) {
     EXPECT_TRUE(forms::RenderToPng(w, path));

@@ -27,6 +27,7 @@
 #include "MainEXE/shell/window/frmMainMenu.h"
 #include "MainEXE/shell/window/frmSort.h"
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
+#include "common/widgets/DlgHaitiLen.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
@@ -116,6 +117,12 @@ TEST_F(WholeTexts, TheMainWindowAndItsDialogs) {
   bool flag = false;
   int32_t left = 0, top = 0;
   typHyoujiHani range{};
+  float ftop = 0, fleft = 0;
+  double x = 12.5, y = 30.25, radius = 8;
+  const std::vector<typZahyou> crossings = {{12.5, 30.25}, {18.75, 27.5}};
+  std::array<int16_t, 10> replace{};
+  std::array<double, 10> lengths{};
+  for (int i = 0; i < 10; ++i) replace[static_cast<size_t>(i)] = static_cast<int16_t>(i + 1), lengths[static_cast<size_t>(i)] = 10.5 + i;
   const std::vector<Entry> table = {
       {"frmSet", [&] { frmSet::ShowForm(i16, i16b, i16c, m); }},
       {"DlgPrintSet", [&] { DlgPrintSet::ShowForm(flag, m); }},
@@ -136,6 +143,11 @@ TEST_F(WholeTexts, TheMainWindowAndItsDialogs) {
       {"DlgMsgBoxVer1800", [&] { DlgMsgBoxVer1800::ShowForm(m); }},
       {"frmAnchorCalc", [&] { frmAnchorCalc::ShowForm(m); }},
       {"WaleCalculation", [&] { m->cmdDodome_Click(1); }},
+      {"frmTanenko", [&] { frmTanenko::ShowForm(ftop, fleft, x, y, radius, m); }},
+      {"frmTanenkoList", [&] { frmTanenkoList::ShowForm(ftop, fleft, crossings, i16, m); }},
+      {"Norimen_Replacement", [&] { Norimen_Replacement::ShowForm(replace, lengths, m); }},
+      {"frmZahyouCopy", [&] { frmZahyouCopy::ShowForm(i16, i16b, 0, 1, m); }},
+      {"DlgHaitiLen", [&] { DlgHaitiLen::ShowForm(m); }},
   };
   for (const Entry& e : table) {
     ft::OnNextModal(Looking(QString::fromUtf8(e.name)));
