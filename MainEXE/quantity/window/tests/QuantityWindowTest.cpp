@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "MainEXE/quantity/sheets/SheetLayout.h"
 #include "MainEXE/quantity/window/DlgSuuryouDoshitsu.h"
@@ -455,3 +456,32 @@ TEST_F(QuantityWindowTest, SheetsPrintToPdf) {
     std::system(("pdftoppm -r 60 -png '" + list + "' '" + std::string(out) + "/list'").c_str());
   }
 }
+
+namespace {
+
+// The small dialogs of the quantity conditions: the anchor-name addition
+// and the explanations of the "解説" buttons.
+TEST(QuantityDialogs, TheirTextsShowWhole) {
+  forms::InstallJapaneseFonts();
+  int16_t type = 0;
+  std::string add = "-A";
+  const std::vector<std::pair<const char*, std::function<void()>>> table = {
+      {"DlgSuuryouAncName", [&] { DlgSuuryouAncName::ShowForm(type, add); }},
+      {"DlgSuuryouInfo", [] { DlgSuuryouInfo::ShowForm(nullptr); }},
+      {"DlgSuuryouLoss", [] { DlgSuuryouLoss::ShowForm(nullptr); }},
+      {"DlgSuuryouIsetu", [] { DlgSuuryouIsetu::ShowForm(nullptr); }},
+  };
+  for (const auto& [name, open] : table) {
+    bool shown = false;
+    forms::testing::OnNextModal([&, n = name](QWidget* d) {
+      shown = true;
+      Render(d, (std::string(n) + ".png").c_str());
+      forms::testing::CloseBox(d);
+    });
+    open();
+    EXPECT_TRUE(shown) << name;
+    forms::testing::ResetModal();
+  }
+}
+
+}  // namespace
