@@ -697,20 +697,20 @@ TEST_F(AnchorWindowTest, RenderBothModes) {
     ChooseStandards(w);
     for (int t : {1, 2, 3}) {
       w->SSTabAnchor->SetTab(t);
-      EXPECT_TRUE(forms::RenderToPng(w, QStringLiteral("/tmp/ancwin_slope_tab%1.png").arg(t)));
+      EXPECT_TRUE(testsupport::RenderPicture(w, QStringLiteral("ancwin_slope_tab%1.png").arg(t)));
     }
     ft::Click(w, QStringLiteral("CmdCancel"));
   });
   ft::OnNextModal([](QWidget* d) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("計画安全率（PFs）、修正係数（fo）について"));
-    EXPECT_TRUE(forms::RenderToPng(d, QStringLiteral("/tmp/ancwin_pfs_help.png")));
+    EXPECT_TRUE(testsupport::RenderPicture(d, QStringLiteral("ancwin_pfs_help.png")));
     ft::Click(d, QStringLiteral("OKButton"));
   });
   frmHosokuPFsDlg::ShowForm(nullptr);
   morlak::g.usrAnc.bytExtType = 1;
   morlak::g.usrAnc.usrHor[1].sngHori = 120;
   Run([&](frmAnchor* w) {
-    EXPECT_TRUE(forms::RenderToPng(w, QStringLiteral("/tmp/ancwin_wall_tab0.png")));
+    EXPECT_TRUE(testsupport::RenderPicture(w, QStringLiteral("ancwin_wall_tab0.png")));
     ft::Click(w, QStringLiteral("CmdCancel"));
   });
 }

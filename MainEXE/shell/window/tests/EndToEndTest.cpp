@@ -259,7 +259,7 @@ TEST_F(EndToEnd, SampleProjectQuantityFromTheResultDialog) {
             auto* l = ft::ChildAs<forms::Grid>(soil, QStringLiteral("SprdSakukou"));
             EXPECT_EQ(l->MaxRows(), 2);
             for (int c = 1; c <= 9; ++c) soilRow1.push_back(l->GetText(c, 1));
-            EXPECT_TRUE(forms::RenderToPng(soil, "/tmp/requests-DlgSuuryouDoshitsu.png"));
+            EXPECT_TRUE(testsupport::RenderPicture(soil, "DlgSuuryouDoshitsu.png"));
             // The main window opens the conditions once the chain is back.
             ft::OnNextModal([&](QWidget* w) {
               windowShown = true;
@@ -271,7 +271,7 @@ TEST_F(EndToEnd, SampleProjectQuantityFromTheResultDialog) {
               EXPECT_EQ(a->GetText(suuryou::kColName, 2), "11.8m タイプ");
               EXPECT_EQ(f->CmbSakukouType->currentIndex(), 1);  // 二重管
               EXPECT_EQ(f->imNYotyou->Text(), "1.000");
-              EXPECT_TRUE(forms::RenderToPng(w, "/tmp/requests-frmSuuryouJyouken.png"));
+              EXPECT_TRUE(testsupport::RenderPicture(w, "frmSuuryouJyouken.png"));
               a->SetText(suuryou::kColCount, 1, "10");
               a->SetText(suuryou::kColCount, 2, "8");
               f->imNPlateH->SetText("230");
@@ -283,7 +283,7 @@ TEST_F(EndToEnd, SampleProjectQuantityFromTheResultDialog) {
                 for (int r = 1; r <= agg.MaxRows(); ++r)
                   aggregate.push_back(agg.GetText(1, r) + "|" + agg.GetText(2, r) + "|" + agg.GetText(4, r) +
                                       "|" + agg.GetText(5, r));
-                EXPECT_TRUE(forms::RenderToPng(list, "/tmp/requests-frmSuuryouList-aggregate.png"));
+                EXPECT_TRUE(testsupport::RenderPicture(list, "frmSuuryouList-aggregate.png"));
                 ft::Click(list, QStringLiteral("CancelButton"));
               });
               ft::Click(w, QStringLiteral("CmdMakeSuuryouList"));
@@ -355,7 +355,7 @@ TEST_F(EndToEnd, SampleProjectMaintenanceFromTheResultDialog) {
       auto* g = ft::ChildAs<forms::Grid>(sum, QStringLiteral("sprSou1"));
       for (int r = 1; r < g->MaxRows(); ++r) qty.push_back(g->GetText(2, r) + " " + g->GetText(5, r));
       total = g->GetText(7, g->MaxRows());
-      EXPECT_TRUE(forms::RenderToPng(sum, "/tmp/requests-maintenance-frmSoukatu.png"));
+      EXPECT_TRUE(testsupport::RenderPicture(sum, "maintenance-frmSoukatu.png"));
       ft::OnNextModal([&](QWidget* again) {
         resultAgain = true;
         ft::CloseBox(again);

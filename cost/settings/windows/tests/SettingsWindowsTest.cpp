@@ -134,7 +134,7 @@ TEST_F(SettingsWindows, MaintenanceCancelKeepsTheRecordOkHandsItBack) {
     EXPECT_EQ(Text(ft::ShownMsgBoxes()[0]), "施工延長が未入力です。");
     g->SetText(1, 4, "25");
     g->SetText(2, 5, "2");
-    EXPECT_TRUE(forms::RenderToPng(w, "/tmp/costedit-DlgIjikanri.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "DlgIjikanri.png"));
     ChildAs<QPushButton>(w, "cmdOK")->click();
   });
   EXPECT_EQ(DlgIjikanri::ShowForm(c), -1);
@@ -191,7 +191,7 @@ TEST_F(SettingsWindows, MaintenanceExplanationsAndTheMakerPage) {
       EXPECT_NE(ChildAs<QLabel>(d, "lblText")->text().toStdString().find(
                     "全体本数 ＝ 施工延長 ÷ 水平間隔 × 施工段数"),
                 std::string::npos);
-      EXPECT_TRUE(forms::RenderToPng(d, "/tmp/costedit-DlgIjikanriSuuryo.png"));
+      EXPECT_TRUE(testsupport::RenderPicture(d, "DlgIjikanriSuuryo.png"));
       ChildAs<QPushButton>(d, "cmdClose")->click();
     });
     ChildAs<forms::FlatButton>(w, "PmFlatBtn1")->click();
@@ -225,7 +225,7 @@ TEST_F(SettingsWindows, MaintenanceExplanationsAndTheMakerPage) {
       auto* page = ChildAs<forms::FlatButton>(d, "PmFlatBtnIjikanri");
       EXPECT_TRUE(page->isEnabled());
       page->click();
-      EXPECT_TRUE(forms::RenderToPng(d, "/tmp/costedit-DlgIjikanribugakari.png"));
+      EXPECT_TRUE(testsupport::RenderPicture(d, "DlgIjikanribugakari.png"));
       ChildAs<QPushButton>(d, "cmdClose")->click();
     });
     ChildAs<forms::FlatButton>(w, "PmFlatBtnRitu")->click();
@@ -249,7 +249,7 @@ TEST_F(SettingsWindows, ConditionsOpenTheMaintenanceSettingsOnACopy) {
     EXPECT_FALSE(cmd->isEnabled());  // maintenance not estimated
     ChildAs<QCheckBox>(w, "chkIjikanri")->click();
     EXPECT_TRUE(cmd->isEnabled());
-    EXPECT_TRUE(forms::RenderToPng(w, "/tmp/costedit-frmJouken.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "frmJouken.png"));
     // Cancelled: nothing taken.
     ft::OnNextModal([](QWidget* d) {
       Pick(ChildAs<forms::Grid>(d, "SprdIjikanri"), 1, 6, 0);
@@ -311,7 +311,7 @@ TEST_F(SettingsWindows, ConversionWindowConvertsOnlyWhatItCan) {
     target->SetText("BUGAKARI");  // taken, whatever the letter case
     ChildAs<QPushButton>(w, "cmdConvert")->click();
     target->SetText("New");
-    EXPECT_TRUE(forms::RenderToPng(w, "/tmp/costedit-frmConvertFileName.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "frmConvertFileName.png"));
     ChildAs<QPushButton>(w, "cmdConvert")->click();
     EXPECT_EQ(items(right), (std::vector<std::string>{"Bugakari.b180", "New.b180"}));
     EXPECT_EQ(target->Text().toStdString(), "");
@@ -355,7 +355,7 @@ TEST_F(SettingsWindows, SaveAsAsksBeforeOverwriting) {
     ChildAs<QPushButton>(w, "cmdOK")->click();  // refused
     emit list->itemClicked(list->item(0));
     EXPECT_EQ(name->Text().toStdString(), "Mine");
-    EXPECT_TRUE(forms::RenderToPng(w, "/tmp/costedit-frmFileName.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "frmFileName.png"));
     ChildAs<QPushButton>(w, "cmdOK")->click();  // overwrite? Cancel: stays open
     EXPECT_TRUE(w->isVisible());
     ChildAs<QPushButton>(w, "cmdOK")->click();  // OK
