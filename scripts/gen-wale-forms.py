@@ -45,6 +45,9 @@ def form(name, rows, height=None, word=True, size=10.5, title=None, x0=1500, row
                 x+=t.w+80
             elif isinstance(t,int):
                 x=x0+500+t
+            elif isinstance(t,tuple) and t[0]=='t':  # a text of a given width and alignment
+                body.append(f"text {x} {t[2]} align={t[3]} : {t[1]}")
+                x+=t[2]
             else:
                 w=tw(t,size)
                 body.append(f"text {x} {w} : {t}")
@@ -221,15 +224,23 @@ form("O142_1",[('h','(2) 下部腹起こし材'),[f('TEXT_1',17500,'left')],
   ['以上より、',f('型',400,'center'),'－',f('H',900),'×',f('B',900),'×',f('t1',900),'×',f('t2',900),'　×',f('本数',600),'本'],
   [f('TEXT_3',12000,'left'),f('TEXT_4',3000,'left')]])
 
-# list page
-rows=[('h','鋼製腹起こしの設計計算一覧表'),
-  ['　　H　×　B　×　t1　×　t2','　　　　d2　　　d1　　　 n　　 m　 上部σx　上部τx　 下部σ　下部τx　 τy']]
-for i in range(1,26):  # kListRowsPerPage
+# list page: one heading over each column, then a row for every section a
+# steel table can hold (kListRows), all on the one page
+cols=[('H',700),('',300),('B',700),('',300),('t1',700),('',300),('t2',700),('d2',800),('d1',900),('n',800),('m',800),
+      ('上部σx',1100),('上部τx',1100),('下部σ',1100),('下部τx',1100),('τy',1000)]
+head=[]
+x=0
+for name,w in cols:
+    if name:
+        head += [x, ('t', name, w, 'right' if name[0].isascii() else 'center')]
+    x += w+80
+rows=[('h','鋼製腹起こしの設計計算一覧表'), head]
+for i in range(1,100):
     k=str(i)
     rows.append([f('H_'+k,700),f('×1_'+k,300,'center'),f('B_'+k,700),f('×2_'+k,300,'center'),f('t1_'+k,700),f('×3_'+k,300,'center'),f('t2_'+k,700),
                  f('d2_'+k,800),f('d1_'+k,900),*both('n'+k,'n_'+k,800),f('m_'+k,800),f('σx_'+k,1100),f('上部τx_'+k,1100),f('σ_'+k,1100),
                  *both('下部τｘ_'+k,'下部τx_'+k,1100),*both('τｙ_'+k,'τy_'+k,1000)])
-form("OI_1", rows, size=9, rowh=500)
+form("OI_1", rows, size=6.5, rowh=270)
 
 open(os.path.join(ROOT,'data/program/HanData/form/wale-report.forms'),'w').write(
  "# The steel-wale calculation report and list (generated layout; see ../../KorvelData/form/README.md\n# for the format). Units are SI: the steel-wale design runs in SI only.\n\n"+"\n".join(out))

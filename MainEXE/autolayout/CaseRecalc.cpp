@@ -122,6 +122,9 @@ RecalcResult ReCalcDrawKekka(const RecalcSetup& s, LayoutCase& c) {
     ai.slopeFlag = ctx.slopeFlag == 1;
     if (ctx.sheet) {
       ai.composing = ctx.sheet->CADSheetMode;
+      ai.cad = ctx.cad;
+      ai.outflag11 = ctx.sheet->Output(11);
+      ai.layerNo11 = ctx.sheet->CADLayerNo[11];
       ai.outflag12 = ctx.sheet->Output(12);
       ai.layerNo12 = ctx.sheet->CADLayerNo[12];
       ai.lineTypeNo12 = ctx.sheet->CADLayerLineType[12];

@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "common/geometry/GeoTypes.h"
+#include "platform/cad/CadDrawing.h"
 
 namespace cadent {
 
@@ -16,11 +18,21 @@ inline constexpr int kItemStructure = 8;  // "構造物"
 inline constexpr int kItemDrip = 9;       // "水切り線"
 inline constexpr int kItemLeader = 10;    // "旗上げ"
 
+// The layer table of the sheet: one row per kind of sheet content, its
+// defaults set by basZemra5ocx::SetDefaultLayers, edited in the export
+// dialog's grid; the layer and line-type numbers are those the last
+// composition made.
 struct CadSheetState {
   bool CADSheetMode = false;  // a sheet is being composed
   std::array<int16_t, kCadItems> CADLayerNo{};
   std::array<int16_t, kCadItems> CADLayerOutflag{};  // 1: the item is output
   std::array<int16_t, kCadItems> CADLayerLineType{};
+  std::array<std::string, kCadItems> CadLayerName1{};  // item name
+  std::array<std::string, kCadItems> CadLayerName2{};  // CAD layer name
+  std::array<int32_t, kCadItems> CadLineColor{};       // &HBBGGRR
+  std::array<int32_t, kCadItems> CadLineThickness{};   // width index 0..8
+  std::array<int32_t, kCadItems> CadLineStyle{};
+  int32_t CadDotLineTypeNo = 0;                        // the pen "構造物点線"
   bool Output(int item) const { return CADLayerOutflag[static_cast<size_t>(item)] == 1; }
 };
 CadSheetState& SheetState();
@@ -36,6 +48,21 @@ class ICadSurface {
   virtual void CreateLine() = 0;
   virtual void AddPoint(double x, double y) = 0;
   virtual void EntryShape() = 0;
+};
+
+// The drawings' calls on the CAD file control.
+class CadControlSurface final : public ICadSurface {
+ public:
+  explicit CadControlSurface(cad::CadControl& c) : c_(c) {}
+  void SetCurrentLayer(int16_t layerNo) override { c_.SetPropLayer(layerNo); }
+  void SetLayerAttribute(bool) override { c_.SetPropLineType(-1); }
+  void CreateLine() override { c_.CreateLine(); }
+  void AddPoint(double x, double y) override { c_.AddPoint(x, y); }
+  void EntryShape() override { c_.EntryShape(); }
+  cad::CadControl& Control() { return c_; }
+
+ private:
+  cad::CadControl& c_;
 };
 
 // Keeps the shapes in memory, in the order they were committed.

@@ -48,6 +48,10 @@ size_t SegmentOf(const std::vector<typZahyou>& G, const typZahyou& p) {
 double DrawAshiba(draw::Drawing* d, const AshibaInput& in, std::span<const typZahyou> heads, double s, bool draw,
                   CDataAshibaList* out) {
   if (!in.isAshiba) return 0;
+  if (in.cad) {
+    in.cad->SetCurrentLayer(in.layerNo11);
+    in.cad->SetLayerAttribute(true);
+  }
   CDataAshibaList list;
   const int16_t dir = in.slopeFlag ? 0 : -1;
   const double w = in.slopeFlag ? in.haba : -in.haba;
@@ -148,6 +152,16 @@ double DrawAshiba(draw::Drawing* d, const AshibaInput& in, std::span<const typZa
   }
   const double total = vb::FormatRound(list.GetTotalArea(), 3);
 
+  // The polygons themselves, closed, on the scaffold layer of the sheet.
+  if (in.composing && drawing && in.cad && in.outflag11)
+    for (const CDataAshibaItem& item : list.items) {
+      if (item.AshibaPoints.empty()) continue;
+      in.cad->SetLayerAttribute(true);
+      in.cad->CreateLine();
+      for (const typZahyou& p : item.AshibaPoints) in.cad->AddPoint(p.X, p.Y);
+      in.cad->AddPoint(item.AshibaPoints.front().X, item.AshibaPoints.front().Y);
+      in.cad->EntryShape();
+    }
   // The area flag along the top platform of the sheet being composed.
   if (in.composing && drawing && in.outflag12 && !list.items.empty() && list.items.back().AshibaPoints.size() >= 2) {
     cadent::CadEntityLists& l = cadent::Lists();

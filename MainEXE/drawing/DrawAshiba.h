@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "MainEXE/drawing/CadEntities.h"
+#include "MainEXE/drawing/CadSheet.h"
 #include "MainEXE/layout/LayoutRecords.h"
 #include "common/geometry/GeoTypes.h"
 #include "platform/draw/Drawing.h"
@@ -42,6 +43,9 @@ struct AshibaInput {
   // The sheet being composed: the area flag and its dimension line are
   // added when the flag row 12 is output.
   bool composing = false;
+  cadent::ICadSurface* cad = nullptr;  // the CAD control; its layer 11 is selected on every call
+  bool outflag11 = false;
+  int16_t layerNo11 = 0;
   bool outflag12 = false;
   int16_t layerNo12 = 0;
   int16_t lineTypeNo12 = 0;

@@ -19,12 +19,13 @@ State& S() {
 std::string IntText(double v) { return std::to_string(static_cast<long long>(std::floor(v))); }
 
 // Hands the line to the reader and reads its draw points into the table.
-int16_t Expand(const tvekin::BrenikApi& api, const InLine& in, std::array<typSlideDrawPoint, kLinePoints>& table,
+// The CAD output passes no table: it keeps the points of the last drawing.
+int16_t Expand(const tvekin::BrenikApi& api, const InLine& in, std::array<typSlideDrawPoint, kLinePoints>* table,
                int16_t& count, std::vector<typSlideDrawPoint>& all) {
   api.SetSlideShape(in.Count, in.X.data(), in.Y.data(), in.Type.data());
   const BrenikLong n = api.GetSlidePointsCount();
   count = static_cast<int16_t>(n);
-  table.fill(typSlideDrawPoint{});
+  if (table) table->fill(typSlideDrawPoint{});
   all.clear();
   for (BrenikLong i = 0; i < n; ++i) {
     typSlideDrawPoint p;
@@ -33,7 +34,7 @@ int16_t Expand(const tvekin::BrenikApi& api, const InLine& in, std::array<typSli
     if (!api.GetSlidePoint(i, &p.X, &p.Y, &isArc, &arc)) continue;
     p.IsArc = static_cast<int16_t>(isArc);
     if (isArc) p.Arc = {arc.centerX, arc.centerY, arc.radius, arc.startAngle, arc.endAngle};
-    if (i < kLinePoints) table[static_cast<size_t>(i)] = p;
+    if (table && i < kLinePoints) (*table)[static_cast<size_t>(i)] = p;
     all.push_back(p);
   }
   return count;
@@ -48,6 +49,50 @@ void PenSetUp(draw::Drawing& d, int16_t zoom) {
   Pen(d, draw::PenDot, msubAnchor::GetPenWidthByScale(zoom));
   d.SetBrushStyle(draw::BrushTransparent);
   d.SetBrushColor(d.BackColor());
+}
+
+// A line into the CAD drawing: straight runs as polylines, each arc piece as
+// its arc and the two radii to its ends.
+int16_t CadLine(cad::CadControl& cad, const InLine& in, int16_t& count, int16_t lineType) {
+  const tvekin::BrenikApi* api = tvekin::Brenik();
+  if (!api) return -1;
+  tvekin::BrenikSession session(*api);
+  std::vector<typSlideDrawPoint> all;
+  const int16_t n = Expand(*api, in, nullptr, count, all);
+  bool open = false;
+  for (size_t i = 0; i < all.size(); ++i) {
+    const typSlideDrawPoint& p = all[i];
+    if (p.IsArc) {
+      if (open) {
+        cad.AddPoint(p.X, p.Y);
+        cad.EntryShape();
+        open = false;
+      }
+      cad.SetPropLineType(lineType);
+      cad.CreateArc(p.Arc.centerX, p.Arc.centerY, p.Arc.radius, p.Arc.startAngle, p.Arc.endAngle);
+      cad.EntryShape();
+      cad.SetPropLineType(lineType);
+      cad.CreateLine();
+      cad.AddPoint(p.Arc.centerX, p.Arc.centerY);
+      cad.AddPoint(p.X, p.Y);
+      cad.EntryShape();
+      if (i + 1 < all.size()) {
+        cad.CreateLine();
+        cad.AddPoint(p.Arc.centerX, p.Arc.centerY);
+        cad.AddPoint(all[i + 1].X, all[i + 1].Y);
+        cad.EntryShape();
+      }
+    } else {
+      if (!open) {
+        cad.SetPropLineType(lineType);
+        cad.CreateLine();
+        open = true;
+      }
+      cad.AddPoint(p.X, p.Y);
+    }
+  }
+  if (open) cad.EntryShape();
+  return n;
 }
 
 }  // namespace
@@ -121,7 +166,7 @@ int16_t DrawSlideLine(draw::Drawing& d, double scale, int16_t zoom) {
   tvekin::BrenikSession session(*api);
   PenSetUp(d, zoom);
   std::vector<typSlideDrawPoint> all;
-  const int16_t n = Expand(*api, s.InSuberi, s.SuberiDrawPoint, s.SuberiDrawCount, all);
+  const int16_t n = Expand(*api, s.InSuberi, &s.SuberiDrawPoint, s.SuberiDrawCount, all);
   const int stored = std::min<int>(n, kLinePoints);
   const double w = msubAnchor::GetPenWidthByScale(zoom);
   for (int i = 0; i + 1 < stored; ++i) {
@@ -148,7 +193,7 @@ int16_t DrawTeityakuLine(draw::Drawing& d, double scale, int16_t zoom) {
   tvekin::BrenikSession session(*api);
   PenSetUp(d, zoom);
   std::vector<typSlideDrawPoint> all;
-  const int16_t n = Expand(*api, s.InTeityaku, s.TeityakuDrawPoint, s.TeityakuDrawCount, all);
+  const int16_t n = Expand(*api, s.InTeityaku, &s.TeityakuDrawPoint, s.TeityakuDrawCount, all);
   const double w = msubAnchor::GetPenWidthByScale(zoom);
   bool afterArc = false;
   for (size_t i = 0; i < all.size(); ++i) {
@@ -180,6 +225,42 @@ int16_t DrawTeityakuLine(draw::Drawing& d, double scale, int16_t zoom) {
     }
   }
   return n;
+}
+
+int16_t CadSlideLine(cad::CadControl& cad, int16_t lineType) {
+  return CadLine(cad, S().InSuberi, S().SuberiDrawCount, lineType);
+}
+
+int16_t CadTeityakuLine(cad::CadControl& cad, int16_t lineType) {
+  return CadLine(cad, S().InTeityaku, S().TeityakuDrawCount, lineType);
+}
+
+int16_t CadTisouOutline(cad::CadControl& cad, const TerrainData& t) {
+  const int count = std::min<int>(t.TisouCount, kStrata);
+  for (int i = 0; i < count; ++i) {
+    const TisouPolygon& p = t.TisouPolygons[static_cast<size_t>(i)];
+    if (t.TisouDoshituNo[static_cast<size_t>(i)] <= 0 || p.Points <= 0) continue;
+    cad.CreateLine();
+    for (int j = 0; j < p.Points; ++j) cad.AddPoint(p.X[static_cast<size_t>(j)], p.Y[static_cast<size_t>(j)]);
+    cad.EntryShape();
+  }
+  return 0;
+}
+
+int16_t CadTisouHatch(cad::CadControl& cad, const TerrainData& t) {
+  const int count = std::min<int>(t.TisouCount, kStrata);
+  for (int i = 0; i < count; ++i) {
+    if (t.TisouDoshituNo[static_cast<size_t>(i)] <= 0) continue;
+    const int32_t colour = t.TisouColor[static_cast<size_t>(i)];
+    const int16_t lt = cad.AddLineType("地層" + std::to_string(i + 1), 0, 1, colour, colour);
+    cad.SetPropLineType(lt);
+    const TisouPolygon& p = t.TisouPolygons[static_cast<size_t>(i)];
+    if (p.Points <= 0) continue;
+    cad.CreateCrossHatch(0, 0.5, 0, 45);
+    for (int j = 0; j < p.Points; ++j) cad.AddPoint(p.X[static_cast<size_t>(j)], p.Y[static_cast<size_t>(j)]);
+    cad.EntryShape();
+  }
+  return 0;
 }
 
 }  // namespace TvekIn

@@ -10,6 +10,7 @@
 
 #include "MainEXE/terrain/TerrainData.h"
 #include "common/geometry/GeoTypes.h"
+#include "platform/cad/CadDrawing.h"
 #include "platform/draw/Drawing.h"
 
 namespace TvekIn {
@@ -57,5 +58,16 @@ int16_t CreateTisouPolygon(TerrainData& t, double bottom);
 // colour; the number of draw points, -1 when nothing was built.
 int16_t DrawSlideLine(draw::Drawing& d, double scale, int16_t zoom);
 int16_t DrawTeityakuLine(draw::Drawing& d, double scale, int16_t zoom);
+
+// The same lines into a CAD drawing while a sheet is composed: straight runs
+// as polylines, an arc piece as its arc with the radii to both ends, each
+// shape in lineType (-1: the layer's). The counts are updated, the tables of
+// drawn points are kept. The number of points, -1 when nothing was built.
+int16_t CadSlideLine(cad::CadControl& cad, int16_t lineType);
+int16_t CadTeityakuLine(cad::CadControl& cad, int16_t lineType);
+// The stratum polygons with a soil as outlines in the current line type,
+// and as 45-degree cross-hatches each in a line type "地層n" of its colour.
+int16_t CadTisouOutline(cad::CadControl& cad, const TerrainData& t);
+int16_t CadTisouHatch(cad::CadControl& cad, const TerrainData& t);
 
 }  // namespace TvekIn

@@ -8,11 +8,6 @@ namespace {
 std::unique_ptr<ProjectData> g_project = std::make_unique<ProjectData>();
 std::function<std::shared_ptr<CDataGenbaFrameList>()> g_frameSource;
 
-void SetLen(typAutoCalcLen& l, int16_t type, double ritu) {
-  l.Type = type;
-  l.Ritu = ritu;
-}
-
 void SetLen(typAutoCalcLen& l, int16_t type, double kotei, double ritu) {
   l.Type = type;
   l.Kotei = kotei;
@@ -191,9 +186,10 @@ void InitAutoCalcCondition() {
   n.KobariSize = 0;
   n.D1 = 0;
 
-  // Flat blocks and universal boards; the beam-width limit is kept.
+  // Flat blocks and universal boards.
   for (auto* h : {&lc.AutoCalcHanH, &lc.AutoCalcHanHU}) {
     h->KasouhariType = h == &lc.AutoCalcHanH ? 2 : 1;
+    h->KasouhariLimit = 0;
     h->HaichiType = 1;
     SetLen(h->TateLen, 1, 0, 1.0);
     SetLen(h->YokoLen, 1, 0, 1.0);
@@ -203,21 +199,22 @@ void InitAutoCalcCondition() {
     h->Yobi1 = 0;
   }
 
-  // Cross blocks; the fixed lengths of the rules are kept.
+  // Cross blocks.
   typAutoCalcHanJ& j = lc.AutoCalcHanJ;
   j.HaichiType = 1;
-  SetLen(j.TateLen, 1, 1.0);
-  SetLen(j.YokoLen, 1, 1.0);
-  SetLen(j.TateAki, 1, 0.5);
-  SetLen(j.YokoAki, 1, 0.5);
+  SetLen(j.TateLen, 1, 0, 1.0);
+  SetLen(j.YokoLen, 1, 0, 1.0);
+  SetLen(j.TateAki, 1, 0, 0.5);
+  SetLen(j.YokoAki, 1, 0, 0.5);
   j.HariType = 0;
   j.HariHaba = 0;
   j.HariNaga = 0;
   j.D1 = 0;
 
-  // Continuous plates; the beam-width limit is kept.
+  // Continuous plates.
   typAutoCalcHanR& r = lc.AutoCalcHanR;
   r.KasouhariType = 2;
+  r.KasouhariLimit = 0;
   r.YokoSpanNum = 4;
   r.HaridashiCut = 0;
   r.MinHaridashi = 0;

@@ -82,7 +82,7 @@ uint32_t ApplyToScratch(const std::string& original, const std::vector<detail::K
                         std::string& result) {
   std::error_code ec;
   std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
-  if (ec) dir = "/tmp";
+  if (ec) dir = "/tmp";  // fixed-path-ok: system default
   std::string pattern = (dir / "kv_ini.XXXXXX").string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');

@@ -3,9 +3,13 @@
 // and the picture at 80 %), the whole report counted, laid out and written
 // as PDF, and a result list of 500 rows (12 pages) to PDF. The design runs
 // once before timing; the forms are read on the first run and kept.
+// The delivered sample project (data/samples): its report run with the
+// output dialog's choices against the rendering of the same pages alone,
+// both timed in one run, with their ratio.
 #include <benchmark/benchmark.h>
 
 #include <QtWidgets/QApplication>
+#include <chrono>
 #include <filesystem>
 
 #include "anchor/calc/engine/MorlakState.h"
@@ -14,10 +18,28 @@
 #include "anchor/calc/engine/tests/SlopeCase.h"
 #include "anchor/designdata/catalogue/CatalogueTable.h"
 #include "anchor/report/engine/ReportFacade.h"
+#include "anchor/report/engine/cdlgLengthCore.h"
+#include "MainEXE/project/file/ProjectFile.h"
+#include "MainEXE/project/file/frmMainMenuCore.h"
 #include "platform/report/ReportView.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace {
+
+// Designs the case on the catalogue of the program folder in SI units and
+// chooses row 1: false when the catalogue cannot be read or nothing designs.
+bool DesignOn(const testsupport::TestProgramFolder& pf, clsAnchor& anchor, typANCINF a) {
+  const std::string app = pf.Path().string() + "/";
+  anchor.DataPath(app + "KorvelData\\");
+  anchor.MainEXEPath(app);
+  anchor.DatabaseFolder("AncDB00\\");
+  if (!anchor.DataInit_LoadAnchorMDB()) return false;
+  anchor.Set_pintUnit(1);
+  int16_t numType = 0, selType = 1;
+  anchor.ExecCalcA(a, numType, selType);
+  morlak::g.PosCheckNo = 1;
+  return !basCal::g.usrCalRow.empty();
+}
 
 struct Setup {
   testsupport::TestProgramFolder pf;
@@ -25,16 +47,7 @@ struct Setup {
   Setup() {
     morlak::DataInit();
     basCal::DataInit();
-    const std::string app = pf.Path().string() + "/";
-    anchor.DataPath(app + "KorvelData\\");
-    anchor.MainEXEPath(app);
-    anchor.DatabaseFolder("AncDB00\\");
-    anchor.DataInit_LoadAnchorMDB();
-    anchor.Set_pintUnit(1);
-    typANCINF a = enginetest::SlopeCase();
-    int16_t numType = 0, selType = 1;
-    anchor.ExecCalcA(a, numType, selType);
-    morlak::g.PosCheckNo = 1;
+    DesignOn(pf, anchor, enginetest::SlopeCase());
   }
   basReport::ReportInput Input() const {
     basReport::ReportInput in = basReport::ComponentInput();
@@ -106,5 +119,61 @@ void BM_ResultList500RowsPdf(benchmark::State& state) {
   state.counters["pages"] = static_cast<double>(pages);
 }
 BENCHMARK(BM_ResultList500RowsPdf)->Unit(benchmark::kMillisecond);
+
+// The sample project designed once, row 1 chosen.
+struct SampleSetup {
+  testsupport::TestProgramFolder pf;
+  clsAnchor anchor;
+  bool ok = false;
+  SampleSetup() {
+    morlak::DataInit();
+    basCal::DataInit();
+    frmMainMenuCore w;
+    if (!w.Load_AncFile((testsupport::SourceDir() / "data/samples/slope-anchor-sample.kw18").string())) return;
+    ok = DesignOn(pf, anchor, ProjectState::Current().p.MainAncInf);
+    morlak::g.SelectType = 2;
+  }
+};
+
+void BM_SampleReportRunAgainstRendering(benchmark::State& state) {
+  S();  // the application
+  static SampleSetup sample;
+  if (!sample.ok) {
+    state.SkipWithError("the sample project did not design");
+    return;
+  }
+  basReport::ReportInput in = basReport::ComponentInput();
+  in.formPath = sample.pf.Path().string() + "/KorvelData/form\\";
+  using clock = std::chrono::steady_clock;
+  double runSec = 0, renderSec = 0;
+  size_t pages = 0;
+  for (auto _ : state) {
+    // the run: the dialog's choices, the page count, the laid-out pages
+    const auto t0 = clock::now();
+    basReport::ReportState st;
+    basReport::ConfirmDocuments(in, st, true, true);
+    report::ReportEngine e;
+    st.intTotalPages = basReport::CountPages(in, st, e, 1);
+    st.intReportMode = 1;
+    int16_t none = 0;
+    basReport::PrintReport(in, st, e, none);
+    const auto t1 = clock::now();
+    // the rendering alone: every page to a picture at 96 dpi
+    for (size_t i = 0; i < e.Pages().pages.size(); ++i) {
+      QImage img = report::PageImage(e.Pages(), static_cast<int>(i), 100);
+      benchmark::DoNotOptimize(img.bits());
+    }
+    const auto t2 = clock::now();
+    runSec += std::chrono::duration<double>(t1 - t0).count();
+    renderSec += std::chrono::duration<double>(t2 - t1).count();
+    pages = e.Pages().pages.size();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["pages"] = static_cast<double>(pages);
+  state.counters["run_ms"] = 1000 * runSec / n;
+  state.counters["render_ms"] = 1000 * renderSec / n;
+  state.counters["run_per_render"] = renderSec > 0 ? runSec / renderSec : 0;
+}
+BENCHMARK(BM_SampleReportRunAgainstRendering)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -63,6 +63,15 @@ void clsEstyAnc::CleanCond(typCOND_COMM& comm, std::vector<typCOND_ANC>& anc) {
 
 // ---------------------------------------------------------------- driver
 
+// The reports' subtitle: the unit-price kind's name where the estimate found
+// the kind with prices for its grade; a kind the file only names (no prices)
+// gives none.
+void clsEstyAnc::SetReportSubtitle() {
+  const int16_t k = base_.AncIndex;
+  const bool priced = k > 0 && k < static_cast<int16_t>(base_.Price().Kind.size()) && base_.AncStddIndex > 0;
+  basSorvant::ReportSubtitle() = priced ? base_.Price().Kind[static_cast<size_t>(k)].strKindName : std::string();
+}
+
 uint8_t clsEstyAnc::Esty() {
   if (intStepNum <= 0) {
     lngTotalKingaku = 0;
@@ -79,6 +88,9 @@ uint8_t clsEstyAnc::Esty() {
   reportSubTitle_.reset();
   missingRows_.clear();
   negativeLines_.clear();
+  // The subtitle is this estimate's method, or nothing: never the name an
+  // earlier estimate left.
+  basSorvant::ReportSubtitle().clear();
   int16_t prevNo = 0, prevStdd1 = 0, prevStdd2 = 0;
   for (int i = 1; i <= intStepNum; ++i) {
     ClearLineAmounts();
@@ -100,14 +112,14 @@ uint8_t clsEstyAnc::Esty() {
     SetFaiKind();
     if (usrCurAnc.intNo != prevNo) {
       base_.PriceInfoIndexMt(usrCurAnc.intNo);
-      basSorvant::ReportSubtitle() =
-          base_.AncIndex > 0 ? base_.Price().Kind[static_cast<size_t>(base_.AncIndex)].strKindName : std::string();
       base_.PriceInfoIndexStdd(usrCurAnc.intNo, usrCurAnc.intStdd1, usrCurAnc.intStdd2);
       SetKikaiList();
       ++priceLookups_;
+      SetReportSubtitle();
     } else if (usrCurAnc.intStdd1 != prevStdd1 || usrCurAnc.intStdd2 != prevStdd2) {
       base_.PriceInfoIndexStdd(usrCurAnc.intNo, usrCurAnc.intStdd1, usrCurAnc.intStdd2);
       ++priceLookups_;
+      SetReportSubtitle();
     }
     if (bytFaiKind != 0) base_.PriceInfoIndexFai(bytFaiKind);
     stepId_ = -1;  // the step's classes and rows are set from here on

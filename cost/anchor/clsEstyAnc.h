@@ -322,6 +322,7 @@ class clsEstyAnc {
   std::vector<std::string> missingRows_, negativeLines_;
   void NoteProblem(std::vector<std::string>& list, const std::string& text);
   std::string ProductGradeText() const;
+  void SetReportSubtitle();
   int priceLookups_ = 0;
   bool machinesChanged_ = true;  // the machine tables were set since machinesId_ was taken
   int32_t machinesId_ = -1;

@@ -20,6 +20,7 @@ class TESSEL_API HanGaisanLink final : public hancalc::IHanGaisan {
   void Soukatsu_Show_fromHan() override;
   void TankaUragome_Show_fromHan(int16_t& index) override;
   void SekouryouUragome_Show_fromHan(int16_t& index) override;
+  void UragomeTankaNote_Show_fromHan() override;
 
  private:
   void Refresh() {

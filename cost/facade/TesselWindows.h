@@ -57,6 +57,8 @@ class TESSEL_API IWindows {
     (void)fileName, (void)index;
     return -1;
   }
+  // The note on the registered backfill unit prices, modal.
+  virtual void UragomeTankaNote() {}
 };
 
 TESSEL_API void Install(IWindows* windows);

@@ -70,6 +70,10 @@ void HanGaisanLink::TankaUragome_Show_fromHan(int16_t& index) {
   out_.TankaUragome_Show_fromHan(index);
 }
 
+void HanGaisanLink::UragomeTankaNote_Show_fromHan() {
+  if (tesselwin::IWindows* win = tesselwin::Windows()) win->UragomeTankaNote();
+}
+
 void HanGaisanLink::SekouryouUragome_Show_fromHan(int16_t& index) {
   Refresh();
   out_.SekouryouUragome_Show_fromHan(index);

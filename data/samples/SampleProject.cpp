@@ -147,6 +147,9 @@ void Build() {
   // and the height of the scaffold over the anchor heads.
   s.r.CondChoice.IsetuEntyou = 50.0;
   s.r.CondChoice.AshibaHikou = 2.0;
+  // The frames sit on rock of the cut face: no ground-bearing check, so no
+  // allowable bearing capacity is asked for.
+  s.r.HanInf.IsSiji = 0;
 }
 
 }  // namespace sampleproject

@@ -1,8 +1,9 @@
 // Turns a report-form source (*.forms, see data/program/KorvelData/form/README.md)
 // into the form files of the report engine and, for forms marked word=, the
-// Word template of the same page.
+// Word template of the same page; a "template" holds a Word template alone.
 //   kv_formgen <source.forms> <output folder> <stamp file>
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -13,14 +14,17 @@
 
 #include "platform/report/Report.h"
 #include "platform/vb/vb.h"
+#include "platform/word/LayoutTemplate.h"
 #include "platform/word/Word.h"
 
 namespace {
 
 struct Source {
   std::string name, word;
+  bool layoutTwin = false;  // every page gets its Word twin laid out like the page
   std::string text;  // form-file text
   std::vector<word::TemplateBlock> wordBlocks;  // the Word twin as written, when given
+  bool wordOnly = false;                         // a template without a form
 };
 
 // A "word..." line: the Word twin of the form written out (paragraphs and
@@ -161,15 +165,237 @@ std::vector<word::TemplateBlock> WordOf(const report::Form& f) {
   for (auto& [y, items] : rows) {
     std::sort(items.begin(), items.end(), [](auto* a, auto* b) { return a->x < b->x; });
     word::TemplateBlock b;
+    bool afterRaised = false;
     for (const report::FormItem* it : items) {
-      if (!b.paragraph.text.empty()) b.paragraph.text += "　";
-      b.paragraph.text += it->kind == report::ItemKind::Field ? "#" + it->name + "#" : it->text;
+      // An exponent sits on what it follows, as superscript, without a gap.
+      if (!b.paragraph.text.empty() && !it->raised && !afterRaised) b.paragraph.text += "　";
+      const std::string t = it->kind == report::ItemKind::Field ? "#" + it->name + "#" : it->text;
+      b.paragraph.text += it->raised ? "^{" + t + "}" : t;
+      afterRaised = it->raised;
       b.paragraph.size = it->size;
       b.paragraph.bold = b.paragraph.bold || it->bold;
     }
     out.push_back(b);
   }
   return out;
+}
+
+// ---- the Word twin laid out like the page: texts at tab stops where the
+// page has them, ruled boxes with inner column lines as tables, the other
+// rules above or below the line next to them.
+constexpr double kLeftMarginMm = 15;  // the left margin of the Word reports
+
+double Pt(double u) { return u / 100.0 * 72.0 / 25.4; }  // 1/100 mm -> pt
+double Mm(double u) { return u / 100.0; }
+
+word::LayoutRun RunOf(const report::FormItem& it) {
+  word::LayoutRun r;
+  r.text = it.kind == report::ItemKind::Text ? it.text : "#" + it.name + "#";
+  r.size = it.size;
+  r.bold = it.bold;
+  r.raised = it.raised;
+  return r;
+}
+
+struct Region {
+  double x0, y0, x1, y1;
+  std::vector<double> cols, rows;  // inner boundaries
+  bool Holds(const report::FormItem& it) const {
+    const double cx = it.x + it.w / 2, cy = it.y + it.h / 2;
+    return cx > x0 && cx < x1 && cy > y0 && cy < y1;
+  }
+};
+
+struct Placed {
+  double top = 0, height = 0;
+  word::LayoutBlock block;
+};
+
+// The items by lines (one per row of the page), texts at tab stops measured
+// from originX (1/100 mm); with cell set, a line of one text is aligned as
+// that text instead.
+std::vector<Placed> LinesOf(std::vector<const report::FormItem*> items, double originMm, bool cell) {
+  using report::FormItem;
+  using report::ItemKind;
+  std::sort(items.begin(), items.end(), [](auto* a, auto* b) { return a->y != b->y ? a->y < b->y : a->x < b->x; });
+  std::vector<std::vector<const FormItem*>> lines;
+  double lineTop = -1e9, lineBottom = -1e9;
+  for (const FormItem* it : items) {
+    // a smaller text set lower within a row (the script l) stays on its line
+    const double mid = it->y + it->h / 2;
+    const bool within = it->kind != ItemKind::Image && mid > lineTop && mid < lineBottom;
+    if (lines.empty() || (it->y > lineTop + 150 && !within)) {
+      lines.emplace_back();
+      lineTop = it->y;
+      lineBottom = -1e9;
+    }
+    if (it->kind != ItemKind::Image) lineBottom = std::max(lineBottom, it->y + it->h);
+    lines.back().push_back(it);
+  }
+  std::vector<Placed> out;
+  for (auto& row : lines) {
+    std::sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->x < b->x; });
+    Placed p;
+    p.top = row.front()->y;
+    bool picture = false;
+    double right = -1e9;
+    word::LayoutLine& l = p.block.line;
+    for (const FormItem* it : row) {
+      p.height = std::max(p.height, it->y + it->h - p.top);
+      picture = picture || it->kind == ItemKind::Image;
+      // an exponent follows what it stands on; texts over one another (the
+      // two unit systems' fields) share their stop
+      // so does the exponent of a unit written as its own text ("²)")
+      const bool exponent = it->kind == ItemKind::Text && (it->text.rfind("²", 0) == 0 || it->text.rfind("³", 0) == 0);
+      if (!l.stops.empty() && (it->raised || exponent || it->x < right - 1)) {
+        l.stops.back().runs.push_back(RunOf(*it));
+        right = std::max(right, it->x + it->w);
+        continue;
+      }
+      word::LayoutStop s;
+      s.align = it->kind == ItemKind::Image ? 0 : it->align;
+      const double at = s.align == 2 ? it->x + it->w : s.align == 1 ? it->x + it->w / 2 : it->x;
+      s.posMm = std::max(0.0, Mm(at) - originMm);
+      s.runs.push_back(RunOf(*it));
+      l.stops.push_back(std::move(s));
+      right = it->x + it->w;
+    }
+    if (cell && l.stops.size() == 1) l.justify = l.stops.front().align;
+    l.minHeightPt = picture || cell ? 0 : Pt(p.height);
+    out.push_back(std::move(p));
+  }
+  return out;
+}
+
+std::vector<word::LayoutBlock> LayoutOf(const report::FormPage& page) {
+  using report::FormItem;
+  using report::ItemKind;
+  std::vector<const FormItem*> content, vlines;
+  std::vector<std::pair<double, std::pair<double, double>>> rules;  // y, x range
+  for (const FormItem& it : page.items) {
+    if (it.kind == ItemKind::Text || it.kind == ItemKind::Field || it.kind == ItemKind::Image) content.push_back(&it);
+    else if (it.kind == ItemKind::Line && std::abs(it.h) < 1 && std::abs(it.w) >= 1)
+      rules.push_back({it.y, {std::min(it.x, it.x + it.w), std::max(it.x, it.x + it.w)}});
+    else if (it.kind == ItemKind::Line && std::abs(it.w) < 1) vlines.push_back(&it);
+  }
+  std::vector<Region> tables;
+  for (const FormItem& it : page.items) {
+    if (it.kind != ItemKind::Box) continue;
+    Region r{it.x, it.y, it.x + it.w, it.y + it.h, {}, {}};
+    for (const FormItem* v : vlines) {
+      const double a = std::min(v->y, v->y + v->h), b = std::max(v->y, v->y + v->h);
+      if (v->x > r.x0 + 50 && v->x < r.x1 - 50 && a < r.y1 - 1 && b > r.y0 + 1) r.cols.push_back(v->x);
+    }
+    if (r.cols.empty()) {
+      // a frame without columns: its top and bottom as rules
+      rules.push_back({r.y0, {r.x0, r.x1}});
+      rules.push_back({r.y1, {r.x0, r.x1}});
+      continue;
+    }
+    for (auto it2 = rules.begin(); it2 != rules.end();) {
+      if (it2->first > r.y0 - 1 && it2->first < r.y1 + 1 && it2->second.first < r.x1 && it2->second.second > r.x0) {
+        if (it2->first > r.y0 + 50 && it2->first < r.y1 - 50) r.rows.push_back(it2->first);
+        it2 = rules.erase(it2);
+      } else {
+        ++it2;
+      }
+    }
+    for (auto* v : {&r.cols, &r.rows}) {
+      std::sort(v->begin(), v->end());
+      v->erase(std::unique(v->begin(), v->end(), [](double a, double b) { return std::abs(a - b) < 20; }), v->end());
+    }
+    tables.push_back(std::move(r));
+  }
+
+  std::vector<Placed> placed;
+  std::vector<const FormItem*> loose;
+  std::vector<std::vector<const FormItem*>> inTable(tables.size());
+  for (const FormItem* it : content) {
+    size_t t = 0;
+    while (t < tables.size() && !tables[t].Holds(*it)) ++t;
+    if (t < tables.size()) inTable[t].push_back(it);
+    else loose.push_back(it);
+  }
+  for (size_t t = 0; t < tables.size(); ++t) {
+    const Region& r = tables[t];
+    Placed p;
+    p.top = r.y0;
+    p.height = r.y1 - r.y0;
+    p.block.isTable = true;
+    word::LayoutTable& tb = p.block.table;
+    tb.indentMm = Mm(r.x0) - kLeftMarginMm;
+    std::vector<double> xs{r.x0};
+    xs.insert(xs.end(), r.cols.begin(), r.cols.end());
+    xs.push_back(r.x1);
+    for (size_t i = 0; i + 1 < xs.size(); ++i) tb.widthsMm.push_back(Mm(xs[i + 1] - xs[i]));
+    std::vector<double> ys{r.y0};
+    ys.insert(ys.end(), r.rows.begin(), r.rows.end());
+    ys.push_back(r.y1);
+    for (size_t row = 0; row + 1 < ys.size(); ++row) {
+      tb.rowHeightsPt.push_back(Pt(ys[row + 1] - ys[row]) - 1);
+      const double mid = (ys[row] + ys[row + 1]) / 2;
+      // the column lines that cross this row; where one stops short the
+      // cells on both sides are one
+      std::vector<size_t> edges{0};
+      for (size_t k = 1; k + 1 < xs.size(); ++k)
+        for (const FormItem* v : vlines)
+          if (std::abs(v->x - xs[k]) < 20 && std::min(v->y, v->y + v->h) < mid && std::max(v->y, v->y + v->h) > mid) {
+            edges.push_back(k);
+            break;
+          }
+      edges.push_back(xs.size() - 1);
+      std::vector<word::LayoutCell> cells;
+      for (size_t e = 0; e + 1 < edges.size(); ++e) {
+        const double x0 = xs[edges[e]], x1 = xs[edges[e + 1]];
+        std::vector<const FormItem*> items;
+        for (const FormItem* it : inTable[t]) {
+          const double cx = it->x + it->w / 2, cy = it->y + it->h / 2;
+          if (cx > x0 && cx <= x1 && cy > ys[row] && cy <= ys[row + 1] && it->kind != ItemKind::Image) items.push_back(it);
+        }
+        word::LayoutCell c;
+        c.span = static_cast<int>(edges[e + 1] - edges[e]);
+        // the cell's text starts a margin (1 mm) inside its left line
+        for (Placed& l : LinesOf(items, Mm(x0) + 1, true)) c.lines.push_back(std::move(l.block.line));
+        cells.push_back(std::move(c));
+      }
+      tb.rows.push_back(std::move(cells));
+    }
+    placed.push_back(std::move(p));
+  }
+  for (Placed& l : LinesOf(loose, kLeftMarginMm, false)) placed.push_back(std::move(l));
+  std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.top < b.top; });
+
+  // rules: lines of their own over the width they are drawn
+  constexpr double kTextWidthMm = 180;  // A4 less the two margins of 15 mm
+  for (const auto& [y, span] : rules) {
+    Placed p;
+    p.top = y - 0.5;  // before a line that starts at it
+    p.block.line.rule = true;
+    p.block.line.indentMm = std::max(0.0, Mm(span.first) - kLeftMarginMm);
+    p.block.line.rightMm = std::max(0.0, kTextWidthMm - (Mm(span.second) - kLeftMarginMm));
+    placed.push_back(std::move(p));
+  }
+  std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.top < b.top; });
+
+  std::vector<word::LayoutBlock> out;
+  double bottom = 0;
+  for (Placed& p : placed) {
+    const double gap = std::min(Pt(std::max(0.0, p.top - bottom)), 60.0);
+    if (p.block.isTable) p.block.table.beforePt = gap > 2 ? gap : 0;
+    else p.block.line.beforePt = gap;
+    bottom = std::max(bottom, p.top + p.height);
+    out.push_back(std::move(p.block));
+  }
+  return out;
+}
+
+// The template name of page N of a form: the form's base name, ".pN" after
+// it from the second page on.
+std::string LayoutName(const std::string& form, int16_t pageNo) {
+  std::string base = form;
+  if (base.size() > 4 && base.ends_with(".jfm")) base.resize(base.size() - 4);
+  if (pageNo > 1) base += ".p" + std::to_string(pageNo);
+  return base + ".docx";
 }
 
 }  // namespace
@@ -188,6 +414,7 @@ int main(int argc, char** argv) {
   std::string line;
   double rowY = 0, rowH = 500;
   std::string font, size;
+  bool layoutTwins = false;
   int n = 0;
   while (std::getline(in, line)) {
     ++n;
@@ -195,12 +422,25 @@ int main(int argc, char** argv) {
     const size_t a = line.find_first_not_of(" \t");
     if (a == std::string::npos || line[a] == '#') continue;
     line = line.substr(a);
+    if (line.rfind("template ", 0) == 0) {
+      // A Word template with no printer form: its word lines follow.
+      std::istringstream h(line);
+      std::string kw, name;
+      h >> kw >> name;
+      Source s;
+      s.name = name;
+      s.word = name;
+      s.wordOnly = true;
+      forms.push_back(std::move(s));
+      continue;
+    }
     if (line.rfind("form ", 0) == 0) {
       std::istringstream h(line);
       std::string kw, name;
       h >> kw >> name;
       Source s;
       s.name = name;
+      s.layoutTwin = layoutTwins;
       std::string pageSize = "size 21000 29700";
       for (std::string w; h >> w;) {
         if (w.rfind("word=", 0) == 0) s.word = w.substr(5);
@@ -218,8 +458,17 @@ int main(int argc, char** argv) {
       size.clear();
       continue;
     }
+    // "wordtwins": every form of the source gets Word twins laid out like its pages
+    if (line == "wordtwins") {
+      layoutTwins = true;
+      continue;
+    }
     if (forms.empty()) {
       std::cerr << argv[1] << ":" << n << ": a line before the first form\n";
+      return 1;
+    }
+    if (forms.back().wordOnly && line.rfind("word", 0) != 0) {
+      std::cerr << argv[1] << ":" << n << ": a template holds word lines only\n";
       return 1;
     }
     if (line.rfind("word", 0) == 0) {
@@ -243,6 +492,12 @@ int main(int argc, char** argv) {
       return 1;
     }
     try {
+      if (s.wordOnly) {
+        std::string w = s.word;
+        if (w.size() > 4 && w.ends_with(".doc")) w += "x";
+        word::WriteTemplate(s.wordBlocks, (out / w).string());
+        continue;
+      }
       const report::Form f = report::ParseForm(s.text, s.name);
       std::ofstream o(out / s.name, std::ios::binary);
       o << report::FormToText(f);
@@ -252,6 +507,9 @@ int main(int argc, char** argv) {
         if (w.size() > 4 && w.ends_with(".doc")) w += "x";
         word::WriteTemplate(s.wordBlocks.empty() ? WordOf(f) : s.wordBlocks, (out / w).string());
       }
+      if (s.layoutTwin)
+        for (const report::FormPage& pg : f.pages)
+          word::WriteLayoutTemplate(LayoutOf(pg), (out / LayoutName(s.name, pg.pageNo)).string());
     } catch (const vb::VbError& e) {
       std::cerr << argv[1] << ": " << e.Description() << "\n";
       return 1;

@@ -2,6 +2,7 @@
 // report figures):
 //   picgen bmp <source.bmp.draw> <target.bmp>
 //   picgen png <source.png.draw> <target.png>
+//   picgen jpg <source.jpg.draw> <target.jpg>
 // One command a line, coordinates in pixels of the picture, "#" starts a
 // comment:
 //   size W H                  picture size (first; default 200 x 150)
@@ -155,9 +156,11 @@ int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
   const QString mode = argc == 4 ? QString::fromLocal8Bit(argv[1]) : QString();
-  if (mode != QStringLiteral("bmp") && mode != QStringLiteral("png")) {
-    std::fprintf(stderr, "usage: picgen bmp|png <source.draw> <target>\n");
+  const char* format = mode == QStringLiteral("bmp") ? "BMP" : mode == QStringLiteral("png") ? "PNG"
+                       : mode == QStringLiteral("jpg") ? "JPG" : nullptr;
+  if (!format) {
+    std::fprintf(stderr, "usage: picgen bmp|png|jpg <source.draw> <target>\n");
     return 2;
   }
-  return MakePicture(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]), mode == QStringLiteral("bmp") ? "BMP" : "PNG");
+  return MakePicture(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]), format);
 }

@@ -7,6 +7,7 @@
 #include <QtWidgets/QApplication>
 
 #include "platform/forms/Render.h"
+#include "platform/forms/Window.h"
 
 namespace forms {
 
@@ -64,6 +65,7 @@ bool InstallJapaneseTranslations() {
 void SetUpApplication() {
   InstallJapaneseTranslations();
   InstallJapaneseFonts();
+  InstallWindowRules();
 }
 
 }  // namespace forms

@@ -1,5 +1,6 @@
-// What every window of the program shares: Qt's own texts in Japanese and
-// one legible Japanese UI font.
+// What every window of the program shares: Qt's own texts in Japanese, one
+// legible Japanese UI font, windows that open inside the screen and stay
+// usable when their owner is disabled.
 #pragma once
 
 #include <QtCore/QString>
@@ -18,7 +19,8 @@ QFont UiFont();
 // False when the translations are not installed. Safe to call more than once.
 bool InstallJapaneseTranslations();
 
-// The whole set-up, once after the QApplication exists: translations and fonts.
+// The whole set-up, once after the QApplication exists: translations, fonts
+// and the window rules (platform/forms/Window.h).
 void SetUpApplication();
 
 }  // namespace forms

@@ -90,15 +90,21 @@ void FormDialog::SetFixedDialogStyle() {
   fixedStyle_ = true;
 }
 
-void FormDialog::showEvent(QShowEvent* e) {
+void FormDialog::FixSize() {
   // A fixed border: the window manager offers no resizing when the smallest
   // and the largest size are the same.
   if (fixedStyle_ && minimumSize() != maximumSize()) {
-    if (layout())
+    if (layout()) {
       layout()->setSizeConstraint(QLayout::SetFixedSize);
-    else
+      layout()->activate();
+    } else {
       setFixedSize(size());
+    }
   }
+}
+
+void FormDialog::showEvent(QShowEvent* e) {
+  FixSize();
   QDialog::showEvent(e);
 }
 

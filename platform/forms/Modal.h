@@ -41,6 +41,9 @@ class FormDialog : public QDialog {
   // Fixed dialog border, no minimise or maximise box, not in the taskbar;
   // the size the window first shows with cannot be changed.
   void SetFixedDialogStyle();
+  // Fixes the size the window shows with, when it has the fixed style; runs
+  // before the window is shown (and is fitted to the screen).
+  void FixSize();
 
  protected:
   void showEvent(QShowEvent* e) override;

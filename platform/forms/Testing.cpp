@@ -7,6 +7,7 @@ void ResetAll() {
   ResetMsgBox();
   ResetModal();
   ResetFileDialog();
+  ResetPrintDialog();
 }
 }  // namespace
 
@@ -20,6 +21,8 @@ QString ScriptSession::Unused() const {
   if (PendingModalHooks() > 0) parts << QStringLiteral("%1 modal window hooks").arg(PendingModalHooks());
   if (PendingFileDialogAnswers() > 0)
     parts << QStringLiteral("%1 file dialog answers").arg(PendingFileDialogAnswers());
+  if (PendingPrintDialogAnswers() > 0)
+    parts << QStringLiteral("%1 print dialog answers").arg(PendingPrintDialogAnswers());
   return parts.join(QStringLiteral(", "));
 }
 

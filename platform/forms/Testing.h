@@ -16,6 +16,7 @@
 #include "platform/forms/FileDialogs.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/PrintDialogs.h"
 
 namespace forms::testing {
 

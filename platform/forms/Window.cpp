@@ -5,8 +5,16 @@
 #include <QtCore/QThread>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidget>
+#include <algorithm>
+#include <QtCore/QDebug>
 
+#include "platform/forms/Modal.h"
 #include "platform/forms/Twips.h"
 
 namespace forms {
@@ -38,6 +46,171 @@ void BringToFront(QWidget* window) {
   w->activateWindow();
 }
 
+namespace {
+
+constexpr const char* kScrolled = "forms_scrolled";
+
+QScreen* ScreenOf(QWidget* window) {
+  QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+  QScreen* s = owner && owner->isVisible() ? owner->screen() : window->screen();
+  return s ? s : QGuiApplication::primaryScreen();
+}
+
+QMargins FrameOf(const QWidget* w) {
+  const QRect f = w->frameGeometry(), g = w->geometry();
+  return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+// The frame the window manager will put round a window: its own once it has
+// been shown, else that of its owner or of another window shown, else a
+// usual title bar and border.
+QMargins ExpectedFrame(QWidget* window) {
+  auto known = [](const QWidget* w) { return w && w->isVisible() && !FrameOf(w).isNull(); };
+  if (known(window)) return FrameOf(window);
+  QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+  if (known(owner)) return FrameOf(owner);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != window && known(w) && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+      return FrameOf(w);
+  return IsHeadless() ? QMargins() : QMargins(4, 30, 4, 4);
+}
+
+// Puts the window's content into a scroll area that fills the window, so
+// that a window smaller than its content still reaches all of it.
+void ScrollContent(QWidget* window) {
+  if (window->property(kScrolled).toBool()) return;
+  window->setProperty(kScrolled, true);
+  auto* content = new QWidget;
+  content->setObjectName(QStringLiteral("forms_scrolledContent"));
+  const QSize full = window->size();
+  QLayout* old = window->layout();
+  const auto children = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  if (old) {
+    old->setSizeConstraint(QLayout::SetDefaultConstraint);
+    content->setLayout(old);  // takes the layout and its widgets
+  }
+  for (QWidget* c : children)
+    if (!c->isWindow() && c->parentWidget() == window) {
+      const bool shown = !c->isHidden();
+      c->setParent(content);
+      c->setVisible(shown);
+    }
+  if (!old) content->setMinimumSize(full);
+  auto* area = new QScrollArea(window);
+  area->setObjectName(QStringLiteral("forms_scrollArea"));
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setWidget(content);
+  window->setMinimumSize(0, 0);
+  auto* lay = new QVBoxLayout(window);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(area);
+}
+
+// The size part of FitOnScreen: the size the window shows with.
+QSize FitSize(QWidget* window, const QRect& area, const QMargins& m) {
+  if (auto* d = qobject_cast<FormDialog*>(window)) d->FixSize();
+  if (QLayout* l = window->layout()) l->activate();
+  const QSize room(area.width() - m.left() - m.right(), area.height() - m.top() - m.bottom());
+  const QSize size = window->size().expandedTo(window->minimumSize());
+  if (size.width() <= room.width() && size.height() <= room.height()) return size;
+  const QSize fitted = size.boundedTo(room);
+  const bool fixed = window->minimumSize() == window->maximumSize();
+  // A laid-out window squeezes down to its layout's least size; beyond
+  // that, or with controls placed by hand, its content scrolls.
+  const QSize least = window->minimumSize();
+  const bool squeezes =
+      window->layout() && !fixed && least.width() <= fitted.width() && least.height() <= fitted.height();
+  if (!qobject_cast<QMainWindow*>(window) && !squeezes) ScrollContent(window);
+  if (fixed) {
+    window->setFixedSize(fitted);
+  } else {
+    window->setMinimumSize(window->minimumSize().boundedTo(fitted));
+    window->resize(fitted);
+  }
+  return fitted;
+}
+
+// Moves the window's outer frame inside the area.
+void KeepInside(QWidget* window, const QRect& area, const QMargins& m, QSize size) {
+  const QSize outer(size.width() + m.left() + m.right(), size.height() + m.top() + m.bottom());
+  const QPoint at = window->pos();
+  const QPoint in(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
+                  std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+  if (in == at) return;
+  const bool moved = window->testAttribute(Qt::WA_Moved);
+  window->move(in);
+  // A window never placed by the program stays the window manager's to place.
+  window->setAttribute(Qt::WA_Moved, moved);
+}
+
+QRect AreaOf(QWidget* window) {
+  QScreen* screen = ScreenOf(window);
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+constexpr const char* kCentred = "forms_centred";
+
+// A window disabled only because its owner is: the toolkit disables the
+// windows a widget owns with it, the window system the program was made for
+// does not (an owner disabled while a step, a message or a wait window of
+// its own is open must leave that window usable).
+bool DisabledByOwner(const QWidget* w) { return !w->isEnabled() && !w->testAttribute(Qt::WA_ForceDisabled); }
+
+class WindowRules : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if ((e->type() != QEvent::Show && e->type() != QEvent::EnabledChange) || !o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    const Qt::WindowType t = w->windowType();
+    if (!w->isWindow() || !(t == Qt::Window || t == Qt::Dialog || t == Qt::Tool || t == Qt::SplashScreen))
+      return false;
+    if (DisabledByOwner(w) && w->parentWidget()) w->setEnabled(true);
+    if (e->type() != QEvent::Show) return false;
+    // A window drawn into a picture is on no screen.
+    if (w->testAttribute(Qt::WA_DontShowOnScreen)) return false;
+    const QRect area = AreaOf(w);
+    if (!area.isValid()) return false;
+    const QMargins m = ExpectedFrame(w);
+    const QSize size = FitSize(w, area, m);
+    // A dialog the program does not place is centred on its owner at each
+    // show, as the toolkit would do next, but knowing the screen's edge.
+    // Where it stands since this rule placed it, it is still unplaced.
+    const QVariant centred = w->property(kCentred);
+    if (qobject_cast<QDialog*>(w) &&
+        (!w->testAttribute(Qt::WA_Moved) || (centred.isValid() && centred.toPoint() == w->pos()))) {
+      QWidget* owner = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+      const QRect around = owner && owner->isVisible() ? owner->frameGeometry() : area;
+      const QSize outer(size.width() + m.left() + m.right(), size.height() + m.top() + m.bottom());
+      w->move(around.left() + (around.width() - outer.width()) / 2,
+              around.top() + (around.height() - outer.height()) / 2);
+      KeepInside(w, area, m, size);
+      w->setProperty(kCentred, w->pos());
+      return false;
+    }
+    KeepInside(w, area, m, size);
+    return false;
+  }
+};
+
+}  // namespace
+
+void FitOnScreen(QWidget* window) {
+  if (!window || !window->isWindow()) return;
+  const QRect area = AreaOf(window);
+  if (!area.isValid()) return;
+  const QMargins m = ExpectedFrame(window);
+  KeepInside(window, area, m, FitSize(window, area, m));
+}
+
+void InstallWindowRules() {
+  static WindowRules* filter = nullptr;
+  if (filter || !qApp) return;
+  filter = new WindowRules(qApp);
+  qApp->installEventFilter(filter);
+}
+
 void CenterOnOwner(QWidget* window, QWidget* owner) {
   if (!window) return;
   QRect area;
@@ -50,6 +223,7 @@ void CenterOnOwner(QWidget* window, QWidget* owner) {
   const QSize size = window->frameGeometry().size();
   window->move(area.left() + (area.width() - size.width()) / 2,
                area.top() + (area.height() - size.height()) / 2);
+  FitOnScreen(window);
 }
 
 // Windows measure from the outer frame, child controls from the parent's inside.
@@ -65,5 +239,8 @@ void MoveTwips(QWidget* w, int32_t left, int32_t top) { w->move(TwipsToPixels(le
 void ResizeTwips(QWidget* w, int32_t width, int32_t height) {
   w->resize(TwipsToPixels(width), TwipsToPixels(height));
 }
+
+WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
 
 }  // namespace forms

@@ -17,8 +17,20 @@ bool ShowPainted(QWidget* window, int timeoutMs = 2000);
 // Restores a minimised window, raises it and gives it the input focus.
 void BringToFront(QWidget* window);
 
-// Centres a window on its owner's frame (on the screen without an owner).
+// Centres a window on its owner's frame (on the screen without an owner),
+// kept inside the screen's available area.
 void CenterOnOwner(QWidget* window, QWidget* owner);
+
+// Keeps a window inside the available area of its screen (the screen of
+// its owner): a window larger than the area is shrunk to it, its content
+// then scrolling, and a window reaching past an edge is moved in. Runs for
+// every window as it is shown (InstallWindowRules); a window whose size or
+// place changes once shown may call it again.
+void FitOnScreen(QWidget* window);
+// Installs FitOnScreen for every window the application shows, and keeps a
+// window usable when its owner is disabled (as the windows a window owns
+// stay enabled on the system the program was made for); once.
+void InstallWindowRules();
 
 int32_t LeftTwips(const QWidget* w);
 int32_t TopTwips(const QWidget* w);
@@ -26,5 +38,14 @@ int32_t WidthTwips(const QWidget* w);
 int32_t HeightTwips(const QWidget* w);
 void MoveTwips(QWidget* w, int32_t left, int32_t top);
 void ResizeTwips(QWidget* w, int32_t width, int32_t height);
+
+// The wait cursor over the whole program for as long as the object lives.
+class WaitCursor {
+ public:
+  WaitCursor();
+  ~WaitCursor();
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 }  // namespace forms

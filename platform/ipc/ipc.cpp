@@ -67,7 +67,7 @@ std::string SlotFolder() {
     struct stat st {};
     if (::stat(rt, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()) base = std::string(rt) + "/korvel18";
   }
-  if (base.empty()) base = "/tmp/korvel18-" + std::to_string(::geteuid());
+  if (base.empty()) base = "/tmp/korvel18-" + std::to_string(::geteuid());  // fixed-path-ok: system default
   return MakeSafeFolder(base) ? base : std::string();
 }
 

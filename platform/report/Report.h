@@ -57,6 +57,7 @@ struct FormItem {
   int16_t align = 0;     // 0 left, 1 centre, 2 right
   bool bold = false;
   bool italic = false;
+  bool raised = false;    // a superscript (an exponent): smaller, at the top of its rectangle
   double lineWidth = 20;  // lines and boxes, 1/100 mm
   std::string format;     // fields: number format of a number handed in
 };

@@ -64,6 +64,7 @@ void Options(FormItem& it, const std::vector<std::string>& tok, size_t from) {
     const std::string val = eq == std::string::npos ? std::string() : t.substr(eq + 1);
     if (key == "bold") it.bold = true;
     else if (key == "italic") it.italic = true;
+    else if (key == "super") it.raised = true;
     else if (key == "font") it.font = val;
     else if (key == "size") it.size = Num(val);
     else if (key == "width") it.lineWidth = Num(val);
@@ -213,6 +214,7 @@ std::string FormToText(const Form& f) {
         if (it.align == 1) o << " align=center";
         if (it.align == 2) o << " align=right";
         if (it.bold) o << " bold";
+        if (it.raised) o << " super";
         if (it.italic) o << " italic";
         if (!it.format.empty()) o << " format=\"" << it.format << "\"";
       }

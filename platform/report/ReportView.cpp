@@ -6,8 +6,9 @@
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
+#include <QtPrintSupport/QPrinterInfo>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -17,6 +18,8 @@
 #include <cmath>
 #include <map>
 
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/PrintDialogs.h"
 #include "platform/forms/Render.h"
 #include "platform/vb/vb.h"
 
@@ -36,8 +39,9 @@ QFont FontOf(const std::string& family, double sizePx, bool bold, bool italic) {
   return f;
 }
 
-// Draws text into a rectangle, vertically centred, narrowed to fit its width.
-void TextInRect(QPainter& p, const QRectF& r, const QString& text, int16_t align) {
+// Draws text into a rectangle, vertically centred (a superscript: at the
+// top), narrowed to fit its width.
+void TextInRect(QPainter& p, const QRectF& r, const QString& text, int16_t align, bool raised = false) {
   if (text.isEmpty()) return;
   QFontMetricsF fm(p.font());
   const double w = fm.horizontalAdvance(text);
@@ -47,7 +51,7 @@ void TextInRect(QPainter& p, const QRectF& r, const QString& text, int16_t align
   double x = r.left();
   if (align == 1) x = r.left() + (r.width() - tw) / 2;
   else if (align == 2) x = r.right() - tw;
-  const double y = r.top() + (r.height() - fm.height()) / 2 + fm.ascent();
+  const double y = raised ? r.top() + fm.ascent() : r.top() + (r.height() - fm.height()) / 2 + fm.ascent();
   p.save();
   p.translate(x, y);
   p.scale(sx, 1);
@@ -86,8 +90,10 @@ void PaintForm(QPainter& p, const PlacedForm& f, double k) {
         const std::string* v = it.kind == ItemKind::Text ? &it.text : f.FieldText(it.name);
         if (!v || v->empty()) break;
         p.setPen(Qt::black);
-        p.setFont(FontOf(it.font, it.size * kUnitsPerPoint * s * k, it.bold, it.italic));
-        TextInRect(p, r, Q(*v), it.align);
+        // An exponent is set at 60 % of the text it belongs to.
+        const double size = it.raised ? it.size * 0.6 : it.size;
+        p.setFont(FontOf(it.font, size * kUnitsPerPoint * s * k, it.bold, it.italic));
+        TextInRect(p, r, Q(*v), it.align, it.raised);
         break;
       }
       case ItemKind::Image: {
@@ -106,23 +112,28 @@ void PaintForm(QPainter& p, const PlacedForm& f, double k) {
 
 int gLastPrinted = 0;
 
-void PaintAll(QPrinter& printer, const PageList& list, int from, int to) {
+// Pages from..to (0-based), `copies` times over (collated: the whole set
+// each time, else each page that often).
+void PaintRun(QPrinter& printer, int from, int to, int copies, bool collate, const PagePainterAt& paint) {
   QPainter p;
   if (!p.begin(&printer)) throw vb::VbError(errOutput, "ReportEngine", "印刷を開始できません。");
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
-  const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-  const double k = paper.width() / list.paperWidth;
+  std::vector<int> order;
+  for (int c = 0; c < (collate ? copies : 1); ++c)
+    for (int i = from; i <= to; ++i)
+      for (int r = 0; r < (collate ? 1 : copies); ++r) order.push_back(i);
   bool first = true;
-  int n = 0;
-  for (int i = from; i <= to && i < static_cast<int>(list.pages.size()); ++i) {
-    if (!first && !printer.newPage()) throw vb::VbError(errOutput, "ReportEngine", "印刷を続けられません。");
+  for (int i : order) {
+    if (!first && !printer.newPage()) {
+      p.end();
+      throw vb::VbError(errOutput, "ReportEngine", "印刷を続けられません。");
+    }
     first = false;
-    PaintPage(p, list.pages[static_cast<size_t>(i)], k);
-    ++n;
+    paint(p, i);
   }
   if (!p.end()) throw vb::VbError(errOutput, "ReportEngine", "印刷を終了できません。");
-  gLastPrinted = n;
+  gLastPrinted = static_cast<int>(order.size());
 }
 
 void SetPaper(QPrinter& printer, const PageList& list) {
@@ -131,6 +142,14 @@ void SetPaper(QPrinter& printer, const PageList& list) {
   printer.setFullPage(true);
   printer.setPageMargins(QMarginsF(0, 0, 0, 0));
 }
+
+void PrintList(QPrinter& printer, const PageList& list) {
+  const double k = printer.paperRect(QPrinter::DevicePixel).width() / list.paperWidth;
+  PrintOn(printer, 0, static_cast<int>(list.pages.size()) - 1,
+          [&](QPainter& p, int i) { PaintPage(p, list.pages[static_cast<size_t>(i)], k); });
+}
+
+bool HavePrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
 }  // namespace
 
@@ -163,42 +182,68 @@ bool SavePagePng(const PageList& list, int index, const QString& path, double dp
 }
 
 void WritePdf(const PageList& list, const std::string& path) {
-  const QString target = Q(path);
-  const QString temp = target + QStringLiteral(".part");
-  {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(temp);
-    printer.setCreator(QStringLiteral("Korvel18"));
-    SetPaper(printer, list);
-    try {
-      PaintAll(printer, list, 0, static_cast<int>(list.pages.size()) - 1);
-    } catch (...) {
-      QFile::remove(temp);
-      throw;
-    }
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(Q(path));
+  printer.setCreator(QStringLiteral("Korvel18"));
+  SetPaper(printer, list);
+  PrintList(printer, list);
+}
+
+void PrintOn(QPrinter& printer, int from, int to, const PagePainterAt& paint) {
+  if (to < from) throw vb::VbError(errOutput, "ReportEngine", "印刷するページがありません。");
+  // Copies the printing system does not make itself are printed here.
+  const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+  const bool collate = printer.collateCopies();
+  if (printer.outputFormat() != QPrinter::PdfFormat) {
+    if (!printer.isValid()) throw vb::VbError(errNoPrinter, "ReportEngine", "印刷に使えるプリンタがありません。");
+    PaintRun(printer, from, to, copies, collate, paint);
+    return;
   }
+  // A PDF file is written beside its target, then renamed over it, so a
+  // failed print never leaves half a file behind.
+  const QString target = printer.outputFileName();
+  if (target.isEmpty()) throw vb::VbError(errOutput, "ReportEngine", "PDF ファイルの名前がありません。");
+  const QString temp = target + QStringLiteral(".part");
+  printer.setOutputFileName(temp);
+  try {
+    PaintRun(printer, from, to, copies, collate, paint);
+  } catch (...) {
+    QFile::remove(temp);
+    printer.setOutputFileName(target);
+    throw vb::VbError(errOutput, "ReportEngine", "PDF ファイル " + target.toStdString() + " を書き込めません。");
+  }
+  printer.setOutputFileName(target);
   QFile::remove(target);
   if (!QFile::rename(temp, target)) {
     QFile::remove(temp);
-    throw vb::VbError(errOutput, "ReportEngine", "PDF ファイル " + path + " を書き込めません。");
+    throw vb::VbError(errOutput, "ReportEngine", "PDF ファイル " + target.toStdString() + " を書き込めません。");
   }
 }
 
+QtOutputHost::QtOutputHost() = default;
+QtOutputHost::~QtOutputHost() = default;
+
 bool QtOutputHost::BeginPrint(PrintSetup& setup) {
-  if (!qEnvironmentVariableIsEmpty("KORVEL18_PRINT_PDF") || !setup.showDialog) return true;
-  QPrinter printer;
-  QPrintDialog dlg(&printer);
-  dlg.setWindowTitle(QStringLiteral("印刷"));
-  dlg.setMinMax(setup.minPage, std::max(setup.minPage, setup.maxPage));
-  dlg.setFromTo(setup.fromPage, setup.toPage);
-  dlg.setOption(QAbstractPrintDialog::PrintPageRange, true);
-  if (dlg.exec() != QDialog::Accepted) return false;
-  if (printer.printRange() == QPrinter::PageRange) {
-    setup.fromPage = static_cast<int16_t>(printer.fromPage());
-    setup.toPage = static_cast<int16_t>(printer.toPage());
+  printer_.reset();
+  if (!qEnvironmentVariableIsEmpty("KORVEL18_PRINT_PDF")) return true;
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setDocName(Q(setup.documentName));
+  printer->setCreator(QStringLiteral("Korvel18"));
+  // Without a printer of the system the dialog still offers a PDF file.
+  if (setup.showDialog || !HavePrinter()) {
+    if (!forms::ShowPrintDialog(QApplication::activeWindow(), *printer, setup.minPage, setup.maxPage, setup.fromPage,
+                                setup.toPage))
+      return false;
+    if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
+      setup.fromPage = static_cast<int16_t>(printer->fromPage());
+      setup.toPage = static_cast<int16_t>(std::max(printer->fromPage(), printer->toPage()));
+    } else {
+      setup.fromPage = setup.minPage;
+      setup.toPage = setup.maxPage;
+    }
   }
-  printerName_ = printer.printerName().toStdString();
+  printer_ = std::move(printer);
   return true;
 }
 
@@ -206,15 +251,16 @@ void QtOutputHost::Print(const PageList& pages, const PrintSetup& setup) {
   const QString pdf = qEnvironmentVariable("KORVEL18_PRINT_PDF");
   if (!pdf.isEmpty()) {
     report::WritePdf(pages, pdf.toStdString());
-    gLastPrinted = static_cast<int>(pages.pages.size());
     return;
   }
-  QPrinter printer(QPrinter::HighResolution);
-  if (!printerName_.empty()) printer.setPrinterName(Q(printerName_));
-  if (!printer.isValid()) throw vb::VbError(errNoPrinter, "ReportEngine", "印刷に使えるプリンタがありません。");
-  printer.setDocName(Q(setup.documentName));
-  SetPaper(printer, pages);
-  PaintAll(printer, pages, 0, static_cast<int>(pages.pages.size()) - 1);
+  std::unique_ptr<QPrinter> printer = std::move(printer_);
+  if (!printer) {
+    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(Q(setup.documentName));
+  }
+  if (pages.pages.empty()) throw vb::VbError(errOutput, "ReportEngine", "印刷するページがありません。");
+  SetPaper(*printer, pages);
+  PrintList(*printer, pages);
 }
 
 void QtOutputHost::WritePdf(const PageList& pages, const std::string& path) { report::WritePdf(pages, path); }
@@ -226,28 +272,51 @@ void InstallQtOutputHost() {
   if (OutputHost() != &host) SetOutputHost(&host);
 }
 
-void PrintAllPages(const PageList& pages, bool showDialog) {
+bool PrintAllPages(const PageList& pages, bool showDialog) {
   InstallQtOutputHost();
   PrintSetup setup;
   setup.showDialog = showDialog;
-  setup.maxPage = static_cast<int16_t>(pages.pages.size());
+  setup.maxPage = static_cast<int16_t>(std::max<size_t>(1, pages.pages.size()));
   setup.toPage = setup.maxPage;
   IOutputHost* out = OutputHost();
-  if (out && out->BeginPrint(setup)) out->Print(pages, setup);
+  if (!out || !out->BeginPrint(setup)) return false;
+  // The range the dialog named, from 1.
+  PageList part;
+  part.paperWidth = pages.paperWidth;
+  part.paperHeight = pages.paperHeight;
+  const int last = std::min<int>(static_cast<int>(pages.pages.size()), setup.toPage);
+  for (int i = std::max<int>(1, setup.fromPage); i <= last; ++i) part.pages.push_back(pages.pages[static_cast<size_t>(i - 1)]);
+  out->Print(part, setup);
+  return true;
 }
+
+// ------------------------------------------------------------ sources
+
+void PageListSource::Paint(QPainter& p, int index, double zoom) {
+  if (index >= 0 && index < PageCount()) PaintPage(p, pages_.pages[static_cast<size_t>(index)], 96.0 / 2540.0 * zoom / 100.0);
+}
+
+bool PageListSource::Print(QWidget*) { return PrintAllPages(pages_, true); }
 
 // ------------------------------------------------------------ PageView
 
-PageView::PageView(QWidget* parent) : QWidget(parent) {
+PageView::PageView(QWidget* parent) : QWidget(parent), source_(std::make_shared<PageListSource>(PageList{})) {
+  setObjectName(QStringLiteral("picDraw"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAutoFillBackground(false);
 }
 
-void PageView::SetPages(PageList pages) {
-  pages_ = std::move(pages);
-  index_ = std::clamp(index_, 0, std::max(0, static_cast<int>(pages_.pages.size()) - 1));
+void PageView::SetSource(std::shared_ptr<PreviewSource> source) {
+  source_ = source ? std::move(source) : std::make_shared<PageListSource>(PageList{});
+  index_ = std::clamp(index_, 0, std::max(0, source_->PageCount() - 1));
   resize(sizeHint());
   update();
+}
+
+const PageList& PageView::Pages() const {
+  static const PageList none;
+  const PageList* l = source_->Pages();
+  return l ? *l : none;
 }
 
 void PageView::SetPageIndex(int index) {
@@ -263,7 +332,8 @@ void PageView::SetZoom(double percent) {
 
 QSize PageView::sizeHint() const {
   const double k = 96.0 / 2540.0 * zoom_ / 100.0;
-  return QSize(static_cast<int>(std::lround(pages_.paperWidth * k)), static_cast<int>(std::lround(pages_.paperHeight * k)));
+  return QSize(static_cast<int>(std::lround(source_->PaperWidth() * k)),
+               static_cast<int>(std::lround(source_->PaperHeight() * k)));
 }
 
 void PageView::paintEvent(QPaintEvent*) {
@@ -271,8 +341,7 @@ void PageView::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), Qt::white);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
-  if (index_ >= 0 && index_ < static_cast<int>(pages_.pages.size()))
-    PaintPage(p, pages_.pages[static_cast<size_t>(index_)], 96.0 / 2540.0 * zoom_ / 100.0);
+  if (index_ >= 0 && index_ < source_->PageCount()) source_->Paint(p, index_, zoom_);
 }
 
 void PageView::mousePressEvent(QMouseEvent* e) {
@@ -284,7 +353,19 @@ void PageView::mousePressEvent(QMouseEvent* e) {
 Viewer::Viewer(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("JiveViewCtrl1"));
   area_ = new QScrollArea(this);
+  area_->setObjectName(QStringLiteral("picArea"));
+  // The paper is white on a mid grey, whatever the style's colours.
+  area_->setAutoFillBackground(true);
+  QPalette pal = area_->palette();
+  pal.setColor(QPalette::Dark, QColor(128, 128, 128));
+  pal.setColor(QPalette::Window, QColor(128, 128, 128));
+  area_->setPalette(pal);
   area_->setBackgroundRole(QPalette::Dark);
+  area_->viewport()->setAutoFillBackground(true);
+  area_->viewport()->setPalette(pal);
+  area_->viewport()->setBackgroundRole(QPalette::Dark);
+  area_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  area_->setFrameShape(QFrame::NoFrame);  // a fitted page fills the area, no more
   view_ = new PageView;
   area_->setWidget(view_);
   area_->setWidgetResizable(false);
@@ -294,14 +375,16 @@ void Viewer::resizeEvent(QResizeEvent*) { area_->setGeometry(rect()); }
 
 void Viewer::ViewFile(const std::string& path) { ViewPages(ReadWorkFile(path)); }
 
-void Viewer::ViewPages(PageList pages) {
-  view_->SetPages(std::move(pages));
+void Viewer::ViewPages(PageList pages) { ViewSource(std::make_shared<PageListSource>(std::move(pages))); }
+
+void Viewer::ViewSource(std::shared_ptr<PreviewSource> source) {
+  view_->SetSource(std::move(source));
   page_ = 1;
   ViewLastPage = ViewPageCount();
   ViewRefresh();
 }
 
-int Viewer::ViewPageCount() const { return static_cast<int>(view_->Pages().pages.size()); }
+int Viewer::ViewPageCount() const { return view_->Source()->PageCount(); }
 
 void Viewer::ViewPage(int page) {
   page_ = std::clamp(page, 1, std::max(1, ViewPageCount()));
@@ -324,70 +407,67 @@ void Viewer::PrevPage() {
   if (page_ > 1) ViewPage(page_ - 1);
 }
 
-bool Viewer::PrintDialog() {
-  InstallQtOutputHost();
-  PrintSetup s;
-  s.minPage = 1;
-  s.maxPage = static_cast<int16_t>(std::max(1, ViewPageCount()));
-  s.fromPage = 1;
-  s.toPage = s.maxPage;
-  if (!OutputHost()->BeginPrint(s)) return false;
-  PageList part;
-  part.paperWidth = Pages().paperWidth;
-  part.paperHeight = Pages().paperHeight;
-  for (int i = std::max<int>(1, s.fromPage); i <= std::min<int>(ViewPageCount(), s.toPage); ++i)
-    part.pages.push_back(Pages().pages[static_cast<size_t>(i - 1)]);
-  OutputHost()->Print(part, s);
-  return true;
-}
+bool Viewer::PrintDialog() { return view_->Source()->Print(this); }
 
 // ------------------------------------------------------------ PreviewWindow
 
-PreviewWindow::PreviewWindow(PageList pages, bool portrait, QWidget* parent) : QDialog(parent), portrait_(portrait) {
-  setObjectName(QStringLiteral("frmPreview"));
+PreviewWindow::PreviewWindow(PageList pages, bool portrait, QWidget* parent)
+    : PreviewWindow(std::make_shared<PageListSource>(std::move(pages)), portrait, Names{}, parent) {}
+
+PreviewWindow::PreviewWindow(std::shared_ptr<PreviewSource> source, bool portrait, const Names& names, QWidget* parent)
+    : QDialog(parent), portrait_(portrait) {
+  setObjectName(QString::fromUtf8(names.window));
   setWindowTitle(QStringLiteral("印刷プレビュー"));
-  setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint);
+  setWindowFlags((windowFlags() | Qt::WindowMaximizeButtonHint) & ~Qt::WindowMinimizeButtonHint);
+  setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
+  auto button = [this](const QString& text, const char* name) {
+    auto* b = new QPushButton(text, this);
+    b->setObjectName(QString::fromUtf8(name));
+    return b;
+  };
+  lblPage = new QLabel(QStringLiteral("page"), this);
+  lblPage->setObjectName(QStringLiteral("lblPage"));
+  lblPage->setAlignment(Qt::AlignCenter);
+  lblPage->setGeometry(13, 12, 90, 22);
+  cmdPrev = button(QStringLiteral("◀"), names.prev);
+  cmdPrev->setToolTip(QStringLiteral("前のページ"));
+  cmdPrev->setGeometry(108, 8, 32, 30);
+  cmdNext = button(QStringLiteral("▶"), names.next);
+  cmdNext->setToolTip(QStringLiteral("次のページ"));
+  cmdNext->setGeometry(142, 8, 32, 30);
   cboScale = new QComboBox(this);
   cboScale->setObjectName(QStringLiteral("cboScale"));
   for (const char* t : {"150%", "100%", "75%", "50%", "25%", "ページ幅を基準に", "ページ全体を表示"})
     cboScale->addItem(QString::fromUtf8(t));
-  cboScale->setGeometry(10, 8, 160, 26);
-  cmdPrev = new QPushButton(QStringLiteral("◀"), this);
-  cmdPrev->setObjectName(QStringLiteral("cmdPrev"));
-  cmdPrev->setGeometry(180, 6, 34, 30);
-  cmdNext = new QPushButton(QStringLiteral("▶"), this);
-  cmdNext->setObjectName(QStringLiteral("cmdNext"));
-  cmdNext->setGeometry(216, 6, 34, 30);
-  lblPage = new QLabel(QStringLiteral("page"), this);
-  lblPage->setObjectName(QStringLiteral("lblPage"));
-  lblPage->setGeometry(260, 8, 100, 26);
-  CmdPrint = new QPushButton(QStringLiteral("印刷"), this);
-  CmdPrint->setObjectName(QStringLiteral("CmdPrint"));
-  CmdPrint->setGeometry(370, 6, 80, 30);
-  CmdClose = new QPushButton(QStringLiteral("閉じる"), this);
-  CmdClose->setObjectName(QStringLiteral("CmdClose"));
-  CmdClose->setGeometry(456, 6, 80, 30);
+  cboScale->setGeometry(184, 10, 170, 26);
+  CmdPrint = button(QStringLiteral("印刷"), names.print);
+  CmdPrint->setGeometry(364, 8, 80, 30);
+  CmdClose = button(QStringLiteral("閉じる"), names.close);
+  CmdClose->setGeometry(448, 8, 80, 30);
   JiveViewCtrl1 = new Viewer(this);
-  JiveViewCtrl1->ViewPages(std::move(pages));
-  resize(900, 1000);
+  JiveViewCtrl1->ViewSource(std::move(source));
+  JiveViewCtrl1->ViewSetting8 = JiveViewCtrl1->ViewSetting9 = 1;
+  resize(1000, 800);
+  LayOut();
   cboScale->setCurrentIndex(6);
   connect(cboScale, &QComboBox::currentIndexChanged, this, [this] { ApplyScale(); });
-  connect(cmdNext, &QPushButton::clicked, this, [this] {
-    JiveViewCtrl1->NextPage();
-    UpdatePageLabel();
-  });
-  connect(cmdPrev, &QPushButton::clicked, this, [this] {
-    JiveViewCtrl1->PrevPage();
-    UpdatePageLabel();
-  });
-  connect(CmdPrint, &QPushButton::clicked, this, [this] { JiveViewCtrl1->PrintDialog(); });
+  connect(cmdNext, &QPushButton::clicked, this, [this] { GoToPage(JiveViewCtrl1->ViewPage() + 1); });
+  connect(cmdPrev, &QPushButton::clicked, this, [this] { GoToPage(JiveViewCtrl1->ViewPage() - 1); });
+  connect(CmdPrint, &QPushButton::clicked, this, [this] { Print(); });
   connect(CmdClose, &QPushButton::clicked, this, [this] { reject(); });
   UpdatePageLabel();
+  setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 int PreviewWindow::FitZoom(int how) const {
-  const double pw = (portrait_ ? 2200.0 : 3080.0) / 254.0 * 96.0;
-  const double ph = (portrait_ ? 3080.0 : 2200.0) / 254.0 * 96.0;
+  // An A4 page with its margins, 220 x 308 mm, in pixels of 96 dpi; other
+  // paper with margins of the same size.
+  PreviewSource* src = JiveViewCtrl1->View()->Source();
+  const bool a4 = std::min(src->PaperWidth(), src->PaperHeight()) == 21000 &&
+                  std::max(src->PaperWidth(), src->PaperHeight()) == 29700;
+  const double w = a4 ? (portrait_ ? 2200.0 : 3080.0) : (src->PaperWidth() + 1000) / 10;
+  const double h = a4 ? (portrait_ ? 3080.0 : 2200.0) : (src->PaperHeight() + 1100) / 10;
+  const double pw = w / 254.0 * 96.0, ph = h / 254.0 * 96.0;
   const int wz = static_cast<int>(std::lround(JiveViewCtrl1->width() / pw * 100));
   const int hz = static_cast<int>(std::lround(JiveViewCtrl1->height() / ph * 100));
   int z = how == 0 ? wz : how == 1 ? hz : std::clamp(std::min(wz, hz), 10, 200);
@@ -401,6 +481,23 @@ void PreviewWindow::ApplyScale() {
   else if (i == 5) JiveViewCtrl1->ViewZoom(FitZoom(0));
   else if (i == 6) JiveViewCtrl1->ViewZoom(FitZoom(2));
   JiveViewCtrl1->ViewRefresh();
+  PageShown();
+}
+
+void PreviewWindow::GoToPage(int page) {
+  if (page < 1 || page > JiveViewCtrl1->ViewPageCount()) return;
+  JiveViewCtrl1->ViewPage(page);
+  UpdatePageLabel();
+  PageShown();
+}
+
+void PreviewWindow::Print() {
+  try {
+    JiveViewCtrl1->PrintDialog();
+  } catch (const vb::VbError& err) {
+    // A print that failed says so; the preview stays on its report.
+    forms::MsgBox(Q(err.Description()), forms::vbOKOnly | forms::vbExclamation, {}, this);
+  }
 }
 
 void PreviewWindow::UpdatePageLabel() {
@@ -409,9 +506,16 @@ void PreviewWindow::UpdatePageLabel() {
   cmdPrev->setEnabled(JiveViewCtrl1->ViewPage() != 1);
 }
 
-void PreviewWindow::resizeEvent(QResizeEvent*) {
-  if (width() - 20 > 0 && height() - 50 > 0) JiveViewCtrl1->setGeometry(10, 44, width() - 20, height() - 54);
-  ApplyScale();
+void PreviewWindow::LayOut() {
+  // The viewer at 200, 700 twips, the window less 700 x 1250 twips.
+  const int w = width() - 47, h = height() - 83;
+  if (w > 0 && h > 0) JiveViewCtrl1->setGeometry(13, 47, w, h);
+}
+
+void PreviewWindow::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  LayOut();
+  Refit();
 }
 
 }  // namespace report

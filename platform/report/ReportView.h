@@ -7,12 +7,15 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QWidget>
+#include <functional>
+#include <memory>
 
 #include "platform/report/Report.h"
 
 class QComboBox;
 class QLabel;
 class QPainter;
+class QPrinter;
 class QPushButton;
 class QScrollArea;
 
@@ -29,11 +32,23 @@ bool SavePagePng(const PageList& list, int index, const QString& path, double dp
 // vb::VbError errOutput on failure.
 void WritePdf(const PageList& list, const std::string& path);
 
-// The engine's host on this toolkit: the print dialog for the range and the
-// system's printers; PDF files. With KORVEL18_PRINT_PDF set (tests, headless
-// runs) printing asks nothing and writes that PDF file instead.
+// Paints page i (0-based) of a set on the painter of the printer's job.
+using PagePainterAt = std::function<void(QPainter&, int)>;
+// Prints pages from..to of a set on the printer as its dialog left it: the
+// copies the printing system does not make itself printed here, a PDF file
+// written atomically; raises vb::VbError (errNoPrinter, errOutput).
+void PrintOn(QPrinter& printer, int from, int to, const PagePainterAt& paint);
+
+// The engine's host on this toolkit: the print dialog (forms layer) chooses
+// a printer of the system or a PDF file, the range and the copies, and the
+// job prints on that printer as chosen; without a printer of the system the
+// dialog is shown even where none was asked for, so a PDF file can be chosen.
+// With KORVEL18_PRINT_PDF set (headless runs) printing asks nothing and
+// writes that PDF file instead.
 class QtOutputHost : public IOutputHost {
  public:
+  QtOutputHost();
+  ~QtOutputHost() override;
   bool BeginPrint(PrintSetup& setup) override;
   void Print(const PageList& pages, const PrintSetup& setup) override;
   void WritePdf(const PageList& pages, const std::string& path) override;
@@ -41,23 +56,60 @@ class QtOutputHost : public IOutputHost {
   static int LastPrintedPages();
 
  private:
-  std::string printerName_;
+  std::unique_ptr<QPrinter> printer_;  // as the last dialog left it
 };
 // Installs one QtOutputHost for the process (idempotent).
 void InstallQtOutputHost();
-// Prints every page of the list on the process's printer (installing the
-// Qt host), with or without the print dialog; the host's errors pass to the
-// caller as vb::VbError.
-void PrintAllPages(const PageList& pages, bool showDialog);
+// Prints the list on the process's printer (installing the Qt host): with
+// the dialog, the pages and the printer it names; false when cancelled. The
+// host's errors pass to the caller as vb::VbError.
+bool PrintAllPages(const PageList& pages, bool showDialog);
 
-// One page of a page list at a zoom (per cent of the paper at 96 dpi).
+// What a preview shows: pages drawn on demand (a page list, a report laid
+// out one page a run, sheets painted straight onto a painter), and how they
+// are printed.
+class PreviewSource {
+ public:
+  virtual ~PreviewSource() = default;
+  virtual int PageCount() const = 0;
+  // The paper, 1/100 mm.
+  virtual double PaperWidth() const = 0;
+  virtual double PaperHeight() const = 0;
+  // Paints page index (0-based) with its top-left corner at the painter's
+  // origin, at zoom per cent of the paper at 96 dpi.
+  virtual void Paint(QPainter& p, int index, double zoom) = 0;
+  // The print button: the print dialog, then the pages it names; false when
+  // cancelled. Errors raise vb::VbError.
+  virtual bool Print(QWidget* owner) = 0;
+  // The pages as a list where the source has one (tests read them).
+  virtual const PageList* Pages() const { return nullptr; }
+};
+
+// The pages of a report engine job.
+class PageListSource : public PreviewSource {
+ public:
+  explicit PageListSource(PageList pages) : pages_(std::move(pages)) {}
+  int PageCount() const override { return static_cast<int>(pages_.pages.size()); }
+  double PaperWidth() const override { return pages_.paperWidth; }
+  double PaperHeight() const override { return pages_.paperHeight; }
+  void Paint(QPainter& p, int index, double zoom) override;
+  bool Print(QWidget* owner) override;
+  const PageList* Pages() const override { return &pages_; }
+
+ private:
+  PageList pages_;
+};
+
+// One page of a source at a zoom (per cent of the paper at 96 dpi), white
+// paper on the grey of the area around it.
 class PageView : public QWidget {
   Q_OBJECT
  public:
   explicit PageView(QWidget* parent = nullptr);
-  void SetPages(PageList pages);
-  const PageList& Pages() const { return pages_; }
-  void SetPageIndex(int index);  // 0-based, within the list
+  void SetSource(std::shared_ptr<PreviewSource> source);
+  PreviewSource* Source() const { return source_.get(); }
+  const PageList& Pages() const;
+  void SetPageIndex(int index);  // 0-based, within the source
   int PageIndex() const { return index_; }
   void SetZoom(double percent);
   double Zoom() const { return zoom_; }
@@ -70,12 +122,12 @@ class PageView : public QWidget {
   void mousePressEvent(QMouseEvent*) override;
 
  private:
-  PageList pages_;
+  std::shared_ptr<PreviewSource> source_;
   int index_ = 0;
   double zoom_ = 100;
 };
 
-// The viewer of a work file (pages 1-based).
+// The viewer of a work file or of any preview source (pages 1-based).
 class Viewer : public QWidget {
   Q_OBJECT
  public:
@@ -83,6 +135,7 @@ class Viewer : public QWidget {
   // Loads the work file; raises vb::VbError errWorkFile.
   void ViewFile(const std::string& path);
   void ViewPages(PageList pages);
+  void ViewSource(std::shared_ptr<PreviewSource> source);
   int ViewPageCount() const;
   int ViewPage() const { return page_; }
   void ViewPage(int page);
@@ -96,8 +149,10 @@ class Viewer : public QWidget {
   // The print dialog, then the pages it names; false when cancelled.
   // Errors raise vb::VbError.
   bool PrintDialog();
+  // The pages as a list (empty for a source without one).
   const PageList& Pages() const { return view_->Pages(); }
   PageView* View() const { return view_; }
+  QScrollArea* Area() const { return area_; }
 
  protected:
   void resizeEvent(QResizeEvent*) override;
@@ -108,12 +163,22 @@ class Viewer : public QWidget {
   int page_ = 1;
 };
 
-// A preview of a page list: zoom list, previous/next, page label, print and
-// close, as the executable's preview window shows reports.
+// "印刷プレビュー": the one preview window of every report: page label,
+// previous/next, zoom list, print and close along the top, the page below,
+// maximised, white paper on grey. The windows of the parts keep the names of
+// their buttons and their own fitted zoom.
 class PreviewWindow : public QDialog {
   Q_OBJECT
  public:
+  struct Names {
+    const char* window = "frmPreview";
+    const char* prev = "cmdPrev";
+    const char* next = "cmdNext";
+    const char* print = "CmdPrint";
+    const char* close = "CmdClose";
+  };
   explicit PreviewWindow(PageList pages, bool portrait = true, QWidget* parent = nullptr);
+  PreviewWindow(std::shared_ptr<PreviewSource> source, bool portrait, const Names& names, QWidget* parent = nullptr);
   Viewer* JiveViewCtrl1;
   QComboBox* cboScale;
   QPushButton* cmdPrev;
@@ -122,14 +187,27 @@ class PreviewWindow : public QDialog {
   QPushButton* CmdClose;
   QLabel* lblPage;
   // The fitted zoom: 0 page width, 1 height, 2 whole page.
-  int FitZoom(int how) const;
+  virtual int FitZoom(int how) const;
+  // The zoom list's choice applied to the viewer (again after a resize).
+  void ApplyScale();
+  // Shows page n (1-based) and renews the label and the buttons.
+  void GoToPage(int page);
 
  protected:
   void resizeEvent(QResizeEvent*) override;
+  // The print button: the source prints; a failure is a message and the
+  // window stays on its report.
+  virtual void Print();
+  // After the page or the zoom changed (a part that lays each page out anew
+  // does it here).
+  virtual void PageShown() {}
+  // After a resize: the zoom list's choice again.
+  virtual void Refit() { ApplyScale(); }
+  void UpdatePageLabel();
+  bool Portrait() const { return portrait_; }
 
  private:
-  void ApplyScale();
-  void UpdatePageLabel();
+  void LayOut();
   bool portrait_;
 };
 

@@ -394,7 +394,7 @@ std::string ConfigFolder() {
     const char* home = std::getenv("HOME");
     if (!home || !*home) {
       passwd* pw = getpwuid(getuid());
-      home = pw && pw->pw_dir ? pw->pw_dir : "/tmp";
+      home = pw && pw->pw_dir ? pw->pw_dir : "/tmp";  // fixed-path-ok: system default
     }
     base = std::string(home) + "/.config";
   }
@@ -409,7 +409,7 @@ std::string UserTempFolder() {
     dir = std::string(x) + "/Korvel18";
   } else {
     const char* tmp = std::getenv("TMPDIR");
-    dir = std::string(tmp && *tmp && tmp[0] == '/' ? tmp : "/tmp") + "/korvel18-" +
+    dir = std::string(tmp && *tmp && tmp[0] == '/' ? tmp : "/tmp") + "/korvel18-" +  // fixed-path-ok: system default
           std::to_string(getuid());
   }
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();

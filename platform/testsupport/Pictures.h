@@ -15,4 +15,11 @@ bool KeepingPictures();
 // its own, removed when the process ends. The folder exists on return.
 std::filesystem::path PicturePath(const std::string& name);
 
+// The folder PicturePath puts the running test's files in (exists on return).
+std::filesystem::path PictureFolder();
+
+// Copies a file the test wrote elsewhere (a printed PDF, a document) to
+// PicturePath(name) when the pictures are kept; nothing otherwise.
+void KeepCopy(const std::filesystem::path& file, const std::string& name);
+
 }  // namespace testsupport

@@ -35,9 +35,7 @@ TempDir::~TempDir() {
 }
 
 TestProgramFolder::TestProgramFolder() {
-  const char* bin = std::getenv("KORVEL18_TEST_BIN");
-  if (!bin || !*bin) bin = KORVEL18_TEST_BIN_DEFAULT;
-  for (const auto& entry : fs::directory_iterator(bin)) {
+  for (const auto& entry : fs::directory_iterator(DeliveredProgramDir())) {
     // Only the data folders and settings; executables and libraries stay behind.
     if (entry.is_directory() || entry.path().extension() == ".ini" ||
         entry.path().extension() == ".txt") {
@@ -68,6 +66,11 @@ TestProgramFolder::~TestProgramFolder() {
     unsetenv("KORVEL18_USER_TEMP");
 }
 
+fs::path DeliveredProgramDir() {
+  const char* bin = std::getenv("KORVEL18_TEST_BIN");
+  return fs::path(bin && *bin ? bin : KORVEL18_TEST_BIN_DEFAULT);
+}
+
 fs::path SourceDir() {
   const char* src = std::getenv("KORVEL18_SOURCE");
   return fs::path(src && *src ? src : KORVEL18_SOURCE_DEFAULT);
@@ -78,6 +81,17 @@ std::string ReadAll(const fs::path& p) {
   std::ostringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+std::string ReadZipEntry(const fs::path& package, const std::string& entry) {
+  std::string out;
+  const std::string cmd = "unzip -p '" + package.string() + "' '" + entry + "' 2>/dev/null";
+  if (FILE* f = popen(cmd.c_str(), "r")) {
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, n);
+    pclose(f);
+  }
+  return out;
 }
 
 void WriteAll(const fs::path& p, const std::string& bytes) {
@@ -107,6 +121,12 @@ std::string OpenpyxlPython() {
   // own may not.
   for (const char* cand : {"python3", "/usr/bin/python3"})
     if (std::system((std::string(cand) + " -c 'import openpyxl' 2>/dev/null").c_str()) == 0) return cand;
+  return {};
+}
+
+std::string EzdxfPython() {
+  for (const char* cand : {"python3", "/usr/bin/python3"})
+    if (std::system((std::string(cand) + " -c 'import ezdxf' 2>/dev/null").c_str()) == 0) return cand;
   return {};
 }
 

@@ -44,12 +44,20 @@ int RunUnprivileged(const std::function<int()>& fn);
 // The source tree (for fixtures checked in beside the tests).
 std::filesystem::path SourceDir();
 
+// The built program folder itself (build/bin): read it, never write to it.
+std::filesystem::path DeliveredProgramDir();
+
 // Whole file as bytes; empty when missing.
 std::string ReadAll(const std::filesystem::path& p);
 void WriteAll(const std::filesystem::path& p, const std::string& bytes);
+// One member of a zip package (a .docx or .xlsx) as bytes; empty when the
+// package or member is missing.
+std::string ReadZipEntry(const std::filesystem::path& package, const std::string& entry);
 
 // A python that imports openpyxl (to read written workbooks back); empty
 // when there is none.
 std::string OpenpyxlPython();
+// The same for ezdxf (to read written DXF files back).
+std::string EzdxfPython();
 
 }  // namespace testsupport

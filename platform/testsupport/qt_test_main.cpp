@@ -1,16 +1,39 @@
 // Entry point of the window tests: one QApplication, headless, set up as the
-// program sets up its own (Japanese standard texts, the UI font).
+// program sets up its own (Japanese standard texts, the UI font), on a screen
+// of the size the windows are laid out for.
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "platform/forms/Application.h"
+#include "platform/testsupport/TestProgramFolder.h"
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  forms::SetUpApplication();
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  // The offscreen platform's own screen is 800 x 600; it takes others from a
+  // file named in the platform argument.
+  testsupport::TempDir scratch;
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (!platform || std::string(platform) == "offscreen") {
+    const std::filesystem::path screen = scratch.Path() / "screen.json";
+    std::ofstream(screen) << R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
+                             R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen.string()).c_str(), 1);
+  }
+  // Qt's file dialogs keep their folders in the user's configuration: a test
+  // must neither read the user's nor change it.
+  const std::filesystem::path config = scratch.Path() / "config";
+  std::filesystem::create_directories(config);
+  setenv("XDG_CONFIG_HOME", config.string().c_str(), 1);
+  int rc = 0;
+  {
+    QApplication app(argc, argv);
+    forms::SetUpApplication();
+    testing::InitGoogleTest(&argc, argv);
+    rc = RUN_ALL_TESTS();
+  }
+  return rc;
 }

@@ -209,13 +209,59 @@ std::string ImageExt(const std::string& path, const std::string& bytes) {
   return {};
 }
 
-pugi::xml_node AddRun(pugi::xml_node p, const std::string& text, double size, bool bold) {
+pugi::xml_node AddRun(pugi::xml_node p, const std::string& text, double size, bool bold, bool raised = false) {
   pugi::xml_node r = p.append_child("w:r");
   pugi::xml_node rpr = r.append_child("w:rPr");
   if (bold) rpr.append_child("w:b");
   rpr.append_child("w:sz").append_attribute("w:val") = std::to_string(static_cast<int>(size * 2)).c_str();
+  if (raised) rpr.append_child("w:vertAlign").append_attribute("w:val") = "superscript";
   SetText(r.append_child("w:t"), text);
   return r;
+}
+
+// A template text as runs: "^{...}" is a superscript run (an exponent, the
+// placeholder of one), the rest plain runs.
+void AddRuns(pugi::xml_node p, const std::string& text, double size, bool bold) {
+  size_t i = 0;
+  bool any = false;
+  while (i < text.size()) {
+    const size_t a = text.find("^{", i);
+    const size_t b = a == std::string::npos ? a : text.find('}', a + 2);
+    if (b == std::string::npos) break;
+    if (a > i) AddRun(p, text.substr(i, a - i), size, bold);
+    AddRun(p, text.substr(a + 2, b - a - 2), size, bold, true);
+    any = true;
+    i = b + 1;
+  }
+  if (i < text.size() || !any) AddRun(p, text.substr(std::min(i, text.size())), size, bold);
+}
+
+// The slots of a table's fill-row cell: "{3}{4^}" takes values 3 and 4 of a
+// row object, 4 as a superscript (a unit and its exponent in one cell). A
+// cell without slots takes the value after the previous cell's last.
+struct Slot {
+  int32_t column = 0;
+  bool raised = false;
+};
+std::vector<Slot> ParseSlots(const std::string& t) {
+  std::vector<Slot> out;
+  size_t i = 0;
+  while (i < t.size()) {
+    if (t[i] != '{') return {};
+    const size_t e = t.find('}', i);
+    if (e == std::string::npos || e == i + 1) return {};
+    std::string n = t.substr(i + 1, e - i - 1);
+    Slot sl;
+    if (n.back() == '^') {
+      sl.raised = true;
+      n.pop_back();
+    }
+    if (n.empty() || n.find_first_not_of("0123456789") != std::string::npos) return {};
+    sl.column = std::stoi(n);
+    out.push_back(sl);
+    i = e + 1;
+  }
+  return out;
 }
 
 }  // namespace
@@ -409,6 +455,21 @@ void KorvelWord::FillTable(const std::vector<const IRowObject*>& rows, int32_t n
   for (pugi::xml_node tr : tbl.children("w:tr")) trs.push_back(tr);
   if (trs.empty()) throw vb::VbError(errNoTable, "KorvelWord", "表に行がありません。");
   const pugi::xml_node proto = trs[static_cast<size_t>(std::clamp<int32_t>(firstRow - 1, 0, static_cast<int32_t>(trs.size()) - 1))];
+  // Which values each cell of the fill row takes; its slot texts go.
+  std::vector<std::vector<Slot>> cells;
+  int32_t next = 1;
+  for (pugi::xml_node tc : proto.children("w:tc")) {
+    std::string text;
+    for (const pugi::xpath_node& t : tc.select_nodes(".//w:t")) text += t.node().text().get();
+    std::vector<Slot> slots = ParseSlots(text);
+    if (slots.empty()) {
+      slots.push_back({next, false});
+    } else {
+      for (const pugi::xpath_node& t : tc.select_nodes(".//w:t")) t.node().text().set("");
+    }
+    next = slots.back().column + 1;
+    cells.push_back(std::move(slots));
+  }
   pugi::xml_document keep;
   keep.append_copy(proto);
   for (int32_t k = 0; k < count; ++k) {
@@ -419,18 +480,25 @@ void KorvelWord::FillTable(const std::vector<const IRowObject*>& rows, int32_t n
     std::vector<pugi::xml_node> tcs;
     for (pugi::xml_node tc : trs[ri].children("w:tc")) tcs.push_back(tc);
     const IRowObject& row = *rows[static_cast<size_t>(src)];
-    for (int32_t i = 0; i < n; ++i) {
-      const int32_t col = row.Colums(i);
-      if (col < 1 || col > static_cast<int32_t>(tcs.size())) continue;
-      pugi::xml_node p = tcs[static_cast<size_t>(col - 1)].child("w:p");
-      if (!p) p = tcs[static_cast<size_t>(col - 1)].append_child("w:p");
-      pugi::xml_node rpr = p.child("w:r").child("w:rPr");
+    for (size_t c = 0; c < tcs.size() && c < cells.size(); ++c) {
+      bool filled = false;
+      pugi::xml_node p = tcs[c].child("w:p");
+      if (!p) p = tcs[c].append_child("w:p");
       pugi::xml_document rp;
-      if (rpr) rp.append_copy(rpr);
-      while (pugi::xml_node r = p.child("w:r")) p.remove_child(r);
-      pugi::xml_node r = p.append_child("w:r");
-      if (rp.first_child()) r.append_copy(rp.first_child());
-      SetText(r.append_child("w:t"), row.Values(i));
+      if (pugi::xml_node rpr = p.child("w:r").child("w:rPr")) rp.append_copy(rpr);
+      for (const Slot& sl : cells[c]) {
+        for (int32_t i = 0; i < n; ++i) {
+          if (row.Colums(i) != sl.column) continue;
+          if (!filled) {
+            while (pugi::xml_node r = p.child("w:r")) p.remove_child(r);
+            filled = true;
+          }
+          pugi::xml_node r = p.append_child("w:r");
+          pugi::xml_node rpr = rp.first_child() ? r.append_copy(rp.first_child()) : r.append_child("w:rPr");
+          if (sl.raised) rpr.append_child("w:vertAlign").append_attribute("w:val") = "superscript";
+          SetText(r.append_child("w:t"), row.Values(i));
+        }
+      }
     }
   }
 }
@@ -591,7 +659,6 @@ void KorvelWord::EndOutput() {
   state_ = StateIdle;
   WritePackage(target, parts);
   written_ = target;
-  if (OpenAfterEnd) sys::ShellOpen(target);
 }
 
 std::string KorvelWord::PlainText() const {
@@ -615,7 +682,7 @@ void WriteTemplate(const std::vector<TemplateBlock>& blocks, const std::string& 
         p.append_child("w:pPr").append_child("w:jc").append_attribute("w:val") =
             b.paragraph.align == 1 ? "center" : "right";
       }
-      if (!b.paragraph.text.empty()) AddRun(p, b.paragraph.text, b.paragraph.size, b.paragraph.bold);
+      if (!b.paragraph.text.empty()) AddRuns(p, b.paragraph.text, b.paragraph.size, b.paragraph.bold);
       continue;
     }
     pugi::xml_node tbl = body.append_child("w:tbl");
@@ -655,7 +722,13 @@ void WriteTemplate(const std::vector<TemplateBlock>& blocks, const std::string& 
         tcw.append_attribute("w:w") = twips(width(c)).c_str();
         tcw.append_attribute("w:type") = "dxa";
         pugi::xml_node p = tc.append_child("w:p");
-        AddRun(p, b.table.rows[r][c], b.table.cellSize, r == 0 && b.table.headerBold);
+        std::string text = b.table.rows[r][c];
+        // ">" first: the cell's text is set right (amounts).
+        if (!text.empty() && text[0] == '>') {
+          text.erase(0, 1);
+          p.append_child("w:pPr").append_child("w:jc").append_attribute("w:val") = "right";
+        }
+        AddRuns(p, text, b.table.cellSize, r == 0 && b.table.headerBold);
         last = tc;
         span = 1;
         spanWidth = width(c);

@@ -54,9 +54,8 @@ class KorvelWord {
 
   // ---- where the finished document goes
   // The file EndOutput writes (default: a new name in the user's temporary
-  // folder) and whether it is then opened with the desktop's viewer.
+  // folder); the windows ask the user for it and open what was written.
   std::string OutputPath;
-  bool OpenAfterEnd = true;
   const std::string& WrittenPath() const { return written_; }
 
   // ---- document
@@ -88,7 +87,10 @@ class KorvelWord {
 
   // ---- tables: the last table of the document
   // Rows skip+1 .. skip+count of `rows` go into consecutive table rows from
-  // firstRow (1-based); rows beyond the table's are added like its last one.
+  // firstRow (1-based); rows beyond the table's are added like the first.
+  // Cell k of that row takes the value of column k, unless the template's
+  // cell names its columns ("{3}{4^}": 3, then 4 as a superscript; the cells
+  // after it go on from there). A cell keeps the template's alignment.
   void FillTable(const std::vector<const IRowObject*>& rows, int32_t n, int32_t count, int32_t firstRow,
                  int32_t skip = 0);
   // side -1 top, -3 bottom; width 4 = 1/2 pt, 6 = 3/4 pt.
@@ -118,7 +120,7 @@ class KorvelWord {
     SetPageSetup(a, b, c, d, e, f, w, h);
   }
 
-  // Writes the document (placeholders left unfilled removed) and opens it.
+  // Writes the document (placeholders left unfilled removed), atomically.
   // Raises vb::VbError errWrite; nothing is written after a stop.
   void EndOutput();
   void EndDocument() { EndOutput(); }
@@ -145,6 +147,8 @@ class KorvelWord {
 
 // ---- templates of our own, written from a description (the data build
 // and tests): paragraphs and tables whose texts hold placeholders.
+// In texts, "^{...}" is a superscript run; a table cell beginning with ">"
+// is set right.
 struct TemplateParagraph {
   std::string text;
   double size = 10.5;

@@ -167,13 +167,88 @@ QPixmap Draw(Kind kind, QSize size, int variant) {
     }
     case kBackfill1:
     case kBackfill2: {
+      // Section through the slope: the uneven ground, the cushion frame
+      // (a mesh bag) laid on it under the pressure plate with its anchor;
+      // during spraying the bag is being filled, afterwards it is full.
+      const bool done = kind == kBackfill2;
       QPainterPath ground;
-      ground.moveTo(W * 0.05, H * 0.85);
-      ground.cubicTo(W * 0.3, H * 0.7, W * 0.6, H * 0.9, W * 0.95, H * 0.75);
+      ground.moveTo(W * 0.04, H * 0.80);
+      ground.cubicTo(W * 0.25, H * 0.66, W * 0.45, H * 0.90, W * 0.62, H * 0.74);
+      ground.cubicTo(W * 0.75, H * 0.64, W * 0.88, H * 0.78, W * 0.96, H * 0.70);
+      p.save();
+      p.setPen(QPen(Qt::black, 1.5));
       p.drawPath(ground);
-      p.drawRect(QRectF(W * 0.3, H * 0.45, W * 0.4, H * 0.12));
-      if (kind == kBackfill2) p.fillRect(QRectF(W * 0.3, H * 0.57, W * 0.4, H * 0.2), QColor(200, 200, 200));
-      else p.drawRect(QRectF(W * 0.3, H * 0.57, W * 0.4, H * 0.2));
+      p.setPen(QPen(Qt::black, 0.8));
+      for (double x = W * 0.08; x < W * 0.94; x += W * 0.07)
+        p.drawLine(QPointF(x, H * 0.86), QPointF(x + W * 0.04, H * 0.80));
+      p.restore();
+      const QRectF plate(W * 0.26, H * 0.30, W * 0.48, H * 0.10);
+      const QRectF bag(W * 0.26, H * 0.40, W * 0.48, H * 0.36);
+      p.save();
+      p.setClipRect(bag);
+      QPainterPath under = ground;
+      under.lineTo(W, 0);
+      under.lineTo(0, 0);
+      under.closeSubpath();
+      p.setClipPath(under, Qt::IntersectClip);
+      const QColor mortar(190, 190, 190);
+      if (done) p.fillRect(bag, mortar);
+      else p.fillRect(QRectF(bag.left(), bag.top() + bag.height() * 0.55, bag.width(), bag.height()), mortar);
+      p.setPen(QPen(QColor(90, 90, 90), 0.6, Qt::DotLine));
+      for (double x = bag.left(); x < bag.right(); x += 6) p.drawLine(QPointF(x, bag.top()), QPointF(x, bag.bottom()));
+      p.restore();
+      p.drawLine(bag.topLeft(), QPointF(bag.left(), H * 0.74));
+      p.drawLine(bag.topRight(), QPointF(bag.right(), H * 0.72));
+      p.fillRect(plate, QColor(120, 120, 120));
+      p.drawRect(plate);
+      p.save();
+      p.setPen(QPen(Qt::black, 2));
+      p.drawLine(QPointF(W * 0.5, H * 0.06), QPointF(W * 0.5, H * 0.96));
+      p.restore();
+      if (!done) {
+        // The nozzle still spraying into the bag.
+        p.drawLine(QPointF(W * 0.86, H * 0.24), QPointF(W * 0.74, H * 0.52));
+        p.drawLine(QPointF(W * 0.90, H * 0.26), QPointF(W * 0.77, H * 0.54));
+        p.drawText(QRectF(W * 0.76, H * 0.08, W * 0.24, 14), Qt::AlignCenter, "吹付");
+      }
+      break;
+    }
+    case kToubunpu: {
+      // Left: the frame in plan, one anchor at a crossing and the lengths lh
+      // and lw of beam it loads (the crossing b x b marked where it counts
+      // once); right: one beam with the uniform load w over its length.
+      const double cx = W * 0.24, cy = H * 0.48, lh = H * 0.62, lw = W * 0.34, b = 14;
+      const QColor load(225, 235, 250);
+      p.fillRect(QRectF(cx - b / 2, cy - lh / 2, b, lh), load);
+      p.fillRect(QRectF(cx - lw / 2, cy - b / 2, lw, b), load);
+      p.drawRect(QRectF(cx - b / 2, cy - lh / 2 - 18, b, lh + 36));
+      p.drawRect(QRectF(cx - lw / 2 - 18, cy - b / 2, lw + 36, b));
+      if (variant == 1) p.fillRect(QRectF(cx - b / 2, cy - b / 2, b, b), QColor(160, 160, 160));
+      Anchor(p, QPointF(cx, cy), 4);
+      Dim(p, QPointF(cx + lw / 2 + 30, cy - lh / 2), QPointF(cx + lw / 2 + 30, cy + lh / 2), "lh");
+      Dim(p, QPointF(cx - lw / 2, cy + lh / 2 + 40), QPointF(cx + lw / 2, cy + lh / 2 + 40), "lw");
+      p.drawText(QRectF(cx - 60, H * 0.02, 120, 14), Qt::AlignCenter, "Td（アンカー１本）");
+      // The beam with its load.
+      const double x0 = W * 0.58, x1 = W * 0.96, y = H * 0.42;
+      p.drawRect(QRectF(x0, y, x1 - x0, 10));
+      for (double x = x0; x <= x1 + 0.1; x += (x1 - x0) / 10) {
+        p.drawLine(QPointF(x, y - 30), QPointF(x, y - 2));
+        p.drawLine(QPointF(x - 3, y - 7), QPointF(x, y - 2));
+        p.drawLine(QPointF(x + 3, y - 7), QPointF(x, y - 2));
+      }
+      p.drawLine(QPointF(x0, y - 30), QPointF(x1, y - 30));
+      p.drawText(QRectF(x0, y - 48, x1 - x0, 14), Qt::AlignCenter, "w");
+      const char* formula[3] = {"w ＝ Td / (lh ＋ lw)", "w ＝ Td / ((lh ＋ lw) － b)",
+                          "w1 ＝ (Td / 2) / lh ,  w2 ＝ (Td / 2) / lw"};
+      const char* note[3] = {"縦梁・横梁で均等に算出（交点部を考慮しない）", "縦梁・横梁で均等に算出（交点部を考慮する）",
+                             "縦梁・横梁で各々算出（二方向で荷重負担）"};
+      const int v = variant >= 0 && variant <= 2 ? variant : 0;
+      QFont big = p.font();
+      big.setPointSizeF(10);
+      p.setFont(big);
+      p.drawText(QRectF(x0 - 20, H * 0.60, x1 - x0 + 30, 18), Qt::AlignCenter, QString::fromUtf8(formula[v]));
+      p.drawText(QRectF(x0 - 40, H * 0.70, x1 - x0 + 50, 18), Qt::AlignCenter, QString::fromUtf8(note[v]));
+      if (v == 1) p.drawText(QRectF(x0 - 40, H * 0.80, x1 - x0 + 50, 18), Qt::AlignCenter, "b：梁幅（交点部）");
       break;
     }
     case kVirtualBeam: {

@@ -30,6 +30,7 @@ enum Kind {
   kBackfill1,        // backfill during and after spraying
   kBackfill2,
   kVirtualBeam,      // 45-degree spread (variant 0..7 in the argument)
+  kToubunpu,         // the uniformly distributed load of one anchor (variant 0..2: the reference)
 };
 
 QPixmap Draw(Kind kind, QSize size, int variant = 0);

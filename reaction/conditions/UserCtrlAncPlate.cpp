@@ -14,6 +14,7 @@
 #include "reaction/conditions/UserCtrls.h"
 #include "reaction/design/HanDesign.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/results/DlgDBPlateNut.h"
 #include "reaction/tables/basKikaku.h"
 
 using hanform::Q;
@@ -37,6 +38,12 @@ void Row(QGridLayout* g, int r, const QString& label, QWidget* w, const QString&
 
 void Put(forms::NumberBox* b, float v, bool when) {
   if (when) mSubHanryoku::SetNumberBox(b, v);
+}
+
+// A value from the catalogue: 0 leaves the box empty.
+void PutOrClear(forms::NumberBox* b, float v) {
+  if (v != 0) mSubHanryoku::SetNumberBox(b, v);
+  else b->SetNull();
 }
 
 }  // namespace
@@ -65,7 +72,6 @@ UserCtrlAncPlate::UserCtrlAncPlate(QWidget* parent) : QWidget(parent) {
     fs->addWidget(hanform::Label(FrameSigmasa, QStringLiteral("(N/mm2)"), QString("LblTani(%1)").arg(i)), i, 2);
   }
   CmdU = new forms::CommandButton(QStringLiteral("参考値"), this, "CmdU");
-  CommonControl::SetNotAvailable(CmdU);  // the plate and nut catalogue window is not built yet
   lay->addWidget(ChkCalcPlate, 0, 0, 1, 2);
   lay->addWidget(FrameType, 1, 0);
   lay->addWidget(FrameSigmasa, 1, 1);
@@ -200,6 +206,27 @@ UserCtrlAncPlate::UserCtrlAncPlate(QWidget* parent) : QWidget(parent) {
       han_.PPlate = static_cast<int16_t>(i);
       RefreshPlate();
     });
+  // The plate and nut of a tendon of the anchor catalogues; the plate width
+  // stays the bearing check's.
+  connect(CmdU, &QPushButton::clicked, this, [this] {
+    double u = 0, t = 0, c = 0, d2 = 0;
+    int16_t settype = 0;
+    if (!DlgDBPlateNut::ShowForm(2, han2_.AutoCalcAncIndex, han2_.SelectAncIndex, u, t, c, d2, settype, this))
+      return;
+    filling_ = true;
+    if (settype == 0) {
+      han_.PNut = static_cast<float>(d2);
+      for (int k : {1, 2}) PutOrClear(imnAPNut[k], han_.PNut);
+    }
+    han_.PAna = static_cast<float>(c);
+    han_.PAncplateAna = static_cast<float>(c);
+    for (forms::NumberBox* b : {imnAPAna[1], imnAPAna[2], imnAPSSLAPAna}) PutOrClear(b, han_.PAna);
+    han_.PAtsusa = static_cast<float>(t);
+    for (forms::NumberBox* b : {imnPAtsusa[0], imnPAtsusa[1], imnAPAtsusa[2], imnAPAtsusa[3]})
+      PutOrClear(b, han_.PAtsusa);
+    filling_ = false;
+    RefreshPlate();
+  });
   connect(ChkCalcPlate, &QCheckBox::clicked, this, [this] {
     han_.PIsCalc = vb::ToBool16(ChkCalcPlate->isChecked());
     SetPlateEnabled(ChkCalcPlate->isChecked());

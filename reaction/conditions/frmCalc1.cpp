@@ -1,3 +1,4 @@
+#include <cmath>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QRadioButton>
 
@@ -155,6 +156,21 @@ void frmCalc1::FillSectionGrid() {
     s->SetFloat(i, 7, work_.DanmenKeijou[6][i]);
   }
   loading_ = was;
+}
+
+// Both beams take the section; the placement length is entered directly.
+void frmCalc1::ApplyStandardSection(const CDataDanmen& d) {
+  SelectHaitiLen(0);
+  SectionToBothBeams(d);
+  FillSectionGrid();
+  forms::Grid* s = spdKeijou[1];
+  for (int i = 1; i <= 2; ++i) {
+    if (d.HaitiLen == vb::kNotEnteredSng) s->SetText(i, 4, {});
+    else s->SetFloat(i, 4, std::round(d.HaitiLen));
+  }
+  hancalc::CalcSekimen(work_, g.UnitFlag);
+  SetShiatsuBeamWidth();
+  SetJibanshijiLabel();
 }
 
 void frmCalc1::ShapeCellChanged(int col) {

@@ -26,6 +26,7 @@
 #include "reaction/results/frmResSeinou.h"
 #include "reaction/settings/core/SettingRules.h"
 #include "reaction/tables/basKikaku.h"
+#include "reaction/tables/windows/DlgWakuDanmen.h"
 
 using hanform::Q;
 using vandra::g;
@@ -101,8 +102,7 @@ void frmCalcBase::BuildFrame(const QString& shapeCaption, bool withShapeCombo, b
   sectionFrame_->setObjectName("Frame6");
   auto* sec = new QGridLayout(sectionFrame_);
   CmdYuukou = new forms::CommandButton(QStringLiteral("標準断面"), sectionFrame_, "CmdYuukou");
-  // The standard-section list of the standard tables is not part of this build yet.
-  CommonControl::SetNotAvailable(CmdYuukou);
+  connect(CmdYuukou, &QPushButton::clicked, this, [this] { CmdYuukou_Click(); });
   CmbHaikin = new QComboBox(sectionFrame_);
   CmbHaikin->setObjectName("CmbHaikin");
   CmbHaikin->addItems({QStringLiteral("単鉄筋計算"), QStringLiteral("複鉄筋計算")});
@@ -363,6 +363,46 @@ void frmCalcBase::GetTabData(int tab) {
   g.Design.CurTekkinRange->Copy(*tekkin_);
   g.Design.CurStirrupRange->Copy(*stirrup_);
 }
+
+void frmCalcBase::CmdYuukou_Click() {
+  std::shared_ptr<CDataDanmen> danmen;
+  std::shared_ptr<CDataDanmenCommon> common;
+  if (!DlgWakuDanmen::ShowForm(work_.Type_Han, false, true, true, forms::LeftTwips(this), forms::TopTwips(this),
+                               forms::HeightTwips(this), forms::WidthTwips(this), &danmen, &common, this) ||
+      !danmen || !common)
+    return;
+  // The chosen section's own objects become the form's section data.
+  common_ = common;
+  tekkin_ = danmen->TekkinRange;
+  stirrup_ = danmen->StirrupRange;
+  UCtrlTekkin->DanmenCommon = common_;
+  UCtrlTekkin->TekkinRange = tekkin_;
+  UCtrlTekkin->StirrupRange = stirrup_;
+  UCtrlTekkin->SetDataUserCtrlTekkin();
+  ApplyStandardSection(*danmen);
+}
+
+void frmCalcBase::SelectHaitiLen(int16_t type) {
+  if (!OptHaitiLen[type]) return;
+  if (OptHaitiLen[type]->isChecked()) {
+    work_.Type_CalcHaitiLen = type;
+  } else {
+    OptHaitiLen[type]->click();  // its handler refills the grid
+  }
+}
+
+void frmCalcBase::SectionToBothBeams(const CDataDanmen& d) {
+  for (int i = 1; i <= 2; ++i) {
+    work_.DanmenKeijou[1][i] = SectionValue(d.b);
+    work_.DanmenKeijou[2][i] = SectionValue(d.h);
+    work_.DanmenKeijou[3][i] = SectionValue(d.d);
+    work_.HaitiLenKeijyou[1][i] = SectionValue(d.HaitiLen);
+    work_.HaitiLenKeijyou[2][i] = SectionValue(d.ShinKaburi);
+  }
+}
+
+float frmCalcBase::SectionValue(int32_t v) { return v == INT32_MIN ? 0.0f : static_cast<float>(v); }
+float frmCalcBase::SectionValue(float v) { return v == vb::kNotEnteredSng ? 0.0f : v; }
 
 void frmCalcBase::SetDataTekkin() {
   holder_ = std::make_shared<CHanInf>();

@@ -72,6 +72,17 @@ class frmCalcBase : public forms::FormDialog {
   virtual void SetHaitiLenCaption();
   void GetSpdDanmen();
   virtual void GetTabData(int tab);
+  // "標準断面": the chosen section's objects become the form's; the form
+  // puts its sizes into the record and the grid.
+  void CmdYuukou_Click();
+  virtual void ApplyStandardSection(const CDataDanmen& d) = 0;
+  // Selects the placement-length option as the user's click would.
+  void SelectHaitiLen(int16_t type);
+  // A section value of the standard table; not entered gives 0.
+  static float SectionValue(int32_t v);
+  static float SectionValue(float v);
+  // b, h, d, placement length and cover of the section for both beams.
+  void SectionToBothBeams(const CDataDanmen& d);
   void SetDataTekkin();
   void SetDataShiatu();
   void SetDataAncPlate();
@@ -119,6 +130,7 @@ class frmCalc1 : public frmCalcBase {
   void FillSectionGrid() override;
   void ShapeCellChanged(int col) override;
   void SectionCellChanged() override;
+  void ApplyStandardSection(const CDataDanmen& d) override;
   bool ResultIsLimitState() const override { return work_.WakuCalcType == 0; }
   void CmbDanmen_Click();
   void ShowSectionColumns();
@@ -140,6 +152,7 @@ class frmCalcPlate : public frmCalcBase {
   void FillSectionGrid() override;
   void ShapeCellChanged(int col) override;
   void SectionCellChanged() override;
+  void ApplyStandardSection(const CDataDanmen& d) override;
   void CmbHaikin_Click() override;
   void GetTabData(int tab) override;
   void TabChanged(int previous) override;

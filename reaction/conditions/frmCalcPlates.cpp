@@ -118,7 +118,7 @@ frmCalcPlate::frmCalcPlate(int16_t typeHan, QWidget* owner) : frmCalcBase(owner)
     k->SetText(0, 5, work_.Kouzou == 0 ? "L  (m)" : "l  (m)");
     imgKeijou->SetPicture(hanpic::Draw(work_.Kouzou == 0 ? hanpic::kPlateSupports : hanpic::kPlateElastic, imgKeijou->size()));
   } else {
-    k->SetText(sheet::kSpreadHeader, 3, IsCross() ? "腕の長さ" : "辺長（片側）");
+    k->SetText(sheet::kSpreadHeader, 3, IsCross() ? "アーム長（片側）" : "辺長（片側）");
     k->SetText(sheet::kSpreadHeader, 5, "辺長");
     k->SetText(0, 5, "L (m)");
     imgKeijou->SetPicture(hanpic::Draw(IsCross() ? hanpic::kCrossBlock : hanpic::kFlatBlock, imgKeijou->size()));
@@ -218,6 +218,29 @@ void frmCalcPlate::FillSectionGrid() {
     s->SetFloat(i, 7, work_.DanmenKeijou[6][i]);
   }
   loading_ = was;
+}
+
+void frmCalcPlate::ApplyStandardSection(const CDataDanmen& d) {
+  if (IsCross()) {
+    // Both beams take the section; the bars are placed from the cover.
+    SelectHaitiLen(1);
+    SectionToBothBeams(d);
+    hancalc::CalcSekimen(work_, g.UnitFlag);
+    FillSectionGrid();
+    CopyBeamWidthsToBearing();
+    SetJibanshijiLabel();
+    return;
+  }
+  // The plates keep their virtual beam width: beam 1 takes all but b.
+  work_.DanmenKeijou[2][1] = SectionValue(d.h);
+  work_.DanmenKeijou[3][1] = SectionValue(d.d);
+  work_.HaitiLenKeijyou[1][1] = SectionValue(d.HaitiLen);
+  work_.HaitiLenKeijyou[2][1] = SectionValue(d.ShinKaburi);
+  hancalc::CalcVirtualBeamWidth(work_, g.Design);
+  hancalc::CalcSekimen(work_, g.UnitFlag);
+  FillSectionGrid();
+  CopyBeamWidthsToBearing();
+  SetJibanshijiLabel();
 }
 
 void frmCalcPlate::ShapeCellChanged(int col) {

@@ -121,7 +121,8 @@ void frmH4::SelectFormula(int i) {
 
 void frmH4::Paint() {
   auto* veil = findChild<forms::PictureBox*>("picSrc");
-  QPixmap grey(8, 8);
+  // The veil is laid over a picture from its corner: it must cover it all.
+  QPixmap grey(1000, 1000);
   grey.fill(QColor(192, 192, 192));
   veil->SetPicture(grey);
   for (int i = 0; i < 8; ++i) {

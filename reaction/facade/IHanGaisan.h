@@ -15,6 +15,9 @@ class IHanGaisan {
   virtual void Soukatsu_Show_fromHan() = 0;
   virtual void TankaUragome_Show_fromHan(int16_t& index) = 0;
   virtual void SekouryouUragome_Show_fromHan(int16_t& index) = 0;
+  // The note on the registered backfill unit prices (modal); nothing where
+  // the cost component has no windows.
+  virtual void UragomeTankaNote_Show_fromHan() {}
 };
 
 }  // namespace hancalc

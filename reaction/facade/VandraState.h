@@ -20,6 +20,7 @@
 #include "reaction/model/HanRecords.h"
 #include "reaction/wale/core/WaleState.h"
 #include "reaction/results/core/ResultState.h"
+#include "reaction/report/PrnData.h"
 
 namespace vandra {
 
@@ -82,6 +83,10 @@ struct ComponentState {
   // What the result screens chose and hand on (arrangement, cost record,
   // product size, ZIVOV plates, report copies).
   hanresults::ResultState Results;
+  // The print values of the reports (filled before each report) and what
+  // the report drivers keep while one runs.
+  prndata::PrnValues Prn;
+  prndata::ReportState PrnState;
 };
 
 extern ComponentState g;

@@ -185,9 +185,11 @@ void CalcSeinou(int16_t ReCheck, const SeinouInput& in, CResSeinou& res, hancalc
     }
   };
 
-  // 3 candidates of an automatic design: the verdicts from the force-free
-  // values of each candidate and the forces; the record of the first that
-  // passes is worked out in full.
+  // 3 candidates of an automatic design: every usable size up to the first
+  // that passes gets its item, as the interactive search lists it. The
+  // counts a size cannot pass with are told by the force-free values of
+  // each candidate and the forces; only the others are checked in full,
+  // and a size that fails keeps its largest count with that check's values.
   if (search && in.IsAutoCalc) {
     const float phiW = stirrups ? static_cast<float>(sb.Phai) : 0.0f;
     const float aw = stirrups ? stirrupAs : 0.0f;
@@ -196,11 +198,11 @@ void CalcSeinou(int16_t ReCheck, const SeinouInput& in, CResSeinou& res, hancalc
     bool fresh = true;
     CandidateContext& cx = in.Candidates ? in.Candidates->Find(key, fresh) : local;
     if (fresh) detail::SetUpContext(cx, in, waku, stirrups, aw);
+    bool verdict = false;
     autoResult.HanOK = false;
     for (int16_t i = 1; i <= basKikaku::kKoIkeiRows; ++i) {
       const basKikaku::typKoIkeiRow& row = Bar(in.Tables, i);
       if (i < range.IndexMin || !row.IsUse || i > range.IndexMax) continue;
-      putForces();
       SizeCandidates& sc = cx.sizes[static_cast<size_t>(i)];
       if (!sc.set || sc.rowPhi != row.Phai || sc.rowAs != row.As) {
         sc = SizeCandidates{};
@@ -211,26 +213,39 @@ void CalcSeinou(int16_t ReCheck, const SeinouInput& in, CResSeinou& res, hancalc
         sc.nMax = countLimit(i, sc.L);
         sc.c = R(waku.h - (static_cast<float>(row.Phai) / 2.0 + waku.d), f::WakuDanmen);
       }
-      const float L = sc.L;
       const int32_t nMax = sc.nMax;
-      if (nMax < 2) continue;
+      res.ResSeinouList->AddNew();
+      const int16_t item = res.ResSeinouList->Count();
+      CResSeinouItem& it = *res.ResSeinouList->item(item);
+      CResTekkinInf& bar = *it.ResTekkinInf;
+      prepare(it, i, true, sc.L, nMax);
+      if (nMax < 2) {
+        bar.n = 0;
+        autoResult.HanOK = verdict;
+        continue;
+      }
+      int32_t last = 0;
       for (int32_t n = 2; n <= nMax; n += 2) {
+        last = n;
         const size_t at = static_cast<size_t>(n / 2 - 1);
         if (sc.byCount.size() <= at) sc.byCount.resize(at + 1);
         CandidateValues& v = sc.byCount[at];
         if (!v.computed) detail::WorkOutCandidate(v, cx, sc, static_cast<int16_t>(n), in, waku, phiW);
         if (!v.canPass || !detail::PassesUnder(v, cx, in, forces, stirrups, aw)) continue;
-        res.ResSeinouList->AddNew();
-        const int16_t item = res.ResSeinouList->Count();
-        CResSeinouItem& it = *res.ResSeinouList->item(item);
-        prepare(it, i, true, L, nMax);
-        it.ResTekkinInf->n = static_cast<int16_t>(n);
-        it.IsSougouHantei = CheckSeinouItem(item, in, res);
-        autoResult.HanOK = it.IsSougouHantei;
-        if (autoResult.HanOK) {
-          handOn(item);
-          return;
-        }
+        bar.n = static_cast<int16_t>(n);
+        verdict = CheckSeinouItem(item, in, res);
+        it.IsSougouHantei = verdict;
+        if (verdict) break;
+      }
+      if (!verdict && bar.n != last) {
+        bar.n = static_cast<int16_t>(last);
+        verdict = CheckSeinouItem(item, in, res);
+        it.IsSougouHantei = verdict;
+      }
+      autoResult.HanOK = verdict;
+      if (verdict) {
+        handOn(item);
+        return;
       }
     }
     return;

@@ -13,6 +13,8 @@
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/report/PrnRtn.h"
+#include "reaction/report/window/ReportRequest.h"
 #include "reaction/tables/basKikaku.h"
 
 using vandra::g;
@@ -68,6 +70,14 @@ OutputButtons AddOutputButtons(QWidget* parent, QHBoxLayout* row, const QString&
   if (!listName.isEmpty()) add(b.list, listName, listCaption);
   add(b.report, reportName, reportCaption);
   return b;
+}
+
+void EnableOutputButtons(const OutputButtons& b, bool on) {
+  for (size_t i = 0; i < 3; ++i) {
+    const bool exists = i == 2 ? hanreport::HasWordReport(g.HanInf.Type_Han) : PrnRtn::HasReport(g.HanInf.Type_Han);
+    hanreport::EnableReportButton(b.report[i], exists, on);
+    hanreport::EnableReportButton(b.list[i], exists, true);
+  }
 }
 
 forms::CommandButton* AddGaisanButton(QWidget* parent, const QString& name) {

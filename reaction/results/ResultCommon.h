@@ -43,6 +43,9 @@ struct OutputButtons {
 OutputButtons AddOutputButtons(QWidget* parent, QHBoxLayout* row, const QString& reportName,
                                const QString& reportCaption, const QString& listName = {},
                                const QString& listCaption = {});
+// The buttons of the reaction-body type shown, where its printed or Word
+// report exists: the report's follow on, the list's are enabled.
+void EnableOutputButtons(const OutputButtons& b, bool on);
 
 // The cost hand-off button: available when the executable has given the
 // component its cost object.

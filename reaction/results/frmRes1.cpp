@@ -15,6 +15,7 @@
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/report/window/ReportRequest.h"
 #include "reaction/results/SelvoHandOff.h"
 #include "reaction/results/core/HanGaisanFill.h"
 #include "reaction/tables/basKikaku.h"
@@ -147,6 +148,10 @@ frmRes1::frmRes1(int16_t calcType, QWidget* owner) : forms::FormDialog(owner), c
     hanresults::ShowHosokuNote(top, left, this);
   });
   connect(cmdRES1_19, &QPushButton::clicked, this, &QDialog::accept);
+  for (int16_t i : {int16_t{0}, int16_t{1}, int16_t{2}}) {
+    connect(outputs.report[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdReport_Click(i); });
+    connect(outputs.list[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdReportList_Click(i); });
+  }
 
   CmdSELVO->setVisible(h.Type_Han == 0 || h.Type_Han == 1);
   fraHuku->setVisible(h.Type_Haikin == 1);
@@ -361,8 +366,8 @@ void frmRes1::tabRES1_9_Click() {
 }
 
 void frmRes1::SetOutputEnabled(bool on) {
-  // The report buttons stay greyed until the reports exist; the drawing
-  // hand-off follows the choice.
+  // The report of the chosen row and the list, where the type's report exists.
+  hanresults::EnableOutputButtons(outputs, on);
   CmdSELVO->setEnabled(on);
   const bool universal = g.HanInf.Type_Han == hantype::Universal;
   CheckHanReport->setVisible(universal);
@@ -401,6 +406,23 @@ void frmRes1::imnTekkinhi_Change() {
     if (core_->RowChosen(i)) grdRes1[static_cast<size_t>(i)]->SetText(1, core_->ChosenRow(i), "1");
   }
   SetOutputEnabled(core_->OutputsEnabled());
+}
+
+void frmRes1::cmdReport_Click(int16_t index) {
+  const bool plate = CheckHanReport->isChecked();
+  for (auto& d : g.Results.PrnHariData) d.PlateSelect = plate;
+  if (calcType_ == 0) {
+    if (!hanresults::ShowCautionAutoCalc(this)) return;
+    g.PrnState.AutoCalc = true;
+  }
+  hanreport::PrintReport(this, index, 1);
+  g.PrnState.AutoCalc = false;
+}
+
+void frmRes1::cmdReportList_Click(int16_t index) {
+  hanreport::StageAllowableList(*core_, g.HanInf, g.Results.PrnHariData);
+  hanreport::PrintReport(this, index, 2);
+  g.PrnState.AutoCalc = false;
 }
 
 void frmRes1::cmdGaisan_Click() {

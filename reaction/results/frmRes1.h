@@ -63,6 +63,8 @@ class frmRes1 : public forms::FormDialog {
   void BuildGrid(int i);
   void FillGrid(int i);
   void SetOutputEnabled(bool on);
+  void cmdReport_Click(int16_t index);
+  void cmdReportList_Click(int16_t index);
   void ShowSection(int beam);
   int SelectedTab() const;
 

@@ -11,6 +11,7 @@
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/report/window/ReportRequest.h"
 #include "reaction/results/SelvoHandOff.h"
 #include "reaction/results/core/HanGaisanFill.h"
 #include "reaction/tables/basKikaku.h"
@@ -146,6 +147,10 @@ frmResSeinou::frmResSeinou(int16_t calcType, QWidget* owner) : forms::FormDialog
   connect(cmdGaisan, &QPushButton::clicked, this, [this] { cmdGaisan_Click(); });
   connect(CmdSELVO, &QPushButton::clicked, this, [this] { CmdSELVO_Click(); });
   connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+  for (int16_t i : {int16_t{0}, int16_t{1}, int16_t{2}}) {
+    connect(outputs.report[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdReport_Click(i); });
+    connect(outputs.list[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdReportList_Click(i); });
+  }
 
   SetOutputEnabled(false);
   core_->Open();
@@ -187,6 +192,8 @@ void frmResSeinou::SetResultGrid() {
 }
 
 void frmResSeinou::SetOutputEnabled(bool on) {
+  // The report of the chosen row and the list, where the type's report exists.
+  hanresults::EnableOutputButtons(outputs, on);
   CmdTekkinChange->setEnabled(on);
   CmdSELVO->setEnabled(on);
 }
@@ -206,6 +213,29 @@ void frmResSeinou::CmdTekkinChange_Click() {
   if (!hanresults::ShowRebarChange(index, num, zero, zeroNum, false, this)) return;
   core_->RebarChange(index, num);
   SetResultGrid();
+}
+
+void frmResSeinou::cmdReport_Click(int16_t index) {
+  if (calcType_ == 0) {
+    if (!hanresults::ShowCautionAutoCalc(this)) return;
+    g.PrnState.AutoCalc = true;
+  }
+  // The report copy of the ticked candidate.
+  auto item = std::make_shared<CResSeinouItem>();
+  const auto& list = g.ResSeinou->ResSeinouList;
+  if (list && core_->Selected() >= 1 && core_->Selected() <= list->Count())
+    item->Copy(*list->item(static_cast<int16_t>(core_->Selected())));
+  g.Results.ReportSeinouItem = item;
+  hanreport::PrintReport(this, index, 1);
+  g.PrnState.AutoCalc = false;
+}
+
+void frmResSeinou::cmdReportList_Click(int16_t index) {
+  auto copy = std::make_shared<CResSeinouList>();
+  if (g.ResSeinou->ResSeinouList) copy->Copy(*g.ResSeinou->ResSeinouList);
+  g.Results.ReportSeinouList = copy;
+  hanreport::PrintReport(this, index, 2);
+  g.PrnState.AutoCalc = false;
 }
 
 void frmResSeinou::cmdGaisan_Click() {

@@ -42,6 +42,8 @@ class frmResSeinou : public forms::FormDialog {
  private:
   void SetResultGrid();
   void SetOutputEnabled(bool on);
+  void cmdReport_Click(int16_t index);
+  void cmdReportList_Click(int16_t index);
 
   int16_t calcType_;
   std::unique_ptr<hanresults::frmResSeinouCore> core_;

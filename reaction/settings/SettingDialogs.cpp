@@ -1,6 +1,9 @@
 #include "reaction/settings/SettingDialogs.h"
 
+#include <cmath>
+
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -9,6 +12,7 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Pictures.h"
 #include "platform/forms/grid/Grid.h"
 #include "reaction/conditions/HanForms.h"
 #include "reaction/conditions/HanPictures.h"
@@ -18,76 +22,132 @@
 
 using hanform::Q;
 
-namespace {
-
-// A read-only text window with one closing button.
-void ShowText(QWidget* owner, const QString& name, const QString& title, const QString& text, QWidget* figure) {
-  forms::FormDialog d(owner);
-  d.setObjectName(name);
-  d.setWindowTitle(title);
-  auto* lay = new QVBoxLayout(&d);
-  auto* l = new QLabel(text, &d);
-  l->setWordWrap(true);
-  lay->addWidget(l);
-  if (figure) {
-    figure->setParent(&d);
-    lay->addWidget(figure);
-  }
-  auto* b = new forms::CommandButton(QStringLiteral("閉じる"), &d, "cmdClose");
-  QObject::connect(b, &QPushButton::clicked, &d, &QDialog::accept);
-  lay->addWidget(b, 0, Qt::AlignRight);
-  d.SetFixedDialogStyle();
-  forms::ExecModal(&d);
-}
-
-}  // namespace
 
 void frmSettingContact::ShowForm(int16_t type, QWidget* owner) {
   forms::FormDialog d(owner);
   d.setObjectName("frmSettingContact");
-  d.setWindowTitle(QStringLiteral("お問い合わせ先"));
+  d.setWindowTitle(QStringLiteral("連絡先"));
   auto* lay = new QVBoxLayout(&d);
   auto* grid = new forms::Grid(&d);
   grid->setObjectName("SprdContact");
-  const auto entries = hansetting::ContactEntries(type);
-  grid->SetMaxCols(static_cast<int32_t>(std::max<size_t>(entries.size(), 1)));
+  grid->SetMaxCols(1);
   grid->SetMaxRows(7);
-  const char* rows[7] = {"製品名", "会社名", "住所", "TEL", "FAX", "URL", "E-mail"};
+  grid->SetColWidth(0, 10);
+  grid->SetColWidth(1, 60);
+  CommonControl::SetSpreadStyle(*grid);
+  const char* rows[7] = {"製品名", "連絡先", "住所", "TEL", "FAX", "URL", "E-mail"};
   for (int r = 1; r <= 7; ++r) grid->SetText(0, r, rows[r - 1]);
-  for (size_t c = 0; c < entries.size(); ++c)
-    for (int r = 1; r <= 7; ++r) grid->SetText(static_cast<int32_t>(c + 1), r, entries[c][static_cast<size_t>(r - 1)]);
+  const auto entries = hansetting::ContactEntries(type);
+  auto column = [grid](int32_t col, const hansetting::ContactEntry& e) {
+    for (int r = 1; r <= 7; ++r) grid->SetText(col, r, e[static_cast<size_t>(r - 1)]);
+  };
+  if (entries.size() == 1) column(1, entries[0]);
+  if (entries.size() == 2) {
+    // Two suppliers share the width of the one column, the product name
+    // standing once over both.
+    const double w = grid->ColWidth(1);
+    grid->SetMaxCols(2);
+    grid->SetColWidth(1, std::floor(w / 2));
+    grid->SetColWidth(2, w - grid->ColWidth(1) - 0.2);
+    column(1, entries[0]);
+    column(2, entries[1]);
+    grid->AddCellSpan(1, 1, 2, 1);
+  }
+  grid->SetCol(-1);
+  grid->SetRow(-1);
   grid->SetLock(true);
+  grid->SetVisibleRows(7);
   lay->addWidget(grid);
-  auto* b = new forms::CommandButton(QStringLiteral("閉じる"), &d, "cmdClose");
+  auto* b = new forms::CommandButton(QStringLiteral("閉じる"), &d, "CloseButton");
   QObject::connect(b, &QPushButton::clicked, &d, &QDialog::accept);
   lay->addWidget(b, 0, Qt::AlignRight);
   d.SetFixedDialogStyle();
   forms::ExecModal(&d);
 }
 
+// The three references and their drawings, in the order of the list.
+const std::array<DlgToubunpu::Reference, 3>& DlgToubunpu::References() {
+  static const std::array<Reference, 3> refs{{
+      {"NEXCO", "参考文献：設計要領第一集　土工保全編・土工建設編 令和6年7月　P2-121"},
+      {"(一社)全国特定法面保護協会", "参考文献：のり枠工の設計・施工指針 (改訂版第3版)  平成25年10月  P42、付2"},
+      {"フリーフレーム協会",
+       "参考文献：全訂新版　フリーフレーム工法性能照査型による限界状態設計例　2020年7月　P68～70"},
+  }};
+  return refs;
+}
+
 void DlgToubunpu::ShowForm(QWidget* owner) {
-  auto* pic = new QLabel;
-  pic->setPixmap(hanpic::Draw(hanpic::kLoadShare, QSize(360, 200)));
-  ShowText(owner, "DlgToubunpu", QStringLiteral("等分布荷重について"),
-           QStringLiteral("アンカー１本あたりの設計アンカー力 Td を、アンカーが分担する縦梁長さ lh と横梁長さ lw に"
-                          "分布させて等分布荷重 w とします。\n"
-                          "・w ＝ Td / (lh ＋ lw)：縦横の梁に一様に分布させる\n"
-                          "・w ＝ Td / (2・lh)、Td / (2・lw)：縦梁・横梁のそれぞれが Td の半分を受け持つ\n"
-                          "・w ＝ Td / (lh・lw) × b：Td を面積 lh・lw に分布させ、梁幅 b の帯を取り出す\n"
-                          "・w ＝ Td / (lh ＋ lw) × 分担率：梁長により求めた分担率で縦横に分ける"),
-           pic);
+  forms::FormDialog d(owner);
+  d.setObjectName("DlgToubunpu");
+  d.setWindowTitle(QStringLiteral("等分布荷重について"));
+  auto* lay = new QVBoxLayout(&d);
+  auto* cmb = new QComboBox(&d);
+  cmb->setObjectName("CmbBunken");
+  cmb->setEditable(false);
+  for (const Reference& r : References()) cmb->addItem(QString::fromUtf8(r.name));
+  lay->addWidget(cmb, 0, Qt::AlignLeft);
+  auto* pic = new forms::PictureBox(&d, "PicArea");
+  pic->setFixedSize(560, 330);
+  pic->setStyleSheet("background: white;");
+  lay->addWidget(pic);
+  auto* ref = hanform::Label(&d, QString(), "LblBunken(0)");
+  ref->setAlignment(Qt::AlignCenter);
+  lay->addWidget(ref);
+  auto show = [pic, ref](int i) {
+    if (i < 0 || i > 2) return;
+    pic->SetPicture(hanpic::Draw(hanpic::kToubunpu, pic->size(), i));
+    ref->setText(QString::fromUtf8(References()[static_cast<size_t>(i)].line));
+  };
+  QObject::connect(cmb, qOverload<int>(&QComboBox::activated), &d, show);
+  // Always opens on the guideline of the slope-protection association.
+  cmb->setCurrentIndex(1);
+  show(1);
+  auto* b = new forms::CommandButton(QStringLiteral("閉じる"), &d, "CancelButton");
+  QObject::connect(b, &QPushButton::clicked, &d, &QDialog::reject);
+  lay->addWidget(b, 0, Qt::AlignRight);
+  d.SetFixedDialogStyle();
+  forms::ExecModal(&d);
 }
 
 void frmAboutMmax::ShowForm(QWidget* owner) {
-  ShowText(owner, "frmAboutMmax", QStringLiteral("最大曲げモーメント力の補正について"),
-           QStringLiteral("弾性床上の梁に集中荷重 P が作用する場合、載荷点の曲げモーメントは\n"
-                          "　Mmax ＝ P / (4・β)\n"
-                          "となります。実際の荷重は枠幅 b に分布するため、次の補正量を差し引きます。\n"
-                          "　ΔM′ ＝ P・b / 8\n"
-                          "　ΔM″ ＝ 0.1・Mmax（補正値を Mmax の 10% 以内とする場合）\n"
-                          "　ΔM ＝ min(ΔM′, ΔM″)\n"
-                          "　M′max ＝ Mmax － ΔM"),
-           nullptr);
+  forms::FormDialog d(owner);
+  d.setObjectName("frmAboutMmax");
+  const QString title = QStringLiteral("最大曲げモーメント力の補正について");
+  d.setWindowTitle(title);
+  auto* lay = new QVBoxLayout(&d);
+  auto* f = new QGroupBox(title, &d);
+  lay->addWidget(f);
+  auto* fl = new QVBoxLayout(f);
+  // Text lines and formulas in reading order; the formulas indented.
+  const struct {
+    const char* text;
+    bool formula;
+  } lines[] = {
+      {"集中荷重 P が作用する弾性床上の梁に発生する最大曲げモーメントは、荷重位置(x=0) で発生し、", false},
+      {"Mmax ＝ P / (4・β)　　(β：地盤の特性値)", true},
+      {"で示される。", false},
+      {"曲げモーメントの分布は、荷重点を少し離れると著しく減少するので枠高を考えに入れた分布荷重とし、", false},
+      {"曲げモーメントの補正を行うことがある。", false},
+      {"分布荷重　　q ＝ P / b　　(b：枠幅)", true},
+      {"補正曲げモーメント　　⊿M’ ＝ q・(b/2)・(b/4) ＝ P・b / 8", true},
+      {"⊿M'' =  Mmax ・ 0.1 　 (「補正値はMmaxの10%以内」にチェックされている場合に考慮)", true},
+      {"⊿M　 =  min(⊿M’, ⊿M'')", true},
+      {"補正後の最大曲げモーメント", false},
+      {"M'max = Mmax － ⊿M", true},
+  };
+  for (const auto& l : lines) {
+    QLabel* t = hanform::Label(f, QString::fromUtf8(l.text));
+    if (l.formula) t->setIndent(32);
+    fl->addWidget(t);
+  }
+  lay->addWidget(hanform::Label(
+      &d, QStringLiteral("参考文献：設計要領第一集 土工保全編・土工建設編　令和6年7月　東・中・西日本高速道路（株）p.2-124～2-125")));
+  lay->addWidget(hanform::Label(&d, QStringLiteral("(旧)のり枠工の設計・施工指針 平成15年3月版 （社）全国特定法面保護協会　P85～86")));
+  auto* b = new forms::CommandButton(QStringLiteral("閉じる"), &d, "cmdClose");
+  QObject::connect(b, &QPushButton::clicked, &d, &QDialog::accept);
+  lay->addWidget(b, 0, Qt::AlignRight);
+  d.SetFixedDialogStyle();
+  forms::ExecModal(&d);
 }
 
 // ---- the subgrade calculator ---------------------------------------------
@@ -131,7 +191,12 @@ frmN6::frmN6(QWidget* owner) : forms::FormDialog(owner) {
   ref->setObjectName("SprdKeisuu");
   ref->SetMaxCols(3);
   ref->SetMaxRows(4);
-  ref->SetText(1, 0, "変形係数 Eo の推定方法");
+  ref->SetColHeaderRows(2);
+  ref->SetRowHeadersShow(false);
+  ref->SetText(1, sheet::kSpreadHeader, "変形係数 Eo の推定方法");
+  ref->AddCellSpan(1, sheet::kSpreadHeader, 1, 2);
+  ref->SetText(2, sheet::kSpreadHeader, "地盤反力係数の推定に用いる係数α");
+  ref->AddCellSpan(2, sheet::kSpreadHeader, 2, 1);
   ref->SetText(2, 0, "常時");
   ref->SetText(3, 0, "地震時");
   const char* m[4] = {"直径0.3mの剛体円板による平板載荷試験の繰返し曲線から求めた変形係数の1/2",
@@ -144,9 +209,16 @@ frmN6::frmN6(QWidget* owner) : forms::FormDialog(owner) {
     ref->SetText(3, r, a[r - 1][1]);
   }
   ref->SetColWidth(1, 60);
+  ref->SetColWidth(2, 12);
+  ref->SetColWidth(3, 12);
+  ref->SetCol(-1);
+  ref->SetRow(-1);
   ref->SetLock(true);
   ref->SetVisibleRows(4);
+  ref->SetScrollBars(sheet::ScrollBarsNone);
   fl->addWidget(ref, 3, 0, 1, 3);
+  fl->addWidget(hanform::Label(f, QStringLiteral("参考文献：道路橋示方書・同解説 Ⅳ下部構造編 P187,223")), 4, 0, 1, 3);
+  fl->addWidget(hanform::Label(f, QStringLiteral("平成29年11月 (日本道路協会)")), 5, 0, 1, 3);
   lay->addWidget(f);
   auto* bl = new QHBoxLayout;
   auto* ok = new forms::CommandButton(QStringLiteral("代入"), this, "cmdOK");
@@ -157,23 +229,28 @@ frmN6::frmN6(QWidget* owner) : forms::FormDialog(owner) {
   lay->addLayout(bl);
   connect(ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  for (forms::NumberBox* b : {imnAv, imnEo, imnAlfa})
-    connect(b, &forms::NumberBox::Change, this, [this] { Recalculate(); });
+  // A value is taken when the focus leaves its box; a negative Av is not.
+  for (int i : {0, 2, 3}) {
+    forms::NumberBox* b = i == 0 ? imnAv : i == 2 ? imnEo : imnAlfa;
+    connect(b, &forms::NumberBox::LostFocus, this, [this, b, i] {
+      if (b->Value() && (i != 0 || *b->Value() >= 0)) v_[i] = *b->Value();
+      Recalculate();
+    });
+  }
   SetFixedDialogStyle();
 }
 
 void frmN6::Recalculate() {
+  // The boxes say whether a value is there, the kept values what it is: an
+  // emptied box counts as 0 although its last number stays kept.
   hansetting::SubgradeInputs in;
-  in.AvEntered = imnAv->Value().has_value();
-  in.EoEntered = imnEo->Value().has_value();
-  in.AlfaEntered = imnAlfa->Value().has_value();
-  in.Av = imnAv->ValueOr(0);
-  in.Eo = imnEo->ValueOr(0);
-  in.Alfa = imnAlfa->ValueOr(0);
+  in.AvEntered = imnAv->ValueOr(0) != 0;
+  in.EoEntered = imnEo->ValueOr(0) != 0;
+  in.AlfaEntered = imnAlfa->ValueOr(0) != 0;
+  in.Av = v_[0];
+  in.Eo = v_[2];
+  in.Alfa = v_[3];
   const hansetting::SubgradeResult r = hansetting::CalcSubgrade(in);
-  v_[0] = in.Av;
-  v_[2] = in.Eo;
-  v_[3] = in.Alfa;
   v_[1] = r.Bv;
   v_[4] = r.Kvo;
   v_[5] = r.K;
@@ -189,7 +266,7 @@ void frmN6::Recalculate() {
 void frmN6::cmdOK_Click() {
   const std::string msg = hansetting::SubgradeRangeMessage(v_[5]);
   if (!msg.empty()) {
-    forms::MsgBox(Q(msg), forms::vbExclamation | forms::vbOKOnly, QStringLiteral("Korvel Version 18"), this);
+    forms::MsgBox(Q(msg), forms::vbInformation | forms::vbOKOnly, QStringLiteral("Korvel Version 18"), this);
     return;
   }
   flag_ = -1;

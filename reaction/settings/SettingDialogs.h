@@ -2,6 +2,7 @@
 // two help windows and the subgrade-reaction calculator.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/forms/Modal.h"
@@ -12,15 +13,22 @@ namespace forms {
 class NumberBox;
 }
 
-// "お問い合わせ先": the suppliers of the product of a type.
+// "連絡先": the suppliers of the product of a type.
 class frmSettingContact {
  public:
   static void ShowForm(int16_t type, QWidget* owner);
 };
 
 // "等分布荷重について": how the uniformly distributed load is formed.
+// The list CmbBunken names the reference book; the drawing and the
+// reference line follow it.
 class DlgToubunpu {
  public:
+  struct Reference {
+    const char* name;  // list entry
+    const char* line;  // reference line under the drawing
+  };
+  static const std::array<Reference, 3>& References();
   static void ShowForm(QWidget* owner);
 };
 

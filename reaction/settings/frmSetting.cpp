@@ -37,7 +37,8 @@ frmSetting::frmSetting(QWidget* owner) : forms::FormDialog(owner) {
   for (int i = 0; i < 13; ++i) p[i] = SSTab1->AddTab(QString::fromUtf8(caps[i]));
   veil_ = new forms::PictureBox(this, "picSrc");
   veil_->hide();
-  QPixmap grey(8, 8);
+  // The veil is laid over a picture from its corner: it must cover it all.
+  QPixmap grey(1000, 1000);
   grey.fill(QColor(192, 192, 192));
   veil_->SetPicture(grey);
   BuildTypeTab(p[0]);
@@ -204,7 +205,7 @@ void frmSetting::FormLoad() {
   if (work_.G_TL_X != 0) txtG1_5->SetValue(work_.G_TL_X);
   if (work_.G_Jiban != 0) mSubHanryoku::SetNumberBox(imnG1_8, work_.G_Jiban);
   OptGraspd[work2_.Zivov_dType == 1 ? 1 : 0]->setChecked(true);
-  PicZIVOV->setProperty("image", work2_.Zivov_dType == 1 ? 2 : 1);
+  ShowZivovDepthPicture(work2_.Zivov_dType == 1 ? 1 : 0);
   if (work2_.Zivov_c != vb::kNotEnteredDbl) imNGraspc->SetValue(work2_.Zivov_c);
   LoadZivovSteelStress();
   SetUragomeData();

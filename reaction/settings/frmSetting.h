@@ -84,6 +84,8 @@ class frmSetting : public forms::FormDialog {
   std::array<QGroupBox*, 2> fraTypeL1{};
   std::array<forms::PictureBox*, 2> PicBuntan{};
   std::array<QRadioButton*, 4> optSayouKajuu1{}, optSayouKajuu2{};
+  QLabel* LblTatehari = nullptr;
+  QLabel* LblYokohari = nullptr;
   std::array<QRadioButton*, 3> optKajuuBuntan{};
   forms::NumberBox* imnK = nullptr;
   forms::NumberBox* imnE = nullptr;
@@ -107,6 +109,7 @@ class frmSetting : public forms::FormDialog {
   forms::CommandButton* cmdKyoyoCon = nullptr;
   std::array<QRadioButton*, 2> optSendanOuryoku{}, optSendan{};
   QGroupBox* FrameSc = nullptr;
+  std::array<QWidget*, 2> FrmSc{};  // the Sc formulas under the notes
   QCheckBox* ChkSiji = nullptr;
   forms::NumberBox* imnSiji = nullptr;
   forms::CommandButton* cmdKyoyoJi = nullptr;
@@ -141,7 +144,12 @@ class frmSetting : public forms::FormDialog {
   forms::NumberBox* txtG1_5 = nullptr;
   forms::NumberBox* imnG1_8 = nullptr;
   // Backfill.
+  QGroupBox* Frame1 = nullptr;
   QCheckBox* ChkZabuton = nullptr;
+  forms::FlatButton* PmFlatBtnZabuton = nullptr;
+  QLabel* LblZabuton = nullptr;
+  std::array<forms::PictureBox*, 2> PicUragome{};
+  std::array<QLabel*, 2> PicLabelUragome{};
   std::array<QRadioButton*, 2> OptZabutonTanka{}, OptZabutonTankaUni{}, OptAddType{};
   std::array<QComboBox*, 2> CmbMortarHIndex{};
   forms::Grid* SprdSet = nullptr;
@@ -171,6 +179,7 @@ class frmSetting : public forms::FormDialog {
   void BuildTypeTab(QWidget* page);
   void BuildModelTabs(QWidget* p1, QWidget* p2);
   void BuildLoadTabs(QWidget* p3, QWidget* p4, QWidget* p5);
+  void BuildLoadFormulas(QGroupBox* frame, int set);
   void BuildMomentTab(QWidget* page);
   void BuildAllowableTab(QWidget* page);
   void BuildMaterialTabs(QWidget* p8, QWidget* p9);
@@ -204,6 +213,7 @@ class frmSetting : public forms::FormDialog {
   void SetK4Editable(int16_t env);
   void ShowK4();
   void LoadZivovSteelStress();
+  void ShowZivovDepthPicture(int index);
   void SetUragomeData();
   void SetUragomeEnabled(bool on);
   void SetAddPlateEnabled(bool on);
@@ -219,6 +229,7 @@ class frmSetting : public forms::FormDialog {
   int16_t result_ = 0;
   std::array<int16_t, 3> lastGroupType_{};
   std::array<float, 5> calculator_{};
+  std::array<std::array<QLabel*, 4>, 2> loadFormulaLabels_{};
   std::string portal_;
   bool loading_ = false;
   bool showingFactors_ = false;

@@ -235,7 +235,7 @@ void frmSetting::WriteSafetyFactorHeaders() {
 
 void frmSetting::SetWakuzaiCaptions() {
   const std::string w = hancalc::GetWakuzaiName(work_.Type_Han, work_.FukitukeZai);
-  spdKyoyou->SetText(1, 0, w + "\nσck");
+  spdKyoyou->SetText(1, sheet::kSpreadHeader, w);
   FrameSc->setTitle(Q(w + "の負担するせん断力 Sc の算出式"));
   FrameWaku->setTitle(Q(w));
   LblWaku[1]->setText(Q(w + "の品質がひび割れ幅に及ぼす影響を表す係数"));

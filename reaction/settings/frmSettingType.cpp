@@ -399,6 +399,7 @@ void frmSetting::optHanSyubetu_Click(int index) {
   }
   ShowBuntanPicture();
   FrameSc->setVisible(idx != 5);
+  for (QWidget* w : FrmSc) w->setVisible(idx != 5);
   SetUragomeData();
   ApplyTabs();
   SSTab1->setCurrentIndex(0);

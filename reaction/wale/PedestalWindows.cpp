@@ -11,6 +11,7 @@
 #include "platform/forms/Pictures.h"
 #include "reaction/conditions/HanForms.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/results/DlgDBPlateNut.h"
 #include "reaction/wale/WalePictures.h"
 #include "reaction/wale/WaleReports.h"
 #include "reaction/wale/WaleWindows.h"
@@ -100,8 +101,6 @@ frmBR3::frmBR3(QWidget* owner) : forms::FormDialog(owner) {
   imnBR3_31 = Box(FrameKajyuModel, "imnBR3_31", "##0", 999);
   imnBR3_33 = Box(FrameKajyuModel, "imnBR3_33", "##0", 999);
   CmdRefer = new forms::CommandButton(QStringLiteral("参考値"), FrameKajyuModel, "CmdRefer");
-  // The anchor database's plate-and-nut list belongs to the anchor component's dialogs.
-  CommonControl::SetNotAvailable(CmdRefer);
   lblx = Label(FrameKajyuModel, {}, "lblx");
   lblMessage = Label(FrameKajyuModel, QStringLiteral("X≦0より、せん断力・曲げモーメントは発生しない。"), "lblMessage");
   lblMessage->setStyleSheet("color: red");
@@ -205,6 +204,17 @@ frmBR3::frmBR3(QWidget* owner) : forms::FormDialog(owner) {
   connect(CmdPlate, &forms::FlatButton::Click, this, [this] { walenotes::ShowDaizaPlate(this); });
   connect(Cmdt, &forms::FlatButton::Click, this, [this] { walenotes::ShowHosokuPlateAtu(this); });
   connect(CmdCalc, &QPushButton::clicked, this, [this] { CmdCalc_Click(); });
+  // The plate and nut of a tendon of the anchor catalogues, for the
+  // retaining-wall anchor.
+  connect(CmdRefer, &QPushButton::clicked, this, [this] {
+    typHan2Inf& w2 = core_->work2;
+    double u = 0, t = 0, c = 0, d2 = 0;
+    int16_t settype = 0;
+    if (!DlgDBPlateNut::ShowForm(3, w2.DodomeDefaultAncIndex, w2.DodomeSelectAncIndex, u, t, c, d2, settype, this))
+      return;
+    for (auto [box, v] : {std::pair{imnBR3_31, d2}, {imnBR3_33, c}, {imnBR3_34, u}, {imnBR3_35, t}})
+      mSubHanryoku::SetNumberBox(box, static_cast<float>(v));
+  });
   connect(cmdBR3_37, &QPushButton::clicked, this, [this] {
     g.HanInf = core_->work;
     g.Han2Inf = core_->work2;

@@ -6,6 +6,7 @@
 #include <QtWidgets/QTextBrowser>
 
 #include "platform/forms/Buttons.h"
+#include "common/fileutil/MhtPage.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/wale/WalePictures.h"
 #include "reaction/wale/WaleWindows.h"
@@ -80,7 +81,12 @@ void ShowHosokuHTML(int kind, QWidget* owner) {
     const QString page = QString::fromStdString(vandra::g.MainEXEPath) +
                          (kind == 0 ? QStringLiteral("Help/braket/braketsuu.mht") : QStringLiteral("Help/Tauca.mht"));
     QFile f(page);
-    if (f.open(QIODevice::ReadOnly)) browser->setHtml(QString::fromUtf8(f.readAll()));
+    if (f.open(QIODevice::ReadOnly)) {
+      // The pages are web archives: the browser shows their HTML part.
+      const QByteArray bytes = f.readAll();
+      const auto html = mht::MhtPage(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+      if (html) browser->setHtml(QString::fromStdString(*html));
+    }
   }
   n.Run();
 }

@@ -1,6 +1,5 @@
 #include "reaction/wale/WaleReports.h"
 
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -8,23 +7,15 @@
 #include <string>
 
 #include "platform/forms/Modal.h"
-#include "platform/forms/MsgBox.h"
-#include "platform/forms/WaitWindow.h"
-#include "platform/report/Report.h"
-#include "platform/report/ReportView.h"
-#include "platform/vb/vb.h"
-#include "platform/word/Word.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/report/PrnRtnDoc.h"
+#include "reaction/report/window/ReportRequest.h"
 #include "reaction/tables/basKikaku.h"
 #include "reaction/wale/report/basPrnHara.h"
 
 namespace walereports {
 
 namespace {
-
-WordTarget g_target;
-
-std::string FormFolder() { return vandra::g.DataPath + "form\\"; }
 
 basPrnHara::HaraInput Input(int16_t which) {
   const auto& g = vandra::g;
@@ -40,85 +31,9 @@ basPrnHara::HaraInput Input(int16_t which) {
   return in;
 }
 
-int16_t UnitFlag() { return vandra::g.UnitFlag == 1 ? 2 : 1; }
-
-// Printer twin: the pages of the request, then the print dialog (index 0) or
-// the preview window (1). An engine failure ends the request quietly.
-void Printer(QWidget* host, int16_t index, int16_t which) {
-  report::ReportEngine e;
-  basPrnHara::PrinterSettings s;
-  s.formFolder = FormFolder();
-  s.unit = UnitFlag();
-  s.printPageNo = vandra::g.PrintPageNoFlag;
-  try {
-    e.Start();
-    basPrnHara::PrinterOut o(e, s);
-    basPrnHara::PrintReport(Input(which), o);
-    e.End();
-  } catch (const vb::VbError&) {
-    e.AbortDoc();
-    return;
-  }
-  report::PageList pages = e.TakePages();
-  if (pages.pages.empty()) return;
-  if (index == 1) {
-    report::PreviewWindow w(std::move(pages), true, host);
-    w.setObjectName(QStringLiteral("frmPreview"));
-    forms::ExecModal(&w);
-    return;
-  }
-  try {
-    report::PrintAllPages(pages, true);
-  } catch (const vb::VbError&) {
-  }
-}
-
-void Word(QWidget* host, int16_t which) {
-  word::KorvelWord w;
-  if (g_target.path) w.OutputPath = g_target.path;
-  w.OpenAfterEnd = g_target.open;
-  w.BeginOutput();
-  const int32_t state = w.GetState();
-  if (state == word::StateCannotWrite || state == word::StateBusy) return;
-  w.SetTemplateFolder(FormFolder());
-  // The wait window's cancel stops the document; the pages let it be pressed.
-  forms::WaitWindow wait;
-  QObject::connect(&wait, &forms::WaitWindow::OnCancelButtonClicked, [&w] { w.AbortOutput(2); });
-  wait.Show(host);
-  if (g_target.onWait) g_target.onWait(wait);
-  try {
-    basPrnHara::WordOut o(w, UnitFlag());
-    o.BetweenPages = [] { QApplication::processEvents(); };
-    basPrnHara::PrintReport(Input(which), o);
-    if (vandra::g.PrintPageNoFlag) w.SetPageNumbers(1, 0);
-  } catch (const vb::VbError&) {
-    // the rest of the document is not written; the state decides below
-  }
-  QApplication::processEvents();
-  wait.Close();
-  if (w.GetState() == word::StateStopped) {
-    // Cancelled: no document; the requesting window comes back to the front.
-    vandra::g.Wale.WordOutputAborted = -1;
-    return;
-  }
-  if (!w.LastErrorText().empty()) {
-    forms::MsgBox(QStringLiteral("Word出力に必要なファイルがありません。\rアプリケーションの再インストールを行ってください。"),
-                  forms::vbCritical, QString(), host);
-    w.AbortOutput(1);
-    return;
-  }
-  if (w.GetState() != word::StateWriting) return;
-  w.SetPageSetup(20, 20, 15, 15, 10, 10, 210, 297);
-  try {
-    w.EndOutput();
-  } catch (const vb::VbError& err) {
-    forms::MsgBox(QString::fromStdString(err.Description()), forms::vbExclamation, QString(), host);
-  }
-}
-
 }  // namespace
 
-void SetWordTarget(WordTarget t) { g_target = t; }
+void SetWordTarget(WordTarget t) { hanreport::SetWordTarget(std::move(t)); }
 
 ReportChoice::ReportChoice(const Names& n, int16_t mode, QWidget* owner) : QDialog(owner) {
   setObjectName(QString::fromUtf8(n.form));
@@ -182,22 +97,14 @@ void Request(QWidget* host, int16_t index, int16_t which) {
   auto& st = vandra::g.Wale;
   st.HaraPrintFlag = 1;
   if (index == 2) {
-    // The window takes no input and cannot be closed while Word is written.
-    const bool wasEnabled = host ? host->isEnabled() : true;
-    if (host) host->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    Word(host, which);
-    QApplication::restoreOverrideCursor();
-    if (host) host->setEnabled(wasEnabled);
-    if (st.WordOutputAborted != 0) {
-      st.WordOutputAborted = 0;
-      if (host) {
-        host->activateWindow();
-        host->raise();
-      }
-    }
+    hanreport::RequestWordFile(
+        host, which == 2 ? QStringLiteral("鋼製腹起こし一覧表") : QStringLiteral("鋼製腹起こし計算書"),
+        [which](hanreport::WordOut& o) {
+          basPrnHara::PrintReport(Input(which), o);
+          if (vandra::g.PrintPageNoFlag) o.Doc().PageNumbers();
+        });
   } else {
-    Printer(host, index, which);
+    hanreport::RunPrinter(host, index, [which](hanreport::PrinterOut& o) { basPrnHara::PrintReport(Input(which), o); });
   }
   st.HaraPrintFlag = 0;
 }

@@ -9,6 +9,8 @@
 #include <functional>
 #include <cstdint>
 
+#include "reaction/report/window/ReportRequest.h"
+
 namespace forms {
 class WaitWindow;
 }
@@ -22,14 +24,8 @@ namespace walereports {
 // The caller has set HaraReportKind; HaraPrintFlag is 1 for the request.
 void Request(QWidget* host, int16_t index, int16_t which);
 
-// Where the Word document goes and whether it is opened afterwards
-// (tests write it to a file of their own and open nothing).
-struct WordTarget {
-  const char* path = nullptr;
-  bool open = true;
-  // Called with the wait window once it is shown (tests press its cancel).
-  std::function<void(forms::WaitWindow&)> onWait;
-};
+// Where the Word document goes (tests write it to a file of their own).
+using WordTarget = hanreport::WordTarget;
 void SetWordTarget(WordTarget t);
 
 // The report choice of the bracket and pedestal windows: the reports before

@@ -383,7 +383,6 @@ TEST(HanReptWord, SheetOfTheGroupAndTheStop) {
   testsupport::TempDir out;
   word::KorvelWord w;
   w.OutputPath = (out.Path() / "range.docx").string();
-  w.OpenAfterEnd = false;
   typHanRangeSheet s = Sheet();
   s.IsSemiSquer = -1;
   EXPECT_EQ(basWordOut::WordOutHanRange(w, 3, s, true, app), basWordOut::WordRun::Written);
@@ -391,7 +390,6 @@ TEST(HanReptWord, SheetOfTheGroupAndTheStop) {
 
   // The text of the same sheet, read before the document is written.
   word::KorvelWord t;
-  t.OpenAfterEnd = false;
   t.BeginOutput();
   basWordOut::HanRangeSheet(t, 3, s, false, app);
   const std::string text = t.PlainText();
@@ -413,7 +411,6 @@ TEST(HanReptWord, SheetOfTheGroupAndTheStop) {
   std::filesystem::remove(folder.Path() / "KorvelAuto" / "設置範囲2.docx");
   word::KorvelWord m;
   m.OutputPath = (out.Path() / "missing.docx").string();
-  m.OpenAfterEnd = false;
   EXPECT_EQ(basWordOut::WordOutHanRange(m, 2, s, true, app), basWordOut::WordRun::NotWritten);
   EXPECT_FALSE(std::filesystem::exists(m.OutputPath));
 }

@@ -19,12 +19,17 @@
 #include "MainEXE/project/file/ProjectFile.h"
 #include "reaction/facade/clsHanryoku.h"
 #include "MainEXE/terrain/TerrainData.h"
+#include "platform/draw/DrawView.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/WaitWindow.h"
+#include "platform/movie/Movie.h"
 
 namespace autolayoutwin {
 
 namespace {
+
+// The capture area of a layout image.
+constexpr int kFrameSide = 600;
 
 // The reaction-body choice over the project's records, as a run makes it.
 struct ProjectHanSelection {
@@ -93,6 +98,26 @@ bool RecalcCase(int k, draw::Drawing& d, double scale, bool drawAshiba, cadent::
   shown.resultIndex = r.CurResultIndex;
   if (result) *result = std::move(r);
   return true;
+}
+
+LayoutMovie::LayoutMovie(const draw::Drawing& crossSection, double scale) : base_(crossSection), scale_(scale) {
+  const LayoutConditions& lc = layoutcond::State();
+  if (lc.IsAutoImage == 0) return;
+  rec_ = std::make_unique<movie::Recorder>();
+  rec_->Create(lc.AutoImageFile, kFrameSide, kFrameSide);
+}
+
+LayoutMovie::~LayoutMovie() {
+  if (rec_) rec_->Finish();
+}
+
+bool LayoutMovie::Recording() const { return rec_ && rec_->IsOpen(); }
+
+void LayoutMovie::AddCase(const autolayout::LayoutCase& c) {
+  if (!Recording()) return;
+  draw::Drawing frame = base_;
+  autolayout::DrawCaseAnchors(frame, c, scale_);
+  rec_->AddFrame(draw::RenderImage(frame, kFrameSide));
 }
 
 RunOutcome RunAutoLayout(QWidget* owner, bool boundaryCheck, double bottom, const ShowCaseFn& showCase) {

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "MainEXE/autolayout/CaseRecalc.h"
+#include "platform/draw/Drawing.h"
 
 class QWidget;
-namespace draw {
-class Drawing;
+namespace movie {
+class Recorder;
 }
 
 namespace autolayoutwin {
@@ -25,6 +27,26 @@ RunOutcome RunAutoLayout(QWidget* owner, bool boundaryCheck, double bottom, cons
 // Called after each combination has been shown, before events run; tests
 // watch the run through it.
 inline std::function<void(const autolayout::Progress& p)> RunProgressHook;
+
+// The layout images of a run ("自動計算時のアンカー配置画像を保存する"): when the
+// layout conditions ask for them, every case the run shows is drawn over the
+// cross-section as it stood at the start and recorded, 600 x 600 pixels, into
+// AutoImageFile (platform/movie). A recording that cannot start leaves the
+// run without images and without a message; it ends when this goes.
+class LayoutMovie {
+ public:
+  LayoutMovie(const draw::Drawing& crossSection, double scale);
+  ~LayoutMovie();
+  LayoutMovie(const LayoutMovie&) = delete;
+  LayoutMovie& operator=(const LayoutMovie&) = delete;
+  void AddCase(const autolayout::LayoutCase& c);
+  bool Recording() const;
+
+ private:
+  std::unique_ptr<movie::Recorder> rec_;
+  draw::Drawing base_;
+  double scale_;
+};
 
 // Recalculates case k of the last run over the project's inputs and draws it
 // on d (over what d already shows) and, while a CAD sheet is composed, into

@@ -5,6 +5,7 @@
 #include <QtWidgets/QFileDialog>
 
 #include "MainEXE/autolayout/ResultExport.h"
+#include "common/widgets/OfficeOutput.h"
 #include "MainEXE/autolayout/window/frmKekka.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "platform/forms/Buttons.h"
@@ -12,19 +13,15 @@
 #include "platform/forms/WaitWindow.h"
 #include "platform/vb/vb.h"
 
-std::function<QString(const QString& defaultName, const QString& filter)> frmKekka::SaveAsHook;
-
 void frmKekka::ConnectExport() {
   connect(CmdExcelSelf, &QPushButton::clicked, this, [this] { CmdExcelSelf_Click(); });
 }
 
 void frmKekka::CmdExcelSelf_Click() {
-  const QString name = QString::fromUtf8(autolayout::kIchiranTitle);
-  const QString filter = QString::fromUtf8("Excelファイル (*.xlsx)");
-  QString path = SaveAsHook ? SaveAsHook(name, filter)
-                            : QFileDialog::getSaveFileName(this, QString::fromUtf8("名前を付けて保存"), name + ".xlsx", filter);
-  if (path.isEmpty()) return;  // no file chosen: nothing written, nothing said
-  if (!path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) path += QStringLiteral(".xlsx");
+  const std::optional<std::string> chosen =
+      officeout::AskWhereToSave(this, officeout::Kind::Excel, QString::fromUtf8(autolayout::kIchiranTitle));
+  if (!chosen) return;  // no file chosen: nothing written, nothing said
+  const std::string& path = *chosen;
 
   const ProjectFileRecords& rec = projectfile::Records();
   autolayout::IchiranOptions o;
@@ -39,7 +36,7 @@ void frmKekka::CmdExcelSelf_Click() {
   bool done = false;
   std::string error;
   try {
-    done = autolayout::ExportIchiranBook(path.toStdString(), rows_, o, [&] {
+    done = autolayout::ExportIchiranBook(path, rows_, o, [&] {
       QCoreApplication::processEvents();
       return wait.Cancelled();
     });
@@ -54,5 +51,5 @@ void frmKekka::CmdExcelSelf_Click() {
     return;
   }
   if (!done) return;  // cancelled: no file, no message
-  forms::MsgBox(QString::fromUtf8("Excelファイルに書き出しました。\r") + path, forms::vbInformation, {}, this);
+  officeout::OpenWritten(this, officeout::Kind::Excel, path);
 }

@@ -8,6 +8,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
+#include "common/widgets/OfficeOutput.h"
 #include "MainEXE/autolayout/HanReptHandoff.h"
 #include "MainEXE/autolayout/HanReptReport.h"
 #include "MainEXE/autolayout/LayoutGeometry.h"
@@ -25,15 +26,14 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/WaitWindow.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/forms/Window.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportView.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
 #include "platform/word/Word.h"
 
-std::string frmHanRept::WordOutputPath;
 bool frmHanRept::HanDesignStep = false;
-bool frmHanRept::WordOpenAfterEnd = true;
 std::function<void(forms::WaitWindow&)> frmHanRept::OnWordWait;
 std::function<void(int, const typHanInf&, const typHan2Inf&, const std::string&)> frmHanRept::HanReportStep;
 
@@ -60,11 +60,6 @@ forms::NumberBox* Number(const char* name, const char* format, QWidget* parent) 
   n->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return n;
 }
-
-struct WaitCursor {
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
@@ -429,11 +424,12 @@ void frmHanRept::CmdPrint_Click(int index) {
 }
 
 void frmHanRept::CmdWordOut_Click() {
+  const std::optional<std::string> path = officeout::AskWhereToSave(this, officeout::Kind::Word, Q("範囲別一覧"));
+  if (!path) return;  // nothing written
   SetReportData();
   SetReady(false);
   word::KorvelWord w;
-  if (!WordOutputPath.empty()) w.OutputPath = WordOutputPath;
-  w.OpenAfterEnd = WordOpenAfterEnd;
+  w.OutputPath = *path;
   word_ = &w;
   basWordOut::WordRun run;
   {
@@ -460,6 +456,8 @@ void frmHanRept::CmdWordOut_Click() {
   if (run != basWordOut::WordRun::Written) {
     raise();
     activateWindow();
+  } else {
+    officeout::OpenWritten(this, officeout::Kind::Word, w.WrittenPath());
   }
 }
 
@@ -484,7 +482,7 @@ void frmHanRept::CmdHanReportOut_Click() {
   if (row < 0) return;
   const int range = grid_.rangeOfRow[static_cast<size_t>(row + 1)];
   if (range < 0) return;
-  WaitCursor busy;
+  forms::WaitCursor busy;
   ProjectFileRecords& rec = projectfile::Records();
   ProjectData& p = mdlMain::Project();
   DataContener cont;
@@ -513,7 +511,7 @@ void frmHanRept::Command4_Click() {
                     forms::vbYesNo | forms::vbInformation, {}, this) != forms::vbYes)
     return;
   {
-    WaitCursor busy;
+    forms::WaitCursor busy;
     ProjectFileRecords& rec = projectfile::Records();
     ProjectData& p = mdlMain::Project();
     DataContener cont;

@@ -41,9 +41,6 @@ class frmHanRept : public forms::FormDialog {
   // "反力体設定へ（詳細計算)" stays greyed.
   static bool HanDesignStep;
 
-  // Where the Word document goes and whether it is opened (tests).
-  static std::string WordOutputPath;
-  static bool WordOpenAfterEnd;
   // Called with the wait window while the Word output runs (tests press
   // its cancel here).
   static std::function<void(forms::WaitWindow&)> OnWordWait;

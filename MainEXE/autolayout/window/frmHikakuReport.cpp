@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/widgets/OfficeOutput.h"
 #include "MainEXE/autolayout/frmHikakuReportCore.h"
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/project/file/ProjectFile.h"
@@ -23,6 +24,7 @@
 #include "platform/forms/WaitWindow.h"
 #include "platform/excel/Excel.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/forms/Window.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
 
@@ -43,11 +45,6 @@ constexpr int32_t kRedText = 255;
 QString HelpPage(const char* name) {
   return Q(sys::NativePath(sys::GetAppPath() + "\\Help\\hikaku\\" + name));
 }
-
-struct WaitCursor {
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
@@ -239,22 +236,16 @@ void frmHikakuReport::CmdExcel_Click() {
     return;
   }
   SetProposalTable();
-  forms::CommonDialog dlg;
-  dlg.Owner = this;
-  dlg.Flags = forms::cdlOFNOverwritePrompt | forms::cdlOFNHideReadOnly;
-  dlg.Filter = Q("Excelファイル (*.xlsx)|*.xlsx|");
-  dlg.FileName = Q("比較表");
-  dlg.DefaultExt = "xlsx";
-  if (!dlg.ShowSave()) return;  // cancelled: nothing written, nothing said
-  QString path = dlg.FileName;
-  if (!path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) path += QStringLiteral(".xlsx");
+  const std::optional<std::string> chosen = officeout::AskWhereToSave(this, officeout::Kind::Excel, Q("比較表"));
+  if (!chosen) return;  // cancelled: nothing written, nothing said
+  const QString path = QString::fromStdString(*chosen);
 
   forms::WaitWindow wait;
   wait.Show(this, Q("比較表を出力しています。しばらくお待ちください。"));
   std::string error;
   bool done = false;
   {
-    WaitCursor busy;
+    forms::WaitCursor busy;
     setEnabled(false);
     try {
       done = WriteBook(path.toStdString(), [&] {
@@ -274,7 +265,7 @@ void frmHikakuReport::CmdExcel_Click() {
     return;
   }
   if (!done) return;  // cancelled: the book keeps the proposals written so far
-  forms::MsgBox(Q("Excelファイルに書き出しました。\r") + path, forms::vbInformation, {}, this);
+  officeout::OpenWritten(this, officeout::Kind::Excel, path.toStdString());
 }
 
 bool frmHikakuReport::WriteBook(const std::string& path, const std::function<bool()>& cancelled) {

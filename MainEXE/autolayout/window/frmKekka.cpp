@@ -16,6 +16,7 @@
 #include "MainEXE/project/file/ProjectFile.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "common/spread/CommonControl.h"
+#include "cost/settings/JoukenCore.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/grid/Grid.h"
@@ -137,6 +138,14 @@ void frmKekka::Build() {
     gl->addWidget(CmdGaisan[static_cast<size_t>(i)]);
   }
   el->addLayout(gl);
+  // The maker's page on maintenance management is a setting of the cost
+  // data; without one the button stays greyed.
+  PmFlatBtnIjikanri = new forms::FlatButton(esty, "PmFlatBtnIjikanri", Q("維持管理について"));
+  if (const std::string page = frmJoukenCore::WebPage(frmJoukenCore::kPageIjikanri); page.empty())
+    CommonControl::SetNotAvailable(PmFlatBtnIjikanri);
+  else
+    PmFlatBtnIjikanri->SetHelpPage(Q(page));
+  el->addWidget(PmFlatBtnIjikanri, 0, Qt::AlignRight);
   below->addWidget(esty);
   top->addLayout(below);
 

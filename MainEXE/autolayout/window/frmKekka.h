@@ -58,9 +58,6 @@ class frmKekka : public forms::FormDialog {
   enum class Leave { None, AnchorDesign, Quantity, HanDesign };
   static Leave LeaveRequest;
   static bool AnchorDesignStep;
-  // Stands in for the save dialog of the Excel export (tests); an empty
-  // name cancels.
-  static std::function<QString(const QString& defaultName, const QString& filter)> SaveAsHook;
   // The designated row (1-based), kept between openings.
   static int intSelectRow;
   // Set for the load after a run: the load designates the first row in sort
@@ -105,10 +102,8 @@ class frmKekka : public forms::FormDialog {
   // secondary product, the selection-conditions report and the hand-back
   // file of the designated case. QuantityStep: the quantity window can
   // follow (else the command stays greyed); after OK in the soil dialog
-  // the results close with Leave::Quantity. JyoukenWordPath, when set, is
-  // where the Word form of the selection conditions goes, not opened (tests).
+  // the results close with Leave::Quantity.
   static bool QuantityStep;
-  static std::string JyoukenWordPath;
   void CmdAncSuuryouList_Click();
   void SetSuuryouJyoukenFromCase(int recordNo);
   void CmdNijiList_Click();
@@ -166,6 +161,8 @@ class frmKekka : public forms::FormDialog {
 
   // "解説" above the grids: the anchor, reaction-body and other marks.
   std::array<forms::FlatButton*, 3> PmFlatBtn{};
+  // "維持管理について" of the cost frame: the maker's page on maintenance.
+  forms::FlatButton* PmFlatBtnIjikanri = nullptr;
 
   // The rows in display order (row r = rows_[r - 1]).
   const std::vector<autolayout::KekkaRow>& Rows() const { return rows_; }

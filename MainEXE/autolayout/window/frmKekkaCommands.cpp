@@ -8,17 +8,13 @@
 #include "MainEXE/layout/window/LayoutHelpDialogs.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Window.h"
 
 std::function<void(const typANCINF&, int, const std::vector<double>&, int, QWidget*)> frmKekka::AnchorReport;
 frmKekka::Leave frmKekka::LeaveRequest = frmKekka::Leave::None;
 bool frmKekka::AnchorDesignStep = false;
 
 namespace {
-
-struct WaitCursor {
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
@@ -67,7 +63,7 @@ void frmKekka::CmdSettingAnchor_Click() {
                     forms::vbYesNo | forms::vbInformation, {}, this) != forms::vbYes)
     return;
   {
-    WaitCursor busy;
+    forms::WaitCursor busy;
     if (IndexSet) IndexSet(k);
   }
   LeaveRequest = Leave::AnchorDesign;
@@ -92,7 +88,7 @@ void frmKekka::CmdAnchorReport_Click(int index) {
   const int k = ChosenCase();
   if (k < 0 || !AnchorReport) return;
   {
-    WaitCursor busy;
+    forms::WaitCursor busy;
     if (IndexSet) IndexSet(k);
   }
   // The report reads the rows the recalculation of this very case left.

@@ -12,6 +12,7 @@
 #include <QtWidgets/QStyle>
 
 #include "MainEXE/autolayout/CostList.h"
+#include "common/widgets/OfficeOutput.h"
 #include "MainEXE/autolayout/window/frmKekka.h"
 #include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/project/ProjectData.h"
@@ -122,10 +123,13 @@ void frmKekka::CmdIchiranPreview_Click() {
 }
 
 void frmKekka::CmdIchiranWord_Click() {
+  const std::optional<std::string> path = officeout::AskWhereToSave(this, officeout::Kind::Word, QStringLiteral("工事費一覧表"));
+  if (!path) return;  // nothing written
   CopyListToIchiranText();
   SetBusy(0);
   forms::WaitWindow wait;
   word::KorvelWord& w = basWordOut::KorvelWord();
+  w.OutputPath = *path;
   // The cancel stops the document on the same library object; the rows
   // give it its chance between library calls.
   QObject::connect(&wait, &forms::WaitWindow::OnCancelButtonClicked, [&w] { w.StopOutput(2); });
@@ -156,5 +160,9 @@ void frmKekka::CmdIchiranWord_Click() {
     activateWindow();
     return;
   }
-  if (!error.empty()) forms::MsgBox(Q(error), forms::vbOKOnly, {}, this);
+  if (!error.empty()) {
+    forms::MsgBox(Q(error), forms::vbOKOnly, {}, this);
+    return;
+  }
+  if (!w.WrittenPath().empty()) officeout::OpenWritten(this, officeout::Kind::Word, w.WrittenPath());
 }

@@ -4,6 +4,7 @@
 #include <QtWidgets/QApplication>
 
 #include "MainEXE/autolayout/window/frmKekka.h"
+#include "common/widgets/OfficeOutput.h"
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/reports/SelectCondition.h"
 #include "MainEXE/shell/startup/SettingsFiles.h"
@@ -13,8 +14,6 @@
 #include "platform/report/ReportView.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
-
-std::string frmKekka::JyoukenWordPath;
 
 namespace {
 
@@ -71,13 +70,13 @@ void frmKekka::CmdAncJyouken_Click(int index) {
     return;
   }
 
-  // Word: the busy state and the wait window end whichever way it goes.
+  // Word: asked where first; then the busy state and the wait window end
+  // whichever way it goes.
+  const std::optional<std::string> path = officeout::AskWhereToSave(this, officeout::Kind::Word, QStringLiteral("選定条件"));
+  if (!path) return;  // nothing written
   SetBusy(0);
   word::KorvelWord w;
-  if (!JyoukenWordPath.empty()) {
-    w.OutputPath = JyoukenWordPath;
-    w.OpenAfterEnd = false;
-  }
+  w.OutputPath = *path;
   forms::WaitWindow wait;
   connect(&wait, &forms::WaitWindow::OnCancelButtonClicked, this, [&w] { w.AbortOutput(2); });
   wait.Show(this);
@@ -111,4 +110,5 @@ void frmKekka::CmdAncJyouken_Click(int index) {
   }
   // Stopped with the wait window's cancel: the results come back to the front.
   if (w.GetState() == word::StateStopped) activateWindow();
+  else if (!w.WrittenPath().empty()) officeout::OpenWritten(this, officeout::Kind::Word, w.WrittenPath());
 }

@@ -172,3 +172,32 @@ TEST(CadEntities, CopiesAndComparisons) {
   cadent::CCADAngleItem g;
   EXPECT_EQ(g.AngleValue, "\u3000");
 }
+
+TEST(Scaffold, PolygonsOnTheScaffoldLayerOfAComposedSheet) {
+  Section s;
+  cadent::CadShapeRecorder cad;
+  s.in.cad = &cad;
+  s.in.layerNo11 = 9;
+  s.in.composing = true;
+  s.in.outflag11 = true;
+  cadent::NewLists();
+  draw::Drawing d;
+  const std::vector<typZahyou> heads{{5, 5}, {6, 4}};
+  DrawAshiba(&d, s.in, heads, 1.0, true);
+  // Lowest row first, each outline closed on its first point.
+  ASSERT_EQ(cad.shapes.size(), 2u);
+  EXPECT_EQ(cad.shapes[0].layer, 9);
+  ExpectPoints(cad.shapes[0].points, {{7, 3}, {9, 3}, {9, 1}, {7, 3}});
+  ExpectPoints(cad.shapes[1].points, {{6, 4}, {8, 4}, {8, 3}, {7, 3}, {6, 4}});
+  EXPECT_EQ(cad.attributeCalls, 3);  // the layer's pen, then once before each outline
+  // Draw flag off, or the row switched off: the layer is still selected,
+  // nothing is written.
+  for (bool draw : {false, true}) {
+    cadent::CadShapeRecorder none;
+    s.in.cad = &none;
+    s.in.outflag11 = !draw;  // drawn with the row off, or the row on without drawing
+    DrawAshiba(&d, s.in, heads, 1.0, draw);
+    EXPECT_EQ(none.layerCalls, 1) << draw;
+    EXPECT_TRUE(none.shapes.empty()) << draw;
+  }
+}

@@ -22,6 +22,7 @@
 #include "common/widgets/DlgHaitiLen.h"
 #include "common/widgets/frmHosokuDlg.h"
 #include "cost/output/CondChoice.h"
+#include "platform/movie/Movie.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/FileDialogs.h"
 #include "platform/forms/MsgBox.h"
@@ -337,6 +338,13 @@ QWidget* Auto_Cal::BuildOtherTab() {
   mg->addWidget(LblAutoImage, 1, 0);
   mg->addWidget(imText2, 1, 1);
   mg->addWidget(Command5, 1, 2);
+  // What this build writes: a movie, or numbered pictures beside the file.
+  LblAutoImageKind = Label(mov,
+                           movie::AvailableKind() == movie::Kind::Avi
+                               ? "※ 配置画像を動画ファイル（AVI形式）に保存します。"
+                               : "※ 動画を作成できないため、保存先のフォルダに連番の画像（PNG形式）で保存します。",
+                           "LblAutoImageKind");
+  mg->addWidget(LblAutoImageKind, 2, 0, 1, 3);
   v->addWidget(mov);
 
   auto* hogo = Group(page, "のり面保護工 (概算工事費)", "FrameHogo");

@@ -168,6 +168,7 @@ class Auto_Cal : public forms::ModalDialog {
   QLabel* LblAutoImage = nullptr;
   forms::TextBox* imText2 = nullptr;
   forms::CommandButton* Command5 = nullptr;
+  QLabel* LblAutoImageKind = nullptr;  // movie or numbered pictures
   QCheckBox* ChkNorimenHogo = nullptr;
   std::array<QLabel*, 5> LblHogo{};
   forms::TextBox* imTNorimenHogoName = nullptr;

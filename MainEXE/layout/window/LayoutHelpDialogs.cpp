@@ -13,7 +13,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
 
-#include "MainEXE/layout/core/MhtPage.h"
+#include "common/fileutil/MhtPage.h"
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "anchor/calc/engine/clsAnchor.h"
@@ -315,7 +315,7 @@ DlgPriorityTa::DlgPriorityTa(QWidget* owner) : LayoutHelpDialog("DlgPriorityTa",
   std::optional<std::string> page;
   if (file.open(QIODevice::ReadOnly)) {
     const QByteArray bytes = file.read(8 * 1024 * 1024);
-    page = layout::MhtPage(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    page = mht::MhtPage(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
   }
   if (page) WebBrowser->setHtml(QString::fromUtf8(page->data(), static_cast<qsizetype>(page->size())));
   else WebBrowser->setPlainText(Q("ページを表示できませんでした。") + "\n" + path);

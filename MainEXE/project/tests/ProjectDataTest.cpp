@@ -59,7 +59,12 @@ struct NewProjectTest : ::testing::Test {
     }
     lc.NoriHaniWork[5].Point = {1, 2};
     lc.AutoCalcHanH.KasouhariLimit = 1;
+    lc.AutoCalcHanHU.KasouhariLimit = 1;
+    lc.AutoCalcHanR.KasouhariLimit = 1;
     lc.AutoCalcHanJ.TateLen.Kotei = 2.5;
+    lc.AutoCalcHanJ.YokoLen.Kotei = 1.5;
+    lc.AutoCalcHanJ.TateAki.Kotei = 0.25;
+    lc.AutoCalcHanJ.YokoAki.Kotei = 0.75;
     lc.AutoCalcHanN.SpanNum = 9;
     lc.YoyuutyouHoukou = 1;
     lc.RSIPourCount = 5;
@@ -176,13 +181,10 @@ TEST_F(NewProjectTest, LayoutConditionsOfANewProject) {
   EXPECT_TRUE(RecordsEqual(lc.AutoCalcHanN, typAutoCalcHanN{}));
   EXPECT_TRUE(RecordsEqual(lc.AutoCalcHanR, typAutoCalcHanR{}));
   EXPECT_TRUE(RecordsEqual(lc.AutoCalcHan2, typAutoCalcHan2{}));
-  // Kept fields keep what the project had.
-  typAutoCalcHanH h{};
-  h.KasouhariLimit = 1;
-  EXPECT_TRUE(RecordsEqual(lc.AutoCalcHanH, h));
-  typAutoCalcHanJ j{};
-  j.TateLen.Kotei = 2.5;
-  EXPECT_TRUE(RecordsEqual(lc.AutoCalcHanJ, j));
+  // The virtual beam width limit and the fixed lengths of the cross block's
+  // rules are layout-condition defaults too: nothing of the previous project.
+  EXPECT_TRUE(RecordsEqual(lc.AutoCalcHanH, typAutoCalcHanH{}));
+  EXPECT_TRUE(RecordsEqual(lc.AutoCalcHanJ, typAutoCalcHanJ{}));
   EXPECT_TRUE(RecordsEqual(lc.AutoCalcHanHU, UniversalBoardDefaults()));
   EXPECT_EQ(lc.RSIPourCount, 5);  // not a layout-condition default
 }

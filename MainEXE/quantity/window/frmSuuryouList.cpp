@@ -3,14 +3,16 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
-#include <QtGui/QPdfWriter>
-#include <QtPrintSupport/QPrintPreviewDialog>
 #include <QtPrintSupport/QPrinter>
-#include <QtWidgets/QFileDialog>
+#include <QtPrintSupport/QPrinterInfo>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
+#include <climits>
 #include <filesystem>
 
+#include "common/widgets/OfficeOutput.h"
+#include "platform/forms/PrintDialogs.h"
+#include "platform/report/ReportView.h"
 #include "MainEXE/quantity/sheets/SheetLayout.h"
 #include "common/spread/CommonControl.h"
 #include "platform/forms/MsgBox.h"
@@ -24,11 +26,6 @@ using namespace suuryousheet;
 namespace {
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-std::function<QString(const QString&, const QString&)>& SaveHook() {
-  static std::function<QString(const QString&, const QString&)> f;
-  return f;
-}
 
 bool Numeric(const std::string& s) { return !vb::Trim(s).empty() && vb::IsNumeric(s); }
 
@@ -140,55 +137,90 @@ void ListPage(Page& pg, const QuantitySheets& s, const ListBlock& b, int16_t hea
 
 }  // namespace
 
-void PaintSuuryouPages(QPagedPaintDevice& device, const QuantitySheets& s, int report, int16_t headerType) {
-  device.setPageSize(QPageSize(report == 6 ? QPageSize::A3 : QPageSize::A4));
-  device.setPageOrientation(report == 6 ? QPageLayout::Landscape : QPageLayout::Portrait);
-  device.setPageMargins(QMarginsF(0, 0, 0, 0));
-  QPainter p(&device);
-  Page pg{p, device.logicalDpiX() / 25.4};
-  bool first = true;
-  auto next = [&] {
-    if (!first) device.newPage();
-    first = false;
-  };
+namespace {
+
+using PagePainter = std::function<void(Page&)>;
+
+// One painter a page, in the order printed.
+std::vector<PagePainter> SuuryouPagePainters(const QuantitySheets& s, int report, int16_t headerType) {
+  std::vector<PagePainter> out;
   if (report == 6) {
-    for (const ListBlock& b : ListBlocks(s)) next(), ListPage(pg, s, b, headerType);
-  } else {
-    for (const BookSheet& sheet : SuuryouBook(s)) {
-      if (!sheet.visible) continue;
-      if (sheet.name == "計算書") {
-        // Each calculation sheet prints by its own flag.
-        for (int k = 1; k <= s.Keisansyo->Count(); ++k) {
-          auto g = s.Keisansyo->Item(k);
-          if (!g->IsPrintOut) continue;
-          for (const SheetBlock& b : GroupBlocks(*g, "アンカー設置 (" + g->Title + ") 計算書", "(アンカー1本当たり)"))
-            next(), FivePage(pg, b);
-        }
-        continue;
-      }
-      for (const SheetBlock& b : sheet.blocks) next(), FivePage(pg, b);
-    }
+    for (const ListBlock& b : ListBlocks(s)) out.push_back([&s, b, headerType](Page& pg) { ListPage(pg, s, b, headerType); });
+    return out;
   }
+  for (const BookSheet& sheet : SuuryouBook(s)) {
+    if (!sheet.visible) continue;
+    if (sheet.name == "計算書") {
+      // Each calculation sheet prints by its own flag.
+      for (int k = 1; k <= s.Keisansyo->Count(); ++k) {
+        auto g = s.Keisansyo->Item(k);
+        if (!g->IsPrintOut) continue;
+        for (const SheetBlock& b : GroupBlocks(*g, "アンカー設置 (" + g->Title + ") 計算書", "(アンカー1本当たり)"))
+          out.push_back([b](Page& pg) { FivePage(pg, b); });
+      }
+      continue;
+    }
+    for (const SheetBlock& b : sheet.blocks) out.push_back([b](Page& pg) { FivePage(pg, b); });
+  }
+  return out;
+}
+
+// The sheets in the one preview window: A4 portrait, the list A3 landscape.
+class SuuryouPages : public report::PreviewSource {
+ public:
+  SuuryouPages(const QuantitySheets& s, int report, int16_t headerType, std::function<void()> print)
+      : pages_(SuuryouPagePainters(s, report, headerType)), list_(report == 6), print_(std::move(print)) {}
+  int PageCount() const override { return static_cast<int>(pages_.size()); }
+  double PaperWidth() const override { return list_ ? 42000 : 21000; }
+  double PaperHeight() const override { return list_ ? 29700 : 29700; }
+  void Paint(QPainter& p, int index, double zoom) override {
+    if (index < 0 || index >= PageCount()) return;
+    // Sizes in points follow the device's resolution; the zoom scales it all.
+    const double dpi = p.device() ? p.device()->logicalDpiX() : 96;
+    p.save();
+    p.scale(zoom / 100.0 * 96.0 / dpi, zoom / 100.0 * 96.0 / dpi);
+    Page pg{p, dpi / 25.4};
+    pages_[static_cast<size_t>(index)](pg);
+    p.restore();
+  }
+  bool Print(QWidget*) override {
+    print_();
+    return true;
+  }
+
+ private:
+  std::vector<PagePainter> pages_;
+  bool list_;
+  std::function<void()> print_;
+};
+
+}  // namespace
+
+void PrintSuuryouPages(QPrinter& printer, const QuantitySheets& s, int report, int16_t headerType, int from, int to) {
+  printer.setPageSize(QPageSize(report == 6 ? QPageSize::A3 : QPageSize::A4));
+  printer.setPageOrientation(report == 6 ? QPageLayout::Landscape : QPageLayout::Portrait);
+  printer.setFullPage(true);
+  printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  const std::vector<PagePainter> pages = SuuryouPagePainters(s, report, headerType);
+  report::PrintOn(printer, std::max(0, from), std::min(to, static_cast<int>(pages.size()) - 1),
+                  [&](QPainter& p, int i) {
+                    Page pg{p, printer.logicalDpiX() / 25.4};
+                    pages[static_cast<size_t>(i)](pg);
+                  });
 }
 
 void WriteSuuryouPdf(const std::string& path, const QuantitySheets& s, int report, int16_t headerType) {
-  const std::string temp = path + ".tmp";
-  {
-    QPdfWriter pdf(Q(temp));
-    pdf.setResolution(300);
-    PaintSuuryouPages(pdf, s, report, headerType);
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  pdf.setOutputFileName(Q(path));
+  try {
+    PrintSuuryouPages(pdf, s, report, headerType, 0, INT_MAX);
+  } catch (const vb::VbError&) {
     throw vb::VbError(vb::errPathFileAccess, "WriteSuuryouPdf", "「" + path + "」を書き込めませんでした。");
   }
 }
 
 // ------------------------------------------------------------ the window
-
-void frmSuuryouList::SetSaveAsHook(std::function<QString(const QString&, const QString&)> f) { SaveHook() = std::move(f); }
 
 frmSuuryouList::frmSuuryouList(const QuantitySheets& sheets, int16_t printSoukatu, int16_t headerType, QWidget* owner)
     : forms::FormDialog(owner), PrintSoukatu(printSoukatu), IchiranHeaderType(headerType), s_(sheets) {
@@ -442,37 +474,38 @@ QString frmSuuryouList::CopyText() const {
 }
 
 void frmSuuryouList::CmdExcel_Click(bool ichiran) {
-  const QString name = Q(ichiran ? "数量計算一覧表" : "数量計算書");
-  const QString filter = Q("Excelファイル (*.xlsx)");
-  QString path = SaveHook() ? SaveHook()(name, filter)
-                            : QFileDialog::getSaveFileName(this, Q("名前を付けて保存"), name + ".xlsx", filter);
-  if (path.isEmpty()) return;  // cancelled: nothing written, nothing said
-  if (!path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) path += QStringLiteral(".xlsx");
+  const std::optional<std::string> chosen =
+      officeout::AskWhereToSave(this, officeout::Kind::Excel, Q(ichiran ? "数量計算一覧表" : "数量計算書"));
+  if (!chosen) return;  // cancelled: nothing written, nothing said
+  const std::string& path = *chosen;
   try {
     if (ichiran) {
-      WriteIchiranBook(path.toStdString(), s_, IchiranHeaderType);
+      WriteIchiranBook(path, s_, IchiranHeaderType);
     } else {
       SetPrintOutFlags();
-      WriteSuuryouBook(path.toStdString(), s_);
+      WriteSuuryouBook(path, s_);
     }
   } catch (const vb::VbError& e) {
     // A failed write is told, not dropped.
     forms::MsgBox(Q("Excelファイルを書き込めませんでした。\r" + e.Description()), forms::vbExclamation, {}, this);
     return;
   }
-  forms::MsgBox(Q("Excelファイルに書き出しました。\r") + path, forms::vbInformation, {}, this);
+  officeout::OpenWritten(this, officeout::Kind::Excel, path);
 }
 
 void frmSuuryouList::CmdPrint_Click(bool ichiran, bool preview) {
   if (!ichiran) SetPrintOutFlags();
   const int report = ichiran ? 6 : 5;
   if (preview) {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog dlg(&printer, this);
-    dlg.setObjectName("frmPreview");
-    dlg.setWindowTitle(Q("印刷プレビュー"));
-    connect(&dlg, &QPrintPreviewDialog::paintRequested, this,
-            [&](QPrinter* p) { PaintSuuryouPages(*p, s_, report, IchiranHeaderType); });
+    // The one preview window; its print button prints as the window's own.
+    auto source = std::make_shared<SuuryouPages>(s_, report, IchiranHeaderType, [this, ichiran, report] {
+      try {
+        PrintPages(ichiran, report);
+      } catch (const vb::VbError& e) {
+        forms::MsgBox(Q(e.Description()), forms::vbExclamation, {}, this);
+      }
+    });
+    report::PreviewWindow dlg(source, report != 6, {}, this);
     forms::ExecModal(&dlg);
     return;
   }
@@ -486,21 +519,23 @@ void frmSuuryouList::CmdPrint_Click(bool ichiran, bool preview) {
 }
 
 void frmSuuryouList::PrintPages(bool ichiran, int report) {
-  if (SaveHook()) {
-    // Tests print to a PDF file in place of the printer.
-    const QString path = SaveHook()(Q(ichiran ? "一覧表" : "数量計算書"), QStringLiteral("PDF (*.pdf)"));
-    if (!path.isEmpty()) WriteSuuryouPdf(path.toStdString(), s_, report, IchiranHeaderType);
-  } else if (const QString pdf = qEnvironmentVariable("KORVEL18_PRINT_PDF"); !pdf.isEmpty()) {
+  if (const QString pdf = qEnvironmentVariable("KORVEL18_PRINT_PDF"); !pdf.isEmpty()) {
     // Without a printer (headless runs), as the other reports: that PDF file.
     WriteSuuryouPdf(pdf.toStdString(), s_, report, IchiranHeaderType);
   } else {
     QPrinter printer(QPrinter::HighResolution);
-    if (printer.isValid()) {
-      printer.setDocName(Q(ichiran ? "数量計算一覧表" : "数量計算書"));
-      PaintSuuryouPages(printer, s_, report, IchiranHeaderType);
-    } else {
-      forms::MsgBox(Q("印刷に使えるプリンタがありません。"), forms::vbExclamation, {}, this);
+    printer.setDocName(Q(ichiran ? "数量計算一覧表" : "数量計算書"));
+    const int count = static_cast<int>(SuuryouPagePainters(s_, report, IchiranHeaderType).size());
+    // Without a printer of the system the print dialog offers a PDF file.
+    if (QPrinterInfo::availablePrinterNames().isEmpty() &&
+        !forms::ShowPrintDialog(this, printer, 1, count, 1, count))
+      return;
+    int from = 0, to = count - 1;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+      from = printer.fromPage() - 1;
+      to = std::max(printer.fromPage(), printer.toPage()) - 1;
     }
+    PrintSuuryouPages(printer, s_, report, IchiranHeaderType, from, to);
   }
 }
 

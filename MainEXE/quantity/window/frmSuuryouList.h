@@ -15,15 +15,16 @@
 #include "platform/forms/Modal.h"
 #include "platform/forms/grid/Grid.h"
 
-class QPagedPaintDevice;
+class QPrinter;
 
 namespace suuryouwin {
 
-// Paints the printed pages: report 5 the summary, the calculation sheets and
-// the aggregate (by their print flags), report 6 the list.
-void PaintSuuryouPages(QPagedPaintDevice& device, const suuryousheet::QuantitySheets& s, int report,
-                       int16_t headerType);
-// The same pages as a PDF file; failures raise vb::VbError naming the file.
+// Prints pages from..to (0-based) of the printed pages on the printer as its
+// dialog left it: report 5 the summary, the calculation sheets and the
+// aggregate (by their print flags), report 6 the list.
+void PrintSuuryouPages(QPrinter& printer, const suuryousheet::QuantitySheets& s, int report, int16_t headerType,
+                       int from, int to);
+// All pages as a PDF file (atomically); failures raise vb::VbError naming the file.
 void WriteSuuryouPdf(const std::string& path, const suuryousheet::QuantitySheets& s, int report, int16_t headerType);
 
 class frmSuuryouList : public forms::FormDialog {
@@ -33,8 +34,6 @@ class frmSuuryouList : public forms::FormDialog {
                  QWidget* owner = nullptr);
   static void ShowForm(const suuryousheet::QuantitySheets& sheets, int16_t& PrintSoukatu, int16_t& IchiranHeaderType,
                        QWidget* owner = nullptr);
-  // Where the Excel buttons and the printer write (tests; empty: ask / print).
-  static void SetSaveAsHook(std::function<QString(const QString& defaultName, const QString& filter)> f);
 
   QTabWidget* SSTab;
   std::array<forms::Grid*, 4> SprdList{};

@@ -7,6 +7,7 @@
 #include "MainEXE/reports/basWordOut.h"
 #include "MainEXE/reports/clsAnchorList.h"
 #include "MainEXE/reports/tests/ListFixture.h"
+#include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace {
@@ -137,7 +138,6 @@ class KekkaListWordTest : public ::testing::Test {
     out_ = home_.Path() / "list.docx";
     word::KorvelWord& w = basWordOut::KorvelWord();
     w.OutputPath = out_.string();
-    w.OpenAfterEnd = false;
   }
   testsupport::TestProgramFolder home_;
   std::string folder_;
@@ -224,8 +224,7 @@ TEST_F(KekkaListWordTest, ListsOpenInLibreOffice) {
     const fs::path doc = home_.Path() / ("list" + std::to_string(c.typeHan) + ".docx");
     fs::rename(out_, doc);
     files += " '" + doc.string() + "'";
-    if (const char* dir = std::getenv("COSTLIST_WORD_DIR"))
-      fs::copy_file(doc, fs::path(dir) / doc.filename(), fs::copy_options::overwrite_existing);
+    testsupport::KeepCopy(doc, doc.filename().string());
   }
   // One LibreOffice run converts the three.
   const std::string cmd = "cd '" + root + "' && HOME='" + root + "' soffice -env:UserInstallation=file://" + root +

@@ -82,7 +82,6 @@ TEST(SelectCondition, WordSheetsFromTheTemplates) {
   Selection s;
   word::KorvelWord w;
   w.OutputPath = (folder.Path() / "senteijyouken.docx").string();
-  w.OpenAfterEnd = false;
   w.BeginOutput();
   basWordOut::SenteiJyoukenFrame(w, s.check, s.anc, (folder.Path() / "KorvelAuto").string() + "/", false);
   EXPECT_EQ(w.LastErrorText(), "");

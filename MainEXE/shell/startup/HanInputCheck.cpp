@@ -84,37 +84,57 @@ std::string PGetNameWakuzai(int16_t typeHan, const std::string& fukitukeZai) {
 }
 
 std::string HanInputErrorText(int16_t code, const typHanInf& han) {
-  const std::string m = PGetNameWakuzai(han.Type_Han, han.FukitukeZai);
-  // Most messages name the missing value twice in the same way.
-  auto std2 = [](const std::string& what) {
-    return what + "が入力されていません。\r[反力体設定]より、" + what + "の入力を行って下さい。";
+  // The two lines of each code as the user reads them; "%M" stands for the
+  // frame material's name.
+  struct Message {
+    int16_t code;
+    const char* line1;
+    const char* line2;
   };
-  switch (code) {
-    case 2: return std2("地盤の許容支持力");
-    case 3: return std2("設計基準強度");
-    case 4: return std2("許容圧縮応力度");
-    case 5: return std2("許容せん断応力度");
-    case 6: return std2("許容押抜きせん断応力度");
-    case 7: return std2("許容付着応力度");
-    case 8: return std2("許容引張応力度");
-    case 9: return std2("地盤の限界支持力");
-    case 10: return std2(m + "の設計基準強度（圧縮強度の特性値）");
-    case 11: return std2(m + "のヤング係数");
-    case 12: return std2("主鉄筋の引張降伏強度の特性値");
-    case 13: return std2("主鉄筋のヤング係数");
-    case 14: return std2("スターラップの引張降伏強度の特性値");
-    case 15: return std2("鋼材の表面形状がひび割れに及ぼす影響を表す係数");
-    case 16: return std2(m + "の品質がひび割れ幅に及ぼす影響を表す係数");
-    case 17: return std2(m + "の収縮等によるひび割れ幅の増加を考慮するための数値");
-    case 18: return std2("許容ひび割れ幅の係数タイプ");
-    case 19: return std2("許容ひび割れ幅の係数値");
-    case 20: return std2("せん断補強筋の応力度の制限値");
-    case 21: return std2("安全係数");
-    case 22: return std2("地盤反力係数");
-    case 23:
-      return "梁の弾力係数が入力されていません。\r[反力体設定]より梁の弾力係数の入力を行って下さい。";
-    default: return {};
+  static constexpr Message kMessages[] = {
+      {2, "地盤の許容支持力が入力されていません。", "[反力体設定]より、地盤の許容支持力の入力を行って下さい。"},
+      {3, "設計基準強度が入力されていません。", "[反力体設定]より、設計基準強度の入力を行って下さい。"},
+      {4, "許容圧縮応力度が入力されていません。", "[反力体設定]より、許容圧縮応力度の入力を行って下さい。"},
+      {5, "許容せん断応力度が入力されていません。", "[反力体設定]より、許容せん断応力度の入力を行って下さい。"},
+      {6, "許容押抜きせん断応力度が入力されていません。",
+       "[反力体設定]より、許容押抜きせん断応力度の入力を行って下さい。"},
+      {7, "許容付着応力度が入力されていません。", "[反力体設定]より、許容付着応力度の入力を行って下さい。"},
+      {8, "許容引張応力度が入力されていません。", "[反力体設定]より、許容引張応力度の入力を行って下さい。"},
+      {9, "地盤の限界支持力が入力されていません。", "[反力体設定]より、地盤の限界支持力の入力を行って下さい。"},
+      {10, "%Mの設計基準強度（圧縮強度の特性値）が入力されていません。",
+       "[反力体設定]より、%Mの設計基準強度（圧縮強度の特性値）の入力を行って下さい。"},
+      {11, "%Mのヤング係数が入力されていません。", "[反力体設定]より、%Mのヤング係数の入力を行って下さい。"},
+      {12, "主鉄筋の引張降伏強度の特性値が入力されていません。",
+       "[反力体設定]より、主鉄筋の引張降伏強度の特性値の入力を行って下さい。"},
+      {13, "主鉄筋のヤング係数が入力されていません。", "[反力体設定]より、主鉄筋のヤング係数の入力を行って下さい。"},
+      {14, "スターラップの引張降伏強度の特性値が入力されていません。",
+       "[反力体設定]より、スターラップの引張降伏強度の特性値の入力を行って下さい。"},
+      {15, "鋼材の表面形状がひび割れに及ぼす影響を表す係数が入力されていません。",
+       "[反力体設定]より、鋼材の表面形状がひび割れに及ぼす影響を表す係数の入力を行って下さい。"},
+      {16, "%Mの品質がひび割れ幅に及ぼす影響を表す係数が入力されていません。",
+       "[反力体設定]より、%Mの品質がひび割れ幅に及ぼす影響を表す係数の入力を行って下さい。"},
+      {17, "%Mの収縮等によるひび割れ幅の増加を考慮するための数値が入力されていません。",
+       "[反力体設定]より、%Mの収縮等によるひび割れ幅の増加を考慮するための数値の入力を行って下さい。"},
+      {18, "許容ひび割れ幅の係数タイプが入力されていません。",
+       "[反力体設定]より、許容ひび割れ幅の係数タイプの入力を行って下さい。"},
+      {19, "許容ひび割れ幅の係数値が入力されていません。", "[反力体設定]より、許容ひび割れ幅の係数値の入力を行って下さい。"},
+      {20, "せん断補強筋の応力度の制限値が入力されていません。",
+       "[反力体設定]より、せん断補強筋の応力度の制限値の入力を行って下さい。"},
+      {21, "安全係数が入力されていません。", "[反力体設定]より、安全係数の入力を行って下さい。"},
+      {22, "地盤反力係数が入力されていません。", "[反力体設定]より、地盤反力係数の入力を行って下さい。"},
+      {23, "梁の弾力係数が入力されていません。", "[反力体設定]より梁の弾力係数の入力を行って下さい。"},
+  };
+  for (const Message& msg : kMessages) {
+    if (msg.code != code) continue;
+    const std::string m = PGetNameWakuzai(han.Type_Han, han.FukitukeZai);
+    auto fill = [&m](std::string line) {
+      for (size_t at = line.find("%M"); at != std::string::npos; at = line.find("%M", at + m.size()))
+        line.replace(at, 2, m);
+      return line;
+    };
+    return fill(msg.line1) + "\r" + fill(msg.line2);
   }
+  return {};
 }
 
 void ShowHanInputError(int16_t code, const typHanInf& han) {

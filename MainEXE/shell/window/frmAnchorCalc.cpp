@@ -16,6 +16,7 @@
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/layout/LayoutRecords.h"
+#include "MainEXE/layout/window/LayoutHelpDialogs.h"
 #include "MainEXE/quantity/msubAnchor.h"
 #include "MainEXE/quantity/window/DlgSuuryouDoshitsu.h"
 #include "MainEXE/shell/startup/StartupMode.h"
@@ -227,8 +228,8 @@ void frmAnchorCalc::Build() {
       in_.intGSakukou = static_cast<int16_t>(d);
     }
   });
-  PmFlatBtnSuiheikaku->setEnabled(false);
-  PmFlatBtnSuiheikaku->setToolTip(Q(kNotAvailable));
+  connect(PmFlatBtnSuiheikaku, &forms::FlatButton::Click, this,
+          [this] { LayoutHelpDialog::Show<DlgSuiheikaku>(this); });
 
   connect(cmdButton[0], &QPushButton::clicked, this, [this] { CloseWith(0); });
   connect(cmdButton[1], &QPushButton::clicked, this, [this] {

@@ -27,6 +27,7 @@
 #include "MainEXE/shell/core/DesignChain.h"
 #include "MainEXE/shell/handover/AncMRes.h"
 #include "MainEXE/shell/window/ProductPicture.h"
+#include "MainEXE/shell/window/DlgAncDataRefer.h"
 #include "MainEXE/shell/window/ShellDialogs.h"
 #include "MainEXE/shell/window/frmAnchorCalc.h"
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
@@ -46,6 +47,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/system/system.h"
+#include "platform/system/Taskbar.h"
 
 namespace shellwin {
 
@@ -413,9 +415,9 @@ void frmMainMenu::BuildMenus() {
   // Data conversion (hidden).
   QMenu* conv = Sub(nullptr, "mnuDataConv", Q("ﾃﾞｰﾀ変換(&C)"));
   conv->menuAction()->setVisible(false);
-  QAction* jc = Item(conv, "mnuJyoukenDataConv", Q("ﾃﾝﾄﾞﾝ規格・削孔径の読み込み(&R)"));
+  QAction* jc = Item(conv, "mnuJyoukenDataConv", Q("ﾃﾝﾄﾞﾝ規格・削孔径の読み込み(&R)"),
+                     [this] { DlgAncDataRefer::ShowForm(this); });
   jc->setVisible(false);
-  Unavailable(jc);
   Item(conv, "mnuConvertFile", Q("歩掛・単価ファイルの変換(&E)"), [] { clsFrmSet().ConvertEstyFileDlg_Show(); });
 
   // Help.
@@ -671,14 +673,31 @@ bool frmMainMenu::Form_Unload() {
 }
 
 void frmMainMenu::closeEvent(QCloseEvent* e) {
+  // A disabled window cannot be closed from its frame either.
+  if (stoodIn_) {
+    e->ignore();
+    return;
+  }
   if (Form_Unload())
     e->accept();
   else
     e->ignore();
 }
 
-void frmMainMenu::ShowTaskbar() { setEnabled(true); }
-void frmMainMenu::HideTaskbar() { setEnabled(false); }
+// Disabling the whole window would disable every window made as its child
+// too (the automatic-calculation window and the settings windows it calls).
+void frmMainMenu::ShowTaskbar() {
+  sys::ShowInTaskbar(this, true);
+  stoodIn_ = false;
+  centralWidget()->setEnabled(true);
+  menuBar()->setEnabled(true);
+}
+void frmMainMenu::HideTaskbar() {
+  sys::ShowInTaskbar(this, false);
+  stoodIn_ = true;
+  centralWidget()->setEnabled(false);
+  menuBar()->setEnabled(false);
+}
 
 // ------------------------------------------------------------ restores and help
 
@@ -926,6 +945,13 @@ void frmMainMenu::HanCalculation() {
 void frmMainMenu::OpenAutoCalc() {
   ProjectData& p = mdlMain::Project();
   if (clsAnchor().CheckAncData(p.MainAncInf) != 0) return;
+  // Every case designs its reaction body: its inputs must be complete.
+  ProjectState s = ProjectState::Current();
+  if (const int16_t e = menuchecks::CheckHanInputForAuto(s.r.HanInf, *s.p.SeinouKeisuu); e != 0) {
+    menuchecks::ShowHanInputError(e, s.r.HanInf);
+    return;
+  }
+  s.r.HanInf.bolShiatuCalcONOFF = layoutcond::State().IsShiatuCalc;
   if (autoCalc_ && p.AutoCalcWindowKept == vb::vbTrue && p.ProjectModified == vb::vbFalse) {
     autoCalc_->show();
     forms::CenterOnOwner(autoCalc_, this);

@@ -78,8 +78,12 @@ class frmMainMenu : public QMainWindow {
 
   void LoadRecentFiles();
   void mnuRecentFile_Click(int index);
+  // While the automatic-calculation window stands in for the main window,
+  // the main window takes no input (its client area and menus are
+  // disabled, its close box is refused); the windows it owns stay usable.
   void ShowTaskbar();
   void HideTaskbar();
+  bool StoodIn() const { return stoodIn_; }
   // Shows what the project-file side holds (caption, common information).
   void RefreshFromFile();
   // Enables the buttons whose steps are installed.
@@ -157,6 +161,7 @@ class frmMainMenu : public QMainWindow {
   void HanCalculation();
   coordinate_INPUT* autoCalc_ = nullptr;
   bool unloaded_ = false;
+  bool stoodIn_ = false;
   bool loadingGenba_ = false;
 };
 

@@ -1,8 +1,11 @@
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
 
+#include <algorithm>
 #include <utility>
 
+#include <QtGui/QClipboard>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
@@ -15,6 +18,10 @@
 #include <cmath>
 
 #include "MainEXE/drawing/basDrawAshiba.h"
+#include "MainEXE/drawing/CadSheet.h"
+#include "MainEXE/drawing/window/DlgExportCAD.h"
+#include "MainEXE/interchange/TvekIn.h"
+#include "MainEXE/terrain/window/DlgXML.h"
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/shell/sectiondlg/SectionDialogs.h"
 #include "MainEXE/shell/startup/SettingsFiles.h"
@@ -35,6 +42,7 @@
 #include "MainEXE/layout/window/Auto_Cal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Tabs.h"
+#include "platform/forms/Twips.h"
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/vb/vb.h"
@@ -45,7 +53,6 @@ QString Q(const char* s) { return QString::fromUtf8(s); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Tooltip of the steps whose part is not in this build (as the main window's).
-constexpr const char* kNotAvailable = "この機能はまだ利用できません。";
 
 TerrainData& T() { return terrain::State(); }
 LayoutConditions& LC() { return layoutcond::State(); }
@@ -69,11 +76,6 @@ QToolButton* FlowButton(QWidget* parent, const QString& caption, const QString& 
       "QToolButton:pressed{color:rgb(0,0,255);background:rgb(196,222,247);}"
       "QToolButton:disabled{color:gray;background:rgb(212,208,200);border-color:gray;}");
   return b;
-}
-
-void Unavailable(QWidget* w) {
-  w->setEnabled(false);
-  w->setToolTip(Q(kNotAvailable));
 }
 
 }  // namespace
@@ -183,9 +185,7 @@ void coordinate_INPUT::Build() {
   connect(PmFBTisouNinshiki, &QToolButton::clicked, this, [this] { Check_Tisou(true); });
   // Steps of parts not in this build.
   SetResultsStep();
-  Unavailable(PmFBPlimoFile);
-  Unavailable(CommandSettings[1]);
-  Unavailable(CommandSettings[2]);
+  connect(PmFBPlimoFile, &QToolButton::clicked, this, [this] { PmFBPlimoFile_Click(); });
 
   // coordinate panel
   Frame9 = new QGroupBox(this);
@@ -328,18 +328,30 @@ void coordinate_INPUT::Build() {
   Label_ShowXY->setObjectName("Label_ShowXY");
   Label_ShowXY->setMinimumWidth(260);
   CmdTikeiCopy = new forms::CommandButton(Q("コピー"), this, "CmdTikeiCopy");
-  Unavailable(CmdTikeiCopy);
+  CmdTikeiCopy->setToolTip(Q("地形をコピー"));
   CmdZoom = new forms::CommandButton(Q("拡"), this, "CmdZoom");
   CmdZoom->setToolTip(Q("図形の拡大"));
   Command29 = new forms::CommandButton(Q("縮"), this, "Command29");
   Command29->setToolTip(Q("元のサイズに戻す"));
   CmdScaleRange = new forms::CommandButton(Q("表示範囲"), this, "CmdScaleRange");
+  ChkDrawAshiba = new QCheckBox(Q("足場"), this);
+  ChkDrawAshiba->setObjectName("ChkDrawAshiba");
+  ChkDrawAshiba->setToolTip(Q("足場の描画を行う"));
+  ChkDrawAshiba->hide();
+  connect(ChkDrawAshiba, &QCheckBox::clicked, this, [this](bool on) {
+    if (Loading_flag) return;
+    Set_AshibaPicture(on ? 1 : 0);
+    ReDrawKekka();
+  });
   CmdClose = new forms::CommandButton(Q("閉じる"), this, "CmdClose");
   for (QWidget* w : std::initializer_list<QWidget*>{QuitCalcButton, ProgressBar1, Label_ShowXY}) bar->addWidget(w);
   bar->addStretch(1);
-  for (QWidget* w : std::initializer_list<QWidget*>{CmdTikeiCopy, CmdZoom, Command29, CmdScaleRange, CmdClose})
+  for (QWidget* w : std::initializer_list<QWidget*>{CmdTikeiCopy, CmdZoom, Command29, CmdScaleRange})
     bar->addWidget(w);
+  bar->addWidget(ChkDrawAshiba);
+  bar->addWidget(CmdClose);
   right->addLayout(bar);
+  connect(CmdTikeiCopy, &QPushButton::clicked, this, [this] { CmdTikeiCopy_Click(); });
   connect(CmdZoom, &QPushButton::clicked, this, [this] { CmdZoom_Click(); });
   connect(Command29, &QPushButton::clicked, this, [this] { Command29_Click(); });
   connect(CmdScaleRange, &QPushButton::clicked, this, [this] { CmdScaleRange_Click(); });
@@ -676,6 +688,13 @@ void coordinate_INPUT::Form_Load() {
   LblShiftZahyou2->hide();
   ChkNumber->setChecked(true);
   core_->ShowNumbers = true;
+  // The scaffold box only when the cost choices count scaffolding work.
+  {
+    const bool ashiba = projectfile::Records().CondChoice.IsAshiba == vb::vbTrue;
+    ChkDrawAshiba->setVisible(ashiba);
+    if (ashiba) ChkDrawAshiba->setChecked(true);
+    Set_AshibaPicture(ChkDrawAshiba->isChecked() ? 1 : 0);
+  }
   SetCaption();
   Tisou_SpreadSet();
   core_->Set_DrawRange(T().HyoujiHani);
@@ -803,10 +822,12 @@ void coordinate_INPUT::FlowCalc() {
     // surface opens the slope-stability reader afresh, which drops the
     // strata model the run's soil look-ups use.
     const float maxFree = clsAnchor().AncLimitGet().pusrM3.sngUpp;
+    autolayoutwin::LayoutMovie images(vsDraw1->Surface(), basDrawAshiba::Transform().DrawScale);
     out = autolayoutwin::RunAutoLayout(this, ChkFutuuka->isChecked(), basDrawAshiba::Transform().DrawOriginY,
-                                       [this, maxFree, &lastShown](const autolayout::LayoutCase& c) {
+                                       [this, maxFree, &lastShown, &images](const autolayout::LayoutCase& c) {
                                          lastShown = {c.combination, c.resultIndex};
                                          ShowRunCase(c, maxFree);
+                                         images.AddCase(c);
                                        });
   }
   // A stopped run leaves its last shown case drawn, as its tables list it.
@@ -879,17 +900,95 @@ void coordinate_INPUT::Index_Set(int k) {
   ALL_Redraw();
   // The case is recalculated: its anchors, reaction bodies and scaffolding.
   autolayout::RecalcResult r;
-  if (autolayoutwin::RecalcCase(k, vsDraw1->Surface(), basDrawAshiba::Transform().DrawScale, false, nullptr, &r))
+  const bool ashiba = ChkDrawAshiba->isVisibleTo(this) && ChkDrawAshiba->isChecked();
+  if (autolayoutwin::RecalcCase(k, vsDraw1->Surface(), basDrawAshiba::Transform().DrawScale, ashiba, nullptr, &r))
     ShowAncLenTable(k, r.rows, r.theta, r.thetaName);
   vsDraw1->update();
   ConectXML::WriteKekkaXml(k + 1);
 }
 
+void coordinate_INPUT::ReDrawKekka() {
+  if (CaseIndex >= 0) Index_Set(CaseIndex);
+}
+
+void coordinate_INPUT::Set_AshibaPicture(int value) {
+  // The face of the button-style box: pressed while the scaffold is drawn.
+  ChkDrawAshiba->setStyleSheet(value == 1 ? "QCheckBox{font-weight:bold;color:rgb(0,0,160);}"
+                                          : "QCheckBox{color:gray;}");
+}
+
+DlgExportCAD::Sources coordinate_INPUT::CadSources() {
+  DlgExportCAD::Sources s;
+  TerrainData& t = T();
+  s.terrain = &t;
+  s.ranges = &LC().NoriHani;
+  s.boundaryOn = t.FutuukaFlag == 1;
+  if (t.FutuukaList)
+    for (int i = 1; i <= t.FutuukaList->count(); ++i)
+      if (const auto it = t.FutuukaList->item(i)) s.boundary.push_back({it->Xvalue, it->Yvalue});
+  s.scaleX = t.HyoujiHani.ScaleX;
+  s.scaleY = t.HyoujiHani.ScaleY;
+  s.slopeFlag = terrainedit::GetSlopeFlag(t) != 0;
+  const ProjectData& p = mdlMain::Project();
+  clsAnchor anchor;
+  s.prKind = anchor.GetStringPr(p.MainAncInf, false);
+  DlgExportCAD::ResultTableData& r = s.result;
+  r.pr = anchor.GetPr(p.MainAncInf);
+  r.tau = p.MainAncInf.usrCond[p.SIUnitFlag == 1 ? 1 : 0].sngResFri;
+  const typHanInf& han = projectfile::Records().HanInf;
+  r.hanType = static_cast<int16_t>(han.Type_Han + 1);
+  r.siji = han.Siji;
+  const auto& cases = autolayout::Results().run.cases;
+  if (CaseIndex >= 0 && CaseIndex < static_cast<int>(cases.size())) {
+    const autolayout::LayoutCase& c = cases[static_cast<size_t>(CaseIndex)];
+    r.hasResult = c.hasResult;
+    r.kekka = c.kekka;
+    for (size_t j = 0; j < r.rows.size(); ++j) {
+      r.rows[j] = c.rangeRowCount[j];
+      if (c.hani) r.hani[j] = (*c.hani)[j];
+    }
+  }
+  s.recognizeStrata = [this] { Tisou_Ninshiki(true); };
+  s.slipLine = [](cad::CadControl& c, int16_t type) { TvekIn::CadSlideLine(c, type); };
+  s.anchorageLine = [](cad::CadControl& c, int16_t type) { TvekIn::CadTeityakuLine(c, type); };
+  s.strataOutline = [](cad::CadControl& c) { TvekIn::CadTisouOutline(c, T()); };
+  s.strataHatch = [](cad::CadControl& c) { TvekIn::CadTisouHatch(c, T()); };
+  s.redrawCase = [this](cad::CadControl& c) {
+    if (CaseIndex < 0 || CaseIndex >= static_cast<int>(autolayout::Results().run.cases.size())) return;
+    cadent::CadControlSurface surface(c);
+    const bool ashiba = ChkDrawAshiba->isVisibleTo(this) && ChkDrawAshiba->isChecked();
+    autolayoutwin::RecalcCase(CaseIndex, vsDraw1->Surface(), basDrawAshiba::Transform().DrawScale, ashiba, &surface);
+    vsDraw1->update();
+  };
+  return s;
+}
+
+void coordinate_INPUT::PmFBPlimoFile_Click() {
+  if (Busy_flag) return;
+  SSTab1->SetTab(0);
+  const QPoint at = mapToGlobal(QPoint(0, 0));
+  const int16_t code = DlgXML::ShowForm(forms::PixelsToTwips(at.x()) + 2800, forms::PixelsToTwips(at.y()) + 1600, this);
+  if (code == 3) {
+    DlgExportCAD::ShowForm(ZE5, CadSources(), this);
+    // The sheet's composition drew the case again; the window shows it as before.
+    ALL_Redraw();
+    ReDrawKekka();
+  }
+}
+
+void coordinate_INPUT::CmdTikeiCopy_Click() {
+  // The picture as the whole view shows it at 100 %.
+  const int side = std::max(400, std::min(vsDraw1->width(), vsDraw1->height()));
+  QGuiApplication::clipboard()->setImage(draw::RenderImage(vsDraw1->Surface(), side));
+  forms::MsgBox(Q("地形をクリップボードにコピーしました。"), forms::vbInformation, {}, this);
+}
+
 void coordinate_INPUT::Form_EnabledCtrl(bool flag) {
   Busy_flag = !flag;
   for (QWidget* w : std::initializer_list<QWidget*>{Check2, Frame3, CmdScaleRange, PmFBTisouNinshiki, PmFBFlow[0], PmFBFlow[1],
-                                                   ChkNumber, CmdClose, Frame9, CmdDataSave, CommandSettings[0], CmdZoom,
-                                                   Command29, CmdAllDelete, CmdReplace[0], CmdReplace[1]})
+                                                   ChkNumber, CmdTikeiCopy, ChkDrawAshiba, PmFBPlimoFile, CmdClose, Frame9, CmdDataSave,
+                                                   CommandSettings[0], CommandSettings[1], CommandSettings[2], CmdZoom, Command29,
+                                                   CmdAllDelete, CmdReplace[0], CmdReplace[1]})
     w->setEnabled(flag);
 }
 

@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "MainEXE/drawing/CadCompose.h"
 #include "MainEXE/layout/window/Norimen_Select.h"
 #include "MainEXE/terrain/core/coordinate_INPUTCore.h"
 #include "common/widgets/PmColorDialog.h"
+#include "platform/cad/CadDrawing.h"
 
 class QCheckBox;
 class QComboBox;
@@ -61,6 +63,16 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   void ShowResults(int16_t isCalc);
   void Index_Set(int k);
   int CaseIndex = -1;
+  // Shows the current layout case again (after the scaffold box changed).
+  void ReDrawKekka();
+  // The scaffold box's face for its state (1 checked, 0 not).
+  void Set_AshibaPicture(int value);
+  // "データ互換": the data-exchange menu and the action chosen there.
+  void PmFBPlimoFile_Click();
+  // What the CAD sheet reads of this window and the project.
+  DlgExportCAD::Sources CadSources();
+  // The hidden CAD control: the target of the CAD sheet.
+  cad::CadControl ZE5;
   void ALL_Redraw() override;
   void Form_EnabledCtrl(bool flag) override;
   float Norimen_Line(int r, bool isSelect) override;
@@ -88,6 +100,8 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   void Command29_Click();
   void CmdDataSave_Click();
   void CmdClose_Click();
+  // Copies the cross-section picture to the clipboard.
+  void CmdTikeiCopy_Click();
   void vsDraw1_MouseDown(int button, int shift, double x, double y);
   void vsDraw1_MouseMove(int button, int shift, double x, double y);
   void vsDraw1_MouseUp(int button, int shift, double x, double y);
@@ -116,6 +130,7 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   forms::CommandButton* CmdChangeColor = nullptr;
   QCheckBox* Check2 = nullptr;
   QCheckBox* ChkNumber = nullptr;
+  QCheckBox* ChkDrawAshiba = nullptr;  // "足場の描画を行う"
   forms::CommandButton* CmdAllDelete = nullptr;
   std::array<forms::CommandButton*, 2> CmdReplace{};
   draw::DrawView* vsDraw1 = nullptr;

@@ -125,7 +125,11 @@ cdlgResult::cdlgResult(QWidget* owner) : forms::ModalDialog(owner) {
   });
   connect(cmdList, &QPushButton::clicked, this, [this] { reportwin::PrintResultList(this); });
   connect(cmdListPre, &QPushButton::clicked, this, [this] { reportwin::PreviewResultList(this); });
-  connect(cmdListOutWord, &QPushButton::clicked, this, [this] { NotYet(); });
+  connect(cmdListOutWord, &QPushButton::clicked, this, [this] {
+    wordBusy_ = true;
+    reportwin::WordResultList(this);
+    wordBusy_ = false;
+  });
   connect(cmdReport, &QPushButton::clicked, this, [this] {
     if (ValidateSelection(true) < 0) return;
     reportwin::PrintRowReport(this);
@@ -136,7 +140,7 @@ cdlgResult::cdlgResult(QWidget* owner) : forms::ModalDialog(owner) {
   });
   connect(CmdHoukokuWD, &QPushButton::clicked, this, [this] {
     if (ValidateSelection(true) < 0) return;
-    NotYet();
+    reportwin::WordRowReport(this);
   });
   reportwin::Install();
   for (QWidget* b : {cmdList, cmdListPre, cmdListOutWord})
@@ -212,10 +216,6 @@ bool cdlgResult::IsOffered(const QWidget* b) const {
   if (b == CmdIjikanri) return o.maintenanceCost;
   if (b == CmdAncSuuryouList) return o.quantity;
   return true;
-}
-
-void cdlgResult::NotYet() {
-  forms::MsgBox(QStringLiteral("この機能はまだ利用できません。"), forms::vbInformation, {}, this);
 }
 
 int16_t cdlgResult::GetPlateType(int16_t calType) { return cdlgOppCalCore::PlateTypeOf(calType); }
@@ -411,7 +411,7 @@ void cdlgResult::Optimum() {
   ApplySelectionRule();
 }
 
-bool cdlgResult::QueryClose() { return true; }
+bool cdlgResult::QueryClose() { return !wordBusy_; }
 
 void cdlgResult::done(int r) {
   if (morlak::g.Closed1 == 2) {

@@ -44,8 +44,8 @@ class cdlgResult : public forms::ModalDialog {
     bool anchorCost = false;
     bool maintenanceCost = false;
     bool quantity = false;
-    bool listWord = false;    // the Word form of the list and report
-    bool reportWord = false;
+    bool listWord = true;    // the Word form of the list and report
+    bool reportWord = true;
   };
   static Offers& Offered();
 
@@ -88,11 +88,11 @@ class cdlgResult : public forms::ModalDialog {
   void EnableCostButtons(bool on);
   void ApplySelectionRule();
   void Optimum();
-  void NotYet();
   bool IsOffered(const QWidget* button) const;
 
   cdlgResultCore core_;
   bool filling_ = false;
+  bool wordBusy_ = false;  // the list is written to Word: the dialog does not close
 };
 
 // "計算結果の並べ替え": row order by inclination (0) or by anchor type (1).

@@ -17,6 +17,7 @@
 #include "platform/forms/Render.h"
 #include "platform/forms/Testing.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace dialogtest {
@@ -70,14 +71,6 @@ struct CatalogueWindowsTest : ::testing::Test {
   }
 };
 
-// A rendering for the briefs' picture folder.
-inline void Png(QWidget* w, const char* name) {
-  const std::filesystem::path dir = "/work/briefs/png/dialogs";
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (!ec) {
-    EXPECT_TRUE(forms::RenderToPng(w, QString::fromStdString((dir / name).string())));
-  }
-}
+inline void Png(QWidget* w, const char* name) { EXPECT_TRUE(testsupport::RenderPicture(w, name)); }
 
 }  // namespace dialogtest

@@ -31,6 +31,7 @@
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/forms/Tabs.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/db/db.h"

@@ -10,6 +10,11 @@ ReportState& State() {
   return s;
 }
 
+word::KorvelWord& WordOutput() {
+  static word::KorvelWord w;
+  return w;
+}
+
 ReportInput ComponentInput() {
   const auto& g = morlak::g;
   ReportInput in;
@@ -23,6 +28,9 @@ ReportInput ComponentInput() {
   in.mtExtraFont = g.intMtExtra;
   in.timesFont = g.intTimes;
   in.formPath = g.DataPath + "form\\";
+  in.dataPath = g.DataPath;
+  in.ini = &basAncIni::g;
+  in.catalogue = basCal::g.catalogue;
   in.mainRequest = g.pblnAutoCalc;
   in.selectAncType = g.SelectType;
   in.resultIndex = [](int16_t sortMode, int16_t displayed) { return basCal::GetResultIndex(sortMode, displayed); };

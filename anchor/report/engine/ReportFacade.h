@@ -4,6 +4,7 @@
 #pragma once
 
 #include "anchor/report/engine/basReport.h"
+#include "platform/word/Word.h"
 
 namespace basReport {
 
@@ -11,5 +12,8 @@ ReportState& State();
 // The case, the lists and tables of the last run, the unit, the chosen row
 // and order, the page-number and font switches, the form folder.
 ReportInput ComponentInput();
+// The one Word-output object of the report: the wait window's cancel stops
+// the document being written through it.
+word::KorvelWord& WordOutput();
 
 }  // namespace basReport

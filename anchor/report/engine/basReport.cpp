@@ -2,6 +2,7 @@
 // stands on.
 #include "anchor/report/engine/basReport.h"
 
+#include "anchor/calc/AncDefaults.h"
 #include "anchor/calc/engine/basAnchorCheck.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/vb/vb.h"
@@ -13,6 +14,27 @@ const typCALREC& Ctx::Row(int16_t idx) const {
   if (idx < 0 || static_cast<size_t>(idx) >= rows.size())
     throw vb::VbError(vb::errSubscript, "basReport", "インデックスが有効範囲にありません。");
   return rows[static_cast<size_t>(idx)];
+}
+
+int16_t Ctx::Drill(const basCal::typTENDONREC& ten) const {
+  const auto drill = ancrules::DrillingInForce(in.Anc(), in.mainRequest);
+  if (drill.type != 0) return drill.diameter;
+  const int16_t k = st.intSakuIdx;
+  if (k < 0 || k > 4) throw vb::VbError(vb::errSubscript, "basReport", "インデックスが有効範囲にありません。");
+  return ten.intTdSaku[static_cast<size_t>(k)];
+}
+
+void Ctx::DrillField(const basCal::typTENDONREC& ten, const std::string& field) {
+  if (const int16_t d = Drill(ten); d != 0) Field(field, d);
+}
+
+std::string Ctx::Picture(const std::string& file) const {
+  std::string name = file;
+  // The metafile pictures are delivered as PNG of the same name.
+  if (name.size() > 4 && name.ends_with(".emf")) name.replace(name.size() - 4, 4, ".png");
+  std::string p = in.dataPath;
+  if (!p.empty() && p.back() != '\\' && p.back() != '/') p += '\\';
+  return p + "Form\\" + name;
 }
 
 std::string AddSISuffix(const std::string& name, int16_t flag) { return flag == 1 ? name + "_SI" : name; }
@@ -62,7 +84,8 @@ void PrintEnvError(Ctx& c, const vb::VbError& err) {
   } catch (...) {
   }
   c.st.blnAborted = true;
-  basAnchor::FatalErrorExit();
+  // A report that cannot be printed must not cost the work behind it: the
+  // windows of the calculation stay open with their results.
 }
 
 void SetSectionNo(Ctx& c, int16_t drawFlag, int16_t level, const std::string& field) {
@@ -206,17 +229,41 @@ int16_t PrintReport(const ReportInput& in, ReportState& st, report::ReportEngine
   };
   auto chapter = [&](int16_t (*fn)(Ctx&, int16_t)) { return stop(fn(c, rowIdx)); };
   bool done = false;
-  if (st.intOutCalcDoc == 1) {
+  if (st.intOutSelectDoc == 1 && !row.usrTen.strAncName.empty()) {
+    const int16_t r = PrintSelectionDoc(c, rowIdx);
+    try {
+      e.PageNo = 1;
+    } catch (const vb::VbError& err) {
+      PrintEnvError(c, err);
+    }
+    done = stop(r);
+  }
+  if (!done && st.intOutCalcDoc == 1) {
     const int16_t type = row.intCalType;
     done = chapter(PrintSummaryChapter);
-    // The summary is chapter 1 (its form prints the number); the calculation
-    // chapters follow as chapter 2, their sections numbered 2．1, 2．2, ...
-    st.intSectionNo = {2, 0, 0};
+    // The summary is chapter 1 (its form prints the number); the design
+    // policy opens chapter 2, the calculation's sections follow as 2．2, ...
+    st.intSectionNo = {1, 0, 0};
+    if (!done) done = chapter(PrintDesignPolicy);
+    if (!done) done = chapter(PrintFrictionTables);
     if (!done && in.Anc().IsFixTd == 0) done = chapter(PrintDesignForce);
+    if (!done && (type == 17 || type == 18)) done = chapter(PrintSslFractureLoad);
     if (!done && row.usrLa.sngLaDec > 0 && row.intStatus != -1) {
       if (type != 3 && type != 8) done = chapter(PrintTendonData);
-      const bool ownPages = type == 4 || type == 23 || type == 17 || type == 18 || type == 20 || type == 22;
-      if (!done && !ownPages) {
+      if (done) {
+      } else if (type == 4 || type == 23) {
+        done = chapter(PrintSslRestraint);
+        if (!done) done = chapter(PrintSslFailureShape);
+        if (!done) done = chapter(PrintSslBearingBody);
+      } else if (type == 17) {
+        done = chapter(PrintSslMClosure);
+      } else if (type == 18) {
+        done = chapter(PrintSslPClosure);
+      } else if (type == 20) {
+        done = chapter(PrintRsiLa);
+      } else if (type == 22) {
+        done = chapter(PrintKusabiLa);
+      } else {
         done = chapter(PrintTendonBond);
         if (!done) done = chapter(PrintAnchorBody);
       }

@@ -16,6 +16,7 @@
 #include "anchor/calc/AncRecords.h"
 #include "anchor/calc/engine/CalcTables.h"
 #include "anchor/calc/engine/basCal.h"
+#include "anchor/designdata/basAncIni.h"
 #include "platform/report/Report.h"
 
 namespace basReport {
@@ -43,6 +44,12 @@ struct ReportInput {
   int16_t selectAncType = 0;
   // Displayed row (1-based) to calculation row; -1 when there is none.
   std::function<int16_t(int16_t sortMode, int16_t displayed)> resultIndex;
+  // The design-value tables of the settings files (the bond and friction
+  // tables of the policy pages); null prints those tables empty.
+  const basAncIni::ModuleState* ini = nullptr;
+  // The tendon catalogue (the SEEE dimension table); null leaves it out.
+  basCal::ICalcCatalogue* catalogue = nullptr;
+  std::string dataPath;         // DataPath: the pictures under "Form\"
   const typANCINF& Anc() const { return *anc; }
   const basCal::CalcLists& L() const { return *lists; }
   int16_t ResultCount() const { return static_cast<int16_t>(lists->usrCalRow.size()); }
@@ -88,6 +95,14 @@ struct Ctx {
   // advance topmargin by n x zoom / 100
   void Advance(double n) { e.TopMargin += n * st.intZoom / 100.0; }
   int32_t Field(const std::string& f, const report::FieldValue& v) { return e.SetFieldText(f, v); }
+  // The drilling diameter of the row: the case's own when it gives one, else
+  // the catalogue's of the steel type's class; 0 when neither has one.
+  int16_t Drill(const basCal::typTENDONREC& ten) const;
+  // Sets field "dA" (or the given one) to the drilling diameter when there is one.
+  void DrillField(const basCal::typTENDONREC& ten, const std::string& field = "dA");
+  // DataPath & "Form\" & file, a metafile or JPEG picture named by its
+  // delivered PNG.
+  std::string Picture(const std::string& file) const;
 };
 
 // ---- run (Report run)
@@ -103,12 +118,15 @@ std::string GetStringRank(uint8_t t);
 std::string GetStringKouka(uint8_t clamp, uint8_t pull);
 void SetScriptLField(Ctx& c, const std::string& field);  // mtextra::SetScriptLField
 void SetSectionNo(Ctx& c, int16_t drawFlag, int16_t level, const std::string& field);
-// The printing-environment error: the message, the job abandoned, the
-// component's fatal exit (its message; the windows closed through
-// basAnchor::g.unloadWindows); the run then ends.
+// The printing-environment error: the message and the job abandoned; the
+// run then ends and the calling windows stay open.
 void PrintEnvError(Ctx& c, const vb::VbError& err);
 std::string FormatDecimalAlign(double v, const std::string& fmt, int intW, int decW);
 std::string AlignText(int mode, const std::string& text, int width);
+
+// Coefficients of Tus and Tys: the standard and tension type of the case,
+// or the building standard's at prestressing (tensioning) or at lock-off.
+void TensileCoefs(const Ctx& c, bool tensioning, float& aus, float& ays);
 
 // ---- pages
 void PrintDesignConditions(Ctx& c, int16_t kind, int16_t rowNo);
@@ -119,5 +137,31 @@ int16_t PrintTendonBond(Ctx& c, int16_t row);
 int16_t PrintAnchorBody(Ctx& c, int16_t row);
 void PrintAnchorBodyLen(Ctx& c, const typCALREC& rec, float laFinal);
 int16_t PrintAnchorLength(Ctx& c, int16_t row);
+// design policy, friction tables, SSL fracture load
+int16_t PrintDesignPolicy(Ctx& c, int16_t row);
+int16_t PrintFrictionTables(Ctx& c, int16_t row);
+int16_t PrintSslFractureLoad(Ctx& c, int16_t row);
+// the method chapters
+int16_t PrintSslRestraint(Ctx& c, int16_t row);
+int16_t PrintSslFailureShape(Ctx& c, int16_t row);
+int16_t PrintSslBearingBody(Ctx& c, int16_t row);
+int16_t PrintSslMClosure(Ctx& c, int16_t row);
+int16_t PrintSslPClosure(Ctx& c, int16_t row);
+int16_t PrintRsiLa(Ctx& c, int16_t row);
+int16_t PrintKusabiLa(Ctx& c, int16_t row);
+void PrintSeee(Ctx& c, int16_t row);
+// The catalogue rows of one SEEE body kind (steel code 2 or 3): 0 read,
+// 1 no catalogue or a failed search, 2 none, else the failed read's status.
+int16_t LoadSeeeTendons(Ctx& c, int16_t kind, std::vector<basCal::typTENDONREC>& rows);
+int16_t PrintKtbAnchorBody(Ctx& c, int16_t row, int16_t methodType);
+// the tendon selection document
+int16_t PrintSelectionDoc(Ctx& c, int16_t row);
+struct SelectionForm {
+  int16_t methodType;
+  int16_t staNo;  // -1: any steel type
+  const char* form;
+  std::vector<std::pair<const char*, const char*>> pictures[2];  // field, file per page
+};
+const std::vector<SelectionForm>& SelectionForms();
 
 }  // namespace basReport

@@ -14,22 +14,6 @@ void Line(Ctx& c, const std::string& text, double advance) {
   c.Advance(advance);
 }
 
-// Coefficients of Tus and Tys: the standard and tension type of the case,
-// or the tensioning slots of the building standard.
-void Coefs(const Ctx& c, bool tensioning, float& aus, float& ays) {
-  const typANCINF& a = c.in.Anc();
-  const auto& k = c.in.tables->sngKeisu;
-  aus = ays = 0;
-  if (a.bytAssType == 0 && a.bytTensType <= 2) {
-    aus = k[0][0][a.bytTensType];
-    ays = k[0][1][a.bytTensType];
-  } else if (a.bytAssType == 1) {
-    const size_t slot = tensioning ? 1 : 2;
-    aus = k[1][0][slot];
-    ays = k[1][1][slot];
-  }
-}
-
 std::string CheckLine(const std::string& label, float al, float t, float p, float td, const std::string& tdFmt,
                       const std::string& unit, int& ok) {
   const bool fine = p >= td;
@@ -71,7 +55,7 @@ void AllowTensionTusTys(Ctx& c, const typCALREC& r) {
                             : "　上の場合の定着完了時における許容引張力は、引張強度（Tus）、降伏強度（Tys）に対してそれぞれ以下のように計算できる。",
        1500);
   float aus = 0, ays = 0;
-  Coefs(c, false, aus, ays);
+  TensileCoefs(c, false, aus, ays);
   const float tus = static_cast<float>(ten.lngTdTenLd[u] / 1000.0);
   const float tys = static_cast<float>(ten.lngTdSurLd[u] / 1000.0);
   const std::string tdFmt = c.in.unit == 0 ? "#0.00" : "##0.0";
@@ -96,7 +80,7 @@ void AllowTensionTusTys(Ctx& c, const typCALREC& r) {
        1500);
   if (a.bytAssType != 1) return;
   Line(c, "　なお、緊張力導入時の許容引張力は以下のとおりである。", 1000);
-  Coefs(c, true, aus, ays);
+  TensileCoefs(c, true, aus, ays);
   const float pus = aus * tus, pys = ays * tys;
   if (r.usrTen.intCode == 1 && t != 3 && t != 4) {
     Line(c, ProductLine("・(Tus・N) = ", aus, tus, pus, " (", unit, ")"), 500);
@@ -116,7 +100,7 @@ void AllowTensionTus(Ctx& c, const typCALREC& r) {
   if (a.bytAssType == 0) Line(c, "　上の場合の許容引張力は、引張強度（Tus）に対して以下のように計算できる。", 1000);
   else Line(c, "　上の場合の定着完了時における許容引張力は、引張強度（Tus）に対して以下のように計算できる。", 1500);
   float aus = 0, ays = 0;
-  Coefs(c, false, aus, ays);
+  TensileCoefs(c, false, aus, ays);
   const float tus = static_cast<float>(ten.lngTdTenLd[static_cast<size_t>(c.in.unit)] / 1000.0);
   int ok = 0;
   Line(c, CheckLine("・Tus = ", aus, tus, aus * tus, r.usrForce.sngTd, c.in.unit == 0 ? "#0.00" : "##0.0", unit, ok), 1000);
@@ -125,19 +109,27 @@ void AllowTensionTus(Ctx& c, const typCALREC& r) {
        1500);
   if (a.bytAssType != 1) return;
   Line(c, "　なお、緊張力導入時の許容引張力は以下のとおりである。", 1000);
-  Coefs(c, true, aus, ays);
+  TensileCoefs(c, true, aus, ays);
   const float pus = aus * tus;
   Line(c, ProductLine("・Tus = ", aus, tus, pus, "（", unit, "）"), 1000);
   Line(c, "　したがって初期緊張力の上限は " + vb::Format(pus, "0.000") + " (" + unit + "/本) となる。", 1000);
 }
 
-void DrillField(Ctx& c, const basCal::typTENDONREC& ten) {
-  const auto drill = ancrules::DrillingInForce(c.in.Anc(), c.in.mainRequest);
-  if (drill.type != 0) c.Field("dA", drill.diameter);
-  else if (const int16_t d = ten.intTdSaku.at(static_cast<size_t>(c.st.intSakuIdx)); d != 0) c.Field("dA", d);
-}
-
 }  // namespace
+
+void TensileCoefs(const Ctx& c, bool tensioning, float& aus, float& ays) {
+  const typANCINF& a = c.in.Anc();
+  const auto& k = c.in.tables->sngKeisu;
+  aus = ays = 0;
+  if (a.bytAssType == 0 && a.bytTensType <= 2) {
+    aus = k[0][0][a.bytTensType];
+    ays = k[0][1][a.bytTensType];
+  } else if (a.bytAssType == 1) {
+    const size_t slot = tensioning ? 1 : 2;
+    aus = k[1][0][slot];
+    ays = k[1][1][slot];
+  }
+}
 
 int16_t PrintTendonData(Ctx& c, int16_t rowIdx) {
   int16_t drawn = 0;
@@ -183,7 +175,7 @@ int16_t PrintTendonBond(Ctx& c, int16_t rowIdx) {
       const bool jgs = a.bytAssType == 0;
       e.FormName(jgs ? "KTB2-1.jfm" : "KTB2-2.jfm");
       GroundFriction(c, jgs, unit1);
-      DrillField(c, ten);
+      c.DrillField(ten);
       SetSectionNo(c, 1, 1, "IND1");
       SetSectionNo(c, 1, 2, "IND2");
       SetSectionNo(c, 1, 2, "IND3");
@@ -204,7 +196,7 @@ int16_t PrintTendonBond(Ctx& c, int16_t rowIdx) {
     e.FormName("共通O.jfm");
     c.Field("TITLE", t == 2 ? "テンドンの定着体の周長" : "テンドンの周長");
     if (ten.sngTdSyutyou != 0) c.Field("ds", ten.sngTdSyutyou);
-    DrillField(c, ten);
+    c.DrillField(ten);
     e.DrawForm();
     c.Advance(2200);
     if (t != 2) {
@@ -226,6 +218,8 @@ int16_t PrintTendonBond(Ctx& c, int16_t rowIdx) {
       c.Field("Res", res);
       e.DrawForm();
       c.Advance(6500);
+    } else {
+      PrintSeee(c, rowIdx);
     }
     return ends ? EndFormPage(c, 1) : 0;
   } catch (const vb::VbError& err) {
@@ -322,12 +316,19 @@ int16_t PrintAnchorBody(Ctx& c, int16_t rowIdx) {
       drawn = 1;
       typCALREC rec = row;
       if (ktb && rec.intSpacingAdj != 0) {
+        // The first page shows the tendon and la before the load bodies were adjusted.
         if (rec.intSpacingAdj == 2) rec.intTenIdx = rec.intSavedTenIdx;
         rec.usrLa = rec.usrSavedLa;
         PrintAnchorBodyLen(c, rec, row.usrSavedLa.sngLaDec);
       } else {
         PrintAnchorBodyLen(c, rec, c.st.sngReportLa);
       }
+    }
+    if (ktb) {
+      const int16_t r = PrintKtbAnchorBody(c, rowIdx, row.intCalType);
+      if (c.st.blnAborted) return 0;
+      if (c.st.intReportMode == 0 && r == 2) return 1;
+      return EndFormPage(c, r == 0 ? 0 : 1);
     }
   } catch (const vb::VbError& err) {
     PrintEnvError(c, err);

@@ -38,11 +38,7 @@ struct RowFields {
     c.Field("L", static_cast<float>(c.st.sngReportLa + r.sngLf));
   }
   void Lab() { c.Field("lab", c.st.sngReportLab); }
-  void DA() {
-    const auto drill = ancrules::DrillingInForce(c.in.Anc(), c.in.mainRequest);
-    if (drill.type != 0) c.Field("dA", drill.diameter);
-    else if (const int16_t d = ten.intTdSaku.at(static_cast<size_t>(c.st.intSakuIdx)); d != 0) c.Field("dA", d);
-  }
+  void DA() { c.DrillField(ten); }
   void Ds() {
     if (ten.sngTdSyutyou != 0) c.Field("ds", ten.sngTdSyutyou);
   }

@@ -207,4 +207,14 @@ void LengthDialogCore::StoreOutputLengths() {
   st.intOpenFrmType = openFrmType_;
 }
 
+bool ConfirmDocuments(const ReportInput& in, ReportState& st, bool selDoc, bool calcDoc) {
+  LengthDialogCore core;
+  core.Load(in, st, 0, 0, 1, {});
+  core.selDoc = selDoc;
+  core.calcDoc = calcDoc;
+  if (!core.CheckOutput()) return false;
+  core.StoreOutputLengths();
+  return true;
+}
+
 }  // namespace basReport

@@ -59,4 +59,9 @@ class LengthDialogCore {
   int16_t printFlag_ = 0, openFrmType_ = 0;
 };
 
+// The dialog opened on the chosen row and confirmed with the documents given,
+// as its output button does: the choices stored in st; false when the checks
+// stop the output.
+bool ConfirmDocuments(const ReportInput& in, ReportState& st, bool selDoc, bool calcDoc);
+
 }  // namespace basReport

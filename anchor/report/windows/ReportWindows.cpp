@@ -1,6 +1,7 @@
 #include "anchor/report/windows/ReportWindows.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QCloseEvent>
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -20,9 +21,16 @@
 #include "anchor/calc/engine/MorlakState.h"
 #include "anchor/calc/engine/basAnchorCheck.h"
 #include "anchor/calc/engine/clsAnchor.h"
+#include "anchor/input/HelpPopups.h"
 #include "anchor/report/engine/ReportFacade.h"
+#include "anchor/report/engine/basReportDoc.h"
+#include "common/widgets/OfficeOutput.h"
+#include "platform/forms/Buttons.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Twips.h"
+#include "platform/forms/WaitWindow.h"
+#include "platform/forms/Window.h"
 #include "platform/report/ReportView.h"
 #include "platform/vb/vb.h"
 
@@ -39,6 +47,73 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
 basReport::ReportState& St() { return basReport::State(); }
+
+std::function<void(forms::WaitWindow&)>& WaitHook() {
+  static std::function<void(forms::WaitWindow&)> h;
+  return h;
+}
+
+using WordRun = std::function<int16_t(word::KorvelWord&, const basReportDoc::Between&)>;
+
+// One Word output of the report: the document named `name` proposed in the
+// save dialog, written with the wait window over owner (its cancel stops the
+// document: nothing is written), then opened, or a message saying why not.
+// 1 when the user cancelled, -1 when no place was chosen, else 0.
+int16_t RunWord(QWidget* owner, const QString& name, const WordRun& run) {
+  const std::optional<std::string> path = officeout::AskWhereToSave(owner, officeout::Kind::Word, name);
+  if (!path) return -1;
+  word::KorvelWord& w = basReport::WordOutput();
+  w.OutputPath = *path;
+  forms::WaitWindow wait;
+  QObject::connect(&wait, &forms::WaitWindow::OnCancelButtonClicked, [&w] {
+    QApplication::processEvents();
+    w.AbortOutput(2);
+  });
+  wait.Show(owner, QStringLiteral("Wordに出力しています。しばらくお待ちください。"));
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  int16_t r = basReportDoc::WordFailed;
+  std::string failure;
+  try {
+    r = run(w, [&wait](int done, int total) {
+      wait.SetProgress(done, total);
+      QApplication::processEvents();
+      if (WaitHook()) WaitHook()(wait);
+    });
+  } catch (const vb::VbError& e) {
+    // the finished document could not be written (a read-only folder)
+    failure = e.Description();
+    w.AbortOutput(1);
+  }
+  QApplication::restoreOverrideCursor();
+  wait.Close();
+  switch (r) {
+    case basReportDoc::WordWritten:
+      officeout::OpenWritten(owner, officeout::Kind::Word, w.WrittenPath());
+      return 0;
+    case basReportDoc::WordCancelled:
+      return 1;
+    default:
+      break;
+  }
+  if (r == basReportDoc::WordNotBegun) {
+    // no document could be begun: the folder chosen is gone, or the templates' folder
+    forms::MsgBox(QStringLiteral("Word文書を書き出せません。\r") + Q(w.LastErrorText()), forms::vbExclamation, {}, owner);
+  } else if (!failure.empty()) {
+    forms::MsgBox(Q(failure) + QStringLiteral("\r保存先のフォルダに書き込めるか確かめてください。"), forms::vbExclamation, {},
+                  owner);
+  } else if (!w.LastErrorText().empty()) {
+    forms::MsgBox(QStringLiteral("Word出力に必要なファイルがありません。\rアプリケーションの再インストールを行ってください。\r\r") +
+                      Q(w.LastErrorText()),
+                  forms::vbCritical, {}, owner);
+  }
+  return 0;
+}
+
+void ToFront(QWidget* w) {
+  if (!w) return;
+  w->raise();
+  w->activateWindow();
+}
 
 }  // namespace
 
@@ -63,80 +138,38 @@ ScrollSteps ScrollBarSteps(double pictureTw, double areaTw, bool vertical) {
 
 // ------------------------------------------------------------ preview
 
-class PagePicture : public QWidget {
+// The pages of the preview: the page laid out last, at the zoom shown.
+class AnchorPages : public report::PreviewSource {
  public:
-  explicit PagePicture(cdlgPreview* owner) : QWidget(owner), owner_(owner) {
-    setObjectName(QStringLiteral("picDraw"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
+  explicit AnchorPages(cdlgPreview* owner) : owner_(owner) {}
+  int PageCount() const override { return owner_->intPreviewPages; }
+  double PaperWidth() const override { return 21000; }
+  double PaperHeight() const override { return 29700; }
+  void Paint(QPainter& p, int, double) override {
     // The page was laid out at the zoom; one unit (1/100 mm) at 96 dpi.
     report::PaintPage(p, owner_->shown_, 96.0 / 2540.0);
   }
-  void mousePressEvent(QMouseEvent*) override {
-    // A click toggles 100 %.
-    auto& st = St();
-    if (st.intZoom == 100) {
-      if (owner_->lngChosenZoom == 100) return;
-      st.intZoom = owner_->lngChosenZoom;
-      owner_->cboScale->setEditText(QString::number(owner_->lngChosenZoom) + QStringLiteral("%"));
-    } else {
-      st.intZoom = 100;
-      owner_->cboScale->setEditText(QStringLiteral("100%"));
-    }
-    owner_->ApplyZoom();
+  bool Print(QWidget*) override {
+    owner_->PrintAll();
+    return true;
   }
 
  private:
   cdlgPreview* owner_;
 };
 
-cdlgPreview::cdlgPreview(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("cdlgPreview"));
-  setWindowTitle(QStringLiteral("印刷プレビュー"));
-  auto* top = new QHBoxLayout;
-  cboScale = new QComboBox(this);
-  cboScale->setObjectName(QStringLiteral("cboScale"));
+cdlgPreview::cdlgPreview(QWidget* parent)
+    : report::PreviewWindow(nullptr, true, {"cdlgPreview", "cmdPre", "cmdNext", "cmdPrt", "cmdClose"}, parent) {
   cboScale->setEditable(true);
-  cboScale->setFont(QFont(QStringLiteral("ＭＳ ゴシック")));
-  for (const char* s : {"150%", "100%", "75%", "50%", "25%", "ページ幅を基準に", "ページ全体を表示"})
-    cboScale->addItem(QString::fromUtf8(s));
-  cmdPre = new QPushButton(QStringLiteral("◀"), this);
-  cmdPre->setObjectName(QStringLiteral("cmdPre"));
-  cmdNext = new QPushButton(QStringLiteral("▶"), this);
-  cmdNext->setObjectName(QStringLiteral("cmdNext"));
-  lblPage = new QLabel(this);
-  lblPage->setObjectName(QStringLiteral("lblPage"));
-  cmdPrt = new QPushButton(QStringLiteral("印刷"), this);
-  cmdPrt->setObjectName(QStringLiteral("cmdPrt"));
-  cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
-  cmdClose->setObjectName(QStringLiteral("cmdClose"));
-  for (QWidget* w : std::initializer_list<QWidget*>{cboScale, cmdPre, cmdNext, lblPage}) top->addWidget(w);
-  top->addStretch();
-  top->addWidget(cmdPrt);
-  top->addWidget(cmdClose);
-  picArea = new QScrollArea(this);
-  picArea->setObjectName(QStringLiteral("picArea"));
-  picArea->setBackgroundRole(QPalette::Dark);
-  picDraw = new PagePicture(this);
-  picArea->setWidget(picDraw);
-  auto* lay = new QVBoxLayout(this);
-  lay->addLayout(top);
-  lay->addWidget(picArea, 1);
-  resize(900, 1000);
+  picArea = JiveViewCtrl1->Area();
+  picDraw = JiveViewCtrl1->View();
+  connect(JiveViewCtrl1->View(), &report::PageView::clicked, this, [this] { ToggleFullSize(); });
 
   // Form_Load
   auto& st = St();
   const basReport::ReportInput in = basReport::ComponentInput();
   intPreviewPage = 1;
-  st.intZoom = FitZoom(0, picArea->viewport()->width() * kTwPerPx, picArea->viewport()->height() * kTwPerPx);
+  st.intZoom = FitZoom(0);
   intScaleIndex = 6;
   lngChosenZoom = st.intZoom;
   {
@@ -149,43 +182,60 @@ cdlgPreview::cdlgPreview(QWidget* parent) : QDialog(parent) {
   if (st.intPreviewKind == 1) st.intTotalPages = st.intListPages;
   intPreviewPages = st.intPreviewKind == 0 ? st.intListPages : st.intTotalPages;
   if (intPreviewPages < 1) intPreviewPages = 1;
+  JiveViewCtrl1->ViewSource(std::make_shared<AnchorPages>(this));
   loaded_ = true;
-  cboScale->setCurrentIndex(6);
   ChooseScale(6);
+}
 
-  connect(cboScale, QOverload<int>::of(&QComboBox::activated), this, [this](int i) { ChooseScale(i); });
-  connect(cmdNext, &QPushButton::clicked, this, [this] {
-    if (intPreviewPage < intPreviewPages) {
-      ++intPreviewPage;
-      DrawPage();
-    }
-  });
-  connect(cmdPre, &QPushButton::clicked, this, [this] {
-    if (intPreviewPage > 1) {
-      --intPreviewPage;
-      DrawPage();
-    }
-  });
-  connect(cmdPrt, &QPushButton::clicked, this, [this] { PrintAll(); });
-  connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+int cdlgPreview::FitZoom(int how) const {
+  const QWidget* vp = JiveViewCtrl1->Area()->viewport();
+  return reportwin::FitZoom(how, vp->width() * kTwPerPx, vp->height() * kTwPerPx);
 }
 
 void cdlgPreview::ChooseScale(int index) {
-  auto& st = St();
   intScaleIndex = static_cast<int16_t>(index);
-  const double aw = picArea->viewport()->width() * kTwPerPx, ah = picArea->viewport()->height() * kTwPerPx;
-  static const int32_t fixed[] = {150, 100, 75, 50, 25};
-  if (index >= 0 && index <= 4) st.intZoom = fixed[index];
-  else if (index == 5) st.intZoom = FitZoom(0, aw, ah);
-  else if (index == 6) st.intZoom = FitZoom(2, aw, ah);
+  if (cboScale->currentIndex() != index) cboScale->setCurrentIndex(index);  // applies it
+  else ApplyScale();
+  lngChosenZoom = St().intZoom;
+}
+
+void cdlgPreview::PageShown() {
+  if (!loaded_) return;
+  if (JiveViewCtrl1->ViewPage() != intPreviewPage) {
+    // Next or previous page: the same zoom.
+    intPreviewPage = static_cast<int16_t>(JiveViewCtrl1->ViewPage());
+  } else {
+    // A choice in the zoom list.
+    intScaleIndex = static_cast<int16_t>(cboScale->currentIndex());
+    St().intZoom = static_cast<int32_t>(std::lround(JiveViewCtrl1->ViewZoom()));
+    lngChosenZoom = St().intZoom;
+  }
+  DrawPage();
+}
+
+void cdlgPreview::Refit() {
+  if (!loaded_) return;
+  if (picArea->viewport()->width() < 1 || picArea->viewport()->height() < 1) return;
+  // After a click on the page (100 %) a resize keeps the zoom.
+  if ((intScaleIndex == 5 || intScaleIndex == 6) && St().intZoom != 100) ApplyScale();
+}
+
+void cdlgPreview::ToggleFullSize() {
+  // A click toggles 100 %.
+  auto& st = St();
+  if (st.intZoom == 100) {
+    if (lngChosenZoom == 100) return;
+    st.intZoom = lngChosenZoom;
+    cboScale->setEditText(QString::number(lngChosenZoom) + QStringLiteral("%"));
+  } else {
+    st.intZoom = 100;
+    cboScale->setEditText(QStringLiteral("100%"));
+  }
   ApplyZoom();
-  lngChosenZoom = st.intZoom;
 }
 
 void cdlgPreview::ApplyZoom() {
-  const int32_t z = St().intZoom;
-  picDraw->resize(static_cast<int>(CLng(kPageWTw * z / 100) / kTwPerPx),
-                  static_cast<int>(CLng(kPageHTw * z / 100) / kTwPerPx));
+  JiveViewCtrl1->ViewZoom(St().intZoom);
   DrawPage();
 }
 
@@ -194,14 +244,13 @@ void cdlgPreview::DrawPage() {
   const basReport::ReportInput in = basReport::ComponentInput();
   engine_.FormScale = st.intZoom;
   engine_.OutDevice = report::DeviceWindow;
-  cmdPre->setEnabled(intPreviewPage > 1);
-  cmdNext->setEnabled(intPreviewPage < intPreviewPages);
+  if (JiveViewCtrl1->ViewPage() != intPreviewPage) JiveViewCtrl1->ViewPage(intPreviewPage);
   int16_t page = intPreviewPage;
   if (st.intPreviewKind == 0) basReport::PrintList(in, st, engine_, page);
   else basReport::PrintReport(in, st, engine_, page);
   shown_ = engine_.Pages().pages.empty() ? report::Page{} : engine_.Pages().pages.front();
   picDraw->update();
-  lblPage->setText(QStringLiteral("P.%1/%2").arg(intPreviewPage).arg(intPreviewPages));
+  UpdatePageLabel();
 }
 
 void cdlgPreview::PrintAll() {
@@ -220,16 +269,6 @@ void cdlgPreview::PrintAll() {
   st.intZoom = keepZoom;
   engine_.OutDevice = report::DeviceWindow;
   engine_.FormScale = st.intZoom;
-}
-
-void cdlgPreview::resizeEvent(QResizeEvent* ev) {
-  QDialog::resizeEvent(ev);
-  if (!loaded_) return;
-  if (picArea->viewport()->width() < 1 || picArea->viewport()->height() < 1) return;
-  if ((intScaleIndex == 5 || intScaleIndex == 6) && St().intZoom != 100) {
-    cboScale->setCurrentIndex(intScaleIndex);
-    ChooseScale(intScaleIndex);
-  }
 }
 
 // ------------------------------------------------------- output dialog
@@ -278,8 +317,20 @@ cdlgLength::cdlgLength(QWidget* parent) : QDialog(parent) {
   CheckAncReport->setObjectName(QStringLiteral("CheckAncReport"));
   CheckCalcReport = new QCheckBox(QStringLiteral("アンカーの設計計算報告書"), this);
   CheckCalcReport->setObjectName(QStringLiteral("CheckCalcReport"));
-  g->addWidget(CheckAncReport, r++, 0, 1, 3);
+  PmFlatBtn = new forms::FlatButton(this, QStringLiteral("PmFlatBtn"));
+  auto* sel = new QHBoxLayout;
+  sel->addWidget(CheckAncReport);
+  sel->addWidget(PmFlatBtn);
+  sel->addStretch();
+  g->addLayout(sel, r++, 0, 1, 3);
   g->addWidget(CheckCalcReport, r++, 0, 1, 3);
+  // The note below the button and to its right.
+  connect(PmFlatBtn, &forms::FlatButton::Click, this, [this] {
+    const QPoint b = PmFlatBtn->mapTo(this, QPoint(0, 0));
+    const int32_t top = forms::TopTwips(this) + forms::PixelsToTwips(b.y()) + forms::HeightTwips(PmFlatBtn);
+    const int32_t left = forms::LeftTwips(this) + 100 + forms::PixelsToTwips(b.x()) + forms::WidthTwips(PmFlatBtn);
+    HelpPopup::ShowAt("frmHosokuComment", static_cast<float>(top), static_cast<float>(left), this);
+  });
   OKButton = new QPushButton(QStringLiteral("出力"), this);
   OKButton->setObjectName(QStringLiteral("OKButton"));
   CancelButton = new QPushButton(QStringLiteral("閉じる"), this);
@@ -318,7 +369,7 @@ cdlgLength::cdlgLength(QWidget* parent) : QDialog(parent) {
     FromWidgets();
     if (!core_.CheckOutput()) return;
     if (core_.PrintFlag() == 1) {
-      forms::MsgBox(QStringLiteral("この機能はまだ利用できません。"), forms::vbInformation, {}, this);
+      OutputWord();
       return;
     }
     OutputPrinter();
@@ -359,6 +410,7 @@ void cdlgLength::ToWidgets() {
   lblLab->setVisible(core_.labVisible);
   lblLab->setText(Q(core_.labText));
   CheckAncReport->setVisible(core_.docsVisible);
+  PmFlatBtn->setVisible(core_.docsVisible);
   CheckCalcReport->setVisible(core_.docsVisible);
   CheckAncReport->setChecked(core_.selDoc);
   CheckCalcReport->setChecked(core_.calcDoc);
@@ -410,7 +462,54 @@ void cdlgLength::OutputPrinter() {
   accept();
 }
 
+int16_t cdlgLength::OutputWord() {
+  auto& st = St();
+  core_.StoreOutputLengths();
+  busy_ = true;
+  const int16_t r = RunWord(this, QStringLiteral("アンカーの設計計算報告書"),
+                            [this, &st](word::KorvelWord& w, const basReportDoc::Between& between) {
+                              return basReportDoc::OutputReportWord(in_, st, w, 0, between);
+                            });
+  busy_ = false;
+  if (r < 0) return r;  // no place chosen: the dialog stays for another try
+  QWidget* owner = parentWidget();
+  accept();
+  if (r == 1) ToFront(owner);
+  return r;
+}
+
+void cdlgLength::reject() {
+  if (busy_) return;
+  QDialog::reject();
+}
+
+void cdlgLength::closeEvent(QCloseEvent* e) {
+  if (busy_) {
+    e->ignore();
+    return;
+  }
+  QDialog::closeEvent(e);
+}
+
 // ---------------------------------------------------------- entry points
+
+void SetWordWaitHook(std::function<void(forms::WaitWindow&)> hook) { WaitHook() = std::move(hook); }
+
+void WordRowReport(QWidget* owner) {
+  morlak::g.pintDlgMode = 0;
+  St().intZoom = 80;
+  cdlgLength d(owner);
+  d.ShowForm(1, 0);
+}
+
+int16_t WordResultList(QWidget* owner) {
+  const int16_t r = RunWord(owner, QStringLiteral("アンカーの設計計算一覧表"),
+                            [](word::KorvelWord& w, const basReportDoc::Between& between) {
+                              return basReportDoc::OutputListWord(basReport::ComponentInput(), St(), w, 0, between);
+                            });
+  if (r == 1) ToFront(owner);
+  return r == 1 ? 1 : 0;
+}
 
 void PrintResultList(QWidget* owner) {
   (void)owner;

@@ -5,12 +5,18 @@
 
 #include <QtWidgets/QDialog>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "anchor/calc/AncRecords.h"
 #include "anchor/report/engine/cdlgLengthCore.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportView.h"
 
+namespace forms {
+class FlatButton;
+class WaitWindow;
+}
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -31,18 +37,16 @@ struct ScrollSteps {
 };
 ScrollSteps ScrollBarSteps(double pictureTw, double areaTw, bool vertical);
 
-// "印刷プレビュー": one page at a time of the report (kind 1) or the result
-// list (kind 0), each page a fresh preview run.
-class cdlgPreview : public QDialog {
+// "印刷プレビュー" of the anchor report (kind 1) or the result list (kind 0):
+// the one preview window, each page a fresh preview run at the zoom shown; a
+// click on the page toggles 100 %.
+class cdlgPreview : public report::PreviewWindow {
   Q_OBJECT
  public:
   explicit cdlgPreview(QWidget* parent = nullptr);
-  QComboBox* cboScale;
-  QPushButton* cmdPre;
-  QPushButton* cmdNext;
-  QLabel* lblPage;
-  QPushButton* cmdPrt;
-  QPushButton* cmdClose;
+  QPushButton*& cmdPre = cmdPrev;
+  QPushButton*& cmdPrt = CmdPrint;
+  QPushButton*& cmdClose = CmdClose;
   QScrollArea* picArea;
   QWidget* picDraw;
   int16_t intPreviewPage = 1, intPreviewPages = 1;
@@ -53,15 +57,18 @@ class cdlgPreview : public QDialog {
   void ChooseScale(int index);
   void PrintAll();
   const report::ReportEngine& Engine() const { return engine_; }
+  int FitZoom(int how) const override;
 
  protected:
-  void resizeEvent(QResizeEvent*) override;
+  void PageShown() override;
+  void Refit() override;
 
  private:
+  void ToggleFullSize();
   report::ReportEngine engine_;
   report::Page shown_;
   bool loaded_ = false;
-  friend class PagePicture;
+  friend class AnchorPages;
 };
 
 // "報告書出力".
@@ -82,9 +89,18 @@ class cdlgLength : public QDialog {
   QTableWidget* vaSpread1;
   QCheckBox* CheckAncReport;
   QCheckBox* CheckCalcReport;
+  forms::FlatButton* PmFlatBtn;  // the note on the selection document
   QPushButton* OKButton;
   QPushButton* CancelButton;
   void OutputPrinter();
+  // The Word form: asks where, writes with the wait window, opens it; 1
+  // when the user cancelled, -1 when no place was chosen (the dialog stays).
+  int16_t OutputWord();
+  bool OutputBusy() const { return busy_; }
+  void reject() override;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   void ToWidgets();
@@ -93,6 +109,7 @@ class cdlgLength : public QDialog {
   basReport::LengthDialogCore core_;
   report::ReportEngine engine_;
   bool filling_ = false;
+  bool busy_ = false;  // the Word output runs: the dialog does not close
 };
 
 // The result dialog's buttons (the row already checked where needed).
@@ -100,6 +117,12 @@ void PrintResultList(QWidget* owner);
 void PreviewResultList(QWidget* owner);
 void PrintRowReport(QWidget* owner);    // 報告書印刷
 void PreviewRowReport(QWidget* owner);  // report preview
+void WordRowReport(QWidget* owner);     // the report to Word (the output dialog's Word kind)
+// The result list to Word: asked where, written with the wait window, opened;
+// 1 when the user cancelled it.
+int16_t WordResultList(QWidget* owner);
+// Tests: called with the wait window between the forms of a Word output.
+void SetWordWaitHook(std::function<void(forms::WaitWindow&)> hook);
 
 // The main program's report of one result row: the case, the displayed row
 // (from 1), the free length per stage (up to the first 0), OutFlg 0 print,

@@ -187,7 +187,7 @@ TEST(XMLModule, SplitPath) {
       {"   ", "", ""},
       {"\\root.xml", "", "root.xml"},
       {"D:\\out\\", "D:\\out", ""},
-      {"/home/user/out/terrain.xml", "/home/user/out", "terrain.xml"},
+      {"/home/user/out/terrain.xml", "/home/user/out", "terrain.xml"},  // fixed-path-ok: never opened
   };
   for (const auto& c : cases) {
     std::string folder = "x", file = "y";

@@ -44,7 +44,7 @@ TEST(PmFileUtil, PathParts) {
       {"\\\\server\\share\\計算書.kw18", "計算書.kw18", "\\\\server\\share\\", "kw18",
        "\\\\server\\share\\計算書"},
       // Native paths answer alike.
-      {"/home/u/plan.kw18", "plan.kw18", "/home/u/", "kw18", "/home/u/plan"},
+      {"/home/u/plan.kw18", "plan.kw18", "/home/u/", "kw18", "/home/u/plan"},  // fixed-path-ok: never opened
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PmFileUtil::GetFileName(c.path), c.name) << c.path;
@@ -58,7 +58,7 @@ TEST(PmFileUtil, TrailingSeparator) {
   EXPECT_EQ(PmFileUtil::AddLastEnMark("D:\\data"), "D:\\data\\");
   EXPECT_EQ(PmFileUtil::AddLastEnMark("D:\\data\\"), "D:\\data\\");
   EXPECT_EQ(PmFileUtil::AddLastEnMark(""), "\\");
-  EXPECT_EQ(PmFileUtil::AddLastEnMark("/opt/korvel/"), "/opt/korvel/");
+  EXPECT_EQ(PmFileUtil::AddLastEnMark("/opt/korvel/"), "/opt/korvel/");  // fixed-path-ok: never opened
   EXPECT_EQ(PmFileUtil::ExtractLastEnMark("D:\\data\\"), "D:\\data");
   EXPECT_EQ(PmFileUtil::ExtractLastEnMark("D:\\data"), "D:\\data");
   EXPECT_EQ(PmFileUtil::ExtractLastEnMark(""), "");

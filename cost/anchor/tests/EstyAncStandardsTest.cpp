@@ -4,12 +4,16 @@
 // the delivered rows, which are quoted.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "cost/anchor/basSorvant.h"
 #include "cost/anchor/tests/CostCase.h"
+#include "cost/files/PriceFile.h"
 
 namespace {
 
@@ -256,6 +260,16 @@ TEST(EstyAncStandard5, SmallCaseMatchesTheHandCalculation) {
   EXPECT_FLOAT_EQ(r.e.StepDay(1), 4.2f);
   ASSERT_TRUE(r.e.ReportSubTitle());
   EXPECT_EQ(*r.e.ReportSubTitle(), "SSL-CE型永久アンカー");
+  EXPECT_EQ(basSorvant::ReportSubtitle(), "SSL-CE型永久アンカー");
+  // An estimate whose method has no unit-price kind prints no subtitle, not
+  // the one the estimate before it left.
+  for (int16_t none : {int16_t{0}, int16_t{-1}, int16_t{10}}) {
+    basSorvant::ReportSubtitle() = "SSL-CE型永久アンカー";
+    Case n = SslCase(none);
+    Outcome o;
+    Estimate(o, n);
+    EXPECT_EQ(basSorvant::ReportSubtitle(), "") << none;
+  }
 
   // The grouting misc is 2 % of labour and grout alike in its line and in
   // the unit price (42,440 + 24,500 + 1,339 = 68,279).
@@ -547,4 +561,22 @@ TEST(EstyAncQuantityList, EveryProductOfTheDeliveredPriceFile) {
     }
     EXPECT_EQ(list.Fai, 135);
   }
+}
+
+// The delivered unit-price file: every kind an estimate can print as its
+// subtitle (a kind with grades) has a real name, never a spare entry's.
+TEST(DeliveredPrices, PricedKindsHaveRealNames) {
+  const auto& p = Data().price;
+  int checked = 0;
+  for (const typPRICE_STDD& s : p.Stdd) {
+    if (s.intMtCode <= 0) continue;
+    const int k = basF_PRICE::FindKindIndex(p, s.intMtCode);
+    ASSERT_GT(k, 0) << s.intMtCode;
+    const std::string& name = p.Kind[static_cast<size_t>(k)].strKindName;
+    EXPECT_FALSE(name.empty()) << s.intMtCode;
+    EXPECT_EQ(name.find("予備"), std::string::npos) << s.intMtCode << " " << name;
+    EXPECT_FALSE(std::regex_search(name, std::regex("^アンカー工法[0-9]+$"))) << s.intMtCode << " " << name;
+    ++checked;
+  }
+  EXPECT_GT(checked, 100);
 }

@@ -6,6 +6,7 @@
 #include "cost/output/report/ReportTexts.h"
 #include "cost/output/report/clsPrintAmount.h"
 #include "cost/output/report/clsPrintAmountDoc.h"
+#include "common/widgets/OfficeOutput.h"
 #include "cost/output/windows/frmPreview.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
@@ -90,6 +91,11 @@ void DirectPrint(QWidget* owner, const Request& r) {
 }
 
 bool Word(QWidget* owner, const Request& r, const std::function<void(bool)>& busy) {
+  const bool breakdown = r.EstyTableType == 2 || r.EstyTableType == 4;
+  const std::optional<std::string> path =
+      officeout::AskWhereToSave(owner, officeout::Kind::Word, breakdown ? QStringLiteral("内訳表") : QStringLiteral("総括表"));
+  if (!path) return false;  // nothing written
+  costreport::WordOutput().OutputPath = *path;
   busy(true);
   forms::WaitWindow wait;
   QObject::connect(&wait, &forms::WaitWindow::OnCancelButtonClicked, [] {
@@ -109,9 +115,9 @@ bool Word(QWidget* owner, const Request& r, const std::function<void(bool)>& bus
   if (broken) {
     forms::BringToFront(owner);
     doc.LBoNormalEndFlg = false;
+  } else if (!costreport::WordOutput().WrittenPath().empty()) {
+    officeout::OpenWritten(owner, officeout::Kind::Word, costreport::WordOutput().WrittenPath());
   }
-  // After a normal end the document is opened in the user's word processor
-  // by the library.
   return broken;
 }
 

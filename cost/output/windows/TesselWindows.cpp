@@ -15,6 +15,7 @@
 #include "cost/settings/windows/buga/frmBugaA5.h"
 #include "cost/settings/windows/buga/frmBugaARSI.h"
 #include "cost/settings/windows/bugah/frmBugaH.h"
+#include "cost/settings/windows/tanka/DlgUragomeTanka.h"
 #include "cost/settings/windows/tanka/frmTanka.h"
 #include "cost/settings/windows/zaiinfo/frmZaiInfo.h"
 
@@ -39,6 +40,7 @@ class Windows final : public tesselwin::IWindows {
     frmTanka::ShowForm(fileName, dispindex, Owner());
     return true;
   }
+  void UragomeTankaNote() override { DlgUragomeTanka::ShowForm(Owner()); }
   int16_t BugaHUragomeOnly(const std::string& fileName, int16_t& index) override {
     std::string name = fileName;
     return frmBugaH::ShowFormUragomeOnly(name, index, Owner());

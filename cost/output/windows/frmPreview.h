@@ -1,39 +1,20 @@
-// "印刷プレビュー": the report image file of the cost reports, one page at a
-// time at a chosen zoom, with printing.
+// "印刷プレビュー" of the cost reports: the one preview window over the
+// report image file, with the cost report's fitted zoom and its return to the
+// whole page each time the window becomes active.
 #pragma once
 
-#include <QtWidgets/QDialog>
+#include "platform/report/ReportView.h"
 
-class QComboBox;
-class QLabel;
-class QPushButton;
-namespace report {
-class Viewer;
-}
-
-class frmPreview : public QDialog {
+class frmPreview : public report::PreviewWindow {
  public:
   // Opens the report image file (Sorvant\SORVANT.RDF); raises vb::VbError
   // when it cannot be read.
   explicit frmPreview(QWidget* owner = nullptr);
 
-  QLabel* lblPage = nullptr;
-  QPushButton* cmdPrev = nullptr;
-  QPushButton* cmdNext = nullptr;
-  QComboBox* cboScale = nullptr;
-  QPushButton* cmdPrint = nullptr;
-  QPushButton* CmdClose = nullptr;
-  report::Viewer* JiveViewCtrl1 = nullptr;
+  QPushButton*& cmdPrint = CmdPrint;
 
-  // The zoom list's choice applied to the viewer (also with no item chosen).
-  void ApplyScale();
-  void Print();
+  int FitZoom(int how) const override;
 
  protected:
-  void resizeEvent(QResizeEvent* e) override;
   void changeEvent(QEvent* e) override;
-
- private:
-  void ShowPageNumber();
-  void SetPageButtons();
 };

@@ -83,14 +83,14 @@ TEST(FileDialogs, FilterConversion) {
 
 TEST(FileDialogs, ScriptedCommonDialogAndCancelError) {
   ft::ResetFileDialog();
-  ft::ScriptFileDialog({QStringLiteral("/tmp/x.avi"), std::nullopt, std::nullopt});
+  ft::ScriptFileDialog({QStringLiteral("/tmp/x.avi"), std::nullopt, std::nullopt});  // fixed-path-ok: never opened
   forms::CommonDialog cd;
   cd.DialogTitle = QStringLiteral("地形動画ファイルの保存");
   cd.Filter = QStringLiteral("AVIファイル (*.avi)|*.avi|");
   cd.Flags = forms::cdlOFNOverwritePrompt | forms::cdlOFNHideReadOnly;
   cd.CancelError = true;
   EXPECT_TRUE(cd.ShowSave());
-  EXPECT_EQ(cd.FileName, QStringLiteral("/tmp/x.avi"));
+  EXPECT_EQ(cd.FileName, QStringLiteral("/tmp/x.avi"));  // fixed-path-ok: never opened
   try {
     cd.ShowSave();
     ADD_FAILURE() << "cancel did not raise";
@@ -99,7 +99,7 @@ TEST(FileDialogs, ScriptedCommonDialogAndCancelError) {
   }
   cd.CancelError = false;
   EXPECT_FALSE(cd.ShowOpen());
-  EXPECT_EQ(cd.FileName, QStringLiteral("/tmp/x.avi"));
+  EXPECT_EQ(cd.FileName, QStringLiteral("/tmp/x.avi"));  // fixed-path-ok: never opened
   ASSERT_EQ(ft::ShownFileDialogs().size(), 3u);
   EXPECT_TRUE(ft::ShownFileDialogs()[0].request.save);
   EXPECT_FALSE(ft::ShownFileDialogs()[2].request.save);

@@ -345,3 +345,31 @@ TEST_F(Fixture, WorkFileReaderRefusesDamageWithoutCrashing) {
     }
   }
 }
+
+// A fixed text lying under a field prints together with whatever the field
+// is given (a sample value, or a letter the code sets in its own font): no
+// delivered form has one.
+TEST(DeliveredForms, NoFixedTextLiesUnderAField) {
+  namespace fs = std::filesystem;
+  auto within = [](const FormItem& a, const FormItem& b) {  // a inside b
+    return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+  };
+  int forms = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(testsupport::DeliveredProgramDir())) {
+    if (entry.path().extension() != ".jfm") continue;
+    ++forms;
+    const Form f = ParseForm(testsupport::ReadAll(entry.path()), entry.path().filename().string());
+    for (const FormPage& p : f.pages) {
+      for (const FormItem& field : p.items) {
+        if (field.kind != ItemKind::Field) continue;
+        for (const FormItem& text : p.items) {
+          if (text.kind != ItemKind::Text) continue;
+          EXPECT_FALSE(within(text, field) || within(field, text))
+              << entry.path().filename().string() << " page " << p.pageNo << ": 「" << text.text
+              << "」 under field " << field.name;
+        }
+      }
+    }
+  }
+  EXPECT_GT(forms, 100);  // the forms of every report are delivered
+}

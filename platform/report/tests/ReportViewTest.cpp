@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
+#include <QtPrintSupport/QPrinterInfo>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <cstdlib>
 
+#include "platform/forms/Testing.h"
 #include "platform/report/ReportView.h"
+#include "platform/report/tests/PreviewCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 
@@ -43,6 +46,57 @@ double Ink(const QImage& img, QRect r) {
     for (int x = r.left(); x <= r.right(); ++x, ++n)
       if (qGray(img.pixel(x, y)) < 160) ++ink;
   return n ? static_cast<double>(ink) / n : 0;
+}
+
+// Four pages; page i carries the form 50 mm lower than page i - 1, so a
+// printed page tells which one it was.
+PageList FourPages(const testsupport::TempDir& dir) {
+  testsupport::WriteAll(dir.Path() / "head.jfm", kForm);
+  ReportEngine e;
+  e.FormPath(dir.Str() + "/");
+  e.Start();
+  for (int i = 0; i < 4; ++i) {
+    if (i) e.NewPage();
+    e.TopMargin = 5000.0 * i;
+    e.FormName("head.jfm");
+    e.DrawForm();
+  }
+  e.End();
+  return e.TakePages();
+}
+
+// Which of FourPages each page of a PDF is (0-based; -1 when none fits).
+std::vector<int> PdfPageOrigins(const testsupport::TempDir& dir, const std::string& pdf) {
+  const std::string prefix = (dir.Path() / "pp").string();
+  const std::string cmd = "pdftoppm -r 48 -png '" + pdf + "' '" + prefix + "'";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  std::vector<int> out;
+  for (int n = 1;; ++n) {
+    QImage img;
+    for (const char* fmt : {"%s-%d.png", "%s-%02d.png"}) {
+      const QString f = QString::asprintf(fmt, prefix.c_str(), n);
+      if (img.load(f)) break;
+    }
+    if (img.isNull()) break;
+    // 48 dpi: the title box of page i spans 10..30 mm down plus 50 mm per page.
+    int origin = -1;
+    for (int i = 0; i < 4; ++i) {
+      const int y = static_cast<int>((15 + 50 * i) / 25.4 * 48);
+      if (Ink(img, QRect(30, y - 2, 140, 4)) > 0.02) origin = origin == -1 ? i : -2;
+    }
+    out.push_back(origin);
+  }
+  return out;
+}
+
+int PdfPages(const std::string& pdf) {
+  const std::string cmd = "pdfinfo '" + pdf + "' | sed -n 's/^Pages: *//p'";
+  FILE* f = popen(cmd.c_str(), "r");
+  if (!f) return -1;
+  char buf[32] = {};
+  const bool ok = fgets(buf, sizeof buf, f) != nullptr;
+  pclose(f);
+  return ok ? std::atoi(buf) : -1;
 }
 
 }  // namespace
@@ -102,6 +156,7 @@ TEST(ReportView, PreviewWindowPagesThroughAWorkFile) {
   const std::string work = (dir.Path() / "jfmWork.rdf").string();
   WriteWorkFile(TwoPages(dir), work);
   PreviewWindow w(ReadWorkFile(work));
+  EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
   w.show();
   EXPECT_EQ(w.lblPage->text(), QStringLiteral("P.1/2"));
   EXPECT_FALSE(w.cmdPrev->isEnabled());
@@ -114,4 +169,107 @@ TEST(ReportView, PreviewWindowPagesThroughAWorkFile) {
   // the fitted zoom stays within 25 .. 150 however small the window
   w.resize(120, 120);
   EXPECT_EQ(w.FitZoom(2), 25);
+  // white paper on grey
+  previewcheck::ExpectWhitePageOnGrey(w);
+}
+
+TEST(ReportView, PrintDialogPrintsWhatItNames) {
+  namespace ft = forms::testing;
+  ft::ScriptSession session;
+  testsupport::TempDir dir;
+  const PageList pl = FourPages(dir);
+  const std::string pdf = (dir.Path() / "chosen.pdf").string();
+  // A PDF file, pages 2 to 3: exactly those two pages, in order.
+  ft::ScriptPrintDialog({ft::PrintChoice{QString::fromStdString(pdf), {}, 2, 3, 1}});
+  ASSERT_TRUE(PrintAllPages(pl, true));
+  ASSERT_EQ(ft::ShownPrintDialogs().size(), 1u);
+  EXPECT_EQ(ft::ShownPrintDialogs()[0].maxPage, 4);
+  EXPECT_EQ(PdfPages(pdf), 2);
+  EXPECT_EQ(PdfPageOrigins(dir, pdf), (std::vector<int>{1, 2}));
+  EXPECT_FALSE(std::filesystem::exists(pdf + ".part"));
+
+  // Two copies of page 4 through the engine's printer job, as the reports
+  // print: the range is read back from the job after Start.
+  testsupport::TempDir dir2;
+  const std::string pdf2 = (dir2.Path() / "copies.pdf").string();
+  ft::ScriptPrintDialog({ft::PrintChoice{QString::fromStdString(pdf2), {}, 4, 4, 2}});
+  InstallQtOutputHost();
+  ReportEngine e;
+  testsupport::WriteAll(dir2.Path() / "head.jfm", kForm);
+  e.FormPath(dir2.Str() + "/");
+  e.OutDevice = DevicePrinter;
+  e.SetPrinter = 2;
+  e.MinPage = 1;
+  e.MaxPage = e.ToPage = 4;
+  e.Start();
+  EXPECT_EQ(e.FromPage, 4);
+  EXPECT_EQ(e.ToPage, 4);
+  e.TopMargin = 15000;
+  e.FormName("head.jfm");
+  e.DrawForm();
+  e.End();
+  EXPECT_EQ(PdfPages(pdf2), 2);
+  EXPECT_EQ(PdfPageOrigins(dir2, pdf2), (std::vector<int>{3, 3}));
+
+  // A cancel prints nothing; a PDF that cannot be written is an error and
+  // leaves nothing behind.
+  ft::ScriptPrintDialog({std::nullopt});
+  EXPECT_FALSE(PrintAllPages(pl, true));
+  const std::string bad = (dir.Path() / "no" / "such" / "x.pdf").string();
+  ft::ScriptPrintDialog({ft::PrintChoice{QString::fromStdString(bad), {}, 0, 0, 1}});
+  try {
+    PrintAllPages(pl, true);
+    ADD_FAILURE() << "no error";
+  } catch (const vb::VbError& err) {
+    EXPECT_EQ(err.Number(), errOutput);
+  }
+  EXPECT_FALSE(std::filesystem::exists(bad));
+
+  // Without a printer of the system, a print that asks nothing still offers
+  // the dialog, where a PDF file can be chosen.
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    const std::string pdf3 = (dir.Path() / "noprinter.pdf").string();
+    ft::ScriptPrintDialog({ft::PrintChoice{QString::fromStdString(pdf3), {}, 0, 0, 1}});
+    ASSERT_TRUE(PrintAllPages(pl, false));
+    EXPECT_EQ(PdfPages(pdf3), 4);
+  }
+  EXPECT_EQ(session.Unused(), "");
+}
+
+TEST(ReportView, AnExponentIsSetSmallAtTheTop) {
+  // "×10" with the exponent field beside it: the exponent's ink lies in the
+  // upper half of its row and is smaller than the digits it follows.
+  testsupport::TempDir dir;
+  testsupport::WriteAll(dir.Path() / "f.jfm", R"(page 1 size 21000 2000
+text 1000 1000 3000 800 size=20 : ×10
+field e 4000 1000 1000 800 size=20 super
+field n 6000 1000 1000 800 size=20
+)");
+  ASSERT_NE(FormToText(*LoadForm((dir.Path() / "f.jfm").string())).find(" super"), std::string::npos);
+  ReportEngine e;
+  e.FormPath(dir.Str() + "/");
+  e.Start();
+  e.FormName("f.jfm");
+  e.SetFieldText("e", "6");
+  e.SetFieldText("n", "6");
+  e.DrawForm();
+  e.End();
+  const QImage img = PageImage(e.Pages(), 0, 200);
+  // Ink rows of a column range (200 % at 96 dpi: 1/100 mm is 0.0756 px).
+  auto rows = [&](double x1, double x2) {
+    int top = img.height(), bottom = -1;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = static_cast<int>(x1 * 0.0756); x < static_cast<int>(x2 * 0.0756); ++x)
+        if (qGray(img.pixel(x, y)) < 160) {
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+    return std::pair<int, int>(top, bottom);
+  };
+  const auto sup = rows(4000, 5000), plain = rows(6000, 7000);
+  const double mid = 1400 * 0.0756;  // the middle of the row
+  ASSERT_GE(sup.second, 0);
+  ASSERT_GE(plain.second, 0);
+  EXPECT_LT(sup.second, mid);                                    // wholly in the upper half
+  EXPECT_LT(sup.second - sup.first, (plain.second - plain.first) * 0.8);  // smaller
 }

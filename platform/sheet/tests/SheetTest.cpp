@@ -10,6 +10,7 @@
 #include "platform/sheet/Color.h"
 #include "platform/sheet/Sheet.h"
 #include "platform/sheet/SheetFile.h"
+#include "platform/testsupport/TestProgramFolder.h"
 
 namespace {
 
@@ -435,8 +436,8 @@ TEST(SheetFile, RoundTripKeepsValuesTypesLocksSpansAndHeaders) {
 }
 
 TEST(SheetFile, SaveAndLoadThroughAFile) {
-  const auto dir = std::filesystem::temp_directory_path() / ("kvsheet-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const testsupport::TempDir tmp;
+  const std::filesystem::path dir = tmp.Path();
   const std::string path = (dir / "NijiTest.dat").string();
   const Sheet a = SampleSheet();
   ASSERT_TRUE(a.SaveToFile(path)) << a.LastError();
@@ -458,7 +459,6 @@ TEST(SheetFile, SaveAndLoadThroughAFile) {
   EXPECT_NE(b.LastError().find("3 行目"), std::string::npos) << b.LastError();
   EXPECT_EQ(b.MaxCols(), 5);
   EXPECT_FALSE(b.LoadFromFile((dir / "missing.dat").string()));
-  std::filesystem::remove_all(dir);
 }
 
 TEST(SheetFile, DamagedInputIsRefusedWithTheLineNumber) {

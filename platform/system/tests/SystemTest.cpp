@@ -50,12 +50,12 @@ int Files(const fs::path& dir) {
 
 TEST(AppPath, FromEnvironmentOrExecutable) {
   {
-    EnvVar e("KORVEL18_HOME", "/opt/korvel");
-    EXPECT_EQ(sys::GetAppPath(), "/opt/korvel/");
+    EnvVar e("KORVEL18_HOME", "/opt/korvel");  // fixed-path-ok: never opened
+    EXPECT_EQ(sys::GetAppPath(), "/opt/korvel/");  // fixed-path-ok: never opened
   }
   {
-    EnvVar e("KORVEL18_HOME", "/opt/korvel/");
-    EXPECT_EQ(sys::GetAppPath(), "/opt/korvel/");
+    EnvVar e("KORVEL18_HOME", "/opt/korvel/");  // fixed-path-ok: never opened
+    EXPECT_EQ(sys::GetAppPath(), "/opt/korvel/");  // fixed-path-ok: never opened
   }
   EnvVar e("KORVEL18_HOME", nullptr);
   std::string exe = fs::read_symlink("/proc/self/exe").parent_path().string() + "/";
@@ -299,8 +299,8 @@ TEST(Settings, DefaultConfigFolder) {
     EXPECT_EQ(sys::ConfigFolder(), "/xdg/Korvel18");
   }
   EnvVar x("XDG_CONFIG_HOME", nullptr);
-  EnvVar h("HOME", "/home/u");
-  EXPECT_EQ(sys::ConfigFolder(), "/home/u/.config/Korvel18");
+  EnvVar h("HOME", "/home/u");  // fixed-path-ok: never opened
+  EXPECT_EQ(sys::ConfigFolder(), "/home/u/.config/Korvel18");  // fixed-path-ok: never opened
 }
 
 }  // namespace

@@ -48,7 +48,6 @@ struct WordFixture : ::testing::Test {
   }
   void Begin(KorvelWord& w) {
     w.OutputPath = (dir.Path() / "out.docx").string();
-    w.OpenAfterEnd = false;
     w.BeginOutput();
     w.SetTemplateFolder(dir.Str());
   }
@@ -134,7 +133,6 @@ TEST_F(WordFixture, StatesOfMissingFilesCancelAndDamagedTemplates) {
   }
   {
     KorvelWord w;
-    w.OpenAfterEnd = false;
     w.OutputPath = (dir.Path() / "out.docx").string();
     w.BeginOutput();
     w.SetTemplateFolder((dir.Path() / "nowhere").string());

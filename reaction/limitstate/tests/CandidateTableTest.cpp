@@ -32,12 +32,14 @@ bool SameItem(const CResSeinouItem& a, const CResSeinouItem& b) {
 
 // What the interactive search (every size, each with the full check of its
 // counts up to the first that passes) says the automatic one must choose:
-// the first size that passes, at its first passing count.
+// the first size that passes, at its first passing count, and the items of
+// every size up to it (all of them when none passes).
 struct Expected {
   bool ok = false;
   std::string bars;
   int16_t n = 0;
   std::shared_ptr<CResSeinouItem> item;
+  std::vector<std::shared_ptr<CResSeinouItem>> listed;
 };
 // (t holds the tables the items read, so it must outlive the answer.)
 Expected FromFullCheck(Beam& t) {
@@ -47,6 +49,7 @@ Expected FromFullCheck(Beam& t) {
   Expected e;
   for (int16_t i = 1; i <= t.res.ResSeinouList->Count(); ++i) {
     const auto& it = t.res.ResSeinouList->item(i);
+    e.listed.push_back(it);
     if (!it->IsSougouHantei) continue;
     e.ok = true;
     e.bars = it->ResTekkinInf->Yobikei();
@@ -127,9 +130,12 @@ TEST(LimitStateCandidates, AutomaticSearchChoosesWhatTheFullCheckChooses) {
           const std::string at = std::string(name) + " M " + std::to_string(M) + " V " + std::to_string(V) +
                                  (kept ? " kept" : " alone");
           ASSERT_EQ(t.autoResult.HanOK, want.ok) << at;
+          // Every size up to the chosen one is listed as the full check lists it.
+          ASSERT_EQ(t.res.ResSeinouList->Count(), static_cast<int16_t>(want.listed.size())) << at;
+          for (size_t k = 0; k < want.listed.size(); ++k)
+            EXPECT_TRUE(SameItem(t.Item(static_cast<int16_t>(k + 1)), *want.listed[k])) << at << " item " << k + 1;
           if (!want.ok) {
             EXPECT_EQ(t.autoResult.Bars, "前回") << at;
-            EXPECT_EQ(t.res.ResSeinouList->Count(), 0) << at;
             continue;
           }
           EXPECT_EQ(t.autoResult.Bars, want.bars) << at;
@@ -138,8 +144,6 @@ TEST(LimitStateCandidates, AutomaticSearchChoosesWhatTheFullCheckChooses) {
           if (vb::FromBool16(t.stirrup.IsSelect)) {
             EXPECT_EQ(t.autoResult.StirrupSpc, vb::CInt(want.item->ResStirrupInf->s)) << at;
           }
-          ASSERT_EQ(t.res.ResSeinouList->Count(), 1) << at;
-          EXPECT_TRUE(SameItem(t.Item(1), *want.item)) << at;
         }
       }
     }

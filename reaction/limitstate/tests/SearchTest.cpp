@@ -50,7 +50,8 @@ TEST(LimitStateSearch, InteractiveRunListsEverySize) {
 }
 
 // The automatic design stops at the first passing size, D10 x 4, and hands
-// it on; with D10 unusable the first usable size D13 x 4 is chosen.
+// it on; with D10 unusable the first usable size D13 x 4 is chosen. Each
+// size tried up to it has its item, as the result screen lists it.
 TEST(LimitStateSearch, AutomaticRunTakesTheFirstPassingSize) {
   Beam t;
   t.range.IndexMin = 1;
@@ -81,14 +82,39 @@ TEST(LimitStateSearch, AutomaticRunTakesTheFirstPassingSize) {
   EXPECT_FLOAT_EQ(u.autoResult.BarAs, 506.8f);
   EXPECT_EQ(u.autoResult.StirrupSpc, 250);
 
-  // Nothing passes: HanOK false and the other fields as they were.
+  // At most two bars: D10 x2 and D13 x2 fail on the crack width, D16 x2
+  // passes; the sizes tried before it are listed with their verdicts.
+  Beam two;
+  two.range.IndexMin = 1;
+  two.range.IndexMax = 3;
+  two.range.MaxNum = 2;
+  two.autoCalc = true;
+  two.Run();
+  ASSERT_EQ(two.res.ResSeinouList->Count(), 3);
+  for (int16_t i = 1; i <= 3; ++i) {
+    EXPECT_EQ(two.Item(i).ResTekkinInf->n, 2) << i;
+    EXPECT_EQ(two.Item(i).IsSougouHantei, i == 3) << i;
+  }
+  EXPECT_EQ(two.Item(1).ResMageHibi->SyousaHantei, 0);
+  EXPECT_EQ(two.autoResult.Bars, "D16");
+  EXPECT_EQ(two.autoResult.BarCnt, 2);
+
+  // Nothing passes: every usable size is listed with its largest count,
+  // HanOK false and the other fields as they were.
   Beam none;
+  none.range.IndexMin = 1;
+  none.range.IndexMax = 3;
   none.max.GoverningMmax = 90;
   none.autoCalc = true;
   none.autoResult.Bars = "前回";
   none.Run();
   EXPECT_FALSE(none.autoResult.HanOK);
   EXPECT_EQ(none.autoResult.Bars, "前回");
+  ASSERT_EQ(none.res.ResSeinouList->Count(), 3);
+  for (int16_t i = 1; i <= 3; ++i) {
+    EXPECT_EQ(none.Item(i).ResTekkinInf->n, 4) << i;
+    EXPECT_FALSE(none.Item(i).IsSougouHantei) << i;
+  }
 
   // Without stirrups (and a light shear force that the mortar carries):
   // no stirrup size, spacing, diameter or area.

@@ -2,6 +2,7 @@
 // windows and the automatic layout open them; the grids are read by name.
 #include <gtest/gtest.h>
 
+#include <QtCore/QFileInfo>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
@@ -14,21 +15,28 @@
 #include <sstream>
 
 #include "platform/forms/Buttons.h"
+#include "platform/forms/FileDialogs.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
 #include "platform/forms/Testing.h"
+#include "platform/forms/WaitWindow.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/selvo/Selvo.h"
+#include "platform/system/Desktop.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 #include "reaction/conditions/UserCtrls.h"
+#include "platform/forms/SectionList.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "reaction/conditions/frmCalc6.h"
 #include "reaction/conditions/frmCalcZIVOV.h"
 #include "reaction/conditions/frmStirrup.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/facade/clsHanryoku.h"
 #include "platform/testsupport/RenderCheck.h"
+#include "reaction/report/window/ReportRequest.h"
 #include "reaction/results/DlgDBPlateNut.h"
 #include "reaction/results/ResultCommon.h"
 #include "reaction/results/frmGRRes3.h"
@@ -43,14 +51,10 @@ using vandra::g;
 
 namespace {
 
-QString PngDir() {
-  const char* d = std::getenv("HANRESULTS_PNG_DIR");
-  return d ? QString::fromUtf8(d) : QString();
-}
 // Keeps a picture of the screen and checks that its texts read whole, not
 // cut and not drawn over each other.
 void Snap(QWidget* w, const char* name, bool whole = true) {
-  if (!PngDir().isEmpty()) forms::RenderToPng(w, PngDir() + "/" + name);
+  EXPECT_TRUE(testsupport::RenderPicture(w, name)) << name;
   if (whole) EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "") << name;
 }
 
@@ -89,7 +93,13 @@ struct Screens : ::testing::Test {
   DataContener box;
   ft::ScriptSession script;
 
+  std::vector<std::string> opened;  // documents handed to the desktop
+
   void SetUp() override {
+    sys::SetDocumentOpener([this](const std::string& p) {
+      opened.push_back(p);
+      return true;
+    });
     setenv("KORVEL18_USER_TEMP", userTemp.Str().c_str(), 1);
     setenv("KORVEL18_SELVO_DIR", selvoDir.Str().c_str(), 1);
     forms::InstallJapaneseFonts();
@@ -104,6 +114,7 @@ struct Screens : ::testing::Test {
     hanwindows::Install();
   }
   void TearDown() override {
+    sys::SetDocumentOpener({});
     unsetenv("KORVEL18_USER_TEMP");
     unsetenv("KORVEL18_SELVO_DIR");
   }
@@ -152,6 +163,7 @@ struct Screens : ::testing::Test {
   }
 
   // Runs 計算 in the condition window and acts on the result screen.
+  void WordOfTheAllowableScreen(QWidget* w);
   void Calculate(const std::function<void(QWidget*)>& onResult) {
     ft::OnNextModal([&](QWidget* calc) {
       ft::OnNextModal([&](QWidget* result) {
@@ -166,6 +178,22 @@ struct Screens : ::testing::Test {
 };
 
 std::string Cell(forms::Grid* g, int c, int r) { return g->GetText(c, r); }
+
+// The text of a written Word document (its runs, without markup).
+std::string DocText(const std::string& docx) {
+  const std::string xml = testsupport::TempDir().Str() + ".xml";
+  if (std::system(("unzip -p '" + docx + "' word/document.xml > '" + xml + "' 2>/dev/null").c_str()) != 0) return {};
+  const std::string raw = testsupport::ReadAll(xml);
+  std::filesystem::remove(xml);
+  std::string out;
+  bool tag = false;
+  for (char c : raw) {
+    if (c == '<') tag = true;
+    else if (c == '>') tag = false;
+    else if (!tag) out.push_back(c);
+  }
+  return out;
+}
 int32_t Fore(forms::Grid* g, int c, int r) {
   g->SetCol(c);
   g->SetRow(r);
@@ -190,6 +218,66 @@ void Tick(forms::Grid* g, int r, bool on = true) {
 //     σs 142.1, σc 142.1 / 29.22 -> 4.87, τo 0.705, s max 125.
 //   D19 (286.5 mm2, U 60): 4 bars: As 1146.0, p 0.0084, k 0.392, j 0.869,
 //     σs 100.5, σc 100.5 / 23.33 -> 4.31, τo 0.600, s max 122.
+// The Word document of a frame screen's button, saved as file: the save
+// dialog proposes the report's title; the document's text.
+std::string WordOf(QWidget* w, const char* button, const std::string& file) {
+  ft::ScriptFileDialog({QString::fromStdString(file)});
+  const size_t asked = ft::ShownFileDialogs().size();
+  ft::Click(w, button);
+  EXPECT_EQ(ft::ShownFileDialogs().size(), asked + 1) << button;
+  if (ft::ShownFileDialogs().size() != asked + 1) return {};
+  const bool list = std::string_view(button).starts_with("cmdReportList");
+  EXPECT_EQ(QFileInfo(ft::ShownFileDialogs().back().request.fileName).fileName(),
+            list ? QStringLiteral("のり枠工の設計計算一覧表.docx") : QStringLiteral("のり枠工の設計計算報告書.docx"));
+  return DocText(file);
+}
+
+// Word from the allowable-stress screen of the worked frame (D13 x 6
+// chosen, D16 changed to two bars): the list of every grid row, staged from
+// the grids, where the rows of a longer list kept from before are gone; the
+// report of the chosen row; a cancelled save dialog and a cancel in the wait
+// window write nothing.
+void Screens::WordOfTheAllowableScreen(QWidget* w) {
+  const std::string list = (prog.Path() / "list.docx").string(), docx = (prog.Path() / "report.docx").string();
+  ASSERT_TRUE(ft::ChildAs<QWidget>(w, "cmdReportList(2)")->isEnabled());
+  g.Results.PrnHariData[0].List[12].Tekkin = "D32";
+  g.Results.PrnHariData[1].List[12].Tekkin = "D32";
+  const std::string ltext = WordOf(w, "cmdReportList(2)", list), text = WordOf(w, "cmdReport(2)", docx);
+  EXPECT_EQ(opened, (std::vector<std::string>{list, docx}));
+  ASSERT_FALSE(ltext.empty());
+  EXPECT_EQ(ltext.find('#'), std::string::npos) << ltext;
+  EXPECT_EQ(ltext.find("D32"), std::string::npos) << "a row of the earlier list";
+  // The grid rows in their order, with the grid's values and verdicts.
+  size_t at = ltext.find("のり枠工の設計計算一覧表");
+  for (const char* t : {"D13", "6", "760.2", "148.1", "4.97", "OK", "D16", "2", "275.4", "OUT", "D19", "4", "1146.0",
+                        "100.5", "OK"}) {
+    ASSERT_NE(at, std::string::npos) << t;
+    at = ltext.find(t, at);
+    EXPECT_NE(at, std::string::npos) << t;
+  }
+  EXPECT_NE(text.find("のり枠工の設計計算報告書"), std::string::npos);
+  EXPECT_NE(text.find("148.1"), std::string::npos);
+  EXPECT_NE(text.find("支圧応力度の検討"), std::string::npos);
+  EXPECT_EQ(text.find('#'), std::string::npos);
+
+  bool waited = false;
+  hanreport::SetWordTarget({[&](forms::WaitWindow& ww) {
+    waited = true;
+    ww.PressCancel();
+  }});
+  const std::string none = (prog.Path() / "none.docx").string();
+  ft::ScriptFileDialog({std::nullopt});
+  ft::Click(w, "cmdReport(2)");
+  EXPECT_FALSE(waited) << "no wait window after a cancelled save dialog";
+  ft::ScriptFileDialog({QString::fromStdString(none)});
+  ft::Click(w, "cmdReportList(2)");
+  EXPECT_TRUE(waited);
+  hanreport::SetWordTarget({});
+  EXPECT_FALSE(std::filesystem::exists(none));
+  EXPECT_TRUE(w->isEnabled());
+  EXPECT_EQ(opened.size(), 2u);
+}
+
 TEST_F(Screens, AllowableStressScreenListsTheSizesChoosesAndChangesBars) {
   WorkedFrame();
   // Backfill on at 80 %, mortar 5 cm, two of the five size / price / output
@@ -230,10 +318,18 @@ TEST_F(Screens, AllowableStressScreenListsTheSizesChoosesAndChangesBars) {
     EXPECT_EQ(s->MaxRows(), 21) << "three rows shown, nine blank filler rows";
     EXPECT_FALSE(f->CmdSELVO->isEnabled());
     EXPECT_FALSE(f->cmdRES1_13->isEnabled());
+    // The frame's report waits for a chosen row; its list does not.
     for (auto* b : f->outputs.report) EXPECT_FALSE(b->isEnabled());
-    EXPECT_EQ(f->outputs.report[0]->toolTip(), QStringLiteral("この機能はまだ利用できません。"));
+    for (auto* b : f->outputs.list) {
+      EXPECT_TRUE(b->isEnabled());
+      EXPECT_TRUE(b->toolTip().isEmpty());
+    }
 
     Tick(s, 2);  // D13
+    for (auto* b : f->outputs.report) {
+      EXPECT_TRUE(b->isEnabled());
+      EXPECT_TRUE(b->toolTip().isEmpty());
+    }
     EXPECT_TRUE(f->CmdSELVO->isEnabled());
     EXPECT_TRUE(f->cmdRES1_13->isEnabled());
     const hanresults::typPrnHari& p = g.Results.PrnHariData[0];
@@ -273,6 +369,7 @@ TEST_F(Screens, AllowableStressScreenListsTheSizesChoosesAndChangesBars) {
     // not reach this one.
     Tick(s, 2);
     Snap(w, "allowable-stress.png", false);  // its headings are being reworked
+    WordOfTheAllowableScreen(w);
     ft::Click(w, "CmdSELVO");
     hancalc::GaisanHandOff earlier;
     earlier.intNo = 17;
@@ -430,6 +527,31 @@ TEST_F(Screens, LimitStateScreenListsTheCandidatesWithTheirCheckValues) {
     Tick(s, 1);
     EXPECT_TRUE(f->CmdTekkinChange->isEnabled());
     EXPECT_EQ(f->Core().Selected(), 1);
+    // Word: the report and the list of the chosen candidate; a folder that
+    // cannot be written is reported and nothing is left there.
+    ASSERT_TRUE(f->outputs.report[2]->isEnabled());
+    ASSERT_TRUE(f->outputs.list[2]->isEnabled());
+    const std::string docx = (prog.Path() / "seinou.docx").string(), list = (prog.Path() / "list.docx").string();
+    const std::string text = WordOf(w, "cmdReport(2)", docx), ltext = WordOf(w, "cmdReportList(2)", list);
+    EXPECT_EQ(opened, (std::vector<std::string>{docx, list}));
+    EXPECT_NE(text.find("限界状態設計法による照査"), std::string::npos);
+    EXPECT_NE(text.find(res.ResSeinouList->item(1)->ResTekkinInf->Yobikei()), std::string::npos);
+    EXPECT_NE(text.find(vb::Format(res.ResSeinouList->item(1)->ResMoment->Mud, "###0.00")), std::string::npos);
+    EXPECT_EQ(text.find('#'), std::string::npos);
+    EXPECT_NE(ltext.find("限界状態設計法による照査一覧"), std::string::npos);
+    EXPECT_EQ(ltext.find("応力度の照査"), std::string::npos);
+    // (/proc takes no new files, whoever runs the test)
+    const std::string rodoc = "/proc/korvel-seinou.docx";
+    forms::testing::ScriptMsgBox({forms::vbOK});
+    ft::ScriptFileDialog({QString::fromStdString(rodoc)});
+    ft::Click(w, "cmdReport(2)");
+    const auto& shown = forms::testing::ShownMsgBoxes();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].text.contains(QStringLiteral("書き込めません"))) << shown[0].text.toStdString();
+    EXPECT_FALSE(std::filesystem::exists(rodoc));
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(opened.size(), 2u);
+    forms::testing::ResetMsgBox();
     // Twelve bars cannot fit the placement width: the count turns red.
     ft::OnNextModal([](QWidget* d) {
       ft::ChildAs<forms::Grid>(d, "spd1")->SetInteger(1, 2, 12);
@@ -458,6 +580,25 @@ TEST_F(Screens, AutomaticCaseTicksItsSizeAndFillsTheChoiceFirst) {
     EXPECT_EQ(Cell(s, 1, 3), "1");
     EXPECT_TRUE(f->CmdSELVO->isEnabled());
     EXPECT_EQ(g.Results.PrnHariData[0].TekkinName, "D16") << "the outputs never run without the choice";
+    // Word of the automatic case: the report asks the caution first
+    // ("いいえ": no file is asked for), then leaves out the bearing-stress
+    // chapter; the list never asks.
+    bool cautioned = false;
+    ft::OnNextModal([&](QWidget* d) {
+      cautioned = d->objectName() == QStringLiteral("DlgCautionAutoCalc");
+      ft::Click(d, "CmdCancel");
+    });
+    ft::Click(w, "cmdReport(2)");
+    EXPECT_TRUE(cautioned);
+    EXPECT_TRUE(ft::ShownFileDialogs().empty());
+    ft::OnNextModal([&](QWidget* d) { ft::Click(d, "OKButton"); });
+    const std::string text = WordOf(w, "cmdReport(2)", (prog.Path() / "auto.docx").string());
+    EXPECT_NE(text.find("のり枠工の設計計算報告書"), std::string::npos);
+    EXPECT_EQ(text.find("支圧応力度の検討"), std::string::npos);
+    EXPECT_FALSE(g.PrnState.AutoCalc);
+    const std::string ltext = WordOf(w, "cmdReportList(2)", (prog.Path() / "auto-list.docx").string());
+    EXPECT_NE(ltext.find("D16"), std::string::npos);
+    EXPECT_EQ(opened.size(), 2u);
     seen = true;
     ft::CloseBox(w);
   });
@@ -763,6 +904,152 @@ TEST_F(Screens, PlateAndNutDialogTakesTheHandedOverTendon) {
   EXPECT_FLOAT_EQ(out.TypeValue().Shiatsu[1][2], 200);
   EXPECT_EQ(out.TypeValue2().PlateType, 0);
   EXPECT_EQ(out.TypeValue2().SelectAncIndex, handed);
+}
+
+// The anchor-plate control's 参考値: the same tendon gives the plate
+// thickness, the hole (also the SSL plate's hole) and, with "全て代入", the
+// nut; "プレートのみ代入" keeps the nut. The plate width stays the bearing
+// check's.
+TEST_F(Screens, AnchorPlateReferenceTakesThicknessHoleAndNut) {
+  const typSelectAncIndex handed{1, 1, 0, 1, 1, 1};
+  UserCtrlAncPlate plate;
+  typHanInf h{};
+  h.PIsCalc = vb::vbTrue;
+  h.PPlate = 1;  // SEEE: width, nut, hole and thickness boxes
+  h.Shiatsu[1][2] = 250;
+  h.PNut = 50;
+  typHan2Inf h2{};
+  h2.AutoCalcAncIndex = handed;
+  h2.SelectAncIndex = typSelectAncIndex{-1, -1, -1, -1, -1, -1};
+  CHanInf in;
+  in.SetTypeValue(h);
+  in.SetTypeValue2(h2);
+  plate.SetHanInf(in);
+  plate.SetDataUserCtrlAncPlate();
+  ASSERT_TRUE(plate.CmdU->isEnabled());
+  ASSERT_TRUE(plate.CmdU->isVisibleTo(&plate));
+  auto choose = [](int settype) {
+    return [settype](QWidget* w) {
+      auto* d = qobject_cast<DlgDBPlateNut*>(w);
+      ASSERT_NE(d, nullptr);
+      EXPECT_TRUE(d->frmSetType->isVisibleTo(d));
+      ft::Click(w, "CmdBack");
+      d->OptSettype[static_cast<size_t>(settype)]->click();
+      ft::Click(w, "OKButton");
+    };
+  };
+  ft::OnNextModal(choose(1));
+  ft::Click(&plate, "CmdU");
+  typHanInf out = plate.GetHanInf().TypeValue();
+  EXPECT_FLOAT_EQ(out.PAtsusa, 19);
+  EXPECT_FLOAT_EQ(out.PAna, 87);
+  EXPECT_FLOAT_EQ(out.PAncplateAna, 87);
+  EXPECT_FLOAT_EQ(out.PNut, 50);            // plate only
+  EXPECT_FLOAT_EQ(out.Shiatsu[1][2], 250);  // not the tendon's 200
+  EXPECT_EQ(plate.GetHanInf().TypeValue2().SelectAncIndex, handed);
+  ft::OnNextModal(choose(0));
+  ft::Click(&plate, "CmdU");
+  out = plate.GetHanInf().TypeValue();
+  EXPECT_FLOAT_EQ(out.PNut, 118);
+  EXPECT_EQ(plate.imnAPNut[1]->Text(), "118");
+  EXPECT_EQ(plate.imnAPAna[1]->Text(), "87");
+  EXPECT_EQ(plate.imnPAtsusa[1]->Text(), "19.0");
+  // Cancelled: nothing changes.
+  ft::OnNextModal([](QWidget* w) { ft::Click(w, "CancelButton"); });
+  ft::Click(&plate, "CmdU");
+  EXPECT_FLOAT_EQ(plate.GetHanInf().TypeValue().PNut, 118);
+}
+
+// "標準断面" of the condition forms: the list of the form's type opens in
+// assignment mode; the chosen row's sizes go into the section and its bars
+// and stirrups become the form's.
+struct StandardSection {
+  forms::SectionItem item;
+  float minKaburi = 0;
+  bool opened = false;
+};
+ft::ModalHook ChooseStandardSection(StandardSection& out, int row) {
+  return [&out, row](QWidget* w) {
+    out.opened = true;
+    EXPECT_EQ(w->objectName(), "DlgWakuDanmen");
+    EXPECT_EQ(ft::ChildAs<forms::CommandButton>(w, "OKButton")->text(), QStringLiteral("代入"));
+    auto* ctl = ft::ChildAs<forms::SectionListControl>(w, "UCtrlDanmenTable");
+    ASSERT_GE(ctl->Frame()->Count(), row);
+    out.item = ctl->Frame()->Item(row);
+    out.minKaburi = ctl->Frame()->MinKaburi;
+    // The user ticks the row (twice when it is ticked for the automatic
+    // design already): the only tick of the single choice.
+    ctl->EditCell(row, forms::SectionListControl::colSelect, "0");
+    ctl->EditCell(row, forms::SectionListControl::colSelect, "1");
+    ASSERT_EQ(ctl->ChosenRow(), row);
+    ft::Click(w, "OKButton");
+  };
+}
+
+TEST_F(Screens, StandardSectionGoesToBothBeamsOfTheFrame) {
+  WorkedFrame();  // bars placed from the cover
+  StandardSection chosen;
+  ft::OnNextModal([&](QWidget* calc) {
+    EXPECT_TRUE(ft::Child(calc, "CmdYuukou")->isEnabled());
+    ft::OnNextModal(ChooseStandardSection(chosen, 2));
+    ft::Click(calc, "CmdYuukou");
+    EXPECT_TRUE(ft::ChildAs<QRadioButton>(calc, "OptHaitiLen(0)")->isChecked());
+    auto* grid = ft::ChildAs<forms::Grid>(calc, "spdKeijou(1)");
+    EXPECT_EQ(Cell(grid, 1, 1), std::to_string(chosen.item.b));
+    EXPECT_EQ(Cell(grid, 1, 2), std::to_string(chosen.item.h));
+    EXPECT_EQ(Cell(grid, 1, 3), std::to_string(chosen.item.d));
+    testsupport::RenderPicture(calc, "frmCalc1-standard-section.png");
+    ft::Click(calc, "cmdButton(1)");  // OK
+  });
+  rec = han.ExecCalc(rec, rec2, box);
+  ASSERT_TRUE(chosen.opened);
+  ASSERT_NE(chosen.item.b, INT32_MIN);
+  EXPECT_EQ(rec.Type_CalcHaitiLen, 0);
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_FLOAT_EQ(rec.DanmenKeijou[1][i], static_cast<float>(chosen.item.b)) << i;
+    EXPECT_FLOAT_EQ(rec.DanmenKeijou[2][i], static_cast<float>(chosen.item.h)) << i;
+    EXPECT_FLOAT_EQ(rec.DanmenKeijou[3][i], static_cast<float>(chosen.item.d)) << i;
+    const float len = chosen.item.HaitiLen == -1e38f ? 0.0f : chosen.item.HaitiLen;
+    EXPECT_FLOAT_EQ(rec.HaitiLenKeijyou[1][i], len) << i;
+  }
+  // The bars and the cover of the chosen section reach the caller's objects.
+  EXPECT_FLOAT_EQ(box.DanmenCommon->MinKaburi, chosen.minKaburi);
+  EXPECT_EQ(box.TekkinRange->IndexMin, chosen.item.TekkinIndexMin);
+  EXPECT_EQ(box.TekkinRange->IndexMax, chosen.item.TekkinIndexMax);
+  // Cancelled: nothing changes.
+  const typHanInf before = rec;
+  ft::OnNextModal([&](QWidget* calc) {
+    ft::OnNextModal([](QWidget* w) { ft::Click(w, "CancelButton"); });
+    ft::Click(calc, "CmdYuukou");
+    ft::Click(calc, "cmdButton(1)");
+  });
+  rec = han.ExecCalc(rec, rec2, box);
+  EXPECT_EQ(rec.DanmenKeijou, before.DanmenKeijou);
+}
+
+// A flat block keeps its virtual beam width: beam 1 takes h and d only, and
+// the width follows the new height by the form's rule (b = u + h, u 200).
+TEST_F(Screens, StandardSectionOfAFlatBlockKeepsTheVirtualBeamWidth) {
+  WorkedFrame();
+  rec.Type_Han = 2;
+  rec.Type_Harihaba = 2;
+  rec.KasouHariLimit = 1;  // not limited by the member section
+  rec.Kyoyou[1][4] = 0.9f;
+  StandardSection chosen;
+  ft::OnNextModal([&](QWidget* calc) {
+    auto* grid = ft::ChildAs<forms::Grid>(calc, "spdKeijou(1)");
+    ft::OnNextModal(ChooseStandardSection(chosen, 2));
+    ft::Click(calc, "CmdYuukou");
+    EXPECT_EQ(Cell(grid, 1, 2), std::to_string(chosen.item.h));
+    EXPECT_EQ(Cell(grid, 1, 3), std::to_string(chosen.item.d));
+    ft::Click(calc, "cmdButton(1)");
+  });
+  rec = han.ExecCalc(rec, rec2, box);
+  ASSERT_TRUE(chosen.opened);
+  EXPECT_FLOAT_EQ(rec.DanmenKeijou[2][1], static_cast<float>(chosen.item.h));
+  EXPECT_FLOAT_EQ(rec.DanmenKeijou[3][1], static_cast<float>(chosen.item.d));
+  EXPECT_FLOAT_EQ(rec.DanmenKeijou[1][1], 200.0f + static_cast<float>(chosen.item.h));
+  EXPECT_NE(rec.DanmenKeijou[1][1], static_cast<float>(chosen.item.b));
 }
 
 TEST_F(Screens, BearingStressBoxOutReferenceTakesOnlyAChosenDiameter) {

@@ -13,6 +13,7 @@
 #include "platform/forms/Tabs.h"
 #include "platform/forms/Testing.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 #include <QtWidgets/QLabel>
@@ -27,13 +28,7 @@ namespace ft = forms::testing;
 
 namespace {
 
-QString PngDir() {
-  const char* d = std::getenv("HANSETTINGS_PNG_DIR");
-  return d ? QString::fromUtf8(d) : QString();
-}
-void Snap(QWidget* w, const char* name) {
-  if (!PngDir().isEmpty()) forms::RenderToPng(w, PngDir() + "/" + name);
-}
+[[maybe_unused]] void Snap(QWidget* w, const char* name) { EXPECT_TRUE(testsupport::RenderPicture(w, name)) << name; }
 
 struct Windows : ::testing::Test {
   testsupport::TestProgramFolder prog;
@@ -100,7 +95,7 @@ struct Windows : ::testing::Test {
   }
 };
 
-std::string Tabs(frmSetting* f) {
+[[maybe_unused]] std::string Tabs(frmSetting* f) {
   std::string s;
   for (int i = 0; i < f->SSTab1->count(); ++i) s += f->SSTab1->TabVisible(i) ? '1' : '0';
   return s;

@@ -327,7 +327,6 @@ TEST_F(Windows, ZivovWindowOffersOnlyAllowedMembers) {
 }
 
 TEST_F(Windows, PicturesOfTheSettingsWindow) {
-  if (PngDir().isEmpty()) GTEST_SKIP() << "HANSETTINGS_PNG_DIR not set";
   for (int16_t t : {1, 2, 12}) {
     rec.Type_Han = t;
     rec.WakuCalcType = 1;

@@ -15,6 +15,7 @@
 #include "reaction/tables/editors/CatalogueEditing.h"
 #include "reaction/tables/editors/StressTableCore.h"
 #include "reaction/tables/windows/EditorForms.h"
+#include "reaction/wale/WaleWindows.h"
 
 using hantables::Q;
 namespace he = haneditors;
@@ -238,8 +239,7 @@ frmKyoyoCon::frmKyoyoCon(int16_t mode, int16_t hanType, QWidget* owner)
   LblTyuui = new QLabel(QStringLiteral("(注)許容せん断応力度（τca)には別途補正が必要です。"), this);
   LblTyuui->setObjectName("LblTyuui");
   PmFlatBtnTyuui = new forms::FlatButton(this, "PmFlatBtnTyuui");
-  // The help window of the correction is not part of this build yet.
-  CommonControl::SetNotAvailable(PmFlatBtnTyuui);
+  connect(PmFlatBtnTyuui, &forms::FlatButton::Click, this, [this] { walenotes::ShowHosokuHTML(1, this); });
   note->addWidget(LblTyuui);
   note->addWidget(PmFlatBtnTyuui);
   note->addStretch();

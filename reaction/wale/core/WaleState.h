@@ -29,7 +29,6 @@ struct WaleModuleState {
   int16_t HaraReportKind = 0;  // 0 wale, 1 wale + bracket, 2 bracket, 3 wale + bracket + pedestal, 4 pedestal
   int16_t HaraPrintFlag = 0;
   int16_t HaraOutputMode = 0;
-  int16_t WordOutputAborted = 0;  // -1 after a Word output the user cancelled
 };
 
 }  // namespace walecalc

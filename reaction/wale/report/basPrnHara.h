@@ -8,6 +8,7 @@
 #include <string>
 
 #include "reaction/model/HanRecords.h"
+#include "reaction/tables/basKikaku.h"
 #include "reaction/wale/core/WaleState.h"
 #include "reaction/wale/report/HaraOut.h"
 
@@ -35,8 +36,9 @@ bool PrintReport(const HaraInput& in, HaraOut& o);
 // The steel-wale report (or, for the list, its first page and the list page).
 void PrintWaleReport(const HaraInput& in, HaraOut& o);
 void PrintWaleList(const HaraInput& in, HaraOut& o);
-// The rows the list form holds; a longer list continues on a further page.
-inline constexpr int kListRowsPerPage = 25;
+// The rows the list form holds on its one page: as many as a steel table
+// can have, so every listed section is shown.
+inline constexpr int kListRows = basKikaku::kKoHMaxRows;
 // The bracket report (kind 2 alone, numbered from 1; else chapters 5 and 6).
 void PrintBracketReport(const HaraInput& in, HaraOut& o);
 // The pedestal report (kind 4 alone, numbered from 1; else chapters 7 and 8).

@@ -413,7 +413,7 @@ bool UpperCheckPage(const HaraInput& in, HaraOut& o) {
   const Verdict s = Judge(r.SigmaUpper, r.SigmaSa), t = Judge(r.TauUpper, r.TauSa);
   o.Page("O141");
   o.Num("Mxmax", r.Mxmax[0], "##0.000 ", "###0.00", W::All, "###0.00");
-  o.Text("Mxmaxべき乗", MomentPower(o));
+  o.Text("Mxmaxべき乗", MomentPower(o), W::Both);  // the formula and its figures
   o.Num("Zx", r.Zx, "####0.00", "######0", W::One, "######0");
   o.Num1("σ", r.SigmaUpper, "###0.0", W::All, "###0.0");
   o.Num("σsa", r.SigmaSa, "###0", "##0.0", W::All, "##0.0");
@@ -501,17 +501,12 @@ void PrintWaleReport(const HaraInput& in, HaraOut& o) {
 void PrintWaleList(const HaraInput& in, HaraOut& o) {
   const bool computed = in.H().KH_nmCalcType == 0;
   o.Page("OI_1");
+  // One page, never continued: the form has a row for every section a
+  // steel table can hold.
   int i = 0;
   for (const walecalc::WaleRow& row : in.wale->KHResultRows) {
     const walecalc::WaleResult& r = row.rec;
     if (r.H == 0) break;
-    if (i == kListRowsPerPage) {
-      // Every listed section is printed: a longer list goes on on a further page.
-      o.PrinterEnd(true);
-      o.WordPageEnd();
-      o.Page("OI_1");
-      i = 0;
-    }
     const std::string k = std::to_string(++i);
     for (const char* x : {"×1_", "×2_", "×3_"}) o.Text(x + k, "×");
     o.Num1("H_" + k, r.H, "###", W::One, "###");

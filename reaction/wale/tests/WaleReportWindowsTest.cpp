@@ -1,7 +1,7 @@
 // The steel-wale report from the wale results window: preview, print (to a
 // PDF here) and Word; the report buttons wait for a chosen section, the list
-// buttons do not. Set WALE_PNG_DIR to keep the pictures, the PDF and the
-// Word document.
+// buttons do not. The pictures, the PDF and the Word document are kept under
+// KORVEL18_PNG_DIR when it is set.
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QCheckBox>
@@ -13,6 +13,9 @@
 #include <functional>
 #include <vector>
 
+#include <QtCore/QFileInfo>
+
+#include "platform/system/Desktop.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
@@ -20,6 +23,8 @@
 #include "platform/forms/WaitWindow.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/report/ReportView.h"
+#include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/facade/clsHanryoku.h"
@@ -33,18 +38,12 @@ namespace ft = forms::testing;
 
 namespace {
 
-std::string OutDir(const testsupport::TestProgramFolder& prog) {
-  const char* d = std::getenv("WALE_PNG_DIR");
-  return d ? std::string(d) : prog.Path().string();
-}
-
 int Shell(const std::string& cmd) { return std::system(cmd.c_str()); }
 
-// Word documents go to that file and are not opened.
+// The next Word document is saved as that file (the save dialog answered).
 walereports::WordTarget WordFile(const std::string& path, std::function<void(forms::WaitWindow&)> onWait = {}) {
+  ft::ScriptFileDialog({QString::fromStdString(path)});
   walereports::WordTarget t;
-  t.path = path.c_str();
-  t.open = false;
   t.onWait = std::move(onWait);
   return t;
 }
@@ -56,8 +55,13 @@ struct WaleReportWindows : ::testing::Test {
   typHan2Inf rec2{};
   ft::ScriptSession script;
   std::string dir;
+  std::vector<std::string> opened;  // documents handed to the desktop
 
   void SetUp() override {
+    sys::SetDocumentOpener([this](const std::string& p) {
+      opened.push_back(p);
+      return true;
+    });
     forms::InstallJapaneseFonts();
     forms::RouteCoreMessageBoxes();
     vandra::DataInit();
@@ -80,9 +84,10 @@ struct WaleReportWindows : ::testing::Test {
     rec.KH_LB = 1;
     rec.KH_alfa = 0;
     rec.KH_d3 = 300;
-    dir = OutDir(prog);
+    dir = testsupport::PictureFolder().string();
   }
   void TearDown() override {
+    sys::SetDocumentOpener({});
     walereports::SetWordTarget({});
     unsetenv("KORVEL18_PRINT_PDF");
   }
@@ -93,14 +98,14 @@ struct WaleReportWindows : ::testing::Test {
     return testsupport::ReadAll(txt);
   }
   // The text of a Word document as LibreOffice opens it (converted to PDF,
-  // kept as name-word.pdf under WALE_PNG_DIR); empty when it does not open.
+  // kept as name-word.pdf beside the pictures); empty when it does not open.
   std::string WordText(const std::string& docx, const std::string& name) {
     const std::string root = prog.Path().string();
     if (Shell("cd '" + root + "' && HOME='" + root + "' soffice -env:UserInstallation=file://" + root +
               "/lo --headless --convert-to pdf --outdir '" + root + "/word' '" + docx + "' >/dev/null 2>&1") != 0)
       return {};
     const std::string wpdf = root + "/word/" + name + ".pdf";
-    if (std::getenv("WALE_PNG_DIR")) Shell("cp '" + wpdf + "' '" + dir + "/" + name + "-word.pdf'");
+    testsupport::KeepCopy(wpdf, name + "-word.pdf");
     return PdfText(wpdf);
   }
   // Runs fn in the results window after the conditions' "計算".
@@ -176,7 +181,8 @@ TEST_F(WaleReportWindows, PreviewPrintAndWordOfTheChosenSection) {
       auto* v = dynamic_cast<report::PreviewWindow*>(pv);
       ASSERT_NE(v, nullptr);
       listPages = static_cast<int>(v->JiveViewCtrl1->Pages().pages.size());
-      report::SavePagePng(v->JiveViewCtrl1->Pages(), 1, QString::fromStdString(dir + "/wale-list-page2.png"), 72);
+      EXPECT_TRUE(report::SavePagePng(v->JiveViewCtrl1->Pages(), 1,
+                                      QString::fromStdString(testsupport::PicturePath("wale-list-page2.png").string()), 110));
       pv->close();
     });
     ft::Click(res, "cmdKHRES1_25(1)");
@@ -186,7 +192,7 @@ TEST_F(WaleReportWindows, PreviewPrintAndWordOfTheChosenSection) {
       auto* v = dynamic_cast<report::PreviewWindow*>(pv);
       ASSERT_NE(v, nullptr);
       previewPages = static_cast<int>(v->JiveViewCtrl1->Pages().pages.size());
-      forms::RenderToPng(pv, QString::fromStdString(dir + "/frmPreview-wale.png"));
+      EXPECT_TRUE(testsupport::RenderPicture(pv, "frmPreview-wale.png"));
       pv->close();
     });
     ft::Click(res, "cmdKHRES1_26(1)");
@@ -206,6 +212,8 @@ TEST_F(WaleReportWindows, PreviewPrintAndWordOfTheChosenSection) {
     EXPECT_NE(text.find(s), std::string::npos) << s;
   // Word: LibreOffice opens the document; nothing of a placeholder is left.
   ASSERT_TRUE(std::filesystem::exists(docx));
+  EXPECT_EQ(QFileInfo(ft::ShownFileDialogs().back().request.fileName).fileName(), QStringLiteral("鋼製腹起こし計算書.docx"));
+  EXPECT_EQ(opened, (std::vector<std::string>{docx}));
   const std::string wtext = WordText(docx, "wale-report");
   ASSERT_FALSE(wtext.empty());
   EXPECT_EQ(wtext.find('#'), std::string::npos) << wtext;
@@ -230,7 +238,49 @@ TEST_F(WaleReportWindows, WordOutputCancelledInTheWaitWindow) {
   EXPECT_TRUE(waited);
   EXPECT_FALSE(std::filesystem::exists(docx));
   EXPECT_EQ(vandra::g.Wale.HaraPrintFlag, 0);
-  EXPECT_EQ(vandra::g.Wale.WordOutputAborted, 0);
+}
+
+// A template missing in the middle of the report (the load model, the
+// second page): the output is abandoned with the program's message, nothing
+// is written and nothing opened, though the templates after it were read.
+TEST_F(WaleReportWindows, AMissingTemplateAbandonsTheWordOutput) {
+  const std::string docx = (prog.Path() / "missing.docx").string();
+  ASSERT_TRUE(std::filesystem::remove(prog.Path() / "HanData/form/O111_1.docx"));
+  InResults([&](QWidget* res) {
+    Tick300(res);
+    ft::ScriptMsgBox({forms::vbOK});
+    walereports::SetWordTarget(WordFile(docx));
+    ft::Click(res, "cmdKHRES1_26(2)");
+    EXPECT_TRUE(res->isEnabled());
+  });
+  const auto& shown = ft::ShownMsgBoxes();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text,
+            QStringLiteral("Word出力に必要なファイルがありません。\nアプリケーションの再インストールを行ってください。"));
+  EXPECT_FALSE(std::filesystem::exists(docx));
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(vandra::g.Wale.HaraPrintFlag, 0);
+}
+
+// A folder that does not exist (typed into the save dialog): the request
+// says so, shows no wait window and writes nothing.
+TEST_F(WaleReportWindows, AWordFolderThatDoesNotExistIsReported) {
+  const std::filesystem::path folder = prog.Path() / "gone";
+  bool waited = false;
+  InResults([&](QWidget* res) {
+    Tick300(res);
+    ft::ScriptMsgBox({forms::vbOK});
+    walereports::SetWordTarget(WordFile((folder / "report.docx").string(), [&](forms::WaitWindow&) { waited = true; }));
+    ft::Click(res, "cmdKHRES1_26(2)");
+    EXPECT_TRUE(res->isEnabled());
+  });
+  const auto& shown = ft::ShownMsgBoxes();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(shown[0].text.contains(QStringLiteral("がありません。"))) << shown[0].text.toStdString();
+  EXPECT_TRUE(shown[0].text.contains(QString::fromStdString(folder.string()))) << shown[0].text.toStdString();
+  EXPECT_FALSE(waited);
+  EXPECT_FALSE(std::filesystem::exists(folder));
+  EXPECT_TRUE(opened.empty());
 }
 
 // The list prints exactly the sections the grid shows: with the OUT sections
@@ -285,8 +335,7 @@ int PreviewAfterChoice(QWidget* w, const char* button, const char* dialog, int o
   int pages = -1;
   ft::OnNextModal([&](QWidget* d) {
     EXPECT_EQ(d->objectName(), QString::fromUtf8(dialog));
-    if (const char* shots = std::getenv("WALE_PNG_DIR"))
-      forms::RenderToPng(d, QString::fromUtf8(shots) + "/" + QString::fromUtf8(dialog) + ".png");
+    EXPECT_TRUE(testsupport::RenderPicture(d, QString::fromUtf8(dialog) + ".png"));
     if (title) *title = d->windowTitle();
     const QString opt = QString::fromUtf8(dialog) == QStringLiteral("frmBR4") ? "optBR4" : "optBR5";
     const QString print = opt == "optBR4" ? "cmdBR4_40" : "cmdBR5_43";
@@ -302,7 +351,7 @@ int PreviewAfterChoice(QWidget* w, const char* button, const char* dialog, int o
       auto* v = dynamic_cast<report::PreviewWindow*>(pv);
       if (v) {
         pages = static_cast<int>(v->JiveViewCtrl1->Pages().pages.size());
-        if (!png.empty()) report::SavePagePng(v->JiveViewCtrl1->Pages(), 0, QString::fromStdString(png), 72);
+        if (!png.empty()) EXPECT_TRUE(report::SavePagePng(v->JiveViewCtrl1->Pages(), 0, QString::fromStdString(png), 72));
       }
       pv->close();
     });

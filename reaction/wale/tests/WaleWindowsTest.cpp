@@ -1,6 +1,6 @@
 // The steel-wale chain driven headless through the facade as the main
 // window drives it: conditions, wale results, brackets, bracket results,
-// pedestal. Set WALE_PNG_DIR to render the windows.
+// pedestal.
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QCheckBox>
@@ -28,10 +28,7 @@ namespace {
 
 constexpr float kNE = -1e38f;
 
-void Snap(QWidget* w, const char* name) {
-  const char* d = std::getenv("WALE_PNG_DIR");
-  if (d) forms::RenderToPng(w, QString::fromUtf8(d) + "/" + name);
-}
+void Snap(QWidget* w, const char* name) { EXPECT_TRUE(testsupport::RenderPicture(w, name)) << name; }
 
 // What a window does not show whole at the program's font.
 std::string NotWhole(QWidget* w) { return ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(); }
@@ -233,6 +230,42 @@ TEST_F(WaleWindows, WholeChainFromConditionsToThePedestal) {
   EXPECT_FLOAT_EQ(w.KHResult.SigmaUpper, 22.3f);  // 30e6 / 1.35e6 = 22.22
   // Pedestal of P = 120 kN, a = b = 300, t1 = 9: M = 150 * 120 * 1000 = 18,000,000.
   EXPECT_EQ(w.KD.M, 18000000);
+}
+
+// "参考値" of the pedestal: the retaining-wall anchor's tendon of the
+// delivered catalogues (E5-1: plate 200 x 19 mm, hole 87 mm, nut 118 mm)
+// fills Dr, D, u and t2; the dialog's choice is kept for the next time.
+TEST_F(WaleWindows, PedestalReferenceTakesTheTendonsPlateAndNut) {
+  Conditions();
+  const typSelectAncIndex handed{1, 1, 0, 1, 1, 1};
+  rec.KD_CalcType = 2;
+  rec2.DodomeDefaultAncIndex = handed;
+  rec2.DodomeSelectAncIndex = typSelectAncIndex{-1, -1, -1, -1, -1, -1};
+  vandra::g.HanInf = rec;
+  vandra::g.Han2Inf = rec2;
+  vandra::g.Wale.KHResult.n = vandra::g.Wale.KHResult.m = 300;
+  std::vector<std::optional<double>> shown;
+  ft::OnNextModal([&](QWidget* br3) {
+    auto* refer = ft::ChildAs<QWidget>(br3, "CmdRefer");
+    EXPECT_TRUE(refer->isEnabled());
+    ft::OnNextModal([](QWidget* d) {
+      EXPECT_EQ(d->windowTitle(), QStringLiteral("プレートおよびナット規格参照"));
+      ft::Click(d, "CmdBack");
+      ft::Click(d, "OKButton");
+    });
+    ft::Click(br3, "CmdRefer");
+    for (const char* n : {"imnBR3_31", "imnBR3_33", "imnBR3_34", "imnBR3_35"})
+      shown.push_back(ft::ChildAs<forms::NumberBox>(br3, n)->Value());
+    ft::Click(br3, "cmdBR3_37");  // OK
+  });
+  frmBR3::ShowForm(nullptr);
+  const std::vector<std::optional<double>> expected{118, 87, 200, 19};
+  EXPECT_EQ(shown, expected);
+  EXPECT_FLOAT_EQ(vandra::g.HanInf.KD_Dr, 118);
+  EXPECT_FLOAT_EQ(vandra::g.HanInf.KD_D, 87);
+  EXPECT_FLOAT_EQ(vandra::g.HanInf.KD_u, 200);
+  EXPECT_FLOAT_EQ(vandra::g.HanInf.KD_t2, 19);
+  EXPECT_EQ(vandra::g.Han2Inf.DodomeSelectAncIndex, handed);
 }
 
 TEST_F(WaleWindows, PedestalCloseBoxCancels) {

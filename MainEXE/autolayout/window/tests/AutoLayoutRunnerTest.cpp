@@ -1,12 +1,23 @@
 // The automatic layout run from flow step 2 of the automatic-calculation
 // window on the sample project: the layout conditions committed, the run
 // with its wait window, the cases published; cancel from the wait window.
+#include <QtCore/QFileInfo>
+
+#include "platform/system/Desktop.h"
 #include "MainEXE/autolayout/window/tests/RunnerFixture.h"
 
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
 
+#include "MainEXE/autolayout/window/AutoLayoutRunner.h"
 #include "MainEXE/reports/basWordOut.h"
+#include "platform/forms/InputBoxes.h"
+#include "platform/forms/Tabs.h"
+#include "platform/testsupport/Pictures.h"
 #include "platform/report/ReportView.h"
+#include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/RenderCheck.h"
 
 TEST_F(Runner, FlowStepTwoRunsTheSampleAndPublishesItsCases) {
   RunFlowStep2(Close);
@@ -25,6 +36,59 @@ TEST_F(Runner, FlowStepTwoRunsTheSampleAndPublishesItsCases) {
   // The window's controls are usable again.
   EXPECT_TRUE(w->PmFBFlow[0]->isEnabled());
   EXPECT_TRUE(w->CmdClose->isEnabled());
+  EXPECT_EQ(script.Unused(), "");
+}
+
+// "自動計算時のアンカー配置画像を保存する": the run records the case it shows
+// after each combination, drawn over the cross-section, into the chosen
+// movie file; the dialog says it writes a movie.
+TEST_F(Runner, LayoutImagesOfTheRunAreRecordedAsAMovie) {
+  testsupport::TempDir out;
+  const std::string path = (out.Path() / "配置.avi").string();
+  int shown = 0;
+  autolayoutwin::RunProgressHook = [&shown](const autolayout::Progress& p) { shown += p.shown ? 1 : 0; };
+  QString kind;
+  ft::OnNextModal([&](QWidget* d) {
+    ft::ChildAs<forms::TabControl>(d, "SSTab1")->SetTab(8);  // その他の設定
+    auto* chk = ft::ChildAs<QCheckBox>(d, "ChkAutoImage");
+    EXPECT_FALSE(chk->isChecked());
+    chk->click();
+    EXPECT_TRUE(ft::Child(d, "Command5")->isEnabled());
+    ft::ChildAs<forms::TextBox>(d, "imText2")->SetText(QString::fromStdString(path));
+    kind = ft::ChildAs<QLabel>(d, "LblAutoImageKind")->text();
+    ft::Click(d, "CmdCalc");
+  });
+  ft::OnNextModal([](QWidget* k) { ft::Click(k, "CmdClose"); });
+  w->PmFBFlow_Click(2);
+  autolayoutwin::RunProgressHook = nullptr;
+  EXPECT_EQ(kind, QString::fromUtf8("※ 配置画像を動画ファイル（AVI形式）に保存します。"));
+  ASSERT_GT(shown, 0);
+  const std::string avi = testsupport::ReadAll(path);
+  ASSERT_GT(avi.size(), 256u);
+  auto u32 = [&avi](size_t at) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(avi[at + static_cast<size_t>(i)]);
+    return v;
+  };
+  EXPECT_EQ(avi.substr(0, 4), "RIFF");
+  EXPECT_EQ(avi.substr(8, 4), "AVI ");
+  EXPECT_EQ(avi.substr(24, 4), "avih");
+  EXPECT_EQ(u32(48), static_cast<uint32_t>(shown));  // frames
+  EXPECT_EQ(u32(64), 600u);                          // width
+  // The first frame: the cross-section with the case, not an empty picture.
+  const size_t first = avi.find("00dc");
+  ASSERT_NE(first, std::string::npos);
+  const QImage frame = QImage::fromData(reinterpret_cast<const uchar*>(avi.data() + first + 8),
+                                        static_cast<int>(u32(first + 4)), "JPEG");
+  ASSERT_FALSE(frame.isNull());
+  EXPECT_EQ(frame.size(), QSize(600, 600));
+  int dark = 0;
+  for (int y = 0; y < 600; y += 3)
+    for (int x = 0; x < 600; x += 3) dark += qGray(frame.pixel(x, y)) < 128;
+  EXPECT_GT(dark, 100);
+  if (testsupport::KeepingPictures())
+    std::filesystem::copy_file(path, testsupport::PicturePath("layout-run.avi"),
+                               std::filesystem::copy_options::overwrite_existing);
   EXPECT_EQ(script.Unused(), "");
 }
 
@@ -70,16 +134,10 @@ TEST_F(Runner, ACaseDrawnOnTheCrossSection) {
   // Per row: the free length, four sides of the body and its number.
   EXPECT_EQ(d.Items().size() - before, 6 * pick->rows.size());
   w->vsDraw1->update();
-  const char* env = std::getenv("KORVEL_RENDER_DIR");
-  const std::filesystem::path dir = env ? std::filesystem::path(env) : folder.Path();
-  std::filesystem::create_directories(dir);
-  EXPECT_TRUE(forms::RenderToPng(w.get(), QString::fromStdString((dir / "autolayout_case.png").string())));
+  EXPECT_TRUE(testsupport::RenderPicture(w.get(), "autolayout_case.png"));
 }
 
 TEST_F(Runner, ResultsWindowListsTheCasesAndHandsTheChosenOneBack) {
-  const char* env = std::getenv("KORVEL_RENDER_DIR");
-  const std::filesystem::path dir = env ? std::filesystem::path(env) : folder.Path();
-  std::filesystem::create_directories(dir);
   bool seen = false;
   RunFlowStep2([&](frmKekka* k) {
     seen = true;
@@ -147,7 +205,7 @@ TEST_F(Runner, ResultsWindowListsTheCasesAndHandsTheChosenOneBack) {
     EXPECT_FALSE(ft::Child(k, "CmdSettingAnchor")->isEnabled());
     EXPECT_EQ(ft::Child(k, "CmdSettingAnchor")->toolTip(), "この機能はまだ利用できません。");
     k->resize(1400, 700);
-    EXPECT_TRUE(forms::RenderToPng(k, QString::fromStdString((dir / "autolayout_results.png").string())));
+    EXPECT_TRUE(testsupport::RenderPicture(k, "autolayout_results.png"));
   });
   EXPECT_TRUE(seen);
   EXPECT_EQ(script.Unused(), "");
@@ -156,7 +214,7 @@ TEST_F(Runner, ResultsWindowListsTheCasesAndHandsTheChosenOneBack) {
   ASSERT_GE(w->CaseIndex, 0);
   EXPECT_LT(w->CaseIndex, static_cast<int>(cases.size()));
   EXPECT_TRUE(w->PmFBFlow[3]->isEnabled());
-  EXPECT_TRUE(forms::RenderToPng(w.get(), QString::fromStdString((dir / "autolayout_chosen_case.png").string())));
+  EXPECT_TRUE(testsupport::RenderPicture(w.get(), "autolayout_chosen_case.png"));
   // Every case with rows went through the reaction-body choice and keeps
   // its per-range records.
   for (const auto& c : cases) {
@@ -200,10 +258,7 @@ TEST_F(Runner, ShownCaseIsRecalculatedWithItsReactionBodies) {
   for (const auto& i : d.Items()) bodies += d.Styles()[i.style].penColor == autolayout::kHanColour;
   // At least a body outline per row and the band's face and outer lines.
   EXPECT_GE(bodies, 4 * static_cast<int>(shown.rows.size()) + 2);
-  const char* env = std::getenv("KORVEL_RENDER_DIR");
-  const std::filesystem::path dir = env ? std::filesystem::path(env) : folder.Path();
-  std::filesystem::create_directories(dir);
-  EXPECT_TRUE(forms::RenderToPng(w.get(), QString::fromStdString((dir / "autolayout_recalc_case.png").string())));
+  EXPECT_TRUE(testsupport::RenderPicture(w.get(), "autolayout_recalc_case.png"));
 }
 
 // The anchor report takes the ticked case: without a tick the selection
@@ -331,9 +386,6 @@ TEST_F(Runner, DetailedDesignLeavesWithTheCasesCombination) {
 // sorted by the anchor amount; the list written to a workbook through the
 // save dialog, and a cancelled dialog writes nothing.
 TEST_F(Runner, ResultsWindowCostsTheCasesAndExportsTheList) {
-  const char* env = std::getenv("KORVEL_RENDER_DIR");
-  const std::filesystem::path dir = env ? std::filesystem::path(env) : folder.Path();
-  std::filesystem::create_directories(dir);
   const std::string savedPath = clsFrmOut::MainEXEPath(), savedDb = clsFrmOut::AncDBDataPath();
   clsFrmOut::SetMainEXEPath(folder.Path().string() + "/");
   clsFrmOut::SetAncDBDataPath("KorvelData/AncDB00/");
@@ -374,20 +426,28 @@ TEST_F(Runner, ResultsWindowCostsTheCasesAndExportsTheList) {
     EXPECT_EQ(k->SpreadTotal->GetText(1, framed),
               vb::Format(f.len.AncKingaku / 1000 + f.len.HanKingaku / 1000, "#,##0"));
 
-    frmKekka::SaveAsHook = [](const QString&, const QString&) { return QString(); };
+    ft::ScriptFileDialog({std::nullopt});
     ft::Click(k, "CmdExcelSelf");
     EXPECT_FALSE(std::filesystem::exists(book));
-    frmKekka::SaveAsHook = [&](const QString& name, const QString&) {
-      EXPECT_EQ(name, "アンカー配置別概算工事費一覧表");
-      return QString::fromStdString(book);
-    };
+    // Saved where asked under the list's name, then opened (or, with no
+    // application for it, said where it went).
+    std::vector<std::string> books;
+    sys::SetDocumentOpener([&](const std::string& f) {
+      books.push_back(f);
+      return false;
+    });
+    ft::ScriptFileDialog({QString::fromStdString(book)});
     ft::ScriptMsgBox({forms::vbOK});
     ft::Click(k, "CmdExcelSelf");
+    EXPECT_EQ(QFileInfo(ft::ShownFileDialogs().back().request.fileName).fileName(),
+              QStringLiteral("アンカー配置別概算工事費一覧表.xlsx"));
     EXPECT_TRUE(std::filesystem::exists(book));
+    EXPECT_EQ(books, (std::vector<std::string>{book}));
+    EXPECT_TRUE(ft::ShownMsgBoxes().back().text.contains(QString::fromStdString(book)));
     EXPECT_TRUE(k->CmdClose->isEnabled());  // the busy state ended
-    frmKekka::SaveAsHook = nullptr;
+    sys::SetDocumentOpener({});
     k->resize(1640, 700);
-    EXPECT_TRUE(forms::RenderToPng(k, QString::fromStdString((dir / "autolayout_results_cost.png").string())));
+    EXPECT_TRUE(testsupport::RenderPicture(k, "autolayout_results_cost.png"));
   });
   EXPECT_TRUE(seen);
   EXPECT_EQ(script.Unused(), "");
@@ -423,14 +483,14 @@ TEST_F(Runner, CostListOnThePrinterInThePreviewAndInWord) {
   rec.SortKeys[2] = {5, 0};
   rec.SortKeys[3] = {6, 0};
   shellsettings::Settings().PrintPageNo = true;
-  const char* env = std::getenv("KORVEL_RENDER_DIR");
-  const fs::path dir = env ? fs::path(env) : folder.Path();
-  fs::create_directories(dir);
-  const fs::path pdf = dir / "costlist_printed.pdf";
+  const fs::path pdf = testsupport::PicturePath("costlist_printed.pdf");
   const fs::path doc = folder.Path() / "一覧表.docx";
   word::KorvelWord& wordLib = basWordOut::KorvelWord();
-  wordLib.OutputPath = doc.string();
-  wordLib.OpenAfterEnd = false;
+  std::vector<std::string> opened;
+  sys::SetDocumentOpener([&](const std::string& f) {
+    opened.push_back(f);
+    return true;
+  });
   bool seen = false;
   RunFlowStep2([&](frmKekka* k) {
     seen = true;
@@ -477,7 +537,7 @@ TEST_F(Runner, CostListOnThePrinterInThePreviewAndInWord) {
       EXPECT_EQ(*day, k->Rows()[0][28].text);
       EXPECT_EQ(ListRowField(pages.pages[0], 0, "danmen_anchor"), nullptr);
       v->resize(1200, 800);
-      forms::RenderToPng(v, QString::fromStdString((dir / "costlist_preview.png").string()));
+      EXPECT_TRUE(testsupport::RenderPicture(v, "costlist_preview.png"));
       ft::Click(v, "CmdClose");
     });
     ft::Click(k, "CmdIchiranPreview");
@@ -496,14 +556,18 @@ TEST_F(Runner, CostListOnThePrinterInThePreviewAndInWord) {
       }
     });
     timer.start();
+    ft::ScriptFileDialog({QString::fromStdString(doc.string())});
     ft::Click(k, "CmdIchiranWord");
     timer.stop();
     EXPECT_EQ(basWordOut::State().WordOutCancelled, -1);
     EXPECT_FALSE(fs::exists(doc));
     EXPECT_TRUE(k->CmdClose->isEnabled());  // the busy state ended
 
-    // Word to the end.
+    // Word to the end: saved where asked, then opened.
+    ft::ScriptFileDialog({QString::fromStdString(doc.string())});
     ft::Click(k, "CmdIchiranWord");
+    EXPECT_EQ(QFileInfo(ft::ShownFileDialogs().back().request.fileName).fileName(), QStringLiteral("工事費一覧表.docx"));
+    EXPECT_EQ(opened, (std::vector<std::string>{doc.string()}));
     EXPECT_EQ(basWordOut::State().WordOutCancelled, 0);
     EXPECT_EQ(basWordOut::State().LastError, "");
     EXPECT_TRUE(fs::exists(doc));
@@ -512,8 +576,9 @@ TEST_F(Runner, CostListOnThePrinterInThePreviewAndInWord) {
     EXPECT_TRUE(k->CmdClose->isEnabled());
 
     k->resize(1400, 700);
-    forms::RenderToPng(k, QString::fromStdString((dir / "costlist_results.png").string()));
+    EXPECT_TRUE(testsupport::RenderPicture(k, "costlist_results.png"));
   });
+  sys::SetDocumentOpener({});
   EXPECT_TRUE(seen);
   EXPECT_EQ(script.Unused(), "");
   unsetenv("KORVEL18_PRINT_PDF");
@@ -541,10 +606,7 @@ TEST_F(Runner, ShownCaseFillsTheLengthTables) {
   EXPECT_EQ(w->vaSpread2->GetText(2, 1), vb::CStr(total));
   EXPECT_EQ(w->vaSpread2->GetText(1, 2), vb::Format(10 / c.a * free, "0.00"));
   EXPECT_EQ(w->vaSpread2->GetText(3, 2), c.thetaName);
-  const char* env = std::getenv("KORVEL_RENDER_DIR");
-  const std::filesystem::path dir = env ? std::filesystem::path(env) : folder.Path();
-  std::filesystem::create_directories(dir);
   w->CmdReplace[0]->click();  // the result panel in place of the coordinates
   EXPECT_TRUE(w->SpdKekkaList->isVisible());
-  EXPECT_TRUE(forms::RenderToPng(w.get(), QString::fromStdString((dir / "autolayout_length_tables.png").string())));
+  EXPECT_TRUE(testsupport::RenderPicture(w.get(), "autolayout_length_tables.png"));
 }

@@ -10,6 +10,8 @@
 #include "MainEXE/autolayout/window/tests/RunnerFixture.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "platform/forms/InputBoxes.h"
+#include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/RenderCheck.h"
 
 namespace {
 
@@ -17,7 +19,6 @@ namespace {
 // relocation length, so that the cases whose tendon the unit prices hold
 // get an anchor-work amount.
 struct Hikaku : Runner {
-  std::filesystem::path shots;
   std::string savedPath, savedDb;
   void SetUp() override {
     Runner::SetUp();
@@ -26,9 +27,6 @@ struct Hikaku : Runner {
     clsFrmOut::SetMainEXEPath(folder.Path().string() + "/");
     clsFrmOut::SetAncDBDataPath("KorvelData/AncDB00/");
     projectfile::Records().CondChoice.IsetuEntyou = 50;
-    const char* env = std::getenv("KORVEL_RENDER_DIR");
-    shots = env ? std::filesystem::path(env) : folder.Path();
-    std::filesystem::create_directories(shots);
   }
   void TearDown() override {
     clsFrmOut::SetMainEXEPath(savedPath);
@@ -113,13 +111,14 @@ TEST_F(Hikaku, ChooseUpToTwelveAndWriteTheBook) {
     EXPECT_EQ(mdlMain::Project().HikakuhyouTitle, "比較表（試験）");
 
     h->resize(1100, 640);
-    EXPECT_TRUE(forms::RenderToPng(h, QString::fromStdString((shots / "hikaku_window.png").string())));
+    EXPECT_TRUE(testsupport::RenderPicture(h, "hikaku_window.png"));
 
     ft::ScriptFileDialog({QString::fromStdString(book)});
     ft::ScriptMsgBox({forms::vbOK});
     ft::Click(h, "CmdExcel");
     ASSERT_EQ(ft::ShownMsgBoxes().size(), 3u);
-    EXPECT_TRUE(ft::ShownMsgBoxes().back().text.startsWith(QString::fromUtf8("Excelファイルに書き出しました。")))
+    // No application opens the book here: the message says where it went.
+    EXPECT_TRUE(ft::ShownMsgBoxes().back().text.contains(QString::fromStdString(book)))
         << ft::ShownMsgBoxes().back().text.toStdString();
     EXPECT_EQ(h->SelectCount, 4);
     // A book that cannot be written is reported with its reason, never as
@@ -151,8 +150,7 @@ TEST_F(Hikaku, ChooseUpToTwelveAndWriteTheBook) {
   const std::string py = testsupport::OpenpyxlPython();
   if (py.empty()) GTEST_SKIP() << "openpyxl not installed";
   ASSERT_TRUE(std::filesystem::exists(book));
-  if (std::getenv("KORVEL_RENDER_DIR"))
-    std::filesystem::copy_file(book, shots / "hikaku_book.xlsx", std::filesystem::copy_options::overwrite_existing);
+  testsupport::KeepCopy(book, "hikaku_book.xlsx");
   const std::string scriptPy = folder.Path().string() + "/read.py", out = folder.Path().string() + "/out.txt";
   std::ofstream(scriptPy) << R"PY(import sys, openpyxl, zipfile
 b = openpyxl.load_workbook(sys.argv[1])

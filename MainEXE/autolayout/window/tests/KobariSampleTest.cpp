@@ -8,6 +8,8 @@
 #include "MainEXE/drawing/CadEntities.h"
 #include "MainEXE/drawing/CadSheet.h"
 #include "common/geometry/MathModule.h"
+#include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/RenderCheck.h"
 
 namespace {
 struct KobariSample : Runner {};
@@ -70,11 +72,8 @@ TEST_F(KobariSample, BeamsBetweenTheRowsOfEachRangeOnTheSheet) {
       basDrawAshiba::DrawLine(d, s->points[i].X, s->points[i].Y, s->points[i + 1].X, s->points[i + 1].Y,
                               basDrawAshiba::Transform().DrawScale);
   w->vsDraw1->update();
-  const char* env = std::getenv("KORVEL_RENDER_DIR");
-  const std::filesystem::path dir = env ? std::filesystem::path(env) : folder.Path();
-  std::filesystem::create_directories(dir);
   forms::InstallJapaneseFonts();
-  EXPECT_TRUE(forms::RenderToPng(w.get(), QString::fromStdString((dir / "kobari_case.png").string())));
+  EXPECT_TRUE(testsupport::RenderPicture(w.get(), "kobari_case.png"));
   // And the rows' faces close up: the window around the bands, 2 m wider.
   double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
   for (const auto* s : bands)
@@ -89,5 +88,5 @@ TEST_F(KobariSample, BeamsBetweenTheRowsOfEachRangeOnTheSheet) {
   const double sign = d.ScaleHeight() < 0 ? -1 : 1;
   zoom.SetCoordinateWindow((cx - side / 2 - t.DrawOriginX) * t.DrawScale, side * t.DrawScale,
                            (cy - sign * side / 2 - t.DrawOriginY) * t.DrawScale, sign * side * t.DrawScale);
-  EXPECT_TRUE(draw::SavePng(zoom, QString::fromStdString((dir / "kobari_zoom.png").string()), 1200));
+  EXPECT_TRUE(draw::SavePng(zoom, QString::fromStdString(testsupport::PicturePath("kobari_zoom.png").string()), 1200));
 }

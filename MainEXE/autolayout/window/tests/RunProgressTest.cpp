@@ -8,6 +8,7 @@
 
 #include "MainEXE/autolayout/AncLenTable.h"
 #include "MainEXE/autolayout/window/AutoLayoutRunner.h"
+#include "platform/testsupport/RenderCheck.h"
 
 namespace {
 
@@ -58,13 +59,6 @@ struct Watch {
   }
   ~Watch() { autolayoutwin::RunProgressHook = nullptr; }
 };
-
-std::filesystem::path RenderDir(const testsupport::TestProgramFolder& folder) {
-  const char* env = std::getenv("KORVEL_RENDER_DIR");
-  std::filesystem::path dir = env ? std::filesystem::path(env) : folder.Path();
-  std::filesystem::create_directories(dir);
-  return dir;
-}
 
 }  // namespace
 
@@ -135,15 +129,14 @@ TEST_F(Runner, LengthTablesFollowTheRunCombinationByCombination) {
 TEST_F(Runner, CancelMidRunLeavesTheLastCombinationInTheTables) {
   ft::ScriptMsgBox({forms::vbYes});
   Watch watch(*w);
-  const std::filesystem::path dir = RenderDir(folder);
   bool rendered = false;
   watch.also = [&](const autolayout::Progress& p) {
     // After the fifth combination (a = 2.0 m, m = 2, alpha = 40°): look at
     // the window, then press 中断 and answer Yes.
     if (p.done != 10) return;
-    rendered = forms::RenderToPng(w.get(), QString::fromStdString((dir / "autolayout_run_tables.png").string()));
+    rendered = testsupport::RenderPicture(w.get(), "autolayout_run_tables.png");
     if (QPushButton* b = WaitCancel()) {
-      forms::RenderToPng(b->window(), QString::fromStdString((dir / "autolayout_run_wait.png").string()));
+      EXPECT_TRUE(testsupport::RenderPicture(b->window(), "autolayout_run_wait.png"));
       b->click();
     }
   };
@@ -162,7 +155,7 @@ TEST_F(Runner, CancelMidRunLeavesTheLastCombinationInTheTables) {
   EXPECT_EQ(last.tables.list.size(), 2u);
   // ... and draws that case: per row its free length, the four sides of the
   // anchorage body and its number over the cross-section.
-  EXPECT_TRUE(forms::RenderToPng(w.get(), QString::fromStdString((dir / "autolayout_run_cancelled.png").string())));
+  EXPECT_TRUE(testsupport::RenderPicture(w.get(), "autolayout_run_cancelled.png"));
   const size_t withCase = w->vsDraw1->Surface().Items().size();
   w->ALL_Redraw();
   EXPECT_EQ(withCase - w->vsDraw1->Surface().Items().size(), 6 * last.c.rows.size());
@@ -207,7 +200,7 @@ TEST_F(Runner, CostPassRunsBehindTheWaitWindowAndCancelKeepsTheCasesDone) {
     QPushButton* b = WaitCancel();
     waitShown = waitShown || b != nullptr;
     if (k == 3 && b && cancelAt7)
-      forms::RenderToPng(b->window(), QString::fromStdString((RenderDir(folder) / "results_cost_wait.png").string()));
+      EXPECT_TRUE(testsupport::RenderPicture(b->window(), "results_cost_wait.png"));
     if (k == 6 && b && cancelAt7) b->click();
     autolayout::CaseCost g;
     g.lngSumAnc = 1000 * (k + 1) + 999;  // k + 1 thousand yen, cut down
@@ -255,7 +248,7 @@ TEST_F(Runner, CostPassRunsBehindTheWaitWindowAndCancelKeepsTheCasesDone) {
     EXPECT_TRUE(k->CmdClose->isEnabled());
     EXPECT_TRUE(k->SpreadBaseList->isEnabled());
     k->resize(1400, 700);
-    forms::RenderToPng(k, QString::fromStdString((RenderDir(folder) / "results_after_cost_cancel.png").string()));
+    EXPECT_TRUE(testsupport::RenderPicture(k, "results_after_cost_cancel.png"));
   });
   EXPECT_TRUE(seen);
 

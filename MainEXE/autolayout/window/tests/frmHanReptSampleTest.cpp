@@ -10,7 +10,7 @@
 #include "MainEXE/autolayout/window/frmHanRept.h"
 #include "MainEXE/terrain/HanKeep.h"
 #include "cost/facade/clsFrmOut.h"
-#include "platform/forms/Render.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/vb/vb.h"
 
 namespace {
@@ -22,7 +22,6 @@ TEST_F(HanReptSample, RangesOfASampleCase) {
   clsFrmOut::SetMainEXEPath(folder.Path().string() + "/");
   clsFrmOut::SetAncDBDataPath("KorvelData/AncDB00/");
   projectfile::Records().CondChoice.IsetuEntyou = 50;  // the relocation length the anchor price needs
-  const char* env = std::getenv("KORVEL_RENDER_DIR");
   bool seen = false;
   RunFlowStep2([&](frmKekka* k) {
     // The first case whose anchors and reaction bodies are priced.
@@ -55,11 +54,7 @@ TEST_F(HanReptSample, RangesOfASampleCase) {
       EXPECT_EQ(f->SprdList->DisplayText(14, 11), vb::Format(c.len.AncKingaku, "#,##0"));
       // So do the reaction bodies of the ranges, priced as the list priced them.
       EXPECT_EQ(f->SprdList->DisplayText(15, 11), vb::Format(c.len.HanKingaku, "#,##0"));
-      if (env) {
-        std::filesystem::create_directories(env);
-        forms::InstallJapaneseFonts();
-        forms::RenderToPng(f, QString::fromUtf8(env) + "/hanrept_sample.png");
-      }
+      EXPECT_TRUE(testsupport::RenderPicture(f, "hanrept_sample.png"));
       ft::Click(f, "CmdClose");
     });
     ft::Click(k, "CmdHanryokutai");

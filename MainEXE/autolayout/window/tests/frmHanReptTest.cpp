@@ -5,6 +5,7 @@
 // output.
 #include <gtest/gtest.h>
 
+#include <QtCore/QFileInfo>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -24,11 +25,13 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Testing.h"
 #include "platform/forms/Modal.h"
-#include "platform/forms/Render.h"
 #include "platform/forms/WaitWindow.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/selvo/Selvo.h"
+#include "platform/system/Desktop.h"
 #include "platform/report/ReportView.h"
+#include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace ft = forms::testing;
@@ -91,6 +94,7 @@ struct HanRept : ::testing::Test {
   testsupport::TestProgramFolder folder;
   ft::ScriptSession script;
   std::array<typESTY_RESULT, 3> est = Estimates();
+  std::vector<std::string> opened;  // documents handed to the desktop
   void SetUp() override {
     mdlMain::DataInit();
     projectfile::DataInit();
@@ -106,12 +110,16 @@ struct HanRept : ::testing::Test {
     frmKekka::intSelectRow = 1;
     frmKekka::CaseCost = [](int) { return std::optional<CaseCost>{}; };
     frmKekka::CaseEstimate = [this](int) { return est; };
-    frmHanRept::WordOpenAfterEnd = false;
+    sys::SetDocumentOpener([this](const std::string& p) {
+      opened.push_back(p);
+      return true;
+    });
   }
   void TearDown() override {
     frmKekka::CaseCost = nullptr;
     frmKekka::CaseEstimate = nullptr;
-    frmHanRept::WordOutputPath.clear();
+    sys::SetDocumentOpener({});
+    ft::ResetFileDialog();
     frmHanRept::OnWordWait = nullptr;
     ResultsInit();
     layoutcond::DataInit();
@@ -150,7 +158,6 @@ TEST_F(HanRept, CaseWithoutDesignIsRefused) {
 }
 
 TEST_F(HanRept, RangeRowsAndTotalsOfTheCase) {
-  const char* env = std::getenv("KORVEL_RENDER_DIR");
   bool seen = false;
   Open(0, [&](frmHanRept* w) {
     seen = true;
@@ -192,11 +199,7 @@ TEST_F(HanRept, RangeRowsAndTotalsOfTheCase) {
     // No reaction-body settings to go on to: greyed with the tooltip.
     EXPECT_FALSE(w->Command4->isEnabled());
     EXPECT_EQ(w->Command4->toolTip(), "この機能はまだ利用できません。");
-    if (env) {
-      std::filesystem::create_directories(env);
-      forms::InstallJapaneseFonts();
-      forms::RenderToPng(w, QString::fromUtf8(env) + "/hanrept_frame.png");
-    }
+    EXPECT_TRUE(testsupport::RenderPicture(w, "hanrept_frame.png"));
   });
   EXPECT_TRUE(seen);
   EXPECT_EQ(CurrentHanRept().caseNo, 0);
@@ -286,7 +289,8 @@ TEST_F(HanRept, SheetPreviewAndWord) {
   layoutcond::State().IsToritukekakuLimit = -1;
   layoutcond::State().ToritukekakuLimit = 30;
   testsupport::TempDir out;
-  frmHanRept::WordOutputPath = (out.Path() / "range.docx").string();
+  const std::string docx = (out.Path() / "range.docx").string();
+  const QString answer = QString::fromStdString(docx);
   Open(0, [&](frmHanRept* w) {
     EXPECT_FALSE(w->LblToritukekaku[0]->isHidden());
     EXPECT_EQ(w->imNToritukekaku->Text(), "30.0");
@@ -295,8 +299,8 @@ TEST_F(HanRept, SheetPreviewAndWord) {
       previewed = p->objectName() == "frmPreview";
       if (auto* pw = qobject_cast<report::PreviewWindow*>(p)) {
         EXPECT_EQ(pw->JiveViewCtrl1->Pages().pages.size(), 1u);
-        if (const char* env = std::getenv("KORVEL_RENDER_DIR"))
-          report::SavePagePng(pw->JiveViewCtrl1->Pages(), 0, QString::fromUtf8(env) + "/hanrept_page.png", 110);
+        EXPECT_TRUE(report::SavePagePng(pw->JiveViewCtrl1->Pages(), 0,
+                                        QString::fromStdString(testsupport::PicturePath("hanrept_page.png").string()), 110));
       }
       p->close();
     });
@@ -321,28 +325,39 @@ TEST_F(HanRept, SheetPreviewAndWord) {
     EXPECT_TRUE(std::filesystem::exists(pdf));
     EXPECT_EQ(report::QtOutputHost::LastPrintedPages(), 1);
 
+    // Word: asked where, under the report's name; written there and opened.
+    ft::ScriptFileDialog({answer});
     ft::Click(w, "CmdWordOut");
-    EXPECT_TRUE(std::filesystem::exists(frmHanRept::WordOutputPath));
+    EXPECT_TRUE(std::filesystem::exists(docx));
+    EXPECT_EQ(QFileInfo(ft::ShownFileDialogs().back().request.fileName).fileName(), QStringLiteral("範囲別一覧.docx"));
+    EXPECT_EQ(opened, (std::vector<std::string>{docx}));
     EXPECT_FALSE(w->IsBusy());
     EXPECT_TRUE(w->FrameButton->isEnabled());
 
     // Closing is refused while the output runs.
-    std::filesystem::remove(frmHanRept::WordOutputPath);
+    std::filesystem::remove(docx);
     bool stayed = false;
     frmHanRept::OnWordWait = [&](forms::WaitWindow&) {
       w->close();
       stayed = w->isVisible() && w->IsBusy();
     };
+    ft::ScriptFileDialog({answer});
     ft::Click(w, "CmdWordOut");
     EXPECT_TRUE(stayed);
-    EXPECT_TRUE(std::filesystem::exists(frmHanRept::WordOutputPath));
+    EXPECT_TRUE(std::filesystem::exists(docx));
 
     // Cancel in the wait window: no document, the window is usable again.
-    std::filesystem::remove(frmHanRept::WordOutputPath);
+    std::filesystem::remove(docx);
     frmHanRept::OnWordWait = [](forms::WaitWindow& wait) { wait.PressCancel(); };
+    ft::ScriptFileDialog({answer});
     ft::Click(w, "CmdWordOut");
-    EXPECT_FALSE(std::filesystem::exists(frmHanRept::WordOutputPath));
+    EXPECT_FALSE(std::filesystem::exists(docx));
     EXPECT_TRUE(w->FrameButton->isEnabled());
+    // A cancelled save dialog: nothing is written.
+    frmHanRept::OnWordWait = [](forms::WaitWindow&) { ADD_FAILURE() << "output started"; };
+    ft::ScriptFileDialog({std::nullopt});
+    ft::Click(w, "CmdWordOut");
+    EXPECT_FALSE(std::filesystem::exists(docx));
   });
 }
 
@@ -415,11 +430,7 @@ TEST_F(HanRept, DetailedDesignOfARange) {
     EXPECT_TRUE(w->Command4->isEnabled());
     EXPECT_EQ(w->Command4->toolTip(), "");
     tickRange3(w);
-    if (const char* env = std::getenv("KORVEL_RENDER_DIR")) {
-      std::filesystem::create_directories(env);
-      forms::InstallJapaneseFonts();
-      forms::RenderToPng(w, QString::fromUtf8(env) + "/hanrept_design.png");
-    }
+    EXPECT_TRUE(testsupport::RenderPicture(w, "hanrept_design.png"));
     ft::ScriptMsgBox({forms::vbNo});
     ft::Click(w, "Command4");
     EXPECT_EQ(ft::ShownMsgBoxes().back().text, "今すぐ計算結果を閉じ、選択している条件で反力体の詳細計算を行いますか？\n");

@@ -3,9 +3,14 @@
 // on the sample project's automatic calculation.
 #include <cmath>
 
+#include <QtCore/QFileInfo>
+
+#include "platform/system/Desktop.h"
 #include "MainEXE/autolayout/window/tests/RunnerFixture.h"
 #include "MainEXE/interchange/ConectXML.h"
 #include "platform/xml/xml.h"
+#include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/report/ReportView.h"
 #include "MainEXE/project/file/ProjectFile.h"
@@ -45,9 +50,6 @@ double Round1(double v) { return std::floor(v * 10 + 0.5) / 10; }
 // project's quantity conditions hold the case, one row per anchor row adding
 // up to its anchor length to 0.1 m, and the quantity window follows.
 TEST_F(Runner, QuantityTakeOffOfTheTickedCase) {
-  const char* env = std::getenv("KORVEL_RENDER_DIR");
-  const std::filesystem::path dir = env ? std::filesystem::path(env) : folder.Path();
-  std::filesystem::create_directories(dir);
   ProjectData& p = mdlMain::Project();
   int opened = 0;
   // The quantity window as the main window opens it, on the filled conditions.
@@ -55,7 +57,7 @@ TEST_F(Runner, QuantityTakeOffOfTheTickedCase) {
     ++opened;
     ft::OnNextModal([&](QWidget* d) {
       d->resize(1100, 760);
-      EXPECT_TRUE(forms::RenderToPng(d, QString::fromStdString((dir / "quantity_from_case.png").string())));
+      EXPECT_TRUE(testsupport::RenderPicture(d, "quantity_from_case.png"));
       d->close();
     });
     suuryouwin::frmSuuryouJyouken::ShowForm(p.SuuryouJyouken, nullptr);
@@ -184,16 +186,17 @@ TEST_F(Runner, HandBackFileFollowsTheDesignatedCase) {
 // with the busy state ended; the size table of a secondary product opens
 // for viewing.
 TEST_F(Runner, SelectionConditionsAndSizeTable) {
-  const char* env = std::getenv("KORVEL_RENDER_DIR");
-  const std::filesystem::path dir = env ? std::filesystem::path(env) : folder.Path();
-  std::filesystem::create_directories(dir);
   ProjectData& p = mdlMain::Project();
   p.DataCheck->SetZairyouType({true, false, true});
   p.DataCheck->SetKataType({false, true});
-  const std::filesystem::path pdf = dir / "select_conditions.pdf";
+  const std::filesystem::path pdf = testsupport::PicturePath("select_conditions.pdf");
   std::filesystem::remove(pdf);
   const std::filesystem::path docx = folder.Path() / "senteijyouken.docx";
-  frmKekka::JyoukenWordPath = docx.string();
+  std::vector<std::string> opened;
+  sys::SetDocumentOpener([&](const std::string& f) {
+    opened.push_back(f);
+    return true;
+  });
   RunFlowStep2([&](frmKekka* k) {
     forms::Grid* base = k->SpreadBaseList;
     for (int r = 1; r <= base->MaxRows(); ++r) {
@@ -229,23 +232,26 @@ TEST_F(Runner, SelectionConditionsAndSizeTable) {
     EXPECT_TRUE(std::filesystem::exists(pdf));
     EXPECT_TRUE(k->isEnabled());
 
+    ft::ScriptFileDialog({QString::fromStdString(docx.string())});
     ft::Click(k, "CmdAncJyouken(0)");
     EXPECT_TRUE(std::filesystem::exists(docx));
+    EXPECT_EQ(QFileInfo(ft::ShownFileDialogs().back().request.fileName).fileName(), QStringLiteral("選定条件.docx"));
+    EXPECT_EQ(opened, (std::vector<std::string>{docx.string()}));
     EXPECT_TRUE(ft::Child(k, "CmdClose")->isEnabled());  // the busy state ended
 
     // A secondary product shows its size table for viewing.
     EXPECT_TRUE(ft::Child(k, "CmdNijiList")->isEnabled());
     const int16_t saved = projectfile::Records().HanInf.Type_Han;
     projectfile::Records().HanInf.Type_Han = 6;
-    QString opened;
+    QString shown;
     ft::OnNextModal([&](QWidget* d) {
-      opened = d->objectName();
+      shown = d->objectName();
       d->close();
     });
     k->CmdNijiList_Click();
     projectfile::Records().HanInf.Type_Han = saved;
-    EXPECT_FALSE(opened.isEmpty());
+    EXPECT_FALSE(shown.isEmpty());
   });
-  frmKekka::JyoukenWordPath.clear();
+  sys::SetDocumentOpener({});
   EXPECT_EQ(script.Unused(), "");
 }

@@ -8,6 +8,7 @@
 #include <QtWidgets/QPushButton>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "MainEXE/autolayout/HanRept.h"
 #include "MainEXE/autolayout/LayoutResults.h"
@@ -24,9 +25,9 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/forms/Render.h"
 #include "platform/forms/Testing.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace ft = forms::testing;
@@ -147,8 +148,7 @@ TEST_F(KekkaGaisan, SummaryOfTheTickedCasesReactionBodies) {
     steps = s->lblTotalDan->text().toStdString();
     forms::Grid* g = s->sprSou1;
     total = g->GetText(7, g->MaxRows());
-    const char* env = std::getenv("KORVEL_RENDER_DIR");
-    if (env) forms::RenderToPng(w, QString::fromStdString((std::filesystem::path(env) / "kekka_gaisan_frame.png").string()));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "kekka_gaisan_frame.png"));
     s->CmdClose->click();
   });
   ft::Click(&k, "CmdGaisan(1)");
@@ -198,8 +198,7 @@ TEST_F(KekkaGaisan, SummaryOfTheTickedCasesReactionBodies) {
   // Its anchor grade is not in the delivered unit prices: no anchor amount,
   // so no total (the total of both parts: CaseCostTest).
   EXPECT_EQ(k.SpreadTotal->GetText(1, row), "");
-  const char* env = std::getenv("KORVEL_RENDER_DIR");
-  if (env) forms::RenderToPng(&k, QString::fromStdString((std::filesystem::path(env) / "kekka_cost_columns.png").string()));
+  EXPECT_TRUE(testsupport::RenderPicture(&k, "kekka_cost_columns.png"));
   frmKekka::IndexSet = nullptr;
   EXPECT_EQ(script.Unused(), "");
 }
@@ -230,4 +229,31 @@ TEST_F(KekkaGaisan, BusyStateDisablesTheLeavingCommandsAndGivesBackTheirState) {
   }
   frmKekka::AnchorDesignStep = savedStep;
   frmKekka::QuantityStep = savedQuantity;
+}
+
+// "維持管理について" of the cost frame opens the maker's page on maintenance
+// management set under [WebPage] of the cost data's Sorvant.ini; without an
+// address it is greyed.
+TEST_F(KekkaGaisan, MaintenancePageOpensTheSetAddress) {
+  {
+    frmKekka k;
+    auto* b = ft::ChildAs<forms::FlatButton>(&k, "PmFlatBtnIjikanri");
+    EXPECT_EQ(b->text(), QString::fromUtf8("維持管理について"));
+    EXPECT_FALSE(b->isEnabled());
+    EXPECT_EQ(b->toolTip(), "この機能はまだ利用できません。");
+  }
+  std::ofstream(folder.Path() / "Sorvant" / "Sorvant.ini") << "[WebPage]\r\nIjikanri=https://example.com/ijikanri\r\n";
+  QString opened;
+  forms::SetHelpOpener([&opened](const QString& p) {
+    opened = p;
+    return true;
+  });
+  {
+    frmKekka k;
+    auto* b = ft::ChildAs<forms::FlatButton>(&k, "PmFlatBtnIjikanri");
+    ASSERT_TRUE(b->isEnabled());
+    b->click();
+  }
+  forms::SetHelpOpener({});
+  EXPECT_EQ(opened, "https://example.com/ijikanri");
 }

@@ -392,7 +392,7 @@ TEST_F(CommitFixture, MarginFollowsTheChoiceAndRecordsGoWhereTheTypeSays) {
   c.imNToritukekakuText = "abc";
   c.ChkToritukekaku = true;
   c.ThicknessTexts = {"15", ""};
-  c.imText2 = "/tmp/a.avi";
+  c.imText2 = "/tmp/a.avi";  // fixed-path-ok: never opened
   c.ChkAutoImage = true;
   Commit(w, c, x, Target(true));
 
@@ -418,7 +418,7 @@ TEST_F(CommitFixture, MarginFollowsTheChoiceAndRecordsGoWhereTheTypeSays) {
   EXPECT_EQ(thickness.item(1)->Thickness, 15);
   EXPECT_EQ(thickness.item(2)->Thickness, vb::kNotEnteredInt);
   EXPECT_EQ(lc.IsAutoImage, vb::vbTrue);
-  EXPECT_EQ(lc.AutoImageFile, "/tmp/a.avi");
+  EXPECT_EQ(lc.AutoImageFile, "/tmp/a.avi");  // fixed-path-ok: never opened
   // A thickness list shorter than the tendons gets their entries.
   thickness.Clear();
   anc.usrTENDON[1].intMeCode = 17;

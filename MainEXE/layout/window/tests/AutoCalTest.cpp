@@ -29,6 +29,8 @@
 #include "platform/forms/Testing.h"
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace fs = std::filesystem;
@@ -68,12 +70,6 @@ struct AutoCal : ::testing::Test {
     return ft::ChildAs<T>(d, QString::fromUtf8(name));
   }
   static forms::NumberBox* Box(QWidget* d, const char* name) { return C<forms::NumberBox>(d, name); }
-  fs::path RenderDir() const {
-    const char* env = std::getenv("KORVEL_RENDER_DIR");
-    const fs::path dir = env ? fs::path(env) : folder.Path();
-    fs::create_directories(dir);
-    return dir;
-  }
 };
 
 TEST_F(AutoCal, FlowStepTwoOpensEditsEveryTabCommitsAndTheProjectKeepsIt) {
@@ -253,7 +249,6 @@ TEST_F(AutoCal, FailedChecksKeepTheDialogOpenWithTheirMessage) {
 
 TEST_F(AutoCal, TabsOfEachReactionBodyKindRenderToPng) {
   forms::InstallJapaneseFonts();
-  const fs::path dir = RenderDir();
   struct Kind {
     int16_t typeHan;
     std::vector<int> tabs;
@@ -271,9 +266,9 @@ TEST_F(AutoCal, TabsOfEachReactionBodyKindRenderToPng) {
       for (int t : k.tabs) {
         EXPECT_TRUE(a->SSTab1->TabVisible(t)) << k.name << " " << t;
         a->SSTab1->SetTab(t);
-        const fs::path png = dir / ("Auto_Cal_" + std::string(k.name) + "_tab" + std::to_string(t) + ".png");
+        const std::string png = "Auto_Cal_" + std::string(k.name) + "_tab" + std::to_string(t) + ".png";
         EXPECT_EQ(ft::NotShownWhole(a).join(QStringLiteral(" | ")).toStdString(), "");
-        EXPECT_TRUE(forms::RenderToPng(a, QString::fromStdString(png.string())));
+        EXPECT_TRUE(testsupport::RenderPicture(a, QString::fromStdString(png)));
       }
       ft::Click(d, "CmdCancel");
     });
@@ -334,7 +329,6 @@ TEST_F(AutoCal, ShapeTabsFollowTheirLayoutMethods) {
 
 TEST_F(AutoCal, BeamWidthPlateAndExplanationDialogs) {
   forms::InstallJapaneseFonts();
-  const fs::path dir = RenderDir();
   // The universal board offers only the models with a plate width.
   projectfile::Records().HanInf.Type_Han = 24;
   int16_t model = 5, limit = 1;
@@ -350,7 +344,7 @@ TEST_F(AutoCal, BeamWidthPlateAndExplanationDialogs) {
     C<QRadioButton>(d, "optH4_5(2)")->click();
     C<QRadioButton>(d, "Option1(0)")->click();
     EXPECT_EQ(ft::NotShownWhole(d).join(QStringLiteral(" | ")).toStdString(), "");
-    EXPECT_TRUE(forms::RenderToPng(d, QString::fromStdString((dir / "frmH4.png").string())));
+    EXPECT_TRUE(testsupport::RenderPicture(d, "frmH4.png"));
     ft::Click(d, "cmdH4_8");
   });
   EXPECT_EQ(korvel::frmH4::ShowForm(model, limit, w.get()), 0);
@@ -363,7 +357,7 @@ TEST_F(AutoCal, BeamWidthPlateAndExplanationDialogs) {
     EXPECT_EQ(g->MaxRows(), 2);
     EXPECT_EQ(g->GetText(2, 2), "15.2mm");
     EXPECT_EQ(ft::NotShownWhole(d).join(QStringLiteral(" | ")).toStdString(), "");
-    EXPECT_TRUE(forms::RenderToPng(d, QString::fromStdString((dir / "DlgSelectPlate.png").string())));
+    EXPECT_TRUE(testsupport::RenderPicture(d, "DlgSelectPlate.png"));
     ft::Click(d, "OKButton");
   });
   LayoutHelpDialog::Show<DlgSelectPlate>(w.get());
@@ -374,7 +368,7 @@ TEST_F(AutoCal, BeamWidthPlateAndExplanationDialogs) {
     EXPECT_EQ(g->GetText(1, 1), "現場打ちコンクリート枠\n吹付枠");
     EXPECT_EQ(g->GetText(1, 4), "平板ブロック、連続板\nユニバーサルボード");
     EXPECT_EQ(ft::NotShownWhole(d).join(QStringLiteral(" | ")).toStdString(), "");
-    EXPECT_TRUE(forms::RenderToPng(d, QString::fromStdString((dir / "frmKekkaOUT2.png").string())));
+    EXPECT_TRUE(testsupport::RenderPicture(d, "frmKekkaOUT2.png"));
     ft::Click(d, "OKButton");
   });
   LayoutHelpDialog::Show<frmKekkaOUT2>(w.get());
@@ -387,9 +381,9 @@ TEST_F(AutoCal, BeamWidthPlateAndExplanationDialogs) {
   LayoutHelpDialog::Show<DlgPriorityTa>(w.get());
 
   auto render = [&](const char* name) {
-    return [&dir, name](QWidget* d) {
+    return [name](QWidget* d) {
       EXPECT_EQ(ft::NotShownWhole(d).join(QStringLiteral(" | ")).toStdString(), "");
-      EXPECT_TRUE(forms::RenderToPng(d, QString::fromStdString((dir / (std::string(name) + ".png")).string())));
+      EXPECT_TRUE(testsupport::RenderPicture(d, QString::fromStdString(std::string(name) + ".png")));
       ft::Click(d, "OKButton");
     };
   };
@@ -415,7 +409,7 @@ TEST_F(AutoCal, BeamWidthPlateAndExplanationDialogs) {
     EXPECT_EQ(forms::TopTwips(d), 3000);
     EXPECT_EQ(forms::LeftTwips(d), 1500);
     EXPECT_EQ(ft::NotShownWhole(d).join(QStringLiteral(" | ")).toStdString(), "");
-    EXPECT_TRUE(forms::RenderToPng(d, QString::fromStdString((dir / "frmHosokuDlg.png").string())));
+    EXPECT_TRUE(testsupport::RenderPicture(d, "frmHosokuDlg.png"));
     ft::Click(d, "OKButton");
   });
   frmHosokuDlg::ShowForm(3000, 1500, w.get());

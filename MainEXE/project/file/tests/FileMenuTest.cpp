@@ -377,8 +377,6 @@ struct KeptAcrossNew {
   std::array<double, 10> pich0{}, effective{};           // ...nor start offset 0 and the effective length
   int16_t YoyuutyouHoukou = 0, IsToritukekakuLimit = 0, SSLDoshituIndex = 0;
   decltype(LayoutConditions::SSLDoshituCode) SSLDoshituCode{};
-  int16_t limitH = 0, limitHU = 0, limitR = 0;  // the virtual beam width limits
-  double crossFixed[4]{};                       // the cross block's fixed lengths
   typSortKey sortKey0{};                        // sort key slot 0
   int16_t soil1 = 0;                            // drilling-soil table entry 1
 
@@ -395,12 +393,6 @@ struct KeptAcrossNew {
     k.IsToritukekakuLimit = s.lc.IsToritukekakuLimit;
     k.SSLDoshituIndex = s.lc.SSLDoshituIndex;
     k.SSLDoshituCode = s.lc.SSLDoshituCode;
-    k.limitH = s.lc.AutoCalcHanH.KasouhariLimit;
-    k.limitHU = s.lc.AutoCalcHanHU.KasouhariLimit;
-    k.limitR = s.lc.AutoCalcHanR.KasouhariLimit;
-    const typAutoCalcHanJ& j = s.lc.AutoCalcHanJ;
-    const double fixed[4] = {j.TateLen.Kotei, j.YokoLen.Kotei, j.TateAki.Kotei, j.YokoAki.Kotei};
-    std::copy(std::begin(fixed), std::end(fixed), k.crossFixed);
     k.sortKey0 = s.r.SortKeys[0];
     k.soil1 = s.p.DoshitsuTable[1];
     return k;
@@ -419,14 +411,6 @@ struct KeptAcrossNew {
     s.lc.IsToritukekakuLimit = IsToritukekakuLimit;
     s.lc.SSLDoshituIndex = SSLDoshituIndex;
     s.lc.SSLDoshituCode = SSLDoshituCode;
-    s.lc.AutoCalcHanH.KasouhariLimit = limitH;
-    s.lc.AutoCalcHanHU.KasouhariLimit = limitHU;
-    s.lc.AutoCalcHanR.KasouhariLimit = limitR;
-    typAutoCalcHanJ& j = s.lc.AutoCalcHanJ;
-    j.TateLen.Kotei = crossFixed[0];
-    j.YokoLen.Kotei = crossFixed[1];
-    j.TateAki.Kotei = crossFixed[2];
-    j.YokoAki.Kotei = crossFixed[3];
     s.r.SortKeys[0] = sortKey0;
     s.p.DoshitsuTable[1] = soil1;
   }

@@ -12,7 +12,7 @@
 #include "platform/forms/grid/Grid.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
-#include "platform/forms/Render.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "reaction/model/HanRecords.h"

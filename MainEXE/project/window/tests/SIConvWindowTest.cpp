@@ -10,7 +10,7 @@
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/forms/Modal.h"
-#include "platform/forms/Render.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/msgbox/MsgBox.h"
 
 namespace {
@@ -33,7 +33,7 @@ TEST(frmSIConv, ConvertsWithTheChosenFactorAndCannotBeClosedOtherwise) {
     EXPECT_EQ(d->cboCoef->itemText(0), " 9.80665");
     EXPECT_EQ(d->cboCoef->currentIndex(), -1);
     EXPECT_EQ(forms::testing::NotShownWhole(d).join(QStringLiteral(" | ")).toStdString(), "");
-    EXPECT_TRUE(testsupport::RenderPicture(d, "frmSIConv.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(d, "project-frmSIConv.png"));
     // Escape and the close request leave it open.
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(d, &esc);

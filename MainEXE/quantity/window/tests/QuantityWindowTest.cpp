@@ -8,6 +8,11 @@
 #include <fstream>
 #include <functional>
 
+#include <QtCore/QFileInfo>
+#include <QtPrintSupport/QPrinterInfo>
+
+#include "platform/report/tests/PreviewCheck.h"
+#include "platform/system/Desktop.h"
 #include "MainEXE/quantity/sheets/SheetLayout.h"
 #include "MainEXE/quantity/window/DlgSuuryouDoshitsu.h"
 #include "MainEXE/quantity/window/SuuryouDialogs.h"
@@ -15,8 +20,11 @@
 #include "MainEXE/quantity/window/frmSuuryouList.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/PrintDialogs.h"
 #include "platform/forms/Render.h"
 #include "platform/forms/Testing.h"
+#include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 using namespace suuryouwin;
@@ -38,21 +46,10 @@ class FakeCatalogue : public suuryou::ICatalogue {
   suuryoucat::TendonQuantity Quantity(int16_t, int16_t, int16_t, int16_t, int16_t) override { return {}; }
 };
 
-// Where a test leaves the pictures it renders (for a person to look at).
-QString Shot(const char* name) {
-  const char* dir = std::getenv("KV_QUANTITY_PNG");
-  if (!dir) return {};
-  std::filesystem::create_directories(dir);
-  return QString::fromUtf8(dir) + "/" + name;
-}
-
 // Keeps a picture of the window and checks that its texts read whole.
 void Render(QWidget* w, const char* name) {
   EXPECT_EQ(forms::testing::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "") << name;
-  const QString path = Shot(name);
-  if (!path.isEmpty()) {
-    EXPECT_TRUE(forms::RenderToPng(w, path));
-  }
+  EXPECT_TRUE(testsupport::RenderPicture(w, name)) << name;
 }
 
 std::shared_ptr<CDataAncTyouItem> Row(std::string name, int16_t n, double thick, std::vector<double> soil) {
@@ -406,19 +403,40 @@ TEST_F(QuantityWindowTest, ResultsWindowPagesCopiesAndWrites) {
   // Excel and print on tab 2 without the summary flag: only the aggregate.
   w.SSTab->setCurrentIndex(2);
   const std::string book = dir.Str() + "/book.xlsx";
-  frmSuuryouList::SetSaveAsHook([&](const QString&, const QString&) { return QString::fromStdString(book); });
-  forms::testing::ScriptMsgBox({0});
+  std::vector<std::string> opened;
+  sys::SetDocumentOpener([&](const std::string& f) {
+    opened.push_back(f);
+    return true;
+  });
+  forms::testing::ScriptFileDialog({QString::fromStdString(book)});
   Click(&w, "CmdExcel");
   EXPECT_TRUE(std::filesystem::exists(book));
+  EXPECT_EQ(QFileInfo(forms::testing::ShownFileDialogs().back().request.fileName).fileName(), QStringLiteral("数量計算書.xlsx"));
+  EXPECT_EQ(opened, (std::vector<std::string>{book}));
+  sys::SetDocumentOpener({});
   EXPECT_FALSE(s.Soukatu->IsPrintOut);
   EXPECT_TRUE(s.Syukei->IsPrintOut);
   // A path that cannot be written is told, not dropped.
-  frmSuuryouList::SetSaveAsHook([&](const QString&, const QString&) { return QString::fromStdString(dir.Str() + "/no/such/x.xlsx"); });
+  forms::testing::ScriptFileDialog({QString::fromStdString(dir.Str() + "/no/such/x.xlsx")});
   forms::testing::ScriptMsgBox({0});
   Click(&w, "CmdExcel");
   EXPECT_TRUE(forms::testing::ShownMsgBoxes().back().text.startsWith(QString::fromUtf8("Excelファイルを書き込めませんでした。")));
-  frmSuuryouList::SetSaveAsHook({});
   EXPECT_EQ(w.PrintSoukatu, 0);
+
+  // The preview is the one preview window of every report.
+  int previewPages = 0;
+  forms::testing::OnNextModal([&](QWidget* d) {
+    auto* pw = qobject_cast<report::PreviewWindow*>(d);
+    ASSERT_NE(pw, nullptr);
+    EXPECT_EQ(pw->windowTitle(), QString::fromUtf8("印刷プレビュー"));
+    previewPages = pw->JiveViewCtrl1->ViewPageCount();
+    EXPECT_EQ(pw->lblPage->text(), QStringLiteral("P.1/%1").arg(previewPages));
+    previewcheck::ExpectWhitePageOnGrey(*pw);
+    Render(pw, "frmPreview_suuryou.png");
+    pw->close();
+  });
+  Click(&w, "CmdPreview");
+  EXPECT_GE(previewPages, 1);
 
   // Printing without a printer writes the PDF named by KORVEL18_PRINT_PDF,
   // as the other reports; a file that cannot be written is told.
@@ -432,6 +450,35 @@ TEST_F(QuantityWindowTest, ResultsWindowPagesCopiesAndWrites) {
   EXPECT_TRUE(forms::testing::ShownMsgBoxes().back().text.endsWith(QString::fromUtf8("を書き込めませんでした。")));
   EXPECT_TRUE(w.isEnabled());
   unsetenv("KORVEL18_PRINT_PDF");
+
+  // Without a printer of the system the print dialog chooses a PDF file:
+  // the pages it names, as many copies as it asks; a cancel prints nothing.
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    w.SSTab->setCurrentIndex(1);  // the calculation sheets, one page each
+    const std::string all = dir.Str() + "/all.pdf", part = dir.Str() + "/part.pdf";
+    namespace pt = forms::testing;
+    pt::ScriptPrintDialog({pt::PrintChoice{QString::fromStdString(all)},
+                           pt::PrintChoice{QString::fromStdString(part), {}, 2, 3, 2}, std::nullopt});
+    Click(&w, "CmdPrinter");
+    Click(&w, "CmdPrinter");
+    ASSERT_EQ(pt::ShownPrintDialogs().size(), 2u);
+    const int count = pt::ShownPrintDialogs()[0].maxPage;
+    ASSERT_GE(count, 3);
+    const std::string info = "pdfinfo '" + all + "' | grep -q '^Pages: *" + std::to_string(count) + "$' && pdfinfo '" +
+                             part + "' | grep -q '^Pages: *4$'";
+    EXPECT_EQ(std::system(info.c_str()), 0);
+    // pages 2, 3, 2, 3: the first printed is the second sheet
+    const std::string same = "test -n \"$(pdftotext -f 1 -l 1 '" + part + "' -)\" && pdftotext -f 1 -l 1 '" + part +
+                             "' - | cmp -s - <(pdftotext -f 2 -l 2 '" + all + "' -) && pdftotext -f 3 -l 3 '" + part +
+                             "' - | cmp -s - <(pdftotext -f 2 -l 2 '" + all + "' -)";
+    testsupport::WriteAll(dir.Path() / "same.sh", same);
+    EXPECT_EQ(std::system(("bash '" + dir.Str() + "/same.sh'").c_str()), 0);
+    std::filesystem::remove(part);
+    Click(&w, "CmdPrinter");
+    EXPECT_FALSE(std::filesystem::exists(part));
+    EXPECT_EQ(pt::PendingPrintDialogAnswers(), 0u);
+    forms::testing::ResetPrintDialog();
+  }
 }
 
 // The printed sheets as a PDF, pages rendered by pdftoppm.
@@ -450,10 +497,9 @@ TEST_F(QuantityWindowTest, SheetsPrintToPdf) {
   while (std::getline(in, line))
     if (line.rfind("Pages:", 0) == 0) pages = line;
   EXPECT_NE(pages.find(" 5"), std::string::npos) << pages;
-  if (const char* out = std::getenv("KV_QUANTITY_PNG")) {
-    std::filesystem::create_directories(out);
-    std::system(("pdftoppm -r 60 -png '" + book + "' '" + std::string(out) + "/sheets'").c_str());
-    std::system(("pdftoppm -r 60 -png '" + list + "' '" + std::string(out) + "/list'").c_str());
+  if (testsupport::KeepingPictures()) {
+    std::system(("pdftoppm -r 60 -png '" + book + "' '" + testsupport::PicturePath("sheets").string() + "'").c_str());
+    std::system(("pdftoppm -r 60 -png '" + list + "' '" + testsupport::PicturePath("list").string() + "'").c_str());
   }
 }
 

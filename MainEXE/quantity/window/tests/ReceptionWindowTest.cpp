@@ -17,6 +17,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
 #include "platform/forms/Testing.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 using namespace suuryouwin;
@@ -126,10 +127,7 @@ TEST_F(ReceptionWindowTest, AFileSentByZemra5FillsTheOpenWindow) {
   EXPECT_EQ(g.GetText(3, 2), "7.75");   // 0.5 + 2.0 + 4.0 + 1.25
   EXPECT_EQ(w.LblSouHonsuu->text(), "10");
   EXPECT_TRUE(ft::ShownMsgBoxes().empty());
-  if (const char* dir = std::getenv("KV_QUANTITY_PNG")) {
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(forms::RenderToPng(&w, QString::fromUtf8(dir) + "/frmSuuryouJyouken_received.png"));
-  }
+  EXPECT_TRUE(testsupport::RenderPicture(&w, "frmSuuryouJyouken_received.png"));
 
   // A path that names no file: the two-line message, nothing changes.
   ft::ScriptMsgBox({0});

@@ -142,36 +142,81 @@ TEST(HanInputCheck, ClearNegativeValues) {
   EXPECT_EQ(han.DanmenKeijou[5][1], -1.0f);
 }
 
-TEST(HanInputCheck, MessagesAndMaterialName) {
+// Every code's two lines, for the sprayed frame of mortar: the material
+// name opens the subject of codes 10, 11, 16 and 17.
+TEST(HanInputCheck, EveryMessageWordForWord) {
+  struct Expected {
+    int16_t code;
+    const char* line1;
+    const char* line2;
+  };
+  const Expected table[] = {
+      {2, "地盤の許容支持力が入力されていません。",
+       "[反力体設定]より、地盤の許容支持力の入力を行って下さい。"},
+      {3, "設計基準強度が入力されていません。",
+       "[反力体設定]より、設計基準強度の入力を行って下さい。"},
+      {4, "許容圧縮応力度が入力されていません。",
+       "[反力体設定]より、許容圧縮応力度の入力を行って下さい。"},
+      {5, "許容せん断応力度が入力されていません。",
+       "[反力体設定]より、許容せん断応力度の入力を行って下さい。"},
+      {6, "許容押抜きせん断応力度が入力されていません。",
+       "[反力体設定]より、許容押抜きせん断応力度の入力を行って下さい。"},
+      {7, "許容付着応力度が入力されていません。",
+       "[反力体設定]より、許容付着応力度の入力を行って下さい。"},
+      {8, "許容引張応力度が入力されていません。",
+       "[反力体設定]より、許容引張応力度の入力を行って下さい。"},
+      {9, "地盤の限界支持力が入力されていません。",
+       "[反力体設定]より、地盤の限界支持力の入力を行って下さい。"},
+      {10, "モルタルの設計基準強度（圧縮強度の特性値）が入力されていません。",
+       "[反力体設定]より、モルタルの設計基準強度（圧縮強度の特性値）の入力を行って下さい。"},
+      {11, "モルタルのヤング係数が入力されていません。",
+       "[反力体設定]より、モルタルのヤング係数の入力を行って下さい。"},
+      {12, "主鉄筋の引張降伏強度の特性値が入力されていません。",
+       "[反力体設定]より、主鉄筋の引張降伏強度の特性値の入力を行って下さい。"},
+      {13, "主鉄筋のヤング係数が入力されていません。",
+       "[反力体設定]より、主鉄筋のヤング係数の入力を行って下さい。"},
+      {14, "スターラップの引張降伏強度の特性値が入力されていません。",
+       "[反力体設定]より、スターラップの引張降伏強度の特性値の入力を行って下さい。"},
+      {15, "鋼材の表面形状がひび割れに及ぼす影響を表す係数が入力されていません。",
+       "[反力体設定]より、鋼材の表面形状がひび割れに及ぼす影響を表す係数の入力を行って下さい。"},
+      {16, "モルタルの品質がひび割れ幅に及ぼす影響を表す係数が入力されていません。",
+       "[反力体設定]より、モルタルの品質がひび割れ幅に及ぼす影響を表す係数の入力を行って下さい。"},
+      {17, "モルタルの収縮等によるひび割れ幅の増加を考慮するための数値が入力されていません。",
+       "[反力体設定]より、モルタルの収縮等によるひび割れ幅の増加を考慮するための数値の入力を行って下さい。"},
+      {18, "許容ひび割れ幅の係数タイプが入力されていません。",
+       "[反力体設定]より、許容ひび割れ幅の係数タイプの入力を行って下さい。"},
+      {19, "許容ひび割れ幅の係数値が入力されていません。",
+       "[反力体設定]より、許容ひび割れ幅の係数値の入力を行って下さい。"},
+      {20, "せん断補強筋の応力度の制限値が入力されていません。",
+       "[反力体設定]より、せん断補強筋の応力度の制限値の入力を行って下さい。"},
+      {21, "安全係数が入力されていません。",
+       "[反力体設定]より、安全係数の入力を行って下さい。"},
+      {22, "地盤反力係数が入力されていません。",
+       "[反力体設定]より、地盤反力係数の入力を行って下さい。"},
+      {23, "梁の弾力係数が入力されていません。",
+       "[反力体設定]より梁の弾力係数の入力を行って下さい。"},
+  };
+  typHanInf han{};
+  han.Type_Han = hantype::Fukituke;
+  han.FukitukeZai = "モルタル";
+  for (const Expected& e : table)
+    EXPECT_EQ(HanInputErrorText(e.code, han), std::string(e.line1) + "\r" + e.line2) << e.code;
+  EXPECT_EQ(HanInputErrorText(0, han), "");
+  EXPECT_EQ(HanInputErrorText(1, han), "");
+  EXPECT_EQ(HanInputErrorText(24, han), "");
+}
+
+// Any other type names the frame "コンクリート", whatever the sprayed material.
+TEST(HanInputCheck, ConcreteFrameMaterialName) {
   typHanInf han{};
   han.Type_Han = hantype::Genba;
   han.FukitukeZai = "モルタル";
   EXPECT_EQ(HanInputErrorText(10, han),
             "コンクリートの設計基準強度（圧縮強度の特性値）が入力されていません。\r"
             "[反力体設定]より、コンクリートの設計基準強度（圧縮強度の特性値）の入力を行って下さい。");
-  han.Type_Han = hantype::Fukituke;
-  EXPECT_EQ(HanInputErrorText(10, han),
-            "モルタルの設計基準強度（圧縮強度の特性値）が入力されていません。\r"
-            "[反力体設定]より、モルタルの設計基準強度（圧縮強度の特性値）の入力を行って下さい。");
-  EXPECT_EQ(HanInputErrorText(17, han),
-            "モルタルの収縮等によるひび割れ幅の増加を考慮するための数値が入力されていません。\r"
-            "[反力体設定]より、モルタルの収縮等によるひび割れ幅の増加を考慮するための数値の入力を行って下さい。");
-  EXPECT_EQ(HanInputErrorText(2, han),
-            "地盤の許容支持力が入力されていません。\r[反力体設定]より、地盤の許容支持力の入力を行って下さい。");
-  EXPECT_EQ(HanInputErrorText(6, han),
-            "許容押抜きせん断応力度が入力されていません。\r"
-            "[反力体設定]より、許容押抜きせん断応力度の入力を行って下さい。");
-  EXPECT_EQ(HanInputErrorText(15, han),
-            "鋼材の表面形状がひび割れに及ぼす影響を表す係数が入力されていません。\r"
-            "[反力体設定]より、鋼材の表面形状がひび割れに及ぼす影響を表す係数の入力を行って下さい。");
-  EXPECT_EQ(HanInputErrorText(21, han),
-            "安全係数が入力されていません。\r[反力体設定]より、安全係数の入力を行って下さい。");
-  EXPECT_EQ(HanInputErrorText(23, han),
-            "梁の弾力係数が入力されていません。\r[反力体設定]より梁の弾力係数の入力を行って下さい。");
-  EXPECT_EQ(HanInputErrorText(0, han), "");
-  EXPECT_EQ(HanInputErrorText(1, han), "");
-  // Every code a check can give has a message.
-  for (int16_t c = 2; c <= 23; ++c) EXPECT_FALSE(HanInputErrorText(c, han).empty()) << c;
+  EXPECT_EQ(HanInputErrorText(16, han),
+            "コンクリートの品質がひび割れ幅に及ぼす影響を表す係数が入力されていません。\r"
+            "[反力体設定]より、コンクリートの品質がひび割れ幅に及ぼす影響を表す係数の入力を行って下さい。");
 }
 
 TEST(HanInputCheck, ShowHanInputErrorIsAWarningBox) {

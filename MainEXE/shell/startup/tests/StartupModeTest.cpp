@@ -51,10 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"/DDE#-5", kRunDde, -5, "/DDE#-5"},
         CommandLineCase{"/DDE# 42 ", kRunDde, 42, "/DDE# 42 "},
         // A path holding "#" is opened whole.
-        CommandLineCase{"/home/u/現場#2/計画.kw18", kRunNormal, 0, "/home/u/現場#2/計画.kw18"},
+        CommandLineCase{"/home/u/現場#2/計画.kw18", kRunNormal, 0, "/home/u/現場#2/計画.kw18"},  // fixed-path-ok: never opened
         CommandLineCase{"/UNKNOWN", kRunNormal, 0, "/UNKNOWN"},
-        CommandLineCase{"\"/home/u/my plan.kw18\"", kRunNormal, 0, "/home/u/my plan.kw18"},
-        CommandLineCase{"\"/home/u/a#b.kw18\"", kRunNormal, 0, "/home/u/a#b.kw18"},
+        CommandLineCase{"\"/home/u/my plan.kw18\"", kRunNormal, 0, "/home/u/my plan.kw18"},  // fixed-path-ok: never opened
+        CommandLineCase{"\"/home/u/a#b.kw18\"", kRunNormal, 0, "/home/u/a#b.kw18"},  // fixed-path-ok: never opened
         CommandLineCase{"", kRunNormal, 0, ""},
         // A lone quote leaves nothing to open.
         CommandLineCase{"\"", kRunNormal, 0, ""}));
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLineFromArgs, JoinsArgumentsAfterTheProgram) {
   EXPECT_EQ(CommandLineFromArgs({"korvel18"}), "");
   EXPECT_EQ(CommandLineFromArgs({"korvel18", "/DDE#42"}), "/DDE#42");
-  EXPECT_EQ(CommandLineFromArgs({"korvel18", "/home/u/my", "plan.kw18"}), "/home/u/my plan.kw18");
+  EXPECT_EQ(CommandLineFromArgs({"korvel18", "/home/u/my", "plan.kw18"}), "/home/u/my plan.kw18");  // fixed-path-ok: never opened
 }
 
 TEST(OpenCommandLineFile, PathWithoutQuotesBecomesTheCurrentFile) {

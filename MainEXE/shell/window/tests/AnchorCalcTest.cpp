@@ -10,10 +10,13 @@
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/forms/Render.h"
+#include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/vb/vb.h"
 
 namespace fs = std::filesystem;
@@ -115,10 +118,30 @@ TEST_F(AnchorCalcWindow, EntriesOutsideABoxsRangeAreRefusedWithTheRangeAndKeepTh
 TEST_F(AnchorCalcWindow, RendersToPng) {
   forms::testing::OnNextModal([](QWidget* w) {
     EXPECT_EQ(forms::testing::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
-    EXPECT_TRUE(testsupport::RenderPicture(w, "frmAnchorCalc.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "mainwin-frmAnchorCalc.png"));
     forms::testing::Click(w, "cmdButton(0)");
   });
   frmAnchorCalc::ShowForm();
+  EXPECT_TRUE(fs::exists(testsupport::PicturePath("mainwin-frmAnchorCalc.png")));
+}
+
+// "解説" beside the horizontal angle shows the picture help on that angle.
+TEST_F(AnchorCalcWindow, HorizontalAngleHelpShowsItsPicture) {
+  QString opened;
+  forms::testing::OnNextModal([&](QWidget* w) {
+    auto* help = forms::testing::Child(w, "PmFlatBtnSuiheikaku");
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isEnabled());
+    forms::testing::OnNextModal([&](QWidget* d) {
+      opened = d->objectName() + " " + d->windowTitle();
+      testsupport::RenderPicture(d, "DlgSuiheikaku.png");
+      forms::testing::CloseBox(d);
+    });
+    static_cast<forms::FlatButton*>(help)->click();
+    forms::testing::Click(w, "cmdButton(0)");
+  });
+  frmAnchorCalc::ShowForm();
+  EXPECT_EQ(opened, QString::fromUtf8("DlgSuiheikaku アンカー水平角"));
 }
 
 TEST_F(AnchorCalcWindow, CancelWritesNothingBackAndDeleteEmptiesTheGradient) {

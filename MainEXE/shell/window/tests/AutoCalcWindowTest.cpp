@@ -2,50 +2,41 @@
 // the open project, and closing the window gives the main window back.
 #include <gtest/gtest.h>
 
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
-#include <filesystem>
 
 #include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/project/ProjectData.h"
-#include "MainEXE/project/file/ProjectFile.h"
-#include "MainEXE/shell/startup/StartupMode.h"
-#include "MainEXE/shell/window/AppMain.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
+#include "MainEXE/shell/window/tests/SampleSession.h"
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
 #include "platform/draw/DrawView.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/grid/Grid.h"
-#include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 
-namespace fs = std::filesystem;
 namespace ft = forms::testing;
 
 namespace {
 
 TEST(AutoCalcWindow, MainWindowButtonOpensTheProjectsCrossSection) {
-  testsupport::TempDir config;
-  setenv("KORVEL18_CONFIG_HOME", config.Str().c_str(), 1);
-  testsupport::TestProgramFolder folder;
-  const fs::path project = folder.Path() / "sample.kw18";
-  fs::copy_file(testsupport::SourceDir() / "data/samples/slope-anchor-sample.kw18", project);
-  forms::RouteCoreMessageBoxes();
-  ft::ResetMsgBox();
-  ft::ResetModal();
-  mdlMain::DataInit();
-  mdlMain::StartupDataInit();
-  projectfile::DataInit();
-  shellwin::StartResult r = shellwin::StartUp({project.string()});
+  testsupport::SampleSession session;
+  session.Start();
+  shellwin::StartResult& r = session.r;
   ASSERT_NE(r.window, nullptr);
-  r.window->EndProgram = {};
 
   auto* button = r.window->findChild<QPushButton*>("cmdAnchor(0)");
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->isEnabled());
   // Relocation ticked without its construction length: the button sends the
   // user to the cost settings first.
+  const double length = projectfile::Records().CondChoice.IsetuEntyou;
   projectfile::Records().CondChoice.IsetuEntyou = vb::kNotEnteredDbl;
+  ft::ResetMsgBox();
   ft::ScriptMsgBox({forms::vbOK});
   ft::OnNextModal([](QWidget* jouken) { ft::CloseBox(jouken); });
   r.window->cmdAnchor_Click(0);
@@ -53,13 +44,42 @@ TEST(AutoCalcWindow, MainWindowButtonOpensTheProjectsCrossSection) {
   EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.startsWith(QString::fromUtf8("移設工の施工延長が未入力です。")));
   EXPECT_EQ(r.window->AutoCalcWindow(), nullptr);
   ft::ResetMsgBox();
-  projectfile::Records().CondChoice.IsetuEntyou = 30;
+  ft::ResetModal();
+  projectfile::Records().CondChoice.IsetuEntyou = length;
+  // Every case designs its reaction body: a ground-bearing check without a
+  // qa is told, and nothing opens.
+  typHanInf& han = projectfile::Records().HanInf;
+  const auto check = han.IsSiji;
+  const auto qa = han.Siji;
+  han.IsSiji = vb::vbTrue;
+  han.Siji = 0;
+  ft::ScriptMsgBox({forms::vbOK});
   r.window->cmdAnchor_Click(0);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].title, QString::fromUtf8("入力条件エラー"));
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text,
+            QString::fromUtf8("地盤の許容支持力が入力されていません。\n"
+                              "[反力体設定]より、地盤の許容支持力の入力を行って下さい。"));
+  EXPECT_EQ(r.window->AutoCalcWindow(), nullptr);
+  ft::ResetMsgBox();
+  han.IsSiji = check;
+  han.Siji = qa;
+  layoutcond::State().IsShiatuCalc = vb::vbTrue;
+  r.window->cmdAnchor_Click(0);
+  EXPECT_EQ(han.bolShiatuCalcONOFF, vb::vbTrue);  // the bearing switch of the layout conditions
   coordinate_INPUT* w = r.window->AutoCalcWindow();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
-  EXPECT_FALSE(r.window->isEnabled());
-  EXPECT_TRUE(w->windowTitle().endsWith(QString::fromUtf8(" - [sample.kw18]")));
+  // The main window takes no input while the window stands in for it; the
+  // window itself, made as its child, stays usable.
+  EXPECT_FALSE(r.window->centralWidget()->isEnabled());
+  EXPECT_FALSE(r.window->menuBar()->isEnabled());
+  EXPECT_TRUE(w->isEnabled());
+  for (const char* name : {"CmdClose", "SSTab1", "vaSpread3(0)", "PmFBFlow(0)", "CmdDataSave"})
+    EXPECT_TRUE(ft::Child(w, name)->isEnabled()) << name;
+  // The main window's close box is refused meanwhile, without a question.
+  EXPECT_FALSE(r.window->close());
+  EXPECT_TRUE(r.window->isVisible());
   auto* ground = w->findChild<forms::Grid*>("vaSpread3(0)");
   EXPECT_EQ(ground->GetText(1, 8), "60.000");
   EXPECT_EQ(ground->GetText(2, 8), "30.000");
@@ -69,16 +89,54 @@ TEST(AutoCalcWindow, MainWindowButtonOpensTheProjectsCrossSection) {
 
   w->CmdClose_Click();
   EXPECT_FALSE(w->isVisible());
-  EXPECT_TRUE(r.window->isEnabled());
+  EXPECT_TRUE(r.window->centralWidget()->isEnabled());
+  EXPECT_TRUE(r.window->menuBar()->isEnabled());
   EXPECT_EQ(mdlMain::Project().AutoCalcWindowKept, -1);
   r.window->cmdAnchor_Click(0);  // shown again as it was
   EXPECT_EQ(r.window->AutoCalcWindow(), w);
   EXPECT_TRUE(w->isVisible());
   w->CmdClose_Click();
 
-  ft::ScriptMsgBox({forms::vbYes});
-  r.window->close();
-  unsetenv("KORVEL18_CONFIG_HOME");
+  // The return buttons hide the window and open the settings they name.
+  struct Back {
+    const char* button;
+    const char* window;
+  };
+  for (const Back& b : {Back{"Command24", "反力体設定"}, Back{"Command25", "概算工事費設定"}}) {
+    r.window->cmdAnchor_Click(0);
+    ASSERT_TRUE(w->isVisible());
+    auto* back = w->findChild<QPushButton*>(b.button);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->isEnabled()) << b.button;
+    QString opened;
+    ft::OnNextModal([&](QWidget* settings) {
+      opened = settings->windowTitle();
+      EXPECT_FALSE(w->isVisible());
+      ft::CloseBox(settings);
+    });
+    back->click();
+    EXPECT_TRUE(opened.startsWith(QString::fromUtf8(b.window))) << b.button << " opened " << opened.toStdString();
+    EXPECT_TRUE(r.window->centralWidget()->isEnabled());
+    ft::ResetModal();
+  }
+
+  // "コピー" puts the cross-section on the clipboard.
+  r.window->cmdAnchor_Click(0);
+  QGuiApplication::clipboard()->clear();
+  ft::ResetMsgBox();
+  ft::ScriptMsgBox({forms::vbOK});
+  auto* copy = w->findChild<QPushButton*>("CmdTikeiCopy");
+  EXPECT_TRUE(copy->isEnabled());
+  copy->click();
+  const QImage copied = QGuiApplication::clipboard()->image();
+  EXPECT_FALSE(copied.isNull());
+  EXPECT_GE(copied.width(), 400);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QString::fromUtf8("地形をクリップボードにコピーしました。"));
+  w->CmdClose_Click();
+  ft::ResetMsgBox();
+
+  session.End();
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/Render.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Tabs.h"
 #include "platform/forms/grid/Grid.h"
@@ -98,8 +99,10 @@ TEST_F(EndToEnd, SampleProjectSlopeAnchorChainSaveAndReopen) {
   // Without a unit-price file the cost part asks first: decline setting it.
   // No goes on with the cost inputs, which the sample leaves open for
   // relocation and scaffolding: those items are switched off here. After the
-  // hand-over the reaction body follows; the sample checks the ground bearing
-  // without a qa, so its settings open with the message first.
+  // hand-over the reaction body follows; with the ground-bearing check on and
+  // no qa its settings open with the message first.
+  projectfile::Records().HanInf.IsSiji = vb::vbTrue;
+  projectfile::Records().HanInf.Siji = 0;
   fs::remove(folder.Path() / "Sorvant/Tanka.t180");
   projectfile::Records().CondChoice.IsIsetu = 0;
   projectfile::Records().CondChoice.IsAshiba = 0;
@@ -259,7 +262,7 @@ TEST_F(EndToEnd, SampleProjectQuantityFromTheResultDialog) {
             auto* l = ft::ChildAs<forms::Grid>(soil, QStringLiteral("SprdSakukou"));
             EXPECT_EQ(l->MaxRows(), 2);
             for (int c = 1; c <= 9; ++c) soilRow1.push_back(l->GetText(c, 1));
-            EXPECT_TRUE(testsupport::RenderPicture(soil, "DlgSuuryouDoshitsu.png"));
+            EXPECT_TRUE(testsupport::RenderPicture(soil, "requests-DlgSuuryouDoshitsu.png"));
             // The main window opens the conditions once the chain is back.
             ft::OnNextModal([&](QWidget* w) {
               windowShown = true;
@@ -271,7 +274,7 @@ TEST_F(EndToEnd, SampleProjectQuantityFromTheResultDialog) {
               EXPECT_EQ(a->GetText(suuryou::kColName, 2), "11.8m タイプ");
               EXPECT_EQ(f->CmbSakukouType->currentIndex(), 1);  // 二重管
               EXPECT_EQ(f->imNYotyou->Text(), "1.000");
-              EXPECT_TRUE(testsupport::RenderPicture(w, "frmSuuryouJyouken.png"));
+              EXPECT_TRUE(testsupport::RenderPicture(w, "requests-frmSuuryouJyouken.png"));
               a->SetText(suuryou::kColCount, 1, "10");
               a->SetText(suuryou::kColCount, 2, "8");
               f->imNPlateH->SetText("230");
@@ -283,7 +286,7 @@ TEST_F(EndToEnd, SampleProjectQuantityFromTheResultDialog) {
                 for (int r = 1; r <= agg.MaxRows(); ++r)
                   aggregate.push_back(agg.GetText(1, r) + "|" + agg.GetText(2, r) + "|" + agg.GetText(4, r) +
                                       "|" + agg.GetText(5, r));
-                EXPECT_TRUE(testsupport::RenderPicture(list, "frmSuuryouList-aggregate.png"));
+                EXPECT_TRUE(testsupport::RenderPicture(list, "requests-frmSuuryouList-aggregate.png"));
                 ft::Click(list, QStringLiteral("CancelButton"));
               });
               ft::Click(w, QStringLiteral("CmdMakeSuuryouList"));
@@ -355,7 +358,7 @@ TEST_F(EndToEnd, SampleProjectMaintenanceFromTheResultDialog) {
       auto* g = ft::ChildAs<forms::Grid>(sum, QStringLiteral("sprSou1"));
       for (int r = 1; r < g->MaxRows(); ++r) qty.push_back(g->GetText(2, r) + " " + g->GetText(5, r));
       total = g->GetText(7, g->MaxRows());
-      EXPECT_TRUE(testsupport::RenderPicture(sum, "maintenance-frmSoukatu.png"));
+      EXPECT_TRUE(testsupport::RenderPicture(sum, "requests-maintenance-frmSoukatu.png"));
       ft::OnNextModal([&](QWidget* again) {
         resultAgain = true;
         ft::CloseBox(again);
@@ -476,10 +479,7 @@ TEST_F(EndToEnd, ReactionBodyCalculationFromTheMainWindow) {
 // delivered files and opens the summary with the reaction-body lines.
 TEST_F(EndToEnd, ReactionBodyCostFromTheResultScreen) {
   ProjectState s = WorkedSlopeFrame();
-  const char* png = std::getenv("KORVEL18_PNG_DIR");
-  auto snap = [png](QWidget* w, const char* name) {
-    if (png) forms::RenderToPng(w, QString::fromUtf8(png) + "/" + name);
-  };
+  auto snap = [](QWidget* w, const char* name) { EXPECT_TRUE(testsupport::RenderPicture(w, name)); };
   std::vector<std::string> lines;
   std::string title;
   bool costShown = false;

@@ -25,7 +25,10 @@
 #include "MainEXE/shell/startup/SettingsFiles.h"
 #include "MainEXE/shell/startup/StartupMode.h"
 #include "MainEXE/shell/window/AppMain.h"
+#include "MainEXE/shell/window/DlgAncDataRefer.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
+#include "MainEXE/shell/startup/tests/OldDatabases.h"
+#include "platform/db/access/tests/JetFixture.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "cost/facade/clsFrmOut.h"
 #include "reaction/facade/clsHanryoku.h"
@@ -37,7 +40,8 @@
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/forms/Render.h"
+#include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/forms/Testing.h"
 #include "platform/vb/vb.h"
 
@@ -355,7 +359,7 @@ TEST_F(MainWindowTest, CostSettingsSaveWithTheProjectAndReopenTheSame) {
     d->findChild<forms::NumberBox*>("imNIsetuEntyou")->SetValue(12.5);
     d->findChild<forms::NumberBox*>("imNAshibaHaba")->SetValue(3.0);
     EXPECT_EQ(forms::testing::NotShownWhole(d).join(QStringLiteral(" | ")).toStdString(), "");
-    EXPECT_TRUE(testsupport::RenderPicture(d, "main-frmJouken.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(d, "costout-main-frmJouken.png"));
     d->findChild<QPushButton*>("cmdOK")->click();
   });
   w->cmdCommon_Click(2);
@@ -462,6 +466,91 @@ TEST_F(MainWindowTest, RestoringDefaultsCopiesTheMastersAndTellsWhatFailed) {
   w->Action("mnuDefaultBugakari")->trigger();
   EXPECT_TRUE(LastBox().startsWith(QString::fromUtf8("初期設定のファイルをコピーできませんでした。")));
   EXPECT_TRUE(LastBox().contains("Bugakari.b180"));
+}
+
+// The hidden data-conversion item: the import of the tendon databases of
+// version 11.01 (Access files) and the reset to the delivered ones.
+TEST_F(MainWindowTest, TheTendonDatabaseImportTakesTheOldDatabasesOrTheDefaults) {
+  clsAnchor anchor;
+  anchor.MainEXEPath(folder.Path().string() + "/");
+  anchor.DataPath(folder.Path().string() + "/KorvelData/");
+  anchor.DatabaseFolder("AncDB00\\");
+  QAction* item = w->Action("mnuJyoukenDataConv");
+  ASSERT_NE(item, nullptr);
+  EXPECT_FALSE(item->isVisible());
+  EXPECT_FALSE(item->toolTip().contains(QString::fromUtf8("まだ利用できません")));
+  const fs::path current = folder.Path() / "KorvelData/AncDB00";
+  const std::string tmst = (current / "dbTMST.mdb").string();
+  // Presses the buttons in turn with the message boxes answered; the name
+  // of the dialog and whether it was still open after the last press.
+  bool pictured = false;
+  auto run = [&](std::vector<const char*> buttons, std::vector<int> answers) {
+    bool open = false;
+    QString title;
+    forms::testing::ScriptMsgBox(answers);
+    forms::testing::OnNextModal([&](QWidget* d) {
+      title = d->windowTitle();
+      if (!pictured) {
+        EXPECT_TRUE(testsupport::RenderPicture(d, "DlgAncDataRefer.png"));
+        pictured = true;
+      }
+      for (const char* b : buttons) forms::testing::Click(d, b);
+      open = d->isVisible();
+      if (open) forms::testing::Click(d, "CancelButton");
+    });
+    item->trigger();
+    EXPECT_EQ(title, QString::fromUtf8("テンドン規格・削孔径の取り込み"));
+    return open;
+  };
+
+  // No old data beside the program: told so, the dialog stays.
+  EXPECT_TRUE(run({"OKButton"}, {forms::vbOK}));
+  EXPECT_EQ(LastBox(), QString::fromUtf8("旧バージョンのデータがありません。"));
+
+  olddb::WriteOldSet(folder.Path());
+  const std::string before = testsupport::ReadAll(tmst);
+  EXPECT_TRUE(run({"OKButton"}, {forms::vbNo}));  // not confirmed: nothing copied
+  EXPECT_EQ(LastBox(), QString::fromUtf8("旧バージョンのデータを取り込みます。\n実行してもよろしいですか？"));
+  EXPECT_EQ(testsupport::ReadAll(tmst), before);
+
+  const size_t boxes = forms::testing::ShownMsgBoxes().size();
+  EXPECT_FALSE(run({"OKButton"}, {forms::vbYes}));
+  EXPECT_EQ(anchor.GetAnchorMDBVersion(tmst), "11.02");
+  EXPECT_EQ(forms::testing::ShownMsgBoxes().size(), boxes + 1);  // the question only: read again without fault
+  EXPECT_EQ(ended, 0);
+
+  // Back to the delivered databases, whatever version they hold.
+  EXPECT_FALSE(run({"CmdDefault"}, {forms::vbYes}));
+  EXPECT_EQ(LastBox(), QString::fromUtf8("Version 11.02 の初期状態に戻します。\n実行してもよろしいですか？"));
+  for (const char* n : {"dbTMST.mdb", "dbTENDON.mdb", "dbNAME.mdb", "dbAncKensaku.mdb"})
+    EXPECT_EQ(testsupport::ReadAll(current / n), testsupport::ReadAll(folder.Path() / "KorvelData/Default" / n)) << n;
+
+  // A default missing: nothing replaced, told, the dialog stays.
+  fs::remove(folder.Path() / "KorvelData/Default/dbNAME.mdb");
+  EXPECT_TRUE(run({"CmdDefault"}, {forms::vbYes, forms::vbOK}));
+  EXPECT_TRUE(LastBox().startsWith(QString::fromUtf8("取り込みに失敗しました。")));
+}
+
+// Old databases the component cannot read after the import end the program,
+// as at start-up.
+TEST_F(MainWindowTest, AnImportTheAnchorComponentCannotReadEndsTheProgram) {
+  clsAnchor anchor;
+  anchor.MainEXEPath(folder.Path().string() + "/");
+  anchor.DataPath(folder.Path().string() + "/KorvelData/");
+  anchor.DatabaseFolder("AncDB00\\");
+  olddb::WriteOldSet(folder.Path());
+  // A method master without its table.
+  jetfixture::WriteJet4((folder.Path() / "KorvelData/dbTMST.mdb").string(),
+                        {{"OTHER", {{"ID", jetfixture::Type::Long}}, {{int64_t{1}}}}});
+  int endedHere = 0;
+  forms::testing::ScriptMsgBox({forms::vbYes, forms::vbOK, forms::vbOK, forms::vbOK});
+  forms::testing::OnNextModal([&](QWidget* d) {
+    static_cast<DlgAncDataRefer*>(d)->EndProgram = [&] { ++endedHere; };
+    forms::testing::Click(d, "OKButton");
+  });
+  w->Action("mnuJyoukenDataConv")->trigger();
+  EXPECT_EQ(endedHere, 1);
+  EXPECT_EQ(LastBox(), QString::fromUtf8("アンカーのデータベースまたは設定ファイルを読み込めませんでした。\n\nプログラムを終了します。"));
 }
 
 TEST_F(MainWindowTest, TheReactionBodyMenuOpensTheStandardTableEditors) {

@@ -15,7 +15,7 @@
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/forms/Render.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/system/system.h"
 
 namespace {
@@ -168,7 +168,7 @@ TEST(ShellDialogs, TheOldFileNoticeListsTheRevisionsAndOpensTheReadme) {
     EXPECT_EQ(d->Label3->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_EQ(d->Command1->text(), QString::fromUtf8("Readme.txt表示"));
     EXPECT_EQ(forms::testing::NotShownWhole(d).join(QStringLiteral(" | ")).toStdString(), "");
-    EXPECT_TRUE(testsupport::RenderPicture(d, "DlgMsgBoxVer1800.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(d, "shell-DlgMsgBoxVer1800.png"));
     forms::testing::Click(w, "Command1");
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(d->OKButton->text(), QString::fromUtf8("閉じる"));

@@ -23,6 +23,8 @@
 #include "platform/forms/Tabs.h"
 #include "platform/forms/Testing.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace fs = std::filesystem;
@@ -187,8 +189,7 @@ TEST_F(CoordinateInput, MouseInputTruncatesToTheMillimetre) {
   EXPECT_EQ(Grid("vaSpread3(0)")->ActiveRow(), 2);
 }
 
-// The sample's cross-section in the window, rendered for a person to look at
-// (KORVEL_RENDER_DIR names where; otherwise a scratch folder).
+// The sample's cross-section in the window, rendered for a person to look at.
 TEST_F(CoordinateInput, SampleCrossSectionRendersWithStrataAndRanges) {
   ResetProjectToNew();
   sampleproject::Build();
@@ -203,14 +204,11 @@ TEST_F(CoordinateInput, SampleCrossSectionRendersWithStrataAndRanges) {
   }
   EXPECT_EQ(polygons, 3);
   EXPECT_GT(arcsOrLines, 20);
-  const char* env = std::getenv("KORVEL_RENDER_DIR");
-  const fs::path dir = env ? fs::path(env) : folder.Path();
-  fs::create_directories(dir);
-  EXPECT_TRUE(forms::RenderToPng(w.get(), QString::fromStdString((dir / "coordinate_INPUT_strata.png").string())));
+  EXPECT_TRUE(testsupport::RenderPicture(w.get(), "coordinate_INPUT_strata.png"));
   w->SSTab1->SetTab(2);
   w->ALL_Redraw();
-  EXPECT_TRUE(forms::RenderToPng(w.get(), QString::fromStdString((dir / "coordinate_INPUT_slip.png").string())));
-  EXPECT_TRUE(draw::SavePng(w->vsDraw1->Surface(), QString::fromStdString((dir / "vsDraw1_slip.png").string()), 900));
+  EXPECT_TRUE(testsupport::RenderPicture(w.get(), "coordinate_INPUT_slip.png"));
+  EXPECT_TRUE(draw::SavePng(w->vsDraw1->Surface(), QString::fromStdString(testsupport::PicturePath("vsDraw1_slip.png").string()), 900));
 }
 
 }  // namespace

@@ -26,6 +26,8 @@
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
+#include "platform/forms/Testing.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/forms/Tabs.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/vb/vb.h"
@@ -209,9 +211,14 @@ TEST_F(CalcWindowsTest, RequestsTheProgramCannotServeAreDisabledAndSaySo) {
   const QString tip = QString::fromUtf8(CommonControl::kNotAvailable);
   ft::OnNextModal([&](QWidget* w) {
     auto* d = static_cast<cdlgResult*>(w);
-    for (QPushButton* b : {d->cmdListOutWord, d->CmdHoukokuWD, d->cmdMoney, d->CmdIjikanri, d->CmdAncSuuryouList}) {
+    for (QPushButton* b : {d->cmdMoney, d->CmdIjikanri, d->CmdAncSuuryouList}) {
       EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
       EXPECT_EQ(b->toolTip(), tip) << b->objectName().toStdString();
+    }
+    // the Word list and report are served like the printed ones
+    for (QPushButton* b : {d->cmdListOutWord, d->CmdHoukokuWD}) {
+      EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+      EXPECT_NE(b->toolTip(), tip) << b->objectName().toStdString();
     }
     EXPECT_TRUE(d->cmdCal->isEnabled());
     EXPECT_TRUE(d->cmdList->isEnabled());  // the printed list and report are served
@@ -316,3 +323,38 @@ TEST_F(CalcWindowsTest, RetainingWallCalculationFromTheWindow) {
 }
 
 }  // namespace
+
+TEST_F(CalcWindowsTest, AFailingPrintLeavesTheResultWindowWithItsWork) {
+  // The report printed through the dialog to a PDF file that cannot be
+  // written: one message, and the result window stays with the typed free
+  // length; closing it afterwards is the user's own choice.
+  typANCINF a = SlopeCase();
+  CDataCheck dc;
+  typ_Anc q;
+  morlak::g.PosCheckNo = 1;
+  const float low = morlak::g.tables.limit.pusrM3.sngLow;
+  const std::string lf = vb::Format(low + 1, "0.00");
+  const QString bad = QString::fromStdString((folder.Path() / "no" / "such" / "report.pdf").string());
+  ft::OnNextModal([&](QWidget* w) {
+    auto* grid = ft::ChildAs<forms::Grid>(w, QStringLiteral("sprRes"));
+    grid->SetText(9, 1, lf);
+    const std::string total = grid->GetText(10, 1);
+    ft::OnNextModal([&](QWidget* dlg) {
+      ft::ScriptPrintDialog({ft::PrintChoice{bad, {}, 0, 0, 1}});
+      ft::ScriptMsgBox({forms::vbOK});
+      ft::Click(dlg, QStringLiteral("OKButton"));
+    });
+    ft::Click(w, QStringLiteral("cmdReport"));
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(ft::ShownMsgBoxes()[0].title, QStringLiteral("環境エラー"));
+    EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.contains(QStringLiteral("(1301)")));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(grid->GetText(9, 1), lf);
+    EXPECT_EQ(grid->GetText(10, 1), total);
+    EXPECT_EQ(grid->MaxRows(), 6);
+    ft::Click(w, QStringLiteral("cmdEnd"));
+  });
+  anchor.ExecCalc(a, 0, 1, dc, q);
+  EXPECT_EQ(morlak::g.Closed1, 2);
+  EXPECT_EQ(ft::PendingPrintDialogAnswers(), 0u);
+}

@@ -122,10 +122,13 @@ TEST_F(ReportRunTest, PagesCarryTheValuesOfTheReportedRow) {
   EXPECT_TRUE(Has(v, "分母|π×90×0.50"));
   EXPECT_TRUE(Has(v, "Res|5998 (mm) 　= 　6.00 (m)"));
   EXPECT_TRUE(Has(v, "La = 6.00 m とする。"));
-  // the calculation chapters follow the summary as chapter 2
-  EXPECT_TRUE(Has(v, "|IND1|2．1"));
-  EXPECT_TRUE(Has(v, "|IND2|2．1．1"));
-  EXPECT_TRUE(Has(v, "共通I.jfm|IND|2．2"));
+  // the design policy opens chapter 2 after the summary; the calculation's
+  // sections follow it
+  EXPECT_TRUE(Has(v, "地すべり3_01.jfm|IND1|2"));
+  EXPECT_TRUE(Has(v, "地すべり3_01.jfm|IND2|2．1"));
+  EXPECT_TRUE(Has(v, "地すべり7_Fellenius1.jfm|IND1|2．2"));
+  EXPECT_TRUE(Has(v, "地すべり7_Fellenius1.jfm|IND2|2．2．1"));
+  EXPECT_TRUE(Has(v, "共通I.jfm|IND|2．3"));
   // the chapters follow each other
   const int force = PageOf(pl, "cos(35.00)"), tendon = PageOf(pl, "439.200"), body = PageOf(pl, "5998 (mm)");
   EXPECT_GT(force, 0);
@@ -202,7 +205,8 @@ TEST_F(ReportRunTest, ListPagesFollowTheNumberOfRows) {
 
 TEST_F(ReportRunTest, AFailingFormEndsTheRunWithOneMessage) {
   // A form folder without the tendon page's form: the run stops at that
-  // chapter, tells the printing-environment error once and outputs nothing.
+  // chapter, tells the printing-environment error once and outputs nothing;
+  // the component's windows stay open with their work.
   testsupport::TempDir forms;
   for (const auto& f : std::filesystem::directory_iterator(pf_.Path() / "KorvelData" / "form"))
     if (f.path().filename() != "共通I.jfm") std::filesystem::copy_file(f.path(), forms.Path() / f.path().filename());
@@ -227,7 +231,8 @@ TEST_F(ReportRunTest, AFailingFormEndsTheRunWithOneMessage) {
   int envErrors = 0;
   for (const auto& b : boxes.Boxes()) envErrors += b.title == "環境エラー";
   EXPECT_EQ(envErrors, 1);
-  EXPECT_EQ(unloaded, 1);
+  EXPECT_EQ(boxes.Boxes().size(), 1u);  // no fatal end after it
+  EXPECT_EQ(unloaded, 0);
   EXPECT_TRUE(state_.blnAborted);
   EXPECT_FALSE(e.InJob());
   EXPECT_EQ(host.printed, 0u);

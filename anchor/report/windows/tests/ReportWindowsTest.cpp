@@ -15,12 +15,20 @@
 #include "anchor/calc/engine/tests/SlopeCase.h"
 #include "anchor/report/engine/ReportFacade.h"
 #include "anchor/report/windows/ReportWindows.h"
+#include "anchor/report/windows/tests/ReportProgramTest.h"
+#include "platform/forms/Buttons.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/PrintDialogs.h"
 #include "platform/forms/Render.h"
+#include "platform/report/ReportView.h"
+#include "platform/report/tests/PreviewCheck.h"
+#include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/TestProgramFolder.h"
+
+#include <QtTest/QTest>
 
 namespace ft = forms::testing;
 using reportwin::cdlgLength;
@@ -28,36 +36,13 @@ using reportwin::cdlgPreview;
 
 namespace {
 
-struct ReportWindowsTest : ::testing::Test {
-  testsupport::TestProgramFolder folder;
-  clsAnchor anchor;
-
+struct ReportWindowsTest : reportwintest::ReportProgramTest {
   void SetUp() override {
-    forms::InstallJapaneseFonts();
-    forms::RouteCoreMessageBoxes();
-    ft::ResetModal();
-    ft::ResetMsgBox();
-    morlak::DataInit();
-    basCal::DataInit();
-    report::ClearFormCache();
-    const std::string app = folder.Path().string() + "/";
-    anchor.DataPath(app + "KorvelData\\");
-    anchor.MainEXEPath(app);
-    anchor.DatabaseFolder("AncDB00\\");
-    ASSERT_TRUE(anchor.DataInit_LoadAnchorMDB());
-    anchor.Set_pintUnit(1);
+    ReportProgramTest::SetUp();
     typANCINF a = enginetest::SlopeCase();
     int16_t numType = 0, selType = 1;
     anchor.ExecCalcA(a, numType, selType);
     ASSERT_EQ(anchor.ResultCount(), 16);
-    basReport::State() = basReport::ReportState{};
-    morlak::g.PosSortKey = 0;
-    morlak::g.PosCheckNo = 1;
-  }
-  void TearDown() override {
-    anchor.ExecCalcAEnd();
-    ft::ResetMsgBox();
-    ft::ResetModal();
   }
 };
 
@@ -114,6 +99,57 @@ TEST_F(ReportWindowsTest, PreviewPagesThroughTheReportOnePageARun) {
   p.ChooseScale(1);
   EXPECT_EQ(st.intZoom, 100);
   EXPECT_EQ(p.Engine().Pages().pages[0].forms[0].scale, 100);
+  // A click on the page goes back to the scale chosen before 100 %... and
+  // from a fitted scale to 100 % and back.
+  p.ChooseScale(3);
+  EXPECT_EQ(st.intZoom, 50);
+  ft::Click(p.cmdPre);
+  EXPECT_EQ(st.intZoom, 50);  // paging keeps the scale
+  QTest::mouseClick(p.picDraw, Qt::LeftButton);
+  EXPECT_EQ(st.intZoom, 100);
+  EXPECT_EQ(p.Engine().Pages().pages[0].forms[0].scale, 100);
+  QTest::mouseClick(p.picDraw, Qt::LeftButton);
+  EXPECT_EQ(st.intZoom, 50);
+  // The one preview window of every report: white paper on grey.
+  previewcheck::ExpectWhitePageOnGrey(p);
+  EXPECT_EQ(p.cmdPrt->objectName(), QStringLiteral("cmdPrt"));
+}
+
+// 印刷 of the preview prints the pages the dialog names into the PDF file it
+// names: every page of the report has its page in the file, at full scale.
+TEST_F(ReportWindowsTest, PreviewPrintsTheChosenPagesToAPdfFile) {
+  auto& st = basReport::State();
+  st.intReportMode = 0;
+  st.intPreviewKind = 1;
+  report::ReportEngine counter;
+  const int16_t total = basReport::CountPages(basReport::ComponentInput(), st, counter, 1);
+  ASSERT_GE(total, 4);
+  report::IOutputHost* old = report::OutputHost();
+  report::InstallQtOutputHost();
+  const std::string part = (folder.Path() / "part.pdf").string();
+  const std::string all = testsupport::KeepingPictures() ? testsupport::PicturePath("anchor-report.pdf").string()
+                                                         : (folder.Path() / "all.pdf").string();
+  {
+    cdlgPreview p;
+    forms::testing::ScriptPrintDialog({forms::testing::PrintChoice{QString::fromStdString(part), {}, 2, 3},
+                                       forms::testing::PrintChoice{QString::fromStdString(all), {}, 0, 0}});
+    ft::Click(p.cmdPrt);
+    ft::Click(p.cmdPrt);
+    EXPECT_EQ(forms::testing::PendingPrintDialogAnswers(), 0u);
+    EXPECT_EQ(p.lblPage->text(), QStringLiteral("P.1/%1").arg(total));  // the preview stays where it was
+  }
+  report::SetOutputHost(old);
+  forms::testing::ResetPrintDialog();
+  EXPECT_EQ(ft::ShownMsgBoxes().size(), 0u) << "no message";
+  const std::string cmd = "pdfinfo '" + part + "' | grep -q '^Pages: *2$' && pdfinfo '" + all +
+                          "' | grep -q '^Pages: *" + std::to_string(total) + "$'";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  // page 2 of the report is the first page of the part
+  const std::string text = "pdftotext -f 1 -l 1 '" + part + "' - | tr -d ' \\n' > '" +
+                           (folder.Path() / "p.txt").string() + "' && test -s '" +
+                           (folder.Path() / "p.txt").string() + "' && pdftotext -f 2 -l 2 '" + all +
+                           "' - | tr -d ' \\n' | cmp -s - '" + (folder.Path() / "p.txt").string() + "'";
+  EXPECT_EQ(std::system(text.c_str()), 0);
 }
 
 TEST_F(ReportWindowsTest, ReportRequestFillsTheStagesAndLeavesTheResultAsItIs) {
@@ -181,4 +217,28 @@ TEST_F(ReportWindowsTest, OutputStoresTheChoicesAndChecksTheStages) {
   core.calcDoc = core.selDoc = false;
   ft::ScriptMsgBox({forms::vbOK});
   EXPECT_FALSE(core.CheckOutput());
+}
+
+TEST_F(ReportWindowsTest, NoteOnTheSelectionDocumentBesideItsBox) {
+  morlak::g.pintDlgMode = 1;
+  for (int16_t selectType : {0, 1, 2}) {
+    SCOPED_TRACE(selectType);
+    morlak::g.SelectType = selectType;
+    cdlgLength d;
+    d.Load(0, 0);
+    // methods chosen freely (1) print the calculation report alone: no boxes, no note
+    EXPECT_EQ(d.PmFlatBtn->isVisibleTo(&d), selectType != 1);
+    EXPECT_EQ(d.CheckAncReport->isVisibleTo(&d), selectType != 1);
+    if (selectType == 1) continue;
+    if (selectType == 0) EXPECT_TRUE(testsupport::RenderPicture(&d, "cdlgLength.png"));
+    QString shown;
+    ft::OnNextModal([&](QWidget* w) {
+      for (const QLabel* l : w->findChildren<QLabel*>()) shown += l->text();
+      ft::Click(w, "OKButton");
+    });
+    emit d.PmFlatBtn->Click();
+    EXPECT_EQ(ft::PendingModalHooks(), 0u);
+    EXPECT_TRUE(shown.contains(QStringLiteral("ここでは、テンドン選定書が出力されますが、その内容は標準的な一例でありますので、特別な場合はWord出力で編集してください。")))
+        << shown.toStdString();
+  }
 }

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <pugixml.hpp>
 #include <regex>
 
 #include "cost/files/CostFolder.h"
@@ -14,6 +15,7 @@
 #include "cost/output/report/tests/CostLines.h"
 #include "cost/output/report/tests/HandCheckedLines.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace fs = std::filesystem;
@@ -35,7 +37,6 @@ class PrintAmountDocTest : public ::testing::Test {
     costfile::ProgramFolders().AncDBDataPath = "KorvelData/AncDB00/";
     out = folder.Path() / "cost.docx";
     costreport::WordOutput().OutputPath = out.string();
-    costreport::WordOutput().OpenAfterEnd = false;
   }
   void TearDown() override {
     costreport::SetMessagePump({});
@@ -198,6 +199,71 @@ TEST_F(PrintAmountDocTest, RowObjectsKeepTheirOwnPlaceholders) {
   EXPECT_EQ(d.Values(-1), "");
 }
 
+// The document's body as Word reads it.
+pugi::xml_document DocumentXml(const fs::path& docx) {
+  pugi::xml_document doc;
+  const std::string xml = testsupport::ReadZipEntry(docx, "word/document.xml");
+  EXPECT_TRUE(doc.load_string(xml.c_str()));
+  return doc;
+}
+
+// The runs of a cell or paragraph: text, with "^" before a superscript run.
+std::string Runs(pugi::xml_node n) {
+  std::string out;
+  for (const pugi::xpath_node& r : n.select_nodes(".//w:r")) {
+    const std::string t = r.node().child("w:t").text().get();
+    if (t.empty()) continue;
+    const bool up = std::string(r.node().child("w:rPr").child("w:vertAlign").attribute("w:val").value()) == "superscript";
+    out += (up ? "^" : "") + t;
+  }
+  return out;
+}
+
+TEST_F(PrintAmountDocTest, UnitsKeepTheirExponentAndFiguresSitRight) {
+  // A breakdown whose lines are priced per m³: the unit is one cell "m" with
+  // a superscript "3"; quantity, unit price and amount are set right.
+  auto col = std::make_shared<clsAmountCol>();
+  col->RedimStartIndex(1);
+  col->AddStartIndex(1, 1, 1);
+  col->Add(costlines::Make(1, 1, 0, 0, "グラウト工", 1));
+  auto line = costlines::Make(1, 1, 1, 0, "グラウト材", 0);
+  line->strTani = "m^3";
+  line->sglSuryo = 2.5f;
+  line->lngTanka = 12000;
+  line->lngKingaku = 30000;
+  col->Add(line);
+  clsPrintAmountDoc d;
+  d.PrintAmountCol(col);
+  d.EstyTableType = 2;
+  d.EstyKind = 1;
+  d.TotalDan = 1;
+  d.CurDan = 1;
+  d.CurRow = 1;
+  d.Indicate();
+  ASSERT_TRUE(fs::exists(out));
+  const pugi::xml_document doc = DocumentXml(out);
+  pugi::xml_node row;
+  for (const pugi::xpath_node& tr : doc.select_nodes("//w:tbl/w:tr"))
+    if (Runs(tr.node().first_child().next_sibling()).find("グラウト材") != std::string::npos ||
+        Runs(tr.node()).find("グラウト材") != std::string::npos)
+      row = tr.node();
+  ASSERT_TRUE(row);
+  std::vector<pugi::xml_node> cells;
+  for (pugi::xml_node tc : row.children("w:tc")) cells.push_back(tc);
+  ASSERT_EQ(cells.size(), 7u);  // 名称 規格 単位 数量 単価 金額 摘要
+  EXPECT_EQ(Runs(cells[2]), "m^3");
+  EXPECT_EQ(Runs(cells[3]), "2.500");
+  EXPECT_EQ(Runs(cells[5]), "30,000");
+  for (size_t c : {3, 4, 5})
+    EXPECT_STREQ(cells[c].child("w:p").child("w:pPr").child("w:jc").attribute("w:val").value(), "right") << c;
+  EXPECT_STREQ(cells[0].child("w:p").child("w:pPr").child("w:jc").attribute("w:val").value(), "");
+  // The heading's per-quantity text raises its exponent too.
+  bool heading = false;
+  for (const pugi::xpath_node& p : doc.select_nodes("//w:body/w:p"))
+    heading |= Runs(p.node()) == "(2.5m^3当り参考工費)";
+  EXPECT_TRUE(heading);
+}
+
 // The hand-checked estimate in Word, opened by LibreOffice: the values are
 // there and no placeholder is left.
 TEST_F(PrintAmountDocTest, HandCheckedEstimateOpensInLibreOffice) {
@@ -226,8 +292,7 @@ TEST_F(PrintAmountDocTest, HandCheckedEstimateOpensInLibreOffice) {
   EXPECT_NE(text.find("749,833"), std::string::npos);
   std::smatch m;
   EXPECT_FALSE(std::regex_search(text, m, std::regex("#[A-Za-z_0-9]+#"))) << m.str();
-  if (const char* dir = std::getenv("COSTREP_WORD_DIR")) fs::copy_file(out, fs::path(dir) / "cost-report.docx",
-                                                                       fs::copy_options::overwrite_existing);
+  testsupport::KeepCopy(out, "cost-report.docx");
 }
 
 }  // namespace

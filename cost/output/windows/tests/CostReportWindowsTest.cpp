@@ -28,6 +28,12 @@
 #include "platform/forms/grid/Grid.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportView.h"
+#include "platform/report/tests/PreviewCheck.h"
+#include "platform/system/Desktop.h"
+#include "platform/forms/Testing.h"
+#include <QtCore/QFileInfo>
+#include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace fs = std::filesystem;
@@ -40,6 +46,7 @@ class CostReportWindows : public testing::Test {
   testsupport::TestProgramFolder folder;
   frmSoukatuCore::Props props;
   fs::path pdf, docx;
+  std::vector<std::string> opened;  // documents handed to the desktop
   msgbox::Handler savedBoxes;
 
   void SetUp() override {
@@ -55,8 +62,10 @@ class CostReportWindows : public testing::Test {
     pdf = folder.Path() / "printed.pdf";
     docx = folder.Path() / "cost.docx";
     qputenv("KORVEL18_PRINT_PDF", QByteArray::fromStdString(pdf.string()));
-    costreport::WordOutput().OutputPath = docx.string();
-    costreport::WordOutput().OpenAfterEnd = false;
+    sys::SetDocumentOpener([this](const std::string& p) {
+      opened.push_back(p);
+      return true;
+    });
 
     props.SoukatuAmountCol = costlines::HandChecked();
     props.EstyKind = 1;
@@ -68,16 +77,14 @@ class CostReportWindows : public testing::Test {
     qunsetenv("KORVEL18_PRINT_PDF");
     costout::SetWaitShownHook({});
     costreport::WordOutput().OutputPath.clear();
+    sys::SetDocumentOpener({});
+    EXPECT_EQ(ft::PendingFileDialogAnswers(), 0u);
+    ft::ResetFileDialog();
     EXPECT_EQ(ft::PendingModalHooks(), 0u);
     ft::ResetMsgBox();
     ft::ResetModal();
     report::ClearFormCache();
     msgbox::SetHandler(savedBoxes);
-  }
-  // Keeps a picture or document for the closing note when COSTREP_PNG_DIR is set.
-  static void Keep(const fs::path& file, const std::string& name) {
-    if (const char* dir = std::getenv("COSTREP_PNG_DIR"))
-      fs::copy_file(file, fs::path(dir) / name, fs::copy_options::overwrite_existing);
   }
 };
 
@@ -95,9 +102,7 @@ TEST_F(CostReportWindows, SummaryPreviewShowsTheReportImage) {
     EXPECT_FALSE(p->cmdPrev->isEnabled());
     EXPECT_EQ(p->cboScale->currentText().toStdString(), "ページ全体を表示");
     EXPECT_EQ(p->cboScale->count(), 7);
-    const fs::path png = folder.Path() / "preview.png";
-    EXPECT_TRUE(forms::RenderToPng(w, QString::fromStdString(png.string())));
-    Keep(png, "preview-total.png");
+    EXPECT_TRUE(testsupport::RenderPicture(w, "preview-total.png"));
     ft::Click(w, QStringLiteral("CmdClose"));
   });
   ft::Click(s.CmdCostPreview);
@@ -127,6 +132,9 @@ TEST_F(CostReportWindows, PreviewPagesZoomAndPrint) {
     EXPECT_EQ(p->JiveViewCtrl1->ViewZoom(), 50);
     EXPECT_TRUE(fs::exists(pdf));
     EXPECT_EQ(report::QtOutputHost::LastPrintedPages(), pages);
+    // The one preview window of every report: white paper on grey.
+    EXPECT_EQ(p->cmdPrint->objectName(), QStringLiteral("cmdPrint"));
+    previewcheck::ExpectWhitePageOnGrey(*p);
     ft::Click(p->CmdClose);
   });
   ft::Click(s.CmdCostPreview);
@@ -144,7 +152,7 @@ TEST_F(CostReportWindows, DirectPrintOfEverySummaryWithItsBreakdowns) {
   ASSERT_TRUE(fs::exists(pdf));
   EXPECT_GT(report::QtOutputHost::LastPrintedPages(), 3);
   EXPECT_TRUE(ft::ShownMsgBoxes().empty());
-  Keep(pdf, "cost-report-all.pdf");
+  testsupport::KeepCopy(pdf, "cost-report-all.pdf");
 
   // The construction-days print: tables 6 with the calendar-day rate.
   EXPECT_EQ(s.OutputRequest(true).EstyTableType, 6);
@@ -152,7 +160,7 @@ TEST_F(CostReportWindows, DirectPrintOfEverySummaryWithItsBreakdowns) {
   fs::remove(pdf);
   ft::Click(s.cmdConstructDay[2]);
   ASSERT_TRUE(fs::exists(pdf));
-  Keep(pdf, "cost-report-days.pdf");
+  testsupport::KeepCopy(pdf, "cost-report-days.pdf");
 }
 
 TEST_F(CostReportWindows, FailedPrintsAreReportedAndShowNothingStale) {
@@ -193,23 +201,47 @@ TEST_F(CostReportWindows, WordOutputBehindTheWaitWindowAndItsCancel) {
     keptOpen = s.isVisible();
   });
   s.show();
+  // Asked where to save, under the report's name; the document then opens.
+  ft::ScriptFileDialog({QString::fromStdString(docx.string())});
   ft::Click(s.CmdCostWord);
+  ASSERT_EQ(ft::ShownFileDialogs().size(), 1u);
+  EXPECT_TRUE(ft::ShownFileDialogs()[0].request.save);
+  EXPECT_EQ(QFileInfo(ft::ShownFileDialogs()[0].request.fileName).fileName(), QStringLiteral("総括表.docx"));
+  EXPECT_EQ(opened, (std::vector<std::string>{docx.string()}));
   EXPECT_TRUE(seenBusy);
   EXPECT_TRUE(keptOpen);
   EXPECT_FALSE(s.Busy());
   EXPECT_TRUE(s.FrameButton->isEnabled());
   EXPECT_TRUE(fs::exists(docx));
   EXPECT_TRUE(ft::ShownMsgBoxes().empty());
-  Keep(docx, "cost-report-total.docx");
+  testsupport::KeepCopy(docx, "cost-report-total.docx");
 
   // The cancel of the wait window stops it: no document, no message.
   fs::remove(docx);
   // pressed once the output runs: the report lets window messages through
   costout::SetWaitShownHook([] { QTimer::singleShot(0, [] { costout::PressWordCancel(); }); });
+  ft::ScriptFileDialog({QString::fromStdString(docx.string())});
   ft::Click(s.CmdCostWord);
   EXPECT_FALSE(fs::exists(docx));
   EXPECT_TRUE(ft::ShownMsgBoxes().empty());
   EXPECT_FALSE(s.Busy());
+  // A cancelled save dialog writes nothing and starts no output.
+  bool started = false;
+  costout::SetWaitShownHook([&] { started = true; });
+  ft::ScriptFileDialog({std::nullopt});
+  ft::Click(s.CmdCostWord);
+  EXPECT_FALSE(started);
+  EXPECT_FALSE(fs::exists(docx));
+  EXPECT_EQ(opened.size(), 1u);
+  // Where no application takes the document, a message says where it is.
+  sys::SetDocumentOpener([](const std::string&) { return false; });
+  costout::SetWaitShownHook({});
+  ft::ScriptFileDialog({QString::fromStdString(docx.string())});
+  ft::ScriptMsgBox({forms::vbOK});
+  ft::Click(s.CmdCostWord);
+  EXPECT_TRUE(fs::exists(docx));
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.contains(QString::fromStdString(docx.string())));
   s.hide();
 }
 
@@ -233,16 +265,16 @@ TEST_F(CostReportWindows, BreakdownWindowPrintsPreviewsAndWritesItsItem) {
     const report::Page& page = p->JiveViewCtrl1->Pages().pages.at(0);
     EXPECT_EQ(*page.Field("TITLE.jfm", "UtiwakeTitle"), title);
     EXPECT_EQ(*page.Field("TITLE.jfm", "TITLE"), "アンカー工 (1段/2段)");
-    const fs::path png = folder.Path() / "breakdown.png";
-    EXPECT_TRUE(forms::RenderToPng(w, QString::fromStdString(png.string())));
-    Keep(png, "preview-breakdown.png");
+    EXPECT_TRUE(testsupport::RenderPicture(w, "preview-breakdown.png"));
     ft::Click(p->CmdClose);
   });
   ft::Click(u.Command11);
   ft::Click(u.Command1);
   EXPECT_TRUE(fs::exists(pdf));
-  Keep(pdf, "cost-report-breakdown.pdf");
+  ft::ScriptFileDialog({QString::fromStdString(docx.string())});
+  testsupport::KeepCopy(pdf, "cost-report-breakdown.pdf");
   ft::Click(u.Command5);
+  EXPECT_EQ(QFileInfo(ft::ShownFileDialogs().back().request.fileName).fileName(), QStringLiteral("内訳表.docx"));
   EXPECT_TRUE(fs::exists(docx));
   EXPECT_NE(costreport::WordOutput().PlainText().find(title), std::string::npos);
   EXPECT_TRUE(ft::ShownMsgBoxes().empty());

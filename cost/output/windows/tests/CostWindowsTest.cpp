@@ -25,6 +25,7 @@
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/testsupport/RenderCheck.h"
@@ -95,7 +96,7 @@ TEST_F(CostWindows, ConditionsOpenOnTheWallListAndCheckOk) {
     EXPECT_FALSE(warn->isHidden());
     EXPECT_EQ(warn->text().toStdString(), "「Gone.b180」がファイルリストにありません。");
     EXPECT_EQ(ChildAs<QComboBox>(w, "cboChoice(0)")->currentText().toStdString(), "Tanka.t180");
-    EXPECT_TRUE(testsupport::RenderPicture(w, "frmJouken.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "costout-frmJouken.png"));
 
     ChildAs<QRadioButton>(w, "optTeityaku(0)")->click();
     EXPECT_EQ(g->GetText(4, 1), "くさび");
@@ -215,7 +216,7 @@ TEST_F(HandCase, DrillingLengthsThenSummaryAndBreakdown) {
     ASSERT_GT(n, 2);
     EXPECT_EQ(g->GetText(7, n), "1,499,666");  // 2 x 749,833
     EXPECT_FALSE(s->cmdUtiwakeForm->isEnabled());
-    EXPECT_TRUE(testsupport::RenderPicture(w, "frmSoukatu-total.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "costout-frmSoukatu-total.png"));
 
     s->chkZendan->click();
     EXPECT_EQ(s->CurrentStep(), 1);
@@ -223,7 +224,7 @@ TEST_F(HandCase, DrillingLengthsThenSummaryAndBreakdown) {
     EXPECT_EQ(s->ChkPrintType->text().toStdString(), "内訳表も一括印刷 (1段目のみ)");
     EXPECT_EQ(g->GetText(7, g->MaxRows()), "749,833");
     EXPECT_EQ(g->GetText(10, g->MaxRows()), "5.1");  // calendar days of the step
-    EXPECT_TRUE(testsupport::RenderPicture(w, "frmSoukatu-step1.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "costout-frmSoukatu-step1.png"));
     // The first work item with breakdown lines opens its breakdown.
     int row = 0;
     for (int r = 1; r <= g->MaxRows() - 2 && row == 0; ++r) {
@@ -243,7 +244,7 @@ TEST_F(HandCase, DrillingLengthsThenSummaryAndBreakdown) {
       EXPECT_FALSE(amount.empty());
       EXPECT_FALSE(b->sprUti1->GetText(1, 1).empty());
       EXPECT_TRUE(b->Command1->isEnabled());  // the printed report
-      EXPECT_TRUE(testsupport::RenderPicture(u, "frmUtiwake.png"));
+      EXPECT_TRUE(testsupport::RenderPicture(u, "costout-frmUtiwake.png"));
       // every line of every tab reads whole
       for (int tab : {1, 2, 3, 0}) {
         EXPECT_EQ(ft::NotShownWhole(u).join(QStringLiteral(" | ")).toStdString(), "") << tab;

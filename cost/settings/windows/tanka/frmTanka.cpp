@@ -7,6 +7,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
+#include "common/widgets/OfficeOutput.h"
 #include "common/spread/CommonControl.h"
 #include "cost/files/PriceFile.h"
 #include "cost/settings/windows/EditorSupport.h"
@@ -422,15 +423,9 @@ void frmTanka::CmdReName_Click() {
 }
 
 void frmTanka::ExportToExcel() {
-  forms::CommonDialog dlg;
-  dlg.Owner = this;
-  dlg.Flags = forms::cdlOFNOverwritePrompt | forms::cdlOFNHideReadOnly;
-  dlg.Filter = Q("Excelファイル (*.xlsx)|*.xlsx|");
-  dlg.FileName = Q("単価");
-  dlg.DefaultExt = "xlsx";
-  if (!dlg.ShowSave()) return;
-  QString path = dlg.FileName;
-  if (!path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) path += QStringLiteral(".xlsx");
+  const std::optional<std::string> chosen = officeout::AskWhereToSave(this, officeout::Kind::Excel, Q("単価"));
+  if (!chosen) return;
+  const QString path = QString::fromStdString(*chosen);
   try {
     core::WriteTankaBook(path.toStdString(), core_);
   } catch (const vb::VbError& e) {
@@ -438,7 +433,7 @@ void frmTanka::ExportToExcel() {
                   this);
     return;
   }
-  forms::MsgBox(Q("Excelファイルに書き出しました。\r") + path, forms::vbInformation, {}, this);
+  officeout::OpenWritten(this, officeout::Kind::Excel, path.toStdString());
 }
 
 void frmTanka::ShowForm(const std::string& fileName, int16_t dispType, QWidget* owner) {

@@ -36,6 +36,7 @@
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
@@ -134,7 +135,7 @@ TEST_F(SettingsWindows, MaintenanceCancelKeepsTheRecordOkHandsItBack) {
     EXPECT_EQ(Text(ft::ShownMsgBoxes()[0]), "施工延長が未入力です。");
     g->SetText(1, 4, "25");
     g->SetText(2, 5, "2");
-    EXPECT_TRUE(testsupport::RenderPicture(w, "DlgIjikanri.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "costedit-DlgIjikanri.png"));
     ChildAs<QPushButton>(w, "cmdOK")->click();
   });
   EXPECT_EQ(DlgIjikanri::ShowForm(c), -1);
@@ -191,7 +192,7 @@ TEST_F(SettingsWindows, MaintenanceExplanationsAndTheMakerPage) {
       EXPECT_NE(ChildAs<QLabel>(d, "lblText")->text().toStdString().find(
                     "全体本数 ＝ 施工延長 ÷ 水平間隔 × 施工段数"),
                 std::string::npos);
-      EXPECT_TRUE(testsupport::RenderPicture(d, "DlgIjikanriSuuryo.png"));
+      EXPECT_TRUE(testsupport::RenderPicture(d, "costedit-DlgIjikanriSuuryo.png"));
       ChildAs<QPushButton>(d, "cmdClose")->click();
     });
     ChildAs<forms::FlatButton>(w, "PmFlatBtn1")->click();
@@ -225,7 +226,7 @@ TEST_F(SettingsWindows, MaintenanceExplanationsAndTheMakerPage) {
       auto* page = ChildAs<forms::FlatButton>(d, "PmFlatBtnIjikanri");
       EXPECT_TRUE(page->isEnabled());
       page->click();
-      EXPECT_TRUE(testsupport::RenderPicture(d, "DlgIjikanribugakari.png"));
+      EXPECT_TRUE(testsupport::RenderPicture(d, "costedit-DlgIjikanribugakari.png"));
       ChildAs<QPushButton>(d, "cmdClose")->click();
     });
     ChildAs<forms::FlatButton>(w, "PmFlatBtnRitu")->click();
@@ -249,7 +250,7 @@ TEST_F(SettingsWindows, ConditionsOpenTheMaintenanceSettingsOnACopy) {
     EXPECT_FALSE(cmd->isEnabled());  // maintenance not estimated
     ChildAs<QCheckBox>(w, "chkIjikanri")->click();
     EXPECT_TRUE(cmd->isEnabled());
-    EXPECT_TRUE(testsupport::RenderPicture(w, "frmJouken.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "costedit-frmJouken.png"));
     // Cancelled: nothing taken.
     ft::OnNextModal([](QWidget* d) {
       Pick(ChildAs<forms::Grid>(d, "SprdIjikanri"), 1, 6, 0);
@@ -311,7 +312,7 @@ TEST_F(SettingsWindows, ConversionWindowConvertsOnlyWhatItCan) {
     target->SetText("BUGAKARI");  // taken, whatever the letter case
     ChildAs<QPushButton>(w, "cmdConvert")->click();
     target->SetText("New");
-    EXPECT_TRUE(testsupport::RenderPicture(w, "frmConvertFileName.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "costedit-frmConvertFileName.png"));
     ChildAs<QPushButton>(w, "cmdConvert")->click();
     EXPECT_EQ(items(right), (std::vector<std::string>{"Bugakari.b180", "New.b180"}));
     EXPECT_EQ(target->Text().toStdString(), "");
@@ -355,7 +356,7 @@ TEST_F(SettingsWindows, SaveAsAsksBeforeOverwriting) {
     ChildAs<QPushButton>(w, "cmdOK")->click();  // refused
     emit list->itemClicked(list->item(0));
     EXPECT_EQ(name->Text().toStdString(), "Mine");
-    EXPECT_TRUE(testsupport::RenderPicture(w, "frmFileName.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "costedit-frmFileName.png"));
     ChildAs<QPushButton>(w, "cmdOK")->click();  // overwrite? Cancel: stays open
     EXPECT_TRUE(w->isVisible());
     ChildAs<QPushButton>(w, "cmdOK")->click();  // OK

@@ -21,6 +21,7 @@
 #include "platform/forms/Render.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/forms/grid/GridGallery.h"
+#include "platform/testsupport/Pictures.h"
 
 namespace {
 
@@ -399,8 +400,7 @@ TEST(GridGallery, RendersToAPng) {
   QApplication::processEvents();
   const QImage img = g->grab().toImage();
   ASSERT_FALSE(img.isNull());
-  QTemporaryDir dir;
-  const QString path = dir.filePath("grid-gallery.png");
+  const QString path = QString::fromStdString(testsupport::PicturePath("grid-gallery.png").string());
   ASSERT_TRUE(img.save(path));
   EXPECT_GT(QFileInfo(path).size(), 1000);
   // headers, selection-free cells, swatches: the picture is not one colour
@@ -408,7 +408,6 @@ TEST(GridGallery, RendersToAPng) {
   for (int y = 0; y < img.height(); y += 3)
     for (int x = 0; x < img.width(); x += 3) colours.insert(img.pixel(x, y));
   EXPECT_GT(colours.size(), 8u);
-  if (const char* out = std::getenv("KORVEL_GALLERY_PNG")) img.save(QString::fromLocal8Bit(out));
 }
 
 }  // namespace

@@ -12,11 +12,11 @@
 #include <filesystem>
 
 #include "platform/forms/InputBoxes.h"
-#include "platform/forms/Render.h"
 #include "platform/forms/Testing.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/limitstate/window/DlgAnzenKeisuu.h"
@@ -38,7 +38,6 @@ struct Dialogs : ::testing::Test {
     vandra::g.MainEXEPath = main;
     ini = basIniFile::SeinouAnzenPath(main);
   }
-  static std::string Png(const char* name) { return (fs::temp_directory_path() / name).string(); }
 };
 
 forms::Grid* GridOf(QWidget* w) { return ft::ChildAs<forms::Grid>(w, QStringLiteral("SprdAnzenKeisuu")); }
@@ -55,7 +54,7 @@ TEST_F(Dialogs, SafetyFactorsEditModeSavesTheSetsEdited) {
     auto* combo = ft::ChildAs<QComboBox>(w, QStringLiteral("CmbSyutten"));
     EXPECT_EQ(combo->itemText(0), QStringLiteral("(一社）全国特定法面保護協会"));
     EXPECT_EQ(ft::ChildAs<QPushButton>(w, QStringLiteral("OKButton"))->text(), QStringLiteral("OK"));
-    EXPECT_TRUE(forms::RenderToPng(w, QString::fromStdString(Png("DlgAnzenKeisuu_edit.png"))));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "DlgAnzenKeisuu_edit.png"));
     // ユーザ定義1 is empty; values typed there survive the switch to ユーザ定義2.
     combo->setCurrentIndex(1);
     EXPECT_EQ(g->GetText(1, 1), "");
@@ -151,7 +150,7 @@ TEST_F(Dialogs, SafetyFactorsApplyMode) {
     auto* comment = ft::ChildAs<forms::TextBox>(w, QStringLiteral("imTComment"));
     EXPECT_TRUE(comment->ReadOnly());
     EXPECT_EQ(ft::ChildAs<QPushButton>(w, QStringLiteral("OKButton"))->text(), QStringLiteral("一括代入"));
-    EXPECT_TRUE(forms::RenderToPng(w, QString::fromStdString(Png("DlgAnzenKeisuu_apply.png"))));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "DlgAnzenKeisuu_apply.png"));
     ft::Click(w, QStringLiteral("OKButton"));
   });
   EXPECT_EQ(DlgAnzenKeisuu::ShowForm(mode, wakuzai, &target), -1);
@@ -164,7 +163,7 @@ TEST_F(Dialogs, BarStrengthPicker) {
   std::string name;
   float fyk = 0, es = 0;
   ft::OnNextModal([&](QWidget* w) {
-    EXPECT_TRUE(forms::RenderToPng(w, QString::fromStdString(Png("DlgTekkinKeisuu.png"))));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "DlgTekkinKeisuu.png"));
     ft::Click(w, QStringLiteral("OKButton"));
   });
   EXPECT_EQ(DlgTekkinKeisuu::ShowForm(name, fyk, es), -1);
@@ -191,7 +190,7 @@ TEST_F(Dialogs, StrengthPickerAndItsTwoModes) {
     heights[0] = forms::HeightTwips(w);
     okY[0] = w->findChild<QPushButton*>(QStringLiteral("OKButton"))->y();
     EXPECT_TRUE(ft::Child(w, QStringLiteral("Frame1"))->isVisibleTo(w));
-    EXPECT_TRUE(forms::RenderToPng(w, QString::fromStdString(Png("DlgWakuKeisuu.png"))));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "DlgWakuKeisuu.png"));
     ft::Click(w, QStringLiteral("OKButton"));
   });
   EXPECT_EQ(DlgWakuKeisuu::ShowForm(mode, fck, ec), -1);
@@ -216,11 +215,11 @@ TEST_F(Dialogs, NotesOfTheCrackChecks) {
   DlgHibiwareHaba a;
   EXPECT_EQ(ft::ChildAs<forms::Grid>(&a, QStringLiteral("SprdValue"))->GetText(1, 1), "0.005ｃ");
   EXPECT_EQ(ft::ChildAs<forms::Grid>(&a, QStringLiteral("SprdValue"))->GetText(0, 1), "異形鉄筋\n普通丸鋼");
-  EXPECT_TRUE(forms::RenderToPng(&a, QString::fromStdString(Png("DlgHibiwareHaba.png"))));
+  EXPECT_TRUE(testsupport::RenderPicture(&a, "DlgHibiwareHaba.png"));
   DlgMageHibi b;
-  EXPECT_TRUE(forms::RenderToPng(&b, QString::fromStdString(Png("DlgMageHibi.png"))));
+  EXPECT_TRUE(testsupport::RenderPicture(&b, "DlgMageHibi.png"));
   DlgSendanHibi c;
-  EXPECT_TRUE(forms::RenderToPng(&c, QString::fromStdString(Png("DlgSendanHibi.png"))));
+  EXPECT_TRUE(testsupport::RenderPicture(&c, "DlgSendanHibi.png"));
   for (QWidget* w : {static_cast<QWidget*>(&a), static_cast<QWidget*>(&b), static_cast<QWidget*>(&c)}) {
     ft::OnNextModal([](QWidget* d) { ft::Click(d, QStringLiteral("OKButton")); });
     EXPECT_EQ(static_cast<forms::ModalDialog*>(w)->ShowModal(), -1);

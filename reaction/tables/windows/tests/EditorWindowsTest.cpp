@@ -8,6 +8,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QTextBrowser>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,13 +48,9 @@ namespace {
   return geteuid() != 0;
 }();
 
-QString PngDir() {
-  const char* d = std::getenv("HANEDITORS_PNG_DIR");
-  return d ? QString::fromUtf8(d) : QString();
-}
 // Keeps a picture of the window and checks that its texts read whole.
 void Snap(QWidget* w, const std::string& name) {
-  if (!PngDir().isEmpty()) forms::RenderToPng(w, PngDir() + "/" + QString::fromStdString(name) + ".png");
+  EXPECT_TRUE(testsupport::RenderPicture(w, QString::fromStdString(name + ".png"))) << name;
   EXPECT_EQ(forms::testing::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "") << name;
 }
 
@@ -563,6 +560,29 @@ TEST_F(Editors, TablesOpenAtTheirTopLeftWithEveryLabelWhole) {
     c.open(han);
     EXPECT_EQ(ft::PendingModalHooks(), 0u);
   }
+}
+
+// The τca note of the concrete table: "解説" shows the correction page, its
+// HTML and not the archive it is kept in.
+TEST_F(Editors, TaucaNoteOpensTheCorrectionPage) {
+  QString title, text;
+  ft::OnNextModal([&](QWidget* w) {
+    EXPECT_EQ(w->objectName(), "frmKyoyoCon");
+    auto* help = ft::ChildAs<forms::FlatButton>(w, "PmFlatBtnTyuui");
+    EXPECT_TRUE(help->isEnabled());
+    ft::OnNextModal([&](QWidget* page) {
+      title = page->windowTitle();
+      text = ft::ChildAs<QTextBrowser>(page, "WebBrowser1")->toPlainText();
+      EXPECT_TRUE(testsupport::RenderPicture(page, "frmHosokuHTML-tauca.png"));
+      ft::CloseBox(page);
+    });
+    help->click();
+    ft::Click(w, "cmdCancel");
+  });
+  han.mnuSetKyoyo(0);
+  EXPECT_EQ(title, QStringLiteral("許容せん断応力度(τca)の補正"));
+  EXPECT_TRUE(text.contains(QStringLiteral("τca ＝ ce × cpt × τa1"))) << text.left(200).toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("Content-Type")));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <pugixml.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "platform/report/Report.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/word/Word.h"
+#include "reaction/report/PrnRtnDoc.h"
 #include "reaction/wale/report/basPrnHara.h"
 
 using namespace basPrnHara;
@@ -80,12 +82,13 @@ class HaraReportTest : public ::testing::Test {
   // The Word twin of the request into w, to be written as file.
   void Word(word::KorvelWord& w, const HaraInput& in, const char* file) {
     w.OutputPath = (pf_.Path() / file).string();
-    w.OpenAfterEnd = false;
     w.BeginOutput();
     w.SetTemplateFolder(in.dataPath + "form\\");
-    WordOut o(w, 2);
+    PrnRtnDoc::Doc d(w);
+    WordOut o(d, 2);
     PrintReport(in, o);
     EXPECT_EQ(w.LastErrorText(), "");
+    EXPECT_TRUE(d.Missing().empty());
   }
   testsupport::TestProgramFolder pf_;
   typHanInf h_;
@@ -256,16 +259,27 @@ TEST_F(HaraReportTest, ListShowsExactlyTheListedRows) {
   EXPECT_EQ(Field(pl, "OI_1.jfm", "n1"), "150");
   EXPECT_EQ(Field(pl, "OI_1.jfm", "上部τx_1"), "13.89");
 
-  // 30 listed sections: 25 on the list page, the last 5 on a second one.
+  // The list is one page, never continued: 30 sections, and the 99 a steel
+  // table can hold at most, all on the list page.
   st_.KHResultRows.resize(30, st_.KHResultRows[0]);
   st_.KHResultRows[29].rec.H = 400;
   pl = Print(In(0, 2));
-  ASSERT_EQ(Sheets(pl).size(), 3u);
-  EXPECT_EQ(Sheets(pl)[2], "OI_1@800");
-  EXPECT_NE(pl.pages[1].Field("OI_1.jfm", "H_25"), nullptr);
-  EXPECT_EQ(*pl.pages[2].Field("OI_1.jfm", "H_5"), "400");
-  EXPECT_EQ(pl.pages[2].Field("OI_1.jfm", "H_6"), nullptr);
+  ASSERT_EQ(Sheets(pl).size(), 2u);
+  EXPECT_EQ(Field(pl, "OI_1.jfm", "H_30"), "400");
+  EXPECT_EQ(Field(pl, "OI_1.jfm", "H_31"), "<none>");
+  st_.KHResultRows.resize(basKikaku::kKoHMaxRows, st_.KHResultRows[0]);
+  st_.KHResultRows.back().rec.H = 500;
+  pl = Print(In(0, 2));
+  ASSERT_EQ(Sheets(pl).size(), 2u);
+  EXPECT_EQ(Field(pl, "OI_1.jfm", "H_99"), "500");
+  EXPECT_EQ(Field(pl, "OI_1.jfm", "τｙ_99"), Field(pl, "OI_1.jfm", "τｙ_1"));
+  // A first row of H 0 ends the list at once.
+  st_.KHResultRows[0].rec.H = 0;
+  pl = Print(In(0, 2));
+  ASSERT_EQ(Sheets(pl).size(), 2u);
+  EXPECT_EQ(Field(pl, "OI_1.jfm", "H_1"), "<none>");
   st_.KHResultRows.resize(2);
+  st_.KHResultRows[0].rec.H = 300;
 
   h_.KH_nmCalcType = 1;  // n and m entered
   pl = Print(In(0, 2));
@@ -295,6 +309,24 @@ TEST_F(HaraReportTest, WordDocumentHasEveryPlaceholderFilled) {
   EXPECT_NE(text.find("298.0"), std::string::npos);  // H_2 reduced
   w.EndOutput();
   EXPECT_TRUE(std::filesystem::exists(w.WrittenPath()));
+  // The exponents of the stress formulas are superscripts: "×10⁶", "×10³".
+  const std::string xml = testsupport::ReadZipEntry(w.WrittenPath(), "word/document.xml");
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(xml.c_str()));
+  std::string raised;
+  for (const pugi::xpath_node& r : doc.select_nodes("//w:r[w:rPr/w:vertAlign[@w:val='superscript']]"))
+    raised += r.node().child("w:t").text().get();
+  EXPECT_NE(raised.find("6"), std::string::npos) << raised;
+  EXPECT_NE(raised.find("3"), std::string::npos) << raised;
+  EXPECT_EQ(text.find("×10　6"), std::string::npos);
+  // Every power of ten has its exponent, in the formula and in its figures.
+  int powers = 0;
+  for (size_t at = text.find("×10"); at != std::string::npos; at = text.find("×10", at + 1), ++powers) {
+    const std::string after = text.substr(at + std::string("×10").size(), 2);
+    EXPECT_TRUE(after[0] == '6' || after[0] == '3' || after.rfind("³", 0) == 0)
+        << text.substr(at > 40 ? at - 40 : 0, 80);
+  }
+  EXPECT_GE(powers, 4);
 }
 
 // The bracket values of an angle bracket pair: lambda 28.5 of the lower

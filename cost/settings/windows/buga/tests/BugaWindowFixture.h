@@ -16,6 +16,7 @@
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace bugawintest {
@@ -25,10 +26,8 @@ T* ChildAs(QWidget* w, const char* name) {
   return forms::testing::ChildAs<T>(w, QString::fromUtf8(name));
 }
 
-// With KORVEL18_PNG_DIR set, the window as a PNG of that name there.
 inline void Png(QWidget* w, const std::string& name) {
-  if (const char* d = std::getenv("KORVEL18_PNG_DIR"))
-    forms::RenderToPng(w, QString::fromUtf8(d) + "/" + QString::fromStdString(name));
+  EXPECT_TRUE(testsupport::RenderPicture(w, QString::fromStdString(name))) << name;
 }
 
 class EditorWindowTest : public testing::Test {

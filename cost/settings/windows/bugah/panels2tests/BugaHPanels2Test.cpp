@@ -27,6 +27,7 @@
 #include "platform/forms/Render.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace {
@@ -54,11 +55,7 @@ const Entry kPanels[] = {{7, bugah::MakePanel7},   {8, bugah::MakePanel8},   {9,
 
 std::string Bytes(const typBUGA_DATA& d) { return basF_BUGA::BugaFileBytes(d, {}); }
 
-// A picture of the window for the reviewer when KV_PANEL_SHOTS names a folder.
-void Shot(QWidget* w, const char* name) {
-  if (const char* out = std::getenv("KV_PANEL_SHOTS"))
-    forms::RenderToPng(w, QString::fromStdString((fs::path(out) / name).string()));
-}
+void Shot(QWidget* w, const char* name) { EXPECT_TRUE(testsupport::RenderPicture(w, name)) << name; }
 
 void Press(QWidget* w, int key) {
   QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
@@ -115,8 +112,6 @@ class BugaHPanels : public testing::Test {
 };
 
 TEST_F(BugaHPanels, EveryPanelFitsItsBoxAndGivesTheDeliveredFileBack) {
-  const fs::path shots = fs::path(folder.Path()) / "shots";
-  fs::create_directories(shots);
   for (const Entry& e : kPanels) {
     SCOPED_TRACE(e.panel);
     Built b = Build(e.make);
@@ -144,11 +139,7 @@ TEST_F(BugaHPanels, EveryPanelFitsItsBoxAndGivesTheDeliveredFileBack) {
     for (QWidget* w : b.panel->FocusOrder()) EXPECT_NE(w, nullptr);
     b.pic->show();
     EXPECT_EQ(forms::testing::NotShownWhole(b.pic.get()).join(QStringLiteral(" | ")).toStdString(), "");
-    EXPECT_TRUE(forms::RenderToPng(b.pic.get(), QString::fromStdString((shots / ("panel" + std::to_string(e.panel) + ".png")).string())));
-  }
-  if (const char* out = std::getenv("KV_PANEL_SHOTS")) {
-    for (const auto& f : fs::directory_iterator(shots))
-      fs::copy_file(f.path(), fs::path(out) / f.path().filename(), fs::copy_options::overwrite_existing);
+    EXPECT_TRUE(testsupport::RenderPicture(b.pic.get(), QString("panel%1.png").arg(e.panel)));
   }
 }
 

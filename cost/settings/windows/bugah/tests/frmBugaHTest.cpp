@@ -22,6 +22,7 @@
 #include "platform/forms/Pictures.h"
 #include "platform/forms/Render.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 
@@ -38,10 +39,7 @@ T* ChildAs(QWidget* w, const char* name) {
 }
 std::string Text(const ft::ShownMsgBox& b) { return b.text.toStdString(); }
 forms::Grid* GridOf(QWidget* w, const char* name) { return ChildAs<forms::Grid>(w, name); }
-// KORVEL18_PNG_DIR set: the window as it stands, for looking at.
-void Shot(QWidget* w, const char* name) {
-  if (const char* d = std::getenv("KORVEL18_PNG_DIR")) forms::RenderToPng(w, QString::fromUtf8(d) + "/" + name);
-}
+void Shot(QWidget* w, const char* name) { EXPECT_TRUE(testsupport::RenderPicture(w, name)) << name; }
 bool PanelShown(QWidget* w, int n) { return ChildAs<QWidget>(w, QString("picBuga(%1)").arg(n).toUtf8())->isVisible(); }
 
 class BugaHWindow : public testing::Test {

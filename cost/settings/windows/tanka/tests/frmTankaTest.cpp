@@ -29,6 +29,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace {
@@ -455,7 +456,8 @@ TEST_F(TankaWindow, TheHiddenExportWritesTheWorkingCopyAsText) {
     ft::ScriptMsgBox({0});
     ChildAs<QPushButton>(w, "Command1")->click();
     ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
-    EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.startsWith(Q("Excelファイルに書き出しました。")));
+    // No application opens the book here: the message says where it went.
+    EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.contains(Q(book.c_str())));
     w->close();
   });
   frmTanka::ShowForm("Tanka.t180", 2);
@@ -474,12 +476,6 @@ TEST_F(TankaWindow, TheHiddenExportWritesTheWorkingCopyAsText) {
 }
 
 TEST_F(TankaWindow, PicturesOfThePanels) {
-  // TANKA_PNG_DIR keeps the pictures; otherwise they go to a scratch folder.
-  testsupport::TempDir scratch;
-  const char* keep = std::getenv("TANKA_PNG_DIR");
-  const fs::path dir = keep && *keep ? fs::path(keep) : scratch.Path();
-  std::error_code ec;
-  fs::create_directories(dir, ec);
   struct Shot {
     int16_t mode;
     const char* category;
@@ -492,14 +488,14 @@ TEST_F(TankaWindow, PicturesOfThePanels) {
     ft::OnNextModal([&](QWidget* w) {
       Choose(ChildAs<QComboBox>(w, "cboKind"), s.category);
       EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "") << s.category;
-      EXPECT_TRUE(forms::RenderToPng(w, QString::fromStdString((dir / s.file).string())));
+      EXPECT_TRUE(testsupport::RenderPicture(w, s.file));
       w->close();
     });
     frmTanka::ShowForm("Tanka.t180", s.mode);
   }
   ft::OnNextModal([&](QWidget* w) {
     EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
-    EXPECT_TRUE(forms::RenderToPng(w, QString::fromStdString((dir / "tanka-view-square.png").string())));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "tanka-view-square.png"));
     w->close();
   });
   frmTanka::ShowFormUragomeOnly("Tanka.t180", 2);

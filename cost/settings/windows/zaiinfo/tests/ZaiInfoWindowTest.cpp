@@ -115,7 +115,7 @@ TEST_F(ZaiInfoWindow, DeliveredRowsShowWhereTheyBelongAndCancelWritesNothing) {
     }
     EXPECT_FALSE(ChildAs<QLabel>(w, "lblMissing")->isVisible());
     EXPECT_EQ(forms::testing::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
-    EXPECT_TRUE(testsupport::RenderPicture(w, "frmZaiInfo-0.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "buzai-frmZaiInfo-0.png"));
 
     // NM (code 17): values 6 and 7 in the common grid, 2 to 5 in the mixing
     // grid, rows (17, 1, 1..4) as HM2 to HM5: area 1, sheath 20 and 20 mm.
@@ -135,7 +135,7 @@ TEST_F(ZaiInfoWindow, DeliveredRowsShowWhereTheyBelongAndCancelWritesNothing) {
     EXPECT_EQ(nm->GetText(4, 2), "20");
     EXPECT_TRUE(Locked(nm, 5, 1));  // HM6: no row
     EXPECT_EQ(forms::testing::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
-    EXPECT_TRUE(testsupport::RenderPicture(w, "frmZaiInfo-NM.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "buzai-frmZaiInfo-NM.png"));
 
     // SSL-CE (code 5): common values 2, 4, 5 = 1, 1, 2 pick the first,
     // first and second items; rows (5, 1, 1..2) bond lengths 3 / 0.5, 3.5 / 0.5.
@@ -156,10 +156,10 @@ TEST_F(ZaiInfoWindow, DeliveredRowsShowWhereTheyBelongAndCancelWritesNothing) {
     EXPECT_EQ(guide->GetText(0, sheet::kSpreadHeader), "極限引抜き力の推定増加率");
     EXPECT_EQ(Comm(w, 37)->GetText(1, 1), "1.000");  // value 2, spacer pitch
     EXPECT_EQ(forms::testing::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
-    EXPECT_TRUE(testsupport::RenderPicture(w, "frmZaiInfo-RSIKS.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "buzai-frmZaiInfo-RSIKS.png"));
     products->setCurrentIndex(7);
     EXPECT_EQ(forms::testing::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
-    EXPECT_TRUE(testsupport::RenderPicture(w, "frmZaiInfo-SEEE.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, "buzai-frmZaiInfo-SEEE.png"));
 
     Comm(w, 0)->SetText(1, 1, "2.5");  // an edit, then Cancel
     ft::Click(w, "CmdCancel");

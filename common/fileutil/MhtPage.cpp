@@ -1,8 +1,8 @@
-#include "MainEXE/layout/core/MhtPage.h"
+#include "common/fileutil/MhtPage.h"
 
 #include <cctype>
 
-namespace layout {
+namespace mht {
 
 namespace {
 
@@ -125,4 +125,4 @@ std::optional<std::string> MhtPage(std::string_view archive) {
   return std::nullopt;
 }
 
-}  // namespace layout
+}  // namespace mht

@@ -1,10 +1,10 @@
-#include "MainEXE/layout/core/MhtPage.h"
+#include "common/fileutil/MhtPage.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-using layout::MhtPage;
+using mht::MhtPage;
 
 namespace {
 // "<p>配置</p>" in UTF-8, base64.

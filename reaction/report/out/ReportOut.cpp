@@ -1,5 +1,5 @@
-// The printer and Word twins of the steel-wale report operations.
-#include "reaction/wale/report/HaraOut.h"
+// The printer and Word twins of the report operations.
+#include "reaction/report/out/ReportOut.h"
 
 #include <cstdio>
 #include <cstring>
@@ -10,8 +10,9 @@
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
 #include "platform/word/Word.h"
+#include "reaction/report/PrnRtnDoc.h"
 
-namespace basPrnHara {
+namespace hanreport {
 
 namespace {
 
@@ -50,19 +51,42 @@ std::string UnitLabel(const std::string& name, int16_t unit) {
     const char* grav;
     const char* si;
   };
+  // The field is named by its gravitational text (full-width "／", "（",
+  // "）", "・"); the text put in is half-width.
   static const L labels[] = {
-      {"（cm", "(cm", "(mm"},
-      {"tf／m", "tf/m", "kN/m"},
       {"tf／本", "tf/本", "kN/本"},
+      {"tf／m", "tf/m", "kN/m"},
       {"kgf／cm", "kgf/cm", "N/mm"},
-      {"（kgf／cm", "(kgf/cm", "(N/mm"},
+      {"kgf／cm1", "kgf/cm", "kN/m"},
+      {"（kgf／cm1", "(kgf/cm", "(kN/m"},
       {"tf・m", "tf･m", "kN･m"},
       {"tf", "tf", "kN"},
-      {"（tf）", "(tf)", "(kN)"},
+      {"tf／ヶ所", "tf/ヶ所", "kN/ヶ所"},
+      {"cm", "cm", "mm"},
+      {"kgf", "kgf", "N"},
+      {"kgf・cm", "kgf･cm", "N･mm"},
+      {"（tf／本", "(tf/本", "(kN/本"},
+      {"（tf／m", "(tf/m", "(kN/m"},
+      {"（kgf／cm", "(kgf/cm", "(N/mm"},
+      {"（tf・m", "(tf･m", "(kN･m"},
+      {"（tf", "(tf", "(kN"},
+      {"（tf／ヶ所", "(tf/ヶ所", "(kN/ヶ所"},
+      {"（cm", "(cm", "(mm"},
+      {"cm／m", "(cm", "(m"},
+      {"（kgf", "(kgf", "(N"},
+      {"（kgf・cm", "(kgf･cm", "(N･mm"},
       {"（tf／本）", "(tf/本)", "(kN/本)"},
-      {"（tf・m）", "(tf･m)", "(kN･m)"},
       {"（tf／m）", "(tf/m)", "(kN/m)"},
+      {"（kgf／cm）", "(kgf/cm)", "(N/mm)"},
+      {"（tf・m）", "(tf･m)", "(kN･m)"},
+      {"（tf）", "(tf)", "(kN)"},
+      {"（tf／ヶ所）", "(tf/ヶ所)", "(kN/ヶ所)"},
+      {"（cm）", "(cm)", "(mm)"},
+      {"（kgf）", "(kgf)", "(N)"},
+      {"（kgf・cm）", "(kgf･cm)", "(N･mm)"},
+      {"kg／m）", "kg/m)", "kg/m)"},
   };
+
   for (const L& l : labels)
     if (name == l.name) return unit == 2 ? l.si : l.grav;
   return {};
@@ -121,6 +145,11 @@ void PrinterOut::PrinterEnd(bool newPage) {
   }
 }
 
+void PrinterOut::PrinterNewSheet() {
+  top_ = 800;
+  e_.NewPage();
+}
+
 void PrinterOut::Fill(const std::string& name, const std::string& text) {
   e_.SetFieldText(name, text);
   e_.SetFieldCopies(name, text);
@@ -172,16 +201,13 @@ void PrinterOut::Picture(const std::string& name, const std::string& file, doubl
 
 // ------------------------------------------------------------------ Word
 
-void WordOut::Page(const std::string& base, bool, double) {
-  if (BetweenPages) BetweenPages();
-  w_.InsertTemplate(base + ".doc");
-}
+void WordOut::Page(const std::string& base, bool, double) { d_.InsertTemplate(base + ".doc"); }
 
-void WordOut::WordPageEnd() { w_.NewPage(); }
+void WordOut::WordPageEnd() { d_.PageBreak(); }
 
 void WordOut::Fill(const std::string& name, const std::string& text, W op) {
-  if (op == W::One || op == W::Both) w_.ReplaceTag("#" + name + "#", text);
-  if (op != W::One) w_.ReplaceTag("#" + name + "_*#", text, true);
+  if (op == W::One || op == W::Both) d_.Text(name, text);
+  if (op != W::One) d_.TextAll(name, text);
 }
 
 void WordOut::Num(const std::string& name, double v, const std::string&, const std::string&, W op,
@@ -204,7 +230,7 @@ void WordOut::Picture(const std::string& name, const std::string& file, double w
     wMm = px->first * 25.4 / 96;
     hMm = px->second * 25.4 / 96;
   }
-  w_.InsertPicture("#" + (wname.empty() ? name : wname) + "#", file, wMm, hMm);
+  d_.W().ReplaceTagPicture("#" + (wname.empty() ? name : wname) + "#", file, wMm, hMm);
 }
 
-}  // namespace basPrnHara
+}  // namespace hanreport

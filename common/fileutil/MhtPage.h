@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-namespace layout {
+namespace mht {
 
 std::optional<std::string> MhtPage(std::string_view archive);
 
-}  // namespace layout
+}  // namespace mht

@@ -1,0 +1,122 @@
+// The CAD export settings record and the layer-row serialisers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "MainEXE/drawing/CadExportRecords.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+namespace {
+
+std::string Bytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(CadExportRecords, Defaults) {
+  CDataCADExportInfo a, b;
+  EXPECT_EQ(a.DLValue, -1e308);
+  EXPECT_TRUE(a.DLFlag);
+  EXPECT_EQ(a.PaperSize, 1);
+  EXPECT_EQ(a.ScaleIndex, 3);
+  EXPECT_EQ(a.LayerList->count(), 0);
+  EXPECT_FALSE(a.CheckModify(b));
+  b.CADTitle = "標準断面図";
+  EXPECT_TRUE(a.CheckModify(b));
+}
+
+TEST(CadExportRecords, CopySharesTheRows) {
+  CDataCADExportInfo src, dst;
+  src.LayerList->AddNew()->LayerName2 = "A";
+  src.LayerList->AddNew()->LayerName2 = "B";
+  src.ScaleIndex = 4;
+  dst.Copy(src);
+  ASSERT_EQ(dst.LayerList->count(), 2);
+  EXPECT_EQ(dst.ScaleIndex, 4);
+  EXPECT_EQ(dst.LayerList->item(1), src.LayerList->item(1));
+  src.LayerList->item(2)->LineColor = 255;
+  EXPECT_EQ(dst.LayerList->item(2)->LineColor, 255);
+  EXPECT_FALSE(dst.CheckModify(src));
+}
+
+TEST(CadExportRecords, ListItemsAndErrors) {
+  CDataCADLayerList l;
+  for (int i = 0; i < 3; ++i) l.AddNew()->Outflag = static_cast<int16_t>(i);
+  auto fresh = std::make_shared<CDataCADLayeritem>();
+  fresh->Outflag = 9;
+  l.item(2, fresh);
+  EXPECT_EQ(l.count(), 3);
+  EXPECT_EQ(l.item(2)->Outflag, 9);
+  EXPECT_THROW(l.item(0), vb::VbError);
+  EXPECT_THROW(l.item(4), vb::VbError);
+  auto clone = l.GetClone();
+  EXPECT_FALSE(clone->CheckModify(l));
+  clone->Add(fresh);
+  EXPECT_TRUE(clone->CheckModify(l));
+  l.Clear();
+  EXPECT_EQ(l.count(), 0);
+}
+
+TEST(CadExportRecords, RowBytesAndRoundTrip) {
+  testsupport::TempDir dir;
+  const auto path = dir.Path() / "rows.bin";
+  CDataCADLayerList l;
+  auto row = l.AddNew();
+  row->Outflag = 1;
+  row->LayerName1 = "地形線";
+  row->LayerName2 = "D-BGD";
+  row->LineColor = 0xFFFFFF;
+  row->LineThickness = 2;
+  {
+    vb::BinFile f(path.string(), vb::BinFile::Mode::Write);
+    SerzDataCADLayerItem{}.Serialize(*row, f, false, 0);
+  }
+  const std::string b = Bytes(path);
+  ASSERT_EQ(b.size(), 25u);
+  EXPECT_EQ(b.substr(0, 4), std::string("\x01\x00\x06\x00", 4));
+  EXPECT_EQ(b.substr(4, 6), "\x92\x6E\x8C\x60\x90\xFC");  // 地形線 in CP932
+  EXPECT_EQ(b.substr(10, 7), std::string("\x05\x00" "D-BGD", 7));
+  EXPECT_EQ(b.substr(17), std::string("\xFF\xFF\xFF\x00\x02\x00\x00\x00", 8));
+
+  {
+    vb::BinFile f(path.string(), vb::BinFile::Mode::Write);
+    SerzDataCADLayerList{}.Serialize(l, f, false, 0);
+  }
+  CDataCADLayerList back;
+  back.AddNew();
+  back.AddNew();
+  {
+    vb::BinFile f(path.string(), vb::BinFile::Mode::Read);
+    SerzDataCADLayerList{}.Serialize(back, f, true, 0);
+  }
+  ASSERT_EQ(back.count(), 1);
+  EXPECT_FALSE(back.CheckModify(l));
+}
+
+TEST(CadExportRecords, EmptyListAndOverflow) {
+  testsupport::TempDir dir;
+  const auto path = dir.Path() / "rows.bin";
+  CDataCADLayerList l;
+  {
+    vb::BinFile f(path.string(), vb::BinFile::Mode::Write);
+    SerzDataCADLayerList{}.Serialize(l, f, false, 0);
+  }
+  EXPECT_EQ(Bytes(path), std::string(4, '\0'));
+  {
+    vb::BinFile f(path.string(), vb::BinFile::Mode::Write);
+    f.PutLng(40000);
+  }
+  l.AddNew();
+  vb::BinFile f(path.string(), vb::BinFile::Mode::Read);
+  try {
+    SerzDataCADLayerList{}.Serialize(l, f, true, 0);
+    FAIL();
+  } catch (const vb::VbError& e) {
+    EXPECT_EQ(e.Number(), vb::errOverflow);
+  }
+  EXPECT_EQ(l.count(), 0);
+}
+
+}  // namespace

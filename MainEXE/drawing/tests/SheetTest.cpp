@@ -1,0 +1,408 @@
+// The CAD sheet: its tables, writing routines and the composition.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "MainEXE/drawing/CadCompose.h"
+#include "MainEXE/drawing/CadEntities.h"
+#include "MainEXE/drawing/basDrawAshiba.h"
+#include "MainEXE/drawing/basZemra5ocx.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+namespace {
+
+using cad::ShapeKind;
+namespace bz = basZemra5ocx;
+namespace dx = DlgExportCAD;
+
+TEST(SheetTables, PaperScaleAndWidths) {
+  EXPECT_EQ(bz::GetPaperWidth(0), 1189);
+  EXPECT_EQ(bz::GetPaperHeight(4), 210);
+  EXPECT_EQ(bz::GetPaperWidth(8), 364);
+  EXPECT_EQ(bz::GetPaperWidth(13), 0);
+  EXPECT_EQ(bz::GetPaperHeight(-1), 0);
+  EXPECT_EQ(bz::PaperFactor(2), 0.7067);
+  EXPECT_EQ(bz::PaperLabel(3), "(A3)");
+  EXPECT_EQ(bz::ScaleDenominator(0), 1000);
+  EXPECT_EQ(bz::TextFactor(4), 2.0);
+  EXPECT_EQ(bz::SheetUnit(1), 5);
+  EXPECT_EQ(bz::GetLineWidthText(4), "0.50");
+  EXPECT_EQ(bz::GetLineWidthText(0), "0.13");
+  EXPECT_EQ(bz::GetLineWidth(-1), 0);
+  EXPECT_EQ(bz::GetLineWidthIndex("1.40"), 7);
+  EXPECT_EQ(bz::GetLineWidthIndex("0.5"), 0) << "only the list's exact texts match";
+}
+
+TEST(SheetTables, DefaultLayersRestoreTheRowsAndKeepTheFlags) {
+  cadent::CadSheetState s;
+  bz::SetDefaultLayers(s);
+  bz::SetDefaultOutflags(s);
+  EXPECT_EQ(s.CadLayerName1[21], "図枠");
+  EXPECT_EQ(s.CadLineColor[21], 0x00FFFF);
+  EXPECT_EQ(s.CadLineThickness[21], 7);
+  EXPECT_EQ(s.CadLineStyle[11], 2);
+  EXPECT_EQ(s.CADLayerOutflag[13], 0);
+  EXPECT_EQ(s.CADLayerOutflag[17], 0);
+  EXPECT_EQ(s.CADLayerOutflag[19], 0);
+  EXPECT_EQ(s.CADLayerOutflag[18], 1);
+  s.CadLineColor[4] = 0x123456;
+  s.CadLineThickness[4] = 8;
+  s.CadLayerName2[4] = "X";
+  s.CADLayerOutflag[4] = 0;
+  bz::SetDefaultLayers(s);
+  EXPECT_EQ(s.CadLineColor[4], 0xFF00FF);
+  EXPECT_EQ(s.CadLineThickness[4], 4);
+  EXPECT_EQ(s.CadLayerName2[4], "D-STR-STR2");
+  EXPECT_EQ(s.CADLayerOutflag[4], 0);
+  EXPECT_THROW(bz::SetLayerRow(s, 22, "", "", 0, 0, 0), vb::VbError);
+}
+
+TEST(SheetRoutines, LeadersBendAndMeasureTheirStroke) {
+  cadent::CadSheetState s;
+  cad::CadControl c;
+  bz::DrawArrowText(s, c, 10, 20, 2, 3, 0, 0, 3.5, "足場", "下");
+  EXPECT_TRUE(c.Model().shapes.empty()) << "nothing while no sheet is composed";
+  s.CADSheetMode = true;
+  // 足場面積 3.500 (m2): 19 bytes, half 9.5 rounds to 10, half of it 5.
+  bz::DrawArrowText(s, c, 10, 20, 2, 3, 0, 0, 3.5, "足場面積 3.500 (m2)", "Td");
+  ASSERT_EQ(c.Model().shapes.size(), 2u);
+  const cad::Shape& l = c.Model().shapes[0];
+  EXPECT_EQ(l.kind, ShapeKind::Leader);
+  EXPECT_EQ(l.points, (std::vector<cad::Point>{{10, 20}, {8, 23}, {5, 23}}));
+  const cad::Shape& t = c.Model().shapes[1];
+  EXPECT_EQ(t.text, "Td");
+  EXPECT_EQ(t.align, 18);
+  EXPECT_NEAR(t.points[0].x, 8, 1e-12);
+  EXPECT_NEAR(t.points[0].y, 22.7, 1e-12);
+  // Bend right and down; 7 bytes give 2; an empty first text ends above x.
+  cad::CadControl d;
+  bz::DrawArrowText(s, d, 0, 0, 1.5, 3, 1, 2, 3.5, "ABCDEFG", "");
+  ASSERT_EQ(d.Model().shapes.size(), 1u);
+  EXPECT_EQ(d.Model().shapes[0].points, (std::vector<cad::Point>{{0, 0}, {1.5, -3}, {2, -3}}));
+  bz::DrawArrowText(s, d, 0, 0, 1.5, 3, 1, 1, 3.5, "", "x");
+  EXPECT_EQ(d.Model().shapes[1].points[2], (cad::Point{0, -3}));
+  EXPECT_EQ(d.Model().shapes[2].align, 16);
+}
+
+TEST(SheetRoutines, DimensionLinesStandAboveAtAngleZero) {
+  cadent::CadSheetState s;
+  cad::CadControl c;
+  bz::DrawSizeLine(s, c, 0, 0, 4, 0, 3.5, 1, 0, false);
+  EXPECT_TRUE(c.Model().shapes.empty());
+  s.CADSheetMode = true;
+  for (bool slope : {false, true}) {
+    cad::CadControl d;
+    bz::DrawSizeLine(s, d, 0, 0, 4, 0, 3.5, 1, 0, slope);
+    const cad::Shape& z = d.Model().shapes.at(0);
+    EXPECT_NEAR(z.points[0].y, 1, 1e-12) << slope;
+    EXPECT_NEAR(z.points[1].y, 1, 1e-12) << slope;
+    EXPECT_NEAR(z.points[0].x, slope ? 4 : 0, 1e-12) << "the ends swap when the slope descends toward +x";
+    EXPECT_EQ(z.ints, (std::vector<int32_t>{0, 0, 67}));
+    EXPECT_EQ(z.reals, (std::vector<double>{1.0, 2.0, 3.1, 10.0}));
+    EXPECT_EQ(z.height, 3.5);
+  }
+  bz::DrawText(c, 1, 2, "x", 2.5, 6);  // texts are written also outside a composition
+  EXPECT_EQ(c.Model().shapes.size(), 1u);
+}
+
+TEST(SheetRoutines, AutomaticDLNamesExtensions) {
+  auto t = std::make_unique<TerrainData>();
+  EXPECT_EQ(dx::GetAutoDL(*t), 0);
+  t->TikeiZahyouCount[0] = 2;
+  t->TikeiZahyou[0][0] = {0, 140};
+  t->TikeiZahyou[0][1] = {5, 123.4};
+  EXPECT_EQ(dx::GetAutoDL(*t), 120);
+  t->TikeiZahyouCount[5] = 1;  // a stratum line counts too
+  t->TikeiZahyou[5][0] = {3, -5.0};
+  EXPECT_EQ(dx::GetAutoDL(*t), -10);
+  t->TikeiZahyouCount[5] = 0;
+  t->TikeiZahyou[0][1] = {5, 130};
+  EXPECT_EQ(dx::GetAutoDL(*t), 130);
+  EXPECT_EQ(dx::GetFileExt("/x/sheet.DXF"), "DXF");
+  EXPECT_EQ(dx::GetFileExt("sheet"), "");
+  EXPECT_EQ(dx::GetFileExt("/a.b/sheet"), "b/sheet");
+  EXPECT_EQ(dx::NameRe(8, 1), "WEB型");
+  EXPECT_EQ(dx::NameRe(12, 3), "オクト(全面緑化型)");
+  EXPECT_EQ(dx::NameRe(6, 3), "");
+  EXPECT_EQ(dx::NameRe(9, 0), "");
+  EXPECT_EQ(dx::PaperTextSize(350, 0.5), 1.75);
+}
+
+TEST(SheetRoutines, RowPensSwapWhiteAndBlack) {
+  cadent::CadSheetState& s = cadent::SheetState();
+  bz::SetDefaultLayers(s);
+  cad::CadControl c;
+  const struct {
+    int32_t colour, a, b;
+  } rows[] = {{0xFFFFFF, 0, 0xFFFFFF}, {0, 0, 0xFFFFFF}, {0xFF, 0xFF, 0xFF}};
+  for (const auto& r : rows) {
+    s.CadLineColor[0] = r.colour;
+    const cad::LineType& t = c.Model().lineTypes.at(static_cast<size_t>(dx::MakeRowLineType(c, 0)));
+    EXPECT_EQ(t.colorA, r.a);
+    EXPECT_EQ(t.colorB, r.b);
+    EXPECT_EQ(t.widthNo, 1);
+    EXPECT_EQ(t.name, "D-BGD");
+  }
+  bz::SetDefaultLayers(s);
+}
+
+TEST(SheetRoutines, ScaleNumbersStartAtTheFirstMultiple) {
+  const struct {
+    double xmin, first;
+  } rows[] = {{0, 0}, {20, 20}, {3.2, 20}, {-7, 0}};
+  for (const auto& r : rows) {
+    auto& t = basDrawAshiba::Transform();
+    t.DrawOriginX = r.xmin, t.DrawMaxX = 60, t.DrawOriginY = 0, t.DrawMaxY = 10;
+    cad::CadControl c;
+    dx::DrawScaleLines(c, 5, 20, 20);
+    const cad::Shape* first = nullptr;
+    for (const cad::Shape& s : c.Model().shapes)
+      if (s.kind == ShapeKind::Text && s.angle != 0) {
+        first = &s;
+        break;
+      }
+    ASSERT_TRUE(first) << r.xmin;
+    EXPECT_EQ(first->points[0].x, r.first) << r.xmin;
+    EXPECT_EQ(first->align, 18);
+  }
+  basDrawAshiba::DataInit();
+}
+
+TEST(SheetGeometry, UnitsMarginsAndCaption) {
+  auto& t = basDrawAshiba::Transform();
+  t.DrawOriginX = 0, t.DrawMaxX = 100, t.DrawOriginY = 0, t.DrawMaxY = 50;
+  const dx::SheetGeometry a3 = dx::Geometry(3, 2);
+  EXPECT_EQ(a3.caption, "(A3)S=1:200");
+  EXPECT_DOUBLE_EQ(a3.u, 1.0);
+  EXPECT_DOUBLE_EQ(a3.Q, 2.0);
+  const dx::SheetGeometry a1 = dx::Geometry(1, 3);
+  EXPECT_DOUBLE_EQ(a1.hw, 42.05);
+  EXPECT_DOUBLE_EQ(a1.hh, 29.7);
+  EXPECT_DOUBLE_EQ(a1.cx, 50);
+  EXPECT_DOUBLE_EQ(a1.top, 25 + 29.7);
+  EXPECT_DOUBLE_EQ(a1.Q, 2);
+  const dx::SheetGeometry a4 = dx::Geometry(4, 4);
+  EXPECT_NEAR(a4.u, 0.17665, 1e-12);
+  EXPECT_DOUBLE_EQ(a4.Q, 0.5);
+  basDrawAshiba::DataInit();
+}
+
+// A small cross-section: a ground line and one stratum line, a range.
+struct Fixture {
+  std::unique_ptr<TerrainData> t = std::make_unique<TerrainData>();
+  std::array<typNoriHani, kNoriHaniSlots> ranges{};
+  dx::Sources src;
+  dx::SheetSettings set;
+  testsupport::TempDir dir;
+  std::string tmp = (dir.Path() / "tmpze5.zmv").string();
+  cad::CadControl target, preview;
+  Fixture() {
+    auto& tr = basDrawAshiba::Transform();
+    tr.DrawOriginX = 0, tr.DrawMaxX = 60, tr.DrawOriginY = 0, tr.DrawMaxY = 40;
+    t->TikeiZahyouCount[0] = 3;
+    t->TikeiZahyou[0][0] = {0, 30};
+    t->TikeiZahyou[0][1] = {30, 10};
+    t->TikeiZahyou[0][2] = {60, 10};
+    t->TikeiZahyouCount[3] = 2;
+    t->TikeiZahyou[3][0] = {0, 20};
+    t->TikeiZahyou[3][1] = {60, 5};
+    t->TisouCount = 2;
+    t->TisouName[0] = "盛土";
+    t->TisouName[1] = "岩盤";
+    t->TisouDoshituNo[0] = 1;
+    t->TisouDoshituNo[1] = -1;
+    ranges[0].Point = {1, 2};
+    src.terrain = t.get();
+    src.ranges = &ranges;
+    set.title = "標準断面図";
+    bz::SetDefaultLayers(cadent::SheetState());
+    bz::SetDefaultOutflags(cadent::SheetState());
+  }
+  ~Fixture() {
+    basDrawAshiba::DataInit();
+    bz::SetDefaultLayers(cadent::SheetState());
+    bz::SetDefaultOutflags(cadent::SheetState());
+  }
+  void Compose(bool first = true, bool fit = true, const std::string& ext = "") {
+    dx::ComposeSheet(target, preview, set, first, fit, ext, src, tmp);
+  }
+  std::vector<const cad::Shape*> On(int row, ShapeKind k) const {
+    std::vector<const cad::Shape*> out;
+    for (const cad::Shape& s : target.Model().shapes)
+      if (s.layer == cadent::SheetState().CADLayerNo[static_cast<size_t>(row)] && s.kind == k) out.push_back(&s);
+    return out;
+  }
+  const cad::Shape* Text(const std::string& text) const {
+    for (const cad::Shape& s : target.Model().shapes)
+      if (s.kind == ShapeKind::Text && s.text == text) return &s;
+    return nullptr;
+  }
+};
+
+TEST(SheetCompose, LayersAndPensOfTheRows) {
+  Fixture f;
+  f.Compose();
+  const auto& st = cadent::SheetState();
+  const cad::Drawing& d = f.target.Model();
+  EXPECT_EQ(d.layers.size(), 17u) << "rows with one layer name share one layer";
+  EXPECT_EQ(st.CADLayerNo[2], st.CADLayerNo[0]);
+  EXPECT_EQ(st.CADLayerLineType[2], st.CADLayerLineType[0]);
+  EXPECT_EQ(st.CADLayerNo[13], st.CADLayerNo[8]);
+  EXPECT_EQ(st.CADLayerNo[20], st.CADLayerNo[14]);
+  EXPECT_EQ(st.CADLayerNo[21], 16);
+  ASSERT_EQ(d.lineTypes.size(), 20u);
+  EXPECT_EQ(d.lineTypes[17].name, "円弧R");
+  EXPECT_EQ(d.lineTypes[17].style, 2);
+  EXPECT_EQ(d.lineTypes[17].widthNo, 5);
+  EXPECT_EQ(d.lineTypes[19].name, "構造物点線");
+  EXPECT_EQ(d.lineTypes[19].colorA, 0x0000FF);
+  EXPECT_EQ(st.CadDotLineTypeNo, 19);
+  // The frame row's pen: yellow, 1.40 mm.
+  const cad::LineType& frame = d.lineTypes[static_cast<size_t>(st.CADLayerLineType[21])];
+  EXPECT_EQ(frame.colorA, 0x00FFFF);
+  EXPECT_EQ(frame.widthNo, 8);
+  EXPECT_EQ(d.paper, (cad::Paper{1, 420.5, 297, 30, 20}));
+  EXPECT_EQ(d.scale, 100);
+  EXPECT_EQ(d.unitFactor, 1000);
+  EXPECT_FALSE(st.CADSheetMode);
+  // A row of the same layer name later in the table keeps the first's pen
+  // even with a colour of its own.
+  cadent::SheetState().CadLineColor[2] = 0x00FF00;
+  f.Compose(false);
+  for (const cad::LineType& t : f.target.Model().lineTypes) EXPECT_NE(t.colorA, 0x00FF00);
+}
+
+TEST(SheetCompose, CrossSectionRowsAndFrames) {
+  Fixture f;
+  int recognitions = 0;
+  f.src.recognizeStrata = [&] { ++recognitions; };
+  f.Compose();
+  ASSERT_EQ(f.On(0, ShapeKind::Polyline).size(), 1u) << "the ground line";
+  EXPECT_EQ(f.On(1, ShapeKind::Polyline).size(), 1u);
+  EXPECT_EQ(recognitions, 4) << "rows 2 to 5 each rebuild the strata";
+  ASSERT_TRUE(f.Text("盛土"));
+  EXPECT_EQ(f.Text("盛土")->height, 5);
+  EXPECT_EQ(f.Text("岩盤"), nullptr) << "a negative soil number gets no name";
+  // Paper frame along the edges, drawing frame Q = 2 m inside.
+  const auto frames = f.On(20, ShapeKind::Polyline);
+  ASSERT_GE(frames.size(), 1u);
+  EXPECT_NEAR(frames.back()->points.front().x, 30 + 42.05, 1e-9);
+  EXPECT_NEAR(frames.back()->points.front().y, 20 + 29.7, 1e-9);
+  const auto inner = f.On(21, ShapeKind::Polyline);
+  ASSERT_EQ(inner.size(), 1u);
+  EXPECT_NEAR(inner[0]->points[1].x, 30 - 42.05 + 2, 1e-9);
+  EXPECT_NEAR(inner[0]->points[1].y, 20 + 29.7 - 2, 1e-9);
+  // Title and caption 4 m below the top; the caption after 5 characters.
+  const cad::Shape* title = f.Text("標準断面図");
+  ASSERT_TRUE(title);
+  EXPECT_NEAR(title->points[0].y, 49.7 - 4, 1e-9);
+  EXPECT_EQ(title->align, 14);
+  EXPECT_EQ(title->height, 10);
+  const cad::Shape* cap = f.Text("(A1)S=1:100");
+  ASSERT_TRUE(cap);
+  EXPECT_NEAR(cap->points[0].x, 30 + 2.5 + 1.5, 1e-9);
+  f.Compose(false, false, "DXF");
+  EXPECT_NEAR(f.Text("(A1)S=1:100")->points[0].x, 30 + 3.2 + 1.5, 1e-9) << "wider for DXF and DWG files";
+  // The slope range (row 13, on the structures' layer) is off by default;
+  // switched on it is written.
+  EXPECT_TRUE(f.On(13, ShapeKind::Polyline).empty());
+  cadent::SheetState().CADLayerOutflag[13] = 1;
+  f.Compose(false);
+  bool found = false;
+  for (const cad::Shape* s : f.On(13, ShapeKind::Polyline))
+    found |= s->points == std::vector<cad::Point>{{0, 30}, {30, 10}};
+  EXPECT_TRUE(found);
+}
+
+TEST(SheetCompose, TablesAtTheirSides) {
+  Fixture f;
+  cadent::SheetState().CADLayerOutflag[17] = 1;
+  f.Compose();
+  const cad::Shape* soil = f.Text("土質定数");
+  ASSERT_TRUE(soil);
+  // Left: left + 4u, title in the middle of 11.25u, 5u below the top.
+  EXPECT_NEAR(soil->points[0].x, 30 - 42.05 + 4 + 11.25 / 2, 1e-9);
+  EXPECT_NEAR(soil->points[0].y, 49.7 - 5, 1e-9);
+  ASSERT_TRUE(f.Text("1"));
+  EXPECT_EQ(f.Text("0.000")->align, 2);
+  const cad::Shape* anchors = f.Text("アンカーの設計計算");
+  ASSERT_TRUE(anchors);
+  EXPECT_NEAR(anchors->points[0].x, 30 - 42.05 + 4 + 3.6, 1e-9);
+  EXPECT_NEAR(anchors->points[0].y, 20 - 29.7 + 2 + 13.2 + 0.4, 1e-9);
+  EXPECT_TRUE(f.Text("のり枠工の設計計算"));
+  // Right, with four ranges in the case: right - 25.6u.
+  f.set.soilLeft = f.set.resultLeft = false;
+  f.src.result.rows = {1, 0, 2, 0, 3, 4, 0, 0, 0, 0};
+  f.Compose(false);
+  EXPECT_NEAR(f.Text("土質定数")->points[0].x, 30 + 42.05 - 16.5 + 11.25 / 2, 1e-9);
+  EXPECT_NEAR(f.Text("アンカーの設計計算")->points[0].x, 30 + 42.05 - 25.6 + 3.6, 1e-9);
+  EXPECT_TRUE(f.Text("のり面範囲5"));
+  EXPECT_FALSE(f.Text("のり面範囲2"));
+  // Without results: labels and rules, no values.
+  EXPECT_FALSE(f.Text("Td=0.0kN/本"));
+  f.src.result.hasResult = true;
+  f.src.result.kekka.AncRyoku = 350;
+  f.src.result.kekka.Kankaku = 2.5f;
+  f.src.result.kekka.Dansuu = 3;
+  f.Compose(false);
+  EXPECT_TRUE(f.Text("Td=350kN/本"));
+  EXPECT_TRUE(f.Text("Td=350.0kN/本"));
+  EXPECT_TRUE(f.Text("a=2.50m"));
+  EXPECT_TRUE(f.Text("N=3段"));
+}
+
+TEST(SheetCompose, AnnotationsOnTheirLayersAndThePreviewFile) {
+  Fixture f;
+  f.set.scale = 0;  // 1:1000
+  cadent::SheetState().CADLayerOutflag[19] = 1;
+  f.set.dl = 0;
+  f.src.redrawCase = [&](cad::CadControl& c) {
+    EXPECT_TRUE(cadent::SheetState().CADSheetMode);
+    auto& l = cadent::Lists();
+    auto t = l.CadFontList->AddNew();
+    t->x = 1, t->Y = 2, t->StringValue = "1", t->fontsize = 2.5, t->LayerNo = cadent::SheetState().CADLayerNo[10];
+    auto a = l.CadAngleList->AddNew();
+    a->x = 0, a->Y = 0, a->TopLeftX = 0.4, a->TopLeftY = 0.3, a->TopRightX = 0.5, a->TopRightY = 0;
+    a->BottomLeftX = 4, a->BottomLeftY = 0, a->BottomRightX = 8, a->BottomRightY = 0;
+    a->AngleValue = "30.0°", a->TextAlign = 0, a->LayerNo = cadent::SheetState().CADLayerNo[10];
+    c.CreateLine();  // the case's own shapes
+    c.AddPoint(0, 0);
+    c.AddPoint(1, 1);
+    c.EntryShape();
+  };
+  f.Compose();
+  const cad::Shape* one = f.Text("1");
+  ASSERT_TRUE(one);
+  EXPECT_NEAR(one->height, 0.25, 1e-12) << "2.5 at 1:1000";
+  EXPECT_EQ(one->layer, cadent::SheetState().CADLayerNo[10]);
+  const cad::Shape* angle = f.Text("30.0°");
+  ASSERT_TRUE(angle);
+  EXPECT_NEAR(angle->points[0].x, 6.3, 1e-12);
+  EXPECT_EQ(f.On(10, ShapeKind::AngleDim).size(), 1u);
+  EXPECT_TRUE(f.Text("DL = 0.0"));
+  // The preview holds what the target holds, through the sheet file.
+  EXPECT_EQ(f.preview.Model(), f.target.Model());
+  EXPECT_TRUE(std::filesystem::exists(f.tmp));
+  EXPECT_EQ(f.preview.ViewMode(), -1);
+  EXPECT_EQ(f.target.Zooms(), 1);
+  EXPECT_EQ(f.preview.Zooms(), 1);
+  f.Compose(false, false);
+  EXPECT_EQ(f.target.Zooms(), 1) << "only a fitting composition zooms";
+  EXPECT_EQ(f.target.Redraws(), 2);
+  // A row switched off keeps its layer and writes nothing.
+  for (int16_t& flag : cadent::SheetState().CADLayerOutflag) flag = 0;
+  f.Compose(false);
+  EXPECT_EQ(f.target.Model().layers.size(), 17u);
+  EXPECT_FALSE(f.Text("標準断面図"));
+  EXPECT_TRUE(f.Text("1")) << "the annotations are written whatever the rows' flags";
+}
+
+TEST(SheetCompose, AFailedHandOverClearsTheComposingFlag) {
+  Fixture f;
+  f.tmp = (f.dir.Path() / "missing" / "tmpze5.zmv").string();
+  EXPECT_THROW(f.Compose(), vb::VbError);
+  EXPECT_FALSE(cadent::SheetState().CADSheetMode);
+}
+
+}  // namespace

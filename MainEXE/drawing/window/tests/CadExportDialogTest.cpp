@@ -1,0 +1,436 @@
+// The dialog "CADへ書出し" opened from the cross-section window's data-exchange
+// menu on the sample project: the layer grid, paper and scale, DL marks and
+// table positions, the output (refused formats, cancel, a failed write), the
+// sample's layout case exported and read back by ezdxf, and the scaffold
+// drawn on the cross-section when its box is ticked.
+#include "MainEXE/autolayout/window/tests/RunnerFixture.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QColorDialog>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+#include <set>
+#include <sys/stat.h>
+
+#include "MainEXE/drawing/CadSheet.h"
+#include "MainEXE/drawing/basZemra5ocx.h"
+#include "MainEXE/drawing/window/DlgExportCAD.h"
+#include "MainEXE/project/file/ProjectFile.h"
+#include "MainEXE/terrain/TerrainData.h"
+#include "MainEXE/terrain/window/DlgXML.h"
+#include "platform/cad/CadFormats.h"
+#include "platform/cad/CadView.h"
+#include "platform/cad/tests/DxfInfo.h"
+#include "platform/forms/InputBoxes.h"
+#include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/RenderCheck.h"
+
+namespace {
+
+using Dlg = DlgExportCAD::Dialog;
+
+int FitCase(int m) {
+  const auto& cases = autolayout::Results().run.cases;
+  for (size_t i = 0; i < cases.size(); ++i)
+    if (cases[i].kekka.ErrNo == 0 && cases[i].han.IsFit && cases[i].m == m) return static_cast<int>(i);
+  return -1;
+}
+
+struct CadExport : Runner {
+  // Opens the dialog through "データ互換" and its CAD item, runs act on it,
+  // then closes it with "閉じる".
+  void WithDialog(const std::function<void(Dlg*)>& act) {
+    ft::OnNextModal([](QWidget* d) {
+      auto* m = qobject_cast<DlgXML*>(d);
+      ASSERT_NE(m, nullptr);
+      EXPECT_FALSE(m->CmdXML[0]->isEnabled());
+      EXPECT_EQ(m->CmdXML[0]->toolTip(), QString::fromUtf8("この機能はまだ利用できません。"));
+      EXPECT_FALSE(m->FileMenuCADImport->isEnabled());
+      ASSERT_TRUE(m->CmdZEMRA5->isEnabled());
+      m->CmdZEMRA5->click();
+    });
+    ft::OnNextModal([act](QWidget* d) {
+      auto* x = qobject_cast<Dlg*>(d);
+      ASSERT_NE(x, nullptr);
+      EXPECT_EQ(x->windowTitle(), QString::fromUtf8("CADへ書出し"));
+      act(x);
+      if (x->isVisible()) x->CancelButton->click();
+    });
+    w->PmFBPlimoFile_Click();
+  }
+  const cad::Drawing& Sheet() { return w->ZE5.Model(); }
+  const cad::Layer* LayerNamed(const std::string& name) {
+    for (const auto& l : Sheet().layers)
+      if (l.name2 == name) return &l;
+    return nullptr;
+  }
+  std::vector<const cad::Shape*> On(const std::string& layer, cad::ShapeKind kind) {
+    std::vector<const cad::Shape*> out;
+    const cad::Layer* l = LayerNamed(layer);
+    if (!l) return out;
+    for (const auto& s : Sheet().shapes)
+      if (s.layer == l->number && s.kind == kind) out.push_back(&s);
+    return out;
+  }
+  bool HasText(const std::string& t) {
+    for (const auto& s : Sheet().shapes)
+      if (s.kind == cad::ShapeKind::Text && s.text == t) return true;
+    return false;
+  }
+  double MeanX(const std::string& layer) {
+    const auto texts = On(layer, cad::ShapeKind::Text);
+    double sum = 0;
+    for (const auto* s : texts) sum += s->points.at(0).x;
+    return texts.empty() ? 0 : sum / static_cast<double>(texts.size());
+  }
+};
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+TEST_F(CadExport, LayerGridListsAndDefaults) {
+  WithDialog([&](Dlg* x) {
+    const auto& st = cadent::SheetState();
+    ASSERT_EQ(x->SprdList->MaxRows(), 22);
+    EXPECT_EQ(x->SprdList->GetText(1, 0), "出力");
+    EXPECT_EQ(x->SprdList->GetText(5, 0), "線太さ");
+    EXPECT_EQ(x->SprdList->GetText(2, 1), "地形線");
+    EXPECT_EQ(x->SprdList->GetText(3, 1), "D-BGD");
+    EXPECT_EQ(x->SprdList->GetText(2, 22), "図枠");
+    EXPECT_EQ(x->SprdList->GetText(5, 22), "1.40");
+    for (int r = 1; r <= 22; ++r)
+      EXPECT_EQ(x->SprdList->GetText(1, r), r == 14 || r == 18 || r == 20 ? "0" : "1") << r;
+    EXPECT_EQ(st.CADLayerOutflag[13], 0);
+    // Paper and scale lists.
+    const char* papers[5] = {"A0 1189 × 841", "A1 841 × 594", "A2 594 × 420", "A3 420 × 297", "A4 297 × 210"};
+    ASSERT_EQ(x->CmbPaperSize->count(), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(x->CmbPaperSize->itemText(i), QString::fromUtf8(papers[i]));
+    EXPECT_EQ(x->CmbPaperSize->currentIndex(), 1);
+    const char* scales[5] = {"1:1000", "1:500", "1:200", "1:100", "1:50"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(x->CmbScale->itemText(i), QString::fromUtf8(scales[i]));
+    EXPECT_EQ(x->CmbScale->currentIndex(), 3);
+    // DL automatic, the box disabled; both tables left; metres.
+    EXPECT_TRUE(x->ChkAutoDL->isChecked());
+    EXPECT_FALSE(x->imNDL->isEnabled());
+    EXPECT_EQ(x->imNDL->ValueOr(-1), DlgExportCAD::GetAutoDL(terrain::State()));
+    EXPECT_TRUE(x->OptTable[0]->isChecked());
+    EXPECT_TRUE(x->OptTableResult[0]->isChecked());
+    EXPECT_TRUE(x->OptionDxfUnitMeter->isChecked());
+    EXPECT_EQ(x->imTTitle->text(), QString::fromUtf8("標準断面図（No.12）"));
+    // The first composition: A1 at 1:100, the rows' layers.
+    EXPECT_EQ(Sheet().paper.index, 1);
+    EXPECT_EQ(Sheet().scale, 100);
+    EXPECT_NE(LayerNamed("D-BGD"), nullptr);
+    EXPECT_EQ(x->LastComposeError(), "");
+
+    // The soil-table row's box shows the soil note; 全ON shows it, 全OFF hides it.
+    EXPECT_FALSE(x->LblComment->isVisible());
+    x->SprdList->SetText(1, 18, "1");
+    emit x->SprdList->ButtonClicked(1, 18, 1);
+    EXPECT_TRUE(x->LblComment->isVisible());
+    EXPECT_EQ(st.CADLayerOutflag[17], 1);
+    x->SprdList->SetText(1, 18, "0");
+    emit x->SprdList->ButtonClicked(1, 18, 0);
+    EXPECT_FALSE(x->LblComment->isVisible());
+    x->CmdON->click();
+    EXPECT_TRUE(x->LblComment->isVisible());
+    for (int r = 1; r <= 22; ++r) EXPECT_EQ(x->SprdList->GetText(1, r), "1");
+    x->CmdOFF->click();
+    EXPECT_FALSE(x->LblComment->isVisible());
+    EXPECT_EQ(st.CADLayerOutflag[0], 0);
+    EXPECT_TRUE(On("D-BGD", cad::ShapeKind::Polyline).empty());
+
+    // A layer renamed and recoloured in the grid reaches the sheet.
+    x->CmdDefault->click();
+    x->SprdList->SetText(3, 1, "GROUND");
+    ft::OnNextModal([](QWidget* d) {
+      auto* c = qobject_cast<QColorDialog*>(d);
+      ASSERT_NE(c, nullptr);
+      c->setCurrentColor(QColor(255, 0, 0));
+      c->accept();
+    });
+    emit x->SprdList->DblClick(4, 1);
+    const cad::Layer* g = LayerNamed("GROUND");
+    ASSERT_NE(g, nullptr);
+    ASSERT_GE(g->lineType, 0);
+    EXPECT_EQ(Sheet().lineTypes[static_cast<size_t>(g->lineType)].colorA, 0x0000FF);
+    EXPECT_FALSE(On("GROUND", cad::ShapeKind::Polyline).empty());
+    // The colour chooser cancelled: the colour stays, the sheet is composed again.
+    const int before = x->Compositions();
+    ft::OnNextModal([](QWidget* d) { qobject_cast<QDialog*>(d)->reject(); });
+    emit x->SprdList->DblClick(4, 1);
+    EXPECT_EQ(x->Compositions(), before + 1);
+    x->SprdList->SetCol(4), x->SprdList->SetRow(1);
+    EXPECT_EQ(x->SprdList->BackColor(), 0x0000FF);
+    // Another column does nothing.
+    emit x->SprdList->DblClick(3, 1);
+    EXPECT_EQ(x->Compositions(), before + 1);
+    // 規定値 puts the default rows back.
+    x->CmdDefault->click();
+    EXPECT_EQ(x->SprdList->GetText(3, 1), "D-BGD");
+    EXPECT_EQ(LayerNamed("GROUND"), nullptr);
+    EXPECT_TRUE(testsupport::RenderPicture(x, "dialog.png"));
+  });
+  // The preview's sheet file is gone once the dialog has closed.
+  EXPECT_FALSE(std::filesystem::exists(DlgExportCAD::PreviewSheetPath()));
+  EXPECT_EQ(script.Unused(), "");
+}
+
+TEST_F(CadExport, PaperSizesAndScales) {
+  WithDialog([&](Dlg* x) {
+    for (int16_t i = 0; i <= 4; ++i) {
+      x->CmbPaperSize->setCurrentIndex(i);
+      emit x->CmbPaperSize->activated(i);
+      EXPECT_EQ(Sheet().paper.index, i);
+      EXPECT_DOUBLE_EQ(Sheet().paper.halfW, basZemra5ocx::GetPaperWidth(i) / 2.0);
+      EXPECT_DOUBLE_EQ(Sheet().paper.halfH, basZemra5ocx::GetPaperHeight(i) / 2.0);
+    }
+    const int32_t denominators[5] = {1000, 500, 200, 100, 50};
+    for (int16_t i = 0; i <= 4; ++i) {
+      x->CmbScale->setCurrentIndex(i);
+      emit x->CmbScale->activated(i);
+      EXPECT_EQ(Sheet().scale, denominators[i]);
+    }
+    // The caption next to the title names paper and scale.
+    x->CmdON->click();
+    EXPECT_TRUE(HasText("(A4)S=1:50"));
+    x->OptionDxfUnitMilliMeter->click();
+    EXPECT_EQ(Sheet().unitFactor, 1.0);
+  });
+}
+
+// A second opening starts from the defaults again; only the title, part of
+// the project, carries over.
+TEST_F(CadExport, ReopeningResetsAllButTheTitle) {
+  WithDialog([&](Dlg* x) {
+    x->imTTitle->setText(QString::fromUtf8("断面図A"));
+    x->CmbPaperSize->setCurrentIndex(0);
+    emit x->CmbPaperSize->activated(0);
+    x->OptTable[1]->click();
+    x->ChkAutoDL->click();
+    x->CmdON->click();
+  });
+  EXPECT_EQ(mdlMain::Project().CadTitle, "断面図A");
+  WithDialog([&](Dlg* x) {
+    EXPECT_EQ(x->imTTitle->text(), QString::fromUtf8("断面図A"));
+    EXPECT_EQ(x->CmbPaperSize->currentIndex(), 1);
+    EXPECT_TRUE(x->OptTable[0]->isChecked());
+    EXPECT_TRUE(x->ChkAutoDL->isChecked());
+    EXPECT_EQ(x->SprdList->GetText(1, 18), "0");
+    EXPECT_FALSE(x->LblComment->isVisible());
+    EXPECT_TRUE(HasText("断面図A"));
+  });
+}
+
+// Enlarging moves the two buttons and the note and enlarges the preview by
+// the same amounts; shrinking below the size at load snaps back.
+TEST_F(CadExport, ResizeKeepsTheLayout) {
+  WithDialog([&](Dlg* x) {
+    x->showNormal();
+    forms::DoEvents();
+    const QSize size0 = x->size(), preview0 = x->CADOUT->size();
+    const QPoint ok0 = x->OKButton->pos();
+    const int note0 = x->LabelAnnotation->y();
+    x->resize(size0 + QSize(120, 60));
+    forms::DoEvents();
+    const QSize d = x->size() - size0;
+    EXPECT_EQ(d, QSize(120, 60));
+    EXPECT_EQ(x->OKButton->pos(), ok0 + QPoint(d.width(), d.height()));
+    EXPECT_EQ(x->CADOUT->size(), preview0 + d);
+    EXPECT_EQ(x->LabelAnnotation->y(), note0 + d.height());
+    // Shrunk far below: it snaps back to the size at load (which a
+    // maximised show on a large screen may exceed), and no further.
+    x->resize(QSize(200, 100));
+    forms::DoEvents();
+    const QSize floor = x->size();
+    EXPECT_GT(floor.width(), 200);
+    EXPECT_GT(floor.height(), 100);
+    EXPECT_LE(floor.width(), size0.width());
+    EXPECT_LE(floor.height(), size0.height());
+    x->resize(floor - QSize(50, 50));
+    forms::DoEvents();
+    EXPECT_EQ(x->size(), floor);
+  });
+}
+
+TEST_F(CadExport, DLMarksAndTablePositions) {
+  WithDialog([&](Dlg* x) {
+    x->CmdON->click();
+    const double autoDL = DlgExportCAD::GetAutoDL(terrain::State());
+    EXPECT_TRUE(HasText("DL = " + vb::Format(autoDL, "0.0")));
+    EXPECT_EQ(On("D-BMK", cad::ShapeKind::Text).size(), 2u);
+    // A DL of the user's.
+    x->ChkAutoDL->click();
+    EXPECT_TRUE(x->imNDL->isEnabled());
+    x->imNDL->SetValue(95.5);
+    emit x->imNDL->LostFocus();
+    EXPECT_TRUE(HasText("DL = 95.5"));
+    EXPECT_FALSE(HasText("DL = " + vb::Format(autoDL, "0.0")));
+    // Back to automatic.
+    x->ChkAutoDL->click();
+    EXPECT_EQ(x->imNDL->ValueOr(0), autoDL);
+    // Soil and result tables move to the right (the A1 sheet is 84.1 m wide at 1:100).
+    const double soilLeft = MeanX("D-MTR-TABLE"), resultLeft = MeanX("D-WORK-RESULT-LIST");
+    ASSERT_FALSE(On("D-MTR-TABLE", cad::ShapeKind::Text).empty());
+    ASSERT_FALSE(On("D-WORK-RESULT-LIST", cad::ShapeKind::Text).empty());
+    x->OptTable[1]->click();
+    EXPECT_GT(MeanX("D-MTR-TABLE"), soilLeft + 40);
+    EXPECT_DOUBLE_EQ(MeanX("D-WORK-RESULT-LIST"), resultLeft);
+    x->OptTableResult[1]->click();
+    EXPECT_GT(MeanX("D-WORK-RESULT-LIST"), resultLeft + 40);
+  });
+}
+
+TEST_F(CadExport, CancelRefusedFormatsAndAFailedWrite) {
+  testsupport::TempDir out;
+  WithDialog([&](Dlg* x) {
+    // Cancel: nothing composed, shown or written; the dialog stays.
+    const int before = x->Compositions();
+    ft::ScriptFileDialog({std::nullopt});
+    x->OKButton->click();
+    EXPECT_EQ(x->Compositions(), before);
+    EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+    EXPECT_TRUE(std::filesystem::is_empty(out.Path()));
+    EXPECT_TRUE(x->isVisible());
+    const auto& req = ft::ShownFileDialogs().back().request;
+    EXPECT_TRUE(req.filter.startsWith(QString::fromUtf8("DXFファイル (*.dxf)|*.dxf|")));
+    // Refused formats: their message, no file.
+    for (const char* name : {"sheet.dwg", "sheet.sfc", "sheet.p21", "sheet.zmv", "sheet"}) {
+      const auto path = out.Path() / name;
+      ft::ScriptFileDialog({Q(path.string())});
+      ft::ScriptMsgBox({0});
+      x->OKButton->click();
+      ASSERT_FALSE(ft::ShownMsgBoxes().empty());
+      EXPECT_EQ(ft::ShownMsgBoxes().back().text, Q(cad::OutputRefusalOf(cad::FormatOfPath(path.string())))) << name;
+      EXPECT_FALSE(std::filesystem::exists(path)) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(out.Path()));
+    // A folder that cannot take the file: said, the dialog stays, the sheet is kept.
+    testsupport::WriteAll(out.Path() / "file", "x");
+    const auto bad = out.Path() / "file" / "sheet.dxf";
+    ft::ScriptFileDialog({Q(bad.string())});
+    ft::ScriptMsgBox({0});
+    x->OKButton->click();
+    EXPECT_TRUE(ft::ShownMsgBoxes().back().text.contains(QString::fromUtf8("sheet.dxf"))) << ft::ShownMsgBoxes().back().text.toStdString();
+    EXPECT_EQ(ft::ShownMsgBoxes().back().icon, forms::vbExclamation);
+    EXPECT_FALSE(Sheet().shapes.empty());
+    // A second output works as the first.
+    const auto good = out.Path() / "sheet.DXF";
+    ft::ScriptFileDialog({Q(good.string())});
+    ft::ScriptMsgBox({0});
+    x->OKButton->click();
+    EXPECT_EQ(ft::ShownMsgBoxes().back().text, QString::fromUtf8("CAD出力が完了しました。"));
+    EXPECT_EQ(ft::ShownMsgBoxes().back().icon, forms::vbInformation);
+    EXPECT_TRUE(std::filesystem::exists(good));
+  });
+  EXPECT_EQ(script.Unused(), "");
+}
+
+// A read-only folder: the write is refused with the reason and the file
+// that was there keeps its bytes (run as a user that permissions bind).
+TEST_F(CadExport, ReadOnlyFolderKeepsTheOldFile) {
+  testsupport::TempDir out;
+  WithDialog([&](Dlg*) {});
+  ASSERT_FALSE(Sheet().shapes.empty());
+  const auto dir = out.Path() / "ro";
+  std::filesystem::create_directories(dir);
+  const auto old = dir / "sheet.dxf";
+  testsupport::WriteAll(old, "old bytes");
+  ::chmod(dir.c_str(), 0555);
+  ::chmod(out.Path().c_str(), 0777);
+  cad::CadControl copy;
+  copy.SetPaper(1, 1, 10, 0, 0);
+  const int rc = testsupport::RunUnprivileged([&] {
+    const int16_t r = w->ZE5.SaveFile(old.string());
+    return r != 0 && !w->ZE5.LastError().empty() ? 0 : 1;
+  });
+  ::chmod(dir.c_str(), 0755);
+  if (rc < 0) GTEST_SKIP() << "privileges cannot be dropped here";
+  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(testsupport::ReadAll(old), "old bytes");
+}
+
+// The sample's layout case through the dialog to a DXF file, read back by
+// ezdxf and drawn to a picture beside the dialog's own preview.
+TEST_F(CadExport, SampleLayoutCaseExportedAndReadByEzdxf) {
+  RunFlowStep2(Close);
+  const int k = FitCase(4);
+  ASSERT_GE(k, 0);
+  w->Index_Set(k);
+  testsupport::TempDir out;
+  const auto dxf = out.Path() / "sample.dxf";
+  WithDialog([&](Dlg* x) {
+    x->CmdON->click();
+    x->resize(1500, 900);
+    x->CADOUT->ZoomAll();
+    EXPECT_TRUE(testsupport::RenderPicture(x, "dialog_sample.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(x->CADOUT, "preview_sample.png"));
+    ft::ScriptFileDialog({Q(dxf.string())});
+    ft::ScriptMsgBox({0});
+    x->OKButton->click();
+    EXPECT_EQ(ft::ShownMsgBoxes().back().text, QString::fromUtf8("CAD出力が完了しました。"));
+  });
+  ASSERT_TRUE(std::filesystem::exists(dxf));
+  EXPECT_FALSE(std::filesystem::exists(DlgExportCAD::PreviewSheetPath()));
+  // Our own model: the case's anchors and tables are on their layers.
+  EXPECT_FALSE(On("D-STR", cad::ShapeKind::Polyline).empty());
+  EXPECT_FALSE(On("D-STR-HTXT", cad::ShapeKind::Text).empty() && On("D-STR-HTXT", cad::ShapeKind::Leader).empty());
+  EXPECT_TRUE(HasText("アンカーの設計計算"));
+  EXPECT_TRUE(HasText("土質定数"));
+  EXPECT_TRUE(HasText("標準断面図（No.12）"));
+
+  const auto info = cadtest::ReadWithEzdxf(dxf.string(), testsupport::PicturePath("sheet_ezdxf.png").string());
+  if (!info) GTEST_SKIP() << "no python with ezdxf";
+  EXPECT_EQ(info->auditErrors, 0) << info->raw;
+  // Every layer row's layer is there, and each layer with shapes in the
+  // model has entities in the file.
+  for (int row = 0; row < cadent::kCadItems; ++row)
+    EXPECT_TRUE(info->layers.count(cadent::SheetState().CadLayerName2[static_cast<size_t>(row)])) << row;
+  std::set<int16_t> used;
+  for (const auto& s : Sheet().shapes) used.insert(s.layer);
+  for (const auto& l : Sheet().layers)
+    if (used.count(l.number)) {
+      EXPECT_TRUE(info->entities.count(l.name2)) << l.name2;
+    }
+  EXPECT_GT(info->entities.at("D-BGD").at("LWPOLYLINE"), 0);
+  EXPECT_GT(info->entities.at("D-MTR-TABLE").at("TEXT"), 0);
+  EXPECT_GT(info->entities.at("D-WORK-RESULT-LIST").at("TEXT"), 0);
+  EXPECT_GT(info->entities.at("D-TTL").at("LWPOLYLINE"), 0);
+  // Every text of the model, Japanese included, reads back the same.
+  for (const auto& s : Sheet().shapes)
+    if (s.kind == cad::ShapeKind::Text) {
+      EXPECT_TRUE(info->HasText(s.text)) << s.text;
+    }
+  EXPECT_TRUE(info->HasText("アンカーの設計計算"));
+  EXPECT_TRUE(info->HasText("土質定数"));
+  EXPECT_TRUE(info->HasText("地層名"));
+  EXPECT_EQ(info->header.at("$INSUNITS"), "6");
+}
+
+// The scaffold on the cross-section: drawn while its box is ticked.
+TEST_F(CadExport, ScaffoldDrawnWhenItsBoxIsTicked) {
+  auto& cc = projectfile::Records().CondChoice;
+  cc.IsAshiba = vb::vbTrue;
+  if (cc.AshibaHaba == vb::kNotEnteredDbl) cc.AshibaHaba = 1.0;
+  w->Form_Load();
+  ASSERT_TRUE(w->ChkDrawAshiba->isVisibleTo(w.get()));
+  EXPECT_TRUE(w->ChkDrawAshiba->isChecked());
+  EXPECT_EQ(w->ChkDrawAshiba->toolTip(), QString::fromUtf8("足場の描画を行う"));
+  RunFlowStep2(Close);
+  const int k = FitCase(4);
+  ASSERT_GE(k, 0);
+  w->Index_Set(k);
+  const size_t with = w->vsDraw1->Surface().Items().size();
+  EXPECT_TRUE(testsupport::RenderPicture(w.get(), "scaffold_on.png"));
+  w->ChkDrawAshiba->click();
+  EXPECT_FALSE(w->ChkDrawAshiba->isChecked());
+  const size_t without = w->vsDraw1->Surface().Items().size();
+  EXPECT_GT(with, without);
+  EXPECT_TRUE(testsupport::RenderPicture(w.get(), "scaffold_off.png"));
+  // Without scaffolding work in the cost choices the box is not shown.
+  cc.IsAshiba = 0;
+  w->Form_Load();
+  EXPECT_FALSE(w->ChkDrawAshiba->isVisibleTo(w.get()));
+}
+
+}  // namespace

@@ -1,0 +1,703 @@
+// The anchor calculation report of every method route of the delivered
+// catalogue: a designed case per route, its report laid out through the
+// report engine and read back from the page trace. The chapters follow in
+// the order of the run; the numbers the method pages print are the row's
+// own results, and where the page restates a formula the value is worked
+// out here again from the formula. The tendon selection document leads the
+// report of every method that has one, and only when it is asked for.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+
+#include "anchor/calc/AncDefaults.h"
+#include "anchor/calc/engine/MorlakAccess.h"
+#include "anchor/calc/engine/clsAnchor.h"
+#include "anchor/calc/engine/tests/DesignCaseSet.h"
+#include "anchor/calc/engine/tests/EngineFixture.h"
+#include "anchor/designdata/catalogue/CatalogueTable.h"
+#include "anchor/report/engine/ReportFacade.h"
+#include "anchor/report/engine/cdlgLengthCore.h"
+#include "anchor/report/engine/tests/ReportCases.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/testsupport/TestProgramFolder.h"
+#include "platform/vb/vb.h"
+
+using namespace basReport;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+struct Trace {
+  report::PageList pl;
+  int16_t total = 0;
+  // forms in page order, with their page (1-based)
+  std::vector<std::pair<int, const report::PlacedForm*>> Forms() const {
+    std::vector<std::pair<int, const report::PlacedForm*>> out;
+    for (size_t i = 0; i < pl.pages.size(); ++i)
+      for (const auto& f : pl.pages[i].forms) out.emplace_back(static_cast<int>(i + 1), &f);
+    return out;
+  }
+  const report::PlacedForm* First(const std::string& form) const {
+    for (const auto& [p, f] : Forms())
+      if (f->formName == form) return f;
+    return nullptr;
+  }
+  int PageOf(const std::string& form) const {
+    for (const auto& [p, f] : Forms())
+      if (f->formName == form) return p;
+    return 0;
+  }
+  int Index(const std::string& form) const {
+    const auto all = Forms();
+    for (size_t i = 0; i < all.size(); ++i)
+      if (all[i].second->formName == form) return static_cast<int>(i);
+    return -1;
+  }
+  // The text of a field on the first form of that name that set it; "<none>" when unset.
+  std::string Field(const std::string& form, const std::string& field) const {
+    for (const auto& [p, f] : Forms())
+      if (f->formName == form)
+        if (const std::string* v = f->FieldText(field)) return *v;
+    return "<none>";
+  }
+  double Number(const std::string& form, const std::string& field) const {
+    const std::string t = Field(form, field);
+    return t == "<none>" ? std::nan("") : vb::Val(t);
+  }
+};
+
+class ReportMethodsTest : public reporttest::ReportCaseTest {
+ protected:
+  // The whole report as the output dialog prints it, with the documents chosen.
+  Trace Print(const ReportInput& in, bool selDoc, bool calcDoc = true) {
+    state_ = ReportState{};
+    EXPECT_TRUE(ConfirmDocuments(in, state_, selDoc, calcDoc));
+    report::ReportEngine e;
+    Trace t;
+    t.total = CountPages(in, state_, e, 1);
+    state_.intTotalPages = t.total;
+    state_.intReportMode = 1;
+    state_.intZoom = 100;
+    int16_t none = 0;
+    PrintReport(in, state_, e, none);
+    t.pl = e.Pages();
+    return t;
+  }
+  ReportState state_;
+};
+
+std::string F(double v, const char* fmt) { return vb::Format(v, fmt); }
+
+// The chapter of each form the run starts a chapter with, in run order.
+std::vector<std::string> ChapterForms(int16_t type) {
+  std::vector<std::string> c = {"共通A.jfm", "共通D.jfm", "共通H.jfm", "地すべり10.jfm"};
+  if (type == 17 || type == 18) c.push_back("SSLHakaiKajyuu.jfm");
+  if (type != 3 && type != 8) c.push_back("共通I.jfm");
+  switch (type) {
+    case 4: c.insert(c.end(), {"SSLKousoku1.jfm", "SSLKousoku2.jfm", "SSLKousoku3.jfm"}); break;
+    case 23: c.insert(c.end(), {"SSLKousoku1.jfm", "QSA1.jfm", "QSA2.jfm"}); break;
+    case 17: c.push_back("SSLHeisoku1.jfm"); break;
+    case 18: c.push_back("SSL_LaP.jfm"); break;
+    case 20: c.push_back("RSI_La.jfm"); break;
+    case 22: c.push_back("KUSABI_La.jfm"); break;
+    case 2: c.insert(c.end(), {"共通M-1.jfm", "共通P-1.jfm", "SEEE2.jfm", "共通Q.jfm"}); break;
+    case 3:
+    case 8: c.insert(c.end(), {"KTB2-1.jfm", "共通Q.jfm", "KTB6.jfm"}); break;
+    default: c.insert(c.end(), {"共通M-1.jfm", "共通P-1.jfm", "共通Q.jfm"}); break;
+  }
+  return c;
+}
+
+// The standard and way of support each method type names.
+std::pair<std::string, std::string> Support(int16_t type) {
+  switch (type) {
+    case 2: return {"地盤工学会", "摩擦圧縮型"};
+    case 3: return {"地盤工学会", "荷重分散型"};
+    case 4: return {"SSLアンカー協会", "周面摩擦先端圧縮型"};
+    case 8: return {"地盤工学会", "スパイラル補強圧縮型"};
+    case 11: return {"地盤工学会", "圧縮型"};
+    case 17:
+    case 18: return {"SSLアンカー協会", "拡孔支圧型"};
+    case 22: return {"地盤工学会", "荷重分散型"};
+    case 23: return {"地盤工学会", "周面摩擦先端圧縮型"};
+    default: return {"地盤工学会", "摩擦引張型"};
+  }
+}
+
+// The two pages of a selection document: its form on pages 1 and 2 under
+// their page numbers, each with the pictures of that page, delivered files.
+void ExpectSelectionPages(const Trace& t, const SelectionForm& doc) {
+  for (int16_t page = 1; page <= 2; ++page) {
+    const auto forms = t.pl.pages.at(static_cast<size_t>(page - 1)).FormsNamed(doc.form);
+    ASSERT_EQ(forms.size(), 1u) << doc.form << " page " << page;
+    EXPECT_EQ(forms[0]->pageNo, page);
+    EXPECT_EQ(forms[0]->top, 0);
+    const auto& want = doc.pictures[page - 1];
+    ASSERT_EQ(forms[0]->images.size(), want.size()) << doc.form;
+    for (size_t i = 0; i < want.size(); ++i) {
+      EXPECT_EQ(forms[0]->images[i].first, want[i].first);
+      std::string file = want[i].second;
+      if (file.ends_with(".emf")) file.replace(file.size() - 4, 4, ".png");
+      EXPECT_TRUE(forms[0]->images[i].second.ends_with("/" + file)) << forms[0]->images[i].second;
+      EXPECT_TRUE(std::filesystem::is_regular_file(forms[0]->images[i].second)) << forms[0]->images[i].second;
+    }
+  }
+}
+
+}  // namespace
+
+TEST_F(ReportMethodsTest, EveryMethodRouteReportsItsDesignedCase) {
+  int routes = 0, documents = 0;
+  std::map<int16_t, int> types;
+  for (const auto& m : enginetest::DesignMethods()) {
+    // One case per route, per steel type where the steel types differ in
+    // method type (SEEE): the first steel type and force that design.
+    bool routeDone = false;
+    for (int16_t steel : m.steels) {
+      if (m.code != 2 && routeDone) break;
+      const int16_t shown = DesignRoute(m, steel);
+      const std::string name = std::to_string(m.code) + "," + std::to_string(m.me) + " steel " + std::to_string(steel);
+      if (shown == 0 && (m.code == 2 || steel != m.steels.back())) continue;
+      ASSERT_GT(shown, 0) << name << ": no designed row";
+      routeDone = true;
+      ++routes;
+      const typCALREC& r = Row(shown);
+      const auto& ten = Ten(r);
+      const int16_t type = r.intCalType;
+      ++types[type];
+      SCOPED_TRACE(name + " type " + std::to_string(type));
+      const Trace t = Print(Input(shown), false);
+      ASSERT_EQ(static_cast<int16_t>(t.pl.pages.size()), t.total);
+
+      // the chapters in the order of the run
+      int last = -1;
+      for (const std::string& f : ChapterForms(type)) {
+        const int i = t.Index(f);
+        EXPECT_GT(i, last) << f;
+        last = std::max(last, i);
+      }
+      for (const auto& [p, f] : t.Forms()) EXPECT_NE(f->formName.rfind("R_", 0), 0u) << f->formName;
+
+      // with the selection document asked for, its two pages come first
+      const Trace withDoc = Print(Input(shown), true);
+      const SelectionForm* doc = nullptr;
+      for (const SelectionForm& sf : SelectionForms())
+        if (sf.methodType == type && (sf.staNo < 0 || sf.staNo == steel)) doc = &sf;
+      ASSERT_GE(withDoc.pl.pages.size(), 3u);
+      if (doc) {
+        ++documents;
+        EXPECT_EQ(withDoc.pl.pages.size(), t.pl.pages.size() + 2);
+        ExpectSelectionPages(withDoc, *doc);
+        EXPECT_EQ(withDoc.PageOf("共通A.jfm"), 3);
+      } else {
+        EXPECT_EQ(withDoc.pl.pages.size(), t.pl.pages.size());
+        EXPECT_EQ(withDoc.PageOf("共通A.jfm"), 1);
+      }
+
+      // policy and friction: the standard, the bond stress, the ground
+      const auto [standard, support] = Support(type);
+      EXPECT_EQ(t.Field("共通D.jfm", "適用基準"), standard);
+      EXPECT_EQ(t.Field("共通D.jfm", "支持方式"), support);
+      EXPECT_EQ(t.Field("共通D.jfm", "種別2"), "ランクA(常時)");
+      EXPECT_EQ(t.Field("共通D.jfm", "IND"), "2．1．3");
+      if (basCal::IsTaubMethod(type)) {
+        EXPECT_NEAR(t.Number("共通E.jfm", "τb_SI"), r.usrTen.sngStrsAdh[1], 1e-6);
+      } else {
+        EXPECT_EQ(t.Index("共通E.jfm"), -1);
+      }
+      const float tau = r.usrDetail.RSI_TauR * 0.5f;
+      if (type == 20) {
+        EXPECT_EQ(t.Field("共通F-1.jfm", "τ"), F(tau, "0.00"));
+      } else {
+        EXPECT_NEAR(t.Number("共通F-1.jfm", "τ"), 0.5, 1e-6);
+      }
+      EXPECT_NEAR(t.Number("共通G.jfm", "Fs"), 2.5, 1e-6);
+      EXPECT_EQ(t.Index("共通G'.jfm") > 0, true);
+      const int16_t dA = ten.intTdSaku[static_cast<size_t>(state_.intSakuIdx)];
+      if (dA != 0) {
+        EXPECT_EQ(t.Number("共通H.jfm", "dA"), dA);
+      }
+      const double D = dA;
+
+      switch (type) {
+        case 4:
+        case 23: {
+          EXPECT_EQ(t.Field("SSLKousoku1.jfm", "設計アンカー力"), F(r.usrForce.sngTd, "###0.0"));
+          EXPECT_EQ(t.Field("SSLKousoku1.jfm", "アンカー体長"), F(r.usrLa.sngLa, "###0.00"));
+          EXPECT_EQ(t.Field("SSLKousoku11.jfm", "L2"), F(r.usrLsa.sngLen, "##0.00"));
+          // la = Td Fs / (pi D tau), in mm
+          EXPECT_NEAR(t.Number("SSLKousoku1.jfm", "アンカー体長mm"), 1000.0 * r.usrForce.sngTd * 2.5 / (kPi * D * 0.5), 1.0);
+          const std::string body = type == 4 ? "SSLKousoku3.jfm" : "QSA2.jfm";
+          // grout area pi (D^2 - ds^2) / 4
+          const double ac = kPi * (D * D - ten.sngTdSslDs * ten.sngTdSslDs) / 4;
+          EXPECT_NEAR(t.Number(body, "断面積"), ac, 1.0);
+          EXPECT_EQ(t.Field(body, "断面積"), F(r.sngSslAc, "0"));
+          // L2n = (1000 Td - sigma Ac) / (pi D tau) [- L3 for SSL-CE]
+          const double l2n = (1000.0 * r.usrForce.sngTd - 24.0 * r.sngSslAc) / (kPi * D * 0.5) - (type == 4 ? ten.intTdSslL3 : 0);
+          EXPECT_NEAR(t.Number(body, type == 4 ? "L2n" : "L2nHantei"), l2n, 1.0);
+          const std::string bun2 = t.Field("SSLKousoku11.jfm", "bun2");
+          EXPECT_NE(bun2.find(F(r.usrLa.sngLaDec, "##0.0") + " (m) とする。"), std::string::npos) << bun2;
+          EXPECT_NE(t.First(type == 4 ? "SSLKousoku2.jfm" : "QSA1.jfm")->images.at(0).second.find("破壊形状図"),
+                    std::string::npos);
+          break;
+        }
+        case 17:
+        case 18: {
+          const auto& d = r.usrDetail;
+          // fracture load Pmax = (0.065825 ln(A / 10000) + 0.451012) qu 1000, P0 = Pmax / Fs
+          const double pmax = (0.065825 * std::log(ten.sngTdSslF / 10000.0) + 0.451012) * d.sngqu * 1000;
+          EXPECT_NEAR(t.Number("SSLHakaiKajyuu.jfm", "Pmax_1"), pmax, 0.006);
+          EXPECT_NEAR(t.Number("SSLHakaiKajyuu.jfm", "P0"), pmax / d.sngHakaiAnzenritu, 0.006);
+          EXPECT_EQ(t.Field("SSLHakaiKajyuu.jfm", "P0"), F(r.sngSslPa, "0.00"));
+          EXPECT_EQ(t.Field("SSLHakaiKajyuu.jfm", "符号"), r.sngSslPa >= r.usrForce.sngTd ? "≧" : "＜");
+          const std::string form = type == 17 ? "SSLHeisoku1.jfm" : (d.intDoshitu == 0 ? "SSLHeisoku2.jfm" : "SSLHeisoku1.jfm");
+          const double tp = std::tan(d.sngFai * kPi / 180);
+          const double k = type == 17 ? std::round(d.sngPoason / (1 - d.sngPoason) * 1000) / 1000 : d.sngk0;
+          // closure length hr = sqrt(3 Fs Td / (pi 1000 qu K tan^2 phi)) (weathered rock, SSL-M)
+          if (type == 17 || d.intDoshitu != 0) {
+            EXPECT_NEAR(t.Number(form, "計算閉塞長"),
+                        std::sqrt(3.0 * d.sngHeisokuAnzenritu * r.usrForce.sngTd / (kPi * 1000 * d.sngqu * k * tp * tp)), 0.006);
+          }
+          EXPECT_EQ(t.Field(form, "閉塞長"), "よって、採用する芯抜き閉塞長 hr は、" + F(r.sngSslClose, "0.0") + " m とする。");
+          const std::string la = type == 17 ? "SSL_LaM.jfm" : "SSL_LaP.jfm";
+          const double sum = r.sngSslClose + ten.sngTdSslShiatutai;
+          EXPECT_NEAR(t.Number(la, type == 17 ? "CalcLa" : "La"), sum, type == 17 ? 0.0006 : 0.06);
+          EXPECT_EQ(t.Field(la, type == 17 ? "La" : "La_2"), "0.5 m 単位で切り上げ " + F(r.usrLa.sngLaDec, "0.0") + " m とする。");
+          EXPECT_GE(r.usrLa.sngLaDec, sum - 1e-4);
+          break;
+        }
+        case 20: {
+          // lsa' = Td / (pi dt tau_ta) in mm
+          EXPECT_NEAR(vb::Val(t.Field("RSI_La.jfm", "Res_lsaDash")), 1000.0 * r.usrForce.sngTd / (kPi * ten.sngTdRsiDt * r.usrDetail.RSI_TauTa),
+                      1.0);
+          EXPECT_EQ(t.Field("RSI_La.jfm", "Res_lsa"),
+                    vb::CStr(r.usrLsa.lngLen) + "  (mm)  =  " + F(r.usrLsa.sngLen, "0.00") + " (m)");
+          EXPECT_EQ(t.Field("RSI_La.jfm", "τ_1"), F(tau, "0.00"));
+          EXPECT_EQ(t.Field("RSI_La.jfm", "Res_Max"), F(r.usrLa.sngLaMax, "0.00") + " (m)");
+          EXPECT_NE(t.Field("RSI_La.jfm", "KekkaLa").find(r.usrLa.sngLaMax == r.usrLa.sngLaRnd ? F(r.usrLa.sngLaRnd, "##0.00") + " m とする。"
+                                                                                              : F(r.usrLa.sngLaMax, "##0.00") + " m となるが、"),
+                    std::string::npos);
+          EXPECT_EQ(t.Field("共通RSITauta.jfm", "τta"), F(r.usrDetail.RSI_TauTa, "0.00"));
+          break;
+        }
+        case 22: {
+          // la1 = Td Fs / (pi D tau_w), la2 = 3 Td / (pi D qu)
+          EXPECT_NEAR(vb::Val(t.Field("KUSABI_La.jfm", "Res_la1")), 1000.0 * r.usrForce.sngTd * 2.5 / (kPi * D * r.sngKsbTauW), 1.0);
+          EXPECT_NEAR(vb::Val(t.Field("KUSABI_La.jfm", "Res_la2")), 3000.0 * r.usrForce.sngTd / (kPi * D * r.sngKsbQ), 1.0);
+          EXPECT_EQ(t.Field("KUSABI_La.jfm", "Res_La"), F(r.sngKsbLaRnd, "0.0") + "  +  " + F(r.sngKsbTip, "0.0") + "   =  " +
+                                                             F(r.sngKsbLaTotal, "0.0") + "  (m)");
+          EXPECT_EQ(t.Field("KUSABI_La_hr1.jfm", "Res_hr"), "3.0  -  " + F(r.sngKsbLaRnd, "0.0") + "  =  " + F(3.0 - r.sngKsbLaRnd, "0.0") + " (m) ");
+          EXPECT_GE(t.Index("KUSABI_La_k.jfm"), 0);  // k computed from qu
+          // k = 253.95 ln(qu) + 508.38
+          EXPECT_NEAR(t.Number("KUSABI_La.jfm", "k"), 253.95 * std::log(r.sngKsbQ) + 508.38, 0.006);
+          break;
+        }
+        case 2: {
+          // La = a + lsa' + c, the longer form when it exceeds the body
+          const auto& fit = ten.usrTdLen[0];
+          const std::string seee4 = r.sngLsaMin > r.sngSeeeParts ? "SEEE4-2.jfm" : "SEEE4-1.jfm";
+          EXPECT_EQ(t.Field(seee4, "shiki_1"), F(fit.intTdMan / 1000.0, "0.000") + "  +  " + F(r.usrSeeeLsa.sngLen, "0.00") +
+                                                   "  +  " + F(fit.intTdRng / 1000.0, "0.000"));
+          EXPECT_EQ(t.Field(seee4, "shiki_2"), F(r.sngLsaMin, "0.00") + " (m)");
+          EXPECT_NEAR(r.sngLsaMin, (fit.intTdMan + fit.intTdRng) / 1000.0 + r.usrSeeeLsa.sngLen, 0.01);
+          EXPECT_EQ(t.Field("SEEE2.jfm", "TITLE1"), steel == 2 ? "Ｆ－ＴＡ型アンカー体寸法一覧表" : "Ｆ－ＵＡ型アンカー体寸法一覧表");
+          int rowsListed = 0, marked = 0;
+          for (const auto& [p, f] : t.Forms()) {
+            if (f->formName != "SEEE2-1.jfm") continue;
+            ++rowsListed;
+            if (*f->FieldText("Mark") == "★") {
+              ++marked;
+              EXPECT_EQ(*f->FieldText("規格"), vb::LeftB(ten.strTdName, 9));
+            }
+          }
+          EXPECT_GT(rowsListed, 1);
+          EXPECT_EQ(marked, 1);
+          EXPECT_EQ(t.Field("共通P-1.jfm", "lsa"), "sa'");
+          break;
+        }
+        case 3:
+        case 8: {
+          const bool adjusted = r.intSpacingAdj != 0;
+          typCALREC before = r;
+          if (r.intSpacingAdj == 2) before.intTenIdx = r.intSavedTenIdx;
+          EXPECT_EQ(t.Number("KTB6.jfm", "n"), Ten(before).intTdN);
+          if (!adjusted) {
+            EXPECT_NEAR(t.Number("KTB6.jfm", "La"), r.usrLa.sngLaDec, 0.05);
+          }
+          bool noted = false;
+          for (const auto& [p, f] : t.Forms())
+            if (f->formName == "文.jfm" && f->FieldText("文") &&
+                f->FieldText("文")->find("n  ：耐荷体配置数（ ") != std::string::npos)
+              noted = true;
+          EXPECT_TRUE(noted);
+          break;
+        }
+        default:
+          EXPECT_EQ(t.Field("共通P-1.jfm", "Res").find(vb::CStr(r.usrLsa.lngLen)), 0u);
+          break;
+      }
+    }
+  }
+  EXPECT_GE(routes, 17);
+  EXPECT_EQ(documents, 14);  // all but KTBSC, OPS, VSL and SFL, which the catalogue has no route for
+  for (int16_t want : {0, 1, 2, 3, 4, 5, 8, 10, 11, 12, 15, 17, 18, 20, 21, 22, 23})
+    EXPECT_GT(types[want], 0) << "method type " << want;
+}
+
+TEST_F(ReportMethodsTest, SelectionDocumentOfEveryMethodAndOnlyWhenAskedFor) {
+  typANCINF a = enginetest::SlopeCase();
+  a.usrTENDON[0].strAncName = "PC鋼より線アンカー";
+  a.usrTENDON[1].strAncName = "PC鋼より線アンカー";
+  ASSERT_EQ(Design(a), 1);
+  basCal::CalcLists lists = basCal::g;
+  const typCALREC designed = lists.usrCalRow[0];
+  ReportInput in = Input(1);
+  in.lists = &lists;
+  in.printPageNo = true;
+  auto as = [&](int16_t type, int16_t steel, const std::string& name = "工法") {
+    typCALREC r = designed;
+    r.intCalType = type;
+    r.usrTen.intStaNo = steel;
+    r.usrTen.strAncName = name;
+    lists.usrCalRow[0] = r;
+  };
+
+  // Every member: its two pages alone when only the document is asked for.
+  for (const SelectionForm& doc : SelectionForms()) {
+    SCOPED_TRACE(doc.form);
+    as(doc.methodType, doc.staNo < 0 ? 0 : doc.staNo);
+    const Trace t = Print(in, true, false);
+    EXPECT_EQ(t.total, 2);
+    ASSERT_EQ(t.pl.pages.size(), 2u);
+    ExpectSelectionPages(t, doc);
+    EXPECT_EQ(t.Index("共通A.jfm"), -1);
+  }
+  EXPECT_EQ(SelectionForms().size(), 18u);
+
+  // Methods without a document, SEEE of steel type 1, a tendon entry without
+  // a method name: no page, the report starts on page 1.
+  for (auto [type, steel, name] : std::vector<std::tuple<int16_t, int16_t, std::string>>{
+           {1, 0, "工法"}, {19, 0, "工法"}, {2, 1, "工法"}, {14, 0, ""}}) {
+    as(type, steel, name);
+    const Trace none = Print(in, true, false);
+    EXPECT_EQ(none.total, 0) << type;
+    EXPECT_EQ(Print(in, true, true).PageOf("共通A.jfm"), 1) << type;
+  }
+
+  // The preview of page 2 draws the document's second page alone; a print
+  // of pages 2 to 3 starts with it under the frame and ends in the report.
+  as(14, 0);
+  const Trace whole = Print(in, true, true);
+  state_.intReportMode = 0;
+  report::ReportEngine pv;
+  int16_t page = 2;
+  PrintReport(in, state_, pv, page);
+  ASSERT_EQ(pv.Pages().pages.size(), 1u);
+  const auto forms = pv.Pages().pages[0].FormsNamed("R_VSL.jfm");
+  ASSERT_EQ(forms.size(), 1u);
+  EXPECT_EQ(forms[0]->pageNo, 2);
+  EXPECT_EQ(forms[0]->images.at(0).first, "IMAGE_P2");
+
+  class Range : public report::IOutputHost {
+   public:
+    bool BeginPrint(report::PrintSetup& s) override {
+      s.fromPage = 2;
+      s.toPage = 3;
+      return true;
+    }
+    void Print(const report::PageList& p, const report::PrintSetup&) override { printed = p; }
+    void WritePdf(const report::PageList&, const std::string&) override {}
+    report::PageList printed;
+  } host;
+  report::IOutputHost* old = report::SetOutputHost(&host);
+  report::ReportEngine pe;
+  pe.OutDevice = report::DevicePrinter;
+  state_.intReportMode = 1;
+  state_.intTotalPages = whole.total;
+  int16_t none = 0;
+  PrintReport(in, state_, pe, none);
+  report::SetOutputHost(old);
+  ASSERT_EQ(host.printed.pages.size(), 2u);
+  EXPECT_EQ(host.printed.pages[0].forms.at(0).formName, "PG.jfm");
+  ASSERT_NE(host.printed.pages[0].forms.at(0).FieldText("PG"), nullptr);
+  EXPECT_EQ(*host.printed.pages[0].forms.at(0).FieldText("PG"), "2");
+  EXPECT_EQ(host.printed.pages[0].FormsNamed("R_VSL.jfm").at(0)->pageNo, 2);
+  EXPECT_EQ(host.printed.pages[1].FormsNamed("共通A.jfm").size(), 1u);
+  EXPECT_EQ(host.printed.pages[1].FormsNamed("共通A.jfm")[0]->pageNo, 1);
+}
+
+namespace {
+
+// One page procedure drawn alone, as the run draws it in print mode.
+Trace OnePage(const ReportInput& in, ReportState& st, int16_t (*fn)(Ctx&, int16_t)) {
+  report::ReportEngine e;
+  e.Start();
+  e.FormPath(in.formPath);
+  e.ToPage = 1;  // no frame of a next page
+  st.intReportMode = 1;
+  st.intCurPage = 1;
+  st.intStartPage = 1;
+  st.intZoom = 100;
+  Ctx c{in, st, e};
+  SetReportCommon(c, 0);
+  fn(c, 0);
+  e.End();
+  Trace t;
+  t.pl = e.Pages();
+  return t;
+}
+
+}  // namespace
+
+TEST_F(ReportMethodsTest, MethodPagesChooseTheirSentencesByTheRow) {
+  typANCINF a = enginetest::SlopeCase();
+  ASSERT_EQ(Design(a), 1);
+  basCal::CalcLists lists = basCal::g;
+  morlak::CalcTables tables = *ComponentInput().tables;
+  tables.limit.pusrM2.sngLow = 3.0f;
+  tables.limit.pusrM2.sngUpp = 10.0f;
+  ReportInput in = Input(1);
+  in.lists = &lists;
+  in.tables = &tables;
+  typCALREC& r = lists.usrCalRow[0];
+  const typCALREC designed = r;
+  ReportState st;
+
+  // SSL fracture load: the stored values decide, not the texts shown.
+  r.intCalType = 17;
+  r.usrForce.sngTd = 50.0f;
+  r.sngSslPa = 49.996f;
+  r.usrDetail.sngHakaiAnzenritu = 3;
+  r.usrDetail.sngqu = 0.5f;
+  Trace t = OnePage(in, st, PrintSslFractureLoad);
+  EXPECT_EQ(t.Field("SSLHakaiKajyuu.jfm", "P0"), "50.00");
+  EXPECT_EQ(t.Field("SSLHakaiKajyuu.jfm", "設計アンカー力"), "50.00");
+  EXPECT_EQ(t.Field("SSLHakaiKajyuu.jfm", "符号"), "＜");
+  EXPECT_EQ(t.Field("SSLHakaiKajyuu.jfm", "結果"), "となるため定着不可能。 ・・・　OUT");
+  EXPECT_EQ(t.Field("SSLHakaiKajyuu.jfm", "安全率_2"), "3.0");
+  EXPECT_EQ(t.Field("SSLHakaiKajyuu.jfm", "一軸圧縮強度"), "0.500");
+  r.sngSslPa = 50.0f;
+  EXPECT_EQ(OnePage(in, st, PrintSslFractureLoad).Field("SSLHakaiKajyuu.jfm", "結果"), "となるため定着可能。 ・・・　OK");
+  r.sngSslPa = 40.0f;
+  r.usrDetail.IntGenbaHikinuki = 1;
+  r.usrDetail.IntKyokugen = 1;
+  t = OnePage(in, st, PrintSslFractureLoad);
+  EXPECT_EQ(t.Field("SSLHakaiKajyuuHikinuki.jfm", "結果"), "となるため定着不可能。・・・　OUT");
+  EXPECT_EQ(t.Field("SSLHakaiKajyuuHikinuki.jfm", "定着土質コメント"), "(極限引抜き力を得ていない)");
+  r.usrDetail.IntKyokugen = 0;
+  EXPECT_EQ(OnePage(in, st, PrintSslFractureLoad).Field("SSLHakaiKajyuuHikinuki.jfm", "定着土質コメント"),
+            "(極限引抜き力を得ている)");
+
+  // Closure lengths: no standard length fits (hr 0), by method and steel type.
+  r = designed;
+  r.sngSslClose = 0;
+  const struct {
+    int16_t type, steel, soil;
+    const char* form;
+    const char* sentence;
+  } closures[] = {
+      {17, 0, 0, "SSLHeisoku1.jfm", "芯抜き閉塞長 hr は 1.5 m 以下とするため採用できない。・・・ OUT"},
+      {17, 1, 0, "SSLHeisoku1.jfm", "芯抜き閉塞長 hr は 2.0 m 以下とするため採用できない。・・・ OUT"},
+      {18, 0, 0, "SSLHeisoku2.jfm", "芯抜き閉塞長 hr は 2.0 m 以下とするため採用できない。・・・ OUT"},
+      {18, 0, 1, "SSLHeisoku1.jfm", "芯抜き閉塞長 hr は 2.0 m 以下とするため採用できない。・・・ OUT"},
+  };
+  for (const auto& k : closures) {
+    r.intCalType = k.type;
+    r.usrTen.intStaNo = k.steel;
+    r.usrDetail.intDoshitu = k.soil;
+    t = OnePage(in, st, k.type == 17 ? PrintSslMClosure : PrintSslPClosure);
+    EXPECT_EQ(t.Field(k.form, "閉塞長"), k.sentence) << k.type << k.steel << k.soil;
+    EXPECT_EQ(t.Index("SSL_LaM.jfm") + t.Index("SSL_LaP.jfm"), -2);
+    EXPECT_EQ(t.pl.pages.size(), 1u);
+    const bool clay = k.type == 18 && k.soil == 0;
+    EXPECT_EQ(t.Field(k.form, "粘着力") == "<none>", !clay);
+    if (k.type == 18) {
+      EXPECT_EQ(t.Field(k.form, "hrコメント").find("0.5m単位") != std::string::npos, clay);
+    }
+  }
+
+  // The wedge anchor: the adopted la and the restraint length.
+  r = designed;
+  r.intCalType = 22;
+  r.usrDetail.KUSABI_k_type = 0;
+  r.sngKsbLa1mm = 2050;
+  r.sngKsbLa1 = 2.05f;
+  r.sngKsbLa2mm = 0;
+  r.sngKsbLa = 2.05f;
+  r.sngKsbLaRnd = 2.2f;
+  r.sngKsbTip0 = 0.8f;
+  r.sngKsbTip = 1.0f;
+  r.sngKsbLaTotal = 3.2f;
+  t = OnePage(in, st, PrintKusabiLa);
+  EXPECT_EQ(t.Field("KUSABI_La.jfm", "Res_la1"), "2050  (mm)  =  2.05  (m)");
+  EXPECT_EQ(t.Field("KUSABI_La.jfm", "Res_la2"), "計算不可能");
+  EXPECT_EQ(t.Field("KUSABI_La.jfm", "laCommentRange"), "m となるが、1.0 m 以上 3.0 m 以下の範囲で");
+  EXPECT_EQ(t.Field("KUSABI_La.jfm", "laComment"), "2.2 m とする。");
+  EXPECT_EQ(t.Field("KUSABI_La.jfm", "Res_La"), "2.2  +  1.0   =  3.2  (m)");
+  EXPECT_EQ(t.Field("KUSABI_La_hr1.jfm", "Res_hr"), "3.0  -  2.2  =  0.8 (m) ");
+  EXPECT_EQ(t.Field("KUSABI_La_hr1.jfm", "kome"), "※ hr ≧ 1.0 m より、hr = 1.0 m とする。");
+  EXPECT_GE(t.Index("KUSABI_La_k.jfm"), 0);
+  r.sngKsbLa = r.sngKsbLaRnd = 1.6f;
+  r.sngKsbTip0 = r.sngKsbTip = 1.4f;
+  r.usrDetail.KUSABI_k_type = 1;
+  r.usrDetail.KUSABI_k = 600;
+  t = OnePage(in, st, PrintKusabiLa);
+  EXPECT_EQ(t.Field("KUSABI_La.jfm", "laCommentRange"), "m とする。");
+  EXPECT_EQ(t.Field("KUSABI_La.jfm", "laComment"), "<none>");
+  EXPECT_EQ(t.Field("KUSABI_La_hr1.jfm", "kome"), "");
+  EXPECT_EQ(t.Number("KUSABI_La.jfm", "k"), 600);
+  EXPECT_EQ(t.Index("KUSABI_La_k.jfm"), -1);
+  r.sngKsbLaRnd = 3.2f;
+  EXPECT_EQ(OnePage(in, st, PrintKusabiLa).Field("KUSABI_La.jfm", "laComment"), "配置できない。");
+  st.intLaSpecified = 1;
+  st.sngLaSpecified = 4.0f;
+  r.sngKsbLaRnd = 2.2f;
+  t = OnePage(in, st, PrintKusabiLa);
+  EXPECT_EQ(t.Field("KUSABI_La.jfm", "Res_La"), "2.2  +  1.8   =  4.0  (m)");
+  EXPECT_EQ(t.Field("KUSABI_La_hr2.jfm", "Res_hr"), "拘束具埋設区間長(hr)は、余裕を考慮した上、1.8 m とする。");
+  st.intLaSpecified = 0;
+
+  // RSI: the sentence on La by the required length, rounding unit 0.5 m,
+  // limits 3.0 to 10.0 m.
+  r = designed;
+  r.intCalType = 20;
+  const struct {
+    float need, rounded;
+    const char* ends;
+  } rsi[] = {
+      {2.34f, 2.5f, "La = 2.34 m となるが、3.0 m 以上10.0 m 以下の範囲とされているため 3.0 m とする。"},
+      {4.12f, 4.5f, "La = 4.12 m となるが、0.5 m 単位で切り上げ 4.5 m とする。"},
+      {4.5f, 4.5f, "La = 4.50 m とする。"},
+  };
+  for (const auto& k : rsi) {
+    r.usrLa.sngLaMax = k.need;
+    r.usrLa.sngLaRnd = k.rounded;
+    EXPECT_EQ(OnePage(in, st, PrintRsiLa).Field("RSI_La.jfm", "KekkaLa"), std::string("アンカー体長（La）は ") + k.ends);
+  }
+
+  // SSL-CE: the bracket bond length with or without extension kits.
+  r = designed;
+  r.intCalType = 4;
+  const int32_t l2s = Ten(r).intTdSslL2;
+  r.sngSslL = static_cast<float>(l2s + 700);
+  r.bytSslExtNum = 2;
+  r.sngSslUnit = static_cast<float>(l2s + 1000);
+  t = OnePage(in, st, PrintSslBearingBody);
+  EXPECT_NE(t.Field("SSLKousoku3.jfm", "文").find("エキステンションキットを2 (本) 使用し、L2 は " +
+                                                    vb::CStr(static_cast<int32_t>(l2s + 1000)) + " (mm) とする。"),
+            std::string::npos);
+  r.sngSslL = static_cast<float>(l2s);
+  EXPECT_NE(OnePage(in, st, PrintSslBearingBody).Field("SSLKousoku3.jfm", "文").find("L2n ≦ L2sとなり"), std::string::npos);
+  r.intCalType = 23;
+  r.sngSslL = static_cast<float>(Ten(r).intTdSslL3 + 1);
+  t = OnePage(in, st, PrintSslBearingBody);
+  EXPECT_TRUE(t.Field("QSA2.jfm", "L2nHantei").ends_with("・・・　OUT"));
+  EXPECT_EQ(t.Field("QSA2.jfm", "L2OK1"), "<none>");
+}
+
+TEST_F(ReportMethodsTest, PolicyAndFrictionPagesFollowTheCase) {
+  typANCINF a = enginetest::SlopeCase();
+  ASSERT_EQ(Design(a), 1);
+  basCal::CalcLists lists = basCal::g;
+  ReportInput in = Input(1);
+  in.lists = &lists;
+  typANCINF& anc = morlak::g.usrAnc;
+  typCALREC& r = lists.usrCalRow[0];
+  ReportState st;
+
+  // The landslide case of the design: Fellenius without PFs, the clamping
+  // effect with tan(phi) 0.5, the geotechnical standard's bond table.
+  Trace t = OnePage(in, st, PrintDesignPolicy);
+  EXPECT_GE(t.Index("地すべり3_01.jfm"), 0);
+  EXPECT_EQ(t.Field("地すべり3_01.jfm", "Pr_SI"), "300.0");
+  EXPECT_EQ(t.Field("地すべり3_01.jfm", "単位1"), "(kN/m)");
+  EXPECT_EQ(t.Field("地すべり3_01.jfm", "PFs"), "<none>");
+  EXPECT_EQ(t.Field("地すべり4_Suihei.jfm", "φ"), "(φ=26.565°)");  // atan 0.5
+  EXPECT_EQ(t.Field("地すべり4_Suihei.jfm", "αHなし"), "－");
+  EXPECT_NEAR(t.Number("地すべり4_Suihei.jfm", "β"), 10 + 25, 1e-9);
+  EXPECT_EQ(t.Field("地すべり4_Suihei.jfm", "抑止機能"), "締め付け＋引き止め効果");
+  const auto& sk00 = basAncIni::g.usrSK00;
+  EXPECT_EQ(t.Field("共通E-1SI.jfm", "TITLE0"), sk00.strKyodo[1][0]);
+  EXPECT_NEAR(t.Number("共通E-1SI.jfm", "VAL22"), sk00.sngTaub[1][2][2], 0.005);
+  EXPECT_NEAR(t.Number("共通E-1SI.jfm", "VAL22"), 0.8, 0.005);
+  EXPECT_EQ(t.Field("共通E-1SI.jfm", "VAL02"), "<none>");  // 0 in the table: left empty
+  EXPECT_EQ(t.Field("共通E-1SI.jfm", "参考1"), "出典：" + sk00.strBunken);
+  EXPECT_EQ(t.pl.pages.size(), 1u);
+
+  // Clamping with tan(phi) 1: 45 degrees.
+  anc.sngAngFri = 1;
+  EXPECT_EQ(OnePage(in, st, PrintDesignPolicy).Field("地すべり4_Suihei.jfm", "φ"), "(φ=45.000°)");
+
+  // Janbu with fo: the third conditions form with fo to four decimals.
+  anc.intAnteiCalctype = 2;
+  anc.bytCalType = 0;
+  anc.dblFo = 1.2;
+  ASSERT_TRUE(ancrules::isEnabledFo(anc));
+  t = OnePage(in, st, PrintDesignPolicy);
+  EXPECT_EQ(t.Field("地すべり3_03.jfm", "fo"), "1.2000");
+  EXPECT_NE(t.Field("地すべり3_03.jfm", "PFs"), "<none>");
+
+  // Deficient horizontal force per anchor: the unit per anchor, no spacing.
+  anc.bytExtType = 1;
+  anc.usrHor[0].bytHorUnit = 1;
+  anc.usrHor[1].sngHori = 250;
+  t = OnePage(in, st, PrintDesignPolicy);
+  EXPECT_EQ(t.Field("不足水平力2.jfm", "単位"), "(kN/本)");
+  EXPECT_NEAR(t.Number("不足水平力2.jfm", "Po_SI"), 250, 1e-9);
+  EXPECT_GE(t.Index("不足水平力3-2_Suihei.jfm"), 0);
+  EXPECT_EQ(t.Index("不足水平力3-1_Suihei.jfm"), -1);
+
+  // SSL-CE under the building standard: its own standard, no rank, no
+  // table, and the page is left open for the friction page.
+  anc.bytExtType = 0;
+  anc.bytAssType = 1;
+  r.intCalType = 4;
+  t = OnePage(in, st, PrintDesignPolicy);
+  EXPECT_EQ(t.Field("共通D.jfm", "適用基準"), "SSLアンカー協会");
+  EXPECT_EQ(t.Field("共通D.jfm", "種別2"), "<none>");
+  EXPECT_EQ(t.Index("SSL1SI.jfm"), -1);
+  EXPECT_EQ(t.pl.pages.size(), 1u);
+  {
+    report::ReportEngine e;
+    e.Start();
+    e.FormPath(in.formPath);
+    st.intCurPage = st.intStartPage = 1;
+    Ctx c{in, st, e};
+    SetReportCommon(c, 0);
+    EXPECT_EQ(PrintDesignPolicy(c, 0), 0);
+    EXPECT_EQ(st.intCurPage, 1);  // not ended
+    EXPECT_EQ(PrintFrictionTables(c, 0), 1);
+    EXPECT_EQ(st.intCurPage, 2);
+    ASSERT_FALSE(e.Pages().pages.empty());
+    EXPECT_EQ(e.Pages().pages[0].FormsNamed("共通F-2.jfm").size(), 1u);  // on the policy's page
+    e.End();
+  }
+
+  // Friction: Fs 2.6 has no safety factor table; RSI shows tau times the rate.
+  anc.bytAssType = 0;
+  r.intCalType = 1;
+  anc.usrCond[0].sngDSafetyFac = 2.6f;
+  t = OnePage(in, st, PrintFrictionTables);
+  EXPECT_EQ(t.Index("共通G'.jfm"), -1);
+  anc.usrCond[0].sngDSafetyFac = 2.5f;
+  EXPECT_GE(OnePage(in, st, PrintFrictionTables).Index("共通G'.jfm"), 0);
+  r.intCalType = 20;
+  anc.usrCond[1].sngResFri = 0.12f;
+  r.usrDetail.RSI_TauR = 1.5f;
+  t = OnePage(in, st, PrintFrictionTables);
+  EXPECT_EQ(t.Field("共通F-1.jfm", "τ"), "0.18");
+  EXPECT_EQ(t.Field("共通F-1.jfm", "τR"), "[増加率：1.5]");
+  EXPECT_GE(t.Index("共通RSITauta.jfm"), 0);
+  // no fitting tendon: no drilling diameter
+  r.intCalType = 1;
+  r.intStatus = -1;
+  EXPECT_EQ(OnePage(in, st, PrintFrictionTables).Field("共通H.jfm", "dA"), "<none>");
+  // a case with its own drilling diameter
+  r.intStatus = 0;
+  anc.intGSakukouType = 1;
+  anc.intGSakukou = 146;
+  EXPECT_EQ(OnePage(in, st, PrintFrictionTables).Field("共通H.jfm", "dA"), "146");
+}

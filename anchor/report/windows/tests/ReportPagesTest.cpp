@@ -1,0 +1,216 @@
+// Report pages for people to look at: the chapters of one designed case per
+// method type rendered to pictures, no text of the report's own forms drawn
+// squeezed; the whole report of an SSL-CE case and of the delivered sample
+// project printed from the output dialog to the PDF that KORVEL18_PRINT_PDF
+// names, with and without the selection document.
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtGui/QFont>
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QImage>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QPushButton>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "anchor/calc/engine/MorlakState.h"
+#include "anchor/calc/engine/basCal.h"
+#include "anchor/calc/engine/clsAnchor.h"
+#include "anchor/calc/engine/tests/DesignCaseSet.h"
+#include "anchor/calc/engine/tests/SlopeCase.h"
+#include "anchor/calc/engine/MorlakAccess.h"
+#include "anchor/report/engine/ReportFacade.h"
+#include "anchor/report/engine/cdlgLengthCore.h"
+#include "anchor/report/engine/tests/ReportCases.h"
+#include "anchor/report/windows/ReportWindows.h"
+#include "anchor/report/windows/tests/ReportProgramTest.h"
+#include "MainEXE/project/file/ProjectFile.h"
+#include "MainEXE/project/file/frmMainMenuCore.h"
+#include "platform/forms/Modal.h"
+#include "platform/report/ReportView.h"
+#include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+namespace ft = forms::testing;
+
+namespace {
+
+struct ReportPagesTest : reportwintest::ReportProgramTest {
+  void SetUp() override {
+    ReportProgramTest::SetUp();
+    morlak::g.PrintPageNo = true;
+  }
+  void TearDown() override {
+    ReportProgramTest::TearDown();
+    morlak::UseCatalogue(nullptr);
+  }
+  int16_t Design(typANCINF a) {
+    int16_t numType = 0, selType = 1;
+    anchor.ExecCalcA(a, numType, selType);
+    return reporttest::FirstDesignedRow();
+  }
+};
+
+// The names of the forms of this report's own sources (policy, friction and
+// bond tables, the method chapters, the selection documents).
+std::set<std::string> OwnForms() {
+  std::set<std::string> names;
+  for (const char* src : {"anchor-policy.forms", "anchor-methods.forms", "anchor-selection.forms"}) {
+    std::ifstream in(testsupport::SourceDir() / "data/program/KorvelData/form" / src);
+    EXPECT_TRUE(in.good()) << src;
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("form ", 0) == 0) {
+        std::istringstream w(line.substr(5));
+        std::string name;
+        w >> name;
+        names.insert(name);
+      }
+  }
+  return names;
+}
+
+// The texts and fields of the page wider than their rectangles, so that the
+// page draws them narrowed: "form/field (share of its width)".
+std::vector<std::string> NarrowedFields(const report::Page& page, const std::set<std::string>& only) {
+  std::vector<std::string> out;
+  for (const auto& f : page.forms) {
+    if (!only.count(f.formName)) continue;
+    const report::FormPage* fp = f.Page();
+    if (!fp) continue;
+    for (const auto& it : fp->items) {
+      if (it.kind != report::ItemKind::Field && it.kind != report::ItemKind::Text) continue;
+      const std::string* v = it.kind == report::ItemKind::Text ? &it.text : f.FieldText(it.name);
+      if (!v || v->empty()) continue;
+      QFont font(QString::fromStdString(it.font));
+      font.setPixelSize(static_cast<int>(std::lround(it.size * 35.27778)));  // one pixel per 1/100 mm
+      font.setBold(it.bold);
+      const double need = QFontMetricsF(font).horizontalAdvance(QString::fromStdString(*v));
+      // The long sentences of one field wait for fields that wrap: narrowed,
+      // they must stay readable.
+      static const std::set<std::string> sentences = {"SSLKousoku3.jfm/文", "QSA2.jfm/文", "SSLHeisoku1.jfm/hrコメント"};
+      const bool sentence = sentences.count(f.formName + "/" + it.name) > 0;
+      if (need > it.w * (sentence ? 2.0 : 1.1))
+        out.push_back(f.formName + "/" + (it.kind == report::ItemKind::Text ? it.text : it.name) + " (" + std::to_string(static_cast<int>(100 * it.w / need)) + "%)");
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST_F(ReportPagesTest, MethodChaptersOfEveryMethodTypeAsPictures) {
+  const std::set<std::string> own = OwnForms();
+  ASSERT_GT(own.size(), 60u);
+  // the delivered catalogue with SSL-M and SSL-P bodies that design
+  ASSERT_TRUE(reporttest::UseDesigningCatalogue());
+  std::set<int16_t> done;
+  for (const auto& m : enginetest::DesignMethods()) {
+    for (int16_t steel : m.steels) {
+      int16_t shown = 0;
+      for (float pr : {400.0f, 150.0f, 60.0f}) {
+        typANCINF a = enginetest::SlopeCase(pr);
+        a.sngGrade = 30;
+        enginetest::SelectTendons(a, {m.code, m.me, {steel}}, 1);
+        a.usrTENDON[0].strAncName = "工法";
+        if ((shown = Design(a)) > 0) break;
+      }
+      if (shown == 0) continue;
+      const int16_t type = basCal::g.usrCalRow[static_cast<size_t>(shown - 1)].intCalType;
+      if (!done.insert(type).second) {
+        if (m.code != 2) break;
+        continue;
+      }
+      morlak::g.PosCheckNo = shown;
+      // the output dialog's choices: both documents, the lengths it shows
+      morlak::g.SelectType = 2;  // the adopted method: the selection document offered
+      auto in = basReport::ComponentInput();
+      basReport::ReportState st;
+      ASSERT_TRUE(basReport::ConfirmDocuments(in, st, true, true)) << type;
+      report::ReportEngine e;
+      st.intTotalPages = basReport::CountPages(in, st, e, 1);
+      st.intReportMode = 1;
+      int16_t none = 0;
+      basReport::PrintReport(in, st, e, none);
+      const auto& pl = e.Pages();
+      ASSERT_EQ(static_cast<int16_t>(pl.pages.size()), st.intTotalPages) << type;
+      for (size_t i = 0; i < pl.pages.size(); ++i) {
+        const std::string name = "type" + std::to_string(type) + "-p" + std::to_string(i + 1) + ".png";
+        const auto path = testsupport::PicturePath(name);
+        ASSERT_TRUE(report::SavePagePng(pl, static_cast<int>(i), QString::fromStdString(path.string()), 80)) << name;
+        const QImage img(QString::fromStdString(path.string()));
+        ASSERT_FALSE(img.isNull()) << name;
+        EXPECT_EQ(img.width(), static_cast<int>(std::lround(210 / 25.4 * 80)));
+        // no text of these forms drawn squeezed into a field too narrow for it
+        for (const std::string& n : NarrowedFields(pl.pages[i], own)) ADD_FAILURE() << name << ": " << n;
+      }
+      if (m.code != 2) break;  // the steel types of SEEE differ in method type
+    }
+  }
+  for (int16_t want : {0, 1, 2, 3, 4, 5, 8, 10, 11, 12, 15, 17, 18, 20, 21, 22, 23}) EXPECT_TRUE(done.count(want)) << want;
+}
+
+// OK of the output dialog with KORVEL18_PRINT_PDF naming the file: the
+// pages of the PDF written, -1 when there is none.
+int PrintToPdf(reportwin::cdlgLength& d, const std::string& name) {
+  const auto pdf = testsupport::PicturePath(name);
+  std::filesystem::remove(pdf);
+  setenv("KORVEL18_PRINT_PDF", pdf.string().c_str(), 1);
+  ft::Click(d.OKButton);
+  unsetenv("KORVEL18_PRINT_PDF");
+  QFile f(QString::fromStdString(pdf.string()));
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray bytes = f.readAll();
+  if (!bytes.startsWith("%PDF")) return -1;
+  return static_cast<int>(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "));
+}
+
+TEST_F(ReportPagesTest, WholeReportPrintedFromTheDialogToThePdf) {
+  typANCINF a = enginetest::SlopeCase();
+  // the SSL-CE method: a selection document and the three pages of its own
+  enginetest::SelectTendons(a, {1, 7, {0}}, 1);
+  a.usrTENDON[0].strAncName = "SSL永久アンカー（CE型）";
+  morlak::g.PosCheckNo = Design(a);
+  ASSERT_GT(morlak::g.PosCheckNo, 0);
+  morlak::g.pintDlgMode = 1;  // print
+  morlak::g.SelectType = 2;   // the adopted method: both documents ticked
+  report::InstallQtOutputHost();
+  reportwin::cdlgLength d;
+  d.Load(0, 0);
+  EXPECT_TRUE(d.CheckAncReport->isChecked());
+  EXPECT_TRUE(d.CheckCalcReport->isChecked());
+  const int pages = PrintToPdf(d, "anchor-report.pdf");
+  const int16_t total = basReport::State().intTotalPages;
+  EXPECT_GE(total, 9);
+  EXPECT_EQ(report::QtOutputHost::LastPrintedPages(), total);
+  EXPECT_EQ(pages, total);
+
+  // The selection document cleared: two pages fewer.
+  d.Load(0, 0);
+  d.CheckAncReport->setChecked(false);
+  EXPECT_EQ(PrintToPdf(d, "anchor-report-without-selection.pdf"), total - 2);
+  EXPECT_EQ(basReport::State().intTotalPages, total - 2);
+}
+
+TEST_F(ReportPagesTest, SampleProjectReportPrintedFromTheDialogToThePdf) {
+  // The delivered sample project, designed, its first designed row printed
+  // with the documents the dialog offers.
+  frmMainMenuCore w;
+  ASSERT_TRUE(w.Load_AncFile((testsupport::SourceDir() / "data/samples/slope-anchor-sample.kw18").string()));
+  morlak::g.PosCheckNo = Design(ProjectState::Current().p.MainAncInf);
+  ASSERT_GT(morlak::g.PosCheckNo, 0);
+  morlak::g.pintDlgMode = 1;
+  morlak::g.SelectType = 2;
+  report::InstallQtOutputHost();
+  reportwin::cdlgLength d;
+  d.Load(0, 0);
+  const int pages = PrintToPdf(d, "sample-report.pdf");
+  // the standard method has no selection document: the calculation report alone
+  EXPECT_EQ(basCal::g.usrCalRow[static_cast<size_t>(morlak::g.PosCheckNo - 1)].intCalType, 0);
+  EXPECT_GE(pages, 6);
+  EXPECT_EQ(pages, basReport::State().intTotalPages);
+  EXPECT_EQ(report::QtOutputHost::LastPrintedPages(), pages);
+}

@@ -1,0 +1,215 @@
+// The Word outputs of the anchor windows: the output dialog's Word kind (from
+// the result dialog and from the main program's results window), the result
+// list; where the document goes, its opening, the wait window's cancel and a
+// folder that cannot be written.
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QPushButton>
+#include <filesystem>
+#include <unistd.h>
+
+#include "anchor/calc/engine/MorlakState.h"
+#include "anchor/calc/engine/basCal.h"
+#include "anchor/calc/engine/clsAnchor.h"
+#include "anchor/calc/engine/tests/SlopeCase.h"
+#include "anchor/report/engine/ReportFacade.h"
+#include "anchor/report/engine/tests/ReportCases.h"
+#include "MainEXE/project/file/ProjectFile.h"
+#include "MainEXE/project/file/frmMainMenuCore.h"
+#include "anchor/report/windows/ReportWindows.h"
+#include "anchor/report/windows/tests/ReportProgramTest.h"
+#include "platform/forms/FileDialogs.h"
+#include "platform/forms/Modal.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/WaitWindow.h"
+#include "platform/system/Desktop.h"
+#include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+namespace ft = forms::testing;
+namespace fs = std::filesystem;
+using reportwin::cdlgLength;
+
+namespace {
+
+std::vector<std::string> FilesIn(const fs::path& dir) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+  return out;
+}
+
+struct ReportWordWindowsTest : reportwintest::ReportProgramTest {
+  void SetUp() override {
+    ReportProgramTest::SetUp();
+    typANCINF a = enginetest::SlopeCase();
+    int16_t numType = 0, selType = 1;
+    anchor.ExecCalcA(a, numType, selType);
+    ASSERT_GT(anchor.ResultCount(), 0);
+    morlak::g.SelectType = 0;
+    opened.clear();
+    sys::SetDocumentOpener([this](const std::string& p) {
+      opened.push_back(p);
+      return true;
+    });
+    ft::ResetFileDialog();
+  }
+  void TearDown() override {
+    reportwin::SetWordWaitHook({});
+    sys::SetDocumentOpener({});
+    ft::ResetFileDialog();
+    ReportProgramTest::TearDown();
+  }
+  // The output dialog of the Word kind, its OK pressed with the file chosen.
+  void OutputWord(const fs::path& target) {
+    morlak::g.pintDlgMode = 0;
+    cdlgLength d;
+    d.Load(1, 0);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("報告書出力 (Microsoft Word)"));
+    EXPECT_EQ(d.OKButton->text(), QStringLiteral("Word出力"));
+    ft::ScriptFileDialog({QString::fromStdString(target.string())});
+    ft::Click(d.OKButton);
+    EXPECT_EQ(ft::PendingFileDialogAnswers(), 0u);
+    EXPECT_FALSE(d.OutputBusy());
+  }
+
+  testsupport::TempDir out;
+  std::vector<std::string> opened;
+};
+
+}  // namespace
+
+TEST_F(ReportWordWindowsTest, OutputDialogWritesTheReportWhereChosenAndOpensIt) {
+  const fs::path target = out.Path() / "アンカーの設計計算報告書.docx";
+  OutputWord(target);
+  ASSERT_TRUE(fs::is_regular_file(target));
+  EXPECT_GT(fs::file_size(target), 5000u);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], target.string());
+  EXPECT_EQ(FilesIn(out.Path()), std::vector<std::string>{target.filename().string()});  // no temporary file left
+  EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+  // the save dialog proposed the report's name
+  ASSERT_EQ(ft::ShownFileDialogs().size(), 1u);
+  EXPECT_TRUE(ft::ShownFileDialogs()[0].request.fileName.endsWith(QStringLiteral("アンカーの設計計算報告書.docx")));
+  if (std::getenv("KORVEL18_PNG_DIR")) fs::copy_file(target, testsupport::PicturePath("anchor-report.docx"), fs::copy_options::overwrite_existing);
+
+  // No application for .docx: the window says where the document went.
+  sys::SetDocumentOpener([](const std::string&) { return false; });
+  ft::ScriptMsgBox({forms::vbOK});
+  OutputWord(target);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_NE(ft::ShownMsgBoxes()[0].text.indexOf(QString::fromStdString(target.string())), -1);
+}
+
+TEST_F(ReportWordWindowsTest, CancelInTheWaitWindowWritesNoDocument) {
+  int calls = 0;
+  bool shown = false;
+  reportwin::SetWordWaitHook([&](forms::WaitWindow& w) {
+    shown = shown || (w.Window() && w.Window()->isVisible());
+    if (++calls == 6) w.PressCancel();
+  });
+  const fs::path target = out.Path() / "報告書.docx";
+  OutputWord(target);
+  EXPECT_TRUE(shown);
+  EXPECT_GE(calls, 6);
+  EXPECT_FALSE(fs::exists(target));
+  EXPECT_TRUE(FilesIn(out.Path()).empty());  // nor a temporary file
+  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+  EXPECT_EQ(basReport::WordOutput().GetState(), word::StateStopped);
+
+  // the list too
+  calls = 0;
+  ft::ScriptFileDialog({QString::fromStdString((out.Path() / "一覧表.docx").string())});
+  EXPECT_EQ(reportwin::WordResultList(nullptr), 1);
+  EXPECT_TRUE(FilesIn(out.Path()).empty());
+}
+
+TEST_F(ReportWordWindowsTest, FolderThatCannotBeWrittenIsReported) {
+  // A folder without write permission; the superuser writes anywhere, so
+  // there the process file system stands for it.
+  fs::path dir = out.Path() / "readonly";
+  fs::create_directories(dir);
+  if (geteuid() == 0) {
+    dir = "/proc";
+  } else {
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+  }
+  const fs::path target = dir / "報告書.docx";
+  ft::ScriptMsgBox({forms::vbOK});
+  OutputWord(target);
+  EXPECT_FALSE(fs::exists(target));
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_NE(ft::ShownMsgBoxes()[0].text.indexOf(QStringLiteral("書き込めません")), -1) << ft::ShownMsgBoxes()[0].text.toStdString();
+  EXPECT_TRUE(opened.empty());
+  if (geteuid() != 0) {
+    EXPECT_TRUE(FilesIn(dir).empty());
+    fs::permissions(dir, fs::perms::owner_all);
+  }
+}
+
+TEST_F(ReportWordWindowsTest, ResultListAndTheMainProgramsReportGoToWord) {
+  const fs::path list = out.Path() / "一覧表.docx";
+  ft::ScriptFileDialog({QString::fromStdString(list.string())});
+  EXPECT_EQ(reportwin::WordResultList(nullptr), 0);
+  EXPECT_TRUE(fs::is_regular_file(list));
+  ASSERT_EQ(opened.size(), 1u);
+  ASSERT_EQ(ft::ShownFileDialogs().size(), 1u);
+  EXPECT_TRUE(ft::ShownFileDialogs()[0].request.fileName.endsWith(QStringLiteral("アンカーの設計計算一覧表.docx")));
+
+  // The results window's Word button: the output dialog of the Word kind
+  // for the main program's row and free lengths.
+  const fs::path report = out.Path() / "報告書.docx";
+  bool shown = false;
+  ft::OnNextModal([&](QWidget* w) {
+    auto* d = static_cast<cdlgLength*>(w);
+    shown = true;
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("報告書出力 (Microsoft Word)"));
+    EXPECT_TRUE(d->chkOut[1]->isChecked());
+    ft::ScriptFileDialog({QString::fromStdString(report.string())});
+    ft::Click(d->OKButton);
+  });
+  typANCINF a = morlak::g.usrAnc;
+  reportwin::DataSet_hanRept(anchor, a, 1, {5.0, 6.0, 0.0}, 2);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(fs::is_regular_file(report));
+  EXPECT_EQ(opened.size(), 2u);
+}
+
+TEST_F(ReportWordWindowsTest, SampleProjectReportToWordFromTheDialog) {
+  // The delivered sample project, designed, its first designed row written
+  // to Word with the documents the dialog offers and page numbers: the
+  // pages of the printed report, one by one (kept for a look beside the
+  // printed PDF when KORVEL18_PNG_DIR is set).
+  frmMainMenuCore w;
+  ASSERT_TRUE(w.Load_AncFile((testsupport::SourceDir() / "data/samples/slope-anchor-sample.kw18").string()));
+  typANCINF a = ProjectState::Current().p.MainAncInf;
+  int16_t numType = 0, selType = 1;
+  anchor.ExecCalcA(a, numType, selType);
+  morlak::g.PosCheckNo = reporttest::FirstDesignedRow();
+  ASSERT_GT(morlak::g.PosCheckNo, 0);
+  morlak::g.SelectType = 2;
+  morlak::g.PrintPageNo = true;
+  const fs::path target = out.Path() / "sample-report.docx";
+  OutputWord(target);
+  ASSERT_TRUE(fs::is_regular_file(target));
+  EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+  if (std::getenv("KORVEL18_PNG_DIR")) fs::copy_file(target, testsupport::PicturePath("sample-report.docx"), fs::copy_options::overwrite_existing);
+}
+
+TEST_F(ReportWordWindowsTest, GoneFolderAndMissingTemplateAreReportedAndWriteNothing) {
+  // the folder chosen is gone by the time the document is begun
+  ft::ScriptMsgBox({forms::vbOK});
+  OutputWord(out.Path() / "gone" / "報告書.docx");
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.startsWith(QStringLiteral("Word文書を書き出せません。"))) << ft::ShownMsgBoxes()[0].text.toStdString();
+  // a Word twin of the report missing from the program folder
+  fs::remove(folder.Path() / "KorvelData/form/共通A.docx");
+  ft::ScriptMsgBox({forms::vbOK});
+  OutputWord(out.Path() / "報告書.docx");
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 2u);
+  EXPECT_TRUE(ft::ShownMsgBoxes()[1].text.startsWith(QStringLiteral("Word出力に必要なファイルがありません。")));
+  EXPECT_NE(ft::ShownMsgBoxes()[1].text.indexOf(QStringLiteral("共通A.doc")), -1);
+  EXPECT_TRUE(FilesIn(out.Path()).empty());
+  EXPECT_TRUE(opened.empty());
+}

@@ -1,0 +1,21 @@
+// The file formats of CAD output, told by the file name's extension, and
+// what the user is told for those that cannot be written here.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cad {
+
+enum class Format { Zmv, Dwg, Dxf, Sfc, P21, Unknown };
+
+// The extension of the last part of the path, without regard to case.
+Format FormatOfPath(std::string_view path);
+// Empty for a format written here (DXF); otherwise the Japanese message
+// that names the format and says why it is refused.
+std::string RefusalOf(Format f);
+// The same for the user's output: our sheet file is the preview's own and
+// not the ZMV files of the maker's CAD program, so it is refused there.
+std::string OutputRefusalOf(Format f);
+
+}  // namespace cad

@@ -1,0 +1,31 @@
+// The one place that touches dxflib: a drawing written as a DXF file (AutoCAD
+// 2000, AC1015, texts in code page 932 under $DWGCODEPAGE ANSI_932) and a
+// DXF file read back into a drawing. The layout of what is written is in
+// platform/cad/README.md.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/cad/CadDrawing.h"
+
+namespace cad {
+
+std::string DxfText(const Drawing& d);
+// Replaces the file atomically; raises vb::VbError.
+void WriteDxf(const Drawing& d, const std::string& path);
+
+// Layers (with their colour, width and line type), polylines (from LINE,
+// LWPOLYLINE and POLYLINE), arcs and circles, texts (TEXT, MTEXT), leaders,
+// hatches and dimensions of the model space. Coordinates come back in
+// metres when the file says its unit ($INSUNITS), else as they stand.
+// A damaged or unsupported file raises vb::VbError with a Japanese reason.
+Drawing ParseDxf(std::string_view bytes);
+Drawing ReadDxf(const std::string& path);
+
+// The AutoCAD colour index nearest to an &HBBGGRR colour (1..255); 7 for
+// black and white, which the CAD program shows against its background.
+int NearestAci(int32_t bgr);
+int32_t AciToBgr(int aci);
+
+}  // namespace cad

@@ -1,0 +1,239 @@
+// DXF written through the adapter, read back by our reader and by ezdxf;
+// damaged files refused.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <random>
+
+#include "platform/cad/CadDrawing.h"
+#include "platform/cad/DxfAdapter.h"
+#include "platform/cad/tests/DxfInfo.h"
+#include "platform/cad/tests/SampleDrawing.h"
+#include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/TestProgramFolder.h"
+#include "platform/vb/vb.h"
+
+namespace {
+
+using cad::ShapeKind;
+
+const cad::Shape& Nth(const cad::Drawing& d, ShapeKind k, int n = 0) {
+  for (const cad::Shape& s : d.shapes)
+    if (s.kind == k && n-- == 0) return s;
+  static cad::Shape none;
+  ADD_FAILURE() << "no shape of kind " << static_cast<int>(k);
+  return none;
+}
+
+
+const cad::Layer& LayerNamed(const cad::Drawing& d, const std::string& name) {
+  for (const cad::Layer& l : d.layers)
+    if (l.name2 == name) return l;
+  static cad::Layer none;
+  ADD_FAILURE() << "no layer " << name;
+  return none;
+}
+
+TEST(Dxf, OurReaderReadsBackWhatTheWriterWrote) {
+  for (double unit : {1000.0, 1.0}) {
+    const cad::Drawing d = cadtest::SampleDrawing(unit);
+    const cad::Drawing r = cad::ParseDxf(cad::DxfText(d));
+    EXPECT_EQ(r.unitFactor, unit);
+    EXPECT_EQ(r.scale, 100);
+    // Layers with the colour, width and style of their line types.
+    const cad::Layer& slip = LayerNamed(r, "D-STR-STR2");
+    ASSERT_GE(slip.lineType, 0);
+    const cad::LineType& t = r.lineTypes[static_cast<size_t>(slip.lineType)];
+    EXPECT_EQ(t.colorA, 0xFF00FF);
+    EXPECT_EQ(t.widthNo, 5);
+    EXPECT_EQ(t.style, 2);
+    const cad::Layer& ground = LayerNamed(r, "D-BGD");
+    EXPECT_EQ(r.lineTypes[static_cast<size_t>(ground.lineType)].colorA, 0);
+    EXPECT_EQ(r.lineTypes[static_cast<size_t>(ground.lineType)].colorB, 0xFFFFFF);
+    EXPECT_EQ(r.lineTypes[static_cast<size_t>(LayerNamed(r, "D-TTL").lineType)].widthNo, 8);
+
+    const cad::Shape& pl = Nth(r, ShapeKind::Polyline);
+    EXPECT_EQ(pl.layer, ground.number);
+    ASSERT_EQ(pl.points.size(), 3u);
+    EXPECT_NEAR(pl.points[2].x, 20, 1e-9);
+    EXPECT_NEAR(pl.points[2].y, 5.25, 1e-9);
+    const cad::Shape& arc = Nth(r, ShapeKind::Arc);
+    EXPECT_EQ(arc.layer, slip.number);
+    EXPECT_NEAR(arc.r, 5, 1e-9);
+    EXPECT_NEAR(arc.a1, 0.25, 1e-9);
+    EXPECT_NEAR(arc.a2, 1.5, 1e-9);
+    const cad::Shape& text = Nth(r, ShapeKind::Text);
+    EXPECT_EQ(text.text, "地層名 テスト");
+    EXPECT_EQ(text.align, 6);
+    EXPECT_NEAR(text.height, 5, 1e-9) << "heights are paper millimetres at the drawing's scale";
+    EXPECT_EQ(text.points[0], (cad::Point{5, 5}));
+    EXPECT_EQ(Nth(r, ShapeKind::Text, 2).text, "標準断面図");
+    EXPECT_EQ(Nth(r, ShapeKind::Text, 2).align, 14);
+    EXPECT_EQ(Nth(r, ShapeKind::Hatch).points.size(), 3u);
+    EXPECT_EQ(Nth(r, ShapeKind::Hatch).ints[2], 45);
+    const cad::Shape& leader = Nth(r, ShapeKind::Leader);
+    ASSERT_EQ(leader.points.size(), 3u);
+    EXPECT_NEAR(leader.points[2].x, -5, 1e-9);
+    // The leader's text comes back as a text of its layer.
+    EXPECT_EQ(Nth(r, ShapeKind::Text, 1).text, "足場面積 3.500 (m2)");
+    const cad::Shape& dim = Nth(r, ShapeKind::DimLine);
+    EXPECT_EQ(dim.points[1], (cad::Point{10, 1}));
+    EXPECT_EQ(dim.points[2], (cad::Point{0, 0}));
+    EXPECT_EQ(dim.points[3], (cad::Point{10, 0}));
+    EXPECT_EQ(Nth(r, ShapeKind::AngleDim).points[0], (cad::Point{0, 0}));
+    // A shape's own line type is written on the entity: the polyline of
+    // the red dotted pen stays on its layer.
+    EXPECT_EQ(Nth(r, ShapeKind::Polyline, 1).layer, slip.number);
+  }
+}
+
+TEST(Dxf, TheScaleComesBackAndKeepsTextHeightsOnPaper) {
+  cad::Drawing d = cadtest::SampleDrawing();
+  d.scale = 250;
+  const cad::Drawing r = cad::ParseDxf(cad::DxfText(d));
+  EXPECT_EQ(r.scale, 250);
+  EXPECT_NEAR(Nth(r, ShapeKind::Text).height, 5, 1e-9);
+  // 5 mm of paper at 1:250 is 1.25 m of the drawing.
+  EXPECT_NE(cad::DxfText(d).find("\n 40\n1.25\n"), std::string::npos);
+}
+
+TEST(Dxf, TheUnitFactorScalesTheFileCoordinates) {
+  const std::string m = cad::DxfText(cadtest::SampleDrawing(1000));
+  const std::string mm = cad::DxfText(cadtest::SampleDrawing(1));
+  EXPECT_NE(m.find("\n 10\n20.0\n 20\n5.25\n"), std::string::npos);
+  EXPECT_NE(mm.find("\n 10\n20000.0\n 20\n5250.0\n"), std::string::npos);
+  EXPECT_NE(m.find("$INSUNITS\n 70\n6\n"), std::string::npos);
+  EXPECT_NE(mm.find("$INSUNITS\n 70\n4\n"), std::string::npos);
+  // Japanese texts in code page 932 under its code page.
+  EXPECT_NE(m.find("$DWGCODEPAGE\n  3\nANSI_932\n"), std::string::npos);
+  EXPECT_NE(m.find(vb::ToCP932("地層名 テスト")), std::string::npos);
+}
+
+TEST(Dxf, EzdxfReadsLayersEntitiesAndJapaneseTexts) {
+  testsupport::TempDir dir;
+  for (double unit : {1000.0, 1.0}) {
+    const auto p = dir.Path() / (unit == 1 ? "mm.dxf" : "m.dxf");
+    cad::CadControl c;
+    c.Model() = cadtest::SampleDrawing(unit);
+    ASSERT_EQ(c.SaveFile(p.string()), 0) << c.LastError();
+    const auto info = cadtest::ReadWithEzdxf(p.string(), unit == 1 ? "" : testsupport::PicturePath("sample.png").string());
+    if (!info) GTEST_SKIP() << "no python with ezdxf";
+    EXPECT_EQ(info->auditErrors, 0) << info->raw;
+    EXPECT_EQ(info->header.at("$ACADVER"), "AC1015");
+    EXPECT_EQ(info->header.at("encoding"), "cp932");
+    EXPECT_EQ(info->header.at("$INSUNITS"), unit == 1 ? "4" : "6");
+    ASSERT_TRUE(info->layers.count("D-STR-STR2")) << info->raw;
+    EXPECT_EQ(info->layers.at("D-STR-STR2").color, 6);
+    EXPECT_EQ(info->layers.at("D-STR-STR2").lineweight, 50);
+    EXPECT_EQ(info->layers.at("D-STR-STR2").linetype, "DOT");
+    EXPECT_EQ(info->layers.at("D-BGD").color, 7);
+    EXPECT_EQ(info->layers.at("D-BGD").lineweight, 13);
+    EXPECT_EQ(info->layers.at("D-TTL").color, 2);
+    EXPECT_EQ(info->layers.at("D-TTL").lineweight, 140);
+    const std::map<std::string, int> ground{{"LWPOLYLINE", 1}, {"TEXT", 1}};
+    EXPECT_EQ(info->entities.at("D-BGD"), ground);
+    const std::map<std::string, int> slip{{"ARC", 1}, {"HATCH", 1}, {"LEADER", 1}, {"TEXT", 1}, {"DIMENSION", 2},
+                                          {"LWPOLYLINE", 1}};
+    EXPECT_EQ(info->entities.at("D-STR-STR2"), slip);
+    EXPECT_TRUE(info->HasText("地層名 テスト"));
+    EXPECT_TRUE(info->HasText("足場面積 3.500 (m2)"));
+    EXPECT_TRUE(info->HasText("標準断面図"));
+  }
+}
+
+TEST(Dxf, DamagedFilesAreRefusedWithAReason) {
+  const std::string good = cad::DxfText(cadtest::SampleDrawing());
+  const std::string poly = "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\n0\n90\n1\n70\n0\n10\n0\n20\n0\n10\n1\n20\n1\n"
+                           "0\nENDSEC\n0\nEOF\n";
+  const struct {
+    const char* what;
+    std::string text;
+    const char* says;
+  } rows[] = {
+      {"binary", "AutoCAD Binary DXF\r\n\x1a", "バイナリ"},
+      {"no EOF", good.substr(0, good.rfind("  0\nEOF")), "EOF"},
+      {"cut inside a section", good.substr(0, good.size() / 2), ""},
+      {"group code", "0\nSECTION\nx\nHEADER\n", "グループコード"},
+      {"value missing", "0\nSECTION\n2", "途中"},
+      {"coordinate", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nabc\n0\nENDSEC\n0\nEOF\n", "数値"},
+      {"integer", "0\nSECTION\n2\nENTITIES\n0\nLINE\n62\n99999999999\n0\nENDSEC\n0\nEOF\n", "整数"},
+      {"vertices beyond the count", poly, "頂点数"},
+      {"section not closed", "0\nSECTION\n2\nENTITIES\n0\nLINE\n0\nEOF\n", "セクション"},
+      {"long line", "0\nSECTION\n2\n" + std::string(5000, 'A') + "\n", "長すぎ"},
+  };
+  for (const auto& r : rows) {
+    try {
+      cad::ParseDxf(r.text);
+      ADD_FAILURE() << r.what << " was read";
+    } catch (const vb::VbError& e) {
+      EXPECT_EQ(e.Description().rfind("DXFファイルを読み込めません", 0), 0u) << r.what;
+      EXPECT_NE(e.Description().find(r.says), std::string::npos) << r.what << ": " << e.Description();
+    }
+  }
+}
+
+TEST(Dxf, AFileOfAnotherProgramIsReadInItsUnit) {
+  // Lines, a closed old-style polyline and a circle in millimetres, texts
+  // in UTF-8 as AutoCAD 2007 and later write them.
+  const std::string t =
+      "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1021\n9\n$INSUNITS\n70\n4\n0\nENDSEC\n"
+      "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nX\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDBLK\n0\nENDSEC\n"
+      "0\nSECTION\n2\nENTITIES\n"
+      "0\nLINE\n8\n地形\n10\n1000\n20\n2000\n11\n3000\n21\n2500\n"
+      "0\nPOLYLINE\n8\n地層\n66\n1\n70\n1\n0\nVERTEX\n8\n地層\n10\n0\n20\n0\n0\nVERTEX\n8\n地層\n10\n1000\n20\n0\n"
+      "0\nVERTEX\n8\n地層\n10\n1000\n20\n1000\n0\nSEQEND\n"
+      "0\nCIRCLE\n8\n地形\n10\n0\n20\n0\n40\n500\n"
+      "0\nSPLINE\n8\n地形\n71\n3\n72\n99999\n"
+      "0\nTEXT\n8\n地形\n10\n0\n20\n0\n40\n2500\n1\n測点 No.1\n"
+      "0\nENDSEC\n0\nEOF\n";
+  const cad::Drawing d = cad::ParseDxf(t);
+  ASSERT_EQ(d.shapes.size(), 4u) << "the block's line and the spline are not read";
+  EXPECT_EQ(d.shapes[0].points, (std::vector<cad::Point>{{1, 2}, {3, 2.5}}));
+  EXPECT_EQ(d.layers[static_cast<size_t>(d.shapes[0].layer)].name2, "地形");
+  EXPECT_EQ(d.shapes[1].points.size(), 4u) << "a closed polyline ends where it began";
+  EXPECT_EQ(d.shapes[1].points.back(), (cad::Point{0, 0}));
+  EXPECT_NEAR(d.shapes[2].r, 0.5, 1e-12);
+  EXPECT_EQ(d.shapes[3].text, "測点 No.1");
+}
+
+// Bounded fuzzing: mutated files are read or refused, never crash.
+TEST(Dxf, FuzzedFilesAreReadOrRefused) {
+  const std::string good = cad::DxfText(cadtest::SampleDrawing());
+  std::vector<std::string> lines;
+  for (size_t p = 0, e; p < good.size(); p = e + 1) {
+    e = good.find('\n', p);
+    if (e == std::string::npos) e = good.size();
+    lines.push_back(good.substr(p, e - p));
+  }
+  std::mt19937 rng(44);
+  int read = 0, refused = 0;
+  for (int round = 0; round < 1500; ++round) {
+    std::vector<std::string> l = lines;
+    const int edits = 1 + static_cast<int>(rng() % 6);
+    for (int e = 0; e < edits; ++e) {
+      const size_t at = rng() % l.size();
+      switch (rng() % 6) {
+        case 0: l.erase(l.begin() + static_cast<std::ptrdiff_t>(at)); break;
+        case 1: l.insert(l.begin() + static_cast<std::ptrdiff_t>(at), l[rng() % l.size()]); break;
+        case 2: l[at] = std::to_string(static_cast<int>(rng() % 2000) - 1000); break;
+        case 3: if (!l[at].empty()) l[at][rng() % l[at].size()] = static_cast<char>(rng() % 256); break;
+        case 4: std::swap(l[at], l[rng() % l.size()]); break;
+        case 5: l[at] = "1e308"; break;
+      }
+      if (l.empty()) l.push_back("0");
+    }
+    std::string t;
+    for (const auto& s : l) t += s + "\n";
+    try {
+      cad::ParseDxf(t);
+      ++read;
+    } catch (const vb::VbError&) {
+      ++refused;
+    }
+  }
+  EXPECT_GT(read, 0);
+  EXPECT_GT(refused, 0);
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#!/usr/bin/env python3
+"""Reads a DXF file with ezdxf and prints what it holds, one fact a line:
+HEADER name value / LAYER name colour lineweight linetype / ENTITY layer type /
+TEXT layer text (TEXT and MTEXT of the model space). With --png PATH the model
+space is also drawn with matplotlib, texts in a Japanese font."""
+import sys
+
+import ezdxf
+
+
+def main():
+    path = sys.argv[1]
+    png = sys.argv[3] if len(sys.argv) > 3 and sys.argv[2] == "--png" else None
+    doc = ezdxf.readfile(path)
+    auditor = doc.audit()
+    print("AUDIT_ERRORS", len(auditor.errors))
+    print("HEADER $ACADVER", doc.dxfversion)
+    print("HEADER encoding", doc.encoding)
+    for key in ("$INSUNITS", "$USERI1", "$USERR1"):
+        print("HEADER", key, doc.header.get(key, ""))
+    for layer in doc.layers:
+        print("LAYER", layer.dxf.name, layer.dxf.color, layer.dxf.lineweight, layer.dxf.linetype)
+    for e in doc.modelspace():
+        print("ENTITY", e.dxf.layer, e.dxftype())
+        if e.dxftype() == "TEXT":
+            print("TEXT", e.dxf.layer, e.dxf.text)
+        elif e.dxftype() == "MTEXT":
+            print("TEXT", e.dxf.layer, e.text)
+    if png:
+        import matplotlib
+        matplotlib.use("Agg")
+        import matplotlib.pyplot as plt
+        from matplotlib.font_manager import FontProperties
+        from ezdxf.addons.drawing import Frontend, RenderContext
+        from ezdxf.addons.drawing.matplotlib import MatplotlibBackend
+
+        fig = plt.figure(figsize=(16, 11.3), dpi=100)
+        ax = fig.add_axes([0, 0, 1, 1])
+        ctx = RenderContext(doc)
+        ctx.set_current_layout(doc.modelspace())
+        backend = MatplotlibBackend(ax, font=FontProperties(family=["IPAGothic", "Noto Sans CJK JP"]))
+        # Every text in the Japanese font: the CAD programs' own fonts are not here.
+        renderer = backend._text_renderer
+        renderer.get_font_properties = lambda font: renderer.default_font
+        from ezdxf.addons.drawing.properties import LayoutProperties
+        props = LayoutProperties.from_layout(doc.modelspace())
+        props.set_colors("#ffffff")
+        Frontend(ctx, backend).draw_layout(doc.modelspace(), finalize=True, layout_properties=props)
+        fig.savefig(png, dpi=100, facecolor="white")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,150 @@
+// The rule that keeps every window inside the available area of its screen
+// (the window tests' screen is 1280 x 1024).
+#include <gtest/gtest.h>
+
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QVBoxLayout>
+#include <memory>
+
+#include "platform/forms/Modal.h"
+#include "platform/forms/Window.h"
+
+namespace {
+
+QRect Area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// Shows the window as the program does and returns its outer frame.
+QRect Shown(QWidget* w) {
+  w->show();
+  QCoreApplication::processEvents();
+  return w->frameGeometry();
+}
+
+// A dialog whose layout cannot be smaller than width x height.
+std::unique_ptr<forms::FormDialog> LaidOut(int width, int height, bool fixed) {
+  auto d = std::make_unique<forms::FormDialog>();
+  if (fixed) d->SetFixedDialogStyle();
+  auto* lay = new QVBoxLayout(d.get());
+  auto* block = new QLabel(QStringLiteral("内容"), d.get());
+  block->setObjectName("block");
+  block->setMinimumSize(width, height);
+  lay->addWidget(block);
+  auto* ok = new QPushButton(QStringLiteral("OK"), d.get());
+  ok->setObjectName("ok");
+  lay->addWidget(ok);
+  return d;
+}
+
+TEST(ScreenFitRule, TheTestScreenIsTheProgramsScreen) {
+  EXPECT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1280, 1024));
+}
+
+TEST(ScreenFitRule, AWindowThatFitsKeepsItsSizeAndIsMovedInFromTheEdges) {
+  struct Case {
+    QPoint at;
+  } cases[] = {{{1200, 100}}, {{100, 1000}}, {{-50, -40}}, {{1279, 1023}}};
+  for (const Case& c : cases) {
+    forms::FormDialog d;
+    d.resize(400, 300);
+    d.move(c.at);
+    const QRect f = Shown(&d);
+    EXPECT_TRUE(Area().contains(f)) << c.at.x() << "," << c.at.y();
+    EXPECT_EQ(d.size(), QSize(400, 300));
+    EXPECT_EQ(d.findChild<QScrollArea*>(), nullptr);
+  }
+}
+
+TEST(ScreenFitRule, ALayoutThatCannotShrinkScrollsInsideTheScreen) {
+  for (const bool fixed : {false, true}) {
+    auto d = LaidOut(1500, 1200, fixed);
+    const QRect f = Shown(d.get());
+    EXPECT_TRUE(Area().contains(f)) << fixed << " " << f.width() << "x" << f.height();
+    auto* area = d->findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr) << fixed;
+    // Everything is still reachable inside the scroll area.
+    EXPECT_TRUE(area->widget()->isAncestorOf(d->findChild<QPushButton*>("ok")));
+    EXPECT_GE(area->widget()->width(), 1500);
+    if (fixed) EXPECT_EQ(d->minimumSize(), d->maximumSize());
+  }
+}
+
+TEST(ScreenFitRule, ALayoutThatCanShrinkIsSqueezedWithoutScrolling) {
+  auto d = LaidOut(300, 200, false);
+  d->resize(1800, 1400);
+  const QRect f = Shown(d.get());
+  EXPECT_TRUE(Area().contains(f));
+  EXPECT_EQ(d->findChild<QScrollArea*>(), nullptr);
+}
+
+TEST(ScreenFitRule, ControlsPlacedByHandScrollWhenTheWindowIsTooLarge) {
+  QWidget w(nullptr, Qt::Window);
+  w.resize(1408, 700);
+  auto* far = new QPushButton(QStringLiteral("閉じる"), &w);
+  far->setGeometry(1300, 650, 100, 30);
+  const QRect f = Shown(&w);
+  EXPECT_TRUE(Area().contains(f));
+  auto* area = w.findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(far->parentWidget(), area->widget());
+  EXPECT_EQ(far->geometry(), QRect(1300, 650, 100, 30));
+  EXPECT_TRUE(far->isVisible());
+}
+
+TEST(ScreenFitRule, ADialogIsCentredOnItsOwnerAndKeptInside) {
+  QWidget owner(nullptr, Qt::Window);
+  owner.resize(600, 400);
+  owner.move(Area().right() + 1 - 602, Area().bottom() + 1 - 402);
+  Shown(&owner);
+  forms::FormDialog d(&owner);
+  d.resize(300, 200);
+  QRect f = Shown(&d);
+  // Centred on the owner: the owner's middle is the dialog's middle.
+  EXPECT_NEAR(f.center().x(), owner.frameGeometry().center().x(), 2);
+  EXPECT_NEAR(f.center().y(), owner.frameGeometry().center().y(), 2);
+  d.hide();
+  // A larger dialog centred on it would reach past the corner.
+  d.resize(900, 700);
+  f = Shown(&d);
+  EXPECT_TRUE(Area().contains(f)) << f.x() << "," << f.y();
+  d.hide();
+  // Placed by the program for its next show, it stays where it was put.
+  d.resize(300, 200);
+  d.move(40, 50);
+  Shown(&d);
+  EXPECT_EQ(d.pos(), QPoint(40, 50));
+}
+
+}  // namespace
+
+namespace {
+
+// Disabling a window leaves the windows it owns usable: those shown
+// meanwhile and those already open; its own controls go grey.
+TEST(OwnedWindows, StayEnabledWhenTheirOwnerIsDisabled) {
+  QWidget owner(nullptr, Qt::Window);
+  auto* button = new QPushButton(QStringLiteral("計算"), &owner);
+  Shown(&owner);
+  forms::FormDialog open(&owner);
+  auto* cancel = new QPushButton(QStringLiteral("中止"), &open);
+  Shown(&open);
+  owner.setEnabled(false);
+  EXPECT_FALSE(button->isEnabled());
+  EXPECT_TRUE(open.isEnabled());
+  EXPECT_TRUE(cancel->isEnabled());
+  forms::FormDialog later(&owner);
+  auto* ok = new QPushButton(QStringLiteral("OK"), &later);
+  Shown(&later);
+  EXPECT_TRUE(later.isEnabled());
+  EXPECT_TRUE(ok->isEnabled());
+  // A window the program disables itself stays disabled.
+  open.setEnabled(false);
+  owner.setEnabled(true);
+  EXPECT_TRUE(button->isEnabled());
+  EXPECT_FALSE(open.isEnabled());
+}
+
+}  // namespace

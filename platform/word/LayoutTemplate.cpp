@@ -1,0 +1,206 @@
+#include "platform/word/LayoutTemplate.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "platform/vb/vb.h"
+#include "platform/word/Word.h"
+
+namespace word {
+
+namespace {
+
+std::string Twips(double mm) { return std::to_string(std::lround(std::max(0.0, mm) * 1440.0 / 25.4)); }
+std::string PtTwips(double pt) { return std::to_string(std::lround(std::max(0.0, pt) * 20.0)); }
+
+void AddRuns(pugi::xml_node p, const std::vector<LayoutRun>& runs) {
+  for (const LayoutRun& run : runs) {
+    if (run.text.empty()) continue;
+    pugi::xml_node r = p.append_child("w:r");
+    pugi::xml_node pr = r.append_child("w:rPr");
+    if (run.bold) pr.append_child("w:b");
+    const std::string sz = std::to_string(std::lround(run.size * 2));
+    pr.append_child("w:sz").append_attribute("w:val") = sz.c_str();
+    pr.append_child("w:szCs").append_attribute("w:val") = sz.c_str();
+    if (run.raised) pr.append_child("w:vertAlign").append_attribute("w:val") = "superscript";
+    pugi::xml_node t = r.append_child("w:t");
+    t.append_attribute("xml:space") = "preserve";
+    t.text().set(run.text.c_str());
+  }
+}
+
+void Rule(pugi::xml_node bdr, const char* side) {
+  pugi::xml_node e = bdr.append_child(side);
+  e.append_attribute("w:val") = "single";
+  e.append_attribute("w:sz") = "6";
+  e.append_attribute("w:space") = "1";
+  e.append_attribute("w:color") = "000000";
+}
+
+const char* Jc(int align) { return align == 1 ? "center" : align == 2 ? "right" : "left"; }
+
+void AddLine(pugi::xml_node body, const LayoutLine& l) {
+  pugi::xml_node p = body.append_child("w:p");
+  pugi::xml_node pr = p.append_child("w:pPr");
+  if (l.rule) {
+    Rule(pr.append_child("w:pBdr"), "w:bottom");
+    pugi::xml_node sp = pr.append_child("w:spacing");
+    sp.append_attribute("w:before") = PtTwips(l.beforePt).c_str();
+    sp.append_attribute("w:after") = "0";
+    sp.append_attribute("w:line") = "20";
+    sp.append_attribute("w:lineRule") = "exact";
+    pugi::xml_node ind = pr.append_child("w:ind");
+    ind.append_attribute("w:left") = Twips(l.indentMm).c_str();
+    ind.append_attribute("w:right") = Twips(l.rightMm).c_str();
+    pr.append_child("w:rPr").append_child("w:sz").append_attribute("w:val") = "2";
+    return;
+  }
+  if (l.justify >= 0) {
+    pugi::xml_node sp = pr.append_child("w:spacing");
+    sp.append_attribute("w:before") = PtTwips(l.beforePt).c_str();
+    sp.append_attribute("w:after") = "0";
+    pr.append_child("w:jc").append_attribute("w:val") = Jc(l.justify);
+    for (const LayoutStop& s : l.stops) AddRuns(p, s.runs);
+    return;
+  }
+  // a stop at the very left edge is the paragraph's own start
+  std::vector<const LayoutStop*> tabbed;
+  for (const LayoutStop& s : l.stops)
+    if (!(s.align == 0 && s.posMm < 0.5 && &s == &l.stops.front())) tabbed.push_back(&s);
+  if (!tabbed.empty()) {
+    pugi::xml_node tabs = pr.append_child("w:tabs");
+    std::vector<std::pair<double, int>> pos;
+    for (const LayoutStop* s : tabbed) pos.emplace_back(s->posMm, s->align);
+    std::sort(pos.begin(), pos.end());
+    for (const auto& [mm, align] : pos) {
+      pugi::xml_node t = tabs.append_child("w:tab");
+      t.append_attribute("w:val") = Jc(align);
+      t.append_attribute("w:pos") = Twips(mm).c_str();
+    }
+  }
+  pugi::xml_node sp = pr.append_child("w:spacing");
+  sp.append_attribute("w:before") = PtTwips(l.beforePt).c_str();
+  sp.append_attribute("w:after") = "0";
+  if (l.minHeightPt > 0) {
+    sp.append_attribute("w:line") = PtTwips(l.minHeightPt).c_str();
+    sp.append_attribute("w:lineRule") = "atLeast";
+  }
+  for (const LayoutStop& s : l.stops) {
+    if (std::find(tabbed.begin(), tabbed.end(), &s) != tabbed.end()) p.append_child("w:r").append_child("w:tab");
+    AddRuns(p, s.runs);
+  }
+}
+
+void AddTable(pugi::xml_node body, const LayoutTable& t) {
+  if (t.beforePt > 0) {
+    // the gap above the table: an empty line of that height
+    pugi::xml_node p = body.append_child("w:p");
+    pugi::xml_node sp = p.append_child("w:pPr").append_child("w:spacing");
+    sp.append_attribute("w:before") = "0";
+    sp.append_attribute("w:after") = "0";
+    sp.append_attribute("w:line") = PtTwips(t.beforePt).c_str();
+    sp.append_attribute("w:lineRule") = "exact";
+  }
+  pugi::xml_node tbl = body.append_child("w:tbl");
+  pugi::xml_node pr = tbl.append_child("w:tblPr");
+  pugi::xml_node w = pr.append_child("w:tblW");
+  w.append_attribute("w:w") = "0";
+  w.append_attribute("w:type") = "auto";
+  pugi::xml_node ind = pr.append_child("w:tblInd");
+  ind.append_attribute("w:w") = Twips(t.indentMm).c_str();
+  ind.append_attribute("w:type") = "dxa";
+  pugi::xml_node bd = pr.append_child("w:tblBorders");
+  for (const char* side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
+    pugi::xml_node e = bd.append_child(side);
+    e.append_attribute("w:val") = "single";
+    e.append_attribute("w:sz") = "4";
+    e.append_attribute("w:space") = "0";
+    e.append_attribute("w:color") = "000000";
+  }
+  pr.append_child("w:tblLayout").append_attribute("w:type") = "fixed";
+  pugi::xml_node grid = tbl.append_child("w:tblGrid");
+  for (double mm : t.widthsMm) grid.append_child("w:gridCol").append_attribute("w:w") = Twips(mm).c_str();
+  for (size_t r = 0; r < t.rows.size(); ++r) {
+    pugi::xml_node tr = tbl.append_child("w:tr");
+    if (r < t.rowHeightsPt.size() && t.rowHeightsPt[r] > 0) {
+      pugi::xml_node h = tr.append_child("w:trPr").append_child("w:trHeight");
+      h.append_attribute("w:val") = PtTwips(t.rowHeightsPt[r]).c_str();
+      h.append_attribute("w:hRule") = "atLeast";
+    }
+    size_t col = 0;
+    for (const LayoutCell& c : t.rows[r]) {
+      double width = 0;
+      const int span = std::max(1, c.span);
+      for (int k = 0; k < span && col + static_cast<size_t>(k) < t.widthsMm.size(); ++k) width += t.widthsMm[col + static_cast<size_t>(k)];
+      col += static_cast<size_t>(span);
+      pugi::xml_node tc = tr.append_child("w:tc");
+      pugi::xml_node tcpr = tc.append_child("w:tcPr");
+      pugi::xml_node tcw = tcpr.append_child("w:tcW");
+      tcw.append_attribute("w:w") = Twips(width).c_str();
+      tcw.append_attribute("w:type") = "dxa";
+      if (span > 1) tcpr.append_child("w:gridSpan").append_attribute("w:val") = std::to_string(span).c_str();
+      tcpr.append_child("w:vAlign").append_attribute("w:val") = "center";
+      for (const LayoutLine& l : c.lines) AddLine(tc, l);
+      // a cell holds at least one paragraph
+      if (c.lines.empty()) tc.append_child("w:p");
+    }
+  }
+}
+
+}  // namespace
+
+void WriteLayoutTemplate(const std::vector<LayoutBlock>& blocks, const std::string& path) {
+  pugi::xml_document doc;
+  pugi::xml_node root = doc.append_child("w:document");
+  root.append_attribute("xmlns:w") = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+  root.append_attribute("xmlns:r") = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+  root.append_attribute("xmlns:wp") = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
+  root.append_attribute("xmlns:a") = "http://schemas.openxmlformats.org/drawingml/2006/main";
+  root.append_attribute("xmlns:pic") = "http://schemas.openxmlformats.org/drawingml/2006/picture";
+  pugi::xml_node body = root.append_child("w:body");
+  for (const LayoutBlock& b : blocks) {
+    if (b.isTable) AddTable(body, b.table);
+    else AddLine(body, b.line);
+  }
+  pugi::xml_node pg = body.append_child("w:sectPr").append_child("w:pgSz");
+  pg.append_attribute("w:w") = "11906";
+  pg.append_attribute("w:h") = "16838";
+  std::ostringstream o;
+  o << R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)";
+  root.print(o, "", pugi::format_raw);
+  const std::string xml = o.str();
+
+  // The package of an empty template of the Word layer, its body replaced.
+  static std::atomic<int> seq{0};
+  const std::string temp = path + ".layout" + std::to_string(seq++);
+  WriteTemplate({}, temp);
+  auto fail = [&] {
+    std::remove(temp.c_str());
+    throw vb::VbError(errWrite, "KorvelWord", "文書 " + path + " を書き込めません。");
+  };
+  int err = 0;
+  zip_t* z = zip_open(temp.c_str(), 0, &err);
+  if (!z) fail();
+  zip_source_t* s = zip_source_buffer(z, xml.data(), xml.size(), 0);
+  if (!s || zip_file_add(z, "word/document.xml", s, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+    if (s) zip_source_free(s);
+    zip_discard(z);
+    fail();
+  }
+  if (zip_close(z) != 0) {
+    zip_discard(z);
+    fail();
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, path, ec);
+  if (ec) fail();
+}
+
+}  // namespace word

@@ -1,0 +1,62 @@
+#include "reaction/report/PrnRtn.h"
+
+#include "reaction/facade/VandraState.h"
+#include "reaction/report/PrnNori.h"
+#include "reaction/tables/basKikaku.h"
+
+namespace PrnRtn {
+
+namespace {
+// The ZIVOV result screen keeps its report values here once its report
+// exists; until then the ZIVOV print values load as zeros.
+const prndata::ZivovReportValues kNoZivov{};
+}  // namespace
+
+prndata::PrintSources CurrentSources() {
+  auto& g = vandra::g;
+  prndata::PrintSources s;
+  s.han = &g.HanInf;
+  s.han2 = &g.Han2Inf;
+  s.beams = &g.Results.PrnHariData;
+  s.niji = &g.Results.Niji;
+  s.zivov = &kNoZivov;
+  s.seinouKeisuu = g.SeinouKeisuu;
+  s.resSeinou = g.ResSeinou;
+  s.resSeinouItem = g.Results.ReportSeinouItem;
+  s.resSeinouList = g.Results.ReportSeinouList;
+  const auto& bars = basKikaku::Tables().KoIkeiTable;
+  if (bars.size() > 3) s.barD16Phai = bars[3].Phai;
+  // The virtual beam width the last calculation of a plate-type body kept.
+  s.kasouB = g.HanInf.Shiatsu[1][4];
+  s.invBeta = g.Design.ReportOneOverBeta;
+  return s;
+}
+
+void LoadPrintData() { prndata::LoadPrintData(CurrentSources(), vandra::g.Prn); }
+
+bool HasReport(int16_t typeHan) { return typeHan == 0 || typeHan == 1; }
+
+void SetRun(int16_t which) {
+  auto& st = vandra::g.PrnState;
+  st.FormFolder = vandra::g.DataPath + "form\\";
+  st.Unit = vandra::g.UnitFlag == 1 ? 2 : 1;
+  st.Kind = which;
+}
+
+void PrintByType(hanreport::ReportOut& o) {
+  auto& g = vandra::g;
+  LoadPrintData();
+  if (!HasReport(g.HanInf.Type_Han)) return;
+  PrnNori::NoriInput in;
+  in.prn = &g.Prn;
+  in.st = &g.PrnState;
+  in.han = &g.HanInf;
+  in.han2 = &g.Han2Inf;
+  in.stirrupsPlaced = g.Design.CurStirrupRange && g.Design.CurStirrupRange->IsSelect != 0;
+  in.autoCalc = g.PrnState.AutoCalc;
+  in.selectTekkin = g.SelectTekkin;
+  in.dataPath = g.DataPath;
+  PrnNori::Report(in, o).PrintReport();
+}
+
+}  // namespace PrnRtn

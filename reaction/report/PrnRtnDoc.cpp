@@ -1,0 +1,76 @@
+#include "reaction/report/PrnRtnDoc.h"
+
+#include <cstdio>
+
+#include "platform/system/system.h"
+#include "platform/vb/vb.h"
+#include "platform/word/Word.h"
+
+namespace PrnRtnDoc {
+
+void ReplaceNum(word::KorvelWord& w, const std::string& name, double v, const std::string& fmt) {
+  w.ReplaceTag("#" + name + "#", vb::Format(v, fmt), false, 0);
+}
+
+void ReplaceNumAll(word::KorvelWord& w, const std::string& name, double v, const std::string& fmt) {
+  w.ReplaceTag("#" + name + "_*#", vb::Format(v, fmt), true, 0);
+}
+
+void ReplaceNumBoth(word::KorvelWord& w, const std::string& name, double v, const std::string& fmt) {
+  const std::string t = vb::Format(v, fmt);
+  w.ReplaceTag("#" + name + "#", t, false, 0);
+  w.ReplaceTag("#" + name + "_*#", t, true, 0);
+}
+
+void ReplaceText(word::KorvelWord& w, const std::string& name, const std::string& text) {
+  w.ReplaceTag("#" + name + "#", text, false, 0);
+}
+
+void ReplaceTextAll(word::KorvelWord& w, const std::string& name, const std::string& text) {
+  w.ReplaceTag("#" + name + "_*#", text, true, 0);
+}
+
+std::string NumText(double v) { return vb::CStr(v); }
+std::string NumText(float v) { return vb::CStr(v); }
+
+bool Doc::InsertTemplate(const std::string& name) {
+  if (BetweenTemplates) BetweenTemplates();
+  const int32_t state = w_.OutputState();
+  w_.InsertTemplateFile(name);
+  const bool ok = w_.LastErrorText().empty();
+  // A stopped output inserts nothing and is no missing file.
+  if (!ok && state == word::StateWriting) missing_.push_back(name);
+  return ok;
+}
+
+void Doc::Tag(const std::string& tag, const std::string& t) { w_.ReplaceTagText(tag, t); }
+
+void Doc::Picture(const std::string& name, const std::string& file, double wMm, double hMm) {
+  FILE* f = std::fopen(sys::NativePath(file).c_str(), "rb");
+  if (!f) return;
+  std::fclose(f);
+  w_.ReplaceTagPicture("#" + name + "#", file, wMm, hMm);
+}
+
+void Doc::PageBreak() { w_.PageBreak(); }
+void Doc::Separator() { w_.InsertSeparator(1); }
+void Doc::PageNumbers() { w_.AddPageNumbers(1, 0); }
+
+Outcome Write(Doc& doc, const std::function<void()>& report) {
+  word::KorvelWord& w = doc.W();
+  bool trapped = false;
+  try {
+    report();
+  } catch (const vb::VbError&) {
+    trapped = true;
+  }
+  if (w.OutputState() == word::StateStopped) return Outcome::Cancelled;
+  if (trapped || !doc.Missing().empty() || w.OutputState() != word::StateWriting) {
+    w.AbortDocument(1);
+    return Outcome::FilesMissing;
+  }
+  w.PageSetup(20, 20, 15, 15, 10, 10, 210, 297);
+  return Outcome::Written;
+}
+
+}  // namespace PrnRtnDoc

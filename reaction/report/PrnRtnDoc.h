@@ -1,0 +1,81 @@
+// The Word side of the reaction-body report layer: the placeholder routines
+// every Word-form report fills its templates with, and the document being
+// written (the library, the templates that could not be inserted, the hook
+// that lets a cancel arrive between templates). The steel-wale reports and
+// the reaction-body reports write through the same routines. Qt-free.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace word {
+class KorvelWord;
+}
+
+namespace PrnRtnDoc {
+
+// "#name#": the value formatted with the format (trailing blanks kept).
+void ReplaceNum(word::KorvelWord& w, const std::string& name, double v, const std::string& fmt);
+// Every numbered copy "#name_1#", "#name_2#", ... (not the bare "#name#").
+void ReplaceNumAll(word::KorvelWord& w, const std::string& name, double v, const std::string& fmt);
+// The bare placeholder and every numbered copy, with one text.
+void ReplaceNumBoth(word::KorvelWord& w, const std::string& name, double v, const std::string& fmt);
+inline void ReplaceNumAllRound(word::KorvelWord& w, const std::string& name, double v, const std::string& fmt) {
+  ReplaceNumAll(w, name, v, fmt);
+}
+void ReplaceText(word::KorvelWord& w, const std::string& name, const std::string& text);
+void ReplaceTextAll(word::KorvelWord& w, const std::string& name, const std::string& text);
+// The ordinary text form of a number (shortest decimal form).
+std::string NumText(double v);
+std::string NumText(float v);  // a Single as a Single prints
+
+// One document being written.
+class Doc {
+ public:
+  explicit Doc(word::KorvelWord& w) : w_(w) {}
+  word::KorvelWord& W() { return w_; }
+  // Runs before each template (the window lets its events run, so that a
+  // cancel can arrive).
+  std::function<void()> BetweenTemplates;
+  // Appends the template (names may begin with "\"); false when it could
+  // not be inserted, which is remembered for the end of the output.
+  bool InsertTemplate(const std::string& name);
+  const std::vector<std::string>& Missing() const { return missing_; }
+
+  // The placeholder routines on this document.
+  void Num(const std::string& name, double v, const std::string& fmt) { ReplaceNum(w_, name, v, fmt); }
+  void NumAll(const std::string& name, double v, const std::string& fmt) { ReplaceNumAll(w_, name, v, fmt); }
+  void NumBoth(const std::string& name, double v, const std::string& fmt) { ReplaceNumBoth(w_, name, v, fmt); }
+  void Text(const std::string& name, const std::string& t) { ReplaceText(w_, name, t); }
+  void TextAll(const std::string& name, const std::string& t) { ReplaceTextAll(w_, name, t); }
+  // A whole tag as given ("#Td名_1#"), every occurrence.
+  void Tag(const std::string& tag, const std::string& t);
+  // The picture at "#name#", width x height mm; a picture that does not
+  // exist is left out.
+  void Picture(const std::string& name, const std::string& file, double wMm, double hMm);
+  void PageBreak();
+  void Separator();
+  void PageNumbers();
+
+ private:
+  word::KorvelWord& w_;
+  std::vector<std::string> missing_;
+};
+
+// How a Word output ended.
+enum class Outcome : uint8_t {
+  Written,       // set up (A4) and ready for EndDocument
+  Cancelled,     // stopped by the user: no document
+  FilesMissing,  // a template or picture could not be read, or the report failed: abandoned
+};
+// Runs the report under one error trap, then judges the document: set up
+// when it was written whole, abandoned otherwise (AbortDocument 1).
+Outcome Write(Doc& doc, const std::function<void()>& report);
+
+// The message of an abandoned output.
+inline constexpr const char* kFilesMissingMessage =
+    "Word出力に必要なファイルがありません。\r\nアプリケーションの再インストールを行ってください。";
+
+}  // namespace PrnRtnDoc

@@ -1,0 +1,280 @@
+// The Word slope-frame report over the delivered templates: the chapters in
+// their order and numbers, the values as the print values hold them in the
+// formats of the pages, the limit-state chapter's branches, the list pages,
+// and a template that cannot be read or a cancel ending the output.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/testsupport/Pictures.h"
+
+#include "reaction/report/tests/FrameWordFixture.h"
+
+using framefix::Frame;
+
+namespace {
+
+struct FrameWord : ::testing::Test {
+  testsupport::TestProgramFolder prog;
+  word::KorvelWord w;
+  Frame f;
+  framefix::Written Run() {
+    return framefix::Write(f, w, prog, (prog.Path() / "report.docx").string());
+  }
+};
+
+// The texts appear, in this order.
+void InOrder(const std::string& text, std::initializer_list<const char*> parts) {
+  size_t at = 0;
+  for (const char* s : parts) {
+    const size_t n = text.find(s, at);
+    ASSERT_NE(n, std::string::npos) << "missing or out of order: " << s << "\n" << text;
+    at = n + 1;
+  }
+}
+
+TEST_F(FrameWord, CastInPlaceFrameByAllowableStress) {
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << (r.missing.empty() ? "" : r.missing.front());
+  InOrder(r.text, {"のり枠工の設計計算報告書", "(現場打コンクリート枠工)", "地区名　：　北地区", "Td = 300.0 kN/本",
+                   "スパン数 n = 2", "18.0 N/mm²", "0.330 N/mm²", "1.20 N/mm²", "180.0 N/mm²", "29.76", "783.5",
+                   "D19-3本", "859.5", "176.2", "5.71", "1.211", "1.016", "D13", "150", "OK",
+                   "※せん断応力度は、十分なスターラップを配置してせん断力を受けさせているため安全と判断する。",
+                   "のり枠工の設計計算", "アンカー1本あたりの荷重を負担するのり枠長で均等配分する。",
+                   "許容応力度設計法(仕様規定型)にて、のり枠の安全性を検討する。", "2.1　のり枠の形状寸法",
+                   "2.3　許容応力度", "3．地盤支持力の検討", "q = Td / A = 300.0 / 2.60 = 115 kN/m²　≦　qa = 200",
+                   "OK", "4．荷重および断面力", "4.1　作用荷重", "lh = 6.30 m", "w1 = Td / lh = 300.0 / 6.30 = 47.62 kN/m",
+                   "(1)　縦梁", "l1b = 0.80 m", "1 / 8 × w", "5 / 8 × w", "Mmax = 29.76 kN･m",
+                   "(2)　横梁", "(3)　設計に用いる断面力", "Mmax = 29.76 kN･m　Smax = 71.43 kN",
+                   "5．応力度の照査", "As = 859.5 mm²", "p = As / (b × d) = 0.0125", "5.2　曲げ応力度", "176.2 N/mm²", "≦　σsa = 180.0",
+                   "OK", "5.71 N/mm²", "≦　σca = 6.0", "τc = ", "1.211 N/mm²", "＞　τca = 0.330", "OUT",
+                   "スターラップの検討", "As = 253.40 mm²　≧　210.37 mm²　…　OK", "6．支圧応力度の検討",
+                   "支圧面積　Aa = u² − π × D² / 4 = 200² − π × 90² / 4 = 33638 mm²",
+                   "全面積　A = 300 × 300 = 90000 mm²", "σba1 = (0.25 + 0.05 × A / Aa) × σck = 6.90 N/mm²",
+                   "σb = Td / Aa = 300.0 × 10³ / 33638 = 8.92 N/mm²", "＞　σba = 6.90 N/mm²　…　OUT",
+                   "7．アンカープレートの検討", "Td/4 が作用し", "=   24.5  (mm)", "t = 28 mm", "8．鉄筋の継手",
+                   "ld = 720 mm"});
+  // the load-sharing sentences that do not apply are left empty
+  EXPECT_EQ(r.text.find("#荷重負担2#"), std::string::npos);
+}
+
+TEST_F(FrameWord, SprayedFrameWithTwoSectionsAndTheSslPlate) {
+  f.Sprayed();
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
+  // no ground bearing: loads 3, the vertical beams 4, the horizontal 5; the
+  // SSL plate has no bearing chapter: the plate 6, the joints 7
+  InOrder(r.text, {"(吹　付　枠　工)", "モルタル", "縦梁", "D19-3本 (859.5)", "D13-2本 (253.4)", "61.37", "横梁",
+                   "181.5", "OUT", "3．荷重および断面力", "4．応力度の照査(縦梁)", "As' / As = 0.29",
+                   "p' = 0.0037", "x = k × d = 100.3", "4.2　曲げ応力度", "5．応力度の照査(横梁)", "5.2　曲げ応力度",
+                   "σs = 181.5 N/mm²　＞　σsa = 180.0",
+                   "OUT", "6．アンカープレートの検討", "(Mr)max = 2210　≧　(Mt)max = 1830　より Mmax = 2210",
+                   "6 × 2210　×　1.5", "使用板厚　28 mm", "7．鉄筋の継手"});
+  EXPECT_EQ(r.text.find("支圧応力度の検討"), std::string::npos);
+  EXPECT_EQ(r.text.find("地盤支持力"), std::string::npos);
+}
+
+TEST_F(FrameWord, FrameVerifiedByTheLimitStateMethod) {
+  f.LimitState();
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << (r.missing.empty() ? "" : r.missing.front());
+  InOrder(r.text, {"使用材料（限界状態設計法）", "22.0 kN/mm²", "ε'csd", "150 ×10⁻⁶", "材料係数 γs (鉄筋)",
+                   "1.00", "－", "1.15", "30.48", "72.36", "D19", "3", "D13", "150", "0.01246", "≦0.02283", "0.62",
+                   "115.32", "≦245.10", "0.72", "0.35", "OK", "限界状態設計法により", "3．地盤支持力の検討",
+                   "4．荷重および断面力", "5．限界状態設計法による照査", "b = 300 mm　h = 300 mm　d = 230 mm",
+                   "D1 = 90 mm", "SD345 D19　φ = 19 mm　3 本　As = 859.5 mm²",
+                   "せん断補強筋としてスターラップを配置する。", "φw = 13 mm", "Aw = 253.4 mm²", "中心間隔 cs = 90 mm",
+                   "5.2　安全係数", "5.3　設計断面力", "Md = γa × γf × M' = 30.48 kN･m　(M' = 25.40 kN･m)",
+                   "5.4　曲げ耐力の照査", "= 0.81　∴α=0.68　→　α = 0.68", "= 0.0045　∴ε'cu=0.0035",
+                   "p = 0.01246 ≦ 0.75pb　より、引張鉄筋が先に降伏することになる。　… OK", "= 0.95　∴k1=0.85",
+                   "Mud = Mu / γb = 54.73 kN･m　(γb = 1.10)", "1.15 × 30.48 / 54.73 = 0.62　≦　1.0　…　OK",
+                   "5.5　せん断耐力の照査", "fvcd = 0.48 N/mm²", "= 37.62 kN", "253.4 × 345 × 200.0 / 150 / 1.10 = 77.70 kN",
+                   "Vyd = Vcd + Vsd = 37.62 + 77.70 = 115.32 kN", "(4)　腹部コンクリートの斜め圧縮破壊",
+                   "Vyd = 115.32 ≦ Vwcd　より、せん断補強筋が先に降伏することになる。　… OK",
+                   "1.15 × 72.36 / 115.32 = 0.72　≦　1.0　…　OK", "5.6　使用限界状態の照査",
+                   "wa = 0.0050 × c = 0.0050 × 50 = 0.250 mm　(一般の環境)", "= 120.50 N/mm²", "= 0.180 mm",
+                   "1.00 × 0.180 / 0.250 = 0.72　≦　1.0　…　OK", "Vd = 50.20 kN　＞　0.7 × Vcd = 0.7 × 50.10 = 35.07 kN",
+                   "せん断ひび割れの検討が必要である。", "= 35.20 N/mm²", "1.00 × 35.20 / 120 = 0.35　≦　1.0　…　OK",
+                   "6．支圧応力度の検討", "f'ck = 18.0", "7．アンカープレートの検討", "8．鉄筋の継手",
+                   "= 1.640 N/mm²", "c = min(かぶり 50、あき / 2 = 71 / 2) = 36 mm",
+                   "kc = 2.930　より　α = 0.6", "重ね継手長　ld = 600 mm"});
+  // a verdict that was not made writes nothing: the bending check without its template
+  f.item->ResMoment->Syousa_p_Hantei = vb::kNotEnteredInt;
+  f.item->ResSendanHibi->Vcd7Hantei = 0;
+  const auto r2 = Run();
+  EXPECT_EQ(r2.text.find("γi × Md / Mud"), std::string::npos);
+  EXPECT_EQ(r2.text.find("曲げ耐力の照査は行わない"), std::string::npos);
+  EXPECT_NE(r2.text.find("せん断ひび割れの検討を省略できる。"), std::string::npos);
+  EXPECT_EQ(r2.text.find("σwpd"), std::string::npos);
+}
+
+// The Mmax and Smax coefficients of the continuous beam by the number of
+// spans and the formula chosen (1 to 3 as the print values hold them).
+TEST(FrameWordCoefficients, ByTheSpansAndTheFormula) {
+  struct Row {
+    double n;
+    int16_t type;
+    PrnNoriDoc::Fraction m, s;
+  };
+  const Row rows[] = {
+      {2, 1, {1, 8}, {5, 8}},  {2, 2, {1, 10}, {3, 5}}, {2, 3, {1, 8}, {5, 8}},   {3, 1, {1, 10}, {3, 5}},
+      {3, 3, {1, 10}, {3, 5}}, {4, 1, {1, 9}, {3, 5}},  {1, 2, {1, 10}, {3, 5}},  {5, 3, {3, 28}, {17, 28}},
+      {2, 0, {0, 0}, {0, 0}},  {2, 4, {0, 0}, {0, 0}},
+  };
+  for (const Row& r : rows) {
+    const auto m = PrnNoriDoc::MomentCoefficient(r.n, r.type);
+    const auto s = PrnNoriDoc::ShearCoefficient(r.n, r.type);
+    EXPECT_EQ(m.num, r.m.num) << r.n << " " << r.type;
+    EXPECT_EQ(m.den, r.m.den) << r.n << " " << r.type;
+    EXPECT_EQ(s.num, r.s.num) << r.n << " " << r.type;
+    EXPECT_EQ(s.den, r.s.den) << r.n << " " << r.type;
+  }
+}
+
+TEST_F(FrameWord, ListOfTheAllowableStressResultsWithTwoSections) {
+  f.st.Kind = 2;
+  f.p.PrnDanmen = 2;
+  // nine candidates of the vertical beams, five of the horizontal ones
+  for (int i = 1; i <= 9; ++i) {
+    f.p.PrnListBarName1[i][1] = "D" + std::to_string(10 + i);
+    f.p.PrnListSigmaS[i][1] = 100 + i;
+    f.p.PrnListStirrupName[i][1] = "D10";
+    f.p.PrnListStirrupPitch[i][1] = i == 3 ? 0 : 200;
+    f.p.PrnListShearNote[i][1] = 1;
+    f.p.PrnListOK[i][1] = i != 2;
+  }
+  for (int i = 1; i <= 5; ++i) {
+    f.p.PrnListBarName1[i][2] = "H" + std::to_string(i);
+    f.p.PrnListSigmaS[i][2] = 150 + i;
+  }
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
+  EXPECT_NE(r.text.find("のり枠工の設計計算一覧表"), std::string::npos);
+  // no stress-check table and no chapters in the list
+  EXPECT_EQ(r.text.find("応力度の照査結果"), std::string::npos);
+  EXPECT_EQ(r.text.find("荷重および断面力"), std::string::npos);
+  InOrder(r.text, {"縦\nD11", "101.0", "※", "200", "縦\nD12", "OUT", "縦\nD13", "配置不可", "縦\nD19", "109.0",
+                   "横\nH1", "151.0", "－", "－", "横\nH5", "155.0", "※せん断応力度は"});
+  EXPECT_EQ(r.text.find("#鉄筋径1_14#"), std::string::npos);  // row 9 + 5 is the last filled
+  EXPECT_NE(r.text.find("#鉄筋径1_15#"), std::string::npos);
+}
+
+TEST_F(FrameWord, ListOfTheLimitStateCandidates) {
+  f.LimitState();
+  f.st.Kind = 2;
+  auto second = std::make_shared<CResSeinouItem>();
+  second->Copy(*f.item);
+  second->ResStirrupInf->s = 0;
+  second->IsSougouHantei = false;
+  f.p.PrnResSeinouList->Add(second);
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
+  InOrder(r.text, {"使用材料（限界状態設計法）", "設計断面力", "限界状態設計法による照査一覧", "0.75pb：0.02283≦",
+                   "Vwcd：245.1≦", "D19", "D13", "150", "0.01246", "0.62", "115.32", "0.72", "0.35", "OK", "D19",
+                   "配置不可", "OUT"});
+  // no chosen-arrangement page in the list, and the second candidate's results stay empty
+  EXPECT_EQ(r.text.find("照査結果（採用した配筋）"), std::string::npos);
+  EXPECT_NE(r.text.find("#Tekkinhi_2#"), std::string::npos);
+}
+
+TEST_F(FrameWord, ATemplateThatCannotBeReadAbandonsTheDocument) {
+  std::filesystem::remove(prog.Path() / "HanData/form/N123.docx");
+  const auto r = Run();
+  EXPECT_EQ(r.outcome, PrnRtnDoc::Outcome::FilesMissing);
+  ASSERT_EQ(r.missing.size(), 1u);
+  EXPECT_EQ(r.missing[0], "N123.doc");
+  EXPECT_EQ(w.OutputState(), word::StateIdle);
+  w.EndDocument();
+  EXPECT_FALSE(std::filesystem::exists(prog.Path() / "report.docx"));
+}
+
+TEST_F(FrameWord, CancelBetweenTemplatesWritesNothing) {
+  w.OutputPath = (prog.Path() / "report.docx").string();
+  w.BeginDocument();
+  w.TemplateFolder(prog.Path().string() + "/HanData/form/");
+  PrnRtnDoc::Doc d(w);
+  int inserted = 0;
+  d.BetweenTemplates = [&] {
+    if (++inserted == 5) w.AbortDocument(2);  // the wait window's cancel
+  };
+  const auto out = PrnRtnDoc::Write(d, [&] { PrnNoriDoc::OutputWordByType(d, f.in); });
+  EXPECT_EQ(out, PrnRtnDoc::Outcome::Cancelled);
+  EXPECT_TRUE(d.Missing().empty());
+  w.EndDocument();
+  EXPECT_FALSE(std::filesystem::exists(prog.Path() / "report.docx"));
+}
+
+}  // namespace
+
+namespace {
+
+int Shell(const std::string& cmd) { return std::system(cmd.c_str()); }
+
+// The three frames' documents as LibreOffice opens them: converted to PDF in
+// a private profile, the text read back, the pages drawn as pictures.
+struct FrameWordInLibreOffice : FrameWord {
+  std::string Convert(const std::string& name) {
+    const std::string root = prog.Path().string();
+    const std::string docx = root + "/" + name + ".docx";
+    w.OutputPath = docx;
+    w.EndDocument();
+    if (Shell("cd '" + root + "' && HOME='" + root + "' soffice -env:UserInstallation=file://" + root +
+              "/lo --headless --convert-to pdf --outdir '" + root + "/pdf' '" + docx + "' >/dev/null 2>&1") != 0)
+      return {};
+    const std::string pdf = root + "/pdf/" + name + ".pdf";
+    const std::string pics = testsupport::PicturePath(name).string();
+    Shell("pdftoppm -r 60 -png '" + pdf + "' '" + pics + "' >/dev/null 2>&1");
+    if (testsupport::KeepingPictures()) Shell("cp '" + pdf + "' '" + testsupport::PicturePath(name + ".pdf").string() + "'");
+    if (Shell("pdftotext -layout '" + pdf + "' '" + root + "/t.txt'") != 0) return {};
+    return testsupport::ReadAll(root + "/t.txt");
+  }
+  void SetUp() override {
+    if (Shell("command -v soffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") != 0)
+      GTEST_SKIP() << "LibreOffice or pdftotext is missing";
+  }
+};
+
+TEST_F(FrameWordInLibreOffice, TheThreeFramesOpenWithEveryPlaceholderFilled) {
+  struct Case {
+    const char* name;
+    void (*prepare)(Frame&);
+    std::vector<const char*> texts;
+  };
+  const Case cases[] = {
+      {"cast-in-place", [](Frame&) {},
+       {"のり枠工の設計計算報告書", "(現場打コンクリート枠工)", "3．地盤支持力の検討", "4．荷重および断面力",
+        "5．応力度の照査", "6．支圧応力度の検討", "7．アンカープレートの検討", "8．鉄筋の継手", "176.2", "29.76",
+        "1 / 8", "5 / 8"}},
+      {"sprayed", [](Frame& f) { f.Sprayed(); },
+       {"(吹　付　枠　工)", "モルタル", "4．応力度の照査(縦梁)", "5．応力度の照査(横梁)", "181.5",
+        "6．アンカープレートの検討", "7．鉄筋の継手"}},
+      {"limit-state", [](Frame& f) { f.LimitState(); },
+       {"限界状態設計法による照査", "∴α=0.68", "54.73", "115.32", "0.180", "が必要である。", "ld = 600"}},
+  };
+  for (const Case& c : cases) {
+    Frame frame;
+    c.prepare(frame);
+    const auto r = framefix::Write(frame, w, prog, (prog.Path() / "report.docx").string());
+    ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << c.name;
+    std::string text = Convert(c.name);
+    ASSERT_FALSE(text.empty()) << c.name;
+    EXPECT_EQ(text.find('#'), std::string::npos) << c.name << "\n" << text;
+    // pdftotext breaks lines and spreads table cells: compare without blanks
+    const auto flat = [](std::string t) {
+      std::string o;
+      for (size_t i = 0; i < t.size(); ++i) {
+        if (t.compare(i, 3, "　") == 0) {
+          i += 2;
+          continue;
+        }
+        if (t[i] != ' ' && t[i] != '\n' && t[i] != '\f') o.push_back(t[i]);
+      }
+      return o;
+    };
+    const std::string all = flat(text);
+    for (const char* s : c.texts) EXPECT_NE(all.find(flat(s)), std::string::npos) << c.name << ": " << s;
+  }
+}
+
+}  // namespace
