@@ -538,7 +538,10 @@ int Grid::TextPixels(int32_t col, int32_t row) const {
   TextArea(col, row, QSize(1000, 1000), &text);
   const QFontMetrics fm(CellFont(cell->style.fontBold, cell->style.fontSize));
   int w = 0;
-  for (const QString& line : text.split('\n')) w = std::max(w, fm.horizontalAdvance(line));
+  // the drawn width, bearings too: a cell only as wide as the advance wraps
+  // "D-WORK-RESULT-LIST" at a hyphen
+  for (const QString& line : text.split('\n'))
+    w = std::max({w, fm.horizontalAdvance(line), fm.boundingRect(QRect(0, 0, 100000, 1000), Qt::AlignLeft, line).width()});
   if (w == 0) return 0;
   int extra = 7;  // the margins and the grid line
   if (col >= 1 && row >= 1) {

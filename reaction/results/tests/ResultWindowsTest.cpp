@@ -2,6 +2,7 @@
 // windows and the automatic layout open them; the grids are read by name.
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -1108,6 +1109,22 @@ TEST_F(Screens, EveryConditionWindowShowsItsTextsWhole) {
     han.ExecCalc(r, rec2, box);
     ft::ResetModal();
   }
+  // the ZIVOV conditions refilled with two-digit bar counts
+  typHanInf z = rec;
+  z.Type_Han = hantype::ZIVOV;
+  ft::OnNextModal([&](QWidget* calc) {
+    auto* c = qobject_cast<frmCalcZIVOV*>(calc);
+    ASSERT_NE(c, nullptr);
+    c->ComboRC_B->setCurrentText("2000");
+    c->ComboBP_B->setCurrentText("600");
+    c->ComboBPHonsuu->setCurrentText("10");
+    ASSERT_EQ(c->ComboBPHonsuu->currentText(), "10");
+    QCoreApplication::processEvents();
+    found["ZIVOV-10"] = ft::NotShownWhole(calc).join(QStringLiteral(" | ")).toStdString();
+    ft::CloseBox(calc);
+  });
+  han.ExecCalc(z, rec2, box);
+  ft::ResetModal();
   // and the stirrup explanation the frame conditions open
   ft::OnNextModal([&](QWidget* w) {
     found["frmStirrup"] = ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString();
@@ -1115,7 +1132,7 @@ TEST_F(Screens, EveryConditionWindowShowsItsTextsWhole) {
     ft::CloseBox(w);
   });
   frmStirrup::ShowForm(nullptr);
-  EXPECT_EQ(found.size(), static_cast<size_t>(hantype::kCount) + 1);
+  EXPECT_EQ(found.size(), static_cast<size_t>(hantype::kCount) + 2);
   for (const auto& [name, cut] : found) EXPECT_EQ(cut, "") << name;
 }
 
