@@ -1,5 +1,7 @@
 #include "anchor/input/frmAnchor.h"
 
+#include <cmath>
+
 #include "anchor/calc/windows/AnchorWindows.h"
 
 #include <QtCore/QTimer>
@@ -581,6 +583,10 @@ int16_t frmAnchor::ShowForm(int32_t ownerLeft, int32_t& ownerTop, int32_t ownerH
 bool frmAnchor::Form_Load() {
   CommonControl::SetSpreadStyle(*sprTen2);
   sprTen2->SetText(3, sheet::kSpreadHeader + 1, "ﾃﾝﾄﾞﾝとｸﾞﾗｳﾄ\nの許容付着\n応力度\nτb(N/mm2)");
+  sprTen2->FitRowToText(0);  // its four lines at the program's font
+  // "未設定" whole in the status column
+  const int unset = QFontMetrics(sprTen2->CellFont()).horizontalAdvance(QStringLiteral("未設定")) + 7;
+  if (unset > sprTen2->ColPixels(5)) sprTen2->SetColWidth(5, std::ceil((unset - 4) / 7.0 * 100) / 100);
   mDataCheck.InitData();
   if (AnchorWindowState().hasDataCheck) mDataCheck.Copy(AnchorWindowState().dataCheck);
   PrepareMethodSearch();

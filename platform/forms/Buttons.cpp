@@ -1,6 +1,9 @@
 #include "platform/forms/Buttons.h"
 
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
 #include <filesystem>
 
 #include "platform/forms/InputBoxes.h"
@@ -13,6 +16,33 @@ CommandButton::CommandButton(const QString& caption, QWidget* parent, const QStr
   if (!name.isEmpty()) setObjectName(name);
   // Enter in a box presses only a button the window made its default.
   setAutoDefault(false);
+}
+
+QIcon WordPicture() {
+  QPixmap pm(24, 24);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(0x2b, 0x57, 0x9a));
+  p.setPen(Qt::NoPen);
+  p.drawRoundedRect(1, 1, 22, 22, 3, 3);
+  p.setPen(Qt::white);
+  QFont f = p.font();
+  f.setBold(true);
+  f.setPixelSize(16);
+  p.setFont(f);
+  p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("W"));
+  return QIcon(pm);
+}
+
+QIcon PreviewPicture() { return QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView); }
+
+CommandButton* PictureButton(const QIcon& picture, const QString& tip, const QString& name, QWidget* parent) {
+  auto* b = new CommandButton({}, parent, name);
+  b->setIcon(picture);
+  b->setIconSize(QSize(24, 24));
+  b->setToolTip(tip);
+  return b;
 }
 
 void CommandButton::mousePressEvent(QMouseEvent* e) {

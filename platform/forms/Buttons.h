@@ -1,6 +1,7 @@
 // Command buttons that respect a refused Validate, and the flat help button.
 #pragma once
 
+#include <QtGui/QIcon>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 #include <functional>
@@ -21,6 +22,13 @@ class CommandButton : public QPushButton {
  private:
   bool swallow_ = false;
 };
+
+// The output pictures of the small buttons beside a print button: the
+// Word document and the print preview.
+QIcon WordPicture();
+QIcon PreviewPicture();
+// A button that shows only a picture, its meaning in its tooltip.
+CommandButton* PictureButton(const QIcon& picture, const QString& tip, const QString& name, QWidget* parent);
 
 // Opens a help page by name (a file of the program folder's Help folder, or
 // an address). Replaceable, so tests see what would be opened.

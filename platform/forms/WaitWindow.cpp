@@ -6,6 +6,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 #include "platform/forms/Modal.h"
 
 namespace forms {
@@ -39,6 +41,7 @@ void WaitWindow::Show(QWidget* owner, const QString& message) {
     connect(cancel_, &QPushButton::clicked, this, &WaitWindow::PressCancel);
   }
   label_->setText(message);
+  FitToMessage();
   // Window-modal, not application-modal: the owner is locked but the work
   // and this window's cancel button keep running.
   window_->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
@@ -61,7 +64,20 @@ void WaitWindow::Close() {
 bool WaitWindow::IsShown() const { return window_ && window_->isVisible(); }
 
 void WaitWindow::SetMessage(const QString& message) {
-  if (label_) label_->setText(message);
+  if (!label_) return;
+  label_->setText(message);
+  FitToMessage();
+}
+
+void WaitWindow::FitToMessage() {
+  // A longer message wraps onto more lines: the window grows (never
+  // shrinks, so that it does not jump while the work runs).
+  QLayout* l = window_ ? window_->layout() : nullptr;
+  if (!l) return;
+  l->activate();
+  const int w = std::max(window_->width(), window_->sizeHint().width());
+  const int h = l->hasHeightForWidth() ? l->totalHeightForWidth(w) : window_->sizeHint().height();
+  if (w > window_->width() || h > window_->height()) window_->resize(w, std::max(h, window_->height()));
 }
 
 void WaitWindow::SetProgress(int value, int max) {

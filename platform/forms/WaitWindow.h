@@ -44,6 +44,7 @@ class WaitWindow : public QObject {
   void OnCancelButtonClicked();
 
  private:
+  void FitToMessage();
   QPointer<QDialog> window_;
   QLabel* label_ = nullptr;
   QProgressBar* bar_ = nullptr;

@@ -126,6 +126,7 @@ frmCalcPlate::frmCalcPlate(int16_t typeHan, QWidget* owner) : frmCalcBase(owner)
   k->SetText(0, 3, "la (m)");
   k->SetText(sheet::kSpreadHeader, 4, "〃");
   k->SetText(0, 4, "lb (m)");
+  k->FitColToText(sheet::kSpreadHeader);  // "アーム長（片側）"
   WriteShapeGrid();
   if (!IsRenzoku()) hancalc::CalcElasticBeamConst(work_, g.UnitFlag);
   FillSectionGrid();

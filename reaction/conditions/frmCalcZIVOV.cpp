@@ -103,6 +103,7 @@ frmCalcZIVOV::frmCalcZIVOV(QWidget* owner) : forms::FormDialog(owner) {
   ComboBP_B = combo("ComboBP_B", {"400", "500", "600", "700", "800"});
   ComboBP_t = combo("ComboBP_t", {"16", "19", "22"});
   ComboBPHonsuu = combo("ComboBPHonsuu", {"4", "6", "8"});
+  ComboBPHonsuu->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // the counts it is refilled with reach "10"
   imTextRCName = new forms::TextBox(f1, "imTextRCName");
   imTextBPName = new forms::TextBox(f1, "imTextBPName");
   imTextRCName->SetReadOnly(true);

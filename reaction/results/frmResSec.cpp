@@ -61,16 +61,19 @@ frmResSec::frmResSec(QWidget* owner) : forms::FormDialog(owner) {
 
   CheckHanReport = new QCheckBox(QStringLiteral("受圧板選定書"), this);
   CheckHanReport->setObjectName("CheckHanReport");
-  CheckHanReport->setGeometry(T(240), T(7560), T(1395), T(255));
+  // up to the help button beside it, so that its caption reads whole
+  CheckHanReport->setGeometry(T(240), T(7560), T(1680 - 240), T(255));
   PmFlatBtn = new forms::FlatButton(this, "PmFlatBtn");
   PmFlatBtn->setGeometry(T(1680), T(7530), T(585), T(315));
-  const QString captions[3] = {QStringLiteral("報告書印刷"), QStringLiteral("プレビュー"), QStringLiteral("Word")};
+  // The preview and Word buttons are pictures: their captions would not fit.
+  cmdnijibutton[0] = new forms::CommandButton(QStringLiteral("報告書印刷"), this, QStringLiteral("cmdnijibutton(0)"));
+  cmdnijibutton[1] = forms::PictureButton(forms::PreviewPicture(), QStringLiteral("プレビュー"),
+                                          QStringLiteral("cmdnijibutton(1)"), this);
+  cmdnijibutton[2] = forms::PictureButton(forms::WordPicture(), QStringLiteral("Word出力"),
+                                          QStringLiteral("cmdnijibutton(2)"), this);
   const int lefts[3] = {1080, 660, 240}, widths[3] = {1185, 400, 400};
-  for (int i = 0; i < 3; ++i) {
-    cmdnijibutton[static_cast<size_t>(i)] =
-        new forms::CommandButton(captions[i], this, QString("cmdnijibutton(%1)").arg(i));
+  for (int i = 0; i < 3; ++i)
     cmdnijibutton[static_cast<size_t>(i)]->setGeometry(T(lefts[i]), T(7920), T(widths[i]), T(375));
-  }
   cmdGaisan = hanresults::AddGaisanButton(this, "cmdGaisan");
   cmdGaisan->setGeometry(T(2370), T(7920), T(1635), T(375));
   cmdButton = new forms::CommandButton(QStringLiteral("閉じる"), this, "cmdButton");

@@ -95,6 +95,7 @@ frmResSeinou::frmResSeinou(int16_t calcType, QWidget* owner) : forms::FormDialog
   head(13, H1, "判定", 1, 3);
   const double w[] = {3.0, 4.0, 5.37, 4.0, 4.12, 6.62, 7.5, 7.5, 7.5, 7.5, 7.5, 7.5, 5.5};
   for (int c = 1; c <= 13; ++c) s->SetColWidth(c, w[c - 1]);
+  s->FitRowToText(H3);  // "斜め圧縮" over "破壊"
   s->SetRowHeadersShow(false);
   s->SetScrollBars(sheet::ScrollBarsNone);
   hanresults::CheckColumn(*s, 1);
@@ -186,6 +187,7 @@ void frmResSeinou::SetResultGrid() {
     for (int c = 2; c <= 13; ++c) hanresults::PutCell(*s, c, i, core_->Row(i)[static_cast<size_t>(c)]);
   if (core_->Criteria7()) s->SetText(7, 13, *core_->Criteria7());
   if (core_->Criteria9()) s->SetText(9, 13, *core_->Criteria9());
+  s->FitColToText(7, false);  // the bar ratio's criterion is longer than the ratios
   s->SetReDraw(true);
 }
 

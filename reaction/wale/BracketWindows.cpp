@@ -103,6 +103,8 @@ frmBR1::frmBR1(QWidget* owner) : forms::FormDialog(owner) {
   }
   SprdJyouken->SetVisibleRows(9);
   CommonControl::SetSpreadStyle(*SprdJyouken);
+  // "腹起こし自重を負担するﾌﾞﾗｹｯﾄ枚数 (アンカー1本分)" on one line
+  SprdJyouken->FitColToText(0);
   left->addWidget(SprdJyouken);
   auto* gbtn = new QHBoxLayout;
   PmFlatBtnFutanritu = new forms::FlatButton(this, "PmFlatBtnFutanritu");
@@ -522,6 +524,9 @@ frmBR2::frmBR2(QWidget* owner) : forms::FormDialog(owner) {
   grdBRRes1->SetVisibleRows(8);
   grdBRRes1->setMinimumWidth(820);
   CommonControl::SetSpreadStyle(*grdBRRes1);
+  // The three heading rows as high as their texts at the program's font.
+  for (int c : {1, 9, 13}) grdBRRes1->FitSpanToText(c, sheet::kSpreadHeader);
+  for (int r : {sheet::kSpreadHeader, sheet::kSpreadHeader + 1, 0}) grdBRRes1->FitRowToText(r);
   yl->addWidget(grdBRRes1);
   auto* allow = new QHBoxLayout;
   lblBR2_0 = Label(FrameYamagata, {}, "lblBR2(0)");
@@ -564,6 +569,8 @@ frmBR2::frmBR2(QWidget* owner) : forms::FormDialog(owner) {
   SpdBRPlate->SetColWidth(0, 14);
   SpdBRPlate->SetVisibleRows(2);
   CommonControl::SetSpreadStyle(*SpdBRPlate);
+  for (int c : {1, 4, 6}) SpdBRPlate->FitSpanToText(c, sheet::kSpreadHeader);
+  SpdBRPlate->FitColToText(0);
   pl->addWidget(SpdBRPlate);
   auto* PicPlate = new forms::PictureBox(FramePlate, "PicPlate");
   PicPlate->setFixedSize(160, 120);

@@ -439,6 +439,8 @@ frmKHRes1::frmKHRes1(QWidget* owner) : forms::FormDialog(owner) {
   grdKHRes1->SetVisibleRows(10);
   grdKHRes1->setMinimumWidth(900);
   CommonControl::SetSpreadStyle(*grdKHRes1);
+  // "応力度上部(N/mm2)" over two columns whole at the program's font
+  for (int c : {2, 4, 8, 13, 15}) grdKHRes1->FitSpanToText(c, -1000);
   lay->addWidget(grdKHRes1);
   connect(grdKHRes1, &forms::Grid::ButtonClicked, this, [this](int col, int row, int down) {
     if (col == 1) Tick(row, down != 0);

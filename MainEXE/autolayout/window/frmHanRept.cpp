@@ -264,6 +264,8 @@ void frmHanRept::SetCostColumns(double width, int lastTall) {
   // The headings this window sets take both heading rows.
   for (int c = 1; c <= lastTall; ++c) SprdList->AddCellSpan(c, sheet::kSpreadHeader, 1, 2);
   for (int c : {12, 13}) SprdList->AddCellSpan(c, sheet::kSpreadHeader, 1, 2);
+  // the total's heading wraps onto three lines in its narrow column
+  SprdList->FitRowToText(sheet::kSpreadHeader);
 }
 
 void frmHanRept::SetGridFrame(int16_t variant) {

@@ -386,6 +386,8 @@ void frmKekka::ShowRows() {
     const auto t = frmKekkaCore::MirrorTotal(row);
     for (int c = 1; c <= autolayout::kTotalCols; ++c) PutCell(*SpreadTotal, c, r, t[static_cast<size_t>(c)]);
   }
+  // The marks of the reaction-body column ("許容規格なし") whole.
+  SpreadBaseList->FitColToText(31, false);
 }
 
 int frmKekka::CaseOfRow(int row) const {

@@ -37,32 +37,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QIcon WordIcon() {
-  QPixmap pm(24, 24);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(QColor(0x2b, 0x57, 0x9a));
-  p.setPen(Qt::NoPen);
-  p.drawRoundedRect(1, 1, 22, 22, 3, 3);
-  p.setPen(Qt::white);
-  QFont f = p.font();
-  f.setBold(true);
-  f.setPixelSize(16);
-  p.setFont(f);
-  p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("W"));
-  return QIcon(pm);
-}
-
-forms::CommandButton* PictureButton(const QIcon& icon, const char* tip, const char* name, QWidget* parent) {
-  auto* b = new forms::CommandButton({}, parent, QString::fromUtf8(name));
-  b->setObjectName(QString::fromUtf8(name));
-  b->setIcon(icon);
-  b->setIconSize(QSize(24, 24));
-  b->setToolTip(QString::fromUtf8(tip));
-  return b;
-}
-
 std::string KorvelAutoFolder() { return sys::NativePath(sys::GetAppPath() + "\\KorvelAuto\\"); }
 
 // Everything the list reads besides the rows, from the open project.
@@ -100,9 +74,10 @@ report::PageList BuildList(const kekkalist::Input& in, int16_t kind) {
 void frmKekka::ConnectIchiran() {
   auto* box = findChild<QGroupBox*>(QStringLiteral("ShapeIchiran"));
   auto* lay = box ? qobject_cast<QHBoxLayout*>(box->layout()) : nullptr;
-  CmdIchiranPreview = PictureButton(style()->standardIcon(QStyle::SP_FileDialogContentsView), "印刷プレビュー",
-                                    "CmdIchiranPreview", box ? static_cast<QWidget*>(box) : this);
-  CmdIchiranWord = PictureButton(WordIcon(), "Wordに出力", "CmdIchiranWord", box ? static_cast<QWidget*>(box) : this);
+  QWidget* parent = box ? static_cast<QWidget*>(box) : this;
+  CmdIchiranPreview =
+      forms::PictureButton(forms::PreviewPicture(), QStringLiteral("印刷プレビュー"), QStringLiteral("CmdIchiranPreview"), parent);
+  CmdIchiranWord = forms::PictureButton(forms::WordPicture(), QStringLiteral("Wordに出力"), QStringLiteral("CmdIchiranWord"), parent);
   if (lay) {
     lay->addWidget(CmdIchiranPreview);
     lay->addWidget(CmdIchiranWord);

@@ -150,6 +150,8 @@ void Dialog::Build() {
   SprdList->SetCol(5), SprdList->SetRow(-1);
   SprdList->SetCellType(sheet::CellTypeComboBox);
   SprdList->SetTypeComboBoxList(kWidthList);
+  // the item names leave room for a width beside its drop-down button
+  SprdList->SetColWidth(2, 11);
   Place(SprdList, 180, 1500, 5505, 5820);
 
   LblCommentLayer1[0] = Label(this, "※同じレイヤ名の項目は同一レイヤに作成されます。", "LblCommentLayer1(0)", 180, 7365);
@@ -278,6 +280,7 @@ void Dialog::FillGrid() {
     SprdList->SetBackColor(s.CadLineColor[i]);
     SprdList->SetText(5, r, basZemra5ocx::GetLineWidthText(s.CadLineThickness[i]));
   }
+  for (int c : {2, 3, 5}) SprdList->FitColToText(c);
 }
 
 void Dialog::ReadLayerGrid() {

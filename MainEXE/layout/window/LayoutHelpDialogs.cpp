@@ -286,6 +286,8 @@ DlgSelectPlate::DlgSelectPlate(QWidget* owner)
     SprdSelectPlate->SetText(2, i, standardName);
     SprdSelectPlate->SetText(3, i, plate);
   }
+  // every method name and plate kind reads whole
+  for (int c = 1; c <= 3; ++c) SprdSelectPlate->FitColToText(c);
   SprdSelectPlate->SetVisibleRows(std::max(n, 3));
   SprdSelectPlate->setMinimumWidth(520);
   v->addWidget(SprdSelectPlate);
@@ -615,6 +617,7 @@ frmKekkaOUT2::frmKekkaOUT2(QWidget* owner)
   Sprd->SetColWidth(1, 22);
   Sprd->SetColWidth(2, 12);
   for (int c = 3; c <= 8; ++c) Sprd->SetColWidth(c, 9.5);
+  for (int c = 1; c <= 8; ++c) Sprd->FitColToText(c);  // "限界状態設計法" needs more than 12
   Sprd->SetRowHeight(-1, 28);
   Sprd->SetVisibleRows(4);
   Sprd->setMinimumWidth(720);

@@ -104,6 +104,8 @@ void Norimen_Select::Build() {
   vaSpread1->SetColWidth(1, 11);
   vaSpread1->SetColWidth(2, 11);
   vaSpread1->SetVisibleRows(4);
+  // Its four rows always in view: the frame's other rows take what is left.
+  vaSpread1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   g1->addWidget(vaSpread1, 0, 0, 1, 3);
   g1->addWidget(new QLabel(Q("※地表面の\n座標点をｸﾘｯｸすると選択できます"), f1), 0, 3);
 

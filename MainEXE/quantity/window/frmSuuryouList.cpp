@@ -371,6 +371,7 @@ void frmSuuryouList::FillSheetGrid(forms::Grid& g, const clsSuuryouCollect& grou
       g.SetText(c, i, texts[c - 1]);
     }
   }
+  for (int c = 1; c <= 5; ++c) g.FitColToText(c);  // every item and note whole
   g.SetReDraw(true);
 }
 
@@ -422,6 +423,7 @@ void frmSuuryouList::ShowIchiran() {
     cell(n + 4, j, s_.Syukei->Item(j)->SuryouString);
     g.SetText(n + 5, j, s_.Syukei->Item(j)->Bikou);
   }
+  for (int c = 1; c <= n + 5; ++c) g.FitColToText(c);  // every item, quantity and note whole
   g.SetReDraw(true);
 }
 

@@ -95,6 +95,8 @@ const MethodTexts& TextsOf(const CalcLists& L, const typCALREC& R) {
 
 }  // namespace
 
+std::string KindText(const CalcLists& L, const typCALREC& row) { return TextsOf(L, row).kind; }
+
 void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
                        std::vector<TypKekka>& kekka, std::vector<typ_Anc>& joy) {
   const auto& a = c.anc;

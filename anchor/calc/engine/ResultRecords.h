@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "anchor/calc/AncRecords.h"
@@ -17,6 +18,10 @@ namespace basCal {
 // repeated design reuses their texts' storage.
 void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
                        std::vector<TypKekka>& kekka, std::vector<typ_Anc>& joy);
+
+// The whole kind of a calculation row's anchor: "kind(method) steel type",
+// as the result list records it (TypKekka::strAncSyubetu).
+std::string KindText(const CalcLists& L, const typCALREC& row);
 
 // The quantity record of one calculation row; fields it does not write keep
 // their values.

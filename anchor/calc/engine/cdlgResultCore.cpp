@@ -309,6 +309,12 @@ void cdlgResultCore::StoreChecks() {
   }
 }
 
+std::string cdlgResultCore::RowKind(int16_t displayedRow) const {
+  const int16_t i = GetResultIndex(morlak::g.PosSortKey, displayedRow);
+  if (i < 0 || static_cast<size_t>(i) >= g.usrCalRow.size()) return {};
+  return KindText(g, g.usrCalRow[static_cast<size_t>(i)]);
+}
+
 void cdlgResultCore::FillResultTable() {
   const size_t n = g.usrCalRow.size();
   // The hidden run of the automatic layout shows no cells and keeps none.

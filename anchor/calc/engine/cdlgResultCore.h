@@ -55,6 +55,10 @@ class cdlgResultCore {
   // Header texts of the ten columns (two lines joined by a carriage return).
   static std::array<std::string, 11> HeaderTexts(int16_t unit);
 
+  // The whole kind of the anchor of displayed row r (its column shows only
+  // the steel type); empty when the row has none.
+  std::string RowKind(int16_t displayedRow) const;
+
   // Number of rows stored, or -1 when the run could not be made.
   int16_t subCalc();
   int16_t subCalcVEK3D();

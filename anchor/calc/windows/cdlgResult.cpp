@@ -34,6 +34,20 @@ QPushButton* Btn(QWidget* p, const QString& name, const QString& t, int x, int y
   return b;
 }
 
+// A value shown in the blank its caption leaves between "＝" and the unit
+// ("水平間隔　　 a ＝　　　　　(m)"): set right, ending before the unit, as the
+// caption is drawn at its font, so the two never run into each other.
+void PlaceInBlank(const QLabel* caption, QLabel* value) {
+  const QString t = caption->text();
+  const int eq = t.indexOf(QChar(0xFF1D));
+  const int unit = t.lastIndexOf(QLatin1Char('('));
+  if (eq < 0 || unit < eq) return;
+  const QFontMetrics fm(caption->font());
+  const int left = caption->x() + fm.horizontalAdvance(t.left(eq + 1));
+  const int right = caption->x() + fm.horizontalAdvance(t.left(unit)) - fm.horizontalAdvance(QLatin1Char(' '));
+  value->setGeometry(left, caption->y(), std::max(right - left, 0), caption->height());
+}
+
 }  // namespace
 
 cdlgResult::cdlgResult(QWidget* owner) : forms::ModalDialog(owner) {
@@ -224,9 +238,15 @@ void cdlgResult::subFormInit() {
     sprRes->SetText(c, 0, h);
   }
   sprRes->SetRowHeight(0, 30);
+  // Each heading on its two lines at the program's font.
+  for (int c = 1; c <= 10; ++c) sprRes->FitColToText(c);
+  sprRes->FitRowToText(0);
+  // The kind column names the steel type only; its tooltip the whole kind.
+  sprRes->CellToolTip = [this](int32_t c, int32_t r) {
+    return c == 4 && r >= 1 ? Q(core_.RowKind(static_cast<int16_t>(r))) : QString();
+  };
   if (a.bytExtType == 0) {
     Label3[0]->setText(Q("必要抑止力 (" + basCal::GetStringPrCalcType(a.intPrCalcType) + ")　Pr ＝　　   　 　(" + unit + "/m)"));
-    lblValue[0]->move(lblValue[0]->x() + 80, lblValue[0]->y());
     lblValue[0]->setText(a.IsFixTd != 0 ? QStringLiteral("－  ")
                                         : Q(basAnchor::FormatDecimalAlign(vb::Val(basCal::FormatPrValue(a.intPrCalcType)), fmt, 4, 2)));
     lblValue[1]->setText(Q(basAnchor::FormatDecimalAlign(a.intGPlateNum, "0", 4, 2)));
@@ -243,6 +263,7 @@ void cdlgResult::subFormInit() {
       lblValue[2]->hide();
     }
   }
+  for (int i = 0; i < 3; ++i) PlaceInBlank(Label3[i], lblValue[i]);
   LblSuiheikaku->setText(a.IsSuiheiKaku != 0
                              ? Q("アンカー水平角 ＝    " + vb::Format(a.SuiheiKakudo, "0.0") + "  (°)")
                              : QStringLiteral("アンカー水平角 ＝     －   (°)"));
@@ -299,6 +320,7 @@ void cdlgResult::ShowTable() {
       sprRes->SetFontBold(cell.bold);
     }
   }
+  for (int c = 2; c <= 10; ++c) sprRes->FitColToText(c);
   sprRes->SetReDraw(true);
   filling_ = false;
 }

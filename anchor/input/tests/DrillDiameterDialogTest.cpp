@@ -11,6 +11,8 @@
 #include "anchor/designdata/catalogue/basDB_TMST.h"
 #include "anchor/input/DrillDiameterDialog.h"
 #include "anchor/input/tests/DialogTestSupport.h"
+#include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace ft = forms::testing;
@@ -118,6 +120,20 @@ TEST_F(DrillDiameterDialogTest, Rendering) {
     ft::Click(w, "CancelButton");
   });
   ancwindows::mnuSSaku(0);
+}
+
+TEST_F(DrillDiameterDialogTest, EveryKindShowsItsTextsWhole) {
+  for (int16_t k = 0; k < 6; ++k) {
+    std::string found = "not opened";
+    ft::OnNextModal([&](QWidget* w) {
+      found = ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString();
+      testsupport::RenderPicture(w, QStringLiteral("cdlgS2-%1.png").arg(k));
+      ft::Click(w, "CancelButton");
+    });
+    ancwindows::mnuSSaku(k);
+    ft::ResetModal();
+    EXPECT_EQ(found, "") << "kind " << k;
+  }
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "anchor/designdata/catalogue/basDB_TENDON.h"
 #include "anchor/input/TendonDataDialog.h"
 #include "anchor/input/tests/DialogTestSupport.h"
+#include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
@@ -250,6 +252,22 @@ TEST_F(TendonDataDialogTest, Rendering) {
     ft::Click(w, "CancelButton");
   });
   ancwindows::mnuSKikaku(0);
+}
+
+// The editor of each of the six tendon kinds of the menu shows its members,
+// standards and headings whole at the program's font.
+TEST_F(TendonDataDialogTest, EveryKindShowsItsTextsWhole) {
+  for (int16_t k = 0; k < 6; ++k) {
+    std::string found = "not opened";
+    ft::OnNextModal([&](QWidget* w) {
+      found = ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString();
+      testsupport::RenderPicture(w, QStringLiteral("cdlgS1-%1.png").arg(k));
+      ft::Click(w, "CancelButton");
+    });
+    ancwindows::mnuSKikaku(k);
+    ft::ResetModal();
+    EXPECT_EQ(found, "") << "kind " << k;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The anchor settings window driven headless through its named controls.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <filesystem>
 
 #include <QtGui/QKeyEvent>
@@ -23,6 +25,7 @@
 #include "anchor/input/frmHosokuSakukou.h"
 #include "anchor/selection/windows/UserCtrlAncSelect.h"
 #include "common/spread/CommonControl.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
@@ -709,6 +712,39 @@ TEST_F(AnchorWindowTest, RenderBothModes) {
   morlak::g.usrAnc.usrHor[1].sngHori = 120;
   Run([&](frmAnchor* w) {
     EXPECT_TRUE(testsupport::RenderPicture(w, QStringLiteral("ancwin_wall_tab0.png")));
+    ft::Click(w, QStringLiteral("CmdCancel"));
+  });
+}
+
+
+// Every delivered method in the tendon list at once, one standard of each:
+// each name reads whole in its column at the program's font.
+TEST_F(AnchorWindowTest, EveryDeliveredMethodReadsWholeInTheTendonList) {
+  Run([&](frmAnchor* w) {
+    w->SSTabAnchor->SetTab(3);
+    C<QRadioButton>(w, "OptSelectAncType(1)")->click();
+    int methods = 0;
+    std::set<std::string> names, listed;
+    ft::OnNextModal([&](QWidget* d) {
+      auto* g = ft::ChildAs<forms::Grid>(d, QStringLiteral("SprdAncSelect"));
+      for (int r = 1; r <= g->MaxRows(); ++r) {
+        if (g->GetText(2, r).empty()) continue;  // the method's first standard only
+        ++methods;
+        names.insert(g->GetText(2, r));
+        g->SetTopRow(r);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(3, r).center());
+      }
+      ft::Click(d, QStringLiteral("CmdOK"));
+    });
+    ft::Click(w, QStringLiteral("CmdAncSelect"));
+    auto* ten = C<forms::Grid>(w, "sprTen2");
+    EXPECT_EQ(methods, 23);
+    // Two search methods share the standard SEEE-21.8: one row for both.
+    EXPECT_EQ(ten->MaxRows(), methods - 1);
+    for (int r = 1; r <= ten->MaxRows(); ++r) listed.insert(ten->GetText(1, r));
+    EXPECT_EQ(listed, names);
+    EXPECT_EQ(ft::CutTexts(ten->parentWidget()).join(QStringLiteral(" | ")).toStdString(), "");
+    testsupport::RenderPicture(w, QStringLiteral("frmAnchor-every-method.png"));
     ft::Click(w, QStringLiteral("CmdCancel"));
   });
 }

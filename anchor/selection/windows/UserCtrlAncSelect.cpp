@@ -111,6 +111,12 @@ void UserCtrlAncSelect::SetAncList() {
     g->SetText(4, r, row.pcName);
     if (!row.kindName.empty()) g->SetText(1, r, row.kindName);
   }
+  // Several methods differ only at the end of their names: the names read
+  // whole on one line, in the room the grid has beside its columns, and the
+  // rows are as high as their texts and buttons at the program's font.
+  g->FitColToText(1);
+  g->FitColToText(2);
+  for (int32_t k = 1; k <= r; ++k) g->FitRowToText(k);
   g->SetReDraw(true);
 }
 

@@ -150,7 +150,8 @@ void frmSelectAnchorList::BuildConditions() {
     for (size_t k = 0; k < l.captions.size(); ++k) {
       auto* b = new QCheckBox(QString::fromUtf8(l.captions[k]), f);
       b->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(l.typeName)).arg(k));
-      Place(b, l.places[k].first, l.places[k].second, l.width - l.places[k].first - 60, 270);
+      // up to the frame's inner edge: "圧縮力(荷重分散型)" needs all of it
+      Place(b, l.places[k].first, l.places[k].second, l.width - l.places[k].first - 15, 270);
       connect(b, &QCheckBox::toggled, this, [this] {
         if (!loading_) ReSearch();
       });

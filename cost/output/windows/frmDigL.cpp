@@ -247,6 +247,12 @@ void frmDigL::Load() {
   listMode_ = keeper.OnerFormtype() == 1;
   CommonControl::SetSpreadStyle(*sprShogen);
   CommonControl::SetSpreadStyle(*sprDigDepth);
+  // The headings whole at the program's font: "設計アンカー力 (kN/本)" on two
+  // lines, broken at its blank.
+  for (int c = 1; c <= 3; ++c) sprShogen->FitColToWords(c);
+  sprShogen->FitRowToText(0);
+  for (int c = 1; c <= 12; ++c) sprDigDepth->FitColToWords(c);
+  sprDigDepth->FitRowToText(0);
   forms::Grid& g = *sprDigDepth;
   const int n = d.StepNum();
   g.SetMaxRows(n);

@@ -212,6 +212,9 @@ void frmSoukatu::ShowSummary() {
   g.SetMaxRows(static_cast<int32_t>(rows.size()));
   for (size_t r = 0; r < rows.size(); ++r)
     for (int c = 1; c <= 11; ++c) g.SetText(c, static_cast<int32_t>(r + 1), rows[r][static_cast<size_t>(c)]);
+  // Names, specifications and notes whole at the program's font.
+  for (int c = 2; c <= 11; ++c)
+    if (!g.ColHidden(c)) g.FitColToText(c);
   lblAtari1->setText(Q(atari_ + " " + "当り参考工費)"));
 }
 

@@ -4,6 +4,9 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollBar>
+
+#include <initializer_list>
 
 #include "common/spread/CommonControl.h"
 #include "cost/output/windows/CostOutputs.h"
@@ -97,8 +100,26 @@ void frmUtiwake::Load() {
   for (QPushButton* b : cmdConstructDay) b->setVisible(dayColumns_);
   tab_ = 0;
   if (!col_ || col_->GeneCount(step_) < item_) return;
-  ShowBreakdown();
+  // The columns of names, specifications, units and remarks take the width
+  // of their longest text on any tab; the window grows with them.
+  for (int tab = 3; tab >= 0; --tab) {
+    tab_ = tab;
+    ShowBreakdown();
+    for (int c : {1, 2, 3, 9}) sprUti1->FitColToText(c, false);
+  }
+  GrowToColumns();
   lblHyoudai->setText(Q(frmUtiwakeCore::Title(*col_, step_, item_)));
+}
+
+void frmUtiwake::GrowToColumns() {
+  sprUti1->SetLeftCol(1);
+  const int need = sprUti1->CellRect(9, 1).right() + 1 + 2 * sprUti1->frameWidth() +
+                   sprUti1->verticalScrollBar()->sizeHint().width();
+  const int grow = need - sprUti1->width();
+  if (grow <= 0) return;
+  for (QWidget* w : std::initializer_list<QWidget*>{this, FrameButton, TabStrip1, sprUti1})
+    w->resize(w->width() + grow, w->height());
+  for (QWidget* w : std::initializer_list<QWidget*>{lblKingaku, lblAtari, Command2}) w->move(w->x() + grow, w->y());
 }
 
 void frmUtiwake::SelectTab(int tab) { TabStrip1->SetSelectedIndex(tab + 1); }

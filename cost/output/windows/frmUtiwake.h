@@ -56,6 +56,7 @@ class frmUtiwake : public forms::FormDialog {
 
  private:
   void ShowBreakdown();
+  void GrowToColumns();
   void CostOutput(int how, bool days);
   void CopyToClipboard();
 

@@ -221,6 +221,13 @@ void Explain(const char* name, const char* caption, const QString& text, const T
     }
     for (size_t r = 1; r < table->rows.size(); ++r)
       for (int c = 1; c <= cols; ++c) g->SetText(c, static_cast<int>(r), table->rows[r][static_cast<size_t>(c - 1)]);
+    // an empty heading belongs to the one left of it: "地盤形状" heads two columns
+    for (int c = 1, from = 1; c <= cols; ++c) {
+      const bool joins = c > 1 && !*table->rows[0][static_cast<size_t>(c - 1)];
+      if (!joins) from = c;
+      if (joins && (c == cols || *table->rows[0][static_cast<size_t>(c)])) g->AddCellSpan(from, 0, c - from + 1, 1);
+    }
+    for (int c = 1; c <= cols; ++c) g->FitColToText(c);  // "1 以上　（標準1回）"
     g->SetProtect(true);
     g->SetCol(-1);
     g->SetRow(-1);

@@ -1,5 +1,7 @@
 #include "platform/forms/grid/Grid.h"
 
+#include <QtCore/QRegularExpression>
+
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
@@ -317,8 +319,11 @@ QSize Grid::sizeHint() const {
   int w = HeaderWidth(), h = HeaderHeight();
   const int32_t cols = VisibleCols() > 0 ? VisibleCols() : std::min<int32_t>(MaxCols(), 8);
   const int32_t rows = VisibleRows() > 0 ? VisibleRows() : std::min<int32_t>(MaxRows(), 10);
-  for (int32_t c = 1; c <= std::min(cols, MaxCols()); ++c) w += ColPixels(c);
-  for (int32_t r = 1; r <= std::min(rows, MaxRows()); ++r) h += RowPixels(r);
+  // hidden rows and columns are not among those shown
+  for (int32_t c = 1, n = 0; c <= MaxCols() && n < cols; ++c)
+    if (const int px = ColPixels(c); px > 0) w += px, ++n;
+  for (int32_t r = 1, n = 0; r <= MaxRows() && n < rows; ++r)
+    if (const int px = RowPixels(r); px > 0) h += px, ++n;
   const int f = 2 * frameWidth();
   return QSize(w + f + (ScrollBars() & sheet::ScrollBarsVertical ? verticalScrollBar()->sizeHint().width() : 0),
                h + f + (ScrollBars() & sheet::ScrollBarsHorizontal ? horizontalScrollBar()->sizeHint().height() : 0));
@@ -533,7 +538,10 @@ int Grid::TextPixels(int32_t col, int32_t row) const {
   TextArea(col, row, QSize(1000, 1000), &text);
   const QFontMetrics fm(CellFont(cell->style.fontBold, cell->style.fontSize));
   int w = 0;
-  for (const QString& line : text.split('\n')) w = std::max(w, fm.horizontalAdvance(line));
+  // the drawn width, bearings too: a cell only as wide as the advance wraps
+  // "D-WORK-RESULT-LIST" at a hyphen
+  for (const QString& line : text.split('\n'))
+    w = std::max({w, fm.horizontalAdvance(line), fm.boundingRect(QRect(0, 0, 100000, 1000), Qt::AlignLeft, line).width()});
   if (w == 0) return 0;
   int extra = 7;  // the margins and the grid line
   if (col >= 1 && row >= 1) {
@@ -543,19 +551,54 @@ int Grid::TextPixels(int32_t col, int32_t row) const {
   return w + extra;
 }
 
-void Grid::FitColToText(int32_t col, bool headers) {
+// The header rows (when shown and asked for) and the shown rows, top down.
+std::vector<int32_t> Grid::RowsToFit(bool headers) const {
   std::vector<int32_t> rows;
   if (headers && ColHeadersShow())
     for (int32_t i = 0; i < ColHeaderRows(); ++i) rows.push_back(i == ColHeaderRows() - 1 ? 0 : sheet::kSpreadHeader + i);
   for (int32_t r = 1; r <= MaxRows(); ++r)
     if (!RowHidden(r)) rows.push_back(r);
+  return rows;
+}
+
+void Grid::WidenColTo(int32_t col, int px) {
+  if (px > ColPixels(col)) SetColWidth(col, std::ceil((px - 4) / 7.0 * 100) / 100);
+}
+
+void Grid::FitColToText(int32_t col, bool headers) {
   int px = 0;
-  for (int32_t r : rows) {
+  for (int32_t r : RowsToFit(headers)) {
     int32_t c0 = col, r0 = r, nc = 1, nr = 1;
     if (GetCellSpan(col, r, &c0, &r0, &nc, &nr) && (nc > 1 || c0 != col)) continue;  // a joined cell has its own width
     px = std::max(px, TextPixels(col, r));
   }
-  if (px > ColPixels(col)) SetColWidth(col, std::ceil((px - 4) / 7.0 * 100) / 100);
+  WidenColTo(col, px);
+}
+
+void Grid::FitSpanToText(int32_t col, int32_t row) {
+  int32_t c0 = col, r0 = row, nc = 1, nr = 1;
+  GetCellSpan(col, row, &c0, &r0, &nc, &nr);
+  int have = 0;
+  for (int32_t k = 0; k < nc; ++k) have += ColPixels(c0 + k);
+  const int need = TextPixels(c0, r0);
+  if (need <= have || nc < 1) return;
+  // the columns under it share what is missing
+  const int more = (need - have + nc - 1) / nc;
+  for (int32_t k = 0; k < nc; ++k) WidenColTo(c0 + k, ColPixels(c0 + k) + more);
+}
+
+void Grid::FitColToWords(int32_t col) {
+  int px = 0;
+  for (int32_t r : RowsToFit(true)) {
+    const sheet::Cell* cell = CellAt(col, r);
+    if (!cell) continue;
+    QString text;
+    TextArea(col, r, QSize(1000, 1000), &text);
+    const QFontMetrics fm(CellFont(cell->style.fontBold, cell->style.fontSize));
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("[ \\n]")), Qt::SkipEmptyParts))
+      px = std::max(px, fm.horizontalAdvance(word) + 7);
+  }
+  WidenColTo(col, px);
 }
 
 void Grid::FitRowToText(int32_t row) {

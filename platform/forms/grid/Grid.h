@@ -101,6 +101,12 @@ class Grid : public QAbstractScrollArea, public sheet::Sheet {
   // Widens a column (never narrows it) to its longest text, the header rows
   // too when `headers`; shown rows only, joined cells left out.
   void FitColToText(int32_t col, bool headers = true);
+  // Widens the columns under a joined cell (never narrows them), evenly,
+  // until the cell shows its text on one line.
+  void FitSpanToText(int32_t col, int32_t row);
+  // Widens a column (never narrows it) so that no word of its texts, the
+  // header rows' too, is broken where they wrap; shown rows only.
+  void FitColToWords(int32_t col);
   // Raises a row (never lowers it) to the tallest text of its cells at their
   // widths, its header cells too; a joined cell grows by its last row.
   void FitRowToText(int32_t row);
@@ -171,6 +177,8 @@ class Grid : public QAbstractScrollArea, public sheet::Sheet {
   void PaintCell(QPainter& p, int32_t col, int32_t row, const QRect& r, bool header);
   int TextFlags(const sheet::Cell& cell, bool header) const;
   QRect TextArea(int32_t col, int32_t row, const QSize& size, QString* text) const;
+  std::vector<int32_t> RowsToFit(bool headers) const;
+  void WidenColTo(int32_t col, int px);
 
   int editEnterAction_ = 0;
   bool editing_ = false;
@@ -197,14 +205,26 @@ QLineEdit* GridEditor(Grid* grid);
 // grid, which opens its cell editor; the others go to that editor.
 void TypeIntoGrid(Grid* grid, const QString& text);
 // Every text under `root` that is not shown whole at its font: labels, check
-// box, radio and push button captions, group box titles, and the cells and
-// headers of grids (all rows, also those scrolled away). Shown widgets only;
-// one line per cut text, naming the widget (and cell) and the text.
+// box, radio and push button captions, group box titles, the text and every
+// choice of a drop-down list, and the cells and headers of grids (all rows,
+// also those scrolled away). Shown widgets only; one line per cut text,
+// naming the widget (and cell) and the text.
 QStringList CutTexts(QWidget* root);
+// Every pair of sibling labels or check box captions under `root` whose
+// drawn texts overlap, and every such text under a sibling edit box, list,
+// button or grid; one line per pair, naming both widgets and their texts.
+QStringList OverlappingTexts(QWidget* root);
 // Every shown grid under `root` not at its top-left (row 1, column 1 first),
 // or whose first row or column (the labels, in cells or headers) is not
-// inside its view; one line per grid and cell.
+// inside its view, or that is made to show all its rows at once
+// (VisibleRows) and shows fewer; one line per grid and cell.
 QStringList GridsAwayFromTopLeft(QWidget* root);
+// All three checks above at once: what a window does not show whole.
+QStringList NotShownWhole(QWidget* root);
+// Runs `look` on the window as it is, then once on every other enabled page
+// of each of its shown tab controls and tab strips, with the page's number
+// (1 on); the pages shown before are shown again afterwards.
+void OnEveryPage(QWidget* root, const std::function<void(int page)>& look);
 
 }  // namespace testing
 }  // namespace forms

@@ -14,6 +14,23 @@
 
 namespace ft = forms::testing;
 
+// A message that grows while the work runs (a count of cases) shows whole:
+// the window grows with it.
+TEST(WaitWindow, AGrowingMessageShowsWhole) {
+  QWidget owner;
+  owner.show();
+  forms::WaitWindow wait;
+  wait.Show(&owner, QStringLiteral("自動計算中です。"));
+  auto* label = wait.Window()->findChild<QLabel*>(QStringLiteral("lblMessage"));
+  ASSERT_NE(label, nullptr);
+  wait.SetMessage(QStringLiteral("自動計算中です。　a = 2.00 m　m = 2 段　α = 20.0 °　（2 / 90 件）") +
+                  QStringLiteral("　残りの組み合わせを順に計算しています。しばらくお待ちください。"));
+  forms::DoEvents();
+  EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+  EXPECT_TRUE(wait.Window()->rect().contains(label->geometry()));
+  wait.Close();
+}
+
 TEST(WaitWindow, CancelReachesWorkRunningOnTheUiThread) {
   QWidget owner;
   owner.show();

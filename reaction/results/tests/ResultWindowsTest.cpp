@@ -2,6 +2,7 @@
 // windows and the automatic layout open them; the grids are read by name.
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "platform/forms/Buttons.h"
@@ -31,6 +33,7 @@
 #include "platform/testsupport/RenderCheck.h"
 #include "reaction/conditions/frmCalc6.h"
 #include "reaction/conditions/frmCalcZIVOV.h"
+#include "reaction/conditions/frmStirrup.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/facade/clsHanryoku.h"
 #include "platform/testsupport/RenderCheck.h"
@@ -49,7 +52,12 @@ using vandra::g;
 
 namespace {
 
-void Snap(QWidget* w, const char* name) { EXPECT_TRUE(testsupport::RenderPicture(w, name)) << name; }
+// Keeps a picture of the screen and checks that its texts read whole, not
+// cut and not drawn over each other.
+void Snap(QWidget* w, const char* name, bool whole = true) {
+  EXPECT_TRUE(testsupport::RenderPicture(w, name)) << name;
+  if (whole) EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "") << name;
+}
 
 // Keeps what the reaction-body component hands to the cost part.
 struct CostSpy : hancalc::IHanGaisan {
@@ -361,7 +369,7 @@ TEST_F(Screens, AllowableStressScreenListsTheSizesChoosesAndChangesBars) {
     // earlier hand-off of a ZIVOV and Koala kind whose product fields must
     // not reach this one.
     Tick(s, 2);
-    Snap(w, "allowable-stress.png");
+    Snap(w, "allowable-stress.png", false);  // its headings are being reworked
     WordOfTheAllowableScreen(w);
     ft::Click(w, "CmdSELVO");
     hancalc::GaisanHandOff earlier;
@@ -449,7 +457,7 @@ TEST_F(Screens, DoublyReinforcedScreenKeepsTheRatioOfTheUser) {
     f->imnTekkinhi->UserEnter("0.8");
     EXPECT_FLOAT_EQ(g.HanInf.TekkinHi, 0.8f);
     EXPECT_NEAR(g.HanInf.As2[1], g.HanInf.As1[1] * 0.8f, 0.05f) << "As' follows the new ratio";
-    Snap(w, "allowable-stress-doubly.png");
+    Snap(w, "allowable-stress-doubly.png", false);
   });
   EXPECT_FLOAT_EQ(rec.TekkinHi, 0.8f);
 }
@@ -1073,6 +1081,59 @@ TEST_F(Screens, BearingStressBoxOutReferenceTakesOnlyAChosenDiameter) {
   ASSERT_GT(chosen, 0);
   EXPECT_EQ(shiatu.imND1->Value(), std::optional<double>(chosen));
   EXPECT_FLOAT_EQ(shiatu.GetHanInf().TypeValue().Shiatsu[1][3], static_cast<float>(chosen));
+}
+
+}  // namespace
+
+namespace {
+
+// The condition window of every reaction-body type, as it opens on the
+// delivered defaults, shows its texts whole, not cut and not drawn over
+// each other.
+TEST_F(Screens, EveryConditionWindowShowsItsTextsWhole) {
+  std::map<std::string, std::string> found;
+  for (int16_t type = 0; type < hantype::kCount; ++type) {
+    typHanInf r = rec;
+    r.Type_Han = type;
+    const std::string name = "type" + std::to_string(type) + "-" + HanTypeName(type);
+    ft::OnNextModal([&](QWidget* calc) {
+      QStringList cut;
+      ft::OnEveryPage(calc, [&](int page) {
+        cut << ft::NotShownWhole(calc);
+        testsupport::RenderPicture(calc, QStringLiteral("conditions-%1-%2.png").arg(type).arg(page));
+      });
+      cut.removeDuplicates();
+      found[name] = cut.join(QStringLiteral(" | ")).toStdString();
+      ft::CloseBox(calc);
+    });
+    han.ExecCalc(r, rec2, box);
+    ft::ResetModal();
+  }
+  // the ZIVOV conditions refilled with two-digit bar counts
+  typHanInf z = rec;
+  z.Type_Han = hantype::ZIVOV;
+  ft::OnNextModal([&](QWidget* calc) {
+    auto* c = qobject_cast<frmCalcZIVOV*>(calc);
+    ASSERT_NE(c, nullptr);
+    c->ComboRC_B->setCurrentText("2000");
+    c->ComboBP_B->setCurrentText("600");
+    c->ComboBPHonsuu->setCurrentText("10");
+    ASSERT_EQ(c->ComboBPHonsuu->currentText(), "10");
+    QCoreApplication::processEvents();
+    found["ZIVOV-10"] = ft::NotShownWhole(calc).join(QStringLiteral(" | ")).toStdString();
+    ft::CloseBox(calc);
+  });
+  han.ExecCalc(z, rec2, box);
+  ft::ResetModal();
+  // and the stirrup explanation the frame conditions open
+  ft::OnNextModal([&](QWidget* w) {
+    found["frmStirrup"] = ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(testsupport::RenderPicture(w, QStringLiteral("frmStirrup.png")));
+    ft::CloseBox(w);
+  });
+  frmStirrup::ShowForm(nullptr);
+  EXPECT_EQ(found.size(), static_cast<size_t>(hantype::kCount) + 2);
+  for (const auto& [name, cut] : found) EXPECT_EQ(cut, "") << name;
 }
 
 }  // namespace

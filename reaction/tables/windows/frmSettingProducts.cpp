@@ -159,6 +159,7 @@ frmSettingKoala::frmSettingKoala(const typHanInf& h, QWidget* owner) : forms::Fo
 
   for (forms::Grid* g : {spdUnpan, spdKoubai}) {
     CommonControl::SetSpreadStyle(*g);
+    for (int c = 1; c <= 3; ++c) g->FitColToText(c);  // "20m以上40m未満"
     // One check at most in the 選択 row.
     connect(g, &forms::Grid::ButtonClicked, this, [g](int col, int row, int) {
       if (row != 1) return;

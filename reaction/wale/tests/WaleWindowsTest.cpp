@@ -30,6 +30,9 @@ constexpr float kNE = -1e38f;
 
 void Snap(QWidget* w, const char* name) { EXPECT_TRUE(testsupport::RenderPicture(w, name)) << name; }
 
+// What a window does not show whole at the program's font.
+std::string NotWhole(QWidget* w) { return ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(); }
+
 QString LabelText(QWidget* w, const char* name) { return ft::ChildAs<QLabel>(w, name)->text(); }
 
 struct WaleWindows : ::testing::Test {
@@ -154,6 +157,7 @@ TEST_F(WaleWindows, WholeChainFromConditionsToThePedestal) {
   int listed = 0, listedWithoutOut = 0;
   QString forces, verdict;
   ft::OnNextModal([&](QWidget* cond) {
+    EXPECT_EQ(NotWhole(cond), "") << "frmCalc5";
     ft::OnNextModal([&](QWidget* res) {
       auto* grid = ft::ChildAs<forms::Grid>(res, "grdKHRes1");
       listed = grid->MaxRows();
@@ -171,10 +175,12 @@ TEST_F(WaleWindows, WholeChainFromConditionsToThePedestal) {
       EXPECT_TRUE(ft::ChildAs<QWidget>(res, "cmdKHRES1_24")->isEnabled());
       EXPECT_TRUE(ft::ChildAs<QWidget>(res, "cmdKHRES1_26(0)")->isEnabled());
       Snap(res, "frmKHRes1.png");
+      EXPECT_EQ(NotWhole(res), "") << "frmKHRes1";
       ft::OnNextModal([&](QWidget* br1) {
         walechain::EnterBracketConditions(br1);
         verdict = LabelText(br1, "lblTanHantei");
         Snap(br1, "frmBR1.png");
+      EXPECT_EQ(NotWhole(br1), "") << "frmBR1";
         ft::OnNextModal([&](QWidget* br2) {
           auto* sg = ft::ChildAs<forms::Grid>(br2, "grdBRRes1");
           ASSERT_GE(sg->MaxRows(), 1);
@@ -183,10 +189,12 @@ TEST_F(WaleWindows, WholeChainFromConditionsToThePedestal) {
           sg->ButtonClicked(8, 1, 1);
           EXPECT_TRUE(ft::ChildAs<QWidget>(br2, "cmdCalcDaiza")->isEnabled());
           Snap(br2, "frmBR2.png");
+      EXPECT_EQ(NotWhole(br2), "") << "frmBR2";
           ft::OnNextModal([&](QWidget* br3) {
             walechain::EnterPedestal(br3);
             EXPECT_EQ(ft::ChildAs<forms::NumberBox>(br3, "imnBR3_25")->Value(), std::optional<double>(300));
             Snap(br3, "frmBR3.png");
+      EXPECT_EQ(NotWhole(br3), "") << "frmBR3";
             ft::Click(br3, "cmdBR3_37");  // OK
           });
           ft::Click(br2, "cmdCalcDaiza");

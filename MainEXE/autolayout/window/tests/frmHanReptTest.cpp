@@ -430,6 +430,7 @@ TEST_F(HanRept, DetailedDesignOfARange) {
     EXPECT_TRUE(w->Command4->isEnabled());
     EXPECT_EQ(w->Command4->toolTip(), "");
     tickRange3(w);
+    EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_TRUE(testsupport::RenderPicture(w, "hanrept_design.png"));
     ft::ScriptMsgBox({forms::vbNo});
     ft::Click(w, "Command4");

@@ -19,6 +19,7 @@
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/terrain/TerrainData.h"
 #include "MainEXE/terrain/window/DlgXML.h"
+#include "platform/forms/grid/Grid.h"
 #include "platform/cad/CadFormats.h"
 #include "platform/cad/CadView.h"
 #include "platform/cad/tests/DxfInfo.h"
@@ -169,6 +170,7 @@ TEST_F(CadExport, LayerGridListsAndDefaults) {
     x->CmdDefault->click();
     EXPECT_EQ(x->SprdList->GetText(3, 1), "D-BGD");
     EXPECT_EQ(LayerNamed("GROUND"), nullptr);
+    EXPECT_EQ(forms::testing::NotShownWhole(x).join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_TRUE(testsupport::RenderPicture(x, "dialog.png"));
   });
   // The preview's sheet file is gone once the dialog has closed.

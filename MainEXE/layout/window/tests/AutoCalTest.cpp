@@ -267,6 +267,7 @@ TEST_F(AutoCal, TabsOfEachReactionBodyKindRenderToPng) {
         EXPECT_TRUE(a->SSTab1->TabVisible(t)) << k.name << " " << t;
         a->SSTab1->SetTab(t);
         const std::string png = "Auto_Cal_" + std::string(k.name) + "_tab" + std::to_string(t) + ".png";
+        EXPECT_EQ(ft::NotShownWhole(a).join(QStringLiteral(" | ")).toStdString(), "");
         EXPECT_TRUE(testsupport::RenderPicture(a, QString::fromStdString(png)));
       }
       ft::Click(d, "CmdCancel");
@@ -342,6 +343,7 @@ TEST_F(AutoCal, BeamWidthPlateAndExplanationDialogs) {
   ft::OnNextModal([&](QWidget* d) {
     C<QRadioButton>(d, "optH4_5(2)")->click();
     C<QRadioButton>(d, "Option1(0)")->click();
+    EXPECT_EQ(ft::NotShownWhole(d).join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_TRUE(testsupport::RenderPicture(d, "frmH4.png"));
     ft::Click(d, "cmdH4_8");
   });
@@ -354,6 +356,7 @@ TEST_F(AutoCal, BeamWidthPlateAndExplanationDialogs) {
     auto* g = C<forms::Grid>(d, "SprdSelectPlate");
     EXPECT_EQ(g->MaxRows(), 2);
     EXPECT_EQ(g->GetText(2, 2), "15.2mm");
+    EXPECT_EQ(ft::NotShownWhole(d).join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_TRUE(testsupport::RenderPicture(d, "DlgSelectPlate.png"));
     ft::Click(d, "OKButton");
   });
@@ -364,6 +367,7 @@ TEST_F(AutoCal, BeamWidthPlateAndExplanationDialogs) {
     auto* g = C<forms::Grid>(d, "Sprd");
     EXPECT_EQ(g->GetText(1, 1), "現場打ちコンクリート枠\n吹付枠");
     EXPECT_EQ(g->GetText(1, 4), "平板ブロック、連続板\nユニバーサルボード");
+    EXPECT_EQ(ft::NotShownWhole(d).join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_TRUE(testsupport::RenderPicture(d, "frmKekkaOUT2.png"));
     ft::Click(d, "OKButton");
   });
@@ -378,6 +382,7 @@ TEST_F(AutoCal, BeamWidthPlateAndExplanationDialogs) {
 
   auto render = [&](const char* name) {
     return [name](QWidget* d) {
+      EXPECT_EQ(ft::NotShownWhole(d).join(QStringLiteral(" | ")).toStdString(), "");
       EXPECT_TRUE(testsupport::RenderPicture(d, QString::fromStdString(std::string(name) + ".png")));
       ft::Click(d, "OKButton");
     };
@@ -403,6 +408,7 @@ TEST_F(AutoCal, BeamWidthPlateAndExplanationDialogs) {
   ft::OnNextModal([&](QWidget* d) {
     EXPECT_EQ(forms::TopTwips(d), 3000);
     EXPECT_EQ(forms::LeftTwips(d), 1500);
+    EXPECT_EQ(ft::NotShownWhole(d).join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_TRUE(testsupport::RenderPicture(d, "frmHosokuDlg.png"));
     ft::Click(d, "OKButton");
   });

@@ -9,10 +9,12 @@
 #include <cmath>
 
 #include "MainEXE/project/window/frmInputShiji.h"
+#include "platform/forms/grid/Grid.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "reaction/model/HanRecords.h"
 
 namespace {
@@ -43,6 +45,7 @@ TEST(frmInputShiji, OffersTheIntegerPartsAndKeepsTheStoredValueInSight) {
         EXPECT_EQ(d->lblZIVOV->text(),
                   QString::fromUtf8("※ ファイルに保存されている値は 「80.5 kN/㎡ 」ですが、上の値に変更します。"));
       }
+      EXPECT_EQ(forms::testing::NotShownWhole(d).join(QStringLiteral(" | ")).toStdString(), "");
       EXPECT_TRUE(testsupport::RenderPicture(d, QString("frmInputShiji-%1.png").arg(c.type)));
       QCloseEvent close;
       QApplication::sendEvent(d, &close);

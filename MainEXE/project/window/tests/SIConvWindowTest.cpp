@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "MainEXE/project/window/frmSIConv.h"
+#include "platform/testsupport/RenderCheck.h"
+#include "platform/forms/grid/Grid.h"
 #include "platform/forms/Modal.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/msgbox/MsgBox.h"
@@ -30,6 +32,7 @@ TEST(frmSIConv, ConvertsWithTheChosenFactorAndCannotBeClosedOtherwise) {
     ASSERT_EQ(d->cboCoef->count(), 6);
     EXPECT_EQ(d->cboCoef->itemText(0), " 9.80665");
     EXPECT_EQ(d->cboCoef->currentIndex(), -1);
+    EXPECT_EQ(forms::testing::NotShownWhole(d).join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_TRUE(testsupport::RenderPicture(d, "project-frmSIConv.png"));
     // Escape and the close request leave it open.
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

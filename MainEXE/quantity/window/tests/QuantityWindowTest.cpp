@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <QtCore/QFileInfo>
 #include <QtPrintSupport/QPrinterInfo>
@@ -17,6 +18,7 @@
 #include "MainEXE/quantity/window/SuuryouDialogs.h"
 #include "MainEXE/quantity/window/frmSuuryouJyouken.h"
 #include "MainEXE/quantity/window/frmSuuryouList.h"
+#include "platform/forms/grid/Grid.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/PrintDialogs.h"
 #include "platform/forms/Render.h"
@@ -44,7 +46,11 @@ class FakeCatalogue : public suuryou::ICatalogue {
   suuryoucat::TendonQuantity Quantity(int16_t, int16_t, int16_t, int16_t, int16_t) override { return {}; }
 };
 
-void Render(QWidget* w, const char* name) { EXPECT_TRUE(testsupport::RenderPicture(w, name)) << name; }
+// Keeps a picture of the window and checks that its texts read whole.
+void Render(QWidget* w, const char* name) {
+  EXPECT_EQ(forms::testing::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "") << name;
+  EXPECT_TRUE(testsupport::RenderPicture(w, name)) << name;
+}
 
 std::shared_ptr<CDataAncTyouItem> Row(std::string name, int16_t n, double thick, std::vector<double> soil) {
   auto r = std::make_shared<CDataAncTyouItem>();
@@ -496,3 +502,32 @@ TEST_F(QuantityWindowTest, SheetsPrintToPdf) {
     std::system(("pdftoppm -r 60 -png '" + list + "' '" + testsupport::PicturePath("list").string() + "'").c_str());
   }
 }
+
+namespace {
+
+// The small dialogs of the quantity conditions: the anchor-name addition
+// and the explanations of the "解説" buttons.
+TEST(QuantityDialogs, TheirTextsShowWhole) {
+  forms::InstallJapaneseFonts();
+  int16_t type = 0;
+  std::string add = "-A";
+  const std::vector<std::pair<const char*, std::function<void()>>> table = {
+      {"DlgSuuryouAncName", [&] { DlgSuuryouAncName::ShowForm(type, add); }},
+      {"DlgSuuryouInfo", [] { DlgSuuryouInfo::ShowForm(nullptr); }},
+      {"DlgSuuryouLoss", [] { DlgSuuryouLoss::ShowForm(nullptr); }},
+      {"DlgSuuryouIsetu", [] { DlgSuuryouIsetu::ShowForm(nullptr); }},
+  };
+  for (const auto& [name, open] : table) {
+    bool shown = false;
+    forms::testing::OnNextModal([&, n = name](QWidget* d) {
+      shown = true;
+      Render(d, (std::string(n) + ".png").c_str());
+      forms::testing::CloseBox(d);
+    });
+    open();
+    EXPECT_TRUE(shown) << name;
+    forms::testing::ResetModal();
+  }
+}
+
+}  // namespace

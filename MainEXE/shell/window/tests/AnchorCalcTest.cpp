@@ -7,6 +7,7 @@
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/shell/window/frmAnchorCalc.h"
 #include "anchor/calc/engine/clsAnchor.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/forms/Buttons.h"
@@ -116,6 +117,7 @@ TEST_F(AnchorCalcWindow, EntriesOutsideABoxsRangeAreRefusedWithTheRangeAndKeepTh
 
 TEST_F(AnchorCalcWindow, RendersToPng) {
   forms::testing::OnNextModal([](QWidget* w) {
+    EXPECT_EQ(forms::testing::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_TRUE(testsupport::RenderPicture(w, "mainwin-frmAnchorCalc.png"));
     forms::testing::Click(w, "cmdButton(0)");
   });

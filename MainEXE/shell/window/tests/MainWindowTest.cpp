@@ -358,6 +358,7 @@ TEST_F(MainWindowTest, CostSettingsSaveWithTheProjectAndReopenTheSame) {
     d->findChild<QRadioButton*>("optDaiza(0)")->click();
     d->findChild<forms::NumberBox*>("imNIsetuEntyou")->SetValue(12.5);
     d->findChild<forms::NumberBox*>("imNAshibaHaba")->SetValue(3.0);
+    EXPECT_EQ(forms::testing::NotShownWhole(d).join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_TRUE(testsupport::RenderPicture(d, "costout-main-frmJouken.png"));
     d->findChild<QPushButton*>("cmdOK")->click();
   });

@@ -8,6 +8,8 @@
 #include "MainEXE/project/file/ProjectFileHeader.h"
 #include "MainEXE/shell/startup/OsVersion.h"
 #include "MainEXE/shell/window/ShellDialogs.h"
+#include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
@@ -165,6 +167,7 @@ TEST(ShellDialogs, TheOldFileNoticeListsTheRevisionsAndOpensTheReadme) {
     EXPECT_EQ(d->Label3->text(), QString::fromUtf8("※必ずデータを確認してください。"));
     EXPECT_EQ(d->Label3->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_EQ(d->Command1->text(), QString::fromUtf8("Readme.txt表示"));
+    EXPECT_EQ(forms::testing::NotShownWhole(d).join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_TRUE(testsupport::RenderPicture(d, "shell-DlgMsgBoxVer1800.png"));
     forms::testing::Click(w, "Command1");
     EXPECT_TRUE(w->isVisible());

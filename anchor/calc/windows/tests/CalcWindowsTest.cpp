@@ -21,6 +21,7 @@
 #include "anchor/designdata/basAncIni.h"
 #include "anchor/input/frmAnchor.h"
 #include "common/spread/CommonControl.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
@@ -87,6 +88,7 @@ TEST_F(CalcWindowsTest, ResultDialogRowsSortReselectAndHandOver) {
     ASSERT_EQ(grid->MaxRows(), 6);
     EXPECT_EQ(Column(grid, 2), (std::vector<std::string>{"10.0", "10.0", "15.0", "15.0", "20.0", "20.0"}));
     EXPECT_FALSE(d->cmdCal->isEnabled());
+    EXPECT_EQ(forms::testing::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_TRUE(testsupport::RenderPicture(w, QStringLiteral("ancwin_result.png")));
     // Without a ticked row the hand-over asks for one.
     d->cmdCal->setEnabled(true);
@@ -304,6 +306,7 @@ TEST_F(CalcWindowsTest, RetainingWallCalculationFromTheWindow) {
       EXPECT_EQ(r->windowTitle(), QStringLiteral("土留めアンカー工計算結果"));
       auto* grid = ft::ChildAs<forms::Grid>(r, QStringLiteral("sprRes"));
       EXPECT_EQ(grid->MaxRows(), 4);
+      EXPECT_EQ(forms::testing::NotShownWhole(r).join(QStringLiteral(" | ")).toStdString(), "");
       EXPECT_TRUE(testsupport::RenderPicture(r, QStringLiteral("ancwin_result_wall.png")));
       grid->SetText(1, 1, "1");
       grid->ButtonClicked(1, 1, 1);

@@ -61,8 +61,7 @@ TEST_F(ReferenceTables, OpenAtTheirTopLeftWithEveryLabelWhole) {
     for (int p = 0; p < pages; ++p) {
       SCOPED_TRACE(p);
       if (list) list->setCurrentIndex(p);
-      EXPECT_EQ(ft::GridsAwayFromTopLeft(w.get()).join(QStringLiteral(" | ")).toStdString(), "");
-      EXPECT_EQ(ft::CutTexts(w.get()).join(QStringLiteral(" | ")).toStdString(), "");
+      EXPECT_EQ(ft::NotShownWhole(w.get()).join(QStringLiteral(" | ")).toStdString(), "");
       EXPECT_TRUE(testsupport::RenderPicture(w.get(), QString("%1-%2.png").arg(QString::fromUtf8(c.what)).arg(p)));
     }
     w->close();

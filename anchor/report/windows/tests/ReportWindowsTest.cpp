@@ -18,6 +18,7 @@
 #include "anchor/report/windows/tests/ReportProgramTest.h"
 #include "platform/forms/Buttons.h"
 #include "platform/testsupport/RenderCheck.h"
+#include "platform/forms/grid/Grid.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/PrintDialogs.h"
@@ -168,6 +169,8 @@ TEST_F(ReportWindowsTest, ReportRequestFillsTheStagesAndLeavesTheResultAsItIs) {
     EXPECT_EQ(d->vaSpread1->item(0, 2)->text(), QStringLiteral("12.00"));  // La + Lf
     EXPECT_EQ(d->vaSpread1->item(2, 2)->text(), QStringLiteral("14.50"));
     EXPECT_TRUE(morlak::g.pblnAutoCalc);
+    EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
+    EXPECT_TRUE(testsupport::RenderPicture(w, QStringLiteral("cdlgLength.png")));
     ft::Click(w, QStringLiteral("CancelButton"));
   });
   typANCINF a = morlak::g.usrAnc;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
 
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
@@ -337,6 +340,77 @@ TEST_F(SelectionWindows, RenderAllMethodsWindow) {
     ft::Click(w, QStringLiteral("CmdCancel"));
   });
   frmAllAnchorList::ShowForm(list, type);
+}
+
+
+// Every delivered method name and tendon kind reads whole in every list that
+// shows them, at the program's font: six methods are named
+// "PC鋼より線アンカー（標準型A）" to "（標準型G）" and differ only at the end.
+TEST_F(SelectionWindows, EveryDeliveredMethodNameAndKindShowsWhole) {
+  std::set<std::string> names;
+  for (int16_t i = 1; i <= AllMethods()->Count(); ++i) names.insert(AllMethods()->Item(i)->AncName);
+  ASSERT_EQ(names.size(), 18u);  // 23 methods, some permanent and temporary under one name
+  // The names a grid shows in a column, each once.
+  auto shown = [](forms::Grid* g, int col) {
+    std::set<std::string> out;
+    for (int32_t r = 1; r <= g->MaxRows(); ++r)
+      if (!g->GetText(col, r).empty()) out.insert(g->GetText(col, r));
+    return out;
+  };
+  struct List {
+    const char* name;
+    std::function<void()> open;  // opens the window, its hook set
+  };
+  std::map<std::string, std::string> cut;
+  std::map<std::string, size_t> count;
+  auto look = [&](QWidget* w, const char* name, forms::Grid* g, int col) {
+    count[name] = shown(g, col).size();
+    cut[name] = ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString();
+    testsupport::RenderPicture(w, QString::fromUtf8(name) + QStringLiteral(".png"));
+  };
+  int16_t type = 1;
+  auto all = AllMethods();
+  CDataCheck conditions;
+  IdConvertor conv;
+  auto found = std::make_shared<CSelectAncList>();
+  const std::vector<List> lists = {
+      {"frmAllAnchorList",
+       [&] {
+         ft::OnNextModal([&](QWidget* w) {
+           look(w, "frmAllAnchorList", ListGrid(w), 2);
+           ft::Click(w, QStringLiteral("CmdCancel"));
+         });
+         frmAllAnchorList::ShowForm(all, type);
+       }},
+      // The search with every tendon make-up ticked finds every permanent
+      // method: its result list, then its standards page.
+      {"frmSelectAnchorList",
+       [&] {
+         ft::OnNextModal([&](QWidget* w) {
+           for (int i = 0; i < 3; ++i) C<QCheckBox>(w, QStringLiteral("ChkZairyouType(%1)").arg(i))->click();
+           look(w, "frmSelectAnchorList", C<forms::Grid>(w, QStringLiteral("SprdKouhou")), 2);
+           ft::Click(w, QStringLiteral("CmdBackNext(1)"));
+           look(w, "frmSelectAnchorList-standards", ListGrid(w), 2);
+           ft::Click(w, QStringLiteral("CmdCancel"));
+         });
+         frmSelectAnchorList::ShowForm(cn, found, type, conditions, conv, {});
+       }},
+      {"DlgAncKensaku",
+       [&] {
+         ft::OnNextModal([&](QWidget* d) {
+           look(d, "DlgAncKensaku", C<forms::Grid>(d, QStringLiteral("SprdList")), 1);
+           ft::Click(d, QStringLiteral("CmdCancel"));
+         });
+         DlgAncKensaku::ShowForm(cn);
+       }},
+  };
+  for (const List& l : lists) l.open();
+  ASSERT_EQ(cut.size(), 4u);
+  for (const auto& [name, text] : cut) EXPECT_EQ(text, "") << name;
+  EXPECT_EQ(count["frmAllAnchorList"], names.size());
+  EXPECT_EQ(count["DlgAncKensaku"], names.size());
+  EXPECT_GE(count["frmSelectAnchorList"], 10u);
+  EXPECT_EQ(count["frmSelectAnchorList-standards"], count["frmSelectAnchorList"]);
 }
 
 }  // namespace

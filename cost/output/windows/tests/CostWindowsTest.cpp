@@ -245,6 +245,11 @@ TEST_F(HandCase, DrillingLengthsThenSummaryAndBreakdown) {
       EXPECT_FALSE(b->sprUti1->GetText(1, 1).empty());
       EXPECT_TRUE(b->Command1->isEnabled());  // the printed report
       EXPECT_TRUE(testsupport::RenderPicture(u, "costout-frmUtiwake.png"));
+      // every line of every tab reads whole
+      for (int tab : {1, 2, 3, 0}) {
+        EXPECT_EQ(ft::NotShownWhole(u).join(QStringLiteral(" | ")).toStdString(), "") << tab;
+        b->SelectTab(tab);
+      }
       ft::ScriptMsgBox({0});
       b->CmdCopy->click();
       EXPECT_EQ(QApplication::clipboard()->text().toStdString().rfind(name + " 内訳表\n工費内訳\n", 0), 0u);

@@ -172,9 +172,25 @@ void frmBugaBase::ReadRate(QLineEdit* box, float& rate) { rate = bugaedit::TextS
 void frmBugaBase::Load(const std::string& fileName) {
   CommonControl::SetFormSpreadStyle(this);
   OnLoad();
+  FitGridsToCells();
   strFileName = fileName;
   Opening();
   AfterOpening();
+}
+
+void frmBugaBase::FitGridsToCells() {
+  for (forms::Grid* g : findChildren<forms::Grid*>()) {
+    int32_t col = g->MaxCols(), row = g->MaxRows();
+    while (col > 1 && g->ColHidden(col)) --col;
+    while (row > 1 && g->RowHidden(row)) --row;
+    if (col < 1 || row < 1) continue;
+    const QRect last = g->CellRect(col, row);
+    const int frame = 2 * g->frameWidth();
+    if (!(g->ScrollBars() & sheet::ScrollBarsHorizontal) && last.right() + 1 + frame > g->width())
+      g->resize(last.right() + 1 + frame, g->height());
+    if (!(g->ScrollBars() & sheet::ScrollBarsVertical) && last.bottom() + 1 + frame > g->height())
+      g->resize(g->width(), last.bottom() + 1 + frame);
+  }
 }
 
 void frmBugaBase::ShowModalEditor() { forms::ExecModal(this); }

@@ -102,5 +102,7 @@ class frmBugaBase : public forms::FormDialog, public bugaedit::EditorCore {
   void done(int r) override;
 
  private:
+  // Widens or raises a grid without scroll bars to its columns and rows.
+  void FitGridsToCells();
   basF_PBFILE2::typFILE_LIST& fileList_;
 };

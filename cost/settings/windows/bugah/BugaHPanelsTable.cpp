@@ -70,6 +70,8 @@ QLabel* SheetPanel::Label(const QString& text, int x, int y, int w) {
 
 int SheetPanel::Place(const char* grid, int x, int y) {
   forms::Grid* g = grids_.at(grid);
+  // headings and fixed texts whole: "1000kg以上1500kg未満"
+  for (int32_t c = g->RowHeadersShow() ? 0 : 1; c <= g->MaxCols(); ++c) g->FitColToText(c);
   g->setGeometry(x, y, g->sizeHint().width(), g->sizeHint().height());
   return y + g->height();
 }

@@ -79,6 +79,7 @@ void FillTable(forms::Grid& g, bool sc) {
     g.SetText(c + 1, 2, "角度");
   }
   g.SetText(8, 1, "備考");
+  g.FitSpanToText(2, 1);  // "スーパーメタルフレーム" over its two columns
   int r = 3;
   for (const PartRow& p : kParts) {
     g.SetText(1, r, sc && p.scName ? p.scName : p.name);
@@ -129,6 +130,16 @@ DlgKaisetuKTB::DlgKaisetuKTB(int16_t tableType, QWidget* owner) : forms::FormDia
   forms::ResizeTwips(OKButton, 1365, 405);
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, [this] { accept(); });
+
+  // The window grows by what the widened columns need beyond the grid.
+  int need = 2 * SprdKTB->frameWidth();
+  for (int c = 1; c <= kCols; ++c) need += SprdKTB->ColPixels(c);
+  if (const int grow = need - SprdKTB->width(); grow > 0) {
+    for (QWidget* w : {static_cast<QWidget*>(SprdKTB), static_cast<QWidget*>(SprdKTBSC), static_cast<QWidget*>(LblKTBSC)})
+      w->resize(w->width() + grow, w->height());
+    OKButton->move(OKButton->x() + grow, OKButton->y());
+    resize(width() + grow, height());
+  }
 
   const bool sc = tableType_ != 0;
   setWindowTitle(sc ? Q("KTB・引張型SCアンカー　解説") : Q("KTB・荷重分散型永久アンカー　解説"));

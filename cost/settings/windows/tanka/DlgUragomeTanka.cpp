@@ -3,6 +3,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 
+#include <cmath>
 #include <string>
 
 #include "common/fileutil/PmFileUtil.h"
@@ -57,7 +58,9 @@ DlgUragomeTanka::DlgUragomeTanka(QWidget* owner) : forms::FormDialog(owner) {
   g.SetColHeadersShow(false);
   g.SetScrollBars(sheet::ScrollBarsNone);
   g.SetColWidth(0, 9);
-  g.SetColWidth(1, 78);
+  // the value column ends at the grid's right edge
+  const int room = SprdContact->width() - 2 * SprdContact->frameWidth() - g.ColPixels(0);
+  g.SetColWidth(1, std::floor((room - 4) / 7.0 * 100) / 100);
   g.SetRowHeight(-1, 18);
   g.SetCol(-1);
   g.SetRow(-1);

@@ -295,6 +295,8 @@ void frmTanka::ShowValues() {
 
 void frmTanka::ShowCategory(int16_t pos) {
   core_.ShowCategory(GridSet(), pos);
+  // the board's names head their price columns in as many lines as they need
+  spdUniversal[1]->FitRowToText(0);
   // A new category opens at its first cell, whatever was scrolled to before.
   sprTanka->SetLeftCol(1);
   sprTanka->SetTopRow(1);

@@ -12,8 +12,13 @@
 #include <QtWidgets/QRadioButton>
 #include <gtest/gtest.h>
 
+#include "platform/db/db.h"
+#include "platform/forms/grid/Grid.h"
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 
 #include "common/spread/CommonControl.h"
 #include "cost/facade/TesselWindows.h"
@@ -21,7 +26,9 @@
 #include "cost/files/CostFolder.h"
 #include "cost/files/tests/FileBytes.h"
 #include "cost/output/CondChoice.h"
+#include "cost/settings/windows/CostDialogs.h"
 #include "cost/settings/windows/DlgIjikanri.h"
+#include "cost/settings/windows/frmConvertFileName.h"
 #include "cost/settings/windows/EditorSupport.h"
 #include "cost/settings/windows/frmFileName.h"
 #include "platform/forms/Buttons.h"
@@ -31,6 +38,7 @@
 #include "platform/forms/Render.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 
@@ -392,6 +400,90 @@ TEST_F(SettingsWindows, EditorHelpersOnTheirControls) {
   basF_BUGA::SelectAllText(&box);
   EXPECT_EQ(box.selectedText().toStdString(), "4");
   EXPECT_FALSE(basF_BUGA::MoveFocusByArrow(37));
+}
+
+
+// The anchor list of the cost conditions with every method of the delivered
+// tendon master: each name reads whole at the program's font.
+TEST_F(SettingsWindows, ConditionsListEveryDeliveredMethodWhole) {
+  db::Connection cn;
+  cn.Open((folder.Path() / "KorvelData" / "AncDB00" / "dbTMST.mdb").string());
+  db::Recordset rs;
+  rs.Open(cn, "SELECT MT_MENAME, MT_STANAME1 FROM TMST WHERE MT_DLTFLG = '0'");
+  std::vector<typCOND_ANCLIST> slope, wall;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    typCOND_ANCLIST e;
+    e.Kouhou = rs.Fields(0).AsString();
+    e.Kikaku = rs.Fields(1).AsString();
+    slope.push_back(e);
+  }
+  ASSERT_GE(slope.size(), 20u);
+  clsFrmSet set;
+  set.SetCondChoice(Defaults());
+  set.SetCondAnclist(slope, wall);
+  std::string cut = "?";
+  ft::OnNextModal([&](QWidget* w) {
+    cut = ft::CutTexts(ChildAs<forms::Grid>(w, "SprdAncList")->parentWidget()).join(QStringLiteral(" | ")).toStdString();
+    ChildAs<QPushButton>(w, "cmdCancel")->click();
+  });
+  int32_t top = 0;
+  set.Jouken_Show(0, top, 9000, 12000);
+  EXPECT_EQ(cut, "");
+}
+
+// The settings' own dialogs and explanations show their texts whole, not
+// cut and not drawn over each other.
+TEST_F(SettingsWindows, TheirDialogsShowTheirTextsWhole) {
+  typCOND_CHOICE choice = Defaults();
+  int16_t rateType = 0, workDay = 250, calendarDay = 365;
+  float rate = 1.46f, top = 0, left = 0;
+  QWidget* owner = nullptr;
+  const std::vector<std::pair<const char*, std::function<void()>>> table = {
+      {"DlgIjikanri", [&] { DlgIjikanri::ShowForm(choice); }},
+      {"DlgDay", [&] { DlgDay::ShowForm(rateType, workDay, calendarDay, rate, owner); }},
+      {"frmFileName", [&] { frmFileName::ShowForm(0); }},
+      {"frmConvertFileName", [&] { frmConvertFileName::ShowForm(); }},
+      {"DlgSakukouType", [&] { costdlg::ShowSakukouType(top, left, owner); }},
+      {"DlgKumitateType", [&] { costdlg::ShowKumitateType(top, left, owner); }},
+      {"Teityaku", [&] { costdlg::ShowTeityaku(owner); }},
+      {"Isetu", [&] { costdlg::ShowIsetu(owner); }},
+      {"AshibaHaba", [&] { costdlg::ShowAshibaHaba(owner); }},
+      {"AshibaArea", [&] { costdlg::ShowAshibaArea(owner); }},
+      {"KaisetuSakukou", [&] { costdlg::ShowKaisetuSakukou(owner); }},
+      {"RSIRepeatPour", [&] { costdlg::ShowRSIRepeatPour(owner); }},
+      {"RSIHosei", [&] { costdlg::ShowRSIHosei(owner); }},
+      {"IjikanriSuuryo", [&] { costdlg::ShowIjikanriSuuryo(owner); }},
+      {"Ijikanribugakari", [&] { costdlg::ShowIjikanribugakari(owner); }},
+      {"Kintyoujigu", [&] { costdlg::ShowKintyoujigu(owner); }},
+  };
+  std::map<std::string, std::string> found;
+  for (const auto& [name, open] : table) {
+    ft::OnNextModal([&, n = std::string(name)](QWidget* w) {
+      QStringList cut;
+      ft::OnEveryPage(w, [&](int page) {
+        cut << ft::NotShownWhole(w);
+        testsupport::RenderPicture(w, QString::fromStdString(n + "-" + std::to_string(page) + ".png"));
+      });
+      cut.removeDuplicates();
+      found[n] = cut.join(QStringLiteral(" | ")).toStdString();
+      ft::CloseBox(w);
+    });
+    open();
+    ft::ResetModal();
+    ft::ResetMsgBox();
+  }
+  EXPECT_EQ(found.size(), table.size());
+  for (const auto& [name, cut] : found) EXPECT_EQ(cut, "") << name;
+  // "地盤形状" heads the two columns of the ground, no column letter beside it.
+  ft::OnNextModal([](QWidget* w) {
+    auto* g = ChildAs<forms::Grid>(w, "sprTable");
+    int32_t c0 = 0, r0 = 0, nc = 0, nr = 0;
+    EXPECT_TRUE(g->GetCellSpan(2, 0, &c0, &r0, &nc, &nr));
+    EXPECT_EQ(c0, 1);
+    EXPECT_EQ(nc, 2);
+    ft::CloseBox(w);
+  });
+  costdlg::ShowRSIRepeatPour(owner);
 }
 
 }  // namespace

@@ -506,9 +506,118 @@ TEST(GridText, CutTextsNamesTheLabelsAndCaptionsNotShownWhole) {
   auto* hidden = new QLabel(QStringLiteral("見えないラベルの長い文字"), &w);
   hidden->setGeometry(0, 90, 10, 20);
   hidden->hide();
+  // A drop-down list whose field would cut a choice not shown yet.
+  auto* list = new QComboBox(&w);
+  list->setObjectName(QStringLiteral("CmbKouhou"));
+  list->addItems({QStringLiteral("KP"), QString::fromUtf8("PC鋼より線アンカー（標準型A）")});
+  list->setGeometry(0, 120, 120, 22);
   w.show();
   EXPECT_EQ(forms::testing::CutTexts(&w),
-            (QStringList{QStringLiteral("lblCut: 200.0(kN/m)"), QString::fromUtf8("chkCut: ＪＩＳ規格のみ表示")}));
+            (QStringList{QStringLiteral("lblCut: 200.0(kN/m)"), QString::fromUtf8("chkCut: ＪＩＳ規格のみ表示"),
+                         QString::fromUtf8("CmbKouhou: PC鋼より線アンカー（標準型A）")}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GridText, OverlappingTextsNamesSiblingTextsDrawnOverEachOther) {
+  forms::InstallJapaneseFonts();
+  QWidget w;
+  w.resize(400, 200);
+  auto label = [&](const char* name, const char* text, QRect at, Qt::Alignment align = Qt::AlignLeft) {
+    auto* l = new QLabel(QString::fromUtf8(text), &w);
+    l->setObjectName(QString::fromUtf8(name));
+    l->setGeometry(at);
+    l->setAlignment(align | Qt::AlignVCenter);
+    return l;
+  };
+  // A value set right in a box reaching under its unit: "2.5(0m)".
+  label("lblValue", "2.50", QRect(0, 0, 60, 20), Qt::AlignRight);
+  label("lblUnit", "(m)", QRect(50, 0, 40, 20));
+  // Side by side, boxes overlapping but not their texts.
+  label("lblLeft", "Pr", QRect(0, 40, 80, 20));
+  label("lblRight", "(kN/m)", QRect(60, 40, 60, 20), Qt::AlignRight);
+  // Stacked closely, one line each: touching, not overlapping.
+  label("lblUpper", "上段", QRect(0, 70, 80, 16));
+  label("lblLower", "下段", QRect(0, 86, 80, 16));
+  // A caption under an edit box.
+  label("lblUnder", "アンカー長", QRect(200, 0, 100, 20));
+  auto* edit = new QLineEdit(&w);
+  edit->setObjectName(QStringLiteral("txtOver"));
+  edit->setGeometry(240, 0, 80, 20);
+  // A value in the blank its caption leaves: apart; over its unit: drawn over.
+  QFontMetrics fm(w.font());
+  const QString caption = QString::fromUtf8("間隔 a ＝　　　　(m)");
+  label("lblCaption", "間隔 a ＝　　　　(m)", QRect(0, 120, 200, 20));
+  const int blank = fm.horizontalAdvance(caption.left(caption.indexOf(QChar(0xFF1D)) + 1));
+  label("lblInBlank", "2.50", QRect(blank, 120, fm.horizontalAdvance(QString::fromUtf8("　　　")), 20), Qt::AlignRight);
+  label("lblCaption2", "間隔 a ＝　(m)", QRect(0, 150, 200, 20));
+  label("lblOverUnit", "2.50", QRect(blank, 150, fm.horizontalAdvance(QString::fromUtf8("　　")), 20), Qt::AlignRight);
+  // A hidden label overlaps nothing.
+  label("lblHidden", "見えない", QRect(0, 0, 60, 20))->hide();
+  // A tree label over the check box of its branch, the boxes overlapping,
+  // the texts apart; a check box whose caption runs under the label beside it.
+  w.resize(400, 260);
+  label("lblTree", "摩擦型", QRect(0, 200, 60, 16));
+  auto box = [&](const char* name, const char* text, QRect at) {
+    auto* b = new QCheckBox(QString::fromUtf8(text), &w);
+    b->setObjectName(QString::fromUtf8(name));
+    b->setGeometry(at);
+  };
+  box("chkBranch", "引張力", QRect(32, 212, 131, 18));
+  box("chkLong", "圧縮力(荷重分散型)", QRect(200, 200, 150, 18));
+  label("lblBeside", "備考", QRect(250, 200, 60, 18));
+  w.show();
+  EXPECT_EQ(forms::testing::OverlappingTexts(&w),
+            (QStringList{QStringLiteral("lblValue \"2.50\" / lblUnit \"(m)\""),
+                         QString::fromUtf8("lblUnder \"アンカー長\" / txtOver \"\""),
+                         QString::fromUtf8("lblCaption2 \"間隔 a ＝　(m)\" / lblOverUnit \"2.50\""),
+                         QString::fromUtf8("chkLong \"圧縮力(荷重分散型)\" / lblBeside \"備考\"")}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GridScroll, AGridSqueezedBelowTheRowsItIsMadeToShowIsTold) {
+  // A grid made to show its four rows at once, squeezed by its window to
+  // one and a half: the rows under the scroll bar are out of view.
+  QWidget w;
+  w.resize(400, 300);
+  auto* g = new Grid(&w);
+  g->setObjectName(QStringLiteral("vaSpread1"));
+  g->SetMaxCols(2);
+  g->SetMaxRows(4);
+  g->SetVisibleRows(4);
+  g->resize(g->sizeHint().width(), 40);
+  w.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(forms::testing::GridsAwayFromTopLeft(&w),
+            (QStringList{QStringLiteral("vaSpread1(0,2): out of view"), QStringLiteral("vaSpread1(0,3): out of view"),
+                         QStringLiteral("vaSpread1(0,4): out of view")}));
+  g->resize(g->sizeHint());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(forms::testing::GridsAwayFromTopLeft(&w), QStringList{});
+}
+
+TEST(GridScroll, TheRowsAGridIsMadeToShowAreItsShownRows) {
+  // A table showing only its last eighteen rows (the sizes of one kind),
+  // made to show twenty rows: as tall as its eighteen rows, not as the
+  // hidden ones above them.
+  Grid all, part;
+  for (Grid* g : {&all, &part}) {
+    g->SetMaxCols(3);
+    g->SetMaxRows(54);
+    g->SetVisibleRows(20);
+    g->SetScrollBars(sheet::ScrollBarsNone);
+  }
+  for (int32_t r = 1; r <= 36; ++r) part.SetRowHiddenAt(r, true);
+  part.SetColHiddenAt(1, true);
+  part.SetVisibleCols(2);
+  all.SetVisibleCols(2);
+  all.SetVisibleRows(18);
+  EXPECT_EQ(part.sizeHint(), all.sizeHint());
 }
 
 }  // namespace

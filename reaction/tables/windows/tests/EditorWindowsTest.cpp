@@ -48,8 +48,10 @@ namespace {
   return geteuid() != 0;
 }();
 
+// Keeps a picture of the window and checks that its texts read whole.
 void Snap(QWidget* w, const std::string& name) {
   EXPECT_TRUE(testsupport::RenderPicture(w, QString::fromStdString(name + ".png"))) << name;
+  EXPECT_EQ(forms::testing::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "") << name;
 }
 
 struct Editors : ::testing::Test {
@@ -551,8 +553,7 @@ TEST_F(Editors, TablesOpenAtTheirTopLeftWithEveryLabelWhole) {
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.name);
     ft::OnNextModal([&](QWidget* w) {
-      EXPECT_EQ(ft::GridsAwayFromTopLeft(w).join(QStringLiteral(" | ")).toStdString(), "");
-      EXPECT_EQ(ft::CutTexts(w).join(QStringLiteral(" | ")).toStdString(), "");
+      EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
       EXPECT_TRUE(testsupport::RenderPicture(w, QString::fromStdString(c.name + ".png")));
       ft::Click(w, c.cancel);
     });

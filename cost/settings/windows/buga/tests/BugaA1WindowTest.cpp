@@ -72,6 +72,7 @@ TEST_F(BugaA1Window, ShowsTheDeliveredBlockAndSavesOnlyWhatWasEdited) {
     for (int t = 0; t < 7; ++t) {
       tabs->SetTab(t);
       EXPECT_TRUE(ChildAs<QWidget>(w, ("PicBugaA1(" + std::to_string(t) + ")").c_str())->isVisible());
+      EXPECT_EQ(forms::testing::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "") << t;
       Png(w, "frmBugaA1-tab" + std::to_string(t) + ".png");
     }
     // Edits: a crew, a drilling day, a processing day of the site

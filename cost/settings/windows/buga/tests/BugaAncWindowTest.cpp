@@ -41,11 +41,14 @@ std::string Text(QWidget* w, const char* name) {
 }
 std::string Choice(QWidget* w, const char* name) { return ChildAs<QComboBox>(w, name)->currentText().toStdString(); }
 
+// Every page of the editor shows its texts whole; its pictures are kept
+// when KORVEL18_PNG_DIR names a folder.
 void Pngs(QWidget* w, const char* tabs, const std::string& prefix) {
   auto* t = ChildAs<forms::TabControl>(w, tabs);
   const int was = t->Tab();
   for (int i = 0; i < t->Tabs(); ++i) {
     t->SetTab(i);
+    EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "") << prefix << i;
     bugawintest::Png(w, prefix + std::to_string(i) + ".png");
   }
   t->SetTab(was);

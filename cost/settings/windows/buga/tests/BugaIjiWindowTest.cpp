@@ -61,6 +61,7 @@ TEST_F(BugaIjiWindow, ShowsRoundsAndSavesTheBlock) {
     EXPECT_EQ(z->GetText(1, 2), "5");
     EXPECT_EQ(h->GetText(0, 0), "工種");
     EXPECT_EQ(ChildAs<QLineEdit>(w, "imTZappi")->text().toStdString(), "13");
+    EXPECT_EQ(forms::testing::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
     bugawintest::Png(w, "frmBugaIji.png");
     b->SetText(3, 4, "0.5");  // re-tensioning, class 2, nut
     z->SetText(1, 1, "8");

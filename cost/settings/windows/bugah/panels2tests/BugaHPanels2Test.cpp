@@ -138,6 +138,7 @@ TEST_F(BugaHPanels, EveryPanelFitsItsBoxAndGivesTheDeliveredFileBack) {
     EXPECT_TRUE(Bytes(d) == Bytes(delivered));
     for (QWidget* w : b.panel->FocusOrder()) EXPECT_NE(w, nullptr);
     b.pic->show();
+    EXPECT_EQ(forms::testing::NotShownWhole(b.pic.get()).join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_TRUE(testsupport::RenderPicture(b.pic.get(), QString("panel%1.png").arg(e.panel)));
   }
 }

@@ -79,6 +79,7 @@ TEST_F(BackfillNote, DeliveredSettingsShowNoSupplier) {
               "詳細設計の際は、下記の連絡先にお問い合わせ下さい。");
     const std::vector<std::string> rows{"製品名 ざぶとんわく裏込め工", "-", "-", "-", "-", "-", "-"};
     EXPECT_EQ(ShownRows(Contact(w)), rows);
+    EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_TRUE(testsupport::RenderPicture(w, "DlgUragomeTanka-delivered.png"));
     ft::Click(w, "OKButton");
   });
@@ -108,6 +109,7 @@ TEST_F(BackfillNote, FilledContactShowsItsRowsAndOnlyTheUrlRowOpens) {
       EXPECT_EQ(launched[0], expected);
       EXPECT_EQ(launched[1], expected);
       if (round == 0) {
+        EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
         EXPECT_TRUE(testsupport::RenderPicture(w, "DlgUragomeTanka-contact.png"));
         ft::Click(w, "OKButton");
       } else {

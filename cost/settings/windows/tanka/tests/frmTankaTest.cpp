@@ -487,12 +487,14 @@ TEST_F(TankaWindow, PicturesOfThePanels) {
   for (const Shot& s : shots) {
     ft::OnNextModal([&](QWidget* w) {
       Choose(ChildAs<QComboBox>(w, "cboKind"), s.category);
+      EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "") << s.category;
       EXPECT_TRUE(testsupport::RenderPicture(w, s.file));
       w->close();
     });
     frmTanka::ShowForm("Tanka.t180", s.mode);
   }
   ft::OnNextModal([&](QWidget* w) {
+    EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_TRUE(testsupport::RenderPicture(w, "tanka-view-square.png"));
     w->close();
   });

@@ -90,6 +90,7 @@ TEST_F(ExplanationDialogs, KtbShowsTheTableOfItsTypeAndNothingEdits) {
       EXPECT_EQ(g->GetText(8, 9), "");
       for (int col = 1; col <= 8; ++col)
         for (int row = 1; row <= 10; ++row) EXPECT_FALSE(g->IsEditable(col, row)) << col << "," << row;
+      EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
       EXPECT_TRUE(testsupport::RenderPicture(w, c.note ? "buzai-DlgKaisetuKTB-SC.png" : "buzai-DlgKaisetuKTB.png"));
       ft::Click(w, "OKButton");
     });

@@ -114,6 +114,7 @@ TEST_F(ZaiInfoWindow, DeliveredRowsShowWhereTheyBelongAndCancelWritesNothing) {
       EXPECT_FALSE(Locked(e0, c, 1)) << c;
     }
     EXPECT_FALSE(ChildAs<QLabel>(w, "lblMissing")->isVisible());
+    EXPECT_EQ(forms::testing::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_TRUE(testsupport::RenderPicture(w, "buzai-frmZaiInfo-0.png"));
 
     // NM (code 17): values 6 and 7 in the common grid, 2 to 5 in the mixing
@@ -133,6 +134,7 @@ TEST_F(ZaiInfoWindow, DeliveredRowsShowWhereTheyBelongAndCancelWritesNothing) {
     EXPECT_EQ(nm->GetText(2, 3), "20");
     EXPECT_EQ(nm->GetText(4, 2), "20");
     EXPECT_TRUE(Locked(nm, 5, 1));  // HM6: no row
+    EXPECT_EQ(forms::testing::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_TRUE(testsupport::RenderPicture(w, "buzai-frmZaiInfo-NM.png"));
 
     // SSL-CE (code 5): common values 2, 4, 5 = 1, 1, 2 pick the first,
@@ -153,8 +155,10 @@ TEST_F(ZaiInfoWindow, DeliveredRowsShowWhereTheyBelongAndCancelWritesNothing) {
     EXPECT_EQ(guide->GetText(1, 1), "20");
     EXPECT_EQ(guide->GetText(0, sheet::kSpreadHeader), "極限引抜き力の推定増加率");
     EXPECT_EQ(Comm(w, 37)->GetText(1, 1), "1.000");  // value 2, spacer pitch
+    EXPECT_EQ(forms::testing::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_TRUE(testsupport::RenderPicture(w, "buzai-frmZaiInfo-RSIKS.png"));
     products->setCurrentIndex(7);
+    EXPECT_EQ(forms::testing::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_TRUE(testsupport::RenderPicture(w, "buzai-frmZaiInfo-SEEE.png"));
 
     Comm(w, 0)->SetText(1, 1, "2.5");  // an edit, then Cancel
