@@ -96,6 +96,8 @@ void OpenZemra5Quantities(frmMainMenu& w) {
 StartResult StartDdeServer() {
   StartResult result;
   bas_Gaisan::S().ddeServer = true;
+  // The server window is hidden: closing the last dialog must not end it.
+  QApplication::setQuitOnLastWindowClosed(false);
   if (const char* script = std::getenv("KORVEL18_TEST_SCRIPT"); script && *script) {
     const char* log = std::getenv("KORVEL18_TEST_LOG");
     if (!ddetest::InstallScript(script, log ? log : "")) std::fprintf(stderr, "Korvel18: cannot read %s\n", script);

@@ -10,6 +10,7 @@
 #include "MainEXE/interchange/dde/VEK3DRead.h"
 #include "MainEXE/interchange/dde/basDDEmodule.h"
 #include "MainEXE/interchange/dde/frmDDEFormCore.h"
+#include "MainEXE/interchange/dde/tests/HandCaseRequest.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "cost/anchor/clsEstyCalc.h"
 #include "cost/facade/clsFrmOut.h"
@@ -48,14 +49,9 @@ ipc::DdeEvent Event(Transaction t, const std::string& item, const std::string& d
   return e;
 }
 
-// The request of the hand-worked anchor: E5-1 of the standard type A (drill
-// diameter 90 mm from the catalogue), total 12.3 m, free 8.0 m, anchorage
-// 4.0 m, spacing 2 m, 300 kN, frame 0.3 m; 4 m of sand and 6 m of gravel.
+// The request of the hand-worked anchor, in this file's default version.
 std::string CostRequest(const std::string& method = "PC鋼より線アンカー（標準型A）", const std::string& total = "12.3") {
-  std::string r = "DataVersion 1.00," + method + ",12.7mm,E5-1,0,a,b,c,d," + total +
-                  ",8.0,4.0,2.0,300,0,0,0,0,0,0,Tanka.t180,Bugakari.b180,0.3,";
-  for (int i = 24; i <= 44; ++i) r += "x,";
-  return r + "0,0,0,4,0,6,0,0,0,0,0,0,0,";
+  return ddecase::CostRequest("DataVersion 1.00", method, total);
 }
 
 class DdeProtocolTest : public testing::Test {
