@@ -24,6 +24,9 @@
 #include "MainEXE/autolayout/window/frmKekka.h"
 #include "MainEXE/cost/bas_Gaisan.h"
 #include "MainEXE/layout/LayoutRecords.h"
+#include "MainEXE/interchange/dde/basDDEmodule.h"
+#include "MainEXE/interchange/dde/window/DdeTestScript.h"
+#include "MainEXE/interchange/dde/window/frmDDEForm.h"
 #include "MainEXE/interchange/zemra/SuuryouXml.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "cost/facade/clsFrmOut.h"
@@ -88,6 +91,34 @@ void OpenZemra5Quantities(frmMainMenu& w) {
   QTimer::singleShot(0, &w, [&w] { w.OpenfrmSuuryouJyouken(); });
 }
 
+// The hidden server window instead of the main window; no settings file is
+// read. A second server, or a service that cannot be made, ends the program.
+StartResult StartDdeServer() {
+  StartResult result;
+  bas_Gaisan::S().ddeServer = true;
+  // The server window is hidden: closing the last dialog must not end it.
+  QApplication::setQuitOnLastWindowClosed(false);
+  if (const char* script = std::getenv("KORVEL18_TEST_SCRIPT"); script && *script) {
+    const char* log = std::getenv("KORVEL18_TEST_LOG");
+    if (!ddetest::InstallScript(script, log ? log : "")) std::fprintf(stderr, "Korvel18: cannot read %s\n", script);
+  }
+  basDDEmodule::SetProgramEnd([](int code) { QCoreApplication::exit(code); });
+  auto w = std::make_unique<frmDDEForm>();
+  if (!w->Form_Load(mdlMain::Startup().RunMode)) {
+    result.exitCode = 1;
+    return result;
+  }
+  if (!basDDEmodule::Registered()) {
+    ReportStartupFailure("DDEサーバーを開始できませんでした。プログラムを終了します。");
+    result.exitCode = 1;
+    return result;
+  }
+  std::printf("Korvel18: DDE server %s ready\n", basDDEmodule::kService);
+  std::fflush(stdout);
+  result.serverWindow = std::move(w);
+  return result;
+}
+
 }  // namespace
 
 StartResult StartUp(const std::vector<std::string>& args) {
@@ -109,17 +140,17 @@ StartResult StartUp(const std::vector<std::string>& args) {
   const mdlMain::RunModeDecision mode = mdlMain::DecideRunMode(commandLine);
   st.RunMode = mode.RunMode;
   st.DdeClientNumber = mode.DdeClientNumber;
-  if (st.RunMode == mdlMain::kRunDde) {
-    ReportStartupFailure("DDEサーバーモードはまだ利用できません。プログラムを終了します。");
-    result.exitCode = 1;
-    return result;
-  }
+  const bool dde = st.RunMode == mdlMain::kRunDde;
 
-  std::unique_ptr<QLabel> splash = ShowSplash();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  // The server mode shows nothing until its client asks.
+  std::unique_ptr<QLabel> splash = dde ? nullptr : ShowSplash();
+  if (!dde) QApplication::setOverrideCursor(Qt::WaitCursor);
   struct CursorBack {
-    ~CursorBack() { QApplication::restoreOverrideCursor(); }
-  } cursorBack;
+    bool on;
+    ~CursorBack() {
+      if (on) QApplication::restoreOverrideCursor();
+    }
+  } cursorBack{!dde};
   mdlMain::SetFontFlags(st, PrinterFonts());
 
   clsAnchor anchor;
@@ -186,6 +217,7 @@ StartResult StartUp(const std::vector<std::string>& args) {
     const LayoutConditions& lc = layoutcond::State();
     bas_Gaisan::ShowCaseSummary(c.comm, c.anc, c.frame, lc.RSIInjectionIndex, lc.RSIPourCount);
   };
+  if (dde) return StartDdeServer();
   QApplication::restoreOverrideCursor();
   splash.reset();
   auto w = std::make_unique<frmMainMenu>();
@@ -230,6 +262,7 @@ int Main(int argc, char** argv) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   StartResult r = StartUp(args);
+  if (r.serverWindow) return app.exec();
   if (!r.window) return r.exitCode;
   frmMainMenu* w = r.window.get();
 

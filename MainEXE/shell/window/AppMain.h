@@ -8,6 +8,7 @@
 #include <vector>
 
 class QLabel;
+class QWidget;
 
 namespace shellwin {
 
@@ -18,8 +19,10 @@ std::unique_ptr<QLabel> ShowSplash();
 
 // What start-up made; the window lives until the event loop ends.
 struct StartResult {
-  int exitCode = 0;  // used when window is empty: the program ends at once
+  int exitCode = 0;  // used when neither window is made: the program ends at once
   std::unique_ptr<frmMainMenu> window;
+  // The hidden server window of the DDE server mode (no main window then).
+  std::unique_ptr<QWidget> serverWindow;
 };
 
 // Runs the start-up of Main over the arguments after the program name. A
@@ -34,7 +37,10 @@ void ReportStartupFailure(const std::string& text);
 // Main: StartUp, then the event loop. Environment for tests only:
 // KORVEL18_SMOKE_PNG=<file> renders the main window there once shown;
 // KORVEL18_SMOKE_QUIT=1 quits through the window's own closing sequence
-// (its question answered Yes) as soon as it is shown.
+// (its question answered Yes) as soon as it is shown;
+// KORVEL18_TEST_SCRIPT=<file> answers the modal windows of the DDE server
+// mode (MainEXE/interchange/dde/window/DdeTestScript.h), logging to
+// KORVEL18_TEST_LOG.
 int Main(int argc, char** argv);
 
 }  // namespace shellwin

@@ -1,0 +1,143 @@
+// The cost request's field reader: fields cut at commas with their blanks
+// removed, the version mark, strict numbers, the leading number of the
+// drilling lengths, and random and mutated requests (under the sanitizers).
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "MainEXE/interchange/dde/TendonSelectCore.h"
+#include "MainEXE/interchange/dde/VEK3DRead.h"
+
+namespace {
+
+// A request with the given fields 2 to 23, fields 24 to 44 "x", then 45 to 57.
+std::string Request(const std::string& head, const std::string& tail = "0,0,0,4,0,6,0,0,0,0,0,0,0,") {
+  std::string r = "DataVersion 1.00," + head;
+  for (int i = 24; i <= 44; ++i) r += "x,";
+  return r + tail;
+}
+const std::string kHead =
+    "PC鋼より線アンカー（標準型A）,12.7mm,E5-1,0,a,b,c,d,12.3,8.0,4.0,2.0,300,0,0,0,0,0,0,Tanka.t180,Bugakari.b180,0.3,";
+
+}  // namespace
+
+TEST(CutCsvField, CutsAtTheFirstCommaAndKeepsTheRestWithoutOne) {
+  struct Case {
+    const char* text;
+    const char* field;
+    const char* rest;
+  } cases[] = {
+      {"  a b ,c,", "a b", "c,"},
+      {",x", "", "x"},
+      {"last", "", "last"},  // no comma: nothing is cut
+      {"", "", ""},
+      {"日本 , 語,", "日本", " 語,"},
+  };
+  for (const Case& c : cases) {
+    std::string t = c.text;
+    EXPECT_EQ(VEK3DRead::CutCsvField(t), c.field) << c.text;
+    EXPECT_EQ(t, c.rest) << c.text;
+  }
+}
+
+TEST(DdeCostRequest, FieldsGoWhereTheyBelong) {
+  std::string t = Request(kHead, "9,0,0,4.5m,abc,6,0,0,0,0,0,0,7");  // field 57 has no comma: not read
+  VEK3DRead::CostRequest r;
+  ASSERT_EQ(VEK3DRead::ReadRequest(t, r), VEK3DRead::RequestRead::Read);
+  EXPECT_EQ(r.anc.strKozai, "PC鋼より線アンカー（標準型A）");
+  EXPECT_EQ(r.anc.strSyubetu, "12.7mm");
+  EXPECT_EQ(r.anc.strKikakuYobina, "E5-1");
+  EXPECT_DOUBLE_EQ(r.anc.AncAllLen, 12.3);
+  EXPECT_DOUBLE_EQ(r.anc.AncFreeLen, 8.0);
+  EXPECT_DOUBLE_EQ(r.anc.AncFixLen, 4.0);
+  EXPECT_DOUBLE_EQ(r.anc.HorzSpace, 2.0);
+  EXPECT_DOUBLE_EQ(r.anc.AncNeedPower, 300);
+  EXPECT_EQ(r.fileNameT, "Tanka.t180");
+  EXPECT_EQ(r.fileNameB, "Bugakari.b180");
+  EXPECT_DOUBLE_EQ(r.thick, 0.3);
+  EXPECT_DOUBLE_EQ(r.v[0], 9);
+  EXPECT_DOUBLE_EQ(r.v[3], 4.5);  // a number followed by letters reads as that number
+  EXPECT_DOUBLE_EQ(r.v[4], 0);    // letters read as 0
+  EXPECT_DOUBLE_EQ(r.v[5], 6);
+  EXPECT_DOUBLE_EQ(r.v[12], 0);
+  EXPECT_EQ(t, "7");
+}
+
+TEST(DdeCostRequest, VersionMarkAndStrictNumbers) {
+  struct Case {
+    std::string text;
+    VEK3DRead::RequestRead want;
+  } cases[] = {
+      {"dataversion 1.00," + kHead, VEK3DRead::RequestRead::NotThisVersion},
+      {"DataVersion 1.0," + kHead, VEK3DRead::RequestRead::NotThisVersion},
+      {"DataVersion 1.00", VEK3DRead::RequestRead::NotThisVersion},  // no comma: the field is empty
+      {Request(kHead), VEK3DRead::RequestRead::Read},
+      {"  DataVersion 1.00  ," + kHead, VEK3DRead::RequestRead::Read},  // blanks around the mark; 24 to 57 absent
+      {"DataVersion 1.00,a,b,c,0,", VEK3DRead::RequestRead::Unreadable},  // cut short after field 5
+      // Not entered or not a number: fields 5, 10, 15, 19, 23.
+      {Request("a,b,c,,a,b,c,d,12.3,8,4,2,300,0,0,0,0,0,0,T,B,0.3,"), VEK3DRead::RequestRead::Unreadable},
+      {Request("a,b,c,0,a,b,c,d,,8,4,2,300,0,0,0,0,0,0,T,B,0.3,"), VEK3DRead::RequestRead::Unreadable},
+      {Request("a,b,c,0,a,b,c,d,12.3,8,4,2,300,x,0,0,0,0,0,T,B,0.3,"), VEK3DRead::RequestRead::Unreadable},
+      {Request("a,b,c,0,a,b,c,d,12.3,8,4,2,300,0,0,0,0,256,0,T,B,0.3,"), VEK3DRead::RequestRead::Unreadable},
+      {Request("a,b,c,0,a,b,c,d,12.3,8,4,2,300,0,0,0,0,-1,0,T,B,0.3,"), VEK3DRead::RequestRead::Unreadable},
+      {Request("a,b,c,0,a,b,c,d,12.3,8,4,2,300,0,0,0,0,0,0,T,B,,"), VEK3DRead::RequestRead::Unreadable},
+      {Request("a,b,c,99999,a,b,c,d,12.3,8,4,2,300,0,0,0,0,0,0,T,B,0.3,"), VEK3DRead::RequestRead::Unreadable},
+      {Request("a,b,c,0,a,b,c,d,1e400,8,4,2,300,0,0,0,0,0,0,T,B,0.3,"), VEK3DRead::RequestRead::Unreadable},
+      {Request("a,b,c, 1 ,a,b,c,d, 12.3 ,8,4,2,300,0,0,0,0,255,0,T,B,0.3,"), VEK3DRead::RequestRead::Read},
+  };
+  for (const Case& c : cases) {
+    std::string t = c.text;
+    VEK3DRead::CostRequest r;
+    EXPECT_EQ(VEK3DRead::ReadRequest(t, r), c.want) << c.text;
+  }
+}
+
+TEST(DdeTendonRequest, FourPartsEachEndedByAComma) {
+  const auto r = tendonselect::ReadRequest(" PC鋼より線 ,工法, 12.7mm ,E5-1,");
+  EXPECT_EQ(r.kouzai, "PC鋼より線");
+  EXPECT_EQ(r.kouhou, "工法");
+  EXPECT_EQ(r.kikaku, "12.7mm");
+  EXPECT_EQ(r.yobina, "E5-1");
+  const auto partial = tendonselect::ReadRequest("a,b,c,d");  // the last part has no comma
+  EXPECT_EQ(partial.kikaku, "c");
+  EXPECT_EQ(partial.yobina, "");
+  EXPECT_EQ(tendonselect::Answer({"k", "m", "", "n"}, "1200 , 25.1 , 261 , 222 , 115 , "),
+            "k , m ,  , n , 1200 , 25.1 , 261 , 222 , 115 , ");
+}
+
+// Bounded fuzzing: random bytes, and a valid request with bytes changed,
+// dropped or repeated; the reader must stay inside its text and end.
+TEST(DdeCostRequest, RandomAndMutatedRequestsAreReadSafely) {
+  std::mt19937 rng(20250601);
+  const std::string base = Request(kHead);
+  size_t read = 0;
+  for (int i = 0; i < 4000; ++i) {
+    std::string t;
+    if (i % 4 == 0) {
+      t.resize(rng() % 400);
+      for (char& c : t) c = static_cast<char>(rng() % 4 == 0 ? ',' : rng());
+    } else {
+      t = base;
+      const int edits = 1 + static_cast<int>(rng() % 6);
+      for (int e = 0; e < edits && !t.empty(); ++e) {
+        const size_t at = rng() % t.size();
+        switch (rng() % 3) {
+          case 0: t[at] = static_cast<char>(rng()); break;
+          case 1: t.erase(at, 1 + rng() % 8); break;
+          default: t.insert(at, t.substr(at, rng() % 16)); break;
+        }
+      }
+    }
+    std::string copy = t;
+    VEK3DRead::CostRequest r;
+    const auto res = VEK3DRead::ReadRequest(copy, r);
+    read += res == VEK3DRead::RequestRead::Read;
+    EXPECT_LE(copy.size(), t.size());
+    std::string field = t;
+    while (!VEK3DRead::CutCsvField(field).empty() || field.find(',') != std::string::npos) {
+    }
+    (void)tendonselect::ReadRequest(t);
+  }
+  EXPECT_GT(read, 0u);  // some mutations keep the request readable
+}

@@ -1,0 +1,222 @@
+// The server mode as its client sees it: Korvel18 started with "/DDE#0"
+// headless on a private program folder and runtime folder, driven by the
+// client korvel18-dde; the modal windows are answered by a test script.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "MainEXE/interchange/dde/tests/HandCaseRequest.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Q(const std::string& s) { return "'" + s + "'"; }
+
+using ddecase::CostRequest;
+
+class DdeServerProcess : public testing::Test {
+ protected:
+  testsupport::TestProgramFolder folder;
+  testsupport::TempDir runtime;
+  fs::path home() const { return folder.Path(); }
+
+  void SetUp() override {
+    fs::copy_file(KORVEL18_EXE, home() / "Korvel18", fs::copy_options::overwrite_existing);
+    ::chmod(runtime.Str().c_str(), 0700);
+  }
+  std::string Env() const {
+    return "QT_QPA_PLATFORM=offscreen KORVEL18_HOME=" + Q(home().string()) + " KORVEL18_USER_TEMP=" +
+           Q(home().string()) + " KORVEL18_CONFIG_HOME=" + Q((home() / "config").string()) +
+           " XDG_RUNTIME_DIR=" + Q(runtime.Str());
+  }
+  // Starts a server in the background; its output and exit code go to files
+  // named after tag.
+  void StartServer(const std::string& tag, const std::string& script = {}) {
+    std::string env = Env();
+    if (!script.empty()) {
+      testsupport::WriteAll(home() / (tag + ".script"), script);
+      env += " KORVEL18_TEST_SCRIPT=" + Q((home() / (tag + ".script")).string()) +
+             " KORVEL18_TEST_LOG=" + Q((home() / (tag + ".log")).string());
+    }
+    const std::string cmd = "cd " + Q(home().string()) + " && (" + env + " timeout 90 ./Korvel18 '/DDE#0' > " +
+                            Q((home() / (tag + ".out")).string()) + " 2>&1; echo $? > " +
+                            Q((home() / (tag + ".rc")).string()) + ") &";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+  }
+  bool WaitFor(const std::string& tag, const std::string& text, int seconds = 30) {
+    for (int i = 0; i < seconds * 20; ++i) {
+      if (Out(tag).find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+  std::string Out(const std::string& tag) const { return testsupport::ReadAll(home() / (tag + ".out")); }
+  std::string Log(const std::string& tag) const { return testsupport::ReadAll(home() / (tag + ".log")); }
+  // The server's exit code once it ended; -1 when it is still running after
+  // the time given.
+  int ExitCode(const std::string& tag, int seconds = 20) {
+    const fs::path rc = home() / (tag + ".rc");
+    for (int i = 0; i < seconds * 20; ++i) {
+      const std::string s = testsupport::ReadAll(rc);
+      if (!s.empty() && s.back() == '\n') return std::stoi(s);
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return -1;
+  }
+  struct Run {
+    int status = -1;
+    std::string out;
+  };
+  Run Client(const std::string& args, const std::string& prefix = {}) {
+    const std::string cmd = prefix + "env XDG_RUNTIME_DIR=" + Q(runtime.Str()) + " " + KORVEL18_DDE_CLIENT +
+                            " --timeout 30 " + args + " 2>&1";
+    Run r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
+    const int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+  }
+  void TearDown() override {
+    // A server a failed test left behind.
+    Client("execute APPLI_END");
+  }
+};
+
+bool Has(const std::string& out, const std::string& line) { return out.find(line + "\n") != std::string::npos; }
+
+}  // namespace
+
+// Tendon menu: each choice in the anchor component's dialog arrives on
+// "TENDON_KIKAKU", the information frame shows it, "OK" ends the server.
+TEST_F(DdeServerProcess, TendonChoiceThroughTheMenu) {
+  StartServer("menu",
+              "window\nclick CmdSelect(0)\n"
+              "modal\ncell vaSpread1 2 2\nclick OKButton\n"
+              "window\nlog LabelInfoSub(0)\nlog LabelInfoValue(2)\nlog LabelInfoValue(3)\nlog LabelInfoValue(6)\n"
+              "click CmdSelect(0)\n"
+              "modal\nclick CancelButton\n"
+              "window\nlog LabelNowTitle\nlog CmdSelect(2)\nclick CommandClose\n");
+  ASSERT_TRUE(WaitFor("menu", "DDE server KorvelServer ready")) << Out("menu");
+  const Run r = Client(
+      "advise TENDON_KIKAKU execute TENDON_KIKAKU expect TENDON_KIKAKU execute TENDON_KIKAKU expect TENDON_KIKAKU "
+      "execute TENDON_KIKAKU expect TENDON_KIKAKU wait 5");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(Has(r.out, "data TENDON_KIKAKU EHDアンカーHP,12.7mm,E5-2,77.2,90,366,312,\\0")) << r.out;
+  EXPECT_TRUE(Has(r.out, "data TENDON_KIKAKU CANCELED\\0")) << r.out;
+  EXPECT_TRUE(Has(r.out, "data TENDON_KIKAKU SERVERCLOSE\\0")) << r.out;
+  EXPECT_TRUE(Has(r.out, "disconnected")) << r.out;
+  EXPECT_EQ(ExitCode("menu"), 0) << Out("menu");
+  const std::string log = Log("menu");
+  EXPECT_NE(log.find("LabelInfoSub(0)=鋼材名：EHDアンカーHP"), std::string::npos) << log;
+  EXPECT_NE(log.find("LabelInfoValue(2)=E5-2"), std::string::npos) << log;
+  EXPECT_NE(log.find("LabelInfoValue(3)=77.2 (mm)"), std::string::npos) << log;
+  EXPECT_NE(log.find("LabelInfoValue(6)=312  (kN)"), std::string::npos) << log;
+  EXPECT_NE(log.find("LabelNowTitle=テンドン規格 (選択)"), std::string::npos) << log;
+  EXPECT_NE(log.find("CmdSelect(2)=炭素繊維より線"), std::string::npos) << log;
+  EXPECT_FALSE(fs::exists(runtime.Path() / "korvel18/dde.korvelserver"));
+}
+
+// Cost settings, cost requests good and bad, the lock of the cost menu, an
+// unknown command, and the end by "APPLI_END".
+TEST_F(DdeServerProcess, CostSettingsAndCostRequests) {
+  StartServer("cost", "modal\nclick cmdOK\n");
+  ASSERT_TRUE(WaitFor("cost", "DDE server KorvelServer ready")) << Out("cost");
+  testsupport::WriteAll(home() / "notentered.txt", CostRequest("DataVersion 1.00", "PC鋼より線アンカー（標準型A）", ""));
+  const Run r = Client("advise GAISAN_KOHI advise PRICE_RESULT execute GAISAN_KOHI execute JUNBI_GAISAN_KOHI "
+                       "poke GAISAN_KOHI " + Q(CostRequest() + "\\0") +
+                       " poke GAISAN_KOHI " + Q(CostRequest("DataVersion 1.00", "無い工法")) +
+                       " poke GAISAN_KOHI " + Q(CostRequest("DataVersion 1.00", "PC鋼より線アンカー（標準型A）", "0")) +
+                       " poke-file GAISAN_KOHI " + Q((home() / "notentered.txt").string()) +
+                       " poke GAISAN_KOHI " + Q(CostRequest("dataversion 1.00")) +
+                       " execute CALC_GAISAN_KOHI execute FINISH_GAISAN_KOHI execute foreground execute NONSENSE "
+                       "request PRICE_RESULT execute appli_end wait 5");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(Has(r.out, "data GAISAN_KOHI DIALOGRETURN,1,1,Tanka.t180,Bugakari.b180\\0")) << r.out;
+  EXPECT_NE(r.out.find("data PRICE_RESULT 135123,削孔工(砂質土),φ90,m,4,3747,14988,"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("総アンカー長12.30m,[EOF],\\0\\0\n"), std::string::npos) << r.out;
+  size_t failures = 0;
+  for (size_t at = 0; (at = r.out.find("data PRICE_RESULT -1\\0\n", at)) != std::string::npos; ++at) ++failures;
+  EXPECT_EQ(failures, 3u) << r.out;  // unknown method, total 0, not entered; the other version gets nothing
+  EXPECT_TRUE(Has(r.out, "ack execute NONSENSE 0")) << r.out;
+  EXPECT_TRUE(Has(r.out, "ack execute CALC_GAISAN_KOHI 1")) << r.out;
+  EXPECT_TRUE(Has(r.out, "ack request PRICE_RESULT 0")) << r.out;
+  EXPECT_TRUE(Has(r.out, "disconnected")) << r.out;
+  EXPECT_EQ(ExitCode("cost"), 0) << Out("cost");
+  EXPECT_NE(Log("cost").find("modal frmJouken"), std::string::npos) << Log("cost");
+}
+
+// The executable's own tendon selection dialog: the poked tendon
+// preselected, its answer on "SET_TENDON", then the program ends.
+TEST_F(DdeServerProcess, TendonSelectionDialog) {
+  StartServer("select",
+              "modal\nlog CmbKouzai\nlog CmbKouhouName\nlog CmbKikaku\nlog CmbYobina\nlog LblYotyou\n"
+              "log LblSakukoukei\nclick OKButton\n");
+  ASSERT_TRUE(WaitFor("select", "DDE server KorvelServer ready")) << Out("select");
+  const Run r = Client("advise SET_TENDON request SET_TENDON poke SET_TENDON " +
+                       Q("PC鋼より線,PC鋼より線アンカー（標準型A）,12.7mm,E5-1,") + " wait 5");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(Has(r.out, "data SET_TENDON PC鋼より線 , PC鋼より線アンカー（標準型A） , 12.7mm , E5-1 , 1000 , "
+                         "38.6 , 183000 , 156000 , 90 , \\0"))
+      << r.out;
+  EXPECT_TRUE(Has(r.out, "disconnected")) << r.out;
+  EXPECT_EQ(ExitCode("select"), 0) << Out("select");
+  const std::string log = Log("select");
+  EXPECT_NE(log.find("modal frmDDETendonSelect テンドン選択"), std::string::npos) << log;
+  EXPECT_NE(log.find("CmbKikaku=12.7mm (2)"), std::string::npos) << log;
+  EXPECT_NE(log.find("CmbYobina=E5-1 (7)"), std::string::npos) << log;
+  EXPECT_NE(log.find("LblYotyou=1000"), std::string::npos) << log;
+  EXPECT_NE(log.find("LblSakukoukei=90"), std::string::npos) << log;
+}
+
+// The summary window of a request; closing it ends the server.
+TEST_F(DdeServerProcess, SummaryWindowRequest) {
+  StartServer("summary", "modal\nlog lbl\nclick CmdClose\n");
+  ASSERT_TRUE(WaitFor("summary", "DDE server KorvelServer ready")) << Out("summary");
+  const Run r = Client("poke DDE_KOZO_PRINT " + Q(CostRequest()) + " wait 5");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(Has(r.out, "ack poke DDE_KOZO_PRINT 1")) << r.out;
+  EXPECT_TRUE(Has(r.out, "disconnected")) << r.out;
+  EXPECT_EQ(ExitCode("summary"), 0) << Out("summary");
+  EXPECT_NE(Log("summary").find("modal frmSoukatu"), std::string::npos) << Log("summary");
+}
+
+// A second server says so and ends; a client of another user is refused;
+// the first server keeps serving.
+TEST_F(DdeServerProcess, SecondInstanceAndAnotherUser) {
+  StartServer("first");
+  ASSERT_TRUE(WaitFor("first", "DDE server KorvelServer ready")) << Out("first");
+  StartServer("second");
+  EXPECT_EQ(ExitCode("second", 30), 1) << Out("second");
+  EXPECT_NE(Out("second").find("コンピュータの再起動を行って下さい。"), std::string::npos) << Out("second");
+  EXPECT_NE(Out("second").find("[Error:サーバーエラー]"), std::string::npos) << Out("second");
+  EXPECT_EQ(Out("second").find("ready"), std::string::npos);
+
+  if (::geteuid() == 0) {
+    // Open the way on purpose, so that only the credential check stands.
+    const fs::path dir = runtime.Path() / "korvel18";
+    ::chmod(runtime.Str().c_str(), 0755);
+    ::chmod(dir.c_str(), 0777);
+    ::chmod((dir / "dde.korvelserver").c_str(), 0666);
+    const Run other = Client("execute APPLI_END", "setpriv --reuid=65534 --regid=65534 --clear-groups ");
+    ::chmod(dir.c_str(), 0700);
+    ::chmod((dir / "dde.korvelserver").c_str(), 0600);
+    EXPECT_EQ(other.status, 2) << other.out;  // no conversation
+  }
+  const Run own = Client("execute FOREGROUND execute APPLI_END wait 5");
+  EXPECT_TRUE(Has(own.out, "ack execute FOREGROUND 1")) << own.out;
+  EXPECT_EQ(ExitCode("first"), 0) << Out("first");
+}

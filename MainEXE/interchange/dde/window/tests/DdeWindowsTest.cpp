@@ -1,0 +1,116 @@
+// The tendon selection dialog over the delivered catalogue, and the server
+// window's menus, driven headless.
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+#include "MainEXE/interchange/dde/window/frmDDEForm.h"
+#include "MainEXE/interchange/dde/window/frmDDETendonSelect.h"
+#include "anchor/calc/engine/clsAnchor.h"
+#include "platform/forms/Buttons.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Testing.h"
+#include "platform/testsupport/RenderCheck.h"
+#include "platform/testsupport/TestProgramFolder.h"
+
+namespace ft = forms::testing;
+
+namespace {
+
+struct DdeWindows : testing::Test {
+  testsupport::TestProgramFolder folder;
+  ft::ScriptSession session;
+  static QComboBox* Combo(QWidget* w, const char* name) { return ft::ChildAs<QComboBox>(w, name); }
+  static void Choose(QComboBox* b, const QString& text) {
+    const int i = b->findText(text);
+    ASSERT_GE(i, 0) << text.toStdString();
+    b->setCurrentIndex(i);
+    emit b->activated(i);
+  }
+};
+
+}  // namespace
+
+TEST_F(DdeWindows, TheTendonDialogPreselectsAndAnswers) {
+  std::string text = "PC鋼より線,PC鋼より線アンカー（標準型A）,12.7mm,E5-2,";
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_EQ(Combo(w, "CmbKouzai")->currentText(), QStringLiteral("PC鋼より線"));
+    EXPECT_EQ(Combo(w, "CmbKouzai")->count(), 5);  // not the user kind 9
+    EXPECT_EQ(Combo(w, "CmbKouhouName")->itemText(0), QStringLiteral("EHDアンカーHP"));  // by display number
+    EXPECT_EQ(Combo(w, "CmbKikaku")->currentText(), QStringLiteral("12.7mm"));
+    EXPECT_EQ(Combo(w, "CmbYobina")->currentText(), QStringLiteral("E5-2"));
+    EXPECT_EQ(ft::ChildAs<QLineEdit>(w, "LblYotyou")->text(), QStringLiteral("1000"));
+    testsupport::RenderPicture(w, "tendon-select.png");
+    // Another standard lists its tendons; OK answers with the catalogue values.
+    Choose(Combo(w, "CmbKikaku"), QStringLiteral("15.2mm"));
+    Choose(Combo(w, "CmbYobina"), QStringLiteral("E6-1"));
+    EXPECT_EQ(ft::ChildAs<QLineEdit>(w, "LblSakukoukei")->text(), QStringLiteral("90"));
+    ft::Click(w, "OKButton");
+  });
+  EXPECT_TRUE(frmDDETendonSelect::ShowForm(text));
+  EXPECT_EQ(text, "PC鋼より線 , PC鋼より線アンカー（標準型A） , 15.2mm , E6-1 , 1000 , 46.3 , 261000 , 222000 , 90 , ");
+}
+
+TEST_F(DdeWindows, TheTendonDialogWithNothingChosenAsksAndCancelAnswersEmpty) {
+  std::string text;
+  ft::ScriptMsgBox({forms::vbOK});
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_EQ(Combo(w, "CmbKouzai")->currentIndex(), -1);
+    EXPECT_EQ(Combo(w, "CmbKouhouName")->count(), 0);
+    ft::Click(w, "OKButton");  // nothing chosen: the message, the dialog stays
+    // A steel kind with one standard: the list is disabled, the nominals all shown.
+    Choose(Combo(w, "CmbKouzai"), QStringLiteral("炭素繊維より線"));
+    Choose(Combo(w, "CmbKouhouName"), QStringLiteral("炭素繊維より線アンカー"));
+    EXPECT_TRUE(Combo(w, "CmbKikaku")->isEnabled());  // two standards
+    ft::Click(w, "CancelButton");
+  });
+  EXPECT_FALSE(frmDDETendonSelect::ShowForm(text));
+  EXPECT_EQ(text, "");
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QStringLiteral("未選択の箇所があります。選択してください。"));
+}
+
+// A standard that is not wanted: every tendon of the method is listed and
+// none chosen; choosing the method by hand asks for a standard first.
+TEST_F(DdeWindows, WithoutAStandardTheNominalsWait) {
+  std::string text = "複合PC鋼より線束,SEEEグラウンドアンカー,,SEEE-17.8 F70,";
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_TRUE(Combo(w, "CmbKikaku")->isEnabled());
+    EXPECT_EQ(Combo(w, "CmbKikaku")->count(), 4);
+    EXPECT_EQ(Combo(w, "CmbYobina")->count(), 16);
+    EXPECT_EQ(Combo(w, "CmbYobina")->currentIndex(), -1);
+    Choose(Combo(w, "CmbKouhouName"), QStringLiteral("SEEEグラウンドアンカー"));
+    EXPECT_EQ(Combo(w, "CmbYobina")->count(), 0);
+    ft::Click(w, "CancelButton");
+  });
+  EXPECT_FALSE(frmDDETendonSelect::ShowForm(text));
+}
+
+TEST_F(DdeWindows, ServerWindowMenus) {
+  frmDDEForm f;
+  f.SetCommandMenu(1);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(f.CmdSelect[0]->text(), QStringLiteral("PC鋼線より線"));
+  EXPECT_TRUE(f.CmdSelect[3]->isHidden());
+  clsAnchor().SetDDEreturnText("EHDアンカーHP,12.7mm,E5-2,77.2,90,366,312,");
+  f.SetInformLabels(true);
+  EXPECT_EQ(f.LabelInfoMain->title(), QStringLiteral("現在の選択内容"));
+  EXPECT_EQ(f.LabelInfoSub[0]->text(), QStringLiteral("鋼材名：EHDアンカーHP"));
+  EXPECT_EQ(f.LabelInfoValue[5]->text(), QStringLiteral("366  (kN)"));
+  testsupport::RenderPicture(&f, "server-tendon-menu.png");
+  clsAnchor().SetDDEreturnText("");
+  f.SetCommandEnable(false);  // not in mode 1
+  EXPECT_FALSE(f.ActiveDialog());
+  f.SetCommandMenu(3);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(f.CmdSelect[1]->text(), QStringLiteral("閉じる"));
+  EXPECT_EQ(f.LabelRemark->text(), QStringLiteral("※ 単価の編集は Korvel 本体で行ってください"));
+  f.SetCommandEnable(false);
+  EXPECT_TRUE(f.ActiveDialog());
+  EXPECT_FALSE(f.CmdSelect[0]->isEnabled());
+  f.SetCommandEnable(true);
+  EXPECT_FALSE(f.ActiveDialog());
+}
