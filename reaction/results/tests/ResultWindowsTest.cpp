@@ -1122,6 +1122,8 @@ TEST_F(Screens, AnchorPlateShowsLoadAndMomentInTheUnitsOfTheirLabels) {
     plate.SetHanInf(in);
     plate.SetDataUserCtrlAncPlate();
     QGroupBox* frame = plate.fraAPlate[static_cast<size_t>(c.set)];
+    Snap(&plate, c.set == 0 ? (c.td < 1000 ? "anchor-plate-association.png" : "anchor-plate-largest.png")
+                            : "anchor-plate-seee.png");
     forms::NumberBox* px = plate.imnAPPx[static_cast<size_t>(c.set)];
     EXPECT_EQ(px->Text().toStdString(), c.px);
     EXPECT_EQ(unitOf(frame, px), QStringLiteral("(N)"));
