@@ -143,6 +143,18 @@ void InputBoxBase::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
+  // Return ends the edit as leaving the box does (format, range), and the
+  // box, keeping the focus, starts a new one; a refused entry does not go on
+  // to the window's default button.
+  if (args.KeyCode == vbKeyReturn && hasFocus() && !isReadOnly()) {
+    const bool committed = CommitEdit();
+    if (!self) return;
+    OnFocusIn();
+    if (!committed) {
+      e->accept();
+      return;
+    }
+  }
   QLineEdit::keyPressEvent(e);
 }
 
@@ -236,7 +248,9 @@ NumberBox::NumberBox(QWidget* parent, const QString& name) : InputBoxBase(parent
   connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
     // Typing, and text changes outside SetValue/SetText (clear(), a
     // handler emptying the box), read the text as the value.
-    if (!internalSet_) OnTextEdited(t);
+    if (internalSet_) return;
+    if (hasFocus()) typing_ = true;
+    OnTextEdited(t);
   });
 }
 
@@ -290,10 +304,21 @@ void NumberBox::Render() {
   internalSet_ = false;
 }
 
+bool NumberBox::SameValue(std::optional<double> a, std::optional<double> b) {
+  if (!a || !b) return a.has_value() == b.has_value();
+  // A value written back through a Single record is the same number.
+  return std::abs(*a - *b) <= 1e-6 * std::max(1.0, std::abs(*b));
+}
+
 void NumberBox::SetValue(std::optional<double> v) {
   const std::optional<double> n = Normalise(v);
+  // While the user types, the program writing back the value typed (a
+  // Change handler refreshing the window) leaves the text as typed: the
+  // format applies when the edit ends.
+  if (typing_ && SameValue(n, value_)) return;
   const bool changed = n != value_;
   value_ = n;
+  typing_ = false;
   Render();
   if (changed) emit Change();
 }
@@ -318,6 +343,7 @@ void NumberBox::OnTextEdited(const QString& t) {
 
 bool NumberBox::CommitEdit() {
   editing_ = false;
+  typing_ = false;
   const std::optional<double> typed = Parse(text());
   if (OutOfRange(typed)) {
     SetValue(valueBeforeEdit_);
@@ -336,6 +362,7 @@ bool NumberBox::CommitEdit() {
 
 void NumberBox::OnFocusIn() {
   editing_ = true;
+  typing_ = false;
   valueBeforeEdit_ = value_;
   Render();
 }

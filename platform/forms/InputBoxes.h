@@ -99,7 +99,10 @@ class InputBoxBase : public QLineEdit {
 // A number box whose value may be empty (not entered, shown as "").
 // Format is the pattern while editing, DisplayFormat the one shown otherwise
 // (patterns of vb::Format). A value set or entered is limited to
-// MinValue..MaxValue and rounded to the decimals of Format.
+// MinValue..MaxValue and rounded to the decimals of Format. While the user
+// types, the text is what was typed (the value already follows it); the
+// format and the range apply when the edit ends: the box loses the focus or
+// Return is pressed.
 class NumberBox : public InputBoxBase {
   Q_OBJECT
  public:
@@ -149,6 +152,7 @@ class NumberBox : public InputBoxBase {
   void Render();
   void OnTextEdited(const QString& t);
   static std::optional<double> Parse(const QString& t);
+  static bool SameValue(std::optional<double> a, std::optional<double> b);
 
   std::optional<double> value_;
   QString format_;
@@ -156,6 +160,7 @@ class NumberBox : public InputBoxBase {
   double min_ = -999999999999.0;
   double max_ = 999999999999.0;
   bool editing_ = false;
+  bool typing_ = false;  // the user has typed since the edit began
   QString rangeItem_;  // not empty: typed values outside the range are refused
   std::optional<double> valueBeforeEdit_;
 };

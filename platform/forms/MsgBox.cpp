@@ -90,6 +90,35 @@ QString AppTitle() {
 
 void SetDefaultOwner(QWidget* owner) { State().owner = owner; }
 
+namespace {
+// True when the widget is the window or lies inside it, also through the
+// windows opened over it.
+bool Within(const QWidget* w, const QWidget* window) {
+  for (; w; w = w->parentWidget())
+    if (w == window) return true;
+  return false;
+}
+
+// True when the modal window keeps the user from this window.
+bool BlockedBy(const QWidget* window, const QWidget* modal) {
+  if (Within(window, modal)) return false;
+  return modal->windowModality() == Qt::ApplicationModal || Within(modal, window);
+}
+}  // namespace
+
+QWidget* MsgBoxOwner(QWidget* owner) {
+  QWidget* modal = QApplication::activeModalWidget();
+  // A window already closed cannot hold the box: as if none was given.
+  if (owner && owner->window()->isVisible()) {
+    QWidget* window = owner->window();
+    // A window behind the modal one would come up over it with the box.
+    return modal && BlockedBy(window, modal) ? modal : window;
+  }
+  if (modal) return modal;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return State().owner.data();
+}
+
 QString NormaliseLineBreaks(const QString& text) {
   QString s = text;
   s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -123,6 +152,7 @@ int MsgBox(const QString& prompt, int style, const QString& title, QWidget* owne
                                   .arg(rec.text));
     }
     rec.answer = answer;
+    rec.owner = MsgBoxOwner(owner);
     st.shown.push_back(rec);
     return answer;
   }
@@ -131,9 +161,7 @@ int MsgBox(const QString& prompt, int style, const QString& title, QWidget* owne
                                 .arg(rec.title, rec.text));
   }
 
-  QWidget* parent = owner ? owner : st.owner.data();
-  if (!parent) parent = QApplication::activeWindow();
-  std::unique_ptr<QMessageBox> box(MakeMessageBox(prompt, style, title, parent));
+  std::unique_ptr<QMessageBox> box(MakeMessageBox(prompt, style, title, MsgBoxOwner(owner)));
   box->exec();
   const QVariant code = box->clickedButton() ? box->clickedButton()->property("vbResult") : QVariant();
   return code.isValid() ? code.toInt() : buttons.back();

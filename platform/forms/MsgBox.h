@@ -2,7 +2,9 @@
 // Tests script the answers and read what was shown (forms::testing).
 #pragma once
 
+#include <QtCore/QPointer>
 #include <QtCore/QString>
+#include <QtWidgets/QWidget>
 
 #include "platform/msgbox/MsgBox.h"
 #include <string>
@@ -40,11 +42,21 @@ using msgbox::vbNo;
 void SetAppTitle(const QString& title);
 QString AppTitle();
 
-// The owner of boxes shown without one (normally the main window).
+// The owner of boxes shown without one while no window is active (normally
+// the main window).
 void SetDefaultOwner(QWidget* owner);
 
+// The window a box asked by this owner belongs to. A box belongs to the
+// window that asks; one asked without an owner, or by a window that a modal
+// window keeps from the user (the main window under a calculation window),
+// goes over the active modal window, so the window the user works in stays
+// in front. Without a modal window: the owner's window, else the active
+// window, else the default owner.
+QWidget* MsgBoxOwner(QWidget* owner);
+
 // Shows a modal message box and returns the button pressed. A lone CR or
-// CR LF in the text is a line break. An empty title gives AppTitle().
+// CR LF in the text is a line break. An empty title gives AppTitle(). The
+// box's parent is MsgBoxOwner(owner).
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = {}, QWidget* owner = nullptr);
 int MsgBox(const std::string& prompt, int style = vbOKOnly, const std::string& title = {},
            QWidget* owner = nullptr);
@@ -76,6 +88,7 @@ struct ShownMsgBox {
   int icon = 0;           // style & 112
   int defaultButton = 1;  // 1, 2 or 3
   int answer = 0;
+  QPointer<QWidget> owner;  // the window the box was shown over
 };
 
 // Answers for the next boxes, in order. 0 answers with the default button.

@@ -98,17 +98,20 @@ UserCtrlAncPlate::UserCtrlAncPlate(QWidget* parent) : QWidget(parent) {
       Row(g, 1, QStringLiteral("箱抜き径　D1 ＝"), imnAPHako[k], "(mm)");
     }
     if (k == 0 || k == 1) {
-      imnAPPx[k] = Box(f, QString("imnAPPx(%1)").arg(k), true);
+      // The plate's load and moment are worked out in N and N・mm (as the
+      // report prints them); the boxes hold any value the inputs can give
+      // (Td to 9999.9 kN, D1 to 999 mm).
+      imnAPPx[k] = Box(f, QString("imnAPPx(%1)").arg(k), true, "######0", 9999999);
       LblTdShiki[k] = hanform::Label(f, {}, QString("LblTdShiki(%1)").arg(k));
       g->addWidget(LblTdShiki[k], 2, 0);
       g->addWidget(imnAPPx[k], 2, 1);
-      g->addWidget(new QLabel("(kN)"), 2, 2);
+      g->addWidget(new QLabel("(N)"), 2, 2);
       imnPAtsusa[k] = Box(f, QString("imnPAtsusa(%1)").arg(k), false, "##0.0", 999.9);
       Row(g, 5, QStringLiteral("プレート厚　t ＝"), imnPAtsusa[k], "(mm)");
     }
     if (k == 0) {
-      imnAPM0 = Box(f, "imnAPM(0)", true, "#####0.0", 999999.9);
-      Row(g, 3, QStringLiteral("曲げモーメント　M ＝"), imnAPM0, "(kN・mm)");
+      imnAPM0 = Box(f, "imnAPM(0)", true, "#########0", 9999999999.0);
+      Row(g, 3, QStringLiteral("曲げモーメント　M ＝"), imnAPM0, "(N・mm)");
       imnAPHAtsusa0 = Box(f, "imnAPHAtsusa(0)", true, "##0.0", 999.9);
       Row(g, 4, QStringLiteral("必要厚　t' ＝"), imnAPHAtsusa0, "(mm)");
     }
@@ -122,7 +125,7 @@ UserCtrlAncPlate::UserCtrlAncPlate(QWidget* parent) : QWidget(parent) {
       LblAPM1 = hanform::Label(f, {}, "LblAPM1");
       LblAPHAtsusa1 = hanform::Label(f, {}, "LblAPHAtsusa1");
       LbltdashComment = hanform::Label(f, {}, "LbltdashComment");
-      Row(g, 3, QStringLiteral("曲げモーメント　M ＝"), LblAPM1, "(kN・mm)");
+      Row(g, 3, QStringLiteral("曲げモーメント　M ＝"), LblAPM1, "(N・mm)");
       Row(g, 4, QStringLiteral("必要厚　t' ＝"), LblAPHAtsusa1, "(mm)");
       g->addWidget(LbltdashComment, 8, 0, 1, 3);
     }

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#ifdef KV_HAVE_QTTEST
+#include <QtTest/QTest>
+#endif
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 #include "platform/forms/InputBoxes.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Testing.h"
 
 using forms::NumberBox;
 using forms::TextBox;
@@ -283,3 +288,112 @@ TEST(NumberBox, TypingKeepsToTheDecimalsAndSignOfTheBox) {
   EXPECT_EQ(whole.text(), QStringLiteral("-7"));
   EXPECT_EQ(whole.Value(), -7.0);
 }
+
+#ifdef KV_HAVE_QTTEST
+// Keys typed into a focused box of a window whose Change handler writes the
+// value back and refreshes (as the calculation windows do): the text is what
+// was typed until the edit ends, then it takes the box's format.
+TEST(NumberBox, RealKeysTypeWhatIsTypedAndTheFormatAppliesWhenTheEditEnds) {
+  struct Case {
+    const char* what;
+    const char* format;
+    double min, max;
+    std::optional<double> before;  // the box's value when the user comes
+    bool deleteFirst;              // Delete before typing
+    bool asSingle;                 // the window keeps the value in a Single
+    const char* keys;
+    const char* whileTyping;
+    std::optional<double> value;  // the value once typed
+    const char* after;            // the text after the edit
+    bool byReturn;                // the edit ends with Return, else Tab
+  } cases[] = {
+      {"decimals, empty", "##0.0", 0, 999.9, std::nullopt, false, false, "28", "28", 28.0, "28.0", false},
+      {"decimals, typed decimals", "##0.0", 0, 999.9, std::nullopt, false, false, "2.5", "2.5", 2.5, "2.5", true},
+      {"integer, empty", "###0", 0, 9999, std::nullopt, false, false, "1800", "1800", 1800.0, "1800", false},
+      {"signed", "##0.0", -999.9, 999.9, std::nullopt, false, false, "-12.5", "-12.5", -12.5, "-12.5", true},
+      {"range, limited when it ends", "##0.0", 0, 99.9, std::nullopt, false, false, "250", "250", 99.9, "99.9",
+       false},
+      {"filled, all selected", "##0.0", 0, 999.9, 12.5, false, false, "7", "7", 7.0, "7.0", false},
+      {"filled, Delete then typing", "##0.0", 0, 999.9, 12.5, true, false, "36", "36", 36.0, "36.0", true},
+      {"no format, kept in a Single", "", 0, 9999, std::nullopt, false, true, "2.3", "2.3", 2.3, "2.3", false},
+      {"three decimals, Single", "0.000", 0, 9.999, std::nullopt, false, true, "0.25", "0.25", 0.25, "0.250",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget w;
+    auto* box = new NumberBox(&w, QStringLiteral("imnBox"));
+    auto* next = new NumberBox(&w, QStringLiteral("imnNext"));
+    next->move(0, 40);
+    box->SetFormat(QString::fromUtf8(c.format));
+    if (*c.format) box->SetDisplayFormat(QString::fromUtf8(c.format) + QStringLiteral(";;"));
+    box->SetMinValue(c.min);
+    box->SetMaxValue(c.max);
+    box->SetValue(c.before);
+    if (c.deleteFirst) box->SetClearOnDelete(true);
+    float kept = 0;
+    QObject::connect(box, &NumberBox::Change, [&] {
+      kept = static_cast<float>(box->ValueOr(0));
+      box->SetValue(c.asSingle ? std::optional<double>(kept) : box->Value());
+    });
+    w.show();
+    QApplication::setActiveWindow(&w);
+    if (!QTest::qWaitForWindowActive(&w)) GTEST_SKIP() << "no active window on this platform";
+    box->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus());
+    if (c.deleteFirst) QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, QString::fromUtf8(c.keys));
+    EXPECT_EQ(box->Text().toStdString(), c.whileTyping);
+    ASSERT_TRUE(box->Value());
+    EXPECT_NEAR(*box->Value(), *c.value, 1e-6);
+    if (c.byReturn) {
+      QTest::keyClick(box, Qt::Key_Return);
+      EXPECT_TRUE(box->hasFocus());
+    } else {
+      QTest::keyClick(box, Qt::Key_Tab);
+      EXPECT_TRUE(next->hasFocus());
+    }
+    EXPECT_EQ(box->Text().toStdString(), c.after);
+    EXPECT_NEAR(*box->Value(), *c.value, 1e-6);
+  }
+}
+
+// A box that refuses values outside its range keeps its message when the
+// edit ends, by Tab or by Return, and puts back the value it had.
+TEST(NumberBox, RealKeysOutsideTheRangeGiveTheRangeMessageWhenTheEditEnds) {
+  for (bool byReturn : {false, true}) {
+    SCOPED_TRACE(byReturn ? "Return" : "Tab");
+    forms::testing::ScriptSession s;
+    QWidget w;
+    auto* box = new NumberBox(&w, QStringLiteral("imnBox"));
+    auto* next = new NumberBox(&w, QStringLiteral("imnNext"));
+    next->move(0, 40);
+    box->SetFormat(QStringLiteral("##0.0"));
+    box->SetDisplayFormat(QStringLiteral("##0.0;;"));
+    box->SetMinValue(0);
+    box->SetMaxValue(99.9);
+    box->SetRangeMessage(QStringLiteral("プレート厚"));
+    box->SetValue(12.0);
+    QObject::connect(box, &NumberBox::Change, [&] { box->SetValue(box->Value()); });
+    w.show();
+    QApplication::setActiveWindow(&w);
+    if (!QTest::qWaitForWindowActive(&w)) GTEST_SKIP() << "no active window on this platform";
+    box->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClicks(box, QStringLiteral("150"));
+    EXPECT_EQ(box->Text(), QStringLiteral("150"));
+    forms::testing::ScriptMsgBox({forms::vbOK});
+    QTest::keyClick(box, byReturn ? Qt::Key_Return : Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].text,
+              QStringLiteral("プレート厚に範囲外の数値が入力されました。\n入力範囲：0.0 ～ 99.9"));
+    EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].title, QStringLiteral("入力エラー"));
+    EXPECT_EQ(box->Value(), 12.0);
+    EXPECT_EQ(box->Text(), QStringLiteral("12.0"));
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(s.Unused(), QString());
+  }
+}
+#endif

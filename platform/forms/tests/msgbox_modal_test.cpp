@@ -395,3 +395,40 @@ TEST(ScriptSession, ReportsWhatWasScriptedButNeverShown) {
   forms::MsgBox(QStringLiteral("一つだけ"));
   EXPECT_EQ(s.Unused(), QStringLiteral("1 message box answers, 1 modal window hooks"));
 }
+
+// A box belongs to the window that asks: one asked without an owner, by the
+// window-less code or by the main window behind a modal window goes over the
+// modal window the user works in, not over the main window.
+TEST(FormsMsgBox, ABoxGoesOverTheModalWindowThatAsks) {
+  Reset r;
+  forms::RouteCoreMessageBoxes();
+  QWidget main;
+  main.setWindowTitle(QStringLiteral("KORVEL"));
+  main.show();
+  forms::SetDefaultOwner(&main);
+  SampleDialog calc;  // a calculation window over the main window
+  ft::OnNextModal([&](QWidget* w) {
+    ft::ScriptMsgBox({0, 0, 0, 0});
+    forms::MsgBox(QStringLiteral("プレート幅を入力してください"), forms::vbExclamation, QStringLiteral("入力条件エラー"));
+    msgbox::Show("枠形状を入力してください", msgbox::vbExclamation, "入力条件エラー");
+    forms::MsgBox(QStringLiteral("設定しなおしてください。"), forms::vbExclamation, QString(), &main);
+    forms::MsgBox(QStringLiteral("値が未入力です。"), forms::vbExclamation, QString(), calc.imNum1);
+    ft::CloseBox(w);
+  });
+  calc.ShowModal();
+  const auto& shown = ft::ShownMsgBoxes();
+  ASSERT_EQ(shown.size(), 4u);
+  for (const auto& box : shown) EXPECT_EQ(box.owner.data(), &calc) << box.text.toStdString();
+  // Without a modal window the box goes over the window that asks, or the main window.
+  ft::ResetMsgBox();
+  ft::ScriptMsgBox({0, 0});
+  QWidget other;
+  other.show();
+  forms::MsgBox(QStringLiteral("a"), forms::vbOKOnly, QString(), &other);
+  forms::MsgBox(QStringLiteral("b"), forms::vbOKOnly, QString(), &main);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 2u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].owner.data(), &other);
+  EXPECT_EQ(ft::ShownMsgBoxes()[1].owner.data(), &main);
+  forms::SetDefaultOwner(nullptr);
+  msgbox::SetHandler({});
+}

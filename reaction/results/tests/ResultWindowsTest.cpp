@@ -6,6 +6,7 @@
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QLabel>
@@ -1081,6 +1082,72 @@ TEST_F(Screens, BearingStressBoxOutReferenceTakesOnlyAChosenDiameter) {
   ASSERT_GT(chosen, 0);
   EXPECT_EQ(shiatu.imND1->Value(), std::optional<double>(chosen));
   EXPECT_FLOAT_EQ(shiatu.GetHanInf().TypeValue().Shiatsu[1][3], static_cast<float>(chosen));
+}
+
+// The plate's load and moment against their unit labels, worked by hand for
+// Td = 300 kN, u = 250 mm, D1 = 100 mm, σsa = 140 N/mm² (SS400, long-term):
+//   日本アンカー協会: Px = 300 / 2 × 1000 = 150000 N, M = 100 × 150000 / 4
+//     = 3750000 N・mm, t' = √(6 × 3750000 / (250 × 140)) = 25.35… → 25.4 mm;
+//   SEEE (D2 = 50, c = 40): Px = 300 / 4 × 1000 = 75000 N,
+//     M = 75000 / 2 × (100 − 50) = 1875000 N・mm,
+//     t' = √(6 × 1875000 / ((250 − 40) × 140)) = 19.56… → 19.6 mm.
+// The largest Td and D1 the windows take still fit their boxes.
+TEST_F(Screens, AnchorPlateShowsLoadAndMomentInTheUnitsOfTheirLabels) {
+  auto unitOf = [](QGroupBox* frame, QWidget* box) {
+    auto* g = qobject_cast<QGridLayout*>(frame->layout());
+    int at = g->indexOf(box), row = 0, col = 0, rs = 0, cs = 0;
+    g->getItemPosition(at, &row, &col, &rs, &cs);
+    auto* l = qobject_cast<QLabel*>(g->itemAtPosition(row, col + 1)->widget());
+    return l ? l->text() : QString();
+  };
+  struct Case {
+    int16_t set;
+    float td, d1;
+    const char* px;
+    const char* m;
+    const char* tdash;
+  } cases[] = {
+      {0, 300, 100, "150000", "3750000", "25.4"},
+      {1, 300, 100, "75000", "1875000", "19.6"},
+      // M = 999 × 4999950 / 4 = 1248737512.5, kept in a Single.
+      {0, 9999.9f, 999, "4999950", "1248737536", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.px);
+    UserCtrlAncPlate plate;
+    typHanInf h{};
+    h.PIsCalc = vb::vbTrue;
+    h.PPlate = c.set;
+    h.PKyoyou = 0;
+    h.SekkeiAnchor = c.td;
+    h.Shiatsu[1][2] = 250;
+    h.Shiatsu[1][3] = c.d1;
+    h.PNut = 50;
+    h.PAna = 40;
+    CHanInf in;
+    in.SetTypeValue(h);
+    in.SetTypeValue2(typHan2Inf{});
+    plate.SetHanInf(in);
+    plate.SetDataUserCtrlAncPlate();
+    QGroupBox* frame = plate.fraAPlate[static_cast<size_t>(c.set)];
+    Snap(&plate, c.set == 0 ? (c.td < 1000 ? "anchor-plate-association.png" : "anchor-plate-largest.png")
+                            : "anchor-plate-seee.png");
+    forms::NumberBox* px = plate.imnAPPx[static_cast<size_t>(c.set)];
+    EXPECT_EQ(px->Text().toStdString(), c.px);
+    EXPECT_EQ(unitOf(frame, px), QStringLiteral("(N)"));
+    if (c.set == 0) {
+      EXPECT_EQ(plate.imnAPM0->Text().toStdString(), c.m);
+      EXPECT_EQ(unitOf(frame, plate.imnAPM0), QStringLiteral("(N・mm)"));
+      if (c.tdash) EXPECT_EQ(plate.imnAPHAtsusa0->Text().toStdString(), c.tdash);
+      // The box is wide enough for its largest value.
+      EXPECT_GE(plate.imnAPM0->maximumWidth(),
+                plate.imnAPM0->fontMetrics().horizontalAdvance(plate.imnAPM0->Text()) + 12);
+    } else {
+      EXPECT_EQ(plate.LblAPM1->text().toStdString(), c.m);
+      EXPECT_EQ(unitOf(frame, plate.LblAPM1), QStringLiteral("(N・mm)"));
+      EXPECT_EQ(plate.LblAPHAtsusa1->text().toStdString(), c.tdash);
+    }
+  }
 }
 
 }  // namespace
