@@ -18,6 +18,7 @@
 #include "slopereader/StratumLines.h"
 #include "slopereader/StratumPolygons.h"
 #include "slopereader/TvekDoc.h"
+#include "slopereader/ReaderModel.h"
 
 static_assert(sizeof(typTisoProperty) == 148);
 static_assert(sizeof(typBrenikArc) == 40);
@@ -25,32 +26,59 @@ static_assert(sizeof(typCasePac) == 320);
 static_assert(offsetof(typCasePac, left) == 248 && offsetof(typCasePac, siUnit) == 280 &&
               offsetof(typCasePac, gammaW) == 308 && offsetof(typCasePac, repeatCase) == 316);
 
-namespace {
-
-constexpr const char* kOpenFilter =
-    "TovraVEK Version8 DataFile (*.qw8)|*.qw8|TovraVEK Version7 DataFile (*.qw7)|*.qw7|TovraVEK Version6 DataFile "
-    "(*.qw6)|*.qw6|TovraVEK Versions (*.q55, *.qw5, *.q45, *.qw4, *.qw3, *.qw2, *.qvw)|*.q55; *.qw5; *.q45; *.qw4; "
-    "*.qw3; *.qw2; *.qvw|全てのファイル(*.*)|*.*||";
-
-struct ReaderModel {
-  bool session = false;
-  brenik::TvekDoc doc;
-  int32_t currentCase = -1;
-  // The polygons of the active terrain with their query data, kept in step
-  // with the document.
-  std::vector<brenik::PreparedPolygon> prepared;
-  std::vector<brenik::Pt> crossScratch;  // the crossing query's buffers
-  std::vector<double> tScratch;
-  std::unique_ptr<std::vector<brenik::DrawPoint>> slide;
-  // Kept across sessions.
-  int32_t docVersion = 0;
-  std::optional<typBrenikHost> host;
-};
+namespace brenik::reader {
 
 ReaderModel& Model() {
   static ReaderModel m;
   return m;
 }
+
+void CopyText(char* dst, size_t cap, const std::string& src) {
+  if (!dst || cap == 0) return;
+  size_t n = 0;
+  while (n < src.size()) {
+    const auto b = static_cast<unsigned char>(src[n]);
+    const size_t w = ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) && n + 1 < src.size() ? 2 : 1;
+    if (n + w > cap - 1) break;
+    n += w;
+  }
+  std::memcpy(dst, src.data(), n);
+  dst[n] = '\0';
+}
+
+Case* Cur() {
+  ReaderModel& m = Model();
+  if (m.currentCase < 0 || static_cast<size_t>(m.currentCase) >= m.doc.cases.size()) return nullptr;
+  return &m.doc.cases[static_cast<size_t>(m.currentCase)];
+}
+
+Shape* ActiveShape(BrenikLong kind, BrenikLong index) {
+  Case* c = Cur();
+  if (!c || kind < 0 || kind >= kListKinds || index < 0) return nullptr;
+  const auto& a = c->active[static_cast<size_t>(kind)];
+  if (static_cast<size_t>(index) >= a.size()) return nullptr;
+  auto& list = Model().doc.shapes[static_cast<size_t>(kind)];
+  const int32_t at = a[static_cast<size_t>(index)];
+  return at >= 0 && static_cast<size_t>(at) < list.size() ? &list[static_cast<size_t>(at)] : nullptr;
+}
+
+Shape* ActiveTerrain() { return ActiveShape(0, 0); }
+
+std::vector<StratumPoly>* Polygons() {
+  Shape* t = ActiveTerrain();
+  return t && t->hasPolygons ? &t->polygons : nullptr;
+}
+
+}  // namespace brenik::reader
+
+namespace {
+
+using namespace brenik::reader;
+
+constexpr const char* kOpenFilter =
+    "TovraVEK Version8 DataFile (*.qw8)|*.qw8|TovraVEK Version7 DataFile (*.qw7)|*.qw7|TovraVEK Version6 DataFile "
+    "(*.qw6)|*.qw6|TovraVEK Versions (*.q55, *.qw5, *.q45, *.qw4, *.qw3, *.qw2, *.qvw)|*.q55; *.qw5; *.q45; *.qw4; "
+    "*.qw3; *.qw2; *.qvw|全てのファイル(*.*)|*.*||";
 
 const std::string& Cp932(const char* utf8, std::string& cache) {
   if (cache.empty()) cache = vb::ToCP932(utf8);
@@ -65,49 +93,10 @@ const std::string& KeptLineName() {
   return Cp932("地層線", s);
 }
 
-// Copies a CP932 text into a buffer of cap bytes with its terminator, cut
-// before a character that does not fit whole.
-void CopyText(char* dst, size_t cap, const std::string& src) {
-  if (!dst || cap == 0) return;
-  size_t n = 0;
-  while (n < src.size()) {
-    const auto b = static_cast<unsigned char>(src[n]);
-    const size_t w = ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) && n + 1 < src.size() ? 2 : 1;
-    if (n + w > cap - 1) break;
-    n += w;
-  }
-  std::memcpy(dst, src.data(), n);
-  dst[n] = '\0';
-}
-
 brenik::TvekDoc EmptyDoc() {
   brenik::TvekDoc d;
   d.docVersion = 0;
   return d;
-}
-
-brenik::Case* Cur() {
-  ReaderModel& m = Model();
-  if (m.currentCase < 0 || static_cast<size_t>(m.currentCase) >= m.doc.cases.size()) return nullptr;
-  return &m.doc.cases[static_cast<size_t>(m.currentCase)];
-}
-
-brenik::Shape* ActiveShape(BrenikLong kind, BrenikLong index) {
-  brenik::Case* c = Cur();
-  if (!c || kind < 0 || kind >= brenik::kListKinds || index < 0) return nullptr;
-  const auto& a = c->active[static_cast<size_t>(kind)];
-  if (static_cast<size_t>(index) >= a.size()) return nullptr;
-  auto& list = Model().doc.shapes[static_cast<size_t>(kind)];
-  const int32_t at = a[static_cast<size_t>(index)];
-  return at >= 0 && static_cast<size_t>(at) < list.size() ? &list[static_cast<size_t>(at)] : nullptr;
-}
-
-brenik::Shape* ActiveTerrain() { return ActiveShape(0, 0); }
-
-// The polygon array of the active terrain, or null.
-std::vector<brenik::StratumPoly>* Polygons() {
-  brenik::Shape* t = ActiveTerrain();
-  return t && t->hasPolygons ? &t->polygons : nullptr;
 }
 
 void Reprepare() {
@@ -126,8 +115,43 @@ void ResetModel() {
   ReaderModel& m = Model();
   m.doc = EmptyDoc();
   m.currentCase = -1;
+  m.prePolygons.clear();
   m.prepared.clear();
   m.slide.reset();
+  m.nodes.reset();
+  for (auto* rows : {&m.polyLinks, &m.blankLinks})
+    for (auto& r : *rows) r.clear();
+}
+
+// The properties of the polygons given in advance onto the built ones: a
+// built polygon takes the property of the first given polygon that holds
+// its inner point.
+void CarryProperties(std::vector<brenik::StratumPoly>& built) {
+  const auto& pre = Model().prePolygons;
+  for (auto& p : built) {
+    brenik::Pt inner;
+    if (!brenik::InnerPoint(p.pts, &inner)) continue;
+    for (const auto& q : pre)
+      if (brenik::PolyRgn(q.pts, inner)) {
+        p.prop = q.prop;
+        p.name = q.name;
+        break;
+      }
+  }
+}
+
+// A build of the active terrain's polygons down to bottom, replacing them.
+BrenikLong Build(brenik::Shape& terrain, double bottom) {
+  ReaderModel& m = Model();
+  std::vector<brenik::Polyline> lines;
+  for (const brenik::Shape& s : m.doc.shapes[1]) lines.push_back(s.pts);
+  auto built = brenik::BuildStrata(terrain.pts, lines, bottom);
+  terrain.polygons.clear();
+  terrain.hasPolygons = !built.empty();
+  for (auto& b : built) terrain.polygons.push_back({{}, std::move(b), -1});
+  CarryProperties(terrain.polygons);
+  Reprepare();
+  return built.empty() ? -1 : static_cast<BrenikLong>(terrain.polygons.size());
 }
 
 bool IsKind(BrenikLong kind) { return (kind >= 0 && kind <= 4) || kind == 6; }
@@ -399,21 +423,53 @@ BrenikLong Brenik_GetSlidePoint(BrenikLong i, double* x, double* y, BrenikLong* 
 }
 
 BrenikLong Brenik_CreatePolygon(double bottom, BrenikLong showMessage) {
-  ReaderModel& m = Model();
   brenik::Shape* terrain = ActiveTerrain();
   if (!terrain) return -1;
-  std::vector<brenik::Polyline> lines;
-  for (const brenik::Shape& s : m.doc.shapes[1]) lines.push_back(s.pts);
-  auto built = brenik::BuildStrata(terrain->pts, lines, bottom);
+  const BrenikLong n = Build(*terrain, bottom);
+  if (n < 0 && (showMessage & 0xFF)) Tell("CADデータからの地形取り込みができません");
+  return n;
+}
+
+BrenikLong Brenik_CreatePolygon_RoundEdge(void) {
+  brenik::Shape* terrain = ActiveTerrain();
+  if (!terrain) return -1;
   terrain->polygons.clear();
-  terrain->hasPolygons = !built.empty();
-  for (auto& b : built) terrain->polygons.push_back({{}, std::move(b), -1});
+  terrain->hasPolygons = false;
   Reprepare();
-  if (built.empty()) {
-    if (showMessage & 0xFF) Tell("CADデータからの地形取り込みができません");
-    return -1;
-  }
-  return static_cast<BrenikLong>(terrain->polygons.size());
+  // Without a bottom elevation the strata close a metre below the lowest
+  // point of the ground and the stratum lines.
+  double low = 0;
+  bool any = false;
+  auto take = [&](const brenik::Polyline& pts) {
+    for (const brenik::Pt& p : pts) {
+      low = any ? std::min(low, p.y) : p.y;
+      any = true;
+    }
+  };
+  take(terrain->pts);
+  for (const brenik::Shape& s : Model().doc.shapes[1]) take(s.pts);
+  return any ? Build(*terrain, low - 1.0) : -1;
+}
+
+BrenikLong Brenik_AddPrePolygon(BrenikLong n, const double* x, const double* y, const typTisoProperty* prop) {
+  ReaderModel& m = Model();
+  if (!m.session || n < 0 || (n > 0 && (!x || !y)) || !prop) return -1;
+  brenik::StratumProp p;
+  auto name = [](const char* field, size_t width) {
+    const char* end = static_cast<const char*>(std::memchr(field, '\0', width));
+    return std::string(field, end ? static_cast<size_t>(end - field) : width);
+  };
+  p.name1 = name(prop->name1, sizeof prop->name1);
+  p.name2 = name(prop->name2, sizeof prop->name2);
+  const char* block = reinterpret_cast<const char*>(prop) + offsetof(typTisoProperty, lValue1);
+  std::memcpy(&p.colour, block, 4);
+  std::memcpy(p.values.data(), block + 4, sizeof p.values);
+  std::memcpy(&p.flag, block + 60, 4);
+  m.doc.props.push_back(p);
+  brenik::StratumPoly poly{p.name1, brenik::Polyline(static_cast<size_t>(n)), static_cast<int32_t>(m.doc.props.size() - 1)};
+  for (BrenikLong i = 0; i < n; ++i) poly.pts[static_cast<size_t>(i)] = {x[i], y[i]};
+  m.prePolygons.push_back(std::move(poly));
+  return static_cast<BrenikLong>(m.prePolygons.size() - 1);
 }
 
 BrenikLong Brenik_GetPolyInner(BrenikLong index, double* x, double* y) {

@@ -127,11 +127,45 @@ BRENIK_API BrenikLong Brenik_GetSlidePointsCount(void);
 BRENIK_API BrenikLong Brenik_GetSlidePoint(BrenikLong i, double* x, double* y, BrenikLong* isArc, typBrenikArc* arc);
 
 BRENIK_API BrenikLong Brenik_CreatePolygon(double bottom, BrenikLong showMessage);
+/* The same without a bottom elevation: the strata close 1 m below the lowest
+ * point of the ground and the stratum lines. The old polygons are gone
+ * first, also when the build fails. */
+BRENIK_API BrenikLong Brenik_CreatePolygon_RoundEdge(void);
+/* A polygon with its soil properties given before a build: each polygon a
+ * build makes takes the properties of the first such polygon holding its
+ * inner point. The index among these polygons, or -1. */
+BRENIK_API BrenikLong Brenik_AddPrePolygon(BrenikLong n, const double* x, const double* y, const typTisoProperty* prop);
 BRENIK_API BrenikLong Brenik_GetPolyInner(BrenikLong index, double* x, double* y);
 BRENIK_API BrenikLong Brenik_FindPolygon(double x, double y);
 BRENIK_API BrenikLong Brenik_GetCrossPointsByPolygon(double x1, double y1, double x2, double y2, double* xs, double* ys,
                                           BrenikLong capacity);
 BRENIK_API BrenikLong Brenik_GetTisoProperty(typTisoProperty* prop, BrenikLong index);
+
+/* The mesh of the current case: the distinct vertices of its stratum
+ * polygons as nodes (each polygon walked in reverse order, exact equality,
+ * at most 5000), and shapes as the node numbers of their points (a point
+ * that is no node leaves its element). Array style: */
+BRENIK_API BrenikLong Brenik_GetPolygonNodes(double* xs, double* ys, BrenikLong capacity);
+BRENIK_API BrenikLong Brenik_GetPolygonLink(BrenikLong index, BrenikLong* nodeIdx, BrenikLong capacity);
+/* A blank area runs in the direction whose signed area is not positive. */
+BRENIK_API BrenikLong Brenik_GetPolygonLink_Blank(BrenikLong index, BrenikLong* nodeIdx, BrenikLong capacity);
+BRENIK_API BrenikLong Brenik_GetPolygonLink_Waterline(BrenikLong* nodeIdx, BrenikLong capacity);
+/* Builds the polygons at the model bottom first when there are none. */
+BRENIK_API BrenikLong Brenik_GetTikeiLink(BrenikLong* nodeIdx, BrenikLong capacity);
+/* Cell style, from caches kept until the next Brenik_Init or Brenik_Exit: */
+BRENIK_API BrenikLong Brenik_GetNodeCount(void);
+BRENIK_API BrenikLong Brenik_GetNode(BrenikLong index, double* x, double* y);
+BRENIK_API BrenikLong Brenik_GetPolygonCount(void);
+BRENIK_API BrenikLong Brenik_GetLinkCount_Poly(BrenikLong row);
+BRENIK_API BrenikLong Brenik_GetLink_Poly(BrenikLong row, BrenikLong col);
+BRENIK_API BrenikLong Brenik_GetBlankCount(void);
+BRENIK_API BrenikLong Brenik_GetLinkCount_Blank(BrenikLong row);
+BRENIK_API BrenikLong Brenik_GetLink_Blank(BrenikLong row, BrenikLong col);
+BRENIK_API BrenikLong Brenik_GetLinkCount_Waterline(void);
+/* i and point i of the water level, or -1. */
+BRENIK_API BrenikLong Brenik_GetLink_Waterline(BrenikLong i, double* x, double* y);
+/* The bottom elevation the CAD import's dialog last set (0 before). */
+BRENIK_API double Brenik_GetModelBottom(void);
 
 #ifdef __cplusplus
 }

@@ -228,6 +228,11 @@ void ReadConditions(In& in, TvekDoc& d) {
     d.shapes[k].resize(in.Count(5, "shapes"));
     for (Shape& s : d.shapes[k]) ReadShape(in, k, s);
   }
+  d.blanks.resize(in.Count(5, "blank areas"));
+  for (Shape& s : d.blanks) {
+    s.name = in.Str("a blank area");
+    ReadPoints(in, s.pts, "blank area points");
+  }
 }
 void WriteConditions(Out& o, const TvekDoc& d) {
   o.Str(d.lineName);
@@ -243,6 +248,11 @@ void WriteConditions(Out& o, const TvekDoc& d) {
   for (int k = 0; k < kListKinds; ++k) {
     o.Count(d.shapes[k].size());
     for (const Shape& s : d.shapes[k]) WriteShape(o, k, s);
+  }
+  o.Count(d.blanks.size());
+  for (const Shape& s : d.blanks) {
+    o.Str(s.name);
+    WritePoints(o, s.pts);
   }
 }
 

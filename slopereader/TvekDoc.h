@@ -78,6 +78,8 @@ struct TvekDoc {
   int32_t fitWtoG = 0;
   std::vector<StratumProp> props;
   std::array<std::vector<Shape>, kListKinds> shapes;
+  // Areas without soil (excavations, cavities): closed rings, all cases.
+  std::vector<Shape> blanks;
   std::vector<RepeatGrid> repeat;
   // Cases (index 0 is the base case) and their arc settings, parallel.
   std::vector<Case> cases;

@@ -100,6 +100,7 @@ brenik::TvekDoc Cases() {
       // A straight start, an arc ending tangent to the last straight piece.
       Slip("すべり面2", {{4, 20}, {12, 14}, {30, 17}, {46, 36}}, {0, 2, 0, 0}),
   };
+  d.blanks = {Line("暗渠", {{50, 30}, {52, 30}, {52, 32}, {50, 32}})};
   d.repeat = {{10, 40, 2, 2, 10, 1, 8, 6, 20}};
   brenik::Case c1 = UsingStrata("CASE1 常時", 0);
   c1.active[3] = {0};

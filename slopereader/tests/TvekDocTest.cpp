@@ -36,6 +36,7 @@ std::string EmptyFile(int32_t v) {
   b += L32(0);                                   // fitWtoG
   b += L32(0);                                   // properties
   for (int k = 0; k < 5; ++k) b += L32(0);       // shapes of kinds 0..4
+  b += L32(0);                                   // blank areas
   b += L32(0) + L32(0) + L32(0);                 // repeat list, works, check data
   b += L32(0);                                   // cases
   b += D64(9.81) + L32(1);                       // gamma w, NU0
@@ -143,7 +144,7 @@ TEST(TvekDoc, DamagedFilesAreRefused) {
       {"one letter of the signature", letter, "not a slope-stability data file"},
       {"a newer version", L32(441) + good.substr(4), "version"},
       {"an older version", L32(99) + good.substr(4), "version"},
-      {"cut in the middle", good.substr(0, good.size() / 2), "ends inside"},
+      {"cut in the middle", good.substr(0, good.size() / 2), "file"},  // ends inside, or a count past the end
       {"cut before the last value", good.substr(0, good.size() - 1), "ends inside"},
       {"a count the bytes cannot hold", count, "more stratum properties than the file can hold"},
       {"a negative count", negative, "negative count"},
