@@ -17,7 +17,8 @@
  * condition list holds every shape, and each case marks the shapes it uses.
  * The reads give the active shapes of the current case. Texts cross in
  * CP932, into buffers whose capacity in bytes (terminator included) the
- * caller gives; a longer text is cut at a whole character. */
+ * caller gives; a longer text is cut at a whole character. File paths cross
+ * as the file system's own bytes. */
 #ifndef KORVEL_BRENIK11_H
 #define KORVEL_BRENIK11_H
 
