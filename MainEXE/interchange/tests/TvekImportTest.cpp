@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <cstring>
+#include <filesystem>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
+#include "MainEXE/interchange/BrenikBinding.h"
 #include "MainEXE/interchange/TvekImport.h"
+#include "slopereader/TvekDoc.h"
 
 namespace {
 
@@ -147,6 +152,70 @@ TEST(TvekImport, CaseListFromCaseOne) {
   EXPECT_EQ(tvekimport::ChosenCase(-1, 2), -1);
   EXPECT_EQ(tvekimport::ChosenCase(2, 2), -1);
   EXPECT_TRUE(tvekimport::CaseRows({"base"}, {false}).empty());
+}
+
+// Through the reader library: a case of 25 stratum lines gives the first
+// 20 and every polygon; a polygon without properties takes those of the one
+// before it; a cancelled case leaves the buffer as it was.
+TEST(TvekImport, ReadTvekFileFillsTheBufferThroughTheLibrary) {
+  if (!tvekin::Brenik()) GTEST_SKIP() << tvekin::LoadError();
+  brenik::TvekDoc d;
+  brenik::Shape ground;
+  ground.pts = {{0, 100}, {100, 100}};
+  std::vector<brenik::Polyline> lines;
+  for (int i = 1; i <= 25; ++i) {
+    brenik::Shape l;
+    l.pts = {{-1, 100.0 - 3.8 * i}, {101, 100.0 - 3.8 * i}};
+    lines.push_back(l.pts);
+    d.shapes[1].push_back(l);
+  }
+  ground.hasPolygons = true;
+  for (auto& p : brenik::BuildStrata(ground.pts, lines, 0)) ground.polygons.push_back({"", p, -1});
+  ASSERT_EQ(ground.polygons.size(), 26u);
+  d.props = {{"top", "sand", 42, {}, 0}};
+  ground.polygons[0].prop = 0;
+  d.shapes[0] = {ground};
+  d.cases.resize(2);
+  d.arcCases.resize(2);
+  d.cases[1].name = "one";
+  d.cases[1].active[0] = {0};
+  d.xMax = 100;
+  d.yMax = 110;
+  const auto path = std::filesystem::temp_directory_path() / ("tvekimport-" + std::to_string(::getpid()) + ".qw8");
+  ASSERT_TRUE(brenik::WriteDocFile(path.string(), d));
+  static std::string chosen;
+  static BrenikLong pick;
+  chosen = path.string();
+  typBrenikHost host{};
+  host.OpenFile = [](void*, const char*, const char*, char* out, BrenikLong) -> BrenikLong {
+    std::memcpy(out, chosen.c_str(), chosen.size() + 1);
+    return 1;
+  };
+  host.SelectCase = [](void*, const char*, const char*, const char*, BrenikLong, const char* const*,
+                       const BrenikLong*) -> BrenikLong { return pick; };
+  TvekIn::DataInit();
+  auto t = std::make_unique<TerrainData>();
+  TvekIn::State& s = TvekIn::Module();
+  s.InTikei.Count = 77;
+  pick = -1;
+  EXPECT_EQ(TvekIn::ReadTvekFile(*t, host), 0);
+  EXPECT_EQ(s.InTikei.Count, 77);
+  pick = 1;
+  ASSERT_EQ(TvekIn::ReadTvekFile(*t, host), 1);
+  EXPECT_EQ(s.InTikei.Count, 2);
+  EXPECT_EQ(s.InSuberi.Count, -1);  // the case has no slip surface
+  EXPECT_EQ(s.InTisouLineCount, 20);
+  EXPECT_EQ(s.InTisou[19].Count, 2);
+  EXPECT_EQ(s.InTisouPolygonCount, 26);
+  EXPECT_EQ(t->TisouPolygonCount, 26);
+  EXPECT_EQ(s.InTisouName[0], "top");
+  EXPECT_EQ(s.InTisouName[1], "top");  // no properties of its own
+  EXPECT_EQ(s.InTisouColor[1], 42);
+  EXPECT_LT(s.InTisouInnerY[25], 5);  // the lowest stratum, below the last line
+  EXPECT_EQ(t->TisouPolygons[25].InnerY, s.InTisouInnerY[25]);
+  EXPECT_EQ(s.InCasePac.top, 110);
+  EXPECT_STREQ(s.InCasePac.caseName, "one");
+  std::filesystem::remove(path);
 }
 
 }  // namespace
