@@ -1,66 +1,209 @@
-// The exports of the reader library over one process-wide model: the shapes
-// of the current case, the stratum polygons built from them, and the slip
+// The exports of the reader library over one process-wide model: the
+// condition list and cases of a data file (or of the shapes the caller
+// adds), the stratum polygons of the current case's terrain, and the slip
 // shape handed over for drawing.
 #include "slopereader/Brenik11.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <array>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "platform/vb/vb.h"
 #include "slopereader/SlideShape.h"
+#include "slopereader/StratumLines.h"
 #include "slopereader/StratumPolygons.h"
+#include "slopereader/TvekDoc.h"
+#include "slopereader/ReaderModel.h"
 
 static_assert(sizeof(typTisoProperty) == 148);
 static_assert(sizeof(typBrenikArc) == 40);
+static_assert(sizeof(typCasePac) == 320);
+static_assert(offsetof(typCasePac, left) == 248 && offsetof(typCasePac, siUnit) == 280 &&
+              offsetof(typCasePac, gammaW) == 308 && offsetof(typCasePac, repeatCase) == 316);
 
-namespace {
-
-struct Shape {
-  brenik::Polyline pts;
-  std::vector<int32_t> style;  // slip surfaces only
-};
-
-
-struct ReaderModel {
-  bool session = false;
-  bool hasCase = false;
-  std::array<std::vector<Shape>, 5> shapes;  // kinds 0..4
-  bool hasPolygons = false;
-  std::vector<brenik::PreparedPolygon> polygons;
-  std::vector<std::optional<typTisoProperty>> props;  // one per polygon
-  std::vector<brenik::Pt> crossScratch;  // the crossing query's buffers
-  std::vector<double> tScratch;
-  std::unique_ptr<std::vector<brenik::DrawPoint>> slide;
-};
+namespace brenik::reader {
 
 ReaderModel& Model() {
   static ReaderModel m;
   return m;
 }
 
-void ResetModel() {
-  ReaderModel& m = Model();
-  m.hasCase = false;
-  for (auto& s : m.shapes) s.clear();
-  m.hasPolygons = false;
-  m.polygons.clear();
-  m.props.clear();
-  m.slide.reset();
+void CopyText(char* dst, size_t cap, const std::string& src) {
+  if (!dst || cap == 0) return;
+  size_t n = 0;
+  while (n < src.size()) {
+    const auto b = static_cast<unsigned char>(src[n]);
+    const size_t w = ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) && n + 1 < src.size() ? 2 : 1;
+    if (n + w > cap - 1) break;
+    n += w;
+  }
+  std::memcpy(dst, src.data(), n);
+  dst[n] = '\0';
 }
 
-void AddPolygon(ReaderModel& m, brenik::Polyline pts) {
-  m.polygons.emplace_back(std::move(pts));
-  m.props.emplace_back();
+Case* Cur() {
+  ReaderModel& m = Model();
+  if (m.currentCase < 0 || static_cast<size_t>(m.currentCase) >= m.doc.cases.size()) return nullptr;
+  return &m.doc.cases[static_cast<size_t>(m.currentCase)];
+}
+
+Shape* ActiveShape(BrenikLong kind, BrenikLong index) {
+  Case* c = Cur();
+  if (!c || kind < 0 || kind >= kListKinds || index < 0) return nullptr;
+  const auto& a = c->active[static_cast<size_t>(kind)];
+  if (static_cast<size_t>(index) >= a.size()) return nullptr;
+  auto& list = Model().doc.shapes[static_cast<size_t>(kind)];
+  const int32_t at = a[static_cast<size_t>(index)];
+  return at >= 0 && static_cast<size_t>(at) < list.size() ? &list[static_cast<size_t>(at)] : nullptr;
+}
+
+Shape* ActiveTerrain() { return ActiveShape(0, 0); }
+
+std::vector<StratumPoly>* Polygons() {
+  Shape* t = ActiveTerrain();
+  return t && t->hasPolygons ? &t->polygons : nullptr;
+}
+
+}  // namespace brenik::reader
+
+namespace {
+
+using namespace brenik::reader;
+
+constexpr const char* kOpenFilter =
+    "TovraVEK Version8 DataFile (*.qw8)|*.qw8|TovraVEK Version7 DataFile (*.qw7)|*.qw7|TovraVEK Version6 DataFile "
+    "(*.qw6)|*.qw6|TovraVEK Versions (*.q55, *.qw5, *.q45, *.qw4, *.qw3, *.qw2, *.qvw)|*.q55; *.qw5; *.q45; *.qw4; "
+    "*.qw3; *.qw2; *.qvw|全てのファイル(*.*)|*.*||";
+
+const std::string& Cp932(const char* utf8, std::string& cache) {
+  if (cache.empty()) cache = vb::ToCP932(utf8);
+  return cache;
+}
+const std::string& BoundaryName() {
+  static std::string s;
+  return Cp932("地層境界", s);
+}
+const std::string& KeptLineName() {
+  static std::string s;
+  return Cp932("地層線", s);
+}
+
+brenik::TvekDoc EmptyDoc() {
+  brenik::TvekDoc d;
+  d.docVersion = 0;
+  return d;
+}
+
+void Reprepare() {
+  ReaderModel& m = Model();
+  m.prepared.clear();
+  if (auto* polys = Polygons())
+    for (const auto& p : *polys) m.prepared.emplace_back(p.pts);
+}
+
+void SetActive(brenik::Case& c, int kind, int32_t index) {
+  auto& a = c.active[static_cast<size_t>(kind)];
+  if (std::find(a.begin(), a.end(), index) == a.end()) a.push_back(index);
+}
+
+void ResetModel() {
+  ReaderModel& m = Model();
+  m.doc = EmptyDoc();
+  m.currentCase = -1;
+  m.prePolygons.clear();
+  m.prepared.clear();
+  m.slide.reset();
+  m.nodes.reset();
+  for (auto* rows : {&m.polyLinks, &m.blankLinks})
+    for (auto& r : *rows) r.clear();
+}
+
+// The properties of the polygons given in advance onto the built ones: a
+// built polygon takes the property of the first given polygon that holds
+// its inner point.
+void CarryProperties(std::vector<brenik::StratumPoly>& built) {
+  const auto& pre = Model().prePolygons;
+  for (auto& p : built) {
+    brenik::Pt inner;
+    if (!brenik::InnerPoint(p.pts, &inner)) continue;
+    for (const auto& q : pre)
+      if (brenik::PolyRgn(q.pts, inner)) {
+        p.prop = q.prop;
+        p.name = q.name;
+        break;
+      }
+  }
+}
+
+// A build of the active terrain's polygons down to bottom, replacing them.
+BrenikLong Build(brenik::Shape& terrain, double bottom) {
+  ReaderModel& m = Model();
+  std::vector<brenik::Polyline> lines;
+  for (const brenik::Shape& s : m.doc.shapes[1]) lines.push_back(s.pts);
+  auto built = brenik::BuildStrata(terrain.pts, lines, bottom);
+  terrain.polygons.clear();
+  terrain.hasPolygons = !built.empty();
+  for (auto& b : built) terrain.polygons.push_back({{}, std::move(b), -1});
+  CarryProperties(terrain.polygons);
+  Reprepare();
+  return built.empty() ? -1 : static_cast<BrenikLong>(terrain.polygons.size());
 }
 
 bool IsKind(BrenikLong kind) { return (kind >= 0 && kind <= 4) || kind == 6; }
 
-bool HasPolygonArray() {
+// The shape and its points of a read; null when the read fails.
+const brenik::Polyline* PointsOf(BrenikLong kind, BrenikLong index, const brenik::Shape** slip) {
+  *slip = nullptr;
+  if (!IsKind(kind) || !Cur() || index < 0) return nullptr;
+  if (kind == 6) {
+    auto* polys = Polygons();
+    if (!polys || static_cast<size_t>(index) >= polys->size()) return nullptr;
+    return &(*polys)[static_cast<size_t>(index)].pts;
+  }
+  const brenik::Shape* s = ActiveShape(kind, index);
+  if (!s) return nullptr;
+  if (kind == 3) *slip = s;
+  return &s->pts;
+}
+
+// The stratum lines of the chosen case again from its polygons; closed
+// lines that lie inside the polygons and touch none of the new lines stay.
+void RebuildStratumLines() {
+  ReaderModel& m = Model();
+  auto* polys = Polygons();
+  if (!polys) return;
+  std::vector<brenik::Polyline> rings;
+  for (const auto& p : *polys) rings.push_back(p.pts);
+  std::vector<brenik::Polyline> rebuilt = brenik::LinesFromPolygons(rings);
+  std::vector<brenik::Shape> lines;
+  for (auto& l : rebuilt) {
+    brenik::Shape s;
+    s.name = BoundaryName();
+    s.pts = l;
+    lines.push_back(std::move(s));
+  }
+  for (const brenik::Shape& old : m.doc.shapes[1])
+    if (brenik::KeepClosedLine(old.pts, rings, rebuilt)) {
+      brenik::Shape s = old;
+      s.name = KeptLineName();
+      lines.push_back(std::move(s));
+    }
+  m.doc.shapes[1] = std::move(lines);
+  // Every case now uses the new lines: the old marks pointed at lines that are gone.
+  for (auto& c : m.doc.cases) {
+    c.active[1].clear();
+    for (size_t i = 0; i < m.doc.shapes[1].size(); ++i) c.active[1].push_back(static_cast<int32_t>(i));
+  }
+}
+
+void Tell(const char* utf8) {
   const ReaderModel& m = Model();
-  return m.hasCase && !m.shapes[0].empty() && m.hasPolygons;
+  if (m.host && m.host->Message) m.host->Message(m.host->context, vb::ToCP932(utf8).c_str());
 }
 
 }  // namespace
@@ -86,35 +229,137 @@ BrenikLong Brenik_Test(char* buffer, BrenikLong capacity) {
   return 1;
 }
 
-BrenikLong Brenik_GetShapeCount(BrenikLong kind) {
-  const ReaderModel& m = Model();
-  if (!IsKind(kind) || !m.hasCase) return -1;
-  if (kind == 6) return HasPolygonArray() ? static_cast<BrenikLong>(m.polygons.size()) : -1;
-  return static_cast<BrenikLong>(m.shapes[kind].size());
+void Brenik_SetHost(const typBrenikHost* host) {
+  if (host) Model().host = *host;
+  else Model().host.reset();
 }
 
-BrenikLong Brenik_GetCoordinats(BrenikLong kind, BrenikLong index, double* x, double* y, BrenikLong* style,
-                                BrenikLong capacity) {
-  const ReaderModel& m = Model();
-  if (!IsKind(kind) || !m.hasCase || index < 0) return -1;
-  const brenik::Polyline* pts = nullptr;
-  const std::vector<int32_t>* st = nullptr;
-  if (kind == 6) {
-    if (!HasPolygonArray() || static_cast<size_t>(index) >= m.polygons.size()) return -1;
-    pts = &m.polygons[index].Points();
-  } else {
-    if (static_cast<size_t>(index) >= m.shapes[kind].size()) return -1;
-    pts = &m.shapes[kind][index].pts;
-    if (kind == 3) st = &m.shapes[kind][index].style;
+BrenikLong Brenik_Load(const char* path) {
+  ReaderModel& m = Model();
+  if (!m.session || !path) return 0;
+  brenik::TvekDoc d;
+  int32_t version = m.docVersion;
+  const bool ok = brenik::ReadDocFile(path, d, nullptr, &version);
+  m.docVersion = version;
+  if (!ok) return 0;
+  m.doc = std::move(d);
+  m.currentCase = -1;
+  m.prepared.clear();
+  return 1;
+}
+
+BrenikLong Brenik_OpenSelect(char* pathOut, BrenikLong capacity) {
+  ReaderModel& m = Model();
+  if (!m.session || !m.host || !m.host->OpenFile) return 0;
+  const typBrenikHost host = *m.host;
+  std::vector<char> path(4096, '\0');
+  const std::string filter = vb::ToCP932(kOpenFilter);
+  if (host.OpenFile(host.context, filter.c_str(), "qw8", path.data(), static_cast<BrenikLong>(path.size())) != 1)
+    return 0;
+  path.back() = '\0';
+  if (Brenik_Load(path.data()) != 1) {
+    Tell("TovraVEKファイルの読み込みに失敗しました。");
+    return 0;
   }
+  const auto& cases = m.doc.cases;
+  std::vector<const char*> names;
+  std::vector<BrenikLong> repeat;
+  for (const auto& c : cases) {
+    names.push_back(c.name.c_str());
+    repeat.push_back(c.repeat != 0 ? 1 : 0);
+  }
+  const BrenikLong chosen =
+      host.SelectCase ? host.SelectCase(host.context, m.doc.siteName.c_str(), m.doc.lineName.c_str(),
+                                        m.doc.remarks.c_str(), static_cast<BrenikLong>(cases.size()), names.data(),
+                                        repeat.data())
+                      : -1;
+  if (chosen < 1 || static_cast<size_t>(chosen) >= cases.size()) {
+    Brenik_Init();
+    return 0;
+  }
+  m.currentCase = chosen;
+  RebuildStratumLines();
+  Reprepare();
+  if (pathOut && capacity > 0) CopyText(pathOut, static_cast<size_t>(capacity), path.data());
+  return 1;
+}
+
+void Brenik_GetCasePac(typCasePac* rec) {
+  ReaderModel& m = Model();
+  const brenik::Case* c = Cur();
+  if (!m.session || !c || !rec) return;
+  const brenik::TvekDoc& d = m.doc;
+  CopyText(rec->caseName, sizeof rec->caseName, c->name);
+  CopyText(rec->lineName, sizeof rec->lineName, d.lineName);
+  CopyText(rec->remarks, sizeof rec->remarks, d.remarks);
+  rec->left = d.xMin;
+  rec->right = d.xMax;
+  rec->top = d.yMax;
+  rec->bottom = d.yMin;
+  rec->siUnit = d.siUnit;
+  rec->regDistOn = d.regDistOn;
+  rec->regDist = d.regDist;
+  rec->nu0 = d.nu0;
+  rec->fitWtoG = d.fitWtoG;
+  rec->isBunbo = c->isBunbo;
+  rec->gammaW = d.gammaW;
+  rec->repeatCase = c->repeat != 0 ? 1 : 0;
+}
+
+void Brenik_GetMainName(char* name, BrenikLong capacity) {
+  const ReaderModel& m = Model();
+  if (!m.session || capacity <= 0) return;
+  CopyText(name, static_cast<size_t>(capacity), m.doc.siteName);
+}
+
+BrenikLong Brenik_GetDocVersion(void) { return Model().docVersion; }
+
+BrenikLong Brenik_GetShapeCount(BrenikLong kind) {
+  if (!IsKind(kind) || !Cur()) return -1;
+  if (kind == 6) {
+    auto* polys = Polygons();
+    return polys ? static_cast<BrenikLong>(polys->size()) : -1;
+  }
+  return static_cast<BrenikLong>(Cur()->active[static_cast<size_t>(kind)].size());
+}
+
+BrenikLong Brenik_GetSlideCoordinats(BrenikLong kind, BrenikLong index, double* x, double* y, BrenikLong* style,
+                                     BrenikLong* strength, BrenikLong capacity) {
+  const brenik::Shape* slip = nullptr;
+  const brenik::Polyline* pts = PointsOf(kind, index, &slip);
+  if (!pts) return -1;
   const size_t n = pts->size();
   const size_t w = capacity > 0 ? std::min(n, static_cast<size_t>(capacity)) : 0;
   for (size_t i = 0; i < w; ++i) {
     if (x) x[i] = (*pts)[i].x;
     if (y) y[i] = (*pts)[i].y;
-    if (st && style) style[i] = i < st->size() ? (*st)[i] : 0;
+    if (slip && style) style[i] = i < slip->style.size() ? static_cast<BrenikLong>(slip->style[i]) : 0;
+    if (slip && strength) strength[i] = i < slip->strength.size() ? slip->strength[i] : 0;
   }
   return static_cast<BrenikLong>(n);
+}
+
+BrenikLong Brenik_GetCoordinats(BrenikLong kind, BrenikLong index, double* x, double* y, BrenikLong* style,
+                                BrenikLong capacity) {
+  return Brenik_GetSlideCoordinats(kind, index, x, y, style, nullptr, capacity);
+}
+
+BrenikLong Brenik_GetShapeName(BrenikLong kind, BrenikLong index, char* name, BrenikLong capacity) {
+  if (!IsKind(kind) || !Cur() || index < 0) return 0;
+  const std::string* text = nullptr;
+  if (kind == 6) {
+    auto* polys = Polygons();
+    if (!polys || static_cast<size_t>(index) >= polys->size()) return 0;
+    const brenik::StratumPoly& p = (*polys)[static_cast<size_t>(index)];
+    const auto& props = Model().doc.props;
+    text = p.prop >= 0 && static_cast<size_t>(p.prop) < props.size() ? &props[static_cast<size_t>(p.prop)].name2 : &p.name;
+  } else {
+    const brenik::Shape* s = ActiveShape(kind, index);
+    if (!s) return 0;
+    text = &s->name;
+  }
+  if (capacity > 0) CopyText(name, static_cast<size_t>(capacity), *text);
+  return 1;
 }
 
 BrenikLong Brenik_AddShape(BrenikLong kind, BrenikLong n, const double* x, const double* y) {
@@ -122,17 +367,31 @@ BrenikLong Brenik_AddShape(BrenikLong kind, BrenikLong n, const double* x, const
   if (!m.session || kind < 0 || kind == 3 || kind == 5 || kind > 6 || n < 0 || (n > 0 && (!x || !y))) return -1;
   brenik::Polyline pts(static_cast<size_t>(n));
   for (BrenikLong i = 0; i < n; ++i) pts[i] = {x[i], y[i]};
+  auto& doc = m.doc;
   BrenikLong result = 0;
   if (kind == 6) {
-    if (m.shapes[0].empty()) m.shapes[0].push_back({});
-    m.hasPolygons = true;
-    AddPolygon(m, std::move(pts));
-    result = static_cast<BrenikLong>(m.polygons.size() - 1);
+    if (doc.shapes[0].empty()) doc.shapes[0].emplace_back();
+    brenik::Shape& t = doc.shapes[0][0];
+    t.hasPolygons = true;
+    t.polygons.push_back({{}, std::move(pts), -1});
+    result = static_cast<BrenikLong>(t.polygons.size() - 1);
   } else {
-    m.shapes[kind].push_back({std::move(pts), {}});
-    result = static_cast<BrenikLong>(m.shapes[kind].size() - 1);
+    brenik::Shape s;
+    if (kind == 1) s.name = BoundaryName();
+    s.pts = std::move(pts);
+    doc.shapes[static_cast<size_t>(kind)].push_back(std::move(s));
+    result = static_cast<BrenikLong>(doc.shapes[static_cast<size_t>(kind)].size() - 1);
   }
-  m.hasCase = true;
+  if (doc.cases.empty()) {
+    doc.cases.emplace_back();
+    doc.arcCases.emplace_back();
+    m.currentCase = 0;
+  }
+  if (brenik::Case* c = Cur()) {
+    if (kind == 6) SetActive(*c, 0, 0);
+    else SetActive(*c, static_cast<int>(kind), static_cast<int32_t>(result));
+  }
+  if (kind == 0 || kind == 6) Reprepare();
   return result;
 }
 
@@ -164,27 +423,60 @@ BrenikLong Brenik_GetSlidePoint(BrenikLong i, double* x, double* y, BrenikLong* 
 }
 
 BrenikLong Brenik_CreatePolygon(double bottom, BrenikLong showMessage) {
+  brenik::Shape* terrain = ActiveTerrain();
+  if (!terrain) return -1;
+  const BrenikLong n = Build(*terrain, bottom);
+  if (n < 0 && (showMessage & 0xFF)) Tell("CADデータからの地形取り込みができません");
+  return n;
+}
+
+BrenikLong Brenik_CreatePolygon_RoundEdge(void) {
+  brenik::Shape* terrain = ActiveTerrain();
+  if (!terrain) return -1;
+  terrain->polygons.clear();
+  terrain->hasPolygons = false;
+  Reprepare();
+  // Without a bottom elevation the strata close a metre below the lowest
+  // point of the ground and the stratum lines.
+  double low = 0;
+  bool any = false;
+  auto take = [&](const brenik::Polyline& pts) {
+    for (const brenik::Pt& p : pts) {
+      low = any ? std::min(low, p.y) : p.y;
+      any = true;
+    }
+  };
+  take(terrain->pts);
+  for (const brenik::Shape& s : Model().doc.shapes[1]) take(s.pts);
+  return any ? Build(*terrain, low - 1.0) : -1;
+}
+
+BrenikLong Brenik_AddPrePolygon(BrenikLong n, const double* x, const double* y, const typTisoProperty* prop) {
   ReaderModel& m = Model();
-  if (!m.hasCase || m.shapes[0].empty()) return -1;
-  std::vector<brenik::Polyline> lines;
-  for (const Shape& s : m.shapes[1]) lines.push_back(s.pts);
-  auto built = brenik::BuildStrata(m.shapes[0][0].pts, lines, bottom);
-  m.polygons.clear();
-  m.props.clear();
-  if (built.empty()) {
-    m.hasPolygons = false;
-    return -1;  // the library shows no window of its own here
-  }
-  for (auto& b : built) AddPolygon(m, std::move(b));
-  m.hasPolygons = true;
-  return static_cast<BrenikLong>(m.polygons.size());
+  if (!m.session || n < 0 || (n > 0 && (!x || !y)) || !prop) return -1;
+  brenik::StratumProp p;
+  auto name = [](const char* field, size_t width) {
+    const char* end = static_cast<const char*>(std::memchr(field, '\0', width));
+    return std::string(field, end ? static_cast<size_t>(end - field) : width);
+  };
+  p.name1 = name(prop->name1, sizeof prop->name1);
+  p.name2 = name(prop->name2, sizeof prop->name2);
+  const char* block = reinterpret_cast<const char*>(prop) + offsetof(typTisoProperty, lValue1);
+  std::memcpy(&p.colour, block, 4);
+  std::memcpy(p.values.data(), block + 4, sizeof p.values);
+  std::memcpy(&p.flag, block + 60, 4);
+  m.doc.props.push_back(p);
+  brenik::StratumPoly poly{p.name1, brenik::Polyline(static_cast<size_t>(n)), static_cast<int32_t>(m.doc.props.size() - 1)};
+  for (BrenikLong i = 0; i < n; ++i) poly.pts[static_cast<size_t>(i)] = {x[i], y[i]};
+  m.prePolygons.push_back(std::move(poly));
+  return static_cast<BrenikLong>(m.prePolygons.size() - 1);
 }
 
 BrenikLong Brenik_GetPolyInner(BrenikLong index, double* x, double* y) {
-  const ReaderModel& m = Model();
-  if (!HasPolygonArray() || index < 0 || static_cast<size_t>(index) >= m.polygons.size()) return 0;
+  auto* polys = Polygons();
+  if (!polys || index < 0 || static_cast<size_t>(index) >= polys->size()) return 0;
   brenik::Pt p;
-  if (!brenik::InnerPoint(m.polygons[index].Points(), &p)) return 0;
+  if (!brenik::InnerPoint((*polys)[static_cast<size_t>(index)].pts, &p)) return 0;
   if (x) *x = p.x;
   if (y) *y = p.y;
   return 1;
@@ -192,18 +484,18 @@ BrenikLong Brenik_GetPolyInner(BrenikLong index, double* x, double* y) {
 
 BrenikLong Brenik_FindPolygon(double x, double y) {
   const ReaderModel& m = Model();
-  if (!HasPolygonArray()) return -1;
-  for (size_t i = m.polygons.size(); i-- > 0;)
-    if (m.polygons[i].Contains({x, y})) return static_cast<BrenikLong>(i);
+  if (!Polygons()) return -1;
+  for (size_t i = m.prepared.size(); i-- > 0;)
+    if (m.prepared[i].Contains({x, y})) return static_cast<BrenikLong>(i);
   return -1;
 }
 
 BrenikLong Brenik_GetCrossPointsByPolygon(double x1, double y1, double x2, double y2, double* xs, double* ys,
                                           BrenikLong capacity) {
-  if (!HasPolygonArray()) return -1;
+  if (!Polygons()) return -1;
   ReaderModel& m = Model();
   auto& pts = m.crossScratch;
-  brenik::CrossPoints(m.polygons, {x1, y1}, {x2, y2}, pts, m.tScratch);
+  brenik::CrossPoints(m.prepared, {x1, y1}, {x2, y2}, pts, m.tScratch);
   const size_t w = capacity > 0 ? std::min(pts.size(), static_cast<size_t>(capacity)) : 0;
   for (size_t i = 0; i < w; ++i) {
     if (xs) xs[i] = pts[i].x;
@@ -213,11 +505,17 @@ BrenikLong Brenik_GetCrossPointsByPolygon(double x1, double y1, double x2, doubl
 }
 
 BrenikLong Brenik_GetTisoProperty(typTisoProperty* prop, BrenikLong index) {
-  const ReaderModel& m = Model();
-  if (!HasPolygonArray() || index < 0 || static_cast<size_t>(index) >= m.polygons.size()) return -1;
-  const auto& p = m.props[static_cast<size_t>(index)];
-  if (!p || !prop) return -1;
-  *prop = *p;
+  auto* polys = Polygons();
+  if (!polys || index < 0 || static_cast<size_t>(index) >= polys->size()) return -1;
+  const int32_t at = (*polys)[static_cast<size_t>(index)].prop;
+  const auto& props = Model().doc.props;
+  if (at < 0 || static_cast<size_t>(at) >= props.size() || !prop) return -1;
+  const brenik::StratumProp& p = props[static_cast<size_t>(at)];
+  CopyText(prop->name1, sizeof prop->name1, p.name1);
+  CopyText(prop->name2, sizeof prop->name2, p.name2);
+  prop->lValue1 = p.colour;
+  std::memcpy(reinterpret_cast<char*>(prop) + offsetof(typTisoProperty, dValues), p.values.data(), sizeof p.values);
+  prop->lValue2 = p.flag;
   return 0;
 }
 

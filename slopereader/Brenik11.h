@@ -11,7 +11,14 @@
  * 4 original terrain, 6 stratum polygon.
  *
  * Point style codes of a slip surface (and of the anchorage ground drawn the
- * same way) say how the line runs from that point; see SlideShape.h. */
+ * same way) say how the line runs from that point; see SlideShape.h.
+ *
+ * A slope-stability data file (FORMAT.md) is read into the same model: its
+ * condition list holds every shape, and each case marks the shapes it uses.
+ * The reads give the active shapes of the current case. Texts cross in
+ * CP932, into buffers whose capacity in bytes (terminator included) the
+ * caller gives; a longer text is cut at a whole character. File paths cross
+ * as the file system's own bytes. */
 #ifndef KORVEL_BRENIK11_H
 #define KORVEL_BRENIK11_H
 
@@ -44,12 +51,74 @@ typedef struct typBrenikArc {
   double endAngle;
 } typBrenikArc;
 
+/* Case parameters and model extent of the current case (320 bytes). */
+typedef struct typCasePac {
+  char caseName[82];
+  char lineName[82];
+  char remarks[82];
+  char unused[2];
+  double left;   /* model extent: x minimum */
+  double right;  /* x maximum */
+  double top;    /* y maximum */
+  double bottom; /* y minimum */
+  int32_t siUnit;
+  int32_t regDistOn;
+  double regDist;
+  int32_t nu0;
+  int32_t fitWtoG;
+  int32_t isBunbo;
+  double gammaW;
+  int32_t repeatCase;
+} __attribute__((packed)) typCasePac;
+
+/* What the library asks of its host while Brenik_OpenSelect runs: the
+ * library shows no window itself. Texts are CP932.
+ *  OpenFile:   the open-file dialog with the filter ("desc|pattern|...") and
+ *              default extension; writes the chosen path into path
+ *              (capacity bytes) and returns 1, or 0 when cancelled.
+ *  Message:    a message box with an OK button.
+ *  SelectCase: the case-selection dialog over the loaded file: the site
+ *              name, survey-line name and remarks, and count cases with
+ *              their names and repeated-arc flags (case 0 included; it is
+ *              never offered). Returns the chosen case (1 or more), or -1
+ *              when cancelled. */
+typedef struct typBrenikHost {
+  void* context;
+  BrenikLong (*OpenFile)(void* context, const char* filter, const char* defaultExt, char* path, BrenikLong capacity);
+  void (*Message)(void* context, const char* text);
+  BrenikLong (*SelectCase)(void* context, const char* siteName, const char* lineName, const char* remarks,
+                           BrenikLong count, const char* const* names, const BrenikLong* repeat);
+} typBrenikHost;
+
 BRENIK_API void Brenik_Init(void);
 BRENIK_API void Brenik_Exit(void);
 /* Copies "Brenik.dll Test" into buffer (capacity bytes, terminator included). */
 BRENIK_API BrenikLong Brenik_Test(char* buffer, BrenikLong capacity);
 
+/* The host of the dialogs (copied; null removes it). Not reset by a session. */
+BRENIK_API void Brenik_SetHost(const typBrenikHost* host);
+/* Reads a data file into the session's model: 1, or 0 when it cannot be
+ * opened, is not a data file or is damaged (the model is then as before). */
+BRENIK_API BrenikLong Brenik_Load(const char* path);
+/* The file dialog, the load, the case dialog through the host; the chosen
+ * case becomes current and its stratum lines are rebuilt from its stratum
+ * polygons. 1 when a case was chosen, else 0. pathOut (capacity bytes, may
+ * be null) receives the chosen path. */
+BRENIK_API BrenikLong Brenik_OpenSelect(char* pathOut, BrenikLong capacity);
+/* Fills rec for the current case; writes nothing without one. */
+BRENIK_API void Brenik_GetCasePac(typCasePac* rec);
+/* The site name; nothing written without a session. */
+BRENIK_API void Brenik_GetMainName(char* name, BrenikLong capacity);
+/* Document version of the last data file read (0 before any). */
+BRENIK_API BrenikLong Brenik_GetDocVersion(void);
+
 BRENIK_API BrenikLong Brenik_GetShapeCount(BrenikLong kind);
+/* 1 and the shape's name (for a stratum polygon its soil name when it has
+ * properties), or 0. */
+BRENIK_API BrenikLong Brenik_GetShapeName(BrenikLong kind, BrenikLong index, char* name, BrenikLong capacity);
+/* As Brenik_GetCoordinats, with the strength type of each slip-surface point. */
+BRENIK_API BrenikLong Brenik_GetSlideCoordinats(BrenikLong kind, BrenikLong index, double* x, double* y, BrenikLong* style,
+                                                BrenikLong* strength, BrenikLong capacity);
 BRENIK_API BrenikLong Brenik_GetCoordinats(BrenikLong kind, BrenikLong index, double* x, double* y, BrenikLong* style,
                                 BrenikLong capacity);
 BRENIK_API BrenikLong Brenik_AddShape(BrenikLong kind, BrenikLong n, const double* x, const double* y);
@@ -59,11 +128,45 @@ BRENIK_API BrenikLong Brenik_GetSlidePointsCount(void);
 BRENIK_API BrenikLong Brenik_GetSlidePoint(BrenikLong i, double* x, double* y, BrenikLong* isArc, typBrenikArc* arc);
 
 BRENIK_API BrenikLong Brenik_CreatePolygon(double bottom, BrenikLong showMessage);
+/* The same without a bottom elevation: the strata close 1 m below the lowest
+ * point of the ground and the stratum lines. The old polygons are gone
+ * first, also when the build fails. */
+BRENIK_API BrenikLong Brenik_CreatePolygon_RoundEdge(void);
+/* A polygon with its soil properties given before a build: each polygon a
+ * build makes takes the properties of the first such polygon holding its
+ * inner point. The index among these polygons, or -1. */
+BRENIK_API BrenikLong Brenik_AddPrePolygon(BrenikLong n, const double* x, const double* y, const typTisoProperty* prop);
 BRENIK_API BrenikLong Brenik_GetPolyInner(BrenikLong index, double* x, double* y);
 BRENIK_API BrenikLong Brenik_FindPolygon(double x, double y);
 BRENIK_API BrenikLong Brenik_GetCrossPointsByPolygon(double x1, double y1, double x2, double y2, double* xs, double* ys,
                                           BrenikLong capacity);
 BRENIK_API BrenikLong Brenik_GetTisoProperty(typTisoProperty* prop, BrenikLong index);
+
+/* The mesh of the current case: the distinct vertices of its stratum
+ * polygons as nodes (each polygon walked in reverse order, exact equality,
+ * at most 5000), and shapes as the node numbers of their points (a point
+ * that is no node leaves its element). Array style: */
+BRENIK_API BrenikLong Brenik_GetPolygonNodes(double* xs, double* ys, BrenikLong capacity);
+BRENIK_API BrenikLong Brenik_GetPolygonLink(BrenikLong index, BrenikLong* nodeIdx, BrenikLong capacity);
+/* A blank area runs in the direction whose signed area is not positive. */
+BRENIK_API BrenikLong Brenik_GetPolygonLink_Blank(BrenikLong index, BrenikLong* nodeIdx, BrenikLong capacity);
+BRENIK_API BrenikLong Brenik_GetPolygonLink_Waterline(BrenikLong* nodeIdx, BrenikLong capacity);
+/* Builds the polygons at the model bottom first when there are none. */
+BRENIK_API BrenikLong Brenik_GetTikeiLink(BrenikLong* nodeIdx, BrenikLong capacity);
+/* Cell style, from caches kept until the next Brenik_Init or Brenik_Exit: */
+BRENIK_API BrenikLong Brenik_GetNodeCount(void);
+BRENIK_API BrenikLong Brenik_GetNode(BrenikLong index, double* x, double* y);
+BRENIK_API BrenikLong Brenik_GetPolygonCount(void);
+BRENIK_API BrenikLong Brenik_GetLinkCount_Poly(BrenikLong row);
+BRENIK_API BrenikLong Brenik_GetLink_Poly(BrenikLong row, BrenikLong col);
+BRENIK_API BrenikLong Brenik_GetBlankCount(void);
+BRENIK_API BrenikLong Brenik_GetLinkCount_Blank(BrenikLong row);
+BRENIK_API BrenikLong Brenik_GetLink_Blank(BrenikLong row, BrenikLong col);
+BRENIK_API BrenikLong Brenik_GetLinkCount_Waterline(void);
+/* i and point i of the water level, or -1. */
+BRENIK_API BrenikLong Brenik_GetLink_Waterline(BrenikLong i, double* x, double* y);
+/* The bottom elevation the CAD import's dialog last set (0 before). */
+BRENIK_API double Brenik_GetModelBottom(void);
 
 #ifdef __cplusplus
 }

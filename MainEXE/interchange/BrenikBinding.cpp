@@ -15,8 +15,10 @@ namespace {
 constexpr const char* kLibrary = "libBrenik11.so";
 
 BrenikApi g_api{};
+BrenikFileApi g_file{};
 std::string g_error;
 bool g_ok = false;
+bool g_fileOk = false;
 
 std::filesystem::path ExeDir() {
   std::error_code ec;
@@ -58,6 +60,10 @@ void Load() {
          Bind(h, a.GetCrossPointsByPolygon, "Brenik_GetCrossPointsByPolygon") &&
          Bind(h, a.GetTisoProperty, "Brenik_GetTisoProperty");
   if (g_ok) g_api = a;
+  BrenikFileApi f{};
+  g_fileOk = g_ok && Bind(h, f.SetHost, "Brenik_SetHost") && Bind(h, f.OpenSelect, "Brenik_OpenSelect") &&
+             Bind(h, f.GetCasePac, "Brenik_GetCasePac");
+  if (g_fileOk) g_file = f;
 }
 
 }  // namespace
@@ -66,6 +72,11 @@ const BrenikApi* Brenik() {
   static std::once_flag once;
   std::call_once(once, Load);
   return g_ok ? &g_api : nullptr;
+}
+
+const BrenikFileApi* BrenikFile() {
+  Brenik();
+  return g_fileOk ? &g_file : nullptr;
 }
 
 const std::string& LoadError() { return g_error; }

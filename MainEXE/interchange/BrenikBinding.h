@@ -25,9 +25,17 @@ struct BrenikApi {
   BrenikLong (*GetTisoProperty)(typTisoProperty*, BrenikLong);
 };
 
+// The exports of the data-file import.
+struct BrenikFileApi {
+  void (*SetHost)(const typBrenikHost*);
+  BrenikLong (*OpenSelect)(char*, BrenikLong);
+  void (*GetCasePac)(typCasePac*);
+};
+
 // The library's exports; nullptr when it cannot be opened or lacks one
 // (LoadError then says why). Tried once.
 const BrenikApi* Brenik();
+const BrenikFileApi* BrenikFile();
 const std::string& LoadError();
 
 // One library session: Init on construction, Exit on destruction.

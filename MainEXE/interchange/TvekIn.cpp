@@ -1,12 +1,15 @@
 #include "MainEXE/interchange/TvekIn.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "MainEXE/drawing/ViewSizes.h"
 #include "MainEXE/drawing/basDrawAshiba.h"
 #include "MainEXE/interchange/BrenikBinding.h"
+#include "platform/vb/vb.h"
 
 namespace TvekIn {
 namespace {
@@ -157,6 +160,59 @@ int16_t CreateTisouPolygon(TerrainData& t, double bottom) {
     }
   }
   return t.TisouPolygonCount;
+}
+
+namespace {
+
+int16_t Count16(BrenikLong n) { return static_cast<int16_t>(std::clamp<BrenikLong>(n, -1, 32767)); }
+
+void ReadLine(const tvekin::BrenikApi& api, BrenikLong kind, BrenikLong index, InLine& in, bool withStyle) {
+  in = InLine{};
+  in.Count = Count16(api.GetCoordinats(kind, index, in.X.data(), in.Y.data(), withStyle ? in.Type.data() : nullptr,
+                                      kLinePoints));
+}
+
+std::string FieldText(const char* field, size_t width) {
+  const char* end = static_cast<const char*>(std::memchr(field, '\0', width));
+  return vb::FromCP932(std::string_view(field, end ? static_cast<size_t>(end - field) : width));
+}
+
+}  // namespace
+
+int16_t ReadTvekFile(TerrainData& t, const typBrenikHost& host) {
+  const tvekin::BrenikApi* api = tvekin::Brenik();
+  const tvekin::BrenikFileApi* file = tvekin::BrenikFile();
+  if (!api || !file) return 0;
+  tvekin::BrenikSession session(*api);
+  file->SetHost(&host);
+  const BrenikLong r = file->OpenSelect(nullptr, 0);
+  file->SetHost(nullptr);
+  if (r != 1) return 0;
+  State& s = S();
+  ReadLine(*api, 0, 0, s.InTikei, false);
+  ReadLine(*api, 3, 0, s.InSuberi, true);
+  const BrenikLong lines = api->GetShapeCount(1);
+  s.InTisouLineCount = static_cast<int16_t>(std::clamp<BrenikLong>(lines, -1, 20));
+  for (int i = 0; i < s.InTisouLineCount; ++i) ReadLine(*api, 1, i, s.InTisou[static_cast<size_t>(i)], false);
+  const BrenikLong n = api->GetShapeCount(6);
+  s.InTisouPolygonCount = Count16(n);
+  t.TisouPolygonCount = Count16(n);
+  // A polygon without properties takes those of the one before it.
+  typTisoProperty prop{};
+  for (BrenikLong i = 0; i < n && i < kPolygons; ++i) {
+    const auto k = static_cast<size_t>(i);
+    api->GetTisoProperty(&prop, i);
+    s.InTisouColor[k] = prop.lValue1;
+    s.InTisouName[k] = FieldText(prop.name1, sizeof prop.name1);
+    s.InTishituName[k] = FieldText(prop.name2, sizeof prop.name2);
+    double x = 0, y = 0;
+    if (api->GetPolyInner(i, &x, &y) != 0) {
+      t.TisouPolygons[k].InnerX = s.InTisouInnerX[k] = x;
+      t.TisouPolygons[k].InnerY = s.InTisouInnerY[k] = y;
+    }
+  }
+  file->GetCasePac(&s.InCasePac);
+  return 1;
 }
 
 int16_t DrawSlideLine(draw::Drawing& d, double scale, int16_t zoom) {

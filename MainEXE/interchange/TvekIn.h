@@ -7,11 +7,13 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "MainEXE/terrain/TerrainData.h"
 #include "common/geometry/GeoTypes.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/draw/Drawing.h"
+#include "slopereader/Brenik11.h"
 
 namespace TvekIn {
 
@@ -30,12 +32,23 @@ struct typSlideDrawPoint {
 };
 
 // Module state: the lines last handed to the reader and what it drew.
+// The imports fill the lines with what the reader gave, counts as it gave
+// them (-1: no such line; above kLinePoints: the line is longer than the
+// buffer, which holds its first kLinePoints points).
 struct State {
   InLine InTikei;
   std::array<InLine, 20> InTisou;
   int16_t InTisouLineCount = 0;
   InLine InSuberi;
   InLine InTeityaku;
+  // The stratum polygons of a data file: names (UTF-8), colour, label point.
+  std::array<std::string, kPolygons> InTisouName{};
+  std::array<std::string, kPolygons> InTishituName{};
+  std::array<int32_t, kPolygons> InTisouColor{};
+  std::array<double, kPolygons> InTisouInnerX{};
+  std::array<double, kPolygons> InTisouInnerY{};
+  int16_t InTisouPolygonCount = 0;
+  typCasePac InCasePac{};
   std::array<typSlideDrawPoint, kLinePoints> SuberiDrawPoint{};
   int16_t SuberiDrawCount = 0;
   std::array<typSlideDrawPoint, kLinePoints> TeityakuDrawPoint{};
@@ -53,6 +66,13 @@ void FillLine(InLine& in, const TerrainData& t, int line);
 int16_t MakeTisouPolygon(TerrainData& t, double bottom);
 int16_t CreateTisouPolygonSession(TerrainData& t, double bottom);
 int16_t CreateTisouPolygon(TerrainData& t, double bottom);
+
+// The data-file import: the host's dialogs choose a file and a case, whose
+// ground, slip surface, stratum lines (at most 20) and stratum polygons go
+// into the buffer, and the polygons' label points into t's polygon table.
+// 1 when a case was read, 0 when cancelled, refused or the reader cannot be
+// loaded; a cancelled import leaves the buffer as it was.
+int16_t ReadTvekFile(TerrainData& t, const typBrenikHost& host);
 
 // Draws the prepared slip surface (anchorage ground) with the caller's pen
 // colour; the number of draw points, -1 when nothing was built.

@@ -34,7 +34,7 @@ DlgXML::DlgXML(QWidget* owner) : FormDialog(owner) {
   auto* tov = new QGroupBox(Q("TovraVEK形式"), this);
   tov->setObjectName("FrameTovraVEK");
   auto* tl = new QHBoxLayout(tov);
-  CmdTovraVEK = make(tov, "TovraVEK", "CmdTovraVEK", 2, nullptr);
+  CmdTovraVEK = make(tov, "TovraVEK", "CmdTovraVEK", 2, "Plimoの安定計算ソフトTovraVEKからのデータ読み込みができます");
   tl->addWidget(CmdTovraVEK);
   v->addWidget(tov);
 
@@ -69,8 +69,8 @@ DlgXML::DlgXML(QWidget* owner) : FormDialog(owner) {
   });
   v->addWidget(CmdClose, 0, Qt::AlignRight);
 
-  // Only the CAD export is part of this build.
-  for (QPushButton* b : {CmdXML[0], CmdXML[1], CmdTovraVEK, FileMenuCADImport}) {
+  // The terrain XML and the CAD import are not part of this build.
+  for (QPushButton* b : {CmdXML[0], CmdXML[1], FileMenuCADImport}) {
     b->setEnabled(false);
     b->setToolTip(Q(kNotAvailable));
   }

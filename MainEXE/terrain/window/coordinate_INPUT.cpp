@@ -987,6 +987,7 @@ void coordinate_INPUT::PmFBPlimoFile_Click() {
   SSTab1->SetTab(0);
   const QPoint at = mapToGlobal(QPoint(0, 0));
   const int16_t code = DlgXML::ShowForm(forms::PixelsToTwips(at.x()) + 2800, forms::PixelsToTwips(at.y()) + 1600, this);
+  if (code == 2) ImportTvekFile();
   if (code == 3) {
     DlgExportCAD::ShowForm(ZE5, CadSources(), this);
     // The sheet's composition drew the case again; the window shows it as before.

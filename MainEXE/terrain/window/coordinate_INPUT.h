@@ -71,6 +71,9 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   void Set_AshibaPicture(int value);
   // "データ互換": the data-exchange menu and the action chosen there.
   void PmFBPlimoFile_Click();
+  // Its TovraVEK item: a case of a slope-stability data file replaces the
+  // lines and strata (coordinate_INPUTTvek.cpp).
+  void ImportTvekFile();
   // What the CAD sheet reads of this window and the project.
   DlgExportCAD::Sources CadSources();
   // The hidden CAD control: the target of the CAD sheet.

@@ -1,0 +1,14 @@
+// The windows the slope-stability reader asks for while it opens a data
+// file (the file dialog, its message, the case dialog), owned by a window.
+#pragma once
+
+#include "slopereader/Brenik11.h"
+
+class QWidget;
+
+namespace tvekwin {
+
+// A host whose dialogs belong to owner (which must outlive its use).
+typBrenikHost Host(QWidget* owner);
+
+}  // namespace tvekwin

@@ -1,0 +1,56 @@
+// The library's one model behind its exports (inside the library only):
+// the document of the session, the current case, the polygons of its
+// terrain prepared for queries, the caches of the mesh exports and what
+// outlives a session.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "slopereader/Brenik11.h"
+#include "slopereader/SlideShape.h"
+#include "slopereader/StratumPolygons.h"
+#include "slopereader/TvekDoc.h"
+
+namespace brenik::reader {
+
+inline constexpr size_t kLinkRows = 50;
+
+struct ReaderModel {
+  bool session = false;
+  TvekDoc doc;
+  int32_t currentCase = -1;
+  // Polygons given in advance only to carry their properties onto the
+  // polygons a later build makes.
+  std::vector<StratumPoly> prePolygons;
+  // The polygons of the active terrain with their query data, kept in step
+  // with the document.
+  std::vector<PreparedPolygon> prepared;
+  std::vector<Pt> crossScratch;  // the crossing query's buffers
+  std::vector<double> tScratch;
+  std::unique_ptr<std::vector<DrawPoint>> slide;
+  // Mesh caches: filled on first use, kept until the next reset.
+  std::optional<std::vector<Pt>> nodes;
+  std::array<std::vector<int32_t>, kLinkRows> polyLinks{};
+  std::array<std::vector<int32_t>, kLinkRows> blankLinks{};
+  // Kept across sessions.
+  double modelBottom = 0;
+  int32_t docVersion = 0;
+  std::optional<typBrenikHost> host;
+};
+
+ReaderModel& Model();
+Case* Cur();
+Shape* ActiveShape(BrenikLong kind, BrenikLong index);
+Shape* ActiveTerrain();
+// The polygon array of the active terrain, or null.
+std::vector<StratumPoly>* Polygons();
+// Copies a CP932 text into a buffer of cap bytes with its terminator, cut
+// before a character that does not fit whole.
+void CopyText(char* dst, size_t cap, const std::string& src);
+
+}  // namespace brenik::reader
