@@ -388,6 +388,7 @@ void coordinate_INPUT::Build() {
   connect(vsDraw1, &draw::DrawView::MouseUp, this, &coordinate_INPUT::vsDraw1_MouseUp);
   vsDraw1->installEventFilter(this);
   BuildViewPopup();
+  BuildCoordPopup();
 }
 
 bool coordinate_INPUT::eventFilter(QObject* o, QEvent* e) {
@@ -459,12 +460,36 @@ void coordinate_INPUT::ConnectGrid(forms::Grid* g, int index) {
     }
     Zahyou_MarkRow(line, newCol, newRow);
   });
+  connect(g, &forms::Grid::RightClick, this, [this](int clickType, int, int, int, int) {
+    if (clickType != 2) return;
+    // The menu leaves the mouse-input switch as it found it.
+    const bool mouse = Check2->isChecked();
+    QObject::connect(CoordSpreadPopup, &QMenu::aboutToHide, this, [this, mouse] { Check2->setChecked(mouse); },
+                     Qt::SingleShotConnection);
+    CoordSpreadPopup->popup(QCursor::pos());
+  });
   connect(g, &forms::Grid::KeyDown, this, [this](forms::KeyArgs& k) {
     if (k.KeyCode == forms::vbKeyDelete && !CurrentGrid()->IsEditing()) {
       Zahyou_DeleteRows(true);
       k.KeyCode = 0;
     }
   });
+}
+
+void coordinate_INPUT::BuildCoordPopup() {
+  CoordSpreadPopup = new QMenu(this);
+  CoordSpreadPopup->setObjectName("CoordSpreadPopup");
+  auto item = [this](const char* name, const char* caption, std::function<void()> act) {
+    QAction* a = CoordSpreadPopup->addAction(Q(caption));
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, std::move(act));
+  };
+  item("PopupMeneCopy", "コピー", [this] { CurrentGrid()->ClipboardCopy(); });
+  // Pasted cells reach the terrain data through the grid's cell changes.
+  item("PopupMenePaste", "貼り付け", [this] { CurrentGrid()->ClipboardPaste(); });
+  CoordSpreadPopup->addSeparator();
+  item("PopupMeneInsert", "挿入", [this] { cmdSounyuu_Click(false); });
+  item("PopupMeneDelete", "削除", [this] { Zahyou_DeleteRows(false); });
 }
 
 forms::Grid* coordinate_INPUT::CurrentGrid() {

@@ -181,6 +181,8 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   forms::CommandButton* CmdZahyou = nullptr;
   forms::CommandButton* CmdZahyouWord = nullptr;
   QMenu* ViewPopup = nullptr;
+  // The coordinate grids' right-button menu: copy, paste, insert, delete.
+  QMenu* CoordSpreadPopup = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -191,6 +193,7 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   void FlowCalc();
   QWidget* BuildGridPage(int index, const QString& name, int cols);
   void ConnectGrid(forms::Grid* g, int index);
+  void BuildCoordPopup();
   void ShowZahyouPanel(bool visible);
   void CloseWindow();
   forms::Grid* CurrentGrid();

@@ -3,7 +3,10 @@
 // chart, and the project saved and opened again with the same cross-section.
 #include <gtest/gtest.h>
 
+#include <QtGui/QClipboard>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QToolButton>
@@ -177,6 +180,50 @@ TEST_F(CoordinateInput, RowEditingThroughTheButtons) {
   w->cmdSakujyoLast_Click();
   EXPECT_EQ(terrain::State().TikeiZahyouCount[0], 0);
   EXPECT_EQ(g->GetText(1, 1), "");
+}
+
+// The grids' right-button menu: copy and paste through the clipboard into
+// the terrain data, insert and delete without a question; the mouse-input
+// switch is as before once the menu closes.
+TEST_F(CoordinateInput, RowEditingThroughTheGridMenu) {
+  forms::Grid* g = Grid("vaSpread3(0)");
+  Type(g, {{0, 0}, {10, 10}, {20, 0}});
+  w->Check2->setChecked(true);
+  g->SetActiveCell(1, 1);
+  emit g->RightClick(2, 1, 1, 5, 5);
+  auto* menu = w->findChild<QMenu*>("CoordSpreadPopup");
+  ASSERT_NE(menu, nullptr);
+  QStringList items;
+  for (QAction* a : menu->actions()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  EXPECT_EQ(items.join(QLatin1Char(' ')).toStdString(), "コピー 貼り付け - 挿入 削除");
+  w->Check2->setChecked(false);  // as the view's click would
+  menu->hide();
+  EXPECT_TRUE(w->Check2->isChecked());
+  auto act = [&](const char* name) { menu->findChild<QAction*>(name)->trigger(); };
+
+  g->SetSelection(1, 2, 2, 2);
+  act("PopupMeneCopy");
+  EXPECT_EQ(QApplication::clipboard()->text().trimmed().toStdString(), "10.000\t10.000");
+  QApplication::clipboard()->setText(QStringLiteral("30\t-5\n"));
+  g->SetActiveCell(1, 4);
+  act("PopupMenePaste");
+  ASSERT_EQ(terrain::State().TikeiZahyouCount[0], 4);
+  EXPECT_EQ(terrain::State().TikeiZahyou[0][3].X, 30);
+  EXPECT_EQ(terrain::State().TikeiZahyou[0][3].Y, -5);
+
+  g->SetActiveCell(1, 2);
+  act("PopupMeneInsert");
+  EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+  ASSERT_EQ(terrain::State().TikeiZahyouCount[0], 5);
+  EXPECT_EQ(g->GetText(1, 2), "5.000");  // the midpoint of points 1 and 3
+  EXPECT_EQ(g->ActiveRow(), 2);
+  g->SetActiveCell(1, 2);
+  g->SetSelection(1, 2, 1, 3);
+  act("PopupMeneDelete");
+  EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+  EXPECT_EQ(terrain::State().TikeiZahyouCount[0], 3);
+  EXPECT_EQ(g->GetText(1, 2), "20.000");
+  EXPECT_EQ(g->ActiveRow(), 2);
 }
 
 TEST_F(CoordinateInput, MouseInputTruncatesToTheMillimetre) {
