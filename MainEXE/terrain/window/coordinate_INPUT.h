@@ -62,8 +62,8 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   Hooks hooks;
 
   void Form_Load();
-  // Flow step 3 greyed without results; the results window; case k drawn.
-  void SetResultsStep();
+  // Flow step 3; the results window; case k drawn.
+  void FlowResults();
   void ShowResults(int16_t isCalc);
   void Index_Set(int k);
   int CaseIndex = -1;

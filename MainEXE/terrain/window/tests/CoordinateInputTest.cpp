@@ -115,14 +115,13 @@ TEST_F(CoordinateInput, SlopeByTheGridsTwoRangesStepsAndReopen) {
   EXPECT_EQ(layoutcond::State().NoriHani[0].Point, (std::array<int16_t, 2>{5, 4}));
   EXPECT_EQ(layoutcond::State().NoriHani[1].Point, (std::array<int16_t, 2>{3, 2}));
 
-  // The steps: 0 back to the ground page; 3 waits for a run's results.
+  // The steps: 0 back to the ground page; 2 and 3 can always be asked for.
   w->SSTab1->SetTab(2);
   w->PmFBFlow_Click(0);
   EXPECT_EQ(w->SSTab1->Tab(), 0);
-  EXPECT_TRUE(w->PmFBFlow[2]->isEnabled());
-  for (int i : {3}) {
-    EXPECT_FALSE(w->PmFBFlow[i]->isEnabled());
-    EXPECT_EQ(w->PmFBFlow[i]->toolTip(), QString::fromUtf8("自動計算の結果がありません。"));
+  for (int i : {2, 3}) {
+    EXPECT_TRUE(w->PmFBFlow[i]->isEnabled());
+    EXPECT_EQ(w->PmFBFlow[i]->toolTip(), QString());
   }
 
   // Saved and opened again: the same cross-section.
@@ -234,6 +233,34 @@ TEST_F(CoordinateInput, MouseInputTruncatesToTheMillimetre) {
   EXPECT_NEAR(terrain::State().TikeiZahyou[0][0].X, 12.3456, 0.15);
   EXPECT_EQ(terrain::State().TikeiZahyou[0][0].X, std::floor(terrain::State().TikeiZahyou[0][0].X * 1000) / 1000);
   EXPECT_EQ(Grid("vaSpread3(0)")->ActiveRow(), 2);
+}
+
+// Step 3 before any run: without a slope range it says so; with one it
+// opens the results window on an empty list.
+TEST_F(CoordinateInput, ResultsStepBeforeAnyRun) {
+  ResetProjectToNew();
+  sampleproject::Build();
+  w->Form_Load();
+  const auto ranges = layoutcond::State().NoriHaniWork;
+  for (auto& r : layoutcond::State().NoriHaniWork) r.Point = {0, 0};
+  ft::ScriptMsgBox({forms::vbOK});
+  w->SSTab1->SetTab(2);
+  w->PmFBFlow_Click(3);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text.toStdString(), "のり面設定が行なわれてません。");
+  EXPECT_EQ(w->SSTab1->Tab(), 0);
+
+  layoutcond::State().NoriHaniWork = ranges;
+  bool shown = false;
+  ft::OnNextModal([&](QWidget* k) {
+    shown = true;
+    EXPECT_EQ(k->objectName().toStdString(), "frmKekka");
+    EXPECT_EQ(ft::ChildAs<forms::Grid>(k, "SpreadBaseList")->MaxRows(), 0);
+    ft::Click(k, "CmdClose");
+  });
+  w->PmFBFlow_Click(3);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(ft::ShownMsgBoxes().size(), 1u);
 }
 
 // The sample's cross-section in the window, rendered for a person to look at.
