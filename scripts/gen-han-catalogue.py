@@ -101,11 +101,12 @@ sheet("KoHuto.dat", 12, 13, ["check"] + ["float:3"] * 11, ANGLE_HEAD, angle_rows
 # ------------------------------------------------------ allowable stresses
 # Steel, N/mm2: row 1 tensile (bending), row 2 shear; column 1 long term,
 # column 2 short term (1.5 times).
-KOZAI_HEAD = ["長期\\n(N/mm2)", "短期\\n(N/mm2)"]
+KOZAI_HEAD = ["長期", "短期"]  # the window shows the unit beside the grid
+KOZAI_ROWS = ["許容曲げ応力度　(σsa)", "許容せん断応力度 (τsa)"]
 sheet("KozaiSS400.dat", 2, 2, ["float:1", "float:1"], KOZAI_HEAD,
-      [("引張・曲げ引張", 140, 210), ("せん断", 80, 120)], rowhead=True)
+      [(KOZAI_ROWS[0], 140, 210), (KOZAI_ROWS[1], 80, 120)], rowhead=True)
 sheet("KozaiSS490.dat", 2, 2, ["float:1", "float:1"], KOZAI_HEAD,
-      [("引張・曲げ引張", 185, 277.5), ("せん断", 105, 157.5)], rowhead=True)
+      [(KOZAI_ROWS[0], 185, 277.5), (KOZAI_ROWS[1], 105, 157.5)], rowhead=True)
 
 # Concrete: nine blocks of ten rows; per block the rows of one standard.
 # Columns 1-6 kgf/cm2 and 8-13 N/mm2: σck, σca, τca, τpa, τoa, σsa; 7 and 14 notes.

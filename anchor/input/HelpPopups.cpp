@@ -56,15 +56,20 @@ struct PopupText {
 
 const std::vector<PopupText>& Texts() {
   static const std::vector<PopupText> t = {
-      {"frmHosokuAncSelect", "アンカー選定についての補足説明",
-       {QStringLiteral("アンカー工法の選び方は次の三つです。")},
-       {{QStringLiteral("選定方法"), QStringLiteral("用途"), QStringLiteral("対象アンカー")},
-        {QStringLiteral("条件からアンカー工法を検索する"), QStringLiteral("引張材の構成、応力の伝達方式、定着機構などの条件で工法を絞り込む場合"),
-         QStringLiteral("永久アンカーのみ")},
-        {QStringLiteral("工法が決まっている"), QStringLiteral("採用する工法がすでに決まっている場合"),
-         QStringLiteral("永久アンカー・仮設アンカー")},
-        {QStringLiteral("複数の工法を自由に選ぶ"), QStringLiteral("複数の工法を並べて比較する場合"),
-         QStringLiteral("永久アンカー・仮設アンカー")}},
+      // One row per selection kind, in the order of the settings window's
+      // options; no column headings.
+      {"frmHosokuAncSelect", "アンカー選定についての補足説明", {},
+       {{QString(), QString(), QString()},
+        {QStringLiteral("アンカー工法を検索する【永久のみ】"),
+         QStringLiteral("アンカー工法を検索する機能で、色々な条件で工法を絞り込みたい場合に使用します。"),
+         QStringLiteral("対象は永久アンカーのみです。")},
+        {QStringLiteral("採用工法が決まっている【永久のみ】"),
+         QStringLiteral("採用したいアンカー工法が既に決まっている場合に使用します。\n"
+                        "該当するアンカー工法のテンドン選定書が出力されます。"),
+         QStringLiteral("対象は永久アンカーのみです。")},
+        {QStringLiteral("複数の工法を任意に選定する【永久・仮設】"),
+         QStringLiteral("複数のアンカー工法を任意に選定して検討する場合に使用します。"),
+         QStringLiteral("対象はすべてのアンカー工法（永久および仮設）です。")}},
        {}},
       {"frmHosokuKouka", "アンカー機能の選定について",
        {QStringLiteral("アンカーの機能には次の二つがあります。"),
@@ -107,11 +112,12 @@ const std::vector<PopupText>& Texts() {
        {QStringLiteral("注1) 再緊張には定着具の余長が必要な場合があります。"),
         QStringLiteral("注2) セット量は定着具の種類により異なります。"),
         QStringLiteral("出典：グラウンドアンカー設計・施工基準、同解説")}},
+      // The bodies whose certificates the selection list filters by.
       {"frmHosokuAncSelect5", "評定・審査機関について", {},
        {{QStringLiteral("評定・審査機関"), QStringLiteral("技術分野"), QStringLiteral("主な内容")},
-        {QStringLiteral("（一財）土木研究センター"), QStringLiteral("土木"), QStringLiteral("建設技術の審査証明")},
-        {QStringLiteral("（一財）先端建設技術センター"), QStringLiteral("土木"), QStringLiteral("技術審査証明")},
-        {QStringLiteral("（一財）日本建築センター"), QStringLiteral("建築"), QStringLiteral("建築技術の評定")}},
+        {QStringLiteral("(財)砂防・地すべり技術センター"), QStringLiteral("砂防・地すべり対策"),
+         QStringLiteral("砂防技術・地すべり防止技術の審査証明")},
+        {QStringLiteral("(財)土木研究センター"), QStringLiteral("土木"), QStringLiteral("建設技術の審査証明")}},
        {}},
       {"frmHosokuComment", "",
        {QStringLiteral("ここでは、テンドン選定書が出力されますが、その内容は標準的な一例でありますので、特別な場合はWord出力で編集してください。")},
@@ -171,12 +177,24 @@ HelpPopup::HelpPopup(QWidget* owner, const char* name, const QString& caption, c
     vaSpread1->SetMaxRows(static_cast<int>(table.size()) - 1);
     vaSpread1->SetRowHeadersShow(false);
     vaSpread1->SetScrollBars(sheet::ScrollBarsNone);
+    // Each column as wide as its longest line (a full-width character counts
+    // two), at most 30; the rows as tall as their wrapped texts.
+    bool headed = false;
+    auto units = [](const QString& line) {
+      int n = 0;
+      for (QChar ch : line) n += ch.unicode() < 0x80 ? 1 : 2;
+      return n;
+    };
     for (int c = 1; c <= cols; ++c) {
       int widest = 6;
-      for (const auto& row : table) widest = std::max(widest, static_cast<int>(row[static_cast<size_t>(c - 1)].size()) + 2);
-      vaSpread1->SetColWidth(c, std::min(widest, 34));
+      for (const auto& row : table)
+        for (const QString& line : row[static_cast<size_t>(c - 1)].split(QLatin1Char('\n')))
+          widest = std::max(widest, units(line) + 2);
+      vaSpread1->SetColWidth(c, std::min(widest, 30));
       vaSpread1->SetText(c, sheet::kSpreadHeader, table[0][static_cast<size_t>(c - 1)].toStdString());
+      headed = headed || !table[0][static_cast<size_t>(c - 1)].isEmpty();
     }
+    vaSpread1->SetColHeadersShow(headed);
     for (size_t r = 1; r < table.size(); ++r)
       for (int c = 1; c <= cols; ++c) {
         vaSpread1->SetCol(c);
@@ -185,7 +203,10 @@ HelpPopup::HelpPopup(QWidget* owner, const char* name, const QString& caption, c
         vaSpread1->SetTypeTextWordWrap(true);
         vaSpread1->SetText(c, static_cast<int>(r), table[r][static_cast<size_t>(c - 1)].toStdString());
       }
+    for (int c = 1; c <= cols; ++c) vaSpread1->FitColToWords(c);
     vaSpread1->SetRowHeight(-1, 30);
+    vaSpread1->FitRowToText(sheet::kSpreadHeader);
+    for (int r = 1; r < static_cast<int>(table.size()); ++r) vaSpread1->FitRowToText(r);
     vaSpread1->SetVisibleCols(cols);
     vaSpread1->SetVisibleRows(vaSpread1->MaxRows());
     vaSpread1->SetProtect(true);

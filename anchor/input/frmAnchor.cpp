@@ -169,10 +169,6 @@ void frmAnchor::SetNextSteps(bool reactionBodySettings, bool autoCalc) {
 typANCINF& frmAnchor::Anc() { return morlak::g.usrAnc; }
 int16_t frmAnchor::Unit() const { return morlak::g.pintUnit == 0 ? 0 : 1; }
 
-void frmAnchor::NotYet() {
-  forms::MsgBox(QStringLiteral("この機能はまだ利用できません。"), forms::vbInformation, {}, this);
-}
-
 // ---------------------------------------------------------------- building
 
 frmAnchor::frmAnchor(QWidget* owner) : forms::ModalDialog(owner) {

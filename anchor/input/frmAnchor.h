@@ -206,7 +206,6 @@ class frmAnchor : public forms::ModalDialog {
 
   typANCINF& Anc();
   int16_t Unit() const;
-  void NotYet();
 
   bool mIsOK = false;
   bool mIsLoading = false;

@@ -264,7 +264,11 @@ void frmSetting::BuildTypeTab(QWidget* page) {
 void frmSetting::BuildModelTabs(QWidget* p1, QWidget* p2) {
   const QString cap0 = QStringLiteral("アンカー打設位置を支点とする方法"), cap1 = QStringLiteral("弾性床上の梁とする方法");
   for (int t = 0; t < 2; ++t) {
-    QWidget* page = t == 0 ? p1 : p2;
+    auto* pageLay = new QVBoxLayout(t == 0 ? p1 : p2);
+    auto* page = new QGroupBox(QStringLiteral("構造モデル"), t == 0 ? p1 : p2);
+    page->setObjectName(QString("fraSetting(%1)").arg(t + 1));
+    pageLay->addWidget(page);
+    pageLay->addStretch();
     auto* lay = new QVBoxLayout(page);
     FrameKouzou[t] = new QGroupBox(page);
     FrameKouzou[t]->setObjectName(QString("FrameKouzou(%1)").arg(t));
@@ -301,7 +305,6 @@ void frmSetting::BuildModelTabs(QWidget* p1, QWidget* p2) {
       });
     }
     lay->addWidget(fraKouzou[t]);
-    lay->addStretch();
   }
 }
 

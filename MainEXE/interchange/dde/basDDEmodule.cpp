@@ -1,5 +1,6 @@
 #include "MainEXE/interchange/dde/basDDEmodule.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "MainEXE/cost/bas_Gaisan.h"
@@ -148,7 +149,16 @@ bool PostAdvise(std::string_view item) {
   return true;
 }
 
-size_t Poll() { return M().server ? M().server->Poll() : 0; }
+size_t Poll() {
+  if (!M().server) return 0;
+  const size_t refusedBefore = M().server->Refused();
+  const size_t served = M().server->Poll();
+  // A refused peer is worth a line in the server's log: it may be another
+  // user trying the service.
+  for (size_t i = refusedBefore; i < M().server->Refused(); ++i)
+    std::fprintf(stderr, "Korvel18: DDE server %s refused a connection\n", kService);
+  return served;
+}
 
 ipc::DdeAnswer DdeCallback(const ipc::DdeEvent& e) {
   using ipc::Transaction;

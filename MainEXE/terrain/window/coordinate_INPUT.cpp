@@ -184,8 +184,6 @@ void coordinate_INPUT::Build() {
   left->addWidget(flow);
   connect(CmdDataSave, &QPushButton::clicked, this, [this] { CmdDataSave_Click(); });
   connect(PmFBTisouNinshiki, &QToolButton::clicked, this, [this] { Check_Tisou(true); });
-  // Steps of parts not in this build.
-  SetResultsStep();
   connect(PmFBPlimoFile, &QToolButton::clicked, this, [this] { PmFBPlimoFile_Click(); });
 
   // coordinate panel
@@ -388,6 +386,7 @@ void coordinate_INPUT::Build() {
   connect(vsDraw1, &draw::DrawView::MouseUp, this, &coordinate_INPUT::vsDraw1_MouseUp);
   vsDraw1->installEventFilter(this);
   BuildViewPopup();
+  BuildCoordPopup();
 }
 
 bool coordinate_INPUT::eventFilter(QObject* o, QEvent* e) {
@@ -459,12 +458,36 @@ void coordinate_INPUT::ConnectGrid(forms::Grid* g, int index) {
     }
     Zahyou_MarkRow(line, newCol, newRow);
   });
+  connect(g, &forms::Grid::RightClick, this, [this](int clickType, int, int, int, int) {
+    if (clickType != 2) return;
+    // The menu leaves the mouse-input switch as it found it.
+    const bool mouse = Check2->isChecked();
+    QObject::connect(CoordSpreadPopup, &QMenu::aboutToHide, this, [this, mouse] { Check2->setChecked(mouse); },
+                     Qt::SingleShotConnection);
+    CoordSpreadPopup->popup(QCursor::pos());
+  });
   connect(g, &forms::Grid::KeyDown, this, [this](forms::KeyArgs& k) {
     if (k.KeyCode == forms::vbKeyDelete && !CurrentGrid()->IsEditing()) {
       Zahyou_DeleteRows(true);
       k.KeyCode = 0;
     }
   });
+}
+
+void coordinate_INPUT::BuildCoordPopup() {
+  CoordSpreadPopup = new QMenu(this);
+  CoordSpreadPopup->setObjectName("CoordSpreadPopup");
+  auto item = [this](const char* name, const char* caption, std::function<void()> act) {
+    QAction* a = CoordSpreadPopup->addAction(Q(caption));
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, std::move(act));
+  };
+  item("PopupMeneCopy", "コピー", [this] { CurrentGrid()->ClipboardCopy(); });
+  // Pasted cells reach the terrain data through the grid's cell changes.
+  item("PopupMenePaste", "貼り付け", [this] { CurrentGrid()->ClipboardPaste(); });
+  CoordSpreadPopup->addSeparator();
+  item("PopupMeneInsert", "挿入", [this] { cmdSounyuu_Click(false); });
+  item("PopupMeneDelete", "削除", [this] { Zahyou_DeleteRows(false); });
 }
 
 forms::Grid* coordinate_INPUT::CurrentGrid() {
@@ -786,7 +809,7 @@ void coordinate_INPUT::PmFBFlow_Click(int index) {
     return;
   }
   if (index == 3) {
-    ShowResults(0);
+    FlowResults();
     return;
   }
   if (index != 1 || T().TikeiZahyouCount[kGroundLine] < 2) return;
@@ -843,7 +866,6 @@ void coordinate_INPUT::FlowCalc() {
     Form_EnabledCtrl(false);
     if (hooks.RunLayout) {
       hooks.RunLayout();
-      SetResultsStep();
       return;
     }
     // The length tables follow the run: each combination's last case as it
@@ -869,7 +891,6 @@ void coordinate_INPUT::FlowCalc() {
         break;
       }
   }
-  SetResultsStep();
   // The panel holds the last case of the run, as the run left it drawn.
   if (const int count = autolayout::Results().AutoKekkaDispCount; count > 0) {
     KekkaIndex = count - 1;
@@ -878,15 +899,23 @@ void coordinate_INPUT::FlowCalc() {
   if (out == autolayoutwin::RunOutcome::Finished && autolayout::Results().AutoKekkaDispCount > 0) ShowResults(1);
 }
 
-// Flow step 3: the results window of the last run.
-void coordinate_INPUT::SetResultsStep() {
-  const bool any = autolayout::Results().AutoKekkaDispCount > 0;
-  PmFBFlow[3]->setEnabled(any);
-  PmFBFlow[3]->setToolTip(any ? QString() : Q("自動計算の結果がありません。"));
+// Flow step 3: the results window of the last run; without a run, the
+// (empty) results window once the strata and a slope range are there.
+void coordinate_INPUT::FlowResults() {
+  SSTab1->SetTab(0);
+  if (autolayout::Results().AutoKekkaDispCount > 0) {
+    ShowResults(0);
+    return;
+  }
+  if (Check_Tisou(true) != -1) return;
+  if (!HasNorimen()) {
+    forms::MsgBox(Q("のり面設定が行なわれてません。"), forms::vbInformation, {}, this);
+    return;
+  }
+  ShowResults(0);
 }
 
 void coordinate_INPUT::ShowResults(int16_t isCalc) {
-  if (autolayout::Results().AutoKekkaDispCount <= 0) return;
   ShowZahyouPanel(false);
   frmKekka::IndexSet = [this](int k) {
     KekkaIndex = k;
@@ -1066,7 +1095,6 @@ void coordinate_INPUT::ClearKekkaList() {
   // No case is left to hand back.
   ConectXML::KekkaList().InitData();
   ConectXML::DeleteKekkaXml();
-  SetResultsStep();
 }
 
 void coordinate_INPUT::CmdAllDelete_Click() {

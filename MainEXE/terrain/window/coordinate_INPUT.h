@@ -62,8 +62,8 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   Hooks hooks;
 
   void Form_Load();
-  // Flow step 3 greyed without results; the results window; case k drawn.
-  void SetResultsStep();
+  // Flow step 3; the results window; case k drawn.
+  void FlowResults();
   void ShowResults(int16_t isCalc);
   void Index_Set(int k);
   int CaseIndex = -1;
@@ -184,6 +184,8 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   forms::CommandButton* CmdZahyou = nullptr;
   forms::CommandButton* CmdZahyouWord = nullptr;
   QMenu* ViewPopup = nullptr;
+  // The coordinate grids' right-button menu: copy, paste, insert, delete.
+  QMenu* CoordSpreadPopup = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -194,6 +196,7 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   void FlowCalc();
   QWidget* BuildGridPage(int index, const QString& name, int cols);
   void ConnectGrid(forms::Grid* g, int index);
+  void BuildCoordPopup();
   void ShowZahyouPanel(bool visible);
   void CloseWindow();
   forms::Grid* CurrentGrid();

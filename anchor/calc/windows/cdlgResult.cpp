@@ -465,12 +465,16 @@ cdlgOppCal::cdlgOppCal(QWidget* owner) : forms::ModalDialog(owner) {
   auto* frame = new QGroupBox(this);
   frame->setObjectName(QStringLiteral("Frame1"));
   frame->setGeometry(12, 8, 436, 190);
-  const char* names[] = {"設計アンカー力", "施工段数", "アンカー水平間隔", "アンカー傾角", "テンドン規格", "縦間隔"};
+  const char* names[] = {"設計アンカー力", "アンカー施工段数", "アンカー水平間隔", "アンカー傾角", "テンドン規格", "縦間隔"};
+  // The condition labels as the dialog names them: Label2(0..3), Label7(0)
+  // for the tendon, Label2(4) for the vertical spacing.
+  const QString labelNames[] = {Idx("Label2", 0), Idx("Label2", 1), Idx("Label2", 2), Idx("Label2", 3),
+                                Idx("Label7", 0), Idx("Label2", 4)};
   const char* syms[] = {"Td ＝", "m  ＝", "a  ＝", "α ＝", "", "b  ＝"};
   const QString units[] = {Q(c.unit0), QStringLiteral("(段)"), QStringLiteral("(m)"), QStringLiteral("(°)"), QString(), QStringLiteral("(m)")};
   const bool visible[] = {true, c.rowsLineVisible, c.spacingLineVisible, true, true, c.verticalLineVisible};
   for (int i = 0; i < 6; ++i) {
-    auto* n = Lab(frame, QString(), QString::fromUtf8(names[i]), 14, 16 + 28 * i, 140);
+    auto* n = Lab(frame, labelNames[i], QString::fromUtf8(names[i]), 14, 16 + 28 * i, 140);
     auto* s = Lab(frame, QString(), QString::fromUtf8(syms[i]), 160, 16 + 28 * i, 50);
     lblData[i] = Lab(frame, Idx("lblData", i), Q(c.lblData[static_cast<size_t>(i)]), 214, 16 + 28 * i, i == 4 ? 210 : 100);
     if (i != 4) lblData[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

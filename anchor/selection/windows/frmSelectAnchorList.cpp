@@ -8,6 +8,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
+#include "anchor/input/HelpPopups.h"
 #include "anchor/selection/windows/DlgAncKensaku.h"
 #include "anchor/selection/windows/SelectionWidgets.h"
 #include "anchor/selection/windows/UserCtrlAncSelect.h"
@@ -160,8 +161,8 @@ void frmSelectAnchorList::BuildConditions() {
     if (l.helpLeft >= 0) {
       auto* b = new forms::FlatButton(Frame1, QStringLiteral("PmFlatBtn%1").arg(g + 1));
       Place(b, l.helpLeft, l.helpTop, 600, 300);
-      // The explanations of the groups come with their windows.
-      CommonControl::SetNotAvailable(b);
+      const QByteArray popup = QByteArray("frmHosokuAncSelect") + QByteArray::number(g + 1);
+      connect(b, &forms::FlatButton::Click, this, [this, popup] { HelpPopup::Show(popup.constData(), this); });
       PmFlatBtn[static_cast<size_t>(help++)] = b;
     }
   }

@@ -11,6 +11,7 @@
 #include "cost/output/windows/CostOutputs.h"
 #include "cost/output/windows/WindowParts.h"
 #include "cost/output/windows/frmUtiwake.h"
+#include "cost/settings/windows/CostDialogs.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Window.h"
@@ -63,11 +64,8 @@ frmSoukatu::frmSoukatu(const frmSoukatuCore::Props& props, QWidget* owner) : for
   chkZendan = new QCheckBox(Q("全段表示"), w);
   chkZendan->setObjectName(Q("chkZendan"));
   chkZendan->setGeometry(206, 60, 100, 20);
-  PmFlatBtnIjikanri = new forms::FlatButton(w, Q("PmFlatBtnIjikanri"));
+  PmFlatBtnIjikanri = new forms::FlatButton(w, Q("PmFlatBtnIjikanri"), Q("解説"));
   PmFlatBtnIjikanri->setGeometry(312, 60, 44, 20);
-  // The explanation of the maintenance quantities belongs to the
-  // maintenance estimate, not in this build.
-  CommonControl::SetNotAvailable(PmFlatBtnIjikanri);
   lblAtari1 = new QLabel(w);
   lblAtari1->setObjectName(Q("lblAtari1"));
   lblAtari1->setGeometry(480, 64, 356, 18);
@@ -137,6 +135,7 @@ frmSoukatu::frmSoukatu(const frmSoukatuCore::Props& props, QWidget* owner) : for
   });
   connect(cmdUtiwakeForm, &QPushButton::clicked, this, [this] { OpenBreakdownWindow(); });
   connect(CmdCopy, &QPushButton::clicked, this, [this] { CopyToClipboard(); });
+  connect(PmFlatBtnIjikanri, &forms::FlatButton::Click, this, [this] { costdlg::ShowIjikanriSuuryo(this); });
   connect(CmdClose, &QPushButton::clicked, this, [this] { accept(); });
   connect(CmdCostPreview, &QPushButton::clicked, this, [this] { CostOutput(1, false); });
   connect(CmdCostDirectOut, &QPushButton::clicked, this, [this] { CostOutput(2, false); });

@@ -1054,6 +1054,39 @@ TEST_F(Screens, StandardSectionOfAFlatBlockKeepsTheVirtualBeamWidth) {
   EXPECT_NE(rec.DanmenKeijou[1][1], static_cast<float>(chosen.item.b));
 }
 
+// A cross block takes the section on both beams and places its bars from
+// the cover, whatever placement was chosen before.
+TEST_F(Screens, StandardSectionOfACrossBlockGoesToBothBeamsFromTheCover) {
+  WorkedFrame();
+  rec.Type_Han = 3;
+  rec.Type_CalcHaitiLen = 0;
+  StandardSection chosen;
+  ft::OnNextModal([&](QWidget* calc) {
+    auto* grid = ft::ChildAs<forms::Grid>(calc, "spdKeijou(1)");
+    EXPECT_TRUE(ft::ChildAs<QRadioButton>(calc, "OptHaitiLen(0)")->isChecked());
+    ft::OnNextModal(ChooseStandardSection(chosen, 2));
+    ft::Click(calc, "CmdYuukou");
+    EXPECT_TRUE(ft::ChildAs<QRadioButton>(calc, "OptHaitiLen(1)")->isChecked());
+    for (int beam = 1; beam <= 2; ++beam) {
+      EXPECT_EQ(Cell(grid, beam, 1), std::to_string(chosen.item.b)) << beam;
+      EXPECT_EQ(Cell(grid, beam, 2), std::to_string(chosen.item.h)) << beam;
+      EXPECT_EQ(Cell(grid, beam, 3), std::to_string(chosen.item.d)) << beam;
+    }
+    ft::Click(calc, "cmdButton(1)");
+  });
+  rec = han.ExecCalc(rec, rec2, box);
+  ASSERT_TRUE(chosen.opened);
+  ASSERT_NE(chosen.item.b, INT32_MIN);
+  EXPECT_EQ(rec.Type_CalcHaitiLen, 1);
+  const float cover = chosen.item.ShinKaburi == -1e38f ? 0.0f : chosen.item.ShinKaburi;
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_FLOAT_EQ(rec.DanmenKeijou[1][i], static_cast<float>(chosen.item.b)) << i;
+    EXPECT_FLOAT_EQ(rec.DanmenKeijou[2][i], static_cast<float>(chosen.item.h)) << i;
+    EXPECT_FLOAT_EQ(rec.DanmenKeijou[3][i], static_cast<float>(chosen.item.d)) << i;
+    EXPECT_FLOAT_EQ(rec.HaitiLenKeijyou[2][i], cover) << i;
+  }
+}
+
 TEST_F(Screens, BearingStressBoxOutReferenceTakesOnlyAChosenDiameter) {
   UserCtrlShiatu shiatu;
   typHanInf h{};

@@ -34,6 +34,42 @@ bool Shown(QWidget* w) { return !w->isHidden(); }
 
 struct Panels : Windows {};
 
+// ---- structural model -------------------------------------------------------
+
+// Both model pages hold their model and beam choices in a frame
+// "構造モデル"; the model frame's caption names the body's model.
+TEST_F(Panels, ModelPagesAreFramedAsTheStructuralModel) {
+  struct Row {
+    int16_t type;
+    int page;
+    const char* model;
+  };
+  const std::vector<Row> table = {{0, 1, "枠を梁のモデルとして検討"},
+                                  {4, 1, "板の中に仮想梁を想定するモデルとして検討"},
+                                  {2, 2, "板の中に仮想梁を想定するモデルとして検討"},
+                                  {3, 2, "十字ブロックを梁のモデルとして検討"}};
+  Settings([&](frmSetting* f) {
+    for (const Row& r : table) {
+      SCOPED_TRACE(r.type);
+      f->optHanSyubetu_Click(r.type);
+      ASSERT_TRUE(f->SSTab1->TabVisible(r.page));
+      auto* frame = ft::ChildAs<QGroupBox>(f, QStringLiteral("fraSetting(%1)").arg(r.page));
+      EXPECT_EQ(frame->title(), "構造モデル");
+      QGroupBox* model = f->FrameKouzou[static_cast<size_t>(r.page - 1)];
+      EXPECT_TRUE(frame->isAncestorOf(model));
+      EXPECT_TRUE(frame->isAncestorOf(f->fraKouzou[static_cast<size_t>(r.page - 1)]));
+      EXPECT_EQ(model->title().toStdString(), r.model);
+    }
+    f->optHanSyubetu_Click(0);
+    f->SSTab1->setCurrentIndex(1);
+    EXPECT_TRUE(testsupport::RenderPicture(f, "settings-model-frame.png"));
+    f->optHanSyubetu_Click(3);
+    f->SSTab1->setCurrentIndex(2);
+    EXPECT_TRUE(testsupport::RenderPicture(f, "settings-model-plate.png"));
+    ft::CloseBox(f);
+  });
+}
+
 // ---- backfill ----------------------------------------------------------------
 
 // The registered thicknesses are listed as the index means them to the
@@ -365,11 +401,9 @@ TEST_F(Panels, AllowableStressColumnsAreHeadedByWhatTheyHold) {
     forms::Grid* g = f->spdKyoyou;
     EXPECT_EQ(g->GetText(1, sheet::kSpreadHeader), "コンクリート");
     EXPECT_EQ(g->GetText(6, sheet::kSpreadHeader), "鉄筋");
-    int col[6] = {};
     for (int c = 1; c <= 6; ++c) {
       SCOPED_TRACE(c);
       EXPECT_EQ(g->GetText(c, 0), sym[c - 1]);
-      col[c - 1] = c;
       g->SetCol(c);
       g->SetRow(1);
       EXPECT_EQ(g->TypeFloatDecimalPlaces(), dec[c - 1]);

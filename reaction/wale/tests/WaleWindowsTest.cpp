@@ -7,6 +7,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
 #include <cstdlib>
+#include <functional>
+#include <vector>
 
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
@@ -282,6 +284,59 @@ TEST_F(WaleWindows, PedestalCloseBoxCancels) {
   });
   frmBR3::ShowForm(nullptr);
   EXPECT_FLOAT_EQ(vandra::g.HanInf.KD_t1, 12);
+}
+
+}  // namespace
+
+namespace {
+
+// Each explanation opens with its caption, shows every text whole and
+// closes by its button; the shear reference keeps its grades under
+// "鋼材記号" and its values in their columns.
+TEST_F(WaleWindows, ExplanationsShowTheirTablesAndModelsWhole) {
+  struct Row {
+    const char* caption;
+    const char* close;
+    std::function<void()> open;
+  };
+  const std::vector<Row> table = {
+      {"見込み許容せん断応力度の参考", "CmdClose", [] { walenotes::ShowTauRitu(nullptr); }},
+      {"作用荷重について", "OKButton", [] { walenotes::ShowHosokuKajyuu(nullptr); }},
+      {"プレート検討式の解説", "OKButton", [] { walenotes::ShowDaizaPlate(nullptr); }},
+      {"アンカー荷重の負担率について", "OKButton", [] { walenotes::ShowHosokuFutanritu(nullptr); }},
+      {"ブラケット計算の応力度照査方法について", "OKButton", [] { walenotes::ShowBracketSyousa(nullptr); }},
+      {"板厚について", "OKButton", [] { walenotes::ShowHosokuPlateAtu(nullptr); }},
+      {"脚長について", "OKButton",
+       [] {
+         walenotes::ShowHosokuKyakutyou(QStringLiteral("4.2 ≦ D ＜ 9"), QStringLiteral("薄い方の母材厚(ブラケット)　t1 ＝ 9 (mm)"),
+                                        QStringLiteral("厚い方の母材厚(鋼管杭)　　  t2 ＝ 9 (mm)"), nullptr);
+       }},
+  };
+  for (const Row& r : table) {
+    SCOPED_TRACE(r.caption);
+    bool shown = false;
+    ft::OnNextModal([&](QWidget* w) {
+      shown = true;
+      EXPECT_EQ(w->windowTitle().toStdString(), r.caption);
+      EXPECT_EQ(NotWhole(w), "");
+      testsupport::RenderPicture(w, w->objectName() + QStringLiteral(".png"));
+      if (w->objectName() == QStringLiteral("frmTauRitu")) {
+        auto* g = ft::ChildAs<forms::Grid>(w, "vaSpread1");
+        EXPECT_EQ(g->GetText(4, sheet::kSpreadHeader), "鋼材記号");
+        EXPECT_EQ(g->GetText(4, sheet::kSpreadHeader + 1), "SS400\nSM400\nSMA400W\nSKK400\nSKY400");
+        EXPECT_EQ(g->GetText(1, 2), "溶接部");
+        EXPECT_EQ(g->GetText(7, 2), "145");  // SM570 in the shop weld
+        EXPECT_EQ(g->GetText(4, 3), "原則として工場溶接と同じ値とする。");
+        auto* g2 = ft::ChildAs<forms::Grid>(w, "vaSpread2");
+        EXPECT_EQ(g2->GetText(3, 1), "160");  // SM490
+      }
+      if (w->objectName() == QStringLiteral("frmHosokuKyakutyou"))
+        EXPECT_EQ(LabelText(w, "LblHani").toStdString(), "4.2 ≦ D ＜ 9 とする。");
+      ft::Click(w, QString::fromUtf8(r.close));
+    });
+    r.open();
+    EXPECT_TRUE(shown);
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "MainEXE/interchange/dde/basDDEmodule.h"
 #include "MainEXE/interchange/dde/frmDDEFormCore.h"
 #include "MainEXE/interchange/dde/tests/HandCaseRequest.h"
+#include "MainEXE/interchange/dde/tests/ServerData.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "cost/anchor/clsEstyCalc.h"
 #include "cost/facade/clsFrmOut.h"
@@ -59,14 +60,7 @@ class DdeProtocolTest : public testing::Test {
   testsupport::TestProgramFolder folder;
   FakeWindow w;
   void SetUp() override {
-    const std::string app = folder.Path().string() + "/";
-    clsAnchor a;
-    a.MainEXEPath(app);
-    a.DataPath(app + "KorvelData/");
-    a.DatabaseFolder("AncDB00\\");
-    ASSERT_TRUE(a.DataInit_LoadAnchorMDB());
-    clsFrmOut::SetMainEXEPath(app);
-    clsFrmOut::SetAncDBDataPath("KorvelData\\AncDB00\\");
+    ASSERT_TRUE(ddecase::LoadServerData(folder.Path().string() + "/"));
     bas_Gaisan::S().ddeServer = true;
     basDDEmodule::SetServerWindow(&w);
     clsAnchor().SetDDEreturnText("");

@@ -2,7 +2,7 @@
 // a process of its own (the variable KORVEL18_TEST_SCRIPT names it; nothing
 // of it runs otherwise). One action a line:
 //   modal            the actions below act on the next modal window
-//   window           ... on the server window, each time its tendon menu shows
+//   window           ... on the server window, each time it shows a menu
 //   select NAME TEXT choose the entry TEXT of the list NAME as a user would
 //   cell NAME COL ROW make a cell of the grid NAME the active one
 //   click NAME       click the button NAME

@@ -157,7 +157,7 @@ void frmDDEForm::SetCommandMenu(int16_t m) {
   }
   if (m == 1 || m == 3) BringWindowToFront();
   CommandMode = m;
-  if (m == 1 && OnMenuShown()) QTimer::singleShot(0, this, [this] { OnMenuShown()(this); });
+  if ((m == 1 || m == 3) && OnMenuShown()) QTimer::singleShot(0, this, [this] { OnMenuShown()(this); });
 }
 
 void frmDDEForm::SetCommandEnable(bool on) {

@@ -63,7 +63,7 @@ class frmDDEForm : public QWidget, public basDDEmodule::IServerWindow {
 
   // How the program ends once every window is unloaded (replaced by tests).
   static std::function<void()>& EndProgram();
-  // Run each time the tendon menu is shown (the test script's hook).
+  // Run each time the tendon or the cost menu is shown (the test script's hook).
   static std::function<void(frmDDEForm*)>& OnMenuShown();
 
  private:

@@ -3,7 +3,10 @@
 // chart, and the project saved and opened again with the same cross-section.
 #include <gtest/gtest.h>
 
+#include <QtGui/QClipboard>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QToolButton>
@@ -112,14 +115,13 @@ TEST_F(CoordinateInput, SlopeByTheGridsTwoRangesStepsAndReopen) {
   EXPECT_EQ(layoutcond::State().NoriHani[0].Point, (std::array<int16_t, 2>{5, 4}));
   EXPECT_EQ(layoutcond::State().NoriHani[1].Point, (std::array<int16_t, 2>{3, 2}));
 
-  // The steps: 0 back to the ground page; 3 waits for a run's results.
+  // The steps: 0 back to the ground page; 2 and 3 can always be asked for.
   w->SSTab1->SetTab(2);
   w->PmFBFlow_Click(0);
   EXPECT_EQ(w->SSTab1->Tab(), 0);
-  EXPECT_TRUE(w->PmFBFlow[2]->isEnabled());
-  for (int i : {3}) {
-    EXPECT_FALSE(w->PmFBFlow[i]->isEnabled());
-    EXPECT_EQ(w->PmFBFlow[i]->toolTip(), QString::fromUtf8("自動計算の結果がありません。"));
+  for (int i : {2, 3}) {
+    EXPECT_TRUE(w->PmFBFlow[i]->isEnabled());
+    EXPECT_EQ(w->PmFBFlow[i]->toolTip(), QString());
   }
 
   // Saved and opened again: the same cross-section.
@@ -179,6 +181,50 @@ TEST_F(CoordinateInput, RowEditingThroughTheButtons) {
   EXPECT_EQ(g->GetText(1, 1), "");
 }
 
+// The grids' right-button menu: copy and paste through the clipboard into
+// the terrain data, insert and delete without a question; the mouse-input
+// switch is as before once the menu closes.
+TEST_F(CoordinateInput, RowEditingThroughTheGridMenu) {
+  forms::Grid* g = Grid("vaSpread3(0)");
+  Type(g, {{0, 0}, {10, 10}, {20, 0}});
+  w->Check2->setChecked(true);
+  g->SetActiveCell(1, 1);
+  emit g->RightClick(2, 1, 1, 5, 5);
+  auto* menu = w->findChild<QMenu*>("CoordSpreadPopup");
+  ASSERT_NE(menu, nullptr);
+  QStringList items;
+  for (QAction* a : menu->actions()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  EXPECT_EQ(items.join(QLatin1Char(' ')).toStdString(), "コピー 貼り付け - 挿入 削除");
+  w->Check2->setChecked(false);  // as the view's click would
+  menu->hide();
+  EXPECT_TRUE(w->Check2->isChecked());
+  auto act = [&](const char* name) { menu->findChild<QAction*>(name)->trigger(); };
+
+  g->SetSelection(1, 2, 2, 2);
+  act("PopupMeneCopy");
+  EXPECT_EQ(QApplication::clipboard()->text().trimmed().toStdString(), "10.000\t10.000");
+  QApplication::clipboard()->setText(QStringLiteral("30\t-5\n"));
+  g->SetActiveCell(1, 4);
+  act("PopupMenePaste");
+  ASSERT_EQ(terrain::State().TikeiZahyouCount[0], 4);
+  EXPECT_EQ(terrain::State().TikeiZahyou[0][3].X, 30);
+  EXPECT_EQ(terrain::State().TikeiZahyou[0][3].Y, -5);
+
+  g->SetActiveCell(1, 2);
+  act("PopupMeneInsert");
+  EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+  ASSERT_EQ(terrain::State().TikeiZahyouCount[0], 5);
+  EXPECT_EQ(g->GetText(1, 2), "5.000");  // the midpoint of points 1 and 3
+  EXPECT_EQ(g->ActiveRow(), 2);
+  g->SetActiveCell(1, 2);
+  g->SetSelection(1, 2, 1, 3);
+  act("PopupMeneDelete");
+  EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+  EXPECT_EQ(terrain::State().TikeiZahyouCount[0], 3);
+  EXPECT_EQ(g->GetText(1, 2), "20.000");
+  EXPECT_EQ(g->ActiveRow(), 2);
+}
+
 TEST_F(CoordinateInput, MouseInputTruncatesToTheMillimetre) {
   w->Check2->setChecked(true);
   ClickAt(12.3456, -4.0004);
@@ -187,6 +233,34 @@ TEST_F(CoordinateInput, MouseInputTruncatesToTheMillimetre) {
   EXPECT_NEAR(terrain::State().TikeiZahyou[0][0].X, 12.3456, 0.15);
   EXPECT_EQ(terrain::State().TikeiZahyou[0][0].X, std::floor(terrain::State().TikeiZahyou[0][0].X * 1000) / 1000);
   EXPECT_EQ(Grid("vaSpread3(0)")->ActiveRow(), 2);
+}
+
+// Step 3 before any run: without a slope range it says so; with one it
+// opens the results window on an empty list.
+TEST_F(CoordinateInput, ResultsStepBeforeAnyRun) {
+  ResetProjectToNew();
+  sampleproject::Build();
+  w->Form_Load();
+  const auto ranges = layoutcond::State().NoriHaniWork;
+  for (auto& r : layoutcond::State().NoriHaniWork) r.Point = {0, 0};
+  ft::ScriptMsgBox({forms::vbOK});
+  w->SSTab1->SetTab(2);
+  w->PmFBFlow_Click(3);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text.toStdString(), "のり面設定が行なわれてません。");
+  EXPECT_EQ(w->SSTab1->Tab(), 0);
+
+  layoutcond::State().NoriHaniWork = ranges;
+  bool shown = false;
+  ft::OnNextModal([&](QWidget* k) {
+    shown = true;
+    EXPECT_EQ(k->objectName().toStdString(), "frmKekka");
+    EXPECT_EQ(ft::ChildAs<forms::Grid>(k, "SpreadBaseList")->MaxRows(), 0);
+    ft::Click(k, "CmdClose");
+  });
+  w->PmFBFlow_Click(3);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(ft::ShownMsgBoxes().size(), 1u);
 }
 
 // The sample's cross-section in the window, rendered for a person to look at.

@@ -30,6 +30,7 @@
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/forms/Tabs.h"
 #include "platform/forms/grid/Grid.h"
+#include <QtWidgets/QLabel>
 #include "platform/vb/vb.h"
 
 namespace ft = forms::testing;
@@ -121,7 +122,13 @@ TEST_F(CalcWindowsTest, ResultDialogRowsSortReselectAndHandOver) {
     EXPECT_EQ(grid->GetText(1, 2), "0");
     EXPECT_TRUE(d->cmdCal->isEnabled());
     // The hand-over of the ticked row.
-    ft::OnNextModal([](QWidget* h) { ft::Click(h, QStringLiteral("OKButton")); });
+    ft::OnNextModal([](QWidget* h) {
+      EXPECT_EQ(h->windowTitle(), QStringLiteral("反力体計算(詳細計算)へ代入"));
+      EXPECT_EQ(ft::ChildAs<QLabel>(h, QStringLiteral("Label2(1)"))->text(), QStringLiteral("アンカー施工段数"));
+      EXPECT_EQ(ft::ChildAs<QLabel>(h, QStringLiteral("Label7(0)"))->text(), QStringLiteral("テンドン規格"));
+      EXPECT_EQ(ft::NotShownWhole(h).join(QStringLiteral(" | ")).toStdString(), "");
+      ft::Click(h, QStringLiteral("OKButton"));
+    });
     ft::Click(w, QStringLiteral("cmdCal"));
   });
   anchor.ExecCalc(a, 0, 1, dc, q);

@@ -27,6 +27,7 @@
 #include "platform/forms/Testing.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/system/system.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace fs = std::filesystem;
@@ -381,6 +382,32 @@ TEST_F(TableDialogsTest, PickDialogsReturnTheirValue) {
   EXPECT_FLOAT_EQ(tauTa, 0.75f);
 }
 
+// The selection-kind help says per kind what it is for and which anchors
+// it covers; a decided method is for permanent anchors only.
+TEST_F(TableDialogsTest, SelectionKindHelpNamesWhatEachKindCovers) {
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("アンカー選定についての補足説明"));
+    auto* g = C<forms::Grid>(w, "vaSpread1");
+    ASSERT_EQ(g->MaxRows(), 3);
+    const std::vector<std::vector<std::string>> rows = {
+        {"アンカー工法を検索する【永久のみ】", "アンカー工法を検索する機能で、色々な条件で工法を絞り込みたい場合に使用します。",
+         "対象は永久アンカーのみです。"},
+        {"採用工法が決まっている【永久のみ】",
+         "採用したいアンカー工法が既に決まっている場合に使用します。\n該当するアンカー工法のテンドン選定書が出力されます。",
+         "対象は永久アンカーのみです。"},
+        {"複数の工法を任意に選定する【永久・仮設】", "複数のアンカー工法を任意に選定して検討する場合に使用します。",
+         "対象はすべてのアンカー工法（永久および仮設）です。"},
+    };
+    for (int r = 1; r <= 3; ++r)
+      for (int c = 1; c <= 3; ++c)
+        EXPECT_EQ(g->GetText(c, r), rows[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)]) << r << "," << c;
+    EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
+    EXPECT_TRUE(testsupport::RenderPicture(w, QStringLiteral("frmHosokuAncSelect.png")));
+    ft::Click(w, "OKButton");
+  });
+  EXPECT_TRUE(HelpPopup::Show("frmHosokuAncSelect", nullptr));
+}
+
 TEST_F(TableDialogsTest, HelpPopupsOpenAndClose) {
   for (const char* name : {"frmHosokuAncSelect", "frmHosokuKouka", "frmHosokuPFs", "frmHosokuDodomeAlpha",
                            "frmHosokuAncSelect1", "frmHosokuAncSelect2", "frmHosokuAncSelect3", "frmHosokuAncSelect5",
@@ -388,6 +415,7 @@ TEST_F(TableDialogsTest, HelpPopupsOpenAndClose) {
     SCOPED_TRACE(name);
     ft::OnNextModal([](QWidget* w) {
       EXPECT_EQ(C<QPushButton>(w, "OKButton")->text(), QStringLiteral("閉じる"));
+      EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
       ft::Click(w, "OKButton");
     });
     EXPECT_TRUE(HelpPopup::Show(name, nullptr));

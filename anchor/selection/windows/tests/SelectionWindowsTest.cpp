@@ -19,6 +19,7 @@
 #include "anchor/selection/windows/frmAllAnchorList.h"
 #include "anchor/selection/windows/frmSelectAnchorList.h"
 #include "platform/db/db.h"
+#include "platform/forms/Buttons.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
@@ -206,6 +207,40 @@ TEST_F(SelectionWindows, SearchNarrowsTicksAndHandsBackTheConditions) {
   });
   EXPECT_FALSE(frmSelectAnchorList::ShowForm(cn, list, type, conditions, conv, {}));
   EXPECT_FALSE(conditions.CheckModify(kept));
+}
+
+// Each group's "解説" opens its own explanation and leaves the search as it was.
+TEST_F(SelectionWindows, GroupExplanationsOpenTheirPopups) {
+  auto list = std::make_shared<CSelectAncList>();
+  int16_t type = 1;
+  CDataCheck conditions;
+  IdConvertor conv;
+  ft::OnNextModal([&](QWidget* w) {
+    const std::vector<std::pair<const char*, const char*>> table = {
+        {"PmFlatBtn1", "引張材の構成について"},
+        {"PmFlatBtn2", "応力の伝達方式について"},
+        {"PmFlatBtn3", "定着機構について"},
+        {"PmFlatBtn5", "評定・審査機関について"},
+    };
+    for (const auto& [button, caption] : table) {
+      SCOPED_TRACE(button);
+      auto* b = C<forms::FlatButton>(w, QString::fromUtf8(button));
+      EXPECT_TRUE(b->isEnabled());
+      EXPECT_EQ(b->toolTip(), QString());
+      QString shown;
+      ft::OnNextModal([&](QWidget* d) {
+        shown = d->windowTitle();
+        EXPECT_EQ(ft::NotShownWhole(d).join(QStringLiteral(" | ")).toStdString(), "");
+        testsupport::RenderPicture(d, QString::fromUtf8(button) + QStringLiteral("-popup.png"));
+        ft::Click(d, QStringLiteral("OKButton"));
+      });
+      b->click();
+      EXPECT_EQ(shown, QString::fromUtf8(caption));
+    }
+    EXPECT_EQ(C<forms::Grid>(w, QStringLiteral("SprdKouhou"))->MaxRows(), 0);
+    ft::Click(w, QStringLiteral("CmdCancel"));
+  });
+  EXPECT_FALSE(frmSelectAnchorList::ShowForm(cn, list, type, conditions, conv, {}));
 }
 
 TEST_F(SelectionWindows, SearchShowsStoredSwitchesAndChosenStandards) {

@@ -21,6 +21,7 @@
 #include "cost/output/windows/frmPreview.h"
 #include "cost/output/windows/frmSoukatu.h"
 #include "cost/output/windows/frmUtiwake.h"
+#include "platform/forms/Buttons.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
@@ -107,6 +108,30 @@ TEST_F(CostReportWindows, SummaryPreviewShowsTheReportImage) {
   });
   ft::Click(s.CmdCostPreview);
   EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+}
+
+// Only the maintenance estimate shows "解説"; it opens the explanation of
+// its quantities, and its note says the days are not estimated.
+TEST_F(CostReportWindows, MaintenanceSummaryExplainsItsQuantities) {
+  {
+    frmSoukatu s(props);
+    EXPECT_FALSE(s.PmFlatBtnIjikanri->isVisibleTo(&s));
+  }
+  props.EstyKind = 28;
+  frmSoukatu s(props);
+  EXPECT_EQ(s.lbl->text().toStdString(), "維持管理工");
+  ASSERT_TRUE(s.PmFlatBtnIjikanri->isVisibleTo(&s));
+  EXPECT_TRUE(s.PmFlatBtnIjikanri->isEnabled());
+  EXPECT_EQ(s.PmFlatBtnIjikanri->text().toStdString(), "解説");
+  EXPECT_EQ(s.LblNMMessage->text().toStdString(), "※維持管理工の施工日数は対応しておりません。");
+  bool shown = false;
+  ft::OnNextModal([&](QWidget* d) {
+    shown = true;
+    EXPECT_EQ(d->windowTitle().toStdString(), "維持管理工の数量計算について");
+    ft::CloseBox(d);
+  });
+  s.PmFlatBtnIjikanri->click();
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(CostReportWindows, PreviewPagesZoomAndPrint) {

@@ -586,3 +586,24 @@ TEST_F(Editors, TaucaNoteOpensTheCorrectionPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The delivered steel sheets name their rows by the stress and its symbol
+// and their columns by the load case; the unit stands beside the grid.
+TEST_F(Editors, SteelSheetsNameTheirStressesAndLoadCases) {
+  ft::OnNextModal([](QWidget* w) {
+    for (const char* name : {"spd1", "spd2"}) {
+      SCOPED_TRACE(name);
+      auto* g = ft::ChildAs<forms::Grid>(w, name);
+      EXPECT_EQ(g->GetText(0, 1), "許容曲げ応力度　(σsa)");
+      EXPECT_EQ(g->GetText(0, 2), "許容せん断応力度 (τsa)");
+      EXPECT_EQ(g->GetText(1, sheet::kSpreadHeader), "長期");
+      EXPECT_EQ(g->GetText(2, sheet::kSpreadHeader), "短期");
+    }
+    ft::CloseBox(w);
+  });
+  han.mnuSetKyoyo(1);
+}
+
+}  // namespace

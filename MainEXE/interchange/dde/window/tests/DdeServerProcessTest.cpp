@@ -78,9 +78,11 @@ class DdeServerProcess : public testing::Test {
     int status = -1;
     std::string out;
   };
-  Run Client(const std::string& args, const std::string& prefix = {}) {
-    const std::string cmd = prefix + "env XDG_RUNTIME_DIR=" + Q(runtime.Str()) + " " + KORVEL18_DDE_CLIENT +
-                            " --timeout 30 " + args + " 2>&1";
+  Run Client(const std::string& args) {
+    return Command("env XDG_RUNTIME_DIR=" + Q(runtime.Str()) + " " + KORVEL18_DDE_CLIENT +
+                   " --timeout 30 " + args + " 2>&1");
+  }
+  static Run Command(const std::string& cmd) {
     Run r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -182,16 +184,49 @@ TEST_F(DdeServerProcess, TendonSelectionDialog) {
   EXPECT_NE(log.find("LblSakukoukei=90"), std::string::npos) << log;
 }
 
-// The summary window of a request; closing it ends the server.
+// The summary window of a request, on each of its three items; closing it
+// ends the server.
 TEST_F(DdeServerProcess, SummaryWindowRequest) {
-  StartServer("summary", "modal\nlog lbl\nclick CmdClose\n");
-  ASSERT_TRUE(WaitFor("summary", "DDE server KorvelServer ready")) << Out("summary");
-  const Run r = Client("poke DDE_KOZO_PRINT " + Q(CostRequest()) + " wait 5");
+  for (const std::string item : {"DDE_KOZO_PRINT", "DDE_KOZO_WORD", "DDE_GAISAN_PRINT"}) {
+    SCOPED_TRACE(item);
+    const std::string tag = "summary-" + item;
+    StartServer(tag, "modal\nlog lbl\nclick CmdClose\n");
+    ASSERT_TRUE(WaitFor(tag, "DDE server KorvelServer ready")) << Out(tag);
+    const Run r = Client("poke " + item + " " + Q(CostRequest()) + " wait 5");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(Has(r.out, "ack poke " + item + " 1")) << r.out;
+    EXPECT_TRUE(Has(r.out, "disconnected")) << r.out;
+    EXPECT_EQ(ExitCode(tag), 0) << Out(tag);
+    EXPECT_NE(Log(tag).find("modal frmSoukatu 総括表"), std::string::npos) << Log(tag);
+    EXPECT_NE(Log(tag).find("lbl=アンカー工"), std::string::npos) << Log(tag);
+  }
+}
+
+// "キャンセル" of the tendon menu answers SERVERCANCEL; cost settings left
+// with their own "キャンセル" answer SERVERCANCEL with no values, and the
+// cost menu's "閉じる" ends the server.
+TEST_F(DdeServerProcess, CancelOnTheServerWindowAndOnTheCostSettings) {
+  StartServer("cancel", "window\nclick CommandCancel\n");
+  ASSERT_TRUE(WaitFor("cancel", "DDE server KorvelServer ready")) << Out("cancel");
+  Run r = Client("advise TENDON_KIKAKU execute TENDON_KIKAKU expect TENDON_KIKAKU wait 5");
   EXPECT_EQ(r.status, 0) << r.out;
-  EXPECT_TRUE(Has(r.out, "ack poke DDE_KOZO_PRINT 1")) << r.out;
+  EXPECT_TRUE(Has(r.out, "data TENDON_KIKAKU SERVERCANCEL\\0")) << r.out;
   EXPECT_TRUE(Has(r.out, "disconnected")) << r.out;
-  EXPECT_EQ(ExitCode("summary"), 0) << Out("summary");
-  EXPECT_NE(Log("summary").find("modal frmSoukatu"), std::string::npos) << Log("summary");
+  EXPECT_EQ(ExitCode("cancel"), 0) << Out("cancel");
+
+  StartServer("costcancel",
+              "modal\nclick cmdCancel\n"
+              "window\nlog LabelNowTitle\nlog CmdSelect(1)\nclick CmdSelect(0)\nclick CmdSelect(1)\n");
+  ASSERT_TRUE(WaitFor("costcancel", "DDE server KorvelServer ready")) << Out("costcancel");
+  r = Client("advise GAISAN_KOHI execute GAISAN_KOHI expect GAISAN_KOHI wait 5");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(Has(r.out, "data GAISAN_KOHI SERVERCANCEL,-,-,-,-\\0")) << r.out;
+  EXPECT_TRUE(Has(r.out, "disconnected")) << r.out;
+  EXPECT_EQ(ExitCode("costcancel"), 0) << Out("costcancel");
+  const std::string log = Log("costcancel");
+  EXPECT_NE(log.find("LabelNowTitle=概算工事費 (設定欄)"), std::string::npos) << log;
+  EXPECT_NE(log.find("CmdSelect(1)=閉じる"), std::string::npos) << log;
+  EXPECT_NE(log.find("modal frmJouken"), std::string::npos) << log;
 }
 
 // A second server says so and ends; a client of another user is refused;
@@ -206,15 +241,21 @@ TEST_F(DdeServerProcess, SecondInstanceAndAnotherUser) {
   EXPECT_EQ(Out("second").find("ready"), std::string::npos);
 
   if (::geteuid() == 0) {
-    // Open the way on purpose, so that only the credential check stands.
+    // Open the way on purpose, so that only the credential check stands; the
+    // peer sends its execute straight to the server's socket.
     const fs::path dir = runtime.Path() / "korvel18";
+    const fs::path socket = dir / "dde.korvelserver";
     ::chmod(runtime.Str().c_str(), 0755);
     ::chmod(dir.c_str(), 0777);
-    ::chmod((dir / "dde.korvelserver").c_str(), 0666);
-    const Run other = Client("execute APPLI_END", "setpriv --reuid=65534 --regid=65534 --clear-groups ");
+    ::chmod(socket.c_str(), 0666);
+    const Run other = Command("setpriv --reuid=65534 --regid=65534 --clear-groups " +
+                              std::string(KORVEL18_DDE_PEER) + " " + Q(socket.string()) +
+                              " KorvelServer KorvelTopic APPLI_END 2>&1");
     ::chmod(dir.c_str(), 0700);
-    ::chmod((dir / "dde.korvelserver").c_str(), 0600);
-    EXPECT_EQ(other.status, 2) << other.out;  // no conversation
+    ::chmod(socket.c_str(), 0600);
+    EXPECT_EQ(other.out, "closed\n");  // reached the server, which hung up unread
+    EXPECT_EQ(other.status, 3);
+    EXPECT_TRUE(WaitFor("first", "DDE server KorvelServer refused a connection", 5)) << Out("first");
   }
   const Run own = Client("execute FOREGROUND execute APPLI_END wait 5");
   EXPECT_TRUE(Has(own.out, "ack execute FOREGROUND 1")) << own.out;

@@ -7,7 +7,16 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
+#include "MainEXE/cost/bas_Gaisan.h"
+#include "MainEXE/interchange/dde/VEK3DRead.h"
+#include "MainEXE/interchange/dde/tests/HandCaseRequest.h"
+#include "MainEXE/interchange/dde/tests/ServerData.h"
 #include "MainEXE/interchange/dde/window/frmDDEForm.h"
+#include "MainEXE/project/file/ProjectFile.h"
+#include "cost/facade/TesselWindows.h"
+#include "cost/facade/clsFrmOut.h"
+#include "cost/output/CondChoice.h"
+#include "reaction/model/HanRecords.h"
 #include "MainEXE/interchange/dde/window/frmDDETendonSelect.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "platform/forms/Buttons.h"
@@ -113,4 +122,46 @@ TEST_F(DdeWindows, ServerWindowMenus) {
   EXPECT_FALSE(f.CmdSelect[0]->isEnabled());
   f.SetCommandEnable(true);
   EXPECT_FALSE(f.ActiveDialog());
+}
+
+// The summary window of a request, then the records of a new project: what
+// the request set and what the project held before are gone.
+TEST_F(DdeWindows, TheSummaryOfARequestLeavesTheRecordsOfANewProject) {
+  ASSERT_TRUE(ddecase::LoadServerData(folder.Path().string() + "/"));
+  tesselwin::InstallDefaultWindows();
+  clsFrmSet().SetDDEesty(true);
+  bas_Gaisan::S().ddeServer = true;
+
+  ProjectState p = ProjectState::Current();
+  typANCINF fresh;
+  clsAnchor().DataInit_DefaultData(fresh);
+  p.p.MainAncInf.strDistName = "前の工区";
+  p.p.MainAncInf.sngGHInterval = fresh.sngGHInterval + 1.5f;
+  p.r.HanInf.Type_Han = 7;
+  bas_Gaisan::S().anc[2].intNo = 9;
+
+  std::string text = ddecase::CostRequest();
+  QString shown;
+  float drilled = 0;
+  ft::OnNextModal([&](QWidget* w) {
+    shown = w->windowTitle();
+    drilled = bas_Gaisan::S().anc[1].usrDigL.sglLength[3];  // the request's sand, 4 m
+    ft::Click(w, "CmdClose");
+  });
+  VEK3DRead::ShowGaisanFromDde(text);
+  clsFrmSet().SetDDEesty(false);
+  bas_Gaisan::S().ddeServer = false;
+
+  EXPECT_EQ(shown, QStringLiteral("総括表"));
+  EXPECT_FLOAT_EQ(drilled, 4.0f);
+  EXPECT_FLOAT_EQ(bas_Gaisan::S().anc[1].usrDigL.sglLength[3], 0.0f);
+  EXPECT_EQ(bas_Gaisan::S().anc[1].intNo, 0);
+  EXPECT_EQ(bas_Gaisan::S().anc[2].intNo, 0);
+  EXPECT_EQ(p.p.MainAncInf.strDistName, fresh.strDistName);
+  EXPECT_FLOAT_EQ(p.p.MainAncInf.sngGHInterval, fresh.sngGHInterval);
+  typHanInf han{};
+  typHan2Inf han2{};
+  HanInfDataInit(han, han2);
+  EXPECT_EQ(p.r.HanInf.Type_Han, han.Type_Han);
+  EXPECT_NE(han.Type_Han, 7);
 }
