@@ -134,6 +134,9 @@ int32_t clsEstyBase::Add(uint8_t additem, uint8_t zappi, const std::string& Name
     a->sglCalendar = calenderday;
   } else {
     a->KeisanKingaku();
+    // A negative quantity is refused (the calculators note it): its line
+    // shows no amount and no sub-total takes it.
+    if (suryo != kNS && suryo < 0) a->lngKingaku = kNL;
   }
   if (a->strName == kTotalName && a->strTani.empty()) {
     a->sglSuryo = kNS;
