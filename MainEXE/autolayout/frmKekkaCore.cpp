@@ -24,6 +24,9 @@ void frmKekkaCore::ApplyCost(LayoutCase& c, const CaseCost& g, bool ijikanri) {
     L.GoukeiNissuu = g.sglSumAncDay + g.sglSumFrameDay;
   else
     L.GoukeiNissuu = kNotComputed;
+  // Only the shares the list shows are marked.
+  L.CostIncomplete = static_cast<uint8_t>((g.ancIncomplete && !ancErr ? 1 : 0) | (g.frameIncomplete && e == 0 ? 2 : 0) |
+                                          (g.ijiIncomplete && ijikanri ? 4 : 0));
 }
 
 namespace {
@@ -143,6 +146,13 @@ KekkaRow frmKekkaCore::FillRow(LayoutCase& c, int j, const KekkaOptions& o) {
     }
     if (L.IjiKingaku != -1 && M != 0) r[26] = Num(M, "#,##0");
     if (T != 0) r[18] = Num(T, "#,##0");
+    // An estimate that could not price a row: its amount and the total say so.
+    if (L.CostIncomplete != 0) {
+      if ((L.CostIncomplete & 1) != 0 && L.AncKingaku == -1) r[15] = Mark(kCostIncomplete);
+      if ((L.CostIncomplete & 2) != 0 && L.HanKingaku == -1) r[17] = Mark(kCostIncomplete);
+      if ((L.CostIncomplete & 4) != 0 && L.IjiKingaku == -1) r[26] = Mark(kCostIncomplete);
+      r[18] = Mark(kCostIncomplete);
+    }
     r[27] = Num(L.AncNissuu, "0.0");
     if (L.AncNissuu != -1 && L.AncNissuu != kNotComputed) r[28] = Num(L.AncNissuu, "0.0");
   }

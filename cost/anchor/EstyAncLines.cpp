@@ -265,7 +265,9 @@ int32_t clsEstyAnc::AddWearLinesOf(int code, const typBUGA_VALS2& rates, int col
     const float qty = mult == kNS || rate == kNS ? kNS : basMath::RoundOff(rate * mult, 0.001f);
     const int32_t price = base_.SonmoPriceIndex ? PriceAt(P(), base_.SonmoPriceIndex, p + 1) : kNL;
     const std::string shown = name.empty() ? "損耗品" + std::to_string(p + 1) : name;
-    if (price == kNL) base_.NoteGap(clsEstyBase::Gap::Price, "「" + shown + "」の単価");
+    // Without a drill diameter there is no row to look for: the input lacks it.
+    if (price == kNL && bytFaiKind == 0) base_.NoteGap(clsEstyBase::Gap::Unpriced, "削孔径（入力がありません）");
+    else if (price == kNL) base_.NoteGap(clsEstyBase::Gap::Price, "「" + shown + "」の単価");
     if (rate == kNS && mult != kNS) base_.NoteGap(clsEstyBase::Gap::Rate, "「" + shown + "」の損耗率");
     base_.AddAmt(3, 0, name, "", u, qty, price, kNL, "", kNS, kNS, -1, 0);
     lngDetailKingaku[static_cast<size_t>(i + 1)] = Kingaku(qty, price, shown);
