@@ -245,7 +245,11 @@ void clsEstyBase::NoteUnpricedStep(size_t gapsBefore) {
           l->strName == "諸雑費" || l->strName.rfind("      ", 0) == 0)
         continue;
       const std::string name = "「" + l->strName + "」";
-      if (items.find(name) == std::string::npos && !GapNames(name)) items += name;
+      // A work item by soil class carries the class after its title.
+      const size_t open = l->strName.rfind('(');
+      const std::string title =
+          open != std::string::npos && open > 0 && l->strName.back() == ')' ? "「" + l->strName.substr(0, open) + "」" : name;
+      if (items.find(name) == std::string::npos && !GapNames(name) && !GapNames(title)) items += name;
     }
   else if (named != 0)
     return;
