@@ -146,12 +146,19 @@ KekkaRow frmKekkaCore::FillRow(LayoutCase& c, int j, const KekkaOptions& o) {
     }
     if (L.IjiKingaku != -1 && M != 0) r[26] = Num(M, "#,##0");
     if (T != 0) r[18] = Num(T, "#,##0");
-    // An estimate that could not price a row: its amount and the total say so.
+    // An estimate that could not price a row: the amount it left out and the
+    // total say so.
     if (L.CostIncomplete != 0) {
-      if ((L.CostIncomplete & 1) != 0 && L.AncKingaku == -1) r[15] = Mark(kCostIncomplete);
-      if ((L.CostIncomplete & 2) != 0 && L.HanKingaku == -1) r[17] = Mark(kCostIncomplete);
-      if ((L.CostIncomplete & 4) != 0 && L.IjiKingaku == -1) r[26] = Mark(kCostIncomplete);
-      r[18] = Mark(kCostIncomplete);
+      bool marked = false;
+      auto mark = [&](uint8_t bit, int32_t amount, size_t col) {
+        if ((L.CostIncomplete & bit) == 0 || amount != -1) return;
+        r[col] = Mark(kCostIncomplete);
+        marked = true;
+      };
+      mark(1, L.AncKingaku, 15);
+      mark(2, L.HanKingaku, 17);
+      mark(4, L.IjiKingaku, 26);
+      if (marked) r[18] = Mark(kCostIncomplete);
     }
     r[27] = Num(L.AncNissuu, "0.0");
     if (L.AncNissuu != -1 && L.AncNissuu != kNotComputed) r[28] = Num(L.AncNissuu, "0.0");
