@@ -84,6 +84,9 @@ struct KekkaLen {
   float AncNissuu = 0;
   float HanNissuu = 0;
   float GoukeiNissuu = 0;
+  // The shares whose estimate is incomplete (a row of the cost data files
+  // was missing): 1 anchors, 2 reaction bodies, 4 maintenance.
+  uint8_t CostIncomplete = 0;
 };
 
 struct AutoHanKekka {

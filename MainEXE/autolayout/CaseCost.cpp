@@ -316,7 +316,7 @@ CaseCost CaseCostPass::Estimate(const LayoutCase& c) {
   CaseCost g;
   if (!SetCaseConditions(c, s_, 1, cond_)) return g;
   try {
-    bas_Gaisan::EstimateAll(*calc_, *s_.choice, cond_.comm, cond_.anc, cond_.frame, result_);
+    bas_Gaisan::EstimateAll(*calc_, *s_.choice, cond_.comm, cond_.anc, cond_.frame, result_, &problems_);
   } catch (const vb::VbError&) {
     // More steps than the cost component counts: this case is not costed.
     for (typESTY_RESULT& r : result_) clsEstyCalc::InitEstyResult(r);
@@ -331,6 +331,9 @@ CaseCost CaseCostPass::Estimate(const LayoutCase& c) {
   g.sglSuryoFrame = result_[1].sglSuryoFrame;
   g.sglSumFrameDay = result_[1].sglSumFrameDay;
   g.lngSumIjikanri = result_[2].lngSumIjikanri;
+  g.ancIncomplete = !problems_[0].empty();
+  g.frameIncomplete = cond_.framesComplete && !problems_[1].empty();
+  g.ijiIncomplete = !problems_[2].empty();
   return g;
 }
 

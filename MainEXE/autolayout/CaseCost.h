@@ -84,6 +84,8 @@ class CaseCostPass {
   // The full results of the last Estimate: 0 anchors, 1 reaction bodies,
   // 2 maintenance.
   const std::array<typESTY_RESULT, 3>& Results() const { return result_; }
+  // What each estimate of the last case could not price; empty when complete.
+  const std::array<std::string, 3>& Problems() const { return problems_; }
   const CaseConditions& Conditions() const { return cond_; }
   // Why the last estimate priced nothing when the cost data files could
   // not be read (naming the file); else empty.
@@ -94,6 +96,7 @@ class CaseCostPass {
   std::unique_ptr<clsEstyCalc> calc_;
   CaseConditions cond_;
   std::array<typESTY_RESULT, 3> result_{};
+  std::array<std::string, 3> problems_;
 };
 
 // Called after each case of the cost pass with the cases done and their

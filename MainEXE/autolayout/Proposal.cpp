@@ -1,5 +1,6 @@
 #include "MainEXE/autolayout/Proposal.h"
 
+#include "MainEXE/autolayout/frmKekkaCore.h"
 #include "platform/vb/vb.h"
 
 namespace basProposal {
@@ -29,7 +30,8 @@ constexpr double kNo = CDataProposalItem::kNoDbl;
 
 // The number a list text shows ("9,085", "2.00"); 0 for a text that is none.
 double Number(const std::string& t) { return vb::IsNumeric(t) ? vb::CDbl(t) : vb::Val(t); }
-double NumberOrNone(const std::string& t) { return t.empty() ? kNo : Number(t); }
+// An amount the list marks incomplete is none, as an empty one.
+double NumberOrNone(const std::string& t) { return t.empty() || t == autolayout::kCostIncomplete ? kNo : Number(t); }
 
 }  // namespace
 
@@ -75,6 +77,7 @@ void FillProposals(CDataProposalList& list, const ProposalSource& s) {
       if (v != kNo) sum += v;
     if (sum != 0) p->TotalMoney = sum;
     p->TotalMoneyRound = NumberOrNone(col(18));
+    p->CostIncomplete = col(18) == autolayout::kCostIncomplete;
     p->TotalDay = NumberOrNone(col(30));
     if (c) p->ErrNo = c->kekka.ErrNo;
   }

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "MainEXE/autolayout/frmKekkaCore.h"
 #include "platform/vb/vb.h"
 
 namespace autolayout {
@@ -76,6 +77,10 @@ HikakuRow frmHikakuReportCore::Row(const CDataProposalItem& p) {
   r[13].text = Fmt(p.HanDay, "0.0");
   r[14].text = Fmt(p.IjiRound, "#,##0");
   r[15].text = Fmt(p.TotalMoneyRound, "#,##0");
+  if (p.CostIncomplete && p.TotalMoneyRound == kNo) {
+    r[15].text = kCostIncomplete;
+    r[15].red = r[15].textCell = true;
+  }
   r[16].text = Fmt(p.TotalDay, "0.0");
   return r;
 }

@@ -24,6 +24,9 @@ void frmKekkaCore::ApplyCost(LayoutCase& c, const CaseCost& g, bool ijikanri) {
     L.GoukeiNissuu = g.sglSumAncDay + g.sglSumFrameDay;
   else
     L.GoukeiNissuu = kNotComputed;
+  // Only the shares the list shows are marked.
+  L.CostIncomplete = static_cast<uint8_t>((g.ancIncomplete && !ancErr ? 1 : 0) | (g.frameIncomplete && e == 0 ? 2 : 0) |
+                                          (g.ijiIncomplete && ijikanri ? 4 : 0));
 }
 
 namespace {
@@ -143,6 +146,20 @@ KekkaRow frmKekkaCore::FillRow(LayoutCase& c, int j, const KekkaOptions& o) {
     }
     if (L.IjiKingaku != -1 && M != 0) r[26] = Num(M, "#,##0");
     if (T != 0) r[18] = Num(T, "#,##0");
+    // An estimate that could not price a row: the amount it left out and the
+    // total say so.
+    if (L.CostIncomplete != 0) {
+      bool marked = false;
+      auto mark = [&](uint8_t bit, int32_t amount, size_t col) {
+        if ((L.CostIncomplete & bit) == 0 || amount != -1) return;
+        r[col] = Mark(kCostIncomplete);
+        marked = true;
+      };
+      mark(1, L.AncKingaku, 15);
+      mark(2, L.HanKingaku, 17);
+      mark(4, L.IjiKingaku, 26);
+      if (marked) r[18] = Mark(kCostIncomplete);
+    }
     r[27] = Num(L.AncNissuu, "0.0");
     if (L.AncNissuu != -1 && L.AncNissuu != kNotComputed) r[28] = Num(L.AncNissuu, "0.0");
   }

@@ -40,7 +40,13 @@ struct CaseCost {
   float sglSuryoFrame = -1;
   float sglSumFrameDay = -1;
   int32_t lngSumIjikanri = -1;
+  // The estimate of a share could not price a row of the cost data files
+  // (its total is incomplete): anchors, reaction bodies, maintenance.
+  bool ancIncomplete = false, frameIncomplete = false, ijiIncomplete = false;
 };
+
+// What the list shows for an amount whose estimate is incomplete.
+inline constexpr const char* kCostIncomplete = "未完成";
 
 // What the list depends on beyond the cases.
 struct KekkaOptions {

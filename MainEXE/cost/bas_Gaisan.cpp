@@ -53,15 +53,20 @@ void StartComm(const typ_Anc& a, const typCOND_CHOICE& ch, typCOND_COMM& comm) {
 }
 
 void EstimateAll(clsEstyCalc& calc, const typCOND_CHOICE& ch, typCOND_COMM& comm, std::vector<typCOND_ANC>& anc,
-                 std::vector<typCOND_FRAME>& frame, std::array<typESTY_RESULT, 3>& result) {
+                 std::vector<typCOND_FRAME>& frame, std::array<typESTY_RESULT, 3>& result,
+                 std::array<std::string, 3>* problems) {
+  if (problems) problems->fill({});
   comm.bytBroadKind = 0;
   result[0] = calc.Keisan(ch, comm, anc, frame, 0);
+  if (problems) (*problems)[0] = calc.DataProblems();
   comm.bytBroadKind = 1;
   result[1] = calc.Keisan(ch, comm, anc, frame, 0);
+  if (problems) (*problems)[1] = calc.DataProblems();
   clsEstyCalc::InitEstyResult(result[2]);
   if (ch.IsIjikanri != 0) {
     comm.bytBroadKind = 2;
     result[2] = calc.Keisan3(ch, comm, anc, 0);
+    if (problems) (*problems)[2] = calc.DataProblems();
   }
 }
 

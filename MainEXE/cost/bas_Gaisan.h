@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "anchor/calc/AncRecords.h"
@@ -65,9 +66,11 @@ bool SetEstyCondition(int16_t index, uint8_t target, int16_t broadKind, uint8_t 
 void FillComm(const typ_Anc& a, typCOND_COMM& comm, const typCOND_CHOICE& ch);
 void StartComm(const typ_Anc& a, const typCOND_CHOICE& ch, typCOND_COMM& comm);
 // The estimate without window: anchors into result 0, reaction bodies into
-// 1 and, when the choices include it, maintenance into 2 (else not set).
+// 1 and, when the choices include it, maintenance into 2 (else not set);
+// with problems, what each could not price (clsEstyCalc::DataProblems).
 void EstimateAll(clsEstyCalc& calc, const typCOND_CHOICE& ch, typCOND_COMM& comm, std::vector<typCOND_ANC>& anc,
-                 std::vector<typCOND_FRAME>& frame, std::array<typESTY_RESULT, 3>& result);
+                 std::vector<typCOND_FRAME>& frame, std::array<typESTY_RESULT, 3>& result,
+                 std::array<std::string, 3>* problems = nullptr);
 
 // The cost summary window of one automatic-calculation case over the
 // conditions built for it (the results window's cost buttons): the cost

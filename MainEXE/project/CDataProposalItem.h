@@ -45,6 +45,7 @@ class CDataProposalItem {
   double TotalMoneyRound;
   double TotalDay;
   int16_t ErrNo;
+  bool CostIncomplete;  // the list showed its total as incomplete
 
   void InitData() {
     selectData = 0;
@@ -61,6 +62,7 @@ class CDataProposalItem {
     AncMoney = AncMoneyRound = AncDay = HanMoney = HanMoneyRound = HanDay = kNoDbl;
     Iji = IjiRound = TotalMoney = TotalMoneyRound = TotalDay = kNoDbl;
     ErrNo = kNoInt;
+    CostIncomplete = false;
   }
   void Copy(const CDataProposalItem& o) { *this = o; }
   // True when any field differs (texts by character, doubles by inequality).
@@ -71,7 +73,7 @@ class CDataProposalItem {
     return std::tie(selectData, Index, AncMethod, AncName, Yobina, HanryokuName, HanryokuYobina, Dan, kakudo,
                     issuiheikaku, suiheikaku, TateKankaku, SuiheiKankaku, sakukoukei, Td, La, AncL1, AncL2, AncMoney,
                     AncMoneyRound, AncDay, HanMoney, HanMoneyRound, HanDay, Iji, IjiRound, TotalMoney, TotalMoneyRound,
-                    TotalDay, ErrNo);
+                    TotalDay, ErrNo, CostIncomplete);
   }
 };
 

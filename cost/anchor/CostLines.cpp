@@ -117,6 +117,9 @@ void AddCrewLine(clsEstyBase& base, const typBUGA_VALS& crew, int i, int32_t& am
   std::string unit;
   const std::string name = first ? PartName(base.Price(), first + i, 28, &unit) : "";
   const int32_t wage = base.RoumuPriceIndex ? PriceAt(base.Price(), base.RoumuPriceIndex, i + 1) : kNL;
+  const std::string shown = name.empty() ? "労務区分" + std::to_string(i) : name;
+  if (wage == kNL) base.NoteGap(clsEstyBase::Gap::Price, "労務単価「" + shown + "」");
+  if (qty == kNS) base.NoteGap(clsEstyBase::Gap::Rate, "「" + shown + "」の人数");
   base.AddAmt(3, 0, name, "", unit, qty, wage, kNL, "", kNS, kNS, -1, 0);
   amount = basMath::CalcKingaku(qty, wage);
 }

@@ -9,7 +9,6 @@
 #include "cost/anchor/clsEstyAnc.h"
 #include "platform/vb/vb.h"
 
-using basMath::CalcKingaku;
 using basMath::kNL;
 using basMath::kNS;
 using basMath::RoundOff;
@@ -20,8 +19,9 @@ using estyanc::PerUnit;
 // `per` units), any other mode books the labour amount, -1 also writes the line.
 float clsEstyAnc::AddLabourSub(float days, const typBUGA_VALS* crew, uint8_t zappi, int16_t per, int mode) {
   if (mode == 0) return PerUnit(days, per);
+  if (days == kNS) base_.NoteGap(clsEstyBase::Gap::Rate, "労務費の日数");
   const int32_t price = crew ? AddLabourLines(*crew, "", kNS) : kNL;
-  lngCateKingaku[1] = CalcKingaku(days, price);
+  lngCateKingaku[1] = Kingaku(days, price, "労務費");
   if (mode == -1) base_.AddAmt(2, zappi, "労務費", "", "日", days, price, kNL, "", kNS, kNS, -1, 0);
   return 0;
 }
@@ -30,7 +30,7 @@ void clsEstyAnc::AddMachineSub(float days, std::initializer_list<int16_t> entrie
   const std::vector<int16_t> m(entries);
   const std::vector<float> use(m.size(), 1.0f);
   const int32_t price = AddMachineLinesPerDay(static_cast<uint8_t>(m.size() - 1), m.data(), use.data());
-  lngCateKingaku[2] = CalcKingaku(days, price);
+  lngCateKingaku[2] = Kingaku(days, price, "機械運転・損料");
   base_.AddAmt(2, zappi, name, "", "日", days, price, kNL, "", kNS, kNS, -1, 0);
 }
 
@@ -61,7 +61,7 @@ void clsEstyAnc::AddMoveItem(const typBUGA_MOVE1& m, uint8_t item, int16_t machi
     const int16_t entry[] = {machine};
     const float use[] = {1.0f};
     const int32_t perDay = AddMachineLinesPerDay(0, entry, use);
-    lngCateKingaku[2] = CalcKingaku(days, perDay);
+    lngCateKingaku[2] = Kingaku(days, perDay, "機械運転・損料");
     base_.AddAmt(2, IsInMiscBase(m.Zappi.bytBase, 2), "機械運転・損料", "", "日", days, perDay, kNL, "", kNS, kNS,
                  -1, 0);
     price = KeepPrice(key, CloseBreakdown1(m.Zappi, ""));
@@ -69,7 +69,7 @@ void clsEstyAnc::AddMoveItem(const typBUGA_MOVE1& m, uint8_t item, int16_t machi
   const float perUnit = PerUnit(days, m.Per.intQty);
   const std::string text = base_.WithItem() != 0 ? basMath::ValueText("実施施工延長", IsetuEntyou, "0.0", "m毎") : "";
   AddWorkItemLine(asKikaku ? text : "", qty, *price, asKikaku ? "" : text, perUnit, -1, "", -1);
-  lngLineKingaku[slot] = CalcKingaku(qty, *price);
+  lngLineKingaku[slot] = Kingaku(qty, *price);
   sglLineDay[slot] = CalcItemDays(qty, perUnit);
 }
 
@@ -91,13 +91,13 @@ void clsEstyAnc::AddAshibaItem(const typBUGA_ASHIBA& a, uint8_t item, int16_t ma
   std::optional<int32_t> price = KeptPrice(key, Breakdown::Ashiba, machine, &a);
   if (!price) {
     const int32_t labour = AddLabourLines(a.Buga, "空m^3", RoundOff(a.Per.intQty, kQ));
-    lngCateKingaku[1] = CalcKingaku(1.0f, labour);
+    lngCateKingaku[1] = Kingaku(1.0f, labour, "労務費");
     base_.AddAmt(2, IsInMiscBase(a.Zappi.bytBase, 1), "労務費", "", "空m^3", 1.0f, labour, kNL, "", kNS, kNS, -1,
                  0);
     const int16_t entry[] = {machine};
     const float use[] = {a.sglBuga2};
     const int32_t mach = AddMachineLinesPerUnit(0, entry, use, "空m^3", a.Per.intQty);
-    lngCateKingaku[2] = CalcKingaku(1.0f, mach);
+    lngCateKingaku[2] = Kingaku(1.0f, mach, "機械運転・損料");
     base_.AddAmt(2, IsInMiscBase(a.Zappi.bytBase, 2), "機械運転・損料", "", "空m^3", 1.0f, mach, kNL, "", kNS, kNS,
                  -1, 0);
     price = KeepPrice(key, CloseBreakdown1(a.Zappi, ""));
@@ -105,7 +105,7 @@ void clsEstyAnc::AddAshibaItem(const typBUGA_ASHIBA& a, uint8_t item, int16_t ma
   const float days = a.sglDayQty == kNS || !(a.sglDayQty > 0) ? kNS : RoundOff(1 / a.sglDayQty, kQ);
   const std::string text = base_.WithItem() != 0 ? basMath::ValueText("足場幅", AshibaHaba, "0.0", "m") : "";
   AddWorkItemLine(asKikaku ? text : "", qty, *price, asKikaku ? "" : text, days, -1, "", -1);
-  lngLineKingaku[slot] = CalcKingaku(qty, *price);
+  lngLineKingaku[slot] = Kingaku(qty, *price);
   sglLineDay[slot] = CalcItemDays(qty, days);
 }
 
@@ -124,7 +124,7 @@ void clsEstyAnc::AddMaterialItem(uint8_t item, uint8_t slot, int32_t (clsEstyAnc
   const float qty = sglAncCount;
   const int32_t price = (this->*writer)();
   AddWorkItemLine(kikaku, qty, price, "", -1.0f, -1, "", -1);
-  lngLineKingaku[slot] = CalcKingaku(qty, price);
+  lngLineKingaku[slot] = Kingaku(qty, price);
 }
 
 // ---------------------------------------------------------------- grouting by soil class
@@ -156,7 +156,7 @@ uint8_t clsEstyAnc::AddPourItem(uint8_t s, const typBUGA_POUR1& p, uint8_t item)
   }
   const float perUnit = PerUnit(days, p.Per.intQty);
   AddWorkItemLine(basSorvant::GetDigFaiName(bytFaiKind), qty, *price, "", perUnit, s, "", -1);
-  lngLineKingaku[s + 16] = CalcKingaku(qty, *price);
+  lngLineKingaku[s + 16] = Kingaku(qty, *price);
   sglLineDay[s + 16] = CalcItemDays(qty, perUnit);
   return 1;
 }

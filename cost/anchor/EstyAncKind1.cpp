@@ -16,7 +16,6 @@
 #include "cost/files/PriceFile.h"
 #include "platform/vb/vb.h"
 
-using basMath::CalcKingaku;
 using basMath::kNL;
 using basMath::kNS;
 using basMath::RoundOff;
@@ -107,7 +106,7 @@ uint8_t clsEstyAnc::AddSakkouAmt1(uint8_t s) {
   const int32_t price = CalcSakkouTanka1(s);
   const float days = AddSakkouRoumu1(s, 0);
   AddWorkItemLine(itemName, qty, price, "ロータリーパーカッション式", days, s, "", -1);
-  lngLineKingaku[s + 1] = CalcKingaku(qty, price);
+  lngLineKingaku[s + 1] = Kingaku(qty, price);
   sglLineDay[s + 1] = CalcItemDays(qty, days);
   return 1;
 }
@@ -135,7 +134,7 @@ float clsEstyAnc::AddSakkouRoumu1(uint8_t s, int mode) {
   const float days = SakkouDays1(s);
   if (mode == 0) return PerUnit(days, d.Per.intQty);
   const int32_t price = bytFaiKind < d.Hensei.size() ? AddLabourLines(d.Hensei[bytFaiKind], "", kNS) : kNL;
-  lngCateKingaku[1] = CalcKingaku(days, price);
+  lngCateKingaku[1] = Kingaku(days, price, "労務費");
   if (mode == -1)
     base_.AddAmt(2, IsInMiscBase(d.Zappi.bytBase, 1), "労務費", "", "日", days, price, kNL, "", kNS, kNS, -1, 0);
   return 0;
@@ -147,7 +146,7 @@ void clsEstyAnc::AddSakkouKikai1(uint8_t s) {
   const int16_t machine[] = {1};
   const float use[] = {1.0f};
   const int32_t price = AddMachineLinesPerDay(0, machine, use);
-  lngCateKingaku[2] = CalcKingaku(days, price);
+  lngCateKingaku[2] = Kingaku(days, price, "機械運転・損料");
   base_.AddAmt(2, IsInMiscBase(d.Zappi.bytBase, 2), "機械運転・損料", "", "日", days, price, kNL, "", kNS, kNS, -1,
                0);
 }
@@ -156,7 +155,7 @@ void clsEstyAnc::AddSakkouSonmo1(uint8_t s) {
   const typBUGA_DIG1& d = A1().Dig;
   const float qty = RoundOff(d.Per.intQty, kQ);
   const int32_t price = d.Sonmo.Sets.empty() ? kNL : AddWearMaterialLines(s, d.Sonmo.Sets[0], 1.0f);
-  lngCateKingaku[3] = CalcKingaku(qty, price);
+  lngCateKingaku[3] = Kingaku(qty, price, "材料費");
   base_.AddAmt(2, IsInMiscBase(d.Zappi.bytBase, 3), "損耗材料費", "", d.Per.strUnit, qty, price, kNL, "", kNS, kNS,
                -1, 0);
 }
@@ -172,7 +171,7 @@ void clsEstyAnc::AddKakouAmt1() {
   const uint8_t l = GetDigLenClass(sglDigL);
   const float days = AddKakouRoumu1(0);
   AddWorkItemLine(itemName, qty, price, GetDigLenClassName(l), days, -1, "", l);
-  lngLineKingaku[l + 12] = CalcKingaku(qty, price);
+  lngLineKingaku[l + 12] = Kingaku(qty, price);
   sglLineDay[l + 12] = CalcItemDays(qty, days);
 }
 
@@ -199,7 +198,7 @@ float clsEstyAnc::AddKakouRoumu1(int mode) {
   const int32_t price = bytAncType < p.Hensei.size() && p.intCnt >= bytAncType
                             ? AddLabourLines(p.Hensei[bytAncType], "", kNS)
                             : kNL;
-  lngCateKingaku[1] = CalcKingaku(days, price);
+  lngCateKingaku[1] = Kingaku(days, price, "労務費");
   if (mode == -1)
     base_.AddAmt(2, IsInMiscBase(p.Zappi.bytBase, 1), "労務費", "", "日", days, price, kNL,
                  base_.EstyAssembleType() == 1 ? "工場組立加工" : "現場組立加工", kNS, kNS, -1, 0);
@@ -220,7 +219,7 @@ void clsEstyAnc::AddKinchouAmt1() {
   const int32_t price = CalcKinchouTanka1();
   const float days = AddKinchouRoumu1(0);
   AddWorkItemLine(itemName, qty, price, "", days, -1, "", -1);
-  lngLineKingaku[27] = CalcKingaku(qty, price);
+  lngLineKingaku[27] = Kingaku(qty, price);
   sglLineDay[27] = CalcItemDays(qty, days);
 }
 
@@ -237,7 +236,7 @@ float clsEstyAnc::AddKinchouRoumu1(int mode) {
   const float days = RoundOff(k < f.sglBuga.size() ? At(f.sglBuga[k], bytAncType) : kNS, kQ);
   if (mode == 0) return PerUnit(days, f.Per.intQty);
   const int32_t price = bytAncType < f.Hensei.size() ? AddLabourLines(f.Hensei[bytAncType], "", kNS) : kNL;
-  lngCateKingaku[1] = CalcKingaku(days, price);
+  lngCateKingaku[1] = Kingaku(days, price, "労務費");
   if (mode == -1)
     base_.AddAmt(2, IsInMiscBase(f.Zappi.bytBase, 1), "労務費", "", "日", days, price, kNL, "", kNS, kNS, -1, 0);
   return 0;

@@ -13,7 +13,6 @@
 #include "cost/anchor/clsEstyAnc.h"
 #include "cost/files/PriceFile.h"
 
-using basMath::CalcKingaku;
 using basMath::kNL;
 using basMath::kNS;
 using basMath::RoundOff;
@@ -111,7 +110,7 @@ uint8_t clsEstyAnc::GetDigLenClass3(float l) {
 
 void clsEstyAnc::AddPartClass3(uint8_t group, uint8_t zappi) {
   const int32_t price = AddAncZairyouLines3(group);
-  lngCateKingaku[3] = CalcKingaku(1.0f, price);
+  lngCateKingaku[3] = Kingaku(1.0f, price, "材料費");
   base_.AddAmt(2, zappi, "材料費", StddText(), "本", 1.0f, price, kNL, "", kNS, kNS, -1, 0);
 }
 
@@ -142,8 +141,10 @@ int32_t clsEstyAnc::AddAncZairyouLines3(uint8_t g) {
     const int row4 = base_.AncPriceIndex;
     const int32_t price = row4 >= 1 && row4 <= P().intTankaCount ? P().Tanka[static_cast<size_t>(row4)].lngPrice[n]
                                                                   : kNL;
+    const std::string shown = name.empty() ? "部材" + std::to_string(n) : name;
+    if (price == kNL) base_.NoteGap(clsEstyBase::Gap::Price, "「" + shown + "」", false);
     base_.AddAmt(3, 0, name, kikaku, unit, qty, price, kNL, "", kNS, kNS, -1, 0);
-    lngDetailKingaku[static_cast<size_t>(i + 1)] = CalcKingaku(qty, price);
+    lngDetailKingaku[static_cast<size_t>(i + 1)] = Kingaku(qty, price, shown);
   }
   AddTotalLine(3, strItemTani[bytCurItem], intItemPer[bytCurItem], StddText(), 0);
   return SumDetail();
@@ -159,7 +160,7 @@ uint8_t clsEstyAnc::AddSakkouAmt3(uint8_t s) {
   const float qty = RoundOff(basMath::MultiplyPositive(len, sglAncCount), kQ);
   const int32_t price = CalcSakkouTanka3(s);
   AddWorkItemLine(basSorvant::GetDigFaiName(bytFaiKind), qty, price, "ロータリーパーカッション式", -1, s, "", -1);
-  lngLineKingaku[s + 1] = CalcKingaku(qty, price);
+  lngLineKingaku[s + 1] = Kingaku(qty, price);
   return 1;
 }
 
@@ -190,7 +191,7 @@ int32_t clsEstyAnc::CalcSakkouTanka3(uint8_t s) {
   const uint8_t k = GetDigLenClass3(sglDigL);
   const float qty = RoundOff(d.Per.intQty, kQ);
   const int32_t wear = k < d.Sonmo.Sets.size() ? AddWearMaterialLines(s, d.Sonmo.Sets[k], CalcSonmoCoef3(s)) : kNL;
-  lngCateKingaku[3] = CalcKingaku(qty, wear);
+  lngCateKingaku[3] = Kingaku(qty, wear, "材料費");
   base_.AddAmt(2, IsInMiscBase(d.Zappi.bytBase, 3), "損耗材料費", "", d.Per.strUnit, qty, wear, kNL, "", kNS, kNS,
                -1, 0);
   return CloseBreakdown1(d.Zappi, "");
@@ -207,7 +208,7 @@ void clsEstyAnc::AddIsetuAmt3() {
   AddMachineSub(days, {1}, "機械運転費・損料", IsInMiscBase(m.Zappi.bytBase, 2));
   const int32_t price = CloseBreakdown1(m.Zappi, "");
   AddWorkItemLine("", sglAncCount, price, "", -1, -1, "", -1);
-  lngLineKingaku[12] = CalcKingaku(sglAncCount, price);
+  lngLineKingaku[12] = Kingaku(sglAncCount, price);
 }
 
 void clsEstyAnc::AddKoujouKakouAmt3() {
@@ -217,7 +218,7 @@ void clsEstyAnc::AddKoujouKakouAmt3() {
   AddItemTotal(2, strItemTani[3], 1, "");
   const int32_t price = basMath::CalcTanka(intItemPer[3], SumCate());
   AddWorkItemLine(StddText(), sglAncCount, price, "", -1, -1, "", -1);
-  lngLineKingaku[13] = CalcKingaku(sglAncCount, price);
+  lngLineKingaku[13] = Kingaku(sglAncCount, price);
 }
 
 float clsEstyAnc::CalcGenbaKakouDays3() const {
@@ -241,7 +242,7 @@ void clsEstyAnc::AddGenbaKakouAmt3() {
   AddPartClass3(2, IsInMiscBase(p.Zappi.bytBase, 3));
   const int32_t price = CloseBreakdown1(p.Zappi, "");
   AddWorkItemLine(GetTdClass3Name(GetTdClass3()), sglAncCount, price, "", -1, -1, "", -1);
-  lngLineKingaku[14] = CalcKingaku(sglAncCount, price);
+  lngLineKingaku[14] = Kingaku(sglAncCount, price);
 }
 
 void clsEstyAnc::AddSounyuuAmt3() {
@@ -256,7 +257,7 @@ void clsEstyAnc::AddSounyuuAmt3() {
   AddLabourSub(days, &ins.Hensei, IsInMiscBase(ins.Zappi.bytBase, 1), 0, -1);
   const int32_t price = CloseBreakdown1(ins.Zappi, "");
   AddWorkItemLine(GetTdClass3Name(f), sglAncCount, price, GetTendonLenClassName3(l), -1, -1, "", -1);
-  lngLineKingaku[15] = CalcKingaku(sglAncCount, price);
+  lngLineKingaku[15] = Kingaku(sglAncCount, price);
 }
 
 // ---------------------------------------------------------------- grouting (item 6)
@@ -274,7 +275,7 @@ uint8_t clsEstyAnc::AddChuunyuuAmt3(uint8_t s) {
   AddPourMaterial(p.Per, IsInMiscBase(p.Zappi.bytBase, 3), 3);
   const int32_t price = CloseBreakdown1(p.Zappi, "");
   AddWorkItemLine(basSorvant::GetDigFaiName(bytFaiKind), qty, price, "", -1, s, "", -1);
-  lngLineKingaku[s + 18] = CalcKingaku(qty, price);
+  lngLineKingaku[s + 18] = Kingaku(qty, price);
   return 1;
 }
 
@@ -288,7 +289,8 @@ void clsEstyAnc::AddPourMaterial(const typBUGA_PER& per, uint8_t zappi, uint8_t 
   if (base_.PourPriceIndex != 0 && g >= 1 && g <= 50)
     price = P().Tanka[static_cast<size_t>(base_.PourPriceIndex)].lngPrice[g];
   const std::string note = row ? P().Parts[static_cast<size_t>(row)].strPartsName : "";
-  lngCateKingaku[slot] = CalcKingaku(qty, price);
+  if (price == kNL) base_.NoteGap(clsEstyBase::Gap::Price, "「" + (note.empty() ? "注入材" : note) + "」の単価");
+  lngCateKingaku[slot] = Kingaku(qty, price, "材料費");
   base_.AddAmt(2, zappi, "材料費", "", per.strUnit, qty, price, kNL, note, kNS, kNS, -1, 0);
 }
 
@@ -312,7 +314,7 @@ void clsEstyAnc::AddKintyouAmt3() {
   AddPartClass3(3, IsInMiscBase(f.Zappi.bytBase, 3));
   const int32_t price = CloseBreakdown1(f.Zappi, "");
   AddWorkItemLine(GetTdClass3Name(k), sglAncCount, price, "", -1, -1, "", -1);
-  lngLineKingaku[29] = CalcKingaku(sglAncCount, price);
+  lngLineKingaku[29] = Kingaku(sglAncCount, price);
 }
 
 void clsEstyAnc::AddToubuAmt3() {
@@ -325,5 +327,5 @@ void clsEstyAnc::AddToubuAmt3() {
   AddPartClass3(4, IsInMiscBase(h.Zappi.bytBase, 3));
   const int32_t price = CloseBreakdown1(h.Zappi, "");
   AddWorkItemLine(GetTdClass2Name(k), sglAncCount, price, "", -1, -1, "", -1);
-  lngLineKingaku[30] = CalcKingaku(sglAncCount, price);
+  lngLineKingaku[30] = Kingaku(sglAncCount, price);
 }

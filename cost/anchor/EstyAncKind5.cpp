@@ -15,7 +15,6 @@
 #include "cost/files/PriceFile.h"
 #include "platform/vb/vb.h"
 
-using basMath::CalcKingaku;
 using basMath::kNL;
 using basMath::kNS;
 using basMath::RoundOff;
@@ -28,7 +27,7 @@ const typBUGA_ANC5& clsEstyAnc::A5() const { return base_.Buga().Anc5; }
 void clsEstyAnc::StoreItem5(uint8_t item, float qty, int32_t price, float daysPerUnit) {
   const uint8_t slot = bytItemSlot[item];
   if (slot == 0) return;
-  lngLineKingaku[slot] = CalcKingaku(qty, price);
+  lngLineKingaku[slot] = Kingaku(qty, price);
   sglLineDay[slot] = CalcItemDays(qty, daysPerUnit);
 }
 
@@ -92,7 +91,7 @@ uint8_t clsEstyAnc::AddSakkouAmt5(uint8_t g) {
   AddMachineSub(days, {1}, "ボーリングマシン運転", IsInMiscBase(rule.bytBase, 2));
   const float per = RoundOff(d.Per.intQty, kQ);
   const int32_t wear = d.Sonmo.Sets.empty() ? kNL : AddWearMaterialLines(g, d.Sonmo.Sets[0], 1.0f);
-  lngCateKingaku[3] = CalcKingaku(per, wear);
+  lngCateKingaku[3] = Kingaku(per, wear, "材料費");
   base_.AddAmt(2, IsInMiscBase(rule.bytBase, 3), "削孔材料", "", d.Per.strUnit, per, wear, kNL, "", kNS, kNS, -1,
                0);
   const std::string fai(basSorvant::GetDigFaiName(bytFaiKind));
@@ -100,7 +99,7 @@ uint8_t clsEstyAnc::AddSakkouAmt5(uint8_t g) {
       CloseBreakdown1(rule, fai + "," + basSorvant::GetGeoName(g) + (bytDigMethod ? ",二重管削孔" : ",単管削孔"));
   const float perUnit = PerUnit(days, d.Per.intQty);
   AddWorkItemLine(fai, qty, price, "ロータリーパーカッション式", perUnit, g, "", -1);
-  lngLineKingaku[g] = CalcKingaku(qty, price);
+  lngLineKingaku[g] = Kingaku(qty, price);
   sglLineDay[g] = CalcItemDays(qty, perUnit);
   return 1;
 }
@@ -171,7 +170,7 @@ void clsEstyAnc::MakeKakukouAmt(int16_t g) {
   AddMachineSub(days, {1}, "ボーリングマシン運転", IsInMiscBase(rule.bytBase, 2));
   const float per = RoundOff(k.Per.intQty, kQ);
   const int32_t wear = AddWearLinesOf(72, k.Sonmo, method, g < 0 ? 0 : static_cast<uint8_t>(g), 1.0f, false);
-  lngCateKingaku[3] = CalcKingaku(per, wear);
+  lngCateKingaku[3] = Kingaku(per, wear, "材料費");
   base_.AddAmt(2, IsInMiscBase(rule.bytBase, 3), "損耗材料費", "", k.Per.strUnit, per, wear, kNL, "", kNS, kNS, -1,
                0);
   const int32_t price = CloseBreakdown1(rule, basSorvant::GetGeoName(g));

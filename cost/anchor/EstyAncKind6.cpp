@@ -14,7 +14,6 @@
 #include "cost/files/PriceFile.h"
 #include "platform/vb/vb.h"
 
-using basMath::CalcKingaku;
 using basMath::kNL;
 using basMath::kNS;
 using basMath::RoundOff;
@@ -80,14 +79,14 @@ uint8_t clsEstyAnc::AddSakkouAmt6(uint8_t s) {
     AddMachineSub(days, {1}, "機械運転・損料", IsInMiscBase(z, 2));
     const float per = RoundOff(d.Per.intQty, kQ);
     const int32_t wear = d.Sonmo.Sets.empty() ? kNL : AddWearMaterialLines(s, d.Sonmo.Sets[0], 1.0f);
-    lngCateKingaku[3] = CalcKingaku(per, wear);
+    lngCateKingaku[3] = Kingaku(per, wear, "材料費");
     base_.AddAmt(2, IsInMiscBase(z, 3), "損耗材料費", "", d.Per.strUnit, per, wear, kNL, "", kNS, kNS, -1, 0);
     price = CloseBreakdown1(d.Zappi, std::string(basSorvant::GetDigFaiName(bytFaiKind)) + "," + basSorvant::GetGeoName(s) +
                                          (bytDigMethod ? ",二重管削孔" : ",単管削孔"));
   }
   const float perUnit = rated ? PerUnit(days, d.Per.intQty) : kNS;
   AddWorkItemLine(basSorvant::GetDigFaiName(bytFaiKind), qty, price, "ロータリーパーカッション式", perUnit, s, "", -1);
-  lngLineKingaku[s + 1] = CalcKingaku(qty, price);
+  lngLineKingaku[s + 1] = Kingaku(qty, price);
   sglLineDay[s + 1] = CalcItemDays(qty, perUnit);
   return 1;
 }
@@ -121,7 +120,7 @@ void clsEstyAnc::AddInjPipeAmt() {
   const int32_t price = basMath::CalcTanka(per, SumCate());
   const float perUnit = PerUnit(days, ip.Per.intQty);
   AddWorkItemLine(kikaku, qty, price, GetDigLenClassName(c), perUnit, -1, "", c);
-  lngLineKingaku[29 + c] = CalcKingaku(qty, price);
+  lngLineKingaku[29 + c] = Kingaku(qty, price);
   sglLineDay[29 + c] = CalcItemDays(qty, perUnit);
 }
 
@@ -183,8 +182,10 @@ int32_t clsEstyAnc::AddRepeatPourSonmoLines() {
     const int32_t price =
         row >= 1 && row <= P().intTankaCount ? P().Tanka[static_cast<size_t>(row)].lngPrice[static_cast<size_t>(i + 1)]
                                              : kNL;
+    const std::string shown = name.empty() ? "消耗品" + std::to_string(i + 1) : name;
+    if (price == kNL) base_.NoteGap(clsEstyBase::Gap::Price, "「" + shown + "」の単価");
     base_.AddAmt(3, 0, name, "", u, q[i], price, kNL, "", kNS, kNS, -1, 0);
-    lngDetailKingaku[static_cast<size_t>(i + 1)] = CalcKingaku(q[i], price);
+    lngDetailKingaku[static_cast<size_t>(i + 1)] = Kingaku(q[i], price, shown);
   }
   AddTotalLine(3, "m^3", 1.0f, "", 0);
   return SumDetail();
@@ -205,12 +206,12 @@ void clsEstyAnc::AddRepeatPourAmt() {
     const std::vector<int16_t> m = {2, 5, 3, 6, 9, 7, 8, 4};
     const std::vector<float> use(m.size(), 1.0f);
     const int32_t mach = AddMachineLinesPerDay(static_cast<uint8_t>(m.size() - 1), m.data(), use.data());
-    lngCateKingaku[2] = CalcKingaku(days, mach);
+    lngCateKingaku[2] = Kingaku(days, mach, "機械運転・損料");
     base_.AddAmt(2, 0, "機械運転・損料", "", "日", days, mach, kNL, "", kNS, kNS, -1, 0);
     AddPourMaterial(r.Per, 0, 3);
     const float per = RoundOff(r.Per.intQty, kQ);
     const int32_t wear = AddRepeatPourSonmoLines();
-    lngCateKingaku[4] = CalcKingaku(per, wear);
+    lngCateKingaku[4] = Kingaku(per, wear, "損耗費");
     base_.AddAmt(2, 0, "損耗材料費", "", r.Per.strUnit, per, wear, kNL, "", kNS, kNS, -1, 0);
     // No misc cost on repeated injection.
     AddItemTotal(2, strItemTani[4], intItemPer[4], "");
@@ -220,7 +221,7 @@ void clsEstyAnc::AddRepeatPourAmt() {
   const uint8_t f = GetFreeLenClass(usrCurAnc.sglFreeL);
   AddWorkItemLine("注入回数：" + std::to_string(RepeatPourNum), qty, price, GetFreeLenClassName(f), perUnit, -1, "",
                   f);
-  lngLineKingaku[34 + f] = CalcKingaku(qty, price);
+  lngLineKingaku[34 + f] = Kingaku(qty, price);
   sglLineDay[34 + f] = CalcItemDays(qty, perUnit);
 }
 
@@ -240,7 +241,7 @@ void clsEstyAnc::AddKakouAmt6() {
   const float perUnit = PerUnit(days, p.Per.intQty);
   const float qty = sglAncCount;
   AddWorkItemLine(GetTdClassName(t), qty, price, GetDigLenClassName(d), perUnit, -1, "", d);
-  lngLineKingaku[12 + d] = CalcKingaku(qty, price);
+  lngLineKingaku[12 + d] = Kingaku(qty, price);
   sglLineDay[12 + d] = CalcItemDays(qty, perUnit);
 }
 
@@ -256,6 +257,6 @@ void clsEstyAnc::AddKinchouAmt6() {
   const float perUnit = PerUnit(days, f.Per.intQty);
   const float qty = sglAncCount;
   AddWorkItemLine(GetTdClassName(t), qty, price, "", perUnit, -1, "", -1);
-  lngLineKingaku[27] = CalcKingaku(qty, price);
+  lngLineKingaku[27] = Kingaku(qty, price);
   sglLineDay[27] = CalcItemDays(qty, perUnit);
 }

@@ -264,8 +264,13 @@ int32_t clsEstyAnc::AddWearLinesOf(int code, const typBUGA_VALS2& rates, int col
     const float rate = soil < list.sglVal.size() ? list.sglVal[soil] : kNS;
     const float qty = mult == kNS || rate == kNS ? kNS : basMath::RoundOff(rate * mult, 0.001f);
     const int32_t price = base_.SonmoPriceIndex ? PriceAt(P(), base_.SonmoPriceIndex, p + 1) : kNL;
+    const std::string shown = name.empty() ? "損耗品" + std::to_string(p + 1) : name;
+    // Without a drill diameter there is no row to look for: the input lacks it.
+    if (price == kNL && bytFaiKind == 0) base_.NoteGap(clsEstyBase::Gap::Unpriced, "削孔径（入力がありません）");
+    else if (price == kNL) base_.NoteGap(clsEstyBase::Gap::Price, "「" + shown + "」の単価");
+    if (rate == kNS && mult != kNS) base_.NoteGap(clsEstyBase::Gap::Rate, "「" + shown + "」の損耗率");
     base_.AddAmt(3, 0, name, "", u, qty, price, kNL, "", kNS, kNS, -1, 0);
-    lngDetailKingaku[static_cast<size_t>(i + 1)] = basMath::CalcKingaku(qty, price);
+    lngDetailKingaku[static_cast<size_t>(i + 1)] = Kingaku(qty, price, shown);
   }
   AddTotalLine(3, "m", 10, "", 0);
   const int32_t sum = SumDetail();
@@ -292,8 +297,11 @@ void clsEstyAnc::AddMachineLines(uint8_t last, const int16_t* machines, const fl
     const std::string kikaku =
         stdd >= 1 && stdd <= P().intStddCount ? P().Stdd[static_cast<size_t>(stdd)].strStddText : "";
     const int32_t price = row ? PriceAt(P(), row, col) : kNL;
+    const std::string shown = name.empty() ? "機械" + std::to_string(j) : kikaku.empty() ? name : name + " " + kikaku;
+    if (price == kNL) base_.NoteGap(clsEstyBase::Gap::Price, "「" + shown + "」の単価");
+    if (quantities[i] == kNS) base_.NoteGap(clsEstyBase::Gap::Rate, "「" + shown + "」の数量");
     base_.AddAmt(3, 0, name, kikaku, GetSonmoUnit(col), quantities[i], price, kNL, "", kNS, kNS, -1, 0);
-    if (i + 1 <= 50) lngDetailKingaku[static_cast<size_t>(i + 1)] = basMath::CalcKingaku(quantities[i], price);
+    if (i + 1 <= 50) lngDetailKingaku[static_cast<size_t>(i + 1)] = Kingaku(quantities[i], price, shown);
   }
 }
 

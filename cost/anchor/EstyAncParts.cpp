@@ -113,7 +113,7 @@ int32_t clsEstyAnc::WritePartLines(int count, const std::function<float(int, std
   const std::string& unit = strItemTani[bytCurItem];
   const float per = intItemPer[bytCurItem];
   if (base_.AncPartsNum == 0) {
-    NoteProblem(missingRows_, ProductGradeText() + "の部材");
+    base_.NoteGap(clsEstyBase::Gap::Price, "部材", false);
     AddTotalLine(2, unit, per, "", 0);
     return kNL;
   }
@@ -121,7 +121,7 @@ int32_t clsEstyAnc::WritePartLines(int count, const std::function<float(int, std
   const bool lines = base_.WithItem() != 0;
   const int row = base_.AncPriceIndex;
   const typPRICE_TANKA* prices = row >= 1 && row <= P().intTankaCount ? &P().Tanka[static_cast<size_t>(row)] : nullptr;
-  if (!prices) NoteProblem(missingRows_, ProductGradeText() + "の単価");
+  if (!prices) base_.NoteGap(clsEstyBase::Gap::Price, "単価", false);
   std::string name, u, k, note;
   for (int i = 0; i < count && i < 50; ++i) {
     u.clear();
@@ -132,10 +132,10 @@ int32_t clsEstyAnc::WritePartLines(int count, const std::function<float(int, std
     float qty = rule(i, k, note);
     if (qty == -1) continue;
     auto partName = [&] { return first ? PartsName(first + i, usrCurAnc.intNo, nullptr) : "部材" + std::to_string(i + 1); };
-    if (prices && price == kNL) NoteProblem(missingRows_, ProductGradeText() + "の「" + partName() + "」");
+    if (prices && price == kNL) base_.NoteGap(clsEstyBase::Gap::Price, "「" + partName() + "」", false);
     // A negative quantity would lower the total: it is not priced.
     if (qty != kNS && qty < 0) {
-      NoteProblem(negativeLines_, ProductGradeText() + "の「" + partName() + "」(" + vb::CStr(qty) + ")");
+      base_.NoteGap(clsEstyBase::Gap::Negative, "「" + partName() + "」(" + vb::CStr(qty) + ")", false);
       qty = kNS;
     }
     if (lines) base_.AddAmt(2, 0, name, k, u, qty, price, kNL, note, kNS, kNS, -1, 0);
@@ -777,12 +777,6 @@ float clsEstyAnc::GetPartsSuryoN(int t, uint8_t p, std::string& k, std::string& 
 
 // ---------------------------------------------------------------- data problems
 
-void clsEstyAnc::NoteProblem(std::vector<std::string>& list, const std::string& text) {
-  for (const std::string& t : list)
-    if (t == text) return;
-  list.push_back(text);
-}
-
 // "PC鋼より線アンカー E5-4": the product's and the grade's names as the unit-price file
 // gives them, or their codes where it has no row.
 std::string clsEstyAnc::ProductGradeText() const {
@@ -795,17 +789,12 @@ std::string clsEstyAnc::ProductGradeText() const {
                         : grade);
 }
 
-std::string clsEstyAnc::DataProblems() const {
-  std::string out;
-  if (!missingRows_.empty()) {
-    out = "単価ファイル「" + base_.FileNameT() + "」に次の単価がありません：";
-    for (const std::string& m : missingRows_) out += "\n・" + m;
-  }
-  if (!negativeLines_.empty()) {
-    if (!out.empty()) out += "\n\n";
-    out += "次の数量が負になるため、計上していません：";
-    for (const std::string& m : negativeLines_) out += "\n・" + m;
-  }
-  if (!out.empty()) out += "\n\nこの概算工事費の合計は未完成です。";
-  return out;
+std::string clsEstyAnc::DataProblems() const { return base_.DataProblems(); }
+
+std::string clsEstyAnc::GapSubject(bool item) const {
+  std::string s = ProductGradeText();
+  if (item && bytCurItem < strItemName.size() && !strItemName[bytCurItem].empty())
+    s += "の「" + strItemName[bytCurItem] + "」";
+  return s;
 }
+

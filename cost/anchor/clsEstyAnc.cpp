@@ -86,8 +86,8 @@ uint8_t clsEstyAnc::Esty() {
   summaryKind_ = 0;
   sglTotalAncL = 0;
   reportSubTitle_.reset();
-  missingRows_.clear();
-  negativeLines_.clear();
+  base_.ClearGaps();
+  base_.SetGapSubject([this](bool item) { return GapSubject(item); });
   // The subtitle is this estimate's method, or nothing: never the name an
   // earlier estimate left.
   basSorvant::ReportSubtitle().clear();
@@ -123,8 +123,10 @@ uint8_t clsEstyAnc::Esty() {
     }
     if (bytFaiKind != 0) base_.PriceInfoIndexFai(bytFaiKind);
     stepId_ = -1;  // the step's classes and rows are set from here on
+    const size_t gaps = base_.GapCount();
     EstyBugakari();
     lngStepKingaku[static_cast<size_t>(workedSteps_)] = SumLineAmounts();
+    if (lngStepKingaku[static_cast<size_t>(workedSteps_)] == kNL) base_.NoteUnpricedStep(gaps);
     sglStepDay[static_cast<size_t>(workedSteps_)] = SumLineDays();
     prevNo = usrCurAnc.intNo;
     prevStdd1 = usrCurAnc.intStdd1;

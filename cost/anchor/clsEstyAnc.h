@@ -318,10 +318,12 @@ class clsEstyAnc {
   int workedSteps_ = 0;
   uint8_t summaryKind_ = 0;  // standard of the last worked step: its work items make the summary
   std::optional<std::string> reportSubTitle_;
-  // Of the last run, each once in the order met.
-  std::vector<std::string> missingRows_, negativeLines_;
-  void NoteProblem(std::vector<std::string>& list, const std::string& text);
+  // "product grade", with the present work item when `item`: what a gap names.
+  std::string GapSubject(bool item) const;
   std::string ProductGradeText() const;
+  // qty x price of a work item or class line; a negative quantity is refused.
+  int32_t Kingaku(float qty, int32_t price, const std::string& line = "") { return base_.Amount(qty, price, line); }
+
   void SetReportSubtitle();
   int priceLookups_ = 0;
   bool machinesChanged_ = true;  // the machine tables were set since machinesId_ was taken

@@ -2,6 +2,7 @@
 
 #include "cost/anchor/basMath.h"
 #include "cost/files/PriceFile.h"
+#include "platform/vb/vb.h"
 
 using basMath::kNL;
 using basMath::kNS;
@@ -133,6 +134,9 @@ int32_t clsEstyBase::Add(uint8_t additem, uint8_t zappi, const std::string& Name
     a->sglCalendar = calenderday;
   } else {
     a->KeisanKingaku();
+    // A negative quantity is refused (the calculators note it): its line
+    // shows no amount and no sub-total takes it.
+    if (suryo != kNS && suryo < 0) a->lngKingaku = kNL;
   }
   if (a->strName == kTotalName && a->strTani.empty()) {
     a->sglSuryo = kNS;
@@ -200,4 +204,81 @@ uint8_t clsEstyBase::Esty() {
   RoumuPriceIndex = static_cast<int16_t>(PriceRow(28, 0, 0));
   PourPriceIndex = static_cast<int16_t>(PriceRow(30, 0, 0));
   return data_.loadFailed ? 1 : 0;
+}
+
+// ---------------------------------------------------------------- gaps
+
+void clsEstyBase::NoteGap(Gap kind, const std::string& what, bool item) {
+  const std::string subject = GapSubject(item);
+  std::string text = subject.empty() ? what : what.empty() ? subject : subject + "の" + what;
+  ++noted_;
+  std::string where = item ? subject : GapSubject(true);
+  // A text already noted is still remembered for the item it came from.
+  for (const GapNote& g : gaps_)
+    if (g.kind == kind && g.text == text && g.where == where) return;
+  gaps_.push_back({kind, std::move(text), std::move(where)});
+}
+
+bool clsEstyBase::GapNames(const std::string& text) const {
+  for (const GapNote& g : gaps_)
+    if (g.text.find(text) != std::string::npos || g.where.find(text) != std::string::npos) return true;
+  return false;
+}
+
+int32_t clsEstyBase::Amount(float qty, int32_t price, const std::string& line) {
+  if (qty != kNS && qty < 0) {
+    NoteGap(Gap::Negative, (line.empty() ? std::string() : "「" + line + "」") + "(" + vb::CStr(qty) + ")");
+    return kNL;
+  }
+  return basMath::CalcKingaku(qty, price);
+}
+
+// A step whose amount is not set: the work items without an amount that no
+// gap of the step named (by name when lines are kept), so no blank is silent.
+void clsEstyBase::NoteUnpricedStep(size_t gapsBefore) {
+  const size_t named = GapCount() - gapsBefore;
+  std::string items;
+  if (withItem_ != 0)
+    for (const AmountPtr& l : col_->Lines()) {
+      // The misc cost and the totals follow the items: they are not named.
+      if (l->intStepCode != curStep_ || l->ItemKind() != 1 || l->lngKingaku != kNL || l->strName.empty() ||
+          l->strName == "諸雑費" || l->strName.rfind("      ", 0) == 0)
+        continue;
+      const std::string name = "「" + l->strName + "」";
+      // A work item by soil class carries the class after its title.
+      const size_t open = l->strName.rfind('(');
+      const std::string title =
+          open != std::string::npos && open > 0 && l->strName.back() == ')' ? "「" + l->strName.substr(0, open) + "」" : name;
+      if (items.find(name) == std::string::npos && !GapNames(name) && !GapNames(title)) items += name;
+    }
+  else if (named != 0)
+    return;
+  if (items.empty() && named != 0) return;
+  NoteGap(Gap::Unpriced, items.empty() ? "金額" : items, false);
+}
+
+std::string clsEstyBase::DataProblems() const {
+  std::string out;
+  auto section = [&](Gap kind, const std::string& head) {
+    std::string part;
+    std::vector<const std::string*> seen;
+    for (const GapNote& g : gaps_) {
+      if (g.kind != kind) continue;
+      bool again = false;
+      for (const std::string* t : seen) again = again || *t == g.text;
+      if (again) continue;
+      seen.push_back(&g.text);
+      part += "\n・" + g.text;
+    }
+    if (part.empty()) return;
+    if (!out.empty()) out += "\n\n";
+    out += head + part;
+  };
+  section(Gap::Price, "単価ファイル「" + FileNameT() + "」に次の単価がありません：");
+  section(Gap::Rate, "歩掛ファイル「" + FileNameB() + "」に次の歩掛がありません：");
+  section(Gap::Negative, "次の数量が負になるため、計上していません：");
+  section(Gap::Unpriced, "次の金額を計算できません（単価ファイル「" + FileNameT() + "」、歩掛ファイル「" + FileNameB() +
+                             "」または入力の値を確かめてください）：");
+  if (!out.empty()) out += "\n\nこの概算工事費の合計は未完成です。";
+  return out;
 }

@@ -6,8 +6,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cost/TesselApi.h"
 #include "cost/anchor/CostRecords.h"
@@ -72,6 +75,7 @@ class TESSEL_API clsEstyBase {
     curStep_ = step;
     newStep_ = true;
   }
+  uint8_t CurStep() const { return curStep_; }
   float ExchangeRate() const { return exchangeRate_; }
   uint8_t WithItem() const { return withItem_; }
   void WithItem(uint8_t w) { withItem_ = w; }
@@ -107,6 +111,35 @@ class TESSEL_API clsEstyBase {
   // 1 when the data could not be loaded, else 0; sets the labour and grout rows.
   uint8_t Esty();
 
+  // ---- what an estimate could not price, told once per estimate
+  // A row the unit-price file lacks, one the labour-rate file lacks, a
+  // quantity refused as negative, and an amount left not set for a reason
+  // no finer check named.
+  enum class Gap : uint8_t { Price, Rate, Negative, Unpriced };
+  // What the calculator is pricing now: "product grade", with its work item
+  // when asked; the start of every gap's text.
+  void SetGapSubject(std::function<std::string(bool item)> subject) { subject_ = std::move(subject); }
+  std::string GapSubject(bool item = true) const { return subject_ ? subject_(item) : std::string(); }
+  // Notes the gap `what` of the present subject (each text once).
+  void NoteGap(Gap kind, const std::string& what, bool item = true);
+  void ClearGaps() {
+    gaps_.clear();
+    noted_ = 0;
+  }
+  // Gaps noted so far, a text met again counted too.
+  size_t GapCount() const { return noted_; }
+  // Whether a gap names `text`, or was noted while pricing a work item so named.
+  bool GapNames(const std::string& text) const;
+  // The amount of qty x price; a negative quantity is refused (noted and not
+  // set), so it never lowers a total.
+  int32_t Amount(float qty, int32_t price, const std::string& line = "");
+  // After a step whose amount is not set: its work items without an amount
+  // that no gap named (by name when lines are kept; without lines when no
+  // gap was noted since gapsBefore), so no blank is silent.
+  void NoteUnpricedStep(size_t gapsBefore);
+  // The gaps of the estimate as one message naming the files; empty when none.
+  std::string DataProblems() const;
+
  private:
   int32_t Add(uint8_t additem, uint8_t zappi, const std::string& Name, const std::string& Kikaku,
               const std::string& Tani, float suryo, int32_t tanka, int32_t kingaku, const std::string& Bikou,
@@ -120,4 +153,12 @@ class TESSEL_API clsEstyBase {
   bool newStep_ = false;
   float exchangeRate_ = 1;
   std::shared_ptr<clsAmountCol> col_;
+  std::function<std::string(bool)> subject_;
+  struct GapNote {
+    Gap kind;
+    std::string text;
+    std::string where;  // the subject with its work item when it was noted
+  };
+  std::vector<GapNote> gaps_;
+  size_t noted_ = 0;
 };

@@ -257,6 +257,7 @@ typESTY_RESULT clsEstyCalc::Keisan(const typCOND_CHOICE& choice, typCOND_COMM& c
     usrResult.lngSumFIn = frame.lngKingakuIn;
     usrResult.sglSuryoFrame = frame.sglFrameSuryo;
     if (loadError_.empty()) loadError_ = frame.DataError();
+    dataProblems_ = frame.Base().DataProblems();
   }
   // Maintenance runs through Keisan3.
   return usrResult;
@@ -282,6 +283,7 @@ typESTY_RESULT clsEstyCalc::Keisan3(const typCOND_CHOICE& choice, typCOND_COMM& 
   if (comm.intStepNumAnc > 0) usrResult.lngSumIjikanriStep.assign(static_cast<size_t>(comm.intStepNumAnc) + 1, 0);
   InitEstyResult(usrResult);
   loadError_.clear();
+  dataProblems_.clear();
   clsEstyIjikanri calc;
   calc.SetCond(choice, comm, anc, WithItem);
   GiveData(calc.Base(), choice, comm.intStepNumAnc);
@@ -291,6 +293,7 @@ typESTY_RESULT clsEstyCalc::Keisan3(const typCOND_CHOICE& choice, typCOND_COMM& 
   usrResult.lngSumIjikanri = calc.TotalKingaku();
   for (int i = 1; i < static_cast<int>(usrResult.lngSumIjikanriStep.size()) && i <= calc.StepNum(); ++i)
     usrResult.lngSumIjikanriStep[static_cast<size_t>(i)] = calc.StepKingaku(i);
+  dataProblems_ = calc.Base().DataProblems();
   return usrResult;
 }
 

@@ -51,9 +51,9 @@ class TESSEL_API clsEstyCalc {
   // read (naming it), else empty. The result of such a
   // run keeps its not-set totals.
   const std::string& LoadError() const { return loadError_; }
-  // What the last anchor estimate could not price from the rows of the
-  // unit-price file, or refused as a negative quantity (naming the product,
-  // grade, part and file); empty when its lines are complete.
+  // What the last estimate of any kind could not price from the rows of the
+  // unit-price or labour-rate file, or refused as a negative quantity
+  // (naming the product, grade, item and file); empty when it is complete.
   const std::string& DataProblems() const { return dataProblems_; }
 
   // Keeps the unit prices of the breakdowns across the estimates of this

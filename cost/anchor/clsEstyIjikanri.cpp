@@ -72,7 +72,15 @@ uint8_t clsEstyIjikanri::Esty() {
   lngTotalKingaku = kNL;
   if (base_.Esty() != 0) return 0;
   base_.SetAmountColStep(0);
+  base_.ClearGaps();
+  base_.SetGapSubject([this](bool item) {
+    std::string s = "維持管理工";
+    if (item && bytLineNo < strItemName.size() && !strItemName[bytLineNo].empty())
+      s += "の「" + strItemName[bytLineNo] + "」";
+    return s;
+  });
   for (int i = 1; i <= intStepNum; ++i) {
+    const size_t gaps = base_.GapCount();
     lngLineKingaku.fill(0);
     base_.curstep(static_cast<uint8_t>(i));
     base_.EstyKind = kKind;
@@ -82,6 +90,7 @@ uint8_t clsEstyIjikanri::Esty() {
     InitItemTables();
     AddStepItems();
     lngStepKingaku[static_cast<size_t>(i)] = Sum31(lngLineKingaku);
+    if (lngStepKingaku[static_cast<size_t>(i)] == kNL) base_.NoteUnpricedStep(gaps);
   }
   AddSummaryLines();
   int64_t sum = 0;
@@ -174,7 +183,7 @@ void clsEstyIjikanri::AddWorkItem(bool fix) {
   const float q = WorkQuantity(fix, note);
   const int32_t p = CalcWorkTanka(fix);
   base_.AddAmt(1, 1, strItemName[bytLineNo], kikaku, strItemTani[bytLineNo], q, p, kNL, note, kNS, kNS, -1, bytLineNo);
-  lngLineKingaku[static_cast<size_t>(bytLineNo + 2)] = basMath::CalcKingaku(q, p);
+  lngLineKingaku[static_cast<size_t>(bytLineNo + 2)] = base_.Amount(q, p);
 }
 
 // ---------------------------------------------------------------- unit price of a work
@@ -201,9 +210,10 @@ void clsEstyIjikanri::AddLabour(bool fix) {
   float d = kNS;
   if (c < w.sglBuga.size() && t >= 0 && static_cast<size_t>(t) < w.sglBuga[c].size())
     d = basMath::RoundOff(w.sglBuga[c][static_cast<size_t>(t)], 0.001f);
+  if (d == kNS && c != 0) base_.NoteGap(clsEstyBase::Gap::Rate, "労務費の日数(" + GetForceClassName(c) + ")");
   static const typBUGA_VALS kNoCrew{};
   const int32_t perDay = AddLabourLines(w.Hensei.empty() ? kNoCrew : w.Hensei[0]);
-  lngSubKingaku[1] = basMath::CalcKingaku(d, perDay);
+  lngSubKingaku[1] = base_.Amount(d, perDay);
   base_.AddAmt(2, z, "労務費", "", "日", d, perDay, kNL, GetHeadText(t), kNS, kNS, -1, 0);
 }
 
@@ -216,7 +226,7 @@ int32_t clsEstyIjikanri::AddLabourLines(const typBUGA_VALS& crew) {
 
 void clsEstyIjikanri::AddJigLine() {
   const int32_t price = usrIji.LiftoffZairyouTanka;
-  lngSubKingaku[2] = basMath::CalcKingaku(1, price);
+  lngSubKingaku[2] = base_.Amount(1, price);
   base_.AddAmt(2, 0, usrIji.LiftoffZairyoumei, "", "本", 1, price, kNL, "", kNS, kNS, -1, 0);
 }
 

@@ -32,7 +32,7 @@ void clsFrmOut::RunEstimate(const typCOND_CHOICE& choice, typCOND_COMM& comm, st
       return;
   }
   lastError_ = calc_->LoadError();
-  lastProblems_ = comm.bytBroadKind == 0 ? calc_->DataProblems() : std::string();
+  lastProblems_ = calc_->DataProblems();
   if (!lastCol_) lastCol_ = std::make_shared<clsAmountCol>();
 }
 
@@ -105,7 +105,7 @@ typESTY_RESULT clsFrmOut::Soukatsu_Show(const typCOND_CHOICE& choice, typCOND_CO
     msgbox::Show(lastError_, msgbox::vbOKOnly | msgbox::vbExclamation);
     return last_;
   }
-  // Rows the unit-price file lacks: say which, once, and show the table
+  // Rows the cost data files lack: say which, once, and show the table
   // with its total marked incomplete.
   if (!lastProblems_.empty()) msgbox::Show(lastProblems_, msgbox::vbOKOnly | msgbox::vbExclamation);
   const typESTY_RESULT result = last_;

@@ -63,7 +63,7 @@ class TESSEL_API clsFrmOut {
   // Why the last estimate gave nothing (a cost data file that could not be
   // loaded), else empty.
   const std::string& LastError() const { return lastError_; }
-  // The rows the last anchor estimate lacked (clsEstyCalc::DataProblems).
+  // The rows the last estimate lacked (clsEstyCalc::DataProblems).
   const std::string& LastProblems() const { return lastProblems_; }
 
  private:

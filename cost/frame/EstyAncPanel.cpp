@@ -35,7 +35,7 @@ void clsEstyFrame::AddPanelSheetItem() {
   const float d = DayPerUnit(base_.Buga().Frame27.sglVal[0]);
   bytLineNo = 1;
   AddWorkItemLine("", q, p, kNL, "", d, -1);
-  lngLineKingaku[1] = basMath::CalcKingaku(q, p);
+  lngLineKingaku[1] = Kingaku(q, p);
   sglLineDay[1] = CalcItemDays(q, d);
 }
 
@@ -53,7 +53,7 @@ void clsEstyFrame::AddPanelSheetLabour() {
   SetRoumuFlags({1, 0, 0, 1, 0, 0, 0, 0, 0});
   const uint8_t z = IsInMiscBase(R.Zappi.bytBase, 1);
   const int32_t c = AddLabourLines(R.Hensei, "m^2", 1);
-  lngSubKingaku[1] = basMath::CalcKingaku(1, c);
+  lngSubKingaku[1] = Kingaku(1, c);
   base_.AddAmt(2, z, "労務費", "", "m^2", 1, c, kNL, "", kNS, kNS, -1, 0);
 }
 
@@ -61,7 +61,7 @@ void clsEstyFrame::AddPanelSheetMaterial(const typBUGA_ITEM& R) {
   const uint8_t z = IsInMiscBase(R.Zappi.bytBase, 3);
   const float k = basMath::RoundOff(static_cast<float>(R.Per.intQty), kQ);
   const int32_t c = AddPartLines(0, {2}, R.Per.strUnit);
-  lngSubKingaku[3] = basMath::CalcKingaku(k, c);
+  lngSubKingaku[3] = Kingaku(k, c);
   base_.AddAmt(2, z, "材料費", "", R.Per.strUnit, k, c, kNL, "", kNS, kNS, -1, 0);
 }
 
@@ -76,7 +76,7 @@ void clsEstyFrame::AddPanelSetItem() {
   const float d = DayPerUnit(base_.Buga().Frame27.sglVal[1]);
   bytLineNo = 2;
   AddWorkItemLine("", q, p, kNL, "", d, -1);
-  lngLineKingaku[2] = basMath::CalcKingaku(q, p);
+  lngLineKingaku[2] = Kingaku(q, p);
   sglLineDay[2] = CalcItemDays(q, d);
 }
 
@@ -94,7 +94,7 @@ void clsEstyFrame::AddPanelSetLabour() {
   SetRoumuFlags({1, 1, 1, 0, 0, 0, 0, 0, 0});
   const uint8_t z = IsInMiscBase(I.Zappi.bytBase, 1);
   const int32_t c = AddLabourLines(I.Hensei, "基", 1);
-  lngSubKingaku[1] = basMath::CalcKingaku(1, c);
+  lngSubKingaku[1] = Kingaku(1, c);
   base_.AddAmt(2, z, "労務費", "", "基", 1, c, kNL, "", kNS, kNS, -1, 0);
 }
 
@@ -103,6 +103,6 @@ void clsEstyFrame::AddPanelSetMachine() {
   const uint8_t z = IsInMiscBase(I.Zappi.bytBase, 2);
   const float u = I.sglBuga.empty() ? kNS : basMath::RoundOff(I.sglBuga[0], kQ);
   const int32_t m = AddMachineLines(0, {1}, {u}, "基", 1);
-  lngSubKingaku[2] = basMath::CalcKingaku(1, m);
+  lngSubKingaku[2] = Kingaku(1, m);
   base_.AddAmt(2, z, "機械運転・損料", "", "基", 1, m, kNL, "", kNS, kNS, -1, 0);
 }

@@ -45,7 +45,7 @@ float clsEstyFrame::AddFFULabour(int16_t lineFlag) {
   if (lineFlag == 0) return d;
   const uint8_t zappi = IsInMiscBase(F.Zappi.bytBase, 1);
   const int32_t w = AddLabourLines(F.Hensei, "", kNS);
-  lngSubKingaku[1] = basMath::CalcKingaku(d, w);
+  lngSubKingaku[1] = Kingaku(d, w);
   base_.AddAmt(2, zappi, "労務費", "", "日", d, w, kNL, "", kNS, kNS, -1, 0);
   return d;
 }
@@ -55,7 +55,7 @@ void clsEstyFrame::AddFFUMachine() {
   const float d = AddFFULabour(0);
   const uint8_t zappi = IsInMiscBase(F.Zappi.bytBase, 2);
   const int32_t m = AddMachineLines(0, {1}, {1.0f}, "", kNS);
-  lngSubKingaku[2] = basMath::CalcKingaku(d, m);
+  lngSubKingaku[2] = Kingaku(d, m);
   base_.AddAmt(2, zappi, "機械運転・損料", "", "日", d, m, kNL, "", kNS, kNS, -1, 0);
 }
 
@@ -64,7 +64,7 @@ void clsEstyFrame::AddFFUMaterial() {
   const uint8_t zappi = IsInMiscBase(F.Zappi.bytBase, 3);
   const float qm = basMath::RoundOff(static_cast<float>(F.Per.intQty), kQ);
   const int32_t s = AddPartLines(0, {1}, F.Per.strUnit);
-  lngSubKingaku[3] = basMath::CalcKingaku(qm, s);
+  lngSubKingaku[3] = Kingaku(qm, s);
   base_.AddAmt(2, zappi, "材料費", "", F.Per.strUnit, qm, s, kNL, "", kNS, kNS, -1, 0);
 }
 
@@ -90,7 +90,7 @@ void clsEstyFrame::AddFFUSetItem() {
   const std::string kikaku = row >= 1 && row <= p.intStddCount ? p.Stdd[static_cast<size_t>(row)].strStddText : "";
   bytLineNo = 1;
   AddWorkItemLine(kikaku, N, P, kNL, basSorvant::GetPlateShapeName(usrCurFrame.intNo, usrCurFrame.intStdd1), d, -1);
-  lngLineKingaku[1] = basMath::CalcKingaku(N, P);
+  lngLineKingaku[1] = Kingaku(N, P);
   sglLineDay[1] = CalcItemDays(N, d);
 }
 
@@ -140,7 +140,7 @@ float clsEstyFrame::AddSuperMetalLabour(int16_t lineFlag) {
   if (lineFlag == 0) return d;
   const uint8_t zappi = IsInMiscBase(items[0].Zappi.bytBase, 1);
   const int32_t w = AddLabourLines(items[usrCurFrame.intStdd1 == 4 ? 1 : 0].Hensei, "", kNS);
-  lngSubKingaku[1] = basMath::CalcKingaku(d, w);
+  lngSubKingaku[1] = Kingaku(d, w);
   base_.AddAmt(2, zappi, "労務費", "", "日", d, w, kNL, "", kNS, kNS, -1, 0);
   return d;
 }
@@ -150,7 +150,7 @@ void clsEstyFrame::AddSuperMetalMachine() {
   const float d = SuperMetalDays(true);
   const uint8_t zappi = IsInMiscBase(S0.Zappi.bytBase, 2);
   const int32_t m = AddMachineLines(0, {1}, {1.0f}, "", kNS);
-  lngSubKingaku[2] = basMath::CalcKingaku(d, m);
+  lngSubKingaku[2] = Kingaku(d, m);
   base_.AddAmt(2, zappi, "機械運転・損料", "", "日", d, m, kNL, "", kNS, kNS, -1, 0);
 }
 
@@ -172,6 +172,6 @@ void clsEstyFrame::AddSuperMetalSetItem() {
   const float d = AddSuperMetalLabour(0);
   bytLineNo = 1;
   AddWorkItemLine("", N, P, kNL, "", d, -1);
-  lngLineKingaku[1] = basMath::CalcKingaku(N, P);
+  lngLineKingaku[1] = Kingaku(N, P);
   sglLineDay[1] = CalcItemDays(N, d);
 }

@@ -127,7 +127,7 @@ void clsEstyFrame::AddGenbaSubLine(uint8_t c, float& q, float d) {
   q = basMath::RoundOff(q, kQ);
   const float day = DayPerUnit(d);
   base_.AddAmt(2, 1, name, "", unit, q, price, kNL, "", day, kNS, -1, 0);
-  lngSubKingaku[c] = basMath::CalcKingaku(q, price);
+  lngSubKingaku[c] = Kingaku(q, price);
   sglSubDay[c] = CalcConstructDays(q, day);
 }
 

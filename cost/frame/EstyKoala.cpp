@@ -82,7 +82,7 @@ float clsEstyFrame::AddLabourKoalaSet(const typBUGA_ITEM& R, const std::string& 
   const float d = v == kNS ? kNS : basMath::RoundOff(v, kQ);
   if (lineFlag == 0) return d;
   const int32_t c = AddLabourLines(R.Hensei, "", kNS);
-  lngSubKingaku[1] = basMath::CalcKingaku(d, c);
+  lngSubKingaku[1] = Kingaku(d, c);
   base_.AddAmt(2, z, "労務費", "", "日", d, c, kNL, n, kNS, kNS, -1, 0);
   return d;
 }
@@ -92,7 +92,7 @@ void clsEstyFrame::AddMachineKoalaSet(const typBUGA_ITEM& R) {
   const int32_t m = AddMachineLines(0, {1}, {1.0f}, "", kNS);
   const float v = At(R.sglBuga, GetKoalaTypeIndex());
   const float k = v == kNS ? kNS : basMath::RoundOff(v, kQ);
-  lngSubKingaku[2] = basMath::CalcKingaku(k, m);
+  lngSubKingaku[2] = Kingaku(k, m);
   base_.AddAmt(2, z, "機械運転・賃料", "", "日", k, m, kNL, "", kNS, kNS, -1, 0);
 }
 
@@ -117,7 +117,7 @@ void clsEstyFrame::AddItemKoalaSet(const typBUGA_ITEM& R) {
   const float d = AddLabourKoalaSet(R, n, 0);
   bytLineNo = 1;
   AddWorkItemLine("", q, p, kNL, n, d, -1);
-  lngLineKingaku[1] = basMath::CalcKingaku(q, p);
+  lngLineKingaku[1] = Kingaku(q, p);
   sglLineDay[1] = CalcItemDays(q, d);
 }
 
@@ -126,7 +126,7 @@ void clsEstyFrame::AddItemKoalaSet(const typBUGA_ITEM& R) {
 void clsEstyFrame::AddLabourKoalaKimen(const typBUGA_ITEM& S, const std::string& t) {
   const uint8_t z = IsInMiscBase(S.Zappi.bytBase, 1);
   const int32_t c = AddLabourLinesDiv(S.Hensei, 0, "m^2", 100);
-  lngSubKingaku[1] = basMath::CalcKingaku(100, c);
+  lngSubKingaku[1] = Kingaku(100, c);
   base_.AddAmt(2, z, "労務費", "", "m^2", 100, c, kNL, t, kNS, kNS, -1, 0);
 }
 
@@ -155,6 +155,6 @@ void clsEstyFrame::AddItemKoalaKimen(const typBUGA_ITEM& S) {
   const float d = DayPerUnit(o);
   bytLineNo = 2;
   AddWorkItemLine(s, area, p, kNL, t, d, -1);
-  lngLineKingaku[2] = basMath::CalcKingaku(area, p);
+  lngLineKingaku[2] = Kingaku(area, p);
   sglLineDay[2] = CalcItemDays(area, d);
 }

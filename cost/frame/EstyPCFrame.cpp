@@ -73,7 +73,7 @@ float clsEstyFrame::AddSetLabourSub(const typBUGA_ITEM& rec, const std::array<fl
   const float d = basMath::RoundOff(CalcSetDay(rec, corr), kQ);
   if (m == 0) return d;
   const int32_t p = AddLabourLines(rec.Hensei, "", kNS);
-  lngSubKingaku[1] = basMath::CalcKingaku(d, p);
+  lngSubKingaku[1] = Kingaku(d, p);
   base_.AddAmt(2, zappi, "労務費", "", "日", d, p, kNL, "", kNS, kNS, -1, 0);
   return d;
 }
@@ -82,7 +82,7 @@ void clsEstyFrame::AddSetMachineSub(const typBUGA_ITEM& rec, const std::array<fl
   const uint8_t zappi = IsInMiscBase(rec.Zappi.bytBase, 2);
   const float d = basMath::RoundOff(CalcSetDay(rec, corr), kQ);
   const int32_t p = AddMachineLines(0, {1}, {1.0f}, "", kNS);
-  lngSubKingaku[2] = basMath::CalcKingaku(d, p);
+  lngSubKingaku[2] = Kingaku(d, p);
   base_.AddAmt(2, zappi, "機械運転・損料", "", "日", d, p, kNL, "", kNS, kNS, -1, 0);
 }
 
@@ -90,7 +90,7 @@ void clsEstyFrame::AddSetMaterialSub(const typBUGA_ITEM& rec) {
   const uint8_t zappi = IsInMiscBase(rec.Zappi.bytBase, 3);
   const float q = basMath::RoundOff(static_cast<float>(rec.Per.intQty), kQ);
   const int32_t p = AddPartLines(0, {2}, rec.Per.strUnit);
-  lngSubKingaku[3] = basMath::CalcKingaku(q, p);
+  lngSubKingaku[3] = Kingaku(q, p);
   base_.AddAmt(2, zappi, "材料費", "", rec.Per.strUnit, q, p, kNL, "", kNS, kNS, -1, 0);
 }
 
@@ -131,7 +131,7 @@ void clsEstyFrame::AddPUCPatentItem(float r) {
     A = basMath::ToLongEven(static_cast<double>(sglAncHonsu) * price * r / 100);
   const std::string note = rate && row ? "受圧板価格の" + vb::CStr(r) + "%" : "";
   base_.AddAmt(1, 0, strItemName[3], "", "式", 1, kNL, A, note, -1, kNS, -1, 3);
-  lngLineKingaku[3] = basMath::CalcKingaku(1, A);
+  lngLineKingaku[3] = Kingaku(1, A);
 }
 
 // ---------------------------------------------------------------- concrete of the fit frame
@@ -154,10 +154,10 @@ int32_t clsEstyFrame::CalcFitPourTanka() {
   const std::string& t = rec.Per.strUnit;
   const float q = basMath::RoundOff(static_cast<float>(rec.Per.intQty), kQ);
   const int32_t labour = AddLabourLines(rec.Hensei, t, q);
-  lngSubKingaku[1] = basMath::CalcKingaku(q, labour);
+  lngSubKingaku[1] = Kingaku(q, labour);
   base_.AddAmt(2, IsInMiscBase(rec.Zappi.bytBase, 1), "労務費", "", t, q, labour, kNL, "", kNS, kNS, -1, 0);
   const int32_t machine = AddMachineLines(0, {2}, {basMath::RoundOff(At(rec.sglBuga, 0), kQ)}, t, q);
-  lngSubKingaku[2] = basMath::CalcKingaku(q, machine);
+  lngSubKingaku[2] = Kingaku(q, machine);
   base_.AddAmt(2, IsInMiscBase(rec.Zappi.bytBase, 2), "機械運転・損料", "", t, q, machine, kNL, "", kNS, kNS, -1,
                0);
   AddPourMaterialLine(rec, At(b.Extra.sglVal, 0));

@@ -114,7 +114,7 @@ float clsEstyFrame::AddPlateSetLabour(int16_t lineFlag) {
   const float d = days == kNS ? kNS : basMath::RoundOff(days, kQ);
   if (lineFlag == 0) return d;
   const int32_t c = AddLabourLines(rec.Hensei, "", kNS);
-  lngSubKingaku[1] = basMath::CalcKingaku(d, c);
+  lngSubKingaku[1] = Kingaku(d, c);
   base_.AddAmt(2, zappi, "労務費", "", "日", d, c, kNL, "", kNS, kNS, -1, 0);
   return d;
 }
@@ -124,7 +124,7 @@ void clsEstyFrame::AddPlateSetMachine() {
   const uint8_t zappi = IsInMiscBase(rec.Zappi.bytBase, 2);
   const int32_t m = AddMachineLines(0, {1}, {1.0f}, "", kNS);
   const float d = AddPlateSetLabour(0);
-  lngSubKingaku[2] = basMath::CalcKingaku(d, m);
+  lngSubKingaku[2] = Kingaku(d, m);
   base_.AddAmt(2, zappi, "機械運転・損料", "", "日", d, m, kNL, "", kNS, kNS, -1, 0);
 }
 
@@ -145,7 +145,7 @@ void clsEstyFrame::AddPlateSetItem() {
   const int32_t p = CalcPlateSetPrice();
   const float d = AddPlateSetLabour(0);
   AddWorkItemLine("", q, p, kNL, "", d, -1);
-  lngLineKingaku[1] = basMath::CalcKingaku(q, p);
+  lngLineKingaku[1] = Kingaku(q, p);
   sglLineDay[1] = CalcItemDays(q, d);
 }
 

@@ -102,7 +102,7 @@ void clsEstyFrame::AddUniPatentItem() {
   const int row = base_.AncPriceIndex;
   const int32_t price = row ? costline::PriceAt(base_.Price(), row + 1, t + 1) : kNL;
   AddWorkItemLine(GetUniBoardTypeName(), sglAncHonsu, price, kNL, "", -1, -1);
-  lngLineKingaku[4] = basMath::CalcKingaku(sglAncHonsu, price);
+  lngLineKingaku[4] = Kingaku(sglAncHonsu, price);
 }
 
 // The misc costs of kind 32 lie on the fixing anchors and the formwork; the
@@ -131,7 +131,7 @@ void clsEstyFrame::AddMiscAndSprayBackfill(typBUGA_ZAPPI& S, uint8_t s, uint8_t 
   const std::string kikaku = "t=" + std::to_string(thick) + "cm";
   base_.AddAmt(1, 0, strItemName[b], kikaku, strItemTani[b], v, price, kNL,
                "施工率" + std::to_string(f.UragomeRitu) + "%", day, kNS, -1, b);
-  lngLineKingaku[b] = basMath::CalcKingaku(v, price);
+  lngLineKingaku[b] = Kingaku(v, price);
   sglLineDay[b] = CalcItemDays(v, day);
   S = {8, r.sglC[static_cast<size_t>(GetFukiUragomeClass())]};
   lngLineKingaku[9] = base == kNL ? kNL : costline::MiscAmount(S.sglRate, base);

@@ -73,7 +73,7 @@ int32_t clsEstyFrame::CalcZivovMaterialPrice(uint8_t p) {
   const float qm = basMath::RoundOff(GetPartQty(p), kQ);
   const int32_t pm = ProductPrice(p + 1);
   base_.AddAmt(2, p == 0 ? 0 : 1, name, "", unit, qm, pm, kNL, "", kNS, kNS, -1, 0);
-  lngSubKingaku[3] = basMath::CalcKingaku(qm, pm);
+  lngSubKingaku[3] = Kingaku(qm, pm);
   if (p == 1) {
     const typBUGA_ZAPPI& PM = base_.Buga().Frame18.Zappi0;
     if (PM.bytBase == 3 || PM.bytBase == 5 || PM.bytBase == 6) {
@@ -92,7 +92,7 @@ void clsEstyFrame::AddZivovMaterialItem(uint8_t item, uint8_t p) {
   const int32_t P = CalcZivovMaterialPrice(p);
   bytLineNo = item;
   AddWorkItemLine("", N, P, kNL, "", -1, -1);
-  lngLineKingaku[item] = basMath::CalcKingaku(N, P);
+  lngLineKingaku[item] = Kingaku(N, P);
 }
 
 void clsEstyFrame::AddZivovCageMaterial() { AddZivovMaterialItem(1, 0); }
@@ -103,7 +103,7 @@ void clsEstyFrame::AddZivovMeshMaterial() { AddZivovMaterialItem(2, 1); }
 void clsEstyFrame::AddZivovLabourSub(const typBUGA_ITEM& R, float qs) {
   const uint8_t zappi = IsInMiscBase(R.Zappi.bytBase, 1);
   const int32_t pl = AddLabourLines(R.Hensei, R.Per.strUnit, qs);
-  lngSubKingaku[1] = basMath::CalcKingaku(qs, pl);
+  lngSubKingaku[1] = Kingaku(qs, pl);
   base_.AddAmt(2, zappi, "労務費", "", R.Per.strUnit, qs, pl, kNL, "", kNS, kNS, -1, 0);
 }
 
@@ -196,7 +196,7 @@ void clsEstyFrame::AddBearingPlateMachine() {
   const float qs = basMath::RoundOff(UnitQty(R.Per.intQty), kQ);
   const uint8_t zappi = IsInMiscBase(R.Zappi.bytBase, 2);
   const int32_t pm = AddMachineLines(0, {1}, {At(R.sglBuga, 0)}, R.Per.strUnit, qs);
-  lngSubKingaku[2] = basMath::CalcKingaku(qs, pm);
+  lngSubKingaku[2] = Kingaku(qs, pm);
   base_.AddAmt(2, zappi, "機械運転費・損料", "", R.Per.strUnit, qs, pm, kNL, "", kNS, kNS, -1, 0);
 }
 
@@ -205,7 +205,7 @@ void clsEstyFrame::AddBearingPlateMaterial() {
   const float qs = basMath::RoundOff(UnitQty(R.Per.intQty), kQ);
   const uint8_t zappi = IsInMiscBase(R.Zappi.bytBase, 3);
   const int32_t s = AddPartLines(6, {3, 4, 5, 6, 7, 8, 9}, R.Per.strUnit);
-  lngSubKingaku[3] = basMath::CalcKingaku(qs, s);
+  lngSubKingaku[3] = Kingaku(qs, s);
   base_.AddAmt(2, zappi, "材料費", "", R.Per.strUnit, qs, s, kNL, "", kNS, kNS, -1, 0);
 }
 
@@ -236,7 +236,7 @@ void clsEstyFrame::AddCageWorkLabour() {
   const float qk = ZivovCageKg();
   const uint8_t zappi = IsInMiscBase(R.Zappi.bytBase, 1);
   const int32_t pk = AddLabourLines(R.Hensei, "kg", 1000);
-  lngSubKingaku[1] = basMath::CalcKingaku(qk, pk);
+  lngSubKingaku[1] = Kingaku(qk, pk);
   base_.AddAmt(2, zappi, "労務費", "", "kg", qk, pk, kNL, "", kNS, kNS, -1, 0);
 }
 
@@ -245,7 +245,7 @@ void clsEstyFrame::AddCageWorkMachine() {
   const float qk = ZivovCageKg();
   const uint8_t zappi = IsInMiscBase(R.Zappi.bytBase, 2);
   const int32_t pk = AddMachineLines(0, {1}, {At(R.sglBuga, 0)}, "kg", 1000);
-  lngSubKingaku[2] = basMath::CalcKingaku(qk, pk);
+  lngSubKingaku[2] = Kingaku(qk, pk);
   base_.AddAmt(2, zappi, "機械運転費・損料", "", "kg", qk, pk, kNL, "", kNS, kNS, -1, 0);
 }
 
@@ -284,7 +284,7 @@ void clsEstyFrame::AddShotcreteMachine() {
   std::vector<float> mq;
   for (int i = 0; i <= 5; ++i) mq.push_back(At(R.sglBuga, i));
   const int32_t pm = AddMachineLines(5, {2, 3, 4, 5, 6, 7}, mq, R.Per.strUnit, qs);
-  lngSubKingaku[2] = basMath::CalcKingaku(qs, pm);
+  lngSubKingaku[2] = Kingaku(qs, pm);
   base_.AddAmt(2, zappi, "機械運転費・損料", "", R.Per.strUnit, qs, pm, kNL, "", kNS, kNS, -1, 0);
 }
 
@@ -297,7 +297,7 @@ void clsEstyFrame::AddShotcreteMaterial() {
   const std::string material = row ? costline::PartName(d, row, 30, nullptr) : "";
   const int32_t pp = base_.PourPriceIndex ? costline::PriceAt(d, base_.PourPriceIndex, k) : kNL;
   const uint8_t zappi = IsInMiscBase(R.Zappi.bytBase, 3);
-  lngSubKingaku[3] = basMath::CalcKingaku(qs, pp);
+  lngSubKingaku[3] = Kingaku(qs, pp);
   base_.AddAmt(2, zappi, "材料費", "", R.Per.strUnit, qs, pp, kNL, material, kNS, kNS, -1, 0);
 }
 

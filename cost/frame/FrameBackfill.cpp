@@ -34,7 +34,7 @@ void clsEstyFrame::AddMiscAndBackfill(const typBUGA_ZAPPI& S, uint8_t m, uint8_t
   std::string note = sizeText.empty() ? "L=範囲外" : "L=" + sizeText + "cm以下";
   note += "、施工率" + std::to_string(f.UragomeRitu) + "%";
   base_.AddAmt(1, 0, strItemName[b], thickText, strItemTani[b], q, p, kNL, note, d, kNS, -1, b);
-  lngLineKingaku[b] = basMath::CalcKingaku(q, p);
+  lngLineKingaku[b] = Kingaku(q, p);
   sglLineDay[b] = CalcItemDays(q, d);
   AddItemTotalKouhi(1, strItemTani[t], 1, "", t);
 }

@@ -57,8 +57,28 @@ int32_t clsEstyFrame::CloseClassLines(const std::string& u, float q) {
   return sum;
 }
 
-int32_t clsEstyFrame::ProductPrice(int n) const {
-  return base_.AncPriceIndex ? costline::PriceAt(base_.Price(), base_.AncPriceIndex, n) : kNL;
+int32_t clsEstyFrame::ProductPrice(int n) {
+  if (!base_.AncPriceIndex) {
+    base_.NoteGap(clsEstyBase::Gap::Price, "単価", false);
+    return kNL;
+  }
+  const int32_t price = costline::PriceAt(base_.Price(), base_.AncPriceIndex, n);
+  if (price == kNL) base_.NoteGap(clsEstyBase::Gap::Price, "単価(" + std::to_string(n) + ")");
+  return price;
+}
+
+std::string clsEstyFrame::GapSubject(bool item) const {
+  const typPRICE_DATA& d = base_.Price();
+  const int kind = base_.AncIndex;
+  std::string s = kind >= 1 && kind <= d.intKindCount ? d.Kind[static_cast<size_t>(kind)].strKindName : "";
+  if (s.empty()) s = "製品コード" + std::to_string(bytMtCode);
+  const std::string grade = GradeText(d, base_.AncStddIndex);
+  s += " " + (grade.empty() ? "規格(" + std::to_string(usrCurFrame.intStdd1) + "-" +
+                                  std::to_string(usrCurFrame.intStdd2) + ")"
+                            : grade);
+  if (item && bytLineNo < strItemName.size() && !strItemName[bytLineNo].empty())
+    s += "の「" + strItemName[bytLineNo] + "」";
+  return s;
 }
 
 // ---------------------------------------------------------------- work-item lines
@@ -73,7 +93,7 @@ void clsEstyFrame::AddWorkItemLine(const std::string& kikaku, float suryo, int32
 
 void clsEstyFrame::PutWorkItem(const std::string& kikaku, float Q, int32_t P, const std::string& note, float day) {
   AddWorkItemLine(kikaku, Q, P, kNL, note, day, -1);
-  lngLineKingaku[bytLineNo] = basMath::CalcKingaku(Q, P);
+  lngLineKingaku[bytLineNo] = Kingaku(Q, P);
   sglLineDay[bytLineNo] = CalcItemDays(Q, day);
 }
 
@@ -85,7 +105,7 @@ void clsEstyFrame::AddUserItem(uint8_t k) {
   base_.AddAmt(1, 1, f.strNameIn, f.strKikakuIn, f.strTaniIn, f.sglSuryoIn, f.lngTankaIn, f.lngKingakuIn,
                f.strBikouIn, day, construct, -1, k);
   if (f.strNameIn.empty()) return;
-  lngLineKingaku[k] = basMath::CalcKingaku(f.sglSuryoIn, f.lngTankaIn);
+  lngLineKingaku[k] = Kingaku(f.sglSuryoIn, f.lngTankaIn);
   sglLineDay[k] = CalcItemDays(f.sglSuryoIn, day);
   lngKingakuIn = lngLineKingaku[k];
 }
@@ -104,7 +124,7 @@ void clsEstyFrame::AddProductItem(uint8_t zappi, float suryo, uint8_t k) {
     note += std::string(static_cast<size_t>(blanks), ' ') + "(球座ｾｯﾄ価格)";
   }
   base_.AddAmt(1, zappi, name, kikaku, "基", suryo, price, kNL, note, -1, kNS, -1, k);
-  lngLineKingaku[k] = basMath::CalcKingaku(suryo, price);
+  lngLineKingaku[k] = Kingaku(suryo, price);
 }
 
 void clsEstyFrame::AddProductItem2() { AddProductItem(1, sglAncHonsu, 2); }
@@ -147,8 +167,11 @@ int32_t clsEstyFrame::AddMachineLines(uint8_t last, const std::vector<int16_t>& 
     const std::string kikaku = GradeText(d, intMcSpecIdx[mi]);
     const std::string unit = GetSonmoUnit(intMcPriceCol[mi]);
     const int32_t price = intMcPriceIdx[mi] ? costline::PriceAt(d, intMcPriceIdx[mi], intMcPriceCol[mi]) : kNL;
+    const std::string shown = name.empty() ? "機械" + std::to_string(m) : kikaku.empty() ? name : name + " " + kikaku;
+    if (price == kNL) base_.NoteGap(clsEstyBase::Gap::Price, "「" + shown + "」の単価");
+    if (Q[i] == kNS) base_.NoteGap(clsEstyBase::Gap::Rate, "「" + shown + "」の数量");
     base_.AddAmt(3, 0, name, kikaku, unit, Q[i], price, kNL, "", kNS, kNS, -1, 0);
-    lngRoumuKingaku[i + 1] = basMath::CalcKingaku(Q[i], price);
+    lngRoumuKingaku[i + 1] = Kingaku(Q[i], price, shown);
   }
   return CloseClassLines(u, q);
 }
@@ -178,7 +201,7 @@ int32_t clsEstyFrame::AddPartLines(uint8_t last, const std::vector<uint8_t>& P, 
       price = ProductPrice(part);
     }
     base_.AddAmt(3, 0, name, kikaku, unit, qty, price, kNL, "", kNS, kNS, -1, 0);
-    lngRoumuKingaku[i <= 4 ? i + 1 : i + 2] = basMath::CalcKingaku(qty, price);
+    lngRoumuKingaku[i <= 4 ? i + 1 : i + 2] = Kingaku(qty, price, name);
   }
   AddTotalLine(3, u, 1, "", 0);
   return SumLineAmounts();
@@ -193,7 +216,8 @@ void clsEstyFrame::AddPourMaterialLine(const typBUGA_ITEM& rec, float f) {
   const float basis = static_cast<float>(rec.Per.intQty);
   const float qty = basMath::RoundOff(f == 0 ? basis : basMath::MultiplySgl(basis, f), kQ);
   const int32_t price = base_.PourPriceIndex ? costline::PriceAt(d, base_.PourPriceIndex, n) : kNL;
-  lngSubKingaku[3] = basMath::CalcKingaku(qty, price);
+  if (price == kNL) base_.NoteGap(clsEstyBase::Gap::Price, "「" + (material.empty() ? "注入材" : material) + "」の単価");
+  lngSubKingaku[3] = Kingaku(qty, price, "材料費");
   base_.AddAmt(2, zappi, "材料費", "", rec.Per.strUnit, qty, price, kNL, material, kNS, kNS, -1, 0);
 }
 

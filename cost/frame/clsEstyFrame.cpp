@@ -122,6 +122,8 @@ uint8_t clsEstyFrame::Esty() {
   dataError_.clear();
   if (base_.Esty() != 0) return 0;
   base_.SetAmountColStep(1);
+  base_.ClearGaps();
+  base_.SetGapSubject([this](bool item) { return GapSubject(item); });
   int w = 0;
   int16_t lastCode = 0, lastStdd1 = 0, lastStdd2 = 0;
   for (int i = 1; i <= intStepNum; ++i) {
@@ -147,8 +149,10 @@ uint8_t clsEstyFrame::Esty() {
       // The Koala plate's machine depends on its grade: a new grade takes its own.
       SetMachineIndexes();
     }
+    const size_t gaps = base_.GapCount();
     EstyByKind();
     lngStepKingaku[static_cast<size_t>(w)] = SumItemAmounts();
+    if (lngStepKingaku[static_cast<size_t>(w)] == kNL) base_.NoteUnpricedStep(gaps);
     sglStepSuryo[static_cast<size_t>(w)] = sglCurSuryo;
     sglStepDay[static_cast<size_t>(w)] = SumItemDays();
     lastCode = bytMtCode;

@@ -139,8 +139,12 @@ class TESSEL_API clsEstyFrame {
   static float SumDays50(const std::array<float, 51>& a);
   // The class total (per unit u of q, else per day) and the class price.
   int32_t CloseClassLines(const std::string& u, float q);
-  // Price n of the product's price row; not set without the row.
-  int32_t ProductPrice(int n) const;
+  // Price n of the product's price row; not set without the row (noted).
+  int32_t ProductPrice(int n);
+  // qty x price of a line; a negative quantity is refused (noted).
+  int32_t Kingaku(float qty, int32_t price, const std::string& line = "") { return base_.Amount(qty, price, line); }
+  // "product grade", with the present work item when `item`: what a gap names.
+  std::string GapSubject(bool item) const;
 
   // ---- misc costs and totals (FrameMisc.cpp)
   void AddMiscLine(uint8_t a, const typBUGA_ZAPPI& S, uint8_t n, const std::string& m);

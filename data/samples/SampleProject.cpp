@@ -40,6 +40,15 @@ void Build() {
   han.DataPath(sys::GetAppPath() + "HanData/Default/");
   han.GetdanmenList();
   s.p.GenbaFrameList = han.GetGenbaFrameListClone();
+  // The sprayed frames of this cut carry up to some 640 kN an anchor: besides
+  // the standard sections (150 to 400) the 500 and 600 sections are offered.
+  {
+    const auto frame = s.p.GenbaFrameList->item(2);
+    for (int16_t i = 1; i <= frame->DanmenList->Count(); ++i) {
+      const auto sec = frame->DanmenList->item(i);
+      if (sec->b == 500 || sec->b == 600) sec->IsSelect = -1;
+    }
+  }
 
   typANCINF& a = s.p.MainAncInf;
   a.strDistName = "北谷地区";

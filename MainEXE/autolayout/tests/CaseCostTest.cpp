@@ -451,8 +451,13 @@ TEST_F(DeliveredRates, FrameCaseCostedPerRange) {
 
   // The list: 452 in the reaction-body column; with an anchor amount of
   // 1,234,567 yen (1,234) the total is 1,686 and the total days the sum.
+  // The reaction bodies are complete; the case carries no drill diameter,
+  // so its own anchor estimate is not (the amount here is given by hand).
+  EXPECT_EQ(pass.Problems()[1], "");
+  EXPECT_FALSE(g.frameIncomplete);
   g.lngSumAnc = 1234567;
   g.sglSumAncDay = 10.5f;
+  g.ancIncomplete = false;
   frmKekkaCore::ApplyCost(c, g, false);
   EXPECT_EQ(c.len.HanKingaku, 452502);
   c.len.AncLen10m = 40;

@@ -68,7 +68,10 @@ TEST(Proposals, CheckModifyComparesEveryField) {
   CDataProposalItem b;
   b.Copy(a);
   EXPECT_FALSE(b.CheckModify(a));
-  b.ErrNo = 0;  // the last field
+  b.ErrNo = 0;
+  EXPECT_TRUE(b.CheckModify(a));
+  b.Copy(a);
+  b.CostIncomplete = true;  // the last field
   EXPECT_TRUE(b.CheckModify(a));
   b.Copy(a);
   b.HanryokuName = "x";
@@ -146,6 +149,25 @@ TEST(Proposals, CostsAndDaysNotAvailable) {
     for (double v : {p.AncMoneyRound, p.HanMoneyRound, p.IjiRound, p.TotalMoneyRound, p.HanDay, p.TotalDay})
       EXPECT_EQ(v, kNo) << r.what;
   }
+}
+
+// A case whose estimate could not price a row: the list's mark carries over
+// to the comparison table, whose total says so in red.
+TEST(Proposals, IncompleteTotalIsMarkedInTheTable) {
+  Filled f;
+  f.cases = {Case("E5-3", -1, 2000000, -1)};
+  f.texts = {ListRow({{19, "0"}, {15, "未完成"}, {17, "2,000"}, {18, "未完成"}})};
+  f.Fill();
+  const CDataProposalItem& p = *f.list.item(1);
+  EXPECT_TRUE(p.CostIncomplete);
+  EXPECT_EQ(p.TotalMoneyRound, kNo);
+  const auto r = frmHikakuReportCore::Row(p);
+  EXPECT_EQ(r[15].text, "未完成");
+  EXPECT_TRUE(r[15].red);
+  EXPECT_EQ(r[12].text, "2,000");
+  CDataProposalItem complete = p;
+  complete.CostIncomplete = false;
+  EXPECT_EQ(frmHikakuReportCore::Row(complete)[15].text, "");
 }
 
 // After sorting, proposal b follows list row b and reads the case its row

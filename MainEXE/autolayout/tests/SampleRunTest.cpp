@@ -297,9 +297,11 @@ TEST_F(SampleRun, CostPassPricesEachCaseFromItsOwnRecords) {
   EXPECT_EQ(res.AutoCostPending, 0);
   EXPECT_EQ(pass.LoadError(), "");
   const LayoutCase* priced = nullptr;
-  int designed = 0, withAmount = 0;
+  int designed = 0, withAmount = 0, withTotal = 0;
   for (const LayoutCase& c : res.run.cases) {
     if (c.len.AncKingaku > 0) ++withAmount;
+    if (c.len.AncKingaku > 0 && c.len.HanKingaku > 0) ++withTotal;
+    EXPECT_EQ(c.len.CostIncomplete, 0);
     const bool ancErr = c.kekka.ErrNo != 0 && c.kekka.ErrNo < 7;
     SCOPED_TRACE(testing::Message() << c.a << "/" << c.m << "/" << c.alpha << " tendon " << c.resultIndex);
     if (ancErr || !c.hasQuantity) {
@@ -327,8 +329,11 @@ TEST_F(SampleRun, CostPassPricesEachCaseFromItsOwnRecords) {
   }
   ASSERT_NE(priced, nullptr);
   EXPECT_EQ(withAmount, designed);
-  std::cout << "sample: " << withAmount << " of " << res.run.cases.size() << " layout cases with an anchor amount ("
-            << designed << " designed)\n";
+  // The sample offers sprayed frames up to 600 x 600: every designed case
+  // gets its body, so its total.
+  EXPECT_EQ(withTotal, designed);
+  std::cout << "sample: " << withAmount << " of " << res.run.cases.size() << " layout cases with an anchor amount, "
+            << withTotal << " with a total (" << designed << " designed)\n";
   // Its neighbour in the combination (the other tendon) has its own amount;
   // a fresh estimate of the priced case right after it, and after the last
   // case of the run, still gives each case its own amount.

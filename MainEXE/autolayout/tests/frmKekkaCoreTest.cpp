@@ -95,6 +95,46 @@ TEST(frmKekkaCore, AmountsInThousands) {
   }
 }
 
+// An estimate that could not price a row of the cost data files: the share
+// and the total say "未完成" in red instead of a blank; a complete share keeps
+// its amount; an anchor error shows no mark.
+TEST(frmKekkaCore, IncompleteEstimateIsMarked) {
+  {
+    LayoutCase c = Frame();
+    CaseCost g = Cost(-1, 456789, 12500);
+    g.ancIncomplete = true;
+    frmKekkaCore::ApplyCost(c, g, true);
+    EXPECT_EQ(c.len.CostIncomplete, 1);
+    const KekkaRow r = frmKekkaCore::FillRow(c, 0, Opt());
+    for (int col : {15, 18}) {
+      EXPECT_EQ(r[static_cast<size_t>(col)].text, "未完成") << col;
+      EXPECT_EQ(r[static_cast<size_t>(col)].foreColor, kRed) << col;
+    }
+    EXPECT_EQ(r[17].text, "456");
+    EXPECT_EQ(frmKekkaCore::MirrorTotal(r)[1].text, "未完成");
+  }
+  {
+    LayoutCase c = Frame();
+    CaseCost g = Cost(1234567, -1, -1);
+    g.frameIncomplete = g.ijiIncomplete = true;
+    frmKekkaCore::ApplyCost(c, g, true);
+    const KekkaRow r = frmKekkaCore::FillRow(c, 0, Opt());
+    EXPECT_EQ(r[15].text, "1,234");
+    EXPECT_EQ(r[17].text, "未完成");
+    EXPECT_EQ(r[26].text, "未完成");
+    EXPECT_EQ(r[18].text, "未完成");
+  }
+  {
+    LayoutCase c = Frame(3);
+    CaseCost g = Cost(-1, 456789, 12500);
+    g.ancIncomplete = true;
+    frmKekkaCore::ApplyCost(c, g, true);
+    EXPECT_EQ(c.len.CostIncomplete, 0);
+    const KekkaRow r = frmKekkaCore::FillRow(c, 0, Opt());
+    EXPECT_EQ(r[18].text, "");
+  }
+}
+
 TEST(frmKekkaCore, FailedCasesCarryTheirMarks) {
   {
     // An anchor error: red mark, no lengths, no amounts, anchor amount none.

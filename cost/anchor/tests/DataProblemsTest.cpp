@@ -3,7 +3,10 @@
 // once per estimate, and no such line enters a total.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "cost/anchor/tests/CostCase.h"
 
@@ -95,3 +98,117 @@ TEST(EstyAncDataProblems, NegativeQuantityIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Code 28's part `n` name (the labour classes), as the delivered file has it.
+std::string LabourName(int n) {
+  const typPRICE_DATA& p = Data().price;
+  const int first = basF_PRICE::FindPartsIndex(p, 28, 1);
+  return first ? p.Parts[static_cast<size_t>(first + n - 1)].strPartsName : "";
+}
+
+// The price code whose class name a line shows (a machine of the price file).
+int MachineCode(const std::string& lineName) {
+  const typPRICE_DATA& p = Data().price;
+  for (int k = 1; k <= p.intKindCount; ++k)
+    if (p.Kind[static_cast<size_t>(k)].strLineName == lineName && p.Kind[static_cast<size_t>(k)].intMtCode >= 31)
+      return p.Kind[static_cast<size_t>(k)].intMtCode;
+  return 0;
+}
+
+struct Damaged {
+  typPRICE_DATA price = Data().price;
+  typBUGA_DATA buga = Data().buga;
+};
+
+// One step of the small case with relocation and scaffolding on the given data.
+void EstimateOn(Outcome& r, const Damaged& d, double isetu = 10) {
+  Case c(1);
+  c.choice.strFileNameT = "Tanka.t180";
+  c.choice.strFileNameB = "Bugakari.b180";
+  c.anc[1].AshibaArea = 6;
+  r.e.SetCond(c.choice, c.comm, c.anc, 1);
+  r.e.IsIsetu = true;
+  r.e.IsetuEntyou = isetu;
+  r.e.IsAshiba = true;
+  r.e.AshibaHaba = 4.5;
+  r.e.Base().SetData({&d.price, &d.buga, false});
+  r.e.Esty();
+  r.lines = r.e.Base().GetAmtCol()->Lines();
+}
+
+}  // namespace
+
+// Each row of the cost data files a work item needs, taken out in turn: the
+// total is not set, and the one message names the product, grade, work item,
+// what is missing and the file (or the refused quantity). The delivered
+// rows of the same case are complete.
+TEST(EstyAncDataProblems, EveryKindOfMissingRowIsNamed) {
+  Outcome whole;
+  EstimateOn(whole, Damaged{});
+  ASSERT_GT(whole.e.TotalKingaku(), 0);
+  ASSERT_EQ(whole.e.DataProblems(), "");
+  // A machine of the drilling breakdown, by the class name its line shows.
+  std::string machineLine, machineKikaku;
+  for (const AmountPtr& l : whole.lines)
+    if (l->ItemKind() == 3 && MachineCode(l->strName) != 0) {
+      machineLine = l->strName;
+      machineKikaku = l->strKikaku;
+      break;
+    }
+  ASSERT_NE(machineLine, "");
+  const std::string worker = LabourName(2);
+  ASSERT_NE(worker, "");
+
+  struct Row {
+    const char* what;
+    std::function<void(Damaged&)> damage;
+    double isetu;
+    std::vector<std::string> told;
+  } rows[] = {
+      {"wage of a labour class",
+       [](Damaged& d) {
+         const int row = basF_PRICE::FindPriceIndex(d.price, 28, 0, 0);
+         ASSERT_GT(row, 0);
+         d.price.Tanka[static_cast<size_t>(row)].lngPrice[2] = kNL;
+       },
+       10,
+       {"単価ファイル「Tanka.t180」に次の単価がありません：", "PC鋼より線アンカー E5-1の「",
+        "」の労務単価「" + worker + "」"}},
+      {"a machine's price row",
+       [&](Damaged& d) {
+         const int code = MachineCode(machineLine);
+         for (int k = 1; k <= d.price.intTankaCount; ++k)
+           if (d.price.Tanka[static_cast<size_t>(k)].intMtCode == code)
+             d.price.Tanka[static_cast<size_t>(k)].lngPrice.fill(kNL);
+       },
+       10,
+       {"単価ファイル「Tanka.t180」に次の単価がありません：", "の「" + machineLine + " " + machineKikaku + "」の単価"}},
+      {"the drilling crew's counts",
+       [](Damaged& d) {
+         for (typBUGA_VALS& v : d.buga.Anc1.Dig.Hensei) std::fill(v.sglVal.begin(), v.sglVal.end(), kNS);
+       },
+       10,
+       {"歩掛ファイル「Bugakari.b180」に次の歩掛がありません：", "の「" + worker + "」の人数"}},
+      {"a labour-rate value of -1 used as a machine quantity",
+       [](Damaged& d) { d.buga.Anc1.Ashiba.sglBuga2 = -1; },
+       10,
+       {"次の数量が負になるため、計上していません：", "PC鋼より線アンカー E5-1の「", "」(-1)"}},
+      {"the relocation length not entered", [](Damaged&) {}, 0, {"次の金額を計算できません", "PC鋼より線アンカー E5-1の「ボーリングマシン移設」"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Damaged d;
+    row.damage(d);
+    Outcome r;
+    EstimateOn(r, d, row.isetu);
+    EXPECT_EQ(r.e.TotalKingaku(), kNL);
+    const std::string m = r.e.DataProblems();
+    for (const std::string& t : row.told) EXPECT_NE(m.find(t), std::string::npos) << t << "\n" << m;
+    // A work item a missing row already names is not named again as unpriced.
+    if (row.told[0].rfind("次の金額", 0) != 0) EXPECT_EQ(m.find("次の金額を計算できません"), std::string::npos) << m;
+    EXPECT_NE(m.find("この概算工事費の合計は未完成です。"), std::string::npos) << m;
+    EXPECT_EQ(Count(m, "この概算工事費の合計は未完成です。"), 1u);
+  }
+}

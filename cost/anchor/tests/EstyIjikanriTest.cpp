@@ -2,6 +2,7 @@
 // the delivered rates, worked by hand, and its edge cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,30 @@ TEST(EstyIjikanri, NoStepsAndNoWages) {
   e.Base().SetData({&price, &costcase::Data().buga, false});
   e.Esty();
   EXPECT_EQ(e.StepKingaku(1), kNL);
+  // ... and the estimate says so, naming the work and the file.
+  const std::string m = e.Base().DataProblems();
+  EXPECT_NE(m.find("単価ファイル「" + c.choice.strFileNameT + "」に次の単価がありません：\n・維持管理工の「リフトオフ試験工」の労務単価「"),
+            std::string::npos)
+      << m;
+  EXPECT_NE(m.find("・維持管理工の「再緊張定着工」の労務単価「"), std::string::npos) << m;
+  EXPECT_NE(m.find("この概算工事費の合計は未完成です。"), std::string::npos) << m;
+}
+
+// The days of the lift-off test per force class taken out of the labour-rate
+// data: named with the class; the delivered data report nothing.
+TEST(EstyIjikanri, MissingRateIsNamed) {
+  MaintCase c;
+  MaintRun whole;
+  Estimate(whole, c);
+  EXPECT_EQ(whole.e.Base().DataProblems(), "");
+  typBUGA_DATA buga = costcase::Data().buga;
+  for (auto& byHead : buga.Iji.Work1.sglBuga) std::fill(byHead.begin(), byHead.end(), kNS);
+  MaintRun r;
+  Estimate(r, c, 1, &buga);
+  EXPECT_EQ(r.e.TotalKingaku(), kNL);
+  const std::string m = r.e.Base().DataProblems();
+  EXPECT_NE(m.find("次の歩掛がありません：\n・維持管理工の「リフトオフ試験工」の労務費の日数(1300kN未満)"), std::string::npos)
+      << m;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cost/anchor/tests/CostCase.h"
+#include "cost/files/PriceFile.h"
 #include "cost/frame/tests/FrameCase.h"
 
 namespace {
@@ -393,3 +394,62 @@ TEST(FrameDelivered, UniversalBoard) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- missing rows
+
+// A grade the unit-price file has no row for, a wage the setting crew needs
+// and a labour-rate count taken out: the step is not priced and the one
+// message names the product, grade, work item, what is missing and the file.
+TEST(FrameDelivered, MissingRowsAreNamed) {
+  FrameRun whole;
+  EstimateDelivered(whole, {typCOND_FRAME{}, Step(6, 10, 2, 5)});
+  ASSERT_GT(whole.e.TotalKingaku(), 0);
+  EXPECT_EQ(whole.e.Base().DataProblems(), "");
+
+  FrameRun noGrade;
+  EstimateDelivered(noGrade, {typCOND_FRAME{}, Step(6, 10, 2, 99)});
+  EXPECT_EQ(noGrade.e.TotalKingaku(), kNL);
+  std::string m = noGrade.e.Base().DataProblems();
+  EXPECT_EQ(m.rfind("単価ファイル「Tanka.t180」に次の単価がありません：\n・", 0), 0u) << m;
+  EXPECT_NE(m.find("規格(2-99)の単価"), std::string::npos) << m;
+  EXPECT_NE(m.find("この概算工事費の合計は未完成です。"), std::string::npos) << m;
+
+  typPRICE_DATA price = costcase::Data().price;
+  const int row = basF_PRICE::FindPriceIndex(price, 28, 0, 0);
+  ASSERT_GT(row, 0);
+  price.Tanka[static_cast<size_t>(row)].lngPrice.fill(kNL);
+  FrameRun noWage;
+  framecase::Estimate(noWage, price, costcase::Data().buga, {typCOND_FRAME{}, Step(6, 10, 2, 5)});
+  EXPECT_EQ(noWage.e.TotalKingaku(), kNL);
+  m = noWage.e.Base().DataProblems();
+  EXPECT_NE(m.find("の「据付工」の労務単価「"), std::string::npos) << m;
+
+  typBUGA_DATA buga = costcase::Data().buga;
+  for (float& v : buga.Frame12.Item.Hensei.sglVal) v = kNS;
+  FrameRun noCrew;
+  framecase::Estimate(noCrew, costcase::Data().price, buga, {typCOND_FRAME{}, Step(6, 10, 2, 5)});
+  EXPECT_EQ(noCrew.e.TotalKingaku(), kNL);
+  m = noCrew.e.Base().DataProblems();
+  EXPECT_NE(m.find("に次の歩掛がありません：\n・"), std::string::npos) << m;
+  EXPECT_NE(m.find("の「据付工」の「"), std::string::npos) << m;
+}
+
+// A cross block whose arms are shorter together than its width: a negative
+// concrete volume. It is not priced (it would lower the total) and the
+// message names the product, grade and work item.
+TEST(FrameDelivered, NegativeQuantityIsRefused) {
+  typCOND_FRAME cross = Step(3, 4, 1, 0);
+  typFRAME_SIZE& m = cross.usrMainSize;
+  m.sglTopHari1 = m.sglTopHari2 = m.sglBtmHari1 = m.sglBtmHari2 = 0.05f;
+  m.sglWidth = 0.3f;
+  m.sglHeight = 0.25f;
+  FrameRun r;
+  EstimateDelivered(r, {typCOND_FRAME{}, cross});
+  EXPECT_EQ(r.e.StepKingaku(1), kNL);
+  EXPECT_EQ(r.e.TotalKingaku(), kNL);
+  const std::string m2 = r.e.Base().DataProblems();
+  EXPECT_NE(m2.find("次の数量が負になるため、計上していません：\n・"), std::string::npos) << m2;
+  EXPECT_NE(m2.find("(-0."), std::string::npos) << m2;
+  // No line shows a negative amount: the refused lines and their totals are blank.
+  for (const AmountPtr& l : r.lines) EXPECT_TRUE(l->lngKingaku == kNL || l->lngKingaku >= 0) << l->strName;
+}

@@ -88,11 +88,13 @@ std::string BugaRef(int16_t k, uint8_t assembleType) {
 }
 
 std::string NoteText(const Props& p) {
-  if (p.Incomplete) return "※計上できない項目があるため、合計は未完成です。";
+  std::string note;
   if (p.EstyKind == 3 && (p.IsDayConstruct || p.IsIsetu || p.IsAshiba))
-    return "※NMグラウンドアンカー工の移設（上下）・足場工、施工日数は対応しておりません。";
-  if (p.EstyKind == 28 && p.IsDayConstruct) return "※維持管理工の施工日数は対応しておりません。";
-  return {};
+    note = "※NMグラウンドアンカー工の移設（上下）・足場工、施工日数は対応しておりません。";
+  if (p.EstyKind == 28 && p.IsDayConstruct) note = "※維持管理工の施工日数は対応しておりません。";
+  // The incomplete total is told besides what the estimate does not cover.
+  if (p.Incomplete) note += (note.empty() ? "" : "\n") + std::string(kIncompleteNote);
+  return note;
 }
 
 std::string AtariCaption(uint8_t bytUnit) {

@@ -33,13 +33,17 @@ struct Props {
   bool IsIsetu = false;
   bool IsAshiba = false;
   uint8_t AssembleType = 0;  // of the anchor estimate
-  bool Incomplete = false;   // a row of the unit-price file was missing
+  bool Incomplete = false;   // a row of the cost data files was missing or a quantity refused
   std::shared_ptr<const clsAmountCol> SoukatuAmountCol;
 };
 
 std::string WorkName(int16_t estyKind);
 std::string BugaRef(int16_t estyKind, uint8_t assembleType);
-// The red note on what an estimate does not cover; empty for none.
+// The note of an estimate whose total is incomplete (a row of the cost data
+// files was missing or a quantity was refused).
+inline constexpr const char* kIncompleteNote = "※計上できない項目があるため、合計は未完成です。";
+// The red note on what an estimate does not cover, and the incomplete
+// note on a line of its own after it; empty for none.
 std::string NoteText(const Props& p);
 std::string AtariCaption(uint8_t bytUnit);  // "(アンカー1本" ...
 // Day columns shown: days estimated and neither NM anchors nor maintenance.

@@ -163,6 +163,11 @@ void clsPrintAmount::Summary(report::ReportEngine& e) {
     }
   }
   UnderLine(e);
+  if (!Note.empty()) {
+    Place(e, y_ + 700, "Note.jfm");
+    e.SetFieldText("Note", Note);
+    e.DrawForm();
+  }
   e.NewPage();
 }
 

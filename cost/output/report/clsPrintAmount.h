@@ -28,6 +28,7 @@ class TESSEL_API clsPrintAmount {
   std::string AncAtari;  // "(アンカー1本" ...
   int16_t CurRow = 0;
   float ExchangeRate = 0;
+  std::string Note;  // under every summary table (its total is incomplete); empty none
   void PrintAmountCol(std::shared_ptr<const clsAmountCol> col);
 
   // Builds the whole report into the report image file. False after a

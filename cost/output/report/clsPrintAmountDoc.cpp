@@ -231,6 +231,10 @@ void clsPrintAmountDoc::Summary(word::KorvelWord& w) {
     Insert(w, EstyTableType == 4 ? "RowTitleDay.doc" : "RowTitle.doc");
   }
   Table(w, s, 0, 0, col_->GeneCount(s), true);
+  if (!Note.empty()) {
+    Insert(w, "Note.doc");
+    w.ReplaceTag("#Note#", Note);
+  }
 }
 
 void clsPrintAmountDoc::PageHeader(word::KorvelWord& w) {

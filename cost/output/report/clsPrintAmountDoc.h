@@ -57,6 +57,7 @@ class TESSEL_API clsPrintAmountDoc {
   std::string AncAtari;
   int16_t CurRow = 0;
   float ExchangeRate = 0;
+  std::string Note;  // under every summary table (its total is incomplete); empty none
   // True after an output the user broke off (state 2); the caller reads it
   // and sets it back.
   bool LBoNormalEndFlg = false;

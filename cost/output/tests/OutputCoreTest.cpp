@@ -117,6 +117,18 @@ TEST(SummaryTexts, CaptionsAndCells) {
   p.EstyKind = 28;
   p.IsDayConstruct = true;
   EXPECT_EQ(frmSoukatuCore::NoteText(p), "※維持管理工の施工日数は対応しておりません。");
+  // An incomplete total is told on its own line, the note on what is not
+  // covered kept before it.
+  {
+    frmSoukatuCore::Props q;
+    q.Incomplete = true;
+    EXPECT_EQ(frmSoukatuCore::NoteText(q), "※計上できない項目があるため、合計は未完成です。");
+    q.EstyKind = 3;
+    q.IsIsetu = true;
+    EXPECT_EQ(frmSoukatuCore::NoteText(q),
+              "※NMグラウンドアンカー工の移設（上下）・足場工、施工日数は対応しておりません。\n"
+              "※計上できない項目があるため、合計は未完成です。");
+  }
   EXPECT_FALSE(frmSoukatuCore::DayMode(p));
   EXPECT_FALSE(frmSoukatuCore::CopyDays(p));
   p.EstyKind = 3;

@@ -40,6 +40,7 @@ void Apply(Report& p, const Request& r) {
   p.TotalDan = r.TotalDan;
   p.CurDan = r.CurDan;
   p.ExchangeRate = r.ExchangeRate;
+  p.Note = r.Note;
 }
 
 bool Indicate(const Request& r) {

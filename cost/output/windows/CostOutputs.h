@@ -23,6 +23,7 @@ struct Request {
   int16_t CurRow = 0;
   std::string AncAtari;
   float ExchangeRate = 0;
+  std::string Note;  // printed under every summary table: its total is incomplete
 };
 
 // The printed report, then the preview window; nothing is shown when the

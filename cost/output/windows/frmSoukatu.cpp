@@ -104,7 +104,9 @@ frmSoukatu::frmSoukatu(const frmSoukatuCore::Props& props, QWidget* owner) : for
   lblExchangeRate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   LblNMMessage = new QLabel(w);
   LblNMMessage->setObjectName(Q("LblNMMessage"));
-  LblNMMessage->setGeometry(12, 458, 620, 18);
+  // Two lines when the incomplete note follows the note on what is not covered.
+  LblNMMessage->setGeometry(12, 458, 620, 36);
+  LblNMMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   LblNMMessage->setStyleSheet(Q("color: #FF0000;"));
 
   CmdCopy = Button(w, "CmdCopy", "コピー", 12, 500, 60);
@@ -316,6 +318,7 @@ costout::Request frmSoukatu::OutputRequest(bool days) const {
   r.TotalDan = static_cast<int16_t>(steps_);
   r.CurDan = static_cast<int16_t>(step_);
   if (days) r.ExchangeRate = p_.ExchangeRate;
+  if (p_.Incomplete) r.Note = frmSoukatuCore::kIncompleteNote;
   return r;
 }
 

@@ -195,9 +195,11 @@ TEST_F(KekkaGaisan, SummaryOfTheTickedCasesReactionBodies) {
   const autolayout::KekkaRow& listed = k.Rows()[static_cast<size_t>(row - 1)];
   EXPECT_EQ(listed[17].text, "452");
   EXPECT_EQ(listed[16].text, "42.00");
-  // Its anchor grade is not in the delivered unit prices: no anchor amount,
-  // so no total (the total of both parts: CaseCostTest).
-  EXPECT_EQ(k.SpreadTotal->GetText(1, row), "");
+  // Its anchors cannot be priced (the case carries no drill diameter): the
+  // anchor amount and the total are marked incomplete, not left blank (the
+  // total of both parts: CaseCostTest).
+  EXPECT_EQ(listed[15].text, "未完成");
+  EXPECT_EQ(k.SpreadTotal->GetText(1, row), "未完成");
   EXPECT_TRUE(testsupport::RenderPicture(&k, "kekka_cost_columns.png"));
   frmKekka::IndexSet = nullptr;
   EXPECT_EQ(script.Unused(), "");

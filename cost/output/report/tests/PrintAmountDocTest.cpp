@@ -65,6 +65,14 @@ TEST_F(PrintAmountDocTest, SummaryOfOneStepAndTheDayTable) {
   EXPECT_EQ(costreport::WordOutput().TableRowCount(), 1 + 4);  // column titles and one row a work item
   EXPECT_NE(text.find("工種4\n"), std::string::npos);
   EXPECT_EQ(text.find('#'), std::string::npos) << text;
+  EXPECT_EQ(text.find("未完成"), std::string::npos) << text;
+
+  // An incomplete total: the note follows the table.
+  d.Note = "※計上できない項目があるため、合計は未完成です。";
+  text = Write(d);
+  EXPECT_NE(text.find("工種4\n"), std::string::npos) << text;
+  EXPECT_GT(text.find("※計上できない項目があるため、合計は未完成です。\n"), text.find("工種4\n")) << text;
+  EXPECT_EQ(text.find('#'), std::string::npos) << text;
 
   // construction and calendar days: nine values a row, the rate above the table
   clsPrintAmountDoc c;

@@ -83,6 +83,32 @@ TEST_F(PrintAmountTest, SummaryRowsTurnThePageAfterThirtyTwo) {
   }
 }
 
+// A summary whose total is incomplete carries the note under its closing
+// rule, on the page of its last row; without a note nothing is placed.
+TEST_F(PrintAmountTest, IncompleteNoteUnderTheSummary) {
+  for (int G : {3, 32}) {
+    clsPrintAmount p;
+    p.PrintAmountCol(costlines::Build(1, G, [](int) { return 0; }, [](int, int) { return 0; }));
+    p.EstyTableType = 1;
+    p.EstyKind = 1;
+    p.TotalDan = 1;
+    p.CurDan = 1;
+    p.AncAtari = "(アンカー1本";
+    p.Note = "※計上できない項目があるため、合計は未完成です。";
+    const report::PageList pages = Print(p);
+    const report::Page& last = pages.pages.back();
+    // 32 rows fill the first page: the rule and the note close the second.
+    const int rule = G == 3 ? 3700 + 3 * 700 : 3000;
+    EXPECT_NE(Names(last).find("Sen.jfm@" + std::to_string(rule) + " Note.jfm@" + std::to_string(rule + 700)),
+              std::string::npos)
+        << G << ": " << Names(last);
+    ASSERT_TRUE(last.Field("Note.jfm", "Note"));
+    EXPECT_EQ(*last.Field("Note.jfm", "Note"), p.Note);
+    p.Note.clear();
+    for (const report::Page& pg : Print(p).pages) EXPECT_EQ(Names(pg).find("Note.jfm"), std::string::npos);
+  }
+}
+
 TEST_F(PrintAmountTest, AllStepsWithBreakdownsAndPageNumbers) {
   // 3 steps of 4 work items; items 1 and 2 have two breakdown lines each,
   // the last two are never broken down.
