@@ -31,6 +31,7 @@ struct CellFormat {
   int16_t align = 0;   // 0 general, 1 left, 2 centre, 3 right, 4 centre across the selection
   bool wrap = false;
   uint32_t fill = 0xFFFFFFFF;  // RGB, or none
+  int16_t script = 0;  // 1 superscript, 2 subscript
   bool operator<(const CellFormat& o) const;
 };
 
@@ -40,6 +41,9 @@ class Sheet {
  public:
   void Write(int32_t row, int32_t col, double value, const CellFormat& f = {});
   void Write(int32_t row, int32_t col, const std::string& text, const CellFormat& f = {});
+  // A text in runs of their own font (superscripts, subscripts); f is the cell's.
+  void WriteRich(int32_t row, int32_t col, const std::vector<std::pair<std::string, CellFormat>>& runs,
+                 const CellFormat& f = {});
   void Formula(int32_t row, int32_t col, const std::string& formula, const CellFormat& f = {});
   void Merge(int32_t r1, int32_t c1, int32_t r2, int32_t c2, const std::string& text, const CellFormat& f = {});
   void ColumnWidth(int32_t col, double width);  // characters
@@ -129,10 +133,16 @@ class Template {
 // set in the book's font.
 class TemplatePage {
  public:
+  // Part of a cell's text (bytes from pos, len long) in superscript or subscript.
+  struct Script {
+    size_t pos = 0, len = 0;
+    int16_t script = 1;  // as CellFormat::script
+  };
   struct Cell {
     std::string text;  // a text starting with "=" is written as a formula
     CellFormat format;
     int32_t row2 = -1, col2 = -1;  // a merge to (row2, col2)
+    std::vector<Script> scripts;   // written as a rich text when any
   };
   TemplatePage(const Template::SheetDef& d, std::string fontName, double fontSize);
 
