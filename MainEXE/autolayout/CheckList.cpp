@@ -37,7 +37,11 @@ class Rows {
     c.format.numFormat = pattern;
   }
   // The value as held.
-  void Raw(int t, int col, double v) { Cell(t, col).text = vb::CStr(v); }
+  // A Double that holds a Single shows the Single's digits.
+  void Raw(int t, int col, double v) {
+    const bool single = std::isfinite(v) && static_cast<double>(static_cast<float>(v)) == v;
+    Cell(t, col).text = single ? vb::CStr(static_cast<float>(v)) : vb::CStr(v);
+  }
   void Raw(int t, int col, float v) { Cell(t, col).text = vb::CStr(v); }
   void Raw(int t, int col, int32_t v) { Cell(t, col).text = std::to_string(v); }
   void Dash(int t, int col) {
@@ -122,6 +126,7 @@ void AlignCell(excel::TemplatePage& p, int row, int col, const std::string& text
 
 void LengthTable(excel::TemplatePage& p, int s, const AnchorSource& a) {
   const int n = static_cast<int>(a.lengths.size());
+  double total = 0;  // of the lengths as the cells hold them
   for (int i = 0; i < n; ++i) {
     const LengthRow& l = a.lengths[static_cast<size_t>(i)];
     const int r = s + i;
@@ -130,10 +135,12 @@ void LengthTable(excel::TemplatePage& p, int s, const AnchorSource& a) {
     AlignCell(p, r, E, vb::Format(a.kekka.Kettei_La, "0.0"), 3, "0.0");
     AlignCell(p, r, F, vb::Format(l.ancLen, "0.00"), 3, "0.00");
     AlignCell(p, r, G, "□", 2);
+    total += vb::Val(vb::Format(l.ancLen, "0.00"));
   }
   const int t = s + n;
   AlignCell(p, t, E, "合計", 3);
   AlignCell(p, t, F, "=SUM(F" + std::to_string(s) + ":F" + std::to_string(t - 1) + ")", 3, "0.00");
+  p.At(t, F).result = total;
   AlignCell(p, t, G, "□", 2);
   Edges e(s, C, t, H);
   if (n > 0) e.All(s, C, t - 1, H, excel::kBorderThin);

@@ -193,6 +193,12 @@ void Sheet::Formula(int32_t row, int32_t col, const std::string& formula, const 
     Fail("セルに式を書き込めません。");
 }
 
+void Sheet::Formula(int32_t row, int32_t col, const std::string& formula, const CellFormat& f, double result) {
+  if (worksheet_write_formula_num(WS(ws_), row, static_cast<lxw_col_t>(col), formula.c_str(),
+                                  static_cast<lxw_format*>(book_->Format(f)), result) != LXW_NO_ERROR)
+    Fail("セルに式を書き込めません。");
+}
+
 void Sheet::Merge(int32_t r1, int32_t c1, int32_t r2, int32_t c2, const std::string& text, const CellFormat& f) {
   if (worksheet_merge_range(WS(ws_), r1, static_cast<lxw_col_t>(c1), r2, static_cast<lxw_col_t>(c2), text.c_str(),
                             static_cast<lxw_format*>(book_->Format(f))) != LXW_NO_ERROR)
@@ -492,11 +498,13 @@ void TemplatePage::Write(Workbook& book) const {
   s.Paper(9);
   for (const auto& [rc, c] : cells_) {
     if (c.row2 >= 0) {
-      s.Merge(rc.first, rc.second, c.row2, c.col2, c.text, c.format);
+      s.Merge(rc.first, rc.second, c.row2, c.col2, c.scripts.empty() ? c.text : std::string(), c.format);
+      if (!c.scripts.empty()) s.WriteRich(rc.first, rc.second, Runs(c), c.format);
     } else if (!c.scripts.empty()) {
       s.WriteRich(rc.first, rc.second, Runs(c), c.format);
     } else if (!c.text.empty() && c.text[0] == '=') {
-      s.Formula(rc.first, rc.second, c.text, c.format);
+      if (c.result) s.Formula(rc.first, rc.second, c.text, c.format, *c.result);
+      else s.Formula(rc.first, rc.second, c.text, c.format);
     } else if (!c.text.empty() && vb::IsNumeric(c.text) && c.text.find_first_not_of("0123456789.-") == std::string::npos) {
       s.Write(rc.first, rc.second, vb::CDbl(c.text), c.format);
     } else {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ class Sheet {
   void WriteRich(int32_t row, int32_t col, const std::vector<std::pair<std::string, CellFormat>>& runs,
                  const CellFormat& f = {});
   void Formula(int32_t row, int32_t col, const std::string& formula, const CellFormat& f = {});
+  // With the result a reader that does not recalculate shows.
+  void Formula(int32_t row, int32_t col, const std::string& formula, const CellFormat& f, double result);
   void Merge(int32_t r1, int32_t c1, int32_t r2, int32_t c2, const std::string& text, const CellFormat& f = {});
   void ColumnWidth(int32_t col, double width);  // characters
   void RowHeight(int32_t row, double points);
@@ -143,6 +146,7 @@ class TemplatePage {
     CellFormat format;
     int32_t row2 = -1, col2 = -1;  // a merge to (row2, col2)
     std::vector<Script> scripts;   // written as a rich text when any
+    std::optional<double> result;  // a formula's result as stored
   };
   TemplatePage(const Template::SheetDef& d, std::string fontName, double fontSize);
 

@@ -197,7 +197,7 @@ TEST(CheckList, AnchorSheetRowsByResultType) {
     EXPECT_EQ(b.V("アンカー!E" + total), "合計");
     EXPECT_EQ(b.V("アンカー!F" + total), "=SUM(F" + first + ":F" + std::to_string(c.tableRow + 2) + ")");
     // The heading of the table stays right above it.
-    EXPECT_EQ(b.V("アンカー!C" + std::to_string(c.tableRow - 2)), "段");
+    EXPECT_EQ(b.V("アンカー!C" + std::to_string(c.tableRow - 1)), "段");
     for (const auto& [at, cell] : b.cells) EXPECT_EQ(cell.value.find('#'), std::string::npos) << at;
   }
 }
@@ -296,7 +296,7 @@ struct Body {
     h.DanmenKeijou1 = 220;
     h.AncNukikei = 90;
     h.Bars = "D13";
-    h.BarKei = 12.7;
+    h.BarKei = static_cast<float>(19.1);  // a Single kept in a Double
     h.BarCnt = 4;
     h.BarAs = 506.8;
     h.Stirrup = "D10";
@@ -356,7 +356,7 @@ TEST(CheckList, FramesByLimitStatesEveryBlock) {
                // section
                {"C36", "現場打コンクリート枠"}, {"E37", "300"}, {"E38", "250"}, {"E39", "220"}, {"E40", "90"},
                {"B41", "コンクリートの設計基準強度（圧縮強度の特性値）"}, {"E41", "18"}, {"B42", "コンクリートのヤング係数"},
-               {"E42", "22"}, {"C43", "SD345 D13"}, {"E44", "12.7"}, {"E45", "4"}, {"E46", "506.8"}, {"E47", "345"},
+               {"E42", "22"}, {"C43", "SD345 D13"}, {"E44", "19.1"}, {"E45", "4"}, {"E46", "506.8"}, {"E47", "345"},
                {"E48", "200"}, {"E49", "1200"}, {"C50", "SD295A D10"}, {"E51", "9.53"}, {"E52", "3"}, {"E53", "150"},
                {"E54", "71.3"}, {"E55", "295"},
                // bearing and head
