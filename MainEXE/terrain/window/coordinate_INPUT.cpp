@@ -184,8 +184,6 @@ void coordinate_INPUT::Build() {
   left->addWidget(flow);
   connect(CmdDataSave, &QPushButton::clicked, this, [this] { CmdDataSave_Click(); });
   connect(PmFBTisouNinshiki, &QToolButton::clicked, this, [this] { Check_Tisou(true); });
-  // Steps of parts not in this build.
-  SetResultsStep();
   connect(PmFBPlimoFile, &QToolButton::clicked, this, [this] { PmFBPlimoFile_Click(); });
 
   // coordinate panel
@@ -786,7 +784,7 @@ void coordinate_INPUT::PmFBFlow_Click(int index) {
     return;
   }
   if (index == 3) {
-    ShowResults(0);
+    FlowResults();
     return;
   }
   if (index != 1 || T().TikeiZahyouCount[kGroundLine] < 2) return;
@@ -843,7 +841,6 @@ void coordinate_INPUT::FlowCalc() {
     Form_EnabledCtrl(false);
     if (hooks.RunLayout) {
       hooks.RunLayout();
-      SetResultsStep();
       return;
     }
     // The length tables follow the run: each combination's last case as it
@@ -869,7 +866,6 @@ void coordinate_INPUT::FlowCalc() {
         break;
       }
   }
-  SetResultsStep();
   // The panel holds the last case of the run, as the run left it drawn.
   if (const int count = autolayout::Results().AutoKekkaDispCount; count > 0) {
     KekkaIndex = count - 1;
@@ -878,15 +874,24 @@ void coordinate_INPUT::FlowCalc() {
   if (out == autolayoutwin::RunOutcome::Finished && autolayout::Results().AutoKekkaDispCount > 0) ShowResults(1);
 }
 
-// Flow step 3: the results window of the last run.
-void coordinate_INPUT::SetResultsStep() {
-  const bool any = autolayout::Results().AutoKekkaDispCount > 0;
-  PmFBFlow[3]->setEnabled(any);
-  PmFBFlow[3]->setToolTip(any ? QString() : Q("自動計算の結果がありません。"));
+// Flow step 3: the results of the last run; without any, the empty list
+// once the strata are recognised and a slope range is set.
+void coordinate_INPUT::FlowResults() {
+  SSTab1->SetTab(0);
+  if (autolayout::Results().AutoKekkaDispCount > 0) {
+    ShowResults(0);
+    return;
+  }
+  if (Check_Tisou(true) != -1) return;
+  if (!HasNorimen()) {
+    forms::MsgBox(Q("のり面設定が行なわれてません。"), forms::vbInformation, {}, this);
+    return;
+  }
+  ShowResults(0, true);
 }
 
-void coordinate_INPUT::ShowResults(int16_t isCalc) {
-  if (autolayout::Results().AutoKekkaDispCount <= 0) return;
+void coordinate_INPUT::ShowResults(int16_t isCalc, bool evenEmpty) {
+  if (autolayout::Results().AutoKekkaDispCount <= 0 && !evenEmpty) return;
   ShowZahyouPanel(false);
   frmKekka::IndexSet = [this](int k) {
     KekkaIndex = k;
@@ -1065,7 +1070,6 @@ void coordinate_INPUT::ClearKekkaList() {
   // No case is left to hand back.
   ConectXML::KekkaList().InitData();
   ConectXML::DeleteKekkaXml();
-  SetResultsStep();
 }
 
 void coordinate_INPUT::CmdAllDelete_Click() {

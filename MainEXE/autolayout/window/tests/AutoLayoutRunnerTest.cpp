@@ -381,6 +381,27 @@ TEST_F(Runner, DetailedDesignLeavesWithTheCasesCombination) {
   EXPECT_EQ(script.Unused(), "");
 }
 
+// Flow step 3 before any run: the empty results list once the sample's
+// slope ranges are set, the message without them.
+TEST_F(Runner, ResultsStepWithoutARun) {
+  int listed = -1;
+  ft::OnNextModal([&](QWidget* d) {
+    if (auto* k = qobject_cast<frmKekka*>(d)) listed = k->SpreadBaseList->MaxRows();
+    ft::Click(d, "CmdClose");
+  });
+  w->SSTab1->SetTab(2);
+  w->PmFBFlow_Click(3);
+  EXPECT_EQ(listed, 0);
+  EXPECT_EQ(w->SSTab1->Tab(), 0);
+  EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+  for (auto& r : layoutcond::State().NoriHaniWork) r.Point = {0, 0};
+  ft::ScriptMsgBox({forms::vbOK});
+  w->PmFBFlow_Click(3);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes().back().text, "のり面設定が行なわれてません。");
+  EXPECT_EQ(script.Unused(), "");
+}
+
 // "チェックリスト": without a ticked case the selection error; with one, the
 // workbook written where asked under the list's name and opened.
 TEST_F(Runner, CheckListOfTheTickedCase) {
