@@ -442,6 +442,28 @@ TEST_F(Runner, CheckListOfTheTickedCase) {
     EXPECT_TRUE(std::filesystem::exists(book)) << ft::ShownMsgBoxes().back().text.toStdString();
     EXPECT_EQ(books, (std::vector<std::string>{book}));
     EXPECT_TRUE(k->CmdClose->isEnabled());
+    // A target another program holds (a folder here, which cannot be opened
+    // for writing): the message for a file open in Excel, nothing written.
+    const std::filesystem::path held = folder.Path() / "開いている.xlsx";
+    std::filesystem::create_directory(held);
+    ft::ScriptFileDialog({QString::fromStdString(held.string())});
+    ft::ScriptMsgBox({forms::vbOK});
+    ft::Click(k, "CmdCheckTable");
+    EXPECT_EQ(ft::ShownMsgBoxes().back().text,
+              "保存しようとしたファイルが開かれているため、Excelファイルへの出力ができませんでした。");
+    // The template gone: the start-up failure with the file's error.
+    std::filesystem::remove(folder.Path() / "KorvelAuto" / "Default" / "templateチェック表.txt");
+    const std::string other = (folder.Path() / "二つ目.xlsx").string();
+    ft::ScriptFileDialog({QString::fromStdString(other)});
+    ft::ScriptMsgBox({forms::vbOK});
+    ft::Click(k, "CmdCheckTable");
+    const QString text = ft::ShownMsgBoxes().back().text;
+    // Two line breaks after the caption line (the box shows CR LF as one).
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8("Excelの起動に失敗しました。\n\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("templateチェック表.txt"))) << text.toStdString();
+    EXPECT_FALSE(std::filesystem::exists(other));
+    EXPECT_EQ(books.size(), 1u);
+    EXPECT_TRUE(k->CmdClose->isEnabled());
     sys::SetDocumentOpener({});
   });
   EXPECT_TRUE(seen);
