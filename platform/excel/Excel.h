@@ -1,6 +1,7 @@
 // Excel output in place of Excel automation: workbooks written as .xlsx
 // with libxlsxwriter (sheets, defined names, widths, heights, number
-// formats, borders, fonts, page set-up, pictures). Where the system filled
+// formats, borders, fonts, superscript and subscript runs, formulas with
+// their stored result, page set-up, pictures). Where the system filled
 // an Excel template, the template is a description of our own (text, see
 // Template) filled by placeholder and then written the same way.
 // Rows and columns are 0-based; Close writes the file atomically.

@@ -84,11 +84,14 @@ void frmKekka::CmdCheckTable_Click() {
   }
   const std::string tmpl = sys::NativePath(sys::GetAppPath() + "\\KorvelAuto\\Default\\" + checklist::kTemplate);
   std::string error;
+  bool cancelled = false;
   QFile f(QString::fromStdString(tmpl));
   if (!f.open(QIODevice::ReadOnly)) error = "ファイル " + tmpl + " が見つかりません。";
   if (error.empty()) {
     SetBusy(0);
     forms::WaitWindow wait;
+    // A cancel still leaves the workbook written and saved; it is not opened.
+    connect(&wait, &forms::WaitWindow::OnCancelButtonClicked, this, [&cancelled] { cancelled = true; });
     wait.Show(this);
     QCoreApplication::processEvents();
     try {
@@ -98,9 +101,11 @@ void frmKekka::CmdCheckTable_Click() {
     } catch (const vb::VbError& e) {
       error = e.Description();
     }
+    QCoreApplication::processEvents();
     wait.Close();
     SetBusy(1);
   }
+  if (cancelled) return;
   if (!error.empty()) {
     forms::MsgBox(QString::fromUtf8("Excelの起動に失敗しました。\r\n\r\n" + error), forms::vbOKOnly, {}, this);
     return;

@@ -442,6 +442,18 @@ TEST_F(Runner, CheckListOfTheTickedCase) {
     EXPECT_TRUE(std::filesystem::exists(book)) << ft::ShownMsgBoxes().back().text.toStdString();
     EXPECT_EQ(books, (std::vector<std::string>{book}));
     EXPECT_TRUE(k->CmdClose->isEnabled());
+    // Cancelled in the wait window: written all the same, not opened, no message.
+    {
+      const std::string kept = (folder.Path() / "中断.xlsx").string();
+      const size_t boxes = ft::ShownMsgBoxes().size();
+      CancelPresser press;
+      ft::ScriptFileDialog({QString::fromStdString(kept)});
+      ft::Click(k, "CmdCheckTable");
+      EXPECT_TRUE(press.pressed);
+      EXPECT_TRUE(std::filesystem::exists(kept));
+      EXPECT_EQ(books.size(), 1u);
+      EXPECT_EQ(ft::ShownMsgBoxes().size(), boxes);
+    }
     // A target another program holds (a folder here, which cannot be opened
     // for writing): the message for a file open in Excel, nothing written.
     const std::filesystem::path held = folder.Path() / "開いている.xlsx";
