@@ -257,7 +257,16 @@ TEST_F(CasePanel, SimpleReportPreviewAndPrint) {
     EXPECT_TRUE(testsupport::RenderPicture(d, "simple_report_preview.png"));
     d->close();
   });
+  // The figure is the whole view; the view keeps the zoom and the scroll
+  // the user had.
+  w->vsDraw1->SetZoom(250, 120, 80);
+  const int zoom = w->vsDraw1->Surface().Zoom();
+  const double left = w->vsDraw1->Surface().ScrollLeft(), top = w->vsDraw1->Surface().ScrollTop();
+  ASSERT_EQ(zoom, 250);
   ft::Click(w.get(), "CmdPrint(0)");
+  EXPECT_EQ(w->vsDraw1->Surface().Zoom(), zoom);
+  EXPECT_DOUBLE_EQ(w->vsDraw1->Surface().ScrollLeft(), left);
+  EXPECT_DOUBLE_EQ(w->vsDraw1->Surface().ScrollTop(), top);
   EXPECT_FALSE(fs::exists(bmp));
   ASSERT_EQ(static_cast<int>(pages.pages.size()), kani::CountSimpleReportPages(N));
   for (int i = 0; i < static_cast<int>(pages.pages.size()); ++i)
