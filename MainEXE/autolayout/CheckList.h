@@ -1,57 +1,76 @@
 // The check list of a layout case ("チェックリスト"): a workbook written
 // from the template of our own (KorvelAuto/Default/templateチェック表.txt)
-// through platform/excel. The first sheet lists the anchor quantities of the
-// case, rows that do not apply deleted, then the table of its anchor rows
-// (free length, anchor-body length, anchor length) with the total; then one
-// sheet per slope range with placed rows, copied from the template sheet of
-// the case's reaction-body kind. Plain C++: the window hands in the texts.
+// through platform/excel. Sheet 1 lists the design conditions and anchor
+// results of the case, rows that do not apply deleted, then the table of
+// its anchor rows with the total. Sheets 2 to 6 of the template are the
+// reaction-body sheets of the five kinds; the one of the case's kind is
+// copied once per slope range with placed rows and filled with that range's
+// reaction body, the others are dropped. Plain C++: the window gathers the
+// records of the case it has just shown.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <map>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "MainEXE/autolayout/HanSelection.h"
+#include "anchor/calc/AncRecords.h"
+#include "reaction/model/DataSeinouKeisuu.h"
+#include "reaction/model/DataUragome.h"
+#include "reaction/model/HanRecords.h"
 
 namespace checklist {
 
 inline constexpr const char* kTemplate = "templateチェック表.txt";
-inline constexpr int kAnchorFirstRow = 4;    // 1-based template rows of the anchor quantities
-inline constexpr int kAnchorLastRow = 38;
-inline constexpr int kLengthFirstRow = 44;   // the first row of the length table before deletions
+inline constexpr int kLengthFirstRow = 44;  // the first row of the length table before deletions
 
-// One quantity: its text (column D of the anchor sheet, C of a
-// reaction-body sheet) and its value (F, or E).
-struct Value {
-  std::string text, value;
-};
-
+// One row of anchors: its free length and its anchor length (free length
+// plus anchorage length), m.
 struct LengthRow {
-  double freeLen = 0, bodyLen = 0, ancLen = 0;
+  double freeLen = 0, ancLen = 0;
 };
 
-struct RangeSheet {
-  int range = 1;             // the slope range, from 1
-  std::string typeName;      // the reaction body's type name (cell A2)
-  // By the label in column B of the template sheet; a label the sheet
-  // does not have is left out.
-  std::map<std::string, Value> rows;
-};
-
-struct Input {
-  std::string templateText;
-  std::map<int, Value> anchor;  // by template row (kAnchorFirstRow..kAnchorLastRow)
-  std::vector<int> deleted;     // anchor rows that do not apply
+struct AnchorSource {
+  typANCINF anc{};      // the slope-anchor record, set to the case
+  TypKekka kekka{};     // the case's result row
+  int16_t unitIndex = 1;  // the project's unit flag: the friction entry of usrCond
   std::vector<LengthRow> lengths;  // top to bottom
-  std::string kind;             // the template sheet of the reaction body: LSF ASF BLK PRO GRS; empty none
-  std::vector<RangeSheet> ranges;
 };
 
-// The template sheet of a reaction-body type code (Type_Han) and frame
-// calculation type (0 limit states, 1 allowable stresses).
-std::string SheetKind(int16_t typeHan, int16_t wakuCalcType);
+struct BodySource {
+  int16_t hanType = 0;  // Type_Han + 1 as the component reports it; 0 no reaction body
+  typHanInf r{};        // the component's record after the case
+  // The project's correction of the anchor force.
+  int16_t hosei = 0;
+  float hoseiH = 0, hoseiV = 0;
+  typHan2Inf han2{};    // the project's second record
+  std::shared_ptr<const CDataSeinouKeisuu> seinou;
+  std::shared_ptr<const CDataUragome> uragome;
+  int16_t unitFlag = 1;  // 1 SI
+  std::array<int16_t, autolayout::kRanges> rangeRows{};  // anchor rows per slope range
+  std::shared_ptr<const autolayout::HaniKekkaSet> hani;  // null: no reaction body chosen
+  // The shape name of a product variant (type code, variant index).
+  std::function<std::string(int16_t, int16_t)> shapeName;
+};
+
+struct Source {
+  AnchorSource anchor;
+  BodySource body;
+};
+
+enum class Kind { LSF, ASF, BLK, PRO, GRS };
+
+// The reaction-body sheet kind of a HanType (type code + 1) and frame
+// design method (WakuCalcType: 0 limit states, other allowable stresses).
+Kind SheetKind(int16_t hanType, int16_t wakuCalcType);
+// The slope ranges (from 1) with anchor rows, of ranges 1 to 10.
+std::vector<int> RangesWithRows(const BodySource& b);
 // The sheet names written, in order.
-std::vector<std::string> SheetNames(const Input& in);
+std::vector<std::string> SheetNames(const std::string& templateText, const Source& s);
 // Writes the workbook; raises vb::VbError (errTemplate, errWorkbook).
-void Write(const std::string& path, const Input& in);
+void Write(const std::string& path, const std::string& templateText, const Source& s);
 
 }  // namespace checklist

@@ -2,6 +2,7 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -33,9 +34,9 @@ uint8_t LineStyle(int16_t style) {
 }  // namespace
 
 bool CellFormat::operator<(const CellFormat& o) const {
-  return std::tie(numFormat, fontName, fontSize, bold, border, left, top, right, bottom, align, wrap, fill) <
+  return std::tie(numFormat, fontName, fontSize, bold, border, left, top, right, bottom, align, wrap, fill, script) <
          std::tie(o.numFormat, o.fontName, o.fontSize, o.bold, o.border, o.left, o.top, o.right, o.bottom, o.align,
-                  o.wrap, o.fill);
+                  o.wrap, o.fill, o.script);
 }
 
 Workbook::Workbook(std::string path) : path_(std::move(path)) {
@@ -90,6 +91,8 @@ void* Workbook::Format(const CellFormat& f) {
   if (f.align == 4) format_set_align(x, LXW_ALIGN_CENTER_ACROSS);
   format_set_align(x, LXW_ALIGN_VERTICAL_CENTER);
   if (f.wrap) format_set_text_wrap(x);
+  if (f.script == 1) format_set_font_script(x, LXW_FONT_SUPERSCRIPT);
+  if (f.script == 2) format_set_font_script(x, LXW_FONT_SUBSCRIPT);
   if (f.fill != 0xFFFFFFFF) {
     format_set_pattern(x, LXW_PATTERN_SOLID);
     format_set_bg_color(x, f.fill);
@@ -163,9 +166,36 @@ void Sheet::Write(int32_t row, int32_t col, const std::string& text, const CellF
   if (e != LXW_NO_ERROR) Fail("セルに書き込めません。");
 }
 
+void Sheet::WriteRich(int32_t row, int32_t col, const std::vector<std::pair<std::string, CellFormat>>& runs,
+                      const CellFormat& f) {
+  std::vector<lxw_rich_string_tuple> parts;
+  for (const auto& [text, rf] : runs)
+    if (!text.empty())
+      parts.push_back({static_cast<lxw_format*>(book_->Format(rf)), const_cast<char*>(text.c_str())});
+  // A rich text needs two runs at least.
+  if (parts.size() < 2) {
+    std::string all;
+    for (const auto& r : runs) all += r.first;
+    Write(row, col, all, f);
+    return;
+  }
+  std::vector<lxw_rich_string_tuple*> list;
+  for (lxw_rich_string_tuple& p : parts) list.push_back(&p);
+  list.push_back(nullptr);
+  if (worksheet_write_rich_string(WS(ws_), row, static_cast<lxw_col_t>(col), list.data(),
+                                  static_cast<lxw_format*>(book_->Format(f))) != LXW_NO_ERROR)
+    Fail("セルに書き込めません。");
+}
+
 void Sheet::Formula(int32_t row, int32_t col, const std::string& formula, const CellFormat& f) {
   if (worksheet_write_formula(WS(ws_), row, static_cast<lxw_col_t>(col), formula.c_str(),
                               static_cast<lxw_format*>(book_->Format(f))) != LXW_NO_ERROR)
+    Fail("セルに式を書き込めません。");
+}
+
+void Sheet::Formula(int32_t row, int32_t col, const std::string& formula, const CellFormat& f, double result) {
+  if (worksheet_write_formula_num(WS(ws_), row, static_cast<lxw_col_t>(col), formula.c_str(),
+                                  static_cast<lxw_format*>(book_->Format(f)), result) != LXW_NO_ERROR)
     Fail("セルに式を書き込めません。");
 }
 
@@ -438,6 +468,28 @@ void TemplatePage::ClearTags() {
   }
 }
 
+namespace {
+
+// The cell's text cut at its scripts; a script outside the text is dropped.
+std::vector<std::pair<std::string, CellFormat>> Runs(const TemplatePage::Cell& c) {
+  std::vector<std::pair<std::string, CellFormat>> runs;
+  std::vector<TemplatePage::Script> s = c.scripts;
+  std::sort(s.begin(), s.end(), [](const auto& a, const auto& b) { return a.pos < b.pos; });
+  size_t at = 0;
+  for (const TemplatePage::Script& x : s) {
+    if (x.pos < at || x.pos + x.len > c.text.size()) continue;
+    runs.emplace_back(c.text.substr(at, x.pos - at), c.format);
+    CellFormat f = c.format;
+    f.script = x.script;
+    runs.emplace_back(c.text.substr(x.pos, x.len), f);
+    at = x.pos + x.len;
+  }
+  runs.emplace_back(c.text.substr(at), c.format);
+  return runs;
+}
+
+}  // namespace
+
 void TemplatePage::Write(Workbook& book) const {
   Sheet& s = book.AddSheet(name);
   for (auto [c, w] : def_->widths) s.ColumnWidth(c, w);
@@ -446,9 +498,13 @@ void TemplatePage::Write(Workbook& book) const {
   s.Paper(9);
   for (const auto& [rc, c] : cells_) {
     if (c.row2 >= 0) {
-      s.Merge(rc.first, rc.second, c.row2, c.col2, c.text, c.format);
+      s.Merge(rc.first, rc.second, c.row2, c.col2, c.scripts.empty() ? c.text : std::string(), c.format);
+      if (!c.scripts.empty()) s.WriteRich(rc.first, rc.second, Runs(c), c.format);
+    } else if (!c.scripts.empty()) {
+      s.WriteRich(rc.first, rc.second, Runs(c), c.format);
     } else if (!c.text.empty() && c.text[0] == '=') {
-      s.Formula(rc.first, rc.second, c.text, c.format);
+      if (c.result) s.Formula(rc.first, rc.second, c.text, c.format, *c.result);
+      else s.Formula(rc.first, rc.second, c.text, c.format);
     } else if (!c.text.empty() && vb::IsNumeric(c.text) && c.text.find_first_not_of("0123456789.-") == std::string::npos) {
       s.Write(rc.first, rc.second, vb::CDbl(c.text), c.format);
     } else {

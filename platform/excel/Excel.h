@@ -1,6 +1,7 @@
 // Excel output in place of Excel automation: workbooks written as .xlsx
 // with libxlsxwriter (sheets, defined names, widths, heights, number
-// formats, borders, fonts, page set-up, pictures). Where the system filled
+// formats, borders, fonts, superscript and subscript runs, formulas with
+// their stored result, page set-up, pictures). Where the system filled
 // an Excel template, the template is a description of our own (text, see
 // Template) filled by placeholder and then written the same way.
 // Rows and columns are 0-based; Close writes the file atomically.
@@ -10,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,7 @@ struct CellFormat {
   int16_t align = 0;   // 0 general, 1 left, 2 centre, 3 right, 4 centre across the selection
   bool wrap = false;
   uint32_t fill = 0xFFFFFFFF;  // RGB, or none
+  int16_t script = 0;  // 1 superscript, 2 subscript
   bool operator<(const CellFormat& o) const;
 };
 
@@ -40,7 +43,12 @@ class Sheet {
  public:
   void Write(int32_t row, int32_t col, double value, const CellFormat& f = {});
   void Write(int32_t row, int32_t col, const std::string& text, const CellFormat& f = {});
+  // A text in runs of their own font (superscripts, subscripts); f is the cell's.
+  void WriteRich(int32_t row, int32_t col, const std::vector<std::pair<std::string, CellFormat>>& runs,
+                 const CellFormat& f = {});
   void Formula(int32_t row, int32_t col, const std::string& formula, const CellFormat& f = {});
+  // With the result a reader that does not recalculate shows.
+  void Formula(int32_t row, int32_t col, const std::string& formula, const CellFormat& f, double result);
   void Merge(int32_t r1, int32_t c1, int32_t r2, int32_t c2, const std::string& text, const CellFormat& f = {});
   void ColumnWidth(int32_t col, double width);  // characters
   void RowHeight(int32_t row, double points);
@@ -129,10 +137,17 @@ class Template {
 // set in the book's font.
 class TemplatePage {
  public:
+  // Part of a cell's text (bytes from pos, len long) in superscript or subscript.
+  struct Script {
+    size_t pos = 0, len = 0;
+    int16_t script = 1;  // as CellFormat::script
+  };
   struct Cell {
     std::string text;  // a text starting with "=" is written as a formula
     CellFormat format;
     int32_t row2 = -1, col2 = -1;  // a merge to (row2, col2)
+    std::vector<Script> scripts;   // written as a rich text when any
+    std::optional<double> result;  // a formula's result as stored
   };
   TemplatePage(const Template::SheetDef& d, std::string fontName, double fontSize);
 

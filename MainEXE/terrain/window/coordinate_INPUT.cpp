@@ -899,8 +899,8 @@ void coordinate_INPUT::FlowCalc() {
   if (out == autolayoutwin::RunOutcome::Finished && autolayout::Results().AutoKekkaDispCount > 0) ShowResults(1);
 }
 
-// Flow step 3: the results window of the last run; without a run, the
-// (empty) results window once the strata and a slope range are there.
+// Flow step 3: the results of the last run; without any, the empty list
+// once the strata are recognised and a slope range is set.
 void coordinate_INPUT::FlowResults() {
   SSTab1->SetTab(0);
   if (autolayout::Results().AutoKekkaDispCount > 0) {
@@ -912,10 +912,11 @@ void coordinate_INPUT::FlowResults() {
     forms::MsgBox(Q("のり面設定が行なわれてません。"), forms::vbInformation, {}, this);
     return;
   }
-  ShowResults(0);
+  ShowResults(0, true);
 }
 
-void coordinate_INPUT::ShowResults(int16_t isCalc) {
+void coordinate_INPUT::ShowResults(int16_t isCalc, bool evenEmpty) {
+  if (autolayout::Results().AutoKekkaDispCount <= 0 && !evenEmpty) return;
   ShowZahyouPanel(false);
   frmKekka::IndexSet = [this](int k) {
     KekkaIndex = k;

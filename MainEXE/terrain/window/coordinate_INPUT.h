@@ -64,7 +64,7 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   void Form_Load();
   // Flow step 3; the results window; case k drawn.
   void FlowResults();
-  void ShowResults(int16_t isCalc);
+  void ShowResults(int16_t isCalc, bool evenEmpty = false);
   void Index_Set(int k);
   int CaseIndex = -1;
   // The scaffold box's face for its state (1 checked, 0 not).

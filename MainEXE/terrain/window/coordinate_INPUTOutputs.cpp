@@ -19,6 +19,7 @@
 #include "MainEXE/reports/KaniReport.h"
 #include "MainEXE/reports/basWordOut.h"
 #include "MainEXE/reports/basZahyou.h"
+#include "MainEXE/shell/startup/HanTypeTexts.h"
 #include "MainEXE/shell/startup/SettingsFiles.h"
 #include "MainEXE/shell/startup/StartupMode.h"
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
@@ -169,7 +170,9 @@ void coordinate_INPUT::CmdPrint_Click(int index) {
     std::filesystem::remove(picture, ec);
     return;
   }
-  // Printed at once; the figure stays for the next output to overwrite.
+  // Printed at once, without the printer set-up a preview left; the figure
+  // stays for the next output to overwrite.
+  bas_hensu::DeleteReportSetFile(sys::GetAppPath());
   setEnabled(false);
   try {
     report::PrintAllPages(e.TakePages(), true);

@@ -138,3 +138,46 @@ TEST(Excel, ABookWithEverySheetHiddenIsRefused) {
   EXPECT_THROW(b.Close(), vb::VbError);
   EXPECT_FALSE(std::filesystem::exists(path));
 }
+
+// A template page edited as the check list edits it: a row deleted takes
+// the merge and height below it up; superscript and subscript runs, in a
+// plain and in a merged cell; a formula that carries its stored result.
+TEST(Excel, TemplatePageScriptsMergesAndFormulaResults) {
+  testsupport::TempDir dir;
+  const Template t = Template::Parse(
+      "sheet 表\n"
+      "cell A1 : 消える行\n"
+      "height 2 30\n"
+      "merge A2:B2 border=1 : 上\n"
+      "cell A3 : 値\n");
+  TemplatePage p(t.sheets[0], "ＭＳ Ｐゴシック", 10);
+  p.DeleteRows(1);
+  TemplatePage::Cell& m = p.At(1, 1);
+  ASSERT_EQ(m.col2, 1);
+  m.text = "τa";
+  m.scripts = {{m.text.find('a'), 1, 2}};
+  TemplatePage::Cell& sup = p.At(2, 1);
+  sup.text = "150×10-6";
+  sup.scripts = {{sup.text.find("-6"), 2, 1}};
+  p.At(3, 1).text = "=SUM(A5:A6)";
+  p.At(3, 1).result = 7.5;
+  p.SetCell(5, 1, "3");
+  p.SetCell(6, 1, "4.5");
+  const std::string path = (dir.Path() / "p.xlsx").string();
+  Workbook b(path);
+  p.Write(b);
+  b.Close();
+  const std::string out = ReadBack(dir, path,
+                                   "ws = wb.worksheets[0]\n"
+                                   "print(ws.merged_cells.ranges[0].coord)\n"
+                                   "print(ws.row_dimensions[1].height)\n"
+                                   "print(ws['A3'].value, ws['A5'].value + ws['A6'].value)\n");
+  EXPECT_EQ(out, "A1:B1\n30.0\n=SUM(A5:A6) 7.5\n");
+  // The runs and the stored result, as the file holds them.
+  const std::string strings = testsupport::ReadZipEntry(path, "xl/sharedStrings.xml");
+  EXPECT_NE(strings.find("<vertAlign val=\"subscript\"/>"), std::string::npos) << strings;
+  EXPECT_NE(strings.find("<vertAlign val=\"superscript\"/>"), std::string::npos);
+  EXPECT_NE(strings.find(">-6</t>"), std::string::npos);
+  const std::string sheet = testsupport::ReadZipEntry(path, "xl/worksheets/sheet1.xml");
+  EXPECT_NE(sheet.find("<f>SUM(A5:A6)</f><v>7.5</v>"), std::string::npos) << sheet;
+}

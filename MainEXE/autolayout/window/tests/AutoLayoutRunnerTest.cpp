@@ -381,6 +381,27 @@ TEST_F(Runner, DetailedDesignLeavesWithTheCasesCombination) {
   EXPECT_EQ(script.Unused(), "");
 }
 
+// Flow step 3 before any run: the empty results list once the sample's
+// slope ranges are set, the message without them.
+TEST_F(Runner, ResultsStepWithoutARun) {
+  int listed = -1;
+  ft::OnNextModal([&](QWidget* d) {
+    if (auto* k = qobject_cast<frmKekka*>(d)) listed = k->SpreadBaseList->MaxRows();
+    ft::Click(d, "CmdClose");
+  });
+  w->SSTab1->SetTab(2);
+  w->PmFBFlow_Click(3);
+  EXPECT_EQ(listed, 0);
+  EXPECT_EQ(w->SSTab1->Tab(), 0);
+  EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+  for (auto& r : layoutcond::State().NoriHaniWork) r.Point = {0, 0};
+  ft::ScriptMsgBox({forms::vbOK});
+  w->PmFBFlow_Click(3);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes().back().text, "のり面設定が行なわれてません。");
+  EXPECT_EQ(script.Unused(), "");
+}
+
 // "チェックリスト": without a ticked case the selection error; with one, the
 // workbook written where asked under the list's name and opened.
 TEST_F(Runner, CheckListOfTheTickedCase) {
@@ -420,6 +441,40 @@ TEST_F(Runner, CheckListOfTheTickedCase) {
     EXPECT_EQ(QFileInfo(ft::ShownFileDialogs().back().request.fileName).fileName(), QStringLiteral("チェックリスト.xlsx"));
     EXPECT_TRUE(std::filesystem::exists(book)) << ft::ShownMsgBoxes().back().text.toStdString();
     EXPECT_EQ(books, (std::vector<std::string>{book}));
+    EXPECT_TRUE(k->CmdClose->isEnabled());
+    // Cancelled in the wait window: written all the same, not opened, no message.
+    {
+      const std::string kept = (folder.Path() / "中断.xlsx").string();
+      const size_t boxes = ft::ShownMsgBoxes().size();
+      CancelPresser press;
+      ft::ScriptFileDialog({QString::fromStdString(kept)});
+      ft::Click(k, "CmdCheckTable");
+      EXPECT_TRUE(press.pressed);
+      EXPECT_TRUE(std::filesystem::exists(kept));
+      EXPECT_EQ(books.size(), 1u);
+      EXPECT_EQ(ft::ShownMsgBoxes().size(), boxes);
+    }
+    // A target another program holds (a folder here, which cannot be opened
+    // for writing): the message for a file open in Excel, nothing written.
+    const std::filesystem::path held = folder.Path() / "開いている.xlsx";
+    std::filesystem::create_directory(held);
+    ft::ScriptFileDialog({QString::fromStdString(held.string())});
+    ft::ScriptMsgBox({forms::vbOK});
+    ft::Click(k, "CmdCheckTable");
+    EXPECT_EQ(ft::ShownMsgBoxes().back().text,
+              "保存しようとしたファイルが開かれているため、Excelファイルへの出力ができませんでした。");
+    // The template gone: the start-up failure with the file's error.
+    std::filesystem::remove(folder.Path() / "KorvelAuto" / "Default" / "templateチェック表.txt");
+    const std::string other = (folder.Path() / "二つ目.xlsx").string();
+    ft::ScriptFileDialog({QString::fromStdString(other)});
+    ft::ScriptMsgBox({forms::vbOK});
+    ft::Click(k, "CmdCheckTable");
+    const QString text = ft::ShownMsgBoxes().back().text;
+    // Two line breaks after the caption line (the box shows CR LF as one).
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8("Excelの起動に失敗しました。\n\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("templateチェック表.txt"))) << text.toStdString();
+    EXPECT_FALSE(std::filesystem::exists(other));
+    EXPECT_EQ(books.size(), 1u);
     EXPECT_TRUE(k->CmdClose->isEnabled());
     sys::SetDocumentOpener({});
   });

@@ -9,16 +9,19 @@
 #include <QtWidgets/QMenu>
 #include <cstdlib>
 #include <map>
+#include <fstream>
 #include <regex>
 
 #include "MainEXE/autolayout/CasePanel.h"
 #include "MainEXE/autolayout/window/tests/RunnerFixture.h"
+#include "MainEXE/shell/startup/HanTypeTexts.h"
 #include "MainEXE/reports/KaniReport.h"
 #include "platform/forms/FileDialogs.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Tabs.h"
 #include "platform/report/ReportView.h"
 #include "platform/system/Desktop.h"
+#include "platform/system/system.h"
 #include "platform/testsupport/Bytes.h"
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/RenderCheck.h"
@@ -169,7 +172,10 @@ TEST_F(CasePanel, StepsThroughEveryCaseAsTheResultsWindowListsIt) {
   }
   ft::Click(w.get(), "Command20(2)");  // ">" on the last: the last again
   ExpectShows(w.get(), listed[n - 1], n, n);
+  // The index the window reports is the case shown: the first, then the
+  // last (a case it cannot find would also give the last).
   ft::Click(w.get(), "Command20(0)");
+  EXPECT_EQ(w->GET_index(), 0);
   ft::Click(w.get(), "Command20(3)");
   ExpectShows(w.get(), listed[n - 1], n, n);
   EXPECT_EQ(w->GET_index(), n - 1);
@@ -251,7 +257,16 @@ TEST_F(CasePanel, SimpleReportPreviewAndPrint) {
     EXPECT_TRUE(testsupport::RenderPicture(d, "simple_report_preview.png"));
     d->close();
   });
+  // The figure is the whole view; the view keeps the zoom and the scroll
+  // the user had.
+  w->vsDraw1->SetZoom(250, 120, 80);
+  const int zoom = w->vsDraw1->Surface().Zoom();
+  const double left = w->vsDraw1->Surface().ScrollLeft(), top = w->vsDraw1->Surface().ScrollTop();
+  ASSERT_EQ(zoom, 250);
   ft::Click(w.get(), "CmdPrint(0)");
+  EXPECT_EQ(w->vsDraw1->Surface().Zoom(), zoom);
+  EXPECT_DOUBLE_EQ(w->vsDraw1->Surface().ScrollLeft(), left);
+  EXPECT_DOUBLE_EQ(w->vsDraw1->Surface().ScrollTop(), top);
   EXPECT_FALSE(fs::exists(bmp));
   ASSERT_EQ(static_cast<int>(pages.pages.size()), kani::CountSimpleReportPages(N));
   for (int i = 0; i < static_cast<int>(pages.pages.size()); ++i)
@@ -285,12 +300,17 @@ TEST_F(CasePanel, SimpleReportPreviewAndPrint) {
     testsupport::KeepCopy(folder.Path() / "pg-1.png", "simple_report_pdf_p1.png");
   }
 
-  // Printed at once (to a PDF here): the figure stays.
+  // Printed at once (to a PDF here): the printer set-up file goes, the
+  // figure stays.
+  const fs::path setFile = bas_hensu::ReportSetFilePath(sys::GetAppPath());
+  std::ofstream(setFile) << "set-up";
+  ASSERT_TRUE(fs::exists(setFile));
   const fs::path printed = folder.Path() / "printed.pdf";
   qputenv("KORVEL18_PRINT_PDF", printed.string().c_str());
   ft::Click(w.get(), "CmdPrint(1)");
   qunsetenv("KORVEL18_PRINT_PDF");
   EXPECT_TRUE(fs::exists(printed));
+  EXPECT_FALSE(fs::exists(setFile));
   EXPECT_TRUE(fs::exists(bmp));
   EXPECT_TRUE(w->isEnabled());
   EXPECT_EQ(script.Unused(), "");
@@ -329,6 +349,26 @@ TEST_F(CasePanel, CoordinateTablesPreviewAndTheViewsMenu) {
   EXPECT_EQ(strata, classed);
   const report::PlacedForm* first = pages.pages[0].FormsNamed("Zahyou2.jfm")[1];
   EXPECT_EQ(*first->FieldText("ZahyouTitle"), "地表面");
+  // The PDF of the tables, read by poppler.
+  const fs::path pdf = folder.Path() / "zahyou.pdf";
+  report::WritePdf(pages, pdf.string());
+  testsupport::KeepCopy(pdf, "coordinate_tables.pdf");
+  if (std::system("command -v pdftoppm >/dev/null 2>&1") == 0) {
+    const std::string cmd = "pdftoppm -png -r 50 '" + pdf.string() + "' '" + (folder.Path() / "zt").string() + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    // Every page comes out with its tables drawn on it.
+    int rendered = 0;
+    for (size_t i = 1; i <= pages.pages.size(); ++i) {
+      const fs::path png = folder.Path() / ("zt-" + std::to_string(i) + ".png");
+      const QImage img(QString::fromStdString(png.string()));
+      int dark = 0;
+      for (int y = 0; y < img.height(); y += 2)
+        for (int x = 0; x < img.width(); x += 2) dark += qGray(img.pixel(x, y)) < 128;
+      rendered += dark > 200;
+      testsupport::KeepCopy(png, "coordinate_tables_pdf_p" + std::to_string(i) + ".png");
+    }
+    EXPECT_EQ(rendered, static_cast<int>(pages.pages.size()));
+  }
 
   // "地形図コピー" of the view's menu runs the copy button under the view.
   auto* menu = w->findChild<QMenu*>("ViewPopup");
@@ -336,13 +376,12 @@ TEST_F(CasePanel, CoordinateTablesPreviewAndTheViewsMenu) {
   QStringList items;
   for (QAction* a : menu->actions()) items << a->text();
   EXPECT_EQ(items, (QStringList{"地形図コピー", "地形図ファイル出力", "画面印刷"}));
-  if (w->CmdTikeiCopy->isEnabled()) {
-    QGuiApplication::clipboard()->clear();
-    ft::ScriptMsgBox({forms::vbOK});
-    menu->findChild<QAction*>("PictureCopy") ? menu->findChild<QAction*>("PictureCopy")->trigger()
-                                              : menu->actions()[0]->trigger();
-    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
-  }
+  ASSERT_TRUE(w->CmdTikeiCopy->isEnabled());
+  QGuiApplication::clipboard()->clear();
+  ASSERT_TRUE(QGuiApplication::clipboard()->image().isNull());
+  ft::ScriptMsgBox({forms::vbOK});
+  menu->actions()[0]->trigger();
+  EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
   // "地形図ファイル出力": the picture where the user says; cancel writes nothing.
   const fs::path wfm = folder.Path() / "断面.wfm";
   ft::ScriptFileDialog({std::nullopt, QString::fromStdString(wfm.string())});

@@ -115,7 +115,8 @@ TEST_F(CoordinateInput, SlopeByTheGridsTwoRangesStepsAndReopen) {
   EXPECT_EQ(layoutcond::State().NoriHani[0].Point, (std::array<int16_t, 2>{5, 4}));
   EXPECT_EQ(layoutcond::State().NoriHani[1].Point, (std::array<int16_t, 2>{3, 2}));
 
-  // The steps: 0 back to the ground page; 2 and 3 can always be asked for.
+  // The steps: 0 back to the ground page; 3 before any run checks the
+  // strata first, and these have no soil class yet.
   w->SSTab1->SetTab(2);
   w->PmFBFlow_Click(0);
   EXPECT_EQ(w->SSTab1->Tab(), 0);
@@ -123,6 +124,11 @@ TEST_F(CoordinateInput, SlopeByTheGridsTwoRangesStepsAndReopen) {
     EXPECT_TRUE(w->PmFBFlow[i]->isEnabled());
     EXPECT_EQ(w->PmFBFlow[i]->toolTip(), QString());
   }
+  const size_t shownBefore = ft::ShownMsgBoxes().size();
+  ft::ScriptMsgBox({forms::vbOK});
+  w->PmFBFlow_Click(3);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), shownBefore + 1);
+  EXPECT_EQ(ft::ShownMsgBoxes().back().text, QString::fromUtf8("未設定の地質があります。地質の設定を行ってください。"));
 
   // Saved and opened again: the same cross-section.
   const TerrainData before = t;

@@ -1,0 +1,169 @@
+// Where the printed simple report and the coordinate tables break their
+// pages: 37 stage rows to a table page; a coordinate table that would keep
+// fewer than 5 rows after its title starts a new page, a longer line goes
+// on over parts with the title again; every point written once.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "MainEXE/reports/KaniReport.h"
+#include "MainEXE/reports/basZahyou.h"
+#include "platform/testsupport/TestProgramFolder.h"
+#include "platform/vb/vb.h"
+
+namespace {
+
+std::string Delivered(const char* sub) { return (testsupport::DeliveredProgramDir() / sub).string() + "/"; }
+
+// Stage rows per page (by their numbers) of the printed simple report.
+TEST(ReportPages, SimpleReportStageTablesOf37Rows) {
+  struct Case {
+    int stages;
+    std::vector<int> perPage;  // stage rows on the pages after the first
+  } cases[] = {{37, {37}}, {38, {37, 1}}, {74, {37, 37}}, {75, {37, 37, 1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stages);
+    kani::Input in;
+    in.autoFolder = Delivered("KorvelAuto");
+    in.formFolder = Delivered("KorvelData/form");
+    in.row.intKekkaType = 2;
+    in.bodyLen = 4.5;
+    for (int i = 0; i < c.stages; ++i) in.stages.push_back({1.25, 5.75, 30});
+    report::ReportEngine e;
+    const int16_t count = basPreview::PrintSimpleReport(e, 100, in);
+    const report::PageList pages = e.TakePages();
+    ASSERT_EQ(pages.pages.size(), c.perPage.size() + 1);
+    EXPECT_EQ(count, static_cast<int16_t>(pages.pages.size()));
+    EXPECT_EQ(kani::CountSimpleReportPages(c.stages), count);
+    int next = 1;
+    for (size_t p = 0; p < c.perPage.size(); ++p) {
+      const auto rows = pages.pages[p + 1].FormsNamed("簡易報告書2枠.jfm");
+      ASSERT_EQ(static_cast<int>(rows.size()), c.perPage[p]) << "page " << p + 2;
+      for (const report::PlacedForm* r : rows) EXPECT_EQ(*r->FieldText("dansu"), std::to_string(next++));
+      // The totals close the last page only.
+      EXPECT_EQ(pages.pages[p + 1].FormsNamed("簡易報告書2合計.jfm").size(), p + 1 == c.perPage.size() ? 1u : 0u);
+    }
+    // The free lengths of every stage add up: 1.25 m a stage.
+    const std::string* total = pages.pages.back().Field("簡易報告書2合計.jfm", "jiyuutyou_kei");
+    ASSERT_NE(total, nullptr);
+    EXPECT_DOUBLE_EQ(vb::Val(*total), 1.25 * c.stages);
+  }
+}
+
+struct Table {
+  std::string title;
+  std::vector<std::array<int, 4>> rows;  // point numbers, 0 empty
+};
+
+// The tables of each page, in order.
+std::vector<std::vector<Table>> TablesByPage(const report::PageList& pages) {
+  std::vector<std::vector<Table>> out;
+  for (const report::Page& p : pages.pages) {
+    std::vector<Table>& page = out.emplace_back();
+    for (const report::PlacedForm& f : p.forms) {
+      if (f.part == "Title" || f.part == "TitleEnko") page.push_back({*f.FieldText("ZahyouTitle"), {}});
+      if (f.part == "TitleTisou") page.push_back({"地層", {}});
+      if (f.part == "Gyou" || f.part == "GyouEnko" || f.part == "GyouTisou") {
+        std::array<int, 4> r{};
+        for (int c = 0; c < 4; ++c)
+          if (const std::string* no = f.FieldText("No" + std::to_string(c + 1))) r[static_cast<size_t>(c)] = std::stoi(*no);
+        page.back().rows.push_back(r);
+      }
+    }
+  }
+  return out;
+}
+
+TerrainData Terrain(int ground, int slip, int strata) {
+  TerrainData t;
+  auto line = [&t](int l, int n) {
+    t.TikeiZahyouCount[static_cast<size_t>(l)] = static_cast<int16_t>(n);
+    for (int i = 0; i < n; ++i) t.TikeiZahyou[static_cast<size_t>(l)][static_cast<size_t>(i)] = {i * 0.5, 10 + i * 0.25};
+  };
+  line(kGroundLine, ground);
+  line(kSlipLine, slip);
+  // Strata with a class: up to ten on every other index (numbers 1, 3,
+  // 5, ...), more on every index.
+  for (int i = 0; i < strata; ++i) {
+    const size_t at = static_cast<size_t>(strata <= 10 ? 2 * i : i);
+    t.TisouDoshituNo[at] = 2;
+    t.TisouName[at] = "層" + std::to_string(i);
+  }
+  return t;
+}
+
+std::vector<std::vector<Table>> Print(const TerrainData& t, int16_t* count = nullptr) {
+  report::ReportEngine e;
+  basZahyou::Input in{&t, true, Delivered("KorvelAuto")};
+  const int16_t n = basZahyou::PrintZahyou(e, in);
+  if (count) *count = n;
+  return TablesByPage(e.TakePages());
+}
+
+// Rows r of a part holding points from..to, three columns of r rows.
+std::vector<std::array<int, 4>> Rows(int first, int r, int last) {
+  std::vector<std::array<int, 4>> rows;
+  for (int k = 0; k < r; ++k) {
+    std::array<int, 4> row{};
+    for (int c = 0; c < 3; ++c) {
+      const int q = first + c * r + k;
+      row[static_cast<size_t>(c)] = q <= last ? q : 0;
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(ReportPages, CoordinateTableRowsOfAFewPoints) {
+  // Up to five points one a row; six points two rows of three.
+  auto one = Print(Terrain(5, 6, 0));
+  ASSERT_EQ(one.size(), 1u);
+  ASSERT_EQ(one[0].size(), 2u);
+  EXPECT_EQ(one[0][0].rows, (std::vector<std::array<int, 4>>{{1, 0, 0, 0}, {2, 0, 0, 0}, {3, 0, 0, 0}, {4, 0, 0, 0}, {5, 0, 0, 0}}));
+  EXPECT_EQ(one[0][1].title, "すべり面");
+  EXPECT_EQ(one[0][1].rows, (std::vector<std::array<int, 4>>{{1, 3, 5, 0}, {2, 4, 6, 0}}));
+}
+
+TEST(ReportPages, CoordinateTablesStartAndContinueOnTheRightPage) {
+  struct Case {
+    const char* what;
+    int ground, slip, strata;
+    std::vector<std::vector<std::pair<std::string, std::vector<std::array<int, 4>>>>> pages;
+  };
+  // 75 ground points take 25 rows: the counter ends at 2 + 3 + 25 = 30, so
+  // 4 rows are left after a title.
+  const Case cases[] = {
+      {"15 slip points (5 rows) do not fit the 4 rows left: a new page", 75, 15, 0,
+       {{{"地表面", Rows(1, 25, 75)}}, {{"すべり面", Rows(1, 5, 15)}}}},
+      {"6 slip points (2 rows) fit", 75, 6, 0, {{{"地表面", Rows(1, 25, 75)}, {"すべり面", Rows(1, 2, 6)}}}},
+      // 72 points: the counter at 29, 5 rows left after a title: the slip
+      // surface starts there with 5 rows and goes on over the page.
+      {"30 slip points split 5 + 5 rows", 72, 30, 0,
+       {{{"地表面", Rows(1, 24, 72)}, {"すべり面", Rows(1, 5, 15)}}, {{"すべり面", Rows(16, 5, 30)}}}},
+      // 200 points: 32 rows (96 points), 34 rows (102), then the last two
+      // one to a row.
+      {"a long line over three pages", 200, 0, 0,
+       {{{"地表面", Rows(1, 32, 96)}}, {{"地表面", Rows(97, 34, 198)}}, {{"地表面", {{199, 0, 0, 0}, {200, 0, 0, 0}}}}}},
+      // The strata table: 6 strata in two rows of four columns, on the page
+      // when they fit the 4 rows left; 20 strata (5 rows) go to a new page.
+      {"six strata fit", 75, 0, 6, {{{"地表面", Rows(1, 25, 75)}, {"地層", {{1, 5, 9, 0}, {3, 7, 11, 0}}}}}},
+      {"twenty strata do not", 75, 0, 20,
+       {{{"地表面", Rows(1, 25, 75)}}, {{"地層", {{1, 6, 11, 16}, {2, 7, 12, 17}, {3, 8, 13, 18}, {4, 9, 14, 19}, {5, 10, 15, 20}}}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int16_t count = 0;
+    const auto got = Print(Terrain(c.ground, c.slip, c.strata), &count);
+    EXPECT_EQ(count, static_cast<int16_t>(c.pages.size()));
+    ASSERT_EQ(got.size(), c.pages.size());
+    for (size_t p = 0; p < got.size(); ++p) {
+      ASSERT_EQ(got[p].size(), c.pages[p].size()) << "page " << p + 1;
+      for (size_t i = 0; i < got[p].size(); ++i) {
+        EXPECT_EQ(got[p][i].title, c.pages[p][i].first) << "page " << p + 1;
+        EXPECT_EQ(got[p][i].rows, c.pages[p][i].second) << "page " << p + 1 << " table " << i;
+      }
+    }
+  }
+}
+
+}  // namespace
