@@ -936,8 +936,7 @@ def price_source():
     for i, (n, u, _) in enumerate(p17, start=1):
         parts.append("17, %d, %s, %s, %s" % (i, q(n), q(n.replace("※2", "")), q(u)))
     for g in grades_of(17):
-        name = ["NM-4", "NM-6"][g.index - 1] if g.index <= 2 else g.name  # the first delivered names
-        stdd.append("17, %d, %d, %s, %s" % (g.k1, g.k2, q(name), q(name)))
+        stdd.append("17, %d, %d, %s, %s" % (g.k1, g.k2, q(g.name), q(g.name)))
         tanka.append("17, %d, %d, %s" % (g.k1, g.k2, prices(g.scale([x for _, _, x in p17], 0.2))))
     # c(1) grout kind, c(2)-c(5) fill factors, c(6) ring pitch, c(7) spacer pitch (m);
     # s(1) strand section (cm2), s(2), s(3) sheath diameters (mm).
@@ -990,11 +989,10 @@ def price_source():
     }
     for code, (first, plist, comm, grade_vals) in ssl.items():
         for g in grades_of(code):
-            # The first delivered rows keep their names and values; the further grades follow
-            # the last delivered grade's material values.
+            # Every grade is named as in the tendon catalogue; the first delivered rows keep
+            # their values and the further grades follow the last one's material values.
             i = g.index if g.k1 == 1 else len(first) + 1
-            name = first[g.index - 1] if g.k1 == 1 and g.index <= len(first) else g.name
-            stdd.append("%d, %d, %d, %s, %s" % (code, g.k1, g.k2, q(name), q(name)))
+            stdd.append("%d, %d, %d, %s, %s" % (code, g.k1, g.k2, q(g.name), q(g.name)))
             tanka.append("%d, %d, %d, %s" % (code, g.k1, g.k2, prices(g.scale([x for _, _, x in plist], 0.2))))
             gv = grade_vals[min(i, len(grade_vals)) - 1]
             zai.append("%d, 0, %d, %d, %s" % (code, g.k1, g.k2, ", ".join(gv + ["-9E+10"] * (20 - len(gv)))))
@@ -1024,10 +1022,9 @@ def price_source():
              ["3", "1", "0.5", "0.2", "1", "2"]),
     }
     steps = ["20", "25", "30", "35", "25", "30", "35", "40"]
-    for code, (first, plist, comm) in rsi.items():
+    for code, (_names, plist, comm) in rsi.items():
         for g in grades_of(code):
-            name = first[0] if g.index == 1 else g.name
-            stdd.append("%d, %d, %d, %s, %s" % (code, g.k1, g.k2, q(name), q(name)))
+            stdd.append("%d, %d, %d, %s, %s" % (code, g.k1, g.k2, q(g.name), q(g.name)))
             # One steel type each: the grade number alone scales the prices.
             tanka.append("%d, %d, %d, %s" % (code, g.k1, g.k2, prices(g.scale([x for _, _, x in plist], 0.25, steel=False))))
             zai.append("%d, 0, %d, %d, %s" % (code, g.k1, g.k2, ", ".join(["0.5"] + ["-9E+10"] * 19)))

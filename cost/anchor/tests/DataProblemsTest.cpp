@@ -85,7 +85,7 @@ TEST(EstyAncDataProblems, NegativeQuantityIsRefused) {
   EXPECT_EQ(r.e.StepKingaku(1), kNL);
   EXPECT_EQ(r.e.TotalKingaku(), kNL);
   const std::string m = r.e.DataProblems();
-  EXPECT_NE(m.find("次の数量が負になるため、計上していません：\n・SSL-M型永久アンカー M-4の「アンボンドPC鋼より線」(-81.2)"),
+  EXPECT_NE(m.find("次の数量が負になるため、計上していません：\n・SSL-M型永久アンカー SSL5-1の「アンボンドPC鋼より線」(-81.2)"),
             std::string::npos)
       << m;
 

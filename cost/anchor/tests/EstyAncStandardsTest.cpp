@@ -42,8 +42,8 @@ void ExpectItems(const std::vector<AmountPtr>& items, const std::vector<Want>& w
 
 // ---------------------------------------------------------------- NM standard
 
-// The small NM case: product 17 (NMグラウンドアンカー, standard NM-4, 4
-// strands), five anchors, 300 kN, φ135 (class 3), drilled 10 m in sand (soil
+// The small NM case: product 17 (NMグラウンドアンカー, grade (1, 1), priced
+// as "CF12.5-1", with a tendon of 4 strands), five anchors, 300 kN, φ135 (class 3), drilled 10 m in sand (soil
 // class 3), frame 0.3 m, anchorage 4 m, extra tendon 1 m, plate 200 x 40 mm,
 // single pipe, no pedestal. Anchor length 10.3 m, free length 6.3 m, tendon
 // 11.3 m (class 1, "テンドン長＜30m"); 300 kN: three-class force class 1
@@ -73,7 +73,7 @@ Case NmCase() {
 //   misc 5 % of labour + machine 46,695 = 2,334.75 -> 2,335; per 10 m 53,800, per m 5,380;
 //   50 m: 269,000.
 // Relocation: 0.05 d; labour 5,305; boring machine 925; misc 1 % of 6,230 = 62; 6,292 each; 31,460.
-// Factory assembly (parts 1-8 of NM-4): strand 4 x 11.3 = 45.2 m x 420 = 18,984; anchor body 12,000;
+// Factory assembly (parts 1-8 of grade (1, 1)): strand 4 x 11.3 = 45.2 m x 420 = 18,984; anchor body 12,000;
 //   tip cap 1,500; sheath 6.3 + 1 - 0.6 = 6.7 m x 300 = 2,010; spacers int((7.3 - 0.04 - 0.4) / 1)
 //   = 6 x 400 = 2,400; packer 2,000; binders 2 x 100 = 200; processing 11.3 m x 600 = 6,780;
 //   45,874 per anchor, no misc; 229,370.
@@ -100,7 +100,7 @@ TEST(EstyAncStandard3, SmallCaseMatchesTheHandCalculation) {
   ExpectItems(items, {
                          {"削孔工(砂質土)", "φ135", 50, 5380, 269000},
                          {"移設工", "", 5, 6292, 31460},
-                         {"テンドン工場組立・加工工", "NM-4", 5, 45874, 229370},
+                         {"テンドン工場組立・加工工", "CF12.5-1", 5, 45874, 229370},
                          {"テンドン現場組立・加工工", "400kN以下", 5, 18114, 90570},
                          {"テンドン挿入工", "400kN以下", 5, 9835, 49175},
                          {"注入打設工(砂質土)", "φ135", 0.859f, 85079, 73083},
@@ -247,7 +247,7 @@ TEST(EstyAncStandard5, SmallCaseMatchesTheHandCalculation) {
                          {"挿入工", "", 5, 6366, 31830},
                          {"注入打設工", "φ135", 0.86f, 68279, 58720},
                          {"緊張・定着・頭部処理", "400kN未満", 5, 8477, 42385},
-                         {"アンカー鋼材", "CE-4", 5, 76000, 380000},
+                         {"アンカー鋼材", "SSL5-1", 5, 76000, 380000},
                          {"諸雑費", "", 1, kNL, 7456},
                      });
   ASSERT_EQ(items.size(), 7u);
@@ -407,7 +407,7 @@ TEST(EstyAncStandard5, QuantityListOfProduct5) {
 
 // ---------------------------------------------------------------- RSI standard
 
-// The small RSI case: product 77 (type 28, RSI-F-U 4), injection type A, two
+// The small RSI case: product 77 (type 28, grade "RSI5-1"), injection type A, two
 // injections, the NM case's geometry (10 m of sand, anchorage 4 m, free
 // length 6.3 m, tendon 11.3 m, 5 anchors, 300 kN, φ135), injection pipe
 // dt 55 mm, τR 1.0, pipe extra length 500 mm.
@@ -438,7 +438,7 @@ Case RsiCase() {
 // Assembly and insertion: force class 1, Proc.sglBuga(1, 28) 1.2 d/10 + correction 0; labour
 //   127,320; misc 3,820; 13,114 per anchor; 65,570; 0.12: 0.6, 0.9.
 // Tensioning: 1.0 d/10; 82,300 + 2,469 = 84,769; 8,477; 42,385; 0.5, 0.8.
-// Materials of RSI-F-U 4 per anchor: strand 11.3 x 1,800 = 20,340; sheath 11.3 - 4 - 0.5 = 6.8 m
+// Materials of grade RSI5-1 per anchor: strand 11.3 x 1,800 = 20,340; sheath 11.3 - 4 - 0.5 = 6.8 m
 //   x 400 = 2,720; head 14,500; wedge 3,200; cap 2,600; spacers Ceil(4 / 1.5) = 3 x 450 = 1,350;
 //   plate 9,800; seal 1,000; filler 0.5 x 1,600 = 800; pipe joints A Ceil(4 - 2 x 2) = 0 (a line
 //   of 0); pipes A 2 - 1 = 1 x 5,000; tip cap A 1,500; free-length joint Ceil(6.3 - 2 x 3) = 1 x 800;
@@ -459,7 +459,7 @@ TEST(EstyAncStandard6, SmallCaseMatchesTheHandCalculation) {
                          {"繰り返し注入工", "注入回数：2", 1.2f, 81134, 97361},
                          {"鋼材組立加工・挿入工", "400kN未満", 5, 13114, 65570},
                          {"緊張・定着・頭部処理工", "400kN未満", 5, 8477, 42385},
-                         {"材料費", "RSI-F-U 4", 5, 67210, 336050},
+                         {"材料費", "RSI5-1", 5, 67210, 336050},
                          {"諸雑費", "", 1, kNL, 8586},
                      });
   ASSERT_EQ(items.size(), 9u);
