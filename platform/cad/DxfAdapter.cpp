@@ -216,13 +216,23 @@ struct Writer {
     w.dxfReal(50, a1 * 180 / kPi);
     w.dxfReal(51, a2 * 180 / kPi);
   }
-  void Polyline(const DL_Attributes& a, const std::vector<Point>& pts) {
+  // Points that carry an arc (start, a point on it, end) become one bulged
+  // segment.
+  void Polyline(const DL_Attributes& a, const Shape& s) {
+    const std::vector<Point>& pts = s.points;
+    std::vector<std::pair<Point, double>> out;
+    for (size_t i = 0; i < pts.size(); ++i) {
+      const bool arc = i + 2 < pts.size() && std::find(s.ints.begin(), s.ints.end(), static_cast<int32_t>(i)) != s.ints.end();
+      out.push_back({pts[i], arc ? BulgeOf(pts[i], pts[i + 1], pts[i + 2]) : 0.0});
+      if (arc) ++i;
+    }
     Begin("LWPOLYLINE", a, "AcDbPolyline");
-    w.dxfInt(90, static_cast<int>(pts.size()));
+    w.dxfInt(90, static_cast<int>(out.size()));
     w.dxfInt(70, 0);
-    for (const Point& p : pts) {
+    for (const auto& [p, b] : out) {
       w.dxfReal(10, p.x * k);
       w.dxfReal(20, p.y * k);
+      if (b != 0) w.dxfReal(42, b);
     }
   }
 
@@ -239,7 +249,7 @@ struct Writer {
     const DL_Attributes a = Attr(s);
     switch (s.kind) {
       case ShapeKind::Polyline:
-        if (s.points.size() >= 2) Polyline(a, s.points);
+        if (s.points.size() >= 2) Polyline(a, s);
         break;
       case ShapeKind::Arc:
         Arc(a, s.cx, s.cy, s.r, s.a1, s.a2);
@@ -664,6 +674,44 @@ std::string Utf8Of(uint32_t cp) {
   return o;
 }
 
+}  // namespace
+
+Point ArcMidOfBulge(Point p, Point q, double bulge) {
+  // The sagitta bulge * chord / 2 stands off the chord's middle, to the right
+  // of p->q for a positive (counter-clockwise) bulge.
+  const double dx = q.x - p.x, dy = q.y - p.y;
+  const double s = bulge / 2;
+  return {(p.x + q.x) / 2 + s * dy, (p.y + q.y) / 2 - s * dx};
+}
+
+double BulgeOf(Point p, Point m, Point q) {
+  const double ax = p.x - m.x, ay = p.y - m.y, bx = q.x - m.x, by = q.y - m.y;
+  const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+  if (la == 0 || lb == 0) return 0;
+  // The inscribed angle at m gives the arc's included angle 2 (pi - phi).
+  const double phi = std::acos(std::clamp((ax * bx + ay * by) / (la * lb), -1.0, 1.0));
+  const double cross = (q.x - p.x) * (m.y - p.y) - (q.y - p.y) * (m.x - p.x);
+  const double b = std::tan((kPi - phi) / 2);
+  return cross < 0 ? b : -b;
+}
+
+void ArcsOfBulges(Shape& s, const std::vector<double>& bulges) {
+  std::vector<Point> pts;
+  std::vector<int32_t> starts;
+  for (size_t i = 0; i < s.points.size(); ++i) {
+    pts.push_back(s.points[i]);
+    const double b = i < bulges.size() ? bulges[i] : 0;
+    if (i + 1 < s.points.size() && b != 0 && std::isfinite(b) && !(s.points[i] == s.points[i + 1])) {
+      starts.push_back(static_cast<int32_t>(pts.size() - 1));
+      pts.push_back(ArcMidOfBulge(s.points[i], s.points[i + 1], b));
+    }
+  }
+  s.points = std::move(pts);
+  s.ints = std::move(starts);
+}
+
+namespace {
+
 class Collector final : public DL_CreationAdapter {
  public:
   Drawing d;
@@ -766,10 +814,18 @@ class Collector final : public DL_CreationAdapter {
   void addVertex(const DL_VertexData& v) override {
     if (!inPoly_ || d.shapes.empty()) return;
     d.shapes.back().points.push_back({v.x * k, v.y * k});
+    bulges_.push_back(v.bulge);
   }
   void endEntity() override {
-    if (inPoly_ && closed_ && !d.shapes.empty() && !d.shapes.back().points.empty())
-      d.shapes.back().points.push_back(d.shapes.back().points.front());
+    if (inPoly_ && !d.shapes.empty()) {
+      Shape& s = d.shapes.back();
+      if (closed_ && !s.points.empty()) {
+        s.points.push_back(s.points.front());
+        bulges_.push_back(0);
+      }
+      ArcsOfBulges(s, bulges_);
+    }
+    bulges_.clear();
     inPoly_ = closed_ = false;
     inLeader_ = false;
     inHatch_ = false;
@@ -865,6 +921,7 @@ class Collector final : public DL_CreationAdapter {
 
  private:
   bool inPoly_ = false, closed_ = false, inLeader_ = false, inHatch_ = false;
+  std::vector<double> bulges_;
 };
 
 }  // namespace

@@ -957,6 +957,7 @@ DlgExportCAD::Sources coordinate_INPUT::CadSources() {
   const typHanInf& han = projectfile::Records().HanInf;
   r.hanType = static_cast<int16_t>(han.Type_Han + 1);
   r.siji = han.Siji;
+  r.subType = DlgExportCAD::ResultSubType(r.hanType, han, projectfile::Records().Han2Inf);
   const auto& cases = autolayout::Results().run.cases;
   if (CaseIndex >= 0 && CaseIndex < static_cast<int>(cases.size())) {
     const autolayout::LayoutCase& c = cases[static_cast<size_t>(CaseIndex)];

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <random>
 
 #include "platform/cad/CadDrawing.h"
@@ -195,6 +196,62 @@ TEST(Dxf, AFileOfAnotherProgramIsReadInItsUnit) {
   EXPECT_EQ(d.shapes[1].points.back(), (cad::Point{0, 0}));
   EXPECT_NEAR(d.shapes[2].r, 0.5, 1e-12);
   EXPECT_EQ(d.shapes[3].text, "測点 No.1");
+}
+
+// Polyline arcs: a bulge gives its arc's middle between the two vertices,
+// never the straight chord, and our writer writes it back as a bulge.
+TEST(Dxf, PolylineBulgesComeBackAsArcs) {
+  // (0,0)-(2,0) with bulge 1: the half circle about (1,0) run counter-
+  // clockwise, through (1,-1). (2,0)-(4,0) with bulge -0.414214 (tan 22.5°,
+  // a quarter circle clockwise): centre (3,-1), radius sqrt 2, its middle
+  // at (3, -1 + sqrt 2). The old-style closed polyline's last vertex bulges
+  // the closing segment (1,1)-(0,0) by 1: its middle (0,1).
+  const std::string t =
+      "0\nSECTION\n2\nENTITIES\n"
+      "0\nLWPOLYLINE\n8\nすべり面\n90\n3\n70\n0\n10\n0\n20\n0\n42\n1\n10\n2\n20\n0\n42\n-0.41421356237\n10\n4\n20\n0\n"
+      "0\nPOLYLINE\n8\n地層\n66\n1\n70\n1\n0\nVERTEX\n8\n地層\n10\n0\n20\n0\n0\nVERTEX\n8\n地層\n10\n1\n20\n0\n"
+      "0\nVERTEX\n8\n地層\n10\n1\n20\n1\n42\n1\n0\nSEQEND\n"
+      "0\nENDSEC\n0\nEOF\n";
+  const cad::Drawing d = cad::ParseDxf(t);
+  ASSERT_EQ(d.shapes.size(), 2u);
+  const cad::Shape& a = d.shapes[0];
+  const std::vector<cad::Point> want{{0, 0}, {1, -1}, {2, 0}, {3, -1 + std::sqrt(2.0)}, {4, 0}};
+  ASSERT_EQ(a.points.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    EXPECT_NEAR(a.points[i].x, want[i].x, 1e-9) << i;
+    EXPECT_NEAR(a.points[i].y, want[i].y, 1e-9) << i;
+  }
+  EXPECT_EQ(a.ints, (std::vector<int32_t>{0, 2}));
+  const cad::Shape& b = d.shapes[1];
+  ASSERT_EQ(b.points.size(), 5u);
+  EXPECT_NEAR(b.points[3].x, 0, 1e-9);
+  EXPECT_NEAR(b.points[3].y, 1, 1e-9);
+  EXPECT_EQ(b.points[4], (cad::Point{0, 0}));
+  EXPECT_EQ(b.ints, (std::vector<int32_t>{2}));
+
+  // Our writer gives the same bulges; our reader the same points again.
+  EXPECT_NEAR(cad::BulgeOf({0, 0}, {1, -1}, {2, 0}), 1, 1e-12);
+  EXPECT_NEAR(cad::BulgeOf({2, 0}, {3, -1 + std::sqrt(2.0)}, {4, 0}), -std::tan(std::numbers::pi / 8), 1e-12);
+  cad::Drawing out = d;
+  out.unitFactor = 1000;
+  const cad::Drawing back = cad::ParseDxf(cad::DxfText(out));
+  ASSERT_EQ(back.shapes.size(), 2u);
+  ASSERT_EQ(back.shapes[0].points.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    EXPECT_NEAR(back.shapes[0].points[i].x, want[i].x, 1e-9) << i;
+    EXPECT_NEAR(back.shapes[0].points[i].y, want[i].y, 1e-9) << i;
+  }
+  EXPECT_EQ(back.shapes[0].ints, a.ints);
+
+  // ezdxf reads the written polyline with its three vertices and bulges.
+  testsupport::TempDir dir;
+  const std::string path = (dir.Path() / "bulge.dxf").string();
+  cad::WriteDxf(out, path);
+  const auto info = cadtest::ReadWithEzdxf(path);
+  if (!info) GTEST_SKIP() << "ezdxf is not installed";
+  EXPECT_NE(info->raw.find("LWPOLY すべり面 0.000000,0.000000,1.000000 2.000000,0.000000,-0.414214 4.000000,0.000000,0.000000"),
+            std::string::npos)
+      << info->raw;
 }
 
 // Bounded fuzzing: mutated files are read or refused, never crash.

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Reads a DXF file with ezdxf and prints what it holds, one fact a line:
 HEADER name value / LAYER name colour lineweight linetype / ENTITY layer type /
-TEXT layer text (TEXT and MTEXT of the model space). With --png PATH the model
+TEXT layer text (TEXT and MTEXT of the model space) / LWPOLY layer x,y,bulge .... With --png PATH the model
 space is also drawn with matplotlib, texts in a Japanese font."""
 import sys
 
@@ -26,6 +26,8 @@ def main():
             print("TEXT", e.dxf.layer, e.dxf.text)
         elif e.dxftype() == "MTEXT":
             print("TEXT", e.dxf.layer, e.text)
+        elif e.dxftype() == "LWPOLYLINE":
+            print("LWPOLY", e.dxf.layer, " ".join(f"{x:.6f},{y:.6f},{b:.6f}" for x, y, b in e.get_points("xyb")))
     if png:
         import matplotlib
         matplotlib.use("Agg")
