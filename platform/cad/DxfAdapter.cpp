@@ -926,7 +926,7 @@ class Collector final : public DL_CreationAdapter {
 
 }  // namespace
 
-Drawing ParseDxf(std::string_view bytes) {
+Drawing ParseDxf(std::string_view bytes, bool* unitStated) {
   if (bytes.size() > (256u << 20)) Refuse("ファイルが大きすぎます");
   const std::string filtered = Filter(Tokenize(bytes));
   std::istringstream in(filtered);
@@ -940,15 +940,16 @@ Drawing ParseDxf(std::string_view bytes) {
     Refuse(e.what());
   }
   c.Start();
+  if (unitStated) *unitStated = c.unitFactor == 1000 || c.unitFactor == 1 || c.insunits == 6 || c.insunits == 4;
   return std::move(c.d);
 }
 
-Drawing ReadDxf(const std::string& path) {
+Drawing ReadDxf(const std::string& path, bool* unitStated) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw vb::VbError(vb::errFileNotFound, "DxfAdapter", "DXFファイル " + path + " を開けません。");
   std::ostringstream s;
   s << in.rdbuf();
-  return ParseDxf(s.str());
+  return ParseDxf(s.str(), unitStated);
 }
 
 }  // namespace cad

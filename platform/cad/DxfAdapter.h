@@ -24,8 +24,10 @@ void WriteDxf(const Drawing& d, const std::string& path);
 // Polyline arcs (the bulges of LWPOLYLINE and POLYLINE vertices) come back
 // as three points each, start, the arc's middle and end, with the start's
 // index in the polyline's ints; the writer writes them as bulges again.
-Drawing ParseDxf(std::string_view bytes);
-Drawing ReadDxf(const std::string& path);
+// unitStated, when given, tells whether the file named its unit (metres or
+// millimetres), so that the coordinates are metres.
+Drawing ParseDxf(std::string_view bytes, bool* unitStated = nullptr);
+Drawing ReadDxf(const std::string& path, bool* unitStated = nullptr);
 
 // The AutoCAD colour index nearest to an &HBBGGRR colour (1..255); 7 for
 // black and white, which the CAD program shows against its background.
