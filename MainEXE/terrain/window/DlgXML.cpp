@@ -69,8 +69,8 @@ DlgXML::DlgXML(QWidget* owner) : FormDialog(owner) {
   });
   v->addWidget(CmdClose, 0, Qt::AlignRight);
 
-  // Only the CAD export is part of this build.
-  for (QPushButton* b : {CmdXML[0], CmdXML[1], CmdTovraVEK, FileMenuCADImport}) {
+  // The TovraVEK import is not part of this build.
+  for (QPushButton* b : {CmdTovraVEK}) {
     b->setEnabled(false);
     b->setToolTip(Q(kNotAvailable));
   }

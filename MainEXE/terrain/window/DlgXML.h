@@ -1,8 +1,8 @@
 // The data-exchange menu "データ互換" of the cross-section window: it only
 // returns the chosen action. -1 closed ("閉じる" or the close box), 0 read and
 // 1 save the common terrain XML file, 2 the TovraVEK import, 3 the CAD export,
-// 4 the CAD import. Only the CAD export is offered in this build; the other
-// items are greyed with the note that they are not available yet.
+// 4 the CAD import. The TovraVEK import is greyed with the note that it is
+// not available yet.
 #pragma once
 
 #include <cstdint>

@@ -988,6 +988,9 @@ void coordinate_INPUT::PmFBPlimoFile_Click() {
   SSTab1->SetTab(0);
   const QPoint at = mapToGlobal(QPoint(0, 0));
   const int16_t code = DlgXML::ShowForm(forms::PixelsToTwips(at.x()) + 2800, forms::PixelsToTwips(at.y()) + 1600, this);
+  if (code == 0) ReadTikeiXml();
+  if (code == 1) SaveTikeiXml();
+  if (code == 4) ImportCadFile();
   if (code == 3) {
     DlgExportCAD::ShowForm(ZE5, CadSources(), this);
     // The sheet's composition drew the case again; the window shows it as before.
@@ -1073,6 +1076,10 @@ void coordinate_INPUT::CmdAllDelete_Click() {
   if (forms::MsgBox(Q("[座標入力]、[のり面指定]、[自動計算(配置条件)]のすべてのデータを削除してもよろしいですか？"),
                     forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2, {}, this) != forms::vbYes)
     return;
+  DeleteAllData();
+}
+
+void coordinate_INPUT::DeleteAllData() {
   mdlMain::Project().AutoCalc_flag = 0;
   ClearKekkaList();
   mdlMain::InitNorimenAll();
