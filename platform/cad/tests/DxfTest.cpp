@@ -8,6 +8,7 @@
 #include <random>
 
 #include "platform/cad/CadDrawing.h"
+#include "platform/cad/CadPieces.h"
 #include "platform/cad/DxfAdapter.h"
 #include "platform/cad/tests/DxfInfo.h"
 #include "platform/cad/tests/SampleDrawing.h"
@@ -229,6 +230,19 @@ TEST(Dxf, PolylineBulgesComeBackAsArcs) {
   EXPECT_EQ(b.points[4], (cad::Point{0, 0}));
   EXPECT_EQ(b.ints, (std::vector<int32_t>{2}));
 
+  // Drawn as the arc: the half circle in four steps, then the straight rest.
+  cad::Shape half;
+  half.points = {{0, 0}, {1, -1}, {2, 0}, {3, 0}};
+  half.ints = {0};
+  const double h = std::sqrt(0.5);
+  const std::vector<cad::Point> drawn{{0, 0}, {1 - h, -h}, {1, -1}, {1 + h, -h}, {2, 0}, {3, 0}};
+  const auto outline = cad::PolylineOutline(half, 4);
+  ASSERT_EQ(outline.size(), drawn.size());
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    EXPECT_NEAR(outline[i].x, drawn[i].x, 1e-12) << i;
+    EXPECT_NEAR(outline[i].y, drawn[i].y, 1e-12) << i;
+  }
+
   // Our writer gives the same bulges; our reader the same points again.
   EXPECT_NEAR(cad::BulgeOf({0, 0}, {1, -1}, {2, 0}), 1, 1e-12);
   EXPECT_NEAR(cad::BulgeOf({2, 0}, {3, -1 + std::sqrt(2.0)}, {4, 0}), -std::tan(std::numbers::pi / 8), 1e-12);
@@ -256,7 +270,14 @@ TEST(Dxf, PolylineBulgesComeBackAsArcs) {
 
 // Bounded fuzzing: mutated files are read or refused, never crash.
 TEST(Dxf, FuzzedFilesAreReadOrRefused) {
-  const std::string good = cad::DxfText(cadtest::SampleDrawing());
+  // The sample with a polyline that carries an arc, so bulges are fuzzed too.
+  cad::Drawing sample = cadtest::SampleDrawing();
+  cad::Shape arc;
+  arc.points = {{0, 0}, {1, -1}, {2, 0}, {3, 0}};
+  arc.ints = {0};
+  sample.shapes.push_back(arc);
+  const std::string good = cad::DxfText(sample);
+  ASSERT_NE(good.find("\n 42\n"), std::string::npos) << "a bulge in the seed";
   std::vector<std::string> lines;
   for (size_t p = 0, e; p < good.size(); p = e + 1) {
     e = good.find('\n', p);

@@ -10,6 +10,7 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
+#include <cstring>
 #include <fstream>
 #include <memory>
 
@@ -329,6 +330,87 @@ TEST_F(CadImport, RefusalsAndLimitsLeaveTheCrossSection) {
       {forms::vbCancel});
   EXPECT_EQ(Messages(), std::vector<std::string>{"現在表示している地形データが消去されます。よろしいですか？"});
   Snapshot::Take().ExpectSame(before);
+}
+
+}  // namespace
+
+namespace {
+
+// The dialog by itself: the factor's range, the spin, the bottom box and a
+// second file.
+TEST(CadInsertDialog, ScaleFieldSpinBottomAndASecondFile) {
+  ft::ScriptSession script;
+  testsupport::TempDir dir;
+  const std::string ours = surveytest::OurSurvey(dir.Path());
+  // A file without its unit: taken as millimetres.
+  cad::CadControl c;
+  c.NewDrawing();
+  c.AddLayer(0, "L", "L");
+  c.CreateLine();
+  c.AddPoint(0, 0);
+  c.AddPoint(1000, 500);
+  c.EntryShape();
+  std::string raw = cad::DxfText(c.Model());
+  for (const char* key : {"$INSUNITS", "$USERR1"}) {
+    const size_t at = raw.find(key);
+    ASSERT_NE(at, std::string::npos);
+    raw.replace(at, std::strlen(key), "$NOTHING");
+  }
+  const std::string mm = (dir.Path() / "mm.dxf").string();
+  std::ofstream(mm, std::ios::binary) << raw;
+
+  cadimport::CadImporter imp;
+  cadimport::ImportResult result;
+  ft::OnNextModal([&](QWidget* d) {
+    auto* x = qobject_cast<CCadInsertDlg*>(d);
+    ASSERT_NE(x, nullptr);
+    EXPECT_TRUE(x->FraBottom->isVisibleTo(x));
+    EXPECT_FALSE(x->TxtBottom->isEnabled()) << "the automatic bottom is on";
+    x->ChkAutoBottom->setChecked(false);
+    EXPECT_TRUE(x->TxtBottom->isEnabled());
+    x->ChkAutoBottom->setChecked(true);
+    EXPECT_FALSE(x->TxtBottom->isEnabled());
+    EXPECT_FALSE(x->OptLeft->isEnabled()) << "the move is off";
+
+    ASSERT_TRUE(x->OpenFile(Q(mm)));
+    EXPECT_EQ(x->TxtScale->text(), "0.001");
+    x->SpnScale->stepUp();
+    EXPECT_EQ(x->TxtScale->text(), "0.01");
+    // Factors outside 1e-8 .. 1e7 are refused and OK stays.
+    ft::ScriptMsgBox({forms::vbOK, forms::vbOK});
+    for (const char* bad : {"0", "2e7"}) {
+      x->TxtScale->setText(bad);
+      x->OnScaleKillFocus();
+      EXPECT_EQ(ft::ShownMsgBoxes().back().text, QString::fromUtf8("補正倍率には 1e-08 から 1e+07 までの数値を入力してください。"));
+    }
+    EXPECT_EQ(imp.scaleFactor, 0.01);
+    ft::ScriptMsgBox({forms::vbOK});
+    x->CmdOK->click();
+    EXPECT_TRUE(x->isVisible());
+    x->TxtScale->setText("0.01");
+    x->OnScaleKillFocus();
+    x->CmbLayer[0]->setCurrentIndex(1);
+    EXPECT_EQ(x->GrdCorrected->GetText(1, 2), "10.0000");
+    EXPECT_EQ(x->GrdCorrected->GetText(2, 2), "5.0000");
+
+    // A second file: every role back to "(未設定)", the ends unset, the move kept.
+    x->ChkMove->setChecked(true);
+    x->OptRight->setChecked(true);
+    ASSERT_TRUE(x->OpenFile(Q(ours)));
+    EXPECT_EQ(x->TxtScale->text(), "1");
+    EXPECT_EQ(x->CmbLayer[0]->currentIndex(), 0);
+    EXPECT_EQ(x->GrdRead->GetText(1, 1), "");
+    EXPECT_TRUE(x->ChkMove->isChecked());
+    EXPECT_TRUE(x->OptRight->isChecked());
+    x->CmbLayer[0]->setCurrentIndex(x->CmbLayer[0]->findText("GL"));
+    x->ChkMove->setChecked(false);
+    x->CmdOK->click();
+  });
+  ASSERT_EQ(CCadInsertDlg::ShowForm(imp, result), 1);
+  ASSERT_TRUE(result.terrain);
+  EXPECT_EQ(result.terrain->size(), 4u);
+  EXPECT_FALSE(result.slip);
+  EXPECT_EQ(script.Unused(), "");
 }
 
 }  // namespace
