@@ -805,16 +805,26 @@ class Collector final : public DL_CreationAdapter {
     s.points = {{l.x1 * k, l.y1 * k}, {l.x2 * k, l.y2 * k}};
     d.shapes.push_back(std::move(s));
   }
+  // Plane shapes stand in their own coordinate system: one seen from below
+  // (extrusion 0,0,-1, as mirroring in CAD programs leaves arcs and
+  // polylines) has its x reversed and turns the other way. A plane that is
+  // not parallel to the drawing is refused rather than misread.
+  double OcsSign() {
+    const double* n = getExtrusion()->getDirection();
+    if (std::fabs(n[0]) < 1e-9 && std::fabs(n[1]) < 1e-9 && n[2] != 0) return n[2] < 0 ? -1 : 1;
+    Refuse("図面に平行でない平面上の図形には対応していません");
+  }
   void addPolyline(const DL_PolylineData& p) override {
     Start();
     d.shapes.push_back(New(ShapeKind::Polyline));
     closed_ = (p.flags & 1) != 0;
     inPoly_ = true;
+    polySign_ = OcsSign();
   }
   void addVertex(const DL_VertexData& v) override {
     if (!inPoly_ || d.shapes.empty()) return;
-    d.shapes.back().points.push_back({v.x * k, v.y * k});
-    bulges_.push_back(v.bulge);
+    d.shapes.back().points.push_back({polySign_ * v.x * k, v.y * k});
+    bulges_.push_back(polySign_ * v.bulge);
   }
   void endEntity() override {
     if (inPoly_ && !d.shapes.empty()) {
@@ -836,12 +846,19 @@ class Collector final : public DL_CreationAdapter {
     Shape s = New(ShapeKind::Arc);
     s.cx = a.cx * k, s.cy = a.cy * k, s.r = a.radius * k;
     s.a1 = a.angle1 * kPi / 180, s.a2 = a.angle2 * kPi / 180;
+    if (OcsSign() < 0) {
+      // Mirrored: from pi - end to pi - start, counter-clockwise again.
+      s.cx = -s.cx;
+      const double a1 = std::remainder(kPi - s.a2, 2 * kPi), a2 = std::remainder(kPi - s.a1, 2 * kPi);
+      s.a1 = a1 < 0 ? a1 + 2 * kPi : a1;
+      s.a2 = a2 < 0 ? a2 + 2 * kPi : a2;
+    }
     d.shapes.push_back(std::move(s));
   }
   void addCircle(const DL_CircleData& c) override {
     Start();
     Shape s = New(ShapeKind::Arc);
-    s.cx = c.cx * k, s.cy = c.cy * k, s.r = c.radius * k, s.a1 = 0, s.a2 = 2 * kPi;
+    s.cx = OcsSign() * c.cx * k, s.cy = c.cy * k, s.r = c.radius * k, s.a1 = 0, s.a2 = 2 * kPi;
     d.shapes.push_back(std::move(s));
   }
   void addText(const DL_TextData& t) override {
@@ -922,6 +939,7 @@ class Collector final : public DL_CreationAdapter {
  private:
   bool inPoly_ = false, closed_ = false, inLeader_ = false, inHatch_ = false;
   std::vector<double> bulges_;
+  double polySign_ = 1;
 };
 
 }  // namespace

@@ -268,6 +268,43 @@ TEST(Dxf, PolylineBulgesComeBackAsArcs) {
       << info->raw;
 }
 
+// Arcs, circles and polylines seen from below (extrusion 0,0,-1, what a
+// mirror leaves) come back in drawing coordinates; the next entity without
+// extrusion is as it stands; a tilted plane is refused.
+TEST(Dxf, MirroredPlaneShapesComeBackInDrawingCoordinates) {
+  const std::string below = "210\n0\n220\n0\n230\n-1\n";
+  const std::string t =
+      "0\nSECTION\n2\nENTITIES\n"
+      "0\nARC\n8\nA\n10\n10\n20\n5\n30\n0\n40\n2\n" + below + "50\n0\n51\n90\n"
+      "0\nCIRCLE\n8\nA\n10\n4\n20\n1\n40\n1\n" + below +
+      "0\nLWPOLYLINE\n8\nA\n90\n2\n70\n0\n" + below + "10\n1\n20\n0\n42\n1\n10\n3\n20\n0\n"
+      "0\nARC\n8\nA\n10\n10\n20\n5\n40\n2\n50\n0\n51\n90\n"
+      "0\nENDSEC\n0\nEOF\n";
+  const cad::Drawing d = cad::ParseDxf(t);
+  ASSERT_EQ(d.shapes.size(), 4u);
+  // OCS centre (10,5) from 0 to 90 degrees: drawing centre (-10,5) from 90 to 180.
+  EXPECT_NEAR(d.shapes[0].cx, -10, 1e-12);
+  EXPECT_NEAR(d.shapes[0].cy, 5, 1e-12);
+  EXPECT_NEAR(d.shapes[0].a1, std::numbers::pi / 2, 1e-12);
+  EXPECT_NEAR(d.shapes[0].a2, std::numbers::pi, 1e-12);
+  EXPECT_NEAR(d.shapes[1].cx, -4, 1e-12);
+  // (1,0)-(3,0) bulging to (2,-1) seen from above: (-1,0)-(-3,0) through (-2,-1).
+  ASSERT_EQ(d.shapes[2].points.size(), 3u);
+  EXPECT_NEAR(d.shapes[2].points[0].x, -1, 1e-12);
+  EXPECT_NEAR(d.shapes[2].points[1].x, -2, 1e-12);
+  EXPECT_NEAR(d.shapes[2].points[1].y, -1, 1e-12);
+  EXPECT_NEAR(d.shapes[2].points[2].x, -3, 1e-12);
+  EXPECT_NEAR(d.shapes[3].cx, 10, 1e-12) << "no extrusion: as it stands";
+  EXPECT_NEAR(d.shapes[3].a2, std::numbers::pi / 2, 1e-12);
+  const std::string tilted = "0\nSECTION\n2\nENTITIES\n0\nARC\n8\nA\n10\n1\n20\n1\n40\n1\n210\n0.6\n220\n0\n230\n0.8\n50\n0\n51\n90\n0\nENDSEC\n0\nEOF\n";
+  try {
+    cad::ParseDxf(tilted);
+    ADD_FAILURE() << "a tilted arc was read";
+  } catch (const vb::VbError& e) {
+    EXPECT_NE(e.Description().find("図面に平行でない平面"), std::string::npos) << e.Description();
+  }
+}
+
 // Bounded fuzzing: mutated files are read or refused, never crash.
 TEST(Dxf, FuzzedFilesAreReadOrRefused) {
   // The sample with a polyline that carries an arc, so bulges are fuzzed too.
