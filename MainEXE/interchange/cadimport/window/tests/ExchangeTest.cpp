@@ -4,6 +4,7 @@
 // "CADから挿入" with its layers chosen and its coordinates corrected.
 #include "MainEXE/autolayout/window/tests/RunnerFixture.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -404,7 +405,17 @@ TEST(CadInsertDialog, ScaleFieldSpinBottomAndASecondFile) {
     EXPECT_TRUE(x->OptRight->isChecked());
     x->CmbLayer[0]->setCurrentIndex(x->CmbLayer[0]->findText("GL"));
     x->ChkMove->setChecked(false);
-    x->CmdOK->click();
+    // Enter moves on from a layer list and confirms only on OK.
+    QApplication::setActiveWindow(x);
+    x->CmbLayer[0]->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(x, &enter);
+    EXPECT_TRUE(x->isVisible());
+    EXPECT_NE(x->focusWidget(), x->CmbLayer[0]);
+    x->CmdOK->setFocus();
+    ASSERT_EQ(x->focusWidget(), x->CmdOK);
+    QApplication::sendEvent(x, &enter);
+    EXPECT_FALSE(x->isVisible());
   });
   ASSERT_EQ(CCadInsertDlg::ShowForm(imp, result), 1);
   ASSERT_TRUE(result.terrain);
