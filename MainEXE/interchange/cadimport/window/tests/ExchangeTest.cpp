@@ -166,6 +166,16 @@ TEST_F(Exchange, DamagedOrEntityLadenXmlRefusedWithNothingChanged) {
   // Something to lose: a changed ground point.
   terrain::State().TikeiZahyou[0][0].X += 0.5;
   const Snapshot before = Snapshot::Take();
+  // Cancelled file dialogs: nothing read, nothing written, no message.
+  ft::ResetMsgBox();
+  Menu("CmdXML(0)");
+  ft::ScriptFileDialog({std::nullopt});
+  w->PmFBPlimoFile_Click();
+  Menu("CmdXML(1)");
+  ft::ScriptFileDialog({std::nullopt});
+  w->PmFBPlimoFile_Click();
+  EXPECT_TRUE(Messages().empty());
+  Snapshot::Take().ExpectSame(before);
   for (const Row& r : rows) {
     ft::ResetMsgBox();
     ReadXml(r.path, r.answers);
