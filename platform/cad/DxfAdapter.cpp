@@ -162,8 +162,13 @@ struct Writer {
   DL_Attributes Attr(const Shape& s) const {
     if (s.lineType >= 0 && static_cast<size_t>(s.lineType) < d.lineTypes.size()) {
       const LineType& t = d.lineTypes[static_cast<size_t>(s.lineType)];
-      return DL_Attributes(LayerName(s.layer), NearestAci(t.colorA), static_cast<int>(std::lround(WidthMm(t.widthNo) * 100)),
-                           LtypeName(t.style), 1.0);
+      DL_Attributes a(LayerName(s.layer), NearestAci(t.colorA), static_cast<int>(std::lround(WidthMm(t.widthNo) * 100)),
+                      LtypeName(t.style), 1.0);
+      // The colour itself beside its nearest index: pale fills have no
+      // index close to them.
+      if (t.colorA != 0 && t.colorA != 0xFFFFFF)
+        a.setColor24(((t.colorA & 0xFF) << 16) | (t.colorA & 0xFF00) | ((t.colorA >> 16) & 0xFF));
+      return a;
     }
     return DL_Attributes(LayerName(s.layer), 256, -1, "BYLAYER", 1.0);
   }

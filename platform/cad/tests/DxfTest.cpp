@@ -268,6 +268,33 @@ TEST(Dxf, PolylineBulgesComeBackAsArcs) {
       << info->raw;
 }
 
+// A shape's own colour goes with its nearest colour index as a true colour,
+// so pale fills stay pale in other programs.
+TEST(Dxf, OwnColoursAreWrittenAsTrueColours) {
+  cad::CadControl c;
+  c.NewDrawing();
+  c.AddLayer(0, "地層", "地層");
+  const int16_t pale = c.AddLineType("淡黄", 0, 1, 0xD2FFFF, 0xD2FFFF);
+  const int16_t black = c.AddLineType("黒", 0, 1, 0, 0xFFFFFF);
+  for (int16_t lt : {pale, black}) {
+    c.SetPropLayer(0);
+    c.SetPropLineType(lt);
+    c.CreateLine();
+    c.AddPoint(0, 0);
+    c.AddPoint(1, 1);
+    c.EntryShape();
+  }
+  const std::string text = cad::DxfText(c.Model());
+  EXPECT_NE(text.find("\n420\n16777170\n"), std::string::npos) << "0xFFFFD2 as 0xRRGGBB";
+  testsupport::TempDir dir;
+  const std::string path = (dir.Path() / "rgb.dxf").string();
+  cad::WriteDxf(c.Model(), path);
+  const auto info = cadtest::ReadWithEzdxf(path);
+  if (!info) GTEST_SKIP() << "ezdxf is not installed";
+  EXPECT_NE(info->raw.find("RGB 地層 LWPOLYLINE 255 255 210"), std::string::npos) << info->raw;
+  EXPECT_EQ(info->raw.find("RGB 地層 LWPOLYLINE 0 0 0"), std::string::npos) << "black keeps its index alone";
+}
+
 // Arcs, circles and polylines seen from below (extrusion 0,0,-1, what a
 // mirror leaves) come back in drawing coordinates; the next entity without
 // extrusion is as it stands; a tilted plane is refused.
