@@ -83,9 +83,13 @@ void DrawRectOutline(const HanDrawContext& c, const Corners& k, int32_t colour, 
   ScreenLine(c, k[4], k[3]);
   if (c.Composing() && cadFlag == 1 && c.cad) {
     if (lineStyle == 0 || lineStyle == 1) c.cad->SetLayerAttribute(true);
+    // A dotted outline takes the sheet's dotted structure pen.
+    const bool dotted = lineStyle == 1 && c.sheet;
+    if (dotted) c.cad->SetLineType(static_cast<int16_t>(c.sheet->CadDotLineTypeNo));
     c.cad->CreateLine();
     for (int i : {1, 2, 3, 4, 1}) c.cad->AddPoint(k[static_cast<size_t>(i)].X, k[static_cast<size_t>(i)].Y);
     c.cad->EntryShape();
+    if (dotted) c.cad->SetLineType(-1);
   }
 }
 

@@ -190,10 +190,11 @@ std::vector<std::string> ZivovValues(const autolayout::typHanHaniKekka& k, float
           vb::Format(static_cast<double>(k.BarCnt), "0") + "本"};
 }
 
-std::vector<std::string> ProductValues(const autolayout::typHanHaniKekka& k, float td, double siji, int16_t hanType) {
+std::vector<std::string> ProductValues(const autolayout::typHanHaniKekka& k, float td, double siji, int16_t hanType,
+                                       int16_t subType) {
   const int16_t t = k.ProductInfo.PrdType > 0 ? k.ProductInfo.PrdType : hanType;
   const bool noSub = t == 10 || t == 11 || t == 21 || t == 22;
-  std::string name = noSub ? "" : NameRe(static_cast<int16_t>(t - 1), k.ProductInfo.PrdSubType);
+  std::string name = noSub ? "" : NameRe(static_cast<int16_t>(t - 1), subType);
   return {"Td=" + vb::Format(td, "0.0") + "kN/本",
           "qa=" + vb::Format(siji, "0") + "kN/m2",
           name.empty() ? "-" : name,
@@ -206,6 +207,26 @@ std::vector<std::string> ProductValues(const autolayout::typHanHaniKekka& k, flo
 }
 
 }  // namespace
+
+int16_t ResultSubType(int16_t hanType, const typHanInf& h, const typHan2Inf& h2) {
+  switch (hanType) {
+    case 7: return h.Type_PC[0];
+    case 8: return h.Type_PUC[0];
+    case 9: return h.Type_FIT;
+    case 12: return h.Type_FFU;
+    case 13: return h.Type_KTB;
+    case 14: return h.Type_DCR;
+    case 15: return h.Type_ACR;
+    case 16: return h.Type_GET;
+    case 17: return h.Type_KAL[0];
+    case 18: return h.Type_RCC;
+    case 19: return h.Type_KIT;
+    case 20: return h.Type_DSC;
+    case 23: return h2.Type_ASRC;
+    case 24: return h2.Type_ESCON;
+    default: return 0;
+  }
+}
 
 void DrawResultTable(cad::CadControl& c, const ResultTableData& r, double X, double Ybase, double paperFactor,
                      int16_t scale) {
@@ -279,7 +300,7 @@ void DrawResultTable(cad::CadControl& c, const ResultTableData& r, double X, dou
         const autolayout::typHanHaniKekka& hk = r.hani[static_cast<size_t>(used[static_cast<size_t>(m - 1)])];
         const auto vals = kind == Frame  ? FrameValues(hk, r.kekka.AncRyoku)
                           : kind == Zivov ? ZivovValues(hk, r.kekka.AncRyoku)
-                                          : ProductValues(hk, r.kekka.AncRyoku, r.siji, t);
+                                          : ProductValues(hk, r.kekka.AncRyoku, r.siji, t, r.subType);
         const std::string& s = vals[static_cast<size_t>(k)];
         if (!s.empty()) DrawText(c, xm(m) - 1.75 * u, R - h - 0.15 * u - k * h, s, ts, 6);
       }

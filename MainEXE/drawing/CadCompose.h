@@ -43,7 +43,12 @@ struct ResultTableData {
   std::array<int16_t, 10> rows{};             // anchor rows per slope range
   std::array<autolayout::typHanHaniKekka, 10> hani{};     // reaction body per slope range
   double siji = 0;              // allowable bearing of the ground, kN/m2
+  int16_t subType = 0;          // the product's shape variant (ResultSubType)
 };
+
+// The shape variant the result table names for a product type (1..25) from
+// the project's reaction-body records; 0 for a type without one.
+int16_t ResultSubType(int16_t hanType, const typHanInf& han, const typHan2Inf& han2);
 
 // What the sheet reads of the cross-section and the project.
 struct Sources {

@@ -45,6 +45,9 @@ class ICadSurface {
   // The control's layer attribute call that follows a layer selection or
   // precedes a shape; a selected layer followed by it is the current one.
   virtual void SetLayerAttribute(bool on) = 0;
+  // The pen of the following shapes (-1: the layer's), for the dotted
+  // structure lines.
+  virtual void SetLineType(int16_t lineType) = 0;
   virtual void CreateLine() = 0;
   virtual void AddPoint(double x, double y) = 0;
   virtual void EntryShape() = 0;
@@ -56,6 +59,7 @@ class CadControlSurface final : public ICadSurface {
   explicit CadControlSurface(cad::CadControl& c) : c_(c) {}
   void SetCurrentLayer(int16_t layerNo) override { c_.SetPropLayer(layerNo); }
   void SetLayerAttribute(bool) override { c_.SetPropLineType(-1); }
+  void SetLineType(int16_t lineType) override { c_.SetPropLineType(lineType); }
   void CreateLine() override { c_.CreateLine(); }
   void AddPoint(double x, double y) override { c_.AddPoint(x, y); }
   void EntryShape() override { c_.EntryShape(); }
@@ -71,10 +75,15 @@ class CadShapeRecorder final : public ICadSurface {
   struct Shape {
     int16_t layer = 0;
     std::vector<typZahyou> points;
+    int16_t lineType = -1;
   };
   void SetCurrentLayer(int16_t layerNo) override { layer_ = layerNo; ++layerCalls; }
-  void SetLayerAttribute(bool) override { ++attributeCalls; }
-  void CreateLine() override { open_ = Shape{layer_, {}}; }
+  void SetLayerAttribute(bool) override {
+    ++attributeCalls;
+    lineType_ = -1;
+  }
+  void SetLineType(int16_t lineType) override { lineType_ = lineType; }
+  void CreateLine() override { open_ = Shape{layer_, {}, lineType_}; }
   void AddPoint(double x, double y) override { open_.points.push_back({x, y}); }
   void EntryShape() override { shapes.push_back(open_); }
   std::vector<Shape> shapes;
@@ -83,6 +92,7 @@ class CadShapeRecorder final : public ICadSurface {
 
  private:
   int16_t layer_ = 0;
+  int16_t lineType_ = -1;
   Shape open_;
 };
 

@@ -63,4 +63,15 @@ std::string KeijyouName(int code) {
   return code >= 0 && code <= 5 ? names[code] : "";
 }
 
+void RoundHyoujiHani(typHyoujiHani& h) {
+  auto axis = [](double& lo, double& hi, double interval) {
+    if (interval <= 0) return;
+    if (lo > hi) std::swap(lo, hi);
+    lo = vb::Int(lo / interval) * interval;
+    hi = (vb::Int((hi - 0.05) / interval) + 1) * interval;
+  };
+  axis(h.Xmin, h.Xmax, h.GridX);
+  axis(h.Ymin, h.Ymax, h.GridY);
+}
+
 }  // namespace terrain

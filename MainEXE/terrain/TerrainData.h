@@ -97,6 +97,10 @@ std::string DoshitsuName(int code);
 // The code of a soil-class name (exactly as DoshitsuName writes it); 0 for
 // any other text, "未設定" included.
 int16_t DoshitsuCode(const std::string& name);
+// The display range widened to whole grid intervals, per axis: the lower
+// end down to a multiple of the interval, the upper end to the next
+// multiple above the value less 0.05.
+void RoundHyoujiHani(typHyoujiHani& h);
 // The name of a point's segment shape: "直線", "円E" .. "円D"; empty for
 // any other code.
 std::string KeijyouName(int code);

@@ -43,4 +43,18 @@ std::string OutputRefusalOf(Format f) {
   return RefusalOf(f);
 }
 
+std::string InputRefusalOf(Format f) {
+  const char* name = nullptr;
+  switch (f) {
+    case Format::Dxf: return {};
+    case Format::Zmv: name = "ZEMRA5形式（*.zmv）"; break;
+    case Format::Dwg: name = "DWG形式（*.dwg）"; break;
+    case Format::Sfc: name = "SXF形式（*.sfc）"; break;
+    case Format::P21: name = "STEP AP202形式（*.p21）"; break;
+    case Format::Unknown:
+      return "ファイルの拡張子から形式がわかりません。DXF形式（*.dxf）で保存したファイルを選んでください。";
+  }
+  return std::string(name) + "のファイルはこのバージョンでは読み込めません。DXF形式（*.dxf）で保存したファイルを選んでください。";
+}
+
 }  // namespace cad

@@ -17,5 +17,7 @@ std::string RefusalOf(Format f);
 // The same for the user's output: our sheet file is the preview's own and
 // not the ZMV files of the maker's CAD program, so it is refused there.
 std::string OutputRefusalOf(Format f);
+// The same for reading a file: only DXF is read here.
+std::string InputRefusalOf(Format f);
 
 }  // namespace cad

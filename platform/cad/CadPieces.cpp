@@ -103,4 +103,33 @@ std::vector<Piece> PiecesOf(const Shape& s, double th) {
   return out;
 }
 
+std::vector<Point> PolylineOutline(const Shape& s, int steps) {
+  std::vector<Point> out;
+  const auto& p = s.points;
+  for (size_t i = 0; i < p.size(); ++i) {
+    out.push_back(p[i]);
+    const bool arc = i + 2 < p.size() && std::find(s.ints.begin(), s.ints.end(), static_cast<int32_t>(i)) != s.ints.end();
+    if (!arc) continue;
+    const Point a = p[i], m = p[i + 1], b = p[i + 2];
+    const double d = 2 * (a.x * (m.y - b.y) + m.x * (b.y - a.y) + b.x * (a.y - m.y));
+    if (std::fabs(d) < 1e-12) continue;  // on one line: the vertices as they are
+    const double a2 = a.x * a.x + a.y * a.y, m2 = m.x * m.x + m.y * m.y, b2 = b.x * b.x + b.y * b.y;
+    const double cx = (a2 * (m.y - b.y) + m2 * (b.y - a.y) + b2 * (a.y - m.y)) / d;
+    const double cy = (a2 * (b.x - m.x) + m2 * (a.x - b.x) + b2 * (m.x - a.x)) / d;
+    const double r = std::hypot(a.x - cx, a.y - cy);
+    const double t0 = std::atan2(a.y - cy, a.x - cx), t2 = std::atan2(b.y - cy, b.x - cx);
+    const bool ccw = (m.x - a.x) * (b.y - m.y) - (m.y - a.y) * (b.x - m.x) > 0;
+    double sweep = t2 - t0;
+    if (ccw) while (sweep <= 0) sweep += 2 * std::numbers::pi;
+    else while (sweep >= 0) sweep -= 2 * std::numbers::pi;
+    for (int k = 1; k < steps; ++k) {
+      const double t = t0 + sweep * k / steps;
+      out.push_back({cx + r * std::cos(t), cy + r * std::sin(t)});
+    }
+    out.push_back(b);
+    i += 2;
+  }
+  return out;
+}
+
 }  // namespace cad

@@ -24,6 +24,9 @@ struct Piece {
 // metresPerMm: drawing metres per paper millimetre of text (scale / 1000).
 // A polyline, arc, hatch or text gives nothing: they are shapes of their own.
 std::vector<Piece> PiecesOf(const Shape& s, double metresPerMm);
+// The points a polyline is drawn through: its vertices, each arc it carries
+// (start, middle, end listed in its ints) followed in steps pieces.
+std::vector<Point> PolylineOutline(const Shape& s, int steps = 16);
 // The measured length of a linear dimension as it is written: "0.00".
 std::string DimensionText(const Shape& s);
 

@@ -123,7 +123,7 @@ void CadView::Render(QPainter& p, const QSize& size) const {
     switch (s.kind) {
       case ShapeKind::Polyline: {
         QPolygonF poly;
-        for (const Point& q : s.points) poly << at(q.x, q.y);
+        for (const Point& q : PolylineOutline(s)) poly << at(q.x, q.y);
         p.drawPolyline(poly);
         break;
       }

@@ -162,8 +162,13 @@ struct Writer {
   DL_Attributes Attr(const Shape& s) const {
     if (s.lineType >= 0 && static_cast<size_t>(s.lineType) < d.lineTypes.size()) {
       const LineType& t = d.lineTypes[static_cast<size_t>(s.lineType)];
-      return DL_Attributes(LayerName(s.layer), NearestAci(t.colorA), static_cast<int>(std::lround(WidthMm(t.widthNo) * 100)),
-                           LtypeName(t.style), 1.0);
+      DL_Attributes a(LayerName(s.layer), NearestAci(t.colorA), static_cast<int>(std::lround(WidthMm(t.widthNo) * 100)),
+                      LtypeName(t.style), 1.0);
+      // The colour itself beside its nearest index: pale fills have no
+      // index close to them.
+      if (t.colorA != 0 && t.colorA != 0xFFFFFF)
+        a.setColor24(((t.colorA & 0xFF) << 16) | (t.colorA & 0xFF00) | ((t.colorA >> 16) & 0xFF));
+      return a;
     }
     return DL_Attributes(LayerName(s.layer), 256, -1, "BYLAYER", 1.0);
   }
@@ -216,13 +221,23 @@ struct Writer {
     w.dxfReal(50, a1 * 180 / kPi);
     w.dxfReal(51, a2 * 180 / kPi);
   }
-  void Polyline(const DL_Attributes& a, const std::vector<Point>& pts) {
+  // Points that carry an arc (start, a point on it, end) become one bulged
+  // segment.
+  void Polyline(const DL_Attributes& a, const Shape& s) {
+    const std::vector<Point>& pts = s.points;
+    std::vector<std::pair<Point, double>> out;
+    for (size_t i = 0; i < pts.size(); ++i) {
+      const bool arc = i + 2 < pts.size() && std::find(s.ints.begin(), s.ints.end(), static_cast<int32_t>(i)) != s.ints.end();
+      out.push_back({pts[i], arc ? BulgeOf(pts[i], pts[i + 1], pts[i + 2]) : 0.0});
+      if (arc) ++i;
+    }
     Begin("LWPOLYLINE", a, "AcDbPolyline");
-    w.dxfInt(90, static_cast<int>(pts.size()));
+    w.dxfInt(90, static_cast<int>(out.size()));
     w.dxfInt(70, 0);
-    for (const Point& p : pts) {
+    for (const auto& [p, b] : out) {
       w.dxfReal(10, p.x * k);
       w.dxfReal(20, p.y * k);
+      if (b != 0) w.dxfReal(42, b);
     }
   }
 
@@ -239,7 +254,7 @@ struct Writer {
     const DL_Attributes a = Attr(s);
     switch (s.kind) {
       case ShapeKind::Polyline:
-        if (s.points.size() >= 2) Polyline(a, s.points);
+        if (s.points.size() >= 2) Polyline(a, s);
         break;
       case ShapeKind::Arc:
         Arc(a, s.cx, s.cy, s.r, s.a1, s.a2);
@@ -664,6 +679,44 @@ std::string Utf8Of(uint32_t cp) {
   return o;
 }
 
+}  // namespace
+
+Point ArcMidOfBulge(Point p, Point q, double bulge) {
+  // The sagitta bulge * chord / 2 stands off the chord's middle, to the right
+  // of p->q for a positive (counter-clockwise) bulge.
+  const double dx = q.x - p.x, dy = q.y - p.y;
+  const double s = bulge / 2;
+  return {(p.x + q.x) / 2 + s * dy, (p.y + q.y) / 2 - s * dx};
+}
+
+double BulgeOf(Point p, Point m, Point q) {
+  const double ax = p.x - m.x, ay = p.y - m.y, bx = q.x - m.x, by = q.y - m.y;
+  const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+  if (la == 0 || lb == 0) return 0;
+  // The inscribed angle at m gives the arc's included angle 2 (pi - phi).
+  const double phi = std::acos(std::clamp((ax * bx + ay * by) / (la * lb), -1.0, 1.0));
+  const double cross = (q.x - p.x) * (m.y - p.y) - (q.y - p.y) * (m.x - p.x);
+  const double b = std::tan((kPi - phi) / 2);
+  return cross < 0 ? b : -b;
+}
+
+void ArcsOfBulges(Shape& s, const std::vector<double>& bulges) {
+  std::vector<Point> pts;
+  std::vector<int32_t> starts;
+  for (size_t i = 0; i < s.points.size(); ++i) {
+    pts.push_back(s.points[i]);
+    const double b = i < bulges.size() ? bulges[i] : 0;
+    if (i + 1 < s.points.size() && b != 0 && std::isfinite(b) && !(s.points[i] == s.points[i + 1])) {
+      starts.push_back(static_cast<int32_t>(pts.size() - 1));
+      pts.push_back(ArcMidOfBulge(s.points[i], s.points[i + 1], b));
+    }
+  }
+  s.points = std::move(pts);
+  s.ints = std::move(starts);
+}
+
+namespace {
+
 class Collector final : public DL_CreationAdapter {
  public:
   Drawing d;
@@ -757,19 +810,37 @@ class Collector final : public DL_CreationAdapter {
     s.points = {{l.x1 * k, l.y1 * k}, {l.x2 * k, l.y2 * k}};
     d.shapes.push_back(std::move(s));
   }
+  // Plane shapes stand in their own coordinate system: one seen from below
+  // (extrusion 0,0,-1, as mirroring in CAD programs leaves arcs and
+  // polylines) has its x reversed and turns the other way. A plane that is
+  // not parallel to the drawing is refused rather than misread.
+  double OcsSign() {
+    const double* n = getExtrusion()->getDirection();
+    if (std::fabs(n[0]) < 1e-9 && std::fabs(n[1]) < 1e-9 && n[2] != 0) return n[2] < 0 ? -1 : 1;
+    Refuse("図面に平行でない平面上の図形には対応していません");
+  }
   void addPolyline(const DL_PolylineData& p) override {
     Start();
     d.shapes.push_back(New(ShapeKind::Polyline));
     closed_ = (p.flags & 1) != 0;
     inPoly_ = true;
+    polySign_ = OcsSign();
   }
   void addVertex(const DL_VertexData& v) override {
     if (!inPoly_ || d.shapes.empty()) return;
-    d.shapes.back().points.push_back({v.x * k, v.y * k});
+    d.shapes.back().points.push_back({polySign_ * v.x * k, v.y * k});
+    bulges_.push_back(polySign_ * v.bulge);
   }
   void endEntity() override {
-    if (inPoly_ && closed_ && !d.shapes.empty() && !d.shapes.back().points.empty())
-      d.shapes.back().points.push_back(d.shapes.back().points.front());
+    if (inPoly_ && !d.shapes.empty()) {
+      Shape& s = d.shapes.back();
+      if (closed_ && !s.points.empty()) {
+        s.points.push_back(s.points.front());
+        bulges_.push_back(0);
+      }
+      ArcsOfBulges(s, bulges_);
+    }
+    bulges_.clear();
     inPoly_ = closed_ = false;
     inLeader_ = false;
     inHatch_ = false;
@@ -780,12 +851,19 @@ class Collector final : public DL_CreationAdapter {
     Shape s = New(ShapeKind::Arc);
     s.cx = a.cx * k, s.cy = a.cy * k, s.r = a.radius * k;
     s.a1 = a.angle1 * kPi / 180, s.a2 = a.angle2 * kPi / 180;
+    if (OcsSign() < 0) {
+      // Mirrored: from pi - end to pi - start, counter-clockwise again.
+      s.cx = -s.cx;
+      const double a1 = std::remainder(kPi - s.a2, 2 * kPi), a2 = std::remainder(kPi - s.a1, 2 * kPi);
+      s.a1 = a1 < 0 ? a1 + 2 * kPi : a1;
+      s.a2 = a2 < 0 ? a2 + 2 * kPi : a2;
+    }
     d.shapes.push_back(std::move(s));
   }
   void addCircle(const DL_CircleData& c) override {
     Start();
     Shape s = New(ShapeKind::Arc);
-    s.cx = c.cx * k, s.cy = c.cy * k, s.r = c.radius * k, s.a1 = 0, s.a2 = 2 * kPi;
+    s.cx = OcsSign() * c.cx * k, s.cy = c.cy * k, s.r = c.radius * k, s.a1 = 0, s.a2 = 2 * kPi;
     d.shapes.push_back(std::move(s));
   }
   void addText(const DL_TextData& t) override {
@@ -865,11 +943,13 @@ class Collector final : public DL_CreationAdapter {
 
  private:
   bool inPoly_ = false, closed_ = false, inLeader_ = false, inHatch_ = false;
+  std::vector<double> bulges_;
+  double polySign_ = 1;
 };
 
 }  // namespace
 
-Drawing ParseDxf(std::string_view bytes) {
+Drawing ParseDxf(std::string_view bytes, bool* unitStated) {
   if (bytes.size() > (256u << 20)) Refuse("ファイルが大きすぎます");
   const std::string filtered = Filter(Tokenize(bytes));
   std::istringstream in(filtered);
@@ -883,15 +963,16 @@ Drawing ParseDxf(std::string_view bytes) {
     Refuse(e.what());
   }
   c.Start();
+  if (unitStated) *unitStated = c.unitFactor == 1000 || c.unitFactor == 1 || c.insunits == 6 || c.insunits == 4;
   return std::move(c.d);
 }
 
-Drawing ReadDxf(const std::string& path) {
+Drawing ReadDxf(const std::string& path, bool* unitStated) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw vb::VbError(vb::errFileNotFound, "DxfAdapter", "DXFファイル " + path + " を開けません。");
   std::ostringstream s;
   s << in.rdbuf();
-  return ParseDxf(s.str());
+  return ParseDxf(s.str(), unitStated);
 }
 
 }  // namespace cad

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/cad/CadDrawing.h"
 
@@ -20,12 +21,26 @@ void WriteDxf(const Drawing& d, const std::string& path);
 // hatches and dimensions of the model space. Coordinates come back in
 // metres when the file says its unit ($INSUNITS), else as they stand.
 // A damaged or unsupported file raises vb::VbError with a Japanese reason.
-Drawing ParseDxf(std::string_view bytes);
-Drawing ReadDxf(const std::string& path);
+// Polyline arcs (the bulges of LWPOLYLINE and POLYLINE vertices) come back
+// as three points each, start, the arc's middle and end, with the start's
+// index in the polyline's ints; the writer writes them as bulges again.
+// unitStated, when given, tells whether the file named its unit (metres or
+// millimetres), so that the coordinates are metres.
+Drawing ParseDxf(std::string_view bytes, bool* unitStated = nullptr);
+Drawing ReadDxf(const std::string& path, bool* unitStated = nullptr);
 
 // The AutoCAD colour index nearest to an &HBBGGRR colour (1..255); 7 for
 // black and white, which the CAD program shows against its background.
 int NearestAci(int32_t bgr);
+
+// The middle of the arc from p to q of a DXF bulge (tan of a quarter of the
+// included angle, positive counter-clockwise).
+Point ArcMidOfBulge(Point p, Point q, double bulge);
+// The bulge of the arc from p through m to q; 0 when two points coincide.
+double BulgeOf(Point p, Point m, Point q);
+// Inserts the arc middles of the segments with a bulge (bulges[i] belongs
+// to the segment from point i) and lists the arcs' starts in s.ints.
+void ArcsOfBulges(Shape& s, const std::vector<double>& bulges);
 int32_t AciToBgr(int aci);
 
 }  // namespace cad

@@ -335,3 +335,22 @@ TEST(Kobari, BeamsOnlyBetweenRowsOfTheSameRange) {
     EXPECT_NEAR(starts[i], 16 - 0.8 * s, 1e-5) << i;
   }
 }
+
+// A dotted outline goes onto the sheet in the sheet's dotted structure pen,
+// a solid one (and the shapes after the dotted one) in the layer's.
+TEST(HanOutline, DottedOutlinesTakeTheSheetsDottedPen) {
+  Sheet sheet;
+  sheet.state.CadDotLineTypeNo = 19;
+  HanDrawContext c;
+  c.cad = &sheet.cad;
+  c.sheet = &sheet.state;
+  const Corners k{typZahyou{}, {0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  DrawRectOutline(c, k, 0xFF0000, 1.0, 1, 1);
+  DrawRectOutline(c, k, 0xFF0000, 1.0, 0, 1);
+  DrawRectOutline(c, k, 0xFF0000, 1.0, 2, 1);
+  ASSERT_EQ(sheet.cad.shapes.size(), 3u);
+  EXPECT_EQ(sheet.cad.shapes[0].lineType, 19);
+  EXPECT_EQ(sheet.cad.shapes[1].lineType, -1);
+  EXPECT_EQ(sheet.cad.shapes[2].lineType, -1) << "style 2 keeps the pen, which the dotted outline gave back";
+  EXPECT_EQ(sheet.cad.shapes[0].points.size(), 5u);
+}

@@ -352,6 +352,155 @@ TEST(SheetCompose, TablesAtTheirSides) {
   EXPECT_TRUE(f.Text("N=3段"));
 }
 
+// Texts of one row's layer, by their text.
+std::vector<const cad::Shape*> TextsOn(const Fixture& f, int row, const std::string& text) {
+  std::vector<const cad::Shape*> out;
+  for (const cad::Shape* s : f.On(row, ShapeKind::Text))
+    if (s->text == text) out.push_back(s);
+  return out;
+}
+
+// The lowest rule of the result table: the block's last row.
+double LowestRule(const Fixture& f) {
+  double y = 1e9;
+  for (const cad::Shape* s : f.On(18, ShapeKind::Polyline))
+    for (const cad::Point& p : s->points) y = std::min(y, p.y);
+  return y;
+}
+
+TEST(SheetCompose, RestrainingForceSoilRowsAndBoundary) {
+  Fixture f;
+  auto& st = cadent::SheetState();
+  // Row 16: centred 4u under the inner frame's top, 3.5 mm on A1.
+  st.CADLayerOutflag[16] = 1;
+  f.src.prKind = "(計画安全率)";
+  f.src.result.pr = 150.25f;
+  f.Compose();
+  const auto pr = TextsOn(f, 16, "必要抑止力(計画安全率) Pr = 150.3 (kN/m)");
+  ASSERT_EQ(pr.size(), 1u);
+  EXPECT_NEAR(pr[0]->points[0].x, 30, 1e-9);
+  EXPECT_NEAR(pr[0]->points[0].y, 49.7 - 2 - 4, 1e-9);
+  EXPECT_EQ(pr[0]->height, 3.5);
+  EXPECT_EQ(pr[0]->align, 6);
+  st.CADLayerOutflag[16] = 0;
+  f.Compose(false);
+  EXPECT_TRUE(f.On(16, ShapeKind::Text).empty());
+
+  // Soil table: polygons 0, 1, 2 with a negative soil on 1 read 1 and 3,
+  // one under the other; soil 0 still has its row.
+  st.CADLayerOutflag[17] = 1;
+  f.t->TisouCount = 3;
+  f.t->TisouName[2] = "砂";
+  f.t->TisouDoshituNo[2] = 0;
+  f.Compose(false);
+  const auto one = TextsOn(f, 17, "1"), two = TextsOn(f, 17, "2"), three = TextsOn(f, 17, "3");
+  ASSERT_EQ(one.size(), 1u);
+  ASSERT_EQ(three.size(), 1u);
+  EXPECT_TRUE(two.empty());
+  EXPECT_EQ(one[0]->points[0].x, three[0]->points[0].x);
+  EXPECT_NEAR(one[0]->points[0].y - three[0]->points[0].y, 0.5, 1e-9) << "the next row, 0.5u below";
+  EXPECT_EQ(TextsOn(f, 17, "砂").size(), 1u);
+  EXPECT_TRUE(TextsOn(f, 17, "岩盤").empty());
+
+  // Row 7, the boundary line: written only with the window's option on.
+  st.CADLayerOutflag[7] = 1;
+  f.src.boundary = {{5, 25}, {40, 12}, {55, 12}};
+  auto boundary = [&] {
+    int n = 0;
+    for (const cad::Shape* s : f.On(7, ShapeKind::Polyline))
+      n += s->points == std::vector<cad::Point>{{5, 25}, {40, 12}, {55, 12}};
+    return n;
+  };
+  f.src.boundaryOn = false;
+  f.Compose(false);
+  EXPECT_EQ(boundary(), 0);
+  f.src.boundaryOn = true;
+  f.Compose(false);
+  EXPECT_EQ(boundary(), 1);
+  st.CADLayerOutflag[7] = 0;
+  f.Compose(false);
+  EXPECT_EQ(boundary(), 0) << "the row switched off";
+}
+
+TEST(SheetTables, ResultSubTypesOfTheRecords) {
+  typHanInf h{};
+  typHan2Inf h2{};
+  h.Type_PC = {2, 1};
+  h.Type_PUC = {1, 0, 0};
+  h.Type_FIT = 1;
+  h.Type_FFU = 1;
+  h.Type_KTB = 3;
+  h.Type_KAL = {1, 0};
+  h.Type_DSC = 1;
+  h2.Type_ASRC = 1;
+  h2.Type_ESCON = 1;
+  struct Row {
+    int16_t type;
+    int16_t sub;
+  };
+  for (const Row r : {Row{7, 2}, {8, 1}, {9, 1}, {12, 1}, {13, 3}, {17, 1}, {20, 1}, {23, 1}, {24, 1}, {10, 0},
+                      {11, 0}, {21, 0}, {22, 0}, {1, 0}, {6, 0}, {25, 0}})
+    EXPECT_EQ(dx::ResultSubType(r.type, h, h2), r.sub) << r.type;
+}
+
+TEST(SheetCompose, ProductAndZivovBlocksOfTheResultTable) {
+  Fixture f;
+  auto& st = cadent::SheetState();
+  st.CADLayerOutflag[18] = 1;
+  dx::ResultTableData& r = f.src.result;
+  r.hasResult = true;
+  r.kekka.AncRyoku = 350;
+  r.rows = {2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  r.siji = 150;
+  // A fit frame of the web shape: its name comes from the record.
+  r.hanType = 9;
+  r.subType = 1;
+  autolayout::typHanHaniKekka& hk = r.hani[0];
+  hk.ProductInfo.PrdType = 9;
+  hk.ProductName = "FIT-1515";
+  hk.ProductInfo.PrdTa = 200;
+  hk.ProductInfo.PrdArea = 0.5f;
+  hk.ProductInfo.PrdTan = 0.0425f;
+  hk.Length1 = 1.5f;
+  hk.Length2 = 1.2f;
+  hk.BodyHeight = 150;
+  f.Compose();
+  EXPECT_EQ(TextsOn(f, 18, "フィットフレームの設計計算").size(), 1u);
+  for (const char* v : {"Td=350.0kN/本", "qa=150kN/m2", "WEB型", "FIT-1515", "Ta=200.0kN/本", "A=0.500m2", "W=42.5kg",
+                        "1.50×1.20×0.15m", "タイプ", "標準寸法(縦×横×厚さ)"})
+    EXPECT_EQ(TextsOn(f, 18, v).size(), 1u) << v;
+  // Eight rows: R - h - 8h with R = base + 6.8u, base = bottom + Q.
+  const double base = 20 - 29.7 + 2;
+  EXPECT_NEAR(LowestRule(f), base + 6.8 - 4.5, 1e-9);
+  // A type without shapes shows "-".
+  r.hanType = 10;
+  hk.ProductInfo.PrdType = 10;
+  f.Compose(false);
+  EXPECT_EQ(TextsOn(f, 18, "クロースビームの設計計算").size(), 1u);
+  EXPECT_EQ(TextsOn(f, 18, "-").size(), 1u);
+  EXPECT_TRUE(TextsOn(f, 18, "WEB型").empty());
+
+  // ZIVOV: six rows of plate names and bars.
+  r.hanType = 6;
+  hk.ProductInfo.PrdType = 6;
+  hk.ProductInfo.RC = "RC2020";
+  hk.ProductInfo.BP = "BP2022";
+  hk.ProductInfo.KS = "KS3019";
+  hk.Bars = "D13";
+  hk.BarCnt = 4;
+  f.Compose(false);
+  EXPECT_EQ(TextsOn(f, 18, "ZIVOV工法の設計計算").size(), 1u);
+  for (const char* v : {"Td=350.0kN/本", "RC2020", "BP2022", "KS3019", "D13", "4本", "RC受圧板", "鋼製支圧板　下部敷板"})
+    EXPECT_EQ(TextsOn(f, 18, v).size(), 1u) << v;
+  EXPECT_TRUE(TextsOn(f, 18, "qa=150kN/m2").empty());
+  EXPECT_NEAR(LowestRule(f), base + 6.8 - 3.5, 1e-9);
+  // A frame block ends 9 rows below the header.
+  r.hanType = 1;
+  hk.ProductInfo.PrdType = 1;
+  f.Compose(false);
+  EXPECT_NEAR(LowestRule(f), base + 6.8 - 5, 1e-9);
+}
+
 TEST(SheetCompose, AnnotationsOnTheirLayersAndThePreviewFile) {
   Fixture f;
   f.set.scale = 0;  // 1:1000

@@ -2,6 +2,8 @@
 // drawing while a sheet is composed.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "MainEXE/interchange/BrenikBinding.h"
 #include "MainEXE/interchange/TvekIn.h"
 #include "MainEXE/terrain/TerrainData.h"
@@ -35,6 +37,40 @@ TEST(TvekInCad, AStraightSlipSurfaceIsOnePolylineAndTheDrawnTableStays) {
   cad::CadControl one;
   TvekIn::CadTeityakuLine(one, -1);
   for (const cad::Shape& sh : one.Model().shapes) EXPECT_LT(sh.points.size(), 2u);
+  delete &t;
+}
+
+// P0..P3 with only P1 on an arc (円A at P1: the arc ends at P2, tangent to
+// P2-P3 there): the polyline P0-P1, the arc, the radii to P1 and P2, and the
+// polyline from P2 through P3.
+TEST(TvekInCad, AnArcPieceIsItsArcWithBothRadiiBetweenTwoPolylines) {
+  if (!tvekin::Brenik()) GTEST_SKIP() << tvekin::LoadError();
+  TvekIn::DataInit();
+  TerrainData& t = *new TerrainData();
+  t.TikeiZahyouCount[kSlipLine] = 4;
+  const typZahyou pts[4] = {{0, 10}, {5, 8}, {10, 4}, {15, 2}};
+  for (int i = 0; i < 4; ++i) t.TikeiZahyou[kSlipLine][i] = pts[i];
+  t.SuberiPointType[1] = 2;
+  TvekIn::FillLine(TvekIn::Module().InSuberi, t, kSlipLine);
+  cad::CadControl c;
+  c.SetPropLayer(4);
+  EXPECT_EQ(TvekIn::CadSlideLine(c, 7), 4);
+  const auto& sh = c.Model().shapes;
+  ASSERT_EQ(sh.size(), 5u);
+  EXPECT_EQ(sh[0].kind, cad::ShapeKind::Polyline);
+  EXPECT_EQ(sh[0].points, (std::vector<cad::Point>{{0, 10}, {5, 8}}));
+  ASSERT_EQ(sh[1].kind, cad::ShapeKind::Arc);
+  const double cx = sh[1].cx, cy = sh[1].cy, r = sh[1].r;
+  EXPECT_NEAR(std::hypot(5 - cx, 8 - cy), r, 1e-9);
+  EXPECT_NEAR(std::hypot(10 - cx, 4 - cy), r, 1e-9);
+  EXPECT_NEAR((10 - cx) * 5 + (4 - cy) * -2, 0, 1e-9) << "tangent to P2-P3 at P2";
+  EXPECT_EQ(sh[2].points, (std::vector<cad::Point>{{cx, cy}, {5, 8}}));
+  EXPECT_EQ(sh[3].points, (std::vector<cad::Point>{{cx, cy}, {10, 4}}));
+  EXPECT_EQ(sh[4].points, (std::vector<cad::Point>{{10, 4}, {15, 2}}));
+  for (size_t i = 0; i < sh.size(); ++i) {
+    EXPECT_EQ(sh[i].layer, 4) << i;
+    EXPECT_EQ(sh[i].lineType, 7) << i;
+  }
   delete &t;
 }
 

@@ -9,6 +9,7 @@
 #include "MainEXE/project/file/ProjectFileHeader.h"
 #include "MainEXE/project/serz/HanRecordIO.h"
 #include "MainEXE/project/serz/SerzHanData.h"
+#include "MainEXE/terrain/TerrainData.h"
 #include "common/fileutil/PmFileUtil.h"
 
 namespace oldfile {
@@ -71,18 +72,6 @@ L ReadLayout(vb::BinFile& f) {
   L r{};
   ReadRecord(f, r);
   return r;
-}
-
-// Display range widened to whole grid intervals, per axis.
-void RoundHyoujiHani(typHyoujiHani& h) {
-  auto axis = [](double& lo, double& hi, double interval) {
-    if (interval <= 0) return;
-    if (lo > hi) std::swap(lo, hi);
-    lo = vb::Int(lo / interval) * interval;
-    hi = (vb::Int((hi - 0.05) / interval) + 1) * interval;
-  };
-  axis(h.Xmin, h.Xmax, h.GridX);
-  axis(h.Ymin, h.Ymax, h.GridY);
 }
 
 // Ratios of the flat-block and cross-block spacing rules of 4.00 to 8.001.
@@ -290,7 +279,7 @@ bool Load_AncFileV01ToV14(vb::BinFile& f, const std::string& header, ProjectStat
 
   // Display range.
   ReadRecord(f, t.HyoujiHani);
-  if (!IsNewerThan_9_02(header)) RoundHyoujiHani(t.HyoujiHani);
+  if (!IsNewerThan_9_02(header)) terrain::RoundHyoujiHani(t.HyoujiHani);
 
   // Terrain points, point by point over the lines.
   const int lines = IsNewerThan_9_02(header) ? kLineSlots : 14;

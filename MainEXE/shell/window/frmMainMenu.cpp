@@ -969,6 +969,10 @@ void frmMainMenu::RefreshAutoCalcWindow() {
     autoCalc_->hooks.SaveAs = [this] { FileCommand(5); };
     autoCalc_->hooks.OpenSettings = [this](int i) { cmdCommon_Click(i); };
     autoCalc_->hooks.OpenQuantity = [this] { OpenfrmSuuryouJyouken(); };
+    // The boxes apply the names to every record as a typed change does.
+    autoCalc_->hooks.SetGenba = [this](const std::array<std::string, 3>& t) {
+      for (int i = 0; i < 3; ++i) imTxtGenba[static_cast<size_t>(i)]->SetText(QString::fromStdString(t[static_cast<size_t>(i)]));
+    };
     autoCalc_->hooks.Closed = [this] {
       ShowTaskbar();
       activateWindow();

@@ -11,7 +11,6 @@
 namespace {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
-constexpr const char* kNotAvailable = "この機能はまだ利用できません。";
 
 }  // namespace
 
@@ -69,11 +68,6 @@ DlgXML::DlgXML(QWidget* owner) : FormDialog(owner) {
   });
   v->addWidget(CmdClose, 0, Qt::AlignRight);
 
-  // The terrain XML and the CAD import are not part of this build.
-  for (QPushButton* b : {CmdXML[0], CmdXML[1], FileMenuCADImport}) {
-    b->setEnabled(false);
-    b->setToolTip(Q(kNotAvailable));
-  }
   SetFixedDialogStyle();
 }
 

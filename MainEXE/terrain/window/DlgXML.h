@@ -1,8 +1,7 @@
 // The data-exchange menu "データ互換" of the cross-section window: it only
 // returns the chosen action. -1 closed ("閉じる" or the close box), 0 read and
 // 1 save the common terrain XML file, 2 the TovraVEK import, 3 the CAD export,
-// 4 the CAD import. The terrain XML and the CAD import are greyed in this
-// build with the note that they are not available yet.
+// 4 the CAD import.
 #pragma once
 
 #include <cstdint>

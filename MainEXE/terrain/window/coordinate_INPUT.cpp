@@ -987,6 +987,7 @@ DlgExportCAD::Sources coordinate_INPUT::CadSources() {
   const typHanInf& han = projectfile::Records().HanInf;
   r.hanType = static_cast<int16_t>(han.Type_Han + 1);
   r.siji = han.Siji;
+  r.subType = DlgExportCAD::ResultSubType(r.hanType, han, projectfile::Records().Han2Inf);
   const auto& cases = autolayout::Results().run.cases;
   if (CaseIndex >= 0 && CaseIndex < static_cast<int>(cases.size())) {
     const autolayout::LayoutCase& c = cases[static_cast<size_t>(CaseIndex)];
@@ -1018,6 +1019,9 @@ void coordinate_INPUT::PmFBPlimoFile_Click() {
   const QPoint at = mapToGlobal(QPoint(0, 0));
   const int16_t code = DlgXML::ShowForm(forms::PixelsToTwips(at.x()) + 2800, forms::PixelsToTwips(at.y()) + 1600, this);
   if (code == 2) ImportTvekFile();
+  if (code == 0) ReadTikeiXml();
+  if (code == 1) SaveTikeiXml();
+  if (code == 4) ImportCadFile();
   if (code == 3) {
     DlgExportCAD::ShowForm(ZE5, CadSources(), this);
     // The sheet's composition drew the case again; the window shows it as before.
@@ -1102,6 +1106,10 @@ void coordinate_INPUT::CmdAllDelete_Click() {
   if (forms::MsgBox(Q("[座標入力]、[のり面指定]、[自動計算(配置条件)]のすべてのデータを削除してもよろしいですか？"),
                     forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2, {}, this) != forms::vbYes)
     return;
+  DeleteAllData();
+}
+
+void coordinate_INPUT::DeleteAllData() {
   mdlMain::Project().AutoCalc_flag = 0;
   ClearKekkaList();
   mdlMain::InitNorimenAll();

@@ -58,6 +58,9 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
     std::function<QString()> ProjectPath;
     std::function<void()> RunLayout;             // the automatic layout over the committed conditions
     std::function<void()> OpenQuantity;          // the quantity window on the project's conditions
+    // The district, survey line and remarks a terrain XML file brought, for
+    // the main window's three boxes.
+    std::function<void(const std::array<std::string, 3>&)> SetGenba;
   };
   Hooks hooks;
 
@@ -74,6 +77,14 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   // Its TovraVEK item: a case of a slope-stability data file replaces the
   // lines and strata (coordinate_INPUTTvek.cpp).
   void ImportTvekFile();
+  // Its actions (coordinate_INPUTExchange.cpp): the common terrain XML read
+  // (code 0) and saved (code 1), the CAD import (code 4).
+  void ReadTikeiXml();
+  void SaveTikeiXml();
+  void ImportCadFile();
+  // Every input of the window deleted and the results cleared, without the
+  // question of "全削除".
+  void DeleteAllData();
   // What the CAD sheet reads of this window and the project.
   DlgExportCAD::Sources CadSources();
   // The hidden CAD control: the target of the CAD sheet.

@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <random>
 
 #include "platform/cad/CadDrawing.h"
+#include "platform/cad/CadPieces.h"
 #include "platform/cad/DxfAdapter.h"
 #include "platform/cad/tests/DxfInfo.h"
 #include "platform/cad/tests/SampleDrawing.h"
@@ -197,9 +199,149 @@ TEST(Dxf, AFileOfAnotherProgramIsReadInItsUnit) {
   EXPECT_EQ(d.shapes[3].text, "測点 No.1");
 }
 
+// Polyline arcs: a bulge gives its arc's middle between the two vertices,
+// never the straight chord, and our writer writes it back as a bulge.
+TEST(Dxf, PolylineBulgesComeBackAsArcs) {
+  // (0,0)-(2,0) with bulge 1: the half circle about (1,0) run counter-
+  // clockwise, through (1,-1). (2,0)-(4,0) with bulge -0.414214 (tan 22.5°,
+  // a quarter circle clockwise): centre (3,-1), radius sqrt 2, its middle
+  // at (3, -1 + sqrt 2). The old-style closed polyline's last vertex bulges
+  // the closing segment (1,1)-(0,0) by 1: its middle (0,1).
+  const std::string t =
+      "0\nSECTION\n2\nENTITIES\n"
+      "0\nLWPOLYLINE\n8\nすべり面\n90\n3\n70\n0\n10\n0\n20\n0\n42\n1\n10\n2\n20\n0\n42\n-0.41421356237\n10\n4\n20\n0\n"
+      "0\nPOLYLINE\n8\n地層\n66\n1\n70\n1\n0\nVERTEX\n8\n地層\n10\n0\n20\n0\n0\nVERTEX\n8\n地層\n10\n1\n20\n0\n"
+      "0\nVERTEX\n8\n地層\n10\n1\n20\n1\n42\n1\n0\nSEQEND\n"
+      "0\nENDSEC\n0\nEOF\n";
+  const cad::Drawing d = cad::ParseDxf(t);
+  ASSERT_EQ(d.shapes.size(), 2u);
+  const cad::Shape& a = d.shapes[0];
+  const std::vector<cad::Point> want{{0, 0}, {1, -1}, {2, 0}, {3, -1 + std::sqrt(2.0)}, {4, 0}};
+  ASSERT_EQ(a.points.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    EXPECT_NEAR(a.points[i].x, want[i].x, 1e-9) << i;
+    EXPECT_NEAR(a.points[i].y, want[i].y, 1e-9) << i;
+  }
+  EXPECT_EQ(a.ints, (std::vector<int32_t>{0, 2}));
+  const cad::Shape& b = d.shapes[1];
+  ASSERT_EQ(b.points.size(), 5u);
+  EXPECT_NEAR(b.points[3].x, 0, 1e-9);
+  EXPECT_NEAR(b.points[3].y, 1, 1e-9);
+  EXPECT_EQ(b.points[4], (cad::Point{0, 0}));
+  EXPECT_EQ(b.ints, (std::vector<int32_t>{2}));
+
+  // Drawn as the arc: the half circle in four steps, then the straight rest.
+  cad::Shape half;
+  half.points = {{0, 0}, {1, -1}, {2, 0}, {3, 0}};
+  half.ints = {0};
+  const double h = std::sqrt(0.5);
+  const std::vector<cad::Point> drawn{{0, 0}, {1 - h, -h}, {1, -1}, {1 + h, -h}, {2, 0}, {3, 0}};
+  const auto outline = cad::PolylineOutline(half, 4);
+  ASSERT_EQ(outline.size(), drawn.size());
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    EXPECT_NEAR(outline[i].x, drawn[i].x, 1e-12) << i;
+    EXPECT_NEAR(outline[i].y, drawn[i].y, 1e-12) << i;
+  }
+
+  // Our writer gives the same bulges; our reader the same points again.
+  EXPECT_NEAR(cad::BulgeOf({0, 0}, {1, -1}, {2, 0}), 1, 1e-12);
+  EXPECT_NEAR(cad::BulgeOf({2, 0}, {3, -1 + std::sqrt(2.0)}, {4, 0}), -std::tan(std::numbers::pi / 8), 1e-12);
+  cad::Drawing out = d;
+  out.unitFactor = 1000;
+  const cad::Drawing back = cad::ParseDxf(cad::DxfText(out));
+  ASSERT_EQ(back.shapes.size(), 2u);
+  ASSERT_EQ(back.shapes[0].points.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    EXPECT_NEAR(back.shapes[0].points[i].x, want[i].x, 1e-9) << i;
+    EXPECT_NEAR(back.shapes[0].points[i].y, want[i].y, 1e-9) << i;
+  }
+  EXPECT_EQ(back.shapes[0].ints, a.ints);
+
+  // ezdxf reads the written polyline with its three vertices and bulges.
+  testsupport::TempDir dir;
+  const std::string path = (dir.Path() / "bulge.dxf").string();
+  cad::WriteDxf(out, path);
+  const auto info = cadtest::ReadWithEzdxf(path);
+  if (!info) GTEST_SKIP() << "ezdxf is not installed";
+  EXPECT_NE(info->raw.find("LWPOLY すべり面 0.000000,0.000000,1.000000 2.000000,0.000000,-0.414214 4.000000,0.000000,0.000000"),
+            std::string::npos)
+      << info->raw;
+}
+
+// A shape's own colour goes with its nearest colour index as a true colour,
+// so pale fills stay pale in other programs.
+TEST(Dxf, OwnColoursAreWrittenAsTrueColours) {
+  cad::CadControl c;
+  c.NewDrawing();
+  c.AddLayer(0, "地層", "地層");
+  const int16_t pale = c.AddLineType("淡黄", 0, 1, 0xD2FFFF, 0xD2FFFF);
+  const int16_t black = c.AddLineType("黒", 0, 1, 0, 0xFFFFFF);
+  for (int16_t lt : {pale, black}) {
+    c.SetPropLayer(0);
+    c.SetPropLineType(lt);
+    c.CreateLine();
+    c.AddPoint(0, 0);
+    c.AddPoint(1, 1);
+    c.EntryShape();
+  }
+  const std::string text = cad::DxfText(c.Model());
+  EXPECT_NE(text.find("\n420\n16777170\n"), std::string::npos) << "0xFFFFD2 as 0xRRGGBB";
+  testsupport::TempDir dir;
+  const std::string path = (dir.Path() / "rgb.dxf").string();
+  cad::WriteDxf(c.Model(), path);
+  const auto info = cadtest::ReadWithEzdxf(path);
+  if (!info) GTEST_SKIP() << "ezdxf is not installed";
+  EXPECT_NE(info->raw.find("RGB 地層 LWPOLYLINE 255 255 210"), std::string::npos) << info->raw;
+  EXPECT_EQ(info->raw.find("RGB 地層 LWPOLYLINE 0 0 0"), std::string::npos) << "black keeps its index alone";
+}
+
+// Arcs, circles and polylines seen from below (extrusion 0,0,-1, what a
+// mirror leaves) come back in drawing coordinates; the next entity without
+// extrusion is as it stands; a tilted plane is refused.
+TEST(Dxf, MirroredPlaneShapesComeBackInDrawingCoordinates) {
+  const std::string below = "210\n0\n220\n0\n230\n-1\n";
+  const std::string t =
+      "0\nSECTION\n2\nENTITIES\n"
+      "0\nARC\n8\nA\n10\n10\n20\n5\n30\n0\n40\n2\n" + below + "50\n0\n51\n90\n"
+      "0\nCIRCLE\n8\nA\n10\n4\n20\n1\n40\n1\n" + below +
+      "0\nLWPOLYLINE\n8\nA\n90\n2\n70\n0\n" + below + "10\n1\n20\n0\n42\n1\n10\n3\n20\n0\n"
+      "0\nARC\n8\nA\n10\n10\n20\n5\n40\n2\n50\n0\n51\n90\n"
+      "0\nENDSEC\n0\nEOF\n";
+  const cad::Drawing d = cad::ParseDxf(t);
+  ASSERT_EQ(d.shapes.size(), 4u);
+  // OCS centre (10,5) from 0 to 90 degrees: drawing centre (-10,5) from 90 to 180.
+  EXPECT_NEAR(d.shapes[0].cx, -10, 1e-12);
+  EXPECT_NEAR(d.shapes[0].cy, 5, 1e-12);
+  EXPECT_NEAR(d.shapes[0].a1, std::numbers::pi / 2, 1e-12);
+  EXPECT_NEAR(d.shapes[0].a2, std::numbers::pi, 1e-12);
+  EXPECT_NEAR(d.shapes[1].cx, -4, 1e-12);
+  // (1,0)-(3,0) bulging to (2,-1) seen from above: (-1,0)-(-3,0) through (-2,-1).
+  ASSERT_EQ(d.shapes[2].points.size(), 3u);
+  EXPECT_NEAR(d.shapes[2].points[0].x, -1, 1e-12);
+  EXPECT_NEAR(d.shapes[2].points[1].x, -2, 1e-12);
+  EXPECT_NEAR(d.shapes[2].points[1].y, -1, 1e-12);
+  EXPECT_NEAR(d.shapes[2].points[2].x, -3, 1e-12);
+  EXPECT_NEAR(d.shapes[3].cx, 10, 1e-12) << "no extrusion: as it stands";
+  EXPECT_NEAR(d.shapes[3].a2, std::numbers::pi / 2, 1e-12);
+  const std::string tilted = "0\nSECTION\n2\nENTITIES\n0\nARC\n8\nA\n10\n1\n20\n1\n40\n1\n210\n0.6\n220\n0\n230\n0.8\n50\n0\n51\n90\n0\nENDSEC\n0\nEOF\n";
+  try {
+    cad::ParseDxf(tilted);
+    ADD_FAILURE() << "a tilted arc was read";
+  } catch (const vb::VbError& e) {
+    EXPECT_NE(e.Description().find("図面に平行でない平面"), std::string::npos) << e.Description();
+  }
+}
+
 // Bounded fuzzing: mutated files are read or refused, never crash.
 TEST(Dxf, FuzzedFilesAreReadOrRefused) {
-  const std::string good = cad::DxfText(cadtest::SampleDrawing());
+  // The sample with a polyline that carries an arc, so bulges are fuzzed too.
+  cad::Drawing sample = cadtest::SampleDrawing();
+  cad::Shape arc;
+  arc.points = {{0, 0}, {1, -1}, {2, 0}, {3, 0}};
+  arc.ints = {0};
+  sample.shapes.push_back(arc);
+  const std::string good = cad::DxfText(sample);
+  ASSERT_NE(good.find("\n 42\n"), std::string::npos) << "a bulge in the seed";
   std::vector<std::string> lines;
   for (size_t p = 0, e; p < good.size(); p = e + 1) {
     e = good.find('\n', p);

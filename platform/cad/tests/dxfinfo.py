@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Reads a DXF file with ezdxf and prints what it holds, one fact a line:
 HEADER name value / LAYER name colour lineweight linetype / ENTITY layer type /
-TEXT layer text (TEXT and MTEXT of the model space). With --png PATH the model
+TEXT layer text (TEXT and MTEXT of the model space) / LWPOLY layer x,y,bulge ... / RGB layer type r g b (true colours). With --png PATH the model
 space is also drawn with matplotlib, texts in a Japanese font."""
 import sys
 
@@ -22,10 +22,14 @@ def main():
         print("LAYER", layer.dxf.name, layer.dxf.color, layer.dxf.lineweight, layer.dxf.linetype)
     for e in doc.modelspace():
         print("ENTITY", e.dxf.layer, e.dxftype())
+        if e.dxf.hasattr("true_color"):
+            print("RGB", e.dxf.layer, e.dxftype(), *e.rgb)
         if e.dxftype() == "TEXT":
             print("TEXT", e.dxf.layer, e.dxf.text)
         elif e.dxftype() == "MTEXT":
             print("TEXT", e.dxf.layer, e.text)
+        elif e.dxftype() == "LWPOLYLINE":
+            print("LWPOLY", e.dxf.layer, " ".join(f"{x:.6f},{y:.6f},{b:.6f}" for x, y, b in e.get_points("xyb")))
     if png:
         import matplotlib
         matplotlib.use("Agg")

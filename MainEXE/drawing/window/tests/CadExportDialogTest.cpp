@@ -45,9 +45,10 @@ struct CadExport : Runner {
     ft::OnNextModal([](QWidget* d) {
       auto* m = qobject_cast<DlgXML*>(d);
       ASSERT_NE(m, nullptr);
-      EXPECT_FALSE(m->CmdXML[0]->isEnabled());
-      EXPECT_EQ(m->CmdXML[0]->toolTip(), QString::fromUtf8("この機能はまだ利用できません。"));
-      EXPECT_FALSE(m->FileMenuCADImport->isEnabled());
+      for (QPushButton* b : {m->CmdXML[0], m->CmdXML[1], m->FileMenuCADImport}) {
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_NE(b->toolTip(), QString::fromUtf8("この機能はまだ利用できません。"));
+      }
       ASSERT_TRUE(m->CmdZEMRA5->isEnabled());
       m->CmdZEMRA5->click();
     });

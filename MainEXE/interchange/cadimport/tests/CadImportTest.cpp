@@ -1,0 +1,414 @@
+// The CAD import without its window: pieces, reference end points, the
+// scale step, corrections and moves, the bottom estimate, the range check,
+// the slip surface joined from its pieces, the survey drawing written by
+// ezdxf and by our writer converted point by point, and the copy into the
+// cross-section with its size checks.
+#include "MainEXE/interchange/cadimport/CadImport.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <memory>
+
+#include "MainEXE/drawing/basDrawAshiba.h"
+#include "MainEXE/interchange/cadimport/CadImportTerrain.h"
+#include "MainEXE/interchange/cadimport/tests/Survey.h"
+#include "platform/cad/DxfAdapter.h"
+
+namespace {
+
+using namespace cadimport;
+
+cad::Shape Poly(int16_t layer, std::vector<cad::Point> pts) {
+  cad::Shape s;
+  s.kind = cad::ShapeKind::Polyline;
+  s.layer = layer;
+  s.points = std::move(pts);
+  return s;
+}
+
+cad::Shape ArcShape(int16_t layer, double cx, double cy, double r, double a1, double a2) {
+  cad::Shape s;
+  s.kind = cad::ShapeKind::Arc;
+  s.layer = layer;
+  s.cx = cx, s.cy = cy, s.r = r, s.a1 = a1, s.a2 = a2;
+  return s;
+}
+
+cad::Drawing Layers(std::initializer_list<const char*> names) {
+  cad::Drawing d;
+  int16_t n = 0;
+  for (const char* name : names) d.layers.push_back({n++, name, name, -1});
+  return d;
+}
+
+TEST(CadImportPieces, AnArcBecomesItsThreePoints) {
+  // 5.5 to 0.5 rad: the end goes up by 6.2831853, the middle at 6.14159265.
+  const CadPiece p = LoadEntity(ArcShape(0, 1, 2, 3, 5.5, 0.5));
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_EQ(p.pieceType, 2);
+  const double angles[3] = {5.5, 6.14159265, 6.7831853};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(p.xs[i], 1 + 3 * std::cos(angles[i]), 1e-12) << i;
+    EXPECT_NEAR(p.ys[i], 2 + 3 * std::sin(angles[i]), 1e-12) << i;
+  }
+  cad::Shape text;
+  text.kind = cad::ShapeKind::Text;
+  EXPECT_EQ(LoadEntity(text).size(), 0u);
+  // Ends: the smaller x left, the last point when equal.
+  const CadPiece q = LoadEntity(Poly(0, {{5, 1}, {9, 9}, {2, 3}}));
+  EXPECT_EQ(LeftEnd(q), (cad::Point{2, 3}));
+  EXPECT_EQ(RightEnd(q), (cad::Point{5, 1}));
+  const CadPiece e = LoadEntity(Poly(0, {{4, 1}, {4, 2}}));
+  EXPECT_EQ(LeftEnd(e), (cad::Point{4, 2}));
+  EXPECT_EQ(RightEnd(e), (cad::Point{4, 1}));
+  EXPECT_EQ(MinY(q), 1);
+  EXPECT_EQ(MaxY(q), 9);
+}
+
+// Terrain (layer 0) from x 10 to 60, strata (layer 1) two lines 0..50 and
+// 40..120, original terrain (layer 2) from 20 to 30.
+struct Ends {
+  CadImporter c;
+  Ends() {
+    cad::Drawing d = Layers({"T", "S", "O"});
+    d.shapes = {Poly(0, {{10, 5}, {60, 6}}), Poly(1, {{0, 1}, {50, 2}}), Poly(1, {{120, 3}, {40, 4}}),
+                Poly(2, {{20, 7}, {30, 8}})};
+    c.SetDrawing(d, "dxf", true);
+    c.layers[kRoleTerrain] = "T";
+    c.layers[kRoleStrata] = "S";
+    c.layers[kRoleOriginal] = "O";
+  }
+};
+
+TEST(CadImportEnds, PriorityDecidesWhichLayerGivesTheEnds) {
+  struct Row {
+    int32_t priority;
+    CadEndPoints want;
+  };
+  for (const Row r : {Row{0, {20, 7, 30, 8}}, {1, {10, 5, 60, 6}}, {2, {0, 1, 120, 3}}, {7, {20, 7, 30, 8}}}) {
+    Ends e;
+    e.c.priorityLayer = r.priority;
+    e.c.FindReferenceEnds();
+    EXPECT_EQ(e.c.readEnds, r.want) << r.priority;
+  }
+  // Strata alone: the two lines give 0 and 120.
+  Ends e;
+  e.c.layers[kRoleTerrain] = e.c.layers[kRoleOriginal] = kNoLayer;
+  e.c.FindReferenceEnds();
+  EXPECT_EQ(e.c.readEnds, (CadEndPoints{0, 1, 120, 3}));
+  // A hidden role counts for nothing.
+  Ends h;
+  h.c.roleShown[kRoleOriginal] = false;
+  h.c.FindReferenceEnds();
+  EXPECT_EQ(h.c.readEnds, (CadEndPoints{10, 5, 60, 6}));
+  // A first entity of one point ends the search in its layer: the line
+  // behind it is not looked at.
+  Ends p;
+  cad::Drawing d = p.c.Drawing();
+  d.shapes.insert(d.shapes.begin() + 1, Poly(1, {{-50, 0}}));
+  p.c.SetDrawing(d, "dxf", true);
+  EXPECT_EQ(p.c.layers[kRoleTerrain], kNoLayer) << "a new file takes every role back";
+  p.c.layers[kRoleStrata] = "S";
+  p.c.FindReferenceEnds();
+  EXPECT_EQ(p.c.readEnds, CadEndPoints{});
+}
+
+TEST(CadImportEnds, ScaleStepsThroughThePowersOfTen) {
+  struct Row {
+    double from;
+    int change;
+    double want;
+  };
+  for (const Row r : {Row{5, 1, 1}, {5, -1, 10}, {1, 1, 0.1}, {1, -1, 10}, {1e-8, 1, 1e-8}, {1e-8, -1, 1e-7},
+                      {1e7, -1, 1e7}, {1e7, 1, 1e6}, {0.003, 1, 0.001}, {0.003, -1, 0.01}}) {
+    CadImporter c;
+    c.scaleFactor = r.from;
+    c.StepScale(r.change);
+    EXPECT_EQ(c.scaleFactor, r.want) << r.from << " " << r.change;
+  }
+}
+
+TEST(CadImportEnds, CorrectedAndMovedEnds) {
+  CadImporter c;
+  c.readEnds = {10, 5, 30, 9};
+  c.scaleFactor = 1;
+  c.UpdateCorrected();
+  // Left end typed at (100, 50): the right end follows to (120, 54).
+  c.moveCoords = true;
+  c.specifiedEnd = 0;
+  c.UpdateMoved({100, 50, kUnset, kUnset});
+  EXPECT_EQ(c.movedEnds, (CadEndPoints{100, 50, 120, 54}));
+  // Factor 2 about the left end: (20, 7) goes to (120, 54).
+  c.scaleFactor = 2;
+  c.UpdateCorrected();
+  EXPECT_EQ(c.correctedEnds, (CadEndPoints{20, 10, 60, 18}));
+  c.UpdateMoved({100, 50, 0, 0});
+  EXPECT_EQ(c.ConvertX(20), 120);
+  EXPECT_EQ(c.ConvertY(7), 54);
+  // The right end specified.
+  c.specifiedEnd = 1;
+  c.UpdateMoved({0, 0, 200, 100});
+  EXPECT_EQ(c.movedEnds, (CadEndPoints{160, 92, 200, 100}));
+  // Without the move the moved ends are the corrected ones.
+  c.moveCoords = false;
+  c.UpdateMoved({1, 2, 3, 4});
+  EXPECT_EQ(c.movedEnds, c.correctedEnds);
+  // A millimetre file at 0.001 with rounding: (12345, 2345) -> (12.345, 2.345).
+  CadImporter m;
+  m.scaleFactor = 0.001;
+  m.roundTo3 = true;
+  EXPECT_EQ(m.ConvertX(12345), 12.345);
+  EXPECT_EQ(m.ConvertY(2345), 2.345);
+  // Corrected ends are rounded to 0.001 whatever the rounding flag.
+  m.roundTo3 = false;
+  m.readEnds = {1234.56, 0, 7654.321, 1};
+  m.UpdateCorrected();
+  EXPECT_EQ(m.correctedEnds, (CadEndPoints{1.235, 0, 7.654, 0.001}));
+  // Unset ends stay unset.
+  CadImporter u;
+  u.UpdateCorrected();
+  EXPECT_EQ(u.correctedEnds, CadEndPoints{});
+}
+
+TEST(CadImportEnds, RangeCheckMessages) {
+  const std::string x = "X座標が0.000～100.000に収まるように尺度補正や座標移動を行ってください。";
+  const std::string y = "Y座標が0.000～50.000に収まるように尺度補正や座標移動を行ってください。";
+  struct Row {
+    CadEndPoints ends;
+    std::string want;
+  };
+  for (const Row& r : {Row{{-5, 10, 80, 20}, x}, {{0, 0, 100, 50}, ""}, {{-5, 60, 80, 20}, x + "\n" + y},
+                       {{5, 10, 80, 51}, y}, {{}, x + "\n" + y}}) {
+    CadImporter c;
+    c.SetLimit(100, 0, 50, 0);
+    c.correctedEnds = r.ends;
+    EXPECT_EQ(c.CheckRange(), r.want);
+  }
+  // Without limits even unset ends pass; with the move the moved ends count.
+  CadImporter open;
+  EXPECT_EQ(open.CheckRange(), "");
+  CadImporter mv;
+  mv.SetLimit(0, 10, 5, 5);
+  EXPECT_EQ(mv.xMin, 0);
+  EXPECT_EQ(mv.yMax, 5);
+  mv.correctedEnds = {0, 5, 10, 5};
+  mv.movedEnds = {0, 5, 11, 5};
+  EXPECT_EQ(mv.CheckRange(), "");
+  mv.moveCoords = true;
+  EXPECT_EQ(mv.CheckRange(), "X座標が0.000～10.000に収まるように尺度補正や座標移動を行ってください。");
+}
+
+TEST(CadImportEnds, BottomBelowTheLayersByHalfTheirHeight) {
+  for (const auto& [lo, hi, want] : {std::tuple{10.0, 30.0, 0.0}, {12.5, 40.3, -1.0}}) {
+    CadImporter c;
+    cad::Drawing d = Layers({"T"});
+    d.shapes = {Poly(0, {{0, hi}, {10, lo}})};
+    c.SetDrawing(d, "zmv", false);
+    EXPECT_EQ(c.scaleFactor, 1.0);
+    c.layers[kRoleTerrain] = "T";
+    c.EstimateBottom();
+    EXPECT_EQ(c.bottomElevation, want);
+    EXPECT_EQ(c.modelBottom, want);
+  }
+}
+
+TEST(CadImportSlip, PiecesJoinedFromLeftToRight) {
+  // Three lines drawn right, left, middle, two of them from right to left.
+  CadImporter c;
+  cad::Drawing d = Layers({"S"});
+  d.shapes = {Poly(0, {{30, 0}, {20, 2}}), Poly(0, {{0, 10}, {10, 5}}), Poly(0, {{20, 2}, {10.0005, 5}})};
+  c.SetDrawing(d, "dxf", false);
+  EXPECT_EQ(c.scaleFactor, 0.001) << "a file without its unit is taken as millimetres";
+  const auto s = c.BuildSlipSurface("S");
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->x, (std::vector<double>{0, 10, 20, 30}));
+  EXPECT_EQ(s->y, (std::vector<double>{10, 5, 2, 0}));
+  EXPECT_EQ(s->style, (std::vector<int32_t>{0, 0, 0, 0}));
+  // A line and an arc: the arc's first point carries code 1.
+  d.shapes = {Poly(0, {{0, 10}, {4, 6}}), ArcShape(0, 10, 10, 6, std::numbers::pi, 1.5 * std::numbers::pi)};
+  c.SetDrawing(d, "dxf", false);
+  const auto a = c.BuildSlipSurface("S");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->style, (std::vector<int32_t>{0, 0, 1, 0, 0}));
+  EXPECT_FALSE(c.BuildSlipSurface("X")) << "a layer without entities gives no slip surface";
+}
+
+TEST(CadImportSurvey, EzdxfAndOurWriterGiveTheSameLinesPointByPoint) {
+  testsupport::TempDir dir;
+  std::vector<std::pair<std::string, std::string>> files = {{"ours", surveytest::OurSurvey(dir.Path())}};
+  if (auto e = surveytest::EzdxfSurvey(dir.Path())) files.push_back({"ezdxf", *e});
+  else std::cerr << "ezdxf is not installed: only our writer's file\n";
+  for (const auto& [who, path] : files) {
+    bool stated = false;
+    cad::Drawing d = cad::ReadDxf(path, &stated);
+    EXPECT_TRUE(stated) << who;
+    CadImporter c;
+    c.roleShown = {true, true, false, true, false};  // as the cross-section window asks
+    c.roundTo3 = true;
+    c.SetDrawing(d, "dxf", stated);
+    EXPECT_EQ(c.scaleFactor, 1.0) << who;
+    EXPECT_EQ(c.LayerNames(), (std::vector<std::string>{"GL", "STRATA", "WATER", "SLIP", "ORIG", "NOTE"})) << who;
+    c.layers = {"GL", "STRATA", "WATER", "SLIP", "ORIG"};
+    c.FindReferenceEnds();
+    EXPECT_EQ(c.readEnds, (CadEndPoints{0, 30, 70, 10})) << who << ": the terrain's ends, the original hidden";
+    ImportResult r = c.ConvertToModel();
+    auto same = [&](const ImportLine& l, const std::vector<surveytest::Pt>& want, const char* what) {
+      ASSERT_EQ(l.size(), want.size()) << who << " " << what;
+      for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_NEAR(l.x[i], want[i].x, 0.0005) << who << " " << what << " " << i;
+        EXPECT_NEAR(l.y[i], want[i].y, 0.0005) << who << " " << what << " " << i;
+      }
+    };
+    ASSERT_TRUE(r.terrain);
+    same(*r.terrain, {{0, 30}, {20, 30}, {40, 10}, {70, 10}}, "terrain");
+    ASSERT_EQ(r.strata.size(), 2u) << who;
+    same(r.strata[0], {{0, 25}, {70, 5}}, "stratum 1");
+    same(r.strata[1], {{0, 20}, {70, 0}}, "stratum 2");
+    EXPECT_FALSE(r.water) << "hidden";
+    EXPECT_FALSE(r.original) << "hidden";
+    ASSERT_TRUE(r.slip);
+    same(*r.slip, surveytest::SlipPoints(), "slip surface");
+    std::vector<int32_t> styles;
+    for (int s : surveytest::SlipStyles()) styles.push_back(s);
+    EXPECT_EQ(r.slip->style, styles) << who;
+
+    // Factor 0.5 and the left end moved to (100, 50).
+    c.scaleFactor = 0.5;
+    c.UpdateCorrected();
+    c.moveCoords = true;
+    c.UpdateMoved({100, 50, kUnset, kUnset});
+    EXPECT_EQ(c.movedEnds, (CadEndPoints{100, 50, 135, 40})) << who;
+    r = c.ConvertToModel();
+    same(*r.terrain, {{100, 50}, {110, 50}, {120, 40}, {135, 40}}, "moved terrain");
+    c.SetLimit(0, 120, 0, 100);
+    EXPECT_EQ(c.CheckRange(), RangeMessageX(0, 120)) << who;
+  }
+}
+
+TEST(CadImportSurvey, PreviewFitsTheEndsAndDimensionsThem) {
+  // 400 x 300 pixels, ends 200 apart in x and 20 in y:
+  // 0.8 x min(385 / 200, 250 / 20) = 1.54 pixels per unit.
+  CadImporter c;
+  cad::Drawing d = Layers({"T"});
+  d.shapes = {Poly(0, {{0, 0}, {100, 10}, {200, 20}})};
+  c.SetDrawing(d, "zmv", false);
+  c.layers[kRoleTerrain] = "T";
+  Preview blank = DrawPreview(c, 0, 0, 400, 300);
+  EXPECT_TRUE(blank.blank) << "no ends before a layer is chosen";
+  c.FindReferenceEnds();
+  c.UpdateCorrected();
+  c.UpdateMoved();
+  const Preview v = DrawPreview(c, 0, 0, 400, 300);
+  ASSERT_FALSE(v.blank);
+  EXPECT_NEAR(v.scale, 1.54, 1e-12);
+  // Ends at the centre +- 154 and -+ 15.
+  ASSERT_EQ(v.circles.size(), 2u);
+  EXPECT_EQ(v.circles[0].x, 200 - 154);
+  EXPECT_EQ(v.circles[0].y, 150 + 15);
+  EXPECT_EQ(v.circles[1].x, 200 + 154);
+  EXPECT_EQ(v.circles[1].y, 150 - 15);
+  EXPECT_EQ(v.circles[0].r, 5);
+  bool terrain = false;
+  for (const auto& l : v.lines) terrain |= l.pen == kRoleTerrain && l.points.size() == 3;
+  EXPECT_TRUE(terrain);
+  std::vector<std::string> texts;
+  for (const auto& t : v.texts) texts.push_back(t.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"0.000", "200.000", "0.000", "20.000", "200.000", "20.000"}));
+  // The move with the right end specified: its mark grows to 8.
+  c.moveCoords = true;
+  c.specifiedEnd = 1;
+  EXPECT_EQ(DrawPreview(c, 0, 0, 400, 300).circles[1].r, 8);
+  EXPECT_EQ(c.bottomElevation, -10) << "0 - 0.5 x 20";
+}
+
+TEST(CadImportFiles, MessagesOfFilesThatCannotBeOpened) {
+  struct Row {
+    int err;
+    const char* text;
+  };
+  for (const Row r : {Row{ENOENT, "ファイルが見つかりませんでした。"}, {ENOTDIR, "パスの一部またはすべてが無効です。"},
+                      {EACCES, "ファイルにアクセスできませんでした。"}, {EMFILE, "開いているファイル数の制限を超えました。"},
+                      {ENOSPC, "ディスクの空き領域がありません。"}, {EXDEV, "原因不明のエラーです。"}})
+    EXPECT_EQ(OpenFailureText(CauseOfErrno(r.err)), r.text) << r.err;
+  EXPECT_EQ(OpenFailureText(0), "正常処理です。");
+  EXPECT_EQ(OpenFailureText(99), "原因不明のエラーです。");
+  EXPECT_EQ(FileFilter(false, false), "DXF ﾌｧｲﾙ(*.dxf)|*.dxf|ZEMRA5 ﾌｧｲﾙ(*.zmv)|*.zmv|全てのﾌｧｲﾙ(*.*)|*.*||");
+  EXPECT_EQ(FileFilter(true, true),
+            "DXF ﾌｧｲﾙ(*.dxf)|*.dxf|ZEMRA5 ﾌｧｲﾙ(*.zmv)|*.zmv|DWG ﾌｧｲﾙ(*.dwg)|*.dwg|SXF ﾌｧｲﾙ (*.sfc)|*.sfc|"
+            "STEP AP202 ﾌｧｲﾙ (*.p21)|*.p21|全てのﾌｧｲﾙ(*.*)|*.*||");
+  for (const auto& [path, name] : {std::pair{"a.DWG", "DWG形式（*.dwg）"}, {"b.zmv", "ZEMRA5形式（*.zmv）"},
+                                   {"c.sfc", "SXF形式（*.sfc）"}, {"d.p21", "STEP AP202形式（*.p21）"}})
+    EXPECT_EQ(cad::InputRefusalOf(cad::FormatOfPath(path)),
+              std::string(name) + "のファイルはこのバージョンでは読み込めません。DXF形式（*.dxf）で保存したファイルを選んでください。");
+  EXPECT_EQ(cad::InputRefusalOf(cad::FormatOfPath("x.dxf")), "");
+}
+
+// The buffer into the cross-section: the limits of 400 points, the copy and
+// the display range.
+TEST(CadImportTerrain, SizeChecksAsATable) {
+  struct Row {
+    int ground, stratum, slip;
+    std::string want;
+  };
+  const std::string tail = "点を超えているため、読み込みできません。";
+  for (const Row& r : {Row{400, 400, 400, ""}, {401, 401, 401, "CADデータ(地形)の座標点が400" + tail},
+                       {10, 401, 401, "CADデータ(地層)の座標点が400" + tail}, {10, 5, 401, "CADデータ(すべり面)の座標点が400" + tail},
+                       {-1, -1, -1, ""}}) {
+    auto s = std::make_unique<TvekIn::State>();
+    s->InTikei.Count = static_cast<int16_t>(r.ground);
+    s->InTisouLineCount = 2;
+    s->InTisou[1].Count = static_cast<int16_t>(r.stratum);
+    s->InSuberi.Count = static_cast<int16_t>(r.slip);
+    EXPECT_EQ(SizeMessage(*s), r.want) << r.ground << " " << r.stratum << " " << r.slip;
+  }
+}
+
+TEST(CadImportTerrain, LinesCopiedRoundedAndTheRangeFitted) {
+  auto s = std::make_unique<TvekIn::State>();
+  ImportResult r;
+  r.terrain = ImportLine{{3.2, 3.2, 20.00049, 57.8, 10000}, {38.9, 38.9, 12.4, 12.4, 5}, {}};
+  r.strata = {ImportLine{{0, 99999, 50}, {1, 2, 3}, {}}};
+  r.slip = ImportLine{{5, 6, 7}, {30, 25, 20}, {0, 1, 0}};
+  FillImportBuffer(r, *s);
+  EXPECT_EQ(s->InTikei.Count, 5);
+  auto t = std::make_unique<TerrainData>();
+  TakeIntoTerrain(*s, *t);
+  ASSERT_EQ(t->TikeiZahyouCount[0], 3) << "the repeat and the point beyond 9999.999 dropped";
+  EXPECT_EQ(t->TikeiZahyou[0][1].X, 20);
+  EXPECT_EQ(t->TikeiZahyou[0][2].X, 57.8);
+  EXPECT_EQ(t->TikeiZahyouCount[3], 3) << "the stratum line keeps the place of its bad point";
+  EXPECT_EQ(t->TikeiZahyou[3][1].X, 0);
+  EXPECT_EQ(t->TikeiZahyou[3][2].X, 50);
+  EXPECT_EQ(t->TikeiZahyouCount[1], 3);
+  EXPECT_EQ(t->SuberiPointType[1], 1);
+  // Lines from x 0 to 57.8 and y 0 (the kept place of the bad point) to
+  // 38.9: X 0..67.8 -> 0..70, Y -10..58.9 -> -10..60.
+  EXPECT_EQ(t->HyoujiHani.Xmin, 0);
+  EXPECT_EQ(t->HyoujiHani.Xmax, 70);
+  EXPECT_EQ(t->HyoujiHani.Ymin, -10);
+  EXPECT_EQ(t->HyoujiHani.Ymax, 60);
+  EXPECT_EQ(t->HyoujiHani.GridX, 10);
+  EXPECT_EQ(t->HyoujiHani.ScaleY, 20);
+  // The ground alone from X 3.2 to 57.8 and Y 12.4 to 38.9: X 0..70, Y 0..60.
+  r.strata.clear();
+  r.slip.reset();
+  FillImportBuffer(r, *s);
+  EXPECT_EQ(s->InSuberi.Count, -1);
+  t = std::make_unique<TerrainData>();
+  TakeIntoTerrain(*s, *t);
+  EXPECT_EQ(t->HyoujiHani.Xmin, 0);
+  EXPECT_EQ(t->HyoujiHani.Xmax, 70);
+  EXPECT_EQ(t->HyoujiHani.Ymin, 0);
+  EXPECT_EQ(t->HyoujiHani.Ymax, 60);
+  // Nothing at all: 0..100 both ways.
+  FillImportBuffer(ImportResult{}, *s);
+  t = std::make_unique<TerrainData>();
+  TakeIntoTerrain(*s, *t);
+  EXPECT_EQ(t->TikeiZahyouCount[0], 0);
+  EXPECT_EQ(t->HyoujiHani.Xmax, 100);
+  EXPECT_EQ(t->HyoujiHani.Ymax, 100);
+  basDrawAshiba::DataInit();
+}
+
+}  // namespace

@@ -1,0 +1,492 @@
+#include "MainEXE/interchange/cadimport/window/CadInsertDlg.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QVBoxLayout>
+#include <cerrno>
+#include <cstdio>
+
+#include "MainEXE/interchange/cadimport/CadImportTerrain.h"
+#include "platform/cad/CadView.h"
+#include "platform/cad/DxfAdapter.h"
+#include "platform/forms/FileDialogs.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/grid/Grid.h"
+#include "platform/vb/vb.h"
+
+namespace cadimport {
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void Warn(QWidget* owner, const std::string& text) {
+  forms::MsgBox(Q(text), forms::vbOKOnly | forms::vbExclamation, Q(kCaption), owner);
+}
+
+// A grid of two data columns "X", "Y" under its title, rows 左端, 右端 and
+// (for the first two grids) 距離.
+forms::Grid* EndGrid(QWidget* parent, const char* name, bool distance) {
+  auto* g = new forms::Grid(parent);
+  g->setObjectName(name);
+  g->SetMaxCols(2);
+  g->SetMaxRows(distance ? 3 : 2);
+  g->SetText(1, 0, "X");
+  g->SetText(2, 0, "Y");
+  g->SetText(0, 1, "左端");
+  g->SetText(0, 2, "右端");
+  if (distance) g->SetText(0, 3, "距離");
+  g->SetColWidth(1, 11);
+  g->SetColWidth(2, 11);
+  return g;
+}
+
+std::string Cell(double v) { return v == kUnset ? "" : vb::Format(v, "0.0000"); }
+double CellValue(const forms::Grid* g, int col, int row) {
+  const std::string t = vb::Trim(g->GetText(col, row));
+  return t.empty() || !vb::IsNumeric(t) ? kUnset : vb::CDbl(t);
+}
+double Distance(double a, double b) { return a == kUnset || b == kUnset ? kUnset : std::fabs(a - b); }
+
+void FillGrid(forms::Grid* g, const CadEndPoints& e, bool distance) {
+  g->SetText(1, 1, Cell(e.leftX));
+  g->SetText(2, 1, Cell(e.leftY));
+  g->SetText(1, 2, Cell(e.rightX));
+  g->SetText(2, 2, Cell(e.rightY));
+  if (!distance) return;
+  g->SetText(1, 3, Cell(Distance(e.leftX, e.rightX)));
+  g->SetText(2, 3, Cell(Distance(e.leftY, e.rightY)));
+}
+
+QColor Bgr(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+}  // namespace
+
+PreviewFrame::PreviewFrame(CadImporter& c, QWidget* parent) : QWidget(parent), c_(c) {
+  setObjectName("FraPreview");
+  setMinimumSize(360, 290);
+}
+
+void PreviewFrame::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  Render(p);
+}
+
+void PreviewFrame::Render(QPainter& p) {
+  const QRect r = rect();
+  p.fillRect(r, Qt::white);
+  p.setPen(Qt::black);
+  p.drawRect(r.adjusted(0, 0, -1, -1));
+  last_ = DrawPreview(c_, r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+  if (last_.blank) return;
+  p.setClipRect(r);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  const QColor pens[7] = {Qt::black, Bgr(0x008080), Bgr(0x800000), Bgr(0x0000FF), Qt::black, Bgr(0x808080), Bgr(0x800000)};
+  for (const PreviewPolyline& l : last_.lines) {
+    QPen pen(pens[std::clamp(l.pen, 0, 6)], 1);
+    if (l.pen == kRoleWater) pen.setStyle(Qt::DashDotLine);
+    if (l.pen == 5) pen.setStyle(Qt::DotLine);
+    p.setPen(pen);
+    for (size_t i = 1; i < l.points.size(); ++i)
+      p.drawLine(l.points[i - 1].first, l.points[i - 1].second, l.points[i].first, l.points[i].second);
+  }
+  p.setPen(Qt::red);
+  p.setBrush(Qt::red);
+  for (const PreviewCircle& c : last_.circles) p.drawEllipse(QPoint(c.x, c.y), c.r, c.r);
+  p.setBrush(Qt::NoBrush);
+  QFont f(Q("ＭＳ ゴシック"));
+  f.setStyleHint(QFont::TypeWriter);
+  f.setPixelSize(15);
+  p.setFont(f);
+  p.setPen(Bgr(0xFF0000));
+  for (const PreviewText& t : last_.texts) {
+    p.save();
+    p.translate(t.x, t.y);
+    if (t.turned) p.rotate(-90);
+    const int w = p.fontMetrics().horizontalAdvance(Q(t.text));
+    const int x = t.align == 0 ? 0 : t.align == 1 ? -w / 2 : -w;
+    p.drawText(x, p.fontMetrics().ascent(), Q(t.text));
+    p.restore();
+  }
+}
+
+CCadInsertDlg::CCadInsertDlg(CadImporter& c, QWidget* owner) : FormDialog(owner), c_(c) {
+  setObjectName("CCadInsertDlg");
+  setWindowTitle(Q("CADから挿入"));
+  auto* top = new QHBoxLayout(this);
+  auto* left = new QVBoxLayout;
+  auto* right = new QVBoxLayout;
+  top->addLayout(left, 0);
+  top->addLayout(right, 1);
+
+  CmdOpenFile = new QPushButton(Q("ファイルを開く"), this);
+  CmdOpenFile->setObjectName("CmdOpenFile");
+  CmdOpenFile->setAutoDefault(false);
+  left->addWidget(CmdOpenFile, 0, Qt::AlignLeft);
+
+  auto* layers = new QGroupBox(Q("レイヤー選択"), this);
+  layers->setObjectName("FraLayers");
+  auto* lg = new QGridLayout(layers);
+  for (int i = 0; i < kRoles; ++i) {
+    LblLayer[i] = new QLabel(Q(c_.roleCaptions[static_cast<size_t>(i)]), layers);
+    LblLayer[i]->setObjectName(QString("LblLayer(%1)").arg(i));
+    CmbLayer[i] = new QComboBox(layers);
+    CmbLayer[i]->setObjectName(QString("CmbLayer(%1)").arg(i));
+    CmbLayer[i]->setMinimumWidth(150);
+    lg->addWidget(LblLayer[i], i, 0);
+    lg->addWidget(CmbLayer[i], i, 1);
+    LblLayer[i]->setVisible(c_.roleShown[static_cast<size_t>(i)]);
+    CmbLayer[i]->setVisible(c_.roleShown[static_cast<size_t>(i)]);
+    connect(CmbLayer[i], &QComboBox::currentIndexChanged, this, [this] {
+      if (!filling_) OnLayerChange();
+    });
+  }
+  lg->addWidget(new QLabel(Q("読込座標 (m)"), layers), kRoles, 0, 1, 2);
+  GrdRead = EndGrid(layers, "GrdRead", true);
+  lg->addWidget(GrdRead, kRoles + 1, 0, 1, 2);
+  left->addWidget(layers);
+
+  auto* corr = new QGroupBox(Q("座標補正"), this);
+  corr->setObjectName("FraCorrection");
+  auto* cv = new QVBoxLayout(corr);
+  auto* sr = new QHBoxLayout;
+  sr->addWidget(new QLabel(Q("補正倍率："), corr));
+  TxtScale = new QLineEdit(corr);
+  TxtScale->setObjectName("TxtScale");
+  TxtScale->setAlignment(Qt::AlignRight);
+  sr->addWidget(TxtScale);
+  SpnScale = new QSpinBox(corr);
+  SpnScale->setObjectName("SpnScale");
+  SpnScale->setRange(-1, 1);
+  SpnScale->setValue(0);
+  SpnScale->setFixedWidth(18);
+  SpnScale->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+  sr->addWidget(SpnScale);
+  cv->addLayout(sr);
+  cv->addWidget(new QLabel(Q("補正後座標 (m)"), corr));
+  GrdCorrected = EndGrid(corr, "GrdCorrected", true);
+  cv->addWidget(GrdCorrected);
+  ChkMove = new QCheckBox(Q("座標を移動する"), corr);
+  ChkMove->setObjectName("ChkMove");
+  cv->addWidget(ChkMove);
+  auto* rr = new QHBoxLayout;
+  OptLeft = new QRadioButton(Q("左端を指定"), corr);
+  OptLeft->setObjectName("OptLeft");
+  OptRight = new QRadioButton(Q("右端を指定"), corr);
+  OptRight->setObjectName("OptRight");
+  rr->addWidget(OptLeft);
+  rr->addWidget(OptRight);
+  cv->addLayout(rr);
+  cv->addWidget(new QLabel(Q("移動後座標 (m)"), corr));
+  GrdMoved = EndGrid(corr, "GrdMoved", false);
+  cv->addWidget(GrdMoved);
+  left->addWidget(corr);
+
+  auto* bottom = new QGroupBox(Q("底面標高"), this);
+  bottom->setObjectName("FraBottom");
+  FraBottom = bottom;
+  auto* bv = new QGridLayout(bottom);
+  ChkAutoBottom = new QCheckBox(Q("底面標高を自動設定"), bottom);
+  ChkAutoBottom->setObjectName("ChkAutoBottom");
+  bv->addWidget(ChkAutoBottom, 0, 0, 1, 2);
+  bv->addWidget(new QLabel(Q("yb"), bottom), 1, 0);
+  TxtBottom = new QLineEdit(bottom);
+  TxtBottom->setObjectName("TxtBottom");
+  TxtBottom->setAlignment(Qt::AlignRight);
+  bv->addWidget(TxtBottom, 1, 1);
+  left->addWidget(bottom);
+  bottom->setVisible(c_.showBottom);
+  left->addStretch(1);
+
+  CadFile = new cad::CadView(this, "CadFile");
+  CadFile->setMinimumSize(360, 290);
+  right->addWidget(CadFile, 1);
+  FraPreview = new PreviewFrame(c_, this);
+  right->addWidget(FraPreview, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  CmdOK = new QPushButton(Q("OK"), this);
+  CmdOK->setObjectName("CmdOK");
+  CmdCancel = new QPushButton(Q("キャンセル"), this);
+  CmdCancel->setObjectName("CmdCancel");
+  CmdOK->setAutoDefault(false);
+  CmdCancel->setAutoDefault(false);
+  buttons->addWidget(CmdOK);
+  buttons->addWidget(CmdCancel);
+  right->addLayout(buttons);
+
+  connect(CmdOpenFile, &QPushButton::clicked, this, [this] { OnOpenFile(); });
+  connect(TxtScale, &QLineEdit::editingFinished, this, [this] {
+    if (!filling_) OnScaleKillFocus();
+  });
+  connect(SpnScale, &QSpinBox::valueChanged, this, [this](int v) {
+    if (filling_ || v == 0) return;
+    OnScaleSpin(v > 0);
+  });
+  connect(ChkMove, &QCheckBox::toggled, this, [this] {
+    if (!filling_) OnMoveCheck();
+  });
+  connect(OptLeft, &QRadioButton::toggled, this, [this] {
+    if (!filling_) OnMoveCheck();
+  });
+  connect(ChkAutoBottom, &QCheckBox::toggled, this, [this] {
+    if (!filling_) OnAutoBottomCheck();
+  });
+  connect(TxtBottom, &QLineEdit::editingFinished, this, [this] {
+    if (!filling_) OnBottomKillFocus();
+  });
+  connect(GrdMoved, &forms::Grid::Change, this, [this](int, int) {
+    if (!filling_) OnMovedGridChange();
+  });
+  connect(CmdOK, &QPushButton::clicked, this, [this] { OnOK(); });
+  connect(CmdCancel, &QPushButton::clicked, this, [this] { reject(); });
+
+  // The state a new dialog starts in.
+  c_.readEnds = c_.correctedEnds = c_.movedEnds = CadEndPoints{};
+  WriteFields();
+  TxtBottom->setEnabled(!c_.autoBottom);
+  UpdateMoveControls();
+  WriteGrids();
+  setMinimumSize(sizeHint());
+  setMaximumSize(1980, 1200);
+}
+
+int CCadInsertDlg::ShowForm(CadImporter& c, ImportResult& result, QWidget* owner) {
+  CCadInsertDlg dlg(c, owner);
+  if (forms::ExecModal(&dlg) != QDialog::Accepted) return 0;
+  result = dlg.Result();
+  return 1;
+}
+
+void CCadInsertDlg::WriteFields() {
+  filling_ = true;
+  TxtScale->setText(Q(vb::CStr(c_.scaleFactor)));
+  ChkMove->setChecked(c_.moveCoords);
+  OptLeft->setChecked(c_.specifiedEnd == 0);
+  OptRight->setChecked(c_.specifiedEnd == 1);
+  ChkAutoBottom->setChecked(c_.autoBottom);
+  TxtBottom->setText(Q(vb::CStr(c_.bottomElevation)));
+  filling_ = false;
+}
+
+bool CCadInsertDlg::ReadFields() {
+  const std::string s = vb::Trim(TxtScale->text().toStdString());
+  const bool ok = vb::IsNumeric(s) && vb::CDbl(s) >= 1e-8 && vb::CDbl(s) <= 1e7;
+  if (!ok) {
+    forms::MsgBox(Q("補正倍率には 1e-08 から 1e+07 までの数値を入力してください。"), forms::vbOKOnly | forms::vbExclamation,
+                  Q(kCaption), this);
+    TxtScale->setFocus();
+    return false;
+  }
+  c_.scaleFactor = vb::CDbl(s);
+  c_.moveCoords = ChkMove->isChecked();
+  c_.autoBottom = ChkAutoBottom->isChecked();
+  const std::string b = vb::Trim(TxtBottom->text().toStdString());
+  if (!vb::IsNumeric(b)) {
+    forms::MsgBox(Q("底面標高には数値を入力してください。"), forms::vbOKOnly | forms::vbExclamation, Q(kCaption), this);
+    TxtBottom->setFocus();
+    return false;
+  }
+  c_.bottomElevation = vb::CDbl(b);
+  c_.specifiedEnd = OptRight->isChecked() ? 1 : 0;
+  return true;
+}
+
+CadEndPoints CCadInsertDlg::TypedMoved() const {
+  return {CellValue(GrdMoved, 1, 1), CellValue(GrdMoved, 2, 1), CellValue(GrdMoved, 1, 2), CellValue(GrdMoved, 2, 2)};
+}
+
+void CCadInsertDlg::WriteGrids() {
+  filling_ = true;
+  FillGrid(GrdRead, c_.readEnds, true);
+  FillGrid(GrdCorrected, c_.correctedEnds, true);
+  FillGrid(GrdMoved, c_.movedEnds, false);
+  filling_ = false;
+}
+
+void CCadInsertDlg::UpdateMoveControls() {
+  OptLeft->setEnabled(c_.moveCoords);
+  OptRight->setEnabled(c_.moveCoords);
+  for (int row = 1; row <= 2; ++row) {
+    const bool typed = c_.moveCoords && row - 1 == c_.specifiedEnd;
+    for (int col = 1; col <= 2; ++col) {
+      GrdMoved->SetCol(col), GrdMoved->SetRow(row);
+      GrdMoved->SetLock(!typed);
+      GrdMoved->SetBackColor(!c_.moveCoords ? 0xD0D0D0 : typed ? 0xFFFFFF : 0xD2FFFF);
+    }
+  }
+  GrdMoved->SetProtect(true);
+}
+
+void CCadInsertDlg::Redraw() {
+  FraPreview->update();
+  // The bottom estimate follows every drawing.
+  if (c_.autoBottom) {
+    DrawPreview(c_, 0, 0, FraPreview->width(), FraPreview->height());
+    WriteFields();
+  }
+}
+
+bool CCadInsertDlg::OpenFile(const QString& path) {
+  const std::string p = path.toStdString();
+  errno = 0;
+  if (FILE* f = std::fopen(p.c_str(), "rb")) {
+    std::fclose(f);
+  } else {
+    Warn(this, OpenFailureText(CauseOfErrno(errno)));
+    return false;
+  }
+  const cad::Format format = cad::FormatOfPath(p);
+  if (const std::string refusal = cad::InputRefusalOf(format); !refusal.empty()) {
+    Warn(this, refusal);
+    return false;
+  }
+  bool stated = false;
+  cad::Drawing d;
+  try {
+    d = cad::ReadDxf(p, &stated);
+  } catch (const vb::VbError& e) {
+    Warn(this, e.Description());
+    return false;
+  }
+  c_.SetDrawing(d, "dxf", stated);
+  CadFile->Control().Model() = c_.Drawing();
+  CadFile->ZoomAll();
+  filling_ = true;
+  const auto names = c_.LayerNames();
+  for (QComboBox* b : CmbLayer) {
+    b->clear();
+    b->addItem(Q(kNoLayer));
+    for (const std::string& n : names) b->addItem(Q(n));
+    b->setCurrentIndex(0);
+  }
+  filling_ = false;
+  WriteFields();
+  WriteGrids();
+  Redraw();
+  return true;
+}
+
+void CCadInsertDlg::OnOpenFile() {
+  forms::FileDialogRequest r;
+  r.title = Q("ファイルを開く");
+  r.filter = Q(FileFilter(c_.offerSxfStep, c_.offerDwg));
+  const std::string ext = c_.defaultExt.empty() ? "zmv" : c_.defaultExt;
+  r.defaultExt = Q(ext);
+  r.fileName = Q("*." + ext);
+  r.initDir = Q(c_.initialPath);
+  r.flags = forms::cdlOFNFileMustExist | forms::cdlOFNHideReadOnly;
+  if (const auto path = forms::ShowFileDialog(this, r)) OpenFile(*path);
+}
+
+void CCadInsertDlg::OnLayerChange() {
+  for (int i = 0; i < kRoles; ++i) c_.layers[static_cast<size_t>(i)] = CmbLayer[i]->currentText().toStdString();
+  if (!ReadFields()) return;
+  c_.FindReferenceEnds();
+  c_.UpdateCorrected();
+  c_.UpdateMoved(TypedMoved());
+  WriteGrids();
+  Redraw();
+}
+
+void CCadInsertDlg::OnScaleKillFocus() {
+  if (!ReadFields()) return;
+  c_.UpdateCorrected();
+  c_.UpdateMoved(TypedMoved());
+  WriteGrids();
+  Redraw();
+}
+
+void CCadInsertDlg::OnScaleSpin(bool up) {
+  c_.StepScale(up ? -1 : 1);
+  c_.UpdateCorrected();
+  c_.UpdateMoved(TypedMoved());
+  WriteFields();
+  filling_ = true;
+  SpnScale->setValue(0);
+  filling_ = false;
+  WriteGrids();
+  Redraw();
+}
+
+void CCadInsertDlg::OnMoveCheck() {
+  if (!ReadFields()) return;
+  UpdateMoveControls();
+  c_.UpdateMoved(TypedMoved());
+  WriteGrids();
+  Redraw();
+}
+
+void CCadInsertDlg::OnAutoBottomCheck() {
+  if (!ReadFields()) return;
+  TxtBottom->setEnabled(!c_.autoBottom);
+  Redraw();
+}
+
+void CCadInsertDlg::OnBottomKillFocus() {
+  const double before = c_.bottomElevation;
+  if (!ReadFields()) return;
+  if (c_.bottomElevation != before) {
+    c_.modelBottom = c_.bottomElevation;
+    Redraw();
+  }
+}
+
+void CCadInsertDlg::OnMovedGridChange() {
+  c_.UpdateMoved(TypedMoved());
+  WriteGrids();
+  Redraw();
+}
+
+void CCadInsertDlg::OnOK() {
+  if (!ReadFields()) return;
+  c_.UpdateMoved(TypedMoved());
+  if (const std::string m = c_.CheckRange(); !m.empty()) {
+    Warn(this, m);
+    return;
+  }
+  result_ = c_.ConvertToModel();
+  accept();
+}
+
+void CCadInsertDlg::keyPressEvent(QKeyEvent* e) {
+  // Enter confirms only on OK; elsewhere it moves to the next control.
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    for (forms::Grid* g : {GrdRead, GrdCorrected, GrdMoved})
+      if (g->IsEditing()) return FormDialog::keyPressEvent(e);
+    if (focusWidget() == CmdOK) return OnOK();
+    focusNextChild();
+    return;
+  }
+  FormDialog::keyPressEvent(e);
+}
+
+}  // namespace cadimport
+
+namespace TvekIn {
+
+int16_t ReadCadFile(QWidget* owner) {
+  // The cross-section takes the terrain, the strata and the slip surface.
+  cadimport::CadImporter c;
+  c.roleShown = {true, true, false, true, false};
+  c.offerSxfStep = c.offerDwg = true;
+  c.showBottom = false;
+  c.roundTo3 = true;
+  c.defaultExt = "dxf";
+  cadimport::ImportResult r;
+  if (cadimport::CCadInsertDlg::ShowForm(c, r, owner) != 1) return 0;
+  cadimport::FillImportBuffer(r, Module());
+  return -1;
+}
+
+}  // namespace TvekIn

@@ -1,0 +1,303 @@
+// The common terrain XML: the document written from a small cross-section
+// (worked out by hand), read back, refused when damaged, and fuzzed.
+#include "MainEXE/interchange/TikeiXml.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <random>
+
+#include "MainEXE/project/VersionInfo.h"
+#include "platform/testsupport/TestProgramFolder.h"
+#include "platform/vb/vb.h"
+
+static bool operator==(const typZahyou& a, const typZahyou& b) { return a.X == b.X && a.Y == b.Y; }
+static std::ostream& operator<<(std::ostream& o, const typZahyou& p) { return o << "(" << p.X << ", " << p.Y << ")"; }
+
+namespace {
+
+using namespace ConectXML;
+
+void SetLine(TerrainData& t, int line, std::vector<typZahyou> pts) {
+  t.TikeiZahyouCount[static_cast<size_t>(line)] = static_cast<int16_t>(pts.size());
+  for (size_t i = 0; i < pts.size(); ++i) t.TikeiZahyou[static_cast<size_t>(line)][i] = pts[i];
+}
+
+void SetPolygon(TerrainData& t, int slot, int16_t soil, std::vector<typZahyou> pts) {
+  t.TisouDoshituNo[static_cast<size_t>(slot)] = soil;
+  TisouPolygon& p = t.TisouPolygons[static_cast<size_t>(slot)];
+  p.Points = static_cast<int16_t>(pts.size());
+  for (size_t i = 0; i < pts.size(); ++i) p.X[i] = pts[i].X, p.Y[i] = pts[i].Y;
+}
+
+// Ground (0,10)-(10,10)-(20,5); slip surface (10,10)-(14,6)-(20,5) with an
+// arc code on its middle point; no anchorage ground; stratum lines 1 and 3;
+// polygon slots 0 (soil 2) and 2 (soil 10), slot 1 without a soil.
+struct Small {
+  std::unique_ptr<TerrainData> t = std::make_unique<TerrainData>();
+  TikeiSite site{"地区,A", "測線1", "備考"};
+  std::array<int32_t, 11> colours{};
+  Small() {
+    SetLine(*t, 0, {{0, 10}, {10, 10}, {20, 5}});
+    SetLine(*t, 1, {{10, 10}, {14, 6}, {20, 5}});
+    t->SuberiPointType[1] = 1;
+    SetLine(*t, 3, {{0, 8}, {20, 3}});
+    SetLine(*t, 5, {{0, 4}, {20, 0}});
+    SetPolygon(*t, 0, 2, {{0, 10}, {10, 10}, {20, 5}, {20, 3}, {0, 8}});
+    SetPolygon(*t, 1, 0, {{1, 1}});
+    SetPolygon(*t, 2, 10, {{0, 8}, {20, 3}, {20, 0}, {0, 4}});
+    t->HyoujiHani.Xmin = 0, t->HyoujiHani.Xmax = 30, t->HyoujiHani.Ymin = -10, t->HyoujiHani.Ymax = 20.5;
+    t->HyoujiHani.GridX = 5, t->HyoujiHani.GridY = 2.5;
+    colours[2] = 0x0080FF;
+    colours[10] = 0xFFFFFF;
+  }
+  std::string Bytes() const { return TikeiXmlBytes(*t, site, colours); }
+};
+
+std::string Feature(const std::string& type, const std::string& name, const std::string& prop, const std::string& shape) {
+  return "<FEATURE><FEATURE_TYPE>" + type + "</FEATURE_TYPE><NAME>" + name + "</NAME><PROPERTY>" + prop + "</PROPERTY>" +
+         (shape.empty() ? "" : "<SHAPE>" + shape + "</SHAPE>") + "</FEATURE>";
+}
+
+std::string Nums(std::initializer_list<int> v, bool arcs = false, std::initializer_list<int> codes = {}) {
+  std::string s;
+  auto c = codes.begin();
+  for (int n : v) {
+    s += "<VERTEX_NUM>" + std::to_string(n) + "</VERTEX_NUM>";
+    if (arcs) s += "<ARC_TYPE>" + std::to_string(*c++) + "</ARC_TYPE>";
+  }
+  return s;
+}
+
+TEST(TikeiXml, TheDocumentOfASmallCrossSection) {
+  Small s;
+  const std::string xml = vb::FromCP932(s.Bytes());
+  const std::string want =
+      R"(<?xml version="1.0" encoding = "shift_jis"?>)"
+      "<PLIMO_APP_COMMON_DATASTRUCTURE><FILE_VERSION>1.00</FILE_VERSION>"
+      "<APPLICATION><APP_NAME>KORVEL</APP_NAME><APP_VER>" + std::to_string(versiontexts::kAppMajor) + "." +
+      vb::Format(versiontexts::kAppMinor, "00") + "</APP_VER></APPLICATION>"
+      
+      "<SITE><SITE_NAME>地区,A</SITE_NAME><LINE_NAME>測線1</LINE_NAME><NOTE>備考</NOTE>"
+      "<AREA>0,30,-10,20.5</AREA><GRID>5,2.5,5,2.5</GRID></SITE>"
+      "<VERTEX_LIST><VERTEX>0,0.000,10.000</VERTEX><VERTEX>1,10.000,10.000</VERTEX><VERTEX>2,20.000,5.000</VERTEX>"
+      "<VERTEX>3,14.000,6.000</VERTEX><VERTEX>4,0.000,8.000</VERTEX><VERTEX>5,20.000,3.000</VERTEX>"
+      "<VERTEX>6,0.000,4.000</VERTEX><VERTEX>7,20.000,0.000</VERTEX></VERTEX_LIST>" +
+      Feature("FT_GROUND", "地表面", "<LINE_COLOR>000000</LINE_COLOR>", Nums({0, 1, 2})) +
+      Feature("FT_SLIDE", "すべり面", "<LINE_COLOR>0000FF</LINE_COLOR>", Nums({1, 3, 2}, true, {0, 1, 0})) +
+      Feature("FT_TEITYAKU", "定着地盤", "<LINE_COLOR>000000</LINE_COLOR>", "") +
+      Feature("FT_STRATUM_LINE", "地層線1", "<LINE_COLOR>000000</LINE_COLOR>", Nums({4, 5})) +
+      Feature("FT_STRATUM_LINE", "地層線3", "<LINE_COLOR>000000</LINE_COLOR>", Nums({6, 7})) +
+      Feature("FT_STRATUM_POLYGON", "粘性土", "<PAINT_COLOR>80FF</PAINT_COLOR>", Nums({0, 1, 2, 5, 4})) +
+      Feature("FT_STRATUM_POLYGON", "硬岩", "<PAINT_COLOR>FFFFFF</PAINT_COLOR>", Nums({4, 5, 7, 6})) +
+      "</PLIMO_APP_COMMON_DATASTRUCTURE>";
+  EXPECT_EQ(xml, want);
+  EXPECT_EQ(VertexCount(), 8);
+  // An empty cross-section: three features without a shape, no vertex.
+  const auto none = std::make_unique<TerrainData>();
+  const std::string empty = vb::FromCP932(TikeiXmlBytes(*none, {}, s.colours));
+  EXPECT_NE(empty.find("<VERTEX_LIST/>"), std::string::npos) << empty;
+  EXPECT_EQ(empty.find("<SHAPE>"), std::string::npos);
+  EXPECT_EQ(empty.find("FT_STRATUM"), std::string::npos);
+}
+
+TEST(TikeiXml, VerticesEqualWithinAMillionthAreOne) {
+  ClearVertexTable();
+  AddVertex({1, 2});
+  AddVertex({1.0000005, 1.9999995});
+  AddVertex({0, 0});
+  AddVertex({1.0000011, 2});
+  EXPECT_EQ(VertexCount(), 3);
+  EXPECT_EQ(FindVertex({1.0000009, 2}), 0);
+  EXPECT_EQ(FindVertex({0, 0}), 1);
+  EXPECT_EQ(FindVertex({5, 5}), -1);
+}
+
+TEST(TikeiXml, FieldsOfATextSplitAtASeparator) {
+  struct Row {
+    const char* text;
+    const char* sep;
+    int n;
+    const char* want;
+  };
+  for (const Row r : {Row{"a,b,c", ",", 1, "a"}, {"a,b,c", ",", 2, "b"}, {"a,b,c", ",", 3, "c"}, {"a,b,c", ",", 5, "c"},
+                      {"a,b,c", ",", 0, "a,b,c"}, {"a,b,c", ",", -1, "a,b,c"}, {"abc", ",", 2, "abc"}, {"", ",", 1, ""},
+                      {"12", " ", 3, "12"}, {"a,,b", ",", 2, ""}})
+    EXPECT_EQ(GetField(r.text, r.sep, r.n), r.want) << r.text << " " << r.n;
+}
+
+TEST(TikeiXml, WrittenAndReadBackIntoAClearedCrossSection) {
+  Small s;
+  XmlMessage m;
+  const auto d = ParseTikeiXml(s.Bytes(), m);
+  ASSERT_TRUE(d) << m.text;
+  EXPECT_EQ(d->site, (TikeiSite{"地区", "測線1", "備考"})) << "the district name is cut before its first comma";
+  auto back = std::make_unique<TerrainData>();
+  ApplyTikeiXml(*d, *back);
+  const TerrainData& t = *s.t;
+  for (int line : {0, 1, 2, 3}) {
+    ASSERT_EQ(back->TikeiZahyouCount[line], t.TikeiZahyouCount[line]) << line;
+    for (int i = 0; i < t.TikeiZahyouCount[line]; ++i)
+      EXPECT_EQ(back->TikeiZahyou[line][i], t.TikeiZahyou[line][i]) << line << " " << i;
+  }
+  // Stratum line 3 follows line 1 directly: the empty line 2 is not written.
+  ASSERT_EQ(back->TikeiZahyouCount[4], 2);
+  EXPECT_EQ(back->TikeiZahyou[4][1], (typZahyou{20, 0}));
+  EXPECT_EQ(back->TikeiZahyouCount[5], 0);
+  EXPECT_EQ(back->SuberiPointType[1], 1);
+  EXPECT_EQ(back->SuberiPointType[0], 0);
+  // Soil numbers fill the first slots in order.
+  EXPECT_EQ(back->TisouDoshituNo[0], 2);
+  EXPECT_EQ(back->TisouDoshituNo[1], 10);
+  EXPECT_EQ(back->TisouDoshituNo[2], 0);
+  EXPECT_EQ(back->HyoujiHani.Xmax, 30);
+  EXPECT_EQ(back->HyoujiHani.Ymax, 20.5);
+  EXPECT_EQ(back->HyoujiHani.GridY, 2.5);
+}
+
+// A hand-made file: repeats of the ground merged and rounded, other lines
+// kept, an unknown feature skipped, a file without features.
+TEST(TikeiXml, GroundRepeatsMergedAndUnknownFeaturesSkipped) {
+  const std::string head =
+      R"(<?xml version="1.0" encoding="UTF-8"?><PLIMO_APP_COMMON_DATASTRUCTURE><SITE><SITE_NAME> 現場 </SITE_NAME>)"
+      "<LINE_NAME>L</LINE_NAME><NOTE></NOTE><AREA>-5,50,0,40</AREA><GRID>10,5</GRID></SITE>";
+  const std::string body =
+      "<VERTEX_LIST><VERTEX>9,1.00049,2</VERTEX><VERTEX>9,3,4</VERTEX></VERTEX_LIST>"
+      "<FEATURE><FEATURE_TYPE>FT_GROUND</FEATURE_TYPE><SHAPE><VERTEX_NUM>0</VERTEX_NUM><VERTEX_NUM>0</VERTEX_NUM>"
+      "<VERTEX_NUM>1</VERTEX_NUM><VERTEX_NUM>0</VERTEX_NUM></SHAPE></FEATURE>"
+      "<FEATURE><FEATURE_TYPE>FT_RIVER</FEATURE_TYPE><SHAPE><VERTEX_NUM>1</VERTEX_NUM></SHAPE></FEATURE>"
+      "<FEATURE><FEATURE_TYPE>FT_STRATUM_LINE</FEATURE_TYPE><SHAPE><VERTEX_NUM>1</VERTEX_NUM><VERTEX_NUM>1</VERTEX_NUM>"
+      "</SHAPE></FEATURE>";
+  XmlMessage m;
+  auto d = ParseTikeiXml(head + body + "</PLIMO_APP_COMMON_DATASTRUCTURE>", m);
+  ASSERT_TRUE(d) << m.text;
+  EXPECT_EQ(d->site.distName, "現場");
+  EXPECT_EQ(d->lines[0], (std::vector<typZahyou>{{1, 2}, {3, 4}, {1, 2}}));
+  EXPECT_EQ(d->lines[3], (std::vector<typZahyou>{{3, 4}, {3, 4}}));
+  EXPECT_EQ(d->xmin, -5);
+  EXPECT_EQ(d->gridY, 5);
+  d = ParseTikeiXml(head + "</PLIMO_APP_COMMON_DATASTRUCTURE>", m);
+  ASSERT_TRUE(d) << m.text;
+  for (const auto& l : d->lines) EXPECT_TRUE(l.empty());
+}
+
+std::string WithShape(int points) {
+  std::string s = R"(<?xml version="1.0"?><R><SITE><SITE_NAME/><LINE_NAME/><NOTE/><AREA>0,1,0,1</AREA><GRID>1,1</GRID></SITE>)"
+                  "<VERTEX_LIST><VERTEX>0,1,1</VERTEX></VERTEX_LIST><FEATURE><FEATURE_TYPE>FT_SLIDE</FEATURE_TYPE><SHAPE>";
+  for (int i = 0; i < points; ++i) s += "<VERTEX_NUM>0</VERTEX_NUM>";
+  return s + "</SHAPE></FEATURE></R>";
+}
+
+TEST(TikeiXml, DamagedFilesAreRefusedWithTheirMessage) {
+  const std::string good = Small().Bytes();
+  XmlMessage m;
+  EXPECT_TRUE(CheckTikeiXmlBytes(WithShape(400), m));
+  EXPECT_TRUE(ParseTikeiXml(WithShape(400), m));
+  const std::string many = TooManyPointsMessage();
+  EXPECT_EQ(many, "Plimo共通地形XMLファイルの座標点が400点を超えているため、読み込みできません。");
+  auto cut = [&](const std::string& from, const std::string& to) {
+    std::string s = vb::FromCP932(good);
+    const size_t a = s.find(from);
+    EXPECT_NE(a, std::string::npos) << from;
+    return s.replace(a, from.size(), to);
+  };
+  struct Row {
+    std::string name, bytes, message;
+    bool exclamation;
+  };
+  const std::vector<Row> rows = {
+      {"401 points", WithShape(401), many, true},
+      {"not a number", cut("<VERTEX>3,14.000,6.000</VERTEX>", "<VERTEX>3,14.000,abc</VERTEX>"), kTikeiXmlFailed, true},
+      {"vertex without fields", cut("<VERTEX>3,14.000,6.000</VERTEX>", "<VERTEX>3</VERTEX>"), kTikeiXmlFailed, true},
+      {"vertex number outside the list", cut("<VERTEX_NUM>3</VERTEX_NUM>", "<VERTEX_NUM>8</VERTEX_NUM>"), kTikeiXmlFailed, true},
+      {"vertex number not a number", cut("<VERTEX_NUM>3</VERTEX_NUM>", "<VERTEX_NUM>x</VERTEX_NUM>"), kTikeiXmlFailed, true},
+      {"arc code out of range", cut("<ARC_TYPE>1</ARC_TYPE>", "<ARC_TYPE>9</ARC_TYPE>"), kTikeiXmlFailed, true},
+      {"an arc code missing", cut("<ARC_TYPE>1</ARC_TYPE>", ""), kTikeiXmlFailed, true},
+      {"no display range", cut("<AREA>0,30,-10,20.5</AREA>", ""), kTikeiXmlFailed, true},
+      {"range not a number", cut("<AREA>0,30,-10,20.5</AREA>", "<AREA>0,30,x,20.5</AREA>"), kTikeiXmlFailed, true},
+      {"no site names", cut("<LINE_NAME>測線1</LINE_NAME>", ""), kTikeiXmlFailed, true},
+  };
+  for (const Row& r : rows) {
+    XmlMessage msg;
+    EXPECT_FALSE(ParseTikeiXml(r.bytes, msg)) << r.name;
+    EXPECT_EQ(msg.text, r.message) << r.name;
+    EXPECT_EQ(msg.exclamation, r.exclamation) << r.name;
+  }
+  // Too many stratum lines or polygons.
+  std::string lines = vb::FromCP932(good), polys = lines;
+  const std::string line = Feature("FT_STRATUM_LINE", "x", "", Nums({4, 5}));
+  const std::string poly = Feature("FT_STRATUM_POLYGON", "砂質土", "", "");
+  for (int i = 0; i < 19; ++i) lines.insert(lines.rfind("</PLIMO"), line);
+  for (int i = 0; i < 20; ++i) polys.insert(polys.rfind("</PLIMO"), poly);
+  EXPECT_FALSE(ParseTikeiXml(lines, m)) << "21 stratum lines";
+  EXPECT_FALSE(ParseTikeiXml(polys, m)) << "22 polygons";
+  // Not XML, and XML with entities: the parser's reason, no icon; the check
+  // refuses them alike.
+  for (const std::string& bad : {std::string("<PLIMO_APP_COMMON_DATASTRUCTURE><SITE>"),
+                                 std::string(R"(<?xml version="1.0"?><!DOCTYPE R [<!ENTITY x SYSTEM "file:///etc/passwd">]><R>&x;</R>)"),
+                                 std::string("")}) {
+    XmlMessage a, b;
+    EXPECT_FALSE(CheckTikeiXmlBytes(bad, a)) << bad;
+    EXPECT_FALSE(ParseTikeiXml(bad, b)) << bad;
+    EXPECT_FALSE(a.text.empty());
+    EXPECT_FALSE(a.exclamation);
+    EXPECT_EQ(a.text, b.text);
+  }
+  // A file that is not there.
+  testsupport::TempDir dir;
+  EXPECT_FALSE(CheckTikeiXml((dir.Path() / "none.xml").string(), m));
+  EXPECT_FALSE(m.text.empty());
+}
+
+TEST(TikeiXml, TheWriterCreatesTheFolderAndReplacesTheFile) {
+  Small s;
+  testsupport::TempDir dir;
+  const std::string path = (dir.Path() / "sub" / "chikei.xml").string();
+  WriteTikeiXml(path, *s.t, s.site, s.colours);
+  XmlMessage m;
+  ASSERT_TRUE(CheckTikeiXml(path, m)) << m.text;
+  const auto d = ReadTikeiXml(path, m);
+  ASSERT_TRUE(d) << m.text;
+  EXPECT_EQ(d->lines[0].size(), 3u);
+  s.t->TikeiZahyouCount[0] = 0;
+  WriteTikeiXml(path, *s.t, s.site, s.colours);
+  EXPECT_TRUE(ReadTikeiXml(path, m)->lines[0].empty());
+  EXPECT_THROW(WriteTikeiXml((dir.Path() / "a" / "b" / "c.xml").string(), *s.t, s.site, s.colours), vb::VbError);
+}
+
+// Bounded fuzzing: mutated files are read or refused, never crash, and what
+// is read fits the cross-section.
+TEST(TikeiXml, FuzzedFilesAreReadOrRefused) {
+  const std::string good = Small().Bytes();
+  std::mt19937 rng(25111);
+  int read = 0, refused = 0;
+  auto target = std::make_unique<TerrainData>();
+  const char* pieces[] = {"<", ">", "</VERTEX>", "<VERTEX_NUM>", "99", ",", "-1", "&amp;", "<SHAPE>", "&#0;", "\x82\xa0"};
+  for (int round = 0; round < 2000; ++round) {
+    std::string s = good;
+    const int edits = 1 + static_cast<int>(rng() % 4);
+    for (int e = 0; e < edits && !s.empty(); ++e) {
+      const size_t at = rng() % s.size();
+      switch (rng() % 4) {
+        case 0: s.erase(at, 1 + rng() % 12); break;
+        case 1: s.insert(at, pieces[rng() % std::size(pieces)]); break;
+        case 2: s[at] = static_cast<char>(rng() % 256); break;
+        case 3: s.resize(at); break;
+      }
+    }
+    XmlMessage m;
+    CheckTikeiXmlBytes(s, m);
+    if (const auto d = ParseTikeiXml(s, m)) {
+      ApplyTikeiXml(*d, *target);
+      ++read;
+    } else {
+      EXPECT_FALSE(m.text.empty());
+      ++refused;
+    }
+  }
+  EXPECT_GT(read, 0);
+  EXPECT_GT(refused, 0);
+}
+
+}  // namespace
