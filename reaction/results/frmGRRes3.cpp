@@ -15,6 +15,7 @@
 #include "platform/forms/grid/Grid.h"
 #include "platform/vb/vb.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/report/window/ReportRequest.h"
 #include "reaction/results/core/HanGaisanFill.h"
 #include "reaction/tables/basKikaku.h"
 
@@ -233,3 +234,5 @@ void frmGRRes3::ShowResults() {
 void frmGRRes3::cmdGRRES1_15_Click() {
   hanresults::HandOverCost(hanresults::ZivovGaisan(g.HanInf, core_->Plate(), g.UnitFlag));
 }
+
+bool frmGRRes3::QueryClose() { return !hanreport::WordRunning(); }

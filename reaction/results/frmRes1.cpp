@@ -437,3 +437,5 @@ void frmRes1::CmdSELVO_Click() {
                                               basKikaku::Tables());
   });
 }
+
+bool frmRes1::QueryClose() { return !hanreport::WordRunning(); }

@@ -11,6 +11,7 @@
 #include "platform/forms/grid/Grid.h"
 #include "reaction/conditions/HanForms.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/report/window/ReportRequest.h"
 #include "reaction/results/core/HanGaisanFill.h"
 #include "reaction/tables/basKikaku.h"
 
@@ -191,3 +192,5 @@ void frmResSec::cmdGaisan_Click() {
   hanresults::HandOverCost(hanresults::NijiGaisan(g.HanInf, g.Han2Inf, basKikaku::Tables(), *core_, g.UnitFlag,
                                                   core_->SelectedCol(), core_->SelectedRow()));
 }
+
+bool frmResSec::QueryClose() { return !hanreport::WordRunning(); }

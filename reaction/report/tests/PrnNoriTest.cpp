@@ -3,6 +3,9 @@
 // against the print value it comes from in the format of its field, the
 // chapter numbers, the verdicts, the list pages of both methods; the pages
 // are kept as pictures and as a PDF for people to look at.
+#include <cmath>
+#include <filesystem>
+
 #include "platform/system/system.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/report/PrnRtn.h"
@@ -324,6 +327,80 @@ TEST_F(PrnNoriTest, LimitStateResultColumnsLineUpUnderTheirHeadings) {
     ASSERT_NE(range->pages[0].Field(r), nullptr) << r;
     EXPECT_EQ(range->pages[0].Field(r)->x, row->pages[0].Field(f)->x) << r;
     EXPECT_EQ(range->pages[0].Field(r)->w, row->pages[0].Field(f)->w) << r;
+  }
+}
+
+// A unit label whose text opens a bracket ("(N/mm", "(mm") is closed by the
+// fixed text right after it on every delivered form of the reaction-body
+// reports, so no page prints "σsa = 180.0 (N/mm".
+TEST_F(PrnNoriTest, UnitLabelsThatOpenABracketAreClosedOnEveryForm) {
+  namespace fs = std::filesystem;
+  int labels = 0;
+  for (const auto& entry : fs::directory_iterator(pf_.Path() / "HanData" / "form")) {
+    if (entry.path().extension() != ".jfm") continue;
+    const auto form = report::LoadForm(entry.path().string());
+    ASSERT_TRUE(form) << entry.path();
+    for (const report::FormPage& pg : form->pages)
+      for (const report::FormItem& f : pg.items) {
+        if (f.kind != report::ItemKind::Field) continue;
+        std::string base = f.name;
+        if (const auto u = base.rfind('_'); u != std::string::npos && base.find_first_not_of("0123456789", u + 1) == std::string::npos)
+          base.resize(u);
+        const std::string si = hanreport::UnitLabel(base, 2);
+        if (si.empty() || si[0] != '(' || si.find(')') != std::string::npos) continue;
+        ++labels;
+        const report::FormItem* next = nullptr;
+        for (const report::FormItem& t : pg.items)
+          if (t.kind == report::ItemKind::Text && std::abs(t.y - f.y) < 1 && t.x >= f.x + f.w - 1 &&
+              (!next || t.x < next->x))
+            next = &t;
+        const std::string closer = next ? next->text : "";
+        EXPECT_TRUE(closer.rfind(")", 0) == 0 || closer.rfind("²)", 0) == 0 || closer.rfind("³)", 0) == 0)
+            << entry.path().filename() << " " << f.name << " followed by \"" << closer << "\"";
+      }
+  }
+  EXPECT_GT(labels, 20);
+}
+
+// The printed candidate lists of the allowable-stress method: every value
+// field sits under its heading, and no column runs into the next.
+TEST_F(PrnNoriTest, AllowableStressListColumnsLineUpUnderTheirHeadings) {
+  const std::string folder = Data() + "form\\";
+  const struct {
+    const char* form;
+    std::vector<std::pair<const char*, const char*>> cols;
+  } lists[] = {
+      {"I_1", {{"梁", "梁"}, {"鉄筋径1", "鉄筋"}, {"本数1", "本数"}, {"鉄筋量1", "鉄筋量"}, {"σs", "σs"}, {"σc", "σc"},
+               {"τc", "τc"}, {"τo", "τo"}, {"鉄筋径3", "スターラップ"}, {"間隔", "間隔"}, {"判定", "判定"}}},
+      {"I_3", {{"鉄筋径1", "鉄筋"}, {"本数1", "本数"}, {"σs", "σs"}, {"判定", "判定"}}},
+      {"I_5", {{"梁", "梁"}, {"鉄筋径1", "引張鉄筋"}, {"鉄筋径2", "圧縮鉄筋"}, {"σs", "σs"}, {"σs’", "σs'"},
+               {"σc", "σc"}, {"間隔", "間隔"}, {"判定", "判定"}}},
+      {"I_7", {{"鉄筋径1", "引張鉄筋"}, {"鉄筋径2", "圧縮鉄筋"}, {"σs’", "σs'"}, {"τo", "τo"}, {"判定", "判定"}}},
+  };
+  for (const auto& l : lists) {
+    const auto form = report::LoadForm(sys::NativePath(folder + l.form + ".jfm"));
+    ASSERT_TRUE(form) << l.form;
+    const report::FormPage& pg = form->pages[0];
+    for (const auto& [stem, head] : l.cols) {
+      const report::FormItem* h = nullptr;
+      for (const report::FormItem& it : pg.items)
+        if (it.kind == report::ItemKind::Text && it.text == head) h = &it;
+      const report::FormItem* f1 = pg.Field(std::string(stem) + "_1");
+      const report::FormItem* f9 = pg.Field(std::string(stem) + "_9");
+      ASSERT_TRUE(h && f1 && f9) << l.form << " " << stem;
+      EXPECT_EQ(f1->x, h->x) << l.form << " " << stem;
+      EXPECT_EQ(f1->w, h->w) << l.form << " " << stem;
+      EXPECT_EQ(f9->x, f1->x) << l.form << " " << stem;
+    }
+    // The fields of one row, left to right, do not overlap.
+    std::vector<const report::FormItem*> row;
+    for (const report::FormItem& it : pg.items)
+      if (it.kind == report::ItemKind::Field && it.name.size() > 2 && it.name.substr(it.name.size() - 2) == "_1" &&
+          it.name != "（tf）_1")
+        row.push_back(&it);
+    std::sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->x < b->x; });
+    ASSERT_GT(row.size(), 8u) << l.form;
+    for (size_t i = 1; i < row.size(); ++i) EXPECT_GE(row[i]->x, row[i - 1]->x + row[i - 1]->w) << l.form << " " << row[i]->name;
   }
 }
 

@@ -265,6 +265,10 @@ void Screens::WordOfTheAllowableScreen(QWidget* w) {
   bool waited = false;
   hanreport::SetWordTarget({[&](forms::WaitWindow& ww) {
     waited = true;
+    // The screen stays open while its document is written.
+    EXPECT_TRUE(hanreport::WordRunning());
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
     ww.PressCancel();
   }});
   const std::string none = (prog.Path() / "none.docx").string();
@@ -455,6 +459,39 @@ TEST_F(Screens, DoublyReinforcedScreenKeepsTheRatioOfTheUser) {
     EXPECT_EQ(Cell(s, 3, 3), vb::CStr(int32_t{r.n}));
     EXPECT_EQ(Cell(s, 6, 3), vb::CStr(int32_t{r.nC}));
     EXPECT_EQ(Cell(s, 8, 3), vb::Format(r.SigmaS, "0.0"));
+    // The list staging takes the rows of the doubly reinforced grids (2
+    // vertical, 3 horizontal), cell by cell, and empties the rows after them.
+    std::array<hanresults::typPrnHari, 2> data{};
+    data[0].List[12].Tekkin1 = "D32";
+    data[0].PlateSelect = true;
+    hanreport::StageAllowableList(f->Core(), g.HanInf, data);
+    EXPECT_FALSE(data[0].PlateSelect);
+    for (int beam = 0; beam < 2; ++beam) {
+      const hanresults::frmRes1Core& core = f->Core();
+      const int grid = hanresults::frmRes1Core::GridOf(1, beam);
+      EXPECT_EQ(grid, 2 + beam);
+      size_t k = 0;
+      for (int row = 1; row <= 12; ++row) {
+        const hanresults::ResRow& r = core.Row(grid, row);
+        if (r.c[2].text.empty()) continue;
+        const hanresults::typPrnHariList& l = data[static_cast<size_t>(beam)].List[++k];
+        EXPECT_EQ(l.Tekkin1, r.c[2].text) << beam << " " << row;
+        EXPECT_EQ(l.Tekkin2, r.c[5].text) << beam << " " << row;
+        EXPECT_EQ(l.Stirrup, r.c[13].text) << beam << " " << row;
+        EXPECT_EQ(l.StirrupPitch, r.c[14].text) << beam << " " << row;
+        EXPECT_EQ(l.IsOK, r.c[16].value == 1) << beam << " " << row;
+        if (row == 3 && beam == 0) {
+          // The values on the screen, as the design left them.
+          const hancalc::typTekkinKekka& t = g.Design.TekkinKekka[1][3];
+          EXPECT_DOUBLE_EQ(l.Num1, t.n);
+          EXPECT_DOUBLE_EQ(l.Num2, t.nC);
+          EXPECT_NEAR(l.SigmaS, t.SigmaS, 0.05);
+          EXPECT_EQ(l.Tekkin1, Cell(s, 2, 3));
+        }
+      }
+      EXPECT_GT(k, 0u) << beam;
+      for (size_t row = k + 1; row <= 12; ++row) EXPECT_TRUE(data[static_cast<size_t>(beam)].List[row].Tekkin1.empty()) << row;
+    }
     f->imnTekkinhi->UserEnter("0.8");
     EXPECT_FLOAT_EQ(g.HanInf.TekkinHi, 0.8f);
     EXPECT_NEAR(g.HanInf.As2[1], g.HanInf.As1[1] * 0.8f, 0.05f) << "As' follows the new ratio";
@@ -645,7 +682,11 @@ TEST_F(Screens, PrecastTableListsTheSeriesWithVerdictsAndTicksTheAutomaticChoice
     EXPECT_EQ(f->Core().SelectedCol(), 4);
     EXPECT_EQ(f->Core().SelectedRow(), 3);
     EXPECT_TRUE(f->cmdGaisan->isEnabled());
-    EXPECT_FALSE(f->cmdnijibutton[0]->isEnabled()) << "the reports come later";
+    // Its reports come later: greyed, and the tooltip says so.
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_FALSE(f->cmdnijibutton[i]->isEnabled()) << i;
+      EXPECT_EQ(f->cmdnijibutton[i]->toolTip(), QStringLiteral("この機能はまだ利用できません。")) << i;
+    }
     // A second size unticks the first; a tick below the sizes is undone.
     s->SetText(6, 2, "1");
     emit s->ButtonClicked(6, 2, 1);
