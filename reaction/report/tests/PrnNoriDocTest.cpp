@@ -208,11 +208,11 @@ TEST_F(FrameWord, AFailedReportEndsByTheLibrarysState) {
     PrnRtnDoc::Outcome out;
     bool text;
   } cases[] = {
-      {"an error of the report alone", [](word::KorvelWord&) { throw vb::VbError(5, "x"); },
+      {"an error of the report alone", [](word::KorvelWord&) { throw vb::VbError(5, "test", "x"); },
        PrnRtnDoc::Outcome::FilesMissing, false},
-      {"an error the library described", [](word::KorvelWord& k) { k.InsertTemplateFile("no-such.doc"); throw vb::VbError(5, "x"); },
+      {"an error the library described", [](word::KorvelWord& k) { k.InsertTemplateFile("no-such.doc"); throw vb::VbError(5, "test", "x"); },
        PrnRtnDoc::Outcome::Failed, true},
-      {"stopped by the user", [](word::KorvelWord& k) { k.AbortOutput(2); throw vb::VbError(5, "x"); },
+      {"stopped by the user", [](word::KorvelWord& k) { k.AbortOutput(2); throw vb::VbError(5, "test", "x"); },
        PrnRtnDoc::Outcome::Cancelled, false},
   };
   for (const auto& c : cases) {

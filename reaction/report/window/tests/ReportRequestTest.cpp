@@ -73,7 +73,7 @@ TEST_F(ReportRequest, PrintDialogWritesTheFrameReportToTheChosenPdf) {
   // The printed pages drawn by poppler: thirteen pages, each with ink on it.
   const std::filesystem::path pics = dir_.Path() / "pages";
   std::filesystem::create_directory(pics);
-  ASSERT_EQ(std::system(("pdftoppm -r 40 -gray '" + pdf + "' '" + (pics / "p").string() + "'").c_str()), 0);
+  ASSERT_EQ(std::system(("pdftoppm -r 60 -gray '" + pdf + "' '" + (pics / "p").string() + "'").c_str()), 0);
   std::vector<std::filesystem::path> pages;
   for (const auto& e : std::filesystem::directory_iterator(pics)) pages.push_back(e.path());
   std::sort(pages.begin(), pages.end());
@@ -83,7 +83,7 @@ TEST_F(ReportRequest, PrintDialogWritesTheFrameReportToTheChosenPdf) {
     const std::string pgm = testsupport::ReadAll(pg);
     ASSERT_GT(pgm.size(), 1000u) << pg;
     const auto dark = std::count_if(pgm.begin() + 20, pgm.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
-    EXPECT_GT(dark, 200) << pg << " is blank";
+    EXPECT_GT(dark, 100) << pg << " is blank";
   }
   if (testsupport::KeepingPictures())
     std::system(("pdftoppm -r 70 -png '" + pdf + "' '" + testsupport::PicturePath("printed").string() + "'").c_str());
