@@ -31,6 +31,7 @@ struct Input {
   bool autoCalc = false;     // a report of an automatically designed case
   std::string selectTekkin;  // the pre-selected bars of an automatic case
   bool printPageNo = false;
+  bool selectionSheet = false;  // the universal board's selection sheet is asked for
   std::string dataPath;      // ends with a separator
 };
 

@@ -204,6 +204,8 @@ void PrinterOut::Picture(const std::string& name, const std::string& file, doubl
 void WordOut::Page(const std::string& base, bool, double) { d_.InsertTemplate(base + ".doc"); }
 
 void WordOut::WordPageEnd() { d_.PageBreak(); }
+void WordOut::WordSeparator() { d_.Separator(); }
+void WordOut::WordPageNumbers() { d_.PageNumbers(); }
 
 void WordOut::Fill(const std::string& name, const std::string& text, W op) {
   if (op == W::One || op == W::Both) d_.Text(name, text);

@@ -162,7 +162,7 @@ WordEnd RequestWordFile(QWidget* host, const QString& name, const std::function<
 bool HasWordReport(int16_t typeHan) { return PrnNoriDoc::HasReport(typeHan); }
 
 QString WordDocumentName(int16_t typeHan, int16_t which) {
-  if (PrnNoriDoc::HasReport(typeHan)) return QString::fromStdString(PrnNoriDoc::Title(which != 2));
+  if (PrnNoriDoc::HasReport(typeHan)) return QString::fromStdString(PrnNoriDoc::TitleOf(typeHan, which != 2));
   return which == 2 ? QStringLiteral("反力体計算結果一覧表") : QStringLiteral("反力体計算書");
 }
 
@@ -201,6 +201,7 @@ void RequestWord(QWidget* host, int16_t which) {
     in.selectTekkin = g.SelectTekkin;
     in.printPageNo = g.PrintPageNoFlag;
     in.stirrupSelect = g.Design.CurStirrupRange && g.Design.CurStirrupRange->IsSelect != 0;
+    in.selectionSheet = g.Results.PrnHariData[0].PlateSelect;
     in.dataPath = g.DataPath;
     PrnNoriDoc::OutputWordByType(o.Doc(), in);
   });
