@@ -31,6 +31,11 @@ void Pen::Text(const std::string& name, const std::string& text, const std::stri
   o.Text(name, text, hanreport::W::Both, {}, wordText);
 }
 
+void Pen::Label(const std::string& name) {
+  if (Word()) o.Text(name, hanreport::UnitLabel(name, 2), hanreport::W::Both);
+  else o.Label(name);
+}
+
 std::string Pen::Digits(int n) const { return Word() ? std::to_string(n) : PrnNori::FullWidthNumber(n); }
 
 std::string Pen::Counter() const { return Digits(in.st->Chapter); }
@@ -137,12 +142,12 @@ void PrintPlateChapters(Pen& pen) {
 
 void PrintSelectionSheet(Pen& pen) {
   const auto pictures = [&] {
-    pen.o.Picture("Universal2", pen.Figure("BMP\\Report\\Universal2.bmp"), 160, 90);
-    pen.o.Picture("Universal3", pen.Figure("BMP\\Report\\Universal3.emf"), 160, 90);
+    pen.o.Picture("Universal2", pen.Figure("BMP\\Report\\Universal2.bmp"), 120, 56);
+    pen.o.Picture("Universal3", pen.Figure("BMP\\Report\\Universal3.emf"), 120, 68);
   };
   if (pen.Word()) {
     pen.Open("\\RNiji_Universal");
-    pen.o.Picture("Universal1", pen.Figure("BMP\\Report\\Universal1.emf"), 160, 110);
+    pen.o.Picture("Universal1", pen.Figure("BMP\\Report\\Universal1.emf"), 110, 76);
     pictures();
     pen.o.WordPageEnd();
     return;

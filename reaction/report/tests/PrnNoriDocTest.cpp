@@ -10,6 +10,7 @@
 
 #include "platform/testsupport/Pictures.h"
 
+#include "reaction/report/tests/TextOrder.h"
 #include "reaction/report/tests/FrameWordFixture.h"
 
 using framefix::Frame;
@@ -25,15 +26,7 @@ struct FrameWord : ::testing::Test {
   }
 };
 
-// The texts appear, in this order.
-void InOrder(const std::string& text, std::initializer_list<const char*> parts) {
-  size_t at = 0;
-  for (const char* s : parts) {
-    const size_t n = text.find(s, at);
-    ASSERT_NE(n, std::string::npos) << "missing or out of order: " << s << "\n" << text;
-    at = n + 1;
-  }
-}
+using reporttest::InOrder;
 
 TEST_F(FrameWord, CastInPlaceFrameByAllowableStress) {
   const auto r = Run();

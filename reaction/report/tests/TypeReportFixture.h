@@ -43,7 +43,11 @@ inline hancalc::DesignState State() {
   st.CurTekkinRange->IndexMin = 2;
   st.CurTekkinRange->IndexMax = 4;
   *st.CurStirrupRange = CDataStirrupRange{};
-  st.CurStirrupRange->IsSelect = vb::vbFalse;
+  st.CurStirrupRange->IsSelect = vb::vbTrue;
+  st.CurStirrupRange->IndexTekkin = 1;
+  st.CurStirrupRange->num = 2;
+  st.CurStirrupRange->MinLen = 100;
+  st.CurStirrupRange->MaxLen = 300;
   return st;
 }
 
@@ -87,6 +91,7 @@ struct Body {
   bool Design() {
     const auto t = Tables();
     if (!hancalc::CalcHanryoku(h, h2, ds, t)) return false;
+    hancalc::CalcShiatsu(h, h2);
     hancalc::AutoDesignTekkin(h, ds, t);
     const auto& a = ds.AutoDesignResult;
     for (int b = 0; b < 2; ++b) {
@@ -102,11 +107,20 @@ struct Body {
         r.SigmaC = k->SigmaC;
         r.TauC = k->Tau;
         r.TauO = k->TauO;
-        r.Keisuu = {k->Ratio2, k->Ratio2, k->k, k->j, 15};
+        r.TekkinMenseki = k->BarArea;
+        r.TekkinShuuchou = k->BarPerimeter;
+        r.Keisuu = {k->Ratio1, k->Ratio2, k->k, k->j, k->SigmaRatio};
       }
       r.IsOK = a.HanOK;
+      if (!a.Stirrup.empty()) {
+        r.StirrupName = a.Stirrup;
+        r.StirrupNum = 2;
+        r.StirrupPitch = a.StirrupSpc;
+        r.StirrupMenseki = a.StirrupAs;
+        r.IsStirrupShear = true;
+      }
       r.List[1] = {a.Bars, static_cast<double>(a.BarCnt), a.BarAs, "", 0, 0, "", 0, 0, r.SigmaS, 0, r.SigmaC, r.TauC,
-                   r.TauO, "", "", false, a.HanOK};
+                   r.TauO, a.Stirrup, a.Stirrup.empty() ? "" : std::to_string(a.StirrupSpc), !a.Stirrup.empty(), a.HanOK};
     }
     return true;
   }

@@ -24,6 +24,7 @@
 #include "platform/forms/Testing.h"
 #include "platform/forms/WaitWindow.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/report/ReportView.h"
 #include "platform/selvo/Selvo.h"
 #include "platform/system/Desktop.h"
 #include "platform/testsupport/RenderCheck.h"
@@ -441,6 +442,72 @@ TEST_F(Screens, AllowableStressScreenListsTheSizesChoosesAndChangesBars) {
   ASSERT_EQ(l.size(), 49u);
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(l[i], expected[i]) << "line " << i + 1;
   EXPECT_FALSE(std::filesystem::exists(hancalc::HanResPath())) << "removed after the call";
+}
+
+// The allowable-stress screen of the blocks and the slab: every report,
+// list and Word button enabled once a row is chosen; the preview shows the
+// type's report, Word writes it under its title with nothing left to fill;
+// the universal board's selection-sheet box puts its two sheets first.
+TEST_F(Screens, BlockAndSlabScreensPreviewAndWriteTheirReports) {
+  const struct {
+    int16_t type;
+    const char* title;
+  } cases[] = {{hantype::Heiban, "平板ブロックの設計計算報告書"},
+               {hantype::Universal, "ユニバーサルボードの設計計算報告書"},
+               {hantype::Jyuji, "十字ブロック工の設計計算報告書"},
+               {hantype::Renzoku, "連続板の設計計算報告書"}};
+  for (const auto& c : cases) {
+    WorkedFrame();
+    rec.Type_Han = c.type;
+    rec.Type_Harihaba = 0;
+    rec.KasouHariLimit = 1;
+    rec.Kyoyou[1][4] = 0.9f;
+    if (c.type != hantype::Renzoku)
+      for (int b = 1; b <= 2; ++b) rec.WakuKeijou[1][b] = rec.WakuKeijou[2][b] = 0;
+    bool shown = false;
+    Calculate([&](QWidget* w) {
+      shown = true;
+      auto* f = qobject_cast<frmRes1*>(w);
+      ASSERT_NE(f, nullptr) << c.title;
+      for (const char* b : {"cmdReportList(0)", "cmdReportList(1)", "cmdReportList(2)"}) {
+        EXPECT_TRUE(ft::ChildAs<QWidget>(w, b)->isEnabled()) << c.title << " " << b;
+        EXPECT_TRUE(ft::ChildAs<QWidget>(w, b)->toolTip().isEmpty()) << c.title << " " << b;
+      }
+      Tick(ft::ChildAs<forms::Grid>(w, "grdRes1(0)"), 1);
+      for (const char* b : {"cmdReport(0)", "cmdReport(1)", "cmdReport(2)"})
+        EXPECT_TRUE(ft::ChildAs<QWidget>(w, b)->isEnabled()) << c.title << " " << b;
+      const bool universal = c.type == hantype::Universal;
+      EXPECT_EQ(f->CheckHanReport->isVisibleTo(w), universal) << c.title;
+      if (universal) {
+        EXPECT_TRUE(f->CheckHanReport->isEnabled());
+        f->CheckHanReport->setChecked(true);
+      }
+      std::vector<std::string> firstSheets;
+      ft::OnNextModal([&](QWidget* pv) {
+        auto* v = dynamic_cast<report::PreviewWindow*>(pv);
+        ASSERT_NE(v, nullptr);
+        const report::PageList& pl = v->JiveViewCtrl1->Pages();
+        for (size_t i = 0; i < std::min<size_t>(3, pl.pages.size()); ++i)
+          firstSheets.push_back(pl.pages[i].forms.empty() ? "" : pl.pages[i].forms[0].formName);
+        pv->close();
+      });
+      ft::Click(w, "cmdReport(1)");
+      ASSERT_EQ(firstSheets.size(), 3u) << c.title;
+      EXPECT_EQ(firstSheets[0], universal ? "RNiji_Universal.jfm" : "Title.jfm") << c.title;
+      const std::string docx = (prog.Path() / (std::to_string(c.type) + ".docx")).string();
+      ft::ScriptFileDialog({QString::fromStdString(docx)});
+      ft::Click(w, "cmdReport(2)");
+      ASSERT_FALSE(ft::ShownFileDialogs().empty());
+      EXPECT_EQ(QFileInfo(ft::ShownFileDialogs().back().request.fileName).fileName(),
+                QString::fromUtf8(c.title) + QStringLiteral(".docx"));
+      const std::string text = DocText(docx);
+      EXPECT_NE(text.find(c.title), std::string::npos) << c.title;
+      EXPECT_NE(text.find("応力度の照査"), std::string::npos) << c.title;
+      EXPECT_EQ(text.find('#'), std::string::npos) << c.title;
+      if (universal) EXPECT_NE(text.find("受圧板選定書"), std::string::npos);
+    });
+    EXPECT_TRUE(shown) << c.title;
+  }
 }
 
 TEST_F(Screens, DoublyReinforcedScreenKeepsTheRatioOfTheUser) {
