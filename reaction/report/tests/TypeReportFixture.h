@@ -193,4 +193,84 @@ struct Body {
   }
 };
 
+// The flat block of the design tests: Td 250 kN, plate 1.5 x 1.5 m (ends
+// 0.75 m), h 300, d 240, u 200, the virtual beam b = u + d = 440.
+inline Body FlatBlock(int16_t type = hantype::Heiban) {
+  Body b(type);
+  auto& h = b.h;
+  h.SekkeiAnchor = 250;
+  h.HoseiAnchor = 250;
+  h.Siji = 150;
+  h.Kouzou = 0;
+  h.Type_w = 1;
+  h.Type_Harihaba = 0;
+  h.KasouHariLimit = 0;
+  h.Type_MmaxSyousa = 1;
+  h.Type_SmaxSyousa = 2;
+  h.Type_SendanOuryoku = 0;
+  Shape(h, 1, 0, 0, 0.75f, 0.75f);
+  Shape(h, 2, 0, 0, 0.75f, 0.75f);
+  h.DanmenKeijou[2][1] = 300;
+  h.DanmenKeijou[3][1] = 240;
+  h.Shiatsu[1][1] = 24;
+  h.Shiatsu[1][2] = 200;
+  h.Shiatsu[1][3] = 90;
+  return b;
+}
+
+// The cross block of the design tests: elastic model, Td 150 kN turned by
+// 10 degrees (Td' 147.7), section 400 x 350 (d 290), arms 1.0 / 1.0 and
+// 0.5 / 0.5 m, K 5, E 2.5, qa 200.
+inline Body CrossBlock() {
+  Body b(hantype::Jyuji);
+  auto& h = b.h;
+  h.SekkeiAnchor = 150;
+  h.Hosei = 1;
+  h.Hosei_H = 10;
+  h.Hosei_V = 0;
+  h.Kouzou = 1;
+  h.KajuuBuntan = 0;
+  h.Jiban = 5;
+  h.HariDan = 2.5f;
+  h.Siji = 200;
+  h.Type_SmaxSyousa = 1;
+  h.Type_SendanOuryoku = 0;
+  Shape(h, 1, 0, 0, 1.0f, 1.0f);
+  Shape(h, 2, 0, 0, 0.5f, 0.5f);
+  h.DanmenKeijou[1][1] = 400;
+  h.DanmenKeijou[2][1] = 350;
+  h.DanmenKeijou[3][1] = 290;
+  h.Type_CalcHaitiLen = 0;
+  h.HaitiLenKeijyou[1][1] = 280;
+  h.Shiatsu[1][1] = 24;
+  h.Shiatsu[1][2] = 200;
+  h.Shiatsu[1][3] = 90;
+  return b;
+}
+
+// A continuous slab on 3 x 2 spans of 1.5 m with ends of 0.5 m (12
+// anchors), supported model, Td 200 kN, h 300, d 240, u 200, qa 200.
+inline Body Slab() {
+  Body b(hantype::Renzoku);
+  auto& h = b.h;
+  h.SekkeiAnchor = 200;
+  h.HoseiAnchor = 200;
+  h.Siji = 200;
+  h.Kouzou = 0;
+  h.Type_w = 0;
+  h.Type_lh = h.Type_lw = 1;
+  h.Type_Harihaba = 0;
+  h.KasouHariLimit = 0;
+  h.Type_Mmax = h.Type_Smax = 2;
+  h.Type_SendanOuryoku = 0;
+  Shape(h, 1, 3, 1.5f, 0.5f, 0.5f);
+  Shape(h, 2, 2, 1.5f, 0.5f, 0.5f);
+  h.DanmenKeijou[2][1] = 300;
+  h.DanmenKeijou[3][1] = 240;
+  h.Shiatsu[1][1] = 24;
+  h.Shiatsu[1][2] = 200;
+  h.Shiatsu[1][3] = 90;
+  return b;
+}
+
 }  // namespace typetest
