@@ -48,6 +48,8 @@ std::string Pen::Figure(const std::string& name) const {
 
 // ------------------------------------------------------------ type and names
 
+bool Supported(const Pen& pen) { return pen.P().PrnKouzou == 1 || IsUniversal(pen.in.typeHan); }
+
 bool IsUniversal(int16_t typeHan) { return typeHan == hantype::Universal; }
 
 std::string GetBodyName(int16_t typeHan) { return IsUniversal(typeHan) ? "ユニバーサルボード" : "平板ブロック"; }
@@ -91,11 +93,12 @@ void PrintReport(const typereport::Input& in, hanreport::ReportOut& o, typerepor
     ch.ListPages();
     return;
   }
-  if (p.PrnKouzou == 1) PrintLoadSharing(pen);
+  const bool supported = Supported(pen);
+  if (supported) PrintLoadSharing(pen);
   else ch.LoadSharing();
   PrintShape(pen);
   PrintAllowableStress(pen, "１．２．３");
-  if (p.PrnKouzou == 2) PrintElasticBeam(pen);
+  if (!supported) PrintElasticBeam(pen);
   if (p.PrnIsSiji) {
     PrintGroundBearing(pen);
     st.Chapter = 4;
@@ -103,7 +106,7 @@ void PrintReport(const typereport::Input& in, hanreport::ReportOut& o, typerepor
     st.Chapter = 3;
   }
   PrintVirtualBeamWidth(pen);
-  if (p.PrnKouzou == 1) {
+  if (supported) {
     PrintLoads(pen);
     ++st.Chapter;
     PrintMaxForces(pen);
@@ -197,7 +200,7 @@ int32_t PrintSummary(Pen& pen, int32_t offset) {
   pen.Num1("横右", p.PrnL2b, "0.00 ");
   pen.ScriptL("エル");
   pen.Draw();
-  if (p.PrnKouzou == 2) {
+  if (!Supported(pen)) {
     pen.o.WordSeparator();
     basCross::PrintElasticConstants(pen, offset, height);
     pen.Draw();
@@ -296,7 +299,7 @@ void PrintAllowableStress(Pen& pen, const std::string& section) {
 }
 
 void PrintElasticBeam(Pen& pen) {
-  if (pen.P().PrnKouzou == 2) pen.ch.ElasticBeam();
+  if (!Supported(pen)) pen.ch.ElasticBeam();
 }
 
 void PrintVirtualBeamWidth(Pen& pen) {

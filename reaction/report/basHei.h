@@ -65,6 +65,9 @@ class Pen {
 
 // ---- the type and its names
 bool IsUniversal(int16_t typeHan);
+// The model supported at the anchor: so the design takes the universal
+// board whatever its record's model says, and so its report.
+bool Supported(const Pen& pen);
 std::string GetBodyName(int16_t typeHan);
 // The area class of the universal board by PrnL1 x PrnL2 (m2): 0 to 5.
 int16_t GetAreaClass(double l1, double l2);

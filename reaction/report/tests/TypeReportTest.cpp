@@ -171,6 +171,12 @@ TEST_F(TypeReport, UniversalBoardBeginsWithItsSelectionSheetsAndPrintsItsClass) 
   // Without the flag the report begins with its title.
   b.selectionSheet = false;
   EXPECT_EQ(Sheets(b.Print(1, Data()))[0].substr(0, 9), "Title@800");
+  // The board is designed as supported at the anchor whatever its record's
+  // model says: so is its report (no elastic-foundation pages).
+  Body elastic = FlatBlock(hantype::Universal);
+  elastic.h.Kouzou = 1;
+  ASSERT_TRUE(elastic.Design());
+  EXPECT_EQ(Sheets(elastic.Print(1, Data())), Sheets(b.Print(1, Data())));
 }
 
 TEST(UniversalBoard, AreaClassesAndSizes) {
