@@ -338,3 +338,67 @@ TEST(BlockLoadSharing, SentencesByTheLoadedBeamsAndTheRule) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cross block supported at the anchors: the header, the load title and
+// the loads on one sheet counted once; the moment chapter after it.
+// The slab on elastic foundation: the frame's load-sharing and shape
+// chapters, the elastic constants after the allowable stresses, the
+// ground bearing over the whole slab, its lengths the two ends of each
+// direction: A = (0.5 + 0.5) x (0.5 + 0.5) = 1.00 m2, q = 200 / 1.00 = 200,
+// equal to qa: "≦" and OK.
+TEST_F(TypeReport, CrossBlockSupportedAndSlabOnElasticFoundation) {
+  Body cross = CrossBlock();
+  cross.h.Kouzou = 0;
+  cross.h.Type_w = 0;
+  cross.h.Hosei = 0;
+  ASSERT_TRUE(cross.Design());
+  auto pl = cross.Print(1, Data());
+  noritest::Keep(pl, "cross-supported");
+  auto sheets = Sheets(pl);
+  ASSERT_GE(sheets.size(), 7u);
+  EXPECT_EQ(std::vector<std::string>(sheets.begin() + 1, sheets.begin() + 7),
+            (std::vector<std::string>{"H111@800 N113@11500", "J121_2@800", "N123@800", "J131_3@800",
+                                      "Header2@800 H142_title1@2000 H142_1@2000", "H1431_2@800"}));
+  EXPECT_EQ(F(pl, "H111", "ブロック"), "十字ブロック");
+  EXPECT_EQ(F(pl, "H111", "負担1"), "作用荷重は梁長で均等に負担する。");
+  EXPECT_EQ(F(pl, "Header2", "Setu"), "１．４　最大曲げモーメント・最大せん断力の計算");
+  EXPECT_EQ(F(pl, "H142_title1", "作用荷重"), "１．４．１　作用荷重");
+  EXPECT_EQ(F(pl, "H142_title1", "ブロック"), "十字ブロック");
+  EXPECT_EQ(F(pl, "H1431_2", "節"), "５");
+  EXPECT_EQ(F(pl, "N152_1", "節"), "６");
+  EXPECT_EQ(F(pl, "J131_3", "Td名"), "Td");
+  EXPECT_EQ(F(pl, "J131_3", "Td"), "150.0");
+
+  Body slab = Slab();
+  slab.h.Kouzou = 1;
+  slab.h.Jiban = 5;
+  slab.h.HariDan = 2.5f;
+  slab.h.Type_Haikin = 1;
+  slab.h.DanmenKeijou[4][1] = 60;
+  ASSERT_TRUE(slab.Design());
+  pl = slab.Print(1, Data());
+  noritest::Keep(pl, "slab-elastic");
+  sheets = Sheets(pl);
+  ASSERT_GE(sheets.size(), 8u);
+  EXPECT_EQ(sheets[0], "Title@800 RR100_1S_2@4800 JJ100_1S@9900 F100_2@11150 F100_3_2@14950 F100_4_4@18150");
+  EXPECT_EQ(std::vector<std::string>(sheets.begin() + 1, sheets.begin() + 8),
+            (std::vector<std::string>{"NS111_0@800 N113@12000", "NS121_4@800", "H124@800", "NS124_4@800", "R131_4@800",
+                                      "H141_1@800", "NS141_2@800"}));
+  EXPECT_EQ(sheets.back(), "H181@800");
+  // The printer summary of this model: the overall lengths, K and E with
+  // full-width powers.
+  EXPECT_EQ(F(pl, "RR100_1S_2", "l1"), "1.00  ");
+  EXPECT_EQ(F(pl, "RR100_1S_2", "乗"), "４");
+  EXPECT_EQ(F(pl, "RR100_1S_2", "Eべき乗"), "７");
+  EXPECT_EQ(F(pl, "JJ100_1S", "Eべき乗"), "7");
+  EXPECT_EQ(F(pl, "R131_4", "A"), "1.00");
+  EXPECT_EQ(F(pl, "R131_4", "q"), "200");
+  EXPECT_EQ(F(pl, "R131_4", "比較1"), "≦");
+  EXPECT_EQ(F(pl, "R131_4", "OK1"), "OK");
+  EXPECT_EQ(F(pl, "H141_1", "節"), "４");
+  EXPECT_EQ(F(pl, "NS141_2", "節"), "５");
+}
+
+}  // namespace
