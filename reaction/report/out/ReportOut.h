@@ -66,7 +66,7 @@ class ReportOut {
   // The script-l length symbol into the field and its copies (Word: a plain l).
   virtual void ScriptL(const std::string& name) = 0;
   // A picture into the field (printer) or at the placeholder (Word, mm size);
-  // a picture file that does not exist is left out.
+  // a picture file that does not exist is left out (its Word placeholder emptied).
   virtual void Picture(const std::string& name, const std::string& file, double wMm, double hMm,
                        const std::string& wname = {}) = 0;
 
