@@ -163,6 +163,30 @@ TEST_F(PrnNoriTest, AllowableStressListShowsTheCandidatesOfTheVerticalBeam) {
   EXPECT_EQ(F(p2, "I_1", "梁_3"), "横");
   EXPECT_EQ(F(p2, "I_1", "鉄筋径1_4"), "D16");
   EXPECT_EQ(F(p2, "I_1", "σs_1"), "175.4");
+  Keep(p2, "list-two-beams");
+  // Doubly reinforced with two sections: both bar columns and σs'.
+  Frame dbl(1);
+  dbl.h.Type_Danmen = 1;
+  dbl.h.Type_Haikin = 1;
+  for (auto& r : dbl.beams) {
+    auto& l = r.List[1];
+    l.Tekkin1 = "D13";
+    l.Num1 = 3;
+    l.As1 = 380.1;
+    l.Tekkin2 = "D10";
+    l.Num2 = 2;
+    l.As2 = 142.7;
+    l.SigmaS2 = 40.25;
+  }
+  const report::PageList p3 = dbl.Print(2, Data());
+  Keep(p3, "list-doubly");
+  EXPECT_EQ(Sheets(p3).back(), "I_5@800");
+  EXPECT_EQ(F(p3, "I_5", "鉄筋径1_1"), "D13");
+  EXPECT_EQ(F(p3, "I_5", "鉄筋径2_1"), "D10");
+  EXPECT_EQ(F(p3, "I_5", "本数2_1"), "2");
+  EXPECT_EQ(F(p3, "I_5", "鉄筋量2_1"), "142.7");
+  EXPECT_EQ(F(p3, "I_5", "σs’_1"), "40.25");
+  EXPECT_EQ(F(p3, "I_5", "梁_2"), "横");
 }
 
 // A limit-state result item with values worked out for the row.
