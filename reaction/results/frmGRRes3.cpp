@@ -187,9 +187,11 @@ frmGRRes3::frmGRRes3(QWidget* owner) : forms::FormDialog(owner) {
   lay->addLayout(buttons);
 
   connect(cmdGRRES1_15, &QPushButton::clicked, this, [this] { cmdGRRES1_15_Click(); });
-  connect(PmFlatBtn, &forms::FlatButton::clicked, this, [this, FrameButton] {
-    const int top = forms::PixelsToTwips(y()) + 300 + forms::PixelsToTwips(FrameButton->y() + PmFlatBtn->y());
-    const int left = forms::PixelsToTwips(x()) + 1200 + forms::PixelsToTwips(PmFlatBtn->x());
+  connect(PmFlatBtn, &forms::FlatButton::clicked, this, [this] {
+    // The button's place on the screen (the layout holds it there).
+    const QPoint at = PmFlatBtn->mapTo(this, QPoint(0, 0));
+    const int top = forms::PixelsToTwips(y()) + 300 + forms::PixelsToTwips(at.y());
+    const int left = forms::PixelsToTwips(x()) + 800 + forms::PixelsToTwips(at.x());
     hanresults::ShowHosokuNote(top, left, this);
   });
   connect(cmdGRRES1_16, &QPushButton::clicked, this, &QDialog::accept);

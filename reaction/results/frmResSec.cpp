@@ -83,8 +83,8 @@ frmResSec::frmResSec(QWidget* owner) : forms::FormDialog(owner) {
   connect(grid, &forms::Grid::ButtonClicked, this, [this](int c, int r, int d) { SizeGrid_CheckClick(c, r, d); });
   connect(cmdGaisan, &QPushButton::clicked, this, [this] { cmdGaisan_Click(); });
   connect(PmFlatBtn, &forms::FlatButton::clicked, this, [this] {
-    const int top = forms::PixelsToTwips(y()) + 300 + forms::PixelsToTwips(PmFlatBtn->y());
-    const int left = forms::PixelsToTwips(x()) + 1200 + forms::PixelsToTwips(PmFlatBtn->x());
+    const int top = forms::PixelsToTwips(y()) + 680 + forms::PixelsToTwips(PmFlatBtn->y());
+    const int left = forms::PixelsToTwips(x()) - 2250 + forms::PixelsToTwips(PmFlatBtn->x());
     hanresults::ShowHosokuNote(top, left, this);
   });
   connect(cmdButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -23,6 +23,7 @@
 #include "platform/forms/Render.h"
 #include "platform/forms/Testing.h"
 #include "platform/forms/WaitWindow.h"
+#include "platform/forms/Twips.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/report/ReportView.h"
 #include "platform/selvo/Selvo.h"
@@ -504,7 +505,9 @@ TEST_F(Screens, BlockAndSlabScreensPreviewAndWriteTheirReports) {
       EXPECT_NE(text.find(c.title), std::string::npos) << c.title;
       EXPECT_NE(text.find("応力度の照査"), std::string::npos) << c.title;
       EXPECT_EQ(text.find('#'), std::string::npos) << c.title;
-      if (universal) EXPECT_NE(text.find("受圧板選定書"), std::string::npos);
+      if (universal) {
+        EXPECT_NE(text.find("受圧板選定書"), std::string::npos);
+      }
     });
     EXPECT_TRUE(shown) << c.title;
   }
@@ -556,7 +559,9 @@ TEST_F(Screens, DoublyReinforcedScreenKeepsTheRatioOfTheUser) {
           EXPECT_EQ(l.Tekkin1, Cell(s, 2, 3));
         }
       }
-      if (beam == 0) EXPECT_GT(k, 0u) << "the vertical grid has rows";
+      if (beam == 0) {
+        EXPECT_GT(k, 0u) << "the vertical grid has rows";
+      }
       for (size_t row = k + 1; row <= 12; ++row) EXPECT_TRUE(data[static_cast<size_t>(beam)].List[row].Tekkin1.empty()) << row;
     }
     f->imnTekkinhi->UserEnter("0.8");
@@ -749,6 +754,17 @@ TEST_F(Screens, PrecastTableListsTheSeriesWithVerdictsAndTicksTheAutomaticChoice
     EXPECT_EQ(f->Core().SelectedCol(), 4);
     EXPECT_EQ(f->Core().SelectedRow(), 3);
     EXPECT_TRUE(f->cmdGaisan->isEnabled());
+    // The note of "解説" opens left of its button, 680 twips below its top.
+    QPoint at;
+    ft::OnNextModal([&](QWidget* note) {
+      EXPECT_EQ(note->objectName(), QStringLiteral("frmHosokuDlg"));
+      at = note->pos();
+      note->close();
+    });
+    ft::Click(w, "PmFlatBtn");
+    const auto tw = [](int px) { return forms::PixelsToTwips(px); };
+    EXPECT_EQ(at, QPoint(forms::TwipsToPixels(tw(w->x()) - 2250 + tw(f->PmFlatBtn->x())),
+                         forms::TwipsToPixels(tw(w->y()) + 680 + tw(f->PmFlatBtn->y()))));
     // Its reports come later: greyed, and the tooltip says so.
     for (int i = 0; i < 3; ++i) {
       EXPECT_FALSE(f->cmdnijibutton[i]->isEnabled()) << i;
@@ -881,6 +897,17 @@ TEST_F(Screens, ZivovThroughItsWindowAndResultScreen) {
     ft::OnNextModal([&](QWidget* w) {
       auto* f = qobject_cast<frmGRRes3*>(w);
       ASSERT_NE(f, nullptr);
+      // The note of "解説": 800 twips right of its button.
+      QPoint at;
+      ft::OnNextModal([&](QWidget* note) {
+        at = note->pos();
+        note->close();
+      });
+      ft::Click(w, "PmFlatBtn");
+      const QPoint btn = f->PmFlatBtn->mapTo(w, QPoint(0, 0));
+      const auto tw = [](int px) { return forms::PixelsToTwips(px); };
+      // (Its top, below the screen's foot here, is kept on the screen.)
+      EXPECT_EQ(at.x(), forms::TwipsToPixels(tw(w->x()) + 800 + tw(btn.x())));
       EXPECT_EQ(f->LblRC[2]->text(), "RC-1640");
       EXPECT_EQ(f->LblShiatu[2]->text(), "BP5022");
       EXPECT_EQ(f->LblRC[3]->text(), "334");
