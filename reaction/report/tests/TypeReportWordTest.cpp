@@ -104,6 +104,15 @@ TEST_F(TypeWord, TheFourBodiesWriteTheirChaptersWithTheirValues) {
                                   "補正後の設計力　Td’ ＝147.7", "地盤の許容支持力の検討", "＝0.400× (2.00＋1.00－0.400)",
                                   "q ＝Td'／A ＝147.7／1.04＝143≦qa ＝200　OK", "5．応力度の照査"});
 
+  // Supported at the anchors: the header and the loads on one page.
+  Body supported = CrossBlock();
+  supported.h.Kouzou = 0;
+  supported.h.Hosei = 0;
+  ASSERT_TRUE(supported.Design());
+  InOrder(Write(supported, "cross-supported"), {"作用荷重は梁長で均等に負担する。", "十字ブロックの形状寸法",
+                                                "1.4　最大曲げモーメント・最大せん断力の計算", "1.4.1　作用荷重",
+                                                "十字ブロック", "5．最大曲げモーメント", "6．応力度の照査"});
+
   Body slab = Slab();
   ASSERT_TRUE(slab.Design());
   const std::string s = Write(slab, "slab");
