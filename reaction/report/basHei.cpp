@@ -18,6 +18,28 @@ std::string TrimRight(std::string s) {
 // The shortest decimal text of a number (no blanks, no separators).
 std::string Plain(double v) { return vb::CStr(v); }
 
+// A section number of the printer ("１．２．３") in the Word form's ASCII.
+std::string AsciiNumber(const std::string& s) {
+  static const char* wide[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+  std::string out;
+  for (size_t i = 0; i < s.size();) {
+    bool done = false;
+    for (int d = 0; d < 10 && !done; ++d)
+      if (s.compare(i, 3, wide[d]) == 0) {
+        out += static_cast<char>('0' + d);
+        i += 3;
+        done = true;
+      }
+    if (!done && s.compare(i, 3, "．") == 0) {
+      out += '.';
+      i += 3;
+      done = true;
+    }
+    if (!done) out += s[i++];
+  }
+  return out;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------ the pen
@@ -287,7 +309,7 @@ void PrintGroundBearing(Pen& pen) {
 void PrintAllowableStress(Pen& pen, const std::string& section) {
   const auto& p = pen.P();
   pen.Open("H124");
-  pen.Text("許容応力度", section + "　許容応力度", "1.2.3　許容応力度");
+  pen.Text("許容応力度", section + "　許容応力度", AsciiNumber(section) + "　許容応力度");
   pen.Num("σck", p.PrnSigmaCk, "##0     ", "#0.0   ");
   pen.Num("σca", p.PrnSigmaCa, "##0     ", "#0.0   ");
   pen.Num("τca", p.PrnTauCa, "#0.00  ", "0.000 ");
