@@ -4,96 +4,13 @@
 # from the page layouts below. A row is a list of items: a text, or a field
 # written "{name}", "{name:width}" or "{name:width:left}"; an int moves the
 # pen to that distance from the indent.
-import os, re, unicodedata
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
-out = []
-
-def tw(s, size=10.5):
-    w = 0
-    for ch in s:
-        w += 2 if unicodedata.east_asian_width(ch) in 'WFA' and ord(ch) > 0x7f else 1
-    return int(w * size * 35.3 / 2) + 60
-
-FIELD = re.compile(r'\{([^}:]+)(?::(\d+))?(?::(left|center|right))?(?::(super))?\}')
-
-def items(row):
-    """Splits a row string into texts and fields."""
-    res = []
-    pos = 0
-    for m in FIELD.finditer(row):
-        if m.start() > pos:
-            t = row[pos:m.start()].strip(' ')
-            if t: res.append(t)
-        res.append(('f', m.group(1), int(m.group(2) or 1500), m.group(3) or 'right') + (('super',) if m.group(4) else ()))
-        pos = m.end()
-    t = row[pos:].strip(' ')
-    if t: res.append(t)
-    return res
-
-def form(name, rows, height=None, title=None, x0=1500, rowh=540, size=10.5, top=0):
-    body = [f"font ＭＳ明朝 {size}"]
-    y = top
-    if title:
-        body.append(f"row {y} 620")
-        body.append(f"text {x0} 18000 bold size=12 : {title}")
-        y += 760
-    for r in rows:
-        if r == '-':
-            y += 200
-            continue
-        if isinstance(r, tuple) and r[0] == 'h':
-            body.append(f"row {y} {rowh}")
-            body.append(f"text {x0 + 200} 17000 bold : {r[1]}")
-            y += rowh + 40
-            continue
-        if isinstance(r, tuple) and r[0] == 'img':
-            body.append(f"image {r[1]} {x0 + 700} {y} {r[2]} {r[3]}")
-            y += r[3] + 100
-            continue
-        if isinstance(r, tuple) and r[0] == 'box':
-            body.append(f"box {x0} {y} {21000 - 2 * x0} {r[1]}")
-            continue
-        if isinstance(r, tuple) and r[0] == 'line':
-            body.append(f"hline {y} {x0} {21000 - x0}")
-            continue
-        if isinstance(r, tuple) and r[0] == 'wrap':
-            # A long sentence: one field over several lines.
-            lines = r[2] if len(r) > 2 else 2
-            x = x0 + 300
-            body.append(f"row {y} {rowh * lines}")
-            if len(r) > 3:
-                body.append(f"text {x} {tw(r[3], size)} : {r[3]}")
-                x += tw(r[3], size)
-            body.append(f"field {r[1]} {x} {21000 - x0 - x} align=left wrap")
-            y += rowh * lines
-            continue
-        body.append(f"row {y} {rowh}")
-        x = x0 + 300
-        for t in (items(r) if isinstance(r, str) else r):
-            if isinstance(t, int):
-                x = x0 + 300 + t
-            elif isinstance(t, tuple) and t[0] == 'back':
-                # The next item over the one before (one of two fields is set).
-                x -= t[1] + 60
-            elif isinstance(t, tuple):
-                _, fname, w, align = t[:4]
-                if align == 'right' and name.startswith(WIDE): w = max(w, 800)
-                extra = ' super' if len(t) > 4 else ''
-                body.append(f"field {fname} {x} {w} align={align}{extra}")
-                x += w + 60
-            else:
-                w = tw(t, size)
-                body.append(f"text {x} {w} : {t}")
-                x += w
-        y += rowh
-    h = height or (y + 200)
-    assert y <= h + 1, (name, y, h)
-    out.append(f"form {name}.jfm size 21000 {h}")
-    out.extend(body)
-    out.append("")
+import os, sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import hanforms
+from hanforms import ROOT, out, tw, items, form
 
 # Forms whose number fields are 800 wide at least (four digits and more).
-WIDE = ('N15S', 'NTugiteSeinou', 'N17', 'N191', 'NS124', 'N131')
+hanforms.WIDE = ('N15S', 'NTugiteSeinou', 'N17', 'N191', 'NS124', 'N131')
 
 def chapter(text):
     """A chapter heading with its number field "節"."""
@@ -240,29 +157,52 @@ ls_table('F100_5_3Range', 630, 0,
           f"field AssykuHakaiRange {_at['AssykuHakai'][0]} {_at['AssykuHakai'][1]} align=right"])
 
 # ------------------------------------------------------------ candidate lists
-def cand_list(name, double, two):
-    rows = [('h', '■鉄筋の検討一覧'), '単位 {（kgf／cm:900:left}　{（cm:700:left}　{（cm）:700:left}']
-    head = '梁　' if two else ''
+# One column set for the headings and the rows, so each value sits under its
+# heading: (field stem, heading, width, alignment).
+def cand_columns(double, two):
+    cols = [('梁', '梁', 500, 'center')] if two else []
     if double:
-        head += '引張鉄筋　本数　鉄筋量　圧縮鉄筋　本数　鉄筋量　σs　σs\'　σc　τc　τo　スターラップ　間隔　判定'
+        cols += [('鉄筋径1', '引張鉄筋', 1100, 'left'), ('本数1', '本数', 600, 'right'), ('鉄筋量1', '鉄筋量', 1200, 'right'),
+                 ('鉄筋径2', '圧縮鉄筋', 1100, 'left'), ('本数2', '本数', 600, 'right'), ('鉄筋量2', '鉄筋量', 1200, 'right'),
+                 ('σs', 'σs', 1200, 'right'), ('σs’', 'σs\'', 1200, 'right')]
     else:
-        head += '鉄筋　本数　鉄筋量　σs　σc　τc　τo　スターラップ　間隔　判定'
-    rows.append(head)
-    rows.append(('line',))
+        cols += [('鉄筋径1', '鉄筋', 1000, 'left'), ('本数1', '本数', 700, 'right'), ('鉄筋量1', '鉄筋量', 1400, 'right'),
+                 ('σs', 'σs', 1400, 'right')]
+    cols += [('σc', 'σc', 1100, 'right'), ('τc', 'τc', 1100, 'right'), ('τo', 'τo', 1100, 'right'),
+             ('鉄筋径3', 'スターラップ', 1800, 'center'), ('間隔', '間隔', 1300, 'right'), ('印', '', 400, 'left'),
+             ('判定', '判定', 900, 'center')]
+    x, at = 1800, []
+    for stem, head, w, align in cols:
+        at.append((stem, head, x, w, align))
+        x += w + 80
+    return at
+
+def cand_list(name, double, two):
+    size = 9 if double else 10
+    rowh = 460 if two else 540
+    body = [f"font ＭＳ明朝 {size}", "row 0 540", "text 1700 17000 bold : ■鉄筋の検討一覧"]
+    # The unit line: the label fields open the bracket, the texts close it.
+    body.append("row 600 480")
+    x = 1800
+    for t, label, w in (('単位　応力度', '（kgf／cm', 1300), ('²)　鉄筋量', '（cm', 620), ('²)　間隔', '（cm）', 800)):
+        body.append(f"text {x} {tw(t, size)} : {t}")
+        x += tw(t, size)
+        body.append(f"field {label} {x} {w} align=left")
+        x += w
+    cols = cand_columns(double, two)
+    body.append("row 1150 480")
+    body += [f"text {x} {w} align=center : {head}" for _, head, x, w, _ in cols if head]
+    right = cols[-1][2] + cols[-1][3] + 100
+    body.append(f"hline 1700 1700 {right}")
+    y = 1800
     for r in range(1, (24 if two else 12) + 1):
-        it = []
-        if two: it.append(('f', f'梁_{r}', 400, 'left'))
-        it += [('f', f'鉄筋径1_{r}', 700, 'left'), ('f', f'本数1_{r}', 500, 'right'), ('f', f'鉄筋量1_{r}', 1000, 'right')]
-        if double:
-            it += [('f', f'鉄筋径2_{r}', 700, 'left'), ('f', f'本数2_{r}', 500, 'right'), ('f', f'鉄筋量2_{r}', 1000, 'right')]
-        it.append(('f', f'σs_{r}', 1000, 'right'))
-        if double: it.append(('f', f'σs’_{r}', 1000, 'right'))
-        it += [('f', f'σc_{r}', 800, 'right'), ('f', f'τc_{r}', 800, 'right'), ('f', f'τo_{r}', 800, 'right'),
-               ('f', f'鉄筋径3_{r}', 700, 'left'), ('f', f'間隔_{r}', 800, 'right'), ('f', f'印_{r}', 300, 'left'),
-               ('f', f'判定_{r}', 700, 'center')]
-        rows.append(it)
-    rows.append('{コメント:17000:left}')
-    form(name, rows, rowh=460 if two else 540, size=9 if double else 10.5)
+        body.append(f"row {y} {rowh}")
+        body += [f"field {stem}_{r} {x} {w} align={align}" for stem, _, x, w, align in cols]
+        y += rowh
+    body += [f"row {y + 100} 540", "field コメント 1800 17000 align=left"]
+    out.append(f"form {name}.jfm size 21000 {y + 840}")
+    out.extend(body)
+    out.append("")
 cand_list('I_1', False, True)
 cand_list('I_3', False, False)
 cand_list('I_5', True, True)
@@ -382,24 +322,23 @@ form('N152_1', [chapter('．応力度の照査'), [('f', '枠1', 6000, 'left')],
 form('N152_2', [chapter('．応力度の照査'), [('f', '枠1', 6000, 'left')],
                 '断面　b ＝ {b:1000}　h ＝ {h:1000}　d ＝ {d:1000}　d\' ＝ {ddash:1000} {（cm）:800:left}',
                 '圧縮鉄筋 {圧縮鉄筋径:800:left}×{圧縮本数:500}本　As\' ＝ {Asdash:1400}　as\' ＝ {圧縮as:1400}',
-                '引張鉄筋 {引張鉄筋径:800:left}×{引張本数:500}本　As ＝ {As:1400}　as ＝ {引張as:1400} {（cm:600:left}',
+                '引張鉄筋 {引張鉄筋径:800:left}×{引張本数:500}本　As ＝ {As:1400}　as ＝ {引張as:1400} {（cm:600:left}²)',
                 'As\'/As ＝ {比率:900}　p\' ＝ {pdash:1100}　p ＝ {p:1100}　k ＝ {k:900}　j ＝ {j:900}　x ＝ {x:1000}'])
 form('N152_3', [('h', '(1) 曲げ応力度'),
-                'b ＝ {b:1000}　d ＝ {d:1000}　As ＝ {As:1400}　j ＝ {j:900}　m ＝ {m:900} {（cm）:800:left}',
+                'b ＝ {b:1000}　d ＝ {d:1000} {（cm）:800:left}　As ＝ {As:1400} {（cm:600:left}²)　j ＝ {j:900}　m ＝ {m:900}',
                 '{Mmax名:800:left} ＝ {Mmax:1400} ×10{べき乗:300:left:super}',
-                '鉄筋の引張応力度　σs ＝ {σs:1200} {比較1:400:center} σsa ＝ {σsa:1200} {（kgf／cm:900:left}　{判定1:700:left}',
-                '{Titleσc:5000:left}　σc ＝ {σc:1200} {比較2:400:center} σca ＝ {σca:1200}　{判定2:700:left}',
-                '単位 {（cm:600:left}'], height=7500)
+                '鉄筋の引張応力度　σs ＝ {σs:1200} {比較1:400:center} σsa ＝ {σsa:1200} {（kgf／cm:900:left}²)　{判定1:700:left}',
+                '{Titleσc:5000:left}　σc ＝ {σc:1200} {比較2:400:center} σca ＝ {σca:1200}　{判定2:700:left}'], height=7500)
 form('N153_1', [('h', '(1) 曲げ応力度'),
                 'b ＝ {b:1000}　d ＝ {d:1000}　d\' ＝ {ddash:1000}　p ＝ {p:1100}　p\' ＝ {pdash:1100}　k ＝ {k:900}　j ＝ {j:900}',
                 '{Mmax名:800:left} ＝ {Mmax:1400} ×10{べき乗:300:left:super}',
                 '{Titleσc:5000:left}　σc ＝ {σc:1200} {比較1:400:center} σca ＝ {σca:1200}　{判定1:700:left}',
                 '圧縮鉄筋の応力度　σs\' ＝ {σsdash:1200}',
-                '引張鉄筋の応力度　σs ＝ {σs:1200} {比較2:400:center} σsa ＝ {σsa:1200} {（kgf／cm:900:left}　{判定2:700:left}'], height=15500)
+                '引張鉄筋の応力度　σs ＝ {σs:1200} {比較2:400:center} σsa ＝ {σsa:1200} {（kgf／cm:900:left}²)　{判定2:700:left}'], height=15500)
 for n in (1, 2, 3, 4):
     form(f'N15X_{n}', [('h', '(2) せん断応力度'),
                        'b ＝ {b:1000}　d ＝ {d:1000}　j ＝ {j:900}　Smax ＝ {Smax:1400} ×10{べき乗:300:left:super}',
-                       '{Titleτc:5000:left}　τc ＝ {τc:1100} {比較1:400:center} τca ＝ {τca:1100} {（kgf／cm:900:left}　{判定1:700:left}',
+                       '{Titleτc:5000:left}　τc ＝ {τc:1100} {比較1:400:center} τca ＝ {τca:1100} {（kgf／cm:900:left}²)　{判定1:700:left}',
                        ('h', '(3) 付着応力度'),
                        '鉄筋の周長 U ＝ {U:1100}　本数 {本数:500}',
                        '{Titleτo:5000:left}　τo ＝ {τo:1100} {比較2:400:center} τoa ＝ {τoa:1100}　{判定2:700:left}'])
@@ -408,13 +347,13 @@ for n in (1, 2):
                        'b ＝ {b:1000}　d ＝ {d:1000}　τca ＝ {τca:1000}　j ＝ {j:900}　Sc ＝ {Sc:1300}',
                        'Smax ＝ {Smax:1400} ×10{べき乗:300:left:super}　Sv ＝ {Sv:1300} {（kgf）:800:left}',
                        'スターラップ間隔 Sp ＝ {Sp:900} {cm:600:left}　σsa ＝ {σsa:1100}',
-                       '必要鉄筋量 asbar ＝ {asbar:1400} {（cm:600:left}',
+                       '必要鉄筋量 asbar ＝ {asbar:1400} {（cm:600:left}²)',
                        '使用鉄筋 {鉄筋径:800:left}　as ＝ {as:1400}×{本数:500}本 ＝ {As:1400} {比較1:400:center} asbar　{判定1:700:left}'])
 
 # ------------------------------------------------------------ elastic foundation, ground bearing
 def elastic_beam(name, av):
     rows = [[('f', '枠1', 17000, 'left')], '-', '３．弾性床上の梁の設計条件 {soeji:400:left}（{項:400:left}）',
-            '地盤反力係数　K ＝ {K_1:1200} {フィールド:500:left}{乗:300:left:super} {（kgf／cm1:900:left}³',
+            '地盤反力係数　K ＝ {K_1:1200} {フィールド:500:left}{乗:300:left:super} {（kgf／cm1:900:left}³)',
             '梁の弾性係数　E ＝ {E:1100} ×10{Eべき乗:300:left:super} kN/m²']
     if av:
         rows += ['地盤の変形係数　E0 ＝ {E0:1400}　補正係数　α ＝ {アルファ:600}',
@@ -423,7 +362,7 @@ def elastic_beam(name, av):
                  '載荷面積　Av ＝ {Av_2:1200}　換算載荷幅　Bv ＝ √Av ＝ {Bv:1100}']
     else:
         rows += ['K ＝ {K_3:1300}（入力値）', '換算載荷幅　Bv ＝ {Bv:1100}']
-    rows += ['-', '断面　b ＝ {b:1000}　h ＝ {h:1000} {cm／m:500:left}　I ＝ {I:1000} ×10{Iべき乗:400:left:super}　β ＝ {β:1000}',
+    rows += ['-', '断面　b ＝ {b:1000}　h ＝ {h:1000} {cm／m:500:left})　I ＝ {I:1000} ×10{Iべき乗:400:left:super}　β ＝ {β:1000}',
              '縦梁　b1 ＝ {b1:1000}　h1 ＝ {h1:1000}　I1 ＝ {I1:1000} ×10{I1べき乗:400:left:super}　β1 ＝ {β1:1000}',
              '横梁　b2 ＝ {b2:1000}　h2 ＝ {h2:1000}　I2 ＝ {I2:1000} ×10{I2べき乗:400:left:super}　β2 ＝ {β2:1000}',
              'β ＝ ⁴√(K・b／(4・E・I))']
@@ -432,7 +371,7 @@ elastic_beam('NS124_2', True)
 elastic_beam('NS124_4', False)
 for n, separate in (('3', False), ('4', True)):
     rows = [('h', '地盤の許容支持力の検討'),
-            '地盤の許容支持力度　qa ＝ {qa:1200} {（tf／m:900:left}²）',
+            '地盤の許容支持力度　qa ＝ {qa:1200} {（tf／m:900:left}²)',
             '縦梁長 {エル:300}1 ＝ {l1:1000} m　横梁長 {エル_1:300}2 ＝ {l2:1000} m',
             '梁幅　b1 ＝ {b1:1000} m　b2 ＝ {b2:1000} m' if separate else '梁幅　b ＝ {b:1000} m',
             '接地面積　A ＝ {A:1100} m²',
@@ -630,7 +569,7 @@ def bearing_area(name, hollow):
     rows = [chapter('．支圧応力度の照査'), '-',
             '{Titleσck:6000:left}　{Kigou:400:left}ck ＝ {σck:900}',
             'プレート幅 u ＝ {u_1:800} mm　アンカー箱抜き径 D ＝ {D_1:800} mm',
-            '梁幅 b ＝ {b_1:800}（縦梁 b1 ＝ {b1_1:800}　横梁 b2 ＝ {b2_1:800}） {（cm:600:left}）',
+            '梁幅 b ＝ {b_1:800}（縦梁 b1 ＝ {b1_1:800}　横梁 b2 ＝ {b2_1:800}） {（cm:600:left})',
             '{TitleA:6000:left}']
     if hollow:
         rows += ['A ＝ b1・b2 － π・D²／4 ＝ {b1_2:700} × {b2_2:700} － π × {D_2:700}²／4',
@@ -643,24 +582,24 @@ bearing_area('N171_1', False)
 bearing_area('N171_2', True)
 for n, square in (('1', True), ('2', False)):
     form(f'N172_{n}', ['支圧面積（プレート面積から箱抜き部を除く）',
-                       ('Aa ＝ u² － π・D²／4 ＝ {u_1:700}² － π × {D_1:700}²／4 ＝ {Aa:1300} {（cm:600:left}²）' if square else
-                        'Aa ＝ π・u²／4 － π・D²／4 ＝ π × {u_1:700}²／4 － π × {D_1:700}²／4 ＝ {Aa:1300} {（cm:600:left}²）')],
+                       ('Aa ＝ u² － π・D²／4 ＝ {u_1:700}² － π × {D_1:700}²／4 ＝ {Aa:1300} {（cm:600:left}²)' if square else
+                        'Aa ＝ π・u²／4 － π・D²／4 ＝ π × {u_1:700}²／4 － π × {D_1:700}²／4 ＝ {Aa:1300} {（cm:600:left}²)')],
          top=5800, height=7300)
 form('N173', ['許容支圧応力度',
               '{Kigou:400:left}ba1 ＝ (0.25 ＋ 0.05・A／Aa)・{Kigou_1:400:left}ck ＝ (0.25 ＋ 0.05 × {A:1200}／{Aa:1200}) × {σck:800}',
-              '　　＝ {σba1:1000} {（kgf／cm:900:left}²）',
+              '　　＝ {σba1:1000} {（kgf／cm:900:left}²)',
               '{Kigou_2:400:left}ba2 ＝ 0.5・{Kigou_3:400:left}ck ＝ {σba2:1000}',
               '{Kigou_4:400:left}ba ＝ min({Kigou_5:400:left}ba1、{Kigou_6:400:left}ba2) ＝ {σba:1000}',
               '支圧応力度',
-              '{Kigou_7:400:left}b ＝ {Td名:500:left}／Aa ＝ {Td:1200} ×10{べき乗:300:left:super}／{Aa_1:1200} {（cm:500:left}',
+              '{Kigou_7:400:left}b ＝ {Td名:500:left}／Aa ＝ {Td:1200} ×10{べき乗:300:left:super}／{Aa_1:1200} {（cm:500:left}²)',
               '　　＝ {σb:1000} {比較1:400:center} {Kigou_8:400:left}ba ＝ {σba_1:1000}　{判定1:700:left}',
               ('img', 'Zu', 6000, 8000)], top=7600)
 
 # ------------------------------------------------------------ anchor plate
 for n, d2 in (('1', False), ('2', True)):
     rows = [chapter('．アンカープレートの検討'), '-', ('img', 'IMAGE', 12000, 6500),
-            'プレートの許容曲げ応力度　σsa ＝ {σsa:1000} {（kgf／cm:900:left}²）',
-            'プレート幅 u ＝ {u_1:800} mm ＝ {u_2:800} {（cm:500:left}）　箱抜き径 D1 ＝ {D1_1:800} mm ＝ {D1_2:800}']
+            'プレートの許容曲げ応力度　σsa ＝ {σsa:1000} {（kgf／cm:900:left}²)',
+            'プレート幅 u ＝ {u_1:800} mm ＝ {u_2:800} {（cm:500:left})　箱抜き径 D1 ＝ {D1_1:800} mm ＝ {D1_2:800}']
     if d2:
         rows.append('ナット径 D2 ＝ {D2_1:800} mm ＝ {D2_2:800}　孔径 c ＝ {c_1:800} mm ＝ {c_2:800}')
     rows += ['{Td名:500:left} ＝ {Td:1200} ×10{べき乗:300:left:super} {（kgf）:700:left}',

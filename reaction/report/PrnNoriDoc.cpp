@@ -7,6 +7,8 @@
 #include <array>
 
 #include "platform/vb/vb.h"
+#include "reaction/report/TypeReport.h"
+#include "reaction/report/out/ReportOut.h"
 
 namespace PrnNoriDoc {
 
@@ -15,14 +17,80 @@ Verdict Judge(double v, double limit) {
   return {"＞", "OUT"};
 }
 
-bool HasReport(int16_t typeHan) { return typeHan == 0 || typeHan == 1; }
+namespace {
+
+// The frame chapters a type report reuses, in their Word form.
+class WordChapters : public typereport::Chapters {
+ public:
+  explicit WordChapters(Ctx& c) : c_(c) {}
+  int32_t Title(const std::string& title, const std::string& kind) override {
+    PrintTitle(c_, title, kind);
+    return 0;
+  }
+  int32_t MaterialTable(int32_t) override {
+    PrintMaterialTable(c_);
+    return 0;
+  }
+  int32_t ForceTable(int32_t) override {
+    PrintForceTable(c_);
+    return 0;
+  }
+  void TekkinTable(int32_t) override { PrintTekkinTable(c_); }
+  void ListPages() override { PrintListPages(c_); }
+  void LoadSharing() override { PrintLoadSharing(c_); }
+  void DesignPolicy(int32_t) override { PrintDesignPolicy(c_); }
+  void Shape() override { PrintShape(c_); }
+  void AllowableStress() override { PrintAllowableStress(c_); }
+  void ElasticBeam() override { PrintElasticBeam(c_); }
+  void LoadsSupported() override { PrintLoadsSupported(c_); }
+  void LoadsElastic() override { PrintLoadsElastic(c_); }
+  void SectionForces() override { PrintSectionForces(c_); }
+  void MmaxHosei() override { PrintMmaxHosei(c_); }
+  void StressChecks() override { PrintStressChecks(c_); }
+  void BearingStress() override { PrintBearingStress(c_); }
+  void AnchorPlate() override { PrintAnchorPlate(c_); }
+
+ private:
+  Ctx& c_;
+};
+
+}  // namespace
+
+bool HasReport(int16_t typeHan) { return typeHan == 0 || typeHan == 1 || typereport::Find(typeHan) != nullptr; }
 
 std::string Title(bool report) { return report ? "のり枠工の設計計算報告書" : "のり枠工の設計計算一覧表"; }
 
+std::string TitleOf(int16_t typeHan, bool report) {
+  if (typeHan == 0 || typeHan == 1) return Title(report);
+  const typereport::Entry* e = typereport::Find(typeHan);
+  return e ? e->title(typeHan, report) : std::string();
+}
+
 void OutputWordByType(PrnRtnDoc::Doc& d, const DocInput& in) {
-  if (!HasReport(in.typeHan)) return;
-  Ctx c(d, in);
-  PrintReport(c);
+  if (in.typeHan == 0 || in.typeHan == 1) {
+    Ctx c(d, in);
+    PrintReport(c);
+    return;
+  }
+  const typereport::Entry* e = typereport::Find(in.typeHan);
+  if (!e) return;
+  // The type reports are allowable-stress reports.
+  DocInput frame = in;
+  frame.wakuCalcType = 1;
+  Ctx c(d, frame);
+  WordChapters ch(c);
+  hanreport::WordOut o(d, in.st->Unit);
+  typereport::Input t;
+  t.p = in.p;
+  t.st = in.st;
+  t.typeHan = in.typeHan;
+  t.plateType = in.plateType;
+  t.autoCalc = in.autoCalc;
+  t.selectTekkin = in.selectTekkin;
+  t.printPageNo = in.printPageNo;
+  t.selectionSheet = in.selectionSheet;
+  t.dataPath = in.dataPath;
+  e->body(t, o, ch);
 }
 
 void SetTdName(Ctx& c) { c.d.TextAll("Td名", c.p.PrnHosei == 1 ? "Td" : "Td'"); }

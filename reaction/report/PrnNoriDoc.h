@@ -29,6 +29,7 @@ struct DocInput {
   std::string selectTekkin;  // the selected bars of an automatic case
   bool printPageNo = false;
   bool stirrupSelect = false;  // stirrups are placed (the stirrup range's IsSelect)
+  bool selectionSheet = false;  // the universal board's selection sheet is asked for
   std::string dataPath;        // the component's data folder (pictures)
 };
 
@@ -47,14 +48,19 @@ struct Ctx {
   int B() const { return p.PrnBuntan >= 1 && p.PrnBuntan <= 3 ? p.PrnBuntan - 1 : 0; }
 };
 
-// ---- dispatch (the slope frames; the other types' Word reports follow)
-// True for the types whose Word report exists (the slope frames).
+// ---- dispatch by type
+// True for the types whose Word report exists (the slope frames and the
+// type reports of typereport::Find).
 bool HasReport(int16_t typeHan);
 // Writes the report of the type of in into the document: the slope frames
-// by PrnNoriDoc::PrintReport; any other type nothing.
+// by PrnNoriDoc::PrintReport, the other types by their type report over the
+// Word twin (the frame chapters they reuse are this report's); a type
+// without a report writes nothing.
 void OutputWordByType(PrnRtnDoc::Doc& d, const DocInput& in);
 // The title of the slope-frame report (report) or list.
 std::string Title(bool report);
+// The title of the report (or list) of any type that has one; empty otherwise.
+std::string TitleOf(int16_t typeHan, bool report);
 
 // ---- shared pages
 void PrintTitle(Ctx& c, const std::string& title, const std::string& frameKind);

@@ -2,6 +2,7 @@
 
 #include "reaction/facade/VandraState.h"
 #include "reaction/report/PrnNori.h"
+#include "reaction/report/TypeReport.h"
 #include "reaction/tables/basKikaku.h"
 
 namespace PrnRtn {
@@ -34,7 +35,7 @@ prndata::PrintSources CurrentSources() {
 
 void LoadPrintData() { prndata::LoadPrintData(CurrentSources(), vandra::g.Prn); }
 
-bool HasReport(int16_t typeHan) { return typeHan == 0 || typeHan == 1; }
+bool HasReport(int16_t typeHan) { return typeHan == 0 || typeHan == 1 || typereport::Find(typeHan) != nullptr; }
 
 void SetRun(int16_t which) {
   auto& st = vandra::g.PrnState;
@@ -74,7 +75,29 @@ void PrintByType(hanreport::ReportOut& o) {
   in.autoCalc = g.PrnState.AutoCalc;
   in.selectTekkin = g.SelectTekkin;
   in.dataPath = g.DataPath;
-  PrnNori::Report(in, o).PrintReport();
+  PrnNori::Report frame(in, o);
+  if (g.HanInf.Type_Han == 0 || g.HanInf.Type_Han == 1) {
+    frame.PrintReport();
+    return;
+  }
+  typereport::PrinterChapters ch(frame);
+  const typereport::Input t = TypeInput();
+  typereport::Find(g.HanInf.Type_Han)->body(t, o, ch);
+}
+
+typereport::Input TypeInput() {
+  auto& g = vandra::g;
+  typereport::Input t;
+  t.p = &g.Prn;
+  t.st = &g.PrnState;
+  t.typeHan = g.HanInf.Type_Han;
+  t.plateType = g.Han2Inf.PlateType;
+  t.autoCalc = g.PrnState.AutoCalc;
+  t.selectTekkin = g.SelectTekkin;
+  t.printPageNo = g.PrintPageNoFlag;
+  t.selectionSheet = g.Results.PrnHariData[0].PlateSelect;
+  t.dataPath = g.DataPath;
+  return t;
 }
 
 }  // namespace PrnRtn

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "reaction/report/PrnData.h"
+#include "reaction/report/TypeReport.h"
 #include "reaction/report/out/ReportOut.h"
 #include "reaction/wale/report/basPrnHara.h"
 
@@ -14,8 +15,11 @@ prndata::PrintSources CurrentSources();
 // Fills vandra::g.Prn from CurrentSources().
 void LoadPrintData();
 
-// True for the reaction-body types whose report exists (the slope frames).
+// True for the reaction-body types whose report exists (the slope frames and
+// the type reports of typereport::Find).
 bool HasReport(int16_t typeHan);
+// The input of the type reports over the component's state now.
+typereport::Input TypeInput();
 // Sets the run settings of a report request (form folder, unit system,
 // report kind) in vandra::g.PrnState.
 void SetRun(int16_t which);

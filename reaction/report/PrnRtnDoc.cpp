@@ -39,7 +39,10 @@ bool Doc::InsertTemplate(const std::string& name) {
   w_.InsertTemplateFile(name);
   const bool ok = w_.LastErrorText().empty();
   // A stopped output inserts nothing and is no missing file.
-  if (!ok && state == word::StateWriting) missing_.push_back(name);
+  if (!ok && state == word::StateWriting) {
+    if (missing_.empty()) error_ = w_.LastErrorText();
+    missing_.push_back(name);
+  }
   return ok;
 }
 
@@ -66,8 +69,15 @@ Outcome Write(Doc& doc, const std::function<void()>& report) {
   }
   if (w.OutputState() == word::StateStopped) return Outcome::Cancelled;
   if (trapped || !doc.Missing().empty() || w.OutputState() != word::StateWriting) {
-    w.AbortDocument(1);
-    return Outcome::FilesMissing;
+    // The library's own text says what failed; only a failure it gave no
+    // text for is put down to missing files.
+    if (doc.ErrorText().empty()) doc.SetErrorText(w.LastErrorText());
+    if (doc.ErrorText().empty()) {
+      w.AbortDocument(1);
+      return Outcome::FilesMissing;
+    }
+    w.AbortDocument(99);
+    return Outcome::Failed;
   }
   w.PageSetup(20, 20, 15, 15, 10, 10, 210, 297);
   return Outcome::Written;

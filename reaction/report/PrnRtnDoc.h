@@ -43,6 +43,10 @@ class Doc {
   // not be inserted, which is remembered for the end of the output.
   bool InsertTemplate(const std::string& name);
   const std::vector<std::string>& Missing() const { return missing_; }
+  // The library's text of the first failure (a template that could not be
+  // read, or the error a failed output left); empty when it gave none.
+  const std::string& ErrorText() const { return error_; }
+  void SetErrorText(const std::string& t) { error_ = t; }
 
   // The placeholder routines on this document.
   void Num(const std::string& name, double v, const std::string& fmt) { ReplaceNum(w_, name, v, fmt); }
@@ -62,16 +66,19 @@ class Doc {
  private:
   word::KorvelWord& w_;
   std::vector<std::string> missing_;
+  std::string error_;
 };
 
 // How a Word output ended.
 enum class Outcome : uint8_t {
   Written,       // set up (A4) and ready for EndDocument
   Cancelled,     // stopped by the user: no document
-  FilesMissing,  // a template or picture could not be read, or the report failed: abandoned
+  FilesMissing,  // the report failed and the library said nothing: abandoned (AbortDocument 1)
+  Failed,        // the library gave its error text (doc.ErrorText()): abandoned (AbortDocument 99)
 };
 // Runs the report under one error trap, then judges the document: set up
-// when it was written whole, abandoned otherwise (AbortDocument 1).
+// when it was written whole, otherwise cancelled (stopped by the user) or
+// abandoned.
 Outcome Write(Doc& doc, const std::function<void()>& report);
 
 // The message of an abandoned output.

@@ -15,6 +15,7 @@
 #include "platform/forms/grid/Grid.h"
 #include "platform/vb/vb.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/report/window/ReportRequest.h"
 #include "reaction/results/core/HanGaisanFill.h"
 #include "reaction/tables/basKikaku.h"
 
@@ -186,9 +187,11 @@ frmGRRes3::frmGRRes3(QWidget* owner) : forms::FormDialog(owner) {
   lay->addLayout(buttons);
 
   connect(cmdGRRES1_15, &QPushButton::clicked, this, [this] { cmdGRRES1_15_Click(); });
-  connect(PmFlatBtn, &forms::FlatButton::clicked, this, [this, FrameButton] {
-    const int top = forms::PixelsToTwips(y()) + 300 + forms::PixelsToTwips(FrameButton->y() + PmFlatBtn->y());
-    const int left = forms::PixelsToTwips(x()) + 1200 + forms::PixelsToTwips(PmFlatBtn->x());
+  connect(PmFlatBtn, &forms::FlatButton::clicked, this, [this] {
+    // The button's place on the screen (the layout holds it there).
+    const QPoint at = PmFlatBtn->mapTo(this, QPoint(0, 0));
+    const int top = forms::PixelsToTwips(y()) + 300 + forms::PixelsToTwips(at.y());
+    const int left = forms::PixelsToTwips(x()) + 800 + forms::PixelsToTwips(at.x());
     hanresults::ShowHosokuNote(top, left, this);
   });
   connect(cmdGRRES1_16, &QPushButton::clicked, this, &QDialog::accept);
@@ -233,3 +236,5 @@ void frmGRRes3::ShowResults() {
 void frmGRRes3::cmdGRRES1_15_Click() {
   hanresults::HandOverCost(hanresults::ZivovGaisan(g.HanInf, core_->Plate(), g.UnitFlag));
 }
+
+bool frmGRRes3::QueryClose() { return !hanreport::WordRunning(); }

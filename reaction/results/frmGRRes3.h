@@ -41,6 +41,10 @@ class frmGRRes3 : public forms::FormDialog {
 
   void cmdGRRES1_15_Click();
 
+ protected:
+  // Not while its Word document is written.
+  bool QueryClose() override;
+
  private:
   void ShowResults();
 

@@ -8,13 +8,13 @@
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QVBoxLayout>
 
-#include "common/spread/CommonControl.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/report/PrnRtn.h"
 #include "reaction/report/window/ReportRequest.h"
 #include "reaction/results/SelvoHandOff.h"
 #include "reaction/results/core/HanGaisanFill.h"
@@ -120,8 +120,7 @@ frmRes1::frmRes1(int16_t calcType, QWidget* owner) : forms::FormDialog(owner), c
                                          QStringLiteral("一覧表印刷"));
   CheckHanReport = new QCheckBox(QStringLiteral("受圧板選定書"), FrameButton);
   CheckHanReport->setObjectName("CheckHanReport");
-  // It chooses what the report prints: with the reports.
-  CommonControl::SetNotAvailable(CheckHanReport);
+  // It chooses what the report prints: enabled with the report buttons.
   bl->addWidget(CheckHanReport);
   PmFlatBtn = new forms::FlatButton(FrameButton, "PmFlatBtn");
   bl->addWidget(PmFlatBtn);
@@ -371,6 +370,7 @@ void frmRes1::SetOutputEnabled(bool on) {
   CmdSELVO->setEnabled(on);
   const bool universal = g.HanInf.Type_Han == hantype::Universal;
   CheckHanReport->setVisible(universal);
+  CheckHanReport->setEnabled(on && PrnRtn::HasReport(g.HanInf.Type_Han));
   PmFlatBtn->setVisible(universal);
   PmFlatBtn->setEnabled(on);
 }
@@ -437,3 +437,5 @@ void frmRes1::CmdSELVO_Click() {
                                               basKikaku::Tables());
   });
 }
+
+bool frmRes1::QueryClose() { return !hanreport::WordRunning(); }

@@ -58,6 +58,10 @@ class frmRes1 : public forms::FormDialog {
   void cmdGaisan_Click();
   void CmdSELVO_Click();
 
+ protected:
+  // Not while its Word document is written.
+  bool QueryClose() override;
+
  private:
   void Redraw();
   void BuildGrid(int i);

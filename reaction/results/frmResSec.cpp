@@ -11,6 +11,7 @@
 #include "platform/forms/grid/Grid.h"
 #include "reaction/conditions/HanForms.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/report/window/ReportRequest.h"
 #include "reaction/results/core/HanGaisanFill.h"
 #include "reaction/tables/basKikaku.h"
 
@@ -82,8 +83,8 @@ frmResSec::frmResSec(QWidget* owner) : forms::FormDialog(owner) {
   connect(grid, &forms::Grid::ButtonClicked, this, [this](int c, int r, int d) { SizeGrid_CheckClick(c, r, d); });
   connect(cmdGaisan, &QPushButton::clicked, this, [this] { cmdGaisan_Click(); });
   connect(PmFlatBtn, &forms::FlatButton::clicked, this, [this] {
-    const int top = forms::PixelsToTwips(y()) + 300 + forms::PixelsToTwips(PmFlatBtn->y());
-    const int left = forms::PixelsToTwips(x()) + 1200 + forms::PixelsToTwips(PmFlatBtn->x());
+    const int top = forms::PixelsToTwips(y()) + 680 + forms::PixelsToTwips(PmFlatBtn->y());
+    const int left = forms::PixelsToTwips(x()) - 2250 + forms::PixelsToTwips(PmFlatBtn->x());
     hanresults::ShowHosokuNote(top, left, this);
   });
   connect(cmdButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -191,3 +192,5 @@ void frmResSec::cmdGaisan_Click() {
   hanresults::HandOverCost(hanresults::NijiGaisan(g.HanInf, g.Han2Inf, basKikaku::Tables(), *core_, g.UnitFlag,
                                                   core_->SelectedCol(), core_->SelectedRow()));
 }
+
+bool frmResSec::QueryClose() { return !hanreport::WordRunning(); }

@@ -35,6 +35,10 @@ class frmResSec : public forms::FormDialog {
   static const char* GridName(int16_t typeHan);
   static const char* ProductCaption(int16_t typeHan);
 
+ protected:
+  // Not while its Word document is written.
+  bool QueryClose() override;
+
  private:
   void BuildGrid();
   void SetOutputEnabled(bool on);

@@ -250,3 +250,5 @@ void frmResSeinou::CmdSELVO_Click() {
     return hanresults::LimitStateReinforcement(*g.Results.ReportSeinouItem, *g.Design.CurStirrupRange);
   });
 }
+
+bool frmResSeinou::QueryClose() { return !hanreport::WordRunning(); }

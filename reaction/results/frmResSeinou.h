@@ -39,6 +39,10 @@ class frmResSeinou : public forms::FormDialog {
   void cmdGaisan_Click();
   void CmdSELVO_Click();
 
+ protected:
+  // Not while its Word document is written.
+  bool QueryClose() override;
+
  private:
   void SetResultGrid();
   void SetOutputEnabled(bool on);

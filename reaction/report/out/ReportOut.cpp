@@ -204,6 +204,8 @@ void PrinterOut::Picture(const std::string& name, const std::string& file, doubl
 void WordOut::Page(const std::string& base, bool, double) { d_.InsertTemplate(base + ".doc"); }
 
 void WordOut::WordPageEnd() { d_.PageBreak(); }
+void WordOut::WordSeparator() { d_.Separator(); }
+void WordOut::WordPageNumbers() { d_.PageNumbers(); }
 
 void WordOut::Fill(const std::string& name, const std::string& text, W op) {
   if (op == W::One || op == W::Both) d_.Text(name, text);
@@ -222,15 +224,23 @@ void WordOut::Text(const std::string& name, const std::string& text, W op, const
 
 void WordOut::Picture(const std::string& name, const std::string& file, double wMm, double hMm,
                       const std::string& wname) {
-  if (!FileExists(file)) return;
+  const std::string tag = wname.empty() ? name : wname;
+  // A picture that is not there leaves its place empty.
+  if (!FileExists(file)) {
+    d_.Text(tag, "");
+    return;
+  }
   if (wMm <= 0 || hMm <= 0) {
     // No size: the picture at its own size, 96 pixels to the inch.
     const auto px = PngSize(file);
-    if (!px) return;
+    if (!px) {
+      d_.Text(tag, "");
+      return;
+    }
     wMm = px->first * 25.4 / 96;
     hMm = px->second * 25.4 / 96;
   }
-  d_.W().ReplaceTagPicture("#" + (wname.empty() ? name : wname) + "#", file, wMm, hMm);
+  d_.W().ReplaceTagPicture("#" + tag + "#", file, wMm, hMm);
 }
 
 }  // namespace hanreport

@@ -44,6 +44,10 @@ class ReportOut {
   virtual void WordPageEnd() = 0;
   // Printer: a new sheet, the blocks drawn already. Word: nothing.
   virtual void PrinterNewSheet() {}
+  // Word: an empty paragraph between blocks; the page numbers of the
+  // document. Printer: nothing (it numbers its sheets as it draws them).
+  virtual void WordSeparator() {}
+  virtual void WordPageNumbers() {}
   // Printer: prepares the engine again (a report printed alone). Word: nothing.
   virtual void Restart() = 0;
 
@@ -62,7 +66,7 @@ class ReportOut {
   // The script-l length symbol into the field and its copies (Word: a plain l).
   virtual void ScriptL(const std::string& name) = 0;
   // A picture into the field (printer) or at the placeholder (Word, mm size);
-  // a picture file that does not exist is left out.
+  // a picture file that does not exist is left out (its Word placeholder emptied).
   virtual void Picture(const std::string& name, const std::string& file, double wMm, double hMm,
                        const std::string& wname = {}) = 0;
 
@@ -126,6 +130,8 @@ class WordOut : public ReportOut {
   void PrinterSubPage(const std::string&, int16_t) override {}
   void PrinterEnd(bool) override {}
   void WordPageEnd() override;
+  void WordSeparator() override;
+  void WordPageNumbers() override;
   void Restart() override {}
   void Num(const std::string& name, double v, const std::string& g, const std::string& s, W op,
            const std::string& wfmt, const std::string& wname) override;

@@ -6,9 +6,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "platform/testsupport/Pictures.h"
 
+#include "reaction/report/tests/TextOrder.h"
 #include "reaction/report/tests/FrameWordFixture.h"
 
 using framefix::Frame;
@@ -24,15 +26,7 @@ struct FrameWord : ::testing::Test {
   }
 };
 
-// The texts appear, in this order.
-void InOrder(const std::string& text, std::initializer_list<const char*> parts) {
-  size_t at = 0;
-  for (const char* s : parts) {
-    const size_t n = text.find(s, at);
-    ASSERT_NE(n, std::string::npos) << "missing or out of order: " << s << "\n" << text;
-    at = n + 1;
-  }
-}
+using reporttest::InOrder;
 
 TEST_F(FrameWord, CastInPlaceFrameByAllowableStress) {
   const auto r = Run();
@@ -178,15 +172,83 @@ TEST_F(FrameWord, ListOfTheLimitStateCandidates) {
   EXPECT_NE(r.text.find("#Tekkinhi_2#"), std::string::npos);
 }
 
+// A template that cannot be read abandons the document with the library's
+// own text of what failed, not a guess at missing files.
 TEST_F(FrameWord, ATemplateThatCannotBeReadAbandonsTheDocument) {
   std::filesystem::remove(prog.Path() / "HanData/form/N123.docx");
-  const auto r = Run();
-  EXPECT_EQ(r.outcome, PrnRtnDoc::Outcome::FilesMissing);
-  ASSERT_EQ(r.missing.size(), 1u);
-  EXPECT_EQ(r.missing[0], "N123.doc");
+  w.OutputPath = (prog.Path() / "report.docx").string();
+  w.BeginDocument();
+  w.TemplateFolder(prog.Path().string() + "/HanData/form/");
+  PrnRtnDoc::Doc d(w);
+  const auto out = PrnRtnDoc::Write(d, [&] { PrnNoriDoc::OutputWordByType(d, f.in); });
+  EXPECT_EQ(out, PrnRtnDoc::Outcome::Failed);
+  ASSERT_EQ(d.Missing().size(), 1u);
+  EXPECT_EQ(d.Missing()[0], "N123.doc");
+  EXPECT_NE(d.ErrorText().find("N123.doc"), std::string::npos) << d.ErrorText();
   EXPECT_EQ(w.OutputState(), word::StateIdle);
   w.EndDocument();
   EXPECT_FALSE(std::filesystem::exists(prog.Path() / "report.docx"));
+}
+
+// How a failed report ends: a failure the library gave no text for is put
+// down to missing files (abandoned with 1); with its text the document is
+// abandoned with 99 and the text kept for the message; a stop by the user
+// is a cancel.
+TEST_F(FrameWord, AFailedReportEndsByTheLibrarysState) {
+  const struct {
+    const char* what;
+    std::function<void(word::KorvelWord&)> fail;
+    PrnRtnDoc::Outcome out;
+    bool text;
+  } cases[] = {
+      {"an error of the report alone", [](word::KorvelWord&) { throw vb::VbError(5, "test", "x"); },
+       PrnRtnDoc::Outcome::FilesMissing, false},
+      {"an error the library described", [](word::KorvelWord& k) { k.InsertTemplateFile("no-such.doc"); throw vb::VbError(5, "test", "x"); },
+       PrnRtnDoc::Outcome::Failed, true},
+      {"stopped by the user", [](word::KorvelWord& k) { k.AbortOutput(2); throw vb::VbError(5, "test", "x"); },
+       PrnRtnDoc::Outcome::Cancelled, false},
+  };
+  for (const auto& c : cases) {
+    word::KorvelWord k;
+    k.OutputPath = (prog.Path() / "failed.docx").string();
+    k.BeginDocument();
+    k.TemplateFolder(prog.Path().string() + "/HanData/form/");
+    PrnRtnDoc::Doc d(k);
+    EXPECT_EQ(PrnRtnDoc::Write(d, [&] { c.fail(k); }), c.out) << c.what;
+    EXPECT_EQ(d.ErrorText().empty(), !c.text) << c.what;
+    EXPECT_NE(k.OutputState(), word::StateWriting) << c.what;
+    k.EndDocument();
+    EXPECT_FALSE(std::filesystem::exists(prog.Path() / "failed.docx")) << c.what;
+  }
+}
+
+// The placeholder routines: the bare placeholder, every numbered copy, or
+// both, with the value in its format (trailing blanks kept).
+TEST_F(FrameWord, PlaceholderRoutinesReplaceTheirCopies) {
+  const struct {
+    const char* what;
+    void (*replace)(word::KorvelWord&, const std::string&, double, const std::string&);
+    const char* expected;
+  } cases[] = {
+      {"one", PrnRtnDoc::ReplaceNum, "[12.50  ][#X_1#][#X_2#]"},
+      {"all", PrnRtnDoc::ReplaceNumAll, "[#X#][12.50  ][12.50  ]"},
+      {"both", PrnRtnDoc::ReplaceNumBoth, "[12.50  ][12.50  ][12.50  ]"},
+  };
+  const std::string tpl = (prog.Path() / "tags.docx").string();
+  for (const auto& c : cases) {
+    word::KorvelWord k;
+    k.OutputPath = (prog.Path() / "tags-out.docx").string();
+    word::TemplateBlock b;
+    b.paragraph.text = "[#X#][#X_1#][#X_2#]";
+    word::WriteTemplate({b}, tpl);
+    k.BeginDocument();
+    k.TemplateFolder(prog.Path().string() + "/");
+    k.InsertTemplateFile("tags.doc");
+    c.replace(k, "X", 12.5, "#0.00  ");
+    EXPECT_NE(k.PlainText().find(c.expected), std::string::npos) << c.what << ": " << k.PlainText();
+    k.AbortDocument(1);
+    k.EndDocument();
+  }
 }
 
 TEST_F(FrameWord, CancelBetweenTemplatesWritesNothing) {

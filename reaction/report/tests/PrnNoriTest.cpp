@@ -3,6 +3,9 @@
 // against the print value it comes from in the format of its field, the
 // chapter numbers, the verdicts, the list pages of both methods; the pages
 // are kept as pictures and as a PDF for people to look at.
+#include <cmath>
+#include <filesystem>
+
 #include "platform/system/system.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/report/PrnRtn.h"
@@ -160,6 +163,30 @@ TEST_F(PrnNoriTest, AllowableStressListShowsTheCandidatesOfTheVerticalBeam) {
   EXPECT_EQ(F(p2, "I_1", "梁_3"), "横");
   EXPECT_EQ(F(p2, "I_1", "鉄筋径1_4"), "D16");
   EXPECT_EQ(F(p2, "I_1", "σs_1"), "175.4");
+  Keep(p2, "list-two-beams");
+  // Doubly reinforced with two sections: both bar columns and σs'.
+  Frame dbl(1);
+  dbl.h.Type_Danmen = 1;
+  dbl.h.Type_Haikin = 1;
+  for (auto& r : dbl.beams) {
+    auto& l = r.List[1];
+    l.Tekkin1 = "D13";
+    l.Num1 = 3;
+    l.As1 = 380.1;
+    l.Tekkin2 = "D10";
+    l.Num2 = 2;
+    l.As2 = 142.7;
+    l.SigmaS2 = 40.25;
+  }
+  const report::PageList p3 = dbl.Print(2, Data());
+  Keep(p3, "list-doubly");
+  EXPECT_EQ(Sheets(p3).back(), "I_5@800");
+  EXPECT_EQ(F(p3, "I_5", "鉄筋径1_1"), "D13");
+  EXPECT_EQ(F(p3, "I_5", "鉄筋径2_1"), "D10");
+  EXPECT_EQ(F(p3, "I_5", "本数2_1"), "2");
+  EXPECT_EQ(F(p3, "I_5", "鉄筋量2_1"), "142.7");
+  EXPECT_EQ(F(p3, "I_5", "σs’_1"), "40.25");
+  EXPECT_EQ(F(p3, "I_5", "梁_2"), "横");
 }
 
 // A limit-state result item with values worked out for the row.
@@ -324,6 +351,80 @@ TEST_F(PrnNoriTest, LimitStateResultColumnsLineUpUnderTheirHeadings) {
     ASSERT_NE(range->pages[0].Field(r), nullptr) << r;
     EXPECT_EQ(range->pages[0].Field(r)->x, row->pages[0].Field(f)->x) << r;
     EXPECT_EQ(range->pages[0].Field(r)->w, row->pages[0].Field(f)->w) << r;
+  }
+}
+
+// A unit label whose text opens a bracket ("(N/mm", "(mm") is closed by the
+// fixed text right after it on every delivered form of the reaction-body
+// reports, so no page prints "σsa = 180.0 (N/mm".
+TEST_F(PrnNoriTest, UnitLabelsThatOpenABracketAreClosedOnEveryForm) {
+  namespace fs = std::filesystem;
+  int labels = 0;
+  for (const auto& entry : fs::directory_iterator(pf_.Path() / "HanData" / "form")) {
+    if (entry.path().extension() != ".jfm") continue;
+    const auto form = report::LoadForm(entry.path().string());
+    ASSERT_TRUE(form) << entry.path();
+    for (const report::FormPage& pg : form->pages)
+      for (const report::FormItem& f : pg.items) {
+        if (f.kind != report::ItemKind::Field) continue;
+        std::string base = f.name;
+        if (const auto u = base.rfind('_'); u != std::string::npos && base.find_first_not_of("0123456789", u + 1) == std::string::npos)
+          base.resize(u);
+        const std::string si = hanreport::UnitLabel(base, 2);
+        if (si.empty() || si[0] != '(' || si.find(')') != std::string::npos) continue;
+        ++labels;
+        const report::FormItem* next = nullptr;
+        for (const report::FormItem& t : pg.items)
+          if (t.kind == report::ItemKind::Text && std::abs(t.y - f.y) < 1 && t.x >= f.x + f.w - 1 &&
+              (!next || t.x < next->x))
+            next = &t;
+        const std::string closer = next ? next->text : "";
+        EXPECT_TRUE(closer.rfind(")", 0) == 0 || closer.rfind("²)", 0) == 0 || closer.rfind("³)", 0) == 0)
+            << entry.path().filename() << " " << f.name << " followed by \"" << closer << "\"";
+      }
+  }
+  EXPECT_GT(labels, 20);
+}
+
+// The printed candidate lists of the allowable-stress method: every value
+// field sits under its heading, and no column runs into the next.
+TEST_F(PrnNoriTest, AllowableStressListColumnsLineUpUnderTheirHeadings) {
+  const std::string folder = Data() + "form\\";
+  const struct {
+    const char* form;
+    std::vector<std::pair<const char*, const char*>> cols;
+  } lists[] = {
+      {"I_1", {{"梁", "梁"}, {"鉄筋径1", "鉄筋"}, {"本数1", "本数"}, {"鉄筋量1", "鉄筋量"}, {"σs", "σs"}, {"σc", "σc"},
+               {"τc", "τc"}, {"τo", "τo"}, {"鉄筋径3", "スターラップ"}, {"間隔", "間隔"}, {"判定", "判定"}}},
+      {"I_3", {{"鉄筋径1", "鉄筋"}, {"本数1", "本数"}, {"σs", "σs"}, {"判定", "判定"}}},
+      {"I_5", {{"梁", "梁"}, {"鉄筋径1", "引張鉄筋"}, {"鉄筋径2", "圧縮鉄筋"}, {"σs", "σs"}, {"σs’", "σs'"},
+               {"σc", "σc"}, {"間隔", "間隔"}, {"判定", "判定"}}},
+      {"I_7", {{"鉄筋径1", "引張鉄筋"}, {"鉄筋径2", "圧縮鉄筋"}, {"σs’", "σs'"}, {"τo", "τo"}, {"判定", "判定"}}},
+  };
+  for (const auto& l : lists) {
+    const auto form = report::LoadForm(sys::NativePath(folder + l.form + ".jfm"));
+    ASSERT_TRUE(form) << l.form;
+    const report::FormPage& pg = form->pages[0];
+    for (const auto& [stem, head] : l.cols) {
+      const report::FormItem* h = nullptr;
+      for (const report::FormItem& it : pg.items)
+        if (it.kind == report::ItemKind::Text && it.text == head) h = &it;
+      const report::FormItem* f1 = pg.Field(std::string(stem) + "_1");
+      const report::FormItem* f9 = pg.Field(std::string(stem) + "_9");
+      ASSERT_TRUE(h && f1 && f9) << l.form << " " << stem;
+      EXPECT_EQ(f1->x, h->x) << l.form << " " << stem;
+      EXPECT_EQ(f1->w, h->w) << l.form << " " << stem;
+      EXPECT_EQ(f9->x, f1->x) << l.form << " " << stem;
+    }
+    // The fields of one row, left to right, do not overlap.
+    std::vector<const report::FormItem*> row;
+    for (const report::FormItem& it : pg.items)
+      if (it.kind == report::ItemKind::Field && it.name.size() > 2 && it.name.substr(it.name.size() - 2) == "_1" &&
+          it.name != "（tf）_1")
+        row.push_back(&it);
+    std::sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->x < b->x; });
+    ASSERT_GT(row.size(), 8u) << l.form;
+    for (size_t i = 1; i < row.size(); ++i) EXPECT_GE(row[i]->x, row[i - 1]->x + row[i - 1]->w) << l.form << " " << row[i]->name;
   }
 }
 

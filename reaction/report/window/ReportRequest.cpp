@@ -25,6 +25,12 @@ namespace hanreport {
 namespace {
 
 WordTarget g_target;
+int g_wordRunning = 0;
+
+struct WordRun {
+  WordRun() { ++g_wordRunning; }
+  ~WordRun() { --g_wordRunning; }
+};
 
 std::string FormFolder() { return vandra::g.DataPath + "form\\"; }
 int16_t UnitSystem() { return vandra::g.UnitFlag == 1 ? 2 : 1; }
@@ -81,7 +87,10 @@ void RunPrinter(QWidget* host, int16_t index, const std::function<void(PrinterOu
 
 void SetWordTarget(WordTarget t) { g_target = std::move(t); }
 
+bool WordRunning() { return g_wordRunning > 0; }
+
 WordEnd RunWord(QWidget* host, const std::string& path, const std::function<void(WordOut&)>& body) {
+  const WordRun running;
   word::KorvelWord w;
   w.OutputPath = path;
   w.BeginOutput();
@@ -111,6 +120,9 @@ WordEnd RunWord(QWidget* host, const std::string& path, const std::function<void
     case PrnRtnDoc::Outcome::Cancelled: return WordEnd::Cancelled;
     case PrnRtnDoc::Outcome::FilesMissing:
       forms::MsgBox(QString::fromUtf8(PrnRtnDoc::kFilesMissingMessage), forms::vbCritical, QString(), host);
+      return WordEnd::Failed;
+    case PrnRtnDoc::Outcome::Failed:
+      forms::MsgBox(QString::fromStdString(doc.ErrorText()), forms::vbExclamation, QString(), host);
       return WordEnd::Failed;
     case PrnRtnDoc::Outcome::Written: break;
   }
@@ -150,7 +162,7 @@ WordEnd RequestWordFile(QWidget* host, const QString& name, const std::function<
 bool HasWordReport(int16_t typeHan) { return PrnNoriDoc::HasReport(typeHan); }
 
 QString WordDocumentName(int16_t typeHan, int16_t which) {
-  if (PrnNoriDoc::HasReport(typeHan)) return QString::fromStdString(PrnNoriDoc::Title(which != 2));
+  if (PrnNoriDoc::HasReport(typeHan)) return QString::fromStdString(PrnNoriDoc::TitleOf(typeHan, which != 2));
   return which == 2 ? QStringLiteral("反力体計算結果一覧表") : QStringLiteral("反力体計算書");
 }
 
@@ -189,6 +201,7 @@ void RequestWord(QWidget* host, int16_t which) {
     in.selectTekkin = g.SelectTekkin;
     in.printPageNo = g.PrintPageNoFlag;
     in.stirrupSelect = g.Design.CurStirrupRange && g.Design.CurStirrupRange->IsSelect != 0;
+    in.selectionSheet = g.Results.PrnHariData[0].PlateSelect;
     in.dataPath = g.DataPath;
     PrnNoriDoc::OutputWordByType(o.Doc(), in);
   });

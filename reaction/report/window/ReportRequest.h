@@ -53,6 +53,10 @@ enum class WordEnd : uint8_t { Written, Cancelled, Failed, NotStarted };
 // document is opened.
 WordEnd RunWord(QWidget* host, const std::string& path, const std::function<void(WordOut&)>& body);
 
+// True while a Word document is being written (the result screens refuse
+// to close then: the output lets the window's events run between templates).
+bool WordRunning();
+
 // A window's Word request: the file asked with the save dialog (name
 // proposed) before the window is disabled, then RunWord while the window
 // takes no input; after a cancel the window comes back to the front. A

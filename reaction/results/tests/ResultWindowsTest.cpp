@@ -23,7 +23,9 @@
 #include "platform/forms/Render.h"
 #include "platform/forms/Testing.h"
 #include "platform/forms/WaitWindow.h"
+#include "platform/forms/Twips.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/report/ReportView.h"
 #include "platform/selvo/Selvo.h"
 #include "platform/system/Desktop.h"
 #include "platform/testsupport/RenderCheck.h"
@@ -265,6 +267,10 @@ void Screens::WordOfTheAllowableScreen(QWidget* w) {
   bool waited = false;
   hanreport::SetWordTarget({[&](forms::WaitWindow& ww) {
     waited = true;
+    // The screen stays open while its document is written.
+    EXPECT_TRUE(hanreport::WordRunning());
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
     ww.PressCancel();
   }});
   const std::string none = (prog.Path() / "none.docx").string();
@@ -439,6 +445,74 @@ TEST_F(Screens, AllowableStressScreenListsTheSizesChoosesAndChangesBars) {
   EXPECT_FALSE(std::filesystem::exists(hancalc::HanResPath())) << "removed after the call";
 }
 
+// The allowable-stress screen of the blocks and the slab: every report,
+// list and Word button enabled once a row is chosen; the preview shows the
+// type's report, Word writes it under its title with nothing left to fill;
+// the universal board's selection-sheet box puts its two sheets first.
+TEST_F(Screens, BlockAndSlabScreensPreviewAndWriteTheirReports) {
+  const struct {
+    int16_t type;
+    const char* title;
+  } cases[] = {{hantype::Heiban, "平板ブロックの設計計算報告書"},
+               {hantype::Universal, "ユニバーサルボードの設計計算報告書"},
+               {hantype::Jyuji, "十字ブロック工の設計計算報告書"},
+               {hantype::Renzoku, "連続板の設計計算報告書"}};
+  for (const auto& c : cases) {
+    WorkedFrame();
+    rec.Type_Han = c.type;
+    rec.Type_Harihaba = 0;
+    rec.KasouHariLimit = 1;
+    rec.Kyoyou[1][4] = 0.9f;
+    if (c.type != hantype::Renzoku)
+      for (int b = 1; b <= 2; ++b) rec.WakuKeijou[1][b] = rec.WakuKeijou[2][b] = 0;
+    bool shown = false;
+    Calculate([&](QWidget* w) {
+      shown = true;
+      auto* f = qobject_cast<frmRes1*>(w);
+      ASSERT_NE(f, nullptr) << c.title;
+      for (const char* b : {"cmdReportList(0)", "cmdReportList(1)", "cmdReportList(2)"}) {
+        EXPECT_TRUE(ft::ChildAs<QWidget>(w, b)->isEnabled()) << c.title << " " << b;
+        EXPECT_TRUE(ft::ChildAs<QWidget>(w, b)->toolTip().isEmpty()) << c.title << " " << b;
+      }
+      Tick(ft::ChildAs<forms::Grid>(w, "grdRes1(0)"), 1);
+      for (const char* b : {"cmdReport(0)", "cmdReport(1)", "cmdReport(2)"})
+        EXPECT_TRUE(ft::ChildAs<QWidget>(w, b)->isEnabled()) << c.title << " " << b;
+      const bool universal = c.type == hantype::Universal;
+      EXPECT_EQ(f->CheckHanReport->isVisibleTo(w), universal) << c.title;
+      if (universal) {
+        EXPECT_TRUE(f->CheckHanReport->isEnabled());
+        f->CheckHanReport->setChecked(true);
+      }
+      std::vector<std::string> firstSheets;
+      ft::OnNextModal([&](QWidget* pv) {
+        auto* v = dynamic_cast<report::PreviewWindow*>(pv);
+        ASSERT_NE(v, nullptr);
+        const report::PageList& pl = v->JiveViewCtrl1->Pages();
+        for (size_t i = 0; i < std::min<size_t>(3, pl.pages.size()); ++i)
+          firstSheets.push_back(pl.pages[i].forms.empty() ? "" : pl.pages[i].forms[0].formName);
+        pv->close();
+      });
+      ft::Click(w, "cmdReport(1)");
+      ASSERT_EQ(firstSheets.size(), 3u) << c.title;
+      EXPECT_EQ(firstSheets[0], universal ? "RNiji_Universal.jfm" : "Title.jfm") << c.title;
+      const std::string docx = (prog.Path() / (std::to_string(c.type) + ".docx")).string();
+      ft::ScriptFileDialog({QString::fromStdString(docx)});
+      ft::Click(w, "cmdReport(2)");
+      ASSERT_FALSE(ft::ShownFileDialogs().empty());
+      EXPECT_EQ(QFileInfo(ft::ShownFileDialogs().back().request.fileName).fileName(),
+                QString::fromUtf8(c.title) + QStringLiteral(".docx"));
+      const std::string text = DocText(docx);
+      EXPECT_NE(text.find(c.title), std::string::npos) << c.title;
+      EXPECT_NE(text.find("応力度の照査"), std::string::npos) << c.title;
+      EXPECT_EQ(text.find('#'), std::string::npos) << c.title;
+      if (universal) {
+        EXPECT_NE(text.find("受圧板選定書"), std::string::npos);
+      }
+    });
+    EXPECT_TRUE(shown) << c.title;
+  }
+}
+
 TEST_F(Screens, DoublyReinforcedScreenKeepsTheRatioOfTheUser) {
   WorkedFrame();
   rec.Type_Haikin = 1;
@@ -455,6 +529,41 @@ TEST_F(Screens, DoublyReinforcedScreenKeepsTheRatioOfTheUser) {
     EXPECT_EQ(Cell(s, 3, 3), vb::CStr(int32_t{r.n}));
     EXPECT_EQ(Cell(s, 6, 3), vb::CStr(int32_t{r.nC}));
     EXPECT_EQ(Cell(s, 8, 3), vb::Format(r.SigmaS, "0.0"));
+    // The list staging takes the rows of the doubly reinforced grids (2
+    // vertical, 3 horizontal), cell by cell, and empties the rows after them.
+    std::array<hanresults::typPrnHari, 2> data{};
+    data[0].List[12].Tekkin1 = "D32";
+    data[0].PlateSelect = true;
+    hanreport::StageAllowableList(f->Core(), g.HanInf, data);
+    EXPECT_FALSE(data[0].PlateSelect);
+    for (int beam = 0; beam < 2; ++beam) {
+      const hanresults::frmRes1Core& core = f->Core();
+      const int grid = hanresults::frmRes1Core::GridOf(1, beam);
+      EXPECT_EQ(grid, 2 + beam);
+      size_t k = 0;
+      for (int row = 1; row <= 12; ++row) {
+        const hanresults::ResRow& r = core.Row(grid, row);
+        if (r.c[2].text.empty()) continue;
+        const hanresults::typPrnHariList& l = data[static_cast<size_t>(beam)].List[++k];
+        EXPECT_EQ(l.Tekkin1, r.c[2].text) << beam << " " << row;
+        EXPECT_EQ(l.Tekkin2, r.c[5].text) << beam << " " << row;
+        EXPECT_EQ(l.Stirrup, r.c[13].text) << beam << " " << row;
+        EXPECT_EQ(l.StirrupPitch, r.c[14].text) << beam << " " << row;
+        EXPECT_EQ(l.IsOK, r.c[16].value == 1) << beam << " " << row;
+        if (row == 3 && beam == 0) {
+          // The values on the screen, as the design left them.
+          const hancalc::typTekkinKekka& t = g.Design.TekkinKekka[1][3];
+          EXPECT_DOUBLE_EQ(l.Num1, t.n);
+          EXPECT_DOUBLE_EQ(l.Num2, t.nC);
+          EXPECT_NEAR(l.SigmaS, t.SigmaS, 0.05);
+          EXPECT_EQ(l.Tekkin1, Cell(s, 2, 3));
+        }
+      }
+      if (beam == 0) {
+        EXPECT_GT(k, 0u) << "the vertical grid has rows";
+      }
+      for (size_t row = k + 1; row <= 12; ++row) EXPECT_TRUE(data[static_cast<size_t>(beam)].List[row].Tekkin1.empty()) << row;
+    }
     f->imnTekkinhi->UserEnter("0.8");
     EXPECT_FLOAT_EQ(g.HanInf.TekkinHi, 0.8f);
     EXPECT_NEAR(g.HanInf.As2[1], g.HanInf.As1[1] * 0.8f, 0.05f) << "As' follows the new ratio";
@@ -645,7 +754,22 @@ TEST_F(Screens, PrecastTableListsTheSeriesWithVerdictsAndTicksTheAutomaticChoice
     EXPECT_EQ(f->Core().SelectedCol(), 4);
     EXPECT_EQ(f->Core().SelectedRow(), 3);
     EXPECT_TRUE(f->cmdGaisan->isEnabled());
-    EXPECT_FALSE(f->cmdnijibutton[0]->isEnabled()) << "the reports come later";
+    // The note of "解説" opens left of its button, 680 twips below its top.
+    QPoint at;
+    ft::OnNextModal([&](QWidget* note) {
+      EXPECT_EQ(note->objectName(), QStringLiteral("frmHosokuDlg"));
+      at = note->pos();
+      note->close();
+    });
+    ft::Click(w, "PmFlatBtn");
+    const auto tw = [](int px) { return forms::PixelsToTwips(px); };
+    EXPECT_EQ(at, QPoint(forms::TwipsToPixels(tw(w->x()) - 2250 + tw(f->PmFlatBtn->x())),
+                         forms::TwipsToPixels(tw(w->y()) + 680 + tw(f->PmFlatBtn->y()))));
+    // Its reports come later: greyed, and the tooltip says so.
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_FALSE(f->cmdnijibutton[i]->isEnabled()) << i;
+      EXPECT_EQ(f->cmdnijibutton[i]->toolTip(), QStringLiteral("この機能はまだ利用できません。")) << i;
+    }
     // A second size unticks the first; a tick below the sizes is undone.
     s->SetText(6, 2, "1");
     emit s->ButtonClicked(6, 2, 1);
@@ -773,6 +897,17 @@ TEST_F(Screens, ZivovThroughItsWindowAndResultScreen) {
     ft::OnNextModal([&](QWidget* w) {
       auto* f = qobject_cast<frmGRRes3*>(w);
       ASSERT_NE(f, nullptr);
+      // The note of "解説": 800 twips right of its button.
+      QPoint at;
+      ft::OnNextModal([&](QWidget* note) {
+        at = note->pos();
+        note->close();
+      });
+      ft::Click(w, "PmFlatBtn");
+      const QPoint btn = f->PmFlatBtn->mapTo(w, QPoint(0, 0));
+      const auto tw = [](int px) { return forms::PixelsToTwips(px); };
+      // (Its top, below the screen's foot here, is kept on the screen.)
+      EXPECT_EQ(at.x(), forms::TwipsToPixels(tw(w->x()) + 800 + tw(btn.x())));
       EXPECT_EQ(f->LblRC[2]->text(), "RC-1640");
       EXPECT_EQ(f->LblShiatu[2]->text(), "BP5022");
       EXPECT_EQ(f->LblRC[3]->text(), "334");

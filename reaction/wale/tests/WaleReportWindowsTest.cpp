@@ -241,8 +241,9 @@ TEST_F(WaleReportWindows, WordOutputCancelledInTheWaitWindow) {
 }
 
 // A template missing in the middle of the report (the load model, the
-// second page): the output is abandoned with the program's message, nothing
-// is written and nothing opened, though the templates after it were read.
+// second page): the output is abandoned with the library's text of what it
+// could not read, nothing is written and nothing opened, though the
+// templates after it were read.
 TEST_F(WaleReportWindows, AMissingTemplateAbandonsTheWordOutput) {
   const std::string docx = (prog.Path() / "missing.docx").string();
   ASSERT_TRUE(std::filesystem::remove(prog.Path() / "HanData/form/O111_1.docx"));
@@ -255,8 +256,8 @@ TEST_F(WaleReportWindows, AMissingTemplateAbandonsTheWordOutput) {
   });
   const auto& shown = ft::ShownMsgBoxes();
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].text,
-            QStringLiteral("Word出力に必要なファイルがありません。\nアプリケーションの再インストールを行ってください。"));
+  EXPECT_TRUE(shown[0].text.startsWith(QStringLiteral("テンプレート O111_1.doc が読めません"))) << shown[0].text.toStdString();
+  EXPECT_EQ(shown[0].icon, forms::vbExclamation);
   EXPECT_FALSE(std::filesystem::exists(docx));
   EXPECT_TRUE(opened.empty());
   EXPECT_EQ(vandra::g.Wale.HaraPrintFlag, 0);

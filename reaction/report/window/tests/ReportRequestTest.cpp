@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QFontDatabase>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -69,6 +70,23 @@ TEST_F(ReportRequest, PrintDialogWritesTheFrameReportToTheChosenPdf) {
   EXPECT_EQ(session.Unused(), "");
   // Kept for people to look at.
   testsupport::KeepCopy(pdf, "report-request-frame.pdf");
+  // The printed pages drawn by poppler: thirteen pages, each with ink on it.
+  const std::filesystem::path pics = dir_.Path() / "pages";
+  std::filesystem::create_directory(pics);
+  ASSERT_EQ(std::system(("pdftoppm -r 60 -gray '" + pdf + "' '" + (pics / "p").string() + "'").c_str()), 0);
+  std::vector<std::filesystem::path> pages;
+  for (const auto& e : std::filesystem::directory_iterator(pics)) pages.push_back(e.path());
+  std::sort(pages.begin(), pages.end());
+  ASSERT_EQ(pages.size(), 13u);
+  for (const auto& pg : pages) {
+    // A binary greymap: the header, then one byte a pixel.
+    const std::string pgm = testsupport::ReadAll(pg);
+    ASSERT_GT(pgm.size(), 1000u) << pg;
+    const auto dark = std::count_if(pgm.begin() + 20, pgm.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
+    EXPECT_GT(dark, 100) << pg << " is blank";
+  }
+  if (testsupport::KeepingPictures())
+    std::system(("pdftoppm -r 70 -png '" + pdf + "' '" + testsupport::PicturePath("printed").string() + "'").c_str());
 }
 
 TEST_F(ReportRequest, CancelledPrintDialogWritesNothingAndSaysNothing) {
@@ -121,6 +139,36 @@ TEST_F(ReportRequest, PdfInAReadOnlyFolderIsReportedAndTheOldFileKept) {
   if (rc < 0) GTEST_SKIP() << "cannot run as an ordinary user";
   EXPECT_EQ(rc, 3);
   EXPECT_EQ(testsupport::ReadAll(pdf), "older report");
+  EXPECT_EQ(std::distance(fs::directory_iterator(ro), fs::directory_iterator()), 1);
+}
+
+// The Word document into a folder the user may not write into: the message,
+// and the document already there as it was, nothing beside it.
+TEST_F(ReportRequest, WordInAReadOnlyFolderIsReportedAndTheOldDocumentKept) {
+  namespace fs = std::filesystem;
+  const fs::path ro = dir_.Path() / "ro";
+  fs::create_directory(ro);
+  const fs::path docx = ro / "frame.docx";
+  testsupport::WriteAll(docx, "older document");
+  fs::permissions(ro, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                          fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  const int rc = testsupport::RunUnprivileged([&] {
+    ft::ScriptSession session;
+    ft::ScriptFileDialog({QString::fromStdString(docx.string())});
+    ft::ScriptMsgBox({0});
+    hanreport::RequestWord(nullptr, 1);
+    int bits = 0;
+    if (ft::ShownMsgBoxes().size() == 1 && ft::ShownMsgBoxes()[0].icon == forms::vbExclamation &&
+        !ft::ShownMsgBoxes()[0].text.isEmpty())
+      bits |= 1;
+    if (session.Unused().isEmpty()) bits |= 2;
+    if (!hanreport::WordRunning()) bits |= 4;
+    return bits;
+  });
+  fs::permissions(ro, fs::perms::owner_write, fs::perm_options::add);
+  if (rc < 0) GTEST_SKIP() << "cannot run as an ordinary user";
+  EXPECT_EQ(rc, 7);
+  EXPECT_EQ(testsupport::ReadAll(docx), "older document");
   EXPECT_EQ(std::distance(fs::directory_iterator(ro), fs::directory_iterator()), 1);
 }
 

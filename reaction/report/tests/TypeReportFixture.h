@@ -1,0 +1,276 @@
+// Designed cases of the block and slab reports: the record through the
+// allowable-stress design, the chosen bars as the result screen stages them,
+// the print values loaded; the printed pages (the page trace) and the Word
+// document of the type report.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "platform/report/Report.h"
+#include "platform/word/Word.h"
+#include "reaction/design/HanDesign.h"
+#include "reaction/report/PrnData.h"
+#include "reaction/report/PrnNori.h"
+#include "reaction/report/PrnNoriDoc.h"
+#include "reaction/report/TypeReport.h"
+
+namespace typetest {
+
+using namespace prndata;
+
+// Bars D10 to D19 and SS400 at 140/80 N/mm2 (as the design tests).
+inline basKikaku::KikakuTables Tables() {
+  basKikaku::KikakuTables t;
+  const struct {
+    const char* name;
+    double phi, as, u;
+  } bars[] = {{"D10", 9.53, 0.7133, 3.0}, {"D13", 12.7, 1.267, 4.0}, {"D16", 15.9, 1.986, 5.0}, {"D19", 19.1, 2.865, 6.0}};
+  for (size_t i = 0; i < 4; ++i) t.KoIkeiTable[i + 1] = {true, bars[i].name, 0, bars[i].phi, bars[i].as, bars[i].u};
+  t.KozaiSS400Table[1].v = {0, 0, 140, 210};
+  t.KozaiSS400Table[2].v = {0, 0, 80, 120};
+  return t;
+}
+
+inline hancalc::DesignState State() {
+  hancalc::DesignState st;
+  st.UnitFlag = 1;
+  st.CurDanmenCommon->MinKaburi = 40;
+  st.CurDanmenCommon->SuiheiAki = 25;
+  st.CurDanmenCommon->StirrupMarume = 10;
+  st.CurTekkinRange->IndexMin = 2;
+  st.CurTekkinRange->IndexMax = 4;
+  *st.CurStirrupRange = CDataStirrupRange{};
+  st.CurStirrupRange->IsSelect = vb::vbTrue;
+  st.CurStirrupRange->IndexTekkin = 1;
+  st.CurStirrupRange->num = 2;
+  st.CurStirrupRange->MinLen = 100;
+  st.CurStirrupRange->MaxLen = 300;
+  return st;
+}
+
+inline void Shape(typHanInf& h, int beam, float n, float l, float la, float lb) {
+  h.WakuKeijou[1][beam] = n;
+  h.WakuKeijou[2][beam] = l;
+  h.WakuKeijou[3][beam] = la;
+  h.WakuKeijou[4][beam] = lb;
+}
+
+// One designed body: SI, σck 24 (σca 8, τca 0.39, τpa 0.9, τoa 1.6,
+// σsa 180), ground bearing checked.
+struct Body {
+  typHanInf h{};
+  typHan2Inf h2{};
+  std::array<hanresults::typPrnHari, 2> beams{};
+  hanresults::NijiReportValues niji;
+  ZivovReportValues zivov;
+  PrnValues p;
+  ReportState st;
+  hancalc::DesignState ds = State();
+  bool selectionSheet = false;
+  bool autoCalc = false;
+  // Applied to the print values after each load (a case the design does not
+  // reach by itself).
+  std::function<void(PrnValues&)> tweak;
+
+  explicit Body(int16_t type) {
+    HanInfDataInit(h, h2);
+    DataInitHan2Inf(h2);
+    h.Type_Han = type;
+    h.WakuCalcType = 1;
+    h.Kyoyou[1] = {0, 24, 8, 0.39f, 0.9f, 1.6f, 180};
+    h.IsSiji = vb::vbTrue;
+    h.Chikumei = "北地区";
+    h.Sokusenmei = "No.7";
+    h.Bikou = "受圧板";
+  }
+  // The design, then the bars of the automatic design as the chosen
+  // arrangement of both beams.
+  bool Design() {
+    const auto t = Tables();
+    if (!hancalc::CalcHanryoku(h, h2, ds, t)) return false;
+    hancalc::CalcShiatsu(h, h2);
+    hancalc::AutoDesignTekkin(h, ds, t);
+    const auto& a = ds.AutoDesignResult;
+    for (int b = 0; b < 2; ++b) {
+      auto& r = beams[static_cast<size_t>(b)];
+      const hancalc::typTekkinKekka* k = nullptr;
+      for (int i = 1; i <= 4; ++i)
+        if (t.KoIkeiTable[static_cast<size_t>(i)].Yobikei == a.Bars) k = &ds.TekkinKekka[1][static_cast<size_t>(i)];
+      r.TekkinName = a.Bars;
+      r.TekkinNum = a.BarCnt;
+      r.TekkinAs = a.BarAs;
+      if (k) {
+        r.SigmaS = k->SigmaS;
+        r.SigmaC = k->SigmaC;
+        r.TauC = k->Tau;
+        r.TauO = k->TauO;
+        r.TekkinMenseki = k->BarArea;
+        r.TekkinShuuchou = k->BarPerimeter;
+        r.Keisuu = {k->Ratio1, k->Ratio2, k->k, k->j, k->SigmaRatio};
+      }
+      r.IsOK = a.HanOK;
+      if (!a.Stirrup.empty()) {
+        r.StirrupName = a.Stirrup;
+        r.StirrupNum = 2;
+        r.StirrupPitch = a.StirrupSpc;
+        r.StirrupMenseki = a.StirrupAs;
+        r.IsStirrupShear = true;
+      }
+      r.List[1] = {a.Bars, static_cast<double>(a.BarCnt), a.BarAs, "", 0, 0, "", 0, 0, r.SigmaS, 0, r.SigmaC, r.TauC,
+                   r.TauO, a.Stirrup, a.Stirrup.empty() ? "" : std::to_string(a.StirrupSpc), !a.Stirrup.empty(), a.HanOK};
+    }
+    return true;
+  }
+  void Load() {
+    PrintSources s;
+    s.han = &h;
+    s.han2 = &h2;
+    s.beams = &beams;
+    s.niji = &niji;
+    s.zivov = &zivov;
+    s.kasouB = h.Shiatsu[1][4];
+    s.invBeta = ds.ReportOneOverBeta;
+    LoadPrintData(s, p);
+    if (tweak) tweak(p);
+  }
+  typereport::Input In(const std::string& dataPath) {
+    typereport::Input in;
+    in.p = &p;
+    in.st = &st;
+    in.typeHan = h.Type_Han;
+    in.plateType = h2.PlateType;
+    in.autoCalc = autoCalc;
+    in.selectionSheet = selectionSheet;
+    in.dataPath = dataPath;
+    return in;
+  }
+  report::PageList Print(int16_t kind, const std::string& dataPath, int16_t unit = 2) {
+    Load();
+    st.Unit = unit;
+    st.Kind = kind;
+    report::ReportEngine e;
+    hanreport::PrinterSettings ps;
+    ps.formFolder = dataPath + "form\\";
+    ps.unit = unit;
+    e.Start();
+    hanreport::PrinterOut o(e, ps);
+    PrnNori::NoriInput ni;
+    ni.prn = &p;
+    ni.st = &st;
+    ni.han = &h;
+    ni.han2 = &h2;
+    ni.autoCalc = autoCalc;
+    ni.dataPath = dataPath;
+    PrnNori::Report frame(ni, o);
+    typereport::PrinterChapters ch(frame);
+    typereport::Find(h.Type_Han)->body(In(dataPath), o, ch);
+    e.End();
+    return e.TakePages();
+  }
+  // The Word document written into w (begun, template folder set); false
+  // when a template could not be read.
+  bool Word(word::KorvelWord& w, int16_t kind, const std::string& dataPath, std::vector<std::string>* missing = nullptr) {
+    Load();
+    st.Unit = 2;
+    st.Kind = kind;
+    PrnRtnDoc::Doc d(w);
+    PrnNoriDoc::DocInput in;
+    in.p = &p;
+    in.st = &st;
+    in.typeHan = h.Type_Han;
+    in.wakuCalcType = 1;
+    in.plateType = h2.PlateType;
+    in.autoCalc = autoCalc;
+    in.selectionSheet = selectionSheet;
+    in.printPageNo = true;
+    in.dataPath = dataPath;
+    const auto out = PrnRtnDoc::Write(d, [&] { PrnNoriDoc::OutputWordByType(d, in); });
+    if (missing) *missing = d.Missing();
+    return out == PrnRtnDoc::Outcome::Written;
+  }
+};
+
+// The flat block of the design tests: Td 250 kN, plate 1.5 x 1.5 m (ends
+// 0.75 m), h 300, d 240, u 200, the virtual beam b = u + d = 440.
+inline Body FlatBlock(int16_t type = hantype::Heiban) {
+  Body b(type);
+  auto& h = b.h;
+  h.SekkeiAnchor = 250;
+  h.HoseiAnchor = 250;
+  h.Siji = 150;
+  h.Kouzou = 0;
+  h.Type_w = 1;
+  h.Type_Harihaba = 0;
+  h.KasouHariLimit = 0;
+  h.Type_MmaxSyousa = 1;
+  h.Type_SmaxSyousa = 2;
+  h.Type_SendanOuryoku = 0;
+  Shape(h, 1, 0, 0, 0.75f, 0.75f);
+  Shape(h, 2, 0, 0, 0.75f, 0.75f);
+  h.DanmenKeijou[2][1] = 300;
+  h.DanmenKeijou[3][1] = 240;
+  h.Shiatsu[1][1] = 24;
+  h.Shiatsu[1][2] = 200;
+  h.Shiatsu[1][3] = 90;
+  return b;
+}
+
+// The cross block of the design tests: elastic model, Td 150 kN turned by
+// 10 degrees (Td' 147.7), section 400 x 350 (d 290), arms 1.0 / 1.0 and
+// 0.5 / 0.5 m, K 5, E 2.5, qa 200.
+inline Body CrossBlock() {
+  Body b(hantype::Jyuji);
+  auto& h = b.h;
+  h.SekkeiAnchor = 150;
+  h.Hosei = 1;
+  h.Hosei_H = 10;
+  h.Hosei_V = 0;
+  h.Kouzou = 1;
+  h.KajuuBuntan = 0;
+  h.Jiban = 5;
+  h.HariDan = 2.5f;
+  h.Siji = 200;
+  h.Type_SmaxSyousa = 1;
+  h.Type_SendanOuryoku = 0;
+  Shape(h, 1, 0, 0, 1.0f, 1.0f);
+  Shape(h, 2, 0, 0, 0.5f, 0.5f);
+  h.DanmenKeijou[1][1] = 400;
+  h.DanmenKeijou[2][1] = 350;
+  h.DanmenKeijou[3][1] = 290;
+  h.Type_CalcHaitiLen = 0;
+  h.HaitiLenKeijyou[1][1] = 280;
+  h.Shiatsu[1][1] = 24;
+  h.Shiatsu[1][2] = 200;
+  h.Shiatsu[1][3] = 90;
+  return b;
+}
+
+// A continuous slab on 3 x 2 spans of 1.5 m with ends of 0.5 m (12
+// anchors), supported model, Td 200 kN, h 300, d 240, u 200, qa 200.
+inline Body Slab() {
+  Body b(hantype::Renzoku);
+  auto& h = b.h;
+  h.SekkeiAnchor = 200;
+  h.HoseiAnchor = 200;
+  h.Siji = 200;
+  h.Kouzou = 0;
+  h.Type_w = 0;
+  h.Type_lh = h.Type_lw = 1;
+  h.Type_Harihaba = 0;
+  h.KasouHariLimit = 0;
+  h.Type_Mmax = h.Type_Smax = 2;
+  h.Type_SendanOuryoku = 0;
+  Shape(h, 1, 3, 1.5f, 0.5f, 0.5f);
+  Shape(h, 2, 2, 1.5f, 0.5f, 0.5f);
+  h.DanmenKeijou[2][1] = 300;
+  h.DanmenKeijou[3][1] = 240;
+  h.Shiatsu[1][1] = 24;
+  h.Shiatsu[1][2] = 200;
+  h.Shiatsu[1][3] = 90;
+  return b;
+}
+
+}  // namespace typetest

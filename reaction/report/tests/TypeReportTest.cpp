@@ -1,0 +1,404 @@
+// The printed and Word reports of the flat block, the universal board, the
+// cross block and the continuous slab over designed cases.
+#include "reaction/report/tests/TypeReportFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/TestProgramFolder.h"
+#include "reaction/report/tests/PrnNoriFixture.h"
+#include "reaction/report/tests/TextOrder.h"
+#include "reaction/report/basHei.h"
+#include "reaction/report/basRen.h"
+
+using noritest::F;
+using noritest::Sheets;
+using typetest::Body;
+using typetest::CrossBlock;
+using typetest::FlatBlock;
+using typetest::Slab;
+
+namespace {
+
+class TypeReport : public noritest::PrnNoriTest {};
+
+// The flat block as designed (worked by hand in the design tests):
+//   b = u + d = 200 + 240 = 440 mm, A = 1.5 x 1.5 = 2.25 m2,
+//   q = RU(250 / 2.25 = 111.1) = 112 <= qa 150,
+//   w = Td / (lh + lw - b) = 250 / (1.5 + 1.5 - 0.44) = 97.66 kN/m,
+//   up = π d + 4 u = 753.98 + 800 = 1554.0 mm (square plate),
+//   τp = RU(250000 / (1554.0 x 240) = 0.6703, 3) = 0.671 <= τpa 0.9.
+// Ground bearing checked: the virtual beam width and loads carry chapter 4,
+// the forces 5, the stress checks 6, the bearing stress 7, the punching 8.
+TEST_F(TypeReport, FlatBlockPrintsItsChaptersInOrderWithTheDesignedValues) {
+  Body b = FlatBlock();
+  ASSERT_TRUE(b.Design());
+  const report::PageList pl = b.Print(1, Data());
+  noritest::Keep(pl, "flat-block");
+  const std::vector<std::string> expected = {
+      "Title@800 HH100_1T_1@4800 F100_2@9250 F100_3_2@13050 F100_4_2@16250",
+      "H111@800 N113@11500",
+      "H121_6@800",
+      "H124@800",
+      "H131_2@800",
+      "H141_1@800",
+      "H142_title1@800 H142_2@800",
+      "H1431_4@800",
+      "H1432_4@800",
+      "N142_5@800",
+      "N152_1@800",
+      "N152_3@800 N15X_2@8500",
+      "N171_1@800 N172_1@800 N173@800",
+      "H181@800",
+  };
+  EXPECT_EQ(Sheets(pl), expected);
+  EXPECT_EQ(F(pl, "Title", "タイトル"), "平板ブロックの設計計算報告書");
+  EXPECT_EQ(F(pl, "Title", "枠"), "");
+  EXPECT_EQ(F(pl, "HH100_1T_1", "Td"), "250.0   ");
+  EXPECT_EQ(F(pl, "HH100_1T_1", "b"), "440");
+  EXPECT_EQ(F(pl, "HH100_1T_1", "d"), "240     ");
+  EXPECT_EQ(F(pl, "HH100_1T_1", "縦上"), "0.75 ");
+  EXPECT_EQ(F(pl, "H111", "ブロック"), "平板ブロックの設計計算");
+  EXPECT_EQ(F(pl, "H111", "負担1"), "作用荷重は仮想梁長で均等に負担する。");
+  EXPECT_EQ(F(pl, "H121_6", "title122"), "平板ブロックの形状寸法");
+  EXPECT_EQ(F(pl, "H121_6", "l1"), "1.50");
+  EXPECT_EQ(F(pl, "H121_6", "u"), "200");
+  EXPECT_EQ(F(pl, "H121_6", "（tf／本）"), "(kN/本)");
+  EXPECT_EQ(F(pl, "H124", "許容応力度"), "１．２．３　許容応力度");
+  EXPECT_EQ(F(pl, "H124", "τpa"), "0.900 ");
+  EXPECT_EQ(F(pl, "H124", "σsa"), "180.0   ");
+  EXPECT_EQ(F(pl, "H131_2", "A"), "2.25");
+  EXPECT_EQ(F(pl, "H131_2", "q"), "112");
+  EXPECT_EQ(F(pl, "H131_2", "qa"), "150    ");
+  EXPECT_EQ(F(pl, "H131_2", "比較1"), "≦");
+  EXPECT_EQ(F(pl, "H131_2", "OK1"), "OK");
+  EXPECT_EQ(F(pl, "H131_2", "（tf／m"), "(kN/m");
+  EXPECT_EQ(F(pl, "H141_1", "節"), "４");
+  EXPECT_EQ(F(pl, "H141_1", "u"), "0.200");
+  EXPECT_EQ(F(pl, "H141_1", "b"), "0.440");
+  EXPECT_EQ(F(pl, "H141_1", "仮想梁幅"), "") << "the width is not limited";
+  EXPECT_EQ(F(pl, "H142_title1", "作用荷重"), "１．４．２　作用荷重");
+  EXPECT_EQ(F(pl, "H142_title1", "ブロック"), "平板ブロック");
+  EXPECT_EQ(F(pl, "H142_2", "w1"), "97.66");
+  EXPECT_EQ(F(pl, "H142_2", "b"), "0.440");
+  EXPECT_EQ(F(pl, "H1431_4", "節"), "５");
+  EXPECT_EQ(F(pl, "H1431_4", "MmaxA"), vb::Format(b.h.Mmax[1], "###0.00"));
+  EXPECT_EQ(F(pl, "H1431_4", "MmaxA"), "13.72");
+  EXPECT_EQ(F(pl, "H1431_4", "SmaxA"), "37.11");
+  EXPECT_EQ(F(pl, "H1431_4", "xm"), "0.220");
+  EXPECT_EQ(F(pl, "H1431_4", "xs"), "0.370");
+  EXPECT_EQ(F(pl, "H1431_4", "LsoeA"), "1ａ") << "equal overhangs take the upper one";
+  EXPECT_EQ(F(pl, "H1431_4", "l1a"), "0.75");
+  EXPECT_EQ(F(pl, "H1432_4", "モーメント"), "　最大曲げモーメント・最大せん断力");
+  EXPECT_EQ(F(pl, "N152_1", "節"), "６");
+  EXPECT_EQ(F(pl, "N171_1", "節"), "７");
+  EXPECT_EQ(F(pl, "H181", "節_1"), "８　押し抜きせん断応力度");
+  EXPECT_EQ(F(pl, "H181", "節_3"), "８．２　検討結果");
+  EXPECT_EQ(F(pl, "H181", "up_shiki1"), "π・d ＋ 4・u");
+  EXPECT_EQ(F(pl, "H181", "up_shiki2"), "π× 240 ＋ 4 ×200");
+  EXPECT_EQ(F(pl, "H181", "up_1"), "1554.0");
+  EXPECT_EQ(F(pl, "H181", "τp"), "0.671");
+  EXPECT_EQ(F(pl, "H181", "τpa"), "0.900");
+  EXPECT_EQ(F(pl, "H181", "比較1"), "≦");
+  EXPECT_EQ(F(pl, "H181", "OK1"), "OK");
+  EXPECT_EQ(F(pl, "H181", "（kgf／cm"), "(N/mm");
+  // The printer's gravitational formats and unit texts.
+  const report::PageList grav = b.Print(1, Data(), 1);
+  EXPECT_EQ(F(grav, "HH100_1T_1", "Td"), "250.00  ");
+  EXPECT_EQ(F(grav, "H131_2", "qa"), "150.0  ");
+  EXPECT_EQ(F(grav, "H131_2", "（tf／m"), "(tf/m");
+  EXPECT_EQ(F(grav, "H181", "τp"), "0.67");
+  EXPECT_EQ(F(grav, "H1431_4", "MmaxA"), "13.720");
+}
+
+// Without the ground bearing the chapters after the allowable stresses
+// count from 3; an automatic case has neither the bearing stress nor the
+// punching shear; a round plate takes the other perimeter.
+TEST_F(TypeReport, FlatBlockChapterRules) {
+  Body b = FlatBlock();
+  b.h.IsSiji = vb::vbFalse;
+  b.h2.PlateType = 1;
+  ASSERT_TRUE(b.Design());
+  auto pl = b.Print(1, Data());
+  EXPECT_EQ(F(pl, "H131_2", "q"), "<no form>");
+  EXPECT_EQ(F(pl, "H141_1", "節"), "３");
+  EXPECT_EQ(F(pl, "H1431_4", "節"), "４");
+  EXPECT_EQ(F(pl, "N152_1", "節"), "５");
+  EXPECT_EQ(F(pl, "H181", "節_1"), "７　押し抜きせん断応力度");
+  EXPECT_EQ(F(pl, "H181", "up_shiki1"), "π・(u ＋ d)");
+  EXPECT_EQ(F(pl, "H181", "up_shiki2"), "π×(200 ＋ 240)");
+  b.autoCalc = true;
+  pl = b.Print(1, Data());
+  EXPECT_EQ(Sheets(pl).back(), "N152_3@800 N15X_2@8500");
+  // τp above τpa by less than a millionth still passes; a limited virtual
+  // beam width is said in metres of the section.
+  b.autoCalc = false;
+  b.tweak = [](prndata::PrnValues& p) {
+    p.PrnOTp = p.PrnTaupa + 0.0000005;
+    p.PrnB[0] = 450;
+    p.PrnBSel = 450;
+  };
+  pl = b.Print(1, Data());
+  EXPECT_EQ(F(pl, "H181", "OK1"), "OK");
+  EXPECT_EQ(F(pl, "H141_1", "仮想梁幅"), "しかしながら、仮想梁幅は形状寸法に制限を受けるため 0.450 (m)とする。");
+  b.tweak = [](prndata::PrnValues& p) { p.PrnOTp = p.PrnTaupa + 0.001; };
+  pl = b.Print(1, Data());
+  EXPECT_EQ(F(pl, "H181", "比較1"), "＞");
+  EXPECT_EQ(F(pl, "H181", "OK1"), "OUT");
+}
+
+// The universal board: its two selection sheets first when asked for, the
+// class of its area in the summary, the load title without a name field.
+TEST_F(TypeReport, UniversalBoardBeginsWithItsSelectionSheetsAndPrintsItsClass) {
+  Body b = FlatBlock(hantype::Universal);
+  b.selectionSheet = true;
+  ASSERT_TRUE(b.Design());
+  const report::PageList pl = b.Print(1, Data());
+  noritest::Keep(pl, "universal-board");
+  const auto sheets = Sheets(pl);
+  ASSERT_GE(sheets.size(), 4u);
+  EXPECT_EQ(sheets[0], "RNiji_Universal@800");
+  EXPECT_EQ(sheets[1], "RNiji_Universal@800");
+  EXPECT_EQ(sheets[2], "Title@800 HH100_1T_1_Universal@4800 F100_2@9900 F100_3_2@13700 F100_4_2@16900");
+  EXPECT_EQ(F(pl, "Title", "タイトル"), "ユニバーサルボードの設計計算報告書");
+  EXPECT_EQ(F(pl, "HH100_1T_1_Universal", "Size"), "Cタイプ(1500×1500)") << "2.25 m2 is class C";
+  EXPECT_EQ(F(pl, "H111", "ブロック"), "ユニバーサルボードの設計計算");
+  EXPECT_EQ(F(pl, "H142_titleUniversal1", "作用荷重"), "１．４．２　作用荷重");
+  EXPECT_EQ(pl.pages[0].forms[0].pageNo, 1);
+  EXPECT_EQ(pl.pages[1].forms[0].pageNo, 2);
+  // Without the flag the report begins with its title.
+  b.selectionSheet = false;
+  EXPECT_EQ(Sheets(b.Print(1, Data()))[0].substr(0, 9), "Title@800");
+  // The board is designed as supported at the anchor whatever its record's
+  // model says: so is its report (no elastic-foundation pages).
+  Body elastic = FlatBlock(hantype::Universal);
+  elastic.h.Kouzou = 1;
+  ASSERT_TRUE(elastic.Design());
+  EXPECT_EQ(Sheets(elastic.Print(1, Data())), Sheets(b.Print(1, Data())));
+}
+
+TEST(UniversalBoard, AreaClassesAndSizes) {
+  const struct {
+    double l1, l2;
+    const char* name;
+  } cases[] = {{0.99, 1.0, "Aタイプ"}, {1.0, 1.0, "Bタイプ"}, {1.5, 1.5, "Cタイプ"}, {2.0, 2.0, "Dタイプ"},
+               {2.5, 2.5, "Eタイプ"}, {3.0, 3.0, "Fタイプ"}, {9.5, 1.0, "Fタイプ"}, {1.49, 1.5, "Bタイプ"}};
+  for (const auto& c : cases) EXPECT_EQ(basHei::GetAreaClassName(c.l1, c.l2), c.name) << c.l1 << " x " << c.l2;
+  // Whole millimetres, halves to the even one.
+  EXPECT_EQ(basHei::SizeText(0.0625, 0.1875), "Aタイプ(62×188)");
+  EXPECT_EQ(basHei::SizeText(1.5, 1.5), "Cタイプ(1500×1500)");
+}
+
+// The cross block as designed (the design tests' worked case): the corrected
+// force Td' = 147.7 kN, the K/E block below the summary, the ground bearing
+// with the one section's width: A = 0.4 (2.0 + 1.0 - 0.4) = 1.04 m2,
+// q = RU(147.7 / 1.04 = 142.02) = 143 <= 200. Elastic model: the loads and
+// section forces carry chapter 4 (after the ground bearing), the checks 5.
+TEST_F(TypeReport, CrossBlockOfTheElasticModelPrintsTheKEBlockAndTheCorrectedForce) {
+  Body b = CrossBlock();
+  ASSERT_TRUE(b.Design());
+  const report::PageList pl = b.Print(1, Data());
+  noritest::Keep(pl, "cross-block");
+  const std::vector<std::string> expected = {
+      "Title@800 JJ100_1T_2@4800 JJ100_1S@9250 F100_2@10500 F100_3_2@14300 F100_4_2@17500",
+      "NS111_0@800 N113@12000",
+      "J121e_2@800",
+      "N123@800",
+      "NS124_4@800",
+      "J131_3@800",
+      "NS141_2@800",
+      "NS142_3@800",
+      "NS143_2@800",
+      "NS142_3@800",
+      "NS143_2@800",
+      "N142_5@800",
+      "N152_1@800",
+      "N152_3@800 N15X_2@8500",
+      "N171_1@800 N172_1@800 N173@800",
+  };
+  EXPECT_EQ(Sheets(pl), expected);
+  EXPECT_EQ(F(pl, "Title", "タイトル"), "十字ブロック工の設計計算報告書");
+  EXPECT_EQ(F(pl, "JJ100_1T_2", "Td"), "150.0   ");
+  EXPECT_EQ(F(pl, "JJ100_1T_2", "上"), "1.00 ");
+  EXPECT_EQ(F(pl, "JJ100_1T_2", "右"), "0.50 ");
+  EXPECT_EQ(F(pl, "JJ100_1T_2", "h"), "350");
+  EXPECT_EQ(F(pl, "JJ100_1S", "K"), "5.0   ");
+  EXPECT_EQ(F(pl, "JJ100_1S", "フィールド"), "×10");
+  EXPECT_EQ(F(pl, "JJ100_1S", "乗"), "4");
+  EXPECT_EQ(F(pl, "JJ100_1S", "E"), "2.5   ");
+  EXPECT_EQ(F(pl, "JJ100_1S", "Eべき乗"), "7");
+  EXPECT_EQ(F(pl, "J121e_2", "Tddash"), "147.7");
+  EXPECT_EQ(F(pl, "J121e_2", "ζ"), "10.0");
+  EXPECT_EQ(F(pl, "J121e_2", "b"), "400   ");
+  EXPECT_EQ(F(pl, "J121e_2", "L1"), "2.00");
+  EXPECT_EQ(F(pl, "J131_3", "Td名"), "Td'");
+  EXPECT_EQ(F(pl, "J131_3", "Td"), "147.7");
+  EXPECT_EQ(F(pl, "J131_3", "b"), "0.400");
+  EXPECT_EQ(F(pl, "J131_3", "A"), "1.04");
+  EXPECT_EQ(F(pl, "J131_3", "q"), "143");
+  EXPECT_EQ(F(pl, "J131_3", "qa_1"), "200    ");
+  EXPECT_EQ(F(pl, "J131_3", "判定1"), "OK");
+  EXPECT_EQ(F(pl, "NS141_2", "節"), "４");
+  EXPECT_EQ(F(pl, "N152_1", "節"), "５");
+  // Gravitational units: no power of ten on K, 10^5 on E.
+  const report::PageList grav = b.Print(1, Data(), 1);
+  EXPECT_EQ(F(grav, "JJ100_1S", "フィールド"), "");
+  EXPECT_EQ(F(grav, "JJ100_1S", "乗"), "");
+  EXPECT_EQ(F(grav, "JJ100_1S", "Eべき乗"), "5");
+}
+
+// The continuous slab on 3 x 2 spans: (3 + 1) x (2 + 1) = 12 anchors, the
+// area per anchor A = 5.5 x 4.0 / 12 = 1.83 m2, q = RU(200 / 1.83 = 109.3)
+// = 110 <= 200; the load-sharing rule 1 with its one sentence and the design
+// policy at 19000.
+TEST_F(TypeReport, ContinuousSlabOnThreeByTwoSpansPrintsTwelveAnchors) {
+  Body b = Slab();
+  ASSERT_TRUE(b.Design());
+  const report::PageList pl = b.Print(1, Data());
+  noritest::Keep(pl, "continuous-slab");
+  const auto sheets = Sheets(pl);
+  const std::vector<std::string> head(sheets.begin(), sheets.begin() + std::min<size_t>(6, sheets.size()));
+  EXPECT_EQ(head, (std::vector<std::string>{"Title@800 RR100_1T_1@4800 F100_2@11800 F100_3_2@15600 F100_4_2@18800",
+                                            "R111_1@800 N113@19000", "R121_5@800", "H124@800", "R131_2@800",
+                                            "H141_1@800"}));
+  EXPECT_EQ(sheets.back(), "H181@800");
+  EXPECT_EQ(F(pl, "Title", "タイトル"), "連続板の設計計算報告書");
+  EXPECT_EQ(F(pl, "RR100_1T_1", "l1n"), "3     ");
+  EXPECT_EQ(F(pl, "RR100_1T_1", "l2"), "1.50  ");
+  EXPECT_EQ(F(pl, "R111_1", "負担1"), "アンカー１本あたりの荷重を負担する仮想梁長で均等配分する。");
+  EXPECT_EQ(F(pl, "R121_5", "l1n"), "3");
+  EXPECT_EQ(F(pl, "R121_5", "ddash"), vb::Format(b.h.DanmenKeijou[4][1], "###0"));
+  EXPECT_EQ(F(pl, "R131_2", "本数"), "12");
+  EXPECT_EQ(F(pl, "R131_2", "l1"), "5.50");
+  EXPECT_EQ(F(pl, "R131_2", "A"), "1.83");
+  EXPECT_EQ(F(pl, "R131_2", "q"), "110");
+  EXPECT_EQ(F(pl, "R131_2", "OK1"), "OK");
+  EXPECT_EQ(F(pl, "H141_1", "節"), "４");
+  EXPECT_EQ(F(pl, "N141_141", "節"), "５");
+  EXPECT_EQ(F(pl, "N152_1", "節"), "６");
+}
+
+// The list of each type: its title, the summary and tables without the bar
+// table, the candidate list, nothing else.
+TEST_F(TypeReport, ListOfEachTypeEndsWithTheCandidateList) {
+  const struct {
+    Body b;
+    const char* title;
+    const char* summary;
+  } cases[] = {{FlatBlock(), "平板ブロックの設計計算一覧表", "HH100_1T_1"},
+               {FlatBlock(hantype::Universal), "ユニバーサルボードの設計計算一覧表", "HH100_1T_1_Universal"},
+               {CrossBlock(), "十字ブロック工の設計計算一覧表", "JJ100_1T_2"},
+               {Slab(), "連続板の設計計算一覧表", "RR100_1T_1"}};
+  for (auto c : cases) {
+    ASSERT_TRUE(c.b.Design()) << c.title;
+    const report::PageList pl = c.b.Print(2, Data());
+    const auto sheets = Sheets(pl);
+    ASSERT_EQ(sheets.size(), 2u) << c.title;
+    EXPECT_EQ(F(pl, "Title", "タイトル"), c.title);
+    EXPECT_NE(sheets[0].find(c.summary), std::string::npos) << sheets[0];
+    EXPECT_EQ(sheets[0].find("F100_4"), std::string::npos) << sheets[0];
+    EXPECT_EQ(sheets[1], "I_3@800") << c.title;
+  }
+}
+
+TEST(BlockLoadSharing, SentencesByTheLoadedBeamsAndTheRule) {
+  const struct {
+    int16_t buntan, typeW;
+    bool cross, word;
+    const char* text;
+  } cases[] = {
+      {1, 1, false, false, "作用荷重は仮想梁長で均等に負担する。"},
+      {1, 3, false, false, "縦梁横梁別々に検討し、作用荷重は１方向の仮想梁で負担する。"},
+      {1, 4, false, true, "縦梁横梁別々に検討し、作用荷重は2方向の仮想梁で負担する。"},
+      {2, 3, false, false, "作用荷重は縦梁（１方向）で負担する。"},
+      {3, 3, false, true, "作用荷重は横梁(1方向)で負担する。"},
+      {1, 2, true, false, "作用荷重は梁長で均等に負担する。"},
+      {1, 3, true, true, "縦梁と横梁を別々に検討し、作用荷重は1方向の梁で負担する。"},
+      {1, 5, false, false, ""},
+      {4, 1, true, false, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(basHei::LoadSharingSentence(c.buntan, c.typeW, c.cross, c.word), c.text) << c.buntan << "/" << c.typeW;
+  // The slab's lines: vertical only with the continuous-beam rule; both
+  // directions with rule 4 and the two rules crossed.
+  auto t = basRen::LoadSharingLines(2, 3, 2, 1, false);
+  EXPECT_EQ(t[1], "応力計算は縦方向において行うものとする。");
+  EXPECT_EQ(t[2], "ただし、アンカー荷重は縦の１方向の仮想梁で負担するものとし、作用荷重は");
+  EXPECT_EQ(t[3], "連続梁と考え、１本のアンカー力をスパン長で均等配分する。");
+  EXPECT_EQ(t[4], "");
+  t = basRen::LoadSharingLines(1, 4, 2, 1, true);
+  EXPECT_EQ(t[2], "ただし、アンカー荷重は縦、および横の2方向の仮想梁で負担するものとし、");
+  EXPECT_EQ(t[3], "縦方向への作用荷重は、連続梁と考え、1本のアンカー力をスパン長で均等");
+  EXPECT_EQ(t[4], "配分し、横方向への作用荷重は、全アンカー力を仮想梁長で均等配分する。");
+  t = basRen::LoadSharingLines(1, 2, 1, 1, true);
+  EXPECT_EQ(t[1], "アンカー1本あたりの荷重を負担する仮想梁面積で均等配分する。");
+  EXPECT_EQ(t[2], "");
+}
+
+}  // namespace
+
+namespace {
+
+// The cross block supported at the anchors: the header, the load title and
+// the loads on one sheet counted once; the moment chapter after it.
+// The slab on elastic foundation: the frame's load-sharing and shape
+// chapters, the elastic constants after the allowable stresses, the
+// ground bearing over the whole slab, its lengths the two ends of each
+// direction: A = (0.5 + 0.5) x (0.5 + 0.5) = 1.00 m2, q = 200 / 1.00 = 200,
+// equal to qa: "≦" and OK.
+TEST_F(TypeReport, CrossBlockSupportedAndSlabOnElasticFoundation) {
+  Body cross = CrossBlock();
+  cross.h.Kouzou = 0;
+  cross.h.Type_w = 0;
+  cross.h.Hosei = 0;
+  ASSERT_TRUE(cross.Design());
+  auto pl = cross.Print(1, Data());
+  noritest::Keep(pl, "cross-supported");
+  auto sheets = Sheets(pl);
+  ASSERT_GE(sheets.size(), 7u);
+  EXPECT_EQ(std::vector<std::string>(sheets.begin() + 1, sheets.begin() + 7),
+            (std::vector<std::string>{"H111@800 N113@11500", "J121_2@800", "N123@800", "J131_3@800",
+                                      "Header2@800 H142_title1@2000 H142_1@2000", "H1431_2@800"}));
+  EXPECT_EQ(F(pl, "H111", "ブロック"), "十字ブロック");
+  EXPECT_EQ(F(pl, "H111", "負担1"), "作用荷重は梁長で均等に負担する。");
+  EXPECT_EQ(F(pl, "Header2", "Setu"), "１．４　最大曲げモーメント・最大せん断力の計算");
+  EXPECT_EQ(F(pl, "H142_title1", "作用荷重"), "１．４．１　作用荷重");
+  EXPECT_EQ(F(pl, "H142_title1", "ブロック"), "十字ブロック");
+  EXPECT_EQ(F(pl, "H1431_2", "節"), "５");
+  EXPECT_EQ(F(pl, "N152_1", "節"), "６");
+  EXPECT_EQ(F(pl, "J131_3", "Td名"), "Td");
+  EXPECT_EQ(F(pl, "J131_3", "Td"), "150.0");
+
+  Body slab = Slab();
+  slab.h.Kouzou = 1;
+  slab.h.Jiban = 5;
+  slab.h.HariDan = 2.5f;
+  slab.h.Type_Haikin = 1;
+  slab.h.DanmenKeijou[4][1] = 60;
+  ASSERT_TRUE(slab.Design());
+  pl = slab.Print(1, Data());
+  noritest::Keep(pl, "slab-elastic");
+  sheets = Sheets(pl);
+  ASSERT_GE(sheets.size(), 8u);
+  EXPECT_EQ(sheets[0], "Title@800 RR100_1S_2@4800 JJ100_1S@9900 F100_2@11150 F100_3_2@14950 F100_4_4@18150");
+  EXPECT_EQ(std::vector<std::string>(sheets.begin() + 1, sheets.begin() + 8),
+            (std::vector<std::string>{"NS111_0@800 N113@12000", "NS121_4@800", "H124@800", "NS124_4@800", "R131_4@800",
+                                      "H141_1@800", "NS141_2@800"}));
+  EXPECT_EQ(sheets.back(), "H181@800");
+  // The printer summary of this model: the overall lengths, K and E with
+  // full-width powers.
+  EXPECT_EQ(F(pl, "RR100_1S_2", "l1"), "1.00  ");
+  EXPECT_EQ(F(pl, "RR100_1S_2", "乗"), "４");
+  EXPECT_EQ(F(pl, "RR100_1S_2", "Eべき乗"), "７");
+  EXPECT_EQ(F(pl, "JJ100_1S", "Eべき乗"), "7");
+  EXPECT_EQ(F(pl, "R131_4", "A"), "1.00");
+  EXPECT_EQ(F(pl, "R131_4", "q"), "200");
+  EXPECT_EQ(F(pl, "R131_4", "比較1"), "≦");
+  EXPECT_EQ(F(pl, "R131_4", "OK1"), "OK");
+  EXPECT_EQ(F(pl, "H141_1", "節"), "４");
+  EXPECT_EQ(F(pl, "NS141_2", "節"), "５");
+}
+
+}  // namespace
