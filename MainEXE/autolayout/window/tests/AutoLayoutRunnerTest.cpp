@@ -204,7 +204,6 @@ TEST_F(Runner, ResultsWindowListsTheCasesAndHandsTheChosenOneBack) {
     // Steps not built yet stay greyed.
     EXPECT_FALSE(ft::Child(k, "CmdSettingAnchor")->isEnabled());
     EXPECT_EQ(ft::Child(k, "CmdSettingAnchor")->toolTip(), "この機能はまだ利用できません。");
-    k->resize(1400, 700);
     EXPECT_TRUE(testsupport::RenderPicture(k, "autolayout_results.png"));
   });
   EXPECT_TRUE(seen);
@@ -491,7 +490,6 @@ TEST_F(Runner, ResultsWindowCostsTheCasesAndExportsTheList) {
     EXPECT_TRUE(ft::ShownMsgBoxes().back().text.contains(QString::fromStdString(book)));
     EXPECT_TRUE(k->CmdClose->isEnabled());  // the busy state ended
     sys::SetDocumentOpener({});
-    k->resize(1640, 700);
     EXPECT_TRUE(testsupport::RenderPicture(k, "autolayout_results_cost.png"));
   });
   EXPECT_TRUE(seen);
@@ -581,7 +579,6 @@ TEST_F(Runner, CostListOnThePrinterInThePreviewAndInWord) {
       ASSERT_NE(day, nullptr);
       EXPECT_EQ(*day, k->Rows()[0][28].text);
       EXPECT_EQ(ListRowField(pages.pages[0], 0, "danmen_anchor"), nullptr);
-      v->resize(1200, 800);
       EXPECT_TRUE(testsupport::RenderPicture(v, "costlist_preview.png"));
       ft::Click(v, "CmdClose");
     });
@@ -620,7 +617,6 @@ TEST_F(Runner, CostListOnThePrinterInThePreviewAndInWord) {
     EXPECT_NE(wordLib.PlainText().find(k->Rows()[89][7].text), std::string::npos);
     EXPECT_TRUE(k->CmdClose->isEnabled());
 
-    k->resize(1400, 700);
     EXPECT_TRUE(testsupport::RenderPicture(k, "costlist_results.png"));
   });
   sys::SetDocumentOpener({});
