@@ -339,6 +339,7 @@ void frmSetting::BuildMomentTab(QWidget* page) {
     for (int c = 2; c <= 4; ++c) SprdMmax->SetText(c, r, val[r - 1][c - 2]);
   }
   SprdMmax->SetColWidth(0, 30);
+  for (int c = 1; c <= 4; ++c) SprdMmax->FitColToText(c);
   SprdMmax->SetCol(-1);
   SprdMmax->SetRow(-1);
   SprdMmax->SetLock(true);

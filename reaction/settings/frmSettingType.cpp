@@ -226,6 +226,11 @@ void frmSetting::BuildTypeTab(QWidget* page) {
   SprdTypeTable->SetRow(-1);
   SprdTypeTable->SetLock(true);
   SprdTypeTable->SetVisibleRows(4);
+  // Wide enough for the sizes of every type it shows.
+  for (int16_t t = 0; t <= 24; ++t) {
+    SetTypeTable(t);
+    for (int c = 0; c <= 3; ++c) SprdTypeTable->FitColToText(c);
+  }
   nl->addWidget(PicFrame, 0, 0, 3, 1);
   nl->addWidget(SprdTypeTable, 0, 1, 1, 2);
   nl->addWidget(hanform::Label(NijiFrame, QStringLiteral("- 特長 -"), "Label37(0)"), 1, 1);

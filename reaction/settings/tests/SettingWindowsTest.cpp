@@ -72,6 +72,34 @@ TEST_F(Windows, EachTypeShowsItsPages) {
   EXPECT_EQ(rec.Type_Han, typeBefore) << "closing the window stores nothing";
 }
 
+// Every page of every reaction-body type, in both design methods and both
+// structural models, shows its texts whole at the program's font.
+TEST_F(Windows, EveryPageOfEveryTypeShowsItsTextsWhole) {
+  EXPECT_FALSE(Settings([&](frmSetting* f) {
+    std::map<std::string, std::string> cut;
+    auto look = [&](const std::string& what) {
+      ft::OnEveryPage(f, [&](int page) {
+        for (const QString& t : ft::NotShownWhole(f))
+          cut.emplace(t.toStdString(), what + " page " + std::to_string(page));
+      });
+    };
+    for (int16_t type = 0; type <= 24; ++type) {
+      f->optHanSyubetu_Click(type);
+      for (int method : {1, 0}) {
+        if (f->OptSyousaType[method]->isEnabled()) f->OptSyousaType_Click(method);
+        look("type " + std::to_string(type) + " method " + std::to_string(method));
+      }
+      if (type == 2) {  // a plate on an elastic foundation
+        f->optKouzou_Click(1, 1);
+        look("type 2 elastic");
+        f->optKouzou_Click(1, 0);
+      }
+    }
+    for (const auto& [text, where] : cut) ADD_FAILURE() << where << ": " << text;
+    ft::CloseBox(f);
+  }));
+}
+
 TEST_F(Windows, LeavingChecksTheInputsAndStoresOnlyOnOk) {
   rec.Type_Han = 2;
   rec.WakuCalcType = 1;
