@@ -80,7 +80,7 @@ class WholeTexts : public ::testing::Test {
   }
   static QStringList Check(QWidget* w, const QString& picture) {
     const QStringList found = ft::NotShownWhole(w);
-    testsupport::RenderPicture(w, picture + ".png");
+    EXPECT_TRUE(testsupport::RenderPicture(w, picture + ".png"));
     return found;
   }
   // A hook for the next modal window: look at it, run `then`, close it.
