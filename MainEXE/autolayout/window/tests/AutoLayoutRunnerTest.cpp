@@ -178,6 +178,19 @@ TEST_F(Runner, ResultsWindowListsTheCasesAndHandsTheChosenOneBack) {
     EXPECT_EQ(base->GetText(7, 3), row3[7].text);
     EXPECT_EQ(k->SpreadKekka->GetText(3, 3), row3[10].text);
     EXPECT_EQ(k->SpreadKekka->GetText(4, 3), row3[11].text);
+    // The kind column shows the steel type only; its tooltip names the whole
+    // kind of the case in that row: the steel and the method.
+    int kinds = 0;
+    for (int r = 1; r <= 90; ++r) {
+      const QString shown = QString::fromStdString(base->GetText(6, r));
+      if (shown.isEmpty()) continue;
+      ++kinds;
+      const QString tip = ft::CellTip(base, 6, r);
+      EXPECT_TRUE(tip.endsWith(shown) && tip.contains(QStringLiteral("アンカー"))) << r << " " << tip.toStdString();
+    }
+    EXPECT_GT(kinds, 0);
+    EXPECT_EQ(ft::CellTip(base, 3, 1), QString());  // a whole text has no tooltip
+    base->SetTopRow(1);
 
     // Ticking row 5 moves the designation and the highlight and shows it.
     base->SetCol(1);
