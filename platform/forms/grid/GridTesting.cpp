@@ -43,6 +43,7 @@ void TypeIntoGrid(Grid* grid, const QString& text) {
 }
 
 QString CellTip(Grid* grid, int32_t col, int32_t row) {
+  const int32_t top = grid->TopRow(), left = grid->LeftCol();
   if (!grid->viewport()->rect().contains(grid->CellRect(col, row))) {
     if (row >= 1) grid->SetTopRow(row);
     if (col >= 1) grid->SetLeftCol(col);
@@ -58,6 +59,8 @@ QString CellTip(Grid* grid, int32_t col, int32_t row) {
   QApplication::sendEvent(grid->viewport(), &help);
   const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
   hideTip();
+  grid->SetTopRow(top);
+  grid->SetLeftCol(left);
   return tip;
 }
 

@@ -190,7 +190,6 @@ TEST_F(Runner, ResultsWindowListsTheCasesAndHandsTheChosenOneBack) {
     }
     EXPECT_GT(kinds, 0);
     EXPECT_EQ(ft::CellTip(base, 3, 1), QString());  // a whole text has no tooltip
-    base->SetTopRow(1);
 
     // Ticking row 5 moves the designation and the highlight and shows it.
     base->SetCol(1);
