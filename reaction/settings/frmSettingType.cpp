@@ -562,6 +562,10 @@ void frmSetting::SetNijiPicture(int16_t type, int16_t model) {
   PicFrame->setProperty("file", Q(file));
   QPixmap pic;
   if (!file.empty()) pic.load(Q(sys::NativePath(g.DataPath + "BMP\\" + file)));
+  // A picture larger than the box is shown whole, made smaller.
+  const QSize room = PicFrame->InnerSize();
+  if (!pic.isNull() && (pic.width() > room.width() || pic.height() > room.height()))
+    pic = pic.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   PicFrame->SetPicture(pic);
 }
 

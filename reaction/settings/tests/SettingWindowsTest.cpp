@@ -244,6 +244,20 @@ TEST_F(Windows, ProductPicturesAreDeliveredAndShown) {
   Settings([&](frmSetting* f) {
     const QImage cross = f->PicFrame->Picture().toImage();
     EXPECT_FALSE(cross.isNull());
+    // Each model's picture shows whole in its box.
+    const QRect room(QPoint(), f->PicFrame->InnerSize());
+    for (auto [type, models] : {std::pair{int16_t{6}, f->cmbPC}, {int16_t{12}, f->cmbKTB}, {int16_t{16}, f->cmbKoala0}}) {
+      f->optHanSyubetu_Click(type);
+      for (int m = 0; m < models->count(); ++m) {
+        models->setCurrentIndex(m);
+        emit models->activated(m);
+        if (f->PicFrame->Picture().isNull()) continue;
+        EXPECT_TRUE(room.contains(QRect(QPoint(), f->PicFrame->Picture().size()))) << type << " " << m;
+      }
+    }
+    f->optHanSyubetu_Click(6);
+    f->cmbPC->setCurrentIndex(0);
+    emit f->cmbPC->activated(0);
     f->cmbPC->setCurrentIndex(2);
     emit f->cmbPC->activated(2);
     EXPECT_EQ(f->PicFrame->property("file").toString(), QStringLiteral("PCスクエア.bmp"));
