@@ -81,7 +81,10 @@ void TendonSubDialog::NumberColumn(int c, int decimals, double min, double max) 
   RightAligned(*vaSpread1);
 }
 
-void TendonSubDialog::Header(int c, const char* text) { vaSpread1->SetText(c, 0, text); }
+void TendonSubDialog::Header(int c, const char* text) {
+  vaSpread1->SetText(c, 0, text);
+  vaSpread1->FitColToText(c);  // each heading whole at the program's font
+}
 
 void TendonSubDialog::Fill() {
   filling_ = true;

@@ -3,6 +3,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QThread>
+#include <QtCore/QTimer>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
@@ -12,6 +13,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidget>
 #include <algorithm>
+#include <utility>
 #include <QtCore/QDebug>
 
 #include "platform/forms/Modal.h"
@@ -157,21 +159,45 @@ constexpr const char* kCentred = "forms_centred";
 // its own is open must leave that window usable).
 bool DisabledByOwner(const QWidget* w) { return !w->isEnabled() && !w->testAttribute(Qt::WA_ForceDisabled); }
 
+std::function<void(const testing::ShownWindow&)>& ShownHook() {
+  static std::function<void(const testing::ShownWindow&)> hook;
+  return hook;
+}
+
 class WindowRules : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* o, QEvent* e) override {
-    if ((e->type() != QEvent::Show && e->type() != QEvent::EnabledChange) || !o->isWidgetType()) return false;
-    auto* w = static_cast<QWidget*>(o);
-    const Qt::WindowType t = w->windowType();
-    if (!w->isWindow() || !(t == Qt::Window || t == Qt::Dialog || t == Qt::Tool || t == Qt::SplashScreen))
+    const QEvent::Type type = e->type();
+    if ((type != QEvent::Show && type != QEvent::EnabledChange && type != QEvent::Hide) || !o->isWidgetType())
       return false;
-    if (DisabledByOwner(w) && w->parentWidget()) w->setEnabled(true);
-    if (e->type() != QEvent::Show) return false;
+    auto* w = static_cast<QWidget*>(o);
+    if (!testing::IsRuledWindow(w)) return false;
     // A window drawn into a picture is on no screen.
-    if (w->testAttribute(Qt::WA_DontShowOnScreen)) return false;
+    const bool onScreen = !w->testAttribute(Qt::WA_DontShowOnScreen);
+    if (type == QEvent::Hide) {
+      if (ShownHook() && onScreen && !e->spontaneous()) {
+        testing::ShownWindow at = testing::Where(w);
+        at.hiding = true;
+        ShownHook()(at);
+      }
+      return false;
+    }
+    if (DisabledByOwner(w) && w->parentWidget()) w->setEnabled(true);
+    if (type != QEvent::Show || !onScreen) return false;
+    Place(w);
+    // Where it stands is known once the window system has shown it.
+    if (ShownHook())
+      QTimer::singleShot(0, w, [w] {
+        if (ShownHook() && w->isVisible()) ShownHook()(testing::Where(w));
+      });
+    return false;
+  }
+
+ private:
+  static void Place(QWidget* w) {
     const QRect area = AreaOf(w);
-    if (!area.isValid()) return false;
+    if (!area.isValid()) return;
     const QMargins m = ExpectedFrame(w);
     const QSize size = FitSize(w, area, m);
     // A dialog the program does not place is centred on its owner at each
@@ -187,10 +213,9 @@ class WindowRules : public QObject {
               around.top() + (around.height() - outer.height()) / 2);
       KeepInside(w, area, m, size);
       w->setProperty(kCentred, w->pos());
-      return false;
+      return;
     }
     KeepInside(w, area, m, size);
-    return false;
   }
 };
 
@@ -239,6 +264,29 @@ void MoveTwips(QWidget* w, int32_t left, int32_t top) { w->move(TwipsToPixels(le
 void ResizeTwips(QWidget* w, int32_t width, int32_t height) {
   w->resize(TwipsToPixels(width), TwipsToPixels(height));
 }
+
+namespace testing {
+
+bool IsRuledWindow(const QWidget* w) {
+  const Qt::WindowType t = w->windowType();
+  return w->isWindow() && (t == Qt::Window || t == Qt::Dialog || t == Qt::Tool || t == Qt::SplashScreen);
+}
+
+ShownWindow Where(QWidget* window) {
+  QString name = QString::fromLatin1(window->metaObject()->className());
+  if (!window->objectName().isEmpty() && window->objectName() != name) name += u' ' + window->objectName();
+  if (!window->windowTitle().isEmpty()) name += QStringLiteral(" \"%1\"").arg(window->windowTitle());
+  // Before the window system has framed it, the frame it is placed for.
+  QRect frame = window->frameGeometry();
+  if (frame == window->geometry()) frame = window->geometry().marginsAdded(ExpectedFrame(window));
+  return {name, frame, AreaOf(window)};
+}
+
+std::function<void(const ShownWindow&)> OnWindowShown(std::function<void(const ShownWindow&)> seen) {
+  return std::exchange(ShownHook(), std::move(seen));
+}
+
+}  // namespace testing
 
 WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }

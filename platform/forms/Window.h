@@ -2,7 +2,10 @@
 // of the stored window layouts, 15 twips per pixel).
 #pragma once
 
+#include <QtCore/QRect>
+#include <QtCore/QString>
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 
@@ -48,4 +51,25 @@ class WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+namespace testing {
+
+// A window of the program as it stands: its outer frame and the available
+// area of its screen.
+struct ShownWindow {
+  QString name;  // class, objectName and title
+  QRect frame;
+  QRect area;
+  bool hiding = false;  // noted as it hid, not as it was shown
+  bool Inside() const { return area.contains(frame); }
+};
+// True for the windows the screen rule looks after (windows, dialogs, tool
+// windows, the splash; no menus, tooltips or drop-down lists).
+bool IsRuledWindow(const QWidget* w);
+ShownWindow Where(QWidget* window);
+// Calls `seen` with every window shown, once the screen rule has placed it,
+// and again as it hides (where it stood last while shown); empty: off.
+// Returns the hook it replaces.
+std::function<void(const ShownWindow&)> OnWindowShown(std::function<void(const ShownWindow&)> seen);
+
+}  // namespace testing
 }  // namespace forms

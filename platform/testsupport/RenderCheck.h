@@ -9,6 +9,6 @@ namespace testsupport {
 
 // Renders the widget to PicturePath(name) and reads the file back: true when
 // it holds a non-empty image of the widget's size.
-bool RenderPicture(QWidget* widget, const QString& name);
+[[nodiscard]] bool RenderPicture(QWidget* widget, const QString& name);
 
 }  // namespace testsupport

@@ -1,6 +1,8 @@
 // Entry point of the window tests: one QApplication, headless, set up as the
 // program sets up its own (Japanese standard texts, the UI font), on a screen
-// of the size the windows are laid out for.
+// of the size the windows are laid out for. Every window a test shows must
+// lie inside that screen's available area, as it is placed and as it stood
+// last while shown.
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "platform/forms/Application.h"
+#include "platform/forms/Window.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 int main(int argc, char** argv) {
@@ -32,6 +35,13 @@ int main(int argc, char** argv) {
   {
     QApplication app(argc, argv);
     forms::SetUpApplication();
+    forms::testing::OnWindowShown([](const forms::testing::ShownWindow& w) {
+      if (!w.Inside())
+        ADD_FAILURE() << "window " << w.name.toStdString() << " lies outside the screen's available area "
+                      << (w.hiding ? "as it hides: " : "as it is shown: ")
+                      << w.frame.x() << "," << w.frame.y() << " " << w.frame.width() << "x" << w.frame.height()
+                      << " in " << w.area.width() << "x" << w.area.height();
+    });
     testing::InitGoogleTest(&argc, argv);
     rc = RUN_ALL_TESTS();
   }

@@ -334,11 +334,16 @@ void frmSetting::BuildMomentTab(QWidget* page) {
   const char* val[6][3] = {{"-1/8", "-1/10", "-1/9"}, {"5/8", "3/5", "3/5"},    {"-1/10", "-1/10", "-1/10"},
                            {"3/5", "3/5", "3/5"},     {"-1/8", "-1/10", "-3/28"}, {"5/8", "3/5", "17/28"}};
   for (int r = 1; r <= 6; ++r) {
-    if (r % 2 == 1) SprdMmax->SetText(0, r, src[(r - 1) / 2]);
+    // Each source's name heads its two rows.
+    if (r % 2 == 1) {
+      SprdMmax->SetText(0, r, src[(r - 1) / 2]);
+      SprdMmax->AddCellSpan(0, r, 1, 2);
+    }
     SprdMmax->SetText(1, r, r % 2 == 1 ? "Km" : "Ks");
     for (int c = 2; c <= 4; ++c) SprdMmax->SetText(c, r, val[r - 1][c - 2]);
   }
   SprdMmax->SetColWidth(0, 30);
+  for (int c = 1; c <= 4; ++c) SprdMmax->FitColToText(c);
   SprdMmax->SetCol(-1);
   SprdMmax->SetRow(-1);
   SprdMmax->SetLock(true);

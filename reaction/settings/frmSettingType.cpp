@@ -226,6 +226,11 @@ void frmSetting::BuildTypeTab(QWidget* page) {
   SprdTypeTable->SetRow(-1);
   SprdTypeTable->SetLock(true);
   SprdTypeTable->SetVisibleRows(4);
+  // Wide enough for the sizes of every type it shows.
+  for (int16_t t = 0; t <= 24; ++t) {
+    SetTypeTable(t);
+    for (int c = 0; c <= 3; ++c) SprdTypeTable->FitColToText(c);
+  }
   nl->addWidget(PicFrame, 0, 0, 3, 1);
   nl->addWidget(SprdTypeTable, 0, 1, 1, 2);
   nl->addWidget(hanform::Label(NijiFrame, QStringLiteral("- 特長 -"), "Label37(0)"), 1, 1);
@@ -560,6 +565,10 @@ void frmSetting::SetNijiPicture(int16_t type, int16_t model) {
   PicFrame->setProperty("file", Q(file));
   QPixmap pic;
   if (!file.empty()) pic.load(Q(sys::NativePath(g.DataPath + "BMP\\" + file)));
+  // A picture larger than the box is shown whole, made smaller.
+  const QSize room = PicFrame->InnerSize();
+  if (!pic.isNull() && (pic.width() > room.width() || pic.height() > room.height()))
+    pic = pic.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   PicFrame->SetPicture(pic);
 }
 

@@ -333,7 +333,9 @@ int16_t Norimen_Select::ShowForm(int32_t left, int32_t top, int16_t line) {
   updating_ = true;
   core_.CalcAllNorinaga([this](int i) { return host_.Norimen_Line(i, false); });
   CmbNorimen->setCurrentIndex(0);
-  ShowHaniData(0);
+  // Choosing the first range while loading switches to it: its length
+  // shown and its line highlighted, as every later switch does.
+  ShowRange(0);
   SetPointBackColor(1, 0);
   updating_ = false;
   forms::MoveTwips(this, left, std::max(top, 0));
@@ -398,6 +400,10 @@ void Norimen_Select::CmbNorimen_Click(int r) {
     updating_ = false;
     return;
   }
+  ShowRange(r);
+}
+
+void Norimen_Select::ShowRange(int r) {
   host_.ALL_Redraw();
   ShowHaniData(r);
   SetDataNorinaga(r);

@@ -82,6 +82,9 @@ class Norimen_Select : public QDialog {
   void Build();
   void ShowHaniData(int r);
   void CmbNorimen_Click(int r);
+  // The switch to range r: the view redrawn, the range shown, its length and
+  // angle, the top point to pick next.
+  void ShowRange(int r);
   void SetJyogaiEnabled(bool e);
   void SetJyogaiLength(int k);
   void SetAncEndSameEnabled(int k);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <string>
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -54,6 +56,32 @@ struct CatalogueDialogsTest : dialogtest::CatalogueWindowsTest {
     return false;
   }
 };
+
+// The dialog of every method with one opens from the tendon data dialog
+// with its texts whole (and inside the screen, the window tests' check).
+TEST_F(CatalogueDialogsTest, EveryMethodsOwnDialogOpensWhole) {
+  std::set<std::string> opened;
+  ft::OnNextModal([&](QWidget* w) {
+    auto* members = C<QComboBox>(w, "cboTendon");
+    auto* sub = C<QPushButton>(w, "cmdSub");
+    for (int i = 0; i < members->count(); ++i) {
+      members->setCurrentIndex(i);
+      emit members->activated(i);
+      if (!sub->isVisibleTo(w)) continue;
+      ft::OnNextModal([&](QWidget* d) {
+        opened.insert(d->objectName().toStdString());
+        EXPECT_EQ(ft::NotShownWhole(d).join(QStringLiteral(" | ")).toStdString(), "") << d->objectName().toStdString();
+        ft::Click(d, "CancelButton");
+      });
+      ft::Click(sub);
+    }
+    ft::Click(w, "CancelButton");
+  });
+  ancwindows::mnuSKikaku(0);
+  EXPECT_EQ(ft::PendingModalHooks(), 0u);
+  for (const char* name : {"cdlgS1_TaikataiLen", "cdlgS1_SSLCE", "cdlgS1_SSLMP", "cdlgS1_RSI", "cdlgS1_Kusabi"})
+    EXPECT_EQ(opened.count(name), 1u) << name;
+}
 
 // Each method's dialog: caption, columns, the first value edited; OK of the
 // tendon data dialog saves the tendons with the edited value.

@@ -127,7 +127,7 @@ TEST_F(DrillDiameterDialogTest, EveryKindShowsItsTextsWhole) {
     std::string found = "not opened";
     ft::OnNextModal([&](QWidget* w) {
       found = ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString();
-      testsupport::RenderPicture(w, QStringLiteral("cdlgS2-%1.png").arg(k));
+      EXPECT_TRUE(testsupport::RenderPicture(w, QStringLiteral("cdlgS2-%1.png").arg(k)));
       ft::Click(w, "CancelButton");
     });
     ancwindows::mnuSSaku(k);

@@ -261,7 +261,7 @@ TEST_F(TendonDataDialogTest, EveryKindShowsItsTextsWhole) {
     std::string found = "not opened";
     ft::OnNextModal([&](QWidget* w) {
       found = ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString();
-      testsupport::RenderPicture(w, QStringLiteral("cdlgS1-%1.png").arg(k));
+      EXPECT_TRUE(testsupport::RenderPicture(w, QStringLiteral("cdlgS1-%1.png").arg(k)));
       ft::Click(w, "CancelButton");
     });
     ancwindows::mnuSKikaku(k);

@@ -562,6 +562,20 @@ TEST_F(AnchorWindowTest, DetailDialogs) {
   EXPECT_EQ(DlgSetSSLCE::ShowForm(s, 0), -1);
   EXPECT_FLOAT_EQ(s, 2.4f);
   EXPECT_EQ(ft::ShownMsgBoxes().back().text, QStringLiteral("値が入力されていません。"));
+  // OPC and SEEE: two choices, the second one taken at OK.
+  for (auto show : {&DlgSetOPC::ShowForm, &DlgSetSEEE::ShowForm}) {
+    uint8_t v = 0;
+    ft::OnNextModal([](QWidget* w) {
+      EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "") << w->objectName().toStdString();
+      const auto options = w->findChildren<QRadioButton*>();
+      ASSERT_EQ(options.size(), 2);
+      EXPECT_TRUE(options[0]->isChecked());
+      options[1]->click();
+      ft::Click(w, QStringLiteral("OKButton"));
+    });
+    EXPECT_EQ(show(v, nullptr), -1);
+    EXPECT_EQ(v, 1);
+  }
   // RSI labels.
   ft::OnNextModal([](QWidget* w) {
     EXPECT_EQ(C<QLabel>(w, "LblTau")->text(), QStringLiteral("＝ 0.30 × 1.5"));
@@ -744,7 +758,7 @@ TEST_F(AnchorWindowTest, EveryDeliveredMethodReadsWholeInTheTendonList) {
     for (int r = 1; r <= ten->MaxRows(); ++r) listed.insert(ten->GetText(1, r));
     EXPECT_EQ(listed, names);
     EXPECT_EQ(ft::CutTexts(ten->parentWidget()).join(QStringLiteral(" | ")).toStdString(), "");
-    testsupport::RenderPicture(w, QStringLiteral("frmAnchor-every-method.png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, QStringLiteral("frmAnchor-every-method.png")));
     ft::Click(w, QStringLiteral("CmdCancel"));
   });
 }

@@ -204,6 +204,9 @@ QLineEdit* GridEditor(Grid* grid);
 // Types text as a user does, with real key events: the first key goes to the
 // grid, which opens its cell editor; the others go to that editor.
 void TypeIntoGrid(Grid* grid, const QString& text);
+// The tooltip the grid shows over a cell, scrolled into view for the
+// question and back after it; empty when it shows none.
+QString CellTip(Grid* grid, int32_t col, int32_t row);
 // Every text under `root` that is not shown whole at its font: labels, check
 // box, radio and push button captions, group box titles, the text and every
 // choice of a drop-down list, and the cells and headers of grids (all rows,

@@ -1,3 +1,4 @@
+#include <QtGui/QHelpEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -12,6 +13,7 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolTip>
 #include <QtWidgets/QStyleOptionComboBox>
 
 #include <QtCore/QRegularExpression>
@@ -38,6 +40,28 @@ void TypeIntoGrid(Grid* grid, const QString& text) {
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
     QApplication::sendEvent(grid->IsEditing() ? static_cast<QWidget*>(GridEditor(grid)) : grid, &release);
   }
+}
+
+QString CellTip(Grid* grid, int32_t col, int32_t row) {
+  const int32_t top = grid->TopRow(), left = grid->LeftCol();
+  if (!grid->viewport()->rect().contains(grid->CellRect(col, row))) {
+    if (row >= 1) grid->SetTopRow(row);
+    if (col >= 1) grid->SetLeftCol(col);
+  }
+  // The toolkit hides a tooltip only after a while: the one shown before goes now.
+  auto hideTip = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QStringLiteral("qtooltip_label")) w->hide();
+  };
+  hideTip();
+  const QPoint at = grid->CellRect(col, row).center();
+  QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(grid->viewport(), &help);
+  const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+  hideTip();
+  grid->SetTopRow(top);
+  grid->SetLeftCol(left);
+  return tip;
 }
 
 namespace {

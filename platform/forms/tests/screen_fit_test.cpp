@@ -5,10 +5,12 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 #include <memory>
+#include <vector>
 
 #include "platform/forms/Modal.h"
 #include "platform/forms/Window.h"
@@ -116,6 +118,35 @@ TEST(ScreenFitRule, ADialogIsCentredOnItsOwnerAndKeptInside) {
   d.move(40, 50);
   Shown(&d);
   EXPECT_EQ(d.pos(), QPoint(40, 50));
+}
+
+// The window tests' check sees every window where it stands once shown and
+// where it stood last as it hides; menus are no windows of the rule.
+TEST(ScreenFitRule, EveryWindowShownIsReportedWhereItStands) {
+  std::vector<forms::testing::ShownWindow> seen;
+  auto before = forms::testing::OnWindowShown([&](const forms::testing::ShownWindow& w) { seen.push_back(w); });
+  {
+    forms::FormDialog d;
+    d.setObjectName("frmWide");
+    d.setWindowTitle(QStringLiteral("結果"));
+    d.resize(400, 300);
+    Shown(&d);
+    QMenu menu;
+    menu.addAction(QStringLiteral("閉じる"));
+    menu.popup(QPoint(10, 10));
+    QCoreApplication::processEvents();
+    menu.hide();
+    d.resize(1500, 300);  // grown past the screen's edge after it was placed
+    d.hide();
+  }
+  forms::testing::OnWindowShown(before);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].name, QStringLiteral("forms::FormDialog frmWide \"結果\""));
+  EXPECT_FALSE(seen[0].hiding);
+  EXPECT_TRUE(seen[0].Inside());
+  EXPECT_TRUE(seen[1].hiding);
+  EXPECT_FALSE(seen[1].Inside());
+  EXPECT_GE(seen[1].frame.width(), 1500);
 }
 
 }  // namespace

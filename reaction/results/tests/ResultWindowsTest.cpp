@@ -1135,7 +1135,7 @@ TEST_F(Screens, StandardSectionGoesToBothBeamsOfTheFrame) {
     EXPECT_EQ(Cell(grid, 1, 1), std::to_string(chosen.item.b));
     EXPECT_EQ(Cell(grid, 1, 2), std::to_string(chosen.item.h));
     EXPECT_EQ(Cell(grid, 1, 3), std::to_string(chosen.item.d));
-    testsupport::RenderPicture(calc, "frmCalc1-standard-section.png");
+    EXPECT_TRUE(testsupport::RenderPicture(calc, "frmCalc1-standard-section.png"));
     ft::Click(calc, "cmdButton(1)");  // OK
   });
   rec = han.ExecCalc(rec, rec2, box);
@@ -1335,7 +1335,7 @@ TEST_F(Screens, EveryConditionWindowShowsItsTextsWhole) {
       QStringList cut;
       ft::OnEveryPage(calc, [&](int page) {
         cut << ft::NotShownWhole(calc);
-        testsupport::RenderPicture(calc, QStringLiteral("conditions-%1-%2.png").arg(type).arg(page));
+        EXPECT_TRUE(testsupport::RenderPicture(calc, QStringLiteral("conditions-%1-%2.png").arg(type).arg(page)));
       });
       cut.removeDuplicates();
       found[name] = cut.join(QStringLiteral(" | ")).toStdString();

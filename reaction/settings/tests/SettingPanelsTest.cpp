@@ -582,6 +582,25 @@ TEST_F(Panels, CheckPositionFramesOfShearAndMoment) {
   });
 }
 
+// The coefficient grid: each source's name heads its two rows (Km, Ks); no
+// row number shows beside its Ks row.
+TEST_F(Panels, MomentCoefficientSourcesHeadTheirTwoRows) {
+  rec.Type_Han = 0;
+  Settings([&](frmSetting* f) {
+    forms::Grid* g = f->SprdMmax;
+    for (int r : {1, 3, 5}) {
+      int32_t c0 = -1, r0 = -1, nc = 0, nr = 0;
+      ASSERT_TRUE(g->GetCellSpan(0, r + 1, &c0, &r0, &nc, &nr)) << r;
+      EXPECT_EQ(r0, r);
+      EXPECT_EQ(nr, 2);
+      EXPECT_EQ(g->GetText(1, r), "Km");
+      EXPECT_EQ(g->GetText(1, r + 1), "Ks");
+    }
+    EXPECT_EQ(g->GetText(0, 5), "土木学会構造力学公式集");
+    ft::CloseBox(f);
+  });
+}
+
 }  // namespace
 
 namespace {

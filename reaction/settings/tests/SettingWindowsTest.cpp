@@ -72,6 +72,34 @@ TEST_F(Windows, EachTypeShowsItsPages) {
   EXPECT_EQ(rec.Type_Han, typeBefore) << "closing the window stores nothing";
 }
 
+// Every page of every reaction-body type, in both design methods and both
+// structural models, shows its texts whole at the program's font.
+TEST_F(Windows, EveryPageOfEveryTypeShowsItsTextsWhole) {
+  EXPECT_FALSE(Settings([&](frmSetting* f) {
+    std::map<std::string, std::string> cut;
+    auto look = [&](const std::string& what) {
+      ft::OnEveryPage(f, [&](int page) {
+        for (const QString& t : ft::NotShownWhole(f))
+          cut.emplace(t.toStdString(), what + " page " + std::to_string(page));
+      });
+    };
+    for (int16_t type = 0; type <= 24; ++type) {
+      f->optHanSyubetu_Click(type);
+      for (int method : {1, 0}) {
+        if (f->OptSyousaType[method]->isEnabled()) f->OptSyousaType_Click(method);
+        look("type " + std::to_string(type) + " method " + std::to_string(method));
+      }
+      if (type == 2) {  // a plate on an elastic foundation
+        f->optKouzou_Click(1, 1);
+        look("type 2 elastic");
+        f->optKouzou_Click(1, 0);
+      }
+    }
+    for (const auto& [text, where] : cut) ADD_FAILURE() << where << ": " << text;
+    ft::CloseBox(f);
+  }));
+}
+
 TEST_F(Windows, LeavingChecksTheInputsAndStoresOnlyOnOk) {
   rec.Type_Han = 2;
   rec.WakuCalcType = 1;
@@ -216,6 +244,20 @@ TEST_F(Windows, ProductPicturesAreDeliveredAndShown) {
   Settings([&](frmSetting* f) {
     const QImage cross = f->PicFrame->Picture().toImage();
     EXPECT_FALSE(cross.isNull());
+    // Each model's picture shows whole in its box.
+    const QRect room(QPoint(), f->PicFrame->InnerSize());
+    for (auto [type, models] : {std::pair{int16_t{6}, f->cmbPC}, {int16_t{12}, f->cmbKTB}, {int16_t{16}, f->cmbKoala0}}) {
+      f->optHanSyubetu_Click(type);
+      for (int m = 0; m < models->count(); ++m) {
+        models->setCurrentIndex(m);
+        emit models->activated(m);
+        if (f->PicFrame->Picture().isNull()) continue;
+        EXPECT_TRUE(room.contains(QRect(QPoint(), f->PicFrame->Picture().size()))) << type << " " << m;
+      }
+    }
+    f->optHanSyubetu_Click(6);
+    f->cmbPC->setCurrentIndex(0);
+    emit f->cmbPC->activated(0);
     f->cmbPC->setCurrentIndex(2);
     emit f->cmbPC->activated(2);
     EXPECT_EQ(f->PicFrame->property("file").toString(), QStringLiteral("PCスクエア.bmp"));

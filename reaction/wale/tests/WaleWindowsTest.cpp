@@ -2,6 +2,9 @@
 // window drives it: conditions, wale results, brackets, bracket results,
 // pedestal.
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include <functional>
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -284,6 +287,54 @@ TEST_F(WaleWindows, PedestalCloseBoxCancels) {
   });
   frmBR3::ShowForm(nullptr);
   EXPECT_FLOAT_EQ(vandra::g.HanInf.KD_t1, 12);
+}
+
+// The explanation windows and the pedestal's size calculator: each opens
+// inside the screen (the window tests' own check) with its texts whole.
+TEST_F(WaleWindows, ExplanationsAndTheSizeCalculatorOpenWhole) {
+  Conditions();
+  vandra::g.HanInf = rec;
+  vandra::g.Wale.KHResult.n = vandra::g.Wale.KHResult.m = 300;
+  std::vector<std::string> opened;
+  auto looking = [&](const char* close) {
+    return [&opened, close](QWidget* w) {
+      opened.push_back(w->objectName().toStdString());
+      EXPECT_EQ(NotWhole(w), "") << w->objectName().toStdString();
+      Snap(w, (w->objectName() + ".png").toUtf8().constData());
+      ft::Click(w, close);
+    };
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> notes = {
+      {"CmdClose", [] { walenotes::ShowTauRitu(nullptr); }},
+      {"OKButton", [] { walenotes::ShowHosokuKajyuu(nullptr); }},
+      {"OKButton", [] { walenotes::ShowDaizaPlate(nullptr); }},
+      {"OKButton", [] { walenotes::ShowHosokuFutanritu(nullptr); }},
+      {"OKButton", [] { walenotes::ShowBracketSyousa(nullptr); }},
+      {"OKButton", [] { walenotes::ShowHosokuPlateAtu(nullptr); }},
+      {"OKButton",
+       [] {
+         walenotes::ShowHosokuKyakutyou(QStringLiteral("6 ≦ S ≦ 9"), QStringLiteral("t1 = 9 mm"),
+                                        QStringLiteral("t2 = 12 mm"), nullptr);
+       }},
+  };
+  for (const auto& [close, open] : notes) {
+    ft::OnNextModal(looking(close));
+    open();
+  }
+  ft::OnNextModal([&](QWidget* br3) {
+    ft::OnNextModal([&](QWidget* calc) {
+      opened.push_back(calc->objectName().toStdString());
+      EXPECT_EQ(NotWhole(calc), "") << "frmCalcDaiza";
+      Snap(calc, "frmCalcDaiza.png");
+      ft::CloseBox(calc);
+    });
+    ft::Click(br3, "CmdCalc");
+    ft::CloseBox(br3);
+  });
+  frmBR3::ShowForm(nullptr);
+  EXPECT_EQ(opened, (std::vector<std::string>{"frmTauRitu", "frmHosokuKajyuu", "DlgDaizaPlate", "frmHosokuFutanritu",
+                                              "DlgBracketSyousa", "frmHosokuPlateAtu", "frmHosokuKyakutyou",
+                                              "frmCalcDaiza"}));
 }
 
 }  // namespace

@@ -178,6 +178,18 @@ TEST_F(Runner, ResultsWindowListsTheCasesAndHandsTheChosenOneBack) {
     EXPECT_EQ(base->GetText(7, 3), row3[7].text);
     EXPECT_EQ(k->SpreadKekka->GetText(3, 3), row3[10].text);
     EXPECT_EQ(k->SpreadKekka->GetText(4, 3), row3[11].text);
+    // The kind column shows the steel type only; its tooltip names the whole
+    // kind of the case in that row: the steel and the method.
+    int kinds = 0;
+    for (int r = 1; r <= 90; ++r) {
+      const QString shown = QString::fromStdString(base->GetText(6, r));
+      if (shown.isEmpty()) continue;
+      ++kinds;
+      const QString tip = ft::CellTip(base, 6, r);
+      EXPECT_TRUE(tip.endsWith(shown) && tip.contains(QStringLiteral("アンカー"))) << r << " " << tip.toStdString();
+    }
+    EXPECT_GT(kinds, 0);
+    EXPECT_EQ(ft::CellTip(base, 3, 1), QString());  // a whole text has no tooltip
 
     // Ticking row 5 moves the designation and the highlight and shows it.
     base->SetCol(1);
@@ -204,7 +216,6 @@ TEST_F(Runner, ResultsWindowListsTheCasesAndHandsTheChosenOneBack) {
     // Steps not built yet stay greyed.
     EXPECT_FALSE(ft::Child(k, "CmdSettingAnchor")->isEnabled());
     EXPECT_EQ(ft::Child(k, "CmdSettingAnchor")->toolTip(), "この機能はまだ利用できません。");
-    k->resize(1400, 700);
     EXPECT_TRUE(testsupport::RenderPicture(k, "autolayout_results.png"));
   });
   EXPECT_TRUE(seen);
@@ -546,7 +557,6 @@ TEST_F(Runner, ResultsWindowCostsTheCasesAndExportsTheList) {
     EXPECT_TRUE(ft::ShownMsgBoxes().back().text.contains(QString::fromStdString(book)));
     EXPECT_TRUE(k->CmdClose->isEnabled());  // the busy state ended
     sys::SetDocumentOpener({});
-    k->resize(1640, 700);
     EXPECT_TRUE(testsupport::RenderPicture(k, "autolayout_results_cost.png"));
   });
   EXPECT_TRUE(seen);
@@ -636,7 +646,6 @@ TEST_F(Runner, CostListOnThePrinterInThePreviewAndInWord) {
       ASSERT_NE(day, nullptr);
       EXPECT_EQ(*day, k->Rows()[0][28].text);
       EXPECT_EQ(ListRowField(pages.pages[0], 0, "danmen_anchor"), nullptr);
-      v->resize(1200, 800);
       EXPECT_TRUE(testsupport::RenderPicture(v, "costlist_preview.png"));
       ft::Click(v, "CmdClose");
     });
@@ -675,7 +684,6 @@ TEST_F(Runner, CostListOnThePrinterInThePreviewAndInWord) {
     EXPECT_NE(wordLib.PlainText().find(k->Rows()[89][7].text), std::string::npos);
     EXPECT_TRUE(k->CmdClose->isEnabled());
 
-    k->resize(1400, 700);
     EXPECT_TRUE(testsupport::RenderPicture(k, "costlist_results.png"));
   });
   sys::SetDocumentOpener({});

@@ -253,7 +253,6 @@ TEST_F(CasePanel, SimpleReportPreviewAndPrint) {
     auto* p = qobject_cast<report::PreviewWindow*>(d);
     ASSERT_NE(p, nullptr);
     pages = p->JiveViewCtrl1->Pages();
-    d->resize(900, 1100);
     EXPECT_TRUE(testsupport::RenderPicture(d, "simple_report_preview.png"));
     d->close();
   });

@@ -18,7 +18,7 @@ TEST_F(Runner, ResultsWindowsShowTheirTextsWhole) {
     if (qobject_cast<frmKekka*>(w))
       found.removeIf([](const QString& f) { return f.startsWith(QStringLiteral("SpreadKekka: opens at")); });
     seen[name] = found.join(QStringLiteral("\n  ")).toStdString();
-    testsupport::RenderPicture(w, QString::fromUtf8(name) + QStringLiteral(".png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, QString::fromUtf8(name) + QStringLiteral(".png")));
   };
   // Looks at the next modal window and closes it.
   auto next = [&](const char* name) {

@@ -247,7 +247,6 @@ TEST_F(Runner, CostPassRunsBehindTheWaitWindowAndCancelKeepsTheCasesDone) {
       }
     EXPECT_TRUE(k->CmdClose->isEnabled());
     EXPECT_TRUE(k->SpreadBaseList->isEnabled());
-    k->resize(1400, 700);
     EXPECT_TRUE(testsupport::RenderPicture(k, "results_after_cost_cancel.png"));
   });
   EXPECT_TRUE(seen);

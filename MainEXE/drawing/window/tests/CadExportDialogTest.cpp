@@ -364,7 +364,6 @@ TEST_F(CadExport, SampleLayoutCaseExportedAndReadByEzdxf) {
   const auto dxf = out.Path() / "sample.dxf";
   WithDialog([&](Dlg* x) {
     x->CmdON->click();
-    x->resize(1500, 900);
     x->CADOUT->ZoomAll();
     EXPECT_TRUE(testsupport::RenderPicture(x, "dialog_sample.png"));
     EXPECT_TRUE(testsupport::RenderPicture(x->CADOUT, "preview_sample.png"));

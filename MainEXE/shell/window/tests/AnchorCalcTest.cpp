@@ -134,7 +134,7 @@ TEST_F(AnchorCalcWindow, HorizontalAngleHelpShowsItsPicture) {
     EXPECT_TRUE(help->isEnabled());
     forms::testing::OnNextModal([&](QWidget* d) {
       opened = d->objectName() + " " + d->windowTitle();
-      testsupport::RenderPicture(d, "DlgSuiheikaku.png");
+      EXPECT_TRUE(testsupport::RenderPicture(d, "DlgSuiheikaku.png"));
       forms::testing::CloseBox(d);
     });
     static_cast<forms::FlatButton*>(help)->click();

@@ -80,7 +80,7 @@ class WholeTexts : public ::testing::Test {
   }
   static QStringList Check(QWidget* w, const QString& picture) {
     const QStringList found = ft::NotShownWhole(w);
-    testsupport::RenderPicture(w, picture + ".png");
+    EXPECT_TRUE(testsupport::RenderPicture(w, picture + ".png"));
     return found;
   }
   // A hook for the next modal window: look at it, run `then`, close it.
@@ -94,10 +94,8 @@ class WholeTexts : public ::testing::Test {
   }
   void ExpectAllWhole() {
     ASSERT_FALSE(seen_.empty());
-    // The reaction-body settings form is looked at, not checked: the
-    // headings of its grids are reworked together with their contents.
     for (const auto& [name, found] : seen_)
-      if (!found.empty() && name != "HanSettings") ADD_FAILURE() << name << " does not show whole:\n  " << found;
+      if (!found.empty()) ADD_FAILURE() << name << " does not show whole:\n  " << found;
   }
 
   testsupport::TempDir config;

@@ -20,6 +20,7 @@
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
 #include "data/samples/SampleProject.h"
 #include "platform/draw/DrawView.h"
+#include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
@@ -151,6 +152,16 @@ TEST_F(CoordinateInput, SlopeByTheGridsTwoRangesStepsAndReopen) {
   w->Form_Load();
   EXPECT_EQ(Grid("vaSpread3(0)")->GetText(1, 6), "50.000");
   EXPECT_EQ(layoutcond::State().NoriHaniWork[1].Point, ranges[1].Point);
+  // Opened again, the dialog shows the first range with its length and its
+  // effective length at once.
+  w->PmFBFlow_Click(1);
+  dlg = w->SlopeRangeDialog();
+  ASSERT_NE(dlg, nullptr);
+  EXPECT_EQ(dlg->vaSpread1->GetText(1, 1), "35.000");
+  EXPECT_EQ(dlg->vaSpread1->GetText(1, 3), "14.142");
+  EXPECT_EQ(dlg->vaSpread1->GetText(1, 4), "45.0");
+  EXPECT_NEAR(ft::ChildAs<forms::NumberBox>(dlg, "imNNoriLen")->Value().value_or(0), 14.142, 1e-9);
+  ft::CloseBox(dlg);
   EXPECT_EQ(script.Unused(), "");
 }
 

@@ -2,6 +2,8 @@
 // delivered program folder and its catalogue.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "anchor/calc/engine/tests/SlopeCase.h"
 
 #include <filesystem>
@@ -103,6 +105,19 @@ TEST_F(CalcWindowsTest, ResultDialogRowsSortReselectAndHandOver) {
     ft::Click(w, QStringLiteral("cmdSort"));
     EXPECT_EQ(morlak::g.PosSortKey, 1);
     EXPECT_EQ(Column(grid, 2), (std::vector<std::string>{"10.0", "15.0", "20.0", "10.0", "15.0", "20.0"}));
+    // The kind column names the steel type; its tooltip the whole kind of the
+    // row it stands in, after the sort too: the two steel types' rows differ.
+    std::set<QString> tips;
+    for (int r = 1; r <= grid->MaxRows(); ++r) {
+      const QString shown = QString::fromStdString(grid->GetText(4, r));
+      const QString tip = ft::CellTip(grid, 4, r);
+      EXPECT_TRUE(tip.contains(shown) && tip.size() > shown.size()) << r << " " << tip.toStdString();
+      tips.insert(tip);
+    }
+    EXPECT_EQ(tips.size(), 2u);
+    EXPECT_EQ(ft::CellTip(grid, 4, 1), ft::CellTip(grid, 4, 3));
+    EXPECT_NE(ft::CellTip(grid, 4, 1), ft::CellTip(grid, 4, 4));
+    EXPECT_EQ(ft::CellTip(grid, 2, 1), QString());  // a whole text has no tooltip
     // One size up for every row, then back to the optimum.
     const std::vector<std::string> optimum = Column(grid, 5);
     ft::Click(w, QStringLiteral("cmdSpin(1)"));

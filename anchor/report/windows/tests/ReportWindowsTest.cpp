@@ -3,7 +3,9 @@
 // scroll rules.
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -115,6 +117,22 @@ TEST_F(ReportWindowsTest, PreviewPagesThroughTheReportOnePageARun) {
   EXPECT_EQ(p.cmdPrt->objectName(), QStringLiteral("cmdPrt"));
 }
 
+// The result list's preview opens as a window of its own: white paper on
+// grey (and inside the screen, the window tests' check).
+TEST_F(ReportWindowsTest, ResultListPreviewOpensAsAWindow) {
+  bool seen = false;
+  ft::OnNextModal([&](QWidget* w) {
+    seen = true;
+    auto* p = qobject_cast<cdlgPreview*>(w);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->isVisible());
+    previewcheck::ExpectWhitePageOnGrey(*p);
+    ft::Click(w, "cmdClose");
+  });
+  reportwin::PreviewResultList(nullptr);
+  EXPECT_TRUE(seen);
+}
+
 // 印刷 of the preview prints the pages the dialog names into the PDF file it
 // names: every page of the report has its page in the file, at full scale.
 TEST_F(ReportWindowsTest, PreviewPrintsTheChosenPagesToAPdfFile) {
@@ -171,6 +189,20 @@ TEST_F(ReportWindowsTest, ReportRequestFillsTheStagesAndLeavesTheResultAsItIs) {
     EXPECT_TRUE(morlak::g.pblnAutoCalc);
     EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_TRUE(testsupport::RenderPicture(w, QStringLiteral("cdlgLength.png")));
+    // A key typed on a filled free length starts a new entry, as in every
+    // grid of the program: 8 m, not 5.008.
+    QTableWidget* t = d->vaSpread1;
+    t->setCurrentCell(0, 1);
+    t->setFocus();
+    QTest::keyClick(t, Qt::Key_8, Qt::NoModifier);
+    auto* editor = t->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr) << "the key opened no editor";
+    EXPECT_EQ(editor->text(), QStringLiteral("8"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the view takes the entry once events run
+    EXPECT_TRUE(d->isVisible());        // Enter ends the entry, not the dialog
+    EXPECT_EQ(t->item(0, 1)->text().toDouble(), 8.0);
+    EXPECT_EQ(t->item(0, 2)->text(), QStringLiteral("15.00"));  // La 7 + Lf 8
     ft::Click(w, QStringLiteral("CancelButton"));
   });
   typANCINF a = morlak::g.usrAnc;

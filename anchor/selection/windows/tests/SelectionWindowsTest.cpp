@@ -401,7 +401,7 @@ TEST_F(SelectionWindows, EveryDeliveredMethodNameAndKindShowsWhole) {
   auto look = [&](QWidget* w, const char* name, forms::Grid* g, int col) {
     count[name] = shown(g, col).size();
     cut[name] = ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString();
-    testsupport::RenderPicture(w, QString::fromUtf8(name) + QStringLiteral(".png"));
+    EXPECT_TRUE(testsupport::RenderPicture(w, QString::fromUtf8(name) + QStringLiteral(".png")));
   };
   int16_t type = 1;
   auto all = AllMethods();

@@ -279,6 +279,29 @@ TEST_F(HandCase, CancelledLengthsEstimateNothing) {
   EXPECT_EQ(anc[1].usrDigL.sglLength[5], 0);
 }
 
+// The soil-column choice of the drilling lengths opens with its texts whole
+// (and inside the screen, the window tests' check); a cancel keeps the
+// columns the window shows.
+TEST_F(HandCase, SoilColumnChoiceOpensWhole) {
+  bool seen = false;
+  ft::OnNextModal([&](QWidget* w) {
+    auto* g = ChildAs<forms::Grid>(w, "sprDigDepth");
+    std::vector<bool> hidden;
+    for (int c = 1; c <= g->MaxCols(); ++c) hidden.push_back(g->ColHidden(c));
+    ft::OnNextModal([&](QWidget* choice) {
+      seen = true;
+      EXPECT_EQ(choice->objectName(), QStringLiteral("frmGeoChoice"));
+      EXPECT_EQ(ft::NotShownWhole(choice).join(QStringLiteral(" | ")).toStdString(), "");
+      ft::Click(choice, "cmdCancel");
+    });
+    ft::Click(w, "CmdDoshituSelect");
+    for (int c = 1; c <= g->MaxCols(); ++c) EXPECT_EQ(g->ColHidden(c), hidden[static_cast<size_t>(c - 1)]) << c;
+    ChildAs<QPushButton>(w, "CmdCancel")->click();
+  });
+  clsFrmOut out;
+  out.Soukatsu_Show(choice, comm, anc, frame);
+  EXPECT_TRUE(seen);
+}
 
 // A grade the unit-price file lacks: the message names it before the
 // summary, which shows the lines it could price and says the total is

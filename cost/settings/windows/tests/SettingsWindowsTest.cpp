@@ -462,7 +462,7 @@ TEST_F(SettingsWindows, TheirDialogsShowTheirTextsWhole) {
       QStringList cut;
       ft::OnEveryPage(w, [&](int page) {
         cut << ft::NotShownWhole(w);
-        testsupport::RenderPicture(w, QString::fromStdString(n + "-" + std::to_string(page) + ".png"));
+        EXPECT_TRUE(testsupport::RenderPicture(w, QString::fromStdString(n + "-" + std::to_string(page) + ".png")));
       });
       cut.removeDuplicates();
       found[n] = cut.join(QStringLiteral(" | ")).toStdString();

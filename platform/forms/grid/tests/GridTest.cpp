@@ -11,7 +11,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollBar>
-#include <QtWidgets/QToolTip>
 
 #include <set>
 #include <string>
@@ -480,15 +479,8 @@ TEST(GridText, WhatFitsIsMeasuredAtTheGridsFont) {
   EXPECT_FALSE(g->TextFits(3, 3));
   EXPECT_EQ(forms::testing::CutTexts(g.get()), QStringList{QString::fromUtf8("vaSpread1(3,3): PC鋼より線アンカー（標準型A）")});
   // A cut text shows whole as the cell's tooltip.
-  auto tipAt = [&](int col, int row) {
-    QToolTip::hideText();
-    const QPoint at = g->CellRect(col, row).center();
-    QHelpEvent help(QEvent::ToolTip, at, g->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(g->viewport(), &help);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
-  };
   g->SetColWidth(2, 10);
-  EXPECT_EQ(tipAt(2, 1), QString::fromUtf8("PC鋼より線アンカー（標準型A）"));
+  EXPECT_EQ(forms::testing::CellTip(g.get(), 2, 1), QString::fromUtf8("PC鋼より線アンカー（標準型A）"));
 }
 
 TEST(GridText, CutTextsNamesTheLabelsAndCaptionsNotShownWhole) {

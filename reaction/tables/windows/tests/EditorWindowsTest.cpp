@@ -463,6 +463,37 @@ TEST_F(Editors, TheSettingsFormOpensTheProductDetailsAndTheSizeList) {
   EXPECT_EQ(ft::PendingModalHooks(), 0u);
 }
 
+// The add-a-row dialog of the H and channel sections and the detail
+// settings of the PUC plate and the anchor panel: each opens with its texts
+// whole (and inside the screen, the window tests' check); a cancel changes
+// nothing.
+TEST_F(Editors, AddRowAndProductDetailDialogsOpenWhole) {
+  std::vector<std::string> opened;
+  auto look = [&](QWidget* w) {
+    opened.push_back(w->objectName().toStdString());
+    Snap(w, w->objectName().toStdString());
+    ft::Click(w, "cmdCancel");
+  };
+  for (int kind : {1, 2}) {
+    ft::OnNextModal([&](QWidget* kozai) {
+      ft::OnNextModal(look);
+      ft::Click(kozai, "cmdAdd");
+      ft::Click(kozai, "cmdCancel");
+    });
+    han.mnuSetKouzai(kind);
+  }
+  int16_t puc = 0, joint = 1;
+  bool sheet = true;
+  ft::OnNextModal(look);
+  EXPECT_EQ(frmSettingPUC::ShowForm(puc, joint), 0);
+  ft::OnNextModal(look);
+  EXPECT_EQ(frmSettingAPL::ShowForm(sheet), 0);
+  EXPECT_EQ(joint, 1);
+  EXPECT_TRUE(sheet);
+  EXPECT_EQ(opened, (std::vector<std::string>{"frmAddData", "frmAddData", "frmSettingPUC", "frmSettingAPL"}));
+  EXPECT_EQ(script.Unused(), "");
+}
+
 TEST_F(Editors, KoalaDetailsAreCheckedBeforeTheyAreStored) {
   typHanInf h{};
   h.Type_KAL[0] = 1;

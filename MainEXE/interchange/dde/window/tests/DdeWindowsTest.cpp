@@ -52,7 +52,7 @@ TEST_F(DdeWindows, TheTendonDialogPreselectsAndAnswers) {
     EXPECT_EQ(Combo(w, "CmbKikaku")->currentText(), QStringLiteral("12.7mm"));
     EXPECT_EQ(Combo(w, "CmbYobina")->currentText(), QStringLiteral("E5-2"));
     EXPECT_EQ(ft::ChildAs<QLineEdit>(w, "LblYotyou")->text(), QStringLiteral("1000"));
-    testsupport::RenderPicture(w, "tendon-select.png");
+    EXPECT_TRUE(testsupport::RenderPicture(w, "tendon-select.png"));
     // Another standard lists its tendons; OK answers with the catalogue values.
     Choose(Combo(w, "CmbKikaku"), QStringLiteral("15.2mm"));
     Choose(Combo(w, "CmbYobina"), QStringLiteral("E6-1"));
@@ -109,7 +109,7 @@ TEST_F(DdeWindows, ServerWindowMenus) {
   EXPECT_EQ(f.LabelInfoMain->title(), QStringLiteral("現在の選択内容"));
   EXPECT_EQ(f.LabelInfoSub[0]->text(), QStringLiteral("鋼材名：EHDアンカーHP"));
   EXPECT_EQ(f.LabelInfoValue[5]->text(), QStringLiteral("366  (kN)"));
-  testsupport::RenderPicture(&f, "server-tendon-menu.png");
+  EXPECT_TRUE(testsupport::RenderPicture(&f, "server-tendon-menu.png"));
   clsAnchor().SetDDEreturnText("");
   f.SetCommandEnable(false);  // not in mode 1
   EXPECT_FALSE(f.ActiveDialog());
