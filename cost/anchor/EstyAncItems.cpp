@@ -75,11 +75,14 @@ void clsEstyAnc::AddMoveItem(const typBUGA_MOVE1& m, uint8_t item, int16_t machi
 
 // ---------------------------------------------------------------- scaffolding
 
-void clsEstyAnc::AddAshibaItem(const typBUGA_ASHIBA& a, uint8_t item, int16_t machine, uint8_t slot, bool asKikaku) {
+void clsEstyAnc::AddAshibaItem(const typBUGA_ASHIBA& a, uint8_t item, int16_t machine, uint8_t slot, bool asKikaku,
+                               bool zeroAreaLine) {
   bytCurItem = item;
   ClearCate();
   const double area = usrCurAnc.AshibaArea;
-  if (!(area > 0)) return;
+  // The ministry's standard leaves a step without scaffold area out; the
+  // methods' own standards still list the item, with nothing to build.
+  if (!(area > 0) && !(zeroAreaLine && area == 0)) return;
   const float space = usrCurAnc.usrComm.sglHorzSpace;
   const double v = base_.unit() == 1 ? area * 10 : (space == kNS ? -1 : static_cast<double>(space) * area);
   // A volume a Single cannot hold, or one without a spacing, is not set.

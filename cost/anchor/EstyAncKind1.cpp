@@ -42,7 +42,7 @@ void clsEstyAnc::CalcKind1Items() {
   }
   AddKinchouAmt1();
   if (IsIsetu) AddMoveItem(a.MachineMove, 5, 2, 28, false);
-  if (IsAshiba) AddAshibaItem(a.Ashiba, 6, 2, 29, false);
+  if (IsAshiba) AddAshibaItem(a.Ashiba, 6, 2, 29, false, false);
   AddZairyouAmt1();
   bytCurItem = 8;
   lngLineKingaku[31] = CalcItemMiscAmount(a.Zappi);

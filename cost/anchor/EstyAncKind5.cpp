@@ -51,7 +51,7 @@ void clsEstyAnc::CalcKind5Items() {
   AddGroutItem();
   AddTensionItem();
   if (IsIsetu) AddMoveItem(a.MachineMove, 8, 4, 28, true);
-  if (IsAshiba) AddAshibaItem(a.Ashiba, 9, 4, 29, true);
+  if (IsAshiba) AddAshibaItem(a.Ashiba, 9, 4, 29, true, true);
   AddMaterialItem(10, bytItemSlot[10], &clsEstyAnc::AddPartLinesSSL);
   bytCurItem = 11;
   lngLineKingaku[bytItemSlot[11]] = CalcItemMiscAmount(a.Zappi);

@@ -51,7 +51,7 @@ void clsEstyAnc::CalcKind6Items() {
   AddKakouAmt6();
   AddKinchouAmt6();
   if (IsIsetu) AddMoveItem(a.MachineMove, 7, 10, 33, false);
-  if (IsAshiba) AddAshibaItem(a.Ashiba, 8, 10, 40, false);
+  if (IsAshiba) AddAshibaItem(a.Ashiba, 8, 10, 40, false, true);
   AddMaterialItem(9, 28, &clsEstyAnc::AddPartLinesRSI);
   bytCurItem = 10;
   lngLineKingaku[39] = CalcItemMiscAmount(a.Zappi);

@@ -194,7 +194,8 @@ class clsEstyAnc {
   void AddMachineSub(float days, std::initializer_list<int16_t> entries, const char* name, uint8_t zappi);
   float RelocationCount() const;
   void AddMoveItem(const typBUGA_MOVE1& m, uint8_t item, int16_t machine, uint8_t slot, bool asKikaku);
-  void AddAshibaItem(const typBUGA_ASHIBA& a, uint8_t item, int16_t machine, uint8_t slot, bool asKikaku);
+  void AddAshibaItem(const typBUGA_ASHIBA& a, uint8_t item, int16_t machine, uint8_t slot, bool asKikaku,
+                     bool zeroAreaLine);
   void AddMaterialItem(uint8_t item, uint8_t slot, int32_t (clsEstyAnc::*writer)());
   float SoilPourVolume(float length, float factor) const;
   uint8_t AddPourItem(uint8_t s, const typBUGA_POUR1& p, uint8_t item);

@@ -499,6 +499,35 @@ TEST(EstyAncStandard6, InjectionTypeAndClasses) {
   EXPECT_EQ(clsEstyAnc::GetFreeLenClassName(4), "30m＜自由長");
 }
 
+// Scaffolding asked for on a step whose scaffold area is 0: the ministry's
+// standard leaves the item out, the SSL and RSI standards list it with a
+// quantity and an amount of 0; an area not entered adds nothing anywhere.
+TEST(EstyAncStandards, ScaffoldingOfAStepWithoutScaffoldArea) {
+  struct Row {
+    const char* what;
+    Case c;
+    double area;
+    bool line;
+  } rows[] = {{"ministry", Case(1), 0, false},
+              {"SSL", SslCase(), 0, true},
+              {"RSI", RsiCase(), 0, true},
+              {"RSI, not entered", RsiCase(), vb::kNotEnteredDbl, false}};
+  for (Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    row.c.anc[1].AshibaArea = row.area;
+    Outcome r;
+    r.e.IsAshiba = true;
+    r.e.AshibaHaba = 1.5;
+    Estimate(r, row.c);
+    AmountPtr l = Find(r, 1, "足場工");
+    ASSERT_EQ(l != nullptr, row.line);
+    if (!l) continue;
+    EXPECT_FLOAT_EQ(l->sglSuryo, 0);
+    EXPECT_EQ(l->lngKingaku, 0);
+    EXPECT_NE(r.e.StepKingaku(1), kNL);
+  }
+}
+
 // Drill diameters from 165 mm on have no rates: drilling and repeated
 // injection are not priced, grouting still is.
 TEST(EstyAncStandard6, DiameterOutsideTheTables) {
