@@ -733,6 +733,79 @@ TEST_F(ReportMethodsTest, MethodPagesPrintEveryValueOfTheRow) {
   for (int16_t want : {2, 3, 4, 8, 17, 18, 20, 22, 23}) EXPECT_GT(checked[want], 0) << "method type " << want;
 }
 
+// The report of a case in gravity units: the force in tf, the stresses in
+// kgf/cm2, the fields without "_SI", the numbers in the gravity formats,
+// and the lengths worked out again from the gravity values.
+TEST_F(ReportMethodsTest, GravityUnitsPrintTheirOwnFieldsAndFormats) {
+  morlak::g.pintUnit = 0;
+  typANCINF a = enginetest::SlopeCase();
+  a.sngGRest = {40, 0};  // tf/m
+  a.sngGrade = 30;
+  a.usrCond[0].sngResFri = 5.0f;  // kgf/cm2
+  enginetest::SelectTendons(a, {1, 1, {0}}, 1);
+  a.usrTENDON[0].strAncName = "工法1";
+  const int16_t shown = Design(a);
+  ASSERT_GT(shown, 0);
+  const ReportInput in = Input(shown);
+  ASSERT_EQ(in.unit, 0);
+  const Trace t = Print(in, false);
+  morlak::g.pintUnit = 1;
+  const typCALREC& r = Row(shown);
+  const auto& ten = Ten(r);
+  const float td = r.usrForce.sngTd;
+  ASSERT_GT(td, 0);
+  for (const auto& [p, f] : t.Forms())
+    for (const auto& [field, text] : f->fields) EXPECT_FALSE(field.ends_with("_SI")) << f->formName << " " << field;
+
+  // the summary and the result list: Td per anchor in tf
+  EXPECT_EQ(t.Field("共通C-21.jfm", "単位"), "Td (tf/本)");
+  {
+    ReportState ls;
+    report::ReportEngine le;
+    ls.intTotalPages = CountPages(in, ls, le, 0);
+    ls.intReportMode = 1;
+    ls.intZoom = 100;
+    PrintList(in, ls, le, 0);
+    ASSERT_FALSE(le.Pages().pages.empty());
+    const auto heads = le.Pages().pages[0].FormsNamed("共通C-21.jfm");
+    ASSERT_EQ(heads.size(), 1u);
+    EXPECT_EQ(*heads[0]->FieldText("単位"), "Td (tf/本)");
+  }
+  // the tendon check: tf, Td "#0.00", the loads in tf
+  const float tus = ten.lngTdTenLd[0] / 1000.0f, tys = ten.lngTdSurLd[0] / 1000.0f;
+  std::vector<std::string> lines;
+  for (const auto& [p, f] : t.Forms())
+    if (f->formName == "文.jfm" && f->FieldText("文")) lines.push_back(*f->FieldText("文"));
+  auto has = [&](const std::string& s) { return std::find(lines.begin(), lines.end(), s) != lines.end(); };
+  const float pu = 0.60f * tus, py = 0.75f * tys;
+  EXPECT_TRUE(has("　0.60・(Tus・N) = 0.60×" + F(tus, "##0.000") + " = " + F(pu, "##0.000") + " (tf) ≧ " + F(td, "#0.00") +
+                  " (tf/本)・・・" + (pu >= td ? "OK" : "OUT")));
+  EXPECT_TRUE(has("　0.75・(Tys・N) = 0.75×" + F(tys, "##0.000") + " = " + F(py, "##0.000") + " (tf) ≧ " + F(td, "#0.00") +
+                  " (tf/本)・・・" + (py >= td ? "OK" : "OUT")));
+  const auto& sta = basCal::MstOf(basCal::g, r).MT_STA.at(0);
+  EXPECT_TRUE(has(std::string(10, ' ') + "Tus：引張強度　　　（より線1本あたり " + F(sta.MT_TENLD[0] / 1000.0, "0.000") + " tf）"));
+
+  // tendon bond: tau_b 8.0 kgf/cm2 and the perimeter in cm; lsa = Td / (U tau_b)
+  EXPECT_EQ(t.Number("共通M-1.jfm", "τb"), 8.0);
+  EXPECT_EQ(t.Number("共通M-1.jfm", "τ"), 5.0);
+  EXPECT_EQ(t.Field("共通P-1.jfm", "分母"), F(ten.sngTdSyutyou / 10.0, "0.00") + "×8.0");
+  EXPECT_NEAR(t.Number("共通P-1.jfm", "Td"), td, 0.006);
+  const double lsaCm = 1000.0 * td / (ten.sngTdSyutyou / 10.0 * 8.0);
+  EXPECT_NEAR(r.usrLsa.lngLen, lsaCm, 1.0);
+  EXPECT_EQ(t.Field("共通P-1.jfm", "Res"), vb::CStr(r.usrLsa.lngLen) + " (cm) = " + F(r.usrLsa.sngLen, "0.00") + " (m)");
+  // anchor body: D in mm, tau 5.0 in "0.0"; la = Td Fs / (pi D tau)
+  const int16_t D = ten.intTdSaku[static_cast<size_t>(state_.intSakuIdx)];
+  EXPECT_EQ(t.Field("共通Q-1.jfm", "分母"), "π×" + vb::CStr(D) + "×5.0");
+  EXPECT_NEAR(t.Number("共通Q-1.jfm", "Td"), td, 0.006);
+  EXPECT_NEAR(r.usrLa.sngLa, 1000.0 * td * 2.5 / (kPi * D / 10.0 * 5.0) / 100.0, 0.011);
+  EXPECT_EQ(t.Field("共通Q-1.jfm", "Res"), vb::CStr(r.usrLa.lngLen) + " (mm) 　= 　" + F(r.usrLa.sngLa, "0.00") + " (m)");
+  // the design force: Po and Td in tf
+  bool tdSentence = false;
+  for (const std::string& l : lines)
+    tdSentence = tdSentence || l == "　以上より、１本当たりの設計アンカー力（Td）は、 " + F(td, "#0.00") + " tf/本 となる。";
+  EXPECT_TRUE(tdSentence);
+}
+
 TEST_F(ReportMethodsTest, SelectionDocumentOfEveryMethodAndOnlyWhenAskedFor) {
   typANCINF a = enginetest::SlopeCase();
   a.usrTENDON[0].strAncName = "PC鋼より線アンカー";
