@@ -832,6 +832,15 @@ TEST_F(ReportMethodsTest, SelectionDocumentOfEveryMethodAndOnlyWhenAskedFor) {
     EXPECT_EQ(t.total, 2);
     ASSERT_EQ(t.pl.pages.size(), 2u);
     ExpectSelectionPages(t, doc);
+    // the page number is the frame's alone: the document's pages draw none
+    // at the foot where the frame draws it
+    for (size_t p = 0; p < 2; ++p) {
+      const auto frames = t.pl.pages[p].FormsNamed("PG.jfm");
+      ASSERT_EQ(frames.size(), 1u);
+      EXPECT_EQ(*frames[0]->FieldText("PG"), std::to_string(p + 1));
+      for (const report::PlacedForm* f : t.pl.pages[p].FormsNamed(doc.form))
+        for (const report::FormItem& it : f->Page()->items) EXPECT_LT(it.y, 28000) << it.text;
+    }
     EXPECT_EQ(t.Index("共通A.jfm"), -1);
   }
   EXPECT_EQ(SelectionForms().size(), 18u);
