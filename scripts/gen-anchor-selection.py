@@ -208,17 +208,17 @@ def image_boxes(pics, top, height, split=False):
     return [f'image {field} {2000 + i * (width + gap)} {top} {width} {height}' for i, (field, _) in enumerate(pics)]
 
 
-def page_head(name, page):
+def page_head(name):
+    """The head of a page; its number is the page frame's (PG), as on every page of the report."""
     return ['row 1200 900', 'text 1500 18000 align=center size=18 bold : テンドン選定書',
             'row 2400 600', f'text 1500 18000 align=center size=12 : {name}',
-            'hline 3200 1500 19500 width=20', f'row 28400 500',
-            f'text 1500 18000 align=center size=9 : ― {page} ―']
+            'hline 3200 1500 19500 width=20']
 
 
 def document(m):
     typ, form, name, support, kind, strands, p1, p2, overview = m
     lines = [f'form {form} size 21000 29700', 'font ＭＳ明朝 10.5']
-    lines += page_head(name, 1)
+    lines += page_head(name)
     lines += ['row 3800 600', 'text 1500 16000 bold size=12 : １．工法の概要']
     y = 4600
     for t in overview:
@@ -238,7 +238,7 @@ def document(m):
         lines += [f'row {y} 500', f'text 2000 3500 : {a}', f'text 5500 400 : ：', f'text 5900 13500 : {b}']
         y += 600
     lines += ['page 2 size 21000 29700']
-    lines += page_head(name, 2)
+    lines += page_head(name)
     lines += ['row 3800 600', 'text 1500 16000 bold size=12 : ４．テンドンの構成']
     lines += image_boxes(p2, 4700, 9000)
     y = 14300

@@ -25,6 +25,15 @@ struct Source {
   std::string text;  // form-file text
   std::vector<word::TemplateBlock> wordBlocks;  // the Word twin as written, when given
   bool wordOnly = false;                         // a template without a form
+  word::TwinRules twin;                          // where the twins read otherwise than the page
+  struct TwinLine {
+    int page = 1;
+    double y = 0;
+    std::string content;  // empty: the line is left out
+    bool used = false;
+  };
+  std::vector<TwinLine> twinLines;
+  int page = 1;  // the page the source lines describe
 };
 
 // A "word..." line: the Word twin of the form written out (paragraphs and
@@ -188,9 +197,11 @@ constexpr double kLeftMarginMm = 15;  // the left margin of the Word reports
 double Pt(double u) { return u / 100.0 * 72.0 / 25.4; }  // 1/100 mm -> pt
 double Mm(double u) { return u / 100.0; }
 
+const word::TwinRules* gRules = nullptr;  // of the form whose twin is laid out
+
 word::LayoutRun RunOf(const report::FormItem& it) {
   word::LayoutRun r;
-  r.text = it.kind == report::ItemKind::Text ? it.text : "#" + it.name + "#";
+  r.text = it.kind == report::ItemKind::Text ? (gRules ? gRules->Apply(it.text) : it.text) : "#" + it.name + "#";
   r.size = it.size;
   r.bold = it.bold;
   r.raised = it.raised;
@@ -267,7 +278,33 @@ std::vector<Placed> LinesOf(std::vector<const report::FormItem*> items, double o
   return out;
 }
 
-std::vector<word::LayoutBlock> LayoutOf(const report::FormPage& page) {
+// A line of the twin given in the source: its texts and "#field#"
+// placeholders, each placeholder a run of its own.
+std::vector<word::LayoutRun> RunsOf(const std::string& content, const word::LayoutRun& like) {
+  std::vector<word::LayoutRun> out;
+  auto add = [&](const std::string& t) {
+    if (t.empty()) return;
+    word::LayoutRun r = like;
+    r.raised = false;
+    r.text = t;
+    out.push_back(std::move(r));
+  };
+  size_t i = 0;
+  for (;;) {
+    const size_t a = content.find('#', i);
+    const size_t b = a == std::string::npos ? a : content.find('#', a + 1);
+    if (b == std::string::npos) {
+      add(content.substr(i));
+      break;
+    }
+    add(content.substr(i, a - i));
+    add(content.substr(a, b - a + 1));
+    i = b + 1;
+  }
+  return out;
+}
+
+std::vector<word::LayoutBlock> LayoutOf(const report::FormPage& page, std::vector<Source::TwinLine*> twinLines) {
   using report::FormItem;
   using report::ItemKind;
   std::vector<const FormItem*> content, vlines;
@@ -362,7 +399,21 @@ std::vector<word::LayoutBlock> LayoutOf(const report::FormPage& page) {
     }
     placed.push_back(std::move(p));
   }
-  for (Placed& l : LinesOf(loose, kLeftMarginMm, false)) placed.push_back(std::move(l));
+  for (Placed& l : LinesOf(loose, kLeftMarginMm, false)) {
+    auto given = std::find_if(twinLines.begin(), twinLines.end(),
+                              [&](const Source::TwinLine* t) { return std::abs(t->y - l.top) < 1; });
+    if (given != twinLines.end()) {
+      (*given)->used = true;
+      if ((*given)->content.empty()) continue;
+      word::LayoutLine& line = l.block.line;
+      const word::LayoutRun like = line.stops.front().runs.front();
+      line.stops.resize(1);
+      line.stops.front().align = 0;
+      line.stops.front().runs = RunsOf((*given)->content, like);
+      line.justify = -1;
+    }
+    placed.push_back(std::move(l));
+  }
   std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.top < b.top; });
 
   // rules: lines of their own over the width they are drawn
@@ -415,6 +466,7 @@ int main(int argc, char** argv) {
   double rowY = 0, rowH = 500;
   std::string font, size;
   bool layoutTwins = false;
+  word::TwinRules sourceTwin;  // rules before the first form: every form's
   int n = 0;
   while (std::getline(in, line)) {
     ++n;
@@ -441,6 +493,7 @@ int main(int argc, char** argv) {
       Source s;
       s.name = name;
       s.layoutTwin = layoutTwins;
+      s.twin = sourceTwin;
       std::string pageSize = "size 21000 29700";
       for (std::string w; h >> w;) {
         if (w.rfind("word=", 0) == 0) s.word = w.substr(5);
@@ -463,6 +516,13 @@ int main(int argc, char** argv) {
       layoutTwins = true;
       continue;
     }
+    if (line.rfind("wordtext ", 0) == 0) {
+      if (!(forms.empty() ? sourceTwin : forms.back().twin).AddText(line.substr(9))) {
+        std::cerr << argv[1] << ":" << n << ": wordtext FROM => TO\n";
+        return 1;
+      }
+      continue;
+    }
     if (forms.empty()) {
       std::cerr << argv[1] << ":" << n << ": a line before the first form\n";
       return 1;
@@ -471,6 +531,32 @@ int main(int argc, char** argv) {
       std::cerr << argv[1] << ":" << n << ": a template holds word lines only\n";
       return 1;
     }
+    if (line.rfind("wordvalue ", 0) == 0) {
+      // wordvalue NAME = PATTERN: the twin's #NAME# composed of the form's fields
+      const std::string rest = line.substr(10);
+      const size_t eq = rest.find(" = ");
+      if (eq == std::string::npos || eq == 0) {
+        std::cerr << argv[1] << ":" << n << ": wordvalue NAME = PATTERN\n";
+        return 1;
+      }
+      forms.back().twin.values.emplace_back(rest.substr(0, eq), rest.substr(eq + 3));
+      continue;
+    }
+    if (line.rfind("wordline ", 0) == 0) {
+      // wordline Y : CONTENT  the twin's line of the row at Y reads CONTENT
+      std::string head = line.substr(9), content;
+      if (const size_t c = head.find(" :"); c != std::string::npos) {
+        content = c + 3 <= head.size() ? head.substr(c + 3) : "";
+        head = head.substr(0, c);
+      }
+      if (!IsNum(head)) {
+        std::cerr << argv[1] << ":" << n << ": wordline Y : CONTENT\n";
+        return 1;
+      }
+      forms.back().twinLines.push_back({forms.back().page, vb::Val(head), content, false});
+      continue;
+    }
+    if (line.rfind("page ", 0) == 0) forms.back().page = static_cast<int>(vb::Val(line.substr(5, line.find(' ', 5) - 5)));
     if (line.rfind("word", 0) == 0) {
       try {
         AddWordLine(forms.back(), line);
@@ -486,7 +572,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path out = argv[2];
   std::filesystem::create_directories(out);
   std::map<std::string, int> seen;
-  for (const Source& s : forms) {
+  for (Source& s : forms) {
     if (seen[s.name]++) {
       std::cerr << argv[1] << ": form " << s.name << " twice\n";
       return 1;
@@ -509,9 +595,27 @@ int main(int argc, char** argv) {
         if (w.size() > 4 && w.ends_with(".doc")) w += "x";
         word::WriteTemplate(s.wordBlocks.empty() ? WordOf(f) : s.wordBlocks, (out / w).string());
       }
-      if (s.layoutTwin)
-        for (const report::FormPage& pg : f.pages)
-          word::WriteLayoutTemplate(LayoutOf(pg), (out / LayoutName(s.name, pg.pageNo)).string());
+      if (s.layoutTwin) {
+        gRules = &s.twin;
+        for (const report::FormPage& pg : f.pages) {
+          std::vector<Source::TwinLine*> lines;
+          for (Source::TwinLine& l : s.twinLines)
+            if (l.page == pg.pageNo) lines.push_back(&l);
+          word::WriteLayoutTemplate(LayoutOf(pg, lines), (out / LayoutName(s.name, pg.pageNo)).string());
+        }
+        gRules = nullptr;
+        for (const Source::TwinLine& l : s.twinLines)
+          if (!l.used) {
+            std::cerr << argv[1] << ": form " << s.name << " has no line at " << l.y << " for its wordline\n";
+            return 1;
+          }
+        const std::string rules = word::TwinRulesPath((out / s.name).string());
+        std::filesystem::remove(rules);
+        word::WriteTwinRules(s.twin, rules);
+      } else if (s.twin.texts.size() > sourceTwin.texts.size() || !s.twin.values.empty() || !s.twinLines.empty()) {
+        std::cerr << argv[1] << ": form " << s.name << " has word overrides but no layout twin\n";
+        return 1;
+      }
     } catch (const vb::VbError& e) {
       std::cerr << argv[1] << ": " << e.Description() << "\n";
       return 1;

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "platform/system/system.h"
 #include "platform/vb/vb.h"
 #include "platform/word/Word.h"
 
@@ -201,6 +203,128 @@ void WriteLayoutTemplate(const std::vector<LayoutBlock>& blocks, const std::stri
   std::error_code ec;
   std::filesystem::rename(temp, path, ec);
   if (ec) fail();
+}
+
+// ---- the twin's own texts
+
+namespace {
+
+std::string Unquoted(std::string s) {
+  while (!s.empty() && s.front() == ' ') s.erase(s.begin());
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
+  return s;
+}
+
+std::shared_ptr<const std::regex> Pattern(const std::string& re) {
+  try {
+    return std::make_shared<const std::regex>(re, std::regex::ECMAScript);
+  } catch (const std::regex_error&) {
+    return nullptr;
+  }
+}
+
+void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
+  if (from.empty()) return;
+  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+std::string TwinRules::Apply(const std::string& text) const {
+  std::string s = text;
+  for (const TwinText& t : texts) {
+    if (t.re) s = std::regex_replace(s, *t.re, t.to);
+    else ReplaceAll(s, t.from, t.to);
+  }
+  return s;
+}
+
+std::string TwinRules::Compose(const std::string& pattern,
+                               const std::function<const std::string*(const std::string&)>& field) const {
+  std::string out;
+  for (size_t i = 0; i < pattern.size();) {
+    const size_t a = pattern.find('#', i);
+    const size_t b = a == std::string::npos ? a : pattern.find('#', a + 1);
+    if (b == std::string::npos) {
+      out += pattern.substr(i);
+      break;
+    }
+    out += pattern.substr(i, a - i);
+    if (const std::string* v = field(pattern.substr(a + 1, b - a - 1))) out += *v;
+    i = b + 1;
+  }
+  return Apply(out);
+}
+
+bool TwinRules::AddText(const std::string& rule) {
+  const size_t arrow = rule.find(" => ");
+  if (arrow == std::string::npos || rule.find('\t') != std::string::npos) return false;
+  TwinText t;
+  std::string from = rule.substr(0, arrow);
+  while (!from.empty() && from.front() == ' ') from.erase(from.begin());
+  while (!from.empty() && from.back() == ' ') from.pop_back();
+  t.to = Unquoted(rule.substr(arrow + 4));
+  if (from.size() >= 2 && from.front() == '/' && from.back() == '/') {
+    t.from = from.substr(1, from.size() - 2);
+    t.re = Pattern(t.from);
+    if (!t.re) return false;
+  } else {
+    t.from = Unquoted(from);
+  }
+  if (t.from.empty()) return false;
+  texts.push_back(std::move(t));
+  return true;
+}
+
+std::string TwinRulesPath(const std::string& formFile) {
+  std::string base = formFile;
+  if (base.size() > 4 && base.ends_with(".jfm")) base.resize(base.size() - 4);
+  return base + ".wordtext";
+}
+
+void WriteTwinRules(const TwinRules& rules, const std::string& path) {
+  if (rules.Empty()) return;
+  std::ostringstream o;
+  for (const TwinText& t : rules.texts) o << (t.re ? "regex" : "text") << '\t' << t.from << '\t' << t.to << '\n';
+  for (const auto& [name, pattern] : rules.values) o << "value\t" << name << '\t' << pattern << '\n';
+  try {
+    sys::WriteFileAtomic(path, o.str());
+  } catch (const vb::VbError&) {
+    throw vb::VbError(errWrite, "KorvelWord", "文書 " + path + " を書き込めません。");
+  }
+}
+
+TwinRules ReadTwinRules(const std::string& path) {
+  TwinRules r;
+  std::ifstream in(sys::NativePath(path), std::ios::binary);
+  if (!in) return r;
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line)) {
+    ++n;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
+    const size_t a = line.find('\t');
+    const size_t b = a == std::string::npos ? a : line.find('\t', a + 1);
+    const std::string kind = line.substr(0, a);
+    bool ok = b != std::string::npos && line.find('\t', b + 1) == std::string::npos;
+    if (ok) {
+      const std::string one = line.substr(a + 1, b - a - 1), two = line.substr(b + 1);
+      if (kind == "value" && !one.empty()) {
+        r.values.emplace_back(one, two);
+      } else if ((kind == "text" || kind == "regex") && !one.empty()) {
+        TwinText t{one, two, kind == "regex" ? Pattern(one) : nullptr};
+        ok = kind == "text" || t.re != nullptr;
+        if (ok) r.texts.push_back(std::move(t));
+      } else {
+        ok = false;
+      }
+    }
+    if (!ok)
+      throw vb::VbError(errTemplate, "KorvelWord", "ひな形の置き換え " + path + " の " + std::to_string(n) + " 行目が壊れています。");
+  }
+  return r;
 }
 
 }  // namespace word

@@ -6,6 +6,9 @@
 // ("#name#") are runs of their own, as KorvelWord fills them.
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -58,5 +61,39 @@ struct LayoutBlock {
 
 // Writes the template (a .docx) atomically; raises vb::VbError errWrite.
 void WriteLayoutTemplate(const std::vector<LayoutBlock>& blocks, const std::string& path);
+
+// Where a form's Word twin reads otherwise than the printed page: texts
+// replaced, in the twin's own texts (when it is generated) and in the values
+// its fields take (when it is filled), and placeholders of the twin whose
+// value is composed of the form's field values. The generator keeps them
+// beside the form file ("NAME.wordtext" for "NAME.jfm"), so that the report
+// that fills the twin reads the same rules.
+struct TwinText {
+  std::string from, to;
+  std::shared_ptr<const std::regex> re;  // set: from is a pattern, to may hold $1...
+};
+
+struct TwinRules {
+  std::vector<TwinText> texts;
+  std::vector<std::pair<std::string, std::string>> values;  // placeholder name, pattern with #field#
+  bool Empty() const { return texts.empty() && values.empty(); }
+  // The text as the twin reads it: every rule in order.
+  std::string Apply(const std::string& text) const;
+  // A composed value: "#name#" in pattern replaced by the field's text (the
+  // empty text for a field not set), then every rule applied.
+  std::string Compose(const std::string& pattern, const std::function<const std::string*(const std::string&)>& field) const;
+  // One source rule: FROM => TO, each side plain or in double quotes, FROM
+  // in slashes a pattern; false when the line is not of that form.
+  bool AddText(const std::string& rule);
+};
+
+// "NAME.wordtext" of "NAME.jfm" (any other name: the name and ".wordtext").
+std::string TwinRulesPath(const std::string& formFile);
+// Writes the rules (nothing when there are none) atomically; raises
+// vb::VbError errWrite.
+void WriteTwinRules(const TwinRules& rules, const std::string& path);
+// The rules in the file; none when the file is missing. A damaged line
+// raises vb::VbError errTemplate.
+TwinRules ReadTwinRules(const std::string& path);
 
 }  // namespace word

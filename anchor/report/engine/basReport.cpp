@@ -240,10 +240,9 @@ int16_t PrintReport(const ReportInput& in, ReportState& st, report::ReportEngine
   }
   if (!done && st.intOutCalcDoc == 1) {
     const int16_t type = row.intCalType;
+    // The summary page carries no number: the design policy opens chapter
+    // 1, the calculation's sections follow as 1．2, ...
     done = chapter(PrintSummaryChapter);
-    // The summary is chapter 1 (its form prints the number); the design
-    // policy opens chapter 2, the calculation's sections follow as 2．2, ...
-    st.intSectionNo = {1, 0, 0};
     if (!done) done = chapter(PrintDesignPolicy);
     if (!done) done = chapter(PrintFrictionTables);
     if (!done && in.Anc().IsFixTd == 0) done = chapter(PrintDesignForce);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <map>
 
 #include "platform/vb/vb.h"
+#include "platform/word/LayoutTemplate.h"
 
 namespace basReportDoc {
 
@@ -136,6 +138,17 @@ bool WritePages(const report::PageList& pages, word::KorvelWord& w, int16_t firs
   for (size_t i = 0; i < pages.pages.size(); ++i)
     if (written(i))
       for (const report::PlacedForm& f : pages.pages[i].forms) total += f.formName != "PG.jfm" ? 1 : 0;
+  // where a twin reads otherwise than its printed form, by form file
+  std::map<std::string, word::TwinRules> rules;
+  auto rulesOf = [&](const report::PlacedForm& f) -> const word::TwinRules& {
+    auto it = rules.find(f.formPath);
+    if (it == rules.end()) {
+      word::TwinRules r;
+      if (!f.formPath.empty()) r = word::ReadTwinRules(word::TwinRulesPath(f.formPath));
+      it = rules.emplace(f.formPath, std::move(r)).first;
+    }
+    return it->second;
+  };
   bool anyPage = false;
   for (size_t i = 0; i < pages.pages.size(); ++i) {
     if (!written(i)) continue;
@@ -155,7 +168,10 @@ bool WritePages(const report::PageList& pages, word::KorvelWord& w, int16_t firs
       bottom = f.top + ContentHeight(f);
       w.InsertTemplate(TemplateOf(f));
       if (!w.LastErrorText().empty()) return false;
-      for (const auto& [field, text] : f.fields) w.ReplaceText("#" + field + "#", text, -1);
+      const word::TwinRules& twin = rulesOf(f);
+      for (const auto& [name, pattern] : twin.values)
+        w.ReplaceText("#" + name + "#", twin.Compose(pattern, [&](const std::string& n) { return f.FieldText(n); }), -1);
+      for (const auto& [field, text] : f.fields) w.ReplaceText("#" + field + "#", twin.Apply(text), -1);
       for (const auto& [field, file] : f.images) {
         const report::FormPage* fp = f.Page();
         const report::FormItem* it = fp ? fp->Field(field) : nullptr;

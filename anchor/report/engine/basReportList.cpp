@@ -132,6 +132,8 @@ int16_t PrintList(const ReportInput& in, ReportState& st, report::ReportEngine& 
         throw vb::VbError(vb::errSubscript, "basReport", "インデックスが有効範囲にありません。");
       if (rowsOnPage == 0) {
         e.FormName(head);
+        // the force unit of the case (the column heads are the same in both systems otherwise)
+        c.Field("単位", "Td (" + st.strUnitLabel[0] + "/本)");
         SetScriptLField(c, "エル_1");
         SetScriptLField(c, "エル_2");
         if (std::string(head) == "共通C-21.jfm") c.Field("周長", r.usrTen.intCode == 2 ? "周長" : "見かけ周長");

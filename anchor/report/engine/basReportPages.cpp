@@ -146,6 +146,7 @@ int16_t PrintSummaryChapter(Ctx& c, int16_t rowIdx) {
         e.DrawForm();
       } else if (t == 17 || t == 18 || t == 22) {
         e.FormName("共通C-41.jfm");
+        f.Unit();
         c.Field("支圧体長", t == 17 ? "LM1" : t == 18 ? "Lp" : "la");
         e.DrawForm();
         c.Advance(1000);
@@ -176,6 +177,7 @@ int16_t PrintSummaryChapter(Ctx& c, int16_t rowIdx) {
         }
       } else if (t == 20) {
         e.FormName("共通C-RSI1.jfm");
+        f.Unit();
         SetScriptLField(c, "エル_1");
         SetScriptLField(c, "エル_2");
         SetScriptLField(c, "エル_3");
@@ -199,6 +201,7 @@ int16_t PrintSummaryChapter(Ctx& c, int16_t rowIdx) {
         e.DrawForm();
       } else {
         e.FormName("共通C-21.jfm");
+        f.Unit();
         SetScriptLField(c, "エル_2");
         c.Field("周長", r.usrTen.intCode == 2 ? "周長" : "見かけ周長");
         if (t == 23) {

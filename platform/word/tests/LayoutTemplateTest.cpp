@@ -3,7 +3,13 @@
 // tables with their rows, and rules as lines of no text.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/vb/vb.h"
 #include "platform/word/LayoutTemplate.h"
 #include "platform/word/Word.h"
 
@@ -71,4 +77,62 @@ TEST(LayoutTemplate, LinesCellsAndRulesFillLikeAnyTemplate) {
   int files = 0;
   for (const auto& e : std::filesystem::directory_iterator(dir.Path())) files += e.is_regular_file() ? 1 : 0;
   EXPECT_EQ(files, 2);
+}
+
+// The rules by which a twin words its texts otherwise than the printed form:
+// plain and pattern rules in order, composed values, the file beside the
+// form read back; a damaged file is reported, random bytes never crash.
+TEST(LayoutTemplate, TwinRulesReplaceComposeAndReadBack) {
+  word::TwinRules r;
+  EXPECT_TRUE(r.AddText("\"出典：\" => \"出典:\""));
+  EXPECT_TRUE(r.AddText("/^　以上より、(.*) は、/ => \"以上より、$1 は、\""));
+  EXPECT_TRUE(r.AddText("\" m とする。\" => \" とする。\""));  // quoted: the blanks kept
+  EXPECT_TRUE(r.AddText("/、$/ => \"\""));
+  EXPECT_FALSE(r.AddText("no arrow"));
+  EXPECT_FALSE(r.AddText("/(unclosed/ => x"));
+  EXPECT_FALSE(r.AddText("\"\" => x"));
+  EXPECT_EQ(r.texts.size(), 4u);
+  EXPECT_EQ(r.Apply("出典：基準 出典：同解説"), "出典:基準 出典:同解説");
+  EXPECT_EQ(r.Apply("　以上より、E5-4 は、安全である。"), "以上より、E5-4 は、安全である。");
+  EXPECT_EQ(r.Apply("　以上より、E5-4は、安全である。"), "　以上より、E5-4は、安全である。");
+  r.values.emplace_back("文", "la = #la# #comment#、#none#");
+  const std::map<std::string, std::string> fields = {{"la", "1.60"}, {"comment", "m とする。"}};
+  auto field = [&](const std::string& n) -> const std::string* {
+    auto it = fields.find(n);
+    return it == fields.end() ? nullptr : &it->second;
+  };
+  EXPECT_EQ(r.Compose(r.values[0].second, field), "la = 1.60 とする。");
+
+  testsupport::TempDir dir;
+  const std::string path = word::TwinRulesPath((dir.Path() / "文.jfm").string());
+  EXPECT_EQ(path, (dir.Path() / "文.wordtext").string());
+  EXPECT_TRUE(word::ReadTwinRules(path).Empty());  // none written yet
+  word::WriteTwinRules(r, path);
+  const word::TwinRules back = word::ReadTwinRules(path);
+  ASSERT_EQ(back.texts.size(), 4u);
+  EXPECT_EQ(back.Apply("　以上より、E5-4 は、出典："), r.Apply("　以上より、E5-4 は、出典："));
+  EXPECT_EQ(back.Compose(back.values.at(0).second, field), "la = 1.60 とする。");
+
+  for (const char* damaged : {"text\tonly one\n", "value\t\tx\n", "regex\t(\tx\n", "what\ta\tb\n", "text\ta\tb\tc\n"}) {
+    std::ofstream(path, std::ios::binary) << damaged;
+    try {
+      word::ReadTwinRules(path);
+      ADD_FAILURE() << damaged;
+    } catch (const vb::VbError& e) {
+      EXPECT_EQ(e.Number(), word::errTemplate);
+      EXPECT_NE(e.Description().find("1 行目"), std::string::npos);
+    }
+  }
+  // random bytes: read or refused, never more
+  std::mt19937 rng(7);
+  for (int i = 0; i < 300; ++i) {
+    std::string bytes(rng() % 200, '\0');
+    for (char& c : bytes) c = "\t\n#(/$ax"[rng() % 7];
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    try {
+      (void)word::ReadTwinRules(path).Apply("text (a) $1");
+    } catch (const vb::VbError& e) {
+      EXPECT_EQ(e.Number(), word::errTemplate);
+    }
+  }
 }

@@ -315,6 +315,9 @@ TEST_F(Runner, AnchorReportAndExplanationsOfTheResultsWindow) {
     base->SetValue("1");
     emit base->ButtonClicked(1, row, 1);
     ft::Click(k, "CmdAnchorReport(1)");
+    // the Word button: the same case, to the Word kind of the output dialog
+    EXPECT_TRUE(ft::Child(k, "CmdAnchorReport(2)")->isEnabled());
+    ft::Click(k, "CmdAnchorReport(2)");
 
     QString title;
     ft::OnNextModal([&](QWidget* d) {
@@ -326,10 +329,14 @@ TEST_F(Runner, AnchorReportAndExplanationsOfTheResultsWindow) {
   });
   frmKekka::AnchorReport = nullptr;
   ASSERT_GE(chosen, 0);
-  ASSERT_EQ(calls.size(), 1u);
+  ASSERT_EQ(calls.size(), 2u);
   const autolayout::LayoutCase& c = autolayout::Results().run.cases[static_cast<size_t>(chosen)];
   EXPECT_EQ(calls[0].position, 2);
   EXPECT_EQ(calls[0].output, 1);
+  EXPECT_EQ(calls[1].position, 2);
+  EXPECT_EQ(calls[1].output, 2);
+  EXPECT_FLOAT_EQ(calls[1].anc.sngGIncUpp, calls[0].anc.sngGIncUpp);
+  EXPECT_EQ(calls[1].free, calls[0].free);
   EXPECT_FLOAT_EQ(calls[0].anc.sngGIncUpp, static_cast<float>(c.alpha));
   ASSERT_EQ(calls[0].free.size(), c.rows.size());
   for (size_t i = 0; i < c.rows.size(); ++i) EXPECT_DOUBLE_EQ(calls[0].free[i], c.rows[i].freeLen);

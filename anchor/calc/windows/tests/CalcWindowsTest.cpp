@@ -25,6 +25,7 @@
 #include "common/spread/CommonControl.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/forms/FileDialogs.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
@@ -33,6 +34,7 @@
 #include "platform/forms/Tabs.h"
 #include "platform/forms/grid/Grid.h"
 #include <QtWidgets/QLabel>
+#include "platform/system/Desktop.h"
 #include "platform/vb/vb.h"
 
 namespace ft = forms::testing;
@@ -222,6 +224,45 @@ TEST_F(CalcWindowsTest, FreeLengthEditedByKeyboard) {
   });
   anchor.ExecCalc(a, 0, 1, dc, q);
   EXPECT_EQ(morlak::g.Closed1, 2);
+}
+
+// The Word buttons of the result dialog, clicked: the result list written
+// where the save dialog says, and the ticked row's report through the
+// output dialog of the Word kind; each document opened.
+TEST_F(CalcWindowsTest, WordButtonsWriteTheListAndTheTickedRowsReport) {
+  typANCINF a = SlopeCase();
+  CDataCheck dc;
+  typ_Anc q;
+  morlak::g.PosCheckNo = 1;
+  testsupport::TempDir out;
+  const std::filesystem::path list = out.Path() / "一覧表.docx", report = out.Path() / "報告書.docx";
+  std::vector<std::string> opened;
+  sys::SetDocumentOpener([&](const std::string& p) {
+    opened.push_back(p);
+    return true;
+  });
+  bool reportDialog = false;
+  ft::OnNextModal([&](QWidget* w) {
+    auto* d = static_cast<cdlgResult*>(w);
+    ft::ScriptFileDialog({QString::fromStdString(list.string())});
+    ft::Click(d->cmdListOutWord);
+    EXPECT_TRUE(std::filesystem::is_regular_file(list));
+    ft::OnNextModal([&](QWidget* length) {
+      reportDialog = true;
+      EXPECT_EQ(length->windowTitle(), QStringLiteral("報告書出力 (Microsoft Word)"));
+      ft::ScriptFileDialog({QString::fromStdString(report.string())});
+      ft::Click(length, QStringLiteral("OKButton"));
+    });
+    ft::Click(d->CmdHoukokuWD);
+    EXPECT_TRUE(std::filesystem::is_regular_file(report));
+    ft::Click(w, QStringLiteral("cmdEnd"));
+  });
+  anchor.ExecCalc(a, 0, 1, dc, q);
+  sys::SetDocumentOpener({});
+  ft::ResetFileDialog();
+  EXPECT_TRUE(reportDialog);
+  EXPECT_EQ(opened, (std::vector<std::string>{list.string(), report.string()}));
+  EXPECT_TRUE(ft::ShownMsgBoxes().empty());
 }
 
 TEST_F(CalcWindowsTest, RequestsTheProgramCannotServeAreDisabledAndSaySo) {

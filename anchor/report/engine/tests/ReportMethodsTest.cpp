@@ -7,6 +7,7 @@
 // report of every method that has one, and only when it is asked for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -206,7 +207,7 @@ TEST_F(ReportMethodsTest, EveryMethodRouteReportsItsDesignedCase) {
       EXPECT_EQ(t.Field("共通D.jfm", "適用基準"), standard);
       EXPECT_EQ(t.Field("共通D.jfm", "支持方式"), support);
       EXPECT_EQ(t.Field("共通D.jfm", "種別2"), "ランクA(常時)");
-      EXPECT_EQ(t.Field("共通D.jfm", "IND"), "2．1．3");
+      EXPECT_EQ(t.Field("共通D.jfm", "IND"), "1．1．3");
       if (basCal::IsTaubMethod(type)) {
         EXPECT_NEAR(t.Number("共通E.jfm", "τb_SI"), r.usrTen.sngStrsAdh[1], 1e-6);
       } else {
@@ -352,6 +353,459 @@ TEST_F(ReportMethodsTest, EveryMethodRouteReportsItsDesignedCase) {
     EXPECT_GT(types[want], 0) << "method type " << want;
 }
 
+namespace {
+
+// What the method pages of a route must print: per form, every field's text,
+// given as the text itself or as a number that the form writes in the
+// format of that field. A field the form set and the table does not name is
+// a number nobody checked, and fails.
+class PageValues {
+ public:
+  explicit PageValues(const Trace& t) : t_(t) {}
+  void Text(const std::string& form, const std::string& field, const std::string& text) { want_[form][field] = {text, 0, false}; }
+  void Num(const std::string& form, const std::string& field, float v) { want_[form][field] = {{}, v, true}; }
+  void Check() const {
+    for (const auto& [form, fields] : want_) {
+      SCOPED_TRACE(form);
+      const report::PlacedForm* f = t_.First(form);
+      ASSERT_NE(f, nullptr) << "not printed";
+      const report::FormPage* page = f->Page();
+      ASSERT_NE(page, nullptr);
+      for (const auto& [field, text] : f->fields) {
+        // the script l and the heading numbers are checked elsewhere
+        if (field.rfind("エル", 0) == 0 || field.rfind("IND", 0) == 0 || field.rfind("節", 0) == 0) continue;
+        EXPECT_TRUE(fields.count(field)) << "field " << field << " = " << text << " is not checked";
+      }
+      for (const auto& [field, w] : fields) {
+        const std::string* got = f->FieldText(field);
+        if (!got) {
+          ADD_FAILURE() << "field " << field << " not set";
+          continue;
+        }
+        std::string want = w.text;
+        if (w.number) {
+          const report::FormItem* it = page->Field(field);
+          want = it && !it->format.empty() ? vb::Format(w.value, it->format) : vb::CStr(w.value);
+        }
+        EXPECT_EQ(*got, want) << "field " << field;
+      }
+    }
+  }
+
+ private:
+  struct Want {
+    std::string text;
+    float value = 0;
+    bool number = false;
+  };
+  const Trace& t_;
+  std::map<std::string, std::map<std::string, Want>> want_;
+};
+
+std::string Plain(double v) { return vb::CStr(static_cast<float>(v)); }
+
+// The adopted-La sentence of the compression types and of RSI: the required
+// length, and how the adopted one follows from it (the rounding unit or the
+// lower limit). unitText is " (m)" or " m".
+std::string LaSentence(const std::string& head, float need, float adopted, float reported, float unit, float low, float upp,
+                       const std::string& m, bool spaced) {
+  std::string s = head + "La = ";
+  if (need == adopted) return s + F(adopted, "##0.00") + m + " とする。";
+  s += F(need, "##0.00") + m + " となるが、";
+  if (need >= low) return s + F(unit, "##0.0") + m + " 単位で切り上げ " + F(reported, "##0.0") + m + " とする。";
+  return s + F(low, "##0.0") + m + (spaced ? " 以上 " : " 以上") + F(upp, "##0.0") + m + (spaced ? " 以下 " : " 以下") +
+         "の範囲とされているため " + F(low, "##0.0") + m + " とする。";
+}
+
+}  // namespace
+
+TEST_F(ReportMethodsTest, MethodPagesPrintEveryValueOfTheRow) {
+  std::map<int16_t, int> checked;
+  for (const auto& m : enginetest::DesignMethods()) {
+    for (int16_t steel : m.steels) {
+      const int16_t shown = DesignRoute(m, steel);
+      if (shown == 0) continue;
+      const typCALREC& r = Row(shown);
+      const int16_t type = r.intCalType;
+      // one route per method type, and both SEEE types with a size table
+      if (type == 2 ? steel != 2 && steel != 3 : checked[type] > 0) continue;
+      ++checked[type];
+      SCOPED_TRACE(std::to_string(m.code) + "," + std::to_string(m.me) + " steel " + std::to_string(steel) + " type " +
+                   std::to_string(type));
+      const ReportInput in = Input(shown);
+      const Trace t = Print(in, false);
+      const auto& ten = Ten(r);
+      const auto& mst = basCal::MstOf(basCal::g, r);
+      const typANCINF& a = in.Anc();
+      const auto& d = r.usrDetail;
+      const float td = r.usrForce.sngTd, fs = a.usrCond[0].sngDSafetyFac, tau = a.usrCond[1].sngResFri;
+      const float D = ten.intTdSaku[static_cast<size_t>(state_.intSakuIdx)];
+      const float unit = a.usrCond[0].sngRndUnit;
+      const auto& lim = in.tables->limit.pusrM2;
+      PageValues v(t);
+      switch (type) {
+        case 4:
+        case 23: {
+          const std::string one = "SSLKousoku1.jfm", eleven = "SSLKousoku11.jfm";
+          for (const char* f : {"設計アンカー力", "設計アンカー力2"}) v.Text(one, f, F(td, "###0.0"));
+          for (const char* f : {"安全率", "安全率2"}) v.Text(one, f, F(fs, "0.0"));
+          for (const char* f : {"削孔径", "削孔径3"}) v.Text(one, f, F(D, "###0"));
+          for (const char* f : {"周面摩擦抵抗", "周面摩擦抵抗2"}) v.Text(one, f, F(tau, "###0.00"));
+          v.Text(one, "アンカー体長mm", F(r.usrLa.lngLen, "0"));
+          v.Text(one, "アンカー体長", F(r.usrLa.sngLa, "###0.00"));
+          // la = Td Fs / (pi D tau)
+          EXPECT_NEAR(r.usrLa.lngLen, 1000.0 * td * fs / (kPi * D * tau), 1.0);
+          const std::string sym = type == 4 ? "L2+L3" : "L2";
+          v.Text(eleven, "bun1", std::string("「1.5 グラウトの圧縮応力度の検討」より求まる、") + (type == 4 ? "アンカー体長" : "耐荷体") +
+                                     "の長さ (" + sym + ") = " + F(r.usrLsa.sngLen, "##0.00") + " (m)");
+          v.Text(eleven, "la", F(r.usrLa.sngLa, "###0.00"));
+          v.Text(eleven, "L2", F(r.usrLsa.sngLen, "##0.00"));
+          v.Text(eleven, "Fugou", r.usrLa.sngLa > r.usrLsa.sngLen ? "＞" : "≦");
+          v.Text(eleven, "Kigou", sym);
+          v.Text(eleven, "bun2", LaSentence("アンカー体長(La)は ", r.usrLa.sngLaMax, r.usrLa.sngLaDec, r.usrLa.sngLaDec, unit,
+                                            lim.sngLow, lim.sngUpp, " (m)", true));
+          const std::string shape = type == 4 ? "SSLKousoku2.jfm" : "QSA1.jfm";
+          const int16_t n = r.usrTen.intStaNo;
+          v.Text(shape, "アンカー種別", vb::RTrim(mst.MT_MENAME) + " " + (type == 4 ? vb::RTrim(mst.MT_STA.at(size_t(n)).MT_STATITL) : "") +
+                                          "  周面摩擦先端圧縮型");
+          v.Text(shape, "テンドン規格", ten.strTdName + " (アンカー材：アンボンドPC鋼より線)");
+          v.Text(shape, "文", F(d.sngSigmaca, "0.0"));
+          v.Num(shape, "L2", type == 4 ? ten.intTdSslL2 : ten.intTdSslL3);
+          if (type == 4) v.Num(shape, "L3", ten.intTdSslL3);
+          const std::string body = type == 4 ? "SSLKousoku3.jfm" : "QSA2.jfm";
+          const float l2s = type == 4 ? ten.intTdSslL2 : ten.intTdSslL3, l2n = r.sngSslL;
+          for (const char* f : {"シース直径", "シース直径2"}) v.Text(body, f, F(ten.sngTdSslDs, type == 4 ? "###0" : "##0.0"));
+          for (const char* f : {"設計アンカー力", "設計アンカー力2"}) v.Text(body, f, F(td, "###0.0"));
+          for (const char* f : {"削孔径", "削孔径2", "削孔径3"}) v.Text(body, f, F(D, "###0"));
+          for (const char* f : {"周面摩擦抵抗", "周面摩擦抵抗2"}) v.Text(body, f, F(tau, "###0.00"));
+          for (const char* f : {"圧縮応力度", "圧縮応力度2"}) v.Text(body, f, F(d.sngSigmaca, "0.0"));
+          for (const char* f : {"断面積", "断面積2"}) v.Text(body, f, F(r.sngSslAc, "0"));
+          if (type == 4) {
+            // the extension kits make up the shortfall in steps of 500 mm
+            const int kits = l2n > l2s ? static_cast<int>(std::ceil((l2n - l2s) / 500)) : 0;
+            EXPECT_EQ(r.bytSslExtNum, kits);
+            EXPECT_FLOAT_EQ(r.sngSslUnit, l2s + 500.0f * kits);
+            v.Text(body, "L2", F(r.sngSslUnit, "###0"));
+            v.Text(body, "L2n", F(l2n, "###0"));
+            for (const char* f : {"L3", "L32", "L33"}) v.Text(body, f, F(ten.intTdSslL3, "###0"));
+            v.Text(body, "耐荷体の長さ", F(r.sngSslTotal, "###0"));
+            EXPECT_FLOAT_EQ(r.sngSslTotal, r.sngSslUnit + ten.intTdSslL3);
+            v.Text(body, "文", l2n > l2s ? "この結果、標準固定金具付着長 L2sが " + Plain(l2s) + " (mm) であるから L2n ＞ L2sとなり、"
+                                               "必要固定金具付着長 L2n よりも不足しているため、500 (mm) 単位で加算を行う。"
+                                               "よって、エキステンションキットを" + std::to_string(kits) + " (本) 使用し、L2 は " +
+                                               Plain(r.sngSslUnit) + " (mm) とする。"
+                                         : "この結果、標準固定金具付着長 L2sが " + Plain(l2s) + " (mm) であるから L2n ≦ L2sとなり、"
+                                               "必要固定金具付着長 L2n を満たしている。よって、L2 は " + Plain(l2s) + " (mm) とする。");
+          } else {
+            const bool out = l2n > l2s;
+            v.Text(body, "L2nHantei", Plain(l2n) + (out ? "   (mm)    ＞  L2s  =  " : "   (mm)    ≦  L2s  =  ") + Plain(l2s) +
+                                          (out ? "   (mm)   ・・・　OUT" : "   (mm)   ・・・　OK"));
+            const std::string head = "この結果、標準耐荷体付着長 L2sが " + Plain(l2s) + " (mm) であるから ";
+            if (out) {
+              v.Text(body, "文", head + "L2n ＞ L2s となり、必要耐荷体付着長 L2n よりも不足しているため、設計条件（設計アンカー力、削孔径など）を見直す必要がある。");
+            } else {
+              v.Text(body, "L2OK1", "以上より、");
+              v.Text(body, "L2OK2", "耐荷体の長さ　=　L2");
+              v.Text(body, "L2OK3", "=  " + Plain(r.sngSslTotal) + "  (mm)");
+              v.Text(body, "文", head + "L2n ≦ L2s となり、必要耐荷体付着長 L2n を満たしている。よって、耐荷体の長さ L2 は " + Plain(l2s) +
+                                     " (mm) とする。");
+            }
+          }
+          break;
+        }
+        case 17:
+        case 18: {
+          const bool clay = type == 18 && d.intDoshitu == 0;
+          const std::string hk = "SSLHakaiKajyuu.jfm";
+          v.Text(hk, "設計アンカー力", F(td, "0.00"));
+          for (const char* f : {"一軸圧縮強度", "一軸圧縮強度_2"}) v.Text(hk, f, F(d.sngqu, "0.000"));
+          for (const char* f : {"支圧面積", "支圧面積_2"}) v.Text(hk, f, F(r.sngSslF, "0.00"));
+          for (const char* f : {"安全率", "安全率_2"}) v.Text(hk, f, F(d.sngHakaiAnzenritu, "0.0"));
+          for (const char* f : {"Pmax_1", "Pmax_2"}) v.Text(hk, f, F(r.sngSslPuEst, "0.00"));
+          v.Text(hk, "P0", F(r.sngSslPa, "0.00"));
+          const bool ok = r.sngSslPa >= td;
+          v.Text(hk, "符号", ok ? "≧" : "＜");
+          v.Text(hk, "結果", ok ? "となるため定着可能。 ・・・　OK" : "となるため定着不可能。 ・・・　OUT");
+          const std::string form = clay ? "SSLHeisoku2.jfm" : "SSLHeisoku1.jfm";
+          const std::string steps = "また、標準タイプを超える場合は、0.5m単位で増すものとする。";
+          if (type == 17) {
+            v.Text(form, "hrコメント", "ただし、SSL-M型の標準芯抜き閉塞長は 1.0m であるが､算出した芯抜き閉塞長が標準タイプに満たない場合は hr = 1.0m とする。" + steps);
+            v.Text(form, "式のコメント", "");
+          } else {
+            const std::string p = "ただし、SSL-P型の標準芯抜き閉塞長は 1.5m であるが､算出した芯抜き閉塞長が標準タイプに満たない場合は hr = 1.5m とする。";
+            v.Text(form, "hrコメント", clay ? p + steps : p);
+            v.Text(form, "式のコメント", clay ? "◆ 定着地盤が完全に粘土状の場合" : "◆ 定着地盤が風化岩で岩芯が残っている場合");
+          }
+          for (const char* f : {"設計アンカー力", "設計アンカー力_2"}) v.Text(form, f, F(td, "###0.00"));
+          for (const char* f : {"一軸圧縮強度", "一軸圧縮強度_2"}) v.Text(form, f, F(d.sngqu, "0.000"));
+          for (const char* f : {"安全率", "安全率_2"}) v.Text(form, f, F(d.sngHeisokuAnzenritu, "0.0"));
+          for (const char* f : {"k0", "k0_2"}) v.Text(form, f, F(d.sngk0, "0.000"));
+          v.Text(form, "ポアソン比", F(d.sngPoason, "0.00"));
+          for (const char* f : {"内部摩擦角", "内部摩擦角_2"}) v.Text(form, f, F(d.sngFai, "0.00"));
+          if (clay) {
+            for (const char* f : {"内部摩擦角_3", "内部摩擦角_4", "内部摩擦角_5"}) v.Text(form, f, F(d.sngFai, "0.00"));
+            for (const char* f : {"粘着力", "粘着力_2"}) v.Text(form, f, F(d.sngC, "0.0"));
+          }
+          v.Text(form, "計算閉塞長", F(r.usrLa.sngLa, "0.00"));
+          const float hr = r.sngSslClose, body = ten.sngTdSslShiatutai;
+          ASSERT_NE(hr, 0);
+          v.Text(form, "閉塞長", "よって、採用する芯抜き閉塞長 hr は、" + F(hr, "0.0") + " m とする。");
+          const std::string round = F(unit, "##0.0") + " m 単位で切り上げ " + F(r.usrLa.sngLaDec, "0.0") + " m とする。";
+          // La is hr and the bearing body, rounded up by the unit
+          EXPECT_NEAR(r.usrLa.sngLaDec, std::ceil((hr + body) / unit - 1e-4) * unit, 1e-4);
+          if (type == 17) {
+            v.Text("SSL_LaM.jfm", "hr", F(hr, "0.0"));
+            for (const char* f : {"LM1_1", "LM1_2"}) v.Text("SSL_LaM.jfm", f, F(body, "0.000"));
+            v.Text("SSL_LaM.jfm", "CalcLa", F(hr + body, "0.000"));
+            v.Text("SSL_LaM.jfm", "La", round);
+          } else {
+            v.Text("SSL_LaP.jfm", "hr", F(hr, "0.0"));
+            for (const char* f : {"lp", "lp_2"}) v.Text("SSL_LaP.jfm", f, F(body, "0.0"));
+            v.Text("SSL_LaP.jfm", "La", F(hr + body, "0.0"));
+            v.Text("SSL_LaP.jfm", "La_2", round);
+          }
+          break;
+        }
+        case 20: {
+          const std::string f = "RSI_La.jfm";
+          const float tauR = d.RSI_TauR * tau;
+          for (const char* n : {"Td_1", "Td_2", "Td_3"}) v.Num(f, n, td);
+          for (const char* n : {"Fs_1", "Fs_2"}) v.Num(f, n, fs);
+          for (const char* n : {"U_1", "U_2"}) v.Num(f, n, ten.sngTdSyutyou);
+          for (const char* n : {"τb_1", "τb_2"}) v.Num(f, n, r.usrTen.sngStrsAdh[1]);
+          for (const char* n : {"τ_1", "τ_2"}) v.Text(f, n, F(tauR, "0.00"));
+          for (const char* n : {"τta_1", "τta_2"}) v.Num(f, n, d.RSI_TauTa);
+          for (const char* n : {"dt_1", "dt_2"}) v.Num(f, n, ten.sngTdRsiDt);
+          v.Num(f, "τR_1", d.RSI_TauR);
+          v.Num(f, "dA", D);
+          v.Text(f, "Res_lsa", std::to_string(r.usrLsa.lngLen) + "  (mm)  =  " + F(r.usrLsa.sngLen, "0.00") + " (m)");
+          v.Text(f, "Res_lsaDash", std::to_string(r.lngRsiLp) + "  (mm)  =  " + F(r.sngRsiLp, "0.00") + " (m)");
+          v.Text(f, "Res_la", std::to_string(r.usrLa.lngLen) + "  (mm)  =  " + F(r.usrLa.sngLa, "0.0") + " (m)");
+          v.Text(f, "Res_Maxla", F(r.usrLsa.sngLen, "0.00") + " , " + F(r.sngRsiLp, "0.00") + " , " + F(r.usrLa.sngLa, "0.0"));
+          v.Text(f, "Res_Max", F(r.usrLa.sngLaMax, "0.00") + " (m)");
+          v.Text(f, "KekkaLa", LaSentence("アンカー体長（La）は ", r.usrLa.sngLaMax, r.usrLa.sngLaRnd, r.usrLa.sngLaRnd, unit, lim.sngLow,
+                                          lim.sngUpp, " m", false));
+          // lsa = Td / (U tau_b), lsa' = Td / (pi dt tau_ta), la = Td Fs / (pi D tau)
+          EXPECT_NEAR(r.usrLsa.lngLen, 1000.0 * td / (ten.sngTdSyutyou * r.usrTen.sngStrsAdh[1]), 1.0);
+          EXPECT_NEAR(r.lngRsiLp, 1000.0 * td / (kPi * ten.sngTdRsiDt * d.RSI_TauTa), 1.0);
+          EXPECT_NEAR(r.usrLa.lngLen, 1000.0 * td * fs / (kPi * D * tauR), 1.0);
+          EXPECT_FLOAT_EQ(r.usrLa.sngLaMax, std::max({r.usrLsa.sngLen, r.sngRsiLp, r.usrLa.sngLa}));
+          break;
+        }
+        case 22: {
+          const std::string f = "KUSABI_La.jfm";
+          v.Num(f, "τ", tau);
+          v.Num(f, "a", r.sngKsbA);
+          v.Num(f, "r", r.sngKsbR);
+          v.Num(f, "k", r.sngKsbK);
+          v.Num(f, "q", r.sngKsbKr);
+          v.Num(f, "Fs_1", fs);  // la2 from the ground has no safety factor
+          for (const char* n : {"Td_1", "Td_2"}) v.Num(f, n, td);
+          for (const char* n : {"qu_1", "qu_2"}) v.Text(f, n, F(r.sngKsbQ, "0.0"));
+          for (const char* n : {"τw_1", "τw_2"}) v.Text(f, n, F(r.sngKsbTauW, "0.00"));
+          for (const char* n : {"dA_1", "dA_2", "dA_3"}) v.Num(f, n, D);
+          // qu = 10 tau, k = 253.95 ln(qu) + 508.38, q = k r, tau_w = q / a / 100
+          const double qu = std::round(10 * tau * 10) / 10, k = 253.95 * std::log(qu) + 508.38;
+          EXPECT_NEAR(r.sngKsbQ, qu, 1e-4);
+          EXPECT_NEAR(r.sngKsbK, k, 0.006);
+          EXPECT_NEAR(r.sngKsbKr, r.sngKsbK * r.sngKsbR, 0.06);
+          EXPECT_NEAR(r.sngKsbTauW, r.sngKsbKr / r.sngKsbA / 100, 0.006);
+          // la1 = Td Fs / (pi D tau_w), la2 = 3 Td / (pi D qu), both in mm
+          EXPECT_NEAR(r.sngKsbLa1mm, 1000.0 * td * fs / (kPi * D * r.sngKsbTauW), 1.0);
+          EXPECT_NEAR(r.sngKsbLa2mm, 3000.0 * td / (kPi * D * r.sngKsbQ), 1.0);
+          auto res = [&](float mm, float len) { return Plain(mm) + "  (mm)  =  " + F(len, "0.00") + "  (m)"; };
+          v.Text(f, "Res_la1", res(r.sngKsbLa1mm, r.sngKsbLa1));
+          v.Text(f, "Res_la2", res(r.sngKsbLa2mm, r.sngKsbLa2));
+          v.Num(f, "la1", r.sngKsbLa1);
+          v.Num(f, "la2", r.sngKsbLa2);
+          v.Text(f, "Res_Max", F(r.sngKsbLa, "0.00") + "  (m)");
+          v.Num(f, "la", r.sngKsbLa);
+          EXPECT_FLOAT_EQ(r.sngKsbLa, std::max(r.sngKsbLa1, r.sngKsbLa2));
+          // la: 1.0 m at least, else the longer length up to 0.2 m
+          const double la = r.sngKsbLa <= 1.0f ? 1.0 : std::ceil(r.sngKsbLa / 0.2 - 1e-4) * 0.2;
+          EXPECT_NEAR(r.sngKsbLaRnd, la, 1e-4);
+          if (r.sngKsbLaRnd >= 1.0f && r.sngKsbLaRnd == r.sngKsbLa) {
+            v.Text(f, "laCommentRange", "m とする。");
+          } else {
+            v.Text(f, "laCommentRange", "m となるが、1.0 m 以上 3.0 m 以下の範囲で");
+            v.Text(f, "laCommentMarume", "0.2 m 丸めとされているため");
+            v.Text(f, "laComment", r.sngKsbLaRnd > 3.0f ? "配置できない。" : F(r.sngKsbLaRnd, "0.0") + " m とする。");
+          }
+          const double hrRaw = 3.0 - r.sngKsbLaRnd, hr = std::max(1.0, hrRaw);
+          v.Text(f, "Res_La", F(r.sngKsbLaRnd, "0.0") + "  +  " + F(hr, "0.0") + "   =  " + F(r.sngKsbLaRnd + hr, "0.0") + "  (m)");
+          v.Text("KUSABI_La_hr1.jfm", "Res_hr", "3.0  -  " + F(r.sngKsbLaRnd, "0.0") + "  =  " + F(hrRaw, "0.0") + " (m) ");
+          v.Text("KUSABI_La_hr1.jfm", "kome", hrRaw < 1.0 ? "※ hr ≧ 1.0 m より、hr = 1.0 m とする。" : "");
+          break;
+        }
+        case 2: {
+          const auto& fit = ten.usrTdLen[0];
+          const bool two = r.usrSeeeLsa.intKind == 2;
+          const std::string p = two ? "共通P-2.jfm" : "共通P-1.jfm";
+          v.Text(p, "lsa", "sa'");
+          v.Num(p, "Td_SI", td);
+          v.Text(p, "分母", Plain(ten.sngTdSyutyou) + "×" + F(r.usrTen.sngStrsAdh[1], "0.00"));
+          if (two) v.Text(p, "minus", " - 3000");
+          v.Text(p, "Res", std::string(two ? " - 3000 = " : "") + std::to_string(r.usrSeeeLsa.lngLen) + " (mm) 　= 　" +
+                               F(r.usrSeeeLsa.sngLen, "0.00") + " (m)");
+          // lsa' = Td / (U tau_b) in mm (less 3000 for the second form)
+          EXPECT_NEAR(r.usrSeeeLsa.lngLen + (two ? 3000 : 0), 1000.0 * td / (ten.sngTdSyutyou * r.usrTen.sngStrsAdh[1]), 1.0);
+          const std::string seee4 = r.sngLsaMin > r.sngSeeeParts ? "SEEE4-2.jfm" : "SEEE4-1.jfm";
+          v.Text(seee4, "shiki_1", F(fit.intTdMan / 1000.0, "0.000") + "  +  " + F(r.usrSeeeLsa.sngLen, "0.00") + "  +  " +
+                                       F(fit.intTdRng / 1000.0, "0.000"));
+          v.Text(seee4, "shiki_2", F(r.sngLsaMin, "0.00") + " (m)");
+          v.Text("SEEE2.jfm", "TITLE1", steel == 2 ? "Ｆ－ＴＡ型アンカー体寸法一覧表" : "Ｆ－ＵＡ型アンカー体寸法一覧表");
+          v.Text("SEEE2.jfm", "a", steel == 2 ? "マンション" : "下部マンション");
+          v.Text("SEEE2.jfm", "TITLE2", "（大）");
+          // every size of the table: l = a + b + c, the row's own size marked
+          int marked = 0, rows = 0;
+          for (const auto& [pg, f] : t.Forms()) {
+            if (f->formName != "SEEE2-1.jfm") continue;
+            ++rows;
+            double sum = 0;
+            for (const char* n : {"a", "b", "c"})
+              if (const std::string* x = f->FieldText(n)) sum += vb::Val(*x);
+            ASSERT_NE(f->FieldText("l"), nullptr);
+            EXPECT_EQ(vb::Val(*f->FieldText("l")), sum) << *f->FieldText("規格");
+            if (*f->FieldText("Mark") == "★") {
+              ++marked;
+              EXPECT_EQ(*f->FieldText("規格"), vb::LeftB(ten.strTdName, 9));
+              EXPECT_EQ(*f->FieldText("a"), vb::CStr(fit.intTdMan));
+              EXPECT_EQ(*f->FieldText("c"), vb::CStr(fit.intTdRng));
+              EXPECT_EQ(sum, fit.intTdMan + fit.intTdFix + fit.intTdRng);
+            } else {
+              EXPECT_EQ(*f->FieldText("Mark"), "  ");
+            }
+            for (const auto& [n, x] : f->fields)
+              EXPECT_TRUE(n == "Mark" || n == "規格" || n == "a" || n == "b" || n == "c" || n == "l") << n;
+          }
+          EXPECT_GT(rows, 1);
+          EXPECT_EQ(marked, 1);
+          break;
+        }
+        case 3:
+        case 8: {
+          typCALREC before = r;
+          if (r.intSpacingAdj == 2) before.intTenIdx = r.intSavedTenIdx;
+          const auto& checkedTen = Ten(before);
+          const auto& sta = mst.MT_STA.at(static_cast<size_t>(r.usrTen.intStaNo));
+          // permanent anchor, normal use: 0.60 Tus and 0.75 Tys
+          const float tus = checkedTen.lngTdTenLd[1] / 1000.0f, tys = checkedTen.lngTdSurLd[1] / 1000.0f;
+          const float t1 = 0.60f * tus, t2 = 0.75f * tys;
+          auto check = [&](const char* s, float c, float x, float p) {
+            return "　" + F(c, "0.00") + "・(" + s + "・n) = " + F(c, "0.00") + "×" + F(x, "##0.000") + " = " + F(p, "0.000") +
+                   " (kN) ≧ " + F(td, "##0.0") + " (kN/本)・・・" + (p >= td ? "OK" : "OUT");
+          };
+          const std::string per = type == 3 ? "（より線1対あたり " : "（より線1本あたり ";
+          const std::string sp(10, ' ');
+          std::vector<std::string> lines;
+          for (const auto& [pg, f] : t.Forms())
+            if (f->formName == "文.jfm" && f->FieldText("文")) lines.push_back(*f->FieldText("文"));
+          const std::string name = vb::RTrim(checkedTen.strTdName);
+          const std::vector<std::string> want = {
+              "　" + name + "の許容引張力は、引張強度（Tus）、降伏強度（Tys）に対して以下のように計算できる。",
+              check("Tus", 0.60f, tus, t1),
+              check("Tys", 0.75f, tys, t2),
+              sp + "n  ：耐荷体配置数（ " + std::to_string(checkedTen.intTdN) + " 個）",
+              sp + "Tus：引張強度　　" + per + F(sta.MT_TENLD[1] / 1000.0, "0.000") + " kN）",
+              sp + "Tys：降伏強度　　" + per + F(sta.MT_SURLD[1] / 1000.0, "0.000") + " kN）",
+              std::string("　以上より、") + name + "は、設計アンカー力に対して安全で" + (t1 >= td && t2 >= td ? "ある。" : "ない。")};
+          auto at = std::find(lines.begin(), lines.end(), want.front());
+          ASSERT_NE(at, lines.end()) << want.front();
+          for (const std::string& w : want) {
+            ASSERT_NE(at, lines.end());
+            EXPECT_EQ(*at++, w);
+          }
+          // lab = La / n
+          const float la0 = r.intSpacingAdj == 0 ? state_.sngReportLa : r.usrSavedLa.sngLaDec;
+          v.Num("KTB6.jfm", "La", la0);
+          v.Num("KTB6.jfm", "n", checkedTen.intTdN);
+          const float lab0 = r.intSpacingAdj == 0 ? state_.sngReportLab : r.usrSavedLsa.sngLen;
+          v.Num("KTB6.jfm", "lab", lab0);
+          EXPECT_NEAR(lab0, la0 / checkedTen.intTdN, 0.006);
+          break;
+        }
+        default:
+          continue;
+      }
+      v.Check();
+    }
+  }
+  for (int16_t want : {2, 3, 4, 8, 17, 18, 20, 22, 23}) EXPECT_GT(checked[want], 0) << "method type " << want;
+}
+
+// The report of a case in gravity units: the force in tf, the stresses in
+// kgf/cm2, the fields without "_SI", the numbers in the gravity formats,
+// and the lengths worked out again from the gravity values.
+TEST_F(ReportMethodsTest, GravityUnitsPrintTheirOwnFieldsAndFormats) {
+  morlak::g.pintUnit = 0;
+  typANCINF a = enginetest::SlopeCase();
+  a.sngGRest = {40, 0};  // tf/m
+  a.sngGrade = 30;
+  a.usrCond[0].sngResFri = 5.0f;  // kgf/cm2
+  enginetest::SelectTendons(a, {1, 1, {0}}, 1);
+  a.usrTENDON[0].strAncName = "工法1";
+  const int16_t shown = Design(a);
+  ASSERT_GT(shown, 0);
+  const ReportInput in = Input(shown);
+  ASSERT_EQ(in.unit, 0);
+  const Trace t = Print(in, false);
+  morlak::g.pintUnit = 1;
+  const typCALREC& r = Row(shown);
+  const auto& ten = Ten(r);
+  const float td = r.usrForce.sngTd;
+  ASSERT_GT(td, 0);
+  for (const auto& [p, f] : t.Forms())
+    for (const auto& [field, text] : f->fields) EXPECT_FALSE(field.ends_with("_SI")) << f->formName << " " << field;
+
+  // the summary and the result list: Td per anchor in tf
+  EXPECT_EQ(t.Field("共通C-21.jfm", "単位"), "Td (tf/本)");
+  {
+    ReportState ls;
+    report::ReportEngine le;
+    ls.intTotalPages = CountPages(in, ls, le, 0);
+    ls.intReportMode = 1;
+    ls.intZoom = 100;
+    PrintList(in, ls, le, 0);
+    ASSERT_FALSE(le.Pages().pages.empty());
+    const auto heads = le.Pages().pages[0].FormsNamed("共通C-21.jfm");
+    ASSERT_EQ(heads.size(), 1u);
+    EXPECT_EQ(*heads[0]->FieldText("単位"), "Td (tf/本)");
+  }
+  // the tendon check: tf, Td "#0.00", the loads in tf
+  const float tus = ten.lngTdTenLd[0] / 1000.0f, tys = ten.lngTdSurLd[0] / 1000.0f;
+  std::vector<std::string> lines;
+  for (const auto& [p, f] : t.Forms())
+    if (f->formName == "文.jfm" && f->FieldText("文")) lines.push_back(*f->FieldText("文"));
+  auto has = [&](const std::string& s) { return std::find(lines.begin(), lines.end(), s) != lines.end(); };
+  const float pu = 0.60f * tus, py = 0.75f * tys;
+  EXPECT_TRUE(has("　0.60・(Tus・N) = 0.60×" + F(tus, "##0.000") + " = " + F(pu, "##0.000") + " (tf) ≧ " + F(td, "#0.00") +
+                  " (tf/本)・・・" + (pu >= td ? "OK" : "OUT")));
+  EXPECT_TRUE(has("　0.75・(Tys・N) = 0.75×" + F(tys, "##0.000") + " = " + F(py, "##0.000") + " (tf) ≧ " + F(td, "#0.00") +
+                  " (tf/本)・・・" + (py >= td ? "OK" : "OUT")));
+  const auto& sta = basCal::MstOf(basCal::g, r).MT_STA.at(0);
+  EXPECT_TRUE(has(std::string(10, ' ') + "Tus：引張強度　　　（より線1本あたり " + F(sta.MT_TENLD[0] / 1000.0, "0.000") + " tf）"));
+
+  // tendon bond: tau_b 8.0 kgf/cm2 and the perimeter in cm; lsa = Td / (U tau_b)
+  EXPECT_EQ(t.Number("共通M-1.jfm", "τb"), 8.0);
+  EXPECT_EQ(t.Number("共通M-1.jfm", "τ"), 5.0);
+  EXPECT_EQ(t.Field("共通P-1.jfm", "分母"), F(ten.sngTdSyutyou / 10.0, "0.00") + "×8.0");
+  EXPECT_NEAR(t.Number("共通P-1.jfm", "Td"), td, 0.006);
+  const double lsaCm = 1000.0 * td / (ten.sngTdSyutyou / 10.0 * 8.0);
+  EXPECT_NEAR(r.usrLsa.lngLen, lsaCm, 1.0);
+  EXPECT_EQ(t.Field("共通P-1.jfm", "Res"), vb::CStr(r.usrLsa.lngLen) + " (cm) = " + F(r.usrLsa.sngLen, "0.00") + " (m)");
+  // anchor body: D in mm, tau 5.0 in "0.0"; la = Td Fs / (pi D tau)
+  const int16_t D = ten.intTdSaku[static_cast<size_t>(state_.intSakuIdx)];
+  EXPECT_EQ(t.Field("共通Q-1.jfm", "分母"), "π×" + vb::CStr(D) + "×5.0");
+  EXPECT_NEAR(t.Number("共通Q-1.jfm", "Td"), td, 0.006);
+  EXPECT_NEAR(r.usrLa.sngLa, 1000.0 * td * 2.5 / (kPi * D / 10.0 * 5.0) / 100.0, 0.011);
+  EXPECT_EQ(t.Field("共通Q-1.jfm", "Res"), vb::CStr(r.usrLa.lngLen) + " (mm) 　= 　" + F(r.usrLa.sngLa, "0.00") + " (m)");
+  // the design force: Po and Td in tf
+  bool tdSentence = false;
+  for (const std::string& l : lines)
+    tdSentence = tdSentence || l == "　以上より、１本当たりの設計アンカー力（Td）は、 " + F(td, "#0.00") + " tf/本 となる。";
+  EXPECT_TRUE(tdSentence);
+}
+
 TEST_F(ReportMethodsTest, SelectionDocumentOfEveryMethodAndOnlyWhenAskedFor) {
   typANCINF a = enginetest::SlopeCase();
   a.usrTENDON[0].strAncName = "PC鋼より線アンカー";
@@ -378,6 +832,15 @@ TEST_F(ReportMethodsTest, SelectionDocumentOfEveryMethodAndOnlyWhenAskedFor) {
     EXPECT_EQ(t.total, 2);
     ASSERT_EQ(t.pl.pages.size(), 2u);
     ExpectSelectionPages(t, doc);
+    // the page number is the frame's alone: the document's pages draw none
+    // at the foot where the frame draws it
+    for (size_t p = 0; p < 2; ++p) {
+      const auto frames = t.pl.pages[p].FormsNamed("PG.jfm");
+      ASSERT_EQ(frames.size(), 1u);
+      EXPECT_EQ(*frames[0]->FieldText("PG"), std::to_string(p + 1));
+      for (const report::PlacedForm* f : t.pl.pages[p].FormsNamed(doc.form))
+        for (const report::FormItem& it : f->Page()->items) EXPECT_LT(it.y, 28000) << it.text;
+    }
     EXPECT_EQ(t.Index("共通A.jfm"), -1);
   }
   EXPECT_EQ(SelectionForms().size(), 18u);

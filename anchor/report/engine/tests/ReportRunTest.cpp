@@ -122,13 +122,17 @@ TEST_F(ReportRunTest, PagesCarryTheValuesOfTheReportedRow) {
   EXPECT_TRUE(Has(v, "分母|π×90×0.50"));
   EXPECT_TRUE(Has(v, "Res|5998 (mm) 　= 　6.00 (m)"));
   EXPECT_TRUE(Has(v, "La = 6.00 m とする。"));
-  // the design policy opens chapter 2 after the summary; the calculation's
-  // sections follow it
-  EXPECT_TRUE(Has(v, "地すべり3_01.jfm|IND1|2"));
-  EXPECT_TRUE(Has(v, "地すべり3_01.jfm|IND2|2．1"));
-  EXPECT_TRUE(Has(v, "地すべり7_Fellenius1.jfm|IND1|2．2"));
-  EXPECT_TRUE(Has(v, "地すべり7_Fellenius1.jfm|IND2|2．2．1"));
-  EXPECT_TRUE(Has(v, "共通I.jfm|IND|2．3"));
+  // the summary page carries no number: the design policy opens chapter 1
+  // and the calculation's sections follow it
+  EXPECT_TRUE(Has(v, "地すべり3_01.jfm|IND1|1"));
+  for (const report::Page& p : pl.pages)
+    for (const report::PlacedForm& f : p.forms)
+      if (const report::FormPage* fp = f.Page())
+        for (const report::FormItem& it : fp->items) EXPECT_NE(it.text.rfind("１．", 0), 0u) << f.formName << " " << it.text;
+  EXPECT_TRUE(Has(v, "地すべり3_01.jfm|IND2|1．1"));
+  EXPECT_TRUE(Has(v, "地すべり7_Fellenius1.jfm|IND1|1．2"));
+  EXPECT_TRUE(Has(v, "地すべり7_Fellenius1.jfm|IND2|1．2．1"));
+  EXPECT_TRUE(Has(v, "共通I.jfm|IND|1．3"));
   // the chapters follow each other
   const int force = PageOf(pl, "cos(35.00)"), tendon = PageOf(pl, "439.200"), body = PageOf(pl, "5998 (mm)");
   EXPECT_GT(force, 0);

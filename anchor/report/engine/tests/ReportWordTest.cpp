@@ -6,6 +6,7 @@
 // tensile force and the lengths as the calculation gave them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,7 @@
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
+#include "platform/word/LayoutTemplate.h"
 
 using namespace basReport;
 namespace fs = std::filesystem;
@@ -84,21 +86,162 @@ struct Route {
   int16_t type = 0;
   fs::path doc;
   std::vector<std::string> headings;
-  std::vector<std::string> numbers;  // texts the document must hold
+  std::vector<std::string> lines;  // whole lines the document must hold: a value beside its label, the Word wording
 };
+
+std::string F(double v, const char* fmt) { return vb::Format(v, fmt); }
+
+// Lines of a converted document, without the tabs that lay them out.
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    while (!l.empty() && l.front() == '\t') l.erase(l.begin());
+    out.push_back(l);
+  }
+  return out;
+}
+
+// What the Word form of a designed row says in its own words: the lines of
+// the tendon check, the design force, the method's sentences, each whole
+// (numbers beside their labels), as the calculation gave the values.
+std::vector<std::string> WordLines(const basCal::typCALREC& r, const basReport::ReportInput& in, const basReport::ReportState& st) {
+  const auto& ten = basCal::TenOf(basCal::g, r);
+  const auto& mst = basCal::MstOf(basCal::g, r);
+  const int16_t t = r.intCalType;
+  const float td = r.usrForce.sngTd;
+  std::vector<std::string> w;
+  w.push_back("以上より、1本当たりの設計アンカー力 (Td) は、 " + F(td, "##0.0") + " kN/本 となる。");
+  if (r.usrForce.sngPo0 < r.usrForce.sngPo)
+    w.push_back("　ここで Po<Pr となるので、安全をみて Po = Pr = " + F(r.usrForce.sngPo, "##0.0") + " kN/m とする。");
+  if (t != 3 && t != 8) {
+    // permanent anchor in normal use: 0.60 Tus, 0.75 Tys
+    const float tus = ten.lngTdTenLd[1] / 1000.0f, tys = ten.lngTdSurLd[1] / 1000.0f;
+    const float pu = 0.60f * tus, py = 0.75f * tys;
+    const bool tusOnly = (r.usrTen.intCode == 4 || r.usrTen.intCode == 5) && r.usrTen.intMeCode == 1;
+    const bool strand = r.usrTen.intCode == 1 && t != 4 && t != 17 && t != 18 && t != 20 && t != 22 && t != 23;
+    auto check = [&](const std::string& label, float c, float x, const char* xf, float p) {
+      return "　" + F(c, "0.00") + label + F(c, "0.00") + "×" + F(x, xf) + " = " + F(p, "##0.000") + " (kN) ≧ " + F(td, "##0.0") +
+             " (kN/本) ・・・ " + (p >= td ? "OK" : "OUT");
+    };
+    const std::string sp(10, ' ');
+    if (tusOnly) {
+      w.push_back("上の場合の許容引張力は、引張強度(Tus)に対して以下のように計算できる。");
+      w.push_back(check("・Tus = ", 0.60f, tus, "##0.000", pu));
+      w.push_back(sp + "Tus:引張強度 (= " + F(tus, "##0.000") + " kN)");
+    } else {
+      w.push_back("上の場合の許容引張力は、引張強度 (Tus) 、降伏強度 (Tys) に対してそれぞれ以下のように計算できる。");
+      if (strand) {
+        const auto& sta = mst.MT_STA.at(static_cast<size_t>(r.usrTen.intStaNo));
+        const size_t dash = ten.strTdName.find('-');
+        const std::string n = dash == std::string::npos ? "**" : ten.strTdName.substr(dash + 1);
+        w.push_back(check("・(Tus・N) = ", 0.60f, tus, "##0.000", pu));
+        w.push_back(check("・(Tys・N) = ", 0.75f, tys, "##0.000", py));
+        w.push_back(sp + "N  : PC鋼より線本数 (" + basReport::AlignText(2, vb::RTrim(n), 2) + " 本)");
+        w.push_back(sp + "Tus:引張強度       (より線1本あたり " + F(sta.MT_TENLD[1] / 1000.0, "0.000") + " kN)");
+        w.push_back(sp + "Tys:降伏強度       (より線1本あたり " + F(sta.MT_SURLD[1] / 1000.0, "0.000") + " kN)");
+      } else {
+        w.push_back(check("・Tus = ", 0.60f, tus, "0.000", pu));
+        w.push_back(check("・Tys = ", 0.75f, tys, "##0.000", py));
+        w.push_back(sp + "Tus:引張強度 (= " + F(tus, "##0.000") + " kN)");
+        w.push_back(sp + "Tys:降伏強度 (= " + F(tys, "##0.000") + " kN)");
+      }
+    }
+    const bool safe = pu >= td && (tusOnly || py >= td);
+    w.push_back("以上より、" + vb::RTrim(ten.strTdName) + " は、設計アンカー力に対して安全で" + (safe ? "ある。" : "ない。"));
+  }
+  const auto& a = in.Anc();
+  const float unit = a.usrCond[0].sngRndUnit;
+  switch (t) {
+    case 2: {
+      const auto& fit = ten.usrTdLen[0];
+      w.push_back(std::string(r.usrTen.intStaNo == 2 ? "F-TA" : "F-UA") + "型アンカー体寸法一覧表\t(大)");
+      w.push_back("＝\t" + F(fit.intTdMan / 1000.0, "0.000") + " + " + F(r.usrSeeeLsa.sngLen, "0.00") + " + " + F(fit.intTdRng / 1000.0, "0.000"));
+      w.push_back("＝\t" + std::string(r.usrSeeeLsa.intKind == 2 ? " - 3000 = " : "") + vb::CStr(r.usrSeeeLsa.lngLen) + " (mm) = " +
+                  F(r.usrSeeeLsa.sngLen, "0.00") + " (m)");
+      break;
+    }
+    case 3:
+    case 8: {
+      typCALREC before = r;
+      if (r.intSpacingAdj == 2) before.intTenIdx = r.intSavedTenIdx;
+      const auto& checked = basCal::TenOf(basCal::g, before);
+      const auto& sta = mst.MT_STA.at(static_cast<size_t>(r.usrTen.intStaNo));
+      const std::string per = t == 3 ? "(より線1対あたり " : "(より線1本あたり ";
+      w.push_back("なお、本アンカーでは耐荷体からグラウトへは支圧と付着によりテンドンの引張力が伝達されるからグラウトとテンドンの間の付着によるアンカー体長は計算しない。");
+      w.push_back("　" + vb::RTrim(checked.strTdName) + "の許容引張力は、引張強度(Tus)、降伏強度(Tys)に対して以下のように計算できる。");
+      w.push_back(std::string(10, ' ') + "n   : 耐荷体配置数(" + vb::CStr(checked.intTdN) + " 個)");
+      w.push_back(std::string(10, ' ') + "Tus : 引張強度　　" + per + F(sta.MT_TENLD[1] / 1000.0, "0.000") + " kN)");
+      w.push_back(std::string(10, ' ') + "Tys : 降伏強度　　" + per + F(sta.MT_SURLD[1] / 1000.0, "0.000") + " kN)");
+      break;
+    }
+    case 4:
+    case 23: {
+      w.push_back("テンドン規格\t：\t" + ten.strTdName + " (アンカー材:アンボンドPC鋼より線)");
+      if (t == 23) {
+        const float l2s = ten.intTdSslL3;
+        const bool out = r.sngSslL > l2s;
+        w.push_back("＝\t" + vb::CStr(r.sngSslL) + (out ? "  (mm)  ＞  L2s  =  " : "  (mm)  ≦  L2s  =  ") + vb::CStr(l2s) +
+                    (out ? "  (mm)   ・・・　OUT" : "  (mm)   ・・・　OK"));
+      }
+      break;
+    }
+    case 17:
+    case 18: {
+      const bool ok = r.sngSslPa >= td;
+      w.push_back("P0\t" + std::string(ok ? "≧" : "＜") + "\tTd ＝\t" + F(td, "0.00") + "\t(kN)\t" +
+                  (ok ? "となるため定着可能。・・・　OK" : "となるため定着不可能。・・・OUT"));
+      const std::string m = t == 17 ? "M" : "P", hr = t == 17 ? "1.0" : "1.5";
+      w.push_back("ただし、SSL-" + m + "型の標準芯抜き閉塞長は " + hr + "m であるが､算出した芯抜き閉塞長が標準タイプに満たない場合は hr = " + hr +
+                  "m とする。また、標準タイプを超える場合は、0.5m単位で増すものとする。");
+      break;
+    }
+    case 20:
+      w.push_back("※ 周面摩擦抵抗は、下表から地盤の種類によって求められる数値に、繰り返し注入による増加率を乗じた数値である。");
+      break;
+    case 22: {
+      const std::string lead = "アンカー体拘束具長(la)は、la = " + F(r.sngKsbLa, "0.00") +
+                               " m となるが、1.0 m 以上 3.0 m 以下の範囲で 0.2 m 丸めとされているため、";
+      const float la = r.sngKsbLaRnd;
+      if (la > 3.0f) w.push_back(lead + "配置できない。");
+      else if (la >= 1.0f && la == r.sngKsbLa) w.push_back("アンカー体拘束具長(la)は、la = " + F(r.sngKsbLa, "0.00") + " とする。");
+      else w.push_back(lead + F(la, "0.0") + " m とする。");
+      w.push_back("La       =  la  +  hr   =   " + F(la, "0.0") + "  +  " + F(r.sngKsbTip, "0.0") + "   =  " + F(r.sngKsbLaTotal, "0.0") + "  (m)");
+      w.push_back("hr       =  3.0  -  " + F(la, "0.0") + "  =  " + F(r.sngKsbTip0, "0.0") + " (m) " +
+                  (r.sngKsbTip0 < 1.0f ? "※ hr ≧ 1.0 m より、hr = 1.0 m とする。" : ""));
+      w.push_back("k [= 253.95・Ln(qu)+508.38]");
+      break;
+    }
+    default: {
+      // the anchor body length from the ground friction and its decision
+      const auto& lim = in.tables->limit.pusrM2;
+      const float need = r.usrLa.sngLaMax;
+      w.push_back("＝\t" + vb::CStr(r.usrLa.lngLen) + " (mm) = " + F(r.usrLa.sngLa, "0.00") + " (m)");
+      if (need == st.sngReportLa) w.push_back("　アンカー体長(La)は La = " + F(need, "##0.00") + " m とする。");
+      else if (need >= lim.sngLow)
+        w.push_back("アンカー体長(La)は La = " + F(need, "##0.00") + " m となるが、" + F(unit, "##0.0") + " m 単位で切り上げ " +
+                    F(st.sngReportLa, "##0.0") + " m とする。");
+      break;
+    }
+  }
+  return w;
+}
+
+// Texts of the printed form that the Word form words otherwise.
+const std::vector<std::string> kPrintedOnly = {"出典：", "引張強度（Tus）", "Po＜Pr", "（大）", "Ｆ－ＴＡ型アンカー体寸法", "/本)・・・",
+                                               "アンカー材：", "設計アンカー力（Td）は", "(mm) 　= 　", "（より線1"};
 
 }  // namespace
 
 TEST_F(ReportWordTest, EveryMethodRouteWritesItsReportToWord) {
   std::vector<Route> routes;
-  std::map<int16_t, bool> typesDone;
+  std::map<int16_t, int> types;
   for (const auto& m : enginetest::DesignMethods()) {
     for (int16_t steel : m.steels) {
       const int16_t shown = DesignRoute(m, steel);
       if (shown == 0) continue;
       const typCALREC& r = Row(shown);
-      if (typesDone[r.intCalType]) continue;  // one document per route
-      typesDone[r.intCalType] = true;
       Route route;
       route.type = r.intCalType;
       route.name = std::to_string(m.code) + "-" + std::to_string(m.me) + "-" + std::to_string(steel) + "_type" +
@@ -110,26 +253,18 @@ TEST_F(ReportWordTest, EveryMethodRouteWritesItsReportToWord) {
       ReportState trace = st;
       const report::PageList pl = Trace(in, trace);
       route.headings = Headings(pl);
+      route.lines = WordLines(r, in, trace);
       word::KorvelWord w;
       route.doc = tmp_.Path() / (route.name + ".docx");
       w.OutputPath = route.doc.string();
       ASSERT_EQ(basReportDoc::OutputReportWord(in, st, w), basReportDoc::WordWritten) << w.LastErrorText();
       ASSERT_TRUE(fs::is_regular_file(route.doc));
-      // the design force, the anchor body length, and the route's own lengths
-      route.numbers.push_back(vb::Format(r.usrForce.sngTd, "0.0"));
-      route.numbers.push_back(vb::Format(r.usrLa.sngLaDec, "0.0"));
-      if (basCal::IsLsaMethod(route.type) && r.usrLsa.sngLen > 0) route.numbers.push_back(vb::Format(r.usrLsa.sngLen, "0.00"));
-      if (route.type != 3 && route.type != 8) {
-        // allowable tensile force: the coefficient of permanent normal use
-        // (0.60 of Tus) times the tendon's tensile load in kN
-        const auto& ten = basCal::TenOf(basCal::g, r);
-        const double tus = ten.lngTdTenLd[1] / 1000.0;
-        route.numbers.push_back(vb::Format(0.60 * tus, "##0.0"));
-      }
+      ++types[route.type];
       routes.push_back(std::move(route));
     }
   }
-  ASSERT_GE(routes.size(), 10u);
+  ASSERT_GE(routes.size(), 20u);
+  for (int16_t want : {0, 2, 3, 4, 8, 17, 18, 20, 22, 23}) EXPECT_GT(types[want], 0) << "method type " << want;
 
   // The result list of a strand anchor case over three pages (18 rows, 45,
   // the rest): every row with its standard and design force.
@@ -176,7 +311,11 @@ TEST_F(ReportWordTest, EveryMethodRouteWritesItsReportToWord) {
       EXPECT_NE(f, std::string::npos) << "heading " << h;
       if (f != std::string::npos) at = f + h.size();
     }
-    for (const std::string& n : r.numbers) EXPECT_NE(text.find(n), std::string::npos) << "number " << n;
+    const std::vector<std::string> lines = LinesOf(text);
+    for (const std::string& want : r.lines)
+      EXPECT_NE(std::find(lines.begin(), lines.end(), want), lines.end()) << "line " << want;
+    for (const std::string& printed : kPrintedOnly) EXPECT_EQ(text.find(printed), std::string::npos) << printed;
+    EXPECT_NE(text.find("出典:"), std::string::npos);
     if (const char* keep = std::getenv("KORVEL18_PNG_DIR"); keep && &r == &routes.front()) {
       fs::create_directories(fs::path(keep) / "ReportWordTest");
       fs::copy_file(listDoc, fs::path(keep) / "ReportWordTest" / listDoc.filename(), fs::copy_options::overwrite_existing);
@@ -186,4 +325,107 @@ TEST_F(ReportWordTest, EveryMethodRouteWritesItsReportToWord) {
       fs::copy_file(r.doc, fs::path(keep) / "ReportWordTest" / r.doc.filename(), fs::copy_options::overwrite_existing);
     }
   }
+}
+
+// The twins' own wording of the printed sentences, each case as the printed
+// page has it and as the Word document words it, through the rules that the
+// form sources deliver beside the forms; also the cases no designed route
+// reaches (the building standard, the tensile-only check, gravity units, the
+// spacing adjustment of KTB, the free length, a wedge la that fits).
+TEST_F(ReportWordTest, DeliveredTwinRulesWordThePrintedSentences) {
+  const std::string folder = pf_.Path().string() + "/KorvelData/form/";
+  struct Case {
+    const char* form;
+    std::string printed, word;
+  };
+  const std::string sp(10, ' ');
+  const std::vector<Case> cases = {
+      {"文", "　上の場合の定着完了時における許容引張力は、引張強度（Tus）、降伏強度（Tys）に対してそれぞれ以下のように計算できる。",
+       "上の場合の定着完了時における許容引張力は、引張強度 (Tus) 、降伏強度 (Tys) に対してそれぞれ以下のように計算できる。"},
+      {"文", "　上の場合の許容引張力は、引張強度（Tus）に対して以下のように計算できる。", "上の場合の許容引張力は、引張強度(Tus)に対して以下のように計算できる。"},
+      {"文", "　上の場合の定着完了時における許容引張力は、引張強度（Tus）に対して以下のように計算できる。",
+       "上の場合の定着完了時における許容引張力は、引張強度(Tus)に対して以下のように計算できる。"},
+      {"文", "　0.60・(Tus・N) = 0.60×74.640 = 44.784 (tf) ≧ 44.90 (tf/本)・・・OUT",
+       "　0.60・(Tus・N) = 0.60×74.640 = 44.784 (tf) ≧ 44.90 (tf/本) ・・・ OUT"},
+      {"文", sp + "N  ：PC鋼より線本数（10 本）", sp + "N  : PC鋼より線本数 (10 本)"},
+      {"文", sp + "Tys：降伏強度　　　（より線1本あたり 15.900 tf）", sp + "Tys:降伏強度       (より線1本あたり 15.900 tf)"},
+      {"文", sp + "Tus：引張強度（= 732.000 kN）", sp + "Tus:引張強度 (= 732.000 kN)"},
+      {"文", sp + "Tys：降伏強度（= 624.000 kN）", sp + "Tys:降伏強度 (= 624.000 kN)"},
+      {"文", "　以上より、E5-4 は、設計アンカー力に対して安全でない。", "以上より、E5-4 は、設計アンカー力に対して安全でない。"},
+      {"文", "　なお、緊張力導入時の許容引張力は以下のとおりである。", "なお、緊張力導入時の許容引張力は以下のとおりである。"},
+      {"文", "　0.70・Tus = 0.70×732.000 = 512.400（kN）", "　0.70・Tus = 0.70×732.000 = 512.400 (kN)"},
+      {"文", "　0.65・(Tys・N) = 0.65×624.000 = 405.600 (kN)", "　0.65・(Tys・N) = 0.65×624.000 = 405.600 (kN)"},
+      {"文", "　したがって初期緊張力の上限は 405.600 (kN/本) となる。", "したがって初期緊張力の上限は 405.600 (kN/本) となる。"},
+      // KTB and SUPERMC keep their opening blank
+      {"文", "　以上より、KTB5-2は、設計アンカー力に対して安全である。", "　以上より、KTB5-2は、設計アンカー力に対して安全である。"},
+      {"文", sp + "Tys：降伏強度　　（より線1本あたり 156.000 kN）", sp + "Tys : 降伏強度　　(より線1本あたり 156.000 kN)"},
+      {"文", sp + "n  ：耐荷体配置数（ 12 個）", sp + "n   : 耐荷体配置数(12 個)"},
+      {"文", "　アンカー体長（la）より La = 6.0 m となるが、安全を考慮し 7.0 m とする。", "アンカー体長(la)より La = 6.0 m となるが、安全を考慮し 7.0 m とする。"},
+      {"文", "　したがって、KTB5-2 を使用する。", "　したがって、KTB5-2 を使用する。"},
+      {"文", "　各段の自由長を考慮した場合のアンカー長は以下の通りとなる。", "各段の自由長を考慮した場合のアンカー長は以下の通りとなる。"},
+      {"文", "　　　※削孔長は別途、先端固定長(300 mm)を考慮する必要がある。", "   ※削孔長は別途、先端固定長(300 mm)を考慮する必要がある。"},
+      {"文", "　アンカー自由長(Lf)を 12.50 m とすると、アンカー長(L)[余長を除く]は、", "アンカー自由長(Lf)を 12.50 m とすると、アンカー長(L)[余長を除く] は、"},
+      {"文", "　　　L = La + Lf = 6.0 + 12.50 = 18.50 (m)", "　　　L = La + Lf = 6.0 + 12.50 = 18.50 (m)"},
+      {"文", "　　　※ 許容摩擦応力度は、下表から地盤の種類によって求められる数値に、",
+       "※ 許容摩擦応力度は、下表から地盤の種類によって求められる数値に、繰り返し注入による増加率を乗じた数値である。"},
+      {"文", "　　　　 繰り返し注入による増加率を乗じた数値である。", ""},
+      {"文", "　ここで Po＜Pr となるので、安全をみて Po = Pr = 40.00 tf/m とする。", "　ここで Po<Pr となるので、安全をみて Po = Pr = 40.00 tf/m とする。"},
+      {"文l2", "　アンカー体長（La）は La = 2.31 m となるが、3.0 m 以上10.0 m 以下の範囲とされているため 3.0 m とする。",
+       "アンカー体長(La)は La = 2.31 m となるが、3.0 m 以上10.0 m 以下の範囲とされているため 3.0 m とする。"},
+      {"文l2", "　アンカー体長（La）は La = 4.50 m とする。", "　アンカー体長(La)は La = 4.50 m とする。"},
+      {"文l", "　アンカー体長（La）は La = 4.62 m となるが、余裕を考慮した上 6.0 m とする。", "アンカー体長(La)は La = 4.62 m となるが、余裕を考慮した上 6.0 m とする。"},
+      {"共通Q-3", " - 2000 = 4562 (mm) 　= 　4.57 (m)", " - 2000 = 4562 (mm) = 4.57 (m)"},
+      // the drilling diameter in cm under gravity units (the friction with one decimal), in mm under SI
+      {"共通Q-1", "π×135×5.0", "π×13.5×5.0"},
+      {"共通Q-3", "3×π×90×3.5", "3×π×9.0×3.5"},
+      {"共通Q-1", "π×135×0.50", "π×135×0.50"},
+      {"共通P-2", " - 300 = 412 (cm) 　= 　4.12 (m)", " - 300 = 412 (cm) = 4.12 (m)"},
+      {"KTB7", "　耐荷体1個当りのアンカー体長の制限値は、1.0 m ≦ lab ≦ 3.0 m であり、", "耐荷体1個当りのアンカー体長の制限値は、1.0 m ≦ lab ≦ 3.0 m"},
+      {"KTB7", "これを満足しない。", "であり、これを満足しない。"},
+      {"KTB7", "　したがって、lab ≧ 1.0 m となるように、アンカー体長（La）を伸ばすこととする。", "したがって、lab ≧ 1.0 m となるように、アンカー体長(La)を伸ばすこととする。"},
+      {"KTB7", "　したがって、lab ≦ 3.0 m となるように、KTB5-3を使用する。", "したがって、lab ≦ 3.0 m となるように、KTB5-3を使用する。"},
+      {"KTB7", "La = n・lab", "La   =  n・lab"},
+      {"KTB7", "   = 5×1.00 = 5.0 m", "  =  5×1.00  =  5.0 m"},
+      {"SSLHakaiKajyuu", "となるため定着不可能。 ・・・　OUT", "となるため定着不可能。・・・OUT"},
+      {"SSLHakaiKajyuuHikinuki", "となるため定着不可能。・・・　OUT", "となるため定着不可能。・・・OUT"},
+      {"SSLHakaiKajyuuHikinuki", "となるため定着可能。 ・・・　OK", "となるため定着可能。・・・　OK"},
+      // SSL-M already names the 0.5 m steps; SSL-P on rock gets them
+      {"SSLHeisoku1", "ただし、SSL-M型の標準芯抜き閉塞長は 1.0m であるが､算出した芯抜き閉塞長が標準タイプに満たない場合は hr = 1.0m とする。また、標準タイプを超える場合は、0.5m単位で増すものとする。",
+       "ただし、SSL-M型の標準芯抜き閉塞長は 1.0m であるが､算出した芯抜き閉塞長が標準タイプに満たない場合は hr = 1.0m とする。また、標準タイプを超える場合は、0.5m単位で増すものとする。"},
+      {"SSLHeisoku1", "ただし、SSL-P型の標準芯抜き閉塞長は 1.5m であるが､算出した芯抜き閉塞長が標準タイプに満たない場合は hr = 1.5m とする。",
+       "ただし、SSL-P型の標準芯抜き閉塞長は 1.5m であるが､算出した芯抜き閉塞長が標準タイプに満たない場合は hr = 1.5m とする。また、標準タイプを超える場合は、0.5m単位で増すものとする。"},
+      {"QSA2", "2000   (mm)    ≦  L2s  =  2400   (mm)   ・・・　OK", "2000  (mm)  ≦  L2s  =  2400  (mm)   ・・・　OK"},
+      {"SEEE2", "（小）", "(小)"},
+      {"SEEE2", "Ｆ－ＵＡ型アンカー体寸法一覧表", "F-UA型アンカー体寸法一覧表"},
+      {"QSA1", "QSA-7 (アンカー材：アンボンドPC鋼より線)", "QSA-7 (アンカー材:アンボンドPC鋼より線)"},
+      {"共通E-1SI", "出典：グラウンドアンカー設計・施工基準", "出典:グラウンドアンカー設計・施工基準"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.form) + ": " + c.printed);
+    const word::TwinRules rules = word::ReadTwinRules(word::TwinRulesPath(folder + c.form + ".jfm"));
+    ASSERT_FALSE(rules.Empty());
+    EXPECT_EQ(rules.Apply(c.printed), c.word);
+  }
+
+  // The wedge anchor's la in one sentence, from the three printed pieces;
+  // the short form when la fits as it is.
+  const word::TwinRules wedge = word::ReadTwinRules(word::TwinRulesPath(folder + "KUSABI_La.jfm"));
+  ASSERT_EQ(wedge.values.size(), 1u);
+  auto sentence = [&](std::map<std::string, std::string> fields) {
+    return wedge.Compose(wedge.values[0].second, [&](const std::string& n) -> const std::string* {
+      auto it = fields.find(n);
+      return it == fields.end() ? nullptr : &it->second;
+    });
+  };
+  EXPECT_EQ(sentence({{"la", "1.60"}, {"laCommentRange", "m とする。"}}), "アンカー体拘束具長(la)は、la = 1.60 とする。");
+  EXPECT_EQ(sentence({{"la", "3.10"},
+                      {"laCommentRange", "m となるが、1.0 m 以上 3.0 m 以下の範囲で"},
+                      {"laCommentMarume", "0.2 m 丸めとされているため"},
+                      {"laComment", "配置できない。"}}),
+            "アンカー体拘束具長(la)は、la = 3.10 m となるが、1.0 m 以上 3.0 m 以下の範囲で 0.2 m 丸めとされているため、配置できない。");
+  EXPECT_EQ(sentence({{"la", "0.84"},
+                      {"laCommentRange", "m となるが、1.0 m 以上 3.0 m 以下の範囲で"},
+                      {"laCommentMarume", "0.2 m 丸めとされているため"},
+                      {"laComment", "1.0 m とする。"}}),
+            "アンカー体拘束具長(la)は、la = 0.84 m となるが、1.0 m 以上 3.0 m 以下の範囲で 0.2 m 丸めとされているため、1.0 m とする。");
 }

@@ -213,4 +213,10 @@ TEST_F(ReportPagesTest, SampleProjectReportPrintedFromTheDialogToThePdf) {
   EXPECT_GE(pages, 6);
   EXPECT_EQ(pages, basReport::State().intTotalPages);
   EXPECT_EQ(report::QtOutputHost::LastPrintedPages(), pages);
+  // its pages as pictures, to be seen beside the Word document's
+  if (testsupport::KeepingPictures() && std::system("command -v pdftoppm >/dev/null 2>&1") == 0)
+    EXPECT_EQ(std::system(("pdftoppm -r 50 -png '" + testsupport::PicturePath("sample-report.pdf").string() + "' '" +
+                           testsupport::PicturePath("printed").string() + "'")
+                              .c_str()),
+              0);
 }

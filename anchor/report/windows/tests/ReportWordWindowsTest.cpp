@@ -6,6 +6,7 @@
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
+#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "anchor/calc/engine/clsAnchor.h"
 #include "anchor/calc/engine/tests/SlopeCase.h"
 #include "anchor/report/engine/ReportFacade.h"
+#include "anchor/report/engine/basReport.h"
 #include "anchor/report/engine/tests/ReportCases.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/project/file/frmMainMenuCore.h"
@@ -126,26 +128,27 @@ TEST_F(ReportWordWindowsTest, CancelInTheWaitWindowWritesNoDocument) {
 }
 
 TEST_F(ReportWordWindowsTest, FolderThatCannotBeWrittenIsReported) {
-  // A folder without write permission; the superuser writes anywhere, so
-  // there the process file system stands for it.
-  fs::path dir = out.Path() / "readonly";
+  // A folder the user may not write into, the document chosen there by an
+  // ordinary user (the superuser writes anywhere): the message, nothing
+  // written, nothing opened.
+  const fs::path dir = out.Path() / "readonly";
   fs::create_directories(dir);
-  if (geteuid() == 0) {
-    dir = "/proc";
-  } else {
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-  }
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec);
   const fs::path target = dir / "報告書.docx";
-  ft::ScriptMsgBox({forms::vbOK});
-  OutputWord(target);
-  EXPECT_FALSE(fs::exists(target));
-  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
-  EXPECT_NE(ft::ShownMsgBoxes()[0].text.indexOf(QStringLiteral("書き込めません")), -1) << ft::ShownMsgBoxes()[0].text.toStdString();
-  EXPECT_TRUE(opened.empty());
-  if (geteuid() != 0) {
-    EXPECT_TRUE(FilesIn(dir).empty());
-    fs::permissions(dir, fs::perms::owner_all);
-  }
+  const int rc = testsupport::RunUnprivileged([&] {
+    ft::ScriptMsgBox({forms::vbOK});
+    OutputWord(target);
+    int bits = 0;
+    if (ft::ShownMsgBoxes().size() == 1 && ft::ShownMsgBoxes()[0].text.indexOf(QStringLiteral("書き込めません")) != -1) bits |= 1;
+    if (!fs::exists(target) && FilesIn(dir).empty()) bits |= 2;
+    if (opened.empty()) bits |= 4;
+    return bits;
+  });
+  fs::permissions(dir, fs::perms::owner_all);
+  if (rc < 0) GTEST_SKIP() << "cannot run as an ordinary user";
+  EXPECT_EQ(rc, 7);
+  EXPECT_TRUE(FilesIn(dir).empty());
 }
 
 TEST_F(ReportWordWindowsTest, ResultListAndTheMainProgramsReportGoToWord) {
@@ -194,7 +197,48 @@ TEST_F(ReportWordWindowsTest, SampleProjectReportToWordFromTheDialog) {
   OutputWord(target);
   ASSERT_TRUE(fs::is_regular_file(target));
   EXPECT_TRUE(ft::ShownMsgBoxes().empty());
-  if (std::getenv("KORVEL18_PNG_DIR")) fs::copy_file(target, testsupport::PicturePath("sample-report.docx"), fs::copy_options::overwrite_existing);
+  testsupport::KeepCopy(target, "sample-report.docx");
+
+  // The document opened by LibreOffice: as many pages as the printed report,
+  // each with the headings of the printed page of the same number (pages
+  // as pictures beside the printed ones when kept).
+  if (std::system("command -v soffice >/dev/null 2>&1 && command -v pdftoppm >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "LibreOffice or poppler is missing";
+  const std::string root = out.Path().string();
+  ASSERT_EQ(std::system(("cd '" + root + "' && soffice -env:UserInstallation=file://" + root +
+                         "/lo --headless --convert-to pdf --outdir '" + root + "/pdf' '" + target.string() + "' >/dev/null 2>&1")
+                            .c_str()),
+            0);
+  const std::string pdf = root + "/pdf/sample-report.pdf";
+  ASSERT_TRUE(fs::is_regular_file(pdf));
+  testsupport::KeepCopy(pdf, "sample-report-word.pdf");
+  const std::string pics = testsupport::PicturePath("word").string();
+  ASSERT_EQ(std::system(("pdftoppm -r 50 -png '" + pdf + "' '" + pics + "'").c_str()), 0);
+  const int16_t printed = basReport::State().intTotalPages;
+  int pages = 0;
+  for (const auto& e : fs::directory_iterator(testsupport::PictureFolder()))
+    if (e.path().filename().string().rfind("word-", 0) == 0) ++pages;
+  EXPECT_EQ(pages, printed);
+  // the printed pages of the same report, their bold headings page by page
+  const basReport::ReportInput in = basReport::ComponentInput();
+  basReport::ReportState st = basReport::State();
+  report::ReportEngine e;
+  st.intReportMode = 1;
+  st.intZoom = 100;
+  int16_t none = 0;
+  basReport::PrintReport(in, st, e, none);
+  const report::PageList& pl = e.Pages();
+  ASSERT_EQ(static_cast<int>(pl.pages.size()), printed);
+  for (size_t i = 0; i < pl.pages.size(); ++i) {
+    const std::string page = std::to_string(i + 1);
+    ASSERT_EQ(std::system(("pdftotext -f " + page + " -l " + page + " '" + pdf + "' '" + root + "/p.txt'").c_str()), 0);
+    const std::string text = testsupport::ReadAll(root + "/p.txt");
+    for (const report::PlacedForm& f : pl.pages[i].forms)
+      if (const report::FormPage* fp = f.Page())
+        for (const report::FormItem& it : fp->items)
+          if (it.kind == report::ItemKind::Text && it.bold && it.size >= 12 && it.text.size() > 3)
+            EXPECT_NE(text.find(it.text), std::string::npos) << "page " << page << ": " << it.text;
+  }
 }
 
 TEST_F(ReportWordWindowsTest, GoneFolderAndMissingTemplateAreReportedAndWriteNothing) {
