@@ -28,6 +28,7 @@ struct ReaderModel {
   bool session = false;
   bool hasCase = false;
   std::array<std::vector<Shape>, 5> shapes;  // kinds 0..4
+  bool refused = false;  // a shape of this case was refused for its coordinates
   bool hasPolygons = false;
   std::vector<brenik::PreparedPolygon> polygons;
   std::vector<std::optional<typTisoProperty>> props;  // one per polygon
@@ -44,6 +45,7 @@ ReaderModel& Model() {
 void ResetModel() {
   ReaderModel& m = Model();
   m.hasCase = false;
+  m.refused = false;
   for (auto& s : m.shapes) s.clear();
   m.hasPolygons = false;
   m.polygons.clear();
@@ -122,6 +124,11 @@ BrenikLong Brenik_AddShape(BrenikLong kind, BrenikLong n, const double* x, const
   if (!m.session || kind < 0 || kind == 3 || kind == 5 || kind > 6 || n < 0 || (n > 0 && (!x || !y))) return -1;
   brenik::Polyline pts(static_cast<size_t>(n));
   for (BrenikLong i = 0; i < n; ++i) pts[i] = {x[i], y[i]};
+  if (!brenik::Usable(pts)) {
+    // Left out, the shape would change the polygons unseen: the whole case fails.
+    m.refused = true;
+    return -1;
+  }
   BrenikLong result = 0;
   if (kind == 6) {
     if (m.shapes[0].empty()) m.shapes[0].push_back({});
@@ -141,6 +148,8 @@ BrenikLong Brenik_SetSlideShape(BrenikLong n, const double* x, const double* y, 
   m.slide.reset();
   if (n < 0 || (n > 0 && (!x || !y))) return 0;
   const size_t k = static_cast<size_t>(n);
+  for (size_t i = 0; i < k; ++i)
+    if (!brenik::Usable(x[i]) || !brenik::Usable(y[i])) return 0;
   std::vector<int32_t> st(k, 0);
   if (style) std::copy(style, style + k, st.begin());
   m.slide = std::make_unique<std::vector<brenik::DrawPoint>>(brenik::ExpandSlide({x, k}, {y, k}, st));
@@ -165,15 +174,23 @@ BrenikLong Brenik_GetSlidePoint(BrenikLong i, double* x, double* y, BrenikLong* 
 
 BrenikLong Brenik_CreatePolygon(double bottom, BrenikLong showMessage) {
   ReaderModel& m = Model();
+  if (m.refused) {
+    m.polygons.clear();
+    m.props.clear();
+    m.hasPolygons = false;
+    return -2;
+  }
   if (!m.hasCase || m.shapes[0].empty()) return -1;
   std::vector<brenik::Polyline> lines;
   for (const Shape& s : m.shapes[1]) lines.push_back(s.pts);
-  auto built = brenik::BuildStrata(m.shapes[0][0].pts, lines, bottom);
+  brenik::StrataError error = brenik::StrataError::None;
+  auto built = brenik::BuildStrata(m.shapes[0][0].pts, lines, bottom, &error);
   m.polygons.clear();
   m.props.clear();
   if (built.empty()) {
     m.hasPolygons = false;
-    return -1;  // the library shows no window of its own here
+    // the library shows no window of its own here
+    return error == brenik::StrataError::BadCoordinate ? -2 : -1;
   }
   for (auto& b : built) AddPolygon(m, std::move(b));
   m.hasPolygons = true;
@@ -203,7 +220,7 @@ BrenikLong Brenik_GetCrossPointsByPolygon(double x1, double y1, double x2, doubl
   if (!HasPolygonArray()) return -1;
   ReaderModel& m = Model();
   auto& pts = m.crossScratch;
-  brenik::CrossPoints(m.polygons, {x1, y1}, {x2, y2}, pts, m.tScratch);
+  if (!brenik::CrossPoints(m.polygons, {x1, y1}, {x2, y2}, pts, m.tScratch)) return -1;
   const size_t w = capacity > 0 ? std::min(pts.size(), static_cast<size_t>(capacity)) : 0;
   for (size_t i = 0; i < w; ++i) {
     if (xs) xs[i] = pts[i].x;
