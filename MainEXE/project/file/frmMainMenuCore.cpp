@@ -10,6 +10,7 @@
 
 #include "MainEXE/project/ProjectRecordsIO.h"
 #include "MainEXE/project/file/ProjectFileHeader.h"
+#include "MainEXE/project/file/ProjectRanges.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/profile/replacefile.h"
@@ -367,11 +368,15 @@ bool frmMainMenuCore::Load_AncFile(const std::string& path) {
 
   const ProjectSnapshot before = ProjectSnapshot::Take();
   const bool oldFormatBefore = OldFormatFile;
+  std::string badField;  // a value out of its range, named for the user
   auto fail = [&](bool tell) {
     before.Restore();
     OldFormatFile = oldFormatBefore;
     ReadOnlyFile = readOnlyBefore;
-    if (tell) msgbox::Show("ファイル読み込みに失敗しました。", msgbox::vbExclamation, AppTitle);
+    std::string text = "ファイル読み込みに失敗しました。";
+    if (!badField.empty())
+      text += "\n\nファイル名：" + path + "\n" + badField + "の値が範囲外です。ファイルが壊れている可能性があります。";
+    if (tell) msgbox::Show(text, msgbox::vbExclamation, AppTitle);
     return false;
   };
 
@@ -385,6 +390,7 @@ bool frmMainMenuCore::Load_AncFile(const std::string& path) {
 
   uint8_t unitConversion = 0;
   bool result = false;
+  std::vector<std::string> resetFields;
   try {
     const int n = fileheader::Number(header);
     if (n > 3) Read(f, s.r.VersionInfo);
@@ -410,6 +416,10 @@ bool frmMainMenuCore::Load_AncFile(const std::string& path) {
       if (IsNewerThan_9_02(header)) ReadOldAncInf(f, header, s.p.DodomeAncInf);
       result = Load_AncFileV01ToV14(f, header);
     }
+    if (result) resetFields = projectranges::CheckLoaded(s);
+  } catch (const vb::VbError& e) {
+    if (e.Source() == projectranges::kSource) badField = e.Description();
+    result = false;
   } catch (const std::exception&) {
     result = false;
   }
@@ -426,6 +436,12 @@ bool frmMainMenuCore::Load_AncFile(const std::string& path) {
                      " バイトは読み込まれませんでした。\nファイルが壊れている可能性があります。"
                      "データを確認してください。",
                  msgbox::vbExclamation, AppTitle);
+  if (!resetFields.empty()) {
+    std::string names;
+    for (const std::string& n : resetFields) names += (names.empty() ? "" : "、") + n;
+    msgbox::Show("ファイル名：" + path + "\n" + names + "の値が正しくないため、初期値に戻しました。",
+                 msgbox::vbExclamation, AppTitle);
+  }
   RemoveLeftoverTemps(path);
   SetFileCaption(path);
   if (!IsNewerThan_17_00(header) && PostLoadChecks) PostLoadChecks(unitConversion, header);
