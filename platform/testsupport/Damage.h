@@ -17,9 +17,11 @@ struct DamagedFile {
   DamageKind kind;
   std::string bytes;
   std::string what;  // e.g. "delete line 12"
-  // The damage changes the lines' order or count (every kind but a flipped
-  // byte): a reader of a positional format must refuse it or say what it did.
-  bool Structural() const { return kind != DamageKind::FlipByte; }
+  // The damage changes the lines' order or count, or cuts the file: a reader
+  // of a positional format must refuse it or say what it did. Bytes flipped
+  // or taken out inside a line change a value, which only a checksum could
+  // tell.
+  bool Structural() const { return kind != DamageKind::FlipByte && kind != DamageKind::CutMiddle; }
 };
 
 // One damaged copy of text (its lines separated by "\n" or "\r\n"); the copy

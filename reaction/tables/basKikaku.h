@@ -165,6 +165,9 @@ struct KikakuTables {
   std::vector<typKabuShikiitaRow> KabuShikiitaTable;
   std::shared_ptr<CDataGenbaFrameList> GenbaFrameList;
   std::shared_ptr<CDataGenbaFrameList> GenbaFrameUniversalList;
+
+  // The section lists compare as the same objects.
+  bool operator==(const KikakuTables&) const = default;
 };
 
 // The component's tables (one copy for the process).
