@@ -192,6 +192,26 @@ std::string DamagedValueMessage(const IniProblem& p) {
   }
 }
 
+std::string ProblemsMessage(const std::vector<IniProblem>& problems) {
+  if (problems.empty()) return {};
+  if (problems.size() == 1) return DamagedValueMessage(problems[0]);
+  std::string m = "安全係数の設定ファイルに次の問題があります。その値は未入力として扱います。\n\nファイル名　：" +
+                  problems[0].file + "\n";
+  constexpr size_t kShown = 12;
+  for (size_t i = 0; i < problems.size() && i < kShown; ++i) {
+    const IniProblem& p = problems[i];
+    m += "\n" + p.section + (p.key.empty() ? "" : " " + p.key) + "：";
+    switch (p.kind) {
+      case IniProblem::MissingSection: m += "セクションがありません"; break;
+      case IniProblem::MissingKey: m += "エントリーがありません"; break;
+      case IniProblem::EmptyValue: m += "値が空です"; break;
+      default: m += "数値として読み取れません（" + p.value + "）"; break;
+    }
+  }
+  if (problems.size() > kShown) m += "\nほか " + std::to_string(problems.size() - kShown) + " 件";
+  return m;
+}
+
 std::string WriteErrorMessage(uint32_t code, const std::string& path) {
   std::string reason;
   switch (code) {

@@ -73,6 +73,8 @@ VANDRA_API uint32_t WriteIni_SeinouAnzen(const std::string& path, const SeinouAn
 
 // The user's messages for the two failures.
 VANDRA_API std::string DamagedValueMessage(const IniProblem& p);
+// All problems of one read in one message (one problem: DamagedValueMessage).
+VANDRA_API std::string ProblemsMessage(const std::vector<IniProblem>& problems);
 VANDRA_API std::string WriteErrorMessage(uint32_t code, const std::string& path);
 
 }  // namespace basIniFile

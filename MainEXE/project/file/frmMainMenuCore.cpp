@@ -28,9 +28,9 @@ std::string FileNameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A save that was killed part-way leaves "<project>.~tmpXXXXXX" (six letters
-// or digits) beside the project; such leftovers of this project are removed.
-// Only that exact pattern is touched, never the project file itself.
+// A save that was killed part-way leaves its temporary beside the project;
+// the folder's leftovers of writers no longer running are removed (never
+// those of a save still running, in this instance or another).
 void RemoveLeftoverTemps(const std::string& path) {
   namespace fs = std::filesystem;
   std::error_code ec;
@@ -39,20 +39,9 @@ void RemoveLeftoverTemps(const std::string& path) {
     const fs::path resolved = fs::canonical(target, ec);
     if (!ec) target = resolved;
   }
-  const std::string prefix = target.filename().string() + ".~tmp";
   fs::path dir = target.parent_path();
   if (dir.empty()) dir = ".";
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
-    bool exact = true;
-    for (size_t i = prefix.size(); i < name.size(); ++i) {
-      const char c = name[i];
-      exact = exact && ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
-    }
-    std::error_code rm;
-    if (exact && it->is_regular_file(rm)) fs::remove(it->path(), rm);
-  }
+  profile::RecoverFolder(dir.string());
 }
 
 std::string Lower(std::string s) {
