@@ -259,8 +259,29 @@ int frmMainMenuCore::SaveWithDialog(const std::string& prompt, std::string& path
   return result;
 }
 
+frmMainMenuCore::DiskStamp frmMainMenuCore::StampOf(const std::string& path) {
+  DiskStamp d;
+  d.path = path;
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return d;
+  d.mtimeNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  d.size = static_cast<int64_t>(st.st_size);
+  d.inode = static_cast<uint64_t>(st.st_ino);
+  return d;
+}
+
 uint8_t frmMainMenuCore::Save_AncFile(const std::string& path) {
   AutoSaveCount = 0;
+  // Time, size and file identity as last read or written here: anything
+  // else means another program or instance wrote it meanwhile.
+  if (LastSeen.path == path && LastSeen.size >= 0) {
+    const DiskStamp now = StampOf(path);
+    if (now.size >= 0 && !(now == LastSeen)) {
+      const std::string q = "このファイルは、開いた後（または前回の保存の後）にほかで変更されています。\n"
+                            "別の KORVEL で保存された可能性があります。\n\n上書きしますか？\n\n     " + path;
+      if (msgbox::Show(q, msgbox::vbYesNo | msgbox::vbExclamation, AppTitle) != msgbox::vbYes) return 2;
+    }
+  }
   // The file that was opened with bytes left unread is replaced only when the
   // user agrees, once.
   if (UnreadBytes > 0 && path == CurrentFilePath) {
@@ -306,6 +327,7 @@ uint8_t frmMainMenuCore::Save_AncFile(const std::string& path) {
   }
   s.p.ProjectModified = vb::vbFalse;
   DanmenModified = false;
+  LastSeen = StampOf(path);
   if (path == CurrentFilePath) UnreadBytes = 0;
   if (AddRecentFile) AddRecentFile(path);
   if (!longLines.empty()) {
@@ -420,6 +442,7 @@ bool frmMainMenuCore::Load_AncFile(const std::string& path) {
   if (!result) return fail(true);
 
   UnreadBytes = tail;
+  LastSeen = StampOf(path);
   if (tail > 0)
     msgbox::Show("ファイルの末尾 " + std::to_string(tail) +
                      " バイトは読み込まれませんでした。\nファイルが壊れている可能性があります。"
