@@ -129,6 +129,18 @@ std::vector<std::string> CheckLoaded(ProjectState& s) {
   Value(lc.Suiheikaku, "水平角の制限", -360, 360);
   Value(s.p.AncCalcSuiheiKakudo, "斜面アンカーの水平角", -360, 360);
   Value(s.p.DodomeSuiheiKakudo, "土留めアンカーの水平角", -360, 360);
+  // Codes and switches with a fixed set of values.
+  auto Code = [](int v, int lo, int hi, const std::string& field) {
+    if (v < lo || v > hi) Refuse(field);
+  };
+  for (int i = 1; i <= 3; ++i) Code(lc.SSLDoshituCode[i], 0, 10, "ＳＳＬの地質");
+  Code(lc.SSLDoshituIndex, 0, 3, "ＳＳＬの地質の選択");
+  Code(lc.IsShiatuCalc, -1, 1, "支圧の計算の有無");
+  for (const typNoriHani& n : s.lc.NoriHani) {
+    Code(n.HaitiType, 0, 4, "のり面範囲の割付方法");
+    Code(n.LineType, 0, 1, "のり面範囲の地表線の種類");
+  }
+  for (const auto& k : s.r.SortKeys) Code(k.Order, 0, 1, "並べ替えの順序");
   Coordinate(s.t.TanenkoZahyou[0], "単一円弧の中心の X 座標");
   Coordinate(s.t.TanenkoZahyou[1], "単一円弧の中心の Y 座標");
   Value(s.t.TanenkoZahyou[2], "単一円弧の半径", 0, kMaxCoordinate);
