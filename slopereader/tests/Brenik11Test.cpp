@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <iostream>
 #include <limits>
 #include <numbers>
 #include <random>
@@ -198,6 +199,60 @@ TEST_F(Session, ExportsRefuseUnusableCoordinatesAndTheCaseFails) {
   std::vector<double> lx{0, 5e10}, ly{0, 1};
   EXPECT_EQ(Brenik_SetSlideShape(2, lx.data(), ly.data(), st), 0);
   EXPECT_EQ(Brenik_GetSlidePointsCount(), -1);
+}
+
+// Random cases through the exports: shapes of any size with values from
+// ordinary to huge, infinite and NaN, then the polygons and the queries.
+// Batches run in children with a time limit, so a hang or a crash (or a
+// sanitizer's report) fails the test instead of stopping it.
+TEST(Brenik11, FuzzedCasesEndAndNeverCrash) {
+  std::mt19937 rng(1111);
+  int cases = 0, refused = 0, built = 0;
+  for (int batch = 0; batch < 12; ++batch) {
+    const uint32_t seed = rng();
+    const int r = testsupport::RunWithin(60, [seed] {
+      std::mt19937 g(seed);
+      const double specials[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                 -std::numeric_limits<double>::infinity(), 5.15e10, 9.1e8, 1e7, -1e7, 1e-300, 0};
+      auto value = [&] {
+        const uint32_t k = g() % 20;
+        if (k == 0) return specials[g() % std::size(specials)];
+        return std::uniform_real_distribution<double>(-50, 50)(g);
+      };
+      int outcome = 0;
+      for (int round = 0; round < 40; ++round) {
+        Brenik_Init();
+        const int shapes = 1 + static_cast<int>(g() % 6);
+        for (int s = 0; s < shapes; ++s) {
+          const int n = static_cast<int>(g() % 12);
+          std::vector<double> x(static_cast<size_t>(n)), y(static_cast<size_t>(n));
+          for (int i = 0; i < n; ++i) x[i] = value(), y[i] = value();
+          Brenik_AddShape(s == 0 ? 0 : 1, n, x.data(), y.data());
+        }
+        const BrenikLong polys = Brenik_CreatePolygon(value(), 0);
+        outcome |= polys < 0 ? 1 : 2;
+        double xs[64], ys[64], ix, iy;
+        for (int q = 0; q < 5; ++q) {
+          Brenik_FindPolygon(value(), value());
+          Brenik_GetCrossPointsByPolygon(value(), value(), value(), value(), xs, ys, 64);
+          Brenik_GetPolyInner(static_cast<BrenikLong>(g() % 4), &ix, &iy);
+        }
+        std::vector<double> sx{value(), value(), value()}, sy{value(), value(), value()};
+        BrenikLong st[3] = {static_cast<BrenikLong>(g() % 6), static_cast<BrenikLong>(g() % 6), 0};
+        Brenik_SetSlideShape(3, sx.data(), sy.data(), st);
+        Brenik_Exit();
+      }
+      return outcome;  // which kinds of answer the batch saw
+    });
+    ASSERT_GE(r, 0) << "batch " << batch << (r == -1 ? ": did not end" : ": crashed");
+    cases += 40;
+    refused += (r & 1) != 0;
+    built += (r & 2) != 0;
+  }
+  std::cout << "fuzz slope-reader exports: cases " << cases << " in 12 batches; batches with refusals " << refused
+            << ", with polygons built " << built << "\n";
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(built, 0);
 }
 
 // The point and crossing queries as they were first written, every edge
