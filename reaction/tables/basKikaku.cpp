@@ -301,7 +301,7 @@ std::vector<int32_t> Cols(int32_t from, int32_t to, int32_t skip = 0) {
   return c;
 }
 
-const Layout* LayoutOf(const CatalogueFile& f) {
+const Layout* LayoutOf(std::string_view fileName, int16_t typeHan) {
   static const std::vector<std::pair<std::string_view, Layout>> layouts = {
       {"KoIkei.dat", {6, kKoIkeiRows, Cols(1, 6), {}}},
       {"KoH.dat", {14, kKoHMaxRows, {1}, Cols(2, 14), true}},
@@ -317,23 +317,25 @@ const Layout* LayoutOf(const CatalogueFile& f) {
   // The size tables: the oblique length (column 5) only where a product has one.
   static const Layout niji{9, 0, Cols(1, 9, 5), {}, false, 0, 5};
   static std::vector<Layout> nijiOf(24);
-  if (f.typeHan >= 6 && f.typeHan <= 23) {
-    Layout& l = nijiOf[static_cast<size_t>(f.typeHan)];
+  if (typeHan >= 6 && typeHan <= 23) {
+    Layout& l = nijiOf[static_cast<size_t>(typeHan)];
     if (l.cols == 0) {
       l = niji;
-      l.rows = NijiRowCount(f.typeHan);
+      l.rows = NijiRowCount(typeHan);
     }
     return &l;
   }
   for (const auto& [name, l] : layouts)
-    if (name == f.name) return &l;
+    if (name == fileName) return &l;
   return nullptr;
 }
 
-std::string CheckLayout(const CatalogueFile& f, const sheet::Sheet& s) {
-  const Layout* l = LayoutOf(f);
+}  // namespace
+
+std::string CheckCatalogueLayout(std::string_view fileName, int16_t typeHan, const sheet::Sheet& s) {
+  const Layout* l = LayoutOf(fileName, typeHan);
   if (!l) return {};
-  const std::string file = "カタログファイル「" + std::string(f.name) + "」";
+  const std::string file = "カタログファイル「" + std::string(fileName) + "」";
   const bool rowsFit = l->counted ? s.MaxRows() <= l->rows : s.MaxRows() == l->rows;
   if (s.MaxCols() != l->cols || !rowsFit)
     return file + "の大きさが違います（" + std::to_string(s.MaxRows()) + "行" + std::to_string(s.MaxCols()) +
@@ -365,8 +367,6 @@ std::string CheckLayout(const CatalogueFile& f, const sheet::Sheet& s) {
   return {};
 }
 
-}  // namespace
-
 std::string LoadCatalogueFile(const std::string& dataPath, const CatalogueFile& f, KikakuTables& t) {
   const std::string path = sys::NativePath(dataPath + f.name);
   std::error_code ec;
@@ -381,7 +381,7 @@ std::string LoadCatalogueFile(const std::string& dataPath, const CatalogueFile& 
     } catch (const std::exception& e) {
       return "カタログファイル「" + std::string(f.name) + "」を読めません。" + e.what();
     }
-    if (std::string bad = CheckLayout(f, s); !bad.empty()) return bad;
+    if (std::string bad = CheckCatalogueLayout(f.name, f.typeHan, s); !bad.empty()) return bad;
   }
   // The loader works on a copy, so a cell that fails leaves the table whole.
   KikakuTables work = t;

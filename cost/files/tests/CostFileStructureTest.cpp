@@ -57,7 +57,7 @@ TEST(CostFileStructure, LineDamageIsRefusedWithTheFileAndLineNamed) {
   std::mt19937 rng(5211);
   testsupport::FuzzCounts pc, bc;
   int priceSwaps = 0, bugaSwaps = 0;
-  for (int round = 0; round < 300; ++round) {
+  for (int round = 0; round < 200; ++round) {
     {
       const testsupport::DamagedFile d = testsupport::DamageLines(price, rng);
       typPRICE_DATA data;

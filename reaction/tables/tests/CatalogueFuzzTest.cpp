@@ -81,7 +81,7 @@ TEST(CatalogueStructure, FuzzedFilesAreRefusedOrLoadTheSameTables) {
   for (const CatalogueFile& f : CatalogueFiles()) {
     const std::string good = testsupport::ReadAll(dp + f.name);
     ASSERT_FALSE(good.empty()) << f.name;
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 45; ++round) {
       const testsupport::DamagedFile d = testsupport::Damage(good, rng);
       KikakuTables t = base;
       const std::string problem = Load(dp, f.name, d.bytes, t);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <iostream>
 #include <filesystem>
 #include <random>
 #include <thread>
@@ -15,6 +16,7 @@
 #include "platform/profile/replacefile.h"
 #include "platform/sheet/SheetFile.h"
 #include "platform/system/system.h"
+#include "platform/testsupport/Damage.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/tables/basKikaku.h"
 #include "reaction/tables/editors/CatalogueEditing.h"
@@ -106,6 +108,50 @@ TEST(PairedSave, TheNextSaveFinishesACommittedPairAndSparesARunningOne) {
   profile::RecoverFolder(dir.Str());
   EXPECT_EQ(GenerationOf(dp + "KozaiSS400.dat"), 7);
   EXPECT_FALSE(fs::exists(t400));
+}
+
+}  // namespace
+
+namespace {
+
+// The editors open damaged catalogue files too: never a crash, a refusal
+// names the file; what opens is the file as it stands (a lost cell shows
+// blank in the editor, and its save checks every row again).
+TEST(EditorOpenFuzz, DamagedCataloguesOpenAsTheyStandOrAreRefusedByName) {
+  testsupport::TestProgramFolder prog;
+  const std::string dp = (prog.Path() / "HanData").string() + "/";
+  std::vector<std::string> names;
+  for (const basKikaku::CatalogueFile& f : basKikaku::CatalogueFiles()) names.push_back(f.name);
+  names.push_back("NijiFFU.dat");
+  names.push_back("Hakonuki.dat");
+  std::mt19937 rng(77);
+  testsupport::FuzzCounts counts;
+  int layoutFlagged = 0;
+  for (const std::string& name : names) {
+    const std::string good = testsupport::ReadAll(dp + name);
+    ASSERT_FALSE(good.empty()) << name;
+    for (int round = 0; round < 25; ++round) {
+      const testsupport::DamagedFile d = testsupport::Damage(good, rng);
+      testsupport::WriteAll(dp + name, d.bytes);
+      const haneditors::OpenedSheet o = haneditors::OpenCatalogue(dp, name, haneditors::LoaderOf(name));
+      if (!o.ok) {
+        EXPECT_NE(o.message.find(name), std::string::npos) << d.what << ": " << o.message;
+        counts.Add(d, testsupport::Outcome::Refused, false);
+        continue;
+      }
+      const bool same = sheet::SheetWriter::Write(o.sheet) == sheet::SheetWriter::Write(sheet::SheetReader::Read(good));
+      // Structural damage the editor shows: the loaders refuse the same file.
+      int16_t typeHan = -1;
+      for (int16_t t = 6; t <= 23; ++t)
+        if (basKikaku::NijiFileName(t) == name) typeHan = t;
+      const bool flagged = !basKikaku::CheckCatalogueLayout(name, typeHan, o.sheet).empty();
+      layoutFlagged += !same && flagged;
+      counts.Add(d, flagged ? testsupport::Outcome::Notice : testsupport::Outcome::Accepted, same);
+    }
+    testsupport::WriteAll(dp + name, good);
+  }
+  std::cout << counts.Line("editors' open (HanData/*.dat)") << "; opened with a cell layout the loaders refuse "
+            << layoutFlagged << "\n";
 }
 
 }  // namespace
