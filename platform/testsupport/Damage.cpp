@@ -123,7 +123,16 @@ std::string FuzzCounts::Line(const std::string& reader) const {
 int RunWithin(double seconds, const std::function<int()>& fn) {
   const pid_t pid = fork();
   if (pid < 0) return -2;
-  if (pid == 0) _exit(fn() & 0xFF);
+  if (pid == 0) {
+    // Nothing may escape into the copy of the test run the child holds.
+    int r = 255;
+    try {
+      r = fn() & 0xFF;
+    } catch (...) {
+      r = 254;
+    }
+    _exit(r);
+  }
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   int status = 0;
   for (;;) {

@@ -44,8 +44,9 @@ struct FuzzCounts {
 };
 
 // Runs fn in a child process and waits at most seconds for it: fn's result
-// (0 to 255), -1 when the child had to be killed for taking too long, -2 when
-// it died of a signal (a crash). Nothing fn does reaches this process.
+// (0 to 253; 254 when it threw), -1 when the child had to be killed for
+// taking too long, -2 when it died of a signal (a crash). Nothing fn does
+// reaches this process.
 int RunWithin(double seconds, const std::function<int()>& fn);
 
 }  // namespace testsupport
