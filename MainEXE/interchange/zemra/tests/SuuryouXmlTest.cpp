@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <random>
 
 #include "MainEXE/interchange/zemra/SuuryouXml.h"
 #include "MainEXE/quantity/DataSuuryouJyouken.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/testsupport/Damage.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 
@@ -243,4 +245,60 @@ TEST(SuuryouXml, DamagedFilesNeverBreakTheReader) {
       EXPECT_LE(q.AnctyouList->count(), 100) << i;
     }
   }
+}
+
+// Line damage to a file laid out one element a line, as ZEMRA5 writes it:
+// refused, or read the same, never read differently unseen. A row lists
+// only the soil classes it drills, so a soil line lost reads as a class
+// not drilled: counted apart.
+TEST(SuuryouXml, LineDamageIsRefusedOrReadsTheSame) {
+  // A line ends after every end tag and after the start tag of an element
+  // that holds elements.
+  std::string pretty;
+  const std::string doc = Doc(kInfo + kRows);
+  for (size_t i = 0; i < doc.size(); ++i) {
+    pretty += doc[i];
+    if (doc[i] != '>') continue;
+    const size_t open = doc.rfind('<', i);
+    const bool endTag = doc[open + 1] == '/' || doc[open + 1] == '?' || doc[i - 1] == '/';
+    if (endTag || (i + 1 < doc.size() && doc[i + 1] == '<')) pretty += '\n';
+  }
+  CDataSuuryouJyouken base = Held(2);
+  std::string m;
+  ASSERT_TRUE(Read(pretty, base, &m)) << m;
+  std::mt19937 rng(52);
+  testsupport::FuzzCounts counts;
+  int soilLines = 0, rowSwaps = 0;
+  for (int round = 0; round < 400; ++round) {
+    const testsupport::DamagedFile d = testsupport::DamageLines(pretty, rng);
+    CDataSuuryouJyouken q = Held(2);
+    const bool read = Read(d.bytes, q, &m);
+    const bool same = read && !q.CheckModify(base);
+    if (read && !same) {
+      bool soil = d.kind == testsupport::DamageKind::DeleteLine;
+      if (soil) {
+        // The lost line: the first where the damaged text departs from the original.
+        size_t at = 0;
+        while (at < d.bytes.size() && d.bytes[at] == pretty[at]) ++at;
+        const std::string lost = pretty.substr(pretty.rfind('\n', at) + 1, 40);
+        soil = false;
+        for (const char* tag : {"NENSEIDO_SASHITUDO", "REKISHITUDO", "TAMAISHI", "NANGAN", "KOUGAN"})
+          soil = soil || lost.find(tag) != std::string::npos;
+      }
+      if (soil) {
+        ++soilLines;
+        continue;
+      }
+      // Elements of two rows exchanged: each row still whole, the order of
+      // elements means nothing in XML.
+      if (d.kind == testsupport::DamageKind::SwapLines) {
+        ++rowSwaps;
+        continue;
+      }
+    }
+    counts.Add(d, read ? testsupport::Outcome::Accepted : testsupport::Outcome::Refused, same);
+    EXPECT_FALSE(read && !same) << d.what;
+  }
+  std::cout << counts.Line("quantity XML (ZEMRA5)") << "; soil-class lines lost, read as not drilled " << soilLines
+            << "; elements of two rows exchanged " << rowSwaps << "\n";
 }
