@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <iostream>
 #include <random>
 #include <tuple>
 
+#include "platform/testsupport/Damage.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 #include "reaction/limitstate/DlgAnzenKeisuuCore.h"
@@ -285,3 +287,40 @@ TEST(DlgAnzenKeisuuCoreTest, DeleteKeyAndZero) {
 }
 
 }  // namespace
+
+// Line damage to the delivered file: every read that differs from the
+// undamaged one comes with its problems told.
+TEST(SeinouAnzenIni, LineDamageIsToldOrReadsTheSame) {
+  Folder f;
+  const std::string good = testsupport::ReadAll(testsupport::DeliveredProgramDir() / "HanData/SeinouAnzen.ini");
+  ASSERT_FALSE(good.empty());
+  WriteAll(f.Path(), good);
+  SeinouAnzenSets base;
+  ASSERT_TRUE(basIniFile::ReadIni_SeinouAnzen(f.Path(), base).problems.empty());
+  std::mt19937 rng(16110);
+  testsupport::FuzzCounts counts;
+  int comments = 0;
+  for (int round = 0; round < 300; ++round) {
+    const testsupport::DamagedFile d = testsupport::Damage(good, rng);
+    WriteAll(f.Path(), d.bytes);
+    SeinouAnzenSets sets;
+    const basIniFile::ReadResult r = basIniFile::ReadIni_SeinouAnzen(f.Path(), sets);
+    const bool same = sets == base;
+    // A section may hold no comment (sources 2 to 4 of a new file): a lost
+    // comment line reads as an empty comment.
+    bool commentOnly = true;
+    for (int n = 1; n <= 4; ++n) {
+      basIniFile::typSeinouAnzen a = sets[n], b = base[n];
+      a.Comment = b.Comment = std::nullopt;
+      commentOnly = commentOnly && a == b;
+    }
+    if (!same && commentOnly && r.problems.empty()) {
+      ++comments;
+      continue;
+    }
+    counts.Add(d, r.problems.empty() ? testsupport::Outcome::Accepted : testsupport::Outcome::Notice, same);
+    EXPECT_FALSE(r.problems.empty() && !same && d.Structural()) << d.what;
+  }
+  std::cout << counts.Line("safety factors (SeinouAnzen.ini)") << "; comment lines lost, read as no comment "
+            << comments << "\n";
+}
