@@ -200,8 +200,13 @@ std::vector<std::string> RecoverFolder(const std::string& dirIn) {
     const std::string path = base + "/" + n;
     struct stat st;
     if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    // An older writer's name tells no process: only when clearly abandoned.
-    if (pid == 0 && now - st.st_mtime < 600) continue;
+    // An older writer's name tells no process: only when clearly abandoned,
+    // and only beside the file it was written for.
+    if (pid == 0) {
+      const std::string owner = path.substr(0, path.rfind(kTempMark));
+      struct stat ost;
+      if (now - st.st_mtime < 600 || stat(owner.c_str(), &ost) != 0) continue;
+    }
     if (::unlink(path.c_str()) == 0) done.push_back(n);
   }
   return done;
