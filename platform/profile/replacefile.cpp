@@ -236,6 +236,21 @@ int BeginReplace(const std::string& path, PendingReplace& p) {
   return 0;
 }
 
+int RefuseReadOnly(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0) return EACCES;
+  return 0;
+}
+
+int MakeTempBeside(const std::string& target, std::string& temp) {
+  PendingReplace p;
+  if (int err = BeginReplace(target, p)) return err;
+  ::close(p.fd);
+  p.fd = -1;
+  temp = p.temp;
+  return 0;
+}
+
 int WriteAll(PendingReplace& p, std::string_view bytes) {
   if (p.fd < 0) return EBADF;
   const char* data = bytes.data();

@@ -21,6 +21,14 @@ struct PendingReplace {
 // is not writable, or carries no write permission at all: a file marked
 // read-only is kept whoever runs the program, root too.
 int BeginReplace(const std::string& path, PendingReplace& p);
+// For writers that write by path (a zip or workbook library): a new empty
+// file beside target, named as BeginReplace names its temporary, after the
+// same refusals (a target marked read-only, whoever runs the program) and
+// the same tidying. The caller renames it over target or removes it.
+int MakeTempBeside(const std::string& target, std::string& temp);
+// EACCES when path exists and carries no write permission, else 0.
+int RefuseReadOnly(const std::string& path);
+
 // Writes all of bytes (retrying short writes).
 int WriteAll(PendingReplace& p, std::string_view bytes);
 // Syncs, gives the temporary the target's permissions and renames it over

@@ -138,3 +138,24 @@ TEST(Excel, ABookWithEverySheetHiddenIsRefused) {
   EXPECT_THROW(b.Close(), vb::VbError);
   EXPECT_FALSE(std::filesystem::exists(path));
 }
+
+// Whoever runs the program, root too: a book marked read-only is kept, and
+// no temporary stays beside it.
+TEST(Excel, ABookMarkedReadOnlyIsKept) {
+  testsupport::TempDir dir;
+  const std::string path = (dir.Path() / "kept.xlsx").string();
+  testsupport::WriteAll(path, "old book");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  EXPECT_THROW(
+      {
+        Workbook b(path);
+        b.AddSheet("a");
+        b.Close();
+      },
+      vb::VbError);
+  EXPECT_EQ(testsupport::ReadAll(path), "old book");
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.Path())) (void)e, ++files;
+  EXPECT_EQ(files, 1);
+}
