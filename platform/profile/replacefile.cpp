@@ -96,20 +96,20 @@ int MakeTemp(const std::string& prefix, std::string& name) {
   return fd;
 }
 
+// The permissions a replacement takes: the target's, or a new file's.
+mode_t TargetMode(const std::string& target) {
+  struct stat st;
+  if (stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
+  mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
 // Syncs a finished temporary and gives it the target's permissions.
 int Finish(PendingReplace& p) {
   if (p.fd < 0) return EBADF;
   int err = 0;
-  struct stat st;
-  mode_t mode = 0666;
-  if (stat(p.target.c_str(), &st) == 0) {
-    mode = st.st_mode & 07777;
-  } else {
-    mode_t mask = umask(0);
-    umask(mask);
-    mode = 0666 & ~mask;
-  }
-  if (fchmod(p.fd, mode) != 0) err = errno;
+  if (fchmod(p.fd, TargetMode(p.target)) != 0) err = errno;
   if (!err && fsync(p.fd) != 0) err = errno;
   if (::close(p.fd) != 0 && !err) err = errno;
   p.fd = -1;
@@ -245,6 +245,9 @@ int RefuseReadOnly(const std::string& path) {
 int MakeTempBeside(const std::string& target, std::string& temp) {
   PendingReplace p;
   if (int err = BeginReplace(target, p)) return err;
+  // The writer's library keeps the mode of the file it is given: that of the
+  // target, or what a new file gets, not the private one of mkostemp.
+  fchmod(p.fd, TargetMode(p.target));
   ::close(p.fd);
   p.fd = -1;
   temp = p.temp;

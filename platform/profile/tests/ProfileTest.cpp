@@ -232,6 +232,25 @@ TEST_F(ProfileTest, AFileMarkedReadOnlyIsKeptEvenForRoot) {
   EXPECT_EQ(profile::ReplaceFile(path, "new"), 0);
 }
 
+// A library that writes by path keeps the mode of the file it is given: the
+// temporary carries the target's, or a new file's, never mkostemp's 0600
+// (delivered documents became unreadable to other users).
+TEST_F(ProfileTest, ATemporaryForALibraryHasTheModeOfItsTarget) {
+  const mode_t mask = umask(022);
+  std::string temp;
+  ASSERT_EQ(profile::MakeTempBeside(dir.Str() + "/new.docx", temp), 0);
+  struct stat st {};
+  ASSERT_EQ(stat(temp.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+  EXPECT_TRUE(profile::IsWriterLeftover(std::filesystem::path(temp).filename().string()));
+  chmod(path.c_str(), 0640);
+  std::string temp2;
+  ASSERT_EQ(profile::MakeTempBeside(path, temp2), 0);
+  ASSERT_EQ(stat(temp2.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  umask(mask);
+}
+
 TEST_F(ProfileTest, SeveralWritesLandTogetherOrNotAtAll) {
   // Applied in order, as one by one: the new key, then its update, then a deletion.
   ASSERT_TRUE(profile::WritePrivateProfileStrings({{"Added", "x", "1"},
