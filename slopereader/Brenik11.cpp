@@ -114,6 +114,7 @@ void SetActive(brenik::Case& c, int kind, int32_t index) {
 void ResetModel() {
   ReaderModel& m = Model();
   m.doc = EmptyDoc();
+  m.refused = false;
   m.currentCase = -1;
   m.prePolygons.clear();
   m.prepared.clear();
@@ -145,12 +146,15 @@ BrenikLong Build(brenik::Shape& terrain, double bottom) {
   ReaderModel& m = Model();
   std::vector<brenik::Polyline> lines;
   for (const brenik::Shape& s : m.doc.shapes[1]) lines.push_back(s.pts);
-  auto built = brenik::BuildStrata(terrain.pts, lines, bottom);
+  brenik::StrataError error = brenik::StrataError::None;
+  auto built = m.refused ? std::vector<brenik::Polyline>{} : brenik::BuildStrata(terrain.pts, lines, bottom, &error);
   terrain.polygons.clear();
   terrain.hasPolygons = !built.empty();
   for (auto& b : built) terrain.polygons.push_back({{}, std::move(b), -1});
   CarryProperties(terrain.polygons);
   Reprepare();
+  // A refused shape would change the polygons unseen: the whole case fails.
+  if (m.refused || error == brenik::StrataError::BadCoordinate) return -2;
   return built.empty() ? -1 : static_cast<BrenikLong>(terrain.polygons.size());
 }
 
@@ -367,6 +371,11 @@ BrenikLong Brenik_AddShape(BrenikLong kind, BrenikLong n, const double* x, const
   if (!m.session || kind < 0 || kind == 3 || kind == 5 || kind > 6 || n < 0 || (n > 0 && (!x || !y))) return -1;
   brenik::Polyline pts(static_cast<size_t>(n));
   for (BrenikLong i = 0; i < n; ++i) pts[i] = {x[i], y[i]};
+  if (!brenik::Usable(pts)) {
+    // Left out, the shape would change the polygons unseen: the whole case fails.
+    m.refused = true;
+    return -1;
+  }
   auto& doc = m.doc;
   BrenikLong result = 0;
   if (kind == 6) {
@@ -400,6 +409,8 @@ BrenikLong Brenik_SetSlideShape(BrenikLong n, const double* x, const double* y, 
   m.slide.reset();
   if (n < 0 || (n > 0 && (!x || !y))) return 0;
   const size_t k = static_cast<size_t>(n);
+  for (size_t i = 0; i < k; ++i)
+    if (!brenik::Usable(x[i]) || !brenik::Usable(y[i])) return 0;
   std::vector<int32_t> st(k, 0);
   if (style) std::copy(style, style + k, st.begin());
   m.slide = std::make_unique<std::vector<brenik::DrawPoint>>(brenik::ExpandSlide({x, k}, {y, k}, st));
@@ -495,7 +506,7 @@ BrenikLong Brenik_GetCrossPointsByPolygon(double x1, double y1, double x2, doubl
   if (!Polygons()) return -1;
   ReaderModel& m = Model();
   auto& pts = m.crossScratch;
-  brenik::CrossPoints(m.prepared, {x1, y1}, {x2, y2}, pts, m.tScratch);
+  if (!brenik::CrossPoints(m.prepared, {x1, y1}, {x2, y2}, pts, m.tScratch)) return -1;
   const size_t w = capacity > 0 ? std::min(pts.size(), static_cast<size_t>(capacity)) : 0;
   for (size_t i = 0; i < w; ++i) {
     if (xs) xs[i] = pts[i].x;

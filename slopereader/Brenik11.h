@@ -7,6 +7,10 @@
  * count points give the full count, so a result above the capacity tells
  * the caller its arrays were too small.
  *
+ * Coordinates must be finite and within 1e7 m: a shape with any other value
+ * is refused (-1), and the case's polygons then fail (-2) rather than be
+ * built without it; the queries answer -1 (or 0) for such points.
+ *
  * Shape kinds: 0 terrain, 1 stratum line, 2 water level, 3 slip surface,
  * 4 original terrain, 6 stratum polygon.
  *

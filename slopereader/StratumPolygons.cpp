@@ -102,11 +102,13 @@ struct Graph {
     return std::bit_cast<uint64_t>(cx + 0.0) * 0x9E3779B97F4A7C15ull ^ std::bit_cast<uint64_t>(cy + 0.0);  // -0 is 0
   }
 
+  // Stepped by whole offsets: a cell number near 2^53 does not change when
+  // one is added to it, and a loop over the number itself would never end.
   int Vertex(Pt p) {
     const double cx = std::floor(p.x / kSnap), cy = std::floor(p.y / kSnap);
-    for (double ix = cx - 1; ix <= cx + 1; ++ix)
-      for (double iy = cy - 1; iy <= cy + 1; ++iy) {
-        auto it = grid.find(Key(ix, iy));
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        auto it = grid.find(Key(cx + dx, cy + dy));
         if (it == grid.end()) continue;
         for (int k : it->second)
           if (std::abs(v[k].x - p.x) <= kSnap && std::abs(v[k].y - p.y) <= kSnap) return k;
@@ -133,8 +135,24 @@ struct Graph {
 
 }  // namespace
 
-std::vector<Polyline> BuildStrata(const Polyline& terrain, const std::vector<Polyline>& strata, double bottom) {
-  if (terrain.size() < 2) return {};
+bool Usable(double v) { return std::isfinite(v) && std::abs(v) <= kMaxCoordinate; }
+
+bool Usable(const Polyline& p) {
+  return std::all_of(p.begin(), p.end(), [](Pt q) { return Usable(q.x) && Usable(q.y); });
+}
+
+std::vector<Polyline> BuildStrata(const Polyline& terrain, const std::vector<Polyline>& strata, double bottom,
+                                  StrataError* error) {
+  auto fail = [&](StrataError e) {
+    if (error) *error = e;
+    return std::vector<Polyline>{};
+  };
+  if (error) *error = StrataError::None;
+  if (terrain.size() < 2) return fail(StrataError::TooFewPoints);
+  if (!Usable(terrain) || !Usable(bottom) || !std::all_of(strata.begin(), strata.end(), [](const Polyline& s) {
+        return Usable(s);
+      }))
+    return fail(StrataError::BadCoordinate);
   // The region below the terrain.
   Polyline region = terrain;
   region.push_back({terrain.back().x, bottom});
@@ -155,7 +173,9 @@ std::vector<Polyline> BuildStrata(const Polyline& terrain, const std::vector<Pol
   const int buckets = std::clamp(static_cast<int>(segs.size() / 8), 1, 4096);
   const double width = std::max(maxX - minX, 1e-9) / buckets;
   auto bucketOf = [&](double x) {
-    return static_cast<int>(std::clamp((x - minX) / width, 0.0, static_cast<double>(buckets - 1)));
+    const double b = (x - minX) / width;
+    if (!(b > 0)) return 0;  // NaN too: its cast to int is undefined
+    return static_cast<int>(std::min(b, static_cast<double>(buckets - 1)));
   };
   std::vector<std::vector<int>> bucket(buckets);
   for (size_t i = 0; i < segs.size(); ++i) {
@@ -251,6 +271,7 @@ std::vector<Polyline> BuildStrata(const Polyline& terrain, const std::vector<Pol
   });
   std::vector<Polyline> out;
   for (auto& k : keyed) out.push_back(std::move(k.second));
+  if (out.empty() && error) *error = StrataError::NoFace;
   return out;
 }
 
@@ -260,7 +281,7 @@ PreparedPolygon::PreparedPolygon(Polyline pts) : pts_(std::move(pts)) {
   for (size_t i = 0, j = pts_.size() - 1; i < pts_.size(); j = i++) edges_.push_back(MakeEdge(pts_[j], pts_[i]));
   Pt lo = pts_[0], hi = pts_[0];
   for (Pt p : pts_) {
-    finite_ = finite_ && std::isfinite(p.x) && std::isfinite(p.y);
+    usable_ = usable_ && brenik::Usable(p.x) && brenik::Usable(p.y);
     lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
     hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
   }
@@ -275,7 +296,7 @@ PreparedPolygon::PreparedPolygon(Polyline pts) : pts_(std::move(pts)) {
 }
 
 bool PreparedPolygon::Contains(Pt p) const {
-  if (pts_.size() < 3) return false;
+  if (pts_.size() < 3 || !usable_ || !brenik::Usable(p.x) || !brenik::Usable(p.y)) return false;
   if (p.x < lo_.x || p.x > hi_.x || p.y < lo_.y || p.y > hi_.y) return false;
   for (const Edge& e : edges_) {
     if (p.x >= e.lo.x && p.x <= e.hi.x && p.y >= e.lo.y && p.y <= e.hi.y &&
@@ -288,7 +309,7 @@ bool PreparedPolygon::Contains(Pt p) const {
 bool PolyRgn(const Polyline& poly, Pt p) { return PreparedPolygon(poly).Contains(p); }
 
 bool InnerPoint(const Polyline& poly, Pt* out) {
-  if (poly.size() < 3) return false;
+  if (poly.size() < 3 || !Usable(poly)) return false;  // a NaN would break the sort below
   double y0 = poly[0].y, y1 = poly[0].y;
   for (Pt p : poly) y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
   double bestW = -1;
@@ -316,7 +337,12 @@ bool InnerPoint(const Polyline& poly, Pt* out) {
   return true;
 }
 
-void CrossPoints(std::span<const PreparedPolygon> polys, Pt a, Pt b, std::vector<Pt>& out, std::vector<double>& ts) {
+bool CrossPoints(std::span<const PreparedPolygon> polys, Pt a, Pt b, std::vector<Pt>& out, std::vector<double>& ts) {
+  out.clear();
+  // A NaN parameter would break the sort below; huge values lose the tolerances.
+  if (!Usable(a.x) || !Usable(a.y) || !Usable(b.x) || !Usable(b.y) ||
+      !std::all_of(polys.begin(), polys.end(), [](const PreparedPolygon& p) { return p.Usable(); }))
+    return false;
   const Seg s{a, b, false};
   ts.assign({0.0, 1.0});
   const double dx = b.x - a.x, dy = b.y - a.y;
@@ -328,27 +354,24 @@ void CrossPoints(std::span<const PreparedPolygon> polys, Pt a, Pt b, std::vector
     // parameters reaches about 1e-3 of the lengths involved), within
     // 2e-7 + 3.2e-3 x (both lengths) of both segments: an edge whose box is
     // farther from the segment's than this with a threefold margin adds
-    // no crossing. (Infinite coordinates are left to the edge test.)
-    const bool finite = std::isfinite(q.len) && std::isfinite(a.x) && std::isfinite(a.y);
+    // no crossing.
     const double reach = 1e-6 + 0.01 * q.len;
     for (const PreparedPolygon& p : polys) {
-      const bool skipFar = finite && p.Finite();
       for (const PreparedPolygon::Edge& e : p.Edges()) {
         const double gap = reach + 0.01 * e.len;
-        if (skipFar && (e.lo.x - hi.x > gap || lo.x - e.hi.x > gap || e.lo.y - hi.y > gap || lo.y - e.hi.y > gap))
-          continue;
+        if (e.lo.x - hi.x > gap || lo.x - e.hi.x > gap || e.lo.y - hi.y > gap || lo.y - e.hi.y > gap) continue;
         Crossings(q, e, ts);
       }
     }
   }
   std::sort(ts.begin(), ts.end());
-  out.clear();
   for (double t : ts) {
     const Pt q{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
     if (!out.empty() && std::hypot(q.x - out.back().x, q.y - out.back().y) < 0.00001) continue;
     out.push_back(q);
   }
   if (out.size() >= 2 && std::hypot(out.back().x - b.x, out.back().y - b.y) > 0) out.back() = b;
+  return true;
 }
 
 std::vector<Pt> CrossPoints(const std::vector<Polyline>& polys, Pt a, Pt b) {

@@ -19,16 +19,34 @@ struct Pt {
 };
 using Polyline = std::vector<Pt>;
 
-// Empty when the terrain has fewer than two points or no face was found.
-std::vector<Polyline> BuildStrata(const Polyline& terrain, const std::vector<Polyline>& strata, double bottom);
+// Coordinates are metres of a cross-section. Beyond this the vertex snapping
+// (cells of 1e-7 m) is no longer exact in a double, so such input, like a
+// non-finite value, is refused rather than built.
+inline constexpr double kMaxCoordinate = 1e7;
+bool Usable(double v);
+bool Usable(const Polyline& p);
 
-// Inside or on the boundary.
+enum class StrataError {
+  None,
+  TooFewPoints,   // terrain of fewer than two points
+  BadCoordinate,  // a value not finite or beyond kMaxCoordinate
+  NoFace,
+};
+
+// Empty when the terrain has fewer than two points, a coordinate is unusable
+// or no face was found; error (when given) says which.
+std::vector<Polyline> BuildStrata(const Polyline& terrain, const std::vector<Polyline>& strata, double bottom,
+                                  StrataError* error = nullptr);
+
+// Inside or on the boundary; false for an unusable point.
 bool PolyRgn(const Polyline& poly, Pt p);
 // A point inside the polygon suited to its label (the middle of the widest
-// horizontal cut over the middle three fifths of its height); false for polygons of fewer than three points.
+// horizontal cut over the middle three fifths of its height); false for polygons of fewer than three points
+// or with an unusable point.
 bool InnerPoint(const Polyline& poly, Pt* out);
 // The segment a-b with every crossing of the polygons' boundaries inserted
 // in order along it; points closer than 0.00001 to their neighbour dropped.
+// Empty when an end or a polygon point is unusable.
 std::vector<Pt> CrossPoints(const std::vector<Polyline>& polys, Pt a, Pt b);
 
 // A polygon with what the point and crossing queries need of each edge
@@ -50,16 +68,17 @@ class PreparedPolygon {
   std::span<const Edge> Edges() const { return edges_; }
   // As PolyRgn.
   bool Contains(Pt p) const;
-  bool Finite() const { return finite_; }  // every coordinate finite
+  bool Usable() const { return usable_; }  // every coordinate usable (brenik::Usable)
 
  private:
   Polyline pts_;
   std::vector<Edge> edges_;
   Pt lo_{}, hi_{};  // outside this box the polygon holds no point
-  bool finite_ = true;
+  bool usable_ = true;
 };
 
 // As CrossPoints over the polygons' boundaries, into out; ts is scratch.
-void CrossPoints(std::span<const PreparedPolygon> polys, Pt a, Pt b, std::vector<Pt>& out, std::vector<double>& ts);
+// False (out empty) when an end or a polygon point is unusable.
+bool CrossPoints(std::span<const PreparedPolygon> polys, Pt a, Pt b, std::vector<Pt>& out, std::vector<double>& ts);
 
 }  // namespace brenik

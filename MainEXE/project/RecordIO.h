@@ -70,6 +70,7 @@ struct Walker {
   void operator()(T&& first, U&&... rest) {
     using V = std::remove_cvref_t<T>;
     if constexpr (FieldNameArg<T>) {
+      if constexpr (requires(Derived& d) { d.Name(first); }) static_cast<Derived&>(*this).Name(first);
       (*this)(std::forward<U>(rest)...);
     } else if constexpr (IsStdArray<V>::value) {
       for (size_t i = 0; i < first.size(); ++i) (*this)(first[i], rest[i]...);

@@ -83,7 +83,9 @@ uint32_t ApplyToScratch(const std::string& original, const std::vector<detail::K
   std::error_code ec;
   std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
   if (ec) dir = "/tmp";  // fixed-path-ok: system default
-  std::string pattern = (dir / "kv_ini.XXXXXX").string();
+  // Named as every writer's temporary: one a killed run leaves is removed by
+  // the next write in that folder (the profile writer tidies it first).
+  std::string pattern = (dir / ("kv_ini.~tmp" + std::to_string(getpid()) + "-XXXXXX")).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   int fd = mkstemp(name.data());

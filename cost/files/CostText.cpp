@@ -71,7 +71,13 @@ std::string TextReader::NextRaw(bool* quoted) {
   return v;
 }
 
-std::string TextReader::Str() { return vb::FromCP932(NextRaw()); }
+std::string TextReader::Str() {
+  bool quoted = false;
+  std::string v = NextRaw(&quoted);
+  if (!quoted) Fail("文字列が \" で囲まれていません (" + v.substr(0, 40) + ")");
+  return vb::FromCP932(v);
+}
+
 
 int64_t TextReader::Integer(int64_t lo, int64_t hi) {
   bool quoted = false;

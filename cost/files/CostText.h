@@ -30,7 +30,9 @@ class TextReader {
   // The next value as raw text (quotes removed, CP932). Raises FormatError
   // at the end of the data or on a text whose closing quote is missing.
   std::string NextRaw(bool* quoted = nullptr);
-  std::string Str();  // the text in UTF-8
+  // The text in UTF-8. Texts are always quoted: an unquoted value where a
+  // text belongs is a number read out of step (a moved or lost line).
+  std::string Str();
   int16_t Int();
   int32_t Lng();
   uint8_t Byte();

@@ -30,15 +30,29 @@ int FindFirst(const std::vector<T>& rows, int32_t count, Pred p) {
 
 // Reads a count and then that many rows; the table is replaced only once
 // all of its rows are read.
-template <class T, class ReadRow>
-void ReadTable(TextReader& r, int32_t& count, std::vector<T>& rows, int tokensPerRow, ReadRow readRow) {
+// Rows are looked up by their keys, whatever their order (the conversion of
+// older files appends rows), except the parts of a product, which are read
+// by their place after its part 1: a moved row there would change a name
+// and a price unseen. ordered(previous, row) is true when row may follow.
+template <class T, class ReadRow, class Ordered>
+void ReadTable(TextReader& r, int32_t& count, std::vector<T>& rows, int tokensPerRow, ReadRow readRow,
+               Ordered ordered, const char* table) {
   const int32_t n = r.Lng();
   if (n < 0 || n > kMaxRows) throw FormatError(r.Line(), "行数が正しくありません (" + std::to_string(n) + ")");
   r.RequireRoom(static_cast<int64_t>(n) * tokensPerRow);
   std::vector<T> read(static_cast<size_t>(n) + 1);
-  for (int32_t i = 1; i <= n; ++i) readRow(read[i]);
+  for (int32_t i = 1; i <= n; ++i) {
+    readRow(read[i]);
+    if (i > 1 && !ordered(read[i - 1], read[i]))
+      throw FormatError(r.Line(), std::string(table) + "の行の順序が正しくありません (" + std::to_string(i) + " 行目)");
+  }
   rows = std::move(read);
   count = n;
+}
+
+template <class T>
+bool Any(const T&, const T&) {
+  return true;
 }
 
 template <class T, class WriteRow>
@@ -133,45 +147,67 @@ void CopyZaiInfoList(std::vector<typPRICE_ZAIINFO>& dst, const std::vector<typPR
 }
 
 void ReadPriceTables(TextReader& r, typPRICE_DATA& d) {
-  ReadTable(r, d.intKindCount, d.Kind, 3, [&](typPRICE_KIND& k) {
-    k.intMtCode = r.Int();
-    k.strKindName = r.Str();
-    k.strLineName = r.Str();
-  });
-  ReadTable(r, d.intStddCount, d.Stdd, 5, [&](typPRICE_STDD& s) {
-    s.intMtCode = r.Int();
-    s.intStddCode1 = r.Int();
-    s.intStddCode2 = r.Int();
-    s.strStddName = r.Str();
-    s.strStddText = r.Str();
-  });
-  ReadTable(r, d.intPartsCount, d.Parts, 5, [&](typPRICE_PARTS& p) {
-    p.intMtCode = r.Int();
-    p.intPartsNo = r.Int();
-    p.strPartsHead = r.Str();
-    p.strPartsName = r.Str();
-    p.strUnit = r.Str();
-  });
-  ReadTable(r, d.intTankaCount, d.Tanka, 53, [&](typPRICE_TANKA& t) {
-    t.intMtCode = r.Int();
-    t.intStddCode1 = r.Int();
-    t.intStddCode2 = r.Int();
-    for (int k = 1; k <= 50; ++k) t.lngPrice[k] = r.Lng();
-  });
-  ReadTable(r, d.intOptionCount, d.Option, 5, [&](typPRICE_OPTION& o) {
-    o.intMtCode = r.Int();
-    o.bytOptKind = r.Byte();
-    o.intOptNo = r.Int();
-    o.strOptName = r.Str();
-    o.strOptText = r.Str();
-  });
-  ReadTable(r, d.intZaiInfoCount, d.ZaiInfo, 24, [&](typPRICE_ZAIINFO& z) {
-    z.intMtCode = r.Int();
-    z.bytCommon = r.Byte();
-    z.intStddCode1 = r.Int();
-    z.intStddCode2 = r.Int();
-    for (int k = 1; k <= 20; ++k) z.sglValue[k] = r.Sgl();
-  });
+  ReadTable(
+      r, d.intKindCount, d.Kind, 3,
+      [&](typPRICE_KIND& k) {
+        k.intMtCode = r.Int();
+        k.strKindName = r.Str();
+        k.strLineName = r.Str();
+      },
+      Any<typPRICE_KIND>, "表1");
+  ReadTable(
+      r, d.intStddCount, d.Stdd, 5,
+      [&](typPRICE_STDD& s) {
+        s.intMtCode = r.Int();
+        s.intStddCode1 = r.Int();
+        s.intStddCode2 = r.Int();
+        s.strStddName = r.Str();
+        s.strStddText = r.Str();
+      },
+      Any<typPRICE_STDD>, "表2");
+  ReadTable(
+      r, d.intPartsCount, d.Parts, 5,
+      [&](typPRICE_PARTS& p) {
+        p.intMtCode = r.Int();
+        p.intPartsNo = r.Int();
+        p.strPartsHead = r.Str();
+        p.strPartsName = r.Str();
+        p.strUnit = r.Str();
+      },
+      // A product's parts are read by their place after its part 1.
+      [](const typPRICE_PARTS& prev, const typPRICE_PARTS& p) {
+        return p.intPartsNo <= 1 || (prev.intMtCode == p.intMtCode && prev.intPartsNo == p.intPartsNo - 1);
+      },
+      "表3");
+  ReadTable(
+      r, d.intTankaCount, d.Tanka, 53,
+      [&](typPRICE_TANKA& t) {
+        t.intMtCode = r.Int();
+        t.intStddCode1 = r.Int();
+        t.intStddCode2 = r.Int();
+        for (int k = 1; k <= 50; ++k) t.lngPrice[k] = r.Lng();
+      },
+      Any<typPRICE_TANKA>, "表4");
+  ReadTable(
+      r, d.intOptionCount, d.Option, 5,
+      [&](typPRICE_OPTION& o) {
+        o.intMtCode = r.Int();
+        o.bytOptKind = r.Byte();
+        o.intOptNo = r.Int();
+        o.strOptName = r.Str();
+        o.strOptText = r.Str();
+      },
+      Any<typPRICE_OPTION>, "表5");
+  ReadTable(
+      r, d.intZaiInfoCount, d.ZaiInfo, 24,
+      [&](typPRICE_ZAIINFO& z) {
+        z.intMtCode = r.Int();
+        z.bytCommon = r.Byte();
+        z.intStddCode1 = r.Int();
+        z.intStddCode2 = r.Int();
+        for (int k = 1; k <= 20; ++k) z.sglValue[k] = r.Sgl();
+      },
+      Any<typPRICE_ZAIINFO>, "表6");
 }
 
 void WritePriceTables(TextWriter& w, const typPRICE_DATA& d) {

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "platform/profile/replacefile.h"
 #include "platform/vb/vb.h"
 
 namespace excel {
@@ -40,8 +41,9 @@ bool CellFormat::operator<(const CellFormat& o) const {
 }
 
 Workbook::Workbook(std::string path) : path_(std::move(path)) {
-  static std::atomic<int> seq{0};
-  temp_ = path_ + ".part" + std::to_string(seq++) + ".xlsx";
+  // Named for this process beside the book; a book marked read-only is
+  // kept, whoever runs the program.
+  if (profile::MakeTempBeside(path_, temp_) != 0) Fail("ブック " + path_ + " を作れません。");
   lxw_workbook_options opt{};
   opt.constant_memory = LXW_FALSE;
   wb_ = workbook_new_opt(temp_.c_str(), &opt);

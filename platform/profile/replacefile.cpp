@@ -1,12 +1,16 @@
 #include "platform/profile/replacefile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <ctime>
+#include <string>
 #include <vector>
 
 namespace profile {
@@ -29,7 +33,184 @@ std::string ResolveTarget(const std::string& path) {
   return path;
 }
 
+std::string BaseOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void SyncDir(const std::string& dir) {
+  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    fsync(dfd);
+    ::close(dfd);
+  }
+}
+
+constexpr const char* kTempMark = ".~tmp";
+constexpr const char* kJournalPrefix = ".~kvjournal";
+
+bool Alnum(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The writer's process id in a temporary or journal name: "<...>.~tmp<pid>-XXXXXX"
+// or ".~kvjournal<pid>-XXXXXX"; 0 for a name without one (an older writer's
+// "<file>.~tmpXXXXXX"), -1 for a name that is no writer's.
+long WriterPid(const std::string& name) {
+  size_t at = name.rfind(kTempMark);
+  size_t from = std::string::npos;
+  if (at != std::string::npos && at > 0) from = at + std::char_traits<char>::length(kTempMark);
+  else if (name.rfind(kJournalPrefix, 0) == 0) from = std::char_traits<char>::length(kJournalPrefix);
+  if (from == std::string::npos) return -1;
+  const std::string rest = name.substr(from);
+  const size_t dash = rest.find('-');
+  if (dash == std::string::npos) {
+    // The older form: six letters or digits, no process id.
+    if (rest.size() != 6 || from == std::char_traits<char>::length(kJournalPrefix)) return -1;
+    for (char c : rest)
+      if (!Alnum(c)) return -1;
+    return 0;
+  }
+  if (dash == 0 || rest.size() != dash + 7) return -1;
+  long pid = 0;
+  for (size_t i = 0; i < dash; ++i) {
+    if (rest[i] < '0' || rest[i] > '9' || pid > 100000000) return -1;
+    pid = pid * 10 + (rest[i] - '0');
+  }
+  for (size_t i = dash + 1; i < rest.size(); ++i)
+    if (!Alnum(rest[i])) return -1;
+  return pid;
+}
+
+bool Running(long pid) {
+  if (pid <= 0) return false;
+  if (pid == static_cast<long>(getpid())) return true;
+  return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// A uniquely named file "<prefix><pid>-XXXXXX", open for writing.
+int MakeTemp(const std::string& prefix, std::string& name) {
+  std::string pattern = prefix + std::to_string(getpid()) + "-XXXXXX";
+  std::vector<char> buf(pattern.begin(), pattern.end());
+  buf.push_back('\0');
+  int fd = mkostemp(buf.data(), O_CLOEXEC);
+  if (fd >= 0) name = buf.data();
+  return fd;
+}
+
+// The permissions a replacement takes: the target's, or a new file's.
+mode_t TargetMode(const std::string& target) {
+  struct stat st;
+  if (stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
+  mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+// Syncs a finished temporary and gives it the target's permissions.
+int Finish(PendingReplace& p) {
+  if (p.fd < 0) return EBADF;
+  int err = 0;
+  if (fchmod(p.fd, TargetMode(p.target)) != 0) err = errno;
+  if (!err && fsync(p.fd) != 0) err = errno;
+  if (::close(p.fd) != 0 && !err) err = errno;
+  p.fd = -1;
+  return err;
+}
+
+// The journal: "KorvelJournal 1", then per file "<target>\t<temp>", then "end".
+std::string JournalText(const std::vector<PendingReplace*>& group) {
+  std::string t = "KorvelJournal 1\n";
+  for (const PendingReplace* p : group) t += p->target + "\t" + p->temp + "\n";
+  return t + "end\n";
+}
+
+bool ParseJournal(const std::string& text, std::vector<std::pair<std::string, std::string>>& out) {
+  size_t pos = 0;
+  auto line = [&](std::string& l) {
+    const size_t nl = text.find('\n', pos);
+    if (nl == std::string::npos) return false;
+    l = text.substr(pos, nl - pos);
+    pos = nl + 1;
+    return true;
+  };
+  std::string l;
+  if (!line(l) || l != "KorvelJournal 1") return false;
+  while (line(l)) {
+    if (l == "end") return pos == text.size();
+    const size_t tab = l.find('\t');
+    if (tab == std::string::npos || l.find('\t', tab + 1) != std::string::npos) return false;
+    out.emplace_back(l.substr(0, tab), l.substr(tab + 1));
+  }
+  return false;
+}
+
+std::string ReadSmallFile(const std::string& path) {
+  std::string out;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return out;
+  char buf[4096];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0 || out.size() > (1u << 20)) break;
+    out.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return out;
+}
+
 }  // namespace
+
+bool IsWriterLeftover(const std::string& fileName) { return WriterPid(fileName) >= 0; }
+
+std::vector<std::string> RecoverFolder(const std::string& dirIn) {
+  std::vector<std::string> done;
+  const std::string dir = dirIn.empty() ? "." : dirIn;
+  DIR* d = opendir(dir.c_str());
+  if (!d) return done;
+  std::vector<std::string> names;
+  while (dirent* e = readdir(d)) names.emplace_back(e->d_name);
+  closedir(d);
+  const std::string base = dir == "/" ? "" : dir;
+  // First the journals of writers that died after their commit point: their
+  // temporaries are the new files.
+  for (const std::string& n : names) {
+    if (n.rfind(kJournalPrefix, 0) != 0) continue;
+    const long pid = WriterPid(n);
+    if (pid <= 0 || Running(pid)) continue;
+    const std::string path = base + "/" + n;
+    std::vector<std::pair<std::string, std::string>> files;
+    if (ParseJournal(ReadSmallFile(path), files)) {
+      for (const auto& [target, temp] : files) {
+        // Only files of this folder: a journal never reaches outside it.
+        if (DirOf(target) != DirOf(path) || DirOf(temp) != DirOf(path)) continue;
+        struct stat st;
+        if (lstat(temp.c_str(), &st) == 0 && S_ISREG(st.st_mode) && rename(temp.c_str(), target.c_str()) == 0)
+          done.push_back(BaseOf(target));
+      }
+      SyncDir(dir);
+    }
+    ::unlink(path.c_str());
+    done.push_back(n);
+  }
+  // Then what dead writers left: their temporaries, and journals being written.
+  const time_t now = time(nullptr);
+  for (const std::string& n : names) {
+    const long pid = WriterPid(n);
+    if (pid < 0 || Running(pid)) continue;
+    const std::string path = base + "/" + n;
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    // An older writer's name tells no process: only when clearly abandoned,
+    // and only beside the file it was written for.
+    if (pid == 0) {
+      const std::string owner = path.substr(0, path.rfind(kTempMark));
+      struct stat ost;
+      if (now - st.st_mtime < 600 || stat(owner.c_str(), &ost) != 0) continue;
+    }
+    if (::unlink(path.c_str()) == 0) done.push_back(n);
+  }
+  return done;
+}
 
 int BeginReplace(const std::string& path, PendingReplace& p) {
   AbortReplace(p);
@@ -38,17 +219,38 @@ int BeginReplace(const std::string& path, PendingReplace& p) {
   struct stat st;
   if (stat(p.target.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return EISDIR;
+    // access() lets root write anything: the mode bits are asked as well.
+    if ((st.st_mode & 0222) == 0) return EACCES;
     if (access(p.target.c_str(), W_OK) != 0) return errno;
   } else if (errno != ENOENT) {
     return errno;
   }
-  std::string pattern = p.target + ".~tmpXXXXXX";
+  RecoverFolder(DirOf(p.target));
+  std::string pattern = p.target + kTempMark + std::to_string(getpid()) + "-XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   int fd = mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) return errno;
   p.fd = fd;
   p.temp = name.data();
+  return 0;
+}
+
+int RefuseReadOnly(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0) return EACCES;
+  return 0;
+}
+
+int MakeTempBeside(const std::string& target, std::string& temp) {
+  PendingReplace p;
+  if (int err = BeginReplace(target, p)) return err;
+  // The writer's library keeps the mode of the file it is given: that of the
+  // target, or what a new file gets, not the private one of mkostemp.
+  fchmod(p.fd, TargetMode(p.target));
+  ::close(p.fd);
+  p.fd = -1;
+  temp = p.temp;
   return 0;
 }
 
@@ -71,20 +273,7 @@ int WriteAll(PendingReplace& p, std::string_view bytes) {
 
 int CommitReplace(PendingReplace& p) {
   if (p.fd < 0) return EBADF;
-  int err = 0;
-  struct stat st;
-  mode_t mode = 0666;
-  if (stat(p.target.c_str(), &st) == 0) {
-    mode = st.st_mode & 07777;
-  } else {
-    mode_t mask = umask(0);
-    umask(mask);
-    mode = 0666 & ~mask;
-  }
-  if (fchmod(p.fd, mode) != 0) err = errno;
-  if (!err && fsync(p.fd) != 0) err = errno;
-  if (::close(p.fd) != 0 && !err) err = errno;
-  p.fd = -1;
+  int err = Finish(p);
   if (!err && rename(p.temp.c_str(), p.target.c_str()) != 0) err = errno;
   if (err) {
     AbortReplace(p);
@@ -92,12 +281,61 @@ int CommitReplace(PendingReplace& p) {
   }
   p.temp.clear();
   // Make the rename itself durable; a failure here does not undo it.
-  int dfd = ::open(DirOf(p.target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    fsync(dfd);
-    ::close(dfd);
-  }
+  SyncDir(DirOf(p.target));
   return 0;
+}
+
+int CommitReplaceGroup(const std::vector<PendingReplace*>& group, bool* committed) {
+  if (committed) *committed = false;
+  if (group.empty()) return 0;
+  const std::string dir = DirOf(group.front()->target);
+  auto abortAll = [&] {
+    for (PendingReplace* p : group) AbortReplace(*p);
+  };
+  for (PendingReplace* p : group) {
+    if (DirOf(p->target) != dir) {
+      abortAll();
+      return EXDEV;
+    }
+    if (int err = Finish(*p)) {
+      abortAll();
+      return err;
+    }
+  }
+  // The commit point: a journal that ends in its "end" line. One cut short
+  // by a kill is no commitment (no file has been renamed yet).
+  PendingReplace j;
+  std::string journal;
+  int fd = MakeTemp(dir + "/" + kJournalPrefix, journal);
+  if (fd < 0) {
+    const int err = errno;
+    abortAll();
+    return err;
+  }
+  j.fd = fd;
+  int err = WriteAll(j, JournalText(group));
+  if (!err && fsync(j.fd) != 0) err = errno;
+  if (::close(j.fd) != 0 && !err) err = errno;
+  j.fd = -1;
+  if (err) {
+    ::unlink(journal.c_str());
+    abortAll();
+    return err;
+  }
+  SyncDir(dir);
+  if (committed) *committed = true;
+  for (PendingReplace* p : group) {
+    // From here the new files win: a rename that fails is left to recovery,
+    // which needs the temporary, so no one removes it now.
+    if (rename(p->temp.c_str(), p->target.c_str()) != 0) err = err ? err : errno;
+    p->temp.clear();
+  }
+  SyncDir(dir);
+  if (!err) {
+    ::unlink(journal.c_str());
+    SyncDir(dir);
+  }
+  return err;
 }
 
 void AbortReplace(PendingReplace& p) noexcept {

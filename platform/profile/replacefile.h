@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace profile {
 
@@ -15,9 +16,19 @@ struct PendingReplace {
   int fd = -1;
 };
 
-// Creates the temporary beside path. Refuses (EACCES) when path exists and
-// is not writable, as the original platform did for read-only files.
+// Creates the temporary beside path, named "<file>.~tmp<pid>-XXXXXX", after
+// tidying the folder (RecoverFolder). Refuses (EACCES) when path exists and
+// is not writable, or carries no write permission at all: a file marked
+// read-only is kept whoever runs the program, root too.
 int BeginReplace(const std::string& path, PendingReplace& p);
+// For writers that write by path (a zip or workbook library): a new empty
+// file beside target, named as BeginReplace names its temporary, after the
+// same refusals (a target marked read-only, whoever runs the program) and
+// the same tidying. The caller renames it over target or removes it.
+int MakeTempBeside(const std::string& target, std::string& temp);
+// EACCES when path exists and carries no write permission, else 0.
+int RefuseReadOnly(const std::string& path);
+
 // Writes all of bytes (retrying short writes).
 int WriteAll(PendingReplace& p, std::string_view bytes);
 // Syncs, gives the temporary the target's permissions and renames it over
@@ -27,5 +38,25 @@ int CommitReplace(PendingReplace& p);
 void AbortReplace(PendingReplace& p) noexcept;
 // The three steps in one.
 int ReplaceFile(const std::string& path, std::string_view bytes);
+
+// Replaces several files of one folder as one: every temporary is synced,
+// then a journal naming them is committed, then they are renamed over their
+// targets and the journal removed. A kill before the journal leaves the old
+// files (and leftovers RecoverFolder removes); a kill after it leaves a
+// journal that RecoverFolder carries out, so the folder holds the new files.
+// On failure before the journal the temporaries are removed and the targets
+// untouched.
+// committed (when given) tells whether the commit point was passed: then
+// the new files stand, or will once the folder is recovered, even when a
+// rename failed and an error is returned.
+int CommitReplaceGroup(const std::vector<PendingReplace*>& group, bool* committed = nullptr);
+
+// Finishes the committed groups of writers that are no longer running, then
+// removes their leftover temporaries and journals from dir. What belongs to
+// a running writer (this one, another instance) is left alone: each name
+// carries its writer's process id. Returns the names removed or finished.
+std::vector<std::string> RecoverFolder(const std::string& dir);
+// True for a name a writer of this program leaves beside a file.
+bool IsWriterLeftover(const std::string& fileName);
 
 }  // namespace profile

@@ -1,5 +1,7 @@
 #include "platform/report/ReportView.h"
 
+#include <cstdio>
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -18,6 +20,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/profile/replacefile.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/PrintDialogs.h"
 #include "platform/forms/Render.h"
@@ -210,7 +213,12 @@ void PrintOn(QPrinter& printer, int from, int to, const PagePainterAt& paint) {
   // failed print never leaves half a file behind.
   const QString target = printer.outputFileName();
   if (target.isEmpty()) throw vb::VbError(errOutput, "ReportEngine", "PDF ファイルの名前がありません。");
-  const QString temp = target + QStringLiteral(".part");
+  // Named for this process; a file marked read-only is kept, whoever runs
+  // the program.
+  std::string tempName;
+  if (profile::MakeTempBeside(target.toStdString(), tempName) != 0)
+    throw vb::VbError(errOutput, "ReportEngine", "PDF ファイル " + target.toStdString() + " を書き込めません。");
+  const QString temp = QString::fromStdString(tempName);
   printer.setOutputFileName(temp);
   try {
     PaintRun(printer, from, to, copies, collate, paint);
@@ -220,8 +228,7 @@ void PrintOn(QPrinter& printer, int from, int to, const PagePainterAt& paint) {
     throw vb::VbError(errOutput, "ReportEngine", "PDF ファイル " + target.toStdString() + " を書き込めません。");
   }
   printer.setOutputFileName(target);
-  QFile::remove(target);
-  if (!QFile::rename(temp, target)) {
+  if (std::rename(temp.toStdString().c_str(), target.toStdString().c_str()) != 0) {
     QFile::remove(temp);
     throw vb::VbError(errOutput, "ReportEngine", "PDF ファイル " + target.toStdString() + " を書き込めません。");
   }

@@ -324,6 +324,9 @@ Sheet SheetReader::Read(std::string_view text) {
   Sheet s;
   size_t listBudget = kMaxListItemsPerFile;
   bool haveSheet = false, haveEnd = false;
+  // The writer gives a cell or a column style one line: a second one is a
+  // damaged or hand-merged file, not a later value to take.
+  std::vector<uint8_t> seenCell, seenColdef;
   int lineNo = 0;
   size_t pos = 0;
   while (pos < text.size()) {
@@ -406,6 +409,8 @@ Sheet SheetReader::Read(std::string_view text) {
       });
       if (static_cast<int64_t>(cols + hcols) * (rows + hrows) > kMaxSheetCells) lr.Fail("シートが大きすぎます");
       s.Resize(cols, rows, hcols, hrows);
+      seenCell.assign(s.cells_.size(), 0);
+      seenColdef.assign(static_cast<size_t>(s.Stride()), 0);
       for (auto& w : s.colWidth_) w = s.defaultColWidth_;
       for (auto& h : s.rowHeight_) h = s.defaultRowHeight_;
     } else if (kind == "default") {
@@ -417,6 +422,7 @@ Sheet SheetReader::Read(std::string_view text) {
       needSheet();
       if (f.size() < 2) lr.Fail("列番号がありません");
       const int32_t ci = s.ColIndex(colOf(f[1]));
+      if (seenColdef[static_cast<size_t>(ci)]++) lr.Fail("列 " + std::string(f[1]) + " の coldef 行が二つあります");
       CellStyle st = s.sheetDefault_;
       keyValues(2, [&](std::string_view k, std::string_view v) { ReadStyleField(lr, k, v, st, nullptr, &listBudget); });
       s.colDefault_[ci] = st;
@@ -455,6 +461,8 @@ Sheet SheetReader::Read(std::string_view text) {
       needSheet();
       if (f.size() < 3) lr.Fail("列番号と行番号がありません");
       const int32_t c = colOf(f[1]), r = rowOf(f[2]);
+      const size_t at = static_cast<size_t>(s.RowIndex(r)) * s.Stride() + s.ColIndex(c);
+      if (seenCell[at]++) lr.Fail("セル (" + std::to_string(c) + ", " + std::to_string(r) + ") の行が二つあります");
       Cell* cell = s.MutableCellAt(c, r);
       keyValues(3, [&](std::string_view k, std::string_view v) { ReadStyleField(lr, k, v, cell->style, &cell->value, &listBudget); });
       if (!cell->style.formula.empty()) s.hasFormulas_ = true;

@@ -192,6 +192,21 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes) {
   w.Commit();
 }
 
+void CommitTogether(const std::vector<AtomicFileWriter*>& writers) {
+  std::vector<profile::PendingReplace*> group;
+  for (AtomicFileWriter* w : writers) {
+    if (w->committed_) continue;
+    w->Flush();
+    group.push_back(&w->pending_);
+  }
+  if (group.empty()) return;
+  bool committed = false;
+  const int err = profile::CommitReplaceGroup(group, &committed);
+  if (committed)
+    for (AtomicFileWriter* w : writers) w->committed_ = true;
+  if (err) writers.front()->Fail(err);
+}
+
 // --------------------------------------------------------------- shell open
 
 namespace {

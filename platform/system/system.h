@@ -35,6 +35,14 @@ std::string NativePath(std::string_view winStylePath);
 // Japanese description naming the file. Permissions of the old file are kept.
 void WriteFileAtomic(const std::string& path, std::string_view bytes);
 
+class AtomicFileWriter;
+// Commits writers of files of one folder as one (profile::CommitReplaceGroup):
+// after a kill the folder holds all old files or, once it is tidied
+// (profile::RecoverFolder, run by the next save there and at start-up), all
+// new ones. Raises vb::VbError as Commit does; before the commit point every
+// target is left as it was.
+void CommitTogether(const std::vector<AtomicFileWriter*>& writers);
+
 // Streaming form of WriteFileAtomic. Nothing replaces the target until
 // Commit(); destroying an uncommitted writer discards what was written.
 class AtomicFileWriter {
@@ -47,6 +55,7 @@ class AtomicFileWriter {
   void Write(std::string_view bytes);  // raises vb::VbError
   void Commit();                        // raises vb::VbError
   void Abort() noexcept;
+  friend void CommitTogether(const std::vector<AtomicFileWriter*>& writers);
   const std::string& Path() const noexcept { return path_; }
   const std::string& TempPath() const noexcept { return pending_.temp; }
 

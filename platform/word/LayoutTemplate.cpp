@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/system/system.h"
+#include "platform/profile/replacefile.h"
 #include "platform/vb/vb.h"
 #include "platform/word/Word.h"
 
@@ -180,8 +181,9 @@ void WriteLayoutTemplate(const std::vector<LayoutBlock>& blocks, const std::stri
   const std::string xml = o.str();
 
   // The package of an empty template of the Word layer, its body replaced.
-  static std::atomic<int> seq{0};
-  const std::string temp = path + ".layout" + std::to_string(seq++);
+  std::string temp;
+  if (profile::MakeTempBeside(path, temp) != 0)
+    throw vb::VbError(errWrite, "KorvelWord", "文書 " + path + " を書き込めません。");
   WriteTemplate({}, temp);
   auto fail = [&] {
     std::remove(temp.c_str());

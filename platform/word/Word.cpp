@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/system/system.h"
+#include "platform/profile/replacefile.h"
 #include "platform/vb/vb.h"
 
 namespace word {
@@ -70,9 +71,11 @@ struct PackagePart {
 
 // Writes a zip package atomically (beside, then renamed).
 void WritePackage(const std::string& path, const std::vector<PackagePart>& parts) {
-  static std::atomic<int> seq{0};
-  const std::string temp = path + ".part" + std::to_string(seq++);
-  std::remove(temp.c_str());
+  // Named for this process, so another instance's output is never removed;
+  // a document marked read-only is kept, whoever runs the program.
+  std::string temp;
+  if (profile::MakeTempBeside(path, temp) != 0)
+    throw vb::VbError(errWrite, "KorvelWord", "文書 " + path + " を書き込めません。");
   int err = 0;
   zip_t* z = zip_open(temp.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
   if (!z) throw vb::VbError(errWrite, "KorvelWord", "文書 " + path + " を書き込めません。");

@@ -52,7 +52,7 @@ const std::array<const char*, 4>& DlgAnzenKeisuuCore::BCaptions() {
 std::vector<std::string> DlgAnzenKeisuuCore::Load() {
   std::vector<std::string> msgs;
   const basIniFile::ReadResult r = basIniFile::ReadIni_SeinouAnzen(path_, work_);
-  for (const auto& p : r.problems) msgs.push_back(basIniFile::DamagedValueMessage(p));
+  if (!r.problems.empty()) msgs.push_back(basIniFile::ProblemsMessage(r.problems));
   if (r.createError) msgs.push_back(basIniFile::WriteErrorMessage(r.createError, path_));
   return msgs;
 }

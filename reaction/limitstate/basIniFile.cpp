@@ -109,24 +109,48 @@ ReadResult ReadIni_SeinouAnzen(const std::string& path, SeinouAnzenSets& sets) {
     return r;
   }
   const profile::ProfileSnapshot file(path);
+  // A default no file holds tells a missing key from an empty one.
+  constexpr const char* kAbsent = "\x01";
+  std::vector<IniProblem> problems;
+  int sectionsFound = 0;
   for (int n = 1; n <= 4; ++n) {
     typSeinouAnzen& s = sets[static_cast<size_t>(n)];
     const std::string section = SectionName(n);
+    std::vector<IniProblem> missing;
+    int keys = 0;
     for (const KeyDef& k : kKeys) {
-      std::string v = file.GetString(section, k.key, "", 255);
+      std::string v = file.GetString(section, k.key, kAbsent, 255);
+      const bool absent = v == kAbsent;
+      if (absent) v.clear();
       v = v.substr(0, v.find('\0'));
       if (k.field == Field::Comment) {
         s.Comment = v;
         continue;
       }
-      if (v.empty()) continue;
+      ++keys;
+      if (absent) {
+        missing.push_back({path, section, k.key, "", IniProblem::MissingKey});
+        continue;
+      }
+      if (v.empty()) {
+        problems.push_back({path, section, k.key, v, IniProblem::EmptyValue});
+        continue;
+      }
       float x = 0;
       if (ToSingle(v, x))
         Factor(s, k) = x;
       else
-        r.problems.push_back({path, section, k.key, v});
+        problems.push_back({path, section, k.key, v});
+    }
+    if (static_cast<int>(missing.size()) == keys) {
+      problems.push_back({path, section, "", "", IniProblem::MissingSection});
+    } else {
+      ++sectionsFound;
+      problems.insert(problems.end(), missing.begin(), missing.end());
     }
   }
+  if (sectionsFound == 0) problems = {{path, "", "", "", IniProblem::NoSections}};
+  r.problems = std::move(problems);
   return r;
 }
 
@@ -149,8 +173,43 @@ uint32_t WriteIni_SeinouAnzen(const std::string& path, const SeinouAnzenSets& se
 }
 
 std::string DamagedValueMessage(const IniProblem& p) {
-  return "安全係数の設定値を数値として読み取れません。未入力として扱います。\n\nファイル名　：" + p.file +
-         "\nセクション名：" + p.section + "\nエントリー名：" + p.key + "\n値　　　　　：" + p.value;
+  switch (p.kind) {
+    case IniProblem::NoSections:
+      return "安全係数の設定ファイルが空か、壊れています。すべての値を未入力として扱います。\n\nファイル名　：" +
+             p.file;
+    case IniProblem::MissingSection:
+      return "安全係数の設定ファイルにセクションがありません。その値を未入力として扱います。\n\nファイル名　：" +
+             p.file + "\nセクション名：" + p.section;
+    case IniProblem::MissingKey:
+      return "安全係数の設定値がありません。未入力として扱います。\n\nファイル名　：" + p.file +
+             "\nセクション名：" + p.section + "\nエントリー名：" + p.key;
+    case IniProblem::EmptyValue:
+      return "安全係数の設定値が空です。未入力として扱います。\n\nファイル名　：" + p.file + "\nセクション名：" +
+             p.section + "\nエントリー名：" + p.key;
+    default:
+      return "安全係数の設定値を数値として読み取れません。未入力として扱います。\n\nファイル名　：" + p.file +
+             "\nセクション名：" + p.section + "\nエントリー名：" + p.key + "\n値　　　　　：" + p.value;
+  }
+}
+
+std::string ProblemsMessage(const std::vector<IniProblem>& problems) {
+  if (problems.empty()) return {};
+  if (problems.size() == 1) return DamagedValueMessage(problems[0]);
+  std::string m = "安全係数の設定ファイルに次の問題があります。その値は未入力として扱います。\n\nファイル名　：" +
+                  problems[0].file + "\n";
+  constexpr size_t kShown = 12;
+  for (size_t i = 0; i < problems.size() && i < kShown; ++i) {
+    const IniProblem& p = problems[i];
+    m += "\n" + p.section + (p.key.empty() ? "" : " " + p.key) + "：";
+    switch (p.kind) {
+      case IniProblem::MissingSection: m += "セクションがありません"; break;
+      case IniProblem::MissingKey: m += "エントリーがありません"; break;
+      case IniProblem::EmptyValue: m += "値が空です"; break;
+      default: m += "数値として読み取れません（" + p.value + "）"; break;
+    }
+  }
+  if (problems.size() > kShown) m += "\nほか " + std::to_string(problems.size() - kShown) + " 件";
+  return m;
 }
 
 std::string WriteErrorMessage(uint32_t code, const std::string& path) {

@@ -46,9 +46,13 @@ VANDRA_API std::string SectionName(int n);
 // The file under the main program's folder (ending in a separator).
 VANDRA_API std::string SeinouAnzenPath(const std::string& mainExePath);
 
-// A value that is there but cannot be read as a number.
+// A value that cannot be read as a number, or one the file lacks: the
+// writer writes every factor key of every section, so a missing key, an
+// empty value, a missing section or a file without any is damage too.
 struct VANDRA_API IniProblem {
+  enum Kind { NotANumber, MissingKey, EmptyValue, MissingSection, NoSections };
   std::string file, section, key, value;
+  Kind kind = NotANumber;
 };
 
 struct VANDRA_API ReadResult {
@@ -60,7 +64,7 @@ struct VANDRA_API ReadResult {
 // Reads the four sets. A missing file gives the guideline's set 1 and sets 2
 // to 4 not entered, and is created with them. A missing section or key, an
 // empty value or "-1E+38" reads as not entered (a missing comment as
-// empty); a value that is no number reads as not entered and is reported.
+// empty); all but "-1E+38" are reported, as is a value that is no number.
 VANDRA_API ReadResult ReadIni_SeinouAnzen(const std::string& path, SeinouAnzenSets& sets);
 
 // Writes the four sets (every other key and section of the file kept), all
@@ -69,6 +73,8 @@ VANDRA_API uint32_t WriteIni_SeinouAnzen(const std::string& path, const SeinouAn
 
 // The user's messages for the two failures.
 VANDRA_API std::string DamagedValueMessage(const IniProblem& p);
+// All problems of one read in one message (one problem: DamagedValueMessage).
+VANDRA_API std::string ProblemsMessage(const std::vector<IniProblem>& problems);
 VANDRA_API std::string WriteErrorMessage(uint32_t code, const std::string& path);
 
 }  // namespace basIniFile

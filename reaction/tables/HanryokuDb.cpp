@@ -38,8 +38,21 @@ bool CloseHanryokuDB(db::Connection& conn) {
 
 void ShowStepError(const vb::VbError& e) { ShowDBError(kHanryokuDbName, e.Number(), e.Description()); }
 
+[[noreturn]] void Damaged(const std::string& what) {
+  throw vb::VbError(vb::errInvalidCall, "basKikaku", std::string(kHanryokuDbName) + " の" + what);
+}
+
+// A number every row holds: a NULL (a cell cleared in the database) would
+// read as 0, a size or price of nothing. (A name may be empty.)
+const db::Value& Required(db::Recordset& rs, const char* table, const char* column) {
+  const db::Value& v = rs.Fields(column);
+  if (v.IsNull()) Damaged(std::string(table) + " の " + column + " に値のない行があります。");
+  return v;
+}
+
 // Reads the rows of a plate table into a new table; an empty source leaves
 // the old one. A failure shows the database message and keeps the old one.
+// The rows are numbered 1 to n: a lost row would take a size away unseen.
 template <class Row, class Fill>
 bool FetchPlates(db::Connection& conn, const char* source, std::vector<Row>& table, Fill fill) {
   try {
@@ -47,11 +60,19 @@ bool FetchPlates(db::Connection& conn, const char* source, std::vector<Row>& tab
     rs.Open(conn, std::string("SELECT * FROM ") + source);
     if (rs.Eof()) return false;
     std::vector<Row> rows(1);
+    std::vector<bool> seen;
     for (; !rs.Eof(); rs.MoveNext()) {
       Row r;
       fill(rs, r);
+      const size_t id = r.ID > 0 ? static_cast<size_t>(r.ID) : 0;
+      if (id == 0 || id > 10000) Damaged(std::string(source) + " の ID " + std::to_string(r.ID) + " は正しくありません。");
+      if (seen.size() < id) seen.resize(id, false);
+      if (seen[id - 1]) Damaged(std::string(source) + " の ID " + std::to_string(r.ID) + " が二つあります。");
+      seen[id - 1] = true;
       rows.push_back(std::move(r));
     }
+    for (size_t i = 0; i < seen.size(); ++i)
+      if (!seen[i]) Damaged(std::string(source) + " の ID " + std::to_string(i + 1) + " の行がありません。");
     table = std::move(rows);
   } catch (const vb::VbError& e) {
     ShowStepError(e);
@@ -61,36 +82,39 @@ bool FetchPlates(db::Connection& conn, const char* source, std::vector<Row>& tab
 
 bool FetchRCPlates(db::Connection& conn, KikakuTables& t) {
   return FetchPlates(conn, "RCPlateQuery", t.RCPlateTable, [](db::Recordset& rs, typRCPlateRow& r) {
-    r.ID = rs.Fields("ID").AsInt16();
+    const char* t = "RCPlateTBL";
+    r.ID = Required(rs, t, "ID").AsInt16();
     r.Yobina = "RC-" + rs.Fields("辺長呼び名").AsString() + rs.Fields("厚さ呼び名").AsString();
-    r.IndexHenchou = rs.Fields("IndexRC辺長").AsInt16();
-    r.Henchou = rs.Fields("RC辺長").AsFloat();
-    r.Atusa = rs.Fields("RC厚さ").AsFloat();
+    r.IndexHenchou = Required(rs, t, "IndexRC辺長").AsInt16();
+    r.Henchou = Required(rs, t, "RC辺長").AsFloat();
+    r.Atusa = Required(rs, t, "RC厚さ").AsFloat();
   });
 }
 
 bool FetchBasePlates(db::Connection& conn, KikakuTables& t) {
   return FetchPlates(conn, "BasePlateTBL", t.BasePlateTable, [](db::Recordset& rs, typBasePlateRow& r) {
-    r.ID = rs.Fields("ID").AsInt16();
+    const char* t = "BasePlateTBL";
+    r.ID = Required(rs, t, "ID").AsInt16();
     r.Yobina = rs.Fields("呼び名").AsString();
-    r.Henchou = rs.Fields("辺長").AsFloat();
-    r.Atusa[1] = rs.Fields("厚さ1").AsFloat();
-    r.Atusa[2] = rs.Fields("厚さ2").AsFloat();
-    r.Atusa[3] = rs.Fields("厚さ3").AsFloat();
-    r.Kingaku = rs.Fields("金額").AsInt32();
+    r.Henchou = Required(rs, t, "辺長").AsFloat();
+    r.Atusa[1] = Required(rs, t, "厚さ1").AsFloat();
+    r.Atusa[2] = Required(rs, t, "厚さ2").AsFloat();
+    r.Atusa[3] = Required(rs, t, "厚さ3").AsFloat();
+    r.Kingaku = Required(rs, t, "金額").AsInt32();
   });
 }
 
 bool FetchKabuShikiita(db::Connection& conn, KikakuTables& t) {
   return FetchPlates(conn, "KabuShikiitaTBL", t.KabuShikiitaTable,
                      [](db::Recordset& rs, typKabuShikiitaRow& r) {
-                       r.ID = rs.Fields("ID").AsInt16();
+                       const char* t = "KabuShikiitaTBL";
+                       r.ID = Required(rs, t, "ID").AsInt16();
                        r.Yobina = rs.Fields("呼び名").AsString();
-                       r.Henchou = rs.Fields("辺長").AsFloat();
-                       r.Atusa = rs.Fields("厚さ").AsFloat();
-                       r.NukianaHankei = rs.Fields("抜き穴半径").AsFloat();
-                       r.Kingaku = rs.Fields("金額").AsInt32();
-                       r.SakkouType = rs.Fields("削孔タイプ").AsInt16();
+                       r.Henchou = Required(rs, t, "辺長").AsFloat();
+                       r.Atusa = Required(rs, t, "厚さ").AsFloat();
+                       r.NukianaHankei = Required(rs, t, "抜き穴半径").AsFloat();
+                       r.Kingaku = Required(rs, t, "金額").AsInt32();
+                       r.SakkouType = Required(rs, t, "削孔タイプ").AsInt16();
                        r.SakkouJouken = rs.Fields("削孔条件").AsString();
                      });
 }
@@ -115,6 +139,12 @@ std::shared_ptr<CDataGenbaFrameList> ReadFrames(db::Connection& conn, const char
         throw vb::VbError(vb::errSubscript, "basKikaku",
                           std::string("標準断面の行が多すぎます（") + danmenTable + "、HanType = " +
                               std::to_string(i) + "）。");
+      // Sections numbered from 1 (a product may have fewer than ten): a lost
+      // or doubled row would shift the ones after it.
+      if (rs.Fields("ID").AsInt32() != k)
+        throw vb::VbError(vb::errSubscript, "basKikaku",
+                          std::string("標準断面の行の番号が正しくありません（") + danmenTable + "、HanType = " +
+                              std::to_string(i) + "、" + std::to_string(k) + " 行目）。");
       const std::shared_ptr<CDataDanmen>& d = frame->DanmenList->item(k);
       d->IsSelect = vb::ToBool16(rs.Fields("IsSelect").AsInt32() == 1);
       d->b = rs.Fields("b").AsInt32();
@@ -134,7 +164,13 @@ std::shared_ptr<CDataGenbaFrameList> ReadFrames(db::Connection& conn, const char
     db::Recordset fr;
     fr.Open(conn, std::string("SELECT * FROM ") + frameTable + " WHERE HanType = ?",
             {universal ? int{kUniversalFrameKey} : i});
-    if (!fr.Eof()) {
+    // Every frame has its row of common values; without it they would be
+    // taken as not entered unseen.
+    if (fr.Eof())
+      throw vb::VbError(vb::errSubscript, "basKikaku",
+                        std::string("枠の共通値の行がありません（") + frameTable + "、HanType = " +
+                            std::to_string(universal ? int{kUniversalFrameKey} : i) + "）。");
+    {
       frame->DanmenList->CheckValueType = fr.Fields("CheckType").AsInt16();
       frame->DanmenCommon->StirrupMarume = CommonValue(fr.Fields("StirrupMarume"));
       frame->DanmenCommon->SuiheiAki = CommonValue(fr.Fields("SuiheiAki"));

@@ -165,6 +165,9 @@ struct KikakuTables {
   std::vector<typKabuShikiitaRow> KabuShikiitaTable;
   std::shared_ptr<CDataGenbaFrameList> GenbaFrameList;
   std::shared_ptr<CDataGenbaFrameList> GenbaFrameUniversalList;
+
+  // The section lists compare as the same objects.
+  bool operator==(const KikakuTables&) const = default;
 };
 
 // The component's tables (one copy for the process).
@@ -224,6 +227,10 @@ const std::vector<CatalogueFile>& CatalogueFiles();
 // table; a damaged file or cell leaves its table as it was. Returns one
 // Japanese line per problem (empty when all loaded).
 std::vector<std::string> LoadAll(const std::string& dataPath, KikakuTables& t);
+// "" when the sheet has the cell layout its loader reads by position (size,
+// the cells every row fills, rows filled whole or not at all), else the
+// problem with the row and column; typeHan for the size tables, else -1.
+std::string CheckCatalogueLayout(std::string_view fileName, int16_t typeHan, const sheet::Sheet& s);
 // Loads one catalogue file into t; "" when it loaded (or is missing, which
 // empties its table), else the problem.
 std::string LoadCatalogueFile(const std::string& dataPath, const CatalogueFile& f, KikakuTables& t);

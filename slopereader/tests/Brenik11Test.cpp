@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <iostream>
+#include <limits>
 #include <numbers>
 #include <random>
 #include <utility>
@@ -12,6 +14,7 @@
 #include "slopereader/Brenik11.h"
 #include "slopereader/SlideShape.h"
 #include "slopereader/StratumPolygons.h"
+#include "platform/testsupport/Damage.h"
 
 namespace {
 
@@ -134,6 +137,122 @@ TEST(StratumPolygons, DanglingAndOutsideLinesBoundNothing) {
   EXPECT_EQ(brenik::BuildStrata(ground, {{{0, 15}, {20, 15}}}, 0).size(), 1u);    // above the ground
   EXPECT_EQ(brenik::BuildStrata(ground, {{{0, 5}, {20, 5}}, {{0, 2}, {20, 2}}}, 0).size(), 3u);
   EXPECT_TRUE(brenik::BuildStrata({{0, 10}}, {}, 0).empty());
+}
+
+// Coordinates a cross-section cannot hold: the snapping grid looped forever
+// beyond about 9e8 m and on infinities, and a NaN reached an undefined cast.
+// Each case runs in a child with a time limit, so a hang fails instead of
+// stopping the run, and a sanitizer's report ends the child.
+TEST(StratumPolygons, UnusableCoordinatesAreRefusedInBoundedTime) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  // 12 m with one exponent bit flipped (1.5 x 2^35 m), as a damaged file gives it
+  const double flipped = std::bit_cast<double>(std::bit_cast<uint64_t>(12.0) ^ (uint64_t{1} << 57));
+  ASSERT_GT(flipped, 9e8);
+  for (double bad : {flipped, 9.1e8, 1e300, inf, -inf, nan}) {
+    for (int where = 0; where < 3; ++where) {
+      const int r = testsupport::RunWithin(20, [&] {
+        brenik::Polyline ground{{0, 10}, {20, 10}, {30, 12}};
+        std::vector<brenik::Polyline> strata{{{0, 5}, {30, 5}}};
+        double bottom = 0;
+        if (where == 0) ground[1].x = bad;
+        if (where == 1) strata[0][1].y = bad;
+        if (where == 2) bottom = bad;
+        brenik::StrataError e = brenik::StrataError::None;
+        const auto polys = brenik::BuildStrata(ground, strata, bottom, &e);
+        return polys.empty() && e == brenik::StrataError::BadCoordinate ? 0 : 1;
+      });
+      EXPECT_EQ(r, 0) << bad << " at " << where << (r == -1 ? ": no end" : r == -2 ? ": crashed" : "");
+    }
+    // The queries refuse such points too.
+    const brenik::Polyline square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    std::vector<brenik::PreparedPolygon> prepared{brenik::PreparedPolygon(square)};
+    std::vector<brenik::Pt> out{{1, 1}};
+    std::vector<double> ts;
+    EXPECT_FALSE(brenik::CrossPoints(prepared, {5, 20}, {5, bad}, out, ts));
+    EXPECT_TRUE(out.empty());
+    EXPECT_FALSE(brenik::PolyRgn(square, {bad, 5}));
+    brenik::Pt in;
+    EXPECT_FALSE(brenik::InnerPoint({{0, 0}, {bad, 0}, {0, 10}}, &in));
+  }
+  // The limit itself is still built.
+  EXPECT_EQ(brenik::BuildStrata({{-1e7, 10}, {1e7, 10}}, {}, -1e7).size(), 1u);
+}
+
+TEST_F(Session, ExportsRefuseUnusableCoordinatesAndTheCaseFails) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::vector<double> x{0, 20}, y{10, 10};
+  ASSERT_EQ(Brenik_AddShape(0, 2, x.data(), y.data()), 0);
+  std::vector<double> sx{-5, 25}, sy{5, nan};
+  EXPECT_EQ(Brenik_AddShape(1, 2, sx.data(), sy.data()), -1);
+  // Built without the refused line the polygons would be wrong unseen.
+  EXPECT_EQ(Brenik_CreatePolygon(0, 0), -2);
+  EXPECT_EQ(Brenik_GetShapeCount(6), -1);
+  Brenik_Exit();
+  Brenik_Init();
+  ASSERT_EQ(Brenik_AddShape(0, 2, x.data(), y.data()), 0);
+  EXPECT_EQ(Brenik_CreatePolygon(nan, 0), -2);
+  ASSERT_EQ(Brenik_CreatePolygon(0, 0), 1);
+  double xs[4], ys[4];
+  EXPECT_EQ(Brenik_GetCrossPointsByPolygon(10, 12, 10, nan, xs, ys, 4), -1);
+  EXPECT_EQ(Brenik_FindPolygon(nan, 5), -1);
+  BrenikLong st[2] = {0, 0};
+  std::vector<double> lx{0, 5e10}, ly{0, 1};
+  EXPECT_EQ(Brenik_SetSlideShape(2, lx.data(), ly.data(), st), 0);
+  EXPECT_EQ(Brenik_GetSlidePointsCount(), -1);
+}
+
+// Random cases through the exports: shapes of any size with values from
+// ordinary to huge, infinite and NaN, then the polygons and the queries.
+// Batches run in children with a time limit, so a hang or a crash (or a
+// sanitizer's report) fails the test instead of stopping it.
+TEST(Brenik11, FuzzedCasesEndAndNeverCrash) {
+  std::mt19937 rng(1111);
+  int cases = 0, refused = 0, built = 0;
+  for (int batch = 0; batch < 12; ++batch) {
+    const uint32_t seed = rng();
+    const int r = testsupport::RunWithin(60, [seed] {
+      std::mt19937 g(seed);
+      const double specials[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                 -std::numeric_limits<double>::infinity(), 5.15e10, 9.1e8, 1e7, -1e7, 1e-300, 0};
+      auto value = [&] {
+        const uint32_t k = g() % 20;
+        if (k == 0) return specials[g() % std::size(specials)];
+        return std::uniform_real_distribution<double>(-50, 50)(g);
+      };
+      int outcome = 0;
+      for (int round = 0; round < 40; ++round) {
+        Brenik_Init();
+        const int shapes = 1 + static_cast<int>(g() % 6);
+        for (int s = 0; s < shapes; ++s) {
+          const int n = static_cast<int>(g() % 12);
+          std::vector<double> x(static_cast<size_t>(n)), y(static_cast<size_t>(n));
+          for (int i = 0; i < n; ++i) x[i] = value(), y[i] = value();
+          Brenik_AddShape(s == 0 ? 0 : 1, n, x.data(), y.data());
+        }
+        const BrenikLong polys = Brenik_CreatePolygon(value(), 0);
+        outcome |= polys < 0 ? 1 : 2;
+        double xs[64], ys[64], ix, iy;
+        for (int q = 0; q < 5; ++q) {
+          Brenik_FindPolygon(value(), value());
+          Brenik_GetCrossPointsByPolygon(value(), value(), value(), value(), xs, ys, 64);
+          Brenik_GetPolyInner(static_cast<BrenikLong>(g() % 4), &ix, &iy);
+        }
+        std::vector<double> sx{value(), value(), value()}, sy{value(), value(), value()};
+        BrenikLong st[3] = {static_cast<BrenikLong>(g() % 6), static_cast<BrenikLong>(g() % 6), 0};
+        Brenik_SetSlideShape(3, sx.data(), sy.data(), st);
+        Brenik_Exit();
+      }
+      return outcome;  // which kinds of answer the batch saw
+    });
+    ASSERT_GE(r, 0) << "batch " << batch << (r == -1 ? ": did not end" : ": crashed");
+    cases += 40;
+    refused += (r & 1) != 0;
+    built += (r & 2) != 0;
+  }
+  std::cout << "fuzz slope-reader exports: cases " << cases << " in 12 batches; batches with refusals " << refused
+            << ", with polygons built " << built << "\n";
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(built, 0);
 }
 
 // The point and crossing queries as they were first written, every edge

@@ -34,6 +34,16 @@ std::string GetNodeText(const xml::Node& parent, std::string_view child) {
   return t.substr(a, t.find_last_not_of(" \t\r\n") - a + 1);
 }
 
+// A child every quantity file holds (the anchor's eight values, a row's
+// type, count and thickness): a blank one is "not entered", a missing one is
+// a damaged file, refused rather than read as not entered. A row lists only
+// the soil classes it drills through.
+std::string Child(const xml::Node& parent, std::string_view child) {
+  if (!parent.SelectSingleNode(child))
+    throw Refused{"「" + std::string(parent.Name()) + "」の「" + std::string(child) + "」がありません。"};
+  return GetNodeText(parent, child);
+}
+
 double Number(const std::string& tag, const std::string& text) {
   try {
     return vb::CDbl(text);
@@ -45,8 +55,8 @@ double Number(const std::string& tag, const std::string& text) {
 
 // A number child: blank gives notEntered, anything else must convert.
 template <class T, class Convert>
-T Value(const xml::Node& parent, const std::string& tag, T notEntered, Convert convert) {
-  const std::string t = GetNodeText(parent, tag);
+T Value(const xml::Node& parent, const std::string& tag, T notEntered, Convert convert, bool required = true) {
+  const std::string t = required ? Child(parent, tag) : GetNodeText(parent, tag);
   if (t.empty()) return notEntered;
   const double v = Number(tag, t);
   try {
@@ -56,8 +66,8 @@ T Value(const xml::Node& parent, const std::string& tag, T notEntered, Convert c
   }
 }
 
-double Dbl(const xml::Node& parent, const std::string& tag) {
-  return Value(parent, tag, vb::kNotEnteredDbl, [](double v) { return v; });
+double Dbl(const xml::Node& parent, const std::string& tag, bool required = true) {
+  return Value(parent, tag, vb::kNotEnteredDbl, [](double v) { return v; }, required);
 }
 float Sng(const xml::Node& parent, const std::string& tag) {
   return Value(parent, tag, vb::kNotEnteredSng, [](double v) { return vb::CSng(v); });
@@ -83,21 +93,21 @@ FileValues Take(const xml::Document& doc) {
   v.La = Dbl(info, "ANCTAITYOU");
   v.Td = Sng(info, "KAJYUU");
   v.fai = Dbl(info, "SAKUKOUKEI");
-  v.kouzai = GetNodeText(info, "KOUZAI");
-  v.kouhou = GetNodeText(info, "KOUHOU");
-  v.kikaku = GetNodeText(info, "KIKAKU");
-  v.Yobina = GetNodeText(info, "YOBINA");
+  v.kouzai = Child(info, "KOUZAI");
+  v.kouhou = Child(info, "KOUHOU");
+  v.kikaku = Child(info, "KIKAKU");
+  v.Yobina = Child(info, "YOBINA");
   const std::vector<xml::Node> list = doc.SelectNodes("//SURYOU_LIST");
   v.hasRows = !list.empty();
   // The window holds at most this many anchor types.
   if (list.size() > static_cast<size_t>(suuryou::kMaxAncTypes)) throw Refused{std::string(suuryou::kMsgMaxTypes)};
   for (const xml::Node& e : list) {
     CDataAncTyouItem& row = v.rows.emplace_back();
-    row.AncName = GetNodeText(e, "ANCTYPE");
+    row.AncName = Child(e, "ANCTYPE");
     row.AncHonsuu = Int(e, "ANCNUM");
     row.HanPlateAtusa = Dbl(e, "HANRYOKUATUSA");
     for (int k = 1; k <= CDataAncTyouItem::kSoilClasses; ++k)
-      row.SetSakukouList(Dbl(e, std::string(kSoilTags[k - 1])), k);
+      row.SetSakukouList(Dbl(e, std::string(kSoilTags[k - 1]), false), k);
   }
   return v;
 }

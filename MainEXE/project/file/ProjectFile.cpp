@@ -3,6 +3,7 @@
 #include "MainEXE/project/ProjectRecordsIO.h"
 #include "MainEXE/project/SerzData.h"
 #include "MainEXE/project/file/ProjectFileHeader.h"
+#include "MainEXE/project/file/ProjectRanges.h"
 #include "MainEXE/project/serz/HanRecordIO.h"
 #include "MainEXE/project/serz/SerzHanData.h"
 #include "anchor/calc/engine/clsAnchor.h"
@@ -329,6 +330,7 @@ void Blocks(BlockIO& io, ProjectState& s, const OldAncReader& readOldAnc) {
     CDataZahyouList z;
     RequireCount(f);
     SerzDataZahyouList().Serialize(z, f, true, io.version);
+    projectranges::CheckSavedLines(z);
     terrain::TakeSavedLines(z, t);
   } else {
     CDataZahyouList z = terrain::BuildSavedLines(t);
@@ -453,6 +455,7 @@ void Blocks(BlockIO& io, ProjectState& s, const OldAncReader& readOldAnc) {
   }
   io.ListCount();
   SerzDataXYList().Serialize(*t.FutuukaList, f, io.loading, io.version);
+  if (io.loading) projectranges::CheckBoundary(*t.FutuukaList);
   io.Done(46);
   io(t.FutuukaFlag);
   io(p.AncCalcSuiheiFlag);

@@ -10,6 +10,7 @@
 
 #include "MainEXE/project/ProjectRecordsIO.h"
 #include "MainEXE/project/file/ProjectFileHeader.h"
+#include "MainEXE/project/file/ProjectRanges.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/profile/replacefile.h"
@@ -27,9 +28,9 @@ std::string FileNameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A save that was killed part-way leaves "<project>.~tmpXXXXXX" (six letters
-// or digits) beside the project; such leftovers of this project are removed.
-// Only that exact pattern is touched, never the project file itself.
+// A save that was killed part-way leaves its temporary beside the project;
+// the folder's leftovers of writers no longer running are removed (never
+// those of a save still running, in this instance or another).
 void RemoveLeftoverTemps(const std::string& path) {
   namespace fs = std::filesystem;
   std::error_code ec;
@@ -38,20 +39,9 @@ void RemoveLeftoverTemps(const std::string& path) {
     const fs::path resolved = fs::canonical(target, ec);
     if (!ec) target = resolved;
   }
-  const std::string prefix = target.filename().string() + ".~tmp";
   fs::path dir = target.parent_path();
   if (dir.empty()) dir = ".";
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
-    bool exact = true;
-    for (size_t i = prefix.size(); i < name.size(); ++i) {
-      const char c = name[i];
-      exact = exact && ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
-    }
-    std::error_code rm;
-    if (exact && it->is_regular_file(rm)) fs::remove(it->path(), rm);
-  }
+  profile::RecoverFolder(dir.string());
 }
 
 std::string Lower(std::string s) {
@@ -269,8 +259,29 @@ int frmMainMenuCore::SaveWithDialog(const std::string& prompt, std::string& path
   return result;
 }
 
+frmMainMenuCore::DiskStamp frmMainMenuCore::StampOf(const std::string& path) {
+  DiskStamp d;
+  d.path = path;
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return d;
+  d.mtimeNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  d.size = static_cast<int64_t>(st.st_size);
+  d.inode = static_cast<uint64_t>(st.st_ino);
+  return d;
+}
+
 uint8_t frmMainMenuCore::Save_AncFile(const std::string& path) {
   AutoSaveCount = 0;
+  // Time, size and file identity as last read or written here: anything
+  // else means another program or instance wrote it meanwhile.
+  if (LastSeen.path == path && LastSeen.size >= 0) {
+    const DiskStamp now = StampOf(path);
+    if (now.size >= 0 && !(now == LastSeen)) {
+      const std::string q = "このファイルは、開いた後（または前回の保存の後）にほかで変更されています。\n"
+                            "別の KORVEL で保存された可能性があります。\n\n上書きしますか？\n\n     " + path;
+      if (msgbox::Show(q, msgbox::vbYesNo | msgbox::vbExclamation, AppTitle) != msgbox::vbYes) return 2;
+    }
+  }
   // The file that was opened with bytes left unread is replaced only when the
   // user agrees, once.
   if (UnreadBytes > 0 && path == CurrentFilePath) {
@@ -316,6 +327,7 @@ uint8_t frmMainMenuCore::Save_AncFile(const std::string& path) {
   }
   s.p.ProjectModified = vb::vbFalse;
   DanmenModified = false;
+  LastSeen = StampOf(path);
   if (path == CurrentFilePath) UnreadBytes = 0;
   if (AddRecentFile) AddRecentFile(path);
   if (!longLines.empty()) {
@@ -367,11 +379,15 @@ bool frmMainMenuCore::Load_AncFile(const std::string& path) {
 
   const ProjectSnapshot before = ProjectSnapshot::Take();
   const bool oldFormatBefore = OldFormatFile;
+  std::string badField;  // a value out of its range, named for the user
   auto fail = [&](bool tell) {
     before.Restore();
     OldFormatFile = oldFormatBefore;
     ReadOnlyFile = readOnlyBefore;
-    if (tell) msgbox::Show("ファイル読み込みに失敗しました。", msgbox::vbExclamation, AppTitle);
+    std::string text = "ファイル読み込みに失敗しました。";
+    if (!badField.empty())
+      text += "\n\nファイル名：" + path + "\n" + badField + "の値が範囲外です。ファイルが壊れている可能性があります。";
+    if (tell) msgbox::Show(text, msgbox::vbExclamation, AppTitle);
     return false;
   };
 
@@ -385,6 +401,7 @@ bool frmMainMenuCore::Load_AncFile(const std::string& path) {
 
   uint8_t unitConversion = 0;
   bool result = false;
+  std::vector<std::string> resetFields;
   try {
     const int n = fileheader::Number(header);
     if (n > 3) Read(f, s.r.VersionInfo);
@@ -410,6 +427,10 @@ bool frmMainMenuCore::Load_AncFile(const std::string& path) {
       if (IsNewerThan_9_02(header)) ReadOldAncInf(f, header, s.p.DodomeAncInf);
       result = Load_AncFileV01ToV14(f, header);
     }
+    if (result) resetFields = projectranges::CheckLoaded(s);
+  } catch (const vb::VbError& e) {
+    if (e.Source() == projectranges::kSource) badField = e.Description();
+    result = false;
   } catch (const std::exception&) {
     result = false;
   }
@@ -421,11 +442,18 @@ bool frmMainMenuCore::Load_AncFile(const std::string& path) {
   if (!result) return fail(true);
 
   UnreadBytes = tail;
+  LastSeen = StampOf(path);
   if (tail > 0)
     msgbox::Show("ファイルの末尾 " + std::to_string(tail) +
                      " バイトは読み込まれませんでした。\nファイルが壊れている可能性があります。"
                      "データを確認してください。",
                  msgbox::vbExclamation, AppTitle);
+  if (!resetFields.empty()) {
+    std::string names;
+    for (const std::string& n : resetFields) names += (names.empty() ? "" : "、") + n;
+    msgbox::Show("ファイル名：" + path + "\n" + names + "の値が正しくないため、初期値に戻しました。",
+                 msgbox::vbExclamation, AppTitle);
+  }
   RemoveLeftoverTemps(path);
   SetFileCaption(path);
   if (!IsNewerThan_17_00(header) && PostLoadChecks) PostLoadChecks(unitConversion, header);

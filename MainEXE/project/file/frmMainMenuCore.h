@@ -71,6 +71,16 @@ class frmMainMenuCore {
   // Bytes behind the last block of the file opened last; until that file is
   // saved over, its overwrite first asks.
   uint64_t UnreadBytes = 0;
+  // The project file as this window last read or wrote it: a save over it
+  // asks first when it has changed on disk since (another instance saved it).
+  struct DiskStamp {
+    std::string path;
+    int64_t mtimeNs = 0, size = -1;
+    uint64_t inode = 0;
+    bool operator==(const DiskStamp&) const = default;
+  };
+  DiskStamp LastSeen;
+  static DiskStamp StampOf(const std::string& path);
   int16_t AutoSaveCount = 0;
   // The common-information boxes: district name, survey line name, remarks.
   std::string txtGenba[3];

@@ -1,5 +1,6 @@
 #include "MainEXE/shell/startup/AncDataRefer.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "common/dbxml/basDB.h"
 #include "platform/db/access/AccessFile.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/profile/replacefile.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
 
@@ -177,6 +179,23 @@ std::vector<Statement> KensakuStatements() {
   return out;
 }
 
+// A database copied as it is must be one of the program's form with every
+// table of the default database: a damaged file would otherwise replace a
+// good one and fail only later.
+void RequireTablesOf(const std::string& path, const std::string& defaultPath) {
+  db::Connection c;
+  db::OpenOptions o;
+  o.readOnly = true;
+  c.Open(path, o);  // raises for a file that is no database
+  for (const auto& [table, keys] : KeysOf(defaultPath))
+    if (c.FindTable(table).empty())
+      throw vb::VbError(db::errTableNotFound, "AncDataRefer", "テーブル " + table + " がありません。");
+  db::Recordset rs;
+  rs.Open(c, "PRAGMA quick_check");
+  if (!rs.Eof() && rs.Fields(0).AsString() != "ok")
+    throw vb::VbError(db::errTableNotFound, "AncDataRefer", "データベースが壊れています。");
+}
+
 }  // namespace
 
 bool HasOldData(const std::string& appPath) { return IsFile(P(appPath, std::string(kOldFolder) + "dbTMST.mdb")); }
@@ -184,7 +203,9 @@ bool HasOldData(const std::string& appPath) { return IsFile(P(appPath, std::stri
 std::string CopyDatabases(const std::string& appPath, const std::string& fromFolder) {
   std::string failed;
   std::vector<std::pair<std::string, std::string>> ready;  // temporary, target
-  const std::string suffix = ".import-" + std::to_string(::getpid());
+  // Named as every writer's temporary, so a killed import leaves nothing
+  // the next start does not remove.
+  const std::string suffix = ".~tmp" + std::to_string(::getpid()) + "-import";
   for (const char* name : kDatabases) {
     const std::string src = P(appPath, fromFolder + name);
     const std::string dst = P(appPath, std::string(kCurrentFolder) + name);
@@ -197,6 +218,7 @@ std::string CopyDatabases(const std::string& appPath, const std::string& fromFol
       } else {
         fs::copy_file(src, temp, fs::copy_options::overwrite_existing, ec);
         if (ec) throw vb::VbError(75, "AncDataRefer", "コピーできません。");
+        RequireTablesOf(temp, P(appPath, std::string(kDefaultFolder) + name));
       }
       ready.emplace_back(temp, dst);
     } catch (const vb::VbError& e) {
@@ -205,11 +227,17 @@ std::string CopyDatabases(const std::string& appPath, const std::string& fromFol
     }
   }
   if (failed.empty()) {
-    for (const auto& [temp, dst] : ready) {
-      std::error_code ec;
-      fs::rename(temp, dst, ec);
-      if (ec) failed += "\r" + dst + "（置き換えられません）";
+    // The four replace the current ones as one set (a kill leaves the old
+    // set or, once the folder is tidied, the new one).
+    std::vector<profile::PendingReplace> pending(ready.size());
+    std::vector<profile::PendingReplace*> group;
+    for (size_t i = 0; i < ready.size(); ++i) {
+      pending[i].target = ready[i].second;
+      pending[i].temp = ready[i].first;
+      pending[i].fd = ::open(ready[i].first.c_str(), O_RDWR | O_CLOEXEC);
+      group.push_back(&pending[i]);
     }
+    if (profile::CommitReplaceGroup(group) != 0) failed += "\r" + P(appPath, kCurrentFolder) + "（置き換えられません）";
   }
   for (const auto& r : ready) {
     std::error_code ec;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/profile/replacefile.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
 
@@ -70,8 +71,27 @@ std::string RestoreResult::Message() const {
   return m;
 }
 
+void TidyProgramFolder(const std::string& appPath) {
+  // Saves that were killed: a committed set of files is finished, what a
+  // writer no longer running left is removed. The folder, its folders and
+  // theirs (KorvelData\AncDB00): every place the program writes its data.
+  const std::string root = sys::NativePath(appPath);
+  profile::RecoverFolder(root);
+  std::error_code ec;
+  for (fs::directory_iterator a(root, ec), end; !ec && a != end; a.increment(ec)) {
+    std::error_code e2;
+    if (!a->is_directory(e2) || a->is_symlink(e2)) continue;
+    profile::RecoverFolder(a->path().string());
+    for (fs::directory_iterator b(a->path(), e2); !e2 && b != end; b.increment(e2)) {
+      std::error_code e3;
+      if (b->is_directory(e3) && !b->is_symlink(e3)) profile::RecoverFolder(b->path().string());
+    }
+  }
+}
+
 RestoreResult RestoreDefaultFiles(const std::string& appPath) {
   RestoreResult r;
+  TidyProgramFolder(appPath);
 
   // Databases of the anchor component.
   std::string dbDir = P(appPath, "KorvelData\\AncDB00\\");

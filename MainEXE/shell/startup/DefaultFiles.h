@@ -17,7 +17,11 @@ struct RestoreResult {
   std::string Message() const;
 };
 
-// Under appPath (the program folder):
+// Finishes the saves a kill interrupted and removes what dead writers left,
+// in the program folder, its folders and theirs (profile::RecoverFolder).
+void TidyProgramFolder(const std::string& appPath);
+
+// Under appPath (the program folder), after TidyProgramFolder:
 // - KorvelData\AncDB00\ is created when missing;
 // - when KorvelData\AncDB00\dbTMST.mdb is missing, dbTMST.mdb, dbTENDON.mdb,
 //   dbNAME.mdb and dbAncKensaku.mdb are copied from KorvelData\Default\,

@@ -64,6 +64,10 @@ double coordinate_INPUTCore::Get_TextHeight(const draw::Drawing& d) const {
   return std::abs(d.DeviceToLogicalY(0) - d.DeviceToLogicalY(dd));
 }
 
+// A range far wider than its interval, or so far out that adding the
+// interval no longer moves a line, would draw without end.
+constexpr double kMaxGridLines = 5000;
+
 void coordinate_INPUTCore::Draw_Grid(draw::Drawing& d) {
   const typHyoujiHani& h = t_.HyoujiHani;
   const double s = Scale();
@@ -74,10 +78,10 @@ void coordinate_INPUTCore::Draw_Grid(draw::Drawing& d) {
   d.SetFontSize(msubAnchor::GetFontSizeByScale(ZoomLevel));
   if (h.GridFlag == 1) {
     if (h.GridY > 0)
-      for (double y = FirstGridLine(ViewYMin, h.GridY); y <= ViewYMax; y += h.GridY)
+      for (double y = FirstGridLine(ViewYMin, h.GridY), k = 0; y <= ViewYMax && k < kMaxGridLines; y += h.GridY, ++k)
         basDrawAshiba::DrawLine(d, ViewXMin, y, ViewXMax, y, s);
     if (h.GridX > 0)
-      for (double x = FirstGridLine(ViewXMin, h.GridX); x <= ViewXMax; x += h.GridX)
+      for (double x = FirstGridLine(ViewXMin, h.GridX), k = 0; x <= ViewXMax && k < kMaxGridLines; x += h.GridX, ++k)
         basDrawAshiba::DrawLine(d, x, ViewYMin, x, ViewYMax, s);
   }
   if (h.JikuFlag == 1) {
@@ -86,11 +90,11 @@ void coordinate_INPUTCore::Draw_Grid(draw::Drawing& d) {
     basDrawAshiba::DrawLine(d, ViewXMin, ViewYMin, ViewXMax, ViewYMin, s);
     basDrawAshiba::DrawLine(d, ViewXMin, ViewYMin, ViewXMin, ViewYMax, s);
     if (h.ScaleY > 0)
-      for (double y = FirstGridLine(ViewYMin, h.ScaleY); y <= ViewYMax; y += h.ScaleY)
+      for (double y = FirstGridLine(ViewYMin, h.ScaleY), k = 0; y <= ViewYMax && k < kMaxGridLines; y += h.ScaleY, ++k)
         basDrawAshiba::DrawTextOffset(d, ViewXMin, y, -msubAnchor::GetSize80ByScale(ZoomLevel), Get_TextHeight(d),
                                       vb::CStr(y), 1, s);
     if (h.ScaleX > 0)
-      for (double x = FirstGridLine(ViewXMin, h.ScaleX); x <= ViewXMax; x += h.ScaleX)
+      for (double x = FirstGridLine(ViewXMin, h.ScaleX), k = 0; x <= ViewXMax && k < kMaxGridLines; x += h.ScaleX, ++k)
         basDrawAshiba::DrawText(d, x, ViewYMin, vb::CStr(x), 1, s);
   }
 }
@@ -256,6 +260,9 @@ int16_t coordinate_INPUTCore::Tisou_Ninshiki(draw::Drawing& d, bool noMessage, s
     if (notice) *notice = noMessage ? std::nullopt : std::optional<Notice>(Notice{"地表線が入力されていません。", 0});
   } else {
     n = TvekIn::MakeTisouPolygon(t_, basDrawAshiba::Transform().DrawOriginY);
+    // Coordinates the reader refuses are an error, not a hint: told even
+    // when the hints are off.
+    if (n == -2 && notice) *notice = Notice{"座標の値が正しくないため地層を認識できません。", 0};
     if (n < 0) n = 0;
     t_.TisouCount = std::min<int16_t>(n, 20);
     Draw_TikeiPolygon(d);

@@ -74,7 +74,8 @@ class coordinate_INPUTCore {
     int page = -1;     // page the coordinate tabs switch to, -1 none
   };
   // Builds and draws the soil polygons; the number built (0 when none). A
-  // missing ground line gives its notice unless noMessage.
+  // missing ground line gives its notice unless noMessage; coordinates the
+  // reader refuses always do.
   int16_t Tisou_Ninshiki(draw::Drawing& d, bool noMessage, std::optional<Notice>* notice);
   void Draw_TikeiPolygon(draw::Drawing& d);
   // -1 when the strata are usable (and, with checkSoils, all have a class).

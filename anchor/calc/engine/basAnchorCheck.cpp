@@ -84,11 +84,12 @@ bool CheckForce(const typANCINF& a) {
     const auto lim = morlak::g.tables.limit.pusrM0.usrVal[1];
     if (a.sngIncLow == vb::kNotEnteredSng || a.sngIncUpp == vb::kNotEnteredSng)
       return g.strChkMsg = "アンカー傾角が入力されていません。", false;
-    if (a.sngIncLow < lim.sngLow || a.sngIncLow > lim.sngUpp)
+    // Written as "not inside" so that a NaN fails too.
+    if (!(a.sngIncLow >= lim.sngLow && a.sngIncLow <= lim.sngUpp))
       return g.strChkMsg = LimitMessage("アンカー傾角の開始角が制限範囲を超えています。 ", lim.sngLow,
                                         lim.sngUpp),
              false;
-    if (a.sngIncUpp < lim.sngLow || a.sngIncUpp > lim.sngUpp)
+    if (!(a.sngIncUpp >= lim.sngLow && a.sngIncUpp <= lim.sngUpp))
       return g.strChkMsg = LimitMessage("アンカー傾角の終了角が制限範囲を超えています。 ", lim.sngLow,
                                         lim.sngUpp),
              false;

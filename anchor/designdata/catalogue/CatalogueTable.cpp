@@ -45,7 +45,10 @@ int16_t CatalogueTable::Open() {
   }
   try {
     rs_ = db::DaoRecordset::OpenTable(conn_, table_);
-  } catch (const vb::VbError&) {
+  } catch (const vb::VbError& e) {
+    // A file without its table is a damaged catalogue: refused, and told.
+    ShowDbError(path, e.Number(), e.Description());
+    conn_.Close();
     return 0;
   }
   readStarted_ = false;
@@ -320,7 +323,10 @@ bool ReadWholeTable(const std::string& fileName, const std::string& table,
   }
   try {
     const std::string name = conn.FindTable(table);
-    if (name.empty()) return false;
+    if (name.empty()) {
+      ShowDbError(path, db::errTableNotFound, "入力テーブルまたはクエリ '" + table + "' が見つかりません。");
+      return false;
+    }
     std::string sql = "SELECT * FROM " + db::QuoteIdentifier(name) + " ORDER BY ";
     for (size_t i = 0; i < keyColumns.size(); ++i)
       sql += (i ? ", " : "") + db::QuoteIdentifier(keyColumns[i]);

@@ -34,8 +34,8 @@ class CatalogueTable {
  public:
   CatalogueTable(std::string fileName, std::string table, std::vector<std::string> keyColumns);
 
-  // -1 opened, 0 not (a missing or locked file shows the error box with the
-  // full path; a missing table shows nothing).
+  // -1 opened, 0 not (a missing or locked file, or a file without the
+  // table, shows the error box with the full path).
   int16_t Open();
   // -1 closed, 0 when closing failed; no message.
   int16_t Close();

@@ -181,3 +181,24 @@ TEST(Excel, TemplatePageScriptsMergesAndFormulaResults) {
   const std::string sheet = testsupport::ReadZipEntry(path, "xl/worksheets/sheet1.xml");
   EXPECT_NE(sheet.find("<f>SUM(A5:A6)</f><v>7.5</v>"), std::string::npos) << sheet;
 }
+
+// Whoever runs the program, root too: a book marked read-only is kept, and
+// no temporary stays beside it.
+TEST(Excel, ABookMarkedReadOnlyIsKept) {
+  testsupport::TempDir dir;
+  const std::string path = (dir.Path() / "kept.xlsx").string();
+  testsupport::WriteAll(path, "old book");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  EXPECT_THROW(
+      {
+        Workbook b(path);
+        b.AddSheet("a");
+        b.Close();
+      },
+      vb::VbError);
+  EXPECT_EQ(testsupport::ReadAll(path), "old book");
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.Path())) (void)e, ++files;
+  EXPECT_EQ(files, 1);
+}

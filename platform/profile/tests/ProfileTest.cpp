@@ -9,6 +9,7 @@
 
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/profile/profile.h"
+#include "platform/profile/replacefile.h"
 
 using testsupport::ReadAll;
 using testsupport::TempDir;
@@ -214,6 +215,40 @@ TEST_F(ProfileTest, ReadOnlyFileIsAccessDenied) {
   if (code == -1) GTEST_SKIP() << "cannot drop privileges";
   EXPECT_EQ(code, 5);
   EXPECT_EQ(ReadAll(path), kFixture);
+}
+
+// Whoever runs the program: root passes every access() test, so the mode
+// bits decide. Every writer goes through the same replace.
+TEST_F(ProfileTest, AFileMarkedReadOnlyIsKeptEvenForRoot) {
+  chmod(path.c_str(), 0444);
+  EXPECT_FALSE(profile::WritePrivateProfileString("General", "Name", "changed", path));
+  EXPECT_EQ(profile::GetLastError(), profile::ERROR_ACCESS_DENIED);
+  EXPECT_EQ(profile::ReplaceFile(path, "new"), EACCES);
+  EXPECT_EQ(ReadAll(path), kFixture);
+  int files = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir.Path())) (void)e, ++files;
+  EXPECT_EQ(files, 1);  // no temporary either
+  chmod(path.c_str(), 0644);
+  EXPECT_EQ(profile::ReplaceFile(path, "new"), 0);
+}
+
+// A library that writes by path keeps the mode of the file it is given: the
+// temporary carries the target's, or a new file's, never mkostemp's 0600
+// (delivered documents became unreadable to other users).
+TEST_F(ProfileTest, ATemporaryForALibraryHasTheModeOfItsTarget) {
+  const mode_t mask = umask(022);
+  std::string temp;
+  ASSERT_EQ(profile::MakeTempBeside(dir.Str() + "/new.docx", temp), 0);
+  struct stat st {};
+  ASSERT_EQ(stat(temp.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+  EXPECT_TRUE(profile::IsWriterLeftover(std::filesystem::path(temp).filename().string()));
+  chmod(path.c_str(), 0640);
+  std::string temp2;
+  ASSERT_EQ(profile::MakeTempBeside(path, temp2), 0);
+  ASSERT_EQ(stat(temp2.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  umask(mask);
 }
 
 TEST_F(ProfileTest, SeveralWritesLandTogetherOrNotAtAll) {

@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <iostream>
 #include <random>
+#include <tuple>
 
+#include "platform/testsupport/Damage.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 #include "reaction/limitstate/DlgAnzenKeisuuCore.h"
@@ -102,18 +105,41 @@ TEST(SeinouAnzenIni, DamagedValuesAreReportedWithFileSectionAndKey) {
   WriteAll(f.Path(), Cp("[出典2]\r\nγb2終局=abc\r\nγf使用=\r\nγa終局=-1E+38\r\nγi終局=1e99\r\nγc使用= 12.5 \r\n"));
   SeinouAnzenSets sets;
   const basIniFile::ReadResult r = basIniFile::ReadIni_SeinouAnzen(f.Path(), sets);
-  ASSERT_EQ(r.problems.size(), 2u);
-  EXPECT_EQ(r.problems[0].section, "出典2");
-  EXPECT_EQ(r.problems[0].key, "γb2終局");
-  EXPECT_EQ(r.problems[1].key, "γi終局");  // out of the Single range
+  // The writer writes every factor key of all four sections: what the file
+  // lacks is damage as well, read as not entered and told.
+  using P = basIniFile::IniProblem;
+  std::vector<std::tuple<std::string, std::string, P::Kind>> got;
+  for (const P& p : r.problems) got.emplace_back(p.section, p.key, p.kind);
+  const std::vector<std::tuple<std::string, std::string, P::Kind>> want = {
+      {"出典1", "", P::MissingSection},     {"出典2", "γb2終局", P::NotANumber},
+      {"出典2", "γf使用", P::EmptyValue},   {"出典2", "γi終局", P::NotANumber},  // out of the Single range
+      {"出典2", "γc終局", P::MissingKey},   {"出典2", "γs終局", P::MissingKey},
+      {"出典2", "γs使用", P::MissingKey},   {"出典2", "γb1終局", P::MissingKey},
+      {"出典2", "γb3終局", P::MissingKey},  {"出典2", "γb4終局", P::MissingKey},
+      {"出典2", "γb使用", P::MissingKey},   {"出典2", "γa使用", P::MissingKey},
+      {"出典2", "γf終局", P::MissingKey},   {"出典2", "γi使用", P::MissingKey},
+      {"出典3", "", P::MissingSection},     {"出典4", "", P::MissingSection},
+  };
+  EXPECT_EQ(got, want);
   EXPECT_EQ(sets[2].Gammab[2], vb::kNotEnteredSng);
   EXPECT_EQ(sets[2].Gammaf[2], vb::kNotEnteredSng);
   EXPECT_EQ(sets[2].Gammaa[1], vb::kNotEnteredSng);
   EXPECT_FLOAT_EQ(sets[2].GammaC[2], 12.5f);  // not judged by the file layer
-  const std::string m = basIniFile::DamagedValueMessage(r.problems[0]);
+  const std::string m = basIniFile::DamagedValueMessage(r.problems[1]);
   EXPECT_NE(m.find(f.Path()), std::string::npos);
   EXPECT_NE(m.find("セクション名：出典2"), std::string::npos);
   EXPECT_NE(m.find("エントリー名：γb2終局"), std::string::npos);
+  EXPECT_EQ(basIniFile::DamagedValueMessage(r.problems[4]),
+            "安全係数の設定値がありません。未入力として扱います。\n\nファイル名　：" + f.Path() +
+                "\nセクション名：出典2\nエントリー名：γc終局");
+  // An empty file: one message for all of it.
+  WriteAll(f.Path(), "");
+  const basIniFile::ReadResult empty = basIniFile::ReadIni_SeinouAnzen(f.Path(), sets);
+  ASSERT_EQ(empty.problems.size(), 1u);
+  EXPECT_EQ(basIniFile::DamagedValueMessage(empty.problems[0]),
+            "安全係数の設定ファイルが空か、壊れています。すべての値を未入力として扱います。\n\nファイル名　：" +
+                f.Path());
+  EXPECT_EQ(sets[1].GammaC[1], vb::kNotEnteredSng);
 
   // A long comment is cut to 254 bytes of CP932 (127 kanji).
   WriteAll(f.Path(), Cp("[出典1]\r\nコメント=" + [] {
@@ -261,3 +287,40 @@ TEST(DlgAnzenKeisuuCoreTest, DeleteKeyAndZero) {
 }
 
 }  // namespace
+
+// Line damage to the delivered file: every read that differs from the
+// undamaged one comes with its problems told.
+TEST(SeinouAnzenIni, LineDamageIsToldOrReadsTheSame) {
+  Folder f;
+  const std::string good = testsupport::ReadAll(testsupport::DeliveredProgramDir() / "HanData/SeinouAnzen.ini");
+  ASSERT_FALSE(good.empty());
+  WriteAll(f.Path(), good);
+  SeinouAnzenSets base;
+  ASSERT_TRUE(basIniFile::ReadIni_SeinouAnzen(f.Path(), base).problems.empty());
+  std::mt19937 rng(16110);
+  testsupport::FuzzCounts counts;
+  int comments = 0;
+  for (int round = 0; round < 300; ++round) {
+    const testsupport::DamagedFile d = testsupport::Damage(good, rng);
+    WriteAll(f.Path(), d.bytes);
+    SeinouAnzenSets sets;
+    const basIniFile::ReadResult r = basIniFile::ReadIni_SeinouAnzen(f.Path(), sets);
+    const bool same = sets == base;
+    // A section may hold no comment (sources 2 to 4 of a new file): a lost
+    // comment line reads as an empty comment.
+    bool commentOnly = true;
+    for (int n = 1; n <= 4; ++n) {
+      basIniFile::typSeinouAnzen a = sets[n], b = base[n];
+      a.Comment = b.Comment = std::nullopt;
+      commentOnly = commentOnly && a == b;
+    }
+    if (!same && commentOnly && r.problems.empty()) {
+      ++comments;
+      continue;
+    }
+    counts.Add(d, r.problems.empty() ? testsupport::Outcome::Accepted : testsupport::Outcome::Notice, same);
+    EXPECT_FALSE(r.problems.empty() && !same && d.Structural()) << d.what;
+  }
+  std::cout << counts.Line("safety factors (SeinouAnzen.ini)") << "; comment lines lost, read as no comment "
+            << comments << "\n";
+}

@@ -1,7 +1,6 @@
 #include "reaction/tables/editors/CatalogueEditing.h"
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -19,14 +18,6 @@ std::string Quoted(std::string_view fileName) { return "カタログファイル
 std::string WithFile(std::string_view fileName, const std::string& message) {
   if (message.find(std::string(fileName)) != std::string::npos) return message;
   return Quoted(fileName) + "の" + message;
-}
-
-std::optional<std::string> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
 }
 
 }  // namespace
@@ -90,7 +81,6 @@ std::string SaveCatalogues(const std::string& dataPath, const std::vector<SheetT
   }
   struct Pending {
     std::string name, path;
-    std::optional<std::string> old;  // the bytes to put back
     std::unique_ptr<sys::AtomicFileWriter> w;
   };
   std::vector<Pending> files;
@@ -102,7 +92,6 @@ std::string SaveCatalogues(const std::string& dataPath, const std::vector<SheetT
     Pending p;
     p.name = s.fileName;
     p.path = CataloguePath(dataPath, s.fileName);
-    p.old = ReadBytes(p.path);
     try {
       p.w = std::make_unique<sys::AtomicFileWriter>(p.path);
       p.w->Write(sheet::SheetWriter::Write(*s.sheet));
@@ -111,21 +100,14 @@ std::string SaveCatalogues(const std::string& dataPath, const std::vector<SheetT
     }
     files.push_back(std::move(p));
   }
-  for (size_t i = 0; i < files.size(); ++i) {
-    try {
-      files[i].w->Commit();
-    } catch (const vb::VbError& e) {
-      // Put back the files already replaced.
-      for (size_t k = 0; k < i; ++k) {
-        try {
-          if (files[k].old) sys::WriteFileAtomic(files[k].path, *files[k].old);
-        } catch (const vb::VbError&) {
-          return "「" + files[i].name + "」を保存できませんでした。\r" + e.Description() + "\r先に保存した「" +
-                 files[k].name + "」を元に戻せませんでした。";
-        }
-      }
-      return failed(files[i].name, e.Description());
-    }
+  // All replaced as one: a kill leaves the old set or, once the folder is
+  // tidied (the next save there, the next start), the new one.
+  std::vector<sys::AtomicFileWriter*> writers;
+  for (Pending& p : files) writers.push_back(p.w.get());
+  try {
+    sys::CommitTogether(writers);
+  } catch (const vb::VbError& e) {
+    return failed(files.front().name, e.Description());
   }
   t = std::move(work);
   return {};

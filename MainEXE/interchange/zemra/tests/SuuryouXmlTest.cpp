@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <random>
 
 #include "MainEXE/interchange/zemra/SuuryouXml.h"
 #include "MainEXE/quantity/DataSuuryouJyouken.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/testsupport/Damage.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 
@@ -80,11 +82,11 @@ TEST(SuuryouXml, TheAnchorAndItsRowsAreTakenWhateverTheOrder) {
   EXPECT_EQ(b.SakukouList(), (std::vector<double>{2, 3, kNE, 5, 4}));
 }
 
-TEST(SuuryouXml, BlankOrMissingValuesBecomeNotEntered) {
+TEST(SuuryouXml, BlankValuesBecomeNotEntered) {
   CDataSuuryouJyouken q = Held(1);
   const std::string doc = Doc(
-      "<ANCINFO><YOTYOU/><KAJYUU>  </KAJYUU><KOUZAI></KOUZAI></ANCINFO>"
-      "<SURYOU_LIST><ANCTYPE/><ANCNUM> </ANCNUM></SURYOU_LIST>");
+      "<ANCINFO><YOTYOU/><ANCTAITYOU/><KAJYUU>  </KAJYUU><SAKUKOUKEI/><KOUZAI></KOUZAI><KOUHOU/><KIKAKU/>"
+      "<YOBINA/></ANCINFO><SURYOU_LIST><ANCTYPE/><ANCNUM> </ANCNUM><HANRYOKUATUSA/></SURYOU_LIST>");
   ASSERT_TRUE(Read(doc, q));
   EXPECT_EQ(q.yotyou, kNE);
   EXPECT_EQ(q.La, kNE);
@@ -100,6 +102,32 @@ TEST(SuuryouXml, BlankOrMissingValuesBecomeNotEntered) {
   EXPECT_EQ(r.SakukouList(), std::vector<double>(5, kNE));
 }
 
+// An element the file should hold but lacks is a damaged file: read as not
+// entered it would change the quantities unseen.
+TEST(SuuryouXml, AMissingElementIsRefusedWithItsName) {
+  const std::string row =
+      "<SURYOU_LIST><ANCTYPE>A</ANCTYPE><ANCNUM>3</ANCNUM><HANRYOKUATUSA>0.5</HANRYOKUATUSA></SURYOU_LIST>";
+  auto without = [](std::string doc, const std::string& tag) {
+    const size_t a = doc.find("<" + tag + ">");
+    const size_t b = doc.find("</" + tag + ">", a);
+    return doc.erase(a, b + tag.size() + 3 - a);
+  };
+  for (const char* tag : {"YOTYOU", "ANCTAITYOU", "KAJYUU", "SAKUKOUKEI", "KOUZAI", "KOUHOU", "KIKAKU", "YOBINA"}) {
+    CDataSuuryouJyouken q = Held(2);
+    std::string m;
+    EXPECT_FALSE(Read(Doc(without(kInfo, tag) + row), q, &m)) << tag;
+    EXPECT_EQ(m, std::string("「ANCINFO」の「") + tag + "」がありません。");
+    EXPECT_EQ(q.yotyou, 9.0);
+    EXPECT_EQ(q.AnctyouList->count(), 2);
+  }
+  for (const char* tag : {"ANCTYPE", "ANCNUM", "HANRYOKUATUSA"}) {
+    CDataSuuryouJyouken q = Held(2);
+    std::string m;
+    EXPECT_FALSE(Read(Doc(kInfo + without(row, tag)), q, &m)) << tag;
+    EXPECT_EQ(m, std::string("「SURYOU_LIST」の「") + tag + "」がありません。");
+  }
+}
+
 TEST(SuuryouXml, WithoutRowsTheHeldRowsStayAndThreeRowsReplaceFive) {
   CDataSuuryouJyouken q = Held(2);
   ASSERT_TRUE(Read(Doc(kInfo), q));
@@ -109,7 +137,8 @@ TEST(SuuryouXml, WithoutRowsTheHeldRowsStayAndThreeRowsReplaceFive) {
 
   CDataSuuryouJyouken r = Held(5);
   std::string rows;
-  for (const char* n : {"一", "二", "三"}) rows += std::string("<SURYOU_LIST><ANCTYPE>") + n + "</ANCTYPE></SURYOU_LIST>";
+  for (const char* n : {"一", "二", "三"})
+    rows += std::string("<SURYOU_LIST><ANCTYPE>") + n + "</ANCTYPE><ANCNUM/><HANRYOKUATUSA/></SURYOU_LIST>";
   ASSERT_TRUE(Read(Doc(kInfo + rows), r));
   ASSERT_EQ(r.AnctyouList->count(), 3);
   EXPECT_EQ(r.AnctyouList->item(1)->AncName, "一");
@@ -131,17 +160,23 @@ TEST(SuuryouXml, AFileThatCannotBeTakenChangesNothing) {
     bool parseError;
   };
   std::string many;
-  for (int i = 0; i < 101; ++i) many += "<SURYOU_LIST><ANCNUM>1</ANCNUM></SURYOU_LIST>";
+  for (int i = 0; i < 101; ++i) many += "<SURYOU_LIST><ANCTYPE/><ANCNUM>1</ANCNUM><HANRYOKUATUSA/></SURYOU_LIST>";
+  auto load = [](const std::string& v) {
+    std::string info = kInfo;
+    return info.replace(info.find("300.5"), 5, v);
+  };
   const Case cases[] = {
       {"not well-formed", Doc(kInfo + "<SURYOU_LIST>"), "XML", true},
       {"entities declared", "<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>", "", true},
       {"no ANCINFO", Doc(kRows), "ANCINFO", false},
-      {"a load that is no number", Doc("<ANCINFO><KAJYUU>abc</KAJYUU></ANCINFO>" + kRows), "「KAJYUU」の値「abc」は数値",
+      {"a load that is no number", Doc(load("abc") + kRows), "「KAJYUU」の値「abc」は数値",
        false},
-      {"a load beyond the Single range", Doc("<ANCINFO><KAJYUU>1e39</KAJYUU></ANCINFO>"), "範囲外", false},
-      {"a count beyond 16 bits", Doc(kInfo + "<SURYOU_LIST><ANCNUM>70000</ANCNUM></SURYOU_LIST>"),
+      {"a load beyond the Single range", Doc(load("1e39")), "範囲外", false},
+      {"a count beyond 16 bits",
+       Doc(kInfo + "<SURYOU_LIST><ANCTYPE/><ANCNUM>70000</ANCNUM><HANRYOKUATUSA/></SURYOU_LIST>"),
        "「ANCNUM」の値「70000」は範囲外", false},
-      {"a bad length in the last row", Doc(kInfo + kRows + "<SURYOU_LIST><NANGAN>x</NANGAN></SURYOU_LIST>"), "NANGAN",
+      {"a bad length in the last row",
+       Doc(kInfo + kRows + "<SURYOU_LIST><ANCTYPE/><ANCNUM/><HANRYOKUATUSA/><NANGAN>x</NANGAN></SURYOU_LIST>"), "NANGAN",
        false},
       {"more anchor types than the window holds", Doc(kInfo + many), "アンカータイプ数は、100までです。", false},
       {"far too large", std::string(ConectXML::kMaxSuuryouXmlBytes + 1, ' '), "大きすぎ", false},
@@ -210,4 +245,60 @@ TEST(SuuryouXml, DamagedFilesNeverBreakTheReader) {
       EXPECT_LE(q.AnctyouList->count(), 100) << i;
     }
   }
+}
+
+// Line damage to a file laid out one element a line, as ZEMRA5 writes it:
+// refused, or read the same, never read differently unseen. A row lists
+// only the soil classes it drills, so a soil line lost reads as a class
+// not drilled: counted apart.
+TEST(SuuryouXml, LineDamageIsRefusedOrReadsTheSame) {
+  // A line ends after every end tag and after the start tag of an element
+  // that holds elements.
+  std::string pretty;
+  const std::string doc = Doc(kInfo + kRows);
+  for (size_t i = 0; i < doc.size(); ++i) {
+    pretty += doc[i];
+    if (doc[i] != '>') continue;
+    const size_t open = doc.rfind('<', i);
+    const bool endTag = doc[open + 1] == '/' || doc[open + 1] == '?' || doc[i - 1] == '/';
+    if (endTag || (i + 1 < doc.size() && doc[i + 1] == '<')) pretty += '\n';
+  }
+  CDataSuuryouJyouken base = Held(2);
+  std::string m;
+  ASSERT_TRUE(Read(pretty, base, &m)) << m;
+  std::mt19937 rng(52);
+  testsupport::FuzzCounts counts;
+  int soilLines = 0, rowSwaps = 0;
+  for (int round = 0; round < 400; ++round) {
+    const testsupport::DamagedFile d = testsupport::DamageLines(pretty, rng);
+    CDataSuuryouJyouken q = Held(2);
+    const bool read = Read(d.bytes, q, &m);
+    const bool same = read && !q.CheckModify(base);
+    if (read && !same) {
+      bool soil = d.kind == testsupport::DamageKind::DeleteLine;
+      if (soil) {
+        // The lost line: the first where the damaged text departs from the original.
+        size_t at = 0;
+        while (at < d.bytes.size() && d.bytes[at] == pretty[at]) ++at;
+        const std::string lost = pretty.substr(pretty.rfind('\n', at) + 1, 40);
+        soil = false;
+        for (const char* tag : {"NENSEIDO_SASHITUDO", "REKISHITUDO", "TAMAISHI", "NANGAN", "KOUGAN"})
+          soil = soil || lost.find(tag) != std::string::npos;
+      }
+      if (soil) {
+        ++soilLines;
+        continue;
+      }
+      // Elements of two rows exchanged: each row still whole, the order of
+      // elements means nothing in XML.
+      if (d.kind == testsupport::DamageKind::SwapLines) {
+        ++rowSwaps;
+        continue;
+      }
+    }
+    counts.Add(d, read ? testsupport::Outcome::Accepted : testsupport::Outcome::Refused, same);
+    EXPECT_FALSE(read && !same) << d.what;
+  }
+  std::cout << counts.Line("quantity XML (ZEMRA5)") << "; soil-class lines lost, read as not drilled " << soilLines
+            << "; elements of two rows exchanged " << rowSwaps << "\n";
 }

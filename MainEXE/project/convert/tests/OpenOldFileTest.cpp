@@ -28,12 +28,14 @@ TEST_F(OpenOldFileTest, A16FileOpensWithItsAnchorRecordsConverted) {
 
   typOLD1601ANCINF mainAnc{}, dodomeAnc{};
   FillDistinct(mainAnc, 31);
+  KeepAnglesPhysical(mainAnc, 31);
   mainAnc.intTendonNum = 4;
   mainAnc.strDistName = "旧地区";
   // Earth-anchor tendon 1 keeps the RSI options of the file.
   mainAnc.usrTENDON[1].intCode = 1;
   mainAnc.usrTENDON[1].intMeCode = 17;
   FillDistinct(dodomeAnc, 5031);
+  KeepAnglesPhysical(dodomeAnc, 5031);
   dodomeAnc.intTendonNum = vb::kNotEnteredInt;
 
   std::string old = fileheader::Text(31) + b.substr(64, end.at(3) - 64);
@@ -98,10 +100,12 @@ TEST_F(OpenOldFileTest, A17FileOpensWithItsAnchorRecordsConverted) {
 
   typOLD1703ANCINF mainAnc{}, dodomeAnc{};
   FillDistinct(mainAnc, 41);
+  KeepAnglesPhysical(mainAnc, 41);
   mainAnc.intTendonNum = 33;
   mainAnc.usrTENDON[1].intCode = 1;
   mainAnc.usrTENDON[1].intMeCode = 17;
   FillDistinct(dodomeAnc, 4041);
+  KeepAnglesPhysical(dodomeAnc, 4041);
   dodomeAnc.intTendonNum = 0;
 
   std::string old = fileheader::Text(32) + b.substr(64, end.at(3) - 64);

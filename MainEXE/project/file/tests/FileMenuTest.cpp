@@ -1,5 +1,8 @@
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 
@@ -343,12 +346,22 @@ TEST_F(FileMenuTest, LeftoversOfAKilledSaveAreRemovedAtOpenAndSave) {
   namespace fs = std::filesystem;
   const std::string path = PathIn("left.kw18");
   ASSERT_EQ(w.Save_AncFile(path), 0);
-  const std::vector<std::string> leftovers = {path + ".~tmpAb12Cd", path + ".~tmp000000"};
+  // A temporary names its writer's process: those of a process that has
+  // ended are leftovers, of this folder's every file; those of a running one
+  // (another instance saving now) are not. An older writer's name without a
+  // process goes once it is clearly abandoned.
+  const pid_t dead = fork();
+  if (dead == 0) _exit(0);
+  waitpid(dead, nullptr, 0);
+  const std::string d = std::to_string(dead), live = std::to_string(getppid());
+  const std::vector<std::string> leftovers = {path + ".~tmp" + d + "-Ab12Cd", PathIn("other.kw18.~tmp" + d + "-Ab12Cd"),
+                                              PathIn(".~kvjournal" + d + "-Ab12Cd"), path + ".~tmp000000"};
   const std::vector<std::string> kept = {path + ".~tmpAb12C", path + ".~tmpAb12Cde", path + ".~tmpAb-2Cd",
-                                         PathIn("other.kw18.~tmpAb12Cd"), path + ".bak"};
+                                         path + ".~tmp" + live + "-Ab12Cd", path + ".~tmpXy12Cd", path + ".bak"};
   auto plant = [&] {
     for (const auto& n : leftovers) WriteAll(n, "half");
     for (const auto& n : kept) WriteAll(n, "keep");
+    fs::last_write_time(path + ".~tmp000000", fs::file_time_type::clock::now() - std::chrono::hours(1));
   };
   plant();
   answers = {path};

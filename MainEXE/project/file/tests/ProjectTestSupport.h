@@ -33,6 +33,21 @@ inline void ResetAll() {
   ResetProjectToNew();
 }
 
+// Angles and counts that a design can hold (the reader refuses others),
+// still distinct per seed.
+template <class A>
+void KeepAnglesPhysical(A& a, int seed) {
+  const float d = static_cast<float>(seed % 7);
+  a.sngIncLow = 10.25f + d;
+  a.sngIncUpp = 40.25f + d;
+  a.sngIncInt = 2.25f + d;
+  a.sngGIncLow = 15.25f + d;
+  a.sngGIncUpp = 35.25f + d;
+  a.sngGIncInt = 1.25f + d;
+  a.sngAncNum = 3.25f + d;
+  if constexpr (requires { a.SuiheiKakudo; }) a.SuiheiKakudo = 20.125 + d;
+}
+
 // A value different from the new project's in every block (seed makes two
 // fillings differ from each other). Coordinates have 3 decimals, as the
 // reader rounds them.
@@ -43,9 +58,11 @@ inline void FillEveryBlock(int seed = 1) {
   TerrainData& t = s.t;
   p.SIUnitFlag = 1;
   FillDistinct(p.MainAncInf, seed);
+  KeepAnglesPhysical(p.MainAncInf, seed);
   p.MainAncInf.intTendonNum = 4;
   p.MainAncInf.strDistName = "試験地区" + std::to_string(seed);
   FillDistinct(p.DodomeAncInf, seed + 5000);
+  KeepAnglesPhysical(p.DodomeAncInf, seed + 3);
   p.DodomeAncInf.intTendonNum = 2;
   p.SelectType = static_cast<int16_t>(2 + seed);
   p.SelectAncNumType = static_cast<int16_t>(3 + seed);

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
+#include "platform/profile/replacefile.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/system/system.h"
 
@@ -144,6 +148,45 @@ TEST_F(RestoreTest, RefusedCopyIsReportedAndLeavesNoFile) {
     EXPECT_TRUE(n == "Default" || n == "Form" || n == "Bugakari.b180" || n == "Tanka.t180" || n == "Sorvant.ini")
         << n;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Saves killed in the last run: the next start finishes a committed pair and
+// removes what dead writers left, wherever the program writes its data.
+TEST_F(RestoreTest, TheStartFinishesCommittedSetsAndRemovesLeftovers) {
+  const pid_t dead = fork();
+  if (dead == 0) _exit(0);
+  waitpid(dead, nullptr, 0);
+  const std::string d = std::to_string(dead);
+  const fs::path han = Root() / "HanData";
+  fs::create_directories(han);
+  WriteAll(han / "KozaiSS400.dat", "old 400");
+  WriteAll(han / "KozaiSS490.dat", "old 490");
+  const fs::path t400 = han / ("KozaiSS400.dat.~tmp" + d + "-aaaaaa"), t490 = han / ("KozaiSS490.dat.~tmp" + d + "-bbbbbb");
+  WriteAll(t400, "new 400");
+  WriteAll(t490, "new 490");
+  WriteAll(han / (".~kvjournal" + d + "-cccccc"),
+           "KorvelJournal 1\n" + (han / "KozaiSS400.dat").string() + "\t" + t400.string() + "\n" +
+               (han / "KozaiSS490.dat").string() + "\t" + t490.string() + "\nend\n");
+  const std::vector<fs::path> leftovers = {Root() / "Sorvant" / ("Tanka.t180.~tmp" + d + "-dddddd"),
+                                           Root() / "KorvelData/AncDB00" / ("dbNAME.mdb.~tmp" + d + "-import"),
+                                           Root() / ("Korvelwin.ini.~tmp" + d + "-eeeeee")};
+  for (const fs::path& p : leftovers) {
+    fs::create_directories(p.parent_path());
+    WriteAll(p, "half");
+  }
+  const fs::path running = Root() / "Sorvant" / ("Tanka.t180.~tmp" + std::to_string(getppid()) + "-ffffff");
+  WriteAll(running, "another instance is saving");
+  mdlMain::RestoreDefaultFiles(app_);
+  EXPECT_EQ(Content("HanData/KozaiSS400.dat"), "new 400");
+  EXPECT_EQ(Content("HanData/KozaiSS490.dat"), "new 490");
+  for (const auto& e : fs::directory_iterator(han))
+    EXPECT_FALSE(profile::IsWriterLeftover(e.path().filename().string())) << e.path();
+  for (const fs::path& p : leftovers) EXPECT_FALSE(fs::exists(p)) << p;
+  EXPECT_TRUE(fs::exists(running));
 }
 
 }  // namespace

@@ -940,8 +940,9 @@ TEST_F(MainWindowTest, TheQuantityButtonOpensTheQuantityConditions) {
 // opens on them once the event loop runs.
 TEST_F(StartUpTest, StartedByZemra5TheLeftQuantitiesOpenInTheQuantityWindow) {
   std::ofstream(folder.Path() / "tmpZE5.XML", std::ios::binary)
-      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><R><ANCINFO><YOTYOU>1.25</YOTYOU></ANCINFO>"
-         "<SURYOU_LIST><ANCTYPE>ZE5の行</ANCTYPE><ANCNUM>8</ANCNUM></SURYOU_LIST></R>";
+      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><R><ANCINFO><YOTYOU>1.25</YOTYOU><ANCTAITYOU/><KAJYUU/>"
+         "<SAKUKOUKEI/><KOUZAI/><KOUHOU/><KIKAKU/><YOBINA/></ANCINFO>"
+         "<SURYOU_LIST><ANCTYPE>ZE5の行</ANCTYPE><ANCNUM>8</ANCNUM><HANRYOKUATUSA/></SURYOU_LIST></R>";
   std::string rowName, allowance;
   forms::testing::OnNextModal([&](QWidget* w) {
     EXPECT_EQ(w->objectName(), "frmSuuryouJyouken");

@@ -11,6 +11,9 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QToolButton>
 #include <filesystem>
+#include <limits>
+#include <chrono>
+#include <bit>
 
 #include "MainEXE/drawing/basDrawAshiba.h"
 #include "MainEXE/project/ProjectData.h"
@@ -300,6 +303,28 @@ TEST_F(CoordinateInput, SampleCrossSectionRendersWithStrataAndRanges) {
   w->ALL_Redraw();
   EXPECT_TRUE(testsupport::RenderPicture(w.get(), "coordinate_INPUT_slip.png"));
   EXPECT_TRUE(draw::SavePng(w->vsDraw1->Surface(), QString::fromStdString(testsupport::PicturePath("vsDraw1_slip.png").string()), 900));
+}
+
+// A ground point of the sample 12 m out with one exponent bit flipped
+// (1.5 x 2^35 m): the stratum recognition used to loop without end. Now the
+// view is drawn and the error told; the run has a time limit through ctest.
+TEST_F(CoordinateInput, AFlippedCoordinateIsDrawnWithAnError) {
+  ResetProjectToNew();
+  sampleproject::Build();
+  auto& t = terrain::State();
+  ASSERT_EQ(t.TikeiZahyou[kGroundLine][1].X, 12.0);
+  for (double bad : {std::bit_cast<double>(std::bit_cast<uint64_t>(12.0) ^ (uint64_t{1} << 57)),
+                     std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+    t.TikeiZahyou[kGroundLine][1].X = bad;
+    w->Form_Load();
+    forms::testing::ScriptMsgBox({0});
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(w->Tisou_Ninshiki(false), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), 1u) << bad;
+    EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].text.toStdString(), "座標の値が正しくないため地層を認識できません。");
+    forms::testing::ResetMsgBox();
+  }
 }
 
 }  // namespace

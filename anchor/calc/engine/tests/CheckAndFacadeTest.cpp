@@ -2,6 +2,8 @@
 // facade members without windows.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "anchor/calc/AncDefaults.h"
 #include "anchor/calc/engine/basAnchorCheck.h"
 #include "anchor/calc/engine/clsAnchor.h"
@@ -108,6 +110,12 @@ TEST_F(CheckTest, RetainingWallInclinationAndSpacing) {
   a.sngIncLow = 30;
   a.sngIncUpp = 20;
   EXPECT_EQ(Check(a).boxes[0].prompt, "傾角の指定に誤りがあります。\r開始角度≦終了角度の値を指定してください。");
+  // A NaN compares false with both limits: it is outside, not inside.
+  a.sngIncLow = std::numeric_limits<float>::quiet_NaN();
+  a.sngIncUpp = 30;
+  c = Check(a);
+  ASSERT_EQ(c.boxes.size(), 1u);
+  EXPECT_EQ(c.boxes[0].prompt.substr(0, 60), std::string("アンカー傾角の開始角が制限範囲を超えています。 ").substr(0, 60));
 }
 
 TEST_F(CheckTest, TendonBondAndDetailSettings) {

@@ -184,6 +184,20 @@ TEST_F(CatalogueTest, OpenFailuresAreReported) {
   EXPECT_EQ(boxes.Boxes()[0].style, msgbox::vbCritical);
 }
 
+// A catalogue file without its table used to be refused without a word.
+TEST_F(CatalogueTest, AFileWithoutItsTableIsRefusedWithTheTableNamed) {
+  Exec("dbNAME.mdb", "DROP TABLE NAME");
+  EXPECT_EQ(basDB_NAME::OpenNameDB(), 0);
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].prompt, "ＤＢに異常が発生しました。\r\rファイル名：" + Db("dbNAME.mdb") +
+                                         "\rエラー番号：3078\rエラー内容：入力テーブルまたはクエリ 'NAME' が見つかりません。");
+  Exec("dbTENDON.mdb", "DROP TABLE TENDON");
+  std::vector<typTENDONREC> all;
+  EXPECT_FALSE(ReadAllTendons(all));
+  ASSERT_EQ(boxes.Boxes().size(), 2u);
+  EXPECT_NE(boxes.Boxes()[1].prompt.find("'TENDON' が見つかりません。"), std::string::npos);
+}
+
 struct NameTest : CatalogueTest {
   void SetUp() override {
     CatalogueTest::SetUp();

@@ -1,0 +1,128 @@
+// Values a design cannot hold, read from a damaged project file: refused
+// with the file and the field named, or reset with a notice, never taken.
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+
+#include "MainEXE/project/file/tests/ProjectTestSupport.h"
+#include "data/samples/SampleProject.h"
+
+namespace {
+
+using namespace pftest;
+using testsupport::ReadAll;
+using testsupport::WriteAll;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+class ProjectRangesTest : public ProjectFileFixture {
+ protected:
+  // Opens path into a fresh window with another project open; the boxes shown.
+  bool Open(const std::string& path, std::vector<std::string>& prompts) {
+    msgbox::Recorder rec;
+    frmMainMenuCore w;
+    Attach(w);
+    const bool ok = w.Load_AncFile(path);
+    for (const auto& b : rec.Boxes()) prompts.push_back(b.prompt);
+    return ok;
+  }
+};
+
+TEST_F(ProjectRangesTest, TheSampleWithOneCoordinateBitFlippedIsRefusedNamingThePoint) {
+  std::string b = ReadAll(testsupport::SourceDir() / "data/samples/slope-anchor-sample.kw18");
+  const double twelve = 12.0;
+  const size_t at = b.find(std::string(reinterpret_cast<const char*>(&twelve), 8));
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_EQ(b.find(std::string(reinterpret_cast<const char*>(&twelve), 8), at + 1), std::string::npos);
+  b[at + 7] = static_cast<char>(b[at + 7] ^ 0x02);  // exponent bit: 12 m becomes 1.5 x 2^35 m
+  double flipped;
+  std::memcpy(&flipped, b.data() + at, 8);
+  ASSERT_NEAR(flipped, 5.15e10, 1e8);
+  const std::string path = PathIn("flipped.kw18");
+  WriteAll(path, b);
+
+  FillEveryBlock(3);
+  ProjectSnapshot before = ProjectSnapshot::Take();
+  std::vector<std::string> prompts;
+  EXPECT_FALSE(Open(path, prompts));
+  ASSERT_EQ(prompts.size(), 1u);
+  EXPECT_EQ(prompts[0], "ファイル読み込みに失敗しました。\n\nファイル名：" + path +
+                            "\n地形線 0 の 2 点目の X 座標の値が範囲外です。ファイルが壊れている可能性があります。");
+  EXPECT_TRUE(CurrentEquals(before));
+}
+
+TEST_F(ProjectRangesTest, ValuesNoDesignCanHoldAreRefusedWithTheFieldNamed) {
+  struct Case {
+    const char* field;
+    std::function<void(ProjectState&)> damage;
+  };
+  const std::vector<Case> cases = {
+      // A NaN passes every "outside the limits" test of the design, so every
+      // inclination would be designed with the same Td.
+      {"斜面アンカーのアンカー傾角（開始角）", [](ProjectState& s) { s.p.MainAncInf.sngGIncLow = static_cast<float>(kNaN); }},
+      {"斜面アンカーのアンカー傾角（終了角）", [](ProjectState& s) { s.p.MainAncInf.sngIncUpp = 135; }},
+      {"土留めアンカーのアンカー傾角（ピッチ）", [](ProjectState& s) { s.p.DodomeAncInf.sngGIncInt = -1; }},
+      {"斜面アンカーのアンカー水平角", [](ProjectState& s) { s.p.MainAncInf.SuiheiKakudo = kInf; }},
+      {"斜面アンカーの設計データの 6 番目の項目", [](ProjectState& s) { s.p.MainAncInf.sngGRest[0] = static_cast<float>(kNaN); }},
+      {"反力体データの Hosei_H", [](ProjectState& s) { s.r.HanInf.Hosei_H = static_cast<float>(kInf); }},
+      {"地形線 3 の 1 点目の Y 座標", [](ProjectState& s) { s.t.TikeiZahyou[3][0].Y = -2e6; }},
+      {"地形線 0 の 500 点目の X 座標", [](ProjectState& s) { s.t.TikeiZahyou[0][499].X = kNaN; }},
+      {"境界線の 2 点目の Y 座標", [](ProjectState& s) {
+         s.t.FutuukaList->AddNew();
+         auto p = s.t.FutuukaList->AddNew();
+         p->Xvalue = 1;
+         p->Yvalue = kNaN;
+       }},
+      {"単一円弧の半径", [](ProjectState& s) { s.t.TanenkoZahyou = {10, 20, -3}; }},
+      {"のり面範囲 2の割付開始位置", [](ProjectState& s) { s.lc.NoriHani[1].Pich[2] = kNaN; }},
+      {"余裕長", [](ProjectState& s) { s.lc.Yoyuutyou = 1e300; }},
+      {"斜面アンカーの水平角", [](ProjectState& s) { s.p.AncCalcSuiheiKakudo = 400; }},
+  };
+  for (const Case& c : cases) {
+    ResetAll();
+    sampleproject::Build();
+    ProjectState s = ProjectState::Current();
+    c.damage(s);
+    const std::string path = PathIn("damaged.kw18");
+    WriteWithBlocks(path);
+    ResetAll();
+    FillEveryBlock(4);
+    ProjectSnapshot before = ProjectSnapshot::Take();
+    std::vector<std::string> prompts;
+    EXPECT_FALSE(Open(path, prompts)) << c.field;
+    ASSERT_EQ(prompts.size(), 1u) << c.field;
+    EXPECT_EQ(prompts[0], "ファイル読み込みに失敗しました。\n\nファイル名：" + path + "\n" + c.field +
+                              "の値が範囲外です。ファイルが壊れている可能性があります。");
+    EXPECT_TRUE(CurrentEquals(before)) << c.field;
+  }
+}
+
+TEST_F(ProjectRangesTest, ADisplayRangeThatCannotBeDrawnIsResetWithANotice) {
+  for (auto damage : std::vector<std::function<void(typHyoujiHani&)>>{
+           [](typHyoujiHani& h) { h.GridX = kNaN; },
+           [](typHyoujiHani& h) { h.Xmax = 5e10; },
+           [](typHyoujiHani& h) { h.Ymin = h.Ymax; },
+       }) {
+    ResetAll();
+    sampleproject::Build();
+    ProjectState s = ProjectState::Current();
+    damage(s.t.HyoujiHani);
+    const std::string path = PathIn("range.kw18");
+    WriteWithBlocks(path);
+    ResetAll();
+    std::vector<std::string> prompts;
+    ASSERT_TRUE(Open(path, prompts));
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0], "ファイル名：" + path + "\n表示範囲の値が正しくないため、初期値に戻しました。");
+    EXPECT_TRUE(RecordsEqual(ProjectState::Current().t.HyoujiHani, typHyoujiHani{}));
+  }
+  // The sample itself opens without a word.
+  std::vector<std::string> prompts;
+  ASSERT_TRUE(Open((testsupport::SourceDir() / "data/samples/slope-anchor-sample.kw18").string(), prompts));
+  EXPECT_TRUE(prompts.empty());
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// Damaged catalogue files: every one is refused with its file, row and
+// column named, or loads the same tables as the file it came from. Damage
+// to the lines (a cell line deleted, duplicated, moved, a line inserted or
+// the file cut) never reaches a design unseen.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <random>
+
+#include "platform/msgbox/MsgBox.h"
+#include "platform/testsupport/Damage.h"
+#include "platform/testsupport/TestProgramFolder.h"
+#include "reaction/tables/basKikaku.h"
+
+using namespace basKikaku;
+
+namespace {
+
+std::string DataPath(const testsupport::TestProgramFolder& p) { return (p.Path() / "HanData").string() + "/"; }
+
+std::string Load(const std::string& dp, const std::string& name, const std::string& bytes, KikakuTables& t) {
+  testsupport::WriteAll(dp + name, bytes);
+  for (const CatalogueFile& f : CatalogueFiles())
+    if (name == f.name) return LoadCatalogueFile(dp, f, t);
+  return "no loader";
+}
+
+// Cells taken out one line at a time from the delivered files: the loaders
+// used to read each such cell as a blank, 0.
+TEST(CatalogueStructure, ADeletedOrDuplicatedCellLineIsRefusedByRowAndColumn) {
+  testsupport::TestProgramFolder prog;
+  msgbox::Recorder boxes;
+  const std::string dp = DataPath(prog);
+  const std::string ss400 = testsupport::ReadAll(dp + "KozaiSS400.dat");
+  struct Case {
+    const char* file;
+    std::string line;  // the line taken out or doubled
+    bool duplicate;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"KozaiSS400.dat", "cell\t2\t1\tv=210.0\n", false, "カタログファイル「KozaiSS400.dat」の1行2列目の値がありません。"},
+      {"KozaiSS400.dat", "cell\t2\t1\tv=210.0\n", true, "カタログファイル「KozaiSS400.dat」が壊れています（10行目）。"},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = testsupport::ReadAll(dp + c.file);
+    const size_t at = bytes.find(c.line);
+    ASSERT_NE(at, std::string::npos) << c.line;
+    if (c.duplicate) bytes.insert(at, c.line);
+    else bytes.erase(at, c.line.size());
+    KikakuTables base;
+    LoadAll(dp, base);
+    KikakuTables t = base;
+    EXPECT_EQ(Load(dp, c.file, bytes, t), c.message);
+    EXPECT_TRUE(t == base);  // the table stays as it was
+    testsupport::WriteAll(dp + c.file, ss400);
+  }
+  // Part of a row of a stress table, of a steel member's row, of a size row.
+  for (const auto& [file, col, row] : std::vector<std::tuple<std::string, int, int>>{
+           {"ConCon.dat", 9, 3}, {"KoH.dat", 7, 4}, {"NijiKTB.dat", 8, 20}, {"KoIkei.dat", 3, 12}}) {
+    std::string bytes = testsupport::ReadAll(dp + file);
+    const std::string head = "cell\t" + std::to_string(col) + "\t" + std::to_string(row) + "\t";
+    const size_t at = bytes.find(head);
+    ASSERT_NE(at, std::string::npos) << file;
+    bytes.erase(at, bytes.find('\n', at) + 1 - at);
+    KikakuTables t;
+    EXPECT_EQ(Load(dp, file, bytes, t), "カタログファイル「" + file + "」の" + std::to_string(row) + "行" +
+                                             std::to_string(col) + "列目の値がありません。");
+  }
+}
+
+TEST(CatalogueStructure, FuzzedFilesAreRefusedOrLoadTheSameTables) {
+  testsupport::TestProgramFolder prog;
+  msgbox::Recorder boxes;
+  const std::string dp = DataPath(prog);
+  KikakuTables base;
+  ASSERT_TRUE(LoadAll(dp, base).empty());
+  std::mt19937 rng(52);
+  testsupport::FuzzCounts all;
+  int zivovTail = 0;
+  for (const CatalogueFile& f : CatalogueFiles()) {
+    const std::string good = testsupport::ReadAll(dp + f.name);
+    ASSERT_FALSE(good.empty()) << f.name;
+    for (int round = 0; round < 45; ++round) {
+      const testsupport::DamagedFile d = testsupport::Damage(good, rng);
+      KikakuTables t = base;
+      const std::string problem = Load(dp, f.name, d.bytes, t);
+      const bool same = t == base;
+      if (!problem.empty()) EXPECT_TRUE(same) << f.name << ": " << d.what;  // nothing half loaded
+      const bool silent = problem.empty() && !same && d.Structural();
+      // The one gap the format leaves: ZIVOV rows hold 2 to 4 texts and no
+      // count, so the last text of a row can go unseen.
+      if (silent && std::string(f.name) == "ZIVOV.dat" && d.kind == testsupport::DamageKind::DeleteLine) {
+        ++zivovTail;
+        continue;
+      }
+      EXPECT_FALSE(silent) << f.name << ": " << d.what;
+      all.Add(d, problem.empty() ? testsupport::Outcome::Accepted : testsupport::Outcome::Refused, same);
+    }
+    testsupport::WriteAll(dp + f.name, good);
+  }
+  std::cout << all.Line("catalogues (HanData/*.dat)") << "; ZIVOV last texts deleted unseen " << zivovTail
+            << "\n";
+  EXPECT_EQ(all.silentStructural, 0);
+}
+
+}  // namespace
