@@ -435,7 +435,8 @@ BrenikLong Brenik_GetSlidePoint(BrenikLong i, double* x, double* y, BrenikLong* 
 
 BrenikLong Brenik_CreatePolygon(double bottom, BrenikLong showMessage) {
   brenik::Shape* terrain = ActiveTerrain();
-  if (!terrain) return -1;
+  // A refused shape fails the case, even when it was the terrain itself.
+  if (!terrain) return Model().refused ? -2 : -1;
   const BrenikLong n = Build(*terrain, bottom);
   if (n < 0 && (showMessage & 0xFF)) Tell("CADデータからの地形取り込みができません");
   return n;
