@@ -2,7 +2,7 @@
 // dialog scripted over the importer the request set up: what the request
 // asks for, the survey's lines read back into the import buffer point by
 // point, Cancel and an error in the dialog leaving the buffer, and at most
-// 20 stratum lines.
+// 20 stratum lines; and the host's answer by itself against a recording sink.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -157,6 +157,66 @@ TEST_F(CadImportRoad, TwentyFiveStrataGiveTheFirstTwenty) {
   ASSERT_EQ(s.InTisouLineCount, 20);
   EXPECT_EQ(s.InTisou[19].Y[0], 40);
   EXPECT_EQ(s.InSuberi.Count, -1) << "no slip surface was chosen";
+}
+
+// What the answer hands to the reader's sink.
+struct Recorded {
+  std::vector<BrenikLong> roles;
+  std::vector<std::vector<BrenikLong>> styles;
+  std::vector<double> bottoms;
+};
+
+typBrenikCadSink SinkOf(Recorded& r) {
+  typBrenikCadSink s{};
+  s.context = &r;
+  s.AddLine = [](void* c, BrenikLong role, BrenikLong n, const double*, const double*, const BrenikLong* style) {
+    auto& r = *static_cast<Recorded*>(c);
+    r.roles.push_back(role);
+    r.styles.emplace_back(style, style + n);
+  };
+  s.SetModelBottom = [](void* c, double b) { static_cast<Recorded*>(c)->bottoms.push_back(b); };
+  return s;
+}
+
+TEST(CadImportRequest, TheAnswerHandsBackTheLinesAfterOkAndTheBottomAfterEveryEnding) {
+  typBrenikCadRequest req{};
+  const std::string caption = vb::ToCP932("現況地形");
+  const char* captions[5] = {caption.c_str(), "B", "C", "D", "E"};
+  for (int i = 0; i < 5; ++i) req.captions[i] = captions[i];
+  req.roleShown[0] = req.roleShown[3] = 1;
+  req.priorityLayer = 1;
+  req.xMin = 5, req.xMax = -5, req.yMin = -1, req.yMax = 1;
+  req.modelBottom = -3;
+  ImportResult made;
+  made.original = ImportLine{{0, 1}, {2, 3}, {0, 0}};
+  made.terrain = ImportLine{{0, 1}, {2, 3}, {0, 0}};
+  made.strata = {ImportLine{{0, 1}, {2, 2}, {0, 1}}};
+  made.slip = ImportLine{{0, 1, 2}, {5, 4, 5}, {1, 0, 0}};
+  Recorded rec;
+  const typBrenikCadSink sink = SinkOf(rec);
+  double seenBottom = 0;
+  auto dialog = [&](bool ok) {
+    return [&, ok](CadImporter& c, ImportResult& r) {
+      EXPECT_EQ(c.roleCaptions[0], "現況地形");
+      EXPECT_EQ(c.roleShown, (std::array<bool, kRoles>{true, false, false, true, false}));
+      EXPECT_EQ(c.priorityLayer, 1);
+      EXPECT_EQ(c.xMin, -5);
+      EXPECT_EQ(c.xMax, 5);
+      EXPECT_EQ(c.defaultExt, "") << "null texts are empty";
+      seenBottom = c.modelBottom;
+      c.modelBottom = ok ? -8 : -9;  // as a preview's estimate would
+      r = made;
+      return ok;
+    };
+  };
+  EXPECT_EQ(AnswerRequest(req, sink, dialog(false)), 0);
+  EXPECT_EQ(seenBottom, -3);
+  EXPECT_TRUE(rec.roles.empty()) << "nothing after Cancel";
+  EXPECT_EQ(AnswerRequest(req, sink, dialog(true)), 1);
+  EXPECT_EQ(rec.roles, (std::vector<BrenikLong>{kRoleTerrain, kRoleStrata, kRoleSlip, kRoleOriginal}));
+  EXPECT_EQ(rec.styles[1], (std::vector<BrenikLong>{0, 0})) << "only the slip surface carries codes";
+  EXPECT_EQ(rec.styles[2], (std::vector<BrenikLong>{1, 0, 0}));
+  EXPECT_EQ(rec.bottoms, (std::vector<double>{-9, -8}));
 }
 
 }  // namespace
