@@ -12,6 +12,7 @@
 #include "MainEXE/interchange/TvekIn.h"
 #include "MainEXE/interchange/cadimport/CadImportRequest.h"
 #include "MainEXE/interchange/cadimport/tests/Survey.h"
+#include "MainEXE/interchange/tests/ReaderLibrary.h"
 #include "platform/cad/DxfAdapter.h"
 #include "platform/vb/vb.h"
 
@@ -41,6 +42,7 @@ struct CadImportRoad : ::testing::Test {
   Script script;
   typBrenikHost host{};
   void SetUp() override {
+    testsupport::OpenReaderLibrary();
     ASSERT_NE(tvekin::BrenikCad(), nullptr) << tvekin::LoadError();
     TvekIn::DataInit();
     host = HostOf(script);
