@@ -64,6 +64,21 @@ Shape* ActiveShape(BrenikLong kind, BrenikLong index) {
 
 Shape* ActiveTerrain() { return ActiveShape(0, 0); }
 
+Case* CaseForShapes() {
+  ReaderModel& m = Model();
+  if (m.doc.cases.empty()) {
+    m.doc.cases.emplace_back();
+    m.doc.arcCases.emplace_back();
+    m.currentCase = 0;
+  }
+  return Cur();
+}
+
+void SetActive(Case& c, int kind, int32_t index) {
+  auto& a = c.active[static_cast<size_t>(kind)];
+  if (std::find(a.begin(), a.end(), index) == a.end()) a.push_back(index);
+}
+
 std::vector<StratumPoly>* Polygons() {
   Shape* t = ActiveTerrain();
   return t && t->hasPolygons ? &t->polygons : nullptr;
@@ -104,11 +119,6 @@ void Reprepare() {
   m.prepared.clear();
   if (auto* polys = Polygons())
     for (const auto& p : *polys) m.prepared.emplace_back(p.pts);
-}
-
-void SetActive(brenik::Case& c, int kind, int32_t index) {
-  auto& a = c.active[static_cast<size_t>(kind)];
-  if (std::find(a.begin(), a.end(), index) == a.end()) a.push_back(index);
 }
 
 void ResetModel() {
@@ -391,12 +401,7 @@ BrenikLong Brenik_AddShape(BrenikLong kind, BrenikLong n, const double* x, const
     doc.shapes[static_cast<size_t>(kind)].push_back(std::move(s));
     result = static_cast<BrenikLong>(doc.shapes[static_cast<size_t>(kind)].size() - 1);
   }
-  if (doc.cases.empty()) {
-    doc.cases.emplace_back();
-    doc.arcCases.emplace_back();
-    m.currentCase = 0;
-  }
-  if (brenik::Case* c = Cur()) {
+  if (brenik::Case* c = CaseForShapes()) {
     if (kind == 6) SetActive(*c, 0, 0);
     else SetActive(*c, static_cast<int>(kind), static_cast<int32_t>(result));
   }

@@ -75,8 +75,42 @@ typedef struct typCasePac {
   int32_t repeatCase;
 } __attribute__((packed)) typCasePac;
 
-/* What the library asks of its host while Brenik_OpenSelect runs: the
- * library shows no window itself. Texts are CP932.
+/* What the CAD import's dialog is set up with: the settings of the four
+ * setters and the flags of Brenik_OpenCadFile (each 1 or 0, except
+ * controlFlag, handed on as the caller gave it), and the model bottom as it
+ * stands. Roles in the order terrain, strata, water level, slip surface,
+ * original terrain. Texts CP932; initialPath the file system's bytes. */
+typedef struct typBrenikCadRequest {
+  const char* initialPath;   /* the folder the file dialog starts in; "" leaves it to the system */
+  const char* defaultExt;    /* "" : the dialog proposes zmv */
+  const char* captions[5];
+  BrenikLong roleShown[5];
+  BrenikLong offerSxfStep;   /* the file types also offer *.sfc and *.p21 */
+  BrenikLong offerDwg;       /* ... and *.dwg */
+  BrenikLong showBottom;     /* the bottom-elevation group is shown */
+  BrenikLong controlFlag;
+  BrenikLong roundTo3;       /* converted coordinates rounded to 3 decimals */
+  BrenikLong priorityLayer;  /* 0 original terrain first, 1 terrain first, 2 all roles; other values as 0 */
+  double xMin, xMax, yMin, yMax; /* -9e32 and 9e32: no limit */
+  double modelBottom;
+} typBrenikCadRequest;
+
+/* Where the dialog hands back what it made, valid only during the call:
+ *  AddLine:        after OK, each converted line with its role (0 to 4) and,
+ *                  for the slip surface, the style code of each point (may
+ *                  be null: all straight).
+ *  SetModelBottom: the bottom elevation the dialog last stored, after OK
+ *                  and after Cancel alike. */
+typedef struct typBrenikCadSink {
+  void* context;
+  void (*AddLine)(void* context, BrenikLong role, BrenikLong n, const double* x, const double* y,
+                  const BrenikLong* style);
+  void (*SetModelBottom)(void* context, double bottom);
+} typBrenikCadSink;
+
+/* What the library asks of its host while Brenik_OpenSelect or
+ * Brenik_OpenCadFile runs: the library shows no window itself. Texts are
+ * CP932.
  *  OpenFile:   the open-file dialog with the filter ("desc|pattern|...") and
  *              default extension; writes the chosen path into path
  *              (capacity bytes) and returns 1, or 0 when cancelled.
@@ -85,13 +119,16 @@ typedef struct typCasePac {
  *              name, survey-line name and remarks, and count cases with
  *              their names and repeated-arc flags (case 0 included; it is
  *              never offered). Returns the chosen case (1 or more), or -1
- *              when cancelled. */
+ *              when cancelled.
+ *  CadInsert:  the dialog "CADから挿入" set up by request; 1 when closed
+ *              with OK after its lines went to sink, 0 otherwise. */
 typedef struct typBrenikHost {
   void* context;
   BrenikLong (*OpenFile)(void* context, const char* filter, const char* defaultExt, char* path, BrenikLong capacity);
   void (*Message)(void* context, const char* text);
   BrenikLong (*SelectCase)(void* context, const char* siteName, const char* lineName, const char* remarks,
                            BrenikLong count, const char* const* names, const BrenikLong* repeat);
+  BrenikLong (*CadInsert)(void* context, const typBrenikCadRequest* request, const typBrenikCadSink* sink);
 } typBrenikHost;
 
 BRENIK_API void Brenik_Init(void);
@@ -109,6 +146,31 @@ BRENIK_API BrenikLong Brenik_Load(const char* path);
  * polygons. 1 when a case was chosen, else 0. pathOut (capacity bytes, may
  * be null) receives the chosen path. */
 BRENIK_API BrenikLong Brenik_OpenSelect(char* pathOut, BrenikLong capacity);
+/* The CAD import: the host's dialog "CADから挿入" (CadInsert) with path as
+ * the folder its file dialog starts in and ten flags, each set when nonzero:
+ * flags 1 to 5 show the roles terrain, strata, water level, slip surface and
+ * original terrain; 6 offers SXF and STEP files, 7 DWG files; 8 shows the
+ * bottom elevation; 9 goes to the dialog as it is; 10 rounds the converted
+ * coordinates to 3 decimals. After OK the model is reset and holds the
+ * confirmed lines, each made active in case 0: the terrain (kind 0), the
+ * stratum lines (1), the water level (2), the slip surface with its style
+ * codes (3, also drawn as by Brenik_SetSlideShape) and the original terrain
+ * (4); no line, no case. 1 after OK; 0 after Cancel, without a session or
+ * without a host's dialog, the model then as it was. The model bottom is
+ * the dialog's last after either ending. */
+BRENIK_API BrenikLong Brenik_OpenCadFile(const char* path, BrenikLong showTerrain, BrenikLong showStrata,
+                                         BrenikLong showWater, BrenikLong showSlip, BrenikLong showOriginal,
+                                         BrenikLong offerSxfStep, BrenikLong offerDwg, BrenikLong showBottom,
+                                         BrenikLong controlFlag, BrenikLong roundTo3);
+/* Settings of every later CAD import, kept across sessions (null texts are
+ * empty). Exported under these plain names: the type-decorated names of
+ * the stdcall setters have no meaning here. */
+BRENIK_API void Brenik_SetDefaultExt(const char* ext);
+BRENIK_API void Brenik_SetLayerName(const char* terrain, const char* strata, const char* water, const char* slip,
+                                    const char* original);
+/* The range the checked end points must lie in; each pair is ordered. */
+BRENIK_API void Brenik_SetLimit(double x1, double x2, double y1, double y2);
+BRENIK_API void Brenik_SetProiorityLayer(BrenikLong layer);
 /* Fills rec for the current case; writes nothing without one. */
 BRENIK_API void Brenik_GetCasePac(typCasePac* rec);
 /* The site name; nothing written without a session. */

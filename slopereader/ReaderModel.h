@@ -48,6 +48,11 @@ ReaderModel& Model();
 Case* Cur();
 Shape* ActiveShape(BrenikLong kind, BrenikLong index);
 Shape* ActiveTerrain();
+// The current case; in a document without cases case 0 is made first and
+// becomes current. Null when cases exist but none is current.
+Case* CaseForShapes();
+// Marks shape index of kind active in c (once).
+void SetActive(Case& c, int kind, int32_t index);
 // The polygon array of the active terrain, or null.
 std::vector<StratumPoly>* Polygons();
 // Copies a CP932 text into a buffer of cap bytes with its terminator, cut

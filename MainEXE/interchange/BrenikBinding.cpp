@@ -16,9 +16,11 @@ constexpr const char* kLibrary = "libBrenik11.so";
 
 BrenikApi g_api{};
 BrenikFileApi g_file{};
+BrenikCadApi g_cad{};
 std::string g_error;
 bool g_ok = false;
 bool g_fileOk = false;
+bool g_cadOk = false;
 
 std::filesystem::path ExeDir() {
   std::error_code ec;
@@ -64,6 +66,9 @@ void Load() {
   g_fileOk = g_ok && Bind(h, f.SetHost, "Brenik_SetHost") && Bind(h, f.OpenSelect, "Brenik_OpenSelect") &&
              Bind(h, f.GetCasePac, "Brenik_GetCasePac");
   if (g_fileOk) g_file = f;
+  BrenikCadApi c{};
+  g_cadOk = g_fileOk && Bind(h, c.OpenCadFile, "Brenik_OpenCadFile") && Bind(h, c.SetDefaultExt, "Brenik_SetDefaultExt");
+  if (g_cadOk) g_cad = c;
 }
 
 }  // namespace
@@ -77,6 +82,11 @@ const BrenikApi* Brenik() {
 const BrenikFileApi* BrenikFile() {
   Brenik();
   return g_fileOk ? &g_file : nullptr;
+}
+
+const BrenikCadApi* BrenikCad() {
+  Brenik();
+  return g_cadOk ? &g_cad : nullptr;
 }
 
 const std::string& LoadError() { return g_error; }

@@ -32,10 +32,19 @@ struct BrenikFileApi {
   void (*GetCasePac)(typCasePac*);
 };
 
+// The exports of the CAD import (its dialog through the host of
+// BrenikFileApi::SetHost).
+struct BrenikCadApi {
+  BrenikLong (*OpenCadFile)(const char*, BrenikLong, BrenikLong, BrenikLong, BrenikLong, BrenikLong, BrenikLong,
+                            BrenikLong, BrenikLong, BrenikLong, BrenikLong);
+  void (*SetDefaultExt)(const char*);
+};
+
 // The library's exports; nullptr when it cannot be opened or lacks one
 // (LoadError then says why). Tried once.
 const BrenikApi* Brenik();
 const BrenikFileApi* BrenikFile();
+const BrenikCadApi* BrenikCad();
 const std::string& LoadError();
 
 // One library session: Init on construction, Exit on destruction.

@@ -172,6 +172,13 @@ void ReadLine(const tvekin::BrenikApi& api, BrenikLong kind, BrenikLong index, I
                                       kLinePoints));
 }
 
+// The current case's stratum lines, at most 20 of them.
+void ReadStrata(const tvekin::BrenikApi& api, State& s) {
+  const BrenikLong lines = api.GetShapeCount(1);
+  s.InTisouLineCount = static_cast<int16_t>(std::clamp<BrenikLong>(lines, -1, 20));
+  for (int i = 0; i < s.InTisouLineCount; ++i) ReadLine(api, 1, i, s.InTisou[static_cast<size_t>(i)], false);
+}
+
 std::string FieldText(const char* field, size_t width) {
   const char* end = static_cast<const char*>(std::memchr(field, '\0', width));
   return vb::FromCP932(std::string_view(field, end ? static_cast<size_t>(end - field) : width));
@@ -191,9 +198,7 @@ int16_t ReadTvekFile(TerrainData& t, const typBrenikHost& host) {
   State& s = S();
   ReadLine(*api, 0, 0, s.InTikei, false);
   ReadLine(*api, 3, 0, s.InSuberi, true);
-  const BrenikLong lines = api->GetShapeCount(1);
-  s.InTisouLineCount = static_cast<int16_t>(std::clamp<BrenikLong>(lines, -1, 20));
-  for (int i = 0; i < s.InTisouLineCount; ++i) ReadLine(*api, 1, i, s.InTisou[static_cast<size_t>(i)], false);
+  ReadStrata(*api, s);
   const BrenikLong n = api->GetShapeCount(6);
   s.InTisouPolygonCount = Count16(n);
   t.TisouPolygonCount = Count16(n);
@@ -213,6 +218,25 @@ int16_t ReadTvekFile(TerrainData& t, const typBrenikHost& host) {
   }
   file->GetCasePac(&s.InCasePac);
   return 1;
+}
+
+int16_t ReadCadFile(const typBrenikHost& host) {
+  const tvekin::BrenikApi* api = tvekin::Brenik();
+  const tvekin::BrenikFileApi* file = tvekin::BrenikFile();
+  const tvekin::BrenikCadApi* cad = tvekin::BrenikCad();
+  if (!api || !file || !cad) return 0;
+  // ZMV files cannot be read here: the file dialog proposes DXF.
+  cad->SetDefaultExt("dxf");
+  tvekin::BrenikSession session(*api);
+  file->SetHost(&host);
+  const BrenikLong r = cad->OpenCadFile("", -1, -1, 0, -1, 0, -1, -1, 0, -1, -1);
+  file->SetHost(nullptr);
+  if (r != 1) return 0;
+  State& s = S();
+  ReadLine(*api, 0, 0, s.InTikei, false);
+  ReadStrata(*api, s);
+  ReadLine(*api, 3, 0, s.InSuberi, true);
+  return -1;
 }
 
 int16_t DrawSlideLine(draw::Drawing& d, double scale, int16_t zoom) {

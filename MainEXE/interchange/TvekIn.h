@@ -74,6 +74,14 @@ int16_t CreateTisouPolygon(TerrainData& t, double bottom);
 // loaded; a cancelled import leaves the buffer as it was.
 int16_t ReadTvekFile(TerrainData& t, const typBrenikHost& host);
 
+// The CAD import: the host's dialog "CADから挿入" with the terrain, strata
+// and slip-surface roles and coordinates rounded to 0.001, in a reader
+// session of its own; after OK the ground, the stratum lines (at most 20)
+// and the slip surface with its codes are read into the buffer. -1 after
+// OK; 0 when cancelled, after an error in the dialog or when the reader
+// cannot be loaded, the buffer then as it was.
+int16_t ReadCadFile(const typBrenikHost& host);
+
 // Draws the prepared slip surface (anchorage ground) with the caller's pen
 // colour; the number of draw points, -1 when nothing was built.
 int16_t DrawSlideLine(draw::Drawing& d, double scale, int16_t zoom);

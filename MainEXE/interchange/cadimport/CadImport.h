@@ -79,6 +79,8 @@ class CadImporter {
   // ---- settings the caller gives (the flags of the import entry)
   std::array<bool, kRoles> roleShown{true, true, true, true, true};
   bool offerSxfStep = true, offerDwg = true, showBottom = true;
+  // Handed on by the caller for the CAD view, which gives it no meaning.
+  int32_t controlFlag = 0;
   int32_t priorityLayer = 0;  // 0 original terrain first, 1 terrain first, 2 all roles
   std::string defaultExt, initialPath;
   bool roundTo3 = false;

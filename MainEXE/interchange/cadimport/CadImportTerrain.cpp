@@ -9,21 +9,6 @@
 namespace cadimport {
 namespace {
 
-void Fill(TvekIn::InLine& in, const std::optional<ImportLine>& l) {
-  in = TvekIn::InLine{};
-  if (!l) {
-    in.Count = -1;
-    return;
-  }
-  in.Count = static_cast<int16_t>(std::min<size_t>(l->size(), 32767));
-  const size_t n = std::min<size_t>(l->size(), kLinePoints);
-  for (size_t i = 0; i < n; ++i) {
-    in.X[i] = l->x[i];
-    in.Y[i] = l->y[i];
-    in.Type[i] = i < l->style.size() ? l->style[i] : 0;
-  }
-}
-
 bool Valid(double v) { return v >= -9999.999 && v <= 9999.999; }
 double R3(double v) { return vb::FormatRound(v, 3); }
 
@@ -33,14 +18,6 @@ std::string TooMany(const char* what) {
 }
 
 }  // namespace
-
-void FillImportBuffer(const ImportResult& r, TvekIn::State& s) {
-  Fill(s.InTikei, r.terrain);
-  const size_t strata = std::min<size_t>(r.strata.size(), s.InTisou.size());
-  s.InTisouLineCount = static_cast<int16_t>(strata);
-  for (size_t i = 0; i < strata; ++i) Fill(s.InTisou[i], r.strata[i]);
-  Fill(s.InSuberi, r.slip);
-}
 
 std::string SizeMessage(const TvekIn::State& s) {
   if (s.InTikei.Count > kMaxImportPoints) return TooMany("地形");

@@ -1,5 +1,6 @@
-// The lines of a CAD import taken into the cross-section: the size check
-// before anything changes, then the copy into a cross-section the window has
+// The lines of a CAD import, as TvekIn::ReadCadFile read them into the
+// import buffer, taken into the cross-section: the size check before
+// anything changes, then the copy into a cross-section the window has
 // reset, the terrain extents and the display range.
 #pragma once
 
@@ -7,17 +8,12 @@
 #include <string>
 
 #include "MainEXE/interchange/TvekIn.h"
-#include "MainEXE/interchange/cadimport/CadImport.h"
 #include "MainEXE/terrain/TerrainData.h"
 
 namespace cadimport {
 
 inline constexpr int kMaxImportPoints = 400;
 
-// Fills the import buffer of the reader module from what the dialog
-// converted: the ground, at most 20 stratum lines and the slip surface with
-// its codes; -1 for a line the drawing does not have.
-void FillImportBuffer(const ImportResult& r, TvekIn::State& s);
 // The message that refuses the buffer (a line of more than 400 points),
 // empty when it may be taken.
 std::string SizeMessage(const TvekIn::State& s);

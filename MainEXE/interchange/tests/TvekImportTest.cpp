@@ -13,6 +13,7 @@
 
 #include "MainEXE/interchange/BrenikBinding.h"
 #include "MainEXE/interchange/TvekImport.h"
+#include "MainEXE/interchange/tests/ReaderLibrary.h"
 #include "slopereader/TvekDoc.h"
 
 namespace {
@@ -158,6 +159,7 @@ TEST(TvekImport, CaseListFromCaseOne) {
 // 20 and every polygon; a polygon without properties takes those of the one
 // before it; a cancelled case leaves the buffer as it was.
 TEST(TvekImport, ReadTvekFileFillsTheBufferThroughTheLibrary) {
+  testsupport::OpenReaderLibrary();
   if (!tvekin::Brenik()) GTEST_SKIP() << tvekin::LoadError();
   brenik::TvekDoc d;
   brenik::Shape ground;

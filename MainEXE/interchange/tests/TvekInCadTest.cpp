@@ -6,11 +6,13 @@
 
 #include "MainEXE/interchange/BrenikBinding.h"
 #include "MainEXE/interchange/TvekIn.h"
+#include "MainEXE/interchange/tests/ReaderLibrary.h"
 #include "MainEXE/terrain/TerrainData.h"
 
 namespace {
 
 TEST(TvekInCad, AStraightSlipSurfaceIsOnePolylineAndTheDrawnTableStays) {
+  testsupport::OpenReaderLibrary();
   if (!tvekin::Brenik()) GTEST_SKIP() << tvekin::LoadError();
   TvekIn::DataInit();
   TerrainData& t = *new TerrainData();
@@ -44,6 +46,7 @@ TEST(TvekInCad, AStraightSlipSurfaceIsOnePolylineAndTheDrawnTableStays) {
 // P2-P3 there): the polyline P0-P1, the arc, the radii to P1 and P2, and the
 // polyline from P2 through P3.
 TEST(TvekInCad, AnArcPieceIsItsArcWithBothRadiiBetweenTwoPolylines) {
+  testsupport::OpenReaderLibrary();
   if (!tvekin::Brenik()) GTEST_SKIP() << tvekin::LoadError();
   TvekIn::DataInit();
   TerrainData& t = *new TerrainData();

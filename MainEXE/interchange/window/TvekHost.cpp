@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "MainEXE/interchange/cadimport/CadImportRequest.h"
+#include "MainEXE/interchange/cadimport/window/CadInsertDlg.h"
 #include "MainEXE/interchange/window/CCaseSelectDlg.h"
 #include "platform/forms/FileDialogs.h"
 #include "platform/forms/MsgBox.h"
@@ -45,8 +47,15 @@ BrenikLong SelectCase(void* c, const char* site, const char* line, const char* r
   return CCaseSelectDlg::Run(U(site), U(line), U(remarks), n, r, Owner(c));
 }
 
+BrenikLong CadInsert(void* c, const typBrenikCadRequest* request, const typBrenikCadSink* sink) {
+  if (!request || !sink) return 0;
+  return cadimport::AnswerRequest(*request, *sink, [c](cadimport::CadImporter& imp, cadimport::ImportResult& r) {
+    return cadimport::CCadInsertDlg::ShowForm(imp, r, Owner(c)) == 1;
+  });
+}
+
 }  // namespace
 
-typBrenikHost Host(QWidget* owner) { return typBrenikHost{owner, OpenFile, Message, SelectCase}; }
+typBrenikHost Host(QWidget* owner) { return typBrenikHost{owner, OpenFile, Message, SelectCase, CadInsert}; }
 
 }  // namespace tvekwin

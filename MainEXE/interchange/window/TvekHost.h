@@ -1,5 +1,6 @@
 // The windows the slope-stability reader asks for while it opens a data
-// file (the file dialog, its message, the case dialog), owned by a window.
+// file (the file dialog, its message, the case dialog) or a CAD file (the
+// dialog "CADから挿入"), owned by a window.
 #pragma once
 
 #include "slopereader/Brenik11.h"

@@ -5,7 +5,7 @@
 
 #include "MainEXE/interchange/TikeiXml.h"
 #include "MainEXE/interchange/cadimport/CadImportTerrain.h"
-#include "MainEXE/interchange/cadimport/window/CadInsertDlg.h"
+#include "MainEXE/interchange/window/TvekHost.h"
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
 #include "platform/draw/DrawView.h"
@@ -84,7 +84,7 @@ void coordinate_INPUT::ReadTikeiXml() {
 
 void coordinate_INPUT::ImportCadFile() {
   const QSignalBlocker hold(SpdTisou);
-  if (TvekIn::ReadCadFile(this) != -1) return;
+  if (TvekIn::ReadCadFile(tvekwin::Host(this)) != -1) return;
   const TvekIn::State& s = TvekIn::Module();
   if (const std::string m = cadimport::SizeMessage(s); !m.empty()) {
     forms::MsgBox(Q(m), forms::vbInformation, {}, this);

@@ -364,14 +364,23 @@ TEST(CadImportTerrain, SizeChecksAsATable) {
   }
 }
 
+// A line of the import buffer as the reader gives it.
+void Put(TvekIn::InLine& in, std::vector<double> x, std::vector<double> y, std::vector<int32_t> type = {}) {
+  in = TvekIn::InLine{};
+  in.Count = static_cast<int16_t>(x.size());
+  for (size_t i = 0; i < x.size(); ++i) {
+    in.X[i] = x[i];
+    in.Y[i] = y[i];
+    in.Type[i] = i < type.size() ? type[i] : 0;
+  }
+}
+
 TEST(CadImportTerrain, LinesCopiedRoundedAndTheRangeFitted) {
   auto s = std::make_unique<TvekIn::State>();
-  ImportResult r;
-  r.terrain = ImportLine{{3.2, 3.2, 20.00049, 57.8, 10000}, {38.9, 38.9, 12.4, 12.4, 5}, {}};
-  r.strata = {ImportLine{{0, 99999, 50}, {1, 2, 3}, {}}};
-  r.slip = ImportLine{{5, 6, 7}, {30, 25, 20}, {0, 1, 0}};
-  FillImportBuffer(r, *s);
-  EXPECT_EQ(s->InTikei.Count, 5);
+  Put(s->InTikei, {3.2, 3.2, 20.00049, 57.8, 10000}, {38.9, 38.9, 12.4, 12.4, 5});
+  s->InTisouLineCount = 1;
+  Put(s->InTisou[0], {0, 99999, 50}, {1, 2, 3});
+  Put(s->InSuberi, {5, 6, 7}, {30, 25, 20}, {0, 1, 0});
   auto t = std::make_unique<TerrainData>();
   TakeIntoTerrain(*s, *t);
   ASSERT_EQ(t->TikeiZahyouCount[0], 3) << "the repeat and the point beyond 9999.999 dropped";
@@ -391,10 +400,8 @@ TEST(CadImportTerrain, LinesCopiedRoundedAndTheRangeFitted) {
   EXPECT_EQ(t->HyoujiHani.GridX, 10);
   EXPECT_EQ(t->HyoujiHani.ScaleY, 20);
   // The ground alone from X 3.2 to 57.8 and Y 12.4 to 38.9: X 0..70, Y 0..60.
-  r.strata.clear();
-  r.slip.reset();
-  FillImportBuffer(r, *s);
-  EXPECT_EQ(s->InSuberi.Count, -1);
+  s->InTisouLineCount = 0;
+  s->InSuberi.Count = -1;
   t = std::make_unique<TerrainData>();
   TakeIntoTerrain(*s, *t);
   EXPECT_EQ(t->HyoujiHani.Xmin, 0);
@@ -402,7 +409,8 @@ TEST(CadImportTerrain, LinesCopiedRoundedAndTheRangeFitted) {
   EXPECT_EQ(t->HyoujiHani.Ymin, 0);
   EXPECT_EQ(t->HyoujiHani.Ymax, 60);
   // Nothing at all: 0..100 both ways.
-  FillImportBuffer(ImportResult{}, *s);
+  s->InTikei.Count = -1;
+  s->InTisouLineCount = -1;
   t = std::make_unique<TerrainData>();
   TakeIntoTerrain(*s, *t);
   EXPECT_EQ(t->TikeiZahyouCount[0], 0);

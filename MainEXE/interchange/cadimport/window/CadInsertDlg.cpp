@@ -16,7 +16,6 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "MainEXE/interchange/cadimport/CadImportTerrain.h"
 #include "platform/cad/CadView.h"
 #include "platform/cad/DxfAdapter.h"
 #include "platform/forms/FileDialogs.h"
@@ -472,21 +471,3 @@ void CCadInsertDlg::keyPressEvent(QKeyEvent* e) {
 }
 
 }  // namespace cadimport
-
-namespace TvekIn {
-
-int16_t ReadCadFile(QWidget* owner) {
-  // The cross-section takes the terrain, the strata and the slip surface.
-  cadimport::CadImporter c;
-  c.roleShown = {true, true, false, true, false};
-  c.offerSxfStep = c.offerDwg = true;
-  c.showBottom = false;
-  c.roundTo3 = true;
-  c.defaultExt = "dxf";
-  cadimport::ImportResult r;
-  if (cadimport::CCadInsertDlg::ShowForm(c, r, owner) != 1) return 0;
-  cadimport::FillImportBuffer(r, Module());
-  return -1;
-}
-
-}  // namespace TvekIn

@@ -105,11 +105,3 @@ class CCadInsertDlg : public forms::FormDialog {
 };
 
 }  // namespace cadimport
-
-namespace TvekIn {
-// The CAD import of the cross-section window: the dialog with the terrain,
-// strata and slip-surface roles, coordinates rounded to 0.001; after OK its
-// lines are in the import buffer of the reader module. -1 after OK, 0 when
-// cancelled.
-int16_t ReadCadFile(QWidget* owner = nullptr);
-}  // namespace TvekIn

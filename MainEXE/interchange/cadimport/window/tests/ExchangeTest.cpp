@@ -222,7 +222,8 @@ TEST_F(CadImport, SurveyImportedWithLayerChoiceAndCorrection) {
     x->CmdOpenFile->click();
     const auto& shown = ft::ShownFileDialogs().back().request;
     EXPECT_TRUE(shown.filter.startsWith(QString::fromUtf8("DXF ﾌｧｲﾙ(*.dxf)|*.dxf|")));
-    EXPECT_EQ(shown.defaultExt, "dxf");
+    EXPECT_EQ(shown.defaultExt, "dxf") << "the extension the reader was set to";
+    EXPECT_EQ(shown.fileName, "*.dxf");
     ASSERT_EQ(x->CmbLayer[0]->count(), 7) << "(未設定) and the six layers";
     EXPECT_EQ(x->CmbLayer[0]->itemText(0), QString::fromUtf8("(未設定)"));
     EXPECT_EQ(x->TxtScale->text(), "1") << "the file says it is in millimetres, read as metres";
@@ -382,6 +383,13 @@ TEST(CadInsertDialog, ScaleFieldSpinBottomAndASecondFile) {
     x->ChkAutoBottom->setChecked(true);
     EXPECT_FALSE(x->TxtBottom->isEnabled());
     EXPECT_FALSE(x->OptLeft->isEnabled()) << "the move is off";
+    // Without a default extension the file dialog proposes ZMV; cancelled,
+    // it changes nothing.
+    ft::ScriptFileDialog({std::nullopt});
+    x->CmdOpenFile->click();
+    EXPECT_EQ(ft::ShownFileDialogs().back().request.defaultExt, "zmv");
+    EXPECT_EQ(ft::ShownFileDialogs().back().request.fileName, "*.zmv");
+    EXPECT_EQ(x->CmbLayer[0]->count(), 0);
 
     ASSERT_TRUE(x->OpenFile(Q(mm)));
     EXPECT_EQ(x->TxtScale->text(), "0.001");
