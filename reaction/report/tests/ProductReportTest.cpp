@@ -1,0 +1,344 @@
+// The printed reports of ZIVOV and the precast products over designed cases:
+// the page trace against the results the pages report.
+#include <cmath>
+
+#include "reaction/report/basGra.h"
+#include "reaction/report/basSec.h"
+#include "reaction/report/tests/PrnNoriFixture.h"
+#include "reaction/report/tests/TypeReportFixture.h"
+
+using noritest::F;
+using noritest::Sheets;
+using typetest::Body;
+
+namespace {
+
+// The picture file put into an image field of a placed form, or nullptr.
+const std::string* Image(const report::PlacedForm& f, const std::string& field) {
+  for (const auto& [name, file] : f.images)
+    if (name == field) return &file;
+  return nullptr;
+}
+
+class ProductReport : public noritest::PrnNoriTest {};
+
+// ZIVOV as the result screen checks and stages it (SI), worked by hand:
+//   RC plate L = 1.6, h = 0.3, d = 0.300 - 0.088 - 0.0159 = 0.196 (0.000),
+//   base plate u = 0.4, t = 0.04; sill plate k = 0.2, i = k / 2 = 0.1,
+//   j = u / 2 - i = 0.1, m = i + j = 0.2, n = (L - u) / 2 = 0.6;
+//   A = L^2 = 2.56, q = RU(300 / 2.56 = 117.19) = 118 <= 200;
+//   w = 300 / 1.6 = 187.5, Mmax = 0.6^2 x 187.5 / 2 = 33.75, Smax = 112.5;
+//   As = 10 x 198.6 = 1986.0, p = 1986 / (1e6 x 1.6 x 0.196) = 0.0063,
+//   k = sqrt((15p)^2 + 30p) - 15p = 0.350, j = 1 - k / 3 = 0.883,
+//   σs = RU(33750 / (1986 x 0.883 x 0.196) = 98.19, 1) = 98.2;
+//   Tt = 255, Asp = 0.16, qt = RU(255 / 0.16 = 1593.75) = 1594 <= 2000,
+//   wt = 255 / 0.4 = 637.5, Mmaxsp = 0.1^2 x 637.5 / 2 = 3.19 (3.1875),
+//   Smaxsp = 63.75, σs1 = RU(6 x 3.19 / (0.4 x 0.04^2 x 1000) = 29.9, 1)
+//   = 30.0 <= 140, τs1 = RU(63.75 / (0.4 x 0.04 x 1000) = 3.984, 2) = 3.99
+//   <= 80. With the ground bearing: section forces 3, stress checks 4,
+//   first tensioning 5, 6, 6, base plate 6 and 7.
+TEST_F(ProductReport, ZivovPrintsItsPagesWithTheCheckedValues) {
+  Body b = typetest::Zivov(true);
+  ASSERT_TRUE(typetest::StageZivov(b));
+  const report::PageList pl = b.Print(1, Data());
+  noritest::Keep(pl, "zivov");
+  EXPECT_EQ(Sheets(pl), (std::vector<std::string>{"RNiji_ZIVOV@800", "RNiji_ZIVOV@800", "G100@800", "G111_1@800",
+                                                  "G113@800", "G12@800", "G131@800", "N152_1@800",
+                                                  "N152_3@800 N15X_2@8500", "G15@800", "G162@800"}));
+  EXPECT_EQ(pl.pages[1].forms[0].pageNo, 2);
+  // The summary.
+  EXPECT_EQ(F(pl, "G100", "地区名"), "北地区");
+  EXPECT_EQ(F(pl, "G100", "Td"), "300.0   ");
+  EXPECT_EQ(F(pl, "G100", "RC受圧板"), "RC-1630");
+  EXPECT_EQ(F(pl, "G100", "RC_L"), "1600     ");
+  EXPECT_EQ(F(pl, "G100", "RC_h"), "300     ");
+  EXPECT_EQ(F(pl, "G100", "ベースプレート"), "BP4040");
+  EXPECT_EQ(F(pl, "G100", "BP_u"), "400     ");
+  EXPECT_EQ(F(pl, "G100", "BP_t"), "40     ");
+  EXPECT_EQ(F(pl, "G100", "下部敷板"), "敷板-200");
+  EXPECT_EQ(F(pl, "G100", "Shikiita_辺長"), "200     ");
+  EXPECT_EQ(F(pl, "G100", "σsa1"), "140.0   ");
+  EXPECT_EQ(F(pl, "G100", "MmaxRC"), "33.75  ");
+  EXPECT_EQ(F(pl, "G100", "SmaxRC"), "112.50  ");
+  EXPECT_EQ(F(pl, "G100", "Mmaxsp"), "3.19  ");
+  EXPECT_EQ(F(pl, "G100", "Smaxsp"), "63.75  ");
+  EXPECT_EQ(F(pl, "G100", "鉄筋径"), "D16");
+  EXPECT_EQ(F(pl, "G100", "本数"), "10");
+  EXPECT_EQ(F(pl, "G100", "鉄筋量"), "1986.0");
+  EXPECT_EQ(F(pl, "G100", "σs"), "98.2");
+  EXPECT_EQ(F(pl, "G100", "σs1"), "30.0");
+  EXPECT_EQ(F(pl, "G100", "τs1"), "3.99");
+  EXPECT_EQ(F(pl, "G100", "補鉄筋径"), "<unset>") << "no added D16 bars: the fields stay unfilled";
+  EXPECT_EQ(F(pl, "G100", "tf／本"), "kN/本");
+  // Design conditions in m.
+  EXPECT_EQ(F(pl, "G111_1", "L"), "1.600");
+  EXPECT_EQ(F(pl, "G111_1", "l"), "0.800");
+  EXPECT_EQ(F(pl, "G111_1", "n"), "0.600");
+  EXPECT_EQ(F(pl, "G111_1", "h"), "0.300");
+  EXPECT_EQ(F(pl, "G111_1", "d"), "0.196");
+  EXPECT_EQ(F(pl, "G111_1", "c"), "0.088");
+  EXPECT_EQ(F(pl, "G111_1", "D16"), "- 0.016 =");
+  EXPECT_EQ(F(pl, "G111_1", "u"), "0.400");
+  EXPECT_EQ(F(pl, "G111_1", "m"), "0.200");
+  EXPECT_EQ(F(pl, "G111_1", "t"), "0.040");
+  EXPECT_EQ(F(pl, "G111_1", "k"), "0.200");
+  EXPECT_EQ(F(pl, "G111_1", "i"), "0.100");
+  EXPECT_EQ(F(pl, "G111_1", "j"), "0.100");
+  EXPECT_EQ(F(pl, "G111_1", "b"), "1.600");
+  EXPECT_EQ(F(pl, "G111_1", "（tf／本）"), "(kN/本)");
+  EXPECT_EQ(F(pl, "G113", "τca"), "0.390");
+  // Ground bearing.
+  EXPECT_EQ(F(pl, "G12", "Td名"), "Td");
+  EXPECT_EQ(F(pl, "G12", "ARC"), "2.56");
+  EXPECT_EQ(F(pl, "G12", "q"), "118");
+  EXPECT_EQ(F(pl, "G12", "RCqa"), "200");
+  EXPECT_EQ(F(pl, "G12", "比較1"), "≦");
+  EXPECT_EQ(F(pl, "G12", "判定1"), "OK");
+  // The RC plate's forces and its stress checks (one plate, width L).
+  EXPECT_EQ(F(pl, "G131", "節"), "３");
+  EXPECT_EQ(F(pl, "G131", "w"), "187.50");
+  EXPECT_EQ(F(pl, "G131", "MmaxRC"), "33.75");
+  EXPECT_EQ(F(pl, "N152_1", "節"), "４");
+  EXPECT_EQ(F(pl, "N152_1", "b"), "1600");
+  EXPECT_EQ(F(pl, "N152_1", "d"), "196");
+  EXPECT_EQ(F(pl, "N152_1", "p"), "0.0063");
+  EXPECT_EQ(F(pl, "N152_1", "k"), "0.350");
+  EXPECT_EQ(F(pl, "N152_1", "j"), "0.883");
+  EXPECT_EQ(F(pl, "N152_3", "σs"), "98.2");
+  // First tensioning and the base plate.
+  EXPECT_EQ(F(pl, "G15", "節_1"), "５");
+  EXPECT_EQ(F(pl, "G15", "節_2"), "６");
+  EXPECT_EQ(F(pl, "G15", "節_3"), "６");
+  EXPECT_EQ(F(pl, "G15", "％"), "85");
+  EXPECT_EQ(F(pl, "G15", "％／100"), "0.85");
+  EXPECT_EQ(F(pl, "G15", "Tt"), "255.0");
+  EXPECT_EQ(F(pl, "G15", "Asp"), "0.160");
+  EXPECT_EQ(F(pl, "G15", "qt"), "1594");
+  EXPECT_EQ(F(pl, "G15", "q20"), "2000");
+  EXPECT_EQ(F(pl, "G15", "判定1"), "OK");
+  EXPECT_EQ(F(pl, "G15", "wt"), "637.50");
+  EXPECT_EQ(F(pl, "G162", "節_1"), "６");
+  EXPECT_EQ(F(pl, "G162", "節_2"), "７");
+  EXPECT_EQ(F(pl, "G162", "べき乗"), "６");
+  EXPECT_EQ(F(pl, "G162", "u"), "400");
+  EXPECT_EQ(F(pl, "G162", "t"), "40");
+  EXPECT_EQ(F(pl, "G162", "σs1"), "30.0");
+  EXPECT_EQ(F(pl, "G162", "σsa1"), "140.0");
+  EXPECT_EQ(F(pl, "G162", "τs1"), "3.99");
+  EXPECT_EQ(F(pl, "G162", "判定2"), "OK");
+  // The print values the report set for the reused chapter.
+  EXPECT_NEAR(b.p.PrnB[0], 1600, 1e-3);
+  EXPECT_EQ(b.p.PrnBuntan, 1);
+
+  // Gravitational formats: the base plate's u and t in cm with one decimal.
+  const report::PageList grav = b.Print(1, Data(), 1);
+  EXPECT_EQ(F(grav, "G162", "べき乗"), "５");
+  EXPECT_EQ(F(grav, "G162", "u"), "40.0");
+  EXPECT_EQ(F(grav, "G162", "t"), "4.0");
+  EXPECT_EQ(F(grav, "G100", "Td"), "300.00  ");
+}
+
+// Without the ground bearing and the selection sheet, corrected: the
+// numbers of the chapters, Td' on the later pages; the added bars' line;
+// a list request gives the report; equality passes, above fails.
+TEST_F(ProductReport, ZivovChapterRulesAndVerdicts) {
+  Body b = typetest::Zivov();
+  b.h.IsSiji = vb::vbFalse;
+  b.h.Hosei = 1;
+  b.h.Hosei_H = 10;
+  b.h.HoseiAnchor = 295.4f;
+  b.h2.Zivov_dType = 1;
+  ASSERT_TRUE(typetest::StageZivov(b));
+  b.beams[0].StirrupName = "D16";
+  b.beams[0].StirrupPitch = 4;
+  b.tweak = [](prndata::PrnValues& p) { p.PrnZivov0 = p.PrnZivov1; };
+  const report::PageList pl = b.Print(2, Data());
+  EXPECT_EQ(Sheets(pl), (std::vector<std::string>{"G100@800", "G111_3@800", "G113@800", "G131@800", "N152_1@800",
+                                                  "N152_3@800 N15X_1@8500", "N15y_1@800", "G15@800", "G162@800"}))
+      << "the added D16 bars stand as the plate's stirrups";
+  EXPECT_EQ(F(pl, "G131", "節"), "２");
+  EXPECT_EQ(F(pl, "N152_1", "節"), "３");
+  EXPECT_EQ(F(pl, "G15", "節_1"), "４");
+  EXPECT_EQ(F(pl, "G15", "節_3"), "５");
+  EXPECT_EQ(F(pl, "G162", "節_1"), "５");
+  EXPECT_EQ(F(pl, "G162", "節_2"), "６");
+  EXPECT_EQ(F(pl, "G111_3", "Tddash"), "295.4");
+  EXPECT_EQ(F(pl, "G111_3", "ζ"), "10.0");
+  EXPECT_EQ(F(pl, "G111_3", "D16"), " =");
+  EXPECT_EQ(F(pl, "G131", "Td名"), "Td'");
+  EXPECT_EQ(F(pl, "G131", "Td"), "295.4");
+  EXPECT_EQ(F(pl, "G100", "補鉄筋径"), "D16");
+  EXPECT_EQ(F(pl, "G100", "補間隔"), "4");
+  EXPECT_EQ(F(pl, "G15", "比較1"), "≦") << "qt equal to q20 passes";
+  EXPECT_EQ(F(pl, "G15", "判定1"), "OK");
+  b.tweak = [](prndata::PrnValues& p) {
+    p.PrnZivov0 = p.PrnZivov1 + 0.001;
+    p.PrnZivovSigmaS = p.PrnGSigmaSa + 0.01;
+  };
+  const report::PageList out = b.Print(1, Data());
+  EXPECT_EQ(F(out, "G15", "比較1"), "＞");
+  EXPECT_EQ(F(out, "G15", "判定1"), "OUT");
+  EXPECT_EQ(F(out, "G162", "判定1"), "OUT");
+  EXPECT_EQ(F(out, "G162", "判定2"), "OK");
+}
+
+TEST(ZivovReport, DepthTailAndTitle) {
+  EXPECT_EQ(basGra::DepthTail(0, 16, false), "- 0.016 =");
+  EXPECT_EQ(basGra::DepthTail(0, 16, true), "-0.016 =");
+  EXPECT_EQ(basGra::DepthTail(1, 16, false), " =");
+  EXPECT_EQ(basGra::Title(5, false), "ZIVOVの設計計算報告書");
+}
+
+// One designed size of every precast product (SI, qa 200, the ground
+// bearing checked, the selection sheet asked for): q = RU(Td / A) as the
+// product screen sets it; the dimension text in m (the catalogue's cm / 100)
+// with the thickness format of the type; W in kg.
+struct PrecastCase {
+  int16_t type;
+  const char* title;
+  hanresults::NijiReportValues v;  // series, size, Ta, A, W, thickness, size 1, size 2
+  float td;
+  const char* td_, *ta_, *w_, *q_, *dims, *conclusion;
+  bool forceOk, groundOk;
+};
+const PrecastCase kPrecast[] = {
+    {6, "PCフレーム", {"クロス", "PC-159A", 282.4, 1.138, 0.209, 15, 159, 159}, 250, "250.0 ", "282.4  ", "209.0  ",
+     "220   ", "1.59 × 1.59 × 0.15", "したがって、PCフレーム クロス PC-159A は使用できない。", true, false},
+    {7, "PUC受圧板", {"セミスクエア", "PUC-150S", 300, 1.5, 0.25, 16, 150, 150}, 250, "250.0 ", "300.0  ", "250.0  ",
+     "167   ", "1.50 × 1.50 × 0.16", "したがって、PUC受圧板 セミスクエア PUC-150S を採用する。", true, true},
+    {8, "フィットフレーム", {"N型", "FIT-140N", 260, 1.2, 0.2, 15, 140, 140}, 240, "240.0 ", "260.0  ", "200.0  ",
+     "200   ", "1.40 × 1.40 × 0.15", "したがって、フィットフレーム N型 FIT-140N を採用する。", true, true},
+    {9, "クロースビーム", {"", "CB-2", 180, 1.05, 0.18, 20, 150, 70}, 180, "180.0 ", "180.0  ", "180.0  ", "172   ",
+     "0.70 × 1.50 × 0.20", "したがって、クロースビーム  CB-2 を採用する。", true, true},
+    {10, "KKE受圧板", {"", "KKE-1", 150, 1.0, 0.1, 12, 100, 100}, 160, "160.0 ", "150.0  ", "100.0  ", "160   ",
+     "1.00 × 1.00 × 0.12", "したがって、KKE受圧板  KKE-1 は使用できない。", false, true},
+    {11, "FFU受圧板", {"クロス", "FFU-120", 200, 1.1, 0.12, 14, 120, 120}, 190, "190.0 ", "200.0  ", "120.0  ",
+     "173   ", "1.20 × 1.20 × 0.14", "したがって、FFU受圧板 クロス FFU-120 を採用する。", true, true},
+    {12, "スーパーメタルフレーム", {"クロス", "KTB-130", 220, 1.2, 0.05, 0.9, 130, 130}, 200, "200.0 ", "220.0  ",
+     "50.0  ", "167   ", "1.30 × 1.30 × 0.009", "したがって、スーパーメタルフレーム クロス KTB-130 を採用する。", true, true},
+    {13, "ダクタイルフレーム", {"クロス", "DCR-140", 230, 1.3, 0.07, 1.2, 140, 140}, 210, "210.0 ", "230.0  ",
+     "70.0  ", "162   ", "1.40 × 1.40 × 0.01", "したがって、ダクタイルフレーム クロス DCR-140 を採用する。", true, true},
+    {14, "ACRフレーム", {"セミスクエア", "ACR-150", 250, 1.4, 0.16, 12.5, 150, 150}, 230, "230.0 ", "250.0  ",
+     "160.0  ", "165   ", "1.50 × 1.50 × 0.125", "したがって、ACRフレーム セミスクエア ACR-150 を採用する。", true, true},
+    {15, "GET受圧板", {"ポリゴンタイプ", "GET-1400", 240, 1.25, 0.045, 0.6, 140, 140}, 220, "220.0 ", "240.0  ",
+     "45.0  ", "176   ", "1.40 × 1.40 × 0.006", "したがって、GET受圧板 ポリゴンタイプ GET-1400 を採用する。", true, true},
+    {16, "コアラ受圧板", {"クロス[一体型]", "KAL-130", 210, 1.1, 0.0655, 1.5, 130, 130}, 200, "200.0 ", "210.0  ",
+     "66    ", "182   ", "1.30 × 1.30 × 0.015", "したがって、コアラ受圧板 クロス[一体型] KAL-130 を採用する。", true, true},
+    {17, "RCクロアブロック", {"クロス", "RCC-150", 260, 1.35, 0.21, 16, 150, 150}, 240, "240.0 ", "260.0  ",
+     "210.0  ", "178   ", "1.50 × 1.50 × 0.160", "したがって、RCクロアブロック クロス RCC-150 を採用する。", true, true},
+    {18, "KIT受圧板", {"クロス", " KIT-159A ", 282.4, 1.138, 0.209, 15, 159, 159}, 220, "220.0 ", "282.4  ",
+     "209.0  ", "194   ", "1.59 × 1.59 × 0.1500", "したがって、KIT受圧板 クロス KIT-159A を採用する。", true, true},
+    {19, "D&S円形受圧板", {"Dタイプ", "DSC-150", 250, 1.77, 0.3, 18, 150, 150}, 240, "240.0 ", "250.0  ", "300.0  ",
+     "136   ", "1.50 × 1.50 × 0.18", "したがって、D&S円形受圧板 Dタイプ DSC-150 を採用する。", true, true},
+    {20, "アンカーパネル", {"", "APL-1515", 270, 2.25, 0.06, 0.6, 150, 150}, 250, "250.0 ", "270.0  ", "60.0  ",
+     "112   ", "1.50 × 1.50 × 0.006", "したがって、アンカーパネル  APL-1515 を採用する。", true, true},
+    {21, "AS鋼製受圧板", {"", "AS-1200", 200, 1.44, 0.04, 0.9, 120, 120}, 190, "190.0 ", "200.0  ", "40.0  ", "132   ",
+     "1.20 × 1.20 × 0.009", "したがって、AS鋼製受圧板  AS-1200 を採用する。", true, true},
+    {22, "ASRC受圧板", {"スクエア", "ASRC-140", 240, 1.96, 0.25, 15, 140, 140}, 230, "230.0 ", "240.0  ", "250.0  ",
+     "118   ", "1.40 × 1.40 × 0.15", "したがって、ASRC受圧板 スクエア ASRC-140 を採用する。", true, true},
+    {23, "ESCON受圧板", {"セミスクエア", "ESCON-130", 220, 1.2, 0.17, 14, 130, 130}, 260, "260.0 ", "220.0  ",
+     "170.0  ", "217   ", "1.30 × 1.30 × 0.14", "したがって、ESCON受圧板 セミスクエア ESCON-130 は使用できない。", false,
+     false},
+};
+
+TEST_F(ProductReport, EveryPrecastProductPrintsItsSelectionSheetAndItsCheck) {
+  for (const PrecastCase& c : kPrecast) {
+    SCOPED_TRACE(c.title);
+    Body b = typetest::Precast(c.type, c.title, c.v, c.td);
+    b.selectionSheet = true;
+    const report::PageList pl = b.Print(1, Data());
+    if (c.type == 18) noritest::Keep(pl, "precast-kit");
+    const basSec::Product* prod = basSec::ProductOf(c.type);
+    ASSERT_NE(prod, nullptr);
+    const std::string form = std::string("RNiji_") + prod->code;
+    std::vector<std::string> expected(prod->pages.size(), form + "@800");
+    expected.push_back("Niji@800 NijiJiban@18000");
+    EXPECT_EQ(Sheets(pl), expected);
+    for (size_t k = 0; k < prod->pages.size(); ++k) {
+      EXPECT_EQ(pl.pages[k].forms[0].pageNo, static_cast<int>(k + 1));
+      // Every picture of the page is there (drawn from the data folder).
+      for (const basSec::Picture& pic : prod->pages[k]) {
+        const std::string* img = Image(pl.pages[k].forms[0], pic.field);
+        EXPECT_TRUE(img && !img->empty()) << pic.field;
+      }
+    }
+    EXPECT_EQ(F(pl, "Niji", "タイトル"), std::string(c.title) + "の設計計算報告書");
+    EXPECT_EQ(F(pl, "Niji", "側線名"), "No.7");
+    EXPECT_EQ(F(pl, "Niji", "Td_1"), c.td_);
+    EXPECT_EQ(F(pl, "Niji", "qa_1"), "200   ");
+    EXPECT_EQ(F(pl, "Niji", "タイプ"), c.v.Series.empty() ? "―" : c.v.Series);
+    EXPECT_EQ(F(pl, "Niji", "規格"), c.v.SizeName);
+    EXPECT_EQ(F(pl, "Niji", "Ta_2"), c.ta_);
+    EXPECT_EQ(F(pl, "Niji", "A_1"), vb::Format(c.v.A, "##0.000"));
+    EXPECT_EQ(F(pl, "Niji", "W"), c.w_);
+    EXPECT_EQ(F(pl, "Niji", "q_1"), c.q_);
+    EXPECT_EQ(F(pl, "Niji", "長さ"), c.dims);
+    EXPECT_EQ(F(pl, "Niji", "縦"), c.type == 9 ? "Ｂ" : "縦");
+    EXPECT_EQ(F(pl, "Niji", "One"), c.type == 9 ? "２" : "");
+    EXPECT_EQ(F(pl, "Niji", "Two"), c.type == 9 ? "１" : "");
+    EXPECT_EQ(F(pl, "Niji", "比較1"), c.forceOk ? "≦" : "＞");
+    EXPECT_EQ(F(pl, "Niji", "OK1"), c.forceOk ? "OK" : "OUT");
+    EXPECT_EQ(F(pl, "Niji", "tf／本"), "kN/本");
+    EXPECT_EQ(F(pl, "Niji", "結果"), "<unset>") << "the conclusion stands below, in the bearing block";
+    EXPECT_EQ(F(pl, "NijiJiban", "TdKigou"), "Td");
+    EXPECT_EQ(F(pl, "NijiJiban", "q"), c.q_);
+    EXPECT_EQ(F(pl, "NijiJiban", "比較2"), c.groundOk ? "≦" : "＞");
+    EXPECT_EQ(F(pl, "NijiJiban", "OK2"), c.groundOk ? "OK" : "OUT");
+    EXPECT_EQ(F(pl, "NijiJiban", "結果"), c.conclusion);
+  }
+}
+
+// The corrected force decides: Td > Ta >= Td' passes; the check block still
+// shows Td, the bearing block Td' under its symbol, lower on the sheet.
+// Without the bearing check and the sheet: one page, the conclusion in it.
+TEST_F(ProductReport, PrecastCheckOfTheCorrectedForceAndWithoutTheBearing) {
+  Body b = typetest::Precast(6, "PCフレーム", {"クロス", "PC-159A", 282.4, 1.5, 0.209, 15, 159, 159}, 290);
+  b.h.Hosei = 1;
+  b.h.Hosei_H = 15;
+  b.h.HoseiAnchor = 280.1f;
+  b.h.q = 187;  // RU(280.1 / 1.5 = 186.7)
+  report::PageList pl = b.Print(1, Data());
+  EXPECT_EQ(Sheets(pl), (std::vector<std::string>{"Niji'@800 NijiJiban@23000"}));
+  EXPECT_EQ(F(pl, "Niji'", "Td_1"), "290.0 ");
+  EXPECT_EQ(F(pl, "Niji'", "Tddash_1"), "280.1 ");
+  EXPECT_EQ(F(pl, "Niji'", "ζ_1"), "15.0");
+  EXPECT_EQ(F(pl, "Niji'", "比較1"), "≦");
+  EXPECT_EQ(F(pl, "Niji'", "OK1"), "OK");
+  EXPECT_EQ(F(pl, "NijiJiban", "TdKigou"), "Td'");
+  EXPECT_EQ(F(pl, "NijiJiban", "Td"), "280.1 ");
+  EXPECT_EQ(F(pl, "NijiJiban", "結果"), "したがって、PCフレーム クロス PC-159A を採用する。");
+  b.h.IsSiji = vb::vbFalse;
+  b.h.Hosei = 0;
+  pl = b.Print(1, Data());
+  EXPECT_EQ(Sheets(pl), (std::vector<std::string>{"Niji@800"}));
+  EXPECT_EQ(F(pl, "Niji", "比較1"), "＞") << "Td 290 above Ta 282.4";
+  EXPECT_EQ(F(pl, "Niji", "結果"), "したがって、PCフレーム クロス PC-159A は使用できない。");
+  // Gravitational formats and labels.
+  pl = b.Print(1, Data(), 1);
+  EXPECT_EQ(F(pl, "Niji", "Td_1"), "290.00");
+  EXPECT_EQ(F(pl, "Niji", "Ta_1"), "282.40 ");
+  EXPECT_EQ(F(pl, "Niji", "（tf／本）"), "(tf/本)");
+}
+
+// The KTB series picture on page 2 by Type_KTB.
+TEST_F(ProductReport, KtbSeriesPictures) {
+  const char* expected[] = {"KTB2KS.png", "KTB2KS.png", "KTB2KSG.png", "KTB2オクト.png", nullptr};
+  for (int16_t s = 0; s <= 4; ++s) {
+    Body b = typetest::Precast(12, "スーパーメタルフレーム", {"クロス", "KTB-130", 220, 1.2, 0.05, 0.9, 130, 130}, 200);
+    b.h.Type_KTB = s;
+    b.selectionSheet = true;
+    const report::PageList pl = b.Print(1, Data());
+    ASSERT_EQ(pl.pages.size(), 3u);
+    const std::string* img = Image(pl.pages[1].forms[0], "KTB2");
+    if (expected[s]) {
+      ASSERT_TRUE(img) << s;
+      EXPECT_NE(img->find(expected[s]), std::string::npos) << *img;
+    } else {
+      EXPECT_TRUE(!img || img->empty()) << s;
+    }
+  }
+  EXPECT_EQ(basSec::KtbSeriesPicture(3), "KTB2オクト.emf");
+  EXPECT_EQ(basSec::KtbSeriesPicture(-1), "");
+}
+
+}  // namespace
