@@ -161,6 +161,7 @@ void PrintDesignCondition(Pen& pen) {
   pen.Num1("j", p.PrnZivovJ, "0.000");
   pen.Num1("b", p.PrnL1, "0.000");
   pen.Label("（tf／本）");
+  pen.ScriptL("エル");
   pen.EndSheet();
 }
 
@@ -190,6 +191,7 @@ void PrintGroundBearing(Pen& pen) {
   pen.Num("q", p.PrnQ, "##0", "###0");
   Verdict(pen, 1, p.PrnQ, p.PrnSiji);
   pen.Label("（tf／m");
+  pen.Label("（tf／本）");
   pen.EndSheet();
 }
 
@@ -203,7 +205,7 @@ void PrintSectionForce(Pen& pen) {
   pen.Num1("n", p.PrnZivovN, "#0.000");
   pen.Num("MmaxRC", p.PrnMmax[0], "##0.000", "###0.00");
   pen.Num("SmaxRC", p.PrnSmax[0], "##0.000", "###0.00");
-  for (const char* l : {"（tf／m）", "（tf・m）", "（tf）"}) pen.Label(l);
+  for (const char* l : {"（tf／本）", "（tf／m）", "（tf・m）", "（tf）"}) pen.Label(l);
   pen.EndSheet();
 }
 
@@ -256,7 +258,7 @@ void PrintBasePlate(Pen& pen) {
   pen.Num("τs1", p.PrnZivovTauS, "####0.0", "###0.00");
   pen.Num("τsa1", p.PrnGTauSa, "###0", "##0.0");
   Verdict(pen, 2, p.PrnZivovTauS, p.PrnGTauSa);
-  for (const char* l : {"（tf・m）", "（tf）", "（kgf／cm"}) pen.Label(l);
+  for (const char* l : {"（tf／m）", "（tf・m）", "（tf）", "（kgf／cm"}) pen.Label(l);
   // The last page: no page break after it.
   pen.Draw();
 }

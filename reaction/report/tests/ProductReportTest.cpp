@@ -5,11 +5,14 @@
 #include "reaction/report/basGra.h"
 #include "reaction/report/basSec.h"
 #include "reaction/report/tests/PrnNoriFixture.h"
+#include "reaction/report/tests/ProductCases.h"
 #include "reaction/report/tests/TypeReportFixture.h"
 
 using noritest::F;
 using noritest::Sheets;
 using typetest::Body;
+using typetest::kPrecast;
+using typetest::PrecastCase;
 
 namespace {
 
@@ -188,58 +191,6 @@ TEST(ZivovReport, DepthTailAndTitle) {
   EXPECT_EQ(basGra::DepthTail(1, 16, false), " =");
   EXPECT_EQ(basGra::Title(5, false), "ZIVOVの設計計算報告書");
 }
-
-// One designed size of every precast product (SI, qa 200, the ground
-// bearing checked, the selection sheet asked for): q = RU(Td / A) as the
-// product screen sets it; the dimension text in m (the catalogue's cm / 100)
-// with the thickness format of the type; W in kg.
-struct PrecastCase {
-  int16_t type;
-  const char* title;
-  hanresults::NijiReportValues v;  // series, size, Ta, A, W, thickness, size 1, size 2
-  float td;
-  const char* td_, *ta_, *w_, *q_, *dims, *conclusion;
-  bool forceOk, groundOk;
-};
-const PrecastCase kPrecast[] = {
-    {6, "PCフレーム", {"クロス", "PC-159A", 282.4, 1.138, 0.209, 15, 159, 159}, 250, "250.0 ", "282.4  ", "209.0  ",
-     "220   ", "1.59 × 1.59 × 0.15", "したがって、PCフレーム クロス PC-159A は使用できない。", true, false},
-    {7, "PUC受圧板", {"セミスクエア", "PUC-150S", 300, 1.5, 0.25, 16, 150, 150}, 250, "250.0 ", "300.0  ", "250.0  ",
-     "167   ", "1.50 × 1.50 × 0.16", "したがって、PUC受圧板 セミスクエア PUC-150S を採用する。", true, true},
-    {8, "フィットフレーム", {"N型", "FIT-140N", 260, 1.2, 0.2, 15, 140, 140}, 240, "240.0 ", "260.0  ", "200.0  ",
-     "200   ", "1.40 × 1.40 × 0.15", "したがって、フィットフレーム N型 FIT-140N を採用する。", true, true},
-    {9, "クロースビーム", {"", "CB-2", 180, 1.05, 0.18, 20, 150, 70}, 180, "180.0 ", "180.0  ", "180.0  ", "172   ",
-     "0.70 × 1.50 × 0.20", "したがって、クロースビーム  CB-2 を採用する。", true, true},
-    {10, "KKE受圧板", {"", "KKE-1", 150, 1.0, 0.1, 12, 100, 100}, 160, "160.0 ", "150.0  ", "100.0  ", "160   ",
-     "1.00 × 1.00 × 0.12", "したがって、KKE受圧板  KKE-1 は使用できない。", false, true},
-    {11, "FFU受圧板", {"クロス", "FFU-120", 200, 1.1, 0.12, 14, 120, 120}, 190, "190.0 ", "200.0  ", "120.0  ",
-     "173   ", "1.20 × 1.20 × 0.14", "したがって、FFU受圧板 クロス FFU-120 を採用する。", true, true},
-    {12, "スーパーメタルフレーム", {"クロス", "KTB-130", 220, 1.2, 0.05, 0.9, 130, 130}, 200, "200.0 ", "220.0  ",
-     "50.0  ", "167   ", "1.30 × 1.30 × 0.009", "したがって、スーパーメタルフレーム クロス KTB-130 を採用する。", true, true},
-    {13, "ダクタイルフレーム", {"クロス", "DCR-140", 230, 1.3, 0.07, 1.2, 140, 140}, 210, "210.0 ", "230.0  ",
-     "70.0  ", "162   ", "1.40 × 1.40 × 0.01", "したがって、ダクタイルフレーム クロス DCR-140 を採用する。", true, true},
-    {14, "ACRフレーム", {"セミスクエア", "ACR-150", 250, 1.4, 0.16, 12.5, 150, 150}, 230, "230.0 ", "250.0  ",
-     "160.0  ", "165   ", "1.50 × 1.50 × 0.125", "したがって、ACRフレーム セミスクエア ACR-150 を採用する。", true, true},
-    {15, "GET受圧板", {"ポリゴンタイプ", "GET-1400", 240, 1.25, 0.045, 0.6, 140, 140}, 220, "220.0 ", "240.0  ",
-     "45.0  ", "176   ", "1.40 × 1.40 × 0.006", "したがって、GET受圧板 ポリゴンタイプ GET-1400 を採用する。", true, true},
-    {16, "コアラ受圧板", {"クロス[一体型]", "KAL-130", 210, 1.1, 0.0655, 1.5, 130, 130}, 200, "200.0 ", "210.0  ",
-     "66    ", "182   ", "1.30 × 1.30 × 0.015", "したがって、コアラ受圧板 クロス[一体型] KAL-130 を採用する。", true, true},
-    {17, "RCクロアブロック", {"クロス", "RCC-150", 260, 1.35, 0.21, 16, 150, 150}, 240, "240.0 ", "260.0  ",
-     "210.0  ", "178   ", "1.50 × 1.50 × 0.160", "したがって、RCクロアブロック クロス RCC-150 を採用する。", true, true},
-    {18, "KIT受圧板", {"クロス", " KIT-159A ", 282.4, 1.138, 0.209, 15, 159, 159}, 220, "220.0 ", "282.4  ",
-     "209.0  ", "194   ", "1.59 × 1.59 × 0.1500", "したがって、KIT受圧板 クロス KIT-159A を採用する。", true, true},
-    {19, "D&S円形受圧板", {"Dタイプ", "DSC-150", 250, 1.77, 0.3, 18, 150, 150}, 240, "240.0 ", "250.0  ", "300.0  ",
-     "136   ", "1.50 × 1.50 × 0.18", "したがって、D&S円形受圧板 Dタイプ DSC-150 を採用する。", true, true},
-    {20, "アンカーパネル", {"", "APL-1515", 270, 2.25, 0.06, 0.6, 150, 150}, 250, "250.0 ", "270.0  ", "60.0  ",
-     "112   ", "1.50 × 1.50 × 0.006", "したがって、アンカーパネル  APL-1515 を採用する。", true, true},
-    {21, "AS鋼製受圧板", {"", "AS-1200", 200, 1.44, 0.04, 0.9, 120, 120}, 190, "190.0 ", "200.0  ", "40.0  ", "132   ",
-     "1.20 × 1.20 × 0.009", "したがって、AS鋼製受圧板  AS-1200 を採用する。", true, true},
-    {22, "ASRC受圧板", {"スクエア", "ASRC-140", 240, 1.96, 0.25, 15, 140, 140}, 230, "230.0 ", "240.0  ", "250.0  ",
-     "118   ", "1.40 × 1.40 × 0.15", "したがって、ASRC受圧板 スクエア ASRC-140 を採用する。", true, true},
-    {23, "ESCON受圧板", {"セミスクエア", "ESCON-130", 220, 1.2, 0.17, 14, 130, 130}, 260, "260.0 ", "220.0  ",
-     "170.0  ", "217   ", "1.30 × 1.30 × 0.14", "したがって、ESCON受圧板 セミスクエア ESCON-130 は使用できない。", false,
-     false},
-};
 
 TEST_F(ProductReport, EveryPrecastProductPrintsItsSelectionSheetAndItsCheck) {
   for (const PrecastCase& c : kPrecast) {

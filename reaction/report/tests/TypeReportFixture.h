@@ -295,6 +295,7 @@ inline Body Zivov(bool selectionSheet = false) {
   h.G_Ouryokudo[2][1] = 80;
   h.Type_SendanOuryoku = 0;
   h.Han_Title = "ZIVOV";
+  h.Shiatsu[1][1] = 24;
   b.h2.Zivov_dType = 0;
   b.h2.Zivov_c = 88;
   b.selectionSheet = selectionSheet;
