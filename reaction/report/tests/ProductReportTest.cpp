@@ -2,6 +2,7 @@
 // the page trace against the results the pages report.
 #include <cmath>
 
+#include "reaction/report/PrnRtn.h"
 #include "reaction/report/basGra.h"
 #include "reaction/report/basSec.h"
 #include "reaction/report/tests/PrnNoriFixture.h"
@@ -290,6 +291,27 @@ TEST_F(ProductReport, KtbSeriesPictures) {
   }
   EXPECT_EQ(basSec::KtbSeriesPicture(3), "KTB2オクト.emf");
   EXPECT_EQ(basSec::KtbSeriesPicture(-1), "");
+}
+
+// Every reaction-body type has its report: the result screens' buttons ask
+// this; the precast products are named by their product.
+TEST(TypeReports, EveryReactionBodyTypeHasItsReport) {
+  for (int16_t t = 0; t <= 24; ++t) EXPECT_TRUE(PrnRtn::HasReport(t)) << t;
+  EXPECT_FALSE(PrnRtn::HasReport(25));
+  EXPECT_EQ(typereport::Find(5)->title(5, true), "ZIVOVの設計計算報告書");
+  EXPECT_EQ(typereport::Find(8)->title(8, false), "フィットフレームの設計計算報告書") << "no list: the report";
+  EXPECT_EQ(typereport::Find(19)->title(19, true), "D&S円形受圧板の設計計算報告書");
+  for (int16_t t = 6; t <= 23; ++t) EXPECT_EQ(basSec::ProductOf(t)->typeHan, t);
+  EXPECT_EQ(basSec::ProductOf(24), nullptr);
+}
+
+TEST(PrecastReport, DimensionTextsAndConclusions) {
+  EXPECT_EQ(basSec::DimensionText(9, 150, 70, 20), "0.70 × 1.50 × 0.20") << "B2 first";
+  EXPECT_EQ(basSec::DimensionText(18, 159, 159, 15), "1.59 × 1.59 × 0.1500");
+  EXPECT_EQ(basSec::DimensionText(21, 120, 100, 0.9), "1.20 × 1.00 × 0.009");
+  EXPECT_EQ(basSec::DimensionText(6, 120, 100, 15), "1.20 × 1.00 × 0.15");
+  EXPECT_EQ(basSec::Conclusion("AS鋼製受圧板", "", "  AS-1200 ", true), "したがって、AS鋼製受圧板  AS-1200 を採用する。");
+  EXPECT_EQ(basSec::Conclusion("PCフレーム", "クロス", "PC-1", false), "したがって、PCフレーム クロス PC-1 は使用できない。");
 }
 
 }  // namespace
