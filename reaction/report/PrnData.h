@@ -28,14 +28,7 @@ using Beam3 = std::array<double, 3>;
 template <typename T>
 using List12 = std::array<std::array<T, 3>, 13>;  // [row 1..12][j 0..2]
 
-// What the ZIVOV result screen keeps for its report in the beam-1 entry:
-// the seventeen values (1 qt, 2 q20, 4 Mmaxsp, 5 Smaxsp, 6 σs1, 7 τs1, 8 n,
-// 9 u, 10 m, 11 t, 12 i, 13 k, 14 j, 15 RC_L, 16 Asp, 17 wt) and the names
-// of the three plates.
-struct ZivovReportValues {
-  std::array<double, 18> Value{};  // 1..17
-  std::string RCPlateName, BasePlateName, SillPlateName;
-};
+using hanresults::ZivovReportValues;
 
 struct PrnValues {
   // ---- identification and switches

@@ -85,6 +85,7 @@ void OutputWordByType(PrnRtnDoc::Doc& d, const DocInput& in) {
   t.st = in.st;
   t.typeHan = in.typeHan;
   t.plateType = in.plateType;
+  t.typeKtb = in.typeKtb;
   t.autoCalc = in.autoCalc;
   t.selectTekkin = in.selectTekkin;
   t.printPageNo = in.printPageNo;

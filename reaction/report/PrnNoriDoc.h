@@ -20,11 +20,12 @@ namespace PrnNoriDoc {
 // What a Word report reads besides the print values, and the report state
 // it writes (chapter counter, body name, plate word, stirrup-row flag).
 struct DocInput {
-  const prndata::PrnValues* p = nullptr;
+  prndata::PrnValues* p = nullptr;  // a type report may set chapter variants
   prndata::ReportState* st = nullptr;
   int16_t typeHan = 0;       // Type_Han
   int16_t wakuCalcType = 1;  // 0 limit-state method, 1 allowable-stress method
   int16_t plateType = 0;     // typHan2Inf.PlateType
+  int16_t typeKtb = 0;       // typHanInf.Type_KTB
   bool autoCalc = false;     // the result shown comes from the automatic calculation
   std::string selectTekkin;  // the selected bars of an automatic case
   bool printPageNo = false;

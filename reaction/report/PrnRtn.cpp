@@ -7,12 +7,6 @@
 
 namespace PrnRtn {
 
-namespace {
-// The ZIVOV result screen keeps its report values here once its report
-// exists; until then the ZIVOV print values load as zeros.
-const prndata::ZivovReportValues kNoZivov{};
-}  // namespace
-
 prndata::PrintSources CurrentSources() {
   auto& g = vandra::g;
   prndata::PrintSources s;
@@ -20,7 +14,7 @@ prndata::PrintSources CurrentSources() {
   s.han2 = &g.Han2Inf;
   s.beams = &g.Results.PrnHariData;
   s.niji = &g.Results.Niji;
-  s.zivov = &kNoZivov;
+  s.zivov = &g.Results.ZivovReport;
   s.seinouKeisuu = g.SeinouKeisuu;
   s.resSeinou = g.ResSeinou;
   s.resSeinouItem = g.Results.ReportSeinouItem;
@@ -34,6 +28,12 @@ prndata::PrintSources CurrentSources() {
 }
 
 void LoadPrintData() { prndata::LoadPrintData(CurrentSources(), vandra::g.Prn); }
+
+bool SelectionSheet() {
+  const auto& g = vandra::g;
+  const int16_t t = g.HanInf.Type_Han;
+  return t >= 6 && t <= 23 ? g.Results.Niji.PlateSelect : g.Results.PrnHariData[0].PlateSelect;
+}
 
 bool HasReport(int16_t typeHan) { return typeHan == 0 || typeHan == 1 || typereport::Find(typeHan) != nullptr; }
 
@@ -92,10 +92,11 @@ typereport::Input TypeInput() {
   t.st = &g.PrnState;
   t.typeHan = g.HanInf.Type_Han;
   t.plateType = g.Han2Inf.PlateType;
+  t.typeKtb = g.HanInf.Type_KTB;
   t.autoCalc = g.PrnState.AutoCalc;
   t.selectTekkin = g.SelectTekkin;
   t.printPageNo = g.PrintPageNoFlag;
-  t.selectionSheet = g.Results.PrnHariData[0].PlateSelect;
+  t.selectionSheet = SelectionSheet();
   t.dataPath = g.DataPath;
   return t;
 }

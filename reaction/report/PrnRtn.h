@@ -18,6 +18,9 @@ void LoadPrintData();
 // True for the reaction-body types whose report exists (the slope frames and
 // the type reports of typereport::Find).
 bool HasReport(int16_t typeHan);
+// Whether the selection document is asked for: the product screen's flag
+// for the precast products, the beam-1 entry's for the other types.
+bool SelectionSheet();
 // The input of the type reports over the component's state now.
 typereport::Input TypeInput();
 // Sets the run settings of a report request (form folder, unit system,

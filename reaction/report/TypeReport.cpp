@@ -2,8 +2,10 @@
 
 #include "reaction/report/PrnNori.h"
 #include "reaction/report/basCross.h"
+#include "reaction/report/basGra.h"
 #include "reaction/report/basHei.h"
 #include "reaction/report/basRen.h"
+#include "reaction/report/basSec.h"
 
 namespace typereport {
 
@@ -11,12 +13,15 @@ const Entry* Find(int16_t typeHan) {
   static const Entry hei{basHei::PrintReport, basHei::Title};
   static const Entry cross{basCross::PrintReport, basCross::Title};
   static const Entry ren{basRen::PrintReport, basRen::Title};
+  static const Entry zivov{basGra::PrintReport, basGra::Title};
+  static const Entry precast{basSec::PrintReport, basSec::Title};
+  if (typeHan >= 6 && typeHan <= 23) return &precast;
   switch (typeHan) {
     case hantype::Heiban:
     case hantype::Universal: return &hei;
     case hantype::Jyuji: return &cross;
     case hantype::Renzoku: return &ren;
-    // ZIVOV (5) and the precast products (6 to 23) get their entries here.
+    case hantype::ZIVOV: return &zivov;
     default: return nullptr;
   }
 }

@@ -1,5 +1,6 @@
 // The reports of the reaction-body types beside the slope frames (flat
-// block and universal board, cross block, continuous slab). A type report is
+// block and universal board, cross block, continuous slab, ZIVOV, the
+// precast products). A type report is
 // written once against hanreport::ReportOut and runs the same pages in the
 // printer and the Word twin; the slope-frame chapters it reuses come through
 // Chapters, which the printer twin serves from PrnNori::Report and the Word
@@ -22,12 +23,15 @@ class Report;
 namespace typereport {
 
 // What a type report reads besides the print values: the record selectors
-// and the report inputs the result screens set.
+// and the report inputs the result screens set. The print values are the
+// loaded ones the reused chapters read too: a report may set the chapter
+// variants they print (the ZIVOV report does).
 struct Input {
-  const prndata::PrnValues* p = nullptr;
+  prndata::PrnValues* p = nullptr;
   prndata::ReportState* st = nullptr;
   int16_t typeHan = 0;       // Type_Han
   int16_t plateType = 0;     // typHan2Inf.PlateType: 0 square bearing plate
+  int16_t typeKtb = 0;       // typHanInf.Type_KTB: the KTB series
   bool autoCalc = false;     // a report of an automatically designed case
   std::string selectTekkin;  // the pre-selected bars of an automatic case
   bool printPageNo = false;
@@ -94,8 +98,8 @@ struct Entry {
   std::string (*title)(int16_t typeHan, bool report) = nullptr;
 };
 
-// The report of a type other than the slope frames; nullptr while the type
-// has none (ZIVOV and the precast products: their entries come here).
+// The report of a type other than the slope frames; nullptr for a type
+// without one.
 const Entry* Find(int16_t typeHan);
 
 // The stirrup-row flag every type report sets on entry: the list shows the

@@ -1,6 +1,6 @@
 // What the result screens share: grids filled from the screens' cores, the
-// row of output buttons (the reports come with the reaction-body reports:
-// greyed until then), the cost hand-off and the small dialogs of the
+// row of output buttons (enabled by the report of the type shown), the
+// cost hand-off and the small dialogs of the
 // screens (rebar change, caution before an automatic case's report, the
 // note on the pressure-plate selection document).
 #pragma once
@@ -35,7 +35,8 @@ void PutCell(forms::Grid& grid, int32_t col, int32_t row, const ResCell& cell);
 void CheckColumn(forms::Grid& grid, int32_t col);
 
 // The report and list buttons of a screen: index 0 prints, 1 previews, 2
-// writes Word; greyed with the program's tooltip until the reports exist.
+// writes Word; greyed with the program's tooltip until EnableOutputButtons
+// finds the type's report.
 struct OutputButtons {
   std::array<forms::CommandButton*, 3> report{};
   std::array<forms::CommandButton*, 3> list{};

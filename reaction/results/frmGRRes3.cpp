@@ -15,6 +15,7 @@
 #include "platform/forms/grid/Grid.h"
 #include "platform/vb/vb.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/report/PrnRtn.h"
 #include "reaction/report/window/ReportRequest.h"
 #include "reaction/results/core/HanGaisanFill.h"
 #include "reaction/tables/basKikaku.h"
@@ -168,17 +169,16 @@ frmGRRes3::frmGRRes3(QWidget* owner) : forms::FormDialog(owner) {
   auto* buttons = new QHBoxLayout;
   CheckHanReport = new QCheckBox(QStringLiteral("受圧板選定書"), FrameButton);
   CheckHanReport->setObjectName("CheckHanReport");
-  CommonControl::SetNotAvailable(CheckHanReport);
   buttons->addWidget(CheckHanReport);
   PmFlatBtn = new forms::FlatButton(FrameButton, "PmFlatBtn");
   buttons->addWidget(PmFlatBtn);
-  const QString captions[3] = {QStringLiteral("報告書出力"), QStringLiteral("プレビュー"), QStringLiteral("Word")};
-  for (int i : {2, 1, 0}) {
-    cmdGRRES1_14[static_cast<size_t>(i)] =
-        new forms::CommandButton(captions[i], FrameButton, QString("cmdGRRES1_14(%1)").arg(i));
-    CommonControl::SetNotAvailable(cmdGRRES1_14[static_cast<size_t>(i)]);
-    buttons->addWidget(cmdGRRES1_14[static_cast<size_t>(i)]);
-  }
+  // The preview and Word buttons are pictures, as on the product screen.
+  cmdGRRES1_14[0] = new forms::CommandButton(QStringLiteral("報告書出力"), FrameButton, QStringLiteral("cmdGRRES1_14(0)"));
+  cmdGRRES1_14[1] = forms::PictureButton(forms::PreviewPicture(), QStringLiteral("プレビュー"),
+                                         QStringLiteral("cmdGRRES1_14(1)"), FrameButton);
+  cmdGRRES1_14[2] = forms::PictureButton(forms::WordPicture(), QStringLiteral("Word出力"),
+                                         QStringLiteral("cmdGRRES1_14(2)"), FrameButton);
+  for (int i : {2, 1, 0}) buttons->addWidget(cmdGRRES1_14[static_cast<size_t>(i)]);
   cmdGRRES1_15 = hanresults::AddGaisanButton(FrameButton, "cmdGRRES1_15");
   buttons->addWidget(cmdGRRES1_15);
   buttons->addStretch();
@@ -187,6 +187,8 @@ frmGRRes3::frmGRRes3(QWidget* owner) : forms::FormDialog(owner) {
   lay->addLayout(buttons);
 
   connect(cmdGRRES1_15, &QPushButton::clicked, this, [this] { cmdGRRES1_15_Click(); });
+  for (int16_t i = 0; i < 3; ++i)
+    connect(cmdGRRES1_14[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdGRRES1_14_Click(i); });
   connect(PmFlatBtn, &forms::FlatButton::clicked, this, [this] {
     // The button's place on the screen (the layout holds it there).
     const QPoint at = PmFlatBtn->mapTo(this, QPoint(0, 0));
@@ -207,6 +209,11 @@ frmGRRes3::frmGRRes3(QWidget* owner) : forms::FormDialog(owner) {
   LblShiatu[0]->setText(Q(vb::CStr(p.BP_B)));
   LblShiatu[1]->setText(Q(vb::CStr(p.BP_t)));
   if (ran) ShowResults();
+  // The report needs the check; the selection document goes with it.
+  const bool exists = PrnRtn::HasReport(g.HanInf.Type_Han);
+  for (size_t i = 0; i < cmdGRRES1_14.size(); ++i)
+    hanreport::EnableReportButton(cmdGRRES1_14[i], i == 2 ? hanreport::HasWordReport(g.HanInf.Type_Han) : exists, ran);
+  hanreport::EnableReportButton(CheckHanReport, exists, ran);
   LblTekkin->setText(Q(core_->BarsText()));
   LblRC[3]->setText(Q(core_->DepthText()));
   cmdGRRES1_16->setFocus();
@@ -235,6 +242,14 @@ void frmGRRes3::ShowResults() {
 
 void frmGRRes3::cmdGRRES1_15_Click() {
   hanresults::HandOverCost(hanresults::ZivovGaisan(g.HanInf, core_->Plate(), g.UnitFlag));
+}
+
+void frmGRRes3::cmdGRRES1_14_Click(int16_t index) {
+  if (!core_->Ran()) return;
+  const typHanInf kept = g.HanInf;
+  core_->StageReport(CheckHanReport->isChecked(), g.Results.PrnHariData[0], g.Results.ZivovReport, g.Results.Niji);
+  hanreport::PrintReport(this, index, 1);
+  g.HanInf = kept;
 }
 
 bool frmGRRes3::QueryClose() { return !hanreport::WordRunning(); }

@@ -40,6 +40,9 @@ class frmGRRes3 : public forms::FormDialog {
   forms::CommandButton* cmdGRRES1_16 = nullptr;  // 閉じる
 
   void cmdGRRES1_15_Click();
+  // The report of the check: printed (0), previewed (1), in Word (2); the
+  // record is as before afterwards.
+  void cmdGRRES1_14_Click(int16_t index);
 
  protected:
   // Not while its Word document is written.

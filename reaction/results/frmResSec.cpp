@@ -11,6 +11,7 @@
 #include "platform/forms/grid/Grid.h"
 #include "reaction/conditions/HanForms.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/report/PrnRtn.h"
 #include "reaction/report/window/ReportRequest.h"
 #include "reaction/results/core/HanGaisanFill.h"
 #include "reaction/tables/basKikaku.h"
@@ -82,6 +83,8 @@ frmResSec::frmResSec(QWidget* owner) : forms::FormDialog(owner) {
 
   connect(grid, &forms::Grid::ButtonClicked, this, [this](int c, int r, int d) { SizeGrid_CheckClick(c, r, d); });
   connect(cmdGaisan, &QPushButton::clicked, this, [this] { cmdGaisan_Click(); });
+  for (int16_t i = 0; i < 3; ++i)
+    connect(cmdnijibutton[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdnijibutton_Click(i); });
   connect(PmFlatBtn, &forms::FlatButton::clicked, this, [this] {
     const int top = forms::PixelsToTwips(y()) + 680 + forms::PixelsToTwips(PmFlatBtn->y());
     const int left = forms::PixelsToTwips(x()) - 2250 + forms::PixelsToTwips(PmFlatBtn->x());
@@ -168,9 +171,12 @@ void frmResSec::BuildGrid() {
 }
 
 void frmResSec::SetOutputEnabled(bool on) {
-  // The report buttons and the selection document wait for the reports.
-  for (auto* b : cmdnijibutton) CommonControl::SetNotAvailable(b);
-  CommonControl::SetNotAvailable(CheckHanReport);
+  // The report of the ticked size and its selection document.
+  const int16_t type = g.HanInf.Type_Han;
+  for (size_t i = 0; i < cmdnijibutton.size(); ++i)
+    hanreport::EnableReportButton(cmdnijibutton[i], i == 2 ? hanreport::HasWordReport(type) : PrnRtn::HasReport(type),
+                                  on);
+  hanreport::EnableReportButton(CheckHanReport, PrnRtn::HasReport(type), on);
   PmFlatBtn->setVisible(on);
   if (g.CostObject)
     cmdGaisan->setEnabled(on);
@@ -191,6 +197,16 @@ void frmResSec::cmdGaisan_Click() {
   if (!core_->Selected()) return;
   hanresults::HandOverCost(hanresults::NijiGaisan(g.HanInf, g.Han2Inf, basKikaku::Tables(), *core_, g.UnitFlag,
                                                   core_->SelectedCol(), core_->SelectedRow()));
+}
+
+void frmResSec::cmdnijibutton_Click(int16_t index) {
+  if (!core_->Selected()) return;
+  hanresults::NijiReportValues& v = g.Results.Niji;
+  v = core_->ReportValues(core_->SelectedCol(), core_->SelectedRow());
+  v.PlateSelect = CheckHanReport->isChecked();
+  // The bearing pressure of the chosen size; the record keeps it.
+  g.HanInf.q = hanresults::frmResSecCore::Bearing(g.HanInf.HoseiAnchor, v.A, g.UnitFlag);
+  hanreport::PrintReport(this, index, 1);
 }
 
 bool frmResSec::QueryClose() { return !hanreport::WordRunning(); }

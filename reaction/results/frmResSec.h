@@ -30,6 +30,8 @@ class frmResSec : public forms::FormDialog {
 
   void SizeGrid_CheckClick(int col, int row, int buttonDown);
   void cmdGaisan_Click();
+  // The report of the ticked size: printed (0), previewed (1), in Word (2).
+  void cmdnijibutton_Click(int16_t index);
 
   // The grid of each product (frame index = Type_Han - 6).
   static const char* GridName(int16_t typeHan);

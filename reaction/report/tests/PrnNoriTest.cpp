@@ -457,6 +457,10 @@ TEST_F(PrnNoriTest, PrintByTypeHandsTheRunToTheSteelWaleReportWhileItsFlagIsOn) 
   EXPECT_EQ(run(), (std::vector<std::string>{"OI100_1@800", "OI_1@800"}));
   g.Wale.HaraPrintFlag = 0;
   g.HanInf.Type_Han = 5;
+  const auto zivov = run();
+  ASSERT_FALSE(zivov.empty());
+  EXPECT_EQ(zivov.front(), "G100@800") << "the ZIVOV report, from the values of the ZIVOV screen";
+  g.HanInf.Type_Han = 25;
   EXPECT_TRUE(run().empty());
   vandra::DataInit();
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "reaction/report/PrnNori.h"
 #include "reaction/report/PrnNoriDoc.h"
 #include "reaction/report/TypeReport.h"
+#include "reaction/results/core/frmGRRes3Core.h"
 
 namespace typetest {
 
@@ -132,6 +134,7 @@ struct Body {
     s.niji = &niji;
     s.zivov = &zivov;
     s.kasouB = h.Shiatsu[1][4];
+    s.barD16Phai = Tables().KoIkeiTable[3].Phai;
     s.invBeta = ds.ReportOneOverBeta;
     LoadPrintData(s, p);
     if (tweak) tweak(p);
@@ -142,6 +145,7 @@ struct Body {
     in.st = &st;
     in.typeHan = h.Type_Han;
     in.plateType = h2.PlateType;
+    in.typeKtb = h.Type_KTB;
     in.autoCalc = autoCalc;
     in.selectionSheet = selectionSheet;
     in.dataPath = dataPath;
@@ -183,6 +187,7 @@ struct Body {
     in.typeHan = h.Type_Han;
     in.wakuCalcType = 1;
     in.plateType = h2.PlateType;
+    in.typeKtb = h.Type_KTB;
     in.autoCalc = autoCalc;
     in.selectionSheet = selectionSheet;
     in.printPageNo = true;
@@ -270,6 +275,62 @@ inline Body Slab() {
   h.Shiatsu[1][1] = 24;
   h.Shiatsu[1][2] = 200;
   h.Shiatsu[1][3] = 90;
+  return b;
+}
+
+// ZIVOV in SI: Td 300 kN, Tt 85 % = 255 kN, qa 200, q20 2000, steel plates
+// 140 / 80 N/mm2; RC plate 1600 x 300 with 10 D16 (cover 88, d = 300 - 88 -
+// 15.9 = 196), base plate 400 x 40, lower sill plate side 200. Run through
+// the result screen's check and its report staging.
+inline Body Zivov(bool selectionSheet = false) {
+  Body b(hantype::ZIVOV);
+  auto& h = b.h;
+  h.SekkeiAnchor = 300;
+  h.HoseiAnchor = 300;
+  h.Siji = 200;
+  h.G_TL_X = 85;
+  h.G_TL = 255;
+  h.G_Jiban = 2000;
+  h.G_Ouryokudo[1][1] = 140;
+  h.G_Ouryokudo[2][1] = 80;
+  h.Type_SendanOuryoku = 0;
+  h.Han_Title = "ZIVOV";
+  h.Shiatsu[1][1] = 24;
+  b.h2.Zivov_dType = 0;
+  b.h2.Zivov_c = 88;
+  b.selectionSheet = selectionSheet;
+  return b;
+}
+inline bool StageZivov(Body& b) {
+  basKikaku::KikakuTables t = Tables();
+  t.ZivovTable.resize(2);
+  auto& row = t.ZivovTable[1];
+  row.RC_B = 1600;
+  row.RC_t = 300;
+  row.BP_B = 400;
+  row.BP_t = 40;
+  row.KS = "敷板-200";
+  row.KS_b = 200;
+  row.TekkinNum = 10;
+  hancalc::ZivovState z;
+  hanresults::frmGRRes3Core core(b.h, b.h2, z, t, 1);
+  if (!core.Open()) return false;
+  core.StageReport(b.selectionSheet, b.beams[0], b.zivov, b.niji);
+  return true;
+}
+
+// A precast product with one size of its catalogue as the product screen
+// hands it over (sizes in cm, A in m2, W in t) and the bearing pressure
+// q = RU(Td / A) the screen sets; qa 200.
+inline Body Precast(int16_t type, const char* title, hanresults::NijiReportValues v, float td) {
+  Body b(type);
+  auto& h = b.h;
+  h.SekkeiAnchor = td;
+  h.HoseiAnchor = td;
+  h.Siji = 200;
+  h.Han_Title = title;
+  b.niji = v;
+  h.q = v.A != 0 ? static_cast<float>(std::ceil(td / v.A)) : 0;
   return b;
 }
 

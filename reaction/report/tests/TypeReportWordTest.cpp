@@ -10,6 +10,7 @@
 
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "reaction/report/tests/ProductCases.h"
 #include "reaction/report/tests/TextOrder.h"
 
 using reporttest::InOrder;
@@ -17,6 +18,8 @@ using typetest::Body;
 using typetest::CrossBlock;
 using typetest::FlatBlock;
 using typetest::Slab;
+using typetest::kPrecast;
+using typetest::PrecastCase;
 
 namespace {
 
@@ -152,6 +155,88 @@ TEST_F(TypeWord, TheFourBodiesOpenInLibreOfficeWithEveryPlaceholderFilled) {
     EXPECT_NE(text.find("応力度の照査"), std::string::npos) << name;
     Shell("pdftoppm -r 60 -png '" + pdf + "' '" + testsupport::PicturePath("word-" + std::string(name)).string() +
           "' >/dev/null 2>&1");
+  }
+}
+
+// ZIVOV in Word: the pages of the printed form with the same values, the
+// chapter numbers in ASCII, the first tensioning's percentage fields of
+// the Word template, the base plate in mm with the power 6.
+TEST_F(TypeWord, ZivovWritesItsPagesWithTheCheckedValues) {
+  Body z = typetest::Zivov(true);
+  ASSERT_TRUE(typetest::StageZivov(z));
+  InOrder(Write(z, "zivov"),
+          {"ZIVOV　受圧板選定書", "ZIVOVの設計計算報告書", "Td ＝300.0kN/本", "RC-1630　辺長1600mm　厚さ300mm",
+           "BP4040　辺長400mm", "敷板-200　辺長200mm", "Mmax ＝33.75kN･m", "D16×10本", "σs ＝98.2", "１．設計条件",
+           "張出し n ＝ (L － u)／2 ＝0.600m", "d ＝ h － c-0.016 =0.196m", "m ＝ i ＋ j ＝0.200m", "１．３　許容応力度",
+           "σsa1 ＝140.0", "２．地盤の支持力の検討", "A ＝ L² ＝2.56m²", "q ＝Td／A ＝118≦qa ＝200", "3．RC受圧板の断面力",
+           "w ＝Td／L ＝187.50", "4．応力度の照査", "p = As / (b × d) = 0.0063", "= 98.2 N/mm²", "5．一次緊張時",
+           "Tt ＝ Td × 85／100 ＝ 300.0 × 0.85 ＝ 255.0", "qt ＝ Tt／Asp ＝ 1594 ≦ q20 ＝ 2000", "6．ベースプレートの検討",
+           "6．１　作用荷重", "6．２　ベースプレートの断面力", "7．ベースプレートの応力度の照査", "(400×40²)",
+           "＝30.0≦σsa1 ＝140.0", "＝3.99≦τsa1 ＝80.0(N/mm²)　OK"});
+}
+
+// Every precast product in Word: its selection sheet, then the check with
+// the values of the printed form (SI formats, "-" for no series, the
+// half-width B labels of type 9) and the conclusion once, at the end.
+TEST_F(TypeWord, EveryPrecastProductWritesItsCheck) {
+  for (const PrecastCase& c : kPrecast) {
+    SCOPED_TRACE(c.title);
+    Body b = typetest::Precast(c.type, c.title, c.v, c.td);
+    b.selectionSheet = true;
+    const std::string t = Write(b, std::string("precast-") + std::to_string(c.type));
+    const auto trim = [](std::string s) {
+      while (!s.empty() && s.back() == ' ') s.pop_back();
+      return s;
+    };
+    InOrder(t, std::vector<std::string>{std::string(c.title) + "　受圧板選定書", std::string(c.title) + "の設計計算報告書",
+                "Td ＝" + trim(c.td_), "タイプ　" + (c.v.Series.empty() ? std::string("-") : c.v.Series),
+                c.type == 9 ? std::string("(B2×B1×厚さ)＝") + c.dims : std::string("(縦×横×厚さ)＝") + c.dims,
+                "W ＝" + trim(c.w_) + "kg", "Ta ＝" + trim(c.ta_), std::string(c.forceOk ? "≦" : "＞") + "Ta ＝",
+                "４．地盤の支持力の検討", "q ＝Td／A ＝" + trim(c.q_) + (c.groundOk ? "≦" : "＞"), c.conclusion});
+    EXPECT_EQ(t.find(c.conclusion), t.rfind(c.conclusion)) << "the conclusion once";
+  }
+}
+
+// ZIVOV and the eighteen products as LibreOffice opens them: no
+// placeholder left, the title and the last page's text there; the ZIVOV
+// and KIT documents drawn as pictures for people to look at.
+TEST_F(TypeWord, ZivovAndThePrecastProductsOpenInLibreOfficeWithEveryPlaceholderFilled) {
+  const std::string root = pf_.Path().string();
+  std::vector<std::pair<std::string, std::string>> docs;  // name, text the end must carry
+  Body z = typetest::Zivov(true);
+  ASSERT_TRUE(typetest::StageZivov(z));
+  Write(z, "zivov");
+  docs.push_back({"zivov", "ベースプレートの応力度の照査"});
+  for (const PrecastCase& c : kPrecast) {
+    Body b = typetest::Precast(c.type, c.title, c.v, c.td);
+    b.selectionSheet = true;
+    b.h.Type_KTB = 2;
+    const std::string name = "precast-" + std::to_string(c.type);
+    Write(b, name);
+    docs.push_back({name, c.conclusion});
+  }
+  std::string files;
+  for (const auto& d : docs) files += " '" + root + "/" + d.first + ".docx'";
+  ASSERT_EQ(Shell("cd '" + root + "' && HOME='" + root + "' soffice -env:UserInstallation=file://" + root +
+                  "/lo --headless --convert-to pdf --outdir '" + root + "/pdf'" + files + " >/dev/null 2>&1"),
+            0);
+  for (const auto& [name, last] : docs) {
+    SCOPED_TRACE(name);
+    const std::string pdf = root + "/pdf/" + name + ".pdf";
+    ASSERT_EQ(Shell("pdftotext '" + pdf + "' '" + root + "/t.txt'"), 0);
+    const std::string text = testsupport::ReadAll(root + "/t.txt");
+    EXPECT_EQ(text.find('#'), std::string::npos) << text;
+    EXPECT_NE(text.find("設計計算報告書"), std::string::npos);
+    EXPECT_NE(text.find("受圧板選定書"), std::string::npos);
+    // pdftotext sets blanks where the font changes: compare without them.
+    const auto bare = [](std::string s) {
+      std::erase_if(s, [](char ch) { return ch == ' ' || ch == '\n'; });
+      return s;
+    };
+    EXPECT_NE(bare(text).find(bare(last)), std::string::npos) << text;
+    if (name == "zivov" || name == "precast-18")
+      Shell("pdftoppm -r 60 -png '" + pdf + "' '" + testsupport::PicturePath("word-" + name).string() +
+            "' >/dev/null 2>&1");
   }
 }
 

@@ -197,11 +197,12 @@ void RequestWord(QWidget* host, int16_t which) {
     in.typeHan = g.HanInf.Type_Han;
     in.wakuCalcType = g.HanInf.WakuCalcType;
     in.plateType = g.Han2Inf.PlateType;
+    in.typeKtb = g.HanInf.Type_KTB;
     in.autoCalc = g.PrnState.AutoCalc;
     in.selectTekkin = g.SelectTekkin;
     in.printPageNo = g.PrintPageNoFlag;
     in.stirrupSelect = g.Design.CurStirrupRange && g.Design.CurStirrupRange->IsSelect != 0;
-    in.selectionSheet = g.Results.PrnHariData[0].PlateSelect;
+    in.selectionSheet = PrnRtn::SelectionSheet();
     in.dataPath = g.DataPath;
     PrnNoriDoc::OutputWordByType(o.Doc(), in);
   });

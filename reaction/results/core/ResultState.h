@@ -62,6 +62,15 @@ struct NijiReportValues {
   bool PlateSelect = false;
 };
 
+// What the ZIVOV result screen keeps for its report beside the beam-1
+// entry: the seventeen values (1 qt, 2 q20, 3 the required bar area, 4
+// Mmaxsp, 5 Smaxsp, 6 σs1, 7 τs1, 8 n, 9 u, 10 m, 11 t, 12 i, 13 k, 14 j,
+// 15 RC_L, 16 Asp, 17 wt) and the names of the three plates.
+struct ZivovReportValues {
+  std::array<double, 18> Value{};  // 1..17
+  std::string RCPlateName, BasePlateName, SillPlateName;
+};
+
 // The plates chosen on the ZIVOV condition window.
 struct ZivovSelection {
   std::string RCName;
@@ -76,6 +85,7 @@ struct ResultState {
   hancalc::GaisanHandOff HanGaisan{};
   NijiReportValues Niji{};
   ZivovSelection Zivov{};
+  ZivovReportValues ZivovReport{};
   std::shared_ptr<CResSeinouItem> ReportSeinouItem = std::make_shared<CResSeinouItem>();
   std::shared_ptr<CResSeinouList> ReportSeinouList = std::make_shared<CResSeinouList>();
 };

@@ -127,4 +127,50 @@ void StoreZivovPlates(const typHanInf& h, basKikaku::KikakuTables& t) {
   p.TekkinNum = static_cast<int16_t>(number(h.G_TekkinNum));
 }
 
+void frmGRRes3Core::StageReport(bool plateSelect, typPrnHari& e, ZivovReportValues& zv, NijiReportValues& niji) {
+  const hancalc::typZivovResult& r = z_.ZivovResult[1];
+  const basKikaku::typZivovRow& plate = Plate();
+  const basKikaku::typKoIkeiRow d16 = t_.KoIkeiTable.size() > 3 ? t_.KoIkeiTable[3] : basKikaku::typKoIkeiRow{};
+  const float f = unit_ == 0 ? 1.0f : 10.0f;
+  e.PlateSelect = plateSelect;
+  e.TekkinName = d16.Yobikei;
+  e.TekkinNum = r.n;
+  e.TekkinAs = r.As;
+  e.TekkinMenseki = static_cast<float>(f * f * d16.As);
+  e.TekkinShuuchou = static_cast<float>(f * d16.Perimeter);
+  e.SigmaS = r.SigmaS;
+  e.SigmaC = r.SigmaC;
+  e.TauC = r.Tau;
+  e.TauO = r.TauO;
+  e.StirrupName = r.AuxSpc != 0 ? "D16" : "";
+  e.TekkinNum2 = r.AuxNum;
+  e.TekkinMenseki2 = e.TekkinMenseki;
+  e.StirrupPitch = static_cast<int16_t>(vb::CInt(r.AuxSpc));
+  e.ShearSc = r.Aux1;
+  e.ShearSs = r.Aux2;
+  e.StirrupAwReq = r.Aux3;
+  e.Keisuu = {0, r.p, r.k, r.j, r.kp};
+  // The values in the order the report reads them.
+  const float values[18] = {0,        r.qt,      h_.G_Jiban, r.AsReq,   r.Mmaxsp,  r.Smaxsp,
+                            r.SigmaS1, r.TauS1,  r.RC_over,  r.BP_u,    r.KS_b2 + r.BP_over,
+                            r.BP_t,   r.KS_b2,   r.KS_b,     r.BP_over, r.RC_L,    r.Asp,
+                            r.wt};
+  for (size_t i = 1; i <= 17; ++i) zv.Value[i] = static_cast<double>(values[i]);
+  zv.RCPlateName = plate.RC;
+  zv.BasePlateName = plate.BP;
+  zv.SillPlateName = plate.KS;
+  niji.A = static_cast<double>(r.RC_L) * r.RC_L;
+  h_.q = r.q;
+  h_.w[0] = r.w;
+  h_.Mmax[0] = r.MmaxRC;
+  h_.Smax[0] = r.SmaxRC;
+  h_.As1[1] = r.AsReq;
+  h_.WakuKeijou[3][1] = r.RC_L / 2;
+  h_.WakuKeijou[4][1] = r.RC_L / 2;
+  h_.WakuKeijou[5][1] = r.RC_L;
+  h_.DanmenKeijou[1][1] = r.RC_L * 1000;
+  h_.DanmenKeijou[2][1] = r.RC_h * 1000;
+  h_.DanmenKeijou[3][1] = r.RC_d * 1000;
+}
+
 }  // namespace hanresults

@@ -39,6 +39,14 @@ class frmGRRes3Core {
   std::array<std::array<ResCell, 4>, 3> BasePlate() const;
   bool Ran() const { return ran_; }
 
+  // The report's hand-over: the check into the beam-1 report entry (bars,
+  // stresses, section factors, the added D16 bars as its stirrup name and
+  // count) and the ZIVOV report values, the RC plate's area as the
+  // secondary area, and the record's loads, forces, shape and section as
+  // the report reads them. The caller keeps a copy of the record and puts it
+  // back after the output.
+  void StageReport(bool plateSelect, typPrnHari& entry1, ZivovReportValues& zv, NijiReportValues& niji);
+
  private:
   typHanInf& h_;
   const typHan2Inf& h2_;

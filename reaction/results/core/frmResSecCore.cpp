@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/geometry/CommonEvent.h"
 #include "platform/vb/vb.h"
 
 namespace hanresults {
@@ -243,6 +244,32 @@ int32_t frmResSecCore::CatalogueRow(int col, int32_t row) const {
   }
   if (type_ == hantype::CloseBeam || type_ == hantype::KKE || type_ == hantype::DCR) return 0;
   return ListBlock().first + row - 1;
+}
+
+NijiReportValues frmResSecCore::ReportValues(int col, int32_t row) const {
+  NijiReportValues v;
+  int32_t n = CatalogueRow(col, row);
+  if (type_ == hantype::CloseBeam || type_ == hantype::KKE || type_ == hantype::DCR)
+    n = row >= 1 && row <= rowCount_ ? ListBlock().first + row - 1 : 0;
+  const auto& table = t_.Niji[static_cast<size_t>(type_)];
+  if (n < 1 || static_cast<size_t>(n) >= table.size()) return v;
+  const basKikaku::typNijiSizeRow& s = table[static_cast<size_t>(n)];
+  const std::vector<std::string> items = SeriesItems(type_);
+  const int16_t k = Series(type_, h_, h2_);
+  if (k >= 0 && static_cast<size_t>(k) < items.size()) v.Series = items[static_cast<size_t>(k)];
+  v.SizeName = s.Yobina;
+  v.Ta = s.Ta;
+  v.A = s.Area;
+  v.AfterTa = s.FrameW;
+  v.Col4 = s.Height;
+  v.Col1 = s.Tate;
+  v.Col2 = s.Yoko;
+  return v;
+}
+
+float frmResSecCore::Bearing(float hoseiAnchor, double area, int16_t unitFlag) {
+  if (area == 0) return 0;
+  return CommonEvent::RoundUp(static_cast<float>(hoseiAnchor / area), static_cast<int16_t>(1 - unitFlag));
 }
 
 }  // namespace hanresults

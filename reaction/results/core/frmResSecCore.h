@@ -57,6 +57,15 @@ class frmResSecCore {
 
   // The catalogue row (from 1) of a size cell, 0 when the cell holds none.
   int32_t CatalogueRow(int col, int32_t row) const;
+  // The report values of a size cell: the series text, the size name and
+  // its catalogue columns. The withdrawn products take the listed row (their
+  // tables are the screen's list); a cell outside the table gives none, so
+  // no earlier product's size stands in the report.
+  NijiReportValues ReportValues(int col, int32_t row) const;
+  // The bearing pressure q the report checks: the design force over the
+  // size's area, rounded up to a whole number in SI and to one decimal in
+  // gravitational units; 0 without an area.
+  static float Bearing(float hoseiAnchor, double area, int16_t unitFlag);
 
   // The colours of the two rules.
   int32_t ForceColor(double ta) const;

@@ -10,6 +10,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QLabel>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "platform/forms/FileDialogs.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/PrintDialogs.h"
 #include "platform/forms/Render.h"
 #include "platform/forms/Testing.h"
 #include "platform/forms/WaitWindow.h"
@@ -168,6 +170,8 @@ struct Screens : ::testing::Test {
 
   // Runs 計算 in the condition window and acts on the result screen.
   void WordOfTheAllowableScreen(QWidget* w);
+  void ReportsOfThePrecastScreen(QWidget* w, const basKikaku::typNijiSizeRow& size);
+  void ReportsOfTheZivovScreen(QWidget* w);
   void Calculate(const std::function<void(QWidget*)>& onResult) {
     ft::OnNextModal([&](QWidget* calc) {
       ft::OnNextModal([&](QWidget* result) {
@@ -719,6 +723,59 @@ TEST_F(Screens, AutomaticCaseTicksItsSizeAndFillsTheChoiceFirst) {
 
 // A PC frame, semi-square series (catalogue rows 19 to 36: three plate
 // sizes of six force classes each), Td 200 kN, bearing 300 kN/m2 checked.
+// The three report buttons of the precast screen with the size of
+// catalogue row 27 ticked (plate 2 of the semi-square series, class 3) and
+// the selection document asked for: the preview begins with the product's
+// two sheets and checks that size, q = RU(200 / A) kept in the record;
+// Word writes it under the report's title; the print runs the same pages.
+void Screens::ReportsOfThePrecastScreen(QWidget* w, const basKikaku::typNijiSizeRow& size) {
+  auto* f = qobject_cast<frmResSec*>(w);
+  f->CheckHanReport->setChecked(true);
+  std::vector<std::string> sheets;
+  std::map<std::string, std::string> check;
+  ft::OnNextModal([&](QWidget* pv) {
+    auto* v = dynamic_cast<report::PreviewWindow*>(pv);
+    ASSERT_NE(v, nullptr);
+    const report::PageList& pl = v->JiveViewCtrl1->Pages();
+    for (const report::Page& pg : pl.pages) sheets.push_back(pg.forms.empty() ? "" : pg.forms[0].formName);
+    for (const char* n : {"規格", "タイプ", "Ta_1", "A_1", "q_1", "Td_1", "OK1"})
+      if (const std::string* t = pl.pages.back().Field("Niji.jfm", n)) check[n] = *t;
+    pv->close();
+  });
+  ft::Click(w, "cmdnijibutton(1)");
+  EXPECT_EQ(sheets, (std::vector<std::string>{"RNiji_PC.jfm", "RNiji_PC.jfm", "Niji.jfm"}));
+  const float q = std::ceil(static_cast<float>(200 / size.Area));
+  EXPECT_EQ(check["規格"], size.Yobina);
+  EXPECT_EQ(check["タイプ"], "セミスクエア");
+  EXPECT_EQ(check["Ta_1"], vb::Format(size.Ta, "###0.0  "));
+  EXPECT_EQ(check["A_1"], vb::Format(size.Area, "##0.000"));
+  EXPECT_EQ(check["q_1"], vb::Format(q, "###0   "));
+  EXPECT_EQ(check["Td_1"], "200.0 ");
+  EXPECT_EQ(check["OK1"], size.Ta >= 200 ? "OK" : "OUT");
+  EXPECT_FLOAT_EQ(g.HanInf.q, q) << "the record keeps the bearing pressure";
+  // Word.
+  const std::string docx = (prog.Path() / "pc.docx").string();
+  ft::ScriptFileDialog({QString::fromStdString(docx)});
+  ft::Click(w, "cmdnijibutton(2)");
+  ASSERT_FALSE(ft::ShownFileDialogs().empty());
+  EXPECT_EQ(QFileInfo(ft::ShownFileDialogs().back().request.fileName).fileName(),
+            QStringLiteral("PCフレームの設計計算報告書.docx"));
+  const std::string text = DocText(docx);
+  EXPECT_NE(text.find("PCフレーム　受圧板選定書"), std::string::npos);
+  EXPECT_NE(text.find(size.Yobina), std::string::npos);
+  EXPECT_EQ(text.find('#'), std::string::npos) << text;
+  // The print: the same three sheets into the file of the print dialog.
+  report::IOutputHost* old = report::OutputHost();
+  report::InstallQtOutputHost();
+  const std::string pdf = (prog.Path() / "pc.pdf").string();
+  forms::testing::ScriptPrintDialog({forms::testing::PrintChoice{QString::fromStdString(pdf)}});
+  ft::Click(w, "cmdnijibutton(0)");
+  EXPECT_EQ(forms::testing::PendingPrintDialogAnswers(), 0u);
+  report::SetOutputHost(old);
+  forms::testing::ResetPrintDialog();
+  EXPECT_EQ(std::system(("pdfinfo '" + pdf + "' | grep -q '^Pages: *3$'").c_str()), 0);
+}
+
 TEST_F(Screens, PrecastTableListsTheSeriesWithVerdictsAndTicksTheAutomaticChoice) {
   rec.Type_Han = hantype::PC;
   rec.Han_Title = HanTypeName(hantype::PC);
@@ -765,11 +822,13 @@ TEST_F(Screens, PrecastTableListsTheSeriesWithVerdictsAndTicksTheAutomaticChoice
     const auto tw = [](int px) { return forms::PixelsToTwips(px); };
     EXPECT_EQ(at, QPoint(forms::TwipsToPixels(tw(w->x()) - 2250 + tw(f->PmFlatBtn->x())),
                          forms::TwipsToPixels(tw(w->y()) + 680 + tw(f->PmFlatBtn->y()))));
-    // Its reports come later: greyed, and the tooltip says so.
+    // The report of the ticked size and its selection document stand ready.
     for (int i = 0; i < 3; ++i) {
-      EXPECT_FALSE(f->cmdnijibutton[i]->isEnabled()) << i;
-      EXPECT_EQ(f->cmdnijibutton[i]->toolTip(), QStringLiteral("この機能はまだ利用できません。")) << i;
+      EXPECT_TRUE(f->cmdnijibutton[i]->isEnabled()) << i;
+      EXPECT_TRUE(f->cmdnijibutton[i]->toolTip().isEmpty()) << i;
     }
+    EXPECT_TRUE(f->CheckHanReport->isEnabled());
+    EXPECT_TRUE(f->CheckHanReport->toolTip().isEmpty());
     // A second size unticks the first; a tick below the sizes is undone.
     s->SetText(6, 2, "1");
     emit s->ButtonClicked(6, 2, 1);
@@ -781,6 +840,7 @@ TEST_F(Screens, PrecastTableListsTheSeriesWithVerdictsAndTicksTheAutomaticChoice
     s->SetText(4, 3, "1");
     emit s->ButtonClicked(4, 3, 1);
     Snap(w, "precast-pc.png");
+    ReportsOfThePrecastScreen(w, pc[27]);
     ft::Click(w, "cmdGaisan");
     seen = true;
     ft::CloseBox(w);
@@ -842,6 +902,64 @@ TEST_F(Screens, PrecastConditionWindowShowsTheProductOfItsTypeAndKeepsItsRecord)
   EXPECT_FLOAT_EQ(rec.HoseiAnchor, 50);
   EXPECT_NE(rec.q, 999);
   EXPECT_EQ(rec.Han_Title, HanTypeName(hantype::ACR));
+}
+
+// The three report buttons of the ZIVOV screen (the case below): the
+// preview begins with the selection sheets and reports the check on the
+// screen; Word writes it; after each output the record is as it was.
+void Screens::ReportsOfTheZivovScreen(QWidget* w) {
+  auto* f = qobject_cast<frmGRRes3*>(w);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(f->cmdGRRES1_14[static_cast<size_t>(i)]->isEnabled()) << i;
+    EXPECT_TRUE(f->cmdGRRES1_14[static_cast<size_t>(i)]->toolTip().isEmpty()) << i;
+  }
+  EXPECT_TRUE(f->CheckHanReport->isEnabled());
+  f->CheckHanReport->setChecked(true);
+  const typHanInf before = g.HanInf;
+  std::vector<std::string> sheets;
+  std::map<std::string, std::string> v;
+  ft::OnNextModal([&](QWidget* pv) {
+    auto* view = dynamic_cast<report::PreviewWindow*>(pv);
+    ASSERT_NE(view, nullptr);
+    const report::PageList& pl = view->JiveViewCtrl1->Pages();
+    for (const report::Page& pg : pl.pages) sheets.push_back(pg.forms.empty() ? "" : pg.forms[0].formName);
+    for (const report::Page& pg : pl.pages)
+      for (const auto& [form, field] : std::vector<std::pair<const char*, const char*>>{
+               {"G100.jfm", "RC受圧板"}, {"G100.jfm", "ベースプレート"}, {"G100.jfm", "MmaxRC"}, {"G100.jfm", "本数"},
+               {"G12.jfm", "q"}, {"G12.jfm", "判定1"}, {"G15.jfm", "qt"}, {"G15.jfm", "Tt"}, {"G111_1.jfm", "d"}})
+        if (const std::string* t = pg.Field(form, field)) v[std::string(form) + ":" + field] = *t;
+    pv->close();
+  });
+  ft::Click(w, "cmdGRRES1_14(1)");
+  ASSERT_GE(sheets.size(), 3u);
+  EXPECT_EQ(sheets[0], "RNiji_ZIVOV.jfm");
+  EXPECT_EQ(sheets[2], "G100.jfm");
+  EXPECT_EQ(sheets.back(), "G162.jfm");
+  EXPECT_EQ(v["G100.jfm:RC受圧板"], "RC-1640");
+  EXPECT_EQ(v["G100.jfm:ベースプレート"], "BP5022");
+  EXPECT_EQ(v["G100.jfm:MmaxRC"], "18.91  ");
+  EXPECT_EQ(v["G100.jfm:本数"], "8");
+  EXPECT_EQ(v["G12.jfm:q"], "79");
+  EXPECT_EQ(v["G12.jfm:判定1"], "OUT") << "q 79 above qa 78";
+  EXPECT_EQ(v["G15.jfm:qt"], "720");
+  EXPECT_EQ(v["G15.jfm:Tt"], "180.0");
+  EXPECT_EQ(v["G111_1.jfm:d"], "0.334");
+  EXPECT_TRUE(g.HanInf == before) << "the record is put back after the preview";
+  const std::string docx = (prog.Path() / "zivov.docx").string();
+  ft::ScriptFileDialog({QString::fromStdString(docx)});
+  ft::Click(w, "cmdGRRES1_14(2)");
+  ASSERT_FALSE(ft::ShownFileDialogs().empty());
+  EXPECT_EQ(QFileInfo(ft::ShownFileDialogs().back().request.fileName).fileName(),
+            QStringLiteral("ZIVOVの設計計算報告書.docx"));
+  const std::string text = DocText(docx);
+  EXPECT_NE(text.find("ZIVOV　受圧板選定書"), std::string::npos);
+  EXPECT_NE(text.find("RC-1640"), std::string::npos);
+  EXPECT_EQ(text.find('#'), std::string::npos) << text;
+  EXPECT_TRUE(g.HanInf == before) << "and after the Word output";
+  forms::testing::ScriptPrintDialog({std::nullopt});
+  ft::Click(w, "cmdGRRES1_14(0)");
+  forms::testing::ResetPrintDialog();
+  EXPECT_TRUE(g.HanInf == before) << "and after the print";
 }
 
 // ZIVOV: RC plate 1600 x 400 with 8 D16, base plate 500 x 22, Td 200 kN,
@@ -937,6 +1055,7 @@ TEST_F(Screens, ZivovThroughItsWindowAndResultScreen) {
       EXPECT_EQ(Cell(st, 5, 1), vb::Format(r.SigmaS1, "0.0"));
       EXPECT_EQ(Fore(st, 5, 1), g.Zivov.ZivovNG[6] ? hanresults::kRed : hanresults::kBlue);
       Snap(w, "zivov-result.png");
+      ReportsOfTheZivovScreen(w);
       ft::Click(w, "cmdGRRES1_15");
       seen = true;
       ft::CloseBox(w);

@@ -165,6 +165,22 @@ TEST(PrecastTable, MatrixOfThePcFrameWithItsColoursAndTheAutomaticChoice) {
   EXPECT_EQ(s.CatalogueRow(4, 3), 27);
   EXPECT_EQ(t.Niji[6][27].Yobina, "PC-B3");
   EXPECT_EQ(s.ProductText(), " (セミスクエア タイプ)");
+  // The report's values of that cell: its series and the columns of row 27.
+  const hanresults::NijiReportValues r = s.ReportValues(4, 3);
+  EXPECT_EQ(r.Series, "セミスクエア");
+  EXPECT_EQ(r.SizeName, "PC-B3");
+  EXPECT_DOUBLE_EQ(r.Ta, 200);
+  EXPECT_DOUBLE_EQ(r.A, 0.8);
+  EXPECT_DOUBLE_EQ(r.AfterTa, 1.5);
+  EXPECT_DOUBLE_EQ(r.Col1, 180);
+  EXPECT_DOUBLE_EQ(r.Col2, 150);
+  EXPECT_EQ(s.ReportValues(1, 3).SizeName, "") << "a cell that is not a size";
+  // The bearing pressure of a size: Td / A rounded up, a whole number in
+  // SI, one decimal in gravitational units; none without an area.
+  EXPECT_FLOAT_EQ(hanresults::frmResSecCore::Bearing(200, 0.8, 1), 250);
+  EXPECT_FLOAT_EQ(hanresults::frmResSecCore::Bearing(200, 0.82, 1), 244);  // 243.9
+  EXPECT_FLOAT_EQ(hanresults::frmResSecCore::Bearing(20, 0.82, 0), 24.4f);  // 24.39
+  EXPECT_FLOAT_EQ(hanresults::frmResSecCore::Bearing(200, 0, 1), 0);
 
   // Its cost record: code 4 / 2 + 1 x 3 = 5, row 3; sizes of row 27 in m.
   const hancalc::GaisanHandOff v = hanresults::NijiGaisan(h, h2, t, s, 1, 4, 3);
