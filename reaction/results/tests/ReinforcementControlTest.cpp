@@ -1,9 +1,14 @@
-// The reinforcement control of the condition windows against the section
-// objects the reinforcement design and the limit-state check read.
+// The reinforcement and anchor-plate controls of the condition windows
+// against the objects and record fields the design reads, and the verdicts
+// the anchor-plate control shows.
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
 
+#include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Pictures.h"
 #include "platform/forms/Render.h"
@@ -184,4 +189,124 @@ TEST_F(ReinforcementControl, CaptionAndSketchFollowTheRecord) {
   }
 }
 
+// ---- anchor plate ------------------------------------------------------------
+
+struct AnchorPlateControl : ReinforcementControl {
+  // A plate of width u 250 and box-out D1 120 under Td 200 kN, in SI units;
+  // the SS400 plate takes 140 N/mm2 in bending and 80 in shear (long term).
+  typHanInf Plate(int16_t set) {
+    vandra::g.UnitFlag = 1;
+    typHanInf h{};
+    h.Type_Han = 0;
+    h.SekkeiAnchor = 200;
+    h.HoseiAnchor = 200;
+    h.Shiatsu[1][2] = 250;
+    h.Shiatsu[1][3] = 120;
+    h.PNut = 60;
+    h.PAna = 40;
+    h.PAtsusa = 20;
+    h.PPlate = set;
+    h.PKyoyou = 0;
+    h.PIsCalc = vb::vbTrue;
+    h.PSayou = 100;
+    h.PAncplateAna = 45;
+    h.PPoason = 0.3f;
+    return h;
+  }
+  void Show(UserCtrlAncPlate& c, const typHanInf& h) {
+    CHanInf inf;
+    inf.SetTypeValue(h);
+    c.SetHanInf(inf);
+    c.SetDataUserCtrlAncPlate();
+  }
+  static bool Shown(QWidget* w) { return !w->isHidden(); }
+};
+
+TEST_F(AnchorPlateControl, TheCheckBoxShowsTheFrameOfTheChosenSet) {
+  UserCtrlAncPlate c;
+  typHanInf h = Plate(1);
+  h.PIsCalc = vb::vbFalse;
+  Show(c, h);
+  for (QGroupBox* f : c.fraAPlate) EXPECT_FALSE(Shown(f));
+  EXPECT_FALSE(Shown(c.CmdU));
+  EXPECT_FALSE(c.FrameType->isEnabled());
+  c.ChkCalcPlate->click();
+  EXPECT_EQ(c.GetHanInf().TypeValue().PIsCalc, vb::vbTrue);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(Shown(c.fraAPlate[static_cast<size_t>(k)]), k == 1) << k;
+  EXPECT_TRUE(Shown(c.CmdU));
+  c.optPPlate[2]->click();
+  EXPECT_EQ(c.GetHanInf().TypeValue().PPlate, 2);
+  EXPECT_TRUE(Shown(c.fraAPlate[2]));
+  EXPECT_FALSE(Shown(c.fraAPlate[1]));
+  // The allowable stresses of the plate, long and short term.
+  EXPECT_EQ(c.LblSigmasa[0]->text(), "140.0");
+  EXPECT_EQ(c.LblSigmasa[1]->text(), "210.0");
+}
+
+// SEEE: Px = Td / 4 = 50000 N, M = Px / 2 (D1 - D2) = 25000 x 60 = 1500000
+// N.mm, t' = sqrt(6 M / ((u - c) 140)) = sqrt(9000000 / 29400) = 17.496,
+// rounded up to 17.5; D2 above D1 or c not below u give no thickness.
+TEST_F(AnchorPlateControl, SeeeThicknessOrWhyThereIsNone) {
+  struct Case {
+    float D2, c;
+    const char* thickness;
+    const char* note;  // nullptr: hidden
+  };
+  for (const Case& k : {Case{60, 40, "17.5", nullptr},
+                        Case{130, 40, "****", "(D1－D2) ≦ 0 より、曲げモーメントは発生しない。"},
+                        Case{60, 260, "****", "計算不可"}}) {
+    SCOPED_TRACE(k.thickness);
+    UserCtrlAncPlate c;
+    typHanInf h = Plate(1);
+    h.PNut = k.D2;
+    h.PAna = k.c;
+    Show(c, h);
+    EXPECT_EQ(c.LblAPHAtsusa1->text().toStdString(), k.thickness);
+    EXPECT_EQ(Shown(c.LbltdashComment), k.note != nullptr);
+    if (k.note) EXPECT_EQ(c.LbltdashComment->text().toStdString(), k.note);
+    EXPECT_EQ(c.LblTdShiki[1]->text(), QStringLiteral("Px ＝ Py ＝ Td / 4"));
+  }
+  // With the corrected force the formula names Td'.
+  UserCtrlAncPlate c;
+  typHanInf h = Plate(0);
+  h.Hosei = 1;
+  Show(c, h);
+  EXPECT_EQ(c.LblTdShiki[0]->text(), QStringLiteral("Px ＝ Py ＝ Td' / 2"));
+}
+
+// KTB: the nut's perimeter pi x 60 = 188.5 times t 20 gives 3770 mm2 for
+// 200 kN: tau = 53.05, rounded up to 53.1 <= 80, OK; with D1 = D2 no bending
+// stress arises.
+TEST_F(AnchorPlateControl, KtbVerdictsAndThePlateWidthOfTheBearingCheck) {
+  UserCtrlAncPlate c;
+  typHanInf h = Plate(2);
+  h.Shiatsu[1][3] = 60;  // D1 = D2
+  Show(c, h);
+  EXPECT_EQ(c.lblAPok[2]->text(), "OK");
+  EXPECT_TRUE(c.lblAPok[2]->styleSheet().contains("#0000ff"));
+  EXPECT_EQ(c.lblAPok[3]->text(), QStringLiteral(" －"));
+  EXPECT_TRUE(Shown(c.LblComment));
+  EXPECT_TRUE(c.imnAPSs[3]->IsNull());
+  EXPECT_FLOAT_EQ(*c.imnAPSs[2]->Value(), 53.1f);
+  // The plate width typed here is the width of the bearing-stress check too.
+  c.imnAPHaba[2]->UserEnter("300");
+  const typHanInf back = c.GetHanInf().TypeValue();
+  EXPECT_FLOAT_EQ(back.PHaba, 300.0f);
+  EXPECT_FLOAT_EQ(back.Shiatsu[1][2], 300.0f);
+}
+
+// SSL: a box-out radius not above the hole radius (D1 40 against a 45 mm
+// hole) leaves no moment and no thickness: "計算不能" in red.
+TEST_F(AnchorPlateControl, SslWithoutARingOfPlateCannotBeWorkedOut) {
+  UserCtrlAncPlate c;
+  typHanInf h = Plate(3);
+  h.Shiatsu[1][3] = 40;
+  Show(c, h);
+  EXPECT_EQ(c.LblSSLHantei->text(), QStringLiteral("計算不能"));
+  EXPECT_TRUE(c.LblSSLHantei->styleSheet().contains("#ff0000"));
+  EXPECT_EQ(c.LblAtusa->text(), "");
+  EXPECT_EQ(c.LblMMax->text(), "0");
+}
+
 }  // namespace
+
