@@ -17,9 +17,7 @@ uint8_t CheckNumRange(const std::string& itemName, std::string_view value, float
   } else if (!vb::IsNumeric(value)) {
     result = kNumNotNumeric;
   } else {
-    // Compared as a Double: a number beyond the Single range is out of range, not an overflow.
-    const double v = vb::CDbl(value);
-    if (v >= min && v <= max) return kNumValid;
+    if (vb::SingleWithin(vb::CDbl(value), min, max)) return kNumValid;
     result = kNumEmptyOrOutOfRange;
   }
   std::string msg = itemName;

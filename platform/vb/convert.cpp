@@ -284,6 +284,13 @@ float CSng(double v) {
   return static_cast<float>(v);
 }
 
+bool SingleWithin(double v, float low, float high) {
+  static const double kLimit = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
+  if (std::isnan(v) || std::fabs(v) >= kLimit) return false;
+  const float s = static_cast<float>(v);
+  return s >= low && s <= high;
+}
+
 int16_t CInt(double v) {
   double r = RoundHalfEven(v);
   if (!(r >= -32768.0 && r <= 32767.0)) Overflow("CInt");

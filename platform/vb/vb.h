@@ -188,6 +188,10 @@ double CDbl(std::string_view s);
 float CSng(std::string_view s);
 // Out of the Single range raises errOverflow.
 float CSng(double v);
+// A range check of a typed number as the Single it is kept in: bounds typed
+// as written are inside whichever way their Single rounds; a number beyond
+// the Single range is outside (no overflow).
+bool SingleWithin(double v, float low, float high);
 // Round half to even; out of range raises errOverflow.
 int16_t CInt(double v);
 int32_t CLng(double v);

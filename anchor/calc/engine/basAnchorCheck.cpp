@@ -173,9 +173,7 @@ int16_t CheckInputValue(const std::string& item, const std::string& value, float
   if (Blank(value)) return 0;
   int16_t r = 1;
   if (vb::IsNumeric(value)) {
-    const double x = vb::CDbl(value);
-    if (x >= low && x <= high && static_cast<float>(x) >= low && static_cast<float>(x) <= high)
-      return 0;
+    if (vb::SingleWithin(vb::CDbl(value), low, high)) return 0;
     r = 2;
   }
   if (r == 1) {
@@ -190,8 +188,7 @@ int16_t CheckInputValue(const std::string& item, const std::string& value, float
 
 int16_t CheckInputValue(std::string_view item, double value, float low, float high,
                         int16_t show, std::string_view format) {
-  const float x = static_cast<float>(value);
-  if (x >= low && x <= high) return 0;
+  if (vb::SingleWithin(value, low, high)) return 0;
   g.strChkMsg = std::string(item) + "に範囲外の数値が入力されました。" + CR + "入力範囲：" +
                 vb::Format(low, format) + " ～ " + vb::Format(high, format);
   if (show == 1) msgbox::Show(g.strChkMsg, msgbox::vbExclamation, kInputErrorTitle);

@@ -42,6 +42,18 @@ TEST(EditorNumbers, CheckNumRangeAndItsMessages) {
     EXPECT_EQ(basF_BUGA::CheckNumRange("率", c.value, 0, 99, 0, "0.0"), c.result);
     EXPECT_EQ(basF_BUGA::S().strBugaMsg, c.message ? c.message : "before");
   }
+  // The bounds as the user types them are inside, whichever way their Single rounds.
+  struct Bound {
+    const char* typed;
+    float min, max;
+    uint8_t result;
+  };
+  for (const Bound& b : {Bound{"0.001", 0.001f, 9.999f, 0}, Bound{"9.999", 0.001f, 9.999f, 0},
+                         Bound{"9.99", 0.01f, 9.99f, 0}, Bound{"0.1", 0.1f, 999.9f, 0}, Bound{"10", 0.001f, 9.999f, 2},
+                         Bound{"0.0009", 0.001f, 9.999f, 2}}) {
+    SCOPED_TRACE(b.typed);
+    EXPECT_EQ(basF_BUGA::CheckNumRange("注入打設能率", b.typed, b.min, b.max, 0, "0.000"), b.result);
+  }
   // With the show flag 1 the message goes into a warning box.
   msgbox::Recorder rec;
   basF_BUGA::CheckNumRange("諸雑費率", "x", 0, 99, 1, "0");

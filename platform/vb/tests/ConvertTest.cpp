@@ -99,6 +99,17 @@ TEST(CDbl, BadTextIsTypeMismatchAndHugeIsOverflow) {
   EXPECT_TRUE(vb::IsNumeric("&HFF"));
 }
 
+TEST(SingleWithin, BoundsAsTypedAreInsideAndBeyondASingleIsOutside) {
+  // 9.9f lies below 9.9 and 0.1f above 0.1: a typed bound is still inside.
+  EXPECT_TRUE(vb::SingleWithin(9.9, 1.0f, 9.9f));
+  EXPECT_TRUE(vb::SingleWithin(0.1, 0.1f, 99.9f));
+  EXPECT_FALSE(vb::SingleWithin(9.91, 1.0f, 9.9f));
+  EXPECT_FALSE(vb::SingleWithin(0.09, 0.1f, 99.9f));
+  EXPECT_FALSE(vb::SingleWithin(1e39, 0.0f, FLT_MAX));
+  EXPECT_FALSE(vb::SingleWithin(-1e39, -FLT_MAX, 0.0f));
+  EXPECT_FALSE(vb::SingleWithin(NAN, 0.0f, 1.0f));
+}
+
 TEST(CSng, ReadsTextStraightToSingleAndChecksTheRange) {
   EXPECT_EQ(vb::CSng("1.1"), 1.1f);
   EXPECT_EQ(vb::CSng("-1E+38"), -1e38f);

@@ -148,6 +148,19 @@ TEST_F(CheckTest, SingleValueCheckAndAlignment) {
   EXPECT_EQ(basAnchor::g.strChkMsg, "xに数値以外の文字が入力されました。\r数値を入力してください。");
   EXPECT_EQ(basAnchor::CheckInputValue("x", std::string("1e2"), 0.1f, 99.9f, 1, "0.0"), 2);
   ASSERT_EQ(rec.Boxes().size(), 1u);
+  // The bounds as the user types them are inside, whichever way their
+  // Single rounds; a number beyond a Single is outside, not an overflow.
+  struct Bound {
+    const char* typed;
+    float low, high;
+    int16_t result;
+  };
+  for (const Bound& b : {Bound{"9.9", 1.0f, 9.9f, 0}, Bound{"0.1", 0.1f, 9999.9f, 0}, Bound{"999.99", 1.0f, 999.99f, 0},
+                         Bound{"0.01", 0.01f, 1.0f, 0}, Bound{"9.91", 1.0f, 9.9f, 2}, Bound{"0.09", 0.1f, 99.9f, 2},
+                         Bound{"1e40", 0.1f, 99.9f, 2}, Bound{"-1e40", 0.1f, 99.9f, 2}}) {
+    SCOPED_TRACE(b.typed);
+    EXPECT_EQ(basAnchor::CheckInputValue("x", std::string(b.typed), b.low, b.high, 0, "0.0"), b.result);
+  }
   EXPECT_EQ(rec.Boxes()[0].title, "入力エラー");
   EXPECT_EQ(basAnchor::FormatDecimalAlign(3.5, "0.00", 4, 3), "   3.50 ");
   EXPECT_EQ(basAnchor::FormatDecimalAlign(12, "0", 4, 2), "  12   ");
