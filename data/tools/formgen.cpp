@@ -89,7 +89,10 @@ void AddWordLine(Source& s, const std::string& line) {
       }
     }
     cells.push_back(cur);
-    s.wordBlocks.back().table.rows.push_back(cells);
+    word::TemplateTable& t = s.wordBlocks.back().table;
+    // A first row that holds a placeholder is data, not a row of column heads.
+    if (t.rows.empty() && rest.find('#') != std::string::npos) t.headerBold = false;
+    t.rows.push_back(cells);
   } else {
     throw vb::VbError(1, "formgen", "unknown line " + kw + " in " + s.name);
   }

@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QPointer>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtGui/QScreen>
@@ -153,6 +154,29 @@ QRect AreaOf(QWidget* window) {
 
 constexpr const char* kCentred = "forms_centred";
 
+// CenterOnOwner asked before the first show: the window is centred again
+// when it shows, with the size its layout then gives it.
+class CentreRequest : public QObject {
+ public:
+  CentreRequest(QWidget* window, QWidget* owner) : QObject(window), owner_(owner), onScreen_(!owner) {
+    setObjectName(QStringLiteral("forms_centreRequest"));
+  }
+  // The rectangle to centre on, or an invalid one when the owner is gone.
+  QRect Around(const QRect& area) const {
+    if (onScreen_) return area;
+    if (!owner_ || !owner_->window()->isVisible()) return QRect();
+    return owner_->window()->frameGeometry();
+  }
+
+ private:
+  QPointer<QWidget> owner_;
+  bool onScreen_;
+};
+
+CentreRequest* RequestOf(QWidget* w) {
+  return w->findChild<CentreRequest*>(QStringLiteral("forms_centreRequest"), Qt::FindDirectChildrenOnly);
+}
+
 // A window disabled only because its owner is: the toolkit disables the
 // windows a widget owns with it, the window system the program was made for
 // does not (an owner disabled while a step, a message or a wait window of
@@ -204,10 +228,12 @@ class WindowRules : public QObject {
     // show, as the toolkit would do next, but knowing the screen's edge.
     // Where it stands since this rule placed it, it is still unplaced.
     const QVariant centred = w->property(kCentred);
-    if (qobject_cast<QDialog*>(w) &&
-        (!w->testAttribute(Qt::WA_Moved) || (centred.isValid() && centred.toPoint() == w->pos()))) {
+    const bool unplaced = !w->testAttribute(Qt::WA_Moved) || (centred.isValid() && centred.toPoint() == w->pos());
+    const CentreRequest* asked = RequestOf(w);
+    if (unplaced && (asked || qobject_cast<QDialog*>(w))) {
       QWidget* owner = w->parentWidget() ? w->parentWidget()->window() : nullptr;
-      const QRect around = owner && owner->isVisible() ? owner->frameGeometry() : area;
+      QRect around = owner && owner->isVisible() ? owner->frameGeometry() : area;
+      if (asked && asked->Around(area).isValid()) around = asked->Around(area);
       const QSize outer(size.width() + m.left() + m.right(), size.height() + m.top() + m.bottom());
       w->move(around.left() + (around.width() - outer.width()) / 2,
               around.top() + (around.height() - outer.height()) / 2);
@@ -249,6 +275,12 @@ void CenterOnOwner(QWidget* window, QWidget* owner) {
   window->move(area.left() + (area.width() - size.width()) / 2,
                area.top() + (area.height() - size.height()) / 2);
   FitOnScreen(window);
+  if (!window->isVisible()) {
+    // Its size is not final before it shows: centred once more then.
+    delete RequestOf(window);
+    new CentreRequest(window, owner);
+    window->setProperty(kCentred, window->pos());
+  }
 }
 
 // Windows measure from the outer frame, child controls from the parent's inside.

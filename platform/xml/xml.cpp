@@ -388,6 +388,31 @@ void Document::Load(const std::string& path) {
   }
 }
 
+namespace {
+
+// What the parser found, in the user's words.
+std::string ParseProblem(pugi::xml_parse_status status, bool atEnd) {
+  switch (status) {
+    case pugi::status_end_element_mismatch:
+      return atEnd ? "閉じられていない要素があります（終了タグがありません）。" : "開始タグと終了タグが対応していません。";
+    case pugi::status_unrecognized_tag: return "タグの形式が正しくありません。";
+    case pugi::status_bad_pi: return "XML 宣言または処理命令の形式が正しくありません。";
+    case pugi::status_bad_comment: return "コメントの形式が正しくありません。";
+    case pugi::status_bad_cdata: return "CDATA セクションの形式が正しくありません。";
+    case pugi::status_bad_doctype: return "文書型宣言の形式が正しくありません。";
+    case pugi::status_bad_pcdata: return "文字データの形式が正しくありません。";
+    case pugi::status_bad_start_element: return "開始タグの形式が正しくありません。";
+    case pugi::status_bad_attribute: return "属性の形式が正しくありません。";
+    case pugi::status_bad_end_element: return "終了タグの形式が正しくありません。";
+    case pugi::status_append_invalid_root: return "文書の最上位に置けない内容があります。";
+    case pugi::status_no_document_element: return "文書に要素がありません。";
+    case pugi::status_out_of_memory: return "メモリが足りません。";
+    default: return "読み込めない内容があります。";
+  }
+}
+
+}  // namespace
+
 void Document::LoadBytes(std::string_view bytes) {
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
     LoadXml(bytes.substr(3));
@@ -413,7 +438,8 @@ void Document::LoadXml(std::string_view utf8) {
   if (!r) {
     std::string pos = Position(utf8, r.offset);
     doc_->reset();
-    Raise(errParse, std::string("XML 文書が正しくありません（") + pos + "）: " + r.description());
+    Raise(errParse, std::string("XML 文書が正しくありません（") + pos + "）。" +
+                        ParseProblem(r.status, static_cast<size_t>(r.offset) + 1 >= utf8.size()));
   }
   // The DTD is never read. Entities it declares could not be expanded, so
   // such a document is refused rather than read with its text wrong.

@@ -99,7 +99,7 @@ float CalcTdDash(float Td, float psi, float zeta, int16_t unitFlag) {
 bool IsHeibanUniversal(int16_t typeHan) { return typeHan == hantype::Heiban || typeHan == hantype::Universal; }
 
 std::string GetWakuzaiName(int16_t typeHan, const std::string& fukitukeZai) {
-  return typeHan == hantype::Fukituke ? fukitukeZai : std::string("コンクリート");
+  return FrameMaterialName(typeHan, fukitukeZai);
 }
 
 // --------------------------------------------------- area and pressure

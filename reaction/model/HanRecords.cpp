@@ -59,6 +59,11 @@ void DataInitHan2Inf(typHan2Inf& rec) {
   rec.Type_ESCON = 0;
 }
 
+std::string FrameMaterialName(int16_t typeHan, const std::string& sprayedMaterial) {
+  if (typeHan != hantype::Fukituke) return "コンクリート";
+  return sprayedMaterial.empty() ? "モルタル" : sprayedMaterial;
+}
+
 typHanInf DataInitKoaraFrame(typHanInf& rec) {
   rec.Type_KAL[0] = 0;
   rec.Type_KAL[1] = 0;

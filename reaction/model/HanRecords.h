@@ -394,6 +394,10 @@ VANDRA_API extern const std::array<HanTypeInfo, hantype::kCount> kHanTypes;
 // The name of a type code; empty for a code outside 0 to 24.
 VANDRA_API std::string HanTypeName(int16_t typeHan);
 
+// The frame's material as texts name it: the sprayed material of a sprayed
+// frame (mortar, the settings' first, while none is chosen), else concrete.
+VANDRA_API std::string FrameMaterialName(int16_t typeHan, const std::string& sprayedMaterial);
+
 // -------------------------------------------------------------- defaults
 
 // What the facade's DataInitHan2Inf sets.

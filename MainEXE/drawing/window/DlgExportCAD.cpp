@@ -360,6 +360,8 @@ void Dialog::OKButton_Click() {
   cd.Filter = Q("DXFファイル (*.dxf)|*.dxf|ZEMRA5ファイル (*.zmv)|*.zmv|DWGファイル (*.dwg)|*.dwg|"
                 "SXFファイル (*.sfc)|*.sfc|STEP AP202ファイル (*.p21)|*.p21|");
   cd.Flags = 6;
+  // A name typed without extension is the DXF file the list offers first.
+  cd.DefaultExt = QStringLiteral("dxf");
   try {
     if (!cd.ShowSave()) return;
     const std::string path = cd.FileName.toStdString();

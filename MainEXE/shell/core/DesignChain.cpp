@@ -39,7 +39,8 @@ CostCheck CheckCostPart(int index, const typCOND_CHOICE& c, const typANCINF& anc
     if (any) missing = "維持管理工の積算に関する値が未入力です。";
   }
   if (missing.empty() && (index == 0 || index == 2)) {
-    if (c.IsIsetu != 0 && c.IsetuEntyou == vb::kNotEnteredDbl)
+    // Moved every 0 m is no interval: the estimate would divide by it.
+    if (c.IsIsetu != 0 && (c.IsetuEntyou == vb::kNotEnteredDbl || c.IsetuEntyou <= 0))
       missing = "移設工の施工延長が未入力です。";
     else if (c.IsAshiba != 0 && c.AshibaHaba == vb::kNotEnteredDbl)
       missing = "足場工の足場の幅が未入力です。";

@@ -80,7 +80,7 @@ void ClearNegativeHanValues(typHanInf& han) {
 }
 
 std::string PGetNameWakuzai(int16_t typeHan, const std::string& fukitukeZai) {
-  return typeHan == hantype::Fukituke ? fukitukeZai : "コンクリート";
+  return FrameMaterialName(typeHan, fukitukeZai);
 }
 
 std::string HanInputErrorText(int16_t code, const typHanInf& han) {

@@ -55,18 +55,18 @@ QPushButton* Kaisetu(QWidget* parent, const char* name, int x, int y) {
   return b;
 }
 
-forms::NumberBox* Box(QWidget* parent, const char* name, int x, int y, double max) {
+forms::NumberBox* Box(QWidget* parent, const char* name, int x, int y, double max, double min = 0) {
   auto* b = new forms::NumberBox(parent, Q(name));
   b->setGeometry(x, y, 70, 22);
   b->SetFormat(Q("##0.00"));
-  b->SetMinValue(0);
+  b->SetMinValue(min);
   b->SetMaxValue(max);
   return b;
 }
 
 // A value outside the box's range, or not entered, leaves the box empty.
 void ShowValue(forms::NumberBox* b, double v, double max) {
-  if (v == vb::kNotEnteredDbl || v < 0 || v > max) b->SetNull();
+  if (v == vb::kNotEnteredDbl || v < b->MinValue() || v > max) b->SetNull();
   else b->SetValue(v);
 }
 
@@ -124,7 +124,9 @@ frmJouken::frmJouken(QWidget* owner) : forms::FormDialog(owner) {
   chkIsetu->setGeometry(10, 20, 280, 20);
   cmdKaisetu[3] = Kaisetu(fraIsetu, "cmdKaisetu(3)", 292, 18);
   isetuLabels_ << Label(fraIsetu, "施工延長", 30, 46, 60);
-  imNIsetuEntyou = Box(fraIsetu, "imNIsetuEntyou", 92, 44, kIsetuMax);
+  // The machine is moved every so many metres: 0 m is no interval.
+  imNIsetuEntyou = Box(fraIsetu, "imNIsetuEntyou", 92, 44, kIsetuMax, 0.01);
+  imNIsetuEntyou->SetRangeMessage(Q("施工延長"));
   isetuLabels_ << Label(fraIsetu, "(m) 毎に実施する", 166, 46, 120);
   chkAshiba = new QCheckBox(Q("足場工（設置・撤去）を計上する"), fraIsetu);
   chkAshiba->setObjectName(Q("chkAshiba"));

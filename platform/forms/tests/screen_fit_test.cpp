@@ -120,6 +120,49 @@ TEST(ScreenFitRule, ADialogIsCentredOnItsOwnerAndKeptInside) {
   EXPECT_EQ(d.pos(), QPoint(40, 50));
 }
 
+// A window centred on its owner before its first show is centred with the
+// size it shows with, not with the size its layout has not yet given it:
+// laid-out dialogs, plain windows and owners that are not the parent.
+TEST(ScreenFitRule, AWindowCentredBeforeItsFirstShowIsCentredWithItsShownSize) {
+  QWidget owner(nullptr, Qt::Window);
+  owner.resize(800, 600);
+  owner.move(200, 150);
+  Shown(&owner);
+  const QPoint middle = owner.frameGeometry().center();
+  {
+    auto d = LaidOut(500, 300, true);
+    d->setParent(&owner, d->windowFlags());
+    forms::CenterOnOwner(d.get(), &owner);
+    const QRect f = Shown(d.get());
+    EXPECT_GE(f.width(), 500);
+    EXPECT_NEAR(f.center().x(), middle.x(), 2);
+    EXPECT_NEAR(f.center().y(), middle.y(), 2);
+  }
+  {
+    auto d = LaidOut(400, 250, false);  // no parent: the owner is named
+    forms::CenterOnOwner(d.get(), &owner);
+    const QRect f = Shown(d.get());
+    EXPECT_NEAR(f.center().x(), middle.x(), 2);
+    EXPECT_NEAR(f.center().y(), middle.y(), 2);
+  }
+  {
+    QWidget w(&owner, Qt::Window);
+    auto* lay = new QVBoxLayout(&w);
+    auto* block = new QLabel(QStringLiteral("数量"), &w);
+    block->setMinimumSize(600, 420);
+    lay->addWidget(block);
+    forms::CenterOnOwner(&w, &owner);
+    const QRect f = Shown(&w);
+    EXPECT_NEAR(f.center().x(), middle.x(), 2);
+    EXPECT_NEAR(f.center().y(), middle.y(), 2);
+    // Moved by the program afterwards, it stays where it was put.
+    w.hide();
+    w.move(30, 40);
+    Shown(&w);
+    EXPECT_EQ(w.pos(), QPoint(30, 40));
+  }
+}
+
 // The window tests' check sees every window where it stands once shown and
 // where it stood last as it hides; menus are no windows of the rule.
 TEST(ScreenFitRule, EveryWindowShownIsReportedWhereItStands) {

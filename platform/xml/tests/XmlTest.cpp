@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -106,8 +108,23 @@ TEST(Xml, DamagedDocumentsGiveThePosition) {
   std::string text;
   EXPECT_EQ(ErrorOf([&] { doc.LoadXml("<a>\n  <b>日本</a>"); }, &text), xml::errParse);
   EXPECT_NE(text.find("行 2"), std::string::npos) << text;
-  EXPECT_EQ(ErrorOf([&] { doc.LoadXml(""); }), xml::errParse);
-  EXPECT_EQ(ErrorOf([&] { doc.LoadXml("<!-- only a comment -->"); }), xml::errParse);
+  // The user reads what is wrong in Japanese, with no words of the parser.
+  struct Case {
+    const char* xml;
+    const char* says;
+  } cases[] = {{"<a>\n  <b>日本</a>", "終了タグ"},
+               {"<a><", "タグ"},
+               {"<a b=1/>", "属性"},
+               {"<a><!-- x", "コメント"},
+               {"<a>", "閉じられていない"},
+               {"", "要素がありません"},
+               {"<!-- only a comment -->", "要素がありません"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ErrorOf([&] { doc.LoadXml(c.xml); }, &text), xml::errParse) << c.xml;
+    EXPECT_NE(text.find(c.says), std::string::npos) << c.xml << ": " << text;
+    EXPECT_EQ(std::find_if(text.begin(), text.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; }), text.end())
+        << c.xml << ": " << text;
+  }
   EXPECT_TRUE(doc.DocumentElement().IsNull());
 
   testsupport::TempDir dir;

@@ -69,6 +69,7 @@ TEST_F(Facade, DataInitGivesDefaultsTablesAndAFrameListToCopy) {
   EXPECT_TRUE(han.cIsDokurituBan(3) && !han.cIsDokurituBan(4));
   EXPECT_EQ(han.PGetNameWakuzai(1, "モルタル"), "モルタル");
   EXPECT_EQ(han.PGetNameWakuzai(0, "モルタル"), "コンクリート");
+  EXPECT_EQ(han.PGetNameWakuzai(1, ""), "モルタル");  // not chosen yet: the first material
 }
 
 TEST_F(Facade, DamagedCatalogueIsReportedAfterTheRestLoaded) {

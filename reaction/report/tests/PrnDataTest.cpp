@@ -188,7 +188,8 @@ TEST(PrnData, FrameMaterialIsTheSprayedMaterialOnlyForTheSprayedFrame) {
     const char* material;
     const char* expected;
   };
-  const Case cases[] = {{1, "モルタル", "モルタル"}, {1, "", ""}, {0, "モルタル", "コンクリート"}, {2, "モルタル", "コンクリート"}};
+  // A sprayed frame whose material is not chosen yet is of the first, mortar.
+  const Case cases[] = {{1, "モルタル", "モルタル"}, {1, "", "モルタル"}, {0, "モルタル", "コンクリート"}, {2, "モルタル", "コンクリート"}};
   for (const Case& c : cases) {
     Fixture f;
     f.h.Type_Han = c.type;

@@ -25,6 +25,7 @@
 #include "platform/testsupport/Bytes.h"
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/RenderCheck.h"
+#include "platform/testsupport/TestProgramFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -421,6 +422,21 @@ TEST_F(CasePanel, WordDocumentsOpenInLibreOffice) {
   testsupport::KeepCopy(zahyou, "coordinate_tables.docx");
   EXPECT_TRUE(w->isEnabled());
   EXPECT_FALSE(w->Busy());
+  // Column heads are bold, the values under them and the first rows of the
+  // tables that have no heads are not.
+  const std::string kx = testsupport::ReadZipEntry(kani, "word/document.xml");
+  const std::string zx = testsupport::ReadZipEntry(zahyou, "word/document.xml");
+  auto bold = [](const std::string& xml, const std::string& text) {
+    std::smatch run;
+    const std::regex r("<w:r>((?:(?!</w:r>).)*)<w:t[^>]*>" + text + "</w:t></w:r>");
+    EXPECT_TRUE(std::regex_search(xml, run, r)) << text;
+    return run[1].str().find("<w:b/>") != std::string::npos;
+  };
+  EXPECT_TRUE(bold(zx, "X \\(m\\)"));
+  EXPECT_FALSE(bold(zx, vb::Format(terrain::State().TikeiZahyou[0][1].X, "0.000")));
+  EXPECT_FALSE(bold(zx, "1"));
+  EXPECT_FALSE(bold(kx, mdlMain::Project().MainAncInf.strDistName));
+  EXPECT_FALSE(bold(kx, "地区名"));
 
   if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
   const std::string root = folder.Path().string();

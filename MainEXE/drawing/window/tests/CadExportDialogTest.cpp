@@ -297,6 +297,8 @@ TEST_F(CadExport, CancelRefusedFormatsAndAFailedWrite) {
     EXPECT_TRUE(x->isVisible());
     const auto& req = ft::ShownFileDialogs().back().request;
     EXPECT_TRUE(req.filter.startsWith(QString::fromUtf8("DXFファイル (*.dxf)|*.dxf|")));
+    // The file dialog gives a name typed without extension the DXF one.
+    EXPECT_EQ(req.defaultExt, QStringLiteral("dxf"));
     // Refused formats: their message, no file.
     for (const char* name : {"sheet.dwg", "sheet.sfc", "sheet.p21", "sheet.zmv", "sheet"}) {
       const auto path = out.Path() / name;

@@ -163,6 +163,14 @@ TEST(CostPartChecks, TheFileQuestionThenTheFirstFailingInputCheck) {
     else
       EXPECT_EQ(r.missingInput, std::string(k.expected) + "\r設定しなおしてください。") << k.index;
   }
+  // A relocation every 0 m (kept by an older file) is no interval either.
+  typCOND_CHOICE zero = c;
+  zero.IsIjikanri = 0;
+  zero.IsIsetu = -1;
+  zero.IsetuEntyou = 0;
+  zero.IsAshiba = 0;
+  r = designchain::CheckCostPart(2, zero, a, "/p/", all);
+  EXPECT_EQ(r.missingInput, "移設工の施工延長が未入力です。\r設定しなおしてください。");
 }
 
 }  // namespace

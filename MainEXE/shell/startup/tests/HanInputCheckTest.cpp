@@ -219,6 +219,21 @@ TEST(HanInputCheck, ConcreteFrameMaterialName) {
             "[反力体設定]より、コンクリートの品質がひび割れ幅に及ぼす影響を表す係数の入力を行って下さい。");
 }
 
+// A sprayed frame whose material no one has chosen yet (a new project's
+// record) is of the settings' first material, mortar: the subject of the
+// message is never left out.
+TEST(HanInputCheck, SprayedFrameWithoutItsMaterialNameIsOfMortar) {
+  typHanInf han{};
+  typHan2Inf han2{};
+  HanInfDataInit(han, han2);
+  ASSERT_EQ(han.Type_Han, hantype::Fukituke);
+  EXPECT_EQ(HanInputErrorText(10, han),
+            "モルタルの設計基準強度（圧縮強度の特性値）が入力されていません。\r"
+            "[反力体設定]より、モルタルの設計基準強度（圧縮強度の特性値）の入力を行って下さい。");
+  han.FukitukeZai = "コンクリート";
+  EXPECT_EQ(HanInputErrorText(10, han).substr(0, std::string("コンクリートの").size()), "コンクリートの");
+}
+
 TEST(HanInputCheck, ShowHanInputErrorIsAWarningBox) {
   typHanInf han{};
   msgbox::Recorder rec;

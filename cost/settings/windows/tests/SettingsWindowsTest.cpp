@@ -283,6 +283,33 @@ TEST_F(SettingsWindows, ConditionsOpenTheMaintenanceSettingsOnACopy) {
   EXPECT_EQ(set.GetCondAnclist(0).LiftoffIndex, 0);
 }
 
+// The machine is moved every so many metres: 0 m is no interval (the
+// estimate divides by it). Typed, it is out of the box's range; a 0 kept in
+// the settings shows empty, and OK asks for the length.
+TEST_F(SettingsWindows, RelocationEveryZeroMetresIsNoInterval) {
+  clsFrmSet set;
+  typCOND_CHOICE c = Defaults();
+  c.IsIsetu = vb::vbTrue;
+  c.IsetuEntyou = 0;
+  set.SetCondChoice(c);
+  std::vector<typCOND_ANCLIST> slope(1), wall(1);
+  set.SetCondAnclist(slope, wall);
+  ft::OnNextModal([](QWidget* w) {
+    auto* box = ChildAs<forms::NumberBox>(w, "imNIsetuEntyou");
+    EXPECT_GT(box->MinValue(), 0.0);
+    EXPECT_EQ(box->Value(), std::nullopt);
+    ft::ScriptMsgBox({0});
+    ChildAs<QPushButton>(w, "cmdOK")->click();
+    ASSERT_FALSE(ft::ShownMsgBoxes().empty());
+    EXPECT_EQ(ft::ShownMsgBoxes().back().text, QString::fromUtf8("施工延長が未入力です。"));
+    box->SetValue(10);
+    ChildAs<QPushButton>(w, "cmdOK")->click();
+  });
+  int32_t top = 0;
+  ASSERT_EQ(set.Jouken_Show(0, top, 9000, 12000), 1);
+  EXPECT_EQ(set.GetCondChoice().IsetuEntyou, 10);
+}
+
 TEST_F(SettingsWindows, ConversionWindowConvertsOnlyWhatItCan) {
   const std::string current = ReadAll(Sorvant("Bugakari.b180"));
   const std::string old = "\"Sorvant BUGAFILE H22_03\"" + current.substr(current.find("\r\n"));
