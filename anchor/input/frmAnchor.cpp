@@ -1306,10 +1306,9 @@ void frmAnchor::RunRetainingWallCalc() {
 }
 
 bool frmAnchor::QueryClose() {
-  // Closing by the frame is cancelling, also after a calculation that came
-  // back to the window.
-  morlak::g.frmAnchorClose_Flag = 0;
-  mIsOK = false;
+  // Closing by the frame leaves the close code and the result as they
+  // stand: cancelled after loading, but a retaining-wall calculation that
+  // came back to the window has already reported success (code 3).
   return true;
 }
 

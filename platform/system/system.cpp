@@ -317,14 +317,19 @@ void SetLauncher(Launcher launcher) {
   Launch().launcher = std::move(launcher);
 }
 
+bool IsWebAddress(std::string_view target) {
+  if (!StartsWithNoCase(target, "http://") && !StartsWithNoCase(target, "https://")) return false;
+  // One argument, never a shell line: no blanks or control characters.
+  for (unsigned char c : target)
+    if (c <= 0x20 || c == 0x7F) return false;
+  return target.size() > (StartsWithNoCase(target, "https://") ? 8u : 7u);
+}
+
 bool ShellOpen(std::string_view target) {
   std::string arg;
   bool web = StartsWithNoCase(target, "http://") || StartsWithNoCase(target, "https://");
   if (web) {
-    // One argument, never a shell line; still no blanks or control characters.
-    for (unsigned char c : target)
-      if (c <= 0x20 || c == 0x7F) return false;
-    if (target.size() <= (StartsWithNoCase(target, "https://") ? 8u : 7u)) return false;
+    if (!IsWebAddress(target)) return false;
     arg = std::string(target);
   } else {
     std::string p = NativePath(target);

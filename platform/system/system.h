@@ -81,6 +81,9 @@ void SetLauncher(Launcher launcher);
 // reported failure, as they do when no application is registered for the
 // file's type.
 bool ShellOpen(std::string_view target);
+// An http or https address ShellOpen takes: something after the scheme and
+// no blanks or control characters, so it reaches the browser as one argument.
+bool IsWebAddress(std::string_view target);
 
 // "Linux 6.1.0-18-amd64 (x86_64)" from uname; empty when uname fails.
 std::string OsVersionText();

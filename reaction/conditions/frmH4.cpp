@@ -6,6 +6,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
+#include "common/widgets/ClickPicture.h"
 #include "common/widgets/basPicGray.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Pictures.h"
@@ -13,19 +14,6 @@
 #include "reaction/conditions/HanForms.h"
 #include "reaction/conditions/HanPictures.h"
 #include "reaction/facade/VandraState.h"
-
-namespace {
-class ClickPicture : public forms::PictureBox {
- public:
-  using forms::PictureBox::PictureBox;
-  std::function<void()> clicked;
-
- protected:
-  void mousePressEvent(QMouseEvent*) override {
-    if (clicked) clicked();
-  }
-};
-}  // namespace
 
 frmH4::frmH4(QWidget* owner) : forms::FormDialog(owner) {
   setObjectName("frmH4");

@@ -167,6 +167,7 @@ class frmSetting : public forms::FormDialog {
   void OptHanType_Click(int index);
   void OptSyousaType_Click(int index);
   void optKouzou_Click(int tab, int index);
+  void PicKouzou_Click(int index);
   void cmdButton_Click(int index);
   void OptWaType_Click(int index);
   void CmdWakuzai_Click();

@@ -9,6 +9,7 @@
 #include <QtWidgets/QRadioButton>
 
 #include "common/spread/CommonControl.h"
+#include "common/widgets/ClickPicture.h"
 #include "common/widgets/basPicGray.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
@@ -281,7 +282,8 @@ void frmSetting::BuildModelTabs(QWidget* p1, QWidget* p2) {
     std::array<QRadioButton*, 2>& opts = t == 0 ? optKouzou1 : optKouzou2;
     for (int i = 0; i < 2; ++i) {
       opts[i] = Radio(FrameKouzou[t], i == 0 ? cap0 : cap1, QString(t == 0 ? "optKouzou1(%1)" : "optKouzou2(%1)").arg(i));
-      auto* pic = new forms::PictureBox(FrameKouzou[t], QString("PicKouzou(%1)").arg(t * 2 + i));
+      auto* pic = new ClickPicture(FrameKouzou[t], QString("PicKouzou(%1)").arg(t * 2 + i));
+      pic->clicked = [this, k = t * 2 + i] { PicKouzou_Click(k); };
       pic->setFixedSize(220, 130);
       const hanpic::Kind k = t == 0 ? (i == 0 ? hanpic::kFrameSupports : hanpic::kFrameElastic)
                                     : (i == 0 ? hanpic::kFlatBlock : hanpic::kPlateElastic);
@@ -445,6 +447,16 @@ void frmSetting::optKouzou_Click(int tab, int index) {
   ShowMomentFrames();
   ShowModelPictures(static_cast<int16_t>(index));
   ApplyTabs();
+}
+
+void frmSetting::PicKouzou_Click(int index) {
+  if (work_.Type_Han == hantype::Universal) return;
+  const int16_t model = index == 1 || index == 3 ? 1 : 0;
+  work_.Kouzou = model;
+  // Choosing the option runs the model handler only when the model changes.
+  if (optKouzou1[model]->isChecked()) return;
+  optKouzou1[model]->setChecked(true);
+  optKouzou_Click(0, model);
 }
 
 void frmSetting::ShowModelPictures(int16_t model) {

@@ -9,6 +9,7 @@
 #include <QtWidgets/QRadioButton>
 
 #include "common/spread/CommonControl.h"
+#include "common/widgets/ClickPicture.h"
 #include "common/widgets/basPicGray.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
@@ -66,7 +67,9 @@ frmCalc5::frmCalc5(QWidget* owner) : forms::FormDialog(owner) {
   const char* notes[] = {"矢板、擁壁等に腹起こしとして設置する場合", "杭の腹起こしとして設置する場合"};
   for (int i = 0; i < 2; ++i) {
     optKH4[i] = Radio(fraLoad, QString::fromUtf8(caps[i]), QString("optKH4(%1)").arg(i));
-    PicSayou[i] = new forms::PictureBox(fraLoad, QString("PicSayou(%1)").arg(i));
+    auto* pic = new ClickPicture(fraLoad, QString("PicSayou(%1)").arg(i));
+    pic->clicked = [this, i] { PicSayou_Click(i); };
+    PicSayou[i] = pic;
     PicSayou[i]->setFixedSize(200, 90);
     PicSayou[i]->SetPicture(walepic::Draw(i == 0 ? walepic::kLoadDistributed : walepic::kLoadConcentrated, {196, 86}));
     gl->addWidget(optKH4[i], 0, i);
@@ -306,6 +309,12 @@ void frmCalc5::ApplyLoadModel() {
   imnKH_lr->SetRangeMessage(Label1[3]->text());
   CommonControl::SetEnabledColor(!conc, imnKH_ln);
   LblSpan->setEnabled(!conc);
+}
+
+void frmCalc5::PicSayou_Click(int i) {
+  if (i == work_.KH_Sayou) return;
+  GreyLoadPictures(i);
+  optKH4[i]->click();
 }
 
 void frmCalc5::GreyLoadPictures(int model) {

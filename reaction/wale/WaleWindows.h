@@ -58,6 +58,7 @@ class frmCalc5 : public forms::FormDialog {
   void Form_Load();
   void ApplyLoadModel();
   void GreyLoadPictures(int model);
+  void PicSayou_Click(int i);
   void ShowSteelPicture(int i);
   void cmdButton_Click(int i);
   void Store();

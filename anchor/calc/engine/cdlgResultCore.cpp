@@ -406,13 +406,14 @@ int16_t cdlgResultCore::FreeLengthEntered(int16_t displayedRow, const std::strin
   auto& c = rows[static_cast<size_t>(displayedRow)].cell;
   const auto& m3 = morlak::g.tables.limit.pusrM3;
   const bool blank = vb::RTrim(vb::LTrim(text)).empty();
-  double v = 0;
-  if (!blank) {
+  double v = blank || !vb::IsNumeric(text) ? 0 : vb::CDbl(text);
+  // A typed 0 clears the free length like an emptied cell; only another
+  // entry is held against the range.
+  if (!blank && (v != 0 || !vb::IsNumeric(text))) {
     if (basAnchor::CheckInputValue("アンカー自由長", text, m3.sngLow, m3.sngUpp, 1, "0.0") != 0) {
       c[9].text = R.sngLf > 0 ? vb::Format(R.sngLf, "#0.00") : "";
       return 1;
     }
-    v = vb::CDbl(text);
   }
   R.sngLf = static_cast<float>(v);
   if (v != 0) {

@@ -500,7 +500,19 @@ TEST_F(AnchorWindowTest, RetainingWallMode) {
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(morlak::g.frmAnchorClose_Flag, 3);
-    // Closing by the frame now is cancelling.
+    // Closing by the frame now keeps what the calculation reported: the
+    // edits go back to the main program with code 3.
+    ft::CloseBox(w);
+  });
+  EXPECT_EQ(r, -1);
+  EXPECT_EQ(morlak::g.frmAnchorClose_Flag, 3);
+  EXPECT_EQ(morlak::g.usrAnc.intHSakukou, 135);
+}
+
+TEST_F(AnchorWindowTest, ClosingByTheFrameBeforeAnyCalculationCancels) {
+  UseRetainingWallCase(1);
+  int16_t r = Run([&](frmAnchor* w) {
+    C<QRadioButton>(w, "OptSakukou(1)")->click();
     ft::CloseBox(w);
   });
   EXPECT_EQ(r, 0);

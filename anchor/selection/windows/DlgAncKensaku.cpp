@@ -4,6 +4,7 @@
 #include <QtWidgets/QPushButton>
 
 #include "anchor/selection/windows/SelectionWidgets.h"
+#include "anchor/selection/windows/frmAncKaisetuDlg.h"
 #include "common/spread/CommonControl.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/MsgBox.h"
@@ -36,6 +37,11 @@ DlgAncKensaku::DlgAncKensaku(db::Connection& cn, QWidget* owner) : forms::ModalD
   Place(CmdCancel, 11880, 6960, 1215, 375);
   BuildGrid();
   connect(SprdList, &forms::Grid::Click, this, [this](int c, int r) { SprdList_Click(c, r); });
+  // The explanation of a row's method, whether marks are being entered or not.
+  connect(SprdList, &forms::Grid::ButtonClicked, this, [this](int c, int r, int) {
+    if (c == kLastCol && r >= 1 && r <= core_.RowCount())
+      frmAncKaisetuDlg::ShowForm(core_.KouhouID(r), core_.KouhouName(r), this);
+  });
   connect(CmdDefault, &QPushButton::clicked, this, [this] { CmdDefault_Click(); });
   connect(CmdOK, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
   connect(CmdCancel, &QPushButton::clicked, this, [this] { reject(); });
@@ -82,9 +88,6 @@ void DlgAncKensaku::BuildGrid() {
   cell(14, h2, "砂防", 1, 2);
   cell(15, h2, "土木", 1, 2);
   cell(16, h1, "説明", 1, 3);
-  g->CellToolTip = [](int32_t c, int32_t r) {
-    return c == kLastCol && r >= 1 ? QString::fromUtf8(CommonControl::kNotAvailable) : QString();
-  };
 }
 
 bool DlgAncKensaku::ShowForm(db::Connection& cn, QWidget* owner) {
@@ -128,11 +131,9 @@ void DlgAncKensaku::ShowMarks() {
       g->SetTypeVAlign(sheet::TypeVAlignCenter);
       g->SetText(core_.Mark(r, c - 1) ? kMark : "");
     }
-    // The method explanations come with their window.
     g->SetCol(kLastCol);
     g->SetCellType(sheet::CellTypeButton);
     g->SetTypeButtonText("説明");
-    g->SetLock(true);
   }
   g->SetReDraw(true);
 }

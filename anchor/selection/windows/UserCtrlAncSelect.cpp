@@ -43,9 +43,6 @@ UserCtrlAncSelect::UserCtrlAncSelect(QWidget* parent) : QWidget(parent) {
   g->SetRowHeight(sheet::kSpreadHeader, 15.68);
   const char* headers[] = {"鋼材名", "工法名", "選択", "規格名", "  "};
   for (int c = 1; c <= 5; ++c) g->SetText(c, sheet::kSpreadHeader, headers[c - 1]);
-  g->CellToolTip = [](int32_t c, int32_t r) {
-    return c == 5 && r >= 1 ? QString::fromUtf8(CommonControl::kNotAvailable) : QString();
-  };
   connect(g, &forms::Grid::ButtonClicked, this,
           [this](int c, int r, int state) { SprdAncSelect_ButtonClicked(c, r, state); });
 }
@@ -97,11 +94,8 @@ void UserCtrlAncSelect::SetAncList() {
     g->SetRow(r);
     g->SetCol(5);
     if (row.explainButton) {
-      // The method explanations come with their window: the button is there
-      // but locked.
       g->SetCellType(sheet::CellTypeButton);
       g->SetTypeButtonText("説明");
-      g->SetLock(true);
     } else {
       g->SetCellType(sheet::CellTypeStaticText);
       g->SetTypeHAlign(sheet::TypeHAlignCenter);

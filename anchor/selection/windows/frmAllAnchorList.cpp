@@ -25,6 +25,8 @@ frmAllAnchorList::frmAllAnchorList(QWidget* owner) : forms::ModalDialog(owner) {
     reject();
   });
   connect(UserCtrlAncSelect_, &UserCtrlAncSelect::ClickCheckMark, this, [this] { CheckOKEnabled(); });
+  connect(UserCtrlAncSelect_, &UserCtrlAncSelect::ClickKaisetuButton, this,
+          [this] { selwin::ShowClickedExplanation(*UserCtrlAncSelect_, this); });
 }
 
 bool frmAllAnchorList::ShowForm(const std::shared_ptr<CSelectAncList>& list, int16_t& selectType, QWidget* owner) {

@@ -124,6 +124,8 @@ frmSelectAnchorList::frmSelectAnchorList(QWidget* owner) : forms::ModalDialog(ow
   connect(CmdOK, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
   connect(CmdCancel, &QPushButton::clicked, this, [this] { reject(); });
   connect(UserCtrlAncSelect_, &UserCtrlAncSelect::ClickCheckMark, this, [this] { CheckOKEnabled(); });
+  connect(UserCtrlAncSelect_, &UserCtrlAncSelect::ClickKaisetuButton, this,
+          [this] { selwin::ShowClickedExplanation(*UserCtrlAncSelect_, this); });
 }
 
 frmSelectAnchorList::~frmSelectAnchorList() = default;

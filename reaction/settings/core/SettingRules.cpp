@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/system/system.h"
 #include "reaction/design/HanDesign.h"
 
 namespace hansetting {
@@ -173,20 +174,7 @@ int16_t GetZabutonType(const typHanInf& h, const typHan2Inf& h2) {
   }
 }
 
-bool IsWebAddress(const std::string& a) {
-  auto starts = [&](const char* p) {
-    const size_t n = std::char_traits<char>::length(p);
-    if (a.size() <= n) return false;
-    for (size_t i = 0; i < n; ++i)
-      if (std::tolower(static_cast<unsigned char>(a[i])) != p[i]) return false;
-    return true;
-  };
-  if (!starts("http://") && !starts("https://")) return false;
-  // No blanks or control characters: the address goes to the browser as one argument.
-  for (unsigned char c : a)
-    if (c <= 0x20 || c == 0x7f) return false;
-  return true;
-}
+bool IsWebAddress(const std::string& a) { return sys::IsWebAddress(a); }
 
 SubgradeResult CalcSubgrade(const SubgradeInputs& in) {
   SubgradeResult r;

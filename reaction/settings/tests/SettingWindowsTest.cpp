@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
@@ -70,6 +71,63 @@ TEST_F(Windows, EachTypeShowsItsPages) {
     ft::CloseBox(f);
   }));
   EXPECT_EQ(rec.Type_Han, typeBefore) << "closing the window stores nothing";
+}
+
+// The type groups remember their last type; a change of type resets the
+// check positions; a click on a model picture chooses that model, except on
+// the universal board, which has one model only.
+TEST_F(Windows, TypeGroupsCheckPositionsAndTheModelPictures) {
+  rec.Type_Han = 0;
+  rec.Kouzou = 0;
+  rec.Type_SmaxSyousa = 2;
+  rec.Type_MmaxSyousa = 2;
+  rec.IsSiji = vb::vbFalse;
+  EXPECT_TRUE(Settings([&](frmSetting* f) {
+    const typHanInf& w = f->WorkRecord();
+    f->OptHanType[1]->click();
+    EXPECT_EQ(w.Type_Han, 8);  // フィットフレーム
+    f->OptHanType[2]->click();
+    EXPECT_EQ(w.Type_Han, 21);  // AS鋼製受圧板
+    f->OptHanType[0]->click();
+    EXPECT_EQ(w.Type_Han, 0);
+    // The group switches call the type handler with the type shown: the
+    // check positions are reset only by choosing another type.
+    EXPECT_EQ(w.Type_SmaxSyousa, 2);
+    f->optHanSyubetu[4]->click();
+    EXPECT_EQ(w.Type_SmaxSyousa, 0);
+    EXPECT_EQ(w.Type_MmaxSyousa, 0);
+    EXPECT_TRUE(f->optSmax[0]->isChecked());
+    // Model pictures: 1 and 3 the beam on elastic foundation, 0 and 2 the
+    // supports; a click on the model page chooses the model of the picture.
+    f->SSTab1->setCurrentIndex(1);
+    QWidget* pic = f->PicKouzou[1];
+    QTest::mouseClick(pic, Qt::LeftButton, {}, pic->rect().center());
+    EXPECT_EQ(w.Kouzou, 1);
+    EXPECT_EQ(w.Buntan, 0);
+    EXPECT_TRUE(f->optKouzou1[1]->isChecked());
+    EXPECT_TRUE(f->optKouzou2[1]->isChecked());
+    EXPECT_EQ(Tabs(f), "1100011100101");  // the load page of the elastic foundation
+    f->PicKouzou_Click(2);
+    EXPECT_EQ(w.Kouzou, 0);
+    EXPECT_TRUE(f->optKouzou1[0]->isChecked());
+    EXPECT_EQ(Tabs(f), "1101001100101");
+    // The universal board: model 0 with the check positions at u/2, and its
+    // pictures choose nothing.
+    f->PicKouzou_Click(3);
+    EXPECT_EQ(w.Kouzou, 1);
+    f->optHanSyubetu[24]->click();
+    EXPECT_EQ(w.Kouzou, 0);
+    EXPECT_EQ(w.Buntan, 0);
+    EXPECT_EQ(w.Type_SmaxSyousa, 1);
+    EXPECT_EQ(w.Type_MmaxSyousa, 1);
+    EXPECT_FALSE(f->lblUniModel->isHidden());
+    EXPECT_TRUE(f->optKouzou2[0]->isHidden());
+    f->PicKouzou_Click(1);
+    EXPECT_EQ(w.Kouzou, 0);
+    ft::Click(f, "cmdButton(0)");
+  }));
+  EXPECT_EQ(rec.Type_Han, 24);
+  EXPECT_EQ(rec.Kouzou, 0);
 }
 
 // Every page of every reaction-body type, in both design methods and both

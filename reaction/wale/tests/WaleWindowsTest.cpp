@@ -6,6 +6,7 @@
 #include <vector>
 #include <functional>
 
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
@@ -155,6 +156,38 @@ TEST_F(WaleWindows, ConcentratedModelLocksTheRightSpans) {
   EXPECT_FLOAT_EQ(rec2.KH_S_lr, 0);
   EXPECT_FLOAT_EQ(rec2.KH_S_LB, 3);
   EXPECT_FLOAT_EQ(out.KH_lr, rec.KH_lr);  // the own right overhang is not overwritten
+}
+
+// A click on a load-model picture chooses that model as its option does; a
+// click on the picture of the model chosen already changes nothing.
+TEST_F(WaleWindows, ClickingALoadPictureChoosesItsModel) {
+  rec.KH_l = 3;
+  rec.KH_ll = 1;
+  ft::OnNextModal([](QWidget* w) {
+    auto* pic = ft::ChildAs<QWidget>(w, "PicSayou(1)");
+    QTest::mouseClick(pic, Qt::LeftButton, {}, pic->rect().center());
+    EXPECT_TRUE(ft::ChildAs<QRadioButton>(w, "optKH4(1)")->isChecked());
+    EXPECT_EQ(LabelText(w, "Label1(2)"), QStringLiteral("左間隔長"));
+    auto* lr = ft::ChildAs<forms::NumberBox>(w, "imnKH_lr");
+    EXPECT_TRUE(lr->ReadOnly());
+    EXPECT_EQ(lr->Value(), std::optional<double>(2));  // 3 - 1
+    QTest::mouseClick(pic, Qt::LeftButton, {}, pic->rect().center());
+    EXPECT_TRUE(ft::ChildAs<QRadioButton>(w, "optKH4(1)")->isChecked());
+    ft::Click(w, "cmdButton(1)");
+  });
+  bool ok = false;
+  const typHanInf out = han.ExecCalcKH(rec, rec2, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(out.KH_Sayou, 1);
+  EXPECT_FLOAT_EQ(rec2.KH_S_lr, 2);
+  ft::OnNextModal([](QWidget* w) {
+    auto* pic = ft::ChildAs<QWidget>(w, "PicSayou(0)");
+    QTest::mouseClick(pic, Qt::LeftButton, {}, pic->rect().center());
+    EXPECT_TRUE(ft::ChildAs<QRadioButton>(w, "optKH4(0)")->isChecked());
+    EXPECT_EQ(LabelText(w, "Label1(2)"), QStringLiteral("左張出し長"));
+    ft::Click(w, "cmdButton(1)");
+  });
+  EXPECT_EQ(han.ExecCalcKH(out, rec2, ok).KH_Sayou, 0);
 }
 
 TEST_F(WaleWindows, WholeChainFromConditionsToThePedestal) {

@@ -239,6 +239,17 @@ TEST_F(DriverTest, FreeLengthInputAndTheLimitColours) {
   EXPECT_EQ(core.FreeLengthEntered(1, ""), 0);
   EXPECT_EQ(g.usrCalRow[0].sngLf, 0);
   EXPECT_EQ(core.rows[1].cell[10].text, "");
+  // A typed 0 is no free length, not a value below the range.
+  ASSERT_EQ(core.FreeLengthEntered(1, "6"), 0);
+  EXPECT_EQ(core.FreeLengthEntered(1, "0"), 0);
+  EXPECT_EQ(g.usrCalRow[0].sngLf, 0);
+  EXPECT_EQ(core.rows[1].cell[9].text, "");
+  EXPECT_EQ(core.rows[1].cell[10].text, "");
+  EXPECT_EQ(core.FreeLengthEntered(1, "0.0"), 0);
+  EXPECT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_EQ(core.FreeLengthEntered(1, "abc"), 1);
+  ASSERT_EQ(rec.Boxes().size(), 2u);
+  EXPECT_EQ(rec.Boxes()[1].prompt, "アンカー自由長に数値以外の文字が入力されました。\r数値を入力してください。");
   // lsa equal to the upper anchor body length stays black, longer is red.
   morlak::g.tables.limit.pusrM2.sngUpp = 2.44f;
   core.FillResultTable();

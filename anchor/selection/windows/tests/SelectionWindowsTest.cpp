@@ -26,6 +26,7 @@
 #include "platform/forms/grid/Grid.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/vb/vb.h"
 
 namespace fs = std::filesystem;
 namespace ft = forms::testing;
@@ -446,6 +447,88 @@ TEST_F(SelectionWindows, EveryDeliveredMethodNameAndKindShowsWhole) {
   EXPECT_EQ(count["DlgAncKensaku"], names.size());
   EXPECT_GE(count["frmSelectAnchorList"], 10u);
   EXPECT_EQ(count["frmSelectAnchorList-standards"], count["frmSelectAnchorList"]);
+}
+
+}  // namespace
+
+namespace {
+
+struct Explanations : SelectionWindows {
+  static int32_t RowOf(forms::Grid* g, int col, const char* text) {
+    for (int32_t r = 1; r <= g->MaxRows(); ++r)
+      if (g->GetText(col, r) == text) return r;
+    return 0;
+  }
+  // The association's texts of the KP anchor (28) and its page; the method
+  // with id 1 shares the contact.
+  void InstallContents() const {
+    testsupport::WriteAll(folder.Path() / "KorvelData" / "AncKaisetu.ini",
+                          vb::ToCP932("[Method28]\r\nTokutyou1=特長その一\r\nTokutyou2=特長その二\r\n"
+                                      "[Contact1]\r\nName=協会A\r\nTEL=03-0000-0000\r\n"
+                                      "Portal=https://temira.example/kp\r\n"));
+  }
+  static void ExpectExplanation(QWidget* d, const QString& name, const std::vector<QString>& lines,
+                                const std::string& contact, bool page) {
+    EXPECT_EQ(d->objectName(), QStringLiteral("frmAncKaisetuDlg"));
+    EXPECT_EQ(d->windowTitle(), name + QStringLiteral("の説明"));
+    for (int i = 1; i <= 4; ++i)
+      EXPECT_EQ(ft::ChildAs<QLabel>(d, QStringLiteral("LblTokutyou(%1)").arg(i))->text(), lines[static_cast<size_t>(i - 1)]);
+    auto* g = ft::ChildAs<forms::Grid>(d, QStringLiteral("SprdContact"));
+    EXPECT_EQ(g->GetText(0, 1), "製品名");
+    EXPECT_EQ(QString::fromStdString(g->GetText(1, 1)), name);
+    EXPECT_EQ(g->GetText(1, 2), contact);
+    EXPECT_EQ(ft::ChildAs<QWidget>(d, QStringLiteral("FrameTEMIRA"))->isVisibleTo(d), page);
+  }
+};
+
+TEST_F(Explanations, TheListsExplainEveryPermanentMethodThroughItsButton) {
+  InstallContents();
+  auto list = AllMethods();
+  int16_t type = 1;
+  ft::OnNextModal([&](QWidget* w) {
+    auto* g = ListGrid(w);
+    const int32_t kp = RowOf(g, 2, "KPアンカー");
+    ASSERT_GT(kp, 0);
+    g->SetCol(5);
+    g->SetRow(kp);
+    EXPECT_EQ(g->CellType(), sheet::CellTypeButton);
+    EXPECT_FALSE(g->Lock());
+    EXPECT_TRUE(g->CellToolTip == nullptr || g->CellToolTip(5, kp).isEmpty());
+    ft::OnNextModal([&](QWidget* d) {
+      ExpectExplanation(d, QStringLiteral("KPアンカー"),
+                        {QStringLiteral("・特長その一"), QStringLiteral("・特長その二"), QStringLiteral("・"), QStringLiteral("・")},
+                        "協会A", true);
+      EXPECT_EQ(ft::ChildAs<forms::Grid>(d, QStringLiteral("SprdContact"))->GetText(1, 4), "03-0000-0000");
+      EXPECT_TRUE(testsupport::RenderPicture(d, QStringLiteral("frmAncKaisetuDlg.png")));
+      ft::Click(d, QStringLiteral("OKButton"));
+    });
+    ClickCell(g, 5, kp);
+    EXPECT_TRUE(w->isVisible());
+    ft::Click(w, QStringLiteral("CmdCancel"));
+  });
+  EXPECT_FALSE(frmAllAnchorList::ShowForm(list, type));
+}
+
+TEST_F(Explanations, TheConditionTableExplainsTheMethodOfItsRow) {
+  ft::OnNextModal([&](QWidget* d) {
+    auto* g = C<forms::Grid>(d, QStringLiteral("SprdList"));
+    const int32_t smc = RowOf(g, 1, "SuperMCアンカー");
+    ASSERT_GT(smc, 0);
+    g->SetCol(16);
+    g->SetRow(smc);
+    EXPECT_EQ(g->CellType(), sheet::CellTypeButton);
+    EXPECT_FALSE(g->Lock());
+    // Without the associations' texts the window names the method only.
+    ft::OnNextModal([&](QWidget* e) {
+      ExpectExplanation(e, QStringLiteral("SuperMCアンカー"),
+                        {QStringLiteral("・"), QStringLiteral("・"), QStringLiteral("・"), QStringLiteral("・")}, "", false);
+      ft::CloseBox(e);
+    });
+    ClickCell(g, 16, smc);
+    EXPECT_TRUE(d->isVisible());
+    ft::Click(d, QStringLiteral("CmdCancel"));
+  });
+  EXPECT_FALSE(DlgAncKensaku::ShowForm(cn));
 }
 
 }  // namespace
