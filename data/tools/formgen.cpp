@@ -2,6 +2,9 @@
 // into the form files of the report engine and, for forms marked word=, the
 // Word template of the same page; a "template" holds a Word template alone.
 //   kv_formgen <source.forms> <output folder> <stamp file>
+// The stamp lists the files written. With --manifest it writes the list of
+// delivered files of a folder (platform/system/Manifest.h) instead:
+//   kv_formgen --manifest <folder> <stamp or file>...
 #include <algorithm>
 #include <cmath>
 #include <cctype>
@@ -10,9 +13,11 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/report/Report.h"
+#include "platform/system/Manifest.h"
 #include "platform/vb/vb.h"
 #include "platform/word/LayoutTemplate.h"
 #include "platform/word/Word.h"
@@ -452,9 +457,50 @@ std::string LayoutName(const std::string& form, int16_t pageNo) {
   return base + ".docx";
 }
 
+std::string ReadFile(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream ss;
+  ss << f.rdbuf();
+  if (!f) throw std::runtime_error("cannot read " + p.string());
+  return ss.str();
+}
+
+// The manifest of folder: the files the stamps list and the files given.
+int WriteManifest(int argc, char** argv) {
+  const std::filesystem::path folder = argv[2];
+  std::vector<std::string> names;
+  try {
+    for (int i = 3; i < argc; ++i) {
+      const std::filesystem::path a = argv[i];
+      if (a.extension() != ".stamp") {
+        names.push_back(a.filename().string());
+        continue;
+      }
+      std::istringstream in(ReadFile(a));
+      std::string line;
+      std::getline(in, line);  // the count
+      while (std::getline(in, line))
+        if (!line.empty()) names.push_back(line);
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const std::string& n : names) files.emplace_back(n, ReadFile(folder / n));
+    const std::filesystem::path out = folder / sys::kManifestName;
+    std::ofstream o(out, std::ios::binary);
+    o << sys::ManifestText(files);
+    if (!o) throw std::runtime_error("cannot write " + out.string());
+  } catch (const std::exception& e) {
+    std::cerr << "kv_formgen --manifest: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 3 && std::string(argv[1]) == "--manifest") return WriteManifest(argc, argv);
   if (argc != 4) {
     std::cerr << "usage: kv_formgen <source.forms> <output folder> <stamp>\n";
     return 2;
@@ -575,6 +621,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path out = argv[2];
   std::filesystem::create_directories(out);
   std::map<std::string, int> seen;
+  std::vector<std::string> written;
   for (Source& s : forms) {
     if (seen[s.name]++) {
       std::cerr << argv[1] << ": form " << s.name << " twice\n";
@@ -585,6 +632,7 @@ int main(int argc, char** argv) {
         std::string w = s.word;
         if (w.size() > 4 && w.ends_with(".doc")) w += "x";
         word::WriteTemplate(s.wordBlocks, (out / w).string());
+        written.push_back(w);
         continue;
       }
       const report::Form f = report::ParseForm(s.text, s.name);
@@ -593,10 +641,12 @@ int main(int argc, char** argv) {
         o << report::FormToText(f);
         if (!o) throw vb::VbError(1, "formgen", "cannot write " + s.name);
       }
+      written.push_back(s.name);
       if (!s.word.empty()) {
         std::string w = s.word;
         if (w.size() > 4 && w.ends_with(".doc")) w += "x";
         word::WriteTemplate(s.wordBlocks.empty() ? WordOf(f) : s.wordBlocks, (out / w).string());
+        written.push_back(w);
       }
       if (s.layoutTwin) {
         gRules = &s.twin;
@@ -605,6 +655,7 @@ int main(int argc, char** argv) {
           for (Source::TwinLine& l : s.twinLines)
             if (l.page == pg.pageNo) lines.push_back(&l);
           word::WriteLayoutTemplate(LayoutOf(pg, lines), (out / LayoutName(s.name, pg.pageNo)).string());
+          written.push_back(LayoutName(s.name, pg.pageNo));
         }
         gRules = nullptr;
         for (const Source::TwinLine& l : s.twinLines)
@@ -615,6 +666,7 @@ int main(int argc, char** argv) {
         const std::string rules = word::TwinRulesPath((out / s.name).string());
         std::filesystem::remove(rules);
         word::WriteTwinRules(s.twin, rules);
+        if (std::filesystem::exists(rules)) written.push_back(std::filesystem::path(rules).filename().string());
       } else if (s.twin.texts.size() > sourceTwin.texts.size() || !s.twin.values.empty() || !s.twinLines.empty()) {
         std::cerr << argv[1] << ": form " << s.name << " has word overrides but no layout twin\n";
         return 1;
@@ -624,6 +676,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  std::ofstream(argv[3]) << forms.size() << " forms\n";
+  std::ofstream stamp(argv[3]);
+  stamp << forms.size() << " forms\n";
+  for (const std::string& w : written) stamp << w << "\n";
   return 0;
 }

@@ -6,12 +6,14 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
 #include <tuple>
 
 #include "platform/profile/replacefile.h"
+#include "platform/system/Manifest.h"
 #include "platform/vb/vb.h"
 
 namespace excel {
@@ -247,6 +249,19 @@ bool ParseCellRef(const std::string& ref, int32_t& row, int32_t& col) {
   row = r - 1;
   col = c - 1;
   return true;
+}
+
+std::string Template::ReadFile(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) throw vb::VbError(errTemplate, "Excel", "テンプレート " + path + " を開けません。");
+  std::string text(4 * 1024 * 1024 + 1, '\0');
+  f.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(f.gcount()));
+  if (f.bad() || text.size() > 4 * 1024 * 1024)
+    throw vb::VbError(errTemplate, "Excel", "テンプレート " + path + " を読み込めません。");
+  if (std::string p = sys::DeliveredFileProblem(path, text, "テンプレート"); !p.empty())
+    throw vb::VbError(errTemplate, "Excel", p);
+  return text;
 }
 
 Template Template::Parse(const std::string& text) {

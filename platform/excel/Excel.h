@@ -111,6 +111,10 @@ class Workbook {
 class Template {
  public:
   static Template Parse(const std::string& text);  // raises errTemplate
+  // The text of a template file (at most 4 MB); raises errTemplate naming
+  // the file when it cannot be read or is a delivered template whose bytes
+  // are not the delivered ones (the folder's forms.manifest).
+  static std::string ReadFile(const std::string& path);
   // Writes the filled workbook; placeholders without a value become empty.
   void Write(const std::string& path, const std::map<std::string, std::string>& values) const;
 

@@ -85,7 +85,9 @@ Form ParseForm(std::string_view text, const std::string& name = {});
 std::string FormToText(const Form& f);
 
 // Forms read once per path for the life of the process (a form file does not
-// change while the program runs); raises errFormFile.
+// change while the program runs); raises errFormFile, also for a form of a
+// folder with a manifest of the delivered files (platform/system/Manifest.h)
+// whose bytes are not those listed there.
 std::shared_ptr<const Form> LoadForm(const std::string& path);
 void ClearFormCache();
 

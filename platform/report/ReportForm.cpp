@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/report/Report.h"
+#include "platform/system/Manifest.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
 
@@ -248,7 +249,12 @@ std::shared_ptr<const Form> LoadForm(const std::string& path) {
   ss << in.rdbuf();
   std::string base = native;
   if (size_t s = base.find_last_of('/'); s != std::string::npos) base = base.substr(s + 1);
-  auto form = std::make_shared<const Form>(ParseForm(ss.str(), base));
+  const std::string bytes = ss.str();
+  // A delivered form whose bytes are not the delivered ones: a lost or
+  // doubled line may still parse, and would print wrong without a word.
+  if (std::string p = sys::DeliveredFileProblem(native, bytes, "帳票ファイル"); !p.empty())
+    throw vb::VbError(errFormFile, "ReportEngine", p);
+  auto form = std::make_shared<const Form>(ParseForm(bytes, base));
   std::lock_guard<std::mutex> lock(cacheMutex);
   Cache()[native] = form;
   return form;

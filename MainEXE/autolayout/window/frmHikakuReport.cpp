@@ -270,11 +270,8 @@ void frmHikakuReport::CmdExcel_Click() {
 
 bool frmHikakuReport::WriteBook(const std::string& path, const std::function<bool()>& cancelled) {
   const std::string tmpl = sys::NativePath(sys::GetAppPath() + "\\KorvelAuto\\Default\\" + autolayout::kProposalTemplate);
-  QFile f(Q(tmpl));
-  if (!f.open(QIODevice::ReadOnly))
-    throw vb::VbError(excel::errTemplate, "比較表", "テンプレート " + tmpl + " を開けません。");
   autolayout::ProposalBookInput in;
-  in.templateText = f.read(4 * 1024 * 1024).toStdString();
+  in.templateText = excel::Template::ReadFile(tmpl);
   const ProjectFileRecords& rec = projectfile::Records();
   const typANCINF& anc = mdlMain::Project().MainAncInf;
   clsAnchor anchor;

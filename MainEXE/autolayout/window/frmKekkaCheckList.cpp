@@ -83,10 +83,13 @@ void frmKekka::CmdCheckTable_Click() {
     return;
   }
   const std::string tmpl = sys::NativePath(sys::GetAppPath() + "\\KorvelAuto\\Default\\" + checklist::kTemplate);
-  std::string error;
+  std::string error, text;
   bool cancelled = false;
-  QFile f(QString::fromStdString(tmpl));
-  if (!f.open(QIODevice::ReadOnly)) error = "ファイル " + tmpl + " が見つかりません。";
+  try {
+    text = excel::Template::ReadFile(tmpl);
+  } catch (const vb::VbError& e) {
+    error = e.Description();
+  }
   if (error.empty()) {
     SetBusy(0);
     forms::WaitWindow wait;
@@ -97,7 +100,7 @@ void frmKekka::CmdCheckTable_Click() {
     try {
       // The case recalculated as the cross-section shows it, then its records.
       if (IndexSet) IndexSet(k);
-      checklist::Write(*chosen, f.readAll().toStdString(), CheckListSource(k));
+      checklist::Write(*chosen, text, CheckListSource(k));
     } catch (const vb::VbError& e) {
       error = e.Description();
     }

@@ -1,0 +1,132 @@
+// Damaged delivered forms and Excel templates: the form format has no count
+// or checksum (a lost or doubled row still parses), so the folder's manifest
+// of the delivered files is what refuses them, naming the file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/excel/Excel.h"
+#include "platform/report/Report.h"
+#include "platform/system/Manifest.h"
+#include "platform/testsupport/Damage.h"
+#include "platform/testsupport/TestProgramFolder.h"
+#include "platform/vb/vb.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using testsupport::ReadAll;
+using testsupport::WriteAll;
+
+struct Delivered {
+  fs::path folder;  // of the built program
+  std::string name;
+  bool form = true;  // else an Excel template
+};
+
+// A few files of every folder the build gives a manifest.
+std::vector<Delivered> Sample() {
+  std::vector<Delivered> out;
+  const fs::path bin = testsupport::DeliveredProgramDir();
+  for (const char* dir : {"KorvelData/form", "HanData/form", "Sorvant/Form", "KorvelAuto"}) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(bin / dir))
+      if (e.path().extension() == ".jfm") names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    for (size_t i = 0; i < names.size(); i += std::max<size_t>(1, names.size() / 12)) out.push_back({bin / dir, names[i]});
+  }
+  for (const char* t : {"templateチェック表.txt", "template比較表.txt"}) out.push_back({bin / "KorvelAuto/Default", t, false});
+  return out;
+}
+
+// Reads the file as the program does; the message when it is refused.
+std::string Refusal(const fs::path& path, bool form) {
+  try {
+    if (form) {
+      report::ClearFormCache();
+      report::LoadForm(path.string());
+    } else {
+      excel::Template::Parse(excel::Template::ReadFile(path.string()));
+    }
+  } catch (const vb::VbError& e) {
+    EXPECT_EQ(e.Number(), form ? report::errFormFile : excel::errTemplate);
+    return e.Description().empty() ? "?" : e.Description();
+  }
+  return {};
+}
+
+TEST(DeliveredFormsFuzz, DamagedFormsAndTemplatesAreRefusedNamingTheFile) {
+  const std::vector<Delivered> files = Sample();
+  ASSERT_GT(files.size(), 30u);
+  testsupport::TempDir dir;
+  std::mt19937 rng(52101);
+  testsupport::FuzzCounts forms, templates;
+  for (const Delivered& d : files) {
+    // The folder copied with its manifest: the file as delivered reads.
+    const fs::path folder = dir.Path() / fs::relative(d.folder, testsupport::DeliveredProgramDir());
+    fs::create_directories(folder);
+    fs::copy_file(d.folder / sys::kManifestName, folder / sys::kManifestName, fs::copy_options::overwrite_existing);
+    const std::string original = ReadAll(d.folder / d.name);
+    ASSERT_FALSE(original.empty()) << d.name;
+    WriteAll(folder / d.name, original);
+    EXPECT_EQ(Refusal(folder / d.name, d.form), "") << d.name;
+    for (int round = 0; round < 8; ++round) {
+      const testsupport::DamagedFile damaged =
+          round < 6 ? testsupport::DamageLines(original, rng) : testsupport::DamageBytes(original, rng);
+      WriteAll(folder / d.name, damaged.bytes);
+      const std::string why = Refusal(folder / d.name, d.form);
+      EXPECT_NE(why, "") << d.name << ": " << damaged.what << " was read as if delivered";
+      if (!why.empty()) EXPECT_NE(why.find("「" + d.name + "」"), std::string::npos) << why;
+      (d.form ? forms : templates)
+          .Add(damaged, why.empty() ? testsupport::Outcome::Accepted : testsupport::Outcome::Refused, false);
+    }
+  }
+  std::cout << forms.Line("delivered forms (.jfm)") << "\n" << templates.Line("Excel templates") << "\n";
+  EXPECT_EQ(forms.silentStructural + templates.silentStructural, 0);
+  report::ClearFormCache();
+}
+
+// The manifest itself damaged, a file it does not list, and a folder of the
+// user's own (no manifest).
+TEST(DeliveredFormsFuzz, ManifestCasesEachSayWhatIsWrong) {
+  testsupport::TempDir dir;
+  const std::string form = "form F.jfm\npage 1 size 21000 1000\ntext 0 0 100 100 : あ\n";
+  const std::string manifest = sys::ManifestText({{"F.jfm", form}});
+  struct Case {
+    const char* what;
+    std::string manifest;  // empty: none
+    std::string file;      // the name the form is read as
+    const char* says;      // empty: read
+  };
+  std::string cut = manifest.substr(0, manifest.rfind("end "));
+  const Case cases[] = {
+      {"as delivered", manifest, "F.jfm", ""},
+      {"no manifest: the user's own folder", "", "F.jfm", ""},
+      {"not listed", manifest, "G.jfm", "配布ファイルの一覧 (forms.manifest) にありません"},
+      {"manifest cut before its end", cut, "F.jfm", "が壊れているため"},
+      {"manifest with a line more", manifest + "extra\n", "F.jfm", "が壊れているため"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const fs::path folder = dir.Path() / std::to_string(++n);
+    fs::create_directories(folder);
+    if (!c.manifest.empty()) WriteAll(folder / sys::kManifestName, c.manifest);
+    WriteAll(folder / c.file, form);
+    const std::string why = Refusal(folder / c.file, true);
+    if (*c.says == '\0') {
+      EXPECT_EQ(why, "") << c.what;
+    } else {
+      EXPECT_NE(why.find(c.says), std::string::npos) << c.what << ": " << why;
+      EXPECT_NE(why.find(c.file), std::string::npos) << c.what << ": " << why;
+    }
+  }
+  report::ClearFormCache();
+}
+
+}  // namespace
