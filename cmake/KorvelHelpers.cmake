@@ -28,6 +28,31 @@ if(KORVEL_WITH_QT AND NOT TARGET kv_qt_pch)
     <QtWidgets/QApplication> <QtGui/QPainter> <vector> <string> <memory>)
 endif()
 
+# Precompiled headers of the tests, compiled as the tests are (light), the
+# Qt tests' with the Qt headers too: a header is precompiled once and used
+# only where the flags match.
+function(_korvel_test_pch target)
+  file(WRITE ${PROJECT_BINARY_DIR}/${target}.cpp "// precompiled test headers\n")
+  add_library(${target} STATIC ${PROJECT_BINARY_DIR}/${target}.cpp)
+  target_link_libraries(${target} PUBLIC GTest::gtest GTest::gmock ${ARGN})
+  if(NOT KORVEL_SANITIZE)
+    target_compile_options(${target} PRIVATE -O1 -g0)
+  endif()
+  target_precompile_headers(${target} PUBLIC
+    <gtest/gtest.h> <gmock/gmock.h> <vector> <string> <memory> <filesystem> <functional> <map>
+    <sstream> <fstream> <algorithm> ${KORVEL_QT_PCH_HEADERS})
+endfunction()
+if(NOT TARGET kv_test_pch)
+  _korvel_test_pch(kv_test_pch)
+  if(KORVEL_WITH_QT)
+    set(KORVEL_QT_PCH_HEADERS <QtCore/QString> <QtCore/QObject> <QtWidgets/QWidget> <QtWidgets/QDialog>
+        <QtWidgets/QApplication> <QtGui/QPainter>)
+    _korvel_test_pch(kv_qt_test_pch Qt6::Widgets)
+    set_target_properties(kv_qt_test_pch PROPERTIES AUTOMOC ON)
+    unset(KORVEL_QT_PCH_HEADERS)
+  endif()
+endif()
+
 # True when every listed source exists. A missing source skips the target with
 # a warning while a folder is being written; a strict configure (CI) fails.
 function(_korvel_sources_exist out)
@@ -89,7 +114,11 @@ endfunction()
 function(_korvel_qt target)
   set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC OFF AUTORCC ON)
   target_link_libraries(${target} PUBLIC Qt6::Widgets)
-  target_precompile_headers(${target} REUSE_FROM kv_qt_pch)
+  if(ARGN STREQUAL "TEST")
+    target_precompile_headers(${target} REUSE_FROM kv_qt_test_pch)
+  else()
+    target_precompile_headers(${target} REUSE_FROM kv_qt_pch)
+  endif()
 endfunction()
 
 # korvel_library(name [QT] SOURCES ... [DEPS ...])
@@ -165,11 +194,21 @@ function(korvel_component name)
 endfunction()
 
 # korvel_test(name [QT] [WHITEBOX] SOURCES ... [DEPS ...])
-# A GoogleTest program; its cases are registered one by one with ctest.
-# Tests run headless; platform/testsupport knows the built program folder.
-# Outside a component a test reaches the component through its shared
-# library; WHITEBOX links the named parts themselves (then it must not also
-# link the component's library).
+# GoogleTest cases; each case is registered with ctest on its own. Tests run
+# headless; platform/testsupport knows the built program folder. Outside a
+# component a test reaches the component through its shared library;
+# WHITEBOX links the named parts themselves (then it must not also link the
+# component's library).
+#
+# name is an object library: what a folder sets on it (compile definitions,
+# link libraries, dependencies, BUILD_RPATH) stays with its sources. The
+# objects of every test of one side of the tree (top folder, Qt or not, the
+# component's parts or its library) are linked into one program at the end
+# of the configure, tests/<top>[_parts][_qt]_tests: far fewer links than one
+# program per folder. A WHITEBOX test keeps a program of its own
+# (tests/<name>_program). A folder that starts a case itself names the
+# program as $<TARGET_FILE:${<name>_PROGRAM}>. Each case
+# still runs in its test folder (the folder of its source file).
 function(korvel_test name)
   cmake_parse_arguments(A "QT;WHITEBOX" "" "SOURCES;DEPS" ${ARGN})
   if(A_QT AND NOT KORVEL_WITH_QT)
@@ -185,27 +224,74 @@ function(korvel_test name)
   else()
     _korvel_translate_deps("${comp}" deps ${A_DEPS})
   endif()
-  add_executable(${name} ${A_SOURCES})
+  add_library(${name} OBJECT ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${deps} kv_testpictures GTest::gtest GTest::gmock)
   # Tests compile light: they check results, not speed.
   if(NOT KORVEL_SANITIZE)
     target_compile_options(${name} PRIVATE -O1 -g0)
   endif()
+  add_dependencies(${name} korvel_data)
+
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX MATCH "^[^/]+" program "${rel}")
+  # A test that links a component's parts cannot share a program with one
+  # that links the component's library: the parts would be there twice.
+  foreach(d ${deps})
+    if(d MATCHES "^(morlak|vandra|tessel)_")
+      set(program ${program}_parts)
+      break()
+    endif()
+  endforeach()
   if(A_QT)
     target_link_libraries(${name} PRIVATE kv_qt_test_main)
-    _korvel_qt(${name})
+    _korvel_qt(${name} TEST)
+    set(program ${program}_qt)
   else()
-    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE kv_test_main)
+    target_precompile_headers(${name} REUSE_FROM kv_test_pch)
   endif()
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
-  add_dependencies(${name} korvel_data)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 30)
+  if(A_WHITEBOX)
+    set(program ${name}_program)
+  else()
+    set(program ${program}_tests)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY KORVEL_TEST_PROGRAMS ${program})
+  set_property(GLOBAL APPEND PROPERTY KORVEL_TEST_PARTS_${program} ${name})
+  # The program's file, for a folder that runs one case itself.
+  set(${name}_PROGRAM ${program} PARENT_SCOPE)
 endfunction()
+
+# Makes the test programs once every folder has declared its tests.
+function(_korvel_test_programs)
+  get_property(programs GLOBAL PROPERTY KORVEL_TEST_PROGRAMS)
+  if(NOT programs)
+    return()
+  endif()
+  list(REMOVE_DUPLICATES programs)
+  foreach(program ${programs})
+    get_property(parts GLOBAL PROPERTY KORVEL_TEST_PARTS_${program})
+    set(entry ${PROJECT_BINARY_DIR}/tests_${program}.cpp)
+    if(NOT EXISTS ${entry})
+      file(WRITE ${entry} "// ${program}: the cases are in its parts' objects\n")
+    endif()
+    add_executable(${program} ${entry})
+    target_link_libraries(${program} PRIVATE ${parts})
+    set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    foreach(p ${parts})
+      get_target_property(rpath ${p} BUILD_RPATH)
+      if(rpath)
+        set_property(TARGET ${program} APPEND PROPERTY BUILD_RPATH ${rpath})
+      endif()
+    endforeach()
+    gtest_discover_tests(${program}
+      DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      DISCOVERY_TIMEOUT 60)
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _korvel_test_programs)
 
 # korvel_bench(name SOURCES ... [DEPS ...]): a Google Benchmark program.
 function(korvel_bench name)

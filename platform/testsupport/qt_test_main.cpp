@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/forms/Application.h"
+#include "platform/testsupport/TestFolder.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 int main(int argc, char** argv) {
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     forms::SetUpApplication();
     testing::InitGoogleTest(&argc, argv);
+    testsupport::RunCasesInTheirFolders();
     rc = RUN_ALL_TESTS();
   }
   return rc;
