@@ -22,9 +22,8 @@ void DataInit() { *g_state = *std::make_unique<TerrainData>(); }
 CDataZahyouList BuildSavedLines(const TerrainData& t) {
   CDataZahyouList z;
   for (int l = 0; l < kSavedLines; ++l) {
-    auto line = z.AddNew();
-    for (int k = 0; k < kSavedPoints; ++k) {
-      auto p = line->AddNew();
+    CDataXY* p = z.AddNew()->AddNew(kSavedPoints);
+    for (int k = 0; k < kSavedPoints; ++k, ++p) {
       p->Xvalue = t.TikeiZahyou[l][k].X;
       p->Yvalue = t.TikeiZahyou[l][k].Y;
     }
