@@ -248,6 +248,15 @@ function(korvel_test name)
     target_compile_options(${name} PRIVATE -O1 -g0)
   endif()
   add_dependencies(${name} korvel_data)
+  # A folder's test sources compile as one: the headers, templates and
+  # inline code they share are compiled once, not once per source. Sources
+  # that clash as one (two helpers of one name) are compiled apart by the
+  # launcher, so a new test never breaks the build for it.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0
+    CXX_COMPILER_LAUNCHER "${PROJECT_SOURCE_DIR}/scripts/unity-or-apart;${CMAKE_CXX_COMPILER_LAUNCHER}")
+  if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/scripts/unity-or-apart)
+  endif()
 
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   string(REGEX MATCH "^[^/]+" program "${rel}")
