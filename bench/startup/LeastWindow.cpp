@@ -1,8 +1,10 @@
 // The toolkit's least main window, the bound of the whole-process start-up:
-// an application object, one main window shown, and the end as Korvel18's
-// KORVEL18_SMOKE_QUIT=shown ends (the first turn of the event loop).
+// an application object, one main window with a line of text shown, and the
+// end as Korvel18's KORVEL18_SMOKE_QUIT=shown ends (painted once at the first
+// turn of the event loop).
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMainWindow>
 
 #include <cstdio>
@@ -12,9 +14,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QMainWindow w;
   w.setWindowTitle("least");
+  w.setCentralWidget(new QLabel("least"));
   w.resize(800, 600);
   w.show();
-  QTimer::singleShot(0, &w, [] {
+  QTimer::singleShot(0, &w, [&w] {
+    w.repaint();
     std::fflush(stdout);
     std::_Exit(0);
   });

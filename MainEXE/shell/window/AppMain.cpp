@@ -268,9 +268,11 @@ int Main(int argc, char** argv) {
 
   const char* png = std::getenv("KORVEL18_SMOKE_PNG");
   const char* quit = std::getenv("KORVEL18_SMOKE_QUIT");
-  // "shown": the start-up benchmark's end, the moment the window is up.
+  // "shown": the start-up benchmark's end, the moment the window is up and
+  // painted once.
   if (quit && std::string(quit) == "shown") {
-    QTimer::singleShot(0, w, [] {
+    QTimer::singleShot(0, w, [w] {
+      w->repaint();
       std::fflush(stdout);
       std::_Exit(0);
     });
