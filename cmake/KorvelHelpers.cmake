@@ -28,6 +28,31 @@ if(KORVEL_WITH_QT AND NOT TARGET kv_qt_pch)
     <QtWidgets/QApplication> <QtGui/QPainter> <vector> <string> <memory>)
 endif()
 
+# Precompiled headers of the tests, compiled as the tests are (light), the
+# Qt tests' with the Qt headers too: a header is precompiled once and used
+# only where the flags match.
+function(_korvel_test_pch target)
+  file(WRITE ${PROJECT_BINARY_DIR}/${target}.cpp "// precompiled test headers\n")
+  add_library(${target} STATIC ${PROJECT_BINARY_DIR}/${target}.cpp)
+  target_link_libraries(${target} PUBLIC GTest::gtest GTest::gmock ${ARGN})
+  if(NOT KORVEL_SANITIZE)
+    target_compile_options(${target} PRIVATE -O1 -g0)
+  endif()
+  target_precompile_headers(${target} PUBLIC
+    <gtest/gtest.h> <gmock/gmock.h> <vector> <string> <memory> <filesystem> <functional> <map>
+    <sstream> <fstream> <algorithm> ${KORVEL_QT_PCH_HEADERS})
+endfunction()
+if(NOT TARGET kv_test_pch)
+  _korvel_test_pch(kv_test_pch)
+  if(KORVEL_WITH_QT)
+    set(KORVEL_QT_PCH_HEADERS <QtCore/QString> <QtCore/QObject> <QtWidgets/QWidget> <QtWidgets/QDialog>
+        <QtWidgets/QApplication> <QtGui/QPainter>)
+    _korvel_test_pch(kv_qt_test_pch Qt6::Widgets)
+    set_target_properties(kv_qt_test_pch PROPERTIES AUTOMOC ON)
+    unset(KORVEL_QT_PCH_HEADERS)
+  endif()
+endif()
+
 # True when every listed source exists. A missing source skips the target with
 # a warning while a folder is being written; a strict configure (CI) fails.
 function(_korvel_sources_exist out)
@@ -89,11 +114,21 @@ endfunction()
 function(_korvel_qt target)
   set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC OFF AUTORCC ON)
   target_link_libraries(${target} PUBLIC Qt6::Widgets)
-  target_precompile_headers(${target} REUSE_FROM kv_qt_pch)
+  if(ARGN STREQUAL "TEST")
+    target_precompile_headers(${target} REUSE_FROM kv_qt_test_pch)
+  else()
+    target_precompile_headers(${target} REUSE_FROM kv_qt_pch)
+  endif()
 endfunction()
 
 # korvel_library(name [QT] SOURCES ... [DEPS ...])
-# Under platform/ and common/ a shared library; under anchor/, reaction/ and
+# Under platform/ and common/ a static part of libKorvelPlatform.so (the
+# Qt-free parts) or libKorvelPlatformQt.so (the parts that use Qt), which
+# export everything: one copy of their state per process, and two libraries
+# to load instead of one per folder. Whatever links a part from outside its
+# library is linked to the library instead, whichever way it names the part.
+# Test helpers there (a tests or testsupport folder) are shared libraries of
+# their own. Under anchor/, reaction/ and
 # cost/ a static part of that component's shared library, compiled with hidden
 # visibility; elsewhere a static library. The project root is on the include
 # path. QT libraries are skipped when the build has no Qt (the sanitizer build).
@@ -108,8 +143,13 @@ function(korvel_library name)
   endif()
   _korvel_component(comp)
   _korvel_translate_deps("${comp}" deps ${A_DEPS})
-  if(comp STREQUAL "BASE")
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(comp STREQUAL "BASE" AND rel MATCHES "(^|/)(tests|testsupport)(/|$)")
+    # Test helpers stay out of the delivered library.
     add_library(${name} SHARED ${A_SOURCES})
+  elseif(comp STREQUAL "BASE")
+    add_library(${name} STATIC ${A_SOURCES})
+    set_property(GLOBAL APPEND PROPERTY KORVEL_BASE_PARTS ${name})
   else()
     add_library(${name} STATIC ${A_SOURCES})
   endif()
@@ -138,10 +178,9 @@ endfunction()
 # korvel_component(name): the component's shared library (libName.so in the
 # program folder), made of every part its folder declared, whole. Only what
 # the parts mark for export is visible to the executable.
-function(korvel_component name)
-  get_property(parts GLOBAL PROPERTY KORVEL_PARTS_${name})
-  get_property(deps GLOBAL PROPERTY KORVEL_PART_DEPS_${name})
-  set(entry ${PROJECT_BINARY_DIR}/component_${name}.cpp)
+# A shared library made of the static parts, whole, with the public links.
+function(_korvel_whole_library name parts public)
+  set(entry ${PROJECT_BINARY_DIR}/whole_${name}.cpp)
   if(NOT EXISTS ${entry})
     file(WRITE ${entry} "// ${name}: its parts are linked in whole\n")
   endif()
@@ -150,26 +189,42 @@ function(korvel_component name)
   foreach(p ${parts})
     list(APPEND files $<TARGET_FILE:${p}>)
   endforeach()
-  if(deps)
-    list(REMOVE_DUPLICATES deps)
+  if(public)
+    list(REMOVE_DUPLICATES public)
   endif()
   target_link_libraries(${name} PRIVATE -Wl,--whole-archive ${files} -Wl,--no-whole-archive ${parts}
-                        PUBLIC ${deps})
+                        PUBLIC ${public})
   if(parts)
     add_dependencies(${name} ${parts})
   endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
+endfunction()
+
+function(korvel_component name)
+  get_property(parts GLOBAL PROPERTY KORVEL_PARTS_${name})
+  get_property(deps GLOBAL PROPERTY KORVEL_PART_DEPS_${name})
+  _korvel_whole_library(${name} "${parts}" "${deps}")
   set_target_properties(${name} PROPERTIES C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden
                                            VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
 
 # korvel_test(name [QT] [WHITEBOX] SOURCES ... [DEPS ...])
-# A GoogleTest program; its cases are registered one by one with ctest.
-# Tests run headless; platform/testsupport knows the built program folder.
-# Outside a component a test reaches the component through its shared
-# library; WHITEBOX links the named parts themselves (then it must not also
-# link the component's library).
+# GoogleTest cases; each case is registered with ctest on its own. Tests run
+# headless; platform/testsupport knows the built program folder. Outside a
+# component a test reaches the component through its shared library;
+# WHITEBOX links the named parts themselves (then it must not also link the
+# component's library).
+#
+# name is an object library: what a folder sets on it (compile definitions,
+# link libraries, dependencies, BUILD_RPATH) stays with its sources. The
+# objects of every test of one side of the tree (top folder, Qt or not, the
+# component's parts or its library) are linked into one program at the end
+# of the configure, tests/<top>[_parts][_qt]_tests: far fewer links than one
+# program per folder. A WHITEBOX test keeps a program of its own
+# (tests/<name>_program). A folder that starts a case itself names the
+# program as $<TARGET_FILE:${<name>_PROGRAM}>. Each case
+# still runs in its test folder (the folder of its source file).
 function(korvel_test name)
   cmake_parse_arguments(A "QT;WHITEBOX" "" "SOURCES;DEPS" ${ARGN})
   if(A_QT AND NOT KORVEL_WITH_QT)
@@ -185,27 +240,237 @@ function(korvel_test name)
   else()
     _korvel_translate_deps("${comp}" deps ${A_DEPS})
   endif()
-  add_executable(${name} ${A_SOURCES})
+  add_library(${name} OBJECT ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${deps} kv_testpictures GTest::gtest GTest::gmock)
   # Tests compile light: they check results, not speed.
   if(NOT KORVEL_SANITIZE)
     target_compile_options(${name} PRIVATE -O1 -g0)
   endif()
+  add_dependencies(${name} korvel_data)
+  # A folder's test sources compile as one: the headers, templates and
+  # inline code they share are compiled once, not once per source. Sources
+  # that clash as one (two helpers of one name) are compiled apart by the
+  # launcher, so a new test never breaks the build for it.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0
+    CXX_COMPILER_LAUNCHER "${PROJECT_SOURCE_DIR}/scripts/unity-or-apart;${CMAKE_CXX_COMPILER_LAUNCHER}")
+  if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/scripts/unity-or-apart)
+  endif()
+
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX MATCH "^[^/]+" program "${rel}")
+  # A test that links a component's parts cannot share a program with one
+  # that links the component's library: the parts would be there twice.
+  foreach(d ${deps})
+    if(d MATCHES "^(morlak|vandra|tessel)_")
+      set(program ${program}_parts)
+      break()
+    endif()
+  endforeach()
   if(A_QT)
     target_link_libraries(${name} PRIVATE kv_qt_test_main)
-    _korvel_qt(${name})
+    _korvel_qt(${name} TEST)
+    set(program ${program}_qt)
   else()
-    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE kv_test_main)
+    target_precompile_headers(${name} REUSE_FROM kv_test_pch)
   endif()
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
-  add_dependencies(${name} korvel_data)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 30)
+  if(A_WHITEBOX)
+    set(program ${name}_program)
+  else()
+    set(program ${program}_tests)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY KORVEL_TEST_PROGRAMS ${program})
+  set_property(GLOBAL APPEND PROPERTY KORVEL_TEST_PARTS_${program} ${name})
+  # The program's file, for a folder that runs one case itself.
+  set(${name}_PROGRAM ${program} PARENT_SCOPE)
 endfunction()
+
+# The platform parts' libraries, made once every folder has declared its
+# targets: the parts in the order of their dependencies (a part's static
+# objects are built after those of the parts it uses, as when each was a
+# library of its own), then every link to a part from outside its library
+# turned into a link to that library.
+function(_korvel_base_deps part out)
+  get_property(parts GLOBAL PROPERTY KORVEL_BASE_PARTS)
+  get_target_property(links ${part} LINK_LIBRARIES)
+  set(result)
+  foreach(l ${links})
+    if(l IN_LIST parts)
+      list(APPEND result ${l})
+    endif()
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+function(_korvel_base_visit part)
+  get_property(done GLOBAL PROPERTY KORVEL_BASE_ORDER)
+  if(part IN_LIST done)
+    return()
+  endif()
+  get_property(busy GLOBAL PROPERTY KORVEL_BASE_VISITING)
+  if(part IN_LIST busy)
+    message(FATAL_ERROR "platform parts depend on each other in a circle through ${part}")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY KORVEL_BASE_VISITING ${part})
+  _korvel_base_deps(${part} deps)
+  set(qt FALSE)
+  get_target_property(links ${part} LINK_LIBRARIES)
+  if(links MATCHES "Qt6::")
+    set(qt TRUE)
+  endif()
+  foreach(d ${deps})
+    _korvel_base_visit(${d})
+    get_target_property(dqt ${d} KORVEL_BASE_QT)
+    if(dqt)
+      set(qt TRUE)
+    endif()
+  endforeach()
+  set_target_properties(${part} PROPERTIES KORVEL_BASE_QT ${qt})
+  set_property(GLOBAL APPEND PROPERTY KORVEL_BASE_ORDER ${part})
+endfunction()
+
+function(_korvel_all_targets dir out)
+  get_property(t DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(s ${subs})
+    _korvel_all_targets(${s} st)
+    list(APPEND t ${st})
+  endforeach()
+  set(${out} ${t} PARENT_SCOPE)
+endfunction()
+
+function(_korvel_platform_libraries)
+  get_property(parts GLOBAL PROPERTY KORVEL_BASE_PARTS)
+  if(NOT parts)
+    return()
+  endif()
+  foreach(p ${parts})
+    _korvel_base_visit(${p})
+  endforeach()
+  get_property(order GLOBAL PROPERTY KORVEL_BASE_ORDER)
+  set(plain)
+  set(withqt)
+  foreach(p ${order})
+    get_target_property(qt ${p} KORVEL_BASE_QT)
+    if(qt)
+      list(APPEND withqt ${p})
+      set_target_properties(${p} PROPERTIES KORVEL_BASE_LIB KorvelPlatformQt)
+    else()
+      list(APPEND plain ${p})
+      set_target_properties(${p} PROPERTIES KORVEL_BASE_LIB KorvelPlatform)
+    endif()
+  endforeach()
+
+  # Every link to a part from outside its library goes to the library.
+  _korvel_all_targets(${PROJECT_SOURCE_DIR} targets)
+  foreach(t ${targets})
+    get_target_property(type ${t} TYPE)
+    get_target_property(own ${t} KORVEL_BASE_LIB)
+    set(props INTERFACE_LINK_LIBRARIES)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      list(APPEND props LINK_LIBRARIES)
+    endif()
+    foreach(prop ${props})
+      get_target_property(links ${t} ${prop})
+      if(NOT links)
+        continue()
+      endif()
+      set(changed FALSE)
+      set(result)
+      foreach(l IN LISTS links)
+        set(name ${l})
+        set(wrap "")
+        if(l MATCHES "^\\$<LINK_ONLY:(.+)>$")
+          set(name ${CMAKE_MATCH_1})
+          set(wrap LINK_ONLY)
+        endif()
+        if(name IN_LIST parts)
+          get_target_property(lib ${name} KORVEL_BASE_LIB)
+          if(NOT own STREQUAL lib)
+            set(name ${lib})
+            set(changed TRUE)
+          endif()
+        endif()
+        if(wrap)
+          list(APPEND result "$<LINK_ONLY:${name}>")
+        else()
+          list(APPEND result "${name}")
+        endif()
+      endforeach()
+      if(changed)
+        set_property(TARGET ${t} PROPERTY ${prop} "${result}")
+      endif()
+    endforeach()
+  endforeach()
+
+  foreach(lib KorvelPlatform KorvelPlatformQt)
+    if(lib STREQUAL "KorvelPlatform")
+      set(members ${plain})
+    else()
+      set(members ${withqt})
+    endif()
+    if(NOT members)
+      continue()
+    endif()
+    set(public)
+    foreach(p ${members})
+      # What a part gives those who use it, the library gives.
+      # (Targets only its own folder sees, such as pkg-config's, are
+      # linked through the part and bring no headers from elsewhere.)
+      get_target_property(ilinks ${p} INTERFACE_LINK_LIBRARIES)
+      if(NOT ilinks)
+        continue()
+      endif()
+      foreach(l ${ilinks})
+        if(l MATCHES "^(\\$<LINK_ONLY:|::@)" OR l IN_LIST members OR l STREQUAL lib)
+          continue()
+        endif()
+        if(TARGET ${l} OR NOT l MATCHES "::")
+          list(APPEND public ${l})
+        endif()
+      endforeach()
+    endforeach()
+    _korvel_whole_library(${lib} "${members}" "${public}")
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _korvel_platform_libraries)
+
+# Makes the test programs once every folder has declared its tests.
+function(_korvel_test_programs)
+  get_property(programs GLOBAL PROPERTY KORVEL_TEST_PROGRAMS)
+  if(NOT programs)
+    return()
+  endif()
+  list(REMOVE_DUPLICATES programs)
+  foreach(program ${programs})
+    get_property(parts GLOBAL PROPERTY KORVEL_TEST_PARTS_${program})
+    set(entry ${PROJECT_BINARY_DIR}/tests_${program}.cpp)
+    if(NOT EXISTS ${entry})
+      file(WRITE ${entry} "// ${program}: the cases are in its parts' objects\n")
+    endif()
+    add_executable(${program} ${entry})
+    target_link_libraries(${program} PRIVATE ${parts})
+    # Every case starts the program anew: a program at a fixed address has
+    # no relocations of its own to apply at each start (a third fewer page
+    # faults per case under the sanitizers).
+    target_link_options(${program} PRIVATE -no-pie)
+    set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    foreach(p ${parts})
+      get_target_property(rpath ${p} BUILD_RPATH)
+      if(rpath)
+        set_property(TARGET ${program} APPEND PROPERTY BUILD_RPATH ${rpath})
+      endif()
+    endforeach()
+    gtest_discover_tests(${program}
+      DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      DISCOVERY_TIMEOUT 60)
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _korvel_test_programs)
 
 # korvel_bench(name SOURCES ... [DEPS ...]): a Google Benchmark program.
 function(korvel_bench name)

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
+#include <vector>
 
 #include "MainEXE/project/DataList.h"
 
@@ -24,7 +26,77 @@ class CDataXY {
   bool CheckModify(const CDataXY& o) const { return Xvalue != o.Xvalue || Yvalue != o.Yvalue; }
 };
 
-class CDataXYList : public CDataListBase<CDataXYList, CDataXY> {};
+// The points of a list lie side by side: a cross-section line of 500 points
+// is one block, not 500 heap objects. The list protocol is CDataListBase's,
+// except that items are the list's own values: Add copies the point in, and
+// the pointers item() and AddNew() hand out stay valid until the list next
+// changes its length or is replaced.
+class CDataXYList {
+ public:
+  static constexpr int kMaxItems = CDataListBase<CDataXYList, CDataXY>::kMaxItems;
+
+  void InitData() { items_.clear(); }
+  void Copy(const CDataXYList& src) { items_ = src.items_; }
+  std::unique_ptr<CDataXYList> GetClone() const { return std::make_unique<CDataXYList>(*this); }
+  bool CheckModify(const CDataXYList& other) const {
+    if (items_.size() != other.items_.size()) return true;
+    for (size_t i = 0; i < items_.size(); ++i)
+      if (items_[i].CheckModify(other.items_[i])) return true;
+    return false;
+  }
+
+  void Add(const std::shared_ptr<CDataXY>& item) {
+    if (!item) throw vb::VbError(vb::errInvalidCall, "CDataList", "項目がありません。");
+    Add(*item);
+  }
+  void Add(const CDataXY& item) {
+    CheckRoom(1);
+    items_.push_back(item);
+  }
+  CDataXY* AddNew() {
+    CheckRoom(1);
+    return &items_.emplace_back();
+  }
+  // n new points at the end, not entered; the first of them.
+  CDataXY* AddNew(size_t n) {
+    CheckRoom(n);
+    const size_t old = items_.size();
+    items_.resize(old + n);
+    return items_.data() + old;
+  }
+  void Clear() { items_.clear(); }
+
+  int16_t count() const { return static_cast<int16_t>(items_.size()); }
+  CDataXY* item(int index) {
+    CheckIndex(index);
+    return &items_[static_cast<size_t>(index - 1)];
+  }
+  const CDataXY* item(int index) const {
+    CheckIndex(index);
+    return &items_[static_cast<size_t>(index - 1)];
+  }
+  void itemDelete(int index) {
+    CheckIndex(index);
+    items_.erase(items_.begin() + (index - 1));
+  }
+  // The points in order, for code that writes or reads them as one block.
+  const std::vector<CDataXY>& points() const { return items_; }
+
+ private:
+  void CheckRoom(size_t n) const {
+    if (items_.size() + n > static_cast<size_t>(kMaxItems))
+      throw vb::VbError(vb::errOverflow, "CDataList", "オーバーフローしました。");
+  }
+  void CheckIndex(int index) const {
+    if (index < 1 || index > static_cast<int>(items_.size()))
+      throw vb::VbError(vb::errSubscript, "CDataList", "インデックスが有効範囲にありません。");
+  }
+
+  std::vector<CDataXY> items_;
+};
+static_assert(sizeof(CDataXY) == 16 && std::is_standard_layout_v<CDataXY>,
+              "a point is its two doubles, as in the project file");
+
 class CDataZahyouList : public CDataListBase<CDataZahyouList, CDataXYList> {};
 
 class CDataThicknessItem {

@@ -11,17 +11,14 @@ void ReadXY(vb::BinFile& f, CDataXY& p) {
 
 void WriteXYList(vb::BinFile& f, const CDataXYList& l) {
   f.PutLng(l.count());
-  for (int i = 1; i <= l.count(); ++i) {
-    auto p = l.item(i);
-    f.PutDbl(p->Xvalue);
-    f.PutDbl(p->Yvalue);
-  }
+  if (l.count() > 0) f.PutBytes(l.points().data(), l.points().size() * sizeof(CDataXY));
 }
 
+// The points in one block: the bytes are the points as they lie in memory.
 CDataXYList ReadXYList(vb::BinFile& f) {
   CDataXYList tmp;
   const int32_t n = ReadListCount(f, 16, "SerzDataXYList");
-  for (int32_t i = 0; i < n; ++i) ReadXY(f, *tmp.AddNew());
+  if (n > 0) f.GetBytes(tmp.AddNew(static_cast<size_t>(n)), static_cast<size_t>(n) * sizeof(CDataXY));
   return tmp;
 }
 

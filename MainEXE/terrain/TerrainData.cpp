@@ -22,9 +22,8 @@ void DataInit() { *g_state = *std::make_unique<TerrainData>(); }
 CDataZahyouList BuildSavedLines(const TerrainData& t) {
   CDataZahyouList z;
   for (int l = 0; l < kSavedLines; ++l) {
-    auto line = z.AddNew();
-    for (int k = 0; k < kSavedPoints; ++k) {
-      auto p = line->AddNew();
+    CDataXY* p = z.AddNew()->AddNew(kSavedPoints);
+    for (int k = 0; k < kSavedPoints; ++k, ++p) {
       p->Xvalue = t.TikeiZahyou[l][k].X;
       p->Yvalue = t.TikeiZahyou[l][k].Y;
     }
@@ -35,12 +34,11 @@ CDataZahyouList BuildSavedLines(const TerrainData& t) {
 void TakeSavedLines(const CDataZahyouList& z, TerrainData& t) {
   const int lines = std::min<int>(z.count(), kLineSlots);
   for (int l = 0; l < lines; ++l) {
-    const auto line = z.item(l + 1);
-    const int pts = std::min<int>(line->count(), kLinePoints);
-    for (int k = 0; k < pts; ++k) {
-      const auto p = line->item(k + 1);
-      t.TikeiZahyou[l][k].X = Round3(p->Xvalue);
-      t.TikeiZahyou[l][k].Y = Round3(p->Yvalue);
+    const std::vector<CDataXY>& pts = z.item(l + 1)->points();
+    const int n = std::min<int>(static_cast<int>(pts.size()), kLinePoints);
+    for (int k = 0; k < n; ++k) {
+      t.TikeiZahyou[l][k].X = Round3(pts[k].Xvalue);
+      t.TikeiZahyou[l][k].Y = Round3(pts[k].Yvalue);
     }
   }
 }

@@ -1,12 +1,16 @@
 // Open and save of a full project: all 23 terrain lines of 500 points, every
 // stratum and slope range filled, long boundary, thickness and anchor-length
 // lists. The save includes writing the file beside and syncing it to disk.
+// Each has its bound in the same run: the bare I/O of the same bytes (read
+// the file whole; write them beside, sync and rename as the save does).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
 #include "MainEXE/project/file/frmMainMenuCore.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/profile/replacefile.h"
+#include "platform/vb/vb.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace {
@@ -84,5 +88,35 @@ void BM_OpenFullProject(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(env.path)));
 }
 BENCHMARK(BM_OpenFullProject)->Unit(benchmark::kMillisecond);
+
+// The bound of the open: the file's bytes into memory.
+void BM_ReadSameBytes(benchmark::State& state) {
+  Env& env = TheEnv();
+  for (auto _ : state) {
+    vb::BinFile f(env.path, vb::BinFile::Mode::Read);
+    benchmark::DoNotOptimize(f.BytesLeft());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(env.path)));
+}
+BENCHMARK(BM_ReadSameBytes)->Unit(benchmark::kMillisecond);
+
+// The bound of the save: the same bytes written beside, synced and renamed.
+void BM_WriteSameBytes(benchmark::State& state) {
+  Env& env = TheEnv();
+  const std::string bytes = testsupport::ReadAll(env.path);
+  const std::string out = (env.dir.Path() / "bare.kw18").string();
+  for (auto _ : state) {
+    profile::PendingReplace pending;
+    if (profile::BeginReplace(out, pending)) state.SkipWithError("begin failed");
+    {
+      vb::BinFile f(pending.temp, vb::BinFile::Mode::Write);
+      f.PutBytes(bytes.data(), bytes.size());
+      f.Close();
+    }
+    if (profile::CommitReplace(pending)) state.SkipWithError("commit failed");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_WriteSameBytes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "platform/forms/Application.h"
 #include "platform/forms/Window.h"
+#include "platform/testsupport/TestFolder.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 int main(int argc, char** argv) {
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
                       << " in " << w.area.width() << "x" << w.area.height();
     });
     testing::InitGoogleTest(&argc, argv);
+    testsupport::RunCasesInTheirFolders();
     rc = RUN_ALL_TESTS();
   }
   return rc;

@@ -36,12 +36,24 @@ TEST(CDataXYListTest, IndexesOutsideOneToCountFailAndChangeNothing) {
   EXPECT_EQ(l.count(), 1);
 }
 
-TEST(CDataXYListTest, ItemsAreSharedObjects) {
+// Points are the list's own values, side by side: adding copies the point in,
+// and a change through item() is the list's.
+TEST(CDataXYListTest, PointsAreTheListsOwnValuesSideBySide) {
   CDataXYList l;
   auto p = Pt(1, 2);
   l.Add(p);
   p->Xvalue = 9;
-  EXPECT_EQ(l.item(1)->Xvalue, 9);
+  EXPECT_EQ(l.item(1)->Xvalue, 1);
+  l.item(1)->Yvalue = 5;
+  EXPECT_EQ(l.points()[0].Yvalue, 5);
+  CDataXY* first = l.AddNew(3);
+  ASSERT_EQ(l.count(), 4);
+  EXPECT_EQ(first, l.item(2));
+  EXPECT_EQ(l.item(4), l.item(2) + 2);
+  EXPECT_EQ(l.item(4)->Xvalue, -1e308);
+  EXPECT_THROW(l.Add(std::shared_ptr<CDataXY>()), vb::VbError);
+  EXPECT_THROW(l.AddNew(CDataXYList::kMaxItems), vb::VbError);
+  EXPECT_EQ(l.count(), 4);
 }
 
 TEST(CDataXYListTest, DeleteMovesLaterItemsUp) {
@@ -53,7 +65,8 @@ TEST(CDataXYListTest, DeleteMovesLaterItemsUp) {
   l.Add(third);
   l.itemDelete(2);
   EXPECT_EQ(l.count(), 2);
-  EXPECT_EQ(l.item(2), third);
+  EXPECT_FALSE(l.item(2)->CheckModify(*third));
+  EXPECT_EQ(l.item(1)->Xvalue, 1);
 }
 
 TEST(CDataXYListTest, CopyIsDeepAndReplacesContents) {

@@ -18,7 +18,7 @@ using testsupport::I16;
 using testsupport::D64;
 
 
-struct SerzTest : ::testing::Test {
+struct SerzDataTest : ::testing::Test {
   TempDir dir;
   std::string path = (dir.Path() / "s.bin").string();
 
@@ -40,7 +40,7 @@ struct SerzTest : ::testing::Test {
   }
 };
 
-TEST_F(SerzTest, PointIsTwoDoubles) {
+TEST_F(SerzDataTest, PointIsTwoDoubles) {
   CDataXY p;
   p.Xvalue = 1.5;
   p.Yvalue = -2.25;
@@ -55,7 +55,7 @@ TEST_F(SerzTest, PointIsTwoDoubles) {
   EXPECT_EQ((WriteBytes<SerzDataXY>(n)), D64(-1e308) + D64(-1e308));
 }
 
-TEST_F(SerzTest, EmptyListIsFourZeroBytesAndEmptiesTheTarget) {
+TEST_F(SerzDataTest, EmptyListIsFourZeroBytesAndEmptiesTheTarget) {
   CDataXYList empty;
   EXPECT_EQ((WriteBytes<SerzDataXYList>(empty)), std::string(4, '\0'));
   CDataXYList held;
@@ -69,7 +69,7 @@ TEST_F(SerzTest, EmptyListIsFourZeroBytesAndEmptiesTheTarget) {
   EXPECT_EQ(held.count(), 0);
 }
 
-TEST_F(SerzTest, ZahyouListOfThreeAndZeroPoints) {
+TEST_F(SerzDataTest, ZahyouListOfThreeAndZeroPoints) {
   CDataZahyouList z;
   auto l1 = z.AddNew();
   for (int i = 0; i < 3; ++i) {
@@ -94,7 +94,7 @@ TEST_F(SerzTest, ZahyouListOfThreeAndZeroPoints) {
   EXPECT_FALSE(back.CheckModify(z));
 }
 
-TEST_F(SerzTest, TerrainBlockOf23LinesOf500PointsIs184096Bytes) {
+TEST_F(SerzDataTest, TerrainBlockOf23LinesOf500PointsIs184096Bytes) {
   CDataZahyouList z;
   for (int l = 0; l < 23; ++l) {
     auto line = z.AddNew();
@@ -106,7 +106,7 @@ TEST_F(SerzTest, TerrainBlockOf23LinesOf500PointsIs184096Bytes) {
   EXPECT_EQ((WriteBytes<SerzDataZahyouList>(z)).size(), 184096u);
 }
 
-TEST_F(SerzTest, ThicknessItemsAreFourIntegers) {
+TEST_F(SerzDataTest, ThicknessItemsAreFourIntegers) {
   CDataThicknessList l;
   auto it = l.AddNew();
   it->AncGroup = 1;
@@ -120,7 +120,7 @@ TEST_F(SerzTest, ThicknessItemsAreFourIntegers) {
   EXPECT_FALSE(back.CheckModify(l));
 }
 
-TEST_F(SerzTest, DamagedListsFailAndLeaveTargetAndPosition) {
+TEST_F(SerzDataTest, DamagedListsFailAndLeaveTargetAndPosition) {
   struct Case {
     const char* name;
     std::string bytes;

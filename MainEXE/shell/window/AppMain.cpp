@@ -268,6 +268,15 @@ int Main(int argc, char** argv) {
 
   const char* png = std::getenv("KORVEL18_SMOKE_PNG");
   const char* quit = std::getenv("KORVEL18_SMOKE_QUIT");
+  // "shown": the start-up benchmark's end, the moment the window is up and
+  // painted once.
+  if (quit && std::string(quit) == "shown") {
+    QTimer::singleShot(0, w, [w] {
+      w->repaint();
+      std::fflush(stdout);
+      std::_Exit(0);
+    });
+  }
   if ((png && *png) || (quit && std::string(quit) == "1")) {
     QTimer::singleShot(0, w, [w, png, quit] {
       std::printf("Korvel18: main window shown: %s\n", w->windowTitle().toStdString().c_str());

@@ -1,0 +1,26 @@
+// The toolkit's least main window, the bound of the whole-process start-up:
+// an application object, one main window with a line of text shown, and the
+// end as Korvel18's KORVEL18_SMOKE_QUIT=shown ends (painted once at the first
+// turn of the event loop).
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMainWindow>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QMainWindow w;
+  w.setWindowTitle("least");
+  w.setCentralWidget(new QLabel("least"));
+  w.resize(800, 600);
+  w.show();
+  QTimer::singleShot(0, &w, [&w] {
+    w.repaint();
+    std::fflush(stdout);
+    std::_Exit(0);
+  });
+  return app.exec();
+}
