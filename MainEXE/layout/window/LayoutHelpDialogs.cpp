@@ -12,6 +12,7 @@
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
+#include <vector>
 
 #include "common/fileutil/MhtPage.h"
 #include "MainEXE/project/ProjectData.h"
@@ -126,6 +127,82 @@ void LayoutHelpDialog::Open() {
   adjustSize();
   forms::CenterOnOwner(this, parentWidget());
   ShowModal();
+}
+
+// ------------------------------------------------------------ slope-range pictures
+
+QPixmap NorimenHaniPicture(int image) {
+  if (image < 1 || image > 4) return {};
+  const bool continuous = image >= 3, excluded = image == 2 || image == 4;
+  Figure f(150, 62);
+  QPainter& p = *f.p;
+  // The ground line: one straight face, or faces with berms between them.
+  std::vector<QPointF> pts;
+  if (continuous) pts = {{22, 16}, {52, 28}, {70, 28}, {100, 41}, {118, 41}, {134, 52}};
+  else pts = {{22, 16}, {134, 52}};
+  p.setPen(QPen(QColor(120, 80, 40), 2));
+  p.drawPolyline(pts.data(), static_cast<int>(pts.size()));
+  p.setPen(QPen(QColor(120, 80, 40), 1, Qt::DotLine));
+  p.drawLine(QPointF(4, pts.front().y()), pts.front());
+  p.drawLine(pts.back(), QPointF(148, pts.back().y()));
+  // The excluded sections at both ends of the range.
+  if (excluded) {
+    auto along = [&](QPointF a, QPointF b, double t) { return a + (b - a) * t; };
+    p.setPen(QPen(QColor(255, 140, 0), 5));
+    p.drawLine(pts[0], along(pts[0], pts[1], continuous ? 0.45 : 0.2));
+    const size_t n = pts.size();
+    p.drawLine(along(pts[n - 1], pts[n - 2], continuous ? 0.6 : 0.2), pts[n - 1]);
+  }
+  // The top and bottom points of the range.
+  p.setPen(QPen(Qt::red, 1.2));
+  p.setBrush(Qt::white);
+  p.drawEllipse(pts.front(), 4, 4);
+  p.drawEllipse(pts.back(), 4, 4);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(Qt::black, 1));
+  p.drawText(QRectF(30, 0, 60, 14), Q("上端点"));
+  p.drawText(QRectF(64, 47, 50, 14), Q("下端点"));
+  return f.Done();
+}
+
+QPixmap HaitiTypePicture(int image) {
+  if (image < 1 || image > 5) return {};
+  const int mode = image - 1;
+  Figure f(150, 96);
+  QPainter& p = *f.p;
+  const QPointF top(22, 34), toe(128, 90);
+  auto at = [&](double t) { return top + (toe - top) * t; };
+  p.setPen(QPen(QColor(120, 80, 40), 2));
+  p.drawLine(top, toe);
+  // The anchors, placed from where the mode starts.
+  std::vector<double> ts;
+  if (mode == 0) ts = {0.2, 0.4, 0.6, 0.8};
+  else if (mode == 1 || mode == 3) ts = {0.25, 0.47, 0.69};
+  else ts = {0.31, 0.53, 0.75};
+  p.setPen(QPen(Qt::black, 1.4));
+  for (double t : ts) {
+    const QPointF h = at(t);
+    p.drawLine(h, h + QPointF(-26, 12));
+    p.fillRect(QRectF(h.x() - 3, h.y() - 3, 6, 6), QColor(90, 90, 90));
+  }
+  // The start offset: both ends alike for the centred mode, else from the
+  // top or the bottom end, a length or a factor of the vertical spacing.
+  const QPointF off(8, -15);
+  p.setPen(QPen(Qt::blue, 1));
+  if (mode == 0) {
+    Arrow(p, at(0.5) + off, at(0.2) + off);
+    Arrow(p, at(0.5) + off, at(0.8) + off);
+    p.drawText(QRectF(at(0.5).x() - 4, at(0.5).y() - 34, 40, 14), Q("中央"));
+  } else {
+    const bool fromTop = mode == 1 || mode == 3;
+    const QPointF a = fromTop ? at(0) : at(1), b = fromTop ? at(ts.front()) : at(ts.back());
+    Arrow(p, a + off, b + off, true);
+    const QString what = mode <= 2 ? Q("L (m)") : Q("n×縦間隔");
+    const QPointF m = (a + b) / 2 + off;
+    if (fromTop) p.drawText(QRectF(m.x() - 10, m.y() - 18, 72, 14), what);
+    else p.drawText(QRectF(70, m.y() - 28, 76, 14), Qt::AlignRight, what);
+  }
+  return f.Done();
 }
 
 // ------------------------------------------------------------ frmH4

@@ -74,6 +74,14 @@ class frmH4 : public forms::ModalDialog {
 // The picture of a virtual beam-width formula 0..7.
 QPixmap KasouhariPicture(int formula, bool grey = false);
 
+// The pictures of the slope-range dialog: the range kind 1..4 (single line,
+// single line with excluded sections, continuous line, continuous line with
+// excluded sections) and the start mode 1..5 (mode 0..4 + 1: centred; from
+// the top, from the bottom by a fixed length; from the top, from the bottom
+// by a factor of the vertical spacing). Null for other numbers.
+QPixmap NorimenHaniPicture(int image);
+QPixmap HaitiTypePicture(int image);
+
 // "選択プレートの確認": method, tendon and plate of each selected tendon.
 class DlgSelectPlate : public LayoutHelpDialog {
   Q_OBJECT

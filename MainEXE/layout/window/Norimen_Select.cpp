@@ -120,6 +120,11 @@ void Norimen_Select::Build() {
   }
   OptNoriType[0]->setChecked(true);
   g1->addWidget(f2, 1, 0, 1, 2);
+  for (int i = 1; i <= 4; ++i) ImageListHani.Add(NorimenHaniPicture(i));
+  PicHani = new forms::PictureBox(f1, "PicHani");
+  PicHani->setFixedSize(ImageListHani.ListImage(1).size() + QSize(4, 4));
+  PicHani->SetPicture(ImageListHani.ListImage(1));
+  g1->addWidget(PicHani, 1, 2, 1, 2);
   Check2 = new QCheckBox(Q("設置範囲内で除外区間を設定する"), f1);
   Check2->setObjectName("Check2");
   g1->addWidget(Check2, 2, 0, 1, 4);
@@ -127,16 +132,21 @@ void Norimen_Select::Build() {
   imNumber1[1] = Box(f1, "imNumber1(1)", "##0.000", 0, 9999.999);
   imNNoriLen = Box(f1, "imNNoriLen", "###0.000", -99999, 99999);
   imNNoriLen->setEnabled(false);
-  g1->addWidget(new QLabel(Q("上端点から"), f1), 3, 0);
+  const char* jyogai[7] = {"上端点から", "（m） まで除外", "下端点から", "（m） まで除外", "有効のり長", "（m）", "メモ"};
+  for (int i = 0; i < 7; ++i) {
+    LblJyogai[i] = new QLabel(Q(jyogai[i]), f1);
+    LblJyogai[i]->setObjectName(QString("LblJyogai(%1)").arg(i));
+  }
+  g1->addWidget(LblJyogai[0], 3, 0);
   g1->addWidget(imNumber1[0], 3, 1);
-  g1->addWidget(new QLabel(Q("（m） まで除外"), f1), 3, 2);
-  g1->addWidget(new QLabel(Q("下端点から"), f1), 4, 0);
+  g1->addWidget(LblJyogai[1], 3, 2);
+  g1->addWidget(LblJyogai[2], 4, 0);
   g1->addWidget(imNumber1[1], 4, 1);
-  g1->addWidget(new QLabel(Q("（m） まで除外"), f1), 4, 2);
-  g1->addWidget(new QLabel(Q("有効のり長"), f1), 5, 0);
+  g1->addWidget(LblJyogai[3], 4, 2);
+  g1->addWidget(LblJyogai[4], 5, 0);
   g1->addWidget(imNNoriLen, 5, 1);
-  g1->addWidget(new QLabel(Q("（m）"), f1), 5, 2);
-  g1->addWidget(new QLabel(Q("メモ"), f1), 6, 0);
+  g1->addWidget(LblJyogai[5], 5, 2);
+  g1->addWidget(LblJyogai[6], 6, 0);
   TxtMemo = new forms::TextBox(f1, "TxtMemo");
   g1->addWidget(TxtMemo, 6, 1, 1, 3);
   auto* note = new QLabel(Q("※座標指定したのり長をカットします。\n反力体が除外区間に入ると配置OUTになります。"), f1);
@@ -158,10 +168,19 @@ void Norimen_Select::Build() {
     if (k > 0) {
       imNPich[k] = Box(f6, QString("imNPich(%1)").arg(k), "#0.000", 0, 999.999);
       g6->addWidget(imNPich[k], k, 1);
-      g6->addWidget(new QLabel(Q(units[k]), f6), k, 2);
+      LblPichTani[k] = new QLabel(Q(units[k]), f6);
+      LblPichTani[k]->setObjectName(QString("LblPichTani(%1)").arg(k));
+      g6->addWidget(LblPichTani[k], k, 2);
     }
   }
-  v4->addWidget(f6);
+  auto* h4 = new QHBoxLayout;
+  h4->addWidget(f6);
+  for (int i = 1; i <= 5; ++i) ImageListHaitiType.Add(HaitiTypePicture(i));
+  PicHaiti = new forms::PictureBox(f4, "PicHaiti");
+  PicHaiti->setFixedSize(ImageListHaitiType.ListImage(1).size() + QSize(4, 4));
+  PicHaiti->SetPicture(ImageListHaitiType.ListImage(1));
+  h4->addWidget(PicHaiti, 0, Qt::AlignTop);
+  v4->addLayout(h4);
   auto* f3 = new QGroupBox(Q("配置制限（繰上げ設定）"), f4);
   f3->setObjectName("Frame3");
   auto* g3 = new QGridLayout(f3);
@@ -179,10 +198,12 @@ void Norimen_Select::Build() {
   g3->addWidget(LblposSame, 1, 1, 1, 2);
   imNAncEndPich[0] = Box(f3, "imNAncEndPich(0)", "#0.000", 0, 99.999);
   imNAncEndPich[1] = Box(f3, "imNAncEndPich(1)", "#0.000", 0, 999.999);
-  g3->addWidget(imNAncEndPich[0], 2, 1);
-  g3->addWidget(new QLabel(Q("（倍）"), f3), 2, 2);
-  g3->addWidget(imNAncEndPich[1], 3, 1);
-  g3->addWidget(new QLabel(Q("（m）"), f3), 3, 2);
+  for (int k = 0; k < 2; ++k) {
+    LblAncEndPichTani[k] = new QLabel(Q(k == 0 ? "（倍）" : "（m）"), f3);
+    LblAncEndPichTani[k]->setObjectName(QString("LblAncEndPichTani(%1)").arg(k));
+    g3->addWidget(imNAncEndPich[k], k + 2, 1);
+    g3->addWidget(LblAncEndPichTani[k], k + 2, 2);
+  }
   g3->addWidget(new QLabel(Q("※制限区間に入るアンカーは、\n次の配置のり面に打設します。\n反力体の配置は影響しません。"), f3), 4, 0, 1, 3);
   g3->addWidget(new QLabel(Q("最大本数"), f3), 5, 0);
   imNMaxAnc = Box(f3, "imNMaxAnc", "###0", 1, 9999);
@@ -220,13 +241,15 @@ void Norimen_Select::Build() {
       if (!on) return;
       const int r = CurrentRange();
       core_.Work(r).LineType = static_cast<int16_t>(k);
+      SetHaniPicture(k);
       if (updating_) return;
       host_.ALL_Redraw();
       SetDataNorinaga(r);
     });
   connect(Check2, &QCheckBox::toggled, this, [this](bool on) {
-    if (updating_) return;
     const int r = CurrentRange();
+    SetHaniPicture(core_.Work(r).LineType);
+    if (updating_) return;
     core_.Work(r).JyogaiFlag = on ? 1 : 0;
     SetJyogaiEnabled(on);
     if (!on) {
@@ -247,7 +270,11 @@ void Norimen_Select::Build() {
   for (int k = 0; k < 5; ++k)
     connect(Option2[k], &QRadioButton::toggled, this, [this, k](bool on) {
       if (!on) return;
-      for (int i = 1; i <= 4; ++i) CommonControl::SetEnabledColor(i == k, imNPich[i]);
+      for (int i = 1; i <= 4; ++i) {
+        CommonControl::SetEnabledColor(i == k, imNPich[i]);
+        LblPichTani[i]->setEnabled(i == k);
+      }
+      PicHaiti->SetPicture(ImageListHaitiType.ListImage(k + 1));
       if (updating_) return;
       const int r = CurrentRange();
       core_.Work(r).HaitiType = static_cast<int16_t>(k);
@@ -266,6 +293,8 @@ void Norimen_Select::Build() {
       if (!on) return;
       CommonControl::SetEnabledColor(k == 1, imNAncEndPich[0]);
       CommonControl::SetEnabledColor(k == 2, imNAncEndPich[1]);
+      LblAncEndPichTani[0]->setEnabled(k == 1);
+      LblAncEndPichTani[1]->setEnabled(k == 2);
       if (updating_) return;
       const int r = CurrentRange();
       core_.Dlg[r].AncEndType = static_cast<int16_t>(k);
@@ -454,6 +483,12 @@ void Norimen_Select::OnGridChange(int col, int row) {
 void Norimen_Select::SetJyogaiEnabled(bool e) {
   for (auto* b : {imNumber1[0], imNumber1[1]}) CommonControl::SetEnabledColor(e, b);
   CommonControl::SetEnabledColor(e, TxtMemo);
+  for (auto* l : LblJyogai) l->setEnabled(e);
+}
+
+void Norimen_Select::SetHaniPicture(int t) {
+  if (t != 0 && t != 1) return;
+  PicHani->SetPicture(ImageListHani.ListImage((t == 0 ? 1 : 3) + (Check2->isChecked() ? 1 : 0)));
 }
 
 void Norimen_Select::SetJyogaiLength(int k) {

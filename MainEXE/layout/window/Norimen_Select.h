@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "MainEXE/layout/core/Norimen_SelectCore.h"
+#include "platform/forms/Pictures.h"
 
 class QCheckBox;
 class QComboBox;
@@ -56,16 +57,25 @@ class Norimen_Select : public QDialog {
   forms::CommandButton* CmdClear = nullptr;
   forms::Grid* vaSpread1 = nullptr;
   std::array<QRadioButton*, 2> OptNoriType{};
+  // The range kind: image 1 or 3 of ImageListHani for the line type, one
+  // more with excluded sections.
+  forms::PictureBox* PicHani = nullptr;
   QCheckBox* Check2 = nullptr;
   std::array<forms::NumberBox*, 2> imNumber1{};
+  // The labels of the exclusion boxes, the effective length and the memo.
+  std::array<QLabel*, 7> LblJyogai{};
   forms::NumberBox* imNNoriLen = nullptr;
   forms::TextBox* TxtMemo = nullptr;
   std::array<QRadioButton*, 5> Option2{};
   std::array<forms::NumberBox*, 5> imNPich{};  // 1..4
+  std::array<QLabel*, 5> LblPichTani{};         // 1..4, the units
+  // The start mode: image mode + 1 of ImageListHaitiType.
+  forms::PictureBox* PicHaiti = nullptr;
   QLabel* LblSeigenKukan = nullptr;
   std::array<QRadioButton*, 3> OptAncEnd{};
   QLabel* LblposSame = nullptr;
   std::array<forms::NumberBox*, 2> imNAncEndPich{};
+  std::array<QLabel*, 2> LblAncEndPichTani{};
   forms::NumberBox* imNMaxAnc = nullptr;
   forms::FlatButton* PmFlatBtnKaisetu = nullptr;
   forms::CommandButton* CmdOK = nullptr;
@@ -86,6 +96,7 @@ class Norimen_Select : public QDialog {
   // angle, the top point to pick next.
   void ShowRange(int r);
   void SetJyogaiEnabled(bool e);
+  void SetHaniPicture(int t);
   void SetJyogaiLength(int k);
   void SetAncEndSameEnabled(int k);
   void SetSeigenKukanCaption(int k);
@@ -94,6 +105,7 @@ class Norimen_Select : public QDialog {
   void Finish();
 
   NorimenHost& host_;
+  forms::ImageList ImageListHani, ImageListHaitiType;
   layout::Norimen_SelectCore core_;
   int lastShown_ = 0;
   bool updating_ = false;

@@ -9,6 +9,8 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QToolButton>
 #include <filesystem>
 #include <limits>
@@ -16,6 +18,7 @@
 #include <bit>
 
 #include "MainEXE/drawing/basDrawAshiba.h"
+#include "MainEXE/layout/window/LayoutHelpDialogs.h"
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/project/file/frmMainMenuCore.h"
@@ -178,6 +181,84 @@ TEST_F(CoordinateInput, TheSlopeRangeDialogsCloseBoxCancels) {
   EXPECT_EQ(layoutcond::State().NoriHaniWork[0].Point, (std::array<int16_t, 2>{0, 0}));
   EXPECT_EQ(layoutcond::State().NoriHani[0].Point, (std::array<int16_t, 2>{0, 0}));
   EXPECT_TRUE(w->Frame9->isEnabled());
+}
+
+// The range-kind picture follows the line type and the exclusion check, the
+// start-mode picture the start mode; the unit labels follow their boxes and
+// the exclusion labels the check; a second range shows its own state.
+TEST_F(CoordinateInput, TheSlopeRangeDialogsPicturesAndLabelsFollowItsOptions) {
+  Type(Grid("vaSpread3(0)"), {{0, 0}, {10, 0}, {20, 10}, {25, 10}, {35, 20}, {50, 20}});
+  w->PmFBFlow_Click(1);
+  Norimen_Select* dlg = w->SlopeRangeDialog();
+  ASSERT_NE(dlg, nullptr);
+  ClickAt(35, 20);
+  ClickAt(10, 0);
+  auto hani = [&] { return dlg->PicHani->Picture().toImage(); };
+  auto haiti = [&] { return dlg->PicHaiti->Picture().toImage(); };
+  auto img = [](QPixmap p) { return p.toImage(); };
+  for (int i = 1; i <= 4; ++i) ASSERT_FALSE(NorimenHaniPicture(i).isNull());
+  EXPECT_NE(img(NorimenHaniPicture(1)), img(NorimenHaniPicture(2)));
+  EXPECT_NE(img(NorimenHaniPicture(1)), img(NorimenHaniPicture(3)));
+  EXPECT_TRUE(NorimenHaniPicture(5).isNull());
+  EXPECT_TRUE(HaitiTypePicture(0).isNull());
+  if (testsupport::KeepingPictures()) {
+    for (int i = 1; i <= 4; ++i)
+      NorimenHaniPicture(i).save(QString::fromStdString(testsupport::PicturePath("ImageListHani" + std::to_string(i) + ".png").string()));
+    for (int i = 1; i <= 5; ++i)
+      HaitiTypePicture(i).save(QString::fromStdString(testsupport::PicturePath("ImageListHaitiType" + std::to_string(i) + ".png").string()));
+  }
+
+  EXPECT_EQ(hani(), img(NorimenHaniPicture(1)));
+  EXPECT_EQ(haiti(), img(HaitiTypePicture(5)));  // a new range: from the bottom by a factor
+  for (int i = 0; i < 7; ++i) EXPECT_FALSE(dlg->LblJyogai[i]->isEnabled()) << i;
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(dlg->LblPichTani[k]->isEnabled(), k == 4) << k;
+  dlg->Option2[0]->click();
+  EXPECT_EQ(haiti(), img(HaitiTypePicture(1)));  // centred
+  for (int k = 1; k <= 4; ++k) EXPECT_FALSE(dlg->LblPichTani[k]->isEnabled()) << k;
+
+  dlg->Check2->click();
+  EXPECT_EQ(hani(), img(NorimenHaniPicture(2)));
+  for (int i = 0; i < 7; ++i) EXPECT_TRUE(dlg->LblJyogai[i]->isEnabled()) << i;
+  dlg->OptNoriType[1]->click();
+  EXPECT_EQ(hani(), img(NorimenHaniPicture(4)));
+  dlg->Check2->click();
+  EXPECT_EQ(hani(), img(NorimenHaniPicture(3)));
+  EXPECT_FALSE(dlg->LblJyogai[6]->isEnabled());
+  dlg->OptNoriType[0]->click();
+  EXPECT_EQ(hani(), img(NorimenHaniPicture(1)));
+
+  dlg->Option2[3]->click();
+  EXPECT_EQ(haiti(), img(HaitiTypePicture(4)));
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(dlg->LblPichTani[k]->isEnabled(), k == 3) << k;
+  EXPECT_EQ(layoutcond::State().NoriHaniWork[0].HaitiType, 3);
+  dlg->OptAncEnd[2]->click();
+  EXPECT_FALSE(dlg->LblAncEndPichTani[0]->isEnabled());
+  EXPECT_TRUE(dlg->LblAncEndPichTani[1]->isEnabled());
+  dlg->OptAncEnd[1]->click();
+  EXPECT_TRUE(dlg->LblAncEndPichTani[0]->isEnabled());
+  EXPECT_FALSE(dlg->LblAncEndPichTani[1]->isEnabled());
+  dlg->OptAncEnd[0]->click();
+  EXPECT_FALSE(dlg->LblAncEndPichTani[0]->isEnabled());
+  EXPECT_FALSE(dlg->LblAncEndPichTani[1]->isEnabled());
+  dlg->Check2->click();
+  dlg->OptNoriType[1]->click();
+  EXPECT_EQ(hani(), img(NorimenHaniPicture(4)));
+  EXPECT_TRUE(testsupport::RenderPicture(dlg, "Norimen_Select_pictures.png"));
+
+  // The second range, new: single line, no exclusions, mode 4.
+  dlg->CmbNorimen->setCurrentIndex(1);
+  EXPECT_EQ(hani(), img(NorimenHaniPicture(1)));
+  EXPECT_EQ(haiti(), img(HaitiTypePicture(5)));
+  EXPECT_FALSE(dlg->LblJyogai[0]->isEnabled());
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(dlg->LblPichTani[k]->isEnabled(), k == 4) << k;
+  // Back to the first: its own pictures and labels.
+  dlg->CmbNorimen->setCurrentIndex(0);
+  EXPECT_EQ(hani(), img(NorimenHaniPicture(4)));
+  EXPECT_EQ(haiti(), img(HaitiTypePicture(4)));
+  EXPECT_TRUE(dlg->LblJyogai[0]->isEnabled());
+  EXPECT_TRUE(dlg->LblPichTani[3]->isEnabled());
+  ft::CloseBox(dlg);
+  EXPECT_EQ(script.Unused(), "");
 }
 
 TEST_F(CoordinateInput, RowEditingThroughTheButtons) {
