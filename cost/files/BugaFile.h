@@ -72,7 +72,6 @@ struct FlatReader {
   void Push(const char*, int = -1, int = -1, int = -1) {}
   void Pop() {}
   void Count(const char* name, int16_t& c, int64_t perElement, int16_t max = 4096);
-  [[noreturn]] void Refuse(const std::string& why) { throw costfile::FormatError(r.Line(), why); }
   void Val(const char*, int16_t& x, int = -1, int = -1, int = -1) { x = r.Int(); }
   void Val(const char*, uint8_t& x, int = -1, int = -1, int = -1) { x = r.Byte(); }
   void Val(const char*, float& x, int = -1, int = -1, int = -1) { x = r.Sgl(); }

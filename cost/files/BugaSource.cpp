@@ -117,7 +117,6 @@ struct NamedReader {
     if (n < 0 || n > max) throw FormatError(cur->line, "件数が正しくありません");
     c = n;
   }
-  [[noreturn]] void Refuse(const std::string& why) { throw FormatError(cur ? cur->line : 1, why); }
   void Val(const char* n, int16_t& x, int i = -1, int j = -1, int k = -1) { x = At(n, i, j, k).Int(); }
   void Val(const char* n, uint8_t& x, int i = -1, int j = -1, int k = -1) { x = At(n, i, j, k).Byte(); }
   void Val(const char* n, float& x, int i = -1, int j = -1, int k = -1) { x = At(n, i, j, k).Sgl(); }

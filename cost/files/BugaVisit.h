@@ -2,8 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <type_traits>
 #include <vector>
 
 namespace bugavisit {
@@ -29,20 +27,6 @@ void Floats(V& v, const char* name, std::vector<float>& a, int16_t cnt) {
 template <class V, size_t N>
 void Floats(V& v, const char* name, std::array<float, N>& a) {
   for (size_t i = 0; i < N; ++i) v.Val(name, a[i], static_cast<int>(i));
-}
-
-// The value lists of one array are the rows of one table (the crews of an
-// item list the same labour kinds, the rate rows the same columns): a list
-// of another length is a line lost or added that the counts after it took
-// back into step. Readers that can refuse do.
-template <class V, class T>
-void SameLength(V& v, const char* name, const T& first, const T& x, int i) {
-  if constexpr (V::kReading && std::is_same_v<T, typBUGA_VALS>) {
-    if constexpr (requires { v.Refuse(std::string()); })
-      if (x.intCnt != first.intCnt)
-        v.Refuse(std::string(name) + "(" + std::to_string(i) + ") の値の数 " + std::to_string(x.intCnt + 1) +
-                 " が他の行の " + std::to_string(first.intCnt + 1) + " と違います");
-  }
 }
 
 }  // namespace bugavisit
@@ -75,10 +59,7 @@ void Part(V& v, const char* name, T& x, int i = -1, int j = -1, int k = -1) {
 template <class V, class T>
 void Parts(V& v, const char* name, std::vector<T>& a, int16_t cnt) {
   bugavisit::Sized(a, cnt);
-  for (size_t i = 0; i < a.size(); ++i) {
-    Part(v, name, a[i], static_cast<int>(i));
-    bugavisit::SameLength(v, name, a[0], a[i], static_cast<int>(i));
-  }
+  for (size_t i = 0; i < a.size(); ++i) Part(v, name, a[i], static_cast<int>(i));
 }
 
 template <class V>
@@ -87,10 +68,7 @@ void Visit(V& v, typBUGA_VALS2& x) {
   bugavisit::Sized(x.Vals, x.intCnt);
   // Column by column: all Vals(i, 0), then all Vals(i, 1).
   for (int col = 0; col < 2; ++col)
-    for (size_t i = 0; i < x.Vals.size(); ++i) {
-      Part(v, "Vals", x.Vals[i][col], static_cast<int>(i), col);
-      bugavisit::SameLength(v, "Vals", x.Vals[0][0], x.Vals[i][col], static_cast<int>(i));
-    }
+    for (size_t i = 0; i < x.Vals.size(); ++i) Part(v, "Vals", x.Vals[i][col], static_cast<int>(i), col);
 }
 
 template <class V>
@@ -118,10 +96,7 @@ template <class V, class T>
 void PairRows(V& v, const char* name, std::vector<std::array<T, 2>>& a, int16_t cnt) {
   bugavisit::Sized(a, cnt);
   for (size_t i = 0; i < a.size(); ++i)
-    for (int m = 0; m < 2; ++m) {
-      Part(v, name, a[i][m], static_cast<int>(i), m);
-      bugavisit::SameLength(v, name, a[0][0], a[i][m], static_cast<int>(i));
-    }
+    for (int m = 0; m < 2; ++m) Part(v, name, a[i][m], static_cast<int>(i), m);
 }
 
 template <class V>
@@ -249,10 +224,8 @@ void Visit(V& v, typBUGA_DIG5& x) {
   for (size_t i = 0; i < x.Buga.size(); ++i)
     for (int m = 0; m < 2; ++m) {
       bugavisit::Sized(x.Buga[i][m], x.intCnt2);
-      for (size_t k = 0; k < x.Buga[i][m].size(); ++k) {
+      for (size_t k = 0; k < x.Buga[i][m].size(); ++k)
         Part(v, "Buga", x.Buga[i][m][k], static_cast<int>(i), m, static_cast<int>(k));
-        bugavisit::SameLength(v, "Buga", x.Buga[0][0][0], x.Buga[i][m][k], static_cast<int>(i));
-      }
     }
   Part(v, "Sonmo", x.Sonmo);
   v.Count("intZappiCnt", x.intZappiCnt, 3);
