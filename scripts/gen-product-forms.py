@@ -156,8 +156,9 @@ for name, corr in (('Niji', False), ("Niji'", True)):
              '／{A_2:1000} ＝ {q_1:1100} {（tf／m_1:900:left}²)', '-', ('wrap', '結果', 2)]
     form(name, rows)
 form('NijiJiban', [('h', '４．地盤の支持力の検討'),
-                   '{TdKigou:500:left} ＝ {Td:1300} kN/本　受圧面積　A ＝ {A:1100} m²',
-                   '地盤反力度　q ＝ {TdKigou_1:500:left}／A ＝ {q:1100} {比較2:400:center} qa ＝ {qa:1100} kN/m²　{OK2:700:left}',
+                   '{TdKigou:500:left} ＝ {Td:1300} {tf／本:800:left}　受圧面積　A ＝ {A:1100} m²',
+                   '地盤反力度　q ＝ {TdKigou_1:500:left}／A ＝ {q:1100} {比較2:400:center} qa ＝ {qa:1100} '
+                   '{tf／m:800:left}²　{OK2:700:left}',
                    '-', ('wrap', '結果', 2)])
 precast = take()
 
