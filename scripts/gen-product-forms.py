@@ -52,7 +52,8 @@ form('G100', [
     ('h', '■鉄筋'),
     '必要鉄筋量　Asreq ＝ {Asbar:1400} {（cm:600:left}²)',
     '主鉄筋　{鉄筋径:700:left} × {本数:500} 本　As ＝ {鉄筋量:1300} {cm:500:left}²',
-    '補強鉄筋　{補鉄筋径:700:left} × {補間隔:600} 本',
+    # The sign and unit are fields: without added bars the line stays bare.
+    '補強鉄筋　{補鉄筋径:700:left} {補記号:430:center} {補間隔:600} {補単位:430:left}',
     ('h', '■応力度'),
     'RC受圧板　σs ＝ {σs:1200}　σc ＝ {σc:1000}　τc ＝ {τc:1000}　τo ＝ {τo:1000} {（kgf／cm:900:left}²)',
     'ベースプレート　σs1 ＝ {σs1:1200}　τs1 ＝ {τs1:1200} {（kgf／cm_1:900:left}²)',

@@ -73,6 +73,8 @@ TEST_F(ProductReport, ZivovPrintsItsPagesWithTheCheckedValues) {
   EXPECT_EQ(F(pl, "G100", "σs1"), "30.0");
   EXPECT_EQ(F(pl, "G100", "τs1"), "3.99");
   EXPECT_EQ(F(pl, "G100", "補鉄筋径"), "<unset>") << "no added D16 bars: the fields stay unfilled";
+  EXPECT_EQ(F(pl, "G100", "補記号"), "") << "no sign without the added bars";
+  EXPECT_EQ(F(pl, "G100", "補単位"), "");
   EXPECT_EQ(F(pl, "G100", "tf／本"), "kN/本");
   // Design conditions in m.
   EXPECT_EQ(F(pl, "G111_1", "L"), "1.600");
@@ -173,6 +175,8 @@ TEST_F(ProductReport, ZivovChapterRulesAndVerdicts) {
   EXPECT_EQ(F(pl, "G131", "Td"), "295.4");
   EXPECT_EQ(F(pl, "G100", "補鉄筋径"), "D16");
   EXPECT_EQ(F(pl, "G100", "補間隔"), "4");
+  EXPECT_EQ(F(pl, "G100", "補記号"), "×");
+  EXPECT_EQ(F(pl, "G100", "補単位"), "本");
   EXPECT_EQ(F(pl, "G15", "比較1"), "≦") << "qt equal to q20 passes";
   EXPECT_EQ(F(pl, "G15", "判定1"), "OK");
   b.tweak = [](prndata::PrnValues& p) {
