@@ -52,7 +52,8 @@ form('G100', [
     ('h', '■鉄筋'),
     '必要鉄筋量　Asreq ＝ {Asbar:1400} {（cm:600:left}²)',
     '主鉄筋　{鉄筋径:700:left} × {本数:500} 本　As ＝ {鉄筋量:1300} {cm:500:left}²',
-    '補強鉄筋　{補鉄筋径:700:left} × {補間隔:600} 本',
+    # The sign and unit are fields: without added bars the line stays bare.
+    '補強鉄筋　{補鉄筋径:700:left} {補記号:430:center} {補間隔:600} {補単位:430:left}',
     ('h', '■応力度'),
     'RC受圧板　σs ＝ {σs:1200}　σc ＝ {σc:1000}　τc ＝ {τc:1000}　τo ＝ {τo:1000} {（kgf／cm:900:left}²)',
     'ベースプレート　σs1 ＝ {σs1:1200}　τs1 ＝ {τs1:1200} {（kgf／cm_1:900:left}²)',
@@ -156,8 +157,9 @@ for name, corr in (('Niji', False), ("Niji'", True)):
              '／{A_2:1000} ＝ {q_1:1100} {（tf／m_1:900:left}²)', '-', ('wrap', '結果', 2)]
     form(name, rows)
 form('NijiJiban', [('h', '４．地盤の支持力の検討'),
-                   '{TdKigou:500:left} ＝ {Td:1300} kN/本　受圧面積　A ＝ {A:1100} m²',
-                   '地盤反力度　q ＝ {TdKigou_1:500:left}／A ＝ {q:1100} {比較2:400:center} qa ＝ {qa:1100} kN/m²　{OK2:700:left}',
+                   '{TdKigou:500:left} ＝ {Td:1300} {tf／本:800:left}　受圧面積　A ＝ {A:1100} m²',
+                   '地盤反力度　q ＝ {TdKigou_1:500:left}／A ＝ {q:1100} {比較2:400:center} qa ＝ {qa:1100} '
+                   '{tf／m:800:left}²　{OK2:700:left}',
                    '-', ('wrap', '結果', 2)])
 precast = take()
 

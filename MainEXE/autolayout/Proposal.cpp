@@ -78,6 +78,8 @@ void FillProposals(CDataProposalList& list, const ProposalSource& s) {
     if (sum != 0) p->TotalMoney = sum;
     p->TotalMoneyRound = NumberOrNone(col(18));
     p->CostIncomplete = col(18) == autolayout::kCostIncomplete;
+    p->HanIncomplete = col(17) == autolayout::kCostIncomplete;
+    p->IjiIncomplete = col(26) == autolayout::kCostIncomplete;
     p->TotalDay = NumberOrNone(col(30));
     if (c) p->ErrNo = c->kekka.ErrNo;
   }
@@ -105,6 +107,8 @@ void FillSlot(typProposal& slot, const CDataProposalItem& p, int16_t index) {
   slot.HanMoney = p.HanMoney;
   slot.HanDay = p.HanDay;
   slot.Iji = p.Iji;
+  slot.HanIncomplete = p.HanIncomplete;
+  slot.IjiIncomplete = p.IjiIncomplete;
 }
 
 }  // namespace basProposal

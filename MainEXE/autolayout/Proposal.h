@@ -55,6 +55,7 @@ struct typProposal {
   double HanMoney = CDataProposalItem::kNoDbl;
   double HanDay = CDataProposalItem::kNoDbl;
   double Iji = CDataProposalItem::kNoDbl;
+  bool HanIncomplete = false, IjiIncomplete = false;  // the list marked the amount incomplete
 };
 
 struct State {

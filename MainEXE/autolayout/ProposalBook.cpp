@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "MainEXE/autolayout/frmKekkaCore.h"
 #include "cost/anchor/clsAmount.h"
 #include "platform/excel/Excel.h"
 #include "platform/vb/vb.h"
@@ -20,6 +21,13 @@ constexpr double kBookFontSize = 10;
 std::string Fmt(double v, const char* pattern) { return vb::Format(v, pattern); }
 
 std::string Decimal(double v) { return vb::CStr(v); }
+
+// An amount the estimate could not price says so, as the results list does.
+void MarkIncomplete(excel::TemplatePage& pg, int row, int col) {
+  excel::TemplatePage::Cell& c = pg.At(row, col);
+  c.text = kCostIncomplete;
+  c.format.align = 3;
+}
 
 }  // namespace
 
@@ -106,7 +114,10 @@ bool WriteProposalBook(const std::string& path, const ProposalBookInput& in, int
       const int row = kProposalFirstLineRow - 1 + static_cast<int>(i) + 1;
       pg.SetCell(row, cName, l.name);
       pg.SetCell(row, cKikaku, l.kikaku);
-      if (l.kingaku != -9999999) pg.SetCell(row, cAmount, std::to_string(l.kingaku));
+      if (l.kingaku != -9999999)
+        pg.SetCell(row, cAmount, std::to_string(l.kingaku));
+      else if (e.incomplete)
+        MarkIncomplete(pg, row, cAmount);
       if (in.dayConstruct)
         pg.SetCell(row, cDays, l.construct == -1 ? "-  " : l.construct == -9.0e10f ? "" : vb::CStr(l.calendar));
       written = static_cast<int>(i) + 1;
@@ -114,13 +125,19 @@ bool WriteProposalBook(const std::string& path, const ProposalBookInput& in, int
     int row = kProposalFirstLineRow - 1 + written + 2;
     pg.SetCell(row, cName, p.HanryokuName);
     pg.SetCell(row, cKikaku, p.HanryokuYobina);
-    if (p.HanMoney != kNo) pg.SetCell(row, cAmount, Decimal(p.HanMoney));
+    if (p.HanMoney != kNo)
+      pg.SetCell(row, cAmount, Decimal(p.HanMoney));
+    else if (p.HanIncomplete)
+      MarkIncomplete(pg, row, cAmount);
     if (in.dayConstruct && p.HanDay != kNo) pg.SetCell(row, cDays, Decimal(p.HanDay));
     if (in.ijikanri) {
       ++row;
       pg.SetCell(row, cName, "維持管理工");
       pg.SetCell(row, cKikaku, "一式");
-      if (p.Iji != kNo) pg.SetCell(row, cAmount, Decimal(p.Iji));
+      if (p.Iji != kNo)
+        pg.SetCell(row, cAmount, Decimal(p.Iji));
+      else if (p.IjiIncomplete)
+        MarkIncomplete(pg, row, cAmount);
       if (in.dayConstruct) pg.SetCell(row, cDays, "-  ");
     }
     if (k % 3 == 0 && k < count) {

@@ -35,6 +35,7 @@ struct ProposalCostLine {
 struct ProposalEstimate {
   int16_t lastGeneralCode = -1;
   std::vector<ProposalCostLine> lines;
+  bool incomplete = false;  // a row of the cost data was missing: unpriced lines say so
 };
 ProposalEstimate SummaryLines(const clsAmountCol* col);
 

@@ -46,6 +46,8 @@ class CDataProposalItem {
   double TotalDay;
   int16_t ErrNo;
   bool CostIncomplete;  // the list showed its total as incomplete
+  // The list showed the reaction-body or maintenance amount as incomplete.
+  bool HanIncomplete, IjiIncomplete;
 
   void InitData() {
     selectData = 0;
@@ -62,7 +64,7 @@ class CDataProposalItem {
     AncMoney = AncMoneyRound = AncDay = HanMoney = HanMoneyRound = HanDay = kNoDbl;
     Iji = IjiRound = TotalMoney = TotalMoneyRound = TotalDay = kNoDbl;
     ErrNo = kNoInt;
-    CostIncomplete = false;
+    CostIncomplete = HanIncomplete = IjiIncomplete = false;
   }
   void Copy(const CDataProposalItem& o) { *this = o; }
   // True when any field differs (texts by character, doubles by inequality).
@@ -73,7 +75,7 @@ class CDataProposalItem {
     return std::tie(selectData, Index, AncMethod, AncName, Yobina, HanryokuName, HanryokuYobina, Dan, kakudo,
                     issuiheikaku, suiheikaku, TateKankaku, SuiheiKankaku, sakukoukei, Td, La, AncL1, AncL2, AncMoney,
                     AncMoneyRound, AncDay, HanMoney, HanMoneyRound, HanDay, Iji, IjiRound, TotalMoney, TotalMoneyRound,
-                    TotalDay, ErrNo, CostIncomplete);
+                    TotalDay, ErrNo, CostIncomplete, HanIncomplete, IjiIncomplete);
   }
 };
 

@@ -591,6 +591,12 @@ int main(int argc, char** argv) {
       forms.back().twin.values.emplace_back(rest.substr(0, eq), rest.substr(eq + 3));
       continue;
     }
+    if (line.rfind("wordafter ", 0) == 0) {
+      // wordafter TEXT  a form drawn over the one before it: its twin goes in
+      // after the block of that twin holding TEXT
+      forms.back().twin.after = line.substr(10);
+      continue;
+    }
     if (line.rfind("wordline ", 0) == 0) {
       // wordline Y : CONTENT  the twin's line of the row at Y reads CONTENT
       std::string head = line.substr(9), content;
@@ -667,7 +673,8 @@ int main(int argc, char** argv) {
         std::filesystem::remove(rules);
         word::WriteTwinRules(s.twin, rules);
         if (std::filesystem::exists(rules)) written.push_back(std::filesystem::path(rules).filename().string());
-      } else if (s.twin.texts.size() > sourceTwin.texts.size() || !s.twin.values.empty() || !s.twinLines.empty()) {
+      } else if (s.twin.texts.size() > sourceTwin.texts.size() || !s.twin.values.empty() || !s.twinLines.empty() ||
+                 !s.twin.after.empty()) {
         std::cerr << argv[1] << ": form " << s.name << " has word overrides but no layout twin\n";
         return 1;
       }

@@ -290,6 +290,7 @@ void WriteTwinRules(const TwinRules& rules, const std::string& path) {
   std::ostringstream o;
   for (const TwinText& t : rules.texts) o << (t.re ? "regex" : "text") << '\t' << t.from << '\t' << t.to << '\n';
   for (const auto& [name, pattern] : rules.values) o << "value\t" << name << '\t' << pattern << '\n';
+  if (!rules.after.empty()) o << "after\t" << rules.after << "\t\n";
   try {
     sys::WriteFileAtomic(path, o.str());
   } catch (const vb::VbError&) {
@@ -315,6 +316,8 @@ TwinRules ReadTwinRules(const std::string& path) {
       const std::string one = line.substr(a + 1, b - a - 1), two = line.substr(b + 1);
       if (kind == "value" && !one.empty()) {
         r.values.emplace_back(one, two);
+      } else if (kind == "after" && !one.empty() && two.empty()) {
+        r.after = one;
       } else if ((kind == "text" || kind == "regex") && !one.empty()) {
         TwinText t{one, two, kind == "regex" ? Pattern(one) : nullptr};
         ok = kind == "text" || t.re != nullptr;

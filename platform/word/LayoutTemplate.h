@@ -76,7 +76,10 @@ struct TwinText {
 struct TwinRules {
   std::vector<TwinText> texts;
   std::vector<std::pair<std::string, std::string>> values;  // placeholder name, pattern with #field#
-  bool Empty() const { return texts.empty() && values.empty(); }
+  // A form drawn over the one before it: its twin goes in after the block of
+  // that form's twin holding this text, not at the end.
+  std::string after;
+  bool Empty() const { return texts.empty() && values.empty() && after.empty(); }
   // The text as the twin reads it: every rule in order.
   std::string Apply(const std::string& text) const;
   // A composed value: "#name#" in pattern replaced by the field's text (the

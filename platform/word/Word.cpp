@@ -340,7 +340,7 @@ void KorvelWord::SetTemplateFolder(const std::string& folder) {
   d_->folder = f;
 }
 
-void KorvelWord::InsertTemplate(const std::string& fileName) {
+void KorvelWord::InsertTemplate(const std::string& fileName, const std::string& afterText) {
   if (!Go()) return;
   lastError_.clear();
   std::string name = fileName;
@@ -361,10 +361,22 @@ void KorvelWord::InsertTemplate(const std::string& fileName) {
     lastError_ = "テンプレート " + fileName + " に本文がありません";
     return;
   }
+  // the block to follow, when asked for and found
+  pugi::xml_node at;
+  if (!afterText.empty() && d_->firstOfLast)
+    for (pugi::xml_node n = d_->firstOfLast; n && !at; n = n.next_sibling()) {
+      std::string text;
+      ForEachText(n, n, [&](pugi::xml_node t) {
+        text += t.text().get();
+        return true;
+      });
+      if (text.find(afterText) != std::string::npos) at = n;
+      if (n == d_->lastOfLast) break;
+    }
   pugi::xml_node first, last;
   for (pugi::xml_node n = tb.first_child(); n; n = n.next_sibling()) {
     if (std::string_view(n.name()) == "w:sectPr") continue;
-    last = d_->body.append_copy(n);
+    last = at ? d_->body.insert_copy_after(n, last ? last : at) : d_->body.append_copy(n);
     if (!first) first = last;
   }
   d_->firstOfLast = first;

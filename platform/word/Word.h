@@ -68,8 +68,10 @@ class KorvelWord {
   void SetTemplateFolder(const std::string& folder);
   void TemplateFolder(const std::string& folder) { SetTemplateFolder(folder); }
   // Appends the template at the end; a missing or damaged one leaves the
-  // document as it was and sets LastErrorText.
-  void InsertTemplate(const std::string& fileName);
+  // document as it was and sets LastErrorText. With afterText, the template
+  // goes in after the first block of the template inserted last that holds
+  // the text (at the end when none does).
+  void InsertTemplate(const std::string& fileName, const std::string& afterText = {});
   void InsertTemplateFile(const std::string& fileName) { InsertTemplate(fileName); }
   const std::string& LastErrorText() const { return lastError_; }
 

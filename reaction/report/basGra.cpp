@@ -129,6 +129,8 @@ void PrintSummary(Pen& pen, bool bars) {
     pen.Text("補鉄筋径", bars ? p.PrnStirrupName[0] : std::string());
     pen.o.Text("補間隔", bars ? vb::Format(p.PrnStirrupPitch[0], "###0") : std::string(), W::Both);
   }
+  pen.Text("補記号", bars ? "×" : "");
+  pen.Text("補単位", bars ? "本" : "");
   for (const char* l : {"tf／本", "kgf／cm", "（kgf／cm", "tf・m", "tf", "cm", "（cm", "（cm）"}) pen.Label(l);
   pen.EndSheet();
 }

@@ -177,6 +177,7 @@ void PrintProductCheck(Pen& pen) {
     pen.o.Num("qa", p.PrnSiji, "##0.0 ", "###0   ", W::One, "###0");
     pen.Text("比較2", groundOk ? "≦" : "＞");
     pen.Text("OK2", groundOk ? "OK" : "OUT");
+    for (const char* l : {"tf／本", "tf／m"}) pen.Label(l);
   }
   pen.o.Text("結果", Conclusion(p.PrnHanTitle, p.PrnNijiType, p.PrnNijiKikaku, adopted), W::One);
   pen.o.PrinterEnd(true);

@@ -244,6 +244,40 @@ TEST_F(ProposalBookTest, CostLinesReactionBodyAndMaintenance) {
   EXPECT_EQ(c.cell.at("1!D23"), "PUC受圧板");
 }
 
+// An estimate that lacked a row of the cost data: its unpriced line, and the
+// reaction-body and maintenance amounts the list marked, read "未完成" where
+// a complete estimate leaves the cell blank.
+TEST_F(ProposalBookTest, UnpricedAmountsAreMarkedIncomplete) {
+  FillSlots(2);
+  in.ijikanri = true;
+  for (int k : {1, 2}) {
+    basProposal::typProposal& p = basProposal::S().ProposalTable[static_cast<size_t>(k)];
+    p.HanMoney = p.Iji = kNo;
+    p.HanIncomplete = p.IjiIncomplete = k == 2;
+  }
+  hooks.estimate = [](int16_t index) {
+    ProposalEstimate e = Lines(4);
+    e.lines[1].kingaku = -9999999;
+    e.incomplete = index == 12;
+    return e;
+  };
+  ASSERT_TRUE(WriteProposalBook(path, in, 2, hooks));
+  const Book b = ReadBack(path);
+  const struct {
+    const char* cell;
+    const char* want;  // empty: blank
+  } cases[] = {
+      {"1!P20", "未完成"}, {"1!P23", "未完成"}, {"1!P24", "未完成"}, {"1!P19", "1000"},
+      {"1!H20", ""},       {"1!H23", ""},       {"1!H24", ""},       {"1!H19", "1000"},
+  };
+  for (const auto& c : cases) {
+    if (*c.want)
+      EXPECT_EQ(b.cell.count(c.cell) ? b.cell.at(c.cell) : "(blank)", c.want) << c.cell;
+    else
+      EXPECT_EQ(b.cell.count(c.cell), 0u) << c.cell << " " << b.cell.at(c.cell);
+  }
+}
+
 // Estimates ending at general codes 20, 30 and 26 with maintenance need
 // R = 30 + 2 = 32 rows: row 19 is copied 32 - 25 = 7 times on every sheet,
 // so the template's last line row 43 moves to 50 and the maintenance line

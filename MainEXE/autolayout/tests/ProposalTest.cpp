@@ -160,6 +160,8 @@ TEST(Proposals, IncompleteTotalIsMarkedInTheTable) {
   f.Fill();
   const CDataProposalItem& p = *f.list.item(1);
   EXPECT_TRUE(p.CostIncomplete);
+  EXPECT_FALSE(p.HanIncomplete);
+  EXPECT_FALSE(p.IjiIncomplete);
   EXPECT_EQ(p.TotalMoneyRound, kNo);
   const auto r = frmHikakuReportCore::Row(p);
   EXPECT_EQ(r[15].text, "未完成");
@@ -168,6 +170,23 @@ TEST(Proposals, IncompleteTotalIsMarkedInTheTable) {
   CDataProposalItem complete = p;
   complete.CostIncomplete = false;
   EXPECT_EQ(frmHikakuReportCore::Row(complete)[15].text, "");
+}
+
+// The list's marks on the reaction-body and maintenance amounts reach the
+// slot the comparison workbook is written from.
+TEST(Proposals, IncompleteSharesReachTheSlot) {
+  Filled f;
+  f.cases = {Case("E5-3", 3000000, -1, -1)};
+  f.texts = {ListRow({{19, "0"}, {15, "3,000"}, {17, "未完成"}, {26, "未完成"}, {18, "未完成"}})};
+  f.Fill();
+  const CDataProposalItem& p = *f.list.item(1);
+  EXPECT_TRUE(p.HanIncomplete);
+  EXPECT_TRUE(p.IjiIncomplete);
+  basProposal::typProposal slot;
+  basProposal::FillSlot(slot, p, 0);
+  EXPECT_TRUE(slot.HanIncomplete);
+  EXPECT_TRUE(slot.IjiIncomplete);
+  EXPECT_EQ(slot.HanMoney, kNo);
 }
 
 // After sorting, proposal b follows list row b and reads the case its row

@@ -59,7 +59,9 @@ autolayout::ProposalEstimate frmHikakuReport::CalcCaseCost(int16_t k) {
   out.SetChoice(rec.CondChoice);
   try {
     const std::shared_ptr<clsAmountCol> lines = out.Soukatsu_lstAmCol(rec.CondChoice, cond.comm, cond.anc, cond.frame);
-    return autolayout::SummaryLines(lines.get());
+    autolayout::ProposalEstimate e = autolayout::SummaryLines(lines.get());
+    e.incomplete = !out.LastProblems().empty();
+    return e;
   } catch (const vb::VbError&) {
     return {};  // a case the cost component cannot count: no lines
   }

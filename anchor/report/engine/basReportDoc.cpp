@@ -165,10 +165,11 @@ bool WritePages(const report::PageList& pages, word::KorvelWord& w, int16_t firs
       if (w.GetState() != word::StateWriting) return false;
       // the space the printed page leaves between two forms, in empty lines
       if (bottom >= 0 && f.top - bottom >= 400) w.LineFeed(std::min(3, static_cast<int>((f.top - bottom) / 500 + 0.5)));
-      bottom = f.top + ContentHeight(f);
-      w.InsertTemplate(TemplateOf(f));
-      if (!w.LastErrorText().empty()) return false;
+      bottom = std::max(bottom, f.top + ContentHeight(f));  // a form drawn over another ends no higher
       const word::TwinRules& twin = rulesOf(f);
+      // a form drawn over the one above goes in beside what it stands by
+      w.InsertTemplate(TemplateOf(f), twin.after);
+      if (!w.LastErrorText().empty()) return false;
       for (const auto& [name, pattern] : twin.values)
         w.ReplaceText("#" + name + "#", twin.Compose(pattern, [&](const std::string& n) { return f.FieldText(n); }), -1);
       for (const auto& [field, text] : f.fields) w.ReplaceText("#" + field + "#", twin.Apply(text), -1);

@@ -79,6 +79,39 @@ TEST(LayoutTemplate, LinesCellsAndRulesFillLikeAnyTemplate) {
   EXPECT_EQ(files, 2);
 }
 
+// A template drawn over the one before it goes in after that one's block
+// holding the given text, and its placeholders are its own; without the
+// text it goes at the end.
+TEST(LayoutTemplate, TemplateInsertedAfterABlockOfTheOneBefore) {
+  testsupport::TempDir dir;
+  const auto lines = [](std::vector<std::string> texts) {
+    std::vector<word::LayoutBlock> b(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) b[i].line.stops = {Stop(0, 0, {{texts[i]}})};
+    return b;
+  };
+  word::WriteLayoutTemplate(lines({"削孔径 dA ＝ #dA#", "（1）長さ #k#"}), (dir.Path() / "base.docx").string());
+  word::WriteLayoutTemplate(lines({"k の式 #k#", "二行目"}), (dir.Path() / "over.docx").string());
+  for (const std::string after : {"削孔径", "どこにもない"}) {
+    SCOPED_TRACE(after);
+    word::KorvelWord w;
+    w.OutputPath = (dir.Path() / "out.docx").string();
+    w.BeginOutput();
+    w.SetTemplateFolder(dir.Path().string());
+    w.InsertTemplate("base.doc");
+    EXPECT_EQ(w.ReplaceText("#k#", "1"), 1);
+    w.InsertTemplate("over.doc", after);
+    ASSERT_EQ(w.LastErrorText(), "");
+    EXPECT_EQ(w.ReplaceText("#k#", "2"), 1);
+    EXPECT_EQ(w.ReplaceText("#dA#", "135"), 0) << "the placeholders of the template inserted last only";
+    const std::string text = w.PlainText();
+    EXPECT_NE(text.find(after == "削孔径" ? "削孔径 dA ＝ #dA#\nk の式 2\n二行目\n（1）長さ 1"
+                                          : "削孔径 dA ＝ #dA#\n（1）長さ 1\nk の式 2\n二行目"),
+              std::string::npos)
+        << text;
+    w.AbortOutput(1);
+  }
+}
+
 // The rules by which a twin words its texts otherwise than the printed form:
 // plain and pattern rules in order, composed values, the file beside the
 // form read back; a damaged file is reported, random bytes never crash.
@@ -112,8 +145,13 @@ TEST(LayoutTemplate, TwinRulesReplaceComposeAndReadBack) {
   ASSERT_EQ(back.texts.size(), 4u);
   EXPECT_EQ(back.Apply("　以上より、E5-4 は、出典："), r.Apply("　以上より、E5-4 は、出典："));
   EXPECT_EQ(back.Compose(back.values.at(0).second, field), "la = 1.60 とする。");
+  EXPECT_EQ(back.after, "");
+  word::TwinRules over;
+  over.after = "削孔径";
+  word::WriteTwinRules(over, path);
+  EXPECT_EQ(word::ReadTwinRules(path).after, "削孔径");
 
-  for (const char* damaged : {"text\tonly one\n", "value\t\tx\n", "regex\t(\tx\n", "what\ta\tb\n", "text\ta\tb\tc\n"}) {
+  for (const char* damaged : {"text\tonly one\n", "value\t\tx\n", "after\t\t\n", "after\ta\tb\n", "regex\t(\tx\n", "what\ta\tb\n", "text\ta\tb\tc\n"}) {
     std::ofstream(path, std::ios::binary) << damaged;
     try {
       word::ReadTwinRules(path);

@@ -73,6 +73,8 @@ TEST_F(ProductReport, ZivovPrintsItsPagesWithTheCheckedValues) {
   EXPECT_EQ(F(pl, "G100", "σs1"), "30.0");
   EXPECT_EQ(F(pl, "G100", "τs1"), "3.99");
   EXPECT_EQ(F(pl, "G100", "補鉄筋径"), "<unset>") << "no added D16 bars: the fields stay unfilled";
+  EXPECT_EQ(F(pl, "G100", "補記号"), "") << "no sign without the added bars";
+  EXPECT_EQ(F(pl, "G100", "補単位"), "");
   EXPECT_EQ(F(pl, "G100", "tf／本"), "kN/本");
   // Design conditions in m.
   EXPECT_EQ(F(pl, "G111_1", "L"), "1.600");
@@ -173,6 +175,8 @@ TEST_F(ProductReport, ZivovChapterRulesAndVerdicts) {
   EXPECT_EQ(F(pl, "G131", "Td"), "295.4");
   EXPECT_EQ(F(pl, "G100", "補鉄筋径"), "D16");
   EXPECT_EQ(F(pl, "G100", "補間隔"), "4");
+  EXPECT_EQ(F(pl, "G100", "補記号"), "×");
+  EXPECT_EQ(F(pl, "G100", "補単位"), "本");
   EXPECT_EQ(F(pl, "G15", "比較1"), "≦") << "qt equal to q20 passes";
   EXPECT_EQ(F(pl, "G15", "判定1"), "OK");
   b.tweak = [](prndata::PrnValues& p) {
@@ -270,6 +274,15 @@ TEST_F(ProductReport, PrecastCheckOfTheCorrectedForceAndWithoutTheBearing) {
   EXPECT_EQ(F(pl, "Niji", "Td_1"), "290.00");
   EXPECT_EQ(F(pl, "Niji", "Ta_1"), "282.40 ");
   EXPECT_EQ(F(pl, "Niji", "（tf／本）"), "(tf/本)");
+  // The bearing block's units follow the unit system as the check block's do.
+  b.h.IsSiji = vb::vbTrue;
+  for (const auto& [unit, force, stress] : {std::tuple<int16_t, const char*, const char*>{1, "tf/本", "tf/m"},
+                                            {2, "kN/本", "kN/m"}}) {
+    pl = b.Print(1, Data(), unit);
+    if (unit == 1) noritest::Keep(pl, "precast-gravitational");
+    EXPECT_EQ(F(pl, "NijiJiban", "tf／本"), force) << unit;
+    EXPECT_EQ(F(pl, "NijiJiban", "tf／m"), stress) << unit;
+  }
 }
 
 // The KTB series picture on page 2 by Type_KTB.

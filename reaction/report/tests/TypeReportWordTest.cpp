@@ -175,6 +175,24 @@ TEST_F(TypeWord, ZivovWritesItsPagesWithTheCheckedValues) {
            "＝30.0≦σsa1 ＝140.0", "＝3.99≦τsa1 ＝80.0(N/mm²)　OK"});
 }
 
+// The summary's line of the added bars in Word: "D16 × 4 本" with them,
+// the bare caption without them (no sign or unit left hanging).
+TEST_F(TypeWord, ZivovAddedBarsLine) {
+  const auto line = [](const std::string& text) {
+    const size_t a = text.find("補強鉄筋");
+    if (a == std::string::npos) return std::string("(none)");
+    std::string l = text.substr(a, text.find('\n', a) - a);
+    std::erase(l, ' ');
+    return l;
+  };
+  Body z = typetest::Zivov(true);
+  ASSERT_TRUE(typetest::StageZivov(z));
+  EXPECT_EQ(line(Write(z, "zivov")), "補強鉄筋　");
+  z.beams[0].StirrupName = "D16";
+  z.beams[0].StirrupPitch = 4;
+  EXPECT_EQ(line(Write(z, "zivov-bars")), "補強鉄筋　D16×4本");
+}
+
 // Every precast product in Word: its selection sheet, then the check with
 // the values of the printed form (SI formats, "-" for no series, the
 // half-width B labels of type 9) and the conclusion once, at the end.

@@ -315,6 +315,17 @@ TEST_F(ReportWordTest, EveryMethodRouteWritesItsReportToWord) {
     for (const std::string& want : r.lines)
       EXPECT_NE(std::find(lines.begin(), lines.end(), want), lines.end()) << "line " << want;
     for (const std::string& printed : kPrintedOnly) EXPECT_EQ(text.find(printed), std::string::npos) << printed;
+    if (r.type == 22) {
+      // k's formula stands where the printed page draws it: below the
+      // drilling diameter, before the first length
+      const auto line = [&](const std::string& part) {
+        const auto it = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != l.npos; });
+        return it - lines.begin();
+      };
+      const auto k = line("k [= 253.95・Ln(qu)+508.38]");
+      EXPECT_LT(line("削孔径"), k);
+      EXPECT_LT(k, line("くさびの摩擦から求まる長さ"));
+    }
     EXPECT_NE(text.find("出典:"), std::string::npos);
     if (const char* keep = std::getenv("KORVEL18_PNG_DIR"); keep && &r == &routes.front()) {
       fs::create_directories(fs::path(keep) / "ReportWordTest");
