@@ -534,4 +534,39 @@ TEST_F(Windows, VirtualBeamWidthDialogHandsBackOnlyOnOk) {
   EXPECT_EQ(k.Type_Harihaba, 8);
 }
 
+// The shape frame of each condition form and the head of its row 3: the
+// frames of the slope frame, then the plates (the cross block is one).
+TEST_F(Windows, ConditionFormsNameTheirShapeFrames) {
+  const struct {
+    int16_t type;
+    const char* form;
+    const char* frame;
+    const char* row3;
+  } forms[] = {
+      {0, "frmCalc1", "のり枠の形状", "張出し長"},
+      {2, "frmCalc2", "板の形状", "辺長（片側）"},
+      {3, "frmCalc3", "板の形状", "アーム長（片側）"},
+      {4, "frmCalc4", "板の形状", "張出し長"},
+  };
+  for (const auto& f : forms) {
+    rec.Type_Han = f.type;
+    rec.WakuCalcType = 1;
+    rec.Kouzou = 0;
+    bool seen = false;
+    ft::OnNextModal([&](QWidget* calc) {
+      EXPECT_EQ(calc->objectName(), f.form);
+      QStringList frames;
+      for (auto* b : calc->findChildren<QGroupBox*>()) frames << b->title();
+      EXPECT_TRUE(frames.contains(QString::fromUtf8(f.frame))) << f.form << " " << frames.join("|").toStdString();
+      auto* shape = calc->findChild<forms::Grid*>("spdKeijou(0)");
+      ASSERT_NE(shape, nullptr);
+      EXPECT_EQ(shape->GetText(sheet::kSpreadHeader, 3), f.row3) << f.form;
+      seen = true;
+      ft::Click(calc, "cmdButton(2)");  // キャンセル
+    });
+    han.ExecCalc(rec, rec2, box);
+    EXPECT_TRUE(seen) << f.form;
+  }
+}
+
 }  // namespace
