@@ -1,5 +1,9 @@
 #include "platform/forms/Testing.h"
 
+#include <QtWidgets/QAbstractButton>
+
+#include "platform/forms/Buttons.h"
+
 namespace forms::testing {
 
 namespace {
@@ -24,6 +28,17 @@ QString ScriptSession::Unused() const {
   if (PendingPrintDialogAnswers() > 0)
     parts << QStringLiteral("%1 print dialog answers").arg(PendingPrintDialogAnswers());
   return parts.join(QStringLiteral(", "));
+}
+
+QString ClickForHelpPage(QAbstractButton* button) {
+  QString opened;
+  SetHelpOpener([&](const QString& page) {
+    opened = page;
+    return true;
+  });
+  button->click();
+  SetHelpOpener({});
+  return opened;
 }
 
 }  // namespace forms::testing

@@ -18,7 +18,13 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/PrintDialogs.h"
 
+class QAbstractButton;
+
 namespace forms::testing {
+
+// Clicks the button and gives the help page or address it asked to open
+// ("" when it opened none); nothing is opened.
+QString ClickForHelpPage(QAbstractButton* button);
 
 class ScriptSession {
  public:

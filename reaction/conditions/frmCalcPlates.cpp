@@ -30,7 +30,7 @@ constexpr int32_t kButtonFace = static_cast<int32_t>(0x8000000Fu);
 
 frmCalcPlate::frmCalcPlate(int16_t typeHan, QWidget* owner) : frmCalcBase(owner), type_(typeHan) {
   setObjectName(IsCross() ? "frmCalc3" : IsRenzoku() ? "frmCalc4" : "frmCalc2");
-  BuildFrame(IsCross() ? QStringLiteral("十字ブロックの形状") : QStringLiteral("板の形状"), IsCross(), IsCross());
+  BuildFrame(QStringLiteral("板の形状"), IsCross(), IsCross());
   forms::Grid* k = spdKeijou[0];
   k->SetMaxCols(2);
   k->SetMaxRows(5);

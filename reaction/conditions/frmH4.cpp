@@ -84,8 +84,9 @@ frmH4::frmH4(QWidget* owner) : forms::FormDialog(owner) {
 
   // Load.
   work_ = vandra::g.KasouHanInf;
-  const int f = work_.Type_Harihaba >= 0 && work_.Type_Harihaba <= 7 ? work_.Type_Harihaba : 2;
-  optHarihaba[f]->setChecked(true);
+  // A formula this dialog does not offer (the whole-length width a hand-over
+  // can bring) stays chosen, with no option shown, until the user picks one.
+  if (work_.Type_Harihaba >= 0 && work_.Type_Harihaba <= 7) optHarihaba[work_.Type_Harihaba]->setChecked(true);
   if (work_.Shiatsu[1][2] != 0) {
     float u = work_.Shiatsu[1][2];
     u = std::clamp(u, 0.0f, 999.0f);

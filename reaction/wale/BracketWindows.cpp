@@ -12,6 +12,8 @@
 #include "platform/forms/Pictures.h"
 #include "platform/forms/Tabs.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/profile/profile.h"
+#include "platform/system/system.h"
 #include "reaction/conditions/HanForms.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/wale/WalePictures.h"
@@ -126,10 +128,13 @@ frmBR1::frmBR1(QWidget* owner) : forms::FormDialog(owner) {
   lblBR1_14 = Label(PicBraket, {}, "lblBR1_14");
   lblBR1_14->move(4, 2);
   right->addWidget(PicBraket);
-  PmFlatBtnKaiken = new QPushButton(QStringLiteral("会検情報"), this);
-  PmFlatBtnKaiken->setObjectName("PmFlatBtnKaiken");
-  // No support site is configured for this build.
-  CommonControl::SetNotAvailable(PmFlatBtnKaiken);
+  PmFlatBtnKaiken = new forms::FlatButton(this, "PmFlatBtnKaiken", QStringLiteral("会検情報"));
+  // The support site's page is a setting of the data folder, Kaiken= under
+  // [WebPage] of Temira.ini; only a plain web address is opened.
+  const std::string kaiken =
+      profile::GetPrivateProfileString("WebPage", "Kaiken", "", 256, sys::NativePath(g.DataPath + "Temira.ini"));
+  if (sys::IsWebAddress(kaiken)) PmFlatBtnKaiken->SetHelpPage(Q(kaiken));
+  else CommonControl::SetNotAvailable(PmFlatBtnKaiken);
   right->addWidget(PmFlatBtnKaiken);
   right->addStretch();
   top->addLayout(right);

@@ -112,7 +112,7 @@ class frmBR1 : public forms::FormDialog {
   forms::PictureBox *PicBraket = nullptr, *PicYousetu = nullptr;
   forms::FlatButton *CmdKaisetu = nullptr, *Cmdt = nullptr, *CmdTaua = nullptr, *CmdBracketSyousa = nullptr,
                     *PmFlatBtnFutanritu = nullptr, *PmFlatBtnMaisuu = nullptr;
-  QPushButton* PmFlatBtnKaiken = nullptr;
+  forms::FlatButton* PmFlatBtnKaiken = nullptr;
   forms::CommandButton *cmdBR1_15 = nullptr, *CmdOK = nullptr, *CmdCancel = nullptr;
 
   const typHanInf& WorkRecord() const { return work_; }

@@ -33,22 +33,28 @@ std::vector<BookSheet> SuuryouBook(const QuantitySheets& s) {
   return book;
 }
 
-std::vector<ListBlock> ListBlocks(const QuantitySheets& s) {
+std::vector<ListBlock> ListBlocks(const QuantitySheets& s, int linesPerBlock) {
   std::vector<ListBlock> out;
   const int n = s.Ichiran->Count();
   if (n == 0) return out;
   const int lines = s.Ichiran->Item(1)->Count();
   const int groups = n / kTypesPerListPage + 1;
-  const int blocks = (lines + kListLinesPerBlock - 1) / kListLinesPerBlock;
+  const int blocks = (lines + linesPerBlock - 1) / linesPerBlock;
   for (int c = 1; c <= groups; ++c) {
     const int first = (c - 1) * kTypesPerListPage + 1;
     const int count = c < groups ? kTypesPerListPage : n % kTypesPerListPage;
     for (int b = 1; b <= blocks; ++b) {
-      const int firstLine = (b - 1) * kListLinesPerBlock + 1;
-      out.push_back({first, count, c == groups, firstLine, std::min(kListLinesPerBlock, lines - firstLine + 1)});
+      const int firstLine = (b - 1) * linesPerBlock + 1;
+      out.push_back({first, count, c == groups, firstLine, std::min(linesPerBlock, lines - firstLine + 1)});
     }
   }
   return out;
+}
+
+std::string LossRateText(const std::string& note) {
+  const size_t k = note.rfind("K=");
+  if (k == std::string::npos) return note;
+  return "ロス率    " + note.substr(k);
 }
 
 std::string ListHeader(const clsSuuryouCollect& g, int i, int16_t headerType) {

@@ -1,7 +1,7 @@
 // The printed pages of the quantity sheets: five-column blocks of 31 lines
-// (summary, calculation sheets, aggregate table) and list blocks of 30 lines
-// by 14 anchor types. The printout and the Excel book both lay out these
-// blocks; the Excel book is written here.
+// (summary, calculation sheets, aggregate table) and list blocks by 14 anchor
+// types, 30 lines in the Excel book and 31 on a printed page. The printout
+// and the Excel book both lay out these blocks; the Excel book is written here.
 #pragma once
 
 #include <memory>
@@ -44,7 +44,16 @@ struct ListBlock {
   int firstLine = 1;
   int lineCount = 0;
 };
-std::vector<ListBlock> ListBlocks(const QuantitySheets& s);
+std::vector<ListBlock> ListBlocks(const QuantitySheets& s, int linesPerBlock = kListLinesPerBlock);
+// The printed list takes one line more a page than the Excel list's blocks.
+inline constexpr int kPrintListLinesPerPage = 31;
+
+// A note as printed on the calculation sheets, the aggregate and the list:
+// all before its last "K=" becomes "ロス率    ", so the loss rate lines up.
+std::string LossRateText(const std::string& note);
+// Printed texts longer than these (CP932 bytes) take their column's small
+// print: item, specification, note.
+inline constexpr size_t kWideKoumoku = 20, kWideKikaku = 62, kWideBikou = 10;
 // Caption of an anchor-type column: "No.i", the length, the count.
 std::string ListHeader(const clsSuuryouCollect& g, int i, int16_t headerType);
 std::string ListTitleRight(int16_t headerType);

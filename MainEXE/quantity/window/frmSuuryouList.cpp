@@ -2,6 +2,7 @@
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtPrintSupport/QPrinter>
 #include <QtPrintSupport/QPrinterInfo>
@@ -34,6 +35,7 @@ bool Numeric(const std::string& s) { return !vb::Trim(s).empty() && vb::IsNumeri
 struct Page {
   QPainter& p;
   double mm;  // device units per millimetre
+  std::vector<std::string>* overflow = nullptr;  // texts cut by their cell
   QRectF R(double x, double y, double w, double h) const { return {x * mm, y * mm, w * mm, h * mm}; }
 };
 
@@ -44,7 +46,17 @@ void Cell(Page& pg, double x, double y, double w, double h, const std::string& t
   f.setBold(bold);
   pg.p.setFont(f);
   const QRectF r = pg.R(x, y, w, h).adjusted(1.2 * pg.mm, 0, -1.2 * pg.mm, 0);
-  pg.p.drawText(r, align | Qt::AlignVCenter | Qt::TextWordWrap, Q(text));
+  const int flags = align | Qt::AlignVCenter | Qt::TextWordWrap;
+  if (pg.overflow && !text.empty()) {
+    const QRectF need = pg.p.boundingRect(r, flags, Q(text));
+    if (need.width() > r.width() + 0.5 || need.height() > r.height() + 0.5) pg.overflow->push_back(text);
+  }
+  pg.p.drawText(r, flags, Q(text));
+}
+
+// Long texts take the small print of their column.
+double Pt(const std::string& text, size_t wideAfter, double normal, double small) {
+  return vb::LenB(text) > wideAfter ? small : normal;
 }
 
 void Grid(Page& pg, double x, double y, const std::vector<double>& widths, int rows, double rowH, double headH) {
@@ -67,7 +79,7 @@ void Grid(Page& pg, double x, double y, const std::vector<double>& widths, int r
   pg.p.drawRect(pg.R(x, y, total, headH + rows * rowH));
 }
 
-void FivePage(Page& pg, const SheetBlock& b) {
+void FivePage(Page& pg, const SheetBlock& b, bool lossRateNotes) {
   const std::vector<double> w = {36, 88, 11, 16, 29};
   const double x = 12, y0 = 14, titleH = 8, headH = 7, rowH = 7.3;
   pg.p.setPen(QPen(Qt::black, 0.1 * pg.mm));
@@ -82,12 +94,14 @@ void FivePage(Page& pg, const SheetBlock& b) {
   for (size_t k = 0; k < b.lines.size(); ++k) {
     const clsSuuryouItem& l = *b.lines[k];
     const double yy = y + headH + static_cast<double>(k) * rowH;
-    Cell(pg, x, yy, w[0], rowH, l.Koumoku, Qt::AlignLeft);
-    Cell(pg, x + w[0], yy, w[1], rowH, l.Kikaku, Qt::AlignLeft, 7);
+    Cell(pg, x, yy, w[0], rowH, l.Koumoku, Qt::AlignLeft, Pt(l.Koumoku, kWideKoumoku, 8, 6.5));
+    Cell(pg, x + w[0], yy, w[1], rowH, l.Kikaku, Qt::AlignLeft, Pt(l.Kikaku, kWideKikaku, 7, 5.5));
     Cell(pg, x + w[0] + w[1], yy, w[2], rowH, l.Tani, Qt::AlignHCenter);
     Cell(pg, x + w[0] + w[1] + w[2], yy, w[3], rowH, l.SuryouString,
          Numeric(l.SuryouString) ? Qt::AlignRight : Qt::AlignHCenter);
-    Cell(pg, x + w[0] + w[1] + w[2] + w[3], yy, w[4], rowH, l.Bikou, Qt::AlignLeft, 7);
+    // The width is judged on the note as kept, before the loss-rate spacing.
+    Cell(pg, x + w[0] + w[1] + w[2] + w[3], yy, w[4], rowH, lossRateNotes ? LossRateText(l.Bikou) : l.Bikou,
+         Qt::AlignLeft, Pt(l.Bikou, kWideBikou, 7, 5.5));
   }
 }
 
@@ -99,7 +113,7 @@ void ListPage(Page& pg, const QuantitySheets& s, const ListBlock& b, int16_t hea
   Cell(pg, x, y0, 120, titleH, "アンカー設置 数量計算一覧表", Qt::AlignLeft, 11, true);
   Cell(pg, x + 250, y0, 85, titleH, ListTitleRight(headerType), Qt::AlignLeft, 9);
   const double y = y0 + titleH;
-  Grid(pg, x, y, w, kListLinesPerBlock, rowH, headH);
+  Grid(pg, x, y, w, kPrintListLinesPerPage, rowH, headH);
   auto colX = [&](int c) {
     double xx = x;
     for (int i = 0; i < c; ++i) xx += w[static_cast<size_t>(i)];
@@ -117,8 +131,8 @@ void ListPage(Page& pg, const QuantitySheets& s, const ListBlock& b, int16_t hea
     const int g = b.firstLine + k;
     const double yy = y + headH + k * rowH;
     const auto line = s.Ichiran->Item(1)->Item(g);
-    Cell(pg, colX(0), yy, w[0], rowH, line->Koumoku, Qt::AlignLeft, 7);
-    Cell(pg, colX(1), yy, w[1], rowH, line->Kikaku, Qt::AlignLeft, 5.5);
+    Cell(pg, colX(0), yy, w[0], rowH, line->Koumoku, Qt::AlignLeft, Pt(line->Koumoku, kWideKoumoku, 7, 6));
+    Cell(pg, colX(1), yy, w[1], rowH, line->Kikaku, Qt::AlignLeft, Pt(line->Kikaku, kWideKikaku, 5.5, 4.5));
     Cell(pg, colX(2), yy, w[2], rowH, line->Tani, Qt::AlignHCenter, 7);
     for (int l = 0; l < b.typeCount; ++l) {
       auto grp = s.Ichiran->Item(b.firstType + l);
@@ -130,7 +144,7 @@ void ListPage(Page& pg, const QuantitySheets& s, const ListBlock& b, int16_t hea
       if (b.lastGroup)
         Cell(pg, colX(16), yy, w[16], rowH, tot->SuryouString,
              Numeric(tot->SuryouString) ? Qt::AlignRight : Qt::AlignHCenter, 7);
-      Cell(pg, colX(17), yy, w[17], rowH, tot->Bikou, Qt::AlignLeft, 5.5);
+      Cell(pg, colX(17), yy, w[17], rowH, LossRateText(tot->Bikou), Qt::AlignLeft, Pt(tot->Bikou, kWideBikou, 5.5, 4.5));
     }
   }
 }
@@ -145,7 +159,8 @@ using PagePainter = std::function<void(Page&)>;
 std::vector<PagePainter> SuuryouPagePainters(const QuantitySheets& s, int report, int16_t headerType) {
   std::vector<PagePainter> out;
   if (report == 6) {
-    for (const ListBlock& b : ListBlocks(s)) out.push_back([&s, b, headerType](Page& pg) { ListPage(pg, s, b, headerType); });
+    for (const ListBlock& b : ListBlocks(s, kPrintListLinesPerPage))
+      out.push_back([&s, b, headerType](Page& pg) { ListPage(pg, s, b, headerType); });
     return out;
   }
   for (const BookSheet& sheet : SuuryouBook(s)) {
@@ -156,11 +171,13 @@ std::vector<PagePainter> SuuryouPagePainters(const QuantitySheets& s, int report
         auto g = s.Keisansyo->Item(k);
         if (!g->IsPrintOut) continue;
         for (const SheetBlock& b : GroupBlocks(*g, "アンカー設置 (" + g->Title + ") 計算書", "(アンカー1本当たり)"))
-          out.push_back([b](Page& pg) { FivePage(pg, b); });
+          out.push_back([b](Page& pg) { FivePage(pg, b, true); });
       }
       continue;
     }
-    for (const SheetBlock& b : sheet.blocks) out.push_back([b](Page& pg) { FivePage(pg, b); });
+    // The summary's notes print as they are.
+    const bool lossRate = sheet.name != "総括表";
+    for (const SheetBlock& b : sheet.blocks) out.push_back([b, lossRate](Page& pg) { FivePage(pg, b, lossRate); });
   }
   return out;
 }
@@ -207,6 +224,24 @@ void PrintSuuryouPages(QPrinter& printer, const QuantitySheets& s, int report, i
                     Page pg{p, printer.logicalDpiX() / 25.4};
                     pages[static_cast<size_t>(i)](pg);
                   });
+}
+
+std::vector<std::string> CutPrintedTexts(const QuantitySheets& s, int report, int16_t headerType) {
+  // Laid out once on a page image of the paper's size at a printer's resolution.
+  constexpr double dpi = 300;
+  const bool list = report == 6;
+  QImage page(static_cast<int>((list ? 420 : 210) / 25.4 * dpi), static_cast<int>(297 / 25.4 * dpi),
+              QImage::Format_Grayscale8);
+  page.setDotsPerMeterX(static_cast<int>(dpi / 0.0254));
+  page.setDotsPerMeterY(static_cast<int>(dpi / 0.0254));
+  std::vector<std::string> cut;
+  for (const PagePainter& paint : SuuryouPagePainters(s, report, headerType)) {
+    page.fill(Qt::white);
+    QPainter p(&page);
+    Page pg{p, dpi / 25.4, &cut};
+    paint(pg);
+  }
+  return cut;
 }
 
 void WriteSuuryouPdf(const std::string& path, const QuantitySheets& s, int report, int16_t headerType) {
@@ -496,6 +531,12 @@ void frmSuuryouList::CmdExcel_Click(bool ichiran) {
 void frmSuuryouList::CmdPrint_Click(bool ichiran, bool preview) {
   if (!ichiran) SetPrintOutFlags();
   const int report = ichiran ? 6 : 5;
+  // A text its cell cuts is told before the pages are shown; they still are.
+  if (const std::vector<std::string> cut = CutPrintedTexts(s_, report, IchiranHeaderType); !cut.empty())
+    forms::MsgBox(Q("「" + cut.front() + "」が欄に収まりません。\r\n\r\n"
+                    "桁数がオーバーした箇所があります。確認して下さい。\r\n"
+                    "もしくは、Excel出力で回避して下さい。"),
+                  forms::vbExclamation, {}, this);
   if (preview) {
     // The one preview window; its print button prints as the window's own.
     auto source = std::make_shared<SuuryouPages>(s_, report, IchiranHeaderType, [this, ichiran, report] {

@@ -24,6 +24,8 @@ namespace suuryouwin {
 // aggregate (by their print flags), report 6 the list.
 void PrintSuuryouPages(QPrinter& printer, const suuryousheet::QuantitySheets& s, int report, int16_t headerType,
                        int from, int to);
+// The texts of the printed pages that their cells cut, in page order.
+std::vector<std::string> CutPrintedTexts(const suuryousheet::QuantitySheets& s, int report, int16_t headerType);
 // All pages as a PDF file (atomically); failures raise vb::VbError naming the file.
 void WriteSuuryouPdf(const std::string& path, const suuryousheet::QuantitySheets& s, int report, int16_t headerType);
 

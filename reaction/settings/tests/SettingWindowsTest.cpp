@@ -13,7 +13,9 @@
 
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Pictures.h"
+#include "common/widgets/ClickPicture.h"
 #include "reaction/conditions/frmCalcZIVOV.h"
+#include "reaction/conditions/frmH4.h"
 #include "reaction/settings/core/ProductTexts.h"
 #include "reaction/settings/tests/SettingWindowsFixture.h"
 
@@ -467,6 +469,104 @@ TEST_F(Windows, BackfillViewsAskForTheCushionTypeOfTheBody) {
   });
   EXPECT_EQ(spy.asked, (std::vector<int>{1, 101}));
   vandra::g.CostObject = nullptr;
+}
+
+// "仮想梁幅の選択" hands its record back only on OK; a stored width beyond
+// the box comes back clamped; a picture chooses its formula as its option
+// does; a formula the dialog does not offer is kept, with no option shown.
+TEST_F(Windows, VirtualBeamWidthDialogHandsBackOnlyOnOk) {
+  typHanInf& k = vandra::g.KasouHanInf;
+  k = rec;
+  k.Type_Han = 2;
+  k.Type_Harihaba = 2;
+  k.Shiatsu[1][2] = 1200;
+  k.KasouHariLimit = 0;
+  auto button = [](QWidget* w, const char* name) { w->findChild<QPushButton*>(name)->click(); };
+  auto run = [](std::function<void(frmH4&)> act) {
+    ft::OnNextModal([act](QWidget* w) {
+      auto* d = qobject_cast<frmH4*>(w);
+      ASSERT_NE(d, nullptr);
+      act(*d);
+    });
+    frmH4::ShowForm(nullptr);
+  };
+  run([&](frmH4& d) {
+    EXPECT_TRUE(d.optHarihaba[2]->isChecked());
+    EXPECT_EQ(d.imnAncPlate->Value(), 999.0);
+    d.optHarihaba[5]->click();
+    d.Option1[1]->click();
+    d.imnAncPlate->SetText("150");
+    button(&d, "cmdButton(1)");
+  });
+  EXPECT_EQ(k.Type_Harihaba, 2);
+  EXPECT_EQ(k.Shiatsu[1][2], 1200.0f);
+  EXPECT_EQ(k.KasouHariLimit, 0);
+
+  run([&](frmH4& d) { button(&d, "cmdButton(0)"); });
+  EXPECT_EQ(k.Type_Harihaba, 2);
+  EXPECT_EQ(k.Shiatsu[1][2], 999.0f);
+
+  run([&](frmH4& d) {
+    static_cast<ClickPicture*>(d.Picture1[5])->clicked();
+    EXPECT_TRUE(d.optHarihaba[5]->isChecked());
+    d.imnAncPlate->SetText("");
+    d.Option1[1]->click();
+    button(&d, "cmdButton(0)");
+  });
+  EXPECT_EQ(k.Type_Harihaba, 5);
+  EXPECT_EQ(k.Shiatsu[1][2], 0.0f);
+  EXPECT_EQ(k.KasouHariLimit, 1);
+
+  // The universal board is offered the four formulas with u only.
+  k.Type_Han = 24;
+  run([&](frmH4& d) {
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(d.optHarihaba[static_cast<size_t>(i)]->isVisibleTo(&d), i < 4) << i;
+    button(&d, "cmdButton(1)");
+  });
+
+  // The whole-length width (formula 8) shows no option chosen and stays.
+  k.Type_Han = 4;
+  k.Type_Harihaba = 8;
+  run([&](frmH4& d) {
+    for (QRadioButton* o : d.optHarihaba) EXPECT_FALSE(o->isChecked());
+    button(&d, "cmdButton(0)");
+  });
+  EXPECT_EQ(k.Type_Harihaba, 8);
+}
+
+// The shape frame of each condition form and the head of its row 3: the
+// frames of the slope frame, then the plates (the cross block is one).
+TEST_F(Windows, ConditionFormsNameTheirShapeFrames) {
+  const struct {
+    int16_t type;
+    const char* form;
+    const char* frame;
+    const char* row3;
+  } forms[] = {
+      {0, "frmCalc1", "のり枠の形状", "張出し長"},
+      {2, "frmCalc2", "板の形状", "辺長（片側）"},
+      {3, "frmCalc3", "板の形状", "アーム長（片側）"},
+      {4, "frmCalc4", "板の形状", "張出し長"},
+  };
+  for (const auto& f : forms) {
+    rec.Type_Han = f.type;
+    rec.WakuCalcType = 1;
+    rec.Kouzou = 0;
+    bool seen = false;
+    ft::OnNextModal([&](QWidget* calc) {
+      EXPECT_EQ(calc->objectName(), f.form);
+      QStringList frames;
+      for (auto* b : calc->findChildren<QGroupBox*>()) frames << b->title();
+      EXPECT_TRUE(frames.contains(QString::fromUtf8(f.frame))) << f.form << " " << frames.join("|").toStdString();
+      auto* shape = calc->findChild<forms::Grid*>("spdKeijou(0)");
+      ASSERT_NE(shape, nullptr);
+      EXPECT_EQ(shape->GetText(sheet::kSpreadHeader, 3), f.row3) << f.form;
+      seen = true;
+      ft::Click(calc, "cmdButton(2)");  // キャンセル
+    });
+    han.ExecCalc(rec, rec2, box);
+    EXPECT_TRUE(seen) << f.form;
+  }
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 #include <functional>
 #include <vector>
 
+#include <fstream>
+
+#include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
@@ -420,6 +423,42 @@ TEST_F(WaleWindows, ExplanationsShowTheirTablesAndModelsWhole) {
     });
     r.open();
     EXPECT_TRUE(shown);
+  }
+}
+
+// "会検情報" opens the support site's page set as Kaiken= under [WebPage] of
+// the data folder's Temira.ini, and only a plain web address; without one it
+// stays greyed.
+TEST_F(WaleWindows, AuditInformationOpensOnlyItsConfiguredWebPage) {
+  Conditions();
+  vandra::g.HanInf = rec;
+  const struct {
+    const char* ini;    // the file's text, nullptr for no file
+    const char* opens;  // "" = greyed
+  } cases[] = {
+      {nullptr, ""},
+      {"[WebPage]\r\nKaiken=https://example.com/braket\r\n", "https://example.com/braket"},
+      {"[WebPage]\r\nKaiken=http://example.com/a?b=1\r\n", "http://example.com/a?b=1"},
+      {"[WebPage]\r\nKaiken=file:///etc/passwd\r\n", ""},
+      {"[WebPage]\r\nKaiken=javascript:alert(1)\r\n", ""},
+      {"[Temira]\r\nKaiken=https://example.com/other\r\n", ""},  // another section
+  };
+  const auto ini = prog.Path() / "HanData" / "Temira.ini";
+  for (const auto& c : cases) {
+    std::filesystem::remove(ini);
+    if (c.ini) std::ofstream(ini, std::ios::binary) << c.ini;
+    frmBR1 w;
+    forms::FlatButton* b = w.PmFlatBtnKaiken;
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->text(), QStringLiteral("会検情報"));
+    const std::string label = c.ini ? c.ini : "(no file)";
+    if (!*c.opens) {
+      EXPECT_FALSE(b->isEnabled()) << label;
+      EXPECT_EQ(b->toolTip(), QStringLiteral("この機能はまだ利用できません。")) << label;
+      continue;
+    }
+    EXPECT_TRUE(b->isEnabled()) << label;
+    EXPECT_EQ(ft::ClickForHelpPage(b), QString::fromUtf8(c.opens)) << label;
   }
 }
 

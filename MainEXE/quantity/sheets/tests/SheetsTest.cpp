@@ -251,6 +251,35 @@ TEST(SheetLayoutTest, BlocksOfTheBookAndTheList) {
   EXPECT_FALSE(ParseQuantity("－").numeric);
 }
 
+// The printed list pages hold 31 lines where the Excel list's blocks hold 30.
+TEST(SheetLayoutTest, PrintedListPagesAndLossRateNotes) {
+  QuantitySheets s;
+  s.Ichiran = std::make_shared<clsSuuryouList>();
+  s.Syukei = std::make_shared<clsSuuryouCollect>();
+  auto grp = s.Ichiran->AddNew();
+  for (int l = 0; l < 31; ++l) grp->AddNew();
+  EXPECT_EQ(ListBlocks(s, kPrintListLinesPerPage).size(), 1u);
+  EXPECT_EQ(ListBlocks(s).size(), 2u);
+  grp->AddNew();
+  const auto b = ListBlocks(s, kPrintListLinesPerPage);
+  ASSERT_EQ(b.size(), 2u);
+  EXPECT_EQ(b[0].lineCount, 31);
+  EXPECT_EQ(b[1].firstLine, 32);
+  EXPECT_EQ(b[1].lineCount, 1);
+
+  const struct {
+    const char* note;
+    const char* printed;
+  } notes[] = {
+      {"ロス率 K=2.2", "ロス率    K=2.2"},
+      {"K=1.0", "ロス率    K=1.0"},
+      {"aK=1 K=2", "ロス率    K=2"},  // the last K= counts
+      {"f=412.5kN", "f=412.5kN"},
+      {"", ""},
+  };
+  for (const auto& n : notes) EXPECT_EQ(LossRateText(n.note), n.printed) << n.note;
+}
+
 // The books read back by openpyxl: sheet names, block rows, numbers with
 // their decimals.
 TEST(SheetLayoutTest, ExcelBooksReadBack) {

@@ -481,6 +481,17 @@ TEST_F(QuantityWindowTest, ResultsWindowPagesCopiesAndWrites) {
   }
 }
 
+// The page count pdfinfo reads, -1 without poppler.
+int PdfPages(const std::string& pdf, const testsupport::TempDir& dir) {
+  const std::string info = dir.Str() + "/info.txt";
+  if (std::system(("pdfinfo '" + pdf + "' > '" + info + "' 2>/dev/null").c_str()) != 0) return -1;
+  std::ifstream in(info);
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("Pages:", 0) == 0) return std::stoi(line.substr(6));
+  return -1;
+}
+
 // The printed sheets as a PDF, pages rendered by pdftoppm.
 TEST_F(QuantityWindowTest, SheetsPrintToPdf) {
   const auto s = ThreeRowSheets(true);
@@ -490,16 +501,60 @@ TEST_F(QuantityWindowTest, SheetsPrintToPdf) {
   WriteSuuryouPdf(list, s, 6, 1);
   ASSERT_TRUE(std::filesystem::exists(book));
   // Summary, three calculation sheets, the aggregate: five A4 pages.
-  const std::string info = dir.Str() + "/info.txt";
-  if (std::system(("pdfinfo '" + book + "' > '" + info + "' 2>/dev/null").c_str()) != 0) GTEST_SKIP() << "no poppler";
-  std::ifstream in(info);
-  std::string line, pages;
-  while (std::getline(in, line))
-    if (line.rfind("Pages:", 0) == 0) pages = line;
-  EXPECT_NE(pages.find(" 5"), std::string::npos) << pages;
+  const int pages = PdfPages(book, dir);
+  if (pages < 0) GTEST_SKIP() << "no poppler";
+  EXPECT_EQ(pages, 5);
   if (testsupport::KeepingPictures()) {
     std::system(("pdftoppm -r 60 -png '" + book + "' '" + testsupport::PicturePath("sheets").string() + "'").c_str());
     std::system(("pdftoppm -r 60 -png '" + list + "' '" + testsupport::PicturePath("list").string() + "'").c_str());
+  }
+}
+
+// A quantity its printed cell cuts is told before printing, with the advice
+// to take the Excel book; the pages are printed all the same.
+TEST_F(QuantityWindowTest, PrintedTextsTheirCellsCutAreTold) {
+  auto s = ThreeRowSheets(true);
+  EXPECT_EQ(CutPrintedTexts(s, 5, 0), std::vector<std::string>{});
+  EXPECT_EQ(CutPrintedTexts(s, 6, 0), std::vector<std::string>{});
+  const std::string wide = "123456789012345678901234.000";
+  s.Syukei->Item(1)->SuryouString = wide;
+  // The aggregate sheet, and the total column of the list.
+  EXPECT_EQ(CutPrintedTexts(s, 5, 0), std::vector<std::string>{wide});
+  EXPECT_EQ(CutPrintedTexts(s, 6, 0), std::vector<std::string>{wide});
+
+  testsupport::TempDir dir;
+  const std::string pdf = dir.Str() + "/printed.pdf";
+  setenv("KORVEL18_PRINT_PDF", pdf.c_str(), 1);
+  frmSuuryouList w(s, -1, 0);
+  w.show();
+  forms::testing::ScriptMsgBox({0});
+  Click(&w, "CmdPrinter");  // all sheets, by the window's check box
+  unsetenv("KORVEL18_PRINT_PDF");
+  ASSERT_FALSE(forms::testing::ShownMsgBoxes().empty());
+  const auto& box = forms::testing::ShownMsgBoxes().back();
+  EXPECT_EQ(box.text, QString::fromStdString("「" + wide + "」が欄に収まりません。\n\n"
+                                             "桁数がオーバーした箇所があります。確認して下さい。\n"
+                                             "もしくは、Excel出力で回避して下さい。"));
+  EXPECT_EQ(box.icon, forms::vbExclamation);
+  EXPECT_TRUE(std::filesystem::exists(pdf));
+}
+
+// The printed list takes 31 lines a page: a list of 31 lines is one page,
+// one of 32 lines two.
+TEST_F(QuantityWindowTest, PrintedListPagesHold31Lines) {
+  auto s = ThreeRowSheets(true);
+  auto grow = [](clsSuuryouCollect& g, int lines) {
+    while (g.Count() < lines) g.AddNew()->Koumoku = "行";
+  };
+  testsupport::TempDir dir;
+  for (const int lines : {31, 32}) {
+    for (int i = 1; i <= s.Ichiran->Count(); ++i) grow(*s.Ichiran->Item(i), lines);
+    grow(*s.Syukei, lines);
+    const std::string list = dir.Str() + "/list" + std::to_string(lines) + ".pdf";
+    WriteSuuryouPdf(list, s, 6, 0);
+    const int pages = PdfPages(list, dir);
+    if (pages < 0) GTEST_SKIP() << "no poppler";
+    EXPECT_EQ(pages, lines == 31 ? 1 : 2) << lines;
   }
 }
 

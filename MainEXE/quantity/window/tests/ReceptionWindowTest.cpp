@@ -212,14 +212,7 @@ TEST_F(ReceptionWindowTest, TheWebButtonOpensOnlyAPlainWebAddress) {
       continue;
     }
     EXPECT_TRUE(b->isEnabled()) << c.line;
-    QString opened;
-    forms::SetHelpOpener([&](const QString& page) {
-      opened = page;
-      return true;
-    });
-    b->click();
-    forms::SetHelpOpener({});
-    EXPECT_EQ(opened, Q(c.opens)) << c.line;
+    EXPECT_EQ(forms::testing::ClickForHelpPage(b), Q(c.opens)) << c.line;
   }
   clsFrmOut::SetMainEXEPath(saved);
 }
