@@ -6,7 +6,11 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtGui/QCursor>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -33,6 +37,7 @@
 #include "common/spread/CommonControl.h"
 #include "platform/draw/DrawView.h"
 #include "platform/forms/Buttons.h"
+#include "platform/system/system.h"
 #include "MainEXE/interchange/ConectXML.h"
 #include "MainEXE/autolayout/CaseDrawing.h"
 #include "MainEXE/autolayout/CasePanel.h"
@@ -354,10 +359,14 @@ void coordinate_INPUT::Build() {
   Label_ShowXY->setMinimumWidth(260);
   CmdTikeiCopy = new forms::CommandButton(Q("コピー"), this, "CmdTikeiCopy");
   CmdTikeiCopy->setToolTip(Q("地形をコピー"));
-  CmdZoom = new forms::CommandButton(Q("拡"), this, "CmdZoom");
+  CmdZoom = new forms::CommandButton(QString(), this, "CmdZoom");
   CmdZoom->setToolTip(Q("図形の拡大"));
-  Command29 = new forms::CommandButton(Q("縮"), this, "Command29");
+  Set_ButtonPicture(CmdZoom, "G+.gif", Q("拡"));
+  CmdZoom->installEventFilter(this);
+  Command29 = new forms::CommandButton(QString(), this, "Command29");
   Command29->setToolTip(Q("元のサイズに戻す"));
+  Set_ButtonPicture(Command29, "G-.gif", Q("縮"));
+  Command29->installEventFilter(this);
   CmdScaleRange = new forms::CommandButton(Q("表示範囲"), this, "CmdScaleRange");
   ChkDrawAshiba = new QCheckBox(Q("足場"), this);
   ChkDrawAshiba->setObjectName("ChkDrawAshiba");
@@ -390,6 +399,16 @@ void coordinate_INPUT::Build() {
 }
 
 bool coordinate_INPUT::eventFilter(QObject* o, QEvent* e) {
+  // The zoom button lights while it has the focus (not past the last step),
+  // the reset button while it is held down.
+  if (o == CmdZoom && e->type() == QEvent::FocusIn && !(core_ && core_->ZoomLevel > 5))
+    Set_ButtonPicture(CmdZoom, "G+2.gif", Q("拡"));
+  else if (o == CmdZoom && e->type() == QEvent::FocusOut)
+    Set_ButtonPicture(CmdZoom, "G+.gif", Q("拡"));
+  else if (o == Command29 && e->type() == QEvent::MouseButtonPress)
+    Set_ButtonPicture(Command29, "G-2.gif", Q("縮"));
+  else if (o == Command29 && e->type() == QEvent::MouseButtonRelease)
+    Set_ButtonPicture(Command29, "G-.gif", Q("縮"));
   if (o == vsDraw1 && e->type() == QEvent::Resize && core_) {
     core_->Resize_DrawArea(vsDraw1->width(), vsDraw1->height());
     vsDraw1->SetAreaSide(core_->vH);  // the picture is logical: it follows the new size by itself
@@ -1192,11 +1211,47 @@ void coordinate_INPUT::CmdTanenko_Click() {
 
 // ------------------------------------------------------------ zoom and mouse
 
+namespace {
+
+QString AutoFile(const QString& file) { return QString::fromStdString(sys::GetAppPath()) + "KorvelAuto/" + file; }
+
+// The magnifier pointer of KorvelAuto/Magnify.cur with its hot spot; a
+// cross when the file is missing or unreadable.
+QCursor ZoomPointer() {
+  QFile f(AutoFile("Magnify.cur"));
+  if (!f.open(QIODevice::ReadOnly)) return QCursor(Qt::CrossCursor);
+  const QByteArray bytes = f.readAll();
+  QImage img;
+  if (bytes.size() < 22 || (!img.loadFromData(bytes, "CUR") && !img.loadFromData(bytes, "ICO")))
+    return QCursor(Qt::CrossCursor);
+  auto word = [&bytes](int at) {
+    return static_cast<int>(static_cast<uint8_t>(bytes[at])) | static_cast<int>(static_cast<uint8_t>(bytes[at + 1])) << 8;
+  };
+  return QCursor(QPixmap::fromImage(img), std::min(word(10), img.width() - 1), std::min(word(12), img.height() - 1));
+}
+
+}  // namespace
+
+void coordinate_INPUT::Set_ButtonPicture(QAbstractButton* button, const QString& file, const QString& caption) {
+  const QString path = AutoFile(file);
+  QPixmap pic;
+  if (QFileInfo::exists(path) && pic.load(path)) {
+    button->setIcon(QIcon(pic));
+    button->setIconSize(pic.size());
+    button->setText(QString());
+    button->setProperty("picture", file);
+  } else {
+    button->setIcon(QIcon());
+    button->setText(caption);
+    button->setProperty("picture", QString());
+  }
+}
+
 void coordinate_INPUT::CmdZoom_Click() {
   if (core_->ZoomLevel > 5) return;
   ZoomArmed = true;
   Check2->setChecked(false);
-  vsDraw1->setCursor(Qt::CrossCursor);
+  vsDraw1->setCursor(ZoomPointer());
 }
 
 void coordinate_INPUT::Command29_Click() {

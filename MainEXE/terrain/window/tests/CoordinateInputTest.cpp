@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QClipboard>
+#include <QtGui/QFocusEvent>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QMenu>
@@ -26,6 +28,7 @@
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
 #include "data/samples/SampleProject.h"
 #include "platform/draw/DrawView.h"
+#include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
@@ -334,6 +337,67 @@ TEST_F(CoordinateInput, MouseInputTruncatesToTheMillimetre) {
   EXPECT_NEAR(terrain::State().TikeiZahyou[0][0].X, 12.3456, 0.15);
   EXPECT_EQ(terrain::State().TikeiZahyou[0][0].X, std::floor(terrain::State().TikeiZahyou[0][0].X * 1000) / 1000);
   EXPECT_EQ(Grid("vaSpread3(0)")->ActiveRow(), 2);
+}
+
+// The zoom and reset buttons show the delivered pictures and light up while
+// in use; the armed zoom takes the magnifier pointer; six steps reach 700 %
+// and a seventh is ignored, the zoom button then keeping its plain picture.
+TEST_F(CoordinateInput, ZoomButtonsPicturesPointerAndSteps) {
+  auto picture = [](QWidget* b) { return b->property("picture").toString().toStdString(); };
+  EXPECT_EQ(picture(w->CmdZoom), "G+.gif");
+  EXPECT_EQ(picture(w->Command29), "G-.gif");
+  EXPECT_TRUE(w->CmdZoom->text().isEmpty());
+  EXPECT_FALSE(w->CmdZoom->icon().isNull());
+
+  auto focus = [](QWidget* b, QEvent::Type t) {
+    QFocusEvent e(t);
+    QApplication::sendEvent(b, &e);
+  };
+  auto mouse = [](QWidget* b, QEvent::Type t) {
+    const QPointF at(3, 3);
+    QMouseEvent e(t, at, b->mapToGlobal(at), Qt::LeftButton, t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(b, &e);
+  };
+  focus(w->CmdZoom, QEvent::FocusIn);
+  EXPECT_EQ(picture(w->CmdZoom), "G+2.gif");
+  focus(w->CmdZoom, QEvent::FocusOut);
+  EXPECT_EQ(picture(w->CmdZoom), "G+.gif");
+  mouse(w->Command29, QEvent::MouseButtonPress);
+  EXPECT_EQ(picture(w->Command29), "G-2.gif");
+  mouse(w->Command29, QEvent::MouseButtonRelease);
+  EXPECT_EQ(picture(w->Command29), "G-.gif");
+
+  w->Check2->setChecked(true);
+  w->CmdZoom_Click();
+  EXPECT_FALSE(w->Check2->isChecked());
+  EXPECT_EQ(w->vsDraw1->cursor().shape(), Qt::BitmapCursor);
+  EXPECT_EQ(w->vsDraw1->cursor().hotSpot(), QPoint(12, 12));
+  ClickAt(10, 10);
+  EXPECT_EQ(w->vsDraw1->Surface().Zoom(), 200);
+  EXPECT_NE(w->vsDraw1->cursor().shape(), Qt::BitmapCursor);
+  for (int i = 0; i < 5; ++i) {
+    w->CmdZoom_Click();
+    ClickAt(10, 10);
+  }
+  EXPECT_EQ(w->vsDraw1->Surface().Zoom(), 700);
+  w->CmdZoom_Click();  // past the last step: not armed
+  ClickAt(10, 10);
+  EXPECT_EQ(w->vsDraw1->Surface().Zoom(), 700);
+  focus(w->CmdZoom, QEvent::FocusIn);
+  EXPECT_EQ(picture(w->CmdZoom), "G+.gif");
+  w->Command29_Click();
+  EXPECT_EQ(w->vsDraw1->Surface().Zoom(), 100);
+
+  // Without the delivered files: the captions, and a cross for the pointer.
+  fs::remove(folder.Path() / "KorvelAuto" / "G+.gif");
+  fs::remove(folder.Path() / "KorvelAuto" / "Magnify.cur");
+  coordinate_INPUT::Set_ButtonPicture(w->CmdZoom, "G+.gif", QString::fromUtf8("拡"));
+  EXPECT_EQ(w->CmdZoom->text().toStdString(), "拡");
+  EXPECT_TRUE(w->CmdZoom->icon().isNull());
+  EXPECT_EQ(picture(w->CmdZoom), "");
+  w->CmdZoom_Click();
+  EXPECT_EQ(w->vsDraw1->cursor().shape(), Qt::CrossCursor);
 }
 
 // Step 3 before any run: without a slope range it says so; with one it
