@@ -35,6 +35,7 @@
 #include "MainEXE/terrain/core/TerrainEdit.h"
 #include "common/fileutil/PmFileUtil.h"
 #include "common/spread/CommonControl.h"
+#include "common/spread/basSpreadOption.h"
 #include "platform/draw/DrawView.h"
 #include "platform/forms/Buttons.h"
 #include "platform/system/system.h"
@@ -419,6 +420,12 @@ bool coordinate_INPUT::eventFilter(QObject* o, QEvent* e) {
 // ------------------------------------------------------------ grids
 
 void coordinate_INPUT::ConnectGrid(forms::Grid* g, int index) {
+  // A coordinate that holds a number other than 0 is replaced by what is
+  // typed; an empty or zero cell is edited with the caret at its end.
+  if (index <= 3)
+    connect(g, &forms::Grid::EditMode, this, [g](int col, int row, int mode, bool) {
+      if (mode == 1) basSpreadOption::SetEditReplace(*g, col, row);
+    });
   connect(g, &forms::Grid::Change, this, [this, g, index](int col, int row) {
     if (filling_ || row < 1 || col > 2) return;
     std::string x, y;

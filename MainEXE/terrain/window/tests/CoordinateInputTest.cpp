@@ -339,6 +339,25 @@ TEST_F(CoordinateInput, MouseInputTruncatesToTheMillimetre) {
   EXPECT_EQ(Grid("vaSpread3(0)")->ActiveRow(), 2);
 }
 
+// F2 on a coordinate that holds a number other than 0 selects it, so typing
+// replaces it; on a zero or empty cell the caret goes to the end.
+TEST_F(CoordinateInput, EditingACoordinateReplacesOnlyANumberOtherThanZero) {
+  forms::Grid* g = Grid("vaSpread3(0)");
+  Type(g, {{0, 0}, {12, 0}});
+  struct Case {
+    int col, row;
+    bool selected;
+  } cases[] = {{1, 1, false}, {1, 2, true}, {2, 2, false}, {1, 3, false}};
+  for (const Case& c : cases) {
+    g->SetActiveCell(c.col, c.row);
+    ASSERT_TRUE(g->BeginEdit());
+    EXPECT_EQ(!g->EditorSelectedText().isEmpty(), c.selected) << c.col << "," << c.row;
+    EXPECT_EQ(g->EditorSelectedText().isEmpty() ? QString() : g->EditorSelectedText(),
+              c.selected ? g->EditorText() : QString());
+    g->CancelEdit();
+  }
+}
+
 // The zoom and reset buttons show the delivered pictures and light up while
 // in use; the armed zoom takes the magnifier pointer; six steps reach 700 %
 // and a seventh is ignored, the zoom button then keeping its plain picture.
