@@ -26,6 +26,7 @@
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Testing.h"
+#include "platform/forms/Twips.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
@@ -97,6 +98,34 @@ struct KekkaGaisan : ::testing::Test {
 };
 
 }  // namespace
+
+// The window opens at the height it was closed at (kept in the system
+// settings file), never below its designed height nor beyond the screen.
+TEST_F(KekkaGaisan, TheWindowOpensAtTheHeightItWasLeftAt) {
+  int& kept = shellsettings::Settings().FormKekkaHeight;
+  kept = forms::PixelsToTwips(800);
+  {
+    frmKekka k;
+    k.Form_Load();
+    EXPECT_EQ(k.height(), 800);
+    k.show();
+    k.resize(k.width(), 700);
+    k.close();
+  }
+  EXPECT_EQ(kept, forms::PixelsToTwips(700));
+  struct Case {
+    int keptPixels, wantAtLeast, wantAtMost;
+  } cases[] = {{0, frmKekka::kDesignedHeight, frmKekka::kDesignedHeight},
+               {300, frmKekka::kDesignedHeight, frmKekka::kDesignedHeight},
+               {5000, frmKekka::kDesignedHeight, 1024}};
+  for (const Case& c : cases) {
+    kept = forms::PixelsToTwips(c.keptPixels);
+    frmKekka k;
+    k.Form_Load();
+    EXPECT_GE(k.height(), c.wantAtLeast) << c.keptPixels;
+    EXPECT_LE(k.height(), c.wantAtMost) << c.keptPixels;
+  }
+}
 
 TEST_F(KekkaGaisan, GreyedUntilTheSummaryIsInstalled) {
   frmKekka k;
