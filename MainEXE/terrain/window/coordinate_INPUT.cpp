@@ -11,6 +11,7 @@
 #include <QtGui/QCursor>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
+#include <QtGui/QScreen>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -754,6 +755,7 @@ void coordinate_INPUT::Form_Load() {
   autocalckeep::KeepHanAtOpening(projectfile::Records().HanInf);
   core_->TisouRowCount = 0;
   Loading_flag = true;
+  ApplyKeptSize();
   LC().NoriTopPicked = LC().NoriBottomPicked = false;
   ClickFlag = true;
   SSTab1->SetTab(0);
@@ -1076,6 +1078,23 @@ void coordinate_INPUT::Form_EnabledCtrl(bool flag) {
   Label15->setVisible(flag);
   Label16->setVisible(flag);
   imTAuto->setVisible(!flag);
+}
+
+void coordinate_INPUT::ApplyKeptSize() {
+  const shellsettings::SettingsState& st = shellsettings::Settings();
+  if (st.FormWindowState == 2) {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    return;
+  }
+  // A window closed minimised opens normal: the main window has left the
+  // task bar meanwhile, so a minimised one could not be found.
+  setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+  if (st.FormWidth <= 0 || st.FormHeight <= 0) return;
+  // The kept size includes the frame, as it was taken at closing.
+  const QSize frame = frameGeometry().size() - size();
+  QSize want = QSize(forms::TwipsToPixels(st.FormWidth), forms::TwipsToPixels(st.FormHeight)) - frame;
+  if (const QScreen* sc = screen()) want = want.boundedTo(sc->availableGeometry().size() - frame);
+  resize(want);
 }
 
 void coordinate_INPUT::CloseWindow() {

@@ -215,6 +215,8 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   void BuildCoordPopup();
   void ShowZahyouPanel(bool visible);
   void CloseWindow();
+  // The window state and size the window was last closed at.
+  void ApplyKeptSize();
   forms::Grid* CurrentGrid();
   void Zahyou_MarkRow(int line, int col, int row);
   void Zahyou_SetActiveRow();

@@ -35,6 +35,7 @@
 #include "platform/forms/Render.h"
 #include "platform/forms/Tabs.h"
 #include "platform/forms/Testing.h"
+#include "platform/forms/Twips.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/RenderCheck.h"
@@ -337,6 +338,32 @@ TEST_F(CoordinateInput, MouseInputTruncatesToTheMillimetre) {
   EXPECT_NEAR(terrain::State().TikeiZahyou[0][0].X, 12.3456, 0.15);
   EXPECT_EQ(terrain::State().TikeiZahyou[0][0].X, std::floor(terrain::State().TikeiZahyou[0][0].X * 1000) / 1000);
   EXPECT_EQ(Grid("vaSpread3(0)")->ActiveRow(), 2);
+}
+
+// The window opens in the state and at the size it was closed at; a size
+// taken at closing gives the same size when applied again.
+TEST_F(CoordinateInput, OpensAtTheStateAndSizeItWasClosedAt) {
+  shellsettings::SettingsState& st = shellsettings::Settings();
+  st.FormWindowState = 0;
+  st.FormWidth = forms::PixelsToTwips(1200);
+  st.FormHeight = forms::PixelsToTwips(760);
+  w->Form_Load();
+  EXPECT_EQ(w->frameGeometry().size(), QSize(1200, 760));
+  w->CmdClose_Click();
+  EXPECT_EQ(st.FormWidth, forms::PixelsToTwips(1200));
+  EXPECT_EQ(st.FormHeight, forms::PixelsToTwips(760));
+  EXPECT_EQ(st.FormWindowState, 0);
+
+  w->show();
+  st.FormWindowState = 2;
+  w->Form_Load();
+  EXPECT_TRUE(w->isMaximized());
+  // Closed minimised: opens normal, at its kept size.
+  st.FormWindowState = 1;
+  w->Form_Load();
+  EXPECT_FALSE(w->isMaximized());
+  EXPECT_FALSE(w->isMinimized());
+  EXPECT_EQ(w->frameGeometry().size(), QSize(1200, 760));
 }
 
 // F2 on a coordinate that holds a number other than 0 selects it, so typing
