@@ -10,6 +10,7 @@
 #include <QtCore/QFileInfo>
 #include <QtGui/QCursor>
 #include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
 #include <QtWidgets/QMenu>
@@ -411,6 +412,8 @@ bool coordinate_INPUT::eventFilter(QObject* o, QEvent* e) {
     Set_ButtonPicture(Command29, "G-2.gif", Q("縮"));
   else if (o == Command29 && e->type() == QEvent::MouseButtonRelease)
     Set_ButtonPicture(Command29, "G-.gif", Q("縮"));
+  // The pointer gone from the drawing: no coordinates under it.
+  if (o == vsDraw1 && e->type() == QEvent::Leave) Label_ShowXY->clear();
   if (o == vsDraw1 && e->type() == QEvent::Resize && core_) {
     core_->Resize_DrawArea(vsDraw1->width(), vsDraw1->height());
     vsDraw1->SetAreaSide(core_->vH);  // the picture is logical: it follows the new size by itself

@@ -340,6 +340,19 @@ TEST_F(CoordinateInput, MouseInputTruncatesToTheMillimetre) {
   EXPECT_EQ(Grid("vaSpread3(0)")->ActiveRow(), 2);
 }
 
+// The coordinates under the pointer show while it moves over the drawing and
+// go when it leaves the drawing.
+TEST_F(CoordinateInput, PointerCoordinatesGoOutsideTheDrawing) {
+  const draw::Drawing& d = w->vsDraw1->Surface();
+  const QPointF over(d.LogicalToDeviceX(basDrawAshiba::WorldToViewX(10)), d.LogicalToDeviceY(basDrawAshiba::WorldToViewY(5)));
+  w->vsDraw1->SimulateMouse(QEvent::MouseMove, 0, 0, over);
+  EXPECT_TRUE(w->Label_ShowXY->text().startsWith(QString::fromUtf8("( X , Y ) = ( "))) << w->Label_ShowXY->text().toStdString();
+  // The pointer leaves the drawing for the rest of the window.
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(w->vsDraw1, &leave);
+  EXPECT_TRUE(w->Label_ShowXY->text().isEmpty());
+}
+
 // The window opens in the state and at the size it was closed at; a size
 // taken at closing gives the same size when applied again.
 TEST_F(CoordinateInput, OpensAtTheStateAndSizeItWasClosedAt) {
