@@ -1133,8 +1133,13 @@ void coordinate_INPUT::closeEvent(QCloseEvent* e) {
 }
 
 void coordinate_INPUT::CmdDataSave_Click() {
+  // A layout run designs each case on the project's reaction-body record:
+  // the file gets the record as it was set, not as the last case left it.
+  typHanInf& working = projectfile::Records().HanInf;
+  working = autocalckeep::State().kept;
   if (hooks.SaveAs) hooks.SaveAs();
   SetCaption();
+  autocalckeep::State().kept = working;
 }
 
 void coordinate_INPUT::ClearKekkaList() {

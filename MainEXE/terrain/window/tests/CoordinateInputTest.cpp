@@ -25,6 +25,7 @@
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/project/file/frmMainMenuCore.h"
 #include "MainEXE/shell/startup/SettingsFiles.h"
+#include "MainEXE/terrain/HanKeep.h"
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
 #include "data/samples/SampleProject.h"
 #include "platform/draw/DrawView.h"
@@ -338,6 +339,27 @@ TEST_F(CoordinateInput, MouseInputTruncatesToTheMillimetre) {
   EXPECT_NEAR(terrain::State().TikeiZahyou[0][0].X, 12.3456, 0.15);
   EXPECT_EQ(terrain::State().TikeiZahyou[0][0].X, std::floor(terrain::State().TikeiZahyou[0][0].X * 1000) / 1000);
   EXPECT_EQ(Grid("vaSpread3(0)")->ActiveRow(), 2);
+}
+
+// The window's save button saves the reaction-body record as it was when
+// the window opened, not as a layout run's last case left it; the window
+// goes on with that record.
+TEST_F(CoordinateInput, SaveButtonSavesTheReactionBodyRecordAsItWasSet) {
+  typHanInf& han = projectfile::Records().HanInf;
+  han.SekkeiAnchor = 250;
+  han.WakuKeijou[1][1] = 3;
+  w->Form_Load();
+  // A run designs its cases on the record.
+  autocalckeep::KeepHanOnCalcStart();
+  han.SekkeiAnchor = 412.5f;
+  han.WakuKeijou[1][1] = 5;
+  typHanInf saved{};
+  w->hooks.SaveAs = [&] { saved = projectfile::Records().HanInf; };
+  w->CmdDataSave->click();
+  EXPECT_EQ(saved.SekkeiAnchor, 250);
+  EXPECT_EQ(saved.WakuKeijou[1][1], 3);
+  EXPECT_EQ(han.SekkeiAnchor, 250);
+  w->hooks.SaveAs = nullptr;
 }
 
 // The coordinates under the pointer show while it moves over the drawing and
