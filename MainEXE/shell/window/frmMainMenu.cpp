@@ -13,6 +13,7 @@
 #include <QtCore/QTimer>
 #include <filesystem>
 
+#include "MainEXE/autolayout/window/frmHikakuReport.h"
 #include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/project/convert/basConvert.h"
 #include "MainEXE/project/DataAccessorForDLL.h"
@@ -652,8 +653,14 @@ bool frmMainMenu::SaveBeforeQuit() {
   return !file_.ProjectModified() && !file_.DanmenModified;
 }
 
+void frmMainMenu::IniFileRead() {
+  file_.IniFileRead();
+  frmHikakuReport::WebPageSetting = file_.WebReference == 0 ? 0 : 1;
+}
+
 bool frmMainMenu::Form_Unload() {
   if (unloaded_) return true;
+  file_.WebReference = frmHikakuReport::WebPageSetting;
   file_.IniFileWrite();
   shellsettings::WriteSystemIni();
   if (file_.ProjectModified() || file_.DanmenModified) {
