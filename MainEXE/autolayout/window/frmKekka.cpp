@@ -298,6 +298,8 @@ void frmKekka::SetHeaderLabels() {
   LblTdLimit->setText(Q("Td制限 " + vb::Format(a.sngTdLimit, "0.0") + " (kN/本)"));
   for (auto* b : CmdAncJyouken) b->setVisible(p.SelectType == 0);
   const autolayout::KekkaOptions o = Options();
+  // The maintenance summary only where the cost choices estimate it.
+  if (CostSummary) CmdGaisan[2]->setEnabled(o.ijikanri);
   OptIchiranType[0]->setChecked(true);
   OptIchiranType[1]->setVisible(o.dayConstruct);
   OptIchiranType[1]->setEnabled(o.dayConstruct);

@@ -127,6 +127,19 @@ TEST_F(KekkaGaisan, TheWindowOpensAtTheHeightItWasLeftAt) {
   }
 }
 
+// "維持管理工" only where the cost choices estimate maintenance.
+TEST_F(KekkaGaisan, MaintenanceSummaryOnlyWhenMaintenanceIsEstimated) {
+  frmKekka::CostSummary = [](autolayout::CaseConditions&, QWidget*) {};
+  for (int16_t on : {int16_t{0}, vb::vbTrue}) {
+    projectfile::Records().CondChoice.IsIjikanri = on;
+    frmKekka k;
+    k.Form_Load();
+    EXPECT_TRUE(ft::Child(&k, "CmdGaisan(0)")->isEnabled());
+    EXPECT_TRUE(ft::Child(&k, "CmdGaisan(1)")->isEnabled());
+    EXPECT_EQ(ft::Child(&k, "CmdGaisan(2)")->isEnabled(), on != 0) << on;
+  }
+}
+
 TEST_F(KekkaGaisan, GreyedUntilTheSummaryIsInstalled) {
   frmKekka k;
   for (int i = 0; i < 3; ++i) {
@@ -138,6 +151,7 @@ TEST_F(KekkaGaisan, GreyedUntilTheSummaryIsInstalled) {
 }
 
 TEST_F(KekkaGaisan, SummaryOfTheTickedCasesReactionBodies) {
+  projectfile::Records().CondChoice.IsIjikanri = vb::vbTrue;  // maintenance estimated
   std::vector<autolayout::CaseConditions> handed;
   frmKekka::CostSummary = [&](autolayout::CaseConditions& c, QWidget*) {
     handed.push_back(c);
