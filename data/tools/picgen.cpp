@@ -3,6 +3,8 @@
 //   picgen bmp <source.bmp.draw> <target.bmp>
 //   picgen png <source.png.draw> <target.png>
 //   picgen jpg <source.jpg.draw> <target.jpg>
+//   picgen gif <source.gif.draw> <target.gif>   (button pictures)
+//   picgen cur <source.cur.draw> <target.cur>   (mouse pointers)
 // One command a line, coordinates in pixels of the picture, "#" starts a
 // comment:
 //   size W H                  picture size (first; default 200 x 150)
@@ -14,8 +16,12 @@
 //   poly X1 Y1 X2 Y2 ...      a closed polygon (three points at least)
 //   anchor CX CY              an anchor head: a ring with a cross
 //   text X Y SIZE : LABEL     a label, its baseline starting at X Y (pixel size)
+//   colour R G B              colour of the lines and labels that follow (default black)
+//   hotspot X Y               the point of a mouse pointer that clicks (cur only)
+// A pointer is drawn on a transparent ground, every other picture on white.
 // The target is written beside and renamed, so an interrupted build never
 // leaves half a file.
+#include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -49,6 +55,87 @@ int Fail(const QString& src, int line, const char* why) {
   return 1;
 }
 
+// A GIF89a of one frame: the picture reduced to at most 256 colours, its
+// codes written at 9 bits with a clear code often enough that the code
+// width never grows (larger than packed, readable by every reader).
+QByteArray GifBytes(const QImage& picture) {
+  const QImage img = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+  QByteArray out("GIF89a");
+  auto word = [&out](int v) {
+    out.append(static_cast<char>(v & 0xff));
+    out.append(static_cast<char>((v >> 8) & 0xff));
+  };
+  word(img.width());
+  word(img.height());
+  out.append(static_cast<char>(0xF7));  // global table of 256 entries, 8 bits a colour
+  out.append('\0');
+  out.append('\0');
+  const QList<QRgb> table = img.colorTable();
+  for (int i = 0; i < 256; ++i) {
+    const QRgb c = i < table.size() ? table[i] : qRgb(0, 0, 0);
+    out.append(static_cast<char>(qRed(c)));
+    out.append(static_cast<char>(qGreen(c)));
+    out.append(static_cast<char>(qBlue(c)));
+  }
+  out.append(',');
+  word(0);
+  word(0);
+  word(img.width());
+  word(img.height());
+  out.append('\0');
+  out.append('\x08');  // least code size
+  QByteArray data;
+  uint32_t acc = 0;
+  int bits = 0;
+  auto code = [&](int c) {
+    acc |= static_cast<uint32_t>(c) << bits;
+    bits += 9;
+    while (bits >= 8) {
+      data.append(static_cast<char>(acc & 0xff));
+      acc >>= 8;
+      bits -= 8;
+    }
+  };
+  constexpr int kClear = 256, kEnd = 257;
+  int since = 0;
+  code(kClear);
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      if (since == 250) {
+        code(kClear);
+        since = 0;
+      }
+      code(img.pixelIndex(x, y));
+      ++since;
+    }
+  code(kEnd);
+  if (bits > 0) data.append(static_cast<char>(acc & 0xff));
+  for (qsizetype i = 0; i < data.size(); i += 255) {
+    const qsizetype n = std::min<qsizetype>(255, data.size() - i);
+    out.append(static_cast<char>(n));
+    out.append(data.mid(i, n));
+  }
+  out.append('\0');
+  out.append(';');
+  return out;
+}
+
+// A Windows cursor: the icon file Qt writes, marked as a cursor, with the
+// hot spot in place of the planes and bit count of its one entry.
+QByteArray CurBytes(const QImage& picture, QPoint hotspot) {
+  QByteArray ico;
+  QBuffer b(&ico);
+  b.open(QIODevice::WriteOnly);
+  if (!picture.save(&b, "ICO") || ico.size() < 22) return {};
+  ico[2] = 2;
+  ico[3] = 0;
+  ico[10] = static_cast<char>(hotspot.x() & 0xff);
+  ico[11] = static_cast<char>((hotspot.x() >> 8) & 0xff);
+  ico[12] = static_cast<char>(hotspot.y() & 0xff);
+  ico[13] = static_cast<char>((hotspot.y() >> 8) & 0xff);
+  return ico;
+}
+
 int MakePicture(const QString& src, const QString& target, const char* format) {
   QFile in(src);
   if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -67,8 +154,10 @@ int MakePicture(const QString& src, const QString& target, const char* format) {
       break;
     }
   }
-  QImage img(size, QImage::Format_RGB32);
-  img.fill(Qt::white);
+  const bool pointer = QByteArray(format) == "CUR";
+  QImage img(size, pointer ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  img.fill(pointer ? QColor(Qt::transparent) : QColor(Qt::white));
+  QPoint hotspot(0, 0);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   QPen pen(Qt::black, 2);
@@ -103,6 +192,13 @@ int MakePicture(const QString& src, const QString& target, const char* format) {
     auto need = [&](size_t k) { return a.size() == k; };
     if (cmd == QStringLiteral("size") && need(2)) {
       continue;
+    } else if (cmd == QStringLiteral("colour") && need(3) && a[0] >= 0 && a[0] <= 255 && a[1] >= 0 && a[1] <= 255 &&
+               a[2] >= 0 && a[2] <= 255) {
+      pen.setColor(QColor(static_cast<int>(a[0]), static_cast<int>(a[1]), static_cast<int>(a[2])));
+      p.setPen(pen);
+    } else if (cmd == QStringLiteral("hotspot") && need(2) && a[0] >= 0 && a[1] >= 0 && a[0] < size.width() &&
+               a[1] < size.height()) {
+      hotspot = QPoint(static_cast<int>(a[0]), static_cast<int>(a[1]));
     } else if (cmd == QStringLiteral("pen") && need(1) && a[0] > 0 && a[0] <= 20) {
       pen.setWidthF(a[0]);
       p.setPen(pen);
@@ -137,7 +233,15 @@ int MakePicture(const QString& src, const QString& target, const char* format) {
   p.end();
   QDir().mkpath(QFileInfo(target).path());
   const QString tmp = target + QStringLiteral(".tmp");
-  if (!img.save(tmp, format)) {
+  bool saved = false;
+  if (QByteArray(format) == "GIF" || pointer) {
+    const QByteArray bytes = pointer ? CurBytes(img, hotspot) : GifBytes(img);
+    QFile f(tmp);
+    saved = !bytes.isEmpty() && f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+  } else {
+    saved = img.save(tmp, format);
+  }
+  if (!saved) {
     QFile::remove(tmp);
     std::fprintf(stderr, "picgen: cannot write %s\n", qPrintable(tmp));
     return 1;
@@ -157,9 +261,10 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QString mode = argc == 4 ? QString::fromLocal8Bit(argv[1]) : QString();
   const char* format = mode == QStringLiteral("bmp") ? "BMP" : mode == QStringLiteral("png") ? "PNG"
-                       : mode == QStringLiteral("jpg") ? "JPG" : nullptr;
+                       : mode == QStringLiteral("jpg") ? "JPG" : mode == QStringLiteral("gif") ? "GIF"
+                       : mode == QStringLiteral("cur") ? "CUR" : nullptr;
   if (!format) {
-    std::fprintf(stderr, "usage: picgen bmp|png|jpg <source.draw> <target>\n");
+    std::fprintf(stderr, "usage: picgen bmp|png|jpg|gif|cur <source.draw> <target>\n");
     return 2;
   }
   return MakePicture(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]), format);

@@ -32,7 +32,7 @@ using autolayout::frmHikakuReportCore;
 
 std::function<autolayout::ProposalDrawing(int16_t, const std::string&)> frmHikakuReport::DrawCaseHook;
 std::function<autolayout::ProposalEstimate(int16_t)> frmHikakuReport::CaseCostHook;
-int16_t frmHikakuReport::WebPageSetting = 0;
+int16_t frmHikakuReport::WebPageSetting = 1;  // until the settings file is read
 
 namespace {
 

@@ -32,7 +32,8 @@ class frmHikakuReport : public forms::FormDialog {
   // cross-section, and estimated from its own records.
   static std::function<autolayout::ProposalDrawing(int16_t k, const std::string& path)> DrawCaseHook;
   static std::function<autolayout::ProposalEstimate(int16_t k)> CaseCostHook;
-  // 1: the maker's page explains the comparison; kept between openings.
+  // 1: the maker's page explains the comparison; kept between openings
+  // and, by the main window, in the autosave settings file.
   static int16_t WebPageSetting;
 
   void Form_Load();

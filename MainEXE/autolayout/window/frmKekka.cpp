@@ -1,7 +1,10 @@
 #include "MainEXE/autolayout/window/frmKekka.h"
 
+#include <algorithm>
+
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
@@ -14,11 +17,13 @@
 #include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/project/file/ProjectFile.h"
+#include "MainEXE/shell/startup/SettingsFiles.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "common/spread/CommonControl.h"
 #include "cost/settings/JoukenCore.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Twips.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/vb/vb.h"
 
@@ -201,7 +206,10 @@ void frmKekka::Build() {
       for (forms::Grid* o : {SpreadBaseList, SpreadKekka, SpreadTotal})
         if (o != g && o->TopRow() != newTop) o->SetTopRow(newTop);
     });
-  resize(1180, 620);
+  resize(kDesignedWidth, kDesignedHeight);
+  // The height the user leaves the window at is the next opening's.
+  connect(this, &QDialog::finished, this,
+          [this] { shellsettings::Settings().FormKekkaHeight = forms::PixelsToTwips(height()); });
 }
 
 autolayout::KekkaOptions frmKekka::Options() const {
@@ -220,6 +228,12 @@ void frmKekka::ShowForm(int16_t isCalc, QWidget* owner) {
 }
 
 void frmKekka::Form_Load() {
+  // The height of the last closing, never below the designed height nor
+  // taller than the screen.
+  setMinimumHeight(kDesignedHeight);
+  int h = std::max(forms::TwipsToPixels(shellsettings::Settings().FormKekkaHeight), kDesignedHeight);
+  if (const QScreen* s = screen()) h = std::max(kDesignedHeight, std::min(h, s->availableGeometry().height() - 40));
+  resize(width(), h);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   for (forms::Grid* g : {SpreadBaseList, SpreadKekka, SpreadTotal}) {
     g->SetReDraw(false);
@@ -284,6 +298,8 @@ void frmKekka::SetHeaderLabels() {
   LblTdLimit->setText(Q("Td制限 " + vb::Format(a.sngTdLimit, "0.0") + " (kN/本)"));
   for (auto* b : CmdAncJyouken) b->setVisible(p.SelectType == 0);
   const autolayout::KekkaOptions o = Options();
+  // The maintenance summary only where the cost choices estimate it.
+  if (CostSummary) CmdGaisan[2]->setEnabled(o.ijikanri);
   OptIchiranType[0]->setChecked(true);
   OptIchiranType[1]->setVisible(o.dayConstruct);
   OptIchiranType[1]->setEnabled(o.dayConstruct);

@@ -60,6 +60,8 @@ class frmKekka : public forms::FormDialog {
   static bool AnchorDesignStep;
   // The designated row (1-based), kept between openings.
   static int intSelectRow;
+  // The size the window is laid out for, in pixels: its least height.
+  static constexpr int kDesignedWidth = 1180, kDesignedHeight = 620;
   // Set for the load after a run: the load designates the first row in sort
   // order whose anchors were designed.
   static bool FreshRun;

@@ -117,6 +117,9 @@ const char* const kOpenFilter =
 frmMainMenuCore::frmMainMenuCore() : AppTitle(msgbox::kAppTitle), Caption(msgbox::kAppTitle) {}
 
 bool frmMainMenuCore::ProjectModified() const { return mdlMain::Project().ProjectModified != 0; }
+bool frmMainMenuCore::CrossSectionModified() const {
+  return DanmenModified || mdlMain::Project().AutoCalcWindowKept != 0;
+}
 
 void frmMainMenuCore::SetFileCaption(const std::string& path) {
   Caption = AppTitle + " - [" + FileNameOf(path) + "]";
@@ -161,7 +164,7 @@ void frmMainMenuCore::mnuFileX_Click(int index) {
 }
 
 void frmMainMenuCore::NewProject() {
-  if (ProjectModified() || DanmenModified) {
+  if (ProjectModified() || CrossSectionModified()) {
     std::string path = CurrentFilePath;
     if (SaveWithDialog("新規作成する前に保存しますか？", path, true, true) == msgbox::vbCancel) return;
   }
@@ -182,7 +185,7 @@ void frmMainMenuCore::NewProject() {
 }
 
 void frmMainMenuCore::OpenProject() {
-  if (ProjectModified() || DanmenModified) {
+  if (ProjectModified() || CrossSectionModified()) {
     std::string path = CurrentFilePath;
     const int r = SaveWithDialog("ファイルを開く前に保存しますか？", path, true, true);
     if (r == msgbox::vbCancel) return;
@@ -327,6 +330,8 @@ uint8_t frmMainMenuCore::Save_AncFile(const std::string& path) {
   }
   s.p.ProjectModified = vb::vbFalse;
   DanmenModified = false;
+  // Written: the next opening of the automatic-calculation window reloads it.
+  s.p.AutoCalcWindowKept = vb::vbFalse;
   LastSeen = StampOf(path);
   if (path == CurrentFilePath) UnreadBytes = 0;
   if (AddRecentFile) AddRecentFile(path);

@@ -111,6 +111,10 @@ class frmMainMenuCore {
   void SetGenbaText();
   void UpdateSaveMenu();
   bool ProjectModified() const;
+  // The cross-section-modified flag: set here, or the automatic-calculation
+  // window closed holding its data (its input counts as a change until the
+  // project is written).
+  bool CrossSectionModified() const;
 
   // ----------------------------------------------------------- autosave
   void mnuFileAutosave_Click();

@@ -241,7 +241,7 @@ StartResult StartUp(const std::vector<std::string>& args) {
     }
     w->LoadRecentFiles();
   }
-  w->File().IniFileRead();
+  w->IniFileRead();
   shellsettings::ReadColorIni();
   shellsettings::ReadSystemIni();
   mdlMain::SetVersionInfo(projectfile::Records().VersionInfo);

@@ -13,6 +13,7 @@
 #include <QtCore/QTimer>
 #include <filesystem>
 
+#include "MainEXE/autolayout/window/frmHikakuReport.h"
 #include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/project/convert/basConvert.h"
 #include "MainEXE/project/DataAccessorForDLL.h"
@@ -587,7 +588,7 @@ void frmMainMenu::mnuRecentFile_Click(int index) {
   if (index < 1 || index > shellsettings::kRecentMax) return;
   const std::string path = recent_.mnuRecentFile[index].caption;
   ProjectData& p = mdlMain::Project();
-  if (p.ProjectModified != 0 || p.AutoCalcWindowKept != 0) {
+  if (file_.ProjectModified() || file_.CrossSectionModified()) {
     std::string current = file_.CurrentFilePath;
     if (file_.SaveWithDialog("ファイルを開く前に保存しますか？", current, true, true) == forms::vbCancel) {
       RefreshFromFile();
@@ -649,14 +650,20 @@ bool frmMainMenu::SaveBeforeQuit() {
   if (a == forms::vbCancel) return false;
   if (a == forms::vbNo) return true;
   // Quit only once the project is on disk: a failed write keeps the window open.
-  return !file_.ProjectModified() && !file_.DanmenModified;
+  return !file_.ProjectModified() && !file_.CrossSectionModified();
+}
+
+void frmMainMenu::IniFileRead() {
+  file_.IniFileRead();
+  frmHikakuReport::WebPageSetting = file_.WebReference == 0 ? 0 : 1;
 }
 
 bool frmMainMenu::Form_Unload() {
   if (unloaded_) return true;
+  file_.WebReference = frmHikakuReport::WebPageSetting;
   file_.IniFileWrite();
   shellsettings::WriteSystemIni();
-  if (file_.ProjectModified() || file_.DanmenModified) {
+  if (file_.ProjectModified() || file_.CrossSectionModified()) {
     if (!SaveBeforeQuit()) return false;
   } else if (forms::MsgBox(Q("終了します。よろしいですか？"),
                            forms::vbYesNo | forms::vbDefaultButton2 | forms::vbExclamation, {},

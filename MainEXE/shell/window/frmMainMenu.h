@@ -57,6 +57,9 @@ class frmMainMenu : public QMainWindow {
 
   // The project-file side (File menu, save, autosave).
   frmMainMenuCore& File() { return file_; }
+  // The autosave settings file, with the comparison window's web-page
+  // switch that it keeps.
+  void IniFileRead();
 
   void Form_Load();
   // Runs the closing sequence; false when the user chose to stay.

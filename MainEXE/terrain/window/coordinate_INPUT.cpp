@@ -6,7 +6,13 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtGui/QCursor>
+#include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPixmap>
+#include <QtGui/QScreen>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -31,8 +37,10 @@
 #include "MainEXE/terrain/core/TerrainEdit.h"
 #include "common/fileutil/PmFileUtil.h"
 #include "common/spread/CommonControl.h"
+#include "common/spread/basSpreadOption.h"
 #include "platform/draw/DrawView.h"
 #include "platform/forms/Buttons.h"
+#include "platform/system/system.h"
 #include "MainEXE/interchange/ConectXML.h"
 #include "MainEXE/autolayout/CaseDrawing.h"
 #include "MainEXE/autolayout/CasePanel.h"
@@ -354,10 +362,14 @@ void coordinate_INPUT::Build() {
   Label_ShowXY->setMinimumWidth(260);
   CmdTikeiCopy = new forms::CommandButton(Q("コピー"), this, "CmdTikeiCopy");
   CmdTikeiCopy->setToolTip(Q("地形をコピー"));
-  CmdZoom = new forms::CommandButton(Q("拡"), this, "CmdZoom");
+  CmdZoom = new forms::CommandButton(QString(), this, "CmdZoom");
   CmdZoom->setToolTip(Q("図形の拡大"));
-  Command29 = new forms::CommandButton(Q("縮"), this, "Command29");
+  Set_ButtonPicture(CmdZoom, "G+.gif", Q("拡"));
+  CmdZoom->installEventFilter(this);
+  Command29 = new forms::CommandButton(QString(), this, "Command29");
   Command29->setToolTip(Q("元のサイズに戻す"));
+  Set_ButtonPicture(Command29, "G-.gif", Q("縮"));
+  Command29->installEventFilter(this);
   CmdScaleRange = new forms::CommandButton(Q("表示範囲"), this, "CmdScaleRange");
   ChkDrawAshiba = new QCheckBox(Q("足場"), this);
   ChkDrawAshiba->setObjectName("ChkDrawAshiba");
@@ -390,6 +402,18 @@ void coordinate_INPUT::Build() {
 }
 
 bool coordinate_INPUT::eventFilter(QObject* o, QEvent* e) {
+  // The zoom button lights while it has the focus (not past the last step),
+  // the reset button while it is held down.
+  if (o == CmdZoom && e->type() == QEvent::FocusIn && !(core_ && core_->ZoomLevel > 5))
+    Set_ButtonPicture(CmdZoom, "G+2.gif", Q("拡"));
+  else if (o == CmdZoom && e->type() == QEvent::FocusOut)
+    Set_ButtonPicture(CmdZoom, "G+.gif", Q("拡"));
+  else if (o == Command29 && e->type() == QEvent::MouseButtonPress)
+    Set_ButtonPicture(Command29, "G-2.gif", Q("縮"));
+  else if (o == Command29 && e->type() == QEvent::MouseButtonRelease)
+    Set_ButtonPicture(Command29, "G-.gif", Q("縮"));
+  // The pointer gone from the drawing: no coordinates under it.
+  if (o == vsDraw1 && e->type() == QEvent::Leave) Label_ShowXY->clear();
   if (o == vsDraw1 && e->type() == QEvent::Resize && core_) {
     core_->Resize_DrawArea(vsDraw1->width(), vsDraw1->height());
     vsDraw1->SetAreaSide(core_->vH);  // the picture is logical: it follows the new size by itself
@@ -400,6 +424,12 @@ bool coordinate_INPUT::eventFilter(QObject* o, QEvent* e) {
 // ------------------------------------------------------------ grids
 
 void coordinate_INPUT::ConnectGrid(forms::Grid* g, int index) {
+  // A coordinate that holds a number other than 0 is replaced by what is
+  // typed; an empty or zero cell is edited with the caret at its end.
+  if (index <= 3)
+    connect(g, &forms::Grid::EditMode, this, [g](int col, int row, int mode, bool) {
+      if (mode == 1) basSpreadOption::SetEditReplace(*g, col, row);
+    });
   connect(g, &forms::Grid::Change, this, [this, g, index](int col, int row) {
     if (filling_ || row < 1 || col > 2) return;
     std::string x, y;
@@ -728,6 +758,7 @@ void coordinate_INPUT::Form_Load() {
   autocalckeep::KeepHanAtOpening(projectfile::Records().HanInf);
   core_->TisouRowCount = 0;
   Loading_flag = true;
+  ApplyKeptSize();
   LC().NoriTopPicked = LC().NoriBottomPicked = false;
   ClickFlag = true;
   SSTab1->SetTab(0);
@@ -1052,6 +1083,23 @@ void coordinate_INPUT::Form_EnabledCtrl(bool flag) {
   imTAuto->setVisible(!flag);
 }
 
+void coordinate_INPUT::ApplyKeptSize() {
+  const shellsettings::SettingsState& st = shellsettings::Settings();
+  if (st.FormWindowState == 2) {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    return;
+  }
+  // A window closed minimised opens normal: the main window has left the
+  // task bar meanwhile, so a minimised one could not be found.
+  setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+  if (st.FormWidth <= 0 || st.FormHeight <= 0) return;
+  // The kept size includes the frame, as it was taken at closing.
+  const QSize frame = frameGeometry().size() - size();
+  QSize want = QSize(forms::TwipsToPixels(st.FormWidth), forms::TwipsToPixels(st.FormHeight)) - frame;
+  if (const QScreen* sc = screen()) want = want.boundedTo(sc->availableGeometry().size() - frame);
+  resize(want);
+}
+
 void coordinate_INPUT::CloseWindow() {
   Command29_Click();
   hide();
@@ -1085,8 +1133,13 @@ void coordinate_INPUT::closeEvent(QCloseEvent* e) {
 }
 
 void coordinate_INPUT::CmdDataSave_Click() {
+  // A layout run designs each case on the project's reaction-body record:
+  // the file gets the record as it was set, not as the last case left it.
+  typHanInf& working = projectfile::Records().HanInf;
+  working = autocalckeep::State().kept;
   if (hooks.SaveAs) hooks.SaveAs();
   SetCaption();
+  autocalckeep::State().kept = working;
 }
 
 void coordinate_INPUT::ClearKekkaList() {
@@ -1192,11 +1245,47 @@ void coordinate_INPUT::CmdTanenko_Click() {
 
 // ------------------------------------------------------------ zoom and mouse
 
+namespace {
+
+QString AutoFile(const QString& file) { return QString::fromStdString(sys::GetAppPath()) + "KorvelAuto/" + file; }
+
+// The magnifier pointer of KorvelAuto/Magnify.cur with its hot spot; a
+// cross when the file is missing or unreadable.
+QCursor ZoomPointer() {
+  QFile f(AutoFile("Magnify.cur"));
+  if (!f.open(QIODevice::ReadOnly)) return QCursor(Qt::CrossCursor);
+  const QByteArray bytes = f.readAll();
+  QImage img;
+  if (bytes.size() < 22 || (!img.loadFromData(bytes, "CUR") && !img.loadFromData(bytes, "ICO")))
+    return QCursor(Qt::CrossCursor);
+  auto word = [&bytes](int at) {
+    return static_cast<int>(static_cast<uint8_t>(bytes[at])) | static_cast<int>(static_cast<uint8_t>(bytes[at + 1])) << 8;
+  };
+  return QCursor(QPixmap::fromImage(img), std::min(word(10), img.width() - 1), std::min(word(12), img.height() - 1));
+}
+
+}  // namespace
+
+void coordinate_INPUT::Set_ButtonPicture(QAbstractButton* button, const QString& file, const QString& caption) {
+  const QString path = AutoFile(file);
+  QPixmap pic;
+  if (QFileInfo::exists(path) && pic.load(path)) {
+    button->setIcon(QIcon(pic));
+    button->setIconSize(pic.size());
+    button->setText(QString());
+    button->setProperty("picture", file);
+  } else {
+    button->setIcon(QIcon());
+    button->setText(caption);
+    button->setProperty("picture", QString());
+  }
+}
+
 void coordinate_INPUT::CmdZoom_Click() {
   if (core_->ZoomLevel > 5) return;
   ZoomArmed = true;
   Check2->setChecked(false);
-  vsDraw1->setCursor(Qt::CrossCursor);
+  vsDraw1->setCursor(ZoomPointer());
 }
 
 void coordinate_INPUT::Command29_Click() {

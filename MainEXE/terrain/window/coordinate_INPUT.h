@@ -18,6 +18,7 @@
 #include "common/widgets/PmColorDialog.h"
 #include "platform/cad/CadDrawing.h"
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -130,6 +131,10 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   void CmdChangeColor_Click();
   void CmdZoom_Click();
   void Command29_Click();
+  // The picture of the program folder's KorvelAuto/<file> on the button, or
+  // the caption when the file is not there. The shown file is the button's
+  // "picture" property (empty with the caption).
+  static void Set_ButtonPicture(QAbstractButton* button, const QString& file, const QString& caption);
   void CmdDataSave_Click();
   void CmdClose_Click();
   // Copies the cross-section picture to the clipboard.
@@ -210,6 +215,8 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   void BuildCoordPopup();
   void ShowZahyouPanel(bool visible);
   void CloseWindow();
+  // The window state and size the window was last closed at.
+  void ApplyKeptSize();
   forms::Grid* CurrentGrid();
   void Zahyou_MarkRow(int line, int col, int row);
   void Zahyou_SetActiveRow();

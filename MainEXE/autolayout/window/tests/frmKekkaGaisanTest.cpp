@@ -26,6 +26,7 @@
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Testing.h"
+#include "platform/forms/Twips.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
@@ -98,6 +99,47 @@ struct KekkaGaisan : ::testing::Test {
 
 }  // namespace
 
+// The window opens at the height it was closed at (kept in the system
+// settings file), never below its designed height nor beyond the screen.
+TEST_F(KekkaGaisan, TheWindowOpensAtTheHeightItWasLeftAt) {
+  int& kept = shellsettings::Settings().FormKekkaHeight;
+  kept = forms::PixelsToTwips(800);
+  {
+    frmKekka k;
+    k.Form_Load();
+    EXPECT_EQ(k.height(), 800);
+    k.show();
+    k.resize(k.width(), 700);
+    k.close();
+  }
+  EXPECT_EQ(kept, forms::PixelsToTwips(700));
+  struct Case {
+    int keptPixels, wantAtLeast, wantAtMost;
+  } cases[] = {{0, frmKekka::kDesignedHeight, frmKekka::kDesignedHeight},
+               {300, frmKekka::kDesignedHeight, frmKekka::kDesignedHeight},
+               {5000, frmKekka::kDesignedHeight, 1024}};
+  for (const Case& c : cases) {
+    kept = forms::PixelsToTwips(c.keptPixels);
+    frmKekka k;
+    k.Form_Load();
+    EXPECT_GE(k.height(), c.wantAtLeast) << c.keptPixels;
+    EXPECT_LE(k.height(), c.wantAtMost) << c.keptPixels;
+  }
+}
+
+// "維持管理工" only where the cost choices estimate maintenance.
+TEST_F(KekkaGaisan, MaintenanceSummaryOnlyWhenMaintenanceIsEstimated) {
+  frmKekka::CostSummary = [](autolayout::CaseConditions&, QWidget*) {};
+  for (int16_t on : {int16_t{0}, vb::vbTrue}) {
+    projectfile::Records().CondChoice.IsIjikanri = on;
+    frmKekka k;
+    k.Form_Load();
+    EXPECT_TRUE(ft::Child(&k, "CmdGaisan(0)")->isEnabled());
+    EXPECT_TRUE(ft::Child(&k, "CmdGaisan(1)")->isEnabled());
+    EXPECT_EQ(ft::Child(&k, "CmdGaisan(2)")->isEnabled(), on != 0) << on;
+  }
+}
+
 TEST_F(KekkaGaisan, GreyedUntilTheSummaryIsInstalled) {
   frmKekka k;
   for (int i = 0; i < 3; ++i) {
@@ -109,6 +151,7 @@ TEST_F(KekkaGaisan, GreyedUntilTheSummaryIsInstalled) {
 }
 
 TEST_F(KekkaGaisan, SummaryOfTheTickedCasesReactionBodies) {
+  projectfile::Records().CondChoice.IsIjikanri = vb::vbTrue;  // maintenance estimated
   std::vector<autolayout::CaseConditions> handed;
   frmKekka::CostSummary = [&](autolayout::CaseConditions& c, QWidget*) {
     handed.push_back(c);

@@ -139,4 +139,35 @@ TEST(AutoCalcWindow, MainWindowButtonOpensTheProjectsCrossSection) {
   session.End();
 }
 
+// The cross-section edited in the automatic-calculation window and the
+// window closed: the project counts as changed, so quitting offers to save
+// instead of dropping the edit, and a save clears the mark.
+TEST(AutoCalcWindow, ACrossSectionEditedThereIsNotDroppedOnQuitting) {
+  testsupport::SampleSession session;
+  session.Start();
+  shellwin::StartResult& r = session.r;
+  ASSERT_NE(r.window, nullptr);
+  r.window->cmdAnchor_Click(0);
+  coordinate_INPUT* w = r.window->AutoCalcWindow();
+  ASSERT_NE(w, nullptr);
+  auto* ground = w->findChild<forms::Grid*>("vaSpread3(0)");
+  ASSERT_TRUE(ground->CommitUserText(2, 8, "31.000"));
+  w->CmdClose_Click();
+  EXPECT_EQ(mdlMain::Project().ProjectModified, 0);  // the window's mark stands for it
+
+  ft::ResetMsgBox();
+  ft::ScriptMsgBox({forms::vbCancel});
+  EXPECT_FALSE(r.window->close());
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text,
+            QString::fromUtf8("プロジェクトが変更されています。終了する前に保存しますか？"));
+
+  // Saved: nothing is pending any more, and the next opening reloads the window.
+  r.window->File().mnuFileX_Click(4);
+  EXPECT_EQ(mdlMain::Project().AutoCalcWindowKept, 0);
+  ft::ResetMsgBox();
+  session.End();
+  EXPECT_EQ(ft::ShownMsgBoxes().back().text, QString::fromUtf8("終了します。よろしいですか？"));
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 
+#include "MainEXE/autolayout/window/frmHikakuReport.h"
 #include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/project/DataAccessorForDLL.h"
 #include "MainEXE/project/file/ProjectFile.h"
@@ -287,6 +288,27 @@ TEST_F(MainWindowTest, QuittingAnUnchangedProjectAsksOnceAndWritesTheSettingsEit
   forms::testing::ScriptMsgBox({forms::vbYes});
   EXPECT_TRUE(w->close());
   EXPECT_EQ(ended, 1);
+}
+
+// The comparison window's web-page switch lives in the autosave settings
+// file: read with it at start-up, written with it when the program quits.
+TEST_F(MainWindowTest, TheComparisonWebSwitchIsKeptInTheAutosaveSettings) {
+  frmHikakuReport::WebPageSetting = 0;
+  forms::testing::ScriptMsgBox({forms::vbNo});
+  EXPECT_FALSE(w->close());
+  std::ifstream in(folder.Path() / "Korvelwin.ini");
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  ASSERT_EQ(lines.size(), 11u);
+  EXPECT_EQ(lines[10].substr(0, 1), "0");
+
+  frmHikakuReport::WebPageSetting = 1;
+  w->IniFileRead();
+  EXPECT_EQ(frmHikakuReport::WebPageSetting, 0);
+  // A settings file of an older version without the switch: on.
+  { std::ofstream(folder.Path() / "Korvelwin.ini", std::ios::trunc) << "\"x\"\r\n\r\n\"x\"\r\n0\r\n\r\n\"x\"\r\n10\r\n\"x\"\r\n1\r\n"; }
+  w->IniFileRead();
+  EXPECT_EQ(frmHikakuReport::WebPageSetting, 1);
 }
 
 TEST_F(MainWindowTest, QuittingAChangedProjectOffersToSave) {

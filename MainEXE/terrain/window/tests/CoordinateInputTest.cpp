@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QClipboard>
+#include <QtGui/QFocusEvent>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QMenu>
@@ -23,15 +25,18 @@
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/project/file/frmMainMenuCore.h"
 #include "MainEXE/shell/startup/SettingsFiles.h"
+#include "MainEXE/terrain/HanKeep.h"
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
 #include "data/samples/SampleProject.h"
 #include "platform/draw/DrawView.h"
+#include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
 #include "platform/forms/Tabs.h"
 #include "platform/forms/Testing.h"
+#include "platform/forms/Twips.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/RenderCheck.h"
@@ -334,6 +339,146 @@ TEST_F(CoordinateInput, MouseInputTruncatesToTheMillimetre) {
   EXPECT_NEAR(terrain::State().TikeiZahyou[0][0].X, 12.3456, 0.15);
   EXPECT_EQ(terrain::State().TikeiZahyou[0][0].X, std::floor(terrain::State().TikeiZahyou[0][0].X * 1000) / 1000);
   EXPECT_EQ(Grid("vaSpread3(0)")->ActiveRow(), 2);
+}
+
+// The window's save button saves the reaction-body record as it was when
+// the window opened, not as a layout run's last case left it; the window
+// goes on with that record.
+TEST_F(CoordinateInput, SaveButtonSavesTheReactionBodyRecordAsItWasSet) {
+  typHanInf& han = projectfile::Records().HanInf;
+  han.SekkeiAnchor = 250;
+  han.WakuKeijou[1][1] = 3;
+  w->Form_Load();
+  // A run designs its cases on the record.
+  autocalckeep::KeepHanOnCalcStart();
+  han.SekkeiAnchor = 412.5f;
+  han.WakuKeijou[1][1] = 5;
+  typHanInf saved{};
+  w->hooks.SaveAs = [&] { saved = projectfile::Records().HanInf; };
+  w->CmdDataSave->click();
+  EXPECT_EQ(saved.SekkeiAnchor, 250);
+  EXPECT_EQ(saved.WakuKeijou[1][1], 3);
+  EXPECT_EQ(han.SekkeiAnchor, 250);
+  w->hooks.SaveAs = nullptr;
+}
+
+// The coordinates under the pointer show while it moves over the drawing and
+// go when it leaves the drawing.
+TEST_F(CoordinateInput, PointerCoordinatesGoOutsideTheDrawing) {
+  const draw::Drawing& d = w->vsDraw1->Surface();
+  const QPointF over(d.LogicalToDeviceX(basDrawAshiba::WorldToViewX(10)), d.LogicalToDeviceY(basDrawAshiba::WorldToViewY(5)));
+  w->vsDraw1->SimulateMouse(QEvent::MouseMove, 0, 0, over);
+  EXPECT_TRUE(w->Label_ShowXY->text().startsWith(QString::fromUtf8("( X , Y ) = ( "))) << w->Label_ShowXY->text().toStdString();
+  // The pointer leaves the drawing for the rest of the window.
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(w->vsDraw1, &leave);
+  EXPECT_TRUE(w->Label_ShowXY->text().isEmpty());
+}
+
+// The window opens in the state and at the size it was closed at; a size
+// taken at closing gives the same size when applied again.
+TEST_F(CoordinateInput, OpensAtTheStateAndSizeItWasClosedAt) {
+  shellsettings::SettingsState& st = shellsettings::Settings();
+  st.FormWindowState = 0;
+  st.FormWidth = forms::PixelsToTwips(1200);
+  st.FormHeight = forms::PixelsToTwips(760);
+  w->Form_Load();
+  EXPECT_EQ(w->frameGeometry().size(), QSize(1200, 760));
+  w->CmdClose_Click();
+  EXPECT_EQ(st.FormWidth, forms::PixelsToTwips(1200));
+  EXPECT_EQ(st.FormHeight, forms::PixelsToTwips(760));
+  EXPECT_EQ(st.FormWindowState, 0);
+
+  w->show();
+  st.FormWindowState = 2;
+  w->Form_Load();
+  EXPECT_TRUE(w->isMaximized());
+  // Closed minimised: opens normal, at its kept size.
+  st.FormWindowState = 1;
+  w->Form_Load();
+  EXPECT_FALSE(w->isMaximized());
+  EXPECT_FALSE(w->isMinimized());
+  EXPECT_EQ(w->frameGeometry().size(), QSize(1200, 760));
+}
+
+// F2 on a coordinate that holds a number other than 0 selects it, so typing
+// replaces it; on a zero or empty cell the caret goes to the end.
+TEST_F(CoordinateInput, EditingACoordinateReplacesOnlyANumberOtherThanZero) {
+  forms::Grid* g = Grid("vaSpread3(0)");
+  Type(g, {{0, 0}, {12, 0}});
+  struct Case {
+    int col, row;
+    bool selected;
+  } cases[] = {{1, 1, false}, {1, 2, true}, {2, 2, false}, {1, 3, false}};
+  for (const Case& c : cases) {
+    g->SetActiveCell(c.col, c.row);
+    ASSERT_TRUE(g->BeginEdit());
+    EXPECT_EQ(!g->EditorSelectedText().isEmpty(), c.selected) << c.col << "," << c.row;
+    EXPECT_EQ(g->EditorSelectedText().isEmpty() ? QString() : g->EditorSelectedText(),
+              c.selected ? g->EditorText() : QString());
+    g->CancelEdit();
+  }
+}
+
+// The zoom and reset buttons show the delivered pictures and light up while
+// in use; the armed zoom takes the magnifier pointer; six steps reach 700 %
+// and a seventh is ignored, the zoom button then keeping its plain picture.
+TEST_F(CoordinateInput, ZoomButtonsPicturesPointerAndSteps) {
+  auto picture = [](QWidget* b) { return b->property("picture").toString().toStdString(); };
+  EXPECT_EQ(picture(w->CmdZoom), "G+.gif");
+  EXPECT_EQ(picture(w->Command29), "G-.gif");
+  EXPECT_TRUE(w->CmdZoom->text().isEmpty());
+  EXPECT_FALSE(w->CmdZoom->icon().isNull());
+
+  auto focus = [](QWidget* b, QEvent::Type t) {
+    QFocusEvent e(t);
+    QApplication::sendEvent(b, &e);
+  };
+  auto mouse = [](QWidget* b, QEvent::Type t) {
+    const QPointF at(3, 3);
+    QMouseEvent e(t, at, b->mapToGlobal(at), Qt::LeftButton, t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(b, &e);
+  };
+  focus(w->CmdZoom, QEvent::FocusIn);
+  EXPECT_EQ(picture(w->CmdZoom), "G+2.gif");
+  focus(w->CmdZoom, QEvent::FocusOut);
+  EXPECT_EQ(picture(w->CmdZoom), "G+.gif");
+  mouse(w->Command29, QEvent::MouseButtonPress);
+  EXPECT_EQ(picture(w->Command29), "G-2.gif");
+  mouse(w->Command29, QEvent::MouseButtonRelease);
+  EXPECT_EQ(picture(w->Command29), "G-.gif");
+
+  w->Check2->setChecked(true);
+  w->CmdZoom_Click();
+  EXPECT_FALSE(w->Check2->isChecked());
+  EXPECT_EQ(w->vsDraw1->cursor().shape(), Qt::BitmapCursor);
+  EXPECT_EQ(w->vsDraw1->cursor().hotSpot(), QPoint(12, 12));
+  ClickAt(10, 10);
+  EXPECT_EQ(w->vsDraw1->Surface().Zoom(), 200);
+  EXPECT_NE(w->vsDraw1->cursor().shape(), Qt::BitmapCursor);
+  for (int i = 0; i < 5; ++i) {
+    w->CmdZoom_Click();
+    ClickAt(10, 10);
+  }
+  EXPECT_EQ(w->vsDraw1->Surface().Zoom(), 700);
+  w->CmdZoom_Click();  // past the last step: not armed
+  ClickAt(10, 10);
+  EXPECT_EQ(w->vsDraw1->Surface().Zoom(), 700);
+  focus(w->CmdZoom, QEvent::FocusIn);
+  EXPECT_EQ(picture(w->CmdZoom), "G+.gif");
+  w->Command29_Click();
+  EXPECT_EQ(w->vsDraw1->Surface().Zoom(), 100);
+
+  // Without the delivered files: the captions, and a cross for the pointer.
+  fs::remove(folder.Path() / "KorvelAuto" / "G+.gif");
+  fs::remove(folder.Path() / "KorvelAuto" / "Magnify.cur");
+  coordinate_INPUT::Set_ButtonPicture(w->CmdZoom, "G+.gif", QString::fromUtf8("拡"));
+  EXPECT_EQ(w->CmdZoom->text().toStdString(), "拡");
+  EXPECT_TRUE(w->CmdZoom->icon().isNull());
+  EXPECT_EQ(picture(w->CmdZoom), "");
+  w->CmdZoom_Click();
+  EXPECT_EQ(w->vsDraw1->cursor().shape(), Qt::CrossCursor);
 }
 
 // Step 3 before any run: without a slope range it says so; with one it
