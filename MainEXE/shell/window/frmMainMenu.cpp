@@ -959,10 +959,18 @@ void frmMainMenu::OpenAutoCalc() {
     return;
   }
   s.r.HanInf.bolShiatuCalcONOFF = layoutcond::State().IsShiatuCalc;
-  if (autoCalc_ && p.AutoCalcWindowKept == vb::vbTrue && p.ProjectModified == vb::vbFalse) {
+  // Left through one of the anchor settings' go-to buttons: the settings
+  // may have changed under the kept window, so it is built again.
+  clsAnchor anchor;
+  const bool settingsLeft = anchor.ReMainfrm_Flag();
+  anchor.SetfrmAnchorClose(0);
+  p.MainAncInf.bytExtType = 0;
+  if (autoCalc_ && p.AutoCalcWindowKept == vb::vbTrue && p.ProjectModified == vb::vbFalse && !settingsLeft) {
     autoCalc_->show();
     forms::CenterOnOwner(autoCalc_, this);
   } else {
+    MainAncInfBackup() = p.MainAncInf;
+    if (anchor.psubChkAnc(p.MainAncInf) != 0) return;
     RefreshAutoCalcWindow();
     autoCalc_->ClearKekkaList();
   }

@@ -13,6 +13,7 @@
 #include "MainEXE/shell/window/frmMainMenu.h"
 #include "MainEXE/shell/window/tests/SampleSession.h"
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
+#include "anchor/calc/engine/clsAnchor.h"
 #include "platform/draw/DrawView.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
@@ -92,9 +93,25 @@ TEST(AutoCalcWindow, MainWindowButtonOpensTheProjectsCrossSection) {
   EXPECT_TRUE(r.window->centralWidget()->isEnabled());
   EXPECT_TRUE(r.window->menuBar()->isEnabled());
   EXPECT_EQ(mdlMain::Project().AutoCalcWindowKept, -1);
+  mdlMain::Project().AutoKekkaCount = 3;  // stands for the cases of a run
   r.window->cmdAnchor_Click(0);  // shown again as it was
   EXPECT_EQ(r.window->AutoCalcWindow(), w);
   EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(mdlMain::Project().AutoKekkaCount, 3);
+  w->CmdClose_Click();
+  // Left the anchor settings through a go-to button: the kept window is
+  // built again, the close code is used up, and the record designs for a
+  // landslide force.
+  clsAnchor().SetfrmAnchorClose(4);
+  r.window->cmdAnchor_Click(0);
+  EXPECT_EQ(mdlMain::Project().AutoKekkaCount, 0);
+  EXPECT_EQ(clsAnchor().frmAnchorClose_Flag(), 0);
+  EXPECT_EQ(mdlMain::Project().MainAncInf.bytExtType, 0);
+  w->CmdClose_Click();
+  mdlMain::Project().AutoKekkaCount = 2;
+  r.window->cmdAnchor_Click(0);
+  EXPECT_EQ(mdlMain::Project().AutoKekkaCount, 2);  // the close code does not stay behind
+  mdlMain::Project().AutoKekkaCount = 0;
   w->CmdClose_Click();
 
   // The return buttons hide the window and open the settings they name.
