@@ -41,6 +41,11 @@ void InstallComponentSteps() {
                              cc.TeityakuMethod, cc.LiftoffHead, cc.FixHead, &ok);
     return ok;
   };
+  Steps().DodomeExecCalc = [](QWidget*, typANCINF& rec, typ_Anc& quantity) {
+    ProjectData& p = mdlMain::Project();
+    clsAnchor anchor;
+    anchor.ExecCalc(rec, p.SelectAncNumType, 1, *p.DataCheck, quantity);
+  };
   Steps().JyoukenTable = [](QWidget* owner) {
     clsAnchor anchor;
     anchor.mnuJyoukenTable();

@@ -389,7 +389,7 @@ void frmAnchorCalc::Calculate() {
     // A quantity request that follows a new run of the result dialog is
     // served on the next pass, after the selection check above, so that it
     // never takes the lengths of an earlier selection.
-    if (code == 3 && QuantityRequest(chosen, costSteps > 0 ? costSteps : int16_t{1})) {
+    if (code == 3 && QuantityRequest(chosen, costSteps > 0 ? costSteps : int16_t{1}, mdlMain::Project().MainAncInf.bytBindType, this)) {
       anchor.Closed1(2);
       CloseWith(3);
       return;
@@ -401,10 +401,10 @@ void frmAnchorCalc::Calculate() {
   if (ReadAncResult()) CloseWith(2);
 }
 
-bool frmAnchorCalc::QuantityRequest(const typ_Anc& chosen, int16_t steps) {
+bool frmAnchorCalc::QuantityRequest(const typ_Anc& chosen, int16_t steps, uint8_t bindType, QWidget* owner) {
   ProjectData& p = mdlMain::Project();
   bas_Gaisan::State& cost = bas_Gaisan::S();
-  if (!suuryouwin::DlgSuuryouDoshitsu::ShowForm(cost.anc, steps, p.DoshitsuTable, this)) return false;
+  if (!suuryouwin::DlgSuuryouDoshitsu::ShowForm(cost.anc, steps, p.DoshitsuTable, owner)) return false;
   const typCOND_CHOICE& cc = projectfile::Records().CondChoice;
   msubAnchor::SuuryouSource src;
   src.condAnc = &cost.anc;
@@ -413,7 +413,7 @@ bool frmAnchorCalc::QuantityRequest(const typ_Anc& chosen, int16_t steps) {
   src.bytAssembleType = cc.bytAssembleType;
   src.TeityakuMethod = cc.TeityakuMethod;
   src.IsDaiza = cc.IsDaiza != 0;
-  src.bytBindType = p.MainAncInf.bytBindType;
+  src.bytBindType = bindType;
   src.RSIInjectionType = layoutcond::State().RSIInjectionIndex;
   src.Type_Han = projectfile::Records().HanInf.Type_Han;
   typ_Anc a = chosen;

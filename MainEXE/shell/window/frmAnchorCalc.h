@@ -43,6 +43,13 @@ class frmAnchorCalc : public forms::StepWindow {
   // The reference list of drilling diameters: true with the chosen one.
   using SakukouReference = std::function<bool(int32_t& diameter, QWidget* owner)>;
   static void SetSakukouReference(SakukouReference r);
+  // The quantity request of a result list: the soil classes of the
+  // drilling, then the quantity conditions from the chosen anchor of a
+  // record with the given bind type. False when cancelled.
+  static bool QuantityRequest(const typ_Anc& chosen, int16_t steps, uint8_t bindType, QWidget* owner);
+  // The result rows of the last run become the cost hand-off's
+  // calculated-anchor buffer.
+  static void CollectCalculatedAnchors(const clsAnchor& anchor);
 
   const AnchorCalcInput& Copy() const { return in_; }
 
@@ -72,11 +79,7 @@ class frmAnchorCalc : public forms::StepWindow {
   void ApplySakukouRule();
   void KeikakuChanged(int i);
   void Calculate();
-  // The quantity request: the soil classes of the drilling, then the
-  // quantity conditions from the chosen anchor. False when cancelled.
-  bool QuantityRequest(const typ_Anc& chosen, int16_t steps);
   bool ReadAncResult();
-  void CollectCalculatedAnchors(const clsAnchor& anchor);
   void WriteBack();
 
   AnchorCalcInput in_;

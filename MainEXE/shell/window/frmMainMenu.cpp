@@ -40,6 +40,8 @@
 #include "MainEXE/cost/bas_Gaisan.h"
 #include "cost/facade/clsFrmOut.h"
 #include "cost/output/CondChoice.h"
+#include "cost/anchor/clsEstyCalc.h"
+#include "MainEXE/quantity/window/frmSuuryouJyouken.h"
 #include "MainEXE/terrain/HanKeep.h"
 #include "platform/db/db.h"
 #include "platform/forms/Buttons.h"
@@ -1044,8 +1046,14 @@ void frmMainMenu::cmdDodome_Click(int index) {
   anchor.PosCheckNo(0);
   rec.IsSuiheiKaku = p.DodomeSuiheiFlag;
   rec.SuiheiKakudo = p.DodomeSuiheiKakudo;
+  DataKeeperForMorlakDll keeper;
+  keeper.MainDataAccessor(&DataAccessorForDLL::Instance());
+  DataKeeperForTesselDll costKeeper;
+  costKeeper.OnerFormtype(2);
   anchor.IsIjikanri(cc.IsIjikanri != 0);
   anchor.DodomeSuihei(cc.LiftoffCalcType == 1 || cc.FixCalcType == 1);
+  // The result list's requests are served by the loop below.
+  anchor.SetResultRequests(true, true, true);
   // A hand-over file left by an earlier run must never pass for this one's.
   if (const auto err = mdlMain::ClearAncMResBeforeCalc()) {
     forms::MsgBox(Q(*err), forms::vbExclamation, {}, this);
@@ -1065,13 +1073,74 @@ void frmMainMenu::cmdDodome_Click(int index) {
     d.IndexYobina = quantity.TDSTNUMCODE;
     s.r.Han2Inf.DodomeSelectAncIndex = d;
   }
-  // The requests of the result list (cost of the anchor work, maintenance,
-  // quantities) lead to steps this build does not have: their buttons are
-  // greyed there, so the list can only end without a request.
+  keeper.ClearFreeLength();
+  bas_Gaisan::State& cost = bas_Gaisan::S();
+  cost.anc[1].intFrameNo = bas_Gaisan::GetCondFrameNo(han.HanType());
+  bas_Gaisan::ClearSakkouTyoList(cost.anc, bas_Gaisan::kListSize);
+  costKeeper.SetDefault_frmDigLData();
+  ServeDodomeRequests(rec, quantity, keeper, costKeeper);
   anchor.Closed1(2);
   if (mdlMain::ReadDodomeAncResult(rec, s.r.HanInf, s.r.Han2Inf) != 0) return;
   bool ok = false;
   s.r.HanInf = han.ExecCalcKH(s.r.HanInf, s.r.Han2Inf, ok);
+}
+
+void frmMainMenu::ServeDodomeRequests(typANCINF& rec, typ_Anc& quantity, DataKeeperForMorlakDll& keeper,
+                                      DataKeeperForTesselDll& costKeeper) {
+  // Closed1: 0 cost of the anchor work, 3 quantities, 4 maintenance; 1 the
+  // settings window reopens its result list; 2 the list ended without one.
+  clsAnchor anchor;
+  auto requested = [&anchor] {
+    const int16_t c = anchor.Closed1();
+    return c == 0 || c == 3 || c == 4;
+  };
+  if (!requested()) return;
+  if (anchor.Closed1() == 0) anchor.Closed1(1);
+  costKeeper.RSIInjectionType(1);
+  costKeeper.RSIRepeatPourNum(1);
+  const typCOND_CHOICE& cc = projectfile::Records().CondChoice;
+  bas_Gaisan::State& cost = bas_Gaisan::S();
+  bool quantityAsked = false;
+  do {
+    keeper.KeepFreeLength();
+    // The drilling lengths kept in the cost list belong to the old selection.
+    if (keeper.HasChangedAnchorSelection()) {
+      bas_Gaisan::ClearSakkouTyoList(cost.anc, bas_Gaisan::kListSize);
+      costKeeper.SetDefault_frmDigLData();
+    }
+    const int16_t r = anchor.PosCheckNo(), key = anchor.PosSortKey();
+    frmAnchorCalc::CollectCalculatedAnchors(anchor);
+    bas_Gaisan::CreateFrmOut();
+    // The spacing counts where the force is per metre, or where maintenance
+    // is set by the number of anchors.
+    if (r >= 0 && static_cast<size_t>(r) < cost.calcAnc.size()) {
+      const bool spaced = rec.usrHor[0].bytHorUnit == 0 ||
+                          (cc.IsIjikanri != 0 && (cc.LiftoffCalcType == 1 || cc.FixCalcType == 1));
+      cost.calcAnc[static_cast<size_t>(r)].Sgl_HorzSpace = spaced ? rec.sngHInterval : 0.0f;
+    }
+    const int16_t code = anchor.Closed1();
+    if (code != 3) bas_Gaisan::SetEstyCondition(r, code == 4 ? 2 : 1, code == 4 ? 2 : 0, 2);
+    bas_Gaisan::ReleaseFrmOut();
+    anchor.PosCheckNo(r);
+    anchor.PosSortKey(key);
+    if (code == 1 || quantityAsked) {
+      if (Steps().DodomeSettings) Steps().DodomeSettings(this, rec, quantity);
+    } else if (code == 4) {
+      if (Steps().DodomeExecCalc) Steps().DodomeExecCalc(this, rec, quantity);
+    }
+    if (anchor.Closed1() == 3) {
+      quantityAsked = true;
+      if (frmAnchorCalc::QuantityRequest(quantity, 1, rec.bytBindType, this)) {
+        CDataSuuryouJyouken& q = *mdlMain::Project().SuuryouJyouken;
+        q.IsAshiba = cc.IsAshiba != 0 ? vb::vbTrue : vb::vbFalse;
+        q.IsIsetu = cc.IsIsetu != 0 ? vb::vbTrue : vb::vbFalse;
+        OpenfrmSuuryouJyouken();
+        anchor.Closed1(2);
+      }
+    }
+    if (anchor.Closed1() == 0) anchor.Closed1(1);
+  } while (anchor.Closed1() == 1 || anchor.Closed1() == 3 || anchor.Closed1() == 4);
+  anchor.Closed1(2);
 }
 
 void frmMainMenu::cmdSuuryouList_Click() { OpenfrmSuuryouJyouken(); }

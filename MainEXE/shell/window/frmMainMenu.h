@@ -16,6 +16,8 @@
 #include "common/spread/CommonControl.h"
 
 class QAction;
+class DataKeeperForMorlakDll;
+class DataKeeperForTesselDll;
 class coordinate_INPUT;
 class QGroupBox;
 class QLabel;
@@ -46,6 +48,9 @@ struct DesignSteps {
   // method selection always of type 1); the quantity record of the chosen
   // anchor comes back. True when closed with OK.
   std::function<bool(QWidget* owner, typANCINF& rec, typ_Anc& quantity)> DodomeSettings;
+  // The calculation of the retaining-wall anchor record with its result
+  // list, modal; the quantity record of the chosen anchor comes back.
+  std::function<void(QWidget* owner, typANCINF& rec, typ_Anc& quantity)> DodomeExecCalc;
 };
 DesignSteps& Steps();
 
@@ -70,6 +75,11 @@ class frmMainMenu : public QMainWindow {
   void cmdCommon_Click(int index);
   void cmdAnchor_Click(int index);
   void cmdDodome_Click(int index);
+  // The requests that the retaining-wall result list ended with (cost of
+  // the anchor work, maintenance cost, quantities), served until the list
+  // ends without one.
+  void ServeDodomeRequests(typANCINF& rec, typ_Anc& quantity, DataKeeperForMorlakDll& keeper,
+                           DataKeeperForTesselDll& costKeeper);
   void cmdSuuryouList_Click();
   // The quantity-conditions window on the project's conditions; also the
   // end of the design chains.

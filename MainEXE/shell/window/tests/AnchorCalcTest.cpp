@@ -6,6 +6,7 @@
 #include "MainEXE/shell/handover/AncMRes.h"
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/shell/window/frmAnchorCalc.h"
+#include "MainEXE/shell/window/frmMainMenu.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/forms/grid/Grid.h"
@@ -269,6 +270,67 @@ TEST_F(AnchorCalcWindow, CancelledQuantityRequestKeepsTheConditions) {
   EXPECT_EQ(frmAnchorCalc::ShowForm(), 0);
   EXPECT_EQ(runs, 2);
   EXPECT_EQ(mdlMain::Project().SuuryouJyouken, before);
+}
+
+
+// The retaining-wall chain serves the requests its result list ends with:
+// a quantity request takes the soil classes and builds the project's
+// quantity conditions from the chosen anchor; a maintenance request shows
+// the cost and then the result list again.
+TEST_F(AnchorCalcWindow, RetainingWallResultRequestsAreServed) {
+  shellwin::frmMainMenu w;
+  w.EndProgram = [] {};
+  const shellwin::DesignSteps saved = shellwin::Steps();
+  typCOND_CHOICE& cc = projectfile::Records().CondChoice;
+  cc.IsIsetu = cc.IsAshiba = cc.IsIjikanri = vb::vbFalse;
+  int settings = 0, calcs = 0;
+  int16_t first = 3;
+  shellwin::Steps().DodomeSettings = [&](QWidget*, typANCINF&, typ_Anc& quantity) {
+    ++settings;
+    quantity = typ_Anc{};
+    quantity.TDCODENUM = 1, quantity.TDMECODENUM = 1, quantity.TDSTCODE = 0, quantity.Int_Stdd2 = 3;
+    quantity.Sgl_Td = {0, 412.5f};
+    quantity.Sgl_RestL = 1000, quantity.Sgl_FixL = 4.5f, quantity.Int_DigFAI = 115, quantity.Int_StepNumAnc = 1;
+    clsAnchor().Closed1(settings == 1 ? first : 2);
+    return true;
+  };
+  shellwin::Steps().DodomeExecCalc = [&](QWidget*, typANCINF&, typ_Anc&) {
+    ++calcs;
+    clsAnchor().Closed1(2);
+  };
+  std::vector<QString> shown;
+  // Whatever else opens (a cost file question, the cost summary) is closed.
+  std::function<void(QWidget*)> record = [&](QWidget* d) {
+    shown.push_back(d->objectName());
+    if (d->objectName() == "DlgSuuryouDoshitsu") forms::testing::Click(d, "OKButton");
+    else forms::testing::CloseBox(d);
+    forms::testing::OnNextModal(record);
+  };
+  forms::testing::ScriptMsgBox({forms::vbNo, forms::vbNo, forms::vbNo});
+  forms::testing::OnNextModal(record);
+  const auto before = mdlMain::Project().SuuryouJyouken;
+  w.cmdDodome_Click(0);
+  EXPECT_EQ(settings, 1);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown[0], "DlgSuuryouDoshitsu");
+  const CDataSuuryouJyouken& q = *mdlMain::Project().SuuryouJyouken;
+  EXPECT_NE(&q, before.get());
+  EXPECT_EQ(q.Td, 412.5f);
+  EXPECT_EQ(q.fai, 115);
+  EXPECT_EQ(q.IsAshiba, vb::vbFalse);
+  EXPECT_EQ(clsAnchor().Closed1(), 2);
+
+  // Maintenance: the result list comes back through the calculation.
+  first = 4;
+  settings = 0;
+  projectfile::Records().CondChoice.IsIjikanri = vb::vbFalse;
+  w.cmdDodome_Click(0);
+  EXPECT_EQ(settings, 1);
+  EXPECT_EQ(calcs, 1);
+  EXPECT_EQ(clsAnchor().Closed1(), 2);
+  forms::testing::ResetModal();
+  forms::testing::ResetMsgBox();
+  shellwin::Steps() = saved;
 }
 
 }  // namespace
