@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "MainEXE/cost/bas_Gaisan.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/shell/handover/AncMRes.h"
 #include "MainEXE/project/ProjectData.h"
@@ -292,6 +293,7 @@ TEST_F(AnchorCalcWindow, RetainingWallResultRequestsAreServed) {
     quantity.Sgl_Td = {0, 412.5f};
     quantity.Sgl_RestL = 1000, quantity.Sgl_FixL = 4.5f, quantity.Int_DigFAI = 115, quantity.Int_StepNumAnc = 1;
     clsAnchor().Closed1(settings == 1 ? first : 2);
+    clsAnchor().PosCheckNo(1);
     return true;
   };
   shellwin::Steps().DodomeExecCalc = [&](QWidget*, typANCINF&, typ_Anc&) {
@@ -320,14 +322,22 @@ TEST_F(AnchorCalcWindow, RetainingWallResultRequestsAreServed) {
   EXPECT_EQ(q.IsAshiba, vb::vbFalse);
   EXPECT_EQ(clsAnchor().Closed1(), 2);
 
-  // Maintenance: the result list comes back through the calculation.
+  // Maintenance: the result list comes back through the calculation. The
+  // chosen anchor carries the spacing where the force is given per metre,
+  // none where it is given per anchor.
   first = 4;
-  settings = 0;
-  projectfile::Records().CondChoice.IsIjikanri = vb::vbFalse;
-  w.cmdDodome_Click(0);
-  EXPECT_EQ(settings, 1);
-  EXPECT_EQ(calcs, 1);
-  EXPECT_EQ(clsAnchor().Closed1(), 2);
+  typANCINF& wall = mdlMain::Project().DodomeAncInf;
+  wall.sngHInterval = 2.5f;
+  for (const uint8_t unit : {uint8_t{0}, uint8_t{1}}) {
+    settings = calcs = 0;
+    wall.usrHor[0].bytHorUnit = unit;
+    bas_Gaisan::S().calcAnc[1].Sgl_HorzSpace = -1;
+    w.cmdDodome_Click(0);
+    EXPECT_EQ(settings, 1);
+    EXPECT_EQ(calcs, 1);
+    EXPECT_EQ(clsAnchor().Closed1(), 2);
+    EXPECT_EQ(bas_Gaisan::S().calcAnc[1].Sgl_HorzSpace, unit == 0 ? 2.5f : 0.0f) << int(unit);
+  }
   forms::testing::ResetModal();
   forms::testing::ResetMsgBox();
   shellwin::Steps() = saved;
