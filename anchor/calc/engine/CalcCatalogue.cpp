@@ -1,6 +1,7 @@
 #include "anchor/calc/engine/CalcCatalogue.h"
 
 #include <algorithm>
+#include <atomic>
 #include <tuple>
 
 #include "platform/vb/vb.h"
@@ -16,6 +17,11 @@ auto KeyOf(const typTENDONKEY& k) {
 }
 bool Within(int16_t v, int16_t lo, int16_t hi) { return v >= lo && v <= hi; }
 
+uint64_t NextStamp() {
+  static std::atomic<uint64_t> next{0};
+  return ++next;
+}
+
 }  // namespace
 
 int16_t ICalcCatalogue::StepTendon(int16_t direction, const typTENDONREC*& row) {
@@ -30,9 +36,11 @@ int16_t ICalcCatalogue::StepTmst(const typTMSTREC*& row) {
   return rc;
 }
 
+MemoryCatalogue::MemoryCatalogue() : stamp_(NextStamp()) {}
+
 MemoryCatalogue::MemoryCatalogue(std::vector<typTMSTREC> methods,
                                  std::vector<typTENDONREC> tendons)
-    : methods_(std::move(methods)), tendons_(std::move(tendons)) {
+    : methods_(std::move(methods)), tendons_(std::move(tendons)), stamp_(NextStamp()) {
   std::stable_sort(methods_.begin(), methods_.end(), [](const auto& a, const auto& b) {
     return std::tie(a.MT_CODE, a.MT_MECODE) < std::tie(b.MT_CODE, b.MT_MECODE);
   });
@@ -117,16 +125,20 @@ int16_t MemoryCatalogue::SearchTendon(const typTENDONKEY& low, const typTENDONKE
     return 1;
   }
   // Rows are in key order: no row before the first of (low code, low maker)
-  // can match, and with one code none after its last maker.
-  auto first = std::lower_bound(
-      tendons_.begin(), tendons_.end(), std::make_tuple(low.intTdCode, low.intTdMeCode),
-      [](const typTENDONREC& r, const auto& k) {
-        return std::make_tuple(r.Key.intTdCode, r.Key.intTdMeCode) < k;
-      });
+  // can match, and with one code none after its last maker; with one code
+  // and one maker, none outside its steel types either.
   const bool oneCode = low.intTdCode == high.intTdCode;
+  const bool oneMaker = oneCode && low.intTdMeCode == high.intTdMeCode;
+  const int16_t lowSt = oneMaker ? low.intTdStCode : int16_t{-32768};
+  auto first = std::lower_bound(
+      tendons_.begin(), tendons_.end(), std::make_tuple(low.intTdCode, low.intTdMeCode, lowSt),
+      [](const typTENDONREC& r, const auto& k) {
+        return std::make_tuple(r.Key.intTdCode, r.Key.intTdMeCode, r.Key.intTdStCode) < k;
+      });
   for (auto it = first; it != tendons_.end() && it->Key.intTdCode <= high.intTdCode; ++it) {
     const auto& k = it->Key;
     if (oneCode && k.intTdMeCode > high.intTdMeCode) break;
+    if (oneMaker && k.intTdStCode > high.intTdStCode) break;
     if (Within(k.intTdMeCode, low.intTdMeCode, high.intTdMeCode) &&
         Within(k.intTdStCode, low.intTdStCode, high.intTdStCode) &&
         Within(k.intTdNum, low.intTdNum, high.intTdNum))
