@@ -114,13 +114,15 @@ int16_t MemoryCatalogue::SearchTendon(const typTENDONKEY& low, const typTENDONKE
                                       int16_t keepLast) {
   ++tendonSearches;
   tSel_.clear();
+  tRun_ = true;
+  tFirst_ = tCount_ = 0;
   tPos_ = 0;
   tFresh_ = true;
   if (low == high) {
     auto it = std::lower_bound(tendons_.begin(), tendons_.end(), KeyOf(low),
                                [](const typTENDONREC& r, const auto& k) { return KeyOf(r) < k; });
     if (it == tendons_.end() || !(it->Key == low)) return 0;
-    for (size_t i = 0; i < tendons_.size(); ++i) tSel_.push_back(static_cast<int32_t>(i));
+    tCount_ = static_cast<int32_t>(tendons_.size());
     tPos_ = static_cast<int32_t>(it - tendons_.begin());
     return 1;
   }
@@ -142,10 +144,24 @@ int16_t MemoryCatalogue::SearchTendon(const typTENDONKEY& low, const typTENDONKE
     if (Within(k.intTdMeCode, low.intTdMeCode, high.intTdMeCode) &&
         Within(k.intTdStCode, low.intTdStCode, high.intTdStCode) &&
         Within(k.intTdNum, low.intTdNum, high.intTdNum))
-      tSel_.push_back(static_cast<int32_t>(it - tendons_.begin()));
+      Select(static_cast<int32_t>(it - tendons_.begin()));
   }
-  if (keepLast != 0 && !tSel_.empty()) tPos_ = static_cast<int32_t>(tSel_.size()) - 1;
-  return static_cast<int16_t>(std::min<size_t>(tSel_.size(), 32767));
+  const int32_t n = TSelSize();
+  if (keepLast != 0 && n > 0) tPos_ = n - 1;
+  return static_cast<int16_t>(std::min<int32_t>(n, 32767));
+}
+
+void MemoryCatalogue::Select(int32_t i) {
+  if (tRun_) {
+    if (tCount_ == 0) tFirst_ = i;
+    if (i == tFirst_ + tCount_) {
+      ++tCount_;
+      return;
+    }
+    for (int32_t k = 0; k < tCount_; ++k) tSel_.push_back(tFirst_ + k);
+    tRun_ = false;
+  }
+  tSel_.push_back(i);
 }
 
 bool MemoryCatalogue::FailNow() {
@@ -161,13 +177,14 @@ bool MemoryCatalogue::FailNow() {
 int16_t MemoryCatalogue::StepTendon(int16_t direction, const typTENDONREC*& row) {
   row = nullptr;
   if (FailNow()) return 1;
-  if (tSel_.empty()) return 2;
+  const int32_t n = TSelSize();
+  if (n == 0) return 2;
   if (!tFresh_) {
-    if (direction == 0 ? tPos_ + 1 >= static_cast<int32_t>(tSel_.size()) : tPos_ <= 0) return 2;
+    if (direction == 0 ? tPos_ + 1 >= n : tPos_ <= 0) return 2;
     tPos_ += direction == 0 ? 1 : -1;
   }
   tFresh_ = false;
-  row = &tendons_[static_cast<size_t>(tSel_[static_cast<size_t>(tPos_)])];
+  row = &tendons_[static_cast<size_t>(tRun_ ? tFirst_ + tPos_ : tSel_[static_cast<size_t>(tPos_)])];
   return 0;
 }
 

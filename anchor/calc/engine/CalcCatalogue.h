@@ -89,12 +89,18 @@ class MemoryCatalogue : public ICalcCatalogue {
   std::vector<int32_t> mSel_;
   int32_t mPos_ = 0;
   bool mFresh_ = false;
+  // The selected tendon rows: a run of rows from tFirst_ while the matches
+  // are contiguous (the usual search), else their indexes in tSel_.
   std::vector<int32_t> tSel_;
+  bool tRun_ = true;
+  int32_t tFirst_ = 0, tCount_ = 0;
+  int32_t TSelSize() const { return tRun_ ? tCount_ : static_cast<int32_t>(tSel_.size()); }
   int32_t tPos_ = 0;
   bool tFresh_ = false;
   int failAfter_ = -1;
   uint64_t stamp_;
   bool FailNow();
+  void Select(int32_t tendonIndex);
 };
 
 }  // namespace basCal
