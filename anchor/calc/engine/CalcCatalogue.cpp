@@ -48,6 +48,10 @@ MemoryCatalogue::MemoryCatalogue(std::vector<typTMSTREC> methods,
                    [](const auto& a, const auto& b) { return KeyOf(a) < KeyOf(b); });
   mSel_.reserve(methods_.size());
   tSel_.reserve(tendons_.size());
+  for (const auto& t : tendons_) {
+    numMin_ = std::min(numMin_, t.Key.intTdNum);
+    numMax_ = std::max(numMax_, t.Key.intTdNum);
+  }
 }
 
 std::unique_ptr<MemoryCatalogue> MemoryCatalogue::LoadFromDatabases() {
@@ -137,14 +141,26 @@ int16_t MemoryCatalogue::SearchTendon(const typTENDONKEY& low, const typTENDONKE
       [](const typTENDONREC& r, const auto& k) {
         return std::make_tuple(r.Key.intTdCode, r.Key.intTdMeCode, r.Key.intTdStCode) < k;
       });
-  for (auto it = first; it != tendons_.end() && it->Key.intTdCode <= high.intTdCode; ++it) {
-    const auto& k = it->Key;
-    if (oneCode && k.intTdMeCode > high.intTdMeCode) break;
-    if (oneMaker && k.intTdStCode > high.intTdStCode) break;
-    if (Within(k.intTdMeCode, low.intTdMeCode, high.intTdMeCode) &&
-        Within(k.intTdStCode, low.intTdStCode, high.intTdStCode) &&
-        Within(k.intTdNum, low.intTdNum, high.intTdNum))
-      Select(static_cast<int32_t>(it - tendons_.begin()));
+  if (oneMaker && low.intTdNum <= numMin_ && high.intTdNum >= numMax_) {
+    // Every tendon number lies within the range: the selection is the run of
+    // rows of the steel types asked for.
+    const auto last = std::upper_bound(
+        first, tendons_.end(), std::make_tuple(high.intTdCode, high.intTdMeCode, high.intTdStCode),
+        [](const auto& k, const typTENDONREC& r) {
+          return k < std::make_tuple(r.Key.intTdCode, r.Key.intTdMeCode, r.Key.intTdStCode);
+        });
+    tFirst_ = static_cast<int32_t>(first - tendons_.begin());
+    tCount_ = last > first ? static_cast<int32_t>(last - first) : 0;
+  } else {
+    for (auto it = first; it != tendons_.end() && it->Key.intTdCode <= high.intTdCode; ++it) {
+      const auto& k = it->Key;
+      if (oneCode && k.intTdMeCode > high.intTdMeCode) break;
+      if (oneMaker && k.intTdStCode > high.intTdStCode) break;
+      if (Within(k.intTdMeCode, low.intTdMeCode, high.intTdMeCode) &&
+          Within(k.intTdStCode, low.intTdStCode, high.intTdStCode) &&
+          Within(k.intTdNum, low.intTdNum, high.intTdNum))
+        Select(static_cast<int32_t>(it - tendons_.begin()));
+    }
   }
   const int32_t n = TSelSize();
   if (keepLast != 0 && n > 0) tPos_ = n - 1;

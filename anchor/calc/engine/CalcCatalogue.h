@@ -96,6 +96,7 @@ class MemoryCatalogue : public ICalcCatalogue {
   int32_t tFirst_ = 0, tCount_ = 0;
   int32_t TSelSize() const { return tRun_ ? tCount_ : static_cast<int32_t>(tSel_.size()); }
   int32_t tPos_ = 0;
+  int16_t numMin_ = 32767, numMax_ = -32768;  // the tendon numbers held
   bool tFresh_ = false;
   int failAfter_ = -1;
   uint64_t stamp_;
