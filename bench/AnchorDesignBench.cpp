@@ -150,11 +150,12 @@ void BM_OneDesign(benchmark::State& state) {
   Once();
   clsAnchor anchor;
   int16_t numType = 0, selType = 1;
+  // The case is handed in as it is: the run writes back only its Bishop or
+  // Janbu factor, which no design reads.
   typANCINF a = SlopeCase(300);
   const long long before = gAllocs.load();
   for (auto _ : state) {
-    typANCINF c = a;
-    anchor.ExecCalcA(c, numType, selType);
+    anchor.ExecCalcA(a, numType, selType);
     if (anchor.ResultCount() != 16) state.SkipWithError("unexpected row count");
     benchmark::DoNotOptimize(morlak::g.usrKekka.data());
   }

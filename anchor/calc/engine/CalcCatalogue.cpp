@@ -1,6 +1,7 @@
 #include "anchor/calc/engine/CalcCatalogue.h"
 
 #include <algorithm>
+#include <atomic>
 #include <tuple>
 
 #include "platform/vb/vb.h"
@@ -16,6 +17,11 @@ auto KeyOf(const typTENDONKEY& k) {
 }
 bool Within(int16_t v, int16_t lo, int16_t hi) { return v >= lo && v <= hi; }
 
+uint64_t NextStamp() {
+  static std::atomic<uint64_t> next{0};
+  return ++next;
+}
+
 }  // namespace
 
 int16_t ICalcCatalogue::StepTendon(int16_t direction, const typTENDONREC*& row) {
@@ -30,9 +36,11 @@ int16_t ICalcCatalogue::StepTmst(const typTMSTREC*& row) {
   return rc;
 }
 
+MemoryCatalogue::MemoryCatalogue() : stamp_(NextStamp()) {}
+
 MemoryCatalogue::MemoryCatalogue(std::vector<typTMSTREC> methods,
                                  std::vector<typTENDONREC> tendons)
-    : methods_(std::move(methods)), tendons_(std::move(tendons)) {
+    : methods_(std::move(methods)), tendons_(std::move(tendons)), stamp_(NextStamp()) {
   std::stable_sort(methods_.begin(), methods_.end(), [](const auto& a, const auto& b) {
     return std::tie(a.MT_CODE, a.MT_MECODE) < std::tie(b.MT_CODE, b.MT_MECODE);
   });
@@ -40,6 +48,10 @@ MemoryCatalogue::MemoryCatalogue(std::vector<typTMSTREC> methods,
                    [](const auto& a, const auto& b) { return KeyOf(a) < KeyOf(b); });
   mSel_.reserve(methods_.size());
   tSel_.reserve(tendons_.size());
+  for (const auto& t : tendons_) {
+    numMin_ = std::min(numMin_, t.Key.intTdNum);
+    numMax_ = std::max(numMax_, t.Key.intTdNum);
+  }
 }
 
 std::unique_ptr<MemoryCatalogue> MemoryCatalogue::LoadFromDatabases() {
@@ -106,34 +118,66 @@ int16_t MemoryCatalogue::SearchTendon(const typTENDONKEY& low, const typTENDONKE
                                       int16_t keepLast) {
   ++tendonSearches;
   tSel_.clear();
+  tRun_ = true;
+  tFirst_ = tCount_ = 0;
   tPos_ = 0;
   tFresh_ = true;
   if (low == high) {
     auto it = std::lower_bound(tendons_.begin(), tendons_.end(), KeyOf(low),
                                [](const typTENDONREC& r, const auto& k) { return KeyOf(r) < k; });
     if (it == tendons_.end() || !(it->Key == low)) return 0;
-    for (size_t i = 0; i < tendons_.size(); ++i) tSel_.push_back(static_cast<int32_t>(i));
+    tCount_ = static_cast<int32_t>(tendons_.size());
     tPos_ = static_cast<int32_t>(it - tendons_.begin());
     return 1;
   }
   // Rows are in key order: no row before the first of (low code, low maker)
-  // can match, and with one code none after its last maker.
-  auto first = std::lower_bound(
-      tendons_.begin(), tendons_.end(), std::make_tuple(low.intTdCode, low.intTdMeCode),
-      [](const typTENDONREC& r, const auto& k) {
-        return std::make_tuple(r.Key.intTdCode, r.Key.intTdMeCode) < k;
-      });
+  // can match, and with one code none after its last maker; with one code
+  // and one maker, none outside its steel types either.
   const bool oneCode = low.intTdCode == high.intTdCode;
-  for (auto it = first; it != tendons_.end() && it->Key.intTdCode <= high.intTdCode; ++it) {
-    const auto& k = it->Key;
-    if (oneCode && k.intTdMeCode > high.intTdMeCode) break;
-    if (Within(k.intTdMeCode, low.intTdMeCode, high.intTdMeCode) &&
-        Within(k.intTdStCode, low.intTdStCode, high.intTdStCode) &&
-        Within(k.intTdNum, low.intTdNum, high.intTdNum))
-      tSel_.push_back(static_cast<int32_t>(it - tendons_.begin()));
+  const bool oneMaker = oneCode && low.intTdMeCode == high.intTdMeCode;
+  const int16_t lowSt = oneMaker ? low.intTdStCode : int16_t{-32768};
+  auto first = std::lower_bound(
+      tendons_.begin(), tendons_.end(), std::make_tuple(low.intTdCode, low.intTdMeCode, lowSt),
+      [](const typTENDONREC& r, const auto& k) {
+        return std::make_tuple(r.Key.intTdCode, r.Key.intTdMeCode, r.Key.intTdStCode) < k;
+      });
+  if (oneMaker && low.intTdNum <= numMin_ && high.intTdNum >= numMax_) {
+    // Every tendon number lies within the range: the selection is the run of
+    // rows of the steel types asked for.
+    const auto last = std::upper_bound(
+        first, tendons_.end(), std::make_tuple(high.intTdCode, high.intTdMeCode, high.intTdStCode),
+        [](const auto& k, const typTENDONREC& r) {
+          return k < std::make_tuple(r.Key.intTdCode, r.Key.intTdMeCode, r.Key.intTdStCode);
+        });
+    tFirst_ = static_cast<int32_t>(first - tendons_.begin());
+    tCount_ = last > first ? static_cast<int32_t>(last - first) : 0;
+  } else {
+    for (auto it = first; it != tendons_.end() && it->Key.intTdCode <= high.intTdCode; ++it) {
+      const auto& k = it->Key;
+      if (oneCode && k.intTdMeCode > high.intTdMeCode) break;
+      if (oneMaker && k.intTdStCode > high.intTdStCode) break;
+      if (Within(k.intTdMeCode, low.intTdMeCode, high.intTdMeCode) &&
+          Within(k.intTdStCode, low.intTdStCode, high.intTdStCode) &&
+          Within(k.intTdNum, low.intTdNum, high.intTdNum))
+        Select(static_cast<int32_t>(it - tendons_.begin()));
+    }
   }
-  if (keepLast != 0 && !tSel_.empty()) tPos_ = static_cast<int32_t>(tSel_.size()) - 1;
-  return static_cast<int16_t>(std::min<size_t>(tSel_.size(), 32767));
+  const int32_t n = TSelSize();
+  if (keepLast != 0 && n > 0) tPos_ = n - 1;
+  return static_cast<int16_t>(std::min<int32_t>(n, 32767));
+}
+
+void MemoryCatalogue::Select(int32_t i) {
+  if (tRun_) {
+    if (tCount_ == 0) tFirst_ = i;
+    if (i == tFirst_ + tCount_) {
+      ++tCount_;
+      return;
+    }
+    for (int32_t k = 0; k < tCount_; ++k) tSel_.push_back(tFirst_ + k);
+    tRun_ = false;
+  }
+  tSel_.push_back(i);
 }
 
 bool MemoryCatalogue::FailNow() {
@@ -149,13 +193,14 @@ bool MemoryCatalogue::FailNow() {
 int16_t MemoryCatalogue::StepTendon(int16_t direction, const typTENDONREC*& row) {
   row = nullptr;
   if (FailNow()) return 1;
-  if (tSel_.empty()) return 2;
+  const int32_t n = TSelSize();
+  if (n == 0) return 2;
   if (!tFresh_) {
-    if (direction == 0 ? tPos_ + 1 >= static_cast<int32_t>(tSel_.size()) : tPos_ <= 0) return 2;
+    if (direction == 0 ? tPos_ + 1 >= n : tPos_ <= 0) return 2;
     tPos_ += direction == 0 ? 1 : -1;
   }
   tFresh_ = false;
-  row = &tendons_[static_cast<size_t>(tSel_[static_cast<size_t>(tPos_)])];
+  row = &tendons_[static_cast<size_t>(tRun_ ? tFirst_ + tPos_ : tSel_[static_cast<size_t>(tPos_)])];
   return 0;
 }
 

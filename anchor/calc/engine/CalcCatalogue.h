@@ -39,6 +39,10 @@ class ICalcCatalogue {
   // The next (direction 0) or previous row as ReadNextTendon / ReadPrevTendon
   // read it, without copying: the row stays valid until the next call.
   virtual int16_t StepTendon(int16_t direction, const typTENDONREC*& row);
+  // Nonzero when the rows never change while the object lives: rows copied
+  // from it stay true as long as the stamp is the same (no two objects share
+  // one). 0 when the rows may change between calls.
+  virtual uint64_t Stamp() const { return 0; }
 
  private:
   typTENDONREC step_;
@@ -52,7 +56,7 @@ class ICalcCatalogue {
 // under the cursor, later reads move first; 2 at either end.
 class MemoryCatalogue : public ICalcCatalogue {
  public:
-  MemoryCatalogue() = default;
+  MemoryCatalogue();
   MemoryCatalogue(std::vector<typTMSTREC> methods, std::vector<typTENDONREC> tendons);
 
   // Reads every row of both databases once (through the catalogue modules);
@@ -71,6 +75,7 @@ class MemoryCatalogue : public ICalcCatalogue {
   int16_t ReadNextTendon(typTENDONREC& rec) override;
   int16_t ReadPrevTendon(typTENDONREC& rec) override;
   int16_t StepTendon(int16_t direction, const typTENDONREC*& row) override;
+  uint64_t Stamp() const override { return stamp_; }
 
   // Test hook: after n more tendon reads, one read fails with code 1.
   void FailTendonReadsAfter(int n) { failAfter_ = n; }
@@ -84,11 +89,19 @@ class MemoryCatalogue : public ICalcCatalogue {
   std::vector<int32_t> mSel_;
   int32_t mPos_ = 0;
   bool mFresh_ = false;
+  // The selected tendon rows: a run of rows from tFirst_ while the matches
+  // are contiguous (the usual search), else their indexes in tSel_.
   std::vector<int32_t> tSel_;
+  bool tRun_ = true;
+  int32_t tFirst_ = 0, tCount_ = 0;
+  int32_t TSelSize() const { return tRun_ ? tCount_ : static_cast<int32_t>(tSel_.size()); }
   int32_t tPos_ = 0;
+  int16_t numMin_ = 32767, numMax_ = -32768;  // the tendon numbers held
   bool tFresh_ = false;
   int failAfter_ = -1;
+  uint64_t stamp_;
   bool FailNow();
+  void Select(int32_t tendonIndex);
 };
 
 }  // namespace basCal

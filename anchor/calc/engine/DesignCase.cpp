@@ -43,7 +43,16 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
   const auto& a = c.anc;
   auto& lists = c.lists;
   DesignOutcome out;
-  InitCalcLists(lists);
+  // Rows are written over the previous run's in place, so their texts keep
+  // their storage; the list is cut to the rows made at the end.
+  InitCalcLists(lists, true, c.catalogue ? c.catalogue->Stamp() : 0);
+  auto& rows = lists.usrCalRow;
+  size_t made = 0;
+  struct Cut {
+    std::vector<typCALREC>& rows;
+    const size_t& made;
+    ~Cut() { rows.resize(made); }
+  } cut{rows, made};
   auto range = ancrules::InclinationRange(a);
   if (!vek && a.IsFixTd != 0) {
     range.upp = range.low;
@@ -66,7 +75,12 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
       const int16_t r = CalcDesignForce(c, tmpl, tmpl.usrForce);
       if (vek && r != 0) continue;
       for (int t = 0; t < nTendon; ++t) {
-        typCALREC row = tmpl;
+        if (made == rows.size()) {
+          if (rows.size() >= kListMax) throw vb::VbError(vb::errOverflow, "basCal", "オーバーフローしました。");
+          rows.emplace_back();
+        }
+        typCALREC& row = rows[made];
+        row = tmpl;
         row.usrTen = a.usrTENDON[static_cast<size_t>(t)];
         row.usrDetail = a.usrTENDONDetail[static_cast<size_t>(t)];
         SetCalType(row);
@@ -96,7 +110,7 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
         } else if (!vek) {
           row.intChange = 0;
         }
-        AddCalRow(lists, std::move(row));
+        ++made;
       }
       if (vek) continue;
       if (r == 1) out.errorNumber = 2;
@@ -109,7 +123,7 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
     cat->CloseTmst();
     cat->CloseTendon();
   }
-  out.result = stopped ? -1 : static_cast<int16_t>(lists.usrCalRow.size());
+  out.result = stopped ? -1 : static_cast<int16_t>(made);
   return out;
 }
 

@@ -18,20 +18,15 @@ size_t Entry(int16_t v, size_t n) {
   return (v >= 0 && static_cast<size_t>(v) < n) ? static_cast<size_t>(v) : 0;
 }
 
-std::string RankText(uint8_t t) {
-  switch (t) {
-    case 0: return "ランクB";
-    case 1: return "ランクA(常時)";
-    case 2: return "ランクA(地震時)";
-    default: return "";
-  }
+// Both texts are constants: a design only copies them into its records.
+const std::string& RankText(uint8_t t) {
+  static const std::array<std::string, 4> kRank{"ランクB", "ランクA(常時)", "ランクA(地震時)", ""};
+  return kRank[t < 3 ? t : 3];
 }
 
-std::string KoukaText(uint8_t clamp, uint8_t pul) {
-  std::string s;
-  if (clamp == 1) s = "締め付け";
-  if (pul == 1) s += s.empty() ? "引き止め" : "＋引き止め";
-  return s.empty() ? s : s + "効果";
+const std::string& KoukaText(uint8_t clamp, uint8_t pul) {
+  static const std::array<std::string, 4> kKouka{"", "引き止め効果", "締め付け効果", "締め付け＋引き止め効果"};
+  return kKouka[(clamp == 1 ? 2u : 0u) + (pul == 1 ? 1u : 0u)];
 }
 
 // A text of single-byte characters that a cut at n bytes leaves whole.
@@ -107,7 +102,8 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
   Blank(joy, n + 1);
   const double keisuTys = FmtRound(static_cast<float>(GetTensileCoef(c.tables, a, 1)), 2);
   const double keisuTus = FmtRound(static_cast<float>(GetTensileCoef(c.tables, a, 0)), 2);
-  const std::string rank = RankText(a.bytTensType), kouka = KoukaText(a.bytEffClamp, a.bytEffPul);
+  const std::string& rank = RankText(a.bytTensType);
+  const std::string& kouka = KoukaText(a.bytEffClamp, a.bytEffPul);
   if (TextsCache().size() > 64) TextsCache().clear();
   // The rows of one method, maker and steel type share their texts.
   struct Seen {

@@ -73,11 +73,16 @@ bool FlagIsOne(const std::string& flag) { return CatalogueNumber(flag) == 1; }
 
 // ------------------------------------------------------------ working lists
 
-void InitCalcLists(CalcLists& l) {
-  l.usrCalMst.clear();
+void InitCalcLists(CalcLists& l, bool keepRows, uint64_t catalogueStamp) {
+  if (catalogueStamp == 0 || catalogueStamp != l.rowsFrom) {
+    l.usrCalMst.clear();
+    l.rowsFrom = catalogueStamp;
+  }
+  // Tendon rows are always read afresh: a row without a fitting tendon
+  // names the one read before its last (its index less one).
   l.usrCalTen.clear();
   l.sngCalAngle.clear();
-  l.usrCalRow.clear();
+  if (!keepRows) l.usrCalRow.clear();
 }
 
 int16_t MakeAngleList(CalcLists& l, float low, float upp, float step) {

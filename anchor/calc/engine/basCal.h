@@ -105,6 +105,9 @@ struct CalcLists {
   std::vector<typTENDONREC> usrCalTen;
   std::vector<float> sngCalAngle;
   std::vector<typCALREC> usrCalRow;
+  // The catalogue stamp the method rows were copied under: a run on the
+  // same unchanging catalogue keeps them instead of copying them again.
+  uint64_t rowsFrom = 0;
 };
 inline constexpr size_t kListMax = 32731;
 
@@ -154,7 +157,9 @@ double CatalogueNumber(const std::string& flag);
 bool FlagIsOne(const std::string& flag);
 
 // ---- working lists
-void InitCalcLists(CalcLists& l);
+// keepRows leaves the calculation rows for the caller to write over; the
+// method rows stay when they came from a catalogue of the same nonzero stamp.
+void InitCalcLists(CalcLists& l, bool keepRows = false, uint64_t catalogueStamp = 0);
 int16_t MakeAngleList(CalcLists& l, float low, float upp, float step);
 int16_t FindMaster(CalcContext& c, typCALREC& row);
 int16_t ReadTendonCandidate(CalcContext& c, int16_t direction, typCALREC& row);

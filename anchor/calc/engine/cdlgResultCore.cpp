@@ -392,7 +392,8 @@ void cdlgResultCore::FillResultTable() {
 
 void cdlgResultCore::FillRecords() {
   auto& st = morlak::g;
-  std::vector<int16_t> order(g.usrCalRow.size());
+  static std::vector<int16_t> order;  // kept: a design after another reuses its storage
+  order.resize(g.usrCalRow.size());
   for (size_t r = 1; r <= order.size(); ++r)
     order[r - 1] = GetResultIndex(st.PosSortKey, static_cast<int16_t>(r));
   MakeResultRecords(CurrentContext(), order, st.usrKekka, st.usrJoy);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 
 #include "anchor/calc/AncDefaults.h"
 #include "anchor/calc/engine/MorlakState.h"
@@ -23,7 +24,7 @@
 namespace {
 
 std::unique_ptr<basCal::ICalcCatalogue> gCatalogue;
-std::unique_ptr<cdlgResultCore> gHidden;  // the hidden dialog of ExecCalcA
+std::optional<cdlgResultCore> gHidden;  // the hidden dialog of ExecCalcA
 cdlgResultCore gCore;
 IMainDataAccessor* gAccessor = nullptr;
 basDB_TMST::typTMSTREC gDdeMethod;     // rows found by GetAnchorKozaiID
@@ -149,7 +150,7 @@ void clsAnchor::ExecCalcA(typANCINF& tempAncData, int16_t& tmpSelectAncNumType,
   s.SelectAncNumType = tmpSelectAncNumType;
   s.SelectType = tmpSelectType;
   if (basAnchor::ChkAncData(s.usrAnc) == 0) {
-    if (!gHidden) gHidden = std::make_unique<cdlgResultCore>();
+    if (!gHidden) gHidden.emplace();
     gHidden->Tag.clear();
     gHidden->writeCells = false;  // never shown: only the result records are built
     s.PosSortKey = 0;
@@ -157,7 +158,8 @@ void clsAnchor::ExecCalcA(typANCINF& tempAncData, int16_t& tmpSelectAncNumType,
     s.Closed1 = 2;
   }
   s.pblnAutoCalc = false;
-  tempAncData = s.usrAnc;
+  // The run changes only the case's Bishop or Janbu factor.
+  tempAncData.dblnalpha = s.usrAnc.dblnalpha;
 }
 
 void clsAnchor::ExecCalcAEnd() { gHidden.reset(); }

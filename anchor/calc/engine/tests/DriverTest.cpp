@@ -87,6 +87,47 @@ TEST_F(DriverTest, SmallestFittingTendonPerAngle) {
   EXPECT_EQ(core.rows[1].cell[9].text, "");
 }
 
+// A run keeps the method rows of the catalogue it read and writes its rows
+// over the last run's: a new catalogue or a changed case must still give
+// the new answer, never the kept one.
+TEST_F(DriverTest, KeptRowsFollowAChangedCatalogueOrCase) {
+  ASSERT_EQ(core.subCalc(), 3);
+  EXPECT_EQ(morlak::g.usrKekka[0].strAncMethod, "A");
+  EXPECT_FLOAT_EQ(g.usrCalRow[0].usrLa.sngLa, 1.73f);
+
+  // The method renamed and drilling from column 1 (120 mm): 97500 x 2.5 /
+  // (pi 120 x 0.5) = 1293.1 -> 1293 mm -> 1.30 m.
+  auto m = Method(1, 1, "B", 2);
+  m.MT_STA[0].MT_SAKUF = "1";
+  auto t = Rows();
+  for (auto& r : t) r.intTdSaku[1] = 120;
+  UseCatalogue({Method(1, 0, "PC"), m}, t);
+  ASSERT_EQ(core.subCalc(), 3);
+  EXPECT_EQ(morlak::g.usrKekka[0].strAncMethod, "B");
+  EXPECT_FLOAT_EQ(g.usrCalRow[0].usrLa.sngLa, 1.30f);
+
+  // Bond stress 2.0: lsa 97500 / (40 x 2.0) = 1218.75 -> 1219 mm -> 1.22 m;
+  // the tendon's name goes with its rows.
+  auto& a = morlak::g.usrAnc;
+  a.usrTENDON[0].sngStrsAdh = {0, 2.0f};
+  a.usrTENDON[0].strAncName = "名称が十六バイトを超えるアンカー";
+  ASSERT_EQ(core.subCalc(), 3);
+  EXPECT_FLOAT_EQ(g.usrCalRow[0].usrLsa.sngLen, 1.22f);
+  for (const auto& r : g.usrCalRow) EXPECT_EQ(r.usrTen.strAncName, a.usrTENDON[0].strAncName);
+
+  // A second tendon adds its three rows; dropping it leaves none of them.
+  a.intTendonNum = 2;
+  a.usrTENDON[1] = a.usrTENDON[0];
+  a.usrTENDON[1].intStaNo = 1;
+  a.usrTENDON[1].strAncName = "F";
+  ASSERT_EQ(core.subCalc(), 6);
+  EXPECT_EQ(g.usrCalRow[1].usrTen.strAncName, "F");
+  a.intTendonNum = 1;
+  ASSERT_EQ(core.subCalc(), 3);
+  ASSERT_EQ(g.usrCalRow.size(), 3u);
+  for (const auto& r : g.usrCalRow) EXPECT_EQ(r.usrTen.intStaNo, 0);
+}
+
 TEST_F(DriverTest, NoFittingTendonWithinTheSteelTypeUnlessTheMethodMayMoveOn) {
   morlak::g.usrAnc.sngGRest[1] = 400;  // Td 390.0 and more: beyond E-3 (306) and F-1 (360)
   ASSERT_EQ(core.subCalc(), 3);
