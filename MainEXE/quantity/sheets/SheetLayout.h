@@ -52,7 +52,7 @@ inline constexpr int kPrintListLinesPerPage = 31;
 // all before its last "K=" becomes "ロス率    ", so the loss rate lines up.
 std::string LossRateText(const std::string& note);
 // Printed texts longer than these (CP932 bytes) take their column's small
-// print: item, specification, note.
+// print: the item, grade and note columns.
 inline constexpr size_t kWideKoumoku = 20, kWideKikaku = 62, kWideBikou = 10;
 // Caption of an anchor-type column: "No.i", the length, the count.
 std::string ListHeader(const clsSuuryouCollect& g, int i, int16_t headerType);
