@@ -29,18 +29,8 @@ double Round(double v, int decimals, double relMargin, bool single) {
   if (!std::isfinite(v) || decimals < 0 || decimals > 8) {
     return single ? Val(Format(static_cast<float>(v), Pattern(decimals))) : Val(Format(v, Pattern(decimals)));
   }
-  const double scale = kPow10[decimals];
-  const double a = std::fabs(v) * scale;
-  if (a < 1e14) {
-    const double fl = static_cast<double>(static_cast<int64_t>(a));  // floor: a is not negative
-    const double frac = a - fl;
-    if (std::fabs(frac - 0.5) > a * relMargin + 1e-9) {
-      double k = frac > 0.5 ? fl + 1 : fl;
-      double r = k / scale;
-      return v < 0 ? -r : r;
-    }
-  }
   double r = 0;
+  if (formatround::Quick(v, decimals, relMargin, r)) return r;
   if (single && SingleFast(static_cast<float>(v), decimals, r)) return r;
   return single ? Val(Format(static_cast<float>(v), Pattern(decimals))) : Val(Format(v, Pattern(decimals)));
 }
@@ -114,6 +104,6 @@ bool formatround::ScaledDigits(double v, int sig, bool halfEven, int64_t& m, int
   if (d > 0 || (d == 0 && (!halfEven || (m & 1) != 0))) ++m;
   return true;
 }
-double FormatRound(float v, int decimals) { return Round(v, decimals, 2e-6, true); }
+double formatround::SlowSingle(float v, int decimals) { return Round(v, decimals, 2e-6, true); }
 
 }  // namespace vb

@@ -121,11 +121,12 @@ std::string Format(Currency v, std::string_view pattern);
 // without the text where the binary value decides: the text is written only
 // for a value within reach of a tie of its decimal form. The Single form
 // rounds the value's 7-digit decimal form, as Format of a Single does.
-double FormatRound(float v, int decimals);
 namespace formatround {
 inline constexpr double kPow10[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
 // FormatRound of a Double through the text or the tie analysis.
 double Slow(double v, int decimals);
+// The same for a Single (its 7-digit decimal form).
+double SlowSingle(float v, int decimals);
 // The first `sig` significant digits (1 to 15) of |v| as an integer m, with
 // |v| x 10^k between 10^(sig-1) and 10^sig, rounded on the exact binary
 // value (the scaled value is held exactly as a product and its error):
@@ -134,24 +135,33 @@ double Slow(double v, int decimals);
 // |v| from about 1e-8 for 15 digits, below 10^sig) and for zero, NaN or
 // infinities. The text forms of 15 and 7 digits round so.
 bool ScaledDigits(double v, int sig, bool halfEven, int64_t& m, int& k);
+// v rounded at `decimals` (0 to 8) on its binary value, where that decides:
+// farther from a tie of the last kept decimal than relMargin x the scaled
+// value (how far the decimal form may lie from the binary one). False for
+// NaN, infinities, large values and near-ties.
+inline bool Quick(double v, int decimals, double relMargin, double& out) {
+  if (decimals < 0 || decimals > 8) return false;
+  const double scale = kPow10[decimals];
+  const double a = std::fabs(v) * scale;
+  if (!(a < 1e14)) return false;
+  const double fl = static_cast<double>(static_cast<int64_t>(a));  // floor: a is not negative
+  const double frac = a - fl;
+  if (!(std::fabs(frac - 0.5) > a * relMargin + 1e-9)) return false;
+  const double r = (frac > 0.5 ? fl + 1 : fl) / scale;
+  out = v < 0 ? -r : r;
+  return true;
+}
 }  // namespace formatround
-// Inline for the hot loops: where the binary value decides (far from a tie
-// of the last kept decimal) the value is rounded here; NaN, infinities,
-// large values, near-ties and other decimals go to the full form.
+// Inline for the hot loops; the rest goes to the full form. A Single's
+// 7-digit decimal form lies within 2e-6 of its binary value (relative to the
+// scaled value), a Double's 15-digit one within 1e-13.
 inline double FormatRound(double v, int decimals) {
-  if (decimals >= 0 && decimals <= 8) {
-    const double scale = formatround::kPow10[decimals];
-    const double a = std::fabs(v) * scale;
-    if (a < 1e14) {
-      const double fl = static_cast<double>(static_cast<int64_t>(a));  // floor: a is not negative
-      const double frac = a - fl;
-      if (std::fabs(frac - 0.5) > a * 1e-13 + 1e-9) {
-        const double r = (frac > 0.5 ? fl + 1 : fl) / scale;
-        return v < 0 ? -r : r;
-      }
-    }
-  }
-  return formatround::Slow(v, decimals);
+  double r = 0;
+  return formatround::Quick(v, decimals, 1e-13, r) ? r : formatround::Slow(v, decimals);
+}
+inline double FormatRound(float f, int decimals) {
+  double r = 0;
+  return formatround::Quick(f, decimals, 2e-6, r) ? r : formatround::SlowSingle(f, decimals);
 }
 
 // The value rounded to 15 (Double) or 7 (Single) significant digits without

@@ -7,9 +7,6 @@
 
 namespace calcnum {
 
-double FmtRound(double v, int decimals) { return vb::FormatRound(v, decimals); }
-double FmtRound(float v, int decimals) { return vb::FormatRound(v, decimals); }
-
 double RoundUpCm(double x) {
   // A whole number of millimetres (the lengths the calculation rounds are):
   // x + 0.004 lies on a tie of the second decimal whenever the millimetres
@@ -32,8 +29,6 @@ int32_t WholeUp(double x) {
   return static_cast<int32_t>(y);
 }
 
-int32_t WholeHalfUp(double x) { return static_cast<int32_t>(FmtRound(x, 0)); }
-int32_t WholeHalfUp(float x) { return static_cast<int32_t>(FmtRound(x, 0)); }
 
 double RoundEven(double x, int decimals) {
   const double scale = std::pow(10.0, decimals);
