@@ -1,6 +1,7 @@
 #include "anchor/calc/engine/basCal.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "anchor/calc/AncDefaults.h"
 #include "anchor/calc/engine/CalcRound.h"
@@ -133,8 +134,17 @@ int16_t ReadTendonCandidate(CalcContext& c, int16_t direction, typCALREC& row) {
   int16_t rc = c.Catalogue().StepTendon(direction, rec);
   if (rc != 0) return rc;
   row.intTdNum = rec->Key.intTdNum;
+  // The key's four columns compared at once: the list is scanned for every
+  // candidate of every row.
+  static_assert(sizeof(typTENDONKEY) == sizeof(uint64_t));
+  const auto bits = [](const typTENDONKEY& k) {
+    uint64_t b = 0;
+    std::memcpy(&b, &k, sizeof b);
+    return b;
+  };
+  const uint64_t want = bits(rec->Key);
   for (size_t i = c.lists.usrCalTen.size(); i-- > 0;) {
-    if (c.lists.usrCalTen[i].Key == rec->Key) {
+    if (bits(c.lists.usrCalTen[i].Key) == want) {
       row.intTenIdx = static_cast<int16_t>(i);
       return 0;
     }
@@ -183,32 +193,8 @@ void SetCalType(typCALREC& row) {
 void AddCalRow(CalcLists& l, const typCALREC& row) { Append(l.usrCalRow, row); }
 void AddCalRow(CalcLists& l, typCALREC&& row) { Append(l.usrCalRow, std::move(row)); }
 
-bool IsLsaMethod(int16_t t) { return !(t == 17 || t == 18 || t == 22); }
-bool IsLsaMethodNoTaikatai(int16_t t) { return IsLsaMethod(t) && t != 3 && t != 8; }
-bool IsLaMethod(int16_t t) { return !(t == 17 || t == 18); }
-bool IsTaubMethod(int16_t t) { return !(t == 3 || t == 8 || t == 22); }
-bool IsDsMethod(int16_t t) {
-  return !(t == 4 || t == 23 || t == 17 || t == 18 || t == 3 || t == 8 || t == 22);
-}
-
-const typTENDONREC& TenOf(const CalcLists& l, const typCALREC& row) {
-  if (row.intTenIdx < 0 || static_cast<size_t>(row.intTenIdx) >= l.usrCalTen.size()) return kNoTendon;
-  return l.usrCalTen[static_cast<size_t>(row.intTenIdx)];
-}
-const typTMSTREC& MstOf(const CalcLists& l, const typCALREC& row) {
-  if (row.intMstIdx < 0 || static_cast<size_t>(row.intMstIdx) >= l.usrCalMst.size()) return kNoMethod;
-  return l.usrCalMst[static_cast<size_t>(row.intMstIdx)];
-}
-const typTMSTREC& MstBaseOf(const CalcLists& l, const typCALREC& row) {
-  if (row.intMstBase < 0 || static_cast<size_t>(row.intMstBase) >= l.usrCalMst.size())
-    return kNoMethod;
-  return l.usrCalMst[static_cast<size_t>(row.intMstBase)];
-}
-float AngleOf(const CalcLists& l, const typCALREC& row) {
-  if (row.intAngleIdx < 0 || static_cast<size_t>(row.intAngleIdx) >= l.sngCalAngle.size())
-    return 0.0f;
-  return l.sngCalAngle[static_cast<size_t>(row.intAngleIdx)];
-}
+const typTENDONREC& NoTendonRow() { return kNoTendon; }
+const typTMSTREC& NoMethodRow() { return kNoMethod; }
 
 // ------------------------------------------------------ design anchor force
 

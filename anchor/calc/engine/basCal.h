@@ -167,17 +167,38 @@ void SetCalType(typCALREC& row);
 void AddCalRow(CalcLists& l, const typCALREC& row);
 void AddCalRow(CalcLists& l, typCALREC&& row);
 
-bool IsLsaMethod(int16_t calType);
-bool IsLsaMethodNoTaikatai(int16_t calType);
-bool IsLaMethod(int16_t calType);
-bool IsTaubMethod(int16_t calType);
-bool IsDsMethod(int16_t calType);
+inline bool IsLsaMethod(int16_t t) { return !(t == 17 || t == 18 || t == 22); }
+inline bool IsLsaMethodNoTaikatai(int16_t t) { return IsLsaMethod(t) && t != 3 && t != 8; }
+inline bool IsLaMethod(int16_t t) { return !(t == 17 || t == 18); }
+inline bool IsTaubMethod(int16_t t) { return !(t == 3 || t == 8 || t == 22); }
+inline bool IsDsMethod(int16_t t) {
+  return !(t == 4 || t == 23 || t == 17 || t == 18 || t == 3 || t == 8 || t == 22);
+}
 
 // The rows the lists name (an empty row for an index out of the list).
-const typTENDONREC& TenOf(const CalcLists& l, const typCALREC& row);
-const typTMSTREC& MstOf(const CalcLists& l, const typCALREC& row);
-const typTMSTREC& MstBaseOf(const CalcLists& l, const typCALREC& row);
-float AngleOf(const CalcLists& l, const typCALREC& row);
+// Inline: every candidate and record reads them several times.
+const typTENDONREC& NoTendonRow();
+const typTMSTREC& NoMethodRow();
+template <class T>
+const T* RowAt(const std::vector<T>& list, int16_t i) {
+  return (i >= 0 && static_cast<size_t>(i) < list.size()) ? &list[static_cast<size_t>(i)] : nullptr;
+}
+inline const typTENDONREC& TenOf(const CalcLists& l, const typCALREC& row) {
+  const auto* r = RowAt(l.usrCalTen, row.intTenIdx);
+  return r ? *r : NoTendonRow();
+}
+inline const typTMSTREC& MstOf(const CalcLists& l, const typCALREC& row) {
+  const auto* r = RowAt(l.usrCalMst, row.intMstIdx);
+  return r ? *r : NoMethodRow();
+}
+inline const typTMSTREC& MstBaseOf(const CalcLists& l, const typCALREC& row) {
+  const auto* r = RowAt(l.usrCalMst, row.intMstBase);
+  return r ? *r : NoMethodRow();
+}
+inline float AngleOf(const CalcLists& l, const typCALREC& row) {
+  const auto* r = RowAt(l.sngCalAngle, row.intAngleIdx);
+  return r ? *r : 0.0f;
+}
 
 // ---- design anchor force
 int16_t CalcDesignForce(CalcContext& c, const typCALREC& row, typCALFORCE& force);
