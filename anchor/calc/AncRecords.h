@@ -175,6 +175,7 @@ struct TypKekka {
   float SSLPhi = 0;
   float SSLc = 0;
   float SSLDoshitu = 0;
+  bool operator==(const TypKekka&) const = default;
 };
 
 // Quantity and cost conditions of one anchor.

@@ -37,12 +37,16 @@ bool AsciiWithin(const std::string& s, size_t n) {
   return true;
 }
 
+template <class R>
+const R& BlankOf() {
+  static const R kBlank{};
+  return kBlank;
+}
 // Resizes to n and blanks every record by copy, so the texts keep their storage.
 template <class R>
 void Blank(std::vector<R>& v, size_t n) {
-  static const R kBlank{};
   v.resize(n);
-  for (auto& r : v) r = kBlank;
+  for (auto& r : v) r = BlankOf<R>();
 }
 
 // The method texts of a row. The same few methods come back design after
@@ -98,7 +102,9 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
   const auto& L = c.lists;
   const size_t n = order.size();
   const size_t u = static_cast<size_t>(c.unit);
-  Blank(kekka, n);
+  // A result record is written whole below (its texts keep their storage),
+  // so only the rows without a calculation row are blanked.
+  kekka.resize(n);
   Blank(joy, n + 1);
   const double keisuTys = FmtRound(static_cast<float>(GetTensileCoef(c.tables, a, 1)), 2);
   const double keisuTus = FmtRound(static_cast<float>(GetTensileCoef(c.tables, a, 0)), 2);
@@ -124,7 +130,10 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
   const double theta = FmtRound(a.sngGrade, 2);
   for (size_t r = 1; r <= n; ++r) {
     const int16_t i = order[r - 1];
-    if (i < 0) continue;
+    if (i < 0) {
+      kekka[r - 1] = BlankOf<TypKekka>();
+      continue;
+    }
     const auto& R = L.usrCalRow[static_cast<size_t>(i)];
     const auto& T = TenOf(L, R);
     const auto& M = MstOf(L, R);
@@ -132,6 +141,11 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     const float td = R.usrForce.sngTd;
     const int16_t t = R.intCalType;
     auto& k = kekka[r - 1];
+    // The fields no design writes.
+    k.tatekankaku = 0;
+    k.Kensuu = 0;
+    k.AshibaArea = 0;
+    k.ErrNo = 0;
     k.Dansuu = a.intGPlateNum;
     k.Kankaku = kankaku;
     k.Anckeikaku = static_cast<float>(FmtRound(AngleOf(L, R), 1));
@@ -141,11 +155,9 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     k.Tei_lsa = IsLsaMethod(t) ? static_cast<float>(FmtRound(R.usrLsa.sngLen, 2)) : 0.0f;
     k.Tei_la = IsLaMethod(t) ? static_cast<float>(FmtRound(R.usrLa.sngLa, 2)) : 0.0f;
     k.Kettei_La = static_cast<float>(FmtRound(R.usrLa.sngLaDec, 1));
-    if (t == 23) {
-      k.QSAL2Hantei = R.sngSslL > R.usrLsa.lngLen ? 1 : 0;
-      k.sngL2 = R.usrLsa.sngLen;
-    }
-    if (R.usrTen.intCode == 2 && t == 2) k.SEEE_lsaHantei = R.sngLsaMin > R.sngSeeeParts ? 1 : 0;
+    k.QSAL2Hantei = t == 23 && R.sngSslL > R.usrLsa.lngLen ? 1 : 0;
+    k.sngL2 = t == 23 ? R.usrLsa.sngLen : 0.0f;
+    k.SEEE_lsaHantei = R.usrTen.intCode == 2 && t == 2 && R.sngLsaMin > R.sngSeeeParts ? 1 : 0;
     k.mikakekei = FmtRound(T.sngTdSyutyou, 1);
     const MethodTexts& mt = textsOf(R);
     k.strAncMethod = mt.method;

@@ -1,6 +1,7 @@
 #include "anchor/calc/engine/cdlgResultCore.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "anchor/calc/AncDefaults.h"
 #include "anchor/calc/engine/CalcRound.h"
@@ -54,8 +55,27 @@ std::vector<std::string>& SortList() {
 }
 
 namespace {
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+char* PutPair(char* p, unsigned v) {
+  std::memcpy(p, kPairs + 2 * v, 2);
+  return p + 2;
+}
 // Digits of v, at least width of them (as "%0*d"; a minus sign first).
 char* PutDigits(char* p, int v, int width) {
+  // The usual key field: a value that fills its width exactly, two digits
+  // at a time.
+  if (v >= 0 && width >= 2 && width <= 4 && v < (width == 2 ? 100 : width == 3 ? 1000 : 10000)) {
+    const auto u = static_cast<unsigned>(v);
+    if (width == 2) return PutPair(p, u);
+    if (width == 3) {
+      *p++ = static_cast<char>('0' + u / 100);
+      return PutPair(p, u % 100);
+    }
+    return PutPair(PutPair(p, u / 100), u % 100);
+  }
   char tmp[16];
   int n = 0;
   unsigned u = v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v);

@@ -86,6 +86,54 @@ TEST_F(ResultTableTest, MarksOfTheMethodChecks) {
   EXPECT_EQ(k[3].SEEE_lsaHantei, 1);
 }
 
+// Every field of a result record set to what no design writes.
+void Junk(TypKekka& k) {
+  k.Dansuu = k.QSAL2Hantei = k.SEEE_lsaHantei = k.Kensuu = k.intAncType = k.intKekkaType = 77;
+  k.intTaikataiNum = k.ErrNo = k.vekflag = k.SSLGenbaHikinuki = k.SSLKyokugen = 77;
+  k.Kankaku = k.tatekankaku = k.Anckeikaku = k.AncRyoku = k.Tei_lsa = k.Tei_la = k.Kettei_La = 7.7f;
+  k.sngL2 = k.sngTd = k.snghr = k.sngShiatutai = k.Tei_lsaDash = k.RSItau = k.RSIZouka = 7.7f;
+  k.RSITauta = k.SSLSigmaca = k.SSLTt = k.SSLqu = k.SSLPoason = k.SSLPhi = k.SSLc = k.SSLDoshitu = 7.7f;
+  k.mikakekei = k.sakukoukei = k.Tys = k.Tus = k.Taub = k.KeisuTys = k.KeisuTus = 7.7;
+  k.AshibaArea = k.theta = 7.7;
+  for (std::string* t : {&k.Syubetu, &k.Tendon, &k.strAncMethod, &k.strKouzaiSyubetu, &k.strAncSyubetu,
+                         &k.strKasetuEikyu, &k.strKouka, &k.strKekkaTendon})
+    *t = "a leftover text of an earlier design";
+}
+
+// Records are written over the last design's: each comes out as a fresh one,
+// also the fields only some methods write (QSA and SEEE checks) when the row
+// is now of another method.
+TEST_F(ResultTableTest, RecordsWrittenOverEarlierOnesAreWhole) {
+  auto& q = Add(1, 20);  // QSA: L beyond the tendon's L3
+  q.sngSslL = 401;
+  q.usrLsa.lngLen = 400;
+  auto& s = Add(2, 1);  // SEEE fitting type
+  s.usrTen.intStaNo = 2;
+  SetCalType(s);
+  s.sngLsaMin = 1.65f;
+  s.sngSeeeParts = 0.23f;
+  Add(1, 1);
+  Fill();
+  const std::vector<TypKekka> fresh = morlak::g.usrKekka;
+  ASSERT_EQ(fresh.size(), 3u);
+  EXPECT_EQ(fresh[0].QSAL2Hantei, 1);
+  EXPECT_EQ(fresh[1].SEEE_lsaHantei, 1);
+  for (auto& k : morlak::g.usrKekka) Junk(k);
+  Fill();
+  for (size_t i = 0; i < fresh.size(); ++i) EXPECT_TRUE(morlak::g.usrKekka[i] == fresh[i]) << i;
+  // The QSA and SEEE rows become rows of the plain method.
+  for (size_t i = 0; i < 2; ++i) {
+    g.usrCalRow[i] = g.usrCalRow[2];
+    g.usrCalRow[i].intAngleIdx = 0;
+  }
+  for (auto& k : morlak::g.usrKekka) Junk(k);
+  Fill();
+  for (size_t i = 0; i < fresh.size(); ++i) EXPECT_TRUE(morlak::g.usrKekka[i] == fresh[2]) << i;
+  EXPECT_EQ(morlak::g.usrKekka[0].QSAL2Hantei, 0);
+  EXPECT_EQ(morlak::g.usrKekka[0].sngL2, 0);
+  EXPECT_EQ(morlak::g.usrKekka[1].SEEE_lsaHantei, 0);
+}
+
 TEST_F(ResultTableTest, RecordTextsAreCutAtBytes) {
   Add(1, 1, "ＡＢＣＤＥＦ");  // 12 bytes: the first 9 bytes keep four whole characters
   g.usrCalMst[0].MT_MENAME = "あいうえおかきくけこさしすせそたちつてと";  // 40 bytes
@@ -137,4 +185,33 @@ TEST_F(ResultTableTest, HeaderTextsFollowTheUnit) {
   EXPECT_EQ(h[3], "設計ｱﾝｶｰ力\rTd(tf/本)");
   EXPECT_EQ(cdlgResultCore::HeaderTexts(1)[3], "設計ｱﾝｶｰ力\rTd(kN/本)");
   EXPECT_EQ(h[9], "自由長\rLf(m)※2");
+}
+
+// The sort key: code, method and steel type, tendon number and row index as
+// zero-filled decimals of 3, 3, 2, 4 and 4 digits ("%03d" and so on: a field
+// too wide for its width keeps all its digits, a minus sign counts in it).
+TEST(SortKey, FieldsAsZeroFilledDecimals) {
+  struct Case {
+    int16_t code, me, sta, td;
+    int index;
+    const char* key;
+  } cases[] = {
+      {1, 1, 0, 0, 0, "001001000000:0000"},
+      {12, 345, 7, 9999, 15, "012345079999:0015"},
+      {999, 99, 99, 1234, 9999, "999099991234:9999"},
+      {1000, 1, 0, 0, 0, "1000001000000:0000"},
+      {5, 1, 10, 10000, 12345, "00500110" "10000:12345"},
+      {-1, 2, -1, -5, -7, "-01002-1-005:-007"},
+      {0, 0, 0, 0, 100000, "000000000000:100000"},
+  };
+  for (const auto& c : cases) {
+    typCALREC row;
+    row.usrTen.intCode = c.code;
+    row.usrTen.intMeCode = c.me;
+    row.usrTen.intStaNo = c.sta;
+    EXPECT_EQ(SortKeyOf(row, c.td, c.index), c.key) << c.key;
+    std::string kept(40, 'x');  // a key written over a longer one
+    WriteSortKey(kept, row, c.td, c.index);
+    EXPECT_EQ(kept, c.key);
+  }
 }
