@@ -291,7 +291,7 @@ bool SingleWithin(double v, float low, float high) {
   return s >= low && s <= high;
 }
 
-int16_t CInt(double v) {
+int16_t CIntFull(double v) {
   double r = RoundHalfEven(v);
   if (!(r >= -32768.0 && r <= 32767.0)) Overflow("CInt");
   return static_cast<int16_t>(r);

@@ -203,7 +203,19 @@ float CSng(double v);
 // the Single range is outside (no overflow).
 bool SingleWithin(double v, float low, float high);
 // Round half to even; out of range raises errOverflow.
-int16_t CInt(double v);
+int16_t CIntFull(double v);
+// Inline for the design loops: within the range the truncation and its
+// exact remainder decide.
+inline int16_t CInt(double v) {
+  if (v > -32768.5 && v < 32767.5) {
+    auto i = static_cast<int32_t>(v);  // toward zero
+    const double frac = v - i;         // exact at these magnitudes
+    if (frac > 0.5 || (frac == 0.5 && (i & 1) != 0)) ++i;
+    else if (frac < -0.5 || (frac == -0.5 && (i & 1) != 0)) --i;
+    return static_cast<int16_t>(i);
+  }
+  return CIntFull(v);
+}
 int32_t CLng(double v);
 // Int rounds toward minus infinity, Fix toward zero.
 double Int(double v);

@@ -143,6 +143,29 @@ TEST(CInt, RoundsHalfToEvenAndChecksTheRange) {
     EXPECT_EQ(ErrorOf([&] { vb::CInt(v); }), vb::errOverflow) << v;
 }
 
+// The inline form gives what the full one gives over the whole range: every
+// whole number, every half and quarter, and their neighbouring Doubles.
+TEST(CInt, InlineFormAsTheFullOne) {
+  for (int k = -32769; k <= 32768; ++k) {
+    for (double q : {0.0, 0.25, 0.5, 0.75}) {
+      const double base = k + q;
+      double lo = base, hi = base;
+      for (int n = 0; n < 3; ++n) {
+        for (double v : {lo, hi}) {
+          const int32_t full = ErrorOf([&] { vb::CIntFull(v); });
+          const int32_t fast = ErrorOf([&] { vb::CInt(v); });
+          ASSERT_EQ(fast, full) << v;
+          if (full == 0) ASSERT_EQ(vb::CInt(v), vb::CIntFull(v)) << v;
+        }
+        lo = std::nextafter(lo, -1e9);
+        hi = std::nextafter(hi, 1e9);
+      }
+    }
+  }
+  EXPECT_EQ(vb::CInt(-0.0), 0);
+  EXPECT_EQ(vb::CInt(0.49999999999999994), 0);
+}
+
 TEST(CLng, RoundsHalfToEvenAndChecksTheRange) {
   EXPECT_EQ(vb::CLng(2.5), 2);
   EXPECT_EQ(vb::CLng(-3.5), -4);
