@@ -133,6 +133,16 @@ int16_t MemoryCatalogue::SearchTendon(const typTENDONKEY& low, const typTENDONKE
   // Rows are in key order: no row before the first of (low code, low maker)
   // can match, and with one code none after its last maker; with one code
   // and one maker, none outside its steel types either.
+  // A design searches the same few steel types for every angle: the last
+  // runs found are kept (the rows never change while the object lives).
+  for (const Run& r : runs_) {
+    if (r.valid && r.low == low && r.high == high) {
+      tFirst_ = r.first;
+      tCount_ = r.count;
+      if (keepLast != 0 && tCount_ > 0) tPos_ = tCount_ - 1;
+      return static_cast<int16_t>(std::min<int32_t>(tCount_, 32767));
+    }
+  }
   const bool oneCode = low.intTdCode == high.intTdCode;
   const bool oneMaker = oneCode && low.intTdMeCode == high.intTdMeCode;
   const int16_t lowSt = oneMaker ? low.intTdStCode : int16_t{-32768};
@@ -151,6 +161,8 @@ int16_t MemoryCatalogue::SearchTendon(const typTENDONKEY& low, const typTENDONKE
         });
     tFirst_ = static_cast<int32_t>(first - tendons_.begin());
     tCount_ = last > first ? static_cast<int32_t>(last - first) : 0;
+    runs_[nextRun_] = {true, low, high, tFirst_, tCount_};
+    nextRun_ = (nextRun_ + 1) % runs_.size();
   } else {
     for (auto it = first; it != tendons_.end() && it->Key.intTdCode <= high.intTdCode; ++it) {
       const auto& k = it->Key;

@@ -4,6 +4,7 @@
 // calculation hundreds of times) and a test can hand in its own rows.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -97,6 +98,13 @@ class MemoryCatalogue : public ICalcCatalogue {
   int32_t TSelSize() const { return tRun_ ? tCount_ : static_cast<int32_t>(tSel_.size()); }
   int32_t tPos_ = 0;
   int16_t numMin_ = 32767, numMax_ = -32768;  // the tendon numbers held
+  struct Run {
+    bool valid = false;
+    typTENDONKEY low, high;
+    int32_t first = 0, count = 0;
+  };
+  std::array<Run, 4> runs_{};  // the last searches that selected a run of steel types
+  size_t nextRun_ = 0;
   bool tFresh_ = false;
   int failAfter_ = -1;
   uint64_t stamp_;

@@ -388,3 +388,43 @@ TEST_F(DriverTest, ATdEqualToTheAllowableForceTakesThatTendon) {
   ASSERT_EQ(core.subCalc(), 1);
   EXPECT_EQ(TenOf(g, g.usrCalRow[0]).strTdName, "S-3");
 }
+
+// Searches repeated in any order (as a design repeats them per angle) select
+// and walk the same rows as each search on a catalogue of its own.
+TEST(MemoryCatalogueSearch, RepeatedSearchesWalkAsFreshOnes) {
+  std::vector<typTENDONREC> rows;
+  for (int16_t me = 1; me <= 2; ++me)
+    for (int16_t st = 0; st < 3; ++st)
+      for (int16_t n = 0; n < 4; ++n)
+        rows.push_back(Tendon(1, me, st, n, std::to_string(me) + "-" + std::to_string(st) + "-" + std::to_string(n),
+                              40, 100000, 90000));
+  struct Search {
+    typTENDONKEY low, high;
+    int16_t keepLast;
+  };
+  const Search searches[] = {
+      {{1, 1, 0, 0}, {1, 1, 9999, 9999}, 0}, {{1, 1, 1, 0}, {1, 1, 9999, 9999}, 0},
+      {{1, 2, 2, 0}, {1, 2, 9999, 9999}, 1}, {{1, 1, 1, 2}, {1, 1, 1, 2}, 0},
+      {{1, 1, 0, 1}, {1, 1, 9999, 2}, 0},    {{1, 2, 0, 0}, {1, 2, 0, 9999}, 0},
+      {{1, 1, 5, 0}, {1, 1, 9999, 9999}, 0}, {{1, 1, 1, 0}, {1, 1, 9999, 9999}, 1},
+      {{1, 2, 1, 0}, {1, 2, 9999, 9999}, 0},
+  };
+  // The walk of a search: its count, then every row read forward and back.
+  auto walk = [](MemoryCatalogue& cat, const Search& s) {
+    std::string w = std::to_string(cat.SearchTendon(s.low, s.high, s.keepLast)) + ":";
+    typTENDONREC r;
+    for (int i = 0; i < 30 && cat.ReadNextTendon(r) == 0; ++i) w += r.strTdName + " ";
+    w += "|";
+    for (int i = 0; i < 30 && cat.ReadPrevTendon(r) == 0; ++i) w += r.strTdName + " ";
+    return w;
+  };
+  MemoryCatalogue kept({}, rows);
+  for (int round = 0; round < 3; ++round)
+    for (size_t i = 0; i < std::size(searches); ++i) {
+      const Search& s = searches[(i * 5 + static_cast<size_t>(round)) % std::size(searches)];
+      MemoryCatalogue fresh({}, rows);
+      ASSERT_EQ(walk(kept, s), walk(fresh, s)) << round << " " << i;
+    }
+  MemoryCatalogue one({}, rows);
+  EXPECT_EQ(walk(one, searches[0]).substr(0, 3), "12:");  // maker 1, every steel type
+}
