@@ -38,10 +38,7 @@ CalcContext::CalcContext(const typANCINF& a, const morlak::CalcTables& t, int16_
   coefTys = FmtRound(static_cast<float>(GetTensileCoef(t, a, 1)), 6);
 }
 
-ICalcCatalogue& CalcContext::Catalogue() const {
-  if (!catalogue) throw vb::VbError(91, "basCal", "カタログが設定されていません。");
-  return *catalogue;
-}
+void CalcContext::NoCatalogue() { throw vb::VbError(91, "basCal", "カタログが設定されていません。"); }
 
 namespace {
 
@@ -64,13 +61,10 @@ const typTMSTREC kNoMethod{};
 
 }  // namespace
 
-double CatalogueNumber(const std::string& flag) {
-  // The catalogue holds one digit: that is read without the text reader.
-  if (flag.size() == 1 && flag[0] >= '0' && flag[0] <= '9') return flag[0] - '0';
+double CatalogueNumberText(const std::string& flag) {
   if (flag.empty()) return 0;
   return vb::Val(flag);
 }
-bool FlagIsOne(const std::string& flag) { return CatalogueNumber(flag) == 1; }
 
 // ------------------------------------------------------------ working lists
 
@@ -246,8 +240,6 @@ double CalcNAlpha(CalcContext& ctx, double beta, double alpha) {
   const bool c = plus && a.bytCalType == 0;
   const float cb = static_cast<float>(calcnum::CosDeg(beta));
   const float sb = static_cast<float>(calcnum::SinDeg(beta));
-  const float sa = static_cast<float>(calcnum::SinDeg(alpha));
-  const float ct = static_cast<float>(calcnum::CosDeg(a.sngGrade));
   const float tf = a.sngAngFri;
   const float pfs = a.sngPSafetyFac;
   const float fo = static_cast<float>(a.dblFo);
@@ -273,6 +265,9 @@ double CalcNAlpha(CalcContext& ctx, double beta, double alpha) {
       break;
     case 1:
     case 2: {
+      // Only these methods read the anchor's own angle and the slope's.
+      const float sa = static_cast<float>(calcnum::SinDeg(alpha));
+      const float ct = static_cast<float>(calcnum::CosDeg(a.sngGrade));
       const bool janbu = a.intAnteiCalctype == 2;
       ctx.nalpha = janbu ? CalcMAlphaJanbu(a) : CalcMAlphaBishop(a);
       ctx.nalphaSet = true;

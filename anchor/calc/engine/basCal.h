@@ -128,7 +128,10 @@ class CalcContext {
   CalcLists& lists;
   ICalcCatalogue* const catalogue;  // not owned; null when none is needed
 
-  ICalcCatalogue& Catalogue() const;
+  ICalcCatalogue& Catalogue() const {
+    if (!catalogue) NoCatalogue();
+    return *catalogue;
+  }
   bool Gravity() const { return unit == 0; }
   // The allowable tensile coefficients of the case at their decimal value.
   double coefTus = 0, coefTys = 0;
@@ -136,6 +139,9 @@ class CalcContext {
   // dblnalpha after the run); nalphaSet when one was.
   double nalpha = 0;
   bool nalphaSet = false;
+
+ private:
+  [[noreturn]] static void NoCatalogue();
 };
 
 // The lists of the last run and the catalogue of the component.
@@ -153,8 +159,13 @@ ICalcCatalogue& Catalogue();
 
 // What a number text of the catalogue (the flags TD_FLG and MT_INTFLG, the
 // drilling column MT_SAKUF) reads as.
-double CatalogueNumber(const std::string& flag);
-bool FlagIsOne(const std::string& flag);
+double CatalogueNumberText(const std::string& flag);
+// The catalogue holds one digit: that is read inline, without the text reader.
+inline double CatalogueNumber(const std::string& flag) {
+  if (flag.size() == 1 && flag[0] >= '0' && flag[0] <= '9') return flag[0] - '0';
+  return CatalogueNumberText(flag);
+}
+inline bool FlagIsOne(const std::string& flag) { return CatalogueNumber(flag) == 1; }
 
 // ---- working lists
 // keepRows leaves the calculation rows for the caller to write over; the

@@ -64,18 +64,7 @@ char* PutPair(char* p, unsigned v) {
   return p + 2;
 }
 // Digits of v, at least width of them (as "%0*d"; a minus sign first).
-char* PutDigits(char* p, int v, int width) {
-  // The usual key field: a value that fills its width exactly, two digits
-  // at a time.
-  if (v >= 0 && width >= 2 && width <= 4 && v < (width == 2 ? 100 : width == 3 ? 1000 : 10000)) {
-    const auto u = static_cast<unsigned>(v);
-    if (width == 2) return PutPair(p, u);
-    if (width == 3) {
-      *p++ = static_cast<char>('0' + u / 100);
-      return PutPair(p, u % 100);
-    }
-    return PutPair(PutPair(p, u / 100), u % 100);
-  }
+char* PutDigitsAnyWidth(char* p, int v, int width) {
   char tmp[16];
   int n = 0;
   unsigned u = v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v);
@@ -90,6 +79,20 @@ char* PutDigits(char* p, int v, int width) {
   for (int k = n; k < width; ++k) *p++ = '0';
   while (n > 0) *p++ = tmp[--n];
   return p;
+}
+// The same, inline for the usual key field: a value that fills its width
+// exactly, two digits at a time.
+inline char* PutDigits(char* p, int v, int width) {
+  if (v >= 0 && width >= 2 && width <= 4 && v < (width == 2 ? 100 : width == 3 ? 1000 : 10000)) {
+    const auto u = static_cast<unsigned>(v);
+    if (width == 2) return PutPair(p, u);
+    if (width == 3) {
+      *p++ = static_cast<char>('0' + u / 100);
+      return PutPair(p, u % 100);
+    }
+    return PutPair(PutPair(p, u / 100), u % 100);
+  }
+  return PutDigitsAnyWidth(p, v, width);
 }
 }  // namespace
 
