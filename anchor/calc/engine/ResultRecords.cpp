@@ -1,6 +1,7 @@
 #include "anchor/calc/engine/ResultRecords.h"
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,12 @@ bool AsciiWithin(const std::string& s, size_t n) {
   for (unsigned char ch : s)
     if (ch >= 0x80) return false;
   return true;
+}
+
+// A record's text set to s; a design after another mostly finds the same
+// text there already, and comparing is cheaper than copying.
+void Keep(std::string& d, const std::string& s) {
+  if (d.size() != s.size() || std::memcmp(d.data(), s.data(), s.size()) != 0) d = s;
 }
 
 template <class R>
@@ -150,8 +157,8 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     k.Kankaku = kankaku;
     k.Anckeikaku = static_cast<float>(FmtRound(AngleOf(L, R), 1));
     k.AncRyoku = static_cast<float>(FmtRound(td, 2));
-    k.Syubetu = M.MT_STA[s].MT_STATITL;
-    k.Tendon = T.strTdName;
+    Keep(k.Syubetu, M.MT_STA[s].MT_STATITL);
+    Keep(k.Tendon, T.strTdName);
     k.Tei_lsa = IsLsaMethod(t) ? static_cast<float>(FmtRound(R.usrLsa.sngLen, 2)) : 0.0f;
     k.Tei_la = IsLaMethod(t) ? static_cast<float>(FmtRound(R.usrLa.sngLa, 2)) : 0.0f;
     k.Kettei_La = static_cast<float>(FmtRound(R.usrLa.sngLaDec, 1));
@@ -160,9 +167,9 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     k.SEEE_lsaHantei = R.usrTen.intCode == 2 && t == 2 && R.sngLsaMin > R.sngSeeeParts ? 1 : 0;
     k.mikakekei = FmtRound(T.sngTdSyutyou, 1);
     const MethodTexts& mt = textsOf(R);
-    k.strAncMethod = mt.method;
-    k.strKouzaiSyubetu = mt.kouzai;
-    k.strAncSyubetu = mt.kind;
+    Keep(k.strAncMethod, mt.method);
+    Keep(k.strKouzaiSyubetu, mt.kouzai);
+    Keep(k.strAncSyubetu, mt.kind);
     k.Tys = T.lngTdSurLd[u] / 1000.0;
     k.Tus = T.lngTdTenLd[u] / 1000.0;
     k.Taub = FmtRound(R.usrTen.sngStrsAdh[u], 2);
@@ -178,11 +185,11 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     else if (t == 23) k.intKekkaType = 7;
     else if (t == 4) k.intKekkaType = 8;
     else k.intKekkaType = 2;
-    k.strKasetuEikyu = rank;
-    k.strKouka = kouka;
+    Keep(k.strKasetuEikyu, rank);
+    Keep(k.strKouka, kouka);
     k.sngTd = td;
     if (R.intStatus < 0) k.strKekkaTendon = "規格なし";
-    else if (AsciiWithin(T.strTdName, 9)) k.strKekkaTendon = T.strTdName;
+    else if (AsciiWithin(T.strTdName, 9)) Keep(k.strKekkaTendon, T.strTdName);
     else k.strKekkaTendon = vb::LeftB(T.strTdName, 9);
     k.intTaikataiNum = T.intTdN;
     k.snghr = t == 22 ? R.sngKsbTip : R.sngSslClose;

@@ -123,6 +123,11 @@ int16_t FindMaster(CalcContext& c, typCALREC& row) {
   return 0;
 }
 
+namespace {
+// Apart from the search below: the copy of a whole row is the rare case.
+[[gnu::noinline]] void AppendTendon(CalcLists& l, const typTENDONREC& rec) { Append(l.usrCalTen, rec); }
+}  // namespace
+
 int16_t ReadTendonCandidate(CalcContext& c, int16_t direction, typCALREC& row) {
   const typTENDONREC* rec = nullptr;
   int16_t rc = c.Catalogue().StepTendon(direction, rec);
@@ -143,7 +148,7 @@ int16_t ReadTendonCandidate(CalcContext& c, int16_t direction, typCALREC& row) {
       return 0;
     }
   }
-  Append(c.lists.usrCalTen, *rec);
+  AppendTendon(c.lists, *rec);
   row.intTenIdx = static_cast<int16_t>(c.lists.usrCalTen.size() - 1);
   return 0;
 }
