@@ -1,6 +1,7 @@
 #include "MainEXE/autolayout/AutoLayoutRun.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "MainEXE/autolayout/HanSelection.h"
@@ -205,6 +206,7 @@ class Run {
     anc_.sngGIncUpp = static_cast<float>(alpha);
     anc_.sngGIncInt = 1.0f;
 
+    soilMemo_.clear();
     const Placement pl = PlaceCombination(in_, a, m, alpha, b_, &shiftedAnchorage_);
     int16_t combCode = pl.error;
     std::string thetaName;
@@ -372,10 +374,26 @@ class Run {
     c.len.AncLen10m = af != 0 ? 10 / static_cast<double>(af) * c.len.AncLen : 0;
   }
 
-  // Length of the anchor in each soil class, from head to tip.
-  void Soils(CaseRow& row) const {
+  // Length of the anchor in each soil class, from head to tip. The result
+  // rows of one combination share their heads, and rows of the same length
+  // their tips: an anchor measured before in the combination is not
+  // measured again.
+  void Soils(CaseRow& row) {
     if (!in_.soilCrossings || !in_.soilAt) return;
-    const std::vector<typZahyou> pts = in_.soilCrossings(row.head, row.tip);
+    const auto same = [](double x, double y) { return std::bit_cast<uint64_t>(x) == std::bit_cast<uint64_t>(y); };
+    for (const SoilMemo& m : soilMemo_)
+      if (same(m.head.X, row.head.X) && same(m.head.Y, row.head.Y) && same(m.tip.X, row.tip.X) &&
+          same(m.tip.Y, row.tip.Y)) {
+        row.soil = m.soil;
+        return;
+      }
+    MeasureSoils(row);
+    soilMemo_.push_back({row.head, row.tip, row.soil});
+  }
+
+  void MeasureSoils(CaseRow& row) {
+    std::vector<typZahyou>& pts = soilPts_;
+    in_.soilCrossings(row.head, row.tip, pts);
     if (pts.size() < 2) return;
     int prev = 0;
     for (size_t b = 0; b + 1 < pts.size(); ++b) {
@@ -401,6 +419,12 @@ class Run {
   typANCINF anc_{};
   double b_ = 0;
   std::vector<typZahyou> shiftedAnchorage_;
+  struct SoilMemo {
+    typZahyou head, tip;
+    std::array<double, kSoilColumns> soil;
+  };
+  std::vector<SoilMemo> soilMemo_;  // the anchors measured in this combination
+  std::vector<typZahyou> soilPts_;
 };
 
 }  // namespace

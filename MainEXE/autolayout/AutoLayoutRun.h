@@ -135,8 +135,9 @@ struct LayoutCase {
 // The soil look-up of the strata polygons: the class of the polygon holding
 // a point, -1 outside every polygon. Absent: lengths are not measured.
 using SoilAt = std::function<int(double x, double y)>;
-// The head-to-tip segment with its crossings of the strata polygons.
-using SoilCrossings = std::function<std::vector<typZahyou>(const typZahyou& p, const typZahyou& q)>;
+// The head-to-tip segment with its crossings of the strata polygons, into
+// out (which the run keeps from one anchor to the next).
+using SoilCrossings = std::function<void(const typZahyou& p, const typZahyou& q, std::vector<typZahyou>& out)>;
 
 struct RunInput {
   const LayoutConditions* lc = nullptr;
