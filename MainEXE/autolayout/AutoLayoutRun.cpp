@@ -122,6 +122,13 @@ Placement PlaceCombination(const RunInput& in, double a, int m, double alpha, do
   return PlaceAnchorRows(pin);
 }
 
+void PlaceCombination(const RunInput& in, double a, int m, double alpha, double b, Placement& out,
+                      PlacementScratch& scratch, const std::vector<typZahyou>* shifted) {
+  PlacementInput pin = CombinationInput(in, a, m, alpha, b);
+  pin.anchorageShifted = shifted;
+  PlaceAnchorRows(pin, out, scratch);
+}
+
 double CombinationTheta(const RunInput& in, const Placement& pl, std::string& name) {
   SlipAngleInput sin;
   sin.mode = in.lc->ThetaType;
@@ -207,7 +214,8 @@ class Run {
     anc_.sngGIncInt = 1.0f;
 
     soilMemo_.clear();
-    const Placement pl = PlaceCombination(in_, a, m, alpha, b_, &shiftedAnchorage_);
+    PlaceCombination(in_, a, m, alpha, b_, placement_, placementScratch_, &shiftedAnchorage_);
+    const Placement& pl = placement_;
     int16_t combCode = pl.error;
     std::string thetaName;
     const double theta = CombinationTheta(in_, pl, thetaName);
@@ -419,6 +427,8 @@ class Run {
   typANCINF anc_{};
   double b_ = 0;
   std::vector<typZahyou> shiftedAnchorage_;
+  Placement placement_;  // the combination's, its buffers kept for the next
+  PlacementScratch placementScratch_;
   struct SoilMemo {
     typZahyou head, tip;
     std::array<double, kSoilColumns> soil;

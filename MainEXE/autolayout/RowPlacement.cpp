@@ -16,6 +16,19 @@ typZahyou Along(const typZahyou& from, const typZahyou& to, double d) {
   return MathModule::GetPointAlongLine({from.X, from.Y, to.X, to.Y}, d);
 }
 
+// Points along one line as MathModule::GetPointAlongLine gives them, the
+// line's direction worked out once for all the rows on it.
+class AlongLine {
+ public:
+  AlongLine(const typZahyou& from, const typZahyou& to)
+      : o_(from), a_(-CommonEvent::GetAtnAngle(to.Y - from.Y, to.X - from.X)), c_(std::cos(a_)), s_(std::sin(a_)) {}
+  typZahyou At(double d) const { return {o_.X + d * c_, o_.Y - d * s_}; }
+
+ private:
+  typZahyou o_;
+  double a_, c_, s_;
+};
+
 double LineAngleDeg(const typZahyou& p, const typZahyou& q) {
   return RoundDecimals(RadToDeg(CommonEvent::GetLineAngle({p.X, p.Y, q.X, q.Y})), 1);
 }
@@ -35,11 +48,36 @@ int Capacity(double L, double start, double end, double b, int16_t maxAnc) {
   return cap;
 }
 
+void Reset(Placement& p) {
+  p.rows.clear();
+  p.labels.clear();
+  p.slipCross.clear();
+  p.slipAngleSum = 0;
+  p.ancDirRad = 0;
+  p.rangeRowCount.fill(-1);
+  p.margins.fill({});
+  for (auto& pts : p.rangeAncPoints) pts.clear();
+  p.faceAngle.fill(0);
+  p.mountAngle.fill(0);
+  p.noriList.clear();
+  p.error = 0;
+  p.rowsLeft = 0;
+  p.tableFull = false;
+}
+
 class Walker {
  public:
-  explicit Walker(const PlacementInput& in) : in_(in) {}
+  Walker(const PlacementInput& in, Placement& out, PlacementScratch& scratch)
+      : in_(in), p_(out), hits_(scratch.hits), poly_(scratch.poly) {
+    Reset(p_);
+    // Every anchor of the combination is cast the same way.
+    const double angle = in_.slopeFlag != 0 ? Reverse180(in_.alpha) : in_.alpha;
+    dirRad_ = DegToRad(360 - angle);
+    dirCos_ = std::cos(dirRad_);
+    dirSin_ = std::sin(dirRad_);
+  }
 
-  Placement Run() {
+  void Run() {
     int rowsLeft = in_.m;
     const double b = in_.b;
     for (int i = 0; i < 10; ++i) {
@@ -80,12 +118,10 @@ class Walker {
       }
       p_.noriList.push_back(item);
     }
-    p_.labels = labels_;
     std::stable_sort(p_.labels.begin(), p_.labels.end(),
                      [](const typZahyou& x, const typZahyou& y) { return x.Y > y.Y; });
     if (rowsLeft != 0 || p_.tableFull) p_.error = 3;
     p_.rowsLeft = rowsLeft;
-    return std::move(p_);
   }
 
  private:
@@ -140,8 +176,9 @@ class Walker {
     auto& pts = p_.rangeAncPoints[i];
     pts.clear();
     double s = p_.margins[i].BottomMargin;
+    const AlongLine up(P1, P2);
     for (int k = 0; k < n; ++k) {
-      const typZahyou H = Along(P1, P2, s);
+      const typZahyou H = up.At(s);
       s += b;
       Cast(H, face, i);
       pts.push_back(H);
@@ -159,7 +196,8 @@ class Walker {
     L -= exTop + exBottom;
     const int n = Fit(L, b, rowsLeft, start, end, i, false);
 
-    std::vector<typZahyou> poly;
+    std::vector<typZahyou>& poly = poly_;
+    poly.clear();
     for (int k = u;; k += (t >= u ? 1 : -1)) {
       poly.push_back(Ground(k));
       if (k == t) break;
@@ -193,6 +231,8 @@ class Walker {
       const double len = GetTwoPointLength(s0, s1);
       const int atStart = left;
       int here = 0;
+      std::optional<AlongLine> up;
+      double face = 0;
       for (int k = 0; k < atStart; ++k) {
         const double pos = Round3(k * b + carry);
         if (CommonEvent::CompareReal(pos, ">", len)) {
@@ -202,8 +242,12 @@ class Walker {
         }
         ++here;
         if (left == here) left = 0;
-        const typZahyou H = Along(s0, s1, pos);
-        Cast(H, LineAngleDeg(s0, s1), i);
+        if (!up) {
+          up.emplace(s0, s1);
+          face = LineAngleDeg(s0, s1);
+        }
+        const typZahyou H = up->At(pos);
+        Cast(H, face, i);
         pts.push_back(H);
       }
     }
@@ -216,13 +260,12 @@ class Walker {
       p_.tableFull = true;
       return;
     }
-    const double angle = in_.slopeFlag != 0 ? Reverse180(in_.alpha) : in_.alpha;
-    AnchorToGround(H, angle, face, range);
+    AnchorToGround(H, face, range);
   }
 
-  void AnchorToGround(const typZahyou& H, double angle, double face, int range) {
-    p_.ancDirRad = DegToRad(360 - angle);
-    const typZahyou E{H.X + 10000 * std::cos(p_.ancDirRad), H.Y + 10000 * std::sin(p_.ancDirRad)};
+  void AnchorToGround(const typZahyou& H, double face, int range) {
+    p_.ancDirRad = dirRad_;
+    const typZahyou E{H.X + 10000 * dirCos_, H.Y + 10000 * dirSin_};
     const typLine R{H.X, H.Y, E.X, E.Y};
     const int16_t side = in_.slopeFlag == 0 ? 1 : 0;
 
@@ -283,8 +326,7 @@ class Walker {
     typZahyou A = hits[0];
     for (size_t j = 1; j < hits.size(); ++j)
       if (in_.slopeFlag == 0 ? hits[j].X < A.X : hits[j].X > A.X) A = hits[j];
-    if (in_.marginDir == 1)
-      A = {A.X + in_.margin * std::cos(p_.ancDirRad), A.Y + in_.margin * std::sin(p_.ancDirRad)};
+    if (in_.marginDir == 1) A = {A.X + in_.margin * dirCos_, A.Y + in_.margin * dirSin_};
 
     AnchorRow row;
     row.head = H;
@@ -296,15 +338,16 @@ class Walker {
     const double len = std::hypot(H.X - A.X, H.Y - A.Y);
     typZahyou lab = H;
     if (len > 0) lab = {H.X + 1.5 * (H.X - A.X) / len, H.Y + 1.5 * (H.Y - A.Y) / len};
-    labels_.push_back(lab);
+    p_.labels.push_back(lab);
     p_.slipAngleSum += slipAngle;
   }
 
   const PlacementInput& in_;
-  Placement p_;
-  std::vector<typZahyou> labels_;
+  Placement& p_;
+  std::vector<typZahyou>& hits_;
+  std::vector<typZahyou>& poly_;
   std::optional<std::vector<typZahyou>> ownShifted_;
-  std::vector<typZahyou> hits_;
+  double dirRad_ = 0, dirCos_ = 0, dirSin_ = 0;
 };
 
 }  // namespace
@@ -323,14 +366,21 @@ std::vector<typZahyou> ShiftedAnchorage(const PlacementInput& in) {
   return Q;
 }
 
-Placement PlaceAnchorRows(const PlacementInput& in) {
+void PlaceAnchorRows(const PlacementInput& in, Placement& out, PlacementScratch& scratch) {
   if (!in.ranges) {
-    Placement p;
-    p.rowsLeft = in.m;
-    if (in.m != 0) p.error = 3;
-    return p;
+    Reset(out);
+    out.rowsLeft = in.m;
+    if (in.m != 0) out.error = 3;
+    return;
   }
-  return Walker(in).Run();
+  Walker(in, out, scratch).Run();
+}
+
+Placement PlaceAnchorRows(const PlacementInput& in) {
+  Placement p;
+  PlacementScratch scratch;
+  PlaceAnchorRows(in, p, scratch);
+  return p;
 }
 
 double GetTateKankaku(const LayoutConditions& lc, double a) {

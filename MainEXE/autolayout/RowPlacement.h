@@ -89,6 +89,15 @@ struct Placement {
 
 Placement PlaceAnchorRows(const PlacementInput& in);
 
+// What a placement works with besides its result, kept by a caller that
+// places many combinations so their buffers are not allocated again.
+struct PlacementScratch {
+  std::vector<typZahyou> hits, poly;
+};
+// As PlaceAnchorRows, into out: its earlier contents are replaced and its
+// buffers reused.
+void PlaceAnchorRows(const PlacementInput& in, Placement& out, PlacementScratch& scratch);
+
 // The anchorage ground the anchors are cast to: its drawn points, offset
 // below itself by the margin when the margin is measured perpendicular to
 // it. It depends on the anchorage, the margin, its direction and the line's

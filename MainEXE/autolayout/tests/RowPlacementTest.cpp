@@ -291,3 +291,67 @@ TEST(LayoutGeometry, RoundingAsTheFormattedText) {
     for (const char* p : patterns) ASSERT_EQ(RoundFmt(v, p), vb::Val(vb::Format(v, p))) << v << " " << p;
   }
 }
+
+TEST(RowPlacement, APlacementReusedForTheNextCombinationHoldsThatOneOnly) {
+  // First a placement over two ranges that overflows the tables, then one
+  // of three rows on the first range into the same result and scratch: it
+  // must equal that placement made afresh, nothing of the first one left.
+  Fixture big;
+  big.ground = {{0, 6}, {8, 0}, {12, -2}, {16, -3}};
+  big.in.ground = big.ground;
+  big.slip = {{-2, 20, 0, {}}, {-2, -40, 0, {}}};
+  big.anch = {{-6, 20, 0, {}}, {-6, -40, 0, {}}};
+  big.in.slip = big.slip;
+  big.in.anchorage = big.anch;
+  big.ranges[0].MaxAnc = 5;  // the rest go on to the second range
+  big.ranges[1].Point = {2, 4};
+  big.ranges[1].LineType = 1;
+  big.ranges[1].HaitiType = 0;
+  big.ranges[1].JyogaiFlag = 1;
+  big.ranges[1].Jyogai = {0.5, 1.0};
+  big.in.b = 0.05;
+  big.in.m = 150;
+  big.in.angleLimitOn = true;
+  big.in.angleLimit = 1;
+  Placement reused;
+  PlacementScratch scratch;
+  PlaceAnchorRows(big.in, reused, scratch);
+  ASSERT_TRUE(reused.tableFull);
+  ASSERT_EQ(reused.error, 3);
+  ASSERT_FALSE(reused.rangeAncPoints[1].empty());
+
+  Fixture f;
+  PlaceAnchorRows(f.in, reused, scratch);
+  const Placement fresh = PlaceAnchorRows(f.in);
+  ASSERT_EQ(fresh.rows.size(), 3u);
+  ASSERT_EQ(reused.rows.size(), fresh.rows.size());
+  for (size_t k = 0; k < fresh.rows.size(); ++k) {
+    EXPECT_EQ(reused.rows[k].head.X, fresh.rows[k].head.X);
+    EXPECT_EQ(reused.rows[k].head.Y, fresh.rows[k].head.Y);
+    EXPECT_EQ(reused.rows[k].freeLen, fresh.rows[k].freeLen);
+    EXPECT_EQ(reused.rows[k].rangeNo, fresh.rows[k].rangeNo);
+  }
+  auto xy = [](const std::vector<typZahyou>& v) {
+    std::vector<std::pair<double, double>> out;
+    for (const typZahyou& p : v) out.emplace_back(p.X, p.Y);
+    return out;
+  };
+  EXPECT_EQ(xy(reused.labels), xy(fresh.labels));
+  EXPECT_EQ(xy(reused.slipCross), xy(fresh.slipCross));
+  EXPECT_EQ(reused.slipAngleSum, fresh.slipAngleSum);
+  EXPECT_EQ(reused.ancDirRad, fresh.ancDirRad);
+  EXPECT_EQ(reused.rangeRowCount, fresh.rangeRowCount);
+  for (int i = 0; i < kRanges; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(xy(reused.rangeAncPoints[i]), xy(fresh.rangeAncPoints[i]));
+    EXPECT_EQ(reused.margins[i].TopMargin, fresh.margins[i].TopMargin);
+    EXPECT_EQ(reused.margins[i].BottomMargin, fresh.margins[i].BottomMargin);
+    EXPECT_EQ(reused.margins[i].FaceLength, fresh.margins[i].FaceLength);
+    EXPECT_EQ(reused.faceAngle[i], fresh.faceAngle[i]);
+    EXPECT_EQ(reused.mountAngle[i], fresh.mountAngle[i]);
+  }
+  EXPECT_EQ(reused.noriList.size(), fresh.noriList.size());
+  EXPECT_EQ(reused.error, fresh.error);
+  EXPECT_EQ(reused.rowsLeft, fresh.rowsLeft);
+  EXPECT_FALSE(reused.tableFull);
+}
