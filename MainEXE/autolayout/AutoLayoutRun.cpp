@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <unordered_map>
 
 #include "MainEXE/autolayout/HanSelection.h"
 #include "MainEXE/autolayout/LayoutGeometry.h"
@@ -213,7 +214,6 @@ class Run {
     anc_.sngGIncUpp = static_cast<float>(alpha);
     anc_.sngGIncInt = 1.0f;
 
-    soilMemo_.clear();
     PlaceCombination(in_, a, m, alpha, b_, placement_, placementScratch_, &shiftedAnchorage_);
     const Placement& pl = placement_;
     int16_t combCode = pl.error;
@@ -382,21 +382,20 @@ class Run {
     c.len.AncLen10m = af != 0 ? 10 / static_cast<double>(af) * c.len.AncLen : 0;
   }
 
-  // Length of the anchor in each soil class, from head to tip. The result
-  // rows of one combination share their heads, and rows of the same length
-  // their tips: an anchor measured before in the combination is not
+  // Length of the anchor in each soil class, from head to tip. Rows of
+  // many cases share their heads (the faces hold few places) and, at the
+  // same length, their tips: an anchor measured before in the run is not
   // measured again.
   void Soils(CaseRow& row) {
     if (!in_.soilCrossings || !in_.soilAt) return;
-    const auto same = [](double x, double y) { return std::bit_cast<uint64_t>(x) == std::bit_cast<uint64_t>(y); };
-    for (const SoilMemo& m : soilMemo_)
-      if (same(m.head.X, row.head.X) && same(m.head.Y, row.head.Y) && same(m.tip.X, row.tip.X) &&
-          same(m.tip.Y, row.tip.Y)) {
-        row.soil = m.soil;
-        return;
-      }
+    const SoilKey key{std::bit_cast<uint64_t>(row.head.X), std::bit_cast<uint64_t>(row.head.Y),
+                      std::bit_cast<uint64_t>(row.tip.X), std::bit_cast<uint64_t>(row.tip.Y)};
+    if (const auto it = soilMemo_.find(key); it != soilMemo_.end()) {
+      row.soil = it->second;
+      return;
+    }
     MeasureSoils(row);
-    soilMemo_.push_back({row.head, row.tip, row.soil});
+    soilMemo_.emplace(key, row.soil);
   }
 
   void MeasureSoils(CaseRow& row) {
@@ -429,11 +428,19 @@ class Run {
   std::vector<typZahyou> shiftedAnchorage_;
   Placement placement_;  // the combination's, its buffers kept for the next
   PlacementScratch placementScratch_;
-  struct SoilMemo {
-    typZahyou head, tip;
-    std::array<double, kSoilColumns> soil;
+  // An anchor by the bits of its head and tip.
+  struct SoilKey {
+    uint64_t hx, hy, tx, ty;
+    bool operator==(const SoilKey&) const = default;
   };
-  std::vector<SoilMemo> soilMemo_;  // the anchors measured in this combination
+  struct SoilKeyHash {
+    size_t operator()(const SoilKey& k) const {
+      uint64_t h = k.hx;
+      for (uint64_t v : {k.hy, k.tx, k.ty}) h = (h ^ v) * 0x9E3779B97F4A7C15ull + (h >> 29);
+      return static_cast<size_t>(h ^ (h >> 32));
+    }
+  };
+  std::unordered_map<SoilKey, std::array<double, kSoilColumns>, SoilKeyHash> soilMemo_;  // anchors measured in the run
   std::vector<typZahyou> soilPts_;
 };
 
