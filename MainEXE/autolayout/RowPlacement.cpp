@@ -271,6 +271,7 @@ class Walker {
 
     bool found = false;
     double slipAngle = 0;
+    RayAgainstPolyline slipRay(R);
     for (size_t j = 0; j + 1 < in_.slip.size(); ++j) {
       const DrawPoint& d = in_.slip[j];
       typZahyou X{};
@@ -282,7 +283,7 @@ class Walker {
         }
       } else {
         const DrawPoint& e = in_.slip[j + 1];
-        if (MathModule::SegmentsCross(R, {d.X, d.Y, e.X, e.Y}, X)) {
+        if (slipRay.Cross(j, d.X, d.Y, e.X, e.Y, X)) {
           const double dx = d.X - e.X, dy = d.Y - e.Y;
           if (dx == 0) {
             slipAngle = 90;
@@ -308,6 +309,7 @@ class Walker {
     const std::vector<typZahyou>& Q = in_.anchorageShifted ? *in_.anchorageShifted : *ownShifted_;
     hits_.clear();
     std::vector<typZahyou>& hits = hits_;
+    RayAgainstPolyline anchorageRay(R);
     for (size_t j = 0; j + 1 < Q.size(); ++j) {
       typZahyou X{};
       if (j < in_.anchorage.size() && in_.anchorage[j].IsArc != 0) {
@@ -315,7 +317,7 @@ class Walker {
         if (in_.marginDir == 0) arc.radius += in_.margin;
         double al = 0;
         if (MathModule::CrossRayArc(H, DegToRad(in_.alpha), arc, side, X, al)) hits.push_back(X);
-      } else if (MathModule::SegmentsCross(R, {Q[j].X, Q[j].Y, Q[j + 1].X, Q[j + 1].Y}, X)) {
+      } else if (anchorageRay.Cross(j, Q[j].X, Q[j].Y, Q[j + 1].X, Q[j + 1].Y, X)) {
         hits.push_back(X);
       }
     }
@@ -351,6 +353,19 @@ class Walker {
 };
 
 }  // namespace
+
+bool RayAgainstPolyline::Cross(size_t j, double px, double py, double qx, double qy, typZahyou& X) {
+  const auto side = [this](double x, double y) { return (R_.X2 - R_.X1) * (y - R_.Y1) - (x - R_.X1) * (R_.Y2 - R_.Y1); };
+  const double sp = j == next_ ? nextSide_ : side(px, py);
+  const double sq = side(qx, qy);
+  next_ = j + 1;
+  nextSide_ = sq;
+  // An end on an end of R, which the segment test takes as a crossing, has
+  // a side of exactly 0 (a NaN side fails the comparison): neither is
+  // passed over.
+  if (sp * sq > 0) return false;
+  return MathModule::SegmentsCross(R_, {px, py, qx, qy}, X);
+}
 
 std::vector<typZahyou> ShiftedAnchorage(const PlacementInput& in) {
   std::vector<typZahyou> Q;

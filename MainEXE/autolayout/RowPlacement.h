@@ -89,6 +89,25 @@ struct Placement {
 
 Placement PlaceAnchorRows(const PlacementInput& in);
 
+// The segments of a polyline, in order, against one ray R, answered as
+// MathModule::SegmentsCross answers them. That test begins with the product
+// of the sides of the segment's two ends against R's line, and a positive
+// product means no crossing; here each
+// vertex's side (the same cross product, the same operations on the same
+// values) is worked out once for both segments that share it, and such a
+// segment is passed over without the full test.
+class RayAgainstPolyline {
+ public:
+  explicit RayAgainstPolyline(const typLine& R) : R_(R) {}
+  // Segment j, from point j (p) to point j + 1 (q).
+  bool Cross(size_t j, double px, double py, double qx, double qy, typZahyou& X);
+
+ private:
+  typLine R_;
+  size_t next_ = static_cast<size_t>(-1);  // the vertex whose side is kept
+  double nextSide_ = 0;
+};
+
 // What a placement works with besides its result, kept by a caller that
 // places many combinations so their buffers are not allocated again.
 struct PlacementScratch {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <random>
 #include <string>
 
 #include "MainEXE/autolayout/LayoutGeometry.h"
+#include "common/geometry/MathModule.h"
 #include "platform/vb/vb.h"
 
 using namespace autolayout;
@@ -354,4 +357,42 @@ TEST(RowPlacement, APlacementReusedForTheNextCombinationHoldsThatOneOnly) {
   EXPECT_EQ(reused.error, fresh.error);
   EXPECT_EQ(reused.rowsLeft, fresh.rowsLeft);
   EXPECT_FALSE(reused.tableFull);
+}
+
+TEST(RowPlacement, TheRayAgainstAPolylineAnswersAsTheSegmentTest) {
+  // Rays cast as the anchors are (10 km from a head) and polylines on a
+  // coarse grid, so vertices fall exactly on the ray's line, on its ends
+  // and on both sides of it; every segment's answer and point must be the
+  // segment test's to the bit, also when segments are asked out of order.
+  std::mt19937_64 rng(11);
+  std::uniform_int_distribution<int> grid(-8, 8);
+  std::uniform_real_distribution<double> deg(0, 360);
+  int crossings = 0, asked = 0;
+  for (int trial = 0; trial < 400; ++trial) {
+    const typZahyou H{grid(rng) * 0.5, grid(rng) * 0.5};
+    const double a = trial % 4 == 0 ? 45.0 * (trial % 8) : deg(rng);
+    const typLine R{H.X, H.Y, H.X + 10000 * std::cos(a * 3.141592653589793 / 180),
+                    H.Y + 10000 * std::sin(a * 3.141592653589793 / 180)};
+    std::vector<typZahyou> pts;
+    for (int k = 0; k < 12; ++k) pts.push_back({grid(rng) * 0.5, grid(rng) * 0.5});
+    if (trial % 3 == 0) pts[static_cast<size_t>(trial % 12)] = H;  // a vertex on the head
+    if (trial % 5 == 0) pts[5] = pts[4];                          // a segment of no length
+    RayAgainstPolyline ray(R);
+    for (size_t j = 0; j + 1 < pts.size(); ++j) {
+      if (trial % 7 == 0 && j % 3 == 1) continue;  // a segment left out (an arc in the lines)
+      typZahyou X{-1, -1}, Y{-1, -1};
+      const bool want = MathModule::SegmentsCross(R, {pts[j].X, pts[j].Y, pts[j + 1].X, pts[j + 1].Y}, X);
+      const bool got = ray.Cross(j, pts[j].X, pts[j].Y, pts[j + 1].X, pts[j + 1].Y, Y);
+      ++asked;
+      ASSERT_EQ(got, want) << trial << " " << j;
+      if (want) {
+        ++crossings;
+        EXPECT_EQ(std::bit_cast<uint64_t>(Y.X), std::bit_cast<uint64_t>(X.X));
+        EXPECT_EQ(std::bit_cast<uint64_t>(Y.Y), std::bit_cast<uint64_t>(X.Y));
+      }
+    }
+  }
+  // Both answers occur often enough for the comparison to mean something.
+  EXPECT_GT(crossings, asked / 10);
+  EXPECT_LT(crossings, asked / 2);
 }
