@@ -74,7 +74,10 @@ double RowAllowance(double K0, const RunInput& in, int resultIndex) {
 }
 
 CaseRow AnchoredRow(const AnchorRow& ar, double phi, double La, double K, float unit, float minFree) {
-  const typZahyou d{std::cos(phi), std::sin(phi)};
+  return AnchoredRow(ar, {std::cos(phi), std::sin(phi)}, La, K, unit, minFree);
+}
+
+CaseRow AnchoredRow(const AnchorRow& ar, const typZahyou& d, double La, double K, float unit, float minFree) {
   CaseRow row;
   row.head = ar.head;
   row.slipAngle = ar.slipAngle;
@@ -240,7 +243,8 @@ class Run {
     };
 
     for (size_t q = 0; q < rows.size() && res_.cases.size() < capacity_; ++q) {
-      LayoutCase c;
+      // Built in place: the cases are reserved for the whole run.
+      LayoutCase& c = res_.cases.emplace_back();
       base(c);
       c.hasResult = true;
       c.resultIndex = static_cast<int>(q);
@@ -250,14 +254,13 @@ class Run {
         c.hasQuantity = true;
       }
       ResultRow(c, pl, combCode);
-      res_.cases.push_back(std::move(c));
     }
     if (rows.empty()) {
       // A combination the component could not design still shows its
       // patterns, each with the reason; never as a case without a fault.
       int16_t code = err != 0 ? err : combCode != 0 ? combCode : 2;
       for (int j = 0; j < anc_.intTendonNum && res_.cases.size() < capacity_; ++j) {
-        LayoutCase c;
+        LayoutCase& c = res_.cases.emplace_back();
         base(c);
         c.resultIndex = j;
         c.kekka.Dansuu = anc_.intGPlateNum;
@@ -266,7 +269,6 @@ class Run {
         c.kekka.theta = anc_.sngGrade;
         c.kekka.Tendon = GetErrString(code, c.kekka.Tendon);
         c.kekka.ErrNo = code;
-        res_.cases.push_back(std::move(c));
       }
     }
   }
@@ -303,7 +305,7 @@ class Run {
     for (int r = 0; r < kRanges; ++r) c.rangeRowCount[r] = pl.rangeRowCount[r];
     c.margins = pl.margins;
 
-    const double phi = pl.ancDirRad;
+    const typZahyou dir{std::cos(pl.ancDirRad), std::sin(pl.ancDirRad)};
     const float unit = GetJiyutyoRoundUnit(lc_.JiyuutyouMarumeType, lc_.JiyuutyouMarume);
     bool fit = false;
     HanChoice choice;
@@ -351,7 +353,7 @@ class Run {
         }
       }
       const double K = RowAllowance(RowSection(choice, fit, P)[0], in_, c.resultIndex);
-      CaseRow row = AnchoredRow(ar, phi, La, K, unit, limits_.pusrM3.sngLow);
+      CaseRow row = AnchoredRow(ar, dir, La, K, unit, limits_.pusrM3.sngLow);
       row.placeNo = static_cast<int16_t>(P);
       if (in_.boundaryCheck && (code == 0 || code == 7) &&
           CrossesBoundaryLine(in_.boundary, row.outer, row.tip, row.freeLen, La))

@@ -206,6 +206,8 @@ double RowAllowance(double K0, const RunInput& in, int resultIndex);
 // One anchored row: the free length K longer, rounded up to the unit and
 // raised to the lower limit; the outer end K before the head and the tip.
 CaseRow AnchoredRow(const AnchorRow& ar, double phi, double La, double K, float unit, float minFree);
+// The same with the anchors' direction (cos phi, sin phi) worked out by the caller.
+CaseRow AnchoredRow(const AnchorRow& ar, const typZahyou& dir, double La, double K, float unit, float minFree);
 
 // Error code rules: a new code replaces only 0 or 7.
 inline void AssignCode(int16_t& code, int16_t c) {
