@@ -63,7 +63,8 @@ class PreparedPolygon {
     double onTol;     // how far off the edge a point still lies on it
     Pt lo, hi;        // the edge's box widened by that tolerance
   };
-  // A run of consecutive edges with the box of their tolerance boxes, the
+  // A run of consecutive edges (four: the most the sample strata gain
+  // from) with the box of their tolerance boxes, the
   // longest of them and the span of their end points' heights: a query far
   // from the box, or a height outside the span, skips every edge of the run.
   struct Run {
@@ -72,7 +73,7 @@ class PreparedPolygon {
     double maxLen;
     double yLo, yHi;
   };
-  static constexpr size_t kRunEdges = 8;
+  static constexpr size_t kRunEdges = 4;
   explicit PreparedPolygon(Polyline pts);
   const Polyline& Points() const { return pts_; }
   std::span<const Edge> Edges() const { return edges_; }
