@@ -127,9 +127,10 @@ Placement PlaceCombination(const RunInput& in, double a, int m, double alpha, do
 }
 
 void PlaceCombination(const RunInput& in, double a, int m, double alpha, double b, Placement& out,
-                      PlacementScratch& scratch, const std::vector<typZahyou>* shifted) {
+                      PlacementScratch& scratch, const std::vector<typZahyou>* shifted, const FaceGeometry* faces) {
   PlacementInput pin = CombinationInput(in, a, m, alpha, b);
   pin.anchorageShifted = shifted;
+  pin.faces = faces;
   PlaceAnchorRows(pin, out, scratch);
 }
 
@@ -181,6 +182,8 @@ class Run {
     // The anchorage ground the anchors are cast to is the same for every
     // combination (it depends on the run's lines and margin only).
     shiftedAnchorage_ = ShiftedAnchorage(CombinationInput(in_, 0, 0, 0, 0));
+    // So are the faces of the ranges.
+    faces_ = PrepareFaces(CombinationInput(in_, 0, 0, 0, 0));
 
     const auto as = LoopValues(A[0], A[1], A[2], false);
     const auto ms = LoopValues(M[0], M[1], M[2], true);
@@ -217,7 +220,7 @@ class Run {
     anc_.sngGIncUpp = static_cast<float>(alpha);
     anc_.sngGIncInt = 1.0f;
 
-    PlaceCombination(in_, a, m, alpha, b_, placement_, placementScratch_, &shiftedAnchorage_);
+    PlaceCombination(in_, a, m, alpha, b_, placement_, placementScratch_, &shiftedAnchorage_, faces_.get());
     const Placement& pl = placement_;
     int16_t combCode = pl.error;
     std::string thetaName;
@@ -428,6 +431,7 @@ class Run {
   typANCINF anc_{};
   double b_ = 0;
   std::vector<typZahyou> shiftedAnchorage_;
+  std::shared_ptr<const FaceGeometry> faces_;
   Placement placement_;  // the combination's, its buffers kept for the next
   PlacementScratch placementScratch_;
   // An anchor by the bits of its head and tip.

@@ -189,9 +189,10 @@ RunResult ExecAutoCalc(const RunInput& in, IAnchorDesigner& anchor, IHanSelector
 // shifted: ShiftedAnchorage of the run's inputs, when the caller keeps it.
 Placement PlaceCombination(const RunInput& in, double a, int m, double alpha, double b,
                            const std::vector<typZahyou>* shifted = nullptr);
-// The same into out, reusing its buffers and scratch's.
+// The same into out, reusing its buffers and scratch's; faces: PrepareFaces
+// of the run's inputs, when the caller keeps it.
 void PlaceCombination(const RunInput& in, double a, int m, double alpha, double b, Placement& out,
-                      PlacementScratch& scratch, const std::vector<typZahyou>* shifted);
+                      PlacementScratch& scratch, const std::vector<typZahyou>* shifted, const FaceGeometry* faces);
 double CombinationTheta(const RunInput& in, const Placement& pl, std::string& name);
 // Rows ordered from the highest head down.
 void OrderTopToBottom(std::vector<CaseRow>& rows);

@@ -48,6 +48,83 @@ int Capacity(double L, double start, double end, double b, int16_t maxAnc) {
   return cap;
 }
 
+}  // namespace
+
+struct FaceGeometry {
+  struct Segment {
+    typZahyou s0, s1;
+    double len;   // GetTwoPointLength
+    double face;  // LineAngleDeg
+    AlongLine up;
+  };
+  struct Range {
+    bool used = false;  // both points on the ground line
+    typZahyou T{}, B{};
+    double fa = 0;      // face angle, folded to 0..90
+    double L = 0;       // length less the exclusions
+    // A single-line face: its ends inside the exclusions, angle, direction.
+    typZahyou P1{}, P2{};
+    double face = 0;
+    std::optional<AlongLine> up;
+    std::vector<Segment> segs;  // a polyline face from its bottom end
+  };
+  std::array<Range, 10> ranges;
+};
+
+namespace {
+
+FaceGeometry::Range MakeRange(const PlacementInput& in, const typNoriHani& r) {
+  FaceGeometry::Range g;
+  const auto has = [&](int no) { return no >= 1 && static_cast<size_t>(no) <= in.ground.size(); };
+  const auto ground = [&](int no) { return in.ground[static_cast<size_t>(no - 1)]; };
+  if (r.Point[0] <= 0 || r.Point[1] <= 0 || !has(r.Point[0]) || !has(r.Point[1])) return g;
+  g.used = true;
+  g.T = ground(r.Point[0]);
+  g.B = ground(r.Point[1]);
+  g.fa = RoundDecimals(RadToDeg(CommonEvent::GetAngle(g.B, g.T)), 1);
+  if (g.fa > 90) g.fa = 180 - g.fa;
+  const double exTop = r.JyogaiFlag == 1 ? r.Jyogai[0] : 0;
+  const double exBottom = r.JyogaiFlag == 1 ? r.Jyogai[1] : 0;
+  if (r.LineType == 0) {
+    g.L = GetTwoPointLength(g.T, g.B) - exTop - exBottom;
+    g.P1 = Along(g.B, g.T, exBottom);
+    g.P2 = Along(g.T, g.B, exTop);
+    g.face = LineAngleDeg(g.P1, g.P2);
+    g.up.emplace(g.P1, g.P2);
+    return g;
+  }
+  const int t = r.Point[0], u = r.Point[1];
+  for (int k = std::min(t, u); k < std::max(t, u); ++k) g.L += GetTwoPointLength(ground(k), ground(k + 1));
+  g.L -= exTop + exBottom;
+  std::vector<typZahyou> poly;
+  for (int k = u;; k += (t >= u ? 1 : -1)) {
+    poly.push_back(ground(k));
+    if (k == t) break;
+  }
+  // Cut the bottom exclusion away; a face shorter than it keeps no row.
+  if (exBottom > 0) {
+    double remain = exBottom;
+    size_t seg = 0;
+    while (seg + 1 < poly.size()) {
+      const double len = GetTwoPointLength(poly[seg], poly[seg + 1]);
+      if (len > remain) break;
+      remain -= len;
+      ++seg;
+    }
+    if (seg + 1 >= poly.size()) {
+      poly.clear();
+    } else {
+      const typZahyou cut = Along(poly[seg], poly[seg + 1], remain);
+      poly.erase(poly.begin(), poly.begin() + static_cast<std::ptrdiff_t>(seg));
+      poly[0] = cut;
+    }
+  }
+  for (size_t k = 0; k + 1 < poly.size(); ++k)
+    g.segs.push_back(
+        {poly[k], poly[k + 1], GetTwoPointLength(poly[k], poly[k + 1]), LineAngleDeg(poly[k], poly[k + 1]), {poly[k], poly[k + 1]}});
+  return g;
+}
+
 void Reset(Placement& p) {
   p.rows.clear();
   p.labels.clear();
@@ -68,8 +145,10 @@ void Reset(Placement& p) {
 class Walker {
  public:
   Walker(const PlacementInput& in, Placement& out, PlacementScratch& scratch)
-      : in_(in), p_(out), hits_(scratch.hits), poly_(scratch.poly) {
+      : in_(in), p_(out), hits_(scratch.hits) {
     Reset(p_);
+    if (!in_.faces) ownFaces_ = PrepareFaces(in_);
+    faces_ = in_.faces ? in_.faces : ownFaces_.get();
     // Every anchor of the combination is cast the same way.
     const double angle = in_.slopeFlag != 0 ? Reverse180(in_.alpha) : in_.alpha;
     dirRad_ = DegToRad(360 - angle);
@@ -82,13 +161,11 @@ class Walker {
     const double b = in_.b;
     for (int i = 0; i < 10; ++i) {
       const typNoriHani& r = (*in_.ranges)[i];
-      if (r.Point[0] <= 0 || r.Point[1] <= 0) continue;
-      if (!HasPoint(r.Point[0]) || !HasPoint(r.Point[1])) continue;
-      const typZahyou T = Ground(r.Point[0]), B = Ground(r.Point[1]);
-      double fa = RoundDecimals(RadToDeg(CommonEvent::GetAngle(B, T)), 1);
-      if (fa > 90) fa = 180 - fa;
-      p_.faceAngle[i] = fa;
-      p_.mountAngle[i] = 90 - (in_.alpha + fa);
+      const FaceGeometry::Range& g = faces_->ranges[static_cast<size_t>(i)];
+      if (!g.used) continue;
+      const typZahyou T = g.T, B = g.B;
+      p_.faceAngle[i] = g.fa;
+      p_.mountAngle[i] = 90 - (in_.alpha + g.fa);
 
       double start = 0;
       if (r.HaitiType == 1 || r.HaitiType == 2) start = r.Pich[r.HaitiType];
@@ -98,7 +175,7 @@ class Walker {
       else if (r.AncEndType == 2) end = r.AncEndLength;
       if (r.HaitiType == 0) start = end;
 
-      rowsLeft = r.LineType == 0 ? SingleLine(b, rowsLeft, start, end, i) : Polyline(b, rowsLeft, start, end, i);
+      rowsLeft = r.LineType == 0 ? SingleLine(g, b, rowsLeft, start, end, i) : Polyline(g, b, rowsLeft, start, end, i);
 
       NoriItem item;
       item.range = static_cast<int16_t>(i);
@@ -125,9 +202,6 @@ class Walker {
   }
 
  private:
-  bool HasPoint(int no) const { return no >= 1 && static_cast<size_t>(no) <= in_.ground.size(); }
-  typZahyou Ground(int no) const { return in_.ground[static_cast<size_t>(no - 1)]; }
-
   // Section common to both face kinds: the count, the angle check, the
   // margins. Returns n, the rows this face takes.
   int Fit(double L, double b, int rowsLeft, double& start, double end, int i, bool swapMargins) {
@@ -164,75 +238,31 @@ class Walker {
     return n;
   }
 
-  int SingleLine(double b, int rowsLeft, double& start, double end, int i) {
-    const typNoriHani& r = (*in_.ranges)[i];
-    const typZahyou T = Ground(r.Point[0]), B = Ground(r.Point[1]);
-    const double exTop = r.JyogaiFlag == 1 ? r.Jyogai[0] : 0;
-    const double exBottom = r.JyogaiFlag == 1 ? r.Jyogai[1] : 0;
-    const double L = GetTwoPointLength(T, B) - exTop - exBottom;
-    const typZahyou P1 = Along(B, T, exBottom), P2 = Along(T, B, exTop);
-    const int n = Fit(L, b, rowsLeft, start, end, i, B.Y > T.Y);
-    const double face = LineAngleDeg(P1, P2);
+  int SingleLine(const FaceGeometry::Range& g, double b, int rowsLeft, double& start, double end, int i) {
+    const int n = Fit(g.L, b, rowsLeft, start, end, i, g.B.Y > g.T.Y);
     auto& pts = p_.rangeAncPoints[i];
     pts.clear();
     double s = p_.margins[i].BottomMargin;
-    const AlongLine up(P1, P2);
     for (int k = 0; k < n; ++k) {
-      const typZahyou H = up.At(s);
+      const typZahyou H = g.up->At(s);
       s += b;
-      Cast(H, face, i);
+      Cast(H, g.face, i);
       pts.push_back(H);
     }
     return rowsLeft - n;
   }
 
-  int Polyline(double b, int rowsLeft, double& start, double end, int i) {
-    const typNoriHani& r = (*in_.ranges)[i];
-    const int t = r.Point[0], u = r.Point[1];
-    double L = 0;
-    for (int k = std::min(t, u); k < std::max(t, u); ++k) L += GetTwoPointLength(Ground(k), Ground(k + 1));
-    const double exTop = r.JyogaiFlag == 1 ? r.Jyogai[0] : 0;
-    const double exBottom = r.JyogaiFlag == 1 ? r.Jyogai[1] : 0;
-    L -= exTop + exBottom;
-    const int n = Fit(L, b, rowsLeft, start, end, i, false);
-
-    std::vector<typZahyou>& poly = poly_;
-    poly.clear();
-    for (int k = u;; k += (t >= u ? 1 : -1)) {
-      poly.push_back(Ground(k));
-      if (k == t) break;
-    }
-    // Cut the bottom exclusion away; a face shorter than it keeps no row.
-    if (exBottom > 0) {
-      double remain = exBottom;
-      size_t seg = 0;
-      while (seg + 1 < poly.size()) {
-        const double len = GetTwoPointLength(poly[seg], poly[seg + 1]);
-        if (len > remain) break;
-        remain -= len;
-        ++seg;
-      }
-      if (seg + 1 >= poly.size()) {
-        poly.clear();
-      } else {
-        const typZahyou cut = Along(poly[seg], poly[seg + 1], remain);
-        poly.erase(poly.begin(), poly.begin() + static_cast<std::ptrdiff_t>(seg));
-        poly[0] = cut;
-      }
-    }
-
+  int Polyline(const FaceGeometry::Range& g, double b, int rowsLeft, double& start, double end, int i) {
+    const int n = Fit(g.L, b, rowsLeft, start, end, i, false);
     auto& pts = p_.rangeAncPoints[i];
     pts.clear();
     double carry = p_.margins[i].BottomMargin;
     int left = n;
-    for (size_t seg = 0; seg + 1 < poly.size() && left > 0; ++seg) {
-      const typZahyou& s0 = poly[seg];
-      const typZahyou& s1 = poly[seg + 1];
-      const double len = GetTwoPointLength(s0, s1);
+    for (size_t seg = 0; seg < g.segs.size() && left > 0; ++seg) {
+      const FaceGeometry::Segment& f = g.segs[seg];
+      const double len = f.len;
       const int atStart = left;
       int here = 0;
-      std::optional<AlongLine> up;
-      double face = 0;
       for (int k = 0; k < atStart; ++k) {
         const double pos = Round3(k * b + carry);
         if (CommonEvent::CompareReal(pos, ">", len)) {
@@ -242,12 +272,8 @@ class Walker {
         }
         ++here;
         if (left == here) left = 0;
-        if (!up) {
-          up.emplace(s0, s1);
-          face = LineAngleDeg(s0, s1);
-        }
-        const typZahyou H = up->At(pos);
-        Cast(H, face, i);
+        const typZahyou H = f.up.At(pos);
+        Cast(H, f.face, i);
         pts.push_back(H);
       }
     }
@@ -347,12 +373,20 @@ class Walker {
   const PlacementInput& in_;
   Placement& p_;
   std::vector<typZahyou>& hits_;
-  std::vector<typZahyou>& poly_;
+  std::shared_ptr<const FaceGeometry> ownFaces_;
+  const FaceGeometry* faces_ = nullptr;
   std::optional<std::vector<typZahyou>> ownShifted_;
   double dirRad_ = 0, dirCos_ = 0, dirSin_ = 0;
 };
 
 }  // namespace
+
+std::shared_ptr<const FaceGeometry> PrepareFaces(const PlacementInput& in) {
+  auto g = std::make_shared<FaceGeometry>();
+  if (in.ranges)
+    for (size_t i = 0; i < g->ranges.size(); ++i) g->ranges[i] = MakeRange(in, (*in.ranges)[i]);
+  return g;
+}
 
 bool RayAgainstPolyline::Cross(size_t j, double px, double py, double qx, double qy, typZahyou& X) {
   const auto side = [this](double x, double y) { return (R_.X2 - R_.X1) * (y - R_.Y1) - (x - R_.X1) * (R_.Y2 - R_.Y1); };

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,11 @@ namespace autolayout {
 inline constexpr int kRanges = 11;  // 0..10; the walk reads 0..9
 
 using DrawPoint = TvekIn::typSlideDrawPoint;
+
+// What the faces of the designated ranges give every placement on the same
+// ground and ranges alike: end points, lengths, angles and directions, the
+// polyline faces with their bottom exclusion cut away (PrepareFaces).
+struct FaceGeometry;
 
 struct PlacementInput {
   std::span<const typZahyou> ground;       // ground line: entry k-1 is point k
@@ -38,6 +44,9 @@ struct PlacementInput {
   // ShiftedAnchorage of these inputs when the caller keeps it for many
   // placements; null: worked out for every anchor.
   const std::vector<typZahyou>* anchorageShifted = nullptr;
+  // PrepareFaces of these inputs when the caller keeps it; null: worked out
+  // for every placement.
+  const FaceGeometry* faces = nullptr;
 };
 
 struct AnchorRow {
@@ -111,7 +120,7 @@ class RayAgainstPolyline {
 // What a placement works with besides its result, kept by a caller that
 // places many combinations so their buffers are not allocated again.
 struct PlacementScratch {
-  std::vector<typZahyou> hits, poly;
+  std::vector<typZahyou> hits;
 };
 // As PlaceAnchorRows, into out: its earlier contents are replaced and its
 // buffers reused.
@@ -122,6 +131,10 @@ void PlaceAnchorRows(const PlacementInput& in, Placement& out, PlacementScratch&
 // it. It depends on the anchorage, the margin, its direction and the line's
 // orientation only, not on spacing, rows or inclination.
 std::vector<typZahyou> ShiftedAnchorage(const PlacementInput& in);
+
+// The face geometry of the inputs' ground and ranges; it does not depend on
+// spacing, rows or inclination.
+std::shared_ptr<const FaceGeometry> PrepareFaces(const PlacementInput& in);
 
 // The vertical spacing: factor x a for type 0, the fixed value otherwise.
 double GetTateKankaku(const LayoutConditions& lc, double a);
