@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <unordered_map>
 
 #include "MainEXE/autolayout/HanSelection.h"
 #include "MainEXE/autolayout/LayoutGeometry.h"
@@ -215,6 +214,16 @@ class Run {
   }
 
  private:
+  // An anchor by the bits of its head and tip.
+  struct SoilKey {
+    uint64_t hx, hy, tx, ty;
+    bool operator==(const SoilKey&) const = default;
+  };
+  struct SoilMemo {
+    SoilKey key;
+    std::array<double, kSoilColumns> soil;
+  };
+
   void Combination(double a, int m, double alpha) {
     anc_.sngGIncLow = static_cast<float>(alpha);
     anc_.sngGIncUpp = static_cast<float>(alpha);
@@ -395,12 +404,34 @@ class Run {
     if (!in_.soilCrossings || !in_.soilAt) return;
     const SoilKey key{std::bit_cast<uint64_t>(row.head.X), std::bit_cast<uint64_t>(row.head.Y),
                       std::bit_cast<uint64_t>(row.tip.X), std::bit_cast<uint64_t>(row.tip.Y)};
-    if (const auto it = soilMemo_.find(key); it != soilMemo_.end()) {
-      row.soil = it->second;
-      return;
-    }
+    // Open addressing over a table of indexes at most half full.
+    if (2 * (soilMemo_.size() + 1) > soilSlots_.size()) GrowSoilSlots();
+    const size_t mask = soilSlots_.size() - 1;
+    size_t at = HashOf(key) & mask;
+    for (; soilSlots_[at] != 0; at = (at + 1) & mask)
+      if (const SoilMemo& m = soilMemo_[soilSlots_[at] - 1]; m.key == key) {
+        row.soil = m.soil;
+        return;
+      }
     MeasureSoils(row);
-    soilMemo_.emplace(key, row.soil);
+    soilMemo_.push_back({key, row.soil});
+    soilSlots_[at] = static_cast<uint32_t>(soilMemo_.size());
+  }
+
+  static size_t HashOf(const SoilKey& k) {
+    uint64_t h = k.hx;
+    for (uint64_t v : {k.hy, k.tx, k.ty}) h = (h ^ v) * 0x9E3779B97F4A7C15ull + (h >> 29);
+    return static_cast<size_t>(h ^ (h >> 32));
+  }
+
+  void GrowSoilSlots() {
+    soilSlots_.assign(std::max<size_t>(64, 2 * soilSlots_.size()), 0);
+    const size_t mask = soilSlots_.size() - 1;
+    for (size_t i = 0; i < soilMemo_.size(); ++i) {
+      size_t at = HashOf(soilMemo_[i].key) & mask;
+      while (soilSlots_[at] != 0) at = (at + 1) & mask;
+      soilSlots_[at] = static_cast<uint32_t>(i + 1);
+    }
   }
 
   void MeasureSoils(CaseRow& row) {
@@ -434,19 +465,8 @@ class Run {
   std::shared_ptr<const FaceGeometry> faces_;
   Placement placement_;  // the combination's, its buffers kept for the next
   PlacementScratch placementScratch_;
-  // An anchor by the bits of its head and tip.
-  struct SoilKey {
-    uint64_t hx, hy, tx, ty;
-    bool operator==(const SoilKey&) const = default;
-  };
-  struct SoilKeyHash {
-    size_t operator()(const SoilKey& k) const {
-      uint64_t h = k.hx;
-      for (uint64_t v : {k.hy, k.tx, k.ty}) h = (h ^ v) * 0x9E3779B97F4A7C15ull + (h >> 29);
-      return static_cast<size_t>(h ^ (h >> 32));
-    }
-  };
-  std::unordered_map<SoilKey, std::array<double, kSoilColumns>, SoilKeyHash> soilMemo_;  // anchors measured in the run
+  std::vector<SoilMemo> soilMemo_;    // the anchors measured in the run
+  std::vector<uint32_t> soilSlots_;   // power-of-two table: 0 empty, else index + 1 into soilMemo_
   std::vector<typZahyou> soilPts_;
 };
 

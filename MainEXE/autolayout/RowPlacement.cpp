@@ -195,8 +195,15 @@ class Walker {
       }
       p_.noriList.push_back(item);
     }
-    std::stable_sort(p_.labels.begin(), p_.labels.end(),
-                     [](const typZahyou& x, const typZahyou& y) { return x.Y > y.Y; });
+    // By decreasing Y, equal ones kept in placement order (as a stable sort,
+    // without its buffer: a face holds few rows).
+    auto& lab = p_.labels;
+    for (size_t k = 1; k < lab.size(); ++k) {
+      const typZahyou v = lab[k];
+      size_t j = k;
+      for (; j > 0 && v.Y > lab[j - 1].Y; --j) lab[j] = lab[j - 1];
+      lab[j] = v;
+    }
     if (rowsLeft != 0 || p_.tableFull) p_.error = 3;
     p_.rowsLeft = rowsLeft;
   }
