@@ -146,10 +146,41 @@ double CombinationTheta(const RunInput& in, const Placement& pl, std::string& na
 
 void OrderTopToBottom(std::vector<CaseRow>& rs) {
   // The exchange pass the tables have always used: rows of equal height
-  // are exchanged too.
-  for (size_t i = 0; i < rs.size(); ++i)
-    for (size_t j = i + 1; j < rs.size(); ++j)
-      if (!(rs[i].head.Y > rs[j].head.Y)) std::swap(rs[i], rs[j]);
+  // are exchanged too. It runs on the heights and places, and the rows are
+  // then moved once each.
+  const size_t n = rs.size();
+  if (n > static_cast<size_t>(kMaxAnchors)) {
+    for (size_t i = 0; i < n; ++i)
+      for (size_t j = i + 1; j < n; ++j)
+        if (!(rs[i].head.Y > rs[j].head.Y)) std::swap(rs[i], rs[j]);
+    return;
+  }
+  std::array<double, kMaxAnchors> y;
+  std::array<uint8_t, kMaxAnchors> from;  // the row that ends at each place
+  for (size_t i = 0; i < n; ++i) {
+    y[i] = rs[i].head.Y;
+    from[i] = static_cast<uint8_t>(i);
+  }
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = i + 1; j < n; ++j)
+      if (!(y[i] > y[j])) {
+        std::swap(y[i], y[j]);
+        std::swap(from[i], from[j]);
+      }
+  // Follow each cycle of the permutation once.
+  std::array<bool, kMaxAnchors> done{};
+  for (size_t i = 0; i < n; ++i) {
+    if (done[i] || from[i] == i) continue;
+    const CaseRow first = rs[i];
+    size_t k = i;
+    while (from[k] != i) {
+      rs[k] = rs[from[k]];
+      done[k] = true;
+      k = from[k];
+    }
+    rs[k] = first;
+    done[k] = true;
+  }
 }
 
 namespace {

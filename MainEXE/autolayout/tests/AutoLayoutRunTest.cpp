@@ -387,3 +387,36 @@ TEST(AutoLayoutRun, ScaffoldAreaOfEachCase) {
     EXPECT_DOUBLE_EQ(r.cases[0].kekka.AshibaArea, counted ? 0.75 : 0.0);
   }
 }
+
+TEST(AutoLayoutRun, RowsOrderedTopToBottomByTheExchangePass) {
+  // The tables' exchange pass (rows of equal height exchanged too) as it
+  // was written, against rows of few heights so ties abound; which row
+  // ends where, not only the heights, must match.
+  auto exchange = [](std::vector<CaseRow> rs) {
+    for (size_t i = 0; i < rs.size(); ++i)
+      for (size_t j = i + 1; j < rs.size(); ++j)
+        if (!(rs[i].head.Y > rs[j].head.Y)) std::swap(rs[i], rs[j]);
+    return rs;
+  };
+  uint64_t seed = 5;
+  auto next = [&seed] {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<int>(seed >> 33);
+  };
+  for (size_t n : {0u, 1u, 2u, 3u, 6u, 13u, 101u}) {
+    for (int trial = 0; trial < 20; ++trial) {
+      std::vector<CaseRow> rows(n);
+      for (size_t k = 0; k < n; ++k) {
+        rows[k].head.Y = next() % 4;
+        rows[k].placeNo = static_cast<int16_t>(k);
+      }
+      const std::vector<CaseRow> want = exchange(rows);
+      OrderTopToBottom(rows);
+      ASSERT_EQ(rows.size(), want.size());
+      for (size_t k = 0; k < n; ++k) {
+        ASSERT_EQ(rows[k].placeNo, want[k].placeNo) << n << " " << trial << " " << k;
+        ASSERT_EQ(rows[k].head.Y, want[k].head.Y);
+      }
+    }
+  }
+}
