@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <optional>
 
 #include "MainEXE/autolayout/HanSelection.h"
 #include "MainEXE/autolayout/LayoutGeometry.h"
@@ -185,6 +186,18 @@ void OrderTopToBottom(std::vector<CaseRow>& rs) {
 
 namespace {
 
+// The same list to the bit, so the cases show the same faces.
+bool SameNoriList(const std::vector<NoriItem>& x, const std::vector<NoriItem>& y) {
+  const auto same = [](double u, double v) { return std::bit_cast<uint64_t>(u) == std::bit_cast<uint64_t>(v); };
+  const auto samePoint = [&](const typZahyou& p, const typZahyou& q) { return same(p.X, q.X) && same(p.Y, q.Y); };
+  return std::equal(x.begin(), x.end(), y.begin(), y.end(), [&](const NoriItem& a, const NoriItem& b) {
+    return a.range == b.range && same(a.Tate, b.Tate) && a.haitiSet == b.haitiSet && a.haitiType == b.haitiType &&
+           same(a.AncHanare, b.AncHanare) && samePoint(a.TopPoint, b.TopPoint) &&
+           samePoint(a.BottomPoint, b.BottomPoint) && a.lineType == b.lineType && a.AncNum == b.AncNum &&
+           same(a.JyogaiTop, b.JyogaiTop) && same(a.JyogaiBottom, b.JyogaiBottom);
+  });
+}
+
 class Run {
  public:
   Run(const RunInput& in, IAnchorDesigner& anchor, IHanSelector* han, const ProgressFn& progress)
@@ -271,7 +284,10 @@ class Run {
     std::vector<TypKekka> rows = anchor_.Design(anc_, in_.selectAncNumType, in_.selectType, err);
     if (err != 0) combCode = err;
     std::vector<typ_Anc> joy = anchor_.QuantityRecords();
-    auto nori = std::make_shared<const std::vector<NoriItem>>(pl.noriList);
+    // Combinations of one spacing and row count mostly list the same faces:
+    // their cases share the list.
+    if (!nori_ || !SameNoriList(*nori_, pl.noriList)) nori_ = std::make_shared<const std::vector<NoriItem>>(pl.noriList);
+    const std::shared_ptr<const std::vector<NoriItem>>& nori = nori_;
 
     auto base = [&](LayoutCase& c) {
       c.combination = res_.combinations;
@@ -348,7 +364,11 @@ class Run {
     for (int r = 0; r < kRanges; ++r) c.rangeRowCount[r] = pl.rangeRowCount[r];
     c.margins = pl.margins;
 
-    const typZahyou dir{std::cos(pl.ancDirRad), std::sin(pl.ancDirRad)};
+    if (!dirFor_ || std::bit_cast<uint64_t>(*dirFor_) != std::bit_cast<uint64_t>(pl.ancDirRad)) {
+      dirFor_ = pl.ancDirRad;
+      dir_ = {std::cos(pl.ancDirRad), std::sin(pl.ancDirRad)};
+    }
+    const typZahyou dir = dir_;
     const float unit = GetJiyutyoRoundUnit(lc_.JiyuutyouMarumeType, lc_.JiyuutyouMarume);
     bool fit = false;
     HanChoice choice;
@@ -494,6 +514,9 @@ class Run {
   double b_ = 0;
   std::vector<typZahyou> shiftedAnchorage_;
   std::shared_ptr<const FaceGeometry> faces_;
+  std::shared_ptr<const std::vector<NoriItem>> nori_;  // the last combination's face list
+  std::optional<double> dirFor_;  // the direction dir_ was worked out for
+  typZahyou dir_{};
   Placement placement_;  // the combination's, its buffers kept for the next
   PlacementScratch placementScratch_;
   std::vector<SoilMemo> soilMemo_;    // the anchors measured in the run

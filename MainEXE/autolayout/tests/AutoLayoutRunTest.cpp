@@ -420,3 +420,33 @@ TEST(AutoLayoutRun, RowsOrderedTopToBottomByTheExchangePass) {
     }
   }
 }
+
+TEST(AutoLayoutRun, EachCaseListsTheFacesOfItsOwnCombination) {
+  // Spacings 2.0 and 2.5 (b = a), three rows, two inclinations, the rows
+  // 1 m from the lower end whatever the spacing, so the face lists of the
+  // two spacings differ in the spacing only: every case's list holds its
+  // own, also where the run shares one list between combinations.
+  World w;
+  w.lc.NoriHani[0].HaitiType = 2;
+  w.lc.NoriHani[0].Pich[2] = 1.0;
+  w.lc.NoriHani[0].AncEndType = 2;
+  w.lc.NoriHani[0].AncEndLength = 1.0;
+  w.lc.AutoCalcRangeA = {2.0, 2.5, 0.5};
+  w.lc.AutoCalcRangeM = {3, 3, 1};
+  w.lc.AutoCalcRangeAlpha = {20, 30, 10};
+  FakeDesigner d;
+  d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 3)}; };
+  const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+  ASSERT_EQ(r.cases.size(), 4u);
+  for (const LayoutCase& c : r.cases) {
+    EXPECT_DOUBLE_EQ((*c.noriList)[0].AncHanare, 1.0);
+    SCOPED_TRACE(c.combination);
+    ASSERT_TRUE(c.noriList);
+    ASSERT_EQ(c.noriList->size(), 1u);
+    EXPECT_DOUBLE_EQ((*c.noriList)[0].Tate, c.a);
+    EXPECT_EQ((*c.noriList)[0].AncNum, c.m);
+  }
+  EXPECT_EQ(r.cases[0].noriList, r.cases[1].noriList);  // 20 and 30 degrees alike
+  EXPECT_NE(r.cases[1].noriList, r.cases[2].noriList);
+  EXPECT_EQ(r.cases[2].noriList, r.cases[3].noriList);
+}
