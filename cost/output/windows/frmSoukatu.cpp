@@ -9,6 +9,7 @@
 
 #include "common/spread/CommonControl.h"
 #include "cost/output/windows/CostOutputs.h"
+#include "cost/settings/BugaEdit.h"
 #include "cost/output/windows/WindowParts.h"
 #include "cost/output/windows/frmUtiwake.h"
 #include "cost/settings/windows/CostDialogs.h"
@@ -237,13 +238,13 @@ void frmSoukatu::Step(int delta) {
 
 void frmSoukatu::ApplyStepBox() {
   if (chkZendan->isChecked() || steps_ == 0) return;
+  // Checked and told as the cost editors check their boxes; a refused text
+  // reads as 0, which puts the step shown back.
   const std::string t = vb::Trim(imtCurDan->text().toStdString());
   int v = 0;
-  if (vb::IsNumeric(t) && vb::CDbl(t) == static_cast<int>(vb::CDbl(t))) v = static_cast<int>(vb::CDbl(t));
-  if (v < 1 || v > steps_) {
-    forms::MsgBox(Q("段数は1～" + std::to_string(steps_) + "の範囲で入力してください。"),
-                  forms::vbOKOnly | forms::vbInformation, {}, this);
-    v = 0;
+  if (basF_BUGA::CheckNumRange("段数", t, 1, static_cast<float>(steps_), 1, "0") == basF_BUGA::kNumValid) {
+    v = static_cast<int>(vb::CDbl(vb::Format(vb::CDbl(t), "0")));
+    imtCurDan->setText(QString::number(v));
   }
   if (v != step_) {
     if (v == 0) {
@@ -256,6 +257,9 @@ void frmSoukatu::ApplyStepBox() {
   const int shown = imtCurDan->text().toInt();
   cmdIncri->setEnabled(shown < steps_);
   cmdDecri->setEnabled(shown > 1);
+  // What the print of the breakdowns and the breakdown button refer to.
+  SetPrintTypeCaption();
+  BreakdownRule(row_);
 }
 
 void frmSoukatu::ZendanClicked() {
