@@ -1,5 +1,7 @@
 #include "cost/output/windows/frmSoukatu.h"
 
+#include <QtCore/QEvent>
+#include <QtCore/QTimer>
 #include <QtGui/QClipboard>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -10,6 +12,7 @@
 #include "common/spread/CommonControl.h"
 #include "cost/output/windows/CostOutputs.h"
 #include "cost/settings/BugaEdit.h"
+#include "cost/settings/windows/EditorSupport.h"
 #include "cost/output/windows/WindowParts.h"
 #include "cost/output/windows/frmUtiwake.h"
 #include "cost/settings/windows/CostDialogs.h"
@@ -21,6 +24,28 @@
 
 using costwin::Button;
 using costwin::Q;
+
+namespace {
+
+// The step box is entered as the cost editors' boxes are: trimmed and
+// selected whole when it gets the focus.
+class SelectOnFocus : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::FocusIn) {
+      auto* box = static_cast<QLineEdit*>(o);
+      basF_BUGA::SelectAllText(box);
+      // A mouse press that gave the focus would drop the selection again.
+      QTimer::singleShot(0, box, [box] {
+        if (box->hasFocus()) box->selectAll();
+      });
+    }
+    return false;
+  }
+};
+
+}  // namespace
 
 frmSoukatu::frmSoukatu(const frmSoukatuCore::Props& props, QWidget* owner) : forms::FormDialog(owner), p_(props) {
   setObjectName(Q("frmSoukatu"));
@@ -51,6 +76,7 @@ frmSoukatu::frmSoukatu(const frmSoukatuCore::Props& props, QWidget* owner) : for
   imtCurDan->setObjectName(Q("imtCurDan"));
   imtCurDan->setGeometry(42, 58, 40, 24);
   imtCurDan->setAlignment(Qt::AlignRight);
+  imtCurDan->installEventFilter(new SelectOnFocus(imtCurDan));
   cmdIncri = Button(w, "cmdIncri", "＞", 84, 58, 28, 24);
   auto* l4 = new QLabel(Q("段/"), w);
   l4->setObjectName(Q("Label4"));

@@ -3,6 +3,8 @@
 // direct print (to a PDF file here), the Word output with its wait window
 // and cancel, and what the user is told when one of them fails.
 #include <QtCore/QTimer>
+#include <QtGui/QFocusEvent>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -155,6 +157,12 @@ TEST_F(CostReportWindows, SummaryStepBoxTellsItsRangeAndKeepsTheStep) {
   EXPECT_FALSE(s.cmdIncri->isEnabled());
   EXPECT_TRUE(s.cmdDecri->isEnabled());
   EXPECT_EQ(s.ChkPrintType->text().toStdString(), "内訳表も一括印刷 (3段目のみ)");
+  // Entering the box: its text trimmed and selected whole, ready to be typed over.
+  s.imtCurDan->setText(QStringLiteral(" 2 "));
+  QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(s.imtCurDan, &in);
+  EXPECT_EQ(s.imtCurDan->text().toStdString(), "2");
+  EXPECT_EQ(s.imtCurDan->selectedText().toStdString(), "2");
 }
 
 TEST_F(CostReportWindows, MaintenanceSummaryExplainsItsQuantities) {
