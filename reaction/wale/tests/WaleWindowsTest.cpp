@@ -20,7 +20,9 @@
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
+#include "platform/forms/Tabs.h"
 #include "platform/forms/Testing.h"
+#include "platform/vb/vb.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
@@ -414,6 +416,69 @@ TEST_F(WaleWindows, SizeCalculatorProposalGoesIntoThePedestal) {
   EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QStringLiteral("マイナスの値は代入できません。入力し直してください。"));
   EXPECT_TRUE(stayed);
   EXPECT_FLOAT_EQ(vandra::g.HanInf.KD_a, 145);
+  EXPECT_EQ(script.Unused(), "");
+}
+
+// The bracket results: output and pedestal need a section for both
+// brackets; unticking one or switching the tab drops the choice; a lower
+// angle thinner than the two-sided weld's leg asks first, and "いいえ" ends
+// the request before the report choice.
+TEST_F(WaleWindows, BracketResultsChoiceAndTheThicknessQuestion) {
+  Conditions();
+  rec.BR_KouzaiType = 0;
+  rec.BR_AB[1] = rec.BR_AB[2] = 400;
+  rec.BR_BC[1] = rec.BR_BC[2] = 250;
+  rec.BR_NB1 = rec.BR_NB2 = 1;
+  rec.BR_typYousetsu = 1;
+  rec.BR_Kyokutyou = 7;
+  rec.BR_InputYousetsu = 250;
+  rec.BR_SyousaType = 0;
+  vandra::g.HanInf = rec;
+  auto& w = vandra::g.Wale;
+  w.KHResult.H = w.KHResult.B = 300;
+  w.KHResult.W = 94;
+  frmBR1Core::PrepareCalculation(rec, basKikaku::Tables(), w.Br);
+  frmBR1Core::StoreEccentricities(rec, 300, w.Br);
+  w.HaraOutputMode = 1;
+  w.HaraPrintFlag = 0;
+  ft::ScriptMsgBox({forms::vbNo});
+  ft::OnNextModal([&](QWidget* br2) {
+    auto* grid = ft::ChildAs<forms::Grid>(br2, "grdBRRes1");
+    auto* daiza = ft::ChildAs<QWidget>(br2, "cmdCalcDaiza");
+    auto* print = ft::ChildAs<QWidget>(br2, "cmdPrintout(0)");
+    ASSERT_GE(grid->MaxRows(), 2);
+    int thin = 0;
+    for (int r = 1; r <= grid->MaxRows() && !thin; ++r)
+      if (vb::Val(grid->GetText(3, r)) < 7) thin = r;
+    ASSERT_GT(thin, 0);
+    EXPECT_FALSE(daiza->isEnabled());
+    grid->ButtonClicked(12, thin, 1);  // lower only
+    EXPECT_FALSE(daiza->isEnabled());
+    EXPECT_FALSE(print->isEnabled());
+    grid->ButtonClicked(8, 1, 1);
+    EXPECT_TRUE(daiza->isEnabled());
+    EXPECT_TRUE(print->isEnabled());
+    EXPECT_FLOAT_EQ(w.Br.Sect[1], static_cast<float>(vb::Val(grid->GetText(3, thin))));
+    grid->ButtonClicked(8, 1, 0);  // unticked: the lower choice is not enough
+    EXPECT_FALSE(daiza->isEnabled());
+    EXPECT_FALSE(print->isEnabled());
+    grid->ButtonClicked(8, 1, 1);
+    // "いいえ" to the thickness question: no report choice, nothing printed.
+    ft::Click(br2, "cmdPrintout(0)");
+    EXPECT_EQ(w.HaraOutputMode, 0);
+    EXPECT_EQ(w.HaraPrintFlag, 0);
+    auto* tabs = ft::ChildAs<forms::TabStrip>(br2, "TabBR2");
+    tabs->SetSelectedIndex(2);
+    EXPECT_EQ(w.BrSelected[0], 0);
+    EXPECT_EQ(w.BrSelected[1], 0);
+    EXPECT_FALSE(daiza->isEnabled());
+    EXPECT_FALSE(print->isEnabled());
+    ft::Click(br2, "cmdClose");
+  });
+  frmBR2::ShowForm(nullptr);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text,
+            QStringLiteral("両側溶接で下部ブラケットの部材厚が t ＜ D (脚長)となっていますが、このまま計算してもよろしいですか？"));
   EXPECT_EQ(script.Unused(), "");
 }
 
