@@ -518,6 +518,10 @@ void frmMainMenu::AttachFileSide() {
   // through the program's call-back object.
   DataAccessorForDLL::Instance().SetClearFreeLengthHandler([] { DataKeeperForMorlakDll().ClearFreeLength(); });
   file_.ClearNegativeHanValues = menuchecks::ClearNegativeHanValues;
+  // The reaction-body component works on its own copy of the record: an
+  // opened project's must reach it, or its type and values stay the last
+  // project's for every step that asks the component.
+  file_.HandHanData = [](const typHanInf& h) { clsHanryoku().HanData(h); };
   // A new or opened project starts the cost hand-off's step records afresh.
   file_.NewSelvoData = [] { bas_Gaisan::InitCondAncList(); };
 }
@@ -606,6 +610,7 @@ void frmMainMenu::mnuRecentFile_Click(int index) {
   if (file_.Load_AncFile(path)) {
     file_.CurrentFilePath = path;
     file_.DialogFileName = path;
+    if (file_.HandHanData) file_.HandHanData(s.r.HanInf);
     projectfile::InitCondAncList();
     bas_Gaisan::InitCondAncList();
     s.p.AutoCalcWindowKept = vb::vbFalse;

@@ -432,6 +432,35 @@ TEST_F(MainWindowTest, ARecentFileThatIsGoneLeavesTheOpenProject) {
   EXPECT_EQ(w->imTxtGenba[0]->Text(), QString::fromUtf8("南地区"));
 }
 
+// The reaction-body component keeps its own copy of the record, which the
+// steps after an open ask for the type (the cost's frame number, the check
+// list): File > Open and a recent file both hand it the opened project's.
+TEST_F(MainWindowTest, AnOpenedProjectsReactionBodyReachesTheComponent) {
+  const fs::path file = folder.Path() / "body.kw18";
+  ProjectState s = ProjectState::Current();
+  s.r.HanInf.Type_Han = 6;
+  s.r.HanInf.AlfaLimit1 = 12;
+  forms::testing::ScriptFileDialog({QString::fromStdString(file.string())});
+  w->Action("mnuFileX(5)")->trigger();
+  ASSERT_TRUE(fs::exists(file));
+
+  typHanInf other = s.r.HanInf;
+  other.Type_Han = 0;
+  other.AlfaLimit1 = 30;
+  clsHanryoku().HanData(other);
+  forms::testing::ScriptFileDialog({QString::fromStdString(file.string())});
+  w->Action("mnuFileX(1)")->trigger();
+  EXPECT_EQ(clsHanryoku().HanData().Type_Han, 6);
+  EXPECT_EQ(clsHanryoku().HanData().AlfaLimit1, 12);
+  EXPECT_EQ(clsHanryoku().HanType(), 7);
+
+  clsHanryoku().HanData(other);
+  ASSERT_EQ(w->Action("mnuRecentFile(1)")->text().toStdString(), file.string());
+  w->Action("mnuRecentFile(1)")->trigger();
+  EXPECT_EQ(clsHanryoku().HanData().Type_Han, 6);
+  EXPECT_EQ(clsHanryoku().HanData().AlfaLimit1, 12);
+}
+
 TEST_F(MainWindowTest, TheMinuteTimerDrivesAutosave) {
   const fs::path file = folder.Path() / "auto.kw18";
   forms::testing::ScriptFileDialog({QString::fromStdString(file.string())});
