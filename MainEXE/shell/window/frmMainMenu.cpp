@@ -40,6 +40,7 @@
 #include "MainEXE/cost/bas_Gaisan.h"
 #include "cost/facade/clsFrmOut.h"
 #include "cost/output/CondChoice.h"
+#include "cost/settings/JoukenCore.h"
 #include "cost/anchor/clsEstyCalc.h"
 #include "MainEXE/quantity/window/frmSuuryouJyouken.h"
 #include "MainEXE/terrain/HanKeep.h"
@@ -430,9 +431,12 @@ void frmMainMenu::BuildMenus() {
   Item(pdf, "mnuHelpXpdf(2)", Q("概算工事費編"), [this] { OpenManual("ManualGaisan.pdf"); });
   Item(help, "mnuHelpX(1)", Q("プログラム概要"), [this] { DlgGaiyou::ShowForm(this); });
   Item(help, "mnuHelpX(2)", "-");
-  // No support or portal address is configured for this build.
-  Unavailable(Item(help, "mnuHelpX(3)", Q("サポートページ")));
-  Unavailable(Item(help, "mnuHelpX(4)", Q("技術情報サービス「Temiraネット」")));
+  // The maker's pages are addresses of the delivered settings; an item
+  // without one stays greyed.
+  Item(help, "mnuHelpX(3)", Q("サポートページ"), [this] { OpenWebPage(kPageSupport); });
+  Item(help, "mnuHelpX(4)", Q("技術情報サービス「Temiraネット」"), [this] { OpenWebPage(kPagePortal); });
+  connect(help, &QMenu::aboutToShow, this, [this] { RefreshWebPages(); });
+  RefreshWebPages();
   Item(help, "mnuHelpX(5)", "-");
   Item(help, "mnuHelpX(9)", Q("バージョン情報"), [this] { DlgVersion::ShowForm(this); });
 }
@@ -778,6 +782,27 @@ void frmMainMenu::StandardSections(int16_t hanType) {
   ProjectState s = ProjectState::Current();
   s.p.GenbaFrameList = han.cIsUniversal(s.r.HanInf.Type_Han) ? han.GetGenbaFrameUniversalListClone()
                                                              : han.GetGenbaFrameListClone();
+}
+
+void frmMainMenu::RefreshWebPages() {
+  for (const auto& [name, key] : {std::pair{"mnuHelpX(3)", kPageSupport}, std::pair{"mnuHelpX(4)", kPagePortal}}) {
+    QAction* a = Action(name);
+    if (!a) continue;
+    if (frmJoukenCore::WebPage(key).empty()) {
+      Unavailable(a);
+    } else {
+      a->setEnabled(true);
+      a->setToolTip({});
+      a->setStatusTip({});
+    }
+  }
+}
+
+// The address is read again at the click: the settings file may have
+// changed since the menu was shown.
+void frmMainMenu::OpenWebPage(const char* key) {
+  const std::string page = frmJoukenCore::WebPage(key);
+  if (!page.empty()) forms::OpenHelpPage(Q(page));
 }
 
 void frmMainMenu::OpenManual(const char* name) {

@@ -163,6 +163,51 @@ TEST_F(MainWindowTest, StepsOfPartsNotBuiltAreDisabledWithATooltip) {
   EXPECT_FALSE(w->Action("mnuJyoukenTable")->isEnabled());
 }
 
+// The Help menu's support page and portal open the addresses set in the
+// delivered settings, and only plain web addresses; without one the item is
+// greyed with the tooltip.
+TEST_F(MainWindowTest, HelpWebPagesOpenOnlyTheirConfiguredAddresses) {
+  const std::string saved = clsFrmOut::MainEXEPath();
+  clsFrmOut::SetMainEXEPath(folder.Path().string() + "/");
+  struct Case {
+    const char* lines;
+    const char* support;  // "" = greyed
+    const char* portal;
+  };
+  const Case cases[] = {
+      {"", "", ""},
+      {"Support=https://example.com/support\r\nTemira=http://example.com/temira", "https://example.com/support",
+       "http://example.com/temira"},
+      {"Support=file:///etc/passwd\r\nTemira=https://example.com/a b", "", ""},
+      {"Ijikanri=https://example.com/other", "", ""},  // another window's page
+  };
+  QMenu* help = w->findChild<QMenu*>("mnuHelp");
+  ASSERT_NE(help, nullptr);
+  const QString tip = QString::fromUtf8(shellwin::kNotAvailable);
+  for (const Case& c : cases) {
+    std::ofstream(folder.Path() / "Sorvant" / "Sorvant.ini") << "[WebPage]\r\n" << c.lines << "\r\n";
+    emit help->aboutToShow();
+    for (const auto& [name, want] : {std::pair{"mnuHelpX(3)", c.support}, std::pair{"mnuHelpX(4)", c.portal}}) {
+      QAction* a = w->Action(name);
+      if (!*want) {
+        EXPECT_FALSE(a->isEnabled()) << name << " " << c.lines;
+        EXPECT_EQ(a->toolTip(), tip) << name;
+        continue;
+      }
+      ASSERT_TRUE(a->isEnabled()) << name << " " << c.lines;
+      QString opened;
+      forms::SetHelpOpener([&](const QString& page) {
+        opened = page;
+        return true;
+      });
+      a->trigger();
+      forms::SetHelpOpener({});
+      EXPECT_EQ(opened.toStdString(), want) << name;
+    }
+  }
+  clsFrmOut::SetMainEXEPath(saved);
+}
+
 TEST_F(MainWindowTest, TheMainWindowHasAFixedBorderAndNoMaximiseBox) {
   const Qt::WindowFlags f = w->windowFlags();
   EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
