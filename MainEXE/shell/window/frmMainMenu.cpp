@@ -537,6 +537,9 @@ void frmMainMenu::UpdateSaveMenu() {
 
 void frmMainMenu::FileCommand(int index) {
   file_.mnuFileX_Click(index);
+  // A new project's record replaces the last one's in the component too
+  // (after a cancel it hands the same record again).
+  if (index == 0 && file_.HandHanData) file_.HandHanData(ProjectState::Current().r.HanInf);
   RefreshFromFile();
 }
 

@@ -479,7 +479,7 @@ TEST_F(MainWindowTest, ARecentFileThatIsGoneLeavesTheOpenProject) {
 
 // The reaction-body component keeps its own copy of the record, which the
 // steps after an open ask for the type (the cost's frame number, the check
-// list): File > Open and a recent file both hand it the opened project's.
+// list): File > Open, a recent file and File > New hand it the project's.
 TEST_F(MainWindowTest, AnOpenedProjectsReactionBodyReachesTheComponent) {
   const fs::path file = folder.Path() / "body.kw18";
   ProjectState s = ProjectState::Current();
@@ -504,6 +504,13 @@ TEST_F(MainWindowTest, AnOpenedProjectsReactionBodyReachesTheComponent) {
   w->Action("mnuRecentFile(1)")->trigger();
   EXPECT_EQ(clsHanryoku().HanData().Type_Han, 6);
   EXPECT_EQ(clsHanryoku().HanData().AlfaLimit1, 12);
+
+  // A new project's record likewise replaces the opened one's.
+  clsHanryoku().HanData(s.r.HanInf);
+  w->Action("mnuFileX(0)")->trigger();
+  ASSERT_NE(s.r.HanInf.Type_Han, 6);
+  EXPECT_EQ(clsHanryoku().HanData().Type_Han, s.r.HanInf.Type_Han);
+  EXPECT_EQ(clsHanryoku().HanData().AlfaLimit1, s.r.HanInf.AlfaLimit1);
 }
 
 TEST_F(MainWindowTest, TheMinuteTimerDrivesAutosave) {
