@@ -36,6 +36,7 @@
 #include "platform/forms/Window.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "reaction/facade/clsHanryoku.h"
+#include "common/dbxml/basDB.h"
 #include "common/spread/CommonControl.h"
 #include "MainEXE/cost/bas_Gaisan.h"
 #include "cost/facade/clsFrmOut.h"
@@ -44,7 +45,6 @@
 #include "cost/anchor/clsEstyCalc.h"
 #include "MainEXE/quantity/window/frmSuuryouJyouken.h"
 #include "MainEXE/terrain/HanKeep.h"
-#include "platform/db/db.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/FileDialogs.h"
 #include "platform/forms/InputBoxes.h"
@@ -72,19 +72,6 @@ typANCINF& MainAncInfBackup() {
 struct OwnerRect {
   int32_t left, top, height, width;
 };
-
-// The universal board's sections back from their delivered copy in the
-// reaction-body database, all or nothing.
-void RestoreUniversalTables(const std::string& path) {
-  db::Connection conn;
-  conn.Open(path);
-  db::Transaction tx(conn);
-  conn.Execute("DELETE FROM UniversalDanmenTBL");
-  conn.Execute("INSERT INTO UniversalDanmenTBL SELECT * FROM BackupUniversalDanmenTBL");
-  conn.Execute("DELETE FROM UniversalFrameTBL");
-  conn.Execute("INSERT INTO UniversalFrameTBL SELECT * FROM BackupUniversalFrameTBL");
-  tx.Commit();
-}
 
 OwnerRect OwnerTwips(QWidget* w) {
   return {forms::LeftTwips(w), forms::TopTwips(w), forms::HeightTwips(w), forms::WidthTwips(w)};
@@ -761,7 +748,13 @@ void frmMainMenu::ReloadHanTables() {
   const std::string db = sys::NativePath(sys::GetAppPath() + "\\HanData\\dbHanryoku.mdb");
   try {
     han.DataInitNijiData();
-    RestoreUniversalTables(db);
+  } catch (const vb::VbError& e) {
+    forms::MsgBox(Q(e.Description() + "\r" + db), forms::vbExclamation, {}, this);
+  }
+  // A database that cannot be opened is told by the restore itself; a
+  // statement that fails leaves both tables as they were.
+  try {
+    basDB::RestoreUniversalTables();
   } catch (const vb::VbError& e) {
     forms::MsgBox(Q(e.Description() + "\r" + db), forms::vbExclamation, {}, this);
   }

@@ -706,6 +706,21 @@ TEST_F(MainWindowTest, TheReactionBodyMenuOpensTheStandardTableEditors) {
   EXPECT_EQ(testsupport::ReadAll(pc), delivered);
   EXPECT_EQ(LastBox(), QString::fromUtf8("メーカー工法の規格を初期設定に戻してもよろしいですか？"));
   EXPECT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
+
+  // Without the reaction-body database the restore of the universal board's
+  // sections says what every database reader says when it cannot connect.
+  fs::remove(folder.Path() / "HanData/dbHanryoku.mdb");
+  forms::testing::ResetMsgBox();
+  // The product tables and the standard sections cannot be read either:
+  // their readers tell it too.
+  std::vector<int> answers(12, forms::vbOK);
+  answers.front() = forms::vbYes;
+  forms::testing::ScriptMsgBox(answers);
+  w->Action("mnuHSetBack")->trigger();
+  bool told = false;
+  for (const auto& b : forms::testing::ShownMsgBoxes())
+    told = told || b.text.startsWith(QString::fromUtf8("『データベースに接続できませんでした。』"));
+  EXPECT_TRUE(told);
 }
 
 // The picture of the common information is a picture: no panel, no caption
