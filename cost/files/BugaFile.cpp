@@ -5,6 +5,8 @@
 #include <memory>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <unordered_map>
 
 #include "platform/msgbox/MsgBox.h"
 #include "platform/system/system.h"
@@ -21,6 +23,85 @@ void FlatReader::Count(const char* name, int16_t& c, int64_t perElement, int16_t
   if (n < 0 || n > max) throw FormatError(r.Line(), std::string("件数が正しくありません (") + name + " = " + std::to_string(n) + ")");
   r.RequireRoom((static_cast<int64_t>(n) + 1) * std::max<int64_t>(perElement, 1));
   c = n;
+}
+
+namespace {
+
+// Walks a record as the writer would, counting lines, and keeps the first
+// row of a table whose length is not that of most of its rows.
+struct RowCheck {
+  static constexpr bool kReading = false;
+  static constexpr bool kInPlace = true;
+  int line = 1 + static_cast<int>(costfile::History().size());  // header and history
+  std::vector<std::string> path;
+  std::unordered_map<const int16_t*, std::pair<int, std::string>> countAt;
+  std::optional<UnevenRow> found;
+
+  void Push(const char* name, int i = -1, int j = -1, int k = -1) {
+    std::string s = path.empty() ? std::string() : path.back() + ".";
+    s += name;
+    if (i >= 0) {
+      s += "(" + std::to_string(i);
+      if (j >= 0) s += "," + std::to_string(j);
+      if (k >= 0) s += "," + std::to_string(k);
+      s += ")";
+    }
+    path.push_back(std::move(s));
+  }
+  void Pop() { path.pop_back(); }
+  void Count(const char*, int16_t& c, int64_t, int16_t = 4096) {
+    ++line;
+    if (!found) countAt[&c] = {line, path.empty() ? std::string() : path.back()};
+  }
+  template <class T>
+  void Val(const char*, T&, int = -1, int = -1, int = -1) {
+    ++line;
+  }
+  void Table(const char*, std::vector<typBUGA_VALS*>& rows) {
+    if (found || rows.size() < 2) return;
+    std::map<int16_t, int> lengths;
+    for (const typBUGA_VALS* r : rows) ++lengths[r->intCnt];
+    if (lengths.size() < 2) return;
+    // Most rows keep their length; a tie keeps the first row's.
+    int16_t usual = rows[0]->intCnt;
+    for (const auto& [n, k] : lengths)
+      if (k > lengths[usual]) usual = n;
+    for (const typBUGA_VALS* r : rows)
+      if (r->intCnt != usual) {
+        const auto at = countAt.find(&r->intCnt);
+        UnevenRow u;
+        if (at != countAt.end()) u.line = at->second.first, u.row = at->second.second;
+        u.values = r->intCnt + 1;
+        u.othersValues = usual + 1;
+        found = u;
+        return;
+      }
+  }
+};
+
+}  // namespace
+
+std::optional<UnevenRow> FindUnevenRow(typBUGA_DATA& d) {
+  RowCheck v;
+  Visit(v, d);
+  return v.found;
+}
+
+void RowEvener::Table(const char*, std::vector<typBUGA_VALS*>& rows) {
+  bool grew = false;
+  int16_t longest = 0;
+  for (const typBUGA_VALS* r : rows) {
+    const auto was = before.find(r);
+    grew = grew || (was != before.end() && r->intCnt > was->second);
+    longest = std::max(longest, r->intCnt);
+  }
+  if (!grew) return;
+  for (typBUGA_VALS* r : rows) {
+    if (r->intCnt < 0) r->intCnt = 0;
+    r->sglVal.resize(static_cast<size_t>(r->intCnt) + 1, vb::kCostNotEnteredSng);
+    r->sglVal.resize(static_cast<size_t>(longest) + 1, vb::kCostNotEnteredSng);
+    r->intCnt = longest;
+  }
 }
 
 void ReadBugaBlocks(TextReader& r, typBUGA_DATA& d) { ReadBugaPart(r, d); }
@@ -91,6 +172,10 @@ ReadOutcome ParseBugaFileOf(const std::string& bytes, const std::string& shownNa
     out.error = costfile::DamagedFileMessage(shownName, e.Line(), e.what());
     return out;
   }
+  if (const auto u = FindUnevenRow(*data))
+    out.notice = "歩掛ファイル \"" + shownName + "\" の " + std::to_string(u->line) + " 行目: " + u->row + " の値の数 " +
+                 std::to_string(u->values) + " が同じ表のほかの行の " + std::to_string(u->othersValues) +
+                 " と違います。行が欠けたか重なったおそれがあります。値を確かめてください。";
   d = std::move(*data);
   h = std::move(history);
   out.result = kLoaded;
@@ -104,6 +189,7 @@ State& S() {
 
 int16_t LoadBugaFile(const std::string& fileName) {
   State& s = S();
+  s.strBugaLoadNotice.clear();
   auto path = costfile::SorvantPath(costfile::ProgramFolders().MainEXEPath, fileName);
   if (!path) {
     s.strBugaLoadError = "歩掛ファイル名 \"" + fileName + "\" が正しくありません。";
@@ -112,6 +198,7 @@ int16_t LoadBugaFile(const std::string& fileName) {
   ReadOutcome o = ReadBugaFile(*path, fileName, s.BugaData, s.strBugaHistory);
   if (o.result != kCannotOpen) s.strBugaHeader = o.header;
   s.strBugaLoadError = o.error;
+  s.strBugaLoadNotice = o.notice;
   return o.result;
 }
 
