@@ -84,7 +84,33 @@ struct RowCheck {
 std::optional<UnevenRow> FindUnevenRow(typBUGA_DATA& d) {
   RowCheck v;
   Visit(v, d);
-  return v.found;
+  if (v.found) return v.found;
+  // Lists whose length their use fixes: the estimate reads these elements
+  // and the editor shows these cells, no more and no fewer.
+  struct Fixed {
+    const int16_t& count;
+    int values;
+    const char* list;  // after the path of the count's record
+  } const fixed[] = {
+      {d.Anc5.Sounyuu.intBugaCnt, 2, ".sglBuga"},  // the insertion days are element 1
+      {d.Frame07.Buga.intCnt, 3, ""},              // the three cast-in-place rates
+      {d.Frame09.Buga.intCnt, 3, ""},
+      {d.Frame10.Buga.intCnt, 3, ""},
+      {d.Frame11.Buga.intCnt, 3, ""},
+      {d.Frame14.Extra.intCnt, 1, ""},                 // the fit frame's concrete factor
+      {d.Frame19.Item[1].intBugaCnt, 1, ".sglBuga"},  // the second super-metal item's days
+  };
+  for (const Fixed& f : fixed) {
+    if (f.count + 1 == f.values) continue;
+    const auto at = v.countAt.find(&f.count);
+    UnevenRow u;
+    if (at != v.countAt.end()) u.line = at->second.first, u.row = at->second.second + f.list;
+    u.values = f.count + 1;
+    u.othersValues = f.values;
+    u.fixedByUse = true;
+    return u;
+  }
+  return std::nullopt;
 }
 
 void RowEvener::Table(const char*, std::vector<typBUGA_VALS*>& rows) {
@@ -174,8 +200,8 @@ ReadOutcome ParseBugaFileOf(const std::string& bytes, const std::string& shownNa
   }
   if (const auto u = FindUnevenRow(*data))
     out.notice = "歩掛ファイル \"" + shownName + "\" の " + std::to_string(u->line) + " 行目: " + u->row + " の値の数 " +
-                 std::to_string(u->values) + " が同じ表のほかの行の " + std::to_string(u->othersValues) +
-                 " と違います。行が欠けたか重なったおそれがあります。値を確かめてください。";
+                 std::to_string(u->values) + (u->fixedByUse ? " がこの歩掛の使う " : " が同じ表のほかの行の ") +
+                 std::to_string(u->othersValues) + " と違います。行が欠けたか重なったおそれがあります。値を確かめてください。";
   d = std::move(*data);
   h = std::move(history);
   out.result = kLoaded;

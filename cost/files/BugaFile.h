@@ -47,10 +47,14 @@ struct ReadOutcome {
 // line lost or doubled inside the rows that a count after it took back into
 // step reads like that, and so does a file saved before the editors grew
 // whole tables. line is the line of the row's count.
+// A list whose length its use fixes (the insertion rate of the SSL/QSA
+// standard is element 1 of its list, a cast-in-place body has three rates)
+// reads the same way when it has another.
 struct UnevenRow {
   int line = 0;
   std::string row;  // e.g. "Anc1.Proc.Hensei(29)"
   int values = 0, othersValues = 0;
+  bool fixedByUse = false;  // othersValues is what the estimate uses, not other rows'
 };
 // The first such row, if any (d is only walked).
 std::optional<UnevenRow> FindUnevenRow(typBUGA_DATA& d);

@@ -106,8 +106,10 @@ TEST(CostFileStructure, LineDamageIsRefusedWithTheFileAndLineNamed) {
 // The format has no counts of its own for many runs of small values, so a
 // lost line there can fall back into step within a list or two: rows of one
 // table, or crews of one anchor block, of unlike lengths are read with a
-// notice. What still reads silently (a reaction-body value list or the
-// insertion rates, whose shapes differ from block to block) may only shrink.
+// notice, and so are the lists whose use fixes their length (the insertion
+// days, the cast-in-place rates) when they have another. What still reads
+// silently (reaction-body crews and rates whose lengths differ from item to
+// item) may only shrink.
 TEST(CostFileStructure, EveryLabourRateLineLostOrDoubledIsRefusedOrNoticed) {
   const std::string buga = testsupport::ReadAll(testsupport::DeliveredProgramDir() / "Sorvant/Bugakari.b180");
   std::vector<size_t> starts{0};
@@ -137,7 +139,7 @@ TEST(CostFileStructure, EveryLabourRateLineLostOrDoubledIsRefusedOrNoticed) {
   }
   std::cout << "labour rates, every line lost or doubled: " << 2 * (starts.size() - 11) << " cases, refused "
             << refused << ", notices " << noticed << ", read silently " << silent << "\n";
-  EXPECT_LE(silent, 59);
+  EXPECT_LE(silent, 26);
 }
 
 // The notice names the row that differs from the rest of its table and the
@@ -151,6 +153,7 @@ TEST(CostFileStructure, RowsOfUnlikeLengthsAreReadWithANotice) {
     const char* row;
     void (*change)(typBUGA_DATA&);
     int values, others;
+    bool fixedByUse = false;
   } cases[] = {
       {"Anc1.Proc.Hensei(29)", [](typBUGA_DATA& d) { d.Anc1.Proc.Hensei[29].intCnt = 1, d.Anc1.Proc.Hensei[29].sglVal.resize(2); }, 2, 3},
       {"Anc1.Dig.Buga(3,1)", [](typBUGA_DATA& d) { d.Anc1.Dig.Buga[3][1].intCnt = 9, d.Anc1.Dig.Buga[3][1].sglVal.resize(10); }, 10, 11},
@@ -160,6 +163,12 @@ TEST(CostFileStructure, RowsOfUnlikeLengthsAreReadWithANotice) {
       {"Iji.Work2.Hensei(0)", [](typBUGA_DATA& d) { d.Iji.Work2.Hensei[0].intCnt = 4, d.Iji.Work2.Hensei[0].sglVal.resize(5); }, 5, 11},
       // An injection list grown to hold a rate typed at value 11.
       {"Anc5.Pour.Extra(1)", [](typBUGA_DATA& d) { d.Anc5.Pour.Extra[1].intCnt = 11, d.Anc5.Pour.Extra[1].sglVal.resize(12, -9.0e10f); }, 12, 3},
+      // The insertion days are element 1 of their list: a list without it, or
+      // with a value after it, is not what the estimate reads.
+      {"Anc5.Sounyuu.sglBuga", [](typBUGA_DATA& d) { d.Anc5.Sounyuu.intBugaCnt = 0, d.Anc5.Sounyuu.sglBuga.resize(1); }, 1, 2, true},
+      {"Anc5.Sounyuu.sglBuga", [](typBUGA_DATA& d) { d.Anc5.Sounyuu.intBugaCnt = 2, d.Anc5.Sounyuu.sglBuga.resize(3); }, 3, 2, true},
+      {"Frame10.Buga", [](typBUGA_DATA& d) { d.Frame10.Buga.intCnt = 1, d.Frame10.Buga.sglVal.resize(2); }, 2, 3, true},
+      {"Frame19.Item(1).sglBuga", [](typBUGA_DATA& d) { d.Frame19.Item[1].intBugaCnt = 1, d.Frame19.Item[1].sglBuga.resize(2); }, 2, 1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
@@ -179,8 +188,10 @@ TEST(CostFileStructure, RowsOfUnlikeLengthsAreReadWithANotice) {
     size_t p = 0;
     for (int i = 1; i < u->line; ++i) p = bytes.find('\n', p) + 1;
     EXPECT_EQ(bytes.substr(p, bytes.find('\r', p) - p), std::to_string(c.values - 1));
+    EXPECT_EQ(u->fixedByUse, c.fixedByUse);
     EXPECT_EQ(o.notice, "歩掛ファイル \"Uneven.b180\" の " + std::to_string(u->line) + " 行目: " + c.row + " の値の数 " +
-                            std::to_string(c.values) + " が同じ表のほかの行の " + std::to_string(c.others) +
+                            std::to_string(c.values) + (c.fixedByUse ? " がこの歩掛の使う " : " が同じ表のほかの行の ") +
+                            std::to_string(c.others) +
                             " と違います。行が欠けたか重なったおそれがあります。値を確かめてください。");
   }
 }
