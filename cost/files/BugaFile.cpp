@@ -33,9 +33,45 @@ struct RowCheck {
   static constexpr bool kReading = false;
   static constexpr bool kInPlace = true;
   int line = 1 + static_cast<int>(costfile::History().size());  // header and history
+  std::unordered_map<const int16_t*, int> lineOf;               // of every count
+  const int16_t* unevenCount = nullptr;
+  int values = 0, usualValues = 0;
+
+  RowCheck() { lineOf.reserve(4096); }
+  void Push(const char*, int = -1, int = -1, int = -1) {}
+  void Pop() {}
+  void Count(const char*, int16_t& c, int64_t, int16_t = 4096) { lineOf.emplace(&c, ++line); }
+  template <class T>
+  void Val(const char*, T&, int = -1, int = -1, int = -1) {
+    ++line;
+  }
+  void Table(const char*, std::vector<typBUGA_VALS*>& rows) {
+    if (unevenCount || rows.size() < 2) return;
+    if (std::all_of(rows.begin(), rows.end(), [&](const typBUGA_VALS* r) { return r->intCnt == rows[0]->intCnt; }))
+      return;
+    // Most rows keep their length; a tie keeps the first row's.
+    std::map<int16_t, int> lengths;
+    for (const typBUGA_VALS* r : rows) ++lengths[r->intCnt];
+    int16_t usual = rows[0]->intCnt;
+    for (const auto& [n, k] : lengths)
+      if (k > lengths[usual]) usual = n;
+    for (const typBUGA_VALS* r : rows)
+      if (r->intCnt != usual) {
+        unevenCount = &r->intCnt;
+        values = r->intCnt + 1;
+        usualValues = usual + 1;
+        return;
+      }
+  }
+};
+
+// The path of the record that holds one count, e.g. "Anc1.Proc.Hensei(29)".
+struct CountPath {
+  static constexpr bool kReading = false;
+  static constexpr bool kInPlace = true;
+  const int16_t* target;
   std::vector<std::string> path;
-  std::unordered_map<const int16_t*, std::pair<int, std::string>> countAt;
-  std::optional<UnevenRow> found;
+  std::string found;
 
   void Push(const char* name, int i = -1, int j = -1, int k = -1) {
     std::string s = path.empty() ? std::string() : path.back() + ".";
@@ -50,41 +86,33 @@ struct RowCheck {
   }
   void Pop() { path.pop_back(); }
   void Count(const char*, int16_t& c, int64_t, int16_t = 4096) {
-    ++line;
-    if (!found) countAt[&c] = {line, path.empty() ? std::string() : path.back()};
+    if (&c == target && !path.empty()) found = path.back();
   }
   template <class T>
-  void Val(const char*, T&, int = -1, int = -1, int = -1) {
-    ++line;
-  }
-  void Table(const char*, std::vector<typBUGA_VALS*>& rows) {
-    if (found || rows.size() < 2) return;
-    std::map<int16_t, int> lengths;
-    for (const typBUGA_VALS* r : rows) ++lengths[r->intCnt];
-    if (lengths.size() < 2) return;
-    // Most rows keep their length; a tie keeps the first row's.
-    int16_t usual = rows[0]->intCnt;
-    for (const auto& [n, k] : lengths)
-      if (k > lengths[usual]) usual = n;
-    for (const typBUGA_VALS* r : rows)
-      if (r->intCnt != usual) {
-        const auto at = countAt.find(&r->intCnt);
-        UnevenRow u;
-        if (at != countAt.end()) u.line = at->second.first, u.row = at->second.second;
-        u.values = r->intCnt + 1;
-        u.othersValues = usual + 1;
-        found = u;
-        return;
-      }
-  }
+  void Val(const char*, T&, int = -1, int = -1, int = -1) {}
 };
+
+UnevenRow Named(typBUGA_DATA& d, const RowCheck& v, const int16_t* count, const char* list) {
+  UnevenRow u;
+  const auto at = v.lineOf.find(count);
+  if (at != v.lineOf.end()) u.line = at->second;
+  CountPath p{count, {}, {}};
+  Visit(p, d);
+  u.row = p.found + list;
+  return u;
+}
 
 }  // namespace
 
 std::optional<UnevenRow> FindUnevenRow(typBUGA_DATA& d) {
   RowCheck v;
   Visit(v, d);
-  if (v.found) return v.found;
+  if (v.unevenCount) {
+    UnevenRow u = Named(d, v, v.unevenCount, "");
+    u.values = v.values;
+    u.othersValues = v.usualValues;
+    return u;
+  }
   // Lists whose length their use fixes: the estimate reads these elements
   // and the editor shows these cells, no more and no fewer.
   struct Fixed {
@@ -102,9 +130,7 @@ std::optional<UnevenRow> FindUnevenRow(typBUGA_DATA& d) {
   };
   for (const Fixed& f : fixed) {
     if (f.count + 1 == f.values) continue;
-    const auto at = v.countAt.find(&f.count);
-    UnevenRow u;
-    if (at != v.countAt.end()) u.line = at->second.first, u.row = at->second.second + f.list;
+    UnevenRow u = Named(d, v, &f.count, f.list);
     u.values = f.count + 1;
     u.othersValues = f.values;
     u.fixedByUse = true;
