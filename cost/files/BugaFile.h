@@ -40,16 +40,15 @@ struct ReadOutcome {
   int16_t result = kCannotOpen;
   std::string header;
   std::string error;
-  std::string notice;  // a loaded file the user should look at (rows of unlike lengths)
+  std::string notice;  // a loaded file the user should look at (see UnevenRow)
 };
 
-// A row of a table whose number of values differs from the other rows': a
-// line lost or doubled inside the rows that a count after it took back into
-// step reads like that, and so does a file saved before the editors grew
-// whole tables. line is the line of the row's count.
-// A list whose length its use fixes (the insertion rate of the SSL/QSA
-// standard is element 1 of its list, a cast-in-place body has three rates)
-// reads the same way when it has another.
+// A row of a table whose number of values differs from the other rows', or
+// a list whose use fixes its length (the SSL/QSA insertion days are element
+// 1 of their list, a cast-in-place body has three rates) holding another: a
+// line lost or doubled that a count after it took back into step reads like
+// that, and so does a file saved before the editors grew whole tables. line
+// is the line of the count.
 struct UnevenRow {
   int line = 0;
   std::string row;  // e.g. "Anc1.Proc.Hensei(29)"
