@@ -59,7 +59,8 @@ struct TisouPolygon {
   double InnerY = 0;
 };
 
-struct TerrainData {
+// The terrain as the project file carries it.
+struct TerrainSaved {
   std::array<std::array<typZahyou, kLinePoints>, kLineSlots> TikeiZahyou{};
   std::array<int16_t, kLineSlots> TikeiZahyouCount{};
   std::array<int16_t, kLinePoints> SuberiPointType{};
@@ -70,10 +71,15 @@ struct TerrainData {
   std::array<double, 3> TanenkoZahyou{};  // centre X, centre Y, radius
   std::shared_ptr<CDataXYList> FutuukaList = std::make_shared<CDataXYList>();
   int16_t FutuukaFlag = 0;
+  typHyoujiHani HyoujiHani{};
+};
+
+// With the strata polygons, which are worked out from the lines and never
+// read from the file (an open leaves them, so its undo need not copy them).
+struct TerrainData : TerrainSaved {
   int16_t TisouPolygonCount = 0;
   int16_t TisouCount = 0;
   std::array<TisouPolygon, kPolygons> TisouPolygons{};
-  typHyoujiHani HyoujiHani{};
 };
 
 namespace terrain {

@@ -9,6 +9,7 @@
 #include "anchor/calc/engine/clsAnchor.h"
 
 #include <algorithm>
+#include <mutex>
 #include <type_traits>
 
 namespace {
@@ -26,6 +27,33 @@ template <class T>
 bool Same(const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) {
   if (!a || !b) return !a && !b;
   return !a->CheckModify(*b);
+}
+
+// A snapshot's terrain copy is large: its storage is kept for the next
+// snapshot, so each open does not hand the memory back to the system and
+// fault it in again. Never destroyed: snapshots may outlive the statics.
+struct SpareTerrain {
+  std::mutex m;
+  std::unique_ptr<TerrainSaved> kept;
+};
+SpareTerrain& Spare() {
+  static auto* s = new SpareTerrain;
+  return *s;
+}
+
+std::shared_ptr<TerrainSaved> CopyTerrain(const TerrainSaved& t) {
+  std::unique_ptr<TerrainSaved> p;
+  {
+    std::lock_guard<std::mutex> lock(Spare().m);
+    p = std::move(Spare().kept);
+  }
+  if (p) *p = t;
+  else p = std::make_unique<TerrainSaved>(t);
+  return std::shared_ptr<TerrainSaved>(p.release(), [](TerrainSaved* q) {
+    std::unique_ptr<TerrainSaved> back(q);
+    std::lock_guard<std::mutex> lock(Spare().m);
+    if (!Spare().kept) Spare().kept = std::move(back);
+  });
 }
 
 [[noreturn]] void Damaged(const char* what) {
@@ -97,10 +125,16 @@ ProjectSnapshot ProjectSnapshot::Take() {
   ProjectState cur = ProjectState::Current();
   s.p_ = CloneProjectData(cur.p);
   s.lc_ = std::make_shared<LayoutConditions>(cur.lc);
-  s.t_ = std::make_shared<TerrainData>(cur.t);
+  s.t_ = CopyTerrain(cur.t);
   s.t_->FutuukaList = Clone(cur.t.FutuukaList);
   s.r_ = cur.r;
   return s;
+}
+
+ProjectState ProjectSnapshot::View() {
+  if (!view_) view_ = std::make_shared<TerrainData>();
+  static_cast<TerrainSaved&>(*view_) = *t_;
+  return {p_, *lc_, *view_, r_};
 }
 
 // Copies again, so the snapshot can be restored more than once; in place,
@@ -109,7 +143,7 @@ void ProjectSnapshot::Restore() const {
   ProjectState cur = ProjectState::Current();
   cur.p = CloneProjectData(p_);
   cur.lc = *lc_;
-  cur.t = *t_;
+  static_cast<TerrainSaved&>(cur.t) = *t_;
   cur.t.FutuukaList = Clone(t_->FutuukaList);
   cur.r = r_;
 }

@@ -65,13 +65,14 @@ class ProjectSnapshot {
   static ProjectSnapshot Take();
   void Restore() const;
   // The copies themselves (for comparison).
-  ProjectState View() { return {p_, *lc_, *t_, r_}; }
+  ProjectState View();
 
  private:
   ProjectData p_;
   std::shared_ptr<LayoutConditions> lc_;
-  std::shared_ptr<TerrainData> t_;
+  std::shared_ptr<TerrainSaved> t_;  // the polygons are left to the state
   ProjectFileRecords r_;
+  std::shared_ptr<TerrainData> view_;
 };
 
 // Deep copy of the objects ProjectData holds (every shared object its own).
