@@ -100,11 +100,15 @@ ProjectState ProjectState::Current() {
   return {mdlMain::Project(), layoutcond::State(), terrain::State(), projectfile::Records()};
 }
 
-ProjectData CloneProjectData(const ProjectData& p) {
+namespace {
+
+ProjectData CloneProjectData(const ProjectData& p, bool shareReplaced) {
   ProjectData c = p;
   c.DataCheck = Clone(p.DataCheck);
-  c.SuuryouJyouken = Clone(p.SuuryouJyouken);
-  c.ThicknessList = Clone(p.ThicknessList);
+  if (!shareReplaced) {
+    c.SuuryouJyouken = Clone(p.SuuryouJyouken);
+    c.ThicknessList = Clone(p.ThicknessList);
+  }
   c.DanmenCommon = Clone(p.DanmenCommon);
   c.TekkinRange = Clone(p.TekkinRange);
   c.StirrupRange = Clone(p.StirrupRange);
@@ -120,13 +124,17 @@ ProjectData CloneProjectData(const ProjectData& p) {
   return c;
 }
 
-ProjectSnapshot ProjectSnapshot::Take() {
+}  // namespace
+
+ProjectData CloneProjectData(const ProjectData& p) { return CloneProjectData(p, false); }
+
+ProjectSnapshot ProjectSnapshot::Take(bool shareReplaced) {
   ProjectSnapshot s;
   ProjectState cur = ProjectState::Current();
-  s.p_ = CloneProjectData(cur.p);
+  s.p_ = CloneProjectData(cur.p, shareReplaced);
   s.lc_ = std::make_shared<LayoutConditions>(cur.lc);
   s.t_ = CopyTerrain(cur.t);
-  s.t_->FutuukaList = Clone(cur.t.FutuukaList);
+  if (!shareReplaced) s.t_->FutuukaList = Clone(cur.t.FutuukaList);
   s.r_ = cur.r;
   return s;
 }

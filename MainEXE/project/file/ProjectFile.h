@@ -62,7 +62,10 @@ struct ProjectState {
 // project that was open before.
 class ProjectSnapshot {
  public:
-  static ProjectSnapshot Take();
+  // shareReplaced: the objects mdlMain::InitProjectObjects replaces (the
+  // quantity conditions, the thickness and boundary lists) are held, not
+  // copied, for a caller that replaces them before anything else changes.
+  static ProjectSnapshot Take(bool shareReplaced = false);
   void Restore() const;
   // The copies themselves (for comparison).
   ProjectState View();
