@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "MainEXE/project/DataClasses.h"
 #include "common/geometry/GeoTypes.h"  // typZahyou: X horizontal, Y elevation (m)
@@ -82,6 +83,8 @@ struct TerrainData : TerrainSaved {
   std::array<TisouPolygon, kPolygons> TisouPolygons{};
 };
 
+struct XYLineBytes;
+
 namespace terrain {
 
 // The one set of the process (allocated once; the tables are large).
@@ -97,6 +100,8 @@ CDataZahyouList BuildSavedLines(const TerrainData& t);
 // 24 lines of 501 points are taken, each coordinate rounded to 3 decimals;
 // points the block does not hold are left as they are.
 void TakeSavedLines(const CDataZahyouList& z, TerrainData& t);
+// The same from the lines as the file holds them.
+void TakeSavedLines(const std::vector<XYLineBytes>& lines, TerrainData& t);
 
 // Text of a soil class code; any code outside 0..10 reads as "未設定".
 std::string DoshitsuName(int code);

@@ -369,11 +369,11 @@ void Blocks(BlockIO& io, ProjectState& s, const OldAncReader& readOldAnc) {
   io(t.HyoujiHani);
   io.Done(12);
   if (io.loading) {
-    CDataZahyouList z;
     RequireCount(f);
-    SerzDataZahyouList().Serialize(z, f, true, io.version);
-    projectranges::CheckSavedLines(z);
-    terrain::TakeSavedLines(z, t);
+    // The points are checked and taken where the file's bytes hold them.
+    const std::vector<XYLineBytes> lines = ReadZahyouListBytes(f);
+    projectranges::CheckSavedLines(lines);
+    terrain::TakeSavedLines(lines, t);
   } else {
     CDataZahyouList z = terrain::BuildSavedLines(t);
     SerzDataZahyouList().Serialize(z, f, false, 0);

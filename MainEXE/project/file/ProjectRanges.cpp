@@ -34,10 +34,11 @@ void Coordinate(double v, const char* field) {
 }
 
 // The points of a list; a refusal names the list, the point and the axis.
-void Points(const std::vector<CDataXY>& pts, const std::string& list) {
-  for (size_t k = 0; k < pts.size(); ++k) {
-    const bool x = OffCoordinate(pts[k].Xvalue);
-    if (x || OffCoordinate(pts[k].Yvalue))
+void Points(const XYLineBytes& pts, const std::string& list) {
+  for (int32_t k = 0; k < pts.count; ++k) {
+    const CDataXY p = pts.Point(k);
+    const bool x = OffCoordinate(p.Xvalue);
+    if (x || OffCoordinate(p.Yvalue))
       Refuse(list + std::to_string(k + 1) + " 点目の" + (x ? " X 座標" : " Y 座標"));
   }
 }
@@ -92,11 +93,14 @@ bool UsableRange(const typHyoujiHani& h) {
 
 }  // namespace
 
-void CheckSavedLines(const CDataZahyouList& z) {
-  for (int l = 1; l <= z.count(); ++l) Points(z.item(l)->points(), "地形線 " + std::to_string(l - 1) + " の ");
+void CheckSavedLines(const std::vector<XYLineBytes>& lines) {
+  for (size_t l = 0; l < lines.size(); ++l) Points(lines[l], "地形線 " + std::to_string(l) + " の ");
 }
 
-void CheckBoundary(const CDataXYList& list) { Points(list.points(), "境界線の "); }
+void CheckBoundary(const CDataXYList& list) {
+  const std::vector<CDataXY>& pts = list.points();
+  Points({reinterpret_cast<const char*>(pts.data()), static_cast<int32_t>(pts.size())}, "境界線の ");
+}
 
 std::vector<std::string> CheckLoaded(ProjectState& s) {
   std::vector<std::string> reset;
