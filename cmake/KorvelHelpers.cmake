@@ -111,6 +111,19 @@ function(_korvel_translate_deps comp out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
+# A folder's sources compile as one: the headers, templates and inline code
+# they share are compiled once, not once per source. The launcher keeps apart
+# the sources that would change each other's meaning in one unit, and
+# compiles apart those that still clash, so a new source never breaks the
+# build for it.
+function(_korvel_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0
+    CXX_COMPILER_LAUNCHER "${PROJECT_SOURCE_DIR}/scripts/unity-or-apart;${CMAKE_CXX_COMPILER_LAUNCHER}")
+  if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/scripts/unity-or-apart)
+  endif()
+endfunction()
+
 function(_korvel_qt target)
   set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC OFF AUTORCC ON)
   target_link_libraries(${target} PUBLIC Qt6::Widgets)
@@ -157,6 +170,7 @@ function(korvel_library name)
   if(deps)
     target_link_libraries(${name} PUBLIC ${deps})
   endif()
+  _korvel_unity(${name})
   if(A_QT)
     _korvel_qt(${name})
   endif()
@@ -248,15 +262,7 @@ function(korvel_test name)
     target_compile_options(${name} PRIVATE -O1 -g0)
   endif()
   add_dependencies(${name} korvel_data)
-  # A folder's test sources compile as one: the headers, templates and
-  # inline code they share are compiled once, not once per source. Sources
-  # that clash as one (two helpers of one name) are compiled apart by the
-  # launcher, so a new test never breaks the build for it.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0
-    CXX_COMPILER_LAUNCHER "${PROJECT_SOURCE_DIR}/scripts/unity-or-apart;${CMAKE_CXX_COMPILER_LAUNCHER}")
-  if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
-    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/scripts/unity-or-apart)
-  endif()
+  _korvel_unity(${name})
 
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   string(REGEX MATCH "^[^/]+" program "${rel}")
