@@ -28,6 +28,18 @@ if(KORVEL_WITH_QT AND NOT TARGET kv_qt_pch)
     <QtWidgets/QApplication> <QtGui/QPainter> <vector> <string> <memory>)
 endif()
 
+# Tests compile light: they check results, not speed, and the code they
+# check is the libraries'. Under the sanitizers the test code keeps the
+# address checks and the undefined-behaviour checks that cost little to
+# compile; the libraries keep every check.
+function(_korvel_test_flags target)
+  if(KORVEL_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=vptr,null,alignment,object-size)
+  else()
+    target_compile_options(${target} PRIVATE -O0 -g0)
+  endif()
+endfunction()
+
 # Precompiled headers of the tests, compiled as the tests are (light), the
 # Qt tests' with the Qt headers too: a header is precompiled once and used
 # only where the flags match.
@@ -35,9 +47,7 @@ function(_korvel_test_pch target)
   file(WRITE ${PROJECT_BINARY_DIR}/${target}.cpp "// precompiled test headers\n")
   add_library(${target} STATIC ${PROJECT_BINARY_DIR}/${target}.cpp)
   target_link_libraries(${target} PUBLIC GTest::gtest GTest::gmock ${ARGN})
-  if(NOT KORVEL_SANITIZE)
-    target_compile_options(${target} PRIVATE -O1 -g0)
-  endif()
+  _korvel_test_flags(${target})
   target_precompile_headers(${target} PUBLIC
     <gtest/gtest.h> <gmock/gmock.h> <vector> <string> <memory> <filesystem> <functional> <map>
     <sstream> <fstream> <algorithm> ${KORVEL_QT_PCH_HEADERS})
@@ -257,10 +267,7 @@ function(korvel_test name)
   add_library(${name} OBJECT ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${deps} kv_testpictures GTest::gtest GTest::gmock)
-  # Tests compile light: they check results, not speed.
-  if(NOT KORVEL_SANITIZE)
-    target_compile_options(${name} PRIVATE -O1 -g0)
-  endif()
+  _korvel_test_flags(${name})
   add_dependencies(${name} korvel_data)
   _korvel_unity(${name})
 
