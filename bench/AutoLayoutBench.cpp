@@ -8,7 +8,8 @@
 // through the cost component, the cost data files read once per pass), and
 // BM_CostPass500 times that pass alone over the cases of one run.
 // BM_ArithmeticBound500 is the arithmetic of that same run on plain arrays
-// (what it holds is listed above it).
+// (what it holds is listed above it); BM_ArithmeticBoundPlacement500 leaves
+// out the reaction bodies and the cost, the bound of BM_AutoLayout500.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -422,7 +423,11 @@ bool FrameOfCase(const BoundData& D, double Td, double a, double b, const int* r
   return all;
 }
 
-void BM_ArithmeticBound500(benchmark::State& state) {
+// kBodies: with the reaction body and the cost lines of every case (the
+// bound of the runs with reaction bodies and cost); without them the bound
+// of BM_AutoLayout500.
+template <bool kBodies>
+void ArithmeticBound500(benchmark::State& state) {
   Setup& s = S();
   BoundData& D = Bound();
   if (!s.ok || !D.ok) return state.SkipWithError("the sample could not be prepared");
@@ -485,14 +490,17 @@ void BM_ArithmeticBound500(benchmark::State& state) {
               La = std::clamp(std::ceil(std::max(lsa, la) * 2) / 2, 3.0, 10.0);
               break;
             }
-            const bool fit = FrameOfCase(D, td, a, b, rangeRows, n);
-            // The case's cost lines.
+            bool fit = false;
             int64_t yen = 0;
             double days = 0;
-            for (const CostLine& l : D.lines[caseNo]) {
-              yen += static_cast<int64_t>(std::nearbyint(static_cast<double>(l.qty) * l.price));
-              days += static_cast<double>(l.qty) * l.day;
-              ++n.costLines;
+            if constexpr (kBodies) {
+              fit = FrameOfCase(D, td, a, b, rangeRows, n);
+              // The case's cost lines.
+              for (const CostLine& l : D.lines[caseNo]) {
+                yen += static_cast<int64_t>(std::nearbyint(static_cast<double>(l.qty) * l.price));
+                days += static_cast<double>(l.qty) * l.day;
+                ++n.costLines;
+              }
             }
             ++caseNo;
             sum += free + m * La + fit + static_cast<double>(yen) + days;
@@ -507,6 +515,10 @@ void BM_ArithmeticBound500(benchmark::State& state) {
   state.counters["barChecks"] = static_cast<double>(n.barChecks);
   state.counters["costLines"] = static_cast<double>(n.costLines);
 }
+void BM_ArithmeticBound500(benchmark::State& state) { ArithmeticBound500<true>(state); }
 BENCHMARK(BM_ArithmeticBound500)->Unit(benchmark::kMillisecond);
+// Placement, design force and lengths only: the bound of BM_AutoLayout500.
+void BM_ArithmeticBoundPlacement500(benchmark::State& state) { ArithmeticBound500<false>(state); }
+BENCHMARK(BM_ArithmeticBoundPlacement500)->Unit(benchmark::kMillisecond);
 
 }  // namespace

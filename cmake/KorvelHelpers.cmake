@@ -28,6 +28,18 @@ if(KORVEL_WITH_QT AND NOT TARGET kv_qt_pch)
     <QtWidgets/QApplication> <QtGui/QPainter> <vector> <string> <memory>)
 endif()
 
+# Tests compile light: they check results, not speed, and the code they
+# check is the libraries'. Under the sanitizers the test code keeps the
+# address checks and the undefined-behaviour checks that cost little to
+# compile; the libraries keep every check.
+function(_korvel_test_flags target)
+  if(KORVEL_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=vptr,null,alignment,object-size)
+  else()
+    target_compile_options(${target} PRIVATE -O0 -g0)
+  endif()
+endfunction()
+
 # Precompiled headers of the tests, compiled as the tests are (light), the
 # Qt tests' with the Qt headers too: a header is precompiled once and used
 # only where the flags match.
@@ -35,9 +47,7 @@ function(_korvel_test_pch target)
   file(WRITE ${PROJECT_BINARY_DIR}/${target}.cpp "// precompiled test headers\n")
   add_library(${target} STATIC ${PROJECT_BINARY_DIR}/${target}.cpp)
   target_link_libraries(${target} PUBLIC GTest::gtest GTest::gmock ${ARGN})
-  if(NOT KORVEL_SANITIZE)
-    target_compile_options(${target} PRIVATE -O1 -g0)
-  endif()
+  _korvel_test_flags(${target})
   target_precompile_headers(${target} PUBLIC
     <gtest/gtest.h> <gmock/gmock.h> <vector> <string> <memory> <filesystem> <functional> <map>
     <sstream> <fstream> <algorithm> ${KORVEL_QT_PCH_HEADERS})
@@ -111,6 +121,19 @@ function(_korvel_translate_deps comp out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
+# A folder's sources compile as one: the headers, templates and inline code
+# they share are compiled once, not once per source. The launcher keeps apart
+# the sources that would change each other's meaning in one unit, and
+# compiles apart those that still clash, so a new source never breaks the
+# build for it.
+function(_korvel_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0
+    CXX_COMPILER_LAUNCHER "${PROJECT_SOURCE_DIR}/scripts/unity-or-apart;${CMAKE_CXX_COMPILER_LAUNCHER}")
+  if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/scripts/unity-or-apart)
+  endif()
+endfunction()
+
 function(_korvel_qt target)
   set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC OFF AUTORCC ON)
   target_link_libraries(${target} PUBLIC Qt6::Widgets)
@@ -157,6 +180,7 @@ function(korvel_library name)
   if(deps)
     target_link_libraries(${name} PUBLIC ${deps})
   endif()
+  _korvel_unity(${name})
   if(A_QT)
     _korvel_qt(${name})
   endif()
@@ -243,20 +267,9 @@ function(korvel_test name)
   add_library(${name} OBJECT ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${deps} kv_testpictures GTest::gtest GTest::gmock)
-  # Tests compile light: they check results, not speed.
-  if(NOT KORVEL_SANITIZE)
-    target_compile_options(${name} PRIVATE -O1 -g0)
-  endif()
+  _korvel_test_flags(${name})
   add_dependencies(${name} korvel_data)
-  # A folder's test sources compile as one: the headers, templates and
-  # inline code they share are compiled once, not once per source. Sources
-  # that clash as one (two helpers of one name) are compiled apart by the
-  # launcher, so a new test never breaks the build for it.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0
-    CXX_COMPILER_LAUNCHER "${PROJECT_SOURCE_DIR}/scripts/unity-or-apart;${CMAKE_CXX_COMPILER_LAUNCHER}")
-  if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
-    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/scripts/unity-or-apart)
-  endif()
+  _korvel_unity(${name})
 
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   string(REGEX MATCH "^[^/]+" program "${rel}")

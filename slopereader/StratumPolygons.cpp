@@ -279,6 +279,20 @@ PreparedPolygon::PreparedPolygon(Polyline pts) : pts_(std::move(pts)) {
   if (pts_.empty()) return;
   edges_.reserve(pts_.size());
   for (size_t i = 0, j = pts_.size() - 1; i < pts_.size(); j = i++) edges_.push_back(MakeEdge(pts_[j], pts_[i]));
+  runs_.reserve((edges_.size() + kRunEdges - 1) / kRunEdges);
+  for (size_t k = 0; k < edges_.size(); k += kRunEdges) {
+    const Edge& f = edges_[k];
+    Run r{k, std::min(k + kRunEdges, edges_.size()), f.lo, f.hi, f.len, std::min(f.a.y, f.b.y), std::max(f.a.y, f.b.y)};
+    for (size_t i = k + 1; i < r.end; ++i) {
+      const Edge& e = edges_[i];
+      r.lo = {std::min(r.lo.x, e.lo.x), std::min(r.lo.y, e.lo.y)};
+      r.hi = {std::max(r.hi.x, e.hi.x), std::max(r.hi.y, e.hi.y)};
+      r.maxLen = std::max(r.maxLen, e.len);
+      r.yLo = std::min({r.yLo, e.a.y, e.b.y});
+      r.yHi = std::max({r.yHi, e.a.y, e.b.y});
+    }
+    runs_.push_back(r);
+  }
   Pt lo = pts_[0], hi = pts_[0];
   for (Pt p : pts_) {
     usable_ = usable_ && brenik::Usable(p.x) && brenik::Usable(p.y);
@@ -298,12 +312,31 @@ PreparedPolygon::PreparedPolygon(Polyline pts) : pts_(std::move(pts)) {
 bool PreparedPolygon::Contains(Pt p) const {
   if (pts_.size() < 3 || !usable_ || !brenik::Usable(p.x) || !brenik::Usable(p.y)) return false;
   if (p.x < lo_.x || p.x > hi_.x || p.y < lo_.y || p.y > hi_.y) return false;
-  for (const Edge& e : edges_) {
-    if (p.x >= e.lo.x && p.x <= e.hi.x && p.y >= e.lo.y && p.y <= e.hi.y &&
-        std::abs(Cross(e.a, e.b, p)) <= e.onTol)
-      return true;
+  // A point outside a run's box is outside each of its edges' boxes.
+  for (const Run& r : runs_) {
+    if (p.x < r.lo.x || p.x > r.hi.x || p.y < r.lo.y || p.y > r.hi.y) continue;
+    for (size_t k = r.begin; k < r.end; ++k) {
+      const Edge& e = edges_[k];
+      if (p.x >= e.lo.x && p.x <= e.hi.x && p.y >= e.lo.y && p.y <= e.hi.y &&
+          std::abs(Cross(e.a, e.b, p)) <= e.onTol)
+        return true;
+    }
   }
-  return InsideEvenOdd(pts_, p);
+  // Even-odd as InsideEvenOdd (edge k joins point k to the one before it);
+  // a run whose ends all lie above p, or all at or below it, has no edge
+  // straddling it.
+  bool in = false;
+  for (const Run& r : runs_) {
+    if (r.yLo > p.y || r.yHi <= p.y) continue;
+    for (size_t k = r.begin; k < r.end; ++k) {
+      const Pt a = edges_[k].b, b = edges_[k].a;
+      if ((a.y > p.y) != (b.y > p.y)) {
+        const double x = (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x;
+        if (p.x < x) in = !in;
+      }
+    }
+  }
+  return in;
 }
 
 bool PolyRgn(const Polyline& poly, Pt p) { return PreparedPolygon(poly).Contains(p); }
@@ -356,11 +389,21 @@ bool CrossPoints(std::span<const PreparedPolygon> polys, Pt a, Pt b, std::vector
     // farther from the segment's than this with a threefold margin adds
     // no crossing.
     const double reach = 1e-6 + 0.01 * q.len;
+    // A run's box holds its edges' boxes and its gap is the widest of
+    // theirs; rounding is monotonic, so a run this test skips holds no edge
+    // the edge test would take.
     for (const PreparedPolygon& p : polys) {
-      for (const PreparedPolygon::Edge& e : p.Edges()) {
-        const double gap = reach + 0.01 * e.len;
-        if (e.lo.x - hi.x > gap || lo.x - e.hi.x > gap || e.lo.y - hi.y > gap || lo.y - e.hi.y > gap) continue;
-        Crossings(q, e, ts);
+      const std::span<const PreparedPolygon::Edge> edges = p.Edges();
+      for (const PreparedPolygon::Run& r : p.Runs()) {
+        const double runGap = reach + 0.01 * r.maxLen;
+        if (r.lo.x - hi.x > runGap || lo.x - r.hi.x > runGap || r.lo.y - hi.y > runGap || lo.y - r.hi.y > runGap)
+          continue;
+        for (size_t k = r.begin; k < r.end; ++k) {
+          const PreparedPolygon::Edge& e = edges[k];
+          const double gap = reach + 0.01 * e.len;
+          if (e.lo.x - hi.x > gap || lo.x - e.hi.x > gap || e.lo.y - hi.y > gap || lo.y - e.hi.y > gap) continue;
+          Crossings(q, e, ts);
+        }
       }
     }
   }

@@ -63,9 +63,21 @@ class PreparedPolygon {
     double onTol;     // how far off the edge a point still lies on it
     Pt lo, hi;        // the edge's box widened by that tolerance
   };
+  // A run of consecutive edges (four: the most the sample strata gain
+  // from) with the box of their tolerance boxes, the
+  // longest of them and the span of their end points' heights: a query far
+  // from the box, or a height outside the span, skips every edge of the run.
+  struct Run {
+    size_t begin, end;  // edge indexes
+    Pt lo, hi;
+    double maxLen;
+    double yLo, yHi;
+  };
+  static constexpr size_t kRunEdges = 4;
   explicit PreparedPolygon(Polyline pts);
   const Polyline& Points() const { return pts_; }
   std::span<const Edge> Edges() const { return edges_; }
+  std::span<const Run> Runs() const { return runs_; }
   // As PolyRgn.
   bool Contains(Pt p) const;
   bool Usable() const { return usable_; }  // every coordinate usable (brenik::Usable)
@@ -73,6 +85,7 @@ class PreparedPolygon {
  private:
   Polyline pts_;
   std::vector<Edge> edges_;
+  std::vector<Run> runs_;
   Pt lo_{}, hi_{};  // outside this box the polygon holds no point
   bool usable_ = true;
 };

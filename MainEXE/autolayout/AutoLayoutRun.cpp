@@ -1,7 +1,9 @@
 #include "MainEXE/autolayout/AutoLayoutRun.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <optional>
 
 #include "MainEXE/autolayout/HanSelection.h"
 #include "MainEXE/autolayout/LayoutGeometry.h"
@@ -72,7 +74,10 @@ double RowAllowance(double K0, const RunInput& in, int resultIndex) {
 }
 
 CaseRow AnchoredRow(const AnchorRow& ar, double phi, double La, double K, float unit, float minFree) {
-  const typZahyou d{std::cos(phi), std::sin(phi)};
+  return AnchoredRow(ar, {std::cos(phi), std::sin(phi)}, La, K, unit, minFree);
+}
+
+CaseRow AnchoredRow(const AnchorRow& ar, const typZahyou& d, double La, double K, float unit, float minFree) {
   CaseRow row;
   row.head = ar.head;
   row.slipAngle = ar.slipAngle;
@@ -121,6 +126,14 @@ Placement PlaceCombination(const RunInput& in, double a, int m, double alpha, do
   return PlaceAnchorRows(pin);
 }
 
+void PlaceCombination(const RunInput& in, double a, int m, double alpha, double b, Placement& out,
+                      PlacementScratch& scratch, const std::vector<typZahyou>* shifted, const FaceGeometry* faces) {
+  PlacementInput pin = CombinationInput(in, a, m, alpha, b);
+  pin.anchorageShifted = shifted;
+  pin.faces = faces;
+  PlaceAnchorRows(pin, out, scratch);
+}
+
 double CombinationTheta(const RunInput& in, const Placement& pl, std::string& name) {
   SlipAngleInput sin;
   sin.mode = in.lc->ThetaType;
@@ -134,13 +147,56 @@ double CombinationTheta(const RunInput& in, const Placement& pl, std::string& na
 
 void OrderTopToBottom(std::vector<CaseRow>& rs) {
   // The exchange pass the tables have always used: rows of equal height
-  // are exchanged too.
-  for (size_t i = 0; i < rs.size(); ++i)
-    for (size_t j = i + 1; j < rs.size(); ++j)
-      if (!(rs[i].head.Y > rs[j].head.Y)) std::swap(rs[i], rs[j]);
+  // are exchanged too. It runs on the heights and places, and the rows are
+  // then moved once each.
+  const size_t n = rs.size();
+  if (n > static_cast<size_t>(kMaxAnchors)) {
+    for (size_t i = 0; i < n; ++i)
+      for (size_t j = i + 1; j < n; ++j)
+        if (!(rs[i].head.Y > rs[j].head.Y)) std::swap(rs[i], rs[j]);
+    return;
+  }
+  std::array<double, kMaxAnchors> y;
+  std::array<uint8_t, kMaxAnchors> from;  // the row that ends at each place
+  for (size_t i = 0; i < n; ++i) {
+    y[i] = rs[i].head.Y;
+    from[i] = static_cast<uint8_t>(i);
+  }
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = i + 1; j < n; ++j)
+      if (!(y[i] > y[j])) {
+        std::swap(y[i], y[j]);
+        std::swap(from[i], from[j]);
+      }
+  // Follow each cycle of the permutation once.
+  std::array<bool, kMaxAnchors> done{};
+  for (size_t i = 0; i < n; ++i) {
+    if (done[i] || from[i] == i) continue;
+    const CaseRow first = rs[i];
+    size_t k = i;
+    while (from[k] != i) {
+      rs[k] = rs[from[k]];
+      done[k] = true;
+      k = from[k];
+    }
+    rs[k] = first;
+    done[k] = true;
+  }
 }
 
 namespace {
+
+// The same list to the bit, so the cases show the same faces.
+bool SameNoriList(const std::vector<NoriItem>& x, const std::vector<NoriItem>& y) {
+  const auto same = [](double u, double v) { return std::bit_cast<uint64_t>(u) == std::bit_cast<uint64_t>(v); };
+  const auto samePoint = [&](const typZahyou& p, const typZahyou& q) { return same(p.X, q.X) && same(p.Y, q.Y); };
+  return std::equal(x.begin(), x.end(), y.begin(), y.end(), [&](const NoriItem& a, const NoriItem& b) {
+    return a.range == b.range && same(a.Tate, b.Tate) && a.haitiSet == b.haitiSet && a.haitiType == b.haitiType &&
+           same(a.AncHanare, b.AncHanare) && samePoint(a.TopPoint, b.TopPoint) &&
+           samePoint(a.BottomPoint, b.BottomPoint) && a.lineType == b.lineType && a.AncNum == b.AncNum &&
+           same(a.JyogaiTop, b.JyogaiTop) && same(a.JyogaiBottom, b.JyogaiBottom);
+  });
+}
 
 class Run {
  public:
@@ -169,6 +225,8 @@ class Run {
     // The anchorage ground the anchors are cast to is the same for every
     // combination (it depends on the run's lines and margin only).
     shiftedAnchorage_ = ShiftedAnchorage(CombinationInput(in_, 0, 0, 0, 0));
+    // So are the faces of the ranges.
+    faces_ = PrepareFaces(CombinationInput(in_, 0, 0, 0, 0));
 
     const auto as = LoopValues(A[0], A[1], A[2], false);
     const auto ms = LoopValues(M[0], M[1], M[2], true);
@@ -200,12 +258,23 @@ class Run {
   }
 
  private:
+  // An anchor by the bits of its head and tip.
+  struct SoilKey {
+    uint64_t hx, hy, tx, ty;
+    bool operator==(const SoilKey&) const = default;
+  };
+  struct SoilMemo {
+    SoilKey key;
+    std::array<double, kSoilColumns> soil;
+  };
+
   void Combination(double a, int m, double alpha) {
     anc_.sngGIncLow = static_cast<float>(alpha);
     anc_.sngGIncUpp = static_cast<float>(alpha);
     anc_.sngGIncInt = 1.0f;
 
-    const Placement pl = PlaceCombination(in_, a, m, alpha, b_, &shiftedAnchorage_);
+    PlaceCombination(in_, a, m, alpha, b_, placement_, placementScratch_, &shiftedAnchorage_, faces_.get());
+    const Placement& pl = placement_;
     int16_t combCode = pl.error;
     std::string thetaName;
     const double theta = CombinationTheta(in_, pl, thetaName);
@@ -215,7 +284,10 @@ class Run {
     std::vector<TypKekka> rows = anchor_.Design(anc_, in_.selectAncNumType, in_.selectType, err);
     if (err != 0) combCode = err;
     std::vector<typ_Anc> joy = anchor_.QuantityRecords();
-    auto nori = std::make_shared<const std::vector<NoriItem>>(pl.noriList);
+    // Combinations of one spacing and row count mostly list the same faces:
+    // their cases share the list.
+    if (!nori_ || !SameNoriList(*nori_, pl.noriList)) nori_ = std::make_shared<const std::vector<NoriItem>>(pl.noriList);
+    const std::shared_ptr<const std::vector<NoriItem>>& nori = nori_;
 
     auto base = [&](LayoutCase& c) {
       c.combination = res_.combinations;
@@ -230,7 +302,8 @@ class Run {
     };
 
     for (size_t q = 0; q < rows.size() && res_.cases.size() < capacity_; ++q) {
-      LayoutCase c;
+      // Built in place: the cases are reserved for the whole run.
+      LayoutCase& c = res_.cases.emplace_back();
       base(c);
       c.hasResult = true;
       c.resultIndex = static_cast<int>(q);
@@ -240,14 +313,13 @@ class Run {
         c.hasQuantity = true;
       }
       ResultRow(c, pl, combCode);
-      res_.cases.push_back(std::move(c));
     }
     if (rows.empty()) {
       // A combination the component could not design still shows its
       // patterns, each with the reason; never as a case without a fault.
       int16_t code = err != 0 ? err : combCode != 0 ? combCode : 2;
       for (int j = 0; j < anc_.intTendonNum && res_.cases.size() < capacity_; ++j) {
-        LayoutCase c;
+        LayoutCase& c = res_.cases.emplace_back();
         base(c);
         c.resultIndex = j;
         c.kekka.Dansuu = anc_.intGPlateNum;
@@ -256,7 +328,6 @@ class Run {
         c.kekka.theta = anc_.sngGrade;
         c.kekka.Tendon = GetErrString(code, c.kekka.Tendon);
         c.kekka.ErrNo = code;
-        res_.cases.push_back(std::move(c));
       }
     }
   }
@@ -293,7 +364,11 @@ class Run {
     for (int r = 0; r < kRanges; ++r) c.rangeRowCount[r] = pl.rangeRowCount[r];
     c.margins = pl.margins;
 
-    const double phi = pl.ancDirRad;
+    if (!dirFor_ || std::bit_cast<uint64_t>(*dirFor_) != std::bit_cast<uint64_t>(pl.ancDirRad)) {
+      dirFor_ = pl.ancDirRad;
+      dir_ = {std::cos(pl.ancDirRad), std::sin(pl.ancDirRad)};
+    }
+    const typZahyou dir = dir_;
     const float unit = GetJiyutyoRoundUnit(lc_.JiyuutyouMarumeType, lc_.JiyuutyouMarume);
     bool fit = false;
     HanChoice choice;
@@ -341,7 +416,7 @@ class Run {
         }
       }
       const double K = RowAllowance(RowSection(choice, fit, P)[0], in_, c.resultIndex);
-      CaseRow row = AnchoredRow(ar, phi, La, K, unit, limits_.pusrM3.sngLow);
+      CaseRow row = AnchoredRow(ar, dir, La, K, unit, limits_.pusrM3.sngLow);
       row.placeNo = static_cast<int16_t>(P);
       if (in_.boundaryCheck && (code == 0 || code == 7) &&
           CrossesBoundaryLine(in_.boundary, row.outer, row.tip, row.freeLen, La))
@@ -372,10 +447,47 @@ class Run {
     c.len.AncLen10m = af != 0 ? 10 / static_cast<double>(af) * c.len.AncLen : 0;
   }
 
-  // Length of the anchor in each soil class, from head to tip.
-  void Soils(CaseRow& row) const {
+  // Length of the anchor in each soil class, from head to tip. Rows of
+  // many cases share their heads (the faces hold few places) and, at the
+  // same length, their tips: an anchor measured before in the run is not
+  // measured again.
+  void Soils(CaseRow& row) {
     if (!in_.soilCrossings || !in_.soilAt) return;
-    const std::vector<typZahyou> pts = in_.soilCrossings(row.head, row.tip);
+    const SoilKey key{std::bit_cast<uint64_t>(row.head.X), std::bit_cast<uint64_t>(row.head.Y),
+                      std::bit_cast<uint64_t>(row.tip.X), std::bit_cast<uint64_t>(row.tip.Y)};
+    // Open addressing over a table of indexes at most half full.
+    if (2 * (soilMemo_.size() + 1) > soilSlots_.size()) GrowSoilSlots();
+    const size_t mask = soilSlots_.size() - 1;
+    size_t at = HashOf(key) & mask;
+    for (; soilSlots_[at] != 0; at = (at + 1) & mask)
+      if (const SoilMemo& m = soilMemo_[soilSlots_[at] - 1]; m.key == key) {
+        row.soil = m.soil;
+        return;
+      }
+    MeasureSoils(row);
+    soilMemo_.push_back({key, row.soil});
+    soilSlots_[at] = static_cast<uint32_t>(soilMemo_.size());
+  }
+
+  static size_t HashOf(const SoilKey& k) {
+    uint64_t h = k.hx;
+    for (uint64_t v : {k.hy, k.tx, k.ty}) h = (h ^ v) * 0x9E3779B97F4A7C15ull + (h >> 29);
+    return static_cast<size_t>(h ^ (h >> 32));
+  }
+
+  void GrowSoilSlots() {
+    soilSlots_.assign(std::max<size_t>(64, 2 * soilSlots_.size()), 0);
+    const size_t mask = soilSlots_.size() - 1;
+    for (size_t i = 0; i < soilMemo_.size(); ++i) {
+      size_t at = HashOf(soilMemo_[i].key) & mask;
+      while (soilSlots_[at] != 0) at = (at + 1) & mask;
+      soilSlots_[at] = static_cast<uint32_t>(i + 1);
+    }
+  }
+
+  void MeasureSoils(CaseRow& row) {
+    std::vector<typZahyou>& pts = soilPts_;
+    in_.soilCrossings(row.head, row.tip, pts);
     if (pts.size() < 2) return;
     int prev = 0;
     for (size_t b = 0; b + 1 < pts.size(); ++b) {
@@ -401,6 +513,15 @@ class Run {
   typANCINF anc_{};
   double b_ = 0;
   std::vector<typZahyou> shiftedAnchorage_;
+  std::shared_ptr<const FaceGeometry> faces_;
+  std::shared_ptr<const std::vector<NoriItem>> nori_;  // the last combination's face list
+  std::optional<double> dirFor_;  // the direction dir_ was worked out for
+  typZahyou dir_{};
+  Placement placement_;  // the combination's, its buffers kept for the next
+  PlacementScratch placementScratch_;
+  std::vector<SoilMemo> soilMemo_;    // the anchors measured in the run
+  std::vector<uint32_t> soilSlots_;   // power-of-two table: 0 empty, else index + 1 into soilMemo_
+  std::vector<typZahyou> soilPts_;
 };
 
 }  // namespace

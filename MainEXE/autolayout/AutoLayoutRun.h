@@ -135,8 +135,9 @@ struct LayoutCase {
 // The soil look-up of the strata polygons: the class of the polygon holding
 // a point, -1 outside every polygon. Absent: lengths are not measured.
 using SoilAt = std::function<int(double x, double y)>;
-// The head-to-tip segment with its crossings of the strata polygons.
-using SoilCrossings = std::function<std::vector<typZahyou>(const typZahyou& p, const typZahyou& q)>;
+// The head-to-tip segment with its crossings of the strata polygons, into
+// out (which the run keeps from one anchor to the next).
+using SoilCrossings = std::function<void(const typZahyou& p, const typZahyou& q, std::vector<typZahyou>& out)>;
 
 struct RunInput {
   const LayoutConditions* lc = nullptr;
@@ -188,6 +189,10 @@ RunResult ExecAutoCalc(const RunInput& in, IAnchorDesigner& anchor, IHanSelector
 // shifted: ShiftedAnchorage of the run's inputs, when the caller keeps it.
 Placement PlaceCombination(const RunInput& in, double a, int m, double alpha, double b,
                            const std::vector<typZahyou>* shifted = nullptr);
+// The same into out, reusing its buffers and scratch's; faces: PrepareFaces
+// of the run's inputs, when the caller keeps it.
+void PlaceCombination(const RunInput& in, double a, int m, double alpha, double b, Placement& out,
+                      PlacementScratch& scratch, const std::vector<typZahyou>* shifted, const FaceGeometry* faces);
 double CombinationTheta(const RunInput& in, const Placement& pl, std::string& name);
 // Rows ordered from the highest head down.
 void OrderTopToBottom(std::vector<CaseRow>& rows);
@@ -202,6 +207,8 @@ double RowAllowance(double K0, const RunInput& in, int resultIndex);
 // One anchored row: the free length K longer, rounded up to the unit and
 // raised to the lower limit; the outer end K before the head and the tip.
 CaseRow AnchoredRow(const AnchorRow& ar, double phi, double La, double K, float unit, float minFree);
+// The same with the anchors' direction (cos phi, sin phi) worked out by the caller.
+CaseRow AnchoredRow(const AnchorRow& ar, const typZahyou& dir, double La, double K, float unit, float minFree);
 
 // Error code rules: a new code replaces only 0 or 7.
 inline void AssignCode(int16_t& code, int16_t c) {

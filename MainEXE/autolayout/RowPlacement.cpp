@@ -16,6 +16,19 @@ typZahyou Along(const typZahyou& from, const typZahyou& to, double d) {
   return MathModule::GetPointAlongLine({from.X, from.Y, to.X, to.Y}, d);
 }
 
+// Points along one line as MathModule::GetPointAlongLine gives them, the
+// line's direction worked out once for all the rows on it.
+class AlongLine {
+ public:
+  AlongLine(const typZahyou& from, const typZahyou& to)
+      : o_(from), a_(-CommonEvent::GetAtnAngle(to.Y - from.Y, to.X - from.X)), c_(std::cos(a_)), s_(std::sin(a_)) {}
+  typZahyou At(double d) const { return {o_.X + d * c_, o_.Y - d * s_}; }
+
+ private:
+  typZahyou o_;
+  double a_, c_, s_;
+};
+
 double LineAngleDeg(const typZahyou& p, const typZahyou& q) {
   return RoundDecimals(RadToDeg(CommonEvent::GetLineAngle({p.X, p.Y, q.X, q.Y})), 1);
 }
@@ -35,22 +48,124 @@ int Capacity(double L, double start, double end, double b, int16_t maxAnc) {
   return cap;
 }
 
+}  // namespace
+
+struct FaceGeometry {
+  struct Segment {
+    typZahyou s0, s1;
+    double len;   // GetTwoPointLength
+    double face;  // LineAngleDeg
+    AlongLine up;
+  };
+  struct Range {
+    bool used = false;  // both points on the ground line
+    typZahyou T{}, B{};
+    double fa = 0;      // face angle, folded to 0..90
+    double L = 0;       // length less the exclusions
+    // A single-line face: its ends inside the exclusions, angle, direction.
+    typZahyou P1{}, P2{};
+    double face = 0;
+    std::optional<AlongLine> up;
+    std::vector<Segment> segs;  // a polyline face from its bottom end
+  };
+  std::array<Range, 10> ranges;
+};
+
+namespace {
+
+FaceGeometry::Range MakeRange(const PlacementInput& in, const typNoriHani& r) {
+  FaceGeometry::Range g;
+  const auto has = [&](int no) { return no >= 1 && static_cast<size_t>(no) <= in.ground.size(); };
+  const auto ground = [&](int no) { return in.ground[static_cast<size_t>(no - 1)]; };
+  if (r.Point[0] <= 0 || r.Point[1] <= 0 || !has(r.Point[0]) || !has(r.Point[1])) return g;
+  g.used = true;
+  g.T = ground(r.Point[0]);
+  g.B = ground(r.Point[1]);
+  g.fa = RoundDecimals(RadToDeg(CommonEvent::GetAngle(g.B, g.T)), 1);
+  if (g.fa > 90) g.fa = 180 - g.fa;
+  const double exTop = r.JyogaiFlag == 1 ? r.Jyogai[0] : 0;
+  const double exBottom = r.JyogaiFlag == 1 ? r.Jyogai[1] : 0;
+  if (r.LineType == 0) {
+    g.L = GetTwoPointLength(g.T, g.B) - exTop - exBottom;
+    g.P1 = Along(g.B, g.T, exBottom);
+    g.P2 = Along(g.T, g.B, exTop);
+    g.face = LineAngleDeg(g.P1, g.P2);
+    g.up.emplace(g.P1, g.P2);
+    return g;
+  }
+  const int t = r.Point[0], u = r.Point[1];
+  for (int k = std::min(t, u); k < std::max(t, u); ++k) g.L += GetTwoPointLength(ground(k), ground(k + 1));
+  g.L -= exTop + exBottom;
+  std::vector<typZahyou> poly;
+  for (int k = u;; k += (t >= u ? 1 : -1)) {
+    poly.push_back(ground(k));
+    if (k == t) break;
+  }
+  // Cut the bottom exclusion away; a face shorter than it keeps no row.
+  if (exBottom > 0) {
+    double remain = exBottom;
+    size_t seg = 0;
+    while (seg + 1 < poly.size()) {
+      const double len = GetTwoPointLength(poly[seg], poly[seg + 1]);
+      if (len > remain) break;
+      remain -= len;
+      ++seg;
+    }
+    if (seg + 1 >= poly.size()) {
+      poly.clear();
+    } else {
+      const typZahyou cut = Along(poly[seg], poly[seg + 1], remain);
+      poly.erase(poly.begin(), poly.begin() + static_cast<std::ptrdiff_t>(seg));
+      poly[0] = cut;
+    }
+  }
+  for (size_t k = 0; k + 1 < poly.size(); ++k)
+    g.segs.push_back(
+        {poly[k], poly[k + 1], GetTwoPointLength(poly[k], poly[k + 1]), LineAngleDeg(poly[k], poly[k + 1]), {poly[k], poly[k + 1]}});
+  return g;
+}
+
+void Reset(Placement& p) {
+  p.rows.clear();
+  p.labels.clear();
+  p.slipCross.clear();
+  p.slipAngleSum = 0;
+  p.ancDirRad = 0;
+  p.rangeRowCount.fill(-1);
+  p.margins.fill({});
+  for (auto& pts : p.rangeAncPoints) pts.clear();
+  p.faceAngle.fill(0);
+  p.mountAngle.fill(0);
+  p.noriList.clear();
+  p.error = 0;
+  p.rowsLeft = 0;
+  p.tableFull = false;
+}
+
 class Walker {
  public:
-  explicit Walker(const PlacementInput& in) : in_(in) {}
+  Walker(const PlacementInput& in, Placement& out, PlacementScratch& scratch)
+      : in_(in), p_(out), hits_(scratch.hits) {
+    Reset(p_);
+    if (!in_.faces) ownFaces_ = PrepareFaces(in_);
+    faces_ = in_.faces ? in_.faces : ownFaces_.get();
+    // Every anchor of the combination is cast the same way.
+    const double angle = in_.slopeFlag != 0 ? Reverse180(in_.alpha) : in_.alpha;
+    dirRad_ = DegToRad(360 - angle);
+    dirCos_ = std::cos(dirRad_);
+    dirSin_ = std::sin(dirRad_);
+  }
 
-  Placement Run() {
+  void Run() {
     int rowsLeft = in_.m;
     const double b = in_.b;
     for (int i = 0; i < 10; ++i) {
       const typNoriHani& r = (*in_.ranges)[i];
-      if (r.Point[0] <= 0 || r.Point[1] <= 0) continue;
-      if (!HasPoint(r.Point[0]) || !HasPoint(r.Point[1])) continue;
-      const typZahyou T = Ground(r.Point[0]), B = Ground(r.Point[1]);
-      double fa = RoundDecimals(RadToDeg(CommonEvent::GetAngle(B, T)), 1);
-      if (fa > 90) fa = 180 - fa;
-      p_.faceAngle[i] = fa;
-      p_.mountAngle[i] = 90 - (in_.alpha + fa);
+      const FaceGeometry::Range& g = faces_->ranges[static_cast<size_t>(i)];
+      if (!g.used) continue;
+      const typZahyou T = g.T, B = g.B;
+      p_.faceAngle[i] = g.fa;
+      p_.mountAngle[i] = 90 - (in_.alpha + g.fa);
 
       double start = 0;
       if (r.HaitiType == 1 || r.HaitiType == 2) start = r.Pich[r.HaitiType];
@@ -60,7 +175,7 @@ class Walker {
       else if (r.AncEndType == 2) end = r.AncEndLength;
       if (r.HaitiType == 0) start = end;
 
-      rowsLeft = r.LineType == 0 ? SingleLine(b, rowsLeft, start, end, i) : Polyline(b, rowsLeft, start, end, i);
+      rowsLeft = r.LineType == 0 ? SingleLine(g, b, rowsLeft, start, end, i) : Polyline(g, b, rowsLeft, start, end, i);
 
       NoriItem item;
       item.range = static_cast<int16_t>(i);
@@ -80,18 +195,20 @@ class Walker {
       }
       p_.noriList.push_back(item);
     }
-    p_.labels = labels_;
-    std::stable_sort(p_.labels.begin(), p_.labels.end(),
-                     [](const typZahyou& x, const typZahyou& y) { return x.Y > y.Y; });
+    // By decreasing Y, equal ones kept in placement order (as a stable sort,
+    // without its buffer: a face holds few rows).
+    auto& lab = p_.labels;
+    for (size_t k = 1; k < lab.size(); ++k) {
+      const typZahyou v = lab[k];
+      size_t j = k;
+      for (; j > 0 && v.Y > lab[j - 1].Y; --j) lab[j] = lab[j - 1];
+      lab[j] = v;
+    }
     if (rowsLeft != 0 || p_.tableFull) p_.error = 3;
     p_.rowsLeft = rowsLeft;
-    return std::move(p_);
   }
 
  private:
-  bool HasPoint(int no) const { return no >= 1 && static_cast<size_t>(no) <= in_.ground.size(); }
-  typZahyou Ground(int no) const { return in_.ground[static_cast<size_t>(no - 1)]; }
-
   // Section common to both face kinds: the count, the angle check, the
   // margins. Returns n, the rows this face takes.
   int Fit(double L, double b, int rowsLeft, double& start, double end, int i, bool swapMargins) {
@@ -128,69 +245,29 @@ class Walker {
     return n;
   }
 
-  int SingleLine(double b, int rowsLeft, double& start, double end, int i) {
-    const typNoriHani& r = (*in_.ranges)[i];
-    const typZahyou T = Ground(r.Point[0]), B = Ground(r.Point[1]);
-    const double exTop = r.JyogaiFlag == 1 ? r.Jyogai[0] : 0;
-    const double exBottom = r.JyogaiFlag == 1 ? r.Jyogai[1] : 0;
-    const double L = GetTwoPointLength(T, B) - exTop - exBottom;
-    const typZahyou P1 = Along(B, T, exBottom), P2 = Along(T, B, exTop);
-    const int n = Fit(L, b, rowsLeft, start, end, i, B.Y > T.Y);
-    const double face = LineAngleDeg(P1, P2);
+  int SingleLine(const FaceGeometry::Range& g, double b, int rowsLeft, double& start, double end, int i) {
+    const int n = Fit(g.L, b, rowsLeft, start, end, i, g.B.Y > g.T.Y);
     auto& pts = p_.rangeAncPoints[i];
     pts.clear();
     double s = p_.margins[i].BottomMargin;
     for (int k = 0; k < n; ++k) {
-      const typZahyou H = Along(P1, P2, s);
+      const typZahyou H = g.up->At(s);
       s += b;
-      Cast(H, face, i);
+      Cast(H, g.face, i);
       pts.push_back(H);
     }
     return rowsLeft - n;
   }
 
-  int Polyline(double b, int rowsLeft, double& start, double end, int i) {
-    const typNoriHani& r = (*in_.ranges)[i];
-    const int t = r.Point[0], u = r.Point[1];
-    double L = 0;
-    for (int k = std::min(t, u); k < std::max(t, u); ++k) L += GetTwoPointLength(Ground(k), Ground(k + 1));
-    const double exTop = r.JyogaiFlag == 1 ? r.Jyogai[0] : 0;
-    const double exBottom = r.JyogaiFlag == 1 ? r.Jyogai[1] : 0;
-    L -= exTop + exBottom;
-    const int n = Fit(L, b, rowsLeft, start, end, i, false);
-
-    std::vector<typZahyou> poly;
-    for (int k = u;; k += (t >= u ? 1 : -1)) {
-      poly.push_back(Ground(k));
-      if (k == t) break;
-    }
-    // Cut the bottom exclusion away; a face shorter than it keeps no row.
-    if (exBottom > 0) {
-      double remain = exBottom;
-      size_t seg = 0;
-      while (seg + 1 < poly.size()) {
-        const double len = GetTwoPointLength(poly[seg], poly[seg + 1]);
-        if (len > remain) break;
-        remain -= len;
-        ++seg;
-      }
-      if (seg + 1 >= poly.size()) {
-        poly.clear();
-      } else {
-        const typZahyou cut = Along(poly[seg], poly[seg + 1], remain);
-        poly.erase(poly.begin(), poly.begin() + static_cast<std::ptrdiff_t>(seg));
-        poly[0] = cut;
-      }
-    }
-
+  int Polyline(const FaceGeometry::Range& g, double b, int rowsLeft, double& start, double end, int i) {
+    const int n = Fit(g.L, b, rowsLeft, start, end, i, false);
     auto& pts = p_.rangeAncPoints[i];
     pts.clear();
     double carry = p_.margins[i].BottomMargin;
     int left = n;
-    for (size_t seg = 0; seg + 1 < poly.size() && left > 0; ++seg) {
-      const typZahyou& s0 = poly[seg];
-      const typZahyou& s1 = poly[seg + 1];
-      const double len = GetTwoPointLength(s0, s1);
+    for (size_t seg = 0; seg < g.segs.size() && left > 0; ++seg) {
+      const FaceGeometry::Segment& f = g.segs[seg];
+      const double len = f.len;
       const int atStart = left;
       int here = 0;
       for (int k = 0; k < atStart; ++k) {
@@ -202,8 +279,8 @@ class Walker {
         }
         ++here;
         if (left == here) left = 0;
-        const typZahyou H = Along(s0, s1, pos);
-        Cast(H, LineAngleDeg(s0, s1), i);
+        const typZahyou H = f.up.At(pos);
+        Cast(H, f.face, i);
         pts.push_back(H);
       }
     }
@@ -216,18 +293,18 @@ class Walker {
       p_.tableFull = true;
       return;
     }
-    const double angle = in_.slopeFlag != 0 ? Reverse180(in_.alpha) : in_.alpha;
-    AnchorToGround(H, angle, face, range);
+    AnchorToGround(H, face, range);
   }
 
-  void AnchorToGround(const typZahyou& H, double angle, double face, int range) {
-    p_.ancDirRad = DegToRad(360 - angle);
-    const typZahyou E{H.X + 10000 * std::cos(p_.ancDirRad), H.Y + 10000 * std::sin(p_.ancDirRad)};
+  void AnchorToGround(const typZahyou& H, double face, int range) {
+    p_.ancDirRad = dirRad_;
+    const typZahyou E{H.X + 10000 * dirCos_, H.Y + 10000 * dirSin_};
     const typLine R{H.X, H.Y, E.X, E.Y};
     const int16_t side = in_.slopeFlag == 0 ? 1 : 0;
 
     bool found = false;
     double slipAngle = 0;
+    RayAgainstPolyline slipRay(R);
     for (size_t j = 0; j + 1 < in_.slip.size(); ++j) {
       const DrawPoint& d = in_.slip[j];
       typZahyou X{};
@@ -239,7 +316,7 @@ class Walker {
         }
       } else {
         const DrawPoint& e = in_.slip[j + 1];
-        if (MathModule::SegmentsCross(R, {d.X, d.Y, e.X, e.Y}, X)) {
+        if (slipRay.Cross(j, d.X, d.Y, e.X, e.Y, X)) {
           const double dx = d.X - e.X, dy = d.Y - e.Y;
           if (dx == 0) {
             slipAngle = 90;
@@ -265,6 +342,7 @@ class Walker {
     const std::vector<typZahyou>& Q = in_.anchorageShifted ? *in_.anchorageShifted : *ownShifted_;
     hits_.clear();
     std::vector<typZahyou>& hits = hits_;
+    RayAgainstPolyline anchorageRay(R);
     for (size_t j = 0; j + 1 < Q.size(); ++j) {
       typZahyou X{};
       if (j < in_.anchorage.size() && in_.anchorage[j].IsArc != 0) {
@@ -272,7 +350,7 @@ class Walker {
         if (in_.marginDir == 0) arc.radius += in_.margin;
         double al = 0;
         if (MathModule::CrossRayArc(H, DegToRad(in_.alpha), arc, side, X, al)) hits.push_back(X);
-      } else if (MathModule::SegmentsCross(R, {Q[j].X, Q[j].Y, Q[j + 1].X, Q[j + 1].Y}, X)) {
+      } else if (anchorageRay.Cross(j, Q[j].X, Q[j].Y, Q[j + 1].X, Q[j + 1].Y, X)) {
         hits.push_back(X);
       }
     }
@@ -283,8 +361,7 @@ class Walker {
     typZahyou A = hits[0];
     for (size_t j = 1; j < hits.size(); ++j)
       if (in_.slopeFlag == 0 ? hits[j].X < A.X : hits[j].X > A.X) A = hits[j];
-    if (in_.marginDir == 1)
-      A = {A.X + in_.margin * std::cos(p_.ancDirRad), A.Y + in_.margin * std::sin(p_.ancDirRad)};
+    if (in_.marginDir == 1) A = {A.X + in_.margin * dirCos_, A.Y + in_.margin * dirSin_};
 
     AnchorRow row;
     row.head = H;
@@ -296,18 +373,40 @@ class Walker {
     const double len = std::hypot(H.X - A.X, H.Y - A.Y);
     typZahyou lab = H;
     if (len > 0) lab = {H.X + 1.5 * (H.X - A.X) / len, H.Y + 1.5 * (H.Y - A.Y) / len};
-    labels_.push_back(lab);
+    p_.labels.push_back(lab);
     p_.slipAngleSum += slipAngle;
   }
 
   const PlacementInput& in_;
-  Placement p_;
-  std::vector<typZahyou> labels_;
+  Placement& p_;
+  std::vector<typZahyou>& hits_;
+  std::shared_ptr<const FaceGeometry> ownFaces_;
+  const FaceGeometry* faces_ = nullptr;
   std::optional<std::vector<typZahyou>> ownShifted_;
-  std::vector<typZahyou> hits_;
+  double dirRad_ = 0, dirCos_ = 0, dirSin_ = 0;
 };
 
 }  // namespace
+
+std::shared_ptr<const FaceGeometry> PrepareFaces(const PlacementInput& in) {
+  auto g = std::make_shared<FaceGeometry>();
+  if (in.ranges)
+    for (size_t i = 0; i < g->ranges.size(); ++i) g->ranges[i] = MakeRange(in, (*in.ranges)[i]);
+  return g;
+}
+
+bool RayAgainstPolyline::Cross(size_t j, double px, double py, double qx, double qy, typZahyou& X) {
+  const auto side = [this](double x, double y) { return (R_.X2 - R_.X1) * (y - R_.Y1) - (x - R_.X1) * (R_.Y2 - R_.Y1); };
+  const double sp = j == next_ ? nextSide_ : side(px, py);
+  const double sq = side(qx, qy);
+  next_ = j + 1;
+  nextSide_ = sq;
+  // An end on an end of R, which the segment test takes as a crossing, has
+  // a side of exactly 0 (a NaN side fails the comparison): neither is
+  // passed over.
+  if (sp * sq > 0) return false;
+  return MathModule::SegmentsCross(R_, {px, py, qx, qy}, X);
+}
 
 std::vector<typZahyou> ShiftedAnchorage(const PlacementInput& in) {
   std::vector<typZahyou> Q;
@@ -323,14 +422,21 @@ std::vector<typZahyou> ShiftedAnchorage(const PlacementInput& in) {
   return Q;
 }
 
-Placement PlaceAnchorRows(const PlacementInput& in) {
+void PlaceAnchorRows(const PlacementInput& in, Placement& out, PlacementScratch& scratch) {
   if (!in.ranges) {
-    Placement p;
-    p.rowsLeft = in.m;
-    if (in.m != 0) p.error = 3;
-    return p;
+    Reset(out);
+    out.rowsLeft = in.m;
+    if (in.m != 0) out.error = 3;
+    return;
   }
-  return Walker(in).Run();
+  Walker(in, out, scratch).Run();
+}
+
+Placement PlaceAnchorRows(const PlacementInput& in) {
+  Placement p;
+  PlacementScratch scratch;
+  PlaceAnchorRows(in, p, scratch);
+  return p;
 }
 
 double GetTateKankaku(const LayoutConditions& lc, double a) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,11 @@ namespace autolayout {
 inline constexpr int kRanges = 11;  // 0..10; the walk reads 0..9
 
 using DrawPoint = TvekIn::typSlideDrawPoint;
+
+// What the faces of the designated ranges give every placement on the same
+// ground and ranges alike: end points, lengths, angles and directions, the
+// polyline faces with their bottom exclusion cut away (PrepareFaces).
+struct FaceGeometry;
 
 struct PlacementInput {
   std::span<const typZahyou> ground;       // ground line: entry k-1 is point k
@@ -38,6 +44,9 @@ struct PlacementInput {
   // ShiftedAnchorage of these inputs when the caller keeps it for many
   // placements; null: worked out for every anchor.
   const std::vector<typZahyou>* anchorageShifted = nullptr;
+  // PrepareFaces of these inputs when the caller keeps it; null: worked out
+  // for every placement.
+  const FaceGeometry* faces = nullptr;
 };
 
 struct AnchorRow {
@@ -89,11 +98,43 @@ struct Placement {
 
 Placement PlaceAnchorRows(const PlacementInput& in);
 
+// The segments of a polyline, in order, against one ray R, answered as
+// MathModule::SegmentsCross answers them. That test begins with the product
+// of the sides of the segment's two ends against R's line, and a positive
+// product means no crossing; here each
+// vertex's side (the same cross product, the same operations on the same
+// values) is worked out once for both segments that share it, and such a
+// segment is passed over without the full test.
+class RayAgainstPolyline {
+ public:
+  explicit RayAgainstPolyline(const typLine& R) : R_(R) {}
+  // Segment j, from point j (p) to point j + 1 (q).
+  bool Cross(size_t j, double px, double py, double qx, double qy, typZahyou& X);
+
+ private:
+  typLine R_;
+  size_t next_ = static_cast<size_t>(-1);  // the vertex whose side is kept
+  double nextSide_ = 0;
+};
+
+// What a placement works with besides its result, kept by a caller that
+// places many combinations so their buffers are not allocated again.
+struct PlacementScratch {
+  std::vector<typZahyou> hits;
+};
+// As PlaceAnchorRows, into out: its earlier contents are replaced and its
+// buffers reused.
+void PlaceAnchorRows(const PlacementInput& in, Placement& out, PlacementScratch& scratch);
+
 // The anchorage ground the anchors are cast to: its drawn points, offset
 // below itself by the margin when the margin is measured perpendicular to
 // it. It depends on the anchorage, the margin, its direction and the line's
 // orientation only, not on spacing, rows or inclination.
 std::vector<typZahyou> ShiftedAnchorage(const PlacementInput& in);
+
+// The face geometry of the inputs' ground and ranges; it does not depend on
+// spacing, rows or inclination.
+std::shared_ptr<const FaceGeometry> PrepareFaces(const PlacementInput& in);
 
 // The vertical spacing: factor x a for type 0, the fixed value otherwise.
 double GetTateKankaku(const LayoutConditions& lc, double a);

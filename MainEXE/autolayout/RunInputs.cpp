@@ -94,14 +94,12 @@ std::string Prepare(PreparedRun& p, TerrainData& t, const LayoutConditions& lc, 
         if (i < 0) return -1;
         return i < kStrata ? static_cast<int>(tp->TisouDoshituNo[static_cast<size_t>(i)]) : 0;
       };
-      in.soilCrossings = [api](const typZahyou& a, const typZahyou& b) {
+      in.soilCrossings = [api](const typZahyou& a, const typZahyou& b, std::vector<typZahyou>& pts) {
         constexpr BrenikLong kCap = 256;
         std::array<double, kCap> xs, ys;  // written by the reader up to the count
         const BrenikLong n = api->GetCrossPointsByPolygon(a.X, a.Y, b.X, b.Y, xs.data(), ys.data(), kCap);
-        std::vector<typZahyou> pts;
-        pts.reserve(static_cast<size_t>(std::clamp<BrenikLong>(n, 0, kCap)));
+        pts.clear();
         for (BrenikLong i = 0; i < n && i < kCap; ++i) pts.push_back({xs[static_cast<size_t>(i)], ys[static_cast<size_t>(i)]});
-        return pts;
       };
     }
   }

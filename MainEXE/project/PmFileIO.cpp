@@ -26,7 +26,7 @@ std::string GetFileStr(vb::BinFile& f) {
     throw vb::VbError(vb::errPastEndOfFile, "PmFileIO",
                       "ファイルの終わりを越えて読み込もうとしました。");
   }
-  return vb::FromCP932(f.GetBytes(static_cast<size_t>(n)));
+  return vb::FromCP932(f.GetView(static_cast<size_t>(n)));
 }
 
 void PutFileStr(vb::BinFile& f, const std::string& text) {

@@ -1,5 +1,7 @@
 #include "MainEXE/project/SerzData.h"
 
+#include <algorithm>
+
 namespace {
 
 void ReadXY(vb::BinFile& f, CDataXY& p) {
@@ -70,11 +72,28 @@ void SerzDataZahyouList::Serialize(CDataZahyouList& obj, vb::BinFile& f, bool lo
   }
   Guarded(f, [&] {
     CDataZahyouList tmp;
-    const int32_t m = ReadListCount(f, 4, "SerzDataZahyouList");
-    for (int32_t i = 0; i < m; ++i) tmp.Add(std::make_shared<CDataXYList>(ReadXYList(f)));
+    for (const XYLineBytes& l : ReadZahyouListBytes(f)) {
+      auto line = std::make_shared<CDataXYList>();
+      if (l.count > 0) std::memcpy(line->AddNew(static_cast<size_t>(l.count)), l.bytes, 16 * static_cast<size_t>(l.count));
+      tmp.Add(line);
+    }
     obj = std::move(tmp);
   });
 }
+
+std::vector<XYLineBytes> ReadZahyouListBytes(vb::BinFile& f) {
+  std::vector<XYLineBytes> lines;
+  Guarded(f, [&] {
+    const int32_t m = ReadListCount(f, 4, "SerzDataZahyouList");
+    lines.reserve(static_cast<size_t>(std::max(m, 0)));
+    for (int32_t i = 0; i < m; ++i) {
+      const int32_t n = ReadListCount(f, 16, "SerzDataXYList");
+      lines.push_back({f.GetView(16 * static_cast<size_t>(n)).data(), n});
+    }
+  });
+  return lines;
+}
+
 
 void SerzDataThicknessItem::Serialize(CDataThicknessItem& obj, vb::BinFile& f, bool loading,
                                       float) const {

@@ -5,6 +5,10 @@
 // raises VbError and leaves the object and the file position as they were.
 #pragma once
 
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
 #include "MainEXE/project/DataClasses.h"
 #include "platform/vb/vb.h"
 
@@ -39,6 +43,34 @@ class SerzDataZahyouList {
  public:
   void Serialize(CDataZahyouList& obj, vb::BinFile& f, bool loading, float version = 0) const;
 };
+
+// One line of a coordinate block as the bytes of its points (two Doubles
+// each), where they lie: in the file read (valid while it is open) or in a
+// list's points.
+struct XYLineBytes {
+  const char* bytes = nullptr;
+  int32_t count = 0;
+  CDataXY Point(int32_t k) const {
+    CDataXY p;
+    std::memcpy(&p.Xvalue, bytes + 16 * static_cast<size_t>(k), 8);
+    std::memcpy(&p.Yvalue, bytes + 16 * static_cast<size_t>(k) + 8, 8);
+    return p;
+  }
+};
+static_assert(sizeof(CDataXY) == 16 && std::is_standard_layout_v<CDataXY>);
+
+// The coordinate block read as SerzDataZahyouList reads it (the same checks
+// and errors, the position put back on failure) without copying the points.
+std::vector<XYLineBytes> ReadZahyouListBytes(vb::BinFile& f);
+// The lines of a list in the same form.
+inline std::vector<XYLineBytes> LinesOf(const CDataZahyouList& z) {
+  std::vector<XYLineBytes> lines;
+  for (int i = 1; i <= z.count(); ++i) {
+    const std::vector<CDataXY>& pts = z.item(i)->points();
+    lines.push_back({reinterpret_cast<const char*>(pts.data()), static_cast<int32_t>(pts.size())});
+  }
+  return lines;
+}
 
 class SerzDataThicknessItem {
  public:

@@ -1,5 +1,7 @@
 #include "MainEXE/terrain/TerrainData.h"
 
+#include "MainEXE/project/SerzData.h"
+
 namespace {
 
 std::unique_ptr<TerrainData> g_state = std::make_unique<TerrainData>();
@@ -31,14 +33,17 @@ CDataZahyouList BuildSavedLines(const TerrainData& t) {
   return z;
 }
 
-void TakeSavedLines(const CDataZahyouList& z, TerrainData& t) {
-  const int lines = std::min<int>(z.count(), kLineSlots);
+void TakeSavedLines(const CDataZahyouList& z, TerrainData& t) { TakeSavedLines(LinesOf(z), t); }
+
+void TakeSavedLines(const std::vector<XYLineBytes>& saved, TerrainData& t) {
+  const int lines = std::min<int>(static_cast<int>(saved.size()), kLineSlots);
   for (int l = 0; l < lines; ++l) {
-    const std::vector<CDataXY>& pts = z.item(l + 1)->points();
-    const int n = std::min<int>(static_cast<int>(pts.size()), kLinePoints);
+    const XYLineBytes& line = saved[static_cast<size_t>(l)];
+    const int n = std::min<int>(line.count, kLinePoints);
     for (int k = 0; k < n; ++k) {
-      t.TikeiZahyou[l][k].X = Round3(pts[k].Xvalue);
-      t.TikeiZahyou[l][k].Y = Round3(pts[k].Yvalue);
+      const CDataXY p = line.Point(k);
+      t.TikeiZahyou[l][k].X = Round3(p.Xvalue);
+      t.TikeiZahyou[l][k].Y = Round3(p.Yvalue);
     }
   }
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "MainEXE/project/DataClasses.h"
 #include "common/geometry/GeoTypes.h"  // typZahyou: X horizontal, Y elevation (m)
@@ -59,7 +60,8 @@ struct TisouPolygon {
   double InnerY = 0;
 };
 
-struct TerrainData {
+// The terrain as the project file carries it.
+struct TerrainSaved {
   std::array<std::array<typZahyou, kLinePoints>, kLineSlots> TikeiZahyou{};
   std::array<int16_t, kLineSlots> TikeiZahyouCount{};
   std::array<int16_t, kLinePoints> SuberiPointType{};
@@ -70,11 +72,18 @@ struct TerrainData {
   std::array<double, 3> TanenkoZahyou{};  // centre X, centre Y, radius
   std::shared_ptr<CDataXYList> FutuukaList = std::make_shared<CDataXYList>();
   int16_t FutuukaFlag = 0;
+  typHyoujiHani HyoujiHani{};
+};
+
+// With the strata polygons, which are worked out from the lines and never
+// read from the file (an open leaves them, so its undo need not copy them).
+struct TerrainData : TerrainSaved {
   int16_t TisouPolygonCount = 0;
   int16_t TisouCount = 0;
   std::array<TisouPolygon, kPolygons> TisouPolygons{};
-  typHyoujiHani HyoujiHani{};
 };
+
+struct XYLineBytes;
 
 namespace terrain {
 
@@ -91,6 +100,8 @@ CDataZahyouList BuildSavedLines(const TerrainData& t);
 // 24 lines of 501 points are taken, each coordinate rounded to 3 decimals;
 // points the block does not hold are left as they are.
 void TakeSavedLines(const CDataZahyouList& z, TerrainData& t);
+// The same from the lines as the file holds them.
+void TakeSavedLines(const std::vector<XYLineBytes>& lines, TerrainData& t);
 
 // Text of a soil class code; any code outside 0..10 reads as "未設定".
 std::string DoshitsuName(int code);

@@ -5,6 +5,7 @@
 // the file whole; write them beside, sync and rename as the save does).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "MainEXE/project/file/frmMainMenuCore.h"
@@ -55,6 +56,16 @@ struct Env {
     frmMainMenuCore w;
     w.FillVersionInfo = FixedVersion;
     w.Save_AncFile(path);
+    // KORVEL_PROJECT_SAMPLE_DIR: keep the sample and the sample opened and
+    // saved again, to compare the bytes across changes of the reader.
+    if (const char* keep = std::getenv("KORVEL_PROJECT_SAMPLE_DIR")) {
+      const std::filesystem::path out(keep);
+      std::filesystem::copy_file(path, out / "full.kw18", std::filesystem::copy_options::overwrite_existing);
+      ResetProjectToNew();
+      if (!w.Load_AncFile(path)) std::abort();
+      w.Save_AncFile((out / "reopened.kw18").string());
+      FullProject();
+    }
   }
   testsupport::TestProgramFolder home;
   testsupport::TempDir dir;

@@ -28,7 +28,7 @@ void clsEstyIjikanri::SetCondAnc(std::vector<typCOND_ANC>& anc, int16_t StepNum,
   intStepNum = StepNum;
   usrAnc.assign(static_cast<size_t>(StepNum) + 1, typCOND_ANC{});
   for (int i = 1; i <= StepNum; ++i) {
-    costline::CleanCondAnc(anc[static_cast<size_t>(i)]);
+    SanitizeAnc(anc[static_cast<size_t>(i)]);
     usrAnc[static_cast<size_t>(i)] = anc[static_cast<size_t>(i)];
   }
 }
@@ -61,6 +61,17 @@ void clsEstyIjikanri::SetCond(const typCOND_CHOICE& choice, typCOND_COMM& comm, 
   c.AnchorHead = comm.AnchorHead;
 }
 
+void clsEstyIjikanri::SanitizeAnc(typCOND_ANC& a) { costline::CleanCondAnc(a); }
+
+uint8_t clsEstyIjikanri::MiscCovers(const typBUGA_ZAPPI& rule, uint8_t type) {
+  return costline::Covers(rule.bytBase, type);
+}
+
+void clsEstyIjikanri::SetAncNum() {
+  const float n = usrCurAnc.usrComm.sglAncNum;
+  sglAncHonsu = n == kNS ? kNS : basMath::RoundOff(n, 0.01f);
+}
+
 // ---------------------------------------------------------------- driver
 
 uint8_t clsEstyIjikanri::Esty() {
@@ -85,8 +96,7 @@ uint8_t clsEstyIjikanri::Esty() {
     base_.curstep(static_cast<uint8_t>(i));
     base_.EstyKind = kKind;
     usrCurAnc = usrAnc[static_cast<size_t>(i)];
-    const float n = usrCurAnc.usrComm.sglAncNum;
-    sglAncHonsu = n == kNS ? kNS : basMath::RoundOff(n, 0.01f);
+    SetAncNum();
     InitItemTables();
     AddStepItems();
     lngStepKingaku[static_cast<size_t>(i)] = Sum31(lngLineKingaku);
@@ -142,8 +152,8 @@ std::string clsEstyIjikanri::GetForceClassName(uint8_t k) {
 // ---------------------------------------------------------------- work items of a step
 
 void clsEstyIjikanri::AddStepItems() {
-  AddWorkItem(false);
-  AddWorkItem(true);
+  AddLiftoffItem();
+  AddFixItem();
   bytLineNo = 3;
   const typBUGA_ZAPPI& step = base_.Buga().Iji.Zappi;
   lngLineKingaku[5] = costline::MiscAmount(step.sglRate, Sum31(lngLineKingaku));
@@ -181,7 +191,7 @@ void clsEstyIjikanri::AddWorkItem(bool fix) {
   const std::string kikaku = GetForceClassName(GetForceClass(usrIji.Td));
   std::string note;
   const float q = WorkQuantity(fix, note);
-  const int32_t p = CalcWorkTanka(fix);
+  const int32_t p = fix ? CalcFixTanka() : CalcLiftoffTanka();
   base_.AddAmt(1, 1, strItemName[bytLineNo], kikaku, strItemTani[bytLineNo], q, p, kNL, note, kNS, kNS, -1, bytLineNo);
   lngLineKingaku[static_cast<size_t>(bytLineNo + 2)] = base_.Amount(q, p);
 }
@@ -190,7 +200,10 @@ void clsEstyIjikanri::AddWorkItem(bool fix) {
 
 int32_t clsEstyIjikanri::CalcWorkTanka(bool fix) {
   const typBUGA_TABLE& w = Work(fix);
-  AddLabour(fix);
+  if (fix)
+    AddFixLabour();
+  else
+    AddLiftoffLabour();
   if (!fix && usrIji.IsLiftoffZairyou != 0 && IsJigHead()) AddJigLine();
   const int16_t basis = intItemFlag[bytLineNo];
   AddMiscItem(2, w.Zappi, strItemTani[bytLineNo], static_cast<float>(basis), 0);
@@ -204,7 +217,7 @@ int32_t clsEstyIjikanri::CalcWorkTanka(bool fix) {
 void clsEstyIjikanri::AddLabour(bool fix) {
   const typBUGA_TABLE& w = Work(fix);
   if (fix) bytRoumuFlag[10] = 0;  // class 10 takes no part in re-tensioning
-  const uint8_t z = costline::Covers(w.Zappi.bytBase, 1);
+  const uint8_t z = MiscCovers(w.Zappi, 1);
   const int t = (fix ? usrIji.FixingTeityakuType : usrIji.LiftoffTeityakuType) + 1;
   const uint8_t c = GetForceClass(usrIji.Td);
   float d = kNS;

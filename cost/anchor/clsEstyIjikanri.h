@@ -68,9 +68,19 @@ class TESSEL_API clsEstyIjikanri {
  private:
   void InitItemTables();
   void AddStepItems();
+  // The lift-off test and the re-tensioning are twins on one body each.
+  void AddLiftoffItem() { AddWorkItem(false); }
+  void AddFixItem() { AddWorkItem(true); }
+  int32_t CalcLiftoffTanka() { return CalcWorkTanka(false); }
+  int32_t CalcFixTanka() { return CalcWorkTanka(true); }
+  void AddLiftoffLabour() { AddLabour(false); }
+  void AddFixLabour() { AddLabour(true); }
   void AddWorkItem(bool fix);
   int32_t CalcWorkTanka(bool fix);
   void AddLabour(bool fix);
+  void SetAncNum();
+  static void SanitizeAnc(typCOND_ANC& a);
+  static uint8_t MiscCovers(const typBUGA_ZAPPI& rule, uint8_t type);
   int32_t AddLabourLines(const typBUGA_VALS& crew);
   void AddJigLine();
   bool IsJigHead() const;

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "cost/files/BugaRecords.h"
 #include "cost/files/CostFolder.h"
@@ -37,7 +40,32 @@ struct ReadOutcome {
   int16_t result = kCannotOpen;
   std::string header;
   std::string error;
+  std::string notice;  // a loaded file the user should look at (see UnevenRow)
 };
+
+// A row of a table whose number of values differs from the other rows', or
+// a list whose use fixes its length (the SSL/QSA insertion days are element
+// 1 of their list, a cast-in-place body has three rates) holding another: a
+// line lost or doubled that a count after it took back into step reads like
+// that, and so does a file saved before the editors grew whole tables. line
+// is the line of the count.
+struct UnevenRow {
+  int line = 0;
+  std::string row;  // e.g. "Anc1.Proc.Hensei(29)"
+  int values = 0, othersValues = 0;
+  bool fixedByUse = false;  // othersValues is what the estimate uses, not other rows'
+};
+// The first such row, if any (d is only walked).
+std::optional<UnevenRow> FindUnevenRow(typBUGA_DATA& d);
+// The number of values of every table row of part, to tell later which grew.
+using RowLengths = std::unordered_map<const typBUGA_VALS*, int16_t>;
+template <class T>
+RowLengths BugaRowLengths(T& part);
+// Pads each table of part holding a row longer than it was in before to its
+// longest row with not-entered values (the editors, after a value typed
+// beyond a row's end grew it), so the file saved reads without a notice.
+template <class T>
+void EvenGrownRows(T& part, const RowLengths& before);
 // Record and history change only when the result is kLoaded.
 ReadOutcome ReadBugaFile(const std::string& path, const std::string& shownName, typBUGA_DATA& d,
                          costfile::History& h);
@@ -53,7 +81,8 @@ struct State {
   costfile::History strBugaHistory;
   std::string strBugaHeader;
   int16_t intBugaLoadResult = 0;
-  std::string strBugaLoadError;  // the message of the last failed load
+  std::string strBugaLoadError;   // the message of the last failed load
+  std::string strBugaLoadNotice;  // the notice of the last load, empty when none
   std::string strBugaMsg;
 };
 State& S();
@@ -94,6 +123,41 @@ struct FlatWriter {
   void Val(const char*, float& x, int = -1, int = -1, int = -1) { w.Sgl(x), w.Line(); }
   void Val(const char*, std::string& x, int = -1, int = -1, int = -1) { w.Str(x), w.Line(); }
 };
+
+// Walkers of a record in memory: they see every table whole.
+struct RowWalker {
+  static constexpr bool kReading = false;
+  static constexpr bool kInPlace = true;
+  void Push(const char*, int = -1, int = -1, int = -1) {}
+  void Pop() {}
+  void Count(const char*, int16_t&, int64_t, int16_t = 4096) {}
+  template <class T>
+  void Val(const char*, T&, int = -1, int = -1, int = -1) {}
+};
+struct RowMeasure : RowWalker {
+  RowLengths lengths;
+  void Table(const char*, std::vector<typBUGA_VALS*>& rows) {
+    for (const typBUGA_VALS* r : rows) lengths[r] = r->intCnt;
+  }
+};
+struct RowEvener : RowWalker {
+  const RowLengths& before;
+  explicit RowEvener(const RowLengths& b) : before(b) {}
+  void Table(const char*, std::vector<typBUGA_VALS*>& rows);
+};
+
+template <class T>
+RowLengths BugaRowLengths(T& part) {
+  RowMeasure v;
+  Visit(v, part);
+  return std::move(v.lengths);
+}
+
+template <class T>
+void EvenGrownRows(T& part, const RowLengths& before) {
+  RowEvener v(before);
+  Visit(v, part);
+}
 
 template <class T>
 void WriteBugaPart(costfile::TextWriter& w, T& part) {

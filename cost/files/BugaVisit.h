@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace bugavisit {
@@ -13,20 +15,34 @@ struct Scope {
   ~Scope() { v.Pop(); }
 };
 
-template <class T>
-void Sized(std::vector<T>& a, int16_t cnt) {
-  a.resize(static_cast<size_t>(cnt < 0 ? 0 : cnt) + 1);
+// Readers and writers size each array from its count; visitors that only
+// walk a record in memory (kInPlace) leave the arrays as they are.
+template <class V, class T>
+void Sized(V&, std::vector<T>& a, int16_t cnt) {
+  if constexpr (!requires { V::kInPlace; }) a.resize(static_cast<size_t>(cnt < 0 ? 0 : cnt) + 1);
 }
 
 template <class V>
 void Floats(V& v, const char* name, std::vector<float>& a, int16_t cnt) {
-  Sized(a, cnt);
+  Sized(v, a, cnt);
   for (size_t i = 0; i < a.size(); ++i) v.Val(name, a[i], static_cast<int>(i));
 }
 
 template <class V, size_t N>
 void Floats(V& v, const char* name, std::array<float, N>& a) {
   for (size_t i = 0; i < N; ++i) v.Val(name, a[i], static_cast<int>(i));
+}
+
+// The value lists of one array are the rows of one table (the crews of one
+// item list the same labour kinds, the rate rows the same columns). A
+// visitor with a Table member sees each table whole after its rows.
+template <class V, class Each>
+void Rows(V& v, const char* name, Each each) {
+  if constexpr (requires(std::vector<typBUGA_VALS*>& rows) { v.Table(name, rows); }) {
+    std::vector<typBUGA_VALS*> rows;
+    each([&](typBUGA_VALS& r) { rows.push_back(&r); });
+    v.Table(name, rows);
+  }
 }
 
 }  // namespace bugavisit
@@ -54,21 +70,58 @@ template <class V, class T>
 void Part(V& v, const char* name, T& x, int i = -1, int j = -1, int k = -1) {
   bugavisit::Scope<V> s(v, name, i, j, k);
   Visit(v, x);
+  if constexpr (std::is_same_v<T, typBUGA_VALS> && requires { v.Crew(x); })
+    if (std::string_view(name) == "Hensei") v.Crew(x);
 }
+
+namespace bugavisit {
+
+struct CrewList {
+  static constexpr bool kReading = false;
+  static constexpr bool kInPlace = true;
+  std::vector<typBUGA_VALS*> rows;
+  void Push(const char*, int = -1, int = -1, int = -1) {}
+  void Pop() {}
+  void Count(const char*, int16_t&, int64_t, int16_t = 4096) {}
+  template <class T>
+  void Val(const char*, T&, int = -1, int = -1, int = -1) {}
+  void Crew(typBUGA_VALS& x) { rows.push_back(&x); }
+};
+
+// Every work item of an anchor or maintenance block has its crew of the
+// same labour kinds (the editors show them as the rows of one crew table).
+template <class V, class B>
+void BlockCrews(V& v, B& block) {
+  if constexpr (requires(std::vector<typBUGA_VALS*>& rows) { v.Table("Hensei", rows); }) {
+    CrewList c;
+    Visit(c, block);
+    v.Table("Hensei", c.rows);
+  }
+}
+
+}  // namespace bugavisit
 
 template <class V, class T>
 void Parts(V& v, const char* name, std::vector<T>& a, int16_t cnt) {
-  bugavisit::Sized(a, cnt);
+  bugavisit::Sized(v, a, cnt);
   for (size_t i = 0; i < a.size(); ++i) Part(v, name, a[i], static_cast<int>(i));
+  if constexpr (std::is_same_v<T, typBUGA_VALS>)
+    bugavisit::Rows(v, name, [&](auto add) {
+      for (auto& r : a) add(r);
+    });
 }
 
 template <class V>
 void Visit(V& v, typBUGA_VALS2& x) {
   v.Count("intCnt", x.intCnt, 4);
-  bugavisit::Sized(x.Vals, x.intCnt);
+  bugavisit::Sized(v, x.Vals, x.intCnt);
   // Column by column: all Vals(i, 0), then all Vals(i, 1).
   for (int col = 0; col < 2; ++col)
     for (size_t i = 0; i < x.Vals.size(); ++i) Part(v, "Vals", x.Vals[i][col], static_cast<int>(i), col);
+  bugavisit::Rows(v, "Vals", [&](auto add) {
+    for (auto& pair : x.Vals)
+      for (auto& r : pair) add(r);
+  });
 }
 
 template <class V>
@@ -94,16 +147,21 @@ void Visit(V& v, typBUGA_ITEM& x) {
 
 template <class V, class T>
 void PairRows(V& v, const char* name, std::vector<std::array<T, 2>>& a, int16_t cnt) {
-  bugavisit::Sized(a, cnt);
+  bugavisit::Sized(v, a, cnt);
   for (size_t i = 0; i < a.size(); ++i)
     for (int m = 0; m < 2; ++m) Part(v, name, a[i][m], static_cast<int>(i), m);
+  if constexpr (std::is_same_v<T, typBUGA_VALS>)
+    bugavisit::Rows(v, name, [&](auto add) {
+      for (auto& pair : a)
+        for (auto& r : pair) add(r);
+    });
 }
 
 template <class V>
 void Grid(V& v, const char* name, std::vector<std::vector<float>>& g, int16_t rows, int16_t cols) {
-  bugavisit::Sized(g, rows);
+  bugavisit::Sized(v, g, rows);
   for (size_t r = 0; r < g.size(); ++r) {
-    bugavisit::Sized(g[r], cols);
+    bugavisit::Sized(v, g[r], cols);
     for (size_t c = 0; c < g[r].size(); ++c) v.Val(name, g[r][c], static_cast<int>(r), static_cast<int>(c));
   }
 }
@@ -202,11 +260,11 @@ void Visit(V& v, typBUGA_TABLE3& x) {
   v.Count("intCnt1", x.intCnt1, 1);
   v.Count("intCnt2", x.intCnt2, x.intCnt1 + 1);
   v.Count("intCnt3", x.intCnt3, (x.intCnt1 + 1) * (x.intCnt2 + 1));
-  bugavisit::Sized(x.sglBuga, x.intCnt1);
+  bugavisit::Sized(v, x.sglBuga, x.intCnt1);
   for (size_t a = 0; a < x.sglBuga.size(); ++a) {
-    bugavisit::Sized(x.sglBuga[a], x.intCnt2);
+    bugavisit::Sized(v, x.sglBuga[a], x.intCnt2);
     for (size_t b = 0; b < x.sglBuga[a].size(); ++b) {
-      bugavisit::Sized(x.sglBuga[a][b], x.intCnt3);
+      bugavisit::Sized(v, x.sglBuga[a][b], x.intCnt3);
       for (size_t c = 0; c < x.sglBuga[a][b].size(); ++c)
         v.Val("sglBuga", x.sglBuga[a][b][c], static_cast<int>(a), static_cast<int>(b), static_cast<int>(c));
     }
@@ -220,18 +278,23 @@ void Visit(V& v, typBUGA_DIG5& x) {
   v.Count("intCnt", x.intCnt, 4);
   PairRows(v, "Hensei", x.Hensei, x.intCnt);
   v.Count("intCnt2", x.intCnt2, 2 * (x.intCnt + 1));
-  bugavisit::Sized(x.Buga, x.intCnt);
+  bugavisit::Sized(v, x.Buga, x.intCnt);
   for (size_t i = 0; i < x.Buga.size(); ++i)
     for (int m = 0; m < 2; ++m) {
-      bugavisit::Sized(x.Buga[i][m], x.intCnt2);
+      bugavisit::Sized(v, x.Buga[i][m], x.intCnt2);
       for (size_t k = 0; k < x.Buga[i][m].size(); ++k)
         Part(v, "Buga", x.Buga[i][m][k], static_cast<int>(i), m, static_cast<int>(k));
     }
+  bugavisit::Rows(v, "Buga", [&](auto add) {
+    for (auto& byPipe : x.Buga)
+      for (auto& lists : byPipe)
+        for (auto& r : lists) add(r);
+  });
   Part(v, "Sonmo", x.Sonmo);
   v.Count("intZappiCnt", x.intZappiCnt, 3);
-  bugavisit::Sized(x.sglZappiVal, x.intZappiCnt);
-  bugavisit::Sized(x.Zappi, x.intZappiCnt);
-  for (size_t i = 0; i < x.Zappi.size(); ++i) {
+  bugavisit::Sized(v, x.sglZappiVal, x.intZappiCnt);
+  bugavisit::Sized(v, x.Zappi, x.intZappiCnt);
+  for (size_t i = 0; i < x.Zappi.size() && i < x.sglZappiVal.size(); ++i) {
     v.Val("sglZappiVal", x.sglZappiVal[i], static_cast<int>(i));
     Part(v, "Zappi", x.Zappi[i], static_cast<int>(i));
   }
@@ -243,9 +306,9 @@ void Visit(V& v, typBUGA_KAKUKOU& x) {
   v.Count("intCnt", x.intCnt, 2);
   v.Count("intCnt2", x.intCnt2, x.intCnt + 1);
   Parts(v, "Hensei", x.Hensei, x.intCnt);
-  bugavisit::Sized(x.Buga, x.intCnt);
+  bugavisit::Sized(v, x.Buga, x.intCnt);
   for (size_t i = 0; i < x.Buga.size(); ++i) {
-    bugavisit::Sized(x.Buga[i], x.intCnt2);
+    bugavisit::Sized(v, x.Buga[i], x.intCnt2);
     for (size_t k = 0; k < x.Buga[i].size(); ++k)
       Part(v, "Buga", x.Buga[i][k], static_cast<int>(i), static_cast<int>(k));
   }
@@ -332,6 +395,7 @@ void Visit(V& v, typBUGA_ANC1& x) {
   Part(v, "MachineMove", x.MachineMove);
   Part(v, "Ashiba", x.Ashiba);
   Part(v, "Zappi", x.Zappi);
+  bugavisit::BlockCrews(v, x);
 }
 
 template <class V>
@@ -345,6 +409,7 @@ void Visit(V& v, typBUGA_ANC2& x) {
   Part(v, "Head", x.Head);
   Part(v, "Extra", x.Extra);
   Part(v, "Zappi", x.Zappi);
+  bugavisit::BlockCrews(v, x);
 }
 
 template <class V>
@@ -357,6 +422,7 @@ void Visit(V& v, typBUGA_ANC3& x) {
   Part(v, "Fix", x.Fix);
   Part(v, "Head", x.Head);
   Part(v, "Zappi", x.Zappi);
+  bugavisit::BlockCrews(v, x);
 }
 
 template <class V>
@@ -368,6 +434,7 @@ void Visit(V& v, typBUGA_ANC4& x) {
   Part(v, "Fix", x.Fix);
   Part(v, "Head", x.Head);
   Part(v, "Zappi", x.Zappi);
+  bugavisit::BlockCrews(v, x);
 }
 
 template <class V>
@@ -381,6 +448,7 @@ void Visit(V& v, typBUGA_ANC5& x) {
   Part(v, "MachineMove", x.MachineMove);
   Part(v, "Ashiba", x.Ashiba);
   Part(v, "Zappi", x.Zappi);
+  bugavisit::BlockCrews(v, x);
 }
 
 template <class V>
@@ -394,6 +462,7 @@ void Visit(V& v, typBUGA_ANC6& x) {
   Part(v, "MachineMove", x.MachineMove);
   Part(v, "Ashiba", x.Ashiba);
   Part(v, "Zappi", x.Zappi);
+  bugavisit::BlockCrews(v, x);
 }
 
 template <class V>
@@ -401,6 +470,7 @@ void Visit(V& v, typBUGA_IJI& x) {
   Part(v, "Work1", x.Work1);
   Part(v, "Work2", x.Work2);
   Part(v, "Zappi", x.Zappi);
+  bugavisit::BlockCrews(v, x);
 }
 
 template <class V>

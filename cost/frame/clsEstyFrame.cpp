@@ -325,7 +325,7 @@ void clsEstyFrame::SetKindItems() {
                {8, 5, 7, 1, 3, 6, 4});
       int16_t basis = 0;
       switch (kind) {
-        case 19: basis = B.Frame19.Item[f.intStdd1 == 4 ? 1 : 0].Per.intQty; break;
+        case 19: basis = B.Frame19.Item[0].Per.intQty; break;  // every type, as its misc and unit text
         case 21: basis = B.Frame21.Item.Per.intQty; break;
         case 22: basis = B.Frame22.Item.Per.intQty; break;
         case 24: basis = B.Frame24.Item.Per.intQty; break;

@@ -112,10 +112,12 @@ void BinFile::GetBytes(void* data, size_t n) {
   pos_ += n;
 }
 
-std::string BinFile::GetBytes(size_t n) {
+std::string BinFile::GetBytes(size_t n) { return std::string(GetView(n)); }
+
+std::string_view BinFile::GetView(size_t n) {
   RequireOpen(Mode::Read);
   if (n > BytesLeft()) Fail(errPastEndOfFile, path_, "ファイルの終わりを越えて読み込もうとしました");
-  std::string s(reinterpret_cast<const char*>(in_.data() + pos_), n);
+  std::string_view s(reinterpret_cast<const char*>(in_.data() + pos_), n);
   pos_ += n;
   return s;
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -290,6 +291,8 @@ class BinFile {
   // Reads n bytes; a short read raises errPastEndOfFile before anything is consumed.
   void GetBytes(void* data, size_t n);
   std::string GetBytes(size_t n);
+  // The same without a copy: the view lasts while the file is open.
+  std::string_view GetView(size_t n);
   int16_t GetInt() { return GetRaw<int16_t>(); }
   int32_t GetLng() { return GetRaw<int32_t>(); }
   float GetSng() { return GetRaw<float>(); }
@@ -305,10 +308,18 @@ class BinFile {
     static_assert(std::endian::native == std::endian::little);
     PutBytes(&v, sizeof v);
   }
+  // Inline for the common case, a value wholly inside the bytes read; the
+  // out-of-line path raises for the rest.
   template <class T>
   T GetRaw() {
+    static_assert(std::endian::native == std::endian::little);
     T v;
-    GetBytes(&v, sizeof v);
+    if (open_ && mode_ == Mode::Read && pos_ <= in_.size() && in_.size() - pos_ >= sizeof v) {
+      std::memcpy(&v, in_.data() + pos_, sizeof v);
+      pos_ += sizeof v;
+    } else {
+      GetBytes(&v, sizeof v);
+    }
     return v;
   }
   void RequireOpen(Mode m) const;

@@ -14,12 +14,22 @@ constexpr int kSections = 10;
 
 // The open protocol: exclusive, the database message on failure, and the
 // check of RCPlateTBL (its absence is no message, only a false result).
-bool OpenHanryokuDB(db::Connection& conn, const std::string& dataPath) {
+// Loaders open for reading: a writing open turns the file to a write-ahead
+// log and back, two synced rewrites of the file at every start-up. A file
+// that cannot be read so (left in its log by a crash) is opened as a writer.
+bool OpenHanryokuDB(db::Connection& conn, const std::string& dataPath, bool write = true) {
   const std::string full = dataPath + kHanryokuDbName;
   try {
     db::OpenOptions o;
     o.exclusive = true;
-    conn.Open(sys::NativePath(full), o);
+    o.readOnly = !write;
+    try {
+      conn.Open(sys::NativePath(full), o);
+    } catch (const vb::VbError&) {
+      if (write) throw;
+      o.readOnly = false;
+      conn.Open(sys::NativePath(full), o);
+    }
   } catch (const vb::VbError& e) {
     ShowDBError(full, e.Number(), e.Description());
     return false;
@@ -221,7 +231,7 @@ void ShowDBError(const std::string& fileName, int32_t number, const std::string&
 
 bool LoadPlateTables(const std::string& dataPath, KikakuTables& t) {
   db::Connection conn;
-  OpenHanryokuDB(conn, dataPath);
+  OpenHanryokuDB(conn, dataPath, false);
   FetchRCPlates(conn, t);
   FetchBasePlates(conn, t);
   FetchKabuShikiita(conn, t);
@@ -230,7 +240,7 @@ bool LoadPlateTables(const std::string& dataPath, KikakuTables& t) {
 
 bool LoadBasePlateTable(const std::string& dataPath, KikakuTables& t) {
   db::Connection conn;
-  OpenHanryokuDB(conn, dataPath);
+  OpenHanryokuDB(conn, dataPath, false);
   FetchBasePlates(conn, t);
   return CloseHanryokuDB(conn);
 }
@@ -262,7 +272,7 @@ bool SaveKabuShikiitaTable(const std::string& dataPath, const KikakuTables& t) {
 
 void LoadDanmenTables(const std::string& dataPath, KikakuTables& t) {
   db::Connection conn;
-  OpenHanryokuDB(conn, dataPath);
+  OpenHanryokuDB(conn, dataPath, false);
   std::shared_ptr<CDataGenbaFrameList> genba, universal;
   try {
     genba = ReadFrames(conn, "GenbaDanmenTBL", "GenbaFrameTBL", false);

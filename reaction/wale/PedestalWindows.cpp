@@ -404,6 +404,8 @@ frmCalcDaiza::frmCalcDaiza(Values& v, QWidget* owner) : forms::FormDialog(owner)
   imN_h2 = Box(fraRes, "imN_h2", "###0.0", 9999.9);
   imN_h3 = Box(fraRes, "imN_h3", "###0.0", 9999.9);
   imN_a = Box(fraRes, "imN_a", "###0.0", 99999);
+  // a is a whole number whatever the rounding.
+  imN_a->SetDisplayFormat("####0");
   r = 0;
   for (auto [cap, b] : {std::pair{"h1 ＝", imN_h1}, {"h2 ＝", imN_h2}, {"h3 ＝", imN_h3}, {"a  ＝", imN_a}}) {
     b->SetReadOnly(true);
@@ -458,6 +460,8 @@ bool frmCalcDaiza::CalcDaizaSize() {
     OKButton->setEnabled(false);
     return false;
   }
+  // The heights are shown as they were rounded: whole millimetres or 0.1 mm.
+  for (auto* b : {imN_h1, imN_h2, imN_h3}) b->SetDisplayFormat(v_.marume == 1 ? "###0.0" : "###0");
   v_.a = z->a;
   v_.h1 = z->h1;
   v_.h2 = z->h2;

@@ -313,16 +313,17 @@ std::vector<Pt> CrossPoints(const std::vector<Polyline>& polys, Pt a, Pt b) {
 }
 }  // namespace direct
 
-TEST(StratumPolygons, PreparedPolygonsAnswerAsTheDirectQueries) {
-  // A bent ground over two stratum lines, one of them running along part
-  // of the ground, and a small polygon of its own.
-  const brenik::Polyline ground{{0, 10}, {12, 10}, {24, 16}, {36, 16}};
-  std::vector<brenik::Polyline> polys =
-      brenik::BuildStrata(ground, {{{0, 6}, {14, 7}, {36, 12}}, {{12, 10}, {24, 16}, {30, 9}, {36, 3}}}, -4);
+// The prepared answers against the direct ones over probe points and
+// segments spread over the model [x0, x1] x [y0, y1].
+void ExpectPreparedAsDirect(const brenik::Polyline& ground, const std::vector<brenik::Polyline>& strata,
+                            double bottom) {
+  std::vector<brenik::Polyline> polys = brenik::BuildStrata(ground, strata, bottom);
   ASSERT_GE(polys.size(), 3u);
-  polys.push_back({{40, 0}, {41, 0}});  // too few points: holds nothing
+  polys.push_back({{ground.back().x + 4, bottom}, {ground.back().x + 5, bottom}});  // too few points: holds nothing
   std::vector<brenik::PreparedPolygon> prepared;
   for (const auto& p : polys) prepared.emplace_back(p);
+  double x0 = ground[0].x, x1 = ground[0].x, y0 = bottom, y1 = bottom;
+  for (const brenik::Pt& q : ground) x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
 
   // Probe points: every vertex, edge middles and quarter points, and the
   // same pushed just off them (within and beyond the edge tolerance), then
@@ -337,10 +338,10 @@ TEST(StratumPolygons, PreparedPolygonsAnswerAsTheDirectQueries) {
           pts.push_back({q.x, q.y + d});
         }
       }
-  for (double x = -2; x <= 38; x += 0.5)
-    for (double y = -6; y <= 18; y += 0.5) pts.push_back({x, y});
+  for (double x = x0 - 2; x <= x1 + 2; x += 0.5)
+    for (double y = y0 - 2; y <= y1 + 2; y += 0.5) pts.push_back({x, y});
   std::mt19937_64 rng(7);
-  std::uniform_real_distribution<double> ux(-2, 42), uy(-6, 18);
+  std::uniform_real_distribution<double> ux(x0 - 2, x1 + 6), uy(y0 - 2, y1 + 2);
   for (int i = 0; i < 3000; ++i) pts.push_back({ux(rng), uy(rng)});
   for (const brenik::Pt& q : pts)
     for (size_t k = 0; k < polys.size(); ++k)
@@ -350,21 +351,23 @@ TEST(StratumPolygons, PreparedPolygonsAnswerAsTheDirectQueries) {
   // and horizontal ones through vertices, segments along edges (collinear
   // overlaps), a segment of no length, random ones.
   std::vector<std::pair<brenik::Pt, brenik::Pt>> segs;
-  for (double x = 0; x <= 36; x += 1.5)
-    for (double deg : {10.0, 30.0, 45.0}) {
-      const brenik::Pt h{x, x < 12 ? 10 : x < 24 ? 10 + (x - 12) / 2 : 16};
-      const double r = deg * kPi / 180;
-      segs.push_back({h, {h.x - 25 * std::cos(r), h.y - 25 * std::sin(r)}});
-      segs.push_back({h, {h.x + 25 * std::cos(r), h.y - 25 * std::sin(r)}});
-    }
+  for (size_t i = 0; i + 1 < ground.size(); ++i)
+    for (double t : {0.0, 0.5})
+      for (double deg : {10.0, 30.0, 45.0}) {
+        const brenik::Pt h{ground[i].x + t * (ground[i + 1].x - ground[i].x),
+                           ground[i].y + t * (ground[i + 1].y - ground[i].y)};
+        const double r = deg * kPi / 180;
+        segs.push_back({h, {h.x - 25 * std::cos(r), h.y - 25 * std::sin(r)}});
+        segs.push_back({h, {h.x + 25 * std::cos(r), h.y - 25 * std::sin(r)}});
+      }
   for (const auto& p : polys)
     for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
-      segs.push_back({{p[i].x, 20}, {p[i].x, -8}});
-      segs.push_back({{-3, p[i].y}, {40, p[i].y}});
+      segs.push_back({{p[i].x, y1 + 4}, {p[i].x, y0 - 4}});
+      segs.push_back({{x0 - 3, p[i].y}, {x1 + 4, p[i].y}});
       segs.push_back({p[j], p[i]});
       segs.push_back({{2 * p[j].x - p[i].x, 2 * p[j].y - p[i].y}, {2 * p[i].x - p[j].x, 2 * p[i].y - p[j].y}});
     }
-  segs.push_back({{5, 5}, {5, 5}});
+  segs.push_back({{x0 + 5, y0 + 9}, {x0 + 5, y0 + 9}});
   for (int i = 0; i < 1000; ++i) segs.push_back({{ux(rng), uy(rng)}, {ux(rng), uy(rng)}});
   std::vector<brenik::Pt> out;
   std::vector<double> ts;
@@ -377,6 +380,24 @@ TEST(StratumPolygons, PreparedPolygonsAnswerAsTheDirectQueries) {
       EXPECT_EQ(std::bit_cast<uint64_t>(out[i].y), std::bit_cast<uint64_t>(want[i].y));
     }
   }
+}
+
+TEST(StratumPolygons, PreparedPolygonsAnswerAsTheDirectQueries) {
+  // A bent ground over two stratum lines, one of them running along part
+  // of the ground, and a small polygon of its own.
+  ExpectPreparedAsDirect({{0, 10}, {12, 10}, {24, 16}, {36, 16}},
+                         {{{0, 6}, {14, 7}, {36, 12}}, {{12, 10}, {24, 16}, {30, 9}, {36, 3}}}, -4);
+  // A ground of many short, rough edges over a wavy stratum line and one
+  // that climbs out through it, so each polygon's edges fall into many runs
+  // whose boxes the queries must not wrongly skip.
+  brenik::Polyline rough, wavy, climbing;
+  for (int i = 0; i <= 60; ++i) {
+    const double x = i * 0.75;
+    rough.push_back({x, 14 + 0.3 * i / 6 + (i % 3 == 0 ? 0.6 : i % 3 == 1 ? -0.4 : 0.1)});
+    wavy.push_back({x, 7 + 1.5 * std::sin(i * 0.4)});
+    if (i >= 20) climbing.push_back({x, 2 + (i - 20) * 0.45});
+  }
+  ExpectPreparedAsDirect(rough, {wavy, climbing}, -3);
 }
 
 // Draw points of the arc codes, against circles worked out by hand.

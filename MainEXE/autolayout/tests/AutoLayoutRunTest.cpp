@@ -387,3 +387,66 @@ TEST(AutoLayoutRun, ScaffoldAreaOfEachCase) {
     EXPECT_DOUBLE_EQ(r.cases[0].kekka.AshibaArea, counted ? 0.75 : 0.0);
   }
 }
+
+TEST(AutoLayoutRun, RowsOrderedTopToBottomByTheExchangePass) {
+  // The tables' exchange pass (rows of equal height exchanged too) as it
+  // was written, against rows of few heights so ties abound; which row
+  // ends where, not only the heights, must match.
+  auto exchange = [](std::vector<CaseRow> rs) {
+    for (size_t i = 0; i < rs.size(); ++i)
+      for (size_t j = i + 1; j < rs.size(); ++j)
+        if (!(rs[i].head.Y > rs[j].head.Y)) std::swap(rs[i], rs[j]);
+    return rs;
+  };
+  uint64_t seed = 5;
+  auto next = [&seed] {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<int>(seed >> 33);
+  };
+  for (size_t n : {0u, 1u, 2u, 3u, 6u, 13u, 101u}) {
+    for (int trial = 0; trial < 20; ++trial) {
+      std::vector<CaseRow> rows(n);
+      for (size_t k = 0; k < n; ++k) {
+        rows[k].head.Y = next() % 4;
+        rows[k].placeNo = static_cast<int16_t>(k);
+      }
+      const std::vector<CaseRow> want = exchange(rows);
+      OrderTopToBottom(rows);
+      ASSERT_EQ(rows.size(), want.size());
+      for (size_t k = 0; k < n; ++k) {
+        ASSERT_EQ(rows[k].placeNo, want[k].placeNo) << n << " " << trial << " " << k;
+        ASSERT_EQ(rows[k].head.Y, want[k].head.Y);
+      }
+    }
+  }
+}
+
+TEST(AutoLayoutRun, EachCaseListsTheFacesOfItsOwnCombination) {
+  // Spacings 2.0 and 2.5 (b = a), three rows, two inclinations, the rows
+  // 1 m from the lower end whatever the spacing, so the face lists of the
+  // two spacings differ in the spacing only: every case's list holds its
+  // own, also where the run shares one list between combinations.
+  World w;
+  w.lc.NoriHani[0].HaitiType = 2;
+  w.lc.NoriHani[0].Pich[2] = 1.0;
+  w.lc.NoriHani[0].AncEndType = 2;
+  w.lc.NoriHani[0].AncEndLength = 1.0;
+  w.lc.AutoCalcRangeA = {2.0, 2.5, 0.5};
+  w.lc.AutoCalcRangeM = {3, 3, 1};
+  w.lc.AutoCalcRangeAlpha = {20, 30, 10};
+  FakeDesigner d;
+  d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 3)}; };
+  const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+  ASSERT_EQ(r.cases.size(), 4u);
+  for (const LayoutCase& c : r.cases) {
+    EXPECT_DOUBLE_EQ((*c.noriList)[0].AncHanare, 1.0);
+    SCOPED_TRACE(c.combination);
+    ASSERT_TRUE(c.noriList);
+    ASSERT_EQ(c.noriList->size(), 1u);
+    EXPECT_DOUBLE_EQ((*c.noriList)[0].Tate, c.a);
+    EXPECT_EQ((*c.noriList)[0].AncNum, c.m);
+  }
+  EXPECT_EQ(r.cases[0].noriList, r.cases[1].noriList);  // 20 and 30 degrees alike
+  EXPECT_NE(r.cases[1].noriList, r.cases[2].noriList);
+  EXPECT_EQ(r.cases[2].noriList, r.cases[3].noriList);
+}

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <random>
 #include <string>
 
 #include "MainEXE/autolayout/LayoutGeometry.h"
+#include "common/geometry/MathModule.h"
 #include "platform/vb/vb.h"
 
 using namespace autolayout;
@@ -290,4 +293,106 @@ TEST(LayoutGeometry, RoundingAsTheFormattedText) {
     const double v = (i % 2 ? -1 : 1) * (i * 0.0125 + (i % 7) * 0.0005);
     for (const char* p : patterns) ASSERT_EQ(RoundFmt(v, p), vb::Val(vb::Format(v, p))) << v << " " << p;
   }
+}
+
+TEST(RowPlacement, APlacementReusedForTheNextCombinationHoldsThatOneOnly) {
+  // First a placement over two ranges that overflows the tables, then one
+  // of three rows on the first range into the same result and scratch: it
+  // must equal that placement made afresh, nothing of the first one left.
+  Fixture big;
+  big.ground = {{0, 6}, {8, 0}, {12, -2}, {16, -3}};
+  big.in.ground = big.ground;
+  big.slip = {{-2, 20, 0, {}}, {-2, -40, 0, {}}};
+  big.anch = {{-6, 20, 0, {}}, {-6, -40, 0, {}}};
+  big.in.slip = big.slip;
+  big.in.anchorage = big.anch;
+  big.ranges[0].MaxAnc = 5;  // the rest go on to the second range
+  big.ranges[1].Point = {2, 4};
+  big.ranges[1].LineType = 1;
+  big.ranges[1].HaitiType = 0;
+  big.ranges[1].JyogaiFlag = 1;
+  big.ranges[1].Jyogai = {0.5, 1.0};
+  big.in.b = 0.05;
+  big.in.m = 150;
+  big.in.angleLimitOn = true;
+  big.in.angleLimit = 1;
+  Placement reused;
+  PlacementScratch scratch;
+  PlaceAnchorRows(big.in, reused, scratch);
+  ASSERT_TRUE(reused.tableFull);
+  ASSERT_EQ(reused.error, 3);
+  ASSERT_FALSE(reused.rangeAncPoints[1].empty());
+
+  Fixture f;
+  PlaceAnchorRows(f.in, reused, scratch);
+  const Placement fresh = PlaceAnchorRows(f.in);
+  ASSERT_EQ(fresh.rows.size(), 3u);
+  ASSERT_EQ(reused.rows.size(), fresh.rows.size());
+  for (size_t k = 0; k < fresh.rows.size(); ++k) {
+    EXPECT_EQ(reused.rows[k].head.X, fresh.rows[k].head.X);
+    EXPECT_EQ(reused.rows[k].head.Y, fresh.rows[k].head.Y);
+    EXPECT_EQ(reused.rows[k].freeLen, fresh.rows[k].freeLen);
+    EXPECT_EQ(reused.rows[k].rangeNo, fresh.rows[k].rangeNo);
+  }
+  auto xy = [](const std::vector<typZahyou>& v) {
+    std::vector<std::pair<double, double>> out;
+    for (const typZahyou& p : v) out.emplace_back(p.X, p.Y);
+    return out;
+  };
+  EXPECT_EQ(xy(reused.labels), xy(fresh.labels));
+  EXPECT_EQ(xy(reused.slipCross), xy(fresh.slipCross));
+  EXPECT_EQ(reused.slipAngleSum, fresh.slipAngleSum);
+  EXPECT_EQ(reused.ancDirRad, fresh.ancDirRad);
+  EXPECT_EQ(reused.rangeRowCount, fresh.rangeRowCount);
+  for (int i = 0; i < kRanges; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(xy(reused.rangeAncPoints[i]), xy(fresh.rangeAncPoints[i]));
+    EXPECT_EQ(reused.margins[i].TopMargin, fresh.margins[i].TopMargin);
+    EXPECT_EQ(reused.margins[i].BottomMargin, fresh.margins[i].BottomMargin);
+    EXPECT_EQ(reused.margins[i].FaceLength, fresh.margins[i].FaceLength);
+    EXPECT_EQ(reused.faceAngle[i], fresh.faceAngle[i]);
+    EXPECT_EQ(reused.mountAngle[i], fresh.mountAngle[i]);
+  }
+  EXPECT_EQ(reused.noriList.size(), fresh.noriList.size());
+  EXPECT_EQ(reused.error, fresh.error);
+  EXPECT_EQ(reused.rowsLeft, fresh.rowsLeft);
+  EXPECT_FALSE(reused.tableFull);
+}
+
+TEST(RowPlacement, TheRayAgainstAPolylineAnswersAsTheSegmentTest) {
+  // Rays cast as the anchors are (10 km from a head) and polylines on a
+  // coarse grid, so vertices fall exactly on the ray's line, on its ends
+  // and on both sides of it; every segment's answer and point must be the
+  // segment test's to the bit, also when segments are asked out of order.
+  std::mt19937_64 rng(11);
+  std::uniform_int_distribution<int> grid(-8, 8);
+  std::uniform_real_distribution<double> deg(0, 360);
+  int crossings = 0, asked = 0;
+  for (int trial = 0; trial < 400; ++trial) {
+    const typZahyou H{grid(rng) * 0.5, grid(rng) * 0.5};
+    const double a = trial % 4 == 0 ? 45.0 * (trial % 8) : deg(rng);
+    const typLine R{H.X, H.Y, H.X + 10000 * std::cos(a * 3.141592653589793 / 180),
+                    H.Y + 10000 * std::sin(a * 3.141592653589793 / 180)};
+    std::vector<typZahyou> pts;
+    for (int k = 0; k < 12; ++k) pts.push_back({grid(rng) * 0.5, grid(rng) * 0.5});
+    if (trial % 3 == 0) pts[static_cast<size_t>(trial % 12)] = H;  // a vertex on the head
+    if (trial % 5 == 0) pts[5] = pts[4];                          // a segment of no length
+    RayAgainstPolyline ray(R);
+    for (size_t j = 0; j + 1 < pts.size(); ++j) {
+      if (trial % 7 == 0 && j % 3 == 1) continue;  // a segment left out (an arc in the lines)
+      typZahyou X{-1, -1}, Y{-1, -1};
+      const bool want = MathModule::SegmentsCross(R, {pts[j].X, pts[j].Y, pts[j + 1].X, pts[j + 1].Y}, X);
+      const bool got = ray.Cross(j, pts[j].X, pts[j].Y, pts[j + 1].X, pts[j + 1].Y, Y);
+      ++asked;
+      ASSERT_EQ(got, want) << trial << " " << j;
+      if (want) {
+        ++crossings;
+        EXPECT_EQ(std::bit_cast<uint64_t>(Y.X), std::bit_cast<uint64_t>(X.X));
+        EXPECT_EQ(std::bit_cast<uint64_t>(Y.Y), std::bit_cast<uint64_t>(X.Y));
+      }
+    }
+  }
+  // Both answers occur often enough for the comparison to mean something.
+  EXPECT_GT(crossings, asked / 10);
+  EXPECT_LT(crossings, asked / 2);
 }

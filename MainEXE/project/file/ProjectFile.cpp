@@ -9,6 +9,7 @@
 #include "anchor/calc/engine/clsAnchor.h"
 
 #include <algorithm>
+#include <mutex>
 #include <type_traits>
 
 namespace {
@@ -26,6 +27,33 @@ template <class T>
 bool Same(const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) {
   if (!a || !b) return !a && !b;
   return !a->CheckModify(*b);
+}
+
+// A snapshot's terrain copy is large: its storage is kept for the next
+// snapshot, so each open does not hand the memory back to the system and
+// fault it in again. Never destroyed: snapshots may outlive the statics.
+struct SpareTerrain {
+  std::mutex m;
+  std::unique_ptr<TerrainSaved> kept;
+};
+SpareTerrain& Spare() {
+  static auto* s = new SpareTerrain;
+  return *s;
+}
+
+std::shared_ptr<TerrainSaved> CopyTerrain(const TerrainSaved& t) {
+  std::unique_ptr<TerrainSaved> p;
+  {
+    std::lock_guard<std::mutex> lock(Spare().m);
+    p = std::move(Spare().kept);
+  }
+  if (p) *p = t;
+  else p = std::make_unique<TerrainSaved>(t);
+  return std::shared_ptr<TerrainSaved>(p.release(), [](TerrainSaved* q) {
+    std::unique_ptr<TerrainSaved> back(q);
+    std::lock_guard<std::mutex> lock(Spare().m);
+    if (!Spare().kept) Spare().kept = std::move(back);
+  });
 }
 
 [[noreturn]] void Damaged(const char* what) {
@@ -72,11 +100,15 @@ ProjectState ProjectState::Current() {
   return {mdlMain::Project(), layoutcond::State(), terrain::State(), projectfile::Records()};
 }
 
-ProjectData CloneProjectData(const ProjectData& p) {
+namespace {
+
+ProjectData CloneProjectData(const ProjectData& p, bool shareReplaced) {
   ProjectData c = p;
   c.DataCheck = Clone(p.DataCheck);
-  c.SuuryouJyouken = Clone(p.SuuryouJyouken);
-  c.ThicknessList = Clone(p.ThicknessList);
+  if (!shareReplaced) {
+    c.SuuryouJyouken = Clone(p.SuuryouJyouken);
+    c.ThicknessList = Clone(p.ThicknessList);
+  }
   c.DanmenCommon = Clone(p.DanmenCommon);
   c.TekkinRange = Clone(p.TekkinRange);
   c.StirrupRange = Clone(p.StirrupRange);
@@ -92,15 +124,25 @@ ProjectData CloneProjectData(const ProjectData& p) {
   return c;
 }
 
-ProjectSnapshot ProjectSnapshot::Take() {
+}  // namespace
+
+ProjectData CloneProjectData(const ProjectData& p) { return CloneProjectData(p, false); }
+
+ProjectSnapshot ProjectSnapshot::Take(bool shareReplaced) {
   ProjectSnapshot s;
   ProjectState cur = ProjectState::Current();
-  s.p_ = CloneProjectData(cur.p);
+  s.p_ = CloneProjectData(cur.p, shareReplaced);
   s.lc_ = std::make_shared<LayoutConditions>(cur.lc);
-  s.t_ = std::make_shared<TerrainData>(cur.t);
-  s.t_->FutuukaList = Clone(cur.t.FutuukaList);
+  s.t_ = CopyTerrain(cur.t);
+  if (!shareReplaced) s.t_->FutuukaList = Clone(cur.t.FutuukaList);
   s.r_ = cur.r;
   return s;
+}
+
+ProjectState ProjectSnapshot::View() {
+  if (!view_) view_ = std::make_shared<TerrainData>();
+  static_cast<TerrainSaved&>(*view_) = *t_;
+  return {p_, *lc_, *view_, r_};
 }
 
 // Copies again, so the snapshot can be restored more than once; in place,
@@ -109,7 +151,7 @@ void ProjectSnapshot::Restore() const {
   ProjectState cur = ProjectState::Current();
   cur.p = CloneProjectData(p_);
   cur.lc = *lc_;
-  cur.t = *t_;
+  static_cast<TerrainSaved&>(cur.t) = *t_;
   cur.t.FutuukaList = Clone(t_->FutuukaList);
   cur.r = r_;
 }
@@ -327,11 +369,11 @@ void Blocks(BlockIO& io, ProjectState& s, const OldAncReader& readOldAnc) {
   io(t.HyoujiHani);
   io.Done(12);
   if (io.loading) {
-    CDataZahyouList z;
     RequireCount(f);
-    SerzDataZahyouList().Serialize(z, f, true, io.version);
-    projectranges::CheckSavedLines(z);
-    terrain::TakeSavedLines(z, t);
+    // The points are checked and taken where the file's bytes hold them.
+    const std::vector<XYLineBytes> lines = ReadZahyouListBytes(f);
+    projectranges::CheckSavedLines(lines);
+    terrain::TakeSavedLines(lines, t);
   } else {
     CDataZahyouList z = terrain::BuildSavedLines(t);
     SerzDataZahyouList().Serialize(z, f, false, 0);

@@ -62,16 +62,20 @@ struct ProjectState {
 // project that was open before.
 class ProjectSnapshot {
  public:
-  static ProjectSnapshot Take();
+  // shareReplaced: the objects mdlMain::InitProjectObjects replaces (the
+  // quantity conditions, the thickness and boundary lists) are held, not
+  // copied, for a caller that replaces them before anything else changes.
+  static ProjectSnapshot Take(bool shareReplaced = false);
   void Restore() const;
   // The copies themselves (for comparison).
-  ProjectState View() { return {p_, *lc_, *t_, r_}; }
+  ProjectState View();
 
  private:
   ProjectData p_;
   std::shared_ptr<LayoutConditions> lc_;
-  std::shared_ptr<TerrainData> t_;
+  std::shared_ptr<TerrainSaved> t_;  // the polygons are left to the state
   ProjectFileRecords r_;
+  std::shared_ptr<TerrainData> view_;
 };
 
 // Deep copy of the objects ProjectData holds (every shared object its own).

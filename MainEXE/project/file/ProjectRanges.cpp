@@ -1,6 +1,7 @@
 #include "MainEXE/project/file/ProjectRanges.h"
 
 #include <cmath>
+#include <optional>
 
 #include "MainEXE/project/RecordIO.h"
 #include "MainEXE/project/ProjectRecordsIO.h"
@@ -15,50 +16,71 @@ bool Sentinel(double v) {
 
 [[noreturn]] void Refuse(const std::string& field) { throw vb::VbError(vb::errInvalidCall, kSource, field); }
 
-// A value read into a field that holds a number of the design.
-void Value(double v, const std::string& field, double lo = -kMaxMagnitude, double hi = kMaxMagnitude) {
-  if (Sentinel(v)) return;
-  if (!(v >= lo && v <= hi)) Refuse(field);  // NaN fails too
+// A value read into a field that holds a number of the design. The field's
+// name is only built for a refusal: the checks run over every value read.
+bool Outside(double v, double lo, double hi) {
+  if (v >= lo && v <= hi) return false;  // NaN fails this
+  return !Sentinel(v);
 }
 
-void Coordinate(double v, const std::string& field) { Value(v, field, -kMaxCoordinate, kMaxCoordinate); }
+void Value(double v, const char* field, double lo = -kMaxMagnitude, double hi = kMaxMagnitude) {
+  if (Outside(v, lo, hi)) Refuse(field);
+}
+
+bool OffCoordinate(double v) { return Outside(v, -kMaxCoordinate, kMaxCoordinate); }
+
+void Coordinate(double v, const char* field) {
+  if (OffCoordinate(v)) Refuse(field);
+}
+
+// The points of a list; a refusal names the list, the point and the axis.
+void Points(const XYLineBytes& pts, const std::string& list) {
+  for (int32_t k = 0; k < pts.count; ++k) {
+    const CDataXY p = pts.Point(k);
+    const bool x = OffCoordinate(p.Xvalue);
+    if (x || OffCoordinate(p.Yvalue))
+      Refuse(list + std::to_string(k + 1) + " 点目の" + (x ? " X 座標" : " Y 座標"));
+  }
+}
 
 // Every Single and Double of a record: finite and within kMaxMagnitude. The
 // field is named where the record's list names it, else by its place.
 struct Scan : recio::Walker<Scan> {
-  std::string record;
+  const char* record = "";
   int index = 0;
-  std::string name;
-  template <class N>
-  void Name(const N& n) {
-    name = n.Text();
-  }
+  std::optional<HanFieldName> name;  // its text is built for a refusal only
+  void Name(const HanFieldName& n) { name = n; }
   template <class T>
   void Leaf(const T& v) {
     ++index;
     if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
-      if (Sentinel(v) || (v >= -kMaxMagnitude && v <= kMaxMagnitude)) return;
-      Refuse(record + (name.empty() ? "の " + std::to_string(index) + " 番目の項目" : "の " + name));
+      if (!Outside(v, -kMaxMagnitude, kMaxMagnitude)) return;
+      const std::string text = name ? name->Text() : std::string();
+      Refuse(record + (text.empty() ? "の " + std::to_string(index) + " 番目の項目" : "の " + text));
     }
   }
 };
 
 template <class T>
-void ScanRecord(const T& r, const std::string& record) {
+void ScanRecord(const T& r, const char* record) {
   Scan s;
   s.record = record;
   s(r);
 }
 
-void Angles(const typANCINF& a, const std::string& who) {
-  Value(a.sngIncLow, who + "のアンカー傾角（開始角）", -90, 90);
-  Value(a.sngIncUpp, who + "のアンカー傾角（終了角）", -90, 90);
-  Value(a.sngIncInt, who + "のアンカー傾角（ピッチ）", 0, 90);
-  Value(a.sngGIncLow, who + "のアンカー傾角（開始角）", -90, 90);
-  Value(a.sngGIncUpp, who + "のアンカー傾角（終了角）", -90, 90);
-  Value(a.sngGIncInt, who + "のアンカー傾角（ピッチ）", 0, 90);
-  Value(a.SuiheiKakudo, who + "のアンカー水平角", -360, 360);
-  Value(a.sngAncNum, who + "のアンカー本数", 0, 1e6);
+void Angles(const typANCINF& a, const char* who) {
+  const struct {
+    double v;
+    const char* what;
+    double lo, hi;
+  } fields[] = {
+      {a.sngIncLow, "のアンカー傾角（開始角）", -90, 90}, {a.sngIncUpp, "のアンカー傾角（終了角）", -90, 90},
+      {a.sngIncInt, "のアンカー傾角（ピッチ）", 0, 90},   {a.sngGIncLow, "のアンカー傾角（開始角）", -90, 90},
+      {a.sngGIncUpp, "のアンカー傾角（終了角）", -90, 90}, {a.sngGIncInt, "のアンカー傾角（ピッチ）", 0, 90},
+      {a.SuiheiKakudo, "のアンカー水平角", -360, 360},     {a.sngAncNum, "のアンカー本数", 0, 1e6},
+  };
+  for (const auto& f : fields)
+    if (Outside(f.v, f.lo, f.hi)) Refuse(std::string(who) + f.what);
 }
 
 bool UsableRange(const typHyoujiHani& h) {
@@ -71,24 +93,13 @@ bool UsableRange(const typHyoujiHani& h) {
 
 }  // namespace
 
-void CheckSavedLines(const CDataZahyouList& z) {
-  for (int l = 1; l <= z.count(); ++l) {
-    const auto line = z.item(l);
-    for (int k = 1; k <= line->count(); ++k) {
-      const auto p = line->item(k);
-      const std::string at = "地形線 " + std::to_string(l - 1) + " の " + std::to_string(k) + " 点目の";
-      Coordinate(p->Xvalue, at + " X 座標");
-      Coordinate(p->Yvalue, at + " Y 座標");
-    }
-  }
+void CheckSavedLines(const std::vector<XYLineBytes>& lines) {
+  for (size_t l = 0; l < lines.size(); ++l) Points(lines[l], "地形線 " + std::to_string(l) + " の ");
 }
 
 void CheckBoundary(const CDataXYList& list) {
-  for (int k = 1; k <= list.count(); ++k) {
-    const auto p = list.item(k);
-    Coordinate(p->Xvalue, "境界線の " + std::to_string(k) + " 点目の X 座標");
-    Coordinate(p->Yvalue, "境界線の " + std::to_string(k) + " 点目の Y 座標");
-  }
+  const std::vector<CDataXY>& pts = list.points();
+  Points({reinterpret_cast<const char*>(pts.data()), static_cast<int32_t>(pts.size())}, "境界線の ");
 }
 
 std::vector<std::string> CheckLoaded(ProjectState& s) {
@@ -111,11 +122,13 @@ std::vector<std::string> CheckLoaded(ProjectState& s) {
 
   for (size_t i = 0; i < s.lc.NoriHani.size(); ++i) {
     const typNoriHani& n = s.lc.NoriHani[i];
-    const std::string who = "のり面範囲 " + std::to_string(i + 1);
-    for (double v : n.Pich) Value(v, who + "の割付開始位置", -kMaxCoordinate, kMaxCoordinate);
-    for (double v : n.Jyogai) Value(v, who + "の除外区間長", -kMaxCoordinate, kMaxCoordinate);
-    Value(n.AncEndRitu, who + "の配置制限の係数");
-    Value(n.AncEndLength, who + "の配置制限の固定長", -kMaxCoordinate, kMaxCoordinate);
+    auto refuse = [i](const char* what) { Refuse("のり面範囲 " + std::to_string(i + 1) + what); };
+    for (double v : n.Pich)
+      if (OffCoordinate(v)) refuse("の割付開始位置");
+    for (double v : n.Jyogai)
+      if (OffCoordinate(v)) refuse("の除外区間長");
+    if (Outside(n.AncEndRitu, -kMaxMagnitude, kMaxMagnitude)) refuse("の配置制限の係数");
+    if (OffCoordinate(n.AncEndLength)) refuse("の配置制限の固定長");
   }
   const LayoutConditions& lc = s.lc;
   for (const auto* q : {&lc.AutoCalcRangeA, &lc.AutoCalcRangeM, &lc.AutoCalcRangeAlpha})
@@ -130,7 +143,7 @@ std::vector<std::string> CheckLoaded(ProjectState& s) {
   Value(s.p.AncCalcSuiheiKakudo, "斜面アンカーの水平角", -360, 360);
   Value(s.p.DodomeSuiheiKakudo, "土留めアンカーの水平角", -360, 360);
   // Codes and switches with a fixed set of values.
-  auto Code = [](int v, int lo, int hi, const std::string& field) {
+  auto Code = [](int v, int lo, int hi, const char* field) {
     if (v < lo || v > hi) Refuse(field);
   };
   for (int i = 1; i <= 3; ++i) Code(lc.SSLDoshituCode[i], 0, 10, "ＳＳＬの地質");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "MainEXE/project/DataClasses.h"
+#include "MainEXE/project/SerzData.h"
 #include "MainEXE/project/file/ProjectFile.h"
 
 namespace projectranges {
@@ -25,7 +26,7 @@ inline constexpr const char* kSource = "ProjectRanges";
 
 // The saved terrain lines as the file holds them (before rounding, which
 // would turn a NaN into 0), every point, used or not.
-void CheckSavedLines(const CDataZahyouList& z);
+void CheckSavedLines(const std::vector<XYLineBytes>& lines);
 // The boundary line points.
 void CheckBoundary(const CDataXYList& list);
 // Everything else after the whole read: raises for a value out of range;

@@ -382,7 +382,8 @@ bool frmMainMenuCore::Load_AncFile(const std::string& path) {
     return false;
   }
 
-  const ProjectSnapshot before = ProjectSnapshot::Take();
+  // The objects a new project replaces are replaced right below.
+  const ProjectSnapshot before = ProjectSnapshot::Take(true);
   const bool oldFormatBefore = OldFormatFile;
   std::string badField;  // a value out of its range, named for the user
   auto fail = [&](bool tell) {

@@ -36,14 +36,15 @@
 #include "platform/forms/Window.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "reaction/facade/clsHanryoku.h"
+#include "common/dbxml/basDB.h"
 #include "common/spread/CommonControl.h"
 #include "MainEXE/cost/bas_Gaisan.h"
 #include "cost/facade/clsFrmOut.h"
 #include "cost/output/CondChoice.h"
+#include "cost/settings/JoukenCore.h"
 #include "cost/anchor/clsEstyCalc.h"
 #include "MainEXE/quantity/window/frmSuuryouJyouken.h"
 #include "MainEXE/terrain/HanKeep.h"
-#include "platform/db/db.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/FileDialogs.h"
 #include "platform/forms/InputBoxes.h"
@@ -71,19 +72,6 @@ typANCINF& MainAncInfBackup() {
 struct OwnerRect {
   int32_t left, top, height, width;
 };
-
-// The universal board's sections back from their delivered copy in the
-// reaction-body database, all or nothing.
-void RestoreUniversalTables(const std::string& path) {
-  db::Connection conn;
-  conn.Open(path);
-  db::Transaction tx(conn);
-  conn.Execute("DELETE FROM UniversalDanmenTBL");
-  conn.Execute("INSERT INTO UniversalDanmenTBL SELECT * FROM BackupUniversalDanmenTBL");
-  conn.Execute("DELETE FROM UniversalFrameTBL");
-  conn.Execute("INSERT INTO UniversalFrameTBL SELECT * FROM BackupUniversalFrameTBL");
-  tx.Commit();
-}
 
 OwnerRect OwnerTwips(QWidget* w) {
   return {forms::LeftTwips(w), forms::TopTwips(w), forms::HeightTwips(w), forms::WidthTwips(w)};
@@ -430,9 +418,12 @@ void frmMainMenu::BuildMenus() {
   Item(pdf, "mnuHelpXpdf(2)", Q("概算工事費編"), [this] { OpenManual("ManualGaisan.pdf"); });
   Item(help, "mnuHelpX(1)", Q("プログラム概要"), [this] { DlgGaiyou::ShowForm(this); });
   Item(help, "mnuHelpX(2)", "-");
-  // No support or portal address is configured for this build.
-  Unavailable(Item(help, "mnuHelpX(3)", Q("サポートページ")));
-  Unavailable(Item(help, "mnuHelpX(4)", Q("技術情報サービス「Temiraネット」")));
+  // The maker's pages are addresses of the delivered settings; an item
+  // without one stays greyed.
+  Item(help, "mnuHelpX(3)", Q("サポートページ"), [this] { OpenWebPage(kPageSupport); });
+  Item(help, "mnuHelpX(4)", Q("技術情報サービス「Temiraネット」"), [this] { OpenWebPage(kPagePortal); });
+  connect(help, &QMenu::aboutToShow, this, [this] { RefreshWebPages(); });
+  RefreshWebPages();
   Item(help, "mnuHelpX(5)", "-");
   Item(help, "mnuHelpX(9)", Q("バージョン情報"), [this] { DlgVersion::ShowForm(this); });
 }
@@ -518,6 +509,10 @@ void frmMainMenu::AttachFileSide() {
   // through the program's call-back object.
   DataAccessorForDLL::Instance().SetClearFreeLengthHandler([] { DataKeeperForMorlakDll().ClearFreeLength(); });
   file_.ClearNegativeHanValues = menuchecks::ClearNegativeHanValues;
+  // The reaction-body component works on its own copy of the record: an
+  // opened project's must reach it, or its type and values stay the last
+  // project's for every step that asks the component.
+  file_.HandHanData = [](const typHanInf& h) { clsHanryoku().HanData(h); };
   // A new or opened project starts the cost hand-off's step records afresh.
   file_.NewSelvoData = [] { bas_Gaisan::InitCondAncList(); };
 }
@@ -529,6 +524,9 @@ void frmMainMenu::UpdateSaveMenu() {
 
 void frmMainMenu::FileCommand(int index) {
   file_.mnuFileX_Click(index);
+  // A new project's record replaces the last one's in the component too
+  // (after a cancel it hands the same record again).
+  if (index == 0 && file_.HandHanData) file_.HandHanData(ProjectState::Current().r.HanInf);
   RefreshFromFile();
 }
 
@@ -606,6 +604,7 @@ void frmMainMenu::mnuRecentFile_Click(int index) {
   if (file_.Load_AncFile(path)) {
     file_.CurrentFilePath = path;
     file_.DialogFileName = path;
+    if (file_.HandHanData) file_.HandHanData(s.r.HanInf);
     projectfile::InitCondAncList();
     bas_Gaisan::InitCondAncList();
     s.p.AutoCalcWindowKept = vb::vbFalse;
@@ -749,7 +748,13 @@ void frmMainMenu::ReloadHanTables() {
   const std::string db = sys::NativePath(sys::GetAppPath() + "\\HanData\\dbHanryoku.mdb");
   try {
     han.DataInitNijiData();
-    RestoreUniversalTables(db);
+  } catch (const vb::VbError& e) {
+    forms::MsgBox(Q(e.Description() + "\r" + db), forms::vbExclamation, {}, this);
+  }
+  // A database that cannot be opened is told by the restore itself; a
+  // statement that fails leaves both tables as they were.
+  try {
+    basDB::RestoreUniversalTables();
   } catch (const vb::VbError& e) {
     forms::MsgBox(Q(e.Description() + "\r" + db), forms::vbExclamation, {}, this);
   }
@@ -773,6 +778,27 @@ void frmMainMenu::StandardSections(int16_t hanType) {
   ProjectState s = ProjectState::Current();
   s.p.GenbaFrameList = han.cIsUniversal(s.r.HanInf.Type_Han) ? han.GetGenbaFrameUniversalListClone()
                                                              : han.GetGenbaFrameListClone();
+}
+
+void frmMainMenu::RefreshWebPages() {
+  for (const auto& [name, key] : {std::pair{"mnuHelpX(3)", kPageSupport}, std::pair{"mnuHelpX(4)", kPagePortal}}) {
+    QAction* a = Action(name);
+    if (!a) continue;
+    if (frmJoukenCore::WebPage(key).empty()) {
+      Unavailable(a);
+    } else {
+      a->setEnabled(true);
+      a->setToolTip({});
+      a->setStatusTip({});
+    }
+  }
+}
+
+// The address is read again at the click: the settings file may have
+// changed since the menu was shown.
+void frmMainMenu::OpenWebPage(const char* key) {
+  const std::string page = frmJoukenCore::WebPage(key);
+  if (!page.empty()) forms::OpenHelpPage(Q(page));
 }
 
 void frmMainMenu::OpenManual(const char* name) {

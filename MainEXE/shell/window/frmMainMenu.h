@@ -147,6 +147,12 @@ class frmMainMenu : public QMainWindow {
   void RestoreFiles(const char* question, const std::string& from, const std::string& to,
                     std::initializer_list<const char*> names);
   void OpenManual(const char* name);
+  // Help menu: the support page and the technical-information portal,
+  // addresses under [WebPage] of the cost folder's Sorvant.ini.
+  static constexpr const char* kPageSupport = "Support";
+  static constexpr const char* kPagePortal = "Temira";
+  void RefreshWebPages();
+  void OpenWebPage(const char* key);
   void ReloadHanTables();
   void StandardSections(int16_t hanType);
   void ShowGenba();

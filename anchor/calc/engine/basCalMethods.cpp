@@ -110,9 +110,10 @@ int16_t CalcCompressionSSL(CalcContext& c, typCALREC& row) {
     double u = L2;
     row.bytSslExtNum = 0;
     row.lngSslExt = 0;
-    if (row.sngSslL > L2) {
+    // The unit covers L itself; the whole millimetres are only what is shown.
+    if (L > L2) {
       int i = 1;
-      while (L2 + 500.0 * i < row.sngSslL) {
+      while (L2 + 500.0 * i < L) {
         if (++i > 255) return 1;  // beyond what the extension count can hold
       }
       row.bytSslExtNum = static_cast<uint8_t>(i);

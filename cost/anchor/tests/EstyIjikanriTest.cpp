@@ -148,6 +148,26 @@ TEST(EstyIjikanri, CountModeCapsTheRateAndRefusesAZeroSpacing) {
   EXPECT_EQ(r.e.TotalKingaku(), kNL);
 }
 
+TEST(EstyIjikanri, RateModeNotesOfBothWorks) {
+  // 40 anchors. Lift-off 12.5 % twice: 0.125 x 2 x 40 = 10; re-tensioning
+  // 2.25 % once: 0.9. The rate keeps its decimals; the re-tensioning note
+  // separates with an ASCII comma and a blank.
+  MaintCase c;
+  c.choice.LiftoffRitu = 12.5;
+  c.choice.FixCalcType = 0;
+  c.choice.FixRitu = 2.25;
+  c.choice.FixCount = 1;
+  clsEstyIjikanri e;
+  e.SetCond(c.choice, c.comm, c.anc, 0);
+  e.Base().SetData({&costcase::Data().price, &costcase::Data().buga, false});
+  e.Esty();
+  std::string note;
+  EXPECT_FLOAT_EQ(e.WorkQuantity(false, note), 10.0f);
+  EXPECT_EQ(note, "実施率12.5%、実施回数2回");
+  EXPECT_FLOAT_EQ(e.WorkQuantity(true, note), 0.9f);
+  EXPECT_EQ(note, "実施率2.25%, 実施回数1回");
+}
+
 TEST(EstyIjikanri, ForceClassesHeadTextsAndJig) {
   EXPECT_EQ(clsEstyIjikanri::GetForceClass(0), 0);
   EXPECT_EQ(clsEstyIjikanri::GetForceClassName(clsEstyIjikanri::GetForceClass(399.9)), "400kN未満");

@@ -90,14 +90,144 @@ TEST(CostFileStructure, LineDamageIsRefusedWithTheFileAndLineNamed) {
         ++bugaSwaps;
         continue;
       }
-      // Counted lists of small counts (1, 2, ...) can fall back into step
-      // after a lost line and end where the file ends: counted, not failed.
-      bc.Add(d, loaded ? testsupport::Outcome::Accepted : testsupport::Outcome::Refused, same);
+      const bool notice = loaded && !o.notice.empty();
+      EXPECT_FALSE(loaded && !same && !notice) << d.what;
+      bc.Add(d, !loaded ? testsupport::Outcome::Refused : notice ? testsupport::Outcome::Notice : testsupport::Outcome::Accepted,
+             same);
     }
   }
   std::cout << pc.Line("unit prices (Tanka.t180)") << "; like values swapped, unseen " << priceSwaps << "\n"
             << bc.Line("labour rates (Bugakari.b180)") << "; like values swapped, unseen " << bugaSwaps << "\n";
   EXPECT_EQ(pc.silentStructural, 0);
+  EXPECT_EQ(bc.silentStructural, 0);
+}
+
+// Every value line of the labour-rate file lost or doubled, one at a time.
+// The format has no counts of its own for many runs of small values, so a
+// lost line there can fall back into step within a list or two: rows of one
+// table, or crews of one anchor block, of unlike lengths are read with a
+// notice, and so are the lists whose use fixes their length (the insertion
+// days, the cast-in-place rates) when they have another. What still reads
+// silently (reaction-body crews and rates whose lengths differ from item to
+// item) may only shrink.
+TEST(CostFileStructure, EveryLabourRateLineLostOrDoubledIsRefusedOrNoticed) {
+  const std::string buga = testsupport::ReadAll(testsupport::DeliveredProgramDir() / "Sorvant/Bugakari.b180");
+  std::vector<size_t> starts{0};
+  for (size_t i = 0; i < buga.size(); ++i)
+    if (buga[i] == '\n' && i + 1 < buga.size()) starts.push_back(i + 1);
+  ASSERT_GT(starts.size(), 1000u);
+  int refused = 0, noticed = 0, silent = 0;
+  for (size_t l = 11; l < starts.size(); ++l) {  // the values after the header and the history
+    const size_t a = starts[l], b = l + 1 < starts.size() ? starts[l + 1] : buga.size();
+    const std::string line = buga.substr(a, b - a);
+    for (const bool lost : {true, false}) {
+      const std::string damaged = lost ? buga.substr(0, a) + buga.substr(b) : buga.substr(0, b) + line + buga.substr(b);
+      typBUGA_DATA data;
+      History h;
+      const auto o = basF_BUGA::ParseBugaFile(damaged, "Bugakari.b180", data, h);
+      if (o.result != basF_BUGA::kLoaded) {
+        ++refused;
+        EXPECT_NE(o.error.find("Bugakari.b180"), std::string::npos) << o.error;
+      } else if (!o.notice.empty()) {
+        ++noticed;
+        EXPECT_NE(o.notice.find("\"Bugakari.b180\" の "), std::string::npos) << o.notice;
+        EXPECT_NE(o.notice.find(" 行目: "), std::string::npos) << o.notice;
+      } else {
+        ++silent;
+      }
+    }
+  }
+  std::cout << "labour rates, every line lost or doubled: " << 2 * (starts.size() - 11) << " cases, refused "
+            << refused << ", notices " << noticed << ", read silently " << silent << "\n";
+  EXPECT_LE(silent, 26);
+}
+
+// The notice names the row that differs from the rest of its table and the
+// line of its count; a grown row of an older editor's save reads the same way.
+TEST(CostFileStructure, RowsOfUnlikeLengthsAreReadWithANotice) {
+  const std::string buga = testsupport::ReadAll(testsupport::DeliveredProgramDir() / "Sorvant/Bugakari.b180");
+  typBUGA_DATA delivered;
+  History h;
+  ASSERT_EQ(basF_BUGA::ParseBugaFile(buga, "Bugakari.b180", delivered, h).result, basF_BUGA::kLoaded);
+  struct Case {
+    const char* row;
+    void (*change)(typBUGA_DATA&);
+    int values, others;
+    bool fixedByUse = false;
+  } cases[] = {
+      {"Anc1.Proc.Hensei(29)", [](typBUGA_DATA& d) { d.Anc1.Proc.Hensei[29].intCnt = 1, d.Anc1.Proc.Hensei[29].sglVal.resize(2); }, 2, 3},
+      {"Anc1.Dig.Buga(3,1)", [](typBUGA_DATA& d) { d.Anc1.Dig.Buga[3][1].intCnt = 9, d.Anc1.Dig.Buga[3][1].sglVal.resize(10); }, 10, 11},
+      {"Anc5.Dig.Hensei(2,1)", [](typBUGA_DATA& d) { d.Anc5.Dig.Hensei[2][1].intCnt = 3, d.Anc5.Dig.Hensei[2][1].sglVal.resize(4); }, 4, 3},
+      // A single crew of an anchor block against the block's other crews.
+      {"Anc5.Sounyuu.Hensei", [](typBUGA_DATA& d) { d.Anc5.Sounyuu.Hensei.intCnt = 1, d.Anc5.Sounyuu.Hensei.sglVal.resize(2); }, 2, 3},
+      {"Iji.Work2.Hensei(0)", [](typBUGA_DATA& d) { d.Iji.Work2.Hensei[0].intCnt = 4, d.Iji.Work2.Hensei[0].sglVal.resize(5); }, 5, 11},
+      // An injection list grown to hold a rate typed at value 11.
+      {"Anc5.Pour.Extra(1)", [](typBUGA_DATA& d) { d.Anc5.Pour.Extra[1].intCnt = 11, d.Anc5.Pour.Extra[1].sglVal.resize(12, -9.0e10f); }, 12, 3},
+      // The insertion days are element 1 of their list: a list without it, or
+      // with a value after it, is not what the estimate reads.
+      {"Anc5.Sounyuu.sglBuga", [](typBUGA_DATA& d) { d.Anc5.Sounyuu.intBugaCnt = 0, d.Anc5.Sounyuu.sglBuga.resize(1); }, 1, 2, true},
+      {"Anc5.Sounyuu.sglBuga", [](typBUGA_DATA& d) { d.Anc5.Sounyuu.intBugaCnt = 2, d.Anc5.Sounyuu.sglBuga.resize(3); }, 3, 2, true},
+      {"Frame10.Buga", [](typBUGA_DATA& d) { d.Frame10.Buga.intCnt = 1, d.Frame10.Buga.sglVal.resize(2); }, 2, 3, true},
+      {"Frame19.Item(1).sglBuga", [](typBUGA_DATA& d) { d.Frame19.Item[1].intBugaCnt = 1, d.Frame19.Item[1].sglBuga.resize(2); }, 2, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    typBUGA_DATA d = delivered;
+    c.change(d);
+    const std::string bytes = basF_BUGA::BugaFileBytes(d, h);
+    typBUGA_DATA read;
+    History rh;
+    const auto o = basF_BUGA::ParseBugaFile(bytes, "Uneven.b180", read, rh);
+    ASSERT_EQ(o.result, basF_BUGA::kLoaded) << o.error;
+    const auto u = basF_BUGA::FindUnevenRow(read);
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->row, c.row);
+    EXPECT_EQ(u->values, c.values);
+    EXPECT_EQ(u->othersValues, c.others);
+    // The line named holds the row's count.
+    size_t p = 0;
+    for (int i = 1; i < u->line; ++i) p = bytes.find('\n', p) + 1;
+    EXPECT_EQ(bytes.substr(p, bytes.find('\r', p) - p), std::to_string(c.values - 1));
+    EXPECT_EQ(u->fixedByUse, c.fixedByUse);
+    EXPECT_EQ(o.notice, "歩掛ファイル \"Uneven.b180\" の " + std::to_string(u->line) + " 行目: " + c.row + " の値の数 " +
+                            std::to_string(c.values) + (c.fixedByUse ? " がこの歩掛の使う " : " が同じ表のほかの行の ") +
+                            std::to_string(c.others) +
+                            " と違います。行が欠けたか重なったおそれがあります。値を確かめてください。");
+  }
+}
+
+// A row that grew takes its table with it: the shorter rows take
+// not-entered values up to its end, their own values kept, and the file
+// reads without a notice. A table none of whose rows grew stays as it was,
+// even of unlike lengths.
+TEST(CostFileStructure, ARowThatGrewGrowsItsTableOnly) {
+  const std::string buga = testsupport::ReadAll(testsupport::DeliveredProgramDir() / "Sorvant/Bugakari.b180");
+  typBUGA_DATA d;
+  History h;
+  ASSERT_EQ(basF_BUGA::ParseBugaFile(buga, "Bugakari.b180", d, h).result, basF_BUGA::kLoaded);
+  typBUGA_VALS& ins = d.Anc3.Ins.Hensei;  // a crew one value short in another block
+  ins.intCnt = 1;
+  ins.sglVal.resize(2);
+  typBUGA_DATA expect = d;
+  const basF_BUGA::RowLengths before = basF_BUGA::BugaRowLengths(d);
+  typBUGA_VALS& grown = d.Anc5.Pour.Extra[1];
+  grown.intCnt = 5;
+  grown.sglVal.resize(6, -9.0e10f);
+  grown.sglVal[5] = 1.3f;
+  basF_BUGA::EvenGrownRows(d, before);
+  for (auto& row : expect.Anc5.Pour.Extra) {
+    row.intCnt = 5;
+    row.sglVal.resize(6, -9.0e10f);
+  }
+  expect.Anc5.Pour.Extra[1].sglVal[5] = 1.3f;
+  EXPECT_EQ(basF_BUGA::BugaFileBytes(d, h), basF_BUGA::BugaFileBytes(expect, h));
+  const auto u = basF_BUGA::FindUnevenRow(d);
+  ASSERT_TRUE(u);
+  EXPECT_EQ(u->row, "Anc3.Ins.Hensei");
+  // An empty block walked in memory keeps its empty arrays.
+  typBUGA_ANC5 empty;
+  basF_BUGA::EvenGrownRows(empty, basF_BUGA::BugaRowLengths(empty));
+  EXPECT_TRUE(empty.Dig.Hensei.empty() && empty.Pour.Extra.empty() && empty.Dig.Sonmo.Sets.empty());
 }
 
 // A moved parts row: the parts of a product are taken by their place.

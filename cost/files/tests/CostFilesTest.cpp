@@ -374,6 +374,7 @@ TEST(BugaFileTest, DeliveredFileRoundTrips) {
   History h;
   auto o = basF_BUGA::ParseBugaFile(bytes, "Bugakari.b180", d, h);
   ASSERT_EQ(o.result, basF_BUGA::kLoaded) << o.error;
+  EXPECT_EQ(o.notice, "");
   EXPECT_NE(h[0].find("R7年度版"), std::string::npos);
   EXPECT_EQ(basF_BUGA::BugaFileBytes(d, h), bytes);
   // The last value of the file is the misc rate of the last block's list.

@@ -177,8 +177,10 @@ TEST(EstySuperMetal, TypesTakeTheirOwnOutputAndType4ItsOwnCrew) {
     EXPECT_FLOAT_EQ(Item(r, 1, 1)->sglDay, c.days);
   }
   // Type 4: S1's crew 120,000 x 0.208 = 24,960; crane 0.208 x 50,000 =
-  // 10,400; misc of S0 5 % of labour 1,248: 36,608 a frame.
+  // 10,400; misc of S0 5 % of labour 1,248: 36,608 a frame. The unit
+  // quantity is S0's as well: S1's own is never the divisor.
   Fx fx;
+  fx.b.Frame19.Item[1].Per = {5, "基"};
   FrameRun r;
   Estimate(r, fx, {typCOND_FRAME{}, Plate(13, 1, 4, 1.0f)});
   EXPECT_EQ(Item(r, 1, 1)->lngTanka, 36608);

@@ -1,5 +1,7 @@
 #include "cost/output/windows/frmSoukatu.h"
 
+#include <QtCore/QEvent>
+#include <QtCore/QTimer>
 #include <QtGui/QClipboard>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -9,6 +11,8 @@
 
 #include "common/spread/CommonControl.h"
 #include "cost/output/windows/CostOutputs.h"
+#include "cost/settings/BugaEdit.h"
+#include "cost/settings/windows/EditorSupport.h"
 #include "cost/output/windows/WindowParts.h"
 #include "cost/output/windows/frmUtiwake.h"
 #include "cost/settings/windows/CostDialogs.h"
@@ -20,6 +24,28 @@
 
 using costwin::Button;
 using costwin::Q;
+
+namespace {
+
+// The step box is entered as the cost editors' boxes are: trimmed and
+// selected whole when it gets the focus.
+class SelectOnFocus : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::FocusIn) {
+      auto* box = static_cast<QLineEdit*>(o);
+      basF_BUGA::SelectAllText(box);
+      // A mouse press that gave the focus would drop the selection again.
+      QTimer::singleShot(0, box, [box] {
+        if (box->hasFocus()) box->selectAll();
+      });
+    }
+    return false;
+  }
+};
+
+}  // namespace
 
 frmSoukatu::frmSoukatu(const frmSoukatuCore::Props& props, QWidget* owner) : forms::FormDialog(owner), p_(props) {
   setObjectName(Q("frmSoukatu"));
@@ -50,6 +76,7 @@ frmSoukatu::frmSoukatu(const frmSoukatuCore::Props& props, QWidget* owner) : for
   imtCurDan->setObjectName(Q("imtCurDan"));
   imtCurDan->setGeometry(42, 58, 40, 24);
   imtCurDan->setAlignment(Qt::AlignRight);
+  imtCurDan->installEventFilter(new SelectOnFocus(imtCurDan));
   cmdIncri = Button(w, "cmdIncri", "＞", 84, 58, 28, 24);
   auto* l4 = new QLabel(Q("段/"), w);
   l4->setObjectName(Q("Label4"));
@@ -237,13 +264,13 @@ void frmSoukatu::Step(int delta) {
 
 void frmSoukatu::ApplyStepBox() {
   if (chkZendan->isChecked() || steps_ == 0) return;
+  // Checked and told as the cost editors check their boxes; a refused text
+  // reads as 0, which puts the step shown back.
   const std::string t = vb::Trim(imtCurDan->text().toStdString());
   int v = 0;
-  if (vb::IsNumeric(t) && vb::CDbl(t) == static_cast<int>(vb::CDbl(t))) v = static_cast<int>(vb::CDbl(t));
-  if (v < 1 || v > steps_) {
-    forms::MsgBox(Q("段数は1～" + std::to_string(steps_) + "の範囲で入力してください。"),
-                  forms::vbOKOnly | forms::vbInformation, {}, this);
-    v = 0;
+  if (basF_BUGA::CheckNumRange("段数", t, 1, static_cast<float>(steps_), 1, "0") == basF_BUGA::kNumValid) {
+    v = static_cast<int>(vb::CDbl(vb::Format(vb::CDbl(t), "0")));
+    imtCurDan->setText(QString::number(v));
   }
   if (v != step_) {
     if (v == 0) {
@@ -256,6 +283,9 @@ void frmSoukatu::ApplyStepBox() {
   const int shown = imtCurDan->text().toInt();
   cmdIncri->setEnabled(shown < steps_);
   cmdDecri->setEnabled(shown > 1);
+  // What the print of the breakdowns and the breakdown button refer to.
+  SetPrintTypeCaption();
+  BreakdownRule(row_);
 }
 
 void frmSoukatu::ZendanClicked() {

@@ -61,6 +61,7 @@ class Editor : public bugaanc::EditorCore<Editor> {
   static int Choice(int box) { return ChoiceOfBox(box); }
 
   typBUGA_ANC3 usrBugaA3;
+  typBUGA_ANC3& Working() { return usrBugaA3; }
   // Per pipe kind the list index of the length class sprPipe(k) shows; below 0: none.
   std::array<int16_t, 2> DigLIndex{-1, -1};
   uint8_t IsDigLReady = 0;

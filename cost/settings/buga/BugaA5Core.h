@@ -61,6 +61,7 @@ class Editor : public bugaanc::EditorCore<Editor> {
   bool ReadsBase(int box) const { return BugaA5Core::ReadsBase(box); }
 
   typBUGA_ANC5 usrBugaA5;
+  typBUGA_ANC5& Working() { return usrBugaA5; }
 
   float* CellField(int grid, int32_t col, int32_t row, std::string_view text = {});
   float* BoxField(int box);

@@ -86,6 +86,7 @@ class Editor : public bugaanc::EditorCore<Editor> {
   static int Choice(int box) { return ChoiceOfBox(box); }
 
   typBUGA_ANC6 usrBugaARSI;
+  typBUGA_ANC6& Working() { return usrBugaARSI; }
 
   float* CellField(int grid, int32_t col, int32_t row, std::string_view text = {});
   float* BoxField(int box);

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cost/files/BugaFile.h"
 #include "cost/files/BugaRecords.h"
 #include "cost/settings/buga/BugaEditorCore.h"
 #include "cost/settings/buga/RateCells.h"
@@ -137,7 +138,7 @@ void ReadCells(const sheet::Sheet& s, const Cells& c, Field field);
 // The steps an editor core shares with the others, over the block members
 // that D (the core) maps: D provides CellField, BoxField, BaseField,
 // BoxText and the statics CellsOf(grid), ClearCol(grid), Choice(box) (-1: no
-// cost-base choice) and the counts kGrids, kBoxes, kChoices. A core may
+// cost-base choice), Working() (its block) and the counts kGrids, kBoxes, kChoices. A core may
 // hide ShowGridOf / ReadGridOf (grids it fills its own way) and ReadsBase.
 template <class D>
 class EditorCore {
@@ -166,12 +167,15 @@ class EditorCore {
   }
   // And back.
   void ReadData(Controls& c) {
+    const basF_BUGA::RowLengths before = basF_BUGA::BugaRowLengths(Self().Working());
     for (int g = 0; g < D::kGrids; ++g) Self().ReadGridOf(c, g);
     for (int box = 0; box < D::kBoxes; ++box) {
       uint8_t* base = Self().BaseField(box);
       if (base && Self().ReadsBase(box)) ReadBase(*base, c.ChoiceIndex(D::Choice(box)));
       if (float* v = Self().BoxField(box)) ReadBox(*v, c.BoxText(box), Self().BoxText(box));
     }
+    // A value typed beyond a row's end grew that row: its table grows with it.
+    basF_BUGA::EvenGrownRows(Self().Working(), before);
   }
   // A box left after its check: its value becomes the box's number.
   void BoxLeft(Controls& c, int box) {

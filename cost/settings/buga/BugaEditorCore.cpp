@@ -54,6 +54,9 @@ int16_t EditorCore::LoadData() {
   CopyFromLoaded();
   FileState = 1;
   blockRead_ = true;
+  // Read, but with rows of unlike lengths: the user is told where to look.
+  if (!basF_BUGA::S().strBugaLoadNotice.empty())
+    msgbox::Show(basF_BUGA::S().strBugaLoadNotice, msgbox::vbInformation);
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cost/files/BugaFile.h"
 #include "cost/settings/BugaEdit.h"
 #include "cost/settings/buga/BugaEditorCore.h"
 #include "cost/settings/buga/RateCells.h"
@@ -271,6 +272,7 @@ void ShowGrids(const typBUGA_ANC1& b, const Grids& g) {
 }
 
 void ReadGrids(const Grids& g, typBUGA_ANC1& b) {
+  const basF_BUGA::RowLengths before = basF_BUGA::BugaRowLengths(b);
   const auto readCrew = [&](int row, typBUGA_VALS& list) {
     for (int c = 1; c <= 3; ++c) SetValAt(list, c - 1, GetCell(*g.sprHenseiAnc, c, row));
   };
@@ -314,6 +316,8 @@ void ReadGrids(const Grids& g, typBUGA_ANC1& b) {
   const int ashibaCrew[3] = {0, 4, 2};
   for (int r = 1; r <= 3; ++r) SetValAt(b.Ashiba.Buga, ashibaCrew[r - 1], GetCell(*g.sprAshiba, 1, r));
   b.Ashiba.sglBuga2 = GetCell(*g.sprAshiba, 1, 4);
+  // A value typed beyond a row's end grew that row: its table grows with it.
+  basF_BUGA::EvenGrownRows(b, before);
 }
 
 void ClearGrids(const Grids& g) {

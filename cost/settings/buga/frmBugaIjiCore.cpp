@@ -1,5 +1,6 @@
 #include "cost/settings/buga/frmBugaIjiCore.h"
 
+#include "cost/files/BugaFile.h"
 #include "cost/settings/BugaEdit.h"
 #include "cost/settings/buga/BugaEditorCore.h"
 #include "cost/settings/buga/RateCells.h"
@@ -105,6 +106,7 @@ void ShowGrids(const typBUGA_IJI& b, const Grids& g) {
 }
 
 void ReadGrids(const Grids& g, typBUGA_IJI& b) {
+  const basF_BUGA::RowLengths before = basF_BUGA::BugaRowLengths(b);
   if (typBUGA_VALS* lift = Crew(b.Work1))
     for (int k = 1; k <= 5; ++k) SetValAt(*lift, kCrewOfCol[static_cast<size_t>(k)], GetCell(*g.sprHenseiIji, k, 1));
   if (typBUGA_VALS* ret = Crew(b.Work2))
@@ -115,6 +117,8 @@ void ReadGrids(const Grids& g, typBUGA_IJI& b) {
   }
   b.Work1.Zappi.sglRate = GetCell(*g.sprZappi, 1, 1);
   b.Work2.Zappi.sglRate = GetCell(*g.sprZappi, 1, 2);
+  // A crew typed beyond its end grew: the other crew grows with it.
+  basF_BUGA::EvenGrownRows(b, before);
 }
 
 void ClearGrids(const Grids& g) {

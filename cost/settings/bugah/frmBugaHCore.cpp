@@ -111,10 +111,12 @@ int16_t frmBugaHCore::MethodAt(int index) const {
 
 frmBugaHCore::Load frmBugaHCore::LoadWorkData() {
   loadError_.clear();
+  loadNotice_.clear();
   const int16_t r = basF_BUGA::LoadBugaFile(CurrentFileName);
   switch (r) {
     case basF_BUGA::kLoaded:
       bugah::CopyFrameBlocks(Work, basF_BUGA::S().BugaData);
+      loadNotice_ = basF_BUGA::S().strBugaLoadNotice;
       FileState = kFileEdited;
       holdsFile_ = true;
       return Load::kLoaded;

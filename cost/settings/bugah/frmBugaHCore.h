@@ -74,6 +74,9 @@ class frmBugaHCore {
   // reaction-body blocks into the working copy; FileState follows.
   Load LoadWorkData();
   const std::string& LoadError() const { return loadError_; }
+  // What the user should check in a file that was read (rows of unlike
+  // lengths: a line may be lost or doubled); empty when nothing.
+  const std::string& LoadNotice() const { return loadNotice_; }
   // Copies the working copy into the image and writes the whole file under
   // CurrentFileName: 0 saved, 1 not (the file service has said why).
   uint8_t SaveWorkData();
@@ -103,4 +106,5 @@ class frmBugaHCore {
  private:
   bool holdsFile_ = false;
   std::string loadError_;
+  std::string loadNotice_;
 };

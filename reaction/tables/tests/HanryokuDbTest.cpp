@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "platform/db/db.h"
@@ -183,4 +184,27 @@ TEST(HanryokuDb, MissingDatabaseShowsTheMessagesOfEachRead) {
     EXPECT_NE(boxes.Boxes()[i].prompt.find("ファイル名：dbHanryoku.mdb\r"), std::string::npos);
   EXPECT_THROW(LoadDanmenTables(d.dp, t), vb::VbError);
   EXPECT_EQ(t.GenbaFrameList->Count(), 0);
+}
+
+// The loaders run at every start-up: they read the file and never write it
+// (a writing open rewrote its journal mode twice, with synced writes), and a
+// file left in its write-ahead log by a crash is still read.
+TEST(HanryokuDb, LoadsLeaveTheFileAsItWas) {
+  Db d;
+  const auto past = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  fs::last_write_time(d.file, past);
+  const std::string before = testsupport::ReadAll(d.file);
+  KikakuTables t;
+  EXPECT_TRUE(LoadPlateTables(d.dp, t));
+  EXPECT_TRUE(LoadBasePlateTable(d.dp, t));
+  LoadDanmenTables(d.dp, t);
+  EXPECT_EQ(fs::last_write_time(d.file), past);
+  EXPECT_TRUE(testsupport::ReadAll(d.file) == before) << "the file was rewritten";
+  for (const char* side : {"-journal", "-wal", "-shm"}) EXPECT_FALSE(fs::exists(d.file + side)) << side;
+  ASSERT_GT(t.GenbaFrameList->Count(), 0);
+
+  d.Exec("PRAGMA journal_mode=WAL");
+  KikakuTables w;
+  LoadDanmenTables(d.dp, w);
+  EXPECT_FALSE(w.GenbaFrameList->CheckModify(*t.GenbaFrameList));
 }

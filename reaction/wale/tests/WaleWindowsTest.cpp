@@ -20,7 +20,9 @@
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
+#include "platform/forms/Tabs.h"
 #include "platform/forms/Testing.h"
+#include "platform/vb/vb.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
@@ -323,6 +325,161 @@ TEST_F(WaleWindows, PedestalCloseBoxCancels) {
   });
   frmBR3::ShowForm(nullptr);
   EXPECT_FLOAT_EQ(vandra::g.HanInf.KD_t1, 12);
+}
+
+// "寸法自動算出": the calculator proposes a, h1, h2 and h3 from the geometry,
+// shows them as rounded, and "代入" puts them into the pedestal's boxes,
+// which derive b and the least heights; a proposal of 0 or less is refused
+// and the calculator stays open.
+TEST_F(WaleWindows, SizeCalculatorProposalGoesIntoThePedestal) {
+  Conditions();
+  rec.KH_alfa = 30;
+  rec.KH_nmCalcType = 0;
+  rec.KD_t1 = 9;
+  rec.KD_a = rec.KD_b = rec.KD_h1 = rec.KD_h2 = rec.KD_h3 = kNE;
+  rec.KDcalc_G1 = rec.KDcalc_G2 = rec.KDcalc_E1 = rec.KDcalc_E2 = rec.KDcalc_D = kNE;
+  rec.KDcalc_MarumeType = 0;
+  vandra::g.HanInf = rec;
+  auto& w = vandra::g.Wale;
+  w.KHResult.n = w.KHResult.m = 200;
+  w.KHResult.TdComp[0] = 100;
+  w.Br.SigmaSa = 140;
+  w.Br.TauSa = 80;
+  auto shown = [](QWidget* calc) {
+    QStringList t;
+    for (const char* n : {"imN_h1", "imN_h2", "imN_h3", "imN_a"}) t << ft::ChildAs<forms::NumberBox>(calc, n)->Text();
+    return t.join(' ').toStdString();
+  };
+  std::string whole, tenths, wale;
+  bool emptyRefused = false;
+  std::optional<double> a, b, h1;
+  QString h1Caption;
+  ft::OnNextModal([&](QWidget* br3) {
+    ft::OnNextModal([&](QWidget* calc) {
+      wale = (LabelText(calc, "Lbln") + " " + LabelText(calc, "Lblm") + " " + LabelText(calc, "LblL") + " " +
+              LabelText(calc, "LblAlpha"))
+                 .toStdString();
+      ft::ChildAs<forms::NumberBox>(calc, "imN_G1")->UserEnter("100");
+      emptyRefused = !ft::ChildAs<QWidget>(calc, "OKButton")->isEnabled();
+      for (const char* n : {"imN_G2", "imN_E1", "imN_E2", "imN_D"})
+        ft::ChildAs<forms::NumberBox>(calc, n)->UserEnter(std::string(n) == "imN_G2" ? "100"
+                                                           : std::string(n) == "imN_D" ? "30"
+                                                                                        : "50");
+      whole = shown(calc);
+      ft::ChildAs<QRadioButton>(calc, "OptMarume(1)")->click();
+      tenths = shown(calc);
+      ft::ChildAs<QRadioButton>(calc, "OptMarume(0)")->click();
+      ft::Click(calc, "OKButton");
+    });
+    ft::Click(br3, "CmdCalc");
+    a = ft::ChildAs<forms::NumberBox>(br3, "imnBR3_24")->Value();
+    b = ft::ChildAs<forms::NumberBox>(br3, "imnBR3_25")->Value();
+    h1 = ft::ChildAs<forms::NumberBox>(br3, "imnBR3_27")->Value();
+    h1Caption = LabelText(br3, "lblBR3_27");
+    ft::Click(br3, "cmdBR3_37");  // OK
+  });
+  frmBR3::ShowForm(nullptr);
+  EXPECT_EQ(wale, "200 200 400 30.0");
+  EXPECT_TRUE(emptyRefused);
+  // G1 = G2 = 100, E1 = E2 = 50, D = 30, n = m = 200, 30 degrees: h1 107.735, h2 52.613,
+  // h3 191.318, a 144.77 (always whole).
+  EXPECT_EQ(whole, "108 53 191 145");
+  EXPECT_EQ(tenths, "107.7 52.6 191.3 145");
+  EXPECT_EQ(a, std::optional<double>(145));
+  EXPECT_EQ(b, std::optional<double>(255));  // L 400 - a
+  EXPECT_EQ(h1, std::optional<double>(108));
+  // RA = 100 * 255 / 400 * 1000 = 63750; h1 >= 63750 / (80 * 2 * 9) = 44.27.
+  EXPECT_EQ(h1Caption, QStringLiteral("(mm) (h1≧44.3)"));
+  const typHanInf& out = vandra::g.HanInf;
+  EXPECT_FLOAT_EQ(out.KD_a, 145);
+  EXPECT_FLOAT_EQ(out.KD_b, 255);
+  EXPECT_FLOAT_EQ(out.KD_h2, 53);
+  EXPECT_FLOAT_EQ(out.KDcalc_G1, 100);
+  EXPECT_FLOAT_EQ(out.KDcalc_D, 30);
+  EXPECT_EQ(out.KDcalc_MarumeType, 0);
+
+  // n = 10: a = (-28.87 + (20 - 28.87) 0.866) / 2.02 < 0 is refused; Cancel keeps the pedestal.
+  w.KHResult.n = 10;
+  ft::ScriptMsgBox({forms::vbOK});
+  bool stayed = false;
+  ft::OnNextModal([&](QWidget* br3) {
+    ft::OnNextModal([&](QWidget* calc) {
+      ft::Click(calc, "OKButton");
+      stayed = calc->isVisible();
+      ft::Click(calc, "CancelButton");
+    });
+    ft::Click(br3, "CmdCalc");
+    ft::Click(br3, "cmdBR3_37");
+  });
+  frmBR3::ShowForm(nullptr);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QStringLiteral("マイナスの値は代入できません。入力し直してください。"));
+  EXPECT_TRUE(stayed);
+  EXPECT_FLOAT_EQ(vandra::g.HanInf.KD_a, 145);
+  EXPECT_EQ(script.Unused(), "");
+}
+
+// The bracket results: output and pedestal need a section for both
+// brackets; unticking one or switching the tab drops the choice; a lower
+// angle thinner than the two-sided weld's leg asks first, and "いいえ" ends
+// the request before the report choice.
+TEST_F(WaleWindows, BracketResultsChoiceAndTheThicknessQuestion) {
+  Conditions();
+  rec.BR_KouzaiType = 0;
+  rec.BR_AB[1] = rec.BR_AB[2] = 400;
+  rec.BR_BC[1] = rec.BR_BC[2] = 250;
+  rec.BR_NB1 = rec.BR_NB2 = 1;
+  rec.BR_typYousetsu = 1;
+  rec.BR_Kyokutyou = 7;
+  rec.BR_InputYousetsu = 250;
+  rec.BR_SyousaType = 0;
+  vandra::g.HanInf = rec;
+  auto& w = vandra::g.Wale;
+  w.KHResult.H = w.KHResult.B = 300;
+  w.KHResult.W = 94;
+  frmBR1Core::PrepareCalculation(rec, basKikaku::Tables(), w.Br);
+  frmBR1Core::StoreEccentricities(rec, 300, w.Br);
+  w.HaraOutputMode = 1;
+  w.HaraPrintFlag = 0;
+  ft::ScriptMsgBox({forms::vbNo});
+  ft::OnNextModal([&](QWidget* br2) {
+    auto* grid = ft::ChildAs<forms::Grid>(br2, "grdBRRes1");
+    auto* daiza = ft::ChildAs<QWidget>(br2, "cmdCalcDaiza");
+    auto* print = ft::ChildAs<QWidget>(br2, "cmdPrintout(0)");
+    ASSERT_GE(grid->MaxRows(), 2);
+    int thin = 0;
+    for (int r = 1; r <= grid->MaxRows() && !thin; ++r)
+      if (vb::Val(grid->GetText(3, r)) < 7) thin = r;
+    ASSERT_GT(thin, 0);
+    EXPECT_FALSE(daiza->isEnabled());
+    grid->ButtonClicked(12, thin, 1);  // lower only
+    EXPECT_FALSE(daiza->isEnabled());
+    EXPECT_FALSE(print->isEnabled());
+    grid->ButtonClicked(8, 1, 1);
+    EXPECT_TRUE(daiza->isEnabled());
+    EXPECT_TRUE(print->isEnabled());
+    EXPECT_FLOAT_EQ(w.Br.Sect[1], static_cast<float>(vb::Val(grid->GetText(3, thin))));
+    grid->ButtonClicked(8, 1, 0);  // unticked: the lower choice is not enough
+    EXPECT_FALSE(daiza->isEnabled());
+    EXPECT_FALSE(print->isEnabled());
+    grid->ButtonClicked(8, 1, 1);
+    // "いいえ" to the thickness question: no report choice, nothing printed.
+    ft::Click(br2, "cmdPrintout(0)");
+    EXPECT_EQ(w.HaraOutputMode, 0);
+    EXPECT_EQ(w.HaraPrintFlag, 0);
+    auto* tabs = ft::ChildAs<forms::TabStrip>(br2, "TabBR2");
+    tabs->SetSelectedIndex(2);
+    EXPECT_EQ(w.BrSelected[0], 0);
+    EXPECT_EQ(w.BrSelected[1], 0);
+    EXPECT_FALSE(daiza->isEnabled());
+    EXPECT_FALSE(print->isEnabled());
+    ft::Click(br2, "cmdClose");
+  });
+  frmBR2::ShowForm(nullptr);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text,
+            QStringLiteral("両側溶接で下部ブラケットの部材厚が t ＜ D (脚長)となっていますが、このまま計算してもよろしいですか？"));
+  EXPECT_EQ(script.Unused(), "");
 }
 
 // The explanation windows and the pedestal's size calculator: each opens

@@ -163,6 +163,51 @@ TEST_F(MainWindowTest, StepsOfPartsNotBuiltAreDisabledWithATooltip) {
   EXPECT_FALSE(w->Action("mnuJyoukenTable")->isEnabled());
 }
 
+// The Help menu's support page and portal open the addresses set in the
+// delivered settings, and only plain web addresses; without one the item is
+// greyed with the tooltip.
+TEST_F(MainWindowTest, HelpWebPagesOpenOnlyTheirConfiguredAddresses) {
+  const std::string saved = clsFrmOut::MainEXEPath();
+  clsFrmOut::SetMainEXEPath(folder.Path().string() + "/");
+  struct Case {
+    const char* lines;
+    const char* support;  // "" = greyed
+    const char* portal;
+  };
+  const Case cases[] = {
+      {"", "", ""},
+      {"Support=https://example.com/support\r\nTemira=http://example.com/temira", "https://example.com/support",
+       "http://example.com/temira"},
+      {"Support=file:///etc/passwd\r\nTemira=https://example.com/a b", "", ""},
+      {"Ijikanri=https://example.com/other", "", ""},  // another window's page
+  };
+  QMenu* help = w->findChild<QMenu*>("mnuHelp");
+  ASSERT_NE(help, nullptr);
+  const QString tip = QString::fromUtf8(shellwin::kNotAvailable);
+  for (const Case& c : cases) {
+    std::ofstream(folder.Path() / "Sorvant" / "Sorvant.ini") << "[WebPage]\r\n" << c.lines << "\r\n";
+    emit help->aboutToShow();
+    for (const auto& [name, want] : {std::pair{"mnuHelpX(3)", c.support}, std::pair{"mnuHelpX(4)", c.portal}}) {
+      QAction* a = w->Action(name);
+      if (!*want) {
+        EXPECT_FALSE(a->isEnabled()) << name << " " << c.lines;
+        EXPECT_EQ(a->toolTip(), tip) << name;
+        continue;
+      }
+      ASSERT_TRUE(a->isEnabled()) << name << " " << c.lines;
+      QString opened;
+      forms::SetHelpOpener([&](const QString& page) {
+        opened = page;
+        return true;
+      });
+      a->trigger();
+      forms::SetHelpOpener({});
+      EXPECT_EQ(opened.toStdString(), want) << name;
+    }
+  }
+  clsFrmOut::SetMainEXEPath(saved);
+}
+
 TEST_F(MainWindowTest, TheMainWindowHasAFixedBorderAndNoMaximiseBox) {
   const Qt::WindowFlags f = w->windowFlags();
   EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
@@ -432,6 +477,42 @@ TEST_F(MainWindowTest, ARecentFileThatIsGoneLeavesTheOpenProject) {
   EXPECT_EQ(w->imTxtGenba[0]->Text(), QString::fromUtf8("南地区"));
 }
 
+// The reaction-body component keeps its own copy of the record, which the
+// steps after an open ask for the type (the cost's frame number, the check
+// list): File > Open, a recent file and File > New hand it the project's.
+TEST_F(MainWindowTest, AnOpenedProjectsReactionBodyReachesTheComponent) {
+  const fs::path file = folder.Path() / "body.kw18";
+  ProjectState s = ProjectState::Current();
+  s.r.HanInf.Type_Han = 6;
+  s.r.HanInf.AlfaLimit1 = 12;
+  forms::testing::ScriptFileDialog({QString::fromStdString(file.string())});
+  w->Action("mnuFileX(5)")->trigger();
+  ASSERT_TRUE(fs::exists(file));
+
+  typHanInf other = s.r.HanInf;
+  other.Type_Han = 0;
+  other.AlfaLimit1 = 30;
+  clsHanryoku().HanData(other);
+  forms::testing::ScriptFileDialog({QString::fromStdString(file.string())});
+  w->Action("mnuFileX(1)")->trigger();
+  EXPECT_EQ(clsHanryoku().HanData().Type_Han, 6);
+  EXPECT_EQ(clsHanryoku().HanData().AlfaLimit1, 12);
+  EXPECT_EQ(clsHanryoku().HanType(), 7);
+
+  clsHanryoku().HanData(other);
+  ASSERT_EQ(w->Action("mnuRecentFile(1)")->text().toStdString(), file.string());
+  w->Action("mnuRecentFile(1)")->trigger();
+  EXPECT_EQ(clsHanryoku().HanData().Type_Han, 6);
+  EXPECT_EQ(clsHanryoku().HanData().AlfaLimit1, 12);
+
+  // A new project's record likewise replaces the opened one's.
+  clsHanryoku().HanData(s.r.HanInf);
+  w->Action("mnuFileX(0)")->trigger();
+  ASSERT_NE(s.r.HanInf.Type_Han, 6);
+  EXPECT_EQ(clsHanryoku().HanData().Type_Han, s.r.HanInf.Type_Han);
+  EXPECT_EQ(clsHanryoku().HanData().AlfaLimit1, s.r.HanInf.AlfaLimit1);
+}
+
 TEST_F(MainWindowTest, TheMinuteTimerDrivesAutosave) {
   const fs::path file = folder.Path() / "auto.kw18";
   forms::testing::ScriptFileDialog({QString::fromStdString(file.string())});
@@ -625,6 +706,21 @@ TEST_F(MainWindowTest, TheReactionBodyMenuOpensTheStandardTableEditors) {
   EXPECT_EQ(testsupport::ReadAll(pc), delivered);
   EXPECT_EQ(LastBox(), QString::fromUtf8("メーカー工法の規格を初期設定に戻してもよろしいですか？"));
   EXPECT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
+
+  // Without the reaction-body database the restore of the universal board's
+  // sections says what every database reader says when it cannot connect.
+  fs::remove(folder.Path() / "HanData/dbHanryoku.mdb");
+  forms::testing::ResetMsgBox();
+  // The product tables and the standard sections cannot be read either:
+  // their readers tell it too.
+  std::vector<int> answers(12, forms::vbOK);
+  answers.front() = forms::vbYes;
+  forms::testing::ScriptMsgBox(answers);
+  w->Action("mnuHSetBack")->trigger();
+  bool told = false;
+  for (const auto& b : forms::testing::ShownMsgBoxes())
+    told = told || b.text.startsWith(QString::fromUtf8("『データベースに接続できませんでした。』"));
+  EXPECT_TRUE(told);
 }
 
 // The picture of the common information is a picture: no panel, no caption

@@ -232,6 +232,26 @@ TEST_F(DriverTest, ReselectionMovesEveryRowOneSizeAndBack) {
   EXPECT_EQ(TenOf(g, g.usrCalRow[0]).strTdName, "E-1");
 }
 
+TEST_F(DriverTest, ReselectionMayMoveOnToTheNextSteelType) {
+  UseCatalogue({Method(1, 0, "PC"), Method(1, 1, "A", 2, "1")}, Rows());
+  ASSERT_EQ(core.subCalc(), 3);
+  ASSERT_EQ(TenOf(g, g.usrCalRow[2]).strTdName, "E-2");
+  // Row 2 (Td 107.2): E-2, E-3, then past the largest of steel type 0 to F-1.
+  ASSERT_EQ(core.ReselectAll(0), 0);
+  EXPECT_EQ(TenOf(g, g.usrCalRow[2]).strTdName, "E-3");
+  ASSERT_EQ(core.ReselectAll(0), 0);
+  EXPECT_EQ(TenOf(g, g.usrCalRow[2]).strTdName, "F-1");
+  EXPECT_EQ(g.usrCalRow[2].usrTen.intStaNo, 1);
+  EXPECT_EQ(g.usrCalRow[2].intChange, 2);
+  EXPECT_EQ(g.usrCalRow[2].intStatus, 0);
+  EXPECT_EQ(SortList()[2], "001001010000:0002");
+  // No steel type beyond F-1: marked as the largest, and left so.
+  ASSERT_EQ(core.ReselectAll(0), 0);
+  EXPECT_EQ(g.usrCalRow[2].intStatus, 1);
+  EXPECT_EQ(TenOf(g, g.usrCalRow[2]).strTdName, "F-1");
+  EXPECT_EQ(g.usrCalRow[2].intChange, 2);
+}
+
 TEST_F(DriverTest, ReselectionFailingPartWayKeepsEveryRowReachable) {
   ASSERT_EQ(core.subCalc(), 3);
   morlak::g.PosSortKey = 1;

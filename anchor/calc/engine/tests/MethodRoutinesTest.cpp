@@ -104,6 +104,20 @@ TEST_F(EngineTest, CompressionSslCeExtendsTheUnitIn500mmSteps) {
   EXPECT_FLOAT_EQ(r.sngSslL, 753.0f);
   EXPECT_EQ(r.bytSslExtNum, 0);
   EXPECT_FLOAT_EQ(r.usrLsa.sngLen, 1.3f);
+  // The unit must cover L itself, not L as shown in whole millimetres:
+  // 275740 / 212.0575 - 300 = 1000.31, shown 1000, still one step beyond 1000.
+  r.usrDetail.sngSigmaca = 0;
+  r.usrForce.sngTd = 275.74f;
+  EXPECT_EQ(CalcByMethod(C(), r), 0);
+  EXPECT_FLOAT_EQ(r.sngSslL, 1000.0f);
+  EXPECT_EQ(r.bytSslExtNum, 1);
+  EXPECT_FLOAT_EQ(r.sngSslUnit, 1500.0f);
+  EXPECT_FLOAT_EQ(r.usrLsa.sngLen, 1.8f);
+  // 1000.31 needs no second step: 1500 covers it.
+  g.usrCalTen[0].intTdSslL2 = 500;
+  EXPECT_EQ(CalcByMethod(C(), r), 0);
+  EXPECT_EQ(r.bytSslExtNum, 2);
+  EXPECT_FLOAT_EQ(r.sngSslUnit, 1500.0f);
 }
 
 TEST_F(EngineTest, CompressionMinimumIsAppliedBeforeTheRounding) {

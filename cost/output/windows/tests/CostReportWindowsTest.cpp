@@ -3,6 +3,8 @@
 // direct print (to a PDF file here), the Word output with its wait window
 // and cancel, and what the user is told when one of them fails.
 #include <QtCore/QTimer>
+#include <QtGui/QFocusEvent>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -16,6 +18,7 @@
 #include "cost/facade/TesselWindows.h"
 #include "cost/files/CostFolder.h"
 #include "cost/output/report/clsPrintAmountDoc.h"
+#include "cost/output/report/tests/CostLines.h"
 #include "cost/output/report/tests/HandCheckedLines.h"
 #include "cost/output/windows/CostOutputs.h"
 #include "cost/output/windows/frmPreview.h"
@@ -112,6 +115,56 @@ TEST_F(CostReportWindows, SummaryPreviewShowsTheReportImage) {
 
 // Only the maintenance estimate shows "解説"; it opens the explanation of
 // its quantities, and its note says the days are not estimated.
+// The step box of a three-step estimate: a number outside the steps or no
+// number at all is told as the cost editors tell it and the box returns to
+// the step shown; a step in range is shown, with the arrows following it.
+TEST_F(CostReportWindows, SummaryStepBoxTellsItsRangeAndKeepsTheStep) {
+  props.SoukatuAmountCol = costlines::Build(3, 4, [](int) { return 1; }, [](int, int) { return 0; });
+  frmSoukatu s(props);
+  ASSERT_TRUE(s.chkZendan->isChecked());
+  s.chkZendan->click();  // step 1
+  ASSERT_EQ(s.CurrentStep(), 1);
+  struct Case {
+    const char* typed;
+    const char* message;  // empty: accepted
+    int step;
+  };
+  const Case cases[] = {
+      {"5", "段数に範囲外の数値が入力されました。\n入力範囲：1 ～ 3", 1},
+      {"0", "段数に範囲外の数値が入力されました。\n入力範囲：1 ～ 3", 1},
+      {"", "段数に範囲外の数値が入力されました。\n入力範囲：1 ～ 3", 1},
+      {"x", "段数に数値以外の文字が入力されました。\n数値を入力してください。", 1},
+      {" 3 ", "", 3},
+      {"3", "", 3},  // the step shown: nothing changes
+  };
+  for (const Case& c : cases) {
+    ft::ResetMsgBox();
+    ft::ScriptMsgBox({0});
+    s.imtCurDan->setFocus();
+    s.imtCurDan->setText(QString::fromUtf8(c.typed));
+    emit s.imtCurDan->editingFinished();
+    if (*c.message) {
+      ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u) << c.typed;
+      EXPECT_EQ(ft::ShownMsgBoxes()[0].text.toStdString(), c.message) << c.typed;
+      EXPECT_EQ(ft::ShownMsgBoxes()[0].title.toStdString(), "入力エラー");
+      EXPECT_EQ(ft::ShownMsgBoxes()[0].icon, forms::vbExclamation);
+    } else {
+      EXPECT_TRUE(ft::ShownMsgBoxes().empty()) << c.typed;
+    }
+    EXPECT_EQ(s.CurrentStep(), c.step) << c.typed;
+    EXPECT_EQ(s.imtCurDan->text().trimmed().toInt(), c.step) << c.typed;
+  }
+  EXPECT_FALSE(s.cmdIncri->isEnabled());
+  EXPECT_TRUE(s.cmdDecri->isEnabled());
+  EXPECT_EQ(s.ChkPrintType->text().toStdString(), "内訳表も一括印刷 (3段目のみ)");
+  // Entering the box: its text trimmed and selected whole, ready to be typed over.
+  s.imtCurDan->setText(QStringLiteral(" 2 "));
+  QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(s.imtCurDan, &in);
+  EXPECT_EQ(s.imtCurDan->text().toStdString(), "2");
+  EXPECT_EQ(s.imtCurDan->selectedText().toStdString(), "2");
+}
+
 TEST_F(CostReportWindows, MaintenanceSummaryExplainsItsQuantities) {
   {
     frmSoukatu s(props);

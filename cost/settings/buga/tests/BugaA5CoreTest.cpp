@@ -105,7 +105,7 @@ TEST_F(BugaA5CoreTest, CellsAndBasesTheEditorDoesNotTake) {
 
 
 // On the delivered block the injection lists end at value 2: the grid shows
-// them empty, and a rate typed there lengthens the list instead of being lost.
+// them empty, and a rate typed there lengthens the lists instead of being lost.
 class BugaA5Delivered : public ancfixture::Delivered {};
 
 TEST_F(BugaA5Delivered, InjectionRateBeyondTheListIsKept) {
@@ -124,7 +124,17 @@ TEST_F(BugaA5Delivered, InjectionRateBeyondTheListIsKept) {
   EXPECT_FLOAT_EQ(after.sglVal[11], 1.3f);
   for (int i = 0; i <= before.intCnt; ++i) EXPECT_EQ(after.sglVal[i], before.sglVal[i]);
   for (int i = before.intCnt + 1; i < 11; ++i) EXPECT_EQ(after.sglVal[i], bugaanc::kNotEntered);
-  EXPECT_EQ(ed.usrBugaA5.Pour.Extra[0].intCnt, 2);  // nothing typed: unchanged
+  // Its table grows with it, so the file saved reads without a notice: the
+  // other list keeps its values and takes not-entered ones to the same end.
+  const typBUGA_VALS& other = ed.usrBugaA5.Pour.Extra[0];
+  const typBUGA_VALS& was = Data().Anc5.Pour.Extra[0];
+  ASSERT_EQ(other.intCnt, 11);
+  ASSERT_EQ(other.sglVal.size(), 12u);
+  for (int i = 0; i <= was.intCnt; ++i) EXPECT_EQ(other.sglVal[i], was.sglVal[i]);
+  for (int i = was.intCnt + 1; i <= 11; ++i) EXPECT_EQ(other.sglVal[i], bugaanc::kNotEntered);
+  typBUGA_DATA saved = Data();
+  saved.Anc5 = ed.usrBugaA5;
+  EXPECT_FALSE(basF_BUGA::FindUnevenRow(saved));
 }
 
 TEST(BugaA5Layout, HiddenRowsAndColumns) {

@@ -89,6 +89,15 @@ class BugaEditorCore : public testing::Test {
 TEST_F(BugaEditorCore, OpeningOnAGoodInvalidMissingOrDamagedFile) {
   WriteAll(Path("Old.b180"), "\"SorvantBUGAFILE 2019_04\"\r\n\"\"\r\n");
   WriteAll(Path("Broken.b180"), "\"SorvantBUGAFILE 2025_06\"\r\n\"a\"\r\n7\r\n");
+  {
+    // A crew row one value short, as a line lost inside the crews reads.
+    typBUGA_DATA d;
+    costfile::History h;
+    ASSERT_EQ(basF_BUGA::ReadBugaFile(Path("Bugakari.b180").string(), "x", d, h).result, basF_BUGA::kLoaded);
+    d.Anc1.Proc.Hensei[29].intCnt = 1;
+    d.Anc1.Proc.Hensei[29].sglVal.resize(2);
+    WriteAll(Path("Uneven.b180"), basF_BUGA::BugaFileBytes(d, h));
+  }
   struct Case {
     const char* name;
     int16_t fileState;
@@ -100,6 +109,7 @@ TEST_F(BugaEditorCore, OpeningOnAGoodInvalidMissingOrDamagedFile) {
       {"Old.b180", -1, false, false, "無効なファイル", 1},
       {"Missing.b180", 1, false, false, "", 0},
       {"Broken.b180", 1, false, false, "", 1},  // damaged: said, then as not opened
+      {"Uneven.b180", 1, true, true, "2025/06/01 R7年度版 標準データ(代表値)", 1},  // read, and said where to look
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -117,7 +127,12 @@ TEST_F(BugaEditorCore, OpeningOnAGoodInvalidMissingOrDamagedFile) {
     EXPECT_EQ(e.calls.back(), "tab0");
     const bool showed = std::find(e.calls.begin(), e.calls.end(), "show") != e.calls.end();
     EXPECT_EQ(showed, c.shown);
-    if (c.fileState == -1) {
+    if (std::string(c.name) == "Uneven.b180") {
+      EXPECT_NE(r.Boxes()[0].prompt.find("\"Uneven.b180\" の "), std::string::npos) << r.Boxes()[0].prompt;
+      EXPECT_NE(r.Boxes()[0].prompt.find("Anc1.Proc.Hensei(29)"), std::string::npos) << r.Boxes()[0].prompt;
+      EXPECT_EQ(r.Boxes()[0].style, msgbox::vbInformation);
+    }
+        if (c.fileState == -1) {
       EXPECT_EQ(r.Boxes()[0].prompt, "Old.b180 無効なファイル");
       EXPECT_EQ(r.Boxes()[0].style, msgbox::vbExclamation);
       EXPECT_EQ(e.calls[1], "clear");

@@ -69,6 +69,13 @@ TEST_F(BugaHFiles, LoadStatesAndTheSaveQuestion) {
   WriteAll(Sorvant("Other.b180"), "\"SorvantBUGAFILE 2011_01\"\r\n");
   const std::string good = Delivered();
   WriteAll(Sorvant("Cut.b180"), good.substr(0, good.size() / 2));
+  // A crew list one value short: read, with the notice naming the row.
+  typBUGA_DATA d;
+  costfile::History h;
+  ASSERT_EQ(basF_BUGA::ParseBugaFile(good, "Bugakari.b180", d, h).result, basF_BUGA::kLoaded);
+  d.Frame10.Buga.intCnt = 1;
+  d.Frame10.Buga.sglVal.resize(2);
+  WriteAll(Sorvant("Uneven.b180"), basF_BUGA::BugaFileBytes(d, h));
 
   struct Case {
     const char* file;
@@ -81,6 +88,7 @@ TEST_F(BugaHFiles, LoadStatesAndTheSaveQuestion) {
       {"Missing.b180", frmBugaHCore::Load::kCannotOpen, 1, false},
       // Read but broken: nothing of it is held, so nothing may be saved under its name.
       {"Cut.b180", frmBugaHCore::Load::kDamaged, 1, false},
+      {"Uneven.b180", frmBugaHCore::Load::kLoaded, 1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -93,6 +101,12 @@ TEST_F(BugaHFiles, LoadStatesAndTheSaveQuestion) {
     EXPECT_EQ(core.ZabutonType, 0);
     if (c.load == frmBugaHCore::Load::kDamaged) {
       EXPECT_NE(core.LoadError().find("Cut.b180"), std::string::npos);
+    }
+    if (std::string(c.file) == "Uneven.b180") {
+      EXPECT_NE(core.LoadNotice().find("\"Uneven.b180\" の "), std::string::npos) << core.LoadNotice();
+      EXPECT_NE(core.LoadNotice().find("Frame10.Buga の値の数 2"), std::string::npos) << core.LoadNotice();
+    } else {
+      EXPECT_EQ(core.LoadNotice(), "");
     }
 
     // While the list is being filled a selection change does nothing.

@@ -109,6 +109,9 @@ void frmBugaH::AfterLoad(frmBugaHCore::Load l, bool atOpening) {
     case frmBugaHCore::Load::kLoaded:
     case frmBugaHCore::Load::kInvalid:
       ShowValues();
+      // Read, but with rows of unlike lengths: the user is told where to look.
+      if (l == frmBugaHCore::Load::kLoaded && !core_.LoadNotice().empty())
+        forms::MsgBox(Q(core_.LoadNotice()), forms::vbOKOnly | forms::vbInformation, {}, this);
       break;
     case frmBugaHCore::Load::kDamaged:
       // Nothing of the file is held; the panels keep what they showed.

@@ -207,6 +207,7 @@ TEST_F(SettingsWindows, MaintenanceExplanationsAndTheMakerPage) {
     ChildAs<forms::FlatButton>(w, "PmFlatBtnRitu")->click();
     ft::OnNextModal([](QWidget* d) {
       EXPECT_EQ(d->windowTitle().toStdString(), "緊張治具の計上について");
+      EXPECT_TRUE(testsupport::RenderPicture(d, "costedit-DlgKintyoujigu.png"));
       ChildAs<QPushButton>(d, "cmdClose")->click();
     });
     ChildAs<forms::FlatButton>(w, "PmFlatBtnZairyou")->click();

@@ -215,8 +215,10 @@ TEST_F(AncEditorWindow, SslShowsItsPagesAndKeepsWhatItDoesNotShow) {
   EXPECT_EQ(h[0].substr(10), " ｱﾝｶｰ工(SSLアンカー協会)から保存");
   typBUGA_DATA expect = before;
   typBUGA_ANC5& e = expect.Anc5;
-  e.Pour.Extra[1].intCnt = 11;  // the list grows to hold the typed rate
-  e.Pour.Extra[1].sglVal.resize(12, -9.0e10f);
+  for (auto& list : e.Pour.Extra) {  // the table grows to hold the typed rate
+    list.intCnt = 11;
+    list.sglVal.resize(12, -9.0e10f);
+  }
   e.Pour.Extra[1].sglVal[11] = 1.3f;
   e.Fix.sglBuga[2] = 1.2f;
   e.Ashiba.Zappi.bytBase = 0;

@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""Checks that scripts/unity-or-apart never lets one source change what
+another means when it compiles them as one unit."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+from importlib.machinery import SourceFileLoader
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+LAUNCHER = os.path.join(HERE, "..", "unity-or-apart")
+unity = SourceFileLoader("unity_or_apart", LAUNCHER).load_module()
+
+
+class Units(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def write(self, name, text):
+        path = os.path.join(self.dir.name, name)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+        return path
+
+    def plan(self, *sources):
+        paths = [self.write("s%d.cpp" % k, text) for k, text in enumerate(sources)]
+        return [[os.path.basename(p) for p in unit] for unit in unity.units(paths)]
+
+    def test_which_sources_share_a_unit(self):
+        cases = [
+            ("no shared names", ["int A() { return 1; }", "int B() { return 2; }"], [["s0.cpp", "s1.cpp"]]),
+            ("two helpers of one name",
+             ["namespace { int F(double) { return 1; } }", "namespace { int F(float) { return 2; } } int G() { return F(1.0); }"],
+             [["s0.cpp"], ["s1.cpp"]]),
+            ("a static helper named like a call elsewhere",
+             ["static int Pick(int x) { return x; }", "#include <cmath>\nint G() { return Pick(2.5); }"],
+             [["s0.cpp"], ["s1.cpp"]]),
+            ("a helper's name only in another's comment or text",
+             ["namespace { int F() { return 1; } }", "// F\nconst char* G() { return \"F\"; }"],
+             [["s0.cpp", "s1.cpp"]]),
+            ("the same namespace alias", ["namespace fs = std::filesystem; fs::path a;", "namespace fs = std::filesystem; fs::path b;"],
+             [["s0.cpp", "s1.cpp"]]),
+            ("a using-declaration another source lacks",
+             ["using basMath::kNS; int a = kNS;", "int b = basMath::kNS;"], [["s0.cpp"], ["s1.cpp"]]),
+            ("a using-directive goes last, one per unit",
+             ["using namespace one; int A();", "int B();", "using namespace two; int C();", "int D();"],
+             [["s1.cpp", "s3.cpp", "s0.cpp"], ["s2.cpp"]]),
+            ("a macro that stays defined goes last",
+             ["#define TWICE(x) (2 * (x))\nint A();", "int B();"], [["s1.cpp", "s0.cpp"]]),
+        ]
+        for what, sources, expected in cases:
+            with self.subTest(what):
+                self.assertEqual(self.plan(*sources), expected)
+
+    def test_an_overload_of_another_source_is_not_taken(self):
+        # Compiled as one, the second source's call would take the first's
+        # F(double) and return 1.
+        a = self.write("a.cpp", "namespace { int F(double) { return 1; } }\nint A() { return F(1.0); }\n")
+        b = self.write("b.cpp", "namespace { int F(float) { return 2; } }\nint B() { return F(1.0); }\n")
+        unit_dir = os.path.join(self.dir.name, "Unity")
+        os.mkdir(unit_dir)
+        unit = os.path.join(unit_dir, "unity_0_cxx.cxx")
+        with open(unit, "w", encoding="utf-8") as f:
+            f.write('#include "%s"\n#include "%s"\n' % (a, b))
+        obj = os.path.join(self.dir.name, "unit.o")
+        subprocess.run([sys.executable, LAUNCHER, "c++", "-c", unit, "-o", obj], check=True)
+        main = self.write("main.cpp", "#include <cstdio>\nint A(); int B();\nint main() { std::printf(\"%d %d\", A(), B()); }\n")
+        program = os.path.join(self.dir.name, "program")
+        subprocess.run(["c++", main, obj, "-o", program], check=True)
+        self.assertEqual(subprocess.run([program], capture_output=True, text=True, check=True).stdout, "1 2")
+
+
+if __name__ == "__main__":
+    unittest.main()
