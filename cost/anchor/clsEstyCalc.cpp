@@ -129,6 +129,7 @@ bool clsEstyCalc::EnsureData(const typCOND_CHOICE& choice) {
   EntryState& e = E();
   if (e.loaded && e.fileT == choice.strFileNameT && e.fileB == choice.strFileNameB) {
     loadError_.clear();
+    loadNotice_ = basF_BUGA::S().strBugaLoadNotice;
     return true;
   }
   e.loaded = false;
@@ -164,6 +165,7 @@ bool clsEstyCalc::EnsureData(const typCOND_CHOICE& choice) {
   ++e.generation;
   e.fileT = choice.strFileNameT;
   e.fileB = choice.strFileNameB;
+  loadNotice_ = basF_BUGA::S().strBugaLoadNotice;
   return true;
 }
 

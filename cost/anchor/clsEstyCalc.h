@@ -55,6 +55,9 @@ class TESSEL_API clsEstyCalc {
   // unit-price or labour-rate file, or refused as a negative quantity
   // (naming the product, grade, item and file); empty when it is complete.
   const std::string& DataProblems() const { return dataProblems_; }
+  // The notice of the labour-rate file the data were read from (rows of
+  // unlike lengths: a line may be lost or doubled), else empty.
+  const std::string& LoadNotice() const { return loadNotice_; }
 
   // Keeps the unit prices of the breakdowns across the estimates of this
   // object that keep no lines (WithItem 0), for a pass over many cases on
@@ -76,6 +79,7 @@ class TESSEL_API clsEstyCalc {
   uint8_t bytStepNumFrame = 0;
   std::string loadError_;
   std::string dataProblems_;
+  std::string loadNotice_;
   std::shared_ptr<costmemo::UnitPriceMemo> memo_;
 };
 

@@ -33,6 +33,7 @@ void clsFrmOut::RunEstimate(const typCOND_CHOICE& choice, typCOND_COMM& comm, st
   }
   lastError_ = calc_->LoadError();
   lastProblems_ = calc_->DataProblems();
+  lastNotice_ = calc_->LoadNotice();
   if (!lastCol_) lastCol_ = std::make_shared<clsAmountCol>();
 }
 
@@ -104,6 +105,12 @@ typESTY_RESULT clsFrmOut::Soukatsu_Show(const typCOND_CHOICE& choice, typCOND_CO
     // lines is shown as if it were an estimate.
     msgbox::Show(lastError_, msgbox::vbOKOnly | msgbox::vbExclamation);
     return last_;
+  }
+  // A labour-rate file read with rows of unlike lengths: the user is told
+  // where to look, once for the file.
+  if (!lastNotice_.empty() && lastNotice_ != shownNotice_) {
+    msgbox::Show(lastNotice_, msgbox::vbOKOnly | msgbox::vbInformation);
+    shownNotice_ = lastNotice_;
   }
   // Rows the cost data files lack: say which, once, and show the table
   // with its total marked incomplete.

@@ -77,4 +77,6 @@ class TESSEL_API clsFrmOut {
   typCOND_CHOICE choice_{};
   std::string lastError_;
   std::string lastProblems_;
+  std::string lastNotice_;
+  std::string shownNotice_;  // told once for each file that gives it
 };

@@ -16,6 +16,7 @@
 #include "cost/facade/clsFrmOut.h"
 #include "cost/facade/tests/HanResSample.h"
 #include "cost/facade/tests/HandCaseAnchors.h"
+#include "cost/files/BugaFile.h"
 #include "cost/files/CostFolder.h"
 #include "cost/output/core/frmDigLCore.h"
 #include "platform/msgbox/MsgBox.h"
@@ -201,6 +202,41 @@ TEST_F(SoukatsuTest, MissingPriceRowIsNamedOnceAndTheTotalMarkedIncomplete) {
   out.Soukatsu_Show(choice, comm, anc, frame);
   EXPECT_TRUE(again.Boxes().empty());
   EXPECT_FALSE(windows.last.Incomplete);
+}
+
+// A labour-rate file that reads with a row shorter than the rest of its
+// table: the estimate is shown, and the notice naming the row is told
+// before it, once for the file.
+TEST_F(SoukatsuTest, ALabourRateFileOfUnlikeRowsIsToldOnce) {
+  const std::filesystem::path sorvant = folder.Path() / "Sorvant";
+  typBUGA_DATA d;
+  costfile::History h;
+  ASSERT_EQ(basF_BUGA::ParseBugaFile(testsupport::ReadAll(sorvant / "Bugakari.b180"), "Bugakari.b180", d, h).result,
+            basF_BUGA::kLoaded);
+  d.Frame10.Buga.intCnt = 1;
+  d.Frame10.Buga.sglVal.resize(2);
+  testsupport::WriteAll(sorvant / "Uneven.b180", basF_BUGA::BugaFileBytes(d, h));
+  choice.strFileNameB = "Uneven.b180";
+  clsFrmOut out;
+  out.SetChoice(choice);
+  msgbox::Recorder rec;
+  out.Soukatsu_Show(choice, comm, anc, frame);
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_EQ(rec.Boxes()[0].prompt.rfind("歩掛ファイル \"Uneven.b180\" の ", 0), 0u) << rec.Boxes()[0].prompt;
+  EXPECT_NE(rec.Boxes()[0].prompt.find("Frame10.Buga の値の数 2"), std::string::npos);
+  ASSERT_EQ(windows.summaries, 1);
+  EXPECT_FALSE(windows.last.Incomplete);
+
+  msgbox::Recorder again;
+  out.Soukatsu_Show(choice, comm, anc, frame);
+  EXPECT_TRUE(again.Boxes().empty());
+  EXPECT_EQ(windows.summaries, 2);
+
+  // The delivered file gives none.
+  choice.strFileNameB = "Bugakari.b180";
+  msgbox::Recorder delivered;
+  out.Soukatsu_Show(choice, comm, anc, frame);
+  EXPECT_TRUE(delivered.Boxes().empty());
 }
 
 TEST_F(SoukatsuTest, LinesWithoutWindow) {
