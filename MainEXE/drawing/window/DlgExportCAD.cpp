@@ -407,11 +407,15 @@ void Dialog::resizeEvent(QResizeEvent* e) {
   if (!loaded_) return;
   const QSize now = e->size();
   if (now.width() < loadSize_.width() || now.height() < loadSize_.height()) {
-    resize(std::max(now.width(), loadSize_.width()), std::max(now.height(), loadSize_.height()));
-    return;
+    // A maximized window's size is the window manager's: asking another of it
+    // leaves the controls laid out for a size the window does not get.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+      resize(std::max(now.width(), loadSize_.width()), std::max(now.height(), loadSize_.height()));
+      return;
+    }
   }
-  const int dW = now.width() - loadSize_.width();
-  const int dH = now.height() - loadSize_.height();
+  const int dW = std::max(0, now.width() - loadSize_.width());
+  const int dH = std::max(0, now.height() - loadSize_.height());
   OKButton->move(loadOk_ + QPoint(dW, dH));
   CancelButton->move(loadCancel_ + QPoint(dW, dH));
   CADOUT->resize(loadPreview_ + QSize(dW, dH));

@@ -5,6 +5,8 @@
 // drawn on the cross-section when its box is ticked.
 #include "MainEXE/autolayout/window/tests/RunnerFixture.h"
 
+#include <QtGui/QResizeEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QComboBox>
@@ -253,6 +255,33 @@ TEST_F(CadExport, ResizeKeepsTheLayout) {
     x->resize(floor - QSize(50, 50));
     forms::DoEvents();
     EXPECT_EQ(x->size(), floor);
+  });
+}
+
+// Maximized, a size below the one at load that passes on the way (a window
+// manager may report one before its own) is not fought: asking the load size
+// back would leave the controls laid out for a size the window never gets.
+// The size the manager then gives lays them out.
+TEST_F(CadExport, AMaximizedDialogFollowsTheSizesItIsGiven) {
+  WithDialog([&](Dlg* x) {
+    x->setWindowState(Qt::WindowMaximized);
+    forms::DoEvents();
+    const QSize given = x->size();
+    QResizeEvent passing(QSize(200, 100), given);
+    QApplication::sendEvent(x, &passing);
+    forms::DoEvents();
+    EXPECT_EQ(x->size(), given);
+    EXPECT_TRUE(x->isMaximized());
+    // Sizes above the one at load move the buttons and grow the preview.
+    const QSize large = given + QSize(400, 400);
+    QResizeEvent first(large, given);
+    QApplication::sendEvent(x, &first);
+    const QPoint ok1 = x->OKButton->pos();
+    const QSize preview1 = x->CADOUT->size();
+    QResizeEvent second(large + QSize(30, 20), large);
+    QApplication::sendEvent(x, &second);
+    EXPECT_EQ(x->OKButton->pos(), ok1 + QPoint(30, 20));
+    EXPECT_EQ(x->CADOUT->size(), preview1 + QSize(30, 20));
   });
 }
 
