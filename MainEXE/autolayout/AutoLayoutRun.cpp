@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "MainEXE/autolayout/BitMemo.h"
 #include "MainEXE/autolayout/HanSelection.h"
 #include "MainEXE/autolayout/LayoutGeometry.h"
 #include "MainEXE/autolayout/LoopValues.h"
@@ -258,16 +259,6 @@ class Run {
   }
 
  private:
-  // An anchor by the bits of its head and tip.
-  struct SoilKey {
-    uint64_t hx, hy, tx, ty;
-    bool operator==(const SoilKey&) const = default;
-  };
-  struct SoilMemo {
-    SoilKey key;
-    std::array<double, kSoilColumns> soil;
-  };
-
   void Combination(double a, int m, double alpha) {
     anc_.sngGIncLow = static_cast<float>(alpha);
     anc_.sngGIncUpp = static_cast<float>(alpha);
@@ -453,36 +444,13 @@ class Run {
   // measured again.
   void Soils(CaseRow& row) {
     if (!in_.soilCrossings || !in_.soilAt) return;
-    const SoilKey key{std::bit_cast<uint64_t>(row.head.X), std::bit_cast<uint64_t>(row.head.Y),
-                      std::bit_cast<uint64_t>(row.tip.X), std::bit_cast<uint64_t>(row.tip.Y)};
-    // Open addressing over a table of indexes at most half full.
-    if (2 * (soilMemo_.size() + 1) > soilSlots_.size()) GrowSoilSlots();
-    const size_t mask = soilSlots_.size() - 1;
-    size_t at = HashOf(key) & mask;
-    for (; soilSlots_[at] != 0; at = (at + 1) & mask)
-      if (const SoilMemo& m = soilMemo_[soilSlots_[at] - 1]; m.key == key) {
-        row.soil = m.soil;
-        return;
-      }
-    MeasureSoils(row);
-    soilMemo_.push_back({key, row.soil});
-    soilSlots_[at] = static_cast<uint32_t>(soilMemo_.size());
-  }
-
-  static size_t HashOf(const SoilKey& k) {
-    uint64_t h = k.hx;
-    for (uint64_t v : {k.hy, k.tx, k.ty}) h = (h ^ v) * 0x9E3779B97F4A7C15ull + (h >> 29);
-    return static_cast<size_t>(h ^ (h >> 32));
-  }
-
-  void GrowSoilSlots() {
-    soilSlots_.assign(std::max<size_t>(64, 2 * soilSlots_.size()), 0);
-    const size_t mask = soilSlots_.size() - 1;
-    for (size_t i = 0; i < soilMemo_.size(); ++i) {
-      size_t at = HashOf(soilMemo_[i].key) & mask;
-      while (soilSlots_[at] != 0) at = (at + 1) & mask;
-      soilSlots_[at] = static_cast<uint32_t>(i + 1);
+    const SoilMemo::Key key{Bits(row.head.X), Bits(row.head.Y), Bits(row.tip.X), Bits(row.tip.Y)};
+    if (const auto* soil = soilMemo_.Find(key)) {
+      row.soil = *soil;
+      return;
     }
+    MeasureSoils(row);
+    soilMemo_.Add(key, row.soil);
   }
 
   void MeasureSoils(CaseRow& row) {
@@ -519,8 +487,9 @@ class Run {
   typZahyou dir_{};
   Placement placement_;  // the combination's, its buffers kept for the next
   PlacementScratch placementScratch_;
-  std::vector<SoilMemo> soilMemo_;    // the anchors measured in the run
-  std::vector<uint32_t> soilSlots_;   // power-of-two table: 0 empty, else index + 1 into soilMemo_
+  // The anchors measured in the run, by the bits of their head and tip.
+  using SoilMemo = BitMemo<4, std::array<double, kSoilColumns>>;
+  SoilMemo soilMemo_;
   std::vector<typZahyou> soilPts_;
 };
 
