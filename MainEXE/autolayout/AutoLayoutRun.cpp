@@ -220,6 +220,8 @@ class Run {
     }
     capacity_ = static_cast<size_t>(std::min<int64_t>(res_.patterns + 1, kMaxCases));
     res_.cases.reserve(capacity_);
+    // Cases mostly hold a few rows, and many share their anchors.
+    soilMemo_.Reserve(4 * capacity_);
     limits_ = anchor_.Limits();
     slopeFlag_ = GetSlopeFlag(in_.slipLine);
     anc_ = in_.anc;

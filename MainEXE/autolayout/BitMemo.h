@@ -35,6 +35,17 @@ class BitMemo {
     items_.push_back({k, v});
     Place(items_.size() - 1);
   }
+  // Room for n values without growing.
+  void Reserve(size_t n) {
+    if (n <= items_.capacity()) return;
+    items_.reserve(n);
+    size_t want = 64;
+    while (want < 2 * n) want *= 2;
+    if (want > slots_.size()) {
+      slots_.assign(want, 0);
+      for (size_t i = 0; i < items_.size(); ++i) Place(i);
+    }
+  }
   void Clear() {
     items_.clear();
     slots_.clear();
@@ -48,21 +59,19 @@ class BitMemo {
   };
 
   static bool Same(const Key& a, const Key& b) {
-    bool same = true;
-    for (size_t i = 0; i < N; ++i) same = same && a[i] == b[i];
-    return same;
+    uint64_t diff = 0;
+    for (size_t i = 0; i < N; ++i) diff |= a[i] ^ b[i];
+    return diff == 0;
   }
 
   // Whole numbers and short decimals leave the low bits of a double zero:
-  // every word is mixed through before the next one joins.
+  // the words are folded together, then the high bits mixed down.
   static size_t HashOf(const Key& k) {
-    uint64_t h = 0;
-    for (size_t i = 0; i < N; ++i) {
-      h ^= k[i];
-      h ^= h >> 33;
-      h *= 0xFF51AFD7ED558CCDull;
-      h ^= h >> 33;
-    }
+    uint64_t h = k[0];
+    for (size_t i = 1; i < N; ++i) h = h * 0x9E3779B97F4A7C15ull + k[i];
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
     return static_cast<size_t>(h);
   }
 
