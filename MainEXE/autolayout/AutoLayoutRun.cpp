@@ -274,9 +274,9 @@ class Run {
     anc_.sngGrade = static_cast<float>(theta);
 
     int16_t err = 0;
-    std::vector<TypKekka> rows = anchor_.Design(anc_, in_.selectAncNumType, in_.selectType, err);
+    const std::span<TypKekka> rows = anchor_.Design(anc_, in_.selectAncNumType, in_.selectType, err);
     if (err != 0) combCode = err;
-    std::vector<typ_Anc> joy = anchor_.QuantityRecords();
+    const std::span<const typ_Anc> joy = anchor_.QuantityRecords();
     // Combinations of one spacing and row count mostly list the same faces:
     // their cases share the list.
     if (!nori_ || !SameNoriList(*nori_, pl.noriList)) nori_ = std::make_shared<const std::vector<NoriItem>>(pl.noriList);
@@ -302,7 +302,7 @@ class Run {
       c.resultIndex = static_cast<int>(q);
       c.kekka = std::move(rows[q]);
       if (q < joy.size()) {
-        c.quantity = std::move(joy[q]);
+        c.quantity = joy[q];
         c.hasQuantity = true;
       }
       ResultRow(c, pl, combCode);
