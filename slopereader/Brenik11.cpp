@@ -514,7 +514,7 @@ BrenikLong Brenik_FindPolygon(double x, double y) {
   const ReaderModel& m = Model();
   if (!HasPolygons(m)) return -1;
   for (size_t i = m.prepared.size(); i-- > 0;)
-    if (m.prepared[i].Contains({x, y})) return static_cast<BrenikLong>(i);
+    if (m.prepared[i].MayHold({x, y}) && m.prepared[i].Contains({x, y})) return static_cast<BrenikLong>(i);
   return -1;
 }
 

@@ -54,7 +54,7 @@ PreparedPolygon::Edge MakeEdge(Pt a, Pt b) {
 
 // Parameter along s of its crossing with t (both ends included), if any;
 // collinear overlaps give the end points of the overlap. s has a length.
-void Crossings(const Query& s, const PreparedPolygon::Edge& t, std::vector<double>& out) {
+[[gnu::always_inline]] inline void Crossings(const Query& s, const PreparedPolygon::Edge& t, std::vector<double>& out) {
   const double dx = s.dx, dy = s.dy;
   const double ex = t.ex, ey = t.ey;
   const double den = dx * ey - dy * ex;

@@ -85,6 +85,8 @@ class PreparedPolygon {
   std::span<const Run> Runs() const { return runs_; }
   // As PolyRgn.
   bool Contains(Pt p) const;
+  // False where Contains is false for certain: outside the polygon's box.
+  bool MayHold(Pt p) const { return p.x >= lo_.x && p.x <= hi_.x && p.y >= lo_.y && p.y <= hi_.y; }
   bool Usable() const { return usable_; }  // every coordinate usable (brenik::Usable)
   // The band of height y; never decreases as y grows.
   int BandOf(double y) const;
