@@ -33,9 +33,9 @@ std::span<TypKekka> ClsAnchorDesigner::Design(typANCINF& anc, int16_t selectAncN
 std::span<const typ_Anc> ClsAnchorDesigner::QuantityRecords() {
   if (!designed_) return {};
   clsAnchor c;
-  // Rows 1..n of the component are result rows 0..n-1; the one after them
-  // stays as the component's call has always been given it.
-  // Sized as the call takes it, the records it does not write blank.
+  // Rows 1..n of the component are result rows 0..n-1. The buffer is sized
+  // as the call has always been given it (one row after them), and the rows
+  // the call does not write are blank, as in a fresh buffer.
   const size_t n = static_cast<size_t>(c.ResultCount());
   joy_.resize(n + 2);
   std::fill(joy_.begin() + 1, joy_.begin() + 1 + static_cast<std::ptrdiff_t>(n), typ_Anc{});
