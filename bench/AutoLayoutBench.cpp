@@ -423,6 +423,88 @@ bool FrameOfCase(const BoundData& D, double Td, double a, double b, const int* r
   return all;
 }
 
+// One pass of the bound over the 500 cases, apart so that an instruction
+// count can be limited to it (callgrind --toggle-collect='*BoundPass*').
+template <bool kBodies>
+[[gnu::noinline]] double BoundPass(const BoundData& D, BoundCounts& n) {
+  const double D1 = 0.115, tauG = 500, fs = 2.5, tanphi = 0.5, pr = 300, tauT = 0.8;
+  const Tendon* grades[2] = {kE5, kE6};
+  double sum = 0;
+  n = {};
+  size_t caseNo = 0;
+  for (int ia = 0; ia < 5; ++ia) {
+    const double a = 2.0 + 0.25 * ia, b = a;
+    for (int m = 2; m <= 6; ++m) {
+      for (int il = 0; il < 10; ++il) {
+        const double alphaDeg = 15 + 3 * il;
+        const double alpha = alphaDeg * 3.14159265358979 / 180;
+        const double dx = std::cos(alpha), dy = -std::sin(alpha);
+        double thetaSum = 0, free = 0;
+        int rangeRows[2] = {0, 0}, crossings = 0;
+        for (int r = 0; r < m; ++r) {
+          // Rows up the face from its lower end at the vertical spacing.
+          double pos = 1.5 + r * b, hx = 0, hy = 0;
+          int seg = 0;
+          for (const Seg& f : D.face) {
+            const double len = std::hypot(f.x2 - f.x1, f.y2 - f.y1);
+            if (pos <= len) {
+              hx = f.x1 + (f.x2 - f.x1) * pos / len;
+              hy = f.y1 + (f.y2 - f.y1) * pos / len;
+              break;
+            }
+            pos -= len;
+            ++seg;
+          }
+          ++rangeRows[seg < 3 ? 0 : 1];
+          double t = 0;
+          for (const Seg& q : D.slip)
+            if (Cross(hx, hy, dx, dy, q, t)) {
+              thetaSum += std::atan2(q.y2 - q.y1, q.x2 - q.x1) * 180 / 3.14159265358979;
+              ++crossings;
+              break;
+            }
+          double best = 1e30;
+          for (const Seg& q : D.anch)
+            if (Cross(hx, hy, dx, dy, q, t) && t < best) best = t;
+          free += std::ceil(Rd(best, 1e3) * 2) / 2;
+        }
+        const double theta = Rd(crossings > 0 ? thetaSum / crossings : 0, 100);
+        const double beta = (alphaDeg + theta) * 3.14159265358979 / 180;
+        const double nf = std::cos(beta) + tanphi * std::sin(beta);
+        const double po = Rd(pr / nf + 0.04, 10);
+        const double td = Rd(po * a / m + 0.04, 10);
+        for (int ten = 0; ten < 2; ++ten) {
+          double La = 0;
+          for (int k = 0; k < 7; ++k) {
+            const Tendon& c = grades[ten][k];
+            ++n.tendonChecks;
+            if (td > 0.6 * c.Tus || td > 0.9 * c.Tys) continue;
+            const double lsa = std::ceil(1000 * td / (c.U * tauT)) / 1000;
+            const double la = td * fs / (3.14159265358979 * D1 * tauG);
+            La = std::clamp(std::ceil(std::max(lsa, la) * 2) / 2, 3.0, 10.0);
+            break;
+          }
+          bool fit = false;
+          int64_t yen = 0;
+          double days = 0;
+          if constexpr (kBodies) {
+            fit = FrameOfCase(D, td, a, b, rangeRows, n);
+            // The case's cost lines.
+            for (const CostLine& l : D.lines[caseNo]) {
+              yen += static_cast<int64_t>(std::nearbyint(static_cast<double>(l.qty) * l.price));
+              days += static_cast<double>(l.qty) * l.day;
+              ++n.costLines;
+            }
+          }
+          ++caseNo;
+          sum += free + m * La + fit + static_cast<double>(yen) + days;
+        }
+      }
+    }
+  }
+  return sum;
+}
+
 // kBodies: with the reaction body and the cost lines of every case (the
 // bound of the runs with reaction bodies and cost); without them the bound
 // of BM_AutoLayout500.
@@ -431,83 +513,9 @@ void ArithmeticBound500(benchmark::State& state) {
   Setup& s = S();
   BoundData& D = Bound();
   if (!s.ok || !D.ok) return state.SkipWithError("the sample could not be prepared");
-  const double D1 = 0.115, tauG = 500, fs = 2.5, tanphi = 0.5, pr = 300, tauT = 0.8;
-  const Tendon* grades[2] = {kE5, kE6};
-  double sum = 0;
   BoundCounts n;
   for (auto _ : state) {
-    n = {};
-    size_t caseNo = 0;
-    for (int ia = 0; ia < 5; ++ia) {
-      const double a = 2.0 + 0.25 * ia, b = a;
-      for (int m = 2; m <= 6; ++m) {
-        for (int il = 0; il < 10; ++il) {
-          const double alphaDeg = 15 + 3 * il;
-          const double alpha = alphaDeg * 3.14159265358979 / 180;
-          const double dx = std::cos(alpha), dy = -std::sin(alpha);
-          double thetaSum = 0, free = 0;
-          int rangeRows[2] = {0, 0}, crossings = 0;
-          for (int r = 0; r < m; ++r) {
-            // Rows up the face from its lower end at the vertical spacing.
-            double pos = 1.5 + r * b, hx = 0, hy = 0;
-            int seg = 0;
-            for (const Seg& f : D.face) {
-              const double len = std::hypot(f.x2 - f.x1, f.y2 - f.y1);
-              if (pos <= len) {
-                hx = f.x1 + (f.x2 - f.x1) * pos / len;
-                hy = f.y1 + (f.y2 - f.y1) * pos / len;
-                break;
-              }
-              pos -= len;
-              ++seg;
-            }
-            ++rangeRows[seg < 3 ? 0 : 1];
-            double t = 0;
-            for (const Seg& q : D.slip)
-              if (Cross(hx, hy, dx, dy, q, t)) {
-                thetaSum += std::atan2(q.y2 - q.y1, q.x2 - q.x1) * 180 / 3.14159265358979;
-                ++crossings;
-                break;
-              }
-            double best = 1e30;
-            for (const Seg& q : D.anch)
-              if (Cross(hx, hy, dx, dy, q, t) && t < best) best = t;
-            free += std::ceil(Rd(best, 1e3) * 2) / 2;
-          }
-          const double theta = Rd(crossings > 0 ? thetaSum / crossings : 0, 100);
-          const double beta = (alphaDeg + theta) * 3.14159265358979 / 180;
-          const double nf = std::cos(beta) + tanphi * std::sin(beta);
-          const double po = Rd(pr / nf + 0.04, 10);
-          const double td = Rd(po * a / m + 0.04, 10);
-          for (int ten = 0; ten < 2; ++ten) {
-            double La = 0;
-            for (int k = 0; k < 7; ++k) {
-              const Tendon& c = grades[ten][k];
-              ++n.tendonChecks;
-              if (td > 0.6 * c.Tus || td > 0.9 * c.Tys) continue;
-              const double lsa = std::ceil(1000 * td / (c.U * tauT)) / 1000;
-              const double la = td * fs / (3.14159265358979 * D1 * tauG);
-              La = std::clamp(std::ceil(std::max(lsa, la) * 2) / 2, 3.0, 10.0);
-              break;
-            }
-            bool fit = false;
-            int64_t yen = 0;
-            double days = 0;
-            if constexpr (kBodies) {
-              fit = FrameOfCase(D, td, a, b, rangeRows, n);
-              // The case's cost lines.
-              for (const CostLine& l : D.lines[caseNo]) {
-                yen += static_cast<int64_t>(std::nearbyint(static_cast<double>(l.qty) * l.price));
-                days += static_cast<double>(l.qty) * l.day;
-                ++n.costLines;
-              }
-            }
-            ++caseNo;
-            sum += free + m * La + fit + static_cast<double>(yen) + days;
-          }
-        }
-      }
-    }
+    const double sum = BoundPass<kBodies>(D, n);
     benchmark::DoNotOptimize(sum);
   }
   state.counters["cases"] = 500;

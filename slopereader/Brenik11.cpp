@@ -168,6 +168,17 @@ BrenikLong Build(brenik::Shape& terrain, double bottom) {
   return built.empty() ? -1 : static_cast<BrenikLong>(terrain.polygons.size());
 }
 
+// Polygons() != nullptr in one look at the model, for the queries a layout
+// run makes thousands of times.
+bool HasPolygons(const ReaderModel& m) {
+  if (m.currentCase < 0 || static_cast<size_t>(m.currentCase) >= m.doc.cases.size()) return false;
+  const auto& active = m.doc.cases[static_cast<size_t>(m.currentCase)].active[0];
+  if (active.empty()) return false;
+  const int32_t at = active[0];
+  const auto& terrains = m.doc.shapes[0];
+  return at >= 0 && static_cast<size_t>(at) < terrains.size() && terrains[static_cast<size_t>(at)].hasPolygons;
+}
+
 bool IsKind(BrenikLong kind) { return (kind >= 0 && kind <= 4) || kind == 6; }
 
 // The shape and its points of a read; null when the read fails.
@@ -501,16 +512,16 @@ BrenikLong Brenik_GetPolyInner(BrenikLong index, double* x, double* y) {
 
 BrenikLong Brenik_FindPolygon(double x, double y) {
   const ReaderModel& m = Model();
-  if (!Polygons()) return -1;
+  if (!HasPolygons(m)) return -1;
   for (size_t i = m.prepared.size(); i-- > 0;)
-    if (m.prepared[i].Contains({x, y})) return static_cast<BrenikLong>(i);
+    if (m.prepared[i].MayHold({x, y}) && m.prepared[i].Contains({x, y})) return static_cast<BrenikLong>(i);
   return -1;
 }
 
 BrenikLong Brenik_GetCrossPointsByPolygon(double x1, double y1, double x2, double y2, double* xs, double* ys,
                                           BrenikLong capacity) {
-  if (!Polygons()) return -1;
   ReaderModel& m = Model();
+  if (!HasPolygons(m)) return -1;
   auto& pts = m.crossScratch;
   if (!brenik::CrossPoints(m.prepared, {x1, y1}, {x2, y2}, pts, m.tScratch)) return -1;
   const size_t w = capacity > 0 ? std::min(pts.size(), static_cast<size_t>(capacity)) : 0;

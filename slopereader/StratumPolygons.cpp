@@ -1,6 +1,7 @@
 #include "slopereader/StratumPolygons.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -14,6 +15,14 @@ namespace {
 constexpr double kSnap = 1e-7;  // vertices closer than this are one
 
 double Cross(Pt a, Pt b, Pt c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+
+// std::hypot(dx, dy) < d. hypot is never below the larger difference (that
+// is a double at or under the exact length, and the rounding of the length
+// stays on or above it), so only short steps need the length itself.
+bool Closer(double dx, double dy, double d) {
+  if (!(std::abs(dx) < d && std::abs(dy) < d)) return false;
+  return std::hypot(dx, dy) < d;
+}
 
 struct Seg {
   Pt a, b;
@@ -45,7 +54,7 @@ PreparedPolygon::Edge MakeEdge(Pt a, Pt b) {
 
 // Parameter along s of its crossing with t (both ends included), if any;
 // collinear overlaps give the end points of the overlap. s has a length.
-void Crossings(const Query& s, const PreparedPolygon::Edge& t, std::vector<double>& out) {
+[[gnu::always_inline]] inline void Crossings(const Query& s, const PreparedPolygon::Edge& t, std::vector<double>& out) {
   const double dx = s.dx, dy = s.dy;
   const double ex = t.ex, ey = t.ey;
   const double den = dx * ey - dy * ex;
@@ -134,8 +143,6 @@ struct Graph {
 };
 
 }  // namespace
-
-bool Usable(double v) { return std::isfinite(v) && std::abs(v) <= kMaxCoordinate; }
 
 bool Usable(const Polyline& p) {
   return std::all_of(p.begin(), p.end(), [](Pt q) { return Usable(q.x) && Usable(q.y); });
@@ -307,33 +314,54 @@ PreparedPolygon::PreparedPolygon(Polyline pts) : pts_(std::move(pts)) {
   const double m = 1e-12 * (std::abs(lo.x) + std::abs(hi.x));
   lo_ = {lo.x - 1e-9 - m, lo.y - 1e-9};
   hi_ = {hi.x + 1e-9 + m, hi.y + 1e-9};
+  if (!usable_ || pts_.size() < 3) return;  // Contains answers no without the bands
+  const double h = hi_.y - lo_.y;
+  bandScale_ = h > 0 ? kBands / h : 0;
+  std::array<uint32_t, kBands + 1> count{};
+  for (const Edge& e : edges_)
+    for (int k = BandOf(e.lo.y), last = BandOf(e.hi.y); k <= last; ++k) ++count[static_cast<size_t>(k) + 1];
+  bandStart_.assign(kBands + 1, 0);
+  for (int k = 0; k < kBands; ++k) bandStart_[static_cast<size_t>(k) + 1] = bandStart_[static_cast<size_t>(k)] + count[static_cast<size_t>(k) + 1];
+  bandEdges_.resize(bandStart_.back());
+  std::vector<uint32_t> at(bandStart_.begin(), bandStart_.end() - 1);
+  for (size_t i = 0; i < edges_.size(); ++i)
+    for (int k = BandOf(edges_[i].lo.y), last = BandOf(edges_[i].hi.y); k <= last; ++k)
+      bandEdges_[at[static_cast<size_t>(k)]++] = static_cast<uint32_t>(i);
+}
+
+int PreparedPolygon::BandOf(double y) const {
+  // Each step rounds monotonically, so a higher y never gets a lower band.
+  const double f = (y - lo_.y) * bandScale_;
+  if (!(f > 0)) return 0;
+  return f >= kBands - 1 ? kBands - 1 : static_cast<int>(f);
+}
+
+std::span<const uint32_t> PreparedPolygon::Band(int k) const {
+  if (bandStart_.empty()) return {};
+  return {bandEdges_.data() + bandStart_[static_cast<size_t>(k)],
+          bandEdges_.data() + bandStart_[static_cast<size_t>(k) + 1]};
 }
 
 bool PreparedPolygon::Contains(Pt p) const {
   if (pts_.size() < 3 || !usable_ || !brenik::Usable(p.x) || !brenik::Usable(p.y)) return false;
   if (p.x < lo_.x || p.x > hi_.x || p.y < lo_.y || p.y > hi_.y) return false;
-  // A point outside a run's box is outside each of its edges' boxes.
-  for (const Run& r : runs_) {
-    if (p.x < r.lo.x || p.x > r.hi.x || p.y < r.lo.y || p.y > r.hi.y) continue;
-    for (size_t k = r.begin; k < r.end; ++k) {
-      const Edge& e = edges_[k];
-      if (p.x >= e.lo.x && p.x <= e.hi.x && p.y >= e.lo.y && p.y <= e.hi.y &&
-          std::abs(Cross(e.a, e.b, p)) <= e.onTol)
-        return true;
-    }
+  // Only an edge whose tolerance box spans p.y can hold p or straddle it
+  // (e.lo.y <= both ends' heights <= e.hi.y), and such an edge is listed in
+  // every band from BandOf(e.lo.y) to BandOf(e.hi.y), so in p's. Both
+  // answers below do not depend on the order the edges are taken in.
+  const std::span<const uint32_t> band = Band(BandOf(p.y));
+  for (const uint32_t k : band) {
+    const Edge& e = edges_[k];
+    if (p.x >= e.lo.x && p.x <= e.hi.x && p.y >= e.lo.y && p.y <= e.hi.y && std::abs(Cross(e.a, e.b, p)) <= e.onTol)
+      return true;
   }
-  // Even-odd as InsideEvenOdd (edge k joins point k to the one before it);
-  // a run whose ends all lie above p, or all at or below it, has no edge
-  // straddling it.
+  // Even-odd as InsideEvenOdd (edge k joins point k to the one before it).
   bool in = false;
-  for (const Run& r : runs_) {
-    if (r.yLo > p.y || r.yHi <= p.y) continue;
-    for (size_t k = r.begin; k < r.end; ++k) {
-      const Pt a = edges_[k].b, b = edges_[k].a;
-      if ((a.y > p.y) != (b.y > p.y)) {
-        const double x = (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x;
-        if (p.x < x) in = !in;
-      }
+  for (const uint32_t k : band) {
+    const Pt a = edges_[k].b, b = edges_[k].a;
+    if ((a.y > p.y) != (b.y > p.y)) {
+      const double x = (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x;
+      if (p.x < x) in = !in;
     }
   }
   return in;
@@ -377,7 +405,9 @@ bool CrossPoints(std::span<const PreparedPolygon> polys, Pt a, Pt b, std::vector
       !std::all_of(polys.begin(), polys.end(), [](const PreparedPolygon& p) { return p.Usable(); }))
     return false;
   const Seg s{a, b, false};
-  ts.assign({0.0, 1.0});
+  ts.clear();
+  ts.push_back(0.0);
+  ts.push_back(1.0);
   const double dx = b.x - a.x, dy = b.y - a.y;
   if (dx * dx + dy * dy != 0) {
     const Query q(s);
@@ -410,10 +440,11 @@ bool CrossPoints(std::span<const PreparedPolygon> polys, Pt a, Pt b, std::vector
   std::sort(ts.begin(), ts.end());
   for (double t : ts) {
     const Pt q{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
-    if (!out.empty() && std::hypot(q.x - out.back().x, q.y - out.back().y) < 0.00001) continue;
+    if (!out.empty() && Closer(q.x - out.back().x, q.y - out.back().y, 0.00001)) continue;
     out.push_back(q);
   }
-  if (out.size() >= 2 && std::hypot(out.back().x - b.x, out.back().y - b.y) > 0) out.back() = b;
+  // hypot > 0 exactly when either difference is not zero.
+  if (out.size() >= 2 && (out.back().x != b.x || out.back().y != b.y)) out.back() = b;
   return true;
 }
 

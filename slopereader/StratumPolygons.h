@@ -9,6 +9,8 @@
 // and each runs counter-clockwise.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -23,7 +25,7 @@ using Polyline = std::vector<Pt>;
 // (cells of 1e-7 m) is no longer exact in a double, so such input, like a
 // non-finite value, is refused rather than built.
 inline constexpr double kMaxCoordinate = 1e7;
-bool Usable(double v);
+inline bool Usable(double v) { return std::isfinite(v) && std::abs(v) <= kMaxCoordinate; }
 bool Usable(const Polyline& p);
 
 enum class StrataError {
@@ -74,13 +76,22 @@ class PreparedPolygon {
     double yLo, yHi;
   };
   static constexpr size_t kRunEdges = 4;
+  // Horizontal bands over the polygon's height, each listing the edges
+  // whose tolerance box reaches into it.
+  static constexpr int kBands = 32;
   explicit PreparedPolygon(Polyline pts);
   const Polyline& Points() const { return pts_; }
   std::span<const Edge> Edges() const { return edges_; }
   std::span<const Run> Runs() const { return runs_; }
   // As PolyRgn.
   bool Contains(Pt p) const;
+  // False where Contains is false for certain: outside the polygon's box.
+  bool MayHold(Pt p) const { return p.x >= lo_.x && p.x <= hi_.x && p.y >= lo_.y && p.y <= hi_.y; }
   bool Usable() const { return usable_; }  // every coordinate usable (brenik::Usable)
+  // The band of height y; never decreases as y grows.
+  int BandOf(double y) const;
+  // The edges of band k (0 .. kBands - 1), in edge order.
+  std::span<const uint32_t> Band(int k) const;
 
  private:
   Polyline pts_;
@@ -88,6 +99,8 @@ class PreparedPolygon {
   std::vector<Run> runs_;
   Pt lo_{}, hi_{};  // outside this box the polygon holds no point
   bool usable_ = true;
+  double bandScale_ = 0;                          // bands per metre of height
+  std::vector<uint32_t> bandStart_, bandEdges_;  // band k: bandEdges_[bandStart_[k] .. bandStart_[k + 1])
 };
 
 // As CrossPoints over the polygons' boundaries, into out; ts is scratch.

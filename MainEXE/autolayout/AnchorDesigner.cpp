@@ -1,13 +1,15 @@
 #include "MainEXE/autolayout/AnchorDesigner.h"
 
+#include <algorithm>
+
 #include "anchor/calc/engine/clsAnchor.h"
 
 namespace autolayout {
 
 AncLimit ClsAnchorDesigner::Limits() { return clsAnchor().AncLimitGet(); }
 
-std::vector<TypKekka> ClsAnchorDesigner::Design(typANCINF& anc, int16_t selectAncNumType, int16_t selectType,
-                                                int16_t& err) {
+std::span<TypKekka> ClsAnchorDesigner::Design(typANCINF& anc, int16_t selectAncNumType, int16_t selectType,
+                                              int16_t& err) {
   clsAnchor c;
   designed_ = false;
   c.ResErrorNumber(0);
@@ -21,21 +23,24 @@ std::vector<TypKekka> ClsAnchorDesigner::Design(typANCINF& anc, int16_t selectAn
   err = c.ResErrorNumber();
   const int16_t n = c.ResultCount();
   if (n <= 0) return {};
-  std::vector<TypKekka> rows(static_cast<size_t>(n) + 1);
-  if (!c.MVkekka(rows)) return {};
-  rows.resize(static_cast<size_t>(n));
+  const size_t rows = static_cast<size_t>(n);
+  if (rows_.size() < rows) rows_.resize(rows);
+  if (!c.MVkekka(rows_)) return {};
   designed_ = true;
-  return rows;
+  return {rows_.data(), rows};
 }
 
-std::vector<typ_Anc> ClsAnchorDesigner::QuantityRecords() {
+std::span<const typ_Anc> ClsAnchorDesigner::QuantityRecords() {
   if (!designed_) return {};
   clsAnchor c;
-  std::vector<typ_Anc> joy(static_cast<size_t>(c.ResultCount()) + 2);
-  if (!c.Joy(joy)) return {};
-  // Rows 1..n of the component are result rows 0..n-1.
-  if (joy.size() < 2) return {};
-  return std::vector<typ_Anc>(joy.begin() + 1, joy.end() - 1);
+  // Rows 1..n of the component are result rows 0..n-1. The buffer is sized
+  // as the call has always been given it (one row after them), and the rows
+  // the call does not write are blank, as in a fresh buffer.
+  const size_t n = static_cast<size_t>(c.ResultCount());
+  joy_.resize(n + 2);
+  std::fill(joy_.begin() + 1, joy_.begin() + 1 + static_cast<std::ptrdiff_t>(n), typ_Anc{});
+  if (!c.Joy(joy_)) return {};
+  return {joy_.data() + 1, n};
 }
 
 void ClsAnchorDesigner::End() { clsAnchor().ExecCalcAEnd(); }

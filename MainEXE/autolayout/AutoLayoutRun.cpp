@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "MainEXE/autolayout/BitMemo.h"
 #include "MainEXE/autolayout/HanSelection.h"
 #include "MainEXE/autolayout/LayoutGeometry.h"
 #include "MainEXE/autolayout/LoopValues.h"
@@ -219,6 +220,8 @@ class Run {
     }
     capacity_ = static_cast<size_t>(std::min<int64_t>(res_.patterns + 1, kMaxCases));
     res_.cases.reserve(capacity_);
+    // Cases mostly hold a few rows, and many share their anchors.
+    soilMemo_.Reserve(4 * capacity_);
     limits_ = anchor_.Limits();
     slopeFlag_ = GetSlopeFlag(in_.slipLine);
     anc_ = in_.anc;
@@ -258,16 +261,6 @@ class Run {
   }
 
  private:
-  // An anchor by the bits of its head and tip.
-  struct SoilKey {
-    uint64_t hx, hy, tx, ty;
-    bool operator==(const SoilKey&) const = default;
-  };
-  struct SoilMemo {
-    SoilKey key;
-    std::array<double, kSoilColumns> soil;
-  };
-
   void Combination(double a, int m, double alpha) {
     anc_.sngGIncLow = static_cast<float>(alpha);
     anc_.sngGIncUpp = static_cast<float>(alpha);
@@ -281,9 +274,9 @@ class Run {
     anc_.sngGrade = static_cast<float>(theta);
 
     int16_t err = 0;
-    std::vector<TypKekka> rows = anchor_.Design(anc_, in_.selectAncNumType, in_.selectType, err);
+    const std::span<TypKekka> rows = anchor_.Design(anc_, in_.selectAncNumType, in_.selectType, err);
     if (err != 0) combCode = err;
-    std::vector<typ_Anc> joy = anchor_.QuantityRecords();
+    const std::span<const typ_Anc> joy = anchor_.QuantityRecords();
     // Combinations of one spacing and row count mostly list the same faces:
     // their cases share the list.
     if (!nori_ || !SameNoriList(*nori_, pl.noriList)) nori_ = std::make_shared<const std::vector<NoriItem>>(pl.noriList);
@@ -309,7 +302,7 @@ class Run {
       c.resultIndex = static_cast<int>(q);
       c.kekka = std::move(rows[q]);
       if (q < joy.size()) {
-        c.quantity = std::move(joy[q]);
+        c.quantity = joy[q];
         c.hasQuantity = true;
       }
       ResultRow(c, pl, combCode);
@@ -453,36 +446,13 @@ class Run {
   // measured again.
   void Soils(CaseRow& row) {
     if (!in_.soilCrossings || !in_.soilAt) return;
-    const SoilKey key{std::bit_cast<uint64_t>(row.head.X), std::bit_cast<uint64_t>(row.head.Y),
-                      std::bit_cast<uint64_t>(row.tip.X), std::bit_cast<uint64_t>(row.tip.Y)};
-    // Open addressing over a table of indexes at most half full.
-    if (2 * (soilMemo_.size() + 1) > soilSlots_.size()) GrowSoilSlots();
-    const size_t mask = soilSlots_.size() - 1;
-    size_t at = HashOf(key) & mask;
-    for (; soilSlots_[at] != 0; at = (at + 1) & mask)
-      if (const SoilMemo& m = soilMemo_[soilSlots_[at] - 1]; m.key == key) {
-        row.soil = m.soil;
-        return;
-      }
-    MeasureSoils(row);
-    soilMemo_.push_back({key, row.soil});
-    soilSlots_[at] = static_cast<uint32_t>(soilMemo_.size());
-  }
-
-  static size_t HashOf(const SoilKey& k) {
-    uint64_t h = k.hx;
-    for (uint64_t v : {k.hy, k.tx, k.ty}) h = (h ^ v) * 0x9E3779B97F4A7C15ull + (h >> 29);
-    return static_cast<size_t>(h ^ (h >> 32));
-  }
-
-  void GrowSoilSlots() {
-    soilSlots_.assign(std::max<size_t>(64, 2 * soilSlots_.size()), 0);
-    const size_t mask = soilSlots_.size() - 1;
-    for (size_t i = 0; i < soilMemo_.size(); ++i) {
-      size_t at = HashOf(soilMemo_[i].key) & mask;
-      while (soilSlots_[at] != 0) at = (at + 1) & mask;
-      soilSlots_[at] = static_cast<uint32_t>(i + 1);
+    const SoilMemo::Key key{Bits(row.head.X), Bits(row.head.Y), Bits(row.tip.X), Bits(row.tip.Y)};
+    if (const auto* soil = soilMemo_.Find(key)) {
+      row.soil = *soil;
+      return;
     }
+    MeasureSoils(row);
+    soilMemo_.Add(key, row.soil);
   }
 
   void MeasureSoils(CaseRow& row) {
@@ -519,8 +489,9 @@ class Run {
   typZahyou dir_{};
   Placement placement_;  // the combination's, its buffers kept for the next
   PlacementScratch placementScratch_;
-  std::vector<SoilMemo> soilMemo_;    // the anchors measured in the run
-  std::vector<uint32_t> soilSlots_;   // power-of-two table: 0 empty, else index + 1 into soilMemo_
+  // The anchors measured in the run, by the bits of their head and tip.
+  using SoilMemo = BitMemo<4, std::array<double, kSoilColumns>>;
+  SoilMemo soilMemo_;
   std::vector<typZahyou> soilPts_;
 };
 

@@ -28,13 +28,15 @@ class IAnchorDesigner {
  public:
   virtual ~IAnchorDesigner() = default;
   virtual AncLimit Limits() = 0;
-  // Designs one combination without a window. The result rows come back;
-  // err receives the component's error number (0, or 1/2 for its failures).
-  virtual std::vector<TypKekka> Design(typANCINF& anc, int16_t selectAncNumType, int16_t selectType,
-                                       int16_t& err) = 0;
+  // Designs one combination without a window. The result rows come back
+  // in the designer's own buffer, valid until its next design (the caller
+  // may move them out); err receives the component's error number (0, or
+  // 1/2 for its failures).
+  virtual std::span<TypKekka> Design(typANCINF& anc, int16_t selectAncNumType, int16_t selectType,
+                                     int16_t& err) = 0;
   // The quantity records of the last design, one per result row (row Q at
-  // index Q); empty when the component keeps none.
-  virtual std::vector<typ_Anc> QuantityRecords() = 0;
+  // index Q), valid as the rows; empty when the component keeps none.
+  virtual std::span<const typ_Anc> QuantityRecords() = 0;
   // Closes the component's hidden calculation state after the run.
   virtual void End() {}
 };

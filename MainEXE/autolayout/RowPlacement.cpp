@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "MainEXE/autolayout/LayoutGeometry.h"
@@ -142,10 +143,32 @@ void Reset(Placement& p) {
   p.tableFull = false;
 }
 
+// Byte for byte, so the same values to the bit; a difference in the
+// padding alone only starts the casts afresh.
+bool SameLine(std::span<const DrawPoint> kept, std::span<const DrawPoint> line) {
+  return kept.size() == line.size() && (line.empty() || std::memcmp(kept.data(), line.data(), line.size_bytes()) == 0);
+}
+
+// The kept casts hold for these inputs; otherwise they are started afresh.
+void KeepCastsFor(const PlacementInput& in, PlacementScratch& s) {
+  if (SameLine(s.castSlip, in.slip) && SameLine(s.castAnchorage, in.anchorage) && s.castSlopeFlag == in.slopeFlag &&
+      s.castAnchorageDirFlag == in.anchorageDirFlag && s.castMarginDir == in.marginDir &&
+      Bits(s.castMargin) == Bits(in.margin))
+    return;
+  s.casts.Clear();
+  s.castSlip.assign(in.slip.begin(), in.slip.end());
+  s.castAnchorage.assign(in.anchorage.begin(), in.anchorage.end());
+  s.castSlopeFlag = in.slopeFlag;
+  s.castAnchorageDirFlag = in.anchorageDirFlag;
+  s.castMarginDir = in.marginDir;
+  s.castMargin = in.margin;
+}
+
 class Walker {
  public:
   Walker(const PlacementInput& in, Placement& out, PlacementScratch& scratch)
-      : in_(in), p_(out), hits_(scratch.hits) {
+      : in_(in), p_(out), hits_(scratch.hits), casts_(scratch.casts) {
+    KeepCastsFor(in_, scratch);
     Reset(p_);
     if (!in_.faces) ownFaces_ = PrepareFaces(in_);
     faces_ = in_.faces ? in_.faces : ownFaces_.get();
@@ -296,8 +319,42 @@ class Walker {
     AnchorToGround(H, face, range);
   }
 
+  // Everything of a cast but the head, face and range comes from the run's
+  // lines and the inclination: a head cast before at this inclination
+  // gives what it gave then.
   void AnchorToGround(const typZahyou& H, double face, int range) {
     p_.ancDirRad = dirRad_;
+    const BitMemo<3, AnchorCast>::Key key{Bits(H.X), Bits(H.Y), Bits(in_.alpha)};
+    const AnchorCast* kept = casts_.Find(key);
+    AnchorCast c;
+    if (kept) {
+      c = *kept;
+    } else {
+      c = CastAnchor(H);
+      casts_.Add(key, c);
+    }
+    if (c.outcome == AnchorCast::kNoSlip) {
+      p_.error = 4;
+      return;
+    }
+    p_.slipCross.push_back(c.slipCross);
+    if (c.outcome == AnchorCast::kNoAnchorage) {
+      p_.error = 4;
+      return;
+    }
+    AnchorRow row;
+    row.head = H;
+    row.faceAngle = face;
+    row.rangeNo = static_cast<int16_t>(range);
+    row.freeLen = c.freeLen;
+    row.slipAngle = c.slipAngle;
+    p_.rows.push_back(row);
+    p_.labels.push_back(c.label);
+    p_.slipAngleSum += c.slipAngle;
+  }
+
+  AnchorCast CastAnchor(const typZahyou& H) {
+    AnchorCast c;
     const typZahyou E{H.X + 10000 * dirCos_, H.Y + 10000 * dirSin_};
     const typLine R{H.X, H.Y, E.X, E.Y};
     const int16_t side = in_.slopeFlag == 0 ? 1 : 0;
@@ -329,14 +386,12 @@ class Walker {
         }
       }
       if (found) {
-        p_.slipCross.push_back(X);
+        c.slipCross = X;
         break;
       }
     }
-    if (!found) {
-      p_.error = 4;
-      return;
-    }
+    if (!found) return c;
+    c.outcome = AnchorCast::kNoAnchorage;
 
     if (!in_.anchorageShifted && !ownShifted_) ownShifted_ = ShiftedAnchorage(in_);
     const std::vector<typZahyou>& Q = in_.anchorageShifted ? *in_.anchorageShifted : *ownShifted_;
@@ -354,32 +409,25 @@ class Walker {
         hits.push_back(X);
       }
     }
-    if (hits.empty()) {
-      p_.error = 4;
-      return;
-    }
+    if (hits.empty()) return c;
     typZahyou A = hits[0];
     for (size_t j = 1; j < hits.size(); ++j)
       if (in_.slopeFlag == 0 ? hits[j].X < A.X : hits[j].X > A.X) A = hits[j];
     if (in_.marginDir == 1) A = {A.X + in_.margin * dirCos_, A.Y + in_.margin * dirSin_};
 
-    AnchorRow row;
-    row.head = H;
-    row.faceAngle = face;
-    row.rangeNo = static_cast<int16_t>(range);
-    row.freeLen = GetTwoPointLength(A, H);
-    row.slipAngle = slipAngle;
-    p_.rows.push_back(row);
+    c.outcome = AnchorCast::kCast;
+    c.freeLen = GetTwoPointLength(A, H);
+    c.slipAngle = slipAngle;
     const double len = std::hypot(H.X - A.X, H.Y - A.Y);
-    typZahyou lab = H;
-    if (len > 0) lab = {H.X + 1.5 * (H.X - A.X) / len, H.Y + 1.5 * (H.Y - A.Y) / len};
-    p_.labels.push_back(lab);
-    p_.slipAngleSum += slipAngle;
+    c.label = H;
+    if (len > 0) c.label = {H.X + 1.5 * (H.X - A.X) / len, H.Y + 1.5 * (H.Y - A.Y) / len};
+    return c;
   }
 
   const PlacementInput& in_;
   Placement& p_;
   std::vector<typZahyou>& hits_;
+  BitMemo<3, AnchorCast>& casts_;
   std::shared_ptr<const FaceGeometry> ownFaces_;
   const FaceGeometry* faces_ = nullptr;
   std::optional<std::vector<typZahyou>> ownShifted_;

@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "MainEXE/autolayout/BitMemo.h"
 #include "MainEXE/interchange/TvekIn.h"
 #include "MainEXE/layout/LayoutRecords.h"
 #include "common/geometry/GeoTypes.h"
@@ -117,10 +118,28 @@ class RayAgainstPolyline {
   double nextSide_ = 0;
 };
 
+// What the placement takes of one anchor cast from its head at the
+// combination's inclination.
+struct AnchorCast {
+  enum Outcome : uint8_t { kNoSlip, kNoAnchorage, kCast };
+  Outcome outcome = kNoSlip;
+  typZahyou slipCross{};  // when it reaches the slip surface
+  double slipAngle = 0;
+  double freeLen = 0;     // when it reaches the anchorage ground too
+  typZahyou label{};
+};
+
 // What a placement works with besides its result, kept by a caller that
 // places many combinations so their buffers are not allocated again.
+// Combinations share heads and inclinations, so the casts are kept too, by
+// the bits of head and inclination, for the lines, orientation and margin
+// they were cast to: a placement on others starts them afresh.
 struct PlacementScratch {
   std::vector<typZahyou> hits;
+  BitMemo<3, AnchorCast> casts;
+  std::vector<DrawPoint> castSlip, castAnchorage;
+  int16_t castSlopeFlag = 0, castAnchorageDirFlag = 0, castMarginDir = 0;
+  double castMargin = 0;
 };
 // As PlaceAnchorRows, into out: its earlier contents are replaced and its
 // buffers reused.

@@ -320,6 +320,8 @@ void ExpectPreparedAsDirect(const brenik::Polyline& ground, const std::vector<br
   std::vector<brenik::Polyline> polys = brenik::BuildStrata(ground, strata, bottom);
   ASSERT_GE(polys.size(), 3u);
   polys.push_back({{ground.back().x + 4, bottom}, {ground.back().x + 5, bottom}});  // too few points: holds nothing
+  // No height at all: every edge in one band.
+  polys.push_back({{ground.back().x + 4, bottom + 1}, {ground.back().x + 6, bottom + 1}, {ground.back().x + 5, bottom + 1}});
   std::vector<brenik::PreparedPolygon> prepared;
   for (const auto& p : polys) prepared.emplace_back(p);
   double x0 = ground[0].x, x1 = ground[0].x, y0 = bottom, y1 = bottom;
@@ -398,6 +400,32 @@ TEST(StratumPolygons, PreparedPolygonsAnswerAsTheDirectQueries) {
     if (i >= 20) climbing.push_back({x, 2 + (i - 20) * 0.45});
   }
   ExpectPreparedAsDirect(rough, {wavy, climbing}, -3);
+}
+
+TEST(StratumPolygons, CrossingsCloserThanTheToleranceAreOne) {
+  // A diagonal through two tall strips whose left and right sides stand d
+  // apart: the crossings on neighbouring sides lie d * sqrt(2) apart along
+  // it, and closer than 0.00001 they count once.
+  struct Case {
+    double d;
+    size_t points;  // the ends and the crossings kept
+  } cases[] = {
+      {0, 4},       // shared sides
+      {7.0e-6, 4},  // 9.9e-6 apart
+      {7.2e-6, 6},  // 1.018e-5 apart, though each difference is below 1e-5
+      {2e-5, 6},
+  };
+  for (const Case& c : cases) {
+    const std::vector<brenik::Polyline> strips = {{{5, -20}, {6, -20}, {6, 20}, {5, 20}},
+                                                  {{5 + c.d, -20}, {6 + c.d, -20}, {6 + c.d, 20}, {5 + c.d, 20}}};
+    const std::vector<brenik::Pt> pts = brenik::CrossPoints(strips, {0, 0}, {10, 10});
+    ASSERT_EQ(pts.size(), c.points) << c.d;
+    EXPECT_EQ(pts.front().x, 0);
+    EXPECT_EQ(pts.back().x, 10);
+    EXPECT_EQ(pts.back().y, 10);
+    EXPECT_EQ(pts[1].x, 5);
+    EXPECT_EQ(pts[1].y, 5);
+  }
 }
 
 // Draw points of the arc codes, against circles worked out by hand.

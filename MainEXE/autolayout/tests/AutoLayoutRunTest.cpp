@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "MainEXE/autolayout/BitMemo.h"
 #include "MainEXE/autolayout/LoopValues.h"
 #include "MainEXE/autolayout/tests/RunFixture.h"
 
@@ -34,6 +35,38 @@ TEST(LoopValues, RangesReachTheirEndExactly) {
     ASSERT_EQ(v.size(), c.values.size());
     for (size_t i = 0; i < v.size(); ++i) EXPECT_NEAR(v[i], c.values[i], 1e-9);
   }
+}
+
+TEST(BitMemo, KeysOfWholeNumbersAreEachFoundThroughGrowthAndReserve) {
+  // Heads on a metre grid and inclinations in whole degrees, whose doubles
+  // end in zero bits, as the run keys them; 0.0 and -0.0 are two keys.
+  BitMemo<3, int> memo;
+  auto key = [](int x, int y, int alpha) {
+    return BitMemo<3, int>::Key{Bits(x), Bits(y), Bits(alpha)};
+  };
+  int added = 0;
+  for (int x = 0; x < 20; ++x)
+    for (int alpha = 15; alpha <= 42; alpha += 3) {
+      if (x == 10) memo.Reserve(1000);
+      ASSERT_EQ(memo.Find(key(x, -x, alpha)), nullptr);
+      memo.Add(key(x, -x, alpha), 100 * x + alpha);
+      ++added;
+    }
+  EXPECT_EQ(memo.Size(), static_cast<size_t>(added));
+  for (int x = 0; x < 20; ++x)
+    for (int alpha = 15; alpha <= 42; alpha += 3) {
+      const int* v = memo.Find(key(x, -x, alpha));
+      ASSERT_NE(v, nullptr) << x << " " << alpha;
+      EXPECT_EQ(*v, 100 * x + alpha);
+      EXPECT_EQ(memo.Find(key(x, -x, alpha + 1)), nullptr);
+      EXPECT_EQ(memo.Find(key(x, x + 1, alpha)), nullptr);
+    }
+  const BitMemo<3, int>::Key zero{Bits(0.0), Bits(0.0), Bits(15.0)}, negZero{Bits(-0.0), Bits(0.0), Bits(15.0)};
+  ASSERT_NE(memo.Find(zero), nullptr);
+  EXPECT_EQ(memo.Find(negZero), nullptr);
+  memo.Clear();
+  EXPECT_EQ(memo.Find(zero), nullptr);
+  EXPECT_EQ(memo.Size(), 0u);
 }
 
 TEST(AutoLayoutRun, OneCaseAgainstHandWorkedLengths) {

@@ -359,6 +359,77 @@ TEST(RowPlacement, APlacementReusedForTheNextCombinationHoldsThatOneOnly) {
   EXPECT_FALSE(reused.tableFull);
 }
 
+TEST(RowPlacement, CastsKeptInTheScratchHoldForTheirLinesOnly) {
+  // One scratch through combinations that share heads and inclinations and
+  // through changes of the lines, the margin and the orientation (some in
+  // place, at the same addresses): each placement as one made afresh.
+  Fixture f;
+  PlacementScratch scratch;
+  Placement reused;
+  struct Step {
+    const char* what;
+    void (*change)(Fixture&);
+  } steps[] = {
+      {"first", [](Fixture&) {}},
+      {"fewer rows, the same heads", [](Fixture& f) { f.in.m = 2; }},
+      {"another inclination", [](Fixture& f) { f.in.alpha = 35; }},
+      {"back to the first inclination", [](Fixture& f) { f.in.alpha = 30; f.in.m = 3; }},
+      {"the slip surface moved in place", [](Fixture& f) { f.slip[0].X = f.slip[1].X = -3; }},
+      {"the anchorage ground moved in place", [](Fixture& f) { f.anch[0].X = f.anch[1].X = -7; }},
+      {"a longer margin", [](Fixture& f) { f.in.margin = 1.5; }},
+      {"the margin across the anchorage ground", [](Fixture& f) { f.in.marginDir = 0; }},
+      {"the anchorage ground out of reach", [](Fixture& f) { f.anch[0].Y = 40; f.anch[1].Y = 30; }},
+      {"the slip surface out of reach", [](Fixture& f) { f.slip[0].Y = 40; f.slip[1].Y = 30; }},
+      {"both back", [](Fixture& f) {
+         f.slip = {{-2, 20, 0, {}}, {-2, -10, 0, {}}};
+         f.anch = {{-6, 20, 0, {}}, {-6, -10, 0, {}}};
+         f.in.slip = f.slip;
+         f.in.anchorage = f.anch;
+         f.in.marginDir = 1;
+         f.in.margin = 1.0;
+       }},
+  };
+  // The first anchor's free length and slip crossing at each step, to see
+  // that the steps differ.
+  std::vector<double> freeLens, slipX;
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.what);
+    st.change(f);
+    PlaceAnchorRows(f.in, reused, scratch);
+    const Placement fresh = PlaceAnchorRows(f.in);
+    EXPECT_EQ(reused.error, fresh.error);
+    ASSERT_EQ(reused.rows.size(), fresh.rows.size());
+    for (size_t k = 0; k < fresh.rows.size(); ++k) {
+      EXPECT_EQ(std::bit_cast<uint64_t>(reused.rows[k].freeLen), std::bit_cast<uint64_t>(fresh.rows[k].freeLen));
+      EXPECT_EQ(std::bit_cast<uint64_t>(reused.rows[k].slipAngle), std::bit_cast<uint64_t>(fresh.rows[k].slipAngle));
+      EXPECT_EQ(reused.rows[k].head.X, fresh.rows[k].head.X);
+      EXPECT_EQ(reused.rows[k].head.Y, fresh.rows[k].head.Y);
+    }
+    ASSERT_EQ(reused.slipCross.size(), fresh.slipCross.size());
+    for (size_t k = 0; k < fresh.slipCross.size(); ++k) {
+      EXPECT_EQ(reused.slipCross[k].X, fresh.slipCross[k].X);
+      EXPECT_EQ(reused.slipCross[k].Y, fresh.slipCross[k].Y);
+    }
+    ASSERT_EQ(reused.labels.size(), fresh.labels.size());
+    for (size_t k = 0; k < fresh.labels.size(); ++k) {
+      EXPECT_EQ(reused.labels[k].X, fresh.labels[k].X);
+      EXPECT_EQ(reused.labels[k].Y, fresh.labels[k].Y);
+    }
+    EXPECT_EQ(reused.slipAngleSum, fresh.slipAngleSum);
+    freeLens.push_back(fresh.rows.empty() ? -1 : fresh.rows[0].freeLen);
+    slipX.push_back(fresh.slipCross.empty() ? 0 : fresh.slipCross[0].X);
+  }
+  // Each change of the lines or the margin moved what the first anchor meets.
+  EXPECT_NE(slipX[3], slipX[4]);
+  EXPECT_NE(freeLens[4], freeLens[5]);
+  EXPECT_NE(freeLens[5], freeLens[6]);
+  EXPECT_NE(freeLens[6], freeLens[7]);
+  EXPECT_EQ(freeLens[8], -1);
+  EXPECT_EQ(slipX[9], 0);
+  EXPECT_EQ(freeLens[3], freeLens[10]);
+  EXPECT_EQ(slipX[3], slipX[10]);
+}
+
 TEST(RowPlacement, TheRayAgainstAPolylineAnswersAsTheSegmentTest) {
   // Rays cast as the anchors are (10 km from a head) and polylines on a
   // coarse grid, so vertices fall exactly on the ray's line, on its ends

@@ -24,25 +24,26 @@ class FakeDesigner : public IAnchorDesigner {
     limit.pusrKUSABI.sngUpp = 3;
   }
   AncLimit Limits() override { return limit; }
-  std::vector<TypKekka> Design(typANCINF& anc, int16_t, int16_t, int16_t& err) override {
+  std::span<TypKekka> Design(typANCINF& anc, int16_t, int16_t, int16_t& err) override {
     err = 0;
     last_ = rows(anc, calls, err);
     ++calls;
     return last_;
   }
   // One record per row, telling its call and row apart.
-  std::vector<typ_Anc> QuantityRecords() override {
-    std::vector<typ_Anc> q(last_.size());
-    for (size_t i = 0; i < q.size(); ++i) {
-      q[i].Int_StepNumAnc = static_cast<int16_t>(calls * 10 + static_cast<int>(i));
-      q[i].Sgl_HorzSpace = last_[i].Kettei_La;
+  std::span<const typ_Anc> QuantityRecords() override {
+    joy_.assign(last_.size(), typ_Anc{});
+    for (size_t i = 0; i < joy_.size(); ++i) {
+      joy_[i].Int_StepNumAnc = static_cast<int16_t>(calls * 10 + static_cast<int>(i));
+      joy_[i].Sgl_HorzSpace = last_[i].Kettei_La;
     }
-    return q;
+    return joy_;
   }
   void End() override { ++ended; }
 
  private:
   std::vector<TypKekka> last_;
+  std::vector<typ_Anc> joy_;
 };
 
 inline TypKekka Row(float la, int16_t dansuu, const char* tendon = "T1") {
