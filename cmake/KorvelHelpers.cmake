@@ -199,6 +199,34 @@ function(korvel_library name)
   endif()
 endfunction()
 
+# korvel_late_library(target pkg): the target calls the library of the
+# imported pkg-config target pkg only through forwarding functions that look
+# it up on first use (platform/system/LateLibrary.h): it takes the library's
+# headers and the file name to open (KORVEL_LATE_LIBRARY, its SONAME), not a
+# link, so the program does not load the library and its dependencies at
+# every start.
+function(korvel_late_library target pkg)
+  get_target_property(inc ${pkg} INTERFACE_INCLUDE_DIRECTORIES)
+  get_target_property(libs ${pkg} INTERFACE_LINK_LIBRARIES)
+  set(soname "")
+  foreach(l ${libs})
+    if(l MATCHES "\\.so" AND EXISTS ${l})
+      execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${l} OUTPUT_VARIABLE dump ERROR_QUIET)
+      if(dump MATCHES "SONAME +([^\n ]+)")
+        set(soname ${CMAKE_MATCH_1})
+        break()
+      endif()
+    endif()
+  endforeach()
+  if(NOT soname)
+    message(FATAL_ERROR "no shared library with a SONAME in ${pkg}: ${libs}")
+  endif()
+  if(inc)
+    target_include_directories(${target} PRIVATE ${inc})
+  endif()
+  target_compile_definitions(${target} PRIVATE KORVEL_LATE_LIBRARY="${soname}")
+endfunction()
+
 # korvel_component(name): the component's shared library (libName.so in the
 # program folder), made of every part its folder declared, whole. Only what
 # the parts mark for export is visible to the executable.
