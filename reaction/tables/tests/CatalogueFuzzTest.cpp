@@ -69,6 +69,40 @@ TEST(CatalogueStructure, ADeletedOrDuplicatedCellLineIsRefusedByRowAndColumn) {
   }
 }
 
+// A loader fills its table in place of the old one only once every cell
+// has read: a text in the last number cell of a file leaves every table as
+// it was, after all the rows before it were read.
+TEST(CatalogueStructure, AFailingLastCellLeavesEveryTableAsItWas) {
+  testsupport::TestProgramFolder prog;
+  msgbox::Recorder boxes;
+  const std::string dp = DataPath(prog);
+  KikakuTables base;
+  ASSERT_TRUE(LoadAll(dp, base).empty());
+  int refused = 0;
+  for (const CatalogueFile& f : CatalogueFiles()) {
+    const std::string good = testsupport::ReadAll(dp + f.name);
+    // The last cell line whose value is a number.
+    size_t at = std::string::npos, end = 0;
+    for (size_t p = good.find("\tv="); p != std::string::npos; p = good.find("\tv=", p + 1)) {
+      const size_t e = good.find('\n', p);
+      double v = 0;
+      if (sheet::ParseNumber(good.substr(p + 3, e - p - 3), &v)) at = p + 3, end = e;
+    }
+    if (at == std::string::npos) continue;
+    std::string bytes = good;
+    bytes.replace(at, end - at, "abc");
+    KikakuTables t = base;
+    const std::string problem = Load(dp, f.name, bytes, t);
+    if (!problem.empty()) {
+      ++refused;
+      EXPECT_NE(problem.find(f.name), std::string::npos) << problem;
+      EXPECT_TRUE(t == base) << f.name << " was half loaded";
+    }
+    testsupport::WriteAll(dp + f.name, good);
+  }
+  EXPECT_GE(refused, 15);  // every loader that reads numbers strictly
+}
+
 TEST(CatalogueStructure, FuzzedFilesAreRefusedOrLoadTheSameTables) {
   testsupport::TestProgramFolder prog;
   msgbox::Recorder boxes;
