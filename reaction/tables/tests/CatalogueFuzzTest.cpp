@@ -25,12 +25,19 @@ std::string Load(const std::string& dp, const std::string& name, const std::stri
   return "no loader";
 }
 
-// Cells taken out one line at a time from the delivered files: the loaders
-// used to read each such cell as a blank, 0.
-TEST(CatalogueStructure, ADeletedOrDuplicatedCellLineIsRefusedByRowAndColumn) {
+// The delivered catalogues of a fresh program folder, loaded.
+class CatalogueStructure : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(LoadAll(dp, base).empty()); }
   testsupport::TestProgramFolder prog;
   msgbox::Recorder boxes;
   const std::string dp = DataPath(prog);
+  KikakuTables base;
+};
+
+// Cells taken out one line at a time from the delivered files: the loaders
+// used to read each such cell as a blank, 0.
+TEST_F(CatalogueStructure, ADeletedOrDuplicatedCellLineIsRefusedByRowAndColumn) {
   const std::string ss400 = testsupport::ReadAll(dp + "KozaiSS400.dat");
   struct Case {
     const char* file;
@@ -48,8 +55,6 @@ TEST(CatalogueStructure, ADeletedOrDuplicatedCellLineIsRefusedByRowAndColumn) {
     ASSERT_NE(at, std::string::npos) << c.line;
     if (c.duplicate) bytes.insert(at, c.line);
     else bytes.erase(at, c.line.size());
-    KikakuTables base;
-    LoadAll(dp, base);
     KikakuTables t = base;
     EXPECT_EQ(Load(dp, c.file, bytes, t), c.message);
     EXPECT_TRUE(t == base);  // the table stays as it was
@@ -72,12 +77,7 @@ TEST(CatalogueStructure, ADeletedOrDuplicatedCellLineIsRefusedByRowAndColumn) {
 // A loader fills its table in place of the old one only once every cell
 // has read: a text in the last number cell of a file leaves every table as
 // it was, after all the rows before it were read.
-TEST(CatalogueStructure, AFailingLastCellLeavesEveryTableAsItWas) {
-  testsupport::TestProgramFolder prog;
-  msgbox::Recorder boxes;
-  const std::string dp = DataPath(prog);
-  KikakuTables base;
-  ASSERT_TRUE(LoadAll(dp, base).empty());
+TEST_F(CatalogueStructure, AFailingLastCellLeavesEveryTableAsItWas) {
   int refused = 0;
   for (const CatalogueFile& f : CatalogueFiles()) {
     const std::string good = testsupport::ReadAll(dp + f.name);
@@ -103,12 +103,7 @@ TEST(CatalogueStructure, AFailingLastCellLeavesEveryTableAsItWas) {
   EXPECT_GE(refused, 15);  // every loader that reads numbers strictly
 }
 
-TEST(CatalogueStructure, FuzzedFilesAreRefusedOrLoadTheSameTables) {
-  testsupport::TestProgramFolder prog;
-  msgbox::Recorder boxes;
-  const std::string dp = DataPath(prog);
-  KikakuTables base;
-  ASSERT_TRUE(LoadAll(dp, base).empty());
+TEST_F(CatalogueStructure, FuzzedFilesAreRefusedOrLoadTheSameTables) {
   std::mt19937 rng(52);
   testsupport::FuzzCounts all;
   int zivovTail = 0;
