@@ -474,9 +474,43 @@ function(_korvel_platform_libraries)
       endforeach()
     endforeach()
     _korvel_whole_library(${lib} "${members}" "${public}")
+    set_property(GLOBAL PROPERTY KORVEL_PARTS_${lib} ${members})
   endforeach()
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _korvel_platform_libraries)
+
+# korvel_whole_deliverable(target): the executable holds the parts of the
+# component libraries and of libKorvelPlatformQt.so itself instead of
+# loading those libraries: fewer shared objects to load and relocate at its
+# start. The libraries stay for the tests and are not loaded by the
+# executable (--as-needed drops them, as nothing is left for them to give),
+# so each module's state is there once. libKorvelPlatform.so stays shared:
+# the slope-stability reader, opened at run time, uses it too.
+function(korvel_whole_deliverable target)
+  set_property(GLOBAL APPEND PROPERTY KORVEL_WHOLE_DELIVERABLES ${target})
+endfunction()
+
+function(_korvel_whole_deliverables)
+  get_property(targets GLOBAL PROPERTY KORVEL_WHOLE_DELIVERABLES)
+  foreach(target ${targets})
+    set(files)
+    set(parts)
+    foreach(lib Morlak18 Vandra18 Tessel18 KorvelPlatformQt)
+      get_property(p GLOBAL PROPERTY KORVEL_PARTS_${lib})
+      list(APPEND parts ${p})
+    endforeach()
+    foreach(p ${parts})
+      list(APPEND files $<TARGET_FILE:${p}>)
+    endforeach()
+    # The parts once more after them, for what they link themselves.
+    target_link_libraries(${target} PRIVATE -Wl,--as-needed -Wl,--whole-archive ${files} -Wl,--no-whole-archive
+                          ${parts})
+    if(parts)
+      add_dependencies(${target} ${parts})
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _korvel_whole_deliverables)
 
 # Makes the test programs once every folder has declared its tests.
 function(_korvel_test_programs)
