@@ -199,6 +199,34 @@ function(korvel_library name)
   endif()
 endfunction()
 
+# korvel_late_library(target pkg): the target calls the library of the
+# imported pkg-config target pkg only through forwarding functions that look
+# it up on first use (platform/system/LateLibrary.h): it takes the library's
+# headers and the file name to open (KORVEL_LATE_LIBRARY, its SONAME), not a
+# link, so the program does not load the library and its dependencies at
+# every start.
+function(korvel_late_library target pkg)
+  get_target_property(inc ${pkg} INTERFACE_INCLUDE_DIRECTORIES)
+  get_target_property(libs ${pkg} INTERFACE_LINK_LIBRARIES)
+  set(soname "")
+  foreach(l ${libs})
+    if(l MATCHES "\\.so" AND EXISTS ${l})
+      execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${l} OUTPUT_VARIABLE dump ERROR_QUIET)
+      if(dump MATCHES "SONAME +([^\n ]+)")
+        set(soname ${CMAKE_MATCH_1})
+        break()
+      endif()
+    endif()
+  endforeach()
+  if(NOT soname)
+    message(FATAL_ERROR "no shared library with a SONAME in ${pkg}: ${libs}")
+  endif()
+  if(inc)
+    target_include_directories(${target} PRIVATE ${inc})
+  endif()
+  target_compile_definitions(${target} PRIVATE KORVEL_LATE_LIBRARY="${soname}")
+endfunction()
+
 # korvel_component(name): the component's shared library (libName.so in the
 # program folder), made of every part its folder declared, whole. Only what
 # the parts mark for export is visible to the executable.
@@ -446,9 +474,43 @@ function(_korvel_platform_libraries)
       endforeach()
     endforeach()
     _korvel_whole_library(${lib} "${members}" "${public}")
+    set_property(GLOBAL PROPERTY KORVEL_PARTS_${lib} ${members})
   endforeach()
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _korvel_platform_libraries)
+
+# korvel_whole_deliverable(target): the executable holds the parts of the
+# component libraries and of libKorvelPlatformQt.so itself instead of
+# loading those libraries: fewer shared objects to load and relocate at its
+# start. The libraries stay for the tests and are not loaded by the
+# executable (--as-needed drops them, as nothing is left for them to give),
+# so each module's state is there once. libKorvelPlatform.so stays shared:
+# the slope-stability reader, opened at run time, uses it too.
+function(korvel_whole_deliverable target)
+  set_property(GLOBAL APPEND PROPERTY KORVEL_WHOLE_DELIVERABLES ${target})
+endfunction()
+
+function(_korvel_whole_deliverables)
+  get_property(targets GLOBAL PROPERTY KORVEL_WHOLE_DELIVERABLES)
+  foreach(target ${targets})
+    set(files)
+    set(parts)
+    foreach(lib Morlak18 Vandra18 Tessel18 KorvelPlatformQt)
+      get_property(p GLOBAL PROPERTY KORVEL_PARTS_${lib})
+      list(APPEND parts ${p})
+    endforeach()
+    foreach(p ${parts})
+      list(APPEND files $<TARGET_FILE:${p}>)
+    endforeach()
+    # The parts once more after them, for what they link themselves.
+    target_link_libraries(${target} PRIVATE -Wl,--as-needed -Wl,--whole-archive ${files} -Wl,--no-whole-archive
+                          ${parts})
+    if(parts)
+      add_dependencies(${target} ${parts})
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _korvel_whole_deliverables)
 
 # Makes the test programs once every folder has declared its tests.
 function(_korvel_test_programs)

@@ -368,6 +368,7 @@ void Connection::Open(const std::string& path, const OpenOptions& options) {
 
   int flags = options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
   if (options.create && !options.readOnly) flags |= SQLITE_OPEN_CREATE;
+  if (options.oneThread) flags |= SQLITE_OPEN_NOMUTEX;
   sqlite3* h = nullptr;
   int rc = sqlite3_open_v2(abs.string().c_str(), &h, flags, nullptr);
   if (rc != SQLITE_OK) {
@@ -532,6 +533,40 @@ void Transaction::Commit() {
 }
 
 // ------------------------------------------------------- ADO-style recordset
+
+struct RowReader::Impl {
+  Impl(ConnState* st, std::string_view sql) : s(st, sql) {}
+  std::shared_ptr<ConnState> st;
+  Stmt s;
+  std::vector<std::string> names;
+  bool onRow = false;
+};
+
+RowReader::RowReader(Connection& conn, std::string_view sql, const Params& params) {
+  auto st = conn.State();
+  CheckOpen(st.get());
+  p_ = std::make_unique<Impl>(st.get(), sql);
+  p_->st = st;
+  p_->s.Bind(params);
+  const int n = p_->s.Columns();
+  for (int i = 0; i < n; ++i) p_->names.push_back(p_->s.ColumnName(i));
+}
+
+RowReader::~RowReader() = default;
+
+bool RowReader::Next() {
+  p_->onRow = p_->s.Step();
+  return p_->onRow;
+}
+
+int RowReader::FieldCount() const { return static_cast<int>(p_->names.size()); }
+const std::vector<std::string>& RowReader::FieldNames() const { return p_->names; }
+
+Value RowReader::Field(int index) const {
+  if (index < 0 || index >= FieldCount()) RaiseItemNotFound(p_->st.get(), std::to_string(index));
+  if (!p_->onRow) RaiseNoCurrent(p_->st.get());
+  return p_->s.Column(index);
+}
 
 struct Recordset::Impl {
   std::shared_ptr<ConnState> st;

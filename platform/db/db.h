@@ -120,6 +120,10 @@ struct OpenOptions {
   bool readOnly = false;
   bool create = false;        // create the file when it is missing
   int busyTimeoutMs = 250;    // wait this long for another connection's lock
+  // The connection, and what is opened on it, is used by one thread at a
+  // time only: the library takes no lock around each call on it (a whole
+  // table read calls into it for every field).
+  bool oneThread = false;
 };
 
 namespace detail {
@@ -221,6 +225,26 @@ class Recordset {
   int FieldCount() const;
   const std::string& FieldName(int index) const;
   const std::vector<std::string>& FieldNames() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> p_;
+};
+
+// A forward-only read of a query's rows, each taken from the database as it
+// is stepped to (nothing held client-side): for reading a table once from
+// start to end. Errors as Recordset's.
+class RowReader {
+ public:
+  RowReader(Connection& conn, std::string_view sql, const Params& params = {});
+  ~RowReader();
+  RowReader(const RowReader&) = delete;
+  RowReader& operator=(const RowReader&) = delete;
+
+  bool Next();  // to the next row (the first on the first call); false at the end
+  int FieldCount() const;
+  const std::vector<std::string>& FieldNames() const;
+  Value Field(int index) const;  // of the current row
 
  private:
   struct Impl;

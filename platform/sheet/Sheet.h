@@ -142,6 +142,9 @@ class Sheet {
   virtual ~Sheet() = default;
   Sheet(const Sheet&) = default;
   Sheet& operator=(const Sheet&) = default;
+  // A sheet read from a file is handed over, not copied cell by cell.
+  Sheet(Sheet&&) = default;
+  Sheet& operator=(Sheet&&) = default;
 
   // -------------------------------------------------------------- layout
   int32_t MaxCols() const { return maxCols_; }

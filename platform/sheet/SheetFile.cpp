@@ -36,9 +36,14 @@ std::string EscapeField(std::string_view s) {
 }
 
 bool UnescapeField(std::string_view s, std::string* out) {
-  out->clear();
+  const size_t first = s.find('\\');
+  if (first == std::string_view::npos) {
+    out->assign(s);
+    return true;
+  }
+  out->assign(s.substr(0, first));
   out->reserve(s.size());
-  for (size_t i = 0; i < s.size(); ++i) {
+  for (size_t i = first; i < s.size(); ++i) {
     if (s[i] != '\\') {
       *out += s[i];
       continue;
@@ -223,14 +228,15 @@ class LineReader {
   int line_;
 };
 
-std::vector<std::string_view> SplitFields(std::string_view line) {
-  std::vector<std::string_view> f;
+// The fields of a line into f (kept from line to line: no allocation per line).
+void SplitFields(std::string_view line, std::vector<std::string_view>& f) {
+  f.clear();
   size_t start = 0;
   for (;;) {
     size_t p = line.find('\t', start);
     if (p == std::string_view::npos) {
       f.push_back(line.substr(start));
-      return f;
+      return;
     }
     f.push_back(line.substr(start, p - start));
     start = p + 1;
@@ -243,7 +249,11 @@ constexpr int64_t kColorMax = INT32_MAX;
 
 void ReadStyleField(const LineReader& lr, std::string_view key, std::string_view val, CellStyle& s, std::string* value,
                     size_t* listBudget) {
-  if (key == "t") {
+  // The keys are distinct: the value and the type, on nearly every cell
+  // line, are asked first.
+  if (key == "v" && value) {
+    *value = lr.Text(val, "v");
+  } else if (key == "t") {
     s.type = static_cast<int16_t>(lr.Int(val, 0, 20, "t"));
   } else if (key == "ha") {
     s.hAlign = static_cast<int16_t>(lr.Int(val, -1, 2, "ha"));
@@ -307,8 +317,6 @@ void ReadStyleField(const LineReader& lr, std::string_view key, std::string_view
     s.borderColor = lr.Int(val, kColorMin, kColorMax, "bdc");
   } else if (key == "bds") {
     s.borderStyle = static_cast<int16_t>(lr.Int(val, 0, 3, "bds"));
-  } else if (key == "v" && value) {
-    *value = lr.Text(val, "v");
   } else {
     lr.Fail("不明な項目 " + std::string(key.substr(0, 40)));
   }
@@ -329,6 +337,7 @@ Sheet SheetReader::Read(std::string_view text) {
   std::vector<uint8_t> seenCell, seenColdef;
   int lineNo = 0;
   size_t pos = 0;
+  std::vector<std::string_view> f;
   while (pos < text.size()) {
     size_t nl = text.find('\n', pos);
     std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
@@ -341,7 +350,7 @@ Sheet SheetReader::Read(std::string_view text) {
       if (!line.empty()) lr.Fail("end の後に行があります");
       continue;
     }
-    const auto f = SplitFields(line);
+    SplitFields(line, f);
     if (lineNo == 1) {
       if (f.size() != 2 || f[0] != "KorvelSheet") lr.Fail("シートファイルではありません");
       const int32_t version = lr.Int(f[1], 0, 1000000, "版");
@@ -362,14 +371,24 @@ Sheet SheetReader::Read(std::string_view text) {
       if (s.RowIndex(r) < 0) lr.Fail("行番号 " + std::to_string(r) + " はシートの外です");
       return r;
     };
-    auto keyValues = [&](size_t from, const std::function<void(std::string_view, std::string_view)>& each) {
+    auto keyValues = [&](size_t from, auto&& each) {
       for (size_t i = from; i < f.size(); ++i) {
         const size_t eq = f[i].find('=');
         if (eq == std::string_view::npos || eq == 0) lr.Fail("key=value の形ではありません");
         each(f[i].substr(0, eq), f[i].substr(eq + 1));
       }
     };
-    if (kind == "sheet") {
+    // Cell lines are nearly all of a file: asked first.
+    if (kind == "cell") {
+      needSheet();
+      if (f.size() < 3) lr.Fail("列番号と行番号がありません");
+      const int32_t c = colOf(f[1]), r = rowOf(f[2]);
+      const size_t at = static_cast<size_t>(s.RowIndex(r)) * s.Stride() + s.ColIndex(c);
+      if (seenCell[at]++) lr.Fail("セル (" + std::to_string(c) + ", " + std::to_string(r) + ") の行が二つあります");
+      Cell* cell = s.MutableCellAt(c, r);
+      keyValues(3, [&](std::string_view k, std::string_view v) { ReadStyleField(lr, k, v, cell->style, &cell->value, &listBudget); });
+      if (!cell->style.formula.empty()) s.hasFormulas_ = true;
+    } else if (kind == "sheet") {
       if (haveSheet) lr.Fail("sheet 行が二つあります");
       haveSheet = true;
       int32_t cols = 0, rows = 0, hrows = 1, hcols = 1;
@@ -457,15 +476,6 @@ Sheet SheetReader::Read(std::string_view text) {
       const int32_t i = lr.Int(f[1], 1, kMaxSortKeys, "並べ替えキー");
       s.sortKeys_[i].col = lr.Int(f[2], 0, kMaxSheetCols, "並べ替え列");
       s.sortKeys_[i].order = static_cast<int16_t>(lr.Int(f[3], 0, 2, "並べ替え順"));
-    } else if (kind == "cell") {
-      needSheet();
-      if (f.size() < 3) lr.Fail("列番号と行番号がありません");
-      const int32_t c = colOf(f[1]), r = rowOf(f[2]);
-      const size_t at = static_cast<size_t>(s.RowIndex(r)) * s.Stride() + s.ColIndex(c);
-      if (seenCell[at]++) lr.Fail("セル (" + std::to_string(c) + ", " + std::to_string(r) + ") の行が二つあります");
-      Cell* cell = s.MutableCellAt(c, r);
-      keyValues(3, [&](std::string_view k, std::string_view v) { ReadStyleField(lr, k, v, cell->style, &cell->value, &listBudget); });
-      if (!cell->style.formula.empty()) s.hasFormulas_ = true;
     } else if (kind == "end") {
       if (!haveSheet) lr.Fail("sheet 行がありません");
       if (f.size() != 1) lr.Fail("end の後に項目があります");

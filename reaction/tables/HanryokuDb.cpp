@@ -23,6 +23,7 @@ bool OpenHanryokuDB(db::Connection& conn, const std::string& dataPath, bool writ
     db::OpenOptions o;
     o.exclusive = true;
     o.readOnly = !write;
+    o.oneThread = true;  // each caller's own connection, closed before it returns
     try {
       conn.Open(sys::NativePath(full), o);
     } catch (const vb::VbError&) {

@@ -383,17 +383,17 @@ std::string LoadCatalogueFile(const std::string& dataPath, const CatalogueFile& 
     }
     if (std::string bad = CheckCatalogueLayout(f.name, f.typeHan, s); !bad.empty()) return bad;
   }
-  // The loader works on a copy, so a cell that fails leaves the table whole.
-  KikakuTables work = t;
+  // Each loader reads its rows into a table of its own and puts it in
+  // place at its end, so a cell that fails leaves the table as it was
+  // (no copy of all the tables per file).
   g_loadingFile = f.name;
   try {
-    f.load(s, work);
+    f.load(s, t);
   } catch (const KikakuError& e) {
     g_loadingFile = {};
     return e.Description();
   }
   g_loadingFile = {};
-  t = std::move(work);
   return {};
 }
 

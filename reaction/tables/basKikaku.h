@@ -216,6 +216,8 @@ std::vector<typNijiSizeRow> ReadNijiRows(int16_t typeHan, const sheet::Sheet& g)
 // The catalogue files in load order, with their loaders.
 struct CatalogueFile {
   const char* name;
+  // Puts its table(s) in place only once every cell has read: a cell that
+  // fails leaves t as it was.
   void (*load)(const sheet::Sheet&, KikakuTables&);
   int16_t typeHan;  // product type for the size tables, -1 otherwise
 };

@@ -1007,7 +1007,7 @@ void Auto_Cal::SetupDanmenTable() {
   UCtrlDanmenTable->SetHaitiLenMode(w_.HaitiLenType);
   const int16_t i = msubAnchor::GetGenbaFrameIndex(t);
   if (w_.FrameList && i >= 1 && i <= w_.FrameList->Count())
-    UCtrlDanmenTable->ShowFrame(DataConverter::GenbaFrameToCtrlFrame(*w_.FrameList->item(i)));
+    UCtrlDanmenTable->ShowFrame(autocalframes::GenbaFrameToCtrlFrame(*w_.FrameList->item(i)));
   else
     UCtrlDanmenTable->ShowFrame(std::make_shared<forms::SectionFrame>());
   UCtrlDanmenTable->Redisplay();
@@ -1028,7 +1028,7 @@ void Auto_Cal::CmdDanmen_Click() {
                                                         : hanryoku.GetGenbaFrameListClone();
   if (!w_.FrameList || !fresh || i < 1 || i > w_.FrameList->Count() || i > fresh->Count()) return;
   w_.FrameList->SetItem(i, fresh->item(i));
-  UCtrlDanmenTable->ShowFrame(DataConverter::GenbaFrameToCtrlFrame(*w_.FrameList->item(i)));
+  UCtrlDanmenTable->ShowFrame(autocalframes::GenbaFrameToCtrlFrame(*w_.FrameList->item(i)));
   UCtrlDanmenTable->Redisplay();
 }
 
@@ -1036,7 +1036,7 @@ void Auto_Cal::SyncSectionFrame() {
   const int16_t i = msubAnchor::GetGenbaFrameIndex(x_.Type_Han);
   if (!w_.FrameList || !UCtrlDanmenTable->Frame()) return;
   if (i >= 1 && i <= w_.FrameList->Count())
-    DataConverter::CtrlFrameToGenbaFrame(*UCtrlDanmenTable->Frame(), *w_.FrameList->item(i));
+    autocalframes::CtrlFrameToGenbaFrame(*UCtrlDanmenTable->Frame(), *w_.FrameList->item(i));
 }
 
 // ------------------------------------------------------------ commit

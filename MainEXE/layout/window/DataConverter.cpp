@@ -1,6 +1,6 @@
 #include "MainEXE/layout/window/DataConverter.h"
 
-namespace DataConverter {
+namespace autocalframes {
 
 std::shared_ptr<forms::SectionFrame> GenbaFrameToCtrlFrame(const CDataGenbaFrame& frame) {
   auto out = std::make_shared<forms::SectionFrame>();
@@ -78,4 +78,4 @@ void CtrlFrameToGenbaFrame(const forms::SectionFrame& ctrl, CDataGenbaFrame& fra
   }
 }
 
-}  // namespace DataConverter
+}  // namespace autocalframes

@@ -1,5 +1,6 @@
 // Between the frames of the reaction-body data and the frames the
-// section-list control edits.
+// section-list control edits, as the automatic-calculation window keeps
+// them (the reaction-body editors have their own, in reaction/model).
 #pragma once
 
 #include <memory>
@@ -7,7 +8,7 @@
 #include "platform/forms/SectionList.h"
 #include "reaction/model/DataDanmenList.h"
 
-namespace DataConverter {
+namespace autocalframes {
 
 // A new control frame, one section item per section.
 std::shared_ptr<forms::SectionFrame> GenbaFrameToCtrlFrame(const CDataGenbaFrame& frame);
@@ -15,4 +16,4 @@ std::shared_ptr<forms::SectionFrame> GenbaFrameToCtrlFrame(const CDataGenbaFrame
 // beyond the control's count are removed, missing ones added).
 void CtrlFrameToGenbaFrame(const forms::SectionFrame& ctrl, CDataGenbaFrame& frame);
 
-}  // namespace DataConverter
+}  // namespace autocalframes

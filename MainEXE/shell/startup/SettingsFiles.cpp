@@ -60,6 +60,14 @@ void ReadLong(std::string_view section, std::string_view key, const std::string&
     if (auto v = ToLong(*t)) var = *v;
 }
 
+// The same from one reading of the file, for the files read key by key.
+void ReadLong(std::string_view section, std::string_view key, const profile::ProfileSnapshot& file,
+              int32_t& var) {
+  std::string t = file.GetString(section, key, "", kBuffer);
+  if (size_t nul = t.find('\0'); nul != std::string::npos) t.resize(nul);
+  if (auto v = ToLong(t)) var = *v;
+}
+
 void Write(std::string_view section, std::string_view key, const std::string& value,
            const std::string& path) {
   profile::WritePrivateProfileString(section, key, value, path);  // errors ignored
@@ -105,8 +113,9 @@ void ReadColorIni() {
     WriteColorIni();
     return;
   }
+  const profile::ProfileSnapshot file(path);
   for (int i = 0; i < kDoshitsuCount; ++i)
-    ReadLong("ANC_Color", ColorKey(i), path, g_state.DoshitsuColor[i]);
+    ReadLong("ANC_Color", ColorKey(i), file, g_state.DoshitsuColor[i]);
 }
 
 void WriteColorIni() {
@@ -123,10 +132,11 @@ void ReadSystemIni() {
     g_state.FormWidth = kDefaultFormWidth;
     return;
   }
-  ReadLong("FormSize", "WindowState", path, g_state.FormWindowState);
-  ReadLong("FormSize", "Height", path, g_state.FormHeight);
-  ReadLong("FormSize", "Width", path, g_state.FormWidth);
-  ReadLong("FormSizeKekka", "Height", path, g_state.FormKekkaHeight);
+  const profile::ProfileSnapshot file(path);
+  ReadLong("FormSize", "WindowState", file, g_state.FormWindowState);
+  ReadLong("FormSize", "Height", file, g_state.FormHeight);
+  ReadLong("FormSize", "Width", file, g_state.FormWidth);
+  ReadLong("FormSizeKekka", "Height", file, g_state.FormKekkaHeight);
 }
 
 void WriteSystemIni() {

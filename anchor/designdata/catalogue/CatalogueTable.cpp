@@ -272,11 +272,11 @@ int BulkRow::Position(const Col& c) {
   return at_ < pos_.size() ? pos_[at_] : -1;
 }
 
-const db::Value& BulkRow::Field(const Col& c) {
+db::Value BulkRow::Field(const Col& c) {
   const int p = Position(c);
   ++at_;
   if (p < 0) throw vb::VbError(db::errItemNotFound, "catalogue", "項目 '" + c.Name() + "' はこのコレクションにありません。");
-  return rs_.Fields(p);
+  return rs_.Field(p);
 }
 
 bool BulkRow::Has(const Col& c) {
@@ -291,19 +291,19 @@ void BulkRow::Next() {
 }
 
 int16_t IntOr(BulkRow& row, const Col& c, int16_t ifNull) {
-  const db::Value& v = row.Field(c);
+  const db::Value v = row.Field(c);
   return v.IsNull() ? ifNull : v.AsInt16();
 }
 int32_t LongOr(BulkRow& row, const Col& c, int32_t ifNull) {
-  const db::Value& v = row.Field(c);
+  const db::Value v = row.Field(c);
   return v.IsNull() ? ifNull : v.AsInt32();
 }
 float SngOr(BulkRow& row, const Col& c, float ifNull) {
-  const db::Value& v = row.Field(c);
+  const db::Value v = row.Field(c);
   return v.IsNull() ? ifNull : v.AsFloat();
 }
 std::string StrOr(BulkRow& row, const Col& c, std::string_view ifNull) {
-  const db::Value& v = row.Field(c);
+  const db::Value v = row.Field(c);
   return v.IsNull() ? std::string(ifNull) : v.AsString();
 }
 bool HasField(BulkRow& row, const Col& c) { return row.Has(c); }
@@ -316,6 +316,7 @@ bool ReadWholeTable(const std::string& fileName, const std::string& table,
   try {
     db::OpenOptions opt;
     opt.readOnly = true;
+    opt.oneThread = true;  // this function's own connection
     conn.Open(path, opt);
   } catch (const vb::VbError& e) {
     ShowDbError(path, e.Number(), e.Description());
@@ -330,10 +331,11 @@ bool ReadWholeTable(const std::string& fileName, const std::string& table,
     std::string sql = "SELECT * FROM " + db::QuoteIdentifier(name) + " ORDER BY ";
     for (size_t i = 0; i < keyColumns.size(); ++i)
       sql += (i ? ", " : "") + db::QuoteIdentifier(keyColumns[i]);
-    db::Recordset rs;
-    rs.Open(conn, sql);
-    BulkRow row(rs);
-    for (; !rs.Eof(); rs.MoveNext()) {
+    // Each row is read from the statement as it is stepped to: the table is
+    // never held whole a second time.
+    db::RowReader rows(conn, sql);
+    BulkRow row(rows);
+    while (rows.Next()) {
       each(row);
       row.Next();
     }

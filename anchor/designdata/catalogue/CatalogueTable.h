@@ -107,15 +107,15 @@ struct Col {
 // taken in turn after it.
 class BulkRow {
  public:
-  explicit BulkRow(const db::Recordset& rs) : rs_(rs) {}
+  explicit BulkRow(const db::RowReader& rs) : rs_(rs) {}
   // The field of the column; raises errItemNotFound when the table lacks it.
-  const db::Value& Field(const Col& c);
+  db::Value Field(const Col& c);
   bool Has(const Col& c);
   void Next();  // to the next row
 
  private:
   int Position(const Col& c);
-  const db::Recordset& rs_;
+  const db::RowReader& rs_;
   std::vector<int> pos_;
   size_t at_ = 0;
   bool first_ = true;

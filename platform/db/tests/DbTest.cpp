@@ -395,6 +395,27 @@ TEST_F(DbFixture, AdoRecordsetReadsForwardAndRunsActionStatements) {
   EXPECT_EQ(Count(), 4);
 }
 
+// The row reader gives the same rows and values as the recordset that holds
+// them all, one row at a time from the statement.
+TEST_F(DbFixture, RowReaderStepsTheRowsTheRecordsetHolds) {
+  const std::string sql = "SELECT * FROM TENDON WHERE TD_CODE >= ? ORDER BY TD_CODE, TD_NUM";
+  db::Recordset held;
+  held.Open(conn_, sql, {1});
+  db::RowReader rows(conn_, sql, {1});
+  EXPECT_EQ(rows.FieldNames(), held.FieldNames());
+  EXPECT_EQ(ErrorOf([&] { rows.Field(0); }), db::errNoCurrentRecord);  // before the first row
+  int n = 0;
+  for (; rows.Next(); held.MoveNext(), ++n) {
+    ASSERT_FALSE(held.Eof());
+    for (int i = 0; i < rows.FieldCount(); ++i) EXPECT_EQ(rows.Field(i), held.Fields(i)) << n << " " << i;
+  }
+  EXPECT_TRUE(held.Eof());
+  EXPECT_EQ(n, 5);
+  EXPECT_EQ(ErrorOf([&] { rows.Field(0); }), db::errNoCurrentRecord);  // after the last
+  EXPECT_EQ(ErrorOf([&] { rows.Field(5); }), db::errItemNotFound);
+  EXPECT_NE(ErrorOf([&] { db::RowReader bad(conn_, "SELECT * FROM NOSUCH"); }), 0);
+}
+
 TEST(DbOpen, MissingDamagedExclusiveAndReadOnlyFiles) {
   testsupport::TempDir dir;
   Connection c;

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/system/LateLibrary.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
 
@@ -335,5 +336,22 @@ TEST(UserTempFolder, OwnPrivateFolderOnly) {
     EnvVar e("KORVEL18_USER_TEMP", nullptr);
     EnvVar x("XDG_RUNTIME_DIR", dir.Str().c_str());
     EXPECT_EQ(sys::UserTempFolder(), dir.Str() + "/Korvel18/");
+  }
+}
+
+TEST(LateLibrary, LooksAFunctionUpOnFirstUseAndNamesWhatIsMissing) {
+  auto len = sys::LateFunction<size_t (*)(const char*)>("libc.so.6", "strlen");
+  EXPECT_EQ(len("abc"), 3u);
+  try {
+    sys::LateSymbol("libkorvel-no-such-library.so.1", "f");
+    ADD_FAILURE() << "a missing library was not refused";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("libkorvel-no-such-library.so.1"), std::string::npos) << e.what();
+  }
+  try {
+    sys::LateSymbol("libc.so.6", "korvel_no_such_function");
+    ADD_FAILURE() << "a missing function was not refused";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("korvel_no_such_function"), std::string::npos) << e.what();
   }
 }

@@ -25,12 +25,19 @@ std::string Load(const std::string& dp, const std::string& name, const std::stri
   return "no loader";
 }
 
-// Cells taken out one line at a time from the delivered files: the loaders
-// used to read each such cell as a blank, 0.
-TEST(CatalogueStructure, ADeletedOrDuplicatedCellLineIsRefusedByRowAndColumn) {
+// The delivered catalogues of a fresh program folder, loaded.
+class CatalogueStructure : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(LoadAll(dp, base).empty()); }
   testsupport::TestProgramFolder prog;
   msgbox::Recorder boxes;
   const std::string dp = DataPath(prog);
+  KikakuTables base;
+};
+
+// Cells taken out one line at a time from the delivered files: the loaders
+// used to read each such cell as a blank, 0.
+TEST_F(CatalogueStructure, ADeletedOrDuplicatedCellLineIsRefusedByRowAndColumn) {
   const std::string ss400 = testsupport::ReadAll(dp + "KozaiSS400.dat");
   struct Case {
     const char* file;
@@ -48,8 +55,6 @@ TEST(CatalogueStructure, ADeletedOrDuplicatedCellLineIsRefusedByRowAndColumn) {
     ASSERT_NE(at, std::string::npos) << c.line;
     if (c.duplicate) bytes.insert(at, c.line);
     else bytes.erase(at, c.line.size());
-    KikakuTables base;
-    LoadAll(dp, base);
     KikakuTables t = base;
     EXPECT_EQ(Load(dp, c.file, bytes, t), c.message);
     EXPECT_TRUE(t == base);  // the table stays as it was
@@ -69,12 +74,36 @@ TEST(CatalogueStructure, ADeletedOrDuplicatedCellLineIsRefusedByRowAndColumn) {
   }
 }
 
-TEST(CatalogueStructure, FuzzedFilesAreRefusedOrLoadTheSameTables) {
-  testsupport::TestProgramFolder prog;
-  msgbox::Recorder boxes;
-  const std::string dp = DataPath(prog);
-  KikakuTables base;
-  ASSERT_TRUE(LoadAll(dp, base).empty());
+// A loader fills its table in place of the old one only once every cell
+// has read: a text in the last number cell of a file leaves every table as
+// it was, after all the rows before it were read.
+TEST_F(CatalogueStructure, AFailingLastCellLeavesEveryTableAsItWas) {
+  int refused = 0;
+  for (const CatalogueFile& f : CatalogueFiles()) {
+    const std::string good = testsupport::ReadAll(dp + f.name);
+    // The last cell line whose value is a number.
+    size_t at = std::string::npos, end = 0;
+    for (size_t p = good.find("\tv="); p != std::string::npos; p = good.find("\tv=", p + 1)) {
+      const size_t e = good.find('\n', p);
+      double v = 0;
+      if (sheet::ParseNumber(good.substr(p + 3, e - p - 3), &v)) at = p + 3, end = e;
+    }
+    if (at == std::string::npos) continue;
+    std::string bytes = good;
+    bytes.replace(at, end - at, "abc");
+    KikakuTables t = base;
+    const std::string problem = Load(dp, f.name, bytes, t);
+    if (!problem.empty()) {
+      ++refused;
+      EXPECT_NE(problem.find(f.name), std::string::npos) << problem;
+      EXPECT_TRUE(t == base) << f.name << " was half loaded";
+    }
+    testsupport::WriteAll(dp + f.name, good);
+  }
+  EXPECT_GE(refused, 15);  // every loader that reads numbers strictly
+}
+
+TEST_F(CatalogueStructure, FuzzedFilesAreRefusedOrLoadTheSameTables) {
   std::mt19937 rng(52);
   testsupport::FuzzCounts all;
   int zivovTail = 0;

@@ -49,6 +49,23 @@ TEST(Korvel18Smoke, ShowsTheMainWindowAndQuitsThroughItsClosingSequence) {
   EXPECT_TRUE(fs::exists(folder.Path() / "Korvelwin.ini"));
 }
 
+// The executable holds the components and the Qt part of the platform
+// itself: their libraries are not loaded beside it (their state would be
+// there twice). The libraries only the Excel and Word output and the import
+// of older Access databases use, and what they bring (libcrypto), are loaded
+// when they are first used.
+TEST(Korvel18Smoke, StartsWithItsPartsInsideAndWithoutTheDocumentWritersLibraries) {
+  testsupport::TestProgramFolder folder;
+  CopyExecutable(folder.Path());
+  const RunResult r = Start(folder.Path(), "KORVEL18_SMOKE_QUIT=shown LD_DEBUG=files");
+  EXPECT_EQ(r.status, 0) << r.out.substr(0, 2000);
+  ASSERT_NE(r.out.find("libQt6Widgets.so"), std::string::npos) << "the loader's list was not written";
+  EXPECT_NE(r.out.find("file=libKorvelPlatform.so"), std::string::npos);
+  for (const char* lib : {"libMorlak18.so", "libVandra18.so", "libTessel18.so", "libKorvelPlatformQt.so",
+                          "libxlsxwriter.so", "libzip.so", "libcrypto.so", "libminizip.so", "libmdb.so"})
+    EXPECT_EQ(r.out.find(std::string("file=") + lib), std::string::npos) << lib << " was loaded at start-up";
+}
+
 TEST(Korvel18Smoke, AMissingMasterFileEndsWithAMessageNamingIt) {
   testsupport::TestProgramFolder folder;
   CopyExecutable(folder.Path());
