@@ -124,27 +124,35 @@ size_t QuickRunSse2(const char* in, char* out, size_t n, int decimals) {
   return i + QuickOneByOne(in + 8 * i, out + 8 * i, n - i, decimals);
 }
 
+// With AVX, trunc(a) is one instruction, exact for every a. The range test
+// is left out: from a = 1e14 the margin is at least 10 while |frac - 0.5|
+// is at most 0.5, and infinities and NaN give a NaN frac, so Quick's own
+// test refuses every value the range test would.
+__attribute__((target("avx"))) inline __m256d QuickAvx(const char* at, __m256d scale, __m256d& ok) {
+  const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
+  const __m256d one = _mm256_set1_pd(1.0), half = _mm256_set1_pd(0.5);
+  const __m256d v = _mm256_loadu_pd(reinterpret_cast<const double*>(at));
+  const __m256d a = _mm256_mul_pd(_mm256_and_pd(v, absMask), scale);
+  const __m256d fl = _mm256_round_pd(a, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+  const __m256d frac = _mm256_sub_pd(a, fl);
+  const __m256d off = _mm256_and_pd(_mm256_sub_pd(frac, half), absMask);
+  const __m256d margin = _mm256_add_pd(_mm256_mul_pd(a, _mm256_set1_pd(1e-13)), _mm256_set1_pd(1e-9));
+  ok = _mm256_cmp_pd(off, margin, _CMP_GT_OQ);
+  const __m256d q = _mm256_add_pd(fl, _mm256_and_pd(_mm256_cmp_pd(frac, half, _CMP_GT_OQ), one));
+  const __m256d minus = _mm256_and_pd(_mm256_cmp_pd(v, _mm256_setzero_pd(), _CMP_LT_OQ), _mm256_set1_pd(-0.0));
+  return _mm256_xor_pd(_mm256_div_pd(q, scale), minus);
+}
+
 __attribute__((target("avx"))) size_t QuickRunAvx(const char* in, char* out, size_t n, int decimals) {
   const __m256d scale = _mm256_set1_pd(kPow10[decimals]);
-  const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
-  const __m256d sign = _mm256_set1_pd(-0.0), zero = _mm256_setzero_pd();
-  const __m256d two52 = _mm256_set1_pd(kTwo52), one = _mm256_set1_pd(1.0), half = _mm256_set1_pd(0.5);
-  const __m256d limit = _mm256_set1_pd(1e14), rel = _mm256_set1_pd(1e-13), slack = _mm256_set1_pd(1e-9);
   size_t i = 0;
-  for (; i + 4 <= n; i += 4) {
-    const __m256d v = _mm256_loadu_pd(reinterpret_cast<const double*>(in + 8 * i));
-    const __m256d a = _mm256_mul_pd(_mm256_and_pd(v, absMask), scale);
-    const __m256d near = _mm256_sub_pd(_mm256_add_pd(a, two52), two52);
-    const __m256d fl = _mm256_sub_pd(near, _mm256_and_pd(_mm256_cmp_pd(near, a, _CMP_GT_OQ), one));
-    const __m256d frac = _mm256_sub_pd(a, fl);
-    const __m256d off = _mm256_and_pd(_mm256_sub_pd(frac, half), absMask);
-    const __m256d margin = _mm256_add_pd(_mm256_mul_pd(a, rel), slack);
-    const __m256d ok = _mm256_and_pd(_mm256_cmp_pd(a, limit, _CMP_LT_OQ), _mm256_cmp_pd(off, margin, _CMP_GT_OQ));
-    if (_mm256_movemask_pd(ok) != 15) break;
-    const __m256d q = _mm256_add_pd(fl, _mm256_and_pd(_mm256_cmp_pd(frac, half, _CMP_GT_OQ), one));
-    const __m256d r =
-        _mm256_xor_pd(_mm256_div_pd(q, scale), _mm256_and_pd(_mm256_cmp_pd(v, zero, _CMP_LT_OQ), sign));
-    _mm256_storeu_pd(reinterpret_cast<double*>(out + 8 * i), r);
+  for (; i + 8 <= n; i += 8) {
+    __m256d ok1, ok2;
+    const __m256d r1 = QuickAvx(in + 8 * i, scale, ok1);
+    const __m256d r2 = QuickAvx(in + 8 * i + 32, scale, ok2);
+    if (_mm256_movemask_pd(_mm256_and_pd(ok1, ok2)) != 15) break;
+    _mm256_storeu_pd(reinterpret_cast<double*>(out + 8 * i), r1);
+    _mm256_storeu_pd(reinterpret_cast<double*>(out + 8 * i + 32), r2);
   }
   return i + QuickRunSse2(in + 8 * i, out + 8 * i, n - i, decimals);
 }
