@@ -5,8 +5,8 @@
 #include <cstring>
 #include <optional>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 #include "MainEXE/project/RecordIO.h"
@@ -42,9 +42,30 @@ void Coordinate(double v, const char* field) {
 // Every value of the points within the coordinate range (no sentinel, no
 // NaN): the usual line, told without naming anything. Else the point by
 // point check decides and names the refused value.
+#if defined(__x86_64__)
+__attribute__((target("avx"))) size_t WithinAvx(const char* bytes, size_t n) {
+  const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
+  const __m256d limit = _mm256_set1_pd(kMaxCoordinate);
+  size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const double* at = reinterpret_cast<const double*>(bytes + 8 * i);
+    const __m256d a = _mm256_cmp_pd(_mm256_and_pd(_mm256_loadu_pd(at), absMask), limit, _CMP_LE_OQ);
+    const __m256d b = _mm256_cmp_pd(_mm256_and_pd(_mm256_loadu_pd(at + 4), absMask), limit, _CMP_LE_OQ);
+    const __m256d c = _mm256_cmp_pd(_mm256_and_pd(_mm256_loadu_pd(at + 8), absMask), limit, _CMP_LE_OQ);
+    const __m256d d = _mm256_cmp_pd(_mm256_and_pd(_mm256_loadu_pd(at + 12), absMask), limit, _CMP_LE_OQ);
+    if (_mm256_movemask_pd(_mm256_and_pd(_mm256_and_pd(a, b), _mm256_and_pd(c, d))) != 15) return i;
+  }
+  return i;
+}
+#endif
+
 bool AllWithinCoordinates(const XYLineBytes& pts) {
   const size_t n = 2 * static_cast<size_t>(std::max(pts.count, 0));
   size_t i = 0;
+#if defined(__x86_64__)
+  static const bool avx = __builtin_cpu_supports("avx");
+  if (avx) i = WithinAvx(pts.bytes, n);
+#endif
 #if defined(__SSE2__)
   const __m128d absMask = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
   const __m128d limit = _mm_set1_pd(kMaxCoordinate);
