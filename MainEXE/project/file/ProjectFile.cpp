@@ -450,8 +450,14 @@ void Blocks(BlockIO& io, ProjectState& s, const OldAncReader& readOldAnc) {
     if (io.leftLines) *io.leftLines = std::move(lines);
     else terrain::TakeSavedLines(lines, t);
   } else {
-    CDataZahyouList z = terrain::BuildSavedLines(t);
-    SerzDataZahyouList().Serialize(z, f, false, 0);
+    // The saved lines as the list writer writes them (terrain::BuildSavedLines),
+    // straight from the table: a point's bytes are its X and Y.
+    static_assert(sizeof(typZahyou) == sizeof(CDataXY));
+    f.PutLng(kSavedLines);
+    for (int l = 0; l < kSavedLines; ++l) {
+      f.PutLng(kSavedPoints);
+      f.PutBytes(t.TikeiZahyou[static_cast<size_t>(l)].data(), sizeof(typZahyou) * kSavedPoints);
+    }
   }
   io.Done(13);
   double marker = kMarker;  // dropped on reading
