@@ -4,6 +4,7 @@
 // and CheckModify(other) -> true when different.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -67,6 +68,24 @@ class CDataListBase {
     auto p = std::make_shared<Item>();
     Add(p);
     return p;
+  }
+
+  // n fresh items at the end, each handed to fill in turn, for a reader
+  // of many rows: made in one allocation while the count allows (each item
+  // still held on its own), any further one as AddNew makes it, which
+  // refuses it past the count limit.
+  template <class Fill>
+  void FillNew(int32_t n, Fill&& fill) {
+    const int32_t room = std::clamp<int32_t>(kMaxItems - static_cast<int32_t>(items_.size()), 0, std::max(n, 0));
+    if (room > 0) {
+      const std::shared_ptr<Item[]> block = std::make_shared<Item[]>(static_cast<size_t>(room));
+      items_.reserve(items_.size() + static_cast<size_t>(room));
+      for (int32_t i = 0; i < room; ++i) {
+        items_.push_back(ItemPtr(block, &block[static_cast<size_t>(i)]));
+        fill(*items_.back());
+      }
+    }
+    for (int32_t i = room; i < n; ++i) fill(*AddNew());
   }
 
   void Clear() {

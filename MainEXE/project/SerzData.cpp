@@ -125,7 +125,7 @@ void SerzDataThicknessList::Serialize(CDataThicknessList& obj, vb::BinFile& f, b
   Guarded(f, [&] {
     CDataThicknessList tmp;
     const int32_t n = ReadListCount(f, 8, "SerzDataThicknessList");
-    for (int32_t i = 0; i < n; ++i) itemSerz.Serialize(*tmp.AddNew(), f, true, version);
+    tmp.FillNew(n, [&](CDataThicknessItem& item) { itemSerz.Serialize(item, f, true, version); });
     obj = std::move(tmp);
   });
 }

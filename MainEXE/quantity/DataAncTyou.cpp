@@ -73,6 +73,18 @@ bool CDataAncTyouItem::CheckModify(const CDataAncTyouItem& o) const {
          sakukou_ != o.sakukou_ || Bikou != o.Bikou || Grout != o.Grout;
 }
 
+void CDataAncTyouItem::ReadFields(vb::BinFile& f) {
+  AncName = GetFileStr(f);
+  AncHonsuu = f.GetInt();
+  HanPlateAtusa = f.GetDbl();
+  const int16_t k = f.GetInt();
+  if (k < 0 || static_cast<uint64_t>(k) * 8 > f.BytesLeft())
+    throw vb::VbError(vb::errPastEndOfFile, "CDataAncTyouItem", "ファイルの終わりを越えて読み込もうとしました。");
+  sakukou_.resize(static_cast<size_t>(k));
+  for (double& v : sakukou_) v = f.GetDbl();
+  Bikou = GetFileStr(f);
+}
+
 void CDataAncTyouItem::Serialize(CDataAncTyouItem& row, vb::BinFile& f, bool loading,
                                  float) const {
   if (!loading) {
@@ -89,16 +101,7 @@ void CDataAncTyouItem::Serialize(CDataAncTyouItem& row, vb::BinFile& f, bool loa
   const uint64_t start = f.Pos();
   try {
     CDataAncTyouItem tmp;
-    tmp.AncName = GetFileStr(f);
-    tmp.AncHonsuu = f.GetInt();
-    tmp.HanPlateAtusa = f.GetDbl();
-    const int16_t k = f.GetInt();
-    if (k < 0 || static_cast<uint64_t>(k) * 8 > f.BytesLeft())
-      throw vb::VbError(vb::errPastEndOfFile, "CDataAncTyouItem",
-                        "ファイルの終わりを越えて読み込もうとしました。");
-    tmp.sakukou_.resize(static_cast<size_t>(k));
-    for (double& v : tmp.sakukou_) v = f.GetDbl();
-    tmp.Bikou = GetFileStr(f);
+    tmp.ReadFields(f);
     row = std::move(tmp);
   } catch (...) {
     f.Seek(start);
@@ -130,7 +133,8 @@ void CDataAncTyouList::Serialize(CDataAncTyouList& list, vb::BinFile& f, bool lo
     CDataAncTyouList tmp;
     // The smallest row: two empty texts, the count, the thickness and k.
     const int32_t m = ReadListCount(f, 16, "CDataAncTyouList");
-    for (int32_t i = 0; i < m; ++i) rowSerz.Serialize(*tmp.AddNew(), f, true, version);
+    // The rows are fresh ones of a list dropped on failure: read in place.
+    tmp.FillNew(m, [&f](CDataAncTyouItem& row) { row.ReadFields(f); });
     list = std::move(tmp);
   } catch (...) {
     f.Seek(start);

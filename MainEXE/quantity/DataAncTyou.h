@@ -52,6 +52,10 @@ class CDataAncTyouItem {
   void Serialize(CDataAncTyouItem& row, vb::BinFile& f, bool loading, float version) const;
 
  private:
+  friend class CDataAncTyouList;
+  // The row's fields from the file, in place; raises on a short file.
+  void ReadFields(vb::BinFile& f);
+
   std::vector<double> sakukou_;
 };
 

@@ -208,7 +208,10 @@ void CDataSuuryouJyouken::Serialize(CDataSuuryouJyouken& rec, vb::BinFile& f, bo
     t.kouhou = rec.kouhou;
     t.kikaku = rec.kikaku;
     t.Yobina = rec.Yobina;
+    // The rows just read are the record's own: handed over, not copied.
+    std::shared_ptr<CDataAncTyouList> rows = std::move(t.AnctyouList);
     rec.Copy(t);
+    rec.AnctyouList = std::move(rows);
   } catch (...) {
     f.Seek(start);
     throw;

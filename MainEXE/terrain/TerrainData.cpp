@@ -1,8 +1,13 @@
 #include "MainEXE/terrain/TerrainData.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include "MainEXE/project/SerzData.h"
 
 namespace {
+
+static_assert(sizeof(typZahyou) == 16 && offsetof(typZahyou, Y) == 8 && std::is_standard_layout_v<typZahyou>);
 
 std::unique_ptr<TerrainData> g_state = std::make_unique<TerrainData>();
 
@@ -39,11 +44,19 @@ void TakeSavedLines(const std::vector<XYLineBytes>& saved, TerrainData& t) {
   const int lines = std::min<int>(static_cast<int>(saved.size()), kLineSlots);
   for (int l = 0; l < lines; ++l) {
     const XYLineBytes& line = saved[static_cast<size_t>(l)];
-    const int n = std::min<int>(line.count, kLinePoints);
-    for (int k = 0; k < n; ++k) {
-      const CDataXY p = line.Point(k);
-      t.TikeiZahyou[l][k].X = Round3(p.Xvalue);
-      t.TikeiZahyou[l][k].Y = Round3(p.Yvalue);
+    // A line's points and the file's bytes are both X, Y, X, Y, ...: the
+    // run rounds them together and leaves each value it cannot decide on its
+    // binary value (sentinels among them) to Round3.
+    const size_t n = 2 * static_cast<size_t>(std::clamp(line.count, 0, kLinePoints));
+    const char* in = line.bytes;
+    char* out = reinterpret_cast<char*>(t.TikeiZahyou[l].data());
+    for (size_t i = 0; i < n; ++i) {
+      i += vb::formatround::QuickRun(in + 8 * i, out + 8 * i, n - i, 3);
+      if (i == n) break;
+      double v = 0;
+      std::memcpy(&v, in + 8 * i, 8);
+      v = Round3(v);
+      std::memcpy(out + 8 * i, &v, 8);
     }
   }
 }

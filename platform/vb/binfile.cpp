@@ -24,10 +24,26 @@ int32_t ErrnoToVb(int e) {
     default: return errPathFileAccess;
   }
 }
+
+// Writes gather in outBuf_ (up to kChunk bytes) and go to the unbuffered
+// stream a chunk at a time: a value written is a copy, not a stream call.
+constexpr size_t kChunk = 1 << 16;
+
+// The gathered bytes to the stream; a failed write drops them and raises.
+void Flush(std::FILE* out, std::vector<char>& buf, const std::string& path) {
+  const size_t n = buf.size();
+  if (n == 0) return;
+  const bool ok = std::fwrite(buf.data(), 1, n, out) == n;
+  buf.clear();
+  if (!ok) Fail(errno == ENOSPC ? errDiskFull : errDeviceIO, path, "ファイルに書き込めません");
+}
+
 }  // namespace
 
 BinFile::~BinFile() {
-  if (out_) std::fclose(out_);
+  if (!out_) return;
+  if (!outBuf_.empty()) std::fwrite(outBuf_.data(), 1, outBuf_.size(), out_);
+  std::fclose(out_);
 }
 
 void BinFile::Open(const std::string& path, Mode mode) {
@@ -53,8 +69,9 @@ void BinFile::Open(const std::string& path, Mode mode) {
   } else {
     out_ = std::fopen(path.c_str(), "wb");
     if (!out_) Fail(ErrnoToVb(errno), path, "ファイルを開けません");
-    outBuf_.resize(1 << 16);
-    std::setvbuf(out_, outBuf_.data(), _IOFBF, outBuf_.size());
+    std::setvbuf(out_, nullptr, _IONBF, 0);
+    outBuf_.clear();
+    outBuf_.reserve(kChunk);
   }
   open_ = true;
 }
@@ -67,7 +84,10 @@ void BinFile::Close() {
   if (out_) {
     std::FILE* f = out_;
     out_ = nullptr;
-    bool bad = std::fflush(f) != 0 || std::ferror(f) != 0;
+    const size_t n = outBuf_.size();
+    bool bad = n > 0 && std::fwrite(outBuf_.data(), 1, n, f) != n;
+    outBuf_.clear();
+    bad = bad || std::fflush(f) != 0 || std::ferror(f) != 0;
     int e = errno;
     if (std::fclose(f) != 0 && !bad) {
       bad = true;
@@ -89,6 +109,7 @@ void BinFile::RequireOpen(Mode m) const {
 void BinFile::Seek(uint64_t pos) {
   if (!open_) Fail(errBadFileNumber, path_, "ファイルが開かれていません");
   if (mode_ == Mode::Write) {
+    Flush(out_, outBuf_, path_);
     if (pos > written_ || std::fseek(out_, static_cast<long>(pos), SEEK_SET) != 0)
       Fail(errInvalidCall, path_, "シーク位置が不正です");
   }
@@ -98,8 +119,13 @@ void BinFile::Seek(uint64_t pos) {
 void BinFile::PutBytes(const void* data, size_t n) {
   RequireOpen(Mode::Write);
   if (n == 0) return;
-  if (std::fwrite(data, 1, n, out_) != n) {
-    Fail(errno == ENOSPC ? errDiskFull : errDeviceIO, path_, "ファイルに書き込めません");
+  if (outBuf_.size() + n > kChunk) Flush(out_, outBuf_, path_);
+  if (n >= kChunk) {
+    if (std::fwrite(data, 1, n, out_) != n)
+      Fail(errno == ENOSPC ? errDiskFull : errDeviceIO, path_, "ファイルに書き込めません");
+  } else {
+    const char* p = static_cast<const char*>(data);
+    outBuf_.insert(outBuf_.end(), p, p + n);
   }
   pos_ += n;
   if (pos_ > written_) written_ = pos_;

@@ -2,7 +2,12 @@
 // decides and through the text only near a tie of the decimal form.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "platform/vb/vb.h"
 
@@ -77,7 +82,95 @@ bool SingleFast(float f, int decimals, double& out) {
   return true;
 }
 
+// Quick's steps on several values at once, each the same IEEE operation on
+// the same operands, so every lane gives Quick's bits. trunc(a) for
+// 0 <= a < 2^52 comes from adding and taking away 2^52 (the nearest
+// integer) less one where that went above a. The sign follows v < 0, as
+// Quick's does (-0.0 gives +0.0).
+size_t QuickOneByOne(const char* in, char* out, size_t n, int decimals) {
+  for (size_t i = 0; i < n; ++i) {
+    double v = 0, r = 0;
+    std::memcpy(&v, in + 8 * i, 8);
+    if (!formatround::Quick(v, decimals, 1e-13, r)) return i;
+    std::memcpy(out + 8 * i, &r, 8);
+  }
+  return n;
+}
+
+#if defined(__x86_64__)
+constexpr double kTwo52 = 4503599627370496.0;
+
+size_t QuickRunSse2(const char* in, char* out, size_t n, int decimals) {
+  const __m128d scale = _mm_set1_pd(kPow10[decimals]);
+  const __m128d absMask = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
+  const __m128d sign = _mm_set1_pd(-0.0), zero = _mm_setzero_pd();
+  const __m128d two52 = _mm_set1_pd(kTwo52), one = _mm_set1_pd(1.0), half = _mm_set1_pd(0.5);
+  const __m128d limit = _mm_set1_pd(1e14), rel = _mm_set1_pd(1e-13), slack = _mm_set1_pd(1e-9);
+  size_t i = 0;
+  for (; i + 2 <= n; i += 2) {
+    const __m128d v = _mm_loadu_pd(reinterpret_cast<const double*>(in + 8 * i));
+    const __m128d a = _mm_mul_pd(_mm_and_pd(v, absMask), scale);
+    const __m128d near = _mm_sub_pd(_mm_add_pd(a, two52), two52);
+    const __m128d fl = _mm_sub_pd(near, _mm_and_pd(_mm_cmpgt_pd(near, a), one));
+    const __m128d frac = _mm_sub_pd(a, fl);
+    const __m128d off = _mm_and_pd(_mm_sub_pd(frac, half), absMask);
+    const __m128d margin = _mm_add_pd(_mm_mul_pd(a, rel), slack);
+    const __m128d ok = _mm_and_pd(_mm_cmplt_pd(a, limit), _mm_cmpgt_pd(off, margin));
+    if (_mm_movemask_pd(ok) != 3) break;
+    const __m128d q = _mm_add_pd(fl, _mm_and_pd(_mm_cmpgt_pd(frac, half), one));
+    const __m128d r = _mm_xor_pd(_mm_div_pd(q, scale), _mm_and_pd(_mm_cmplt_pd(v, zero), sign));
+    _mm_storeu_pd(reinterpret_cast<double*>(out + 8 * i), r);
+  }
+  return i + QuickOneByOne(in + 8 * i, out + 8 * i, n - i, decimals);
+}
+
+// With AVX, trunc(a) is one instruction, exact for every a. The range test
+// is left out: from a = 1e14 the margin is at least 10 while |frac - 0.5|
+// is at most 0.5, and infinities and NaN give a NaN frac, so Quick's own
+// test refuses every value the range test would.
+__attribute__((target("avx"))) inline __m256d QuickAvx(const char* at, __m256d scale, __m256d& ok) {
+  const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
+  const __m256d one = _mm256_set1_pd(1.0), half = _mm256_set1_pd(0.5);
+  const __m256d v = _mm256_loadu_pd(reinterpret_cast<const double*>(at));
+  const __m256d a = _mm256_mul_pd(_mm256_and_pd(v, absMask), scale);
+  const __m256d fl = _mm256_round_pd(a, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+  const __m256d frac = _mm256_sub_pd(a, fl);
+  const __m256d off = _mm256_and_pd(_mm256_sub_pd(frac, half), absMask);
+  const __m256d margin = _mm256_add_pd(_mm256_mul_pd(a, _mm256_set1_pd(1e-13)), _mm256_set1_pd(1e-9));
+  ok = _mm256_cmp_pd(off, margin, _CMP_GT_OQ);
+  const __m256d q = _mm256_add_pd(fl, _mm256_and_pd(_mm256_cmp_pd(frac, half, _CMP_GT_OQ), one));
+  const __m256d minus = _mm256_and_pd(_mm256_cmp_pd(v, _mm256_setzero_pd(), _CMP_LT_OQ), _mm256_set1_pd(-0.0));
+  return _mm256_xor_pd(_mm256_div_pd(q, scale), minus);
+}
+
+__attribute__((target("avx"))) size_t QuickRunAvx(const char* in, char* out, size_t n, int decimals) {
+  const __m256d scale = _mm256_set1_pd(kPow10[decimals]);
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256d ok1, ok2;
+    const __m256d r1 = QuickAvx(in + 8 * i, scale, ok1);
+    const __m256d r2 = QuickAvx(in + 8 * i + 32, scale, ok2);
+    if (_mm256_movemask_pd(_mm256_and_pd(ok1, ok2)) != 15) break;
+    _mm256_storeu_pd(reinterpret_cast<double*>(out + 8 * i), r1);
+    _mm256_storeu_pd(reinterpret_cast<double*>(out + 8 * i + 32), r2);
+  }
+  return i + QuickRunSse2(in + 8 * i, out + 8 * i, n - i, decimals);
+}
+#endif
+
 }  // namespace
+
+size_t formatround::QuickRun(const void* in, void* out, size_t n, int decimals) {
+  if (decimals < 0 || decimals > 8) return 0;
+  const char* from = static_cast<const char*>(in);
+  char* to = static_cast<char*>(out);
+#if defined(__x86_64__)
+  static const bool avx = __builtin_cpu_supports("avx");
+  return avx ? QuickRunAvx(from, to, n, decimals) : QuickRunSse2(from, to, n, decimals);
+#else
+  return QuickOneByOne(from, to, n, decimals);
+#endif
+}
 
 double formatround::Slow(double v, int decimals) { return Round(v, decimals, 1e-13, false); }
 

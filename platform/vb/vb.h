@@ -152,6 +152,13 @@ inline bool Quick(double v, int decimals, double relMargin, double& out) {
   out = v < 0 ? -r : r;
   return true;
 }
+// Quick (with a Double's margin) over n Doubles read from `in` and written
+// to `out` (either unaligned, both may be the same), in order until the
+// first value Quick leaves to the full form: that value is not written and
+// the count before it is returned (n when all were decided). The results
+// are Quick's bit for bit, several values an instruction where the
+// processor allows.
+size_t QuickRun(const void* in, void* out, size_t n, int decimals);
 }  // namespace formatround
 // Inline for the hot loops; the rest goes to the full form. A Single's
 // 7-digit decimal form lies within 2e-6 of its binary value (relative to the

@@ -41,6 +41,41 @@ SpareTerrain& Spare() {
   return *s;
 }
 
+}  // namespace
+
+// Everything of the terrain but its coordinate table (the first member; a
+// member added to the terrain fails the size check until it is added here).
+struct TerrainRest {
+  decltype(TerrainSaved::TikeiZahyouCount) TikeiZahyouCount;
+  decltype(TerrainSaved::SuberiPointType) SuberiPointType;
+  decltype(TerrainSaved::TeityakuPointType) TeityakuPointType;
+  decltype(TerrainSaved::TisouDoshituNo) TisouDoshituNo;
+  decltype(TerrainSaved::TisouName) TisouName;
+  decltype(TerrainSaved::TisouColor) TisouColor;
+  decltype(TerrainSaved::TanenkoZahyou) TanenkoZahyou;
+  decltype(TerrainSaved::FutuukaList) FutuukaList;
+  decltype(TerrainSaved::FutuukaFlag) FutuukaFlag;
+  decltype(TerrainSaved::HyoujiHani) HyoujiHani;
+};
+
+namespace {
+
+static_assert(sizeof(TerrainSaved) == sizeof(TerrainSaved::TikeiZahyou) + sizeof(TerrainRest));
+
+template <class To, class From>
+void AssignRest(To& to, const From& from) {
+  to.TikeiZahyouCount = from.TikeiZahyouCount;
+  to.SuberiPointType = from.SuberiPointType;
+  to.TeityakuPointType = from.TeityakuPointType;
+  to.TisouDoshituNo = from.TisouDoshituNo;
+  to.TisouName = from.TisouName;
+  to.TisouColor = from.TisouColor;
+  to.TanenkoZahyou = from.TanenkoZahyou;
+  to.FutuukaList = from.FutuukaList;
+  to.FutuukaFlag = from.FutuukaFlag;
+  to.HyoujiHani = from.HyoujiHani;
+}
+
 std::shared_ptr<TerrainSaved> CopyTerrain(const TerrainSaved& t) {
   std::unique_ptr<TerrainSaved> p;
   {
@@ -128,20 +163,50 @@ ProjectData CloneProjectData(const ProjectData& p, bool shareReplaced) {
 
 ProjectData CloneProjectData(const ProjectData& p) { return CloneProjectData(p, false); }
 
-ProjectSnapshot ProjectSnapshot::Take(bool shareReplaced) {
+namespace {
+
+// The records without their cost anchor conditions (the state's stay).
+void CopyAllButCostList(ProjectFileRecords& to, ProjectFileRecords& from) {
+  std::vector<typCOND_ANCLIST> list;
+  list.swap(from.CondAncList);
+  try {
+    to = from;
+  } catch (...) {
+    from.CondAncList.swap(list);
+    throw;
+  }
+  from.CondAncList.swap(list);
+}
+
+}  // namespace
+
+ProjectSnapshot ProjectSnapshot::Take(bool shareReplaced, bool forOpen) {
   ProjectSnapshot s;
   ProjectState cur = ProjectState::Current();
   s.p_ = CloneProjectData(cur.p, shareReplaced);
   s.lc_ = std::make_shared<LayoutConditions>(cur.lc);
-  s.t_ = CopyTerrain(cur.t);
-  if (!shareReplaced) s.t_->FutuukaList = Clone(cur.t.FutuukaList);
-  s.r_ = cur.r;
+  if (forOpen) {
+    s.rest_ = std::make_shared<TerrainRest>();
+    AssignRest(*s.rest_, cur.t);
+    if (!shareReplaced) s.rest_->FutuukaList = Clone(cur.t.FutuukaList);
+  } else {
+    s.t_ = CopyTerrain(cur.t);
+    if (!shareReplaced) s.t_->FutuukaList = Clone(cur.t.FutuukaList);
+  }
+  if (forOpen) CopyAllButCostList(s.r_, cur.r);
+  else s.r_ = cur.r;
+  s.forOpen_ = forOpen;
   return s;
 }
 
 ProjectState ProjectSnapshot::View() {
   if (!view_) view_ = std::make_shared<TerrainData>();
-  static_cast<TerrainSaved&>(*view_) = *t_;
+  if (forOpen_) {
+    view_->TikeiZahyou = terrain::State().TikeiZahyou;
+    AssignRest(*view_, *rest_);
+  } else {
+    static_cast<TerrainSaved&>(*view_) = *t_;
+  }
   return {p_, *lc_, *view_, r_};
 }
 
@@ -151,9 +216,16 @@ void ProjectSnapshot::Restore() const {
   ProjectState cur = ProjectState::Current();
   cur.p = CloneProjectData(p_);
   cur.lc = *lc_;
-  static_cast<TerrainSaved&>(cur.t) = *t_;
-  cur.t.FutuukaList = Clone(t_->FutuukaList);
-  cur.r = r_;
+  if (forOpen_) AssignRest(cur.t, *rest_);
+  else static_cast<TerrainSaved&>(cur.t) = *t_;
+  cur.t.FutuukaList = Clone(forOpen_ ? rest_->FutuukaList : t_->FutuukaList);
+  if (forOpen_) {
+    ProjectFileRecords r = r_;
+    r.CondAncList = std::move(cur.r.CondAncList);
+    cur.r = std::move(r);
+  } else {
+    cur.r = r_;
+  }
 }
 
 void ResetProjectToNew() {
@@ -318,6 +390,8 @@ class BlockIO {
   void Done(int block) {
     if (hook_) hook_(block, f.Pos());
   }
+  // Where the read coordinate lines go instead of the terrain (reading).
+  std::vector<XYLineBytes>* leftLines = nullptr;
 
  private:
   const BlockHook& hook_;
@@ -371,12 +445,19 @@ void Blocks(BlockIO& io, ProjectState& s, const OldAncReader& readOldAnc) {
   if (io.loading) {
     RequireCount(f);
     // The points are checked and taken where the file's bytes hold them.
-    const std::vector<XYLineBytes> lines = ReadZahyouListBytes(f);
+    std::vector<XYLineBytes> lines = ReadZahyouListBytes(f);
     projectranges::CheckSavedLines(lines);
-    terrain::TakeSavedLines(lines, t);
+    if (io.leftLines) *io.leftLines = std::move(lines);
+    else terrain::TakeSavedLines(lines, t);
   } else {
-    CDataZahyouList z = terrain::BuildSavedLines(t);
-    SerzDataZahyouList().Serialize(z, f, false, 0);
+    // The saved lines as the list writer writes them (terrain::BuildSavedLines),
+    // straight from the table: a point's bytes are its X and Y.
+    static_assert(sizeof(typZahyou) == sizeof(CDataXY));
+    f.PutLng(kSavedLines);
+    for (int l = 0; l < kSavedLines; ++l) {
+      f.PutLng(kSavedPoints);
+      f.PutBytes(t.TikeiZahyou[static_cast<size_t>(l)].data(), sizeof(typZahyou) * kSavedPoints);
+    }
   }
   io.Done(13);
   double marker = kMarker;  // dropped on reading
@@ -548,8 +629,9 @@ void Write(vb::BinFile& f, ProjectState& s, const BlockHook& hook, const std::st
 }
 
 void ReadV15ToVxx(vb::BinFile& f, const std::string& header, ProjectState& s,
-                  const OldAncReader& readOldAnc, const BlockHook& hook) {
+                  const OldAncReader& readOldAnc, const BlockHook& hook, std::vector<XYLineBytes>* lines) {
   BlockIO io(f, true, header, hook);
+  io.leftLines = lines;
   Blocks(io, s, readOldAnc);
 }
 

@@ -58,6 +58,8 @@ struct ProjectState {
   static ProjectState Current();
 };
 
+struct TerrainRest;
+
 // A deep copy of the whole project state, so a failed open can put back the
 // project that was open before.
 class ProjectSnapshot {
@@ -65,7 +67,10 @@ class ProjectSnapshot {
   // shareReplaced: the objects mdlMain::InitProjectObjects replaces (the
   // quantity conditions, the thickness and boundary lists) are held, not
   // copied, for a caller that replaces them before anything else changes.
-  static ProjectSnapshot Take(bool shareReplaced = false);
+  // forOpen: what an open leaves until the whole file has passed (the
+  // coordinate table, taken last) or never changes (the cost anchor
+  // conditions) is neither copied nor put back.
+  static ProjectSnapshot Take(bool shareReplaced = false, bool forOpen = false);
   void Restore() const;
   // The copies themselves (for comparison).
   ProjectState View();
@@ -74,8 +79,10 @@ class ProjectSnapshot {
   ProjectData p_;
   std::shared_ptr<LayoutConditions> lc_;
   std::shared_ptr<TerrainSaved> t_;  // the polygons are left to the state
+  std::shared_ptr<TerrainRest> rest_;  // for an open: t_ without its coordinates
   ProjectFileRecords r_;
   std::shared_ptr<TerrainData> view_;
+  bool forOpen_ = false;
 };
 
 // Deep copy of the objects ProjectData holds (every shared object its own).
@@ -122,9 +129,13 @@ void Write(vb::BinFile& f, ProjectState& s, const BlockHook& hook = {},
 // against what its record allows and the bytes left; a short or damaged file
 // raises vb::VbError. Files before 18.000 need anchor records of an older
 // layout: readOldAnc reads one such record and converts it; without it such a
-// file is refused.
+// file is refused. With `lines`, the checked coordinate lines are handed out
+// (pointing into f's bytes) and the terrain's coordinate table left as it
+// was, for a caller that takes them (terrain::TakeSavedLines) once the whole
+// read has passed.
 using OldAncReader = std::function<void(vb::BinFile& f, const std::string& header, typANCINF& rec)>;
 void ReadV15ToVxx(vb::BinFile& f, const std::string& header, ProjectState& s,
-                  const OldAncReader& readOldAnc = {}, const BlockHook& hook = {});
+                  const OldAncReader& readOldAnc = {}, const BlockHook& hook = {},
+                  std::vector<XYLineBytes>* lines = nullptr);
 
 }  // namespace fileblocks

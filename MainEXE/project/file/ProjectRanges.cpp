@@ -1,7 +1,13 @@
 #include "MainEXE/project/file/ProjectRanges.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "MainEXE/project/RecordIO.h"
 #include "MainEXE/project/ProjectRecordsIO.h"
@@ -31,6 +37,53 @@ bool OffCoordinate(double v) { return Outside(v, -kMaxCoordinate, kMaxCoordinate
 
 void Coordinate(double v, const char* field) {
   if (OffCoordinate(v)) Refuse(field);
+}
+
+// Every value of the points within the coordinate range (no sentinel, no
+// NaN): the usual line, told without naming anything. Else the point by
+// point check decides and names the refused value.
+#if defined(__x86_64__)
+__attribute__((target("avx"))) size_t WithinAvx(const char* bytes, size_t n) {
+  const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
+  const __m256d limit = _mm256_set1_pd(kMaxCoordinate);
+  size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const double* at = reinterpret_cast<const double*>(bytes + 8 * i);
+    const __m256d a = _mm256_cmp_pd(_mm256_and_pd(_mm256_loadu_pd(at), absMask), limit, _CMP_LE_OQ);
+    const __m256d b = _mm256_cmp_pd(_mm256_and_pd(_mm256_loadu_pd(at + 4), absMask), limit, _CMP_LE_OQ);
+    const __m256d c = _mm256_cmp_pd(_mm256_and_pd(_mm256_loadu_pd(at + 8), absMask), limit, _CMP_LE_OQ);
+    const __m256d d = _mm256_cmp_pd(_mm256_and_pd(_mm256_loadu_pd(at + 12), absMask), limit, _CMP_LE_OQ);
+    if (_mm256_movemask_pd(_mm256_and_pd(_mm256_and_pd(a, b), _mm256_and_pd(c, d))) != 15) return i;
+  }
+  return i;
+}
+#endif
+
+bool AllWithinCoordinates(const XYLineBytes& pts) {
+  const size_t n = 2 * static_cast<size_t>(std::max(pts.count, 0));
+  size_t i = 0;
+#if defined(__x86_64__)
+  static const bool avx = __builtin_cpu_supports("avx");
+  if (avx) i = WithinAvx(pts.bytes, n);
+#endif
+#if defined(__SSE2__)
+  const __m128d absMask = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
+  const __m128d limit = _mm_set1_pd(kMaxCoordinate);
+  for (; i + 8 <= n; i += 8) {
+    const double* at = reinterpret_cast<const double*>(pts.bytes + 8 * i);
+    const __m128d a = _mm_cmple_pd(_mm_and_pd(_mm_loadu_pd(at), absMask), limit);
+    const __m128d b = _mm_cmple_pd(_mm_and_pd(_mm_loadu_pd(at + 2), absMask), limit);
+    const __m128d c = _mm_cmple_pd(_mm_and_pd(_mm_loadu_pd(at + 4), absMask), limit);
+    const __m128d d = _mm_cmple_pd(_mm_and_pd(_mm_loadu_pd(at + 6), absMask), limit);
+    if (_mm_movemask_pd(_mm_and_pd(_mm_and_pd(a, b), _mm_and_pd(c, d))) != 3) return false;
+  }
+#endif
+  for (; i < n; ++i) {
+    double v = 0;
+    std::memcpy(&v, pts.bytes + 8 * i, 8);
+    if (!(std::fabs(v) <= kMaxCoordinate)) return false;
+  }
+  return true;
 }
 
 // The points of a list; a refusal names the list, the point and the axis.
@@ -94,7 +147,8 @@ bool UsableRange(const typHyoujiHani& h) {
 }  // namespace
 
 void CheckSavedLines(const std::vector<XYLineBytes>& lines) {
-  for (size_t l = 0; l < lines.size(); ++l) Points(lines[l], "地形線 " + std::to_string(l) + " の ");
+  for (size_t l = 0; l < lines.size(); ++l)
+    if (!AllWithinCoordinates(lines[l])) Points(lines[l], "地形線 " + std::to_string(l) + " の ");
 }
 
 void CheckBoundary(const CDataXYList& list) {

@@ -383,7 +383,10 @@ bool frmMainMenuCore::Load_AncFile(const std::string& path) {
   }
 
   // The objects a new project replaces are replaced right below.
-  const ProjectSnapshot before = ProjectSnapshot::Take(true);
+  // The current reader leaves the coordinate table until the whole file has
+  // passed; an older one may write it as it goes.
+  const bool linesLast = IsNewerThan_14_021(header);
+  const ProjectSnapshot before = ProjectSnapshot::Take(true, linesLast);
   const bool oldFormatBefore = OldFormatFile;
   std::string badField;  // a value out of its range, named for the user
   auto fail = [&](bool tell) {
@@ -408,6 +411,7 @@ bool frmMainMenuCore::Load_AncFile(const std::string& path) {
   uint8_t unitConversion = 0;
   bool result = false;
   std::vector<std::string> resetFields;
+  std::vector<XYLineBytes> lines;  // in f's bytes
   try {
     const int n = fileheader::Number(header);
     if (n > 3) Read(f, s.r.VersionInfo);
@@ -423,8 +427,8 @@ bool frmMainMenuCore::Load_AncFile(const std::string& path) {
         return fail(false);
       unitConversion = 1;
     }
-    if (IsNewerThan_14_021(header)) {
-      fileblocks::ReadV15ToVxx(f, header, s, ReadOldAncInf);
+    if (linesLast) {
+      fileblocks::ReadV15ToVxx(f, header, s, ReadOldAncInf, {}, &lines);
       result = true;
     } else if (Load_AncFileV01ToV14 && ReadOldAncInf) {
       // Files up to 9.02 hold no retaining-wall record: it keeps the values
@@ -434,6 +438,7 @@ bool frmMainMenuCore::Load_AncFile(const std::string& path) {
       result = Load_AncFileV01ToV14(f, header);
     }
     if (result) resetFields = projectranges::CheckLoaded(s);
+    if (result && linesLast) terrain::TakeSavedLines(lines, s.t);
   } catch (const vb::VbError& e) {
     if (e.Source() == projectranges::kSource) badField = e.Description();
     result = false;

@@ -127,6 +127,41 @@ TEST(CDataListTest, ListRefusesToGrowBeyondItsCount) {
   EXPECT_EQ(l.count(), 32767);
 }
 
+// Rows a reader makes together stay rows of their own: each fresh, each
+// changed, deleted and kept alive alone, and the count limit refuses the
+// same row AddNew would.
+TEST(CDataListTest, RowsMadeTogetherAreRowsOfTheirOwn) {
+  CDataThicknessList l;
+  l.AddNew()->Thickness = 7;
+  int16_t next = 0;
+  l.FillNew(4, [&](CDataThicknessItem& it) {
+    EXPECT_EQ(it.Thickness, vb::kNotEnteredInt);
+    it.Thickness = ++next;
+  });
+  ASSERT_EQ(l.count(), 5);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(l.item(i)->Thickness, i == 1 ? 7 : i - 1);
+  auto kept = l.item(3);
+  l.itemDelete(2);
+  l.item(2)->Thickness = 40;  // the row kept, item 3 before the delete
+  EXPECT_EQ(kept->Thickness, 40);
+  EXPECT_EQ(l.item(3)->Thickness, 3);
+  CDataThicknessList copy = l;
+  copy.item(2)->Thickness = 1;
+  EXPECT_EQ(kept->Thickness, 40);
+  l.Clear();
+  EXPECT_EQ(kept->Thickness, 40);  // alive on its own
+
+  CDataThicknessList full;
+  full.FillNew(32765, [](CDataThicknessItem&) {});
+  int filled = 0;
+  EXPECT_THROW(full.FillNew(3, [&](CDataThicknessItem&) { ++filled; }), vb::VbError);
+  EXPECT_EQ(filled, 2);
+  EXPECT_EQ(full.count(), 32767);
+  full.FillNew(0, [](CDataThicknessItem&) { ADD_FAILURE(); });
+  full.FillNew(-1, [](CDataThicknessItem&) { ADD_FAILURE(); });
+  EXPECT_EQ(full.count(), 32767);
+}
+
 TEST(ThicknessItemTest, DefaultsAndComparison) {
   CDataThicknessItem a, b;
   EXPECT_EQ(a.AncGroup, -32768);

@@ -104,6 +104,51 @@ TEST(BinFile, ValuesAreLittleEndianWithoutPadding) {
   EXPECT_TRUE(f.AtEnd());
 }
 
+// Small values and large blocks in any order, across the writer's own
+// gathering of bytes, a value patched after a seek back, and a file left
+// without Close: the bytes are the ones put, in order.
+TEST(BinFile, WritesInAnyMixKeepTheirOrder) {
+  testsupport::TempDir dir;
+  const std::string p = (dir.Path() / "mix.bin").string();
+  std::string expected;
+  {
+    BinFile f(p, BinFile::Mode::Write);
+    for (int round = 0; round < 3; ++round) {
+      for (int i = 0; i < 20000; ++i) {
+        f.PutLng(i + round);
+        const int32_t v = i + round;
+        expected.append(reinterpret_cast<const char*>(&v), 4);
+      }
+      const std::string block(static_cast<size_t>(70000 + round), static_cast<char>('a' + round));
+      f.PutBytes(block.data(), block.size());
+      expected += block;
+      f.PutByte(static_cast<uint8_t>(round));
+      expected += static_cast<char>(round);
+    }
+    EXPECT_EQ(f.Pos(), expected.size());
+    const uint64_t end = f.Pos();
+    f.Seek(8);
+    f.PutInt(0x7A7B);
+    expected[8] = 0x7B;
+    expected[9] = 0x7A;
+    f.Seek(end);
+    f.PutDbl(2.5);
+    const double d = 2.5;
+    expected.append(reinterpret_cast<const char*>(&d), 8);
+    EXPECT_EQ(f.Size(), expected.size());
+    f.Close();
+  }
+  EXPECT_TRUE(testsupport::ReadAll(p) == expected);
+
+  const std::string q = (dir.Path() / "unclosed.bin").string();
+  {
+    BinFile f(q, BinFile::Mode::Write);
+    f.PutLng(42);
+    f.PutBytes("tail", 4);
+  }
+  EXPECT_EQ(testsupport::ReadAll(q), std::string("\x2A\x00\x00\x00tail", 8));
+}
+
 TEST(BinFile, ReadPastEndRaisesAndKeepsPosition) {
   testsupport::TempDir dir;
   std::string p = (dir.Path() / "short.bin").string();

@@ -2,11 +2,13 @@
 // text back gives, ties of the decimal form included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/vb/vb.h"
 
@@ -93,6 +95,135 @@ TEST(FormatRound, SingleSameAsTheTextOverTheDesignRanges) {
   EXPECT_EQ(vb::FormatRound(2.675f, 2), 2.68);   // 2.67499995 reads 2.675000: the tie goes up
   EXPECT_EQ(vb::FormatRound(-0.125f, 2), -0.13);  // halves away from zero
   EXPECT_EQ(vb::FormatRound(654322.25f, 0), 654322.0);  // 654322.3 is the decimal form
+}
+
+}  // namespace
+
+namespace {
+
+// The run as a caller uses it: the values it leaves go to the full form.
+std::vector<double> RunRounded(const std::vector<double>& in, int d, size_t misalign) {
+  std::vector<char> src(in.size() * 8 + 16), dst(in.size() * 8 + 16, 0);
+  std::memcpy(src.data() + misalign, in.data(), in.size() * 8);
+  const size_t n = in.size();
+  for (size_t i = 0; i < n; ++i) {
+    i += vb::formatround::QuickRun(src.data() + misalign + 8 * i, dst.data() + misalign + 8 * i, n - i, d);
+    if (i == n) break;
+    // The value it stopped at is left unwritten.
+    EXPECT_EQ(std::memcmp(dst.data() + misalign + 8 * i, "\0\0\0\0\0\0\0\0", 8), 0);
+    const double r = vb::FormatRound(in[i], d);
+    std::memcpy(dst.data() + misalign + 8 * i, &r, 8);
+  }
+  std::vector<double> out(n);
+  std::memcpy(out.data(), dst.data() + misalign, n * 8);
+  return out;
+}
+
+void ExpectRunAsText(const std::vector<double>& values, int d, size_t misalign) {
+  const std::vector<double> got = RunRounded(values, d, misalign);
+  for (size_t i = 0; i < values.size(); ++i) {
+    const double text = vb::Val(vb::Format(values[i], Pattern(d)));
+    if (std::isnan(text) && std::isnan(got[i])) continue;
+    ASSERT_TRUE(SameBits(got[i], text)) << std::hexfloat << values[i] << " d=" << d << " run " << got[i]
+                                        << " text " << text;
+  }
+}
+
+// Over the coordinates a project holds (up to 10^6 m, typed with 0 to 6
+// decimals) and every count of decimals: the ties of the kept decimal with
+// their neighbouring Doubles, values of few decimals, powers of two,
+// random values of every magnitude, and what the text route takes whole;
+// in runs of every length modulo the lane count and at every misalignment.
+TEST(FormatRound, RunSameAsTheTextOverTheCoordinateRanges) {
+  std::mt19937_64 rng(4711);
+  std::uniform_real_distribution<double> mag(-7, 9.5);
+  std::uniform_int_distribution<int64_t> digits(0, 999999999);
+  for (int d = 0; d <= 8; ++d) {
+    const double scale = std::pow(10.0, d);
+    std::vector<double> v;
+    for (int k = 0; k < 12000; ++k) {
+      // A tie of d decimals, small and large.
+      const double base = (k < 6000 ? k : digits(rng) % 100000000) + 0.5;
+      double t = base / scale;
+      if (k % 3 == 0) t = -t;
+      v.push_back(t);
+      double up = t, down = t;
+      for (int n = 0; n < 2; ++n) {
+        up = std::nextafter(up, 1e300);
+        down = std::nextafter(down, -1e300);
+        v.push_back(up);
+        v.push_back(down);
+      }
+    }
+    for (int k = 0; k < 20000; ++k) {
+      // A value typed with 0 to 6 decimals, within the coordinate range.
+      const int typed = k % 7;
+      double x = static_cast<double>(digits(rng) % 1000000000) / std::pow(10.0, typed);
+      while (x > 1e6) x /= 10;
+      v.push_back(k % 2 ? -x : x);
+    }
+    for (int k = 0; k < 20000; ++k) {
+      const double x = std::pow(10.0, mag(rng));
+      v.push_back(k % 4 == 0 ? -x : x);
+    }
+    for (int e = -40; e <= 60; ++e) {
+      const double p = std::ldexp(1.0, e);
+      for (double x : {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300)}) {
+        v.push_back(x);
+        v.push_back(-x);
+      }
+    }
+    // Near the end of the scaled range the binary value no longer decides.
+    for (double x : {1e14 / scale, std::nextafter(1e14 / scale, 0.0), 3.5e13 / scale + 0.5 / scale}) {
+      v.push_back(x);
+      v.push_back(-x);
+    }
+    for (double x : {0.0, -0.0, 1e-300, -1e-300, 4.9e-324, std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+                     vb::kNotEnteredDbl, static_cast<double>(vb::kNotEnteredSng), 1e308})
+      v.push_back(x);
+    std::shuffle(v.begin(), v.end(), rng);
+    ExpectRunAsText(v, d, static_cast<size_t>(d % 8));
+    // Short runs: every length below two lanes' worth, any start.
+    for (size_t len = 1; len <= 9; ++len) {
+      const auto from = v.begin() + static_cast<std::ptrdiff_t>(len * 7);
+      ExpectRunAsText(std::vector<double>(from, from + static_cast<std::ptrdiff_t>(len)), d, len % 8);
+    }
+  }
+}
+
+// Bit for bit as the one-value form over many more values than the text can
+// be written for, each run stopping where the one-value form stops.
+TEST(FormatRound, RunStopsWhereTheOneValueFormStops) {
+  std::mt19937_64 rng(99);
+  std::uniform_real_distribution<double> mag(-9, 15);
+  for (int d = 0; d <= 8; ++d) {
+    std::vector<double> v(200000);
+    for (size_t i = 0; i < v.size(); ++i) {
+      double x = std::pow(10.0, mag(rng));
+      // Near a tie of d decimals.
+      const double scale = std::pow(10.0, d);
+      if (i % 5 == 0) x = (std::round(x * scale) + (i % 2 ? 0.5 : -0.5)) / scale;
+      v[i] = i % 3 == 0 ? -x : x;
+    }
+    std::vector<double> out(v.size(), 0.0);
+    size_t at = 0;
+    while (at < v.size()) {
+      const size_t done = vb::formatround::QuickRun(v.data() + at, out.data() + at, v.size() - at, d);
+      for (size_t i = at; i < at + done; ++i) {
+        double one = 0;
+        ASSERT_TRUE(vb::formatround::Quick(v[i], d, 1e-13, one)) << std::hexfloat << v[i];
+        ASSERT_TRUE(SameBits(out[i], one)) << std::hexfloat << v[i] << " d=" << d;
+      }
+      if (at + done == v.size()) break;
+      double one = 0;
+      ASSERT_FALSE(vb::formatround::Quick(v[at + done], d, 1e-13, one)) << std::hexfloat << v[at + done];
+      at += done + 1;
+    }
+  }
+  double x = 1.5, y = 0;
+  EXPECT_EQ(vb::formatround::QuickRun(&x, &y, 1, 9), 0u);  // decimals beyond 8: the full form
+  EXPECT_EQ(vb::formatround::QuickRun(&x, &y, 0, 2), 0u);
 }
 
 }  // namespace
