@@ -1,6 +1,7 @@
 // The candidate search and the design of a whole case: every angle with
 // every selected tendon, the smallest fitting catalogue tendon of each.
 #include <algorithm>
+#include <cstring>
 
 #include "anchor/calc/AncDefaults.h"
 #include "anchor/calc/engine/basCal.h"
@@ -8,22 +9,76 @@
 
 namespace basCal {
 
-bool IsCandidateUsable(const CalcContext& c, const typCALREC& row) {
-  const auto& t = TenOf(c.lists, row);
+namespace {
+// Apart from the search below: the copy of a whole row is the rare case.
+[[gnu::noinline]] void AppendTendon(CalcLists& l, const typTENDONREC& rec) {
+  if (l.usrCalTen.size() >= kListMax) throw vb::VbError(vb::errOverflow, "basCal", "オーバーフローしました。");
+  l.usrCalTen.push_back(rec);
+}
+}  // namespace
+
+// The next candidate into the row; `entry` is its row in the run's tendon
+// list (read before, or added at the end).
+inline int16_t ReadCandidate(CalcContext& c, int16_t direction, typCALREC& row,
+                             const typTENDONREC*& entry) {
+  const typTENDONREC* rec = nullptr;
+  int16_t rc = c.Catalogue().StepTendon(direction, rec);
+  if (rc != 0) return rc;
+  row.intTdNum = rec->Key.intTdNum;
+  // The key's four columns compared at once: the list is scanned for every
+  // candidate of every row.
+  static_assert(sizeof(typTENDONKEY) == sizeof(uint64_t));
+  const auto bits = [](const typTENDONKEY& k) {
+    uint64_t b = 0;
+    std::memcpy(&b, &k, sizeof b);
+    return b;
+  };
+  const uint64_t want = bits(rec->Key);
+  auto& list = c.lists.usrCalTen;
+  for (size_t i = list.size(); i-- > 0;) {
+    if (bits(list[i].Key) == want) {
+      row.intTenIdx = static_cast<int16_t>(i);
+      entry = &list[i];
+      return 0;
+    }
+  }
+  AppendTendon(c.lists, *rec);
+  row.intTenIdx = static_cast<int16_t>(list.size() - 1);
+  entry = &list.back();
+  return 0;
+}
+
+int16_t ReadTendonCandidate(CalcContext& c, int16_t direction, typCALREC& row) {
+  const typTENDONREC* entry = nullptr;
+  return ReadCandidate(c, direction, row, entry);
+}
+
+namespace {
+inline bool Usable(const typANCINF& a, const typTENDONREC& t) {
   if (t.Key.intTdCode == 2 && t.Key.intTdMeCode == 1 &&
       (t.Key.intTdStCode == 3 || t.Key.intTdStCode == 4)) {
-    const auto& f = t.usrTdLen[c.anc.bytBindType == 1 ? 1 : 0];
+    const auto& f = t.usrTdLen[a.bytBindType == 1 ? 1 : 0];
     return f.intTdMan != 0 && f.intTdFix != 0 && f.intTdRng != 0;
   }
   return true;
 }
+}  // namespace
+
+bool IsCandidateUsable(const CalcContext& c, const typCALREC& row) {
+  return Usable(c.anc, TenOf(c.lists, row));
+}
 
 int16_t SelectCandidate(CalcContext& c, int16_t direction, typCALREC& row) {
+  // The tensile check the method begins with, for the steel type it was
+  // worked out for (a walk may move on to the next steel type).
+  int16_t check = -1, checkSta = 0;
+  const size_t u = static_cast<size_t>(c.unit);
   for (;;) {
-    const int16_t rc = ReadTendonCandidate(c, direction, row);
+    const typTENDONREC* entry = nullptr;
+    const int16_t rc = ReadCandidate(c, direction, row, entry);
     if (rc == 2) return 2;
     if (rc != 0) return 1;
-    const auto& t = TenOf(c.lists, row);
+    const typTENDONREC& t = *entry;
     if (t.Key.intTdCode != row.usrTen.intCode || t.Key.intTdMeCode != row.usrTen.intMeCode)
       return 2;
     if (t.Key.intTdStCode != row.usrTen.intStaNo && CatalogueNumber(MstOf(c.lists, row).MT_INTFLG) == 0) {
@@ -33,7 +88,17 @@ int16_t SelectCandidate(CalcContext& c, int16_t direction, typCALREC& row) {
     row.usrLa.intKind = 1;
     row.usrLsa.intKind = 1;
     row.usrTen.intStaNo = t.Key.intTdStCode;
-    if (!FlagIsOne(t.strTdFlg) || !IsCandidateUsable(c, row)) continue;
+    if (!FlagIsOne(t.strTdFlg) || !Usable(c.anc, t)) continue;
+    // Most candidates fail the tensile check: it is made here, without the
+    // routine's calls (which make it again for the one that passes).
+    if (check < 0 || checkSta != row.usrTen.intStaNo) {
+      check = FirstTensileCheck(row);
+      checkSta = row.usrTen.intStaNo;
+    }
+    const float td = row.usrForce.sngTd;
+    if (check != 0 && (ExceedsAllowable(td, c.coefTus, t.lngTdTenLd[u]) ||
+                       (check == 1 && ExceedsAllowable(td, c.coefTys, t.lngTdSurLd[u]))))
+      continue;
     if (CalcByMethod(c, row) == 0) return 0;
   }
 }

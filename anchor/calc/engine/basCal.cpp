@@ -123,36 +123,6 @@ int16_t FindMaster(CalcContext& c, typCALREC& row) {
   return 0;
 }
 
-namespace {
-// Apart from the search below: the copy of a whole row is the rare case.
-[[gnu::noinline]] void AppendTendon(CalcLists& l, const typTENDONREC& rec) { Append(l.usrCalTen, rec); }
-}  // namespace
-
-int16_t ReadTendonCandidate(CalcContext& c, int16_t direction, typCALREC& row) {
-  const typTENDONREC* rec = nullptr;
-  int16_t rc = c.Catalogue().StepTendon(direction, rec);
-  if (rc != 0) return rc;
-  row.intTdNum = rec->Key.intTdNum;
-  // The key's four columns compared at once: the list is scanned for every
-  // candidate of every row.
-  static_assert(sizeof(typTENDONKEY) == sizeof(uint64_t));
-  const auto bits = [](const typTENDONKEY& k) {
-    uint64_t b = 0;
-    std::memcpy(&b, &k, sizeof b);
-    return b;
-  };
-  const uint64_t want = bits(rec->Key);
-  for (size_t i = c.lists.usrCalTen.size(); i-- > 0;) {
-    if (bits(c.lists.usrCalTen[i].Key) == want) {
-      row.intTenIdx = static_cast<int16_t>(i);
-      return 0;
-    }
-  }
-  AppendTendon(c.lists, *rec);
-  row.intTenIdx = static_cast<int16_t>(c.lists.usrCalTen.size() - 1);
-  return 0;
-}
-
 void SetCalType(typCALREC& row) {
   const int c = row.usrTen.intCode, m = row.usrTen.intMeCode;
   int16_t t = 0;
@@ -374,30 +344,6 @@ float TusOf(const typTENDONREC& t, int16_t unit) {
 }
 float TysOf(const typTENDONREC& t, int16_t unit) {
   return static_cast<float>(t.lngTdSurLd[unit == 0 ? 0 : 1] / 1000.0);
-}
-
-namespace {
-// Td against coefficient x load in the precision of the values: Td, the
-// coefficient and the load in kN are Singles, so the allowable force is the
-// product of their decimal values as a Single. A Td equal to it passes: the
-// Single Td 313.2 (313.2000122) against 0.60 x 522 = 313.2.
-bool Exceeds(float td, double coef, int32_t load) {
-  return td > static_cast<float>(coef * (load / 1000.0));
-}
-int32_t LoadOf(const std::array<int32_t, 2>& v, int16_t unit) { return v[static_cast<size_t>(unit)]; }
-}  // namespace
-
-int16_t CheckTensile(const CalcContext& c, const typCALREC& row) {
-  const auto& t = TenOf(c.lists, row);
-  const float td = row.usrForce.sngTd;
-  if (Exceeds(td, c.coefTus, LoadOf(t.lngTdTenLd, c.unit))) return 1;
-  if (Exceeds(td, c.coefTys, LoadOf(t.lngTdSurLd, c.unit))) return 1;
-  return 0;
-}
-
-int16_t CheckTensileTus(const CalcContext& c, const typCALREC& row) {
-  return Exceeds(row.usrForce.sngTd, c.coefTus, LoadOf(TenOf(c.lists, row).lngTdTenLd, c.unit)) ? 1
-                                                                                                 : 0;
 }
 
 typCALLSA CalcTendonBondLength(const CalcContext& c, const typCALREC& row) {

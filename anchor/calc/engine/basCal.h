@@ -225,8 +225,28 @@ std::string GetStringPrCalcType(int16_t type);
 double GetTensileCoef(const morlak::CalcTables& t, const typANCINF& a, int16_t which);
 float TusOf(const typTENDONREC& t, int16_t unit);
 float TysOf(const typTENDONREC& t, int16_t unit);
-int16_t CheckTensile(const CalcContext& c, const typCALREC& row);
-int16_t CheckTensileTus(const CalcContext& c, const typCALREC& row);
+// Td against coefficient x load in the precision of the values: Td, the
+// coefficient and the load in kN are Singles, so the allowable force is the
+// product of their decimal values as a Single. A Td equal to it passes: the
+// Single Td 313.2 (313.2000122) against 0.60 x 522 = 313.2. Inline: most
+// candidates of a search end here.
+inline bool ExceedsAllowable(float td, double coef, int32_t load) {
+  return td > static_cast<float>(coef * (load / 1000.0));
+}
+inline int16_t CheckTensile(const CalcContext& c, const typCALREC& row) {
+  const auto& t = TenOf(c.lists, row);
+  const float td = row.usrForce.sngTd;
+  const size_t u = static_cast<size_t>(c.unit);
+  if (ExceedsAllowable(td, c.coefTus, t.lngTdTenLd[u])) return 1;
+  if (ExceedsAllowable(td, c.coefTys, t.lngTdSurLd[u])) return 1;
+  return 0;
+}
+inline int16_t CheckTensileTus(const CalcContext& c, const typCALREC& row) {
+  return ExceedsAllowable(row.usrForce.sngTd, c.coefTus,
+                          TenOf(c.lists, row).lngTdTenLd[static_cast<size_t>(c.unit)])
+             ? 1
+             : 0;
+}
 typCALLSA CalcTendonBondLength(const CalcContext& c, const typCALREC& row);
 
 // ---- anchor body length and the standard routines
@@ -269,6 +289,11 @@ float CalcRSITau(float tau, float rate);
 
 // The routine of the row's method for its current candidate (0 fits).
 int16_t CalcByMethod(CalcContext& c, typCALREC& row);
+// The tensile check CalcByMethod begins with for the row, before it changes
+// anything: 1 Tus and Tys (CheckTensile), 2 Tus only (CheckTensileTus), 0
+// when the routine does something else first. A candidate that fails it is
+// refused by CalcByMethod with 1 and the row as it was.
+int16_t FirstTensileCheck(const typCALREC& row);
 
 // ---- the candidate search and the design of a case
 // Whether the row's current candidate may be tried.
