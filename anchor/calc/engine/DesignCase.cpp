@@ -1,6 +1,7 @@
 // The candidate search and the design of a whole case: every angle with
 // every selected tendon, the smallest fitting catalogue tendon of each.
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "anchor/calc/AncDefaults.h"
@@ -134,25 +135,40 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
       return {-1, 0, false};
     }
     const int nTendon = std::clamp<int>(a.intTendonNum, 0, kTendonMax);
+    // The start of a tendon's row is the same at every angle: a blank row
+    // with the tendon, its settings, its calculation type and its method
+    // rows (found once: the method list only grows, so a later search
+    // finds the same entries).
+    auto& starts = lists.rowStarts;
+    if (starts.size() < static_cast<size_t>(nTendon)) starts.resize(static_cast<size_t>(nTendon));
+    std::array<bool, kTendonMax> started{};
     for (size_t ai = 0; ai < lists.sngCalAngle.size() && !stopped; ++ai) {
-      typCALREC tmpl;
-      tmpl.intAngleIdx = static_cast<int16_t>(ai);
-      const int16_t r = CalcDesignForce(c, tmpl, tmpl.usrForce);
+      typCALREC probe;
+      probe.intAngleIdx = static_cast<int16_t>(ai);
+      typCALFORCE force;
+      const int16_t r = CalcDesignForce(c, probe, force);
       if (vek && r != 0) continue;
       for (int t = 0; t < nTendon; ++t) {
+        typCALREC& start = starts[static_cast<size_t>(t)];
+        if (!started[static_cast<size_t>(t)]) {
+          start = typCALREC{};
+          start.usrTen = a.usrTENDON[static_cast<size_t>(t)];
+          start.usrDetail = a.usrTENDONDetail[static_cast<size_t>(t)];
+          SetCalType(start);
+          if (FindMaster(c, start) != 0) {
+            stopped = true;
+            break;
+          }
+          started[static_cast<size_t>(t)] = true;
+        }
         if (made == rows.size()) {
           if (rows.size() >= kListMax) throw vb::VbError(vb::errOverflow, "basCal", "オーバーフローしました。");
           rows.emplace_back();
         }
         typCALREC& row = rows[made];
-        row = tmpl;
-        row.usrTen = a.usrTENDON[static_cast<size_t>(t)];
-        row.usrDetail = a.usrTENDONDetail[static_cast<size_t>(t)];
-        SetCalType(row);
-        if (FindMaster(c, row) != 0) {
-          stopped = true;
-          break;
-        }
+        row = start;
+        row.intAngleIdx = static_cast<int16_t>(ai);
+        row.usrForce = force;
         if (r == 1) row.usrForce.sngTd = 0;
         const int16_t code = row.usrTen.intCode, m = row.usrTen.intMeCode;
         const int16_t found =

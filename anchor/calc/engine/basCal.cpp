@@ -1,5 +1,7 @@
 #include "anchor/calc/engine/basCal.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -34,8 +36,28 @@ CalcContext::CalcContext(const typANCINF& a, const morlak::CalcTables& t, int16_
     : anc(a), tables(t), unit(u == 0 ? 0 : 1), autoCalc(autoRun), lists(l), catalogue(cat) {
   // The coefficients are Singles compared at their decimal value (a Single
   // 0.65 lies just below 0.65).
-  coefTus = FmtRound(static_cast<float>(GetTensileCoef(t, a, 0)), 6);
-  coefTys = FmtRound(static_cast<float>(GetTensileCoef(t, a, 1)), 6);
+  coefTus = CoefficientValue(static_cast<float>(GetTensileCoef(t, a, 0)));
+  coefTys = CoefficientValue(static_cast<float>(GetTensileCoef(t, a, 1)));
+}
+
+double CalcContext::CoefficientValue(float coef) {
+  // A run makes two contexts with the same two coefficients, and a Single
+  // such as 0.60 lies too near a tie of its sixth decimal for the quick
+  // rounding: the last two are kept, by their bits.
+  struct Kept {
+    uint32_t bits;
+    double value;
+  };
+  thread_local std::array<Kept, 2> kept{};
+  thread_local size_t held = 0, next = 0;
+  const auto bits = std::bit_cast<uint32_t>(coef);
+  for (size_t i = 0; i < held; ++i)
+    if (kept[i].bits == bits) return kept[i].value;
+  const double v = FmtRound(coef, 6);
+  kept[next] = {bits, v};
+  next = (next + 1) % kept.size();
+  held = std::max(held, next == 0 ? kept.size() : next);
+  return v;
 }
 
 void CalcContext::NoCatalogue() { throw vb::VbError(91, "basCal", "カタログが設定されていません。"); }
@@ -379,19 +401,25 @@ int16_t GetSakukou(const typANCINF& a, bool autoCalc) {
   return ancrules::DrillingInForce(a, autoCalc).diameter;
 }
 
-bool DrillDiameter(const CalcContext& c, const typCALREC& row, double& mm) {
+namespace {
+// DrillDiameter with the method's drilling column k (SakufIndex) at hand.
+bool DrillDiameterAt(const CalcContext& c, const typCALREC& row, int k, double& mm) {
   const auto d = ancrules::DrillingInForce(c.anc, c.autoCalc);
   if (d.type != 0) {
     mm = d.diameter;
     return true;
   }
-  int k = SakufIndex(MstOf(c.lists, row), row.usrTen.intStaNo);
   if (k < 0 || k > 4) {
     mm = 0;
     return false;
   }
   mm = TenOf(c.lists, row).intTdSaku[static_cast<size_t>(k)];
   return true;
+}
+}  // namespace
+
+bool DrillDiameter(const CalcContext& c, const typCALREC& row, double& mm) {
+  return DrillDiameterAt(c, row, SakufIndex(MstOf(c.lists, row), row.usrTen.intStaNo), mm);
 }
 
 int16_t DrillDiameterShown(const CalcLists& l, const typANCINF& a, bool autoCalc,
@@ -412,7 +440,7 @@ void CalcAnchorBodyLength(const CalcContext& c, typCALREC& row, float fs, typCAL
   double raw = 0;
   const int k = SakufIndex(MstOf(c.lists, row), row.usrTen.intStaNo);
   double D = 0;
-  if (k < 0 || !DrillDiameter(c, row, D)) {
+  if (k < 0 || !DrillDiameterAt(c, row, k, D)) {
     la.intErr = 1;
   } else {
     if (grav) D /= 10;

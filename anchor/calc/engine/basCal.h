@@ -105,6 +105,8 @@ struct CalcLists {
   std::vector<typTENDONREC> usrCalTen;
   std::vector<float> sngCalAngle;
   std::vector<typCALREC> usrCalRow;
+  // Scratch of a run: the start of each tendon's rows.
+  std::vector<typCALREC> rowStarts;
   // The catalogue stamp the method rows were copied under: a run on the
   // same unchanging catalogue keeps them instead of copying them again.
   uint64_t rowsFrom = 0;
@@ -142,6 +144,7 @@ class CalcContext {
 
  private:
   [[noreturn]] static void NoCatalogue();
+  static double CoefficientValue(float coef);
 };
 
 // The lists of the last run and the catalogue of the component.

@@ -241,6 +241,23 @@ TEST_F(EngineTest, TensileCoefficientsByStandardAndClass) {
   EXPECT_FLOAT_EQ(static_cast<float>(GetTensileCoef(morlak::g.tables, a, 1)), 0.80f);
 }
 
+// Contexts made one after another, over the standards and classes in turn
+// (each coefficient of each following another), hold each case's own
+// coefficients at their sixth decimal: 0.65 as a Single lies just below.
+TEST_F(EngineTest, EachContextHoldsItsCasesCoefficients) {
+  auto& a = morlak::g.usrAnc;
+  const std::pair<uint8_t, uint8_t> order[] = {{0, 1}, {0, 1}, {0, 0}, {1, 0}, {0, 2},
+                                               {0, 1}, {1, 0}, {0, 0}, {0, 2}, {0, 3}};
+  const double tus[] = {0.6, 0.6, 0.65, 0.7, 0.75, 0.6, 0.7, 0.65, 0.75, 0};
+  const double tys[] = {0.75, 0.75, 0.8, 0.8, 0.9, 0.75, 0.8, 0.8, 0.9, 0};
+  for (size_t i = 0; i < std::size(order); ++i) {
+    a.bytAssType = order[i].first;
+    a.bytTensType = order[i].second;
+    EXPECT_EQ(C().coefTus, tus[i]) << i;
+    EXPECT_EQ(C().coefTys, tys[i]) << i;
+  }
+}
+
 TEST_F(EngineTest, TensileCheckPassesAtTheAllowableForce) {
   auto& a = morlak::g.usrAnc;
   a.bytTensType = 0;  // 0.65 Tus, 0.80 Tys
