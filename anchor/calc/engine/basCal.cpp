@@ -104,6 +104,21 @@ void InitCalcLists(CalcLists& l, bool keepRows, uint64_t catalogueStamp) {
 
 int16_t MakeAngleList(CalcLists& l, float low, float upp, float step) {
   if (low > upp || step < 0) return 0;
+  // The list of the last range asked for is kept: a layout run asks for the
+  // same one for every design.
+  struct Kept {
+    std::array<uint32_t, 3> from{};
+    bool valid = false;
+    std::vector<float> angles;
+  };
+  thread_local Kept kept;
+  const std::array<uint32_t, 3> from{std::bit_cast<uint32_t>(low), std::bit_cast<uint32_t>(upp),
+                                     std::bit_cast<uint32_t>(step)};
+  if (kept.valid && kept.from == from) {
+    l.sngCalAngle.assign(kept.angles.begin(), kept.angles.end());
+    return static_cast<int16_t>(l.sngCalAngle.size());
+  }
+  kept.valid = false;
   l.sngCalAngle.clear();
   float x = low;
   for (;;) {
@@ -119,6 +134,9 @@ int16_t MakeAngleList(CalcLists& l, float low, float upp, float step) {
       break;
     }
   }
+  kept.angles.assign(l.sngCalAngle.begin(), l.sngCalAngle.end());
+  kept.from = from;
+  kept.valid = true;
   return static_cast<int16_t>(l.sngCalAngle.size());
 }
 
@@ -227,6 +245,29 @@ double CalcMAlphaJanbu(const typANCINF& a) {
   return FmtRound(v, 4);
 }
 
+namespace {
+// cos and sin of an angle in degrees as Singles. The runs of a layout
+// design the same few angles over and over: the last ones are kept, by the
+// angle's bits, one per slot of a small table.
+struct CosSin {
+  float c, s;
+};
+CosSin CosSinDeg(double deg) {
+  struct Slot {
+    uint64_t bits;
+    bool used;
+    CosSin v;
+  };
+  thread_local std::array<Slot, 64> table{};
+  const auto bits = std::bit_cast<uint64_t>(deg);
+  Slot& slot = table[(bits * 0x9E3779B97F4A7C15ull) >> 58];
+  if (slot.used && slot.bits == bits) return slot.v;
+  const CosSin v{static_cast<float>(calcnum::CosDeg(deg)), static_cast<float>(calcnum::SinDeg(deg))};
+  slot = {bits, true, v};
+  return v;
+}
+}  // namespace
+
 double CalcNAlpha(CalcContext& ctx, double beta, double alpha) {
   const auto& a = ctx.anc;
   int mode = 0;
@@ -235,8 +276,9 @@ double CalcNAlpha(CalcContext& ctx, double beta, double alpha) {
   else if (a.bytEffClamp == 1) mode = 1;
   const bool plus = a.intPrCalcType == 0;
   const bool c = plus && a.bytCalType == 0;
-  const float cb = static_cast<float>(calcnum::CosDeg(beta));
-  const float sb = static_cast<float>(calcnum::SinDeg(beta));
+  const CosSin csb = CosSinDeg(beta);
+  const float cb = csb.c;
+  const float sb = csb.s;
   const float tf = a.sngAngFri;
   const float pfs = a.sngPSafetyFac;
   const float fo = static_cast<float>(a.dblFo);
@@ -492,12 +534,26 @@ float RoundLength(const typANCINF& a, float x) {
   return u > 0 ? RoundUpTo(x, u) : x;
 }
 
+namespace {
+// Currency::FromDouble(x) > Currency::FromDouble(y) without the calls: the
+// same products by 10000 rounded half to even; values FromDouble refuses
+// are handed to it.
+bool AboveAtCurrency(double x, double y) {
+  constexpr double kScale = static_cast<double>(vb::Currency::kScale);
+  constexpr double kMax = 9.2233720368547758e18;
+  const double sx = x * kScale, sy = y * kScale;
+  if (std::isfinite(x) && std::isfinite(y) && sx < kMax && sx >= -kMax && sy < kMax && sy >= -kMax)
+    return std::nearbyint(sx) > std::nearbyint(sy);
+  return vb::Currency::FromDouble(x) > vb::Currency::FromDouble(y);
+}
+}  // namespace
+
 float RoundUpTo(float x, float unit) {
   if (!(unit > 0)) return x;
   const float q = x / unit;
   int16_t b = vb::CInt(std::floor(q));
   const float bu = b * unit;
-  if (vb::Currency::FromDouble(x) > vb::Currency::FromDouble(bu)) ++b;
+  if (AboveAtCurrency(x, bu)) ++b;
   return static_cast<float>(FmtRound(static_cast<float>(b * unit), 2));
 }
 

@@ -2,6 +2,10 @@
 // (pi = 3.1415926535897 throughout).
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <random>
+
 #include "anchor/calc/engine/CalcRound.h"
 #include "anchor/calc/engine/tests/EngineFixture.h"
 #include "platform/vb/vb.h"
@@ -48,6 +52,15 @@ TEST_F(EngineTest, AngleListRunsInStepsAndClosesWithTheUpperAngle) {
   EXPECT_EQ(g.sngCalAngle.size(), 8u);
   // A step too small to move the angle at one decimal closes with the upper angle.
   EXPECT_EQ(Angles(30, 31, 0.01f), (std::vector<float>{30, 31}));
+  // The same range asked for again, into a list changed since, and into
+  // other lists, gives the same angles.
+  g.sngCalAngle = {1, 2, 3};
+  EXPECT_EQ(Angles(30, 31, 0.01f), (std::vector<float>{30, 31}));
+  CalcLists other;
+  other.sngCalAngle = {7};
+  EXPECT_EQ(MakeAngleList(other, 30, 31, 0.01f), 2);
+  EXPECT_EQ(other.sngCalAngle, (std::vector<float>{30, 31}));
+  EXPECT_EQ(Angles(30, 44, 5), (std::vector<float>{30, 35, 40, 44}));
 }
 
 TEST_F(EngineTest, CalculationTypeOfEveryMethodPair) {
@@ -394,6 +407,39 @@ TEST_F(EngineTest, RoundUpToAMultipleAtCurrencyPrecision) {
   for (auto c : cases) EXPECT_FLOAT_EQ(RoundUpTo(c.x, c.u), c.want) << c.x << " / " << c.u;
   morlak::g.usrAnc.usrCond[0].sngRndUnit = 0;
   EXPECT_FLOAT_EQ(RoundLength(morlak::g.usrAnc, 3.54f), 3.54f);
+}
+
+// The rounding up compares at currency precision without the currency
+// conversions: bit for bit as through them, near every multiple, at the
+// fourth decimal's ties and over random lengths.
+TEST_F(EngineTest, RoundUpToComparesAsTheCurrencyConversionsDo) {
+  const auto viaCurrency = [](float x, float unit) {
+    int16_t b = vb::CInt(std::floor(x / unit));
+    const float bu = b * unit;
+    if (vb::Currency::FromDouble(x) > vb::Currency::FromDouble(bu)) ++b;
+    return static_cast<float>(vb::FormatRound(static_cast<float>(b * unit), 2));
+  };
+  std::vector<float> xs;
+  const float units[] = {0.1f, 0.2f, 0.25f, 0.5f, 1.0f, 3.0f};
+  for (float u : units) {
+    for (int k = 0; k <= 400; ++k) {
+      const float m = k * u;
+      for (float at : {m, m + 0.00005f, m - 0.00005f, m + 0.0001f, m + 0.00015f}) {
+        float v = at;
+        for (int i = 0; i < 4; ++i) v = std::nextafter(v, 0.0f);
+        for (int i = 0; i < 9; ++i, v = std::nextafter(v, 1e9f)) xs.push_back(v);
+      }
+    }
+  }
+  std::mt19937 rng(51);
+  std::uniform_real_distribution<float> len(0.0f, 120.0f);
+  for (int i = 0; i < 200000; ++i) xs.push_back(len(rng));
+  size_t differ = 0;
+  for (float u : units)
+    for (float x : xs)
+      if (x >= 0 && std::bit_cast<uint32_t>(RoundUpTo(x, u)) != std::bit_cast<uint32_t>(viaCurrency(x, u)))
+        ++differ;
+  EXPECT_EQ(differ, 0u);
 }
 
 TEST_F(EngineTest, DecidedLengthTakesTheLongerLengthRoundedAndTheMinimum) {
