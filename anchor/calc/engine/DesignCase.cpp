@@ -18,34 +18,40 @@ namespace {
 }
 }  // namespace
 
-// The next candidate into the row; `entry` is its row in the run's tendon
-// list (read before, or added at the end).
+// The key's four columns as one word: the list is scanned for every
+// candidate of every row.
+inline uint64_t KeyBits(const typTENDONKEY& k) {
+  static_assert(sizeof(typTENDONKEY) == sizeof(uint64_t));
+  uint64_t b = 0;
+  std::memcpy(&b, &k, sizeof b);
+  return b;
+}
+
+// A candidate read from the catalogue into the row; `entry` is its row in
+// the run's tendon list (read before, or added at the end).
+inline void PlaceCandidate(CalcContext& c, typCALREC& row, const typTENDONREC& rec,
+                           const typTENDONREC*& entry) {
+  row.intTdNum = rec.Key.intTdNum;
+  const uint64_t want = KeyBits(rec.Key);
+  auto& list = c.lists.usrCalTen;
+  for (size_t i = list.size(); i-- > 0;) {
+    if (KeyBits(list[i].Key) == want) {
+      row.intTenIdx = static_cast<int16_t>(i);
+      entry = &list[i];
+      return;
+    }
+  }
+  AppendTendon(c.lists, rec);
+  row.intTenIdx = static_cast<int16_t>(list.size() - 1);
+  entry = &list.back();
+}
+
 inline int16_t ReadCandidate(CalcContext& c, int16_t direction, typCALREC& row,
                              const typTENDONREC*& entry) {
   const typTENDONREC* rec = nullptr;
   int16_t rc = c.Catalogue().StepTendon(direction, rec);
   if (rc != 0) return rc;
-  row.intTdNum = rec->Key.intTdNum;
-  // The key's four columns compared at once: the list is scanned for every
-  // candidate of every row.
-  static_assert(sizeof(typTENDONKEY) == sizeof(uint64_t));
-  const auto bits = [](const typTENDONKEY& k) {
-    uint64_t b = 0;
-    std::memcpy(&b, &k, sizeof b);
-    return b;
-  };
-  const uint64_t want = bits(rec->Key);
-  auto& list = c.lists.usrCalTen;
-  for (size_t i = list.size(); i-- > 0;) {
-    if (bits(list[i].Key) == want) {
-      row.intTenIdx = static_cast<int16_t>(i);
-      entry = &list[i];
-      return 0;
-    }
-  }
-  AppendTendon(c.lists, *rec);
-  row.intTenIdx = static_cast<int16_t>(list.size() - 1);
-  entry = &list.back();
+  PlaceCandidate(c, row, *rec, entry);
   return 0;
 }
 
@@ -69,39 +75,103 @@ bool IsCandidateUsable(const CalcContext& c, const typCALREC& row) {
   return Usable(c.anc, TenOf(c.lists, row));
 }
 
-int16_t SelectCandidate(CalcContext& c, int16_t direction, typCALREC& row) {
+namespace {
+
+// The candidate search of SelectCandidate. With a memo (the rows of one
+// tendon in one run, on a catalogue whose rows do not change), a row whose
+// force is no less than the last row's passes over the candidates that row
+// refused before any routine was called: they are still read, in the same
+// order and with the same effect on the row, but not tried again.
+int16_t Walk(CalcContext& c, int16_t direction, typCALREC& row, WalkMemo* memo) {
   // The tensile check the method begins with, for the steel type it was
   // worked out for (a walk may move on to the next steel type).
   int16_t check = -1, checkSta = 0;
   const size_t u = static_cast<size_t>(c.unit);
+  const float td = row.usrForce.sngTd;
+  const int16_t startSta = row.usrTen.intStaNo;
+  std::vector<WalkStep>* steps = memo ? &memo->steps : nullptr;
+  size_t skip = 0;
+  if (memo) {
+    if (memo->valid && td >= memo->td && startSta == memo->sta) skip = steps->size();
+    else steps->clear();
+  }
+  const auto done = [&](int16_t result) {
+    if (memo) {
+      memo->valid = true;
+      memo->td = td;
+      memo->sta = startSta;
+    }
+    return result;
+  };
+  const typTENDONREC* pending = nullptr;  // read, where the kept steps end
+  for (size_t j = 0; j < skip; ++j) {
+    const typTENDONREC* rec = nullptr;
+    const int16_t rc = c.Catalogue().StepTendon(direction, rec);
+    if (rc != 0) {
+      steps->resize(j);
+      return done(rc == 2 ? 2 : 1);
+    }
+    const WalkStep& k = (*steps)[j];
+    if (KeyBits(rec->Key) != k.key) {
+      steps->resize(j);
+      pending = rec;
+      break;
+    }
+    row.intTdNum = k.tdNum;
+    row.intTenIdx = k.tenIdx;
+    row.usrLa.intKind = 1;
+    row.usrLsa.intKind = 1;
+    row.usrTen.intStaNo = k.sta;
+  }
+  bool refusedOnly = memo != nullptr;  // no routine called yet
   for (;;) {
     const typTENDONREC* entry = nullptr;
-    const int16_t rc = ReadCandidate(c, direction, row, entry);
-    if (rc == 2) return 2;
-    if (rc != 0) return 1;
+    if (pending) {
+      PlaceCandidate(c, row, *pending, entry);
+      pending = nullptr;
+    } else {
+      const int16_t rc = ReadCandidate(c, direction, row, entry);
+      if (rc == 2) return done(2);
+      if (rc != 0) return done(1);
+    }
     const typTENDONREC& t = *entry;
     if (t.Key.intTdCode != row.usrTen.intCode || t.Key.intTdMeCode != row.usrTen.intMeCode)
-      return 2;
+      return done(2);
     if (t.Key.intTdStCode != row.usrTen.intStaNo && CatalogueNumber(MstOf(c.lists, row).MT_INTFLG) == 0) {
       row.intTenIdx = static_cast<int16_t>(row.intTenIdx - 1);
-      return 2;
+      return done(2);
     }
     row.usrLa.intKind = 1;
     row.usrLsa.intKind = 1;
     row.usrTen.intStaNo = t.Key.intTdStCode;
-    if (!FlagIsOne(t.strTdFlg) || !Usable(c.anc, t)) continue;
+    const auto refused = [&] {
+      if (refusedOnly)
+        steps->push_back({KeyBits(t.Key), row.intTdNum, row.intTenIdx, row.usrTen.intStaNo});
+    };
+    if (!FlagIsOne(t.strTdFlg) || !Usable(c.anc, t)) {
+      refused();
+      continue;
+    }
     // Most candidates fail the tensile check: it is made here, without the
     // routine's calls (which make it again for the one that passes).
     if (check < 0 || checkSta != row.usrTen.intStaNo) {
       check = FirstTensileCheck(row);
       checkSta = row.usrTen.intStaNo;
     }
-    const float td = row.usrForce.sngTd;
     if (check != 0 && (ExceedsAllowable(td, c.coefTus, t.lngTdTenLd[u]) ||
-                       (check == 1 && ExceedsAllowable(td, c.coefTys, t.lngTdSurLd[u]))))
+                       (check == 1 && ExceedsAllowable(td, c.coefTys, t.lngTdSurLd[u])))) {
+      refused();
       continue;
-    if (CalcByMethod(c, row) == 0) return 0;
+    }
+    refusedOnly = false;
+    if (CalcByMethod(c, row) == 0) return done(0);
   }
+}
+
+}  // namespace
+
+int16_t SelectCandidate(CalcContext& c, int16_t direction, typCALREC& row) {
+  return Walk(c, direction, row, nullptr);
 }
 
 DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
@@ -142,6 +212,12 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
     auto& starts = lists.rowStarts;
     if (starts.size() < static_cast<size_t>(nTendon)) starts.resize(static_cast<size_t>(nTendon));
     std::array<bool, kTendonMax> started{};
+    // A search may pass over what the last row of its tendon refused only
+    // on rows that cannot change, and only forwards.
+    auto& walks = lists.walks;
+    if (walks.size() < static_cast<size_t>(nTendon)) walks.resize(static_cast<size_t>(nTendon));
+    for (auto& w : walks) w.valid = false;
+    const bool remember = cat->Stamp() != 0;
     for (size_t ai = 0; ai < lists.sngCalAngle.size() && !stopped; ++ai) {
       typCALREC probe;
       probe.intAngleIdx = static_cast<int16_t>(ai);
@@ -177,7 +253,8 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
           stopped = true;
           break;
         }
-        const int16_t outcome = found == 0 ? 2 : SelectCandidate(c, 0, row);
+        const int16_t outcome =
+            found == 0 ? 2 : Walk(c, 0, row, remember ? &walks[static_cast<size_t>(t)] : nullptr);
         if (outcome == 1) {
           // The catalogue could not be read for this tendon: no row, and the
           // run is marked incomplete; the other tendons are still tried.

@@ -98,6 +98,21 @@ struct typCALREC {
   float sngTauFs = 0;
 };
 
+// The candidates a row's search refused before any method routine was
+// called (by the flag, the fittings or the first tensile check: none of
+// these depends on more than the tendon and a force no greater than td),
+// as they were read: key, tendon number, list index, steel type.
+struct WalkStep {
+  uint64_t key = 0;
+  int16_t tdNum = 0, tenIdx = 0, sta = 0;
+};
+struct WalkMemo {
+  bool valid = false;
+  float td = 0;
+  int16_t sta = 0;  // the steel type the search started from
+  std::vector<WalkStep> steps;
+};
+
 // The four working lists of a run (zero-based; a list refuses its
 // 32,732nd entry with an overflow error).
 struct CalcLists {
@@ -105,8 +120,10 @@ struct CalcLists {
   std::vector<typTENDONREC> usrCalTen;
   std::vector<float> sngCalAngle;
   std::vector<typCALREC> usrCalRow;
-  // Scratch of a run: the start of each tendon's rows.
+  // Scratch of a run: the start of each tendon's rows, the candidates the
+  // last row of each tendon refused.
   std::vector<typCALREC> rowStarts;
+  std::vector<WalkMemo> walks;
   // The catalogue stamp the method rows were copied under: a run on the
   // same unchanging catalogue keeps them instead of copying them again.
   uint64_t rowsFrom = 0;
