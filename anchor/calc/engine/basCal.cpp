@@ -73,7 +73,9 @@ void Append(std::vector<T>& list, V&& v) {
 // The TD_SAKU column the method names for a steel type; -1 when none.
 int SakufIndex(const typTMSTREC& m, int staNo) {
   if (staNo < 0 || staNo > 6) return -1;
-  double v = CatalogueNumber(m.MT_STA[static_cast<size_t>(staNo)].MT_SAKUF);
+  const std::string& f = m.MT_STA[static_cast<size_t>(staNo)].MT_SAKUF;
+  if (f.size() == 1 && f[0] >= '0' && f[0] <= '9') return f[0] - '0';  // CInt of a digit is the digit
+  double v = CatalogueNumberText(f);
   if (v < -32768 || v > 32767) return -1;
   return vb::CInt(v);
 }
@@ -469,7 +471,12 @@ int16_t DrillDiameterShown(const CalcLists& l, const typANCINF& a, bool autoCalc
   const auto d = ancrules::DrillingInForce(a, autoCalc);
   if (d.type != 0) return d.diameter;
   const int s = row.usrTen.intStaNo;
-  const double k = CatalogueNumber(MstOf(l, row).MT_STA[(s >= 0 && s <= 6) ? static_cast<size_t>(s) : 0].MT_SAKUF);
+  const std::string& f = MstOf(l, row).MT_STA[(s >= 0 && s <= 6) ? static_cast<size_t>(s) : 0].MT_SAKUF;
+  if (f.size() == 1 && f[0] >= '0' && f[0] <= '9') {  // CInt of a digit is the digit
+    const int k = f[0] - '0';
+    return k > 4 ? int16_t{0} : TenOf(l, row).intTdSaku[static_cast<size_t>(k)];
+  }
+  const double k = CatalogueNumberText(f);
   if (k < 0 || k > 4) return 0;
   return TenOf(l, row).intTdSaku[static_cast<size_t>(vb::CInt(k))];
 }

@@ -239,7 +239,14 @@ int16_t cdlgResultCore::subCalc() {
   auto& st = morlak::g;
   st.ResErrorNumber = 0;
   st.CalcIncomplete = false;
-  st.usrJoy.assign(2, typ_Anc{});
+  // The quantity records are two blank ones unless the table is filled
+  // (which writes one blank and one per row over them, in place).
+  struct BlankJoy {
+    bool filled = false;
+    ~BlankJoy() {
+      if (!filled) morlak::g.usrJoy.assign(2, typ_Anc{});
+    }
+  } joy;
   if (!st.pblnAutoCalc && g.beforeDialogRun) g.beforeDialogRun();
   const DesignOutcome out = Design(DesignMode::Dialog);
   st.ResErrorNumber = out.errorNumber;
@@ -251,6 +258,7 @@ int16_t cdlgResultCore::subCalc() {
     morlak::RestoreFreeLength();
     if (writeCells) rows.assign(g.usrCalRow.size() + 1, ResultRow{});
     FillResultTable();
+    joy.filled = true;
   }
   Notify(out.incomplete);
   return static_cast<int16_t>(g.usrCalRow.size());

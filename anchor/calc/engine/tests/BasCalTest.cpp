@@ -358,6 +358,30 @@ TEST_F(EngineTest, TendonBondLengthSiAijAndGravity) {
   EXPECT_EQ(l.sngLen, 0);
 }
 
+// The method's drilling column text as a number rounded to a whole column
+// (half to even): one digit, a decimal, blanks, nothing, out of the five.
+TEST_F(EngineTest, DrillingColumnTextsNameTheirColumn) {
+  auto m = Method(1, 1, "A");
+  auto t = Tendon(1, 1, 0, 0, "T", 50, 1, 1, 101);
+  t.intTdSaku = {101, 102, 103, 104, 105};
+  auto r = RowFor(m, t, 300);
+  struct {
+    const char* text;
+    int16_t shown;  // the drilling diameter the records show
+    double mm;      // the one the body length uses; 0 when it cannot
+  } cases[] = {{"0", 101, 101}, {"3", 104, 104}, {"4", 105, 105}, {"5", 0, 0},   {"9", 0, 0},
+               {"", 101, 101},  {"2.5", 103, 103}, {"3.5", 105, 105}, {" 1", 102, 102},
+               {"-1", 0, 0},    {"x", 101, 101}};
+  for (const auto& c : cases) {
+    g.usrCalMst[0].MT_STA[0].MT_SAKUF = c.text;
+    EXPECT_EQ(DrillDiameterShown(g, morlak::g.usrAnc, false, r), c.shown) << "'" << c.text << "'";
+    double mm = -1;
+    const bool ok = DrillDiameter(C(), r, mm);
+    EXPECT_EQ(ok, c.mm != 0) << "'" << c.text << "'";
+    EXPECT_EQ(mm, c.mm) << "'" << c.text << "'";
+  }
+}
+
 TEST_F(EngineTest, AnchorBodyLengthFollowsTheSkinFrictionFormula) {
   auto m = Method(1, 1, "A");
   auto r = RowFor(m, Tendon(1, 1, 0, 0, "T", 50, 1, 1, 135), 300);
