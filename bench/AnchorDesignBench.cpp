@@ -103,8 +103,9 @@ struct KernelRow {
 };
 
 // The slope case's design in plain arithmetic: Fellenius with both effects,
-// JGS permanent coefficients, SI units.
-void Kernel(const Setup& s, float pr, std::array<KernelRow, 16>& out) {
+// JGS permanent coefficients, SI units. Not inlined, so a profile can
+// count it on its own.
+[[gnu::noinline]] void Kernel(const Setup& s, float pr, std::array<KernelRow, 16>& out) {
   const typANCINF a = SlopeCase(pr);
   const auto& lim = morlak::g.tables.limit;
   const double kPi = 3.1415926535897;

@@ -125,12 +125,6 @@ bool isEnabledFo(const typANCINF& a) {
   return a.intAnteiCalctype == 2 && FelleniusRule(a);
 }
 
-DrillingPair DrillingInForce(const typANCINF& a, bool autoOrReport) {
-  if (autoOrReport) return {a.intASakukouType, a.intASakukou};
-  if (a.bytExtType != 0) return {a.intHSakukouType, a.intHSakukou};
-  return {a.intGSakukouType, a.intGSakukou};
-}
-
 IncRange InclinationRange(const typANCINF& a) {
   if (a.bytExtType == 0) return {a.sngGIncLow, a.sngGIncUpp, a.sngGIncInt, a.IsFixTd != 0};
   return {a.sngIncLow, a.sngIncUpp, a.sngIncInt, a.IsFixTd != 0};

@@ -47,7 +47,12 @@ struct DrillingPair {
   int16_t diameter;  // mm, for type 1
 };
 // autoOrReport: the main program runs an automatic layout or asks for a report.
-DrillingPair DrillingInForce(const typANCINF& a, bool autoOrReport);
+// Inline: every candidate's anchor body length reads it.
+inline DrillingPair DrillingInForce(const typANCINF& a, bool autoOrReport) {
+  if (autoOrReport) return {a.intASakukouType, a.intASakukou};
+  if (a.bytExtType != 0) return {a.intHSakukouType, a.intHSakukou};
+  return {a.intGSakukouType, a.intGSakukou};
+}
 
 struct IncRange {
   float low;

@@ -20,6 +20,7 @@
 struct typHOR {
   uint8_t bytHorUnit = 0;  // read from element 0 only: 0 kN/m, 1 kN per anchor
   float sngHori = 0;
+  bool operator==(const typHOR&) const = default;
 };
 
 // One selected steel type of one anchor method.
@@ -33,6 +34,7 @@ struct typTENINF {
   int16_t TeityakuType = 0;
   int16_t LiftoffIndex = 0;
   int16_t FixingIndex = 0;
+  bool operator==(const typTENINF&) const = default;
 };
 
 // Bond and rounding conditions; the index meaning differs by field.
@@ -41,6 +43,7 @@ struct typCOND {
   float sngStrsFri = 0;     // by unit index
   float sngDSafetyFac = 0;  // element 0 only
   float sngRndUnit = 0;     // by bytAssType
+  bool operator==(const typCOND&) const = default;
 };
 
 // Per-tendon detailed settings needed by some methods.
@@ -61,6 +64,7 @@ struct TypDetailItemInf {
   float RSI_TauTa = 0;
   uint8_t KUSABI_k_type = 0;
   float KUSABI_k = 0;
+  bool operator==(const TypDetailItemInf&) const = default;
 };
 
 inline constexpr int kTendonMax = 33;  // entries 0 to 32
@@ -121,6 +125,7 @@ struct typANCINF {
   double dblFo = 0;
   double dblPrMinus = 0;
   double dblnalpha = 0;
+  bool operator==(const typANCINF&) const = default;
 };
 
 // One result row of a calculated case.

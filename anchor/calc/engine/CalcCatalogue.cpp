@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <tuple>
 
 #include "platform/vb/vb.h"
@@ -135,8 +136,16 @@ int16_t MemoryCatalogue::SearchTendon(const typTENDONKEY& low, const typTENDONKE
   // and one maker, none outside its steel types either.
   // A design searches the same few steel types for every angle: the last
   // runs found are kept (the rows never change while the object lives).
+  // The keys compared as their bits (four columns of 16 bits each).
+  static_assert(sizeof(typTENDONKEY) == sizeof(uint64_t));
+  const auto bits = [](const typTENDONKEY& k) {
+    uint64_t b;
+    std::memcpy(&b, &k, sizeof b);
+    return b;
+  };
+  const uint64_t lowBits = bits(low), highBits = bits(high);
   for (const Run& r : runs_) {
-    if (r.valid && r.low == low && r.high == high) {
+    if (r.valid && bits(r.low) == lowBits && bits(r.high) == highBits) {
       tFirst_ = r.first;
       tCount_ = r.count;
       if (keepLast != 0 && tCount_ > 0) tPos_ = tCount_ - 1;

@@ -1,6 +1,8 @@
 // The candidate search and the design of a whole case: every angle with
 // every selected tendon, the smallest fitting catalogue tendon of each.
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "anchor/calc/AncDefaults.h"
 #include "anchor/calc/engine/basCal.h"
@@ -8,34 +10,168 @@
 
 namespace basCal {
 
-bool IsCandidateUsable(const CalcContext& c, const typCALREC& row) {
-  const auto& t = TenOf(c.lists, row);
+namespace {
+// Apart from the search below: the copy of a whole row is the rare case.
+[[gnu::noinline]] void AppendTendon(CalcLists& l, const typTENDONREC& rec) {
+  if (l.usrCalTen.size() >= kListMax) throw vb::VbError(vb::errOverflow, "basCal", "オーバーフローしました。");
+  l.usrCalTen.push_back(rec);
+}
+}  // namespace
+
+// The key's four columns as one word: the list is scanned for every
+// candidate of every row.
+inline uint64_t KeyBits(const typTENDONKEY& k) {
+  static_assert(sizeof(typTENDONKEY) == sizeof(uint64_t));
+  uint64_t b = 0;
+  std::memcpy(&b, &k, sizeof b);
+  return b;
+}
+
+// A candidate read from the catalogue into the row; `entry` is its row in
+// the run's tendon list (read before, or added at the end).
+inline void PlaceCandidate(CalcContext& c, typCALREC& row, const typTENDONREC& rec,
+                           const typTENDONREC*& entry) {
+  row.intTdNum = rec.Key.intTdNum;
+  const uint64_t want = KeyBits(rec.Key);
+  auto& list = c.lists.usrCalTen;
+  for (size_t i = list.size(); i-- > 0;) {
+    if (KeyBits(list[i].Key) == want) {
+      row.intTenIdx = static_cast<int16_t>(i);
+      entry = &list[i];
+      return;
+    }
+  }
+  AppendTendon(c.lists, rec);
+  row.intTenIdx = static_cast<int16_t>(list.size() - 1);
+  entry = &list.back();
+}
+
+inline int16_t ReadCandidate(CalcContext& c, int16_t direction, typCALREC& row,
+                             const typTENDONREC*& entry) {
+  const typTENDONREC* rec = nullptr;
+  int16_t rc = c.Catalogue().StepTendon(direction, rec);
+  if (rc != 0) return rc;
+  PlaceCandidate(c, row, *rec, entry);
+  return 0;
+}
+
+int16_t ReadTendonCandidate(CalcContext& c, int16_t direction, typCALREC& row) {
+  const typTENDONREC* entry = nullptr;
+  return ReadCandidate(c, direction, row, entry);
+}
+
+namespace {
+inline bool Usable(const typANCINF& a, const typTENDONREC& t) {
   if (t.Key.intTdCode == 2 && t.Key.intTdMeCode == 1 &&
       (t.Key.intTdStCode == 3 || t.Key.intTdStCode == 4)) {
-    const auto& f = t.usrTdLen[c.anc.bytBindType == 1 ? 1 : 0];
+    const auto& f = t.usrTdLen[a.bytBindType == 1 ? 1 : 0];
     return f.intTdMan != 0 && f.intTdFix != 0 && f.intTdRng != 0;
   }
   return true;
 }
+}  // namespace
 
-int16_t SelectCandidate(CalcContext& c, int16_t direction, typCALREC& row) {
+bool IsCandidateUsable(const CalcContext& c, const typCALREC& row) {
+  return Usable(c.anc, TenOf(c.lists, row));
+}
+
+namespace {
+
+// The candidate search of SelectCandidate. With a memo (the rows of one
+// tendon in one run, on a catalogue whose rows do not change), a row whose
+// force is no less than the last row's passes over the candidates that row
+// refused before any routine was called: they are still read, in the same
+// order and with the same effect on the row, but not tried again.
+int16_t Walk(CalcContext& c, int16_t direction, typCALREC& row, WalkMemo* memo) {
+  // The tensile check the method begins with, for the steel type it was
+  // worked out for (a walk may move on to the next steel type).
+  int16_t check = -1, checkSta = 0;
+  const size_t u = static_cast<size_t>(c.unit);
+  const float td = row.usrForce.sngTd;
+  const int16_t startSta = row.usrTen.intStaNo;
+  std::vector<WalkStep>* steps = memo ? &memo->steps : nullptr;
+  size_t skip = 0;
+  if (memo) {
+    if (memo->valid && td >= memo->td && startSta == memo->sta) skip = steps->size();
+    else steps->clear();
+  }
+  const auto done = [&](int16_t result) {
+    if (memo) {
+      memo->valid = true;
+      memo->td = td;
+      memo->sta = startSta;
+    }
+    return result;
+  };
+  const typTENDONREC* pending = nullptr;  // read, where the kept steps end
+  for (size_t j = 0; j < skip; ++j) {
+    const typTENDONREC* rec = nullptr;
+    const int16_t rc = c.Catalogue().StepTendon(direction, rec);
+    if (rc != 0) {
+      steps->resize(j);
+      return done(rc == 2 ? 2 : 1);
+    }
+    const WalkStep& k = (*steps)[j];
+    if (KeyBits(rec->Key) != k.key) {
+      steps->resize(j);
+      pending = rec;
+      break;
+    }
+    row.intTdNum = k.tdNum;
+    row.intTenIdx = k.tenIdx;
+    row.usrLa.intKind = 1;
+    row.usrLsa.intKind = 1;
+    row.usrTen.intStaNo = k.sta;
+  }
+  bool refusedOnly = memo != nullptr;  // no routine called yet
   for (;;) {
-    const int16_t rc = ReadTendonCandidate(c, direction, row);
-    if (rc == 2) return 2;
-    if (rc != 0) return 1;
-    const auto& t = TenOf(c.lists, row);
+    const typTENDONREC* entry = nullptr;
+    if (pending) {
+      PlaceCandidate(c, row, *pending, entry);
+      pending = nullptr;
+    } else {
+      const int16_t rc = ReadCandidate(c, direction, row, entry);
+      if (rc == 2) return done(2);
+      if (rc != 0) return done(1);
+    }
+    const typTENDONREC& t = *entry;
     if (t.Key.intTdCode != row.usrTen.intCode || t.Key.intTdMeCode != row.usrTen.intMeCode)
-      return 2;
+      return done(2);
     if (t.Key.intTdStCode != row.usrTen.intStaNo && CatalogueNumber(MstOf(c.lists, row).MT_INTFLG) == 0) {
       row.intTenIdx = static_cast<int16_t>(row.intTenIdx - 1);
-      return 2;
+      return done(2);
     }
     row.usrLa.intKind = 1;
     row.usrLsa.intKind = 1;
     row.usrTen.intStaNo = t.Key.intTdStCode;
-    if (!FlagIsOne(t.strTdFlg) || !IsCandidateUsable(c, row)) continue;
-    if (CalcByMethod(c, row) == 0) return 0;
+    const auto refused = [&] {
+      if (refusedOnly)
+        steps->push_back({KeyBits(t.Key), row.intTdNum, row.intTenIdx, row.usrTen.intStaNo});
+    };
+    if (!FlagIsOne(t.strTdFlg) || !Usable(c.anc, t)) {
+      refused();
+      continue;
+    }
+    // Most candidates fail the tensile check: it is made here, without the
+    // routine's calls (which make it again for the one that passes).
+    if (check < 0 || checkSta != row.usrTen.intStaNo) {
+      check = FirstTensileCheck(row);
+      checkSta = row.usrTen.intStaNo;
+    }
+    if (check != 0 && (ExceedsAllowable(td, c.coefTus, t.lngTdTenLd[u]) ||
+                       (check == 1 && ExceedsAllowable(td, c.coefTys, t.lngTdSurLd[u])))) {
+      refused();
+      continue;
+    }
+    refusedOnly = false;
+    if (CalcByMethod(c, row) == 0) return done(0);
   }
+}
+
+}  // namespace
+
+int16_t SelectCandidate(CalcContext& c, int16_t direction, typCALREC& row) {
+  return Walk(c, direction, row, nullptr);
 }
 
 DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
@@ -69,25 +205,46 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
       return {-1, 0, false};
     }
     const int nTendon = std::clamp<int>(a.intTendonNum, 0, kTendonMax);
+    // The start of a tendon's row is the same at every angle: a blank row
+    // with the tendon, its settings, its calculation type and its method
+    // rows (found once: the method list only grows, so a later search
+    // finds the same entries).
+    auto& starts = lists.rowStarts;
+    if (starts.size() < static_cast<size_t>(nTendon)) starts.resize(static_cast<size_t>(nTendon));
+    std::array<bool, kTendonMax> started{};
+    // A search may pass over what the last row of its tendon refused only
+    // on rows that cannot change, and only forwards.
+    auto& walks = lists.walks;
+    if (walks.size() < static_cast<size_t>(nTendon)) walks.resize(static_cast<size_t>(nTendon));
+    for (auto& w : walks) w.valid = false;
+    const bool remember = cat->Stamp() != 0;
     for (size_t ai = 0; ai < lists.sngCalAngle.size() && !stopped; ++ai) {
-      typCALREC tmpl;
-      tmpl.intAngleIdx = static_cast<int16_t>(ai);
-      const int16_t r = CalcDesignForce(c, tmpl, tmpl.usrForce);
+      typCALREC probe;
+      probe.intAngleIdx = static_cast<int16_t>(ai);
+      typCALFORCE force;
+      const int16_t r = CalcDesignForce(c, probe, force);
       if (vek && r != 0) continue;
       for (int t = 0; t < nTendon; ++t) {
+        typCALREC& start = starts[static_cast<size_t>(t)];
+        if (!started[static_cast<size_t>(t)]) {
+          start = typCALREC{};
+          start.usrTen = a.usrTENDON[static_cast<size_t>(t)];
+          start.usrDetail = a.usrTENDONDetail[static_cast<size_t>(t)];
+          SetCalType(start);
+          if (FindMaster(c, start) != 0) {
+            stopped = true;
+            break;
+          }
+          started[static_cast<size_t>(t)] = true;
+        }
         if (made == rows.size()) {
           if (rows.size() >= kListMax) throw vb::VbError(vb::errOverflow, "basCal", "オーバーフローしました。");
           rows.emplace_back();
         }
         typCALREC& row = rows[made];
-        row = tmpl;
-        row.usrTen = a.usrTENDON[static_cast<size_t>(t)];
-        row.usrDetail = a.usrTENDONDetail[static_cast<size_t>(t)];
-        SetCalType(row);
-        if (FindMaster(c, row) != 0) {
-          stopped = true;
-          break;
-        }
+        row = start;
+        row.intAngleIdx = static_cast<int16_t>(ai);
+        row.usrForce = force;
         if (r == 1) row.usrForce.sngTd = 0;
         const int16_t code = row.usrTen.intCode, m = row.usrTen.intMeCode;
         const int16_t found =
@@ -96,7 +253,8 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
           stopped = true;
           break;
         }
-        const int16_t outcome = found == 0 ? 2 : SelectCandidate(c, 0, row);
+        const int16_t outcome =
+            found == 0 ? 2 : Walk(c, 0, row, remember ? &walks[static_cast<size_t>(t)] : nullptr);
         if (outcome == 1) {
           // The catalogue could not be read for this tendon: no row, and the
           // run is marked incomplete; the other tendons are still tried.

@@ -1,5 +1,7 @@
 #include "anchor/calc/engine/MorlakState.h"
 
+#include <cstring>
+
 #include "anchor/designdata/basAncIni.h"
 
 namespace morlak {
@@ -16,6 +18,83 @@ const bool kTablesFollowStore = [] {
 }  // namespace
 
 void DataInit() { g = ComponentState{}; }
+
+namespace {
+inline void Text(std::string& to, const std::string& from) {
+  const size_t n = from.size();
+  if (to.size() != n || (n != 0 && std::memcmp(to.data(), from.data(), n) != 0)) to = from;
+}
+}  // namespace
+
+void AssignCase(typANCINF& to, const typANCINF& from) {
+  // A field added to the record must be added here as well.
+  static_assert(sizeof(typANCINF) == 5208 && sizeof(typTENINF) == 88);
+  if (&to == &from) return;
+  Text(to.strDistName, from.strDistName);
+  Text(to.strLineName, from.strLineName);
+  Text(to.strNote, from.strNote);
+  to.bytExtType = from.bytExtType;
+  to.bytAssType = from.bytAssType;
+  to.sngGRest = from.sngGRest;
+  to.sngGrade = from.sngGrade;
+  to.sngGHInterval = from.sngGHInterval;
+  to.intGPlateNum = from.intGPlateNum;
+  to.sngGIncLow = from.sngGIncLow;
+  to.sngGIncUpp = from.sngGIncUpp;
+  to.sngGIncInt = from.sngGIncInt;
+  to.intGSakukouType = from.intGSakukouType;
+  to.intGSakukou = from.intGSakukou;
+  to.IsFixTd = from.IsFixTd;
+  to.sngFixTd = from.sngFixTd;
+  to.IsTdLimit = from.IsTdLimit;
+  to.sngTdLimit = from.sngTdLimit;
+  to.IsTate = from.IsTate;
+  to.tatekankaku = from.tatekankaku;
+  to.usrHor = from.usrHor;
+  to.sngHInterval = from.sngHInterval;
+  to.sngIncLow = from.sngIncLow;
+  to.sngIncUpp = from.sngIncUpp;
+  to.sngIncInt = from.sngIncInt;
+  to.intHSakukouType = from.intHSakukouType;
+  to.intHSakukou = from.intHSakukou;
+  to.bytCalType = from.bytCalType;
+  to.sngPSafetyFac = from.sngPSafetyFac;
+  to.bytEffPul = from.bytEffPul;
+  to.bytEffClamp = from.bytEffClamp;
+  to.bytAngType = from.bytAngType;
+  to.sngAngFri = from.sngAngFri;
+  for (size_t i = 0; i < from.usrTENDON.size(); ++i) {
+    typTENINF& t = to.usrTENDON[i];
+    const typTENINF& f = from.usrTENDON[i];
+    t.intCode = f.intCode;
+    t.intMeCode = f.intMeCode;
+    t.intStaNo = f.intStaNo;
+    t.sngStrsAdh = f.sngStrsAdh;
+    Text(t.strAncName, f.strAncName);
+    Text(t.strStaName, f.strStaName);
+    t.TeityakuType = f.TeityakuType;
+    t.LiftoffIndex = f.LiftoffIndex;
+    t.FixingIndex = f.FixingIndex;
+  }
+  to.intTendonNum = from.intTendonNum;
+  to.bytTensType = from.bytTensType;
+  to.usrCond = from.usrCond;
+  to.bytBindType = from.bytBindType;
+  to.bytNType = from.bytNType;
+  to.sngSigmaca = from.sngSigmaca;
+  to.usrTENDONDetail = from.usrTENDONDetail;
+  to.intPrType = from.intPrType;
+  to.sngAncNum = from.sngAncNum;
+  to.intASakukouType = from.intASakukouType;
+  to.intASakukou = from.intASakukou;
+  to.IsSuiheiKaku = from.IsSuiheiKaku;
+  to.SuiheiKakudo = from.SuiheiKakudo;
+  to.intAnteiCalctype = from.intAnteiCalctype;
+  to.intPrCalcType = from.intPrCalcType;
+  to.dblFo = from.dblFo;
+  to.dblPrMinus = from.dblPrMinus;
+  to.dblnalpha = from.dblnalpha;
+}
 
 CalcTables TablesFromAncIni() {
   const auto& s = basAncIni::g;

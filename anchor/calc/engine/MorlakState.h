@@ -63,6 +63,11 @@ struct ComponentState {
 extern ComponentState g;
 void DataInit();
 
+// to = from, field by field as the implicit assignment, each text copied
+// only when it differs: a design run after another finds most of its case's
+// texts (those of its 33 tendon entries too) as they were, mostly empty.
+void AssignCase(typANCINF& to, const typANCINF& from);
+
 // The free lengths typed in the result table, kept by the main program over
 // a recalculation: kept by row position, restored into the rows there are
 // values for (rows beyond the kept values keep theirs).

@@ -1,6 +1,8 @@
 #include "anchor/calc/engine/ResultRecords.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -43,6 +45,31 @@ bool AsciiWithin(const std::string& s, size_t n) {
 void Keep(std::string& d, const std::string& s) {
   if (d.size() != s.size() || std::memcmp(d.data(), s.data(), s.size()) != 0) d = s;
 }
+
+// FmtRound of a Single with the last two results kept by the value's bits:
+// the rows of one angle share the angle and the force, the rows of one
+// tendon its bond stress, a tendon its perimeter.
+template <int Decimals>
+class KeptRound {
+ public:
+  double operator()(float v) {
+    const auto b = std::bit_cast<uint32_t>(v);
+    if (n_ > 0 && b == bits_[0]) return out_[0];
+    if (n_ > 1 && b == bits_[1]) return out_[1];
+    const double r = FmtRound(v, Decimals);
+    bits_[1] = bits_[0];
+    out_[1] = out_[0];
+    bits_[0] = b;
+    out_[0] = r;
+    n_ = n_ < 2 ? n_ + 1 : 2;
+    return r;
+  }
+
+ private:
+  uint32_t bits_[2] = {0, 0};
+  double out_[2] = {0, 0};
+  int n_ = 0;
+};
 
 template <class R>
 const R& BlankOf() {
@@ -133,6 +160,8 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     if (nSeen < seen.size()) seen[nSeen++] = {R.intMstIdx, R.intMstBase, R.usrTen.intStaNo, &t};
     return t;
   };
+  KeptRound<1> angleOf, perimeterOf, decidedOf;
+  KeptRound<2> forceOf, bondOf;
   const float kankaku = static_cast<float>(FmtRound(a.sngGHInterval, 2));
   const double theta = FmtRound(a.sngGrade, 2);
   for (size_t r = 1; r <= n; ++r) {
@@ -155,24 +184,24 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     k.ErrNo = 0;
     k.Dansuu = a.intGPlateNum;
     k.Kankaku = kankaku;
-    k.Anckeikaku = static_cast<float>(FmtRound(AngleOf(L, R), 1));
-    k.AncRyoku = static_cast<float>(FmtRound(td, 2));
+    k.Anckeikaku = static_cast<float>(angleOf(AngleOf(L, R)));
+    k.AncRyoku = static_cast<float>(forceOf(td));
     Keep(k.Syubetu, M.MT_STA[s].MT_STATITL);
     Keep(k.Tendon, T.strTdName);
     k.Tei_lsa = IsLsaMethod(t) ? static_cast<float>(FmtRound(R.usrLsa.sngLen, 2)) : 0.0f;
     k.Tei_la = IsLaMethod(t) ? static_cast<float>(FmtRound(R.usrLa.sngLa, 2)) : 0.0f;
-    k.Kettei_La = static_cast<float>(FmtRound(R.usrLa.sngLaDec, 1));
+    k.Kettei_La = static_cast<float>(decidedOf(R.usrLa.sngLaDec));
     k.QSAL2Hantei = t == 23 && R.sngSslL > R.usrLsa.lngLen ? 1 : 0;
     k.sngL2 = t == 23 ? R.usrLsa.sngLen : 0.0f;
     k.SEEE_lsaHantei = R.usrTen.intCode == 2 && t == 2 && R.sngLsaMin > R.sngSeeeParts ? 1 : 0;
-    k.mikakekei = FmtRound(T.sngTdSyutyou, 1);
+    k.mikakekei = perimeterOf(T.sngTdSyutyou);
     const MethodTexts& mt = textsOf(R);
     Keep(k.strAncMethod, mt.method);
     Keep(k.strKouzaiSyubetu, mt.kouzai);
     Keep(k.strAncSyubetu, mt.kind);
     k.Tys = T.lngTdSurLd[u] / 1000.0;
     k.Tus = T.lngTdTenLd[u] / 1000.0;
-    k.Taub = FmtRound(R.usrTen.sngStrsAdh[u], 2);
+    k.Taub = bondOf(R.usrTen.sngStrsAdh[u]);
     k.KeisuTys = keisuTys;
     k.KeisuTus = keisuTus;
     k.intAncType = t;

@@ -1,5 +1,7 @@
 #include "anchor/calc/engine/basCal.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -34,8 +36,28 @@ CalcContext::CalcContext(const typANCINF& a, const morlak::CalcTables& t, int16_
     : anc(a), tables(t), unit(u == 0 ? 0 : 1), autoCalc(autoRun), lists(l), catalogue(cat) {
   // The coefficients are Singles compared at their decimal value (a Single
   // 0.65 lies just below 0.65).
-  coefTus = FmtRound(static_cast<float>(GetTensileCoef(t, a, 0)), 6);
-  coefTys = FmtRound(static_cast<float>(GetTensileCoef(t, a, 1)), 6);
+  coefTus = CoefficientValue(static_cast<float>(GetTensileCoef(t, a, 0)));
+  coefTys = CoefficientValue(static_cast<float>(GetTensileCoef(t, a, 1)));
+}
+
+double CalcContext::CoefficientValue(float coef) {
+  // A run makes two contexts with the same two coefficients, and a Single
+  // such as 0.60 lies too near a tie of its sixth decimal for the quick
+  // rounding: the last two are kept, by their bits.
+  struct Kept {
+    uint32_t bits;
+    double value;
+  };
+  thread_local std::array<Kept, 2> kept{};
+  thread_local size_t held = 0, next = 0;
+  const auto bits = std::bit_cast<uint32_t>(coef);
+  for (size_t i = 0; i < held; ++i)
+    if (kept[i].bits == bits) return kept[i].value;
+  const double v = FmtRound(coef, 6);
+  kept[next] = {bits, v};
+  next = (next + 1) % kept.size();
+  held = std::max(held, next == 0 ? kept.size() : next);
+  return v;
 }
 
 void CalcContext::NoCatalogue() { throw vb::VbError(91, "basCal", "カタログが設定されていません。"); }
@@ -51,7 +73,9 @@ void Append(std::vector<T>& list, V&& v) {
 // The TD_SAKU column the method names for a steel type; -1 when none.
 int SakufIndex(const typTMSTREC& m, int staNo) {
   if (staNo < 0 || staNo > 6) return -1;
-  double v = CatalogueNumber(m.MT_STA[static_cast<size_t>(staNo)].MT_SAKUF);
+  const std::string& f = m.MT_STA[static_cast<size_t>(staNo)].MT_SAKUF;
+  if (f.size() == 1 && f[0] >= '0' && f[0] <= '9') return f[0] - '0';  // CInt of a digit is the digit
+  double v = CatalogueNumberText(f);
   if (v < -32768 || v > 32767) return -1;
   return vb::CInt(v);
 }
@@ -82,6 +106,21 @@ void InitCalcLists(CalcLists& l, bool keepRows, uint64_t catalogueStamp) {
 
 int16_t MakeAngleList(CalcLists& l, float low, float upp, float step) {
   if (low > upp || step < 0) return 0;
+  // The list of the last range asked for is kept: a layout run asks for the
+  // same one for every design.
+  struct Kept {
+    std::array<uint32_t, 3> from{};
+    bool valid = false;
+    std::vector<float> angles;
+  };
+  thread_local Kept kept;
+  const std::array<uint32_t, 3> from{std::bit_cast<uint32_t>(low), std::bit_cast<uint32_t>(upp),
+                                     std::bit_cast<uint32_t>(step)};
+  if (kept.valid && kept.from == from) {
+    l.sngCalAngle.assign(kept.angles.begin(), kept.angles.end());
+    return static_cast<int16_t>(l.sngCalAngle.size());
+  }
+  kept.valid = false;
   l.sngCalAngle.clear();
   float x = low;
   for (;;) {
@@ -97,6 +136,9 @@ int16_t MakeAngleList(CalcLists& l, float low, float upp, float step) {
       break;
     }
   }
+  kept.angles.assign(l.sngCalAngle.begin(), l.sngCalAngle.end());
+  kept.from = from;
+  kept.valid = true;
   return static_cast<int16_t>(l.sngCalAngle.size());
 }
 
@@ -120,36 +162,6 @@ int16_t FindMaster(CalcContext& c, typCALREC& row) {
     }
     (k == 0 ? row.intMstBase : row.intMstIdx) = static_cast<int16_t>(idx);
   }
-  return 0;
-}
-
-namespace {
-// Apart from the search below: the copy of a whole row is the rare case.
-[[gnu::noinline]] void AppendTendon(CalcLists& l, const typTENDONREC& rec) { Append(l.usrCalTen, rec); }
-}  // namespace
-
-int16_t ReadTendonCandidate(CalcContext& c, int16_t direction, typCALREC& row) {
-  const typTENDONREC* rec = nullptr;
-  int16_t rc = c.Catalogue().StepTendon(direction, rec);
-  if (rc != 0) return rc;
-  row.intTdNum = rec->Key.intTdNum;
-  // The key's four columns compared at once: the list is scanned for every
-  // candidate of every row.
-  static_assert(sizeof(typTENDONKEY) == sizeof(uint64_t));
-  const auto bits = [](const typTENDONKEY& k) {
-    uint64_t b = 0;
-    std::memcpy(&b, &k, sizeof b);
-    return b;
-  };
-  const uint64_t want = bits(rec->Key);
-  for (size_t i = c.lists.usrCalTen.size(); i-- > 0;) {
-    if (bits(c.lists.usrCalTen[i].Key) == want) {
-      row.intTenIdx = static_cast<int16_t>(i);
-      return 0;
-    }
-  }
-  AppendTendon(c.lists, *rec);
-  row.intTenIdx = static_cast<int16_t>(c.lists.usrCalTen.size() - 1);
   return 0;
 }
 
@@ -235,6 +247,29 @@ double CalcMAlphaJanbu(const typANCINF& a) {
   return FmtRound(v, 4);
 }
 
+namespace {
+// cos and sin of an angle in degrees as Singles. The runs of a layout
+// design the same few angles over and over: the last ones are kept, by the
+// angle's bits, one per slot of a small table.
+struct CosSin {
+  float c, s;
+};
+CosSin CosSinDeg(double deg) {
+  struct Slot {
+    uint64_t bits;
+    bool used;
+    CosSin v;
+  };
+  thread_local std::array<Slot, 64> table{};
+  const auto bits = std::bit_cast<uint64_t>(deg);
+  Slot& slot = table[(bits * 0x9E3779B97F4A7C15ull) >> 58];
+  if (slot.used && slot.bits == bits) return slot.v;
+  const CosSin v{static_cast<float>(calcnum::CosDeg(deg)), static_cast<float>(calcnum::SinDeg(deg))};
+  slot = {bits, true, v};
+  return v;
+}
+}  // namespace
+
 double CalcNAlpha(CalcContext& ctx, double beta, double alpha) {
   const auto& a = ctx.anc;
   int mode = 0;
@@ -243,8 +278,9 @@ double CalcNAlpha(CalcContext& ctx, double beta, double alpha) {
   else if (a.bytEffClamp == 1) mode = 1;
   const bool plus = a.intPrCalcType == 0;
   const bool c = plus && a.bytCalType == 0;
-  const float cb = static_cast<float>(calcnum::CosDeg(beta));
-  const float sb = static_cast<float>(calcnum::SinDeg(beta));
+  const CosSin csb = CosSinDeg(beta);
+  const float cb = csb.c;
+  const float sb = csb.s;
   const float tf = a.sngAngFri;
   const float pfs = a.sngPSafetyFac;
   const float fo = static_cast<float>(a.dblFo);
@@ -376,30 +412,6 @@ float TysOf(const typTENDONREC& t, int16_t unit) {
   return static_cast<float>(t.lngTdSurLd[unit == 0 ? 0 : 1] / 1000.0);
 }
 
-namespace {
-// Td against coefficient x load in the precision of the values: Td, the
-// coefficient and the load in kN are Singles, so the allowable force is the
-// product of their decimal values as a Single. A Td equal to it passes: the
-// Single Td 313.2 (313.2000122) against 0.60 x 522 = 313.2.
-bool Exceeds(float td, double coef, int32_t load) {
-  return td > static_cast<float>(coef * (load / 1000.0));
-}
-int32_t LoadOf(const std::array<int32_t, 2>& v, int16_t unit) { return v[static_cast<size_t>(unit)]; }
-}  // namespace
-
-int16_t CheckTensile(const CalcContext& c, const typCALREC& row) {
-  const auto& t = TenOf(c.lists, row);
-  const float td = row.usrForce.sngTd;
-  if (Exceeds(td, c.coefTus, LoadOf(t.lngTdTenLd, c.unit))) return 1;
-  if (Exceeds(td, c.coefTys, LoadOf(t.lngTdSurLd, c.unit))) return 1;
-  return 0;
-}
-
-int16_t CheckTensileTus(const CalcContext& c, const typCALREC& row) {
-  return Exceeds(row.usrForce.sngTd, c.coefTus, LoadOf(TenOf(c.lists, row).lngTdTenLd, c.unit)) ? 1
-                                                                                                 : 0;
-}
-
 typCALLSA CalcTendonBondLength(const CalcContext& c, const typCALREC& row) {
   typCALLSA r;
   r.intKind = 1;
@@ -433,13 +445,14 @@ int16_t GetSakukou(const typANCINF& a, bool autoCalc) {
   return ancrules::DrillingInForce(a, autoCalc).diameter;
 }
 
-bool DrillDiameter(const CalcContext& c, const typCALREC& row, double& mm) {
+namespace {
+// DrillDiameter with the method's drilling column k (SakufIndex) at hand.
+bool DrillDiameterAt(const CalcContext& c, const typCALREC& row, int k, double& mm) {
   const auto d = ancrules::DrillingInForce(c.anc, c.autoCalc);
   if (d.type != 0) {
     mm = d.diameter;
     return true;
   }
-  int k = SakufIndex(MstOf(c.lists, row), row.usrTen.intStaNo);
   if (k < 0 || k > 4) {
     mm = 0;
     return false;
@@ -447,13 +460,23 @@ bool DrillDiameter(const CalcContext& c, const typCALREC& row, double& mm) {
   mm = TenOf(c.lists, row).intTdSaku[static_cast<size_t>(k)];
   return true;
 }
+}  // namespace
+
+bool DrillDiameter(const CalcContext& c, const typCALREC& row, double& mm) {
+  return DrillDiameterAt(c, row, SakufIndex(MstOf(c.lists, row), row.usrTen.intStaNo), mm);
+}
 
 int16_t DrillDiameterShown(const CalcLists& l, const typANCINF& a, bool autoCalc,
                            const typCALREC& row) {
   const auto d = ancrules::DrillingInForce(a, autoCalc);
   if (d.type != 0) return d.diameter;
   const int s = row.usrTen.intStaNo;
-  const double k = CatalogueNumber(MstOf(l, row).MT_STA[(s >= 0 && s <= 6) ? static_cast<size_t>(s) : 0].MT_SAKUF);
+  const std::string& f = MstOf(l, row).MT_STA[(s >= 0 && s <= 6) ? static_cast<size_t>(s) : 0].MT_SAKUF;
+  if (f.size() == 1 && f[0] >= '0' && f[0] <= '9') {  // CInt of a digit is the digit
+    const int k = f[0] - '0';
+    return k > 4 ? int16_t{0} : TenOf(l, row).intTdSaku[static_cast<size_t>(k)];
+  }
+  const double k = CatalogueNumberText(f);
   if (k < 0 || k > 4) return 0;
   return TenOf(l, row).intTdSaku[static_cast<size_t>(vb::CInt(k))];
 }
@@ -466,7 +489,7 @@ void CalcAnchorBodyLength(const CalcContext& c, typCALREC& row, float fs, typCAL
   double raw = 0;
   const int k = SakufIndex(MstOf(c.lists, row), row.usrTen.intStaNo);
   double D = 0;
-  if (k < 0 || !DrillDiameter(c, row, D)) {
+  if (k < 0 || !DrillDiameterAt(c, row, k, D)) {
     la.intErr = 1;
   } else {
     if (grav) D /= 10;
@@ -518,12 +541,26 @@ float RoundLength(const typANCINF& a, float x) {
   return u > 0 ? RoundUpTo(x, u) : x;
 }
 
+namespace {
+// Currency::FromDouble(x) > Currency::FromDouble(y) without the calls: the
+// same products by 10000 rounded half to even; values FromDouble refuses
+// are handed to it.
+bool AboveAtCurrency(double x, double y) {
+  constexpr double kScale = static_cast<double>(vb::Currency::kScale);
+  constexpr double kMax = 9.2233720368547758e18;
+  const double sx = x * kScale, sy = y * kScale;
+  if (std::isfinite(x) && std::isfinite(y) && sx < kMax && sx >= -kMax && sy < kMax && sy >= -kMax)
+    return std::nearbyint(sx) > std::nearbyint(sy);
+  return vb::Currency::FromDouble(x) > vb::Currency::FromDouble(y);
+}
+}  // namespace
+
 float RoundUpTo(float x, float unit) {
   if (!(unit > 0)) return x;
   const float q = x / unit;
   int16_t b = vb::CInt(std::floor(q));
   const float bu = b * unit;
-  if (vb::Currency::FromDouble(x) > vb::Currency::FromDouble(bu)) ++b;
+  if (AboveAtCurrency(x, bu)) ++b;
   return static_cast<float>(FmtRound(static_cast<float>(b * unit), 2));
 }
 

@@ -98,6 +98,21 @@ struct typCALREC {
   float sngTauFs = 0;
 };
 
+// The candidates a row's search refused before any method routine was
+// called (by the flag, the fittings or the first tensile check: none of
+// these depends on more than the tendon and a force no greater than td),
+// as they were read: key, tendon number, list index, steel type.
+struct WalkStep {
+  uint64_t key = 0;
+  int16_t tdNum = 0, tenIdx = 0, sta = 0;
+};
+struct WalkMemo {
+  bool valid = false;
+  float td = 0;
+  int16_t sta = 0;  // the steel type the search started from
+  std::vector<WalkStep> steps;
+};
+
 // The four working lists of a run (zero-based; a list refuses its
 // 32,732nd entry with an overflow error).
 struct CalcLists {
@@ -105,6 +120,10 @@ struct CalcLists {
   std::vector<typTENDONREC> usrCalTen;
   std::vector<float> sngCalAngle;
   std::vector<typCALREC> usrCalRow;
+  // Scratch of a run: the start of each tendon's rows, the candidates the
+  // last row of each tendon refused.
+  std::vector<typCALREC> rowStarts;
+  std::vector<WalkMemo> walks;
   // The catalogue stamp the method rows were copied under: a run on the
   // same unchanging catalogue keeps them instead of copying them again.
   uint64_t rowsFrom = 0;
@@ -142,6 +161,7 @@ class CalcContext {
 
  private:
   [[noreturn]] static void NoCatalogue();
+  static double CoefficientValue(float coef);
 };
 
 // The lists of the last run and the catalogue of the component.
@@ -225,8 +245,28 @@ std::string GetStringPrCalcType(int16_t type);
 double GetTensileCoef(const morlak::CalcTables& t, const typANCINF& a, int16_t which);
 float TusOf(const typTENDONREC& t, int16_t unit);
 float TysOf(const typTENDONREC& t, int16_t unit);
-int16_t CheckTensile(const CalcContext& c, const typCALREC& row);
-int16_t CheckTensileTus(const CalcContext& c, const typCALREC& row);
+// Td against coefficient x load in the precision of the values: Td, the
+// coefficient and the load in kN are Singles, so the allowable force is the
+// product of their decimal values as a Single. A Td equal to it passes: the
+// Single Td 313.2 (313.2000122) against 0.60 x 522 = 313.2. Inline: most
+// candidates of a search end here.
+inline bool ExceedsAllowable(float td, double coef, int32_t load) {
+  return td > static_cast<float>(coef * (load / 1000.0));
+}
+inline int16_t CheckTensile(const CalcContext& c, const typCALREC& row) {
+  const auto& t = TenOf(c.lists, row);
+  const float td = row.usrForce.sngTd;
+  const size_t u = static_cast<size_t>(c.unit);
+  if (ExceedsAllowable(td, c.coefTus, t.lngTdTenLd[u])) return 1;
+  if (ExceedsAllowable(td, c.coefTys, t.lngTdSurLd[u])) return 1;
+  return 0;
+}
+inline int16_t CheckTensileTus(const CalcContext& c, const typCALREC& row) {
+  return ExceedsAllowable(row.usrForce.sngTd, c.coefTus,
+                          TenOf(c.lists, row).lngTdTenLd[static_cast<size_t>(c.unit)])
+             ? 1
+             : 0;
+}
 typCALLSA CalcTendonBondLength(const CalcContext& c, const typCALREC& row);
 
 // ---- anchor body length and the standard routines
@@ -269,6 +309,11 @@ float CalcRSITau(float tau, float rate);
 
 // The routine of the row's method for its current candidate (0 fits).
 int16_t CalcByMethod(CalcContext& c, typCALREC& row);
+// The tensile check CalcByMethod begins with for the row, before it changes
+// anything: 1 Tus and Tys (CheckTensile), 2 Tus only (CheckTensileTus), 0
+// when the routine does something else first. A candidate that fails it is
+// refused by CalcByMethod with 1 and the row as it was.
+int16_t FirstTensileCheck(const typCALREC& row);
 
 // ---- the candidate search and the design of a case
 // Whether the row's current candidate may be tried.

@@ -44,9 +44,23 @@ namespace basCal {
 namespace {
 std::vector<std::string> gSort;
 bool gSortPending = false;  // the keys are sorted when the list is next read
-}
+// What the keys of the last run are made of, taken as the run ends: the
+// texts are written only when the list is read (the automatic layout's
+// runs never read it).
+struct KeyFields {
+  int16_t code, me, sta, number;
+};
+std::vector<KeyFields> gKeyFields;
+bool gKeysPending = false;
+void WriteKey(std::string& out, const KeyFields& f, int index);
+}  // namespace
 
 std::vector<std::string>& SortList() {
+  if (gKeysPending) {
+    gSort.resize(gKeyFields.size());
+    for (size_t i = 0; i < gKeyFields.size(); ++i) WriteKey(gSort[i], gKeyFields[i], static_cast<int>(i));
+    gKeysPending = false;
+  }
   if (gSortPending) {
     std::sort(gSort.begin(), gSort.end());
     gSortPending = false;
@@ -96,15 +110,21 @@ inline char* PutDigits(char* p, int v, int width) {
 }
 }  // namespace
 
-void WriteSortKey(std::string& out, const typCALREC& row, int16_t tendonNumber, int index) {
+namespace {
+void WriteKey(std::string& out, const KeyFields& f, int index) {
   char buf[64];
-  char* p = PutDigits(buf, row.usrTen.intCode, 3);
-  p = PutDigits(p, row.usrTen.intMeCode, 3);
-  p = PutDigits(p, row.usrTen.intStaNo, 2);
-  p = PutDigits(p, tendonNumber, 4);
+  char* p = PutDigits(buf, f.code, 3);
+  p = PutDigits(p, f.me, 3);
+  p = PutDigits(p, f.sta, 2);
+  p = PutDigits(p, f.number, 4);
   *p++ = ':';
   p = PutDigits(p, index, 4);
   out.assign(buf, p);  // in place: a key list of the same length keeps its storage
+}
+}  // namespace
+
+void WriteSortKey(std::string& out, const typCALREC& row, int16_t tendonNumber, int index) {
+  WriteKey(out, {row.usrTen.intCode, row.usrTen.intMeCode, row.usrTen.intStaNo, tendonNumber}, index);
 }
 
 std::string SortKeyOf(const typCALREC& row, int16_t tendonNumber, int index) {
@@ -204,12 +224,13 @@ DesignOutcome Design(DesignMode mode) {
 // tendon under 9999).
 void MakeSortKeys() {
   gSortPending = false;
-  auto& keys = gSort;
-  keys.resize(g.usrCalRow.size());
+  gKeyFields.resize(g.usrCalRow.size());
   for (size_t i = 0; i < g.usrCalRow.size(); ++i) {
     const auto& r = g.usrCalRow[i];
-    WriteSortKey(keys[i], r, r.intStatus < 0 ? 9999 : r.intTdNum, static_cast<int>(i));
+    gKeyFields[i] = {r.usrTen.intCode, r.usrTen.intMeCode, r.usrTen.intStaNo,
+                     r.intStatus < 0 ? int16_t{9999} : r.intTdNum};
   }
+  gKeysPending = true;
 }
 
 }  // namespace
@@ -218,7 +239,14 @@ int16_t cdlgResultCore::subCalc() {
   auto& st = morlak::g;
   st.ResErrorNumber = 0;
   st.CalcIncomplete = false;
-  st.usrJoy.assign(2, typ_Anc{});
+  // The quantity records are two blank ones unless the table is filled
+  // (which writes one blank and one per row over them, in place).
+  struct BlankJoy {
+    bool filled = false;
+    ~BlankJoy() {
+      if (!filled) morlak::g.usrJoy.assign(2, typ_Anc{});
+    }
+  } joy;
   if (!st.pblnAutoCalc && g.beforeDialogRun) g.beforeDialogRun();
   const DesignOutcome out = Design(DesignMode::Dialog);
   st.ResErrorNumber = out.errorNumber;
@@ -230,6 +258,7 @@ int16_t cdlgResultCore::subCalc() {
     morlak::RestoreFreeLength();
     if (writeCells) rows.assign(g.usrCalRow.size() + 1, ResultRow{});
     FillResultTable();
+    joy.filled = true;
   }
   Notify(out.incomplete);
   return static_cast<int16_t>(g.usrCalRow.size());

@@ -146,7 +146,7 @@ void clsAnchor::ExecCalcA(typANCINF& tempAncData, int16_t& tmpSelectAncNumType,
                           int16_t& tmpSelectType) {
   auto& s = S();
   s.pblnAutoCalc = true;
-  s.usrAnc = tempAncData;
+  morlak::AssignCase(s.usrAnc, tempAncData);
   s.SelectAncNumType = tmpSelectAncNumType;
   s.SelectType = tmpSelectType;
   if (basAnchor::ChkAncData(s.usrAnc) == 0) {

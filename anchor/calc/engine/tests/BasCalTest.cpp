@@ -2,6 +2,10 @@
 // (pi = 3.1415926535897 throughout).
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <random>
+
 #include "anchor/calc/engine/CalcRound.h"
 #include "anchor/calc/engine/tests/EngineFixture.h"
 #include "platform/vb/vb.h"
@@ -48,6 +52,15 @@ TEST_F(EngineTest, AngleListRunsInStepsAndClosesWithTheUpperAngle) {
   EXPECT_EQ(g.sngCalAngle.size(), 8u);
   // A step too small to move the angle at one decimal closes with the upper angle.
   EXPECT_EQ(Angles(30, 31, 0.01f), (std::vector<float>{30, 31}));
+  // The same range asked for again, into a list changed since, and into
+  // other lists, gives the same angles.
+  g.sngCalAngle = {1, 2, 3};
+  EXPECT_EQ(Angles(30, 31, 0.01f), (std::vector<float>{30, 31}));
+  CalcLists other;
+  other.sngCalAngle = {7};
+  EXPECT_EQ(MakeAngleList(other, 30, 31, 0.01f), 2);
+  EXPECT_EQ(other.sngCalAngle, (std::vector<float>{30, 31}));
+  EXPECT_EQ(Angles(30, 44, 5), (std::vector<float>{30, 35, 40, 44}));
 }
 
 TEST_F(EngineTest, CalculationTypeOfEveryMethodPair) {
@@ -241,6 +254,23 @@ TEST_F(EngineTest, TensileCoefficientsByStandardAndClass) {
   EXPECT_FLOAT_EQ(static_cast<float>(GetTensileCoef(morlak::g.tables, a, 1)), 0.80f);
 }
 
+// Contexts made one after another, over the standards and classes in turn
+// (each coefficient of each following another), hold each case's own
+// coefficients at their sixth decimal: 0.65 as a Single lies just below.
+TEST_F(EngineTest, EachContextHoldsItsCasesCoefficients) {
+  auto& a = morlak::g.usrAnc;
+  const std::pair<uint8_t, uint8_t> order[] = {{0, 1}, {0, 1}, {0, 0}, {1, 0}, {0, 2},
+                                               {0, 1}, {1, 0}, {0, 0}, {0, 2}, {0, 3}};
+  const double tus[] = {0.6, 0.6, 0.65, 0.7, 0.75, 0.6, 0.7, 0.65, 0.75, 0};
+  const double tys[] = {0.75, 0.75, 0.8, 0.8, 0.9, 0.75, 0.8, 0.8, 0.9, 0};
+  for (size_t i = 0; i < std::size(order); ++i) {
+    a.bytAssType = order[i].first;
+    a.bytTensType = order[i].second;
+    EXPECT_EQ(C().coefTus, tus[i]) << i;
+    EXPECT_EQ(C().coefTys, tys[i]) << i;
+  }
+}
+
 TEST_F(EngineTest, TensileCheckPassesAtTheAllowableForce) {
   auto& a = morlak::g.usrAnc;
   a.bytTensType = 0;  // 0.65 Tus, 0.80 Tys
@@ -328,6 +358,30 @@ TEST_F(EngineTest, TendonBondLengthSiAijAndGravity) {
   EXPECT_EQ(l.sngLen, 0);
 }
 
+// The method's drilling column text as a number rounded to a whole column
+// (half to even): one digit, a decimal, blanks, nothing, out of the five.
+TEST_F(EngineTest, DrillingColumnTextsNameTheirColumn) {
+  auto m = Method(1, 1, "A");
+  auto t = Tendon(1, 1, 0, 0, "T", 50, 1, 1, 101);
+  t.intTdSaku = {101, 102, 103, 104, 105};
+  auto r = RowFor(m, t, 300);
+  struct {
+    const char* text;
+    int16_t shown;  // the drilling diameter the records show
+    double mm;      // the one the body length uses; 0 when it cannot
+  } cases[] = {{"0", 101, 101}, {"3", 104, 104}, {"4", 105, 105}, {"5", 0, 0},   {"9", 0, 0},
+               {"", 101, 101},  {"2.5", 103, 103}, {"3.5", 105, 105}, {" 1", 102, 102},
+               {"-1", 0, 0},    {"x", 101, 101}};
+  for (const auto& c : cases) {
+    g.usrCalMst[0].MT_STA[0].MT_SAKUF = c.text;
+    EXPECT_EQ(DrillDiameterShown(g, morlak::g.usrAnc, false, r), c.shown) << "'" << c.text << "'";
+    double mm = -1;
+    const bool ok = DrillDiameter(C(), r, mm);
+    EXPECT_EQ(ok, c.mm != 0) << "'" << c.text << "'";
+    EXPECT_EQ(mm, c.mm) << "'" << c.text << "'";
+  }
+}
+
 TEST_F(EngineTest, AnchorBodyLengthFollowsTheSkinFrictionFormula) {
   auto m = Method(1, 1, "A");
   auto r = RowFor(m, Tendon(1, 1, 0, 0, "T", 50, 1, 1, 135), 300);
@@ -377,6 +431,39 @@ TEST_F(EngineTest, RoundUpToAMultipleAtCurrencyPrecision) {
   for (auto c : cases) EXPECT_FLOAT_EQ(RoundUpTo(c.x, c.u), c.want) << c.x << " / " << c.u;
   morlak::g.usrAnc.usrCond[0].sngRndUnit = 0;
   EXPECT_FLOAT_EQ(RoundLength(morlak::g.usrAnc, 3.54f), 3.54f);
+}
+
+// The rounding up compares at currency precision without the currency
+// conversions: bit for bit as through them, near every multiple, at the
+// fourth decimal's ties and over random lengths.
+TEST_F(EngineTest, RoundUpToComparesAsTheCurrencyConversionsDo) {
+  const auto viaCurrency = [](float x, float unit) {
+    int16_t b = vb::CInt(std::floor(x / unit));
+    const float bu = b * unit;
+    if (vb::Currency::FromDouble(x) > vb::Currency::FromDouble(bu)) ++b;
+    return static_cast<float>(vb::FormatRound(static_cast<float>(b * unit), 2));
+  };
+  std::vector<float> xs;
+  const float units[] = {0.1f, 0.2f, 0.25f, 0.5f, 1.0f, 3.0f};
+  for (float u : units) {
+    for (int k = 0; k <= 400; ++k) {
+      const float m = k * u;
+      for (float at : {m, m + 0.00005f, m - 0.00005f, m + 0.0001f, m + 0.00015f}) {
+        float v = at;
+        for (int i = 0; i < 4; ++i) v = std::nextafter(v, 0.0f);
+        for (int i = 0; i < 9; ++i, v = std::nextafter(v, 1e9f)) xs.push_back(v);
+      }
+    }
+  }
+  std::mt19937 rng(51);
+  std::uniform_real_distribution<float> len(0.0f, 120.0f);
+  for (int i = 0; i < 200000; ++i) xs.push_back(len(rng));
+  size_t differ = 0;
+  for (float u : units)
+    for (float x : xs)
+      if (x >= 0 && std::bit_cast<uint32_t>(RoundUpTo(x, u)) != std::bit_cast<uint32_t>(viaCurrency(x, u)))
+        ++differ;
+  EXPECT_EQ(differ, 0u);
 }
 
 TEST_F(EngineTest, DecidedLengthTakesTheLongerLengthRoundedAndTheMinimum) {

@@ -249,3 +249,59 @@ TEST_F(CheckTest, MethodSearchDatabaseVersion) {
   EXPECT_EQ(anchor.GetAnchorMDBVersion(path), "12.30");
   EXPECT_EQ(anchor.GetAnchorMDBVersion((dir.Path() / "missing.mdb").string()), "");
 }
+
+// The case handed to the automatic layout's design is copied into the
+// component texts and all: over a blank record, a record of longer or
+// shorter texts and the same record, the copy equals the case.
+TEST(CaseCopy, TheComponentsCaseIsTheOneHandedIn) {
+  typANCINF blank;
+  typANCINF defaults;
+  ancrules::DataInit_DefaultData(defaults);
+  typANCINF full = GoodCase();
+  full.strDistName = "測点No.12+5.0 の断面";
+  full.strLineName = "L";
+  full.strNote = std::string(40, 'n');
+  full.intTendonNum = 33;
+  for (size_t i = 0; i < full.usrTENDON.size(); ++i) {
+    auto& t = full.usrTENDON[i];
+    t.intCode = static_cast<int16_t>(i);
+    t.intMeCode = static_cast<int16_t>(i + 1);
+    t.intStaNo = static_cast<int16_t>(i % 4);
+    t.sngStrsAdh = {static_cast<float>(i), 0.1f * static_cast<float>(i)};
+    t.strAncName = "アンカー" + std::to_string(i);
+    t.strStaName = i % 3 == 0 ? "" : std::string(i, 's');
+    t.TeityakuType = 1;
+    t.LiftoffIndex = static_cast<int16_t>(i);
+    t.FixingIndex = 2;
+    full.usrTENDONDetail[i].sngqu = static_cast<float>(i);
+  }
+  // Every other field unlike the blank record's.
+  full.bytExtType = 3, full.bytAssType = 4, full.sngGrade = 5.5f, full.sngGHInterval = 6.5f;
+  full.intGPlateNum = 7, full.sngGIncLow = 8.5f, full.sngGIncUpp = 9.5f, full.sngGIncInt = 10.5f;
+  full.intGSakukouType = 11, full.intGSakukou = 12, full.IsFixTd = 13, full.sngFixTd = 14.5f;
+  full.IsTdLimit = 15, full.sngTdLimit = 16.5f, full.IsTate = 17, full.tatekankaku = 18.5;
+  full.sngHInterval = 19.5f, full.sngIncLow = 20.5f, full.sngIncUpp = 21.5f, full.sngIncInt = 22.5f;
+  full.intHSakukouType = 23, full.intHSakukou = 24, full.bytCalType = 25, full.sngPSafetyFac = 26.5f;
+  full.bytEffPul = 27, full.bytEffClamp = 28, full.bytAngType = 29, full.sngAngFri = 30.5f;
+  full.bytTensType = 32, full.bytBindType = 33, full.bytNType = 34, full.sngSigmaca = 35.5f;
+  full.intPrType = 36, full.sngAncNum = 37.5f, full.intASakukouType = 38, full.intASakukou = 39;
+  full.IsSuiheiKaku = 40, full.SuiheiKakudo = 41.5, full.intAnteiCalctype = 42, full.intPrCalcType = 43;
+  full.dblFo = 44.5, full.dblPrMinus = 45.5, full.dblnalpha = 46.5;
+  full.sngGRest = {1.5f, 2.5f};
+  full.usrHor[1] = {1, 2.5f};
+  full.usrCond[1].sngStrsFri = 0.3f;
+  typANCINF shorter = full;
+  shorter.strDistName = "x";
+  for (auto& t : shorter.usrTENDON) t.strAncName.clear();
+  const typANCINF* cases[] = {&blank, &defaults, &full, &shorter};
+  for (const typANCINF* from : cases) {
+    for (const typANCINF* over : cases) {
+      typANCINF to = *over;
+      morlak::AssignCase(to, *from);
+      EXPECT_TRUE(to == *from);
+    }
+  }
+  typANCINF self = full;
+  morlak::AssignCase(self, self);
+  EXPECT_TRUE(self == full);
+}

@@ -218,3 +218,86 @@ TEST_F(DesignRowsTest, EveryRowOfTheFixedCaseSetIsAsRecorded) {
   }
   EXPECT_EQ(got.size(), want.size());
 }
+
+namespace {
+
+// The delivered catalogue behind a catalogue that may say its rows can
+// change (stamp 0): a search over it is made candidate by candidate. Its
+// tendon steps are counted.
+class Forwarding : public basCal::ICalcCatalogue {
+ public:
+  Forwarding(basCal::MemoryCatalogue& m, bool stamped) : m_(m), stamped_(stamped) {}
+  bool OpenTmst() override { return m_.OpenTmst(); }
+  void CloseTmst() override { m_.CloseTmst(); }
+  bool OpenTendon() override { return m_.OpenTendon(); }
+  void CloseTendon() override { m_.CloseTendon(); }
+  int16_t SearchTmst(int16_t a, int16_t b, int16_t c, int16_t d) override { return m_.SearchTmst(a, b, c, d); }
+  int16_t ReadNextTmst(basCal::typTMSTREC& r) override { return m_.ReadNextTmst(r); }
+  int16_t StepTmst(const basCal::typTMSTREC*& r) override { return m_.StepTmst(r); }
+  int16_t SearchTendon(const basCal::typTENDONKEY& l, const basCal::typTENDONKEY& h, int16_t k) override {
+    return m_.SearchTendon(l, h, k);
+  }
+  int16_t ReadNextTendon(basCal::typTENDONREC& r) override { return m_.ReadNextTendon(r); }
+  int16_t ReadPrevTendon(basCal::typTENDONREC& r) override { return m_.ReadPrevTendon(r); }
+  int16_t StepTendon(int16_t d, const basCal::typTENDONREC*& r) override {
+    ++steps;
+    return m_.StepTendon(d, r);
+  }
+  uint64_t Stamp() const override { return stamped_ ? m_.Stamp() : 0; }
+  long steps = 0;
+
+ private:
+  basCal::MemoryCatalogue& m_;
+  bool stamped_;
+};
+
+std::string RunText(const basCal::CalcLists& l, const basCal::DesignOutcome& o, long steps) {
+  std::string s = Text(o.result) + "/" + Text(o.errorNumber) + "/" + Text(o.incomplete ? 1 : 0) + "/" +
+                  Text(steps) + " T";
+  for (const auto& t : l.usrCalTen)
+    s += " " + Text(t.Key.intTdCode) + "." + Text(t.Key.intTdMeCode) + "." + Text(t.Key.intTdStCode) +
+         "." + Text(t.Key.intTdNum);
+  for (const auto& r : l.usrCalRow) {
+    s += "\n" + Text(r.intStatus) + " " + Text(r.intTenIdx) + " " + Text(r.intTdNum) + " " +
+         Text(r.usrTen.intStaNo) + " " + Text(r.usrForce.sngTd) + " " + Text(r.usrLsa.intKind) + " " +
+         Text(r.usrLsa.sngLen) + " " + Text(r.usrLa.intKind) + " " + Text(r.usrLa.intErr) + " " +
+         Text(r.usrLa.sngLa) + " " + Text(r.usrLa.sngLaDec) + " " + Text(r.intMstIdx) + " " +
+         Text(r.sngTauFs) + " " + Text(r.sngSslL) + " " + Text(r.sngKsbLaRnd);
+  }
+  return s;
+}
+
+}  // namespace
+
+// The search of a row may pass over the candidates the row before it (of
+// the same tendon, a force no greater) refused before any routine was
+// called. Every case of the set designed so and candidate by candidate
+// (over a catalogue whose rows may change) gives the same rows, tendon list
+// and catalogue reads, also with a read failing at points along the way.
+TEST_F(DesignRowsTest, PassingOverRefusedCandidatesGivesTheRowsOfAFullSearch) {
+  auto memory = basCal::MemoryCatalogue::LoadFromDatabases();
+  ASSERT_TRUE(memory);
+  Forwarding stamped(*memory, true), unstamped(*memory, false);
+  const auto cases = enginetest::DesignCases();
+  size_t compared = 0;
+  for (const auto& c : cases) {
+    morlak::CalcTables tables = morlak::g.tables;
+    tables.limit.pusrM2.intReCal = c.reCal;
+    for (int failAfter : {-1, 0, 3, 9, 25}) {
+      std::string text[2];
+      for (int k = 0; k < 2; ++k) {
+        Forwarding& cat = k == 0 ? stamped : unstamped;
+        basCal::CalcLists lists;
+        cat.steps = 0;
+        memory->FailTendonReadsAfter(failAfter);
+        basCal::CalcContext ctx(c.a, tables, c.unit, true, lists, &cat);
+        const auto out = basCal::DesignCase(ctx, basCal::DesignMode::Dialog);
+        text[k] = RunText(lists, out, cat.steps);
+      }
+      memory->FailTendonReadsAfter(-1);
+      ASSERT_EQ(text[0], text[1]) << c.name << " failing after " << failAfter;
+      ++compared;
+    }
+  }
+  EXPECT_GE(compared, 3500u);
+}

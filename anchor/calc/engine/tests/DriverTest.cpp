@@ -87,6 +87,20 @@ TEST_F(DriverTest, SmallestFittingTendonPerAngle) {
   EXPECT_EQ(core.rows[1].cell[9].text, "");
 }
 
+// The key list is the run's: rows changed or dropped after the run and
+// before the list is first read leave it as the run made it.
+TEST_F(DriverTest, KeysAreThoseOfTheRunWhateverHappensToTheRowsAfterIt) {
+  const std::vector<std::string> keys{"001001000000:0000", "001001000000:0001", "001001000001:0002"};
+  ASSERT_EQ(core.subCalc(), 3);
+  g.usrCalRow[0].intTdNum = 7;
+  g.usrCalRow[2].usrTen.intStaNo = 5;
+  g.usrCalRow[1].intStatus = -1;
+  EXPECT_EQ(SortList(), keys);
+  ASSERT_EQ(core.subCalc(), 3);
+  basCal::DataInit();  // the lists of the run go
+  EXPECT_EQ(SortList(), keys);
+}
+
 // A run keeps the method rows of the catalogue it read and writes its rows
 // over the last run's: a new catalogue or a changed case must still give
 // the new answer, never the kept one.

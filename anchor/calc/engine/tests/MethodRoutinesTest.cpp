@@ -287,3 +287,58 @@ TEST_F(EngineTest, RsiBondLengthsAndIncreasedFriction) {
   EXPECT_EQ(CalcByMethod(C(), r), 1);
   EXPECT_EQ(r.usrLsa.intErr, 1);
 }
+
+// The candidate search refuses a tendon by the method's first tensile check
+// without calling the method's routine: for every method and steel type, a
+// tendon that fails the check named must be refused by the routine itself,
+// with the row's results as they were; a Tys-only failure passes a Tus-only
+// check.
+TEST_F(EngineTest, TheFirstTensileCheckIsTheRoutinesOwn) {
+  morlak::g.usrAnc.usrTENDONDetail[0] = {};
+  struct Fail {
+    int32_t tus, tys;
+    bool tysOnly;
+  };
+  const Fail fails[] = {{1000, kStrong, false}, {kStrong, 1000, true}};
+  const std::pair<int16_t, int16_t> methods[] = {{1, 1}, {1, 2},  {1, 4},  {1, 6},  {1, 7},  {1, 9},
+                                                 {1, 10}, {1, 11}, {1, 12}, {1, 13}, {1, 14}, {1, 15},
+                                                 {1, 16}, {1, 17}, {1, 18}, {1, 19}, {1, 20}, {2, 1},
+                                                 {3, 4},  {4, 1},  {5, 1}};
+  int checked = 0;
+  for (const auto& [code, me] : methods) {
+    for (int16_t st = 0; st < 4; ++st) {
+      for (const Fail& f : fails) {
+        basCal::DataInit();
+        auto m = Method(code, me, "M", 4);
+        auto t = Tendon(code, me, st, 0, "T", 50, f.tus, f.tys);
+        t.usrTdLen = {basDB_TENDON::typTENDONLEN{100, 200, 300}, basDB_TENDON::typTENDONLEN{100, 200, 300}};
+        t.intTdOpc = {1000, 1000};
+        UseCatalogue({Method(code, 0, "B"), m}, {t});
+        typCALREC row = RowFor(m, t, 100);
+        row.usrTen.sngStrsAdh = {8, 0.8f};
+        const int16_t check = FirstTensileCheck(row);
+        SCOPED_TRACE(std::to_string(code) + "," + std::to_string(me) + " st " + std::to_string(st));
+        if (check == 0 || (check == 2 && f.tysOnly)) continue;
+        ++checked;
+        const typCALREC before = row;
+        EXPECT_EQ(CalcByMethod(C(), row), 1);
+        EXPECT_EQ(row.usrLsa.sngLen, before.usrLsa.sngLen);
+        EXPECT_EQ(row.usrLsa.intErr, before.usrLsa.intErr);
+        EXPECT_EQ(row.usrLa.sngLa, before.usrLa.sngLa);
+        EXPECT_EQ(row.usrLa.sngLaDec, before.usrLa.sngLaDec);
+        EXPECT_EQ(row.usrLa.intErr, before.usrLa.intErr);
+        EXPECT_EQ(row.intTenIdx, before.intTenIdx);
+        EXPECT_EQ(row.sngTauFs, before.sngTauFs);
+      }
+    }
+  }
+  EXPECT_GT(checked, 100);
+  // The Tus-only methods do pass a tendon that fails Tys alone.
+  typCALREC row;
+  row.usrTen = {4, 1, 0, {8, 0.8f}, "", "", 0, 0, 0};
+  SetCalType(row);
+  EXPECT_EQ(FirstTensileCheck(row), 2);
+  row.usrTen.intCode = 1;
+  row.usrTen.intMeCode = 6;
+  EXPECT_EQ(FirstTensileCheck(row), 0);
+}
