@@ -261,6 +261,24 @@ function(korvel_component name)
                                            VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
 
+# True when one of the sources, or a header beside them, declares a Qt
+# object that moc must see.
+function(_korvel_declares_qt_objects out)
+  file(GLOB headers ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.hpp)
+  set(found FALSE)
+  foreach(src ${ARGN} ${headers})
+    if(NOT IS_ABSOLUTE ${src})
+      set(src ${CMAKE_CURRENT_SOURCE_DIR}/${src})
+    endif()
+    file(STRINGS ${src} hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+    if(hits)
+      set(found TRUE)
+      break()
+    endif()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
 # korvel_test(name [QT] [WHITEBOX] SOURCES ... [DEPS ...])
 # GoogleTest cases; each case is registered with ctest on its own. Tests run
 # headless; platform/testsupport knows the built program folder. Outside a
@@ -312,6 +330,11 @@ function(korvel_test name)
   if(A_QT)
     target_link_libraries(${name} PRIVATE kv_qt_test_main)
     _korvel_qt(${name} TEST)
+    _korvel_declares_qt_objects(moc ${A_SOURCES})
+    if(NOT moc)
+      # No Qt object of its own: no moc run and no empty unit to compile.
+      set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+    endif()
     set(program ${program}_qt)
   else()
     target_link_libraries(${name} PRIVATE kv_test_main)

@@ -1,9 +1,12 @@
 #include "platform/testsupport/Damage.h"
 
+#include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -135,16 +138,34 @@ int RunWithin(double seconds, const std::function<int()>& fn) {
   }
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   int status = 0;
+  // Woken by the child's end where the kernel can tell it, so that a fuzz
+  // run of many short cases does not wait out a polling step per case.
+#ifdef SYS_pidfd_open
+  const int fd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+#else
+  const int fd = -1;
+#endif
+  auto pause = std::chrono::microseconds(50);
   for (;;) {
     const pid_t r = waitpid(pid, &status, WNOHANG);
     if (r == pid) break;
-    if (std::chrono::steady_clock::now() > end) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now > end) {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
+      if (fd >= 0) close(fd);
       return -1;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (fd >= 0) {
+      pollfd p{fd, POLLIN, 0};
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count() + 1;
+      poll(&p, 1, static_cast<int>(left));
+    } else {
+      std::this_thread::sleep_for(pause);
+      pause = std::min(pause * 2, std::chrono::microseconds(5000));
+    }
   }
+  if (fd >= 0) close(fd);
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   return -2;
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
@@ -80,6 +81,21 @@ constexpr int Hi(int layout, std::string_view name, int declaredHi) {
   return declaredHi;
 }
 
+// A field's name as a template argument, so that what a layout holds is
+// worked out once per layout and field, not at every use.
+template <std::size_t N>
+struct FieldLiteral {
+  char text[N];
+  constexpr FieldLiteral(const char (&s)[N]) {
+    for (std::size_t i = 0; i < N; ++i) text[i] = s[i];
+  }
+  constexpr std::string_view View() const { return {text, N - 1}; }
+};
+template <int L, FieldLiteral Name>
+inline constexpr bool kHas = Has(L, Name.View());
+template <int L, FieldLiteral Name, int DeclaredHi>
+inline constexpr int kHi = Hi(L, Name.View(), DeclaredHi);
+
 // Fields only older layouts have. P_Z stands where P_Tsa stands later, the
 // five plate results where the PKTB results stand later; dummy is a reserved
 // block, 11 Integers in layout 1 and 10 in layouts 2 to 8, between KD_t2 and
@@ -145,18 +161,18 @@ struct IsHanInfLayout<typHanInfLayout<L>> : std::true_type {};
 // VisitFields(f, r...) calls f(const HanFieldName&, field of r...) for every
 // field of layout L in file order, as the current records' lists do.
 #define HANOLD_VISIT_S(T, n)                                       \
-  if constexpr (hanold::Has(L, #n)) f(HanFieldName{#n}, r.n...);   \
+  if constexpr (hanold::kHas<L, #n>) f(HanFieldName{#n}, r.n...);   \
   hanold::OldFieldsAfter<L>(#n, f, r...);
 #define HANOLD_VISIT_B(n)                                                              \
-  if constexpr (hanold::Has(L, #n))                                                   \
+  if constexpr (hanold::kHas<L, #n>)                                                   \
     f(HanFieldName{#n, HanFieldName::kNone, HanFieldName::kNone, true}, r.n...);      \
   hanold::OldFieldsAfter<L>(#n, f, r...);
 #define HANOLD_VISIT_A1(T, n, lo, hi)                                                 \
-  if constexpr (hanold::Has(L, #n))                                                   \
-    for (int i = (lo); i <= hanold::Hi(L, #n, (hi)); ++i) f(HanFieldName{#n, i}, r.n[i]...); \
+  if constexpr (hanold::kHas<L, #n>)                                                   \
+    for (int i = (lo); i <= hanold::kHi<L, #n, (hi)>; ++i) f(HanFieldName{#n, i}, r.n[i]...); \
   hanold::OldFieldsAfter<L>(#n, f, r...);
 #define HANOLD_VISIT_A2(T, n, lo1, hi1, lo2, hi2)                                     \
-  if constexpr (hanold::Has(L, #n))                                                   \
+  if constexpr (hanold::kHas<L, #n>)                                                   \
     for (int j = (lo2); j <= (hi2); ++j)                                              \
       for (int i = (lo1); i <= (hi1); ++i) f(HanFieldName{#n, i, j}, r.n[i][j]...);  \
   hanold::OldFieldsAfter<L>(#n, f, r...);
@@ -199,6 +215,8 @@ constexpr bool Has2(int layout, std::string_view name) {
     if (p.name == name) return layout >= p.from && layout <= p.to;
   return true;
 }
+template <int L, FieldLiteral Name>
+inline constexpr bool kHas2 = Has2(L, Name.View());
 
 }  // namespace hanold
 
@@ -219,12 +237,12 @@ template <int L>
 struct IsHan2InfLayout<typHan2InfLayout<L>> : std::true_type {};
 
 #define HANOLD2_VISIT_S(T, n) \
-  if constexpr (hanold::Has2(L, #n)) f(HanFieldName{#n}, r.n...);
+  if constexpr (hanold::kHas2<L, #n>) f(HanFieldName{#n}, r.n...);
 #define HANOLD2_VISIT_B(n)  // typHan2Inf has no Boolean and no array
 #define HANOLD2_VISIT_A1(T, n, lo, hi)
 #define HANOLD2_VISIT_A2(T, n, lo1, hi1, lo2, hi2)
 #define HANOLD2_VISIT_N(T, n)                          \
-  if constexpr (hanold::Has2(L, #n))                   \
+  if constexpr (hanold::kHas2<L, #n>)                   \
     VisitFields(                                       \
         [&f](HanFieldName fn, auto&... x) {            \
           fn.parent = #n;                              \

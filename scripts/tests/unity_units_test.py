@@ -56,6 +56,49 @@ class Units(unittest.TestCase):
             with self.subTest(what):
                 self.assertEqual(self.plan(*sources), expected)
 
+    def test_test_sources_that_clash_go_apart_only_as_far_as_they_must(self):
+        cases = [
+            ("cases of their own", ["TEST(A, One) {}", "TEST(B, Two) {}", "TEST_F(C, Three) {}"],
+             [["s0.cpp", "s1.cpp", "s2.cpp"]]),
+            ("two fixtures of one name, a third source beside the first",
+             ["namespace { struct Fx { int v = 1; }; } TEST(A, One) {}",
+              "namespace { struct Fx { int v = 2; }; } TEST(B, Two) {}", "TEST(C, Three) {}"],
+             [["s0.cpp", "s2.cpp"], ["s1.cpp"]]),
+            ("an alias two sources give differently",
+             ["namespace core = one; TEST(A, One) {}", "namespace core = two; TEST(B, Two) {}"],
+             [["s0.cpp"], ["s1.cpp"]]),
+        ]
+        for what, sources, expected in cases:
+            with self.subTest(what):
+                paths = [self.write("s%d.cpp" % k, text) for k, text in enumerate(sources)]
+                self.assertEqual([[os.path.basename(p) for p in u] for u in unity.test_units(paths)], expected)
+
+    def compile_unit(self, sources):
+        unit_dir = os.path.join(self.dir.name, "Unity")
+        os.makedirs(unit_dir, exist_ok=True)
+        unit = os.path.join(unit_dir, "unity_0_cxx.cxx")
+        with open(unit, "w", encoding="utf-8") as f:
+            f.write("".join('#include "%s"\n' % s for s in sources))
+        obj = os.path.join(self.dir.name, "unit.o")
+        subprocess.run([sys.executable, LAUNCHER, "c++", "-c", unit, "-o", obj], check=True)
+        return obj
+
+    def test_clashing_test_sources_still_build_with_their_own_helpers(self):
+        tests = os.path.join(self.dir.name, "tests")
+        os.mkdir(tests)
+        srcs = []
+        for name, v in (("a.cpp", 1), ("b.cpp", 2), ("c.cpp", 3)):
+            path = os.path.join(tests, name)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write("namespace { struct Fx { int v = %d; }; }\nint %s() { return Fx{}.v; }\n" % (v, name[0].upper()))
+            srcs.append(path)
+        obj = self.compile_unit(srcs)
+        main = self.write("main.cpp", "#include <cstdio>\nint A(); int B(); int C();\n"
+                                      "int main() { std::printf(\"%d %d %d\", A(), B(), C()); }\n")
+        program = os.path.join(self.dir.name, "program")
+        subprocess.run(["c++", main, obj, "-o", program], check=True)
+        self.assertEqual(subprocess.run([program], capture_output=True, text=True, check=True).stdout, "1 2 3")
+
     def test_an_overload_of_another_source_is_not_taken(self):
         # Compiled as one, the second source's call would take the first's
         # F(double) and return 1.
