@@ -15,11 +15,10 @@ std::span<TypKekka> ClsAnchorDesigner::Design(typANCINF& anc, int16_t selectAncN
   c.ResErrorNumber(0);
   // A record the component refuses is not calculated: its earlier result
   // rows must not stand for this combination.
-  if (c.psubChkAnc(anc) != 0) {
+  if (c.CheckAndExecCalcA(anc, selectAncNumType, selectType) != 0) {
     err = 2;
     return {};
   }
-  c.ExecCalcA(anc, selectAncNumType, selectType);
   err = c.ResErrorNumber();
   const int16_t n = c.ResultCount();
   if (n <= 0) return {};

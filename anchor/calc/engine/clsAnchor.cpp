@@ -142,14 +142,16 @@ bool clsAnchor::CheckAncDataSelectKentiku(const typANCINF& tempAncData) {
   return basAnchor::CheckSelectKentiku(S().usrAnc);
 }
 
-void clsAnchor::ExecCalcA(typANCINF& tempAncData, int16_t& tmpSelectAncNumType,
-                          int16_t& tmpSelectType) {
+namespace {
+// The hidden calculation of ExecCalcA; checked says the case passed the
+// record check already (the working record is a copy of it).
+void HiddenCalc(typANCINF& tempAncData, int16_t selectAncNumType, int16_t selectType, bool checked) {
   auto& s = S();
   s.pblnAutoCalc = true;
   morlak::AssignCase(s.usrAnc, tempAncData);
-  s.SelectAncNumType = tmpSelectAncNumType;
-  s.SelectType = tmpSelectType;
-  if (basAnchor::ChkAncData(s.usrAnc) == 0) {
+  s.SelectAncNumType = selectAncNumType;
+  s.SelectType = selectType;
+  if (checked || basAnchor::ChkAncData(s.usrAnc) == 0) {
     if (!gHidden) gHidden.emplace();
     gHidden->Tag.clear();
     gHidden->writeCells = false;  // never shown: only the result records are built
@@ -160,6 +162,22 @@ void clsAnchor::ExecCalcA(typANCINF& tempAncData, int16_t& tmpSelectAncNumType,
   s.pblnAutoCalc = false;
   // The run changes only the case's Bishop or Janbu factor.
   tempAncData.dblnalpha = s.usrAnc.dblnalpha;
+}
+}  // namespace
+
+void clsAnchor::ExecCalcA(typANCINF& tempAncData, int16_t& tmpSelectAncNumType,
+                          int16_t& tmpSelectType) {
+  HiddenCalc(tempAncData, tmpSelectAncNumType, tmpSelectType, false);
+}
+
+int16_t clsAnchor::CheckAndExecCalcA(typANCINF& tempAncData, int16_t& tmpSelectAncNumType,
+                                     int16_t& tmpSelectType) {
+  // The check reads only the case, the unit and the tables, none of which
+  // the calculation's preamble changes: its verdict on the copy would be
+  // this one.
+  const int16_t chk = basAnchor::ChkAncData(tempAncData);
+  if (chk == 0) HiddenCalc(tempAncData, tmpSelectAncNumType, tmpSelectType, true);
+  return chk;
 }
 
 void clsAnchor::ExecCalcAEnd() { gHidden.reset(); }

@@ -39,6 +39,10 @@ class MORLAK_API clsAnchor {
   // The calculation hidden for the automatic layout; the case comes back
   // with the run's m_alpha / n_alpha.
   void ExecCalcA(typANCINF& tempAncData, int16_t& tmpSelectAncNumType, int16_t& tmpSelectType);
+  // psubChkAnc of the case, then ExecCalcA of it when it passes, checking it
+  // once: the check's code (0 calculated); a refused case leaves the
+  // component as it was.
+  int16_t CheckAndExecCalcA(typANCINF& tempAncData, int16_t& tmpSelectAncNumType, int16_t& tmpSelectType);
   void ExecCalcAEnd();
   // False (nothing copied) when the caller's array is too small.
   bool MVkekka(std::vector<TypKekka>& KekkaData) const;

@@ -20,6 +20,7 @@
 #include "anchor/calc/engine/clsAnchor.h"
 #include "anchor/calc/engine/tests/DesignCaseSet.h"
 #include "anchor/designdata/catalogue/CatalogueTable.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace {
@@ -300,4 +301,59 @@ TEST_F(DesignRowsTest, PassingOverRefusedCandidatesGivesTheRowsOfAFullSearch) {
     }
   }
   EXPECT_GE(compared, 3500u);
+}
+
+// The layout's entry checks the case once: over the case set and records the
+// check refuses, it answers, shows and leaves behind what the check and then
+// the hidden calculation of the same case do.
+TEST_F(DesignRowsTest, CheckingOnceGivesWhatTheCheckAndTheHiddenCalculationGive) {
+  auto cases = enginetest::DesignCases();
+  for (const auto& [name, change] : std::initializer_list<std::pair<const char*, void (*)(typANCINF&)>>{
+           {"no design force", [](typANCINF& a) { a.sngGRest = {0, 0}; }},
+           {"no tendon", [](typANCINF& a) { a.intTendonNum = 0; }},
+           {"tension type", [](typANCINF& a) { a.bytAssType = 0, a.bytTensType = 3; }},
+       }) {
+    enginetest::DesignCase c = cases.front();
+    c.name = name;
+    change(c.a);
+    cases.push_back(c);
+  }
+  int16_t refused = 0;
+  for (const auto& c : cases) {
+    morlak::g.pintUnit = c.unit;
+    std::string text[2];
+    int16_t code[2] = {};
+    for (int k = 0; k < 2; ++k) {
+      basCal::g.usrCalRow.clear();  // the last case's rows must not stand for this one
+      morlak::g.usrKekka.clear();
+      morlak::g.Closed1 = 0;
+      typANCINF a = c.a;
+      a.dblnalpha = -1;
+      int16_t numType = 0, selType = 1;
+      msgbox::Recorder rec;
+      if (k == 0) {
+        code[k] = anchor_.psubChkAnc(a);
+        if (code[k] == 0) anchor_.ExecCalcA(a, numType, selType);
+      } else {
+        code[k] = anchor_.CheckAndExecCalcA(a, numType, selType);
+      }
+      const int16_t n = anchor_.ResultCount();
+      std::string& t = text[k];
+      t = Text(n) + "|" + Text(anchor_.ResErrorNumber()) + "|" + Text(a.dblnalpha) + "|" + Text(anchor_.Closed1());
+      for (const auto& b : rec.Boxes()) t += "\nbox " + b.title + ": " + b.prompt;
+      std::vector<TypKekka> kk(static_cast<size_t>(n));
+      std::vector<typ_Anc> q(kk.size() + 1);
+      if (n > 0 && anchor_.MVkekka(kk) && anchor_.Joy(q))
+        for (size_t i = 0; i < kk.size(); ++i) {
+          for (const auto& f : Of(kk[i])) t += "|" + f;
+          for (const auto& f : Of(q[i + 1])) t += "|" + f;
+        }
+      else if (n > 0)
+        t += "|no records";
+    }
+    EXPECT_EQ(code[0], code[1]) << c.name;
+    EXPECT_EQ(text[0], text[1]) << c.name;
+    refused += code[1] != 0;
+  }
+  EXPECT_GE(refused, 3);
 }
