@@ -54,13 +54,7 @@ std::optional<bool> ToBool(const std::string& t) {
   }
 }
 
-void ReadLong(std::string_view section, std::string_view key, const std::string& path,
-              int32_t& var) {
-  if (auto t = ReadText(section, key, path))
-    if (auto v = ToLong(*t)) var = *v;
-}
-
-// The same from one reading of the file, for the files read key by key.
+// From one reading of the file: the files are read key by key.
 void ReadLong(std::string_view section, std::string_view key, const profile::ProfileSnapshot& file,
               int32_t& var) {
   std::string t = file.GetString(section, key, "", kBuffer);
