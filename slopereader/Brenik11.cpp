@@ -117,6 +117,7 @@ brenik::TvekDoc EmptyDoc() {
 void Reprepare() {
   ReaderModel& m = Model();
   m.prepared.clear();
+  m.lines.Clear();
   if (auto* polys = Polygons())
     for (const auto& p : *polys) m.prepared.emplace_back(p.pts);
 }
@@ -128,6 +129,7 @@ void ResetModel() {
   m.currentCase = -1;
   m.prePolygons.clear();
   m.prepared.clear();
+  m.lines.Clear();
   m.slide.reset();
   m.nodes.reset();
   for (auto* rows : {&m.polyLinks, &m.blankLinks})
@@ -270,6 +272,7 @@ BrenikLong Brenik_Load(const char* path) {
   m.doc = std::move(d);
   m.currentCase = -1;
   m.prepared.clear();
+  m.lines.Clear();
   return 1;
 }
 
@@ -523,7 +526,7 @@ BrenikLong Brenik_GetCrossPointsByPolygon(double x1, double y1, double x2, doubl
   ReaderModel& m = Model();
   if (!HasPolygons(m)) return -1;
   auto& pts = m.crossScratch;
-  if (!brenik::CrossPoints(m.prepared, {x1, y1}, {x2, y2}, pts, m.tScratch)) return -1;
+  if (!brenik::CrossPoints(m.prepared, m.lines, {x1, y1}, {x2, y2}, pts, m.tScratch)) return -1;
   const size_t w = capacity > 0 ? std::min(pts.size(), static_cast<size_t>(capacity)) : 0;
   for (size_t i = 0; i < w; ++i) {
     if (xs) xs[i] = pts[i].x;

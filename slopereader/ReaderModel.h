@@ -31,6 +31,7 @@ struct ReaderModel {
   // The polygons of the active terrain with their query data, kept in step
   // with the document.
   std::vector<PreparedPolygon> prepared;
+  LineEdgeCache lines;  // of the crossing queries on prepared; cleared with it
   std::vector<Pt> crossScratch;  // the crossing query's buffers
   std::vector<double> tScratch;
   std::unique_ptr<std::vector<DrawPoint>> slide;

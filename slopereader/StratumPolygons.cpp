@@ -398,45 +398,47 @@ bool InnerPoint(const Polyline& poly, Pt* out) {
   return true;
 }
 
-bool CrossPoints(std::span<const PreparedPolygon> polys, Pt a, Pt b, std::vector<Pt>& out, std::vector<double>& ts) {
+namespace {
+
+// What every crossing query checks first; ts then holds the segment's ends.
+// A NaN parameter would break the sort at the end; huge values lose the
+// tolerances.
+bool BeginCrossing(std::span<const PreparedPolygon> polys, Pt a, Pt b, std::vector<Pt>& out, std::vector<double>& ts) {
   out.clear();
-  // A NaN parameter would break the sort below; huge values lose the tolerances.
   if (!Usable(a.x) || !Usable(a.y) || !Usable(b.x) || !Usable(b.y) ||
       !std::all_of(polys.begin(), polys.end(), [](const PreparedPolygon& p) { return p.Usable(); }))
     return false;
-  const Seg s{a, b, false};
   ts.clear();
   ts.push_back(0.0);
   ts.push_back(1.0);
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  if (dx * dx + dy * dy != 0) {
-    const Query q(s);
-    const Pt lo{std::min(a.x, b.x), std::min(a.y, b.y)}, hi{std::max(a.x, b.x), std::max(a.y, b.y)};
-    // A crossing the edge test accepts lies, even for nearly parallel lines
-    // (it takes them down to a sine of 1e-12, where the rounding of the
-    // parameters reaches about 1e-3 of the lengths involved), within
-    // 2e-7 + 3.2e-3 x (both lengths) of both segments: an edge whose box is
-    // farther from the segment's than this with a threefold margin adds
-    // no crossing.
-    const double reach = 1e-6 + 0.01 * q.len;
-    // A run's box holds its edges' boxes and its gap is the widest of
-    // theirs; rounding is monotonic, so a run this test skips holds no edge
-    // the edge test would take.
-    for (const PreparedPolygon& p : polys) {
-      const std::span<const PreparedPolygon::Edge> edges = p.Edges();
-      for (const PreparedPolygon::Run& r : p.Runs()) {
-        const double runGap = reach + 0.01 * r.maxLen;
-        if (r.lo.x - hi.x > runGap || lo.x - r.hi.x > runGap || r.lo.y - hi.y > runGap || lo.y - r.hi.y > runGap)
-          continue;
-        for (size_t k = r.begin; k < r.end; ++k) {
-          const PreparedPolygon::Edge& e = edges[k];
-          const double gap = reach + 0.01 * e.len;
-          if (e.lo.x - hi.x > gap || lo.x - e.hi.x > gap || e.lo.y - hi.y > gap || lo.y - e.hi.y > gap) continue;
-          Crossings(q, e, ts);
-        }
-      }
-    }
+  return true;
+}
+
+// The edge tests of one query segment. A crossing the edge test accepts
+// lies, even for nearly parallel lines (it takes them down to a sine of
+// 1e-12, where the rounding of the parameters reaches about 1e-3 of the
+// lengths involved), within 2e-7 + 3.2e-3 x (both lengths) of both
+// segments: an edge whose box is farther from the segment's than this with
+// a threefold margin adds no crossing.
+struct SegmentTest {
+  Query q;
+  Pt lo, hi;
+  double reach;
+  SegmentTest(Pt a, Pt b)
+      : q(Seg{a, b, false}),
+        lo{std::min(a.x, b.x), std::min(a.y, b.y)},
+        hi{std::max(a.x, b.x), std::max(a.y, b.y)},
+        reach(1e-6 + 0.01 * q.len) {}
+  bool Far(Pt elo, Pt ehi, double len) const {
+    const double gap = reach + 0.01 * len;
+    return elo.x - hi.x > gap || lo.x - ehi.x > gap || elo.y - hi.y > gap || lo.y - ehi.y > gap;
   }
+  void Edge(const PreparedPolygon::Edge& e, std::vector<double>& ts) const {
+    if (!Far(e.lo, e.hi, e.len)) Crossings(q, e, ts);
+  }
+};
+
+void EndCrossing(Pt a, Pt b, std::vector<Pt>& out, std::vector<double>& ts) {
   std::sort(ts.begin(), ts.end());
   for (double t : ts) {
     const Pt q{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
@@ -445,6 +447,108 @@ bool CrossPoints(std::span<const PreparedPolygon> polys, Pt a, Pt b, std::vector
   }
   // hypot > 0 exactly when either difference is not zero.
   if (out.size() >= 2 && (out.back().x != b.x || out.back().y != b.y)) out.back() = b;
+}
+
+uint64_t StartKey(Pt a) {
+  return std::bit_cast<uint64_t>(a.x) * 0x9E3779B97F4A7C15ull ^ std::bit_cast<uint64_t>(a.y);
+}
+
+}  // namespace
+
+bool CrossPoints(std::span<const PreparedPolygon> polys, Pt a, Pt b, std::vector<Pt>& out, std::vector<double>& ts) {
+  if (!BeginCrossing(polys, a, b, out, ts)) return false;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  if (dx * dx + dy * dy != 0) {
+    const SegmentTest st(a, b);
+    // A run's box holds its edges' boxes and its gap is the widest of
+    // theirs; rounding is monotonic, so a run this test skips holds no edge
+    // the edge test would take.
+    for (const PreparedPolygon& p : polys) {
+      const std::span<const PreparedPolygon::Edge> edges = p.Edges();
+      for (const PreparedPolygon::Run& r : p.Runs()) {
+        if (st.Far(r.lo, r.hi, r.maxLen)) continue;
+        for (size_t k = r.begin; k < r.end; ++k) st.Edge(edges[k], ts);
+      }
+    }
+  }
+  EndCrossing(a, b, out, ts);
+  return true;
+}
+
+// Why an edge left out adds no crossing to a segment the line serves. Let
+// R bound the distance of every polygon point from the start a, and m the
+// margin 1e-4 + 2e-3 R. Serves keeps the segment's line within 0.2 m of
+// this one over the distance R, so both ends P, Q of a left-out edge lie
+// on one side of the segment's line, each at least d = 0.75 m from it.
+// The edge test then takes nothing:
+//  - parallel branch: it needs P within 1e-7 of the line (the cross
+//    product's rounding is below 1e-15 R of the segment's length);
+//  - otherwise the edge parameter is v = dP / (dP - dQ) of the signed
+//    distances, outside [0, 1] by at least d / |dP - dQ| >= d / |PQ|. This
+//    branch has |den| > 1e-12 x both lengths, so the computed den is within
+//    a relative 7e-4 of the exact one and the numerator within 1e-12; the
+//    computed v moves by at most 7e-4 |dP| / |dP - dQ| <= 7e-4 R / |dP - dQ|,
+//    less than d - 1e-7 (d >= 7.5e-5 + 1.5e-3 R), so it stays beyond the
+//    tolerance 1e-7 / |PQ|.
+// The listed edges are those of the full query in its order, and each
+// meets the same box and edge tests, so ts is the same, value for value.
+LineEdges::LineEdges(std::span<const PreparedPolygon> polys, Pt a, Pt b) : a_(a) {
+  const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+  ux_ = dx / len;
+  uy_ = dy / len;
+  double r = 0;
+  for (const PreparedPolygon& p : polys)
+    for (const Pt q : p.Points()) r = std::max(r, std::abs(q.x - a.x) + std::abs(q.y - a.y));
+  reach_ = r;
+  margin_ = 1e-4 + 2e-3 * r;
+  for (size_t i = 0; i < polys.size(); ++i) {
+    const std::span<const PreparedPolygon::Edge> edges = polys[i].Edges();
+    for (size_t k = 0; k < edges.size(); ++k) {
+      const PreparedPolygon::Edge& e = edges[k];
+      const double sa = ux_ * (e.a.y - a.y) - uy_ * (e.a.x - a.x);
+      const double sb = ux_ * (e.b.y - a.y) - uy_ * (e.b.x - a.x);
+      if ((sa > margin_ && sb > margin_) || (sa < -margin_ && sb < -margin_)) continue;
+      refs_.push_back({static_cast<uint32_t>(i), static_cast<uint32_t>(k)});
+    }
+  }
+}
+
+bool LineEdges::Serves(Pt a, Pt b) const {
+  if (std::bit_cast<uint64_t>(a.x) != std::bit_cast<uint64_t>(a_.x) ||
+      std::bit_cast<uint64_t>(a.y) != std::bit_cast<uint64_t>(a_.y))
+    return false;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  // |b - a| is at least the larger difference, so off / that bounds the
+  // sine of the angle between the lines.
+  const double off = std::abs(ux_ * dy - uy_ * dx);
+  const double along = std::max(std::abs(dx), std::abs(dy));
+  return along > 0 && off * reach_ <= 0.2 * margin_ * along;
+}
+
+const LineEdges* LineEdgeCache::For(std::span<const PreparedPolygon> polys, Pt a, Pt b) {
+  if (!Usable(a.x) || !Usable(a.y) || !Usable(b.x) || !Usable(b.y) || (a.x == b.x && a.y == b.y)) return nullptr;
+  const uint64_t key = StartKey(a);
+  if (auto it = byStart_.find(key); it != byStart_.end())
+    for (const LineEdges& l : it->second)
+      if (l.Serves(a, b)) return &l;
+  if (lines_ >= kMaxLines) Clear();
+  ++lines_;
+  std::vector<LineEdges>& at = byStart_[key];
+  at.emplace_back(polys, a, b);
+  return &at.back();
+}
+
+bool CrossPoints(std::span<const PreparedPolygon> polys, LineEdgeCache& cache, Pt a, Pt b, std::vector<Pt>& out,
+                 std::vector<double>& ts) {
+  if (!BeginCrossing(polys, a, b, out, ts)) return false;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  if (dx * dx + dy * dy != 0) {
+    const LineEdges* line = cache.For(polys, a, b);
+    if (!line) return CrossPoints(polys, a, b, out, ts);
+    const SegmentTest st(a, b);
+    for (const LineEdges::Ref r : line->Edges()) st.Edge(polys[r.poly].Edges()[r.edge], ts);
+  }
+  EndCrossing(a, b, out, ts);
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace brenik {
@@ -106,5 +107,56 @@ class PreparedPolygon {
 // As CrossPoints over the polygons' boundaries, into out; ts is scratch.
 // False (out empty) when an end or a polygon point is unusable.
 bool CrossPoints(std::span<const PreparedPolygon> polys, Pt a, Pt b, std::vector<Pt>& out, std::vector<double>& ts);
+
+// The polygon edges near one line through a start point: every edge that a
+// segment from that start along the line may cross, in the order the full
+// query takes them. Segments of one start and direction but many lengths
+// (an anchor head cast at one inclination, to the lengths of its cases) are
+// then tested against these edges only.
+class LineEdges {
+ public:
+  struct Ref {
+    uint32_t poly, edge;
+  };
+  // The line from a through b; a and b usable and apart.
+  LineEdges(std::span<const PreparedPolygon> polys, Pt a, Pt b);
+  Pt Start() const { return a_; }
+  // Whether every edge that segment a-b may cross is listed: a is the
+  // start to the bit and b lies on the line closely enough.
+  bool Serves(Pt a, Pt b) const;
+  std::span<const Ref> Edges() const { return refs_; }
+
+ private:
+  Pt a_;
+  double ux_, uy_;  // unit direction
+  double reach_;    // how far from a any polygon point lies (at most)
+  double margin_;   // edges with both ends beyond this on one side are left out
+  std::vector<Ref> refs_;
+};
+
+// The lines of the queries made on one set of polygons, by start point;
+// cleared when the polygons change. It holds at most kMaxLines lines and
+// starts afresh beyond that.
+class LineEdgeCache {
+ public:
+  static constexpr size_t kMaxLines = 4096;
+  // A line that serves segment a-b, made when none does; null when a or b
+  // is unusable or they coincide.
+  const LineEdges* For(std::span<const PreparedPolygon> polys, Pt a, Pt b);
+  void Clear() {
+    byStart_.clear();
+    lines_ = 0;
+  }
+  size_t Lines() const { return lines_; }
+
+ private:
+  std::unordered_map<uint64_t, std::vector<LineEdges>> byStart_;
+  size_t lines_ = 0;
+};
+
+// As CrossPoints over the polygons, with the edges of a line that serves a-b
+// taken from cache: the same points to the bit.
+bool CrossPoints(std::span<const PreparedPolygon> polys, LineEdgeCache& cache, Pt a, Pt b, std::vector<Pt>& out,
+                 std::vector<double>& ts);
 
 }  // namespace brenik

@@ -402,6 +402,109 @@ TEST(StratumPolygons, PreparedPolygonsAnswerAsTheDirectQueries) {
   ExpectPreparedAsDirect(rough, {wavy, climbing}, -3);
 }
 
+// Segments from many starts in many directions, each to several lengths as
+// a cast anchor is: through the lines kept by start, the same points to the
+// bit as the direct query. Lines run through vertices, along edges, within
+// the crossing tolerance of vertices and just beyond it.
+void ExpectLinesAsDirect(const brenik::Polyline& ground, const std::vector<brenik::Polyline>& strata, double bottom) {
+  std::vector<brenik::Polyline> polys = brenik::BuildStrata(ground, strata, bottom);
+  ASSERT_GE(polys.size(), 2u);
+  const double xe = ground.back().x;
+  polys.push_back({{xe + 4, bottom}, {xe + 5, bottom}});
+  polys.push_back({{xe + 4, bottom + 1}, {xe + 6, bottom + 1}, {xe + 5, bottom + 1}});  // no height
+  std::vector<brenik::PreparedPolygon> prepared;
+  for (const auto& p : polys) prepared.emplace_back(p);
+
+  std::vector<brenik::Pt> starts;
+  const size_t step = std::max<size_t>(1, ground.size() / 6);
+  for (size_t i = 0; i + 1 < ground.size(); i += step)
+    for (double t : {0.0, 0.25, 0.5})
+      starts.push_back({ground[i].x + t * (ground[i + 1].x - ground[i].x), ground[i].y + t * (ground[i + 1].y - ground[i].y)});
+  starts.push_back(polys[1][0]);
+  starts.push_back({ground[0].x - 3, ground[0].y + 2});  // outside the region
+  std::vector<brenik::Pt> vertices;
+  for (const auto& p : polys) vertices.insert(vertices.end(), p.begin(), p.end());
+
+  brenik::LineEdgeCache cache;
+  std::vector<brenik::Pt> out;
+  std::vector<double> ts;
+  size_t queries = 0;
+  for (const brenik::Pt h : starts) {
+    std::vector<double> angles;
+    for (double deg = -180; deg < 180; deg += 7.5) angles.push_back(deg * kPi / 180);
+    for (const brenik::Pt v : vertices) {
+      const double dx = v.x - h.x, dy = v.y - h.y, len = std::hypot(dx, dy);
+      if (len == 0) continue;
+      const double at = std::atan2(dy, dx);
+      // Through the vertex, then passing it 5e-8 and 5e-7 to either side.
+      for (double off : {0.0, 5e-8, -5e-8, 5e-7, -5e-7}) angles.push_back(at + off / len);
+    }
+    for (const double r : angles) {
+      const double c = std::cos(r), sn = std::sin(r);
+      for (double L : {0.3, 2.0, 7.5, 13.0, 25.0, 60.0, -5.0}) {
+        const brenik::Pt b{h.x + L * c, h.y + L * sn};
+        ASSERT_TRUE(brenik::CrossPoints(prepared, cache, h, b, out, ts));
+        const std::vector<brenik::Pt> want = direct::CrossPoints(polys, h, b);
+        ++queries;
+        ASSERT_EQ(out.size(), want.size()) << h.x << " " << h.y << " " << b.x << " " << b.y;
+        for (size_t i = 0; i < out.size(); ++i) {
+          ASSERT_EQ(std::bit_cast<uint64_t>(out[i].x), std::bit_cast<uint64_t>(want[i].x)) << i << " " << h.x << " " << h.y << " " << b.x << " " << b.y;
+          ASSERT_EQ(std::bit_cast<uint64_t>(out[i].y), std::bit_cast<uint64_t>(want[i].y)) << i;
+        }
+      }
+    }
+  }
+  // Along the edges themselves (collinear overlaps), from either end.
+  for (const auto& p : polys)
+    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+      for (const auto& [a, b] : {std::pair{p[j], p[i]}, std::pair{p[i], p[j]}})
+        for (double L : {0.5, 1.0, 1.7}) {
+          const brenik::Pt e{a.x + L * (b.x - a.x), a.y + L * (b.y - a.y)};
+          ASSERT_TRUE(brenik::CrossPoints(prepared, cache, a, e, out, ts));
+          const std::vector<brenik::Pt> want = direct::CrossPoints(polys, a, e);
+          ++queries;
+          ASSERT_EQ(out.size(), want.size());
+          for (size_t k = 0; k < out.size(); ++k) {
+            ASSERT_EQ(std::bit_cast<uint64_t>(out[k].x), std::bit_cast<uint64_t>(want[k].x));
+            ASSERT_EQ(std::bit_cast<uint64_t>(out[k].y), std::bit_cast<uint64_t>(want[k].y));
+          }
+        }
+  // A segment of no length and an unusable end answer as the direct query.
+  ASSERT_TRUE(brenik::CrossPoints(prepared, cache, starts[0], starts[0], out, ts));
+  EXPECT_EQ(out.size(), direct::CrossPoints(polys, starts[0], starts[0]).size());
+  EXPECT_FALSE(brenik::CrossPoints(prepared, cache, starts[0], {std::nan(""), 0}, out, ts));
+  EXPECT_TRUE(out.empty());
+  // The lengths of one start and direction shared their line.
+  EXPECT_LT(cache.Lines() * 3, queries);
+}
+
+TEST(StratumPolygons, KeptLinesAnswerAsTheDirectQuery) {
+  ExpectLinesAsDirect({{0, 10}, {12, 10}, {24, 16}, {36, 16}},
+                      {{{0, 6}, {14, 7}, {36, 12}}, {{12, 10}, {24, 16}, {30, 9}, {36, 3}}}, -4);
+  brenik::Polyline rough, wavy;
+  for (int i = 0; i <= 40; ++i) {
+    const double x = i * 0.75;
+    rough.push_back({x, 14 + 0.3 * i / 6 + (i % 3 == 0 ? 0.6 : i % 3 == 1 ? -0.4 : 0.1)});
+    wavy.push_back({x, 7 + 1.5 * std::sin(i * 0.4)});
+  }
+  ExpectLinesAsDirect(rough, {wavy}, -3);
+}
+
+TEST(StratumPolygons, AFullCacheStartsAfreshAndStillAnswers) {
+  const std::vector<brenik::Polyline> polys = brenik::BuildStrata({{0, 10}, {20, 10}}, {{{0, 5}, {20, 5}}}, 0);
+  std::vector<brenik::PreparedPolygon> prepared(polys.begin(), polys.end());
+  brenik::LineEdgeCache cache;
+  std::vector<brenik::Pt> out;
+  std::vector<double> ts;
+  for (size_t i = 0; i < brenik::LineEdgeCache::kMaxLines + 10; ++i) {
+    const brenik::Pt a{0.001 * static_cast<double>(i), 12}, b{10, -1};
+    ASSERT_TRUE(brenik::CrossPoints(prepared, cache, a, b, out, ts));
+    ASSERT_EQ(out.size(), 5u) << i;  // the ends, the ground, the stratum line and the bottom
+    EXPECT_LE(cache.Lines(), brenik::LineEdgeCache::kMaxLines);
+  }
+  EXPECT_EQ(cache.Lines(), 10u);
+}
+
 TEST(StratumPolygons, CrossingsCloserThanTheToleranceAreOne) {
   // A diagonal through two tall strips whose left and right sides stand d
   // apart: the crossings on neighbouring sides lie d * sqrt(2) apart along
