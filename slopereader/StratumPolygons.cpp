@@ -21,6 +21,7 @@ double Cross(Pt a, Pt b, Pt c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) 
 // stays on or above it), so only short steps need the length itself.
 bool Closer(double dx, double dy, double d) {
   if (!(std::abs(dx) < d && std::abs(dy) < d)) return false;
+  if (dx == 0 && dy == 0) return 0 < d;  // hypot(+-0, +-0) is +0
   return std::hypot(dx, dy) < d;
 }
 
@@ -438,8 +439,24 @@ struct SegmentTest {
   }
 };
 
+// libstdc++'s std::sort of up to 16 values is an insertion sort that moves
+// a value only past greater ones, as this one does, so the order is the
+// same even of 0.0 and -0.0.
+void SortFew(std::vector<double>& ts) {
+  if (ts.size() > 16) {
+    std::sort(ts.begin(), ts.end());
+    return;
+  }
+  for (size_t k = 1; k < ts.size(); ++k) {
+    const double v = ts[k];
+    size_t j = k;
+    for (; j > 0 && v < ts[j - 1]; --j) ts[j] = ts[j - 1];
+    ts[j] = v;
+  }
+}
+
 void EndCrossing(Pt a, Pt b, std::vector<Pt>& out, std::vector<double>& ts) {
-  std::sort(ts.begin(), ts.end());
+  SortFew(ts);
   for (double t : ts) {
     const Pt q{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
     if (!out.empty() && Closer(q.x - out.back().x, q.y - out.back().y, 0.00001)) continue;
@@ -525,17 +542,52 @@ bool LineEdges::Serves(Pt a, Pt b) const {
   return along > 0 && off * reach_ <= 0.2 * margin_ * along;
 }
 
+namespace {
+
+// The start's bits and the direction in one of 4096 sectors (dy / (|dx| +
+// |dy|) grows with the angle on either side of the vertical): segments of
+// one start and direction mostly meet in one slot. A line near a sector's
+// edge may be made twice; either serves.
+uint64_t LineKey(Pt a, double dx, double dy) {
+  const double f = dy / (std::abs(dx) + std::abs(dy));  // -1 .. 1
+  const uint64_t sector = static_cast<uint64_t>((f + 1) * 1023.5) + (dx < 0 ? 2048 : 0);
+  uint64_t h = StartKey(a) * 0x9E3779B97F4A7C15ull + sector;
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDull;
+  h ^= h >> 33;
+  return h;
+}
+
+}  // namespace
+
+void LineEdgeCache::Place(size_t i) {
+  const size_t mask = slots_.size() - 1;
+  size_t at = keys_[i] & mask;
+  while (slots_[at] != 0) at = (at + 1) & mask;
+  slots_[at] = static_cast<uint32_t>(i + 1);
+}
+
 const LineEdges* LineEdgeCache::For(std::span<const PreparedPolygon> polys, Pt a, Pt b) {
   if (!Usable(a.x) || !Usable(a.y) || !Usable(b.x) || !Usable(b.y) || (a.x == b.x && a.y == b.y)) return nullptr;
-  const uint64_t key = StartKey(a);
-  if (auto it = byStart_.find(key); it != byStart_.end())
-    for (const LineEdges& l : it->second)
-      if (l.Serves(a, b)) return &l;
-  if (lines_ >= kMaxLines) Clear();
-  ++lines_;
-  std::vector<LineEdges>& at = byStart_[key];
-  at.emplace_back(polys, a, b);
-  return &at.back();
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const uint64_t key = LineKey(a, dx, dy);
+  if (!slots_.empty()) {
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = key & mask; slots_[at] != 0; at = (at + 1) & mask) {
+      const size_t i = slots_[at] - 1;
+      if (keys_[i] == key && lines_[i].Serves(a, b)) return &lines_[i];
+    }
+  }
+  if (lines_.size() >= kMaxLines) Clear();
+  lines_.emplace_back(polys, a, b);
+  keys_.push_back(key);
+  if (2 * lines_.size() > slots_.size()) {
+    slots_.assign(std::max<size_t>(64, 2 * slots_.size()), 0);
+    for (size_t i = 0; i < lines_.size(); ++i) Place(i);
+  } else {
+    Place(lines_.size() - 1);
+  }
+  return &lines_.back();
 }
 
 bool CrossPoints(std::span<const PreparedPolygon> polys, LineEdgeCache& cache, Pt a, Pt b, std::vector<Pt>& out,

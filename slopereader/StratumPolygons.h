@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 namespace brenik {
@@ -134,9 +133,9 @@ class LineEdges {
   std::vector<Ref> refs_;
 };
 
-// The lines of the queries made on one set of polygons, by start point;
-// cleared when the polygons change. It holds at most kMaxLines lines and
-// starts afresh beyond that.
+// The lines of the queries made on one set of polygons, by start point and
+// direction; cleared when the polygons change. It holds at most kMaxLines
+// lines and starts afresh beyond that.
 class LineEdgeCache {
  public:
   static constexpr size_t kMaxLines = 4096;
@@ -144,14 +143,17 @@ class LineEdgeCache {
   // is unusable or they coincide.
   const LineEdges* For(std::span<const PreparedPolygon> polys, Pt a, Pt b);
   void Clear() {
-    byStart_.clear();
-    lines_ = 0;
+    lines_.clear();
+    keys_.clear();
+    slots_.clear();
   }
-  size_t Lines() const { return lines_; }
+  size_t Lines() const { return lines_.size(); }
 
  private:
-  std::unordered_map<uint64_t, std::vector<LineEdges>> byStart_;
-  size_t lines_ = 0;
+  void Place(size_t i);
+  std::vector<LineEdges> lines_;
+  std::vector<uint64_t> keys_;    // of each line
+  std::vector<uint32_t> slots_;   // open addressing: 0 empty, else index + 1 into lines_
 };
 
 // As CrossPoints over the polygons, with the edges of a line that serves a-b
