@@ -348,18 +348,17 @@ bool PreparedPolygon::Contains(Pt p) const {
   if (p.x < lo_.x || p.x > hi_.x || p.y < lo_.y || p.y > hi_.y) return false;
   // Only an edge whose tolerance box spans p.y can hold p or straddle it
   // (e.lo.y <= both ends' heights <= e.hi.y), and such an edge is listed in
-  // every band from BandOf(e.lo.y) to BandOf(e.hi.y), so in p's. Both
-  // answers below do not depend on the order the edges are taken in.
+  // every band from BandOf(e.lo.y) to BandOf(e.hi.y), so in p's. One pass
+  // gives both answers: an edge holding p answers yes whatever the parity,
+  // and otherwise the parity over every edge (in any order) is the answer.
   const std::span<const uint32_t> band = Band(BandOf(p.y));
+  bool in = false;
   for (const uint32_t k : band) {
     const Edge& e = edges_[k];
     if (p.x >= e.lo.x && p.x <= e.hi.x && p.y >= e.lo.y && p.y <= e.hi.y && std::abs(Cross(e.a, e.b, p)) <= e.onTol)
       return true;
-  }
-  // Even-odd as InsideEvenOdd (edge k joins point k to the one before it).
-  bool in = false;
-  for (const uint32_t k : band) {
-    const Pt a = edges_[k].b, b = edges_[k].a;
+    // Even-odd as InsideEvenOdd (edge k joins point k to the one before it).
+    const Pt a = e.b, b = e.a;
     if ((a.y > p.y) != (b.y > p.y)) {
       const double x = (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x;
       if (p.x < x) in = !in;
