@@ -1,6 +1,7 @@
 #include "MainEXE/autolayout/RowPlacement.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -68,14 +69,19 @@ struct FaceGeometry {
     double face = 0;
     std::optional<AlongLine> up;
     std::vector<Segment> segs;  // a polyline face from its bottom end
+    typNoriHani r;              // the range as the faces were made of it
   };
   std::array<Range, 10> ranges;
+  // Unique to each made geometry (never reused, even at the address of one
+  // gone), so heads kept for it are known to be of these faces and ranges.
+  uint64_t serial = 0;
 };
 
 namespace {
 
 FaceGeometry::Range MakeRange(const PlacementInput& in, const typNoriHani& r) {
   FaceGeometry::Range g;
+  g.r = r;
   const auto has = [&](int no) { return no >= 1 && static_cast<size_t>(no) <= in.ground.size(); };
   const auto ground = [&](int no) { return in.ground[static_cast<size_t>(no - 1)]; };
   if (r.Point[0] <= 0 || r.Point[1] <= 0 || !has(r.Point[0]) || !has(r.Point[1])) return g;
@@ -164,31 +170,64 @@ void KeepCastsFor(const PlacementInput& in, PlacementScratch& s) {
   s.castMargin = in.margin;
 }
 
-class Walker {
+// What the heads depend on: the faces (their ground and ranges), the
+// vertical spacing and the rows.
+std::array<uint64_t, 3> HeadsKey(const FaceGeometry& faces, const PlacementInput& in) {
+  return {faces.serial, Bits(in.b), static_cast<uint64_t>(static_cast<int64_t>(in.m))};
+}
+
+}  // namespace
+
+// The heads of a placement, in placement order, and everything of it that
+// depends neither on the inclination nor on the casts: the walk up the
+// faces reads only the ground, the ranges, the vertical spacing and the
+// rows, and a cast changes nothing it goes on with.
+struct PlacedHeads {
+  std::array<uint64_t, 3> key{};  // HeadsKey of the heads; serial 0 for none
+  struct Head {
+    typZahyou H;
+    double face;
+  };
+  std::vector<Head> heads;
+  std::array<size_t, 10> begin{}, end{};  // the heads of each range
+  std::array<bool, 10> used{};
+  std::array<bool, 10> angleCheck{};      // rows were left for the range: its mounting angle is checked
+  std::array<int16_t, kRanges> rangeRowCount{};
+  std::array<RangeMargin, kRanges> margins{};
+  std::array<std::vector<typZahyou>, kRanges> rangeAncPoints{};
+  std::array<double, kRanges> faceAngle{};
+  std::vector<NoriItem> noriList;
+  int rowsLeft = 0;
+};
+
+namespace {
+
+// Places the heads of the inputs into g, as the walk up the faces has
+// always placed them.
+class HeadWalker {
  public:
-  Walker(const PlacementInput& in, Placement& out, PlacementScratch& scratch)
-      : in_(in), p_(out), hits_(scratch.hits), casts_(scratch.casts) {
-    KeepCastsFor(in_, scratch);
-    Reset(p_);
-    if (!in_.faces) ownFaces_ = PrepareFaces(in_);
-    faces_ = in_.faces ? in_.faces : ownFaces_.get();
-    // Every anchor of the combination is cast the same way.
-    const double angle = in_.slopeFlag != 0 ? Reverse180(in_.alpha) : in_.alpha;
-    dirRad_ = DegToRad(360 - angle);
-    dirCos_ = std::cos(dirRad_);
-    dirSin_ = std::sin(dirRad_);
-  }
+  HeadWalker(const PlacementInput& in, const FaceGeometry& faces, PlacedHeads& g) : in_(in), faces_(faces), g_(g) {}
 
   void Run() {
+    PlacedHeads& g = g_;
+    g.heads.clear();
+    g.begin.fill(0);
+    g.end.fill(0);
+    g.used.fill(false);
+    g.angleCheck.fill(false);
+    g.rangeRowCount.fill(-1);
+    g.margins.fill({});
+    for (auto& pts : g.rangeAncPoints) pts.clear();
+    g.faceAngle.fill(0);
+    g.noriList.clear();
     int rowsLeft = in_.m;
     const double b = in_.b;
     for (int i = 0; i < 10; ++i) {
-      const typNoriHani& r = (*in_.ranges)[i];
-      const FaceGeometry::Range& g = faces_->ranges[static_cast<size_t>(i)];
-      if (!g.used) continue;
-      const typZahyou T = g.T, B = g.B;
-      p_.faceAngle[i] = g.fa;
-      p_.mountAngle[i] = 90 - (in_.alpha + g.fa);
+      const FaceGeometry::Range& f = faces_.ranges[static_cast<size_t>(i)];
+      if (!f.used) continue;
+      const typNoriHani& r = f.r;
+      g.used[static_cast<size_t>(i)] = true;
+      g.faceAngle[i] = f.fa;
 
       double start = 0;
       if (r.HaitiType == 1 || r.HaitiType == 2) start = r.Pich[r.HaitiType];
@@ -198,7 +237,9 @@ class Walker {
       else if (r.AncEndType == 2) end = r.AncEndLength;
       if (r.HaitiType == 0) start = end;
 
-      rowsLeft = r.LineType == 0 ? SingleLine(g, b, rowsLeft, start, end, i) : Polyline(g, b, rowsLeft, start, end, i);
+      g.begin[static_cast<size_t>(i)] = g.heads.size();
+      rowsLeft = r.LineType == 0 ? SingleLine(f, b, rowsLeft, start, end, i) : Polyline(f, b, rowsLeft, start, end, i);
+      g.end[static_cast<size_t>(i)] = g.heads.size();
 
       NoriItem item;
       item.range = static_cast<int16_t>(i);
@@ -208,42 +249,30 @@ class Walker {
         item.haitiType = r.HaitiType == 1 || r.HaitiType == 3 ? 1 : 0;
         item.AncHanare = start;
       }
-      item.TopPoint = T;
-      item.BottomPoint = B;
+      item.TopPoint = f.T;
+      item.BottomPoint = f.B;
       item.lineType = r.LineType;
-      item.AncNum = p_.rangeRowCount[i];
+      item.AncNum = g.rangeRowCount[i];
       if (r.JyogaiFlag != 0) {
         item.JyogaiTop = r.Jyogai[0];
         item.JyogaiBottom = r.Jyogai[1];
       }
-      p_.noriList.push_back(item);
+      g.noriList.push_back(item);
     }
-    // By decreasing Y, equal ones kept in placement order (as a stable sort,
-    // without its buffer: a face holds few rows).
-    auto& lab = p_.labels;
-    for (size_t k = 1; k < lab.size(); ++k) {
-      const typZahyou v = lab[k];
-      size_t j = k;
-      for (; j > 0 && v.Y > lab[j - 1].Y; --j) lab[j] = lab[j - 1];
-      lab[j] = v;
-    }
-    if (rowsLeft != 0 || p_.tableFull) p_.error = 3;
-    p_.rowsLeft = rowsLeft;
+    g.rowsLeft = rowsLeft;
   }
 
  private:
-  // Section common to both face kinds: the count, the angle check, the
-  // margins. Returns n, the rows this face takes.
+  // Section common to both face kinds: the count, the margins. Returns n,
+  // the rows this face takes.
   int Fit(double L, double b, int rowsLeft, double& start, double end, int i, bool swapMargins) {
-    const typNoriHani& r = (*in_.ranges)[i];
+    const typNoriHani& r = faces_.ranges[static_cast<size_t>(i)].r;
     const int cap = Capacity(L, start, end, b, r.MaxAnc);
-    if (rowsLeft > 0 && in_.angleLimitOn &&
-        CommonEvent::CompareReal(std::fabs(p_.mountAngle[i]), ">", in_.angleLimit))
-      p_.error = 7;
+    g_.angleCheck[static_cast<size_t>(i)] = rowsLeft > 0;
     const int n = std::max(0, std::min(rowsLeft, cap));
-    RangeMargin& mg = p_.margins[i];
+    RangeMargin& mg = g_.margins[i];
     mg.FaceLength = L;
-    if (L > 0 && n != 0) p_.rangeRowCount[i] = static_cast<int16_t>(n);
+    if (L > 0 && n != 0) g_.rangeRowCount[i] = static_cast<int16_t>(n);
     const double rest = L - (n - 1) * b;
     switch (r.HaitiType) {
       case 0:
@@ -268,29 +297,27 @@ class Walker {
     return n;
   }
 
-  int SingleLine(const FaceGeometry::Range& g, double b, int rowsLeft, double& start, double end, int i) {
-    const int n = Fit(g.L, b, rowsLeft, start, end, i, g.B.Y > g.T.Y);
-    auto& pts = p_.rangeAncPoints[i];
-    pts.clear();
-    double s = p_.margins[i].BottomMargin;
+  int SingleLine(const FaceGeometry::Range& f, double b, int rowsLeft, double& start, double end, int i) {
+    const int n = Fit(f.L, b, rowsLeft, start, end, i, f.B.Y > f.T.Y);
+    auto& pts = g_.rangeAncPoints[i];
+    double s = g_.margins[i].BottomMargin;
     for (int k = 0; k < n; ++k) {
-      const typZahyou H = g.up->At(s);
+      const typZahyou H = f.up->At(s);
       s += b;
-      Cast(H, g.face, i);
+      g_.heads.push_back({H, f.face});
       pts.push_back(H);
     }
     return rowsLeft - n;
   }
 
-  int Polyline(const FaceGeometry::Range& g, double b, int rowsLeft, double& start, double end, int i) {
-    const int n = Fit(g.L, b, rowsLeft, start, end, i, false);
-    auto& pts = p_.rangeAncPoints[i];
-    pts.clear();
-    double carry = p_.margins[i].BottomMargin;
+  int Polyline(const FaceGeometry::Range& f, double b, int rowsLeft, double& start, double end, int i) {
+    const int n = Fit(f.L, b, rowsLeft, start, end, i, false);
+    auto& pts = g_.rangeAncPoints[i];
+    double carry = g_.margins[i].BottomMargin;
     int left = n;
-    for (size_t seg = 0; seg < g.segs.size() && left > 0; ++seg) {
-      const FaceGeometry::Segment& f = g.segs[seg];
-      const double len = f.len;
+    for (size_t seg = 0; seg < f.segs.size() && left > 0; ++seg) {
+      const FaceGeometry::Segment& sg = f.segs[seg];
+      const double len = sg.len;
       const int atStart = left;
       int here = 0;
       for (int k = 0; k < atStart; ++k) {
@@ -302,12 +329,77 @@ class Walker {
         }
         ++here;
         if (left == here) left = 0;
-        const typZahyou H = f.up.At(pos);
-        Cast(H, f.face, i);
+        const typZahyou H = sg.up.At(pos);
+        g_.heads.push_back({H, sg.face});
         pts.push_back(H);
       }
     }
     return rowsLeft - n;
+  }
+
+  const PlacementInput& in_;
+  const FaceGeometry& faces_;
+  PlacedHeads& g_;
+};
+
+class Walker {
+ public:
+  Walker(const PlacementInput& in, Placement& out, PlacementScratch& scratch)
+      : in_(in), p_(out), scratch_(scratch), hits_(scratch.hits), casts_(scratch.casts) {
+    KeepCastsFor(in_, scratch);
+    Reset(p_);
+    // Every anchor of the combination is cast the same way.
+    const double angle = in_.slopeFlag != 0 ? Reverse180(in_.alpha) : in_.alpha;
+    dirRad_ = DegToRad(360 - angle);
+    dirCos_ = std::cos(dirRad_);
+    dirSin_ = std::sin(dirRad_);
+  }
+
+  void Run() {
+    const PlacedHeads& g = Heads();
+    p_.rangeRowCount = g.rangeRowCount;
+    p_.margins = g.margins;
+    for (size_t i = 0; i < kRanges; ++i) p_.rangeAncPoints[i].assign(g.rangeAncPoints[i].begin(), g.rangeAncPoints[i].end());
+    p_.faceAngle = g.faceAngle;
+    p_.noriList.assign(g.noriList.begin(), g.noriList.end());
+    // The inclination's part, range by range in the walk's order: the
+    // mounting angle and its check, then the range's casts.
+    for (int i = 0; i < 10; ++i) {
+      const size_t u = static_cast<size_t>(i);
+      if (!g.used[u]) continue;
+      p_.mountAngle[i] = 90 - (in_.alpha + g.faceAngle[i]);
+      if (g.angleCheck[u] && in_.angleLimitOn &&
+          CommonEvent::CompareReal(std::fabs(p_.mountAngle[i]), ">", in_.angleLimit))
+        p_.error = 7;
+      for (size_t k = g.begin[u]; k < g.end[u]; ++k) Cast(g.heads[k].H, g.heads[k].face, i);
+    }
+    // By decreasing Y, equal ones kept in placement order (as a stable sort,
+    // without its buffer: a face holds few rows).
+    auto& lab = p_.labels;
+    for (size_t k = 1; k < lab.size(); ++k) {
+      const typZahyou v = lab[k];
+      size_t j = k;
+      for (; j > 0 && v.Y > lab[j - 1].Y; --j) lab[j] = lab[j - 1];
+      lab[j] = v;
+    }
+    if (g.rowsLeft != 0 || p_.tableFull) p_.error = 3;
+    p_.rowsLeft = g.rowsLeft;
+  }
+
+ private:
+  // The heads kept in the scratch when they were placed on these faces at
+  // this spacing and row count, else placed afresh.
+  const PlacedHeads& Heads() {
+    if (!scratch_.heads) scratch_.heads = std::make_shared<PlacedHeads>();
+    PlacedHeads& g = *scratch_.heads;
+    std::shared_ptr<const FaceGeometry> own;
+    if (!in_.faces) own = PrepareFaces(in_);
+    const FaceGeometry& faces = in_.faces ? *in_.faces : *own;
+    const std::array<uint64_t, 3> key = HeadsKey(faces, in_);
+    if (key == g.key) return g;
+    HeadWalker(in_, faces, g).Run();
+    g.key = key;
+    return g;
   }
 
   void Cast(const typZahyou& H, double face, int range) {
@@ -426,10 +518,9 @@ class Walker {
 
   const PlacementInput& in_;
   Placement& p_;
+  PlacementScratch& scratch_;
   std::vector<typZahyou>& hits_;
   BitMemo<3, AnchorCast>& casts_;
-  std::shared_ptr<const FaceGeometry> ownFaces_;
-  const FaceGeometry* faces_ = nullptr;
   std::optional<std::vector<typZahyou>> ownShifted_;
   double dirRad_ = 0, dirCos_ = 0, dirSin_ = 0;
 };
@@ -437,7 +528,9 @@ class Walker {
 }  // namespace
 
 std::shared_ptr<const FaceGeometry> PrepareFaces(const PlacementInput& in) {
+  static std::atomic<uint64_t> made{0};
   auto g = std::make_shared<FaceGeometry>();
+  g->serial = ++made;
   if (in.ranges)
     for (size_t i = 0; i < g->ranges.size(); ++i) g->ranges[i] = MakeRange(in, (*in.ranges)[i]);
   return g;

@@ -45,8 +45,9 @@ struct PlacementInput {
   // ShiftedAnchorage of these inputs when the caller keeps it for many
   // placements; null: worked out for every anchor.
   const std::vector<typZahyou>* anchorageShifted = nullptr;
-  // PrepareFaces of these inputs when the caller keeps it; null: worked out
-  // for every placement.
+  // PrepareFaces of these inputs when the caller keeps it (the walk then
+  // reads the ranges as the faces were made of them); null: worked out for
+  // every placement.
   const FaceGeometry* faces = nullptr;
 };
 
@@ -129,17 +130,25 @@ struct AnchorCast {
   typZahyou label{};
 };
 
+// The heads of one placement before any anchor is cast (PlacedHeads in
+// RowPlacement.cpp).
+struct PlacedHeads;
+
 // What a placement works with besides its result, kept by a caller that
 // places many combinations so their buffers are not allocated again.
 // Combinations share heads and inclinations, so the casts are kept too, by
 // the bits of head and inclination, for the lines, orientation and margin
-// they were cast to: a placement on others starts them afresh.
+// they were cast to: a placement on others starts them afresh. The heads of
+// the last placement are kept for the faces (PlacementInput::faces),
+// vertical spacing and rows they were placed for: the inclinations of one
+// spacing and row count place the same heads.
 struct PlacementScratch {
   std::vector<typZahyou> hits;
   BitMemo<3, AnchorCast> casts;
   std::vector<DrawPoint> castSlip, castAnchorage;
   int16_t castSlopeFlag = 0, castAnchorageDirFlag = 0, castMarginDir = 0;
   double castMargin = 0;
+  std::shared_ptr<PlacedHeads> heads;
 };
 // As PlaceAnchorRows, into out: its earlier contents are replaced and its
 // buffers reused.

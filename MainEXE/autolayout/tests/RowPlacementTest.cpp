@@ -430,6 +430,137 @@ TEST(RowPlacement, CastsKeptInTheScratchHoldForTheirLinesOnly) {
   EXPECT_EQ(slipX[3], slipX[10]);
 }
 
+namespace {
+
+uint64_t B(double v) { return std::bit_cast<uint64_t>(v); }
+
+// Every field of two placements, doubles to the bit.
+void ExpectSamePlacement(const Placement& x, const Placement& y) {
+  const auto samePts = [](const std::vector<typZahyou>& u, const std::vector<typZahyou>& v) {
+    ASSERT_EQ(u.size(), v.size());
+    for (size_t k = 0; k < u.size(); ++k) {
+      EXPECT_EQ(B(u[k].X), B(v[k].X)) << k;
+      EXPECT_EQ(B(u[k].Y), B(v[k].Y)) << k;
+    }
+  };
+  ASSERT_EQ(x.rows.size(), y.rows.size());
+  for (size_t k = 0; k < x.rows.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(B(x.rows[k].head.X), B(y.rows[k].head.X));
+    EXPECT_EQ(B(x.rows[k].head.Y), B(y.rows[k].head.Y));
+    EXPECT_EQ(B(x.rows[k].faceAngle), B(y.rows[k].faceAngle));
+    EXPECT_EQ(x.rows[k].rangeNo, y.rows[k].rangeNo);
+    EXPECT_EQ(B(x.rows[k].freeLen), B(y.rows[k].freeLen));
+    EXPECT_EQ(B(x.rows[k].slipAngle), B(y.rows[k].slipAngle));
+  }
+  samePts(x.labels, y.labels);
+  samePts(x.slipCross, y.slipCross);
+  EXPECT_EQ(B(x.slipAngleSum), B(y.slipAngleSum));
+  EXPECT_EQ(B(x.ancDirRad), B(y.ancDirRad));
+  EXPECT_EQ(x.rangeRowCount, y.rangeRowCount);
+  for (int i = 0; i < kRanges; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(B(x.margins[i].TopMargin), B(y.margins[i].TopMargin));
+    EXPECT_EQ(B(x.margins[i].BottomMargin), B(y.margins[i].BottomMargin));
+    EXPECT_EQ(B(x.margins[i].FaceLength), B(y.margins[i].FaceLength));
+    samePts(x.rangeAncPoints[i], y.rangeAncPoints[i]);
+    EXPECT_EQ(B(x.faceAngle[i]), B(y.faceAngle[i]));
+    EXPECT_EQ(B(x.mountAngle[i]), B(y.mountAngle[i]));
+  }
+  ASSERT_EQ(x.noriList.size(), y.noriList.size());
+  for (size_t k = 0; k < x.noriList.size(); ++k) {
+    const NoriItem &a = x.noriList[k], &b = y.noriList[k];
+    EXPECT_EQ(a.range, b.range);
+    EXPECT_EQ(B(a.Tate), B(b.Tate));
+    EXPECT_EQ(a.haitiSet, b.haitiSet);
+    EXPECT_EQ(a.haitiType, b.haitiType);
+    EXPECT_EQ(B(a.AncHanare), B(b.AncHanare));
+    EXPECT_EQ(B(a.TopPoint.X), B(b.TopPoint.X));
+    EXPECT_EQ(B(a.BottomPoint.Y), B(b.BottomPoint.Y));
+    EXPECT_EQ(a.lineType, b.lineType);
+    EXPECT_EQ(a.AncNum, b.AncNum);
+    EXPECT_EQ(B(a.JyogaiTop), B(b.JyogaiTop));
+    EXPECT_EQ(B(a.JyogaiBottom), B(b.JyogaiBottom));
+  }
+  EXPECT_EQ(x.error, y.error);
+  EXPECT_EQ(x.rowsLeft, y.rowsLeft);
+  EXPECT_EQ(x.tableFull, y.tableFull);
+}
+
+}  // namespace
+
+TEST(RowPlacement, HeadsKeptInTheScratchHoldForTheirFacesSpacingAndRowsOnly) {
+  // Two ranges, the second a bent face with exclusions taking what the
+  // first cannot; one scratch through inclinations that keep the heads and
+  // through changes of everything the heads come from (the ranges and the
+  // ground changed in place, the faces made again, where they may take the
+  // place of the ones before): each placement as one made afresh.
+  Fixture f;
+  f.ground = {{0, 6}, {8, 0}, {12, -2}, {16, -3}};
+  f.in.ground = f.ground;
+  f.slip = {{-2, 20, 0, {}}, {-2, -40, 0, {}}};
+  f.anch = {{-6, 20, 0, {}}, {-6, -40, 0, {}}};
+  f.in.slip = f.slip;
+  f.in.anchorage = f.anch;
+  f.ranges[0].MaxAnc = 2;
+  f.ranges[1].Point = {2, 4};
+  f.ranges[1].LineType = 1;
+  f.ranges[1].HaitiType = 0;
+  f.ranges[1].JyogaiFlag = 1;
+  f.ranges[1].Jyogai = {0.5, 1.0};
+  f.in.m = 5;
+  f.in.b = 1.5;
+  struct Step {
+    const char* what;
+    void (*change)(Fixture&);
+    bool newFaces = true;
+  } steps[] = {
+      {"first", [](Fixture&) {}},
+      {"another inclination", [](Fixture& f) { f.in.alpha = 40; }, false},
+      {"the mounting angle checked", [](Fixture& f) {
+         f.in.angleLimitOn = true;
+         f.in.angleLimit = 10;
+       }, false},
+      {"fewer rows", [](Fixture& f) { f.in.m = 3; }, false},
+      {"another vertical spacing", [](Fixture& f) { f.in.b = 1.25; }, false},
+      {"the start mode", [](Fixture& f) { f.ranges[0].HaitiType = 2; f.ranges[0].Pich[2] = 0.75; }},
+      {"the exclusions", [](Fixture& f) { f.ranges[1].Jyogai[1] = 2.5; }},
+      {"the end rule", [](Fixture& f) { f.ranges[0].AncEndType = 2; f.ranges[0].AncEndLength = 9; }},
+      {"the row limit", [](Fixture& f) { f.ranges[0].MaxAnc = 0; }},
+      {"the face kind", [](Fixture& f) { f.ranges[1].LineType = 0; }},
+      {"the range's end point", [](Fixture& f) { f.ranges[1].Point = {2, 3}; }},
+      {"the ground moved", [](Fixture& f) { f.ground[1].X = 8.5; }},
+      {"the first inclination again", [](Fixture& f) { f.in.alpha = 30; }, false},
+      {"faces of each placement's own", [](Fixture& f) { f.in.faces = nullptr; }, false},
+  };
+  PlacementScratch scratch;
+  Placement reused;
+  // What the heads' inputs decide: every head and every margin.
+  std::vector<std::vector<double>> shape;
+  std::shared_ptr<const FaceGeometry> faces;
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.what);
+    st.change(f);
+    if (st.newFaces) {
+      faces.reset();
+      faces = PrepareFaces(f.in);
+      f.in.faces = faces.get();
+    }
+    PlaceAnchorRows(f.in, reused, scratch);
+    const Placement fresh = PlaceAnchorRows(f.in);
+    ExpectSamePlacement(reused, fresh);
+    std::vector<double>& sh = shape.emplace_back();
+    for (const auto& pts : fresh.rangeAncPoints)
+      for (const typZahyou& h : pts) sh.insert(sh.end(), {h.X, h.Y});
+    for (const RangeMargin& m : fresh.margins) sh.insert(sh.end(), {m.TopMargin, m.BottomMargin, m.FaceLength});
+  }
+  // Each step from "fewer rows" on changed the heads or their margins; the
+  // inclinations did not.
+  EXPECT_EQ(shape[0], shape[1]);
+  EXPECT_EQ(shape[1], shape[2]);
+  for (size_t k = 3; k + 2 < std::size(steps); ++k) EXPECT_NE(shape[k - 1], shape[k]) << steps[k].what;
+}
+
 TEST(RowPlacement, TheRayAgainstAPolylineAnswersAsTheSegmentTest) {
   // Rays cast as the anchors are (10 km from a head) and polylines on a
   // coarse grid, so vertices fall exactly on the ray's line, on its ends
