@@ -46,6 +46,22 @@ struct Fixture {
   }
 };
 
+// A second range after the fixture's: the ground goes on bent, the lines
+// reach below it, and the new range is a bent face with exclusions.
+void SecondBentRange(Fixture& f) {
+  f.ground = {{0, 6}, {8, 0}, {12, -2}, {16, -3}};
+  f.in.ground = f.ground;
+  f.slip = {{-2, 20, 0, {}}, {-2, -40, 0, {}}};
+  f.anch = {{-6, 20, 0, {}}, {-6, -40, 0, {}}};
+  f.in.slip = f.slip;
+  f.in.anchorage = f.anch;
+  f.ranges[1].Point = {2, 4};
+  f.ranges[1].LineType = 1;
+  f.ranges[1].HaitiType = 0;
+  f.ranges[1].JyogaiFlag = 1;
+  f.ranges[1].Jyogai = {0.5, 1.0};
+}
+
 std::vector<typZahyou> Pts(const std::vector<DrawPoint>& d) {
   std::vector<typZahyou> v;
   for (auto& p : d) v.push_back({p.X, p.Y});
@@ -300,18 +316,8 @@ TEST(RowPlacement, APlacementReusedForTheNextCombinationHoldsThatOneOnly) {
   // of three rows on the first range into the same result and scratch: it
   // must equal that placement made afresh, nothing of the first one left.
   Fixture big;
-  big.ground = {{0, 6}, {8, 0}, {12, -2}, {16, -3}};
-  big.in.ground = big.ground;
-  big.slip = {{-2, 20, 0, {}}, {-2, -40, 0, {}}};
-  big.anch = {{-6, 20, 0, {}}, {-6, -40, 0, {}}};
-  big.in.slip = big.slip;
-  big.in.anchorage = big.anch;
+  SecondBentRange(big);
   big.ranges[0].MaxAnc = 5;  // the rest go on to the second range
-  big.ranges[1].Point = {2, 4};
-  big.ranges[1].LineType = 1;
-  big.ranges[1].HaitiType = 0;
-  big.ranges[1].JyogaiFlag = 1;
-  big.ranges[1].Jyogai = {0.5, 1.0};
   big.in.b = 0.05;
   big.in.m = 150;
   big.in.angleLimitOn = true;
@@ -496,18 +502,8 @@ TEST(RowPlacement, HeadsKeptInTheScratchHoldForTheirFacesSpacingAndRowsOnly) {
   // ground changed in place, the faces made again, where they may take the
   // place of the ones before): each placement as one made afresh.
   Fixture f;
-  f.ground = {{0, 6}, {8, 0}, {12, -2}, {16, -3}};
-  f.in.ground = f.ground;
-  f.slip = {{-2, 20, 0, {}}, {-2, -40, 0, {}}};
-  f.anch = {{-6, 20, 0, {}}, {-6, -40, 0, {}}};
-  f.in.slip = f.slip;
-  f.in.anchorage = f.anch;
+  SecondBentRange(f);
   f.ranges[0].MaxAnc = 2;
-  f.ranges[1].Point = {2, 4};
-  f.ranges[1].LineType = 1;
-  f.ranges[1].HaitiType = 0;
-  f.ranges[1].JyogaiFlag = 1;
-  f.ranges[1].Jyogai = {0.5, 1.0};
   f.in.m = 5;
   f.in.b = 1.5;
   struct Step {
