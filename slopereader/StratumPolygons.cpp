@@ -330,19 +330,6 @@ PreparedPolygon::PreparedPolygon(Polyline pts) : pts_(std::move(pts)) {
       bandEdges_[at[static_cast<size_t>(k)]++] = static_cast<uint32_t>(i);
 }
 
-int PreparedPolygon::BandOf(double y) const {
-  // Each step rounds monotonically, so a higher y never gets a lower band.
-  const double f = (y - lo_.y) * bandScale_;
-  if (!(f > 0)) return 0;
-  return f >= kBands - 1 ? kBands - 1 : static_cast<int>(f);
-}
-
-std::span<const uint32_t> PreparedPolygon::Band(int k) const {
-  if (bandStart_.empty()) return {};
-  return {bandEdges_.data() + bandStart_[static_cast<size_t>(k)],
-          bandEdges_.data() + bandStart_[static_cast<size_t>(k) + 1]};
-}
-
 bool PreparedPolygon::Contains(Pt p) const {
   if (pts_.size() < 3 || !usable_ || !brenik::Usable(p.x) || !brenik::Usable(p.y)) return false;
   if (p.x < lo_.x || p.x > hi_.x || p.y < lo_.y || p.y > hi_.y) return false;

@@ -89,9 +89,18 @@ class PreparedPolygon {
   bool MayHold(Pt p) const { return p.x >= lo_.x && p.x <= hi_.x && p.y >= lo_.y && p.y <= hi_.y; }
   bool Usable() const { return usable_; }  // every coordinate usable (brenik::Usable)
   // The band of height y; never decreases as y grows.
-  int BandOf(double y) const;
+  int BandOf(double y) const {
+    // Each step rounds monotonically, so a higher y never gets a lower band.
+    const double f = (y - lo_.y) * bandScale_;
+    if (!(f > 0)) return 0;
+    return f >= kBands - 1 ? kBands - 1 : static_cast<int>(f);
+  }
   // The edges of band k (0 .. kBands - 1), in edge order.
-  std::span<const uint32_t> Band(int k) const;
+  std::span<const uint32_t> Band(int k) const {
+    if (bandStart_.empty()) return {};
+    return {bandEdges_.data() + bandStart_[static_cast<size_t>(k)],
+            bandEdges_.data() + bandStart_[static_cast<size_t>(k) + 1]};
+  }
 
  private:
   Polyline pts_;
