@@ -92,16 +92,32 @@ double CatalogueNumberText(const std::string& flag) {
 
 // ------------------------------------------------------------ working lists
 
-void InitCalcLists(CalcLists& l, bool keepRows, uint64_t catalogueStamp) {
+void InitCalcLists(CalcLists& l, bool keepRows, uint64_t catalogueStamp, bool forDesign) {
   if (catalogueStamp == 0 || catalogueStamp != l.rowsFrom) {
     l.usrCalMst.clear();
     l.rowsFrom = catalogueStamp;
   }
-  // Tendon rows are always read afresh: a row without a fitting tendon
-  // names the one read before its last (its index less one).
-  l.usrCalTen.clear();
+  // Tendon rows are read afresh (a row without a fitting tendon names the
+  // one read before its last, its index less one); a design on the same
+  // stamped catalogue finds the rows it reads in the order it reads them
+  // where the last design put them, and takes them as they are.
+  const bool keep = forDesign && catalogueStamp != 0;
+  if (!keep || catalogueStamp != l.tenStamp || l.tenFrom.size() != l.usrCalTen.size()) {
+    l.usrCalTen.clear();
+    l.tenFrom.clear();
+    l.tenStamp = keep ? catalogueStamp : 0;
+  }
+  l.tenLive = keep ? 0 : CalcLists::kAllRows;
   l.sngCalAngle.clear();
   if (!keepRows) l.usrCalRow.clear();
+}
+
+void EndDesignLists(CalcLists& l) {
+  if (l.tenLive == CalcLists::kAllRows) return;
+  const size_t n = std::min(l.tenLive, l.usrCalTen.size());
+  l.usrCalTen.resize(n);
+  l.tenFrom.resize(n);
+  l.tenLive = CalcLists::kAllRows;
 }
 
 int16_t MakeAngleList(CalcLists& l, float low, float upp, float step) {

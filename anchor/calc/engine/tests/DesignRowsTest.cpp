@@ -303,6 +303,55 @@ TEST_F(DesignRowsTest, PassingOverRefusedCandidatesGivesTheRowsOfAFullSearch) {
   EXPECT_GE(compared, 3500u);
 }
 
+// Designs one after another on the same lists take the tendon rows the
+// last design left where they are the rows they read again. Every case of
+// the set, in turn on two stamped catalogues, one whose rows may change and
+// with a read failing part-way, leaves the lists (whole tendon rows too) a
+// design on fresh lists leaves.
+TEST_F(DesignRowsTest, TendonRowsKeptFromTheLastDesignAreThoseAFreshDesignReads) {
+  auto memory = basCal::MemoryCatalogue::LoadFromDatabases();
+  auto other = basCal::MemoryCatalogue::LoadFromDatabases();
+  ASSERT_TRUE(memory && other);
+  Forwarding unstamped(*memory, false);
+  std::vector<basCal::ICalcCatalogue*> cats{memory.get(), other.get(), &unstamped};
+  const auto cases = enginetest::DesignCases();
+  basCal::CalcLists kept;
+  size_t compared = 0, step = 0;
+  for (const auto& c : cases) {
+    morlak::CalcTables tables = morlak::g.tables;
+    tables.limit.pusrM2.intReCal = c.reCal;
+    // Mostly on one catalogue, as a layout run designs; now and then another.
+    basCal::ICalcCatalogue* cat = cats[step % 7 == 3 ? 1 : step % 11 == 5 ? 2 : 0];
+    const int failAfter = step % 13 == 7 ? 4 : -1;
+    ++step;
+    std::string text[2];
+    std::vector<basCal::typTENDONREC> rows[2];
+    for (int k = 0; k < 2; ++k) {
+      basCal::CalcLists fresh;
+      basCal::CalcLists& lists = k == 0 ? kept : fresh;
+      memory->FailTendonReadsAfter(failAfter);
+      other->FailTendonReadsAfter(failAfter);
+      basCal::CalcContext ctx(c.a, tables, c.unit, true, lists, cat);
+      const auto out = basCal::DesignCase(ctx, basCal::DesignMode::Dialog);
+      // Method rows are kept on a stamped catalogue from before: a row names
+      // its method by the method's codes here, not by its place in the list.
+      basCal::CalcLists view = lists;
+      for (auto& r : view.usrCalRow) {
+        const auto& m = basCal::MstOf(lists, r);
+        r.intMstIdx = static_cast<int16_t>(m.MT_CODE * 100 + m.MT_MECODE);
+      }
+      text[k] = RunText(view, out, 0);
+      rows[k] = lists.usrCalTen;
+    }
+    memory->FailTendonReadsAfter(-1);
+    other->FailTendonReadsAfter(-1);
+    ASSERT_EQ(text[0], text[1]) << c.name;
+    ASSERT_TRUE(rows[0] == rows[1]) << c.name;
+    ++compared;
+  }
+  EXPECT_GE(compared, 700u);
+}
+
 // The layout's entry checks the case once: over the case set and records the
 // check refuses, it answers, shows and leaves behind what the check and then
 // the hidden calculation of the same case do.
