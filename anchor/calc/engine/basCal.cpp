@@ -1,6 +1,7 @@
 #include "anchor/calc/engine/basCal.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -94,8 +95,10 @@ double CatalogueNumberText(const std::string& flag) {
 
 void InitCalcLists(CalcLists& l, bool keepRows, uint64_t catalogueStamp, bool forDesign) {
   if (catalogueStamp == 0 || catalogueStamp != l.rowsFrom) {
+    static std::atomic<uint64_t> epochs{0};
     l.usrCalMst.clear();
     l.rowsFrom = catalogueStamp;
+    l.mstEpoch = catalogueStamp != 0 ? ++epochs : 0;
   }
   // Tendon rows are read afresh (a row without a fitting tendon names the
   // one read before its last, its index less one); a design on the same

@@ -127,6 +127,9 @@ struct CalcLists {
   // The catalogue stamp the method rows were copied under: a run on the
   // same unchanging catalogue keeps them instead of copying them again.
   uint64_t rowsFrom = 0;
+  // Set anew whenever the method rows are dropped (0 when they are not from
+  // a stamped catalogue): while it lasts, an index names the same method row.
+  uint64_t mstEpoch = 0;
   // The tendon rows stay in place for the next design on the same stamped
   // catalogue: tenFrom names the catalogue row each was copied from (whose
   // address holds it while the stamp lasts). A design owns only the first

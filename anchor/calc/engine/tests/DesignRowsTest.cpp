@@ -352,6 +352,40 @@ TEST_F(DesignRowsTest, TendonRowsKeptFromTheLastDesignAreThoseAFreshDesignReads)
   EXPECT_GE(compared, 700u);
 }
 
+// A record's method texts are found again by the method rows they came
+// from, while those rows last. The case set designed in turn, the
+// catalogue read anew now and then (the method rows go and come back in
+// another order), gives the records each case gives on lists of its own.
+TEST_F(DesignRowsTest, RecordTextsFollowTheMethodRowsWhenTheyAreReadAnew) {
+  const auto cases = enginetest::DesignCases();
+  auto records = [&](const enginetest::DesignCase& c) {
+    auto& st = morlak::g;
+    st.pintUnit = c.unit;
+    const int16_t reCal = st.tables.limit.pusrM2.intReCal;
+    st.tables.limit.pusrM2.intReCal = c.reCal;
+    typANCINF a = c.a;
+    int16_t numType = 0, selType = 1;
+    anchor_.ExecCalcA(a, numType, selType);
+    st.tables.limit.pusrM2.intReCal = reCal;
+    std::vector<TypKekka> k(static_cast<size_t>(std::max<int16_t>(anchor_.ResultCount(), 0)));
+    std::string t = Text(k.size());
+    if (!k.empty() && anchor_.MVkekka(k))
+      for (const auto& r : k)
+        for (const auto& f : Of(r)) t += "|" + f;
+    return t;
+  };
+  std::vector<std::string> alone;
+  for (const auto& c : cases) {
+    basCal::DataInit();  // lists of its own: its method rows from the first
+    alone.push_back(records(c));
+  }
+  basCal::DataInit();
+  for (size_t i = 0; i < cases.size(); ++i) {
+    if (i % 9 == 4) morlak::UseCatalogue(basCal::MemoryCatalogue::LoadFromDatabases());
+    ASSERT_EQ(records(cases[i]), alone[i]) << cases[i].name;
+  }
+}
+
 // The layout's entry checks the case once: over the case set and records the
 // check refuses, it answers, shows and leaves behind what the check and then
 // the hidden calculation of the same case do.
