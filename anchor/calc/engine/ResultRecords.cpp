@@ -108,7 +108,9 @@ struct TextsStore {
     byRow.clear();
   }
 };
-TextsStore& Texts() {
+// Out of line: the thread's copy is then looked up once per call, not at
+// every use.
+[[gnu::noinline]] TextsStore& Texts() {
   thread_local TextsStore store;
   return store;
 }
