@@ -386,6 +386,34 @@ TEST_F(DesignRowsTest, RecordTextsFollowTheMethodRowsWhenTheyAreReadAnew) {
   }
 }
 
+// The result rows are handed out into the caller's buffer whatever its rows
+// held: fresh ones, the last case's rows, rows whose texts were moved out.
+TEST_F(DesignRowsTest, RowsHandedOutAreTheRecordsWhateverTheBufferHeld) {
+  const auto cases = enginetest::DesignCases();
+  std::vector<TypKekka> last, moved;
+  size_t compared = 0;
+  for (const auto& c : cases) {
+    morlak::g.pintUnit = c.unit;
+    typANCINF a = c.a;
+    int16_t numType = 0, selType = 1;
+    anchor_.ExecCalcA(a, numType, selType);
+    const size_t n = static_cast<size_t>(std::max<int16_t>(anchor_.ResultCount(), 0));
+    if (n == 0) continue;
+    std::vector<TypKekka> fresh(n);
+    ASSERT_TRUE(anchor_.MVkekka(fresh));
+    last.resize(std::max(last.size(), n + 1));
+    moved = last;
+    std::vector<TypKekka> sink;
+    for (auto& r : moved) sink.push_back(std::move(r));
+    for (auto* buf : {&last, &moved}) {
+      ASSERT_TRUE(anchor_.MVkekka(*buf)) << c.name;
+      for (size_t i = 0; i < n; ++i) ASSERT_EQ(Of((*buf)[i]), Of(fresh[i])) << c.name << " row " << i;
+    }
+    ++compared;
+  }
+  EXPECT_GE(compared, 500u);
+}
+
 // The layout's entry checks the case once: over the case set and records the
 // check refuses, it answers, shows and leaves behind what the check and then
 // the hidden calculation of the same case do.
