@@ -42,7 +42,8 @@ class ICalcCatalogue {
   virtual int16_t StepTendon(int16_t direction, const typTENDONREC*& row);
   // Nonzero when the rows never change while the object lives: rows copied
   // from it stay true as long as the stamp is the same (no two objects share
-  // one). 0 when the rows may change between calls.
+  // one), and a row StepTendon names is always at the same address. 0 when
+  // the rows may change between calls.
   virtual uint64_t Stamp() const { return 0; }
 
  private:

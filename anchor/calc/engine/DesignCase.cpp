@@ -12,9 +12,36 @@ namespace basCal {
 
 namespace {
 // Apart from the search below: the copy of a whole row is the rare case.
-[[gnu::noinline]] void AppendTendon(CalcLists& l, const typTENDONREC& rec) {
-  if (l.usrCalTen.size() >= kListMax) throw vb::VbError(vb::errOverflow, "basCal", "オーバーフローしました。");
+[[gnu::noinline]] void CopyTendon(CalcLists& l, const typTENDONREC& rec) {
   l.usrCalTen.push_back(rec);
+  l.tenFrom.push_back(&rec);
+}
+
+// The rows a design owns (the list may hold the last design's beyond them).
+inline size_t LiveTendons(const CalcLists& l) { return std::min(l.tenLive, l.usrCalTen.size()); }
+
+inline void AppendTendon(CalcLists& l, const typTENDONREC& rec) {
+  const size_t j = LiveTendons(l);
+  if (j >= kListMax) throw vb::VbError(vb::errOverflow, "basCal", "オーバーフローしました。");
+  if (l.tenLive == CalcLists::kAllRows) {
+    // Outside a design (a re-selection): the list no longer says where
+    // its rows came from.
+    l.usrCalTen.push_back(rec);
+    l.tenFrom.clear();
+    return;
+  }
+  if (j < l.usrCalTen.size()) {
+    // The row the last design read here, from the same catalogue row of a
+    // catalogue whose rows do not change: already as a copy would make it.
+    if (l.tenFrom[j] == &rec) {
+      ++l.tenLive;
+      return;
+    }
+    l.usrCalTen.resize(j);
+    l.tenFrom.resize(j);
+  }
+  CopyTendon(l, rec);
+  ++l.tenLive;
 }
 }  // namespace
 
@@ -34,7 +61,7 @@ inline void PlaceCandidate(CalcContext& c, typCALREC& row, const typTENDONREC& r
   row.intTdNum = rec.Key.intTdNum;
   const uint64_t want = KeyBits(rec.Key);
   auto& list = c.lists.usrCalTen;
-  for (size_t i = list.size(); i-- > 0;) {
+  for (size_t i = LiveTendons(c.lists); i-- > 0;) {
     if (KeyBits(list[i].Key) == want) {
       row.intTenIdx = static_cast<int16_t>(i);
       entry = &list[i];
@@ -42,8 +69,9 @@ inline void PlaceCandidate(CalcContext& c, typCALREC& row, const typTENDONREC& r
     }
   }
   AppendTendon(c.lists, rec);
-  row.intTenIdx = static_cast<int16_t>(list.size() - 1);
-  entry = &list.back();
+  const size_t j = LiveTendons(c.lists) - 1;
+  row.intTenIdx = static_cast<int16_t>(j);
+  entry = &list[j];
 }
 
 inline int16_t ReadCandidate(CalcContext& c, int16_t direction, typCALREC& row,
@@ -181,14 +209,17 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
   DesignOutcome out;
   // Rows are written over the previous run's in place, so their texts keep
   // their storage; the list is cut to the rows made at the end.
-  InitCalcLists(lists, true, c.catalogue ? c.catalogue->Stamp() : 0);
+  InitCalcLists(lists, true, c.catalogue ? c.catalogue->Stamp() : 0, true);
   auto& rows = lists.usrCalRow;
   size_t made = 0;
   struct Cut {
-    std::vector<typCALREC>& rows;
+    CalcLists& lists;
     const size_t& made;
-    ~Cut() { rows.resize(made); }
-  } cut{rows, made};
+    ~Cut() {
+      lists.usrCalRow.resize(made);
+      EndDesignLists(lists);
+    }
+  } cut{lists, made};
   auto range = ancrules::InclinationRange(a);
   if (!vek && a.IsFixTd != 0) {
     range.upp = range.low;

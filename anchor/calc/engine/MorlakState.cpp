@@ -1,5 +1,6 @@
 #include "anchor/calc/engine/MorlakState.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "anchor/designdata/basAncIni.h"
@@ -26,6 +27,10 @@ inline void Text(std::string& to, const std::string& from) {
 }
 }  // namespace
 
+// The tendon entries' number blocks are found by their offsets; the record
+// keeps its layout (checked below).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
 void AssignCase(typANCINF& to, const typANCINF& from) {
   // A field added to the record must be added here as well.
   static_assert(sizeof(typANCINF) == 5208 && sizeof(typTENINF) == 88);
@@ -63,18 +68,23 @@ void AssignCase(typANCINF& to, const typANCINF& from) {
   to.bytEffClamp = from.bytEffClamp;
   to.bytAngType = from.bytAngType;
   to.sngAngFri = from.sngAngFri;
+  // A tendon entry is numbers, its two texts, numbers: the numbers on either
+  // side are copied as the two blocks they are (33 entries a design).
+  constexpr size_t kHead = offsetof(typTENINF, strAncName);
+  constexpr size_t kTail = offsetof(typTENINF, TeityakuType);
+  static_assert(offsetof(typTENINF, intCode) == 0 && kHead == offsetof(typTENINF, sngStrsAdh) + 8 &&
+                offsetof(typTENINF, strStaName) == kHead + sizeof(std::string) &&
+                kTail == offsetof(typTENINF, strStaName) + sizeof(std::string) &&
+                offsetof(typTENINF, FixingIndex) == kTail + 4 && sizeof(typTENINF) == kTail + 8);
   for (size_t i = 0; i < from.usrTENDON.size(); ++i) {
     typTENINF& t = to.usrTENDON[i];
     const typTENINF& f = from.usrTENDON[i];
-    t.intCode = f.intCode;
-    t.intMeCode = f.intMeCode;
-    t.intStaNo = f.intStaNo;
-    t.sngStrsAdh = f.sngStrsAdh;
+    auto* tb = reinterpret_cast<unsigned char*>(&t);
+    const auto* fb = reinterpret_cast<const unsigned char*>(&f);
+    std::memcpy(tb, fb, kHead);             // intCode, intMeCode, intStaNo, sngStrsAdh
     Text(t.strAncName, f.strAncName);
     Text(t.strStaName, f.strStaName);
-    t.TeityakuType = f.TeityakuType;
-    t.LiftoffIndex = f.LiftoffIndex;
-    t.FixingIndex = f.FixingIndex;
+    std::memcpy(tb + kTail, fb + kTail, 8);  // TeityakuType, LiftoffIndex, FixingIndex, padding
   }
   to.intTendonNum = from.intTendonNum;
   to.bytTensType = from.bytTensType;
@@ -95,6 +105,7 @@ void AssignCase(typANCINF& to, const typANCINF& from) {
   to.dblPrMinus = from.dblPrMinus;
   to.dblnalpha = from.dblnalpha;
 }
+#pragma GCC diagnostic pop
 
 CalcTables TablesFromAncIni() {
   const auto& s = basAncIni::g;

@@ -93,14 +93,30 @@ struct MethodTexts {
 };
 
 // Entries stay where they are until the cache is cleared (only between
-// designs), so a design may hold on to them.
-std::vector<std::unique_ptr<MethodTexts>>& TextsCache() {
-  thread_local std::vector<std::unique_ptr<MethodTexts>> cache;
-  return cache;
+// designs), so a design may hold on to them. `byRow` finds them again by the
+// method rows they were made from, while those rows last (mstEpoch).
+struct TextsStore {
+  std::vector<std::unique_ptr<MethodTexts>> texts;
+  struct ByRow {
+    uint64_t epoch;
+    int16_t mst, base, sta;
+    const MethodTexts* texts;
+  };
+  std::vector<ByRow> byRow;
+  void Clear() {
+    texts.clear();
+    byRow.clear();
+  }
+};
+// Out of line: the thread's copy is then looked up once per call, not at
+// every use.
+[[gnu::noinline]] TextsStore& Texts() {
+  thread_local TextsStore store;
+  return store;
 }
 
 const MethodTexts& TextsOf(const CalcLists& L, const typCALREC& R) {
-  auto& cache = TextsCache();
+  auto& cache = Texts().texts;
   const auto& M = MstOf(L, R);
   const auto& B = MstBaseOf(L, R);
   const bool withSta = M.MT_STANUM > 1;
@@ -144,7 +160,8 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
   const double keisuTus = FmtRound(static_cast<float>(GetTensileCoef(c.tables, a, 0)), 2);
   const std::string& rank = RankText(a.bytTensType);
   const std::string& kouka = KoukaText(a.bytEffClamp, a.bytEffPul);
-  if (TextsCache().size() > 64) TextsCache().clear();
+  TextsStore& store = Texts();
+  if (store.texts.size() > 64 || store.byRow.size() > 256) store.Clear();
   // The rows of one method, maker and steel type share their texts.
   struct Seen {
     int16_t mst, base, sta;
@@ -156,9 +173,22 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     for (size_t i = 0; i < nSeen; ++i)
       if (seen[i].mst == R.intMstIdx && seen[i].base == R.intMstBase && seen[i].sta == R.usrTen.intStaNo)
         return *seen[i].texts;
-    const MethodTexts& t = TextsOf(L, R);
-    if (nSeen < seen.size()) seen[nSeen++] = {R.intMstIdx, R.intMstBase, R.usrTen.intStaNo, &t};
-    return t;
+    // Rows of the lists' method rows (not the blank row of an index beyond
+    // them) name their texts by index while the rows last.
+    const bool byRow = L.mstEpoch != 0 && RowAt(L.usrCalMst, R.intMstIdx) && RowAt(L.usrCalMst, R.intMstBase);
+    const MethodTexts* t = nullptr;
+    if (byRow)
+      for (const auto& e : store.byRow)
+        if (e.epoch == L.mstEpoch && e.mst == R.intMstIdx && e.base == R.intMstBase && e.sta == R.usrTen.intStaNo) {
+          t = e.texts;
+          break;
+        }
+    if (!t) {
+      t = &TextsOf(L, R);
+      if (byRow) store.byRow.push_back({L.mstEpoch, R.intMstIdx, R.intMstBase, R.usrTen.intStaNo, t});
+    }
+    if (nSeen < seen.size()) seen[nSeen++] = {R.intMstIdx, R.intMstBase, R.usrTen.intStaNo, t};
+    return *t;
   };
   KeptRound<1> angleOf, perimeterOf, decidedOf;
   KeptRound<2> forceOf, bondOf;

@@ -23,7 +23,8 @@ bool Blank(const std::string& v) { return vb::RTrim(v).empty(); }
 
 // A range check whose message becomes the check message; true when it passed.
 bool Range(std::string_view item, double v, float lo, float hi, std::string_view fmt) {
-  return CheckInputValue(item, v, lo, hi, 0, fmt) == 0;
+  // Nearly every value passes: the message is made only for one that does not.
+  return vb::SingleWithin(v, lo, hi) || CheckInputValue(item, v, lo, hi, 0, fmt) == 0;
 }
 
 bool Stress(std::string_view item, float v) {

@@ -1,6 +1,7 @@
 #include "anchor/calc/engine/basCal.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -40,23 +41,35 @@ CalcContext::CalcContext(const typANCINF& a, const morlak::CalcTables& t, int16_
   coefTys = CoefficientValue(static_cast<float>(GetTensileCoef(t, a, 1)));
 }
 
-double CalcContext::CoefficientValue(float coef) {
-  // A run makes two contexts with the same two coefficients, and a Single
-  // such as 0.60 lies too near a tie of its sixth decimal for the quick
-  // rounding: the last two are kept, by their bits.
+namespace {
+struct KeptCoefficients {
   struct Kept {
     uint32_t bits;
     double value;
   };
-  thread_local std::array<Kept, 2> kept{};
-  thread_local size_t held = 0, next = 0;
+  std::array<Kept, 2> kept{};
+  size_t held = 0, next = 0;
+};
+// Out of line: the thread's copy is then looked up once per call, not at
+// every use.
+[[gnu::noinline]] KeptCoefficients& KeptCoefficientsOfThread() {
+  thread_local KeptCoefficients kept;
+  return kept;
+}
+}  // namespace
+
+double CalcContext::CoefficientValue(float coef) {
+  // A run makes two contexts with the same two coefficients, and a Single
+  // such as 0.60 lies too near a tie of its sixth decimal for the quick
+  // rounding: the last two are kept, by their bits.
+  KeptCoefficients& k = KeptCoefficientsOfThread();
   const auto bits = std::bit_cast<uint32_t>(coef);
-  for (size_t i = 0; i < held; ++i)
-    if (kept[i].bits == bits) return kept[i].value;
+  for (size_t i = 0; i < k.held; ++i)
+    if (k.kept[i].bits == bits) return k.kept[i].value;
   const double v = FmtRound(coef, 6);
-  kept[next] = {bits, v};
-  next = (next + 1) % kept.size();
-  held = std::max(held, next == 0 ? kept.size() : next);
+  k.kept[k.next] = {bits, v};
+  k.next = (k.next + 1) % k.kept.size();
+  k.held = std::max(k.held, k.next == 0 ? k.kept.size() : k.next);
   return v;
 }
 
@@ -92,35 +105,67 @@ double CatalogueNumberText(const std::string& flag) {
 
 // ------------------------------------------------------------ working lists
 
-void InitCalcLists(CalcLists& l, bool keepRows, uint64_t catalogueStamp) {
+void InitCalcLists(CalcLists& l, bool keepRows, uint64_t catalogueStamp, bool forDesign) {
   if (catalogueStamp == 0 || catalogueStamp != l.rowsFrom) {
+    static std::atomic<uint64_t> epochs{0};
     l.usrCalMst.clear();
     l.rowsFrom = catalogueStamp;
+    l.mstEpoch = catalogueStamp != 0 ? ++epochs : 0;
   }
-  // Tendon rows are always read afresh: a row without a fitting tendon
-  // names the one read before its last (its index less one).
-  l.usrCalTen.clear();
+  // Tendon rows are read afresh (a row without a fitting tendon names the
+  // one read before its last, its index less one); a design on the same
+  // stamped catalogue finds the rows it reads in the order it reads them
+  // where the last design put them, and takes them as they are.
+  const bool keep = forDesign && catalogueStamp != 0;
+  if (!keep || catalogueStamp != l.tenStamp || l.tenFrom.size() != l.usrCalTen.size()) {
+    l.usrCalTen.clear();
+    l.tenFrom.clear();
+    l.tenStamp = keep ? catalogueStamp : 0;
+  }
+  l.tenLive = keep ? 0 : CalcLists::kAllRows;
   l.sngCalAngle.clear();
   if (!keepRows) l.usrCalRow.clear();
 }
 
-int16_t MakeAngleList(CalcLists& l, float low, float upp, float step) {
-  if (low > upp || step < 0) return 0;
-  // The list of the last range asked for is kept: a layout run asks for the
-  // same one for every design.
-  struct Kept {
+void EndDesignLists(CalcLists& l) {
+  if (l.tenLive == CalcLists::kAllRows) return;
+  const size_t n = std::min(l.tenLive, l.usrCalTen.size());
+  l.usrCalTen.resize(n);
+  l.tenFrom.resize(n);
+  l.tenLive = CalcLists::kAllRows;
+}
+
+namespace {
+struct KeptAngles {
+  struct Entry {
     std::array<uint32_t, 3> from{};
-    bool valid = false;
     std::vector<float> angles;
   };
-  thread_local Kept kept;
+  std::array<Entry, 16> entries;
+  size_t held = 0, next = 0;
+};
+// Out of line: the thread's copy is then looked up once per call, not at
+// every use.
+[[gnu::noinline]] KeptAngles& KeptAnglesOfThread() {
+  thread_local KeptAngles kept;
+  return kept;
+}
+}  // namespace
+
+int16_t MakeAngleList(CalcLists& l, float low, float upp, float step) {
+  if (low > upp || step < 0) return 0;
+  // The lists of the last ranges asked for are kept by their bits: a layout
+  // run asks for the same few (one per inclination) design after design.
+  KeptAngles& kept = KeptAnglesOfThread();
   const std::array<uint32_t, 3> from{std::bit_cast<uint32_t>(low), std::bit_cast<uint32_t>(upp),
                                      std::bit_cast<uint32_t>(step)};
-  if (kept.valid && kept.from == from) {
-    l.sngCalAngle.assign(kept.angles.begin(), kept.angles.end());
-    return static_cast<int16_t>(l.sngCalAngle.size());
+  for (size_t i = 0; i < kept.held; ++i) {
+    const auto& e = kept.entries[i];
+    if (e.from == from) {
+      l.sngCalAngle.assign(e.angles.begin(), e.angles.end());
+      return static_cast<int16_t>(l.sngCalAngle.size());
+    }
   }
-  kept.valid = false;
   l.sngCalAngle.clear();
   float x = low;
   for (;;) {
@@ -136,9 +181,11 @@ int16_t MakeAngleList(CalcLists& l, float low, float upp, float step) {
       break;
     }
   }
-  kept.angles.assign(l.sngCalAngle.begin(), l.sngCalAngle.end());
-  kept.from = from;
-  kept.valid = true;
+  auto& e = kept.entries[kept.next];
+  e.angles.assign(l.sngCalAngle.begin(), l.sngCalAngle.end());
+  e.from = from;
+  kept.next = (kept.next + 1) % kept.entries.size();
+  kept.held = std::max(kept.held, kept.next == 0 ? kept.entries.size() : kept.next);
   return static_cast<int16_t>(l.sngCalAngle.size());
 }
 

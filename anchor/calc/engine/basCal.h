@@ -127,6 +127,18 @@ struct CalcLists {
   // The catalogue stamp the method rows were copied under: a run on the
   // same unchanging catalogue keeps them instead of copying them again.
   uint64_t rowsFrom = 0;
+  // Set anew whenever the method rows are dropped (0 when they are not from
+  // a stamped catalogue): while it lasts, an index names the same method row.
+  uint64_t mstEpoch = 0;
+  // The tendon rows stay in place for the next design on the same stamped
+  // catalogue: tenFrom names the catalogue row each was copied from (whose
+  // address holds it while the stamp lasts). A design owns only the first
+  // tenLive rows (TenOf sees no further) and ends with the list cut to
+  // them; outside a design tenLive is kAllRows.
+  std::vector<const typTENDONREC*> tenFrom;
+  uint64_t tenStamp = 0;
+  size_t tenLive = kAllRows;
+  static constexpr size_t kAllRows = static_cast<size_t>(-1);
 };
 inline constexpr size_t kListMax = 32731;
 
@@ -190,7 +202,11 @@ inline bool FlagIsOne(const std::string& flag) { return CatalogueNumber(flag) ==
 // ---- working lists
 // keepRows leaves the calculation rows for the caller to write over; the
 // method rows stay when they came from a catalogue of the same nonzero stamp.
-void InitCalcLists(CalcLists& l, bool keepRows = false, uint64_t catalogueStamp = 0);
+// A design (DesignCase) passes forDesign: the tendon rows of its last
+// design then stay as well, to be taken again as it reads the same rows,
+// until EndDesignLists.
+void InitCalcLists(CalcLists& l, bool keepRows = false, uint64_t catalogueStamp = 0, bool forDesign = false);
+void EndDesignLists(CalcLists& l);
 int16_t MakeAngleList(CalcLists& l, float low, float upp, float step);
 int16_t FindMaster(CalcContext& c, typCALREC& row);
 int16_t ReadTendonCandidate(CalcContext& c, int16_t direction, typCALREC& row);
@@ -215,8 +231,9 @@ const T* RowAt(const std::vector<T>& list, int16_t i) {
   return (i >= 0 && static_cast<size_t>(i) < list.size()) ? &list[static_cast<size_t>(i)] : nullptr;
 }
 inline const typTENDONREC& TenOf(const CalcLists& l, const typCALREC& row) {
-  const auto* r = RowAt(l.usrCalTen, row.intTenIdx);
-  return r ? *r : NoTendonRow();
+  const int16_t i = row.intTenIdx;
+  const auto u = static_cast<size_t>(i);
+  return (i >= 0 && u < l.usrCalTen.size() && u < l.tenLive) ? l.usrCalTen[u] : NoTendonRow();
 }
 inline const typTMSTREC& MstOf(const CalcLists& l, const typCALREC& row) {
   const auto* r = RowAt(l.usrCalMst, row.intMstIdx);

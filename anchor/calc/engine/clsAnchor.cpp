@@ -3,6 +3,8 @@
 #include "anchor/calc/engine/MorlakAccess.h"
 
 #include <array>
+#include <new>
+#include <type_traits>
 #include <filesystem>
 #include <optional>
 
@@ -253,7 +255,20 @@ int16_t clsAnchor::Calculate(const typANCINF& tempAncData, int16_t tmpSelectAncN
 bool clsAnchor::MVkekka(std::vector<TypKekka>& KekkaData) const {
   const size_t n = static_cast<size_t>(ResultCount());
   if (KekkaData.size() < n || S().usrKekka.size() < n) return false;
-  for (size_t i = 0; i < n; ++i) KekkaData[i] = S().usrKekka[i];
+  static_assert(std::is_nothrow_default_constructible_v<TypKekka>);
+  for (size_t i = 0; i < n; ++i) {
+    // Made anew as a copy, which costs less than assigning to the caller's
+    // row (mostly an emptied one, its texts moved out). A copy that runs out
+    // of memory leaves a blank row.
+    TypKekka& d = KekkaData[i];
+    d.~TypKekka();
+    try {
+      new (&d) TypKekka(S().usrKekka[i]);
+    } catch (...) {
+      new (&d) TypKekka();
+      throw;
+    }
+  }
   return true;
 }
 

@@ -303,6 +303,117 @@ TEST_F(DesignRowsTest, PassingOverRefusedCandidatesGivesTheRowsOfAFullSearch) {
   EXPECT_GE(compared, 3500u);
 }
 
+// Designs one after another on the same lists take the tendon rows the
+// last design left where they are the rows they read again. Every case of
+// the set, in turn on two stamped catalogues, one whose rows may change and
+// with a read failing part-way, leaves the lists (whole tendon rows too) a
+// design on fresh lists leaves.
+TEST_F(DesignRowsTest, TendonRowsKeptFromTheLastDesignAreThoseAFreshDesignReads) {
+  auto memory = basCal::MemoryCatalogue::LoadFromDatabases();
+  auto other = basCal::MemoryCatalogue::LoadFromDatabases();
+  ASSERT_TRUE(memory && other);
+  Forwarding unstamped(*memory, false);
+  std::vector<basCal::ICalcCatalogue*> cats{memory.get(), other.get(), &unstamped};
+  const auto cases = enginetest::DesignCases();
+  basCal::CalcLists kept;
+  size_t compared = 0, step = 0;
+  for (const auto& c : cases) {
+    morlak::CalcTables tables = morlak::g.tables;
+    tables.limit.pusrM2.intReCal = c.reCal;
+    // Mostly on one catalogue, as a layout run designs; now and then another.
+    basCal::ICalcCatalogue* cat = cats[step % 7 == 3 ? 1 : step % 11 == 5 ? 2 : 0];
+    const int failAfter = step % 13 == 7 ? 4 : -1;
+    ++step;
+    std::string text[2];
+    std::vector<basCal::typTENDONREC> rows[2];
+    for (int k = 0; k < 2; ++k) {
+      basCal::CalcLists fresh;
+      basCal::CalcLists& lists = k == 0 ? kept : fresh;
+      memory->FailTendonReadsAfter(failAfter);
+      other->FailTendonReadsAfter(failAfter);
+      basCal::CalcContext ctx(c.a, tables, c.unit, true, lists, cat);
+      const auto out = basCal::DesignCase(ctx, basCal::DesignMode::Dialog);
+      // Method rows are kept on a stamped catalogue from before: a row names
+      // its method by the method's codes here, not by its place in the list.
+      basCal::CalcLists view = lists;
+      for (auto& r : view.usrCalRow) {
+        const auto& m = basCal::MstOf(lists, r);
+        r.intMstIdx = static_cast<int16_t>(m.MT_CODE * 100 + m.MT_MECODE);
+      }
+      text[k] = RunText(view, out, 0);
+      rows[k] = lists.usrCalTen;
+    }
+    memory->FailTendonReadsAfter(-1);
+    other->FailTendonReadsAfter(-1);
+    ASSERT_EQ(text[0], text[1]) << c.name;
+    ASSERT_TRUE(rows[0] == rows[1]) << c.name;
+    ++compared;
+  }
+  EXPECT_GE(compared, 700u);
+}
+
+// A record's method texts are found again by the method rows they came
+// from, while those rows last. The case set designed in turn, the
+// catalogue read anew now and then (the method rows go and come back in
+// another order), gives the records each case gives on lists of its own.
+TEST_F(DesignRowsTest, RecordTextsFollowTheMethodRowsWhenTheyAreReadAnew) {
+  const auto cases = enginetest::DesignCases();
+  auto records = [&](const enginetest::DesignCase& c) {
+    auto& st = morlak::g;
+    st.pintUnit = c.unit;
+    const int16_t reCal = st.tables.limit.pusrM2.intReCal;
+    st.tables.limit.pusrM2.intReCal = c.reCal;
+    typANCINF a = c.a;
+    int16_t numType = 0, selType = 1;
+    anchor_.ExecCalcA(a, numType, selType);
+    st.tables.limit.pusrM2.intReCal = reCal;
+    std::vector<TypKekka> k(static_cast<size_t>(std::max<int16_t>(anchor_.ResultCount(), 0)));
+    std::string t = Text(k.size());
+    if (!k.empty() && anchor_.MVkekka(k))
+      for (const auto& r : k)
+        for (const auto& f : Of(r)) t += "|" + f;
+    return t;
+  };
+  std::vector<std::string> alone;
+  for (const auto& c : cases) {
+    basCal::DataInit();  // lists of its own: its method rows from the first
+    alone.push_back(records(c));
+  }
+  basCal::DataInit();
+  for (size_t i = 0; i < cases.size(); ++i) {
+    if (i % 9 == 4) morlak::UseCatalogue(basCal::MemoryCatalogue::LoadFromDatabases());
+    ASSERT_EQ(records(cases[i]), alone[i]) << cases[i].name;
+  }
+}
+
+// The result rows are handed out into the caller's buffer whatever its rows
+// held: fresh ones, the last case's rows, rows whose texts were moved out.
+TEST_F(DesignRowsTest, RowsHandedOutAreTheRecordsWhateverTheBufferHeld) {
+  const auto cases = enginetest::DesignCases();
+  std::vector<TypKekka> last, moved;
+  size_t compared = 0;
+  for (const auto& c : cases) {
+    morlak::g.pintUnit = c.unit;
+    typANCINF a = c.a;
+    int16_t numType = 0, selType = 1;
+    anchor_.ExecCalcA(a, numType, selType);
+    const size_t n = static_cast<size_t>(std::max<int16_t>(anchor_.ResultCount(), 0));
+    if (n == 0) continue;
+    std::vector<TypKekka> fresh(n);
+    ASSERT_TRUE(anchor_.MVkekka(fresh));
+    last.resize(std::max(last.size(), n + 1));
+    moved = last;
+    std::vector<TypKekka> sink;
+    for (auto& r : moved) sink.push_back(std::move(r));
+    for (auto* buf : {&last, &moved}) {
+      ASSERT_TRUE(anchor_.MVkekka(*buf)) << c.name;
+      for (size_t i = 0; i < n; ++i) ASSERT_EQ(Of((*buf)[i]), Of(fresh[i])) << c.name << " row " << i;
+    }
+    ++compared;
+  }
+  EXPECT_GE(compared, 500u);
+}
+
 // The layout's entry checks the case once: over the case set and records the
 // check refuses, it answers, shows and leaves behind what the check and then
 // the hidden calculation of the same case do.
