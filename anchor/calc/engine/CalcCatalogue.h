@@ -63,6 +63,8 @@ class MemoryCatalogue : public ICalcCatalogue {
   // Reads every row of both databases once (through the catalogue modules);
   // nullptr after the modules' own message when a database cannot be read.
   static std::unique_ptr<MemoryCatalogue> LoadFromDatabases();
+  // The same with the TMST rows already read (basDB_TMST::ReadAllTmst).
+  static std::unique_ptr<MemoryCatalogue> LoadFromDatabases(std::vector<typTMSTREC> methods);
 
   bool OpenTmst() override { return true; }
   void CloseTmst() override {}

@@ -55,8 +55,7 @@ std::array<Stamp, 2> CurrentStamps() {
 
 morlak::IAnchorWindows* gWindows = nullptr;
 
-bool LoadCatalogue() {
-  auto cat = basCal::MemoryCatalogue::LoadFromDatabases();
+bool UseLoaded(std::unique_ptr<basCal::MemoryCatalogue> cat) {
   if (!cat) return false;
   morlak::UseCatalogue(std::move(cat));
   gStamps = CurrentStamps();  // after the read: opening may touch the files
@@ -64,6 +63,8 @@ bool LoadCatalogue() {
   basCal::g.beforeDialogRun = [] { morlak::RefreshCatalogue(); };
   return true;
 }
+
+bool LoadCatalogue() { return UseLoaded(basCal::MemoryCatalogue::LoadFromDatabases()); }
 
 }  // namespace
 
@@ -105,12 +106,14 @@ bool clsAnchor::DataInit_LoadAnchorMDB() {
   auto& loc = catalogue::Location();
   if (!S().DataPath.empty()) loc.DataPath = S().DataPath;
   if (!S().DatabaseFolder.empty()) loc.DatabaseFolder = S().DatabaseFolder;
-  if (!basAnchor::LoadTmstMaster()) return false;
+  // The method master and the catalogue hold the same TMST rows: one read.
+  std::vector<basDB_TMST::typTMSTREC> methods;
+  if (!basDB_TMST::ReadAllTmst(methods) || !basAnchor::LoadTmstMaster(methods)) return false;
   if (!S().DataPath.empty()) basAncIni::g.DataPath = S().DataPath;
   if (!S().MainEXEPath.empty()) basAncIni::g.MainEXEPath = S().MainEXEPath;
   if (!basAncIni::LoadAllIni()) return false;
   S().tables = morlak::TablesFromAncIni();
-  return LoadCatalogue();
+  return UseLoaded(basCal::MemoryCatalogue::LoadFromDatabases(std::move(methods)));
 }
 
 void clsAnchor::DataInit_DefaultData(typANCINF& AncData) {
