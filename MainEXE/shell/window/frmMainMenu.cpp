@@ -91,13 +91,22 @@ bool CostFileUsable(const std::string& name) {
 // The window's "ＭＳ ゴシック", asked for by the faces that stand in for it
 // where it is not installed: a family the font database misses is looked up
 // through the fallback lists of every script before its stand-ins are tried,
-// and that costs more than the rest of the window's fonts.
+// and that costs more than the rest of the window's fonts. The stand-ins
+// (kept in lower case) are named as installed, so that the faces loaded for
+// the application's font under those names serve the window too.
 QFont WindowFont() {
   const QString name = Q("ＭＳ ゴシック");
-  const QStringList standIns = QFont::substitutes(name);
+  const QStringList installed = QFontDatabase::families();
+  QStringList standIns = QFont::substitutes(name);
   QFont f;
-  if (standIns.isEmpty() || QFontDatabase::families().contains(name)) f.setFamily(name);
-  else f.setFamilies(standIns);
+  if (standIns.isEmpty() || installed.contains(name)) {
+    f.setFamily(name);
+    return f;
+  }
+  for (QString& s : standIns)
+    for (const QString& i : installed)
+      if (i.compare(s, Qt::CaseInsensitive) == 0) s = i;
+  f.setFamilies(standIns);
   return f;
 }
 
