@@ -180,6 +180,8 @@ StartResult StartUp(const std::vector<std::string>& args) {
     return result;
   }
 
+  // The reaction-body tables' files are read while the anchor databases load.
+  hanryoku.ReadTablesAhead();
   if (!anchor.DataInit_LoadAnchorMDB()) {
     splash.reset();
     ReportStartupFailure("アンカーのデータベースまたは設定ファイルを読み込めませんでした。\n\n"
