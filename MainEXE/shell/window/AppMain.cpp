@@ -142,6 +142,19 @@ StartResult StartUp(const std::vector<std::string>& args) {
   st.DdeClientNumber = mode.DdeClientNumber;
   const bool dde = st.RunMode == mdlMain::kRunDde;
 
+  // The anchor databases and the reaction-body tables' files are read on
+  // threads of their own while the splash is made (the restoring of missing
+  // files below changes their times, and a file changed is read again).
+  clsAnchor anchor;
+  anchor.MainEXEPath(app);
+  anchor.DataPath(app + "KorvelData/");
+  anchor.DatabaseFolder("AncDB00\\");
+  anchor.ReadDatabasesAhead();
+  clsHanryoku hanryoku;
+  hanryoku.MainEXEPath(app);
+  hanryoku.DataPath(app + "HanData\\");
+  hanryoku.ReadTablesAhead();
+
   // The server mode shows nothing until its client asks.
   std::unique_ptr<QLabel> splash = dde ? nullptr : ShowSplash();
   if (!dde) QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -153,15 +166,8 @@ StartResult StartUp(const std::vector<std::string>& args) {
   } cursorBack{!dde};
   mdlMain::SetFontFlags(st, PrinterFonts());
 
-  clsAnchor anchor;
-  anchor.MainEXEPath(app);
-  anchor.DataPath(app + "KorvelData/");
-  anchor.DatabaseFolder("AncDB00\\");
   clsFrmOut::SetMainEXEPath(app);
   clsFrmOut::SetAncDBDataPath("KorvelData\\AncDB00\\");
-  clsHanryoku hanryoku;
-  hanryoku.MainEXEPath(app);
-  hanryoku.DataPath(app + "HanData\\");
   // The reaction-body screens ask the cost part through this object.
   hanryoku.clsGaisan(&bas_Gaisan::HanCostObject());
 
@@ -180,8 +186,6 @@ StartResult StartUp(const std::vector<std::string>& args) {
     return result;
   }
 
-  // The reaction-body tables' files are read while the anchor databases load.
-  hanryoku.ReadTablesAhead();
   if (!anchor.DataInit_LoadAnchorMDB()) {
     splash.reset();
     ReportStartupFailure("アンカーのデータベースまたは設定ファイルを読み込めませんでした。\n\n"

@@ -64,6 +64,11 @@ std::unique_ptr<MemoryCatalogue> MemoryCatalogue::LoadFromDatabases() {
 std::unique_ptr<MemoryCatalogue> MemoryCatalogue::LoadFromDatabases(std::vector<typTMSTREC> methods) {
   std::vector<typTENDONREC> tendons;
   if (!basDB_TENDON::ReadAllTendons(tendons)) return nullptr;
+  return FromRows(std::move(methods), std::move(tendons));
+}
+
+std::unique_ptr<MemoryCatalogue> MemoryCatalogue::FromRows(std::vector<typTMSTREC> methods,
+                                                           std::vector<typTENDONREC> tendons) {
   // The key ranges the catalogue modules search over.
   std::erase_if(methods, [](const typTMSTREC& m) {
     return !Within(m.MT_CODE, 0, 999) || !Within(m.MT_MECODE, 0, 999);
