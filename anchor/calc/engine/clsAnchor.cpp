@@ -63,6 +63,7 @@ std::array<Stamp, 2> CurrentStamps() { return StampsOf(DatabasePaths()); }
 // times and sizes before and after (equal, or the rows are not used).
 struct DatabasesAhead {
   bool read = false;
+  std::array<std::string, 2> paths;
   std::array<Stamp, 2> stamps{};
   std::vector<basDB_TMST::typTMSTREC> methods;
   std::vector<basCal::typTENDONREC> tendons;
@@ -130,6 +131,7 @@ void clsAnchor::ReadDatabasesAhead() {
   try {
     f = std::async(std::launch::async, [paths = DatabasePaths()] {
       DatabasesAhead a;
+      a.paths = paths;
       a.stamps = StampsOf(paths);
       try {
         a.read = basDB_TMST::ReadAllTmstQuietly(paths[0], a.methods) &&
@@ -151,7 +153,7 @@ bool clsAnchor::DataInit_LoadAnchorMDB() {
   // The rows read ahead, while both files are as they were read.
   DatabasesAhead ahead;
   if (std::future<DatabasesAhead>& f = Ahead(); f.valid()) ahead = f.get();
-  if (ahead.read && ahead.stamps != CurrentStamps()) ahead = {};
+  if (ahead.read && (ahead.paths != DatabasePaths() || ahead.stamps != StampsOf(ahead.paths))) ahead = {};
   // The method master and the catalogue hold the same TMST rows: one read.
   std::vector<basDB_TMST::typTMSTREC> methods = std::move(ahead.methods);
   if (!ahead.read && !basDB_TMST::ReadAllTmst(methods)) return false;

@@ -234,6 +234,22 @@ TEST_F(WholeDesignTest, RowsReadAheadAreThoseOfTheDatabasesWhenTheLoadRuns) {
   int16_t zai = 0, syu = 0, kik = 0;
   anchor_.GetAnchorKozaiID(req, zai, syu, kik);
   EXPECT_EQ(kik, -1);
+
+  // Rows read ahead from one folder are not those of another whose files
+  // have the same times and sizes.
+  testsupport::TestProgramFolder other;
+  const auto full = other.Path() / "KorvelData" / "AncDB00", emptied = pf_.Path() / "KorvelData" / "AncDB00";
+  for (const char* f : {"dbTMST.mdb", "dbTENDON.mdb"}) {
+    ASSERT_EQ(std::filesystem::file_size(full / f), std::filesystem::file_size(emptied / f)) << f;
+    std::filesystem::last_write_time(full / f, std::filesystem::last_write_time(emptied / f));
+  }
+  anchor_.DataPath(other.Path().string() + "/KorvelData\\");
+  anchor_.ReadDatabasesAhead();
+  anchor_.DataPath(pf_.Path().string() + "/KorvelData\\");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(anchor_.DataInit_LoadAnchorMDB());
+  anchor_.GetAnchorKozaiID(req, zai, syu, kik);
+  EXPECT_EQ(kik, -1);
 }
 
 TEST_F(WholeDesignTest, RepeatedDesignsReadNoFile) {
