@@ -1,6 +1,8 @@
 #include "reaction/facade/clsHanryoku.h"
 #include "reaction/facade/VandraState.h"
 
+#include <future>
+#include <system_error>
 #include <type_traits>
 
 #include "reaction/limitstate/basCalcSeinou.h"
@@ -208,8 +210,30 @@ std::shared_ptr<CDataGenbaFrameList> clsHanryoku::GetGenbaFrameUniversalListClon
 
 void clsHanryoku::GetdanmenList() { basKikaku::LoadDanmenTables(g.DataPath, basKikaku::Tables()); }
 
+namespace {
+// Made after the file list the reading walks, so that at exit it goes first
+// and waits for a reading still under way.
+std::future<basKikaku::SheetsAhead>& TablesAhead() {
+  basKikaku::CatalogueFiles();
+  static std::future<basKikaku::SheetsAhead> f;
+  return f;
+}
+}  // namespace
+
+void clsHanryoku::ReadTablesAhead() {
+  std::future<basKikaku::SheetsAhead>& f = TablesAhead();
+  if (f.valid()) f.wait();
+  try {
+    f = std::async(std::launch::async, [path = g.DataPath] { return basKikaku::ReadSheetsAhead(path); });
+  } catch (const std::system_error&) {
+    f = {};  // no thread to spare: DataInitNijiData reads the files itself
+  }
+}
+
 void clsHanryoku::DataInitNijiData() {
-  const std::vector<std::string> problems = basKikaku::LoadAll(g.DataPath, basKikaku::Tables());
+  basKikaku::SheetsAhead ahead;
+  if (std::future<basKikaku::SheetsAhead>& f = TablesAhead(); f.valid()) ahead = f.get();
+  const std::vector<std::string> problems = basKikaku::LoadAll(g.DataPath, basKikaku::Tables(), &ahead);
   // The product files may have been restored: the automatic choice reads them anew.
   g.NijiFiles.Clear();
   if (problems.empty()) return;

@@ -48,6 +48,11 @@ class VANDRA_API clsHanryoku {
   // they held; the problems are raised together as one vb::VbError after
   // everything else has loaded.
   void DataInitNijiData();
+  // Starts reading the standard tables' files for the next DataInitNijiData
+  // on a thread of its own (with the data folder set); that call waits for
+  // them and reads again any file changed since. The reading touches no
+  // table and shows nothing.
+  void ReadTablesAhead();
   // Fills both records with the defaults of a new project (the working
   // records are not touched), names the reaction-body types, loads the
   // standard tables and takes the cost object. Raises as DataInitNijiData.

@@ -367,12 +367,63 @@ std::string CheckCatalogueLayout(std::string_view fileName, int16_t typeHan, con
   return {};
 }
 
-std::string LoadCatalogueFile(const std::string& dataPath, const CatalogueFile& f, KikakuTables& t) {
+namespace {
+
+struct Stamp {
+  std::filesystem::file_time_type time{};
+  std::uintmax_t size = 0;
+};
+Stamp StampOf(const std::string& path) {
+  std::error_code ec;
+  Stamp s;
+  s.time = std::filesystem::last_write_time(path, ec);
+  if (ec) return {};
+  s.size = std::filesystem::file_size(path, ec);
+  return ec ? Stamp{} : s;
+}
+
+// The sheet read ahead of this file, taken out, if the file is as it was.
+bool TakeAhead(SheetsAhead* ahead, const std::string& path, sheet::Sheet& s) {
+  if (!ahead) return false;
+  for (SheetsAhead::Read& r : ahead->reads) {
+    if (r.path != path) continue;
+    const Stamp now = StampOf(path);
+    if (now.time != r.time || now.size != r.size) return false;
+    s = std::move(r.sheet);
+    r.path.clear();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+SheetsAhead ReadSheetsAhead(const std::string& dataPath) {
+  SheetsAhead ahead;
+  for (const CatalogueFile& f : CatalogueFiles()) {
+    SheetsAhead::Read r;
+    r.path = sys::NativePath(dataPath + f.name);
+    const Stamp before = StampOf(r.path);
+    if (before.size == 0) continue;
+    r.time = before.time;
+    r.size = before.size;
+    try {
+      r.sheet = sheet::ReadSheetFile(r.path);
+    } catch (const std::exception&) {
+      continue;
+    }
+    ahead.reads.push_back(std::move(r));
+  }
+  return ahead;
+}
+
+std::string LoadCatalogueFile(const std::string& dataPath, const CatalogueFile& f, KikakuTables& t,
+                              SheetsAhead* ahead) {
   const std::string path = sys::NativePath(dataPath + f.name);
   std::error_code ec;
   sheet::Sheet s;
   const bool present = std::filesystem::is_regular_file(path, ec);
-  if (present) {
+  if (present && !TakeAhead(ahead, path, s)) {
     try {
       s = sheet::ReadSheetFile(path);
     } catch (const sheet::SheetFormatError& e) {
@@ -398,9 +449,13 @@ std::string LoadCatalogueFile(const std::string& dataPath, const CatalogueFile& 
 }
 
 std::vector<std::string> LoadAll(const std::string& dataPath, KikakuTables& t) {
+  return LoadAll(dataPath, t, nullptr);
+}
+
+std::vector<std::string> LoadAll(const std::string& dataPath, KikakuTables& t, SheetsAhead* ahead) {
   std::vector<std::string> problems;
   for (const CatalogueFile& f : CatalogueFiles()) {
-    std::string p = LoadCatalogueFile(dataPath, f, t);
+    std::string p = LoadCatalogueFile(dataPath, f, t, ahead);
     if (!p.empty()) problems.push_back(std::move(p));
   }
   LoadPlateTables(dataPath, t);

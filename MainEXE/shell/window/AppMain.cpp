@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
+#include <system_error>
 #include <thread>
 
 #include "MainEXE/project/file/ProjectFile.h"
@@ -68,6 +70,20 @@ std::vector<std::string> PrinterFonts() {
   std::vector<std::string> out;
   for (const QString& f : QFontDatabase::families()) out.push_back(f.toStdString());
   return out;
+}
+
+}  // namespace
+
+namespace {
+
+// What of the restoring of the master copies ends the program: all but the
+// cost files, which the calculations ask about where they are needed and go
+// on without cost results.
+std::vector<std::string> FatalProblems(const mdlMain::RestoreResult& restore) {
+  std::vector<std::string> fatal;
+  for (const std::string& p : restore.problems)
+    if (p.find("/Sorvant/") == std::string::npos) fatal.push_back(p);
+  return fatal;
 }
 
 }  // namespace
@@ -142,17 +158,6 @@ StartResult StartUp(const std::vector<std::string>& args) {
   st.DdeClientNumber = mode.DdeClientNumber;
   const bool dde = st.RunMode == mdlMain::kRunDde;
 
-  // The server mode shows nothing until its client asks.
-  std::unique_ptr<QLabel> splash = dde ? nullptr : ShowSplash();
-  if (!dde) QApplication::setOverrideCursor(Qt::WaitCursor);
-  struct CursorBack {
-    bool on;
-    ~CursorBack() {
-      if (on) QApplication::restoreOverrideCursor();
-    }
-  } cursorBack{!dde};
-  mdlMain::SetFontFlags(st, PrinterFonts());
-
   clsAnchor anchor;
   anchor.MainEXEPath(app);
   anchor.DataPath(app + "KorvelData/");
@@ -165,13 +170,39 @@ StartResult StartUp(const std::vector<std::string>& args) {
   // The reaction-body screens ask the cost part through this object.
   hanryoku.clsGaisan(&bas_Gaisan::HanCostObject());
 
+  // The master copies are restored beside the splash, on a thread that then
+  // starts reading the anchor databases and the reaction-body tables' files
+  // (the loads below take what was read only while each file is as it was
+  // read). None of it shows anything; what went wrong is told below.
+  std::future<mdlMain::RestoreResult> restoring;
+  try {
+    restoring = std::async(std::launch::async, [app] {
+      mdlMain::RestoreResult r = mdlMain::RestoreDefaultFiles(app);
+      if (FatalProblems(r).empty()) {
+        clsAnchor().ReadDatabasesAhead();
+        clsHanryoku().ReadTablesAhead();
+      }
+      return r;
+    });
+  } catch (const std::system_error&) {
+    // No thread to spare: restored below, and every file read in its place.
+  }
+
+  // The server mode shows nothing until its client asks.
+  std::unique_ptr<QLabel> splash = dde ? nullptr : ShowSplash();
+  if (!dde) QApplication::setOverrideCursor(Qt::WaitCursor);
+  struct CursorBack {
+    bool on;
+    ~CursorBack() {
+      if (on) QApplication::restoreOverrideCursor();
+    }
+  } cursorBack{!dde};
+  mdlMain::SetFontFlags(st, PrinterFonts());
+
   // Without the master copies the program cannot work: say what is missing
-  // and end. The cost files are the exception: the calculations ask about
-  // them where they are needed and go on without cost results.
-  mdlMain::RestoreResult restore = mdlMain::RestoreDefaultFiles(app);
-  std::vector<std::string> fatal;
-  for (const std::string& p : restore.problems)
-    if (p.find("/Sorvant/") == std::string::npos) fatal.push_back(p);
+  // and end.
+  mdlMain::RestoreResult restore = restoring.valid() ? restoring.get() : mdlMain::RestoreDefaultFiles(app);
+  const std::vector<std::string> fatal = FatalProblems(restore);
   if (!fatal.empty()) {
     restore.problems = fatal;
     splash.reset();

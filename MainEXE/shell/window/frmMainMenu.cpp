@@ -1,6 +1,7 @@
 #include "MainEXE/shell/window/frmMainMenu.h"
 
 #include <QtGui/QCloseEvent>
+#include <QtGui/QFontDatabase>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
@@ -87,6 +88,28 @@ bool CostFileUsable(const std::string& name) {
   return !name.empty() && FileUsable(folder + "/Sorvant/" + name);
 }
 
+// The window's "ＭＳ ゴシック", asked for by the faces that stand in for it
+// where it is not installed: a family the font database misses is looked up
+// through the fallback lists of every script before its stand-ins are tried,
+// and that costs more than the rest of the window's fonts. The stand-ins
+// (kept in lower case) are named as installed, so that the faces loaded for
+// the application's font under those names serve the window too.
+QFont WindowFont() {
+  const QString name = Q("ＭＳ ゴシック");
+  const QStringList installed = QFontDatabase::families();
+  QStringList standIns = QFont::substitutes(name);
+  QFont f;
+  if (standIns.isEmpty() || installed.contains(name)) {
+    f.setFamily(name);
+    return f;
+  }
+  for (QString& s : standIns)
+    for (const QString& i : installed)
+      if (i.compare(s, Qt::CaseInsensitive) == 0) s = i;
+  f.setFamilies(standIns);
+  return f;
+}
+
 }  // namespace
 
 DesignSteps& Steps() {
@@ -97,7 +120,7 @@ DesignSteps& Steps() {
 frmMainMenu::frmMainMenu(QWidget* parent) : QMainWindow(parent) {
   setObjectName("frmMainMenu");
   setWindowTitle(Q(file_.AppTitle));
-  QFont f(Q("ＭＳ ゴシック"));
+  QFont f = WindowFont();
   f.setPointSize(9);
   setFont(f);
   BuildControls();

@@ -57,8 +57,18 @@ MemoryCatalogue::MemoryCatalogue(std::vector<typTMSTREC> methods,
 
 std::unique_ptr<MemoryCatalogue> MemoryCatalogue::LoadFromDatabases() {
   std::vector<typTMSTREC> methods;
+  if (!basDB_TMST::ReadAllTmst(methods)) return nullptr;
+  return LoadFromDatabases(std::move(methods));
+}
+
+std::unique_ptr<MemoryCatalogue> MemoryCatalogue::LoadFromDatabases(std::vector<typTMSTREC> methods) {
   std::vector<typTENDONREC> tendons;
-  if (!basDB_TMST::ReadAllTmst(methods) || !basDB_TENDON::ReadAllTendons(tendons)) return nullptr;
+  if (!basDB_TENDON::ReadAllTendons(tendons)) return nullptr;
+  return FromRows(std::move(methods), std::move(tendons));
+}
+
+std::unique_ptr<MemoryCatalogue> MemoryCatalogue::FromRows(std::vector<typTMSTREC> methods,
+                                                           std::vector<typTENDONREC> tendons) {
   // The key ranges the catalogue modules search over.
   std::erase_if(methods, [](const typTMSTREC& m) {
     return !Within(m.MT_CODE, 0, 999) || !Within(m.MT_MECODE, 0, 999);

@@ -64,6 +64,11 @@ class MemoryCatalogue : public ICalcCatalogue {
   // Reads every row of both databases once (through the catalogue modules);
   // nullptr after the modules' own message when a database cannot be read.
   static std::unique_ptr<MemoryCatalogue> LoadFromDatabases();
+  // The same with the TMST rows already read (basDB_TMST::ReadAllTmst).
+  static std::unique_ptr<MemoryCatalogue> LoadFromDatabases(std::vector<typTMSTREC> methods);
+  // The catalogue of rows read from both databases, as LoadFromDatabases makes it.
+  static std::unique_ptr<MemoryCatalogue> FromRows(std::vector<typTMSTREC> methods,
+                                                   std::vector<typTENDONREC> tendons);
 
   bool OpenTmst() override { return true; }
   void CloseTmst() override {}

@@ -248,7 +248,10 @@ bool IsDetailSet(int16_t kind, int16_t meCode, const TypDetailItemInf& d) {
 
 bool LoadTmstMaster() {
   std::vector<basDB_TMST::typTMSTREC> rows;
-  if (!basDB_TMST::ReadAllTmst(rows)) return false;
+  return basDB_TMST::ReadAllTmst(rows) && LoadTmstMaster(std::move(rows));
+}
+
+bool LoadTmstMaster(std::vector<basDB_TMST::typTMSTREC> rows) {
   // The key range the method search covers, at most what a count can hold.
   std::erase_if(rows, [](const basDB_TMST::typTMSTREC& r) {
     return r.MT_CODE < 0 || r.MT_CODE > 999 || r.MT_MECODE < 0 || r.MT_MECODE > 999;

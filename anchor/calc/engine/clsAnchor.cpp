@@ -6,6 +6,8 @@
 #include <new>
 #include <type_traits>
 #include <filesystem>
+#include <future>
+#include <system_error>
 #include <optional>
 
 #include "anchor/calc/AncDefaults.h"
@@ -43,22 +45,39 @@ struct Stamp {
 std::array<Stamp, 2> gStamps{};
 int gLoads = 0;
 
-std::array<Stamp, 2> CurrentStamps() {
+std::array<std::string, 2> DatabasePaths() {
+  return {catalogue::DbFilePath("dbTMST.mdb"), catalogue::DbFilePath("dbTENDON.mdb")};
+}
+
+std::array<Stamp, 2> StampsOf(const std::array<std::string, 2>& paths) {
   std::array<Stamp, 2> s{};
-  const char* files[] = {"dbTMST.mdb", "dbTENDON.mdb"};
   for (size_t i = 0; i < 2; ++i) {
     std::error_code ec;
-    const std::string p = catalogue::DbFilePath(files[i]);
-    s[i].time = std::filesystem::last_write_time(p, ec);
-    s[i].size = std::filesystem::file_size(p, ec);
+    s[i].time = std::filesystem::last_write_time(paths[i], ec);
+    s[i].size = std::filesystem::file_size(paths[i], ec);
   }
   return s;
 }
 
+std::array<Stamp, 2> CurrentStamps() { return StampsOf(DatabasePaths()); }
+
+// Both databases' rows read ahead of DataInit_LoadAnchorMDB, with the files'
+// times and sizes before and after (equal, or the rows are not used).
+struct DatabasesAhead {
+  bool read = false;
+  std::array<std::string, 2> paths;
+  std::array<Stamp, 2> stamps{};
+  std::vector<basDB_TMST::typTMSTREC> methods;
+  std::vector<basCal::typTENDONREC> tendons;
+};
+std::future<DatabasesAhead>& Ahead() {
+  static std::future<DatabasesAhead> f;
+  return f;
+}
+
 morlak::IAnchorWindows* gWindows = nullptr;
 
-bool LoadCatalogue() {
-  auto cat = basCal::MemoryCatalogue::LoadFromDatabases();
+bool UseLoaded(std::unique_ptr<basCal::MemoryCatalogue> cat) {
   if (!cat) return false;
   morlak::UseCatalogue(std::move(cat));
   gStamps = CurrentStamps();  // after the read: opening may touch the files
@@ -66,6 +85,8 @@ bool LoadCatalogue() {
   basCal::g.beforeDialogRun = [] { morlak::RefreshCatalogue(); };
   return true;
 }
+
+bool LoadCatalogue() { return UseLoaded(basCal::MemoryCatalogue::LoadFromDatabases()); }
 
 }  // namespace
 
@@ -103,16 +124,48 @@ int16_t clsAnchor::ResErrorNumber() const { return S().ResErrorNumber; }
 void clsAnchor::IsIjikanri(bool v) { S().IsIjikanri = v; }
 void clsAnchor::DodomeSuihei(bool v) { S().DodomeSuihei = v; }
 
+void clsAnchor::ReadDatabasesAhead() {
+  auto& loc = catalogue::Location();
+  if (!S().DataPath.empty()) loc.DataPath = S().DataPath;
+  if (!S().DatabaseFolder.empty()) loc.DatabaseFolder = S().DatabaseFolder;
+  std::future<DatabasesAhead>& f = Ahead();
+  if (f.valid()) f.wait();
+  try {
+    f = std::async(std::launch::async, [paths = DatabasePaths()] {
+      DatabasesAhead a;
+      a.paths = paths;
+      a.stamps = StampsOf(paths);
+      try {
+        a.read = basDB_TMST::ReadAllTmstQuietly(paths[0], a.methods) &&
+                 basDB_TENDON::ReadAllTendonsQuietly(paths[1], a.tendons) && StampsOf(paths) == a.stamps;
+      } catch (const std::exception&) {
+        a.read = false;
+      }
+      return a;
+    });
+  } catch (const std::system_error&) {
+    f = {};  // no thread to spare: DataInit_LoadAnchorMDB reads them itself
+  }
+}
+
 bool clsAnchor::DataInit_LoadAnchorMDB() {
   auto& loc = catalogue::Location();
   if (!S().DataPath.empty()) loc.DataPath = S().DataPath;
   if (!S().DatabaseFolder.empty()) loc.DatabaseFolder = S().DatabaseFolder;
-  if (!basAnchor::LoadTmstMaster()) return false;
+  // The rows read ahead, while both files are as they were read.
+  DatabasesAhead ahead;
+  if (std::future<DatabasesAhead>& f = Ahead(); f.valid()) ahead = f.get();
+  if (ahead.read && (ahead.paths != DatabasePaths() || ahead.stamps != StampsOf(ahead.paths))) ahead = {};
+  // The method master and the catalogue hold the same TMST rows: one read.
+  std::vector<basDB_TMST::typTMSTREC> methods = std::move(ahead.methods);
+  if (!ahead.read && !basDB_TMST::ReadAllTmst(methods)) return false;
+  if (!basAnchor::LoadTmstMaster(methods)) return false;
   if (!S().DataPath.empty()) basAncIni::g.DataPath = S().DataPath;
   if (!S().MainEXEPath.empty()) basAncIni::g.MainEXEPath = S().MainEXEPath;
   if (!basAncIni::LoadAllIni()) return false;
   S().tables = morlak::TablesFromAncIni();
-  return LoadCatalogue();
+  if (ahead.read) return UseLoaded(basCal::MemoryCatalogue::FromRows(std::move(methods), std::move(ahead.tendons)));
+  return UseLoaded(basCal::MemoryCatalogue::LoadFromDatabases(std::move(methods)));
 }
 
 void clsAnchor::DataInit_DefaultData(typANCINF& AncData) {

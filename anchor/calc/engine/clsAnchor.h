@@ -30,6 +30,10 @@ class MORLAK_API clsAnchor {
   // Loads the method master and every design settings file, then reads the
   // catalogues once into memory for the calculation; true when all succeed.
   bool DataInit_LoadAnchorMDB();
+  // Starts reading both databases' rows for the next DataInit_LoadAnchorMDB
+  // on a thread of its own (with the paths set); that call waits for them
+  // and reads again when either file changed since. The reading shows nothing.
+  void ReadDatabasesAhead();
   void DataInit_DefaultData(typANCINF& AncData);
   // Version of the method-search database at DBPath ("11.01" for one without
   // a version table); empty when the file cannot be read.

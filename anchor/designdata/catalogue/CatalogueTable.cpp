@@ -308,10 +308,15 @@ std::string StrOr(BulkRow& row, const Col& c, std::string_view ifNull) {
 }
 bool HasField(BulkRow& row, const Col& c) { return row.Has(c); }
 
-bool ReadWholeTable(const std::string& fileName, const std::string& table,
-                    const std::vector<std::string>& keyColumns,
-                    const std::function<void(BulkRow&)>& each) {
-  const std::string path = DbFilePath(fileName);
+namespace {
+
+// The error box of the table reads, or nothing for the quiet one.
+using ErrorSink = void (*)(const std::string& fileName, int32_t number, const std::string& text);
+void Quiet(const std::string&, int32_t, const std::string&) {}
+
+bool ReadWhole(const std::string& path, const std::string& fileName, const std::string& table,
+               const std::vector<std::string>& keyColumns, const std::function<void(BulkRow&)>& each,
+               ErrorSink error) {
   db::Connection conn;
   try {
     db::OpenOptions opt;
@@ -319,13 +324,13 @@ bool ReadWholeTable(const std::string& fileName, const std::string& table,
     opt.oneThread = true;  // this function's own connection
     conn.Open(path, opt);
   } catch (const vb::VbError& e) {
-    ShowDbError(path, e.Number(), e.Description());
+    error(path, e.Number(), e.Description());
     return false;
   }
   try {
     const std::string name = conn.FindTable(table);
     if (name.empty()) {
-      ShowDbError(path, db::errTableNotFound, "入力テーブルまたはクエリ '" + table + "' が見つかりません。");
+      error(path, db::errTableNotFound, "入力テーブルまたはクエリ '" + table + "' が見つかりません。");
       return false;
     }
     std::string sql = "SELECT * FROM " + db::QuoteIdentifier(name) + " ORDER BY ";
@@ -340,10 +345,24 @@ bool ReadWholeTable(const std::string& fileName, const std::string& table,
       row.Next();
     }
   } catch (const vb::VbError& e) {
-    ShowDbError(fileName, e.Number(), e.Description());
+    error(fileName, e.Number(), e.Description());
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool ReadWholeTable(const std::string& fileName, const std::string& table,
+                    const std::vector<std::string>& keyColumns,
+                    const std::function<void(BulkRow&)>& each) {
+  return ReadWhole(DbFilePath(fileName), fileName, table, keyColumns, each, ShowDbError);
+}
+
+bool ReadWholeTableQuietly(const std::string& path, const std::string& table,
+                           const std::vector<std::string>& keyColumns,
+                           const std::function<void(BulkRow&)>& each) {
+  return ReadWhole(path, path, table, keyColumns, each, Quiet);
 }
 
 }  // namespace catalogue

@@ -142,5 +142,10 @@ inline bool HasField(const db::DaoRecordset& rs, const Col& c) { return rs.HasFi
 bool ReadWholeTable(const std::string& fileName, const std::string& table,
                     const std::vector<std::string>& keyColumns,
                     const std::function<void(BulkRow&)>& each);
+// The same from the file at path (not looked up in Location()), showing
+// nothing, so that it may run on any thread: false when it does not read.
+bool ReadWholeTableQuietly(const std::string& path, const std::string& table,
+                           const std::vector<std::string>& keyColumns,
+                           const std::function<void(BulkRow&)>& each);
 
 }  // namespace catalogue

@@ -110,15 +110,25 @@ int16_t SearchTendon(const typTENDONKEY& low, const typTENDONKEY& high, int16_t 
 
 int16_t ReadNextTendon(typTENDONREC& rec) { return Read(rec, true); }
 
-bool ReadAllTendons(std::vector<typTENDONREC>& rows) {
+namespace {
+auto RowsInto(std::vector<typTENDONREC>& rows) {
   rows.clear();
-  return catalogue::ReadWholeTable("dbTENDON.mdb", "TENDON",
-                                   {"TD_CODE", "TD_MECODE", "TD_STCODE", "TD_NUM"},
-                                   [&](catalogue::BulkRow& row) {
-                                     typTENDONREC r;
-                                     LoadTendonRow(row, r);
-                                     rows.push_back(std::move(r));
-                                   });
+  return [&rows](catalogue::BulkRow& row) {
+    typTENDONREC r;
+    LoadTendonRow(row, r);
+    rows.push_back(std::move(r));
+  };
+}
+}  // namespace
+
+bool ReadAllTendons(std::vector<typTENDONREC>& rows) {
+  return catalogue::ReadWholeTable("dbTENDON.mdb", "TENDON", {"TD_CODE", "TD_MECODE", "TD_STCODE", "TD_NUM"},
+                                   RowsInto(rows));
+}
+
+bool ReadAllTendonsQuietly(const std::string& path, std::vector<typTENDONREC>& rows) {
+  return catalogue::ReadWholeTableQuietly(path, "TENDON", {"TD_CODE", "TD_MECODE", "TD_STCODE", "TD_NUM"},
+                                          RowsInto(rows));
 }
 int16_t ReadPrevTendon(typTENDONREC& rec) { return Read(rec, false); }
 

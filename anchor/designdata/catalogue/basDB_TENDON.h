@@ -72,6 +72,8 @@ int16_t ReadPrevTendon(typTENDONREC& rec);
 // Every row of the table in key order, read once on a read-only connection
 // (the module's own table is not used); false after the error box.
 bool ReadAllTendons(std::vector<typTENDONREC>& rows);
+// The same from the file at path, showing nothing (catalogue::ReadWholeTableQuietly).
+bool ReadAllTendonsQuietly(const std::string& path, std::vector<typTENDONREC>& rows);
 // The writes and deletes between Begin and Commit land together or not at
 // all (Rollback, or closing without Commit). False after the error box.
 bool BeginTendonTrans();

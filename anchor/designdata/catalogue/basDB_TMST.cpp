@@ -122,14 +122,23 @@ int16_t ReadNextTmst(typTMSTREC& rec) {
   return rc;
 }
 
-bool ReadAllTmst(std::vector<typTMSTREC>& rows) {
+namespace {
+auto RowsInto(std::vector<typTMSTREC>& rows) {
   rows.clear();
-  return catalogue::ReadWholeTable("dbTMST.mdb", "TMST", {"MT_CODE", "MT_MECODE"},
-                                   [&](catalogue::BulkRow& row) {
-                                     typTMSTREC r;
-                                     LoadTmstRow(row, r);
-                                     rows.push_back(std::move(r));
-                                   });
+  return [&rows](catalogue::BulkRow& row) {
+    typTMSTREC r;
+    LoadTmstRow(row, r);
+    rows.push_back(std::move(r));
+  };
+}
+}  // namespace
+
+bool ReadAllTmst(std::vector<typTMSTREC>& rows) {
+  return catalogue::ReadWholeTable("dbTMST.mdb", "TMST", {"MT_CODE", "MT_MECODE"}, RowsInto(rows));
+}
+
+bool ReadAllTmstQuietly(const std::string& path, std::vector<typTMSTREC>& rows) {
+  return catalogue::ReadWholeTableQuietly(path, "TMST", {"MT_CODE", "MT_MECODE"}, RowsInto(rows));
 }
 
 int16_t WriteTmst(const typTMSTREC& rec) {

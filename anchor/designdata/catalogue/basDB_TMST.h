@@ -46,6 +46,8 @@ int16_t ReadNextTmst(typTMSTREC& rec);
 // Every row of the table in key order, read once on a read-only connection
 // (the module's own table is not used); false after the error box.
 bool ReadAllTmst(std::vector<typTMSTREC>& rows);
+// The same from the file at path, showing nothing (catalogue::ReadWholeTableQuietly).
+bool ReadAllTmstQuietly(const std::string& path, std::vector<typTMSTREC>& rows);
 int16_t WriteTmst(const typTMSTREC& rec);
 // One transaction over several writes (false, reported, when it cannot
 // begin or commit); Rollback undoes them.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <future>
 #include <random>
 
 #include "platform/msgbox/MsgBox.h"
@@ -221,6 +222,48 @@ TEST(Catalogue, DamagedOrMissingFiles) {
   EXPECT_EQ(t.Niji[6], oldPC);
   // A missing file empties its table without a message.
   EXPECT_EQ(t.KoMizoCount, 0);
+}
+
+// The tables of the sheet files (the section lists of the database compare
+// as objects, and each load makes its own).
+bool SameSheetTables(KikakuTables a, const KikakuTables& b) {
+  a.GenbaFrameList = b.GenbaFrameList;
+  a.GenbaFrameUniversalList = b.GenbaFrameUniversalList;
+  return a == b;
+}
+
+// Sheets read ahead (on another thread at start-up) load the tables a plain
+// load gives; a file changed, damaged or removed after its sheet was read is
+// read again, so what loads and what is reported are those of the files as
+// they are when the load runs.
+TEST(Catalogue, SheetsReadAheadLoadWhatTheFilesHoldWhenTheLoadRuns) {
+  testsupport::TestProgramFolder prog;
+  const std::string dp = DataPath(prog);
+  KikakuTables plain;
+  ASSERT_TRUE(LoadAll(dp, plain).empty());
+  {
+    SheetsAhead ahead = std::async(std::launch::async, [&] { return ReadSheetsAhead(dp); }).get();
+    EXPECT_EQ(ahead.reads.size(), CatalogueFiles().size());
+    KikakuTables t;
+    EXPECT_TRUE(LoadAll(dp, t, &ahead).empty());
+    EXPECT_TRUE(SameSheetTables(t, plain));
+  }
+  SheetsAhead ahead = ReadSheetsAhead(dp);
+  sheet::Sheet bars = sheet::ReadSheetFile(dp + "KoIkei.dat");
+  bars.SetText(4, 1, "0.75");
+  sheet::WriteSheetFile(dp + "KoIkei.dat", bars);
+  testsupport::WriteAll(dp + "NijiPC.dat", "KorvelSheet\t1\nsheet\tcols=9\tro");
+  fs::remove(dp + "KoMizo.dat");
+  KikakuTables t = plain, fresh = plain;
+  const std::vector<std::string> problems = LoadAll(dp, t, &ahead);
+  EXPECT_EQ(problems, LoadAll(dp, fresh));
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("「NijiPC.dat」が壊れています"), std::string::npos) << problems[0];
+  EXPECT_TRUE(SameSheetTables(t, fresh));
+  EXPECT_DOUBLE_EQ(t.KoIkeiTable[1].UnitMass, 0.75);
+  EXPECT_EQ(t.KoMizoCount, 0);
+  // A file that does not read is left out of the reading ahead.
+  EXPECT_EQ(ReadSheetsAhead(dp).reads.size(), CatalogueFiles().size() - 2);
 }
 
 TEST(Catalogue, FuzzedFilesNeverCrashTheLoader) {

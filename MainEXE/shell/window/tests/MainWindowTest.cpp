@@ -1,4 +1,6 @@
 #include <QtGui/QAction>
+#include <QtGui/QFontDatabase>
+#include <QtGui/QFontInfo>
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -738,6 +740,17 @@ TEST_F(MainWindowTest, RendersToPng) {
   EXPECT_TRUE(testsupport::RenderPicture(w.get(), "frmMainMenu.png"));
 }
 
+// The window draws in the face "ＭＳ ゴシック" stands for here, at 9 points,
+// and asks first for a family the font database has: a missing first family
+// is searched for through every script's fallback list at each size.
+TEST_F(MainWindowTest, TheWindowFontIsTheGothicStandInAskedForByAnInstalledName) {
+  const QFontInfo shown(w->font());
+  EXPECT_EQ(shown.family(), QFontInfo(QFont(QString::fromUtf8("ＭＳ ゴシック"))).family());
+  EXPECT_EQ(shown.pointSize(), 9);
+  EXPECT_TRUE(QFontDatabase::families().contains(w->font().families().value(0)))
+      << w->font().families().join(", ").toStdString();
+}
+
 // ------------------------------------------------------------ start-up
 
 class StartUpTest : public ::testing::Test {
@@ -839,6 +852,7 @@ TEST_F(StartUpTest, TheSplashIsPaintedBeforeStartUpWorkBegins) {
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.pixelColor(5, 5), QColor(0xf4, 0xf6, 0xf2));
   }
+  EXPECT_TRUE(testsupport::RenderPicture(splash.get(), "frmSplash.png"));
 }
 
 TEST_F(StartUpTest, AttachesTheAnchorStepsAndAsksAboutMissingCostFilesFirst) {

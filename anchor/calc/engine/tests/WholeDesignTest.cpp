@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "anchor/calc/engine/basAnchorCheck.h"
 #include "anchor/calc/engine/MorlakAccess.h"
@@ -11,6 +12,7 @@
 #include "anchor/calc/engine/tests/EngineFixture.h"
 #include "anchor/calc/engine/tests/SlopeCase.h"
 #include "anchor/designdata/catalogue/CatalogueTable.h"
+#include "platform/db/db.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 using namespace basCal;
@@ -185,6 +187,69 @@ TEST_F(WholeDesignTest, StartUpLoadsMasterTablesAndCatalogueFromTheProgramFolder
   EXPECT_EQ(plate, "支圧板A");
   EXPECT_EQ(method, "PC鋼より線アンカー（標準型A）");
   EXPECT_EQ(steel, "12.7mm");
+}
+
+// The rows read ahead on another thread at start-up load the master and the
+// catalogue a plain load gives; a database changed after they were read is
+// read again at the load.
+TEST_F(WholeDesignTest, RowsReadAheadAreThoseOfTheDatabasesWhenTheLoadRuns) {
+  anchor_.DataPath(pf_.Path().string() + "/KorvelData\\");
+  anchor_.MainEXEPath(pf_.Path().string() + "/");
+  anchor_.DatabaseFolder("AncDB00\\");
+  AnchorDataForDDE req;
+  req.strKozai = "PC鋼より線アンカー（標準型A）";
+  req.strSyubetu = "15.2mm";
+  req.strKikakuYobina = "E6-3";
+  req.AncNeedPower = 462;
+  struct Loaded {
+    int16_t masters, groups, zai, syu, kik, results;
+    bool operator==(const Loaded&) const = default;
+  };
+  auto load = [&](bool ahead) {
+    if (ahead) anchor_.ReadDatabasesAhead();
+    EXPECT_TRUE(anchor_.DataInit_LoadAnchorMDB());
+    Loaded l{basAnchor::g.intAncMasterNum, basAnchor::g.intMethodGroupNum, 0, 0, 0, 0};
+    anchor_.GetAnchorKozaiID(req, l.zai, l.syu, l.kik);
+    int16_t numType = 0, selType = 1;
+    typANCINF a = SlopeCase();
+    anchor_.ExecCalcA(a, numType, selType);
+    l.results = anchor_.ResultCount();
+    anchor_.ExecCalcAEnd();
+    return l;
+  };
+  const Loaded plain = load(false);
+  EXPECT_EQ(plain.kik, 2);
+  EXPECT_EQ(plain.results, 16);
+  EXPECT_EQ(load(true), plain);
+
+  // Every tendon row goes after the rows were read ahead.
+  anchor_.ReadDatabasesAhead();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let the reading end first
+  {
+    db::Connection conn;
+    conn.Open((pf_.Path() / "KorvelData" / "AncDB00" / "dbTENDON.mdb").string());
+    conn.Execute("DELETE FROM TENDON");
+  }
+  ASSERT_TRUE(anchor_.DataInit_LoadAnchorMDB());
+  int16_t zai = 0, syu = 0, kik = 0;
+  anchor_.GetAnchorKozaiID(req, zai, syu, kik);
+  EXPECT_EQ(kik, -1);
+
+  // Rows read ahead from one folder are not those of another whose files
+  // have the same times and sizes.
+  testsupport::TestProgramFolder other;
+  const auto full = other.Path() / "KorvelData" / "AncDB00", emptied = pf_.Path() / "KorvelData" / "AncDB00";
+  for (const char* f : {"dbTMST.mdb", "dbTENDON.mdb"}) {
+    ASSERT_EQ(std::filesystem::file_size(full / f), std::filesystem::file_size(emptied / f)) << f;
+    std::filesystem::last_write_time(full / f, std::filesystem::last_write_time(emptied / f));
+  }
+  anchor_.DataPath(other.Path().string() + "/KorvelData\\");
+  anchor_.ReadDatabasesAhead();
+  anchor_.DataPath(pf_.Path().string() + "/KorvelData\\");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(anchor_.DataInit_LoadAnchorMDB());
+  anchor_.GetAnchorKozaiID(req, zai, syu, kik);
+  EXPECT_EQ(kik, -1);
 }
 
 TEST_F(WholeDesignTest, RepeatedDesignsReadNoFile) {
