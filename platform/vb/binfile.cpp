@@ -53,6 +53,7 @@ void BinFile::Open(const std::string& path, Mode mode) {
   pos_ = 0;
   written_ = 0;
   in_.clear();
+  stamp_ = Stamp{};
   if (mode == Mode::Read) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) Fail(ErrnoToVb(errno), path, "ファイルを開けません");
@@ -61,6 +62,9 @@ void BinFile::Open(const std::string& path, Mode mode) {
       std::fclose(f);
       Fail(errPathFileAccess, path, "ファイルを開けません");
     }
+    stamp_.mtimeNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp_.size = static_cast<int64_t>(st.st_size);
+    stamp_.inode = static_cast<uint64_t>(st.st_ino);
     in_.resize(static_cast<size_t>(st.st_size));
     size_t got = in_.empty() ? 0 : std::fread(in_.data(), 1, in_.size(), f);
     bool bad = std::ferror(f) != 0;

@@ -278,6 +278,12 @@ class BinFile {
   bool IsOpen() const noexcept { return open_; }
   Mode GetMode() const noexcept { return mode_; }
   const std::string& Path() const noexcept { return path_; }
+  // For Read: the file the bytes came from, as it was when they were read.
+  struct Stamp {
+    int64_t mtimeNs = 0, size = -1;
+    uint64_t inode = 0;
+  };
+  const Stamp& ReadFrom() const noexcept { return stamp_; }
 
   // Position is 0-based (the original's Seek is this plus 1).
   uint64_t Pos() const noexcept { return pos_; }
@@ -337,6 +343,7 @@ class BinFile {
   std::FILE* out_ = nullptr;
   std::vector<char> outBuf_;
   std::vector<uint8_t> in_;
+  Stamp stamp_;
   uint64_t pos_ = 0;
   uint64_t written_ = 0;
 };
