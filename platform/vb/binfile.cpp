@@ -25,16 +25,12 @@ int32_t ErrnoToVb(int e) {
   }
 }
 
-// Writes gather in outBuf_ (up to kChunk bytes) and go to the unbuffered
-// stream a chunk at a time: a value written is a copy, not a stream call.
-constexpr size_t kChunk = 1 << 16;
-
 // The gathered bytes to the stream; a failed write drops them and raises.
-void Flush(std::FILE* out, std::vector<char>& buf, const std::string& path) {
-  const size_t n = buf.size();
+void Flush(std::FILE* out, const char* buf, size_t& len, const std::string& path) {
+  const size_t n = len;
   if (n == 0) return;
-  const bool ok = std::fwrite(buf.data(), 1, n, out) == n;
-  buf.clear();
+  const bool ok = std::fwrite(buf, 1, n, out) == n;
+  len = 0;
   if (!ok) Fail(errno == ENOSPC ? errDiskFull : errDeviceIO, path, "ファイルに書き込めません");
 }
 
@@ -42,7 +38,7 @@ void Flush(std::FILE* out, std::vector<char>& buf, const std::string& path) {
 
 BinFile::~BinFile() {
   if (!out_) return;
-  if (!outBuf_.empty()) std::fwrite(outBuf_.data(), 1, outBuf_.size(), out_);
+  if (outLen_ > 0) std::fwrite(outBuf_.get(), 1, outLen_, out_);
   std::fclose(out_);
 }
 
@@ -53,6 +49,7 @@ void BinFile::Open(const std::string& path, Mode mode) {
   pos_ = 0;
   written_ = 0;
   in_.clear();
+  stamp_ = Stamp{};
   if (mode == Mode::Read) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) Fail(ErrnoToVb(errno), path, "ファイルを開けません");
@@ -61,6 +58,9 @@ void BinFile::Open(const std::string& path, Mode mode) {
       std::fclose(f);
       Fail(errPathFileAccess, path, "ファイルを開けません");
     }
+    stamp_.mtimeNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp_.size = static_cast<int64_t>(st.st_size);
+    stamp_.inode = static_cast<uint64_t>(st.st_ino);
     in_.resize(static_cast<size_t>(st.st_size));
     size_t got = in_.empty() ? 0 : std::fread(in_.data(), 1, in_.size(), f);
     bool bad = std::ferror(f) != 0;
@@ -70,8 +70,8 @@ void BinFile::Open(const std::string& path, Mode mode) {
     out_ = std::fopen(path.c_str(), "wb");
     if (!out_) Fail(ErrnoToVb(errno), path, "ファイルを開けません");
     std::setvbuf(out_, nullptr, _IONBF, 0);
-    outBuf_.clear();
-    outBuf_.reserve(kChunk);
+    if (!outBuf_) outBuf_ = std::make_unique_for_overwrite<char[]>(kOutChunk);
+    outLen_ = 0;
   }
   open_ = true;
 }
@@ -84,9 +84,9 @@ void BinFile::Close() {
   if (out_) {
     std::FILE* f = out_;
     out_ = nullptr;
-    const size_t n = outBuf_.size();
-    bool bad = n > 0 && std::fwrite(outBuf_.data(), 1, n, f) != n;
-    outBuf_.clear();
+    const size_t n = outLen_;
+    bool bad = n > 0 && std::fwrite(outBuf_.get(), 1, n, f) != n;
+    outLen_ = 0;
     bad = bad || std::fflush(f) != 0 || std::ferror(f) != 0;
     int e = errno;
     if (std::fclose(f) != 0 && !bad) {
@@ -97,10 +97,6 @@ void BinFile::Close() {
   }
 }
 
-uint64_t BinFile::Size() const noexcept {
-  return mode_ == Mode::Read ? in_.size() : written_;
-}
-
 void BinFile::RequireOpen(Mode m) const {
   if (!open_) Fail(errBadFileNumber, path_, "ファイルが開かれていません");
   if (mode_ != m) Fail(errBadFileMode, path_, "ファイル モードが不正です");
@@ -109,7 +105,7 @@ void BinFile::RequireOpen(Mode m) const {
 void BinFile::Seek(uint64_t pos) {
   if (!open_) Fail(errBadFileNumber, path_, "ファイルが開かれていません");
   if (mode_ == Mode::Write) {
-    Flush(out_, outBuf_, path_);
+    Flush(out_, outBuf_.get(), outLen_, path_);
     if (pos > written_ || std::fseek(out_, static_cast<long>(pos), SEEK_SET) != 0)
       Fail(errInvalidCall, path_, "シーク位置が不正です");
   }
@@ -119,13 +115,13 @@ void BinFile::Seek(uint64_t pos) {
 void BinFile::PutBytes(const void* data, size_t n) {
   RequireOpen(Mode::Write);
   if (n == 0) return;
-  if (outBuf_.size() + n > kChunk) Flush(out_, outBuf_, path_);
-  if (n >= kChunk) {
+  if (outLen_ + n > kOutChunk) Flush(out_, outBuf_.get(), outLen_, path_);
+  if (n >= kOutChunk) {
     if (std::fwrite(data, 1, n, out_) != n)
       Fail(errno == ENOSPC ? errDiskFull : errDeviceIO, path_, "ファイルに書き込めません");
   } else {
-    const char* p = static_cast<const char*>(data);
-    outBuf_.insert(outBuf_.end(), p, p + n);
+    std::memcpy(outBuf_.get() + outLen_, data, n);
+    outLen_ += n;
   }
   pos_ += n;
   if (pos_ > written_) written_ = pos_;
@@ -140,7 +136,8 @@ void BinFile::GetBytes(void* data, size_t n) {
 
 std::string BinFile::GetBytes(size_t n) { return std::string(GetView(n)); }
 
-std::string_view BinFile::GetView(size_t n) {
+// GetView past its quick test: raises as GetBytes does.
+std::string_view BinFile::GetViewOrRaise(size_t n) {
   RequireOpen(Mode::Read);
   if (n > BytesLeft()) Fail(errPastEndOfFile, path_, "ファイルの終わりを越えて読み込もうとしました");
   std::string_view s(reinterpret_cast<const char*>(in_.data() + pos_), n);

@@ -1,6 +1,9 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <mutex>
 
 #include "platform/vb/utf8.h"
@@ -67,7 +70,90 @@ std::string Convert(Converter& c, std::string_view in, bool toCp932) {
   return out;
 }
 
+// What the converter gives for each CP932 byte alone and each two-byte
+// character, asked of the converter itself the first time the byte or
+// character is met, so a text decoded through the table is the converter's
+// byte for byte. The converter is stateless: a character reads the same in
+// any text. A byte or pair it refuses, or a lead at the end, has no entry:
+// such a text goes the converter's way whole.
+struct Decoded {
+  static constexpr uint8_t kNotAsked = 0xFF;
+  uint8_t len = kNotAsked;  // 0: no entry
+  char bytes[4] = {};
+};
+
+struct Cp932Table {
+  bool lead[256] = {};
+  Decoded single[256];
+  std::unique_ptr<Decoded[]> rows[256];  // by lead byte, then trail byte
+};
+
+Cp932Table& Table() {
+  static Cp932Table t;
+  return t;
+}
+
+// The converter's answer for the bytes given, when it takes them all into
+// one short sequence; incomplete: they end inside a character.
+Decoded Ask(Converter& c, const char* bytes, size_t n, bool& incomplete) {
+  iconv(c.cd, nullptr, nullptr, nullptr, nullptr);
+  char buf[16];
+  const char* src = bytes;
+  size_t left = n;
+  char* dst = buf;
+  size_t room = sizeof buf;
+  const size_t rc = iconv(c.cd, const_cast<char**>(&src), &left, &dst, &room);
+  incomplete = rc == static_cast<size_t>(-1) && errno == EINVAL;
+  Decoded d;
+  d.len = 0;
+  const size_t made = static_cast<size_t>(dst - buf);
+  if (rc != static_cast<size_t>(-1) && left == 0 && made >= 1 && made <= sizeof d.bytes) {
+    d.len = static_cast<uint8_t>(made);
+    std::memcpy(d.bytes, buf, made);
+  }
+  return d;
+}
+
+// False when some character has no entry (out is then left partial).
+bool DecodeByTable(std::string_view in, std::string& out) {
+  Converter& c = FromCp();
+  std::lock_guard<std::mutex> lock(c.m);
+  Cp932Table& t = Table();
+  out.reserve(in.size() * 3 / 2 + 4);
+  const size_t n = in.size();
+  for (size_t i = 0; i < n;) {
+    const unsigned char b = static_cast<unsigned char>(in[i]);
+    Decoded* d = &t.single[b];
+    if (d->len == Decoded::kNotAsked) {
+      const char one = static_cast<char>(b);
+      bool incomplete = false;
+      *d = Ask(c, &one, 1, incomplete);
+      t.lead[b] = incomplete;
+    }
+    if (t.lead[b]) {
+      if (i + 1 >= n) return false;
+      std::unique_ptr<Decoded[]>& row = t.rows[b];
+      if (!row) row = std::make_unique<Decoded[]>(256);
+      d = &row[static_cast<unsigned char>(in[i + 1])];
+      if (d->len == Decoded::kNotAsked) {
+        bool incomplete = false;
+        *d = Ask(c, in.data() + i, 2, incomplete);
+      }
+      i += 2;
+    } else {
+      i += 1;
+    }
+    if (d->len == 0) return false;
+    out.append(d->bytes, d->len);
+  }
+  return true;
+}
+
 }  // namespace
+
+namespace detail {
+std::string FromCP932ByConverter(std::string_view cp932) { return Convert(FromCp(), cp932, false); }
+}  // namespace detail
 
 std::string ToCP932(std::string_view utf8) {
   bool ascii = true;
@@ -80,6 +166,8 @@ std::string FromCP932(std::string_view cp932) {
   bool ascii = true;
   for (unsigned char ch : cp932) ascii = ascii && ch < 0x80;
   if (ascii) return std::string(cp932);
+  std::string out;
+  if (DecodeByTable(cp932, out)) return out;
   return Convert(FromCp(), cp932, false);
 }
 

@@ -7,6 +7,9 @@
 
 namespace vb::detail {
 
+// CP932 to UTF-8 through the converter alone (the table route's reference).
+std::string FromCP932ByConverter(std::string_view cp932);
+
 // Length of the UTF-8 sequence starting with lead byte b (1 for invalid bytes).
 inline size_t Utf8Len(unsigned char b) {
   if (b < 0x80) return 1;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -278,10 +279,16 @@ class BinFile {
   bool IsOpen() const noexcept { return open_; }
   Mode GetMode() const noexcept { return mode_; }
   const std::string& Path() const noexcept { return path_; }
+  // For Read: the file the bytes came from, as it was when they were read.
+  struct Stamp {
+    int64_t mtimeNs = 0, size = -1;
+    uint64_t inode = 0;
+  };
+  const Stamp& ReadFrom() const noexcept { return stamp_; }
 
   // Position is 0-based (the original's Seek is this plus 1).
   uint64_t Pos() const noexcept { return pos_; }
-  uint64_t Size() const noexcept;
+  uint64_t Size() const noexcept { return mode_ == Mode::Read ? in_.size() : written_; }
   uint64_t BytesLeft() const noexcept { return Size() > pos_ ? Size() - pos_ : 0; }
   bool AtEnd() const noexcept { return pos_ >= Size(); }
   void Seek(uint64_t pos);
@@ -299,7 +306,14 @@ class BinFile {
   void GetBytes(void* data, size_t n);
   std::string GetBytes(size_t n);
   // The same without a copy: the view lasts while the file is open.
-  std::string_view GetView(size_t n);
+  std::string_view GetView(size_t n) {
+    if (open_ && mode_ == Mode::Read && pos_ <= in_.size() && in_.size() - pos_ >= n) {
+      const std::string_view s(reinterpret_cast<const char*>(in_.data() + pos_), n);
+      pos_ += n;
+      return s;
+    }
+    return GetViewOrRaise(n);
+  }
   int16_t GetInt() { return GetRaw<int16_t>(); }
   int32_t GetLng() { return GetRaw<int32_t>(); }
   float GetSng() { return GetRaw<float>(); }
@@ -310,10 +324,19 @@ class BinFile {
   bool GetBool() { return GetRaw<int16_t>() != 0; }
 
  private:
+  // Inline for the common case, a value that fits the gathered bytes; the
+  // out-of-line path flushes and raises.
   template <class T>
   void PutRaw(T v) {
     static_assert(std::endian::native == std::endian::little);
-    PutBytes(&v, sizeof v);
+    if (open_ && mode_ == Mode::Write && outLen_ + sizeof v <= kOutChunk) {
+      std::memcpy(outBuf_.get() + outLen_, &v, sizeof v);
+      outLen_ += sizeof v;
+      pos_ += sizeof v;
+      if (pos_ > written_) written_ = pos_;
+    } else {
+      PutBytes(&v, sizeof v);
+    }
   }
   // Inline for the common case, a value wholly inside the bytes read; the
   // out-of-line path raises for the rest.
@@ -330,13 +353,19 @@ class BinFile {
     return v;
   }
   void RequireOpen(Mode m) const;
+  std::string_view GetViewOrRaise(size_t n);
 
   bool open_ = false;
   Mode mode_ = Mode::Read;
   std::string path_;
+  // Writes gather here (up to kOutChunk bytes) and go to the unbuffered
+  // stream a chunk at a time: a value written is a copy, not a stream call.
+  static constexpr size_t kOutChunk = 1 << 16;
   std::FILE* out_ = nullptr;
-  std::vector<char> outBuf_;
+  std::unique_ptr<char[]> outBuf_;
+  size_t outLen_ = 0;
   std::vector<uint8_t> in_;
+  Stamp stamp_;
   uint64_t pos_ = 0;
   uint64_t written_ = 0;
 };

@@ -31,11 +31,11 @@ std::string FileNameOf(const std::string& path) {
 // A save that was killed part-way leaves its temporary beside the project;
 // the folder's leftovers of writers no longer running are removed (never
 // those of a save still running, in this instance or another).
-void RemoveLeftoverTemps(const std::string& path) {
+void RemoveLeftoverTemps(const std::string& path, bool linked) {
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::path target(path);
-  if (fs::is_symlink(target, ec)) {
+  if (linked) {
     const fs::path resolved = fs::canonical(target, ec);
     if (!ec) target = resolved;
   }
@@ -293,7 +293,10 @@ uint8_t frmMainMenuCore::Save_AncFile(const std::string& path) {
                           "上書きしますか？";
     if (msgbox::Show(q, msgbox::vbYesNo | msgbox::vbExclamation, AppTitle) != msgbox::vbYes) return 2;
   }
-  RemoveLeftoverTemps(path);
+  {
+    std::error_code ec;
+    RemoveLeftoverTemps(path, std::filesystem::is_symlink(path, ec));
+  }
   ProjectState s = ProjectState::Current();
   (FillVersionInfo ? FillVersionInfo : DefaultVersionInfo)(s.r.VersionInfo);
   const std::vector<int> longLines = fileblocks::LinesOverSavedPoints(s.t);
@@ -355,13 +358,18 @@ bool frmMainMenuCore::Load_AncFile(const std::string& path) {
     ReadOnlyFile = readOnlyBefore;
     return false;
   }
-  if (!FileExists(path)) {
+  // One look at the path answers whether it is a file, whether it is
+  // marked read-only and whether it is a link (the folder tidied after).
+  struct stat st {};
+  bool found = lstat(path.c_str(), &st) == 0;
+  const bool linked = found && S_ISLNK(st.st_mode);
+  if (linked) found = stat(path.c_str(), &st) == 0;
+  if (!found || !S_ISREG(st.st_mode)) {
     msgbox::Show("フォルダが見つかりませんでした\nファイル名：" + path, msgbox::vbExclamation, AppTitle);
     ReadOnlyFile = readOnlyBefore;
     return false;
   }
-  struct stat st {};
-  if (stat(path.c_str(), &st) == 0 && ((st.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0)) {
+  if ((st.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0) {
     msgbox::Show("このファイルは読み取り専用ファイルです\n保存する場合は別のファイル名で行ってください",
                  msgbox::vbExclamation, AppTitle);
     ReadOnlyFile = true;
@@ -453,7 +461,12 @@ bool frmMainMenuCore::Load_AncFile(const std::string& path) {
   if (!result) return fail(true);
 
   UnreadBytes = tail;
-  LastSeen = StampOf(path);
+  // The stamp of the bytes read, not of whatever the path names by now.
+  const vb::BinFile::Stamp& read = f.ReadFrom();
+  LastSeen.path = path;
+  LastSeen.mtimeNs = read.mtimeNs;
+  LastSeen.size = read.size;
+  LastSeen.inode = read.inode;
   if (tail > 0)
     msgbox::Show("ファイルの末尾 " + std::to_string(tail) +
                      " バイトは読み込まれませんでした。\nファイルが壊れている可能性があります。"
@@ -465,7 +478,7 @@ bool frmMainMenuCore::Load_AncFile(const std::string& path) {
     msgbox::Show("ファイル名：" + path + "\n" + names + "の値が正しくないため、初期値に戻しました。",
                  msgbox::vbExclamation, AppTitle);
   }
-  RemoveLeftoverTemps(path);
+  RemoveLeftoverTemps(path, linked);
   SetFileCaption(path);
   if (!IsNewerThan_17_00(header) && PostLoadChecks) PostLoadChecks(unitConversion, header);
   if (SetUnit) SetUnit(s.p.SIUnitFlag);

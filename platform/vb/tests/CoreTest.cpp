@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <random>
 
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/vb/utf8.h"
 #include "platform/vb/vb.h"
 
 using vb::BinFile;
@@ -69,6 +72,35 @@ TEST(Cp932, UnrepresentableAndInvalidBytesNeverThrow) {
   // a lead byte without a valid second byte does not swallow the next character
   EXPECT_EQ(vb::FromCP932("\x81 a"), "\xEF\xBF\xBD a");
   EXPECT_EQ(vb::ToCP932(std::string("\xE3\x00\x82" "b", 4)), std::string("?\0?b", 4));
+}
+
+// The table route against the converter's own: every byte and every
+// two-byte sequence, alone and between ASCII, and random texts of valid,
+// damaged and cut-off characters (each in the table's order of first use).
+TEST(Cp932, DecodesAsTheConverterDoesForEveryByteAndPair) {
+  auto same = [](const std::string& in) {
+    ASSERT_EQ(vb::FromCP932(in), vb::detail::FromCP932ByConverter(in)) << testing::PrintToString(in);
+  };
+  for (int b = 0; b < 256; ++b) {
+    const std::string one(1, static_cast<char>(b));
+    same(one);
+    same("a" + one + "\x82\xA0");
+    for (int t = 0; t < 256; ++t) {
+      const std::string pair{static_cast<char>(b), static_cast<char>(t)};
+      same(pair);
+      same("x" + pair + "\x88\x9F" + pair + "y");
+    }
+  }
+  std::mt19937 rng(932);
+  const std::string pieces[] = {"a", "~", "\\", "\xB1", "\xDF", "\x82\xA0", "\x93\xFA", "\x81\x5C",
+                                "\x87\x40", "\xED\x40", "\xFA\x40", "\x81", "\x85\x40", "\xA0", "\xFD",
+                                "\x80", std::string(1, '\0'), "\x81\x7F"};
+  for (int k = 0; k < 20000; ++k) {
+    std::string text;
+    const int len = static_cast<int>(rng() % 9);
+    for (int i = 0; i < len; ++i) text += pieces[rng() % std::size(pieces)];
+    same(text);
+  }
 }
 
 TEST(BinFile, ValuesAreLittleEndianWithoutPadding) {

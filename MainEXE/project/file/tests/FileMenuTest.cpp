@@ -381,6 +381,39 @@ TEST_F(FileMenuTest, LeftoversOfAKilledSaveAreRemovedAtOpenAndSave) {
   EXPECT_TRUE(reader.Load_AncFile(path));
 }
 
+// Opened through a link, the folder tidied is the one of the file the link
+// names (where its save writes), not the link's own.
+TEST_F(FileMenuTest, OpenedThroughALinkTheFilesOwnFolderIsTidied) {
+  namespace fs = std::filesystem;
+  const fs::path real = fs::path(PathIn("real")), links = fs::path(PathIn("links"));
+  fs::create_directories(real);
+  fs::create_directories(links);
+  const std::string target = (real / "p.kw18").string(), link = (links / "p.kw18").string();
+  ASSERT_EQ(w.Save_AncFile(target), 0);
+  fs::create_symlink(target, link);
+  const pid_t dead = fork();
+  if (dead == 0) _exit(0);
+  waitpid(dead, nullptr, 0);
+  const std::string besideTarget = target + ".~tmp" + std::to_string(dead) + "-Ab12Cd";
+  const std::string besideLink = link + ".~tmp" + std::to_string(dead) + "-Ab12Cd";
+  WriteAll(besideTarget, "half");
+  WriteAll(besideLink, "half");
+  frmMainMenuCore reader;
+  {
+    msgbox::Recorder rec;
+    ASSERT_TRUE(reader.Load_AncFile(link));
+    EXPECT_TRUE(rec.Boxes().empty());
+  }
+  EXPECT_FALSE(fs::exists(besideTarget));
+  EXPECT_TRUE(fs::exists(besideLink));
+  // A link to no file is no project.
+  fs::remove(target);
+  msgbox::Recorder rec;
+  EXPECT_FALSE(reader.Load_AncFile(link));
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_EQ(rec.Boxes()[0].prompt, "フォルダが見つかりませんでした\nファイル名：" + link);
+}
+
 // 新規作成 after opening a project gives the file of 新規作成 at start-up,
 // except for the values the new-project routines leave alone on purpose.
 // Those are listed here and carried over; every other byte must match.
