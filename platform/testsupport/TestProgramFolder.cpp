@@ -59,7 +59,8 @@ struct TestProgramFolder::Link {
   off_t size;
   timespec mtime;
   mode_t mode;
-  // Whether p is this link's file and has changed since.
+  // Whether p is still this link's file and has changed since (a delivered
+  // file made anew, as by a build, was not written through).
   bool ChangedAt(const fs::path& p) const {
     struct stat st {};
     if (::lstat(p.c_str(), &st) != 0 || st.st_ino != ino || st.st_dev != dev) return false;
@@ -114,7 +115,7 @@ TestProgramFolder::TestProgramFolder() : from_(DeliveredProgramDir()) {
 std::vector<std::string> TestProgramFolder::WrittenThrough() const {
   std::vector<std::string> out;
   for (const Link& l : links_)
-    if (l.ChangedAt(from_ / l.rel) || l.ChangedAt(dir_.Path() / l.rel)) out.push_back(l.rel);
+    if (l.ChangedAt(from_ / l.rel)) out.push_back(l.rel);
   return out;
 }
 
