@@ -196,18 +196,28 @@ int RunUnprivileged(const std::function<int()>& fn) {
   return WEXITSTATUS(status);
 }
 
-std::string OpenpyxlPython() {
+namespace {
+
+// The first python that imports the module; asked once per test program, as
+// each probe starts one or two pythons.
+std::string PythonWith(const char* module) {
   // The system's python carries python3-openpyxl; a python of the user's
   // own may not.
   for (const char* cand : {"python3", "/usr/bin/python3"})
-    if (std::system((std::string(cand) + " -c 'import openpyxl' 2>/dev/null").c_str()) == 0) return cand;
+    if (std::system((std::string(cand) + " -c 'import " + module + "' 2>/dev/null").c_str()) == 0) return cand;
   return {};
 }
 
+}  // namespace
+
+std::string OpenpyxlPython() {
+  static const std::string python = PythonWith("openpyxl");
+  return python;
+}
+
 std::string EzdxfPython() {
-  for (const char* cand : {"python3", "/usr/bin/python3"})
-    if (std::system((std::string(cand) + " -c 'import ezdxf' 2>/dev/null").c_str()) == 0) return cand;
-  return {};
+  static const std::string python = PythonWith("ezdxf");
+  return python;
 }
 
 }  // namespace testsupport
