@@ -567,8 +567,25 @@ function(_korvel_test_programs)
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
       DISCOVERY_TIMEOUT 60)
   endforeach()
+  # The long cases' costs, read after the cases are discovered.
+  get_property(costs GLOBAL PROPERTY KORVEL_TEST_COSTS)
+  set(text "# Long cases first, so the rest run beside them.\n")
+  while(costs)
+    list(POP_FRONT costs case seconds)
+    string(APPEND text "set_tests_properties([==[${case}]==] PROPERTIES COST ${seconds})\n")
+  endwhile()
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/test_costs.cmake CONTENT "${text}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${PROJECT_BINARY_DIR}/test_costs.cmake)
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _korvel_test_programs)
+
+# korvel_test_cost(case seconds [case seconds ...]): cases of a test program
+# that take long (seconds as the sanitizer build takes them). A fresh build
+# has no times of an earlier run, and ctest -j would otherwise start such a
+# case wherever it comes and wait for it at the end.
+function(korvel_test_cost)
+  set_property(GLOBAL APPEND PROPERTY KORVEL_TEST_COSTS ${ARGN})
+endfunction()
 
 # korvel_bench(name SOURCES ... [DEPS ...]): a Google Benchmark program.
 function(korvel_bench name)

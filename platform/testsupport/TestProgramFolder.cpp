@@ -1,9 +1,12 @@
 #include "platform/testsupport/TestProgramFolder.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -34,13 +37,67 @@ TempDir::~TempDir() {
   fs::remove_all(path_, ec);
 }
 
-TestProgramFolder::TestProgramFolder() {
-  for (const auto& entry : fs::directory_iterator(DeliveredProgramDir())) {
-    // Only the data folders and settings; executables and libraries stay behind.
-    if (entry.is_directory() || entry.path().extension() == ".ini" ||
-        entry.path().extension() == ".txt") {
-      fs::copy(entry.path(), dir_.Path() / entry.path().filename(),
-               fs::copy_options::recursive);
+namespace {
+
+// Kinds the program reads and never writes: linked, not copied.
+bool OnlyRead(const fs::path& p) {
+  static const char* const kinds[] = {".jfm", ".docx", ".wordtext", ".bmp", ".png", ".jpg",
+                                      ".gif", ".cur",  ".pdf",      ".mht", ".htm"};
+  std::string ext = p.extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* k : kinds)
+    if (ext == k) return true;
+  return false;
+}
+
+}  // namespace
+
+struct TestProgramFolder::Link {
+  std::string rel;
+  ino_t ino;
+  dev_t dev;
+  off_t size;
+  timespec mtime;
+  mode_t mode;
+  // Whether p is still this link's file and has changed since (a delivered
+  // file made anew, as by a build, was not written through).
+  bool ChangedAt(const fs::path& p) const {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0 || st.st_ino != ino || st.st_dev != dev) return false;
+    return st.st_size != size || st.st_mtim.tv_sec != mtime.tv_sec || st.st_mtim.tv_nsec != mtime.tv_nsec ||
+           st.st_mode != mode;
+  }
+};
+
+TestProgramFolder::TestProgramFolder() : from_(DeliveredProgramDir()) {
+  // Only the data folders and settings; executables and libraries stay behind.
+  std::vector<fs::path> dirs;
+  for (const auto& entry : fs::directory_iterator(from_)) {
+    const fs::path name = entry.path().filename();
+    if (entry.is_directory()) {
+      fs::create_directory(dir_.Path() / name);
+      dirs.push_back(name);
+    } else if (name.extension() == ".ini" || name.extension() == ".txt") {
+      fs::copy_file(entry.path(), dir_.Path() / name);
+    }
+  }
+  for (size_t i = 0; i < dirs.size(); ++i) {
+    for (const auto& entry : fs::directory_iterator(from_ / dirs[i])) {
+      const fs::path rel = dirs[i] / entry.path().filename();
+      const fs::path to = dir_.Path() / rel;
+      if (entry.is_directory()) {
+        fs::create_directory(to);
+        dirs.push_back(rel);
+        continue;
+      }
+      struct stat st {};
+      if (OnlyRead(rel) && ::stat(entry.path().c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+          ::link(entry.path().c_str(), to.c_str()) == 0) {
+        links_.push_back({rel.string(), st.st_ino, st.st_dev, st.st_size, st.st_mtim, st.st_mode});
+        continue;
+      }
+      // Another file system, or a kind the program may write into.
+      fs::copy(entry.path(), to);
     }
   }
   if (const char* old = std::getenv("KORVEL18_HOME")) {
@@ -55,7 +112,30 @@ TestProgramFolder::TestProgramFolder() {
   setenv("KORVEL18_USER_TEMP", dir_.Str().c_str(), 1);
 }
 
+std::vector<std::string> TestProgramFolder::WrittenThrough() const {
+  std::vector<std::string> out;
+  for (const Link& l : links_)
+    if (l.ChangedAt(from_ / l.rel)) out.push_back(l.rel);
+  return out;
+}
+
+bool TestProgramFolder::Linked(const fs::path& rel) const {
+  for (const Link& l : links_)
+    if (l.rel == rel.string()) return true;
+  return false;
+}
+
 TestProgramFolder::~TestProgramFolder() {
+  // A test that changed the delivered program folder spoils every test after
+  // it: stop here, loudly.
+  const std::vector<std::string> spoiled = WrittenThrough();
+  if (!spoiled.empty()) {
+    std::fprintf(stderr, "The test changed the delivered program folder %s through its linked copy:\n",
+                 from_.c_str());
+    for (const std::string& f : spoiled) std::fprintf(stderr, "  %s\n", f.c_str());
+    std::fprintf(stderr, "Write a new file and rename it over the old one, or remove the file first.\n");
+    std::abort();
+  }
   if (hadHome_)
     setenv("KORVEL18_HOME", oldHome_.c_str(), 1);
   else
@@ -116,18 +196,28 @@ int RunUnprivileged(const std::function<int()>& fn) {
   return WEXITSTATUS(status);
 }
 
-std::string OpenpyxlPython() {
+namespace {
+
+// The first python that imports the module; asked once per test program, as
+// each probe starts one or two pythons.
+std::string PythonWith(const char* module) {
   // The system's python carries python3-openpyxl; a python of the user's
   // own may not.
   for (const char* cand : {"python3", "/usr/bin/python3"})
-    if (std::system((std::string(cand) + " -c 'import openpyxl' 2>/dev/null").c_str()) == 0) return cand;
+    if (std::system((std::string(cand) + " -c 'import " + module + "' 2>/dev/null").c_str()) == 0) return cand;
   return {};
 }
 
+}  // namespace
+
+std::string OpenpyxlPython() {
+  static const std::string python = PythonWith("openpyxl");
+  return python;
+}
+
 std::string EzdxfPython() {
-  for (const char* cand : {"python3", "/usr/bin/python3"})
-    if (std::system((std::string(cand) + " -c 'import ezdxf' 2>/dev/null").c_str()) == 0) return cand;
-  return {};
+  static const std::string python = PythonWith("ezdxf");
+  return python;
 }
 
 }  // namespace testsupport

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -24,14 +25,32 @@ class TempDir {
 // A private copy of the delivered program folder (build/bin), with
 // KORVEL18_HOME, and the user's temporary folder KORVEL18_USER_TEMP, pointing
 // at it for as long as the object lives.
+// The files the program only reads (report forms, Word templates, pictures,
+// help pages, manuals: most of the folder) are hard links to the delivered
+// ones rather than copies; settings, databases, catalogues and price files are
+// real copies. Removing a linked file or saving over it (a new file renamed
+// into place) leaves the delivered one alone; writing into it in place or
+// changing its mode would not, so the destructor checks every linked file and
+// aborts the test, naming the file, when the delivered one has changed.
 class TestProgramFolder {
  public:
   TestProgramFolder();
   ~TestProgramFolder();
+  TestProgramFolder(const TestProgramFolder&) = delete;
+  TestProgramFolder& operator=(const TestProgramFolder&) = delete;
   const std::filesystem::path& Path() const { return dir_.Path(); }
 
+  // The linked files (relative paths) whose delivered file has been written
+  // into, resized or had its mode changed since the folder was made.
+  std::vector<std::string> WrittenThrough() const;
+  // Whether the file (a relative path) was linked rather than copied.
+  bool Linked(const std::filesystem::path& rel) const;
+
  private:
+  struct Link;
   TempDir dir_;
+  std::filesystem::path from_;
+  std::vector<Link> links_;
   std::string oldHome_, oldTemp_;
   bool hadHome_ = false, hadTemp_ = false;
 };

@@ -44,67 +44,81 @@ struct Book {
   }
 };
 
-inline Book Read(const std::string& path) {
-  Book b;
+// The workbooks read in one run of python (each run imports openpyxl anew).
+inline std::vector<Book> Read(const std::vector<std::string>& paths) {
+  std::vector<Book> books;
   const std::string py = testsupport::OpenpyxlPython();
   testsupport::TempDir dir;
   const std::string script = dir.Str() + "/read.py", out = dir.Str() + "/out.txt";
   std::ofstream(script) << R"PY(import sys, zipfile, re, openpyxl
-marked = {}
-with zipfile.ZipFile(sys.argv[1]) as z:
-    if "xl/sharedStrings.xml" in z.namelist():
-        x = z.read("xl/sharedStrings.xml").decode("utf-8")
-        for si in re.findall(r"<si>(.*?)</si>", x, re.S):
-            runs = re.findall(r"<r>(.*?)</r>", si, re.S)
-            if not runs:
-                continue
-            plain, mark = "", ""
-            for r in runs:
-                t = "".join(re.findall(r"<t[^>]*>(.*?)</t>", r, re.S))
-                t = t.replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&")
-                plain += t
-                if 'vertAlign val="superscript"' in r:
-                    mark += "^{" + t + "}"
-                elif 'vertAlign val="subscript"' in r:
-                    mark += "_{" + t + "}"
-                else:
-                    mark += t
-            marked[plain] = mark
-b = openpyxl.load_workbook(sys.argv[1])
-print("S\t" + "|".join(b.sheetnames))
-def side(s):
-    return s.style or ""
-for ws in b.worksheets:
-    for row in ws.iter_rows():
-        for c in row:
-            v = c.value
-            bd = c.border
-            has_border = any(side(s) for s in (bd.left, bd.top, bd.right, bd.bottom))
-            if (v is None or v == "") and not has_border:
-                continue
-            if v is None:
-                v = ""
-            if isinstance(v, str) and v in marked:
-                v = marked[v]
-            v = str(v).replace("\n", "\\n")
-            print("\t".join(["C", ws.title + "!" + c.coordinate, v, c.alignment.horizontal or "", c.number_format,
-                             side(bd.left), side(bd.top), side(bd.right), side(bd.bottom)]))
+def book(path):
+    marked = {}
+    with zipfile.ZipFile(path) as z:
+        if "xl/sharedStrings.xml" in z.namelist():
+            x = z.read("xl/sharedStrings.xml").decode("utf-8")
+            for si in re.findall(r"<si>(.*?)</si>", x, re.S):
+                runs = re.findall(r"<r>(.*?)</r>", si, re.S)
+                if not runs:
+                    continue
+                plain, mark = "", ""
+                for r in runs:
+                    t = "".join(re.findall(r"<t[^>]*>(.*?)</t>", r, re.S))
+                    t = t.replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&")
+                    plain += t
+                    if 'vertAlign val="superscript"' in r:
+                        mark += "^{" + t + "}"
+                    elif 'vertAlign val="subscript"' in r:
+                        mark += "_{" + t + "}"
+                    else:
+                        mark += t
+                marked[plain] = mark
+    b = openpyxl.load_workbook(path)
+    print("S\t" + "|".join(b.sheetnames))
+    def side(s):
+        return s.style or ""
+    for ws in b.worksheets:
+        for row in ws.iter_rows():
+            for c in row:
+                v = c.value
+                bd = c.border
+                has_border = any(side(s) for s in (bd.left, bd.top, bd.right, bd.bottom))
+                if (v is None or v == "") and not has_border:
+                    continue
+                if v is None:
+                    v = ""
+                if isinstance(v, str) and v in marked:
+                    v = marked[v]
+                v = str(v).replace("\n", "\\n")
+                print("\t".join(["C", ws.title + "!" + c.coordinate, v, c.alignment.horizontal or "", c.number_format,
+                                 side(bd.left), side(bd.top), side(bd.right), side(bd.bottom)]))
+for path in sys.argv[1:]:
+    print("B")
+    book(path)
 )PY";
-  EXPECT_EQ(std::system((py + " " + script + " '" + path + "' > " + out).c_str()), 0);
+  std::string files;
+  for (const std::string& p : paths) files += " '" + p + "'";
+  EXPECT_EQ(std::system((py + " " + script + files + " > " + out).c_str()), 0);
   std::ifstream in(out);
   for (std::string l; std::getline(in, l);) {
     std::vector<std::string> f;
     std::istringstream s(l);
     for (std::string x; std::getline(s, x, '\t');) f.push_back(x);
-    if (f.size() == 2 && f[0] == "S") {
+    if (f.size() == 1 && f[0] == "B") {
+      books.emplace_back();
+    } else if (books.empty()) {
+      continue;
+    } else if (f.size() == 2 && f[0] == "S") {
       std::istringstream n(f[1]);
-      for (std::string x; std::getline(n, x, '|');) b.sheets.push_back(x);
+      for (std::string x; std::getline(n, x, '|');) books.back().sheets.push_back(x);
     } else if (f.size() >= 5 && f[0] == "C") {
       f.resize(9);
-      b.cells[f[1]] = {f[2], f[3], f[4], f[5], f[6], f[7], f[8]};
+      books.back().cells[f[1]] = {f[2], f[3], f[4], f[5], f[6], f[7], f[8]};
     }
   }
-  return b;
+  books.resize(paths.size());
+  return books;
 }
+
+inline Book Read(const std::string& path) { return std::move(Read(std::vector<std::string>{path}).front()); }
 
 }  // namespace checklistbook

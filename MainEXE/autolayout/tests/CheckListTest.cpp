@@ -8,7 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "MainEXE/autolayout/CheckList.h"
 #include "MainEXE/autolayout/tests/CheckListBook.h"
@@ -183,13 +187,23 @@ TEST(CheckList, AnchorSheetRowsByResultType) {
        {{"D15", "日本建築学会"}, {"D18", "摩擦引張型"}, {"B27", "定着地盤の許容摩擦応力度"}, {"D27", "τ_{a}"}, {"F27", "0.8"}},
        34},
   };
+  // The workbooks written first, then read back together.
+  testsupport::TempDir dir;
+  std::vector<std::string> paths;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    testsupport::TempDir dir;
     checklist::Source s;
     s.anchor = Anchor();
     c.set(s.anchor);
-    const Book b = WriteAndRead(s, dir);
+    const std::filesystem::path folder = dir.Path() / std::to_string(paths.size());
+    std::filesystem::create_directory(folder);
+    paths.push_back((folder / "チェックリスト.xlsx").string());
+    checklist::Write(paths.back(), Template(), s);
+  }
+  const std::vector<Book> books = checklistbook::Read(paths);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const Book& b = books[i];
+    SCOPED_TRACE(c.name);
     ASSERT_EQ(b.sheets, std::vector<std::string>{"アンカー"});
     for (const auto& [at, v] : c.cells) EXPECT_EQ(b.V("アンカー!" + at), v) << at;
     const std::string first = std::to_string(c.tableRow), total = std::to_string(c.tableRow + 3);

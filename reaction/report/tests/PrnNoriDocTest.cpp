@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/testsupport/Pictures.h"
 
@@ -276,20 +279,30 @@ int Shell(const std::string& cmd) { return std::system(cmd.c_str()); }
 // The three frames' documents as LibreOffice opens them: converted to PDF in
 // a private profile, the text read back, the pages drawn as pictures.
 struct FrameWordInLibreOffice : FrameWord {
-  std::string Convert(const std::string& name) {
-    const std::string root = prog.Path().string();
-    const std::string docx = root + "/" + name + ".docx";
-    w.OutputPath = docx;
+  // The document written so far, saved as name.docx.
+  void Save(const std::string& name) {
+    w.OutputPath = prog.Path().string() + "/" + name + ".docx";
     w.EndDocument();
+  }
+  // The saved documents converted in one start of LibreOffice: each one's
+  // text, empty when it did not open.
+  std::vector<std::string> Convert(const std::vector<std::string>& names) {
+    const std::string root = prog.Path().string();
+    std::string files;
+    for (const std::string& name : names) files += " '" + root + "/" + name + ".docx'";
+    std::vector<std::string> texts(names.size());
     if (Shell("cd '" + root + "' && HOME='" + root + "' soffice -env:UserInstallation=file://" + root +
-              "/lo --headless --convert-to pdf --outdir '" + root + "/pdf' '" + docx + "' >/dev/null 2>&1") != 0)
-      return {};
-    const std::string pdf = root + "/pdf/" + name + ".pdf";
-    const std::string pics = testsupport::PicturePath(name).string();
-    Shell("pdftoppm -r 60 -png '" + pdf + "' '" + pics + "' >/dev/null 2>&1");
-    if (testsupport::KeepingPictures()) Shell("cp '" + pdf + "' '" + testsupport::PicturePath(name + ".pdf").string() + "'");
-    if (Shell("pdftotext -layout '" + pdf + "' '" + root + "/t.txt'") != 0) return {};
-    return testsupport::ReadAll(root + "/t.txt");
+              "/lo --headless --convert-to pdf --outdir '" + root + "/pdf'" + files + " >/dev/null 2>&1") != 0)
+      return texts;
+    for (size_t i = 0; i < names.size(); ++i) {
+      const std::string pdf = root + "/pdf/" + names[i] + ".pdf";
+      const std::string pics = testsupport::PicturePath(names[i]).string();
+      Shell("pdftoppm -r 60 -png '" + pdf + "' '" + pics + "' >/dev/null 2>&1");
+      if (testsupport::KeepingPictures())
+        Shell("cp '" + pdf + "' '" + testsupport::PicturePath(names[i] + ".pdf").string() + "'");
+      if (Shell("pdftotext -layout '" + pdf + "' '" + root + "/t.txt'") == 0) texts[i] = testsupport::ReadAll(root + "/t.txt");
+    }
+    return texts;
   }
   void SetUp() override {
     if (Shell("command -v soffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") != 0)
@@ -314,12 +327,19 @@ TEST_F(FrameWordInLibreOffice, TheThreeFramesOpenWithEveryPlaceholderFilled) {
       {"limit-state", [](Frame& f) { f.LimitState(); },
        {"限界状態設計法による照査", "∴α=0.68", "54.73", "115.32", "0.180", "が必要である。", "ld = 600"}},
   };
+  std::vector<std::string> names;
   for (const Case& c : cases) {
     Frame frame;
     c.prepare(frame);
     const auto r = framefix::Write(frame, w, prog, (prog.Path() / "report.docx").string());
     ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << c.name;
-    std::string text = Convert(c.name);
+    Save(c.name);
+    names.push_back(c.name);
+  }
+  const std::vector<std::string> texts = Convert(names);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const std::string& text = texts[i];
     ASSERT_FALSE(text.empty()) << c.name;
     EXPECT_EQ(text.find('#'), std::string::npos) << c.name << "\n" << text;
     // pdftotext breaks lines and spreads table cells: compare without blanks

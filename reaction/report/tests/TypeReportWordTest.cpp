@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <set>
 
 #include "platform/testsupport/Pictures.h"
@@ -136,17 +137,22 @@ int Shell(const std::string& cmd) { return std::system(cmd.c_str()); }
 // titles there, the pages drawn as pictures for people to look at.
 TEST_F(TypeWord, TheFourBodiesOpenInLibreOfficeWithEveryPlaceholderFilled) {
   const std::string root = pf_.Path().string();
-  for (auto [name, b] : {std::pair{"flat-block", FlatBlock()}, std::pair{"universal-board", FlatBlock(hantype::Universal)},
-                         std::pair{"cross-block", CrossBlock()}, std::pair{"continuous-slab", Slab()}}) {
-    b.selectionSheet = true;
-    ASSERT_TRUE(b.Design());
-    Write(b, name);
-    const std::string docx = root + "/" + name + ".docx";
-    ASSERT_TRUE(std::filesystem::exists(docx)) << name;
-    ASSERT_EQ(Shell("cd '" + root + "' && HOME='" + root + "' soffice -env:UserInstallation=file://" + root +
-                    "/lo --headless --convert-to pdf --outdir '" + root + "/pdf' '" + docx + "' >/dev/null 2>&1"),
-              0)
-        << name;
+  const char* const names[] = {"flat-block", "universal-board", "cross-block", "continuous-slab"};
+  Body bodies[] = {FlatBlock(), FlatBlock(hantype::Universal), CrossBlock(), Slab()};
+  std::string files;
+  for (size_t i = 0; i < std::size(names); ++i) {
+    bodies[i].selectionSheet = true;
+    ASSERT_TRUE(bodies[i].Design()) << names[i];
+    Write(bodies[i], names[i]);
+    const std::string docx = root + "/" + names[i] + ".docx";
+    ASSERT_TRUE(std::filesystem::exists(docx)) << names[i];
+    files += " '" + docx + "'";
+  }
+  // One start of LibreOffice converts the four.
+  ASSERT_EQ(Shell("cd '" + root + "' && HOME='" + root + "' soffice -env:UserInstallation=file://" + root +
+                  "/lo --headless --convert-to pdf --outdir '" + root + "/pdf'" + files + " >/dev/null 2>&1"),
+            0);
+  for (const char* name : names) {
     const std::string pdf = root + "/pdf/" + name + ".pdf";
     ASSERT_EQ(Shell("pdftotext -layout '" + pdf + "' '" + root + "/t.txt'"), 0) << name;
     const std::string text = testsupport::ReadAll(root + "/t.txt");

@@ -396,9 +396,12 @@ const char kFigure[] =
 TEST_F(HaraReportTest, BracketReportInWordHasPlainChapterDigits) {
   AngleBrackets(h_, st_.Br);
   // The figures of the upper and lower angle brackets under an H-beam and of the weld.
-  for (const char* name : {"H1.png", "両方.png"})
-    std::ofstream(pf_.Path() / "HanData" / "form" / std::filesystem::u8path(name), std::ios::binary)
-        .write(kFigure, sizeof kFigure - 1);
+  // New files in place of the delivered ones (which the folder only links).
+  for (const char* name : {"H1.png", "両方.png"}) {
+    const std::filesystem::path figure = pf_.Path() / "HanData" / "form" / std::filesystem::u8path(name);
+    std::filesystem::remove(figure);
+    std::ofstream(figure, std::ios::binary).write(kFigure, sizeof kFigure - 1);
+  }
   word::KorvelWord w;
   Word(w, In(2), "bracket.docx");
   const std::string text = w.PlainText();
