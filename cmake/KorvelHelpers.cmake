@@ -183,6 +183,11 @@ function(korvel_library name)
   _korvel_unity(${name})
   if(A_QT)
     _korvel_qt(${name})
+    _korvel_declares_qt_objects(moc ${A_SOURCES})
+    if(NOT moc)
+      # No Qt object of its own: no moc run and no empty unit to compile.
+      set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+    endif()
   endif()
   if(comp MATCHES "^(Morlak18|Vandra18|Tessel18)$")
     set_target_properties(${name} PROPERTIES C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden
@@ -261,10 +266,22 @@ function(korvel_component name)
                                            VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
 
-# True when one of the sources, or a header beside them, declares a Qt
-# object that moc must see.
+# True when one of the sources, a header of the same name beside one, or a
+# header of the current folder declares a Qt object that moc must see.
 function(_korvel_declares_qt_objects out)
   file(GLOB headers ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.hpp)
+  foreach(src ${ARGN})
+    if(NOT IS_ABSOLUTE ${src})
+      set(src ${CMAKE_CURRENT_SOURCE_DIR}/${src})
+    endif()
+    get_filename_component(dir ${src} DIRECTORY)
+    get_filename_component(base ${src} NAME_WE)
+    foreach(h ${dir}/${base}.h ${dir}/${base}.hpp)
+      if(EXISTS ${h})
+        list(APPEND headers ${h})
+      endif()
+    endforeach()
+  endforeach()
   set(found FALSE)
   foreach(src ${ARGN} ${headers})
     if(NOT IS_ABSOLUTE ${src})

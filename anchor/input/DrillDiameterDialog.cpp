@@ -19,6 +19,7 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/vb/vb.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
@@ -27,7 +28,6 @@ using tendonspec::S;
 constexpr int kCols = 8;
 constexpr int kFirstType = 4;  // column of drilling type 1
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool Inside(const QWidget* w, const QWidget* grid) {
   for (; w; w = w->parentWidget())

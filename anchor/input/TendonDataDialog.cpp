@@ -24,6 +24,7 @@
 #include "platform/forms/Tabs.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/vb/vb.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
@@ -34,7 +35,6 @@ constexpr int32_t kLightGrey = 0xE0E0E0;
 constexpr int32_t kLightYellow = 0xC0FFFF;
 constexpr int32_t kWhite = 0xFFFFFF;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string Shown(double v) { return v == 0 ? std::string() : vb::CStr(v); }
 
 using tablewidgets::Label;

@@ -16,10 +16,10 @@
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vb/vb.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString F(double v, const char* f) { return Q(vb::Format(v, f)); }
 QString Idx(const char* n, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(n)).arg(i); }
 

@@ -42,6 +42,7 @@
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/vb/vb.h"
+#include "platform/forms/Utf8.h"
 
 using namespace ancin;
 
@@ -63,7 +64,6 @@ NextSteps& NextStepsSlot() {
   return n;
 }
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
 QString Indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }

@@ -9,10 +9,10 @@
 #include <cmath>
 
 #include "platform/forms/Window.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 // A fraction drawn as two labels over a line.
 QWidget* Fraction(QWidget* parent, const char* num, const char* den) {

@@ -10,6 +10,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vb/vb.h"
+#include "platform/forms/Utf8.h"
 
 namespace forms {
 
@@ -20,7 +21,6 @@ constexpr int32_t kGrayText = static_cast<int32_t>(0x80000011u);
 bool g_refusedValidation = false;
 
 std::string U8(const QString& s) { return s.toStdString(); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Keeps the text of a text box within its byte limit.
 class ByteLengthValidator : public QValidator {

@@ -25,6 +25,7 @@
 #include "platform/forms/PrintDialogs.h"
 #include "platform/forms/Render.h"
 #include "platform/vb/vb.h"
+#include "platform/forms/Utf8.h"
 
 namespace report {
 
@@ -32,7 +33,6 @@ namespace {
 
 constexpr double kUnitsPerPoint = 35.27778;  // 1/100 mm per point
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QFont FontOf(const std::string& family, double sizePx, bool bold, bool italic) {
   QFont f(Q(family));

@@ -16,12 +16,12 @@
 #include "platform/forms/grid/Grid.h"
 #include "platform/vb/vb.h"
 #include "reaction/facade/VandraState.h"
+#include "platform/forms/Utf8.h"
 
 using vandra::g;
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int32_t kNameBack = 0xF7FFE0;  // RGB(224, 255, 247)
 constexpr int32_t kUnused = 0xE0E0E0;    // RGB(224, 224, 224)

@@ -19,12 +19,12 @@
 #include "reaction/report/window/ReportRequest.h"
 #include "reaction/results/core/HanGaisanFill.h"
 #include "reaction/tables/basKikaku.h"
+#include "platform/forms/Utf8.h"
 
 using vandra::g;
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int32_t kAllowBack = 0xECFFFF;  // RGB(255, 255, 236)
 constexpr int32_t kNoneBack = 0xE3E3E3;   // RGB(227, 227, 227)

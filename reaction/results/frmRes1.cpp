@@ -19,12 +19,12 @@
 #include "reaction/results/SelvoHandOff.h"
 #include "reaction/results/core/HanGaisanFill.h"
 #include "reaction/tables/basKikaku.h"
+#include "platform/forms/Utf8.h"
 
 using vandra::g;
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* Label(QWidget* p, const QString& text, const QString& name = {}) {
   auto* l = new QLabel(text, p);

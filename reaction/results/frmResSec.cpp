@@ -15,12 +15,12 @@
 #include "reaction/report/window/ReportRequest.h"
 #include "reaction/results/core/HanGaisanFill.h"
 #include "reaction/tables/basKikaku.h"
+#include "platform/forms/Utf8.h"
 
 using vandra::g;
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 int T(int twips) { return forms::TwipsToPixels(twips); }
 
 

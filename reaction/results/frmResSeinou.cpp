@@ -15,11 +15,11 @@
 #include "reaction/results/SelvoHandOff.h"
 #include "reaction/results/core/HanGaisanFill.h"
 #include "reaction/tables/basKikaku.h"
+#include "platform/forms/Utf8.h"
 
 using vandra::g;
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 QLabel* Value(QWidget* p, const char* name) {
   auto* l = new QLabel(p);
   l->setObjectName(name);

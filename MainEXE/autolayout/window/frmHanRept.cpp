@@ -32,6 +32,7 @@
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
 #include "platform/word/Word.h"
+#include "platform/forms/Utf8.h"
 
 bool frmHanRept::HanDesignStep = false;
 std::function<void(forms::WaitWindow&)> frmHanRept::OnWordWait;
@@ -39,8 +40,6 @@ std::function<void(int, const typHanInf&, const typHan2Inf&, const std::string&)
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr double kWidthScale = 1.25;
 

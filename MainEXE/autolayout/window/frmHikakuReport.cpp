@@ -27,6 +27,7 @@
 #include "platform/forms/Window.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
+#include "platform/forms/Utf8.h"
 
 using autolayout::frmHikakuReportCore;
 
@@ -36,8 +37,6 @@ int16_t frmHikakuReport::WebPageSetting = 1;  // until the settings file is read
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Q(const char* s) { return QString::fromUtf8(s); }
 constexpr int32_t kTicked = 0xE1FFE1;  // RGB(225, 255, 225)
 constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int32_t kRedText = 255;

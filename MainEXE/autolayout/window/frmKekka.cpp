@@ -26,6 +26,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/vb/vb.h"
+#include "platform/forms/Utf8.h"
 
 using autolayout::frmKekkaCore;
 using autolayout::KekkaCell;
@@ -38,8 +39,6 @@ bool frmKekka::FreshRun = false;
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Q(const char* s) { return QString::fromUtf8(s); }
 constexpr int32_t kHighlight = 0xE1FFE1;  // RGB(225, 255, 225)
 constexpr int32_t kWhite = 0xFFFFFF;
 

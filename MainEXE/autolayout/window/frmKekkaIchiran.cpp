@@ -29,13 +29,13 @@
 #include "platform/report/ReportView.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
+#include "platform/forms/Utf8.h"
 
 static_assert(std::is_same_v<autolayout::IchiranRow, kekkalist::TextRow>,
               "the list report reads the rows as the results list copies them");
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 std::string KorvelAutoFolder() { return sys::NativePath(sys::GetAppPath() + "\\KorvelAuto\\"); }
 

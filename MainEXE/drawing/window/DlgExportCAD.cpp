@@ -26,13 +26,12 @@
 #include "platform/forms/grid/Grid.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
+#include "platform/forms/Utf8.h"
 
 namespace DlgExportCAD {
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 int Px(int twips) { return forms::TwipsToPixels(twips); }
 void Place(QWidget* w, int left, int top, int width, int height) {

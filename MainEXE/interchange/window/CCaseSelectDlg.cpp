@@ -12,11 +12,10 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Window.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 QLineEdit* Shown(const std::string& text, const char* name, QWidget* parent) {
   auto* e = new QLineEdit(Q(text), parent);

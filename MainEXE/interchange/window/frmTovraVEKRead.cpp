@@ -11,9 +11,9 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
-QString Q(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 frmTovraVEKRead::frmTovraVEKRead(int16_t count, const std::vector<std::string>& names,

@@ -25,10 +25,10 @@
 #include "platform/forms/grid/Grid.h"
 #include "platform/system/system.h"
 #include "reaction/facade/clsHanryoku.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 QLabel* Text(QWidget* parent, const char* s, bool wrap = true) {
   auto* l = new QLabel(Q(s), parent);

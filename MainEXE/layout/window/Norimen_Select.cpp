@@ -22,10 +22,10 @@
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/vb/vb.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 forms::NumberBox* Box(QWidget* parent, const QString& name, const char* format, double lo, double hi) {
   auto* b = new forms::NumberBox(parent, name);

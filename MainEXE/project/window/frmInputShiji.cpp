@@ -10,10 +10,10 @@
 #include "MainEXE/project/convert/InputShijiCore.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 forms::NumberBox* CapacityBox(QWidget* parent, const char* name, float stored) {
   auto* b = new forms::NumberBox(parent, name);

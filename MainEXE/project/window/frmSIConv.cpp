@@ -8,9 +8,9 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "platform/forms/Buttons.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
-QString Q(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 frmSIConv::frmSIConv(frmSIConvCore core, QWidget* owner)

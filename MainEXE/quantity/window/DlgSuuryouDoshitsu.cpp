@@ -8,12 +8,12 @@
 #include "MainEXE/project/ProjectData.h"
 #include "common/spread/CommonControl.h"
 #include "platform/forms/Window.h"
+#include "platform/forms/Utf8.h"
 
 namespace suuryouwin {
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 using Core = suuryou::DlgSuuryouDoshitsuCore;
 

@@ -13,10 +13,10 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Window.h"
 #include "platform/system/system.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 

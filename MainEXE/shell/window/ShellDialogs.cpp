@@ -15,10 +15,10 @@
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/system/system.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons) {
   auto* row = new QHBoxLayout;

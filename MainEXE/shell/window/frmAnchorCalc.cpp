@@ -29,10 +29,10 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/system/system.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 frmAnchorCalc::Runner& ExecCalcRunner() {
   static frmAnchorCalc::Runner r;

@@ -53,13 +53,12 @@
 #include "platform/forms/Twips.h"
 #include "platform/system/system.h"
 #include "platform/system/Taskbar.h"
+#include "platform/forms/Utf8.h"
 
 namespace shellwin {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Q(const char* s) { return QString::fromUtf8(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
 // The copy of the slope-anchor record of the main design that the automatic

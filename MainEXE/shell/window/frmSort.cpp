@@ -9,9 +9,9 @@
 #include "MainEXE/project/file/ProjectFile.h"
 #include "common/spread/CommonControl.h"
 #include "platform/forms/Buttons.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
-QString Q(const char* s) { return QString::fromUtf8(s); }
 constexpr int16_t kNone = 99;
 }  // namespace
 

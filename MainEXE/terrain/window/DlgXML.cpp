@@ -7,10 +7,10 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "platform/forms/Twips.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 

@@ -27,10 +27,10 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 LayoutConditions& LC() { return layoutcond::State(); }
 

@@ -14,11 +14,10 @@
 #include "platform/forms/grid/Grid.h"
 #include "platform/forms/Tabs.h"
 #include "platform/vb/vb.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 TerrainData& T() { return terrain::State(); }
 
 constexpr const char* kXmlFilter = "Plimo共通地形データ(XML形式) (*.xml)|*.xml|";

@@ -37,10 +37,10 @@
 #include "platform/report/ReportView.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 TerrainData& T() { return terrain::State(); }
 

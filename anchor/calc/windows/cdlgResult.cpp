@@ -17,10 +17,10 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/vb/vb.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Idx(const char* n, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(n)).arg(i); }
 QLabel* Lab(QWidget* p, const QString& name, const QString& t, int x, int y, int w, int h = 18) {
   auto* l = new QLabel(t, p);

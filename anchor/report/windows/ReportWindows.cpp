@@ -33,6 +33,7 @@
 #include "platform/forms/Window.h"
 #include "platform/report/ReportView.h"
 #include "platform/vb/vb.h"
+#include "platform/forms/Utf8.h"
 
 namespace reportwin {
 
@@ -43,7 +44,6 @@ constexpr double kTwPerPx = 15;                        // 96 dpi
 
 int32_t CLng(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
 basReport::ReportState& St() { return basReport::State(); }

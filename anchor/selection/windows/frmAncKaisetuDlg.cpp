@@ -12,9 +12,9 @@
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/system/system.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 std::string frmAncKaisetuDlg::ContentsPath() { return sys::NativePath(sys::GetAppPath() + "KorvelData\\AncKaisetu.ini"); }

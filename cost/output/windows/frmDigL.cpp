@@ -16,11 +16,10 @@
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/vb/vb.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 constexpr int32_t kLockedColor = 0xD9FFFF;
 constexpr int kScaffoldTop = 5280;
 

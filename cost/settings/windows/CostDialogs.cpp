@@ -18,10 +18,10 @@
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/vb/vb.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 

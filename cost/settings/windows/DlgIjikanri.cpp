@@ -17,13 +17,12 @@
 #include "platform/forms/grid/Grid.h"
 #include "platform/sheet/Color.h"
 #include "platform/vb/vb.h"
+#include "platform/forms/Utf8.h"
 
 namespace core = DlgIjikanriCore;
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kLists[] = {core::kRowMode, core::kRowHead};
 

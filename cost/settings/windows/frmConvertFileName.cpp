@@ -13,10 +13,9 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Window.h"
 #include "platform/system/system.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
-QString Q(const char* s) { return QString::fromUtf8(s); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 frmConvertFileName::frmConvertFileName(QWidget* owner) : forms::FormDialog(owner) {

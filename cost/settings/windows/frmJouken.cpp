@@ -23,11 +23,10 @@
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/vb/vb.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QGroupBox* Group(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h) {
   auto* g = new QGroupBox(Q(caption), parent);

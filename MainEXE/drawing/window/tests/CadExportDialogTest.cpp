@@ -28,6 +28,7 @@
 #include "platform/forms/InputBoxes.h"
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/RenderCheck.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
@@ -90,7 +91,6 @@ struct CadExport : Runner {
   }
 };
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 TEST_F(CadExport, LayerGridListsAndDefaults) {
   WithDialog([&](Dlg* x) {

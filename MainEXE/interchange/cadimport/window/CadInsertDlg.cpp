@@ -22,12 +22,11 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/vb/vb.h"
+#include "platform/forms/Utf8.h"
 
 namespace cadimport {
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void Warn(QWidget* owner, const std::string& text) {
   forms::MsgBox(Q(text), forms::vbOKOnly | forms::vbExclamation, Q(kCaption), owner);

@@ -16,10 +16,10 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/Window.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void Place(QWidget* w, int left, int top, int width, int height) {
   w->setGeometry(forms::TwipsToPixels(left), forms::TwipsToPixels(top), forms::TwipsToPixels(width),

@@ -10,10 +10,10 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/system/system.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void Place(QWidget* w, int left, int top, int width = -1, int height = -1) {
   if (width < 0) {

@@ -17,10 +17,10 @@
 #include "platform/forms/Tabs.h"
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/RenderCheck.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 std::string Sample(const char* name) { return (testsupport::SourceDir() / "data" / "samples" / name).string(); }
 

@@ -19,6 +19,7 @@
 #include "platform/forms/Testing.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/forms/Utf8.h"
 
 using namespace suuryouwin;
 namespace ft = forms::testing;
@@ -46,7 +47,6 @@ const char* const kFile =
     "<REKISHITUDO>2.0</REKISHITUDO><KOUGAN>4.0</KOUGAN></SURYOU_LIST>"
     "</PLIMO_APP_COMMON_DATASTRUCTURE>";
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 // Runs the event loop until done() or the time is up.
 bool WaitFor(const std::function<bool()>& done, int ms = 3000) {

@@ -8,12 +8,12 @@
 #include "cost/settings/BugaEdit.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/forms/Utf8.h"
 
 namespace core = frmBugaA1Core;
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 // Column widths of a grid (characters): its one or two header columns,
 // every data column, then the first data columns that differ.

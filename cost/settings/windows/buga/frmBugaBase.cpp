@@ -17,11 +17,10 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 int Px(int twips) { return forms::TwipsToPixels(twips); }
 
 }  // namespace

@@ -7,11 +7,11 @@
 #include "cost/settings/BugaEdit.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/forms/Utf8.h"
 
 namespace core = frmBugaIjiCore;
 
 namespace {
-QString Q(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 frmBugaIji::frmBugaIji() : frmBugaBase(Q("frmBugaIji"), Q("日本アンカー協会　維持管理編"), 10500, 7230) {

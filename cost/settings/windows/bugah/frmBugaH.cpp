@@ -13,11 +13,10 @@
 #include "platform/forms/Pictures.h"
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The locked lists of the read-only view: &HC0FFFF.
 constexpr const char* kLockedListStyle = "QComboBox { background-color: #FFFFC0; }";

@@ -8,10 +8,10 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 constexpr int kCols = 8;
 constexpr int kRows = 10;

@@ -13,10 +13,10 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 constexpr const char* kLines[] = {
     "単価ファイルの価格（登録単価）は、概算工事費用に算出した平均施工単価になります。",

@@ -22,13 +22,12 @@
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/vb/vb.h"
+#include "platform/forms/Utf8.h"
 
 namespace core = frmTankaCore;
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 int Tw(int twips) { return forms::TwipsToPixels(twips); }
 
 forms::Grid* NewGrid(QWidget* parent, const char* name) {

@@ -20,13 +20,12 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/forms/Utf8.h"
 
 namespace core = frmZaiInfoCore;
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kPanelLeft = 10;
 constexpr int kPanelTop = 36;

@@ -23,12 +23,12 @@
 #include "platform/cad/CadView.h"
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/RenderCheck.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
 using cadimport::CCadInsertDlg;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 struct Exchange : Runner {
   testsupport::TempDir dir;

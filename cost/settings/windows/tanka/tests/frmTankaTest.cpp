@@ -31,6 +31,7 @@
 #include "platform/forms/grid/Grid.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/forms/Utf8.h"
 
 namespace {
 
@@ -41,7 +42,6 @@ template <class T>
 T* ChildAs(QWidget* w, const char* name) {
   return ft::ChildAs<T>(w, QString::fromUtf8(name));
 }
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 bool Shown(QWidget* w, const char* name) { return ft::Child(w, Q(name))->isVisibleTo(w); }
 
