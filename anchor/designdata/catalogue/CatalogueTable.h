@@ -148,4 +148,16 @@ bool ReadWholeTableQuietly(const std::string& path, const std::string& table,
                            const std::vector<std::string>& keyColumns,
                            const std::function<void(BulkRow&)>& each);
 
+// The each(row) of the two readers above that appends every row to rows,
+// filled by load(row, record); rows is emptied first.
+template <class Rec, class Load>
+auto RowsInto(std::vector<Rec>& rows, Load load) {
+  rows.clear();
+  return [&rows, load](BulkRow& row) {
+    Rec r;
+    load(row, r);
+    rows.push_back(std::move(r));
+  };
+}
+
 }  // namespace catalogue

@@ -112,12 +112,7 @@ int16_t ReadNextTendon(typTENDONREC& rec) { return Read(rec, true); }
 
 namespace {
 auto RowsInto(std::vector<typTENDONREC>& rows) {
-  rows.clear();
-  return [&rows](catalogue::BulkRow& row) {
-    typTENDONREC r;
-    LoadTendonRow(row, r);
-    rows.push_back(std::move(r));
-  };
+  return catalogue::RowsInto(rows, [](catalogue::BulkRow& row, typTENDONREC& r) { LoadTendonRow(row, r); });
 }
 }  // namespace
 

@@ -124,12 +124,7 @@ int16_t ReadNextTmst(typTMSTREC& rec) {
 
 namespace {
 auto RowsInto(std::vector<typTMSTREC>& rows) {
-  rows.clear();
-  return [&rows](catalogue::BulkRow& row) {
-    typTMSTREC r;
-    LoadTmstRow(row, r);
-    rows.push_back(std::move(r));
-  };
+  return catalogue::RowsInto(rows, [](catalogue::BulkRow& row, typTMSTREC& r) { LoadTmstRow(row, r); });
 }
 }  // namespace
 
