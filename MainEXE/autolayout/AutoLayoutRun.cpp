@@ -222,6 +222,7 @@ class Run {
     res_.cases.reserve(capacity_);
     // Cases mostly hold a few rows, and many share their anchors.
     soilMemo_.Reserve(4 * capacity_);
+    classMemo_.Reserve(8 * capacity_);
     limits_ = anchor_.Limits();
     slopeFlag_ = GetSlopeFlag(in_.slipLine);
     anc_ = in_.anc;
@@ -461,14 +462,27 @@ class Run {
     if (pts.size() < 2) return;
     int prev = 0;
     for (size_t b = 0; b + 1 < pts.size(); ++b) {
-      const typZahyou mid{(pts[b].X + pts[b + 1].X) / 2, (pts[b].Y + pts[b + 1].Y) / 2};
-      const int poly = in_.soilAt(mid.X, mid.Y);
-      int s = poly < 0 ? 1 : poly;
-      if (s < 0 || s > 10) s = 0;
+      int s = SoilOf(pts[b], pts[b + 1]);
       if (b + 2 == pts.size() && b > 0 && s == 1) s = prev;
       prev = s;
       if (s > 0) row.soil[static_cast<size_t>(s)] += vb::CLng(GetTwoPointLength(pts[b], pts[b + 1]) * 1000) / 1000.0;
     }
+  }
+
+  // The soil class of the piece p..q, by the polygon at its middle. Anchors
+  // of one head and direction cross the strata at the same points, so most
+  // middles come again in the run; the polygon follows from the point alone
+  // (the strata stay as they are for the whole run), so a kept class is the
+  // same.
+  int SoilOf(const typZahyou& p, const typZahyou& q) {
+    const typZahyou mid{(p.X + q.X) / 2, (p.Y + q.Y) / 2};
+    const ClassMemo::Key key{Bits(mid.X), Bits(mid.Y)};
+    if (const int* kept = classMemo_.Find(key)) return *kept;
+    const int poly = in_.soilAt(mid.X, mid.Y);
+    int s = poly < 0 ? 1 : poly;
+    if (s < 0 || s > 10) s = 0;
+    classMemo_.Add(key, s);
+    return s;
   }
 
   const RunInput& in_;
@@ -492,6 +506,8 @@ class Run {
   // The anchors measured in the run, by the bits of their head and tip.
   using SoilMemo = BitMemo<4, std::array<double, kSoilColumns>>;
   SoilMemo soilMemo_;
+  using ClassMemo = BitMemo<2, int>;
+  ClassMemo classMemo_;
   std::vector<typZahyou> soilPts_;
 };
 
