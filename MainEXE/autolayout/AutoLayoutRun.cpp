@@ -146,21 +146,14 @@ double CombinationTheta(const RunInput& in, const Placement& pl, std::string& na
   return GetSuberiKoubai(sin, name);
 }
 
-void OrderTopToBottom(std::vector<CaseRow>& rs) {
+bool TopToBottomOrder(std::span<const double> heights, RowOrder& from) {
   // The exchange pass the tables have always used: rows of equal height
-  // are exchanged too. It runs on the heights and places, and the rows are
-  // then moved once each.
-  const size_t n = rs.size();
-  if (n > static_cast<size_t>(kMaxAnchors)) {
-    for (size_t i = 0; i < n; ++i)
-      for (size_t j = i + 1; j < n; ++j)
-        if (!(rs[i].head.Y > rs[j].head.Y)) std::swap(rs[i], rs[j]);
-    return;
-  }
+  // are exchanged too. It runs on the heights and places only.
+  const size_t n = heights.size();
+  if (n > static_cast<size_t>(kMaxAnchors)) return false;
   std::array<double, kMaxAnchors> y;
-  std::array<uint8_t, kMaxAnchors> from;  // the row that ends at each place
   for (size_t i = 0; i < n; ++i) {
-    y[i] = rs[i].head.Y;
+    y[i] = heights[i];
     from[i] = static_cast<uint8_t>(i);
   }
   for (size_t i = 0; i < n; ++i)
@@ -169,7 +162,23 @@ void OrderTopToBottom(std::vector<CaseRow>& rs) {
         std::swap(y[i], y[j]);
         std::swap(from[i], from[j]);
       }
-  // Follow each cycle of the permutation once.
+  return true;
+}
+
+void OrderTopToBottom(std::vector<CaseRow>& rs) {
+  const size_t n = rs.size();
+  if (n > static_cast<size_t>(kMaxAnchors)) {
+    for (size_t i = 0; i < n; ++i)
+      for (size_t j = i + 1; j < n; ++j)
+        if (!(rs[i].head.Y > rs[j].head.Y)) std::swap(rs[i], rs[j]);
+    return;
+  }
+  std::array<double, kMaxAnchors> y;
+  for (size_t i = 0; i < n; ++i) y[i] = rs[i].head.Y;
+  RowOrder from;
+  TopToBottomOrder({y.data(), n}, from);
+  // The rows are then moved once each, following each cycle of the
+  // permutation once.
   std::array<bool, kMaxAnchors> done{};
   for (size_t i = 0; i < n; ++i) {
     if (done[i] || from[i] == i) continue;
@@ -366,30 +375,35 @@ class Run {
     const float unit = GetJiyutyoRoundUnit(lc_.JiyuutyouMarumeType, lc_.JiyuutyouMarume);
     bool fit = false;
     HanChoice choice;
-    c.rows.reserve(pl.rows.size());
-    for (size_t P = 0; P < pl.rows.size(); ++P) {
-      const AnchorRow& ar = pl.rows[P];
-      if (P == 0) {
-        if (han_) {
-          HanRequest rq;
-          rq.kekka = &k;
-          rq.placement = &pl;
-          rq.joy = c.hasQuantity ? &c.quantity : nullptr;
-          rq.a = c.a;
-          rq.b = b_;
-          rq.resultIndex = c.resultIndex;
-          choice = han_->Select(rq);
-          c.hani = choice.hani;
-          if (code == 0 || code == 7) {
-            if (choice.result >= 1 && choice.result <= 3) code = static_cast<int16_t>(7 + choice.result);
-            fit = choice.result == 0;
-          } else {
-            fit = false;
-          }
+    if (!pl.rows.empty()) {
+      if (han_) {
+        HanRequest rq;
+        rq.kekka = &k;
+        rq.placement = &pl;
+        rq.joy = c.hasQuantity ? &c.quantity : nullptr;
+        rq.a = c.a;
+        rq.b = b_;
+        rq.resultIndex = c.resultIndex;
+        choice = han_->Select(rq);
+        c.hani = choice.hani;
+        if (code == 0 || code == 7) {
+          if (choice.result >= 1 && choice.result <= 3) code = static_cast<int16_t>(7 + choice.result);
+          fit = choice.result == 0;
+        } else {
+          fit = false;
         }
-        c.han.GradeText = choice.productName;
-        c.han.IsFit = fit;
       }
+      c.han.GradeText = choice.productName;
+      c.han.IsFit = fit;
+    }
+    // The rows are made in the order OrderTopToBottom would leave them in
+    // (one order for the cases of a combination); nothing made for one row
+    // reads another, and the boundary check only ever sets one code.
+    const RowOrder* order = OrderOf(pl);
+    c.rows.reserve(pl.rows.size());
+    for (size_t i = 0; i < pl.rows.size(); ++i) {
+      const size_t P = order ? (*order)[i] : i;
+      const AnchorRow& ar = pl.rows[P];
       const int16_t t = choice.hanType;
       if (t < 1 || (t > 2 && t != 5)) {
         c.han.Size1 = choice.size1;
@@ -422,7 +436,7 @@ class Run {
     k.Tendon = GetErrString(code, k.Tendon);
     k.ErrNo = code;
 
-    OrderTopToBottom(c.rows);
+    if (!order) OrderTopToBottom(c.rows);
     auto& rs = c.rows;
 
     // The scaffold area of the case, from the heads top to bottom.
@@ -439,6 +453,19 @@ class Run {
     c.len.AncLen = c.len.JiyuutyouLen + c.len.TaityouLen;
     const float af = static_cast<float>(c.a);
     c.len.AncLen10m = af != 0 ? 10 / static_cast<double>(af) * c.len.AncLen : 0;
+  }
+
+  // The top-to-bottom order of the combination's rows, worked out for its
+  // first case; null when there are too many for it.
+  const RowOrder* OrderOf(const Placement& pl) {
+    if (orderFor_ != res_.combinations) {
+      orderFor_ = res_.combinations;
+      std::array<double, kMaxAnchors> y;
+      const size_t n = std::min(pl.rows.size(), y.size());
+      for (size_t i = 0; i < n; ++i) y[i] = pl.rows[i].head.Y;
+      orderOk_ = pl.rows.size() <= y.size() && TopToBottomOrder({y.data(), n}, order_);
+    }
+    return orderOk_ ? &order_ : nullptr;
   }
 
   // Length of the anchor in each soil class, from head to tip. Rows of
@@ -502,6 +529,9 @@ class Run {
   std::optional<double> dirFor_;  // the direction dir_ was worked out for
   typZahyou dir_{};
   Placement placement_;  // the combination's, its buffers kept for the next
+  RowOrder order_{};     // its rows top to bottom, for combination orderFor_
+  int64_t orderFor_ = -1;
+  bool orderOk_ = false;
   PlacementScratch placementScratch_;
   // The anchors measured in the run, by the bits of their head and tip.
   using SoilMemo = BitMemo<4, std::array<double, kSoilColumns>>;

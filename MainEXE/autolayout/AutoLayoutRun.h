@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "MainEXE/autolayout/LayoutGeometry.h"
 #include "MainEXE/autolayout/RowPlacement.h"
 #include "MainEXE/drawing/DrawAshiba.h"
 #include "anchor/calc/AncRecords.h"
@@ -198,6 +199,10 @@ void PlaceCombination(const RunInput& in, double a, int m, double alpha, double 
 double CombinationTheta(const RunInput& in, const Placement& pl, std::string& name);
 // Rows ordered from the highest head down.
 void OrderTopToBottom(std::vector<CaseRow>& rows);
+// The order OrderTopToBottom leaves rows of heads at these heights in:
+// from[i] is the row that ends at place i. False for more than kMaxAnchors.
+using RowOrder = std::array<uint8_t, kMaxAnchors>;
+bool TopToBottomOrder(std::span<const double> heights, RowOrder& from);
 
 // The reaction-body section (height, width, m) under placed row P of a case:
 // the frame section chosen for the row when the choice fit, the product's

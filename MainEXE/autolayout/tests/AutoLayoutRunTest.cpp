@@ -573,3 +573,36 @@ TEST(AutoLayoutRun, SoilLengthsOfSharedPiecesEqualThoseMeasuredOneByOne) {
     EXPECT_LT(looked, pieces);
   }
 }
+
+TEST(AutoLayoutRun, RowsOfEveryCaseInTheOrderOfTheirPlacementSorted) {
+  // Spacings 2.0 .. 3.0 (b = a) and two inclinations of two tendons: the
+  // row counts change from one combination to the next. Each case's rows
+  // are its placement's, put top to bottom as OrderTopToBottom puts them.
+  World w;
+  w.lc.AutoCalcRangeA = {2.0, 3.0, 0.5};
+  w.lc.AutoCalcRangeAlpha = {30, 40, 10};
+  w.in.anc.intTendonNum = 2;
+  FakeDesigner d;
+  d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 3), Row(6, 3)}; };
+  const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+  ASSERT_EQ(r.cases.size(), 12u);
+  std::set<size_t> counts;
+  for (const LayoutCase& c : r.cases) {
+    SCOPED_TRACE(c.combination);
+    const Placement pl = PlaceCombination(w.in, c.a, c.m, c.alpha, c.b);
+    std::vector<CaseRow> want(pl.rows.size());
+    for (size_t P = 0; P < want.size(); ++P) {
+      want[P].head = pl.rows[P].head;
+      want[P].placeNo = static_cast<int16_t>(P);
+    }
+    OrderTopToBottom(want);
+    ASSERT_EQ(c.rows.size(), want.size());
+    counts.insert(want.size());
+    for (size_t k = 0; k < want.size(); ++k) {
+      EXPECT_EQ(c.rows[k].placeNo, want[k].placeNo) << k;
+      EXPECT_EQ(c.rows[k].head.Y, want[k].head.Y) << k;
+      if (k > 0) EXPECT_GT(c.rows[k - 1].head.Y, c.rows[k].head.Y);
+    }
+  }
+  EXPECT_GT(counts.size(), 1u);
+}
