@@ -44,6 +44,17 @@ double RoundUpToUnit(double x, double unit) {
   return k + unit;
 }
 
+double WholeMillimetres(double metres) {
+  // CLng rounds with ties to even (round, and at an exact half twice the
+  // rounded half), which is nearbyint in the default rounding mode the
+  // program never leaves; its int32_t turns -0.0 into 0 as the cast here
+  // does. Outside its range (and for NaN) CLng itself raises.
+  const double mm = metres * 1000;
+  const double r = std::nearbyint(mm);
+  if (!(r >= -2147483648.0 && r <= 2147483647.0)) return vb::CLng(mm) / 1000.0;
+  return static_cast<int32_t>(r) / 1000.0;
+}
+
 bool CrossesBoundaryLine(std::span<const typZahyou> boundary, const typZahyou& p, const typZahyou& q,
                          double freeLen, double la) {
   if (boundary.size() < 2) return false;
@@ -492,7 +503,7 @@ class Run {
       int s = SoilOf(pts[b], pts[b + 1]);
       if (b + 2 == pts.size() && b > 0 && s == 1) s = prev;
       prev = s;
-      if (s > 0) row.soil[static_cast<size_t>(s)] += vb::CLng(GetTwoPointLength(pts[b], pts[b + 1]) * 1000) / 1000.0;
+      if (s > 0) row.soil[static_cast<size_t>(s)] += WholeMillimetres(GetTwoPointLength(pts[b], pts[b + 1]));
     }
   }
 

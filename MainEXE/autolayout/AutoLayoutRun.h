@@ -227,6 +227,9 @@ std::string GetErrString(int16_t code, const std::string& text);
 float GetJiyutyoRoundUnit(double mode, double value);
 // x rounded up to the next multiple of unit (unchanged on the grid).
 double RoundUpToUnit(double x, double unit);
+// vb::CLng(metres x 1000) / 1000: a length to whole millimetres, halves to
+// even; out of CLng's range it raises as CLng does.
+double WholeMillimetres(double metres);
 // The anchor p..(free + anchorage along p->q) meets the boundary polyline.
 bool CrossesBoundaryLine(std::span<const typZahyou> boundary, const typZahyou& p, const typZahyou& q,
                          double freeLen, double la);

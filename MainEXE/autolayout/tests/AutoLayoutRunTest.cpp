@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
 #include <set>
 
 #include "MainEXE/autolayout/BitMemo.h"
@@ -605,4 +607,30 @@ TEST(AutoLayoutRun, RowsOfEveryCaseInTheOrderOfTheirPlacementSorted) {
     }
   }
   EXPECT_GT(counts.size(), 1u);
+}
+
+TEST(WholeMillimetres, AgreesWithCLngToTheBitAndRaisesWhereItRaises) {
+  const auto direct = [](double m) { return vb::CLng(m * 1000) / 1000.0; };
+  const auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+  // Halves of a millimetre go to the even one: 0.5 -> 0, 1.5 -> 2, 2.5 -> 2.
+  std::vector<double> metres{0.0,     -0.0,    0.0005,  0.0015, 0.0025, -0.0005, -0.0015, 1.0625,
+                             1.1875,  12.3455, 12.3465, 2e-7,   -2e-7,  2147483.6474, -2147483.6484};
+  uint64_t seed = 11;
+  for (int i = 0; i < 2000; ++i) {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    // Whole and half millimetres with a little noise, over 0 .. 60 m.
+    const double mm = static_cast<double>(seed >> 40) / (1 << 24) * 60000;
+    metres.push_back(std::round(mm * 2) / 2000 + (i % 3 - 1) * 1e-12);
+  }
+  int ties = 0;
+  for (double m : metres) {
+    const double mm = m * 1000;
+    if (mm - std::floor(mm) == 0.5) ++ties;
+    ASSERT_EQ(bits(WholeMillimetres(m)), bits(direct(m))) << m;
+  }
+  EXPECT_GT(ties, 100);
+  for (double m : {2147483.6476, -2147483.6496, std::nan(""), HUGE_VAL}) {
+    EXPECT_ANY_THROW(direct(m)) << m;
+    EXPECT_ANY_THROW(WholeMillimetres(m)) << m;
+  }
 }
