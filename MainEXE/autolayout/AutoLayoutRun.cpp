@@ -295,7 +295,7 @@ class Run {
     anc_.sngGrade = static_cast<float>(theta);
 
     int16_t err = 0;
-    const std::span<TypKekka> rows = anchor_.Design(anc_, in_.selectAncNumType, in_.selectType, err);
+    const std::span<const TypKekka> rows = anchor_.Design(anc_, in_.selectAncNumType, in_.selectType, err);
     if (err != 0) combCode = err;
     const std::span<const typ_Anc> joy = anchor_.QuantityRecords();
     // Combinations of one spacing and row count mostly list the same faces:
@@ -321,7 +321,7 @@ class Run {
       base(c);
       c.hasResult = true;
       c.resultIndex = static_cast<int>(q);
-      c.kekka = std::move(rows[q]);
+      c.kekka = rows[q];
       if (q < joy.size()) {
         c.quantity = joy[q];
         c.hasQuantity = true;

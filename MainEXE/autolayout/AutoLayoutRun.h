@@ -30,10 +30,9 @@ class IAnchorDesigner {
   virtual ~IAnchorDesigner() = default;
   virtual AncLimit Limits() = 0;
   // Designs one combination without a window. The result rows come back
-  // in the designer's own buffer, valid until its next design (the caller
-  // may move them out); err receives the component's error number (0, or
-  // 1/2 for its failures).
-  virtual std::span<TypKekka> Design(typANCINF& anc, int16_t selectAncNumType, int16_t selectType,
+  // as the designer holds them, valid until its next design; err receives
+  // the component's error number (0, or 1/2 for its failures).
+  virtual std::span<const TypKekka> Design(typANCINF& anc, int16_t selectAncNumType, int16_t selectType,
                                      int16_t& err) = 0;
   // The quantity records of the last design, one per result row (row Q at
   // index Q), valid as the rows; empty when the component keeps none.
