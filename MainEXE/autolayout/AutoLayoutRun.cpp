@@ -375,7 +375,7 @@ class Run {
       k.Tendon.clear();
       k.Tei_lsa = 0;
     }
-    for (int r = 0; r < kRanges; ++r) c.rangeRowCount[r] = pl.rangeRowCount[r];
+    c.rangeRowCount = pl.rangeRowCount;
     c.margins = pl.margins;
 
     if (!dirFor_ || std::bit_cast<uint64_t>(*dirFor_) != std::bit_cast<uint64_t>(pl.ancDirRad)) {
