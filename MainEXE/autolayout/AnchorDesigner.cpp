@@ -8,8 +8,8 @@ namespace autolayout {
 
 AncLimit ClsAnchorDesigner::Limits() { return clsAnchor().AncLimitGet(); }
 
-std::span<TypKekka> ClsAnchorDesigner::Design(typANCINF& anc, int16_t selectAncNumType, int16_t selectType,
-                                              int16_t& err) {
+std::span<const TypKekka> ClsAnchorDesigner::Design(typANCINF& anc, int16_t selectAncNumType, int16_t selectType,
+                                                    int16_t& err) {
   clsAnchor c;
   designed_ = false;
   c.ResErrorNumber(0);
@@ -20,13 +20,12 @@ std::span<TypKekka> ClsAnchorDesigner::Design(typANCINF& anc, int16_t selectAncN
     return {};
   }
   err = c.ResErrorNumber();
-  const int16_t n = c.ResultCount();
-  if (n <= 0) return {};
-  const size_t rows = static_cast<size_t>(n);
-  if (rows_.size() < rows) rows_.resize(rows);
-  if (!c.MVkekka(rows_)) return {};
+  // The component's own rows, as MVkekka would copy them: the run copies
+  // each once into its case.
+  const std::span<const TypKekka> rows = c.KekkaRows();
+  if (rows.empty()) return {};
   designed_ = true;
-  return {rows_.data(), rows};
+  return rows;
 }
 
 std::span<const typ_Anc> ClsAnchorDesigner::QuantityRecords() {

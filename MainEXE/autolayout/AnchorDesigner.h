@@ -9,15 +9,14 @@ namespace autolayout {
 class ClsAnchorDesigner final : public IAnchorDesigner {
  public:
   AncLimit Limits() override;
-  std::span<TypKekka> Design(typANCINF& anc, int16_t selectAncNumType, int16_t selectType,
-                             int16_t& err) override;
+  std::span<const TypKekka> Design(typANCINF& anc, int16_t selectAncNumType, int16_t selectType,
+                                   int16_t& err) override;
   std::span<const typ_Anc> QuantityRecords() override;
   void End() override;
 
  private:
   bool designed_ = false;
   // Kept from one design to the next, so a run does not allocate them anew.
-  std::vector<TypKekka> rows_;
   std::vector<typ_Anc> joy_;
 };
 

@@ -44,6 +44,17 @@ double RoundUpToUnit(double x, double unit) {
   return k + unit;
 }
 
+double WholeMillimetres(double metres) {
+  // CLng rounds with ties to even (round, and at an exact half twice the
+  // rounded half), which is nearbyint in the default rounding mode the
+  // program never leaves; its int32_t turns -0.0 into 0 as the cast here
+  // does. Outside its range (and for NaN) CLng itself raises.
+  const double mm = metres * 1000;
+  const double r = std::nearbyint(mm);
+  if (!(r >= -2147483648.0 && r <= 2147483647.0)) return vb::CLng(mm) / 1000.0;
+  return static_cast<int32_t>(r) / 1000.0;
+}
+
 bool CrossesBoundaryLine(std::span<const typZahyou> boundary, const typZahyou& p, const typZahyou& q,
                          double freeLen, double la) {
   if (boundary.size() < 2) return false;
@@ -146,21 +157,14 @@ double CombinationTheta(const RunInput& in, const Placement& pl, std::string& na
   return GetSuberiKoubai(sin, name);
 }
 
-void OrderTopToBottom(std::vector<CaseRow>& rs) {
+bool TopToBottomOrder(std::span<const double> heights, RowOrder& from) {
   // The exchange pass the tables have always used: rows of equal height
-  // are exchanged too. It runs on the heights and places, and the rows are
-  // then moved once each.
-  const size_t n = rs.size();
-  if (n > static_cast<size_t>(kMaxAnchors)) {
-    for (size_t i = 0; i < n; ++i)
-      for (size_t j = i + 1; j < n; ++j)
-        if (!(rs[i].head.Y > rs[j].head.Y)) std::swap(rs[i], rs[j]);
-    return;
-  }
+  // are exchanged too. It runs on the heights and places only.
+  const size_t n = heights.size();
+  if (n > static_cast<size_t>(kMaxAnchors)) return false;
   std::array<double, kMaxAnchors> y;
-  std::array<uint8_t, kMaxAnchors> from;  // the row that ends at each place
   for (size_t i = 0; i < n; ++i) {
-    y[i] = rs[i].head.Y;
+    y[i] = heights[i];
     from[i] = static_cast<uint8_t>(i);
   }
   for (size_t i = 0; i < n; ++i)
@@ -169,7 +173,23 @@ void OrderTopToBottom(std::vector<CaseRow>& rs) {
         std::swap(y[i], y[j]);
         std::swap(from[i], from[j]);
       }
-  // Follow each cycle of the permutation once.
+  return true;
+}
+
+void OrderTopToBottom(std::vector<CaseRow>& rs) {
+  const size_t n = rs.size();
+  if (n > static_cast<size_t>(kMaxAnchors)) {
+    for (size_t i = 0; i < n; ++i)
+      for (size_t j = i + 1; j < n; ++j)
+        if (!(rs[i].head.Y > rs[j].head.Y)) std::swap(rs[i], rs[j]);
+    return;
+  }
+  std::array<double, kMaxAnchors> y;
+  for (size_t i = 0; i < n; ++i) y[i] = rs[i].head.Y;
+  RowOrder from;
+  TopToBottomOrder({y.data(), n}, from);
+  // The rows are then moved once each, following each cycle of the
+  // permutation once.
   std::array<bool, kMaxAnchors> done{};
   for (size_t i = 0; i < n; ++i) {
     if (done[i] || from[i] == i) continue;
@@ -222,6 +242,7 @@ class Run {
     res_.cases.reserve(capacity_);
     // Cases mostly hold a few rows, and many share their anchors.
     soilMemo_.Reserve(4 * capacity_);
+    classMemo_.Reserve(8 * capacity_);
     limits_ = anchor_.Limits();
     slopeFlag_ = GetSlopeFlag(in_.slipLine);
     anc_ = in_.anc;
@@ -274,7 +295,7 @@ class Run {
     anc_.sngGrade = static_cast<float>(theta);
 
     int16_t err = 0;
-    const std::span<TypKekka> rows = anchor_.Design(anc_, in_.selectAncNumType, in_.selectType, err);
+    const std::span<const TypKekka> rows = anchor_.Design(anc_, in_.selectAncNumType, in_.selectType, err);
     if (err != 0) combCode = err;
     const std::span<const typ_Anc> joy = anchor_.QuantityRecords();
     // Combinations of one spacing and row count mostly list the same faces:
@@ -300,7 +321,7 @@ class Run {
       base(c);
       c.hasResult = true;
       c.resultIndex = static_cast<int>(q);
-      c.kekka = std::move(rows[q]);
+      c.kekka = rows[q];
       if (q < joy.size()) {
         c.quantity = joy[q];
         c.hasQuantity = true;
@@ -354,7 +375,7 @@ class Run {
       k.Tendon.clear();
       k.Tei_lsa = 0;
     }
-    for (int r = 0; r < kRanges; ++r) c.rangeRowCount[r] = pl.rangeRowCount[r];
+    c.rangeRowCount = pl.rangeRowCount;
     c.margins = pl.margins;
 
     if (!dirFor_ || std::bit_cast<uint64_t>(*dirFor_) != std::bit_cast<uint64_t>(pl.ancDirRad)) {
@@ -365,30 +386,35 @@ class Run {
     const float unit = GetJiyutyoRoundUnit(lc_.JiyuutyouMarumeType, lc_.JiyuutyouMarume);
     bool fit = false;
     HanChoice choice;
-    c.rows.reserve(pl.rows.size());
-    for (size_t P = 0; P < pl.rows.size(); ++P) {
-      const AnchorRow& ar = pl.rows[P];
-      if (P == 0) {
-        if (han_) {
-          HanRequest rq;
-          rq.kekka = &k;
-          rq.placement = &pl;
-          rq.joy = c.hasQuantity ? &c.quantity : nullptr;
-          rq.a = c.a;
-          rq.b = b_;
-          rq.resultIndex = c.resultIndex;
-          choice = han_->Select(rq);
-          c.hani = choice.hani;
-          if (code == 0 || code == 7) {
-            if (choice.result >= 1 && choice.result <= 3) code = static_cast<int16_t>(7 + choice.result);
-            fit = choice.result == 0;
-          } else {
-            fit = false;
-          }
+    if (!pl.rows.empty()) {
+      if (han_) {
+        HanRequest rq;
+        rq.kekka = &k;
+        rq.placement = &pl;
+        rq.joy = c.hasQuantity ? &c.quantity : nullptr;
+        rq.a = c.a;
+        rq.b = b_;
+        rq.resultIndex = c.resultIndex;
+        choice = han_->Select(rq);
+        c.hani = choice.hani;
+        if (code == 0 || code == 7) {
+          if (choice.result >= 1 && choice.result <= 3) code = static_cast<int16_t>(7 + choice.result);
+          fit = choice.result == 0;
+        } else {
+          fit = false;
         }
-        c.han.GradeText = choice.productName;
-        c.han.IsFit = fit;
       }
+      c.han.GradeText = choice.productName;
+      c.han.IsFit = fit;
+    }
+    // The rows are made in the order OrderTopToBottom would leave them in
+    // (one order for the cases of a combination); nothing made for one row
+    // reads another, and the boundary check only ever sets one code.
+    const RowOrder* order = OrderOf(pl);
+    c.rows.reserve(pl.rows.size());
+    for (size_t i = 0; i < pl.rows.size(); ++i) {
+      const size_t P = order ? (*order)[i] : i;
+      const AnchorRow& ar = pl.rows[P];
       const int16_t t = choice.hanType;
       if (t < 1 || (t > 2 && t != 5)) {
         c.han.Size1 = choice.size1;
@@ -421,7 +447,7 @@ class Run {
     k.Tendon = GetErrString(code, k.Tendon);
     k.ErrNo = code;
 
-    OrderTopToBottom(c.rows);
+    if (!order) OrderTopToBottom(c.rows);
     auto& rs = c.rows;
 
     // The scaffold area of the case, from the heads top to bottom.
@@ -438,6 +464,19 @@ class Run {
     c.len.AncLen = c.len.JiyuutyouLen + c.len.TaityouLen;
     const float af = static_cast<float>(c.a);
     c.len.AncLen10m = af != 0 ? 10 / static_cast<double>(af) * c.len.AncLen : 0;
+  }
+
+  // The top-to-bottom order of the combination's rows, worked out for its
+  // first case; null when there are too many for it.
+  const RowOrder* OrderOf(const Placement& pl) {
+    if (orderFor_ != res_.combinations) {
+      orderFor_ = res_.combinations;
+      std::array<double, kMaxAnchors> y;
+      const size_t n = std::min(pl.rows.size(), y.size());
+      for (size_t i = 0; i < n; ++i) y[i] = pl.rows[i].head.Y;
+      orderOk_ = pl.rows.size() <= y.size() && TopToBottomOrder({y.data(), n}, order_);
+    }
+    return orderOk_ ? &order_ : nullptr;
   }
 
   // Length of the anchor in each soil class, from head to tip. Rows of
@@ -461,14 +500,27 @@ class Run {
     if (pts.size() < 2) return;
     int prev = 0;
     for (size_t b = 0; b + 1 < pts.size(); ++b) {
-      const typZahyou mid{(pts[b].X + pts[b + 1].X) / 2, (pts[b].Y + pts[b + 1].Y) / 2};
-      const int poly = in_.soilAt(mid.X, mid.Y);
-      int s = poly < 0 ? 1 : poly;
-      if (s < 0 || s > 10) s = 0;
+      int s = SoilOf(pts[b], pts[b + 1]);
       if (b + 2 == pts.size() && b > 0 && s == 1) s = prev;
       prev = s;
-      if (s > 0) row.soil[static_cast<size_t>(s)] += vb::CLng(GetTwoPointLength(pts[b], pts[b + 1]) * 1000) / 1000.0;
+      if (s > 0) row.soil[static_cast<size_t>(s)] += WholeMillimetres(GetTwoPointLength(pts[b], pts[b + 1]));
     }
+  }
+
+  // The soil class of the piece p..q, by the polygon at its middle. Anchors
+  // of one head and direction cross the strata at the same points, so most
+  // middles come again in the run; the polygon follows from the point alone
+  // (the strata stay as they are for the whole run), so a kept class is the
+  // same.
+  int SoilOf(const typZahyou& p, const typZahyou& q) {
+    const typZahyou mid{(p.X + q.X) / 2, (p.Y + q.Y) / 2};
+    const ClassMemo::Key key{Bits(mid.X), Bits(mid.Y)};
+    if (const int* kept = classMemo_.Find(key)) return *kept;
+    const int poly = in_.soilAt(mid.X, mid.Y);
+    int s = poly < 0 ? 1 : poly;
+    if (s < 0 || s > 10) s = 0;
+    classMemo_.Add(key, s);
+    return s;
   }
 
   const RunInput& in_;
@@ -488,10 +540,15 @@ class Run {
   std::optional<double> dirFor_;  // the direction dir_ was worked out for
   typZahyou dir_{};
   Placement placement_;  // the combination's, its buffers kept for the next
+  RowOrder order_{};     // its rows top to bottom, for combination orderFor_
+  int64_t orderFor_ = -1;
+  bool orderOk_ = false;
   PlacementScratch placementScratch_;
   // The anchors measured in the run, by the bits of their head and tip.
   using SoilMemo = BitMemo<4, std::array<double, kSoilColumns>>;
   SoilMemo soilMemo_;
+  using ClassMemo = BitMemo<2, int>;
+  ClassMemo classMemo_;
   std::vector<typZahyou> soilPts_;
 };
 

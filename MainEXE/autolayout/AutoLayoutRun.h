@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "MainEXE/autolayout/LayoutGeometry.h"
 #include "MainEXE/autolayout/RowPlacement.h"
 #include "MainEXE/drawing/DrawAshiba.h"
 #include "anchor/calc/AncRecords.h"
@@ -29,10 +30,9 @@ class IAnchorDesigner {
   virtual ~IAnchorDesigner() = default;
   virtual AncLimit Limits() = 0;
   // Designs one combination without a window. The result rows come back
-  // in the designer's own buffer, valid until its next design (the caller
-  // may move them out); err receives the component's error number (0, or
-  // 1/2 for its failures).
-  virtual std::span<TypKekka> Design(typANCINF& anc, int16_t selectAncNumType, int16_t selectType,
+  // as the designer holds them, valid until its next design; err receives
+  // the component's error number (0, or 1/2 for its failures).
+  virtual std::span<const TypKekka> Design(typANCINF& anc, int16_t selectAncNumType, int16_t selectType,
                                      int16_t& err) = 0;
   // The quantity records of the last design, one per result row (row Q at
   // index Q), valid as the rows; empty when the component keeps none.
@@ -198,6 +198,10 @@ void PlaceCombination(const RunInput& in, double a, int m, double alpha, double 
 double CombinationTheta(const RunInput& in, const Placement& pl, std::string& name);
 // Rows ordered from the highest head down.
 void OrderTopToBottom(std::vector<CaseRow>& rows);
+// The order OrderTopToBottom leaves rows of heads at these heights in:
+// from[i] is the row that ends at place i. False for more than kMaxAnchors.
+using RowOrder = std::array<uint8_t, kMaxAnchors>;
+bool TopToBottomOrder(std::span<const double> heights, RowOrder& from);
 
 // The reaction-body section (height, width, m) under placed row P of a case:
 // the frame section chosen for the row when the choice fit, the product's
@@ -222,6 +226,9 @@ std::string GetErrString(int16_t code, const std::string& text);
 float GetJiyutyoRoundUnit(double mode, double value);
 // x rounded up to the next multiple of unit (unchanged on the grid).
 double RoundUpToUnit(double x, double unit);
+// vb::CLng(metres x 1000) / 1000: a length to whole millimetres, halves to
+// even; out of CLng's range it raises as CLng does.
+double WholeMillimetres(double metres);
 // The anchor p..(free + anchorage along p->q) meets the boundary polyline.
 bool CrossesBoundaryLine(std::span<const typZahyou> boundary, const typZahyou& p, const typZahyou& q,
                          double freeLen, double la);

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <set>
+
 #include "MainEXE/autolayout/BitMemo.h"
+#include "MainEXE/autolayout/LayoutGeometry.h"
 #include "MainEXE/autolayout/LoopValues.h"
 #include "MainEXE/autolayout/tests/RunFixture.h"
+#include "platform/vb/vb.h"
 
 using namespace autolayout;
 using namespace autolayout::runfixture;
@@ -482,4 +488,149 @@ TEST(AutoLayoutRun, EachCaseListsTheFacesOfItsOwnCombination) {
   EXPECT_EQ(r.cases[0].noriList, r.cases[1].noriList);  // 20 and 30 degrees alike
   EXPECT_NE(r.cases[1].noriList, r.cases[2].noriList);
   EXPECT_EQ(r.cases[2].noriList, r.cases[3].noriList);
+}
+
+namespace {
+
+// Strata of vertical boundaries at x = 2, -4 and -9, classes depending on
+// the height too, so pieces of different anchors share the middle's x but
+// not its class; beyond x = -9 no polygon (class 1, which the last piece
+// takes from the one before).
+struct Strata {
+  int looks = 0;
+  double split = -2;  // the height between classes 3 and 4
+  int At(double x, double y) {
+    ++looks;
+    if (x < -9) return -1;
+    if (x > 2) return 2;
+    if (x > -4) return y > split ? 3 : 4;
+    return y > -5 ? 5 : 6;
+  }
+  static void Cross(const typZahyou& p, const typZahyou& q, std::vector<typZahyou>& out) {
+    out.assign(1, p);
+    for (double c : {2.0, -4.0, -9.0})
+      if (p.X > c && c > q.X) out.push_back({c, p.Y + (c - p.X) * (q.Y - p.Y) / (q.X - p.X)});
+    out.push_back(q);
+  }
+};
+
+// The soil lengths of one anchor measured piece by piece, nothing kept.
+std::array<double, kSoilColumns> DirectSoils(Strata& st, const CaseRow& row) {
+  std::array<double, kSoilColumns> soil{};
+  std::vector<typZahyou> pts;
+  Strata::Cross(row.head, row.tip, pts);
+  int prev = 0;
+  for (size_t b = 0; b + 1 < pts.size(); ++b) {
+    const int poly = st.At((pts[b].X + pts[b + 1].X) / 2, (pts[b].Y + pts[b + 1].Y) / 2);
+    int s = poly < 0 ? 1 : poly;
+    if (s > 10) s = 0;
+    if (b + 2 == pts.size() && b > 0 && s == 1) s = prev;
+    prev = s;
+    if (s > 0) soil[static_cast<size_t>(s)] += vb::CLng(GetTwoPointLength(pts[b], pts[b + 1]) * 1000) / 1000.0;
+  }
+  return soil;
+}
+
+}  // namespace
+
+TEST(AutoLayoutRun, SoilLengthsOfSharedPiecesEqualThoseMeasuredOneByOne) {
+  // Two inclinations of two tendons: the rows of one inclination share their
+  // heads and direction, so their pieces meet again. A second run over new
+  // strata must measure them anew.
+  for (const double split : {-2.0, -100.0}) {
+    SCOPED_TRACE(split);
+    World w;
+    w.lc.AutoCalcRangeAlpha = {30, 40, 10};
+    w.in.anc.intTendonNum = 2;
+    Strata st;
+    st.split = split;
+    w.in.soilAt = [&](double x, double y) { return st.At(x, y); };
+    w.in.soilCrossings = Strata::Cross;
+    FakeDesigner d;
+    d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 3), Row(6, 3)}; };
+    const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+    ASSERT_EQ(r.cases.size(), 4u);
+    const int looked = st.looks;
+    int pieces = 0;
+    std::set<int> classes;
+    for (const LayoutCase& c : r.cases) {
+      ASSERT_FALSE(c.rows.empty());
+      for (const CaseRow& row : c.rows) {
+        const int before = st.looks;
+        const auto want = DirectSoils(st, row);
+        pieces += st.looks - before;
+        double sum = 0;
+        for (int s = 0; s <= 10; ++s) {
+          EXPECT_EQ(row.soil[static_cast<size_t>(s)], want[static_cast<size_t>(s)]) << "class " << s;
+          sum += row.soil[static_cast<size_t>(s)];
+          if (row.soil[static_cast<size_t>(s)] > 0) classes.insert(s);
+        }
+        EXPECT_NEAR(sum, row.totalLen, 0.002);
+      }
+    }
+    // The anchors reach every band, the heights telling 3 and 4 apart.
+    const std::set<int> reached = split == -2.0 ? std::set<int>{2, 3, 4, 5, 6} : std::set<int>{2, 3, 5, 6};
+    EXPECT_EQ(classes, reached);
+    // Fewer looks than pieces: the run found pieces it had met.
+    EXPECT_LT(looked, pieces);
+  }
+}
+
+TEST(AutoLayoutRun, RowsOfEveryCaseInTheOrderOfTheirPlacementSorted) {
+  // Spacings 2.0 .. 3.0 (b = a) and two inclinations of two tendons: the
+  // row counts change from one combination to the next. Each case's rows
+  // are its placement's, put top to bottom as OrderTopToBottom puts them.
+  World w;
+  w.lc.AutoCalcRangeA = {2.0, 3.0, 0.5};
+  w.lc.AutoCalcRangeAlpha = {30, 40, 10};
+  w.in.anc.intTendonNum = 2;
+  FakeDesigner d;
+  d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 3), Row(6, 3)}; };
+  const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+  ASSERT_EQ(r.cases.size(), 12u);
+  std::set<size_t> counts;
+  for (const LayoutCase& c : r.cases) {
+    SCOPED_TRACE(c.combination);
+    const Placement pl = PlaceCombination(w.in, c.a, c.m, c.alpha, c.b);
+    std::vector<CaseRow> want(pl.rows.size());
+    for (size_t P = 0; P < want.size(); ++P) {
+      want[P].head = pl.rows[P].head;
+      want[P].placeNo = static_cast<int16_t>(P);
+    }
+    OrderTopToBottom(want);
+    ASSERT_EQ(c.rows.size(), want.size());
+    counts.insert(want.size());
+    for (size_t k = 0; k < want.size(); ++k) {
+      EXPECT_EQ(c.rows[k].placeNo, want[k].placeNo) << k;
+      EXPECT_EQ(c.rows[k].head.Y, want[k].head.Y) << k;
+      if (k > 0) EXPECT_GT(c.rows[k - 1].head.Y, c.rows[k].head.Y);
+    }
+  }
+  EXPECT_GT(counts.size(), 1u);
+}
+
+TEST(WholeMillimetres, AgreesWithCLngToTheBitAndRaisesWhereItRaises) {
+  const auto direct = [](double m) { return vb::CLng(m * 1000) / 1000.0; };
+  const auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+  // Halves of a millimetre go to the even one: 0.5 -> 0, 1.5 -> 2, 2.5 -> 2.
+  std::vector<double> metres{0.0,     -0.0,    0.0005,  0.0015, 0.0025, -0.0005, -0.0015, 1.0625,
+                             1.1875,  12.3455, 12.3465, 2e-7,   -2e-7,  2147483.6474, -2147483.6484};
+  uint64_t seed = 11;
+  for (int i = 0; i < 2000; ++i) {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    // Whole and half millimetres with a little noise, over 0 .. 60 m.
+    const double mm = static_cast<double>(seed >> 40) / (1 << 24) * 60000;
+    metres.push_back(std::round(mm * 2) / 2000 + (i % 3 - 1) * 1e-12);
+  }
+  int ties = 0;
+  for (double m : metres) {
+    const double mm = m * 1000;
+    if (mm - std::floor(mm) == 0.5) ++ties;
+    ASSERT_EQ(bits(WholeMillimetres(m)), bits(direct(m))) << m;
+  }
+  EXPECT_GT(ties, 100);
+  for (double m : {2147483.6476, -2147483.6496, std::nan(""), HUGE_VAL}) {
+    EXPECT_ANY_THROW(direct(m)) << m;
+    EXPECT_ANY_THROW(WholeMillimetres(m)) << m;
+  }
 }

@@ -2,6 +2,7 @@
 // component and the slope-stability reader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
@@ -349,4 +350,41 @@ TEST_F(SampleRun, CostPassPricesEachCaseFromItsOwnRecords) {
   EXPECT_EQ(again.Estimate(other).lngSumAnc, other.len.AncKingaku);
   clsFrmOut::SetMainEXEPath(savedPath);
   clsFrmOut::SetAncDBDataPath(savedDb);
+}
+
+namespace {
+
+// The component's designer, each design's rows checked against the copy
+// MVkekka makes of them.
+class CheckedDesigner : public IAnchorDesigner {
+ public:
+  ClsAnchorDesigner inner;
+  int designs = 0, rows = 0;
+  AncLimit Limits() override { return inner.Limits(); }
+  std::span<const TypKekka> Design(typANCINF& anc, int16_t numType, int16_t type, int16_t& err) override {
+    const std::span<const TypKekka> got = inner.Design(anc, numType, type, err);
+    clsAnchor c;
+    std::vector<TypKekka> copy(static_cast<size_t>(std::max<int16_t>(c.ResultCount(), 0)));
+    if (!copy.empty()) EXPECT_TRUE(c.MVkekka(copy));
+    EXPECT_EQ(got.size(), copy.size());
+    for (size_t i = 0; i < got.size() && i < copy.size(); ++i) EXPECT_TRUE(got[i] == copy[i]) << designs << " " << i;
+    ++designs;
+    rows += static_cast<int>(got.size());
+    return got;
+  }
+  std::span<const typ_Anc> QuantityRecords() override { return inner.QuantityRecords(); }
+  void End() override { inner.End(); }
+};
+
+}  // namespace
+
+TEST_F(SampleRun, EveryCaseHoldsTheRowsTheComponentCopiesOut) {
+  PreparedRun p;
+  ASSERT_EQ(Prepare(p, terrain::State(), layoutcond::State(), mdlMain::Project(), false, -10), "");
+  CheckedDesigner designer;
+  const RunResult r = ExecAutoCalc(p.in, designer, nullptr, nullptr);
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(designer.designs, 45);
+  EXPECT_EQ(designer.rows, 90);
+  EXPECT_EQ(r.cases.size(), 90u);
 }

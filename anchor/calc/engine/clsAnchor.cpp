@@ -325,6 +325,12 @@ bool clsAnchor::MVkekka(std::vector<TypKekka>& KekkaData) const {
   return true;
 }
 
+std::span<const TypKekka> clsAnchor::KekkaRows() const {
+  const int16_t n = ResultCount();
+  if (n <= 0 || S().usrKekka.size() < static_cast<size_t>(n)) return {};
+  return {S().usrKekka.data(), static_cast<size_t>(n)};
+}
+
 int16_t clsAnchor::Closed1() const { return S().Closed1; }
 void clsAnchor::Closed1(int16_t v) { S().Closed1 = static_cast<uint8_t>(v); }
 int16_t clsAnchor::PosCheckNo() const { return S().PosCheckNo; }

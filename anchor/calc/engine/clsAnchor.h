@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ class MORLAK_API clsAnchor {
   void ExecCalcAEnd();
   // False (nothing copied) when the caller's array is too small.
   bool MVkekka(std::vector<TypKekka>& KekkaData) const;
+  // The rows MVkekka copies, in place (valid until the next calculation);
+  // empty where it would fail or there are none.
+  std::span<const TypKekka> KekkaRows() const;
   int16_t Closed1() const;
   void Closed1(int16_t v);
   int16_t PosCheckNo() const;
