@@ -135,17 +135,23 @@ float CommonValue(const db::Value& v) {
   return f == 0 ? vb::kNotEnteredSng : f;
 }
 
-// One list of five frames from a section table and its frame table.
+// One list of five frames from a section table and its frame table: one
+// query for all the sections and one for the common values, split in memory
+// and checked frame by frame in the order a per-frame read would check them
+// (a frame's sections, then its common row), so a damaged file gives the
+// same message. The frame query opens only when frame 1's common row is
+// needed, as a per-frame read's would.
 std::shared_ptr<CDataGenbaFrameList> ReadFrames(db::Connection& conn, const char* danmenTable,
                                                 const char* frameTable, bool universal) {
   auto list = std::make_shared<CDataGenbaFrameList>();
+  db::Recordset rs;
+  rs.Open(conn, std::string("SELECT * FROM ") + danmenTable + " WHERE HanType IN (1, 2, 3, 4, 5) ORDER BY HanType, ID");
+  db::Recordset fr;
   for (int i = 1; i <= kFrames; ++i) {
-    db::Recordset rs;
-    rs.Open(conn, std::string("SELECT * FROM ") + danmenTable + " WHERE HanType = ? ORDER BY ID", {i});
     std::shared_ptr<CDataGenbaFrame> frame = list->AddNew();
     for (int k = 0; k < kSections; ++k) frame->DanmenList->AddNew();
     int16_t k = 1;
-    for (; !rs.Eof(); rs.MoveNext(), ++k) {
+    for (; !rs.Eof() && rs.Fields("HanType").AsLong() == i; rs.MoveNext(), ++k) {
       if (k > kSections)
         throw vb::VbError(vb::errSubscript, "basKikaku",
                           std::string("標準断面の行が多すぎます（") + danmenTable + "、HanType = " +
@@ -172,15 +178,20 @@ std::shared_ptr<CDataGenbaFrameList> ReadFrames(db::Connection& conn, const char
       d->StirrupRange->MinLen = rs.Fields("StirrupMinSpan").AsInt16();
       d->StirrupRange->MaxLen = rs.Fields("StirrupMaxSpan").AsInt16();
     }
-    db::Recordset fr;
-    fr.Open(conn, std::string("SELECT * FROM ") + frameTable + " WHERE HanType = ?",
-            {universal ? int{kUniversalFrameKey} : i});
+    const int key = universal ? int{kUniversalFrameKey} : i;
+    if (!fr.IsOpen())
+      fr.Open(conn, std::string("SELECT * FROM ") + frameTable +
+                        (universal ? " WHERE HanType = ?" : " WHERE HanType IN (1, 2, 3, 4, 5)"),
+              universal ? db::Params{key} : db::Params{});
+    // The first row of the frame's key, as a read of that key alone gives.
+    fr.MoveFirst();
+    while (!fr.Eof() && fr.Fields("HanType").AsLong() != key) fr.MoveNext();
     // Every frame has its row of common values; without it they would be
     // taken as not entered unseen.
     if (fr.Eof())
       throw vb::VbError(vb::errSubscript, "basKikaku",
                         std::string("枠の共通値の行がありません（") + frameTable + "、HanType = " +
-                            std::to_string(universal ? int{kUniversalFrameKey} : i) + "）。");
+                            std::to_string(key) + "）。");
     {
       frame->DanmenList->CheckValueType = fr.Fields("CheckType").AsInt16();
       frame->DanmenCommon->StirrupMarume = CommonValue(fr.Fields("StirrupMarume"));
@@ -221,6 +232,28 @@ void WriteFrames(db::Connection& conn, const CDataGenbaFrameList& list, const ch
   }
 }
 
+void FetchAllPlates(db::Connection& conn, KikakuTables& t) {
+  FetchRCPlates(conn, t);
+  FetchBasePlates(conn, t);
+  FetchKabuShikiita(conn, t);
+}
+
+// Both section lists from an opened (or failed) connection, which it closes.
+void ReadDanmenTables(db::Connection& conn, KikakuTables& t) {
+  std::shared_ptr<CDataGenbaFrameList> genba, universal;
+  try {
+    genba = ReadFrames(conn, "GenbaDanmenTBL", "GenbaFrameTBL", false);
+    universal = ReadFrames(conn, "UniversalDanmenTBL", "UniversalFrameTBL", true);
+  } catch (const vb::VbError& e) {
+    CloseHanryokuDB(conn);
+    throw vb::VbError(e.Number(), "basKikaku",
+                      "標準断面を読み込めません（" + std::string(kHanryokuDbName) + "）。\n" + e.Description());
+  }
+  CloseHanryokuDB(conn);
+  t.GenbaFrameList = genba;
+  t.GenbaFrameUniversalList = universal;
+}
+
 }  // namespace
 
 void ShowDBError(const std::string& fileName, int32_t number, const std::string& description) {
@@ -233,9 +266,7 @@ void ShowDBError(const std::string& fileName, int32_t number, const std::string&
 bool LoadPlateTables(const std::string& dataPath, KikakuTables& t) {
   db::Connection conn;
   OpenHanryokuDB(conn, dataPath, false);
-  FetchRCPlates(conn, t);
-  FetchBasePlates(conn, t);
-  FetchKabuShikiita(conn, t);
+  FetchAllPlates(conn, t);
   return CloseHanryokuDB(conn);
 }
 
@@ -274,18 +305,26 @@ bool SaveKabuShikiitaTable(const std::string& dataPath, const KikakuTables& t) {
 void LoadDanmenTables(const std::string& dataPath, KikakuTables& t) {
   db::Connection conn;
   OpenHanryokuDB(conn, dataPath, false);
-  std::shared_ptr<CDataGenbaFrameList> genba, universal;
+  ReadDanmenTables(conn, t);
+}
+
+std::string LoadPlateAndDanmenTables(const std::string& dataPath, KikakuTables& t) {
+  db::Connection conn;
+  OpenHanryokuDB(conn, dataPath, false);
+  FetchAllPlates(conn, t);
   try {
-    genba = ReadFrames(conn, "GenbaDanmenTBL", "GenbaFrameTBL", false);
-    universal = ReadFrames(conn, "UniversalDanmenTBL", "UniversalFrameTBL", true);
+    if (conn.IsOpen()) {
+      ReadDanmenTables(conn, t);
+    } else {
+      // Not opened: the sections try their own open and message, as a load
+      // of them alone would.
+      CloseHanryokuDB(conn);
+      LoadDanmenTables(dataPath, t);
+    }
   } catch (const vb::VbError& e) {
-    CloseHanryokuDB(conn);
-    throw vb::VbError(e.Number(), "basKikaku",
-                      "標準断面を読み込めません（" + std::string(kHanryokuDbName) + "）。\n" + e.Description());
+    return e.Description();
   }
-  CloseHanryokuDB(conn);
-  t.GenbaFrameList = genba;
-  t.GenbaFrameUniversalList = universal;
+  return {};
 }
 
 void SaveDanmenTables(const std::string& dataPath, const CDataGenbaFrameList& genba,

@@ -30,6 +30,9 @@ bool SaveKabuShikiitaTable(const std::string& dataPath, const KikakuTables& t);
 // belongs, more than ten rows of one type) raises vb::VbError with a
 // Japanese text; the lists in memory stay as they were.
 void LoadDanmenTables(const std::string& dataPath, KikakuTables& t);
+// LoadPlateTables then LoadDanmenTables on one opening of the database, with
+// the same messages; gives the sections' failure text ("" when read).
+std::string LoadPlateAndDanmenTables(const std::string& dataPath, KikakuTables& t);
 // Writes both lists (all 5 x 10 sections and the common values) and, once
 // the database holds them, takes copies of them as the lists in memory. A
 // failure raises vb::VbError; database and memory are then both unchanged.

@@ -458,12 +458,7 @@ std::vector<std::string> LoadAll(const std::string& dataPath, KikakuTables& t, S
     std::string p = LoadCatalogueFile(dataPath, f, t, ahead);
     if (!p.empty()) problems.push_back(std::move(p));
   }
-  LoadPlateTables(dataPath, t);
-  try {
-    LoadDanmenTables(dataPath, t);
-  } catch (const vb::VbError& e) {
-    problems.push_back(e.Description());
-  }
+  if (std::string p = LoadPlateAndDanmenTables(dataPath, t); !p.empty()) problems.push_back(std::move(p));
   return problems;
 }
 

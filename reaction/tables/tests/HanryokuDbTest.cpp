@@ -208,3 +208,118 @@ TEST(HanryokuDb, LoadsLeaveTheFileAsItWas) {
   LoadDanmenTables(d.dp, w);
   EXPECT_FALSE(w.GenbaFrameList->CheckModify(*t.GenbaFrameList));
 }
+
+// The sections of all frames come from one read of each table: each frame
+// must get its own rows, however many it has, and nothing of other types.
+TEST(HanryokuDb, EachFrameGetsItsOwnSectionsAndCommonValues) {
+  Db d;
+  d.Exec("UPDATE GenbaDanmenTBL SET b = HanType * 1000 + ID");
+  d.Exec("DELETE FROM GenbaDanmenTBL WHERE HanType = 2 AND ID > 3");
+  d.Exec("DELETE FROM GenbaDanmenTBL WHERE HanType = 5");  // no sections at all
+  // Rows of other types, in the frame table stored before the frames' own.
+  d.Exec("INSERT INTO GenbaDanmenTBL (HanType, ID, b) VALUES (6, 1, 6001), (0, 1, 1)");
+  d.Exec("DELETE FROM GenbaFrameTBL");
+  d.Exec("INSERT INTO GenbaFrameTBL VALUES (6, 9, 1, 1, 1), (5, 0, 10, 25, 50), (4, 1, 10, 25, 40),"
+         " (3, 0, 10, 25, 30), (2, 1, 10, 25, 20), (1, 1, 10, 25, 10)");
+  // The universal frames all read row 24, whatever other rows there are.
+  d.Exec("INSERT INTO UniversalFrameTBL VALUES (1, 1, 1, 1, 99), (2, 1, 1, 1, 99)");
+  d.Exec("UPDATE UniversalFrameTBL SET MinKaburi = 44 WHERE HanType = 24");
+
+  KikakuTables t;
+  LoadDanmenTables(d.dp, t);
+  const int counts[] = {10, 3, 10, 10, 0};
+  for (int16_t i = 1; i <= 5; ++i) {
+    SCOPED_TRACE(i);
+    const CDataGenbaFrame& f = *t.GenbaFrameList->item(i);
+    ASSERT_EQ(f.DanmenList->Count(), 10);
+    for (int16_t k = 1; k <= 10; ++k) {
+      if (k <= counts[i - 1])
+        EXPECT_EQ(f.DanmenList->item(k)->b, i * 1000 + k);
+      else
+        EXPECT_FALSE(f.DanmenList->item(k)->CheckModify(CDataDanmen{})) << k;
+    }
+    EXPECT_FLOAT_EQ(f.DanmenCommon->MinKaburi, 10.0f * i);
+    EXPECT_EQ(f.DanmenList->CheckValueType, i == 3 || i == 5 ? 0 : 1);
+    EXPECT_FLOAT_EQ(t.GenbaFrameUniversalList->item(i)->DanmenCommon->MinKaburi, 44);
+  }
+
+  // One opening for plates and sections reads what the two loads read.
+  KikakuTables both;
+  msgbox::Recorder boxes;
+  EXPECT_EQ(LoadPlateAndDanmenTables(d.dp, both), "");
+  EXPECT_TRUE(boxes.Boxes().empty());
+  EXPECT_FALSE(both.GenbaFrameList->CheckModify(*t.GenbaFrameList));
+  EXPECT_FALSE(both.GenbaFrameUniversalList->CheckModify(*t.GenbaFrameUniversalList));
+  KikakuTables plates;
+  LoadPlateTables(d.dp, plates);
+  ASSERT_EQ(both.KabuShikiitaTable.size(), plates.KabuShikiitaTable.size());
+  ASSERT_EQ(both.RCPlateTable.size(), plates.RCPlateTable.size());
+  for (size_t r = 1; r < both.RCPlateTable.size(); ++r) EXPECT_EQ(both.RCPlateTable[r].Yobina, plates.RCPlateTable[r].Yobina);
+}
+
+// A damaged file names the first fault in frame order (a frame's sections,
+// then its common row), and the lists in memory stay.
+TEST(HanryokuDb, DamagedSectionsNameTheFirstFaultInFrameOrder) {
+  const struct {
+    std::vector<std::string> damage;
+    std::string message;
+  } cases[] = {
+      {{"DELETE FROM GenbaDanmenTBL WHERE HanType = 3 AND ID = 2"}, "（GenbaDanmenTBL、HanType = 3、2 行目）"},
+      {{"DELETE FROM GenbaFrameTBL WHERE HanType = 2",
+        "INSERT INTO GenbaDanmenTBL (HanType, ID) VALUES (3, 11)"},
+       "枠の共通値の行がありません（GenbaFrameTBL、HanType = 2）"},
+      {{"INSERT INTO GenbaDanmenTBL (HanType, ID) VALUES (4, 11)",
+        "DELETE FROM GenbaFrameTBL WHERE HanType = 5"},
+       "標準断面の行が多すぎます（GenbaDanmenTBL、HanType = 4）"},
+      {{"DELETE FROM UniversalFrameTBL"}, "枠の共通値の行がありません（UniversalFrameTBL、HanType = 24）"},
+      {{"UPDATE UniversalDanmenTBL SET ID = ID + 100 WHERE HanType = 5"}, "（UniversalDanmenTBL、HanType = 5、1 行目）"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    Db d;
+    KikakuTables t;
+    LoadDanmenTables(d.dp, t);
+    auto before = t.GenbaFrameList->GetClone();
+    for (const std::string& sql : c.damage) d.Exec(sql);
+    for (int route = 0; route < 2; ++route) {
+      std::string text;
+      if (route == 0) {
+        try {
+          LoadDanmenTables(d.dp, t);
+        } catch (const vb::VbError& e) {
+          text = e.Description();
+        }
+      } else {
+        text = LoadPlateAndDanmenTables(d.dp, t);
+      }
+      EXPECT_EQ(text.rfind("標準断面を読み込めません（dbHanryoku.mdb）。\n", 0), 0u) << text;
+      EXPECT_NE(text.find(c.message), std::string::npos) << text;
+      EXPECT_FALSE(t.GenbaFrameList->CheckModify(*before));
+    }
+  }
+}
+
+TEST(HanryokuDb, MissingDatabaseShowsTheSameMessagesOnOneOpening) {
+  Db d;
+  fs::remove(d.file);
+  KikakuTables apart, both;
+  std::vector<msgbox::Recorder::Shown> expected;
+  std::string expectedText;
+  {
+    msgbox::Recorder boxes;
+    LoadPlateTables(d.dp, apart);
+    try {
+      LoadDanmenTables(d.dp, apart);
+    } catch (const vb::VbError& e) {
+      expectedText = e.Description();
+    }
+    expected = boxes.Boxes();
+  }
+  msgbox::Recorder boxes;
+  EXPECT_EQ(LoadPlateAndDanmenTables(d.dp, both), expectedText);
+  EXPECT_FALSE(expectedText.empty());
+  ASSERT_EQ(boxes.Boxes().size(), expected.size());
+  EXPECT_EQ(expected.size(), 5u);  // the open and three plate reads, then the sections' open
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(boxes.Boxes()[i].prompt, expected[i].prompt) << i;
+  EXPECT_EQ(both.GenbaFrameList->Count(), 0);
+}
