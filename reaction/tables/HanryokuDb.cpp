@@ -53,10 +53,34 @@ void ShowStepError(const vb::VbError& e) { ShowDBError(kHanryokuDbName, e.Number
   throw vb::VbError(vb::errInvalidCall, "basKikaku", std::string(kHanryokuDbName) + " の" + what);
 }
 
+// A recordset's fields by name, each name matched once: matching the names
+// (case-insensitively) at every call was most of the cost of these small
+// reads. The first use of a name goes through the recordset, with its error
+// for a missing column.
+class FieldsByName {
+ public:
+  explicit FieldsByName(const db::Recordset& rs) : rs_(rs) {}
+  const db::Value& operator()(const char* name) {  // names of static storage
+    for (const auto& [n, i] : known_)
+      if (n == name) return rs_.Fields(i);
+    const db::Value& v = rs_.Fields(name);
+    for (int i = 0, n = rs_.FieldCount(); i < n; ++i)
+      if (&rs_.Fields(i) == &v) {
+        known_.emplace_back(name, i);
+        break;
+      }
+    return v;
+  }
+
+ private:
+  const db::Recordset& rs_;
+  std::vector<std::pair<std::string_view, int>> known_;
+};
+
 // A number every row holds: a NULL (a cell cleared in the database) would
 // read as 0, a size or price of nothing. (A name may be empty.)
-const db::Value& Required(db::Recordset& rs, const char* table, const char* column) {
-  const db::Value& v = rs.Fields(column);
+const db::Value& Required(FieldsByName& rs, const char* table, const char* column) {
+  const db::Value& v = rs(column);
   if (v.IsNull()) Damaged(std::string(table) + " の " + column + " に値のない行があります。");
   return v;
 }
@@ -72,9 +96,10 @@ bool FetchPlates(db::Connection& conn, const char* source, std::vector<Row>& tab
     if (rs.Eof()) return false;
     std::vector<Row> rows(1);
     std::vector<bool> seen;
+    FieldsByName fields(rs);
     for (; !rs.Eof(); rs.MoveNext()) {
       Row r;
-      fill(rs, r);
+      fill(fields, r);
       const size_t id = r.ID > 0 ? static_cast<size_t>(r.ID) : 0;
       if (id == 0 || id > 10000) Damaged(std::string(source) + " の ID " + std::to_string(r.ID) + " は正しくありません。");
       if (seen.size() < id) seen.resize(id, false);
@@ -92,10 +117,10 @@ bool FetchPlates(db::Connection& conn, const char* source, std::vector<Row>& tab
 }
 
 bool FetchRCPlates(db::Connection& conn, KikakuTables& t) {
-  return FetchPlates(conn, "RCPlateQuery", t.RCPlateTable, [](db::Recordset& rs, typRCPlateRow& r) {
+  return FetchPlates(conn, "RCPlateQuery", t.RCPlateTable, [](FieldsByName& rs, typRCPlateRow& r) {
     const char* t = "RCPlateTBL";
     r.ID = Required(rs, t, "ID").AsInt16();
-    r.Yobina = "RC-" + rs.Fields("辺長呼び名").AsString() + rs.Fields("厚さ呼び名").AsString();
+    r.Yobina = "RC-" + rs("辺長呼び名").AsString() + rs("厚さ呼び名").AsString();
     r.IndexHenchou = Required(rs, t, "IndexRC辺長").AsInt16();
     r.Henchou = Required(rs, t, "RC辺長").AsFloat();
     r.Atusa = Required(rs, t, "RC厚さ").AsFloat();
@@ -103,10 +128,10 @@ bool FetchRCPlates(db::Connection& conn, KikakuTables& t) {
 }
 
 bool FetchBasePlates(db::Connection& conn, KikakuTables& t) {
-  return FetchPlates(conn, "BasePlateTBL", t.BasePlateTable, [](db::Recordset& rs, typBasePlateRow& r) {
+  return FetchPlates(conn, "BasePlateTBL", t.BasePlateTable, [](FieldsByName& rs, typBasePlateRow& r) {
     const char* t = "BasePlateTBL";
     r.ID = Required(rs, t, "ID").AsInt16();
-    r.Yobina = rs.Fields("呼び名").AsString();
+    r.Yobina = rs("呼び名").AsString();
     r.Henchou = Required(rs, t, "辺長").AsFloat();
     r.Atusa[1] = Required(rs, t, "厚さ1").AsFloat();
     r.Atusa[2] = Required(rs, t, "厚さ2").AsFloat();
@@ -117,16 +142,16 @@ bool FetchBasePlates(db::Connection& conn, KikakuTables& t) {
 
 bool FetchKabuShikiita(db::Connection& conn, KikakuTables& t) {
   return FetchPlates(conn, "KabuShikiitaTBL", t.KabuShikiitaTable,
-                     [](db::Recordset& rs, typKabuShikiitaRow& r) {
+                     [](FieldsByName& rs, typKabuShikiitaRow& r) {
                        const char* t = "KabuShikiitaTBL";
                        r.ID = Required(rs, t, "ID").AsInt16();
-                       r.Yobina = rs.Fields("呼び名").AsString();
+                       r.Yobina = rs("呼び名").AsString();
                        r.Henchou = Required(rs, t, "辺長").AsFloat();
                        r.Atusa = Required(rs, t, "厚さ").AsFloat();
                        r.NukianaHankei = Required(rs, t, "抜き穴半径").AsFloat();
                        r.Kingaku = Required(rs, t, "金額").AsInt32();
                        r.SakkouType = Required(rs, t, "削孔タイプ").AsInt16();
-                       r.SakkouJouken = rs.Fields("削孔条件").AsString();
+                       r.SakkouJouken = rs("削孔条件").AsString();
                      });
 }
 
@@ -147,36 +172,37 @@ std::shared_ptr<CDataGenbaFrameList> ReadFrames(db::Connection& conn, const char
   db::Recordset rs;
   rs.Open(conn, std::string("SELECT * FROM ") + danmenTable + " WHERE HanType IN (1, 2, 3, 4, 5) ORDER BY HanType, ID");
   db::Recordset fr;
+  FieldsByName f(rs), g(fr);
   for (int i = 1; i <= kFrames; ++i) {
     std::shared_ptr<CDataGenbaFrame> frame = list->AddNew();
     for (int k = 0; k < kSections; ++k) frame->DanmenList->AddNew();
     int16_t k = 1;
-    for (; !rs.Eof() && rs.Fields("HanType").AsLong() == i; rs.MoveNext(), ++k) {
+    for (; !rs.Eof() && f("HanType").AsLong() == i; rs.MoveNext(), ++k) {
       if (k > kSections)
         throw vb::VbError(vb::errSubscript, "basKikaku",
                           std::string("標準断面の行が多すぎます（") + danmenTable + "、HanType = " +
                               std::to_string(i) + "）。");
       // Sections numbered from 1 (a product may have fewer than ten): a lost
       // or doubled row would shift the ones after it.
-      if (rs.Fields("ID").AsInt32() != k)
+      if (f("ID").AsInt32() != k)
         throw vb::VbError(vb::errSubscript, "basKikaku",
                           std::string("標準断面の行の番号が正しくありません（") + danmenTable + "、HanType = " +
                               std::to_string(i) + "、" + std::to_string(k) + " 行目）。");
       const std::shared_ptr<CDataDanmen>& d = frame->DanmenList->item(k);
-      d->IsSelect = vb::ToBool16(rs.Fields("IsSelect").AsInt32() == 1);
-      d->b = rs.Fields("b").AsInt32();
-      d->h = rs.Fields("h").AsInt32();
-      d->d = rs.Fields("d").AsInt32();
-      d->HaitiLen = rs.Fields("HaitiLen").AsFloat();
-      d->ShinKaburi = rs.Fields("ShinKaburi").AsFloat();
-      d->TekkinRange->IndexMin = rs.Fields("TekkinIndexMin").AsInt16();
-      d->TekkinRange->IndexMax = rs.Fields("TekkinIndexMax").AsInt16();
-      d->TekkinRange->MaxNum = rs.Fields("TekkinMaxNum").AsInt16();
-      d->StirrupRange->IsSelect = vb::ToBool16(rs.Fields("StirrupIsSelect").AsInt32() == 1);
-      d->StirrupRange->IndexTekkin = rs.Fields("StirrupIndex").AsInt16();
-      d->StirrupRange->num = rs.Fields("StirrupNum").AsInt16();
-      d->StirrupRange->MinLen = rs.Fields("StirrupMinSpan").AsInt16();
-      d->StirrupRange->MaxLen = rs.Fields("StirrupMaxSpan").AsInt16();
+      d->IsSelect = vb::ToBool16(f("IsSelect").AsInt32() == 1);
+      d->b = f("b").AsInt32();
+      d->h = f("h").AsInt32();
+      d->d = f("d").AsInt32();
+      d->HaitiLen = f("HaitiLen").AsFloat();
+      d->ShinKaburi = f("ShinKaburi").AsFloat();
+      d->TekkinRange->IndexMin = f("TekkinIndexMin").AsInt16();
+      d->TekkinRange->IndexMax = f("TekkinIndexMax").AsInt16();
+      d->TekkinRange->MaxNum = f("TekkinMaxNum").AsInt16();
+      d->StirrupRange->IsSelect = vb::ToBool16(f("StirrupIsSelect").AsInt32() == 1);
+      d->StirrupRange->IndexTekkin = f("StirrupIndex").AsInt16();
+      d->StirrupRange->num = f("StirrupNum").AsInt16();
+      d->StirrupRange->MinLen = f("StirrupMinSpan").AsInt16();
+      d->StirrupRange->MaxLen = f("StirrupMaxSpan").AsInt16();
     }
     const int key = universal ? int{kUniversalFrameKey} : i;
     if (!fr.IsOpen())
@@ -185,7 +211,7 @@ std::shared_ptr<CDataGenbaFrameList> ReadFrames(db::Connection& conn, const char
               universal ? db::Params{key} : db::Params{});
     // The first row of the frame's key, as a read of that key alone gives.
     fr.MoveFirst();
-    while (!fr.Eof() && fr.Fields("HanType").AsLong() != key) fr.MoveNext();
+    while (!fr.Eof() && g("HanType").AsLong() != key) fr.MoveNext();
     // Every frame has its row of common values; without it they would be
     // taken as not entered unseen.
     if (fr.Eof())
@@ -193,10 +219,10 @@ std::shared_ptr<CDataGenbaFrameList> ReadFrames(db::Connection& conn, const char
                         std::string("枠の共通値の行がありません（") + frameTable + "、HanType = " +
                             std::to_string(key) + "）。");
     {
-      frame->DanmenList->CheckValueType = fr.Fields("CheckType").AsInt16();
-      frame->DanmenCommon->StirrupMarume = CommonValue(fr.Fields("StirrupMarume"));
-      frame->DanmenCommon->SuiheiAki = CommonValue(fr.Fields("SuiheiAki"));
-      frame->DanmenCommon->MinKaburi = CommonValue(fr.Fields("MinKaburi"));
+      frame->DanmenList->CheckValueType = g("CheckType").AsInt16();
+      frame->DanmenCommon->StirrupMarume = CommonValue(g("StirrupMarume"));
+      frame->DanmenCommon->SuiheiAki = CommonValue(g("SuiheiAki"));
+      frame->DanmenCommon->MinKaburi = CommonValue(g("MinKaburi"));
     }
   }
   return list;

@@ -273,6 +273,9 @@ TEST(HanryokuDb, DamagedSectionsNameTheFirstFaultInFrameOrder) {
        "標準断面の行が多すぎます（GenbaDanmenTBL、HanType = 4）"},
       {{"DELETE FROM UniversalFrameTBL"}, "枠の共通値の行がありません（UniversalFrameTBL、HanType = 24）"},
       {{"UPDATE UniversalDanmenTBL SET ID = ID + 100 WHERE HanType = 5"}, "（UniversalDanmenTBL、HanType = 5、1 行目）"},
+      // A column's name in other case is the same column; a missing one is named.
+      {{"ALTER TABLE GenbaDanmenTBL RENAME COLUMN b TO B", "ALTER TABLE UniversalDanmenTBL DROP COLUMN StirrupMaxSpan"},
+       "(StirrupMaxSpan)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
