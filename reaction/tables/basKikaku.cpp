@@ -1,5 +1,7 @@
 #include "reaction/tables/basKikaku.h"
 
+#include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -158,11 +160,30 @@ std::string GetCellDisplayText(const sheet::Sheet& grid, int32_t row, int32_t co
   return grid.DisplayText(col, row);
 }
 
+namespace {
+
+// The catalogues' cells are nearly all plain numbers ("-12.5"): for text of
+// digits, '.', '-' and exponent letters only, the grid's parse changes
+// nothing before its final conversion, so that conversion alone gives the
+// same value and the same refusals, without the copies it makes.
+bool PlainNumber(std::string_view text, double* value) {
+  for (const char c : text)
+    if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E')) return false;
+  double v = 0;
+  const char* last = text.data() + text.size();
+  const auto res = std::from_chars(text.data(), last, v);
+  if (res.ec != std::errc() || res.ptr != last || !std::isfinite(v)) return false;
+  *value = v == 0 ? 0.0 : v;
+  return true;
+}
+
+}  // namespace
+
 double GetCellDouble(const sheet::Sheet& grid, int32_t row, int32_t col, std::string_view fileName) {
   const sheet::Cell* c = grid.CellAt(col, row);
   if (!c || c->value.empty()) return 0;
   double v = 0;
-  if (sheet::ParseNumber(c->value, &v)) return v;
+  if (PlainNumber(c->value, &v) || sheet::ParseNumber(c->value, &v)) return v;
   std::string where = fileName.empty() ? std::string() : "カタログファイル「" + std::string(fileName) + "」の";
   throw KikakuError(vb::errTypeMismatch, "basKikaku",
                     where + std::to_string(row) + "行" + std::to_string(col) + "列目の値「" + c->value +

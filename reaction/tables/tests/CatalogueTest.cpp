@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <future>
 #include <random>
@@ -104,6 +105,35 @@ TEST(Catalogue, CellReadersFollowTheGridsValues) {
   EXPECT_FALSE(GetCellFlag(s, 9, 9));
   EXPECT_EQ(GetCellValue(s, 9, 9), "");
   EXPECT_EQ(GetCellDouble(s, 9, 9), 0);
+}
+
+// Plain number texts take a shorter way than the grid's parse: every text
+// must still read as the grid reads it, or be refused as it refuses it.
+TEST(Catalogue, CellNumbersAreTheGridsNumbers) {
+  sheet::Sheet s = TextSheet(3, 3);
+  struct {
+    const char* value;
+    bool number;
+    double v;
+  } cases[] = {{"-0", true, 0},        {"0.1", true, 0.1},      {"1e3", true, 1000},  {"2.5E-1", true, 0.25},
+               {".5", true, 0.5},      {"1,234.5", true, 1234.5}, {" 7 ", true, 7},   {"+3", true, 3},
+               {"１２", true, 12},     {"1e999", false, 0},     {"-", false, 0},      {".", false, 0},
+               {"1e", false, 0},       {"1.2.3", false, 0},     {"--1", false, 0},    {"1-", false, 0},
+               {"e5", false, 0},       {"0x10", false, 0},      {"1.5x", false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    s.SetText(1, 1, c.value);
+    double grid = -99;
+    ASSERT_EQ(sheet::ParseNumber(c.value, &grid), c.number);
+    if (c.number) {
+      const double v = GetCellDouble(s, 1, 1);
+      EXPECT_DOUBLE_EQ(v, c.v);
+      EXPECT_EQ(std::signbit(v), std::signbit(grid));
+      EXPECT_EQ(v, grid);
+    } else {
+      EXPECT_THROW(GetCellDouble(s, 1, 1), KikakuError);
+    }
+  }
 }
 
 TEST(Catalogue, RowCountsOfTheLoaders) {
