@@ -433,6 +433,9 @@ SheetsAhead ReadSheetsAhead(const std::string& dataPath) {
     } catch (const std::exception&) {
       continue;
     }
+    // Checked here, beside the splash; one laid out wrong is left for the
+    // load to refuse with its message.
+    if (!CheckCatalogueLayout(f.name, f.typeHan, r.sheet).empty()) continue;
     ahead.reads.push_back(std::move(r));
   }
   return ahead;

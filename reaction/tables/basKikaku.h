@@ -232,8 +232,9 @@ const std::vector<CatalogueFile>& CatalogueFiles();
 std::vector<std::string> LoadAll(const std::string& dataPath, KikakuTables& t);
 
 // The catalogue files' sheets read before LoadAll, on any thread: reading
-// them touches no table and shows nothing. A file that does not read is left
-// out (LoadAll reads it itself and says what is wrong with it).
+// them touches no table and shows nothing. A file that does not read, or
+// reads with a layout CheckCatalogueLayout refuses, is left out (LoadAll
+// reads it itself and says what is wrong with it).
 struct SheetsAhead {
   struct Read {
     std::string path;

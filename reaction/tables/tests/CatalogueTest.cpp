@@ -296,6 +296,25 @@ TEST(Catalogue, SheetsReadAheadLoadWhatTheFilesHoldWhenTheLoadRuns) {
   EXPECT_EQ(ReadSheetsAhead(dp).reads.size(), CatalogueFiles().size() - 2);
 }
 
+// A sheet that reads but is laid out wrong is refused the same whether it
+// was read ahead or by the load itself.
+TEST(Catalogue, SheetsReadAheadAreCheckedAsTheLoadChecksThem) {
+  testsupport::TestProgramFolder prog;
+  const std::string dp = DataPath(prog);
+  KikakuTables plain;
+  ASSERT_TRUE(LoadAll(dp, plain).empty());
+  sheet::Sheet bars = sheet::ReadSheetFile(dp + "KoIkei.dat");
+  bars.SetMaxCols(bars.MaxCols() + 1);
+  sheet::WriteSheetFile(dp + "KoIkei.dat", bars);
+  SheetsAhead ahead = ReadSheetsAhead(dp);
+  KikakuTables t = plain, fresh = plain;
+  const std::vector<std::string> problems = LoadAll(dp, t, &ahead);
+  EXPECT_EQ(problems, LoadAll(dp, fresh));
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("「KoIkei.dat」の大きさが違います"), std::string::npos) << problems[0];
+  EXPECT_TRUE(SameSheetTables(t, fresh));
+}
+
 TEST(Catalogue, FuzzedFilesNeverCrashTheLoader) {
   testsupport::TestProgramFolder prog;
   const std::string dp = DataPath(prog);
