@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "platform/sheet/SheetFile.h"
@@ -404,17 +405,18 @@ Stamp StampOf(const std::string& path) {
 }
 
 // The sheet read ahead of this file, taken out, if the file is as it was.
-bool TakeAhead(SheetsAhead* ahead, const std::string& path, sheet::Sheet& s) {
-  if (!ahead) return false;
+// The sheet read ahead for the file while the file is as it was read, used
+// where it lies (a sheet's construction and move cost more than its loader).
+const sheet::Sheet* TakeAhead(SheetsAhead* ahead, const std::string& path) {
+  if (!ahead) return nullptr;
   for (SheetsAhead::Read& r : ahead->reads) {
     if (r.path != path) continue;
     const Stamp now = StampOf(path);
-    if (now.time != r.time || now.size != r.size) return false;
-    s = std::move(r.sheet);
+    if (now.time != r.time || now.size != r.size) return nullptr;
     r.path.clear();
-    return true;
+    return &r.sheet;
   }
-  return false;
+  return nullptr;
 }
 
 }  // namespace
@@ -445,19 +447,22 @@ std::string LoadCatalogueFile(const std::string& dataPath, const CatalogueFile& 
                               SheetsAhead* ahead) {
   const std::string path = sys::NativePath(dataPath + f.name);
   std::error_code ec;
-  sheet::Sheet s;
   const bool present = std::filesystem::is_regular_file(path, ec);
-  if (present && !TakeAhead(ahead, path, s)) {
+  std::optional<sheet::Sheet> own;
+  const sheet::Sheet* taken = present ? TakeAhead(ahead, path) : nullptr;
+  if (!taken && !present) own.emplace();  // a missing file loads as an empty sheet
+  if (!taken && present) {
     try {
-      s = sheet::ReadSheetFile(path);
+      own.emplace(sheet::ReadSheetFile(path));
     } catch (const sheet::SheetFormatError& e) {
       return "カタログファイル「" + std::string(f.name) + "」が壊れています（" + std::to_string(e.Line()) +
              "行目）。";
     } catch (const std::exception& e) {
       return "カタログファイル「" + std::string(f.name) + "」を読めません。" + e.what();
     }
-    if (std::string bad = CheckCatalogueLayout(f.name, f.typeHan, s); !bad.empty()) return bad;
+    if (std::string bad = CheckCatalogueLayout(f.name, f.typeHan, *own); !bad.empty()) return bad;
   }
+  const sheet::Sheet& s = taken ? *taken : *own;
   // Each loader reads its rows into a table of its own and puts it in
   // place at its end, so a cell that fails leaves the table as it was
   // (no copy of all the tables per file).
