@@ -91,6 +91,12 @@ CaseRow AnchoredRow(const AnchorRow& ar, double phi, double La, double K, float 
 
 CaseRow AnchoredRow(const AnchorRow& ar, const typZahyou& d, double La, double K, float unit, float minFree) {
   CaseRow row;
+  MakeAnchoredRow(row, ar, d, La, K, unit, minFree);
+  return row;
+}
+
+void MakeAnchoredRow(CaseRow& row, const AnchorRow& ar, const typZahyou& d, double La, double K, float unit,
+                     float minFree) {
   row.head = ar.head;
   row.slipAngle = ar.slipAngle;
   row.faceAngle = ar.faceAngle;
@@ -106,7 +112,6 @@ CaseRow AnchoredRow(const AnchorRow& ar, const typZahyou& d, double La, double K
   row.outer = {ar.head.X - K * d.X, ar.head.Y - K * d.Y};
   const double toTip = La + free - K;
   row.tip = {ar.head.X + toTip * d.X, ar.head.Y + toTip * d.Y};
-  return row;
 }
 
 namespace {
@@ -435,14 +440,16 @@ class Run {
         }
       }
       const double K = RowAllowance(RowSection(choice, fit, P)[0], in_, c.resultIndex);
-      CaseRow row = AnchoredRow(ar, dir, La, K, unit, limits_.pusrM3.sngLow);
+      // Made in its place in the case: a new element is the blank row
+      // AnchoredRow starts from.
+      CaseRow& row = c.rows.emplace_back();
+      MakeAnchoredRow(row, ar, dir, La, K, unit, limits_.pusrM3.sngLow);
       row.placeNo = static_cast<int16_t>(P);
       if (in_.boundaryCheck && (code == 0 || code == 7) &&
           CrossesBoundaryLine(in_.boundary, row.outer, row.tip, row.freeLen, La))
         code = 11;
       Soils(row);
       row.soil[11] = K;
-      c.rows.push_back(row);
     }
     k.Tendon = GetErrString(code, k.Tendon);
     k.ErrNo = code;

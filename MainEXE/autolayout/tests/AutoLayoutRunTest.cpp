@@ -609,6 +609,53 @@ TEST(AutoLayoutRun, RowsOfEveryCaseInTheOrderOfTheirPlacementSorted) {
   EXPECT_GT(counts.size(), 1u);
 }
 
+TEST(AutoLayoutRun, CaseRowsAreTheAnchoredRowsOfTheirPlacementToTheBit) {
+  // Spacings, row counts and inclinations of two tendons, one of them short
+  // enough to be raised to the lower free-length limit, with a back-fill
+  // allowance: each case row is, field for field, the row AnchoredRow
+  // makes of its placed row on its own.
+  World w;
+  w.lc.AutoCalcRangeA = {2.0, 3.0, 0.5};
+  w.lc.AutoCalcRangeM = {1, 3, 1};
+  w.lc.AutoCalcRangeAlpha = {20, 40, 10};
+  w.in.anc.intTendonNum = 2;
+  w.in.uragomeAddH = 0.15;
+  FakeDesigner d;
+  d.limit.pusrM3.sngLow = 14;
+  d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 3), Row(7.5f, 3)}; };
+  const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+  ASSERT_EQ(r.cases.size(), 54u);
+  const auto same = [](double u, double v) { return std::bit_cast<uint64_t>(u) == std::bit_cast<uint64_t>(v); };
+  bool raised = false, notRaised = false;
+  for (const LayoutCase& c : r.cases) {
+    SCOPED_TRACE(testing::Message() << "case of combination " << c.combination << " row " << c.resultIndex);
+    const Placement pl = PlaceCombination(w.in, c.a, c.m, c.alpha, c.b);
+    ASSERT_EQ(c.rows.size(), pl.rows.size());
+    const double K = RowAllowance(0, w.in, c.resultIndex);
+    for (const CaseRow& got : c.rows) {
+      ASSERT_GE(got.placeNo, 0);
+      ASSERT_LT(static_cast<size_t>(got.placeNo), pl.rows.size());
+      const CaseRow want =
+          AnchoredRow(pl.rows[static_cast<size_t>(got.placeNo)], pl.ancDirRad, c.kekka.Kettei_La, K, 0.5f, 14);
+      EXPECT_TRUE(same(got.head.X, want.head.X) && same(got.head.Y, want.head.Y));
+      EXPECT_TRUE(same(got.outer.X, want.outer.X) && same(got.outer.Y, want.outer.Y));
+      EXPECT_TRUE(same(got.tip.X, want.tip.X) && same(got.tip.Y, want.tip.Y));
+      EXPECT_TRUE(same(got.freeLen, want.freeLen));
+      EXPECT_TRUE(same(got.totalLen, want.totalLen));
+      EXPECT_TRUE(same(got.slipAngle, want.slipAngle));
+      EXPECT_TRUE(same(got.allowance, want.allowance));
+      EXPECT_TRUE(same(got.faceAngle, want.faceAngle));
+      EXPECT_EQ(got.raised, want.raised);
+      EXPECT_EQ(got.rangeNo, want.rangeNo);
+      // Without strata every class is empty; [11] holds the allowance.
+      for (size_t s = 0; s < 11; ++s) EXPECT_TRUE(same(got.soil[s], 0)) << s;
+      EXPECT_TRUE(same(got.soil[11], K));
+      (want.raised ? raised : notRaised) = true;
+    }
+  }
+  EXPECT_TRUE(raised && notRaised);
+}
+
 TEST(WholeMillimetres, AgreesWithCLngToTheBitAndRaisesWhereItRaises) {
   const auto direct = [](double m) { return vb::CLng(m * 1000) / 1000.0; };
   const auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
