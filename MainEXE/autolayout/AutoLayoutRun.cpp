@@ -321,12 +321,13 @@ class Run {
     };
 
     for (size_t q = 0; q < rows.size() && res_.cases.size() < capacity_; ++q) {
-      // Built in place: the cases are reserved for the whole run.
-      LayoutCase& c = res_.cases.emplace_back();
+      // Built in place (the cases are reserved for the whole run), its
+      // result row copied in as it is made; the other fields take their
+      // initializers, as in a blank case.
+      LayoutCase& c = res_.cases.emplace_back(rows[q]);
       base(c);
       c.hasResult = true;
       c.resultIndex = static_cast<int>(q);
-      c.kekka = rows[q];
       if (q < joy.size()) {
         c.quantity = joy[q];
         c.hasQuantity = true;

@@ -5,6 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <set>
+#include <string>
+#include <type_traits>
 
 #include "MainEXE/autolayout/BitMemo.h"
 #include "MainEXE/autolayout/LayoutGeometry.h"
@@ -654,6 +656,61 @@ TEST(AutoLayoutRun, CaseRowsAreTheAnchoredRowsOfTheirPlacementToTheBit) {
     }
   }
   EXPECT_TRUE(raised && notRaised);
+}
+
+TEST(AutoLayoutRun, EachCaseHoldsItsResultRowWithOnlyTheRunsFieldsChanged) {
+  // Rows whose every text is longer than a short string keeps in place and
+  // whose numbers are all set: a case is its row, whole, apart from the
+  // fields the run writes; the rest of the case is as a blank one.
+  World w;
+  w.lc.AutoCalcRangeAlpha = {20, 40, 10};
+  w.in.anc.intTendonNum = 2;
+  FakeDesigner d;
+  const auto full = [](float la, int call, int row) {
+    TypKekka k = Row(la, 3, "長いテンドンの名前です");
+    VisitFields([&](auto& f) {
+      using T = std::remove_reference_t<decltype(f)>;
+      if constexpr (std::is_same_v<T, std::string>) {
+        if (f.empty()) f = "工法の長い名前 " + std::to_string(call) + "-" + std::to_string(row);
+      } else if constexpr (std::is_floating_point_v<T>) {
+        if (f == 0) f = static_cast<T>(0.125 * (call + 1) + row);
+      }
+    }, k);
+    return k;
+  };
+  std::vector<std::vector<TypKekka>> handed;
+  d.rows = [&](const typANCINF&, int call, int16_t&) {
+    handed.push_back({full(5, call, 0), full(7.5f, call, 1)});
+    return handed.back();
+  };
+  const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+  ASSERT_EQ(r.cases.size(), 6u);
+  ASSERT_EQ(handed.size(), 3u);
+  const LayoutCase blank{};
+  std::set<int16_t> codes;
+  for (const LayoutCase& c : r.cases) {
+    SCOPED_TRACE(testing::Message() << "combination " << c.combination << " row " << c.resultIndex);
+    TypKekka want = handed[static_cast<size_t>(c.combination)][static_cast<size_t>(c.resultIndex)];
+    // The run's own fields: spacing, slip angle, its code and mark.
+    want.tatekankaku = c.kekka.tatekankaku;
+    want.theta = c.kekka.theta;
+    want.ErrNo = c.kekka.ErrNo;
+    want.Tendon = GetErrString(c.kekka.ErrNo, want.Tendon);
+    codes.insert(c.kekka.ErrNo);
+    EXPECT_TRUE(c.kekka == want);
+    EXPECT_TRUE(c.hasResult && c.hasQuantity);
+    EXPECT_EQ(c.len.CostIncomplete, blank.len.CostIncomplete);
+    EXPECT_EQ(c.len.AncKingaku, blank.len.AncKingaku);
+    EXPECT_EQ(c.len.HanKingaku, blank.len.HanKingaku);
+    EXPECT_EQ(c.len.IjiKingaku, blank.len.IjiKingaku);
+    EXPECT_EQ(c.len.HanSuuryou, blank.len.HanSuuryou);
+    EXPECT_EQ(c.len.GoukeiNissuu, blank.len.GoukeiNissuu);
+    EXPECT_EQ(c.han.GradeText, blank.han.GradeText);
+    EXPECT_EQ(c.han.IsFit, blank.han.IsFit);
+    EXPECT_EQ(c.hani, nullptr);
+  }
+  // Placed and refused combinations both.
+  EXPECT_TRUE(codes.count(0) && codes.size() > 1);
 }
 
 TEST(WholeMillimetres, AgreesWithCLngToTheBitAndRaisesWhereItRaises) {
