@@ -614,14 +614,17 @@ TEST(AutoLayoutRun, RowsOfEveryCaseInTheOrderOfTheirPlacementSorted) {
 TEST(AutoLayoutRun, CaseRowsAreTheAnchoredRowsOfTheirPlacementToTheBit) {
   // Spacings, row counts and inclinations of two tendons, one of them short
   // enough to be raised to the lower free-length limit, with a back-fill
-  // allowance: each case row is, field for field, the row AnchoredRow
-  // makes of its placed row on its own.
+  // allowance and a plate thickness of one tendon: each case row is, field
+  // for field, the row AnchoredRow makes of its placed row on its own.
   World w;
   w.lc.AutoCalcRangeA = {2.0, 3.0, 0.5};
   w.lc.AutoCalcRangeM = {1, 3, 1};
   w.lc.AutoCalcRangeAlpha = {20, 40, 10};
   w.in.anc.intTendonNum = 2;
   w.in.uragomeAddH = 0.15;
+  // The second tendon's plate adds 0.75 m to its allowance.
+  w.lc.IsOtherThickness = 1;
+  w.in.thickness = {0, 750};
   FakeDesigner d;
   d.limit.pusrM3.sngLow = 14;
   d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 3), Row(7.5f, 3)}; };
