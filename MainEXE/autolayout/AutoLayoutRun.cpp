@@ -459,7 +459,8 @@ class Run {
       Soils(row);
       row.soil[11] = K;
     }
-    k.Tendon = GetErrString(code, k.Tendon);
+    // Other codes leave the text as it is (GetErrString hands it back).
+    if (code >= 1 && code <= 6) k.Tendon = GetErrString(code, k.Tendon);
     k.ErrNo = code;
 
     if (!order) OrderTopToBottom(c.rows);
