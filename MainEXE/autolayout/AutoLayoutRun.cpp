@@ -91,22 +91,32 @@ CaseRow AnchoredRow(const AnchorRow& ar, double phi, double La, double K, float 
 
 CaseRow AnchoredRow(const AnchorRow& ar, const typZahyou& d, double La, double K, float unit, float minFree) {
   CaseRow row;
+  bool raised = false;
+  const double free = FreeLength(ar.freeLen, K, unit, minFree, raised);
+  MakeAnchoredRow(row, ar, d, La, K, free, raised);
+  return row;
+}
+
+double FreeLength(double placedFree, double K, float unit, float minFree, bool& raised) {
+  double free = RoundUpToUnit(K + placedFree, unit);
+  raised = static_cast<float>(free) < minFree;
+  if (raised) free = minFree;
+  return free;
+}
+
+void MakeAnchoredRow(CaseRow& row, const AnchorRow& ar, const typZahyou& d, double La, double K, double free,
+                     bool raised) {
   row.head = ar.head;
   row.slipAngle = ar.slipAngle;
   row.faceAngle = ar.faceAngle;
   row.rangeNo = ar.rangeNo;
   row.allowance = K;
-  double free = RoundUpToUnit(K + ar.freeLen, unit);
-  if (static_cast<float>(free) < minFree) {
-    free = minFree;
-    row.raised = true;
-  }
+  row.raised = raised;
   row.freeLen = free;
   row.totalLen = La + free;
   row.outer = {ar.head.X - K * d.X, ar.head.Y - K * d.Y};
   const double toTip = La + free - K;
   row.tip = {ar.head.X + toTip * d.X, ar.head.Y + toTip * d.Y};
-  return row;
 }
 
 namespace {
@@ -316,12 +326,13 @@ class Run {
     };
 
     for (size_t q = 0; q < rows.size() && res_.cases.size() < capacity_; ++q) {
-      // Built in place: the cases are reserved for the whole run.
-      LayoutCase& c = res_.cases.emplace_back();
+      // Built in place (the cases are reserved for the whole run), its
+      // result row copied in as it is made; the other fields take their
+      // initializers, as in a blank case.
+      LayoutCase& c = res_.cases.emplace_back(rows[q]);
       base(c);
       c.hasResult = true;
       c.resultIndex = static_cast<int>(q);
-      c.kekka = rows[q];
       if (q < joy.size()) {
         c.quantity = joy[q];
         c.hasQuantity = true;
@@ -435,16 +446,21 @@ class Run {
         }
       }
       const double K = RowAllowance(RowSection(choice, fit, P)[0], in_, c.resultIndex);
-      CaseRow row = AnchoredRow(ar, dir, La, K, unit, limits_.pusrM3.sngLow);
+      // Made in its place in the case: a new element is the blank row
+      // AnchoredRow starts from.
+      CaseRow& row = c.rows.emplace_back();
+      bool raised = false;
+      const double free = FreeOf(P, ar, K, unit, raised);
+      MakeAnchoredRow(row, ar, dir, La, K, free, raised);
       row.placeNo = static_cast<int16_t>(P);
       if (in_.boundaryCheck && (code == 0 || code == 7) &&
           CrossesBoundaryLine(in_.boundary, row.outer, row.tip, row.freeLen, La))
         code = 11;
       Soils(row);
       row.soil[11] = K;
-      c.rows.push_back(row);
     }
-    k.Tendon = GetErrString(code, k.Tendon);
+    // Other codes leave the text as it is (GetErrString hands it back).
+    if (code >= 1 && code <= 6) k.Tendon = GetErrString(code, k.Tendon);
     k.ErrNo = code;
 
     if (!order) OrderTopToBottom(c.rows);
@@ -464,6 +480,22 @@ class Run {
     c.len.AncLen = c.len.JiyuutyouLen + c.len.TaityouLen;
     const float af = static_cast<float>(c.a);
     c.len.AncLen10m = af != 0 ? 10 / static_cast<double>(af) * c.len.AncLen : 0;
+  }
+
+  // FreeLength of placed row P: the cases of a combination share its placed
+  // rows, the unit and the limit, and mostly the allowance, so a length
+  // kept for this combination, row and allowance (to the bit) is the one
+  // FreeLength would give again.
+  double FreeOf(size_t P, const AnchorRow& ar, double K, float unit, bool& raised) {
+    if (P >= free_.size()) return FreeLength(ar.freeLen, K, unit, limits_.pusrM3.sngLow, raised);
+    KeptFree& f = free_[P];
+    if (f.combination != res_.combinations || std::bit_cast<uint64_t>(f.K) != std::bit_cast<uint64_t>(K)) {
+      f.combination = res_.combinations;
+      f.K = K;
+      f.free = FreeLength(ar.freeLen, K, unit, limits_.pusrM3.sngLow, f.raised);
+    }
+    raised = f.raised;
+    return f.free;
   }
 
   // The top-to-bottom order of the combination's rows, worked out for its
@@ -540,6 +572,13 @@ class Run {
   std::optional<double> dirFor_;  // the direction dir_ was worked out for
   typZahyou dir_{};
   Placement placement_;  // the combination's, its buffers kept for the next
+  struct KeptFree {
+    int64_t combination = -1;
+    double K = 0;
+    double free = 0;
+    bool raised = false;
+  };
+  std::array<KeptFree, kMaxAnchors> free_{};  // by placed row, for the combination it names
   RowOrder order_{};     // its rows top to bottom, for combination orderFor_
   int64_t orderFor_ = -1;
   bool orderOk_ = false;

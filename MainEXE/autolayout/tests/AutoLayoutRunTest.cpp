@@ -5,6 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <set>
+#include <string>
+#include <type_traits>
 
 #include "MainEXE/autolayout/BitMemo.h"
 #include "MainEXE/autolayout/LayoutGeometry.h"
@@ -607,6 +609,111 @@ TEST(AutoLayoutRun, RowsOfEveryCaseInTheOrderOfTheirPlacementSorted) {
     }
   }
   EXPECT_GT(counts.size(), 1u);
+}
+
+TEST(AutoLayoutRun, CaseRowsAreTheAnchoredRowsOfTheirPlacementToTheBit) {
+  // Spacings, row counts and inclinations of two tendons, one of them short
+  // enough to be raised to the lower free-length limit, with a back-fill
+  // allowance and a plate thickness of one tendon: each case row is, field
+  // for field, the row AnchoredRow makes of its placed row on its own.
+  World w;
+  w.lc.AutoCalcRangeA = {2.0, 3.0, 0.5};
+  w.lc.AutoCalcRangeM = {1, 3, 1};
+  w.lc.AutoCalcRangeAlpha = {20, 40, 10};
+  w.in.anc.intTendonNum = 2;
+  w.in.uragomeAddH = 0.15;
+  // The second tendon's plate adds 0.75 m to its allowance.
+  w.lc.IsOtherThickness = 1;
+  w.in.thickness = {0, 750};
+  FakeDesigner d;
+  d.limit.pusrM3.sngLow = 14;
+  d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 3), Row(7.5f, 3)}; };
+  const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+  ASSERT_EQ(r.cases.size(), 54u);
+  const auto same = [](double u, double v) { return std::bit_cast<uint64_t>(u) == std::bit_cast<uint64_t>(v); };
+  bool raised = false, notRaised = false;
+  for (const LayoutCase& c : r.cases) {
+    SCOPED_TRACE(testing::Message() << "case of combination " << c.combination << " row " << c.resultIndex);
+    const Placement pl = PlaceCombination(w.in, c.a, c.m, c.alpha, c.b);
+    ASSERT_EQ(c.rows.size(), pl.rows.size());
+    const double K = RowAllowance(0, w.in, c.resultIndex);
+    for (const CaseRow& got : c.rows) {
+      ASSERT_GE(got.placeNo, 0);
+      ASSERT_LT(static_cast<size_t>(got.placeNo), pl.rows.size());
+      const CaseRow want =
+          AnchoredRow(pl.rows[static_cast<size_t>(got.placeNo)], pl.ancDirRad, c.kekka.Kettei_La, K, 0.5f, 14);
+      EXPECT_TRUE(same(got.head.X, want.head.X) && same(got.head.Y, want.head.Y));
+      EXPECT_TRUE(same(got.outer.X, want.outer.X) && same(got.outer.Y, want.outer.Y));
+      EXPECT_TRUE(same(got.tip.X, want.tip.X) && same(got.tip.Y, want.tip.Y));
+      EXPECT_TRUE(same(got.freeLen, want.freeLen));
+      EXPECT_TRUE(same(got.totalLen, want.totalLen));
+      EXPECT_TRUE(same(got.slipAngle, want.slipAngle));
+      EXPECT_TRUE(same(got.allowance, want.allowance));
+      EXPECT_TRUE(same(got.faceAngle, want.faceAngle));
+      EXPECT_EQ(got.raised, want.raised);
+      EXPECT_EQ(got.rangeNo, want.rangeNo);
+      // Without strata every class is empty; [11] holds the allowance.
+      for (size_t s = 0; s < 11; ++s) EXPECT_TRUE(same(got.soil[s], 0)) << s;
+      EXPECT_TRUE(same(got.soil[11], K));
+      (want.raised ? raised : notRaised) = true;
+    }
+  }
+  EXPECT_TRUE(raised && notRaised);
+}
+
+TEST(AutoLayoutRun, EachCaseHoldsItsResultRowWithOnlyTheRunsFieldsChanged) {
+  // Rows whose every text is longer than a short string keeps in place and
+  // whose numbers are all set: a case is its row, whole, apart from the
+  // fields the run writes; the rest of the case is as a blank one.
+  World w;
+  w.lc.AutoCalcRangeAlpha = {20, 40, 10};
+  w.in.anc.intTendonNum = 2;
+  FakeDesigner d;
+  const auto full = [](float la, int call, int row) {
+    TypKekka k = Row(la, 3, "長いテンドンの名前です");
+    VisitFields([&](auto& f) {
+      using T = std::remove_reference_t<decltype(f)>;
+      if constexpr (std::is_same_v<T, std::string>) {
+        if (f.empty()) f = "工法の長い名前 " + std::to_string(call) + "-" + std::to_string(row);
+      } else if constexpr (std::is_floating_point_v<T>) {
+        if (f == 0) f = static_cast<T>(0.125 * (call + 1) + row);
+      }
+    }, k);
+    return k;
+  };
+  std::vector<std::vector<TypKekka>> handed;
+  d.rows = [&](const typANCINF&, int call, int16_t&) {
+    handed.push_back({full(5, call, 0), full(7.5f, call, 1)});
+    return handed.back();
+  };
+  const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+  ASSERT_EQ(r.cases.size(), 6u);
+  ASSERT_EQ(handed.size(), 3u);
+  const LayoutCase blank{};
+  std::set<int16_t> codes;
+  for (const LayoutCase& c : r.cases) {
+    SCOPED_TRACE(testing::Message() << "combination " << c.combination << " row " << c.resultIndex);
+    TypKekka want = handed[static_cast<size_t>(c.combination)][static_cast<size_t>(c.resultIndex)];
+    // The run's own fields: spacing, slip angle, its code and mark.
+    want.tatekankaku = c.kekka.tatekankaku;
+    want.theta = c.kekka.theta;
+    want.ErrNo = c.kekka.ErrNo;
+    want.Tendon = GetErrString(c.kekka.ErrNo, want.Tendon);
+    codes.insert(c.kekka.ErrNo);
+    EXPECT_TRUE(c.kekka == want);
+    EXPECT_TRUE(c.hasResult && c.hasQuantity);
+    EXPECT_EQ(c.len.CostIncomplete, blank.len.CostIncomplete);
+    EXPECT_EQ(c.len.AncKingaku, blank.len.AncKingaku);
+    EXPECT_EQ(c.len.HanKingaku, blank.len.HanKingaku);
+    EXPECT_EQ(c.len.IjiKingaku, blank.len.IjiKingaku);
+    EXPECT_EQ(c.len.HanSuuryou, blank.len.HanSuuryou);
+    EXPECT_EQ(c.len.GoukeiNissuu, blank.len.GoukeiNissuu);
+    EXPECT_EQ(c.han.GradeText, blank.han.GradeText);
+    EXPECT_EQ(c.han.IsFit, blank.han.IsFit);
+    EXPECT_EQ(c.hani, nullptr);
+  }
+  // Placed and refused combinations both.
+  EXPECT_TRUE(codes.count(0) && codes.size() > 1);
 }
 
 TEST(WholeMillimetres, AgreesWithCLngToTheBitAndRaisesWhereItRaises) {
