@@ -9,6 +9,9 @@
 #include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/tables/basKikaku.h"
 
+namespace {
+namespace catalogue_test {
+
 namespace fs = std::filesystem;
 using namespace basKikaku;
 
@@ -297,3 +300,6 @@ TEST(Catalogue, FuzzedFilesNeverCrashTheLoader) {
     EXPECT_EQ(t.Niji[12].size(), 66u);
   }
 }
+
+}  // namespace catalogue_test
+}  // namespace
