@@ -82,14 +82,88 @@ class Units(unittest.TestCase):
                 paths = [self.write("s%d.cpp" % k, text) for k, text in enumerate(sources)]
                 self.assertEqual([[os.path.basename(p) for p in u] for u in unity.test_units(paths)], expected)
 
-    def compile_unit(self, sources):
+    def test_a_name_defined_twice_in_one_namespace_is_a_certain_clash(self):
+        cases = [
+            ("one fixture name in unnamed namespaces",
+             "namespace { struct Fx { int v = 1; }; }", "namespace { struct Fx { int v = 2; }; }", True),
+            ("one constant", "namespace { constexpr double kNo = -1; }", "namespace { constexpr double kNo = -1; }", True),
+            ("one function of the same declaration",
+             "namespace { int F(double v) { return 1; } }", "namespace { int F(double v) { return 2; } }", True),
+            ("static functions of the same declaration",
+             "static int F(int v) { return v; }", "static int F(int v) { return -v; }", True),
+            ("overloads of one name", "namespace { int F(double) { return 1; } }",
+             "namespace { int F(float) { return 2; } }", False),
+            ("one fixture name in namespaces of their own",
+             "namespace { namespace a { namespace { struct Fx {}; } } }",
+             "namespace { namespace b { namespace { struct Fx {}; } } }", False),
+            ("declarations only", "namespace { struct Fx; int F(int); }", "namespace { struct Fx; int F(int); }", False),
+            ("the test framework's macros", "namespace { TEST(A, One) {} }", "namespace { TEST(B, Two) {} }", False),
+            ("a function object and a function of one name",
+             "namespace { std::function<int(int)> Twice = nullptr; }", "namespace { int Twice(int v) { return v; } }", False),
+        ]
+        for what, a, b, expected in cases:
+            with self.subTest(what):
+                sa, sb = unity.scan(self.write("a.cpp", a)), unity.scan(self.write("b.cpp", b))
+                self.assertEqual(unity.certain_clash(sa, sb), expected)
+                self.assertEqual(unity.certain_clash(sb, sa), expected)
+
+    def test_names_in_a_namespace_of_their_own_do_not_part_test_sources(self):
+        sources = [
+            "namespace { namespace a { namespace fs = one; namespace { struct Fx {}; } TEST(A, One) {} } }",
+            "namespace { namespace b { namespace { struct Fx {}; } } } namespace fs = two; TEST(B, Two) { fs::x; }",
+            "namespace { namespace c { namespace fs = three; TEST(C, Three) { fs::y; } } }",
+        ]
+        paths = [self.write("s%d.cpp" % k, text) for k, text in enumerate(sources)]
+        self.assertEqual([[os.path.basename(p) for p in u] for u in unity.test_units(paths)],
+                         [["s0.cpp", "s1.cpp", "s2.cpp"]])
+
+    def test_a_certain_clash_skips_the_attempt_at_the_whole(self):
+        tests = os.path.join(self.dir.name, "tests")
+        os.mkdir(tests)
+        log = os.path.join(self.dir.name, "compiled.txt")
+        compiler = self.write("cc", "#!/bin/sh\nfor a; do case $a in *.cxx|*.cpp) echo \"$a\" >> '%s';; esac; done\n"
+                                    "exec c++ \"$@\"\n" % log)
+        os.chmod(compiler, 0o755)
+        cases = [
+            ("two fixtures of one name", "namespace { struct Fx { int v = %d; }; }\nint %s() { return Fx{}.v; }\n",
+             ["a.cpp", "b.cpp"]),
+            ("helpers of their own", "namespace { struct Fx%s { int v = %d; }; }\nint %s() { return Fx%s{}.v; }\n",
+             ["unity_0_cxx.cxx"]),
+        ]
+        for what, text, compiled_as in cases:
+            with self.subTest(what):
+                srcs = []
+                for name, v in (("a.cpp", 1), ("b.cpp", 2)):
+                    path = os.path.join(tests, name)
+                    f = name[0].upper()
+                    with open(path, "w", encoding="utf-8") as out:
+                        out.write(text % ((v, f) if text.count("%") == 2 else (f, v, f, f)))
+                    srcs.append(path)
+                if os.path.exists(log):
+                    os.remove(log)
+                obj = self.compile_unit(srcs, compiler)
+                with open(log, encoding="utf-8") as f:
+                    compiled = [os.path.basename(p) for p in f.read().split()]
+                self.assertEqual(compiled, compiled_as)
+                self.assertEqual(self.run_with(obj, "A", "B"), "1 2")
+
+    def run_with(self, obj, *functions):
+        decls = " ".join("int %s();" % f for f in functions)
+        calls = ", ".join("%s()" % f for f in functions)
+        main = self.write("main.cpp", "#include <cstdio>\n%s\nint main() { std::printf(\"%s\", %s); }\n" %
+                          (decls, " ".join(["%d"] * len(functions)), calls))
+        program = os.path.join(self.dir.name, "program")
+        subprocess.run(["c++", main, obj, "-o", program], check=True)
+        return subprocess.run([program], capture_output=True, text=True, check=True).stdout
+
+    def compile_unit(self, sources, compiler="c++"):
         unit_dir = os.path.join(self.dir.name, "Unity")
         os.makedirs(unit_dir, exist_ok=True)
         unit = os.path.join(unit_dir, "unity_0_cxx.cxx")
         with open(unit, "w", encoding="utf-8") as f:
             f.write("".join('#include "%s"\n' % s for s in sources))
         obj = os.path.join(self.dir.name, "unit.o")
-        subprocess.run([sys.executable, LAUNCHER, "c++", "-c", unit, "-o", obj], check=True)
+        subprocess.run([sys.executable, LAUNCHER, compiler, "-c", unit, "-o", obj], check=True)
         return obj
 
     def test_clashing_test_sources_still_build_with_their_own_helpers(self):

@@ -13,6 +13,9 @@
 #include "slopereader/Brenik11.h"
 
 namespace {
+namespace cad_export_test {
+
+namespace {
 
 std::string J(const char* utf8) { return vb::ToCP932(utf8); }
 
@@ -239,4 +242,7 @@ TEST_F(CadExports, ConfirmedLinesBecomeTheShapesOfAFreshModel) {
   EXPECT_EQ(Brenik_GetSlidePointsCount(), 2);
 }
 
+}  // namespace
+
+}  // namespace cad_export_test
 }  // namespace

@@ -20,6 +20,9 @@
 #include "slopereader/StratumLines.h"
 #include "slopereader/TvekDoc.h"
 
+namespace {
+namespace tvek_doc_test {
+
 namespace fs = std::filesystem;
 using namespace testsupport;
 
@@ -477,4 +480,7 @@ TEST_F(FileImport, AFailedPolygonBuildTellsTheHostOnlyWhenAsked) {
   EXPECT_EQ(h.messages, std::vector<std::string>{J("CADデータからの地形取り込みができません")});
 }
 
+}  // namespace
+
+}  // namespace tvek_doc_test
 }  // namespace

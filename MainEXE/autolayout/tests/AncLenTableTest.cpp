@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace anc_len_table_test {
+
 using namespace autolayout;
 
 namespace {
@@ -88,3 +91,6 @@ TEST(AncLenTable, SpacingCountAndColourRules) {
   EXPECT_DOUBLE_EQ(SumFreeLen(free, 2), 3.75);
   EXPECT_DOUBLE_EQ(SumFreeLen(free, -1), 0);
 }
+
+}  // namespace anc_len_table_test
+}  // namespace

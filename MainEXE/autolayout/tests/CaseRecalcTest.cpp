@@ -7,6 +7,9 @@
 #include "MainEXE/autolayout/tests/RunFixture.h"
 #include "MainEXE/drawing/CaseAnnotations.h"
 
+namespace {
+namespace case_recalc_test {
+
 using namespace autolayout;
 using namespace autolayout::runfixture;
 
@@ -397,3 +400,6 @@ TEST(CaseQuantity, RowsGatheredAndRoundedToTheAnchorLength) {
   EXPECT_NEAR(t.SakukouAt(1), 2.1, 1e-9);
   EXPECT_NEAR(t.SakukouAt(2), 2.0, 1e-9);
 }
+
+}  // namespace case_recalc_test
+}  // namespace

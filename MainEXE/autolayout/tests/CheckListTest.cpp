@@ -19,6 +19,9 @@
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace {
+namespace check_list_test {
+
+namespace {
 
 using checklist::Kind;
 using checklistbook::Book;
@@ -564,4 +567,7 @@ TEST(CheckList, DamagedTemplateIsRefused) {
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+}  // namespace
+
+}  // namespace check_list_test
 }  // namespace

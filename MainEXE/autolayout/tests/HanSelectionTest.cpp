@@ -4,6 +4,9 @@
 
 #include <functional>
 
+namespace {
+namespace han_selection_test {
+
 using namespace autolayout;
 
 namespace {
@@ -475,3 +478,6 @@ TEST(HanSelection, BackfillAllowance) {
     EXPECT_NEAR(GetUragomeAddH(u), r.metres, 1e-12);
   }
 }
+
+}  // namespace han_selection_test
+}  // namespace

@@ -14,6 +14,9 @@
 #include "MainEXE/autolayout/tests/RunFixture.h"
 #include "common/geometry/MathModule.h"
 
+namespace {
+namespace kobari_test {
+
 using namespace autolayout;
 
 namespace {
@@ -354,3 +357,6 @@ TEST(HanOutline, DottedOutlinesTakeTheSheetsDottedPen) {
   EXPECT_EQ(sheet.cad.shapes[2].lineType, -1) << "style 2 keeps the pen, which the dotted outline gave back";
   EXPECT_EQ(sheet.cad.shapes[0].points.size(), 5u);
 }
+
+}  // namespace kobari_test
+}  // namespace

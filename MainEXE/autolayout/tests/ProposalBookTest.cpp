@@ -12,6 +12,9 @@
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 
+namespace {
+namespace proposal_book_test {
+
 using namespace autolayout;
 
 namespace {
@@ -371,3 +374,6 @@ TEST(ProposalBook, DamagedTemplateIsSafe) {
     }
   }
 }
+
+}  // namespace proposal_book_test
+}  // namespace

@@ -5,6 +5,9 @@
 #include "MainEXE/autolayout/Proposal.h"
 #include "MainEXE/autolayout/frmHikakuReportCore.h"
 
+namespace {
+namespace proposal_test {
+
 using autolayout::frmHikakuReportCore;
 using autolayout::LayoutCase;
 
@@ -320,3 +323,6 @@ TEST(HikakuReportCore, ProductPictureByTypeAndVariant) {
     EXPECT_EQ(frmHikakuReportCore::GetHanImageName(h, h2), c.name) << c.type << "/" << c.variant;
   }
 }
+
+}  // namespace proposal_test
+}  // namespace

@@ -4,6 +4,9 @@
 #include "MainEXE/drawing/basDrawAshiba.h"
 
 namespace {
+namespace draw_ashiba_test {
+
+namespace {
 
 struct DrawAshiba : ::testing::Test {
   void SetUp() override {
@@ -75,4 +78,7 @@ TEST(DataPointList, CopiesAreSeparateAndCompareByValue) {
   EXPECT_EQ(CDataPoint{}.PtX, vb::kNotEnteredDbl);
 }
 
+}  // namespace
+
+}  // namespace draw_ashiba_test
 }  // namespace

@@ -6,6 +6,9 @@
 #include "MainEXE/drawing/CadEntities.h"
 #include "MainEXE/drawing/DrawAshiba.h"
 
+namespace {
+namespace scaffold_test {
+
 using namespace basDrawAshiba;
 
 namespace {
@@ -201,3 +204,6 @@ TEST(Scaffold, PolygonsOnTheScaffoldLayerOfAComposedSheet) {
     EXPECT_TRUE(none.shapes.empty()) << draw;
   }
 }
+
+}  // namespace scaffold_test
+}  // namespace

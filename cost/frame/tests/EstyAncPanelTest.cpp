@@ -5,6 +5,9 @@
 #include "cost/frame/tests/CraneFixture.h"
 
 namespace {
+namespace esty_anc_panel_test {
+
+namespace {
 
 using namespace framecase;
 
@@ -111,4 +114,7 @@ TEST(EstyAncPanel, WithoutTheSheetAndWithoutOutputs) {
   EXPECT_EQ(noArea.e.StepKingaku(1), kNL);
 }
 
+}  // namespace
+
+}  // namespace esty_anc_panel_test
 }  // namespace

@@ -5,6 +5,9 @@
 #include "cost/frame/tests/CraneFixture.h"
 
 namespace {
+namespace esty_ffu_super_metal_test {
+
+namespace {
 
 using namespace framecase;
 
@@ -191,4 +194,7 @@ TEST(EstySuperMetal, TypesTakeTheirOwnOutputAndType4ItsOwnCrew) {
   EXPECT_FLOAT_EQ(Item(none, 1, 1)->sglDay, 0);
 }
 
+}  // namespace
+
+}  // namespace esty_ffu_super_metal_test
 }  // namespace

@@ -6,6 +6,9 @@
 #include "cost/frame/tests/CraneFixture.h"
 
 namespace {
+namespace esty_koala_test {
+
+namespace {
 
 using namespace framecase;
 
@@ -136,4 +139,7 @@ TEST(EstyKoala, EachStepTakesItsOwnMachineAndLabourClasses) {
   EXPECT_EQ(bad.e.StepKingaku(1), kNL);
 }
 
+}  // namespace
+
+}  // namespace esty_koala_test
 }  // namespace

@@ -6,6 +6,9 @@
 #include "cost/frame/tests/CraneFixture.h"
 
 namespace {
+namespace esty_plate_set_test {
+
+namespace {
 
 using namespace framecase;
 
@@ -141,4 +144,7 @@ TEST(EstyPlateSet, UnitQuantityAboveOneAndMissingMiscRate) {
   EXPECT_EQ(Item(none, 1, 1)->lngTanka, kNL);
 }
 
+}  // namespace
+
+}  // namespace esty_plate_set_test
 }  // namespace

@@ -5,6 +5,9 @@
 #include "cost/frame/tests/FrameCase.h"
 
 namespace {
+namespace esty_zivov_test {
+
+namespace {
 
 using namespace framecase;
 
@@ -223,4 +226,7 @@ TEST(EstyZIVOV, SecondPourMaterialTakesTheSecondVolumeFactor) {
   EXPECT_EQ(a->lngTanka, 29000);
 }
 
+}  // namespace
+
+}  // namespace esty_zivov_test
 }  // namespace

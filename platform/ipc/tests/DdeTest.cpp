@@ -19,6 +19,9 @@
 #include "platform/ipc/dde.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
+namespace {
+namespace dde_test {
+
 namespace fs = std::filesystem;
 using testsupport::TempDir;
 
@@ -384,3 +387,6 @@ TEST(DdeFrames, RoundTripAndRandomBytes) {
   big.data.clear();
   EXPECT_EQ(ipc::EncodeFrame(big), "");
 }
+
+}  // namespace dde_test
+}  // namespace

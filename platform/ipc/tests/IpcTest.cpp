@@ -11,6 +11,9 @@
 #include "platform/ipc/ipc.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
+namespace {
+namespace ipc_test {
+
 namespace fs = std::filesystem;
 using testsupport::TempDir;
 
@@ -205,3 +208,6 @@ TEST_F(IpcTest, AMessageFromAnotherUserIsDroppedUnread) {
   EXPECT_FALSE(slot.Take(m));
   EXPECT_EQ(slot.Dropped(), 1u);
 }
+
+}  // namespace ipc_test
+}  // namespace

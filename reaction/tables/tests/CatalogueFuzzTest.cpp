@@ -12,6 +12,9 @@
 #include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/tables/basKikaku.h"
 
+namespace {
+namespace catalogue_fuzz_test {
+
 using namespace basKikaku;
 
 namespace {
@@ -133,4 +136,7 @@ TEST_F(CatalogueStructure, FuzzedFilesAreRefusedOrLoadTheSameTables) {
   EXPECT_EQ(all.silentStructural, 0);
 }
 
+}  // namespace
+
+}  // namespace catalogue_fuzz_test
 }  // namespace

@@ -10,6 +10,9 @@
 #include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/tables/basKikaku.h"
 
+namespace {
+namespace catalogue_test {
+
 namespace fs = std::filesystem;
 using namespace basKikaku;
 
@@ -346,3 +349,6 @@ TEST(Catalogue, FuzzedFilesNeverCrashTheLoader) {
     EXPECT_EQ(t.Niji[12].size(), 66u);
   }
 }
+
+}  // namespace catalogue_test
+}  // namespace

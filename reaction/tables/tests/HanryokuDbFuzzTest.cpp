@@ -13,6 +13,9 @@
 #include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/tables/HanryokuDb.h"
 
+namespace {
+namespace hanryoku_db_fuzz_test {
+
 using namespace basKikaku;
 
 namespace {
@@ -124,4 +127,7 @@ TEST(HanryokuDbFuzz, DamagedDatabasesAreRefusedWithAMessageOrLoadTheSame) {
             << "; last rows deleted unseen " << lastRows << "\n";
 }
 
+}  // namespace
+
+}  // namespace hanryoku_db_fuzz_test
 }  // namespace

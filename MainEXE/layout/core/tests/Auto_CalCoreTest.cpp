@@ -7,6 +7,9 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/vb/vb.h"
 
+namespace {
+namespace auto_cal_core_test {
+
 using namespace layout;
 
 namespace {
@@ -511,3 +514,6 @@ TEST(AutoCalRules, OpeningCorrectionsAndPrecastMethod) {
   EXPECT_EQ(ShapeTabOf(0), kTabNiji);
   EXPECT_EQ(ShapeTabOf(26), kTabNiji);
 }
+
+}  // namespace auto_cal_core_test
+}  // namespace

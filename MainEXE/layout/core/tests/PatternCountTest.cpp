@@ -6,6 +6,9 @@
 
 #include "platform/vb/vb.h"
 
+namespace {
+namespace pattern_count_test {
+
 using Anchor_DrawModule::GetPatternCount;
 using Anchor_DrawModule::RangeCount;
 using Anchor_DrawModule::RowCount;
@@ -62,3 +65,6 @@ TEST(PatternCount, WideProductsAreNotWrapped) {
   // A step far too small saturates instead of overflowing.
   EXPECT_GT(GetPatternCount(0, 9.99, 1e-300, 1, 99, 1e-300, 0, 90, 1e-300, 32), 500);
 }
+
+}  // namespace pattern_count_test
+}  // namespace

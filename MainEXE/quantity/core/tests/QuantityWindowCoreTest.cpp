@@ -10,6 +10,9 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
+namespace {
+namespace quantity_window_core_test {
+
 using namespace suuryou;
 
 namespace {
@@ -349,3 +352,6 @@ TEST(DlgSuuryouDoshitsuCoreTest, LengthsOfTheRecordsShown) {
   EXPECT_EQ(DlgSuuryouDoshitsuCore({}, anc, 50).Lengths.size(), 3u);
   EXPECT_EQ(DlgSuuryouDoshitsuCore({}, anc, -1).Lengths.size(), 0u);
 }
+
+}  // namespace quantity_window_core_test
+}  // namespace

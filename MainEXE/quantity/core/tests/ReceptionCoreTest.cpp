@@ -12,6 +12,9 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
+namespace {
+namespace reception_core_test {
+
 using namespace suuryou;
 
 namespace {
@@ -172,3 +175,6 @@ TEST_F(ReceptionCoreTest, ASlotHeldElsewhereIsTriedAgainEachTick) {
   rx_.Close();  // unloading frees the name for the next holder
   EXPECT_TRUE(other.SlotOpen(ZemraSlotName()));
 }
+
+}  // namespace reception_core_test
+}  // namespace

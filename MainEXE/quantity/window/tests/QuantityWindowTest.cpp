@@ -27,6 +27,9 @@
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
+namespace {
+namespace quantity_window_test {
+
 using namespace suuryouwin;
 using forms::testing::ChildAs;
 using forms::testing::Click;
@@ -585,4 +588,7 @@ TEST(QuantityDialogs, TheirTextsShowWhole) {
   }
 }
 
+}  // namespace
+
+}  // namespace quantity_window_test
 }  // namespace

@@ -21,6 +21,9 @@
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/forms/Utf8.h"
 
+namespace {
+namespace reception_window_test {
+
 using namespace suuryouwin;
 namespace ft = forms::testing;
 
@@ -216,3 +219,6 @@ TEST_F(ReceptionWindowTest, TheWebButtonOpensOnlyAPlainWebAddress) {
   }
   clsFrmOut::SetMainEXEPath(saved);
 }
+
+}  // namespace reception_window_test
+}  // namespace

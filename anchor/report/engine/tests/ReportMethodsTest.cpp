@@ -25,6 +25,9 @@
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 
+namespace {
+namespace report_methods_test {
+
 using namespace basReport;
 
 namespace {
@@ -1169,3 +1172,6 @@ TEST_F(ReportMethodsTest, PolicyAndFrictionPagesFollowTheCase) {
   anc.intGSakukou = 146;
   EXPECT_EQ(OnePage(in, st, PrintFrictionTables).Field("共通H.jfm", "dA"), "146");
 }
+
+}  // namespace report_methods_test
+}  // namespace

@@ -28,6 +28,9 @@
 #include "platform/vb/vb.h"
 #include "platform/word/LayoutTemplate.h"
 
+namespace {
+namespace report_word_test {
+
 using namespace basReport;
 namespace fs = std::filesystem;
 
@@ -440,3 +443,6 @@ TEST_F(ReportWordTest, DeliveredTwinRulesWordThePrintedSentences) {
                       {"laComment", "1.0 m とする。"}}),
             "アンカー体拘束具長(la)は、la = 0.84 m となるが、1.0 m 以上 3.0 m 以下の範囲で 0.2 m 丸めとされているため、1.0 m とする。");
 }
+
+}  // namespace report_word_test
+}  // namespace

@@ -10,6 +10,9 @@
 #include "platform/sheet/Sheet.h"
 
 namespace {
+namespace buga_a1_core_test {
+
+namespace {
 
 namespace core = frmBugaA1Core;
 using bugaedit::kNotEntered;
@@ -217,4 +220,7 @@ TEST(BugaA1Grids, ClearingKeepsUnitsAndMethodNames) {
   EXPECT_EQ(g.sprAshiba->GetText(1, 4), "");
 }
 
+}  // namespace
+
+}  // namespace buga_a1_core_test
 }  // namespace

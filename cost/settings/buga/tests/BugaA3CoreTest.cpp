@@ -10,6 +10,9 @@
 #include "cost/settings/buga/tests/AncEditorFixture.h"
 
 namespace {
+namespace buga_a3_core_test {
+
+namespace {
 
 using namespace BugaA3Core;
 using ancfixture::Bytes;
@@ -234,4 +237,7 @@ TEST(BugaA3Layout, HeadersAndNumberCells) {
   EXPECT_EQ(tear.CellAt(2, 6)->style.type, sheet::CellTypeFloat);
 }
 
+}  // namespace
+
+}  // namespace buga_a3_core_test
 }  // namespace

@@ -8,6 +8,9 @@
 #include "cost/settings/buga/tests/AncEditorFixture.h"
 
 namespace {
+namespace buga_a5_core_test {
+
+namespace {
 
 using namespace BugaA5Core;
 using ancfixture::Bytes;
@@ -159,4 +162,7 @@ TEST(BugaA5Layout, HiddenRowsAndColumns) {
   EXPECT_EQ(wkei.GetText(0, 5), "P400");
 }
 
+}  // namespace
+
+}  // namespace buga_a5_core_test
 }  // namespace

@@ -8,6 +8,9 @@
 #include "cost/settings/buga/tests/AncEditorFixture.h"
 
 namespace {
+namespace buga_arsi_core_test {
+
+namespace {
 
 using namespace BugaARSICore;
 using ancfixture::Bytes;
@@ -121,4 +124,7 @@ TEST(BugaARSILayout, HeadersOfTheRepeatedInjection) {
   EXPECT_TRUE(dig.IsEditable(7, 1));
 }
 
+}  // namespace
+
+}  // namespace buga_arsi_core_test
 }  // namespace

@@ -10,6 +10,9 @@
 #include "platform/sheet/Sheet.h"
 
 namespace {
+namespace buga_iji_core_test {
+
+namespace {
 
 namespace core = frmBugaIjiCore;
 using bugaedit::kNotEntered;
@@ -108,4 +111,7 @@ TEST(BugaIjiGrids, AWorkWithoutCrewListShowsEmptyAndStaysSo) {
   EXPECT_EQ(b.Work2.sglBuga.size(), 2u);
 }
 
+}  // namespace
+
+}  // namespace buga_iji_core_test
 }  // namespace

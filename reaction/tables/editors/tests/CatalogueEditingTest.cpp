@@ -12,6 +12,9 @@
 #include "reaction/tables/editors/CatalogueEditing.h"
 #include "reaction/tables/editors/StressTableCore.h"
 
+namespace {
+namespace catalogue_editing_test {
+
 namespace fs = std::filesystem;
 using namespace haneditors;
 using testsupport::ReadAll;
@@ -132,3 +135,6 @@ TEST(CatalogueEditing, LoadersOfEveryEditedFile) {
   EXPECT_EQ(f.t.Niji[11][1].Yobina, o.sheet.GetText(2, 1));
   EXPECT_FALSE(f.t.Niji[11][1].Yobina.empty());
 }
+
+}  // namespace catalogue_editing_test
+}  // namespace

@@ -10,6 +10,9 @@
 #include "reaction/tables/HanryokuDb.h"
 #include "reaction/tables/editors/WakuDanmenCore.h"
 
+namespace {
+namespace sections_test {
+
 namespace fs = std::filesystem;
 using namespace haneditors;
 
@@ -155,3 +158,6 @@ TEST(WakuDanmen, OkSavesBothListsAndHandsBackTheChosenSection) {
   EXPECT_NE(o.message.find("標準断面を保存できませんでした"), std::string::npos);
   EXPECT_EQ(f.t.GenbaFrameList->item(2)->DanmenList->item(2)->b, 555);
 }
+
+}  // namespace sections_test
+}  // namespace

@@ -14,6 +14,9 @@
 #include "reaction/tables/editors/ProductSettingsCore.h"
 #include "reaction/tables/editors/StressTableCore.h"
 
+namespace {
+namespace table_cores_test {
+
 namespace fs = std::filesystem;
 using namespace haneditors;
 
@@ -299,3 +302,6 @@ TEST(Koala, ChecksInOrderAndStoresRoundedFactors) {
   EXPECT_EQ(h.intKoalaKoubaiCheck, 2);
   EXPECT_EQ(h.intKoalaDoshitu, 1);
 }
+
+}  // namespace table_cores_test
+}  // namespace

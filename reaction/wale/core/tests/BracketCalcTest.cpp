@@ -6,6 +6,9 @@
 #include "reaction/wale/core/BracketCalc.h"
 
 namespace {
+namespace bracket_calc_test {
+
+namespace {
 
 using namespace walecalc;
 
@@ -215,4 +218,7 @@ TEST(BracketWeld, MemberThicknessRuleOfTheTwoSidedWeld) {
   EXPECT_TRUE(IsThicknessEnough(h, b));
 }
 
+}  // namespace
+
+}  // namespace bracket_calc_test
 }  // namespace

@@ -8,6 +8,9 @@
 #include "reaction/wale/core/DaizaCalc.h"
 
 namespace {
+namespace daiza_calc_test {
+
+namespace {
 
 using namespace walecalc;
 
@@ -231,4 +234,7 @@ TEST(DaizaSize, DimensionsFromTheGeometry) {
   EXPECT_FALSE(CalcDaizaSize(100, 100, 50, 50, 30, 40000, 200, 0, 0));
 }
 
+}  // namespace
+
+}  // namespace daiza_calc_test
 }  // namespace

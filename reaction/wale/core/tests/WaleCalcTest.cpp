@@ -5,6 +5,9 @@
 #include "reaction/wale/core/WaleCalc.h"
 
 namespace {
+namespace wale_calc_test {
+
+namespace {
 
 using namespace walecalc;
 
@@ -296,4 +299,7 @@ TEST(WaleListing, ASectionWithoutModulusIsNeverListed) {
   EXPECT_FLOAT_EQ(l.rows[0].rec.Zx, 1350000);
 }
 
+}  // namespace
+
+}  // namespace wale_calc_test
 }  // namespace

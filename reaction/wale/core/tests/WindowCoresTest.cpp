@@ -7,6 +7,9 @@
 #include "reaction/wale/core/WaleWindowCores.h"
 
 namespace {
+namespace window_cores_test {
+
+namespace {
 
 constexpr float kNE = -1e38f;
 
@@ -314,4 +317,7 @@ TEST(PedestalWindow, ActionPointAndReportGate) {
   EXPECT_EQ(g.question.find("プレート厚さ"), std::string::npos);
 }
 
+}  // namespace
+
+}  // namespace window_cores_test
 }  // namespace
