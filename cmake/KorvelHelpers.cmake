@@ -552,6 +552,111 @@ function(_korvel_whole_deliverables)
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _korvel_whole_deliverables)
 
+# The targets a target brings into a link, itself included: through a
+# shared library only what it gives its users, not the parts inside it.
+function(_korvel_reached target out)
+  set(todo ${target})
+  set(seen)
+  while(todo)
+    list(POP_FRONT todo t)
+    if(t IN_LIST seen OR NOT TARGET ${t})
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    get_target_property(type ${t} TYPE)
+    get_target_property(imported ${t} IMPORTED)
+    if(imported)
+      continue()
+    endif()
+    set(props INTERFACE_LINK_LIBRARIES)
+    if(NOT type MATCHES "^(SHARED_LIBRARY|MODULE_LIBRARY|INTERFACE_LIBRARY)$")
+      list(APPEND props LINK_LIBRARIES)
+    endif()
+    foreach(prop ${props})
+      get_target_property(links ${t} ${prop})
+      if(NOT links)
+        continue()
+      endif()
+      foreach(l IN LISTS links)
+        if(l MATCHES "^\\$<LINK_ONLY:(.+)>$")
+          set(l ${CMAKE_MATCH_1})
+        endif()
+        if(NOT l MATCHES "^\\$<" AND TARGET ${l})
+          list(APPEND todo ${l})
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Every case starts its program anew, so a test program holds the parts of
+# the component libraries and of libKorvelPlatformQt.so that it uses, whole,
+# as the delivered executable does: code at fixed addresses has next to
+# nothing to relocate at each start, where the shared libraries had
+# millions of relocations under the sanitizers. A library is held only when
+# no other shared library the program loads needs it, so each module's state
+# is there once; libKorvelPlatform.so stays shared (the slope-stability
+# reader opened at run time uses it). Sets <program>_HELD to the libraries
+# whose parts the program holds, those it links itself included.
+function(_korvel_hold_parts program)
+  _korvel_reached(${program} reached)
+  set(libs Morlak18 Vandra18 Tessel18 KorvelPlatformQt)
+  set(hold)
+  foreach(lib ${libs})
+    if(lib IN_LIST reached)
+      list(APPEND hold ${lib})
+    endif()
+  endforeach()
+  # A shared library that stays loaded keeps what it needs loaded too.
+  set(changed TRUE)
+  while(changed)
+    set(changed FALSE)
+    foreach(t ${reached})
+      get_target_property(type ${t} TYPE)
+      if(NOT type STREQUAL "SHARED_LIBRARY" OR t IN_LIST hold)
+        continue()
+      endif()
+      _korvel_reached(${t} needs)
+      foreach(lib ${hold})
+        if(lib IN_LIST needs)
+          list(REMOVE_ITEM hold ${lib})
+          set(changed TRUE)
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
+  set(files)
+  set(parts)
+  foreach(lib ${hold})
+    get_property(p GLOBAL PROPERTY KORVEL_PARTS_${lib})
+    list(APPEND parts ${p})
+  endforeach()
+  foreach(p ${parts})
+    list(APPEND files $<TARGET_FILE:${p}>)
+  endforeach()
+  if(parts)
+    # The libraries themselves, still linked through the tests' own links,
+    # are left out (--as-needed): nothing is left for them to give.
+    target_link_libraries(${program} PRIVATE -Wl,--as-needed -Wl,--whole-archive ${files} -Wl,--no-whole-archive
+                          ${parts})
+    add_dependencies(${program} ${parts})
+  endif()
+  # What the program holds, whole or as the parts its tests link.
+  set(held ${hold})
+  foreach(lib ${libs} KorvelPlatform)
+    get_property(p GLOBAL PROPERTY KORVEL_PARTS_${lib})
+    foreach(part ${p})
+      if(part IN_LIST reached)
+        list(APPEND held ${lib})
+        break()
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES held)
+  set(${program}_HELD ${held} PARENT_SCOPE)
+endfunction()
+
 # Makes the test programs once every folder has declared its tests.
 function(_korvel_test_programs)
   get_property(programs GLOBAL PROPERTY KORVEL_TEST_PROGRAMS)
@@ -572,6 +677,13 @@ function(_korvel_test_programs)
     # faults per case under the sanitizers).
     target_link_options(${program} PRIVATE -no-pie)
     set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    _korvel_hold_parts(${program})
+    # A program that loads a library whose parts it holds has two copies of
+    # their state: the link fails then.
+    add_custom_command(TARGET ${program} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> "-DHELD=${${program}_HELD}"
+              -P ${PROJECT_SOURCE_DIR}/cmake/KorvelOneCopy.cmake
+      VERBATIM)
     foreach(p ${parts})
       get_target_property(rpath ${p} BUILD_RPATH)
       if(rpath)
