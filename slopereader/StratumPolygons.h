@@ -116,23 +116,28 @@ class PreparedPolygon {
 // False (out empty) when an end or a polygon point is unusable.
 bool CrossPoints(std::span<const PreparedPolygon> polys, Pt a, Pt b, std::vector<Pt>& out, std::vector<double>& ts);
 
-// The polygon edges near one line through a start point: every edge that a
-// segment from that start along the line may cross, in the order the full
-// query takes them. Segments of one start and direction but many lengths
-// (an anchor head cast at one inclination, to the lengths of its cases) are
-// then tested against these edges only.
+// The polygon edges near one ray from a start point: every edge that a
+// segment from that start along the ray may cross, ordered by how far
+// along the ray the edge begins. Segments of one start and direction but
+// many lengths (an anchor head cast at one inclination, to the lengths of
+// its cases) are then tested against the edges up to their length only.
 class LineEdges {
  public:
   struct Ref {
     uint32_t poly, edge;
   };
-  // The line from a through b; a and b usable and apart.
+  // The ray from a through b; a and b usable and apart.
   LineEdges(std::span<const PreparedPolygon> polys, Pt a, Pt b);
   Pt Start() const { return a_; }
   // Whether every edge that segment a-b may cross is listed: a is the
-  // start to the bit and b lies on the line closely enough.
+  // start to the bit and b lies on the ray closely enough.
   bool Serves(Pt a, Pt b) const;
   std::span<const Ref> Edges() const { return refs_; }
+  // Edges()[i] begins this far along the ray (less a margin); ascending.
+  std::span<const double> Begins() const { return begins_; }
+  // A segment of length len the ray serves crosses no edge that begins
+  // beyond this.
+  double Reach(double len) const { return 1.01 * len + margin_; }
 
  private:
   Pt a_;
@@ -140,6 +145,7 @@ class LineEdges {
   double reach_;    // how far from a any polygon point lies (at most)
   double margin_;   // edges with both ends beyond this on one side are left out
   std::vector<Ref> refs_;
+  std::vector<double> begins_;
 };
 
 // The lines of the queries made on one set of polygons, by start point and
@@ -155,11 +161,19 @@ class LineEdgeCache {
     lines_.clear();
     keys_.clear();
     slots_.clear();
+    checked_ = {};
   }
   size_t Lines() const { return lines_.size(); }
+  // Whether every polygon point is usable, looked at once per set.
+  bool PolygonsUsable(std::span<const PreparedPolygon> polys);
 
  private:
   void Place(size_t i);
+  struct Checked {
+    const PreparedPolygon* data = nullptr;
+    size_t size = 0;
+    bool usable = false;
+  } checked_;
   std::vector<LineEdges> lines_;
   std::vector<uint64_t> keys_;    // of each line
   std::vector<uint32_t> slots_;   // open addressing: 0 empty, else index + 1 into lines_

@@ -490,6 +490,41 @@ TEST(StratumPolygons, KeptLinesAnswerAsTheDirectQuery) {
   ExpectLinesAsDirect(rough, {wavy}, -3);
 }
 
+// A start of coordinates -0.0 on a vertex whose edge leaves it down and to
+// the right (its crossing parameter is -0.0), over stacks of thin strips
+// crossed many times: the first point keeps the sign of zero the direct
+// query gives it, however many crossings there are.
+TEST(StratumPolygons, KeptLinesKeepTheDirectZeroOfAStartAmongManyCrossings) {
+  for (int strips = 4; strips <= 14; ++strips)
+    for (const brenik::Pt a : {brenik::Pt{-0.0, -0.0}, brenik::Pt{-0.0, 0.0}, brenik::Pt{0.0, -0.0}}) {
+      std::vector<brenik::Polyline> polys;
+      polys.push_back({{-3, 1}, a, {2, -0.5}, {3, 1}});
+      for (int k = 0; k < strips; ++k) {
+        const double top = -0.25 * k, bottom = -0.25 * (k + 1);
+        polys.push_back({{-5, bottom}, {5, bottom}, {5, top}, {-5, top}});
+      }
+      std::vector<brenik::PreparedPolygon> prepared(polys.begin(), polys.end());
+      brenik::LineEdgeCache cache;
+      std::vector<brenik::Pt> out;
+      std::vector<double> ts;
+      for (const double deg : {-90.0, -89.0, -80.0, -60.0, -100.0})
+        for (const double len : {1.0, 2.5, 6.0}) {
+          const double r = deg * kPi / 180;
+          const brenik::Pt b{a.x + len * std::cos(r), a.y + len * std::sin(r)};
+          const brenik::Pt down{a.x, a.y - len};
+          for (const brenik::Pt e : {b, down}) {
+            ASSERT_TRUE(brenik::CrossPoints(prepared, cache, a, e, out, ts));
+            const std::vector<brenik::Pt> want = direct::CrossPoints(polys, a, e);
+            ASSERT_EQ(out.size(), want.size()) << strips << " " << deg << " " << len;
+            for (size_t i = 0; i < out.size(); ++i) {
+              ASSERT_EQ(std::bit_cast<uint64_t>(out[i].x), std::bit_cast<uint64_t>(want[i].x)) << strips << " " << i;
+              ASSERT_EQ(std::bit_cast<uint64_t>(out[i].y), std::bit_cast<uint64_t>(want[i].y)) << strips << " " << i;
+            }
+          }
+        }
+    }
+}
+
 TEST(StratumPolygons, AFullCacheStartsAfreshAndStillAnswers) {
   const std::vector<brenik::Polyline> polys = brenik::BuildStrata({{0, 10}, {20, 10}}, {{{0, 5}, {20, 5}}}, 0);
   std::vector<brenik::PreparedPolygon> prepared(polys.begin(), polys.end());
