@@ -673,6 +673,103 @@ bool CrossPoints(std::span<const PreparedPolygon> polys, LineEdgeCache& cache, P
   return true;
 }
 
+int FindPolygon(std::span<const PreparedPolygon> polys, Pt p) {
+  for (size_t i = polys.size(); i-- > 0;)
+    if (polys[i].MayHold(p) && polys[i].Contains(p)) return static_cast<int>(i);
+  return -1;
+}
+
+// Why a cell that no edge comes near answers alike for all its points. Let
+// C be the points a lookup puts in the cell (its rectangle, widened by the
+// lookup's rounding, below 1e-7), and every edge farther than g = 1e-4
+// from C (the marking keeps 2e-4 clear, less its own rounding). Then for
+// each polygon and p in C:
+//  - no edge holds p: an edge holds only points within 4e-5 of it (its
+//    box widened by 1e-9 and a cross product within 1e-9 max(len, 1));
+//  - an edge straddling p.y has its point at that height outside C's
+//    column by more than g, always on the same side (else the edge would
+//    cross the column within C's rows), and the computed abscissa is
+//    within 2e-8 of it: edges to the left never count, those to the right
+//    count whenever they straddle. Their parity is the exclusive or of
+//    (v.y > p.y) over the vertices v that end exactly one right edge; the
+//    other edge of such a vertex is a left one or lies wholly above or
+//    below C, and either way v.y is outside C's rows (a vertex within
+//    them would lie on a left and a right part at once), so the parity
+//    does not change over C;
+//  - outside the polygon's box the answer is no, and a point of C there
+//    has parity zero (every straddling edge on one side), so that is the
+//    parity over all of C.
+// So every polygon answers alike over C, and so does the last that holds.
+void PolygonGrid::Make(std::span<const PreparedPolygon> polys) {
+  made_ = {polys.data(), polys.size(), true};
+  cells_.clear();
+  if (polys.empty() || polys.size() > 65535 - kFound) return;
+  Pt lo{1e300, 1e300}, hi{-1e300, -1e300};
+  for (const PreparedPolygon& poly : polys) {
+    if (!poly.Usable()) return;
+    for (const Pt q : poly.Points()) {
+      lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
+      hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+    }
+  }
+  if (lo.x > hi.x) return;
+  const double m = 2e-4;
+  lo = {lo.x - 2 * m, lo.y - 2 * m};
+  hi = {hi.x + 2 * m, hi.y + 2 * m};
+  const double w = hi.x - lo.x, h = hi.y - lo.y;
+  const double side = std::sqrt(w * h / static_cast<double>(kMaxCells));
+  nx_ = std::clamp<size_t>(static_cast<size_t>(w / side) + 1, 1, 4096);
+  ny_ = std::clamp<size_t>(kMaxCells / nx_, 1, 4096);
+  x0_ = lo.x;
+  y0_ = lo.y;
+  sx_ = static_cast<double>(nx_) / w;
+  sy_ = static_cast<double>(ny_) / h;
+  nxD_ = static_cast<double>(nx_);
+  nyD_ = static_cast<double>(ny_);
+  cells_.resize(nx_ * ny_);  // kUnknown, cleared above
+  auto index = [](double f, size_t n) {
+    if (!(f > 0)) return size_t{0};
+    return f >= static_cast<double>(n - 1) ? n - 1 : static_cast<size_t>(static_cast<int32_t>(f));
+  };
+  const double cw = w / static_cast<double>(nx_);
+  // Every cell within m of segment a-b, column by column (the rounding
+  // here is far below m).
+  auto mark = [&](Pt a, Pt b) {
+    const size_t c0 = index((std::min(a.x, b.x) - m - x0_) * sx_, nx_);
+    const size_t c1 = index((std::max(a.x, b.x) + m - x0_) * sx_, nx_);
+    const double inv = a.x != b.x ? 1 / (b.x - a.x) : 0;
+    for (size_t c = c0; c <= c1; ++c) {
+      double ylo = std::min(a.y, b.y), yhi = std::max(a.y, b.y);
+      if (inv != 0 && c0 != c1) {
+        const double xl = x0_ + static_cast<double>(c) * cw - m, xr = xl + cw + 2 * m;
+        const double tl = std::clamp((xl - a.x) * inv, 0.0, 1.0), tr = std::clamp((xr - a.x) * inv, 0.0, 1.0);
+        const double yl = a.y + tl * (b.y - a.y), yr = a.y + tr * (b.y - a.y);
+        ylo = std::min(yl, yr);
+        yhi = std::max(yl, yr);
+      }
+      const size_t r0 = index((ylo - m - y0_) * sy_, ny_), r1 = index((yhi + m - y0_) * sy_, ny_);
+      for (size_t r = r0; r <= r1; ++r) cells_[r * nx_ + c] = kNear;
+    }
+  };
+  for (const PreparedPolygon& poly : polys) {
+    const Polyline& pts = poly.Points();
+    for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) mark(pts[j], pts[i]);
+  }
+}
+
+int PolygonGrid::Find(std::span<const PreparedPolygon> polys, Pt p) {
+  if (!made_.done || made_.data != polys.data() || made_.size != polys.size()) Make(polys);
+  if (cells_.empty()) return FindPolygon(polys, p);
+  const double fx = (p.x - x0_) * sx_, fy = (p.y - y0_) * sy_;
+  if (!(fx >= 0 && fx < nxD_ && fy >= 0 && fy < nyD_)) return FindPolygon(polys, p);
+  uint16_t& cell = cells_[static_cast<uint32_t>(static_cast<int32_t>(fy)) * nx_ + static_cast<uint32_t>(static_cast<int32_t>(fx))];
+  if (cell == kNear) return FindPolygon(polys, p);
+  if (cell == kUnknown) cell = static_cast<uint16_t>(FindPolygon(polys, p) + kFound);
+  return static_cast<int>(cell) - kFound;
+}
+
+size_t PolygonGrid::NearCells() const { return static_cast<size_t>(std::count(cells_.begin(), cells_.end(), kNear)); }
+
 std::vector<Pt> CrossPoints(const std::vector<Polyline>& polys, Pt a, Pt b) {
   std::vector<PreparedPolygon> prepared;
   prepared.reserve(polys.size());

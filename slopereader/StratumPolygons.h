@@ -179,6 +179,38 @@ class LineEdgeCache {
   std::vector<uint32_t> slots_;   // open addressing: 0 empty, else index + 1 into lines_
 };
 
+// The last polygon (highest index) that holds p as Contains answers, -1
+// for none.
+int FindPolygon(std::span<const PreparedPolygon> polys, Pt p);
+
+// FindPolygon through a grid over the polygons: a cell that no polygon
+// edge comes near keeps the answer its first query found, which holds for
+// every point of the cell. Cleared when the polygons change; made at the
+// first query after.
+class PolygonGrid {
+ public:
+  static constexpr size_t kMaxCells = 16384;
+  int Find(std::span<const PreparedPolygon> polys, Pt p);
+  void Clear() { made_ = {}; cells_.clear(); }
+  // Cells near an edge (asked the full way every time), for the tests.
+  size_t NearCells() const;
+  size_t Cells() const { return cells_.size(); }
+
+ private:
+  void Make(std::span<const PreparedPolygon> polys);
+  // A cell: kUnknown, kNear, or the answer + kFound.
+  static constexpr uint16_t kUnknown = 0, kNear = 1, kFound = 3;
+  struct Made {
+    const PreparedPolygon* data = nullptr;
+    size_t size = 0;
+    bool done = false;
+  } made_;
+  double x0_ = 0, y0_ = 0, sx_ = 0, sy_ = 0;  // cells per metre
+  size_t nx_ = 0, ny_ = 0;
+  double nxD_ = 0, nyD_ = 0;
+  std::vector<uint16_t> cells_;  // row-major from (x0_, y0_); empty: no grid
+};
+
 // As CrossPoints over the polygons, with the edges of a line that serves a-b
 // taken from cache: the same points to the bit.
 bool CrossPoints(std::span<const PreparedPolygon> polys, LineEdgeCache& cache, Pt a, Pt b, std::vector<Pt>& out,
