@@ -84,6 +84,23 @@ template <class Out>
   out.push_back(std::clamp(u, 0.0, 1.0));
 }
 
+// As Crossings(s, edge) for a segment from the line's start, with the
+// parts kept in t: the same operations on the same values.
+template <class Out>
+[[gnu::always_inline]] inline void Crossings(const Query& s, const LineEdges::Near& t,
+                                             std::span<const PreparedPolygon> polys, Out& out) {
+  const double den = s.dx * t.ey - s.dy * t.ex;
+  const double scale = s.len * t.len;
+  if (std::abs(den) <= 1e-12 * scale) {
+    Crossings(s, polys[t.ref.poly].Edges()[t.ref.edge], out);
+    return;
+  }
+  const double u = t.numU / den;
+  const double v = (t.ax * s.dy - t.ay * s.dx) / den;
+  if (u < -s.tolU || u > 1 + s.tolU || v < -t.tolV || v > 1 + t.tolV) return;
+  out.push_back(std::clamp(u, 0.0, 1.0));
+}
+
 void Crossings(const Seg& s, const Seg& t, std::vector<double>& out) {
   const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
   if (dx * dx + dy * dy == 0) return;
@@ -547,10 +564,12 @@ LineEdges::LineEdges(std::span<const PreparedPolygon> polys, Pt a, Pt b) : a_(a)
     }
   }
   std::stable_sort(kept.begin(), kept.end(), [](const Kept& x, const Kept& y) { return x.begin < y.begin; });
-  refs_.reserve(kept.size());
+  near_.reserve(kept.size());
   begins_.reserve(kept.size());
   for (const Kept& k : kept) {
-    refs_.push_back(k.ref);
+    const PreparedPolygon::Edge& e = polys[k.ref.poly].Edges()[k.ref.edge];
+    const double ax = e.a.x - a.x, ay = e.a.y - a.y;
+    near_.push_back({e.ex, e.ey, e.len, e.tolV, ax, ay, ax * e.ey - ay * e.ex, k.ref});
     begins_.push_back(k.begin);
   }
 }
@@ -651,16 +670,14 @@ bool CrossPoints(std::span<const PreparedPolygon> polys, LineEdgeCache& cache, P
     // nothing; the few edges of a ray go to the edge test directly, each
     // adding at most two values.
     const Query q(Seg{a, b, false});
-    const std::span<const LineEdges::Ref> refs = line->Edges();
+    const std::span<const LineEdges::Near> near = line->Edges();
     const std::span<const double> begins = line->Begins();
     const double reach = line->Reach(q.len);
-    size_t n = 0;
-    while (n < refs.size() && begins[n] <= reach) ++n;
     std::array<double, 2 * 31 + 2> room;
-    double* const first = 2 * n + 2 <= room.size() ? room.data() : (ts.resize(2 * n + 2), ts.data());
+    double* const first = 2 * near.size() + 2 <= room.size() ? room.data() : (ts.resize(2 * near.size() + 2), ts.data());
     first[0] = 0.0;
     PutAt put{first + 1};
-    for (size_t i = 0; i < n; ++i) Crossings(q, polys[refs[i].poly].Edges()[refs[i].edge], put);
+    for (size_t i = 0; i < near.size() && begins[i] <= reach; ++i) Crossings(q, near[i], polys, put);
     put.push_back(1.0);
     const std::span<double> got(first, put.at);
     if (got.size() > 16 && std::any_of(got.begin(), got.end(), [](double t) { return t == 0 && std::signbit(t); }))

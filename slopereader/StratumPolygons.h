@@ -126,13 +126,22 @@ class LineEdges {
   struct Ref {
     uint32_t poly, edge;
   };
+  // A kept edge with what its test takes from the start alone: the edge's
+  // direction, length and tolerance, its first point less the start and
+  // the numerator of the segment parameter, each worked out as the edge
+  // test works it out.
+  struct Near {
+    double ex, ey, len, tolV;
+    double ax, ay, numU;
+    Ref ref;
+  };
   // The ray from a through b; a and b usable and apart.
   LineEdges(std::span<const PreparedPolygon> polys, Pt a, Pt b);
   Pt Start() const { return a_; }
   // Whether every edge that segment a-b may cross is listed: a is the
   // start to the bit and b lies on the ray closely enough.
   bool Serves(Pt a, Pt b) const;
-  std::span<const Ref> Edges() const { return refs_; }
+  std::span<const Near> Edges() const { return near_; }
   // Edges()[i] begins this far along the ray (less a margin); ascending.
   std::span<const double> Begins() const { return begins_; }
   // A segment of length len the ray serves crosses no edge that begins
@@ -144,7 +153,7 @@ class LineEdges {
   double ux_, uy_;  // unit direction
   double reach_;    // how far from a any polygon point lies (at most)
   double margin_;   // edges with both ends beyond this on one side are left out
-  std::vector<Ref> refs_;
+  std::vector<Near> near_;
   std::vector<double> begins_;
 };
 
