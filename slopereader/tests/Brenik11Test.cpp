@@ -112,6 +112,24 @@ TEST_F(Session, TwoLayersBelowAFlatGround) {
   EXPECT_EQ(Brenik_GetCrossPointsByPolygon(5, 7, 6, 8, xs, ys, 8), 2);
 }
 
+// Polygons built again in the same session (as many as before) answer the
+// point and crossing queries afresh: nothing kept from the earlier build.
+TEST_F(Session, QueriesFollowPolygonsBuiltAgain) {
+  Add(0, {0, 20}, {10, 10});
+  Add(1, {-5, 25}, {5, 5});
+  ASSERT_EQ(Brenik_CreatePolygon(-5, 0), 2);
+  double xs[8], ys[8];
+  EXPECT_EQ(Brenik_FindPolygon(10, -3), 1);
+  EXPECT_EQ(Brenik_FindPolygon(10, 7), 0);
+  EXPECT_EQ(Brenik_GetCrossPointsByPolygon(10, 12, 10, -8, xs, ys, 8), 5);
+  EXPECT_DOUBLE_EQ(ys[3], -5);
+  ASSERT_EQ(Brenik_CreatePolygon(0, 0), 2);
+  EXPECT_EQ(Brenik_FindPolygon(10, -3), -1);
+  EXPECT_EQ(Brenik_FindPolygon(10, 7), 0);
+  EXPECT_EQ(Brenik_GetCrossPointsByPolygon(10, 12, 10, -8, xs, ys, 8), 5);
+  EXPECT_DOUBLE_EQ(ys[3], 0);
+}
+
 TEST_F(Session, AStratumLineCrossingTheGroundSplitsTheRegionExactly) {
   // Area below the ground down to -5: 50 + 100 + 150.
   Add(0, {0, 10, 20, 30}, {0, 0, 10, 10});
