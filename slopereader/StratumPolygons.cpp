@@ -533,9 +533,10 @@ bool CrossPoints(std::span<const PreparedPolygon> polys, Pt a, Pt b, std::vector
 // 1 + 1e-7 / L; one whose ends both project before -(m + 0.01 |PQ|) gives
 // u L below -6e-5, short of -1e-7 / L; and the parallel branch takes an end
 // only at 0 < u < 1.
-// Every edge not left out meets the same box and edge tests as in the full
-// query, so ts holds the same values; only their order differs, which the
-// sort undoes (see the query below).
+// Every edge not left out meets the same edge test as in the full query
+// (whose box test passes over only edges that add nothing), so ts holds the
+// same values; only their order differs, which the sort undoes (see the
+// query below).
 LineEdges::LineEdges(std::span<const PreparedPolygon> polys, Pt a, Pt b) : a_(a) {
   const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
   ux_ = dx / len;
