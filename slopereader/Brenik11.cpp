@@ -118,6 +118,7 @@ void Reprepare() {
   ReaderModel& m = Model();
   m.prepared.clear();
   m.lines.Clear();
+  m.grid.Clear();
   if (auto* polys = Polygons())
     for (const auto& p : *polys) m.prepared.emplace_back(p.pts);
 }
@@ -130,6 +131,7 @@ void ResetModel() {
   m.prePolygons.clear();
   m.prepared.clear();
   m.lines.Clear();
+  m.grid.Clear();
   m.slide.reset();
   m.nodes.reset();
   for (auto* rows : {&m.polyLinks, &m.blankLinks})
@@ -273,6 +275,7 @@ BrenikLong Brenik_Load(const char* path) {
   m.currentCase = -1;
   m.prepared.clear();
   m.lines.Clear();
+  m.grid.Clear();
   return 1;
 }
 
@@ -514,11 +517,9 @@ BrenikLong Brenik_GetPolyInner(BrenikLong index, double* x, double* y) {
 }
 
 BrenikLong Brenik_FindPolygon(double x, double y) {
-  const ReaderModel& m = Model();
+  ReaderModel& m = Model();
   if (!HasPolygons(m)) return -1;
-  for (size_t i = m.prepared.size(); i-- > 0;)
-    if (m.prepared[i].MayHold({x, y}) && m.prepared[i].Contains({x, y})) return static_cast<BrenikLong>(i);
-  return -1;
+  return m.grid.Find(m.prepared, {x, y});
 }
 
 BrenikLong Brenik_GetCrossPointsByPolygon(double x1, double y1, double x2, double y2, double* xs, double* ys,

@@ -32,6 +32,7 @@ struct ReaderModel {
   // with the document.
   std::vector<PreparedPolygon> prepared;
   LineEdgeCache lines;  // of the crossing queries on prepared; cleared with it
+  PolygonGrid grid;     // of the point queries on prepared; cleared with it
   std::vector<Pt> crossScratch;  // the crossing query's buffers
   std::vector<double> tScratch;
   std::unique_ptr<std::vector<DrawPoint>> slide;

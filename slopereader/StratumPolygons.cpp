@@ -39,6 +39,12 @@ struct Query {
         tolU(kSnap / len) {}
 };
 
+// Values written into room the caller has made.
+struct PutAt {
+  double* at;
+  void push_back(double v) { *at++ = v; }
+};
+
 PreparedPolygon::Edge MakeEdge(Pt a, Pt b) {
   PreparedPolygon::Edge e;
   e.a = a;
@@ -55,7 +61,9 @@ PreparedPolygon::Edge MakeEdge(Pt a, Pt b) {
 
 // Parameter along s of its crossing with t (both ends included), if any;
 // collinear overlaps give the end points of the overlap. s has a length.
-[[gnu::always_inline]] inline void Crossings(const Query& s, const PreparedPolygon::Edge& t, std::vector<double>& out) {
+// out: a std::vector<double> or a PutAt.
+template <class Out>
+[[gnu::always_inline]] inline void Crossings(const Query& s, const PreparedPolygon::Edge& t, Out& out) {
   const double dx = s.dx, dy = s.dy;
   const double ex = t.ex, ey = t.ey;
   const double den = dx * ey - dy * ex;
@@ -72,6 +80,23 @@ PreparedPolygon::Edge MakeEdge(Pt a, Pt b) {
   }
   const double u = ((t.a.x - s.a.x) * ey - (t.a.y - s.a.y) * ex) / den;
   const double v = ((t.a.x - s.a.x) * dy - (t.a.y - s.a.y) * dx) / den;
+  if (u < -s.tolU || u > 1 + s.tolU || v < -t.tolV || v > 1 + t.tolV) return;
+  out.push_back(std::clamp(u, 0.0, 1.0));
+}
+
+// As Crossings(s, edge) for a segment from the line's start, with the
+// parts kept in t: the same operations on the same values.
+template <class Out>
+[[gnu::always_inline]] inline void Crossings(const Query& s, const LineEdges::Near& t,
+                                             std::span<const PreparedPolygon> polys, Out& out) {
+  const double den = s.dx * t.ey - s.dy * t.ex;
+  const double scale = s.len * t.len;
+  if (std::abs(den) <= 1e-12 * scale) {
+    Crossings(s, polys[t.ref.poly].Edges()[t.ref.edge], out);
+    return;
+  }
+  const double u = t.numU / den;
+  const double v = (t.ax * s.dy - t.ay * s.dx) / den;
   if (u < -s.tolU || u > 1 + s.tolU || v < -t.tolV || v > 1 + t.tolV) return;
   out.push_back(std::clamp(u, 0.0, 1.0));
 }
@@ -428,7 +453,7 @@ struct SegmentTest {
 // libstdc++'s std::sort of up to 16 values is an insertion sort that moves
 // a value only past greater ones, as this one does, so the order is the
 // same even of 0.0 and -0.0.
-void SortFew(std::vector<double>& ts) {
+void SortFew(std::span<double> ts) {
   if (ts.size() > 16) {
     std::sort(ts.begin(), ts.end());
     return;
@@ -441,9 +466,14 @@ void SortFew(std::vector<double>& ts) {
   }
 }
 
-void EndCrossing(Pt a, Pt b, std::vector<Pt>& out, std::vector<double>& ts) {
+// A value equal to the one before it (shared edges give many) makes a
+// point equal to the one before, which the tolerance drops either way.
+void EndCrossing(Pt a, Pt b, std::vector<Pt>& out, std::span<double> ts) {
   SortFew(ts);
-  for (double t : ts) {
+  double prev = std::nan("");
+  for (const double t : ts) {
+    if (t == prev) continue;
+    prev = t;
     const Pt q{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
     if (!out.empty() && Closer(q.x - out.back().x, q.y - out.back().y, 0.00001)) continue;
     out.push_back(q);
@@ -478,12 +508,14 @@ bool CrossPoints(std::span<const PreparedPolygon> polys, Pt a, Pt b, std::vector
   return true;
 }
 
-// Why an edge left out adds no crossing to a segment the line serves. Let
+// Why an edge left out adds no crossing to a segment the ray serves. Let
 // R bound the distance of every polygon point from the start a, and m the
 // margin 1e-4 + 2e-3 R. Serves keeps the segment's line within 0.2 m of
-// this one over the distance R, so both ends P, Q of a left-out edge lie
-// on one side of the segment's line, each at least d = 0.75 m from it.
-// The edge test then takes nothing:
+// this one over the distance R, and on the ray's side of a, so projections
+// of polygon points onto the two differ by under 0.29 m.
+// Sideways: both ends P, Q of a left-out edge lie on one side of the
+// segment's line, each at least d = 0.75 m from it. The edge test then
+// takes nothing:
 //  - parallel branch: it needs P within 1e-7 of the line (the cross
 //    product's rounding is below 1e-15 R of the segment's length);
 //  - otherwise the edge parameter is v = dP / (dP - dQ) of the signed
@@ -493,8 +525,18 @@ bool CrossPoints(std::span<const PreparedPolygon> polys, Pt a, Pt b, std::vector
 //    computed v moves by at most 7e-4 |dP| / |dP - dQ| <= 7e-4 R / |dP - dQ|,
 //    less than d - 1e-7 (d >= 7.5e-5 + 1.5e-3 R), so it stays beyond the
 //    tolerance 1e-7 / |PQ|.
-// The listed edges are those of the full query in its order, and each
-// meets the same box and edge tests, so ts is the same, value for value.
+// Along: the same rounding moves the segment parameter u by at most
+// 7e-4 |u| + 3.7e-4 R / L (L the segment's length), and an accepted v puts
+// the lines' exact meeting point within 2e-7 + 1e-3 |PQ| + 4e-4 R of the
+// edge. So an edge whose ends both project beyond 1.01 L + m + 0.01 |PQ|
+// (Reach) gives a computed u L above L + 6e-4 R + 6e-5, past the tolerance
+// 1 + 1e-7 / L; one whose ends both project before -(m + 0.01 |PQ|) gives
+// u L below -6e-5, short of -1e-7 / L; and the parallel branch takes an end
+// only at 0 < u < 1.
+// Every edge not left out meets the same edge test as in the full query
+// (whose box test passes over only edges that add nothing), so ts holds the
+// same values; only their order differs, which the sort undoes (see the
+// query below).
 LineEdges::LineEdges(std::span<const PreparedPolygon> polys, Pt a, Pt b) : a_(a) {
   const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
   ux_ = dx / len;
@@ -504,6 +546,11 @@ LineEdges::LineEdges(std::span<const PreparedPolygon> polys, Pt a, Pt b) : a_(a)
     for (const Pt q : p.Points()) r = std::max(r, std::abs(q.x - a.x) + std::abs(q.y - a.y));
   reach_ = r;
   margin_ = 1e-4 + 2e-3 * r;
+  struct Kept {
+    double begin;
+    Ref ref;
+  };
+  std::vector<Kept> kept;
   for (size_t i = 0; i < polys.size(); ++i) {
     const std::span<const PreparedPolygon::Edge> edges = polys[i].Edges();
     for (size_t k = 0; k < edges.size(); ++k) {
@@ -511,8 +558,20 @@ LineEdges::LineEdges(std::span<const PreparedPolygon> polys, Pt a, Pt b) : a_(a)
       const double sa = ux_ * (e.a.y - a.y) - uy_ * (e.a.x - a.x);
       const double sb = ux_ * (e.b.y - a.y) - uy_ * (e.b.x - a.x);
       if ((sa > margin_ && sb > margin_) || (sa < -margin_ && sb < -margin_)) continue;
-      refs_.push_back({static_cast<uint32_t>(i), static_cast<uint32_t>(k)});
+      const double pa = ux_ * (e.a.x - a.x) + uy_ * (e.a.y - a.y);
+      const double pb = ux_ * (e.b.x - a.x) + uy_ * (e.b.y - a.y);
+      if (std::max(pa, pb) + 0.01 * e.len < -margin_) continue;
+      kept.push_back({std::min(pa, pb) - 0.01 * e.len, {static_cast<uint32_t>(i), static_cast<uint32_t>(k)}});
     }
+  }
+  std::stable_sort(kept.begin(), kept.end(), [](const Kept& x, const Kept& y) { return x.begin < y.begin; });
+  near_.reserve(kept.size());
+  begins_.reserve(kept.size());
+  for (const Kept& k : kept) {
+    const PreparedPolygon::Edge& e = polys[k.ref.poly].Edges()[k.ref.edge];
+    const double ax = e.a.x - a.x, ay = e.a.y - a.y;
+    near_.push_back({e.ex, e.ey, e.len, e.tolV, ax, ay, ax * e.ey - ay * e.ex, k.ref});
+    begins_.push_back(k.begin);
   }
 }
 
@@ -525,7 +584,7 @@ bool LineEdges::Serves(Pt a, Pt b) const {
   // sine of the angle between the lines.
   const double off = std::abs(ux_ * dy - uy_ * dx);
   const double along = std::max(std::abs(dx), std::abs(dy));
-  return along > 0 && off * reach_ <= 0.2 * margin_ * along;
+  return along > 0 && ux_ * dx + uy_ * dy > 0 && off * reach_ <= 0.2 * margin_ * along;
 }
 
 namespace {
@@ -576,19 +635,158 @@ const LineEdges* LineEdgeCache::For(std::span<const PreparedPolygon> polys, Pt a
   return &lines_.back();
 }
 
+// The edges are taken in the ray's order, not the full query's, so ts holds
+// the same values in another order. Sorted, equal values are alike to the
+// bit but for 0.0 and -0.0, and only the first value of zero makes a point
+// (later ones lie within the tolerance of it). Up to 16 values the sort is
+// stable and the 0.0 put first stays first, as in the full query; above 16
+// it is not, so a -0.0 among them sends the query the full way.
+bool LineEdgeCache::PolygonsUsable(std::span<const PreparedPolygon> polys) {
+  if (checked_.data != polys.data() || checked_.size != polys.size()) {
+    checked_.data = polys.data();
+    checked_.size = polys.size();
+    checked_.usable = std::all_of(polys.begin(), polys.end(), [](const PreparedPolygon& p) { return p.Usable(); });
+  }
+  return checked_.usable;
+}
+
+// The edges are taken in the ray's order, not the full query's, and the
+// segment's end parameter 1.0 goes in last, so ts holds the same values in
+// another order. Sorted, equal values are alike to the bit but for 0.0 and
+// -0.0, and only the first value of zero makes a point (later ones lie
+// within the tolerance of it). Up to 16 values the sort is stable and the
+// 0.0 put first stays first, as in the full query; above 16 it is not, so
+// a -0.0 among them sends the query the full way.
 bool CrossPoints(std::span<const PreparedPolygon> polys, LineEdgeCache& cache, Pt a, Pt b, std::vector<Pt>& out,
                  std::vector<double>& ts) {
-  if (!BeginCrossing(polys, a, b, out, ts)) return false;
+  out.clear();
+  if (!Usable(a.x) || !Usable(a.y) || !Usable(b.x) || !Usable(b.y) || !cache.PolygonsUsable(polys)) return false;
+  ts.clear();
+  ts.push_back(0.0);
   const double dx = b.x - a.x, dy = b.y - a.y;
   if (dx * dx + dy * dy != 0) {
     const LineEdges* line = cache.For(polys, a, b);
     if (!line) return CrossPoints(polys, a, b, out, ts);
-    const SegmentTest st(a, b);
-    for (const LineEdges::Ref r : line->Edges()) st.Edge(polys[r.poly].Edges()[r.edge], ts);
+    // The box test of the full query only leaves out edges that add
+    // nothing; the few edges of a ray go to the edge test directly, each
+    // adding at most two values.
+    const Query q(Seg{a, b, false});
+    const std::span<const LineEdges::Near> near = line->Edges();
+    const std::span<const double> begins = line->Begins();
+    const double reach = line->Reach(q.len);
+    std::array<double, 2 * 31 + 2> room;
+    double* const first = 2 * near.size() + 2 <= room.size() ? room.data() : (ts.resize(2 * near.size() + 2), ts.data());
+    first[0] = 0.0;
+    PutAt put{first + 1};
+    for (size_t i = 0; i < near.size() && begins[i] <= reach; ++i) Crossings(q, near[i], polys, put);
+    put.push_back(1.0);
+    const std::span<double> got(first, put.at);
+    if (got.size() > 16 && std::any_of(got.begin(), got.end(), [](double t) { return t == 0 && std::signbit(t); }))
+      return CrossPoints(polys, a, b, out, ts);
+    EndCrossing(a, b, out, got);
+    return true;
   }
+  ts.push_back(1.0);
   EndCrossing(a, b, out, ts);
   return true;
 }
+
+int FindPolygon(std::span<const PreparedPolygon> polys, Pt p) {
+  for (size_t i = polys.size(); i-- > 0;)
+    if (polys[i].MayHold(p) && polys[i].Contains(p)) return static_cast<int>(i);
+  return -1;
+}
+
+// Why a cell that no edge comes near answers alike for all its points. Let
+// C be the points a lookup puts in the cell (its rectangle, widened by the
+// lookup's rounding, below 1e-7), and every edge farther than g = 1e-4
+// from C (the marking keeps 2e-4 clear, less its own rounding). Then for
+// each polygon and p in C:
+//  - no edge holds p: an edge holds only points within 4e-5 of it (its
+//    box widened by 1e-9 and a cross product within 1e-9 max(len, 1));
+//  - an edge straddling p.y has its point at that height outside C's
+//    column by more than g, always on the same side (else the edge would
+//    cross the column within C's rows), and the computed abscissa is
+//    within 2e-8 of it: edges to the left never count, those to the right
+//    count whenever they straddle. Their parity is the exclusive or of
+//    (v.y > p.y) over the vertices v that end exactly one right edge; the
+//    other edge of such a vertex is a left one or lies wholly above or
+//    below C, and either way v.y is outside C's rows (a vertex within
+//    them would lie on a left and a right part at once), so the parity
+//    does not change over C;
+//  - outside the polygon's box the answer is no, and a point of C there
+//    has parity zero (every straddling edge on one side), so that is the
+//    parity over all of C.
+// So every polygon answers alike over C, and so does the last that holds.
+void PolygonGrid::Make(std::span<const PreparedPolygon> polys) {
+  made_ = {polys.data(), polys.size(), true};
+  cells_.clear();
+  if (polys.empty() || polys.size() > 65535 - kFound) return;
+  Pt lo{1e300, 1e300}, hi{-1e300, -1e300};
+  for (const PreparedPolygon& poly : polys) {
+    if (!poly.Usable()) return;
+    for (const Pt q : poly.Points()) {
+      lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
+      hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+    }
+  }
+  if (lo.x > hi.x) return;
+  const double m = 2e-4;
+  lo = {lo.x - 2 * m, lo.y - 2 * m};
+  hi = {hi.x + 2 * m, hi.y + 2 * m};
+  const double w = hi.x - lo.x, h = hi.y - lo.y;
+  const double side = std::sqrt(w * h / static_cast<double>(kMaxCells));
+  nx_ = std::clamp<size_t>(static_cast<size_t>(w / side) + 1, 1, 4096);
+  ny_ = std::clamp<size_t>(kMaxCells / nx_, 1, 4096);
+  x0_ = lo.x;
+  y0_ = lo.y;
+  sx_ = static_cast<double>(nx_) / w;
+  sy_ = static_cast<double>(ny_) / h;
+  nxD_ = static_cast<double>(nx_);
+  nyD_ = static_cast<double>(ny_);
+  cells_.resize(nx_ * ny_);  // kUnknown, cleared above
+  auto index = [](double f, size_t n) {
+    if (!(f > 0)) return size_t{0};
+    return f >= static_cast<double>(n - 1) ? n - 1 : static_cast<size_t>(static_cast<int32_t>(f));
+  };
+  const double cw = w / static_cast<double>(nx_);
+  // Every cell within m of segment a-b, column by column (the rounding
+  // here is far below m).
+  auto mark = [&](Pt a, Pt b) {
+    const size_t c0 = index((std::min(a.x, b.x) - m - x0_) * sx_, nx_);
+    const size_t c1 = index((std::max(a.x, b.x) + m - x0_) * sx_, nx_);
+    const double inv = a.x != b.x ? 1 / (b.x - a.x) : 0;
+    for (size_t c = c0; c <= c1; ++c) {
+      double ylo = std::min(a.y, b.y), yhi = std::max(a.y, b.y);
+      if (inv != 0 && c0 != c1) {
+        const double xl = x0_ + static_cast<double>(c) * cw - m, xr = xl + cw + 2 * m;
+        const double tl = std::clamp((xl - a.x) * inv, 0.0, 1.0), tr = std::clamp((xr - a.x) * inv, 0.0, 1.0);
+        const double yl = a.y + tl * (b.y - a.y), yr = a.y + tr * (b.y - a.y);
+        ylo = std::min(yl, yr);
+        yhi = std::max(yl, yr);
+      }
+      const size_t r0 = index((ylo - m - y0_) * sy_, ny_), r1 = index((yhi + m - y0_) * sy_, ny_);
+      for (size_t r = r0; r <= r1; ++r) cells_[r * nx_ + c] = kNear;
+    }
+  };
+  for (const PreparedPolygon& poly : polys) {
+    const Polyline& pts = poly.Points();
+    for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) mark(pts[j], pts[i]);
+  }
+}
+
+int PolygonGrid::Find(std::span<const PreparedPolygon> polys, Pt p) {
+  if (!made_.done || made_.data != polys.data() || made_.size != polys.size()) Make(polys);
+  if (cells_.empty()) return FindPolygon(polys, p);
+  const double fx = (p.x - x0_) * sx_, fy = (p.y - y0_) * sy_;
+  if (!(fx >= 0 && fx < nxD_ && fy >= 0 && fy < nyD_)) return FindPolygon(polys, p);
+  uint16_t& cell = cells_[static_cast<uint32_t>(static_cast<int32_t>(fy)) * nx_ + static_cast<uint32_t>(static_cast<int32_t>(fx))];
+  if (cell == kNear) return FindPolygon(polys, p);
+  if (cell == kUnknown) cell = static_cast<uint16_t>(FindPolygon(polys, p) + kFound);
+  return static_cast<int>(cell) - kFound;
+}
+
+size_t PolygonGrid::NearCells() const { return static_cast<size_t>(std::count(cells_.begin(), cells_.end(), kNear)); }
 
 std::vector<Pt> CrossPoints(const std::vector<Polyline>& polys, Pt a, Pt b) {
   std::vector<PreparedPolygon> prepared;

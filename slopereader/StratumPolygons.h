@@ -116,30 +116,45 @@ class PreparedPolygon {
 // False (out empty) when an end or a polygon point is unusable.
 bool CrossPoints(std::span<const PreparedPolygon> polys, Pt a, Pt b, std::vector<Pt>& out, std::vector<double>& ts);
 
-// The polygon edges near one line through a start point: every edge that a
-// segment from that start along the line may cross, in the order the full
-// query takes them. Segments of one start and direction but many lengths
-// (an anchor head cast at one inclination, to the lengths of its cases) are
-// then tested against these edges only.
+// The polygon edges near one ray from a start point: every edge that a
+// segment from that start along the ray may cross, ordered by how far
+// along the ray the edge begins. Segments of one start and direction but
+// many lengths (an anchor head cast at one inclination, to the lengths of
+// its cases) are then tested against the edges up to their length only.
 class LineEdges {
  public:
   struct Ref {
     uint32_t poly, edge;
   };
-  // The line from a through b; a and b usable and apart.
+  // A kept edge with what its test takes from the start alone: the edge's
+  // direction, length and tolerance, its first point less the start and
+  // the numerator of the segment parameter, each worked out as the edge
+  // test works it out.
+  struct Near {
+    double ex, ey, len, tolV;
+    double ax, ay, numU;
+    Ref ref;
+  };
+  // The ray from a through b; a and b usable and apart.
   LineEdges(std::span<const PreparedPolygon> polys, Pt a, Pt b);
   Pt Start() const { return a_; }
   // Whether every edge that segment a-b may cross is listed: a is the
-  // start to the bit and b lies on the line closely enough.
+  // start to the bit and b lies on the ray closely enough.
   bool Serves(Pt a, Pt b) const;
-  std::span<const Ref> Edges() const { return refs_; }
+  std::span<const Near> Edges() const { return near_; }
+  // Edges()[i] begins this far along the ray (less a margin); ascending.
+  std::span<const double> Begins() const { return begins_; }
+  // A segment of length len the ray serves crosses no edge that begins
+  // beyond this.
+  double Reach(double len) const { return 1.01 * len + margin_; }
 
  private:
   Pt a_;
   double ux_, uy_;  // unit direction
   double reach_;    // how far from a any polygon point lies (at most)
   double margin_;   // edges with both ends beyond this on one side are left out
-  std::vector<Ref> refs_;
+  std::vector<Near> near_;
+  std::vector<double> begins_;
 };
 
 // The lines of the queries made on one set of polygons, by start point and
@@ -155,14 +170,54 @@ class LineEdgeCache {
     lines_.clear();
     keys_.clear();
     slots_.clear();
+    checked_ = {};
   }
   size_t Lines() const { return lines_.size(); }
+  // Whether every polygon point is usable, looked at once per set.
+  bool PolygonsUsable(std::span<const PreparedPolygon> polys);
 
  private:
   void Place(size_t i);
+  struct Checked {
+    const PreparedPolygon* data = nullptr;
+    size_t size = 0;
+    bool usable = false;
+  } checked_;
   std::vector<LineEdges> lines_;
   std::vector<uint64_t> keys_;    // of each line
   std::vector<uint32_t> slots_;   // open addressing: 0 empty, else index + 1 into lines_
+};
+
+// The last polygon (highest index) that holds p as Contains answers, -1
+// for none.
+int FindPolygon(std::span<const PreparedPolygon> polys, Pt p);
+
+// FindPolygon through a grid over the polygons: a cell that no polygon
+// edge comes near keeps the answer its first query found, which holds for
+// every point of the cell. Cleared when the polygons change; made at the
+// first query after.
+class PolygonGrid {
+ public:
+  static constexpr size_t kMaxCells = 16384;
+  int Find(std::span<const PreparedPolygon> polys, Pt p);
+  void Clear() { made_ = {}; cells_.clear(); }
+  // Cells near an edge (asked the full way every time), for the tests.
+  size_t NearCells() const;
+  size_t Cells() const { return cells_.size(); }
+
+ private:
+  void Make(std::span<const PreparedPolygon> polys);
+  // A cell: kUnknown, kNear, or the answer + kFound.
+  static constexpr uint16_t kUnknown = 0, kNear = 1, kFound = 3;
+  struct Made {
+    const PreparedPolygon* data = nullptr;
+    size_t size = 0;
+    bool done = false;
+  } made_;
+  double x0_ = 0, y0_ = 0, sx_ = 0, sy_ = 0;  // cells per metre
+  size_t nx_ = 0, ny_ = 0;
+  double nxD_ = 0, nyD_ = 0;
+  std::vector<uint16_t> cells_;  // row-major from (x0_, y0_); empty: no grid
 };
 
 // As CrossPoints over the polygons, with the edges of a line that serves a-b

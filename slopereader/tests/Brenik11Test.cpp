@@ -112,6 +112,24 @@ TEST_F(Session, TwoLayersBelowAFlatGround) {
   EXPECT_EQ(Brenik_GetCrossPointsByPolygon(5, 7, 6, 8, xs, ys, 8), 2);
 }
 
+// Polygons built again in the same session (as many as before) answer the
+// point and crossing queries afresh: nothing kept from the earlier build.
+TEST_F(Session, QueriesFollowPolygonsBuiltAgain) {
+  Add(0, {0, 20}, {10, 10});
+  Add(1, {-5, 25}, {5, 5});
+  ASSERT_EQ(Brenik_CreatePolygon(-5, 0), 2);
+  double xs[8], ys[8];
+  EXPECT_EQ(Brenik_FindPolygon(10, -3), 1);
+  EXPECT_EQ(Brenik_FindPolygon(10, 7), 0);
+  EXPECT_EQ(Brenik_GetCrossPointsByPolygon(10, 12, 10, -8, xs, ys, 8), 5);
+  EXPECT_DOUBLE_EQ(ys[3], -5);
+  ASSERT_EQ(Brenik_CreatePolygon(0, 0), 2);
+  EXPECT_EQ(Brenik_FindPolygon(10, -3), -1);
+  EXPECT_EQ(Brenik_FindPolygon(10, 7), 0);
+  EXPECT_EQ(Brenik_GetCrossPointsByPolygon(10, 12, 10, -8, xs, ys, 8), 5);
+  EXPECT_DOUBLE_EQ(ys[3], 0);
+}
+
 TEST_F(Session, AStratumLineCrossingTheGroundSplitsTheRegionExactly) {
   // Area below the ground down to -5: 50 + 100 + 150.
   Add(0, {0, 10, 20, 30}, {0, 0, 10, 10});
@@ -488,6 +506,102 @@ TEST(StratumPolygons, KeptLinesAnswerAsTheDirectQuery) {
     wavy.push_back({x, 7 + 1.5 * std::sin(i * 0.4)});
   }
   ExpectLinesAsDirect(rough, {wavy}, -3);
+}
+
+// A start of coordinates -0.0 on a vertex whose edge leaves it down and to
+// the right (its crossing parameter is -0.0), over stacks of thin strips
+// crossed many times: the first point keeps the sign of zero the direct
+// query gives it, however many crossings there are.
+TEST(StratumPolygons, KeptLinesKeepTheDirectZeroOfAStartAmongManyCrossings) {
+  for (int strips = 4; strips <= 14; ++strips)
+    for (const brenik::Pt a : {brenik::Pt{-0.0, -0.0}, brenik::Pt{-0.0, 0.0}, brenik::Pt{0.0, -0.0}}) {
+      std::vector<brenik::Polyline> polys;
+      polys.push_back({{-3, 1}, a, {2, -0.5}, {3, 1}});
+      for (int k = 0; k < strips; ++k) {
+        const double top = -0.25 * k, bottom = -0.25 * (k + 1);
+        polys.push_back({{-5, bottom}, {5, bottom}, {5, top}, {-5, top}});
+      }
+      std::vector<brenik::PreparedPolygon> prepared(polys.begin(), polys.end());
+      brenik::LineEdgeCache cache;
+      std::vector<brenik::Pt> out;
+      std::vector<double> ts;
+      for (const double deg : {-90.0, -89.0, -80.0, -60.0, -100.0})
+        for (const double len : {1.0, 2.5, 6.0}) {
+          const double r = deg * kPi / 180;
+          const brenik::Pt b{a.x + len * std::cos(r), a.y + len * std::sin(r)};
+          const brenik::Pt down{a.x, a.y - len};
+          for (const brenik::Pt e : {b, down}) {
+            ASSERT_TRUE(brenik::CrossPoints(prepared, cache, a, e, out, ts));
+            const std::vector<brenik::Pt> want = direct::CrossPoints(polys, a, e);
+            ASSERT_EQ(out.size(), want.size()) << strips << " " << deg << " " << len;
+            for (size_t i = 0; i < out.size(); ++i) {
+              ASSERT_EQ(std::bit_cast<uint64_t>(out[i].x), std::bit_cast<uint64_t>(want[i].x)) << strips << " " << i;
+              ASSERT_EQ(std::bit_cast<uint64_t>(out[i].y), std::bit_cast<uint64_t>(want[i].y)) << strips << " " << i;
+            }
+          }
+        }
+    }
+}
+
+// The grid's answers against the last polygon that holds the point by the
+// direct test: points scattered over the model, on and beside vertices and
+// edges (1e-9 to 1e-3 off), each asked twice and in two orders, so cells
+// filled by one point answer for the others.
+void ExpectGridAsDirect(std::vector<brenik::Polyline> polys) {
+  std::vector<brenik::PreparedPolygon> prepared(polys.begin(), polys.end());
+  std::vector<brenik::Pt> probes;
+  brenik::Pt lo{1e300, 1e300}, hi{-1e300, -1e300};
+  for (const auto& p : polys)
+    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+      const brenik::Pt a = p[j], b = p[i];
+      lo = {std::min(lo.x, b.x), std::min(lo.y, b.y)};
+      hi = {std::max(hi.x, b.x), std::max(hi.y, b.y)};
+      const double len = std::hypot(b.x - a.x, b.y - a.y);
+      if (len == 0) continue;
+      const double nx = -(b.y - a.y) / len, ny = (b.x - a.x) / len;
+      for (double t : {0.0, 0.5, 0.999})
+        for (double off : {0.0, 1e-9, -1e-9, 1e-6, -1e-6, 3e-5, -3e-5, 1e-4, -1e-4, 1e-3, -1e-3})
+          probes.push_back({a.x + t * (b.x - a.x) + off * nx, a.y + t * (b.y - a.y) + off * ny});
+    }
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> ux(lo.x - 1, hi.x + 1), uy(lo.y - 1, hi.y + 1);
+  for (int i = 0; i < 20000; ++i) probes.push_back({ux(rng), uy(rng)});
+  probes.push_back({-0.0, -0.0});
+  probes.push_back({std::nan(""), 0});
+  auto direct = [&](brenik::Pt q) {
+    for (size_t i = polys.size(); i-- > 0;)
+      if (brenik::Usable(q.x) && brenik::Usable(q.y) && direct::PolyRgn(polys[i], q)) return static_cast<int>(i);
+    return -1;
+  };
+  for (const bool reversed : {false, true}) {
+    brenik::PolygonGrid grid;
+    std::vector<brenik::Pt> order = probes;
+    if (reversed) std::reverse(order.begin(), order.end());
+    for (int pass = 0; pass < 2; ++pass)
+      for (const brenik::Pt q : order) ASSERT_EQ(grid.Find(prepared, q), direct(q)) << q.x << " " << q.y << " pass " << pass;
+    EXPECT_LT(grid.NearCells() * 2, grid.Cells());
+  }
+}
+
+TEST(StratumPolygons, PolygonGridAnswersAsTheDirectQuery) {
+  brenik::Polyline rough, wavy, low;
+  for (int i = 0; i <= 40; ++i) {
+    const double x = i * 0.75;
+    rough.push_back({x, 14 + 0.3 * i / 6 + (i % 3 == 0 ? 0.6 : i % 3 == 1 ? -0.4 : 0.1)});
+    wavy.push_back({x, 7 + 1.5 * std::sin(i * 0.4)});
+    low.push_back({x, 2 + 0.05 * i});
+  }
+  std::vector<brenik::Polyline> polys = brenik::BuildStrata(rough, {wavy, low}, -3);
+  ASSERT_GE(polys.size(), 3u);
+  ExpectGridAsDirect(polys);
+  // Overlapping polygons (the last holding a point answers), a sliver, one
+  // of no height and one of two points.
+  polys.push_back({{3, 3}, {12, 4}, {8, 11}});
+  polys.push_back({{5, 5}, {25, 5.00001}, {5, 5.00002}});
+  polys.push_back({{0, 1}, {4, 1}, {9, 1}});
+  polys.push_back({{2, -2}, {20, 9}});
+  ExpectGridAsDirect(polys);
+  ExpectGridAsDirect({{{-0.0, -0.0}, {1e-3, 0}, {0, 1e-3}}});
 }
 
 TEST(StratumPolygons, AFullCacheStartsAfreshAndStillAnswers) {
