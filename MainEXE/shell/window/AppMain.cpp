@@ -1,7 +1,9 @@
 #include "MainEXE/shell/window/AppMain.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QTimer>
 #include <QtGui/QFontDatabase>
+#include <QtGui/QImageReader>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
@@ -61,6 +63,18 @@ std::unique_ptr<QLabel> ShowSplash() {
   }
   forms::ShowPainted(s.get());
   return s;
+}
+
+void LoadImageFormatPlugins() {
+  // Bytes of no format the reader is told of, from a device without a file
+  // name: the reader asks every plugin whether it reads them, which loads
+  // them all, as the menu bar's first icon read does. The plugins' objects
+  // belong to the main thread whichever thread loads them.
+  QByteArray bytes("\x89PNG\r\n\x1a\n", 8);
+  QBuffer device(&bytes);
+  if (!device.open(QIODevice::ReadOnly)) return;
+  QImageReader reader(&device);
+  (void)reader.canRead();
 }
 
 namespace {
@@ -176,7 +190,10 @@ StartResult StartUp(const std::vector<std::string>& args) {
   // read). None of it shows anything; what went wrong is told below.
   std::future<mdlMain::RestoreResult> restoring;
   try {
-    restoring = std::async(std::launch::async, [app] {
+    restoring = std::async(std::launch::async, [app, dde] {
+      // The main window's menu bar reads an icon before the window shows;
+      // the plugins that read consults load here beside the splash.
+      if (!dde) LoadImageFormatPlugins();
       mdlMain::RestoreResult r = mdlMain::RestoreDefaultFiles(app);
       if (FatalProblems(r).empty()) {
         clsAnchor().ReadDatabasesAhead();
