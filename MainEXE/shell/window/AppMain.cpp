@@ -190,10 +190,7 @@ StartResult StartUp(const std::vector<std::string>& args) {
   // read). None of it shows anything; what went wrong is told below.
   std::future<mdlMain::RestoreResult> restoring;
   try {
-    restoring = std::async(std::launch::async, [app, dde] {
-      // The main window's menu bar reads an icon before the window shows;
-      // the plugins that read consults load here beside the splash.
-      if (!dde) LoadImageFormatPlugins();
+    restoring = std::async(std::launch::async, [app] {
       mdlMain::RestoreResult r = mdlMain::RestoreDefaultFiles(app);
       if (FatalProblems(r).empty()) {
         clsAnchor().ReadDatabasesAhead();
@@ -215,6 +212,18 @@ StartResult StartUp(const std::vector<std::string>& args) {
     }
   } cursorBack{!dde};
   mdlMain::SetFontFlags(st, PrinterFonts());
+  // The main window's menu bar reads an icon before the window shows; the
+  // plugins that read consults load on a thread beside the loads below.
+  // Not beside the splash: while a library loads, the first calls into a
+  // library loaded at run time (the platform plugin) wait for it.
+  std::future<void> imagePlugins;
+  if (!dde) {
+    try {
+      imagePlugins = std::async(std::launch::async, LoadImageFormatPlugins);
+    } catch (const std::system_error&) {
+      // The menu bar loads them itself.
+    }
+  }
 
   // Without the master copies the program cannot work: say what is missing
   // and end.

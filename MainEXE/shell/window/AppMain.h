@@ -19,7 +19,8 @@ std::unique_ptr<QLabel> ShowSplash();
 
 // Loads the image-format plugins that the first read of an image of no
 // given format consults (the main window's menu bar makes one); start-up
-// calls it on its thread beside the splash. Any thread may call it.
+// calls it on a thread of its own once the splash is up. Any thread may
+// call it.
 void LoadImageFormatPlugins();
 
 // What start-up made; the window lives until the event loop ends.
