@@ -776,7 +776,10 @@ std::vector<std::pair<std::string, bool>> ImagePluginsLoaded() {
 TEST(StartUpPlugins, ImagePluginsLoadedOnAThreadServeTheMainThreadsReads) {
   const auto before = ImagePluginsLoaded();
   ASSERT_FALSE(before.empty()) << "no image-format plugins to load";
-  for (const auto& [path, loaded] : before) ASSERT_FALSE(loaded) << path << " was loaded before";
+  // ctest starts each case in a process of its own; run among other cases
+  // in one process, an earlier case may have loaded them already.
+  for (const auto& [path, loaded] : before)
+    if (loaded) GTEST_SKIP() << path << " was loaded before: the case needs a process of its own";
   std::thread t(shellwin::LoadImageFormatPlugins);
   t.join();
   for (const auto& [path, loaded] : ImagePluginsLoaded()) EXPECT_TRUE(loaded) << path;
