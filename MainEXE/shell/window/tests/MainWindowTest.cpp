@@ -14,6 +14,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
+#include <QtCore/QPluginLoader>
 #include <QtGui/QImageReader>
 #include <QtGui/QImageWriter>
 #include <dlfcn.h>
@@ -782,7 +783,14 @@ TEST(StartUpPlugins, ImagePluginsLoadedOnAThreadServeTheMainThreadsReads) {
     if (loaded) GTEST_SKIP() << path << " was loaded before: the case needs a process of its own";
   std::thread t(shellwin::LoadImageFormatPlugins);
   t.join();
-  for (const auto& [path, loaded] : ImagePluginsLoaded()) EXPECT_TRUE(loaded) << path;
+  for (const auto& [path, loaded] : ImagePluginsLoaded()) {
+    EXPECT_TRUE(loaded) << path;
+    // The plugin's object, made on the thread that has ended, belongs to
+    // the main thread.
+    QObject* plugin = QPluginLoader(QString::fromStdString(path)).instance();
+    ASSERT_NE(plugin, nullptr) << path;
+    EXPECT_EQ(plugin->thread(), QCoreApplication::instance()->thread()) << path;
+  }
 
   // Read back on the main thread, the format found from the bytes, what a
   // plugin wrote: the same image as read with the format named.
