@@ -1,7 +1,9 @@
 #include "MainEXE/shell/window/AppMain.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QTimer>
 #include <QtGui/QFontDatabase>
+#include <QtGui/QImageReader>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
@@ -61,6 +63,18 @@ std::unique_ptr<QLabel> ShowSplash() {
   }
   forms::ShowPainted(s.get());
   return s;
+}
+
+void LoadImageFormatPlugins() {
+  // Bytes of no format the reader is told of, from a device without a file
+  // name: the reader asks every plugin whether it reads them, which loads
+  // them all, as the menu bar's first icon read does. The plugins' objects
+  // belong to the main thread whichever thread loads them.
+  QByteArray bytes("\x89PNG\r\n\x1a\n", 8);
+  QBuffer device(&bytes);
+  if (!device.open(QIODevice::ReadOnly)) return;
+  QImageReader reader(&device);
+  (void)reader.canRead();
 }
 
 namespace {
@@ -198,6 +212,18 @@ StartResult StartUp(const std::vector<std::string>& args) {
     }
   } cursorBack{!dde};
   mdlMain::SetFontFlags(st, PrinterFonts());
+  // The main window's menu bar reads an icon before the window shows; the
+  // plugins that read consults load on a thread beside the loads below.
+  // Not beside the splash: while a library loads, the first calls into a
+  // library loaded at run time (the platform plugin) wait for it.
+  std::future<void> imagePlugins;
+  if (!dde) {
+    try {
+      imagePlugins = std::async(std::launch::async, LoadImageFormatPlugins);
+    } catch (const std::system_error&) {
+      // The menu bar loads them itself.
+    }
+  }
 
   // Without the master copies the program cannot work: say what is missing
   // and end.

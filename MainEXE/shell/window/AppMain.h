@@ -17,6 +17,12 @@ class frmMainMenu;
 // Shows the splash window, painted, and returns it; start-up closes it.
 std::unique_ptr<QLabel> ShowSplash();
 
+// Loads the image-format plugins that the first read of an image of no
+// given format consults (the main window's menu bar makes one); start-up
+// calls it on a thread of its own once the splash is up. Any thread may
+// call it.
+void LoadImageFormatPlugins();
+
 // What start-up made; the window lives until the event loop ends.
 struct StartResult {
   int exitCode = 0;  // used when neither window is made: the program ends at once

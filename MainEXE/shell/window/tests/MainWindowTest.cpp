@@ -12,9 +12,16 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtCore/QBuffer>
+#include <QtCore/QDir>
+#include <QtCore/QPluginLoader>
+#include <QtGui/QImageReader>
+#include <QtGui/QImageWriter>
+#include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <thread>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
@@ -749,6 +756,60 @@ TEST_F(MainWindowTest, TheWindowFontIsTheGothicStandInAskedForByAnInstalledName)
   EXPECT_EQ(shown.pointSize(), 9);
   EXPECT_TRUE(QFontDatabase::families().contains(w->font().families().value(0)))
       << w->font().families().join(", ").toStdString();
+}
+
+// The image-format plugins in the program's plugin folders, and whether
+// each is loaded in this process now.
+std::vector<std::pair<std::string, bool>> ImagePluginsLoaded() {
+  std::vector<std::pair<std::string, bool>> out;
+  for (const QString& dir : QCoreApplication::libraryPaths()) {
+    const QDir formats(dir + "/imageformats");
+    for (const QString& f : formats.entryList({"*.so"}, QDir::Files)) {
+      const std::string path = formats.filePath(f).toStdString();
+      void* h = dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+      out.emplace_back(path, h != nullptr);
+      if (h) dlclose(h);
+    }
+  }
+  return out;
+}
+
+TEST(StartUpPlugins, ImagePluginsLoadedOnAThreadServeTheMainThreadsReads) {
+  const auto before = ImagePluginsLoaded();
+  ASSERT_FALSE(before.empty()) << "no image-format plugins to load";
+  // ctest starts each case in a process of its own; run among other cases
+  // in one process, an earlier case may have loaded them already.
+  for (const auto& [path, loaded] : before)
+    if (loaded) GTEST_SKIP() << path << " was loaded before: the case needs a process of its own";
+  std::thread t(shellwin::LoadImageFormatPlugins);
+  t.join();
+  for (const auto& [path, loaded] : ImagePluginsLoaded()) {
+    EXPECT_TRUE(loaded) << path;
+    // The plugin's object, made on the thread that has ended, belongs to
+    // the main thread.
+    QObject* plugin = QPluginLoader(QString::fromStdString(path)).instance();
+    ASSERT_NE(plugin, nullptr) << path;
+    EXPECT_EQ(plugin->thread(), QCoreApplication::instance()->thread()) << path;
+  }
+
+  // Read back on the main thread, the format found from the bytes, what a
+  // plugin wrote: the same image as read with the format named.
+  QImage img(13, 7, QImage::Format_RGB32);
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, qRgb(x * 19, y * 31, (x + y) * 7));
+  for (const QByteArray format : {QByteArray("ico"), QByteArray("jpeg")}) {
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QImageWriter(&out, format).write(img)) << format.constData();
+    QBuffer found(&bytes), named(&bytes);
+    ASSERT_TRUE(found.open(QIODevice::ReadOnly) && named.open(QIODevice::ReadOnly));
+    QImageReader byBytes(&found), byName(&named, format);
+    EXPECT_EQ(byBytes.format(), format);
+    const QImage a = byBytes.read(), b = byName.read();
+    ASSERT_FALSE(a.isNull()) << format.constData();
+    EXPECT_EQ(a, b) << format.constData();
+  }
 }
 
 // ------------------------------------------------------------ start-up
