@@ -29,11 +29,13 @@ class BitMemo {
       if (const Item& it = items_[slots_[at] - 1]; Same(it.key, k)) return &it.value;
     return nullptr;
   }
-  // Keeps v for k, which Find does not hold.
-  void Add(const Key& k, const V& v) {
+  // Keeps v for k, which Find does not hold; the kept value, valid until
+  // the next Add or Clear.
+  const V& Add(const Key& k, const V& v) {
     if (2 * (items_.size() + 1) > slots_.size()) Grow();
     items_.push_back({k, v});
     Place(items_.size() - 1);
+    return items_.back().value;
   }
   // Room for n values without growing.
   void Reserve(size_t n) {

@@ -347,12 +347,17 @@ class Walker {
   Walker(const PlacementInput& in, Placement& out, PlacementScratch& scratch)
       : in_(in), p_(out), scratch_(scratch), hits_(scratch.hits), casts_(scratch.casts) {
     KeepCastsFor(in_, scratch);
-    Reset(p_);
-    // Every anchor of the combination is cast the same way.
-    const double angle = in_.slopeFlag != 0 ? Reverse180(in_.alpha) : in_.alpha;
-    dirRad_ = DegToRad(360 - angle);
-    dirCos_ = std::cos(dirRad_);
-    dirSin_ = std::sin(dirRad_);
+    // What Run assigns whole from the heads is not cleared first.
+    p_.rows.clear();
+    p_.labels.clear();
+    p_.slipCross.clear();
+    p_.slipAngleSum = 0;
+    p_.ancDirRad = 0;
+    p_.mountAngle.fill(0);
+    p_.error = 0;
+    p_.rowsLeft = 0;
+    p_.tableFull = false;
+    Direction();
   }
 
   void Run() {
@@ -402,6 +407,30 @@ class Walker {
     return g;
   }
 
+  // Every anchor of the combination is cast the same way. The direction
+  // follows from the inclination and the orientation alone, so one kept
+  // for them is the one worked out again (the inclinations of a run come
+  // round again for every spacing and row count).
+  void Direction() {
+    PlacementScratch::Direction* kept = nullptr;
+    for (PlacementScratch::Direction& d : scratch_.dirs)
+      if (d.used && Bits(d.alpha) == Bits(in_.alpha) && d.slopeFlag == in_.slopeFlag) kept = &d;
+    if (!kept) {
+      kept = &scratch_.dirs[scratch_.nextDir];
+      scratch_.nextDir = (scratch_.nextDir + 1) % scratch_.dirs.size();
+      const double angle = in_.slopeFlag != 0 ? Reverse180(in_.alpha) : in_.alpha;
+      kept->used = true;
+      kept->alpha = in_.alpha;
+      kept->slopeFlag = in_.slopeFlag;
+      kept->rad = DegToRad(360 - angle);
+      kept->cos = std::cos(kept->rad);
+      kept->sin = std::sin(kept->rad);
+    }
+    dirRad_ = kept->rad;
+    dirCos_ = kept->cos;
+    dirSin_ = kept->sin;
+  }
+
   void Cast(const typZahyou& H, double face, int range) {
     if (p_.rows.size() >= static_cast<size_t>(kMaxAnchors) ||
         p_.slipCross.size() >= static_cast<size_t>(kMaxAnchors)) {
@@ -418,13 +447,7 @@ class Walker {
     p_.ancDirRad = dirRad_;
     const BitMemo<3, AnchorCast>::Key key{Bits(H.X), Bits(H.Y), Bits(in_.alpha)};
     const AnchorCast* kept = casts_.Find(key);
-    AnchorCast c;
-    if (kept) {
-      c = *kept;
-    } else {
-      c = CastAnchor(H);
-      casts_.Add(key, c);
-    }
+    const AnchorCast& c = kept ? *kept : casts_.Add(key, CastAnchor(H));
     if (c.outcome == AnchorCast::kNoSlip) {
       p_.error = 4;
       return;

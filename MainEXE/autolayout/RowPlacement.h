@@ -149,6 +149,16 @@ struct PlacementScratch {
   int16_t castSlopeFlag = 0, castAnchorageDirFlag = 0, castMarginDir = 0;
   double castMargin = 0;
   std::shared_ptr<PlacedHeads> heads;
+  // The directions of the last inclinations cast, by inclination and
+  // orientation; the oldest makes room.
+  struct Direction {
+    bool used = false;
+    double alpha = 0;
+    int16_t slopeFlag = 0;
+    double rad = 0, cos = 0, sin = 0;
+  };
+  std::array<Direction, 16> dirs{};
+  size_t nextDir = 0;
 };
 // As PlaceAnchorRows, into out: its earlier contents are replaced and its
 // buffers reused.

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <random>
+#include <set>
 #include <string>
 
 #include "MainEXE/autolayout/LayoutGeometry.h"
@@ -555,6 +556,29 @@ TEST(RowPlacement, HeadsKeptInTheScratchHoldForTheirFacesSpacingAndRowsOnly) {
   EXPECT_EQ(shape[0], shape[1]);
   EXPECT_EQ(shape[1], shape[2]);
   for (size_t k = 3; k + 2 < std::size(steps); ++k) EXPECT_NE(shape[k - 1], shape[k]) << steps[k].what;
+}
+
+TEST(RowPlacement, DirectionsKeptInTheScratchAreThoseOfTheirInclinationAndOrientation) {
+  // One scratch through more inclinations and orientations than it keeps
+  // directions for, in an order that both meets kept ones again and makes
+  // room for new ones (0 and -0 among them): each placement as one made
+  // afresh, its casts' direction to the bit.
+  Fixture f;
+  const double alphas[] = {0.0, -0.0, 15, 17.5, 20, 22.5, 25, 27.5, 30, 32.5, 35, 37.5, 40, 42.5};
+  std::mt19937 pick(7);
+  PlacementScratch scratch;
+  Placement reused;
+  std::set<std::pair<uint64_t, int>> seen;
+  for (int k = 0; k < 300; ++k) {
+    f.in.alpha = alphas[pick() % std::size(alphas)];
+    f.in.slopeFlag = static_cast<int16_t>(pick() % 3 == 0 ? 0 : 1);
+    SCOPED_TRACE(testing::Message() << "placement " << k << " alpha " << f.in.alpha << " flag " << f.in.slopeFlag);
+    PlaceAnchorRows(f.in, reused, scratch);
+    const Placement fresh = PlaceAnchorRows(f.in);
+    ExpectSamePlacement(reused, fresh);
+    seen.insert({std::bit_cast<uint64_t>(f.in.alpha), f.in.slopeFlag});
+  }
+  EXPECT_GT(seen.size(), scratch.dirs.size());
 }
 
 TEST(RowPlacement, TheRayAgainstAPolylineAnswersAsTheSegmentTest) {
