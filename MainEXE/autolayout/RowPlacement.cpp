@@ -144,6 +144,7 @@ void Reset(Placement& p) {
   p.faceAngle.fill(0);
   p.mountAngle.fill(0);
   p.noriList.clear();
+  p.headsFill = 0;
   p.error = 0;
   p.rowsLeft = 0;
   p.tableFull = false;
@@ -198,6 +199,7 @@ struct PlacedHeads {
   std::array<double, kRanges> faceAngle{};
   std::vector<NoriItem> noriList;
   int rowsLeft = 0;
+  uint64_t fill = 0;  // numbers each walk, so a placement knows whose values it holds
 };
 
 namespace {
@@ -362,11 +364,17 @@ class Walker {
 
   void Run() {
     const PlacedHeads& g = Heads();
-    p_.rangeRowCount = g.rangeRowCount;
-    p_.margins = g.margins;
-    for (size_t i = 0; i < kRanges; ++i) p_.rangeAncPoints[i].assign(g.rangeAncPoints[i].begin(), g.rangeAncPoints[i].end());
-    p_.faceAngle = g.faceAngle;
-    p_.noriList.assign(g.noriList.begin(), g.noriList.end());
+    // What the heads give is written again only where out holds it of
+    // other heads (a fill is never numbered twice).
+    if (p_.headsFill != g.fill) {
+      p_.rangeRowCount = g.rangeRowCount;
+      p_.margins = g.margins;
+      for (size_t i = 0; i < kRanges; ++i)
+        p_.rangeAncPoints[i].assign(g.rangeAncPoints[i].begin(), g.rangeAncPoints[i].end());
+      p_.faceAngle = g.faceAngle;
+      p_.noriList.assign(g.noriList.begin(), g.noriList.end());
+      p_.headsFill = g.fill;
+    }
     // The inclination's part, range by range in the walk's order: the
     // mounting angle and its check, then the range's casts.
     for (int i = 0; i < 10; ++i) {
@@ -402,8 +410,10 @@ class Walker {
     const FaceGeometry& faces = in_.faces ? *in_.faces : *own;
     const std::array<uint64_t, 3> key = HeadsKey(faces, in_);
     if (key == g.key) return g;
+    static std::atomic<uint64_t> fills{0};
     HeadWalker(in_, faces, g).Run();
     g.key = key;
+    g.fill = ++fills;
     return g;
   }
 
@@ -413,11 +423,20 @@ class Walker {
   // round again for every spacing and row count).
   void Direction() {
     PlacementScratch::Direction* kept = nullptr;
-    for (PlacementScratch::Direction& d : scratch_.dirs)
-      if (d.used && Bits(d.alpha) == Bits(in_.alpha) && d.slopeFlag == in_.slopeFlag) kept = &d;
+    // The inclinations mostly come in the order they came before: the
+    // search starts after the one met last.
+    const size_t n = scratch_.dirs.size();
+    for (size_t k = 1; k <= n && !kept; ++k) {
+      PlacementScratch::Direction& d = scratch_.dirs[(scratch_.lastDir + k) % n];
+      if (d.used && Bits(d.alpha) == Bits(in_.alpha) && d.slopeFlag == in_.slopeFlag) {
+        kept = &d;
+        scratch_.lastDir = (scratch_.lastDir + k) % n;
+      }
+    }
     if (!kept) {
       kept = &scratch_.dirs[scratch_.nextDir];
-      scratch_.nextDir = (scratch_.nextDir + 1) % scratch_.dirs.size();
+      scratch_.lastDir = scratch_.nextDir;
+      scratch_.nextDir = (scratch_.nextDir + 1) % n;
       const double angle = in_.slopeFlag != 0 ? Reverse180(in_.alpha) : in_.alpha;
       kept->used = true;
       kept->alpha = in_.alpha;

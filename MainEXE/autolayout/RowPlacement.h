@@ -95,6 +95,11 @@ struct Placement {
   int16_t error = 0;                  // 0, 3, 4 or 7
   int rowsLeft = 0;
   bool tableFull = false;             // more than kMaxAnchors anchors or crossings
+  // The walk of the heads that rangeRowCount, margins, rangeAncPoints,
+  // faceAngle and noriList were taken from (0: none). A placement into this
+  // Placement from those same heads leaves them as they are, so a caller
+  // that changes them places into another Placement.
+  uint64_t headsFill = 0;
   Placement() { rangeRowCount.fill(-1); }
 };
 
@@ -158,7 +163,8 @@ struct PlacementScratch {
     double rad = 0, cos = 0, sin = 0;
   };
   std::array<Direction, 16> dirs{};
-  size_t nextDir = 0;
+  size_t nextDir = 0;  // the one to make room next
+  size_t lastDir = 0;  // the one met last
 };
 // As PlaceAnchorRows, into out: its earlier contents are replaced and its
 // buffers reused.

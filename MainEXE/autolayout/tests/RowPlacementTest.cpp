@@ -558,6 +558,31 @@ TEST(RowPlacement, HeadsKeptInTheScratchHoldForTheirFacesSpacingAndRowsOnly) {
   for (size_t k = 3; k + 2 < std::size(steps); ++k) EXPECT_NE(shape[k - 1], shape[k]) << steps[k].what;
 }
 
+TEST(RowPlacement, WhatTheHeadsGiveIsWholeAfterAPlacementThatClearedIt) {
+  // The same heads into one result and scratch, with a placement between
+  // that has no ranges and clears the result, or that other heads fill:
+  // the last is as one made afresh.
+  for (const bool withoutRanges : {true, false}) {
+    SCOPED_TRACE(withoutRanges ? "without ranges" : "other heads");
+    Fixture f;
+    const std::shared_ptr<const FaceGeometry> faces = PrepareFaces(f.in);
+    f.in.faces = faces.get();
+    PlacementScratch scratch;
+    Placement reused;
+    PlaceAnchorRows(f.in, reused, scratch);
+    Fixture between;
+    between.in.faces = faces.get();
+    if (withoutRanges) between.in.ranges = nullptr;
+    else between.in.m = 1;
+    PlaceAnchorRows(between.in, reused, scratch);
+    ASSERT_NE(reused.rows.size(), 3u);
+    PlaceAnchorRows(f.in, reused, scratch);
+    const Placement fresh = PlaceAnchorRows(f.in);
+    ASSERT_EQ(fresh.rows.size(), 3u);
+    ExpectSamePlacement(reused, fresh);
+  }
+}
+
 TEST(RowPlacement, DirectionsKeptInTheScratchAreThoseOfTheirInclinationAndOrientation) {
   // One scratch through more inclinations and orientations than it keeps
   // directions for, in an order that both meets kept ones again and makes
