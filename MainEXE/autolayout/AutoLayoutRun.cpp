@@ -16,7 +16,9 @@
 
 namespace autolayout {
 
-std::string GetErrString(int16_t code, const std::string& text) {
+namespace {
+// The mark text of codes 1..6; null for any other code.
+const char* ErrMark(int16_t code) {
   switch (code) {
     case 1: return "Td範囲外";
     case 2: return "計算不能";
@@ -24,8 +26,14 @@ std::string GetErrString(int16_t code, const std::string& text) {
     case 4: return "配置不可1";
     case 5: return "ﾃﾝﾄﾞﾝなし";
     case 6: return "La範囲外";
-    default: return text;
+    default: return nullptr;
   }
+}
+}  // namespace
+
+std::string GetErrString(int16_t code, const std::string& text) {
+  const char* mark = ErrMark(code);
+  return mark ? std::string(mark) : text;
 }
 
 float GetJiyutyoRoundUnit(double mode, double value) {
@@ -156,15 +164,21 @@ void PlaceCombination(const RunInput& in, double a, int m, double alpha, double 
   PlaceAnchorRows(pin, out, scratch);
 }
 
-double CombinationTheta(const RunInput& in, const Placement& pl, std::string& name) {
+namespace {
+double CombinationTheta(const RunInput& in, const Placement& pl, int16_t slopeFlag, std::string& name) {
   SlipAngleInput sin;
   sin.mode = in.lc->ThetaType;
   sin.fixed = in.lc->ThetaKotei;
   sin.crossings = pl.slipCross;
   sin.firstAngle = pl.rows.empty() ? 0 : pl.rows[0].slipAngle;
   sin.angleSum = pl.slipAngleSum;
-  sin.slopeFlag = GetSlopeFlag(in.slipLine);
+  sin.slopeFlag = slopeFlag;
   return GetSuberiKoubai(sin, name);
+}
+}  // namespace
+
+double CombinationTheta(const RunInput& in, const Placement& pl, std::string& name) {
+  return CombinationTheta(in, pl, GetSlopeFlag(in.slipLine), name);
 }
 
 bool TopToBottomOrder(std::span<const double> heights, RowOrder& from) {
@@ -261,6 +275,11 @@ class Run {
     shiftedAnchorage_ = ShiftedAnchorage(CombinationInput(in_, 0, 0, 0, 0));
     // So are the faces of the ranges.
     faces_ = PrepareFaces(CombinationInput(in_, 0, 0, 0, 0));
+    // And everything of a combination's placement input but its spacing,
+    // rows and inclination.
+    pin_ = CombinationInput(in_, 0, 0, 0, 0);
+    pin_.anchorageShifted = &shiftedAnchorage_;
+    pin_.faces = faces_.get();
 
     const auto as = LoopValues(A[0], A[1], A[2], false);
     const auto ms = LoopValues(M[0], M[1], M[2], true);
@@ -297,11 +316,16 @@ class Run {
     anc_.sngGIncUpp = static_cast<float>(alpha);
     anc_.sngGIncInt = 1.0f;
 
-    PlaceCombination(in_, a, m, alpha, b_, placement_, placementScratch_, &shiftedAnchorage_, faces_.get());
+    // As PlaceCombination with the run's kept lines and faces.
+    pin_.a = a;
+    pin_.m = m;
+    pin_.alpha = alpha;
+    pin_.b = b_;
+    PlaceAnchorRows(pin_, placement_, placementScratch_);
     const Placement& pl = placement_;
     int16_t combCode = pl.error;
     std::string thetaName;
-    const double theta = CombinationTheta(in_, pl, thetaName);
+    const double theta = CombinationTheta(in_, pl, slopeFlag_, thetaName);
     anc_.sngGrade = static_cast<float>(theta);
 
     int16_t err = 0;
@@ -326,17 +350,17 @@ class Run {
     };
 
     for (size_t q = 0; q < rows.size() && res_.cases.size() < capacity_; ++q) {
-      // Built in place (the cases are reserved for the whole run), its
-      // result row copied in as it is made; the other fields take their
-      // initializers, as in a blank case.
-      LayoutCase& c = res_.cases.emplace_back(rows[q]);
-      base(c);
-      c.hasResult = true;
-      c.resultIndex = static_cast<int>(q);
-      if (q < joy.size()) {
-        c.quantity = joy[q];
-        c.hasQuantity = true;
-      }
+      // Built in place (the cases are reserved for the whole run) with the
+      // values the case keeps: its result row, the combination's, the
+      // placement's row counts and margins and its quantity record; the
+      // other fields take their initializers, as in a blank case.
+      static const typ_Anc kNoQuantity{};
+      const bool hasQuantity = q < joy.size();
+      LayoutCase& c = res_.cases.emplace_back(rows[q], KekkaLen{}, AutoHanKekka{}, pl.rangeRowCount,
+                                              std::vector<CaseRow>{}, res_.combinations, static_cast<int>(q),
+                                              true, a, alpha, m, b_, theta, thetaName,
+                                              hasQuantity ? joy[q] : kNoQuantity, hasQuantity, nori,
+                                              std::shared_ptr<const HaniKekkaSet>{}, pl.margins);
       ResultRow(c, pl, combCode);
     }
     if (rows.empty()) {
@@ -351,7 +375,7 @@ class Run {
         c.kekka.Anckeikaku = anc_.sngGIncUpp;
         c.kekka.Kankaku = anc_.sngGHInterval;
         c.kekka.theta = anc_.sngGrade;
-        c.kekka.Tendon = GetErrString(code, c.kekka.Tendon);
+        if (const char* mark = ErrMark(code)) c.kekka.Tendon = mark;
         c.kekka.ErrNo = code;
       }
     }
@@ -386,9 +410,6 @@ class Run {
       k.Tendon.clear();
       k.Tei_lsa = 0;
     }
-    c.rangeRowCount = pl.rangeRowCount;
-    c.margins = pl.margins;
-
     if (!dirFor_ || std::bit_cast<uint64_t>(*dirFor_) != std::bit_cast<uint64_t>(pl.ancDirRad)) {
       dirFor_ = pl.ancDirRad;
       dir_ = {std::cos(pl.ancDirRad), std::sin(pl.ancDirRad)};
@@ -422,11 +443,12 @@ class Run {
     // (one order for the cases of a combination); nothing made for one row
     // reads another, and the boundary check only ever sets one code.
     const RowOrder* order = OrderOf(pl);
-    c.rows.reserve(pl.rows.size());
-    for (size_t i = 0; i < pl.rows.size(); ++i) {
-      const size_t P = order ? (*order)[i] : i;
-      const AnchorRow& ar = pl.rows[P];
-      const int16_t t = choice.hanType;
+    // The sizes and, but for a frame section per row, the allowance are
+    // the case's, the same for every row.
+    const int16_t t = choice.hanType;
+    const bool perRow = fit && !(t < 1 || (t > 2 && t != 5));
+    const double caseK = perRow ? 0 : RowAllowance(RowSection(choice, fit, 0)[0], in_, c.resultIndex);
+    if (!pl.rows.empty()) {
       if (t < 1 || (t > 2 && t != 5)) {
         c.han.Size1 = choice.size1;
         c.han.Size2 = choice.size2;
@@ -445,7 +467,12 @@ class Run {
           c.han.Size3 = 0;
         }
       }
-      const double K = RowAllowance(RowSection(choice, fit, P)[0], in_, c.resultIndex);
+    }
+    c.rows.reserve(pl.rows.size());
+    for (size_t i = 0; i < pl.rows.size(); ++i) {
+      const size_t P = order ? (*order)[i] : i;
+      const AnchorRow& ar = pl.rows[P];
+      const double K = perRow ? RowAllowance(RowSection(choice, fit, P)[0], in_, c.resultIndex) : caseK;
       // Made in its place in the case: a new element is the blank row
       // AnchoredRow starts from.
       CaseRow& row = c.rows.emplace_back();
@@ -459,8 +486,9 @@ class Run {
       Soils(row);
       row.soil[11] = K;
     }
-    // Other codes leave the text as it is (GetErrString hands it back).
-    if (code >= 1 && code <= 6) k.Tendon = GetErrString(code, k.Tendon);
+    // Other codes leave the text as it is (GetErrString hands it back);
+    // the mark is written into the text's own storage.
+    if (const char* mark = ErrMark(code)) k.Tendon = mark;
     k.ErrNo = code;
 
     if (!order) OrderTopToBottom(c.rows);
@@ -503,10 +531,17 @@ class Run {
   const RowOrder* OrderOf(const Placement& pl) {
     if (orderFor_ != res_.combinations) {
       orderFor_ = res_.combinations;
-      std::array<double, kMaxAnchors> y;
-      const size_t n = std::min(pl.rows.size(), y.size());
-      for (size_t i = 0; i < n; ++i) y[i] = pl.rows[i].head.Y;
-      orderOk_ = pl.rows.size() <= y.size() && TopToBottomOrder({y.data(), n}, order_);
+      // The order follows from the heights alone: rows at the heights of
+      // the last order worked out (to the bit) keep it.
+      const size_t n = std::min(pl.rows.size(), orderY_.size());
+      bool same = orderKept_ && n == orderN_;
+      for (size_t i = 0; i < n && same; ++i) same = Bits(orderY_[i]) == Bits(pl.rows[i].head.Y);
+      if (!same || pl.rows.size() > orderY_.size()) {
+        for (size_t i = 0; i < n; ++i) orderY_[i] = pl.rows[i].head.Y;
+        orderN_ = n;
+        orderOk_ = pl.rows.size() <= orderY_.size() && TopToBottomOrder({orderY_.data(), n}, order_);
+        orderKept_ = orderOk_;
+      }
     }
     return orderOk_ ? &order_ : nullptr;
   }
@@ -582,6 +617,10 @@ class Run {
   RowOrder order_{};     // its rows top to bottom, for combination orderFor_
   int64_t orderFor_ = -1;
   bool orderOk_ = false;
+  std::array<double, kMaxAnchors> orderY_{};  // the heights order_ was worked out for
+  size_t orderN_ = 0;
+  bool orderKept_ = false;
+  PlacementInput pin_;  // the combinations' placement input, but for spacing, rows and inclination
   PlacementScratch placementScratch_;
   // The anchors measured in the run, by the bits of their head and tip.
   using SoilMemo = BitMemo<4, std::array<double, kSoilColumns>>;
