@@ -280,6 +280,8 @@ class Run {
     pin_ = CombinationInput(in_, 0, 0, 0, 0);
     pin_.anchorageShifted = &shiftedAnchorage_;
     pin_.faces = faces_.get();
+    // The run's lines stay as they are until it ends.
+    pin_.linesStamp = NewLinesStamp();
 
     const auto as = LoopValues(A[0], A[1], A[2], false);
     const auto ms = LoopValues(M[0], M[1], M[2], true);
@@ -553,15 +555,11 @@ class Run {
   void Soils(CaseRow& row) {
     if (!in_.soilCrossings || !in_.soilAt) return;
     const SoilMemo::Key key{Bits(row.head.X), Bits(row.head.Y), Bits(row.tip.X), Bits(row.tip.Y)};
-    if (const auto* soil = soilMemo_.Find(key)) {
-      row.soil = *soil;
-      return;
-    }
-    MeasureSoils(row);
-    soilMemo_.Add(key, row.soil);
+    row.soil = soilMemo_.FindOrMake(key, [&](SoilLengths& soil) { MeasureSoils(row, soil); });
   }
 
-  void MeasureSoils(CaseRow& row) {
+  // Into soil, all zero.
+  void MeasureSoils(const CaseRow& row, std::array<double, kSoilColumns>& soil) {
     std::vector<typZahyou>& pts = soilPts_;
     in_.soilCrossings(row.head, row.tip, pts);
     if (pts.size() < 2) return;
@@ -570,7 +568,7 @@ class Run {
       int s = SoilOf(pts[b], pts[b + 1]);
       if (b + 2 == pts.size() && b > 0 && s == 1) s = prev;
       prev = s;
-      if (s > 0) row.soil[static_cast<size_t>(s)] += WholeMillimetres(GetTwoPointLength(pts[b], pts[b + 1]));
+      if (s > 0) soil[static_cast<size_t>(s)] += WholeMillimetres(GetTwoPointLength(pts[b], pts[b + 1]));
     }
   }
 
@@ -582,12 +580,11 @@ class Run {
   int SoilOf(const typZahyou& p, const typZahyou& q) {
     const typZahyou mid{(p.X + q.X) / 2, (p.Y + q.Y) / 2};
     const ClassMemo::Key key{Bits(mid.X), Bits(mid.Y)};
-    if (const int* kept = classMemo_.Find(key)) return *kept;
-    const int poly = in_.soilAt(mid.X, mid.Y);
-    int s = poly < 0 ? 1 : poly;
-    if (s < 0 || s > 10) s = 0;
-    classMemo_.Add(key, s);
-    return s;
+    return classMemo_.FindOrMake(key, [&](int& s) {
+      const int poly = in_.soilAt(mid.X, mid.Y);
+      s = poly < 0 ? 1 : poly;
+      if (s < 0 || s > 10) s = 0;
+    });
   }
 
   const RunInput& in_;
@@ -623,7 +620,8 @@ class Run {
   PlacementInput pin_;  // the combinations' placement input, but for spacing, rows and inclination
   PlacementScratch placementScratch_;
   // The anchors measured in the run, by the bits of their head and tip.
-  using SoilMemo = BitMemo<4, std::array<double, kSoilColumns>>;
+  using SoilLengths = std::array<double, kSoilColumns>;
+  using SoilMemo = BitMemo<4, SoilLengths>;
   SoilMemo soilMemo_;
   using ClassMemo = BitMemo<2, int>;
   ClassMemo classMemo_;

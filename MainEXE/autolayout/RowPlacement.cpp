@@ -158,6 +158,8 @@ bool SameLine(std::span<const DrawPoint> kept, std::span<const DrawPoint> line) 
 
 // The kept casts hold for these inputs; otherwise they are started afresh.
 void KeepCastsFor(const PlacementInput& in, PlacementScratch& s) {
+  if (in.linesStamp != 0 && s.castStamp == in.linesStamp) return;
+  s.castStamp = in.linesStamp;
   if (SameLine(s.castSlip, in.slip) && SameLine(s.castAnchorage, in.anchorage) && s.castSlopeFlag == in.slopeFlag &&
       s.castAnchorageDirFlag == in.anchorageDirFlag && s.castMarginDir == in.marginDir &&
       Bits(s.castMargin) == Bits(in.margin))
@@ -465,8 +467,7 @@ class Walker {
   void AnchorToGround(const typZahyou& H, double face, int range) {
     p_.ancDirRad = dirRad_;
     const BitMemo<3, AnchorCast>::Key key{Bits(H.X), Bits(H.Y), Bits(in_.alpha)};
-    const AnchorCast* kept = casts_.Find(key);
-    const AnchorCast& c = kept ? *kept : casts_.Add(key, CastAnchor(H));
+    const AnchorCast& c = casts_.FindOrMake(key, [&](AnchorCast& made) { made = CastAnchor(H); });
     if (c.outcome == AnchorCast::kNoSlip) {
       p_.error = 4;
       return;
@@ -568,6 +569,11 @@ class Walker {
 };
 
 }  // namespace
+
+uint64_t NewLinesStamp() {
+  static std::atomic<uint64_t> made{0};
+  return ++made;
+}
 
 std::shared_ptr<const FaceGeometry> PrepareFaces(const PlacementInput& in) {
   static std::atomic<uint64_t> made{0};

@@ -49,7 +49,15 @@ struct PlacementInput {
   // reads the ranges as the faces were made of them); null: worked out for
   // every placement.
   const FaceGeometry* faces = nullptr;
+  // Nonzero: names the slip surface, the anchorage ground, the orientation
+  // flags and the margin with its direction, which every input of this
+  // stamp has the same (NewLinesStamp); the casts kept in a scratch for
+  // the stamp are then taken without comparing the lines. 0: compared.
+  uint64_t linesStamp = 0;
 };
+
+// A stamp no other call hands out.
+uint64_t NewLinesStamp();
 
 struct AnchorRow {
   typZahyou head{};
@@ -153,6 +161,7 @@ struct PlacementScratch {
   std::vector<DrawPoint> castSlip, castAnchorage;
   int16_t castSlopeFlag = 0, castAnchorageDirFlag = 0, castMarginDir = 0;
   double castMargin = 0;
+  uint64_t castStamp = 0;  // the lines stamp the kept casts were compared for
   std::shared_ptr<PlacedHeads> heads;
   // The directions of the last inclinations cast, by inclination and
   // orientation; the oldest makes room.

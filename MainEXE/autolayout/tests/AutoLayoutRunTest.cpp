@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <random>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -75,6 +76,44 @@ TEST(BitMemo, KeysOfWholeNumbersAreEachFoundThroughGrowthAndReserve) {
   memo.Clear();
   EXPECT_EQ(memo.Find(zero), nullptr);
   EXPECT_EQ(memo.Size(), 0u);
+}
+
+TEST(BitMemo, FindOrMakeKeepsWhatFindAndAddKeep) {
+  // The same keys, new and met again, into two memos through growth (one
+  // started with room): one filled by Find and then Add, the other by
+  // FindOrMake, which makes a value only for a key it does not hold.
+  for (const size_t room : {size_t{0}, size_t{40}}) {
+    SCOPED_TRACE(room);
+    BitMemo<2, int> direct, made;
+    direct.Reserve(room);
+    made.Reserve(room);
+    std::mt19937 pick(3);
+    int makes = 0, adds = 0;
+    for (int k = 0; k < 2000; ++k) {
+      const int x = static_cast<int>(pick() % 700);
+      const BitMemo<2, int>::Key key{Bits(x * 0.5), Bits(-x * 0.25)};
+      const int* kept = direct.Find(key);
+      if (!kept) {
+        direct.Add(key, 3 * x + 1);
+        ++adds;
+      }
+      const int& got = made.FindOrMake(key, [&](int& v) {
+        EXPECT_EQ(v, 0);
+        v = 3 * x + 1;
+        ++makes;
+      });
+      ASSERT_EQ(got, 3 * x + 1) << k;
+    }
+    EXPECT_EQ(makes, adds);
+    EXPECT_EQ(made.Size(), direct.Size());
+    for (int x = 0; x < 700; ++x) {
+      const BitMemo<2, int>::Key key{Bits(x * 0.5), Bits(-x * 0.25)};
+      const int* a = direct.Find(key);
+      const int* b = made.Find(key);
+      ASSERT_EQ(a == nullptr, b == nullptr) << x;
+      if (a) EXPECT_EQ(*a, *b) << x;
+    }
+  }
 }
 
 TEST(AutoLayoutRun, OneCaseAgainstHandWorkedLengths) {

@@ -369,18 +369,17 @@ TEST(RowPlacement, APlacementReusedForTheNextCombinationHoldsThatOneOnly) {
 TEST(RowPlacement, CastsKeptInTheScratchHoldForTheirLinesOnly) {
   // One scratch through combinations that share heads and inclinations and
   // through changes of the lines, the margin and the orientation (some in
-  // place, at the same addresses): each placement as one made afresh.
-  Fixture f;
-  PlacementScratch scratch;
-  Placement reused;
+  // place, at the same addresses): each placement as one made afresh, with
+  // the lines compared and with a stamp of their own for each change.
   struct Step {
     const char* what;
     void (*change)(Fixture&);
+    bool sameLines = false;
   } steps[] = {
       {"first", [](Fixture&) {}},
-      {"fewer rows, the same heads", [](Fixture& f) { f.in.m = 2; }},
-      {"another inclination", [](Fixture& f) { f.in.alpha = 35; }},
-      {"back to the first inclination", [](Fixture& f) { f.in.alpha = 30; f.in.m = 3; }},
+      {"fewer rows, the same heads", [](Fixture& f) { f.in.m = 2; }, true},
+      {"another inclination", [](Fixture& f) { f.in.alpha = 35; }, true},
+      {"back to the first inclination", [](Fixture& f) { f.in.alpha = 30; f.in.m = 3; }, true},
       {"the slip surface moved in place", [](Fixture& f) { f.slip[0].X = f.slip[1].X = -3; }},
       {"the anchorage ground moved in place", [](Fixture& f) { f.anch[0].X = f.anch[1].X = -7; }},
       {"a longer margin", [](Fixture& f) { f.in.margin = 1.5; }},
@@ -396,45 +395,52 @@ TEST(RowPlacement, CastsKeptInTheScratchHoldForTheirLinesOnly) {
          f.in.margin = 1.0;
        }},
   };
-  // The first anchor's free length and slip crossing at each step, to see
-  // that the steps differ.
-  std::vector<double> freeLens, slipX;
-  for (const Step& st : steps) {
-    SCOPED_TRACE(st.what);
-    st.change(f);
-    PlaceAnchorRows(f.in, reused, scratch);
-    const Placement fresh = PlaceAnchorRows(f.in);
-    EXPECT_EQ(reused.error, fresh.error);
-    ASSERT_EQ(reused.rows.size(), fresh.rows.size());
-    for (size_t k = 0; k < fresh.rows.size(); ++k) {
-      EXPECT_EQ(std::bit_cast<uint64_t>(reused.rows[k].freeLen), std::bit_cast<uint64_t>(fresh.rows[k].freeLen));
-      EXPECT_EQ(std::bit_cast<uint64_t>(reused.rows[k].slipAngle), std::bit_cast<uint64_t>(fresh.rows[k].slipAngle));
-      EXPECT_EQ(reused.rows[k].head.X, fresh.rows[k].head.X);
-      EXPECT_EQ(reused.rows[k].head.Y, fresh.rows[k].head.Y);
+  for (const bool stamped : {false, true}) {
+    SCOPED_TRACE(stamped ? "stamped" : "compared");
+    Fixture f;
+    PlacementScratch scratch;
+    Placement reused;
+    // The first anchor's free length and slip crossing at each step, to see
+    // that the steps differ.
+    std::vector<double> freeLens, slipX;
+    for (const Step& st : steps) {
+      SCOPED_TRACE(st.what);
+      st.change(f);
+      if (stamped && !st.sameLines) f.in.linesStamp = NewLinesStamp();
+      PlaceAnchorRows(f.in, reused, scratch);
+      const Placement fresh = PlaceAnchorRows(f.in);
+      EXPECT_EQ(reused.error, fresh.error);
+      ASSERT_EQ(reused.rows.size(), fresh.rows.size());
+      for (size_t k = 0; k < fresh.rows.size(); ++k) {
+        EXPECT_EQ(std::bit_cast<uint64_t>(reused.rows[k].freeLen), std::bit_cast<uint64_t>(fresh.rows[k].freeLen));
+        EXPECT_EQ(std::bit_cast<uint64_t>(reused.rows[k].slipAngle), std::bit_cast<uint64_t>(fresh.rows[k].slipAngle));
+        EXPECT_EQ(reused.rows[k].head.X, fresh.rows[k].head.X);
+        EXPECT_EQ(reused.rows[k].head.Y, fresh.rows[k].head.Y);
+      }
+      ASSERT_EQ(reused.slipCross.size(), fresh.slipCross.size());
+      for (size_t k = 0; k < fresh.slipCross.size(); ++k) {
+        EXPECT_EQ(reused.slipCross[k].X, fresh.slipCross[k].X);
+        EXPECT_EQ(reused.slipCross[k].Y, fresh.slipCross[k].Y);
+      }
+      ASSERT_EQ(reused.labels.size(), fresh.labels.size());
+      for (size_t k = 0; k < fresh.labels.size(); ++k) {
+        EXPECT_EQ(reused.labels[k].X, fresh.labels[k].X);
+        EXPECT_EQ(reused.labels[k].Y, fresh.labels[k].Y);
+      }
+      EXPECT_EQ(reused.slipAngleSum, fresh.slipAngleSum);
+      freeLens.push_back(fresh.rows.empty() ? -1 : fresh.rows[0].freeLen);
+      slipX.push_back(fresh.slipCross.empty() ? 0 : fresh.slipCross[0].X);
     }
-    ASSERT_EQ(reused.slipCross.size(), fresh.slipCross.size());
-    for (size_t k = 0; k < fresh.slipCross.size(); ++k) {
-      EXPECT_EQ(reused.slipCross[k].X, fresh.slipCross[k].X);
-      EXPECT_EQ(reused.slipCross[k].Y, fresh.slipCross[k].Y);
-    }
-    ASSERT_EQ(reused.labels.size(), fresh.labels.size());
-    for (size_t k = 0; k < fresh.labels.size(); ++k) {
-      EXPECT_EQ(reused.labels[k].X, fresh.labels[k].X);
-      EXPECT_EQ(reused.labels[k].Y, fresh.labels[k].Y);
-    }
-    EXPECT_EQ(reused.slipAngleSum, fresh.slipAngleSum);
-    freeLens.push_back(fresh.rows.empty() ? -1 : fresh.rows[0].freeLen);
-    slipX.push_back(fresh.slipCross.empty() ? 0 : fresh.slipCross[0].X);
+    // Each change of the lines or the margin moved what the first anchor meets.
+    EXPECT_NE(slipX[3], slipX[4]);
+    EXPECT_NE(freeLens[4], freeLens[5]);
+    EXPECT_NE(freeLens[5], freeLens[6]);
+    EXPECT_NE(freeLens[6], freeLens[7]);
+    EXPECT_EQ(freeLens[8], -1);
+    EXPECT_EQ(slipX[9], 0);
+    EXPECT_EQ(freeLens[3], freeLens[10]);
+    EXPECT_EQ(slipX[3], slipX[10]);
   }
-  // Each change of the lines or the margin moved what the first anchor meets.
-  EXPECT_NE(slipX[3], slipX[4]);
-  EXPECT_NE(freeLens[4], freeLens[5]);
-  EXPECT_NE(freeLens[5], freeLens[6]);
-  EXPECT_NE(freeLens[6], freeLens[7]);
-  EXPECT_EQ(freeLens[8], -1);
-  EXPECT_EQ(slipX[9], 0);
-  EXPECT_EQ(freeLens[3], freeLens[10]);
-  EXPECT_EQ(slipX[3], slipX[10]);
 }
 
 namespace {
