@@ -267,6 +267,7 @@ class Run {
     // Cases mostly hold a few rows, and many share their anchors.
     soilMemo_.Reserve(4 * capacity_);
     classMemo_.Reserve(8 * capacity_);
+    free_.resize(256);
     limits_ = anchor_.Limits();
     slopeFlag_ = GetSlopeFlag(in_.slipLine);
     anc_ = in_.anc;
@@ -479,7 +480,7 @@ class Run {
       // AnchoredRow starts from.
       CaseRow& row = c.rows.emplace_back();
       bool raised = false;
-      const double free = FreeOf(P, ar, K, unit, raised);
+      const double free = FreeOf(ar, K, unit, raised);
       MakeAnchoredRow(row, ar, dir, La, K, free, raised);
       row.placeNo = static_cast<int16_t>(P);
       if (in_.boundaryCheck && (code == 0 || code == 7) &&
@@ -512,15 +513,18 @@ class Run {
     c.len.AncLen10m = af != 0 ? 10 / static_cast<double>(af) * c.len.AncLen : 0;
   }
 
-  // FreeLength of placed row P: the cases of a combination share its placed
-  // rows, the unit and the limit, and mostly the allowance, so a length
-  // kept for this combination, row and allowance (to the bit) is the one
-  // FreeLength would give again.
-  double FreeOf(size_t P, const AnchorRow& ar, double K, float unit, bool& raised) {
-    if (P >= free_.size()) return FreeLength(ar.freeLen, K, unit, limits_.pusrM3.sngLow, raised);
-    KeptFree& f = free_[P];
-    if (f.combination != res_.combinations || std::bit_cast<uint64_t>(f.K) != std::bit_cast<uint64_t>(K)) {
-      f.combination = res_.combinations;
+  // FreeLength of a placed row: rows of one cast (the run places with one
+  // scratch, whose numbers are never given twice) have the same placed free
+  // length to the bit, and the unit and the limit are the run's, so a
+  // length kept for the cast and the allowance (to the bit) is the one
+  // FreeLength would give again. The cases of a combination and the
+  // combinations that meet a head at the same inclination share it.
+  double FreeOf(const AnchorRow& ar, double K, float unit, bool& raised) {
+    if (ar.cast == 0) return FreeLength(ar.freeLen, K, unit, limits_.pusrM3.sngLow, raised);
+    if (ar.cast >= free_.size()) free_.resize(std::max<size_t>(2 * free_.size(), ar.cast + 1));
+    KeptFree& f = free_[ar.cast];
+    if (!f.kept || std::bit_cast<uint64_t>(f.K) != std::bit_cast<uint64_t>(K)) {
+      f.kept = true;
       f.K = K;
       f.free = FreeLength(ar.freeLen, K, unit, limits_.pusrM3.sngLow, f.raised);
     }
@@ -605,12 +609,12 @@ class Run {
   typZahyou dir_{};
   Placement placement_;  // the combination's, its buffers kept for the next
   struct KeptFree {
-    int64_t combination = -1;
+    bool kept = false;
     double K = 0;
     double free = 0;
     bool raised = false;
   };
-  std::array<KeptFree, kMaxAnchors> free_{};  // by placed row, for the combination it names
+  std::vector<KeptFree> free_;  // by the number of the cast
   RowOrder order_{};     // its rows top to bottom, for combination orderFor_
   int64_t orderFor_ = -1;
   bool orderOk_ = false;

@@ -467,7 +467,10 @@ class Walker {
   void AnchorToGround(const typZahyou& H, double face, int range) {
     p_.ancDirRad = dirRad_;
     const BitMemo<3, AnchorCast>::Key key{Bits(H.X), Bits(H.Y), Bits(in_.alpha)};
-    const AnchorCast& c = casts_.FindOrMake(key, [&](AnchorCast& made) { made = CastAnchor(H); });
+    const AnchorCast& c = casts_.FindOrMake(key, [&](AnchorCast& made) {
+      made = CastAnchor(H);
+      made.id = ++scratch_.castsMade;
+    });
     if (c.outcome == AnchorCast::kNoSlip) {
       p_.error = 4;
       return;
@@ -483,6 +486,7 @@ class Walker {
     row.rangeNo = static_cast<int16_t>(range);
     row.freeLen = c.freeLen;
     row.slipAngle = c.slipAngle;
+    row.cast = c.id;
     p_.rows.push_back(row);
     p_.labels.push_back(c.label);
     p_.slipAngleSum += c.slipAngle;

@@ -65,6 +65,9 @@ struct AnchorRow {
   int16_t rangeNo = 0;
   double freeLen = 0;    // head to anchorage point, m (three decimals)
   double slipAngle = 0;  // degrees
+  // The cast the row was made of, numbered from 1 by the scratch that made
+  // it (PlacementScratch::castsMade): rows of one number are of one cast.
+  uint64_t cast = 0;
 };
 
 struct RangeMargin {
@@ -141,6 +144,7 @@ struct AnchorCast {
   double slipAngle = 0;
   double freeLen = 0;     // when it reaches the anchorage ground too
   typZahyou label{};
+  uint64_t id = 0;        // its number in the scratch that made it
 };
 
 // The heads of one placement before any anchor is cast (PlacedHeads in
@@ -162,6 +166,7 @@ struct PlacementScratch {
   int16_t castSlopeFlag = 0, castAnchorageDirFlag = 0, castMarginDir = 0;
   double castMargin = 0;
   uint64_t castStamp = 0;  // the lines stamp the kept casts were compared for
+  uint64_t castsMade = 0;  // casts numbered so far, never started again
   std::shared_ptr<PlacedHeads> heads;
   // The directions of the last inclinations cast, by inclination and
   // orientation; the oldest makes room.

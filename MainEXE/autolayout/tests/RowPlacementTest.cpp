@@ -4,6 +4,8 @@
 
 #include <bit>
 #include <random>
+#include <tuple>
+#include <map>
 #include <set>
 #include <string>
 
@@ -610,6 +612,42 @@ TEST(RowPlacement, DirectionsKeptInTheScratchAreThoseOfTheirInclinationAndOrient
     seen.insert({std::bit_cast<uint64_t>(f.in.alpha), f.in.slopeFlag});
   }
   EXPECT_GT(seen.size(), scratch.dirs.size());
+}
+
+TEST(RowPlacement, RowsOfOneCastCarryItsNumberAndNoOther) {
+  // One scratch through spacings, row counts and inclinations that meet
+  // heads again, and through a move of the slip surface that starts the
+  // casts afresh: rows of one head, inclination and lines have one number,
+  // any other row another.
+  Fixture f;
+  PlacementScratch scratch;
+  Placement p;
+  std::map<std::tuple<uint64_t, uint64_t, uint64_t, int>, uint64_t> numberOf;
+  std::map<uint64_t, std::tuple<uint64_t, uint64_t, uint64_t, int>> castOf;
+  size_t met = 0;
+  for (int lines = 0; lines < 2; ++lines) {
+    if (lines == 1) f.slip[0].X = f.slip[1].X = -3;
+    for (const double b : {1.0, 2.0})
+      for (const int m : {2, 3})
+        for (const double alpha : {20.0, 30.0, 20.0}) {
+          f.in.b = b;
+          f.in.m = m;
+          f.in.alpha = alpha;
+          PlaceAnchorRows(f.in, p, scratch);
+          ASSERT_FALSE(p.rows.empty());
+          for (const AnchorRow& r : p.rows) {
+            SCOPED_TRACE(testing::Message() << "b " << b << " m " << m << " alpha " << alpha);
+            ASSERT_NE(r.cast, 0u);
+            const auto key = std::make_tuple(B(r.head.X), B(r.head.Y), B(alpha), lines);
+            const auto [at, fresh] = numberOf.emplace(key, r.cast);
+            EXPECT_EQ(at->second, r.cast);
+            const auto [back, newNumber] = castOf.emplace(r.cast, key);
+            EXPECT_TRUE(back->second == key);
+            if (!fresh) ++met;
+          }
+        }
+  }
+  EXPECT_GT(met, numberOf.size());
 }
 
 TEST(RowPlacement, TheRayAgainstAPolylineAnswersAsTheSegmentTest) {
