@@ -16,7 +16,9 @@
 
 namespace autolayout {
 
-std::string GetErrString(int16_t code, const std::string& text) {
+namespace {
+// The mark text of codes 1..6; null for any other code.
+const char* ErrMark(int16_t code) {
   switch (code) {
     case 1: return "Td範囲外";
     case 2: return "計算不能";
@@ -24,8 +26,14 @@ std::string GetErrString(int16_t code, const std::string& text) {
     case 4: return "配置不可1";
     case 5: return "ﾃﾝﾄﾞﾝなし";
     case 6: return "La範囲外";
-    default: return text;
+    default: return nullptr;
   }
+}
+}  // namespace
+
+std::string GetErrString(int16_t code, const std::string& text) {
+  const char* mark = ErrMark(code);
+  return mark ? std::string(mark) : text;
 }
 
 float GetJiyutyoRoundUnit(double mode, double value) {
@@ -156,15 +164,21 @@ void PlaceCombination(const RunInput& in, double a, int m, double alpha, double 
   PlaceAnchorRows(pin, out, scratch);
 }
 
-double CombinationTheta(const RunInput& in, const Placement& pl, std::string& name) {
+namespace {
+double CombinationTheta(const RunInput& in, const Placement& pl, int16_t slopeFlag, std::string& name) {
   SlipAngleInput sin;
   sin.mode = in.lc->ThetaType;
   sin.fixed = in.lc->ThetaKotei;
   sin.crossings = pl.slipCross;
   sin.firstAngle = pl.rows.empty() ? 0 : pl.rows[0].slipAngle;
   sin.angleSum = pl.slipAngleSum;
-  sin.slopeFlag = GetSlopeFlag(in.slipLine);
+  sin.slopeFlag = slopeFlag;
   return GetSuberiKoubai(sin, name);
+}
+}  // namespace
+
+double CombinationTheta(const RunInput& in, const Placement& pl, std::string& name) {
+  return CombinationTheta(in, pl, GetSlopeFlag(in.slipLine), name);
 }
 
 bool TopToBottomOrder(std::span<const double> heights, RowOrder& from) {
@@ -253,6 +267,7 @@ class Run {
     // Cases mostly hold a few rows, and many share their anchors.
     soilMemo_.Reserve(4 * capacity_);
     classMemo_.Reserve(8 * capacity_);
+    free_.resize(256);
     limits_ = anchor_.Limits();
     slopeFlag_ = GetSlopeFlag(in_.slipLine);
     anc_ = in_.anc;
@@ -261,6 +276,13 @@ class Run {
     shiftedAnchorage_ = ShiftedAnchorage(CombinationInput(in_, 0, 0, 0, 0));
     // So are the faces of the ranges.
     faces_ = PrepareFaces(CombinationInput(in_, 0, 0, 0, 0));
+    // And everything of a combination's placement input but its spacing,
+    // rows and inclination.
+    pin_ = CombinationInput(in_, 0, 0, 0, 0);
+    pin_.anchorageShifted = &shiftedAnchorage_;
+    pin_.faces = faces_.get();
+    // The run's lines stay as they are until it ends.
+    pin_.linesStamp = NewLinesStamp();
 
     const auto as = LoopValues(A[0], A[1], A[2], false);
     const auto ms = LoopValues(M[0], M[1], M[2], true);
@@ -297,11 +319,16 @@ class Run {
     anc_.sngGIncUpp = static_cast<float>(alpha);
     anc_.sngGIncInt = 1.0f;
 
-    PlaceCombination(in_, a, m, alpha, b_, placement_, placementScratch_, &shiftedAnchorage_, faces_.get());
+    // As PlaceCombination with the run's kept lines and faces.
+    pin_.a = a;
+    pin_.m = m;
+    pin_.alpha = alpha;
+    pin_.b = b_;
+    PlaceAnchorRows(pin_, placement_, placementScratch_);
     const Placement& pl = placement_;
     int16_t combCode = pl.error;
     std::string thetaName;
-    const double theta = CombinationTheta(in_, pl, thetaName);
+    const double theta = CombinationTheta(in_, pl, slopeFlag_, thetaName);
     anc_.sngGrade = static_cast<float>(theta);
 
     int16_t err = 0;
@@ -326,17 +353,17 @@ class Run {
     };
 
     for (size_t q = 0; q < rows.size() && res_.cases.size() < capacity_; ++q) {
-      // Built in place (the cases are reserved for the whole run), its
-      // result row copied in as it is made; the other fields take their
-      // initializers, as in a blank case.
-      LayoutCase& c = res_.cases.emplace_back(rows[q]);
-      base(c);
-      c.hasResult = true;
-      c.resultIndex = static_cast<int>(q);
-      if (q < joy.size()) {
-        c.quantity = joy[q];
-        c.hasQuantity = true;
-      }
+      // Built in place (the cases are reserved for the whole run) with the
+      // values the case keeps: its result row, the combination's, the
+      // placement's row counts and margins and its quantity record; the
+      // other fields take their initializers, as in a blank case.
+      static const typ_Anc kNoQuantity{};
+      const bool hasQuantity = q < joy.size();
+      LayoutCase& c = res_.cases.emplace_back(rows[q], KekkaLen{}, AutoHanKekka{}, pl.rangeRowCount,
+                                              std::vector<CaseRow>{}, res_.combinations, static_cast<int>(q),
+                                              true, a, alpha, m, b_, theta, thetaName,
+                                              hasQuantity ? joy[q] : kNoQuantity, hasQuantity, nori,
+                                              std::shared_ptr<const HaniKekkaSet>{}, pl.margins);
       ResultRow(c, pl, combCode);
     }
     if (rows.empty()) {
@@ -351,7 +378,7 @@ class Run {
         c.kekka.Anckeikaku = anc_.sngGIncUpp;
         c.kekka.Kankaku = anc_.sngGHInterval;
         c.kekka.theta = anc_.sngGrade;
-        c.kekka.Tendon = GetErrString(code, c.kekka.Tendon);
+        if (const char* mark = ErrMark(code)) c.kekka.Tendon = mark;
         c.kekka.ErrNo = code;
       }
     }
@@ -386,9 +413,6 @@ class Run {
       k.Tendon.clear();
       k.Tei_lsa = 0;
     }
-    c.rangeRowCount = pl.rangeRowCount;
-    c.margins = pl.margins;
-
     if (!dirFor_ || std::bit_cast<uint64_t>(*dirFor_) != std::bit_cast<uint64_t>(pl.ancDirRad)) {
       dirFor_ = pl.ancDirRad;
       dir_ = {std::cos(pl.ancDirRad), std::sin(pl.ancDirRad)};
@@ -422,11 +446,12 @@ class Run {
     // (one order for the cases of a combination); nothing made for one row
     // reads another, and the boundary check only ever sets one code.
     const RowOrder* order = OrderOf(pl);
-    c.rows.reserve(pl.rows.size());
-    for (size_t i = 0; i < pl.rows.size(); ++i) {
-      const size_t P = order ? (*order)[i] : i;
-      const AnchorRow& ar = pl.rows[P];
-      const int16_t t = choice.hanType;
+    // The sizes and, but for a frame section per row, the allowance are
+    // the case's, the same for every row.
+    const int16_t t = choice.hanType;
+    const bool perRow = fit && !(t < 1 || (t > 2 && t != 5));
+    const double caseK = perRow ? 0 : RowAllowance(RowSection(choice, fit, 0)[0], in_, c.resultIndex);
+    if (!pl.rows.empty()) {
       if (t < 1 || (t > 2 && t != 5)) {
         c.han.Size1 = choice.size1;
         c.han.Size2 = choice.size2;
@@ -445,12 +470,17 @@ class Run {
           c.han.Size3 = 0;
         }
       }
-      const double K = RowAllowance(RowSection(choice, fit, P)[0], in_, c.resultIndex);
+    }
+    c.rows.reserve(pl.rows.size());
+    for (size_t i = 0; i < pl.rows.size(); ++i) {
+      const size_t P = order ? (*order)[i] : i;
+      const AnchorRow& ar = pl.rows[P];
+      const double K = perRow ? RowAllowance(RowSection(choice, fit, P)[0], in_, c.resultIndex) : caseK;
       // Made in its place in the case: a new element is the blank row
       // AnchoredRow starts from.
       CaseRow& row = c.rows.emplace_back();
       bool raised = false;
-      const double free = FreeOf(P, ar, K, unit, raised);
+      const double free = FreeOf(ar, K, unit, raised);
       MakeAnchoredRow(row, ar, dir, La, K, free, raised);
       row.placeNo = static_cast<int16_t>(P);
       if (in_.boundaryCheck && (code == 0 || code == 7) &&
@@ -459,8 +489,9 @@ class Run {
       Soils(row);
       row.soil[11] = K;
     }
-    // Other codes leave the text as it is (GetErrString hands it back).
-    if (code >= 1 && code <= 6) k.Tendon = GetErrString(code, k.Tendon);
+    // Other codes leave the text as it is (GetErrString hands it back);
+    // the mark is written into the text's own storage.
+    if (const char* mark = ErrMark(code)) k.Tendon = mark;
     k.ErrNo = code;
 
     if (!order) OrderTopToBottom(c.rows);
@@ -482,15 +513,18 @@ class Run {
     c.len.AncLen10m = af != 0 ? 10 / static_cast<double>(af) * c.len.AncLen : 0;
   }
 
-  // FreeLength of placed row P: the cases of a combination share its placed
-  // rows, the unit and the limit, and mostly the allowance, so a length
-  // kept for this combination, row and allowance (to the bit) is the one
-  // FreeLength would give again.
-  double FreeOf(size_t P, const AnchorRow& ar, double K, float unit, bool& raised) {
-    if (P >= free_.size()) return FreeLength(ar.freeLen, K, unit, limits_.pusrM3.sngLow, raised);
-    KeptFree& f = free_[P];
-    if (f.combination != res_.combinations || std::bit_cast<uint64_t>(f.K) != std::bit_cast<uint64_t>(K)) {
-      f.combination = res_.combinations;
+  // FreeLength of a placed row: rows of one cast (the run places with one
+  // scratch, whose numbers are never given twice) have the same placed free
+  // length to the bit, and the unit and the limit are the run's, so a
+  // length kept for the cast and the allowance (to the bit) is the one
+  // FreeLength would give again. The cases of a combination and the
+  // combinations that meet a head at the same inclination share it.
+  double FreeOf(const AnchorRow& ar, double K, float unit, bool& raised) {
+    if (ar.cast == 0) return FreeLength(ar.freeLen, K, unit, limits_.pusrM3.sngLow, raised);
+    if (ar.cast >= free_.size()) free_.resize(std::max<size_t>(2 * free_.size(), ar.cast + 1));
+    KeptFree& f = free_[ar.cast];
+    if (!f.kept || std::bit_cast<uint64_t>(f.K) != std::bit_cast<uint64_t>(K)) {
+      f.kept = true;
       f.K = K;
       f.free = FreeLength(ar.freeLen, K, unit, limits_.pusrM3.sngLow, f.raised);
     }
@@ -503,10 +537,17 @@ class Run {
   const RowOrder* OrderOf(const Placement& pl) {
     if (orderFor_ != res_.combinations) {
       orderFor_ = res_.combinations;
-      std::array<double, kMaxAnchors> y;
-      const size_t n = std::min(pl.rows.size(), y.size());
-      for (size_t i = 0; i < n; ++i) y[i] = pl.rows[i].head.Y;
-      orderOk_ = pl.rows.size() <= y.size() && TopToBottomOrder({y.data(), n}, order_);
+      // The order follows from the heights alone: rows at the heights of
+      // the last order worked out (to the bit) keep it.
+      const size_t n = std::min(pl.rows.size(), orderY_.size());
+      bool same = orderKept_ && n == orderN_;
+      for (size_t i = 0; i < n && same; ++i) same = Bits(orderY_[i]) == Bits(pl.rows[i].head.Y);
+      if (!same || pl.rows.size() > orderY_.size()) {
+        for (size_t i = 0; i < n; ++i) orderY_[i] = pl.rows[i].head.Y;
+        orderN_ = n;
+        orderOk_ = pl.rows.size() <= orderY_.size() && TopToBottomOrder({orderY_.data(), n}, order_);
+        orderKept_ = orderOk_;
+      }
     }
     return orderOk_ ? &order_ : nullptr;
   }
@@ -518,15 +559,11 @@ class Run {
   void Soils(CaseRow& row) {
     if (!in_.soilCrossings || !in_.soilAt) return;
     const SoilMemo::Key key{Bits(row.head.X), Bits(row.head.Y), Bits(row.tip.X), Bits(row.tip.Y)};
-    if (const auto* soil = soilMemo_.Find(key)) {
-      row.soil = *soil;
-      return;
-    }
-    MeasureSoils(row);
-    soilMemo_.Add(key, row.soil);
+    row.soil = soilMemo_.FindOrMake(key, [&](SoilLengths& soil) { MeasureSoils(row, soil); });
   }
 
-  void MeasureSoils(CaseRow& row) {
+  // Into soil, all zero.
+  void MeasureSoils(const CaseRow& row, std::array<double, kSoilColumns>& soil) {
     std::vector<typZahyou>& pts = soilPts_;
     in_.soilCrossings(row.head, row.tip, pts);
     if (pts.size() < 2) return;
@@ -535,7 +572,7 @@ class Run {
       int s = SoilOf(pts[b], pts[b + 1]);
       if (b + 2 == pts.size() && b > 0 && s == 1) s = prev;
       prev = s;
-      if (s > 0) row.soil[static_cast<size_t>(s)] += WholeMillimetres(GetTwoPointLength(pts[b], pts[b + 1]));
+      if (s > 0) soil[static_cast<size_t>(s)] += WholeMillimetres(GetTwoPointLength(pts[b], pts[b + 1]));
     }
   }
 
@@ -547,12 +584,11 @@ class Run {
   int SoilOf(const typZahyou& p, const typZahyou& q) {
     const typZahyou mid{(p.X + q.X) / 2, (p.Y + q.Y) / 2};
     const ClassMemo::Key key{Bits(mid.X), Bits(mid.Y)};
-    if (const int* kept = classMemo_.Find(key)) return *kept;
-    const int poly = in_.soilAt(mid.X, mid.Y);
-    int s = poly < 0 ? 1 : poly;
-    if (s < 0 || s > 10) s = 0;
-    classMemo_.Add(key, s);
-    return s;
+    return classMemo_.FindOrMake(key, [&](int& s) {
+      const int poly = in_.soilAt(mid.X, mid.Y);
+      s = poly < 0 ? 1 : poly;
+      if (s < 0 || s > 10) s = 0;
+    });
   }
 
   const RunInput& in_;
@@ -573,18 +609,23 @@ class Run {
   typZahyou dir_{};
   Placement placement_;  // the combination's, its buffers kept for the next
   struct KeptFree {
-    int64_t combination = -1;
+    bool kept = false;
     double K = 0;
     double free = 0;
     bool raised = false;
   };
-  std::array<KeptFree, kMaxAnchors> free_{};  // by placed row, for the combination it names
+  std::vector<KeptFree> free_;  // by the number of the cast
   RowOrder order_{};     // its rows top to bottom, for combination orderFor_
   int64_t orderFor_ = -1;
   bool orderOk_ = false;
+  std::array<double, kMaxAnchors> orderY_{};  // the heights order_ was worked out for
+  size_t orderN_ = 0;
+  bool orderKept_ = false;
+  PlacementInput pin_;  // the combinations' placement input, but for spacing, rows and inclination
   PlacementScratch placementScratch_;
   // The anchors measured in the run, by the bits of their head and tip.
-  using SoilMemo = BitMemo<4, std::array<double, kSoilColumns>>;
+  using SoilLengths = std::array<double, kSoilColumns>;
+  using SoilMemo = BitMemo<4, SoilLengths>;
   SoilMemo soilMemo_;
   using ClassMemo = BitMemo<2, int>;
   ClassMemo classMemo_;

@@ -29,11 +29,37 @@ class BitMemo {
       if (const Item& it = items_[slots_[at] - 1]; Same(it.key, k)) return &it.value;
     return nullptr;
   }
-  // Keeps v for k, which Find does not hold.
-  void Add(const Key& k, const V& v) {
+  // Keeps v for k, which Find does not hold; the kept value, valid until
+  // the next Add or Clear.
+  const V& Add(const Key& k, const V& v) {
     if (2 * (items_.size() + 1) > slots_.size()) Grow();
     items_.push_back({k, v});
     Place(items_.size() - 1);
+    return items_.back().value;
+  }
+  // The value kept for k; where there is none, make(v) fills a new one
+  // (v starts as V{}), kept from then on. As Find, then Add when it finds
+  // nothing, but the key is hashed and searched once: the new value goes
+  // where the search ended, the first free slot Add would find. make must
+  // not add to this memo. The value is valid until the next Add or Clear.
+  template <class Make>
+  const V& FindOrMake(const Key& k, Make&& make) {
+    if (slots_.empty()) Grow();
+    const size_t h = HashOf(k);
+    size_t mask = slots_.size() - 1;
+    size_t at = h & mask;
+    for (; slots_[at] != 0; at = (at + 1) & mask)
+      if (const Item& it = items_[slots_[at] - 1]; Same(it.key, k)) return it.value;
+    if (2 * (items_.size() + 1) > slots_.size()) {
+      Grow();
+      mask = slots_.size() - 1;
+      for (at = h & mask; slots_[at] != 0; at = (at + 1) & mask) {
+      }
+    }
+    items_.push_back({k, V{}});
+    slots_[at] = static_cast<uint32_t>(items_.size());
+    make(items_.back().value);
+    return items_.back().value;
   }
   // Room for n values without growing.
   void Reserve(size_t n) {

@@ -144,6 +144,7 @@ void Reset(Placement& p) {
   p.faceAngle.fill(0);
   p.mountAngle.fill(0);
   p.noriList.clear();
+  p.headsFill = 0;
   p.error = 0;
   p.rowsLeft = 0;
   p.tableFull = false;
@@ -157,6 +158,8 @@ bool SameLine(std::span<const DrawPoint> kept, std::span<const DrawPoint> line) 
 
 // The kept casts hold for these inputs; otherwise they are started afresh.
 void KeepCastsFor(const PlacementInput& in, PlacementScratch& s) {
+  if (in.linesStamp != 0 && s.castStamp == in.linesStamp) return;
+  s.castStamp = in.linesStamp;
   if (SameLine(s.castSlip, in.slip) && SameLine(s.castAnchorage, in.anchorage) && s.castSlopeFlag == in.slopeFlag &&
       s.castAnchorageDirFlag == in.anchorageDirFlag && s.castMarginDir == in.marginDir &&
       Bits(s.castMargin) == Bits(in.margin))
@@ -198,6 +201,7 @@ struct PlacedHeads {
   std::array<double, kRanges> faceAngle{};
   std::vector<NoriItem> noriList;
   int rowsLeft = 0;
+  uint64_t fill = 0;  // numbers each walk, so a placement knows whose values it holds
 };
 
 namespace {
@@ -347,21 +351,32 @@ class Walker {
   Walker(const PlacementInput& in, Placement& out, PlacementScratch& scratch)
       : in_(in), p_(out), scratch_(scratch), hits_(scratch.hits), casts_(scratch.casts) {
     KeepCastsFor(in_, scratch);
-    Reset(p_);
-    // Every anchor of the combination is cast the same way.
-    const double angle = in_.slopeFlag != 0 ? Reverse180(in_.alpha) : in_.alpha;
-    dirRad_ = DegToRad(360 - angle);
-    dirCos_ = std::cos(dirRad_);
-    dirSin_ = std::sin(dirRad_);
+    // What Run assigns whole from the heads is not cleared first.
+    p_.rows.clear();
+    p_.labels.clear();
+    p_.slipCross.clear();
+    p_.slipAngleSum = 0;
+    p_.ancDirRad = 0;
+    p_.mountAngle.fill(0);
+    p_.error = 0;
+    p_.rowsLeft = 0;
+    p_.tableFull = false;
+    Direction();
   }
 
   void Run() {
     const PlacedHeads& g = Heads();
-    p_.rangeRowCount = g.rangeRowCount;
-    p_.margins = g.margins;
-    for (size_t i = 0; i < kRanges; ++i) p_.rangeAncPoints[i].assign(g.rangeAncPoints[i].begin(), g.rangeAncPoints[i].end());
-    p_.faceAngle = g.faceAngle;
-    p_.noriList.assign(g.noriList.begin(), g.noriList.end());
+    // What the heads give is written again only where out holds it of
+    // other heads (a fill is never numbered twice).
+    if (p_.headsFill != g.fill) {
+      p_.rangeRowCount = g.rangeRowCount;
+      p_.margins = g.margins;
+      for (size_t i = 0; i < kRanges; ++i)
+        p_.rangeAncPoints[i].assign(g.rangeAncPoints[i].begin(), g.rangeAncPoints[i].end());
+      p_.faceAngle = g.faceAngle;
+      p_.noriList.assign(g.noriList.begin(), g.noriList.end());
+      p_.headsFill = g.fill;
+    }
     // The inclination's part, range by range in the walk's order: the
     // mounting angle and its check, then the range's casts.
     for (int i = 0; i < 10; ++i) {
@@ -397,9 +412,44 @@ class Walker {
     const FaceGeometry& faces = in_.faces ? *in_.faces : *own;
     const std::array<uint64_t, 3> key = HeadsKey(faces, in_);
     if (key == g.key) return g;
+    static std::atomic<uint64_t> fills{0};
     HeadWalker(in_, faces, g).Run();
     g.key = key;
+    g.fill = ++fills;
     return g;
+  }
+
+  // Every anchor of the combination is cast the same way. The direction
+  // follows from the inclination and the orientation alone, so one kept
+  // for them is the one worked out again (the inclinations of a run come
+  // round again for every spacing and row count).
+  void Direction() {
+    PlacementScratch::Direction* kept = nullptr;
+    // The inclinations mostly come in the order they came before: the
+    // search starts after the one met last.
+    const size_t n = scratch_.dirs.size();
+    for (size_t k = 1; k <= n && !kept; ++k) {
+      PlacementScratch::Direction& d = scratch_.dirs[(scratch_.lastDir + k) % n];
+      if (d.used && Bits(d.alpha) == Bits(in_.alpha) && d.slopeFlag == in_.slopeFlag) {
+        kept = &d;
+        scratch_.lastDir = (scratch_.lastDir + k) % n;
+      }
+    }
+    if (!kept) {
+      kept = &scratch_.dirs[scratch_.nextDir];
+      scratch_.lastDir = scratch_.nextDir;
+      scratch_.nextDir = (scratch_.nextDir + 1) % n;
+      const double angle = in_.slopeFlag != 0 ? Reverse180(in_.alpha) : in_.alpha;
+      kept->used = true;
+      kept->alpha = in_.alpha;
+      kept->slopeFlag = in_.slopeFlag;
+      kept->rad = DegToRad(360 - angle);
+      kept->cos = std::cos(kept->rad);
+      kept->sin = std::sin(kept->rad);
+    }
+    dirRad_ = kept->rad;
+    dirCos_ = kept->cos;
+    dirSin_ = kept->sin;
   }
 
   void Cast(const typZahyou& H, double face, int range) {
@@ -417,14 +467,10 @@ class Walker {
   void AnchorToGround(const typZahyou& H, double face, int range) {
     p_.ancDirRad = dirRad_;
     const BitMemo<3, AnchorCast>::Key key{Bits(H.X), Bits(H.Y), Bits(in_.alpha)};
-    const AnchorCast* kept = casts_.Find(key);
-    AnchorCast c;
-    if (kept) {
-      c = *kept;
-    } else {
-      c = CastAnchor(H);
-      casts_.Add(key, c);
-    }
+    const AnchorCast& c = casts_.FindOrMake(key, [&](AnchorCast& made) {
+      made = CastAnchor(H);
+      made.id = ++scratch_.castsMade;
+    });
     if (c.outcome == AnchorCast::kNoSlip) {
       p_.error = 4;
       return;
@@ -440,6 +486,7 @@ class Walker {
     row.rangeNo = static_cast<int16_t>(range);
     row.freeLen = c.freeLen;
     row.slipAngle = c.slipAngle;
+    row.cast = c.id;
     p_.rows.push_back(row);
     p_.labels.push_back(c.label);
     p_.slipAngleSum += c.slipAngle;
@@ -526,6 +573,11 @@ class Walker {
 };
 
 }  // namespace
+
+uint64_t NewLinesStamp() {
+  static std::atomic<uint64_t> made{0};
+  return ++made;
+}
 
 std::shared_ptr<const FaceGeometry> PrepareFaces(const PlacementInput& in) {
   static std::atomic<uint64_t> made{0};

@@ -49,7 +49,15 @@ struct PlacementInput {
   // reads the ranges as the faces were made of them); null: worked out for
   // every placement.
   const FaceGeometry* faces = nullptr;
+  // Nonzero: names the slip surface, the anchorage ground, the orientation
+  // flags and the margin with its direction, which every input of this
+  // stamp has the same (NewLinesStamp); the casts kept in a scratch for
+  // the stamp are then taken without comparing the lines. 0: compared.
+  uint64_t linesStamp = 0;
 };
+
+// A stamp no other call hands out.
+uint64_t NewLinesStamp();
 
 struct AnchorRow {
   typZahyou head{};
@@ -57,6 +65,9 @@ struct AnchorRow {
   int16_t rangeNo = 0;
   double freeLen = 0;    // head to anchorage point, m (three decimals)
   double slipAngle = 0;  // degrees
+  // The cast the row was made of, numbered from 1 by the scratch that made
+  // it (PlacementScratch::castsMade): rows of one number are of one cast.
+  uint64_t cast = 0;
 };
 
 struct RangeMargin {
@@ -95,6 +106,11 @@ struct Placement {
   int16_t error = 0;                  // 0, 3, 4 or 7
   int rowsLeft = 0;
   bool tableFull = false;             // more than kMaxAnchors anchors or crossings
+  // The walk of the heads that rangeRowCount, margins, rangeAncPoints,
+  // faceAngle and noriList were taken from (0: none). A placement into this
+  // Placement from those same heads leaves them as they are, so a caller
+  // that changes them places into another Placement.
+  uint64_t headsFill = 0;
   Placement() { rangeRowCount.fill(-1); }
 };
 
@@ -128,6 +144,7 @@ struct AnchorCast {
   double slipAngle = 0;
   double freeLen = 0;     // when it reaches the anchorage ground too
   typZahyou label{};
+  uint64_t id = 0;        // its number in the scratch that made it
 };
 
 // The heads of one placement before any anchor is cast (PlacedHeads in
@@ -148,7 +165,20 @@ struct PlacementScratch {
   std::vector<DrawPoint> castSlip, castAnchorage;
   int16_t castSlopeFlag = 0, castAnchorageDirFlag = 0, castMarginDir = 0;
   double castMargin = 0;
+  uint64_t castStamp = 0;  // the lines stamp the kept casts were compared for
+  uint64_t castsMade = 0;  // casts numbered so far, never started again
   std::shared_ptr<PlacedHeads> heads;
+  // The directions of the last inclinations cast, by inclination and
+  // orientation; the oldest makes room.
+  struct Direction {
+    bool used = false;
+    double alpha = 0;
+    int16_t slopeFlag = 0;
+    double rad = 0, cos = 0, sin = 0;
+  };
+  std::array<Direction, 16> dirs{};
+  size_t nextDir = 0;  // the one to make room next
+  size_t lastDir = 0;  // the one met last
 };
 // As PlaceAnchorRows, into out: its earlier contents are replaced and its
 // buffers reused.

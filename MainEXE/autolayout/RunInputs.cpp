@@ -98,8 +98,9 @@ std::string Prepare(PreparedRun& p, TerrainData& t, const LayoutConditions& lc, 
         constexpr BrenikLong kCap = 256;
         std::array<double, kCap> xs, ys;  // written by the reader up to the count
         const BrenikLong n = api->GetCrossPointsByPolygon(a.X, a.Y, b.X, b.Y, xs.data(), ys.data(), kCap);
-        pts.clear();
-        for (BrenikLong i = 0; i < n && i < kCap; ++i) pts.push_back({xs[static_cast<size_t>(i)], ys[static_cast<size_t>(i)]});
+        const size_t got = static_cast<size_t>(std::clamp<BrenikLong>(n, 0, kCap));
+        pts.resize(got);
+        for (size_t i = 0; i < got; ++i) pts[i] = {xs[i], ys[i]};
       };
     }
   }

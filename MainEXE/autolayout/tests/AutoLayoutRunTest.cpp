@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <random>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -75,6 +76,44 @@ TEST(BitMemo, KeysOfWholeNumbersAreEachFoundThroughGrowthAndReserve) {
   memo.Clear();
   EXPECT_EQ(memo.Find(zero), nullptr);
   EXPECT_EQ(memo.Size(), 0u);
+}
+
+TEST(BitMemo, FindOrMakeKeepsWhatFindAndAddKeep) {
+  // The same keys, new and met again, into two memos through growth (one
+  // started with room): one filled by Find and then Add, the other by
+  // FindOrMake, which makes a value only for a key it does not hold.
+  for (const size_t room : {size_t{0}, size_t{40}}) {
+    SCOPED_TRACE(room);
+    BitMemo<2, int> direct, made;
+    direct.Reserve(room);
+    made.Reserve(room);
+    std::mt19937 pick(3);
+    int makes = 0, adds = 0;
+    for (int k = 0; k < 2000; ++k) {
+      const int x = static_cast<int>(pick() % 700);
+      const BitMemo<2, int>::Key key{Bits(x * 0.5), Bits(-x * 0.25)};
+      const int* kept = direct.Find(key);
+      if (!kept) {
+        direct.Add(key, 3 * x + 1);
+        ++adds;
+      }
+      const int& got = made.FindOrMake(key, [&](int& v) {
+        EXPECT_EQ(v, 0);
+        v = 3 * x + 1;
+        ++makes;
+      });
+      ASSERT_EQ(got, 3 * x + 1) << k;
+    }
+    EXPECT_EQ(makes, adds);
+    EXPECT_EQ(made.Size(), direct.Size());
+    for (int x = 0; x < 700; ++x) {
+      const BitMemo<2, int>::Key key{Bits(x * 0.5), Bits(-x * 0.25)};
+      const int* a = direct.Find(key);
+      const int* b = made.Find(key);
+      ASSERT_EQ(a == nullptr, b == nullptr) << x;
+      if (a) EXPECT_EQ(*a, *b) << x;
+    }
+  }
 }
 
 TEST(AutoLayoutRun, OneCaseAgainstHandWorkedLengths) {
@@ -578,19 +617,11 @@ TEST(AutoLayoutRun, SoilLengthsOfSharedPiecesEqualThoseMeasuredOneByOne) {
   }
 }
 
-TEST(AutoLayoutRun, RowsOfEveryCaseInTheOrderOfTheirPlacementSorted) {
-  // Spacings 2.0 .. 3.0 (b = a) and two inclinations of two tendons: the
-  // row counts change from one combination to the next. Each case's rows
-  // are its placement's, put top to bottom as OrderTopToBottom puts them.
-  World w;
-  w.lc.AutoCalcRangeA = {2.0, 3.0, 0.5};
-  w.lc.AutoCalcRangeAlpha = {30, 40, 10};
-  w.in.anc.intTendonNum = 2;
-  FakeDesigner d;
-  d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 3), Row(6, 3)}; };
-  const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
-  ASSERT_EQ(r.cases.size(), 12u);
-  std::set<size_t> counts;
+namespace autolayoutruntest {
+// Each case's rows are its placement's, put top to bottom as
+// OrderTopToBottom puts them; the orders met (place numbers top to bottom).
+std::set<std::vector<int16_t>> ExpectRowsInPlacementOrderSorted(const World& w, const RunResult& r) {
+  std::set<std::vector<int16_t>> orders;
   for (const LayoutCase& c : r.cases) {
     SCOPED_TRACE(c.combination);
     const Placement pl = PlaceCombination(w.in, c.a, c.m, c.alpha, c.b);
@@ -600,15 +631,65 @@ TEST(AutoLayoutRun, RowsOfEveryCaseInTheOrderOfTheirPlacementSorted) {
       want[P].placeNo = static_cast<int16_t>(P);
     }
     OrderTopToBottom(want);
-    ASSERT_EQ(c.rows.size(), want.size());
-    counts.insert(want.size());
+    EXPECT_EQ(c.rows.size(), want.size());
+    if (c.rows.size() != want.size()) continue;
+    std::vector<int16_t> met;
     for (size_t k = 0; k < want.size(); ++k) {
       EXPECT_EQ(c.rows[k].placeNo, want[k].placeNo) << k;
       EXPECT_EQ(c.rows[k].head.Y, want[k].head.Y) << k;
       if (k > 0) EXPECT_GT(c.rows[k - 1].head.Y, c.rows[k].head.Y);
+      met.push_back(c.rows[k].placeNo);
     }
+    orders.insert(met);
   }
+  return orders;
+}
+
+// Two tendons of anchorage lengths 5 and 7.5 m, a back-fill allowance of
+// 0.15 m and, on the second tendon, a plate adding 0.75 m to its allowance.
+void TwoTendonsWithAllowances(World& w, FakeDesigner& d) {
+  w.in.anc.intTendonNum = 2;
+  w.in.uragomeAddH = 0.15;
+  w.lc.IsOtherThickness = 1;
+  w.in.thickness = {0, 750};
+  d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 3), Row(7.5f, 3)}; };
+}
+}  // namespace autolayoutruntest
+
+TEST(AutoLayoutRun, RowsOfEveryCaseInTheOrderOfTheirPlacementSorted) {
+  // Spacings 2.0 .. 3.0 (b = a) and two inclinations of two tendons: the
+  // row counts change from one combination to the next.
+  World w;
+  w.lc.AutoCalcRangeA = {2.0, 3.0, 0.5};
+  w.lc.AutoCalcRangeAlpha = {30, 40, 10};
+  w.in.anc.intTendonNum = 2;
+  FakeDesigner d;
+  d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 3), Row(6, 3)}; };
+  const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+  ASSERT_EQ(r.cases.size(), 12u);
+  std::set<size_t> counts;
+  for (const std::vector<int16_t>& o : autolayoutruntest::ExpectRowsInPlacementOrderSorted(w, r)) counts.insert(o.size());
   EXPECT_GT(counts.size(), 1u);
+}
+
+TEST(AutoLayoutRun, RowsOnAFaceThatFallsAndRisesAgainInTheOrderOfTheirOwnHeights) {
+  // A bent face that rises, falls and rises again from its lower end: at
+  // one spacing the three rows stand in the order they were placed in, at
+  // the next the third is lower than the second. Rows of the same count
+  // in the same heights' order would put one of them wrong.
+  World w;
+  w.ground = {{0, 6}, {4, 2}, {6, 4}, {10, 0}};
+  w.in.ground = w.ground;
+  w.lc.NoriHani[0].Point = {1, 4};
+  w.lc.NoriHani[0].LineType = 1;
+  w.lc.AutoCalcRangeA = {2.5, 3.0, 0.5};
+  FakeDesigner d;
+  d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 3)}; };
+  const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+  ASSERT_EQ(r.cases.size(), 2u);
+  const auto orders = autolayoutruntest::ExpectRowsInPlacementOrderSorted(w, r);
+  ASSERT_EQ(orders.size(), 2u);
+  for (const std::vector<int16_t>& o : orders) EXPECT_EQ(o.size(), 3u);
 }
 
 TEST(AutoLayoutRun, CaseRowsAreTheAnchoredRowsOfTheirPlacementToTheBit) {
@@ -620,14 +701,9 @@ TEST(AutoLayoutRun, CaseRowsAreTheAnchoredRowsOfTheirPlacementToTheBit) {
   w.lc.AutoCalcRangeA = {2.0, 3.0, 0.5};
   w.lc.AutoCalcRangeM = {1, 3, 1};
   w.lc.AutoCalcRangeAlpha = {20, 40, 10};
-  w.in.anc.intTendonNum = 2;
-  w.in.uragomeAddH = 0.15;
-  // The second tendon's plate adds 0.75 m to its allowance.
-  w.lc.IsOtherThickness = 1;
-  w.in.thickness = {0, 750};
   FakeDesigner d;
+  autolayoutruntest::TwoTendonsWithAllowances(w, d);
   d.limit.pusrM3.sngLow = 14;
-  d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 3), Row(7.5f, 3)}; };
   const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
   ASSERT_EQ(r.cases.size(), 54u);
   const auto same = [](double u, double v) { return std::bit_cast<uint64_t>(u) == std::bit_cast<uint64_t>(v); };
@@ -714,6 +790,86 @@ TEST(AutoLayoutRun, EachCaseHoldsItsResultRowWithOnlyTheRunsFieldsChanged) {
   }
   // Placed and refused combinations both.
   EXPECT_TRUE(codes.count(0) && codes.size() > 1);
+}
+
+TEST(AutoLayoutRun, RowAllowancesAndSizesFollowEachCasesReactionBodyChoice) {
+  // Choices of every kind, fitting and failing, with a frame section per
+  // row that differs from row to row or is the same for all, a back-fill
+  // allowance and a plate on the second tendon: each row's allowance and
+  // free length are those of its own section, and the case's sizes those
+  // of its choice, as worked out for the row and the case on their own.
+  struct Choice {
+    const char* what;
+    int16_t type, result;
+    bool uniform;
+  } choices[] = {
+      {"frames, a section per row", 1, 0, false},
+      {"frames, one section", 2, 0, true},
+      {"frames of type 5, a section per row", 5, 0, false},
+      {"frames not found", 1, 2, false},
+      {"one product", 3, 0, false},
+      {"one product of type 4", 4, 0, false},
+      {"no body", 0, 0, false},
+  };
+  for (const Choice& ch : choices) {
+    SCOPED_TRACE(ch.what);
+    struct Sel : IHanSelector {
+      const Choice* ch = nullptr;
+      HanChoice Select(const HanRequest& rq) override {
+        HanChoice h;
+        h.hanType = ch->type;
+        h.result = ch->result;
+        h.productName = "P";
+        h.size1 = 1.5f, h.size2 = 2.5f, h.size3 = 3.5f, h.size4 = 4.5f;
+        h.bodyHeight = 250 + 100 * rq.resultIndex;
+        for (size_t P = 0; P < rq.placement->rows.size(); ++P)
+          h.rowSection.push_back(ch->uniform ? std::array<double, 2>{300, 400}
+                                             : std::array<double, 2>{300 + 150.0 * static_cast<double>(P), 500});
+        return h;
+      }
+    } sel;
+    sel.ch = &ch;
+    World w;
+    w.lc.AutoCalcRangeM = {2, 3, 1};
+    w.lc.AutoCalcRangeAlpha = {20, 30, 10};
+    FakeDesigner d;
+    autolayoutruntest::TwoTendonsWithAllowances(w, d);
+    const RunResult r = ExecAutoCalc(w.in, d, &sel, nullptr);
+    ASSERT_EQ(r.cases.size(), 8u);
+    const auto same = [](double u, double v) { return std::bit_cast<uint64_t>(u) == std::bit_cast<uint64_t>(v); };
+    std::set<uint64_t> allowances;
+    for (const LayoutCase& c : r.cases) {
+      SCOPED_TRACE(testing::Message() << "combination " << c.combination << " row " << c.resultIndex);
+      const Placement pl = PlaceCombination(w.in, c.a, c.m, c.alpha, c.b);
+      HanRequest rq;
+      rq.placement = &pl;
+      rq.resultIndex = c.resultIndex;
+      const HanChoice choice = sel.Select(rq);
+      const bool fit = ch.result == 0;
+      ASSERT_EQ(c.han.IsFit, fit);
+      ASSERT_EQ(c.rows.size(), pl.rows.size());
+      for (const CaseRow& got : c.rows) {
+        const size_t P = static_cast<size_t>(got.placeNo);
+        const double K = RowAllowance(RowSection(choice, fit, P)[0], w.in, c.resultIndex);
+        bool raised = false;
+        const double free = FreeLength(pl.rows[P].freeLen, K, 0.5f, d.limit.pusrM3.sngLow, raised);
+        EXPECT_TRUE(same(got.allowance, K)) << P;
+        EXPECT_TRUE(same(got.soil[11], K)) << P;
+        EXPECT_TRUE(same(got.freeLen, free)) << P;
+        allowances.insert(std::bit_cast<uint64_t>(K));
+      }
+      const bool frames = ch.type == 1 || ch.type == 2 || ch.type == 5;
+      const float size3 = !frames ? 3.5f : fit && ch.uniform ? 300.0f : 0.0f;
+      const float size4 = !frames ? 4.5f : fit && ch.uniform ? 400.0f : 0.0f;
+      EXPECT_EQ(c.han.Size1, frames ? static_cast<float>(c.b) : 1.5f);
+      EXPECT_EQ(c.han.Size2, frames ? static_cast<float>(c.a) : 2.5f);
+      EXPECT_EQ(c.han.Size3, size3);
+      EXPECT_EQ(c.han.Size4, frames && !fit ? 0.0f : size4);
+    }
+    // A section per row gives rows of one case allowances of their own.
+    if (ch.type != 0 && !(ch.uniform) && ch.result == 0 && ch.type != 3 && ch.type != 4)
+      EXPECT_GT(allowances.size(), 2u);
+  }
 }
 
 TEST(WholeMillimetres, AgreesWithCLngToTheBitAndRaisesWhereItRaises) {

@@ -4,6 +4,9 @@
 
 #include <bit>
 #include <random>
+#include <tuple>
+#include <map>
+#include <set>
 #include <string>
 
 #include "MainEXE/autolayout/LayoutGeometry.h"
@@ -368,18 +371,17 @@ TEST(RowPlacement, APlacementReusedForTheNextCombinationHoldsThatOneOnly) {
 TEST(RowPlacement, CastsKeptInTheScratchHoldForTheirLinesOnly) {
   // One scratch through combinations that share heads and inclinations and
   // through changes of the lines, the margin and the orientation (some in
-  // place, at the same addresses): each placement as one made afresh.
-  Fixture f;
-  PlacementScratch scratch;
-  Placement reused;
+  // place, at the same addresses): each placement as one made afresh, with
+  // the lines compared and with a stamp of their own for each change.
   struct Step {
     const char* what;
     void (*change)(Fixture&);
+    bool sameLines = false;
   } steps[] = {
       {"first", [](Fixture&) {}},
-      {"fewer rows, the same heads", [](Fixture& f) { f.in.m = 2; }},
-      {"another inclination", [](Fixture& f) { f.in.alpha = 35; }},
-      {"back to the first inclination", [](Fixture& f) { f.in.alpha = 30; f.in.m = 3; }},
+      {"fewer rows, the same heads", [](Fixture& f) { f.in.m = 2; }, true},
+      {"another inclination", [](Fixture& f) { f.in.alpha = 35; }, true},
+      {"back to the first inclination", [](Fixture& f) { f.in.alpha = 30; f.in.m = 3; }, true},
       {"the slip surface moved in place", [](Fixture& f) { f.slip[0].X = f.slip[1].X = -3; }},
       {"the anchorage ground moved in place", [](Fixture& f) { f.anch[0].X = f.anch[1].X = -7; }},
       {"a longer margin", [](Fixture& f) { f.in.margin = 1.5; }},
@@ -395,45 +397,52 @@ TEST(RowPlacement, CastsKeptInTheScratchHoldForTheirLinesOnly) {
          f.in.margin = 1.0;
        }},
   };
-  // The first anchor's free length and slip crossing at each step, to see
-  // that the steps differ.
-  std::vector<double> freeLens, slipX;
-  for (const Step& st : steps) {
-    SCOPED_TRACE(st.what);
-    st.change(f);
-    PlaceAnchorRows(f.in, reused, scratch);
-    const Placement fresh = PlaceAnchorRows(f.in);
-    EXPECT_EQ(reused.error, fresh.error);
-    ASSERT_EQ(reused.rows.size(), fresh.rows.size());
-    for (size_t k = 0; k < fresh.rows.size(); ++k) {
-      EXPECT_EQ(std::bit_cast<uint64_t>(reused.rows[k].freeLen), std::bit_cast<uint64_t>(fresh.rows[k].freeLen));
-      EXPECT_EQ(std::bit_cast<uint64_t>(reused.rows[k].slipAngle), std::bit_cast<uint64_t>(fresh.rows[k].slipAngle));
-      EXPECT_EQ(reused.rows[k].head.X, fresh.rows[k].head.X);
-      EXPECT_EQ(reused.rows[k].head.Y, fresh.rows[k].head.Y);
+  for (const bool stamped : {false, true}) {
+    SCOPED_TRACE(stamped ? "stamped" : "compared");
+    Fixture f;
+    PlacementScratch scratch;
+    Placement reused;
+    // The first anchor's free length and slip crossing at each step, to see
+    // that the steps differ.
+    std::vector<double> freeLens, slipX;
+    for (const Step& st : steps) {
+      SCOPED_TRACE(st.what);
+      st.change(f);
+      if (stamped && !st.sameLines) f.in.linesStamp = NewLinesStamp();
+      PlaceAnchorRows(f.in, reused, scratch);
+      const Placement fresh = PlaceAnchorRows(f.in);
+      EXPECT_EQ(reused.error, fresh.error);
+      ASSERT_EQ(reused.rows.size(), fresh.rows.size());
+      for (size_t k = 0; k < fresh.rows.size(); ++k) {
+        EXPECT_EQ(std::bit_cast<uint64_t>(reused.rows[k].freeLen), std::bit_cast<uint64_t>(fresh.rows[k].freeLen));
+        EXPECT_EQ(std::bit_cast<uint64_t>(reused.rows[k].slipAngle), std::bit_cast<uint64_t>(fresh.rows[k].slipAngle));
+        EXPECT_EQ(reused.rows[k].head.X, fresh.rows[k].head.X);
+        EXPECT_EQ(reused.rows[k].head.Y, fresh.rows[k].head.Y);
+      }
+      ASSERT_EQ(reused.slipCross.size(), fresh.slipCross.size());
+      for (size_t k = 0; k < fresh.slipCross.size(); ++k) {
+        EXPECT_EQ(reused.slipCross[k].X, fresh.slipCross[k].X);
+        EXPECT_EQ(reused.slipCross[k].Y, fresh.slipCross[k].Y);
+      }
+      ASSERT_EQ(reused.labels.size(), fresh.labels.size());
+      for (size_t k = 0; k < fresh.labels.size(); ++k) {
+        EXPECT_EQ(reused.labels[k].X, fresh.labels[k].X);
+        EXPECT_EQ(reused.labels[k].Y, fresh.labels[k].Y);
+      }
+      EXPECT_EQ(reused.slipAngleSum, fresh.slipAngleSum);
+      freeLens.push_back(fresh.rows.empty() ? -1 : fresh.rows[0].freeLen);
+      slipX.push_back(fresh.slipCross.empty() ? 0 : fresh.slipCross[0].X);
     }
-    ASSERT_EQ(reused.slipCross.size(), fresh.slipCross.size());
-    for (size_t k = 0; k < fresh.slipCross.size(); ++k) {
-      EXPECT_EQ(reused.slipCross[k].X, fresh.slipCross[k].X);
-      EXPECT_EQ(reused.slipCross[k].Y, fresh.slipCross[k].Y);
-    }
-    ASSERT_EQ(reused.labels.size(), fresh.labels.size());
-    for (size_t k = 0; k < fresh.labels.size(); ++k) {
-      EXPECT_EQ(reused.labels[k].X, fresh.labels[k].X);
-      EXPECT_EQ(reused.labels[k].Y, fresh.labels[k].Y);
-    }
-    EXPECT_EQ(reused.slipAngleSum, fresh.slipAngleSum);
-    freeLens.push_back(fresh.rows.empty() ? -1 : fresh.rows[0].freeLen);
-    slipX.push_back(fresh.slipCross.empty() ? 0 : fresh.slipCross[0].X);
+    // Each change of the lines or the margin moved what the first anchor meets.
+    EXPECT_NE(slipX[3], slipX[4]);
+    EXPECT_NE(freeLens[4], freeLens[5]);
+    EXPECT_NE(freeLens[5], freeLens[6]);
+    EXPECT_NE(freeLens[6], freeLens[7]);
+    EXPECT_EQ(freeLens[8], -1);
+    EXPECT_EQ(slipX[9], 0);
+    EXPECT_EQ(freeLens[3], freeLens[10]);
+    EXPECT_EQ(slipX[3], slipX[10]);
   }
-  // Each change of the lines or the margin moved what the first anchor meets.
-  EXPECT_NE(slipX[3], slipX[4]);
-  EXPECT_NE(freeLens[4], freeLens[5]);
-  EXPECT_NE(freeLens[5], freeLens[6]);
-  EXPECT_NE(freeLens[6], freeLens[7]);
-  EXPECT_EQ(freeLens[8], -1);
-  EXPECT_EQ(slipX[9], 0);
-  EXPECT_EQ(freeLens[3], freeLens[10]);
-  EXPECT_EQ(slipX[3], slipX[10]);
 }
 
 namespace {
@@ -555,6 +564,90 @@ TEST(RowPlacement, HeadsKeptInTheScratchHoldForTheirFacesSpacingAndRowsOnly) {
   EXPECT_EQ(shape[0], shape[1]);
   EXPECT_EQ(shape[1], shape[2]);
   for (size_t k = 3; k + 2 < std::size(steps); ++k) EXPECT_NE(shape[k - 1], shape[k]) << steps[k].what;
+}
+
+TEST(RowPlacement, WhatTheHeadsGiveIsWholeAfterAPlacementThatClearedIt) {
+  // The same heads into one result and scratch, with a placement between
+  // that has no ranges and clears the result, or that other heads fill:
+  // the last is as one made afresh.
+  for (const bool withoutRanges : {true, false}) {
+    SCOPED_TRACE(withoutRanges ? "without ranges" : "other heads");
+    Fixture f;
+    const std::shared_ptr<const FaceGeometry> faces = PrepareFaces(f.in);
+    f.in.faces = faces.get();
+    PlacementScratch scratch;
+    Placement reused;
+    PlaceAnchorRows(f.in, reused, scratch);
+    Fixture between;
+    between.in.faces = faces.get();
+    if (withoutRanges) between.in.ranges = nullptr;
+    else between.in.m = 1;
+    PlaceAnchorRows(between.in, reused, scratch);
+    ASSERT_NE(reused.rows.size(), 3u);
+    PlaceAnchorRows(f.in, reused, scratch);
+    const Placement fresh = PlaceAnchorRows(f.in);
+    ASSERT_EQ(fresh.rows.size(), 3u);
+    ExpectSamePlacement(reused, fresh);
+  }
+}
+
+TEST(RowPlacement, DirectionsKeptInTheScratchAreThoseOfTheirInclinationAndOrientation) {
+  // One scratch through more inclinations and orientations than it keeps
+  // directions for, in an order that both meets kept ones again and makes
+  // room for new ones (0 and -0 among them): each placement as one made
+  // afresh, its casts' direction to the bit.
+  Fixture f;
+  const double alphas[] = {0.0, -0.0, 15, 17.5, 20, 22.5, 25, 27.5, 30, 32.5, 35, 37.5, 40, 42.5};
+  std::mt19937 pick(7);
+  PlacementScratch scratch;
+  Placement reused;
+  std::set<std::pair<uint64_t, int>> seen;
+  for (int k = 0; k < 300; ++k) {
+    f.in.alpha = alphas[pick() % std::size(alphas)];
+    f.in.slopeFlag = static_cast<int16_t>(pick() % 3 == 0 ? 0 : 1);
+    SCOPED_TRACE(testing::Message() << "placement " << k << " alpha " << f.in.alpha << " flag " << f.in.slopeFlag);
+    PlaceAnchorRows(f.in, reused, scratch);
+    const Placement fresh = PlaceAnchorRows(f.in);
+    ExpectSamePlacement(reused, fresh);
+    seen.insert({std::bit_cast<uint64_t>(f.in.alpha), f.in.slopeFlag});
+  }
+  EXPECT_GT(seen.size(), scratch.dirs.size());
+}
+
+TEST(RowPlacement, RowsOfOneCastCarryItsNumberAndNoOther) {
+  // One scratch through spacings, row counts and inclinations that meet
+  // heads again, and through a move of the slip surface that starts the
+  // casts afresh: rows of one head, inclination and lines have one number,
+  // any other row another.
+  Fixture f;
+  PlacementScratch scratch;
+  Placement p;
+  std::map<std::tuple<uint64_t, uint64_t, uint64_t, int>, uint64_t> numberOf;
+  std::map<uint64_t, std::tuple<uint64_t, uint64_t, uint64_t, int>> castOf;
+  size_t met = 0;
+  for (int lines = 0; lines < 2; ++lines) {
+    if (lines == 1) f.slip[0].X = f.slip[1].X = -3;
+    for (const double b : {1.0, 2.0})
+      for (const int m : {2, 3})
+        for (const double alpha : {20.0, 30.0, 20.0}) {
+          f.in.b = b;
+          f.in.m = m;
+          f.in.alpha = alpha;
+          PlaceAnchorRows(f.in, p, scratch);
+          ASSERT_FALSE(p.rows.empty());
+          for (const AnchorRow& r : p.rows) {
+            SCOPED_TRACE(testing::Message() << "b " << b << " m " << m << " alpha " << alpha);
+            ASSERT_NE(r.cast, 0u);
+            const auto key = std::make_tuple(B(r.head.X), B(r.head.Y), B(alpha), lines);
+            const auto [at, fresh] = numberOf.emplace(key, r.cast);
+            EXPECT_EQ(at->second, r.cast);
+            const auto [back, newNumber] = castOf.emplace(r.cast, key);
+            EXPECT_TRUE(back->second == key);
+            if (!fresh) ++met;
+          }
+        }
+  }
+  EXPECT_GT(met, numberOf.size());
 }
 
 TEST(RowPlacement, TheRayAgainstAPolylineAnswersAsTheSegmentTest) {
