@@ -166,24 +166,26 @@ ProjectData CloneProjectData(const ProjectData& p) { return CloneProjectData(p, 
 namespace {
 
 // The records without their cost anchor conditions (the state's stay).
-void CopyAllButCostList(ProjectFileRecords& to, ProjectFileRecords& from) {
+ProjectFileRecords CopyAllButCostList(ProjectFileRecords& from) {
   std::vector<typCOND_ANCLIST> list;
   list.swap(from.CondAncList);
-  try {
-    to = from;
-  } catch (...) {
-    from.CondAncList.swap(list);
-    throw;
-  }
-  from.CondAncList.swap(list);
+  struct Back {
+    ProjectFileRecords& from;
+    std::vector<typCOND_ANCLIST>& list;
+    ~Back() { from.CondAncList.swap(list); }
+  } back{from, list};
+  return from;
 }
 
 }  // namespace
 
+// The members are made as copies in place: a default snapshot would first
+// build a new project's objects and 500 cost rows only to drop them.
+ProjectSnapshot::ProjectSnapshot(ProjectData p, ProjectFileRecords r) : p_(std::move(p)), r_(std::move(r)) {}
+
 ProjectSnapshot ProjectSnapshot::Take(bool shareReplaced, bool forOpen) {
-  ProjectSnapshot s;
   ProjectState cur = ProjectState::Current();
-  s.p_ = CloneProjectData(cur.p, shareReplaced);
+  ProjectSnapshot s(CloneProjectData(cur.p, shareReplaced), forOpen ? CopyAllButCostList(cur.r) : cur.r);
   s.lc_ = std::make_shared<LayoutConditions>(cur.lc);
   if (forOpen) {
     s.rest_ = std::make_shared<TerrainRest>();
@@ -193,8 +195,6 @@ ProjectSnapshot ProjectSnapshot::Take(bool shareReplaced, bool forOpen) {
     s.t_ = CopyTerrain(cur.t);
     if (!shareReplaced) s.t_->FutuukaList = Clone(cur.t.FutuukaList);
   }
-  if (forOpen) CopyAllButCostList(s.r_, cur.r);
-  else s.r_ = cur.r;
   s.forOpen_ = forOpen;
   return s;
 }
