@@ -160,7 +160,9 @@ void CheckSavedLines(const std::vector<XYLineBytes>& lines) {
 
 void CheckBoundary(const CDataXYList& list) {
   const std::vector<CDataXY>& pts = list.points();
-  Points({reinterpret_cast<const char*>(pts.data()), static_cast<int32_t>(pts.size())}, "境界線の ");
+  const XYLineBytes line{reinterpret_cast<const char*>(pts.data()), static_cast<int32_t>(pts.size())};
+  // As the lines: the point by point check only where a value is off.
+  if (!AllWithinCoordinates(line)) Points(line, "境界線の ");
 }
 
 std::vector<std::string> CheckLoaded(ProjectState& s) {
