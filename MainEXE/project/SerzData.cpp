@@ -125,7 +125,15 @@ void SerzDataThicknessList::Serialize(CDataThicknessList& obj, vb::BinFile& f, b
   Guarded(f, [&] {
     CDataThicknessList tmp;
     const int32_t n = ReadListCount(f, 8, "SerzDataThicknessList");
-    tmp.FillNew(n, [&](CDataThicknessItem& item) { itemSerz.Serialize(item, f, true, version); });
+    // The count was checked against the bytes left, so every row is there:
+    // each takes its four Integers, as the row reader would.
+    const char* at = f.GetView(8 * static_cast<size_t>(n)).data();
+    tmp.FillNew(n, [&](CDataThicknessItem& item) {
+      for (int16_t* v : {&item.AncGroup, &item.AncMethod, &item.AncType, &item.Thickness}) {
+        std::memcpy(v, at, 2);
+        at += 2;
+      }
+    });
     obj = std::move(tmp);
   });
 }

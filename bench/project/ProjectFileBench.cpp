@@ -5,8 +5,10 @@
 // the file whole; write them beside, sync and rename as the save does).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "MainEXE/project/file/frmMainMenuCore.h"
 #include "platform/msgbox/MsgBox.h"
@@ -52,7 +54,9 @@ struct Env {
       return msgbox::DefaultAnswer(style);
     });
     FullProject();
-    path = (dir.Path() / "full.kw18").string();
+    // The sample in a folder of its own that nothing else here writes into.
+    std::filesystem::create_directory(dir.Path() / "open");
+    path = (dir.Path() / "open" / "full.kw18").string();
     frmMainMenuCore w;
     w.FillVersionInfo = FixedVersion;
     w.Save_AncFile(path);
@@ -90,8 +94,19 @@ void BM_SaveFullProject(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveFullProject)->Unit(benchmark::kMillisecond);
 
+// Opened as a project usually is, from a folder not written in the last
+// seconds: the open's tidy of the folder remembers a folder only once it has
+// settled after a change, so the first open waits for that.
+void WaitUntilSettled(const std::string& path) {
+  const auto written = std::filesystem::last_write_time(std::filesystem::path(path).parent_path());
+  std::this_thread::sleep_until(std::chrono::system_clock::now() +
+                                (written - std::filesystem::file_time_type::clock::now()) + std::chrono::seconds(4));
+}
+
 void BM_OpenFullProject(benchmark::State& state) {
   Env& env = TheEnv();
+  static const bool settled = (WaitUntilSettled(env.path), true);
+  (void)settled;
   frmMainMenuCore w;
   for (auto _ : state) {
     if (!w.Load_AncFile(env.path)) state.SkipWithError("open failed");

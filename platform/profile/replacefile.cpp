@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -162,14 +163,19 @@ std::string ReadSmallFile(const std::string& path) {
 
 bool IsWriterLeftover(const std::string& fileName) { return WriterPid(fileName) >= 0; }
 
-std::vector<std::string> RecoverFolder(const std::string& dirIn) {
-  std::vector<std::string> done;
-  const std::string dir = dirIn.empty() ? "." : dirIn;
+namespace {
+
+bool ListFolder(const std::string& dir, std::vector<std::string>& names) {
   DIR* d = opendir(dir.c_str());
-  if (!d) return done;
-  std::vector<std::string> names;
+  if (!d) return false;
   while (dirent* e = readdir(d)) names.emplace_back(e->d_name);
   closedir(d);
+  return true;
+}
+
+// RecoverFolder's work on the names the folder was found to hold.
+std::vector<std::string> RecoverNames(const std::string& dir, const std::vector<std::string>& names) {
+  std::vector<std::string> done;
   const std::string base = dir == "/" ? "" : dir;
   // First the journals of writers that died after their commit point: their
   // temporaries are the new files.
@@ -210,6 +216,70 @@ std::vector<std::string> RecoverFolder(const std::string& dirIn) {
     if (::unlink(path.c_str()) == 0) done.push_back(n);
   }
   return done;
+}
+
+// The folder RecoverFolderIfChanged last found without any writer's name.
+struct SeenFolder {
+  std::mutex m;
+  bool valid = false;
+  std::string dir;
+  struct stat st {};
+};
+SeenFolder& Seen() {
+  static auto* s = new SeenFolder;  // never destroyed: saves may run at exit
+  return *s;
+}
+
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+bool SameFolder(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         SameTime(a.st_mtim, b.st_mtim) && SameTime(a.st_ctim, b.st_ctim);
+}
+
+// Older than now by the margin: a later change of the folder's entries gives
+// it a newer time than this one (file times come from a coarse clock, so a
+// change just after a listing can leave the folder's time as it was).
+bool Settled(const timespec& t, int margin) {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return t.tv_sec + margin < now.tv_sec;
+}
+
+}  // namespace
+
+std::vector<std::string> RecoverFolder(const std::string& dirIn) {
+  const std::string dir = dirIn.empty() ? "." : dirIn;
+  std::vector<std::string> names;
+  if (!ListFolder(dir, names)) return {};
+  return RecoverNames(dir, names);
+}
+
+std::vector<std::string> RecoverFolderIfChanged(const std::string& dirIn, int settledSeconds) {
+  const std::string dir = dirIn.empty() ? "." : dirIn;
+  // The folder's times are taken before its names: an entry made after
+  // them leaves newer times behind, so the next call lists the folder again.
+  struct stat st {};
+  if (stat(dir.c_str(), &st) != 0) return RecoverFolder(dir);
+  SeenFolder& seen = Seen();
+  {
+    std::lock_guard<std::mutex> lock(seen.m);
+    if (seen.valid && seen.dir == dir && SameFolder(seen.st, st)) return {};
+  }
+  std::vector<std::string> names;
+  if (!ListFolder(dir, names)) return {};
+  bool writers = false;
+  for (const std::string& n : names) writers = writers || WriterPid(n) >= 0;
+  {
+    // Only a folder without a writer's name is remembered: what RecoverFolder
+    // does with such a name changes as its writer ends or ages.
+    std::lock_guard<std::mutex> lock(seen.m);
+    seen.valid = !writers && Settled(st.st_mtim, settledSeconds) && Settled(st.st_ctim, settledSeconds);
+    seen.dir = dir;
+    seen.st = st;
+  }
+  if (!writers) return {};
+  return RecoverNames(dir, names);
 }
 
 int BeginReplace(const std::string& path, PendingReplace& p) {

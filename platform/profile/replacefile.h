@@ -56,6 +56,12 @@ int CommitReplaceGroup(const std::vector<PendingReplace*>& group, bool* committe
 // a running writer (this one, another instance) is left alone: each name
 // carries its writer's process id. Returns the names removed or finished.
 std::vector<std::string> RecoverFolder(const std::string& dir);
+// The same for a caller that tidies one folder often (each project opened):
+// a folder that held no writer's name when last listed, and whose entries
+// have not changed since (the same folder with the same size, modification
+// and change times, which were then older than the listing by more than
+// settledSeconds), is not listed again: there is nothing in it to remove.
+std::vector<std::string> RecoverFolderIfChanged(const std::string& dir, int settledSeconds = 2);
 // True for a name a writer of this program leaves beside a file.
 bool IsWriterLeftover(const std::string& fileName);
 

@@ -1,8 +1,11 @@
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 
 #include "platform/vb/vb.h"
 
@@ -34,9 +37,53 @@ void Flush(std::FILE* out, const char* buf, size_t& len, const std::string& path
   if (!ok) Fail(errno == ENOSPC ? errDiskFull : errDeviceIO, path, "ファイルに書き込めません");
 }
 
+// One buffer of a file read, kept for the next (never destroyed: files may
+// close during static destruction). Larger ones than kKeptBytes are freed.
+constexpr size_t kKeptBytes = size_t{16} << 20;
+struct SpareBytes {
+  std::mutex m;
+  std::unique_ptr<uint8_t[]> buf;
+  size_t cap = 0;
+};
+SpareBytes& Spare() {
+  static auto* s = new SpareBytes;
+  return *s;
+}
+
+// n bytes of storage, not cleared: the spare when it is large enough.
+std::unique_ptr<uint8_t[]> TakeBytes(size_t n, size_t& cap) {
+  {
+    SpareBytes& s = Spare();
+    std::lock_guard<std::mutex> lock(s.m);
+    if (s.buf && s.cap >= n) {
+      cap = s.cap;
+      s.cap = 0;
+      return std::move(s.buf);
+    }
+  }
+  cap = n;
+  return std::make_unique_for_overwrite<uint8_t[]>(n);
+}
+
 }  // namespace
 
+void BinFile::Release() noexcept {
+  in_.len = 0;
+  if (!in_.buf) return;
+  if (in_.cap <= kKeptBytes) {
+    SpareBytes& s = Spare();
+    std::lock_guard<std::mutex> lock(s.m);
+    if (!s.buf || s.cap < in_.cap) {
+      s.buf = std::move(in_.buf);
+      s.cap = in_.cap;
+    }
+  }
+  in_.buf.reset();
+  in_.cap = 0;
+}
+
 BinFile::~BinFile() {
+  Release();
   if (!out_) return;
   if (outLen_ > 0) std::fwrite(outBuf_.get(), 1, outLen_, out_);
   std::fclose(out_);
@@ -48,24 +95,40 @@ void BinFile::Open(const std::string& path, Mode mode) {
   mode_ = mode;
   pos_ = 0;
   written_ = 0;
-  in_.clear();
+  Release();
   stamp_ = Stamp{};
   if (mode == Mode::Read) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) Fail(ErrnoToVb(errno), path, "ファイルを開けません");
+    // Read whole with read(2): no stream buffer between the file and the bytes.
+    int fd = -1;
+    do fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) Fail(ErrnoToVb(errno), path, "ファイルを開けません");
     struct stat st{};
-    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
-      std::fclose(f);
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
       Fail(errPathFileAccess, path, "ファイルを開けません");
     }
     stamp_.mtimeNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     stamp_.size = static_cast<int64_t>(st.st_size);
     stamp_.inode = static_cast<uint64_t>(st.st_ino);
-    in_.resize(static_cast<size_t>(st.st_size));
-    size_t got = in_.empty() ? 0 : std::fread(in_.data(), 1, in_.size(), f);
-    bool bad = std::ferror(f) != 0;
-    std::fclose(f);
-    if (bad || got != in_.size()) Fail(errDeviceIO, path, "ファイルを読み込めません");
+    const size_t want = static_cast<size_t>(st.st_size);
+    if (want > 0) in_.buf = TakeBytes(want, in_.cap);
+    // As fread: up to want bytes, fewer only at the end of the file or on an error.
+    size_t got = 0;
+    bool bad = false;
+    while (got < want) {
+      const ssize_t r = ::read(fd, in_.buf.get() + got, want - got);
+      if (r < 0 && errno == EINTR) continue;
+      if (r < 0) bad = true;
+      if (r <= 0) break;
+      got += static_cast<size_t>(r);
+    }
+    ::close(fd);
+    if (bad || got != want) {
+      Release();
+      Fail(errDeviceIO, path, "ファイルを読み込めません");
+    }
+    in_.len = want;
   } else {
     out_ = std::fopen(path.c_str(), "wb");
     if (!out_) Fail(ErrnoToVb(errno), path, "ファイルを開けません");
@@ -79,8 +142,7 @@ void BinFile::Open(const std::string& path, Mode mode) {
 void BinFile::Close() {
   if (!open_) return;
   open_ = false;
-  in_.clear();
-  in_.shrink_to_fit();
+  Release();
   if (out_) {
     std::FILE* f = out_;
     out_ = nullptr;

@@ -364,7 +364,16 @@ class BinFile {
   std::FILE* out_ = nullptr;
   std::unique_ptr<char[]> outBuf_;
   size_t outLen_ = 0;
-  std::vector<uint8_t> in_;
+  // The bytes read. Their storage is handed back on closing and kept for the
+  // next file read, so an open neither zero-fills it nor faults pages in.
+  struct Bytes {
+    std::unique_ptr<uint8_t[]> buf;
+    size_t cap = 0, len = 0;
+    const uint8_t* data() const noexcept { return buf.get(); }
+    size_t size() const noexcept { return len; }
+  };
+  void Release() noexcept;
+  Bytes in_;
   Stamp stamp_;
   uint64_t pos_ = 0;
   uint64_t written_ = 0;

@@ -29,16 +29,40 @@ bool Same(const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) {
   return !a->CheckModify(*b);
 }
 
-// A snapshot's terrain copy is large: its storage is kept for the next
-// snapshot, so each open does not hand the memory back to the system and
-// fault it in again. Never destroyed: snapshots may outlive the statics.
-struct SpareTerrain {
+// A snapshot's copies of the terrain and the layout conditions are large:
+// their storage is kept for the next snapshot, so each open neither
+// allocates them afresh (each large allocation makes the heap sort its
+// small free blocks) nor faults the memory in again. Never destroyed:
+// snapshots may outlive the statics.
+template <class T>
+struct Spare {
   std::mutex m;
-  std::unique_ptr<TerrainSaved> kept;
+  std::unique_ptr<T> kept;
+  static Spare& Of() {
+    static auto* s = new Spare;
+    return *s;
+  }
 };
-SpareTerrain& Spare() {
-  static auto* s = new SpareTerrain;
-  return *s;
+
+// A copy made by assign(to) into kept storage, or into a new T; given back
+// to be kept when the last holder lets go. Assignment gives the same values
+// whatever the storage held.
+template <class T, class Assign>
+std::shared_ptr<T> KeptCopy(Assign&& assign) {
+  std::unique_ptr<T> p;
+  {
+    std::lock_guard<std::mutex> lock(Spare<T>::Of().m);
+    p = std::move(Spare<T>::Of().kept);
+  }
+  if (!p) p = std::make_unique<T>();
+  assign(*p);
+  return std::shared_ptr<T>(p.release(), [](T* q) {
+    std::unique_ptr<T> back(q);
+    // The kept storage holds no project's object alive.
+    if constexpr (requires { q->FutuukaList.reset(); }) q->FutuukaList.reset();
+    std::lock_guard<std::mutex> lock(Spare<T>::Of().m);
+    if (!Spare<T>::Of().kept) Spare<T>::Of().kept = std::move(back);
+  });
 }
 
 }  // namespace
@@ -77,18 +101,7 @@ void AssignRest(To& to, const From& from) {
 }
 
 std::shared_ptr<TerrainSaved> CopyTerrain(const TerrainSaved& t) {
-  std::unique_ptr<TerrainSaved> p;
-  {
-    std::lock_guard<std::mutex> lock(Spare().m);
-    p = std::move(Spare().kept);
-  }
-  if (p) *p = t;
-  else p = std::make_unique<TerrainSaved>(t);
-  return std::shared_ptr<TerrainSaved>(p.release(), [](TerrainSaved* q) {
-    std::unique_ptr<TerrainSaved> back(q);
-    std::lock_guard<std::mutex> lock(Spare().m);
-    if (!Spare().kept) Spare().kept = std::move(back);
-  });
+  return KeptCopy<TerrainSaved>([&](TerrainSaved& to) { to = t; });
 }
 
 [[noreturn]] void Damaged(const char* what) {
@@ -166,35 +179,34 @@ ProjectData CloneProjectData(const ProjectData& p) { return CloneProjectData(p, 
 namespace {
 
 // The records without their cost anchor conditions (the state's stay).
-void CopyAllButCostList(ProjectFileRecords& to, ProjectFileRecords& from) {
+ProjectFileRecords CopyAllButCostList(ProjectFileRecords& from) {
   std::vector<typCOND_ANCLIST> list;
   list.swap(from.CondAncList);
-  try {
-    to = from;
-  } catch (...) {
-    from.CondAncList.swap(list);
-    throw;
-  }
-  from.CondAncList.swap(list);
+  struct Back {
+    ProjectFileRecords& from;
+    std::vector<typCOND_ANCLIST>& list;
+    ~Back() { from.CondAncList.swap(list); }
+  } back{from, list};
+  return from;
 }
 
 }  // namespace
 
+// The members are made as copies in place: a default snapshot would first
+// build a new project's objects and 500 cost rows only to drop them.
+ProjectSnapshot::ProjectSnapshot(ProjectData p, ProjectFileRecords r) : p_(std::move(p)), r_(std::move(r)) {}
+
 ProjectSnapshot ProjectSnapshot::Take(bool shareReplaced, bool forOpen) {
-  ProjectSnapshot s;
   ProjectState cur = ProjectState::Current();
-  s.p_ = CloneProjectData(cur.p, shareReplaced);
-  s.lc_ = std::make_shared<LayoutConditions>(cur.lc);
+  ProjectSnapshot s(CloneProjectData(cur.p, shareReplaced), forOpen ? CopyAllButCostList(cur.r) : cur.r);
+  s.lc_ = KeptCopy<LayoutConditions>([&](LayoutConditions& to) { to = cur.lc; });
   if (forOpen) {
-    s.rest_ = std::make_shared<TerrainRest>();
-    AssignRest(*s.rest_, cur.t);
+    s.rest_ = KeptCopy<TerrainRest>([&](TerrainRest& to) { AssignRest(to, cur.t); });
     if (!shareReplaced) s.rest_->FutuukaList = Clone(cur.t.FutuukaList);
   } else {
     s.t_ = CopyTerrain(cur.t);
     if (!shareReplaced) s.t_->FutuukaList = Clone(cur.t.FutuukaList);
   }
-  if (forOpen) CopyAllButCostList(s.r_, cur.r);
-  else s.r_ = cur.r;
   s.forOpen_ = forOpen;
   return s;
 }

@@ -76,6 +76,7 @@ class ProjectSnapshot {
   ProjectState View();
 
  private:
+  ProjectSnapshot(ProjectData p, ProjectFileRecords r);
   ProjectData p_;
   std::shared_ptr<LayoutConditions> lc_;
   std::shared_ptr<TerrainSaved> t_;  // the polygons are left to the state

@@ -77,8 +77,10 @@ std::string Text(int number) {
 
 int Number(std::string_view header) {
   if (header.size() != kLength) return 0;
+  // The texts differ from each other, so any order finds the same one; the
+  // newest first, as most files opened are.
   const auto& t = Texts();
-  for (size_t i = 0; i < t.size(); ++i)
+  for (size_t i = t.size(); i-- > 0;)
     if (t[i] == header) return static_cast<int>(i + 1);
   return 0;
 }

@@ -103,14 +103,21 @@ struct Scan : recio::Walker<Scan> {
   int index = 0;
   std::optional<HanFieldName> name;  // its text is built for a refusal only
   void Name(const HanFieldName& n) { name = n; }
+  // The usual value passes inline; the rest (sentinels, refusals) out of line.
   template <class T>
-  void Leaf(const T& v) {
+  [[gnu::always_inline]] void Leaf(const T& v) {
     ++index;
     if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
-      if (!Outside(v, -kMaxMagnitude, kMaxMagnitude)) return;
-      const std::string text = name ? name->Text() : std::string();
-      Refuse(record + (text.empty() ? "の " + std::to_string(index) + " 番目の項目" : "の " + text));
+      const double d = v;
+      if (d >= -kMaxMagnitude && d <= kMaxMagnitude) [[likely]]
+        return;
+      Beyond(d);
     }
+  }
+  [[gnu::noinline]] void Beyond(double v) const {
+    if (!Outside(v, -kMaxMagnitude, kMaxMagnitude)) return;
+    const std::string text = name ? name->Text() : std::string();
+    Refuse(record + (text.empty() ? "の " + std::to_string(index) + " 番目の項目" : "の " + text));
   }
 };
 
@@ -153,7 +160,9 @@ void CheckSavedLines(const std::vector<XYLineBytes>& lines) {
 
 void CheckBoundary(const CDataXYList& list) {
   const std::vector<CDataXY>& pts = list.points();
-  Points({reinterpret_cast<const char*>(pts.data()), static_cast<int32_t>(pts.size())}, "境界線の ");
+  const XYLineBytes line{reinterpret_cast<const char*>(pts.data()), static_cast<int32_t>(pts.size())};
+  // As the lines: the point by point check only where a value is off.
+  if (!AllWithinCoordinates(line)) Points(line, "境界線の ");
 }
 
 std::vector<std::string> CheckLoaded(ProjectState& s) {

@@ -41,7 +41,7 @@ void RemoveLeftoverTemps(const std::string& path, bool linked) {
   }
   fs::path dir = target.parent_path();
   if (dir.empty()) dir = ".";
-  profile::RecoverFolder(dir.string());
+  profile::RecoverFolderIfChanged(dir.string());
 }
 
 std::string Lower(std::string s) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 
 #include "MainEXE/project/SerzData.h"
 #include "platform/testsupport/Bytes.h"
@@ -155,6 +156,53 @@ TEST_F(SerzDataTest, DamagedListsFailAndLeaveTargetAndPosition) {
   BinFile g(path, BinFile::Mode::Read);
   EXPECT_THROW(SerzDataThicknessList().Serialize(t, g, true, 18), vb::VbError);
   EXPECT_EQ(t.count(), 0);
+}
+
+// The thickness list reads its rows as the row reader reads them one by one
+// after the count, whatever the bytes: every count (negative, zero, over
+// 32767, beyond the file) and every cut, the values, the error and where the
+// file is left.
+TEST_F(SerzDataTest, ThicknessListReadsAsItsRowsReadOneByOne) {
+  std::mt19937 rng(51);
+  for (int round = 0; round < 400; ++round) {
+    const int rows = static_cast<int>(rng() % 40);
+    std::string body;
+    for (int i = 0; i < 4 * rows; ++i) body += I16(static_cast<int16_t>(rng()));
+    const int32_t counts[] = {rows, rows + 1, -rows - 1, 0, 40000, static_cast<int32_t>(rng())};
+    std::string bytes = L32(counts[rng() % 6]) + body;
+    if (rng() % 3 == 0) bytes.resize(rng() % (bytes.size() + 1));
+    bytes += std::string(rng() % 3, '\x7f');
+    WriteAll(path, bytes);
+
+    CDataThicknessList list;
+    list.AddNew()->Thickness = 99;
+    std::string listError;
+    BinFile f(path, BinFile::Mode::Read);
+    try {
+      SerzDataThicknessList().Serialize(list, f, true, 18);
+    } catch (const vb::VbError& e) {
+      listError = e.Description();
+    }
+
+    // The direct route: the count as the list reads it, then each row.
+    CDataThicknessList rowsRead;
+    rowsRead.AddNew()->Thickness = 99;
+    std::string rowError;
+    BinFile g(path, BinFile::Mode::Read);
+    try {
+      const int32_t n = ReadListCount(g, 8, "SerzDataThicknessList");
+      CDataThicknessList tmp;
+      for (int32_t i = 0; i < n; ++i) SerzDataThicknessItem().Serialize(*tmp.AddNew(), g, true, 18);
+      rowsRead = std::move(tmp);
+    } catch (const vb::VbError& e) {
+      rowError = e.Description();
+      g.Seek(0);
+    }
+    ASSERT_EQ(listError, rowError) << round;
+    ASSERT_EQ(f.Pos(), g.Pos()) << round;
+    ASSERT_EQ(list.count(), rowsRead.count()) << round;
+    EXPECT_FALSE(list.CheckModify(rowsRead)) << round;
+  }
 }
 
 }  // namespace

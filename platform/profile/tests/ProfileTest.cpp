@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <thread>
 
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/profile/profile.h"
@@ -343,4 +344,52 @@ TEST_F(ProfileTest, ASnapshotReadsTheFileOnceAndAnswersAsTheFileDidThen) {
   EXPECT_EQ(none.GetString("General", "Name", "def", 256), "def");
   EXPECT_EQ(profile::GetLastError(), profile::ERROR_PATH_NOT_FOUND);
   EXPECT_EQ(none.GetInt("General", "Count", 7), 7);
+}
+
+// The tidy of each open lists the folder again whenever it may hold something
+// to remove: a leftover made since it was last listed, or the temporary of a
+// writer that has ended since (such a name keeps the folder from being
+// remembered, though nothing in it changes when its writer ends).
+TEST(RecoverFolderIfChanged, RemovesWhatTheFullTidyRemovesAsTheFolderChanges) {
+  namespace fs = std::filesystem;
+  TempDir dir;
+  const std::string d = dir.Str();
+  WriteAll(d + "/a.kw18", "x");
+  // A margin of -1 second: every folder counts as settled, so only its own
+  // times tell. Each change waits out the file system clock's tick.
+  auto quick = [&] { return profile::RecoverFolderIfChanged(d, -1); };
+  auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); };
+  EXPECT_TRUE(quick().empty());
+  EXPECT_TRUE(quick().empty());
+
+  const pid_t dead = fork();
+  if (dead == 0) _exit(0);
+  waitpid(dead, nullptr, 0);
+  const std::string left = "a.kw18.~tmp" + std::to_string(dead) + "-Ab12Cd";
+  pause();
+  WriteAll(d + "/" + left, "half");
+  EXPECT_EQ(quick(), std::vector<std::string>{left});
+  EXPECT_FALSE(fs::exists(d + "/" + left));
+  EXPECT_TRUE(quick().empty());
+
+  int gate[2];
+  ASSERT_EQ(pipe(gate), 0);
+  const pid_t live = fork();
+  if (live == 0) {
+    close(gate[1]);
+    char c;
+    (void)!read(gate[0], &c, 1);
+    _exit(0);
+  }
+  close(gate[0]);
+  const std::string running = "a.kw18.~tmp" + std::to_string(live) + "-Ab12Cd";
+  pause();
+  WriteAll(d + "/" + running, "half");
+  EXPECT_TRUE(quick().empty());
+  EXPECT_TRUE(quick().empty());
+  EXPECT_TRUE(fs::exists(d + "/" + running));
+  close(gate[1]);
+  waitpid(live, nullptr, 0);
+  EXPECT_EQ(quick(), std::vector<std::string>{running});
+  EXPECT_FALSE(fs::exists(d + "/" + running));
 }

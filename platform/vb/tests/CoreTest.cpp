@@ -197,6 +197,39 @@ TEST(BinFile, ReadPastEndRaisesAndKeepsPosition) {
   EXPECT_EQ(f.GetByte(), 3);
 }
 
+// Each file read holds its own bytes and no more, whatever the storage held
+// before (it is kept from one file read to the next): larger files before
+// smaller, empty ones, two open at once, and a file read again after it
+// changed.
+TEST(BinFile, EachFileReadHoldsExactlyItsBytes) {
+  testsupport::TempDir dir;
+  std::mt19937 rng(7);
+  auto bytes = [&](size_t n) {
+    std::string b(n, '\0');
+    for (char& c : b) c = static_cast<char>(rng());
+    return b;
+  };
+  const std::string p = (dir.Path() / "f.bin").string(), q = (dir.Path() / "g.bin").string();
+  for (size_t n : {size_t{300000}, size_t{5}, size_t{0}, size_t{70001}, size_t{1}, size_t{300001}, size_t{4096}}) {
+    const std::string b = bytes(n);
+    testsupport::WriteAll(p, b);
+    BinFile f(p, BinFile::Mode::Read);
+    ASSERT_EQ(f.Size(), n);
+    EXPECT_EQ(f.ReadFrom().size, static_cast<int64_t>(n));
+    EXPECT_TRUE(f.GetBytes(n) == b) << n;
+    EXPECT_THROW(f.GetByte(), vb::VbError) << n;
+    // A second file open beside it has storage of its own.
+    const std::string c = bytes(n / 2 + 3);
+    testsupport::WriteAll(q, c);
+    BinFile g(q, BinFile::Mode::Read);
+    EXPECT_TRUE(g.GetBytes(c.size()) == c) << n;
+    f.Seek(0);
+    EXPECT_TRUE(f.GetBytes(n) == b) << n;
+    f.Close();
+    EXPECT_EQ(f.Size(), 0u);
+  }
+}
+
 TEST(BinFile, OpenErrorsCarryNumbers) {
   testsupport::TempDir dir;
   try {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 
+#include "MainEXE/project/file/ProjectRanges.h"
 #include "MainEXE/project/file/tests/ProjectTestSupport.h"
 #include "data/samples/SampleProject.h"
 
@@ -97,6 +98,32 @@ TEST_F(ProjectRangesTest, ValuesNoDesignCanHoldAreRefusedWithTheFieldNamed) {
     EXPECT_EQ(prompts[0], "ファイル読み込みに失敗しました。\n\nファイル名：" + path + "\n" + c.field +
                               "の値が範囲外です。ファイルが壊れている可能性があります。");
     EXPECT_TRUE(CurrentEquals(before)) << c.field;
+  }
+}
+
+// A record's values at the edge of the range: taken up to the limit either
+// way and the sentinels, refused just beyond it and far beyond it.
+TEST_F(ProjectRangesTest, RecordValuesAtTheEdgeOfTheRangeAreTakenOrRefusedAsTheLimitSays) {
+  const float edge = static_cast<float>(projectranges::kMaxMagnitude);  // 999999995904, inside
+  const float beyond = std::nextafter(edge, std::numeric_limits<float>::infinity());
+  const struct {
+    float v;
+    bool refused;
+  } cases[] = {{edge, false},   {-edge, false},  {beyond, true},          {-beyond, true},
+               {5e12f, true},   {-3e13f, true},  {1e30f, true},           {vb::kNotEnteredSng, false},
+               {-0.0f, false},  {1e-40f, false}, {static_cast<float>(kNaN), true}};
+  for (const auto& c : cases) {
+    ResetAll();
+    sampleproject::Build();
+    ProjectState s = ProjectState::Current();
+    s.p.MainAncInf.sngGRest[0] = c.v;
+    std::string refusal;
+    try {
+      projectranges::CheckLoaded(s);
+    } catch (const vb::VbError& e) {
+      refusal = e.Description();
+    }
+    EXPECT_EQ(refusal, c.refused ? "斜面アンカーの設計データの 6 番目の項目" : "") << c.v;
   }
 }
 
