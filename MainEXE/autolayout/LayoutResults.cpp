@@ -1,6 +1,7 @@
 #include "MainEXE/autolayout/LayoutResults.h"
 
 #include <array>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -52,7 +53,9 @@ namespace {
   if (s.size() <= kInPlace || spare.empty()) return s;
   std::string t = std::move(spare.back());
   spare.pop_back();
-  t.assign(s);
+  // A kept text mostly holds this one already (the same field of a case of
+  // an earlier run): comparing costs less than copying.
+  if (t.size() != s.size() || std::memcmp(t.data(), s.data(), s.size()) != 0) t.assign(s);
   return t;
 }
 }  // namespace
