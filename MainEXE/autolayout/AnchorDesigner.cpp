@@ -35,6 +35,9 @@ std::span<const typ_Anc> ClsAnchorDesigner::QuantityRecords() {
   // as the call has always been given it (one row after them), and the rows
   // the call does not write are blank, as in a fresh buffer.
   const size_t n = static_cast<size_t>(c.ResultCount());
+  // Where Joy would fill every row, the component's own rows are what it
+  // would copy.
+  if (const auto rows = c.JoyRows(n); !rows.empty()) return rows;
   joy_.resize(n + 2);
   std::fill(joy_.begin() + 1, joy_.begin() + 1 + static_cast<std::ptrdiff_t>(n), typ_Anc{});
   if (!c.Joy(joy_)) return {};

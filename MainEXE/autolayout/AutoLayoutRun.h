@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "MainEXE/autolayout/LayoutGeometry.h"
+#include "MainEXE/autolayout/LayoutResultsRow.h"
 #include "MainEXE/autolayout/RowPlacement.h"
 #include "MainEXE/drawing/DrawAshiba.h"
 #include "anchor/calc/AncRecords.h"
@@ -114,7 +115,7 @@ struct CaseRow {
 };
 
 struct LayoutCase {
-  TypKekka kekka;
+  CaseKekka kekka;
   KekkaLen len;
   AutoHanKekka han;
   std::array<int16_t, kRanges> rangeRowCount{};

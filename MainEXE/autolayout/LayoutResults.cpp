@@ -1,6 +1,92 @@
 #include "MainEXE/autolayout/LayoutResults.h"
 
+#include <array>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "MainEXE/autolayout/LayoutResultsRow.h"
+
 namespace autolayout {
+
+namespace {
+
+// The texts of a result row, each with its own store: texts of one field
+// have much the same length, so a kept one mostly holds the next without
+// growing.
+constexpr std::array<std::string TypKekka::*, 8> kTexts{
+    &TypKekka::Syubetu,          &TypKekka::Tendon,         &TypKekka::strAncMethod, &TypKekka::strKouzaiSyubetu,
+    &TypKekka::strAncSyubetu,    &TypKekka::strKasetuEikyu, &TypKekka::strKouka,     &TypKekka::strKekkaTendon};
+// Enough for every case of one run (at most 501) and the copies beside them.
+constexpr size_t kKept = 1024;
+
+struct KeptTexts {
+  std::mutex m;
+  std::array<std::vector<std::string>, kTexts.size()> spare;
+  KeptTexts() {
+    // Reserved once, so giving a text back never allocates.
+    for (auto& v : spare) v.reserve(kKept);
+  }
+};
+// Never destroyed: rows held by static objects may go after it would.
+KeptTexts& Kept() {
+  static KeptTexts* k = new KeptTexts();
+  return *k;
+}
+
+// What a string holds without storage of its own.
+constexpr size_t kInPlace = std::string().capacity();
+
+}  // namespace
+
+struct CaseKekka::Held {
+  KeptTexts& k = Kept();
+  std::lock_guard<std::mutex> lock{k.m};
+};
+
+namespace {
+// Text i of the row: a short one as a copy (held in the string itself), a
+// long one written into kept storage where there is some, else a copy.
+[[gnu::always_inline]] inline std::string Text(KeptTexts& held, size_t i, const std::string& s) {
+  auto& spare = held.spare[i];  // locked by the caller
+  if (s.size() <= kInPlace || spare.empty()) return s;
+  std::string t = std::move(spare.back());
+  spare.pop_back();
+  // A kept text mostly holds this one already (the same field of a case of
+  // an earlier run): comparing costs less than copying.
+  if (t.size() != s.size() || std::memcmp(t.data(), s.data(), s.size()) != 0) t.assign(s);
+  return t;
+}
+}  // namespace
+
+CaseKekka::CaseKekka(const TypKekka& r) : CaseKekka(r, Held{}) {}
+
+// Every field in the record's order, as its copy makes them; the texts
+// through Text. A field added to the record changes its size and must be
+// added here (the equality test fills every field the project file knows).
+static_assert(sizeof(TypKekka) == 464);
+CaseKekka::CaseKekka(const TypKekka& r, const Held& h)
+    : TypKekka{r.Dansuu, r.Kankaku, r.tatekankaku, r.Anckeikaku, r.AncRyoku, Text(h.k, 0, r.Syubetu),
+               Text(h.k, 1, r.Tendon), r.Tei_lsa, r.Tei_la, r.Kettei_La, r.QSAL2Hantei, r.sngL2, r.SEEE_lsaHantei,
+               r.Kensuu, r.mikakekei, r.sakukoukei, Text(h.k, 2, r.strAncMethod), Text(h.k, 3, r.strKouzaiSyubetu),
+               Text(h.k, 4, r.strAncSyubetu), r.Tys, r.Tus, r.Taub, r.KeisuTys, r.KeisuTus, r.intAncType,
+               r.intKekkaType, Text(h.k, 5, r.strKasetuEikyu), Text(h.k, 6, r.strKouka), r.sngTd,
+               Text(h.k, 7, r.strKekkaTendon), r.intTaikataiNum, r.snghr, r.sngShiatutai, r.Tei_lsaDash, r.AshibaArea,
+               r.ErrNo, r.theta, r.vekflag, r.RSItau, r.RSIZouka, r.RSITauta, r.SSLGenbaHikinuki, r.SSLKyokugen,
+               r.SSLSigmaca, r.SSLTt, r.SSLqu, r.SSLPoason, r.SSLPhi, r.SSLc, r.SSLDoshitu} {}
+
+CaseKekka::~CaseKekka() {
+  bool held = false;
+  for (auto f : kTexts) held = held || (this->*f).capacity() > kInPlace;
+  if (!held) return;
+  KeptTexts& k = Kept();
+  std::lock_guard lock(k.m);
+  for (size_t i = 0; i < kTexts.size(); ++i) {
+    std::string& s = this->*kTexts[i];
+    if (s.capacity() > kInPlace && k.spare[i].size() < kKept) k.spare[i].push_back(std::move(s));
+  }
+}
 
 LayoutResults& Results() {
   static LayoutResults* r = new LayoutResults();

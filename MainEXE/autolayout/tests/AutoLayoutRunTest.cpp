@@ -897,3 +897,58 @@ TEST(WholeMillimetres, AgreesWithCLngToTheBitAndRaisesWhereItRaises) {
     EXPECT_ANY_THROW(WholeMillimetres(m)) << m;
   }
 }
+
+namespace caserowtexts {
+// A result row with every field the project file knows set apart from the
+// others: numbers counted up from `tag`, texts of `len` bytes of their own.
+TypKekka RowWithTexts(size_t len, char tag) {
+  TypKekka r;
+  int n = tag;
+  VisitFields(
+      [&](auto& v) {
+        ++n;
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(v)>, std::string>) {
+          for (size_t j = 0; j < len; ++j) v.push_back(static_cast<char>('A' + (n + static_cast<int>(j)) % 26));
+        } else {
+          v = static_cast<std::remove_cvref_t<decltype(v)>>(n);
+        }
+      },
+      r);
+  return r;
+}
+}  // namespace caserowtexts
+
+TEST(CaseRow, MadeFromKeptTextsItIsTheRowWhateverTheKeptTextsHeld) {
+  using caserowtexts::RowWithTexts;
+  // Texts that fit in the string itself, just beyond it, and long ones;
+  // kept texts left by rows shorter, as long and longer than the next.
+  const size_t lengths[] = {0, 5, 15, 16, 40, 120};
+  for (size_t before : {16u, 40u, 120u}) {
+    for (size_t now : lengths) {
+      {
+        std::vector<LayoutCase> gone;
+        for (int i = 0; i < 3; ++i) gone.emplace_back(RowWithTexts(before, 'a'));
+      }
+      const TypKekka row = RowWithTexts(now, 'K');
+      std::vector<LayoutCase> cases;
+      for (int i = 0; i < 3; ++i) cases.emplace_back(row);
+      for (const LayoutCase& c : cases) {
+        const TypKekka& k = c.kekka;
+        EXPECT_EQ(k, row) << "kept " << before << " bytes, row " << now;
+        EXPECT_EQ(k.strAncSyubetu, row.strAncSyubetu);
+      }
+      // Copies, moves and assignments of cases keep their rows.
+      const LayoutCase copy = cases[1];
+      EXPECT_EQ(static_cast<const TypKekka&>(copy.kekka), row);
+      std::vector<LayoutCase> moved = std::move(cases);
+      moved.reserve(moved.capacity() + 8);  // moves every case
+      EXPECT_EQ(static_cast<const TypKekka&>(moved[2].kekka), row);
+      LayoutCase assigned;
+      assigned.kekka = RowWithTexts(before, 'x');
+      assigned.kekka = row;
+      EXPECT_EQ(static_cast<const TypKekka&>(assigned.kekka), row);
+      assigned = copy;
+      EXPECT_EQ(static_cast<const TypKekka&>(assigned.kekka), row);
+    }
+  }
+}

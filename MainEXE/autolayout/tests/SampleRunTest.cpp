@@ -372,7 +372,24 @@ class CheckedDesigner : public IAnchorDesigner {
     rows += static_cast<int>(got.size());
     return got;
   }
-  std::span<const typ_Anc> QuantityRecords() override { return inner.QuantityRecords(); }
+  // The quantity rows against those Joy copies into a fresh array.
+  std::span<const typ_Anc> QuantityRecords() override {
+    const std::span<const typ_Anc> got = inner.QuantityRecords();
+    clsAnchor c;
+    const size_t n = static_cast<size_t>(std::max<int16_t>(c.ResultCount(), 0));
+    std::vector<typ_Anc> fresh(n + 2);
+    if (n > 0 && c.Joy(fresh)) {
+      EXPECT_EQ(got.size(), n);
+      for (size_t i = 0; i < got.size(); ++i) {
+        bool same = true;
+        VisitFields([&](const auto& a, const auto& b) { same = same && a == b; }, got[i], fresh[i + 1]);
+        EXPECT_TRUE(same) << designs << " " << i;
+      }
+      quantities += static_cast<int>(got.size());
+    }
+    return got;
+  }
+  int quantities = 0;
   void End() override { inner.End(); }
 };
 
@@ -386,5 +403,6 @@ TEST_F(SampleRun, EveryCaseHoldsTheRowsTheComponentCopiesOut) {
   ASSERT_EQ(r.error, "");
   EXPECT_EQ(designer.designs, 45);
   EXPECT_EQ(designer.rows, 90);
+  EXPECT_EQ(designer.quantities, 90);
   EXPECT_EQ(r.cases.size(), 90u);
 }

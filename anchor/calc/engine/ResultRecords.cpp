@@ -103,6 +103,13 @@ struct TextsStore {
     const MethodTexts* texts;
   };
   std::vector<ByRow> byRow;
+  // Kept from one design to the next (a rounding depends only on the
+  // value's bits): the run's designs mostly share their spacing, tendons
+  // and coefficients.
+  struct Rounds {
+    KeptRound<1> angle, perimeter, decided;
+    KeptRound<2> force, bond, tys, tus, kankaku, theta;
+  } rounds;
   void Clear() {
     texts.clear();
     byRow.clear();
@@ -156,11 +163,12 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
   // so only the rows without a calculation row are blanked.
   kekka.resize(n);
   Blank(joy, n + 1);
-  const double keisuTys = FmtRound(static_cast<float>(GetTensileCoef(c.tables, a, 1)), 2);
-  const double keisuTus = FmtRound(static_cast<float>(GetTensileCoef(c.tables, a, 0)), 2);
+  TextsStore& store = Texts();
+  auto& rounds = store.rounds;
+  const double keisuTys = rounds.tys(static_cast<float>(GetTensileCoef(c.tables, a, 1)));
+  const double keisuTus = rounds.tus(static_cast<float>(GetTensileCoef(c.tables, a, 0)));
   const std::string& rank = RankText(a.bytTensType);
   const std::string& kouka = KoukaText(a.bytEffClamp, a.bytEffPul);
-  TextsStore& store = Texts();
   if (store.texts.size() > 64 || store.byRow.size() > 256) store.Clear();
   // The rows of one method, maker and steel type share their texts.
   struct Seen {
@@ -190,10 +198,13 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     if (nSeen < seen.size()) seen[nSeen++] = {R.intMstIdx, R.intMstBase, R.usrTen.intStaNo, t};
     return *t;
   };
-  KeptRound<1> angleOf, perimeterOf, decidedOf;
-  KeptRound<2> forceOf, bondOf;
-  const float kankaku = static_cast<float>(FmtRound(a.sngGHInterval, 2));
-  const double theta = FmtRound(a.sngGrade, 2);
+  auto& angleOf = rounds.angle;
+  auto& perimeterOf = rounds.perimeter;
+  auto& decidedOf = rounds.decided;
+  auto& forceOf = rounds.force;
+  auto& bondOf = rounds.bond;
+  const float kankaku = static_cast<float>(rounds.kankaku(a.sngGHInterval));
+  const double theta = rounds.theta(a.sngGrade);
   for (size_t r = 1; r <= n; ++r) {
     const int16_t i = order[r - 1];
     if (i < 0) {

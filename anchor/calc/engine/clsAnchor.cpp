@@ -348,6 +348,16 @@ bool clsAnchor::Joy(std::vector<typ_Anc>& YetJoy) const {
   return true;
 }
 
+std::span<const typ_Anc> clsAnchor::JoyRows(size_t n) const {
+  const auto& q = S().usrJoy;
+  if (n == 0 || q.size() < 2 || q[1].Int_DataNum <= 0) return {};
+  // Joy copies m rows where the array holds them: all of 1..n when m is n
+  // or n + 1.
+  const size_t m = static_cast<size_t>(q[1].Int_DataNum);
+  if (m < n || m > n + 1 || q.size() < m + 1) return {};
+  return {q.data() + 1, n};
+}
+
 AncLimit clsAnchor::AncLimitGet() const {
   AncLimit l = S().tables.limit;
   l.pusrKUSABI = typM2l{1.0f, 3.0f, 0, {}};

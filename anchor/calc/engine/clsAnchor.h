@@ -64,6 +64,10 @@ class MORLAK_API clsAnchor {
   // Quantity rows 1..n into YetJoy (1-based, element 0 untouched); false
   // when the caller's array is too small.
   bool Joy(std::vector<typ_Anc>& YetJoy) const;
+  // Rows 1..n of the quantity records in place (valid until the next
+  // calculation) where Joy would copy every one of them into an array of
+  // n + 2; empty otherwise (Joy fails, or leaves some of them blank).
+  std::span<const typ_Anc> JoyRows(size_t n) const;
   AncLimit AncLimitGet() const;
   void Set_pintUnit(int16_t intUnit);
   typANCINF Change_Unit(const typANCINF& AncData, float sngCoef, int16_t CnvMode);

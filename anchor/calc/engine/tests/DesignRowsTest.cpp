@@ -275,6 +275,18 @@ std::string RunText(const basCal::CalcLists& l, const basCal::DesignOutcome& o, 
 // called. Every case of the set designed so and candidate by candidate
 // (over a catalogue whose rows may change) gives the same rows, tendon list
 // and catalogue reads, also with a read failing at points along the way.
+// What a design keeps for the next (roundings of its values, texts, tendon
+// rows) never shows: each case's rows are the same whichever cases were
+// designed before it.
+TEST_F(DesignRowsTest, EachDesignsRowsAreTheSameWhateverWasDesignedBefore) {
+  const auto cases = enginetest::DesignCases();
+  const size_t n = cases.size();
+  std::vector<std::string> forward(n), backward(n);
+  for (size_t i = 0; i < n; ++i) forward[i] = Run(cases[i]);
+  for (size_t i = n; i-- > 0;) backward[i] = Run(cases[i]);
+  for (size_t i = 0; i < n; ++i) EXPECT_EQ(backward[i], forward[i]) << cases[i].name;
+}
+
 TEST_F(DesignRowsTest, PassingOverRefusedCandidatesGivesTheRowsOfAFullSearch) {
   auto memory = basCal::MemoryCatalogue::LoadFromDatabases();
   ASSERT_TRUE(memory);
