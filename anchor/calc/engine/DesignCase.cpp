@@ -2,13 +2,39 @@
 // every selected tendon, the smallest fitting catalogue tendon of each.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "anchor/calc/AncDefaults.h"
+#include "anchor/calc/engine/RecordCopy.h"
 #include "anchor/calc/engine/basCal.h"
 #include "platform/vb/vb.h"
 
 namespace basCal {
+
+// Everything but the tendon entry's texts is plain numbers: those parts are
+// copied as the blocks they are, so every field gets from's value exactly as
+// the implicit assignment gives it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+void AssignRow(typCALREC& to, const typCALREC& from) {
+  // A field added to the row must keep these true (a text is copied here
+  // as a block only if it is added as one).
+  static_assert(sizeof(typCALREC) == 432);
+  static_assert(std::is_trivially_copyable_v<typCALFORCE> && std::is_trivially_copyable_v<typCALLSA> &&
+                std::is_trivially_copyable_v<typCALLA> && std::is_trivially_copyable_v<TypDetailItemInf>);
+  constexpr size_t kTen = offsetof(typCALREC, usrTen);
+  constexpr size_t kAfter = offsetof(typCALREC, intAngleIdx);
+  static_assert(kTen == 8 && kAfter == kTen + sizeof(typTENINF));
+  if (&to == &from) return;
+  auto* tb = reinterpret_cast<unsigned char*>(&to);
+  const auto* fb = reinterpret_cast<const unsigned char*>(&from);
+  std::memcpy(tb, fb, kTen);  // intStatus, intChange, intCheck
+  morlak::AssignTendon(to.usrTen, from.usrTen);
+  std::memcpy(tb + kAfter, fb + kAfter, sizeof(typCALREC) - kAfter);
+}
+#pragma GCC diagnostic pop
 
 namespace {
 // Apart from the search below: the copy of a whole row is the rare case.
@@ -273,7 +299,7 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
           rows.emplace_back();
         }
         typCALREC& row = rows[made];
-        row = start;
+        AssignRow(row, start);
         row.intAngleIdx = static_cast<int16_t>(ai);
         row.usrForce = force;
         if (r == 1) row.usrForce.sngTd = 0;

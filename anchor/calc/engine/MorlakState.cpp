@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "anchor/calc/engine/RecordCopy.h"
 #include "anchor/designdata/basAncIni.h"
 
 namespace morlak {
@@ -20,24 +21,13 @@ const bool kTablesFollowStore = [] {
 
 void DataInit() { g = ComponentState{}; }
 
-namespace {
-inline void Text(std::string& to, const std::string& from) {
-  const size_t n = from.size();
-  if (to.size() != n || (n != 0 && std::memcmp(to.data(), from.data(), n) != 0)) to = from;
-}
-}  // namespace
-
-// The tendon entries' number blocks are found by their offsets; the record
-// keeps its layout (checked below).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
 void AssignCase(typANCINF& to, const typANCINF& from) {
   // A field added to the record must be added here as well.
   static_assert(sizeof(typANCINF) == 5208 && sizeof(typTENINF) == 88);
   if (&to == &from) return;
-  Text(to.strDistName, from.strDistName);
-  Text(to.strLineName, from.strLineName);
-  Text(to.strNote, from.strNote);
+  KeepText(to.strDistName, from.strDistName);
+  KeepText(to.strLineName, from.strLineName);
+  KeepText(to.strNote, from.strNote);
   to.bytExtType = from.bytExtType;
   to.bytAssType = from.bytAssType;
   to.sngGRest = from.sngGRest;
@@ -68,24 +58,8 @@ void AssignCase(typANCINF& to, const typANCINF& from) {
   to.bytEffClamp = from.bytEffClamp;
   to.bytAngType = from.bytAngType;
   to.sngAngFri = from.sngAngFri;
-  // A tendon entry is numbers, its two texts, numbers: the numbers on either
-  // side are copied as the two blocks they are (33 entries a design).
-  constexpr size_t kHead = offsetof(typTENINF, strAncName);
-  constexpr size_t kTail = offsetof(typTENINF, TeityakuType);
-  static_assert(offsetof(typTENINF, intCode) == 0 && kHead == offsetof(typTENINF, sngStrsAdh) + 8 &&
-                offsetof(typTENINF, strStaName) == kHead + sizeof(std::string) &&
-                kTail == offsetof(typTENINF, strStaName) + sizeof(std::string) &&
-                offsetof(typTENINF, FixingIndex) == kTail + 4 && sizeof(typTENINF) == kTail + 8);
-  for (size_t i = 0; i < from.usrTENDON.size(); ++i) {
-    typTENINF& t = to.usrTENDON[i];
-    const typTENINF& f = from.usrTENDON[i];
-    auto* tb = reinterpret_cast<unsigned char*>(&t);
-    const auto* fb = reinterpret_cast<const unsigned char*>(&f);
-    std::memcpy(tb, fb, kHead);             // intCode, intMeCode, intStaNo, sngStrsAdh
-    Text(t.strAncName, f.strAncName);
-    Text(t.strStaName, f.strStaName);
-    std::memcpy(tb + kTail, fb + kTail, 8);  // TeityakuType, LiftoffIndex, FixingIndex, padding
-  }
+  // 33 entries a design.
+  for (size_t i = 0; i < from.usrTENDON.size(); ++i) AssignTendon(to.usrTENDON[i], from.usrTENDON[i]);
   to.intTendonNum = from.intTendonNum;
   to.bytTensType = from.bytTensType;
   to.usrCond = from.usrCond;
@@ -105,7 +79,6 @@ void AssignCase(typANCINF& to, const typANCINF& from) {
   to.dblPrMinus = from.dblPrMinus;
   to.dblnalpha = from.dblnalpha;
 }
-#pragma GCC diagnostic pop
 
 CalcTables TablesFromAncIni() {
   const auto& s = basAncIni::g;

@@ -25,6 +25,7 @@ struct typCALFORCE {
   float sngPo = 0;
   float sngTd = 0;
   float sngPo0 = 0;
+  bool operator==(const typCALFORCE&) const = default;
 };
 
 struct typCALLSA {
@@ -32,6 +33,7 @@ struct typCALLSA {
   int32_t lngLen = 0;
   float sngLen = 0;
   int16_t intErr = 0;
+  bool operator==(const typCALLSA&) const = default;
 };
 
 struct typCALLA {
@@ -42,6 +44,7 @@ struct typCALLA {
   float sngLaMax = 0;
   float sngLaRnd = 0;
   float sngLaDec = 0;
+  bool operator==(const typCALLA&) const = default;
 };
 
 // One calculation row: one inclination angle with one selected tendon.
@@ -96,7 +99,12 @@ struct typCALREC {
   float sngKsbTip = 0;
   float sngKsbLaTotal = 0;
   float sngTauFs = 0;
+  bool operator==(const typCALREC&) const = default;
 };
+
+// to = from, with the tendon's texts compared before they are written (a
+// design's rows start from the same tendon rows design after design).
+void AssignRow(typCALREC& to, const typCALREC& from);
 
 // The candidates a row's search refused before any method routine was
 // called (by the flag, the fittings or the first tensile check: none of

@@ -6,6 +6,7 @@
 
 #include "anchor/calc/AncDefaults.h"
 #include "anchor/calc/engine/basAnchorCheck.h"
+#include "anchor/calc/engine/basCal.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "anchor/calc/engine/tests/EngineFixture.h"
 #include "platform/msgbox/MsgBox.h"
@@ -304,4 +305,35 @@ TEST(CaseCopy, TheComponentsCaseIsTheOneHandedIn) {
   typANCINF self = full;
   morlak::AssignCase(self, self);
   EXPECT_TRUE(self == full);
+}
+
+// A design starts each row from its tendon's row with AssignRow: every field
+// must come out as the implicit assignment leaves it, whatever the row held.
+TEST(CaseCopy, ACalculationRowIsWhatItsAssignmentMakesIt) {
+  using basCal::typCALREC;
+  constexpr size_t kTen = offsetof(typCALREC, usrTen), kAfter = offsetof(typCALREC, intAngleIdx);
+  // Every number field a value of its own: the bytes outside the tendon
+  // entry run through a pattern (finite values of every width).
+  auto filled = [&](unsigned char seed, std::string anc, std::string sta) {
+    typCALREC r;
+    auto* b = reinterpret_cast<unsigned char*>(&r);
+    for (size_t i = 0; i < kTen; ++i) b[i] = static_cast<unsigned char>(seed + i);
+    for (size_t i = kAfter; i < sizeof r; ++i) b[i] = static_cast<unsigned char>(0x3c + (seed + i) % 7);
+    r.usrTen = {static_cast<int16_t>(seed), 2, 3, {4.5f, seed * 0.25f}, std::move(anc), std::move(sta), 7, seed, 9};
+    return r;
+  };
+  const std::string longAnc = "アンカー体の長い名前", longSta = "鋼より線 φ12.7";
+  const typCALREC rows[] = {typCALREC{}, filled(1, longAnc, longSta), filled(2, longAnc, "s"),
+                            filled(3, "", longSta), filled(4, "x", "")};
+  for (const typCALREC& from : rows)
+    for (const typCALREC& over : rows) {
+      typCALREC direct = over, kept = over;
+      direct = from;
+      basCal::AssignRow(kept, from);
+      EXPECT_TRUE(kept == direct);
+      EXPECT_TRUE(kept == from);
+    }
+  typCALREC self = rows[1];
+  basCal::AssignRow(self, self);
+  EXPECT_TRUE(self == rows[1]);
 }
