@@ -46,17 +46,23 @@ struct CaseKekka::Held {
 };
 
 namespace {
-// Text i of the row: a short one as a copy (held in the string itself), a
-// long one written into kept storage where there is some, else a copy.
-[[gnu::always_inline]] inline std::string Text(KeptTexts& held, size_t i, const std::string& s) {
-  auto& spare = held.spare[i];  // locked by the caller
-  if (s.size() <= kInPlace || spare.empty()) return s;
+// A kept text made to hold s. On its own so the text is built in the row's
+// field: in one function with the copy below, t would be moved once more.
+[[gnu::always_inline]] inline std::string Reused(std::vector<std::string>& spare, const std::string& s) {
   std::string t = std::move(spare.back());
   spare.pop_back();
   // A kept text mostly holds this one already (the same field of a case of
   // an earlier run): comparing costs less than copying.
   if (t.size() != s.size() || std::memcmp(t.data(), s.data(), s.size()) != 0) t.assign(s);
   return t;
+}
+
+// Text i of the row: a short one as a copy (held in the string itself), a
+// long one written into kept storage where there is some, else a copy.
+[[gnu::always_inline]] inline std::string Text(KeptTexts& held, size_t i, const std::string& s) {
+  auto& spare = held.spare[i];  // locked by the caller
+  if (s.size() <= kInPlace || spare.empty()) return s;
+  return Reused(spare, s);
 }
 }  // namespace
 
