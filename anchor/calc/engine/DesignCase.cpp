@@ -18,7 +18,7 @@ namespace basCal {
 // the implicit assignment gives it.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-void AssignRow(typCALREC& to, const typCALREC& from) {
+void AssignRow(typCALREC& to, const typCALREC& from, const typTENINF& ten) {
   // A field added to the row must keep these true (a text is copied here
   // as a block only if it is added as one).
   static_assert(sizeof(typCALREC) == 432);
@@ -27,12 +27,13 @@ void AssignRow(typCALREC& to, const typCALREC& from) {
   constexpr size_t kTen = offsetof(typCALREC, usrTen);
   constexpr size_t kAfter = offsetof(typCALREC, intAngleIdx);
   static_assert(kTen == 8 && kAfter == kTen + sizeof(typTENINF));
-  if (&to == &from) return;
-  auto* tb = reinterpret_cast<unsigned char*>(&to);
-  const auto* fb = reinterpret_cast<const unsigned char*>(&from);
-  std::memcpy(tb, fb, kTen);  // intStatus, intChange, intCheck
-  morlak::AssignTendon(to.usrTen, from.usrTen);
-  std::memcpy(tb + kAfter, fb + kAfter, sizeof(typCALREC) - kAfter);
+  if (&to != &from) {
+    auto* tb = reinterpret_cast<unsigned char*>(&to);
+    const auto* fb = reinterpret_cast<const unsigned char*>(&from);
+    std::memcpy(tb, fb, kTen);  // intStatus, intChange, intCheck
+    std::memcpy(tb + kAfter, fb + kAfter, sizeof(typCALREC) - kAfter);
+  }
+  if (&to.usrTen != &ten) morlak::AssignTendon(to.usrTen, ten);
 }
 #pragma GCC diagnostic pop
 
@@ -284,8 +285,8 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
       for (int t = 0; t < nTendon; ++t) {
         typCALREC& start = starts[static_cast<size_t>(t)];
         if (!started[static_cast<size_t>(t)]) {
-          start = typCALREC{};
-          start.usrTen = a.usrTENDON[static_cast<size_t>(t)];
+          static const typCALREC kBlank{};
+          AssignRow(start, kBlank, a.usrTENDON[static_cast<size_t>(t)]);
           start.usrDetail = a.usrTENDONDetail[static_cast<size_t>(t)];
           SetCalType(start);
           if (FindMaster(c, start) != 0) {

@@ -102,9 +102,11 @@ struct typCALREC {
   bool operator==(const typCALREC&) const = default;
 };
 
-// to = from, with the tendon's texts compared before they are written (a
-// design's rows start from the same tendon rows design after design).
-void AssignRow(typCALREC& to, const typCALREC& from);
+// to = from with its tendon entry then set to ten, the texts compared before
+// they are written (a design's rows start from the same tendon rows design
+// after design).
+void AssignRow(typCALREC& to, const typCALREC& from, const typTENINF& ten);
+inline void AssignRow(typCALREC& to, const typCALREC& from) { AssignRow(to, from, from.usrTen); }
 
 // The candidates a row's search refused before any method routine was
 // called (by the flag, the fittings or the first tensile check: none of

@@ -332,8 +332,20 @@ TEST(CaseCopy, ACalculationRowIsWhatItsAssignmentMakesIt) {
       basCal::AssignRow(kept, from);
       EXPECT_TRUE(kept == direct);
       EXPECT_TRUE(kept == from);
+      // A row started from another's numbers with a tendon entry of its own.
+      for (const typCALREC& ten : rows) {
+        typCALREC started = over;
+        direct = from;
+        direct.usrTen = ten.usrTen;
+        basCal::AssignRow(started, from, ten.usrTen);
+        EXPECT_TRUE(started == direct);
+      }
     }
   typCALREC self = rows[1];
   basCal::AssignRow(self, self);
   EXPECT_TRUE(self == rows[1]);
+  basCal::AssignRow(self, self, rows[2].usrTen);
+  typCALREC expected = rows[1];
+  expected.usrTen = rows[2].usrTen;
+  EXPECT_TRUE(self == expected);
 }
