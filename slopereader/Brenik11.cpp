@@ -230,6 +230,16 @@ void RebuildStratumLines() {
   }
 }
 
+// The crossing query's points in the model's buffer, null where there are
+// no polygons or the query refuses the segment.
+const std::vector<brenik::Pt>* CrossQuery(double x1, double y1, double x2, double y2) {
+  ReaderModel& m = Model();
+  if (!HasPolygons(m)) return nullptr;
+  auto& pts = m.crossScratch;
+  if (!brenik::CrossPoints(m.prepared, m.lines, {x1, y1}, {x2, y2}, pts, m.tScratch)) return nullptr;
+  return &pts;
+}
+
 void Tell(const char* utf8) {
   const ReaderModel& m = Model();
   if (m.host && m.host->Message) m.host->Message(m.host->context, vb::ToCP932(utf8).c_str());
@@ -524,16 +534,32 @@ BrenikLong Brenik_FindPolygon(double x, double y) {
 
 BrenikLong Brenik_GetCrossPointsByPolygon(double x1, double y1, double x2, double y2, double* xs, double* ys,
                                           BrenikLong capacity) {
-  ReaderModel& m = Model();
-  if (!HasPolygons(m)) return -1;
-  auto& pts = m.crossScratch;
-  if (!brenik::CrossPoints(m.prepared, m.lines, {x1, y1}, {x2, y2}, pts, m.tScratch)) return -1;
+  const std::vector<brenik::Pt>* got = CrossQuery(x1, y1, x2, y2);
+  if (!got) return -1;
+  const auto& pts = *got;
   const size_t w = capacity > 0 ? std::min(pts.size(), static_cast<size_t>(capacity)) : 0;
   for (size_t i = 0; i < w; ++i) {
     if (xs) xs[i] = pts[i].x;
     if (ys) ys[i] = pts[i].y;
   }
   return static_cast<BrenikLong>(pts.size());
+}
+
+BrenikLong Brenik_GetCrossPointPairs(double x1, double y1, double x2, double y2, const double** xy) {
+  if (xy) *xy = nullptr;
+  const std::vector<brenik::Pt>* got = CrossQuery(x1, y1, x2, y2);
+  if (!got) return -1;
+  // The pairs' storage only grows, so a query writes its values without
+  // clearing any first.
+  std::vector<double>& pairs = Model().crossPairs;
+  if (pairs.size() < 2 * got->size()) pairs.resize(2 * got->size());
+  double* out = pairs.data();
+  for (const brenik::Pt& p : *got) {
+    *out++ = p.x;
+    *out++ = p.y;
+  }
+  if (xy) *xy = pairs.data();
+  return static_cast<BrenikLong>(got->size());
 }
 
 BrenikLong Brenik_GetTisoProperty(typTisoProperty* prop, BrenikLong index) {

@@ -206,6 +206,10 @@ BRENIK_API BrenikLong Brenik_GetPolyInner(BrenikLong index, double* x, double* y
 BRENIK_API BrenikLong Brenik_FindPolygon(double x, double y);
 BRENIK_API BrenikLong Brenik_GetCrossPointsByPolygon(double x1, double y1, double x2, double y2, double* xs, double* ys,
                                           BrenikLong capacity);
+/* The points of Brenik_GetCrossPointsByPolygon as x, y pairs in storage
+ * the library keeps: *xy points at them until the next crossing query or
+ * the end of the session. The count, or -1 (and *xy null). */
+BRENIK_API BrenikLong Brenik_GetCrossPointPairs(double x1, double y1, double x2, double y2, const double** xy);
 BRENIK_API BrenikLong Brenik_GetTisoProperty(typTisoProperty* prop, BrenikLong index);
 
 /* The mesh of the current case: the distinct vertices of its stratum

@@ -35,6 +35,7 @@ struct ReaderModel {
   PolygonGrid grid;     // of the point queries on prepared; cleared with it
   std::vector<Pt> crossScratch;  // the crossing query's buffers
   std::vector<double> tScratch;
+  std::vector<double> crossPairs;  // the points handed out as x, y pairs
   std::unique_ptr<std::vector<DrawPoint>> slide;
   // Mesh caches: filled on first use, kept until the next reset.
   std::optional<std::vector<Pt>> nodes;

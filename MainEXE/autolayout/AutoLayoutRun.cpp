@@ -564,15 +564,18 @@ class Run {
 
   // Into soil, all zero.
   void MeasureSoils(const CaseRow& row, std::array<double, kSoilColumns>& soil) {
-    std::vector<typZahyou>& pts = soilPts_;
-    in_.soilCrossings(row.head, row.tip, pts);
-    if (pts.size() < 2) return;
+    const std::span<const double> xy = in_.soilCrossings(row.head, row.tip);
+    const size_t n = xy.size() / 2;
+    if (n < 2) return;
     int prev = 0;
-    for (size_t b = 0; b + 1 < pts.size(); ++b) {
-      int s = SoilOf(pts[b], pts[b + 1]);
-      if (b + 2 == pts.size() && b > 0 && s == 1) s = prev;
+    typZahyou p{xy[0], xy[1]};
+    for (size_t b = 0; b + 1 < n; ++b) {
+      const typZahyou q{xy[2 * b + 2], xy[2 * b + 3]};
+      int s = SoilOf(p, q);
+      if (b + 2 == n && b > 0 && s == 1) s = prev;
       prev = s;
-      if (s > 0) soil[static_cast<size_t>(s)] += WholeMillimetres(GetTwoPointLength(pts[b], pts[b + 1]));
+      if (s > 0) soil[static_cast<size_t>(s)] += WholeMillimetres(GetTwoPointLength(p, q));
+      p = q;
     }
   }
 
@@ -629,7 +632,6 @@ class Run {
   SoilMemo soilMemo_;
   using ClassMemo = BitMemo<2, int>;
   ClassMemo classMemo_;
-  std::vector<typZahyou> soilPts_;
 };
 
 }  // namespace

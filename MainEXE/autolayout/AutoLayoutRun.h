@@ -138,9 +138,9 @@ struct LayoutCase {
 // The soil look-up of the strata polygons: the class of the polygon holding
 // a point, -1 outside every polygon. Absent: lengths are not measured.
 using SoilAt = std::function<int(double x, double y)>;
-// The head-to-tip segment with its crossings of the strata polygons, into
-// out (which the run keeps from one anchor to the next).
-using SoilCrossings = std::function<void(const typZahyou& p, const typZahyou& q, std::vector<typZahyou>& out)>;
+// The head-to-tip segment with its crossings of the strata polygons, as x,
+// y pairs in storage the callee keeps until its next call.
+using SoilCrossings = std::function<std::span<const double>(const typZahyou& p, const typZahyou& q)>;
 
 struct RunInput {
   const LayoutConditions* lc = nullptr;

@@ -94,13 +94,12 @@ std::string Prepare(PreparedRun& p, TerrainData& t, const LayoutConditions& lc, 
         if (i < 0) return -1;
         return i < kStrata ? static_cast<int>(tp->TisouDoshituNo[static_cast<size_t>(i)]) : 0;
       };
-      in.soilCrossings = [api](const typZahyou& a, const typZahyou& b, std::vector<typZahyou>& pts) {
-        constexpr BrenikLong kCap = 256;
-        std::array<double, kCap> xs, ys;  // written by the reader up to the count
-        const BrenikLong n = api->GetCrossPointsByPolygon(a.X, a.Y, b.X, b.Y, xs.data(), ys.data(), kCap);
-        const size_t got = static_cast<size_t>(std::clamp<BrenikLong>(n, 0, kCap));
-        pts.resize(got);
-        for (size_t i = 0; i < got; ++i) pts[i] = {xs[i], ys[i]};
+      // The reader's own points, handed over as it keeps them: no copy
+      // between, so the run reads the values the query wrote.
+      in.soilCrossings = [api](const typZahyou& a, const typZahyou& b) {
+        const double* xy = nullptr;
+        const BrenikLong n = api->GetCrossPointPairs(a.X, a.Y, b.X, b.Y, &xy);
+        return n > 0 && xy ? std::span<const double>(xy, 2 * static_cast<size_t>(n)) : std::span<const double>{};
       };
     }
   }

@@ -60,6 +60,7 @@ void Load() {
          Bind(h, a.GetSlidePoint, "Brenik_GetSlidePoint") && Bind(h, a.CreatePolygon, "Brenik_CreatePolygon") &&
          Bind(h, a.GetPolyInner, "Brenik_GetPolyInner") && Bind(h, a.FindPolygon, "Brenik_FindPolygon") &&
          Bind(h, a.GetCrossPointsByPolygon, "Brenik_GetCrossPointsByPolygon") &&
+         Bind(h, a.GetCrossPointPairs, "Brenik_GetCrossPointPairs") &&
          Bind(h, a.GetTisoProperty, "Brenik_GetTisoProperty");
   if (g_ok) g_api = a;
   BrenikFileApi f{};

@@ -22,6 +22,7 @@ struct BrenikApi {
   BrenikLong (*GetPolyInner)(BrenikLong, double*, double*);
   BrenikLong (*FindPolygon)(double, double);
   BrenikLong (*GetCrossPointsByPolygon)(double, double, double, double, double*, double*, BrenikLong);
+  BrenikLong (*GetCrossPointPairs)(double, double, double, double, const double**);
   BrenikLong (*GetTisoProperty)(typTisoProperty*, BrenikLong);
 };
 

@@ -8,6 +8,7 @@
 #include <limits>
 #include <numbers>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -219,6 +220,62 @@ TEST_F(Session, ExportsRefuseUnusableCoordinatesAndTheCaseFails) {
   EXPECT_EQ(Brenik_GetSlidePointsCount(), -1);
 }
 
+namespace {
+uint64_t Bits(double v) { return std::bit_cast<uint64_t>(v); }
+
+// The pairs export against the array export for one segment: the same
+// count and the same points to the bit (a failed query: -1 and no pairs).
+// Empty when they agree, else what differs.
+std::string PairsAgainstArrays(double x1, double y1, double x2, double y2) {
+  double xs[256], ys[256];
+  const BrenikLong want = Brenik_GetCrossPointsByPolygon(x1, y1, x2, y2, xs, ys, 256);
+  const double* xy = xs;  // must be overwritten
+  const BrenikLong got = Brenik_GetCrossPointPairs(x1, y1, x2, y2, &xy);
+  if (got != want) return "count " + std::to_string(got) + " against " + std::to_string(want);
+  if (got < 0) return xy ? "pairs handed out for a failed query" : "";
+  if (!xy) return "no pairs";
+  for (BrenikLong i = 0; i < std::min<BrenikLong>(got, 256); ++i)
+    if (Bits(xy[2 * i]) != Bits(xs[i]) || Bits(xy[2 * i + 1]) != Bits(ys[i])) return "point " + std::to_string(i);
+  return "";
+}
+}  // namespace
+
+// The layout run reads the crossings as pairs from the library's storage:
+// they are the points of the array export, also right after a query with
+// more points (the storage only grows) and after a failed one.
+TEST_F(Session, CrossPointPairsAreThePointsOfTheArrayQuery) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(PairsAgainstArrays(10, 12, 10, -2), "");  // no polygons yet: -1
+  Add(0, {0, 20}, {10, 10});
+  Add(1, {-5, 25}, {5, 5});
+  Add(1, {-5, 8, 12, 25}, {2, 3.3, 1.7, 2.5});
+  ASSERT_EQ(Brenik_CreatePolygon(-5, 0), 3);
+  const struct {
+    double x1, y1, x2, y2;
+  } segments[] = {
+      {10, 12, 10, -8},       // through every stratum
+      {5, 7, 6, 8},           // inside one
+      {10, 12, 10, 11},       // above the ground
+      {0, 10, 20, 10},        // along the ground
+      {-3, 11, 18, -4.5},     // slanting through all the lines
+      {3.1, 9.7, 3.1, 9.7},   // of no length
+      {10, 12, 10, nan},      // refused
+      {10, 12, 10, -8},       // as the first, after the failure
+      {12.25, 6.5, 2.5, 0.1}, // short, after a longer one
+      {0, 5, 20, 5},          // along a stratum line
+  };
+  for (const auto& s : segments)
+    EXPECT_EQ(PairsAgainstArrays(s.x1, s.y1, s.x2, s.y2), "") << s.x1 << " " << s.y1 << " " << s.x2 << " " << s.y2;
+  // Many starts and directions, as a layout run casts them.
+  std::mt19937 g(51);
+  std::uniform_real_distribution<double> x(-4, 24), y(-4, 12);
+  for (int i = 0; i < 400; ++i) {
+    const double x1 = x(g), y1 = y(g), x2 = x(g), y2 = y(g);
+    ASSERT_EQ(PairsAgainstArrays(x1, y1, x2, y2), "") << x1 << " " << y1 << " " << x2 << " " << y2;
+  }
+  EXPECT_EQ(Brenik_GetCrossPointPairs(10, 12, 10, -8, nullptr), 6);  // the count without the pairs
+}
+
 // Random cases through the exports: shapes of any size with values from
 // ordinary to huge, infinite and NaN, then the polygons and the queries.
 // Batches run in children with a time limit, so a hang or a crash (or a
@@ -252,7 +309,9 @@ TEST(Brenik11, FuzzedCasesEndAndNeverCrash) {
         double xs[64], ys[64], ix, iy;
         for (int q = 0; q < 5; ++q) {
           Brenik_FindPolygon(value(), value());
-          Brenik_GetCrossPointsByPolygon(value(), value(), value(), value(), xs, ys, 64);
+          const double x1 = value(), y1 = value(), x2 = value(), y2 = value();
+          Brenik_GetCrossPointsByPolygon(x1, y1, x2, y2, xs, ys, 64);
+          if (!PairsAgainstArrays(x1, y1, x2, y2).empty()) outcome |= 4;
           Brenik_GetPolyInner(static_cast<BrenikLong>(g() % 4), &ix, &iy);
         }
         std::vector<double> sx{value(), value(), value()}, sy{value(), value(), value()};
@@ -263,6 +322,7 @@ TEST(Brenik11, FuzzedCasesEndAndNeverCrash) {
       return outcome;  // which kinds of answer the batch saw
     });
     ASSERT_GE(r, 0) << "batch " << batch << (r == -1 ? ": did not end" : ": crashed");
+    EXPECT_EQ(r & 4, 0) << "batch " << batch << ": the pairs export differs from the array export";
     cases += 40;
     refused += (r & 1) != 0;
     built += (r & 2) != 0;

@@ -553,6 +553,15 @@ struct Strata {
       if (p.X > c && c > q.X) out.push_back({c, p.Y + (c - p.X) * (q.Y - p.Y) / (q.X - p.X)});
     out.push_back(q);
   }
+  // Cross as the run takes it: x, y pairs kept until the next call.
+  std::span<const double> Pairs(const typZahyou& p, const typZahyou& q) {
+    std::vector<typZahyou> pts;
+    Cross(p, q, pts);
+    pairs.clear();
+    for (const typZahyou& z : pts) pairs.insert(pairs.end(), {z.X, z.Y});
+    return pairs;
+  }
+  std::vector<double> pairs;
 };
 
 // The soil lengths of one anchor measured piece by piece, nothing kept.
@@ -586,7 +595,7 @@ TEST(AutoLayoutRun, SoilLengthsOfSharedPiecesEqualThoseMeasuredOneByOne) {
     Strata st;
     st.split = split;
     w.in.soilAt = [&](double x, double y) { return st.At(x, y); };
-    w.in.soilCrossings = Strata::Cross;
+    w.in.soilCrossings = [&](const typZahyou& p, const typZahyou& q) { return st.Pairs(p, q); };
     FakeDesigner d;
     d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 3), Row(6, 3)}; };
     const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);

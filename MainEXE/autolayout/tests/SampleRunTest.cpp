@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
@@ -405,4 +406,35 @@ TEST_F(SampleRun, EveryCaseHoldsTheRowsTheComponentCopiesOut) {
   EXPECT_EQ(designer.rows, 90);
   EXPECT_EQ(designer.quantities, 90);
   EXPECT_EQ(r.cases.size(), 90u);
+}
+
+// The run takes the crossings from the reader's own storage: for anchors
+// cast from the sample's ground at many inclinations and lengths they are
+// the points the reader's array query gives, to the bit.
+TEST_F(SampleRun, CrossingsReachTheRunAsTheReadersPoints) {
+  PreparedRun p;
+  ASSERT_EQ(Prepare(p, terrain::State(), layoutcond::State(), mdlMain::Project(), false, -10), "");
+  ASSERT_TRUE(p.soilLengths);
+  const tvekin::BrenikApi* api = tvekin::Brenik();
+  ASSERT_NE(api, nullptr);
+  int pieces = 0;
+  for (const typZahyou& head : p.ground)
+    for (double alpha = 5; alpha <= 60; alpha += 5.5)
+      for (double len = 0.5; len <= 40; len *= 1.7)
+        for (double side : {-1.0, 1.0}) {
+          const double a = alpha * 3.141592653589793 / 180;
+          const typZahyou tip{head.X + side * len * std::cos(a), head.Y - len * std::sin(a)};
+          const std::span<const double> got = p.in.soilCrossings(head, tip);
+          double xs[256], ys[256];
+          const BrenikLong n = api->GetCrossPointsByPolygon(head.X, head.Y, tip.X, tip.Y, xs, ys, 256);
+          ASSERT_GE(n, 2);
+          ASSERT_EQ(got.size(), 2 * static_cast<size_t>(n)) << head.X << " " << head.Y << " " << tip.X << " " << tip.Y;
+          for (BrenikLong i = 0; i < n; ++i) {
+            ASSERT_EQ(std::bit_cast<uint64_t>(got[2 * static_cast<size_t>(i)]), std::bit_cast<uint64_t>(xs[i]));
+            ASSERT_EQ(std::bit_cast<uint64_t>(got[2 * static_cast<size_t>(i) + 1]), std::bit_cast<uint64_t>(ys[i]));
+          }
+          pieces += static_cast<int>(n) - 1;
+        }
+  // Most anchors cross a stratum line.
+  EXPECT_GT(pieces, 2 * static_cast<int>(p.ground.size()) * 11 * 7);
 }
