@@ -28,6 +28,24 @@ if(KORVEL_WITH_QT AND NOT TARGET kv_qt_pch)
     <QtWidgets/QApplication> <QtGui/QPainter> <vector> <string> <memory>)
 endif()
 
+# The standard headers nearly every library reads, precompiled once for the
+# Qt-free libraries: parsing them was a third of those libraries' compile.
+# One header per visibility, as the libraries' own compile would see them:
+# a header precompiled with default visibility would export the inline
+# functions of the components' hidden parts.
+set(KORVEL_STD_PCH_HEADERS <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring>
+    <functional> <memory> <optional> <ostream> <stdexcept> <string> <string_view> <tuple>
+    <unordered_map> <variant> <vector>)
+foreach(pch kv_lib_pch kv_lib_pch_hidden)
+  if(NOT TARGET ${pch})
+    file(WRITE ${PROJECT_BINARY_DIR}/${pch}.cpp "// precompiled standard headers\n")
+    add_library(${pch} STATIC ${PROJECT_BINARY_DIR}/${pch}.cpp)
+    target_precompile_headers(${pch} PRIVATE ${KORVEL_STD_PCH_HEADERS})
+  endif()
+endforeach()
+set_target_properties(kv_lib_pch_hidden PROPERTIES C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden
+                                                   VISIBILITY_INLINES_HIDDEN ON)
+
 # Tests compile light: they check results, not speed, and the code they
 # check is the libraries'. Under the sanitizers the test code keeps the
 # address checks and the undefined-behaviour checks that cost little to
@@ -188,6 +206,10 @@ function(korvel_library name)
       # No Qt object of its own: no moc run and no empty unit to compile.
       set_target_properties(${name} PROPERTIES AUTOMOC OFF)
     endif()
+  elseif(comp MATCHES "^(Morlak18|Vandra18|Tessel18)$")
+    target_precompile_headers(${name} REUSE_FROM kv_lib_pch_hidden)
+  else()
+    target_precompile_headers(${name} REUSE_FROM kv_lib_pch)
   endif()
   if(comp MATCHES "^(Morlak18|Vandra18|Tessel18)$")
     set_target_properties(${name} PROPERTIES C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden
