@@ -17,15 +17,48 @@ function(korvel_add_subdirs)
   endif()
 endfunction()
 
-# Precompiled Qt headers, built once and reused by every Qt target.
-if(KORVEL_WITH_QT AND NOT TARGET kv_qt_pch)
-  file(WRITE ${PROJECT_BINARY_DIR}/kv_qt_pch.cpp "// precompiled Qt headers\n")
-  add_library(kv_qt_pch STATIC ${PROJECT_BINARY_DIR}/kv_qt_pch.cpp)
-  target_link_libraries(kv_qt_pch PUBLIC Qt6::Widgets)
-  set_target_properties(kv_qt_pch PROPERTIES AUTOMOC ON)
-  target_precompile_headers(kv_qt_pch PUBLIC
-    <QtCore/QString> <QtCore/QObject> <QtWidgets/QWidget> <QtWidgets/QDialog>
-    <QtWidgets/QApplication> <QtGui/QPainter> <vector> <string> <memory>)
+# The standard headers most libraries read, precompiled once: parsing them
+# was a third of the libraries' compile, once per unit. One header per
+# visibility, as the libraries' own compile would see them: a header
+# precompiled with default visibility would export the inline functions of
+# the components' hidden parts.
+set(KORVEL_STD_PCH_HEADERS <algorithm> <array> <chrono> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib>
+    <cstring> <ctime> <filesystem> <fstream> <functional> <iomanip> <map> <memory> <optional> <ostream>
+    <span> <sstream> <stdexcept> <string> <string_view> <tuple> <unordered_map> <utility> <variant>
+    <vector>)
+# The Qt headers most windows read, for the Qt libraries and the Qt tests.
+set(KORVEL_QT_PCH_HEADERS <QtCore/QString> <QtCore/QObject> <QtCore/QPointer> <QtCore/QStringList>
+    <QtCore/QTimer> <QtCore/QCoreApplication> <QtWidgets/QWidget> <QtWidgets/QDialog>
+    <QtWidgets/QApplication> <QtGui/QPainter> <QtGui/QPainterPath> <QtGui/QFont> <QtGui/QImage>
+    <QtGui/QIcon> <QtGui/QPixmap> <QtGui/QTransform> <QtGui/QKeyEvent> <QtGui/QCloseEvent>
+    <QtGui/QClipboard> <QtGui/QGuiApplication> <QtWidgets/QLabel> <QtWidgets/QLineEdit>
+    <QtWidgets/QPushButton> <QtWidgets/QToolButton> <QtWidgets/QComboBox> <QtWidgets/QCheckBox>
+    <QtWidgets/QRadioButton> <QtWidgets/QGroupBox> <QtWidgets/QFrame> <QtWidgets/QTabWidget>
+    <QtWidgets/QTabBar> <QtWidgets/QVBoxLayout> <QtWidgets/QHBoxLayout> <QtWidgets/QGridLayout>
+    <QtWidgets/QAbstractScrollArea>)
+function(_korvel_lib_pch target qt hidden)
+  if(TARGET ${target})
+    return()
+  endif()
+  file(WRITE ${PROJECT_BINARY_DIR}/${target}.cpp "// precompiled headers\n")
+  add_library(${target} STATIC ${PROJECT_BINARY_DIR}/${target}.cpp)
+  if(qt)
+    target_link_libraries(${target} PUBLIC Qt6::Widgets)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    target_precompile_headers(${target} PUBLIC ${KORVEL_QT_PCH_HEADERS} ${KORVEL_STD_PCH_HEADERS})
+  else()
+    target_precompile_headers(${target} PRIVATE ${KORVEL_STD_PCH_HEADERS})
+  endif()
+  if(hidden)
+    set_target_properties(${target} PROPERTIES C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden
+                                               VISIBILITY_INLINES_HIDDEN ON)
+  endif()
+endfunction()
+_korvel_lib_pch(kv_lib_pch FALSE FALSE)
+_korvel_lib_pch(kv_lib_pch_hidden FALSE TRUE)
+if(KORVEL_WITH_QT)
+  _korvel_lib_pch(kv_qt_pch TRUE FALSE)
+  _korvel_lib_pch(kv_qt_pch_hidden TRUE TRUE)
 endif()
 
 # Tests compile light: they check results, not speed, and the code they
@@ -48,18 +81,19 @@ function(_korvel_test_pch target)
   add_library(${target} STATIC ${PROJECT_BINARY_DIR}/${target}.cpp)
   target_link_libraries(${target} PUBLIC GTest::gtest GTest::gmock ${ARGN})
   _korvel_test_flags(${target})
+  set(qt)
+  if(ARGN)
+    set(qt ${KORVEL_QT_PCH_HEADERS})
+  endif()
   target_precompile_headers(${target} PUBLIC
     <gtest/gtest.h> <gmock/gmock.h> <vector> <string> <memory> <filesystem> <functional> <map>
-    <sstream> <fstream> <algorithm> ${KORVEL_QT_PCH_HEADERS})
+    <sstream> <fstream> <algorithm> ${qt})
 endfunction()
 if(NOT TARGET kv_test_pch)
   _korvel_test_pch(kv_test_pch)
   if(KORVEL_WITH_QT)
-    set(KORVEL_QT_PCH_HEADERS <QtCore/QString> <QtCore/QObject> <QtWidgets/QWidget> <QtWidgets/QDialog>
-        <QtWidgets/QApplication> <QtGui/QPainter>)
     _korvel_test_pch(kv_qt_test_pch Qt6::Widgets)
     set_target_properties(kv_qt_test_pch PROPERTIES AUTOMOC ON)
-    unset(KORVEL_QT_PCH_HEADERS)
   endif()
 endif()
 
@@ -139,6 +173,8 @@ function(_korvel_qt target)
   target_link_libraries(${target} PUBLIC Qt6::Widgets)
   if(ARGN STREQUAL "TEST")
     target_precompile_headers(${target} REUSE_FROM kv_qt_test_pch)
+  elseif(ARGN STREQUAL "HIDDEN")
+    target_precompile_headers(${target} REUSE_FROM kv_qt_pch_hidden)
   else()
     target_precompile_headers(${target} REUSE_FROM kv_qt_pch)
   endif()
@@ -181,13 +217,21 @@ function(korvel_library name)
     target_link_libraries(${name} PUBLIC ${deps})
   endif()
   _korvel_unity(${name})
-  if(A_QT)
+  if(A_QT AND comp MATCHES "^(Morlak18|Vandra18|Tessel18)$")
+    _korvel_qt(${name} HIDDEN)
+  elseif(A_QT)
     _korvel_qt(${name})
+  endif()
+  if(A_QT)
     _korvel_declares_qt_objects(moc ${A_SOURCES})
     if(NOT moc)
       # No Qt object of its own: no moc run and no empty unit to compile.
       set_target_properties(${name} PROPERTIES AUTOMOC OFF)
     endif()
+  elseif(comp MATCHES "^(Morlak18|Vandra18|Tessel18)$")
+    target_precompile_headers(${name} REUSE_FROM kv_lib_pch_hidden)
+  else()
+    target_precompile_headers(${name} REUSE_FROM kv_lib_pch)
   endif()
   if(comp MATCHES "^(Morlak18|Vandra18|Tessel18)$")
     set_target_properties(${name} PROPERTIES C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden
