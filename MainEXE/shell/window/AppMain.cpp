@@ -9,10 +9,13 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
+#include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -102,6 +105,144 @@ std::vector<std::string> FatalProblems(const mdlMain::RestoreResult& restore) {
 
 }  // namespace
 
+namespace {
+
+// What start-up found before the main window, in the order it is told:
+// the restore of the master copies, the anchor component's databases and
+// settings, the reaction-body component's tables.
+struct StartLoads {
+  mdlMain::RestoreResult restore;
+  bool anchorLoaded = false;
+  std::optional<std::string> reactionProblem;
+};
+
+// Each step only when the one before left the program able to go on, as
+// start-up ends at the first of them that fails.
+StartLoads LoadBeforeWindow(const std::string& app, clsHanryoku& hanryoku, bool readAhead) {
+  StartLoads r;
+  r.restore = mdlMain::RestoreDefaultFiles(app);
+  if (!FatalProblems(r.restore).empty()) return r;
+  if (readAhead) {
+    clsAnchor().ReadDatabasesAhead();
+    clsHanryoku().ReadTablesAhead();
+  }
+  r.anchorLoaded = clsAnchor().DataInit_LoadAnchorMDB();
+  if (!r.anchorLoaded) return r;
+  try {
+    ProjectState s = ProjectState::Current();
+    hanryoku.DataInit(s.r.HanInf, s.r.Han2Inf);
+  } catch (const vb::VbError& e) {
+    r.reactionProblem = e.Description();
+  }
+  return r;
+}
+
+// While it lives, a box that code on another thread asks for
+// (msgbox::Show) is shown by the thread in Serve, through the handler that
+// was there before, in the order asked; the asking thread waits for the
+// answer as it waited for its own box. Boxes asked on the thread that made
+// it, and once Serve has returned or Close was called, go straight through.
+class BoxesFromLoadingThread {
+ public:
+  BoxesFromLoadingThread() : owner_(std::this_thread::get_id()) {
+    previous_ = msgbox::SetHandler(
+        [this](const std::string& prompt, int style, const std::string& title) { return Ask(prompt, style, title); });
+  }
+  ~BoxesFromLoadingThread() { msgbox::SetHandler(std::move(previous_)); }
+  BoxesFromLoadingThread(const BoxesFromLoadingThread&) = delete;
+  BoxesFromLoadingThread& operator=(const BoxesFromLoadingThread&) = delete;
+
+  // Shows the boxes asked until the thread of f marks its end (Done), then
+  // gives its result.
+  template <class T>
+  T Serve(std::future<T>& f) {
+    std::unique_lock<std::mutex> lock(m_);
+    for (;;) {
+      cv_.wait(lock, [this] { return asked_.has_value() || done_; });
+      if (!asked_) break;
+      const Asked a = *asked_;
+      asked_.reset();
+      lock.unlock();
+      const int answer = Show(a.prompt, a.style, a.title);
+      lock.lock();
+      answer_ = answer;
+      cv_.notify_all();
+    }
+    closed_ = true;
+    lock.unlock();
+    return f.get();
+  }
+
+  // The loading thread's end, however its work ends.
+  void Done() {
+    std::lock_guard<std::mutex> lock(m_);
+    done_ = true;
+    cv_.notify_all();
+  }
+
+  // No more serving (start-up left before Serve): a thread still asking
+  // shows its box itself.
+  void Close() {
+    std::lock_guard<std::mutex> lock(m_);
+    closed_ = true;
+    cv_.notify_all();
+  }
+
+ private:
+  struct Asked {
+    std::string prompt;
+    int style;
+    std::string title;
+  };
+
+  int Show(const std::string& prompt, int style, const std::string& title) {
+    if (previous_) return previous_(prompt, style, title);
+    // What msgbox::Show does without a handler.
+    std::fprintf(stderr, "[%s] %s\n", title.c_str(), prompt.c_str());
+    return msgbox::DefaultAnswer(style);
+  }
+
+  int Ask(const std::string& prompt, int style, const std::string& title) {
+    if (std::this_thread::get_id() == owner_) return Show(prompt, style, title);
+    std::unique_lock<std::mutex> lock(m_);
+    // One box at a time, each answered before the next is asked.
+    cv_.wait(lock, [this] { return closed_ || (!asking_); });
+    if (closed_) {
+      lock.unlock();
+      return Show(prompt, style, title);
+    }
+    asking_ = true;
+    asked_ = Asked{prompt, style, title};
+    cv_.notify_all();
+    cv_.wait(lock, [this] { return answer_.has_value() || (closed_ && asked_); });
+    int answer;
+    if (answer_) {
+      answer = *answer_;
+      answer_.reset();
+    } else {
+      asked_.reset();
+      lock.unlock();
+      answer = Show(prompt, style, title);
+      lock.lock();
+    }
+    asking_ = false;
+    cv_.notify_all();
+    return answer;
+  }
+
+  const std::thread::id owner_;
+  msgbox::Handler previous_;
+  std::mutex m_;
+  std::condition_variable cv_;
+  bool asking_ = false;
+  std::optional<Asked> asked_;
+  std::optional<int> answer_;
+  bool done_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace
+
 void ReportStartupFailure(const std::string& text) {
   std::fprintf(stderr, "Korvel18: %s\n", text.c_str());
   if (!forms::IsHeadless()) forms::MsgBox(text, forms::vbCritical);
@@ -184,22 +325,31 @@ StartResult StartUp(const std::vector<std::string>& args) {
   // The reaction-body screens ask the cost part through this object.
   hanryoku.clsGaisan(&bas_Gaisan::HanCostObject());
 
-  // The master copies are restored beside the splash, on a thread that then
-  // starts reading the anchor databases and the reaction-body tables' files
-  // (the loads below take what was read only while each file is as it was
-  // read). None of it shows anything; what went wrong is told below.
-  std::future<mdlMain::RestoreResult> restoring;
+  // A new project's standard frames are a copy of the reaction-body
+  // component's list.
+  mdlMain::SetGenbaFrameListSource([] { return clsHanryoku().GetGenbaFrameListClone(); });
+
+  // The master copies are restored and the components load beside the
+  // splash, on a thread that also starts reading the anchor databases and
+  // the reaction-body tables' files ahead of their loads. The boxes the
+  // loads ask for are shown on this thread while it waits for them; what
+  // went wrong is told below, in the order the loads ran.
+  BoxesFromLoadingThread boxes;
+  std::future<StartLoads> loading;
+  struct CloseBoxes {
+    BoxesFromLoadingThread& boxes;
+    ~CloseBoxes() { boxes.Close(); }
+  } closeBoxes{boxes};  // before the future waits for its thread
   try {
-    restoring = std::async(std::launch::async, [app] {
-      mdlMain::RestoreResult r = mdlMain::RestoreDefaultFiles(app);
-      if (FatalProblems(r).empty()) {
-        clsAnchor().ReadDatabasesAhead();
-        clsHanryoku().ReadTablesAhead();
-      }
-      return r;
+    loading = std::async(std::launch::async, [app, &hanryoku, &boxes] {
+      struct MarkDone {
+        BoxesFromLoadingThread& boxes;
+        ~MarkDone() { boxes.Done(); }
+      } done{boxes};
+      return LoadBeforeWindow(app, hanryoku, true);
     });
   } catch (const std::system_error&) {
-    // No thread to spare: restored below, and every file read in its place.
+    // No thread to spare: loaded below, and every file read in its place.
   }
 
   // The server mode shows nothing until its client asks.
@@ -213,7 +363,7 @@ StartResult StartUp(const std::vector<std::string>& args) {
   } cursorBack{!dde};
   mdlMain::SetFontFlags(st, PrinterFonts());
   // The main window's menu bar reads an icon before the window shows; the
-  // plugins that read consults load on a thread beside the loads below.
+  // plugins that read consults load on a thread beside the loads.
   // Not beside the splash: while a library loads, the first calls into a
   // library loaded at run time (the platform plugin) wait for it.
   std::future<void> imagePlugins;
@@ -225,38 +375,29 @@ StartResult StartUp(const std::vector<std::string>& args) {
     }
   }
 
+  StartLoads loads = loading.valid() ? boxes.Serve(loading) : LoadBeforeWindow(app, hanryoku, false);
   // Without the master copies the program cannot work: say what is missing
   // and end.
-  mdlMain::RestoreResult restore = restoring.valid() ? restoring.get() : mdlMain::RestoreDefaultFiles(app);
-  const std::vector<std::string> fatal = FatalProblems(restore);
+  const std::vector<std::string> fatal = FatalProblems(loads.restore);
   if (!fatal.empty()) {
-    restore.problems = fatal;
+    loads.restore.problems = fatal;
     splash.reset();
-    ReportStartupFailure(restore.Message());
+    ReportStartupFailure(loads.restore.Message());
     result.exitCode = 1;
     return result;
   }
-
-  if (!anchor.DataInit_LoadAnchorMDB()) {
+  if (!loads.anchorLoaded) {
     splash.reset();
     ReportStartupFailure("アンカーのデータベースまたは設定ファイルを読み込めませんでした。\n\n"
                          "プログラムを終了します。");
     result.exitCode = 1;
     return result;
   }
-
-  // The reaction-body component's records and standard tables; a new
-  // project's standard frames are a copy of the component's list. A
-  // catalogue that cannot be read is reported and the program goes on.
-  mdlMain::SetGenbaFrameListSource([] { return clsHanryoku().GetGenbaFrameListClone(); });
-  {
-    ProjectState s = ProjectState::Current();
-    try {
-      hanryoku.DataInit(s.r.HanInf, s.r.Han2Inf);
-    } catch (const vb::VbError& e) {
-      splash.reset();
-      ReportStartupFailure(e.Description());
-    }
+  // A reaction-body catalogue that cannot be read is reported and the
+  // program goes on.
+  if (loads.reactionProblem) {
+    splash.reset();
+    ReportStartupFailure(*loads.reactionProblem);
   }
   ResetProjectToNew();
   hanryoku.SIunit(mdlMain::Project().SIUnitFlag == 1);

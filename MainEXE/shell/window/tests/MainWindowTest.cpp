@@ -50,6 +50,7 @@
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/forms/Testing.h"
@@ -985,6 +986,93 @@ TEST_F(StartUpTest, EndsWithAnExitCodeWhenTheMasterDatabasesAreMissing) {
   shellwin::StartResult r = shellwin::StartUp({});
   EXPECT_EQ(r.window, nullptr);
   EXPECT_EQ(r.exitCode, 1);
+}
+
+// The components load on a thread beside the splash: the boxes their loads
+// ask for are still shown on the main thread, before the main window shows
+// and in the order the loads ask them, as the same loads run directly on
+// the main thread ask them; a reaction-body table that cannot be read is
+// told and start-up goes on to the window.
+TEST_F(StartUpTest, TheLoadsBoxesComeOnTheMainThreadBeforeTheWindowInTheirOrder) {
+  struct Box {
+    std::string prompt;
+    int style;
+    std::string title;
+    bool onMainThread;
+    bool windowShown;
+    bool operator==(const Box&) const = default;
+  };
+  const std::thread::id mainThread = std::this_thread::get_id();
+  std::vector<Box> boxes;
+  auto record = [&](const std::string& p, int s, const std::string& t) {
+    bool shown = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "frmMainMenu" && w->isVisible()) shown = true;
+    boxes.push_back({p, s, t, std::this_thread::get_id() == mainThread, shown});
+    return msgbox::DefaultAnswer(s);
+  };
+  struct Case {
+    const char* damaged;  // under the program folder; empty: removed
+    bool removed;
+    size_t asked;  // boxes the loads ask
+    bool windowMade;
+    const char* told;  // what start-up tells on stderr
+  };
+  const Case cases[] = {
+      {"KorvelData/SK_00.ini", true, 1, false, "アンカーのデータベースまたは設定ファイルを読み込めませんでした。"},
+      {"KorvelData/AncDB00/dbTENDON.mdb", false, 1, false, "アンカーのデータベースまたは設定ファイルを読み込めませんでした。"},
+      {"HanData/NijiPC.dat", false, 0, true, "反力体の規格データを読み込めませんでした。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damaged);
+    const fs::path file = folder.Path() / c.damaged;
+    ASSERT_TRUE(fs::exists(file));
+    ASSERT_FALSE(folder.Linked(c.damaged));
+    std::string original;
+    {
+      std::ifstream in(file, std::ios::binary);
+      original.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    if (c.removed) {
+      fs::remove(file);
+    } else {
+      fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << "not what it should hold\r\n\x01\x02";
+    }
+    boxes.clear();
+    msgbox::Handler before = msgbox::SetHandler(record);
+    testing::internal::CaptureStderr();
+    shellwin::StartResult r = shellwin::StartUp({});
+    const std::string told = testing::internal::GetCapturedStderr();
+    const std::vector<Box> started = boxes;
+    EXPECT_EQ(r.window != nullptr, c.windowMade);
+    EXPECT_EQ(started.size(), c.asked);
+    EXPECT_NE(told.find(c.told), std::string::npos) << told;
+    for (const Box& b : started) {
+      EXPECT_TRUE(b.onMainThread) << b.prompt;
+      EXPECT_FALSE(b.windowShown) << b.prompt;
+    }
+    if (r.window) {
+      r.window->EndProgram = {};
+      forms::testing::ScriptMsgBox({forms::vbYes});
+      r.window->close();
+    }
+
+    // The same loads run directly on the main thread.
+    boxes.clear();
+    bool anchorLoaded = clsAnchor().DataInit_LoadAnchorMDB();
+    if (anchorLoaded) {
+      ProjectState s = ProjectState::Current();
+      try {
+        clsHanryoku().DataInit(s.r.HanInf, s.r.Han2Inf);
+      } catch (const vb::VbError&) {
+      }
+    }
+    msgbox::SetHandler(std::move(before));
+    EXPECT_EQ(anchorLoaded, c.windowMade);
+    EXPECT_EQ(started, boxes);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << original;
+  }
 }
 
 }  // namespace
