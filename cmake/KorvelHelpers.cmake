@@ -564,6 +564,14 @@ function(_korvel_platform_libraries)
       endforeach()
     endforeach()
     _korvel_whole_library(${lib} "${members}" "${public}")
+    if(lib STREQUAL "KorvelPlatform")
+      # Its calls of its own functions bind inside it at link time instead of
+      # through a symbol lookup at every start. No program holds a second
+      # copy of its parts (their functions are there once); what others also
+      # define are inline and template functions of the same source, and its
+      # data are still found through the program.
+      target_link_options(${lib} PRIVATE LINKER:-Bsymbolic-functions)
+    endif()
     set_property(GLOBAL PROPERTY KORVEL_PARTS_${lib} ${members})
   endforeach()
 endfunction()
