@@ -249,20 +249,14 @@ function(korvel_library name)
 endfunction()
 
 # korvel_late_library(target pkg): the target calls the library of the
-# imported target pkg (pkg-config's or a find module's) only through
-# forwarding functions that look it up on first use
-# (platform/system/LateLibrary.h): it takes the library's
+# imported pkg-config target pkg only through forwarding functions that look
+# it up on first use (platform/system/LateLibrary.h): it takes the library's
 # headers and the file name to open (KORVEL_LATE_LIBRARY, its SONAME), not a
 # link, so the program does not load the library and its dependencies at
 # every start.
 function(korvel_late_library target pkg)
   get_target_property(inc ${pkg} INTERFACE_INCLUDE_DIRECTORIES)
   get_target_property(libs ${pkg} INTERFACE_LINK_LIBRARIES)
-  # A find module's imported library names its file itself.
-  get_target_property(location ${pkg} IMPORTED_LOCATION)
-  if(location)
-    list(APPEND libs ${location})
-  endif()
   set(soname "")
   foreach(l ${libs})
     if(l MATCHES "\\.so" AND EXISTS ${l})

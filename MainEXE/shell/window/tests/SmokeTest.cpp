@@ -53,7 +53,7 @@ TEST(Korvel18Smoke, ShowsTheMainWindowAndQuitsThroughItsClosingSequence) {
 // itself: their libraries are not loaded beside it (their state would be
 // there twice). The libraries only the Excel and Word output and the import
 // of older Access databases use, and what they bring (libcrypto), are loaded
-// when they are first used; so is SQLite.
+// when they are first used.
 TEST(Korvel18Smoke, StartsWithItsPartsInsideAndWithoutTheDocumentWritersLibraries) {
   testsupport::TestProgramFolder folder;
   CopyExecutable(folder.Path());
@@ -64,10 +64,6 @@ TEST(Korvel18Smoke, StartsWithItsPartsInsideAndWithoutTheDocumentWritersLibrarie
   for (const char* lib : {"libMorlak18.so", "libVandra18.so", "libTessel18.so", "libKorvelPlatformQt.so",
                           "libxlsxwriter.so", "libzip.so", "libcrypto.so", "libminizip.so", "libmdb.so"})
     EXPECT_EQ(r.out.find(std::string("file=") + lib), std::string::npos) << lib << " was loaded at start-up";
-  // SQLite is opened with the first database, on the thread that reads the
-  // catalogues, not loaded with the program.
-  EXPECT_EQ(r.out.find("file=libsqlite3.so.0 [0];  needed by"), std::string::npos);
-  EXPECT_NE(r.out.find("file=libsqlite3.so.0 [0];  dynamically loaded by"), std::string::npos);
 }
 
 TEST(Korvel18Smoke, AMissingMasterFileEndsWithAMessageNamingIt) {
