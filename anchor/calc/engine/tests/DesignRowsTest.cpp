@@ -17,6 +17,7 @@
 #include "anchor/calc/engine/basCal.h"
 #include "anchor/calc/engine/cdlgResultCore.h"
 #include "anchor/calc/engine/MorlakAccess.h"
+#include "anchor/calc/engine/ResultRecords.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "anchor/calc/engine/tests/DesignCaseSet.h"
 #include "anchor/designdata/catalogue/CatalogueTable.h"
@@ -552,4 +553,51 @@ TEST_F(DesignRowsTest, KeptTendonStartsAreTheStartsADesignMakesAgain) {
   }
   EXPECT_GE(compared, 2000u);
   EXPECT_GT(reused, 0u);
+}
+
+// A result record keeps its texts where they were made from the sources they
+// would be made from now. After every design of the case set, in turn and
+// each case also with another tension type, other effects and a tendon
+// without its catalogue row, the component's records are those made afresh
+// into empty records from the same design.
+TEST_F(DesignRowsTest, RecordTextsKeptFromTheirSourcesAreTheTextsMadeAfresh) {
+  const auto cases = enginetest::DesignCases();
+  size_t compared = 0;
+  auto design = [&](const enginetest::DesignCase& c, const typANCINF& a0, const char* what) {
+    morlak::g.pintUnit = c.unit;
+    typANCINF a = a0;
+    int16_t numType = 0, selType = 1;
+    anchor_.ExecCalcA(a, numType, selType);
+    std::vector<int16_t> order(basCal::g.usrCalRow.size());
+    for (size_t r = 1; r <= order.size(); ++r)
+      order[r - 1] = basCal::GetResultIndex(morlak::g.PosSortKey, static_cast<int16_t>(r));
+    std::vector<TypKekka> fresh;
+    std::vector<typ_Anc> joy;
+    // As the hidden calculation made them (its drilling diameters are the
+    // run's).
+    morlak::g.pblnAutoCalc = true;
+    basCal::MakeResultRecords(basCal::CurrentContext(), order, fresh, joy);
+    morlak::g.pblnAutoCalc = false;
+    ASSERT_EQ(morlak::g.usrKekka.size(), fresh.size()) << c.name << ", " << what;
+    for (size_t i = 0; i < fresh.size(); ++i)
+      ASSERT_EQ(Of(morlak::g.usrKekka[i]), Of(fresh[i])) << c.name << ", " << what << ", row " << i;
+    ++compared;
+  };
+  for (const auto& c : cases) {
+    design(c, c.a, "as it is");
+    typANCINF b = c.a;
+    b.bytTensType = static_cast<uint8_t>((b.bytTensType + 1) % 3);
+    design(c, b, "another tension type");
+    b = c.a;
+    b.bytEffClamp = static_cast<uint8_t>(b.bytEffClamp ^ 1);
+    b.bytEffPul = static_cast<uint8_t>(b.bytEffPul ^ 1);
+    design(c, b, "other effects");
+    b = c.a;
+    b.usrTENDON[0].intStaNo = static_cast<int16_t>((b.usrTENDON[0].intStaNo + 1) % 4);
+    design(c, b, "the first tendon from another steel type");
+    design(c, c.a, "as it is again");
+  }
+  // Rows re-selected outside a design name no catalogue rows for their
+  // tendons: their texts are made again.
+  EXPECT_GE(compared, 2500u);
 }
