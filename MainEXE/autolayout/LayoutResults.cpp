@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstring>
+#include <atomic>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "MainEXE/autolayout/LayoutResultsRow.h"
@@ -21,8 +23,22 @@ constexpr std::array<std::string TypKekka::*, 8> kTexts{
 // Enough for every case of one run (at most 501) and the copies beside them.
 constexpr size_t kKept = 1024;
 
+// Held for a few string moves at a time, by the run's thread and now and
+// then the window's: a flag taken and given back costs a fraction of a
+// mutex, and a second taker waits only while those few moves last.
+class TextsLock {
+ public:
+  void lock() {
+    while (held_.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+  }
+  void unlock() { held_.clear(std::memory_order_release); }
+
+ private:
+  std::atomic_flag held_ = ATOMIC_FLAG_INIT;
+};
+
 struct KeptTexts {
-  std::mutex m;
+  TextsLock m;
   std::array<std::vector<std::string>, kTexts.size()> spare;
   KeptTexts() {
     // Reserved once, so giving a text back never allocates.
@@ -42,7 +58,7 @@ constexpr size_t kInPlace = std::string().capacity();
 
 struct CaseKekka::Held {
   KeptTexts& k = Kept();
-  std::lock_guard<std::mutex> lock{k.m};
+  std::lock_guard<TextsLock> lock{k.m};
 };
 
 namespace {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <type_traits>
 
 #include "MainEXE/autolayout/BitMemo.h"
@@ -926,6 +928,28 @@ TypKekka RowWithTexts(size_t len, char tag) {
   return r;
 }
 }  // namespace caserowtexts
+
+// The kept texts are shared by every thread that makes or drops rows (the
+// run's and the window's): rows made and dropped on several threads at once
+// each hold their own texts.
+TEST(CaseRow, RowsMadeAndDroppedOnSeveralThreadsHoldTheirOwnTexts) {
+  using caserowtexts::RowWithTexts;
+  constexpr int kThreads = 4;
+  std::vector<std::thread> threads;
+  std::atomic<int> wrong{0};
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([t, &wrong] {
+      const TypKekka row = RowWithTexts(24 + static_cast<size_t>(t) * 8, static_cast<char>('a' + t));
+      for (int i = 0; i < 400; ++i) {
+        std::vector<LayoutCase> cases;
+        for (int j = 0; j < 4; ++j) cases.emplace_back(row);
+        for (const LayoutCase& c : cases)
+          if (!(static_cast<const TypKekka&>(c.kekka) == row)) ++wrong;
+      }
+    });
+  for (auto& th : threads) th.join();
+  EXPECT_EQ(wrong.load(), 0);
+}
 
 TEST(CaseRow, MadeFromKeptTextsItIsTheRowWhateverTheKeptTextsHeld) {
   using caserowtexts::RowWithTexts;

@@ -229,6 +229,38 @@ int16_t SelectCandidate(CalcContext& c, int16_t direction, typCALREC& row) {
   return Walk(c, direction, row, nullptr);
 }
 
+namespace {
+// Bytes alike: a copy of either gives the same values.
+template <class T>
+inline bool SameBytes(const T& x, const T& y) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  return std::memcmp(&x, &y, sizeof(T)) == 0;
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+// A start row made in an earlier design is the one this design would make
+// when it was made from an entry and details alike under the method rows
+// of this epoch: the rest of a start is the blank row, the calculation type
+// (from the entry alone) and the method rows FindMaster found (while the
+// epoch lasts the list only grows, so a search finds the same first match
+// again, from the list, without reading the catalogue).
+inline bool KeptStartHolds(const CalcLists& l, uint64_t kept, const typCALREC& start, const typANCINF& a,
+                           size_t t) {
+  if (kept == 0 || kept != l.mstEpoch) return false;
+  const typTENINF& e = a.usrTENDON[t];
+  const typTENINF& s = start.usrTen;
+  constexpr size_t kHead = offsetof(typTENINF, strAncName);
+  constexpr size_t kTail = offsetof(typTENINF, TeityakuType);
+  const auto* eb = reinterpret_cast<const unsigned char*>(&e);
+  const auto* sb = reinterpret_cast<const unsigned char*>(&s);
+  return std::memcmp(eb, sb, kHead) == 0 && std::memcmp(eb + kTail, sb + kTail, sizeof(typTENINF) - kTail) == 0 &&
+         e.strAncName == s.strAncName && e.strStaName == s.strStaName &&
+         SameBytes(a.usrTENDONDetail[t], start.usrDetail);
+}
+#pragma GCC diagnostic pop
+}  // namespace
+
 DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
   const bool vek = mode == DesignMode::Report3D;
   const auto& a = c.anc;
@@ -269,6 +301,7 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
     // finds the same entries).
     auto& starts = lists.rowStarts;
     if (starts.size() < static_cast<size_t>(nTendon)) starts.resize(static_cast<size_t>(nTendon));
+    lists.startEpochs.resize(starts.size());
     std::array<bool, kTendonMax> started{};
     // A search may pass over what the last row of its tendon refused only
     // on rows that cannot change, and only forwards.
@@ -285,13 +318,18 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
       for (int t = 0; t < nTendon; ++t) {
         typCALREC& start = starts[static_cast<size_t>(t)];
         if (!started[static_cast<size_t>(t)]) {
-          static const typCALREC kBlank{};
-          AssignRow(start, kBlank, a.usrTENDON[static_cast<size_t>(t)]);
-          start.usrDetail = a.usrTENDONDetail[static_cast<size_t>(t)];
-          SetCalType(start);
-          if (FindMaster(c, start) != 0) {
-            stopped = true;
-            break;
+          uint64_t& kept = lists.startEpochs[static_cast<size_t>(t)];
+          if (!KeptStartHolds(lists, kept, start, a, static_cast<size_t>(t))) {
+            kept = 0;
+            static const typCALREC kBlank{};
+            AssignRow(start, kBlank, a.usrTENDON[static_cast<size_t>(t)]);
+            start.usrDetail = a.usrTENDONDetail[static_cast<size_t>(t)];
+            SetCalType(start);
+            if (FindMaster(c, start) != 0) {
+              stopped = true;
+              break;
+            }
+            kept = lists.mstEpoch;
           }
           started[static_cast<size_t>(t)] = true;
         }

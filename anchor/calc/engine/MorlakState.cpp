@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "anchor/calc/engine/RecordCopy.h"
 #include "anchor/designdata/basAncIni.h"
@@ -21,64 +22,35 @@ const bool kTablesFollowStore = [] {
 
 void DataInit() { g = ComponentState{}; }
 
+// The record is its three texts, numbers, the tendon entries, numbers: the
+// numbers on either side of the entries are copied as the blocks they are,
+// so every field gets from's value exactly as the implicit assignment
+// gives it (only padding bytes may differ, and no one reads them).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
 void AssignCase(typANCINF& to, const typANCINF& from) {
-  // A field added to the record must be added here as well.
+  // A field added to the record must keep these true (a text may sit only
+  // where a text is copied as one).
   static_assert(sizeof(typANCINF) == 5208 && sizeof(typTENINF) == 88);
+  static_assert(std::is_trivially_copyable_v<typHOR> && std::is_trivially_copyable_v<typCOND> &&
+                std::is_trivially_copyable_v<TypDetailItemInf>);
+  constexpr size_t kNumbers = offsetof(typANCINF, bytExtType);
+  constexpr size_t kEntries = offsetof(typANCINF, usrTENDON);
+  constexpr size_t kAfter = offsetof(typANCINF, intTendonNum);
+  static_assert(offsetof(typANCINF, strNote) == 2 * sizeof(std::string) && kNumbers == 3 * sizeof(std::string) &&
+                kAfter == kEntries + sizeof(typANCINF::usrTENDON));
   if (&to == &from) return;
   KeepText(to.strDistName, from.strDistName);
   KeepText(to.strLineName, from.strLineName);
   KeepText(to.strNote, from.strNote);
-  to.bytExtType = from.bytExtType;
-  to.bytAssType = from.bytAssType;
-  to.sngGRest = from.sngGRest;
-  to.sngGrade = from.sngGrade;
-  to.sngGHInterval = from.sngGHInterval;
-  to.intGPlateNum = from.intGPlateNum;
-  to.sngGIncLow = from.sngGIncLow;
-  to.sngGIncUpp = from.sngGIncUpp;
-  to.sngGIncInt = from.sngGIncInt;
-  to.intGSakukouType = from.intGSakukouType;
-  to.intGSakukou = from.intGSakukou;
-  to.IsFixTd = from.IsFixTd;
-  to.sngFixTd = from.sngFixTd;
-  to.IsTdLimit = from.IsTdLimit;
-  to.sngTdLimit = from.sngTdLimit;
-  to.IsTate = from.IsTate;
-  to.tatekankaku = from.tatekankaku;
-  to.usrHor = from.usrHor;
-  to.sngHInterval = from.sngHInterval;
-  to.sngIncLow = from.sngIncLow;
-  to.sngIncUpp = from.sngIncUpp;
-  to.sngIncInt = from.sngIncInt;
-  to.intHSakukouType = from.intHSakukouType;
-  to.intHSakukou = from.intHSakukou;
-  to.bytCalType = from.bytCalType;
-  to.sngPSafetyFac = from.sngPSafetyFac;
-  to.bytEffPul = from.bytEffPul;
-  to.bytEffClamp = from.bytEffClamp;
-  to.bytAngType = from.bytAngType;
-  to.sngAngFri = from.sngAngFri;
+  auto* tb = reinterpret_cast<unsigned char*>(&to);
+  const auto* fb = reinterpret_cast<const unsigned char*>(&from);
+  std::memcpy(tb + kNumbers, fb + kNumbers, kEntries - kNumbers);  // bytExtType .. sngAngFri
   // 33 entries a design.
   for (size_t i = 0; i < from.usrTENDON.size(); ++i) AssignTendon(to.usrTENDON[i], from.usrTENDON[i]);
-  to.intTendonNum = from.intTendonNum;
-  to.bytTensType = from.bytTensType;
-  to.usrCond = from.usrCond;
-  to.bytBindType = from.bytBindType;
-  to.bytNType = from.bytNType;
-  to.sngSigmaca = from.sngSigmaca;
-  to.usrTENDONDetail = from.usrTENDONDetail;
-  to.intPrType = from.intPrType;
-  to.sngAncNum = from.sngAncNum;
-  to.intASakukouType = from.intASakukouType;
-  to.intASakukou = from.intASakukou;
-  to.IsSuiheiKaku = from.IsSuiheiKaku;
-  to.SuiheiKakudo = from.SuiheiKakudo;
-  to.intAnteiCalctype = from.intAnteiCalctype;
-  to.intPrCalcType = from.intPrCalcType;
-  to.dblFo = from.dblFo;
-  to.dblPrMinus = from.dblPrMinus;
-  to.dblnalpha = from.dblnalpha;
+  std::memcpy(tb + kAfter, fb + kAfter, sizeof(typANCINF) - kAfter);  // intTendonNum .. dblnalpha
 }
+#pragma GCC diagnostic pop
 
 CalcTables TablesFromAncIni() {
   const auto& s = basAncIni::g;

@@ -17,6 +17,19 @@ namespace morlak {
 // From the tables of basAncIni (the loaded settings files).
 CalcTables TablesFromAncIni();
 
+// The sources a result record's texts were made from: the catalogue row its
+// tendon row was copied from (under its catalogue's stamp), its method rows
+// (under their epoch) and steel type, its tension type and effects, and
+// whether it has no tendon. Blank: not made from known sources.
+struct RecordTextsFrom {
+  const void* tendon = nullptr;
+  uint64_t tenStamp = 0, mstEpoch = 0;
+  int16_t mst = 0, base = 0, sta = 0;
+  uint8_t tensType = 0, clamp = 0, pul = 0;
+  bool none = false;
+  bool operator==(const RecordTextsFrom&) const = default;
+};
+
 struct ComponentState {
   std::string DataPath;
   std::string MainEXEPath;
@@ -36,6 +49,8 @@ struct ComponentState {
 
   // Results of the last fill of the result table.
   std::vector<TypKekka> usrKekka;   // 0 .. n-1
+  // What each record's texts were made from (written with them).
+  std::vector<RecordTextsFrom> usrKekkaTextsFrom;
   std::vector<typ_Anc> usrJoy;      // 1 .. n (element 0 unused)
   typ_Anc usrSuuryou;               // quantities of the chosen / handed-over anchor
   int16_t ResErrorNumber = 0;

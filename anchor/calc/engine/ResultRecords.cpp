@@ -153,15 +153,38 @@ const MethodTexts& TextsOf(const CalcLists& L, const typCALREC& R) {
 
 std::string KindText(const CalcLists& L, const typCALREC& row) { return TextsOf(L, row).kind; }
 
+namespace {
+// The sources of R's texts, where they are rows that stay as they are while
+// the key lasts: a tendon row copied from a catalogue row under its stamp
+// (TenOf reads it; the list names where each row came from), method rows of
+// the lists under their epoch. False otherwise.
+bool TextsFromOf(const CalcLists& L, const typANCINF& a, const typCALREC& R, morlak::RecordTextsFrom& k) {
+  const int16_t i = R.intTenIdx;
+  const auto t = static_cast<size_t>(i);
+  if (L.tenStamp == 0 || L.mstEpoch == 0 || i < 0 || t >= L.usrCalTen.size() || t >= L.tenLive ||
+      L.tenFrom.size() != L.usrCalTen.size() || !RowAt(L.usrCalMst, R.intMstIdx) ||
+      !RowAt(L.usrCalMst, R.intMstBase))
+    return false;
+  k = {L.tenFrom[t], L.tenStamp, L.mstEpoch, R.intMstIdx, R.intMstBase, R.usrTen.intStaNo,
+       a.bytTensType, a.bytEffClamp, a.bytEffPul, R.intStatus < 0};
+  return k.tendon != nullptr;
+}
+}  // namespace
+
 void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
-                       std::vector<TypKekka>& kekka, std::vector<typ_Anc>& joy) {
+                       std::vector<TypKekka>& kekka, std::vector<typ_Anc>& joy,
+                       std::vector<morlak::RecordTextsFrom>* textsFrom) {
   const auto& a = c.anc;
   const auto& L = c.lists;
   const size_t n = order.size();
   const size_t u = static_cast<size_t>(c.unit);
+  // What the records' texts were made from holds only for the records it
+  // was written with.
+  if (textsFrom && textsFrom->size() != kekka.size()) textsFrom->clear();
   // A result record is written whole below (its texts keep their storage),
   // so only the rows without a calculation row are blanked.
   kekka.resize(n);
+  if (textsFrom) textsFrom->resize(n);
   Blank(joy, n + 1);
   TextsStore& store = Texts();
   auto& rounds = store.rounds;
@@ -209,6 +232,7 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     const int16_t i = order[r - 1];
     if (i < 0) {
       kekka[r - 1] = BlankOf<TypKekka>();
+      if (textsFrom) (*textsFrom)[r - 1] = {};
       continue;
     }
     const auto& R = L.usrCalRow[static_cast<size_t>(i)];
@@ -227,8 +251,25 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     k.Kankaku = kankaku;
     k.Anckeikaku = static_cast<float>(angleOf(AngleOf(L, R)));
     k.AncRyoku = static_cast<float>(forceOf(td));
-    Keep(k.Syubetu, M.MT_STA[s].MT_STATITL);
-    Keep(k.Tendon, T.strTdName);
+    // The record's texts, unless they were made from the sources they would
+    // be made from now: those stay as they are while the key lasts, and the
+    // texts are what the same sources make.
+    morlak::RecordTextsFrom from;
+    const bool known = textsFrom && TextsFromOf(L, a, R, from);
+    if (!known || !(from == (*textsFrom)[r - 1])) {
+      Keep(k.Syubetu, M.MT_STA[s].MT_STATITL);
+      Keep(k.Tendon, T.strTdName);
+      const MethodTexts& mt = textsOf(R);
+      Keep(k.strAncMethod, mt.method);
+      Keep(k.strKouzaiSyubetu, mt.kouzai);
+      Keep(k.strAncSyubetu, mt.kind);
+      Keep(k.strKasetuEikyu, rank);
+      Keep(k.strKouka, kouka);
+      if (R.intStatus < 0) k.strKekkaTendon = "規格なし";
+      else if (AsciiWithin(T.strTdName, 9)) Keep(k.strKekkaTendon, T.strTdName);
+      else k.strKekkaTendon = vb::LeftB(T.strTdName, 9);
+      if (textsFrom) (*textsFrom)[r - 1] = known ? from : morlak::RecordTextsFrom{};
+    }
     k.Tei_lsa = IsLsaMethod(t) ? static_cast<float>(FmtRound(R.usrLsa.sngLen, 2)) : 0.0f;
     k.Tei_la = IsLaMethod(t) ? static_cast<float>(FmtRound(R.usrLa.sngLa, 2)) : 0.0f;
     k.Kettei_La = static_cast<float>(decidedOf(R.usrLa.sngLaDec));
@@ -236,10 +277,6 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     k.sngL2 = t == 23 ? R.usrLsa.sngLen : 0.0f;
     k.SEEE_lsaHantei = R.usrTen.intCode == 2 && t == 2 && R.sngLsaMin > R.sngSeeeParts ? 1 : 0;
     k.mikakekei = perimeterOf(T.sngTdSyutyou);
-    const MethodTexts& mt = textsOf(R);
-    Keep(k.strAncMethod, mt.method);
-    Keep(k.strKouzaiSyubetu, mt.kouzai);
-    Keep(k.strAncSyubetu, mt.kind);
     k.Tys = T.lngTdSurLd[u] / 1000.0;
     k.Tus = T.lngTdTenLd[u] / 1000.0;
     k.Taub = bondOf(R.usrTen.sngStrsAdh[u]);
@@ -255,12 +292,7 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     else if (t == 23) k.intKekkaType = 7;
     else if (t == 4) k.intKekkaType = 8;
     else k.intKekkaType = 2;
-    Keep(k.strKasetuEikyu, rank);
-    Keep(k.strKouka, kouka);
     k.sngTd = td;
-    if (R.intStatus < 0) k.strKekkaTendon = "規格なし";
-    else if (AsciiWithin(T.strTdName, 9)) Keep(k.strKekkaTendon, T.strTdName);
-    else k.strKekkaTendon = vb::LeftB(T.strTdName, 9);
     k.intTaikataiNum = T.intTdN;
     k.snghr = t == 22 ? R.sngKsbTip : R.sngSslClose;
     k.sngShiatutai = T.sngTdSslShiatutai;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "anchor/calc/AncRecords.h"
+#include "anchor/calc/engine/MorlakState.h"
 #include "anchor/calc/engine/basCal.h"
 
 namespace basCal {
@@ -16,8 +17,12 @@ namespace basCal {
 // kekka gets one record per displayed row (0-based), joy one per displayed
 // row from index 1 (index 0 blank). Records are overwritten in place, so a
 // repeated design reuses their texts' storage.
+// With textsFrom (kept beside kekka, and written only with it), a record
+// whose texts were made from the sources they would be made from now keeps
+// them as they are.
 void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
-                       std::vector<TypKekka>& kekka, std::vector<typ_Anc>& joy);
+                       std::vector<TypKekka>& kekka, std::vector<typ_Anc>& joy,
+                       std::vector<morlak::RecordTextsFrom>* textsFrom = nullptr);
 
 // The whole kind of a calculation row's anchor: "kind(method) steel type",
 // as the result list records it (TypKekka::strAncSyubetu).

@@ -1,5 +1,12 @@
 #include "anchor/calc/engine/basAnchorCheck.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
+#include <utility>
+
 #include "anchor/calc/engine/CalcRound.h"
 #include "anchor/calc/engine/MorlakState.h"
 #include "platform/msgbox/MsgBox.h"
@@ -107,9 +114,99 @@ bool CheckForce(const typANCINF& a) {
   return true;
 }
 
+// Everything the check of a case whose force comes from the earth pressure
+// (bytExtType 0) reads: the unit, CheckForce's branch for it, the tendon
+// entries in use and their details, the bond conditions. Nothing of the
+// inclination, spacing, rows or grade is read there, and those are what a
+// layout run changes from one design to the next. A field read by a new
+// check of that branch must be added here.
+struct ForceCaseKey {
+  int16_t unit = 0, prCalcType = 0, anteiCalcType = 0, tendonNum = 0;
+  uint8_t calType = 0, effPul = 0, effClamp = 0, angType = 0, assType = 0, tensType = 0;
+  std::array<float, 2> gRest{};
+  float pSafetyFac = 0, angFri = 0;
+  double prMinus = 0, fo = 0;
+  std::array<typCOND, 2> cond{};
+  struct Entry {
+    int16_t code = 0, me = 0;
+    std::array<float, 2> stress{};
+  };
+  std::array<Entry, kTendonMax> entries{};
+  std::array<TypDetailItemInf, kTendonMax> details{};
+};
+static_assert(std::is_trivially_copyable_v<ForceCaseKey> && std::is_trivially_copyable_v<TypDetailItemInf>);
+
+// The key of a; its used entries only (the rest stay as the key was made).
+void MakeKey(const typANCINF& a, ForceCaseKey& k) {
+  k.unit = morlak::g.pintUnit;
+  k.prCalcType = a.intPrCalcType;
+  k.anteiCalcType = a.intAnteiCalctype;
+  k.tendonNum = a.intTendonNum;
+  k.calType = a.bytCalType;
+  k.effPul = a.bytEffPul;
+  k.effClamp = a.bytEffClamp;
+  k.angType = a.bytAngType;
+  k.assType = a.bytAssType;
+  k.tensType = a.bytTensType;
+  k.gRest = a.sngGRest;
+  k.pSafetyFac = a.sngPSafetyFac;
+  k.angFri = a.sngAngFri;
+  k.prMinus = a.dblPrMinus;
+  k.fo = a.dblFo;
+  k.cond = a.usrCond;
+  const size_t n = a.intTendonNum < 1 ? 0 : std::min<size_t>(static_cast<size_t>(a.intTendonNum), kTendonMax);
+  for (size_t i = 0; i < n; ++i) {
+    const auto& t = a.usrTENDON[i];
+    k.entries[i] = {t.intCode, t.intMeCode, t.sngStrsAdh};
+    k.details[i] = a.usrTENDONDetail[i];
+  }
+}
+
+// Bytes alike over the part of the key a's check reads: the same values,
+// so the same verdict.
+bool SameKey(const ForceCaseKey& x, const ForceCaseKey& y) {
+  constexpr size_t kHead = offsetof(ForceCaseKey, entries);
+  if (std::memcmp(&x, &y, kHead) != 0) return false;
+  const size_t n = x.tendonNum < 1 ? 0 : std::min<size_t>(static_cast<size_t>(x.tendonNum), kTendonMax);
+  return std::memcmp(x.entries.data(), y.entries.data(), n * sizeof(ForceCaseKey::Entry)) == 0 &&
+         std::memcmp(x.details.data(), y.details.data(), n * sizeof(TypDetailItemInf)) == 0;
+}
+
+// The key of the last case of that kind that passed, if any.
+struct PassedCase {
+  bool held = false;
+  ForceCaseKey key;
+  ForceCaseKey probe;
+};
+PassedCase& Passed() {
+  static PassedCase p;
+  return p;
+}
+
+int16_t CheckCase(const typANCINF& a);
+
 }  // namespace
 
+void ForgetPassedCase() { Passed().held = false; }
+
 int16_t ChkAncData(const typANCINF& a) {
+  if (a.bytExtType != 0) return CheckCase(a);
+  PassedCase& p = Passed();
+  // A case alike in all the check reads to one that passed passes too,
+  // without a message.
+  MakeKey(a, p.probe);
+  if (p.held && SameKey(p.probe, p.key)) {
+    g.strChkMsg.clear();
+    return 0;
+  }
+  const int16_t r = CheckCase(a);
+  p.held = r == 0;
+  if (p.held) std::swap(p.key, p.probe);
+  return r;
+}
+
+namespace {
+int16_t CheckCase(const typANCINF& a) {
   g.strChkMsg.clear();
   int16_t result = 1;
   const size_t u = morlak::g.pintUnit == 0 ? 0 : 1;
@@ -156,6 +253,7 @@ int16_t ChkAncData(const typANCINF& a) {
   }
   return result;
 }
+}  // namespace
 
 bool CheckSelectKentiku(const typANCINF& a) {
   if (a.bytAssType != 1) return true;

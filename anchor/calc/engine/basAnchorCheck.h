@@ -43,6 +43,9 @@ void DataInit();
 // 0 fit for calculation, 1 a value missing or wrong, 2 detailed settings of a
 // tendon incomplete (a message box shown for 1 and 2).
 int16_t ChkAncData(const typANCINF& a);
+// The next check of a case goes the whole way (the last passing case is
+// no longer remembered).
+void ForgetPassedCase();
 bool CheckSelectKentiku(const typANCINF& a);
 // 0 blank or within low..high, 1 not a number, 2 out of range.
 int16_t CheckInputValue(const std::string& item, const std::string& value, float low, float high,

@@ -133,6 +133,8 @@ struct CalcLists {
   // Scratch of a run: the start of each tendon's rows, the candidates the
   // last row of each tendon refused.
   std::vector<typCALREC> rowStarts;
+  // The method-row epoch each start was made under (0: none kept).
+  std::vector<uint64_t> startEpochs;
   std::vector<WalkMemo> walks;
   // The catalogue stamp the method rows were copied under: a run on the
   // same unchanging catalogue keeps them instead of copying them again.

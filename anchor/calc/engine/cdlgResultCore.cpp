@@ -448,7 +448,7 @@ void cdlgResultCore::FillRecords() {
   order.resize(g.usrCalRow.size());
   for (size_t r = 1; r <= order.size(); ++r)
     order[r - 1] = GetResultIndex(st.PosSortKey, static_cast<int16_t>(r));
-  MakeResultRecords(CurrentContext(), order, st.usrKekka, st.usrJoy);
+  MakeResultRecords(CurrentContext(), order, st.usrKekka, st.usrJoy, &st.usrKekkaTextsFrom);
 }
 
 int16_t cdlgResultCore::FreeLengthEntered(int16_t displayedRow, const std::string& text) {

@@ -211,6 +211,87 @@ TEST_F(CheckTest, HiddenCalculationOfAFailingCaseCalculatesNothing) {
   EXPECT_FLOAT_EQ(anchor.AncLimitGet().pusrKUSABI.sngUpp, 3.0f);
 }
 
+// A case alike, in all the check reads, to the last one that passed passes
+// without the check. After a passing case, each case of the table (the
+// passing case with one thing changed) gets, in both units, the verdict,
+// message and boxes of the whole check: a change to anything the check
+// reads fails it, a change to what it does not read passes.
+TEST_F(CheckTest, ACaseAlikeToOneThatPassedGetsTheVerdictOfTheWholeCheck) {
+  typANCINF good = GoodCase();
+  good.intTendonNum = 2;
+  good.usrTENDON[1] = good.usrTENDON[0];
+  good.usrTENDON[1].intMeCode = 17;  // a method with details
+  good.usrTENDONDetail[1].RSI_TauR = 1.5f;
+  good.usrTENDONDetail[1].RSI_TauTa = 2.5f;
+  good.dblFo = 1.0;
+  struct Change {
+    const char* what;
+    void (*apply)(typANCINF&);
+  };
+  const Change changes[] = {
+      {"nothing", [](typANCINF&) {}},
+      {"inclination, spacing, rows, grade and texts",
+       [](typANCINF& a) {
+         a.sngGIncLow = a.sngGIncUpp = 33;
+         a.sngGHInterval = 2.75f;
+         a.intGPlateNum = 5;
+         a.sngGrade = 31.5f;
+         a.tatekankaku = 2.5;
+         a.strNote = "変更";
+       }},
+      {"calculation type", [](typANCINF& a) { a.bytCalType = 2; }},
+      {"Pr", [](typANCINF& a) { a.sngGRest = {0, 0}; }},
+      {"Pr by subtraction", [](typANCINF& a) { a.intPrCalcType = 1, a.dblPrMinus = 0; }},
+      {"safety factor under Bishop", [](typANCINF& a) { a.intAnteiCalctype = 1, a.sngPSafetyFac = 0; }},
+      {"correction factor under Janbu", [](typANCINF& a) { a.intAnteiCalctype = 2, a.dblFo = 0; }},
+      {"pull-back effect", [](typANCINF& a) { a.bytEffPul = 2; }},
+      {"clamp effect", [](typANCINF& a) { a.bytEffClamp = 2; }},
+      {"friction angle", [](typANCINF& a) { a.bytEffClamp = 1, a.sngAngFri = 0; }},
+      {"friction angle as degrees", [](typANCINF& a) { a.bytEffClamp = 1, a.bytAngType = 1, a.sngAngFri = 12; }},
+      {"no tendon", [](typANCINF& a) { a.intTendonNum = 0; }},
+      {"the second tendon's bond stress", [](typANCINF& a) { a.usrTENDON[1].sngStrsAdh = {0, 0}; }},
+      {"the second tendon's method", [](typANCINF& a) { a.usrTENDON[1].intMeCode = 15; }},
+      {"the second tendon's code", [](typANCINF& a) { a.usrTENDON[1].intCode = 2; }},
+      {"the second tendon's details", [](typANCINF& a) { a.usrTENDONDetail[1].RSI_TauTa = 0; }},
+      {"a third tendon", [](typANCINF& a) { a.intTendonNum = 3; }},
+      {"tension type", [](typANCINF& a) { a.bytTensType = 3; }},
+      {"skin friction", [](typANCINF& a) { a.usrCond = {}; }},
+      {"design safety factor", [](typANCINF& a) { a.usrCond[0].sngDSafetyFac = 0.5f; }},
+      {"rounding unit", [](typANCINF& a) { a.usrCond[0].sngRndUnit = 7; }},
+      {"assessment type", [](typANCINF& a) { a.bytAssType = 1; }},
+      {"force given", [](typANCINF& a) { a.bytExtType = 1; }},
+  };
+  size_t failing = 0;
+  for (int16_t unit : {int16_t{1}, int16_t{0}}) {
+    for (const Change& ch : changes) {
+      morlak::g.pintUnit = unit;
+      basAnchor::ForgetPassedCase();
+      ASSERT_EQ(Check(good).result, 0) << ch.what;
+      typANCINF a = good;
+      ch.apply(a);
+      const Checked after = Check(a);
+      const std::string afterMessage = basAnchor::g.strChkMsg;
+      basAnchor::ForgetPassedCase();
+      const Checked whole = Check(a);
+      EXPECT_EQ(after.result, whole.result) << ch.what << ", unit " << unit;
+      EXPECT_EQ(afterMessage, basAnchor::g.strChkMsg) << ch.what << ", unit " << unit;
+      ASSERT_EQ(after.boxes.size(), whole.boxes.size()) << ch.what << ", unit " << unit;
+      for (size_t i = 0; i < whole.boxes.size(); ++i)
+        EXPECT_EQ(after.boxes[i].prompt, whole.boxes[i].prompt) << ch.what << ", unit " << unit;
+      failing += whole.result != 0;
+    }
+  }
+  EXPECT_GE(failing, 30u);
+  // A unit switched between two checks of the same case.
+  morlak::g.pintUnit = 1;
+  typANCINF a = good;
+  a.sngGRest = {0, 100};
+  basAnchor::ForgetPassedCase();
+  ASSERT_EQ(Check(a).result, 0);
+  morlak::g.pintUnit = 0;
+  EXPECT_EQ(Check(a).result, 1);
+}
+
 TEST_F(CheckTest, KeptFreeLengthsSurviveARecalculationByPosition) {
   DataKeeperForMorlakDll keeper;
   basCal::g.usrCalRow.resize(3);

@@ -17,6 +17,7 @@
 #include "anchor/calc/engine/basCal.h"
 #include "anchor/calc/engine/cdlgResultCore.h"
 #include "anchor/calc/engine/MorlakAccess.h"
+#include "anchor/calc/engine/ResultRecords.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "anchor/calc/engine/tests/DesignCaseSet.h"
 #include "anchor/designdata/catalogue/CatalogueTable.h"
@@ -479,4 +480,124 @@ TEST_F(DesignRowsTest, CheckingOnceGivesWhatTheCheckAndTheHiddenCalculationGive)
     refused += code[1] != 0;
   }
   EXPECT_GE(refused, 3);
+}
+
+// A design takes the start of a tendon's rows from the last design where
+// the tendon's entry and details are alike under the same method rows. The
+// second design of each pair, on the lists the first left, gives what it
+// gives on a copy of those lists that keeps no start: the second case is
+// the first with one thing changed that a start is made from, or the same
+// case on another catalogue (the method rows read anew), there also after
+// a design of its second tendon alone (which reads that tendon's method
+// first, so the method rows stand in another order).
+TEST_F(DesignRowsTest, KeptTendonStartsAreTheStartsADesignMakesAgain) {
+  auto memory = basCal::MemoryCatalogue::LoadFromDatabases();
+  auto other = basCal::MemoryCatalogue::LoadFromDatabases();
+  ASSERT_TRUE(memory && other);
+  enum Where { kSame, kOther, kOtherAfterSecondTendon };
+  struct Change {
+    const char* what;
+    void (*apply)(typANCINF&);
+    Where where = kSame;
+  };
+  const Change changes[] = {
+      {"nothing", [](typANCINF&) {}},
+      {"another catalogue", [](typANCINF&) {}, kOther},
+      {"another catalogue after the second tendon", [](typANCINF&) {}, kOtherAfterSecondTendon},
+      {"a detail", [](typANCINF& a) { a.usrTENDONDetail[0].RSI_TauR += 0.5f; }},
+      {"the second tendon's detail", [](typANCINF& a) { a.usrTENDONDetail[1].sngqu += 1.0f; }},
+      {"the anchor text", [](typANCINF& a) { a.usrTENDON[0].strAncName += "別"; }},
+      {"the steel text", [](typANCINF& a) { a.usrTENDON[0].strStaName = "x"; }},
+      {"the steel type", [](typANCINF& a) { a.usrTENDON[0].intStaNo = static_cast<int16_t>(a.usrTENDON[0].intStaNo ^ 1); }},
+      {"the method", [](typANCINF& a) { a.usrTENDON[0].intMeCode = static_cast<int16_t>(a.usrTENDON[0].intMeCode + 1); }},
+      {"the bond stress", [](typANCINF& a) { a.usrTENDON[1].sngStrsAdh[1] += 0.01f; }},
+      {"the fixing", [](typANCINF& a) { a.usrTENDON[0].FixingIndex = static_cast<int16_t>(a.usrTENDON[0].FixingIndex + 1); }},
+  };
+  const auto cases = enginetest::DesignCases();
+  size_t compared = 0, reused = 0;
+  for (size_t i = 0; i < cases.size(); i += 3) {
+    const auto& c = cases[i];
+    morlak::CalcTables tables = morlak::g.tables;
+    tables.limit.pusrM2.intReCal = c.reCal;
+    for (const Change& ch : changes) {
+      basCal::CalcLists lists;
+      auto design = [&](const typANCINF& a, basCal::CalcLists& l, basCal::ICalcCatalogue* cat) {
+        basCal::CalcContext ctx(a, tables, c.unit, true, l, cat);
+        return basCal::DesignCase(ctx, basCal::DesignMode::Dialog);
+      };
+      design(c.a, lists, memory.get());
+      typANCINF b = c.a;
+      ch.apply(b);
+      basCal::ICalcCatalogue* cat = ch.where == kSame ? memory.get() : other.get();
+      if (ch.where == kOtherAfterSecondTendon) {
+        typANCINF second = c.a;
+        second.usrTENDON[0] = c.a.usrTENDON[1];
+        second.usrTENDONDetail[0] = c.a.usrTENDONDetail[1];
+        second.intTendonNum = 1;
+        design(second, lists, cat);
+      }
+      basCal::CalcLists direct = lists;
+      for (auto& e : direct.startEpochs) e = 0;
+      const auto ko = design(b, lists, cat);
+      const auto dout = design(b, direct, cat);
+      for (size_t t = 0; t < lists.startEpochs.size(); ++t)
+        reused += direct.startEpochs[t] != 0 && lists.rowStarts[t] == direct.rowStarts[t];
+      ASSERT_EQ(ko.result, dout.result) << c.name << ", " << ch.what;
+      ASSERT_EQ(ko.errorNumber, dout.errorNumber) << c.name << ", " << ch.what;
+      ASSERT_EQ(ko.incomplete, dout.incomplete) << c.name << ", " << ch.what;
+      ASSERT_TRUE(lists.usrCalRow == direct.usrCalRow) << c.name << ", " << ch.what;
+      ASSERT_TRUE(lists.usrCalTen == direct.usrCalTen) << c.name << ", " << ch.what;
+      ASSERT_EQ(lists.usrCalMst.size(), direct.usrCalMst.size()) << c.name << ", " << ch.what;
+      ++compared;
+    }
+  }
+  EXPECT_GE(compared, 2000u);
+  EXPECT_GT(reused, 0u);
+}
+
+// A result record keeps its texts where they were made from the sources they
+// would be made from now. After every design of the case set, in turn and
+// each case also with another tension type, other effects and a tendon
+// without its catalogue row, the component's records are those made afresh
+// into empty records from the same design.
+TEST_F(DesignRowsTest, RecordTextsKeptFromTheirSourcesAreTheTextsMadeAfresh) {
+  const auto cases = enginetest::DesignCases();
+  size_t compared = 0;
+  auto design = [&](const enginetest::DesignCase& c, const typANCINF& a0, const char* what) {
+    morlak::g.pintUnit = c.unit;
+    typANCINF a = a0;
+    int16_t numType = 0, selType = 1;
+    anchor_.ExecCalcA(a, numType, selType);
+    std::vector<int16_t> order(basCal::g.usrCalRow.size());
+    for (size_t r = 1; r <= order.size(); ++r)
+      order[r - 1] = basCal::GetResultIndex(morlak::g.PosSortKey, static_cast<int16_t>(r));
+    std::vector<TypKekka> fresh;
+    std::vector<typ_Anc> joy;
+    // As the hidden calculation made them (its drilling diameters are the
+    // run's).
+    morlak::g.pblnAutoCalc = true;
+    basCal::MakeResultRecords(basCal::CurrentContext(), order, fresh, joy);
+    morlak::g.pblnAutoCalc = false;
+    ASSERT_EQ(morlak::g.usrKekka.size(), fresh.size()) << c.name << ", " << what;
+    for (size_t i = 0; i < fresh.size(); ++i)
+      ASSERT_EQ(Of(morlak::g.usrKekka[i]), Of(fresh[i])) << c.name << ", " << what << ", row " << i;
+    ++compared;
+  };
+  for (const auto& c : cases) {
+    design(c, c.a, "as it is");
+    typANCINF b = c.a;
+    b.bytTensType = static_cast<uint8_t>((b.bytTensType + 1) % 3);
+    design(c, b, "another tension type");
+    b = c.a;
+    b.bytEffClamp = static_cast<uint8_t>(b.bytEffClamp ^ 1);
+    b.bytEffPul = static_cast<uint8_t>(b.bytEffPul ^ 1);
+    design(c, b, "other effects");
+    b = c.a;
+    b.usrTENDON[0].intStaNo = static_cast<int16_t>((b.usrTENDON[0].intStaNo + 1) % 4);
+    design(c, b, "the first tendon from another steel type");
+    design(c, c.a, "as it is again");
+  }
+  // Rows re-selected outside a design name no catalogue rows for their
+  // tendons: their texts are made again.
+  EXPECT_GE(compared, 2500u);
 }
