@@ -229,6 +229,60 @@ void OrderTopToBottom(std::vector<CaseRow>& rs) {
   }
 }
 
+void SoilMeter::Reserve(size_t anchors) {
+  anchors_.Reserve(anchors);
+  pieces_.Reserve(anchors);
+}
+
+// Rows of many cases share their heads (the faces hold few places) and, at
+// the same length, their tips: an anchor measured before is taken as kept.
+const SoilMeter::Lengths& SoilMeter::Of(const typZahyou& head, const typZahyou& tip) {
+  const BitMemo<4, Lengths>::Key key{Bits(head.X), Bits(head.Y), Bits(tip.X), Bits(tip.Y)};
+  return anchors_.FindOrMake(key, [&](Lengths& soil) { Measure(head, tip, soil); });
+}
+
+// Into soil, all zero. Anchors of one head and direction cross the strata
+// at about the same points, so the middles of their pieces before the last
+// come again: the class follows from the middle alone, and the length from
+// the two ends, so a kept piece's length serves a piece of the same ends
+// to the bit. The last piece ends at the tip, which a piece of another
+// anchor does not share: it is measured, never kept.
+void SoilMeter::Measure(const typZahyou& head, const typZahyou& tip, Lengths& soil) {
+  const std::span<const double> xy = crossings_(head, tip);
+  const size_t n = xy.size() / 2;
+  if (n < 2) return;
+  const auto same = [](const typZahyou& u, const typZahyou& v) {
+    return Bits(u.X) == Bits(v.X) && Bits(u.Y) == Bits(v.Y);
+  };
+  int prev = 0;
+  typZahyou p{xy[0], xy[1]};
+  for (size_t b = 0; b + 2 < n; ++b) {
+    const typZahyou q{xy[2 * b + 2], xy[2 * b + 3]};
+    const typZahyou mid{(p.X + q.X) / 2, (p.Y + q.Y) / 2};
+    const Piece& piece = pieces_.FindOrMake({Bits(mid.X), Bits(mid.Y)}, [&](Piece& k) {
+      k.soil = ClassAt(mid);
+      k.p = p;
+      k.q = q;
+      if (k.soil > 0) k.mm = WholeMillimetres(GetTwoPointLength(p, q));
+    });
+    prev = piece.soil;
+    if (piece.soil > 0)
+      soil[static_cast<size_t>(piece.soil)] +=
+          same(piece.p, p) && same(piece.q, q) ? piece.mm : WholeMillimetres(GetTwoPointLength(p, q));
+    p = q;
+  }
+  const typZahyou q{xy[2 * n - 2], xy[2 * n - 1]};
+  int s = ClassAt({(p.X + q.X) / 2, (p.Y + q.Y) / 2});
+  if (n > 2 && s == 1) s = prev;
+  if (s > 0) soil[static_cast<size_t>(s)] += WholeMillimetres(GetTwoPointLength(p, q));
+}
+
+int SoilMeter::ClassAt(const typZahyou& mid) const {
+  const int poly = at_(mid.X, mid.Y);
+  const int s = poly < 0 ? 1 : poly;
+  return s < 0 || s > 10 ? 0 : s;
+}
+
 namespace {
 
 // The same list to the bit, so the cases show the same faces.
@@ -246,7 +300,7 @@ bool SameNoriList(const std::vector<NoriItem>& x, const std::vector<NoriItem>& y
 class Run {
  public:
   Run(const RunInput& in, IAnchorDesigner& anchor, IHanSelector* han, const ProgressFn& progress)
-      : in_(in), lc_(*in.lc), anchor_(anchor), han_(han), progress_(progress) {}
+      : in_(in), lc_(*in.lc), anchor_(anchor), han_(han), progress_(progress), soils_(in.soilAt, in.soilCrossings) {}
 
   RunResult Go() {
     const auto& A = lc_.AutoCalcRangeA;
@@ -265,8 +319,7 @@ class Run {
     capacity_ = static_cast<size_t>(std::min<int64_t>(res_.patterns + 1, kMaxCases));
     res_.cases.reserve(capacity_);
     // Cases mostly hold a few rows, and many share their anchors.
-    soilMemo_.Reserve(4 * capacity_);
-    classMemo_.Reserve(8 * capacity_);
+    soils_.Reserve(2 * capacity_);
     free_.resize(256);
     limits_ = anchor_.Limits();
     slopeFlag_ = GetSlopeFlag(in_.slipLine);
@@ -486,7 +539,7 @@ class Run {
       if (in_.boundaryCheck && (code == 0 || code == 7) &&
           CrossesBoundaryLine(in_.boundary, row.outer, row.tip, row.freeLen, La))
         code = 11;
-      Soils(row);
+      if (soils_.Measures()) row.soil = soils_.Of(row.head, row.tip);
       row.soil[11] = K;
     }
     // Other codes leave the text as it is (GetErrString hands it back);
@@ -552,48 +605,6 @@ class Run {
     return orderOk_ ? &order_ : nullptr;
   }
 
-  // Length of the anchor in each soil class, from head to tip. Rows of
-  // many cases share their heads (the faces hold few places) and, at the
-  // same length, their tips: an anchor measured before in the run is not
-  // measured again.
-  void Soils(CaseRow& row) {
-    if (!in_.soilCrossings || !in_.soilAt) return;
-    const SoilMemo::Key key{Bits(row.head.X), Bits(row.head.Y), Bits(row.tip.X), Bits(row.tip.Y)};
-    row.soil = soilMemo_.FindOrMake(key, [&](SoilLengths& soil) { MeasureSoils(row, soil); });
-  }
-
-  // Into soil, all zero.
-  void MeasureSoils(const CaseRow& row, std::array<double, kSoilColumns>& soil) {
-    const std::span<const double> xy = in_.soilCrossings(row.head, row.tip);
-    const size_t n = xy.size() / 2;
-    if (n < 2) return;
-    int prev = 0;
-    typZahyou p{xy[0], xy[1]};
-    for (size_t b = 0; b + 1 < n; ++b) {
-      const typZahyou q{xy[2 * b + 2], xy[2 * b + 3]};
-      int s = SoilOf(p, q);
-      if (b + 2 == n && b > 0 && s == 1) s = prev;
-      prev = s;
-      if (s > 0) soil[static_cast<size_t>(s)] += WholeMillimetres(GetTwoPointLength(p, q));
-      p = q;
-    }
-  }
-
-  // The soil class of the piece p..q, by the polygon at its middle. Anchors
-  // of one head and direction cross the strata at the same points, so most
-  // middles come again in the run; the polygon follows from the point alone
-  // (the strata stay as they are for the whole run), so a kept class is the
-  // same.
-  int SoilOf(const typZahyou& p, const typZahyou& q) {
-    const typZahyou mid{(p.X + q.X) / 2, (p.Y + q.Y) / 2};
-    const ClassMemo::Key key{Bits(mid.X), Bits(mid.Y)};
-    return classMemo_.FindOrMake(key, [&](int& s) {
-      const int poly = in_.soilAt(mid.X, mid.Y);
-      s = poly < 0 ? 1 : poly;
-      if (s < 0 || s > 10) s = 0;
-    });
-  }
-
   const RunInput& in_;
   const LayoutConditions& lc_;
   IAnchorDesigner& anchor_;
@@ -626,12 +637,7 @@ class Run {
   bool orderKept_ = false;
   PlacementInput pin_;  // the combinations' placement input, but for spacing, rows and inclination
   PlacementScratch placementScratch_;
-  // The anchors measured in the run, by the bits of their head and tip.
-  using SoilLengths = std::array<double, kSoilColumns>;
-  using SoilMemo = BitMemo<4, SoilLengths>;
-  SoilMemo soilMemo_;
-  using ClassMemo = BitMemo<2, int>;
-  ClassMemo classMemo_;
+  SoilMeter soils_;
 };
 
 }  // namespace
