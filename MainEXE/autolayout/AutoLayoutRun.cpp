@@ -524,23 +524,39 @@ class Run {
         }
       }
     }
-    c.rows.reserve(pl.rows.size());
-    for (size_t i = 0; i < pl.rows.size(); ++i) {
-      const size_t P = order ? (*order)[i] : i;
-      const AnchorRow& ar = pl.rows[P];
-      const double K = perRow ? RowAllowance(RowSection(choice, fit, P)[0], in_, c.resultIndex) : caseK;
-      // Made in its place in the case: a new element is the blank row
-      // AnchoredRow starts from.
-      CaseRow& row = c.rows.emplace_back();
-      bool raised = false;
-      const double free = FreeOf(ar, K, unit, raised);
-      MakeAnchoredRow(row, ar, dir, La, K, free, raised);
-      row.placeNo = static_cast<int16_t>(P);
-      if (in_.boundaryCheck && (code == 0 || code == 7) &&
-          CrossesBoundaryLine(in_.boundary, row.outer, row.tip, row.freeLen, La))
-        code = 11;
-      if (soils_.Measures()) row.soil = soils_.Of(row.head, row.tip);
-      row.soil[11] = K;
+    // With one allowance for all its rows, a row is made of its placed row,
+    // the combination's direction and order, La and K alone (the unit, the
+    // limit and the strata are the run's): a case of the combination with
+    // the same La and K to the bit as one before it takes that case's rows,
+    // and what the boundary check found of them.
+    const KeptRows* same = perRow || !order ? nullptr : KeptRowsOf(La, caseK);
+    if (same) {
+      c.rows = res_.cases[same->caseIndex].rows;
+      if (same->crossed && (code == 0 || code == 7)) code = 11;
+    } else {
+      // Crossing sets code 11 only where the code is 0 or 7, which nothing
+      // else in this loop changes: every row is checked (the check is all
+      // reading), so the rows are kept with the answer whatever the code.
+      bool crossed = false;
+      c.rows.reserve(pl.rows.size());
+      for (size_t i = 0; i < pl.rows.size(); ++i) {
+        const size_t P = order ? (*order)[i] : i;
+        const AnchorRow& ar = pl.rows[P];
+        const double K = perRow ? RowAllowance(RowSection(choice, fit, P)[0], in_, c.resultIndex) : caseK;
+        // Made in its place in the case: a new element is the blank row
+        // AnchoredRow starts from.
+        CaseRow& row = c.rows.emplace_back();
+        bool raised = false;
+        const double free = FreeOf(ar, K, unit, raised);
+        MakeAnchoredRow(row, ar, dir, La, K, free, raised);
+        row.placeNo = static_cast<int16_t>(P);
+        if (in_.boundaryCheck && !crossed && CrossesBoundaryLine(in_.boundary, row.outer, row.tip, row.freeLen, La))
+          crossed = true;
+        if (soils_.Measures()) row.soil = soils_.Of(row.head, row.tip);
+        row.soil[11] = K;
+      }
+      if (crossed && (code == 0 || code == 7)) code = 11;
+      if (!perRow && order) KeepRows(La, caseK, static_cast<size_t>(&c - res_.cases.data()), crossed);
     }
     // Other codes leave the text as it is (GetErrString hands it back);
     // the mark is written into the text's own storage.
@@ -583,6 +599,26 @@ class Run {
     }
     raised = f.raised;
     return f.free;
+  }
+
+  struct KeptRows {
+    uint32_t La = 0;   // the bits of the anchorage length
+    uint64_t K = 0;    // and of the allowance
+    size_t caseIndex = 0;
+    bool crossed = false;
+  };
+  // The rows kept for La and K in this combination, or null.
+  const KeptRows* KeptRowsOf(float La, double K) {
+    if (keptFor_ != res_.combinations) {
+      keptFor_ = res_.combinations;
+      keptN_ = 0;
+    }
+    for (size_t i = 0; i < keptN_; ++i)
+      if (kept_[i].La == std::bit_cast<uint32_t>(La) && kept_[i].K == Bits(K)) return &kept_[i];
+    return nullptr;
+  }
+  void KeepRows(float La, double K, size_t caseIndex, bool crossed) {
+    if (keptN_ < kept_.size()) kept_[keptN_++] = {std::bit_cast<uint32_t>(La), Bits(K), caseIndex, crossed};
   }
 
   // The top-to-bottom order of the combination's rows, worked out for its
@@ -629,6 +665,9 @@ class Run {
     bool raised = false;
   };
   std::vector<KeptFree> free_;  // by the number of the cast
+  std::array<KeptRows, 8> kept_{};  // the rows of combination keptFor_'s cases
+  size_t keptN_ = 0;
+  int64_t keptFor_ = -1;
   RowOrder order_{};     // its rows top to bottom, for combination orderFor_
   int64_t orderFor_ = -1;
   bool orderOk_ = false;

@@ -363,6 +363,23 @@ TEST(AutoLayoutRun, SelectionFailuresAndBoundaryGiveTheirCodes) {
   ASSERT_EQ(r.cases.size(), 1u);
   EXPECT_EQ(r.cases[0].kekka.ErrNo, 11);
   EXPECT_EQ(r.cases[0].kekka.Tendon, "T1");
+  // Tendons of one anchorage length, one of them out of its own range
+  // (code 6, which the boundary leaves): the others cross, in either order.
+  TypKekka outOfRange = Row(5, 3);
+  outOfRange.intKekkaType = 6;
+  outOfRange.Tei_la = 4;  // past the limit 3
+  for (const bool first : {true, false}) {
+    SCOPED_TRACE(first ? "out of range first" : "out of range last");
+    w.in.anc.intTendonNum = 3;
+    d.rows = [&](const typANCINF&, int, int16_t&) {
+      return first ? std::vector<TypKekka>{outOfRange, Row(5, 3), Row(5, 3)}
+                   : std::vector<TypKekka>{Row(5, 3), Row(5, 3), outOfRange};
+    };
+    const RunResult both = ExecAutoCalc(w.in, d, nullptr, nullptr);
+    ASSERT_EQ(both.cases.size(), 3u);
+    for (const LayoutCase& c : both.cases)
+      EXPECT_EQ(c.kekka.ErrNo, c.kekka.intKekkaType == 6 ? 6 : 11) << c.resultIndex;
+  }
 }
 
 TEST(AutoLayoutRun, RefusesRangesThatCannotRun) {
@@ -804,44 +821,56 @@ TEST(AutoLayoutRun, CaseRowsAreTheAnchoredRowsOfTheirPlacementToTheBit) {
   // enough to be raised to the lower free-length limit, with a back-fill
   // allowance and a plate thickness of one tendon: each case row is, field
   // for field, the row AnchoredRow makes of its placed row on its own.
-  World w;
-  w.lc.AutoCalcRangeA = {2.0, 3.0, 0.5};
-  w.lc.AutoCalcRangeM = {1, 3, 1};
-  w.lc.AutoCalcRangeAlpha = {20, 40, 10};
-  FakeDesigner d;
-  autolayoutruntest::TwoTendonsWithAllowances(w, d);
-  d.limit.pusrM3.sngLow = 14;
-  const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
-  ASSERT_EQ(r.cases.size(), 54u);
-  const auto same = [](double u, double v) { return std::bit_cast<uint64_t>(u) == std::bit_cast<uint64_t>(v); };
-  bool raised = false, notRaised = false;
-  for (const LayoutCase& c : r.cases) {
-    SCOPED_TRACE(testing::Message() << "case of combination " << c.combination << " row " << c.resultIndex);
-    const Placement pl = PlaceCombination(w.in, c.a, c.m, c.alpha, c.b);
-    ASSERT_EQ(c.rows.size(), pl.rows.size());
-    const double K = RowAllowance(0, w.in, c.resultIndex);
-    for (const CaseRow& got : c.rows) {
-      ASSERT_GE(got.placeNo, 0);
-      ASSERT_LT(static_cast<size_t>(got.placeNo), pl.rows.size());
-      const CaseRow want =
-          AnchoredRow(pl.rows[static_cast<size_t>(got.placeNo)], pl.ancDirRad, c.kekka.Kettei_La, K, 0.5f, 14);
-      EXPECT_TRUE(same(got.head.X, want.head.X) && same(got.head.Y, want.head.Y));
-      EXPECT_TRUE(same(got.outer.X, want.outer.X) && same(got.outer.Y, want.outer.Y));
-      EXPECT_TRUE(same(got.tip.X, want.tip.X) && same(got.tip.Y, want.tip.Y));
-      EXPECT_TRUE(same(got.freeLen, want.freeLen));
-      EXPECT_TRUE(same(got.totalLen, want.totalLen));
-      EXPECT_TRUE(same(got.slipAngle, want.slipAngle));
-      EXPECT_TRUE(same(got.allowance, want.allowance));
-      EXPECT_TRUE(same(got.faceAngle, want.faceAngle));
-      EXPECT_EQ(got.raised, want.raised);
-      EXPECT_EQ(got.rangeNo, want.rangeNo);
-      // Without strata every class is empty; [11] holds the allowance.
-      for (size_t s = 0; s < 11; ++s) EXPECT_TRUE(same(got.soil[s], 0)) << s;
-      EXPECT_TRUE(same(got.soil[11], K));
-      (want.raised ? raised : notRaised) = true;
+  // Then four tendons, two of them of one anchorage length and allowance,
+  // one of that length with another allowance: in every combination.
+  for (const bool repeats : {false, true}) {
+    SCOPED_TRACE(repeats ? "tendons of one length and allowance" : "two tendons");
+    World w;
+    w.lc.AutoCalcRangeA = {2.0, 3.0, 0.5};
+    w.lc.AutoCalcRangeM = {1, 3, 1};
+    w.lc.AutoCalcRangeAlpha = {20, 40, 10};
+    FakeDesigner d;
+    autolayoutruntest::TwoTendonsWithAllowances(w, d);
+    if (repeats) {
+      w.in.anc.intTendonNum = 4;
+      w.in.thickness = {0, 750, 0, 0};
+      d.rows = [](const typANCINF&, int, int16_t&) {
+        return std::vector<TypKekka>{Row(7.5f, 3), Row(7.5f, 3), Row(5, 3), Row(7.5f, 3)};
+      };
     }
+    d.limit.pusrM3.sngLow = 14;
+    const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+    ASSERT_EQ(r.cases.size(), repeats ? 108u : 54u);
+    const auto same = [](double u, double v) { return std::bit_cast<uint64_t>(u) == std::bit_cast<uint64_t>(v); };
+    bool raised = false, notRaised = false;
+    for (const LayoutCase& c : r.cases) {
+      SCOPED_TRACE(testing::Message() << "case of combination " << c.combination << " row " << c.resultIndex);
+      const Placement pl = PlaceCombination(w.in, c.a, c.m, c.alpha, c.b);
+      ASSERT_EQ(c.rows.size(), pl.rows.size());
+      const double K = RowAllowance(0, w.in, c.resultIndex);
+      for (const CaseRow& got : c.rows) {
+        ASSERT_GE(got.placeNo, 0);
+        ASSERT_LT(static_cast<size_t>(got.placeNo), pl.rows.size());
+        const CaseRow want =
+            AnchoredRow(pl.rows[static_cast<size_t>(got.placeNo)], pl.ancDirRad, c.kekka.Kettei_La, K, 0.5f, 14);
+        EXPECT_TRUE(same(got.head.X, want.head.X) && same(got.head.Y, want.head.Y));
+        EXPECT_TRUE(same(got.outer.X, want.outer.X) && same(got.outer.Y, want.outer.Y));
+        EXPECT_TRUE(same(got.tip.X, want.tip.X) && same(got.tip.Y, want.tip.Y));
+        EXPECT_TRUE(same(got.freeLen, want.freeLen));
+        EXPECT_TRUE(same(got.totalLen, want.totalLen));
+        EXPECT_TRUE(same(got.slipAngle, want.slipAngle));
+        EXPECT_TRUE(same(got.allowance, want.allowance));
+        EXPECT_TRUE(same(got.faceAngle, want.faceAngle));
+        EXPECT_EQ(got.raised, want.raised);
+        EXPECT_EQ(got.rangeNo, want.rangeNo);
+        // Without strata every class is empty; [11] holds the allowance.
+        for (size_t s = 0; s < 11; ++s) EXPECT_TRUE(same(got.soil[s], 0)) << s;
+        EXPECT_TRUE(same(got.soil[11], K));
+        (want.raised ? raised : notRaised) = true;
+      }
+    }
+    EXPECT_TRUE(raised && notRaised);
   }
-  EXPECT_TRUE(raised && notRaised);
 }
 
 TEST(AutoLayoutRun, EachCaseHoldsItsResultRowWithOnlyTheRunsFieldsChanged) {
