@@ -229,6 +229,60 @@ void OrderTopToBottom(std::vector<CaseRow>& rs) {
   }
 }
 
+void SoilMeter::Reserve(size_t anchors) {
+  anchors_.Reserve(anchors);
+  pieces_.Reserve(anchors);
+}
+
+// Rows of many cases share their heads (the faces hold few places) and, at
+// the same length, their tips: an anchor measured before is taken as kept.
+const SoilMeter::Lengths& SoilMeter::Of(const typZahyou& head, const typZahyou& tip) {
+  const BitMemo<4, Lengths>::Key key{Bits(head.X), Bits(head.Y), Bits(tip.X), Bits(tip.Y)};
+  return anchors_.FindOrMake(key, [&](Lengths& soil) { Measure(head, tip, soil); });
+}
+
+// Into soil, all zero. Anchors of one head and direction cross the strata
+// at about the same points, so the middles of their pieces before the last
+// come again: the class follows from the middle alone, and the length from
+// the two ends, so a kept piece's length serves a piece of the same ends
+// to the bit. The last piece ends at the tip, which a piece of another
+// anchor does not share: it is measured, never kept.
+void SoilMeter::Measure(const typZahyou& head, const typZahyou& tip, Lengths& soil) {
+  const std::span<const double> xy = crossings_(head, tip);
+  const size_t n = xy.size() / 2;
+  if (n < 2) return;
+  const auto same = [](const typZahyou& u, const typZahyou& v) {
+    return Bits(u.X) == Bits(v.X) && Bits(u.Y) == Bits(v.Y);
+  };
+  int prev = 0;
+  typZahyou p{xy[0], xy[1]};
+  for (size_t b = 0; b + 2 < n; ++b) {
+    const typZahyou q{xy[2 * b + 2], xy[2 * b + 3]};
+    const typZahyou mid{(p.X + q.X) / 2, (p.Y + q.Y) / 2};
+    const Piece& piece = pieces_.FindOrMake({Bits(mid.X), Bits(mid.Y)}, [&](Piece& k) {
+      k.soil = ClassAt(mid);
+      k.p = p;
+      k.q = q;
+      if (k.soil > 0) k.mm = WholeMillimetres(GetTwoPointLength(p, q));
+    });
+    prev = piece.soil;
+    if (piece.soil > 0)
+      soil[static_cast<size_t>(piece.soil)] +=
+          same(piece.p, p) && same(piece.q, q) ? piece.mm : WholeMillimetres(GetTwoPointLength(p, q));
+    p = q;
+  }
+  const typZahyou q{xy[2 * n - 2], xy[2 * n - 1]};
+  int s = ClassAt({(p.X + q.X) / 2, (p.Y + q.Y) / 2});
+  if (n > 2 && s == 1) s = prev;
+  if (s > 0) soil[static_cast<size_t>(s)] += WholeMillimetres(GetTwoPointLength(p, q));
+}
+
+int SoilMeter::ClassAt(const typZahyou& mid) const {
+  const int poly = at_(mid.X, mid.Y);
+  const int s = poly < 0 ? 1 : poly;
+  return s < 0 || s > 10 ? 0 : s;
+}
+
 namespace {
 
 // The same list to the bit, so the cases show the same faces.
@@ -246,7 +300,7 @@ bool SameNoriList(const std::vector<NoriItem>& x, const std::vector<NoriItem>& y
 class Run {
  public:
   Run(const RunInput& in, IAnchorDesigner& anchor, IHanSelector* han, const ProgressFn& progress)
-      : in_(in), lc_(*in.lc), anchor_(anchor), han_(han), progress_(progress) {}
+      : in_(in), lc_(*in.lc), anchor_(anchor), han_(han), progress_(progress), soils_(in.soilAt, in.soilCrossings) {}
 
   RunResult Go() {
     const auto& A = lc_.AutoCalcRangeA;
@@ -265,8 +319,7 @@ class Run {
     capacity_ = static_cast<size_t>(std::min<int64_t>(res_.patterns + 1, kMaxCases));
     res_.cases.reserve(capacity_);
     // Cases mostly hold a few rows, and many share their anchors.
-    soilMemo_.Reserve(4 * capacity_);
-    classMemo_.Reserve(8 * capacity_);
+    soils_.Reserve(2 * capacity_);
     free_.resize(256);
     limits_ = anchor_.Limits();
     slopeFlag_ = GetSlopeFlag(in_.slipLine);
@@ -471,23 +524,39 @@ class Run {
         }
       }
     }
-    c.rows.reserve(pl.rows.size());
-    for (size_t i = 0; i < pl.rows.size(); ++i) {
-      const size_t P = order ? (*order)[i] : i;
-      const AnchorRow& ar = pl.rows[P];
-      const double K = perRow ? RowAllowance(RowSection(choice, fit, P)[0], in_, c.resultIndex) : caseK;
-      // Made in its place in the case: a new element is the blank row
-      // AnchoredRow starts from.
-      CaseRow& row = c.rows.emplace_back();
-      bool raised = false;
-      const double free = FreeOf(ar, K, unit, raised);
-      MakeAnchoredRow(row, ar, dir, La, K, free, raised);
-      row.placeNo = static_cast<int16_t>(P);
-      if (in_.boundaryCheck && (code == 0 || code == 7) &&
-          CrossesBoundaryLine(in_.boundary, row.outer, row.tip, row.freeLen, La))
-        code = 11;
-      Soils(row);
-      row.soil[11] = K;
+    // With one allowance for all its rows, a row is made of its placed row,
+    // the combination's direction and order, La and K alone (the unit, the
+    // limit and the strata are the run's): a case of the combination with
+    // the same La and K to the bit as one before it takes that case's rows,
+    // and what the boundary check found of them.
+    const KeptRows* same = perRow || !order ? nullptr : KeptRowsOf(La, caseK);
+    if (same) {
+      c.rows = res_.cases[same->caseIndex].rows;
+      if (same->crossed && (code == 0 || code == 7)) code = 11;
+    } else {
+      // Crossing sets code 11 only where the code is 0 or 7, which nothing
+      // else in this loop changes: every row is checked (the check is all
+      // reading), so the rows are kept with the answer whatever the code.
+      bool crossed = false;
+      c.rows.reserve(pl.rows.size());
+      for (size_t i = 0; i < pl.rows.size(); ++i) {
+        const size_t P = order ? (*order)[i] : i;
+        const AnchorRow& ar = pl.rows[P];
+        const double K = perRow ? RowAllowance(RowSection(choice, fit, P)[0], in_, c.resultIndex) : caseK;
+        // Made in its place in the case: a new element is the blank row
+        // AnchoredRow starts from.
+        CaseRow& row = c.rows.emplace_back();
+        bool raised = false;
+        const double free = FreeOf(ar, K, unit, raised);
+        MakeAnchoredRow(row, ar, dir, La, K, free, raised);
+        row.placeNo = static_cast<int16_t>(P);
+        if (in_.boundaryCheck && !crossed && CrossesBoundaryLine(in_.boundary, row.outer, row.tip, row.freeLen, La))
+          crossed = true;
+        if (soils_.Measures()) row.soil = soils_.Of(row.head, row.tip);
+        row.soil[11] = K;
+      }
+      if (crossed && (code == 0 || code == 7)) code = 11;
+      if (!perRow && order) KeepRows(La, caseK, static_cast<size_t>(&c - res_.cases.data()), crossed);
     }
     // Other codes leave the text as it is (GetErrString hands it back);
     // the mark is written into the text's own storage.
@@ -532,6 +601,26 @@ class Run {
     return f.free;
   }
 
+  struct KeptRows {
+    uint32_t La = 0;   // the bits of the anchorage length
+    uint64_t K = 0;    // and of the allowance
+    size_t caseIndex = 0;
+    bool crossed = false;
+  };
+  // The rows kept for La and K in this combination, or null.
+  const KeptRows* KeptRowsOf(float La, double K) {
+    if (keptFor_ != res_.combinations) {
+      keptFor_ = res_.combinations;
+      keptN_ = 0;
+    }
+    for (size_t i = 0; i < keptN_; ++i)
+      if (kept_[i].La == std::bit_cast<uint32_t>(La) && kept_[i].K == Bits(K)) return &kept_[i];
+    return nullptr;
+  }
+  void KeepRows(float La, double K, size_t caseIndex, bool crossed) {
+    if (keptN_ < kept_.size()) kept_[keptN_++] = {std::bit_cast<uint32_t>(La), Bits(K), caseIndex, crossed};
+  }
+
   // The top-to-bottom order of the combination's rows, worked out for its
   // first case; null when there are too many for it.
   const RowOrder* OrderOf(const Placement& pl) {
@@ -550,48 +639,6 @@ class Run {
       }
     }
     return orderOk_ ? &order_ : nullptr;
-  }
-
-  // Length of the anchor in each soil class, from head to tip. Rows of
-  // many cases share their heads (the faces hold few places) and, at the
-  // same length, their tips: an anchor measured before in the run is not
-  // measured again.
-  void Soils(CaseRow& row) {
-    if (!in_.soilCrossings || !in_.soilAt) return;
-    const SoilMemo::Key key{Bits(row.head.X), Bits(row.head.Y), Bits(row.tip.X), Bits(row.tip.Y)};
-    row.soil = soilMemo_.FindOrMake(key, [&](SoilLengths& soil) { MeasureSoils(row, soil); });
-  }
-
-  // Into soil, all zero.
-  void MeasureSoils(const CaseRow& row, std::array<double, kSoilColumns>& soil) {
-    const std::span<const double> xy = in_.soilCrossings(row.head, row.tip);
-    const size_t n = xy.size() / 2;
-    if (n < 2) return;
-    int prev = 0;
-    typZahyou p{xy[0], xy[1]};
-    for (size_t b = 0; b + 1 < n; ++b) {
-      const typZahyou q{xy[2 * b + 2], xy[2 * b + 3]};
-      int s = SoilOf(p, q);
-      if (b + 2 == n && b > 0 && s == 1) s = prev;
-      prev = s;
-      if (s > 0) soil[static_cast<size_t>(s)] += WholeMillimetres(GetTwoPointLength(p, q));
-      p = q;
-    }
-  }
-
-  // The soil class of the piece p..q, by the polygon at its middle. Anchors
-  // of one head and direction cross the strata at the same points, so most
-  // middles come again in the run; the polygon follows from the point alone
-  // (the strata stay as they are for the whole run), so a kept class is the
-  // same.
-  int SoilOf(const typZahyou& p, const typZahyou& q) {
-    const typZahyou mid{(p.X + q.X) / 2, (p.Y + q.Y) / 2};
-    const ClassMemo::Key key{Bits(mid.X), Bits(mid.Y)};
-    return classMemo_.FindOrMake(key, [&](int& s) {
-      const int poly = in_.soilAt(mid.X, mid.Y);
-      s = poly < 0 ? 1 : poly;
-      if (s < 0 || s > 10) s = 0;
-    });
   }
 
   const RunInput& in_;
@@ -618,6 +665,9 @@ class Run {
     bool raised = false;
   };
   std::vector<KeptFree> free_;  // by the number of the cast
+  std::array<KeptRows, 8> kept_{};  // the rows of combination keptFor_'s cases
+  size_t keptN_ = 0;
+  int64_t keptFor_ = -1;
   RowOrder order_{};     // its rows top to bottom, for combination orderFor_
   int64_t orderFor_ = -1;
   bool orderOk_ = false;
@@ -626,12 +676,7 @@ class Run {
   bool orderKept_ = false;
   PlacementInput pin_;  // the combinations' placement input, but for spacing, rows and inclination
   PlacementScratch placementScratch_;
-  // The anchors measured in the run, by the bits of their head and tip.
-  using SoilLengths = std::array<double, kSoilColumns>;
-  using SoilMemo = BitMemo<4, SoilLengths>;
-  SoilMemo soilMemo_;
-  using ClassMemo = BitMemo<2, int>;
-  ClassMemo classMemo_;
+  SoilMeter soils_;
 };
 
 }  // namespace

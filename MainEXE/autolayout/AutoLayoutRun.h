@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "MainEXE/autolayout/BitMemo.h"
 #include "MainEXE/autolayout/LayoutGeometry.h"
 #include "MainEXE/autolayout/LayoutResultsRow.h"
 #include "MainEXE/autolayout/RowPlacement.h"
@@ -141,6 +142,40 @@ using SoilAt = std::function<int(double x, double y)>;
 // The head-to-tip segment with its crossings of the strata polygons, as x,
 // y pairs in storage the callee keeps until its next call.
 using SoilCrossings = std::function<std::span<const double>(const typZahyou& p, const typZahyou& q)>;
+
+// The length of an anchor in each soil class, from head to tip: each piece
+// between two of the segment's strata crossings counts, in whole
+// millimetres, for the class of the polygon at its middle (1 outside every
+// polygon, 0 for a polygon past class 10); a last piece outside every
+// polygon counts for the class of the piece before it. [11] stays zero.
+// Anchors and pieces measured once are kept for the rest of the run: the
+// strata do not change while it lasts.
+class SoilMeter {
+ public:
+  using Lengths = std::array<double, kSoilColumns>;
+  SoilMeter(const SoilAt& at, const SoilCrossings& crossings) : at_(at), crossings_(crossings) {}
+  // False when the run has no strata (lengths are then not measured).
+  bool Measures() const { return at_ && crossings_; }
+  // Room for about this many anchors without growing.
+  void Reserve(size_t anchors);
+  const Lengths& Of(const typZahyou& head, const typZahyou& tip);
+
+ private:
+  // The class at a piece's middle, with the ends and length (when the
+  // class counts) of the piece it was first found for.
+  struct Piece {
+    int soil = 0;
+    typZahyou p{}, q{};
+    double mm = 0;
+  };
+  void Measure(const typZahyou& head, const typZahyou& tip, Lengths& soil);
+  int ClassAt(const typZahyou& mid) const;
+
+  const SoilAt& at_;
+  const SoilCrossings& crossings_;
+  BitMemo<4, Lengths> anchors_;  // by the bits of head and tip
+  BitMemo<2, Piece> pieces_;     // by the bits of the middle
+};
 
 struct RunInput {
   const LayoutConditions* lc = nullptr;

@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <bit>
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -363,6 +365,23 @@ TEST(AutoLayoutRun, SelectionFailuresAndBoundaryGiveTheirCodes) {
   ASSERT_EQ(r.cases.size(), 1u);
   EXPECT_EQ(r.cases[0].kekka.ErrNo, 11);
   EXPECT_EQ(r.cases[0].kekka.Tendon, "T1");
+  // Tendons of one anchorage length, one of them out of its own range
+  // (code 6, which the boundary leaves): the others cross, in either order.
+  TypKekka outOfRange = Row(5, 3);
+  outOfRange.intKekkaType = 6;
+  outOfRange.Tei_la = 4;  // past the limit 3
+  for (const bool first : {true, false}) {
+    SCOPED_TRACE(first ? "out of range first" : "out of range last");
+    w.in.anc.intTendonNum = 3;
+    d.rows = [&](const typANCINF&, int, int16_t&) {
+      return first ? std::vector<TypKekka>{outOfRange, Row(5, 3), Row(5, 3)}
+                   : std::vector<TypKekka>{Row(5, 3), Row(5, 3), outOfRange};
+    };
+    const RunResult both = ExecAutoCalc(w.in, d, nullptr, nullptr);
+    ASSERT_EQ(both.cases.size(), 3u);
+    for (const LayoutCase& c : both.cases)
+      EXPECT_EQ(c.kekka.ErrNo, c.kekka.intKekkaType == 6 ? 6 : 11) << c.resultIndex;
+  }
 }
 
 TEST(AutoLayoutRun, RefusesRangesThatCannotRun) {
@@ -566,14 +585,14 @@ struct Strata {
   std::vector<double> pairs;
 };
 
-// The soil lengths of one anchor measured piece by piece, nothing kept.
-std::array<double, kSoilColumns> DirectSoils(Strata& st, const CaseRow& row) {
+// The soil lengths of one anchor's crossing points (head first, tip last)
+// measured piece by piece, nothing kept; at gives the polygon at a point.
+template <class At>
+std::array<double, kSoilColumns> DirectSoils(const std::vector<typZahyou>& pts, At&& at) {
   std::array<double, kSoilColumns> soil{};
-  std::vector<typZahyou> pts;
-  Strata::Cross(row.head, row.tip, pts);
   int prev = 0;
   for (size_t b = 0; b + 1 < pts.size(); ++b) {
-    const int poly = st.At((pts[b].X + pts[b + 1].X) / 2, (pts[b].Y + pts[b + 1].Y) / 2);
+    const int poly = at((pts[b].X + pts[b + 1].X) / 2, (pts[b].Y + pts[b + 1].Y) / 2);
     int s = poly < 0 ? 1 : poly;
     if (s > 10) s = 0;
     if (b + 2 == pts.size() && b > 0 && s == 1) s = prev;
@@ -581,6 +600,12 @@ std::array<double, kSoilColumns> DirectSoils(Strata& st, const CaseRow& row) {
     if (s > 0) soil[static_cast<size_t>(s)] += vb::CLng(GetTwoPointLength(pts[b], pts[b + 1]) * 1000) / 1000.0;
   }
   return soil;
+}
+
+std::array<double, kSoilColumns> DirectSoils(Strata& st, const CaseRow& row) {
+  std::vector<typZahyou> pts;
+  Strata::Cross(row.head, row.tip, pts);
+  return DirectSoils(pts, [&](double x, double y) { return st.At(x, y); });
 }
 
 }  // namespace
@@ -626,6 +651,96 @@ TEST(AutoLayoutRun, SoilLengthsOfSharedPiecesEqualThoseMeasuredOneByOne) {
     // Fewer looks than pieces: the run found pieces it had met.
     EXPECT_LT(looked, pieces);
   }
+}
+
+namespace {
+// Anchors given by their crossing points (head first, tip last), the strata
+// by bands of x: below 0 outside every polygon, then classes 3, 0, 12 (past
+// 10) and 7.
+struct GivenCrossings {
+  std::map<std::array<double, 4>, std::vector<double>> pairs;
+  int queries = 0;
+  void Add(const std::vector<typZahyou>& pts) {
+    std::vector<double>& xy = pairs[{pts.front().X, pts.front().Y, pts.back().X, pts.back().Y}];
+    xy.clear();
+    for (const typZahyou& z : pts) xy.insert(xy.end(), {z.X, z.Y});
+  }
+  std::span<const double> Of(const typZahyou& p, const typZahyou& q) {
+    ++queries;
+    return pairs.at({p.X, p.Y, q.X, q.Y});
+  }
+  static int At(double x, double) {
+    if (x < 0) return -1;
+    if (x < 10) return 3;
+    if (x < 20) return 0;
+    if (x < 30) return 12;
+    return 7;
+  }
+};
+
+std::array<double, kSoilColumns> DirectSoils(const std::vector<typZahyou>& pts) {
+  return DirectSoils(pts, &GivenCrossings::At);
+}
+}  // namespace
+
+TEST(SoilMeter, KeptPiecesAndAnchorsMeasureAsTheDirectRoute) {
+  GivenCrossings g;
+  const SoilAt at = &GivenCrossings::At;
+  const SoilCrossings crossings = [&](const typZahyou& p, const typZahyou& q) { return g.Of(p, q); };
+  struct Case {
+    const char* what;
+    std::vector<typZahyou> pts;
+    std::vector<std::pair<int, double>> want;  // class, length; the others zero
+  } cases[] = {
+      {"every band", {{-4, 0}, {0, 0}, {4, 0}, {6, 0}, {15, 0}, {25, 0}, {38.0004, 0}},
+       {{1, 4}, {3, 6}, {7, 13.0}}},
+      // The middle (5, 0) of its piece 3..7 is that of 4..6 above: the
+      // pieces are not the same.
+      {"same middle, other ends", {{-4, 0}, {0, 0}, {3, 0}, {7, 0}, {9, 0}}, {{1, 4}, {3, 9}}},
+      // Its last piece lies outside every polygon: it counts for class 3,
+      // the piece before it.
+      {"last piece outside", {{2, 0}, {-2, 0}, {-6, 0}}, {{3, 8}}},
+      // The same piece -2..-6 before the last: class 1, as the last one.
+      {"that piece inside", {{1, 0}, {-2, 0}, {-6, 0}, {-9, 0}}, {{1, 10}}},
+      // A single piece is the last piece and the first.
+      {"one piece outside", {{-1, 0}, {-3, 0}}, {{1, 2}}},
+      // Its last piece has its middle in a polygon of class 0: it counts for
+      // none.
+      {"slanted", {{1, 1}, {4, 5}, {14, 5}, {17, 9}}, {{3, 15}}},
+  };
+  for (const Case& c : cases) g.Add(c.pts);
+  // Twice over: the second time every anchor is one kept.
+  SoilMeter meter(at, crossings);
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << ", round " << round);
+      std::array<double, kSoilColumns> want{};
+      for (const auto& [s, len] : c.want) want[static_cast<size_t>(s)] = len;
+      EXPECT_EQ(DirectSoils(c.pts), want);
+      EXPECT_EQ(meter.Of(c.pts.front(), c.pts.back()), want);
+    }
+  }
+  EXPECT_EQ(g.queries, static_cast<int>(std::size(cases)));
+
+  // Anchors from three heads through shared points to tips of their own,
+  // met in a random order, against the direct route to the bit.
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> u(-12, 45);
+  std::vector<std::vector<typZahyou>> anchors;
+  for (int h = 0; h < 3; ++h) {
+    std::vector<typZahyou> shared{{u(rng), u(rng)}};
+    for (int k = 0; k < 5; ++k) shared.push_back({u(rng), u(rng)});
+    for (int a = 0; a < 20; ++a) {
+      std::vector<typZahyou> pts(shared.begin(), shared.begin() + 1 + static_cast<long>(rng() % 6));
+      pts.push_back({u(rng), u(rng)});
+      anchors.push_back(pts);
+      g.Add(pts);
+    }
+  }
+  std::shuffle(anchors.begin(), anchors.end(), rng);
+  SoilMeter again(at, crossings);
+  again.Reserve(4);
+  for (const auto& pts : anchors) EXPECT_EQ(again.Of(pts.front(), pts.back()), DirectSoils(pts));
 }
 
 namespace autolayoutruntest {
@@ -708,44 +823,56 @@ TEST(AutoLayoutRun, CaseRowsAreTheAnchoredRowsOfTheirPlacementToTheBit) {
   // enough to be raised to the lower free-length limit, with a back-fill
   // allowance and a plate thickness of one tendon: each case row is, field
   // for field, the row AnchoredRow makes of its placed row on its own.
-  World w;
-  w.lc.AutoCalcRangeA = {2.0, 3.0, 0.5};
-  w.lc.AutoCalcRangeM = {1, 3, 1};
-  w.lc.AutoCalcRangeAlpha = {20, 40, 10};
-  FakeDesigner d;
-  autolayoutruntest::TwoTendonsWithAllowances(w, d);
-  d.limit.pusrM3.sngLow = 14;
-  const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
-  ASSERT_EQ(r.cases.size(), 54u);
-  const auto same = [](double u, double v) { return std::bit_cast<uint64_t>(u) == std::bit_cast<uint64_t>(v); };
-  bool raised = false, notRaised = false;
-  for (const LayoutCase& c : r.cases) {
-    SCOPED_TRACE(testing::Message() << "case of combination " << c.combination << " row " << c.resultIndex);
-    const Placement pl = PlaceCombination(w.in, c.a, c.m, c.alpha, c.b);
-    ASSERT_EQ(c.rows.size(), pl.rows.size());
-    const double K = RowAllowance(0, w.in, c.resultIndex);
-    for (const CaseRow& got : c.rows) {
-      ASSERT_GE(got.placeNo, 0);
-      ASSERT_LT(static_cast<size_t>(got.placeNo), pl.rows.size());
-      const CaseRow want =
-          AnchoredRow(pl.rows[static_cast<size_t>(got.placeNo)], pl.ancDirRad, c.kekka.Kettei_La, K, 0.5f, 14);
-      EXPECT_TRUE(same(got.head.X, want.head.X) && same(got.head.Y, want.head.Y));
-      EXPECT_TRUE(same(got.outer.X, want.outer.X) && same(got.outer.Y, want.outer.Y));
-      EXPECT_TRUE(same(got.tip.X, want.tip.X) && same(got.tip.Y, want.tip.Y));
-      EXPECT_TRUE(same(got.freeLen, want.freeLen));
-      EXPECT_TRUE(same(got.totalLen, want.totalLen));
-      EXPECT_TRUE(same(got.slipAngle, want.slipAngle));
-      EXPECT_TRUE(same(got.allowance, want.allowance));
-      EXPECT_TRUE(same(got.faceAngle, want.faceAngle));
-      EXPECT_EQ(got.raised, want.raised);
-      EXPECT_EQ(got.rangeNo, want.rangeNo);
-      // Without strata every class is empty; [11] holds the allowance.
-      for (size_t s = 0; s < 11; ++s) EXPECT_TRUE(same(got.soil[s], 0)) << s;
-      EXPECT_TRUE(same(got.soil[11], K));
-      (want.raised ? raised : notRaised) = true;
+  // Then four tendons, two of them of one anchorage length and allowance,
+  // one of that length with another allowance: in every combination.
+  for (const bool repeats : {false, true}) {
+    SCOPED_TRACE(repeats ? "tendons of one length and allowance" : "two tendons");
+    World w;
+    w.lc.AutoCalcRangeA = {2.0, 3.0, 0.5};
+    w.lc.AutoCalcRangeM = {1, 3, 1};
+    w.lc.AutoCalcRangeAlpha = {20, 40, 10};
+    FakeDesigner d;
+    autolayoutruntest::TwoTendonsWithAllowances(w, d);
+    if (repeats) {
+      w.in.anc.intTendonNum = 4;
+      w.in.thickness = {0, 750, 0, 0};
+      d.rows = [](const typANCINF&, int, int16_t&) {
+        return std::vector<TypKekka>{Row(7.5f, 3), Row(7.5f, 3), Row(5, 3), Row(7.5f, 3)};
+      };
     }
+    d.limit.pusrM3.sngLow = 14;
+    const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+    ASSERT_EQ(r.cases.size(), repeats ? 108u : 54u);
+    const auto same = [](double u, double v) { return std::bit_cast<uint64_t>(u) == std::bit_cast<uint64_t>(v); };
+    bool raised = false, notRaised = false;
+    for (const LayoutCase& c : r.cases) {
+      SCOPED_TRACE(testing::Message() << "case of combination " << c.combination << " row " << c.resultIndex);
+      const Placement pl = PlaceCombination(w.in, c.a, c.m, c.alpha, c.b);
+      ASSERT_EQ(c.rows.size(), pl.rows.size());
+      const double K = RowAllowance(0, w.in, c.resultIndex);
+      for (const CaseRow& got : c.rows) {
+        ASSERT_GE(got.placeNo, 0);
+        ASSERT_LT(static_cast<size_t>(got.placeNo), pl.rows.size());
+        const CaseRow want =
+            AnchoredRow(pl.rows[static_cast<size_t>(got.placeNo)], pl.ancDirRad, c.kekka.Kettei_La, K, 0.5f, 14);
+        EXPECT_TRUE(same(got.head.X, want.head.X) && same(got.head.Y, want.head.Y));
+        EXPECT_TRUE(same(got.outer.X, want.outer.X) && same(got.outer.Y, want.outer.Y));
+        EXPECT_TRUE(same(got.tip.X, want.tip.X) && same(got.tip.Y, want.tip.Y));
+        EXPECT_TRUE(same(got.freeLen, want.freeLen));
+        EXPECT_TRUE(same(got.totalLen, want.totalLen));
+        EXPECT_TRUE(same(got.slipAngle, want.slipAngle));
+        EXPECT_TRUE(same(got.allowance, want.allowance));
+        EXPECT_TRUE(same(got.faceAngle, want.faceAngle));
+        EXPECT_EQ(got.raised, want.raised);
+        EXPECT_EQ(got.rangeNo, want.rangeNo);
+        // Without strata every class is empty; [11] holds the allowance.
+        for (size_t s = 0; s < 11; ++s) EXPECT_TRUE(same(got.soil[s], 0)) << s;
+        EXPECT_TRUE(same(got.soil[11], K));
+        (want.raised ? raised : notRaised) = true;
+      }
+    }
+    EXPECT_TRUE(raised && notRaised);
   }
-  EXPECT_TRUE(raised && notRaised);
 }
 
 TEST(AutoLayoutRun, EachCaseHoldsItsResultRowWithOnlyTheRunsFieldsChanged) {
