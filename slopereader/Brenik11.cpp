@@ -547,19 +547,14 @@ BrenikLong Brenik_GetCrossPointsByPolygon(double x1, double y1, double x2, doubl
 
 BrenikLong Brenik_GetCrossPointPairs(double x1, double y1, double x2, double y2, const double** xy) {
   if (xy) *xy = nullptr;
-  const std::vector<brenik::Pt>* got = CrossQuery(x1, y1, x2, y2);
-  if (!got) return -1;
-  // The pairs' storage only grows, so a query writes its values without
-  // clearing any first.
-  std::vector<double>& pairs = Model().crossPairs;
-  if (pairs.size() < 2 * got->size()) pairs.resize(2 * got->size());
-  double* out = pairs.data();
-  for (const brenik::Pt& p : *got) {
-    *out++ = p.x;
-    *out++ = p.y;
-  }
-  if (xy) *xy = pairs.data();
-  return static_cast<BrenikLong>(got->size());
+  ReaderModel& m = Model();
+  if (!HasPolygons(m)) return -1;
+  // The query writes its points as pairs straight into storage that only
+  // grows, without the point list of the array export between.
+  const long n = brenik::CrossPointPairs(m.prepared, m.lines, {x1, y1}, {x2, y2}, m.crossPairs, m.tScratch);
+  if (n < 0) return -1;
+  if (xy) *xy = m.crossPairs.data();
+  return static_cast<BrenikLong>(n);
 }
 
 BrenikLong Brenik_GetTisoProperty(typTisoProperty* prop, BrenikLong index) {

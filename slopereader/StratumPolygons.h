@@ -9,6 +9,8 @@
 // and each runs counter-clockwise.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -140,7 +142,17 @@ class LineEdges {
   Pt Start() const { return a_; }
   // Whether every edge that segment a-b may cross is listed: a is the
   // start to the bit and b lies on the ray closely enough.
-  bool Serves(Pt a, Pt b) const;
+  bool Serves(Pt a, Pt b) const {
+    if (std::bit_cast<uint64_t>(a.x) != std::bit_cast<uint64_t>(a_.x) ||
+        std::bit_cast<uint64_t>(a.y) != std::bit_cast<uint64_t>(a_.y))
+      return false;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    // |b - a| is at least the larger difference, so off / that bounds the
+    // sine of the angle between the lines.
+    const double off = std::abs(ux_ * dy - uy_ * dx);
+    const double along = std::max(std::abs(dx), std::abs(dy));
+    return along > 0 && ux_ * dx + uy_ * dy > 0 && off * reach_ <= 0.2 * margin_ * along;
+  }
   std::span<const Near> Edges() const { return near_; }
   // Edges()[i] begins this far along the ray (less a margin); ascending.
   std::span<const double> Begins() const { return begins_; }
@@ -166,6 +178,8 @@ class LineEdgeCache {
   // A line that serves segment a-b, made when none does; null when a or b
   // is unusable or they coincide.
   const LineEdges* For(std::span<const PreparedPolygon> polys, Pt a, Pt b);
+  // As For where a and b are known usable and apart.
+  const LineEdges* Line(std::span<const PreparedPolygon> polys, Pt a, Pt b);
   void Clear() {
     lines_.clear();
     keys_.clear();
@@ -174,9 +188,12 @@ class LineEdgeCache {
   }
   size_t Lines() const { return lines_.size(); }
   // Whether every polygon point is usable, looked at once per set.
-  bool PolygonsUsable(std::span<const PreparedPolygon> polys);
+  bool PolygonsUsable(std::span<const PreparedPolygon> polys) {
+    return checked_.data == polys.data() && checked_.size == polys.size() ? checked_.usable : CheckPolygons(polys);
+  }
 
  private:
+  bool CheckPolygons(std::span<const PreparedPolygon> polys);
   void Place(size_t i);
   struct Checked {
     const PreparedPolygon* data = nullptr;
@@ -224,5 +241,10 @@ class PolygonGrid {
 // taken from cache: the same points to the bit.
 bool CrossPoints(std::span<const PreparedPolygon> polys, LineEdgeCache& cache, Pt a, Pt b, std::vector<Pt>& out,
                  std::vector<double>& ts);
+// The points of that query as x, y pairs from the start of pairs, which
+// grows as needed and is otherwise left as it was (its size is not the
+// count): the count of points, -1 where CrossPoints answers false.
+long CrossPointPairs(std::span<const PreparedPolygon> polys, LineEdgeCache& cache, Pt a, Pt b,
+                     std::vector<double>& pairs, std::vector<double>& ts);
 
 }  // namespace brenik
