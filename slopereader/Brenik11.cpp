@@ -28,11 +28,6 @@ static_assert(offsetof(typCasePac, left) == 248 && offsetof(typCasePac, siUnit) 
 
 namespace brenik::reader {
 
-ReaderModel& Model() {
-  static ReaderModel m;
-  return m;
-}
-
 void CopyText(char* dst, size_t cap, const std::string& src) {
   if (!dst || cap == 0) return;
   size_t n = 0;
@@ -174,7 +169,7 @@ BrenikLong Build(brenik::Shape& terrain, double bottom) {
 
 // Polygons() != nullptr in one look at the model, for the queries a layout
 // run makes thousands of times.
-bool HasPolygons(const ReaderModel& m) {
+[[gnu::always_inline]] inline bool HasPolygons(const ReaderModel& m) {
   if (m.currentCase < 0 || static_cast<size_t>(m.currentCase) >= m.doc.cases.size()) return false;
   const auto& active = m.doc.cases[static_cast<size_t>(m.currentCase)].active[0];
   if (active.empty()) return false;

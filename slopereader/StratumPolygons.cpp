@@ -827,12 +827,12 @@ void PolygonGrid::Make(std::span<const PreparedPolygon> polys) {
   }
 }
 
-int PolygonGrid::Find(std::span<const PreparedPolygon> polys, Pt p) {
+int PolygonGrid::FindAll(std::span<const PreparedPolygon> polys, Pt p) {
   if (!made_.done || made_.data != polys.data() || made_.size != polys.size()) Make(polys);
   if (cells_.empty()) return FindPolygon(polys, p);
   const double fx = (p.x - x0_) * sx_, fy = (p.y - y0_) * sy_;
   if (!(fx >= 0 && fx < nxD_ && fy >= 0 && fy < nyD_)) return FindPolygon(polys, p);
-  uint16_t& cell = cells_[static_cast<uint32_t>(static_cast<int32_t>(fy)) * nx_ + static_cast<uint32_t>(static_cast<int32_t>(fx))];
+  uint16_t& cell = cells_[CellAt(fx, fy)];
   if (cell == kNear) return FindPolygon(polys, p);
   if (cell == kUnknown) cell = static_cast<uint16_t>(FindPolygon(polys, p) + kFound);
   return static_cast<int>(cell) - kFound;

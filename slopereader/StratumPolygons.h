@@ -216,7 +216,18 @@ int FindPolygon(std::span<const PreparedPolygon> polys, Pt p);
 class PolygonGrid {
  public:
   static constexpr size_t kMaxCells = 16384;
-  int Find(std::span<const PreparedPolygon> polys, Pt p);
+  // A cell that kept its answer answers inline, by the steps FindAll takes
+  // to it; every other query goes there.
+  int Find(std::span<const PreparedPolygon> polys, Pt p) {
+    if (made_.done && made_.data == polys.data() && made_.size == polys.size() && !cells_.empty()) {
+      const double fx = (p.x - x0_) * sx_, fy = (p.y - y0_) * sy_;
+      if (fx >= 0 && fx < nxD_ && fy >= 0 && fy < nyD_) {
+        const uint16_t cell = cells_[CellAt(fx, fy)];
+        if (cell >= kFound) return static_cast<int>(cell) - kFound;
+      }
+    }
+    return FindAll(polys, p);
+  }
   void Clear() { made_ = {}; cells_.clear(); }
   // Cells near an edge (asked the full way every time), for the tests.
   size_t NearCells() const;
@@ -224,6 +235,11 @@ class PolygonGrid {
 
  private:
   void Make(std::span<const PreparedPolygon> polys);
+  int FindAll(std::span<const PreparedPolygon> polys, Pt p);
+  // The cell of (fx, fy), both within the grid.
+  size_t CellAt(double fx, double fy) const {
+    return static_cast<uint32_t>(static_cast<int32_t>(fy)) * nx_ + static_cast<uint32_t>(static_cast<int32_t>(fx));
+  }
   // A cell: kUnknown, kNear, or the answer + kFound.
   static constexpr uint16_t kUnknown = 0, kNear = 1, kFound = 3;
   struct Made {

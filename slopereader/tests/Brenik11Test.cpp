@@ -667,6 +667,28 @@ TEST(StratumPolygons, PolygonGridAnswersAsTheDirectQuery) {
   ExpectGridAsDirect({{{-0.0, -0.0}, {1e-3, 0}, {0, 1e-3}}});
 }
 
+// A grid asked of one set of polygons and then of another without being
+// cleared answers for the set it is given: a strata model one metre lower,
+// where the kept cells of the first would give the upper model's answers.
+TEST(StratumPolygons, AGridAnswersForTheSetOfPolygonsItIsAskedOf) {
+  const std::vector<brenik::Polyline> upper = brenik::BuildStrata({{0, 10}, {20, 10}}, {{{0, 5}, {20, 5}}}, 0);
+  std::vector<brenik::Polyline> lower = upper;
+  for (auto& p : lower)
+    for (auto& q : p) q.y -= 1;
+  const std::vector<brenik::PreparedPolygon> a(upper.begin(), upper.end()), b(lower.begin(), lower.end());
+  using Set = std::pair<const std::vector<brenik::PreparedPolygon>*, const std::vector<brenik::Polyline>*>;
+  brenik::PolygonGrid grid;
+  for (int round = 0; round < 2; ++round)
+    for (const auto& [prepared, polys] : {Set{&a, &upper}, Set{&b, &lower}})
+      for (double y = 0.25; y < 9; y += 0.5) {  // inside both grids
+        const brenik::Pt p{7.3, y};
+        int want = -1;
+        for (size_t i = polys->size(); i-- > 0 && want < 0;)
+          if (direct::PolyRgn((*polys)[i], p)) want = static_cast<int>(i);
+        ASSERT_EQ(grid.Find(*prepared, p), want) << y << " round " << round;
+      }
+}
+
 TEST(StratumPolygons, AFullCacheStartsAfreshAndStillAnswers) {
   const std::vector<brenik::Polyline> polys = brenik::BuildStrata({{0, 10}, {20, 10}}, {{{0, 5}, {20, 5}}}, 0);
   std::vector<brenik::PreparedPolygon> prepared(polys.begin(), polys.end());
