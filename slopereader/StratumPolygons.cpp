@@ -34,9 +34,10 @@ struct Seg {
 struct Query {
   Pt a, b;
   double dx, dy, len2, len, tolU;
+  double loU, hiU;  // -tolU and 1 + tolU, the bounds of the parameter
   explicit Query(const Seg& s)
       : a(s.a), b(s.b), dx(s.b.x - s.a.x), dy(s.b.y - s.a.y), len2(dx * dx + dy * dy), len(std::sqrt(len2)),
-        tolU(kSnap / len) {}
+        tolU(kSnap / len), loU(-tolU), hiU(1 + tolU) {}
 };
 
 // Values written into room the caller has made.
@@ -96,8 +97,9 @@ template <class Out>
     return;
   }
   const double u = t.numU / den;
+  if (u < s.loU || u > s.hiU) return;
   const double v = (t.ax * s.dy - t.ay * s.dx) / den;
-  if (u < -s.tolU || u > 1 + s.tolU || v < -t.tolV || v > 1 + t.tolV) return;
+  if (v < t.loV || v > t.hiV) return;
   out.push_back(std::clamp(u, 0.0, 1.0));
 }
 
@@ -615,7 +617,7 @@ LineEdges::LineEdges(std::span<const PreparedPolygon> polys, Pt a, Pt b) : a_(a)
   for (const Kept& k : kept) {
     const PreparedPolygon::Edge& e = polys[k.ref.poly].Edges()[k.ref.edge];
     const double ax = e.a.x - a.x, ay = e.a.y - a.y;
-    near_.push_back({e.ex, e.ey, e.len, e.tolV, ax, ay, ax * e.ey - ay * e.ex, k.ref});
+    near_.push_back({e.ex, e.ey, e.len, -e.tolV, 1 + e.tolV, ax, ay, ax * e.ey - ay * e.ex, k.ref});
     begins_.push_back(k.begin);
   }
 }

@@ -129,11 +129,11 @@ class LineEdges {
     uint32_t poly, edge;
   };
   // A kept edge with what its test takes from the start alone: the edge's
-  // direction, length and tolerance, its first point less the start and
-  // the numerator of the segment parameter, each worked out as the edge
-  // test works it out.
+  // direction and length, the bounds of its parameter (-tolerance and 1 +
+  // tolerance), its first point less the start and the numerator of the
+  // segment parameter, each worked out as the edge test works it out.
   struct Near {
-    double ex, ey, len, tolV;
+    double ex, ey, len, loV, hiV;
     double ax, ay, numU;
     Ref ref;
   };
