@@ -666,6 +666,10 @@ const LineEdges* LineEdgeCache::Line(std::span<const PreparedPolygon> polys, Pt 
       if (keys_[i] == key && lines_[i].Serves(a, b)) return &lines_[i];
     }
   }
+  return Add(polys, a, b, key);
+}
+
+const LineEdges* LineEdgeCache::Add(std::span<const PreparedPolygon> polys, Pt a, Pt b, uint64_t key) {
   if (lines_.size() >= kMaxLines) Clear();
   lines_.emplace_back(polys, a, b);
   keys_.push_back(key);
@@ -700,8 +704,6 @@ long KeptCross(std::span<const PreparedPolygon> polys, LineEdgeCache& cache, Pt 
                std::vector<double>& ts) {
   out.clear();
   if (!Usable(a.x) || !Usable(a.y) || !Usable(b.x) || !Usable(b.y) || !cache.PolygonsUsable(polys)) return -1;
-  ts.clear();
-  ts.push_back(0.0);
   const double dx = b.x - a.x, dy = b.y - a.y;
   if (dx * dx + dy * dy != 0) {
     // a and b are usable and apart: the checks of For are made.
@@ -725,7 +727,7 @@ long KeptCross(std::span<const PreparedPolygon> polys, LineEdgeCache& cache, Pt 
       return FullCross(polys, a, b, out, ts);
     return static_cast<long>(EndCrossing(a, b, out, got));
   }
-  ts.push_back(1.0);
+  ts.assign({0.0, 1.0});
   return static_cast<long>(EndCrossing(a, b, out, ts));
 }
 

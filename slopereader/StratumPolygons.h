@@ -195,6 +195,8 @@ class LineEdgeCache {
  private:
   bool CheckPolygons(std::span<const PreparedPolygon> polys);
   void Place(size_t i);
+  // A line made for segment a-b and kept under key (out of the look-up's way).
+  [[gnu::noinline]] const LineEdges* Add(std::span<const PreparedPolygon> polys, Pt a, Pt b, uint64_t key);
   struct Checked {
     const PreparedPolygon* data = nullptr;
     size_t size = 0;
