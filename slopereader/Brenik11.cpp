@@ -28,11 +28,6 @@ static_assert(offsetof(typCasePac, left) == 248 && offsetof(typCasePac, siUnit) 
 
 namespace brenik::reader {
 
-ReaderModel& Model() {
-  static ReaderModel m;
-  return m;
-}
-
 void CopyText(char* dst, size_t cap, const std::string& src) {
   if (!dst || cap == 0) return;
   size_t n = 0;
@@ -174,7 +169,7 @@ BrenikLong Build(brenik::Shape& terrain, double bottom) {
 
 // Polygons() != nullptr in one look at the model, for the queries a layout
 // run makes thousands of times.
-bool HasPolygons(const ReaderModel& m) {
+[[gnu::always_inline]] inline bool HasPolygons(const ReaderModel& m) {
   if (m.currentCase < 0 || static_cast<size_t>(m.currentCase) >= m.doc.cases.size()) return false;
   const auto& active = m.doc.cases[static_cast<size_t>(m.currentCase)].active[0];
   if (active.empty()) return false;
@@ -547,19 +542,14 @@ BrenikLong Brenik_GetCrossPointsByPolygon(double x1, double y1, double x2, doubl
 
 BrenikLong Brenik_GetCrossPointPairs(double x1, double y1, double x2, double y2, const double** xy) {
   if (xy) *xy = nullptr;
-  const std::vector<brenik::Pt>* got = CrossQuery(x1, y1, x2, y2);
-  if (!got) return -1;
-  // The pairs' storage only grows, so a query writes its values without
-  // clearing any first.
-  std::vector<double>& pairs = Model().crossPairs;
-  if (pairs.size() < 2 * got->size()) pairs.resize(2 * got->size());
-  double* out = pairs.data();
-  for (const brenik::Pt& p : *got) {
-    *out++ = p.x;
-    *out++ = p.y;
-  }
-  if (xy) *xy = pairs.data();
-  return static_cast<BrenikLong>(got->size());
+  ReaderModel& m = Model();
+  if (!HasPolygons(m)) return -1;
+  // The query writes its points as pairs straight into storage that only
+  // grows, without the point list of the array export between.
+  const long n = brenik::CrossPointPairs(m.prepared, m.lines, {x1, y1}, {x2, y2}, m.crossPairs, m.tScratch);
+  if (n < 0) return -1;
+  if (xy) *xy = m.crossPairs.data();
+  return static_cast<BrenikLong>(n);
 }
 
 BrenikLong Brenik_GetTisoProperty(typTisoProperty* prop, BrenikLong index) {

@@ -47,7 +47,11 @@ struct ReaderModel {
   std::optional<typBrenikHost> host;
 };
 
-ReaderModel& Model();
+// Inline: the layout run's queries ask for it thousands of times.
+inline ReaderModel& Model() {
+  static ReaderModel m;
+  return m;
+}
 Case* Cur();
 Shape* ActiveShape(BrenikLong kind, BrenikLong index);
 Shape* ActiveTerrain();

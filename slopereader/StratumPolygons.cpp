@@ -34,9 +34,10 @@ struct Seg {
 struct Query {
   Pt a, b;
   double dx, dy, len2, len, tolU;
+  double loU, hiU;  // -tolU and 1 + tolU, the bounds of the parameter
   explicit Query(const Seg& s)
       : a(s.a), b(s.b), dx(s.b.x - s.a.x), dy(s.b.y - s.a.y), len2(dx * dx + dy * dy), len(std::sqrt(len2)),
-        tolU(kSnap / len) {}
+        tolU(kSnap / len), loU(-tolU), hiU(1 + tolU) {}
 };
 
 // Values written into room the caller has made.
@@ -96,8 +97,9 @@ template <class Out>
     return;
   }
   const double u = t.numU / den;
+  if (u < s.loU || u > s.hiU) return;
   const double v = (t.ax * s.dy - t.ay * s.dx) / den;
-  if (u < -s.tolU || u > 1 + s.tolU || v < -t.tolV || v > 1 + t.tolV) return;
+  if (v < t.loV || v > t.hiV) return;
   out.push_back(std::clamp(u, 0.0, 1.0));
 }
 
@@ -415,7 +417,8 @@ namespace {
 // What every crossing query checks first; ts then holds the segment's ends.
 // A NaN parameter would break the sort at the end; huge values lose the
 // tolerances.
-bool BeginCrossing(std::span<const PreparedPolygon> polys, Pt a, Pt b, std::vector<Pt>& out, std::vector<double>& ts) {
+template <class Out>
+bool BeginCrossing(std::span<const PreparedPolygon> polys, Pt a, Pt b, Out& out, std::vector<double>& ts) {
   out.clear();
   if (!Usable(a.x) || !Usable(a.y) || !Usable(b.x) || !Usable(b.y) ||
       !std::all_of(polys.begin(), polys.end(), [](const PreparedPolygon& p) { return p.Usable(); }))
@@ -466,30 +469,68 @@ void SortFew(std::span<double> ts) {
   }
 }
 
+// Where a query's points go: clear() before the first value; room(n)
+// once the values are known (each makes at most one point), then put(i, p)
+// writes point i, the next one or the last again, and get(i) reads it.
+struct PairsOut {
+  std::vector<double>& pairs;  // only grows: its size is not the count
+  double* at = nullptr;
+  void clear() {}
+  void room(size_t points) {
+    if (pairs.size() < 2 * points) pairs.resize(2 * points);
+    at = pairs.data();
+  }
+  void put(size_t i, Pt p) {
+    at[2 * i] = p.x;
+    at[2 * i + 1] = p.y;
+  }
+  Pt get(size_t i) const { return {at[2 * i], at[2 * i + 1]}; }
+};
+
+struct PointsOut {
+  std::vector<Pt>& v;
+  void clear() { v.clear(); }
+  void room(size_t) {}
+  void put(size_t i, Pt p) {
+    if (i == v.size())
+      v.push_back(p);
+    else
+      v[i] = p;
+  }
+  Pt get(size_t i) const { return v[i]; }
+};
+
 // A value equal to the one before it (shared edges give many) makes a
 // point equal to the one before, which the tolerance drops either way.
-void EndCrossing(Pt a, Pt b, std::vector<Pt>& out, std::span<double> ts) {
+// The count of points.
+template <class Out>
+size_t EndCrossing(Pt a, Pt b, Out& out, std::span<double> ts) {
   SortFew(ts);
+  out.room(ts.size());
   double prev = std::nan("");
+  size_t n = 0;
   for (const double t : ts) {
     if (t == prev) continue;
     prev = t;
     const Pt q{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
-    if (!out.empty() && Closer(q.x - out.back().x, q.y - out.back().y, 0.00001)) continue;
-    out.push_back(q);
+    if (n > 0) {
+      const Pt last = out.get(n - 1);
+      if (Closer(q.x - last.x, q.y - last.y, 0.00001)) continue;
+    }
+    out.put(n++, q);
   }
   // hypot > 0 exactly when either difference is not zero.
-  if (out.size() >= 2 && (out.back().x != b.x || out.back().y != b.y)) out.back() = b;
+  if (n >= 2) {
+    const Pt last = out.get(n - 1);
+    if (last.x != b.x || last.y != b.y) out.put(n - 1, b);
+  }
+  return n;
 }
 
-uint64_t StartKey(Pt a) {
-  return std::bit_cast<uint64_t>(a.x) * 0x9E3779B97F4A7C15ull ^ std::bit_cast<uint64_t>(a.y);
-}
-
-}  // namespace
-
-bool CrossPoints(std::span<const PreparedPolygon> polys, Pt a, Pt b, std::vector<Pt>& out, std::vector<double>& ts) {
-  if (!BeginCrossing(polys, a, b, out, ts)) return false;
+// The count of points, -1 where the query refuses the segment.
+template <class Out>
+long FullCross(std::span<const PreparedPolygon> polys, Pt a, Pt b, Out& out, std::vector<double>& ts) {
+  if (!BeginCrossing(polys, a, b, out, ts)) return -1;
   const double dx = b.x - a.x, dy = b.y - a.y;
   if (dx * dx + dy * dy != 0) {
     const SegmentTest st(a, b);
@@ -504,8 +545,14 @@ bool CrossPoints(std::span<const PreparedPolygon> polys, Pt a, Pt b, std::vector
       }
     }
   }
-  EndCrossing(a, b, out, ts);
-  return true;
+  return static_cast<long>(EndCrossing(a, b, out, ts));
+}
+
+}  // namespace
+
+bool CrossPoints(std::span<const PreparedPolygon> polys, Pt a, Pt b, std::vector<Pt>& out, std::vector<double>& ts) {
+  PointsOut o{out};
+  return FullCross(polys, a, b, o, ts) >= 0;
 }
 
 // Why an edge left out adds no crossing to a segment the ray serves. Let
@@ -570,24 +617,16 @@ LineEdges::LineEdges(std::span<const PreparedPolygon> polys, Pt a, Pt b) : a_(a)
   for (const Kept& k : kept) {
     const PreparedPolygon::Edge& e = polys[k.ref.poly].Edges()[k.ref.edge];
     const double ax = e.a.x - a.x, ay = e.a.y - a.y;
-    near_.push_back({e.ex, e.ey, e.len, e.tolV, ax, ay, ax * e.ey - ay * e.ex, k.ref});
+    near_.push_back({e.ex, e.ey, e.len, -e.tolV, 1 + e.tolV, ax, ay, ax * e.ey - ay * e.ex, k.ref});
     begins_.push_back(k.begin);
   }
 }
 
-bool LineEdges::Serves(Pt a, Pt b) const {
-  if (std::bit_cast<uint64_t>(a.x) != std::bit_cast<uint64_t>(a_.x) ||
-      std::bit_cast<uint64_t>(a.y) != std::bit_cast<uint64_t>(a_.y))
-    return false;
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  // |b - a| is at least the larger difference, so off / that bounds the
-  // sine of the angle between the lines.
-  const double off = std::abs(ux_ * dy - uy_ * dx);
-  const double along = std::max(std::abs(dx), std::abs(dy));
-  return along > 0 && ux_ * dx + uy_ * dy > 0 && off * reach_ <= 0.2 * margin_ * along;
-}
-
 namespace {
+
+uint64_t StartKey(Pt a) {
+  return std::bit_cast<uint64_t>(a.x) * 0x9E3779B97F4A7C15ull ^ std::bit_cast<uint64_t>(a.y);
+}
 
 // The start's bits and the direction in one of 4096 sectors (dy / (|dx| +
 // |dy|) grows with the angle on either side of the vertical): segments of
@@ -614,6 +653,10 @@ void LineEdgeCache::Place(size_t i) {
 
 const LineEdges* LineEdgeCache::For(std::span<const PreparedPolygon> polys, Pt a, Pt b) {
   if (!Usable(a.x) || !Usable(a.y) || !Usable(b.x) || !Usable(b.y) || (a.x == b.x && a.y == b.y)) return nullptr;
+  return Line(polys, a, b);
+}
+
+const LineEdges* LineEdgeCache::Line(std::span<const PreparedPolygon> polys, Pt a, Pt b) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   const uint64_t key = LineKey(a, dx, dy);
   if (!slots_.empty()) {
@@ -623,6 +666,10 @@ const LineEdges* LineEdgeCache::For(std::span<const PreparedPolygon> polys, Pt a
       if (keys_[i] == key && lines_[i].Serves(a, b)) return &lines_[i];
     }
   }
+  return Add(polys, a, b, key);
+}
+
+const LineEdges* LineEdgeCache::Add(std::span<const PreparedPolygon> polys, Pt a, Pt b, uint64_t key) {
   if (lines_.size() >= kMaxLines) Clear();
   lines_.emplace_back(polys, a, b);
   keys_.push_back(key);
@@ -635,18 +682,11 @@ const LineEdges* LineEdgeCache::For(std::span<const PreparedPolygon> polys, Pt a
   return &lines_.back();
 }
 
-// The edges are taken in the ray's order, not the full query's, so ts holds
-// the same values in another order. Sorted, equal values are alike to the
-// bit but for 0.0 and -0.0, and only the first value of zero makes a point
-// (later ones lie within the tolerance of it). Up to 16 values the sort is
-// stable and the 0.0 put first stays first, as in the full query; above 16
-// it is not, so a -0.0 among them sends the query the full way.
-bool LineEdgeCache::PolygonsUsable(std::span<const PreparedPolygon> polys) {
-  if (checked_.data != polys.data() || checked_.size != polys.size()) {
-    checked_.data = polys.data();
-    checked_.size = polys.size();
-    checked_.usable = std::all_of(polys.begin(), polys.end(), [](const PreparedPolygon& p) { return p.Usable(); });
-  }
+// Looked at once per set of polygons.
+bool LineEdgeCache::CheckPolygons(std::span<const PreparedPolygon> polys) {
+  checked_.data = polys.data();
+  checked_.size = polys.size();
+  checked_.usable = std::all_of(polys.begin(), polys.end(), [](const PreparedPolygon& p) { return p.Usable(); });
   return checked_.usable;
 }
 
@@ -657,16 +697,18 @@ bool LineEdgeCache::PolygonsUsable(std::span<const PreparedPolygon> polys) {
 // within the tolerance of it). Up to 16 values the sort is stable and the
 // 0.0 put first stays first, as in the full query; above 16 it is not, so
 // a -0.0 among them sends the query the full way.
-bool CrossPoints(std::span<const PreparedPolygon> polys, LineEdgeCache& cache, Pt a, Pt b, std::vector<Pt>& out,
-                 std::vector<double>& ts) {
+namespace {
+
+template <class Out>
+long KeptCross(std::span<const PreparedPolygon> polys, LineEdgeCache& cache, Pt a, Pt b, Out& out,
+               std::vector<double>& ts) {
   out.clear();
-  if (!Usable(a.x) || !Usable(a.y) || !Usable(b.x) || !Usable(b.y) || !cache.PolygonsUsable(polys)) return false;
-  ts.clear();
-  ts.push_back(0.0);
+  if (!Usable(a.x) || !Usable(a.y) || !Usable(b.x) || !Usable(b.y) || !cache.PolygonsUsable(polys)) return -1;
   const double dx = b.x - a.x, dy = b.y - a.y;
   if (dx * dx + dy * dy != 0) {
-    const LineEdges* line = cache.For(polys, a, b);
-    if (!line) return CrossPoints(polys, a, b, out, ts);
+    // a and b are usable and apart: the checks of For are made.
+    const LineEdges* line = cache.Line(polys, a, b);
+    if (!line) return FullCross(polys, a, b, out, ts);
     // The box test of the full query only leaves out edges that add
     // nothing; the few edges of a ray go to the edge test directly, each
     // adding at most two values.
@@ -682,13 +724,27 @@ bool CrossPoints(std::span<const PreparedPolygon> polys, LineEdgeCache& cache, P
     put.push_back(1.0);
     const std::span<double> got(first, put.at);
     if (got.size() > 16 && std::any_of(got.begin(), got.end(), [](double t) { return t == 0 && std::signbit(t); }))
-      return CrossPoints(polys, a, b, out, ts);
-    EndCrossing(a, b, out, got);
-    return true;
+      return FullCross(polys, a, b, out, ts);
+    return static_cast<long>(EndCrossing(a, b, out, got));
   }
-  ts.push_back(1.0);
-  EndCrossing(a, b, out, ts);
-  return true;
+  ts.assign({0.0, 1.0});
+  return static_cast<long>(EndCrossing(a, b, out, ts));
+}
+
+}  // namespace
+
+bool CrossPoints(std::span<const PreparedPolygon> polys, LineEdgeCache& cache, Pt a, Pt b, std::vector<Pt>& out,
+                 std::vector<double>& ts) {
+  PointsOut o{out};
+  return KeptCross(polys, cache, a, b, o, ts) >= 0;
+}
+
+// The same points as the query above, the values made by the same steps;
+// only where they are written differs.
+long CrossPointPairs(std::span<const PreparedPolygon> polys, LineEdgeCache& cache, Pt a, Pt b,
+                     std::vector<double>& pairs, std::vector<double>& ts) {
+  PairsOut o{pairs};
+  return KeptCross(polys, cache, a, b, o, ts);
 }
 
 int FindPolygon(std::span<const PreparedPolygon> polys, Pt p) {
@@ -775,12 +831,12 @@ void PolygonGrid::Make(std::span<const PreparedPolygon> polys) {
   }
 }
 
-int PolygonGrid::Find(std::span<const PreparedPolygon> polys, Pt p) {
+int PolygonGrid::FindAll(std::span<const PreparedPolygon> polys, Pt p) {
   if (!made_.done || made_.data != polys.data() || made_.size != polys.size()) Make(polys);
   if (cells_.empty()) return FindPolygon(polys, p);
   const double fx = (p.x - x0_) * sx_, fy = (p.y - y0_) * sy_;
   if (!(fx >= 0 && fx < nxD_ && fy >= 0 && fy < nyD_)) return FindPolygon(polys, p);
-  uint16_t& cell = cells_[static_cast<uint32_t>(static_cast<int32_t>(fy)) * nx_ + static_cast<uint32_t>(static_cast<int32_t>(fx))];
+  uint16_t& cell = cells_[CellAt(fx, fy)];
   if (cell == kNear) return FindPolygon(polys, p);
   if (cell == kUnknown) cell = static_cast<uint16_t>(FindPolygon(polys, p) + kFound);
   return static_cast<int>(cell) - kFound;

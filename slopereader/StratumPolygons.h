@@ -9,6 +9,8 @@
 // and each runs counter-clockwise.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -127,11 +129,11 @@ class LineEdges {
     uint32_t poly, edge;
   };
   // A kept edge with what its test takes from the start alone: the edge's
-  // direction, length and tolerance, its first point less the start and
-  // the numerator of the segment parameter, each worked out as the edge
-  // test works it out.
+  // direction and length, the bounds of its parameter (-tolerance and 1 +
+  // tolerance), its first point less the start and the numerator of the
+  // segment parameter, each worked out as the edge test works it out.
   struct Near {
-    double ex, ey, len, tolV;
+    double ex, ey, len, loV, hiV;
     double ax, ay, numU;
     Ref ref;
   };
@@ -140,7 +142,17 @@ class LineEdges {
   Pt Start() const { return a_; }
   // Whether every edge that segment a-b may cross is listed: a is the
   // start to the bit and b lies on the ray closely enough.
-  bool Serves(Pt a, Pt b) const;
+  bool Serves(Pt a, Pt b) const {
+    if (std::bit_cast<uint64_t>(a.x) != std::bit_cast<uint64_t>(a_.x) ||
+        std::bit_cast<uint64_t>(a.y) != std::bit_cast<uint64_t>(a_.y))
+      return false;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    // |b - a| is at least the larger difference, so off / that bounds the
+    // sine of the angle between the lines.
+    const double off = std::abs(ux_ * dy - uy_ * dx);
+    const double along = std::max(std::abs(dx), std::abs(dy));
+    return along > 0 && ux_ * dx + uy_ * dy > 0 && off * reach_ <= 0.2 * margin_ * along;
+  }
   std::span<const Near> Edges() const { return near_; }
   // Edges()[i] begins this far along the ray (less a margin); ascending.
   std::span<const double> Begins() const { return begins_; }
@@ -166,6 +178,8 @@ class LineEdgeCache {
   // A line that serves segment a-b, made when none does; null when a or b
   // is unusable or they coincide.
   const LineEdges* For(std::span<const PreparedPolygon> polys, Pt a, Pt b);
+  // As For where a and b are known usable and apart.
+  const LineEdges* Line(std::span<const PreparedPolygon> polys, Pt a, Pt b);
   void Clear() {
     lines_.clear();
     keys_.clear();
@@ -174,10 +188,15 @@ class LineEdgeCache {
   }
   size_t Lines() const { return lines_.size(); }
   // Whether every polygon point is usable, looked at once per set.
-  bool PolygonsUsable(std::span<const PreparedPolygon> polys);
+  bool PolygonsUsable(std::span<const PreparedPolygon> polys) {
+    return checked_.data == polys.data() && checked_.size == polys.size() ? checked_.usable : CheckPolygons(polys);
+  }
 
  private:
+  bool CheckPolygons(std::span<const PreparedPolygon> polys);
   void Place(size_t i);
+  // A line made for segment a-b and kept under key (out of the look-up's way).
+  [[gnu::noinline]] const LineEdges* Add(std::span<const PreparedPolygon> polys, Pt a, Pt b, uint64_t key);
   struct Checked {
     const PreparedPolygon* data = nullptr;
     size_t size = 0;
@@ -199,7 +218,18 @@ int FindPolygon(std::span<const PreparedPolygon> polys, Pt p);
 class PolygonGrid {
  public:
   static constexpr size_t kMaxCells = 16384;
-  int Find(std::span<const PreparedPolygon> polys, Pt p);
+  // A cell that kept its answer answers inline, by the steps FindAll takes
+  // to it; every other query goes there.
+  int Find(std::span<const PreparedPolygon> polys, Pt p) {
+    if (made_.done && made_.data == polys.data() && made_.size == polys.size() && !cells_.empty()) {
+      const double fx = (p.x - x0_) * sx_, fy = (p.y - y0_) * sy_;
+      if (fx >= 0 && fx < nxD_ && fy >= 0 && fy < nyD_) {
+        const uint16_t cell = cells_[CellAt(fx, fy)];
+        if (cell >= kFound) return static_cast<int>(cell) - kFound;
+      }
+    }
+    return FindAll(polys, p);
+  }
   void Clear() { made_ = {}; cells_.clear(); }
   // Cells near an edge (asked the full way every time), for the tests.
   size_t NearCells() const;
@@ -207,6 +237,11 @@ class PolygonGrid {
 
  private:
   void Make(std::span<const PreparedPolygon> polys);
+  int FindAll(std::span<const PreparedPolygon> polys, Pt p);
+  // The cell of (fx, fy), both within the grid.
+  size_t CellAt(double fx, double fy) const {
+    return static_cast<uint32_t>(static_cast<int32_t>(fy)) * nx_ + static_cast<uint32_t>(static_cast<int32_t>(fx));
+  }
   // A cell: kUnknown, kNear, or the answer + kFound.
   static constexpr uint16_t kUnknown = 0, kNear = 1, kFound = 3;
   struct Made {
@@ -224,5 +259,10 @@ class PolygonGrid {
 // taken from cache: the same points to the bit.
 bool CrossPoints(std::span<const PreparedPolygon> polys, LineEdgeCache& cache, Pt a, Pt b, std::vector<Pt>& out,
                  std::vector<double>& ts);
+// The points of that query as x, y pairs from the start of pairs, which
+// grows as needed and is otherwise left as it was (its size is not the
+// count): the count of points, -1 where CrossPoints answers false.
+long CrossPointPairs(std::span<const PreparedPolygon> polys, LineEdgeCache& cache, Pt a, Pt b,
+                     std::vector<double>& pairs, std::vector<double>& ts);
 
 }  // namespace brenik

@@ -32,13 +32,6 @@ double RoundFmt(double v, const char* pattern) {
   return vb::Val(vb::Format(v, pattern));
 }
 
-double RoundDecimals(double v, int decimals) { return vb::FormatRound(v, decimals); }
-
-double GetTwoPointLength(const typZahyou& p, const typZahyou& q) {
-  const double dx = q.X - p.X, dy = q.Y - p.Y;
-  return RoundDecimals(std::sqrt(dx * dx + dy * dy), 3);  // "####0.000"
-}
-
 int16_t GetLineDirFlag(std::span<const typZahyou> line) {
   if (line.empty()) return 0;
   return line.back().X < line.front().X ? 1 : 0;

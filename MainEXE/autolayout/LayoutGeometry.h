@@ -3,11 +3,13 @@
 // two-point distance and inclination, and the slip-surface angle by mode.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
 
 #include "common/geometry/GeoTypes.h"
+#include "platform/vb/vb.h"
 
 namespace autolayout {
 
@@ -20,11 +22,15 @@ inline double Reverse180(double a) { return 180 - a; }
 // Value formatted with the pattern and read back (halves away from zero).
 double RoundFmt(double v, const char* pattern);
 // RoundFmt with "0.0…0" of that many decimals, without reading the pattern
-// (the loops' lengths and angles).
-double RoundDecimals(double v, int decimals);
+// (the loops' lengths and angles). Inline: the run rounds thousands of
+// lengths, each a few instructions on the quick path.
+inline double RoundDecimals(double v, int decimals) { return vb::FormatRound(v, decimals); }
 inline double Round3(double v) { return RoundDecimals(v, 3); }
-// Distance rounded to 0.001 m.
-double GetTwoPointLength(const typZahyou& p, const typZahyou& q);
+// Distance rounded to 0.001 m ("####0.000").
+inline double GetTwoPointLength(const typZahyou& p, const typZahyou& q) {
+  const double dx = q.X - p.X, dy = q.Y - p.Y;
+  return RoundDecimals(std::sqrt(dx * dx + dy * dy), 3);
+}
 // 1 when the line's last point lies left of its first, else 0 (0 for none).
 int16_t GetLineDirFlag(std::span<const typZahyou> line);
 // 1 when the slip surface, followed toward +x, ends lower than it starts.

@@ -484,6 +484,28 @@ TEST(StratumPolygons, PreparedPolygonsAnswerAsTheDirectQueries) {
 // a cast anchor is: through the lines kept by start, the same points to the
 // bit as the direct query. Lines run through vertices, along edges, within
 // the crossing tolerance of vertices and just beyond it.
+// Both routes of the kept lines, the point list and the pairs, against the
+// direct query: the same points to the bit. pairs is left as the last
+// query wrote it, so a shorter answer lands on a longer one's values.
+void ExpectKeptAsDirect(std::span<const brenik::PreparedPolygon> prepared, brenik::LineEdgeCache& cache,
+                        const std::vector<brenik::Polyline>& polys, brenik::Pt a, brenik::Pt b,
+                        std::vector<double>& pairs) {
+  std::vector<brenik::Pt> out;
+  std::vector<double> ts;
+  const std::vector<brenik::Pt> want = direct::CrossPoints(polys, a, b);
+  const std::string at = std::to_string(a.x) + " " + std::to_string(a.y) + " " + std::to_string(b.x) + " " + std::to_string(b.y);
+  ASSERT_TRUE(brenik::CrossPoints(prepared, cache, a, b, out, ts)) << at;
+  const long n = brenik::CrossPointPairs(prepared, cache, a, b, pairs, ts);
+  ASSERT_EQ(out.size(), want.size()) << at;
+  ASSERT_EQ(n, static_cast<long>(want.size())) << at;
+  for (size_t i = 0; i < want.size(); ++i) {
+    ASSERT_EQ(std::bit_cast<uint64_t>(out[i].x), std::bit_cast<uint64_t>(want[i].x)) << i << " " << at;
+    ASSERT_EQ(std::bit_cast<uint64_t>(out[i].y), std::bit_cast<uint64_t>(want[i].y)) << i << " " << at;
+    ASSERT_EQ(std::bit_cast<uint64_t>(pairs[2 * i]), std::bit_cast<uint64_t>(want[i].x)) << "pairs " << i << " " << at;
+    ASSERT_EQ(std::bit_cast<uint64_t>(pairs[2 * i + 1]), std::bit_cast<uint64_t>(want[i].y)) << "pairs " << i << " " << at;
+  }
+}
+
 void ExpectLinesAsDirect(const brenik::Polyline& ground, const std::vector<brenik::Polyline>& strata, double bottom) {
   std::vector<brenik::Polyline> polys = brenik::BuildStrata(ground, strata, bottom);
   ASSERT_GE(polys.size(), 2u);
@@ -505,7 +527,7 @@ void ExpectLinesAsDirect(const brenik::Polyline& ground, const std::vector<breni
 
   brenik::LineEdgeCache cache;
   std::vector<brenik::Pt> out;
-  std::vector<double> ts;
+  std::vector<double> ts, pairs;
   size_t queries = 0;
   for (const brenik::Pt h : starts) {
     std::vector<double> angles;
@@ -521,14 +543,8 @@ void ExpectLinesAsDirect(const brenik::Polyline& ground, const std::vector<breni
       const double c = std::cos(r), sn = std::sin(r);
       for (double L : {0.3, 2.0, 7.5, 13.0, 25.0, 60.0, -5.0}) {
         const brenik::Pt b{h.x + L * c, h.y + L * sn};
-        ASSERT_TRUE(brenik::CrossPoints(prepared, cache, h, b, out, ts));
-        const std::vector<brenik::Pt> want = direct::CrossPoints(polys, h, b);
+        ASSERT_NO_FATAL_FAILURE(ExpectKeptAsDirect(prepared, cache, polys, h, b, pairs));
         ++queries;
-        ASSERT_EQ(out.size(), want.size()) << h.x << " " << h.y << " " << b.x << " " << b.y;
-        for (size_t i = 0; i < out.size(); ++i) {
-          ASSERT_EQ(std::bit_cast<uint64_t>(out[i].x), std::bit_cast<uint64_t>(want[i].x)) << i << " " << h.x << " " << h.y << " " << b.x << " " << b.y;
-          ASSERT_EQ(std::bit_cast<uint64_t>(out[i].y), std::bit_cast<uint64_t>(want[i].y)) << i;
-        }
       }
     }
   }
@@ -538,20 +554,15 @@ void ExpectLinesAsDirect(const brenik::Polyline& ground, const std::vector<breni
       for (const auto& [a, b] : {std::pair{p[j], p[i]}, std::pair{p[i], p[j]}})
         for (double L : {0.5, 1.0, 1.7}) {
           const brenik::Pt e{a.x + L * (b.x - a.x), a.y + L * (b.y - a.y)};
-          ASSERT_TRUE(brenik::CrossPoints(prepared, cache, a, e, out, ts));
-          const std::vector<brenik::Pt> want = direct::CrossPoints(polys, a, e);
+          ASSERT_NO_FATAL_FAILURE(ExpectKeptAsDirect(prepared, cache, polys, a, e, pairs));
           ++queries;
-          ASSERT_EQ(out.size(), want.size());
-          for (size_t k = 0; k < out.size(); ++k) {
-            ASSERT_EQ(std::bit_cast<uint64_t>(out[k].x), std::bit_cast<uint64_t>(want[k].x));
-            ASSERT_EQ(std::bit_cast<uint64_t>(out[k].y), std::bit_cast<uint64_t>(want[k].y));
-          }
         }
   // A segment of no length and an unusable end answer as the direct query.
   ASSERT_TRUE(brenik::CrossPoints(prepared, cache, starts[0], starts[0], out, ts));
   EXPECT_EQ(out.size(), direct::CrossPoints(polys, starts[0], starts[0]).size());
   EXPECT_FALSE(brenik::CrossPoints(prepared, cache, starts[0], {std::nan(""), 0}, out, ts));
   EXPECT_TRUE(out.empty());
+  EXPECT_EQ(brenik::CrossPointPairs(prepared, cache, starts[0], {std::nan(""), 0}, pairs, ts), -1);
   // The lengths of one start and direction shared their line.
   EXPECT_LT(cache.Lines() * 3, queries);
 }
@@ -583,22 +594,14 @@ TEST(StratumPolygons, KeptLinesKeepTheDirectZeroOfAStartAmongManyCrossings) {
       }
       std::vector<brenik::PreparedPolygon> prepared(polys.begin(), polys.end());
       brenik::LineEdgeCache cache;
-      std::vector<brenik::Pt> out;
-      std::vector<double> ts;
+      std::vector<double> pairs;
       for (const double deg : {-90.0, -89.0, -80.0, -60.0, -100.0})
         for (const double len : {1.0, 2.5, 6.0}) {
           const double r = deg * kPi / 180;
           const brenik::Pt b{a.x + len * std::cos(r), a.y + len * std::sin(r)};
           const brenik::Pt down{a.x, a.y - len};
-          for (const brenik::Pt e : {b, down}) {
-            ASSERT_TRUE(brenik::CrossPoints(prepared, cache, a, e, out, ts));
-            const std::vector<brenik::Pt> want = direct::CrossPoints(polys, a, e);
-            ASSERT_EQ(out.size(), want.size()) << strips << " " << deg << " " << len;
-            for (size_t i = 0; i < out.size(); ++i) {
-              ASSERT_EQ(std::bit_cast<uint64_t>(out[i].x), std::bit_cast<uint64_t>(want[i].x)) << strips << " " << i;
-              ASSERT_EQ(std::bit_cast<uint64_t>(out[i].y), std::bit_cast<uint64_t>(want[i].y)) << strips << " " << i;
-            }
-          }
+          for (const brenik::Pt e : {b, down})
+            ASSERT_NO_FATAL_FAILURE(ExpectKeptAsDirect(prepared, cache, polys, a, e, pairs)) << strips << " " << deg;
         }
     }
 }
@@ -662,6 +665,28 @@ TEST(StratumPolygons, PolygonGridAnswersAsTheDirectQuery) {
   polys.push_back({{2, -2}, {20, 9}});
   ExpectGridAsDirect(polys);
   ExpectGridAsDirect({{{-0.0, -0.0}, {1e-3, 0}, {0, 1e-3}}});
+}
+
+// A grid asked of one set of polygons and then of another without being
+// cleared answers for the set it is given: a strata model one metre lower,
+// where the kept cells of the first would give the upper model's answers.
+TEST(StratumPolygons, AGridAnswersForTheSetOfPolygonsItIsAskedOf) {
+  const std::vector<brenik::Polyline> upper = brenik::BuildStrata({{0, 10}, {20, 10}}, {{{0, 5}, {20, 5}}}, 0);
+  std::vector<brenik::Polyline> lower = upper;
+  for (auto& p : lower)
+    for (auto& q : p) q.y -= 1;
+  const std::vector<brenik::PreparedPolygon> a(upper.begin(), upper.end()), b(lower.begin(), lower.end());
+  using Set = std::pair<const std::vector<brenik::PreparedPolygon>*, const std::vector<brenik::Polyline>*>;
+  brenik::PolygonGrid grid;
+  for (int round = 0; round < 2; ++round)
+    for (const auto& [prepared, polys] : {Set{&a, &upper}, Set{&b, &lower}})
+      for (double y = 0.25; y < 9; y += 0.5) {  // inside both grids
+        const brenik::Pt p{7.3, y};
+        int want = -1;
+        for (size_t i = polys->size(); i-- > 0 && want < 0;)
+          if (direct::PolyRgn((*polys)[i], p)) want = static_cast<int>(i);
+        ASSERT_EQ(grid.Find(*prepared, p), want) << y << " round " << round;
+      }
 }
 
 TEST(StratumPolygons, AFullCacheStartsAfreshAndStillAnswers) {
