@@ -156,6 +156,45 @@ __attribute__((target("avx"))) size_t QuickRunAvx(const char* in, char* out, siz
   }
   return i + QuickRunSse2(in + 8 * i, out + 8 * i, n - i, decimals);
 }
+
+// |x| by the sign bit cleared (the header's abs, like its unmasked
+// roundscale, warns of an operand left unset).
+__attribute__((target("avx512f"))) inline __m512d Abs512(__m512d x) {
+  return _mm512_castsi512_pd(_mm512_and_epi64(_mm512_castpd_si512(x), _mm512_set1_epi64(INT64_MAX)));
+}
+
+// QuickAvx on eight lanes: the same IEEE operations on the same operands
+// (trunc by roundscale at 0 fraction bits; fl + 1 only where frac > 0.5
+// instead of fl + 0 elsewhere, which is fl as fl >= +0; the sign flipped by
+// the same xor), so every lane gives Quick's bits.
+__attribute__((target("avx512f"))) inline __m512d Quick512(const char* at, __m512d scale, __mmask8& ok) {
+  const __m512d half = _mm512_set1_pd(0.5);
+  const __m512d v = _mm512_loadu_pd(at);
+  const __m512d a = _mm512_mul_pd(Abs512(v), scale);
+  const __m512d fl = _mm512_maskz_roundscale_pd(0xff, a, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+  const __m512d frac = _mm512_sub_pd(a, fl);
+  const __m512d off = Abs512(_mm512_sub_pd(frac, half));
+  const __m512d margin = _mm512_add_pd(_mm512_mul_pd(a, _mm512_set1_pd(1e-13)), _mm512_set1_pd(1e-9));
+  ok = _mm512_cmp_pd_mask(off, margin, _CMP_GT_OQ);
+  const __m512d q = _mm512_mask_add_pd(fl, _mm512_cmp_pd_mask(frac, half, _CMP_GT_OQ), fl, _mm512_set1_pd(1.0));
+  const __m512i r = _mm512_castpd_si512(_mm512_div_pd(q, scale));
+  const __mmask8 minus = _mm512_cmp_pd_mask(v, _mm512_setzero_pd(), _CMP_LT_OQ);
+  return _mm512_castsi512_pd(_mm512_mask_xor_epi64(r, minus, r, _mm512_set1_epi64(INT64_MIN)));
+}
+
+__attribute__((target("avx512f"))) size_t QuickRun512(const char* in, char* out, size_t n, int decimals) {
+  const __m512d scale = _mm512_set1_pd(kPow10[decimals]);
+  size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    __mmask8 ok1, ok2;
+    const __m512d r1 = Quick512(in + 8 * i, scale, ok1);
+    const __m512d r2 = Quick512(in + 8 * i + 64, scale, ok2);
+    if ((ok1 & ok2) != 0xff) break;
+    _mm512_storeu_pd(out + 8 * i, r1);
+    _mm512_storeu_pd(out + 8 * i + 64, r2);
+  }
+  return i + QuickRunAvx(in + 8 * i, out + 8 * i, n - i, decimals);
+}
 #endif
 
 }  // namespace
@@ -165,7 +204,9 @@ size_t formatround::QuickRun(const void* in, void* out, size_t n, int decimals) 
   const char* from = static_cast<const char*>(in);
   char* to = static_cast<char*>(out);
 #if defined(__x86_64__)
+  static const bool avx512 = __builtin_cpu_supports("avx512f");
   static const bool avx = __builtin_cpu_supports("avx");
+  if (avx512) return QuickRun512(from, to, n, decimals);
   return avx ? QuickRunAvx(from, to, n, decimals) : QuickRunSse2(from, to, n, decimals);
 #else
   return QuickOneByOne(from, to, n, decimals);
