@@ -109,7 +109,7 @@ struct Reader : Walker<Reader> {
   void Leaf(double& v) { v = file.GetDbl(); }
   void Leaf(uint8_t& v) { v = file.GetByte(); }
   void Leaf(vb::Currency& v) { v = file.GetCur(); }
-  void Leaf(std::string& v) { v = GetFileStr(file); }
+  void Leaf(std::string& v) { ReadFileStr(file, v); }
   void Leaf(const Bool16<int16_t>& b) { b.v = vb::ToBool16(file.GetBool()); }
   template <ExtLeaf T>
   void Leaf(T& v) { GetLeaf(file, v); }

@@ -74,7 +74,7 @@ bool CDataAncTyouItem::CheckModify(const CDataAncTyouItem& o) const {
 }
 
 void CDataAncTyouItem::ReadFields(vb::BinFile& f) {
-  AncName = GetFileStr(f);
+  ReadFileStr(f, AncName);
   AncHonsuu = f.GetInt();
   HanPlateAtusa = f.GetDbl();
   const int16_t k = f.GetInt();
@@ -82,7 +82,7 @@ void CDataAncTyouItem::ReadFields(vb::BinFile& f) {
     throw vb::VbError(vb::errPastEndOfFile, "CDataAncTyouItem", "ファイルの終わりを越えて読み込もうとしました。");
   sakukou_.resize(static_cast<size_t>(k));
   for (double& v : sakukou_) v = f.GetDbl();
-  Bikou = GetFileStr(f);
+  ReadFileStr(f, Bikou);
 }
 
 void CDataAncTyouItem::Serialize(CDataAncTyouItem& row, vb::BinFile& f, bool loading,
