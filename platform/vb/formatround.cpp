@@ -163,20 +163,22 @@ __attribute__((target("avx512f"))) inline __m512d Abs512(__m512d x) {
   return _mm512_castsi512_pd(_mm512_and_epi64(_mm512_castpd_si512(x), _mm512_set1_epi64(INT64_MAX)));
 }
 
-// QuickAvx on eight lanes: the same IEEE operations on the same operands
-// (trunc by roundscale at 0 fraction bits; fl + 1 only where frac > 0.5
-// instead of fl + 0 elsewhere, which is fl as fl >= +0; the sign flipped by
-// the same xor), so every lane gives Quick's bits.
+// Quick on eight lanes, each value's bits as Quick's with two operations
+// fewer: q is a rounded to nearest (fl + 1 exactly where frac > 0.5; at
+// frac = 0.5, where nearest may differ, off is 0 and the lane is refused),
+// and off is 0.5 - |a - q|. a - q is exact (a - fl is, and a - (fl + 1) is
+// as fl + 1 <= 2a once frac > 0.5), so for frac < 0.5 off is fl(0.5 - frac),
+// Quick's |fl(frac - 0.5)| by the symmetry of rounding, and for frac > 0.5
+// it is frac - 0.5, which Quick gets exactly (0.5 <= frac < 1). The sign is
+// flipped by the same xor where v < 0.
 __attribute__((target("avx512f"))) inline __m512d Quick512(const char* at, __m512d scale, __mmask8& ok) {
   const __m512d half = _mm512_set1_pd(0.5);
   const __m512d v = _mm512_loadu_pd(at);
   const __m512d a = _mm512_mul_pd(Abs512(v), scale);
-  const __m512d fl = _mm512_maskz_roundscale_pd(0xff, a, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
-  const __m512d frac = _mm512_sub_pd(a, fl);
-  const __m512d off = Abs512(_mm512_sub_pd(frac, half));
+  const __m512d q = _mm512_maskz_roundscale_pd(0xff, a, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+  const __m512d off = _mm512_sub_pd(half, Abs512(_mm512_sub_pd(a, q)));
   const __m512d margin = _mm512_add_pd(_mm512_mul_pd(a, _mm512_set1_pd(1e-13)), _mm512_set1_pd(1e-9));
   ok = _mm512_cmp_pd_mask(off, margin, _CMP_GT_OQ);
-  const __m512d q = _mm512_mask_add_pd(fl, _mm512_cmp_pd_mask(frac, half, _CMP_GT_OQ), fl, _mm512_set1_pd(1.0));
   const __m512i r = _mm512_castpd_si512(_mm512_div_pd(q, scale));
   const __mmask8 minus = _mm512_cmp_pd_mask(v, _mm512_setzero_pd(), _CMP_LT_OQ);
   return _mm512_castsi512_pd(_mm512_mask_xor_epi64(r, minus, r, _mm512_set1_epi64(INT64_MIN)));
