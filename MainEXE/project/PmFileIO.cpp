@@ -1,5 +1,7 @@
 #include "MainEXE/project/PmFileIO.h"
 
+#include <cstring>
+
 PmFileIO& PmFileIO::Instance() {
   static PmFileIO shared{SharedTag{}};
   return shared;
@@ -14,7 +16,7 @@ PmFileIO::PmFileIO() {
 std::string PmFileIO::GetFileStr(vb::BinFile& f) { return ::GetFileStr(f); }
 void PmFileIO::PutFileStr(vb::BinFile& f, const std::string& text) { ::PutFileStr(f, text); }
 
-std::string GetFileStr(vb::BinFile& f) {
+void ReadFileStr(vb::BinFile& f, std::string& into) {
   uint64_t start = f.Pos();
   int16_t n = f.GetInt();
   if (n < 0) {
@@ -26,7 +28,29 @@ std::string GetFileStr(vb::BinFile& f) {
     throw vb::VbError(vb::errPastEndOfFile, "PmFileIO",
                       "ファイルの終わりを越えて読み込もうとしました。");
   }
-  return vb::FromCP932(f.GetView(static_cast<size_t>(n)));
+  const std::string_view bytes = f.GetView(static_cast<size_t>(n));
+  if (bytes.empty()) {
+    into.clear();
+    return;
+  }
+  // ASCII bytes are their own text, as the conversion gives them.
+  size_t i = 0;
+  uint64_t high = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    uint64_t w;
+    std::memcpy(&w, bytes.data() + i, 8);
+    high |= w;
+  }
+  high &= 0x8080808080808080u;
+  for (; i < bytes.size(); ++i) high |= static_cast<unsigned char>(bytes[i]) & 0x80u;
+  if (high == 0) into.assign(bytes);
+  else into = vb::FromCP932(bytes);
+}
+
+std::string GetFileStr(vb::BinFile& f) {
+  std::string text;
+  ReadFileStr(f, text);
+  return text;
 }
 
 void PutFileStr(vb::BinFile& f, const std::string& text) {

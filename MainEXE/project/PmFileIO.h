@@ -36,4 +36,7 @@ class PmFileIO {
 
 // The same encoding for code that holds no PmFileIO (serialisers).
 std::string GetFileStr(vb::BinFile& f);
+// GetFileStr into a text of the caller's, keeping its storage: the same
+// checks, errors and position; on failure the text is left as it was.
+void ReadFileStr(vb::BinFile& f, std::string& into);
 void PutFileStr(vb::BinFile& f, const std::string& text);

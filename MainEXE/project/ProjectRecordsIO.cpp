@@ -2,16 +2,12 @@
 
 void Write(vb::BinFile& f, const typANCINF& r) { WriteRecord(f, r); }
 
+// One record read and checked in place of a copy made and moved twice.
 void Read(vb::BinFile& f, typANCINF& r) {
-  const uint64_t start = f.Pos();
-  typANCINF tmp;
-  ReadRecord(f, tmp);
-  if (tmp.intTendonNum != vb::kNotEnteredInt &&
-      (tmp.intTendonNum < 0 || tmp.intTendonNum > kTendonMax)) {
-    f.Seek(start);
-    throw vb::VbError(vb::errInvalidCall, "typANCINF", "アンカー鋼材の数が不正です。");
-  }
-  r = std::move(tmp);
+  ReadRecord(f, r, [](const typANCINF& tmp) {
+    if (tmp.intTendonNum != vb::kNotEnteredInt && (tmp.intTendonNum < 0 || tmp.intTendonNum > kTendonMax))
+      throw vb::VbError(vb::errInvalidCall, "typANCINF", "アンカー鋼材の数が不正です。");
+  });
 }
 
 void Write(vb::BinFile& f, const typCOND_CHOICE& r) { WriteRecord(f, r); }

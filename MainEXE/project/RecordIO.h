@@ -109,7 +109,7 @@ struct Reader : Walker<Reader> {
   void Leaf(double& v) { v = file.GetDbl(); }
   void Leaf(uint8_t& v) { v = file.GetByte(); }
   void Leaf(vb::Currency& v) { v = file.GetCur(); }
-  void Leaf(std::string& v) { v = GetFileStr(file); }
+  void Leaf(std::string& v) { ReadFileStr(file, v); }
   void Leaf(const Bool16<int16_t>& b) { b.v = vb::ToBool16(file.GetBool()); }
   template <ExtLeaf T>
   void Leaf(T& v) { GetLeaf(file, v); }
@@ -167,19 +167,26 @@ void WriteRecord(vb::BinFile& f, const T& rec) {
 
 // Reads a record into a temporary and assigns it only when the whole record
 // was read. A short or damaged record raises VbError, leaves rec unchanged and
-// the file position where it was.
-template <class T>
-void ReadRecord(vb::BinFile& f, T& rec) {
+// the file position where it was. check(record) runs on the record read
+// before it is taken: what it raises fails the read the same way.
+template <class T, class Check>
+void ReadRecord(vb::BinFile& f, T& rec, Check&& check) {
   const uint64_t start = f.Pos();
   T tmp{};
   try {
     recio::Reader r(f);
     r(tmp);
+    check(static_cast<const T&>(tmp));
   } catch (...) {
     f.Seek(start);
     throw;
   }
   rec = std::move(tmp);
+}
+
+template <class T>
+void ReadRecord(vb::BinFile& f, T& rec) {
+  ReadRecord(f, rec, [](const T&) {});
 }
 
 template <class T>

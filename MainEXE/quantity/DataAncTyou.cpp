@@ -1,5 +1,7 @@
 #include "MainEXE/quantity/DataAncTyou.h"
 
+#include <cstring>
+
 #include "MainEXE/project/PmFileIO.h"
 #include "MainEXE/project/SerzData.h"
 
@@ -74,15 +76,16 @@ bool CDataAncTyouItem::CheckModify(const CDataAncTyouItem& o) const {
 }
 
 void CDataAncTyouItem::ReadFields(vb::BinFile& f) {
-  AncName = GetFileStr(f);
+  ReadFileStr(f, AncName);
   AncHonsuu = f.GetInt();
   HanPlateAtusa = f.GetDbl();
   const int16_t k = f.GetInt();
   if (k < 0 || static_cast<uint64_t>(k) * 8 > f.BytesLeft())
     throw vb::VbError(vb::errPastEndOfFile, "CDataAncTyouItem", "ファイルの終わりを越えて読み込もうとしました。");
+  // k Doubles are there (checked above): taken from the bytes in one view.
   sakukou_.resize(static_cast<size_t>(k));
-  for (double& v : sakukou_) v = f.GetDbl();
-  Bikou = GetFileStr(f);
+  if (k > 0) std::memcpy(sakukou_.data(), f.GetView(8 * static_cast<size_t>(k)).data(), 8 * static_cast<size_t>(k));
+  ReadFileStr(f, Bikou);
 }
 
 void CDataAncTyouItem::Serialize(CDataAncTyouItem& row, vb::BinFile& f, bool loading,
@@ -122,8 +125,8 @@ int16_t CDataAncTyouList::TotalAncHonsuu() const {
 
 void CDataAncTyouList::Serialize(CDataAncTyouList& list, vb::BinFile& f, bool loading,
                                  float version) const {
-  CDataAncTyouItem rowSerz;
   if (!loading) {
+    CDataAncTyouItem rowSerz;
     f.PutLng(list.count());
     for (int i = 1; i <= list.count(); ++i) rowSerz.Serialize(*list.item(i), f, false, version);
     return;

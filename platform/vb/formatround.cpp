@@ -9,6 +9,7 @@
 #include <immintrin.h>
 #endif
 
+#include "platform/vb/formatroundlanes.h"
 #include "platform/vb/vb.h"
 
 namespace vb {
@@ -124,21 +125,25 @@ size_t QuickRunSse2(const char* in, char* out, size_t n, int decimals) {
   return i + QuickOneByOne(in + 8 * i, out + 8 * i, n - i, decimals);
 }
 
-// With AVX, trunc(a) is one instruction, exact for every a. The range test
-// is left out: from a = 1e14 the margin is at least 10 while |frac - 0.5|
-// is at most 0.5, and infinities and NaN give a NaN frac, so Quick's own
-// test refuses every value the range test would.
+// With AVX, rounding is one instruction, exact for every a. q is a rounded
+// to nearest (fl + 1 exactly where frac > 0.5; at frac = 0.5, where nearest
+// may differ, off is 0 and the lane is refused) and off is 0.5 - |a - q|.
+// a - q is exact (a - fl is, and a - (fl + 1) is as fl + 1 <= 2a once
+// frac > 0.5), so for frac < 0.5 off is fl(0.5 - frac), Quick's
+// |fl(frac - 0.5)| by the symmetry of rounding, and for frac > 0.5 it is
+// frac - 0.5, which Quick gets exactly (0.5 <= frac < 1). The range test is
+// left out: from a = 1e14 the margin is at least 10 while off is at most
+// 0.5, and infinities and NaN give a NaN off, so Quick's own test refuses
+// every value the range test would.
 __attribute__((target("avx"))) inline __m256d QuickAvx(const char* at, __m256d scale, __m256d& ok) {
   const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
-  const __m256d one = _mm256_set1_pd(1.0), half = _mm256_set1_pd(0.5);
+  const __m256d half = _mm256_set1_pd(0.5);
   const __m256d v = _mm256_loadu_pd(reinterpret_cast<const double*>(at));
   const __m256d a = _mm256_mul_pd(_mm256_and_pd(v, absMask), scale);
-  const __m256d fl = _mm256_round_pd(a, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
-  const __m256d frac = _mm256_sub_pd(a, fl);
-  const __m256d off = _mm256_and_pd(_mm256_sub_pd(frac, half), absMask);
+  const __m256d q = _mm256_round_pd(a, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+  const __m256d off = _mm256_sub_pd(half, _mm256_and_pd(_mm256_sub_pd(a, q), absMask));
   const __m256d margin = _mm256_add_pd(_mm256_mul_pd(a, _mm256_set1_pd(1e-13)), _mm256_set1_pd(1e-9));
   ok = _mm256_cmp_pd(off, margin, _CMP_GT_OQ);
-  const __m256d q = _mm256_add_pd(fl, _mm256_and_pd(_mm256_cmp_pd(frac, half, _CMP_GT_OQ), one));
   const __m256d minus = _mm256_and_pd(_mm256_cmp_pd(v, _mm256_setzero_pd(), _CMP_LT_OQ), _mm256_set1_pd(-0.0));
   return _mm256_xor_pd(_mm256_div_pd(q, scale), minus);
 }
@@ -156,20 +161,61 @@ __attribute__((target("avx"))) size_t QuickRunAvx(const char* in, char* out, siz
   }
   return i + QuickRunSse2(in + 8 * i, out + 8 * i, n - i, decimals);
 }
+
+// |x| by the sign bit cleared (the header's abs, like its unmasked
+// roundscale, warns of an operand left unset).
+__attribute__((target("avx512f"))) inline __m512d Abs512(__m512d x) {
+  return _mm512_castsi512_pd(_mm512_and_epi64(_mm512_castpd_si512(x), _mm512_set1_epi64(INT64_MAX)));
+}
+
+// QuickAvx on eight lanes: the same IEEE operations on the same operands,
+// the sign flipped by the same xor, so every lane gives Quick's bits.
+__attribute__((target("avx512f"))) inline __m512d Quick512(const char* at, __m512d scale, __mmask8& ok) {
+  const __m512d half = _mm512_set1_pd(0.5);
+  const __m512d v = _mm512_loadu_pd(at);
+  const __m512d a = _mm512_mul_pd(Abs512(v), scale);
+  const __m512d q = _mm512_maskz_roundscale_pd(0xff, a, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+  const __m512d off = _mm512_sub_pd(half, Abs512(_mm512_sub_pd(a, q)));
+  const __m512d margin = _mm512_add_pd(_mm512_mul_pd(a, _mm512_set1_pd(1e-13)), _mm512_set1_pd(1e-9));
+  ok = _mm512_cmp_pd_mask(off, margin, _CMP_GT_OQ);
+  const __m512i r = _mm512_castpd_si512(_mm512_div_pd(q, scale));
+  const __mmask8 minus = _mm512_cmp_pd_mask(v, _mm512_setzero_pd(), _CMP_LT_OQ);
+  return _mm512_castsi512_pd(_mm512_mask_xor_epi64(r, minus, r, _mm512_set1_epi64(INT64_MIN)));
+}
+
+__attribute__((target("avx512f"))) size_t QuickRun512(const char* in, char* out, size_t n, int decimals) {
+  const __m512d scale = _mm512_set1_pd(kPow10[decimals]);
+  size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    __mmask8 ok1, ok2;
+    const __m512d r1 = Quick512(in + 8 * i, scale, ok1);
+    const __m512d r2 = Quick512(in + 8 * i + 64, scale, ok2);
+    if ((ok1 & ok2) != 0xff) break;
+    _mm512_storeu_pd(out + 8 * i, r1);
+    _mm512_storeu_pd(out + 8 * i + 64, r2);
+  }
+  return i + QuickRunAvx(in + 8 * i, out + 8 * i, n - i, decimals);
+}
 #endif
 
 }  // namespace
 
 size_t formatround::QuickRun(const void* in, void* out, size_t n, int decimals) {
+  return QuickRunLanes(in, out, n, decimals, 8);
+}
+
+size_t formatround::QuickRunLanes(const void* in, void* out, size_t n, int decimals, int lanes) {
   if (decimals < 0 || decimals > 8) return 0;
   const char* from = static_cast<const char*>(in);
   char* to = static_cast<char*>(out);
 #if defined(__x86_64__)
+  static const bool avx512 = __builtin_cpu_supports("avx512f");
   static const bool avx = __builtin_cpu_supports("avx");
-  return avx ? QuickRunAvx(from, to, n, decimals) : QuickRunSse2(from, to, n, decimals);
-#else
-  return QuickOneByOne(from, to, n, decimals);
+  if (lanes >= 8 && avx512) return QuickRun512(from, to, n, decimals);
+  if (lanes >= 4 && avx) return QuickRunAvx(from, to, n, decimals);
+  if (lanes >= 2) return QuickRunSse2(from, to, n, decimals);
 #endif
+  return QuickOneByOne(from, to, n, decimals);
 }
 
 double formatround::Slow(double v, int decimals) { return Round(v, decimals, 1e-13, false); }

@@ -383,7 +383,7 @@ class BlockIO {
     } else if constexpr (std::is_same_v<T, double>) {
       loading ? void(v = f.GetDbl()) : f.PutDbl(v);
     } else if constexpr (std::is_same_v<T, std::string>) {
-      loading ? void(v = GetFileStr(f)) : PutFileStr(f, v);
+      loading ? ReadFileStr(f, v) : PutFileStr(f, v);
     } else if constexpr (requires { ::Read(f, v); }) {
       loading ? ::Read(f, v) : ::Write(f, v);  // records with checks of their own
     } else {

@@ -57,14 +57,32 @@ __attribute__((target("avx"))) size_t WithinAvx(const char* bytes, size_t n) {
   }
   return i;
 }
+
+// The same comparisons eight values an instruction.
+__attribute__((target("avx512f"))) size_t Within512(const char* bytes, size_t n) {
+  const __m512i absMask = _mm512_set1_epi64(0x7fffffffffffffff);
+  const __m512d limit = _mm512_set1_pd(kMaxCoordinate);
+  size_t i = 0;
+  for (; i + 32 <= n; i += 32) {
+    __mmask8 all = 0xff;
+    for (size_t k = 0; k < 32; k += 8) {
+      const __m512d v = _mm512_castsi512_pd(_mm512_and_epi64(_mm512_loadu_si512(bytes + 8 * (i + k)), absMask));
+      all &= _mm512_cmp_pd_mask(v, limit, _CMP_LE_OQ);
+    }
+    if (all != 0xff) return i;
+  }
+  return i;
+}
 #endif
 
 bool AllWithinCoordinates(const XYLineBytes& pts) {
   const size_t n = 2 * static_cast<size_t>(std::max(pts.count, 0));
   size_t i = 0;
 #if defined(__x86_64__)
+  static const bool avx512 = __builtin_cpu_supports("avx512f");
   static const bool avx = __builtin_cpu_supports("avx");
-  if (avx) i = WithinAvx(pts.bytes, n);
+  if (avx512) i = Within512(pts.bytes, n);
+  if (avx) i += WithinAvx(pts.bytes + 8 * i, n - i);
 #endif
 #if defined(__SSE2__)
   const __m128d absMask = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));

@@ -105,3 +105,34 @@ TEST_F(PmFileIOTest, SecondInstanceIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each text read in place into a text that held something else, longer or
+// shorter, is what the conversion makes of its bytes; a damaged count
+// raises, consumes nothing and leaves the text as it was.
+TEST_F(PmFileIOTest, TextsReadInPlaceAreTheConversionOfTheirBytesWhateverTheTextHeld) {
+  const std::string sjis = Bytes({0x95, 0x57, 0x8F, 0x80});  // 標準
+  const std::string texts[] = {"", "a", "No.3 12.7mm", std::string(40, 'x'), sjis, "L=" + sjis + "m",
+                               "No.12 L=" + sjis, std::string(17, 'y') + sjis + "0123456789", Bytes({0x82}) + "a"};
+  const std::string held[] = {"", "z", std::string(100, 'h'), "標準断面図"};
+  std::string file;
+  for (const std::string& t : texts) file += Bytes({static_cast<int>(t.size()), 0}) + t;
+  file += Bytes({0x05, 0x00, 'a'});  // a count past the end
+  testsupport::WriteAll(path, file);
+  for (const std::string& h : held) {
+    BinFile f(path, BinFile::Mode::Read);
+    for (const std::string& t : texts) {
+      std::string into = h;
+      ReadFileStr(f, into);
+      EXPECT_EQ(into, vb::FromCP932(t)) << h;
+    }
+    const uint64_t at = f.Pos();
+    std::string into = h;
+    EXPECT_THROW(ReadFileStr(f, into), vb::VbError);
+    EXPECT_EQ(into, h);
+    EXPECT_EQ(f.Pos(), at);
+  }
+}
+
+}  // namespace

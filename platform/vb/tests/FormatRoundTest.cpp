@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/vb/formatroundlanes.h"
 #include "platform/vb/vb.h"
 
 namespace {
@@ -206,24 +207,75 @@ TEST(FormatRound, RunStopsWhereTheOneValueFormStops) {
       if (i % 5 == 0) x = (std::round(x * scale) + (i % 2 ? 0.5 : -0.5)) / scale;
       v[i] = i % 3 == 0 ? -x : x;
     }
-    std::vector<double> out(v.size(), 0.0);
-    size_t at = 0;
-    while (at < v.size()) {
-      const size_t done = vb::formatround::QuickRun(v.data() + at, out.data() + at, v.size() - at, d);
-      for (size_t i = at; i < at + done; ++i) {
+    // Every lane width the processor has.
+    for (int lanes : {8, 4, 2, 1}) {
+      std::vector<double> out(v.size(), 0.0);
+      size_t at = 0;
+      while (at < v.size()) {
+        const size_t done =
+            vb::formatround::QuickRunLanes(v.data() + at, out.data() + at, v.size() - at, d, lanes);
+        for (size_t i = at; i < at + done; ++i) {
+          double one = 0;
+          ASSERT_TRUE(vb::formatround::Quick(v[i], d, 1e-13, one)) << std::hexfloat << v[i];
+          ASSERT_TRUE(SameBits(out[i], one)) << std::hexfloat << v[i] << " d=" << d << " lanes " << lanes;
+        }
+        if (at + done == v.size()) break;
         double one = 0;
-        ASSERT_TRUE(vb::formatround::Quick(v[i], d, 1e-13, one)) << std::hexfloat << v[i];
-        ASSERT_TRUE(SameBits(out[i], one)) << std::hexfloat << v[i] << " d=" << d;
+        ASSERT_FALSE(vb::formatround::Quick(v[at + done], d, 1e-13, one)) << std::hexfloat << v[at + done];
+        at += done + 1;
       }
-      if (at + done == v.size()) break;
-      double one = 0;
-      ASSERT_FALSE(vb::formatround::Quick(v[at + done], d, 1e-13, one)) << std::hexfloat << v[at + done];
-      at += done + 1;
     }
   }
   double x = 1.5, y = 0;
   EXPECT_EQ(vb::formatround::QuickRun(&x, &y, 1, 9), 0u);  // decimals beyond 8: the full form
   EXPECT_EQ(vb::formatround::QuickRun(&x, &y, 0, 2), 0u);
+}
+
+// Long runs the run decides whole, as the wide lanes take them: values of
+// both signs rounding up and down, values already rounded and their
+// neighbouring Doubles, small ones rounding to +0 and -0, and a value left
+// to the full form now and then; every value is the one-value form's bits,
+// at every start, lane width and count of decimals.
+TEST(FormatRound, LongDecidedRunsAreTheOneValueFormsBits) {
+  std::mt19937_64 rng(2024);
+  std::uniform_real_distribution<double> mag(-5, 8), unit(0, 1);
+  for (int d = 0; d <= 8; ++d) {
+    const double scale = std::pow(10.0, d);
+    std::vector<double> v(30000);
+    for (size_t i = 0; i < v.size(); ++i) {
+      double x = std::pow(10.0, mag(rng));
+      switch (i % 6) {
+        case 0: x = std::round(x * scale) / scale; break;  // already rounded
+        case 1: x = std::nextafter(std::round(x * scale) / scale, i % 4 ? 1e300 : 0.0); break;
+        case 2: x = (std::floor(x * scale) + 0.25 + 0.5 * unit(rng)) / scale; break;  // clear of a tie
+        case 3: x = 0.3 / scale * unit(rng); break;  // rounds to zero
+        default: break;
+      }
+      if (i % 1000 == 999) x = (std::floor(x * scale) + 0.5) / scale;  // a tie: the full form
+      v[i] = (i / 3) % 2 ? -x : x;
+    }
+    v[17] = -0.0;
+    v[40] = 0.0;
+    for (size_t start = 0; start < 24; ++start) {
+      const int lanes = 8 >> (start % 4);  // every lane width the processor has
+      std::vector<double> out(v.size(), 0.0);
+      size_t at = start;
+      while (at < v.size()) {
+        const size_t done =
+            vb::formatround::QuickRunLanes(v.data() + at, out.data() + at, v.size() - at, d, lanes);
+        for (size_t i = at; i < at + done; ++i) {
+          double one = 0;
+          ASSERT_TRUE(vb::formatround::Quick(v[i], d, 1e-13, one)) << std::hexfloat << v[i];
+          ASSERT_TRUE(SameBits(out[i], one)) << std::hexfloat << v[i] << " d=" << d << " lanes " << lanes
+                                             << " run " << out[i] << " one " << one;
+        }
+        if (at + done == v.size()) break;
+        double one = 0;
+        ASSERT_FALSE(vb::formatround::Quick(v[at + done], d, 1e-13, one)) << std::hexfloat << v[at + done];
+        at += done + 1;
+      }
+    }
+  }
 }
 
 }  // namespace

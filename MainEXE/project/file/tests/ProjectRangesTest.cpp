@@ -153,3 +153,44 @@ TEST_F(ProjectRangesTest, ADisplayRangeThatCannotBeDrawnIsResetWithANotice) {
 }
 
 }  // namespace
+
+namespace {
+
+// A terrain line with one value off the coordinate range at every place, in
+// lines of every length the wide checks split differently: refused naming
+// that point and axis; the range's edges and the not-entered marks pass.
+TEST(ProjectRangesLines, EveryPointOffTheRangeIsRefusedWhereverItLies) {
+  const double edge = projectranges::kMaxCoordinate;
+  for (int32_t count : {1, 7, 8, 16, 17, 33, 500}) {
+    std::vector<double> values(2 * static_cast<size_t>(count));
+    for (size_t i = 0; i < values.size(); ++i) values[i] = (i % 3 == 0 ? -edge : edge) * (i % 5 == 0 ? 1.0 : 0.5);
+    // A not-entered mark sends its line to the point by point check: it
+    // lies in a line of its own.
+    const double marked[2] = {vb::kNotEnteredDbl, 0.0};
+    const auto check = [&] {
+      projectranges::CheckSavedLines({{reinterpret_cast<const char*>(values.data()), 1},
+                                      {reinterpret_cast<const char*>(marked), 1},
+                                      {reinterpret_cast<const char*>(values.data()), count}});
+    };
+    EXPECT_NO_THROW(check()) << count;
+    for (size_t at = 0; at < values.size(); ++at) {
+      for (double off : {std::nextafter(edge, 2 * edge), -std::nextafter(edge, 2 * edge), kNaN, -kInf}) {
+        const double kept = values[at];
+        values[at] = off;
+        try {
+          check();
+          ADD_FAILURE() << "taken: " << off << " at " << at << " of " << count;
+        } catch (const vb::VbError& e) {
+          // The first line holds the first point alone.
+          const std::string line = at < 2 ? "0" : "2";
+          EXPECT_EQ(e.Description(), "地形線 " + line + " の " + std::to_string(at / 2 + 1) + " 点目の" +
+                                         (at % 2 ? " Y 座標" : " X 座標"))
+              << count << " " << at;
+        }
+        values[at] = kept;
+      }
+    }
+  }
+}
+
+}  // namespace
