@@ -6,6 +6,7 @@
 #include "MainEXE/autolayout/window/tests/RunnerFixture.h"
 
 #include <QtGui/QResizeEvent>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QColorDialog>
@@ -283,6 +284,26 @@ TEST_F(CadExport, AMaximizedDialogFollowsTheSizesItIsGiven) {
     EXPECT_EQ(x->OKButton->pos(), ok1 + QPoint(30, 20));
     EXPECT_EQ(x->CADOUT->size(), preview1 + QSize(30, 20));
   });
+}
+
+// It shows maximized: QDialog's centring while it shows would take the
+// state away and set it again after, two requests that a window manager
+// under load can answer with a maximized window whose controls stay laid
+// out for the normal size. Restored, it stands over the window it was asked
+// from, on the screen.
+TEST_F(CadExport, ShowsMaximizedOverItsOwner) {
+  QRect normal;
+  WithDialog([&](Dlg* x) {
+    EXPECT_TRUE(x->isMaximized());
+    x->showNormal();
+    forms::DoEvents();
+    normal = x->frameGeometry();
+  });
+  const QRect screen = w->screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(normal)) << normal.x() << "," << normal.y();
+  if (normal.left() > screen.left() && normal.right() < screen.right()) {
+    EXPECT_LE(std::abs(normal.center().x() - w->frameGeometry().center().x()), 8);
+  }
 }
 
 TEST_F(CadExport, DLMarksAndTablePositions) {
