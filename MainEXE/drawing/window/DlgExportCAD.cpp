@@ -405,7 +405,11 @@ bool Dialog::event(QEvent* e) {
 void Dialog::resizeEvent(QResizeEvent* e) {
   FormDialog::resizeEvent(e);
   if (!loaded_) return;
-  const QSize now = e->size();
+  // The window's size, not the event's: two sizes given back to back (the
+  // window manager placing the window, then maximizing it) can reach the
+  // dialog as one event carrying the first while the dialog already has the
+  // second, and no event follows for the second.
+  const QSize now = size();
   if (now.width() < loadSize_.width() || now.height() < loadSize_.height()) {
     // A maximized window's size is the window manager's: asking another of it
     // leaves the controls laid out for a size the window does not get.
@@ -444,9 +448,8 @@ void ShowForm(cad::CadControl& ze5, const Sources& src, QWidget* owner) {
     Dialog dlg(ze5, src, owner);
     // QDialog centres a window it has not been given a place for while it
     // shows; that move takes a maximized window's state away and sets it
-    // again as it is mapped, and a window manager handed both in a hurry can
-    // leave the window maximized with its controls and preview laid out for
-    // the normal size. Placed first, the dialog shows maximized in one step.
+    // again (headless the window then shows at the normal size). Placed
+    // first, the dialog shows maximized in one step.
     dlg.move(NormalPosition(dlg.size(), owner));
     dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
     forms::ExecModal(&dlg);
