@@ -2,6 +2,7 @@
 
 #include <QtCore/QEvent>
 #include <QtGui/QResizeEvent>
+#include <QtGui/QScreen>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
@@ -404,7 +405,11 @@ bool Dialog::event(QEvent* e) {
 void Dialog::resizeEvent(QResizeEvent* e) {
   FormDialog::resizeEvent(e);
   if (!loaded_) return;
-  const QSize now = e->size();
+  // The window's size, not the event's: two sizes given back to back (the
+  // window manager placing the window, then maximizing it) can reach the
+  // dialog as one event carrying the first while the dialog already has the
+  // second, and no event follows for the second.
+  const QSize now = size();
   if (now.width() < loadSize_.width() || now.height() < loadSize_.height()) {
     // A maximized window's size is the window manager's: asking another of it
     // leaves the controls laid out for a size the window does not get.
@@ -421,10 +426,31 @@ void Dialog::resizeEvent(QResizeEvent* e) {
   LabelAnnotation->move(LabelAnnotation->x(), loadNoteTop_ + dH);
 }
 
+namespace {
+
+// Where QDialog would centre the window: over its owner, on the screen.
+QPoint NormalPosition(QSize size, const QWidget* owner) {
+  const QWidget* over = owner ? owner->window() : nullptr;
+  const QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size);
+  QRect r(QPoint(0, 0), size);
+  r.moveCenter(over && over->isVisible() ? over->frameGeometry().center() : area.center());
+  r.moveLeft(std::max(area.left(), std::min(r.left(), area.right() + 1 - r.width())));
+  r.moveTop(std::max(area.top(), std::min(r.top(), area.bottom() + 1 - r.height())));
+  return r.topLeft();
+}
+
+}  // namespace
+
 void ShowForm(cad::CadControl& ze5, const Sources& src, QWidget* owner) {
   basZemra5ocx::SetDefaultOutflags(cadent::SheetState());
   {
     Dialog dlg(ze5, src, owner);
+    // QDialog centres a window it has not been given a place for while it
+    // shows; that move takes a maximized window's state away and sets it
+    // again (headless the window then shows at the normal size). Placed
+    // first, the dialog shows maximized in one step.
+    dlg.move(NormalPosition(dlg.size(), owner));
     dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
     forms::ExecModal(&dlg);
   }

@@ -6,6 +6,7 @@
 #include "MainEXE/autolayout/window/tests/RunnerFixture.h"
 
 #include <QtGui/QResizeEvent>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QColorDialog>
@@ -258,31 +259,54 @@ TEST_F(CadExport, ResizeKeepsTheLayout) {
   });
 }
 
-// Maximized, a size below the one at load that passes on the way (a window
-// manager may report one before its own) is not fought: asking the load size
-// back would leave the controls laid out for a size the window never gets.
-// The size the manager then gives lays them out.
-TEST_F(CadExport, AMaximizedDialogFollowsTheSizesItIsGiven) {
+// Maximized, the controls are laid out for the size the window has, whatever
+// size a resize event carries: a window manager that places the window and
+// then maximizes it can reach the dialog as one event with the placed size
+// while the dialog already has the maximized one, and none follows. A size
+// below the one at load passing on the way is not fought either.
+TEST_F(CadExport, AMaximizedDialogLaysOutForTheSizeItHas) {
   WithDialog([&](Dlg* x) {
     x->setWindowState(Qt::WindowMaximized);
     forms::DoEvents();
     const QSize given = x->size();
-    QResizeEvent passing(QSize(200, 100), given);
-    QApplication::sendEvent(x, &passing);
+    const QSize normal = x->normalGeometry().size();
+    if (given.width() <= normal.width() || given.height() <= normal.height())
+      GTEST_SKIP() << "the screen is not larger than the dialog";
+    const QPoint ok = x->OKButton->pos();
+    const QSize preview = x->CADOUT->size();
+    EXPECT_GT(ok.x(), normal.width() - x->OKButton->width() - 200);
+    for (const QSize carried : {normal, QSize(200, 100)}) {
+      QResizeEvent stale(carried, given);
+      QApplication::sendEvent(x, &stale);
+      forms::DoEvents();
+      EXPECT_EQ(x->size(), given);
+      EXPECT_TRUE(x->isMaximized());
+      EXPECT_EQ(x->OKButton->pos(), ok) << carried.width() << "x" << carried.height();
+      EXPECT_EQ(x->CADOUT->size(), preview) << carried.width() << "x" << carried.height();
+    }
+    // Restored, the layout follows the normal size again.
+    x->showNormal();
     forms::DoEvents();
-    EXPECT_EQ(x->size(), given);
-    EXPECT_TRUE(x->isMaximized());
-    // Sizes above the one at load move the buttons and grow the preview.
-    const QSize large = given + QSize(400, 400);
-    QResizeEvent first(large, given);
-    QApplication::sendEvent(x, &first);
-    const QPoint ok1 = x->OKButton->pos();
-    const QSize preview1 = x->CADOUT->size();
-    QResizeEvent second(large + QSize(30, 20), large);
-    QApplication::sendEvent(x, &second);
-    EXPECT_EQ(x->OKButton->pos(), ok1 + QPoint(30, 20));
-    EXPECT_EQ(x->CADOUT->size(), preview1 + QSize(30, 20));
+    EXPECT_EQ(x->OKButton->pos(), ok - QPoint(given.width() - x->width(), given.height() - x->height()));
   });
+}
+
+// It shows maximized: QDialog's centring while it shows would take the
+// state away and set it again, and the window showed at its normal size.
+// Restored, it stands over the window it was asked from, on the screen.
+TEST_F(CadExport, ShowsMaximizedOverItsOwner) {
+  QRect normal;
+  WithDialog([&](Dlg* x) {
+    EXPECT_TRUE(x->isMaximized());
+    x->showNormal();
+    forms::DoEvents();
+    normal = x->frameGeometry();
+  });
+  const QRect screen = w->screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(normal)) << normal.x() << "," << normal.y();
+  if (normal.left() > screen.left() && normal.right() < screen.right()) {
+    EXPECT_LE(std::abs(normal.center().x() - w->frameGeometry().center().x()), 8);
+  }
 }
 
 TEST_F(CadExport, DLMarksAndTablePositions) {
