@@ -193,6 +193,27 @@ TEST(FormatRound, RunSameAsTheTextOverTheCoordinateRanges) {
   }
 }
 
+// Runs from start to the end of v, each value a run takes the one-value
+// form's bits and each run stopping at a value the one-value form leaves to
+// the full form.
+void ExpectRunsAsTheOneValueForm(const std::vector<double>& v, size_t start, int d, int lanes) {
+  std::vector<double> out(v.size(), 0.0);
+  size_t at = start;
+  while (at < v.size()) {
+    const size_t done = vb::formatround::QuickRunLanes(v.data() + at, out.data() + at, v.size() - at, d, lanes);
+    for (size_t i = at; i < at + done; ++i) {
+      double one = 0;
+      ASSERT_TRUE(vb::formatround::Quick(v[i], d, 1e-13, one)) << std::hexfloat << v[i];
+      ASSERT_TRUE(SameBits(out[i], one)) << std::hexfloat << v[i] << " d=" << d << " lanes " << lanes << " run "
+                                         << out[i] << " one " << one;
+    }
+    if (at + done == v.size()) break;
+    double one = 0;
+    ASSERT_FALSE(vb::formatround::Quick(v[at + done], d, 1e-13, one)) << std::hexfloat << v[at + done];
+    at += done + 1;
+  }
+}
+
 // Bit for bit as the one-value form over many more values than the text can
 // be written for, each run stopping where the one-value form stops.
 TEST(FormatRound, RunStopsWhereTheOneValueFormStops) {
@@ -208,23 +229,7 @@ TEST(FormatRound, RunStopsWhereTheOneValueFormStops) {
       v[i] = i % 3 == 0 ? -x : x;
     }
     // Every lane width the processor has.
-    for (int lanes : {8, 4, 2, 1}) {
-      std::vector<double> out(v.size(), 0.0);
-      size_t at = 0;
-      while (at < v.size()) {
-        const size_t done =
-            vb::formatround::QuickRunLanes(v.data() + at, out.data() + at, v.size() - at, d, lanes);
-        for (size_t i = at; i < at + done; ++i) {
-          double one = 0;
-          ASSERT_TRUE(vb::formatround::Quick(v[i], d, 1e-13, one)) << std::hexfloat << v[i];
-          ASSERT_TRUE(SameBits(out[i], one)) << std::hexfloat << v[i] << " d=" << d << " lanes " << lanes;
-        }
-        if (at + done == v.size()) break;
-        double one = 0;
-        ASSERT_FALSE(vb::formatround::Quick(v[at + done], d, 1e-13, one)) << std::hexfloat << v[at + done];
-        at += done + 1;
-      }
-    }
+    for (int lanes : {8, 4, 2, 1}) ExpectRunsAsTheOneValueForm(v, 0, d, lanes);
   }
   double x = 1.5, y = 0;
   EXPECT_EQ(vb::formatround::QuickRun(&x, &y, 1, 9), 0u);  // decimals beyond 8: the full form
@@ -257,23 +262,7 @@ TEST(FormatRound, LongDecidedRunsAreTheOneValueFormsBits) {
     v[17] = -0.0;
     v[40] = 0.0;
     for (size_t start = 0; start < 24; ++start) {
-      const int lanes = 8 >> (start % 4);  // every lane width the processor has
-      std::vector<double> out(v.size(), 0.0);
-      size_t at = start;
-      while (at < v.size()) {
-        const size_t done =
-            vb::formatround::QuickRunLanes(v.data() + at, out.data() + at, v.size() - at, d, lanes);
-        for (size_t i = at; i < at + done; ++i) {
-          double one = 0;
-          ASSERT_TRUE(vb::formatround::Quick(v[i], d, 1e-13, one)) << std::hexfloat << v[i];
-          ASSERT_TRUE(SameBits(out[i], one)) << std::hexfloat << v[i] << " d=" << d << " lanes " << lanes
-                                             << " run " << out[i] << " one " << one;
-        }
-        if (at + done == v.size()) break;
-        double one = 0;
-        ASSERT_FALSE(vb::formatround::Quick(v[at + done], d, 1e-13, one)) << std::hexfloat << v[at + done];
-        at += done + 1;
-      }
+      ExpectRunsAsTheOneValueForm(v, start, d, 8 >> (start % 4));  // every lane width the processor has
     }
   }
 }
