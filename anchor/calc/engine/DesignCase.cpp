@@ -87,16 +87,27 @@ inline void PlaceCandidate(CalcContext& c, typCALREC& row, const typTENDONREC& r
                            const typTENDONREC*& entry) {
   row.intTdNum = rec.Key.intTdNum;
   const uint64_t want = KeyBits(rec.Key);
-  auto& list = c.lists.usrCalTen;
-  for (size_t i = LiveTendons(c.lists); i-- > 0;) {
+  auto& l = c.lists;
+  auto& list = l.usrCalTen;
+  const size_t live = LiveTendons(l);
+  for (size_t i = live; i-- > 0;) {
     if (KeyBits(list[i].Key) == want) {
       row.intTenIdx = static_cast<int16_t>(i);
       entry = &list[i];
       return;
     }
   }
-  AppendTendon(c.lists, rec);
-  const size_t j = LiveTendons(c.lists) - 1;
+  // Within a design, the row the last design read next is mostly this one:
+  // AppendTendon's kept-row outcome, with its tests and without the call
+  // (live below the list's size is tenLive, never kAllRows).
+  if (live < list.size() && live < kListMax && l.tenFrom[live] == &rec) {
+    ++l.tenLive;
+    row.intTenIdx = static_cast<int16_t>(live);
+    entry = &list[live];
+    return;
+  }
+  AppendTendon(l, rec);
+  const size_t j = LiveTendons(l) - 1;
   row.intTenIdx = static_cast<int16_t>(j);
   entry = &list[j];
 }
