@@ -147,8 +147,9 @@ namespace {
 // tendon in one run, on a catalogue whose rows do not change), a row whose
 // force is no less than the last row's passes over the candidates that row
 // refused before any routine was called: they are still read, in the same
-// order and with the same effect on the row, but not tried again.
-int16_t Walk(CalcContext& c, int16_t direction, typCALREC& row, WalkMemo* memo) {
+// order and with the same effect on the row, but not tried again. A walk
+// no later row will follow (the design's last angle) need not add to it.
+int16_t Walk(CalcContext& c, int16_t direction, typCALREC& row, WalkMemo* memo, bool record = true) {
   // The tensile check the method begins with, for the steel type it was
   // worked out for (a walk may move on to the next steel type).
   int16_t check = -1, checkSta = 0;
@@ -189,7 +190,7 @@ int16_t Walk(CalcContext& c, int16_t direction, typCALREC& row, WalkMemo* memo) 
     row.usrLsa.intKind = 1;
     row.usrTen.intStaNo = k.sta;
   }
-  bool refusedOnly = memo != nullptr;  // no routine called yet
+  bool refusedOnly = memo != nullptr && record;  // no routine called yet
   for (;;) {
     const typTENDONREC* entry = nullptr;
     if (pending) {
@@ -320,7 +321,8 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
     if (walks.size() < static_cast<size_t>(nTendon)) walks.resize(static_cast<size_t>(nTendon));
     for (auto& w : walks) w.valid = false;
     const bool remember = cat->Stamp() != 0;
-    for (size_t ai = 0; ai < lists.sngCalAngle.size() && !stopped; ++ai) {
+    const size_t nAngle = lists.sngCalAngle.size();
+    for (size_t ai = 0; ai < nAngle && !stopped; ++ai) {
       typCALREC probe;
       probe.intAngleIdx = static_cast<int16_t>(ai);
       typCALFORCE force;
@@ -361,7 +363,8 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
           break;
         }
         const int16_t outcome =
-            found == 0 ? 2 : Walk(c, 0, row, remember ? &walks[static_cast<size_t>(t)] : nullptr);
+            found == 0 ? 2
+                       : Walk(c, 0, row, remember ? &walks[static_cast<size_t>(t)] : nullptr, ai + 1 < nAngle);
         if (outcome == 1) {
           // The catalogue could not be read for this tendon: no row, and the
           // run is marked incomplete; the other tendons are still tried.
