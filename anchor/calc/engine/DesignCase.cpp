@@ -90,21 +90,24 @@ inline void PlaceCandidate(CalcContext& c, typCALREC& row, const typTENDONREC& r
   auto& l = c.lists;
   auto& list = l.usrCalTen;
   const size_t live = LiveTendons(l);
+  // Within a design, the row the last design read next is mostly this one:
+  // AppendTendon's kept-row outcome, with its tests and without the call
+  // (live below the list's size is tenLive, never kAllRows). The scan below
+  // would not find the key: that row was copied when the rows before it
+  // (the same rows still, as the list is only cut and added to at its end)
+  // did not hold it.
+  if (live < list.size() && live < kListMax && l.tenFrom[live] == &rec) {
+    ++l.tenLive;
+    row.intTenIdx = static_cast<int16_t>(live);
+    entry = &list[live];
+    return;
+  }
   for (size_t i = live; i-- > 0;) {
     if (KeyBits(list[i].Key) == want) {
       row.intTenIdx = static_cast<int16_t>(i);
       entry = &list[i];
       return;
     }
-  }
-  // Within a design, the row the last design read next is mostly this one:
-  // AppendTendon's kept-row outcome, with its tests and without the call
-  // (live below the list's size is tenLive, never kAllRows).
-  if (live < list.size() && live < kListMax && l.tenFrom[live] == &rec) {
-    ++l.tenLive;
-    row.intTenIdx = static_cast<int16_t>(live);
-    entry = &list[live];
-    return;
   }
   AppendTendon(l, rec);
   const size_t j = LiveTendons(l) - 1;
