@@ -87,16 +87,30 @@ inline void PlaceCandidate(CalcContext& c, typCALREC& row, const typTENDONREC& r
                            const typTENDONREC*& entry) {
   row.intTdNum = rec.Key.intTdNum;
   const uint64_t want = KeyBits(rec.Key);
-  auto& list = c.lists.usrCalTen;
-  for (size_t i = LiveTendons(c.lists); i-- > 0;) {
+  auto& l = c.lists;
+  auto& list = l.usrCalTen;
+  const size_t live = LiveTendons(l);
+  // Within a design, the row the last design read next is mostly this one:
+  // AppendTendon's kept-row outcome, with its tests and without the call
+  // (live below the list's size is tenLive, never kAllRows). The scan below
+  // would not find the key: that row was copied when the rows before it
+  // (the same rows still, as the list is only cut and added to at its end)
+  // did not hold it.
+  if (live < list.size() && live < kListMax && l.tenFrom[live] == &rec) {
+    ++l.tenLive;
+    row.intTenIdx = static_cast<int16_t>(live);
+    entry = &list[live];
+    return;
+  }
+  for (size_t i = live; i-- > 0;) {
     if (KeyBits(list[i].Key) == want) {
       row.intTenIdx = static_cast<int16_t>(i);
       entry = &list[i];
       return;
     }
   }
-  AppendTendon(c.lists, rec);
-  const size_t j = LiveTendons(c.lists) - 1;
+  AppendTendon(l, rec);
+  const size_t j = LiveTendons(l) - 1;
   row.intTenIdx = static_cast<int16_t>(j);
   entry = &list[j];
 }
@@ -136,8 +150,9 @@ namespace {
 // tendon in one run, on a catalogue whose rows do not change), a row whose
 // force is no less than the last row's passes over the candidates that row
 // refused before any routine was called: they are still read, in the same
-// order and with the same effect on the row, but not tried again.
-int16_t Walk(CalcContext& c, int16_t direction, typCALREC& row, WalkMemo* memo) {
+// order and with the same effect on the row, but not tried again. A walk
+// no later row will follow (the design's last angle) need not add to it.
+int16_t Walk(CalcContext& c, int16_t direction, typCALREC& row, WalkMemo* memo, bool record = true) {
   // The tensile check the method begins with, for the steel type it was
   // worked out for (a walk may move on to the next steel type).
   int16_t check = -1, checkSta = 0;
@@ -178,7 +193,7 @@ int16_t Walk(CalcContext& c, int16_t direction, typCALREC& row, WalkMemo* memo) 
     row.usrLsa.intKind = 1;
     row.usrTen.intStaNo = k.sta;
   }
-  bool refusedOnly = memo != nullptr;  // no routine called yet
+  bool refusedOnly = memo != nullptr && record;  // no routine called yet
   for (;;) {
     const typTENDONREC* entry = nullptr;
     if (pending) {
@@ -309,7 +324,8 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
     if (walks.size() < static_cast<size_t>(nTendon)) walks.resize(static_cast<size_t>(nTendon));
     for (auto& w : walks) w.valid = false;
     const bool remember = cat->Stamp() != 0;
-    for (size_t ai = 0; ai < lists.sngCalAngle.size() && !stopped; ++ai) {
+    const size_t nAngle = lists.sngCalAngle.size();
+    for (size_t ai = 0; ai < nAngle && !stopped; ++ai) {
       typCALREC probe;
       probe.intAngleIdx = static_cast<int16_t>(ai);
       typCALFORCE force;
@@ -350,7 +366,8 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
           break;
         }
         const int16_t outcome =
-            found == 0 ? 2 : Walk(c, 0, row, remember ? &walks[static_cast<size_t>(t)] : nullptr);
+            found == 0 ? 2
+                       : Walk(c, 0, row, remember ? &walks[static_cast<size_t>(t)] : nullptr, ai + 1 < nAngle);
         if (outcome == 1) {
           // The catalogue could not be read for this tendon: no row, and the
           // run is marked incomplete; the other tendons are still tried.
