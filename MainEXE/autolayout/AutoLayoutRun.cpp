@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <optional>
 
 #include "MainEXE/autolayout/BitMemo.h"
 #include "MainEXE/autolayout/HanSelection.h"
@@ -466,11 +465,9 @@ class Run {
       k.Tendon.clear();
       k.Tei_lsa = 0;
     }
-    if (!dirFor_ || std::bit_cast<uint64_t>(*dirFor_) != std::bit_cast<uint64_t>(pl.ancDirRad)) {
-      dirFor_ = pl.ancDirRad;
-      dir_ = {std::cos(pl.ancDirRad), std::sin(pl.ancDirRad)};
-    }
-    const typZahyou dir = dir_;
+    // The placement's cosine and sine of its direction, as std::cos and
+    // std::sin of ancDirRad give them.
+    const typZahyou dir = pl.ancDir;
     const float unit = GetJiyutyoRoundUnit(lc_.JiyuutyouMarumeType, lc_.JiyuutyouMarume);
     bool fit = false;
     HanChoice choice;
@@ -655,8 +652,6 @@ class Run {
   std::vector<typZahyou> shiftedAnchorage_;
   std::shared_ptr<const FaceGeometry> faces_;
   std::shared_ptr<const std::vector<NoriItem>> nori_;  // the last combination's face list
-  std::optional<double> dirFor_;  // the direction dir_ was worked out for
-  typZahyou dir_{};
   Placement placement_;  // the combination's, its buffers kept for the next
   struct KeptFree {
     bool kept = false;

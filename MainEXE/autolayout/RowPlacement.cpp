@@ -138,6 +138,7 @@ void Reset(Placement& p) {
   p.slipCross.clear();
   p.slipAngleSum = 0;
   p.ancDirRad = 0;
+  p.ancDir = {1, 0};
   p.rangeRowCount.fill(-1);
   p.margins.fill({});
   for (auto& pts : p.rangeAncPoints) pts.clear();
@@ -357,6 +358,7 @@ class Walker {
     p_.slipCross.clear();
     p_.slipAngleSum = 0;
     p_.ancDirRad = 0;
+    p_.ancDir = {1, 0};
     p_.mountAngle.fill(0);
     p_.error = 0;
     p_.rowsLeft = 0;
@@ -466,6 +468,9 @@ class Walker {
   // gives what it gave then.
   void AnchorToGround(const typZahyou& H, double face, int range) {
     p_.ancDirRad = dirRad_;
+    // The kept cosine and sine were worked out by std::cos and std::sin
+    // from these very bits of the angle.
+    p_.ancDir = {dirCos_, dirSin_};
     const BitMemo<3, AnchorCast>::Key key{Bits(H.X), Bits(H.Y), Bits(in_.alpha)};
     const AnchorCast& c = casts_.FindOrMake(key, [&](AnchorCast& made) {
       made = CastAnchor(H);

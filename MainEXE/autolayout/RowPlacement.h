@@ -97,6 +97,8 @@ struct Placement {
   std::vector<typZahyou> slipCross;   // every slip-surface crossing, in order
   double slipAngleSum = 0;
   double ancDirRad = 0;               // direction of the last anchor cast
+  // Its cosine and sine, std::cos and std::sin of ancDirRad to the bit.
+  typZahyou ancDir{1, 0};
   std::array<int16_t, kRanges> rangeRowCount{};
   std::array<RangeMargin, kRanges> margins{};
   std::array<std::vector<typZahyou>, kRanges> rangeAncPoints{};

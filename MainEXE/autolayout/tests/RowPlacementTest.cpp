@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <random>
 #include <tuple>
 #include <map>
@@ -612,6 +613,38 @@ TEST(RowPlacement, DirectionsKeptInTheScratchAreThoseOfTheirInclinationAndOrient
     seen.insert({std::bit_cast<uint64_t>(f.in.alpha), f.in.slopeFlag});
   }
   EXPECT_GT(seen.size(), scratch.dirs.size());
+}
+
+TEST(RowPlacement, ThePlacementsDirectionIsTheCosineAndSineOfItsAngle) {
+  // Through one scratch (kept directions met again and made anew) and
+  // afresh, at inclinations of both orientations, then into the same
+  // Placement without faces (nothing cast): the direction handed out is
+  // what std::cos and std::sin give for the angle, to the bit.
+  Fixture f;
+  const double alphas[] = {0.0, -0.0, 10, 15, 17.5, 22.5, 27.5, 30, 33.3, 37.5, 40, 42.5, 45, 60};
+  std::mt19937 pick(11);
+  int cast = 0;
+  PlacementScratch scratch;
+  Placement reused;
+  const auto B = [](double v) { return std::bit_cast<uint64_t>(v); };
+  const auto check = [&](const Placement& p) {
+    EXPECT_EQ(B(p.ancDir.X), B(std::cos(p.ancDirRad)));
+    EXPECT_EQ(B(p.ancDir.Y), B(std::sin(p.ancDirRad)));
+  };
+  for (int k = 0; k < 200; ++k) {
+    f.in.alpha = alphas[pick() % std::size(alphas)];
+    f.in.slopeFlag = static_cast<int16_t>(pick() % 2);
+    SCOPED_TRACE(testing::Message() << "placement " << k << " alpha " << f.in.alpha << " flag " << f.in.slopeFlag);
+    PlaceAnchorRows(f.in, reused, scratch);
+    cast += reused.rows.empty() ? 0 : 1;
+    check(reused);
+    check(PlaceAnchorRows(f.in));
+  }
+  EXPECT_GT(cast, 100);
+  f.in.ranges = nullptr;
+  PlaceAnchorRows(f.in, reused, scratch);
+  EXPECT_TRUE(reused.rows.empty());
+  check(reused);
 }
 
 TEST(RowPlacement, RowsOfOneCastCarryItsNumberAndNoOther) {
