@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/vb/vb.h"
@@ -78,7 +79,7 @@ class CDataListBase {
   void FillNew(int32_t n, Fill&& fill) {
     const int32_t room = std::clamp<int32_t>(kMaxItems - static_cast<int32_t>(items_.size()), 0, std::max(n, 0));
     if (room > 0) {
-      const std::shared_ptr<Item[]> block = std::make_shared<Item[]>(static_cast<size_t>(room));
+      const std::shared_ptr<Item[]> block = NewBlock(static_cast<size_t>(room));
       items_.reserve(items_.size() + static_cast<size_t>(room));
       for (int32_t i = 0; i < room; ++i) {
         items_.push_back(ItemPtr(block, &block[static_cast<size_t>(i)]));
@@ -107,10 +108,61 @@ class CDataListBase {
   }
 
  protected:
+  // A block of n items for FillNew. A list class that declares
+  // kKeepsReadRows has its item's InitData set every member: its blocks are
+  // kept when their last holder lets go and used again, each used item
+  // reset by InitData, so a reader's rows keep their texts' and vectors'
+  // storage from one open to the next and hold what new items hold.
+  static std::shared_ptr<Item[]> NewBlock(size_t n) {
+    if constexpr (requires { Derived::kKeepsReadRows; }) {
+      KeptBlock& kept = Kept();
+      std::unique_ptr<Item[]> rows;
+      size_t size = n;
+      {
+        std::lock_guard<std::mutex> lock(kept.m);
+        if (kept.rows && kept.size >= n) {
+          rows = std::move(kept.rows);
+          size = kept.size;
+        }
+      }
+      if (rows) {
+        for (size_t i = 0; i < n; ++i) rows[i].InitData();
+      } else {
+        rows.reset(new Item[n]);
+      }
+      return std::shared_ptr<Item[]>(rows.release(), [size](Item* p) {
+        std::unique_ptr<Item[]> back(p);
+        if (size > kMaxKeptItems) return;
+        KeptBlock& k = Kept();
+        std::lock_guard<std::mutex> lock(k.m);
+        if (!k.rows || k.size < size) {
+          std::swap(k.rows, back);
+          k.size = size;
+        }
+      });
+    } else {
+      return std::make_shared<Item[]>(n);
+    }
+  }
+
   void CheckIndex(int index) const {
     if (index < 1 || index > static_cast<int>(items_.size()))
       throw vb::VbError(vb::errSubscript, "CDataList", "インデックスが有効範囲にありません。");
   }
 
   std::vector<ItemPtr> items_;
+
+ private:
+  // Larger blocks are not kept: they would hold their memory for good.
+  static constexpr size_t kMaxKeptItems = 1024;
+  struct KeptBlock {
+    std::mutex m;
+    std::unique_ptr<Item[]> rows;
+    size_t size = 0;
+  };
+  // Never destroyed: lists may outlive the statics.
+  static KeptBlock& Kept() {
+    static auto* k = new KeptBlock;
+    return *k;
+  }
 };

@@ -61,6 +61,9 @@ class CDataAncTyouItem {
 
 class CDataAncTyouList : public CDataListBase<CDataAncTyouList, CDataAncTyouItem, false> {
  public:
+  // The rows a read makes keep their storage for the next read (InitData
+  // sets every member of a row).
+  static constexpr bool kKeepsReadRows = true;
   // Anchors over the rows whose count is entered, as a 16-bit Integer; a
   // total beyond 32767 raises the overflow error.
   int16_t TotalAncHonsuu() const;

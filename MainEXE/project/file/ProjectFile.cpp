@@ -162,9 +162,10 @@ ProjectData CloneProjectData(const ProjectData& p, bool shareReplaced) {
   c.StirrupRange = Clone(p.StirrupRange);
   c.SeinouKeisuu = Clone(p.SeinouKeisuu);
   c.GenbaFrameList = Clone(p.GenbaFrameList);
-  c.Uragome = Clone(p.Uragome);
-  // The backfill object's Copy shares its three lists; the reader fills
-  // them in place.
+  // Copy construction takes the members Copy assigns (all of them) without
+  // the default object's three lists first. Both share their three lists;
+  // the reader fills them in place, so the copy takes lists of its own.
+  c.Uragome = p.Uragome ? std::make_shared<CDataUragome>(*p.Uragome) : std::make_shared<CDataUragome>();
   for (auto list : {&CDataUragome::SetSizeList, &CDataUragome::SetPriceList, &CDataUragome::SetDayList}) {
     auto& dst = (*c.Uragome).*list;
     dst = std::make_shared<VbCollection>(dst ? *dst : VbCollection{});

@@ -312,3 +312,99 @@ TEST_F(QuantityFileTest, FuzzedBlocksFailCleanly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rows of one list's bytes; each row as the bytes give it.
+struct RowValues {
+  std::string name;
+  int16_t count;
+  double thickness;
+  std::vector<double> lengths;
+  std::string note;
+};
+
+CDataAncTyouList ListOf(const std::vector<RowValues>& rows) {
+  CDataAncTyouList l;
+  for (const RowValues& v : rows) {
+    auto r = Row(v.count, v.lengths, v.thickness);
+    r->AncName = v.name;
+    r->Bikou = v.note;
+    l.Add(r);
+  }
+  return l;
+}
+
+TEST_F(QuantityFileTest, ReadRowsHoldTheirBytesWhateverRowsWereReadBefore) {
+  const std::vector<RowValues> before = {
+      {"前のアンカー名称を長く長く長く", 12, 0.5, {1, 2, 3, 4, 5, 6, 7}, "前の備考も長く長く長く"},
+      {"B", 3, 0.25, {9.5}, "x"},
+      {"C", 4, 0.75, {1, 1, 1, 1, 1}, ""},
+      {"D", 5, 1.5, {2, 2}, "y"},
+  };
+  const std::vector<RowValues> after = {
+      {"", -32768, -1e308, {}, ""},
+      {"新", 2, 0.125, {3.0, -1e308, -1e308, 2.5, -1e308}, ""},
+      {"", 7, 0.0, {4.25}, "備考"},
+  };
+  auto bytesOf = [&](const std::vector<RowValues>& rows) {
+    CDataAncTyouList l = ListOf(rows);
+    {
+      BinFile f(path, BinFile::Mode::Write);
+      l.Serialize(l, f, false, 18.002f);
+      f.Close();
+    }
+    return ReadAll(path);
+  };
+  const std::string first = bytesOf(before);
+  const std::string second = bytesOf(after);
+  auto read = [&](const std::string& bytes) {
+    WriteAll(path, bytes);
+    BinFile f(path, BinFile::Mode::Read);
+    CDataAncTyouList l;
+    l.Serialize(l, f, true, 18.002f);
+    return l;
+  };
+  auto expectRows = [&](const CDataAncTyouList& l, const std::vector<RowValues>& rows) {
+    ASSERT_EQ(l.count(), static_cast<int>(rows.size()));
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const auto r = l.item(static_cast<int>(i) + 1);
+      SCOPED_TRACE(i);
+      EXPECT_EQ(r->AncName, rows[i].name);
+      EXPECT_EQ(r->AncHonsuu, rows[i].count);
+      EXPECT_EQ(r->HanPlateAtusa, rows[i].thickness);
+      EXPECT_EQ(r->SakukouList(), rows[i].lengths);
+      EXPECT_EQ(r->Bikou, rows[i].note);
+      EXPECT_EQ(r->Grout, vb::kNotEnteredDbl);  // not stored: a new row's
+    }
+  };
+  // A row still held keeps its list's rows from being read into.
+  std::shared_ptr<CDataAncTyouItem> held;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    {
+      CDataAncTyouList l = read(first);
+      expectRows(l, before);
+      for (int i = 1; i <= l.count(); ++i) l.item(i)->Grout = 0.5 * i;
+      if (round == 1) held = l.item(1);
+    }
+    // Damaged and cut-short reads fail between, their rows dropped.
+    std::string damaged = second;
+    damaged[4 + 2 + 2 + 8] = '\xFF';
+    damaged[4 + 2 + 2 + 8 + 1] = '\xFF';
+    for (const std::string& bad : {second.substr(0, second.size() - 3), damaged}) {
+      WriteAll(path, bad);
+      BinFile f(path, BinFile::Mode::Read);
+      CDataAncTyouList l;
+      EXPECT_THROW(l.Serialize(l, f, true, 18.002f), vb::VbError);
+    }
+    expectRows(read(second), after);
+    if (held) {
+      EXPECT_EQ(held->AncName, before[0].name);
+      EXPECT_EQ(held->SakukouList(), before[0].lengths);
+      EXPECT_EQ(held->Grout, 0.5);
+    }
+  }
+}
+
+}  // namespace

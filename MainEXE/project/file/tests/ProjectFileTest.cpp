@@ -478,3 +478,42 @@ TEST_F(ProjectFileTest, SavingIntoAMissingFolderIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// The undo copy's backfill object: every value of the project's, and lists
+// of its own, so a read into the project's lists leaves the copy as it was.
+TEST(ProjectCopyTest, TheBackfillCopyHoldsTheValuesAndListsOfItsOwn) {
+  ProjectData p;
+  p.Uragome = std::make_shared<CDataUragome>();
+  CDataUragome& u = *p.Uragome;
+  u.IsUragome = vb::vbTrue, u.TankaType = 1, u.RegMortarHIndex = 3, u.SetMortarH = 25;
+  u.Ritu = 80, u.IsAddPlate = vb::vbTrue, u.MortarHType = 1, u.MortarH = 40;
+  u.SetSizeList->Add(VbVariant::Long(7));
+  u.SetPriceList = std::make_shared<VbCollection>();
+  u.SetDayList->Add(VbVariant::Single(2.5f));
+  const ProjectData c = CloneProjectData(p);
+  ASSERT_TRUE(c.Uragome && c.Uragome != p.Uragome);
+  EXPECT_FALSE(c.Uragome->CheckModify(u));
+  EXPECT_EQ(c.Uragome->SetPriceList->Count(), 0);
+  for (auto list : {&CDataUragome::SetSizeList, &CDataUragome::SetPriceList, &CDataUragome::SetDayList}) {
+    const auto& mine = (*c.Uragome).*list;
+    ASSERT_TRUE(mine);
+    EXPECT_NE(mine, u.*list);
+    (u.*list)->Add(VbVariant::Long(1));
+    EXPECT_EQ(mine->Count() + 1, (u.*list)->Count());
+  }
+  // Every scalar as the project's.
+  for (int16_t CDataUragome::*field : {&CDataUragome::IsUragome, &CDataUragome::TankaType, &CDataUragome::RegMortarHIndex,
+                                       &CDataUragome::SetMortarH, &CDataUragome::Ritu, &CDataUragome::IsAddPlate,
+                                       &CDataUragome::MortarHType, &CDataUragome::MortarH})
+    EXPECT_EQ((*c.Uragome).*field, u.*field);
+
+  ProjectData none;
+  none.Uragome.reset();
+  const ProjectData d = CloneProjectData(none);
+  ASSERT_TRUE(d.Uragome);
+  EXPECT_FALSE(d.Uragome->CheckModify(CDataUragome()));
+}
+
+}  // namespace
