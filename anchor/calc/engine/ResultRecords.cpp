@@ -169,6 +169,38 @@ bool TextsFromOf(const CalcLists& L, const typANCINF& a, const typCALREC& R, mor
        a.bytTensType, a.bytEffClamp, a.bytEffPul, R.intStatus < 0};
   return k.tendon != nullptr;
 }
+
+// The record's texts, group by group. Each group is made from a part of the
+// sources alone (the tendon's from its tendon row, the method's from the
+// method rows and steel type, the rank from the tension type, the effect
+// from the effects): where the record's were made from known sources, a
+// group whose part is the same keeps its texts as the whole key keeps them
+// all. A design after another mostly changes only the tendon. Out of line,
+// so the loop over the rows stays as small as when every text is kept.
+template <class TextsOfRow>
+[[gnu::noinline]] void WriteTexts(TypKekka& k, const typCALREC& R, const std::string& tdName,
+                                  const std::string& staTitle, const std::string& rank,
+                                  const std::string& kouka, TextsOfRow& textsOf,
+                                  const morlak::RecordTextsFrom* from, morlak::RecordTextsFrom* was) {
+  const bool part = from && was->tendon != nullptr;
+  if (!part || from->mstEpoch != was->mstEpoch || from->mst != was->mst || from->base != was->base ||
+      from->sta != was->sta) {
+    Keep(k.Syubetu, staTitle);
+    const MethodTexts& mt = textsOf(R);
+    Keep(k.strAncMethod, mt.method);
+    Keep(k.strKouzaiSyubetu, mt.kouzai);
+    Keep(k.strAncSyubetu, mt.kind);
+  }
+  if (!part || from->tensType != was->tensType) Keep(k.strKasetuEikyu, rank);
+  if (!part || from->clamp != was->clamp || from->pul != was->pul) Keep(k.strKouka, kouka);
+  if (!part || from->tendon != was->tendon || from->tenStamp != was->tenStamp || from->none != was->none) {
+    Keep(k.Tendon, tdName);
+    if (R.intStatus < 0) k.strKekkaTendon = "規格なし";
+    else if (AsciiWithin(tdName, 9)) Keep(k.strKekkaTendon, tdName);
+    else k.strKekkaTendon = vb::LeftB(tdName, 9);
+  }
+  if (was) *was = from ? *from : morlak::RecordTextsFrom{};
+}
 }  // namespace
 
 void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
@@ -256,20 +288,9 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     // texts are what the same sources make.
     morlak::RecordTextsFrom from;
     const bool known = textsFrom && TextsFromOf(L, a, R, from);
-    if (!known || !(from == (*textsFrom)[r - 1])) {
-      Keep(k.Syubetu, M.MT_STA[s].MT_STATITL);
-      Keep(k.Tendon, T.strTdName);
-      const MethodTexts& mt = textsOf(R);
-      Keep(k.strAncMethod, mt.method);
-      Keep(k.strKouzaiSyubetu, mt.kouzai);
-      Keep(k.strAncSyubetu, mt.kind);
-      Keep(k.strKasetuEikyu, rank);
-      Keep(k.strKouka, kouka);
-      if (R.intStatus < 0) k.strKekkaTendon = "規格なし";
-      else if (AsciiWithin(T.strTdName, 9)) Keep(k.strKekkaTendon, T.strTdName);
-      else k.strKekkaTendon = vb::LeftB(T.strTdName, 9);
-      if (textsFrom) (*textsFrom)[r - 1] = known ? from : morlak::RecordTextsFrom{};
-    }
+    morlak::RecordTextsFrom* was = textsFrom ? &(*textsFrom)[r - 1] : nullptr;
+    if (!known || !(from == *was))
+      WriteTexts(k, R, T.strTdName, M.MT_STA[s].MT_STATITL, rank, kouka, textsOf, known ? &from : nullptr, was);
     k.Tei_lsa = IsLsaMethod(t) ? static_cast<float>(FmtRound(R.usrLsa.sngLen, 2)) : 0.0f;
     k.Tei_la = IsLaMethod(t) ? static_cast<float>(FmtRound(R.usrLa.sngLa, 2)) : 0.0f;
     k.Kettei_La = static_cast<float>(decidedOf(R.usrLa.sngLaDec));
