@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/vb/vb.h"
 
@@ -15,22 +16,31 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 void TextReader::Fail(const std::string& what) const { throw FormatError(line_, what); }
 
+// The reader walks whole price files (700 KB) value by value; it works on
+// raw pointers and hands out views of the bytes, so a value costs no
+// allocation and no call per byte in an unoptimised build.
 void TextReader::SkipBlankLines() {
-  while (pos_ < s_.size()) {
-    char c = s_[pos_];
+  const char* const b = s_.data();
+  const size_t n = s_.size();
+  size_t pos = pos_;
+  int line = line_;
+  while (pos < n) {
+    const char c = b[pos];
     if (IsBlank(c)) {
-      ++pos_;
+      ++pos;
     } else if (c == '\r') {
-      ++pos_;
-      if (pos_ < s_.size() && s_[pos_] == '\n') ++pos_;
-      ++line_;
+      ++pos;
+      if (pos < n && b[pos] == '\n') ++pos;
+      ++line;
     } else if (c == '\n') {
-      ++pos_;
-      ++line_;
+      ++pos;
+      ++line;
     } else {
       break;
     }
   }
+  pos_ = pos;
+  line_ = line;
 }
 
 bool TextReader::AtEnd() {
@@ -43,52 +53,77 @@ void TextReader::RequireRoom(int64_t n) const {
     Fail("件数 " + std::to_string(n) + " の値が残りのデータに収まりません");
 }
 
-std::string TextReader::NextRaw(bool* quoted) {
+std::string_view TextReader::NextView(bool& quoted) {
   SkipBlankLines();
-  if (pos_ >= s_.size()) Fail("データが途中で終わっています");
-  std::string v;
-  bool q = false;
-  if (s_[pos_] == '"') {
-    q = true;
-    size_t end = pos_ + 1;
-    while (end < s_.size() && s_[end] != '"' && !IsLineEnd(s_[end])) ++end;
-    if (end >= s_.size() || s_[end] != '"') Fail("文字列の終わりの \" がありません");
-    v.assign(s_.substr(pos_ + 1, end - pos_ - 1));
-    pos_ = end + 1;
-    while (pos_ < s_.size() && IsBlank(s_[pos_])) ++pos_;
-    if (pos_ < s_.size() && s_[pos_] != ',' && !IsLineEnd(s_[pos_]))
+  const char* const b = s_.data();
+  const size_t n = s_.size();
+  size_t pos = pos_;
+  if (pos >= n) Fail("データが途中で終わっています");
+  std::string_view v;
+  quoted = b[pos] == '"';
+  if (quoted) {
+    size_t end = pos + 1;
+    while (end < n && b[end] != '"' && !IsLineEnd(b[end])) ++end;
+    if (end >= n || b[end] != '"') Fail("文字列の終わりの \" がありません");
+    v = std::string_view(b + pos + 1, end - pos - 1);
+    pos = end + 1;
+    while (pos < n && IsBlank(b[pos])) ++pos;
+    if (pos < n && b[pos] != ',' && !IsLineEnd(b[pos])) {
+      pos_ = pos;
       Fail("文字列の後に余分な文字があります");
+    }
   } else {
-    size_t end = pos_;
-    while (end < s_.size() && s_[end] != ',' && !IsLineEnd(s_[end])) ++end;
-    v.assign(s_.substr(pos_, end - pos_));
-    while (!v.empty() && IsBlank(v.back())) v.pop_back();
-    pos_ = end;
+    size_t end = pos;
+    while (end < n && b[end] != ',' && !IsLineEnd(b[end])) ++end;
+    size_t last = end;
+    while (last > pos && IsBlank(b[last - 1])) --last;
+    v = std::string_view(b + pos, last - pos);
+    pos = end;
   }
   // One separator: a comma or a line end.
-  if (pos_ < s_.size() && s_[pos_] == ',') ++pos_;
+  if (pos < n && b[pos] == ',') ++pos;
+  pos_ = pos;
+  return v;
+}
+
+std::string TextReader::NextRaw(bool* quoted) {
+  bool q = false;
+  std::string v(NextView(q));
   if (quoted) *quoted = q;
   return v;
 }
 
 std::string TextReader::Str() {
   bool quoted = false;
-  std::string v = NextRaw(&quoted);
-  if (!quoted) Fail("文字列が \" で囲まれていません (" + v.substr(0, 40) + ")");
+  const std::string_view v = NextView(quoted);
+  if (!quoted) Fail("文字列が \" で囲まれていません (" + std::string(v.substr(0, 40)) + ")");
   return vb::FromCP932(v);
 }
 
-
+// Decimal digits after one optional '+' and then one optional '-', as
+// std::from_chars reads them after the '+': a text it would not read whole,
+// or whose value lies outside int64, is refused alike.
 int64_t TextReader::Integer(int64_t lo, int64_t hi) {
   bool quoted = false;
-  std::string t = NextRaw(&quoted);
-  int64_t v = 0;
-  const char* b = t.data();
-  const char* e = t.data() + t.size();
-  if (b != e && *b == '+') ++b;
-  auto r = std::from_chars(b, e, v);
-  if (quoted || t.empty() || r.ec != std::errc() || r.ptr != e) Fail("整数が読めません (" + t + ")");
-  if (v < lo || v > hi) Fail("整数が範囲外です (" + t + ")");
+  const std::string_view t = NextView(quoted);
+  const char* p = t.data();
+  const char* const e = p + t.size();
+  if (p != e && *p == '+') ++p;
+  const bool negative = p != e && *p == '-';
+  if (negative) ++p;
+  bool ok = !quoted && p != e;
+  // 2^63: the magnitude of INT64_MIN; INT64_MAX is one less.
+  constexpr uint64_t kLimit = uint64_t{1} << 63;
+  uint64_t m = 0;
+  for (; ok && p != e; ++p) {
+    const unsigned d = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
+    if (d > 9 || m > (kLimit - d) / 10) ok = false;
+    else m = m * 10 + d;
+  }
+  if (ok && !negative && m == kLimit) ok = false;
+  if (!ok) Fail("整数が読めません (" + std::string(t) + ")");
+  const int64_t v = negative ? static_cast<int64_t>(uint64_t{0} - m) : static_cast<int64_t>(m);
+  if (v < lo || v > hi) Fail("整数が範囲外です (" + std::string(t) + ")");
   return v;
 }
 
@@ -98,20 +133,31 @@ uint8_t TextReader::Byte() { return static_cast<uint8_t>(Integer(0, 255)); }
 
 float TextReader::Sgl() {
   bool quoted = false;
-  std::string t = NextRaw(&quoted);
+  const std::string_view t = NextView(quoted);
   bool ok = !quoted && !t.empty();
-  for (char c : t)
+  for (const char c : t)
     if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'E' ||
           c == 'e'))
       ok = false;
   double d = 0;
   if (ok) {
+    // strtod wants a terminated text; values are short.
+    char small[64];
+    std::string large;
+    const char* text = small;
+    if (t.size() < sizeof small) {
+      std::memcpy(small, t.data(), t.size());
+      small[t.size()] = '\0';
+    } else {
+      large.assign(t);
+      text = large.c_str();
+    }
     char* end = nullptr;
-    d = std::strtod(t.c_str(), &end);
-    ok = end == t.c_str() + t.size() && std::isfinite(d);
+    d = std::strtod(text, &end);
+    ok = end == text + t.size() && std::isfinite(d);
   }
-  if (!ok) Fail("数値が読めません (" + t + ")");
-  if (std::fabs(d) > 3.4028234663852886e38) Fail("数値が範囲外です (" + t + ")");
+  if (!ok) Fail("数値が読めません (" + std::string(t) + ")");
+  if (std::fabs(d) > 3.4028234663852886e38) Fail("数値が範囲外です (" + std::string(t) + ")");
   return static_cast<float>(d);
 }
 
@@ -144,24 +190,29 @@ void TextWriter::Sep() {
 void TextWriter::Str(std::string_view utf8) {
   // A double quote or a line end cannot be stored inside a text.
   std::string t;
-  t.reserve(utf8.size());
-  for (char c : utf8) {
-    if (c == '"')
-      t += "\xE2\x80\x9D";  // ”
-    else if (IsLineEnd(c))
-      t += ' ';
-    else
-      t += c;
+  const bool clean = utf8.find_first_of("\"\r\n") == std::string_view::npos;
+  if (!clean) {
+    t.reserve(utf8.size());
+    for (char c : utf8) {
+      if (c == '"')
+        t += "\xE2\x80\x9D";  // ”
+      else if (IsLineEnd(c))
+        t += ' ';
+      else
+        t += c;
+    }
   }
   Sep();
   out_ += '"';
-  out_ += vb::ToCP932(t);
+  out_ += vb::ToCP932(clean ? utf8 : std::string_view(t));
   out_ += '"';
 }
 
 void TextWriter::Int(int64_t v) {
   Sep();
-  out_ += std::to_string(v);
+  char digits[24];
+  const auto r = std::to_chars(digits, digits + sizeof digits, v);
+  out_.append(digits, r.ptr);
 }
 
 void TextWriter::Sgl(float v) {

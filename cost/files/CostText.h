@@ -50,6 +50,8 @@ class TextReader {
 
  private:
   void SkipBlankLines();
+  // The next value as a view of the bytes (quotes removed).
+  std::string_view NextView(bool& quoted);
   [[noreturn]] void Fail(const std::string& what) const;
   int64_t Integer(int64_t lo, int64_t hi);
 

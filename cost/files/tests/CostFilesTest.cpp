@@ -362,6 +362,91 @@ TEST(BugaFileTest, PartsMatchBytesWrittenByHand) {
   EXPECT_EQ(w3.Bytes().size(), 87u);
 }
 
+// Values as the reader takes them, and the texts it refuses with their
+// messages: the grammar every cost file is read with.
+TEST(CostTextReader, ValuesAndRefusals) {
+  {
+    costfile::TextReader r("12, +7,-0 ,007\r\n\r\n  -2147483648,2147483647\n\"a,b\" ,\"\",1.5E+2,-9E+10,+0.25\r\n3");
+    EXPECT_EQ(r.Lng(), 12);
+    EXPECT_EQ(r.Lng(), 7);
+    EXPECT_EQ(r.Int(), 0);
+    EXPECT_EQ(r.Int(), 7);
+    EXPECT_EQ(r.Line(), 1);
+    EXPECT_EQ(r.Lng(), INT32_MIN);
+    EXPECT_EQ(r.Line(), 3);
+    EXPECT_EQ(r.Lng(), INT32_MAX);
+    EXPECT_EQ(r.Str(), "a,b");
+    EXPECT_EQ(r.Str(), "");
+    EXPECT_EQ(r.Sgl(), 150.0f);
+    EXPECT_EQ(r.Sgl(), -9.0e10f);
+    EXPECT_EQ(r.Sgl(), 0.25f);
+    EXPECT_EQ(r.Line(), 4);
+    EXPECT_FALSE(r.AtEnd());
+    bool quoted = true;
+    EXPECT_EQ(r.NextRaw(&quoted), "3");
+    EXPECT_FALSE(quoted);
+    EXPECT_TRUE(r.AtEnd());
+  }
+  struct Case {
+    const char* bytes;
+    char read;  // L(ng), I(nt), B(yte), S(gl), T(ext)
+    const char* message;  // empty: read without a refusal
+    int64_t value;
+  } cases[] = {
+      {"+-5", 'L', "", -5},
+      {"-", 'L', "整数が読めません (-)", 0},
+      {"+", 'L', "整数が読めません (+)", 0},
+      {",", 'L', "整数が読めません ()", 0},
+      {"1 2", 'L', "整数が読めません (1 2)", 0},
+      {"12a", 'L', "整数が読めません (12a)", 0},
+      {"\"12\"", 'L', "整数が読めません (12)", 0},
+      {"2147483648", 'L', "整数が範囲外です (2147483648)", 0},
+      {"-2147483649", 'L', "整数が範囲外です (-2147483649)", 0},
+      {"9223372036854775807", 'L', "整数が範囲外です (9223372036854775807)", 0},
+      {"-9223372036854775808", 'L', "整数が範囲外です (-9223372036854775808)", 0},
+      {"9223372036854775808", 'L', "整数が読めません (9223372036854775808)", 0},
+      {"-9223372036854775809", 'L', "整数が読めません (-9223372036854775809)", 0},
+      {"99999999999999999999999", 'L', "整数が読めません (99999999999999999999999)", 0},
+      {"32768", 'I', "整数が範囲外です (32768)", 0},
+      {"-32768", 'I', "", -32768},
+      {"256", 'B', "整数が範囲外です (256)", 0},
+      {"-1", 'B', "整数が範囲外です (-1)", 0},
+      {"255\t", 'B', "", 255},
+      {"", 'L', "データが途中で終わっています", 0},
+      {"  ", 'S', "データが途中で終わっています", 0},
+      {"1.5x", 'S', "数値が読めません (1.5x)", 0},
+      {"1e400", 'S', "数値が読めません (1e400)", 0},
+      {"3.5E+38", 'S', "数値が範囲外です (3.5E+38)", 0},
+      {"1.5.2", 'S', "数値が読めません (1.5.2)", 0},
+      {"\"1\"", 'S', "数値が読めません (1)", 0},
+      {"-2.5e-1", 'S', "", 0},
+      {"abc", 'T', "文字列が \" で囲まれていません (abc)", 0},
+      {"\"abc", 'T', "文字列の終わりの \" がありません", 0},
+      {"\"ab\r\nc\"", 'T', "文字列の終わりの \" がありません", 0},
+      {"\"ab\" c", 'T', "文字列の後に余分な文字があります", 0},
+      {"\"ab\"  \r\n", 'T', "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    costfile::TextReader r(c.bytes);
+    try {
+      int64_t v = 0;
+      switch (c.read) {
+        case 'L': v = r.Lng(); break;
+        case 'I': v = r.Int(); break;
+        case 'B': v = r.Byte(); break;
+        case 'S': EXPECT_EQ(r.Sgl(), -0.25f); break;
+        default: EXPECT_EQ(r.Str(), "ab"); break;
+      }
+      EXPECT_STREQ(c.message, "");
+      EXPECT_EQ(v, c.value);
+    } catch (const costfile::FormatError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+      EXPECT_EQ(e.Line(), 1);
+    }
+  }
+}
+
 fs::path DeliveredDir() {
   // The program folder of the build holds the delivered files.
   static testsupport::TestProgramFolder folder;
