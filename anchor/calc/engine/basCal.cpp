@@ -515,17 +515,23 @@ bool DrillDiameter(const CalcContext& c, const typCALREC& row, double& mm) {
 
 int16_t DrillDiameterShown(const CalcLists& l, const typANCINF& a, bool autoCalc,
                            const typCALREC& row) {
-  const auto d = ancrules::DrillingInForce(a, autoCalc);
-  if (d.type != 0) return d.diameter;
   const int s = row.usrTen.intStaNo;
-  const std::string& f = MstOf(l, row).MT_STA[(s >= 0 && s <= 6) ? static_cast<size_t>(s) : 0].MT_SAKUF;
+  const auto d = ancrules::DrillingInForce(a, autoCalc);
+  return DrillDiameterShown(d.type, d.diameter, MstOf(l, row).MT_STA[(s >= 0 && s <= 6) ? static_cast<size_t>(s) : 0],
+                            TenOf(l, row));
+}
+
+int16_t DrillDiameterShown(int16_t type, int16_t diameter, const basDB_TMST::typTMSTSTA& sta,
+                           const typTENDONREC& ten) {
+  if (type != 0) return diameter;
+  const std::string& f = sta.MT_SAKUF;
   if (f.size() == 1 && f[0] >= '0' && f[0] <= '9') {  // CInt of a digit is the digit
     const int k = f[0] - '0';
-    return k > 4 ? int16_t{0} : TenOf(l, row).intTdSaku[static_cast<size_t>(k)];
+    return k > 4 ? int16_t{0} : ten.intTdSaku[static_cast<size_t>(k)];
   }
   const double k = CatalogueNumberText(f);
   if (k < 0 || k > 4) return 0;
-  return TenOf(l, row).intTdSaku[static_cast<size_t>(vb::CInt(k))];
+  return ten.intTdSaku[static_cast<size_t>(vb::CInt(k))];
 }
 
 void CalcAnchorBodyLength(const CalcContext& c, typCALREC& row, float fs, typCALLA& la) {

@@ -311,6 +311,11 @@ bool DrillDiameter(const CalcContext& c, const typCALREC& row, double& mm);
 // when it names none.
 int16_t DrillDiameterShown(const CalcLists& l, const typANCINF& a, bool autoCalc,
                            const typCALREC& row);
+// The same with the drilling in force (ancrules::DrillingInForce: its type
+// and diameter), the row's steel-type entry of its method row and its
+// tendon row at hand.
+int16_t DrillDiameterShown(int16_t inForceType, int16_t inForceDiameter, const basDB_TMST::typTMSTSTA& sta,
+                           const typTENDONREC& ten);
 void CalcAnchorBodyLength(const CalcContext& c, typCALREC& row, float fs, typCALLA& la);
 int16_t CalcAnchorLength(const CalcContext& c, typCALREC& row, int16_t mode);
 float RoundLength(const typANCINF& a, float x);
