@@ -37,8 +37,8 @@ CalcContext::CalcContext(const typANCINF& a, const morlak::CalcTables& t, int16_
     : anc(a), tables(t), unit(u == 0 ? 0 : 1), autoCalc(autoRun), lists(l), catalogue(cat) {
   // The coefficients are Singles compared at their decimal value (a Single
   // 0.65 lies just below 0.65).
-  coefTus = CoefficientValue(static_cast<float>(GetTensileCoef(t, a, 0)));
-  coefTys = CoefficientValue(static_cast<float>(GetTensileCoef(t, a, 1)));
+  CoefficientValues(static_cast<float>(GetTensileCoef(t, a, 0)), static_cast<float>(GetTensileCoef(t, a, 1)),
+                    coefTus, coefTys);
 }
 
 namespace {
@@ -58,11 +58,11 @@ struct KeptCoefficients {
 }
 }  // namespace
 
-double CalcContext::CoefficientValue(float coef) {
-  // A run makes two contexts with the same two coefficients, and a Single
-  // such as 0.60 lies too near a tie of its sixth decimal for the quick
-  // rounding: the last two are kept, by their bits.
-  KeptCoefficients& k = KeptCoefficientsOfThread();
+namespace {
+// A run makes contexts with the same two coefficients, and a Single such as
+// 0.60 lies too near a tie of its sixth decimal for the quick rounding: the
+// last two are kept, by their bits.
+double CoefficientValue(KeptCoefficients& k, float coef) {
   const auto bits = std::bit_cast<uint32_t>(coef);
   for (size_t i = 0; i < k.held; ++i)
     if (k.kept[i].bits == bits) return k.kept[i].value;
@@ -71,6 +71,14 @@ double CalcContext::CoefficientValue(float coef) {
   k.next = (k.next + 1) % k.kept.size();
   k.held = std::max(k.held, k.next == 0 ? k.kept.size() : k.next);
   return v;
+}
+}  // namespace
+
+void CalcContext::CoefficientValues(float tus, float tys, double& tusValue, double& tysValue) {
+  // The thread's kept values looked up once for both.
+  KeptCoefficients& k = KeptCoefficientsOfThread();
+  tusValue = CoefficientValue(k, tus);
+  tysValue = CoefficientValue(k, tys);
 }
 
 void CalcContext::NoCatalogue() { throw vb::VbError(91, "basCal", "カタログが設定されていません。"); }
@@ -390,10 +398,15 @@ double CalcNAlpha(CalcContext& ctx, double beta, double alpha) {
 }
 
 int16_t CalcDesignForce(CalcContext& c, const typCALREC& row, typCALFORCE& force) {
+  return CalcDesignForceAt(c, row.intAngleIdx, force);
+}
+
+int16_t CalcDesignForceAt(CalcContext& c, int16_t angleIdx, typCALFORCE& force) {
   const auto& a = c.anc;
   force = typCALFORCE{};
   float td = 0;
-  const float alpha = AngleOf(c.lists, row);
+  const float* angle = RowAt(c.lists.sngCalAngle, angleIdx);
+  const float alpha = angle ? *angle : 0.0f;
   auto horizontalAngle = [&](float v) -> float {
     if (a.IsSuiheiKaku == 0) return v;
     double c = calcnum::CosDeg(a.SuiheiKakudo);

@@ -185,7 +185,7 @@ class CalcContext {
 
  private:
   [[noreturn]] static void NoCatalogue();
-  static double CoefficientValue(float coef);
+  static void CoefficientValues(float tus, float tys, double& tusValue, double& tysValue);
 };
 
 // The lists of the last run and the catalogue of the component.
@@ -262,6 +262,8 @@ inline float AngleOf(const CalcLists& l, const typCALREC& row) {
 
 // ---- design anchor force
 int16_t CalcDesignForce(CalcContext& c, const typCALREC& row, typCALFORCE& force);
+// The same for the angle at angleIdx of the angle list: all it reads of the row.
+int16_t CalcDesignForceAt(CalcContext& c, int16_t angleIdx, typCALFORCE& force);
 double CalcNAlpha(CalcContext& c, double beta, double alpha);
 double CalcMAlphaBishop(const typANCINF& a);
 double CalcMAlphaJanbu(const typANCINF& a);
