@@ -16,6 +16,7 @@ namespace basCal {
 using calcnum::FmtRound;
 using calcnum::kPi;
 using calcnum::RoundUpCm;
+using calcnum::RoundUpCmOf;
 
 ModuleState g;
 
@@ -492,7 +493,7 @@ typCALLSA CalcTendonBondLength(const CalcContext& c, const typCALREC& row) {
     }
   }
   r.lngLen = grav ? calcnum::WholeUp(raw) : calcnum::WholeHalfUp(raw);
-  r.sngLen = static_cast<float>(RoundUpCm(static_cast<double>(r.lngLen) / F));
+  r.sngLen = static_cast<float>(RoundUpCmOf(r.lngLen, F));
   return r;
 }
 
@@ -583,7 +584,7 @@ void CalcAnchorBodyLength(const CalcContext& c, typCALREC& row, float fs, typCAL
     }
   }
   la.lngLen = grav ? calcnum::WholeUp(raw) : calcnum::WholeHalfUp(raw);
-  la.sngLa = static_cast<float>(RoundUpCm(static_cast<double>(la.lngLen) / F));
+  la.sngLa = static_cast<float>(RoundUpCmOf(la.lngLen, F));
 }
 
 int16_t CalcAnchorLength(const CalcContext& c, typCALREC& row, int16_t mode) {
@@ -642,7 +643,7 @@ int16_t CalcOPC(CalcContext& c, typCALREC& row) {
   row.usrLsa = CalcTendonBondLength(c, row);
   const auto& t = TenOf(c.lists, row);
   const int32_t len = c.anc.bytNType == 1 ? t.intTdOpc[1] : t.intTdOpc[0];
-  row.sngLsaMin = static_cast<float>(RoundUpCm(len / 1000.0));
+  row.sngLsaMin = static_cast<float>(RoundUpCmOf(len, 1000));
   if (row.sngLsaMin > row.usrLsa.sngLen) row.usrLsa.sngLen = row.sngLsaMin;
   return CalcAnchorLength(c, row, 0);
 }
