@@ -21,6 +21,19 @@ inline double FmtRound(float v, int decimals) { return vb::FormatRound(v, decima
 // when x is still above that. Compared with the decimal value, so a length
 // that is already a whole centimetre stays as it is.
 double RoundUpCm(double x);
+// RoundUpCm(n / divisor) of a whole n over 1000 or 100: a whole number of
+// millimetres, so the integer form RoundUpCm finds by its test and the
+// libm call before it. n / divisor times 1000 lies within far less than
+// half a millimetre of the whole millimetres for n below 1e8, and their
+// quotient by 1000 is the same quotient as n / divisor: RoundUpCm takes
+// that form with those millimetres.
+inline double RoundUpCmOf(int64_t n, int divisor) {
+  if (n >= 0 && n < 100'000'000) {
+    if (divisor == 1000) return static_cast<double>((n + 9) / 10) / 100;
+    if (divisor == 100) return static_cast<double>(n) / 100;  // (10n + 9) / 10 is n
+  }
+  return RoundUpCm(static_cast<double>(n) / divisor);
+}
 
 // A whole number rounded up (gravity units: x + 0.4 to "0", plus 1 when x is
 // still above) or half up (SI: x to "0").

@@ -326,10 +326,9 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
     const bool remember = cat->Stamp() != 0;
     const size_t nAngle = lists.sngCalAngle.size();
     for (size_t ai = 0; ai < nAngle && !stopped; ++ai) {
-      typCALREC probe;
-      probe.intAngleIdx = static_cast<int16_t>(ai);
+      // The force of the angle (of a row, the force reads only its angle).
       typCALFORCE force;
-      const int16_t r = CalcDesignForce(c, probe, force);
+      const int16_t r = CalcDesignForceAt(c, static_cast<int16_t>(ai), force);
       if (vek && r != 0) continue;
       for (int t = 0; t < nTendon; ++t) {
         typCALREC& start = starts[static_cast<size_t>(t)];

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "anchor/calc/AncDefaults.h"
 #include "anchor/calc/engine/CalcRound.h"
 #include "platform/vb/vb.h"
 
@@ -154,6 +155,11 @@ const MethodTexts& TextsOf(const CalcLists& L, const typCALREC& R) {
 std::string KindText(const CalcLists& L, const typCALREC& row) { return TextsOf(L, row).kind; }
 
 namespace {
+// FillQuantityRecord with the row's tendon row, the steel-type entry of its
+// method row and the drilling in force at hand.
+void FillQuantity(const CalcContext& c, const typCALREC& R, const typTENDONREC& T, const basDB_TMST::typTMSTSTA& sta,
+                  ancrules::DrillingPair drill, typ_Anc& q);
+
 // The sources of R's texts, where they are rows that stay as they are while
 // the key lasts: a tendon row copied from a catalogue row under its stamp
 // (TenOf reads it; the list names where each row came from), method rows of
@@ -260,10 +266,14 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
   auto& bondOf = rounds.bond;
   const float kankaku = static_cast<float>(rounds.kankaku(a.sngGHInterval));
   const double theta = rounds.theta(a.sngGrade);
+  // The case's, the same for every row.
+  const ancrules::DrillingPair drill = ancrules::DrillingInForce(a, c.autoCalc);
   for (size_t r = 1; r <= n; ++r) {
     const int16_t i = order[r - 1];
     if (i < 0) {
+      // No calculation row: a blank record beside a blank quantity record.
       kekka[r - 1] = BlankOf<TypKekka>();
+      kekka[r - 1].sakukoukei = joy[r].Int_DigFAI;
       if (textsFrom) (*textsFrom)[r - 1] = {};
       continue;
     }
@@ -332,20 +342,24 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     k.SSLPhi = R.usrDetail.sngFai;
     k.SSLc = R.usrDetail.sngC;
     k.SSLDoshitu = R.usrDetail.intDoshitu;
-  }
-  for (size_t r = 1; r <= n; ++r) {
-    const int16_t i = order[r - 1];
-    if (i >= 0) FillQuantityRecord(c, L.usrCalRow[static_cast<size_t>(i)], joy[r]);
-    kekka[r - 1].sakukoukei = joy[r].Int_DigFAI;
+    // The quantity record of the row; what it writes depends on the row
+    // alone, and the record reads only its drilling diameter back.
+    FillQuantity(c, R, T, M.MT_STA[s], drill, joy[r]);
+    k.sakukoukei = joy[r].Int_DigFAI;
   }
 }
 
 void FillQuantityRecord(const CalcContext& c, const typCALREC& R, typ_Anc& q) {
+  const auto& M = MstOf(c.lists, R);
+  FillQuantity(c, R, TenOf(c.lists, R), M.MT_STA[StaIndex(R.usrTen.intStaNo)],
+               ancrules::DrillingInForce(c.anc, c.autoCalc), q);
+}
+
+namespace {
+void FillQuantity(const CalcContext& c, const typCALREC& R, const typTENDONREC& T, const basDB_TMST::typTMSTSTA& sta,
+                  ancrules::DrillingPair drill, typ_Anc& q) {
   const auto& a = c.anc;
   const auto& L = c.lists;
-  const auto& T = TenOf(L, R);
-  const auto& M = MstOf(L, R);
-  const auto& sta = M.MT_STA[StaIndex(R.usrTen.intStaNo)];
   const size_t u = static_cast<size_t>(c.unit);
   q.Int_StepNumAnc = a.bytExtType == 0 ? a.intGPlateNum : 1;
   q.Int_Stdd1 = static_cast<int16_t>(T.Key.intTdStCode + 1);
@@ -357,7 +371,7 @@ void FillQuantityRecord(const CalcContext& c, const typCALREC& R, typ_Anc& q) {
   q.Sgl_HorzSpace = a.sngGHInterval;
   q.Sgl_FixL = R.usrLa.sngLaDec;
   q.Byt_PullType = a.bytTensType < 2 ? a.bytTensType : 1;
-  q.Int_DigFAI = DrillDiameterShown(L, a, c.autoCalc, R);
+  q.Int_DigFAI = DrillDiameterShown(drill.type, drill.diameter, sta, T);
   q.byt_BindType = a.bytBindType;
   q.lng_OPCLen = a.bytNType == 0 ? T.intTdOpc[0] : (a.bytNType == 1 ? T.intTdOpc[1] : 0);
   q.byt_NType = a.bytNType;
@@ -393,5 +407,6 @@ void FillQuantityRecord(const CalcContext& c, const typCALREC& R, typ_Anc& q) {
   q.KUSABI_SentanLen = static_cast<float>(T.sngTdSentanLen / 1000.0);
   q.KUSABI_la = R.sngKsbLaRnd;
 }
+}  // namespace
 
 }  // namespace basCal

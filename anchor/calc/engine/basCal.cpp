@@ -16,6 +16,7 @@ namespace basCal {
 using calcnum::FmtRound;
 using calcnum::kPi;
 using calcnum::RoundUpCm;
+using calcnum::RoundUpCmOf;
 
 ModuleState g;
 
@@ -37,8 +38,8 @@ CalcContext::CalcContext(const typANCINF& a, const morlak::CalcTables& t, int16_
     : anc(a), tables(t), unit(u == 0 ? 0 : 1), autoCalc(autoRun), lists(l), catalogue(cat) {
   // The coefficients are Singles compared at their decimal value (a Single
   // 0.65 lies just below 0.65).
-  coefTus = CoefficientValue(static_cast<float>(GetTensileCoef(t, a, 0)));
-  coefTys = CoefficientValue(static_cast<float>(GetTensileCoef(t, a, 1)));
+  CoefficientValues(static_cast<float>(GetTensileCoef(t, a, 0)), static_cast<float>(GetTensileCoef(t, a, 1)),
+                    coefTus, coefTys);
 }
 
 namespace {
@@ -58,11 +59,11 @@ struct KeptCoefficients {
 }
 }  // namespace
 
-double CalcContext::CoefficientValue(float coef) {
-  // A run makes two contexts with the same two coefficients, and a Single
-  // such as 0.60 lies too near a tie of its sixth decimal for the quick
-  // rounding: the last two are kept, by their bits.
-  KeptCoefficients& k = KeptCoefficientsOfThread();
+namespace {
+// A run makes contexts with the same two coefficients, and a Single such as
+// 0.60 lies too near a tie of its sixth decimal for the quick rounding: the
+// last two are kept, by their bits.
+double CoefficientValue(KeptCoefficients& k, float coef) {
   const auto bits = std::bit_cast<uint32_t>(coef);
   for (size_t i = 0; i < k.held; ++i)
     if (k.kept[i].bits == bits) return k.kept[i].value;
@@ -71,6 +72,14 @@ double CalcContext::CoefficientValue(float coef) {
   k.next = (k.next + 1) % k.kept.size();
   k.held = std::max(k.held, k.next == 0 ? k.kept.size() : k.next);
   return v;
+}
+}  // namespace
+
+void CalcContext::CoefficientValues(float tus, float tys, double& tusValue, double& tysValue) {
+  // The thread's kept values looked up once for both.
+  KeptCoefficients& k = KeptCoefficientsOfThread();
+  tusValue = CoefficientValue(k, tus);
+  tysValue = CoefficientValue(k, tys);
 }
 
 void CalcContext::NoCatalogue() { throw vb::VbError(91, "basCal", "カタログが設定されていません。"); }
@@ -390,10 +399,15 @@ double CalcNAlpha(CalcContext& ctx, double beta, double alpha) {
 }
 
 int16_t CalcDesignForce(CalcContext& c, const typCALREC& row, typCALFORCE& force) {
+  return CalcDesignForceAt(c, row.intAngleIdx, force);
+}
+
+int16_t CalcDesignForceAt(CalcContext& c, int16_t angleIdx, typCALFORCE& force) {
   const auto& a = c.anc;
   force = typCALFORCE{};
   float td = 0;
-  const float alpha = AngleOf(c.lists, row);
+  const float* angle = RowAt(c.lists.sngCalAngle, angleIdx);
+  const float alpha = angle ? *angle : 0.0f;
   auto horizontalAngle = [&](float v) -> float {
     if (a.IsSuiheiKaku == 0) return v;
     double c = calcnum::CosDeg(a.SuiheiKakudo);
@@ -479,7 +493,7 @@ typCALLSA CalcTendonBondLength(const CalcContext& c, const typCALREC& row) {
     }
   }
   r.lngLen = grav ? calcnum::WholeUp(raw) : calcnum::WholeHalfUp(raw);
-  r.sngLen = static_cast<float>(RoundUpCm(static_cast<double>(r.lngLen) / F));
+  r.sngLen = static_cast<float>(RoundUpCmOf(r.lngLen, F));
   return r;
 }
 
@@ -515,17 +529,23 @@ bool DrillDiameter(const CalcContext& c, const typCALREC& row, double& mm) {
 
 int16_t DrillDiameterShown(const CalcLists& l, const typANCINF& a, bool autoCalc,
                            const typCALREC& row) {
-  const auto d = ancrules::DrillingInForce(a, autoCalc);
-  if (d.type != 0) return d.diameter;
   const int s = row.usrTen.intStaNo;
-  const std::string& f = MstOf(l, row).MT_STA[(s >= 0 && s <= 6) ? static_cast<size_t>(s) : 0].MT_SAKUF;
+  const auto d = ancrules::DrillingInForce(a, autoCalc);
+  return DrillDiameterShown(d.type, d.diameter, MstOf(l, row).MT_STA[(s >= 0 && s <= 6) ? static_cast<size_t>(s) : 0],
+                            TenOf(l, row));
+}
+
+int16_t DrillDiameterShown(int16_t type, int16_t diameter, const basDB_TMST::typTMSTSTA& sta,
+                           const typTENDONREC& ten) {
+  if (type != 0) return diameter;
+  const std::string& f = sta.MT_SAKUF;
   if (f.size() == 1 && f[0] >= '0' && f[0] <= '9') {  // CInt of a digit is the digit
     const int k = f[0] - '0';
-    return k > 4 ? int16_t{0} : TenOf(l, row).intTdSaku[static_cast<size_t>(k)];
+    return k > 4 ? int16_t{0} : ten.intTdSaku[static_cast<size_t>(k)];
   }
   const double k = CatalogueNumberText(f);
   if (k < 0 || k > 4) return 0;
-  return TenOf(l, row).intTdSaku[static_cast<size_t>(vb::CInt(k))];
+  return ten.intTdSaku[static_cast<size_t>(vb::CInt(k))];
 }
 
 void CalcAnchorBodyLength(const CalcContext& c, typCALREC& row, float fs, typCALLA& la) {
@@ -564,7 +584,7 @@ void CalcAnchorBodyLength(const CalcContext& c, typCALREC& row, float fs, typCAL
     }
   }
   la.lngLen = grav ? calcnum::WholeUp(raw) : calcnum::WholeHalfUp(raw);
-  la.sngLa = static_cast<float>(RoundUpCm(static_cast<double>(la.lngLen) / F));
+  la.sngLa = static_cast<float>(RoundUpCmOf(la.lngLen, F));
 }
 
 int16_t CalcAnchorLength(const CalcContext& c, typCALREC& row, int16_t mode) {
@@ -623,7 +643,7 @@ int16_t CalcOPC(CalcContext& c, typCALREC& row) {
   row.usrLsa = CalcTendonBondLength(c, row);
   const auto& t = TenOf(c.lists, row);
   const int32_t len = c.anc.bytNType == 1 ? t.intTdOpc[1] : t.intTdOpc[0];
-  row.sngLsaMin = static_cast<float>(RoundUpCm(len / 1000.0));
+  row.sngLsaMin = static_cast<float>(RoundUpCmOf(len, 1000));
   if (row.sngLsaMin > row.usrLsa.sngLen) row.usrLsa.sngLen = row.sngLsaMin;
   return CalcAnchorLength(c, row, 0);
 }

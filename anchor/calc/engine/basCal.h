@@ -185,7 +185,7 @@ class CalcContext {
 
  private:
   [[noreturn]] static void NoCatalogue();
-  static double CoefficientValue(float coef);
+  static void CoefficientValues(float tus, float tys, double& tusValue, double& tysValue);
 };
 
 // The lists of the last run and the catalogue of the component.
@@ -262,6 +262,8 @@ inline float AngleOf(const CalcLists& l, const typCALREC& row) {
 
 // ---- design anchor force
 int16_t CalcDesignForce(CalcContext& c, const typCALREC& row, typCALFORCE& force);
+// The same for the angle at angleIdx of the angle list: all it reads of the row.
+int16_t CalcDesignForceAt(CalcContext& c, int16_t angleIdx, typCALFORCE& force);
 double CalcNAlpha(CalcContext& c, double beta, double alpha);
 double CalcMAlphaBishop(const typANCINF& a);
 double CalcMAlphaJanbu(const typANCINF& a);
@@ -311,6 +313,11 @@ bool DrillDiameter(const CalcContext& c, const typCALREC& row, double& mm);
 // when it names none.
 int16_t DrillDiameterShown(const CalcLists& l, const typANCINF& a, bool autoCalc,
                            const typCALREC& row);
+// The same with the drilling in force (ancrules::DrillingInForce: its type
+// and diameter), the row's steel-type entry of its method row and its
+// tendon row at hand.
+int16_t DrillDiameterShown(int16_t inForceType, int16_t inForceDiameter, const basDB_TMST::typTMSTSTA& sta,
+                           const typTENDONREC& ten);
 void CalcAnchorBodyLength(const CalcContext& c, typCALREC& row, float fs, typCALLA& la);
 int16_t CalcAnchorLength(const CalcContext& c, typCALREC& row, int16_t mode);
 float RoundLength(const typANCINF& a, float x);

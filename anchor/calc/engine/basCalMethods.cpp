@@ -13,6 +13,7 @@ namespace basCal {
 using calcnum::FmtRound;
 using calcnum::kPi;
 using calcnum::RoundUpCm;
+using calcnum::RoundUpCmOf;
 
 // ---------------------------------------------------- load-distributed types
 
@@ -283,12 +284,12 @@ int16_t CalcRSI(CalcContext& c, typCALREC& row) {
   float raw = 1000 * td / (U * tba);
   if (raw / 1000 > 3 && c.anc.bytAssType == 1) raw = 2000 * td / (U * tba) - 3000;
   row.usrLsa.lngLen = calcnum::WholeHalfUp(raw);
-  row.usrLsa.sngLen = static_cast<float>(RoundUpCm(row.usrLsa.lngLen / 1000.0));
+  row.usrLsa.sngLen = static_cast<float>(RoundUpCmOf(row.usrLsa.lngLen, 1000));
   const float dt = t.sngTdRsiDt, tta = row.usrDetail.RSI_TauTa;
   if (dt <= 0 || tta <= 0) return 1;  // no injection-pipe bond can be worked out
   const double lp = 1000.0 * td / (dt * kPi * tta);
   row.lngRsiLp = calcnum::WholeHalfUp(lp);
-  row.sngRsiLp = static_cast<float>(RoundUpCm(row.lngRsiLp / 1000.0));
+  row.sngRsiLp = static_cast<float>(RoundUpCmOf(row.lngRsiLp, 1000));
   CalcAnchorBodyLength(c, row, row.usrDetail.RSI_TauR, row.usrLa);
   const float bond = row.usrLsa.sngLen > row.sngRsiLp ? row.usrLsa.sngLen : row.sngRsiLp;
   row.usrLa.sngLaMax = bond > row.usrLa.sngLa ? bond : row.usrLa.sngLa;

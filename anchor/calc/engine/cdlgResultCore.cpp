@@ -211,10 +211,9 @@ int16_t cdlgResultCore::SelectCandidate(int16_t direction, int16_t, typCALREC& r
 
 namespace {
 
-// The design of the current case into the lists of the last run; the
-// case keeps the run's Bishop or Janbu factor.
-DesignOutcome Design(DesignMode mode) {
-  CalcContext c = CurrentContext();
+// The design of the current case, in c (CurrentContext), into the lists of
+// the last run; the case keeps the run's Bishop or Janbu factor.
+DesignOutcome Design(CalcContext& c, DesignMode mode) {
   const DesignOutcome out = DesignCase(c, mode);
   if (c.nalphaSet) morlak::g.usrAnc.dblnalpha = c.nalpha;
   return out;
@@ -248,7 +247,8 @@ int16_t cdlgResultCore::subCalc() {
     }
   } joy;
   if (!st.pblnAutoCalc && g.beforeDialogRun) g.beforeDialogRun();
-  const DesignOutcome out = Design(DesignMode::Dialog);
+  CalcContext c = CurrentContext();
+  const DesignOutcome out = Design(c, DesignMode::Dialog);
   st.ResErrorNumber = out.errorNumber;
   MakeSortKeys();
   if (out.result < 0) return -1;
@@ -257,7 +257,10 @@ int16_t cdlgResultCore::subCalc() {
   if (!g.usrCalRow.empty()) {
     morlak::RestoreFreeLength();
     if (writeCells) rows.assign(g.usrCalRow.size() + 1, ResultRow{});
-    FillResultTable();
+    // The records read of the context only what names the component's
+    // state (the case, tables, unit, mode, lists), none of which changed
+    // since the design: the one it ran in is the one they would make.
+    FillResultTable(&c);
     joy.filled = true;
   }
   Notify(out.incomplete);
@@ -266,7 +269,8 @@ int16_t cdlgResultCore::subCalc() {
 
 int16_t cdlgResultCore::subCalcVEK3D() {
   morlak::g.usrJoy.assign(1, typ_Anc{});
-  const DesignOutcome out = Design(DesignMode::Report3D);
+  CalcContext c = CurrentContext();
+  const DesignOutcome out = Design(c, DesignMode::Report3D);
   if (out.result < 0) return -1;
   if (!g.usrCalRow.empty()) {
     rows.assign(g.usrCalRow.size() + 1, ResultRow{});
@@ -367,7 +371,7 @@ std::string cdlgResultCore::RowKind(int16_t displayedRow) const {
   return KindText(g, g.usrCalRow[static_cast<size_t>(i)]);
 }
 
-void cdlgResultCore::FillResultTable() {
+void cdlgResultCore::FillResultTable(const CalcContext* design) {
   const size_t n = g.usrCalRow.size();
   // The hidden run of the automatic layout shows no cells and keeps none.
   if (writeCells && rows.size() != n + 1) rows.assign(n + 1, ResultRow{});
@@ -439,16 +443,17 @@ void cdlgResultCore::FillResultTable() {
     for (auto& R : g.usrCalRow)
       if (R.usrForce.sngTd != 0 && R.intStatus >= 0) R.sngLf = st.sngVekFreeLen;
   }
-  FillRecords();
+  FillRecords(design);
 }
 
-void cdlgResultCore::FillRecords() {
+void cdlgResultCore::FillRecords(const CalcContext* design) {
   auto& st = morlak::g;
   static std::vector<int16_t> order;  // kept: a design after another reuses its storage
   order.resize(g.usrCalRow.size());
   for (size_t r = 1; r <= order.size(); ++r)
     order[r - 1] = GetResultIndex(st.PosSortKey, static_cast<int16_t>(r));
-  MakeResultRecords(CurrentContext(), order, st.usrKekka, st.usrJoy, &st.usrKekkaTextsFrom);
+  if (design) MakeResultRecords(*design, order, st.usrKekka, st.usrJoy, &st.usrKekkaTextsFrom);
+  else MakeResultRecords(CurrentContext(), order, st.usrKekka, st.usrJoy, &st.usrKekkaTextsFrom);
 }
 
 int16_t cdlgResultCore::FreeLengthEntered(int16_t displayedRow, const std::string& text) {

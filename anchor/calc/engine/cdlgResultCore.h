@@ -70,8 +70,9 @@ class cdlgResultCore {
 
   // Rewrites the table from the calculation rows in the current order and
   // rebuilds the result records. writeCells false builds only the records
-  // (the hidden dialog of the automatic layout shows no cells).
-  void FillResultTable();
+  // (the hidden dialog of the automatic layout shows no cells). design: the
+  // context the rows were just designed in, when the caller holds it.
+  void FillResultTable(const basCal::CalcContext* design = nullptr);
   // The free length typed in column 9 of a displayed row: 0 accepted (cells
   // updated), 1 refused (message shown, previous value back).
   int16_t FreeLengthEntered(int16_t displayedRow, const std::string& text);
@@ -88,6 +89,6 @@ class cdlgResultCore {
   bool writeCells = true;
 
  private:
-  void FillRecords();
+  void FillRecords(const basCal::CalcContext* design);
   void Notify(bool incomplete);
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -70,4 +71,29 @@ TEST(CalcRoundTest, SameAsTheTextRoundTrip) {
   EXPECT_EQ(calcnum::WholeHalfUp(belowHalf), 6001);
   EXPECT_EQ(calcnum::RoundEven(2.5, 0), 2);
   EXPECT_EQ(calcnum::RoundEven(3.5375, 3), 3.538);
+}
+
+// Whole millimetres (over 1000) and centimetres (over 100) rounded up in
+// integers: every value to 3e6 and a spread beyond, past the end of the
+// integer form, and negative ones, bit for bit as RoundUpCm of the quotient.
+TEST(CalcRoundTest, WholeMillimetresRoundUpAsTheirQuotient) {
+  auto same = [](int64_t n, int divisor) {
+    const double want = calcnum::RoundUpCm(static_cast<double>(n) / divisor);
+    const double got = calcnum::RoundUpCmOf(n, divisor);
+    return std::memcmp(&want, &got, sizeof want) == 0;
+  };
+  for (int divisor : {1000, 100}) {
+    for (int64_t n = 0; n < 3'000'000; ++n) ASSERT_TRUE(same(n, divisor)) << n << " / " << divisor;
+    std::mt19937_64 rng(7);
+    std::uniform_int_distribution<int64_t> wide(-2'000'000'000, 2'000'000'000);
+    for (int i = 0; i < 200000; ++i) {
+      const int64_t n = wide(rng);
+      ASSERT_TRUE(same(n, divisor)) << n << " / " << divisor;
+    }
+    for (int64_t n : {int64_t{-1}, int64_t{99'999'999}, int64_t{100'000'000}, int64_t{999'999'999},
+                      int64_t{1'000'000'001}})
+      ASSERT_TRUE(same(n, divisor)) << n << " / " << divisor;
+  }
+  // Beside another divisor the quotient's own form.
+  EXPECT_TRUE(same(12345, 10));
 }

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <type_traits>
 
+#include "anchor/calc/AncDefaults.h"
 #include "anchor/calc/engine/MorlakState.h"
 #include "anchor/calc/engine/basCal.h"
 #include "anchor/calc/engine/cdlgResultCore.h"
@@ -600,4 +601,62 @@ TEST_F(DesignRowsTest, RecordTextsKeptFromTheirSourcesAreTheTextsMadeAfresh) {
   // Rows re-selected outside a design name no catalogue rows for their
   // tendons: their texts are made again.
   EXPECT_GE(compared, 2500u);
+}
+
+// The records are made in one pass over the rows with the case's drilling
+// worked out once. Over the case set, in the hidden calculation and in the
+// dialog's run, each as it is and with a fixed drilling diameter in force,
+// every quantity record is what the quantity record of its row alone is
+// (from a blank record), and every result record's drilling diameter that
+// of its row as the result table shows it.
+TEST_F(DesignRowsTest, QuantityRecordsAreThoseOfEachRowOnItsOwn) {
+  const auto cases = enginetest::DesignCases();
+  auto& st = morlak::g;
+  size_t rows = 0, fixed = 0, fromRow = 0;
+  auto compare = [&](const enginetest::DesignCase& c, const char* what) {
+    ASSERT_EQ(st.usrJoy.size(), basCal::g.usrCalRow.size() + 1) << c.name << ", " << what;
+    ASSERT_EQ(st.usrKekka.size(), basCal::g.usrCalRow.size()) << c.name << ", " << what;
+    const basCal::CalcContext ctx = basCal::CurrentContext();
+    for (size_t r = 1; r <= st.usrKekka.size(); ++r) {
+      const int16_t i = basCal::GetResultIndex(st.PosSortKey, static_cast<int16_t>(r));
+      typ_Anc want{};
+      int16_t drill = 0;
+      if (i >= 0) {
+        const auto& row = basCal::g.usrCalRow[static_cast<size_t>(i)];
+        basCal::FillQuantityRecord(ctx, row, want);
+        drill = basCal::DrillDiameterShown(basCal::g, st.usrAnc, st.pblnAutoCalc, row);
+        (ancrules::DrillingInForce(st.usrAnc, st.pblnAutoCalc).type != 0 ? fixed : fromRow) += 1;
+      }
+      ASSERT_EQ(Of(st.usrJoy[r]), Of(want)) << c.name << ", " << what << ", row " << r;
+      ASSERT_EQ(st.usrKekka[r - 1].sakukoukei, drill) << c.name << ", " << what << ", row " << r;
+      ++rows;
+    }
+  };
+  for (const auto& c : cases) {
+    st.pintUnit = c.unit;
+    typANCINF fixedDrill = c.a;
+    fixedDrill.intASakukouType = 1;
+    fixedDrill.intASakukou = 146;
+    fixedDrill.intGSakukouType = fixedDrill.intHSakukouType = 1;
+    fixedDrill.intGSakukou = fixedDrill.intHSakukou = 115;
+    for (const auto& [a0, what] : {std::pair{&c.a, "as it is"}, std::pair{static_cast<const typANCINF*>(&fixedDrill), "fixed drilling"}}) {
+      typANCINF a = *a0;
+      int16_t numType = 0, selType = 1;
+      anchor_.ExecCalcA(a, numType, selType);
+      // The hidden calculation's drilling is the automatic layout's.
+      st.pblnAutoCalc = true;
+      compare(c, what);
+      st.pblnAutoCalc = false;
+      anchor_.ExecCalcAEnd();
+      if (!c.dialog) continue;
+      cdlgResultCore core;
+      st.usrAnc = *a0;
+      st.PosSortKey = 1;
+      if (core.subCalc() > 0) compare(c, what);
+      st.PosSortKey = 0;
+    }
+  }
+  EXPECT_GE(rows, 2000u);
+  EXPECT_GT(fixed, 500u);
+  EXPECT_GT(fromRow, 500u);
 }
