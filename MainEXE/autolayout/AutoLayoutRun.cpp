@@ -319,6 +319,9 @@ class Run {
     res_.cases.reserve(capacity_);
     // Cases mostly hold a few rows, and many share their anchors.
     soils_.Reserve(2 * capacity_);
+    // The casts too, so their table is not grown and filled again on the
+    // way (the memo finds the same casts whatever its room).
+    placementScratch_.casts.Reserve(2 * capacity_);
     free_.resize(256);
     limits_ = anchor_.Limits();
     slopeFlag_ = GetSlopeFlag(in_.slipLine);

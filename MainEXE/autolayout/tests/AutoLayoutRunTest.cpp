@@ -120,6 +120,44 @@ TEST(BitMemo, FindOrMakeKeepsWhatFindAndAddKeep) {
   }
 }
 
+TEST(BitMemo, ClearedItKeepsAsAFreshMemoKeeps) {
+  // Rounds of keys, the memo cleared between them (also when it is empty,
+  // with room reserved or grown): each round it holds what a fresh memo
+  // given the same round holds, and nothing of the rounds before.
+  BitMemo<2, int> kept;
+  kept.Clear();
+  kept.Reserve(50);
+  std::mt19937 pick(11);
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE(round);
+    if (round != 3) kept.Clear();
+    BitMemo<2, int> fresh;
+    const int n = round == 2 ? 0 : 30 + 60 * round;
+    std::set<int> used;
+    for (int k = 0; k < n; ++k) {
+      const int x = static_cast<int>(pick() % 400);
+      const BitMemo<2, int>::Key key{Bits(x * 0.5), Bits(round * 1.0)};
+      const int v = 7 * x + round;
+      EXPECT_EQ(kept.FindOrMake(key, [&](int& to) { to = v; }), fresh.FindOrMake(key, [&](int& to) { to = v; }));
+      used.insert(x);
+    }
+    if (round != 3) EXPECT_EQ(kept.Size(), fresh.Size());
+    for (int x = 0; x < 400; ++x)
+      for (int r = 0; r <= round; ++r) {
+        const BitMemo<2, int>::Key key{Bits(x * 0.5), Bits(r * 1.0)};
+        const int* a = kept.Find(key);
+        const int* b = fresh.Find(key);
+        // Round 3 adds to round 2's (empty) memo without a clear.
+        if (r == round || (round == 3 && r == 2)) {
+          ASSERT_EQ(a == nullptr, b == nullptr) << x << " " << r;
+          if (a) EXPECT_EQ(*a, *b);
+        } else {
+          EXPECT_EQ(a, nullptr) << x << " " << r;
+        }
+      }
+  }
+}
+
 TEST(AutoLayoutRun, OneCaseAgainstHandWorkedLengths) {
   World w;
   FakeDesigner d;
