@@ -588,6 +588,20 @@ TEST(AutoLayoutRun, EachCaseListsTheFacesOfItsOwnCombination) {
   EXPECT_EQ(r.cases[0].noriList, r.cases[1].noriList);  // 20 and 30 degrees alike
   EXPECT_NE(r.cases[1].noriList, r.cases[2].noriList);
   EXPECT_EQ(r.cases[2].noriList, r.cases[3].noriList);
+
+  // One spacing, two and then three rows: the lists differ in the rows.
+  w.lc.AutoCalcRangeA = {2.0, 2.0, 0.5};
+  w.lc.AutoCalcRangeM = {2, 3, 1};
+  const RunResult rm = ExecAutoCalc(w.in, d, nullptr, nullptr);
+  ASSERT_EQ(rm.cases.size(), 4u);
+  for (const LayoutCase& c : rm.cases) {
+    SCOPED_TRACE(c.combination);
+    ASSERT_TRUE(c.noriList);
+    ASSERT_EQ(c.noriList->size(), 1u);
+    EXPECT_EQ((*c.noriList)[0].AncNum, c.m);
+  }
+  EXPECT_EQ(rm.cases[0].noriList, rm.cases[1].noriList);
+  EXPECT_NE(rm.cases[1].noriList, rm.cases[2].noriList);
 }
 
 namespace {
