@@ -498,7 +498,8 @@ class Run {
           fit = false;
         }
       }
-      c.han.GradeText = choice.productName;
+      // Nothing reads the product's name of the choice after this.
+      c.han.GradeText = std::move(choice.productName);
       c.han.IsFit = fit;
     }
     // The rows are made in the order OrderTopToBottom would leave them in
