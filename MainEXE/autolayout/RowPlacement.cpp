@@ -596,7 +596,9 @@ std::shared_ptr<const FaceGeometry> PrepareFaces(const PlacementInput& in) {
 }
 
 bool RayAgainstPolyline::Cross(size_t j, double px, double py, double qx, double qy, typZahyou& X) {
-  const auto side = [this](double x, double y) { return (R_.X2 - R_.X1) * (y - R_.Y1) - (x - R_.X1) * (R_.Y2 - R_.Y1); };
+  // The same products of the same differences for every vertex, R's
+  // direction taken once.
+  const auto side = [this](double x, double y) { return ex_ * (y - R_.Y1) - (x - R_.X1) * ey_; };
   const double sp = j == next_ ? nextSide_ : side(px, py);
   const double sq = side(qx, qy);
   next_ = j + 1;
