@@ -319,6 +319,9 @@ class Run {
     res_.cases.reserve(capacity_);
     // Cases mostly hold a few rows, and many share their anchors.
     soils_.Reserve(2 * capacity_);
+    // The casts too, so their table is not grown and filled again on the
+    // way (the memo finds the same casts whatever its room).
+    placementScratch_.casts.Reserve(2 * capacity_);
     free_.resize(256);
     limits_ = anchor_.Limits();
     slopeFlag_ = GetSlopeFlag(in_.slipLine);
@@ -389,7 +392,13 @@ class Run {
     const std::span<const typ_Anc> joy = anchor_.QuantityRecords();
     // Combinations of one spacing and row count mostly list the same faces:
     // their cases share the list.
-    if (!nori_ || !SameNoriList(*nori_, pl.noriList)) nori_ = std::make_shared<const std::vector<NoriItem>>(pl.noriList);
+    // The placement writes its list only from heads other than those it
+    // holds it of (headsFill), so a list found or made alike for the fill
+    // it still has is alike without comparing it again.
+    if (pl.headsFill == 0 || pl.headsFill != noriFill_) {
+      if (!nori_ || !SameNoriList(*nori_, pl.noriList)) nori_ = std::make_shared<const std::vector<NoriItem>>(pl.noriList);
+      noriFill_ = pl.headsFill;
+    }
     const std::shared_ptr<const std::vector<NoriItem>>& nori = nori_;
 
     auto base = [&](LayoutCase& c) {
@@ -489,7 +498,8 @@ class Run {
           fit = false;
         }
       }
-      c.han.GradeText = choice.productName;
+      // Nothing reads the product's name of the choice after this.
+      c.han.GradeText = std::move(choice.productName);
       c.han.IsFit = fit;
     }
     // The rows are made in the order OrderTopToBottom would leave them in
@@ -652,6 +662,7 @@ class Run {
   std::vector<typZahyou> shiftedAnchorage_;
   std::shared_ptr<const FaceGeometry> faces_;
   std::shared_ptr<const std::vector<NoriItem>> nori_;  // the last combination's face list
+  uint64_t noriFill_ = 0;  // the placement's heads fill nori_ was last found alike for
   Placement placement_;  // the combination's, its buffers kept for the next
   struct KeptFree {
     bool kept = false;

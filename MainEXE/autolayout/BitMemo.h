@@ -72,9 +72,12 @@ class BitMemo {
       for (size_t i = 0; i < items_.size(); ++i) Place(i);
     }
   }
+  // Forgets every value but keeps the room: a slot is taken only while
+  // it names a value, so with none kept every slot is free already.
   void Clear() {
+    if (items_.empty()) return;
     items_.clear();
-    slots_.clear();
+    std::fill(slots_.begin(), slots_.end(), 0u);
   }
   size_t Size() const { return items_.size(); }
 

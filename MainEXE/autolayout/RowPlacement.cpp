@@ -194,7 +194,9 @@ struct PlacedHeads {
   };
   std::vector<Head> heads;
   std::array<size_t, 10> begin{}, end{};  // the heads of each range
-  std::array<bool, 10> used{};
+  // The ranges with both points on the ground, in increasing order.
+  std::array<uint8_t, 10> used{};
+  size_t usedN = 0;
   std::array<bool, 10> angleCheck{};      // rows were left for the range: its mounting angle is checked
   std::array<int16_t, kRanges> rangeRowCount{};
   std::array<RangeMargin, kRanges> margins{};
@@ -218,7 +220,7 @@ class HeadWalker {
     g.heads.clear();
     g.begin.fill(0);
     g.end.fill(0);
-    g.used.fill(false);
+    g.usedN = 0;
     g.angleCheck.fill(false);
     g.rangeRowCount.fill(-1);
     g.margins.fill({});
@@ -231,7 +233,7 @@ class HeadWalker {
       const FaceGeometry::Range& f = faces_.ranges[static_cast<size_t>(i)];
       if (!f.used) continue;
       const typNoriHani& r = f.r;
-      g.used[static_cast<size_t>(i)] = true;
+      g.used[g.usedN++] = static_cast<uint8_t>(i);
       g.faceAngle[i] = f.fa;
 
       double start = 0;
@@ -381,9 +383,9 @@ class Walker {
     }
     // The inclination's part, range by range in the walk's order: the
     // mounting angle and its check, then the range's casts.
-    for (int i = 0; i < 10; ++i) {
-      const size_t u = static_cast<size_t>(i);
-      if (!g.used[u]) continue;
+    for (size_t n = 0; n < g.usedN; ++n) {
+      const size_t u = g.used[n];
+      const int i = static_cast<int>(u);
       p_.mountAngle[i] = 90 - (in_.alpha + g.faceAngle[i]);
       if (g.angleCheck[u] && in_.angleLimitOn &&
           CommonEvent::CompareReal(std::fabs(p_.mountAngle[i]), ">", in_.angleLimit))
@@ -594,7 +596,9 @@ std::shared_ptr<const FaceGeometry> PrepareFaces(const PlacementInput& in) {
 }
 
 bool RayAgainstPolyline::Cross(size_t j, double px, double py, double qx, double qy, typZahyou& X) {
-  const auto side = [this](double x, double y) { return (R_.X2 - R_.X1) * (y - R_.Y1) - (x - R_.X1) * (R_.Y2 - R_.Y1); };
+  // The same products of the same differences for every vertex, R's
+  // direction taken once.
+  const auto side = [this](double x, double y) { return ex_ * (y - R_.Y1) - (x - R_.X1) * ey_; };
   const double sp = j == next_ ? nextSide_ : side(px, py);
   const double sq = side(qx, qy);
   next_ = j + 1;

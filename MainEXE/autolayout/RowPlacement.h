@@ -127,12 +127,13 @@ Placement PlaceAnchorRows(const PlacementInput& in);
 // segment is passed over without the full test.
 class RayAgainstPolyline {
  public:
-  explicit RayAgainstPolyline(const typLine& R) : R_(R) {}
+  explicit RayAgainstPolyline(const typLine& R) : R_(R), ex_(R.X2 - R.X1), ey_(R.Y2 - R.Y1) {}
   // Segment j, from point j (p) to point j + 1 (q).
   bool Cross(size_t j, double px, double py, double qx, double qy, typZahyou& X);
 
  private:
   typLine R_;
+  double ex_, ey_;  // R's direction, as the side's cross product takes it
   size_t next_ = static_cast<size_t>(-1);  // the vertex whose side is kept
   double nextSide_ = 0;
 };

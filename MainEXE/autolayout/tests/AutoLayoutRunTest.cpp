@@ -120,6 +120,44 @@ TEST(BitMemo, FindOrMakeKeepsWhatFindAndAddKeep) {
   }
 }
 
+TEST(BitMemo, ClearedItKeepsAsAFreshMemoKeeps) {
+  // Rounds of keys, the memo cleared between them (also when it is empty,
+  // with room reserved or grown): each round it holds what a fresh memo
+  // given the same round holds, and nothing of the rounds before.
+  BitMemo<2, int> kept;
+  kept.Clear();
+  kept.Reserve(50);
+  std::mt19937 pick(11);
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE(round);
+    if (round != 3) kept.Clear();
+    BitMemo<2, int> fresh;
+    const int n = round == 2 ? 0 : 30 + 60 * round;
+    std::set<int> used;
+    for (int k = 0; k < n; ++k) {
+      const int x = static_cast<int>(pick() % 400);
+      const BitMemo<2, int>::Key key{Bits(x * 0.5), Bits(round * 1.0)};
+      const int v = 7 * x + round;
+      EXPECT_EQ(kept.FindOrMake(key, [&](int& to) { to = v; }), fresh.FindOrMake(key, [&](int& to) { to = v; }));
+      used.insert(x);
+    }
+    if (round != 3) EXPECT_EQ(kept.Size(), fresh.Size());
+    for (int x = 0; x < 400; ++x)
+      for (int r = 0; r <= round; ++r) {
+        const BitMemo<2, int>::Key key{Bits(x * 0.5), Bits(r * 1.0)};
+        const int* a = kept.Find(key);
+        const int* b = fresh.Find(key);
+        // Round 3 adds to round 2's (empty) memo without a clear.
+        if (r == round || (round == 3 && r == 2)) {
+          ASSERT_EQ(a == nullptr, b == nullptr) << x << " " << r;
+          if (a) EXPECT_EQ(*a, *b);
+        } else {
+          EXPECT_EQ(a, nullptr) << x << " " << r;
+        }
+      }
+  }
+}
+
 TEST(AutoLayoutRun, OneCaseAgainstHandWorkedLengths) {
   World w;
   FakeDesigner d;
@@ -550,6 +588,20 @@ TEST(AutoLayoutRun, EachCaseListsTheFacesOfItsOwnCombination) {
   EXPECT_EQ(r.cases[0].noriList, r.cases[1].noriList);  // 20 and 30 degrees alike
   EXPECT_NE(r.cases[1].noriList, r.cases[2].noriList);
   EXPECT_EQ(r.cases[2].noriList, r.cases[3].noriList);
+
+  // One spacing, two and then three rows: the lists differ in the rows.
+  w.lc.AutoCalcRangeA = {2.0, 2.0, 0.5};
+  w.lc.AutoCalcRangeM = {2, 3, 1};
+  const RunResult rm = ExecAutoCalc(w.in, d, nullptr, nullptr);
+  ASSERT_EQ(rm.cases.size(), 4u);
+  for (const LayoutCase& c : rm.cases) {
+    SCOPED_TRACE(c.combination);
+    ASSERT_TRUE(c.noriList);
+    ASSERT_EQ(c.noriList->size(), 1u);
+    EXPECT_EQ((*c.noriList)[0].AncNum, c.m);
+  }
+  EXPECT_EQ(rm.cases[0].noriList, rm.cases[1].noriList);
+  EXPECT_NE(rm.cases[1].noriList, rm.cases[2].noriList);
 }
 
 namespace {
