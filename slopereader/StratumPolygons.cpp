@@ -699,17 +699,26 @@ const LineEdges* LineEdgeCache::For(std::span<const PreparedPolygon> polys, Pt a
   return Line(polys, a, b);
 }
 
-const LineEdges* LineEdgeCache::Line(std::span<const PreparedPolygon> polys, Pt a, Pt b) {
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const uint64_t key = LineKey(a, dx, dy);
-  if (!slots_.empty()) {
-    const size_t mask = slots_.size() - 1;
-    for (size_t at = key & mask; slots_[at] != 0; at = (at + 1) & mask) {
-      const size_t i = slots_[at] - 1;
-      if (keys_[i] == key && lines_[i].Serves(a, b)) return &lines_[i];
+// The look-up of Line, inline in the crossing query: a call there would
+// have the query keep its values in memory across it.
+struct LineLookup {
+  [[gnu::always_inline]] static const LineEdges* Line(LineEdgeCache& c, std::span<const PreparedPolygon> polys, Pt a,
+                                                      Pt b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const uint64_t key = LineKey(a, dx, dy);
+    if (!c.slots_.empty()) {
+      const size_t mask = c.slots_.size() - 1;
+      for (size_t at = key & mask; c.slots_[at] != 0; at = (at + 1) & mask) {
+        const size_t i = c.slots_[at] - 1;
+        if (c.keys_[i] == key && c.lines_[i].Serves(a, b)) return &c.lines_[i];
+      }
     }
+    return c.Add(polys, a, b, key);
   }
-  return Add(polys, a, b, key);
+};
+
+const LineEdges* LineEdgeCache::Line(std::span<const PreparedPolygon> polys, Pt a, Pt b) {
+  return LineLookup::Line(*this, polys, a, b);
 }
 
 const LineEdges* LineEdgeCache::Add(std::span<const PreparedPolygon> polys, Pt a, Pt b, uint64_t key) {
@@ -750,7 +759,7 @@ long KeptCross(std::span<const PreparedPolygon> polys, LineEdgeCache& cache, Pt 
   const double dx = b.x - a.x, dy = b.y - a.y;
   if (dx * dx + dy * dy != 0) {
     // a and b are usable and apart: the checks of For are made.
-    const LineEdges* line = cache.Line(polys, a, b);
+    const LineEdges* line = LineLookup::Line(cache, polys, a, b);
     if (!line) return FullCross(polys, a, b, out, ts);
     // The box test of the full query only leaves out edges that add
     // nothing; the few edges of a ray go to the edge test directly, each

@@ -701,6 +701,35 @@ TEST(StratumPolygons, AGridAnswersForTheSetOfPolygonsItIsAskedOf) {
       }
 }
 
+// Queries from one start in directions 0.05 degrees apart (several to a
+// slot of the cache's look-up, which only a line's own check tells apart),
+// each to four lengths: the line a query keeps is the one the cache then
+// finds for its segment, it serves that segment, and the lengths of a
+// direction share it.
+TEST(StratumPolygons, AKeptLineServesTheQueriesItIsFoundFor) {
+  const std::vector<brenik::Polyline> polys =
+      brenik::BuildStrata({{0, 10}, {12, 10}, {24, 16}, {36, 16}}, {{{0, 6}, {14, 7}, {36, 12}}}, -4);
+  const std::vector<brenik::PreparedPolygon> prepared(polys.begin(), polys.end());
+  brenik::LineEdgeCache cache;
+  std::vector<brenik::Pt> out;
+  std::vector<double> ts;
+  const brenik::Pt a{5, 10};
+  size_t directions = 0;
+  for (double deg = -170; deg <= -10; deg += 0.05, ++directions)
+    for (const double len : {0.5, 3.0, 8.0, 20.0}) {
+      const double r = deg * kPi / 180;
+      const brenik::Pt b{a.x + len * std::cos(r), a.y + len * std::sin(r)};
+      ASSERT_TRUE(brenik::CrossPoints(prepared, cache, a, b, out, ts));
+      const size_t lines = cache.Lines();
+      const brenik::LineEdges* line = cache.For(prepared, a, b);
+      ASSERT_NE(line, nullptr);
+      ASSERT_EQ(cache.Lines(), lines) << deg << " " << len;
+      ASSERT_TRUE(line->Serves(a, b)) << deg << " " << len;
+    }
+  ASSERT_LT(directions, brenik::LineEdgeCache::kMaxLines);
+  EXPECT_LE(cache.Lines(), directions);
+}
+
 TEST(StratumPolygons, AFullCacheStartsAfreshAndStillAnswers) {
   const std::vector<brenik::Polyline> polys = brenik::BuildStrata({{0, 10}, {20, 10}}, {{{0, 5}, {20, 5}}}, 0);
   std::vector<brenik::PreparedPolygon> prepared(polys.begin(), polys.end());
