@@ -641,6 +641,9 @@ LineEdges::LineEdges(std::span<const PreparedPolygon> polys, Pt a, Pt b) : a_(a)
     Ref ref;
   };
   std::vector<Kept> kept;
+  size_t edges = 0;
+  for (const PreparedPolygon& p : polys) edges += p.Edges().size();
+  kept.reserve(edges);  // once, rather than growing through the edges
   for (size_t i = 0; i < polys.size(); ++i) {
     const std::span<const PreparedPolygon::Edge> edges = polys[i].Edges();
     for (size_t k = 0; k < edges.size(); ++k) {
@@ -654,7 +657,19 @@ LineEdges::LineEdges(std::span<const PreparedPolygon> polys, Pt a, Pt b) : a_(a)
       kept.push_back({std::min(pa, pb) - 0.01 * e.len, {static_cast<uint32_t>(i), static_cast<uint32_t>(k)}});
     }
   }
-  std::stable_sort(kept.begin(), kept.end(), [](const Kept& x, const Kept& y) { return x.begin < y.begin; });
+  // A line keeps a few dozen edges in strata such as the samples': they
+  // are sorted in place (each moved only past greater ones, so the order is
+  // the stable sort's), without the buffer the general sort takes.
+  if (kept.size() <= 64) {
+    for (size_t k = 1; k < kept.size(); ++k) {
+      const Kept v = kept[k];
+      size_t j = k;
+      for (; j > 0 && v.begin < kept[j - 1].begin; --j) kept[j] = kept[j - 1];
+      kept[j] = v;
+    }
+  } else {
+    std::stable_sort(kept.begin(), kept.end(), [](const Kept& x, const Kept& y) { return x.begin < y.begin; });
+  }
   near_.reserve(kept.size());
   begins_.reserve(kept.size());
   for (const Kept& k : kept) {
