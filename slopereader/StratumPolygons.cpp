@@ -641,16 +641,22 @@ LineEdges::LineEdges(std::span<const PreparedPolygon> polys, Pt a, Pt b) : a_(a)
     Ref ref;
   };
   std::vector<Kept> kept;
-  size_t edges = 0;
-  for (const PreparedPolygon& p : polys) edges += p.Edges().size();
-  kept.reserve(edges);  // once, rather than growing through the edges
+  size_t edgeCount = 0;
+  for (const PreparedPolygon& p : polys) edgeCount += p.Edges().size();
+  kept.reserve(edgeCount);  // once, rather than growing through the edges
+  // How far to the side of the ray a point lies; edge k runs from the
+  // point before k to point k, so each point's value serves two edges.
+  const auto side = [&](Pt q) { return ux_ * (q.y - a.y) - uy_ * (q.x - a.x); };
   for (size_t i = 0; i < polys.size(); ++i) {
     const std::span<const PreparedPolygon::Edge> edges = polys[i].Edges();
+    if (edges.empty()) continue;
+    double sa = side(edges[0].a);
     for (size_t k = 0; k < edges.size(); ++k) {
       const PreparedPolygon::Edge& e = edges[k];
-      const double sa = ux_ * (e.a.y - a.y) - uy_ * (e.a.x - a.x);
-      const double sb = ux_ * (e.b.y - a.y) - uy_ * (e.b.x - a.x);
-      if ((sa > margin_ && sb > margin_) || (sa < -margin_ && sb < -margin_)) continue;
+      const double sb = side(e.b);
+      const bool apart = (sa > margin_ && sb > margin_) || (sa < -margin_ && sb < -margin_);
+      sa = sb;  // edge k's end is edge k + 1's start
+      if (apart) continue;
       const double pa = ux_ * (e.a.x - a.x) + uy_ * (e.a.y - a.y);
       const double pb = ux_ * (e.b.x - a.x) + uy_ * (e.b.y - a.y);
       if (std::max(pa, pb) + 0.01 * e.len < -margin_) continue;
