@@ -40,10 +40,50 @@ struct Query {
         tolU(kSnap / len), loU(-tolU), hiU(1 + tolU) {}
 };
 
-// Values written into room the caller has made.
-struct PutAt {
-  double* at;
-  void push_back(double v) { *at++ = v; }
+// A value below the greatest of the ascending values [first, at), put
+// where the insertion sort of them would move it: past the greater ones,
+// before the first not greater. Where a value equal to it is there, it is
+// not put; a -0.0 among those is noted in negativeZero. The new end.
+[[gnu::noinline]] double* InsertBelow(double* first, double* at, double v, bool& negativeZero, size_t& equal) {
+  double* j = at - 1;
+  while (j != first && v < j[-1]) --j;
+  if (j != first && v == j[-1]) {
+    negativeZero = negativeZero || std::signbit(v);
+    ++equal;
+    return at;
+  }
+  for (double* k = at; k != j; --k) *k = k[-1];
+  *j = v;
+  return at + 1;
+}
+
+// The values of a kept line's query, kept in ascending order as they come
+// into room the caller has made, from the start's 0.0 at first[0]. Each
+// goes past the greater ones before it, as the insertion sort of all the
+// values would move it, so they stand in the order that sort gives (none
+// is below 0.0: each is clamped to [0, 1] or is -0.0; the crossings mostly
+// come in order along the segment, so most go on the end). A value equal
+// to one already there is only counted: after the sort it would stand
+// next to that one, and the points skip a value equal to the one before
+// it. A -0.0 is noted, as above 16 values the full query's sort may put
+// it before the 0.0.
+struct SortedPut {
+  double* const first;
+  double* at;  // past the last value kept
+  size_t equal = 0;
+  bool negativeZero = false;
+  void push_back(double v) {
+    if (v < at[-1]) {
+      at = InsertBelow(first, at, v, negativeZero, equal);
+    } else if (v == at[-1]) {
+      negativeZero = negativeZero || std::signbit(v);
+      ++equal;
+    } else {
+      *at++ = v;
+    }
+  }
+  // Every value given, with the start's.
+  size_t Count() const { return static_cast<size_t>(at - first) + equal; }
 };
 
 PreparedPolygon::Edge MakeEdge(Pt a, Pt b) {
@@ -62,7 +102,7 @@ PreparedPolygon::Edge MakeEdge(Pt a, Pt b) {
 
 // Parameter along s of its crossing with t (both ends included), if any;
 // collinear overlaps give the end points of the overlap. s has a length.
-// out: a std::vector<double> or a PutAt.
+// out: a std::vector<double> or a SortedPut.
 template <class Out>
 [[gnu::always_inline]] inline void Crossings(const Query& s, const PreparedPolygon::Edge& t, Out& out) {
   const double dx = s.dx, dy = s.dy;
@@ -502,16 +542,19 @@ struct PointsOut {
 
 // A value equal to the one before it (shared edges give many) makes a
 // point equal to the one before, which the tolerance drops either way.
-// The count of points.
-template <class Out>
+// Sorted: ts ascends with no value equal to the one before it, so neither
+// the sort nor that check has anything to do. The count of points.
+template <bool Sorted = false, class Out>
 size_t EndCrossing(Pt a, Pt b, Out& out, std::span<double> ts) {
-  SortFew(ts);
+  if constexpr (!Sorted) SortFew(ts);
   out.room(ts.size());
-  double prev = std::nan("");
+  [[maybe_unused]] double prev = std::nan("");
   size_t n = 0;
   for (const double t : ts) {
-    if (t == prev) continue;
-    prev = t;
+    if constexpr (!Sorted) {
+      if (t == prev) continue;
+      prev = t;
+    }
     const Pt q{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
     if (n > 0) {
       const Pt last = out.get(n - 1);
@@ -598,20 +641,41 @@ LineEdges::LineEdges(std::span<const PreparedPolygon> polys, Pt a, Pt b) : a_(a)
     Ref ref;
   };
   std::vector<Kept> kept;
+  size_t edgeCount = 0;
+  for (const PreparedPolygon& p : polys) edgeCount += p.Edges().size();
+  kept.reserve(edgeCount);  // once, rather than growing through the edges
+  // How far to the side of the ray a point lies; edge k runs from the
+  // point before k to point k, so each point's value serves two edges.
+  const auto side = [&](Pt q) { return ux_ * (q.y - a.y) - uy_ * (q.x - a.x); };
   for (size_t i = 0; i < polys.size(); ++i) {
     const std::span<const PreparedPolygon::Edge> edges = polys[i].Edges();
+    if (edges.empty()) continue;
+    double sa = side(edges[0].a);
     for (size_t k = 0; k < edges.size(); ++k) {
       const PreparedPolygon::Edge& e = edges[k];
-      const double sa = ux_ * (e.a.y - a.y) - uy_ * (e.a.x - a.x);
-      const double sb = ux_ * (e.b.y - a.y) - uy_ * (e.b.x - a.x);
-      if ((sa > margin_ && sb > margin_) || (sa < -margin_ && sb < -margin_)) continue;
+      const double sb = side(e.b);
+      const bool apart = (sa > margin_ && sb > margin_) || (sa < -margin_ && sb < -margin_);
+      sa = sb;  // edge k's end is edge k + 1's start
+      if (apart) continue;
       const double pa = ux_ * (e.a.x - a.x) + uy_ * (e.a.y - a.y);
       const double pb = ux_ * (e.b.x - a.x) + uy_ * (e.b.y - a.y);
       if (std::max(pa, pb) + 0.01 * e.len < -margin_) continue;
       kept.push_back({std::min(pa, pb) - 0.01 * e.len, {static_cast<uint32_t>(i), static_cast<uint32_t>(k)}});
     }
   }
-  std::stable_sort(kept.begin(), kept.end(), [](const Kept& x, const Kept& y) { return x.begin < y.begin; });
+  // A line keeps a few dozen edges in strata such as the samples': they
+  // are sorted in place (each moved only past greater ones, so the order is
+  // the stable sort's), without the buffer the general sort takes.
+  if (kept.size() <= 64) {
+    for (size_t k = 1; k < kept.size(); ++k) {
+      const Kept v = kept[k];
+      size_t j = k;
+      for (; j > 0 && v.begin < kept[j - 1].begin; --j) kept[j] = kept[j - 1];
+      kept[j] = v;
+    }
+  } else {
+    std::stable_sort(kept.begin(), kept.end(), [](const Kept& x, const Kept& y) { return x.begin < y.begin; });
+  }
   near_.reserve(kept.size());
   begins_.reserve(kept.size());
   for (const Kept& k : kept) {
@@ -656,17 +720,26 @@ const LineEdges* LineEdgeCache::For(std::span<const PreparedPolygon> polys, Pt a
   return Line(polys, a, b);
 }
 
-const LineEdges* LineEdgeCache::Line(std::span<const PreparedPolygon> polys, Pt a, Pt b) {
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const uint64_t key = LineKey(a, dx, dy);
-  if (!slots_.empty()) {
-    const size_t mask = slots_.size() - 1;
-    for (size_t at = key & mask; slots_[at] != 0; at = (at + 1) & mask) {
-      const size_t i = slots_[at] - 1;
-      if (keys_[i] == key && lines_[i].Serves(a, b)) return &lines_[i];
+// The look-up of Line, inline in the crossing query: a call there would
+// have the query keep its values in memory across it.
+struct LineLookup {
+  [[gnu::always_inline]] static const LineEdges* Line(LineEdgeCache& c, std::span<const PreparedPolygon> polys, Pt a,
+                                                      Pt b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const uint64_t key = LineKey(a, dx, dy);
+    if (!c.slots_.empty()) {
+      const size_t mask = c.slots_.size() - 1;
+      for (size_t at = key & mask; c.slots_[at] != 0; at = (at + 1) & mask) {
+        const size_t i = c.slots_[at] - 1;
+        if (c.keys_[i] == key && c.lines_[i].Serves(a, b)) return &c.lines_[i];
+      }
     }
+    return c.Add(polys, a, b, key);
   }
-  return Add(polys, a, b, key);
+};
+
+const LineEdges* LineEdgeCache::Line(std::span<const PreparedPolygon> polys, Pt a, Pt b) {
+  return LineLookup::Line(*this, polys, a, b);
 }
 
 const LineEdges* LineEdgeCache::Add(std::span<const PreparedPolygon> polys, Pt a, Pt b, uint64_t key) {
@@ -707,7 +780,7 @@ long KeptCross(std::span<const PreparedPolygon> polys, LineEdgeCache& cache, Pt 
   const double dx = b.x - a.x, dy = b.y - a.y;
   if (dx * dx + dy * dy != 0) {
     // a and b are usable and apart: the checks of For are made.
-    const LineEdges* line = cache.Line(polys, a, b);
+    const LineEdges* line = LineLookup::Line(cache, polys, a, b);
     if (!line) return FullCross(polys, a, b, out, ts);
     // The box test of the full query only leaves out edges that add
     // nothing; the few edges of a ray go to the edge test directly, each
@@ -719,13 +792,11 @@ long KeptCross(std::span<const PreparedPolygon> polys, LineEdgeCache& cache, Pt 
     std::array<double, 2 * 31 + 2> room;
     double* const first = 2 * near.size() + 2 <= room.size() ? room.data() : (ts.resize(2 * near.size() + 2), ts.data());
     first[0] = 0.0;
-    PutAt put{first + 1};
+    SortedPut put{first, first + 1};
     for (size_t i = 0; i < near.size() && begins[i] <= reach; ++i) Crossings(q, near[i], polys, put);
     put.push_back(1.0);
-    const std::span<double> got(first, put.at);
-    if (got.size() > 16 && std::any_of(got.begin(), got.end(), [](double t) { return t == 0 && std::signbit(t); }))
-      return FullCross(polys, a, b, out, ts);
-    return static_cast<long>(EndCrossing(a, b, out, got));
+    if (put.negativeZero && put.Count() > 16) return FullCross(polys, a, b, out, ts);
+    return static_cast<long>(EndCrossing<true>(a, b, out, std::span<double>(first, put.at)));
   }
   ts.assign({0.0, 1.0});
   return static_cast<long>(EndCrossing(a, b, out, ts));

@@ -180,6 +180,7 @@ class LineEdgeCache {
   const LineEdges* For(std::span<const PreparedPolygon> polys, Pt a, Pt b);
   // As For where a and b are known usable and apart.
   const LineEdges* Line(std::span<const PreparedPolygon> polys, Pt a, Pt b);
+  friend struct LineLookup;  // Line inline, for the crossing queries
   void Clear() {
     lines_.clear();
     keys_.clear();

@@ -262,18 +262,29 @@ void SoilMeter::Measure(const typZahyou& head, const typZahyou& tip, Lengths& so
       k.soil = ClassAt(mid);
       k.p = p;
       k.q = q;
-      if (k.soil > 0) k.mm = WholeMillimetres(GetTwoPointLength(p, q));
+      if (k.soil > 0) k.mm = PieceMillimetres(p, q);
     });
     prev = piece.soil;
     if (piece.soil > 0)
       soil[static_cast<size_t>(piece.soil)] +=
-          same(piece.p, p) && same(piece.q, q) ? piece.mm : WholeMillimetres(GetTwoPointLength(p, q));
+          same(piece.p, p) && same(piece.q, q) ? piece.mm : PieceMillimetres(p, q);
     p = q;
   }
   const typZahyou q{xy[2 * n - 2], xy[2 * n - 1]};
   int s = ClassAt({(p.X + q.X) / 2, (p.Y + q.Y) / 2});
   if (n > 2 && s == 1) s = prev;
-  if (s > 0) soil[static_cast<size_t>(s)] += WholeMillimetres(GetTwoPointLength(p, q));
+  if (s > 0) soil[static_cast<size_t>(s)] += PieceMillimetres(p, q);
+}
+
+// Where the rounding decides on the binary value it gives k / 1000 for a
+// whole k, to the nearest double; a thousand times that lies within 5e-7
+// of k (k below 2^31), so it rounds back to k and WholeMillimetres gives
+// k / 1000 again, the same double. The rest goes the full way.
+double SoilMeter::PieceMillimetres(const typZahyou& p, const typZahyou& q) {
+  const double dx = q.X - p.X, dy = q.Y - p.Y;
+  double r = 0;
+  if (vb::formatround::Quick(std::sqrt(dx * dx + dy * dy), 3, 1e-13, r) && r < 2147483.0) return r;
+  return WholeMillimetres(GetTwoPointLength(p, q));
 }
 
 int SoilMeter::ClassAt(const typZahyou& mid) const {

@@ -159,6 +159,9 @@ class SoilMeter {
   // Room for about this many anchors without growing.
   void Reserve(size_t anchors);
   const Lengths& Of(const typZahyou& head, const typZahyou& tip);
+  // The whole millimetres of the rounded length from p to q, as
+  // WholeMillimetres(GetTwoPointLength(p, q)) gives them (and raises).
+  static double PieceMillimetres(const typZahyou& p, const typZahyou& q);
 
  private:
   // The class at a piece's middle, with the ends and length (when the

@@ -582,28 +582,40 @@ TEST(StratumPolygons, KeptLinesAnswerAsTheDirectQuery) {
 // A start of coordinates -0.0 on a vertex whose edge leaves it down and to
 // the right (its crossing parameter is -0.0), over stacks of thin strips
 // crossed many times: the first point keeps the sign of zero the direct
-// query gives it, however many crossings there are.
+// query gives it, however many crossings there are. The polygon of that
+// vertex comes first or last, so the -0.0 comes early or late among the
+// direct query's values and their sort puts it before or after the
+// start's 0.0; a long edge slanting across the segment from behind its
+// start gives a crossing that the kept line takes before the -0.0.
 TEST(StratumPolygons, KeptLinesKeepTheDirectZeroOfAStartAmongManyCrossings) {
-  for (int strips = 4; strips <= 14; ++strips)
-    for (const brenik::Pt a : {brenik::Pt{-0.0, -0.0}, brenik::Pt{-0.0, 0.0}, brenik::Pt{0.0, -0.0}}) {
-      std::vector<brenik::Polyline> polys;
-      polys.push_back({{-3, 1}, a, {2, -0.5}, {3, 1}});
-      for (int k = 0; k < strips; ++k) {
-        const double top = -0.25 * k, bottom = -0.25 * (k + 1);
-        polys.push_back({{-5, bottom}, {5, bottom}, {5, top}, {-5, top}});
-      }
-      std::vector<brenik::PreparedPolygon> prepared(polys.begin(), polys.end());
-      brenik::LineEdgeCache cache;
-      std::vector<double> pairs;
-      for (const double deg : {-90.0, -89.0, -80.0, -60.0, -100.0})
-        for (const double len : {1.0, 2.5, 6.0}) {
-          const double r = deg * kPi / 180;
-          const brenik::Pt b{a.x + len * std::cos(r), a.y + len * std::sin(r)};
-          const brenik::Pt down{a.x, a.y - len};
-          for (const brenik::Pt e : {b, down})
-            ASSERT_NO_FATAL_FAILURE(ExpectKeptAsDirect(prepared, cache, polys, a, e, pairs)) << strips << " " << deg;
+  struct Layout {
+    bool vertexLast, slanting;
+  };
+  for (const Layout layout : {Layout{false, false}, Layout{true, false}, Layout{false, true}, Layout{true, true}})
+    for (int strips = 4; strips <= 14; ++strips)
+      for (const brenik::Pt a : {brenik::Pt{-0.0, -0.0}, brenik::Pt{-0.0, 0.0}, brenik::Pt{0.0, -0.0}}) {
+        std::vector<brenik::Polyline> polys;
+        const brenik::Polyline atVertex{{-3, 1}, a, {2, -0.5}, {3, 1}};
+        if (layout.slanting) polys.push_back({{1, 1}, {-1, -3}, {-1.1, -3}});
+        if (!layout.vertexLast) polys.push_back(atVertex);
+        for (int k = 0; k < strips; ++k) {
+          const double top = -0.25 * k, bottom = -0.25 * (k + 1);
+          polys.push_back({{-5, bottom}, {5, bottom}, {5, top}, {-5, top}});
         }
-    }
+        if (layout.vertexLast) polys.push_back(atVertex);
+        std::vector<brenik::PreparedPolygon> prepared(polys.begin(), polys.end());
+        brenik::LineEdgeCache cache;
+        std::vector<double> pairs;
+        for (const double deg : {-90.0, -89.0, -80.0, -60.0, -100.0})
+          for (const double len : {1.0, 2.5, 6.0}) {
+            const double r = deg * kPi / 180;
+            const brenik::Pt b{a.x + len * std::cos(r), a.y + len * std::sin(r)};
+            const brenik::Pt down{a.x, a.y - len};
+            for (const brenik::Pt e : {b, down})
+              ASSERT_NO_FATAL_FAILURE(ExpectKeptAsDirect(prepared, cache, polys, a, e, pairs))
+                  << strips << " " << layout.vertexLast << layout.slanting << " " << deg;
+          }
+      }
 }
 
 // The grid's answers against the last polygon that holds the point by the
@@ -687,6 +699,35 @@ TEST(StratumPolygons, AGridAnswersForTheSetOfPolygonsItIsAskedOf) {
           if (direct::PolyRgn((*polys)[i], p)) want = static_cast<int>(i);
         ASSERT_EQ(grid.Find(*prepared, p), want) << y << " round " << round;
       }
+}
+
+// Queries from one start in directions 0.05 degrees apart (several to a
+// slot of the cache's look-up, which only a line's own check tells apart),
+// each to four lengths: the line a query keeps is the one the cache then
+// finds for its segment, it serves that segment, and the lengths of a
+// direction share it.
+TEST(StratumPolygons, AKeptLineServesTheQueriesItIsFoundFor) {
+  const std::vector<brenik::Polyline> polys =
+      brenik::BuildStrata({{0, 10}, {12, 10}, {24, 16}, {36, 16}}, {{{0, 6}, {14, 7}, {36, 12}}}, -4);
+  const std::vector<brenik::PreparedPolygon> prepared(polys.begin(), polys.end());
+  brenik::LineEdgeCache cache;
+  std::vector<brenik::Pt> out;
+  std::vector<double> ts;
+  const brenik::Pt a{5, 10};
+  size_t directions = 0;
+  for (double deg = -170; deg <= -10; deg += 0.05, ++directions)
+    for (const double len : {0.5, 3.0, 8.0, 20.0}) {
+      const double r = deg * kPi / 180;
+      const brenik::Pt b{a.x + len * std::cos(r), a.y + len * std::sin(r)};
+      ASSERT_TRUE(brenik::CrossPoints(prepared, cache, a, b, out, ts));
+      const size_t lines = cache.Lines();
+      const brenik::LineEdges* line = cache.For(prepared, a, b);
+      ASSERT_NE(line, nullptr);
+      ASSERT_EQ(cache.Lines(), lines) << deg << " " << len;
+      ASSERT_TRUE(line->Serves(a, b)) << deg << " " << len;
+    }
+  ASSERT_LT(directions, brenik::LineEdgeCache::kMaxLines);
+  EXPECT_LE(cache.Lines(), directions);
 }
 
 TEST(StratumPolygons, AFullCacheStartsAfreshAndStillAnswers) {

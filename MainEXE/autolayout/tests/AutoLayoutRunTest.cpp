@@ -1062,6 +1062,30 @@ TEST(AutoLayoutRun, RowAllowancesAndSizesFollowEachCasesReactionBodyChoice) {
   }
 }
 
+// A piece's whole millimetres against the direct route of its rounded
+// length, to the bit: lengths at and beside a tie of the third decimal,
+// slanted pieces, none, one with an unusable end, and lengths about the end
+// of the range, where both raise alike.
+TEST(SoilMeter, PieceMillimetresAreThoseOfTheRoundedLength) {
+  const auto direct = [](const typZahyou& p, const typZahyou& q) {
+    return vb::CLng(GetTwoPointLength(p, q) * 1000) / 1000.0;
+  };
+  const auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+  std::vector<std::pair<typZahyou, typZahyou>> pieces;
+  for (const double len : {0.0, 0.0005, 0.0015, 1.0005, 12.3455, 12.3465, 2.0015, 7.25, 2147482.9995, 2147483.6474})
+    for (const double off : {0.0, 1e-12, -1e-12}) pieces.push_back({{3, -2}, {3 + len + off, -2}});
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<double> u(-40, 40);
+  for (int i = 0; i < 3000; ++i) pieces.push_back({{u(rng), u(rng)}, {u(rng), u(rng)}});
+  pieces.push_back({{0, 0}, {std::nan(""), 0}});
+  for (const auto& [p, q] : pieces)
+    ASSERT_EQ(bits(SoilMeter::PieceMillimetres(p, q)), bits(direct(p, q))) << p.X << " " << p.Y << " " << q.X << " " << q.Y;
+  for (const typZahyou q : {typZahyou{2147483.6476, 0}, typZahyou{3e9, 0}}) {
+    EXPECT_ANY_THROW(direct({0, 0}, q)) << q.X;
+    EXPECT_ANY_THROW(SoilMeter::PieceMillimetres({0, 0}, q)) << q.X;
+  }
+}
+
 TEST(WholeMillimetres, AgreesWithCLngToTheBitAndRaisesWhereItRaises) {
   const auto direct = [](double m) { return vb::CLng(m * 1000) / 1000.0; };
   const auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
