@@ -28,6 +28,7 @@
 #include "MainEXE/shell/window/ComponentSteps.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
 #include "MainEXE/shell/window/frmSort.h"
+#include "MainEXE/shell/window/ProductPicture.h"
 #include "MainEXE/autolayout/window/frmKekka.h"
 #include "MainEXE/cost/bas_Gaisan.h"
 #include "MainEXE/layout/LayoutRecords.h"
@@ -354,6 +355,13 @@ StartResult StartUp(const std::vector<std::string>& args) {
 
   // The server mode shows nothing until its client asks.
   std::unique_ptr<QLabel> splash = dde ? nullptr : ShowSplash();
+  // The window's picture, drawn beside what follows once the splash has
+  // set up the font database; a start-up that ends before the window waits
+  // for it here, while the application's fonts are still there.
+  struct PictureBack {
+    ~PictureBack() { DropProductPictureAhead(); }
+  } pictureBack;
+  if (!dde) DrawProductPictureAhead(kProductPictureSize);
   if (!dde) QApplication::setOverrideCursor(Qt::WaitCursor);
   struct CursorBack {
     bool on;

@@ -131,6 +131,9 @@ frmMainMenu::frmMainMenu(QWidget* parent) : QMainWindow(parent) {
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
   EndProgram = [] { QCoreApplication::quit(); };
   RefreshAvailability();
+  // Last, so that a picture drawn ahead has had the building of the window
+  // to be drawn in; its label's size is fixed, so the layout is the same.
+  Image1->setPixmap(ProductPicture(Image1->size()));
 }
 
 frmMainMenu::~frmMainMenu() = default;
@@ -173,9 +176,8 @@ void frmMainMenu::BuildControls() {
   // A picture of the work, not a panel with a caption that reads as a button.
   Image1 = new QLabel(fraGenba);
   Image1->setObjectName("Image1");
-  Image1->setFixedSize(150, 76);
+  Image1->setFixedSize(kProductPictureSize);
   Image1->setFrameShape(QFrame::NoFrame);
-  Image1->setPixmap(ProductPicture(Image1->size()));
   g->addWidget(Image1, 0, 2, 3, 1);
   g->setColumnStretch(1, 1);
   lay->addWidget(fraGenba);

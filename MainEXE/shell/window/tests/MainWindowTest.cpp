@@ -37,6 +37,7 @@
 #include "MainEXE/shell/window/AppMain.h"
 #include "MainEXE/shell/window/DlgAncDataRefer.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
+#include "MainEXE/shell/window/ProductPicture.h"
 #include "MainEXE/shell/startup/tests/OldDatabases.h"
 #include "platform/db/access/tests/JetFixture.h"
 #include "anchor/calc/engine/clsAnchor.h"
@@ -748,6 +749,35 @@ TEST_F(MainWindowTest, RendersToPng) {
   EXPECT_TRUE(testsupport::RenderPicture(w.get(), "frmMainMenu.png"));
 }
 
+// The picture start-up draws on a thread beside the splash is, pixel for
+// pixel, the one the window's thread draws on a pixmap; one drawn ahead at
+// another size is not taken, and one taken is not taken again.
+TEST(ProductPictureTest, DrawnAheadOnAThreadIsThePictureDrawnOnTheWindowsThread) {
+  const auto pixels = [](const QPixmap& pm) { return pm.toImage().convertToFormat(QImage::Format_ARGB32); };
+  const QImage direct = pixels(shellwin::ProductPicture(shellwin::kProductPictureSize));
+  ASSERT_EQ(direct.size(), shellwin::kProductPictureSize);
+  // Not a blank: the sky at the top, the ground at the bottom, the caption's ink.
+  EXPECT_NE(direct.pixel(75, 1), direct.pixel(2, 74));
+  int ink = 0;
+  for (int x = 4; x < 100; ++x)
+    for (int y = 2; y < 16; ++y) ink += qBlue(direct.pixel(x, y)) < 160 ? 1 : 0;
+  EXPECT_GT(ink, 20);
+
+  shellwin::DrawProductPictureAhead(shellwin::kProductPictureSize);
+  const QPixmap ahead = shellwin::ProductPicture(shellwin::kProductPictureSize);
+  EXPECT_EQ(ahead.toImage().format(), QPixmap(shellwin::kProductPictureSize).toImage().format());
+  EXPECT_EQ(pixels(ahead), direct);
+  EXPECT_EQ(pixels(shellwin::ProductPicture(shellwin::kProductPictureSize)), direct);
+
+  const QSize other(100, 50);
+  shellwin::DrawProductPictureAhead(other);
+  EXPECT_EQ(pixels(shellwin::ProductPicture(shellwin::kProductPictureSize)), direct);
+  EXPECT_EQ(shellwin::ProductPicture(other).size(), other);
+  shellwin::DrawProductPictureAhead(other);
+  shellwin::DropProductPictureAhead();
+  EXPECT_EQ(pixels(shellwin::ProductPicture(shellwin::kProductPictureSize)), direct);
+}
+
 // The window draws in the face "ＭＳ ゴシック" stands for here, at 9 points,
 // and asks first for a family the font database has: a missing first family
 // is searched for through every script's fallback list at each size.
@@ -843,6 +873,10 @@ TEST_F(StartUpTest, OpensTheProjectNamedOnTheCommandLine) {
   EXPECT_EQ(r.window->imTxtGenba[0]->Text(), QString::fromUtf8("東地区"));
   EXPECT_TRUE(r.window->windowTitle().contains("cmd line.kw18"));
   EXPECT_EQ(mdlMain::Project().ProjectModified, 0);
+  // Its picture, drawn ahead beside the splash, is the one drawn here.
+  auto* image = r.window->findChild<QLabel*>("Image1");
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->pixmap().toImage(), shellwin::ProductPicture(shellwin::kProductPictureSize).toImage());
   forms::testing::ScriptMsgBox({forms::vbYes});
   r.window->close();
 }
