@@ -59,6 +59,13 @@ std::unique_ptr<QLabel> ShowSplash() {
   s->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::Tool);
   s->setFixedSize(forms::TwipsToPixels(7500), forms::TwipsToPixels(6000));
   s->setAlignment(Qt::AlignCenter);
+  // Every glyph of its fixed text is in the face itself, so it is drawn
+  // without fallbacks: the splash asks the font database for no fallback
+  // lists, and shows sooner; the window's are asked for while the
+  // components load (frmMainMenu::DrawAhead).
+  QFont font = s->font();
+  font.setStyleStrategy(QFont::NoFontMerging);
+  s->setFont(font);
   s->setStyleSheet("background:#f4f6f2; color:#234; font-size:26px; font-weight:bold;");
   s->setText(QString::fromUtf8("KORVEL\nVersion 18\n\nグラウンドアンカー工"));
   if (QScreen* sc = QGuiApplication::primaryScreen()) {
@@ -355,13 +362,6 @@ StartResult StartUp(const std::vector<std::string>& args) {
 
   // The server mode shows nothing until its client asks.
   std::unique_ptr<QLabel> splash = dde ? nullptr : ShowSplash();
-  // The window's picture, drawn beside what follows once the splash has
-  // set up the font database; a start-up that ends before the window waits
-  // for it here, while the application's fonts are still there.
-  struct PictureBack {
-    ~PictureBack() { DropProductPictureAhead(); }
-  } pictureBack;
-  if (!dde) DrawProductPictureAhead(kProductPictureSize);
   if (!dde) QApplication::setOverrideCursor(Qt::WaitCursor);
   struct CursorBack {
     bool on;
@@ -383,6 +383,13 @@ StartResult StartUp(const std::vector<std::string>& args) {
     }
   }
 
+  // While the components load, what the window's first layout and paint
+  // would ask of the font database, and its picture; a picture left over
+  // when start-up ends before the window goes with the application's fonts.
+  struct PictureBack {
+    ~PictureBack() { DropProductPictureAhead(); }
+  } pictureBack;
+  if (!dde) frmMainMenu::DrawAhead();
   StartLoads loads = loading.valid() ? boxes.Serve(loading) : LoadBeforeWindow(app, hanryoku, false);
   // Without the master copies the program cannot work: say what is missing
   // and end.

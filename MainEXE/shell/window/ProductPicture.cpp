@@ -1,30 +1,25 @@
 #include "MainEXE/shell/window/ProductPicture.h"
 
-#include <QtGui/QFontMetrics>
-#include <QtGui/QGuiApplication>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPolygonF>
 #include <cmath>
-#include <future>
-#include <system_error>
+#include <optional>
 
 namespace shellwin {
 
 namespace {
 
-// Draws on a pixmap or an image alike: both are painted by the raster
-// engine on an opaque 32-bit image of the application's default resolution,
-// with the application's font.
-void Draw(QPaintDevice& device, QSize size) {
+QPixmap Draw(QSize size) {
+  QPixmap pm(size);
   const double w = size.width(), h = size.height();
-  QPainter p(&device);
+  QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient sky(0, 0, 0, h);
   sky.setColorAt(0, QColor(214, 232, 250));
   sky.setColorAt(1, QColor(250, 252, 255));
-  p.fillRect(QRect(QPoint(0, 0), size), sky);
+  p.fillRect(pm.rect(), sky);
 
   // The cut slope: toe at the lower left, crest at the upper right.
   const QPointF toe(w * 0.30, h * 0.88), crest(w * 0.78, h * 0.34);
@@ -72,55 +67,26 @@ void Draw(QPaintDevice& device, QSize size) {
   p.setPen(QColor(20, 50, 110));
   p.drawText(QRectF(4, 2, w - 8, h * 0.3), Qt::AlignLeft | Qt::AlignTop, QString::fromUtf8("グラウンドアンカー工"));
   p.end();
+  return pm;
 }
 
-struct Ahead {
-  QSize size;
-  std::future<QImage> picture;
-};
-
 // Used on the window's thread only.
-Ahead& Kept() {
-  static Ahead a;
-  return a;
+std::optional<QPixmap>& Kept() {
+  static std::optional<QPixmap> kept;
+  return kept;
 }
 
 }  // namespace
 
-QImage ProductImage(QSize size) {
-  // The format a pixmap of the raster platforms takes when it is opaque.
-  QImage img(size, QImage::Format_RGB32);
-  Draw(img, size);
-  return img;
-}
-
 QPixmap ProductPicture(QSize size) {
-  Ahead& a = Kept();
-  if (a.picture.valid() && a.size == size) return QPixmap::fromImage(a.picture.get());
-  DropProductPictureAhead();
-  QPixmap pm(size);
-  Draw(pm, size);
-  return pm;
+  std::optional<QPixmap> kept = std::move(Kept());
+  Kept().reset();
+  if (kept && kept->size() == size) return *kept;
+  return Draw(size);
 }
 
-void DrawProductPictureAhead(QSize size) {
-  DropProductPictureAhead();
-  Ahead& a = Kept();
-  try {
-    a.picture = std::async(std::launch::async, [size] {
-      QImage img = ProductImage(size);
-      (void)QFontMetrics(QGuiApplication::font()).horizontalAdvance(QString::fromUtf8("の"));
-      return img;
-    });
-    a.size = size;
-  } catch (const std::system_error&) {
-    // Drawn when the window asks for it.
-  }
-}
+void DrawProductPictureAhead(QSize size) { Kept() = Draw(size); }
 
-void DropProductPictureAhead() {
-  Ahead& a = Kept();
-  if (a.picture.valid()) a.picture.get();
-}
+void DropProductPictureAhead() { Kept().reset(); }
 
 }  // namespace shellwin

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QtCore/QSize>
-#include <QtGui/QImage>
 #include <QtGui/QPixmap>
 
 namespace shellwin {
@@ -15,20 +14,11 @@ inline constexpr QSize kProductPictureSize{150, 76};
 // so a second call draws afresh), else drawn now.
 QPixmap ProductPicture(QSize size);
 
-// The picture drawn on an image, which any thread may do once the
-// application's font is set: the same pixels as the picture drawn on a
-// pixmap on the window's thread.
-QImage ProductImage(QSize size);
-
-// Starts drawing the picture on a thread of its own, for the next
-// ProductPicture of that size; with no thread to spare, nothing. The same
-// thread also asks the font database for the fallbacks of the window's
-// font for hiragana, which the splash's text does not ask for and the
-// window's does: the database keeps them for every thread.
+// Draws the picture now and keeps it for the next ProductPicture of that
+// size: start-up draws it while it waits for the components to load.
 void DrawProductPictureAhead(QSize size);
 
-// Waits for a picture drawn ahead and not taken, and drops it: before the
-// application object goes, as its fonts are drawn with.
+// Drops a picture drawn ahead and not taken.
 void DropProductPictureAhead();
 
 }  // namespace shellwin

@@ -2,6 +2,7 @@
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFontDatabase>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
@@ -109,7 +110,20 @@ QFont WindowFont() {
   return f;
 }
 
+// The font the window is drawn in.
+QFont ShownFont() {
+  QFont f = WindowFont();
+  f.setPointSize(9);
+  return f;
+}
+
 }  // namespace
+
+void frmMainMenu::DrawAhead() {
+  // The scripts of the window's texts: Latin, hiragana, katakana, kanji.
+  (void)QFontMetrics(ShownFont()).horizontalAdvance(Q("Aのカ工"));
+  DrawProductPictureAhead(kProductPictureSize);
+}
 
 DesignSteps& Steps() {
   static DesignSteps s;
@@ -119,9 +133,7 @@ DesignSteps& Steps() {
 frmMainMenu::frmMainMenu(QWidget* parent) : QMainWindow(parent) {
   setObjectName("frmMainMenu");
   setWindowTitle(Q(file_.AppTitle));
-  QFont f = WindowFont();
-  f.setPointSize(9);
-  setFont(f);
+  setFont(ShownFont());
   BuildControls();
   BuildMenus();
   AttachFileSide();

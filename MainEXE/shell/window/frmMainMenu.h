@@ -60,6 +60,12 @@ class frmMainMenu : public QMainWindow {
   explicit frmMainMenu(QWidget* parent = nullptr);
   ~frmMainMenu() override;
 
+  // Asks, before the window is built, for what its first layout and paint
+  // ask the font database for (the window font for the scripts of its
+  // texts, which the database keeps) and draws its picture: start-up does
+  // it while it waits for the components to load.
+  static void DrawAhead();
+
   // The project-file side (File menu, save, autosave).
   frmMainMenuCore& File() { return file_; }
   // The autosave settings file, with the comparison window's web-page

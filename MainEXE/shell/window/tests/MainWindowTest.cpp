@@ -749,13 +749,12 @@ TEST_F(MainWindowTest, RendersToPng) {
   EXPECT_TRUE(testsupport::RenderPicture(w.get(), "frmMainMenu.png"));
 }
 
-// The picture start-up draws on a thread beside the splash is, pixel for
-// pixel, the one the window's thread draws on a pixmap; one drawn ahead at
-// another size is not taken, and one taken is not taken again.
-TEST(ProductPictureTest, DrawnAheadOnAThreadIsThePictureDrawnOnTheWindowsThread) {
-  const auto pixels = [](const QPixmap& pm) { return pm.toImage().convertToFormat(QImage::Format_ARGB32); };
-  const QImage direct = pixels(shellwin::ProductPicture(shellwin::kProductPictureSize));
-  ASSERT_EQ(direct.size(), shellwin::kProductPictureSize);
+// Start-up draws the window's picture while the components load; the window
+// takes it only at the size it shows, and only once.
+TEST(ProductPictureTest, APictureDrawnAheadIsTakenOnceAndOnlyAtItsSize) {
+  const QSize size = shellwin::kProductPictureSize, other(100, 50);
+  const QImage direct = shellwin::ProductPicture(size).toImage();
+  ASSERT_EQ(direct.size(), size);
   // Not a blank: the sky at the top, the ground at the bottom, the caption's ink.
   EXPECT_NE(direct.pixel(75, 1), direct.pixel(2, 74));
   int ink = 0;
@@ -763,19 +762,40 @@ TEST(ProductPictureTest, DrawnAheadOnAThreadIsThePictureDrawnOnTheWindowsThread)
     for (int y = 2; y < 16; ++y) ink += qBlue(direct.pixel(x, y)) < 160 ? 1 : 0;
   EXPECT_GT(ink, 20);
 
-  shellwin::DrawProductPictureAhead(shellwin::kProductPictureSize);
-  const QPixmap ahead = shellwin::ProductPicture(shellwin::kProductPictureSize);
-  EXPECT_EQ(ahead.toImage().format(), QPixmap(shellwin::kProductPictureSize).toImage().format());
-  EXPECT_EQ(pixels(ahead), direct);
-  EXPECT_EQ(pixels(shellwin::ProductPicture(shellwin::kProductPictureSize)), direct);
-
-  const QSize other(100, 50);
   shellwin::DrawProductPictureAhead(other);
-  EXPECT_EQ(pixels(shellwin::ProductPicture(shellwin::kProductPictureSize)), direct);
+  EXPECT_EQ(shellwin::ProductPicture(size).toImage(), direct);
   EXPECT_EQ(shellwin::ProductPicture(other).size(), other);
-  shellwin::DrawProductPictureAhead(other);
+
+  shellwin::DrawProductPictureAhead(size);
+  const QPixmap first = shellwin::ProductPicture(size);
+  const QPixmap second = shellwin::ProductPicture(size);
+  EXPECT_EQ(first.toImage(), direct);
+  EXPECT_EQ(second.toImage(), direct);
+  EXPECT_NE(first.cacheKey(), second.cacheKey());
+
+  shellwin::DrawProductPictureAhead(size);
   shellwin::DropProductPictureAhead();
-  EXPECT_EQ(pixels(shellwin::ProductPicture(shellwin::kProductPictureSize)), direct);
+  EXPECT_EQ(shellwin::ProductPicture(size).toImage(), direct);
+}
+
+// The splash draws its text without fallback fonts: every glyph of it is in
+// the face, so it shows the pixels it shows with them.
+TEST(SplashTest, ItsTextWithoutFallbacksIsTheTextWithThem) {
+  std::unique_ptr<QLabel> splash = shellwin::ShowSplash();
+  ASSERT_NE(splash, nullptr);
+  EXPECT_EQ(splash->font().styleStrategy() & QFont::NoFontMerging, QFont::NoFontMerging);
+  const QImage without = splash->grab().toImage();
+  QFont merging = splash->font();
+  merging.setStyleStrategy(QFont::PreferDefault);
+  splash->setFont(merging);
+  const QImage with = splash->grab().toImage();
+  EXPECT_EQ(without.size(), with.size());
+  EXPECT_EQ(without, with);
+  // The text is drawn at all, in the splash's colour.
+  int ink = 0;
+  for (int y = 0; y < with.height(); ++y)
+    for (int x = 0; x < with.width(); ++x) ink += with.pixelColor(x, y).red() < 0x80 ? 1 : 0;
+  EXPECT_GT(ink, 500);
 }
 
 // The window draws in the face "ＭＳ ゴシック" stands for here, at 9 points,
