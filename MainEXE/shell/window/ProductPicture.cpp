@@ -63,6 +63,8 @@ QPixmap Draw(QSize size) {
   QFont f = p.font();
   f.setPointSizeF(8);
   f.setBold(true);
+  // A fixed caption whose glyphs are all in the face: no fallback fonts.
+  f.setStyleStrategy(QFont::NoFontMerging);
   p.setFont(f);
   p.setPen(QColor(20, 50, 110));
   p.drawText(QRectF(4, 2, w - 8, h * 0.3), Qt::AlignLeft | Qt::AlignTop, QString::fromUtf8("グラウンドアンカー工"));

@@ -110,18 +110,32 @@ QFont WindowFont() {
   return f;
 }
 
-// The font the window is drawn in.
-QFont ShownFont() {
+// The font the boxes of the common information show a project's texts in,
+// with the fonts that stand in for glyphs the face lacks.
+QFont BoxFont() {
   QFont f = WindowFont();
   f.setPointSize(9);
+  // Set, so that it is not taken from the window's.
+  f.setStyleStrategy(QFont::PreferDefault);
+  return f;
+}
+
+// The font of the window's captions, which are fixed and whose every glyph
+// is in the face (MainWindowTest checks them): drawn without fallbacks, the
+// window asks the font database for no fallback list of the scripts of its
+// captions, which costs more than the rest of its fonts.
+QFont ShownFont() {
+  QFont f = BoxFont();
+  f.setStyleStrategy(QFont::NoFontMerging);
   return f;
 }
 
 }  // namespace
 
 void frmMainMenu::DrawAhead() {
-  // The scripts of the window's texts: Latin, hiragana, katakana, kanji.
+  // The scripts of the window's captions: Latin, hiragana, katakana, kanji.
   (void)QFontMetrics(ShownFont()).horizontalAdvance(Q("Aのカ工"));
+  (void)QFontMetrics(BoxFont()).height();
   DrawProductPictureAhead(kProductPictureSize);
 }
 
@@ -180,6 +194,7 @@ void frmMainMenu::BuildControls() {
     lblGenba[i] = new QLabel(Q(labels[i]), fraGenba);
     lblGenba[i]->setObjectName(QString("lblGenba(%1)").arg(i));
     imTxtGenba[i] = new forms::TextBox(fraGenba, QString("imTxtGenba(%1)").arg(i));
+    imTxtGenba[i]->setFont(BoxFont());
     imTxtGenba[i]->setMinimumWidth(380);
     g->addWidget(lblGenba[i], i, 0);
     g->addWidget(imTxtGenba[i], i, 1);

@@ -8,6 +8,8 @@
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
@@ -796,6 +798,48 @@ TEST(SplashTest, ItsTextWithoutFallbacksIsTheTextWithThem) {
   for (int y = 0; y < with.height(); ++y)
     for (int x = 0; x < with.width(); ++x) ink += with.pixelColor(x, y).red() < 0x80 ? 1 : 0;
   EXPECT_GT(ink, 500);
+}
+
+// The window's captions are drawn without fallback fonts: every glyph of
+// every caption is in the face, so the window shows the pixels it shows with
+// them. The boxes that show a project's texts, and the menus, which show the
+// recent files' paths, keep the fallbacks.
+TEST_F(MainWindowTest, CaptionsWithoutFallbacksAreTheCaptionsWithThem) {
+  int captions = 0;
+  for (QWidget* c : w->findChildren<QWidget*>()) {
+    QStringList texts;
+    if (auto* l = qobject_cast<QLabel*>(c)) texts << l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) texts << b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(c)) texts << g->title();
+    if (auto* m = qobject_cast<QMenuBar*>(c))
+      for (QAction* a : m->actions()) texts << a->text();
+    if (!(c->font().styleStrategy() & QFont::NoFontMerging)) continue;
+    const QFontMetrics fm(c->font());
+    for (const QString& t : texts) {
+      ++captions;
+      for (char32_t ch : t.toUcs4())
+        if (ch != U'&' && ch != U'\n') EXPECT_TRUE(fm.inFontUcs4(ch)) << c->objectName().toStdString() << ": " << t.toStdString();
+    }
+  }
+  EXPECT_GT(captions, 20);
+  for (forms::TextBox* box : w->imTxtGenba) EXPECT_FALSE(box->font().styleStrategy() & QFont::NoFontMerging);
+  for (QMenu* m : w->findChildren<QMenu*>()) EXPECT_FALSE(m->font().styleStrategy() & QFont::NoFontMerging) << m->title().toStdString();
+
+  // The same window drawn with fallbacks: the same pixels.
+  MainWindow plain;
+  plain.EndProgram = [] {};
+  plain.setAttribute(Qt::WA_DontShowOnScreen);
+  plain.show();
+  QCoreApplication::processEvents();
+  const QImage without = plain.grab().toImage();
+  QFont merging = plain.font();
+  merging.setStyleStrategy(QFont::PreferDefault);
+  plain.setFont(merging);
+  QCoreApplication::processEvents();
+  const QImage with = plain.grab().toImage();
+  EXPECT_FALSE(plain.findChild<QLabel*>("lblGenba(0)")->font().styleStrategy() & QFont::NoFontMerging);
+  EXPECT_EQ(without.size(), with.size());
+  EXPECT_EQ(without, with);
 }
 
 // The window draws in the face "ＭＳ ゴシック" stands for here, at 9 points,
