@@ -59,15 +59,12 @@ std::unique_ptr<QLabel> ShowSplash() {
   s->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::Tool);
   s->setFixedSize(forms::TwipsToPixels(7500), forms::TwipsToPixels(6000));
   s->setAlignment(Qt::AlignCenter);
-  // Every glyph of its fixed text is in the face itself, so it is drawn
-  // without fallbacks: the splash asks the font database for no fallback
-  // lists, and shows sooner; the window's are asked for while the
-  // components load (frmMainMenu::DrawAhead).
-  QFont font = s->font();
-  font.setStyleStrategy(QFont::NoFontMerging);
-  s->setFont(font);
   s->setStyleSheet("background:#f4f6f2; color:#234; font-size:26px; font-weight:bold;");
-  s->setText(QString::fromUtf8("KORVEL\nVersion 18\n\nグラウンドアンカー工"));
+  // Where the face has every glyph of its text, drawn without fallbacks:
+  // the splash then asks the font database for no fallback list, and
+  // shows sooner; the window's are asked for while the components load
+  // (frmMainMenu::DrawAhead).
+  SetFixedText(s.get(), QString::fromUtf8("KORVEL\nVersion 18\n\nグラウンドアンカー工"));
   if (QScreen* sc = QGuiApplication::primaryScreen()) {
     const QRect r = sc->availableGeometry();
     s->move(r.center() - QPoint(s->width() / 2, s->height() / 2));

@@ -3,7 +3,11 @@
 #pragma once
 
 #include <QtCore/QSize>
+#include <QtCore/QString>
+#include <QtGui/QFont>
 #include <QtGui/QPixmap>
+
+class QLabel;
 
 namespace shellwin {
 
@@ -20,5 +24,14 @@ void DrawProductPictureAhead(QSize size);
 
 // Drops a picture drawn ahead and not taken.
 void DropProductPictureAhead();
+
+// The font to draw a fixed text in: `font` without fallback fonts when its
+// face alone has every glyph of `text` (so drawing it asks the font
+// database for no fallback list), else `font` with them, so that a glyph
+// the face lacks is drawn from another font and not as an empty box.
+QFont FontForText(QFont font, const QString& text);
+
+// Shows `text` in `label`, in its font as FontForText fits it to the text.
+void SetFixedText(QLabel* label, const QString& text);
 
 }  // namespace shellwin

@@ -3,6 +3,7 @@
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QFontMetrics>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
@@ -120,10 +121,10 @@ QFont BoxFont() {
   return f;
 }
 
-// The font of the window's captions, which are fixed and whose every glyph
-// is in the face (MainWindowTest checks them): drawn without fallbacks, the
-// window asks the font database for no fallback list of the scripts of its
-// captions, which costs more than the rest of its fonts.
+// The font of the window's captions, drawn without fallbacks where the face
+// has their glyphs (FitCaptionFonts): the window then asks the font
+// database for no fallback list of the scripts of its captions, which costs
+// more than the rest of its fonts.
 QFont ShownFont() {
   QFont f = BoxFont();
   f.setStyleStrategy(QFont::NoFontMerging);
@@ -157,12 +158,30 @@ frmMainMenu::frmMainMenu(QWidget* parent) : QMainWindow(parent) {
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
   EndProgram = [] { QCoreApplication::quit(); };
   RefreshAvailability();
+  FitCaptionFonts();
   // Last, so that a picture drawn ahead has had the building of the window
   // to be drawn in; its label's size is fixed, so the layout is the same.
   Image1->setPixmap(ProductPicture(Image1->size()));
 }
 
 frmMainMenu::~frmMainMenu() = default;
+
+void frmMainMenu::FitCaptionFonts() {
+  // Parents come before their children, so a child's font is fitted to its
+  // own text after its parent's was to the parent's.
+  for (QWidget* c : findChildren<QWidget*>()) {
+    if (c->window() != this) continue;  // menus and dialogs: their own fonts
+    QString text;
+    if (auto* l = qobject_cast<QLabel*>(c)) text = l->text();
+    else if (auto* b = qobject_cast<QAbstractButton*>(c)) text = b->text();
+    else if (auto* g = qobject_cast<QGroupBox*>(c)) text = g->title();
+    else if (auto* m = qobject_cast<QMenuBar*>(c))
+      for (QAction* a : m->actions()) text += a->text();
+    else continue;
+    const QFont fit = FontForText(c->font(), text);
+    if (fit.styleStrategy() != c->font().styleStrategy()) c->setFont(fit);
+  }
+}
 
 // ------------------------------------------------------------ controls
 

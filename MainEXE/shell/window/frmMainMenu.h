@@ -66,6 +66,12 @@ class frmMainMenu : public QMainWindow {
   // it while it waits for the components to load.
   static void DrawAhead();
 
+  // Its captions (labels, buttons, group titles, the menu bar's titles)
+  // are drawn without fallback fonts where the face has every glyph of
+  // them, else with them (FontForText). Called when the window is built;
+  // code that changes a caption calls it again.
+  void FitCaptionFonts();
+
   // The project-file side (File menu, save, autosave).
   frmMainMenuCore& File() { return file_; }
   // The autosave settings file, with the comparison window's web-page
