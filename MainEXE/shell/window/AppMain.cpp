@@ -28,6 +28,7 @@
 #include "MainEXE/shell/window/ComponentSteps.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
 #include "MainEXE/shell/window/frmSort.h"
+#include "MainEXE/shell/window/ProductPicture.h"
 #include "MainEXE/autolayout/window/frmKekka.h"
 #include "MainEXE/cost/bas_Gaisan.h"
 #include "MainEXE/layout/LayoutRecords.h"
@@ -59,7 +60,11 @@ std::unique_ptr<QLabel> ShowSplash() {
   s->setFixedSize(forms::TwipsToPixels(7500), forms::TwipsToPixels(6000));
   s->setAlignment(Qt::AlignCenter);
   s->setStyleSheet("background:#f4f6f2; color:#234; font-size:26px; font-weight:bold;");
-  s->setText(QString::fromUtf8("KORVEL\nVersion 18\n\nグラウンドアンカー工"));
+  // Where the face has every glyph of its text, drawn without fallbacks:
+  // the splash then asks the font database for no fallback list, and
+  // shows sooner; the window's are asked for while the components load
+  // (frmMainMenu::DrawAhead).
+  SetFixedText(s.get(), QString::fromUtf8("KORVEL\nVersion 18\n\nグラウンドアンカー工"));
   if (QScreen* sc = QGuiApplication::primaryScreen()) {
     const QRect r = sc->availableGeometry();
     s->move(r.center() - QPoint(s->width() / 2, s->height() / 2));
@@ -375,6 +380,13 @@ StartResult StartUp(const std::vector<std::string>& args) {
     }
   }
 
+  // While the components load, what the window's first layout and paint
+  // would ask of the font database, and its picture; a picture left over
+  // when start-up ends before the window goes with the application's fonts.
+  struct PictureBack {
+    ~PictureBack() { DropProductPictureAhead(); }
+  } pictureBack;
+  if (!dde) frmMainMenu::DrawAhead();
   StartLoads loads = loading.valid() ? boxes.Serve(loading) : LoadBeforeWindow(app, hanryoku, false);
   // Without the master copies the program cannot work: say what is missing
   // and end.

@@ -1,14 +1,19 @@
 #include "MainEXE/shell/window/ProductPicture.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPolygonF>
 #include <cmath>
+#include <optional>
+#include <QtWidgets/QLabel>
 
 namespace shellwin {
 
-QPixmap ProductPicture(QSize size) {
+namespace {
+
+QPixmap Draw(QSize size) {
   QPixmap pm(size);
   const double w = size.width(), h = size.height();
   QPainter p(&pm);
@@ -60,11 +65,61 @@ QPixmap ProductPicture(QSize size) {
   QFont f = p.font();
   f.setPointSizeF(8);
   f.setBold(true);
-  p.setFont(f);
+  const QString caption = QString::fromUtf8("グラウンドアンカー工");
+  p.setFont(FontForText(f, caption));
   p.setPen(QColor(20, 50, 110));
-  p.drawText(QRectF(4, 2, w - 8, h * 0.3), Qt::AlignLeft | Qt::AlignTop, QString::fromUtf8("グラウンドアンカー工"));
+  p.drawText(QRectF(4, 2, w - 8, h * 0.3), Qt::AlignLeft | Qt::AlignTop, caption);
   p.end();
   return pm;
+}
+
+// Used on the window's thread only.
+std::optional<QPixmap>& Kept() {
+  static std::optional<QPixmap> kept;
+  return kept;
+}
+
+}  // namespace
+
+QPixmap ProductPicture(QSize size) {
+  std::optional<QPixmap> kept = std::move(Kept());
+  Kept().reset();
+  if (kept && kept->size() == size) return *kept;
+  return Draw(size);
+}
+
+void DrawProductPictureAhead(QSize size) { Kept() = Draw(size); }
+
+void DropProductPictureAhead() { Kept().reset(); }
+
+QFont FontForText(QFont font, const QString& text) {
+  QFont alone = font;
+  alone.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
+  const QFontMetrics fm(alone);
+  // A font without fallbacks loads one face, for the first script asked
+  // of it, and draws every script in it: asked first for no script in
+  // particular, that is the face of its family, the one drawn in and the
+  // one whose glyphs are looked up here (none of which asks for a
+  // fallback list).
+  (void)fm.height();
+  bool inFace = true;
+  for (char32_t ch : text.toUcs4())
+    if (ch >= U' ' && !fm.inFontUcs4(ch)) {
+      inFace = false;
+      break;
+    }
+  if (inFace) return alone;
+  const int merging = font.styleStrategy() & ~QFont::NoFontMerging;
+  font.setStyleStrategy(merging ? QFont::StyleStrategy(merging) : QFont::PreferDefault);
+  return font;
+}
+
+void SetFixedText(QLabel* label, const QString& text) {
+  // After the style sheet has set its size and weight, which choose the face.
+  label->ensurePolished();
+  const QFont fit = FontForText(label->font(), text);
+  if (fit.styleStrategy() != label->font().styleStrategy()) label->setFont(fit);
+  label->setText(text);
 }
 
 }  // namespace shellwin

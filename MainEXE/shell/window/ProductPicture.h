@@ -3,10 +3,35 @@
 #pragma once
 
 #include <QtCore/QSize>
+#include <QtCore/QString>
+#include <QtGui/QFont>
 #include <QtGui/QPixmap>
+
+class QLabel;
 
 namespace shellwin {
 
+// The size the main window shows it at.
+inline constexpr QSize kProductPictureSize{150, 76};
+
+// The picture: the one drawn ahead at this size when there is one (taken,
+// so a second call draws afresh), else drawn now.
 QPixmap ProductPicture(QSize size);
+
+// Draws the picture now and keeps it for the next ProductPicture of that
+// size: start-up draws it while it waits for the components to load.
+void DrawProductPictureAhead(QSize size);
+
+// Drops a picture drawn ahead and not taken.
+void DropProductPictureAhead();
+
+// The font to draw a fixed text in: `font` without fallback fonts when its
+// face alone has every glyph of `text` (so drawing it asks the font
+// database for no fallback list), else `font` with them, so that a glyph
+// the face lacks is drawn from another font and not as an empty box.
+QFont FontForText(QFont font, const QString& text);
+
+// Shows `text` in `label`, in its font as FontForText fits it to the text.
+void SetFixedText(QLabel* label, const QString& text);
 
 }  // namespace shellwin

@@ -2,6 +2,8 @@
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFontDatabase>
+#include <QtGui/QFontMetrics>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
@@ -109,7 +111,34 @@ QFont WindowFont() {
   return f;
 }
 
+// The font the boxes of the common information show a project's texts in,
+// with the fonts that stand in for glyphs the face lacks.
+QFont BoxFont() {
+  QFont f = WindowFont();
+  f.setPointSize(9);
+  // Set, so that it is not taken from the window's.
+  f.setStyleStrategy(QFont::PreferDefault);
+  return f;
+}
+
+// The font of the window's captions, drawn without fallbacks where the face
+// has their glyphs (FitCaptionFonts): the window then asks the font
+// database for no fallback list of the scripts of its captions, which costs
+// more than the rest of its fonts.
+QFont ShownFont() {
+  QFont f = BoxFont();
+  f.setStyleStrategy(QFont::NoFontMerging);
+  return f;
+}
+
 }  // namespace
+
+void frmMainMenu::DrawAhead() {
+  // The scripts of the window's captions: Latin, hiragana, katakana, kanji.
+  (void)QFontMetrics(ShownFont()).horizontalAdvance(Q("Aのカ工"));
+  (void)QFontMetrics(BoxFont()).height();
+  DrawProductPictureAhead(kProductPictureSize);
+}
 
 DesignSteps& Steps() {
   static DesignSteps s;
@@ -119,9 +148,7 @@ DesignSteps& Steps() {
 frmMainMenu::frmMainMenu(QWidget* parent) : QMainWindow(parent) {
   setObjectName("frmMainMenu");
   setWindowTitle(Q(file_.AppTitle));
-  QFont f = WindowFont();
-  f.setPointSize(9);
-  setFont(f);
+  setFont(ShownFont());
   BuildControls();
   BuildMenus();
   AttachFileSide();
@@ -131,9 +158,30 @@ frmMainMenu::frmMainMenu(QWidget* parent) : QMainWindow(parent) {
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
   EndProgram = [] { QCoreApplication::quit(); };
   RefreshAvailability();
+  FitCaptionFonts();
+  // Last, so that a picture drawn ahead has had the building of the window
+  // to be drawn in; its label's size is fixed, so the layout is the same.
+  Image1->setPixmap(ProductPicture(Image1->size()));
 }
 
 frmMainMenu::~frmMainMenu() = default;
+
+void frmMainMenu::FitCaptionFonts() {
+  // Parents come before their children, so a child's font is fitted to its
+  // own text after its parent's was to the parent's.
+  for (QWidget* c : findChildren<QWidget*>()) {
+    if (c->window() != this) continue;  // menus and dialogs: their own fonts
+    QString text;
+    if (auto* l = qobject_cast<QLabel*>(c)) text = l->text();
+    else if (auto* b = qobject_cast<QAbstractButton*>(c)) text = b->text();
+    else if (auto* g = qobject_cast<QGroupBox*>(c)) text = g->title();
+    else if (auto* m = qobject_cast<QMenuBar*>(c))
+      for (QAction* a : m->actions()) text += a->text();
+    else continue;
+    const QFont fit = FontForText(c->font(), text);
+    if (fit.styleStrategy() != c->font().styleStrategy()) c->setFont(fit);
+  }
+}
 
 // ------------------------------------------------------------ controls
 
@@ -165,6 +213,7 @@ void frmMainMenu::BuildControls() {
     lblGenba[i] = new QLabel(Q(labels[i]), fraGenba);
     lblGenba[i]->setObjectName(QString("lblGenba(%1)").arg(i));
     imTxtGenba[i] = new forms::TextBox(fraGenba, QString("imTxtGenba(%1)").arg(i));
+    imTxtGenba[i]->setFont(BoxFont());
     imTxtGenba[i]->setMinimumWidth(380);
     g->addWidget(lblGenba[i], i, 0);
     g->addWidget(imTxtGenba[i], i, 1);
@@ -173,9 +222,8 @@ void frmMainMenu::BuildControls() {
   // A picture of the work, not a panel with a caption that reads as a button.
   Image1 = new QLabel(fraGenba);
   Image1->setObjectName("Image1");
-  Image1->setFixedSize(150, 76);
+  Image1->setFixedSize(kProductPictureSize);
   Image1->setFrameShape(QFrame::NoFrame);
-  Image1->setPixmap(ProductPicture(Image1->size()));
   g->addWidget(Image1, 0, 2, 3, 1);
   g->setColumnStretch(1, 1);
   lay->addWidget(fraGenba);

@@ -60,6 +60,18 @@ class frmMainMenu : public QMainWindow {
   explicit frmMainMenu(QWidget* parent = nullptr);
   ~frmMainMenu() override;
 
+  // Asks, before the window is built, for what its first layout and paint
+  // ask the font database for (the window font for the scripts of its
+  // texts, which the database keeps) and draws its picture: start-up does
+  // it while it waits for the components to load.
+  static void DrawAhead();
+
+  // Its captions (labels, buttons, group titles, the menu bar's titles)
+  // are drawn without fallback fonts where the face has every glyph of
+  // them, else with them (FontForText). Called when the window is built;
+  // code that changes a caption calls it again.
+  void FitCaptionFonts();
+
   // The project-file side (File menu, save, autosave).
   frmMainMenuCore& File() { return file_; }
   // The autosave settings file, with the comparison window's web-page

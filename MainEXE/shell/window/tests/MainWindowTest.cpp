@@ -5,9 +5,13 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtGui/QImage>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
@@ -37,6 +41,7 @@
 #include "MainEXE/shell/window/AppMain.h"
 #include "MainEXE/shell/window/DlgAncDataRefer.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
+#include "MainEXE/shell/window/ProductPicture.h"
 #include "MainEXE/shell/startup/tests/OldDatabases.h"
 #include "platform/db/access/tests/JetFixture.h"
 #include "anchor/calc/engine/clsAnchor.h"
@@ -748,6 +753,266 @@ TEST_F(MainWindowTest, RendersToPng) {
   EXPECT_TRUE(testsupport::RenderPicture(w.get(), "frmMainMenu.png"));
 }
 
+// Start-up draws the window's picture while the components load; the window
+// takes it only at the size it shows, and only once.
+TEST(ProductPictureTest, APictureDrawnAheadIsTakenOnceAndOnlyAtItsSize) {
+  const QSize size = shellwin::kProductPictureSize, other(100, 50);
+  const QImage direct = shellwin::ProductPicture(size).toImage();
+  ASSERT_EQ(direct.size(), size);
+  // Not a blank: the sky at the top, the ground at the bottom, the caption's ink.
+  EXPECT_NE(direct.pixel(75, 1), direct.pixel(2, 74));
+  int ink = 0;
+  for (int x = 4; x < 100; ++x)
+    for (int y = 2; y < 16; ++y) ink += qBlue(direct.pixel(x, y)) < 160 ? 1 : 0;
+  EXPECT_GT(ink, 20);
+
+  shellwin::DrawProductPictureAhead(other);
+  EXPECT_EQ(shellwin::ProductPicture(size).toImage(), direct);
+  EXPECT_EQ(shellwin::ProductPicture(other).size(), other);
+
+  shellwin::DrawProductPictureAhead(size);
+  const QPixmap first = shellwin::ProductPicture(size);
+  const QPixmap second = shellwin::ProductPicture(size);
+  EXPECT_EQ(first.toImage(), direct);
+  EXPECT_EQ(second.toImage(), direct);
+  EXPECT_NE(first.cacheKey(), second.cacheKey());
+
+  shellwin::DrawProductPictureAhead(size);
+  shellwin::DropProductPictureAhead();
+  EXPECT_EQ(shellwin::ProductPicture(size).toImage(), direct);
+}
+
+// The splash draws its text without fallback fonts: every glyph of it is in
+// the face, so it shows the pixels it shows with them.
+TEST(SplashTest, ItsTextWithoutFallbacksIsTheTextWithThem) {
+  std::unique_ptr<QLabel> splash = shellwin::ShowSplash();
+  ASSERT_NE(splash, nullptr);
+  EXPECT_EQ(splash->font().styleStrategy() & QFont::NoFontMerging, QFont::NoFontMerging);
+  const QImage without = splash->grab().toImage();
+  QFont merging = splash->font();
+  merging.setStyleStrategy(QFont::PreferDefault);
+  splash->setFont(merging);
+  const QImage with = splash->grab().toImage();
+  EXPECT_EQ(without.size(), with.size());
+  EXPECT_EQ(without, with);
+  // The text is drawn at all, in the splash's colour.
+  int ink = 0;
+  for (int y = 0; y < with.height(); ++y)
+    for (int x = 0; x < with.width(); ++x) ink += with.pixelColor(x, y).red() < 0x80 ? 1 : 0;
+  EXPECT_GT(ink, 500);
+}
+
+// The window's captions are drawn without fallback fonts: every glyph of
+// every caption is in the face, so the window shows the pixels it shows with
+// them. The boxes that show a project's texts, and the menus, which show the
+// recent files' paths, keep the fallbacks.
+TEST_F(MainWindowTest, CaptionsWithoutFallbacksAreTheCaptionsWithThem) {
+  int captions = 0;
+  for (QWidget* c : w->findChildren<QWidget*>()) {
+    QStringList texts;
+    if (auto* l = qobject_cast<QLabel*>(c)) texts << l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) texts << b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(c)) texts << g->title();
+    if (auto* m = qobject_cast<QMenuBar*>(c))
+      for (QAction* a : m->actions()) texts << a->text();
+    if (!(c->font().styleStrategy() & QFont::NoFontMerging)) continue;
+    const QFontMetrics fm(c->font());
+    for (const QString& t : texts) {
+      ++captions;
+      for (char32_t ch : t.toUcs4())
+        if (ch != U'&' && ch != U'\n') EXPECT_TRUE(fm.inFontUcs4(ch)) << c->objectName().toStdString() << ": " << t.toStdString();
+    }
+  }
+  EXPECT_GT(captions, 20);
+  for (forms::TextBox* box : w->imTxtGenba) EXPECT_FALSE(box->font().styleStrategy() & QFont::NoFontMerging);
+  for (QMenu* m : w->findChildren<QMenu*>()) EXPECT_FALSE(m->font().styleStrategy() & QFont::NoFontMerging) << m->title().toStdString();
+
+  // The same window drawn with fallbacks: the same pixels.
+  MainWindow plain;
+  plain.EndProgram = [] {};
+  plain.setAttribute(Qt::WA_DontShowOnScreen);
+  plain.show();
+  QCoreApplication::processEvents();
+  const QImage without = plain.grab().toImage();
+  QFont merging = plain.font();
+  merging.setStyleStrategy(QFont::PreferDefault);
+  plain.setFont(merging);
+  QCoreApplication::processEvents();
+  const QImage with = plain.grab().toImage();
+  EXPECT_FALSE(plain.findChild<QLabel*>("lblGenba(0)")->font().styleStrategy() & QFont::NoFontMerging);
+  EXPECT_EQ(without.size(), with.size());
+  EXPECT_EQ(without, with);
+}
+
+namespace {
+
+bool Merges(const QFont& f) { return !(f.styleStrategy() & QFont::NoFontMerging); }
+
+QFont Merging(QFont f) {
+  f.setStyleStrategy(QFont::PreferDefault);
+  return f;
+}
+
+// A widget as drawn, and as drawn with fallback fonts.
+std::pair<QImage, QImage> DrawnAndDrawnMerging(QWidget* w) {
+  const QImage drawn = w->grab().toImage();
+  const QFont own = w->font();
+  w->setFont(Merging(own));
+  QCoreApplication::processEvents();
+  const QImage merging = w->grab().toImage();
+  w->setFont(own);
+  QCoreApplication::processEvents();
+  return {drawn, merging};
+}
+
+const char* const kNotInFace = "한";
+
+}  // namespace
+
+// A fixed text goes without fallback fonts only when the face has every
+// glyph of it: one it lacks would be an empty box. Drawn in the font fitted
+// to it, each text shows the pixels it shows with fallbacks.
+TEST(FixedTextFontTest, TextsWithAGlyphTheFaceLacksKeepTheFallbacks) {
+  QFont base = QApplication::font();
+  base.setPointSize(11);
+  base.setBold(true);
+  QFont alone = base;
+  alone.setStyleStrategy(QFont::NoFontMerging);
+  // The face here has no Hangul; without it the cases below show nothing.
+  ASSERT_FALSE(QFontMetrics(alone).inFontUcs4(U'한'));
+  struct Case {
+    const char* text;
+    bool merges;
+  } cases[] = {
+      {"グラウンドアンカー工", false}, {"KORVEL\nVersion 18", false}, {"備　考 (1)", false},
+      {"한", true}, {"アンカー한工", true}, {"Version 18 한", true},
+  };
+  auto draw = [](const QFont& f, const QString& text) {
+    QImage img(220, 40, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(img.rect(), Qt::AlignLeft | Qt::AlignTop, text);
+    return img;
+  };
+  for (const Case& c : cases) {
+    const QString text = QString::fromUtf8(c.text);
+    const QFont fit = shellwin::FontForText(base, text);
+    EXPECT_EQ(Merges(fit), c.merges) << c.text;
+    EXPECT_EQ(fit.pointSize(), 11);
+    EXPECT_TRUE(fit.bold());
+    EXPECT_EQ(draw(fit, text), draw(Merging(base), text)) << c.text;
+    // Starting from a font without fallbacks gives the same.
+    EXPECT_EQ(Merges(shellwin::FontForText(alone, text)), c.merges) << c.text;
+  }
+  // The fault the fallbacks keep away: the glyph as an empty box.
+  EXPECT_NE(draw(alone, QString::fromUtf8(kNotInFace)), draw(Merging(base), QString::fromUtf8(kNotInFace)));
+}
+
+// The splash's text, were it to hold a glyph the face lacks, is drawn with
+// fallback fonts; its own text goes without.
+TEST(SplashTest, ATextWithAGlyphTheFaceLacksIsDrawnWithFallbacks) {
+  std::unique_ptr<QLabel> splash = shellwin::ShowSplash();
+  ASSERT_NE(splash, nullptr);
+  const QString own = splash->text();
+  EXPECT_FALSE(Merges(splash->font()));
+
+  shellwin::SetFixedText(splash.get(), QString::fromUtf8("KORVEL\nVersion 18\n\nアンカー한"));
+  EXPECT_TRUE(Merges(splash->font()));
+  const auto [drawn, merging] = DrawnAndDrawnMerging(splash.get());
+  EXPECT_EQ(drawn, merging);
+  // Its size and weight from the style sheet are kept.
+  EXPECT_EQ(splash->font().pixelSize(), 26);
+  EXPECT_TRUE(splash->font().bold());
+
+  shellwin::SetFixedText(splash.get(), own);
+  EXPECT_FALSE(Merges(splash->font()));
+  EXPECT_EQ(splash->font().pixelSize(), 26);
+}
+
+// A caption of the window that comes to hold a glyph the face lacks is drawn
+// with fallback fonts, each on its own: the rest, its group's buttons among
+// them, go on without; the caption set back goes without again.
+TEST_F(MainWindowTest, ACaptionWithAGlyphTheFaceLacksIsDrawnWithFallbacks) {
+  auto* label = w->findChild<QLabel*>("lblGenba(1)");
+  auto* group = w->findChild<QGroupBox*>("fraDodome");
+  auto* button = w->findChild<QPushButton*>("cmdDodome(0)");
+  auto* other = w->findChild<QPushButton*>("cmdCommon(0)");
+  ASSERT_TRUE(label && group && button && other);
+  QAction* file = w->menuBar()->actions().value(0);
+  ASSERT_NE(file, nullptr);
+  const QString labelText = label->text(), groupTitle = group->title(), fileTitle = file->text();
+  for (QWidget* c : {static_cast<QWidget*>(label), static_cast<QWidget*>(group), static_cast<QWidget*>(w->menuBar())})
+    EXPECT_FALSE(Merges(c->font())) << c->objectName().toStdString();
+
+  const QString notInFace = QString::fromUtf8(kNotInFace);
+  label->setText(labelText + notInFace);
+  group->setTitle(groupTitle + notInFace);
+  file->setText(fileTitle + notInFace);
+  w->FitCaptionFonts();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Merges(label->font()));
+  EXPECT_TRUE(Merges(group->font()));
+  EXPECT_TRUE(Merges(w->menuBar()->font()));
+  EXPECT_FALSE(Merges(button->font()));
+  EXPECT_FALSE(Merges(other->font()));
+  EXPECT_FALSE(Merges(w->font()));
+  for (QWidget* c : {static_cast<QWidget*>(label), static_cast<QWidget*>(group), static_cast<QWidget*>(w->menuBar())}) {
+    const auto [drawn, merging] = DrawnAndDrawnMerging(c);
+    EXPECT_EQ(drawn, merging) << c->objectName().toStdString();
+  }
+
+  label->setText(labelText);
+  group->setTitle(groupTitle);
+  file->setText(fileTitle);
+  w->FitCaptionFonts();
+  EXPECT_FALSE(Merges(label->font()));
+  EXPECT_FALSE(Merges(group->font()));
+  EXPECT_FALSE(Merges(w->menuBar()->font()));
+  EXPECT_FALSE(Merges(button->font()));
+}
+
+// Where the face the window's font comes to has no Japanese (a machine
+// without the Japanese fonts), the window is built with its Japanese
+// captions drawn with fallback fonts, as they were drawn before any went
+// without: the same pixels, not empty boxes.
+TEST_F(MainWindowTest, WithAFaceWithoutJapaneseTheCaptionsKeepTheFallbacks) {
+  const QString gothic = QString::fromUtf8("ＭＳ ゴシック");
+  const QStringList standIns = QFont::substitutes(gothic);
+  ASSERT_TRUE(QFontDatabase::families().contains("DejaVu Sans"));
+  QFont::removeSubstitutions(gothic);
+  QFont::insertSubstitution(gothic, "DejaVu Sans");
+  struct Restore {
+    QString name;
+    QStringList standIns;
+    ~Restore() {
+      QFont::removeSubstitutions(name);
+      QFont::insertSubstitutions(name, standIns);
+    }
+  } restore{gothic, standIns};
+
+  MainWindow other;
+  other.EndProgram = [] {};
+  other.setAttribute(Qt::WA_DontShowOnScreen);
+  other.show();
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(QFontMetrics(other.font()).inFontUcs4(U'地'));
+  for (const char* name : {"lblGenba(0)", "fraGenba", "cmdCommon(0)", "fraDodome", "cmdSuuryouList"}) {
+    auto* c = other.findChild<QWidget*>(name);
+    ASSERT_NE(c, nullptr) << name;
+    EXPECT_TRUE(Merges(c->font())) << name;
+  }
+  EXPECT_TRUE(Merges(other.menuBar()->font()));
+
+  const QImage drawn = other.grab().toImage();
+  other.setFont(Merging(other.font()));
+  for (QWidget* c : other.findChildren<QWidget*>()) c->setFont(Merging(c->font()));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(drawn, other.grab().toImage());
+  EXPECT_TRUE(testsupport::RenderPicture(&other, "frmMainMenu-face-without-japanese.png"));
+}
+
 // The window draws in the face "ＭＳ ゴシック" stands for here, at 9 points,
 // and asks first for a family the font database has: a missing first family
 // is searched for through every script's fallback list at each size.
@@ -843,6 +1108,10 @@ TEST_F(StartUpTest, OpensTheProjectNamedOnTheCommandLine) {
   EXPECT_EQ(r.window->imTxtGenba[0]->Text(), QString::fromUtf8("東地区"));
   EXPECT_TRUE(r.window->windowTitle().contains("cmd line.kw18"));
   EXPECT_EQ(mdlMain::Project().ProjectModified, 0);
+  // Its picture, drawn ahead beside the splash, is the one drawn here.
+  auto* image = r.window->findChild<QLabel*>("Image1");
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->pixmap().toImage(), shellwin::ProductPicture(shellwin::kProductPictureSize).toImage());
   forms::testing::ScriptMsgBox({forms::vbYes});
   r.window->close();
 }
