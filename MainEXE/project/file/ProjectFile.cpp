@@ -161,7 +161,12 @@ ProjectData CloneProjectData(const ProjectData& p, bool shareReplaced) {
   c.TekkinRange = Clone(p.TekkinRange);
   c.StirrupRange = Clone(p.StirrupRange);
   c.SeinouKeisuu = Clone(p.SeinouKeisuu);
-  c.GenbaFrameList = Clone(p.GenbaFrameList);
+  // An open's copy holds the frames themselves in a list of its own: the
+  // readers put new frames into the project's list (or clear it) and never
+  // change a frame the list held, so the held frames keep their values, and
+  // putting them back (Restore) copies them deeply.
+  if (shareReplaced && p.GenbaFrameList) c.GenbaFrameList = std::make_shared<CDataGenbaFrameList>(*p.GenbaFrameList);
+  else c.GenbaFrameList = Clone(p.GenbaFrameList);
   // Copy construction takes the members Copy assigns (all of them) without
   // the default object's three lists first. Both share their three lists;
   // the reader fills them in place, so the copy takes lists of its own.
