@@ -199,12 +199,15 @@ ProjectFileRecords CopyAllButCostList(ProjectFileRecords& from) {
 }  // namespace
 
 // The members are made as copies in place: a default snapshot would first
-// build a new project's objects and 500 cost rows only to drop them.
-ProjectSnapshot::ProjectSnapshot(ProjectData p, ProjectFileRecords r) : p_(std::move(p)), r_(std::move(r)) {}
+// build a new project's objects and 500 cost rows only to drop them, and
+// copies handed in would be moved member by member (every text of both
+// anchor records) and then destroyed.
+ProjectSnapshot::ProjectSnapshot(const ProjectData& p, bool shareReplaced, ProjectFileRecords& r, bool forOpen)
+    : p_(CloneProjectData(p, shareReplaced)), r_(forOpen ? CopyAllButCostList(r) : r) {}
 
 ProjectSnapshot ProjectSnapshot::Take(bool shareReplaced, bool forOpen) {
   ProjectState cur = ProjectState::Current();
-  ProjectSnapshot s(CloneProjectData(cur.p, shareReplaced), forOpen ? CopyAllButCostList(cur.r) : cur.r);
+  ProjectSnapshot s(cur.p, shareReplaced, cur.r, forOpen);
   s.lc_ = KeptCopy<LayoutConditions>([&](LayoutConditions& to) { to = cur.lc; });
   if (forOpen) {
     s.rest_ = KeptCopy<TerrainRest>([&](TerrainRest& to) { AssignRest(to, cur.t); });

@@ -78,7 +78,7 @@ class ProjectSnapshot {
   ProjectState View();
 
  private:
-  ProjectSnapshot(ProjectData p, ProjectFileRecords r);
+  ProjectSnapshot(const ProjectData& p, bool shareReplaced, ProjectFileRecords& r, bool forOpen);
   ProjectData p_;
   std::shared_ptr<LayoutConditions> lc_;
   std::shared_ptr<TerrainSaved> t_;  // the polygons are left to the state
