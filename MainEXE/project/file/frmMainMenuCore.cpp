@@ -410,8 +410,9 @@ bool frmMainMenuCore::Load_AncFile(const std::string& path) {
 
   ProjectState s = ProjectState::Current();
   mdlMain::InitProjectObjects();
+  // A new case does not depend on what it replaces: the second is the first's copy.
   clsAnchor().DataInit_DefaultData(s.p.MainAncInf);
-  clsAnchor().DataInit_DefaultData(s.p.DodomeAncInf);
+  s.p.DodomeAncInf = s.p.MainAncInf;
   HanInfDataInit(s.r.HanInf, s.r.Han2Inf);
   clsFrmSet().DataInit(s.r.CondChoice);
   OldFormatFile = fileheader::Number(header) != fileheader::kCurrent;
