@@ -151,6 +151,21 @@ struct BytesReader : Walker<BytesReader> {
     Take(raw);
     b.v = vb::ToBool16(raw != 0);
   }
+  // An array of plain numbers lies in the file as in memory: one copy.
+  template <class V>
+  bool Whole(V& v) {
+    if constexpr (IsStdArray<V>::value) {
+      using E = typename V::value_type;
+      if constexpr (std::is_same_v<E, int16_t> || std::is_same_v<E, int32_t> || std::is_same_v<E, float> ||
+                    std::is_same_v<E, double> || std::is_same_v<E, uint8_t>) {
+        static_assert(sizeof(V) == sizeof(E) * std::tuple_size_v<V>);
+        std::memcpy(v.data(), at, sizeof(V));
+        at += sizeof(V);
+        return true;
+      }
+    }
+    return false;
+  }
 };
 
 struct Writer : Walker<Writer> {

@@ -404,6 +404,17 @@ class BlockIO {
     if (!loading) return f.PutInt(v);
     v = GetIndex(f, lo, hi, what);
   }
+  // An array of numbers, element by element; a read takes them in one step
+  // where the bytes left hold them all (else as element by element).
+  template <class A>
+  void Numbers(A& a) {
+    if (!loading) {
+      for (auto& v : a) (*this)(v);
+      return;
+    }
+    recio::Reader r(f);
+    r(a);
+  }
   // A list serialiser's Long count is refused when negative on reading.
   void ListCount() {
     if (loading) RequireCount(f);
@@ -492,17 +503,17 @@ void Blocks(BlockIO& io, ProjectState& s, const OldAncReader& readOldAnc) {
     if (io.loading) t.TikeiZahyouCount[l] = n;
   }
   io.Done(15);
-  for (auto& v : t.SuberiPointType) io(v);
+  io.Numbers(t.SuberiPointType);
   io.Done(16);
-  for (auto& v : t.TeityakuPointType) io(v);
+  io.Numbers(t.TeityakuPointType);
   io.Done(17);
-  for (auto& v : t.TisouDoshituNo) io(v);
+  io.Numbers(t.TisouDoshituNo);
   io.Done(18);
   for (auto& v : t.TisouName) io(v);
   io.Done(19);
-  for (auto& v : t.TisouColor) io(v);
+  io.Numbers(t.TisouColor);
   io.Done(20);
-  for (auto& v : t.TanenkoZahyou) io(v);
+  io.Numbers(t.TanenkoZahyou);
   io.Done(21);
   for (int end = 0; end < 2; ++end)
     for (auto& n : lc.NoriHani) io.Index(n.Point[end], 0, kLinePoints, "のり面範囲の点番号");

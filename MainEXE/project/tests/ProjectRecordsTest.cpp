@@ -68,6 +68,7 @@ struct FixedInner {
   int16_t flag = 0;
   vb::Currency price{};
   uint8_t kind = 0;
+  std::array<int16_t, 3> marks{};
   double at = 0;
 };
 template <class F, class... R>
@@ -76,6 +77,7 @@ void VisitFields(F&& f, R&... r) {
   f(recio::Bool16{r.flag}...);
   f(r.price...);
   f(r.kind...);
+  f(r.marks...);
   f(r.at...);
 }
 struct FixedOuter {
@@ -84,6 +86,8 @@ struct FixedOuter {
   int32_t count = 0;
   std::array<float, 2> pair{};
   FixedInner last;
+  std::array<int16_t, 7> codes{};
+  std::array<double, 3> at{};
 };
 template <class F, class... R>
   requires(std::is_same_v<std::remove_const_t<R>, FixedOuter> && ...)
@@ -93,6 +97,8 @@ void VisitFields(F&& f, R&... r) {
   f(r.count...);
   f(r.pair...);
   f(r.last...);
+  f(r.codes...);
+  f(r.at...);
 }
 
 // What one read through recio::Reader gave: the record, where the file
@@ -231,7 +237,7 @@ TEST_F(RecordFileTest, RecordsOfFixedFieldsReadInOneStepAsFieldByField) {
     EXPECT_EQ(compare(sentinel, bytes.substr(0, cut), "cut " + std::to_string(cut)), cut < bytes.size());
   // A Boolean stored as 5 or -3 reads -1; the fields after it stay in step.
   const std::string name = vb::ToCP932(o.name);
-  const size_t flagAt = 2 + name.size(), innerBytes = 2 + 8 + 1 + 8;
+  const size_t flagAt = 2 + name.size(), innerBytes = 2 + 8 + 1 + 6 + 8;
   for (int16_t raw : {int16_t{5}, int16_t{-3}, int16_t{0}}) {
     std::string b = bytes;
     for (size_t k = 0; k < 3; ++k) std::memcpy(b.data() + flagAt + k * innerBytes, &raw, 2);
