@@ -518,8 +518,7 @@ void Blocks(BlockIO& io, ProjectState& s, const OldAncReader& readOldAnc) {
   for (int end = 0; end < 2; ++end)
     for (auto& n : lc.NoriHani) io.Index(n.Point[end], 0, kLinePoints, "のり面範囲の点番号");
   io.Done(22);
-  for (auto& n : lc.NoriHani)
-    for (auto& v : n.Pich) io(v);
+  for (auto& n : lc.NoriHani) io.Numbers(n.Pich);
   io.Done(23);
   for (auto& n : lc.NoriHani) {
     io(n.HaitiType);
@@ -539,8 +538,7 @@ void Blocks(BlockIO& io, ProjectState& s, const OldAncReader& readOldAnc) {
     io(n.AncEndLength);
   }
   io.Done(27);
-  for (auto* q : {&lc.AutoCalcRangeA, &lc.AutoCalcRangeM, &lc.AutoCalcRangeAlpha})
-    for (auto& v : *q) io(v);
+  for (auto* q : {&lc.AutoCalcRangeA, &lc.AutoCalcRangeM, &lc.AutoCalcRangeAlpha}) io.Numbers(*q);
   io.Done(28);
   io(lc.TateKankakuKotei);
   io(lc.TateKankakuRitu);
@@ -579,7 +577,7 @@ void Blocks(BlockIO& io, ProjectState& s, const OldAncReader& readOldAnc) {
   io.Done(36);
   io(lc.SakukouType);
   io(lc.SakukouKei);
-  for (int16_t& v : lc.HaitiLenType) io(v);
+  io.Numbers(lc.HaitiLenType);
   io.Done(37);
   if (!io.loading) ResetKouhouOptions(s);
   io(s.r.HanInf.IsAPLSheetEsty);
