@@ -43,8 +43,22 @@ void ReadFileStr(vb::BinFile& f, std::string& into) {
   }
   high &= 0x8080808080808080u;
   for (; i < bytes.size(); ++i) high |= static_cast<unsigned char>(bytes[i]) & 0x80u;
-  if (high == 0) into.assign(bytes);
-  else into = vb::FromCP932(bytes);
+  if (high == 0) {
+    into.assign(bytes);
+    return;
+  }
+  // The conversion depends on the bytes alone: a text with the bytes of the
+  // last one converted (the same memo in every slope range, say) takes that
+  // conversion again.
+  thread_local std::string lastBytes, lastText;
+  if (bytes == lastBytes) {
+    into = lastText;
+    return;
+  }
+  into = vb::FromCP932(bytes);
+  lastBytes.clear();  // a failed copy below leaves nothing to match
+  lastText = into;
+  lastBytes.assign(bytes);
 }
 
 std::string GetFileStr(vb::BinFile& f) {

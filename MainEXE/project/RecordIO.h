@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -72,15 +73,98 @@ struct Walker {
     if constexpr (FieldNameArg<T>) {
       if constexpr (requires(Derived& d) { d.Name(first); }) static_cast<Derived&>(*this).Name(first);
       (*this)(std::forward<U>(rest)...);
+    } else if constexpr (kIsScalar<V> || ExtLeaf<V>) {
+      static_cast<Derived&>(*this).Leaf(first, rest...);
+    } else if (sizeof...(U) == 0 && static_cast<Derived&>(*this).Whole(first)) {
+      // the walker took the whole record or array at once
     } else if constexpr (IsStdArray<V>::value) {
       for (size_t i = 0; i < first.size(); ++i) (*this)(first[i], rest[i]...);
     } else if constexpr (IsSharedPtr<V>::value) {
       (*this)(*first, *rest...);
-    } else if constexpr (kIsScalar<V> || ExtLeaf<V>) {
-      static_cast<Derived&>(*this).Leaf(first, rest...);
     } else {
       VisitFields(*this, first, rest...);
     }
+  }
+  // A walker that can take a whole record or array of records in one step
+  // hides this.
+  template <class T>
+  bool Whole(T&) {
+    return false;
+  }
+};
+
+// The bytes a record or array takes in the file when every field it holds
+// has a fixed size (no texts, no leaves of a form of their own), else 0.
+// Records that can be copied as bytes hold neither texts nor children.
+struct FixedSize : Walker<FixedSize> {
+  size_t bytes = 0;
+  bool fixed = true;
+  template <class T>
+  void Leaf(const T&) {
+    if constexpr (std::is_same_v<T, std::string> || ExtLeaf<T>) fixed = false;
+    else if constexpr (IsBool16<T>::value) bytes += 2;
+    else bytes += sizeof(T);
+  }
+};
+
+template <class V>
+inline constexpr bool kMaybeFixed = std::is_trivially_copyable_v<V> && std::is_default_constructible_v<V>;
+
+template <class V>
+size_t FixedBytes() {
+  if constexpr (kMaybeFixed<V>) {
+    static const size_t n = [] {
+      V probe{};
+      FixedSize s;
+      s(probe);
+      return s.fixed ? s.bytes : size_t{0};
+    }();
+    return n;
+  } else {
+    return 0;
+  }
+}
+
+// Reads fields from bytes already checked to hold them all: the same
+// little-endian copies BinFile's reads make, the Booleans taken as -1 or 0
+// the same way.
+struct BytesReader : Walker<BytesReader> {
+  explicit BytesReader(const char* p) : at(p) {}
+  const char* at;
+  template <class T>
+  void Take(T& v) {
+    std::memcpy(&v, at, sizeof v);
+    at += sizeof v;
+  }
+  void Leaf(int16_t& v) { Take(v); }
+  void Leaf(int32_t& v) { Take(v); }
+  void Leaf(float& v) { Take(v); }
+  void Leaf(double& v) { Take(v); }
+  void Leaf(uint8_t& v) { Take(v); }
+  void Leaf(vb::Currency& v) {
+    int64_t raw;
+    Take(raw);
+    v = vb::Currency::FromRaw(raw);
+  }
+  void Leaf(const Bool16<int16_t>& b) {
+    int16_t raw;
+    Take(raw);
+    b.v = vb::ToBool16(raw != 0);
+  }
+  // An array of plain numbers lies in the file as in memory: one copy.
+  template <class V>
+  bool Whole(V& v) {
+    if constexpr (IsStdArray<V>::value) {
+      using E = typename V::value_type;
+      if constexpr (std::is_same_v<E, int16_t> || std::is_same_v<E, int32_t> || std::is_same_v<E, float> ||
+                    std::is_same_v<E, double> || std::is_same_v<E, uint8_t>) {
+        static_assert(sizeof(V) == sizeof(E) * std::tuple_size_v<V>);
+        std::memcpy(v.data(), at, sizeof(V));
+        at += sizeof(V);
+        return true;
+      }
+    }
+    return false;
   }
 };
 
@@ -113,6 +197,23 @@ struct Reader : Walker<Reader> {
   void Leaf(const Bool16<int16_t>& b) { b.v = vb::ToBool16(file.GetBool()); }
   template <ExtLeaf T>
   void Leaf(T& v) { GetLeaf(file, v); }
+  // A record or array of fixed-size fields is checked against the bytes
+  // left once and read from them. Where they fall short it is read field by
+  // field, which raises where the bytes run out as before.
+  bool whole = true;  // false: every field on its own (for comparison)
+  template <class V>
+  bool Whole(V& v) {
+    if constexpr (kMaybeFixed<V>) {
+      const size_t n = FixedBytes<V>();
+      if (!whole || n == 0 || !file.IsOpen() || file.GetMode() != vb::BinFile::Mode::Read || file.BytesLeft() < n)
+        return false;
+      BytesReader r(file.GetView(n).data());
+      r(v);
+      return true;
+    } else {
+      return false;
+    }
+  }
 };
 
 // Exact comparison: numbers bit for bit equal in value (no tolerance; two

@@ -161,7 +161,12 @@ ProjectData CloneProjectData(const ProjectData& p, bool shareReplaced) {
   c.TekkinRange = Clone(p.TekkinRange);
   c.StirrupRange = Clone(p.StirrupRange);
   c.SeinouKeisuu = Clone(p.SeinouKeisuu);
-  c.GenbaFrameList = Clone(p.GenbaFrameList);
+  // An open's copy holds the frames themselves in a list of its own: the
+  // readers put new frames into the project's list (or clear it) and never
+  // change a frame the list held, so the held frames keep their values, and
+  // putting them back (Restore) copies them deeply.
+  if (shareReplaced && p.GenbaFrameList) c.GenbaFrameList = std::make_shared<CDataGenbaFrameList>(*p.GenbaFrameList);
+  else c.GenbaFrameList = Clone(p.GenbaFrameList);
   // Copy construction takes the members Copy assigns (all of them) without
   // the default object's three lists first. Both share their three lists;
   // the reader fills them in place, so the copy takes lists of its own.
@@ -194,12 +199,15 @@ ProjectFileRecords CopyAllButCostList(ProjectFileRecords& from) {
 }  // namespace
 
 // The members are made as copies in place: a default snapshot would first
-// build a new project's objects and 500 cost rows only to drop them.
-ProjectSnapshot::ProjectSnapshot(ProjectData p, ProjectFileRecords r) : p_(std::move(p)), r_(std::move(r)) {}
+// build a new project's objects and 500 cost rows only to drop them, and
+// copies handed in would be moved member by member (every text of both
+// anchor records) and then destroyed.
+ProjectSnapshot::ProjectSnapshot(const ProjectData& p, bool shareReplaced, ProjectFileRecords& r, bool forOpen)
+    : p_(CloneProjectData(p, shareReplaced)), r_(forOpen ? CopyAllButCostList(r) : r) {}
 
 ProjectSnapshot ProjectSnapshot::Take(bool shareReplaced, bool forOpen) {
   ProjectState cur = ProjectState::Current();
-  ProjectSnapshot s(CloneProjectData(cur.p, shareReplaced), forOpen ? CopyAllButCostList(cur.r) : cur.r);
+  ProjectSnapshot s(cur.p, shareReplaced, cur.r, forOpen);
   s.lc_ = KeptCopy<LayoutConditions>([&](LayoutConditions& to) { to = cur.lc; });
   if (forOpen) {
     s.rest_ = KeptCopy<TerrainRest>([&](TerrainRest& to) { AssignRest(to, cur.t); });
@@ -396,6 +404,17 @@ class BlockIO {
     if (!loading) return f.PutInt(v);
     v = GetIndex(f, lo, hi, what);
   }
+  // An array of numbers, element by element; a read takes them in one step
+  // where the bytes left hold them all (else as element by element).
+  template <class A>
+  void Numbers(A& a) {
+    if (!loading) {
+      for (auto& v : a) (*this)(v);
+      return;
+    }
+    recio::Reader r(f);
+    r(a);
+  }
   // A list serialiser's Long count is refused when negative on reading.
   void ListCount() {
     if (loading) RequireCount(f);
@@ -484,23 +503,22 @@ void Blocks(BlockIO& io, ProjectState& s, const OldAncReader& readOldAnc) {
     if (io.loading) t.TikeiZahyouCount[l] = n;
   }
   io.Done(15);
-  for (auto& v : t.SuberiPointType) io(v);
+  io.Numbers(t.SuberiPointType);
   io.Done(16);
-  for (auto& v : t.TeityakuPointType) io(v);
+  io.Numbers(t.TeityakuPointType);
   io.Done(17);
-  for (auto& v : t.TisouDoshituNo) io(v);
+  io.Numbers(t.TisouDoshituNo);
   io.Done(18);
   for (auto& v : t.TisouName) io(v);
   io.Done(19);
-  for (auto& v : t.TisouColor) io(v);
+  io.Numbers(t.TisouColor);
   io.Done(20);
-  for (auto& v : t.TanenkoZahyou) io(v);
+  io.Numbers(t.TanenkoZahyou);
   io.Done(21);
   for (int end = 0; end < 2; ++end)
     for (auto& n : lc.NoriHani) io.Index(n.Point[end], 0, kLinePoints, "のり面範囲の点番号");
   io.Done(22);
-  for (auto& n : lc.NoriHani)
-    for (auto& v : n.Pich) io(v);
+  for (auto& n : lc.NoriHani) io.Numbers(n.Pich);
   io.Done(23);
   for (auto& n : lc.NoriHani) {
     io(n.HaitiType);
@@ -520,8 +538,7 @@ void Blocks(BlockIO& io, ProjectState& s, const OldAncReader& readOldAnc) {
     io(n.AncEndLength);
   }
   io.Done(27);
-  for (auto* q : {&lc.AutoCalcRangeA, &lc.AutoCalcRangeM, &lc.AutoCalcRangeAlpha})
-    for (auto& v : *q) io(v);
+  for (auto* q : {&lc.AutoCalcRangeA, &lc.AutoCalcRangeM, &lc.AutoCalcRangeAlpha}) io.Numbers(*q);
   io.Done(28);
   io(lc.TateKankakuKotei);
   io(lc.TateKankakuRitu);
@@ -560,7 +577,7 @@ void Blocks(BlockIO& io, ProjectState& s, const OldAncReader& readOldAnc) {
   io.Done(36);
   io(lc.SakukouType);
   io(lc.SakukouKei);
-  for (int16_t& v : lc.HaitiLenType) io(v);
+  io.Numbers(lc.HaitiLenType);
   io.Done(37);
   if (!io.loading) ResetKouhouOptions(s);
   io(s.r.HanInf.IsAPLSheetEsty);

@@ -66,7 +66,9 @@ class ProjectSnapshot {
  public:
   // shareReplaced: the objects mdlMain::InitProjectObjects replaces (the
   // quantity conditions, the thickness and boundary lists) are held, not
-  // copied, for a caller that replaces them before anything else changes.
+  // copied, for a caller that replaces them before anything else changes;
+  // so are the standard frames (in a list of the copy's own), which the
+  // readers replace but never change.
   // forOpen: what an open leaves until the whole file has passed (the
   // coordinate table, taken last) or never changes (the cost anchor
   // conditions) is neither copied nor put back.
@@ -76,7 +78,7 @@ class ProjectSnapshot {
   ProjectState View();
 
  private:
-  ProjectSnapshot(ProjectData p, ProjectFileRecords r);
+  ProjectSnapshot(const ProjectData& p, bool shareReplaced, ProjectFileRecords& r, bool forOpen);
   ProjectData p_;
   std::shared_ptr<LayoutConditions> lc_;
   std::shared_ptr<TerrainSaved> t_;  // the polygons are left to the state

@@ -410,10 +410,16 @@ bool frmMainMenuCore::Load_AncFile(const std::string& path) {
 
   ProjectState s = ProjectState::Current();
   mdlMain::InitProjectObjects();
+  // A new case does not depend on what it replaces: the second is the first's copy.
   clsAnchor().DataInit_DefaultData(s.p.MainAncInf);
-  clsAnchor().DataInit_DefaultData(s.p.DodomeAncInf);
-  HanInfDataInit(s.r.HanInf, s.r.Han2Inf);
-  clsFrmSet().DataInit(s.r.CondChoice);
+  s.p.DodomeAncInf = s.p.MainAncInf;
+  // The current reader takes these three records whole (a record read
+  // replaces every member), before anything reads them; older readers fill
+  // them in part.
+  if (!linesLast) {
+    HanInfDataInit(s.r.HanInf, s.r.Han2Inf);
+    clsFrmSet().DataInit(s.r.CondChoice);
+  }
   OldFormatFile = fileheader::Number(header) != fileheader::kCurrent;
 
   uint8_t unitConversion = 0;

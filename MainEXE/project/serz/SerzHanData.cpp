@@ -333,13 +333,19 @@ void SerzDataUragome::Serialize(CDataUragome& obj, vb::BinFile& f, bool loading,
     const int16_t tankaType = f.GetInt();
     const int16_t regIndex = f.GetInt();
     const int16_t setMortarH = f.GetInt();
+    // Each count was checked against the bytes left: its entries are taken
+    // into storage made once.
+    auto entries = [&f](auto& list, auto get) {
+      const int16_t n = ReadEntryCount(f, 4);
+      list.reserve(static_cast<size_t>(n));
+      for (int16_t k = 0; k < n; ++k) list.push_back(get());
+    };
     std::vector<int32_t> sizes, prices;
     std::vector<float> days;
-    for (int16_t n = ReadEntryCount(f, 4); n > 0; --n) sizes.push_back(f.GetLng());
-    for (int16_t n = ReadEntryCount(f, 4); n > 0; --n) prices.push_back(f.GetLng());
+    entries(sizes, [&f] { return f.GetLng(); });
+    entries(prices, [&f] { return f.GetLng(); });
     const bool hasDays = version >= 13.0f;
-    if (hasDays)
-      for (int16_t n = ReadEntryCount(f, 4); n > 0; --n) days.push_back(f.GetSng());
+    if (hasDays) entries(days, [&f] { return f.GetSng(); });
     const int16_t ritu = f.GetInt();
     const int16_t isAddPlate = GetBool16(f);
     const int16_t mortarHType = f.GetInt();

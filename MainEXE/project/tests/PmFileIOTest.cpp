@@ -113,8 +113,12 @@ namespace {
 // raises, consumes nothing and leaves the text as it was.
 TEST_F(PmFileIOTest, TextsReadInPlaceAreTheConversionOfTheirBytesWhateverTheTextHeld) {
   const std::string sjis = Bytes({0x95, 0x57, 0x8F, 0x80});  // 標準
-  const std::string texts[] = {"", "a", "No.3 12.7mm", std::string(40, 'x'), sjis, "L=" + sjis + "m",
-                               "No.12 L=" + sjis, std::string(17, 'y') + sjis + "0123456789", Bytes({0x82}) + "a"};
+  const std::string swapped = Bytes({0x8F, 0x80, 0x95, 0x57});  // 準標: as long, other bytes
+  // Texts again right after themselves, after others and after ASCII ones,
+  // and one of the same length with other bytes.
+  const std::string texts[] = {"", "a", "No.3 12.7mm", std::string(40, 'x'), sjis, sjis, "L=" + sjis + "m", sjis,
+                               swapped, sjis, "", sjis, "No.12 L=" + sjis, std::string(17, 'y') + sjis + "0123456789",
+                               Bytes({0x82}) + "a", Bytes({0x82}) + "a", "a", Bytes({0x82}) + "a", sjis};
   const std::string held[] = {"", "z", std::string(100, 'h'), "標準断面図"};
   std::string file;
   for (const std::string& t : texts) file += Bytes({static_cast<int>(t.size()), 0}) + t;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+
 #include "MainEXE/project/DataAccessorForDLL.h"
 #include "MainEXE/project/ProjectRecordsIO.h"
 #include "MainEXE/project/RecordTestFill.h"
@@ -58,6 +61,75 @@ struct RecordFileTest : ::testing::Test {
     }
   }
 };
+
+// Records of fixed-size fields only (one with a Boolean and a Currency),
+// held in a record with a text, to compare the reader's two routes.
+struct FixedInner {
+  int16_t flag = 0;
+  vb::Currency price{};
+  uint8_t kind = 0;
+  std::array<int16_t, 3> marks{};
+  double at = 0;
+};
+template <class F, class... R>
+  requires(std::is_same_v<std::remove_const_t<R>, FixedInner> && ...)
+void VisitFields(F&& f, R&... r) {
+  f(recio::Bool16{r.flag}...);
+  f(r.price...);
+  f(r.kind...);
+  f(r.marks...);
+  f(r.at...);
+}
+struct FixedOuter {
+  std::string name;
+  std::array<FixedInner, 3> inner{};
+  int32_t count = 0;
+  std::array<float, 2> pair{};
+  FixedInner last;
+  std::array<int16_t, 7> codes{};
+  std::array<double, 3> at{};
+};
+template <class F, class... R>
+  requires(std::is_same_v<std::remove_const_t<R>, FixedOuter> && ...)
+void VisitFields(F&& f, R&... r) {
+  f(r.name...);
+  f(r.inner...);
+  f(r.count...);
+  f(r.pair...);
+  f(r.last...);
+  f(r.codes...);
+  f(r.at...);
+}
+
+// What one read through recio::Reader gave: the record, where the file
+// stood and the error raised, if any.
+template <class T>
+struct ReadOutcome {
+  T rec{};
+  uint64_t pos = 0;
+  bool raised = false;
+  int32_t number = 0;
+  std::string source, description;
+};
+
+template <class T>
+ReadOutcome<T> ReadThrough(const std::string& path, bool whole, const T& start) {
+  ReadOutcome<T> o;
+  o.rec = start;
+  BinFile f(path, BinFile::Mode::Read);
+  recio::Reader r(f);
+  r.whole = whole;
+  try {
+    r(o.rec);
+  } catch (const vb::VbError& e) {
+    o.raised = true;
+    o.number = e.Number();
+    o.source = e.Source();
+    o.description = e.Description();
+  }
+  o.pos = f.Pos();
+  return o;
+}
 
 TEST_F(RecordFileTest, DefaultAnchorCaseIs2802Bytes) {
   typANCINF a;
@@ -119,6 +191,80 @@ TEST_F(RecordFileTest, TruncatedAnchorCaseFailsAndLeavesTarget) {
   FillDistinct(sentinel, 5000);
   sentinel.intTendonNum = 1;
   ExpectEveryCutFails(Bytes(a), sentinel);
+}
+
+// Records and arrays of fixed-size fields are read in one step from bytes
+// checked once; what they give, where a short file stops and what it raises
+// are those of the field-by-field read, at every cut, with Booleans of any
+// nonzero value and with arbitrary bytes.
+TEST_F(RecordFileTest, RecordsOfFixedFieldsReadInOneStepAsFieldByField) {
+  // Bit for bit, NaNs among them, as the writer puts them.
+  const std::string imagePath = (dir.Path() / "image.bin").string();
+  auto image = [&](const auto& rec) {
+    BinFile f(imagePath, BinFile::Mode::Write);
+    WriteRecord(f, rec);
+    f.Close();
+    return ReadAll(imagePath);
+  };
+  auto compare = [&](const auto& start, const std::string& bytes, const std::string& what) {
+    WriteAll(path, bytes);
+    const auto a = ReadThrough(path, true, start);
+    const auto b = ReadThrough(path, false, start);
+    EXPECT_TRUE(image(a.rec) == image(b.rec)) << what;
+    EXPECT_EQ(a.pos, b.pos) << what;
+    EXPECT_EQ(a.raised, b.raised) << what;
+    EXPECT_EQ(a.number, b.number) << what;
+    EXPECT_EQ(a.source, b.source) << what;
+    EXPECT_EQ(a.description, b.description) << what;
+    return a.raised;
+  };
+  FixedOuter o;
+  FillDistinct(o);
+  o.inner[1].flag = 0;
+  auto written = [&](const auto& rec) {
+    {
+      BinFile f(path, BinFile::Mode::Write);
+      WriteRecord(f, rec);
+      f.Close();
+    }
+    return ReadAll(path);
+  };
+  const std::string bytes = written(o);
+  ASSERT_EQ(bytes.size(), RecordFileSize(o));
+  FixedOuter sentinel;
+  FillDistinct(sentinel, 900);
+  for (size_t cut = 0; cut <= bytes.size(); ++cut)
+    EXPECT_EQ(compare(sentinel, bytes.substr(0, cut), "cut " + std::to_string(cut)), cut < bytes.size());
+  // A Boolean stored as 5 or -3 reads -1; the fields after it stay in step.
+  const std::string name = vb::ToCP932(o.name);
+  const size_t flagAt = 2 + name.size(), innerBytes = 2 + 8 + 1 + 6 + 8;
+  for (int16_t raw : {int16_t{5}, int16_t{-3}, int16_t{0}}) {
+    std::string b = bytes;
+    for (size_t k = 0; k < 3; ++k) std::memcpy(b.data() + flagAt + k * innerBytes, &raw, 2);
+    EXPECT_FALSE(compare(sentinel, b, "flag " + std::to_string(raw)));
+    WriteAll(path, b);
+    const auto a = ReadThrough(path, true, sentinel);
+    EXPECT_EQ(a.rec.inner[2].flag, raw ? -1 : 0);
+    EXPECT_EQ(a.rec.inner[2].at, o.inner[2].at);
+    EXPECT_EQ(a.rec.last.at, o.last.at);
+  }
+  // The anchor case: texts among arrays of fixed records, cut anywhere.
+  typANCINF anc;
+  FillDistinct(anc);
+  typANCINF ancStart;
+  FillDistinct(ancStart, 4000);
+  const std::string ancBytes = written(anc);
+  for (size_t cut = 0; cut <= ancBytes.size(); cut += (cut < 400 || cut + 400 > ancBytes.size()) ? 1 : 7)
+    compare(ancStart, ancBytes.substr(0, cut), "anchor cut " + std::to_string(cut));
+  EXPECT_FALSE(compare(ancStart, ancBytes, "anchor whole"));
+  // Arbitrary bytes: read or refused alike.
+  std::mt19937 rng(51);
+  for (int round = 0; round < 200; ++round) {
+    std::string b(bytes.size() + rng() % 8, '\0');
+    for (char& c : b) c = static_cast<char>(rng());
+    if (round % 2) b[0] = static_cast<char>(rng() % 8), b[1] = 0;  // a short text count
+    compare(sentinel, b, "random " + std::to_string(round));
+  }
 }
 
 TEST_F(RecordFileTest, AnchorCaseWithImpossibleTendonCountIsRefused) {

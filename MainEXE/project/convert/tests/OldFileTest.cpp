@@ -11,6 +11,7 @@
 #include "MainEXE/project/SerzData.h"
 #include "MainEXE/project/convert/SIConversion.h"
 #include "MainEXE/project/serz/SerzHanData.h"
+#include "anchor/calc/engine/clsAnchor.h"
 #include "reaction/model/HanOldRecords.h"
 
 using namespace pftest;
@@ -385,6 +386,8 @@ TEST_F(OldFileTest, EveryAcceptedHeaderOpensAndConverts) {
     if (!Accepted(n)) continue;
     SCOPED_TRACE(fileheader::Text(n));
     ResetAll();
+    // The open project's retaining-wall record is not a new one's.
+    FillDistinct(ProjectState::Current().p.DodomeAncInf, n);
     OldFileWriter gen(n);
     const std::string path = PathIn("old.kw" + std::to_string(n));
     WriteAll(path, gen.Bytes(PathIn("gen.bin")));
@@ -407,6 +410,11 @@ TEST_F(OldFileTest, EveryAcceptedHeaderOpensAndConverts) {
     EXPECT_EQ(p.MainAncInf.strDistName, "旧地区");
     EXPECT_EQ(p.MainAncInf.sngGRest[1], 120.5f);
     EXPECT_EQ(p.DodomeAncInf.strDistName, n >= h10000 ? "土留め" : "");
+    if (n < h10000) {
+      typANCINF fresh;
+      clsAnchor().DataInit_DefaultData(fresh);
+      EXPECT_TRUE(RecordsEqual(p.DodomeAncInf, fresh));
+    }
     // Display range widened to whole intervals up to 9.02.
     EXPECT_EQ(t.HyoujiHani.Xmin, n >= h10000 ? 3.0 : 0.0);
     EXPECT_EQ(t.HyoujiHani.Xmax, n >= h10000 ? 97.0 : 100.0);

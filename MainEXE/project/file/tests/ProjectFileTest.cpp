@@ -398,6 +398,51 @@ TEST_F(DamagedFileTest, RandomBytesAfterAValidHeaderAreRefused) {
   }
 }
 
+// Frames of their own values, one section each, told apart by the seed.
+void FillFrames(int seed, int frames) {
+  CDataGenbaFrameList& l = *ProjectState::Current().p.GenbaFrameList;
+  l.Clear();
+  for (int i = 0; i < frames; ++i) {
+    auto fr = l.AddNew();
+    fr->DanmenCommon->MinKaburi = static_cast<float>(seed * 10 + i);
+    fr->DanmenList->CheckValueType = static_cast<int16_t>(seed);
+    auto d = fr->DanmenList->AddNew();
+    d->h = seed * 100 + i;
+    d->HaitiLen = 1.5f * static_cast<float>(seed);
+  }
+}
+
+// An open refused after the frames were read (cut right behind their block,
+// or further on) puts back the frames that were open, by value, in objects
+// no later open changes.
+TEST_F(ProjectFileTest, AnOpenRefusedAfterTheFramesKeepsTheOpenFrames) {
+  FillEveryBlock(1);
+  FillFrames(1, 4);
+  const std::string good = PathIn("frames.kw18");
+  const auto end = WriteWithBlocks(good);
+  const std::string bytes = ReadAll(good);
+  for (int cut : {35, 36, 44}) {
+    ResetAll();
+    FillEveryBlock(9);
+    FillFrames(7, 3);
+    ProjectSnapshot before = ProjectSnapshot::Take();
+    const std::string path = PathIn("cut" + std::to_string(cut) + ".kw18");
+    WriteAll(path, bytes.substr(0, end.at(cut)));
+    EXPECT_FALSE(Open(path)) << cut;
+    EXPECT_TRUE(CurrentEquals(before)) << cut;
+    const auto frames = ProjectState::Current().p.GenbaFrameList;
+    ASSERT_EQ(frames->Count(), 3) << cut;
+    EXPECT_EQ(frames->item(3)->DanmenList->item(1)->h, 702) << cut;
+    // A good open after it reads the file's frames and leaves what it put back alone.
+    const auto kept = frames->item(1);
+    ASSERT_TRUE(Open(good));
+    EXPECT_EQ(ProjectState::Current().p.GenbaFrameList->Count(), 4);
+    EXPECT_EQ(ProjectState::Current().p.GenbaFrameList->item(4)->DanmenList->item(1)->h, 103);
+    EXPECT_EQ(kept->DanmenCommon->MinKaburi, 70.0f) << cut;
+    EXPECT_EQ(kept->DanmenList->item(1)->h, 700) << cut;
+  }
+}
+
 // ------------------------------------------------------------ failed saves
 
 TEST_F(ProjectFileTest, ASaveThatFailsPartWayLeavesTheOldFileByteForByte) {
