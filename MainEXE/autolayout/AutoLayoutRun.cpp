@@ -164,7 +164,7 @@ void PlaceCombination(const RunInput& in, double a, int m, double alpha, double 
 }
 
 namespace {
-double CombinationTheta(const RunInput& in, const Placement& pl, int16_t slopeFlag, std::string& name) {
+SlipAngleInput CombinationAngleInput(const RunInput& in, const Placement& pl, int16_t slopeFlag) {
   SlipAngleInput sin;
   sin.mode = in.lc->ThetaType;
   sin.fixed = in.lc->ThetaKotei;
@@ -172,12 +172,12 @@ double CombinationTheta(const RunInput& in, const Placement& pl, int16_t slopeFl
   sin.firstAngle = pl.rows.empty() ? 0 : pl.rows[0].slipAngle;
   sin.angleSum = pl.slipAngleSum;
   sin.slopeFlag = slopeFlag;
-  return GetSuberiKoubai(sin, name);
+  return sin;
 }
 }  // namespace
 
 double CombinationTheta(const RunInput& in, const Placement& pl, std::string& name) {
-  return CombinationTheta(in, pl, GetSlopeFlag(in.slipLine), name);
+  return GetSuberiKoubai(CombinationAngleInput(in, pl, GetSlopeFlag(in.slipLine)), name);
 }
 
 bool TopToBottomOrder(std::span<const double> heights, RowOrder& from) {
@@ -336,6 +336,9 @@ class Run {
     free_.resize(256);
     limits_ = anchor_.Limits();
     slopeFlag_ = GetSlopeFlag(in_.slipLine);
+    // The name hangs on the mode alone, which the run does not change: as
+    // GetSuberiKoubai gives it, left empty for an unknown mode.
+    if (const char* s = SuberiKoubaiName(lc_.ThetaType)) thetaName_ = s;
     anc_ = in_.anc;
     // The anchorage ground the anchors are cast to is the same for every
     // combination (it depends on the run's lines and margin only).
@@ -393,8 +396,8 @@ class Run {
     PlaceAnchorRows(pin_, placement_, placementScratch_);
     const Placement& pl = placement_;
     int16_t combCode = pl.error;
-    std::string thetaName;
-    const double theta = CombinationTheta(in_, pl, slopeFlag_, thetaName);
+    const double theta = SuberiKoubai(CombinationAngleInput(in_, pl, slopeFlag_));
+    const std::string& thetaName = thetaName_;
     anc_.sngGrade = static_cast<float>(theta);
 
     int16_t err = 0;
@@ -668,6 +671,7 @@ class Run {
   size_t capacity_ = 0;
   AncLimit limits_{};
   int16_t slopeFlag_ = 0;
+  std::string thetaName_;
   typANCINF anc_{};
   double b_ = 0;
   std::vector<typZahyou> shiftedAnchorage_;

@@ -1188,3 +1188,33 @@ TEST(CaseRow, MadeFromKeptTextsItIsTheRowWhateverTheKeptTextsHeld) {
     }
   }
 }
+
+TEST(AutoLayoutRun, EachCasesSlipAngleAndItsNameAreThoseOfItsCombinationOnItsOwn) {
+  // Every mode and one the program does not know (no name, angle 0), each
+  // case against its combination placed and angled again by itself.
+  for (const int16_t mode : {int16_t{0}, int16_t{1}, int16_t{2}, int16_t{7}}) {
+    SCOPED_TRACE(testing::Message() << "mode " << mode);
+    World w;
+    w.lc.ThetaType = mode;
+    w.lc.ThetaKotei = 23.456;
+    w.lc.AutoCalcRangeA = {1.5, 2.5, 0.5};
+    w.lc.AutoCalcRangeAlpha = {20, 40, 10};
+    FakeDesigner d;
+    d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 3), Row(6, 3)}; };
+    const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+    ASSERT_FALSE(r.cases.empty());
+    std::set<std::string> names;
+    for (const LayoutCase& c : r.cases) {
+      const Placement pl = PlaceCombination(w.in, c.a, c.m, c.alpha, c.b);
+      std::string name;
+      const double theta = CombinationTheta(w.in, pl, name);
+      EXPECT_EQ(std::bit_cast<uint64_t>(c.theta), std::bit_cast<uint64_t>(theta)) << c.combination;
+      EXPECT_EQ(c.thetaName, name) << c.combination;
+      EXPECT_EQ(c.kekka.theta, static_cast<float>(theta)) << c.combination;
+      names.insert(c.thetaName);
+    }
+    EXPECT_EQ(names.size(), 1u);
+    if (mode == 7) EXPECT_EQ(*names.begin(), "");
+    if (mode == 0) EXPECT_EQ(r.cases.front().theta, 23.46);
+  }
+}
