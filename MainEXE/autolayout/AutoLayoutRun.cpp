@@ -435,7 +435,7 @@ class Run {
       static const typ_Anc kNoQuantity{};
       const bool hasQuantity = q < joy.size();
       LayoutCase& c = res_.cases.emplace_back(rows[q], KekkaLen{}, AutoHanKekka{}, pl.rangeRowCount,
-                                              std::vector<CaseRow>{}, res_.combinations, static_cast<int>(q),
+                                              CaseRows{}, res_.combinations, static_cast<int>(q),
                                               true, a, alpha, m, b_, theta, thetaName,
                                               hasQuantity ? joy[q] : kNoQuantity, hasQuantity, nori,
                                               std::shared_ptr<const HaniKekkaSet>{}, pl.margins);
@@ -552,14 +552,16 @@ class Run {
     // and what the boundary check found of them.
     const KeptRows* same = perRow || !order ? nullptr : KeptRowsOf(La, caseK);
     if (same) {
-      c.rows = res_.cases[same->caseIndex].rows;
+      const CaseRows& kept = res_.cases[same->caseIndex].rows;
+      c.rows.TakeRoom(kept.size());
+      c.rows = kept;
       if (same->crossed && (code == 0 || code == 7)) code = 11;
     } else {
       // Crossing sets code 11 only where the code is 0 or 7, which nothing
       // else in this loop changes: every row is checked (the check is all
       // reading), so the rows are kept with the answer whatever the code.
       bool crossed = false;
-      c.rows.reserve(pl.rows.size());
+      c.rows.TakeRoom(pl.rows.size());
       for (size_t i = 0; i < pl.rows.size(); ++i) {
         const size_t P = order ? (*order)[i] : i;
         const AnchorRow& ar = pl.rows[P];
