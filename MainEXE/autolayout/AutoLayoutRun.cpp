@@ -164,7 +164,7 @@ void PlaceCombination(const RunInput& in, double a, int m, double alpha, double 
 }
 
 namespace {
-double CombinationTheta(const RunInput& in, const Placement& pl, int16_t slopeFlag, std::string& name) {
+SlipAngleInput CombinationAngleInput(const RunInput& in, const Placement& pl, int16_t slopeFlag) {
   SlipAngleInput sin;
   sin.mode = in.lc->ThetaType;
   sin.fixed = in.lc->ThetaKotei;
@@ -172,12 +172,12 @@ double CombinationTheta(const RunInput& in, const Placement& pl, int16_t slopeFl
   sin.firstAngle = pl.rows.empty() ? 0 : pl.rows[0].slipAngle;
   sin.angleSum = pl.slipAngleSum;
   sin.slopeFlag = slopeFlag;
-  return GetSuberiKoubai(sin, name);
+  return sin;
 }
 }  // namespace
 
 double CombinationTheta(const RunInput& in, const Placement& pl, std::string& name) {
-  return CombinationTheta(in, pl, GetSlopeFlag(in.slipLine), name);
+  return GetSuberiKoubai(CombinationAngleInput(in, pl, GetSlopeFlag(in.slipLine)), name);
 }
 
 bool TopToBottomOrder(std::span<const double> heights, RowOrder& from) {
@@ -336,6 +336,9 @@ class Run {
     free_.resize(256);
     limits_ = anchor_.Limits();
     slopeFlag_ = GetSlopeFlag(in_.slipLine);
+    // The name hangs on the mode alone, which the run does not change: as
+    // GetSuberiKoubai gives it, left empty for an unknown mode.
+    if (const char* s = SuberiKoubaiName(lc_.ThetaType)) thetaName_ = s;
     anc_ = in_.anc;
     // The anchorage ground the anchors are cast to is the same for every
     // combination (it depends on the run's lines and margin only).
@@ -393,8 +396,8 @@ class Run {
     PlaceAnchorRows(pin_, placement_, placementScratch_);
     const Placement& pl = placement_;
     int16_t combCode = pl.error;
-    std::string thetaName;
-    const double theta = CombinationTheta(in_, pl, slopeFlag_, thetaName);
+    const double theta = SuberiKoubai(CombinationAngleInput(in_, pl, slopeFlag_));
+    const std::string& thetaName = thetaName_;
     anc_.sngGrade = static_cast<float>(theta);
 
     int16_t err = 0;
@@ -432,7 +435,7 @@ class Run {
       static const typ_Anc kNoQuantity{};
       const bool hasQuantity = q < joy.size();
       LayoutCase& c = res_.cases.emplace_back(rows[q], KekkaLen{}, AutoHanKekka{}, pl.rangeRowCount,
-                                              std::vector<CaseRow>{}, res_.combinations, static_cast<int>(q),
+                                              CaseRows{}, res_.combinations, static_cast<int>(q),
                                               true, a, alpha, m, b_, theta, thetaName,
                                               hasQuantity ? joy[q] : kNoQuantity, hasQuantity, nori,
                                               std::shared_ptr<const HaniKekkaSet>{}, pl.margins);
@@ -549,14 +552,16 @@ class Run {
     // and what the boundary check found of them.
     const KeptRows* same = perRow || !order ? nullptr : KeptRowsOf(La, caseK);
     if (same) {
-      c.rows = res_.cases[same->caseIndex].rows;
+      const CaseRows& kept = res_.cases[same->caseIndex].rows;
+      c.rows.TakeRoom(kept.size());
+      c.rows = kept;
       if (same->crossed && (code == 0 || code == 7)) code = 11;
     } else {
       // Crossing sets code 11 only where the code is 0 or 7, which nothing
       // else in this loop changes: every row is checked (the check is all
       // reading), so the rows are kept with the answer whatever the code.
       bool crossed = false;
-      c.rows.reserve(pl.rows.size());
+      c.rows.TakeRoom(pl.rows.size());
       for (size_t i = 0; i < pl.rows.size(); ++i) {
         const size_t P = order ? (*order)[i] : i;
         const AnchorRow& ar = pl.rows[P];
@@ -668,6 +673,7 @@ class Run {
   size_t capacity_ = 0;
   AncLimit limits_{};
   int16_t slopeFlag_ = 0;
+  std::string thetaName_;
   typANCINF anc_{};
   double b_ = 0;
   std::vector<typZahyou> shiftedAnchorage_;

@@ -115,12 +115,33 @@ struct CaseRow {
   std::array<double, kSoilColumns> soil{};  // length per soil class; [11] the allowance
 };
 
+// A case's rows, read as a plain vector. A run makes hundreds of cases,
+// each with its rows in storage of its own: when a case goes, that storage
+// is given back (emptied) to a store that the next run's cases take from.
+struct CaseRows : std::vector<CaseRow> {
+  using std::vector<CaseRow>::vector;
+  using std::vector<CaseRow>::operator=;
+  CaseRows() = default;
+  CaseRows(const std::vector<CaseRow>& v) : std::vector<CaseRow>(v) {}  // NOLINT(google-explicit-constructor)
+  CaseRows(std::vector<CaseRow>&& v) noexcept : std::vector<CaseRow>(std::move(v)) {}  // NOLINT
+  CaseRows(const CaseRows&) = default;
+  CaseRows(CaseRows&&) noexcept = default;
+  CaseRows& operator=(const CaseRows&) = default;
+  CaseRows& operator=(CaseRows&&) noexcept = default;
+  ~CaseRows();
+  // Cleared, with room for at least n rows: kept storage where there is
+  // some and this holds none.
+  void TakeRoom(size_t n);
+  // Drops the kept storage, so the next cases start from none (tests).
+  static void DropKept();
+};
+
 struct LayoutCase {
   CaseKekka kekka;
   KekkaLen len;
   AutoHanKekka han;
   std::array<int16_t, kRanges> rangeRowCount{};
-  std::vector<CaseRow> rows;   // top to bottom
+  CaseRows rows;               // top to bottom
   int combination = 0;         // run order of its combination
   int resultIndex = 0;         // its row within the combination's design
   bool hasResult = false;      // false for a combination without result rows

@@ -59,16 +59,23 @@ double GetTwoPointKoubai(const typZahyou& p, const typZahyou& q, bool keepSign) 
   return RoundDecimals(RadToDeg(a), 2);
 }
 
-double GetSuberiKoubai(const SlipAngleInput& in, std::string& name) {
+const char* SuberiKoubaiName(int16_t mode) {
+  switch (mode) {
+    case 0: return "角度固定";
+    case 1: return "作図平均";
+    case 2: return "単純平均";
+    default: return nullptr;
+  }
+}
+
+double SuberiKoubai(const SlipAngleInput& in) {
   double theta = 0;
   const auto n = in.crossings.size();
   switch (in.mode) {
     case 0:
       theta = in.fixed;
-      name = "角度固定";
       break;
     case 1: {
-      name = "作図平均";
       if (n <= 1) {
         theta = in.firstAngle;
         break;
@@ -82,13 +89,17 @@ double GetSuberiKoubai(const SlipAngleInput& in, std::string& name) {
       break;
     }
     case 2:
-      name = "単純平均";
       theta = in.angleSum != 0 && n > 1 ? in.angleSum / static_cast<double>(n) : in.firstAngle;
       break;
     default:
       break;
   }
   return RoundDecimals(theta, 2);
+}
+
+double GetSuberiKoubai(const SlipAngleInput& in, std::string& name) {
+  if (const char* s = SuberiKoubaiName(in.mode)) name = s;
+  return SuberiKoubai(in);
 }
 
 }  // namespace autolayout

@@ -50,5 +50,9 @@ struct SlipAngleInput {
 // theta in degrees, two decimals; name receives the mode's name (left alone
 // for an unknown mode, which gives 0).
 double GetSuberiKoubai(const SlipAngleInput& in, std::string& name);
+// Its two parts: the angle alone, and the mode's name (null for an unknown
+// mode), which a run of one mode takes once.
+double SuberiKoubai(const SlipAngleInput& in);
+const char* SuberiKoubaiName(int16_t mode);
 
 }  // namespace autolayout

@@ -110,6 +110,49 @@ CaseKekka::~CaseKekka() {
   }
 }
 
+namespace {
+struct KeptRowStore {
+  TextsLock m;
+  std::vector<std::vector<CaseRow>> spare;
+  KeptRowStore() { spare.reserve(kKept); }
+};
+// Never destroyed, as the kept texts.
+KeptRowStore& KeptRowRoom() {
+  static KeptRowStore* k = new KeptRowStore();
+  return *k;
+}
+}  // namespace
+
+// Only the storage is passed on: a kept vector is empty, so what a case
+// writes into its rows is all they hold, as in new storage.
+CaseRows::~CaseRows() {
+  if (capacity() == 0) return;
+  KeptRowStore& k = KeptRowRoom();
+  std::lock_guard lock(k.m);
+  if (k.spare.size() >= kKept) return;
+  clear();
+  k.spare.emplace_back().swap(*this);
+}
+
+void CaseRows::TakeRoom(size_t n) {
+  clear();
+  if (capacity() == 0) {
+    KeptRowStore& k = KeptRowRoom();
+    std::lock_guard lock(k.m);
+    if (!k.spare.empty()) {
+      swap(k.spare.back());
+      k.spare.pop_back();
+    }
+  }
+  reserve(n);
+}
+
+void CaseRows::DropKept() {
+  KeptRowStore& k = KeptRowRoom();
+  std::lock_guard lock(k.m);
+  k.spare.clear();
+}
+
 LayoutResults& Results() {
   static LayoutResults* r = new LayoutResults();
   return *r;

@@ -1188,3 +1188,89 @@ TEST(CaseRow, MadeFromKeptTextsItIsTheRowWhateverTheKeptTextsHeld) {
     }
   }
 }
+
+TEST(AutoLayoutRun, EachCasesSlipAngleAndItsNameAreThoseOfItsCombinationOnItsOwn) {
+  // Every mode and one the program does not know (no name, angle 0), each
+  // case against its combination placed and angled again by itself.
+  for (const int16_t mode : {int16_t{0}, int16_t{1}, int16_t{2}, int16_t{7}}) {
+    SCOPED_TRACE(testing::Message() << "mode " << mode);
+    World w;
+    w.lc.ThetaType = mode;
+    w.lc.ThetaKotei = 23.456;
+    w.lc.AutoCalcRangeA = {1.5, 2.5, 0.5};
+    w.lc.AutoCalcRangeAlpha = {20, 40, 10};
+    FakeDesigner d;
+    d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 3), Row(6, 3)}; };
+    const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+    ASSERT_FALSE(r.cases.empty());
+    std::set<std::string> names;
+    for (const LayoutCase& c : r.cases) {
+      const Placement pl = PlaceCombination(w.in, c.a, c.m, c.alpha, c.b);
+      std::string name;
+      const double theta = CombinationTheta(w.in, pl, name);
+      EXPECT_EQ(std::bit_cast<uint64_t>(c.theta), std::bit_cast<uint64_t>(theta)) << c.combination;
+      EXPECT_EQ(c.thetaName, name) << c.combination;
+      EXPECT_EQ(c.kekka.theta, static_cast<float>(theta)) << c.combination;
+      names.insert(c.thetaName);
+    }
+    EXPECT_EQ(names.size(), 1u);
+    if (mode == 7) EXPECT_EQ(*names.begin(), "");
+    if (mode == 0) EXPECT_EQ(r.cases.front().theta, 23.46);
+  }
+}
+
+TEST(AutoLayoutRun, RowsMadeInKeptStorageAreThoseMadeInNewStorage) {
+  // Cases of another run with more rows and with fewer go first, so their
+  // storage, given back, is what the cases of the run compared take.
+  const auto inputs = [](World& w, int16_t m) {
+    w.lc.AutoCalcRangeM = {m, static_cast<int16_t>(m + 1), 1};
+    w.lc.AutoCalcRangeA = {1.5, 2.5, 0.5};
+    w.lc.AutoCalcRangeAlpha = {20, 40, 10};
+  };
+  FakeDesigner d;
+  d.rows = [](const typANCINF&, int call, int16_t&) {
+    return std::vector<TypKekka>{Row(5, 3), Row(6.5f + static_cast<float>(call % 2), 3)};
+  };
+  const auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+  const auto same = [&](const CaseRow& x, const CaseRow& y) {
+    bool eq = x.raised == y.raised && x.rangeNo == y.rangeNo && x.placeNo == y.placeNo;
+    for (const auto& [u, v] : {std::pair{x.head, y.head}, {x.outer, y.outer}, {x.tip, y.tip}})
+      eq = eq && bits(u.X) == bits(v.X) && bits(u.Y) == bits(v.Y);
+    for (const auto& [u, v] : {std::pair{x.freeLen, y.freeLen}, {x.totalLen, y.totalLen},
+                               {x.slipAngle, y.slipAngle}, {x.allowance, y.allowance}, {x.faceAngle, y.faceAngle}})
+      eq = eq && bits(u) == bits(v);
+    for (size_t i = 0; i < x.soil.size(); ++i) eq = eq && bits(x.soil[i]) == bits(y.soil[i]);
+    return eq;
+  };
+  World w;
+  inputs(w, 3);
+  CaseRows::DropKept();
+  std::vector<std::vector<CaseRow>> fresh;
+  for (const LayoutCase& c : ExecAutoCalc(w.in, d, nullptr, nullptr).cases) fresh.emplace_back(c.rows);
+  ASSERT_GT(fresh.size(), 4u);
+  ASSERT_FALSE(fresh.front().empty());
+
+  for (const int16_t before : {int16_t{5}, int16_t{1}}) {
+    SCOPED_TRACE(testing::Message() << "after rows of " << before);
+    CaseRows::DropKept();
+    std::set<const CaseRow*> given;
+    {
+      World other;
+      inputs(other, before);
+      const RunResult r = ExecAutoCalc(other.in, d, nullptr, nullptr);
+      for (const LayoutCase& c : r.cases) given.insert(c.rows.data());
+    }
+    const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+    ASSERT_EQ(r.cases.size(), fresh.size());
+    size_t taken = 0;
+    for (size_t i = 0; i < r.cases.size(); ++i) {
+      const CaseRows& rows = r.cases[i].rows;
+      taken += given.count(rows.data());
+      ASSERT_EQ(rows.size(), fresh[i].size()) << i;
+      for (size_t j = 0; j < rows.size(); ++j) EXPECT_TRUE(same(rows[j], fresh[i][j])) << i << " row " << j;
+    }
+    // Storage large enough is taken as it was kept (too small, it is grown
+    // and its address says nothing).
+    if (before == 5) EXPECT_GT(taken, 0u);
+  }
+}
