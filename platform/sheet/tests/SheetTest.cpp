@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -320,6 +321,83 @@ TEST(SheetRows, SizesAreBounded) {
   EXPECT_EQ(s.MaxCols(), 0);
   EXPECT_EQ(s.CellAt(1, 1), nullptr);
   EXPECT_EQ(s.GetText(1, 1), "");
+}
+
+// One row or column of a sheet: a header by its index from the top or left
+// (the last one is addressed as 0), or a data row or column by its number.
+struct Line {
+  bool header;
+  int32_t n;
+  // its address in a sheet with that many headers and data lines, 0 where it has none
+  std::optional<int32_t> At(int32_t headers, int32_t data) const {
+    if (header) return n >= headers ? std::nullopt : std::optional(n == headers - 1 ? 0 : sheet::kSpreadHeader + n);
+    return n > data ? std::nullopt : std::optional(n);
+  }
+};
+std::vector<Line> Lines(int32_t headers, int32_t data) {
+  std::vector<Line> out;
+  for (int32_t h = 0; h < headers; ++h) out.push_back({true, h});
+  for (int32_t n = 1; n <= data; ++n) out.push_back({false, n});
+  return out;
+}
+
+TEST(SheetRows, ResizingKeepsEveryCellAtItsAddressAndStylesNewCellsByTheirColumn) {
+  // sizes to grow and cut in each of the four directions, and all at once
+  struct Size {
+    int32_t cols, rows, hcols, hrows;
+  };
+  const Size cases[] = {{6, 5, 2, 2}, {2, 5, 2, 2}, {4, 2, 2, 2}, {4, 3, 3, 1}, {4, 3, 1, 3},
+                        {1, 1, 1, 1}, {7, 8, 3, 3}, {0, 4, 2, 2}, {4, 0, 2, 2}};
+  for (const Size& to : cases) {
+    SCOPED_TRACE(testing::Message() << to.cols << "x" << to.rows << " headers " << to.hcols << "/" << to.hrows);
+    Sheet s;
+    s.SetMaxCols(4);
+    s.SetMaxRows(3);
+    s.SetRowHeaderCols(2);
+    s.SetColHeaderRows(2);
+    // column 2 bold for its later rows too, one data cell and one header cell styled on their own
+    s.SetCol(2);
+    s.SetRow(-1);
+    s.SetFontBold(true);
+    s.SetCol(3);
+    s.SetRow(2);
+    s.SetLock(true);
+    s.SetCol(1);
+    s.SetRow(sheet::kSpreadHeader);
+    s.SetCellType(sheet::CellTypeStaticText);
+    for (Line row : Lines(2, 3))
+      for (Line col : Lines(2, 4)) {
+        const int32_t c = *col.At(2, 4), r = *row.At(2, 3);
+        s.SetText(c, r, std::to_string(c) + "/" + std::to_string(r));
+      }
+    const Sheet before = s;
+    s.SetRowHeaderCols(to.hcols);
+    s.SetColHeaderRows(to.hrows);
+    s.SetMaxCols(to.cols);
+    s.SetMaxRows(to.rows);
+    ASSERT_EQ(s.MaxCols(), to.cols);
+    ASSERT_EQ(s.MaxRows(), to.rows);
+    for (Line row : Lines(to.hrows, to.rows))
+      for (Line col : Lines(to.hcols, to.cols)) {
+        const int32_t c = *col.At(to.hcols, to.cols), r = *row.At(to.hrows, to.rows);
+        SCOPED_TRACE(testing::Message() << "cell " << c << "," << r);
+        const sheet::Cell* now = s.CellAt(c, r);
+        ASSERT_NE(now, nullptr);
+        const std::optional<int32_t> wasC = col.At(2, 4), wasR = row.At(2, 3);
+        if (wasC && wasR) {
+          const sheet::Cell* was = before.CellAt(*wasC, *wasR);
+          EXPECT_EQ(now->value, was->value);
+          EXPECT_TRUE(now->style == was->style);
+        } else {
+          sheet::CellStyle column;
+          column.fontBold = !col.header && col.n == 2;
+          EXPECT_EQ(now->value, "");
+          EXPECT_TRUE(now->style == column);
+        }
+      }
+    EXPECT_EQ(s.CellAt(to.cols + 1, 1), nullptr);
+    EXPECT_EQ(s.CellAt(1, to.rows + 1), nullptr);
+  }
 }
 
 TEST(SheetRows, InsertAndDeleteKeepTheRowCount) {
