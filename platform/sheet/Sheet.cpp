@@ -156,11 +156,11 @@ std::string ColumnLetters(int32_t col) {
 
 // ---------------------------------------------------------------- layout
 
+Sheet::Sheet(Unsized)
+    : cells_(1), colDefault_(1), colWidth_(1, 8.57), rowHeight_(1, 13.0), colHidden_(1, 0), rowHidden_(1, 0) {}
+
 // A new sheet is small; windows size their grids as they load.
-Sheet::Sheet()
-    : cells_(1), colDefault_(1), colWidth_(1, 8.57), rowHeight_(1, 13.0), colHidden_(1, 0), rowHidden_(1, 0) {
-  Resize(10, 10, 1, 1);
-}
+Sheet::Sheet() : Sheet(Unsized{}) { Resize(10, 10, 1, 1); }
 
 int32_t Sheet::RowIndex(int32_t row) const {
   if (row >= 1 && row <= maxRows_) return headerRows_ - 1 + row;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -511,6 +512,57 @@ TEST(SheetFile, RoundTripKeepsValuesTypesLocksSpansAndHeaders) {
   EXPECT_EQ(b.CellAt(2, 1)->style.border, sheet::kBorderLeft | sheet::kBorderTop);
   EXPECT_EQ(b.CellAt(3, 2)->style.border, sheet::kBorderRight | sheet::kBorderBottom);
   EXPECT_EQ(b.CellAt(3, 2)->style.borderColor, sheet::RGB(0, 0, 255));
+}
+
+// A read sheet holds what was written whatever its size against a new
+// sheet's 10 by 10: every cell, width, height and hidden line, and writes
+// back the same text.
+TEST(SheetFile, ReadSheetsOfAnySizeHoldEveryCellAsWritten) {
+  struct Size {
+    int32_t cols, rows, hcols, hrows;
+  };
+  const Size cases[] = {{3, 4, 1, 1}, {12, 15, 1, 1}, {10, 10, 1, 1}, {0, 0, 1, 1}, {4, 12, 3, 2}, {11, 2, 2, 3}};
+  for (const Size& z : cases) {
+    SCOPED_TRACE(testing::Message() << z.cols << "x" << z.rows << " headers " << z.hcols << "/" << z.hrows);
+    Sheet a;
+    a.SetMaxCols(z.cols);
+    a.SetMaxRows(z.rows);
+    a.SetRowHeaderCols(z.hcols);
+    a.SetColHeaderRows(z.hrows);
+    a.SetColWidth(-1, 11.25);
+    a.SetRowHeight(-1, 17);
+    a.SetCol(std::min(2, z.cols));
+    a.SetRow(-1);
+    a.SetCellType(sheet::CellTypeFloat);
+    a.SetColWidth(std::min(2, z.cols), 6.5);
+    a.SetRowHiddenAt(z.rows, true);
+    for (Line row : Lines(z.hrows, z.rows))
+      for (Line col : Lines(z.hcols, z.cols)) {
+        const int32_t c = *col.At(z.hcols, z.cols), r = *row.At(z.hrows, z.rows);
+        if ((c + r) % 3 == 0) a.SetText(c, r, std::to_string(c * 7 + r));
+      }
+    const std::string text = sheet::SheetWriter::Write(a);
+    const Sheet b = sheet::SheetReader::Read(text);
+    EXPECT_EQ(sheet::SheetWriter::Write(b), text);
+    ASSERT_EQ(b.MaxCols(), z.cols);
+    ASSERT_EQ(b.MaxRows(), z.rows);
+    ASSERT_EQ(b.RowHeaderCols(), z.hcols);
+    ASSERT_EQ(b.ColHeaderRows(), z.hrows);
+    for (Line row : Lines(z.hrows, z.rows))
+      for (Line col : Lines(z.hcols, z.cols)) {
+        const int32_t c = *col.At(z.hcols, z.cols), r = *row.At(z.hrows, z.rows);
+        SCOPED_TRACE(testing::Message() << "cell " << c << "," << r);
+        ASSERT_NE(b.CellAt(c, r), nullptr);
+        EXPECT_EQ(b.CellAt(c, r)->value, a.CellAt(c, r)->value);
+        EXPECT_TRUE(b.CellAt(c, r)->style == a.CellAt(c, r)->style);
+        EXPECT_EQ(b.ColWidth(c), a.ColWidth(c));
+        EXPECT_EQ(b.RowHeight(r), a.RowHeight(r));
+        EXPECT_EQ(b.ColHidden(c), a.ColHidden(c));
+        EXPECT_EQ(b.RowHidden(r), a.RowHidden(r));
+      }
+    EXPECT_EQ(b.CellAt(z.cols + 1, 1), nullptr);
+    EXPECT_EQ(b.CellAt(1, z.rows + 1), nullptr);
+  }
 }
 
 TEST(SheetFile, SaveAndLoadThroughAFile) {
