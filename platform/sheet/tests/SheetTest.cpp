@@ -342,11 +342,30 @@ std::vector<Line> Lines(int32_t headers, int32_t data) {
   return out;
 }
 
+struct Size {
+  int32_t cols, rows, hcols, hrows;
+};
+// f(column, row, col address, row address) for every cell of a sheet of that size
+template <class F>
+void ForEachCell(const Size& z, F f) {
+  for (Line row : Lines(z.hrows, z.rows))
+    for (Line col : Lines(z.hcols, z.cols)) {
+      const int32_t c = *col.At(z.hcols, z.cols), r = *row.At(z.hrows, z.rows);
+      SCOPED_TRACE(testing::Message() << "cell " << c << "," << r);
+      f(col, row, c, r);
+    }
+}
+void ExpectSize(const Sheet& s, const Size& z) {
+  EXPECT_EQ(s.MaxCols(), z.cols);
+  EXPECT_EQ(s.MaxRows(), z.rows);
+  EXPECT_EQ(s.RowHeaderCols(), z.hcols);
+  EXPECT_EQ(s.ColHeaderRows(), z.hrows);
+  EXPECT_EQ(s.CellAt(z.cols + 1, 1), nullptr);
+  EXPECT_EQ(s.CellAt(1, z.rows + 1), nullptr);
+}
+
 TEST(SheetRows, ResizingKeepsEveryCellAtItsAddressAndStylesNewCellsByTheirColumn) {
   // sizes to grow and cut in each of the four directions, and all at once
-  struct Size {
-    int32_t cols, rows, hcols, hrows;
-  };
   const Size cases[] = {{6, 5, 2, 2}, {2, 5, 2, 2}, {4, 2, 2, 2}, {4, 3, 3, 1}, {4, 3, 1, 3},
                         {1, 1, 1, 1}, {7, 8, 3, 3}, {0, 4, 2, 2}, {4, 0, 2, 2}};
   for (const Size& to : cases) {
@@ -366,38 +385,30 @@ TEST(SheetRows, ResizingKeepsEveryCellAtItsAddressAndStylesNewCellsByTheirColumn
     s.SetCol(1);
     s.SetRow(sheet::kSpreadHeader);
     s.SetCellType(sheet::CellTypeStaticText);
-    for (Line row : Lines(2, 3))
-      for (Line col : Lines(2, 4)) {
-        const int32_t c = *col.At(2, 4), r = *row.At(2, 3);
-        s.SetText(c, r, std::to_string(c) + "/" + std::to_string(r));
-      }
+    ForEachCell({4, 3, 2, 2}, [&](Line, Line, int32_t c, int32_t r) {
+      s.SetText(c, r, std::to_string(c) + "/" + std::to_string(r));
+    });
     const Sheet before = s;
     s.SetRowHeaderCols(to.hcols);
     s.SetColHeaderRows(to.hrows);
     s.SetMaxCols(to.cols);
     s.SetMaxRows(to.rows);
-    ASSERT_EQ(s.MaxCols(), to.cols);
-    ASSERT_EQ(s.MaxRows(), to.rows);
-    for (Line row : Lines(to.hrows, to.rows))
-      for (Line col : Lines(to.hcols, to.cols)) {
-        const int32_t c = *col.At(to.hcols, to.cols), r = *row.At(to.hrows, to.rows);
-        SCOPED_TRACE(testing::Message() << "cell " << c << "," << r);
-        const sheet::Cell* now = s.CellAt(c, r);
-        ASSERT_NE(now, nullptr);
-        const std::optional<int32_t> wasC = col.At(2, 4), wasR = row.At(2, 3);
-        if (wasC && wasR) {
-          const sheet::Cell* was = before.CellAt(*wasC, *wasR);
-          EXPECT_EQ(now->value, was->value);
-          EXPECT_TRUE(now->style == was->style);
-        } else {
-          sheet::CellStyle column;
-          column.fontBold = !col.header && col.n == 2;
-          EXPECT_EQ(now->value, "");
-          EXPECT_TRUE(now->style == column);
-        }
+    ExpectSize(s, to);
+    ForEachCell(to, [&](Line col, Line row, int32_t c, int32_t r) {
+      const sheet::Cell* now = s.CellAt(c, r);
+      ASSERT_NE(now, nullptr);
+      const std::optional<int32_t> wasC = col.At(2, 4), wasR = row.At(2, 3);
+      if (wasC && wasR) {
+        const sheet::Cell* was = before.CellAt(*wasC, *wasR);
+        EXPECT_EQ(now->value, was->value);
+        EXPECT_TRUE(now->style == was->style);
+      } else {
+        sheet::CellStyle column;
+        column.fontBold = !col.header && col.n == 2;
+        EXPECT_EQ(now->value, "");
+        EXPECT_TRUE(now->style == column);
       }
-    EXPECT_EQ(s.CellAt(to.cols + 1, 1), nullptr);
-    EXPECT_EQ(s.CellAt(1, to.rows + 1), nullptr);
+    });
   }
 }
 
@@ -518,9 +529,6 @@ TEST(SheetFile, RoundTripKeepsValuesTypesLocksSpansAndHeaders) {
 // sheet's 10 by 10: every cell, width, height and hidden line, and writes
 // back the same text.
 TEST(SheetFile, ReadSheetsOfAnySizeHoldEveryCellAsWritten) {
-  struct Size {
-    int32_t cols, rows, hcols, hrows;
-  };
   const Size cases[] = {{3, 4, 1, 1}, {12, 15, 1, 1}, {10, 10, 1, 1}, {0, 0, 1, 1}, {4, 12, 3, 2}, {11, 2, 2, 3}};
   for (const Size& z : cases) {
     SCOPED_TRACE(testing::Message() << z.cols << "x" << z.rows << " headers " << z.hcols << "/" << z.hrows);
@@ -536,32 +544,22 @@ TEST(SheetFile, ReadSheetsOfAnySizeHoldEveryCellAsWritten) {
     a.SetCellType(sheet::CellTypeFloat);
     a.SetColWidth(std::min(2, z.cols), 6.5);
     a.SetRowHiddenAt(z.rows, true);
-    for (Line row : Lines(z.hrows, z.rows))
-      for (Line col : Lines(z.hcols, z.cols)) {
-        const int32_t c = *col.At(z.hcols, z.cols), r = *row.At(z.hrows, z.rows);
-        if ((c + r) % 3 == 0) a.SetText(c, r, std::to_string(c * 7 + r));
-      }
+    ForEachCell(z, [&](Line, Line, int32_t c, int32_t r) {
+      if ((c + r) % 3 == 0) a.SetText(c, r, std::to_string(c * 7 + r));
+    });
     const std::string text = sheet::SheetWriter::Write(a);
     const Sheet b = sheet::SheetReader::Read(text);
     EXPECT_EQ(sheet::SheetWriter::Write(b), text);
-    ASSERT_EQ(b.MaxCols(), z.cols);
-    ASSERT_EQ(b.MaxRows(), z.rows);
-    ASSERT_EQ(b.RowHeaderCols(), z.hcols);
-    ASSERT_EQ(b.ColHeaderRows(), z.hrows);
-    for (Line row : Lines(z.hrows, z.rows))
-      for (Line col : Lines(z.hcols, z.cols)) {
-        const int32_t c = *col.At(z.hcols, z.cols), r = *row.At(z.hrows, z.rows);
-        SCOPED_TRACE(testing::Message() << "cell " << c << "," << r);
-        ASSERT_NE(b.CellAt(c, r), nullptr);
-        EXPECT_EQ(b.CellAt(c, r)->value, a.CellAt(c, r)->value);
-        EXPECT_TRUE(b.CellAt(c, r)->style == a.CellAt(c, r)->style);
-        EXPECT_EQ(b.ColWidth(c), a.ColWidth(c));
-        EXPECT_EQ(b.RowHeight(r), a.RowHeight(r));
-        EXPECT_EQ(b.ColHidden(c), a.ColHidden(c));
-        EXPECT_EQ(b.RowHidden(r), a.RowHidden(r));
-      }
-    EXPECT_EQ(b.CellAt(z.cols + 1, 1), nullptr);
-    EXPECT_EQ(b.CellAt(1, z.rows + 1), nullptr);
+    ExpectSize(b, z);
+    ForEachCell(z, [&](Line, Line, int32_t c, int32_t r) {
+      ASSERT_NE(b.CellAt(c, r), nullptr);
+      EXPECT_EQ(b.CellAt(c, r)->value, a.CellAt(c, r)->value);
+      EXPECT_TRUE(b.CellAt(c, r)->style == a.CellAt(c, r)->style);
+      EXPECT_EQ(b.ColWidth(c), a.ColWidth(c));
+      EXPECT_EQ(b.RowHeight(r), a.RowHeight(r));
+      EXPECT_EQ(b.ColHidden(c), a.ColHidden(c));
+      EXPECT_EQ(b.RowHidden(r), a.RowHidden(r));
+    });
   }
 }
 
