@@ -156,11 +156,11 @@ std::string ColumnLetters(int32_t col) {
 
 // ---------------------------------------------------------------- layout
 
+Sheet::Sheet(Unsized)
+    : cells_(1), colDefault_(1), colWidth_(1, 8.57), rowHeight_(1, 13.0), colHidden_(1, 0), rowHidden_(1, 0) {}
+
 // A new sheet is small; windows size their grids as they load.
-Sheet::Sheet()
-    : cells_(1), colDefault_(1), colWidth_(1, 8.57), rowHeight_(1, 13.0), colHidden_(1, 0), rowHidden_(1, 0) {
-  Resize(10, 10, 1, 1);
-}
+Sheet::Sheet() : Sheet(Unsized{}) { Resize(10, 10, 1, 1); }
 
 int32_t Sheet::RowIndex(int32_t row) const {
   if (row >= 1 && row <= maxRows_) return headerRows_ - 1 + row;
@@ -210,20 +210,34 @@ void Sheet::Resize(int32_t newCols, int32_t newRows, int32_t newHeaderCols, int3
     newColWidth[n] = colWidth_[ci];
     newColHidden[n] = colHidden_[ci];
   }
-  std::vector<Cell> newCells(static_cast<size_t>(newStride) * newRowsTotal);
-  for (int32_t ri = 0; ri < newRowsTotal; ++ri)
-    for (int32_t ci = 0; ci < newStride; ++ci) newCells[static_cast<size_t>(ri) * newStride + ci].style = newColDefault[ci];
   std::vector<double> newRowHeight(static_cast<size_t>(newRowsTotal), defaultRowHeight_);
   std::vector<uint8_t> newRowHidden(static_cast<size_t>(newRowsTotal), 0);
+  // Where each new row and column was (-1: new). The maps are one to one,
+  // so each cell is made once, moved from its old place or made with its
+  // column's style: the same cells in the same places as making every cell
+  // with its column's style and moving the old ones over it, without
+  // making each kept cell twice.
+  std::vector<int32_t> oldColOf(static_cast<size_t>(newStride), -1);
+  for (int32_t ci = 0; ci < oldStride; ++ci)
+    if (const int32_t n = mapCol(ci); n >= 0) oldColOf[n] = ci;
+  std::vector<int32_t> oldRowOf(static_cast<size_t>(newRowsTotal), -1);
   for (int32_t ri = 0; ri < oldRowsTotal; ++ri) {
     const int32_t nr = mapRow(ri);
     if (nr < 0) continue;
+    oldRowOf[nr] = ri;
     newRowHeight[nr] = rowHeight_[ri];
     newRowHidden[nr] = rowHidden_[ri];
-    for (int32_t ci = 0; ci < oldStride; ++ci) {
-      const int32_t nc = mapCol(ci);
-      if (nc < 0) continue;
-      newCells[static_cast<size_t>(nr) * newStride + nc] = std::move(cells_[static_cast<size_t>(ri) * oldStride + ci]);
+  }
+  std::vector<Cell> newCells;
+  newCells.reserve(static_cast<size_t>(newStride) * newRowsTotal);
+  for (int32_t nr = 0; nr < newRowsTotal; ++nr) {
+    const int32_t ri = oldRowOf[nr];
+    for (int32_t nc = 0; nc < newStride; ++nc) {
+      const int32_t ci = oldColOf[nc];
+      if (ri >= 0 && ci >= 0)
+        newCells.push_back(std::move(cells_[static_cast<size_t>(ri) * oldStride + ci]));
+      else
+        newCells.emplace_back(std::string(), newColDefault[nc]);
     }
   }
   cells_ = std::move(newCells);

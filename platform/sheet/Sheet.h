@@ -411,6 +411,10 @@ class Sheet {
   Cell* MutableCellAt(int32_t col, int32_t row);
 
  private:
+  // The reader's start: no data cells until its sheet line sizes the grid
+  // (a default sheet's 10 by 10 grid would be made only to be moved over).
+  struct Unsized {};
+  explicit Sheet(Unsized);
   // Internal indexes: header rows first, then data rows.
   int32_t RowIndex(int32_t row) const;  // -1 when out of range
   int32_t ColIndex(int32_t col) const;

@@ -329,7 +329,11 @@ Sheet SheetReader::Read(std::string_view text) {
   if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   if (!ValidUtf8(text)) throw SheetFormatError(0, "UTF-8 の文字として読めないバイトがあります");
 
-  Sheet s;
+  // Sized by the sheet line, which every file has before its first cell:
+  // sizing from the empty start gives the cells a default sheet would
+  // (its 10 by 10 cells are all default, and the widths and heights are
+  // set afresh after the sizing).
+  Sheet s(Sheet::Unsized{});
   size_t listBudget = kMaxListItemsPerFile;
   bool haveSheet = false, haveEnd = false;
   // The writer gives a cell or a column style one line: a second one is a

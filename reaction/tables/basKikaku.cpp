@@ -423,22 +423,22 @@ const sheet::Sheet* TakeAhead(SheetsAhead* ahead, const std::string& path) {
 
 SheetsAhead ReadSheetsAhead(const std::string& dataPath) {
   SheetsAhead ahead;
+  ahead.reads.reserve(CatalogueFiles().size());
   for (const CatalogueFile& f : CatalogueFiles()) {
-    SheetsAhead::Read r;
-    r.path = sys::NativePath(dataPath + f.name);
-    const Stamp before = StampOf(r.path);
+    std::string path = sys::NativePath(dataPath + f.name);
+    const Stamp before = StampOf(path);
     if (before.size == 0) continue;
-    r.time = before.time;
-    r.size = before.size;
+    // The read sheet is moved into its place: a default sheet made first and
+    // assigned over would build a grid of cells only to drop it.
     try {
-      r.sheet = sheet::ReadSheetFile(r.path);
+      sheet::Sheet read = sheet::ReadSheetFile(path);
+      ahead.reads.emplace_back(std::move(path), before.time, before.size, std::move(read));
     } catch (const std::exception&) {
       continue;
     }
     // Checked here, beside the splash; one laid out wrong is left for the
     // load to refuse with its message.
-    if (!CheckCatalogueLayout(f.name, f.typeHan, r.sheet).empty()) continue;
-    ahead.reads.push_back(std::move(r));
+    if (!CheckCatalogueLayout(f.name, f.typeHan, ahead.reads.back().sheet).empty()) ahead.reads.pop_back();
   }
   return ahead;
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -322,6 +324,94 @@ TEST(SheetRows, SizesAreBounded) {
   EXPECT_EQ(s.GetText(1, 1), "");
 }
 
+// One row or column of a sheet: a header by its index from the top or left
+// (the last one is addressed as 0), or a data row or column by its number.
+struct Line {
+  bool header;
+  int32_t n;
+  // its address in a sheet with that many headers and data lines, 0 where it has none
+  std::optional<int32_t> At(int32_t headers, int32_t data) const {
+    if (header) return n >= headers ? std::nullopt : std::optional(n == headers - 1 ? 0 : sheet::kSpreadHeader + n);
+    return n > data ? std::nullopt : std::optional(n);
+  }
+};
+std::vector<Line> Lines(int32_t headers, int32_t data) {
+  std::vector<Line> out;
+  for (int32_t h = 0; h < headers; ++h) out.push_back({true, h});
+  for (int32_t n = 1; n <= data; ++n) out.push_back({false, n});
+  return out;
+}
+
+struct Size {
+  int32_t cols, rows, hcols, hrows;
+};
+// f(column, row, col address, row address) for every cell of a sheet of that size
+template <class F>
+void ForEachCell(const Size& z, F f) {
+  for (Line row : Lines(z.hrows, z.rows))
+    for (Line col : Lines(z.hcols, z.cols)) {
+      const int32_t c = *col.At(z.hcols, z.cols), r = *row.At(z.hrows, z.rows);
+      SCOPED_TRACE(testing::Message() << "cell " << c << "," << r);
+      f(col, row, c, r);
+    }
+}
+void ExpectSize(const Sheet& s, const Size& z) {
+  EXPECT_EQ(s.MaxCols(), z.cols);
+  EXPECT_EQ(s.MaxRows(), z.rows);
+  EXPECT_EQ(s.RowHeaderCols(), z.hcols);
+  EXPECT_EQ(s.ColHeaderRows(), z.hrows);
+  EXPECT_EQ(s.CellAt(z.cols + 1, 1), nullptr);
+  EXPECT_EQ(s.CellAt(1, z.rows + 1), nullptr);
+}
+
+TEST(SheetRows, ResizingKeepsEveryCellAtItsAddressAndStylesNewCellsByTheirColumn) {
+  // sizes to grow and cut in each of the four directions, and all at once
+  const Size cases[] = {{6, 5, 2, 2}, {2, 5, 2, 2}, {4, 2, 2, 2}, {4, 3, 3, 1}, {4, 3, 1, 3},
+                        {1, 1, 1, 1}, {7, 8, 3, 3}, {0, 4, 2, 2}, {4, 0, 2, 2}};
+  for (const Size& to : cases) {
+    SCOPED_TRACE(testing::Message() << to.cols << "x" << to.rows << " headers " << to.hcols << "/" << to.hrows);
+    Sheet s;
+    s.SetMaxCols(4);
+    s.SetMaxRows(3);
+    s.SetRowHeaderCols(2);
+    s.SetColHeaderRows(2);
+    // column 2 bold for its later rows too, one data cell and one header cell styled on their own
+    s.SetCol(2);
+    s.SetRow(-1);
+    s.SetFontBold(true);
+    s.SetCol(3);
+    s.SetRow(2);
+    s.SetLock(true);
+    s.SetCol(1);
+    s.SetRow(sheet::kSpreadHeader);
+    s.SetCellType(sheet::CellTypeStaticText);
+    ForEachCell({4, 3, 2, 2}, [&](Line, Line, int32_t c, int32_t r) {
+      s.SetText(c, r, std::to_string(c) + "/" + std::to_string(r));
+    });
+    const Sheet before = s;
+    s.SetRowHeaderCols(to.hcols);
+    s.SetColHeaderRows(to.hrows);
+    s.SetMaxCols(to.cols);
+    s.SetMaxRows(to.rows);
+    ExpectSize(s, to);
+    ForEachCell(to, [&](Line col, Line row, int32_t c, int32_t r) {
+      const sheet::Cell* now = s.CellAt(c, r);
+      ASSERT_NE(now, nullptr);
+      const std::optional<int32_t> wasC = col.At(2, 4), wasR = row.At(2, 3);
+      if (wasC && wasR) {
+        const sheet::Cell* was = before.CellAt(*wasC, *wasR);
+        EXPECT_EQ(now->value, was->value);
+        EXPECT_TRUE(now->style == was->style);
+      } else {
+        sheet::CellStyle column;
+        column.fontBold = !col.header && col.n == 2;
+        EXPECT_EQ(now->value, "");
+        EXPECT_TRUE(now->style == column);
+      }
+    });
+  }
+}
+
 TEST(SheetRows, InsertAndDeleteKeepTheRowCount) {
   Sheet s;
   s.SetMaxCols(2);
@@ -433,6 +523,44 @@ TEST(SheetFile, RoundTripKeepsValuesTypesLocksSpansAndHeaders) {
   EXPECT_EQ(b.CellAt(2, 1)->style.border, sheet::kBorderLeft | sheet::kBorderTop);
   EXPECT_EQ(b.CellAt(3, 2)->style.border, sheet::kBorderRight | sheet::kBorderBottom);
   EXPECT_EQ(b.CellAt(3, 2)->style.borderColor, sheet::RGB(0, 0, 255));
+}
+
+// A read sheet holds what was written whatever its size against a new
+// sheet's 10 by 10: every cell, width, height and hidden line, and writes
+// back the same text.
+TEST(SheetFile, ReadSheetsOfAnySizeHoldEveryCellAsWritten) {
+  const Size cases[] = {{3, 4, 1, 1}, {12, 15, 1, 1}, {10, 10, 1, 1}, {0, 0, 1, 1}, {4, 12, 3, 2}, {11, 2, 2, 3}};
+  for (const Size& z : cases) {
+    SCOPED_TRACE(testing::Message() << z.cols << "x" << z.rows << " headers " << z.hcols << "/" << z.hrows);
+    Sheet a;
+    a.SetMaxCols(z.cols);
+    a.SetMaxRows(z.rows);
+    a.SetRowHeaderCols(z.hcols);
+    a.SetColHeaderRows(z.hrows);
+    a.SetColWidth(-1, 11.25);
+    a.SetRowHeight(-1, 17);
+    a.SetCol(std::min(2, z.cols));
+    a.SetRow(-1);
+    a.SetCellType(sheet::CellTypeFloat);
+    a.SetColWidth(std::min(2, z.cols), 6.5);
+    a.SetRowHiddenAt(z.rows, true);
+    ForEachCell(z, [&](Line, Line, int32_t c, int32_t r) {
+      if ((c + r) % 3 == 0) a.SetText(c, r, std::to_string(c * 7 + r));
+    });
+    const std::string text = sheet::SheetWriter::Write(a);
+    const Sheet b = sheet::SheetReader::Read(text);
+    EXPECT_EQ(sheet::SheetWriter::Write(b), text);
+    ExpectSize(b, z);
+    ForEachCell(z, [&](Line, Line, int32_t c, int32_t r) {
+      ASSERT_NE(b.CellAt(c, r), nullptr);
+      EXPECT_EQ(b.CellAt(c, r)->value, a.CellAt(c, r)->value);
+      EXPECT_TRUE(b.CellAt(c, r)->style == a.CellAt(c, r)->style);
+      EXPECT_EQ(b.ColWidth(c), a.ColWidth(c));
+      EXPECT_EQ(b.RowHeight(r), a.RowHeight(r));
+      EXPECT_EQ(b.ColHidden(c), a.ColHidden(c));
+      EXPECT_EQ(b.RowHidden(r), a.RowHidden(r));
+    });
+  }
 }
 
 TEST(SheetFile, SaveAndLoadThroughAFile) {
