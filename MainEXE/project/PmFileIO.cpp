@@ -55,10 +55,12 @@ void ReadFileStr(vb::BinFile& f, std::string& into) {
     into = lastText;
     return;
   }
-  into = vb::FromCP932(bytes);
-  lastBytes.clear();  // a failed copy below leaves nothing to match
-  lastText = into;
+  // Converted into the memo's storage and copied into the text's own, so
+  // neither allocates when it already holds a text as long.
+  lastBytes.clear();  // a failed step below leaves nothing to match
+  vb::FromCP932(bytes, lastText);
   lastBytes.assign(bytes);
+  into = lastText;
 }
 
 std::string GetFileStr(vb::BinFile& f) {

@@ -163,12 +163,20 @@ std::string ToCP932(std::string_view utf8) {
 }
 
 std::string FromCP932(std::string_view cp932) {
+  std::string out;
+  FromCP932(cp932, out);
+  return out;
+}
+
+void FromCP932(std::string_view cp932, std::string& out) {
   bool ascii = true;
   for (unsigned char ch : cp932) ascii = ascii && ch < 0x80;
-  if (ascii) return std::string(cp932);
-  std::string out;
-  if (DecodeByTable(cp932, out)) return out;
-  return Convert(FromCp(), cp932, false);
+  if (ascii) {
+    out.assign(cp932);
+    return;
+  }
+  out.clear();
+  if (!DecodeByTable(cp932, out)) out = Convert(FromCp(), cp932, false);
 }
 
 }  // namespace vb

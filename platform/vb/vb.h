@@ -101,6 +101,8 @@ struct Currency {
 // bytes that are not valid CP932 become U+FFFD; neither throws.
 std::string ToCP932(std::string_view utf8);
 std::string FromCP932(std::string_view cp932);
+// The same text into out, in the storage out already has where it is enough.
+void FromCP932(std::string_view cp932, std::string& out);
 
 // ------------------------------------------------------ number formatting
 

@@ -84,8 +84,16 @@ bool CDataDanmenList::CheckItemData(int16_t HaitiLenType) {
 // ------------------------------------------------------------ CDataGenbaFrame
 
 void CDataGenbaFrame::InitData() {
-  DanmenList = std::make_shared<CDataDanmenList>();
-  DanmenCommon = std::make_shared<CDataDanmenCommon>();
+  // Both parts in one allocation: each pointer shares the block's count, so
+  // either part lives as long as anyone holds either.
+  struct Parts {
+    CDataDanmenList list;
+    CDataDanmenCommon common;
+  };
+  auto parts = std::make_shared<Parts>();
+  DanmenList = std::shared_ptr<CDataDanmenList>(parts, &parts->list);
+  CDataDanmenCommon* common = &parts->common;
+  DanmenCommon = std::shared_ptr<CDataDanmenCommon>(std::move(parts), common);
 }
 
 void CDataGenbaFrame::Copy(const CDataGenbaFrame& v) {

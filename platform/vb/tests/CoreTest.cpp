@@ -78,8 +78,14 @@ TEST(Cp932, UnrepresentableAndInvalidBytesNeverThrow) {
 // two-byte sequence, alone and between ASCII, and random texts of valid,
 // damaged and cut-off characters (each in the table's order of first use).
 TEST(Cp932, DecodesAsTheConverterDoesForEveryByteAndPair) {
-  auto same = [](const std::string& in) {
-    ASSERT_EQ(vb::FromCP932(in), vb::detail::FromCP932ByConverter(in)) << testing::PrintToString(in);
+  // Also into a text that held something: none of it may stay.
+  std::string into;
+  auto same = [&into](const std::string& in) {
+    const std::string direct = vb::detail::FromCP932ByConverter(in);
+    ASSERT_EQ(vb::FromCP932(in), direct) << testing::PrintToString(in);
+    into.assign(in.size() % 2 ? "held before, longer than any short text" : "h");
+    vb::FromCP932(in, into);
+    ASSERT_EQ(into, direct) << testing::PrintToString(in);
   };
   for (int b = 0; b < 256; ++b) {
     const std::string one(1, static_cast<char>(b));

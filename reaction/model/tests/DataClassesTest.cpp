@@ -182,6 +182,31 @@ TEST(DataDanmenList, ValidationPassesModeAndStopsAtFirstFailure) {
   EXPECT_TRUE(g.CheckItemData());
 }
 
+// A frame's parts are its own, and a part held elsewhere outlives the
+// frame and its reset with the values it had.
+TEST(DataGenbaFrame, PartsAreItsOwnAndOutliveIt) {
+  std::shared_ptr<CDataDanmenCommon> common;
+  std::shared_ptr<CDataDanmenList> list;
+  {
+    CDataGenbaFrame f, g;
+    ASSERT_NE(f.DanmenCommon, g.DanmenCommon);
+    ASSERT_NE(f.DanmenList, g.DanmenList);
+    f.DanmenCommon->MinKaburi = 40;
+    f.DanmenList->Add(ValidSection());
+    EXPECT_NE(g.DanmenCommon->MinKaburi, 40);
+    EXPECT_EQ(g.DanmenList->Count(), 0);
+    common = f.DanmenCommon;
+    list = f.DanmenList;
+    f.InitData();
+    EXPECT_NE(f.DanmenCommon, common);
+    EXPECT_NE(f.DanmenCommon->MinKaburi, 40);
+    EXPECT_EQ(f.DanmenList->Count(), 0);
+  }
+  EXPECT_EQ(common->MinKaburi, 40);
+  ASSERT_EQ(list->Count(), 1);
+  EXPECT_EQ(list->item(1)->h, 300);
+}
+
 TEST(DataGenbaFrameList, DeepCopyAndCompare) {
   CDataGenbaFrameList l;
   auto f = l.AddNew();
