@@ -11,7 +11,22 @@ namespace costfile {
 
 namespace {
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// What ends a value, looked up by byte: the per-byte loops stay free of calls
+// in the unoptimised (sanitizer) build.
+enum : unsigned char { kBlank = 1, kLineEnd = 2, kComma = 4, kQuote = 8 };
+struct ByteKinds {
+  unsigned char of[256] = {};
+  constexpr ByteKinds() {
+    of[static_cast<unsigned char>(' ')] = kBlank;
+    of[static_cast<unsigned char>('\t')] = kBlank;
+    of[static_cast<unsigned char>('\r')] = kLineEnd;
+    of[static_cast<unsigned char>('\n')] = kLineEnd;
+    of[static_cast<unsigned char>(',')] = kComma;
+    of[static_cast<unsigned char>('"')] = kQuote;
+  }
+};
+constexpr ByteKinds kKinds;
 }  // namespace
 
 void TextReader::Fail(const std::string& what) const { throw FormatError(line_, what); }
@@ -26,7 +41,7 @@ void TextReader::SkipBlankLines() {
   int line = line_;
   while (pos < n) {
     const char c = b[pos];
-    if (IsBlank(c)) {
+    if (kKinds.of[static_cast<unsigned char>(c)] & kBlank) {
       ++pos;
     } else if (c == '\r') {
       ++pos;
@@ -63,20 +78,20 @@ std::string_view TextReader::NextView(bool& quoted) {
   quoted = b[pos] == '"';
   if (quoted) {
     size_t end = pos + 1;
-    while (end < n && b[end] != '"' && !IsLineEnd(b[end])) ++end;
+    while (end < n && !(kKinds.of[static_cast<unsigned char>(b[end])] & (kQuote | kLineEnd))) ++end;
     if (end >= n || b[end] != '"') Fail("文字列の終わりの \" がありません");
     v = std::string_view(b + pos + 1, end - pos - 1);
     pos = end + 1;
-    while (pos < n && IsBlank(b[pos])) ++pos;
-    if (pos < n && b[pos] != ',' && !IsLineEnd(b[pos])) {
+    while (pos < n && (kKinds.of[static_cast<unsigned char>(b[pos])] & kBlank)) ++pos;
+    if (pos < n && !(kKinds.of[static_cast<unsigned char>(b[pos])] & (kComma | kLineEnd))) {
       pos_ = pos;
       Fail("文字列の後に余分な文字があります");
     }
   } else {
     size_t end = pos;
-    while (end < n && b[end] != ',' && !IsLineEnd(b[end])) ++end;
+    while (end < n && !(kKinds.of[static_cast<unsigned char>(b[end])] & (kComma | kLineEnd))) ++end;
     size_t last = end;
-    while (last > pos && IsBlank(b[last - 1])) --last;
+    while (last > pos && (kKinds.of[static_cast<unsigned char>(b[last - 1])] & kBlank)) --last;
     v = std::string_view(b + pos, last - pos);
     pos = end;
   }
@@ -212,7 +227,7 @@ void TextWriter::Int(int64_t v) {
   Sep();
   char digits[24];
   const auto r = std::to_chars(digits, digits + sizeof digits, v);
-  out_.append(digits, r.ptr);
+  out_.append(digits, static_cast<size_t>(r.ptr - digits));
 }
 
 void TextWriter::Sgl(float v) {
