@@ -189,7 +189,7 @@ ReadOutcome ReadBugaFile(const std::string& path, const std::string& shownName, 
     out.error = "ファイル \"" + shownName + "\" を開けません。";
     return out;
   }
-  const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  const std::string bytes = costfile::ReadRest(f);
   if (f.bad()) {
     out.error = "ファイル \"" + shownName + "\" を読み込めません。";
     return out;

@@ -50,7 +50,7 @@ std::optional<std::string> ReadBytes(const std::string& name, Outcome& o) {
     return std::nullopt;
   }
   std::ifstream f(*path, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::string bytes = costfile::ReadRest(f);
   if (!f && !f.eof()) {
     o = Fail(kCannotOpen, "ファイル \"" + name + "\" を読み込めません。");
     return std::nullopt;

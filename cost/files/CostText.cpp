@@ -188,6 +188,19 @@ std::string TextReader::FirstLine() {
   return vb::FromCP932(first);
 }
 
+std::string ReadRest(std::istream& f) {
+  std::string bytes;
+  std::streambuf* const b = f.rdbuf();
+  if (!b) return bytes;
+  char block[65536];
+  for (;;) {
+    const std::streamsize n = b->sgetn(block, sizeof block);
+    if (n <= 0) break;
+    bytes.append(block, static_cast<size_t>(n));
+  }
+  return bytes;
+}
+
 std::string SglText(float v) {
   char buf[32];
   auto r = std::to_chars(buf, buf + sizeof buf, v);

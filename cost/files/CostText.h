@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <istream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -59,6 +60,11 @@ class TextReader {
   size_t pos_ = 0;
   int line_ = 1;
 };
+
+// What is left of the stream's bytes, read in blocks (a byte-by-byte
+// iterator is slow on 700 KB price files); like that iterator it leaves the
+// stream's state alone.
+std::string ReadRest(std::istream& f);
 
 // Writes values; Line() ends the current line with CR LF.
 class TextWriter {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -364,6 +365,30 @@ TEST(BugaFileTest, PartsMatchBytesWrittenByHand) {
 
 // Values as the reader takes them, and the texts it refuses with their
 // messages: the grammar every cost file is read with.
+// Files are read in blocks: what is read is every byte left, across block
+// ends and from wherever the stream stood, as the byte-by-byte read gives.
+TEST(CostTextReader, ReadRestGivesEveryByteLeftInTheStream) {
+  testsupport::TempDir dir;
+  std::mt19937 rng(7);
+  for (const size_t size : {size_t{0}, size_t{1}, size_t{65535}, size_t{65536}, size_t{65537}, size_t{200001}}) {
+    std::string bytes(size, '\0');
+    for (char& c : bytes) c = static_cast<char>(rng());
+    const fs::path p = dir.Path() / ("f" + std::to_string(size));
+    costfiletest::WriteAll(p, bytes);
+    for (const size_t skip : {size_t{0}, size / 3}) {
+      std::ifstream a(p, std::ios::binary), b(p, std::ios::binary);
+      a.seekg(static_cast<std::streamoff>(skip));
+      b.seekg(static_cast<std::streamoff>(skip));
+      const std::string direct((std::istreambuf_iterator<char>(a)), std::istreambuf_iterator<char>());
+      EXPECT_EQ(costfile::ReadRest(b), direct) << size << " from " << skip;
+      EXPECT_EQ(direct.size(), size - skip);
+      EXPECT_EQ(b.rdstate(), a.rdstate());
+    }
+  }
+  std::ifstream missing(dir.Path() / "none", std::ios::binary);
+  EXPECT_EQ(costfile::ReadRest(missing), "");
+}
+
 TEST(CostTextReader, ValuesAndRefusals) {
   {
     costfile::TextReader r("12, +7,-0 ,007\r\n\r\n  -2147483648,2147483647\n\"a,b\" ,\"\",1.5E+2,-9E+10,+0.25\r\n3");

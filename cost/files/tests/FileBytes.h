@@ -6,11 +6,13 @@
 #include <iterator>
 #include <string>
 
+#include "cost/files/CostText.h"
+
 namespace costfiletest {
 
 inline std::string ReadAll(const std::filesystem::path& p) {
   std::ifstream f(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  return costfile::ReadRest(f);
 }
 
 inline void WriteAll(const std::filesystem::path& p, const std::string& bytes) {
