@@ -288,7 +288,8 @@ double SoilMeter::PieceMillimetres(const typZahyou& p, const typZahyou& q) {
 }
 
 int SoilMeter::ClassAt(const typZahyou& mid) const {
-  const int poly = at_(mid.X, mid.Y);
+  int poly = 0;
+  if (!cells_.Answer(mid.X, mid.Y, poly)) poly = at_(mid.X, mid.Y);
   const int s = poly < 0 ? 1 : poly;
   return s < 0 || s > 10 ? 0 : s;
 }
@@ -310,7 +311,7 @@ bool SameNoriList(const std::vector<NoriItem>& x, const std::vector<NoriItem>& y
 class Run {
  public:
   Run(const RunInput& in, IAnchorDesigner& anchor, IHanSelector* han, const ProgressFn& progress)
-      : in_(in), lc_(*in.lc), anchor_(anchor), han_(han), progress_(progress), soils_(in.soilAt, in.soilCrossings) {}
+      : in_(in), lc_(*in.lc), anchor_(anchor), han_(han), progress_(progress), soils_(in.soilAt, in.soilCrossings, in.soilCells) {}
 
   RunResult Go() {
     const auto& A = lc_.AutoCalcRangeA;

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <vector>
 
 #include "MainEXE/autolayout/AnchorDesigner.h"
 #include "MainEXE/autolayout/CaseCost.h"
@@ -437,4 +439,84 @@ TEST_F(SampleRun, CrossingsReachTheRunAsTheReadersPoints) {
         }
   // Most anchors cross a stratum line.
   EXPECT_GT(pieces, 2 * static_cast<int>(p.ground.size()) * 11 * 7);
+}
+
+namespace {
+
+// Points over the sample's strata and around them, off the lattice of the
+// reader's cells.
+std::vector<typZahyou> StrataPoints(const PreparedRun& p) {
+  double x0 = 1e300, x1 = -1e300, y1 = -1e300;
+  for (const typZahyou& g : p.ground) {
+    x0 = std::min(x0, g.X);
+    x1 = std::max(x1, g.X);
+    y1 = std::max(y1, g.Y);
+  }
+  std::vector<typZahyou> pts;
+  for (int i = 0; i <= 240; ++i)
+    for (int j = 0; j <= 160; ++j)
+      pts.push_back({x0 - 5 + (x1 - x0 + 10) * (i + 0.37 * (j % 3)) / 240, -45 + (y1 + 50) * (j + 0.29 * (i % 5)) / 160});
+  return pts;
+}
+
+}  // namespace
+
+// The run answers a point of a cell that kept its answer from the reader's
+// cells itself: the class the reader's look-up gives, for every point it
+// answers (and the look-up fills the cells the first pass meets unknown).
+TEST_F(SampleRun, TheCellsAnswerAsTheReadersLookUp) {
+  PreparedRun p;
+  ASSERT_EQ(Prepare(p, terrain::State(), layoutcond::State(), mdlMain::Project(), false, -10), "");
+  ASSERT_TRUE(p.soilLengths);
+  const SoilCells& cells = p.in.soilCells;
+  ASSERT_NE(cells.cells, nullptr);
+  const tvekin::BrenikApi* api = tvekin::Brenik();
+  ASSERT_NE(api, nullptr);
+  const std::vector<typZahyou> pts = StrataPoints(p);
+  size_t answered = 0, notIndex = 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    answered = 0;
+    for (const typZahyou& q : pts) {
+      int via = -7;
+      const bool took = cells.Answer(q.X, q.Y, via);
+      const int direct = p.in.soilAt(q.X, q.Y);
+      if (!took) continue;
+      ++answered;
+      ASSERT_EQ(via, direct) << q.X << " " << q.Y;
+      if (api->FindPolygon(q.X, q.Y) != via) ++notIndex;
+    }
+  }
+  // Many points lie inside a polygon away from its edges (the rest go to
+  // the look-up), and the classes are not the polygons' numbers.
+  EXPECT_GT(answered, pts.size() / 4);
+  EXPECT_GT(notIndex, 0u);
+}
+
+// Cells handed over before the polygons are made again answer nothing,
+// even where the new cells hold answers.
+TEST_F(SampleRun, CellsOfPolygonsMadeAgainAnswerNothing) {
+  auto old = std::make_unique<PreparedRun>();
+  ASSERT_EQ(Prepare(*old, terrain::State(), layoutcond::State(), mdlMain::Project(), false, -10), "");
+  const SoilCells before = old->in.soilCells;
+  ASSERT_NE(before.cells, nullptr);
+  const std::vector<typZahyou> pts = StrataPoints(*old);
+  size_t answered = 0;
+  for (const typZahyou& q : pts) {
+    int via = 0;
+    old->in.soilAt(q.X, q.Y);
+    if (before.Answer(q.X, q.Y, via)) ++answered;
+  }
+  ASSERT_GT(answered, 0u);
+  old.reset();
+  PreparedRun p;
+  ASSERT_EQ(Prepare(p, terrain::State(), layoutcond::State(), mdlMain::Project(), false, -30), "");
+  for (const typZahyou& q : pts) p.in.soilAt(q.X, q.Y);
+  size_t now = 0, stale = 0;
+  for (const typZahyou& q : pts) {
+    int via = 0;
+    if (p.in.soilCells.Answer(q.X, q.Y, via)) ++now;
+    if (before.Answer(q.X, q.Y, via)) ++stale;
+  }
+  EXPECT_GT(now, 0u);
+  EXPECT_EQ(stale, 0u);
 }
