@@ -190,6 +190,10 @@ struct SoilCells {
 // The head-to-tip segment with its crossings of the strata polygons, as x,
 // y pairs in storage the callee keeps until its next call.
 using SoilCrossings = std::function<std::span<const double>(const typZahyou& p, const typZahyou& q)>;
+// The reader's own query behind SoilCrossings, when the run may call it
+// without the function between: the count of points, their x, y pairs at
+// *xy (the reader's storage, until its next query).
+using SoilPairs = int32_t (*)(double x1, double y1, double x2, double y2, const double** xy);
 
 // The length of an anchor in each soil class, from head to tip: each piece
 // between two of the segment's strata crossings counts, in whole
@@ -201,8 +205,9 @@ using SoilCrossings = std::function<std::span<const double>(const typZahyou& p, 
 class SoilMeter {
  public:
   using Lengths = std::array<double, kSoilColumns>;
-  SoilMeter(const SoilAt& at, const SoilCrossings& crossings, const SoilCells& cells = {})
-      : at_(at), crossings_(crossings), cells_(cells) {}
+  SoilMeter(const SoilAt& at, const SoilCrossings& crossings, const SoilCells& cells = {},
+            SoilPairs pairs = nullptr)
+      : at_(at), crossings_(crossings), cells_(cells), pairs_(pairs) {}
   // False when the run has no strata (lengths are then not measured).
   bool Measures() const { return at_ && crossings_; }
   // Room for about this many anchors without growing.
@@ -226,6 +231,7 @@ class SoilMeter {
   const SoilAt& at_;
   const SoilCrossings& crossings_;
   SoilCells cells_;
+  SoilPairs pairs_;
   BitMemo<4, Lengths> anchors_;  // by the bits of head and tip
   BitMemo<2, Piece> pieces_;     // by the bits of the middle
 };
@@ -248,6 +254,7 @@ struct RunInput {
   SoilAt soilAt;
   SoilCells soilCells;  // soilAt's answers the run may take without a call
   SoilCrossings soilCrossings;
+  SoilPairs soilPairs = nullptr;  // what soilCrossings asks, to be asked directly
   // The scaffolding of the cost choices (isAshiba, width, height); the run
   // fills the ground, the ranges and the orientation.
   basDrawAshiba::AshibaInput ashiba;

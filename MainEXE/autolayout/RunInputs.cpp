@@ -107,6 +107,7 @@ std::string Prepare(PreparedRun& p, TerrainData& t, const LayoutConditions& lc, 
         const BrenikLong n = api->GetCrossPointPairs(a.X, a.Y, b.X, b.Y, &xy);
         return n > 0 && xy ? std::span<const double>(xy, 2 * static_cast<size_t>(n)) : std::span<const double>{};
       };
+      in.soilPairs = api->GetCrossPointPairs;
     }
   }
   return {};

@@ -410,6 +410,23 @@ TEST_F(SampleRun, EveryCaseHoldsTheRowsTheComponentCopiesOut) {
   EXPECT_EQ(r.cases.size(), 90u);
 }
 
+namespace {
+
+// Anchors cast from every point of the sample's ground at many inclinations
+// and lengths, to either side.
+template <class F>
+void ForSampleAnchors(const PreparedRun& p, F&& f) {
+  for (const typZahyou& head : p.ground)
+    for (double alpha = 5; alpha <= 60; alpha += 5.5)
+      for (double len = 0.5; len <= 40; len *= 1.7)
+        for (double side : {-1.0, 1.0}) {
+          const double a = alpha * 3.141592653589793 / 180;
+          f(head, typZahyou{head.X + side * len * std::cos(a), head.Y - len * std::sin(a)});
+        }
+}
+
+}  // namespace
+
 // The run takes the crossings from the reader's own storage: for anchors
 // cast from the sample's ground at many inclinations and lengths they are
 // the points the reader's array query gives, to the bit.
@@ -420,23 +437,18 @@ TEST_F(SampleRun, CrossingsReachTheRunAsTheReadersPoints) {
   const tvekin::BrenikApi* api = tvekin::Brenik();
   ASSERT_NE(api, nullptr);
   int pieces = 0;
-  for (const typZahyou& head : p.ground)
-    for (double alpha = 5; alpha <= 60; alpha += 5.5)
-      for (double len = 0.5; len <= 40; len *= 1.7)
-        for (double side : {-1.0, 1.0}) {
-          const double a = alpha * 3.141592653589793 / 180;
-          const typZahyou tip{head.X + side * len * std::cos(a), head.Y - len * std::sin(a)};
-          const std::span<const double> got = p.in.soilCrossings(head, tip);
-          double xs[256], ys[256];
-          const BrenikLong n = api->GetCrossPointsByPolygon(head.X, head.Y, tip.X, tip.Y, xs, ys, 256);
-          ASSERT_GE(n, 2);
-          ASSERT_EQ(got.size(), 2 * static_cast<size_t>(n)) << head.X << " " << head.Y << " " << tip.X << " " << tip.Y;
-          for (BrenikLong i = 0; i < n; ++i) {
-            ASSERT_EQ(std::bit_cast<uint64_t>(got[2 * static_cast<size_t>(i)]), std::bit_cast<uint64_t>(xs[i]));
-            ASSERT_EQ(std::bit_cast<uint64_t>(got[2 * static_cast<size_t>(i) + 1]), std::bit_cast<uint64_t>(ys[i]));
-          }
-          pieces += static_cast<int>(n) - 1;
-        }
+  ForSampleAnchors(p, [&](const typZahyou& head, const typZahyou& tip) {
+    const std::span<const double> got = p.in.soilCrossings(head, tip);
+    double xs[256], ys[256];
+    const BrenikLong n = api->GetCrossPointsByPolygon(head.X, head.Y, tip.X, tip.Y, xs, ys, 256);
+    ASSERT_GE(n, 2);
+    ASSERT_EQ(got.size(), 2 * static_cast<size_t>(n)) << head.X << " " << head.Y << " " << tip.X << " " << tip.Y;
+    for (BrenikLong i = 0; i < n; ++i) {
+      ASSERT_EQ(std::bit_cast<uint64_t>(got[2 * static_cast<size_t>(i)]), std::bit_cast<uint64_t>(xs[i]));
+      ASSERT_EQ(std::bit_cast<uint64_t>(got[2 * static_cast<size_t>(i) + 1]), std::bit_cast<uint64_t>(ys[i]));
+    }
+    pieces += static_cast<int>(n) - 1;
+  });
   // Most anchors cross a stratum line.
   EXPECT_GT(pieces, 2 * static_cast<int>(p.ground.size()) * 11 * 7);
 }
@@ -519,4 +531,28 @@ TEST_F(SampleRun, CellsOfPolygonsMadeAgainAnswerNothing) {
   }
   EXPECT_GT(now, 0u);
   EXPECT_EQ(stale, 0u);
+}
+
+// The soil lengths of anchors from the sample's ground at many inclinations
+// and lengths, measured through the reader's cells and its own crossing
+// query, are those measured through the run's two functions, to the bit.
+TEST_F(SampleRun, SoilLengthsThroughTheReadersOwnRoutesAreThoseThroughItsFunctions) {
+  PreparedRun p;
+  ASSERT_EQ(Prepare(p, terrain::State(), layoutcond::State(), mdlMain::Project(), false, -10), "");
+  ASSERT_TRUE(p.soilLengths);
+  ASSERT_NE(p.in.soilCells.cells, nullptr);
+  ASSERT_NE(p.in.soilPairs, nullptr);
+  SoilMeter functions(p.in.soilAt, p.in.soilCrossings);
+  SoilMeter routes(p.in.soilAt, p.in.soilCrossings, p.in.soilCells, p.in.soilPairs);
+  int mixed = 0;
+  ForSampleAnchors(p, [&](const typZahyou& head, const typZahyou& tip) {
+    const SoilMeter::Lengths want = functions.Of(head, tip);
+    const SoilMeter::Lengths got = routes.Of(head, tip);
+    for (size_t k = 0; k < want.size(); ++k)
+      ASSERT_EQ(std::bit_cast<uint64_t>(got[k]), std::bit_cast<uint64_t>(want[k]))
+          << head.X << " " << head.Y << " " << tip.X << " " << tip.Y << " class " << k;
+    if (std::count_if(want.begin(), want.end(), [](double v) { return v > 0; }) >= 2) ++mixed;
+  });
+  // Many anchors run through more than one class.
+  EXPECT_GT(mixed, 100);
 }
