@@ -527,6 +527,9 @@ BrenikLong Brenik_FindPolygon(double x, double y) {
   return m.grid.Find(m.prepared, {x, y});
 }
 
+// What Brenik_FindPolygon answers from (the current case's terrain having
+// polygons, and the polygons prepared of it) changes only where the grid is
+// cleared too, which changes its stamp: cells handed out hold while it stays.
 BrenikLong Brenik_GetPolygonCells(typBrenikPolygonCells* out) {
   ReaderModel& m = Model();
   brenik::PolygonGrid::View v;
