@@ -527,6 +527,17 @@ BrenikLong Brenik_FindPolygon(double x, double y) {
   return m.grid.Find(m.prepared, {x, y});
 }
 
+// What Brenik_FindPolygon answers from (the current case's terrain having
+// polygons, and the polygons prepared of it) changes only where the grid is
+// cleared too, which changes its stamp: cells handed out hold while it stays.
+BrenikLong Brenik_GetPolygonCells(typBrenikPolygonCells* out) {
+  ReaderModel& m = Model();
+  brenik::PolygonGrid::View v;
+  if (!out || !HasPolygons(m) || !m.grid.Cells(m.prepared, v)) return 0;
+  *out = {v.cells, v.x0, v.y0, v.sx, v.sy, v.nxD, v.nyD, v.nx, v.stamp, v.stampAt};
+  return 1;
+}
+
 BrenikLong Brenik_GetCrossPointsByPolygon(double x1, double y1, double x2, double y2, double* xs, double* ys,
                                           BrenikLong capacity) {
   const std::vector<brenik::Pt>* got = CrossQuery(x1, y1, x2, y2);

@@ -204,6 +204,22 @@ BRENIK_API BrenikLong Brenik_CreatePolygon_RoundEdge(void);
 BRENIK_API BrenikLong Brenik_AddPrePolygon(BrenikLong n, const double* x, const double* y, const typTisoProperty* prop);
 BRENIK_API BrenikLong Brenik_GetPolyInner(BrenikLong index, double* x, double* y);
 BRENIK_API BrenikLong Brenik_FindPolygon(double x, double y);
+/* The point look-up's grid as the library keeps it, for a caller that
+ * answers points itself where the grid holds the answer: cell (i, j) is
+ * cells[j * nx + i] for a point whose fx = (x - x0) * sx and fy = (y - y0) *
+ * sy lie in [0, nxD) and [0, nyD) (i, j their integer parts); a cell value
+ * v >= 3 is the answer v - 3 of Brenik_FindPolygon for every point of the
+ * cell, any other value asks Brenik_FindPolygon. It holds while *stamp
+ * equals stampAt (the cells stay where they are; only cells without an
+ * answer change). 1 when given, 0 without polygons or grid. */
+typedef struct typBrenikPolygonCells {
+  const uint16_t* cells;
+  double x0, y0, sx, sy, nxD, nyD;
+  uint64_t nx;
+  const uint64_t* stamp;
+  uint64_t stampAt;
+} typBrenikPolygonCells;
+BRENIK_API BrenikLong Brenik_GetPolygonCells(typBrenikPolygonCells* out);
 BRENIK_API BrenikLong Brenik_GetCrossPointsByPolygon(double x1, double y1, double x2, double y2, double* xs, double* ys,
                                           BrenikLong capacity);
 /* The points of Brenik_GetCrossPointsByPolygon as x, y pairs in storage

@@ -848,6 +848,7 @@ int FindPolygon(std::span<const PreparedPolygon> polys, Pt p) {
 void PolygonGrid::Make(std::span<const PreparedPolygon> polys) {
   made_ = {polys.data(), polys.size(), true};
   cells_.clear();
+  ++stamp_;
   if (polys.empty() || polys.size() > 65535 - kFound) return;
   Pt lo{1e300, 1e300}, hi{-1e300, -1e300};
   for (const PreparedPolygon& poly : polys) {
@@ -911,6 +912,13 @@ int PolygonGrid::FindAll(std::span<const PreparedPolygon> polys, Pt p) {
   if (cell == kNear) return FindPolygon(polys, p);
   if (cell == kUnknown) cell = static_cast<uint16_t>(FindPolygon(polys, p) + kFound);
   return static_cast<int>(cell) - kFound;
+}
+
+bool PolygonGrid::Cells(std::span<const PreparedPolygon> polys, View& v) {
+  if (!made_.done || made_.data != polys.data() || made_.size != polys.size()) Make(polys);
+  if (cells_.empty()) return false;
+  v = {cells_.data(), x0_, y0_, sx_, sy_, nxD_, nyD_, nx_, &stamp_, stamp_};
+  return true;
 }
 
 size_t PolygonGrid::NearCells() const { return static_cast<size_t>(std::count(cells_.begin(), cells_.end(), kNear)); }

@@ -231,10 +231,27 @@ class PolygonGrid {
     }
     return FindAll(polys, p);
   }
-  void Clear() { made_ = {}; cells_.clear(); }
+  void Clear() {
+    made_ = {};
+    cells_.clear();
+    ++stamp_;
+  }
   // Cells near an edge (asked the full way every time), for the tests.
   size_t NearCells() const;
   size_t Cells() const { return cells_.size(); }
+  // The cells for a caller that answers a point of a cell that kept its
+  // answer as Find does (the same steps on the same values): made for polys
+  // first. The cells stay where they are, and only cells without an answer
+  // change, until stamp differs from stampAt. False without cells.
+  struct View {
+    const uint16_t* cells = nullptr;  // a value v >= kFound answers polygon v - kFound
+    double x0 = 0, y0 = 0, sx = 0, sy = 0, nxD = 0, nyD = 0;
+    size_t nx = 0;
+    const uint64_t* stamp = nullptr;
+    uint64_t stampAt = 0;
+  };
+  static constexpr uint16_t kFoundCell = 3;
+  bool Cells(std::span<const PreparedPolygon> polys, View& v);
 
  private:
   void Make(std::span<const PreparedPolygon> polys);
@@ -244,7 +261,7 @@ class PolygonGrid {
     return static_cast<uint32_t>(static_cast<int32_t>(fy)) * nx_ + static_cast<uint32_t>(static_cast<int32_t>(fx));
   }
   // A cell: kUnknown, kNear, or the answer + kFound.
-  static constexpr uint16_t kUnknown = 0, kNear = 1, kFound = 3;
+  static constexpr uint16_t kUnknown = 0, kNear = 1, kFound = kFoundCell;
   struct Made {
     const PreparedPolygon* data = nullptr;
     size_t size = 0;
@@ -254,6 +271,7 @@ class PolygonGrid {
   size_t nx_ = 0, ny_ = 0;
   double nxD_ = 0, nyD_ = 0;
   std::vector<uint16_t> cells_;  // row-major from (x0_, y0_); empty: no grid
+  uint64_t stamp_ = 0;           // changes whenever the cells are made or cleared
 };
 
 // As CrossPoints over the polygons, with the edges of a line that serves a-b

@@ -247,7 +247,15 @@ const SoilMeter::Lengths& SoilMeter::Of(const typZahyou& head, const typZahyou& 
 // to the bit. The last piece ends at the tip, which a piece of another
 // anchor does not share: it is measured, never kept.
 void SoilMeter::Measure(const typZahyou& head, const typZahyou& tip, Lengths& soil) {
-  const std::span<const double> xy = crossings_(head, tip);
+  std::span<const double> xy;
+  if (pairs_) {
+    // As the crossings function hands the reader's answer on.
+    const double* at = nullptr;
+    const int32_t got = pairs_(head.X, head.Y, tip.X, tip.Y, &at);
+    if (got > 0 && at) xy = {at, 2 * static_cast<size_t>(got)};
+  } else {
+    xy = crossings_(head, tip);
+  }
   const size_t n = xy.size() / 2;
   if (n < 2) return;
   const auto same = [](const typZahyou& u, const typZahyou& v) {
@@ -288,7 +296,8 @@ double SoilMeter::PieceMillimetres(const typZahyou& p, const typZahyou& q) {
 }
 
 int SoilMeter::ClassAt(const typZahyou& mid) const {
-  const int poly = at_(mid.X, mid.Y);
+  int poly = 0;
+  if (!cells_.Answer(mid.X, mid.Y, poly)) poly = at_(mid.X, mid.Y);
   const int s = poly < 0 ? 1 : poly;
   return s < 0 || s > 10 ? 0 : s;
 }
@@ -310,7 +319,7 @@ bool SameNoriList(const std::vector<NoriItem>& x, const std::vector<NoriItem>& y
 class Run {
  public:
   Run(const RunInput& in, IAnchorDesigner& anchor, IHanSelector* han, const ProgressFn& progress)
-      : in_(in), lc_(*in.lc), anchor_(anchor), han_(han), progress_(progress), soils_(in.soilAt, in.soilCrossings) {}
+      : in_(in), lc_(*in.lc), anchor_(anchor), han_(han), progress_(progress), soils_(in.soilAt, in.soilCrossings, in.soilCells, in.soilPairs) {}
 
   RunResult Go() {
     const auto& A = lc_.AutoCalcRangeA;

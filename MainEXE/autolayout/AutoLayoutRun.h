@@ -160,9 +160,40 @@ struct LayoutCase {
 // The soil look-up of the strata polygons: the class of the polygon holding
 // a point, -1 outside every polygon. Absent: lengths are not measured.
 using SoilAt = std::function<int(double x, double y)>;
+// The cells of the reader's point look-up as it keeps them: a point in a
+// cell that holds its answer is answered here, by the steps the reader's
+// own look-up takes to it and with the classes SoilAt maps its polygons to,
+// while the reader's cells are those handed over (stamp at stampAt); every
+// other point goes to SoilAt. Without cells every point goes there.
+struct SoilCells {
+  const uint16_t* cells = nullptr;  // a value v >= kFound answers polygon v - kFound
+  static constexpr uint16_t kFound = 3;
+  double x0 = 0, y0 = 0, sx = 0, sy = 0, nxD = 0, nyD = 0;
+  size_t nx = 0;
+  const uint64_t* stamp = nullptr;
+  uint64_t stampAt = 0;
+  const int16_t* classes = nullptr;  // the class of polygon i below classCount, read when asked
+  int classCount = 0;
+  // SoilAt's answer for (x, y) into at where the cells hold it.
+  bool Answer(double x, double y, int& at) const {
+    if (!cells || *stamp != stampAt) return false;
+    const double fx = (x - x0) * sx, fy = (y - y0) * sy;
+    if (!(fx >= 0 && fx < nxD && fy >= 0 && fy < nyD)) return false;
+    const uint16_t cell =
+        cells[static_cast<uint32_t>(static_cast<int32_t>(fy)) * nx + static_cast<uint32_t>(static_cast<int32_t>(fx))];
+    if (cell < kFound) return false;
+    const int i = static_cast<int>(cell) - kFound;
+    at = i < classCount ? static_cast<int>(classes[i]) : 0;
+    return true;
+  }
+};
 // The head-to-tip segment with its crossings of the strata polygons, as x,
 // y pairs in storage the callee keeps until its next call.
 using SoilCrossings = std::function<std::span<const double>(const typZahyou& p, const typZahyou& q)>;
+// The reader's own query behind SoilCrossings, when the run may call it
+// without the function between: the count of points, their x, y pairs at
+// *xy (the reader's storage, until its next query).
+using SoilPairs = int32_t (*)(double x1, double y1, double x2, double y2, const double** xy);
 
 // The length of an anchor in each soil class, from head to tip: each piece
 // between two of the segment's strata crossings counts, in whole
@@ -174,7 +205,9 @@ using SoilCrossings = std::function<std::span<const double>(const typZahyou& p, 
 class SoilMeter {
  public:
   using Lengths = std::array<double, kSoilColumns>;
-  SoilMeter(const SoilAt& at, const SoilCrossings& crossings) : at_(at), crossings_(crossings) {}
+  SoilMeter(const SoilAt& at, const SoilCrossings& crossings, const SoilCells& cells = {},
+            SoilPairs pairs = nullptr)
+      : at_(at), crossings_(crossings), cells_(cells), pairs_(pairs) {}
   // False when the run has no strata (lengths are then not measured).
   bool Measures() const { return at_ && crossings_; }
   // Room for about this many anchors without growing.
@@ -197,6 +230,8 @@ class SoilMeter {
 
   const SoilAt& at_;
   const SoilCrossings& crossings_;
+  SoilCells cells_;
+  SoilPairs pairs_;
   BitMemo<4, Lengths> anchors_;  // by the bits of head and tip
   BitMemo<2, Piece> pieces_;     // by the bits of the middle
 };
@@ -217,7 +252,9 @@ struct RunInput {
   bool boundaryCheck = false;
   std::vector<typZahyou> boundary;           // boundary polyline
   SoilAt soilAt;
+  SoilCells soilCells;  // soilAt's answers the run may take without a call
   SoilCrossings soilCrossings;
+  SoilPairs soilPairs = nullptr;  // what soilCrossings asks, to be asked directly
   // The scaffolding of the cost choices (isAshiba, width, height); the run
   // fills the ground, the ranges and the orientation.
   basDrawAshiba::AshibaInput ashiba;

@@ -166,6 +166,7 @@ void KeepCastsFor(const PlacementInput& in, PlacementScratch& s) {
       Bits(s.castMargin) == Bits(in.margin))
     return;
   s.casts.Clear();
+  s.slipAngles.clear();
   s.castSlip.assign(in.slip.begin(), in.slip.end());
   s.castAnchorage.assign(in.anchorage.begin(), in.anchorage.end());
   s.castSlopeFlag = in.slopeFlag;
@@ -499,6 +500,27 @@ class Walker {
     p_.slipAngleSum += c.slipAngle;
   }
 
+  // The slip angle of a straight slip segment follows from its two ends
+  // and the orientation alone, which are those the kept casts were cast to
+  // (the table goes with them): kept once worked out.
+  double SegmentAngle(size_t j, const DrawPoint& d, const DrawPoint& e) {
+    std::vector<PlacementScratch::SegmentAngle>& kept = scratch_.slipAngles;
+    if (j >= kept.size()) kept.resize(in_.slip.size());
+    PlacementScratch::SegmentAngle& k = kept[j];
+    if (!k.kept) {
+      const double dx = d.X - e.X, dy = d.Y - e.Y;
+      if (dx == 0) {
+        k.deg = 90;
+      } else {
+        double at = std::atan(dy / dx);
+        if (in_.slopeFlag == 1) at = -at;
+        k.deg = RadToDeg(at);
+      }
+      k.kept = true;
+    }
+    return k.deg;
+  }
+
   AnchorCast CastAnchor(const typZahyou& H) {
     AnchorCast c;
     const typZahyou E{H.X + 10000 * dirCos_, H.Y + 10000 * dirSin_};
@@ -520,14 +542,7 @@ class Walker {
       } else {
         const DrawPoint& e = in_.slip[j + 1];
         if (slipRay.Cross(j, d.X, d.Y, e.X, e.Y, X)) {
-          const double dx = d.X - e.X, dy = d.Y - e.Y;
-          if (dx == 0) {
-            slipAngle = 90;
-          } else {
-            double at = std::atan(dy / dx);
-            if (in_.slopeFlag == 1) at = -at;
-            slipAngle = RadToDeg(at);
-          }
+          slipAngle = SegmentAngle(j, d, e);
           found = true;
         }
       }

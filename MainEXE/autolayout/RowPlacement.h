@@ -170,6 +170,13 @@ struct PlacementScratch {
   double castMargin = 0;
   uint64_t castStamp = 0;  // the lines stamp the kept casts were compared for
   uint64_t castsMade = 0;  // casts numbered so far, never started again
+  // The slip angle of each straight segment of the slip surface the kept
+  // casts were cast to, by segment, once a cast has crossed it.
+  struct SegmentAngle {
+    bool kept = false;
+    double deg = 0;
+  };
+  std::vector<SegmentAngle> slipAngles;
   std::shared_ptr<PlacedHeads> heads;
   // The directions of the last inclinations cast, by inclination and
   // orientation; the oldest makes room.

@@ -94,6 +94,12 @@ std::string Prepare(PreparedRun& p, TerrainData& t, const LayoutConditions& lc, 
         if (i < 0) return -1;
         return i < kStrata ? static_cast<int>(tp->TisouDoshituNo[static_cast<size_t>(i)]) : 0;
       };
+      // The cells that hold their answer are read here as the reader reads
+      // them, with the classes the look-up above maps its polygons to.
+      typBrenikPolygonCells g{};
+      if (api->GetPolygonCells(&g) == 1)
+        in.soilCells = {g.cells, g.x0, g.y0, g.sx, g.sy, g.nxD, g.nyD, static_cast<size_t>(g.nx), g.stamp, g.stampAt,
+                        tp->TisouDoshituNo.data(), kStrata};
       // The reader's own points, handed over as it keeps them: no copy
       // between, so the run reads the values the query wrote.
       in.soilCrossings = [api](const typZahyou& a, const typZahyou& b) {
@@ -101,6 +107,7 @@ std::string Prepare(PreparedRun& p, TerrainData& t, const LayoutConditions& lc, 
         const BrenikLong n = api->GetCrossPointPairs(a.X, a.Y, b.X, b.Y, &xy);
         return n > 0 && xy ? std::span<const double>(xy, 2 * static_cast<size_t>(n)) : std::span<const double>{};
       };
+      in.soilPairs = api->GetCrossPointPairs;
     }
   }
   return {};

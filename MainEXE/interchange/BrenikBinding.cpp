@@ -61,7 +61,8 @@ void Load() {
          Bind(h, a.GetPolyInner, "Brenik_GetPolyInner") && Bind(h, a.FindPolygon, "Brenik_FindPolygon") &&
          Bind(h, a.GetCrossPointsByPolygon, "Brenik_GetCrossPointsByPolygon") &&
          Bind(h, a.GetCrossPointPairs, "Brenik_GetCrossPointPairs") &&
-         Bind(h, a.GetTisoProperty, "Brenik_GetTisoProperty");
+         Bind(h, a.GetTisoProperty, "Brenik_GetTisoProperty") &&
+         Bind(h, a.GetPolygonCells, "Brenik_GetPolygonCells");
   if (g_ok) g_api = a;
   BrenikFileApi f{};
   g_fileOk = g_ok && Bind(h, f.SetHost, "Brenik_SetHost") && Bind(h, f.OpenSelect, "Brenik_OpenSelect") &&

@@ -24,6 +24,7 @@ struct BrenikApi {
   BrenikLong (*GetCrossPointsByPolygon)(double, double, double, double, double*, double*, BrenikLong);
   BrenikLong (*GetCrossPointPairs)(double, double, double, double, const double**);
   BrenikLong (*GetTisoProperty)(typTisoProperty*, BrenikLong);
+  BrenikLong (*GetPolygonCells)(typBrenikPolygonCells*);
 };
 
 // The exports of the data-file import.

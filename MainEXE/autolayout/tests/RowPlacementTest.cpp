@@ -66,6 +66,14 @@ void SecondBentRange(Fixture& f) {
   f.ranges[1].Jyogai = {0.5, 1.0};
 }
 
+// One change of a placement's inputs in a walk through many; sameLines:
+// the lines, orientation and margin stay as they were.
+struct LineStep {
+  const char* what;
+  void (*change)(Fixture&);
+  bool sameLines = false;
+};
+
 std::vector<typZahyou> Pts(const std::vector<DrawPoint>& d) {
   std::vector<typZahyou> v;
   for (auto& p : d) v.push_back({p.X, p.Y});
@@ -374,11 +382,7 @@ TEST(RowPlacement, CastsKeptInTheScratchHoldForTheirLinesOnly) {
   // through changes of the lines, the margin and the orientation (some in
   // place, at the same addresses): each placement as one made afresh, with
   // the lines compared and with a stamp of their own for each change.
-  struct Step {
-    const char* what;
-    void (*change)(Fixture&);
-    bool sameLines = false;
-  } steps[] = {
+  const LineStep steps[] = {
       {"first", [](Fixture&) {}},
       {"fewer rows, the same heads", [](Fixture& f) { f.in.m = 2; }, true},
       {"another inclination", [](Fixture& f) { f.in.alpha = 35; }, true},
@@ -406,7 +410,7 @@ TEST(RowPlacement, CastsKeptInTheScratchHoldForTheirLinesOnly) {
     // The first anchor's free length and slip crossing at each step, to see
     // that the steps differ.
     std::vector<double> freeLens, slipX;
-    for (const Step& st : steps) {
+    for (const LineStep& st : steps) {
       SCOPED_TRACE(st.what);
       st.change(f);
       if (stamped && !st.sameLines) f.in.linesStamp = NewLinesStamp();
@@ -443,6 +447,50 @@ TEST(RowPlacement, CastsKeptInTheScratchHoldForTheirLinesOnly) {
     EXPECT_EQ(slipX[9], 0);
     EXPECT_EQ(freeLens[3], freeLens[10]);
     EXPECT_EQ(slipX[3], slipX[10]);
+  }
+}
+
+TEST(RowPlacement, SlipAnglesKeptInTheScratchAreThoseOfTheSegmentsCrossed) {
+  // A slip surface bent below its top, so the anchors cross a sloping
+  // segment; one scratch through changes of that segment in place (its
+  // angle changes), of the inclination (it does not) and of the segment
+  // crossed, each placement's slip angles those of one made afresh.
+  const LineStep steps[] = {
+      {"first", [](Fixture&) {}},
+      {"another inclination", [](Fixture& f) { f.in.alpha = 35; }, true},
+      {"the lower segment tilted in place", [](Fixture& f) { f.slip[2].X = -7; }},
+      {"back to the first inclination", [](Fixture& f) { f.in.alpha = 30; }, true},
+      {"the bend lowered in place, the upper segment crossed", [](Fixture& f) { f.slip[1].Y = -8; }},
+  };
+  for (const bool stamped : {false, true}) {
+    SCOPED_TRACE(stamped ? "stamped" : "compared");
+    Fixture f;
+    f.slip = {{-2, 20, 0, {}}, {-2, 5, 0, {}}, {-4, -10, 0, {}}};
+    f.in.slip = f.slip;
+    PlacementScratch scratch;
+    Placement reused;
+    std::vector<double> angles;
+    for (const LineStep& st : steps) {
+      SCOPED_TRACE(st.what);
+      st.change(f);
+      if (stamped && !st.sameLines) f.in.linesStamp = NewLinesStamp();
+      PlaceAnchorRows(f.in, reused, scratch);
+      const Placement fresh = PlaceAnchorRows(f.in);
+      ASSERT_EQ(fresh.rows.size(), 3u);
+      ASSERT_EQ(reused.rows.size(), fresh.rows.size());
+      for (size_t k = 0; k < fresh.rows.size(); ++k)
+        EXPECT_EQ(std::bit_cast<uint64_t>(reused.rows[k].slipAngle), std::bit_cast<uint64_t>(fresh.rows[k].slipAngle));
+      EXPECT_EQ(std::bit_cast<uint64_t>(reused.slipAngleSum), std::bit_cast<uint64_t>(fresh.slipAngleSum));
+      angles.push_back(fresh.rows[0].slipAngle);
+    }
+    // The segment's own angle: its top less its bottom is (2, 15), so
+    // atan(15 / 2) = 82.405 degrees, negated as the anchors point toward -x;
+    // tilted (5, 15), atan(3) = 71.565; 90 on the vertical one.
+    EXPECT_NEAR(angles[0], -82.405, 1e-3);
+    EXPECT_EQ(angles[1], angles[0]);
+    EXPECT_NEAR(angles[2], -71.565, 1e-3);
+    EXPECT_EQ(angles[3], angles[2]);
+    EXPECT_EQ(angles[4], 90);
   }
 }
 

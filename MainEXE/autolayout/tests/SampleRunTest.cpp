@@ -7,6 +7,8 @@
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <vector>
 
 #include "MainEXE/autolayout/AnchorDesigner.h"
 #include "MainEXE/autolayout/CaseCost.h"
@@ -408,6 +410,23 @@ TEST_F(SampleRun, EveryCaseHoldsTheRowsTheComponentCopiesOut) {
   EXPECT_EQ(r.cases.size(), 90u);
 }
 
+namespace {
+
+// Anchors cast from every point of the sample's ground at many inclinations
+// and lengths, to either side.
+template <class F>
+void ForSampleAnchors(const PreparedRun& p, F&& f) {
+  for (const typZahyou& head : p.ground)
+    for (double alpha = 5; alpha <= 60; alpha += 5.5)
+      for (double len = 0.5; len <= 40; len *= 1.7)
+        for (double side : {-1.0, 1.0}) {
+          const double a = alpha * 3.141592653589793 / 180;
+          f(head, typZahyou{head.X + side * len * std::cos(a), head.Y - len * std::sin(a)});
+        }
+}
+
+}  // namespace
+
 // The run takes the crossings from the reader's own storage: for anchors
 // cast from the sample's ground at many inclinations and lengths they are
 // the points the reader's array query gives, to the bit.
@@ -418,23 +437,122 @@ TEST_F(SampleRun, CrossingsReachTheRunAsTheReadersPoints) {
   const tvekin::BrenikApi* api = tvekin::Brenik();
   ASSERT_NE(api, nullptr);
   int pieces = 0;
-  for (const typZahyou& head : p.ground)
-    for (double alpha = 5; alpha <= 60; alpha += 5.5)
-      for (double len = 0.5; len <= 40; len *= 1.7)
-        for (double side : {-1.0, 1.0}) {
-          const double a = alpha * 3.141592653589793 / 180;
-          const typZahyou tip{head.X + side * len * std::cos(a), head.Y - len * std::sin(a)};
-          const std::span<const double> got = p.in.soilCrossings(head, tip);
-          double xs[256], ys[256];
-          const BrenikLong n = api->GetCrossPointsByPolygon(head.X, head.Y, tip.X, tip.Y, xs, ys, 256);
-          ASSERT_GE(n, 2);
-          ASSERT_EQ(got.size(), 2 * static_cast<size_t>(n)) << head.X << " " << head.Y << " " << tip.X << " " << tip.Y;
-          for (BrenikLong i = 0; i < n; ++i) {
-            ASSERT_EQ(std::bit_cast<uint64_t>(got[2 * static_cast<size_t>(i)]), std::bit_cast<uint64_t>(xs[i]));
-            ASSERT_EQ(std::bit_cast<uint64_t>(got[2 * static_cast<size_t>(i) + 1]), std::bit_cast<uint64_t>(ys[i]));
-          }
-          pieces += static_cast<int>(n) - 1;
-        }
+  ForSampleAnchors(p, [&](const typZahyou& head, const typZahyou& tip) {
+    const std::span<const double> got = p.in.soilCrossings(head, tip);
+    double xs[256], ys[256];
+    const BrenikLong n = api->GetCrossPointsByPolygon(head.X, head.Y, tip.X, tip.Y, xs, ys, 256);
+    ASSERT_GE(n, 2);
+    ASSERT_EQ(got.size(), 2 * static_cast<size_t>(n)) << head.X << " " << head.Y << " " << tip.X << " " << tip.Y;
+    for (BrenikLong i = 0; i < n; ++i) {
+      ASSERT_EQ(std::bit_cast<uint64_t>(got[2 * static_cast<size_t>(i)]), std::bit_cast<uint64_t>(xs[i]));
+      ASSERT_EQ(std::bit_cast<uint64_t>(got[2 * static_cast<size_t>(i) + 1]), std::bit_cast<uint64_t>(ys[i]));
+    }
+    pieces += static_cast<int>(n) - 1;
+  });
   // Most anchors cross a stratum line.
   EXPECT_GT(pieces, 2 * static_cast<int>(p.ground.size()) * 11 * 7);
+}
+
+namespace {
+
+// Points over the sample's strata and around them, off the lattice of the
+// reader's cells.
+std::vector<typZahyou> StrataPoints(const PreparedRun& p) {
+  double x0 = 1e300, x1 = -1e300, y1 = -1e300;
+  for (const typZahyou& g : p.ground) {
+    x0 = std::min(x0, g.X);
+    x1 = std::max(x1, g.X);
+    y1 = std::max(y1, g.Y);
+  }
+  std::vector<typZahyou> pts;
+  for (int i = 0; i <= 240; ++i)
+    for (int j = 0; j <= 160; ++j)
+      pts.push_back({x0 - 5 + (x1 - x0 + 10) * (i + 0.37 * (j % 3)) / 240, -45 + (y1 + 50) * (j + 0.29 * (i % 5)) / 160});
+  return pts;
+}
+
+}  // namespace
+
+// The run answers a point of a cell that kept its answer from the reader's
+// cells itself: the class the reader's look-up gives, for every point it
+// answers (and the look-up fills the cells the first pass meets unknown).
+TEST_F(SampleRun, TheCellsAnswerAsTheReadersLookUp) {
+  PreparedRun p;
+  ASSERT_EQ(Prepare(p, terrain::State(), layoutcond::State(), mdlMain::Project(), false, -10), "");
+  ASSERT_TRUE(p.soilLengths);
+  const SoilCells& cells = p.in.soilCells;
+  ASSERT_NE(cells.cells, nullptr);
+  const tvekin::BrenikApi* api = tvekin::Brenik();
+  ASSERT_NE(api, nullptr);
+  const std::vector<typZahyou> pts = StrataPoints(p);
+  size_t answered = 0, notIndex = 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    answered = 0;
+    for (const typZahyou& q : pts) {
+      int via = -7;
+      const bool took = cells.Answer(q.X, q.Y, via);
+      const int direct = p.in.soilAt(q.X, q.Y);
+      if (!took) continue;
+      ++answered;
+      ASSERT_EQ(via, direct) << q.X << " " << q.Y;
+      if (api->FindPolygon(q.X, q.Y) != via) ++notIndex;
+    }
+  }
+  // Many points lie inside a polygon away from its edges (the rest go to
+  // the look-up), and the classes are not the polygons' numbers.
+  EXPECT_GT(answered, pts.size() / 4);
+  EXPECT_GT(notIndex, 0u);
+}
+
+// Cells handed over before the polygons are made again answer nothing,
+// even where the new cells hold answers.
+TEST_F(SampleRun, CellsOfPolygonsMadeAgainAnswerNothing) {
+  auto old = std::make_unique<PreparedRun>();
+  ASSERT_EQ(Prepare(*old, terrain::State(), layoutcond::State(), mdlMain::Project(), false, -10), "");
+  const SoilCells before = old->in.soilCells;
+  ASSERT_NE(before.cells, nullptr);
+  const std::vector<typZahyou> pts = StrataPoints(*old);
+  size_t answered = 0;
+  for (const typZahyou& q : pts) {
+    int via = 0;
+    old->in.soilAt(q.X, q.Y);
+    if (before.Answer(q.X, q.Y, via)) ++answered;
+  }
+  ASSERT_GT(answered, 0u);
+  old.reset();
+  PreparedRun p;
+  ASSERT_EQ(Prepare(p, terrain::State(), layoutcond::State(), mdlMain::Project(), false, -30), "");
+  for (const typZahyou& q : pts) p.in.soilAt(q.X, q.Y);
+  size_t now = 0, stale = 0;
+  for (const typZahyou& q : pts) {
+    int via = 0;
+    if (p.in.soilCells.Answer(q.X, q.Y, via)) ++now;
+    if (before.Answer(q.X, q.Y, via)) ++stale;
+  }
+  EXPECT_GT(now, 0u);
+  EXPECT_EQ(stale, 0u);
+}
+
+// The soil lengths of anchors from the sample's ground at many inclinations
+// and lengths, measured through the reader's cells and its own crossing
+// query, are those measured through the run's two functions, to the bit.
+TEST_F(SampleRun, SoilLengthsThroughTheReadersOwnRoutesAreThoseThroughItsFunctions) {
+  PreparedRun p;
+  ASSERT_EQ(Prepare(p, terrain::State(), layoutcond::State(), mdlMain::Project(), false, -10), "");
+  ASSERT_TRUE(p.soilLengths);
+  ASSERT_NE(p.in.soilCells.cells, nullptr);
+  ASSERT_NE(p.in.soilPairs, nullptr);
+  SoilMeter functions(p.in.soilAt, p.in.soilCrossings);
+  SoilMeter routes(p.in.soilAt, p.in.soilCrossings, p.in.soilCells, p.in.soilPairs);
+  int mixed = 0;
+  ForSampleAnchors(p, [&](const typZahyou& head, const typZahyou& tip) {
+    const SoilMeter::Lengths want = functions.Of(head, tip);
+    const SoilMeter::Lengths got = routes.Of(head, tip);
+    for (size_t k = 0; k < want.size(); ++k)
+      ASSERT_EQ(std::bit_cast<uint64_t>(got[k]), std::bit_cast<uint64_t>(want[k]))
+          << head.X << " " << head.Y << " " << tip.X << " " << tip.Y << " class " << k;
+    if (std::count_if(want.begin(), want.end(), [](double v) { return v > 0; }) >= 2) ++mixed;
+  });
+  // Many anchors run through more than one class.
+  EXPECT_GT(mixed, 100);
 }
