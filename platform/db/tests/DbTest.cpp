@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -414,6 +415,38 @@ TEST_F(DbFixture, RowReaderStepsTheRowsTheRecordsetHolds) {
   EXPECT_EQ(ErrorOf([&] { rows.Field(0); }), db::errNoCurrentRecord);  // after the last
   EXPECT_EQ(ErrorOf([&] { rows.Field(5); }), db::errItemNotFound);
   EXPECT_NE(ErrorOf([&] { db::RowReader bad(conn_, "SELECT * FROM NOSUCH"); }), 0);
+}
+
+// A field as stored is the Value the row reader makes of it, for every kind
+// a column can hold; a blob tells its kind only.
+TEST_F(DbFixture, RowReaderFieldsAsStoredAreItsValues) {
+  conn_.Execute("CREATE TABLE KINDS (ID INTEGER PRIMARY KEY, V)");
+  const Params values = {Value(), 0, -1, 9223372036854775807LL, -9223372036854775807LL - 1, 0.0, -0.0, 2.5,
+                         -1e300, 5e-324, "", "12", "乙一", std::string("a\0b", 3), Value::FromBlob({1, 0, 2})};
+  for (size_t i = 0; i < values.size(); ++i)
+    conn_.Execute("INSERT INTO KINDS VALUES (?, ?)", {static_cast<int64_t>(i), values[i]});
+  db::RowReader rows(conn_, "SELECT V, ID FROM KINDS ORDER BY ID");
+  EXPECT_EQ(ErrorOf([&] { rows.FieldStored(0); }), db::errNoCurrentRecord);
+  size_t n = 0;
+  for (; rows.Next(); ++n) {
+    const Value v = rows.Field(0);
+    const auto s = rows.FieldStored(0);
+    ASSERT_EQ(s.kind, v.kind()) << n;
+    EXPECT_EQ(v, values[n]) << n;
+    switch (s.kind) {
+      case Value::Kind::Integer: EXPECT_EQ(s.integer, v.AsLong()) << n; break;
+      case Value::Kind::Double:
+        EXPECT_EQ(std::bit_cast<uint64_t>(s.real), std::bit_cast<uint64_t>(v.AsDouble())) << n;
+        break;
+      case Value::Kind::Text: EXPECT_EQ(std::string(s.text), v.AsString()) << n; break;
+      default: break;
+    }
+    EXPECT_EQ(rows.FieldStored(1).integer, static_cast<int64_t>(n));
+  }
+  EXPECT_EQ(n, values.size());
+  EXPECT_EQ(ErrorOf([&] { rows.FieldStored(0); }), db::errNoCurrentRecord);
+  EXPECT_EQ(ErrorOf([&] { rows.FieldStored(2); }), db::errItemNotFound);
+  EXPECT_EQ(ErrorOf([&] { rows.FieldStored(-1); }), db::errItemNotFound);
 }
 
 TEST(DbOpen, MissingDamagedExclusiveAndReadOnlyFiles) {
