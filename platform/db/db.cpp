@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 namespace db {
@@ -212,6 +213,14 @@ void ExecPlain(ConnState* st, const char* sql) {
   }
 }
 
+// SQLite counts its own memory under a global lock around every allocation
+// unless told before its first use not to; nothing here asks for the count
+// or sets a heap limit, which are all that the count serves.
+void ConfigureSqliteOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
 void CheckOpen(ConnState* st) {
   if (!st || !st->db) RaiseClosed(st);
 }
@@ -367,6 +376,7 @@ void Connection::Open(const std::string& path, const OpenOptions& options) {
   if (!options.create && !fs::is_regular_file(abs, ec))
     Raise(st, errFileNotFound, "ファイル '" + path + "' が見つかりませんでした。");
 
+  ConfigureSqliteOnce();
   int flags = options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
   if (options.create && !options.readOnly) flags |= SQLITE_OPEN_CREATE;
   if (options.oneThread) flags |= SQLITE_OPEN_NOMUTEX;
