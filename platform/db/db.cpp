@@ -171,18 +171,25 @@ class Stmt {
 
   int Columns() const { return sqlite3_column_count(s_); }
 
-  Value Column(int i) const {
-    switch (sqlite3_column_type(s_, i)) {
-      case SQLITE_INTEGER: return Value(static_cast<long long>(sqlite3_column_int64(s_, i)));
-      case SQLITE_FLOAT: return Value(sqlite3_column_double(s_, i));
+  // On a connection for one thread the column's value is taken once and
+  // read directly (see StoredOf below).
+  Value Column(int i) const { return st_->oneThread ? ColumnOf<true>(i) : ColumnOf<false>(i); }
+
+  template <bool kDirect>
+  Value ColumnOf(int i) const {
+    sqlite3_value* m = kDirect ? sqlite3_column_value(s_, i) : nullptr;
+    switch (kDirect ? sqlite3_value_type(m) : sqlite3_column_type(s_, i)) {
+      case SQLITE_INTEGER:
+        return Value(static_cast<long long>(kDirect ? sqlite3_value_int64(m) : sqlite3_column_int64(s_, i)));
+      case SQLITE_FLOAT: return Value(kDirect ? sqlite3_value_double(m) : sqlite3_column_double(s_, i));
       case SQLITE_TEXT: {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s_, i));
-        int n = sqlite3_column_bytes(s_, i);
+        const auto* p = reinterpret_cast<const char*>(kDirect ? sqlite3_value_text(m) : sqlite3_column_text(s_, i));
+        int n = kDirect ? sqlite3_value_bytes(m) : sqlite3_column_bytes(s_, i);
         return Value(std::string(p ? p : "", static_cast<size_t>(n)));
       }
       case SQLITE_BLOB: {
-        const auto* p = static_cast<const uint8_t*>(sqlite3_column_blob(s_, i));
-        int n = sqlite3_column_bytes(s_, i);
+        const auto* p = static_cast<const uint8_t*>(kDirect ? sqlite3_value_blob(m) : sqlite3_column_blob(s_, i));
+        int n = kDirect ? sqlite3_value_bytes(m) : sqlite3_column_bytes(s_, i);
         return Value::FromBlob(std::vector<uint8_t>(p, p + n));
       }
       default: return Value();

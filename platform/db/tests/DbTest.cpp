@@ -456,6 +456,11 @@ TEST_F(DbFixture, RowReaderFieldsAsStoredAreItsValues) {
       EXPECT_TRUE(same(row[2], v)) << n;
     }
     EXPECT_EQ(n, values.size());
+    // The rows a recordset holds, read the same way, are the values too.
+    db::Recordset held;
+    held.Open(*c, "SELECT V FROM KINDS ORDER BY ID");
+    for (n = 0; !held.Eof(); held.MoveNext(), ++n) EXPECT_EQ(held.Fields(0), values.at(n)) << n;
+    EXPECT_EQ(n, values.size());
     EXPECT_EQ(ErrorOf([&] { rows.FieldStored(0); }), db::errNoCurrentRecord);
     EXPECT_EQ(ErrorOf([&] { rows.FieldsStored(both, row); }), db::errNoCurrentRecord);
     EXPECT_EQ(ErrorOf([&] { rows.FieldStored(2); }), db::errItemNotFound);
