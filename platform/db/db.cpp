@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 namespace db {
@@ -16,6 +17,7 @@ struct ConnState {
   std::string path;
   bool readOnly = false;
   bool walForSession = false;
+  bool oneThread = false;  // opened without SQLite's lock around each call
   int transLevel = 0;
   uint64_t generation = 0;  // changes on every open and close
   int32_t lastErrNum = 0;
@@ -169,18 +171,25 @@ class Stmt {
 
   int Columns() const { return sqlite3_column_count(s_); }
 
-  Value Column(int i) const {
-    switch (sqlite3_column_type(s_, i)) {
-      case SQLITE_INTEGER: return Value(static_cast<long long>(sqlite3_column_int64(s_, i)));
-      case SQLITE_FLOAT: return Value(sqlite3_column_double(s_, i));
+  // On a connection for one thread the column's value is taken once and
+  // read directly (see StoredOf below).
+  Value Column(int i) const { return st_->oneThread ? ColumnOf<true>(i) : ColumnOf<false>(i); }
+
+  template <bool kDirect>
+  Value ColumnOf(int i) const {
+    sqlite3_value* m = kDirect ? sqlite3_column_value(s_, i) : nullptr;
+    switch (kDirect ? sqlite3_value_type(m) : sqlite3_column_type(s_, i)) {
+      case SQLITE_INTEGER:
+        return Value(static_cast<long long>(kDirect ? sqlite3_value_int64(m) : sqlite3_column_int64(s_, i)));
+      case SQLITE_FLOAT: return Value(kDirect ? sqlite3_value_double(m) : sqlite3_column_double(s_, i));
       case SQLITE_TEXT: {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s_, i));
-        int n = sqlite3_column_bytes(s_, i);
+        const auto* p = reinterpret_cast<const char*>(kDirect ? sqlite3_value_text(m) : sqlite3_column_text(s_, i));
+        int n = kDirect ? sqlite3_value_bytes(m) : sqlite3_column_bytes(s_, i);
         return Value(std::string(p ? p : "", static_cast<size_t>(n)));
       }
       case SQLITE_BLOB: {
-        const auto* p = static_cast<const uint8_t*>(sqlite3_column_blob(s_, i));
-        int n = sqlite3_column_bytes(s_, i);
+        const auto* p = static_cast<const uint8_t*>(kDirect ? sqlite3_value_blob(m) : sqlite3_column_blob(s_, i));
+        int n = kDirect ? sqlite3_value_bytes(m) : sqlite3_column_bytes(s_, i);
         return Value::FromBlob(std::vector<uint8_t>(p, p + n));
       }
       default: return Value();
@@ -209,6 +218,14 @@ void ExecPlain(ConnState* st, const char* sql) {
   Stmt s(st, sql);
   while (s.Step()) {
   }
+}
+
+// SQLite counts its own memory under a global lock around every allocation
+// unless told before its first use not to; nothing here asks for the count
+// or sets a heap limit, which are all that the count serves.
+void ConfigureSqliteOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
 }
 
 void CheckOpen(ConnState* st) {
@@ -366,6 +383,7 @@ void Connection::Open(const std::string& path, const OpenOptions& options) {
   if (!options.create && !fs::is_regular_file(abs, ec))
     Raise(st, errFileNotFound, "ファイル '" + path + "' が見つかりませんでした。");
 
+  ConfigureSqliteOnce();
   int flags = options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
   if (options.create && !options.readOnly) flags |= SQLITE_OPEN_CREATE;
   if (options.oneThread) flags |= SQLITE_OPEN_NOMUTEX;
@@ -379,6 +397,7 @@ void Connection::Open(const std::string& path, const OpenOptions& options) {
   st->db = h;
   st->path = path;
   st->readOnly = options.readOnly;
+  st->oneThread = options.oneThread;
   st->transLevel = 0;
   ++st->generation;
   try {
@@ -535,11 +554,12 @@ void Transaction::Commit() {
 // ------------------------------------------------------- ADO-style recordset
 
 struct RowReader::Impl {
-  Impl(ConnState* st, std::string_view sql) : s(st, sql) {}
+  Impl(ConnState* st, std::string_view sql) : s(st, sql), oneThread(st->oneThread) {}
   std::shared_ptr<ConnState> st;
   Stmt s;
   std::vector<std::string> names;
   bool onRow = false;
+  bool oneThread;
 };
 
 RowReader::RowReader(Connection& conn, std::string_view sql, const Params& params) {
@@ -563,9 +583,72 @@ int RowReader::FieldCount() const { return static_cast<int>(p_->names.size()); }
 const std::vector<std::string>& RowReader::FieldNames() const { return p_->names; }
 
 Value RowReader::Field(int index) const {
+  CheckField(index);
+  return p_->s.Column(index);
+}
+
+void RowReader::CheckField(int index) const {
   if (index < 0 || index >= FieldCount()) RaiseItemNotFound(p_->st.get(), std::to_string(index));
   if (!p_->onRow) RaiseNoCurrent(p_->st.get());
-  return p_->s.Column(index);
+}
+
+namespace {
+
+// The kinds and values as Stmt::Column makes them. sqlite3_column_type,
+// _int64, _double, _text and _bytes are each the sqlite3_value_ call of
+// that name on the column's value, with the connection's lock around it;
+// a connection opened for one thread has no lock, and there the column's
+// value is taken once and read directly (what SQLite's multi-thread mode
+// allows on the thread that uses the connection).
+template <bool kDirect>
+[[gnu::always_inline]] inline RowReader::Stored StoredOf(sqlite3_stmt* s, int index) {
+  RowReader::Stored v;
+  sqlite3_value* m = kDirect ? sqlite3_column_value(s, index) : nullptr;
+  auto type = [&] { return kDirect ? sqlite3_value_type(m) : sqlite3_column_type(s, index); };
+  switch (type()) {
+    case SQLITE_INTEGER:
+      v.kind = Value::Kind::Integer;
+      v.integer = kDirect ? sqlite3_value_int64(m) : sqlite3_column_int64(s, index);
+      break;
+    case SQLITE_FLOAT:
+      v.kind = Value::Kind::Double;
+      v.real = kDirect ? sqlite3_value_double(m) : sqlite3_column_double(s, index);
+      break;
+    case SQLITE_TEXT: {
+      v.kind = Value::Kind::Text;
+      const auto* t = reinterpret_cast<const char*>(kDirect ? sqlite3_value_text(m) : sqlite3_column_text(s, index));
+      const int n = kDirect ? sqlite3_value_bytes(m) : sqlite3_column_bytes(s, index);
+      if (t) v.text = std::string_view(t, static_cast<size_t>(n));
+      break;
+    }
+    case SQLITE_BLOB: v.kind = Value::Kind::Blob; break;
+    default: break;
+  }
+  return v;
+}
+
+}  // namespace
+
+RowReader::Stored RowReader::FieldStored(int index) const {
+  CheckField(index);
+  return p_->oneThread ? StoredOf<true>(p_->s.get(), index) : StoredOf<false>(p_->s.get(), index);
+}
+
+void RowReader::FieldsStored(std::span<const int> positions, std::span<Stored> out) const {
+  if (out.size() < positions.size()) Raise(p_->st.get(), vb::errInvalidCall, "読み取り先が足りません。");
+  const int n = FieldCount();
+  sqlite3_stmt* s = p_->s.get();
+  for (size_t i = 0; i < positions.size(); ++i) {
+    const int p = positions[i];
+    if (p < 0) {
+      out[i] = Stored{};
+      continue;
+    }
+    // CheckField's checks, in its order.
+    if (p >= n) RaiseItemNotFound(p_->st.get(), std::to_string(p));
+    if (!p_->onRow) RaiseNoCurrent(p_->st.get());
+    out[i] = p_->oneThread ? StoredOf<true>(s, p) : StoredOf<false>(s, p);
+  }
 }
 
 struct Recordset::Impl {

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -245,8 +246,23 @@ class RowReader {
   int FieldCount() const;
   const std::vector<std::string>& FieldNames() const;
   Value Field(int index) const;  // of the current row
+  // The current row's field as stored, without making a Value: its kind
+  // and, for a number or a text, what Field's Value holds (the text's bytes
+  // stay valid until the next Next). A blob gives its kind only. Errors as
+  // Field's.
+  struct Stored {
+    Value::Kind kind = Value::Kind::Null;
+    int64_t integer = 0;    // Kind::Integer
+    double real = 0;        // Kind::Double
+    std::string_view text;  // Kind::Text
+  };
+  Stored FieldStored(int index) const;
+  // FieldStored of each position into out, in one call; a negative
+  // position gives a Null and reads nothing.
+  void FieldsStored(std::span<const int> positions, std::span<Stored> out) const;
 
  private:
+  void CheckField(int index) const;
   struct Impl;
   std::unique_ptr<Impl> p_;
 };

@@ -42,11 +42,17 @@ MemoryCatalogue::MemoryCatalogue() : stamp_(NextStamp()) {}
 MemoryCatalogue::MemoryCatalogue(std::vector<typTMSTREC> methods,
                                  std::vector<typTENDONREC> tendons)
     : methods_(std::move(methods)), tendons_(std::move(tendons)), stamp_(NextStamp()) {
-  std::stable_sort(methods_.begin(), methods_.end(), [](const auto& a, const auto& b) {
+  // Rows read in key order (every whole-table read) are left as they are:
+  // a stable sort of rows already in order changes nothing, and it would
+  // copy every row through a buffer to find that out.
+  const auto methodBefore = [](const auto& a, const auto& b) {
     return std::tie(a.MT_CODE, a.MT_MECODE) < std::tie(b.MT_CODE, b.MT_MECODE);
-  });
-  std::stable_sort(tendons_.begin(), tendons_.end(),
-                   [](const auto& a, const auto& b) { return KeyOf(a) < KeyOf(b); });
+  };
+  const auto tendonBefore = [](const auto& a, const auto& b) { return KeyOf(a) < KeyOf(b); };
+  if (!std::is_sorted(methods_.begin(), methods_.end(), methodBefore))
+    std::stable_sort(methods_.begin(), methods_.end(), methodBefore);
+  if (!std::is_sorted(tendons_.begin(), tendons_.end(), tendonBefore))
+    std::stable_sort(tendons_.begin(), tendons_.end(), tendonBefore);
   mSel_.reserve(methods_.size());
   tSel_.reserve(tendons_.size());
   for (const auto& t : tendons_) {

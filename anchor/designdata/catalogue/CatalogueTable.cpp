@@ -247,36 +247,53 @@ std::string Col::Name() const {
 }
 
 namespace {
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
+// Folds A-Z only, as the names are matched.
+std::string Folded(std::string_view name) {
+  std::string s(name);
+  for (char& x : s)
     if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
+  return s;
 }
 }  // namespace
 
 int BulkRow::Position(const Col& c) {
   if (first_) {
-    const std::string name = c.Name();
-    int found = -1;
-    const auto& names = rs_.FieldNames();
-    for (size_t i = 0; i < names.size() && found < 0; ++i)
-      if (SameName(names[i], name)) found = static_cast<int>(i);
+    // The first of equal names wins, as a search from the start finds it.
+    if (byName_.empty()) {
+      const auto& names = rs_.FieldNames();
+      for (size_t i = 0; i < names.size(); ++i) byName_.try_emplace(Folded(names[i]), static_cast<int>(i));
+    }
+    const auto it = byName_.find(Folded(c.Name()));
+    const int found = it == byName_.end() ? -1 : it->second;
     pos_.push_back(found);
     return found;
   }
   return at_ < pos_.size() ? pos_[at_] : -1;
 }
 
-db::Value BulkRow::Field(const Col& c) {
+int BulkRow::Take(const Col& c) {
   const int p = Position(c);
   ++at_;
   if (p < 0) throw vb::VbError(db::errItemNotFound, "catalogue", "項目 '" + c.Name() + "' はこのコレクションにありません。");
-  return rs_.Field(p);
+  return p;
+}
+
+db::Value BulkRow::Field(const Col& c) { return rs_.Field(Take(c)); }
+
+// The first field asked for of a row after the first reads the row's fields
+// at their known positions in one call; a field of the first row, or one
+// past the positions known, is read alone.
+const db::RowReader::Stored& BulkRow::StoredFirst(const Col& c, int* position) {
+  if (!first_ && !rowRead_ && at_ < pos_.size() && pos_[at_] >= 0) {
+    row_.resize(pos_.size());
+    rs_.FieldsStored(pos_, row_);
+    rowRead_ = true;
+    *position = pos_[at_];
+    return row_[at_++];
+  }
+  *position = Take(c);
+  one_ = rs_.FieldStored(*position);
+  return one_;
 }
 
 bool BulkRow::Has(const Col& c) {
@@ -287,24 +304,45 @@ bool BulkRow::Has(const Col& c) {
 
 void BulkRow::Next() {
   first_ = false;
+  rowRead_ = false;
   at_ = 0;
 }
 
+// The readers take a number or a text as it is stored, where it is what the
+// Value's conversion would give unchanged: an integer within range, a
+// double's CSng (AsFloat is CSng of AsDouble, which for an integer is its
+// double), a text as it is. Every other value, the failures included, goes
+// through the Value as before.
+using Kind = db::Value::Kind;
+
 int16_t IntOr(BulkRow& row, const Col& c, int16_t ifNull) {
-  const db::Value v = row.Field(c);
-  return v.IsNull() ? ifNull : v.AsInt16();
+  int p = 0;
+  const auto& v = row.Stored(c, &p);
+  if (v.kind == Kind::Null) return ifNull;
+  if (v.kind == Kind::Integer && v.integer >= INT16_MIN && v.integer <= INT16_MAX) return static_cast<int16_t>(v.integer);
+  return row.FieldAt(p).AsInt16();
 }
 int32_t LongOr(BulkRow& row, const Col& c, int32_t ifNull) {
-  const db::Value v = row.Field(c);
-  return v.IsNull() ? ifNull : v.AsInt32();
+  int p = 0;
+  const auto& v = row.Stored(c, &p);
+  if (v.kind == Kind::Null) return ifNull;
+  if (v.kind == Kind::Integer && v.integer >= INT32_MIN && v.integer <= INT32_MAX) return static_cast<int32_t>(v.integer);
+  return row.FieldAt(p).AsInt32();
 }
 float SngOr(BulkRow& row, const Col& c, float ifNull) {
-  const db::Value v = row.Field(c);
-  return v.IsNull() ? ifNull : v.AsFloat();
+  int p = 0;
+  const auto& v = row.Stored(c, &p);
+  if (v.kind == Kind::Null) return ifNull;
+  if (v.kind == Kind::Double) return vb::CSng(v.real);
+  if (v.kind == Kind::Integer) return vb::CSng(static_cast<double>(v.integer));
+  return row.FieldAt(p).AsFloat();
 }
 std::string StrOr(BulkRow& row, const Col& c, std::string_view ifNull) {
-  const db::Value v = row.Field(c);
-  return v.IsNull() ? std::string(ifNull) : v.AsString();
+  int p = 0;
+  const auto& v = row.Stored(c, &p);
+  if (v.kind == Kind::Null) return std::string(ifNull);
+  if (v.kind == Kind::Text) return std::string(v.text);
+  return row.FieldAt(p).AsString();
 }
 bool HasField(BulkRow& row, const Col& c) { return row.Has(c); }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/db/db.h"
@@ -110,13 +111,31 @@ class BulkRow {
   explicit BulkRow(const db::RowReader& rs) : rs_(rs) {}
   // The field of the column; raises errItemNotFound when the table lacks it.
   db::Value Field(const Col& c);
+  // The same field as stored, without a Value made for it (see
+  // db::RowReader::FieldStored); *position is where it lies, for FieldAt.
+  const db::RowReader::Stored& Stored(const Col& c, int* position) {
+    if (rowRead_ && at_ < pos_.size() && pos_[at_] >= 0) {
+      *position = pos_[at_];
+      return row_[at_++];
+    }
+    return StoredFirst(c, position);
+  }
+  db::Value FieldAt(int position) const { return rs_.Field(position); }
   bool Has(const Col& c);
   void Next();  // to the next row
 
  private:
   int Position(const Col& c);
+  int Take(const Col& c);  // Position, counted; raises when the table lacks it
+  const db::RowReader::Stored& StoredFirst(const Col& c, int* position);
   const db::RowReader& rs_;
+  std::unordered_map<std::string, int> byName_;  // folded name -> position, for the first row
   std::vector<int> pos_;
+  // After the first row: the row's fields at pos_, read in one call when
+  // the row's first field is asked for.
+  std::vector<db::RowReader::Stored> row_;
+  bool rowRead_ = false;
+  db::RowReader::Stored one_;  // a field of the first row
   size_t at_ = 0;
   bool first_ = true;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -414,6 +415,63 @@ TEST_F(DbFixture, RowReaderStepsTheRowsTheRecordsetHolds) {
   EXPECT_EQ(ErrorOf([&] { rows.Field(0); }), db::errNoCurrentRecord);  // after the last
   EXPECT_EQ(ErrorOf([&] { rows.Field(5); }), db::errItemNotFound);
   EXPECT_NE(ErrorOf([&] { db::RowReader bad(conn_, "SELECT * FROM NOSUCH"); }), 0);
+}
+
+// A field as stored is the Value the row reader makes of it, for every kind
+// a column can hold, alone or a row's fields in one call, on a connection
+// shared between threads and on one for one thread; a blob tells its kind
+// only.
+TEST_F(DbFixture, RowReaderFieldsAsStoredAreItsValues) {
+  conn_.Execute("CREATE TABLE KINDS (ID INTEGER PRIMARY KEY, V)");
+  const Params values = {Value(), 0, -1, 9223372036854775807LL, -9223372036854775807LL - 1, 0.0, -0.0, 2.5,
+                         -1e300, 5e-324, "", "12", "乙一", std::string("a\0b", 3), Value::FromBlob({1, 0, 2})};
+  for (size_t i = 0; i < values.size(); ++i)
+    conn_.Execute("INSERT INTO KINDS VALUES (?, ?)", {static_cast<int64_t>(i), values[i]});
+  Connection oneThread;
+  db::OpenOptions o;
+  o.oneThread = true;
+  oneThread.Open(path_, o);
+  auto same = [](const db::RowReader::Stored& s, const Value& v) {
+    if (s.kind != v.kind()) return false;
+    switch (s.kind) {
+      case Value::Kind::Integer: return s.integer == v.AsLong();
+      case Value::Kind::Double: return std::bit_cast<uint64_t>(s.real) == std::bit_cast<uint64_t>(v.AsDouble());
+      case Value::Kind::Text: return std::string(s.text) == v.AsString();
+      default: return true;
+    }
+  };
+  for (Connection* c : {&conn_, &oneThread}) {
+    db::RowReader rows(*c, "SELECT V, ID FROM KINDS ORDER BY ID");
+    EXPECT_EQ(ErrorOf([&] { rows.FieldStored(0); }), db::errNoCurrentRecord);
+    size_t n = 0;
+    const int both[] = {1, -1, 0};
+    db::RowReader::Stored row[3];
+    for (; rows.Next(); ++n) {
+      const Value v = rows.Field(0);
+      EXPECT_EQ(v, values[n]) << n;
+      EXPECT_TRUE(same(rows.FieldStored(0), v)) << n;
+      rows.FieldsStored(both, row);
+      EXPECT_EQ(row[0].integer, static_cast<int64_t>(n));
+      EXPECT_EQ(row[1].kind, Value::Kind::Null);
+      EXPECT_TRUE(same(row[2], v)) << n;
+    }
+    EXPECT_EQ(n, values.size());
+    // The rows a recordset holds, read the same way, are the values too.
+    db::Recordset held;
+    held.Open(*c, "SELECT V FROM KINDS ORDER BY ID");
+    for (n = 0; !held.Eof(); held.MoveNext(), ++n) EXPECT_EQ(held.Fields(0), values.at(n)) << n;
+    EXPECT_EQ(n, values.size());
+    EXPECT_EQ(ErrorOf([&] { rows.FieldStored(0); }), db::errNoCurrentRecord);
+    EXPECT_EQ(ErrorOf([&] { rows.FieldsStored(both, row); }), db::errNoCurrentRecord);
+    EXPECT_EQ(ErrorOf([&] { rows.FieldStored(2); }), db::errItemNotFound);
+    EXPECT_EQ(ErrorOf([&] { rows.FieldStored(-1); }), db::errItemNotFound);
+    // Checked as each field alone is, in order: past the end no current row.
+    const int beyond[] = {0, 2};
+    EXPECT_EQ(ErrorOf([&] { rows.FieldsStored(beyond, row); }), db::errNoCurrentRecord);
+    db::RowReader again(*c, "SELECT V, ID FROM KINDS ORDER BY ID");
+    ASSERT_TRUE(again.Next());
+    EXPECT_EQ(ErrorOf([&] { again.FieldsStored(beyond, row); }), db::errItemNotFound);
+  }
 }
 
 TEST(DbOpen, MissingDamagedExclusiveAndReadOnlyFiles) {

@@ -462,3 +462,40 @@ TEST(MemoryCatalogueSearch, RepeatedSearchesWalkAsFreshOnes) {
   MemoryCatalogue one({}, rows);
   EXPECT_EQ(walk(one, searches[0]).substr(0, 3), "12:");  // maker 1, every steel type
 }
+
+// Rows handed over in any order are searched and walked in key order, rows
+// of equal keys in the order they came; rows already in key order are
+// walked as they came.
+TEST(MemoryCatalogueSearch, RowsInAnyOrderAreWalkedInKeyOrder) {
+  // Key order, with two rows of one key ("b1" before "b2").
+  const std::vector<typTENDONREC> ordered = {
+      Tendon(1, 1, 0, 0, "a", 40, 1, 1), Tendon(1, 1, 0, 1, "b1", 40, 1, 1), Tendon(1, 1, 0, 1, "b2", 40, 1, 1),
+      Tendon(1, 1, 1, 0, "c", 40, 1, 1), Tendon(1, 2, 0, 0, "d", 40, 1, 1),  Tendon(2, 0, 0, 0, "e", 40, 1, 1)};
+  const std::vector<typTMSTREC> methodsOrdered = {Method(1, 0, "m10"), Method(1, 1, "m11a"), Method(1, 1, "m11b"),
+                                                  Method(2, 0, "m20")};
+  auto walk = [](MemoryCatalogue& cat) {
+    std::string w = std::to_string(cat.SearchTendon({0, 0, 0, 0}, {9999, 9999, 9999, 9999}, 0)) + ":";
+    typTENDONREC r;
+    while (cat.ReadNextTendon(r) == 0) w += r.strTdName + " ";
+    w += "| " + std::to_string(cat.SearchTmst(0, 0, 999, 999)) + ":";
+    typTMSTREC m;
+    while (cat.ReadNextTmst(m) == 0) w += m.MT_MENAME + " ";
+    return w;
+  };
+  MemoryCatalogue reference(methodsOrdered, ordered);
+  const std::string want = walk(reference);
+  EXPECT_EQ(want, "6:a b1 b2 c d e | 4:m10 m11a m11b m20 ");
+  // Each order by its indices: reversed but for the equal keys, ordered by
+  // the leading keys only, one pair swapped at the end, and rotated.
+  const std::vector<std::vector<size_t>> orders = {
+      {5, 4, 3, 1, 2, 0}, {0, 3, 1, 2, 4, 5}, {0, 1, 2, 3, 5, 4}, {3, 4, 5, 0, 1, 2}, {1, 0, 2, 3, 4, 5}};
+  const std::vector<std::vector<size_t>> methodOrders = {{3, 1, 2, 0}, {0, 3, 1, 2}, {1, 2, 0, 3}, {0, 1, 3, 2}};
+  for (size_t i = 0; i < orders.size(); ++i) {
+    std::vector<typTENDONREC> rows;
+    for (size_t k : orders[i]) rows.push_back(ordered[k]);
+    std::vector<typTMSTREC> methods;
+    for (size_t k : methodOrders[i % methodOrders.size()]) methods.push_back(methodsOrdered[k]);
+    MemoryCatalogue cat(methods, rows);
+    EXPECT_EQ(walk(cat), want) << i;
+  }
+}

@@ -1,6 +1,7 @@
 // The three catalogue modules on copies of the delivered databases.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "anchor/designdata/catalogue/CatalogueTable.h"
@@ -410,4 +411,63 @@ TEST_F(CatalogueTest, WholeTableReadOfAMissingOrDamagedFileIsReported) {
   std::vector<basDB_TMST::typTMSTREC> methods;
   EXPECT_FALSE(basDB_TMST::ReadAllTmst(methods));
   EXPECT_EQ(boxes.Boxes().size(), 2u);
+}
+
+// A whole-table read takes numbers and texts as they are stored where the
+// value's conversion gives them unchanged: every kind a column may hold,
+// read by every column reader, gives what the module's own row set gives
+// through the value, the refusals with their numbers and texts.
+TEST_F(CatalogueTest, WholeTableReadersGiveWhatTheValueGivesForEveryStoredKind) {
+  const auto file = (folder.Path() / "kinds.mdb").string();
+  {
+    db::Connection c;
+    db::OpenOptions o;
+    o.create = true;
+    c.Open(file, o);
+    // No declared type: each value keeps the kind it was written with.
+    c.Execute("CREATE TABLE KINDS (ID INTEGER PRIMARY KEY, vAl)");
+    const db::Params values = {
+        db::Value(), 0, 7, -1, 32767, 32768, -32768, -32769, 2147483647, 2147483648LL, -2147483648LL,
+        -2147483649LL, 9007199254740993LL, 9223372036854775807LL, 0.0, -0.0, 2.5, -2.5, 3.5, 1.1, 32767.5,
+        -32768.5, 2147483647.5, 1e39, -1e300, 1e-50, "12", " 7 ", "2.5", "1e5", "", "abc", "テキスト",
+        db::Value::FromBlob({0x31, 0x32})};
+    for (size_t i = 0; i < values.size(); ++i)
+      c.Execute("INSERT INTO KINDS (ID, vAl) VALUES (?, ?)", {static_cast<int64_t>(i), values[i]});
+  }
+  // What each reader gives, or the error it raises.
+  auto outcome = [](auto read) -> std::string {
+    try {
+      return "= " + read();
+    } catch (const vb::VbError& e) {
+      return "! " + std::to_string(e.Number()) + " " + e.Description();
+    }
+  };
+  auto all = [&](auto& src, const catalogue::Col& col) {
+    std::vector<std::string> got;
+    got.push_back(outcome([&] { return std::to_string(catalogue::IntOr(src, col, int16_t{-5})); }));
+    got.push_back(outcome([&] { return std::to_string(catalogue::LongOr(src, col, int32_t{-6})); }));
+    got.push_back(outcome([&] {
+      const float f = catalogue::SngOr(src, col, -7.0f);
+      return vb::CStr(f) + (std::signbit(f) ? " -" : " +");
+    }));
+    got.push_back(outcome([&] { return catalogue::StrOr(src, col, "null"); }));
+    return got;
+  };
+  std::vector<std::vector<std::string>> whole;
+  ASSERT_TRUE(catalogue::ReadWholeTableQuietly(file, "kinds", {"ID"}, [&](catalogue::BulkRow& row) {
+    // The column asked for in another case than the table spells it.
+    whole.push_back(all(row, catalogue::Col{"VAL"}));
+    row.Field(catalogue::Col{"id"});
+  }));
+  db::Connection c;
+  c.Open(file);
+  auto rs = db::DaoRecordset::OpenDynaset(c, "SELECT * FROM KINDS ORDER BY ID");
+  std::vector<std::vector<std::string>> direct;
+  for (; !rs.Eof(); rs.MoveNext()) direct.push_back(all(rs, catalogue::Col{"VAL"}));
+  ASSERT_EQ(whole.size(), 34u);
+  for (size_t i = 0; i < whole.size(); ++i) EXPECT_EQ(whole[i], direct[i]) << "row " << i;
+  // The table has both: an out-of-range integer is refused and a Null is
+  // its reader's own value.
+  EXPECT_EQ(whole[0], (std::vector<std::string>{"= -5", "= -6", "= -7 -", "= null"}));
+  EXPECT_EQ(whole[5][0].rfind("! " + std::to_string(vb::errOverflow) + " ", 0), 0u);
 }
