@@ -342,6 +342,7 @@ Sheet SheetReader::Read(std::string_view text) {
   int lineNo = 0;
   size_t pos = 0;
   std::vector<std::string_view> f;
+  CellStyle lineStyle;  // a styled cell line's style, kept from line to line
   while (pos < text.size()) {
     size_t nl = text.find('\n', pos);
     std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
@@ -390,7 +391,18 @@ Sheet SheetReader::Read(std::string_view text) {
       const size_t at = static_cast<size_t>(s.RowIndex(r)) * s.Stride() + s.ColIndex(c);
       if (seenCell[at]++) lr.Fail("セル (" + std::to_string(c) + ", " + std::to_string(r) + ") の行が二つあります");
       Cell* cell = s.MutableCellAt(c, r);
-      keyValues(3, [&](std::string_view k, std::string_view v) { ReadStyleField(lr, k, v, cell->style, &cell->value, &listBudget); });
+      // Most cell lines hold the value alone and the cell keeps its
+      // column's shared style; style keys give it one of its own.
+      bool styled = false;
+      keyValues(3, [&](std::string_view k, std::string_view v) {
+        if (k == "v") {
+          cell->value = lr.Text(v, "v");
+          return;
+        }
+        if (!styled) lineStyle = cell->style, styled = true;
+        ReadStyleField(lr, k, v, lineStyle, nullptr, &listBudget);
+      });
+      if (styled) Sheet::Restyle(*cell, s.Shared(lineStyle));
       if (!cell->style.formula.empty()) s.hasFormulas_ = true;
     } else if (kind == "sheet") {
       if (haveSheet) lr.Fail("sheet 行が二つあります");
@@ -440,7 +452,8 @@ Sheet SheetReader::Read(std::string_view text) {
       needSheet();
       keyValues(1, [&](std::string_view k, std::string_view v) { ReadStyleField(lr, k, v, s.sheetDefault_, nullptr, &listBudget); });
       for (auto& d : s.colDefault_) d = s.sheetDefault_;
-      for (auto& c : s.cells_) c.style = s.sheetDefault_;
+      const CellStyle& shared = s.Shared(s.sheetDefault_);
+      for (Cell& c : s.cells_) Sheet::Restyle(c, shared);
     } else if (kind == "coldef") {
       needSheet();
       if (f.size() < 2) lr.Fail("列番号がありません");
@@ -449,7 +462,9 @@ Sheet SheetReader::Read(std::string_view text) {
       CellStyle st = s.sheetDefault_;
       keyValues(2, [&](std::string_view k, std::string_view v) { ReadStyleField(lr, k, v, st, nullptr, &listBudget); });
       s.colDefault_[ci] = st;
-      for (int32_t ri = 0; ri < s.headerRows_ + s.maxRows_; ++ri) s.cells_[static_cast<size_t>(ri) * s.Stride() + ci].style = st;
+      const CellStyle& shared = s.Shared(st);
+      for (int32_t ri = 0; ri < s.headerRows_ + s.maxRows_; ++ri)
+        Sheet::Restyle(s.cells_[static_cast<size_t>(ri) * s.Stride() + ci], shared);
     } else if (kind == "colw" || kind == "rowh") {
       needSheet();
       if (f.size() != 3) lr.Fail("項目の数が違います");

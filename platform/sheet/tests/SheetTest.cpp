@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <utility>
@@ -648,6 +651,190 @@ TEST(SheetFile, ReaderSurvivesRandomDamage) {
     }
   }
   EXPECT_GT(runs, 100);
+}
+
+// ------------------------------------------------------------ shared styles
+
+// The cells' styles as a grid where every cell holds a full style of its
+// own, as the sheet kept them before cells shared their styles: each edit
+// below is made on the sheet and on this grid, and the two must agree.
+using StyleGrid = std::map<std::pair<int32_t, int32_t>, sheet::CellStyle>;
+StyleGrid StylesOf(const Sheet& s) {
+  StyleGrid g;
+  for (int32_t r = 0; r <= s.MaxRows(); ++r)
+    for (int32_t c = 0; c <= s.MaxCols(); ++c) g.emplace(std::pair(c, r), s.CellAt(c, r)->style);
+  return g;
+}
+// Equal as the file writes them: numbers to the bit, a missing list apart from an empty one.
+bool Exactly(const sheet::CellStyle& a, const sheet::CellStyle& b) {
+  auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+  return a == b && bits(a.fontSize) == bits(b.fontSize) && bits(a.min) == bits(b.min) &&
+         bits(a.max) == bits(b.max) && !a.list == !b.list;
+}
+void ExpectStyles(const Sheet& s, const StyleGrid& want) {
+  for (const auto& [at, style] : want) {
+    SCOPED_TRACE(testing::Message() << "cell " << at.first << "," << at.second);
+    EXPECT_TRUE(Exactly(s.CellAt(at.first, at.second)->style, style));
+  }
+}
+void Block(Sheet& s, int32_t c, int32_t r, int32_t c2, int32_t r2) {
+  s.SetBlockMode(true);
+  s.SetCol(c), s.SetRow(r), s.SetCol2(c2), s.SetRow2(r2);
+}
+
+TEST(SheetStyles, AStyleSetOnSomeCellsChangesThoseCellsAlone) {
+  Sheet s;
+  s.SetMaxCols(4);
+  s.SetMaxRows(5);
+  for (int32_t r = 1; r <= 5; ++r) s.SetText(1, r, std::to_string(r));
+  StyleGrid want = StylesOf(s);
+  sheet::CellStyle column2;  // what column 2's new rows start with
+  auto each = [&](int32_t c1, int32_t r1, int32_t c2, int32_t r2, auto f) {
+    for (int32_t r = r1; r <= r2; ++r)
+      for (int32_t c = c1; c <= c2; ++c) f(want[{c, r}], c, r);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> edit, expect;
+  };
+  const Step steps[] = {
+      {"a column's type, for its later rows too",
+       [&] { s.SetBlockMode(false), s.SetCol(2), s.SetRow(-1), s.SetCellType(sheet::CellTypeFloat); },
+       [&] {
+         column2.type = sheet::CellTypeFloat;
+         each(2, 1, 2, 5, [](sheet::CellStyle& st, int, int) { st.type = sheet::CellTypeFloat; });
+       }},
+      {"one cell's decimals", [&] { s.SetCol(2), s.SetRow(3), s.SetTypeFloatDecimalPlaces(4); },
+       [&] { want[{2, 3}].decimals = 4; }},
+      {"a block's lock", [&] { Block(s, 1, 2, 3, 4), s.SetLock(true), s.SetBlockMode(false); },
+       [&] { each(1, 2, 3, 4, [](sheet::CellStyle& st, int, int) { st.lock = true; }); }},
+      // cells of three styles take one change and keep what set them apart
+      {"a new type over cells styled three ways",
+       [&] { Block(s, 2, 1, 2, 5), s.SetCellType(sheet::CellTypeInteger), s.SetBlockMode(false); },
+       [&] { each(2, 1, 2, 5, [](sheet::CellStyle& st, int, int) { st.type = sheet::CellTypeInteger; }); }},
+      {"a block's outline, a side or two a cell",
+       [&] { s.SetCellBorder(1, 1, 3, 3, sheet::kBorderOutline, sheet::RGB(0, 0, 255), 2); },
+       [&] {
+         each(1, 1, 3, 3, [](sheet::CellStyle& st, int c, int r) {
+           st.border = static_cast<int16_t>((c == 1 ? sheet::kBorderLeft : 0) | (c == 3 ? sheet::kBorderRight : 0) |
+                                            (r == 1 ? sheet::kBorderTop : 0) | (r == 3 ? sheet::kBorderBottom : 0));
+           st.borderColor = sheet::RGB(0, 0, 255), st.borderStyle = 2;  // inner cells too
+         });
+       }},
+      {"one cell back as its neighbours", [&] { s.SetCol(2), s.SetRow(3), s.SetTypeFloatDecimalPlaces(2); },
+       [&] { want[{2, 3}].decimals = 2; }},
+      {"then one of those alone", [&] { s.SetCol(2), s.SetRow(2), s.SetFontBold(true); },
+       [&] { want[{2, 2}].fontBold = true; }},
+      {"a header cell", [&] { s.SetCol(1), s.SetRow(0), s.SetCellType(sheet::CellTypeStaticText); },
+       [&] { want[{1, 0}].type = sheet::CellTypeStaticText; }},
+      {"a cleared cell", [&] { s.ClearBlock(3, 3, 3, 3); }, [&] { want[{3, 3}] = sheet::CellStyle{}; }},
+      {"a cleared cell of the typed column", [&] { s.ClearBlock(2, 4, 2, 4); }, [&] { want[{2, 4}] = column2; }},
+      {"an inserted row", [&] { s.InsertRows(2, 1); },
+       [&] {
+         for (int32_t c = 0; c <= 4; ++c) {
+           for (int32_t r = 5; r >= 3; --r) want[{c, r}] = want[{c, r - 1}];
+           want[{c, 2}] = c == 2 ? column2 : sheet::CellStyle{};
+         }
+       }},
+      {"deleted rows", [&] { s.DeleteRows(1, 2); },
+       [&] {
+         for (int32_t c = 0; c <= 4; ++c) {
+           for (int32_t r = 1; r <= 3; ++r) want[{c, r}] = want[{c, r + 2}];
+           for (int32_t r = 4; r <= 5; ++r) want[{c, r}] = c == 2 ? column2 : sheet::CellStyle{};
+         }
+       }},
+      // column 1 holds 2, 3, 4 and two empty rows: the empty ones stay last
+      {"rows sorted", [&] { s.SortRows(1, 1, 4, 5, {{1, sheet::SortKeyOrderDescending}}); },
+       [&] {
+         for (int32_t c = 1; c <= 4; ++c) std::swap(want[{c, 1}], want[{c, 3}]);
+       }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.edit();
+    step.expect();
+    ExpectStyles(s, want);
+  }
+  EXPECT_EQ(s.GetText(1, 1), "4");
+
+  // a copy and a sheet given its content share styles, but not their changes
+  Sheet copy = s;
+  Sheet given;
+  given.AssignContent(s);
+  copy.SetCol(2), copy.SetRow(1), copy.SetFontSize(20);
+  given.SetCol(2), given.SetRow(1), given.SetTypeFloatMax(5);
+  ExpectStyles(s, want);
+  StyleGrid copied = want, assigned = want;
+  copied[{2, 1}].fontSize = 20;
+  assigned[{2, 1}].max = 5;
+  ExpectStyles(copy, copied);
+  ExpectStyles(given, assigned);
+
+  // read back from its file, every cell has the style it was written with
+  const std::string text = sheet::SheetWriter::Write(s);
+  Sheet read = sheet::SheetReader::Read(text);
+  ExpectStyles(read, want);
+  EXPECT_EQ(sheet::SheetWriter::Write(read), text);
+  read.SetCol(4), read.SetRow(1), read.SetForeColor(sheet::RGB(255, 0, 0));
+  want[{4, 1}].foreColor = sheet::RGB(255, 0, 0);
+  ExpectStyles(read, want);
+}
+
+// Styles no cell has any more are dropped once there are many: those in
+// use stay as they were, early or late, whatever was dropped around them.
+TEST(SheetStyles, StylesLeftBehindAreDroppedAndThoseInUseKept) {
+  Sheet s;
+  s.SetMaxCols(2);
+  s.SetMaxRows(2);
+  s.SetCol(2), s.SetRow(2), s.SetTypeMaxEditLen(7);
+  StyleGrid want = StylesOf(s);
+  for (int i = 0; i < 10000; ++i) {
+    s.SetCol(1 + i % 2), s.SetRow(1), s.SetTypeFloatMax(i);
+    want[{1 + i % 2, 1}].max = i;
+  }
+  s.SetRowHeaderCols(2);  // a resize after the drops, with the kept styles
+  ExpectStyles(s, [&] {
+    StyleGrid moved;
+    for (const auto& [at, st] : want) moved[at] = st;
+    moved[{sheet::kSpreadHeader, 1}] = moved[{sheet::kSpreadHeader, 2}] = moved[{sheet::kSpreadHeader, 0}] = {};
+    return moved;
+  }());
+  EXPECT_EQ(s.CellAt(2, 2)->style.maxEditLen, 7);
+  EXPECT_EQ(s.CellAt(1, 1)->style.max, 9998);
+  EXPECT_EQ(s.CellAt(2, 1)->style.max, 9999);
+}
+
+// Styles the grid's comparison takes as equal but the file tells apart are
+// not shared, so that each cell writes as it did.
+TEST(SheetStyles, StylesTheFileTellsApartStayApart) {
+  struct Case {
+    const char* what;
+    std::function<void(Sheet&)> first, second;
+    const char *line1, *line2;  // the cells' lines, "" for none
+  } cases[] = {
+      {"a minimum of -0 and one of 0", [](Sheet& s) { s.SetTypeFloatMin(-0.0); },
+       [](Sheet& s) { s.SetTypeFloatMin(0.0); },
+       "cell\t1\t1\tmin=-0\n", "cell\t1\t2\tmin=0\n"},
+      {"an empty list and none", [](Sheet& s) { s.SetTypeComboBoxList(""); }, [](Sheet&) {}, "cell\t1\t1\tlist=\n", ""},
+      {"none and an empty list", [](Sheet&) {}, [](Sheet& s) { s.SetTypeComboBoxList(""); }, "", "cell\t1\t2\tlist=\n"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Sheet s;
+    s.SetMaxCols(1);
+    s.SetMaxRows(2);
+    s.SetCol(1), s.SetRow(1);
+    k.first(s);
+    s.SetRow(2);
+    k.second(s);
+    const std::string text = sheet::SheetWriter::Write(s);
+    const size_t cells = text.find("cell\t");
+    EXPECT_EQ(text.substr(std::min(cells, text.size() - 4), text.size() - 4 - std::min(cells, text.size() - 4)),
+              std::string(k.line1) + k.line2);
+    const Sheet read = sheet::SheetReader::Read(text);
+    EXPECT_EQ(sheet::SheetWriter::Write(read), text);
+    for (int32_t r = 1; r <= 2; ++r) EXPECT_TRUE(Exactly(read.CellAt(1, r)->style, s.CellAt(1, r)->style)) << r;
+  }
 }
 
 }  // namespace
