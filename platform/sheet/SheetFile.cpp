@@ -8,6 +8,7 @@
 #include <functional>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <system_error>
@@ -178,6 +179,16 @@ namespace {
 bool ValidUtf8(std::string_view s) {
   size_t i = 0;
   while (i < s.size()) {
+    // Eight bytes below 0x80 are eight characters of one byte each, as the
+    // step below would take them one by one.
+    if (s.size() - i >= 8) {
+      uint64_t eight;
+      std::memcpy(&eight, s.data() + i, 8);
+      if ((eight & 0x8080808080808080ull) == 0) {
+        i += 8;
+        continue;
+      }
+    }
     const unsigned char c = static_cast<unsigned char>(s[i]);
     size_t n = 0;
     if (c < 0x80) n = 0;

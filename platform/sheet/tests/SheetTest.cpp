@@ -622,6 +622,31 @@ TEST(SheetFile, DamagedInputIsRefusedWithTheLineNumber) {
   }
 }
 
+// The text check takes plain bytes eight at a time: a bad byte or a cut
+// character is found wherever it falls against those eight.
+TEST(SheetFile, BytesThatAreNotUtf8AreFoundAtAnyPlace) {
+  const std::string head = "KorvelSheet\t1\nsheet\tcols=1\trows=1\ncell\t1\t1\tv=";
+  const std::string bad[] = {"\xff", "\x80", "\xc0\xaf", "\xe3\x81", "\xf5\x80\x80\x80", "\xe3(\x81"};
+  for (size_t before = 0; before < 18; ++before) {
+    const std::string pad(before, 'a');
+    SCOPED_TRACE(testing::Message() << before << " bytes before");
+    // good characters of one to four bytes read back as they are
+    const std::string good = pad + "\xc3\xa9\xe6\x97\xa5\xf0\x9f\x98\x80" + pad;
+    EXPECT_EQ(sheet::SheetReader::Read(head + good + "\nend\n").CellAt(1, 1)->value, good);
+    for (const std::string& b : bad) {
+      SCOPED_TRACE(testing::Message() << "bytes " << testing::PrintToString(b));
+      for (const std::string& text : {head + pad + b + "bbbbbbbbbb\nend\n", head + pad + b}) {
+        try {
+          sheet::SheetReader::Read(text);
+          ADD_FAILURE() << "accepted";
+        } catch (const sheet::SheetFormatError& e) {
+          EXPECT_EQ(e.Line(), 0) << e.what();
+        }
+      }
+    }
+  }
+}
+
 TEST(SheetFile, ReaderSurvivesRandomDamage) {
   const std::string valid = sheet::SheetWriter::Write(SampleSheet());
   std::mt19937 rng(20261216);
