@@ -288,7 +288,7 @@ int32_t Sheet::ColIndex(int32_t col) const {
   return -1;
 }
 
-void Sheet::Resize(int32_t newCols, int32_t newRows, int32_t newHeaderCols, int32_t newHeaderRows) {
+void Sheet::Resize(int32_t newCols, int32_t newRows, int32_t newHeaderCols, int32_t newHeaderRows, bool makeCells) {
   newCols = std::clamp(newCols, 0, kMaxSheetCols);
   newRows = std::clamp(newRows, 0, kMaxSheetRows);
   newHeaderCols = std::clamp(newHeaderCols, 1, kMaxHeaderCols);
@@ -343,8 +343,8 @@ void Sheet::Resize(int32_t newCols, int32_t newRows, int32_t newHeaderCols, int3
   TrimStyles();
   std::vector<const CellStyle*> newColShared(static_cast<size_t>(newStride), nullptr);
   std::vector<Cell> newCells;
-  newCells.reserve(static_cast<size_t>(newStride) * newRowsTotal);
-  for (int32_t nr = 0; nr < newRowsTotal; ++nr) {
+  if (makeCells) newCells.reserve(static_cast<size_t>(newStride) * newRowsTotal);
+  for (int32_t nr = 0; nr < newRowsTotal && makeCells; ++nr) {
     const int32_t ri = oldRowOf[nr];
     for (int32_t nc = 0; nc < newStride; ++nc) {
       const int32_t ci = oldColOf[nc];
@@ -376,6 +376,14 @@ void Sheet::Resize(int32_t newCols, int32_t newRows, int32_t newHeaderCols, int3
   topRow_ = std::clamp(topRow_, 1, std::max(1, maxRows_));
   leftCol_ = std::clamp(leftCol_, 1, std::max(1, maxCols_));
   LayoutChanged();
+}
+
+void Sheet::MakeCells() {
+  const std::vector<const CellStyle*> colShared = ColumnStyles();
+  const size_t rowsTotal = static_cast<size_t>(headerRows_ + maxRows_);
+  cells_.reserve(colShared.size() * rowsTotal);
+  for (size_t ri = 0; ri < rowsTotal; ++ri)
+    for (const CellStyle* st : colShared) cells_.emplace_back(std::string(), *st);
 }
 
 void Sheet::SetMaxCols(int32_t n) { Resize(n, maxRows_, headerCols_, headerRows_); }

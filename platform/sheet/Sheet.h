@@ -429,7 +429,11 @@ class Sheet {
   int32_t RowIndex(int32_t row) const;  // -1 when out of range
   int32_t ColIndex(int32_t col) const;
   int32_t Stride() const { return headerCols_ + maxCols_; }
-  void Resize(int32_t newCols, int32_t newRows, int32_t newHeaderCols, int32_t newHeaderRows);
+  // `makeCells` false leaves the grid unmade (the reader's start, see MakeCells).
+  void Resize(int32_t newCols, int32_t newRows, int32_t newHeaderCols, int32_t newHeaderRows, bool makeCells = true);
+  // Makes a sized but unmade grid, each cell with its column's style.
+  void MakeCells();
+  bool CellsMade() const { return !cells_.empty(); }
   const CellStyle& CurStyle() const;
   // Calls f(col,row) for every cell the current cell/block addresses.
   template <class F>

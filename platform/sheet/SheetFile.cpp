@@ -343,7 +343,9 @@ Sheet SheetReader::Read(std::string_view text) {
   // Sized by the sheet line, which every file has before its first cell:
   // sizing from the empty start gives the cells a default sheet would
   // (its 10 by 10 cells are all default, and the widths and heights are
-  // set afresh after the sizing).
+  // set afresh after the sizing). The cells are made at the first cell
+  // line (or the end), each with its column's style by then: the default
+  // and column lines before it would only have styled every cell anew.
   Sheet s(Sheet::Unsized{});
   size_t listBudget = kMaxListItemsPerFile;
   bool haveSheet = false, haveEnd = false;
@@ -399,6 +401,7 @@ Sheet SheetReader::Read(std::string_view text) {
       needSheet();
       if (f.size() < 3) lr.Fail("列番号と行番号がありません");
       const int32_t c = colOf(f[1]), r = rowOf(f[2]);
+      if (!s.CellsMade()) s.MakeCells();
       const size_t at = static_cast<size_t>(s.RowIndex(r)) * s.Stride() + s.ColIndex(c);
       if (seenCell[at]++) lr.Fail("セル (" + std::to_string(c) + ", " + std::to_string(r) + ") の行が二つあります");
       Cell* cell = s.MutableCellAt(c, r);
@@ -454,8 +457,8 @@ Sheet SheetReader::Read(std::string_view text) {
         else lr.Fail("不明な項目 " + std::string(k.substr(0, 40)));
       });
       if (static_cast<int64_t>(cols + hcols) * (rows + hrows) > kMaxSheetCells) lr.Fail("シートが大きすぎます");
-      s.Resize(cols, rows, hcols, hrows);
-      seenCell.assign(s.cells_.size(), 0);
+      s.Resize(cols, rows, hcols, hrows, false);
+      seenCell.assign(static_cast<size_t>(s.Stride()) * (s.headerRows_ + s.maxRows_), 0);
       seenColdef.assign(static_cast<size_t>(s.Stride()), 0);
       for (auto& w : s.colWidth_) w = s.defaultColWidth_;
       for (auto& h : s.rowHeight_) h = s.defaultRowHeight_;
@@ -463,8 +466,10 @@ Sheet SheetReader::Read(std::string_view text) {
       needSheet();
       keyValues(1, [&](std::string_view k, std::string_view v) { ReadStyleField(lr, k, v, s.sheetDefault_, nullptr, &listBudget); });
       for (auto& d : s.colDefault_) d = s.sheetDefault_;
-      const CellStyle& shared = s.Shared(s.sheetDefault_);
-      for (Cell& c : s.cells_) Sheet::Restyle(c, shared);
+      if (s.CellsMade()) {
+        const CellStyle& shared = s.Shared(s.sheetDefault_);
+        for (Cell& c : s.cells_) Sheet::Restyle(c, shared);
+      }
     } else if (kind == "coldef") {
       needSheet();
       if (f.size() < 2) lr.Fail("列番号がありません");
@@ -473,9 +478,11 @@ Sheet SheetReader::Read(std::string_view text) {
       CellStyle st = s.sheetDefault_;
       keyValues(2, [&](std::string_view k, std::string_view v) { ReadStyleField(lr, k, v, st, nullptr, &listBudget); });
       s.colDefault_[ci] = st;
-      const CellStyle& shared = s.Shared(st);
-      for (int32_t ri = 0; ri < s.headerRows_ + s.maxRows_; ++ri)
-        Sheet::Restyle(s.cells_[static_cast<size_t>(ri) * s.Stride() + ci], shared);
+      if (s.CellsMade()) {
+        const CellStyle& shared = s.Shared(st);
+        for (int32_t ri = 0; ri < s.headerRows_ + s.maxRows_; ++ri)
+          Sheet::Restyle(s.cells_[static_cast<size_t>(ri) * s.Stride() + ci], shared);
+      }
     } else if (kind == "colw" || kind == "rowh") {
       needSheet();
       if (f.size() != 3) lr.Fail("項目の数が違います");
@@ -509,6 +516,7 @@ Sheet SheetReader::Read(std::string_view text) {
     } else if (kind == "end") {
       if (!haveSheet) lr.Fail("sheet 行がありません");
       if (f.size() != 1) lr.Fail("end の後に項目があります");
+      if (!s.CellsMade()) s.MakeCells();
       haveEnd = true;
     } else if (line.empty()) {
       lr.Fail("空の行があります");

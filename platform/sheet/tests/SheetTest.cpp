@@ -622,6 +622,36 @@ TEST(SheetFile, DamagedInputIsRefusedWithTheLineNumber) {
   }
 }
 
+// Default and column styles style the cells whether they come before the
+// cells' lines, as the writer puts them, or after some of them.
+TEST(SheetFile, DefaultAndColumnStylesStyleTheCellsWhereverTheyCome) {
+  const std::string head = "KorvelSheet\t1\nsheet\tcols=2\trows=2\n";
+  struct Case {
+    const char* lines;
+    int16_t want[2][2];  // type of cells (1,1) (2,1) / (1,2) (2,2)
+    int16_t header;      // type of header cell (1,0)
+    int16_t added[2];    // type of a new row's cells
+  } cases[] = {
+      {"", {{1, 1}, {1, 1}}, 1, {1, 1}},
+      {"default\tt=5\ncoldef\t2\tt=2\n", {{5, 2}, {5, 2}}, 5, {5, 2}},
+      {"default\tt=5\ncoldef\t2\tt=2\ncell\t1\t2\tt=3\tv=7\n", {{5, 2}, {3, 2}}, 5, {5, 2}},
+      {"cell\t1\t2\tt=3\tv=7\ncoldef\t1\tt=2\n", {{2, 1}, {2, 1}}, 2, {2, 1}},
+      {"coldef\t1\tt=2\ncell\t2\t1\tv=x\ndefault\tt=10\ncoldef\t2\tt=3\n", {{10, 3}, {10, 3}}, 10, {10, 3}},
+      {"span\t1\t1\t2\t1\ncoldef\t2\tt=3\n", {{1, 3}, {1, 3}}, 1, {1, 3}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.lines);
+    Sheet s = sheet::SheetReader::Read(head + k.lines + "end\n");
+    for (int32_t r = 1; r <= 2; ++r)
+      for (int32_t c = 1; c <= 2; ++c) EXPECT_EQ(s.CellAt(c, r)->style.type, k.want[r - 1][c - 1]) << c << "," << r;
+    EXPECT_EQ(s.CellAt(1, 0)->style.type, k.header);
+    // the values stay with their cells
+    EXPECT_EQ(s.CellAt(1, 2)->value, std::string(k.lines).find("v=7") != std::string::npos ? "7" : "");
+    s.SetMaxRows(3);
+    for (int32_t c = 1; c <= 2; ++c) EXPECT_EQ(s.CellAt(c, 3)->style.type, k.added[c - 1]) << c;
+  }
+}
+
 // The text check takes plain bytes eight at a time: a bad byte or a cut
 // character is found wherever it falls against those eight.
 TEST(SheetFile, BytesThatAreNotUtf8AreFoundAtAnyPlace) {
