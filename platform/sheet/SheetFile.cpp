@@ -204,6 +204,22 @@ bool ValidUtf8(std::string_view s) {
   return true;
 }
 
+// Up to nine digits after an optional minus, the numbers nearly every line
+// holds, read as from_chars reads them (leading zeros, "-0"); false for
+// anything else, which from_chars then reads or refuses.
+bool ShortInt(std::string_view t, int64_t* v) {
+  const size_t from = !t.empty() && t[0] == '-' ? 1 : 0;
+  if (t.size() == from || t.size() - from > 9) return false;
+  int64_t n = 0;
+  for (size_t i = from; i < t.size(); ++i) {
+    const unsigned d = static_cast<unsigned char>(t[i]) - static_cast<unsigned>('0');
+    if (d > 9) return false;
+    n = n * 10 + d;
+  }
+  *v = from ? -n : n;
+  return true;
+}
+
 class LineReader {
  public:
   explicit LineReader(int line) : line_(line) {}
@@ -211,8 +227,10 @@ class LineReader {
 
   int32_t Int(std::string_view t, int64_t lo, int64_t hi, const char* what) const {
     int64_t v = 0;
-    auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (r.ec != std::errc() || r.ptr != t.data() + t.size()) Fail(std::string(what) + " が整数ではありません");
+    if (!ShortInt(t, &v)) {
+      auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+      if (r.ec != std::errc() || r.ptr != t.data() + t.size()) Fail(std::string(what) + " が整数ではありません");
+    }
     if (v < lo || v > hi) Fail(std::string(what) + " が範囲外です");
     return static_cast<int32_t>(v);
   }

@@ -611,6 +611,13 @@ TEST(SheetFile, DamagedInputIsRefusedWithTheLineNumber) {
       {"KorvelSheet\t1\nsheet\tcols=2\trows=2\ncell\t1\t1\tdec=99\nend\n", 3},
       {"KorvelSheet\t1\nsheet\tcols=2\trows=2\nend\ncell\t1\t1\n", 4},
       {"KorvelSheet\t1\nsheet\tcols=2\trows=2\ncell\t1\t1\tv=\xff\nend\n", 0},  // not UTF-8
+      // empty fields first, between, last
+      {"KorvelSheet\t1\t\nsheet\tcols=2\trows=2\nend\n", 1},
+      {"KorvelSheet\t1\n\tsheet\tcols=2\trows=2\nend\n", 2},
+      {"KorvelSheet\t1\nsheet\tcols=2\trows=2\ncell\t1\t1\t\tv=a\nend\n", 3},
+      {"KorvelSheet\t1\nsheet\tcols=2\trows=2\ncell\t1\t1\tv=a\t\nend\n", 3},
+      {"KorvelSheet\t1\nsheet\tcols=2\trows=2\ncell\t1\t1\tv=a\ncell\t\t1\tv=b\nend\n", 4},
+      {"KorvelSheet\t1\nsheet\tcols=2\trows=2\nend\t\n", 3},
   };
   for (const auto& c : cases) {
     try {
@@ -673,6 +680,32 @@ TEST(SheetFile, BytesThatAreNotUtf8AreFoundAtAnyPlace) {
           EXPECT_EQ(e.Line(), 0) << e.what();
         }
       }
+    }
+  }
+}
+
+// Whole numbers read as the standard reader reads them, short or long.
+TEST(SheetFile, WholeNumbersReadAsWrittenOrAreRefused) {
+  struct Case {
+    const char* text;
+    int want;             // the type read; -1 refused
+    const char* refusal;  // part of the message
+  } cases[] = {
+      {"2", 2, ""},        {"02", 2, ""},   {"-0", 0, ""},  {"0000000002", 2, ""}, {"000000000000000000020", 20, ""},
+      {"+2", -1, "整数"},  {"2 ", -1, "整数"}, {" 2", -1, "整数"}, {"", -1, "整数"}, {"-", -1, "整数"},
+      {"2x", -1, "整数"},  {"1e1", -1, "整数"}, {"-1", -1, "範囲外"}, {"21", -1, "範囲外"}, {"-999999999", -1, "範囲外"},
+      {"9999999999", -1, "範囲外"}, {"99999999999999999999", -1, "整数"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.text);
+    const std::string text = std::string("KorvelSheet\t1\nsheet\tcols=1\trows=1\ncell\t1\t1\tt=") + k.text + "\nend\n";
+    try {
+      const Sheet s = sheet::SheetReader::Read(text);
+      EXPECT_EQ(s.CellAt(1, 1)->style.type, k.want);
+    } catch (const sheet::SheetFormatError& e) {
+      EXPECT_EQ(k.want, -1);
+      EXPECT_EQ(e.Line(), 3);
+      EXPECT_NE(std::string(e.what()).find(k.refusal), std::string::npos) << e.what();
     }
   }
 }
