@@ -274,20 +274,6 @@ std::vector<const CellStyle*> Sheet::ColumnStyles() {
 // A new sheet is small; windows size their grids as they load.
 Sheet::Sheet() : Sheet(Unsized{}) { Resize(10, 10, 1, 1); }
 
-int32_t Sheet::RowIndex(int32_t row) const {
-  if (row >= 1 && row <= maxRows_) return headerRows_ - 1 + row;
-  if (row == 0) return headerRows_ - 1;
-  if (row >= kSpreadHeader && row < kSpreadHeader + headerRows_) return row - kSpreadHeader;
-  return -1;
-}
-
-int32_t Sheet::ColIndex(int32_t col) const {
-  if (col >= 1 && col <= maxCols_) return headerCols_ - 1 + col;
-  if (col == 0) return headerCols_ - 1;
-  if (col >= kSpreadHeader && col < kSpreadHeader + headerCols_) return col - kSpreadHeader;
-  return -1;
-}
-
 void Sheet::Resize(int32_t newCols, int32_t newRows, int32_t newHeaderCols, int32_t newHeaderRows, bool makeCells) {
   newCols = std::clamp(newCols, 0, kMaxSheetCols);
   newRows = std::clamp(newRows, 0, kMaxSheetRows);
@@ -505,12 +491,6 @@ bool Sheet::GetCellSpan(int32_t col, int32_t row, int32_t* anchorCol, int32_t* a
 }
 
 // ------------------------------------------------------ cell addressing
-
-const Cell* Sheet::CellAt(int32_t col, int32_t row) const {
-  const int32_t ci = ColIndex(col), ri = RowIndex(row);
-  if (ci < 0 || ri < 0) return nullptr;
-  return &cells_[static_cast<size_t>(ri) * Stride() + ci];
-}
 
 Cell* Sheet::MutableCellAt(int32_t col, int32_t row) { return const_cast<Cell*>(CellAt(col, row)); }
 

@@ -502,4 +502,25 @@ std::string FormatNumber(double v, int16_t type, int16_t decimals, bool separato
 // Column letters as the formulas and the default headers use them (1 A, 27 AA).
 std::string ColumnLetters(int32_t col);
 
+// Inline: every reader of cells asks for them one by one.
+inline int32_t Sheet::RowIndex(int32_t row) const {
+  if (row >= 1 && row <= maxRows_) return headerRows_ - 1 + row;
+  if (row == 0) return headerRows_ - 1;
+  if (row >= kSpreadHeader && row < kSpreadHeader + headerRows_) return row - kSpreadHeader;
+  return -1;
+}
+
+inline int32_t Sheet::ColIndex(int32_t col) const {
+  if (col >= 1 && col <= maxCols_) return headerCols_ - 1 + col;
+  if (col == 0) return headerCols_ - 1;
+  if (col >= kSpreadHeader && col < kSpreadHeader + headerCols_) return col - kSpreadHeader;
+  return -1;
+}
+
+inline const Cell* Sheet::CellAt(int32_t col, int32_t row) const {
+  const int32_t ci = ColIndex(col), ri = RowIndex(row);
+  if (ci < 0 || ri < 0) return nullptr;
+  return &cells_[static_cast<size_t>(ri) * Stride() + ci];
+}
+
 }  // namespace sheet
