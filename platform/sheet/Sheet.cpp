@@ -1,10 +1,13 @@
 #include "platform/sheet/Sheet.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "platform/vb/vb.h"
 
@@ -98,6 +101,68 @@ uint64_t GuardKey(int32_t col, int32_t row) {
   return (static_cast<uint64_t>(static_cast<uint32_t>(col)) << 32) | static_cast<uint32_t>(row);
 }
 
+uint64_t Bits(double v) { return std::bit_cast<uint64_t>(v); }
+
+// Styles a cell may share: equal in every field as the file writes them,
+// so numbers by their bits (-0 writes as "-0") and a missing list apart
+// from an empty one (the writer tells them apart). A shared list of the
+// same items serves as well as the cell's own.
+bool Interchangeable(const CellStyle& a, const CellStyle& b) {
+  const bool sameList = a.list == b.list || (a.list && b.list && *a.list == *b.list);
+  return a.type == b.type && a.hAlign == b.hAlign && a.vAlign == b.vAlign && a.lock == b.lock &&
+         a.backColor == b.backColor && a.foreColor == b.foreColor && a.fontBold == b.fontBold &&
+         Bits(a.fontSize) == Bits(b.fontSize) && a.decimals == b.decimals && a.separator == b.separator &&
+         Bits(a.min) == Bits(b.min) && Bits(a.max) == Bits(b.max) && a.maxEditLen == b.maxEditLen &&
+         a.multiLine == b.multiLine && a.wordWrap == b.wordWrap && a.buttonText == b.buttonText &&
+         a.checkCenter == b.checkCenter && a.checkText == b.checkText && sameList &&
+         a.comboEditable == b.comboEditable && a.formula == b.formula && a.border == b.border &&
+         a.borderColor == b.borderColor && a.borderStyle == b.borderStyle;
+}
+
+uint64_t StyleHash(const CellStyle& s) {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; h ^= h >> 29; };
+  mix(static_cast<uint16_t>(s.type) | static_cast<uint64_t>(static_cast<uint16_t>(s.hAlign)) << 16 |
+      static_cast<uint64_t>(static_cast<uint16_t>(s.vAlign)) << 32 | static_cast<uint64_t>(s.lock) << 48 |
+      static_cast<uint64_t>(s.fontBold) << 49 | static_cast<uint64_t>(s.separator) << 50 |
+      static_cast<uint64_t>(s.multiLine) << 51 | static_cast<uint64_t>(s.wordWrap) << 52 |
+      static_cast<uint64_t>(s.checkCenter) << 53 | static_cast<uint64_t>(s.comboEditable) << 54);
+  mix(static_cast<uint32_t>(s.backColor) | static_cast<uint64_t>(static_cast<uint32_t>(s.foreColor)) << 32);
+  mix(Bits(s.fontSize));
+  mix(Bits(s.min));
+  mix(Bits(s.max));
+  mix(static_cast<uint16_t>(s.decimals) | static_cast<uint64_t>(static_cast<uint32_t>(s.maxEditLen)) << 16);
+  mix(static_cast<uint16_t>(s.border) | static_cast<uint64_t>(static_cast<uint16_t>(s.borderStyle)) << 16 |
+      static_cast<uint64_t>(static_cast<uint32_t>(s.borderColor)) << 32);
+  mix(std::hash<std::string>{}(s.buttonText));
+  mix(std::hash<std::string>{}(s.checkText));
+  mix(std::hash<std::string>{}(s.formula));
+  mix(s.list ? s.list->size() + 1 : 0);
+  return h;
+}
+
+// A few old-to-new styles of one block change: a block's cells share few
+// styles, so most are found here; past its few the shared look-up serves.
+class StyleMemo {
+ public:
+  const CellStyle* Find(const CellStyle* from, int32_t key) const {
+    for (size_t i = 0; i < n_; ++i)
+      if (from_[i] == from && key_[i] == key) return to_[i];
+    return nullptr;
+  }
+  void Keep(const CellStyle* from, int32_t key, const CellStyle* to) {
+    if (n_ == kSize) return;
+    from_[n_] = from, key_[n_] = key, to_[n_] = to;
+    ++n_;
+  }
+
+ private:
+  static constexpr size_t kSize = 16;
+  size_t n_ = 0;
+  std::array<const CellStyle*, kSize> from_{}, to_{};
+  std::array<int32_t, kSize> key_{};
+};
+
 }  // namespace
 
 bool ParseNumber(std::string_view text, double* value) {
@@ -157,26 +222,59 @@ std::string ColumnLetters(int32_t col) {
 // ---------------------------------------------------------------- layout
 
 Sheet::Sheet(Unsized)
-    : cells_(1), colDefault_(1), colWidth_(1, 8.57), rowHeight_(1, 13.0), colHidden_(1, 0), rowHidden_(1, 0) {}
+    : colDefault_(1), colWidth_(1, 8.57), rowHeight_(1, 13.0), colHidden_(1, 0), rowHidden_(1, 0) {
+  cells_.emplace_back(std::string(), Shared(CellStyle{}));
+}
+
+// Copied through a move so that the cells, which cannot be assigned (their
+// style is a reference), are made anew with the copy's shared styles.
+Sheet& Sheet::operator=(const Sheet& other) {
+  if (this != &other) {
+    Sheet copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+const CellStyle& Sheet::Shared(const CellStyle& style) {
+  const uint64_t h = StyleHash(style);
+  for (auto [at, end] = styleIndex_.equal_range(h); at != end; ++at)
+    if (Interchangeable(*at->second, style)) return *at->second;
+  auto kept = std::make_shared<const CellStyle>(style);
+  const CellStyle* p = kept.get();
+  styles_.push_back(std::move(kept));
+  styleIndex_.emplace(h, p);
+  return *p;
+}
+
+// The cell is made anew in its place (a reference cannot be set again);
+// pointers to it stay good, as the new cell transparently replaces it.
+void Sheet::PutCell(Cell& cell, std::string value, const CellStyle& shared) {
+  std::destroy_at(&cell);
+  std::construct_at(&cell, std::move(value), shared);
+}
+
+void Sheet::TrimStyles() {
+  if (styles_.size() < trimStylesAt_) return;
+  std::unordered_set<const CellStyle*> used;
+  for (const Cell& c : cells_) used.insert(&c.style);
+  std::erase_if(styles_, [&](const std::shared_ptr<const CellStyle>& p) { return !used.contains(p.get()); });
+  styleIndex_.clear();
+  for (const auto& p : styles_) styleIndex_.emplace(StyleHash(*p), p.get());
+  trimStylesAt_ = std::max<size_t>(4096, 2 * styles_.size());
+}
+
+std::vector<const CellStyle*> Sheet::ColumnStyles() {
+  std::vector<const CellStyle*> out;
+  out.reserve(colDefault_.size());
+  for (const CellStyle& d : colDefault_) out.push_back(&Shared(d));
+  return out;
+}
 
 // A new sheet is small; windows size their grids as they load.
 Sheet::Sheet() : Sheet(Unsized{}) { Resize(10, 10, 1, 1); }
 
-int32_t Sheet::RowIndex(int32_t row) const {
-  if (row >= 1 && row <= maxRows_) return headerRows_ - 1 + row;
-  if (row == 0) return headerRows_ - 1;
-  if (row >= kSpreadHeader && row < kSpreadHeader + headerRows_) return row - kSpreadHeader;
-  return -1;
-}
-
-int32_t Sheet::ColIndex(int32_t col) const {
-  if (col >= 1 && col <= maxCols_) return headerCols_ - 1 + col;
-  if (col == 0) return headerCols_ - 1;
-  if (col >= kSpreadHeader && col < kSpreadHeader + headerCols_) return col - kSpreadHeader;
-  return -1;
-}
-
-void Sheet::Resize(int32_t newCols, int32_t newRows, int32_t newHeaderCols, int32_t newHeaderRows) {
+void Sheet::Resize(int32_t newCols, int32_t newRows, int32_t newHeaderCols, int32_t newHeaderRows, bool makeCells) {
   newCols = std::clamp(newCols, 0, kMaxSheetCols);
   newRows = std::clamp(newRows, 0, kMaxSheetRows);
   newHeaderCols = std::clamp(newHeaderCols, 1, kMaxHeaderCols);
@@ -228,16 +326,20 @@ void Sheet::Resize(int32_t newCols, int32_t newRows, int32_t newHeaderCols, int3
     newRowHeight[nr] = rowHeight_[ri];
     newRowHidden[nr] = rowHidden_[ri];
   }
+  TrimStyles();
+  std::vector<const CellStyle*> newColShared(static_cast<size_t>(newStride), nullptr);
   std::vector<Cell> newCells;
-  newCells.reserve(static_cast<size_t>(newStride) * newRowsTotal);
-  for (int32_t nr = 0; nr < newRowsTotal; ++nr) {
+  if (makeCells) newCells.reserve(static_cast<size_t>(newStride) * newRowsTotal);
+  for (int32_t nr = 0; nr < newRowsTotal && makeCells; ++nr) {
     const int32_t ri = oldRowOf[nr];
     for (int32_t nc = 0; nc < newStride; ++nc) {
       const int32_t ci = oldColOf[nc];
-      if (ri >= 0 && ci >= 0)
+      if (ri >= 0 && ci >= 0) {
         newCells.push_back(std::move(cells_[static_cast<size_t>(ri) * oldStride + ci]));
-      else
-        newCells.emplace_back(std::string(), newColDefault[nc]);
+      } else {
+        if (!newColShared[nc]) newColShared[nc] = &Shared(newColDefault[nc]);
+        newCells.emplace_back(std::string(), *newColShared[nc]);
+      }
     }
   }
   cells_ = std::move(newCells);
@@ -260,6 +362,14 @@ void Sheet::Resize(int32_t newCols, int32_t newRows, int32_t newHeaderCols, int3
   topRow_ = std::clamp(topRow_, 1, std::max(1, maxRows_));
   leftCol_ = std::clamp(leftCol_, 1, std::max(1, maxCols_));
   LayoutChanged();
+}
+
+void Sheet::MakeCells() {
+  const std::vector<const CellStyle*> colShared = ColumnStyles();
+  const size_t rowsTotal = static_cast<size_t>(headerRows_ + maxRows_);
+  cells_.reserve(colShared.size() * rowsTotal);
+  for (size_t ri = 0; ri < rowsTotal; ++ri)
+    for (const CellStyle* st : colShared) cells_.emplace_back(std::string(), *st);
 }
 
 void Sheet::SetMaxCols(int32_t n) { Resize(n, maxRows_, headerCols_, headerRows_); }
@@ -382,12 +492,6 @@ bool Sheet::GetCellSpan(int32_t col, int32_t row, int32_t* anchorCol, int32_t* a
 
 // ------------------------------------------------------ cell addressing
 
-const Cell* Sheet::CellAt(int32_t col, int32_t row) const {
-  const int32_t ci = ColIndex(col), ri = RowIndex(row);
-  if (ci < 0 || ri < 0) return nullptr;
-  return &cells_[static_cast<size_t>(ri) * Stride() + ci];
-}
-
 Cell* Sheet::MutableCellAt(int32_t col, int32_t row) { return const_cast<Cell*>(CellAt(col, row)); }
 
 const CellStyle& Sheet::CurStyle() const {
@@ -444,10 +548,21 @@ void Sheet::ApplyStyle(const std::function<void(CellStyle&)>& change) {
     for (int32_t c = std::min(c1, c2); c <= std::max(c1, c2); ++c)
       if (const int32_t ci = ColIndex(c); ci >= 0) change(colDefault_[ci]);
   }
+  TrimStyles();
+  // The change is the same for every cell of the block, so cells that
+  // shared a style share its changed one.
+  StyleMemo memo;
   ForEachAddressed([&](int32_t c, int32_t r) {
     Cell* cell = MutableCellAt(c, r);
     const int16_t oldType = cell->style.type;
-    change(cell->style);
+    const CellStyle* next = memo.Find(&cell->style, 0);
+    if (!next) {
+      CellStyle changed = cell->style;
+      change(changed);
+      next = &Shared(changed);
+      memo.Keep(&cell->style, 0, next);
+    }
+    Restyle(*cell, *next);
     // a new type re-reads the content; a new list keeps it (it may be set before its list)
     if (cell->style.type != oldType) {
       bool ok = true;
@@ -1076,8 +1191,10 @@ void Sheet::SortRows(int32_t col, int32_t row, int32_t col2, int32_t row2, const
   for (size_t i = 0; i < n; ++i)
     for (int32_t c = col; c <= col2; ++c) rows[i].push_back(*CellAt(c, row + static_cast<int32_t>(i)));
   for (size_t i = 0; i < n; ++i)
-    for (int32_t c = col; c <= col2; ++c)
-      *MutableCellAt(c, row + static_cast<int32_t>(i)) = std::move(rows[order[i]][static_cast<size_t>(c - col)]);
+    for (int32_t c = col; c <= col2; ++c) {
+      Cell& from = rows[order[i]][static_cast<size_t>(c - col)];
+      PutCell(*MutableCellAt(c, row + static_cast<int32_t>(i)), std::move(from.value), from.style);
+    }
   Repaint();
 }
 
@@ -1092,10 +1209,13 @@ void Sheet::ClearTextBlock(int32_t col, int32_t row, int32_t col2, int32_t row2)
 
 void Sheet::ClearBlock(int32_t col, int32_t row, int32_t col2, int32_t row2) {
   const bool all = (col == -1 || col2 == -1) && (row == -1 || row2 == -1);
+  TrimStyles();
+  const CellStyle* plain = all ? &Shared(CellStyle{}) : nullptr;
+  std::vector<const CellStyle*> colShared(static_cast<size_t>(Stride()), plain);
   ForBlock(col, row, col2, row2, [&](int32_t c, int32_t r) {
-    Cell* cell = MutableCellAt(c, r);
-    cell->value.clear();
-    cell->style = all ? CellStyle{} : colDefault_[ColIndex(c)];
+    const CellStyle*& st = colShared[static_cast<size_t>(ColIndex(c))];
+    if (!st) st = &Shared(colDefault_[ColIndex(c)]);
+    PutCell(*MutableCellAt(c, r), std::string(), *st);
   });
   if (all) {
     sheetDefault_ = CellStyle{};
@@ -1108,16 +1228,20 @@ void Sheet::InsertRows(int32_t row, int32_t n) {
   if (row < 1 || row > maxRows_ || n < 1) return;
   n = std::min(n, maxRows_ - row + 1);
   const int32_t stride = Stride();
+  const std::vector<const CellStyle*> colShared = ColumnStyles();
   for (int32_t r = maxRows_; r >= row + n; --r) {
     const int32_t to = RowIndex(r), from = RowIndex(r - n);
-    for (int32_t ci = 0; ci < stride; ++ci)
-      cells_[static_cast<size_t>(to) * stride + ci] = std::move(cells_[static_cast<size_t>(from) * stride + ci]);
+    for (int32_t ci = 0; ci < stride; ++ci) {
+      Cell& moved = cells_[static_cast<size_t>(from) * stride + ci];
+      PutCell(cells_[static_cast<size_t>(to) * stride + ci], std::move(moved.value), moved.style);
+    }
     rowHeight_[to] = rowHeight_[from];
     rowHidden_[to] = rowHidden_[from];
   }
   for (int32_t r = row; r < row + n; ++r) {
     const int32_t ri = RowIndex(r);
-    for (int32_t ci = 0; ci < stride; ++ci) cells_[static_cast<size_t>(ri) * stride + ci] = Cell{{}, colDefault_[ci]};
+    for (int32_t ci = 0; ci < stride; ++ci)
+      PutCell(cells_[static_cast<size_t>(ri) * stride + ci], {}, *colShared[static_cast<size_t>(ci)]);
     rowHeight_[ri] = defaultRowHeight_;
     rowHidden_[ri] = 0;
   }
@@ -1128,16 +1252,20 @@ void Sheet::DeleteRows(int32_t row, int32_t n) {
   if (row < 1 || row > maxRows_ || n < 1) return;
   n = std::min(n, maxRows_ - row + 1);
   const int32_t stride = Stride();
+  const std::vector<const CellStyle*> colShared = ColumnStyles();
   for (int32_t r = row; r + n <= maxRows_; ++r) {
     const int32_t to = RowIndex(r), from = RowIndex(r + n);
-    for (int32_t ci = 0; ci < stride; ++ci)
-      cells_[static_cast<size_t>(to) * stride + ci] = std::move(cells_[static_cast<size_t>(from) * stride + ci]);
+    for (int32_t ci = 0; ci < stride; ++ci) {
+      Cell& moved = cells_[static_cast<size_t>(from) * stride + ci];
+      PutCell(cells_[static_cast<size_t>(to) * stride + ci], std::move(moved.value), moved.style);
+    }
     rowHeight_[to] = rowHeight_[from];
     rowHidden_[to] = rowHidden_[from];
   }
   for (int32_t r = maxRows_ - n + 1; r <= maxRows_; ++r) {
     const int32_t ri = RowIndex(r);
-    for (int32_t ci = 0; ci < stride; ++ci) cells_[static_cast<size_t>(ri) * stride + ci] = Cell{{}, colDefault_[ci]};
+    for (int32_t ci = 0; ci < stride; ++ci)
+      PutCell(cells_[static_cast<size_t>(ri) * stride + ci], {}, *colShared[static_cast<size_t>(ci)]);
     rowHeight_[ri] = defaultRowHeight_;
     rowHidden_[ri] = 0;
   }
@@ -1148,6 +1276,8 @@ void Sheet::SetCellBorder(int32_t col, int32_t row, int32_t col2, int32_t row2, 
                           int16_t style) {
   int32_t c1 = col, c2 = col2, r1 = row, r2 = row2;
   NormaliseBlock(&c1, &r1, &c2, &r2);
+  TrimStyles();
+  StyleMemo memo;
   ForBlock(c1, r1, c2, r2, [&](int32_t c, int32_t r) {
     int16_t mask = index & (kBorderLeft | kBorderRight | kBorderTop | kBorderBottom);
     if (index & kBorderOutline) {
@@ -1156,14 +1286,22 @@ void Sheet::SetCellBorder(int32_t col, int32_t row, int32_t col2, int32_t row2, 
       if (r == r1) mask |= kBorderTop;
       if (r == r2) mask |= kBorderBottom;
     }
-    CellStyle& st = MutableCellAt(c, r)->style;
-    if (style == 0) {
-      st.border = static_cast<int16_t>(st.border & ~mask);
-    } else {
-      st.border = static_cast<int16_t>(st.border | mask);
-      st.borderColor = color;
-      st.borderStyle = style;
+    Cell* cell = MutableCellAt(c, r);
+    // the change differs only by the sides the cell has on the block's edge
+    const CellStyle* next = memo.Find(&cell->style, mask);
+    if (!next) {
+      CellStyle st = cell->style;
+      if (style == 0) {
+        st.border = static_cast<int16_t>(st.border & ~mask);
+      } else {
+        st.border = static_cast<int16_t>(st.border | mask);
+        st.borderColor = color;
+        st.borderStyle = style;
+      }
+      next = &Shared(st);
+      memo.Keep(&cell->style, mask, next);
     }
+    Restyle(*cell, *next);
   });
   Repaint();
 }

@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace sheet {
@@ -122,9 +123,12 @@ struct CellStyle {
   bool operator==(const CellStyle& o) const;
 };
 
+// A cell's style is one of its sheet's shared styles: cells styled alike
+// share one (a grid's cells are styled by the column, a few by the cell),
+// and the sheet sets it anew when a cell's style changes, never in place.
 struct Cell {
   std::string value;  // unformatted content: number text, "1"/"0", the item text, the text
-  CellStyle style;
+  const CellStyle& style;
 };
 
 struct Span {
@@ -140,8 +144,9 @@ class Sheet {
  public:
   Sheet();
   virtual ~Sheet() = default;
+  // A copy shares the styles, which are never changed in place.
   Sheet(const Sheet&) = default;
-  Sheet& operator=(const Sheet&) = default;
+  Sheet& operator=(const Sheet& other);
   // A sheet read from a file is handed over, not copied cell by cell.
   Sheet(Sheet&&) = default;
   Sheet& operator=(Sheet&&) = default;
@@ -409,6 +414,11 @@ class Sheet {
   // Raises Change unless that cell's Change handler is already running.
   void RaiseChangeGuarded(int32_t col, int32_t row);
   Cell* MutableCellAt(int32_t col, int32_t row);
+  // The shared style equal to `style`, added when there is none.
+  const CellStyle& Shared(const CellStyle& style);
+  // Gives a cell its content and (shared) style.
+  static void PutCell(Cell& cell, std::string value, const CellStyle& shared);
+  static void Restyle(Cell& cell, const CellStyle& shared) { PutCell(cell, std::move(cell.value), shared); }
 
  private:
   // The reader's start: no data cells until its sheet line sizes the grid
@@ -419,7 +429,11 @@ class Sheet {
   int32_t RowIndex(int32_t row) const;  // -1 when out of range
   int32_t ColIndex(int32_t col) const;
   int32_t Stride() const { return headerCols_ + maxCols_; }
-  void Resize(int32_t newCols, int32_t newRows, int32_t newHeaderCols, int32_t newHeaderRows);
+  // `makeCells` false leaves the grid unmade (the reader's start, see MakeCells).
+  void Resize(int32_t newCols, int32_t newRows, int32_t newHeaderCols, int32_t newHeaderRows, bool makeCells = true);
+  // Makes a sized but unmade grid, each cell with its column's style.
+  void MakeCells();
+  bool CellsMade() const { return !cells_.empty(); }
   const CellStyle& CurStyle() const;
   // Calls f(col,row) for every cell the current cell/block addresses.
   template <class F>
@@ -434,6 +448,14 @@ class Sheet {
   int32_t maxCols_ = 0, maxRows_ = 0;
   int32_t headerRows_ = 1, headerCols_ = 1;
   std::vector<Cell> cells_;
+  // The styles the cells refer to, and their hash for Shared's look-up.
+  std::vector<std::shared_ptr<const CellStyle>> styles_;
+  std::unordered_multimap<uint64_t, const CellStyle*> styleIndex_;
+  size_t trimStylesAt_ = 4096;
+  // Drops the styles no cell has any more, once they have grown many.
+  void TrimStyles();
+  // The shared style of each column's new cells.
+  std::vector<const CellStyle*> ColumnStyles();
   std::vector<CellStyle> colDefault_;  // per internal column: style for new rows
   CellStyle sheetDefault_;
   std::vector<double> colWidth_;
@@ -479,5 +501,26 @@ bool ParseNumber(std::string_view text, double* value);
 std::string FormatNumber(double v, int16_t type, int16_t decimals, bool separator, bool forEdit);
 // Column letters as the formulas and the default headers use them (1 A, 27 AA).
 std::string ColumnLetters(int32_t col);
+
+// Inline: every reader of cells asks for them one by one.
+inline int32_t Sheet::RowIndex(int32_t row) const {
+  if (row >= 1 && row <= maxRows_) return headerRows_ - 1 + row;
+  if (row == 0) return headerRows_ - 1;
+  if (row >= kSpreadHeader && row < kSpreadHeader + headerRows_) return row - kSpreadHeader;
+  return -1;
+}
+
+inline int32_t Sheet::ColIndex(int32_t col) const {
+  if (col >= 1 && col <= maxCols_) return headerCols_ - 1 + col;
+  if (col == 0) return headerCols_ - 1;
+  if (col >= kSpreadHeader && col < kSpreadHeader + headerCols_) return col - kSpreadHeader;
+  return -1;
+}
+
+inline const Cell* Sheet::CellAt(int32_t col, int32_t row) const {
+  const int32_t ci = ColIndex(col), ri = RowIndex(row);
+  if (ci < 0 || ri < 0) return nullptr;
+  return &cells_[static_cast<size_t>(ri) * Stride() + ci];
+}
 
 }  // namespace sheet

@@ -8,6 +8,7 @@
 #include <functional>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <system_error>
@@ -178,6 +179,16 @@ namespace {
 bool ValidUtf8(std::string_view s) {
   size_t i = 0;
   while (i < s.size()) {
+    // Eight bytes below 0x80 are eight characters of one byte each, as the
+    // step below would take them one by one.
+    if (s.size() - i >= 8) {
+      uint64_t eight;
+      std::memcpy(&eight, s.data() + i, 8);
+      if ((eight & 0x8080808080808080ull) == 0) {
+        i += 8;
+        continue;
+      }
+    }
     const unsigned char c = static_cast<unsigned char>(s[i]);
     size_t n = 0;
     if (c < 0x80) n = 0;
@@ -193,6 +204,22 @@ bool ValidUtf8(std::string_view s) {
   return true;
 }
 
+// Up to nine digits after an optional minus, the numbers nearly every line
+// holds, read as from_chars reads them (leading zeros, "-0"); false for
+// anything else, which from_chars then reads or refuses.
+bool ShortInt(std::string_view t, int64_t* v) {
+  const size_t from = !t.empty() && t[0] == '-' ? 1 : 0;
+  if (t.size() == from || t.size() - from > 9) return false;
+  int64_t n = 0;
+  for (size_t i = from; i < t.size(); ++i) {
+    const unsigned d = static_cast<unsigned char>(t[i]) - static_cast<unsigned>('0');
+    if (d > 9) return false;
+    n = n * 10 + d;
+  }
+  *v = from ? -n : n;
+  return true;
+}
+
 class LineReader {
  public:
   explicit LineReader(int line) : line_(line) {}
@@ -200,8 +227,10 @@ class LineReader {
 
   int32_t Int(std::string_view t, int64_t lo, int64_t hi, const char* what) const {
     int64_t v = 0;
-    auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (r.ec != std::errc() || r.ptr != t.data() + t.size()) Fail(std::string(what) + " が整数ではありません");
+    if (!ShortInt(t, &v)) {
+      auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+      if (r.ec != std::errc() || r.ptr != t.data() + t.size()) Fail(std::string(what) + " が整数ではありません");
+    }
     if (v < lo || v > hi) Fail(std::string(what) + " が範囲外です");
     return static_cast<int32_t>(v);
   }
@@ -332,7 +361,9 @@ Sheet SheetReader::Read(std::string_view text) {
   // Sized by the sheet line, which every file has before its first cell:
   // sizing from the empty start gives the cells a default sheet would
   // (its 10 by 10 cells are all default, and the widths and heights are
-  // set afresh after the sizing).
+  // set afresh after the sizing). The cells are made at the first cell
+  // line (or the end), each with its column's style by then: the default
+  // and column lines before it would only have styled every cell anew.
   Sheet s(Sheet::Unsized{});
   size_t listBudget = kMaxListItemsPerFile;
   bool haveSheet = false, haveEnd = false;
@@ -342,6 +373,7 @@ Sheet SheetReader::Read(std::string_view text) {
   int lineNo = 0;
   size_t pos = 0;
   std::vector<std::string_view> f;
+  CellStyle lineStyle;  // a styled cell line's style, kept from line to line
   while (pos < text.size()) {
     size_t nl = text.find('\n', pos);
     std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
@@ -387,10 +419,22 @@ Sheet SheetReader::Read(std::string_view text) {
       needSheet();
       if (f.size() < 3) lr.Fail("列番号と行番号がありません");
       const int32_t c = colOf(f[1]), r = rowOf(f[2]);
+      if (!s.CellsMade()) s.MakeCells();
       const size_t at = static_cast<size_t>(s.RowIndex(r)) * s.Stride() + s.ColIndex(c);
       if (seenCell[at]++) lr.Fail("セル (" + std::to_string(c) + ", " + std::to_string(r) + ") の行が二つあります");
       Cell* cell = s.MutableCellAt(c, r);
-      keyValues(3, [&](std::string_view k, std::string_view v) { ReadStyleField(lr, k, v, cell->style, &cell->value, &listBudget); });
+      // Most cell lines hold the value alone and the cell keeps its
+      // column's shared style; style keys give it one of its own.
+      bool styled = false;
+      keyValues(3, [&](std::string_view k, std::string_view v) {
+        if (k == "v") {
+          cell->value = lr.Text(v, "v");
+          return;
+        }
+        if (!styled) lineStyle = cell->style, styled = true;
+        ReadStyleField(lr, k, v, lineStyle, nullptr, &listBudget);
+      });
+      if (styled) Sheet::Restyle(*cell, s.Shared(lineStyle));
       if (!cell->style.formula.empty()) s.hasFormulas_ = true;
     } else if (kind == "sheet") {
       if (haveSheet) lr.Fail("sheet 行が二つあります");
@@ -431,8 +475,8 @@ Sheet SheetReader::Read(std::string_view text) {
         else lr.Fail("不明な項目 " + std::string(k.substr(0, 40)));
       });
       if (static_cast<int64_t>(cols + hcols) * (rows + hrows) > kMaxSheetCells) lr.Fail("シートが大きすぎます");
-      s.Resize(cols, rows, hcols, hrows);
-      seenCell.assign(s.cells_.size(), 0);
+      s.Resize(cols, rows, hcols, hrows, false);
+      seenCell.assign(static_cast<size_t>(s.Stride()) * (s.headerRows_ + s.maxRows_), 0);
       seenColdef.assign(static_cast<size_t>(s.Stride()), 0);
       for (auto& w : s.colWidth_) w = s.defaultColWidth_;
       for (auto& h : s.rowHeight_) h = s.defaultRowHeight_;
@@ -440,7 +484,10 @@ Sheet SheetReader::Read(std::string_view text) {
       needSheet();
       keyValues(1, [&](std::string_view k, std::string_view v) { ReadStyleField(lr, k, v, s.sheetDefault_, nullptr, &listBudget); });
       for (auto& d : s.colDefault_) d = s.sheetDefault_;
-      for (auto& c : s.cells_) c.style = s.sheetDefault_;
+      if (s.CellsMade()) {
+        const CellStyle& shared = s.Shared(s.sheetDefault_);
+        for (Cell& c : s.cells_) Sheet::Restyle(c, shared);
+      }
     } else if (kind == "coldef") {
       needSheet();
       if (f.size() < 2) lr.Fail("列番号がありません");
@@ -449,7 +496,11 @@ Sheet SheetReader::Read(std::string_view text) {
       CellStyle st = s.sheetDefault_;
       keyValues(2, [&](std::string_view k, std::string_view v) { ReadStyleField(lr, k, v, st, nullptr, &listBudget); });
       s.colDefault_[ci] = st;
-      for (int32_t ri = 0; ri < s.headerRows_ + s.maxRows_; ++ri) s.cells_[static_cast<size_t>(ri) * s.Stride() + ci].style = st;
+      if (s.CellsMade()) {
+        const CellStyle& shared = s.Shared(st);
+        for (int32_t ri = 0; ri < s.headerRows_ + s.maxRows_; ++ri)
+          Sheet::Restyle(s.cells_[static_cast<size_t>(ri) * s.Stride() + ci], shared);
+      }
     } else if (kind == "colw" || kind == "rowh") {
       needSheet();
       if (f.size() != 3) lr.Fail("項目の数が違います");
@@ -483,6 +534,7 @@ Sheet SheetReader::Read(std::string_view text) {
     } else if (kind == "end") {
       if (!haveSheet) lr.Fail("sheet 行がありません");
       if (f.size() != 1) lr.Fail("end の後に項目があります");
+      if (!s.CellsMade()) s.MakeCells();
       haveEnd = true;
     } else if (line.empty()) {
       lr.Fail("空の行があります");

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <utility>
@@ -608,6 +611,13 @@ TEST(SheetFile, DamagedInputIsRefusedWithTheLineNumber) {
       {"KorvelSheet\t1\nsheet\tcols=2\trows=2\ncell\t1\t1\tdec=99\nend\n", 3},
       {"KorvelSheet\t1\nsheet\tcols=2\trows=2\nend\ncell\t1\t1\n", 4},
       {"KorvelSheet\t1\nsheet\tcols=2\trows=2\ncell\t1\t1\tv=\xff\nend\n", 0},  // not UTF-8
+      // empty fields first, between, last
+      {"KorvelSheet\t1\t\nsheet\tcols=2\trows=2\nend\n", 1},
+      {"KorvelSheet\t1\n\tsheet\tcols=2\trows=2\nend\n", 2},
+      {"KorvelSheet\t1\nsheet\tcols=2\trows=2\ncell\t1\t1\t\tv=a\nend\n", 3},
+      {"KorvelSheet\t1\nsheet\tcols=2\trows=2\ncell\t1\t1\tv=a\t\nend\n", 3},
+      {"KorvelSheet\t1\nsheet\tcols=2\trows=2\ncell\t1\t1\tv=a\ncell\t\t1\tv=b\nend\n", 4},
+      {"KorvelSheet\t1\nsheet\tcols=2\trows=2\nend\t\n", 3},
   };
   for (const auto& c : cases) {
     try {
@@ -615,6 +625,87 @@ TEST(SheetFile, DamagedInputIsRefusedWithTheLineNumber) {
       ADD_FAILURE() << "accepted: " << c.text;
     } catch (const sheet::SheetFormatError& e) {
       EXPECT_EQ(e.Line(), c.line) << c.text << " -> " << e.what();
+    }
+  }
+}
+
+// Default and column styles style the cells whether they come before the
+// cells' lines, as the writer puts them, or after some of them.
+TEST(SheetFile, DefaultAndColumnStylesStyleTheCellsWhereverTheyCome) {
+  const std::string head = "KorvelSheet\t1\nsheet\tcols=2\trows=2\n";
+  struct Case {
+    const char* lines;
+    int16_t want[2][2];  // type of cells (1,1) (2,1) / (1,2) (2,2)
+    int16_t header;      // type of header cell (1,0)
+    int16_t added[2];    // type of a new row's cells
+  } cases[] = {
+      {"", {{1, 1}, {1, 1}}, 1, {1, 1}},
+      {"default\tt=5\ncoldef\t2\tt=2\n", {{5, 2}, {5, 2}}, 5, {5, 2}},
+      {"default\tt=5\ncoldef\t2\tt=2\ncell\t1\t2\tt=3\tv=7\n", {{5, 2}, {3, 2}}, 5, {5, 2}},
+      {"cell\t1\t2\tt=3\tv=7\ncoldef\t1\tt=2\n", {{2, 1}, {2, 1}}, 2, {2, 1}},
+      {"coldef\t1\tt=2\ncell\t2\t1\tv=x\ndefault\tt=10\ncoldef\t2\tt=3\n", {{10, 3}, {10, 3}}, 10, {10, 3}},
+      {"span\t1\t1\t2\t1\ncoldef\t2\tt=3\n", {{1, 3}, {1, 3}}, 1, {1, 3}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.lines);
+    Sheet s = sheet::SheetReader::Read(head + k.lines + "end\n");
+    for (int32_t r = 1; r <= 2; ++r)
+      for (int32_t c = 1; c <= 2; ++c) EXPECT_EQ(s.CellAt(c, r)->style.type, k.want[r - 1][c - 1]) << c << "," << r;
+    EXPECT_EQ(s.CellAt(1, 0)->style.type, k.header);
+    // the values stay with their cells
+    EXPECT_EQ(s.CellAt(1, 2)->value, std::string(k.lines).find("v=7") != std::string::npos ? "7" : "");
+    s.SetMaxRows(3);
+    for (int32_t c = 1; c <= 2; ++c) EXPECT_EQ(s.CellAt(c, 3)->style.type, k.added[c - 1]) << c;
+  }
+}
+
+// The text check takes plain bytes eight at a time: a bad byte or a cut
+// character is found wherever it falls against those eight.
+TEST(SheetFile, BytesThatAreNotUtf8AreFoundAtAnyPlace) {
+  const std::string head = "KorvelSheet\t1\nsheet\tcols=1\trows=1\ncell\t1\t1\tv=";
+  const std::string bad[] = {"\xff", "\x80", "\xc0\xaf", "\xe3\x81", "\xf5\x80\x80\x80", "\xe3(\x81"};
+  for (size_t before = 0; before < 18; ++before) {
+    const std::string pad(before, 'a');
+    SCOPED_TRACE(testing::Message() << before << " bytes before");
+    // good characters of one to four bytes read back as they are
+    const std::string good = pad + "\xc3\xa9\xe6\x97\xa5\xf0\x9f\x98\x80" + pad;
+    EXPECT_EQ(sheet::SheetReader::Read(head + good + "\nend\n").CellAt(1, 1)->value, good);
+    for (const std::string& b : bad) {
+      SCOPED_TRACE(testing::Message() << "bytes " << testing::PrintToString(b));
+      for (const std::string& text : {head + pad + b + "bbbbbbbbbb\nend\n", head + pad + b}) {
+        try {
+          sheet::SheetReader::Read(text);
+          ADD_FAILURE() << "accepted";
+        } catch (const sheet::SheetFormatError& e) {
+          EXPECT_EQ(e.Line(), 0) << e.what();
+        }
+      }
+    }
+  }
+}
+
+// Whole numbers read as the standard reader reads them, short or long.
+TEST(SheetFile, WholeNumbersReadAsWrittenOrAreRefused) {
+  struct Case {
+    const char* text;
+    int want;             // the type read; -1 refused
+    const char* refusal;  // part of the message
+  } cases[] = {
+      {"2", 2, ""},        {"02", 2, ""},   {"-0", 0, ""},  {"0000000002", 2, ""}, {"000000000000000000020", 20, ""},
+      {"+2", -1, "整数"},  {"2 ", -1, "整数"}, {" 2", -1, "整数"}, {"", -1, "整数"}, {"-", -1, "整数"},
+      {"2x", -1, "整数"},  {"1e1", -1, "整数"}, {"-1", -1, "範囲外"}, {"21", -1, "範囲外"}, {"-999999999", -1, "範囲外"},
+      {"9999999999", -1, "範囲外"}, {"99999999999999999999", -1, "整数"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.text);
+    const std::string text = std::string("KorvelSheet\t1\nsheet\tcols=1\trows=1\ncell\t1\t1\tt=") + k.text + "\nend\n";
+    try {
+      const Sheet s = sheet::SheetReader::Read(text);
+      EXPECT_EQ(s.CellAt(1, 1)->style.type, k.want);
+    } catch (const sheet::SheetFormatError& e) {
+      EXPECT_EQ(k.want, -1);
+      EXPECT_EQ(e.Line(), 3);
+      EXPECT_NE(std::string(e.what()).find(k.refusal), std::string::npos) << e.what();
     }
   }
 }
@@ -648,6 +739,190 @@ TEST(SheetFile, ReaderSurvivesRandomDamage) {
     }
   }
   EXPECT_GT(runs, 100);
+}
+
+// ------------------------------------------------------------ shared styles
+
+// The cells' styles as a grid where every cell holds a full style of its
+// own, as the sheet kept them before cells shared their styles: each edit
+// below is made on the sheet and on this grid, and the two must agree.
+using StyleGrid = std::map<std::pair<int32_t, int32_t>, sheet::CellStyle>;
+StyleGrid StylesOf(const Sheet& s) {
+  StyleGrid g;
+  for (int32_t r = 0; r <= s.MaxRows(); ++r)
+    for (int32_t c = 0; c <= s.MaxCols(); ++c) g.emplace(std::pair(c, r), s.CellAt(c, r)->style);
+  return g;
+}
+// Equal as the file writes them: numbers to the bit, a missing list apart from an empty one.
+bool Exactly(const sheet::CellStyle& a, const sheet::CellStyle& b) {
+  auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+  return a == b && bits(a.fontSize) == bits(b.fontSize) && bits(a.min) == bits(b.min) &&
+         bits(a.max) == bits(b.max) && !a.list == !b.list;
+}
+void ExpectStyles(const Sheet& s, const StyleGrid& want) {
+  for (const auto& [at, style] : want) {
+    SCOPED_TRACE(testing::Message() << "cell " << at.first << "," << at.second);
+    EXPECT_TRUE(Exactly(s.CellAt(at.first, at.second)->style, style));
+  }
+}
+void Block(Sheet& s, int32_t c, int32_t r, int32_t c2, int32_t r2) {
+  s.SetBlockMode(true);
+  s.SetCol(c), s.SetRow(r), s.SetCol2(c2), s.SetRow2(r2);
+}
+
+TEST(SheetStyles, AStyleSetOnSomeCellsChangesThoseCellsAlone) {
+  Sheet s;
+  s.SetMaxCols(4);
+  s.SetMaxRows(5);
+  for (int32_t r = 1; r <= 5; ++r) s.SetText(1, r, std::to_string(r));
+  StyleGrid want = StylesOf(s);
+  sheet::CellStyle column2;  // what column 2's new rows start with
+  auto each = [&](int32_t c1, int32_t r1, int32_t c2, int32_t r2, auto f) {
+    for (int32_t r = r1; r <= r2; ++r)
+      for (int32_t c = c1; c <= c2; ++c) f(want[{c, r}], c, r);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> edit, expect;
+  };
+  const Step steps[] = {
+      {"a column's type, for its later rows too",
+       [&] { s.SetBlockMode(false), s.SetCol(2), s.SetRow(-1), s.SetCellType(sheet::CellTypeFloat); },
+       [&] {
+         column2.type = sheet::CellTypeFloat;
+         each(2, 1, 2, 5, [](sheet::CellStyle& st, int, int) { st.type = sheet::CellTypeFloat; });
+       }},
+      {"one cell's decimals", [&] { s.SetCol(2), s.SetRow(3), s.SetTypeFloatDecimalPlaces(4); },
+       [&] { want[{2, 3}].decimals = 4; }},
+      {"a block's lock", [&] { Block(s, 1, 2, 3, 4), s.SetLock(true), s.SetBlockMode(false); },
+       [&] { each(1, 2, 3, 4, [](sheet::CellStyle& st, int, int) { st.lock = true; }); }},
+      // cells of three styles take one change and keep what set them apart
+      {"a new type over cells styled three ways",
+       [&] { Block(s, 2, 1, 2, 5), s.SetCellType(sheet::CellTypeInteger), s.SetBlockMode(false); },
+       [&] { each(2, 1, 2, 5, [](sheet::CellStyle& st, int, int) { st.type = sheet::CellTypeInteger; }); }},
+      {"a block's outline, a side or two a cell",
+       [&] { s.SetCellBorder(1, 1, 3, 3, sheet::kBorderOutline, sheet::RGB(0, 0, 255), 2); },
+       [&] {
+         each(1, 1, 3, 3, [](sheet::CellStyle& st, int c, int r) {
+           st.border = static_cast<int16_t>((c == 1 ? sheet::kBorderLeft : 0) | (c == 3 ? sheet::kBorderRight : 0) |
+                                            (r == 1 ? sheet::kBorderTop : 0) | (r == 3 ? sheet::kBorderBottom : 0));
+           st.borderColor = sheet::RGB(0, 0, 255), st.borderStyle = 2;  // inner cells too
+         });
+       }},
+      {"one cell back as its neighbours", [&] { s.SetCol(2), s.SetRow(3), s.SetTypeFloatDecimalPlaces(2); },
+       [&] { want[{2, 3}].decimals = 2; }},
+      {"then one of those alone", [&] { s.SetCol(2), s.SetRow(2), s.SetFontBold(true); },
+       [&] { want[{2, 2}].fontBold = true; }},
+      {"a header cell", [&] { s.SetCol(1), s.SetRow(0), s.SetCellType(sheet::CellTypeStaticText); },
+       [&] { want[{1, 0}].type = sheet::CellTypeStaticText; }},
+      {"a cleared cell", [&] { s.ClearBlock(3, 3, 3, 3); }, [&] { want[{3, 3}] = sheet::CellStyle{}; }},
+      {"a cleared cell of the typed column", [&] { s.ClearBlock(2, 4, 2, 4); }, [&] { want[{2, 4}] = column2; }},
+      {"an inserted row", [&] { s.InsertRows(2, 1); },
+       [&] {
+         for (int32_t c = 0; c <= 4; ++c) {
+           for (int32_t r = 5; r >= 3; --r) want[{c, r}] = want[{c, r - 1}];
+           want[{c, 2}] = c == 2 ? column2 : sheet::CellStyle{};
+         }
+       }},
+      {"deleted rows", [&] { s.DeleteRows(1, 2); },
+       [&] {
+         for (int32_t c = 0; c <= 4; ++c) {
+           for (int32_t r = 1; r <= 3; ++r) want[{c, r}] = want[{c, r + 2}];
+           for (int32_t r = 4; r <= 5; ++r) want[{c, r}] = c == 2 ? column2 : sheet::CellStyle{};
+         }
+       }},
+      // column 1 holds 2, 3, 4 and two empty rows: the empty ones stay last
+      {"rows sorted", [&] { s.SortRows(1, 1, 4, 5, {{1, sheet::SortKeyOrderDescending}}); },
+       [&] {
+         for (int32_t c = 1; c <= 4; ++c) std::swap(want[{c, 1}], want[{c, 3}]);
+       }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.edit();
+    step.expect();
+    ExpectStyles(s, want);
+  }
+  EXPECT_EQ(s.GetText(1, 1), "4");
+
+  // a copy and a sheet given its content share styles, but not their changes
+  Sheet copy = s;
+  Sheet given;
+  given.AssignContent(s);
+  copy.SetCol(2), copy.SetRow(1), copy.SetFontSize(20);
+  given.SetCol(2), given.SetRow(1), given.SetTypeFloatMax(5);
+  ExpectStyles(s, want);
+  StyleGrid copied = want, assigned = want;
+  copied[{2, 1}].fontSize = 20;
+  assigned[{2, 1}].max = 5;
+  ExpectStyles(copy, copied);
+  ExpectStyles(given, assigned);
+
+  // read back from its file, every cell has the style it was written with
+  const std::string text = sheet::SheetWriter::Write(s);
+  Sheet read = sheet::SheetReader::Read(text);
+  ExpectStyles(read, want);
+  EXPECT_EQ(sheet::SheetWriter::Write(read), text);
+  read.SetCol(4), read.SetRow(1), read.SetForeColor(sheet::RGB(255, 0, 0));
+  want[{4, 1}].foreColor = sheet::RGB(255, 0, 0);
+  ExpectStyles(read, want);
+}
+
+// Styles no cell has any more are dropped once there are many: those in
+// use stay as they were, early or late, whatever was dropped around them.
+TEST(SheetStyles, StylesLeftBehindAreDroppedAndThoseInUseKept) {
+  Sheet s;
+  s.SetMaxCols(2);
+  s.SetMaxRows(2);
+  s.SetCol(2), s.SetRow(2), s.SetTypeMaxEditLen(7);
+  StyleGrid want = StylesOf(s);
+  for (int i = 0; i < 10000; ++i) {
+    s.SetCol(1 + i % 2), s.SetRow(1), s.SetTypeFloatMax(i);
+    want[{1 + i % 2, 1}].max = i;
+  }
+  s.SetRowHeaderCols(2);  // a resize after the drops, with the kept styles
+  ExpectStyles(s, [&] {
+    StyleGrid moved;
+    for (const auto& [at, st] : want) moved[at] = st;
+    moved[{sheet::kSpreadHeader, 1}] = moved[{sheet::kSpreadHeader, 2}] = moved[{sheet::kSpreadHeader, 0}] = {};
+    return moved;
+  }());
+  EXPECT_EQ(s.CellAt(2, 2)->style.maxEditLen, 7);
+  EXPECT_EQ(s.CellAt(1, 1)->style.max, 9998);
+  EXPECT_EQ(s.CellAt(2, 1)->style.max, 9999);
+}
+
+// Styles the grid's comparison takes as equal but the file tells apart are
+// not shared, so that each cell writes as it did.
+TEST(SheetStyles, StylesTheFileTellsApartStayApart) {
+  struct Case {
+    const char* what;
+    std::function<void(Sheet&)> first, second;
+    const char *line1, *line2;  // the cells' lines, "" for none
+  } cases[] = {
+      {"a minimum of -0 and one of 0", [](Sheet& s) { s.SetTypeFloatMin(-0.0); },
+       [](Sheet& s) { s.SetTypeFloatMin(0.0); },
+       "cell\t1\t1\tmin=-0\n", "cell\t1\t2\tmin=0\n"},
+      {"an empty list and none", [](Sheet& s) { s.SetTypeComboBoxList(""); }, [](Sheet&) {}, "cell\t1\t1\tlist=\n", ""},
+      {"none and an empty list", [](Sheet&) {}, [](Sheet& s) { s.SetTypeComboBoxList(""); }, "", "cell\t1\t2\tlist=\n"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Sheet s;
+    s.SetMaxCols(1);
+    s.SetMaxRows(2);
+    s.SetCol(1), s.SetRow(1);
+    k.first(s);
+    s.SetRow(2);
+    k.second(s);
+    const std::string text = sheet::SheetWriter::Write(s);
+    const size_t cells = text.find("cell\t");
+    EXPECT_EQ(text.substr(std::min(cells, text.size() - 4), text.size() - 4 - std::min(cells, text.size() - 4)),
+              std::string(k.line1) + k.line2);
+    const Sheet read = sheet::SheetReader::Read(text);
+    EXPECT_EQ(sheet::SheetWriter::Write(read), text);
+    for (int32_t r = 1; r <= 2; ++r) EXPECT_TRUE(Exactly(read.CellAt(1, r)->style, s.CellAt(1, r)->style)) << r;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <future>
 #include <random>
 
@@ -196,10 +198,15 @@ TEST(Catalogue, RoundTripThroughTheSheetFormat) {
   const std::string dp = DataPath(prog);
   KikakuTables before;
   LoadAll(dp, before);
-  // Each file, read and written again by the sheet format, loads the same.
+  // Each file, read and written again by the sheet format, is the same
+  // bytes (every cell as its line and its column say) and loads the same.
   for (const CatalogueFile& f : CatalogueFiles()) {
     const std::string path = dp + f.name;
-    sheet::WriteSheetFile(path, sheet::ReadSheetFile(path));
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const sheet::Sheet read = sheet::ReadSheetFile(path);
+    EXPECT_EQ(sheet::SheetWriter::Write(read), bytes) << f.name;
+    sheet::WriteSheetFile(path, read);
   }
   KikakuTables after;
   LoadAll(dp, after);
