@@ -161,7 +161,7 @@ namespace {
 // that point and axis; the range's edges and the not-entered marks pass.
 TEST(ProjectRangesLines, EveryPointOffTheRangeIsRefusedWhereverItLies) {
   const double edge = projectranges::kMaxCoordinate;
-  for (int32_t count : {1, 7, 8, 16, 17, 33, 500}) {
+  for (int32_t count : {1, 7, 8, 16, 17, 32, 33, 48, 64, 500}) {
     std::vector<double> values(2 * static_cast<size_t>(count));
     for (size_t i = 0; i < values.size(); ++i) values[i] = (i % 3 == 0 ? -edge : edge) * (i % 5 == 0 ? 1.0 : 0.5);
     // A not-entered mark sends its line to the point by point check: it
