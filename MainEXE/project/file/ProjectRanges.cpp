@@ -51,14 +51,13 @@ __attribute__((target("avx"))) inline __m256d WithinAt(const double* at, __m256d
 __attribute__((target("avx"))) size_t WithinAvx(const char* bytes, size_t n) {
   const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
   const __m256d limit = _mm256_set1_pd(kMaxCoordinate);
-  const auto within = [absMask, limit](const double* at) { return WithinAt(at, absMask, limit); };
   size_t i = 0;
   for (; i + 32 <= n; i += 32) {
     const double* at = reinterpret_cast<const double*>(bytes + 8 * i);
-    const __m256d a = _mm256_and_pd(_mm256_and_pd(within(at), within(at + 4)),
-                                    _mm256_and_pd(within(at + 8), within(at + 12)));
-    const __m256d b = _mm256_and_pd(_mm256_and_pd(within(at + 16), within(at + 20)),
-                                    _mm256_and_pd(within(at + 24), within(at + 28)));
+    const __m256d a = _mm256_and_pd(_mm256_and_pd(WithinAt(at, absMask, limit), WithinAt(at + 4, absMask, limit)),
+                                    _mm256_and_pd(WithinAt(at + 8, absMask, limit), WithinAt(at + 12, absMask, limit)));
+    const __m256d b = _mm256_and_pd(_mm256_and_pd(WithinAt(at + 16, absMask, limit), WithinAt(at + 20, absMask, limit)),
+                                    _mm256_and_pd(WithinAt(at + 24, absMask, limit), WithinAt(at + 28, absMask, limit)));
     if (_mm256_movemask_pd(_mm256_and_pd(a, b)) != 15) return i;
   }
   return i;
@@ -73,11 +72,13 @@ __attribute__((target("avx512f"))) inline __mmask8 WithinAt512(const char* at, _
 __attribute__((target("avx512f"))) size_t Within512(const char* bytes, size_t n) {
   const __m512i absMask = _mm512_set1_epi64(0x7fffffffffffffff);
   const __m512d limit = _mm512_set1_pd(kMaxCoordinate);
-  const auto within = [=](size_t at) { return WithinAt512(bytes + 8 * at, absMask, limit); };
   size_t i = 0;
   for (; i + 64 <= n; i += 64) {
-    const __mmask8 a = within(i) & within(i + 8) & within(i + 16) & within(i + 24);
-    const __mmask8 b = within(i + 32) & within(i + 40) & within(i + 48) & within(i + 56);
+    const char* at = bytes + 8 * i;
+    const __mmask8 a = WithinAt512(at, absMask, limit) & WithinAt512(at + 64, absMask, limit) &
+                       WithinAt512(at + 128, absMask, limit) & WithinAt512(at + 192, absMask, limit);
+    const __mmask8 b = WithinAt512(at + 256, absMask, limit) & WithinAt512(at + 320, absMask, limit) &
+                       WithinAt512(at + 384, absMask, limit) & WithinAt512(at + 448, absMask, limit);
     if ((a & b) != 0xff) return i;
   }
   return i;
