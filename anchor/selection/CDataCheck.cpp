@@ -7,11 +7,12 @@ void CDataCheck::InitData() {
   for (auto& g : marks_) g.fill(false);
 }
 
+// Every switch and every mark a group holds (elements 1 to its count),
+// without a list made per group; the unused elements are never read.
 void CDataCheck::Copy(const CDataCheck& v) {
   for (int g = 0; g < kGroups; ++g) {
-    auto grp = static_cast<Group>(g);
-    SetSwitch(grp, v.Switch(grp));
-    SetMarks(grp, v.Marks(grp));
+    switches_[g] = v.switches_[g];
+    for (int k = 1; k <= kMarkCount[g]; ++k) marks_[g][k] = v.marks_[g][k];
   }
 }
 
