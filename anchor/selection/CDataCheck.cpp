@@ -38,10 +38,17 @@ std::vector<bool> CDataCheck::Marks(Group g) const {
   return list;
 }
 
-void CDataCheck::SetMarks(Group g, const std::vector<bool>& list) {
-  for (size_t i = 1; i <= list.size(); ++i) {
-    if (static_cast<int>(i) > kMarkCount[g])
+namespace {
+template <class List, size_t N>
+void SetFrom(std::array<bool, N>& marks, int count, const List& list, size_t n) {
+  for (size_t i = 1; i <= n; ++i) {
+    if (static_cast<int>(i) > count)
       throw vb::VbError(vb::errSubscript, "CDataCheck", "インデックスが有効範囲にありません。");
-    marks_[g][i] = list[i - 1];
+    marks[i] = list[i - 1];
   }
 }
+}  // namespace
+
+void CDataCheck::SetMarks(Group g, const std::vector<bool>& list) { SetFrom(marks_[g], kMarkCount[g], list, list.size()); }
+
+void CDataCheck::SetMarks(Group g, const bool* list, size_t n) { SetFrom(marks_[g], kMarkCount[g], list, n); }
