@@ -16,9 +16,7 @@ PmFileIO::PmFileIO() {
 std::string PmFileIO::GetFileStr(vb::BinFile& f) { return ::GetFileStr(f); }
 void PmFileIO::PutFileStr(vb::BinFile& f, const std::string& text) { ::PutFileStr(f, text); }
 
-void ReadFileStr(vb::BinFile& f, std::string& into) {
-  uint64_t start = f.Pos();
-  int16_t n = f.GetInt();
+void ReadFileStrOfLength(vb::BinFile& f, uint64_t start, int16_t n, std::string& into) {
   if (n < 0) {
     f.Seek(start);
     throw vb::VbError(vb::errPastEndOfFile, "PmFileIO", "文字列の長さが不正です。");
@@ -29,10 +27,6 @@ void ReadFileStr(vb::BinFile& f, std::string& into) {
                       "ファイルの終わりを越えて読み込もうとしました。");
   }
   const std::string_view bytes = f.GetView(static_cast<size_t>(n));
-  if (bytes.empty()) {
-    into.clear();
-    return;
-  }
   // ASCII bytes are their own text, as the conversion gives them.
   size_t i = 0;
   uint64_t high = 0;

@@ -36,7 +36,18 @@ class PmFileIO {
 
 // The same encoding for code that holds no PmFileIO (serialisers).
 std::string GetFileStr(vb::BinFile& f);
+// ReadFileStr past its length n (read from start): the rest of the read.
+void ReadFileStrOfLength(vb::BinFile& f, uint64_t start, int16_t n, std::string& into);
 // GetFileStr into a text of the caller's, keeping its storage: the same
-// checks, errors and position; on failure the text is left as it was.
-void ReadFileStr(vb::BinFile& f, std::string& into);
+// checks, errors and position; on failure the text is left as it was. Most
+// texts of a file are empty: those are taken inline.
+inline void ReadFileStr(vb::BinFile& f, std::string& into) {
+  const uint64_t start = f.Pos();
+  const int16_t n = f.GetInt();  // a short file raises here, nothing consumed
+  if (n == 0) {
+    into.clear();
+    return;
+  }
+  ReadFileStrOfLength(f, start, n, into);
+}
 void PutFileStr(vb::BinFile& f, const std::string& text);

@@ -7,11 +7,12 @@ void CDataCheck::InitData() {
   for (auto& g : marks_) g.fill(false);
 }
 
+// Every switch and every mark a group holds (elements 1 to its count),
+// without a list made per group; the unused elements are never read.
 void CDataCheck::Copy(const CDataCheck& v) {
   for (int g = 0; g < kGroups; ++g) {
-    auto grp = static_cast<Group>(g);
-    SetSwitch(grp, v.Switch(grp));
-    SetMarks(grp, v.Marks(grp));
+    switches_[g] = v.switches_[g];
+    for (int k = 1; k <= kMarkCount[g]; ++k) marks_[g][k] = v.marks_[g][k];
   }
 }
 
@@ -37,10 +38,17 @@ std::vector<bool> CDataCheck::Marks(Group g) const {
   return list;
 }
 
-void CDataCheck::SetMarks(Group g, const std::vector<bool>& list) {
-  for (size_t i = 1; i <= list.size(); ++i) {
-    if (static_cast<int>(i) > kMarkCount[g])
+namespace {
+template <class List, size_t N>
+void SetFrom(std::array<bool, N>& marks, int count, const List& list, size_t n) {
+  for (size_t i = 1; i <= n; ++i) {
+    if (static_cast<int>(i) > count)
       throw vb::VbError(vb::errSubscript, "CDataCheck", "インデックスが有効範囲にありません。");
-    marks_[g][i] = list[i - 1];
+    marks[i] = list[i - 1];
   }
 }
+}  // namespace
+
+void CDataCheck::SetMarks(Group g, const std::vector<bool>& list) { SetFrom(marks_[g], kMarkCount[g], list, list.size()); }
+
+void CDataCheck::SetMarks(Group g, const bool* list, size_t n) { SetFrom(marks_[g], kMarkCount[g], list, n); }

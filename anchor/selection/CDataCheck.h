@@ -32,6 +32,8 @@ class MORLAK_API CDataCheck {
   // values. A list longer than the group sets the group's elements and then
   // raises error 9.
   void SetMarks(Group g, const std::vector<bool>& list);
+  // The same from n values in a row.
+  void SetMarks(Group g, const bool* list, size_t n);
   // The database's check-mark number of element k (from 1) of group g.
   static int16_t CheckMarkNo(Group g, int k) { return static_cast<int16_t>(kMarkOffset[g] + k); }
 

@@ -115,12 +115,17 @@ Decoded Ask(Converter& c, const char* bytes, size_t n, bool& incomplete) {
 }
 
 // False when some character has no entry (out is then left partial).
+// Each entry's four bytes are copied whole and the end moves by its length:
+// a character takes at least one byte in and gives at most four out, so
+// four bytes a byte in always leave room for the copy.
 bool DecodeByTable(std::string_view in, std::string& out) {
   Converter& c = FromCp();
   std::lock_guard<std::mutex> lock(c.m);
   Cp932Table& t = Table();
-  out.reserve(in.size() * 3 / 2 + 4);
   const size_t n = in.size();
+  out.resize(4 * n);
+  char* const to = out.data();
+  size_t used = 0;
   for (size_t i = 0; i < n;) {
     const unsigned char b = static_cast<unsigned char>(in[i]);
     Decoded* d = &t.single[b];
@@ -144,8 +149,10 @@ bool DecodeByTable(std::string_view in, std::string& out) {
       i += 1;
     }
     if (d->len == 0) return false;
-    out.append(d->bytes, d->len);
+    std::memcpy(to + used, d->bytes, sizeof d->bytes);
+    used += d->len;
   }
+  out.resize(used);
   return true;
 }
 

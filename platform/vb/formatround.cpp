@@ -148,6 +148,26 @@ __attribute__((target("avx"))) inline __m256d QuickAvx(const char* at, __m256d s
   return _mm256_xor_pd(_mm256_div_pd(q, scale), minus);
 }
 
+// A cheaper test that decides most values, Quick's bits where it passes.
+// a = v x scale + 0 (one rounding; +0 for v = -0, as Quick gives) keeps its
+// sign, and rounding to nearest and the quotient are symmetric, so q / scale
+// is Quick's result with its sign. d = |a - q| is exact and Quick's off is
+// fl(0.5 - d) (see QuickAvx). The lane passes where fl(|a| c + d) < T with
+// c = 2^-40 > 1e-13 and T = 0.5 - 2^-20: then |a| < T / c < 1e12 (inside
+// Quick's range) and 0.5 - d > 2^-20 + |a| c, beyond Quick's margin
+// fl(fl(|a| 1e-13) + 1e-9) whatever the roundings; NaN and infinities fail.
+constexpr double kFastSlope = 0x1p-40, kFastBound = 0.5 - 0x1p-20;
+
+__attribute__((target("avx,fma"))) inline __m256d FastAvx(const char* at, __m256d scale, __m256d& ok) {
+  const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
+  const __m256d a = _mm256_fmadd_pd(_mm256_loadu_pd(reinterpret_cast<const double*>(at)), scale, _mm256_setzero_pd());
+  const __m256d q = _mm256_round_pd(a, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+  const __m256d d = _mm256_and_pd(_mm256_sub_pd(a, q), absMask);
+  const __m256d t = _mm256_fmadd_pd(_mm256_and_pd(a, absMask), _mm256_set1_pd(kFastSlope), d);
+  ok = _mm256_cmp_pd(t, _mm256_set1_pd(kFastBound), _CMP_LT_OQ);
+  return _mm256_div_pd(q, scale);
+}
+
 __attribute__((target("avx"))) size_t QuickRunAvx(const char* in, char* out, size_t n, int decimals) {
   const __m256d scale = _mm256_set1_pd(kPow10[decimals]);
   size_t i = 0;
@@ -160,6 +180,31 @@ __attribute__((target("avx"))) size_t QuickRunAvx(const char* in, char* out, siz
     _mm256_storeu_pd(reinterpret_cast<double*>(out + 8 * i + 32), r2);
   }
   return i + QuickRunSse2(in + 8 * i, out + 8 * i, n - i, decimals);
+}
+
+// Blocks of 16 the cheaper test passes whole; a block it does not goes
+// through Quick's own lanes, and the run stops in the first block those
+// refuse, where Quick stops.
+__attribute__((target("avx,fma"))) size_t QuickRunFma(const char* in, char* out, size_t n, int decimals) {
+  const __m256d scale = _mm256_set1_pd(kPow10[decimals]);
+  size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const char* at = in + 8 * i;
+    __m256d k0, k1, k2, k3;
+    __m256d r0 = FastAvx(at, scale, k0), r1 = FastAvx(at + 32, scale, k1);
+    __m256d r2 = FastAvx(at + 64, scale, k2), r3 = FastAvx(at + 96, scale, k3);
+    if (_mm256_movemask_pd(_mm256_and_pd(_mm256_and_pd(k0, k1), _mm256_and_pd(k2, k3))) != 15) {
+      r0 = QuickAvx(at, scale, k0), r1 = QuickAvx(at + 32, scale, k1);
+      r2 = QuickAvx(at + 64, scale, k2), r3 = QuickAvx(at + 96, scale, k3);
+      if (_mm256_movemask_pd(_mm256_and_pd(_mm256_and_pd(k0, k1), _mm256_and_pd(k2, k3))) != 15) break;
+    }
+    double* to = reinterpret_cast<double*>(out + 8 * i);
+    _mm256_storeu_pd(to, r0);
+    _mm256_storeu_pd(to + 4, r1);
+    _mm256_storeu_pd(to + 8, r2);
+    _mm256_storeu_pd(to + 12, r3);
+  }
+  return i + QuickRunAvx(in + 8 * i, out + 8 * i, n - i, decimals);
 }
 
 // |x| by the sign bit cleared (the header's abs, like its unmasked
@@ -183,18 +228,36 @@ __attribute__((target("avx512f"))) inline __m512d Quick512(const char* at, __m51
   return _mm512_castsi512_pd(_mm512_mask_xor_epi64(r, minus, r, _mm512_set1_epi64(INT64_MIN)));
 }
 
+// FastAvx on eight lanes.
+__attribute__((target("avx512f"))) inline __m512d Fast512(const char* at, __m512d scale, __mmask8& ok) {
+  const __m512d a = _mm512_fmadd_pd(_mm512_loadu_pd(at), scale, _mm512_setzero_pd());
+  const __m512d q = _mm512_maskz_roundscale_pd(0xff, a, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+  const __m512d t = _mm512_fmadd_pd(Abs512(a), _mm512_set1_pd(kFastSlope), Abs512(_mm512_sub_pd(a, q)));
+  ok = _mm512_cmp_pd_mask(t, _mm512_set1_pd(kFastBound), _CMP_LT_OQ);
+  return _mm512_div_pd(q, scale);
+}
+
+// QuickRunFma's blocks of 32.
 __attribute__((target("avx512f"))) size_t QuickRun512(const char* in, char* out, size_t n, int decimals) {
   const __m512d scale = _mm512_set1_pd(kPow10[decimals]);
   size_t i = 0;
-  for (; i + 16 <= n; i += 16) {
-    __mmask8 ok1, ok2;
-    const __m512d r1 = Quick512(in + 8 * i, scale, ok1);
-    const __m512d r2 = Quick512(in + 8 * i + 64, scale, ok2);
-    if ((ok1 & ok2) != 0xff) break;
-    _mm512_storeu_pd(out + 8 * i, r1);
-    _mm512_storeu_pd(out + 8 * i + 64, r2);
+  for (; i + 32 <= n; i += 32) {
+    const char* at = in + 8 * i;
+    __mmask8 k0, k1, k2, k3;
+    __m512d r0 = Fast512(at, scale, k0), r1 = Fast512(at + 64, scale, k1);
+    __m512d r2 = Fast512(at + 128, scale, k2), r3 = Fast512(at + 192, scale, k3);
+    if ((k0 & k1 & k2 & k3) != 0xff) {
+      r0 = Quick512(at, scale, k0), r1 = Quick512(at + 64, scale, k1);
+      r2 = Quick512(at + 128, scale, k2), r3 = Quick512(at + 192, scale, k3);
+      if ((k0 & k1 & k2 & k3) != 0xff) break;
+    }
+    char* to = out + 8 * i;
+    _mm512_storeu_pd(to, r0);
+    _mm512_storeu_pd(to + 64, r1);
+    _mm512_storeu_pd(to + 128, r2);
+    _mm512_storeu_pd(to + 192, r3);
   }
-  return i + QuickRunAvx(in + 8 * i, out + 8 * i, n - i, decimals);
+  return i + QuickRunFma(in + 8 * i, out + 8 * i, n - i, decimals);
 }
 #endif
 
@@ -211,7 +274,9 @@ size_t formatround::QuickRunLanes(const void* in, void* out, size_t n, int decim
 #if defined(__x86_64__)
   static const bool avx512 = __builtin_cpu_supports("avx512f");
   static const bool avx = __builtin_cpu_supports("avx");
+  static const bool fma = avx && __builtin_cpu_supports("fma");
   if (lanes >= 8 && avx512) return QuickRun512(from, to, n, decimals);
+  if (lanes >= 4 && fma) return QuickRunFma(from, to, n, decimals);
   if (lanes >= 4 && avx) return QuickRunAvx(from, to, n, decimals);
   if (lanes >= 2) return QuickRunSse2(from, to, n, decimals);
 #endif

@@ -66,8 +66,16 @@ void CDataDanmen::InitData() {
   IsSelect = vb::vbFalse;
   h = b = d = kNotEnteredLngHan;
   HaitiLen = ShinKaburi = kNESng;
-  TekkinRange = std::make_shared<CDataTekkinRange>();
-  StirrupRange = std::make_shared<CDataStirrupRange>();
+  // Both ranges in one allocation, each pointer sharing the block's count
+  // (as a frame's parts): either range lives as long as anyone holds either.
+  struct Ranges {
+    CDataTekkinRange tekkin;
+    CDataStirrupRange stirrup;
+  };
+  auto ranges = std::make_shared<Ranges>();
+  TekkinRange = std::shared_ptr<CDataTekkinRange>(ranges, &ranges->tekkin);
+  CDataStirrupRange* stirrup = &ranges->stirrup;
+  StirrupRange = std::shared_ptr<CDataStirrupRange>(std::move(ranges), stirrup);
   CheckValueType = kNEInt;
 }
 

@@ -157,9 +157,21 @@ ProjectData CloneProjectData(const ProjectData& p, bool shareReplaced) {
     c.SuuryouJyouken = Clone(p.SuuryouJyouken);
     c.ThicknessList = Clone(p.ThicknessList);
   }
-  c.DanmenCommon = Clone(p.DanmenCommon);
-  c.TekkinRange = Clone(p.TekkinRange);
-  c.StirrupRange = Clone(p.StirrupRange);
+  // The three section values copied into one allocation, each pointer
+  // sharing its count: each lives as long as anyone holds any of them.
+  struct SectionValues {
+    CDataDanmenCommon common;
+    CDataTekkinRange tekkin;
+    CDataStirrupRange stirrup;
+  };
+  auto values = std::make_shared<SectionValues>();
+  if (p.DanmenCommon) values->common.Copy(*p.DanmenCommon);
+  if (p.TekkinRange) values->tekkin.Copy(*p.TekkinRange);
+  if (p.StirrupRange) values->stirrup.Copy(*p.StirrupRange);
+  c.DanmenCommon = std::shared_ptr<CDataDanmenCommon>(values, &values->common);
+  c.TekkinRange = std::shared_ptr<CDataTekkinRange>(values, &values->tekkin);
+  CDataStirrupRange* stirrup = &values->stirrup;
+  c.StirrupRange = std::shared_ptr<CDataStirrupRange>(std::move(values), stirrup);
   c.SeinouKeisuu = Clone(p.SeinouKeisuu);
   // An open's copy holds the frames themselves in a list of its own: the
   // readers put new frames into the project's list (or clear it) and never

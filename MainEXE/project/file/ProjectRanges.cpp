@@ -43,33 +43,43 @@ void Coordinate(double v, const char* field) {
 // NaN): the usual line, told without naming anything. Else the point by
 // point check decides and names the refused value.
 #if defined(__x86_64__)
+__attribute__((target("avx"))) inline __m256d WithinAt(const double* at, __m256d absMask, __m256d limit) {
+  return _mm256_cmp_pd(_mm256_and_pd(_mm256_loadu_pd(at), absMask), limit, _CMP_LE_OQ);
+}
+
+// 32 values a step: eight comparisons folded into one mask.
 __attribute__((target("avx"))) size_t WithinAvx(const char* bytes, size_t n) {
   const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
   const __m256d limit = _mm256_set1_pd(kMaxCoordinate);
   size_t i = 0;
-  for (; i + 16 <= n; i += 16) {
+  for (; i + 32 <= n; i += 32) {
     const double* at = reinterpret_cast<const double*>(bytes + 8 * i);
-    const __m256d a = _mm256_cmp_pd(_mm256_and_pd(_mm256_loadu_pd(at), absMask), limit, _CMP_LE_OQ);
-    const __m256d b = _mm256_cmp_pd(_mm256_and_pd(_mm256_loadu_pd(at + 4), absMask), limit, _CMP_LE_OQ);
-    const __m256d c = _mm256_cmp_pd(_mm256_and_pd(_mm256_loadu_pd(at + 8), absMask), limit, _CMP_LE_OQ);
-    const __m256d d = _mm256_cmp_pd(_mm256_and_pd(_mm256_loadu_pd(at + 12), absMask), limit, _CMP_LE_OQ);
-    if (_mm256_movemask_pd(_mm256_and_pd(_mm256_and_pd(a, b), _mm256_and_pd(c, d))) != 15) return i;
+    const __m256d a = _mm256_and_pd(_mm256_and_pd(WithinAt(at, absMask, limit), WithinAt(at + 4, absMask, limit)),
+                                    _mm256_and_pd(WithinAt(at + 8, absMask, limit), WithinAt(at + 12, absMask, limit)));
+    const __m256d b = _mm256_and_pd(_mm256_and_pd(WithinAt(at + 16, absMask, limit), WithinAt(at + 20, absMask, limit)),
+                                    _mm256_and_pd(WithinAt(at + 24, absMask, limit), WithinAt(at + 28, absMask, limit)));
+    if (_mm256_movemask_pd(_mm256_and_pd(a, b)) != 15) return i;
   }
   return i;
 }
 
-// The same comparisons eight values an instruction.
+// The same comparisons eight values an instruction, 64 a step.
+__attribute__((target("avx512f"))) inline __mmask8 WithinAt512(const char* at, __m512i absMask, __m512d limit) {
+  const __m512d v = _mm512_castsi512_pd(_mm512_and_epi64(_mm512_loadu_si512(at), absMask));
+  return _mm512_cmp_pd_mask(v, limit, _CMP_LE_OQ);
+}
+
 __attribute__((target("avx512f"))) size_t Within512(const char* bytes, size_t n) {
   const __m512i absMask = _mm512_set1_epi64(0x7fffffffffffffff);
   const __m512d limit = _mm512_set1_pd(kMaxCoordinate);
   size_t i = 0;
-  for (; i + 32 <= n; i += 32) {
-    __mmask8 all = 0xff;
-    for (size_t k = 0; k < 32; k += 8) {
-      const __m512d v = _mm512_castsi512_pd(_mm512_and_epi64(_mm512_loadu_si512(bytes + 8 * (i + k)), absMask));
-      all &= _mm512_cmp_pd_mask(v, limit, _CMP_LE_OQ);
-    }
-    if (all != 0xff) return i;
+  for (; i + 64 <= n; i += 64) {
+    const char* at = bytes + 8 * i;
+    const __mmask8 a = WithinAt512(at, absMask, limit) & WithinAt512(at + 64, absMask, limit) &
+                       WithinAt512(at + 128, absMask, limit) & WithinAt512(at + 192, absMask, limit);
+    const __mmask8 b = WithinAt512(at + 256, absMask, limit) & WithinAt512(at + 320, absMask, limit) &
+                       WithinAt512(at + 384, absMask, limit) & WithinAt512(at + 448, absMask, limit);
+    if ((a & b) != 0xff) return i;
   }
   return i;
 }

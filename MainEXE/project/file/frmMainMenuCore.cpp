@@ -410,9 +410,15 @@ bool frmMainMenuCore::Load_AncFile(const std::string& path) {
 
   ProjectState s = ProjectState::Current();
   mdlMain::InitProjectObjects();
-  // A new case does not depend on what it replaces: the second is the first's copy.
-  clsAnchor().DataInit_DefaultData(s.p.MainAncInf);
-  s.p.DodomeAncInf = s.p.MainAncInf;
+  // Files after 17.00 hold both anchor records in the current layout, each
+  // read into a record of its own that then replaces the project's whole,
+  // before anything reads them; older readers convert into them in part.
+  // A new case does not depend on what it replaces: the second is the
+  // first's copy.
+  if (!IsNewerThan_17_00(header)) {
+    clsAnchor().DataInit_DefaultData(s.p.MainAncInf);
+    s.p.DodomeAncInf = s.p.MainAncInf;
+  }
   // The current reader takes these three records whole (a record read
   // replaces every member), before anything reads them; older readers fill
   // them in part.

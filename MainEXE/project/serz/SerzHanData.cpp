@@ -1,5 +1,6 @@
 #include "MainEXE/project/serz/SerzHanData.h"
 
+#include <algorithm>
 #include <array>
 #include <type_traits>
 #include <vector>
@@ -383,19 +384,23 @@ void CDataCheckSerz::Serialize(CDataCheck& obj, vb::BinFile& f, bool loading, fl
     return;
   }
   Guarded(f, [&] {
+    // Each group's marks in room for the largest group (the count is
+    // checked against the group's own first).
+    constexpr int kMost = *std::max_element(CDataCheck::kMarkCount.begin(), CDataCheck::kMarkCount.end());
     std::array<bool, CDataCheck::kGroups> switches{};
-    std::array<std::vector<bool>, CDataCheck::kGroups> marks;
+    std::array<std::array<bool, kMost>, CDataCheck::kGroups> marks{};
+    std::array<size_t, CDataCheck::kGroups> counts{};
     for (int g = 0; g < CDataCheck::kGroups; ++g) {
       switches[g] = f.GetBool();
       const int32_t n = f.GetLng();
       if (n > CDataCheck::kMarkCount[g])
         throw vb::VbError(vb::errSubscript, "CDataCheckSerz",
                           "検索条件のチェック項目の数が不正です。");
-      for (int32_t k = 0; k < n; ++k) marks[g].push_back(f.GetBool());
+      for (int32_t k = 0; k < n; ++k) marks[g][counts[g]++] = f.GetBool();
     }
     for (int g = 0; g < CDataCheck::kGroups; ++g) {
       obj.SetSwitch(static_cast<G>(g), switches[g]);
-      obj.SetMarks(static_cast<G>(g), marks[g]);
+      obj.SetMarks(static_cast<G>(g), marks[g].data(), counts[g]);
     }
   });
 }

@@ -40,6 +40,31 @@ TEST(CDataCheck, CopyAndCompare) {
   EXPECT_TRUE(CDataCheck{}.CheckModify(last));
 }
 
+// Copied over a check holding the opposite values, every switch and every
+// mark of every group is the source's, with either pattern.
+TEST(CDataCheck, CopyTakesEverySwitchAndMarkOfEveryGroup) {
+  for (int pattern = 0; pattern < 2; ++pattern) {
+    CDataCheck a, b;
+    for (int g = 0; g < CDataCheck::kGroups; ++g) {
+      const auto grp = static_cast<G>(g);
+      std::vector<bool> marks(static_cast<size_t>(CDataCheck::kMarkCount[g]));
+      for (size_t k = 0; k < marks.size(); ++k) marks[k] = (g + k + pattern) % 2 == 0;
+      a.SetSwitch(grp, (g + pattern) % 2 == 0);
+      a.SetMarks(grp, marks);
+      b.SetSwitch(grp, (g + pattern) % 2 != 0);
+      for (size_t k = 0; k < marks.size(); ++k) marks[k] = !marks[k];
+      b.SetMarks(grp, marks);
+    }
+    b.Copy(a);
+    for (int g = 0; g < CDataCheck::kGroups; ++g) {
+      const auto grp = static_cast<G>(g);
+      EXPECT_EQ(b.Switch(grp), a.Switch(grp)) << g;
+      EXPECT_EQ(b.Marks(grp), a.Marks(grp)) << g;
+    }
+    EXPECT_FALSE(b.CheckModify(a));
+  }
+}
+
 TEST(CDataCheck, ListsAreValuesAndShortOrLongAssignments) {
   CDataCheck c;
   std::vector<bool> l = c.KataType();

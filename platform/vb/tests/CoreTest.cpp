@@ -101,6 +101,14 @@ TEST(Cp932, DecodesAsTheConverterDoesForEveryByteAndPair) {
   const std::string pieces[] = {"a", "~", "\\", "\xB1", "\xDF", "\x82\xA0", "\x93\xFA", "\x81\x5C",
                                 "\x87\x40", "\xED\x40", "\xFA\x40", "\x81", "\x85\x40", "\xA0", "\xFD",
                                 "\x80", std::string(1, '\0'), "\x81\x7F"};
+  // Texts that grow the most: every byte a half-width katakana (three bytes
+  // each), at lengths up to a field's.
+  for (size_t len : {1, 2, 3, 7, 64, 255, 4000}) {
+    std::string kana(len, '\xB1');
+    for (size_t i = 0; i < len; ++i) kana[i] = static_cast<char>(0xA1 + (i * 7) % 63);
+    same(kana);
+    same(kana + "\x82\xA0");
+  }
   for (int k = 0; k < 20000; ++k) {
     std::string text;
     const int len = static_cast<int>(rng() % 9);

@@ -268,3 +268,38 @@ TEST(FormatRound, LongDecidedRunsAreTheOneValueFormsBits) {
 }
 
 }  // namespace
+
+namespace {
+
+// The wide lanes first try a cheaper test and go to the one-value form's
+// test only for a block it does not pass: values at the edges of that
+// cheaper test, each at every place of a run of plainly decided values,
+// come out as the one-value form's bits or stop the run where it stops.
+TEST(FormatRound, ValuesAtTheEdgeOfTheCheaperTestAreTheOneValueFormsBits) {
+  for (int d : {0, 3, 8}) {
+    const double scale = std::pow(10.0, d);
+    std::vector<double> edges = {-0.0, 0.0, -1e-300, 4.9e-324, -0.4 / scale, 0.4 / scale,
+                                 std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+                                 vb::kNotEnteredDbl};
+    // Within a hair of a tie, either side of the cheaper test's bound and
+    // of the one-value form's margin.
+    for (double off : {0x1p-21, 0x1p-20, 0x1p-19, 1e-8, 2e-9, 5e-10})
+      for (double m : {3.0, 123456.0, 98765432.0}) {
+        edges.push_back((m + 0.5 - off) / scale);
+        edges.push_back(-(m + 0.5 + off) / scale);
+      }
+    // Large scaled values, where the one-value form's margin grows past
+    // what the cheaper test leaves: clear of a tie by a quarter.
+    for (double m : {1e9, 1e11, 5e11, 5.6e11, 1e12, 3e13, 9e13, 2e14})
+      for (double f : {0.25, 0.75}) edges.push_back((m + f) / scale);
+    for (double x : edges)
+      for (size_t at = 0; at < 40; ++at) {
+        std::vector<double> v(72);
+        for (size_t i = 0; i < v.size(); ++i) v[i] = (i % 2 ? -1.0 : 1.0) * (static_cast<double>(i) * 1.37 + 0.125);
+        v[at] = x;
+        for (int lanes : {8, 4}) ExpectRunsAsTheOneValueForm(v, 0, d, lanes);
+      }
+  }
+}
+
+}  // namespace

@@ -207,6 +207,34 @@ TEST(DataGenbaFrame, PartsAreItsOwnAndOutliveIt) {
   EXPECT_EQ(list->item(1)->h, 300);
 }
 
+// A section's two ranges are its own, and a range held elsewhere outlives
+// the section and its reset with the values it had.
+TEST(DataDanmen, RangesAreItsOwnAndOutliveIt) {
+  std::shared_ptr<CDataTekkinRange> tekkin;
+  std::shared_ptr<CDataStirrupRange> stirrup;
+  {
+    CDataDanmen a, b;
+    ASSERT_NE(a.TekkinRange, b.TekkinRange);
+    ASSERT_NE(a.StirrupRange, b.StirrupRange);
+    a.TekkinRange->IndexMax = 7;
+    a.StirrupRange->num = 3;
+    EXPECT_NE(b.TekkinRange->IndexMax, 7);
+    EXPECT_NE(b.StirrupRange->num, 3);
+    tekkin = a.TekkinRange;
+    stirrup = a.StirrupRange;
+    a.InitData();
+    EXPECT_NE(a.TekkinRange, tekkin);
+    EXPECT_NE(a.StirrupRange, stirrup);
+    EXPECT_NE(a.TekkinRange->IndexMax, 7);
+    EXPECT_NE(a.StirrupRange->num, 3);
+    CDataDanmen c;
+    c.Copy(a);
+    EXPECT_NE(c.TekkinRange, a.TekkinRange);
+  }
+  EXPECT_EQ(tekkin->IndexMax, 7);
+  EXPECT_EQ(stirrup->num, 3);
+}
+
 TEST(DataGenbaFrameList, DeepCopyAndCompare) {
   CDataGenbaFrameList l;
   auto f = l.AddNew();

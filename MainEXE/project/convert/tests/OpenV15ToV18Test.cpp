@@ -122,6 +122,21 @@ TEST_F(OpenV15ToV18Test, EachFileShowsTheNoticesOfItsAge) {
     const std::string oldPath = PathIn("old.kw");
     WriteAll(oldPath, OldFile(row.header));
 
+    // Opened while another project is open, the anchor records are those
+    // of the file opened into a new project (older readers convert into a
+    // new project's records).
+    typANCINF slope, wall;
+    {
+      ResetAll();
+      FillEveryBlock(3);
+      frmMainMenuCore other;
+      Attach(other);
+      oldfile::Attach(other, {});
+      msgbox::Recorder quiet;
+      ASSERT_TRUE(other.Load_AncFile(oldPath));
+      slope = ProjectState::Current().p.MainAncInf;
+      wall = ProjectState::Current().p.DodomeAncInf;
+    }
     ResetAll();
     frmMainMenuCore w;
     Attach(w);
@@ -133,6 +148,8 @@ TEST_F(OpenV15ToV18Test, EachFileShowsTheNoticesOfItsAge) {
     EXPECT_TRUE(w.OldFormatFile);
     EXPECT_EQ(windows, row.noticeWindow ? 1 : 0);
     EXPECT_EQ(Notices(rec), row.boxes);
+    EXPECT_TRUE(RecordsEqual(ProjectState::Current().p.MainAncInf, slope));
+    EXPECT_TRUE(RecordsEqual(ProjectState::Current().p.DodomeAncInf, wall));
 
     const ProjectState s = ProjectState::Current();
     EXPECT_EQ(s.r.HanInf.Type_Han, row.typeHan);

@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "MainEXE/project/file/ProjectRanges.h"
+#include "MainEXE/project/ProjectRecordsIO.h"
+#include "MainEXE/project/serz/HanRecordIO.h"
 #include "MainEXE/project/file/tests/ProjectTestSupport.h"
 #include "data/samples/SampleProject.h"
 
@@ -161,7 +163,7 @@ namespace {
 // that point and axis; the range's edges and the not-entered marks pass.
 TEST(ProjectRangesLines, EveryPointOffTheRangeIsRefusedWhereverItLies) {
   const double edge = projectranges::kMaxCoordinate;
-  for (int32_t count : {1, 7, 8, 16, 17, 33, 500}) {
+  for (int32_t count : {1, 7, 8, 16, 17, 32, 33, 48, 64, 500}) {
     std::vector<double> values(2 * static_cast<size_t>(count));
     for (size_t i = 0; i < values.size(); ++i) values[i] = (i % 3 == 0 ? -edge : edge) * (i % 5 == 0 ? 1.0 : 0.5);
     // A not-entered mark sends its line to the point by point check: it
@@ -188,6 +190,91 @@ TEST(ProjectRangesLines, EveryPointOffTheRangeIsRefusedWhereverItLies) {
               << count << " " << at;
         }
         values[at] = kept;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Sets the k-th Single or Double a record's field list reaches (k from 0)
+// to the c-th value of its type, and counts them.
+struct PokeNumber : recio::Walker<PokeNumber> {
+  static constexpr double kLimit = projectranges::kMaxMagnitude;
+  static constexpr int kCases = 7;
+  static constexpr bool kRefused[kCases] = {true, true, true, true, false, false, false};
+  int target = -1, c = 0, count = 0;
+  template <class T>
+  void Leaf(T& v) {
+    if constexpr (std::is_same_v<T, float>) {
+      const float values[kCases] = {static_cast<float>(kNaN), 2e12f, -2e12f, -std::numeric_limits<float>::infinity(),
+                                    static_cast<float>(kLimit), -static_cast<float>(kLimit), vb::kNotEnteredSng};
+      if (count++ == target) v = values[c];
+    } else if constexpr (std::is_same_v<T, double>) {
+      const double values[kCases] = {kNaN, 2 * kLimit, -2 * kLimit, -kInf, kLimit, vb::kNotEnteredDbl,
+                                     static_cast<double>(vb::kNotEnteredSng)};
+      if (count++ == target) v = values[c];
+    }
+  }
+  template <class T>
+  void Leaf(const T&) {}
+};
+
+// Every Single and Double of every record the check scans, one at a time:
+// a NaN or a value beyond the limit is refused naming the record (or the
+// anchor's named field), the limit itself and the not-entered marks are
+// taken.
+TEST_F(ProjectRangesTest, EveryNumberOfEveryScannedRecordIsChecked) {
+  ResetAll();
+  sampleproject::Build();
+  const ProjectState base = ProjectState::Current();
+  const struct {
+    const char* record;
+    std::function<void(ProjectState&, PokeNumber&)> walk;
+  } records[] = {
+      {"斜面アンカー", [](ProjectState& s, PokeNumber& w) { w(s.p.MainAncInf); }},
+      {"土留めアンカー", [](ProjectState& s, PokeNumber& w) { w(s.p.DodomeAncInf); }},
+      {"反力体データ", [](ProjectState& s, PokeNumber& w) { w(s.r.HanInf); }},
+      {"反力体データ", [](ProjectState& s, PokeNumber& w) { w(s.r.Han2Inf); }},
+      {"概算工事費の条件", [](ProjectState& s, PokeNumber& w) { w(s.r.CondChoice); }},
+      {"自動計算の反力体条件", [](ProjectState& s, PokeNumber& w) { w(s.lc.AutoCalcHanN); }},
+      {"自動計算の反力体条件", [](ProjectState& s, PokeNumber& w) { w(s.lc.AutoCalcHanJ); }},
+      {"自動計算の反力体条件", [](ProjectState& s, PokeNumber& w) { w(s.lc.AutoCalcHan2); }},
+      {"自動計算ののり面保護工", [](ProjectState& s, PokeNumber& w) { w(s.lc.AutoCalcHogo); }},
+  };
+  for (const auto& r : records) {
+    ProjectState s = ProjectState::Current();
+    PokeNumber counter;
+    r.walk(s, counter);
+    ASSERT_GT(counter.count, 0) << r.record;
+    for (int k = 0; k < counter.count; ++k) {
+      for (int c = 0; c < PokeNumber::kCases; ++c) {
+        ProjectState t = ProjectState::Current();
+        t.p.MainAncInf = base.p.MainAncInf;
+        t.p.DodomeAncInf = base.p.DodomeAncInf;
+        t.r.HanInf = base.r.HanInf;
+        t.r.Han2Inf = base.r.Han2Inf;
+        t.r.CondChoice = base.r.CondChoice;
+        t.lc.AutoCalcHanN = base.lc.AutoCalcHanN;
+        t.lc.AutoCalcHanJ = base.lc.AutoCalcHanJ;
+        t.lc.AutoCalcHan2 = base.lc.AutoCalcHan2;
+        t.lc.AutoCalcHogo = base.lc.AutoCalcHogo;
+        PokeNumber poke;
+        poke.target = k;
+        poke.c = c;
+        r.walk(t, poke);
+        std::string refusal;
+        try {
+          projectranges::CheckLoaded(t);
+        } catch (const vb::VbError& e) {
+          refusal = e.Description();
+        }
+        if (PokeNumber::kRefused[c]) EXPECT_EQ(refusal.rfind(r.record, 0), 0u) << r.record << " " << k << " " << c << " " << refusal;
+        else if (refusal.find("傾角") == std::string::npos && refusal.find("水平角") == std::string::npos &&
+                 refusal.find("本数") == std::string::npos)
+          EXPECT_EQ(refusal, "") << r.record << " " << k << " " << c;  // the angles have limits of their own
       }
     }
   }
