@@ -55,21 +55,21 @@ class KeptRound {
  public:
   double operator()(float v) {
     const auto b = std::bit_cast<uint32_t>(v);
-    if (n_ > 0 && b == bits_[0]) return out_[0];
-    if (n_ > 1 && b == bits_[1]) return out_[1];
+    if (b == bits_[0]) return out_[0];
+    if (b == bits_[1]) return out_[1];
     const double r = FmtRound(v, Decimals);
     bits_[1] = bits_[0];
     out_[1] = out_[0];
     bits_[0] = b;
     out_[0] = r;
-    n_ = n_ < 2 ? n_ + 1 : 2;
     return r;
   }
 
  private:
+  // Each slot holds a value's bits and its rounding from the start (both
+  // that of +0), so a look-up needs no count of the slots filled.
   uint32_t bits_[2] = {0, 0};
-  double out_[2] = {0, 0};
-  int n_ = 0;
+  double out_[2] = {FmtRound(0.0f, Decimals), FmtRound(0.0f, Decimals)};
 };
 
 template <class R>

@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <sstream>
+#include <thread>
 #include <type_traits>
 
 #include "anchor/calc/AncDefaults.h"
@@ -659,6 +660,24 @@ TEST_F(DesignRowsTest, QuantityRecordsAreThoseOfEachRowOnItsOwn) {
   EXPECT_GE(rows, 2000u);
   EXPECT_GT(fixed, 500u);
   EXPECT_GT(fromRow, 500u);
+}
+
+// The records keep roundings from one design to the next in each thread.
+// Every case designed first, and second after the case before it, in a
+// thread of its own (nothing kept yet) gives the rows, records and cells it
+// gives in a thread that designed the whole set before it.
+TEST_F(DesignRowsTest, RecordsOfAThreadsFirstDesignsAreThoseOfLaterOnes) {
+  const auto cases = enginetest::DesignCases();
+  for (const auto& c : cases) Run(c);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    std::string first, second;
+    std::thread([&] {
+      first = Run(cases[i]);
+      if (i + 1 < cases.size()) second = Run(cases[i + 1]);
+    }).join();
+    ASSERT_EQ(first, Run(cases[i])) << cases[i].name;
+    if (i + 1 < cases.size()) ASSERT_EQ(second, Run(cases[i + 1])) << cases[i + 1].name << " after " << cases[i].name;
+  }
 }
 
 // A quantity record is written whole over whatever its place held: with
