@@ -61,6 +61,18 @@ void AssignCase(typANCINF& to, const typANCINF& from) {
 }
 #pragma GCC diagnostic pop
 
+void AssignLayoutFields(typANCINF& to, const typANCINF& from) {
+  to.bytExtType = from.bytExtType;
+  to.sngGrade = from.sngGrade;
+  to.sngGHInterval = from.sngGHInterval;
+  to.intGPlateNum = from.intGPlateNum;
+  to.sngGIncLow = from.sngGIncLow;
+  to.sngGIncUpp = from.sngGIncUpp;
+  to.sngGIncInt = from.sngGIncInt;
+  to.tatekankaku = from.tatekankaku;
+  to.dblnalpha = from.dblnalpha;
+}
+
 CalcTables TablesFromAncIni() {
   const auto& s = basAncIni::g;
   CalcTables t;
