@@ -36,8 +36,7 @@ struct ComponentState {
   std::string DatabaseFolder;
   typANCINF usrAnc;  // the working record
   // The hidden calculation's caller (NewCaseCaller) whose last case usrAnc
-  // is a whole copy of; 0 when none is known. Whatever else writes usrAnc
-  // clears it.
+  // is a whole copy of; 0 when none is known (see HiddenCalc).
   uint64_t caseCaller = 0;
   int16_t SelectType = 0;
   int16_t SelectAncNumType = 0;

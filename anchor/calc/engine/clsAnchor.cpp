@@ -211,9 +211,11 @@ namespace {
 // whole copy. The record stays that copy through the design: the design
 // reads it (CalcContext holds it const) and writes only the Bishop or Janbu
 // factor, which goes back into the caller's case below, so afterwards the
-// two are equal in every field. Every other writer of the record clears the
-// mark (the entries that take a case, a refused check, the end of the
-// hidden calculation, DataInit), as does any other caller's design.
+// two are equal in every field. The component's entries that take a case,
+// a refused check, the end of the hidden calculation and DataInit clear the
+// mark, and any other caller's design replaces it; the windows that edit
+// the record directly do so only outside a run, which holds the component
+// from its first design until its ExecCalcAEnd.
 void HiddenCalc(typANCINF& tempAncData, int16_t selectAncNumType, int16_t selectType, bool checked,
                 uint64_t caller = 0, bool layoutFieldsOnly = false) {
   auto& s = S();
@@ -246,14 +248,14 @@ void clsAnchor::ExecCalcA(typANCINF& tempAncData, int16_t& tmpSelectAncNumType,
 
 int16_t clsAnchor::CheckAndExecCalcA(typANCINF& tempAncData, int16_t& tmpSelectAncNumType,
                                      int16_t& tmpSelectType) {
-  // The check reads only the case, the unit and the tables, none of which
-  // the calculation's preamble changes: its verdict on the copy would be
-  // this one.
   return CheckAndExecCalcA(tempAncData, tmpSelectAncNumType, tmpSelectType, 0, false);
 }
 
 int16_t clsAnchor::CheckAndExecCalcA(typANCINF& tempAncData, int16_t& tmpSelectAncNumType, int16_t& tmpSelectType,
                                      uint64_t caller, bool layoutFieldsOnly) {
+  // The check reads only the case, the unit and the tables, none of which
+  // the calculation's preamble changes: its verdict on the copy would be
+  // this one.
   const int16_t chk = basAnchor::ChkAncData(tempAncData);
   // A refused case is not copied: the record is no longer that of the
   // caller's last case.
