@@ -6,16 +6,18 @@
 
 namespace autolayout {
 
+ClsAnchorDesigner::ClsAnchorDesigner() : caller_(clsAnchor::NewCaseCaller()) {}
+
 AncLimit ClsAnchorDesigner::Limits() { return clsAnchor().AncLimitGet(); }
 
 std::span<const TypKekka> ClsAnchorDesigner::Design(typANCINF& anc, int16_t selectAncNumType, int16_t selectType,
-                                                    int16_t& err) {
+                                                    int16_t& err, CaseChange change) {
   clsAnchor c;
   designed_ = false;
   c.ResErrorNumber(0);
   // A record the component refuses is not calculated: its earlier result
   // rows must not stand for this combination.
-  if (c.CheckAndExecCalcA(anc, selectAncNumType, selectType) != 0) {
+  if (c.CheckAndExecCalcA(anc, selectAncNumType, selectType, caller_, change == CaseChange::LayoutFields) != 0) {
     err = 2;
     return {};
   }

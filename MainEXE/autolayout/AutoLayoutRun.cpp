@@ -410,7 +410,10 @@ class Run {
     anc_.sngGrade = static_cast<float>(theta);
 
     int16_t err = 0;
-    const std::span<const TypKekka> rows = anchor_.Design(anc_, in_.selectAncNumType, in_.selectType, err);
+    // Between its designs the run changes only the layout fields of anc_.
+    const std::span<const TypKekka> rows =
+        anchor_.Design(anc_, in_.selectAncNumType, in_.selectType, err,
+                       res_.combinations == 0 ? CaseChange::Any : CaseChange::LayoutFields);
     if (err != 0) combCode = err;
     const std::span<const typ_Anc> joy = anchor_.QuantityRecords();
     // Combinations of one spacing and row count mostly list the same faces:

@@ -26,6 +26,13 @@ namespace autolayout {
 inline constexpr int kMaxCases = 501;  // case indices 0..500
 inline constexpr int kSoilColumns = 12;  // soil classes 0..10 and the allowance
 
+// What changed in the case handed to a design since the case handed to the
+// same designer's design before it: anything, or (within one run, after its
+// first design) only the extension type, grade, spacing, rows, inclination,
+// vertical spacing and the Bishop or Janbu factor, which lets the designer
+// copy only those into the component's case where that is still the last.
+enum class CaseChange : uint8_t { Any, LayoutFields };
+
 // The anchor component as the run uses it.
 class IAnchorDesigner {
  public:
@@ -35,7 +42,7 @@ class IAnchorDesigner {
   // as the designer holds them, valid until its next design; err receives
   // the component's error number (0, or 1/2 for its failures).
   virtual std::span<const TypKekka> Design(typANCINF& anc, int16_t selectAncNumType, int16_t selectType,
-                                     int16_t& err) = 0;
+                                           int16_t& err, CaseChange change) = 0;
   // The quantity records of the last design, one per result row (row Q at
   // index Q), valid as the rows; empty when the component keeps none.
   virtual std::span<const typ_Anc> QuantityRecords() = 0;

@@ -41,7 +41,7 @@ RecalcResult ReCalcDrawKekka(const RecalcSetup& s, LayoutCase& c) {
     limits = s.anchor->Limits();
     int16_t err = 0;
     // Only the component's state counts: the case keeps its stored result.
-    (void)s.anchor->Design(anc, in.selectAncNumType, in.selectType, err);
+    (void)s.anchor->Design(anc, in.selectAncNumType, in.selectType, err, CaseChange::Any);
   }
 
   HanDrawContext ctx = s.draw;

@@ -24,7 +24,7 @@ class FakeDesigner : public IAnchorDesigner {
     limit.pusrKUSABI.sngUpp = 3;
   }
   AncLimit Limits() override { return limit; }
-  std::span<const TypKekka> Design(typANCINF& anc, int16_t, int16_t, int16_t& err) override {
+  std::span<const TypKekka> Design(typANCINF& anc, int16_t, int16_t, int16_t& err, CaseChange) override {
     err = 0;
     last_ = rows(anc, calls, err);
     ++calls;

@@ -21,6 +21,7 @@
 #include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/terrain/TerrainData.h"
+#include "anchor/calc/engine/MorlakState.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "data/samples/SampleProject.h"
 #include "platform/testsupport/TestProgramFolder.h"
@@ -364,8 +365,9 @@ class CheckedDesigner : public IAnchorDesigner {
   ClsAnchorDesigner inner;
   int designs = 0, rows = 0;
   AncLimit Limits() override { return inner.Limits(); }
-  std::span<const TypKekka> Design(typANCINF& anc, int16_t numType, int16_t type, int16_t& err) override {
-    const std::span<const TypKekka> got = inner.Design(anc, numType, type, err);
+  std::span<const TypKekka> Design(typANCINF& anc, int16_t numType, int16_t type, int16_t& err,
+                                   CaseChange change) override {
+    const std::span<const TypKekka> got = inner.Design(anc, numType, type, err, change);
     clsAnchor c;
     std::vector<TypKekka> copy(static_cast<size_t>(std::max<int16_t>(c.ResultCount(), 0)));
     if (!copy.empty()) EXPECT_TRUE(c.MVkekka(copy));
@@ -397,6 +399,67 @@ class CheckedDesigner : public IAnchorDesigner {
 };
 
 }  // namespace
+
+namespace {
+
+// The component's designer keeping the component's case, the case handed
+// back and the rows after each design; whole hands every case as changed
+// in anything, so the component copies it whole.
+class CaseKeepingDesigner : public IAnchorDesigner {
+ public:
+  explicit CaseKeepingDesigner(bool whole) : whole_(whole) {}
+  std::vector<typANCINF> held, back;
+  std::vector<std::vector<TypKekka>> rows;
+  std::vector<CaseChange> told;
+  AncLimit Limits() override { return inner_.Limits(); }
+  std::span<const TypKekka> Design(typANCINF& anc, int16_t numType, int16_t type, int16_t& err,
+                                   CaseChange change) override {
+    told.push_back(change);
+    const std::span<const TypKekka> got = inner_.Design(anc, numType, type, err, whole_ ? CaseChange::Any : change);
+    held.push_back(morlak::g.usrAnc);
+    back.push_back(anc);
+    rows.emplace_back(got.begin(), got.end());
+    return got;
+  }
+  std::span<const typ_Anc> QuantityRecords() override { return inner_.QuantityRecords(); }
+  void End() override { inner_.End(); }
+
+ private:
+  bool whole_;
+  ClsAnchorDesigner inner_;
+};
+
+}  // namespace
+
+// The run tells its designer that only the layout fields changed after its
+// first design, and the component copies only those: over the 500-case
+// ranges, twice in a row (the second run starting over the first one's
+// last case), the component's case, the case handed back and the rows after
+// every design are those of the whole copy, field by field.
+TEST_F(SampleRun, ACaseCopiedByItsLayoutFieldsIsTheWholeCopyAfterEveryDesign) {
+  LayoutConditions& lc = layoutcond::State();
+  lc.AutoCalcRangeA = {2.0, 3.0, 0.25};
+  lc.AutoCalcRangeM = {2, 6, 1};
+  lc.AutoCalcRangeAlpha = {15, 42, 3};
+  PreparedRun p;
+  ASSERT_EQ(Prepare(p, terrain::State(), lc, mdlMain::Project(), false, -10), "");
+  CaseKeepingDesigner whole(true), partial(false);
+  for (int run = 0; run < 2; ++run) {
+    ASSERT_EQ(ExecAutoCalc(p.in, whole, nullptr, nullptr).cases.size(), 500u);
+    ASSERT_EQ(ExecAutoCalc(p.in, partial, nullptr, nullptr).cases.size(), 500u);
+  }
+  ASSERT_EQ(partial.held.size(), whole.held.size());
+  ASSERT_EQ(partial.told.size(), 500u);
+  for (size_t i = 0; i < partial.told.size(); ++i)
+    EXPECT_EQ(partial.told[i], i % 250 == 0 ? CaseChange::Any : CaseChange::LayoutFields) << i;
+  for (size_t i = 0; i < partial.held.size(); ++i) {
+    EXPECT_TRUE(partial.held[i] == whole.held[i]) << i;
+    EXPECT_TRUE(partial.back[i] == whole.back[i]) << i;
+    EXPECT_TRUE(partial.held[i] == partial.back[i]) << i;
+    ASSERT_EQ(partial.rows[i].size(), whole.rows[i].size()) << i;
+    for (size_t q = 0; q < partial.rows[i].size(); ++q) EXPECT_TRUE(partial.rows[i][q] == whole.rows[i][q]) << i;
+  }
+}
 
 TEST_F(SampleRun, EveryCaseHoldsTheRowsTheComponentCopiesOut) {
   PreparedRun p;

@@ -46,11 +46,32 @@ void AssignCase(typANCINF& to, const typANCINF& from) {
   auto* tb = reinterpret_cast<unsigned char*>(&to);
   const auto* fb = reinterpret_cast<const unsigned char*>(&from);
   std::memcpy(tb + kNumbers, fb + kNumbers, kEntries - kNumbers);  // bytExtType .. sngAngFri
-  // 33 entries a design.
-  for (size_t i = 0; i < from.usrTENDON.size(); ++i) AssignTendon(to.usrTENDON[i], from.usrTENDON[i]);
+  // 33 entries a design, most of them unused: where neither side holds a
+  // text, KeepText would leave both texts as they are (equal sizes of
+  // zero), so only the numbers are copied, without its four tests.
+  for (size_t i = 0; i < from.usrTENDON.size(); ++i) {
+    typTENINF& t = to.usrTENDON[i];
+    const typTENINF& f = from.usrTENDON[i];
+    if ((t.strAncName.size() | t.strStaName.size() | f.strAncName.size() | f.strStaName.size()) == 0)
+      AssignTendonNumbers(t, f);
+    else
+      AssignTendon(t, f);
+  }
   std::memcpy(tb + kAfter, fb + kAfter, sizeof(typANCINF) - kAfter);  // intTendonNum .. dblnalpha
 }
 #pragma GCC diagnostic pop
+
+void AssignLayoutFields(typANCINF& to, const typANCINF& from) {
+  to.bytExtType = from.bytExtType;
+  to.sngGrade = from.sngGrade;
+  to.sngGHInterval = from.sngGHInterval;
+  to.intGPlateNum = from.intGPlateNum;
+  to.sngGIncLow = from.sngGIncLow;
+  to.sngGIncUpp = from.sngGIncUpp;
+  to.sngGIncInt = from.sngGIncInt;
+  to.tatekankaku = from.tatekankaku;
+  to.dblnalpha = from.dblnalpha;
+}
 
 CalcTables TablesFromAncIni() {
   const auto& s = basAncIni::g;

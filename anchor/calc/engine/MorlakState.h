@@ -35,6 +35,9 @@ struct ComponentState {
   std::string MainEXEPath;
   std::string DatabaseFolder;
   typANCINF usrAnc;  // the working record
+  // The hidden calculation's caller (NewCaseCaller) whose last case usrAnc
+  // is a whole copy of; 0 when none is known (see HiddenCalc).
+  uint64_t caseCaller = 0;
   int16_t SelectType = 0;
   int16_t SelectAncNumType = 0;
   int16_t TeityakuMethod = 0, LiftoffHead = 0, FixHead = 0;
@@ -82,6 +85,11 @@ void DataInit();
 // only when it differs: a design run after another finds most of its case's
 // texts (those of its 33 tendon entries too) as they were, mostly empty.
 void AssignCase(typANCINF& to, const typANCINF& from);
+
+// The fields a layout run changes from one combination to the next, as
+// assigned: extension type, grade, spacing, rows, inclination, vertical
+// spacing and the Bishop or Janbu factor.
+void AssignLayoutFields(typANCINF& to, const typANCINF& from);
 
 // The free lengths typed in the result table, kept by the main program over
 // a recalculation: kept by row position, restored into the rows there are

@@ -20,20 +20,26 @@ inline void KeepText(std::string& to, const std::string& from) {
 // side are copied as the two blocks they are.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-inline void AssignTendon(typTENINF& t, const typTENINF& f) {
-  constexpr size_t kHead = offsetof(typTENINF, strAncName);
-  constexpr size_t kTail = offsetof(typTENINF, TeityakuType);
-  // A field added to the entry must be added here as well.
-  static_assert(offsetof(typTENINF, intCode) == 0 && kHead == offsetof(typTENINF, sngStrsAdh) + 8 &&
-                offsetof(typTENINF, strStaName) == kHead + sizeof(std::string) &&
-                kTail == offsetof(typTENINF, strStaName) + sizeof(std::string) &&
-                offsetof(typTENINF, FixingIndex) == kTail + 4 && sizeof(typTENINF) == kTail + 8);
+constexpr size_t kTenHead = offsetof(typTENINF, strAncName);
+constexpr size_t kTenTail = offsetof(typTENINF, TeityakuType);
+// A field added to the entry must be added here as well.
+static_assert(offsetof(typTENINF, intCode) == 0 && kTenHead == offsetof(typTENINF, sngStrsAdh) + 8 &&
+              offsetof(typTENINF, strStaName) == kTenHead + sizeof(std::string) &&
+              kTenTail == offsetof(typTENINF, strStaName) + sizeof(std::string) &&
+              offsetof(typTENINF, FixingIndex) == kTenTail + 4 && sizeof(typTENINF) == kTenTail + 8);
+
+// The numbers of t = f, its texts left as they are.
+inline void AssignTendonNumbers(typTENINF& t, const typTENINF& f) {
   auto* tb = reinterpret_cast<unsigned char*>(&t);
   const auto* fb = reinterpret_cast<const unsigned char*>(&f);
-  std::memcpy(tb, fb, kHead);  // intCode, intMeCode, intStaNo, sngStrsAdh
+  std::memcpy(tb, fb, kTenHead);  // intCode, intMeCode, intStaNo, sngStrsAdh
+  std::memcpy(tb + kTenTail, fb + kTenTail, 8);  // TeityakuType, LiftoffIndex, FixingIndex, padding
+}
+
+inline void AssignTendon(typTENINF& t, const typTENINF& f) {
+  AssignTendonNumbers(t, f);
   KeepText(t.strAncName, f.strAncName);
   KeepText(t.strStaName, f.strStaName);
-  std::memcpy(tb + kTail, fb + kTail, 8);  // TeityakuType, LiftoffIndex, FixingIndex, padding
 }
 #pragma GCC diagnostic pop
 

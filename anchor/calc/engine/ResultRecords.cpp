@@ -55,33 +55,27 @@ class KeptRound {
  public:
   double operator()(float v) {
     const auto b = std::bit_cast<uint32_t>(v);
-    if (n_ > 0 && b == bits_[0]) return out_[0];
-    if (n_ > 1 && b == bits_[1]) return out_[1];
+    if (b == bits_[0]) return out_[0];
+    if (b == bits_[1]) return out_[1];
     const double r = FmtRound(v, Decimals);
     bits_[1] = bits_[0];
     out_[1] = out_[0];
     bits_[0] = b;
     out_[0] = r;
-    n_ = n_ < 2 ? n_ + 1 : 2;
     return r;
   }
 
  private:
+  // Each slot holds a value's bits and its rounding from the start (both
+  // that of +0), so a look-up needs no count of the slots filled.
   uint32_t bits_[2] = {0, 0};
-  double out_[2] = {0, 0};
-  int n_ = 0;
+  double out_[2] = {FmtRound(0.0f, Decimals), FmtRound(0.0f, Decimals)};
 };
 
 template <class R>
 const R& BlankOf() {
   static const R kBlank{};
   return kBlank;
-}
-// Resizes to n and blanks every record by copy, so the texts keep their storage.
-template <class R>
-void Blank(std::vector<R>& v, size_t n) {
-  v.resize(n);
-  for (auto& r : v) r = BlankOf<R>();
 }
 
 // The method texts of a row. The same few methods come back design after
@@ -156,7 +150,10 @@ std::string KindText(const CalcLists& L, const typCALREC& row) { return TextsOf(
 
 namespace {
 // FillQuantityRecord with the row's tendon row, the steel-type entry of its
-// method row and the drilling in force at hand.
+// method row and the drilling in force at hand. Whole, it also writes the
+// fields FillQuantityRecord leaves as they are, with their blank values: q
+// is then what the record is when filled from a blank one, whatever q held.
+template <bool Whole>
 void FillQuantity(const CalcContext& c, const typCALREC& R, const typTENDONREC& T, const basDB_TMST::typTMSTSTA& sta,
                   ancrules::DrillingPair drill, typ_Anc& q);
 
@@ -223,7 +220,10 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
   // so only the rows without a calculation row are blanked.
   kekka.resize(n);
   if (textsFrom) textsFrom->resize(n);
-  Blank(joy, n + 1);
+  // Rows 1..n are each written whole below: only the first and those of
+  // rows without a calculation row are blanked.
+  joy.resize(n + 1);
+  joy[0] = BlankOf<typ_Anc>();
   TextsStore& store = Texts();
   auto& rounds = store.rounds;
   const double keisuTys = rounds.tys(static_cast<float>(GetTensileCoef(c.tables, a, 1)));
@@ -272,6 +272,7 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     const int16_t i = order[r - 1];
     if (i < 0) {
       // No calculation row: a blank record beside a blank quantity record.
+      joy[r] = BlankOf<typ_Anc>();
       kekka[r - 1] = BlankOf<TypKekka>();
       kekka[r - 1].sakukoukei = joy[r].Int_DigFAI;
       if (textsFrom) (*textsFrom)[r - 1] = {};
@@ -344,23 +345,34 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     k.SSLDoshitu = R.usrDetail.intDoshitu;
     // The quantity record of the row; what it writes depends on the row
     // alone, and the record reads only its drilling diameter back.
-    FillQuantity(c, R, T, M.MT_STA[s], drill, joy[r]);
+    FillQuantity<true>(c, R, T, M.MT_STA[s], drill, joy[r]);
     k.sakukoukei = joy[r].Int_DigFAI;
   }
 }
 
 void FillQuantityRecord(const CalcContext& c, const typCALREC& R, typ_Anc& q) {
   const auto& M = MstOf(c.lists, R);
-  FillQuantity(c, R, TenOf(c.lists, R), M.MT_STA[StaIndex(R.usrTen.intStaNo)],
-               ancrules::DrillingInForce(c.anc, c.autoCalc), q);
+  FillQuantity<false>(c, R, TenOf(c.lists, R), M.MT_STA[StaIndex(R.usrTen.intStaNo)],
+                      ancrules::DrillingInForce(c.anc, c.autoCalc), q);
 }
 
 namespace {
+// Whole writes every field: one added to the record changes its size and
+// must be written here.
+static_assert(sizeof(typ_Anc) == 128);
+template <bool Whole>
 void FillQuantity(const CalcContext& c, const typCALREC& R, const typTENDONREC& T, const basDB_TMST::typTMSTSTA& sta,
                   ancrules::DrillingPair drill, typ_Anc& q) {
   const auto& a = c.anc;
   const auto& L = c.lists;
   const size_t u = static_cast<size_t>(c.unit);
+  if constexpr (Whole) {
+    q.Int_StepNumframe = 0;
+    q.Sgl_FreeL = 0;
+    q.Sgl_MansL = 0;
+    q.sgl_RingL = 0;
+    q.Sgl_TeiL = 0;
+  }
   q.Int_StepNumAnc = a.bytExtType == 0 ? a.intGPlateNum : 1;
   q.Int_Stdd1 = static_cast<int16_t>(T.Key.intTdStCode + 1);
   q.Int_Stdd2 = static_cast<int16_t>(T.Key.intTdNum + 1);

@@ -162,14 +162,31 @@ void MakeKey(const typANCINF& a, ForceCaseKey& k) {
   }
 }
 
-// Bytes alike over the part of the key a's check reads: the same values,
-// so the same verdict.
-bool SameKey(const ForceCaseKey& x, const ForceCaseKey& y) {
-  constexpr size_t kHead = offsetof(ForceCaseKey, entries);
-  if (std::memcmp(&x, &y, kHead) != 0) return false;
-  const size_t n = x.tendonNum < 1 ? 0 : std::min<size_t>(static_cast<size_t>(x.tendonNum), kTendonMax);
-  return std::memcmp(x.entries.data(), y.entries.data(), n * sizeof(ForceCaseKey::Entry)) == 0 &&
-         std::memcmp(x.details.data(), y.details.data(), n * sizeof(TypDetailItemInf)) == 0;
+template <class T>
+inline bool SameBits(const T& x, const T& y) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  return std::memcmp(&x, &y, sizeof(T)) == 0;
+}
+
+// Bits alike over the part of the key a's check reads, each field of the
+// key against a's own (a's key is not made): the same values, so the same
+// verdict. The details are compared with a's bytes, padding and all; where
+// the key's copy left other padding, the case is only checked again.
+bool HoldsKeyOf(const typANCINF& a, const ForceCaseKey& k) {
+  if (k.unit != morlak::g.pintUnit || k.prCalcType != a.intPrCalcType || k.anteiCalcType != a.intAnteiCalctype ||
+      k.tendonNum != a.intTendonNum || k.calType != a.bytCalType || k.effPul != a.bytEffPul ||
+      k.effClamp != a.bytEffClamp || k.angType != a.bytAngType || k.assType != a.bytAssType ||
+      k.tensType != a.bytTensType || !SameBits(k.gRest, a.sngGRest) || !SameBits(k.pSafetyFac, a.sngPSafetyFac) ||
+      !SameBits(k.angFri, a.sngAngFri) || !SameBits(k.prMinus, a.dblPrMinus) || !SameBits(k.fo, a.dblFo) ||
+      !SameBits(k.cond, a.usrCond))
+    return false;
+  const size_t n = a.intTendonNum < 1 ? 0 : std::min<size_t>(static_cast<size_t>(a.intTendonNum), kTendonMax);
+  for (size_t i = 0; i < n; ++i) {
+    const auto& t = a.usrTENDON[i];
+    const auto& e = k.entries[i];
+    if (e.code != t.intCode || e.me != t.intMeCode || !SameBits(e.stress, t.sngStrsAdh)) return false;
+  }
+  return std::memcmp(k.details.data(), a.usrTENDONDetail.data(), n * sizeof(TypDetailItemInf)) == 0;
 }
 
 // The key of the last case of that kind that passed, if any.
@@ -194,11 +211,11 @@ int16_t ChkAncData(const typANCINF& a) {
   PassedCase& p = Passed();
   // A case alike in all the check reads to one that passed passes too,
   // without a message.
-  MakeKey(a, p.probe);
-  if (p.held && SameKey(p.probe, p.key)) {
+  if (p.held && HoldsKeyOf(a, p.key)) {
     g.strChkMsg.clear();
     return 0;
   }
+  MakeKey(a, p.probe);
   const int16_t r = CheckCase(a);
   p.held = r == 0;
   if (p.held) std::swap(p.key, p.probe);

@@ -3,6 +3,7 @@
 #include "anchor/calc/engine/MorlakAccess.h"
 
 #include <array>
+#include <atomic>
 #include <new>
 #include <type_traits>
 #include <filesystem>
@@ -169,6 +170,7 @@ bool clsAnchor::DataInit_LoadAnchorMDB() {
 }
 
 void clsAnchor::DataInit_DefaultData(typANCINF& AncData) {
+  S().caseCaller = 0;
   ancrules::DataInit_DefaultData(S().usrAnc);
   AncData = S().usrAnc;
 }
@@ -188,11 +190,13 @@ std::string clsAnchor::GetAnchorMDBVersion(const std::string& DBPath) {
 }
 
 int16_t clsAnchor::CheckAncData(const typANCINF& tempAncData) {
+  S().caseCaller = 0;
   S().usrAnc = tempAncData;
   return basAnchor::ChkAncData(S().usrAnc);
 }
 
 bool clsAnchor::CheckAncDataSelectKentiku(const typANCINF& tempAncData) {
+  S().caseCaller = 0;
   S().usrAnc = tempAncData;
   return basAnchor::CheckSelectKentiku(S().usrAnc);
 }
@@ -200,10 +204,27 @@ bool clsAnchor::CheckAncDataSelectKentiku(const typANCINF& tempAncData) {
 namespace {
 // The hidden calculation of ExecCalcA; checked says the case passed the
 // record check already (the working record is a copy of it).
-void HiddenCalc(typANCINF& tempAncData, int16_t selectAncNumType, int16_t selectType, bool checked) {
+//
+// The case is copied whole unless its caller (nonzero) says it differs from
+// the one it handed last only in the layout fields and the working record is
+// still the whole copy of that one: then copying those fields gives the
+// whole copy. The record stays that copy through the design: the design
+// reads it (CalcContext holds it const) and writes only the Bishop or Janbu
+// factor, which goes back into the caller's case below, so afterwards the
+// two are equal in every field. The component's entries that take a case,
+// a refused check, the end of the hidden calculation and DataInit clear the
+// mark, and any other caller's design replaces it; the windows that edit
+// the record directly do so only outside a run, which holds the component
+// from its first design until its ExecCalcAEnd.
+void HiddenCalc(typANCINF& tempAncData, int16_t selectAncNumType, int16_t selectType, bool checked,
+                uint64_t caller = 0, bool layoutFieldsOnly = false) {
   auto& s = S();
   s.pblnAutoCalc = true;
-  morlak::AssignCase(s.usrAnc, tempAncData);
+  if (layoutFieldsOnly && caller != 0 && s.caseCaller == caller)
+    morlak::AssignLayoutFields(s.usrAnc, tempAncData);
+  else
+    morlak::AssignCase(s.usrAnc, tempAncData);
+  s.caseCaller = caller;
   s.SelectAncNumType = selectAncNumType;
   s.SelectType = selectType;
   if (checked || basAnchor::ChkAncData(s.usrAnc) == 0) {
@@ -227,15 +248,33 @@ void clsAnchor::ExecCalcA(typANCINF& tempAncData, int16_t& tmpSelectAncNumType,
 
 int16_t clsAnchor::CheckAndExecCalcA(typANCINF& tempAncData, int16_t& tmpSelectAncNumType,
                                      int16_t& tmpSelectType) {
+  return CheckAndExecCalcA(tempAncData, tmpSelectAncNumType, tmpSelectType, 0, false);
+}
+
+int16_t clsAnchor::CheckAndExecCalcA(typANCINF& tempAncData, int16_t& tmpSelectAncNumType, int16_t& tmpSelectType,
+                                     uint64_t caller, bool layoutFieldsOnly) {
   // The check reads only the case, the unit and the tables, none of which
   // the calculation's preamble changes: its verdict on the copy would be
   // this one.
   const int16_t chk = basAnchor::ChkAncData(tempAncData);
-  if (chk == 0) HiddenCalc(tempAncData, tmpSelectAncNumType, tmpSelectType, true);
+  // A refused case is not copied: the record is no longer that of the
+  // caller's last case.
+  if (chk == 0)
+    HiddenCalc(tempAncData, tmpSelectAncNumType, tmpSelectType, true, caller, layoutFieldsOnly);
+  else
+    S().caseCaller = 0;
   return chk;
 }
 
-void clsAnchor::ExecCalcAEnd() { gHidden.reset(); }
+uint64_t clsAnchor::NewCaseCaller() {
+  static std::atomic<uint64_t> next{0};
+  return ++next;
+}
+
+void clsAnchor::ExecCalcAEnd() {
+  S().caseCaller = 0;
+  gHidden.reset();
+}
 
 typANCINF clsAnchor::DataSetting(const typANCINF& tempAncData, int16_t& tmpSelectAncNumType,
                                  int16_t& tmpSelectType, CDataCheck& tmpDataCheckMK, typ_Anc& SuuryouJyouken,
@@ -291,6 +330,7 @@ void clsAnchor::mnuSMax(int16_t Index) {
 
 int16_t clsAnchor::Calculate(const typANCINF& tempAncData, int16_t tmpSelectAncNumType, int16_t tmpSelectType) {
   auto& s = S();
+  s.caseCaller = 0;
   s.usrAnc = tempAncData;
   s.SelectAncNumType = tmpSelectAncNumType;
   s.SelectType = tmpSelectType;
@@ -367,6 +407,7 @@ AncLimit clsAnchor::AncLimitGet() const {
 void clsAnchor::Set_pintUnit(int16_t intUnit) { S().pintUnit = intUnit; }
 
 typANCINF clsAnchor::Change_Unit(const typANCINF& AncData, float sngCoef, int16_t CnvMode) {
+  S().caseCaller = 0;
   S().usrAnc = AncData;
   if (CnvMode == 0 || CnvMode == 1) basAnchor::ConvertUnits(S().pintUnit, sngCoef, CnvMode, S().usrAnc);
   return S().usrAnc;

@@ -48,6 +48,14 @@ class MORLAK_API clsAnchor {
   // once: the check's code (0 calculated); a refused case leaves the
   // component as it was.
   int16_t CheckAndExecCalcA(typANCINF& tempAncData, int16_t& tmpSelectAncNumType, int16_t& tmpSelectType);
+  // The same for a caller with a number of its own (NewCaseCaller) that
+  // says whether the case differs from the one it handed last only in the
+  // fields morlak::AssignLayoutFields copies: then, where the component's
+  // case is still the whole copy of that one, only those fields are copied.
+  int16_t CheckAndExecCalcA(typANCINF& tempAncData, int16_t& tmpSelectAncNumType, int16_t& tmpSelectType,
+                            uint64_t caller, bool layoutFieldsOnly);
+  // A caller number no other caller has (never 0).
+  static uint64_t NewCaseCaller();
   void ExecCalcAEnd();
   // False (nothing copied) when the caller's array is too small.
   bool MVkekka(std::vector<TypKekka>& KekkaData) const;

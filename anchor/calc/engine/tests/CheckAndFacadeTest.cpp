@@ -2,6 +2,7 @@
 // facade members without windows.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include "anchor/calc/AncDefaults.h"
@@ -330,6 +331,127 @@ TEST_F(CheckTest, MethodSearchDatabaseVersion) {
   }
   EXPECT_EQ(anchor.GetAnchorMDBVersion(path), "12.30");
   EXPECT_EQ(anchor.GetAnchorMDBVersion((dir.Path() / "missing.mdb").string()), "");
+}
+
+// A caller that says only the layout fields changed gets only those copied
+// where the component still holds its last case whole; after anything else
+// wrote the component's case (another caller's design, a design without a
+// caller, a case handed to a checking entry, a refused case of its own, the
+// end of the hidden calculation) its case is copied whole.
+TEST_F(CheckTest, ACaseWithOnlyItsLayoutFieldsChangedIsCopiedWholeAfterAnotherWrite) {
+  typANCINF x = GoodCase();
+  x.strDistName = "No.3";
+  x.strNote = "x";
+  x.usrTENDON[0].strAncName = "アンカー体";
+  // Passing as a retaining wall too.
+  x.usrHor[1].sngHori = 100;
+  x.usrHor[0].bytHorUnit = 1;
+  x.sngHInterval = 0;
+  x.sngIncLow = 10, x.sngIncUpp = 30, x.sngIncInt = 5;
+  typANCINF y = x;  // another caller's case, alike in its layout fields
+  y.strDistName = "No.8 の断面";
+  y.strNote.clear();
+  y.usrTENDON[0].strAncName = "y";
+  y.usrTENDON[5].strStaName = "y";
+  y.sngPSafetyFac = 1.5f;
+  y.usrCond[1].sngResFri = 0.75f;
+  y.usrTENDONDetail[0].sngqu = 2.0f;
+  typANCINF x2 = x;  // the caller's next case
+  x2.bytExtType = 0, x2.sngGrade = 12.5f, x2.sngGHInterval = 2.5f, x2.intGPlateNum = 3;
+  x2.sngGIncLow = x2.sngGIncUpp = 25.0f, x2.sngGIncInt = 1.0f, x2.tatekankaku = 2.25;
+  // Refused as a retaining wall for its inclination; as a slope case with
+  // the same values it passes.
+  typANCINF refused = y;
+  refused.bytExtType = 1;
+  refused.sngIncUpp = 50;
+  typANCINF afterRefused = refused;
+  afterRefused.bytExtType = 0;
+  afterRefused.sngGrade = 3.0f;
+
+  clsAnchor anchor;
+  const uint64_t a = clsAnchor::NewCaseCaller(), b = clsAnchor::NewCaseCaller();
+  ASSERT_NE(a, b);
+  msgbox::Recorder rec;
+  auto design = [&](uint64_t caller, typANCINF c, bool layoutOnly) {
+    int16_t n = 0, t = 0;
+    const int16_t chk = anchor.CheckAndExecCalcA(c, n, t, caller, layoutOnly);
+    return std::pair{chk, c};
+  };
+  struct Between {
+    const char* what;
+    std::function<void()> write;
+  };
+  const Between between[] = {
+      {"another caller's design", [&] { design(b, y, false); }},
+      {"another caller telling layout fields", [&] { design(b, y, true); }},
+      {"a design without a caller", [&] {
+         typANCINF c = y;
+         int16_t n = 0, t = 0;
+         anchor.ExecCalcA(c, n, t);
+       }},
+      {"the old entry", [&] {
+         typANCINF c = y;
+         int16_t n = 0, t = 0;
+         anchor.CheckAndExecCalcA(c, n, t);
+       }},
+      {"a checked case", [&] { anchor.CheckAncData(y); }},
+      {"a checked building case", [&] { anchor.CheckAncDataSelectKentiku(y); }},
+      {"a unit change", [&] { (void)anchor.Change_Unit(y, 1.0f, 2); }},
+      {"the end, then a window's edit", [&] {
+         anchor.ExecCalcAEnd();
+         morlak::g.usrAnc = y;
+       }},
+  };
+  for (const Between& w : between) {
+    ASSERT_EQ(design(a, x, false).first, 0) << w.what;
+    ASSERT_TRUE(morlak::g.usrAnc == x) << w.what;
+    w.write();
+    const auto [chk, back] = design(a, x2, true);
+    ASSERT_EQ(chk, 0) << w.what;
+    EXPECT_TRUE(morlak::g.usrAnc == x2) << w.what;
+    EXPECT_TRUE(back == x2) << w.what;
+  }
+  // Its own refused case leaves the component holding the case before it:
+  // the next, told alike to the refused one but for its layout fields, is
+  // copied whole.
+  ASSERT_EQ(design(a, x, false).first, 0);
+  ASSERT_NE(design(a, refused, true).first, 0);
+  ASSERT_EQ(design(a, afterRefused, true).first, 0);
+  EXPECT_TRUE(morlak::g.usrAnc == afterRefused);
+  // Following its own design, only the layout fields are copied: what no
+  // one should write in between stays.
+  ASSERT_EQ(design(a, x, false).first, 0);
+  morlak::g.usrAnc.strNote = "kept";
+  ASSERT_EQ(design(a, x2, true).first, 0);
+  EXPECT_EQ(morlak::g.usrAnc.strNote, "kept");
+  morlak::g.usrAnc.strNote = x2.strNote;
+  EXPECT_TRUE(morlak::g.usrAnc == x2);
+  // Each layout field on its own.
+  struct Field {
+    const char* what;
+    void (*change)(typANCINF&);
+  };
+  const Field fields[] = {
+      {"extension type", [](typANCINF& c) { c.bytExtType = 1; }},
+      {"grade", [](typANCINF& c) { c.sngGrade = 33.25f; }},
+      {"spacing", [](typANCINF& c) { c.sngGHInterval = 1.75f; }},
+      {"rows", [](typANCINF& c) { c.intGPlateNum = 9; }},
+      {"inclination from", [](typANCINF& c) { c.sngGIncLow = 20.0f; }},
+      {"inclination to", [](typANCINF& c) { c.sngGIncUpp = 40.0f; }},
+      {"inclination step", [](typANCINF& c) { c.sngGIncInt = 2.5f; }},
+      {"vertical spacing", [](typANCINF& c) { c.tatekankaku = 3.125; }},
+      {"Bishop or Janbu factor", [](typANCINF& c) { c.dblnalpha = 0.875; }},
+  };
+  for (const Field& f : fields) {
+    ASSERT_EQ(design(a, x, false).first, 0) << f.what;
+    typANCINF next = x;
+    f.change(next);
+    ASSERT_FALSE(next == x) << f.what;
+    const auto [chk, back] = design(a, next, true);
+    ASSERT_EQ(chk, 0) << f.what;
+    EXPECT_TRUE(morlak::g.usrAnc == back) << f.what;
+    EXPECT_TRUE(morlak::g.usrAnc == next) << f.what;
+  }
 }
 
 // The case handed to the automatic layout's design is copied into the

@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <sstream>
+#include <thread>
 #include <type_traits>
 
 #include "anchor/calc/AncDefaults.h"
@@ -659,4 +660,57 @@ TEST_F(DesignRowsTest, QuantityRecordsAreThoseOfEachRowOnItsOwn) {
   EXPECT_GE(rows, 2000u);
   EXPECT_GT(fixed, 500u);
   EXPECT_GT(fromRow, 500u);
+}
+
+// The records keep roundings from one design to the next in each thread.
+// Every case designed first, and second after the case before it, in a
+// thread of its own (nothing kept yet) gives the rows, records and cells it
+// gives in a thread that designed the whole set before it.
+TEST_F(DesignRowsTest, RecordsOfAThreadsFirstDesignsAreThoseOfLaterOnes) {
+  const auto cases = enginetest::DesignCases();
+  for (const auto& c : cases) Run(c);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    std::string first, second;
+    std::thread([&] {
+      first = Run(cases[i]);
+      if (i + 1 < cases.size()) second = Run(cases[i + 1]);
+    }).join();
+    ASSERT_EQ(first, Run(cases[i])) << cases[i].name;
+    if (i + 1 < cases.size()) ASSERT_EQ(second, Run(cases[i + 1])) << cases[i + 1].name << " after " << cases[i].name;
+  }
+}
+
+// A quantity record is written whole over whatever its place held: with
+// every field of the kept records set to a value no design writes before
+// each design, every record is still the one its row makes from a blank
+// record (and the first one, and those of rows without a calculation row,
+// blank).
+TEST_F(DesignRowsTest, QuantityRecordsKeepNothingOfWhatTheirPlacesHeld) {
+  const auto cases = enginetest::DesignCases();
+  auto& st = morlak::g;
+  typ_Anc marked;
+  auto* bytes = reinterpret_cast<unsigned char*>(&marked);
+  for (size_t i = 0; i < sizeof marked; ++i) bytes[i] = 0x41;  // every field nonzero and finite
+  size_t rows = 0;
+  for (const auto& c : cases) {
+    st.pintUnit = c.unit;
+    typANCINF a = c.a;
+    int16_t numType = 0, selType = 1;
+    st.usrJoy.assign(st.usrJoy.size() + 40, marked);
+    anchor_.ExecCalcA(a, numType, selType);
+    ASSERT_EQ(st.usrJoy.size(), basCal::g.usrCalRow.size() + 1) << c.name;
+    ASSERT_EQ(Of(st.usrJoy[0]), Of(typ_Anc{})) << c.name;
+    st.pblnAutoCalc = true;  // the drilling of the hidden calculation
+    const basCal::CalcContext ctx = basCal::CurrentContext();
+    for (size_t r = 1; r < st.usrJoy.size(); ++r) {
+      const int16_t i = basCal::GetResultIndex(st.PosSortKey, static_cast<int16_t>(r));
+      typ_Anc want{};
+      if (i >= 0) basCal::FillQuantityRecord(ctx, basCal::g.usrCalRow[static_cast<size_t>(i)], want);
+      ASSERT_EQ(Of(st.usrJoy[r]), Of(want)) << c.name << ", row " << r;
+      ++rows;
+    }
+    st.pblnAutoCalc = false;
+    anchor_.ExecCalcAEnd();
+  }
+  EXPECT_GE(rows, 1000u);
 }
