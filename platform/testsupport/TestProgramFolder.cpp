@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -260,8 +261,20 @@ std::string ReadZipEntry(const fs::path& package, const std::string& entry) {
 }
 
 void WriteAll(const fs::path& p, const std::string& bytes) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  // In place, and cut to its new length only after the bytes are written: a
+  // file cut to nothing and written again is flushed on close by ext4, some
+  // milliseconds of waiting a file, which loops over damaged files paid
+  // thousands of times. The file ends as the same file with these bytes.
+  const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return;
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  [[maybe_unused]] const int cut = ::ftruncate(fd, static_cast<off_t>(bytes.size()));
+  ::close(fd);
 }
 
 }  // namespace testsupport
