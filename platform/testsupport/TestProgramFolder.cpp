@@ -1,10 +1,13 @@
 #include "platform/testsupport/TestProgramFolder.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -31,10 +34,76 @@ TempDir::TempDir() {
   throw std::runtime_error("cannot create a temporary folder");
 }
 
+namespace {
+
+// A folder opened for the *at calls, closed with the object.
+struct Fd {
+  int fd = -1;
+  explicit Fd(int f) : fd(f) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+int OpenFolderAt(int at, const char* name) {
+  return ::openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// The entries of an open folder with their kinds (DT_*), without . and ..
+std::vector<std::pair<std::string, unsigned char>> Entries(int dirFd) {
+  std::vector<std::pair<std::string, unsigned char>> out;
+  const int fd = ::dup(dirFd);
+  if (fd < 0) return out;
+  DIR* d = ::fdopendir(fd);
+  if (!d) {
+    ::close(fd);
+    return out;
+  }
+  ::rewinddir(d);
+  while (const dirent* e = ::readdir(d)) {
+    if (e->d_name[0] == '.' && (!e->d_name[1] || (e->d_name[1] == '.' && !e->d_name[2]))) continue;
+    unsigned char type = e->d_type;
+    if (type == DT_UNKNOWN) {
+      struct stat st {};
+      if (::fstatat(dirFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0) type = S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
+    }
+    out.emplace_back(e->d_name, type);
+  }
+  ::closedir(d);
+  return out;
+}
+
+// Removes what the folder holds, each entry by its name in its folder (no
+// path walked from the root and no look at a file before it goes); false
+// when anything stays.
+bool RemoveInside(int dirFd) {
+  bool all = true;
+  for (const auto& [name, type] : Entries(dirFd)) {
+    if (type == DT_DIR) {
+      Fd sub(OpenFolderAt(dirFd, name.c_str()));
+      all = sub.fd >= 0 && RemoveInside(sub.fd) && ::unlinkat(dirFd, name.c_str(), AT_REMOVEDIR) == 0 && all;
+    } else {
+      all = ::unlinkat(dirFd, name.c_str(), 0) == 0 && all;
+    }
+  }
+  return all;
+}
+
+}  // namespace
+
 TempDir::~TempDir() {
   std::error_code ec;
   fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-  fs::remove_all(path_, ec);
+  // What the quick removal leaves (a folder without rights, say) the
+  // library's removal takes as it always did.
+  bool gone = false;
+  {
+    Fd root(OpenFolderAt(AT_FDCWD, path_.c_str()));
+    gone = root.fd >= 0 && RemoveInside(root.fd);
+  }
+  if (!gone || ::rmdir(path_.c_str()) != 0) fs::remove_all(path_, ec);
 }
 
 namespace {
@@ -54,16 +123,19 @@ bool OnlyRead(const fs::path& p) {
 
 struct TestProgramFolder::Link {
   std::string rel;
+  size_t dir;  // its folder in dirs_
+  std::string name;
   ino_t ino;
   dev_t dev;
   off_t size;
   timespec mtime;
   mode_t mode;
-  // Whether p is still this link's file and has changed since (a delivered
-  // file made anew, as by a build, was not written through).
-  bool ChangedAt(const fs::path& p) const {
+  // Whether the entry name of the folder at is still this link's file and
+  // has changed since (a delivered file made anew, as by a build, was not
+  // written through).
+  bool ChangedAt(int at, const char* name) const {
     struct stat st {};
-    if (::lstat(p.c_str(), &st) != 0 || st.st_ino != ino || st.st_dev != dev) return false;
+    if (::fstatat(at, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_ino != ino || st.st_dev != dev) return false;
     return st.st_size != size || st.st_mtim.tv_sec != mtime.tv_sec || st.st_mtim.tv_nsec != mtime.tv_nsec ||
            st.st_mode != mode;
   }
@@ -81,25 +153,31 @@ TestProgramFolder::TestProgramFolder() : from_(DeliveredProgramDir()) {
       fs::copy_file(entry.path(), dir_.Path() / name);
     }
   }
+  // Each folder's entries by name within the folder opened once, on both
+  // sides: the kernel walks no path from the root per file.
   for (size_t i = 0; i < dirs.size(); ++i) {
-    for (const auto& entry : fs::directory_iterator(from_ / dirs[i])) {
-      const fs::path rel = dirs[i] / entry.path().filename();
-      const fs::path to = dir_.Path() / rel;
-      if (entry.is_directory()) {
-        fs::create_directory(to);
+    const Fd src(OpenFolderAt(AT_FDCWD, (from_ / dirs[i]).c_str()));
+    const Fd to(OpenFolderAt(AT_FDCWD, (dir_.Path() / dirs[i]).c_str()));
+    if (src.fd < 0 || to.fd < 0)
+      throw fs::filesystem_error("cannot open the folder", from_ / dirs[i], std::error_code(errno, std::generic_category()));
+    for (const auto& [name, type] : Entries(src.fd)) {
+      const fs::path rel = dirs[i] / name;
+      struct stat st {};
+      const bool followed = ::fstatat(src.fd, name.c_str(), &st, 0) == 0;
+      if (type == DT_DIR || (type == DT_LNK && followed && S_ISDIR(st.st_mode))) {
+        fs::create_directory(dir_.Path() / rel);
         dirs.push_back(rel);
         continue;
       }
-      struct stat st {};
-      if (OnlyRead(rel) && ::stat(entry.path().c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-          ::link(entry.path().c_str(), to.c_str()) == 0) {
-        links_.push_back({rel.string(), st.st_ino, st.st_dev, st.st_size, st.st_mtim, st.st_mode});
+      if (OnlyRead(rel) && followed && S_ISREG(st.st_mode) && ::linkat(src.fd, name.c_str(), to.fd, name.c_str(), 0) == 0) {
+        links_.push_back({rel.string(), i, name, st.st_ino, st.st_dev, st.st_size, st.st_mtim, st.st_mode});
         continue;
       }
       // Another file system, or a kind the program may write into.
-      fs::copy(entry.path(), to);
+      fs::copy(from_ / rel, dir_.Path() / rel);
     }
   }
+  dirs_ = std::move(dirs);
   if (const char* old = std::getenv("KORVEL18_HOME")) {
     hadHome_ = true;
     oldHome_ = old;
@@ -114,8 +192,16 @@ TestProgramFolder::TestProgramFolder() : from_(DeliveredProgramDir()) {
 
 std::vector<std::string> TestProgramFolder::WrittenThrough() const {
   std::vector<std::string> out;
-  for (const Link& l : links_)
-    if (l.ChangedAt(from_ / l.rel)) out.push_back(l.rel);
+  // The links of a folder follow one another: each folder opened once.
+  for (size_t i = 0; i < links_.size();) {
+    const size_t dir = links_[i].dir;
+    const Fd at(OpenFolderAt(AT_FDCWD, (from_ / dirs_[dir]).c_str()));
+    for (; i < links_.size() && links_[i].dir == dir; ++i) {
+      const Link& l = links_[i];
+      if (at.fd >= 0 ? l.ChangedAt(at.fd, l.name.c_str()) : l.ChangedAt(AT_FDCWD, (from_ / l.rel).c_str()))
+        out.push_back(l.rel);
+    }
+  }
   return out;
 }
 
@@ -175,8 +261,20 @@ std::string ReadZipEntry(const fs::path& package, const std::string& entry) {
 }
 
 void WriteAll(const fs::path& p, const std::string& bytes) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  // In place, and cut to its new length only after the bytes are written: a
+  // file cut to nothing and written again is flushed on close by ext4, some
+  // milliseconds of waiting a file, which loops over damaged files paid
+  // thousands of times. The file ends as the same file with these bytes.
+  const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return;
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  [[maybe_unused]] const int cut = ::ftruncate(fd, static_cast<off_t>(bytes.size()));
+  ::close(fd);
 }
 
 }  // namespace testsupport

@@ -50,6 +50,7 @@ class TestProgramFolder {
   struct Link;
   TempDir dir_;
   std::filesystem::path from_;
+  std::vector<std::filesystem::path> dirs_;  // the data folders, relative
   std::vector<Link> links_;
   std::string oldHome_, oldTemp_;
   bool hadHome_ = false, hadTemp_ = false;

@@ -201,6 +201,9 @@ TEST_F(RecordFileTest, RecordsOfFixedFieldsReadInOneStepAsFieldByField) {
   // Bit for bit, NaNs among them, as the writer puts them.
   const std::string imagePath = (dir.Path() / "image.bin").string();
   auto image = [&](const auto& rec) {
+    // A new file each time: one cut to nothing and written again waits for
+    // the disk on close.
+    std::filesystem::remove(imagePath);
     BinFile f(imagePath, BinFile::Mode::Write);
     WriteRecord(f, rec);
     f.Close();

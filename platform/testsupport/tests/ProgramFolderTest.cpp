@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/testsupport/TestProgramFolder.h"
 
@@ -135,6 +136,52 @@ TEST_F(ProgramFolderTest, AFolderWrittenThroughStopsTheTestWithTheFilesName) {
       },
       "changed the delivered program folder(.|\n)*Manual/ManualSousa.pdf");
   EXPECT_EQ(Delivered("Manual/ManualSousa.pdf"), "%PDF changed");
+}
+
+}  // namespace
+
+namespace {
+
+// A scratch folder goes with everything in it, however deep, and with
+// nothing its links point to.
+TEST(TempDirTest, GoesWithAllItHoldsAndNothingItsLinksPointTo) {
+  testsupport::TempDir outside;
+  WriteAll(outside.Path() / "kept", "x");
+  fs::create_directory(outside.Path() / "kept-folder");
+  WriteAll(outside.Path() / "kept-folder/f", "y");
+  fs::path was;
+  {
+    testsupport::TempDir d;
+    was = d.Path();
+    fs::create_directories(d.Path() / "a/b/c");
+    WriteAll(d.Path() / "a/b/c/deep", "1");
+    WriteAll(d.Path() / "a/file", "2");
+    fs::create_directory(d.Path() / "empty");
+    fs::create_symlink(outside.Path() / "kept-folder", d.Path() / "a/to-folder");
+    fs::create_symlink(outside.Path() / "kept", d.Path() / "to-file");
+    fs::create_hard_link(outside.Path() / "kept", d.Path() / "a/b/hard");
+  }
+  EXPECT_FALSE(fs::exists(fs::symlink_status(was))) << was;
+  EXPECT_EQ(ReadAll(outside.Path() / "kept"), "x");
+  EXPECT_EQ(ReadAll(outside.Path() / "kept-folder/f"), "y");
+}
+
+// WriteAll leaves the file with exactly the bytes given, in the same file
+// (a hard link sees them), longer or shorter than before or empty.
+TEST(WriteAllTest, TheFileHoldsExactlyTheBytesInPlace) {
+  testsupport::TempDir d;
+  const fs::path p = d.Path() / "f", link = d.Path() / "link";
+  WriteAll(p, "a longer first text");
+  fs::create_hard_link(p, link);
+  for (const std::string& bytes :
+       std::vector<std::string>{"short", "", "longer than the first text was, by far", std::string("\0z\0", 3)}) {
+    WriteAll(p, bytes);
+    EXPECT_EQ(ReadAll(p), bytes);
+    EXPECT_EQ(ReadAll(link), bytes);
+    EXPECT_EQ(fs::file_size(p), bytes.size());
+  }
+  WriteAll(d.Path() / "new", "made");
+  EXPECT_EQ(ReadAll(d.Path() / "new"), "made");
 }
 
 }  // namespace
