@@ -64,10 +64,12 @@ endif()
 # Tests compile light: they check results, not speed, and the code they
 # check is the libraries'. Under the sanitizers the test code keeps the
 # address checks and the undefined-behaviour checks that cost little to
-# compile; the libraries keep every check.
+# compile; the libraries keep every check. The test code goes without line
+# tables there (a tenth of its compile): a report still names the test's
+# function, and the libraries' frames keep their file and line.
 function(_korvel_test_flags target)
   if(KORVEL_SANITIZE)
-    target_compile_options(${target} PRIVATE -fno-sanitize=vptr,null,alignment,object-size)
+    target_compile_options(${target} PRIVATE -fno-sanitize=vptr,null,alignment,object-size -g0)
   else()
     target_compile_options(${target} PRIVATE -O0 -g0)
   endif()
@@ -766,6 +768,16 @@ cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _korvel_test_programs)
 # case wherever it comes and wait for it at the end.
 function(korvel_test_cost)
   set_property(GLOBAL APPEND PROPERTY KORVEL_TEST_COSTS ${ARGN})
+endfunction()
+
+# korvel_build_tool(target): a program that makes delivered files during the
+# build. Its own code runs a few times per build and compiles light; the
+# libraries it calls stay as built. The files it writes are the same: the
+# build has no fast-math, FMA or x87, so optimisation changes no value.
+function(korvel_build_tool target)
+  if(NOT KORVEL_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0 -g0)
+  endif()
 endfunction()
 
 # korvel_bench(name SOURCES ... [DEPS ...]): a Google Benchmark program.

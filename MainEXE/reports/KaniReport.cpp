@@ -377,7 +377,7 @@ namespace {
 
 
 using basWordOut::Insert;
-const auto& Tag = basWordOut::Replace;
+const auto& KaniReportTag = basWordOut::Replace;
 
 std::string Num(double v) { return vb::CStr(v); }
 std::string Num(float v) { return vb::CStr(v); }
@@ -390,9 +390,9 @@ void KaniReportConditions(word::KorvelWord& w, const kani::Input& in) {
   const TypKekka& k = in.row;
   w.SetTemplateFolder(in.autoFolder);
   Insert(w, "簡易報告書1.doc");
-  Tag(w, "#地区名#", a.strDistName);
-  Tag(w, "#測線名#", a.strLineName);
-  Tag(w, "#備考#", a.strNote);
+  KaniReportTag(w, "#地区名#", a.strDistName);
+  KaniReportTag(w, "#測線名#", a.strLineName);
+  KaniReportTag(w, "#備考#", a.strNote);
   if (!in.picture.empty()) w.InsertPicture("#IMAGE#", in.picture, 92.0, 102.0);
 
   // The anchor report's Word pages are laid out like its printed strips; the
@@ -401,27 +401,27 @@ void KaniReportConditions(word::KorvelWord& w, const kani::Input& in) {
     Insert(w, "地すべり1-1.doc");
   } else if (a.bytEffClamp == 1) {
     Insert(w, "地すべり1-2.doc");
-    Tag(w, "#tanφ#", Num(a.sngAngFri));
-    Tag(w, "#φ#", PhiText(a.sngAngFri));
+    KaniReportTag(w, "#tanφ#", Num(a.sngAngFri));
+    KaniReportTag(w, "#φ#", PhiText(a.sngAngFri));
   }
-  Tag(w, "#calcType#", in.calcType);
-  Tag(w, "#comment#", in.comment);
-  Tag(w, "#Tani#", "kN/m");
-  Tag(w, "#Pr_SI#", F(in.pr, "0.0"));
-  Tag(w, "#θ#", F(k.theta, "0.00"));
+  KaniReportTag(w, "#calcType#", in.calcType);
+  KaniReportTag(w, "#comment#", in.comment);
+  KaniReportTag(w, "#Tani#", "kN/m");
+  KaniReportTag(w, "#Pr_SI#", F(in.pr, "0.0"));
+  KaniReportTag(w, "#θ#", F(k.theta, "0.00"));
 
   const CalcBlock b = CalcTypeBlock(in);
   if (!b.name.empty()) {
     Insert(w, b.name + ".doc");
-    if (b.pfs) Tag(w, "#PFs#", F(a.sngPSafetyFac, "0.00"));
-    if (b.fo) Tag(w, "#fo#", F(a.dblFo, "0.0000"));
+    if (b.pfs) KaniReportTag(w, "#PFs#", F(a.sngPSafetyFac, "0.00"));
+    if (b.fo) KaniReportTag(w, "#fo#", F(a.dblFo, "0.0000"));
   }
-  Tag(w, "#Suiheikaku#", a.IsSuiheiKaku != 0 ? F(a.SuiheiKakudo, "#0.0") : "－");
-  Tag(w, "#a#", F(k.Kankaku, "0.00"));
-  Tag(w, "#tate#", F(k.tatekankaku, "0.00"));
-  Tag(w, "#m#", Num(static_cast<int>(k.Dansuu)));
-  Tag(w, "#α#", F(k.Anckeikaku, "0.0"));
-  Tag(w, "#効果#", k.strKouka);
+  KaniReportTag(w, "#Suiheikaku#", a.IsSuiheiKaku != 0 ? F(a.SuiheiKakudo, "#0.0") : "－");
+  KaniReportTag(w, "#a#", F(k.Kankaku, "0.00"));
+  KaniReportTag(w, "#tate#", F(k.tatekankaku, "0.00"));
+  KaniReportTag(w, "#m#", Num(static_cast<int>(k.Dansuu)));
+  KaniReportTag(w, "#α#", F(k.Anckeikaku, "0.0"));
+  KaniReportTag(w, "#効果#", k.strKouka);
 
   const int d = kani::TendonEntry(in.caseNo, in.resultCount);
   w.EndBlock();
@@ -430,30 +430,30 @@ void KaniReportConditions(word::KorvelWord& w, const kani::Input& in) {
   if (rsi) {
     if (a.bytAssType == 0) {
       Insert(w, "共通B-RSI1.doc");
-      Tag(w, "#アンカーランク#", k.strKasetuEikyu);
-      Tag(w, "#τ#", Num(R(CondU(in).sngResFri, "0.00") * R(Detail(in, d).RSI_TauR, "0.00")));
-      Tag(w, "#Fs#", F(Cond(in, 0).sngDSafetyFac, "0.0"));
+      KaniReportTag(w, "#アンカーランク#", k.strKasetuEikyu);
+      KaniReportTag(w, "#τ#", Num(R(CondU(in).sngResFri, "0.00") * R(Detail(in, d).RSI_TauR, "0.00")));
+      KaniReportTag(w, "#Fs#", F(Cond(in, 0).sngDSafetyFac, "0.0"));
     } else if (a.bytAssType == 1) {
       Insert(w, "共通B-RSI2.doc");
-      Tag(w, "#τa#", Num(R(CondU(in).sngStrsFri, "0.0") * R(Detail(in, d).RSI_TauR, "0.00")));
+      KaniReportTag(w, "#τa#", Num(R(CondU(in).sngStrsFri, "0.0") * R(Detail(in, d).RSI_TauR, "0.00")));
     }
-    Tag(w, "#テンドンタイプ#", k.strAncSyubetu);
-    Tag(w, "#τb#", Adh(in, d) != 0 ? F(Adh(in, d), "0.00") : "－");
-    Tag(w, "#τta#", F(Detail(in, d).RSI_TauTa, "0.00"));
-    Tag(w, "#τR#", "[増加率：" + F(Detail(in, d).RSI_TauR, "0.0") + "]");
+    KaniReportTag(w, "#テンドンタイプ#", k.strAncSyubetu);
+    KaniReportTag(w, "#τb#", Adh(in, d) != 0 ? F(Adh(in, d), "0.00") : "－");
+    KaniReportTag(w, "#τta#", F(Detail(in, d).RSI_TauTa, "0.00"));
+    KaniReportTag(w, "#τR#", "[増加率：" + F(Detail(in, d).RSI_TauR, "0.0") + "]");
   } else {
     if (a.bytAssType == 0) {
       Insert(w, "共通B-1.doc");
-      Tag(w, "#アンカーランク#", k.strKasetuEikyu);
-      Tag(w, "#τ_SI#", F(CondU(in).sngResFri, "0.00"));
-      Tag(w, "#Fs#", F(Cond(in, 0).sngDSafetyFac, "0.0"));
+      KaniReportTag(w, "#アンカーランク#", k.strKasetuEikyu);
+      KaniReportTag(w, "#τ_SI#", F(CondU(in).sngResFri, "0.00"));
+      KaniReportTag(w, "#Fs#", F(Cond(in, 0).sngDSafetyFac, "0.0"));
     } else if (a.bytAssType == 1) {
       Insert(w, "共通B-2.doc");
-      Tag(w, "#τa_SI#", F(Cond(in, 1).sngStrsFri, "0.0"));
+      KaniReportTag(w, "#τa_SI#", F(Cond(in, 1).sngStrsFri, "0.0"));
     }
-    if (Adh(in, d) != 0) Tag(w, "#τb_SI#", F(Adh(in, d), "0.00"));
-    else Tag(w, "#τb_なし#", "－");
-    Tag(w, "#テンドンタイプ#", k.strAncSyubetu);
+    if (Adh(in, d) != 0) KaniReportTag(w, "#τb_SI#", F(Adh(in, d), "0.00"));
+    else KaniReportTag(w, "#τb_なし#", "－");
+    KaniReportTag(w, "#テンドンタイプ#", k.strAncSyubetu);
   }
 
   w.EndBlock();
@@ -463,50 +463,50 @@ void KaniReportConditions(word::KorvelWord& w, const kani::Input& in) {
   const std::string ds = k.mikakekei != 0 ? F(k.mikakekei, "##0.0") : "－";
   if (t == 0) {
     Insert(w, "KTB1-2.doc");
-    Tag(w, "#単位#", "Td (kN/本)");
-    Tag(w, "#傾角#", F(k.Anckeikaku, "0.0"));
-    Tag(w, "#Td_SI#", F(k.sngTd, "0.0"));
-    Tag(w, "#規格#", k.strKekkaTendon);
-    Tag(w, "#n#", Num(static_cast<int>(k.intTaikataiNum)));
-    Tag(w, "#dA#", Num(k.sakukoukei));
-    if (k.Tei_la != 0) Tag(w, "#sla#", F(k.Tei_la, "0.00"));
-    else Tag(w, "#laErr#", "計算不能");
-    Tag(w, "#La#", F(k.Kettei_La, "0.0"));
-    Tag(w, "#lab#", F(k.Tei_lsa, "0.00"));
+    KaniReportTag(w, "#単位#", "Td (kN/本)");
+    KaniReportTag(w, "#傾角#", F(k.Anckeikaku, "0.0"));
+    KaniReportTag(w, "#Td_SI#", F(k.sngTd, "0.0"));
+    KaniReportTag(w, "#規格#", k.strKekkaTendon);
+    KaniReportTag(w, "#n#", Num(static_cast<int>(k.intTaikataiNum)));
+    KaniReportTag(w, "#dA#", Num(k.sakukoukei));
+    if (k.Tei_la != 0) KaniReportTag(w, "#sla#", F(k.Tei_la, "0.00"));
+    else KaniReportTag(w, "#laErr#", "計算不能");
+    KaniReportTag(w, "#La#", F(k.Kettei_La, "0.0"));
+    KaniReportTag(w, "#lab#", F(k.Tei_lsa, "0.00"));
   } else if (t == 1 || t == 2 || t == 7 || t == 8) {
     Insert(w, "共通C-21.doc");
-    Tag(w, "#周長#", t == 1 ? "周長" : "見かけ周長");
-    Tag(w, "#lsaKigou#", t == 7 ? "L2" : t == 8 ? "L2+L3" : "lsa");
-    Tag(w, "#傾角#", F(k.Anckeikaku, "0.0"));
-    Tag(w, "#Td#", F(k.sngTd, "0.0"));
-    Tag(w, "#規格#", k.strKekkaTendon);
-    Tag(w, "#ds#", ds);
-    Tag(w, "#dA#", Num(k.sakukoukei));
-    Tag(w, "#lsa#", F(t == 7 ? k.sngL2 : k.Tei_lsa, "0.00"));
-    Tag(w, "#la#", F(k.Tei_la, "0.00"));
-    Tag(w, "#LargeLa#", F(k.Kettei_La, "0.0"));
+    KaniReportTag(w, "#周長#", t == 1 ? "周長" : "見かけ周長");
+    KaniReportTag(w, "#lsaKigou#", t == 7 ? "L2" : t == 8 ? "L2+L3" : "lsa");
+    KaniReportTag(w, "#傾角#", F(k.Anckeikaku, "0.0"));
+    KaniReportTag(w, "#Td#", F(k.sngTd, "0.0"));
+    KaniReportTag(w, "#規格#", k.strKekkaTendon);
+    KaniReportTag(w, "#ds#", ds);
+    KaniReportTag(w, "#dA#", Num(k.sakukoukei));
+    KaniReportTag(w, "#lsa#", F(t == 7 ? k.sngL2 : k.Tei_lsa, "0.00"));
+    KaniReportTag(w, "#la#", F(k.Tei_la, "0.00"));
+    KaniReportTag(w, "#LargeLa#", F(k.Kettei_La, "0.0"));
   } else if (t == 3 || t == 4 || t == 6) {
     Insert(w, "共通C-41.doc");
-    Tag(w, "#支圧体長#", t == 3 ? "LM1" : t == 4 ? "Lp" : "la");
-    Tag(w, "#単位#", "Td (kN/本)");
-    Tag(w, "#傾角#", Num(k.Anckeikaku));
-    Tag(w, "#Td_SI#", Num(k.sngTd));
-    Tag(w, "#規格#", k.strKekkaTendon);
-    Tag(w, "#dA#", Num(k.sakukoukei));
-    Tag(w, "#hr#", Num(k.snghr));
-    Tag(w, "#Shiatu#", t == 3 ? F(k.sngShiatutai, "0.000") : t == 4 ? F(k.sngShiatutai, "0.0") : F(k.Tei_la, "0.0"));
-    Tag(w, "#La#", F(k.Kettei_La, "0.0"));
+    KaniReportTag(w, "#支圧体長#", t == 3 ? "LM1" : t == 4 ? "Lp" : "la");
+    KaniReportTag(w, "#単位#", "Td (kN/本)");
+    KaniReportTag(w, "#傾角#", Num(k.Anckeikaku));
+    KaniReportTag(w, "#Td_SI#", Num(k.sngTd));
+    KaniReportTag(w, "#規格#", k.strKekkaTendon);
+    KaniReportTag(w, "#dA#", Num(k.sakukoukei));
+    KaniReportTag(w, "#hr#", Num(k.snghr));
+    KaniReportTag(w, "#Shiatu#", t == 3 ? F(k.sngShiatutai, "0.000") : t == 4 ? F(k.sngShiatutai, "0.0") : F(k.Tei_la, "0.0"));
+    KaniReportTag(w, "#La#", F(k.Kettei_La, "0.0"));
   } else if (t == 5) {
     Insert(w, "共通C-RSI.doc");
-    Tag(w, "#傾角#", Num(k.Anckeikaku));
-    Tag(w, "#Td#", Num(k.sngTd));
-    Tag(w, "#規格#", k.strKekkaTendon);
-    Tag(w, "#ds#", ds);
-    Tag(w, "#dA#", Num(k.sakukoukei));
-    Tag(w, "#lsa#", F(k.Tei_lsa, "0.00"));
-    Tag(w, "#lsaDash#", F(k.Tei_lsaDash, "0.00"));
-    Tag(w, "#la#", F(k.Tei_la, "0.00"));
-    Tag(w, "#LargeLa#", F(k.Kettei_La, "0.0"));
+    KaniReportTag(w, "#傾角#", Num(k.Anckeikaku));
+    KaniReportTag(w, "#Td#", Num(k.sngTd));
+    KaniReportTag(w, "#規格#", k.strKekkaTendon);
+    KaniReportTag(w, "#ds#", ds);
+    KaniReportTag(w, "#dA#", Num(k.sakukoukei));
+    KaniReportTag(w, "#lsa#", F(k.Tei_lsa, "0.00"));
+    KaniReportTag(w, "#lsaDash#", F(k.Tei_lsaDash, "0.00"));
+    KaniReportTag(w, "#la#", F(k.Tei_la, "0.00"));
+    KaniReportTag(w, "#LargeLa#", F(k.Kettei_La, "0.0"));
   }
   w.SetRowBorder(4, -1, 6);
   w.SetRowBorder(4, -3, 6);
@@ -545,7 +545,7 @@ void KaniReportLengthTable(word::KorvelWord& w, const kani::Input& in) {
     const bool last = first + 37 >= n;
     if (!last) {
       w.DeleteTableRow(37 + 2);
-      Tag(w, "#setumei#", "");
+      KaniReportTag(w, "#setumei#", "");
       w.InsertPageBreak();
       continue;
     }
@@ -555,17 +555,17 @@ void KaniReportLengthTable(word::KorvelWord& w, const kani::Input& in) {
     w.GetApplication().GetSelection().EndKey(6);
     if (n == 0) break;
   }
-  Tag(w, "#jiyuutyou_kei#", F(vb::CLng(sumFree * 100) / 100.0, "###0.00"));
-  Tag(w, "#teityakutyou_kei#", F(vb::CLng(sumBody * 10) / 10.0, "##0.0"));
-  Tag(w, "#Anc_tyou_kei#", F(vb::CLng(sumAnc * 100) / 100.0, "###0.00"));
-  Tag(w, "#suberi_koubai_kei#", in.avgSlope.empty() ? "0.00" : F(vb::Val(in.avgSlope), "####0.00"));
-  Tag(w, "#koubai_moji#", in.avgKind);
+  KaniReportTag(w, "#jiyuutyou_kei#", F(vb::CLng(sumFree * 100) / 100.0, "###0.00"));
+  KaniReportTag(w, "#teityakutyou_kei#", F(vb::CLng(sumBody * 10) / 10.0, "##0.0"));
+  KaniReportTag(w, "#Anc_tyou_kei#", F(vb::CLng(sumAnc * 100) / 100.0, "###0.00"));
+  KaniReportTag(w, "#suberi_koubai_kei#", in.avgSlope.empty() ? "0.00" : F(vb::Val(in.avgSlope), "####0.00"));
+  KaniReportTag(w, "#koubai_moji#", in.avgKind);
   if (in.avgKind == "作図平均") {
-    Tag(w, "#setumei#", "※作図平均:最下段と最上段のアンカーと、すべり面との交点を結んだ直線の勾配 ");
-    Tag(w, "#※#", "　※");
+    KaniReportTag(w, "#setumei#", "※作図平均:最下段と最上段のアンカーと、すべり面との交点を結んだ直線の勾配 ");
+    KaniReportTag(w, "#※#", "　※");
   } else if (in.avgKind == "単純平均") {
-    Tag(w, "#setumei#", "※各段のすべり面勾配の総和を段数で除した角度");
-    Tag(w, "#※#", "　※");
+    KaniReportTag(w, "#setumei#", "※各段のすべり面勾配の総和を段数で除した角度");
+    KaniReportTag(w, "#※#", "　※");
   }
 }
 

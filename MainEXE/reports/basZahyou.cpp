@@ -259,24 +259,24 @@ namespace {
 
 
 using basWordOut::Insert;
-const auto& Tag = basWordOut::Replace;
+const auto& ZahyouTag = basWordOut::Replace;
 
 void WordLine(word::KorvelWord& w, const TerrainData& t, int line, const std::string& title, int& counter) {
   const int n = t.TikeiZahyouCount[static_cast<size_t>(line)];
   for (const Part& p : PlanLine(n, counter)) {
     if (p.breakBefore) w.InsertPageBreak();
     Insert(w, Arc(line) ? "Zahyou2_TitleEnko.doc" : "Zahyou2_Title.doc");
-    Tag(w, "#ZahyouTitle#", title);
+    ZahyouTag(w, "#ZahyouTitle#", title);
     for (const auto& r : p.rows) {
       Insert(w, Arc(line) ? "Zahyou2_GyouEnko.doc" : "Zahyou2_Gyou.doc");
       for (int c = 0; c < 3; ++c) {
         const int q = r[static_cast<size_t>(c)];
         if (q == 0) continue;
         const std::string s = std::to_string(c + 1);
-        Tag(w, "#No" + s + "#", std::to_string(q));
-        Tag(w, "#X" + s + "#", vb::Format(Point(t, line, q).X, "0.000"));
-        Tag(w, "#Y" + s + "#", vb::Format(Point(t, line, q).Y, "0.000"));
-        if (Arc(line)) Tag(w, "#Keijyou" + s + "#", Shape(t, line, q));
+        ZahyouTag(w, "#No" + s + "#", std::to_string(q));
+        ZahyouTag(w, "#X" + s + "#", vb::Format(Point(t, line, q).X, "0.000"));
+        ZahyouTag(w, "#Y" + s + "#", vb::Format(Point(t, line, q).Y, "0.000"));
+        if (Arc(line)) ZahyouTag(w, "#Keijyou" + s + "#", Shape(t, line, q));
       }
       w.EndBlock();
     }
@@ -305,8 +305,8 @@ void WordOutZahyouBody(word::KorvelWord& w, const Input& in) {
         const int k = r[static_cast<size_t>(c)];
         if (k == 0) continue;
         const std::string s = std::to_string(c + 1);
-        Tag(w, "#No" + s + "#", std::to_string(strata[static_cast<size_t>(k - 1)].first));
-        Tag(w, "#Tisou" + s + "#", strata[static_cast<size_t>(k - 1)].second);
+        ZahyouTag(w, "#No" + s + "#", std::to_string(strata[static_cast<size_t>(k - 1)].first));
+        ZahyouTag(w, "#Tisou" + s + "#", strata[static_cast<size_t>(k - 1)].second);
       }
       w.EndBlock();
     }

@@ -56,14 +56,14 @@ int32_t IndexInLayout(int32_t overall) {
   return -1;
 }
 
-struct Tag {
+struct AnchorListTag {
   const char* placeholder;
   Member m;
   const char* pattern;  // null: the text as it is
 };
-const std::array<Tag, 34>& Tags() {
+const std::array<AnchorListTag, 34>& Tags() {
   using C = clsAnchorList;
-  static const std::array<Tag, 34> tags = {{
+  static const std::array<AnchorListTag, 34> tags = {{
       {"#番号#", &C::No, nullptr},
       {"#DAN#", &C::Dan, nullptr},
       {"#SUI#", &C::Sui, "#0.00"},
@@ -134,10 +134,10 @@ std::string clsAnchorList::Values(int32_t index) const {
 }
 
 void clsAnchorList::SetFieldText(const std::string& placeholder, const std::string& value) {
-  auto store = [&](const Tag& t) {
+  auto store = [&](const AnchorListTag& t) {
     this->*t.m = t.pattern ? kekkalist::FormatText(value, t.pattern) : value;
   };
-  for (const Tag& t : Tags())
+  for (const AnchorListTag& t : Tags())
     if (placeholder == t.placeholder) return store(t);
 }
 

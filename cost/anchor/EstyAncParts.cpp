@@ -15,14 +15,14 @@ using basMath::kNL;
 using basMath::kNS;
 
 namespace {
-bool Set(float x) { return x != kNS; }
+bool EstyAncPartsSet(float x) { return x != kNS; }
 // Quotients need both values and a positive divisor (or, where the rule
 // says "not 0", a divisor other than 0).
-float Div(float x, float c) { return Set(x) && Set(c) && c > 0 ? x / c : kNS; }
-float Div0(float x, float c) { return Set(x) && Set(c) && c != 0 ? x / c : kNS; }
-float Mul(float a, float b) { return Set(a) && Set(b) ? a * b : kNS; }
-float Add(float a, float b) { return Set(a) && Set(b) ? a + b : kNS; }
-float Sub(float a, float b) { return Set(a) && Set(b) ? a - b : kNS; }
+float Div(float x, float c) { return EstyAncPartsSet(x) && EstyAncPartsSet(c) && c > 0 ? x / c : kNS; }
+float Div0(float x, float c) { return EstyAncPartsSet(x) && EstyAncPartsSet(c) && c != 0 ? x / c : kNS; }
+float Mul(float a, float b) { return EstyAncPartsSet(a) && EstyAncPartsSet(b) ? a * b : kNS; }
+float EstyAncPartsAdd(float a, float b) { return EstyAncPartsSet(a) && EstyAncPartsSet(b) ? a + b : kNS; }
+float Sub(float a, float b) { return EstyAncPartsSet(a) && EstyAncPartsSet(b) ? a - b : kNS; }
 }  // namespace
 
 // Format(x, "0") (or "#0", the same for a number) read back. The same
@@ -31,18 +31,18 @@ float Sub(float a, float b) { return Set(a) && Set(b) ? a - b : kNS; }
 float clsEstyAnc::Whole(float x) const {
   const uint32_t bits = std::bit_cast<uint32_t>(x);
   if (wholeKept_ && bits == wholeIn_) return wholeOut_;
-  wholeOut_ = Set(x) ? static_cast<float>(vb::FormatRound(static_cast<double>(x), 0)) : kNS;
+  wholeOut_ = EstyAncPartsSet(x) ? static_cast<float>(vb::FormatRound(static_cast<double>(x), 0)) : kNS;
   wholeIn_ = bits;
   wholeKept_ = true;
   return wholeOut_;
 }
 
 namespace {
-float Up(float x) { return Set(x) ? static_cast<float>(basMath::RoundUpDigits(x, 1)) : kNS; }
-float Int(float x) { return Set(x) ? std::floor(x) : kNS; }
-float Rnd(float x) { return Set(x) ? basMath::RoundOff(x, 1) : kNS; }
+float Up(float x) { return EstyAncPartsSet(x) ? static_cast<float>(basMath::RoundUpDigits(x, 1)) : kNS; }
+float Int(float x) { return EstyAncPartsSet(x) ? std::floor(x) : kNS; }
+float Rnd(float x) { return EstyAncPartsSet(x) ? basMath::RoundOff(x, 1) : kNS; }
 // Half of x as a whole number: .51 and above up, .5 down.
-float Half2(float x) { return Set(x) ? basMath::RoundDown(x / 2 + 0.49f, 1) : kNS; }
+float Half2(float x) { return EstyAncPartsSet(x) ? basMath::RoundDown(x / 2 + 0.49f, 1) : kNS; }
 }  // namespace
 
 float clsEstyAnc::CommVal(int n) const {
@@ -226,17 +226,17 @@ float clsEstyAnc::GetPartsSuryo2(uint8_t p, std::string& k, std::string& b) {
   const bool ped = base_.EstyIsDaiza(), asm1 = base_.EstyAssembleType() == 1;
   const bool wedge = usrCurAnc.TeityakuMethod == 0;
   switch (p) {
-    case 0: return Add(Lt, 0.2f);
+    case 0: return EstyAncPartsAdd(Lt, 0.2f);
     case 1: case 4: case 9: case 10: return 1;
     case 2: if (!wedge) return -1; b = "くさび仕様"; return 1;
     case 3: if (wedge) return -1; b = "くさびナット仕様"; return 1;
     case 5: k = GetPlateText(); return 1;
-    case 6: return Mul(Add(StddVal(4), StddVal(5)), 0.6f);
-    case 7: return Add(Lr, Lf);
-    case 8: return Add(Lx, 0.4f);
-    case 11: return Set(Lx) ? Whole(Lx * n) : kNS;
+    case 6: return Mul(EstyAncPartsAdd(StddVal(4), StddVal(5)), 0.6f);
+    case 7: return EstyAncPartsAdd(Lr, Lf);
+    case 8: return EstyAncPartsAdd(Lx, 0.4f);
+    case 11: return EstyAncPartsSet(Lx) ? Whole(Lx * n) : kNS;
     case 12: return Whole(Lx);
-    case 13: return Mul(Whole(Set(Lf) ? Lf / 0.5f : kNS), 0.7f);
+    case 13: return Mul(Whole(EstyAncPartsSet(Lf) ? Lf / 0.5f : kNS), 0.7f);
     case 14: return StddVal(1);
     case 15: return StddVal(2);
     case 16: return StddVal(3);
@@ -253,7 +253,7 @@ float clsEstyAnc::GetPartsSuryo3(uint8_t p) {
     case 0: return Lt;
     case 1: case 2: case 3: case 4: case 5: case 7: case 8: case 12: case 13: return 1;
     case 6: return La;
-    case 9: return Add(Div0(Lx, CommVal(2)), 2);
+    case 9: return EstyAncPartsAdd(Div0(Lx, CommVal(2)), 2);
     case 10: return Mul(Div0(Lx, CommVal(3)), 2);
     case 11: return Mul(2, Lt);
     case 14: return Mul(Div0(Lf, CommVal(4)), StddVal(1));
@@ -261,7 +261,7 @@ float clsEstyAnc::GetPartsSuryo3(uint8_t p) {
     case 16: return StddVal(3);
     case 17: return Mul(StddVal(4), Lf);
     case 18: return StddVal(5);
-    case 19: return Add(Div0(Lx, CommVal(6)), 1);
+    case 19: return EstyAncPartsAdd(Div0(Lx, CommVal(6)), 1);
     case 20: return asm1 ? Lt : -1;
     default: return kNS;
   }
@@ -276,7 +276,7 @@ float clsEstyAnc::GetPartsSuryo4(uint8_t p, std::string& k, std::string& b) {
   const bool f6or13 = frame == 6 || frame == 13;
   switch (p) {
     case 0:
-      if (!Set(Lf) || !Set(Lr) || !Set(Lx) || n == -1) return kNS;
+      if (!EstyAncPartsSet(Lf) || !EstyAncPartsSet(Lr) || !EstyAncPartsSet(Lx) || n == -1) return kNS;
       return n * Lr + n * Lf + (n / 2.0f + 1) * Lx;
     case 1: case 2: return n == -1 ? kNS : n / 2.0f;
     case 3: case 6: if (!wedge) return -1; b = "くさび仕様"; return 1;
@@ -294,7 +294,7 @@ float clsEstyAnc::GetPartsSuryo4(uint8_t p, std::string& k, std::string& b) {
     case 18: return ped ? (frame == 6 ? -1 : 1) : -1;
     case 19: return usrCurAnc.intStdd2 != 1 && asm1 ? Lt : -1;
     case 20: case 21: case 22: case 23: {
-      if (!(asm1 && usrCurAnc.intStdd2 == 1) || !Set(Lt)) return -1;
+      if (!(asm1 && usrCurAnc.intStdd2 == 1) || !EstyAncPartsSet(Lt)) return -1;
       const float lo = 10.0f * (p - 20);
       return Lt >= lo && Lt < lo + 10 ? 1 : -1;
     }
@@ -311,9 +311,9 @@ float clsEstyAnc::GetPartsSuryo28(uint8_t p, std::string& k) {
   const int off = InjectionType == 0 ? 0 : 1;
   switch (p) {
     case 0: return Lt;
-    case 1: return Set(Lt) && Set(Lx) && Set(mans) ? Lt - Lx - mans / 1000 : kNS;
+    case 1: return EstyAncPartsSet(Lt) && EstyAncPartsSet(Lx) && EstyAncPartsSet(mans) ? Lt - Lx - mans / 1000 : kNS;
     case 2: case 3: case 4: case 7: return 1;
-    case 5: return Up(Set(Lx) ? Lx / 1.5f : kNS);
+    case 5: return Up(EstyAncPartsSet(Lx) ? Lx / 1.5f : kNS);
     case 6: if (ped) return -1; k = GetPlateText(); return 1;
     case 8: return StddVal(1);
     case 9: case 10: return p == 9 + off ? Up(Sub(Lx, Mul(2, Half2(Lx)))) : -1;
@@ -370,7 +370,7 @@ float clsEstyAnc::GetPartsSuryoN(int t, uint8_t p, std::string& k, std::string& 
     return 1.0f;
   };
   auto ped = [&](bool onPedestal) { return onPedestal ? 1.0f : -1.0f; };
-  const float RFM = Set(R) && Set(F) && Set(M) ? R + F - M : kNS;
+  const float RFM = EstyAncPartsSet(R) && EstyAncPartsSet(F) && EstyAncPartsSet(M) ? R + F - M : kNS;
   switch (t) {
     case 6:
       switch (p) {
@@ -387,7 +387,7 @@ float clsEstyAnc::GetPartsSuryoN(int t, uint8_t p, std::string& k, std::string& 
       break;
     case 7:
       switch (p) {
-        case 0: return Add(T, 0.2f);
+        case 0: return EstyAncPartsAdd(T, 0.2f);
         case 1: case 11: case 14: return static_cast<float>(N);
         case 6: case 7: case 8: case 9: case 13: return 1;
         case 2: return TM == 0 ? noteW() : -1;
@@ -396,10 +396,10 @@ float clsEstyAnc::GetPartsSuryoN(int t, uint8_t p, std::string& k, std::string& 
         case 10: return S1 == 1 || S1 == 2 || S1 == 4 || S1 == 5 ? -1 : Up(Div(F, c(2)));
         case 16: return Up(Div(F, c(2)));
         case 12: return Up(Div(A, c(3)));
-        case 15: return Add(Mul(2, Up(Div(A, c(3)))), 1);
+        case 15: return EstyAncPartsAdd(Mul(2, Up(Div(A, c(3)))), 1);
         case 17: return s(1);
         case 18: return s(2);
-        case 19: return Add(T, 1);
+        case 19: return EstyAncPartsAdd(T, 1);
         case 20: return AT ? L : -1;
         case 21: case 22: return ped(DZ);
       }
@@ -409,7 +409,7 @@ float clsEstyAnc::GetPartsSuryoN(int t, uint8_t p, std::string& k, std::string& 
         case 0: return T;
         case 1: case 2: return 1;
         case 3: return DZ ? -1 : plate();
-        case 4: return Up(Set(A) ? A / 1.5f : kNS);
+        case 4: return Up(EstyAncPartsSet(A) ? A / 1.5f : kNS);
         case 5: return RFM;
         case 6: case 7: return ped(DZ);
       }
@@ -420,7 +420,7 @@ float clsEstyAnc::GetPartsSuryoN(int t, uint8_t p, std::string& k, std::string& 
         case 1: return RFM;
         case 2: case 3: case 4: case 6: return 1;
         case 5: return DZ ? -1 : plate();
-        case 7: return Up(Set(A) ? A / 1.5f : kNS);
+        case 7: return Up(EstyAncPartsSet(A) ? A / 1.5f : kNS);
         case 8: case 9: return ped(DZ);
       }
       break;
@@ -435,14 +435,14 @@ float clsEstyAnc::GetPartsSuryoN(int t, uint8_t p, std::string& k, std::string& 
     case 11:
       switch (p) {
         case 0: case 1: return T;
-        case 2: return Set(M) && Set(T) && Set(TL) && Set(RL) ? T - (2 * M + TL + RL) : kNS;
+        case 2: return EstyAncPartsSet(M) && EstyAncPartsSet(T) && EstyAncPartsSet(TL) && EstyAncPartsSet(RL) ? T - (2 * M + TL + RL) : kNS;
         case 3: case 4: case 5: case 9: case 11: return 1;
         case 6: return TB == 0 ? 1 : -1;
         case 7: return TB != 0 ? 1 : -1;
         case 8: return DZ ? -1 : plate();
         case 10: return S1 <= 5 ? 2 : S1 > 9 ? 4 : 3;
         case 12: return s(1);
-        case 13: return Add(T, 1);
+        case 13: return EstyAncPartsAdd(T, 1);
         case 14: case 15: return ped(DZ);
       }
       break;
@@ -455,7 +455,7 @@ float clsEstyAnc::GetPartsSuryoN(int t, uint8_t p, std::string& k, std::string& 
         case 7: return DZ ? -1 : plate();
         case 9: return S1 > 5 ? 3 : 2;
         case 10: return s(1);
-        case 11: return Add(T, 1);
+        case 11: return EstyAncPartsAdd(T, 1);
         case 12: case 13: return ped(DZ);
       }
       break;
@@ -499,22 +499,22 @@ float clsEstyAnc::GetPartsSuryoN(int t, uint8_t p, std::string& k, std::string& 
       break;
     case 17:
       switch (p) {
-        case 0: return N == -1 || !Set(T) ? kNS : N * T;
+        case 0: return N == -1 || !EstyAncPartsSet(T) ? kNS : N * T;
         case 1: case 2: case 5: case 8: case 9: case 11: case 15: case 17: case 20: return 1;
         case 16: return plate();
         case 6: return 2;
         case 7: return T;
-        case 3: return Set(F) && Set(R) ? F + R - 0.6f : kNS;
+        case 3: return EstyAncPartsSet(F) && EstyAncPartsSet(R) ? F + R - 0.6f : kNS;
         case 4: {
           const float PT = a.sglPlateThick;
-          return Set(F) && Set(R) && Set(PT) ? Int(Div(F + R - PT - 0.4f, c(7))) : kNS;
+          return EstyAncPartsSet(F) && EstyAncPartsSet(R) && EstyAncPartsSet(PT) ? Int(Div(F + R - PT - 0.4f, c(7))) : kNS;
         }
-        case 10: case 12: return Set(A) ? Int(Add(Div(A - 0.3f, c(6)), 1)) : kNS;
+        case 10: case 12: return EstyAncPartsSet(A) ? Int(EstyAncPartsAdd(Div(A - 0.3f, c(6)), 1)) : kNS;
         case 13: case 14: {
-          const float g = Set(F) && Set(R) ? F + R - 0.6f : kNS;
+          const float g = EstyAncPartsSet(F) && EstyAncPartsSet(R) ? F + R - 0.6f : kNS;
           const float s2 = s(2), s3 = s(3), s1 = s(1);
           const float x = p == 13 ? c(4) : c(5), y = p == 13 ? c(2) : c(3);
-          if (!Set(g) || !Set(s2) || !Set(s3) || !Set(s1) || !Set(x) || !Set(y)) return kNS;
+          if (!EstyAncPartsSet(g) || !EstyAncPartsSet(s2) || !EstyAncPartsSet(s3) || !EstyAncPartsSet(s1) || !EstyAncPartsSet(x) || !EstyAncPartsSet(y)) return kNS;
           const float d = basMath::MmToM((s2 + s3) / 2, 2);
           return x * y * g * (0.7853982f * d * d - s1 * 1e-4f);
         }
@@ -524,18 +524,18 @@ float clsEstyAnc::GetPartsSuryoN(int t, uint8_t p, std::string& k, std::string& 
     case 18:
       switch (p) {
         case 0: return T;
-        case 1: return Set(F) && Set(R) ? F + R - 0.56f : kNS;
+        case 1: return EstyAncPartsSet(F) && EstyAncPartsSet(R) ? F + R - 0.56f : kNS;
         case 2: case 3: case 4: case 7: case 11: case 12: return 1;
         case 10: return plate();
         case 5: return s(1);
         case 6: return s(2);
-        case 8: b = "自由長部"; return Add(Int(Div(F, c(2))), 1);
-        case 9: b = "アンカー体長部"; return Add(Int(Div(A, c(3))), 1);
+        case 8: b = "自由長部"; return EstyAncPartsAdd(Int(Div(F, c(2))), 1);
+        case 9: b = "アンカー体長部"; return EstyAncPartsAdd(Int(Div(A, c(3))), 1);
       }
       break;
     case 19: {
       auto bodies = [&]() -> float {
-        if (!Set(A)) return kNS;
+        if (!EstyAncPartsSet(A)) return kNS;
         const float lims[] = {3.5f, 5, 6.5f, 8, 9.5f};
         for (int i = 0; i < 5; ++i)
           if (A <= lims[i]) return static_cast<float>(i + 2);
@@ -569,7 +569,7 @@ float clsEstyAnc::GetPartsSuryoN(int t, uint8_t p, std::string& k, std::string& 
     case 20:
       switch (p) {
         case 0: {
-          if (!Set(T) || !Set(A)) return kNS;
+          if (!EstyAncPartsSet(T) || !EstyAncPartsSet(A)) return kNS;
           int n = 0;
           for (int j = 3; j <= 6; ++j)
             if (s(j) > 0) ++n;
@@ -577,7 +577,7 @@ float clsEstyAnc::GetPartsSuryoN(int t, uint8_t p, std::string& k, std::string& 
           if (n == 0) return kNS;
           float sum = 0;
           for (int j = 1; j <= 4; ++j)
-            if (Set(s(j + 2))) sum += (T - (j - 1) * A / n) * s(j + 2);
+            if (EstyAncPartsSet(s(j + 2))) sum += (T - (j - 1) * A / n) * s(j + 2);
           return sum;
         }
         case 1: case 2: case 5: case 9: case 10: return 1;
@@ -592,14 +592,14 @@ float clsEstyAnc::GetPartsSuryoN(int t, uint8_t p, std::string& k, std::string& 
     case 21: {
       const float bodies = Rnd(Div(Sub(A, 0.4f), c(2)));
       switch (p) {
-        case 0: return Add(T, 0.2f);
+        case 0: return EstyAncPartsAdd(T, 0.2f);
         case 1: case 2: case 3: case 4: case 5: case 6: case 10: return 1;
         case 8: return 2;
         case 11: return T;
         case 12: return static_cast<float>(N);
         case 9: return bodies;
         case 13: return Mul(2, bodies);
-        case 14: return Set(F) && Set(R) && Set(s(2)) ? Mul(Int(Div(F + R, c(3))), s(2)) : kNS;
+        case 14: return EstyAncPartsSet(F) && EstyAncPartsSet(R) && EstyAncPartsSet(s(2)) ? Mul(Int(Div(F + R, c(3))), s(2)) : kNS;
         case 15: return s(1);
         case 16: return AT ? T : -1;
         case 7: return !DZ ? 1 : -1;
@@ -621,18 +621,18 @@ float clsEstyAnc::GetPartsSuryoN(int t, uint8_t p, std::string& k, std::string& 
       }
       const float divisor = S1 == 1 ? c(2) : c(3);
       float count = 0;
-      if (divisor > 0 && Set(L) && Set(divisor) && (NT == 0 || NT == 1) && sizeOk)
+      if (divisor > 0 && EstyAncPartsSet(L) && EstyAncPartsSet(divisor) && (NT == 0 || NT == 1) && sizeOk)
         count = std::floor((L - o) / divisor);
       switch (p) {
         case 0: return T;
-        case 5: return Add(L, 1);
+        case 5: return EstyAncPartsAdd(L, 1);
         case 10: case 12: case 13: case 17: return 1;
         case 1: case 2: case 3: case 4:
           if (!sizeOk) return kNS;
           return (NT == 1 && p == e) || (NT == 0 && p == f) ? static_cast<float>(N) : -1;
         case 6:
           if (S1 != 1) return -1;
-          if (!Set(c(2)) || c(2) == 0) return kNS;
+          if (!EstyAncPartsSet(c(2)) || c(2) == 0) return kNS;
           return std::floor((L - o) / c(2));
         case 8: return S1 == 1 ? -1 : count;
         case 9: return S1 == 1 ? -1 : 2;
@@ -656,7 +656,7 @@ float clsEstyAnc::GetPartsSuryoN(int t, uint8_t p, std::string& k, std::string& 
       switch (p) {
         case 0: return T;
         case 1: case 5: case 8: case 9: case 11: case 12: case 13: case 14: case 15: return 1;
-        case 2: return Add(L, 1.5f);
+        case 2: return EstyAncPartsAdd(L, 1.5f);
         case 3: return S1 == 4 || S1 == 5 || S1 == 6 ? 1 : -1;
         case 4: return Whole(Div(L, c(2)));
         case 6: return Whole(Div(A, c(3)));
@@ -666,19 +666,19 @@ float clsEstyAnc::GetPartsSuryoN(int t, uint8_t p, std::string& k, std::string& 
         case 16: return static_cast<float>(N + 1);
         case 17: {
           if (base_.AncInfoCommIndex == 0) return kNS;
-          const float x = c(2) > 0 && Set(L) && Set(c(2)) && Set(A) ? Whole(A / c(2)) : 0;
-          const float y = Set(A) && Set(c(3)) && c(3) > 0 && Set(F) ? Whole(F / c(3)) : 0;
+          const float x = c(2) > 0 && EstyAncPartsSet(L) && EstyAncPartsSet(c(2)) && EstyAncPartsSet(A) ? Whole(A / c(2)) : 0;
+          const float y = EstyAncPartsSet(A) && EstyAncPartsSet(c(3)) && c(3) > 0 && EstyAncPartsSet(F) ? Whole(F / c(3)) : 0;
           return 2 * (x + y);
         }
         case 19: return AT ? 1 : -1;
       }
       break;
     case 24: {
-      const float bodies = Whole(Add(Div(A, c(2)), 1));
+      const float bodies = Whole(EstyAncPartsAdd(Div(A, c(2)), 1));
       switch (p) {
         case 0: return T;
-        case 1: return Sub(Add(F, R), 0.17f);
-        case 2: return Add(Add(R, L), 0.3f);
+        case 1: return Sub(EstyAncPartsAdd(F, R), 0.17f);
+        case 2: return EstyAncPartsAdd(EstyAncPartsAdd(R, L), 0.3f);
         case 3: case 4: case 5: case 6: case 9: return 1;
         case 7: return plate();
         case 8: return bodies;
@@ -694,7 +694,7 @@ float clsEstyAnc::GetPartsSuryoN(int t, uint8_t p, std::string& k, std::string& 
       break;
     }
     case 25: {
-      const float bodies = Add(Int(Div(A, c(2))), 2);
+      const float bodies = EstyAncPartsAdd(Int(Div(A, c(2))), 2);
       switch (p) {
         case 0: return Mul(T, 1.01f);
         case 3: case 8: case 10: case 16: return 1;
@@ -718,12 +718,12 @@ float clsEstyAnc::GetPartsSuryoN(int t, uint8_t p, std::string& k, std::string& 
         case 21: return s(5);
         case 20: {
           const float v = TM != 0 ? s(3) : s(2);
-          if (Set(v)) b = W;
+          if (EstyAncPartsSet(v)) b = W;
           return v;
         }
         case 22: b = W; return TM != 0 ? s(7) : s(6);
         case 23: case 24: case 25: case 26: {
-          if (!AT || !Set(L)) return -1;
+          if (!AT || !EstyAncPartsSet(L)) return -1;
           const bool in = p == 23 ? L >= 0 && L <= 15 : p == 24 ? L > 15 && L <= 25 : p == 25 ? L > 25 && L <= 35 : L > 35;
           return in ? T : -1;
         }
@@ -734,16 +734,16 @@ float clsEstyAnc::GetPartsSuryoN(int t, uint8_t p, std::string& k, std::string& 
     case 30: {
       const float bodies = Rnd(Div(A, c(2)));
       switch (p) {
-        case 0: return Add(T, 0.05f);
+        case 0: return EstyAncPartsAdd(T, 0.05f);
         case 1: case 3: case 4: case 7: case 8: case 10: return 1;
         case 9: return plate();
         case 2: return TM != 0 ? noteW() : -1;
         case 5: return bodies;
         case 13: return Mul(2, bodies);
-        case 6: return Add(A, 1);
+        case 6: return EstyAncPartsAdd(A, 1);
         case 11: return s(1);
-        case 12: return Add(T, 0.2f);
-        case 14: return Set(F) && Set(R) && Set(s(2)) ? Mul(s(2), Int(Div(F + R, c(3)))) : kNS;
+        case 12: return EstyAncPartsAdd(T, 0.2f);
+        case 14: return EstyAncPartsSet(F) && EstyAncPartsSet(R) && EstyAncPartsSet(s(2)) ? Mul(s(2), Int(Div(F + R, c(3)))) : kNS;
         case 15: return Mul(s(3), static_cast<float>(N));
         case 16: return AT ? T : -1;
         case 17: case 18: return ped(DZ);
@@ -751,9 +751,9 @@ float clsEstyAnc::GetPartsSuryoN(int t, uint8_t p, std::string& k, std::string& 
       break;
     }
     case 32: {
-      const float free = Sub(Add(KS, T), Add(KL, 0.9f));
+      const float free = Sub(EstyAncPartsAdd(KS, T), EstyAncPartsAdd(KL, 0.9f));
       switch (p) {
-        case 0: return Add(KS, T);
+        case 0: return EstyAncPartsAdd(KS, T);
         case 1: case 3: case 7: case 8: return 1;
         case 4: return plate();
         case 2: return KL;
@@ -764,7 +764,7 @@ float clsEstyAnc::GetPartsSuryoN(int t, uint8_t p, std::string& k, std::string& 
         case 11: return c(2) == 2 ? 1.3f : -1;
         case 13: return c(2) == 2 ? Sub(free, 0.6f) : -1;
         case 12: return free;
-        case 14: return Add(KL, 0.9f);
+        case 14: return EstyAncPartsAdd(KL, 0.9f);
         case 15: b = W; return TM != 0 ? s(2) : s(1);
         case 16: return ped(DZ);
       }

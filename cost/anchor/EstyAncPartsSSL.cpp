@@ -9,7 +9,7 @@
 using basMath::kNS;
 
 namespace {
-bool Set(float x) { return x != kNS; }
+bool EstyAncPartsSSLSet(float x) { return x != kNS; }
 }  // namespace
 
 int clsEstyAnc::SslPartCount(int16_t product) {
@@ -57,8 +57,8 @@ void clsEstyAnc::MakePartsSuryo89(SslParts& p) const {
   q[9] = Lt;
   for (size_t i = 10; i <= 12; ++i) q[i] = packer ? 1 : -1;
   q[13] = packer ? Lt : -1;
-  q[14] = !packer ? -1 : Set(Lt) && Set(Lx) ? Lt - Lx + 0.2f : kNS;
-  q[15] = !packer ? -1 : Set(Lt) && Set(Lx) ? Lt - Lx - 0.3f : kNS;
+  q[14] = !packer ? -1 : EstyAncPartsSSLSet(Lt) && EstyAncPartsSSLSet(Lx) ? Lt - Lx + 0.2f : kNS;
+  q[15] = !packer ? -1 : EstyAncPartsSSLSet(Lt) && EstyAncPartsSSLSet(Lx) ? Lt - Lx - 0.3f : kNS;
   q[16] = base_.EstyIsDaiza() ? 1 : -1;
   q[17] = CommVal(4) != 1 ? 1 : -1;
 }
@@ -75,7 +75,7 @@ void clsEstyAnc::SslSpecParts(SslParts& p, size_t i) const {
 // The tendon beyond the anchorage section: extra length + free length.
 float clsEstyAnc::SslBeyond() const {
   const float Lt = sglTendonL, La = sglAncL, Lf = usrCurAnc.sglFreeL;
-  return Set(Lt) && Set(La) && Set(Lf) ? Lt - La + Lf : kNS;
+  return EstyAncPartsSSLSet(Lt) && EstyAncPartsSSLSet(La) && EstyAncPartsSSLSet(Lf) ? Lt - La + Lf : kNS;
 }
 
 void clsEstyAnc::MakePartsSuryo5(SslParts& p) const {
@@ -83,10 +83,10 @@ void clsEstyAnc::MakePartsSuryo5(SslParts& p) const {
   const float La = sglAncL, e = usrCurAnc.bytExtention;
   const bool grade = base_.AncInfoStddIndex != 0;
   const float s1 = StddVal(1), s2 = StddVal(2);
-  const float body = grade && Set(s1) && Set(s2) ? s1 + 0.5f * e : kNS;
+  const float body = grade && EstyAncPartsSSLSet(s1) && EstyAncPartsSSLSet(s2) ? s1 + 0.5f * e : kNS;
   q[0] = 1;
-  if (Set(body)) p.note[0] = "耐荷体=" + vb::CStr(body + s2) + "m";
-  q[1] = Set(body) && Set(La) ? La - body - s2 : kNS;
+  if (EstyAncPartsSSLSet(body)) p.note[0] = "耐荷体=" + vb::CStr(body + s2) + "m";
+  q[1] = EstyAncPartsSSLSet(body) && EstyAncPartsSSLSet(La) ? La - body - s2 : kNS;
   q[2] = 1;
   p.note[2] = "鋼線長=1.0m";
   SslSpecParts(p, 3);
@@ -99,9 +99,9 @@ void clsEstyAnc::MakePartsSuryo5(SslParts& p) const {
   const bool packer = CommVal(2) != 1, hose = CommVal(4) != 1;
   const float beyond = SslBeyond();
   q[12] = packer ? 1 : -1;
-  q[13] = !packer ? -1 : Set(beyond) ? beyond - 1 : kNS;
+  q[13] = !packer ? -1 : EstyAncPartsSSLSet(beyond) ? beyond - 1 : kNS;
   q[14] = base_.EstyIsDaiza() ? 1 : -1;
-  q[15] = !hose ? -1 : !Set(beyond) ? kNS : CommVal(2) == 2 ? beyond - 1 : beyond;
+  q[15] = !hose ? -1 : !EstyAncPartsSSLSet(beyond) ? kNS : CommVal(2) == 2 ? beyond - 1 : beyond;
   q[16] = CommVal(5) != 1 ? 1 : -1;
 }
 
@@ -126,7 +126,7 @@ void clsEstyAnc::MakePartsSuryo70(SslParts& p) const {
   auto& q = p.qty;
   const float La = sglAncL, h = usrCurAnc.sglHeisoku, a = usrCurAnc.sglSSLShiatu;
   SslClosure(p, {1.0f, 1.5f, 2.0f});
-  q[3] = Set(h) && Set(La) && Set(a) ? La - h - a : kNS;
+  q[3] = EstyAncPartsSSLSet(h) && EstyAncPartsSSLSet(La) && EstyAncPartsSSLSet(a) ? La - h - a : kNS;
   q[4] = 1;
   p.note[4] = "鋼線長=1.0m";
   SslSpecParts(p, 5);
@@ -143,7 +143,7 @@ void clsEstyAnc::MakePartsSuryo71(SslParts& p) const {
   auto& q = p.qty;
   const float La = sglAncL, h = usrCurAnc.sglHeisoku, a = usrCurAnc.sglSSLShiatu;
   SslClosure(p, {1.5f, 2.0f});
-  q[2] = Set(h) && Set(La) && Set(a) ? La - h - a : kNS;
+  q[2] = EstyAncPartsSSLSet(h) && EstyAncPartsSSLSet(La) && EstyAncPartsSSLSet(a) ? La - h - a : kNS;
   q[3] = 1;
   p.note[3] = "鋼線長=1.0m";
   q[4] = q[5] = q[6] = 1;

@@ -8,7 +8,7 @@ using basMath::kNL;
 using basMath::kNS;
 
 namespace {
-const char* const kTotalName = "      合　計";
+const char* const kEstyBaseTotalName = "      合　計";
 }
 
 clsEstyBase::clsEstyBase() : col_(std::make_shared<clsAmountCol>()) {}
@@ -138,7 +138,7 @@ int32_t clsEstyBase::Add(uint8_t additem, uint8_t zappi, const std::string& Name
     // shows no amount and no sub-total takes it.
     if (suryo != kNS && suryo < 0) a->lngKingaku = kNL;
   }
-  if (a->strName == kTotalName && a->strTani.empty()) {
+  if (a->strName == kEstyBaseTotalName && a->strTani.empty()) {
     a->sglSuryo = kNS;
     a->sglDay = kNS;
   }

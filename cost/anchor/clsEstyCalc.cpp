@@ -90,7 +90,7 @@ struct EntryState {
   int32_t AshibaUnitIndex = 0;
   double AshibaAreaValue = vb::kNotEnteredDbl;
 };
-EntryState& E() {
+EntryState& EstyCalcE() {
   static EntryState s;
   return s;
 }
@@ -103,8 +103,8 @@ uint8_t StepCountByte(int16_t n) {
 }  // namespace
 
 clsEstyCalc::clsEstyCalc() {
-  E().loaded = false;
-  E().index.reset();
+  EstyCalcE().loaded = false;
+  EstyCalcE().index.reset();
   basF_PRICE::S().PriceData.intKindCount = 0;
   basF_BUGA::S().BugaData.Anc1.Dig.intCnt = 0;
 }
@@ -126,7 +126,7 @@ void clsEstyCalc::InitEstyResult(typESTY_RESULT& r) {
 // A file that is missing, of another edition or damaged leaves the data
 // unused: the run estimates nothing and LoadError names the file.
 bool clsEstyCalc::EnsureData(const typCOND_CHOICE& choice) {
-  EntryState& e = E();
+  EntryState& e = EstyCalcE();
   if (e.loaded && e.fileT == choice.strFileNameT && e.fileB == choice.strFileNameB) {
     loadError_.clear();
     loadNotice_ = basF_BUGA::S().strBugaLoadNotice;
@@ -173,13 +173,13 @@ bool clsEstyCalc::EnsureData(const typCOND_CHOICE& choice) {
 // a failed load makes the calculator estimate nothing.
 void clsEstyCalc::GiveData(clsEstyBase& base, const typCOND_CHOICE& choice, int16_t steps) {
   const bool ok = steps <= 0 || EnsureData(choice);
-  const bool loaded = ok && E().loaded;
+  const bool loaded = ok && EstyCalcE().loaded;
   costmemo::UnitPriceMemo* memo = nullptr;
   if (memo_ && loaded && base.WithItem() == 0) {
-    memo_->Validate(E().generation, choice);
+    memo_->Validate(EstyCalcE().generation, choice);
     memo = memo_.get();
   }
-  base.SetData({&basF_PRICE::S().PriceData, &basF_BUGA::S().BugaData, !ok, loaded ? E().index.get() : nullptr, memo});
+  base.SetData({&basF_PRICE::S().PriceData, &basF_BUGA::S().BugaData, !ok, loaded ? EstyCalcE().index.get() : nullptr, memo});
 }
 
 size_t clsEstyCalc::KeptUnitPrices() const { return memo_ ? memo_->Size() : 0; }
@@ -302,20 +302,20 @@ typESTY_RESULT clsEstyCalc::Keisan3(const typCOND_CHOICE& choice, typCOND_COMM& 
 // ---------------------------------------------------------------- DataKeeperForTesselDll
 
 void DataKeeperForTesselDll::SetDefault_frmDigLData() {
-  E().StepObjIndex = 0;
-  E().AshibaUnitIndex = 0;
-  E().AshibaAreaValue = vb::kNotEnteredDbl;
+  EstyCalcE().StepObjIndex = 0;
+  EstyCalcE().AshibaUnitIndex = 0;
+  EstyCalcE().AshibaAreaValue = vb::kNotEnteredDbl;
 }
-void DataKeeperForTesselDll::SetTargetRangeOfAnchorForAutoCalc() { E().StepObjIndex = 1; }
-void DataKeeperForTesselDll::OnerFormtype(int16_t v) { E().OnerFormtype = v; }
-int16_t DataKeeperForTesselDll::OnerFormtype() const { return static_cast<int16_t>(E().OnerFormtype); }
-void DataKeeperForTesselDll::RSIInjectionType(int16_t v) { E().RSIInjectionType = v; }
-int16_t DataKeeperForTesselDll::RSIInjectionType() const { return E().RSIInjectionType; }
-void DataKeeperForTesselDll::RSIRepeatPourNum(int16_t v) { E().RSIRepeatPourNum = v; }
-int16_t DataKeeperForTesselDll::RSIRepeatPourNum() const { return E().RSIRepeatPourNum; }
-void DataKeeperForTesselDll::AshibaAreaValue(double v) { E().AshibaAreaValue = v; }
-double DataKeeperForTesselDll::AshibaAreaValue() const { return E().AshibaAreaValue; }
-void DataKeeperForTesselDll::StepObjIndex(int32_t v) { E().StepObjIndex = v; }
-int32_t DataKeeperForTesselDll::StepObjIndex() const { return E().StepObjIndex; }
-void DataKeeperForTesselDll::AshibaUnitIndex(int32_t v) { E().AshibaUnitIndex = v; }
-int32_t DataKeeperForTesselDll::AshibaUnitIndex() const { return E().AshibaUnitIndex; }
+void DataKeeperForTesselDll::SetTargetRangeOfAnchorForAutoCalc() { EstyCalcE().StepObjIndex = 1; }
+void DataKeeperForTesselDll::OnerFormtype(int16_t v) { EstyCalcE().OnerFormtype = v; }
+int16_t DataKeeperForTesselDll::OnerFormtype() const { return static_cast<int16_t>(EstyCalcE().OnerFormtype); }
+void DataKeeperForTesselDll::RSIInjectionType(int16_t v) { EstyCalcE().RSIInjectionType = v; }
+int16_t DataKeeperForTesselDll::RSIInjectionType() const { return EstyCalcE().RSIInjectionType; }
+void DataKeeperForTesselDll::RSIRepeatPourNum(int16_t v) { EstyCalcE().RSIRepeatPourNum = v; }
+int16_t DataKeeperForTesselDll::RSIRepeatPourNum() const { return EstyCalcE().RSIRepeatPourNum; }
+void DataKeeperForTesselDll::AshibaAreaValue(double v) { EstyCalcE().AshibaAreaValue = v; }
+double DataKeeperForTesselDll::AshibaAreaValue() const { return EstyCalcE().AshibaAreaValue; }
+void DataKeeperForTesselDll::StepObjIndex(int32_t v) { EstyCalcE().StepObjIndex = v; }
+int32_t DataKeeperForTesselDll::StepObjIndex() const { return EstyCalcE().StepObjIndex; }
+void DataKeeperForTesselDll::AshibaUnitIndex(int32_t v) { EstyCalcE().AshibaUnitIndex = v; }
+int32_t DataKeeperForTesselDll::AshibaUnitIndex() const { return EstyCalcE().AshibaUnitIndex; }

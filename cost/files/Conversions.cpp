@@ -34,7 +34,7 @@ constexpr const char* kPrice2312 = "SorvantPRICEINFOFILE 2023_12";
 constexpr const char* kPrice2404 = "SorvantPRICEINFOFILE 2024_04";
 constexpr float kNS = -9.0e10f;
 
-Outcome Fail(int16_t result, std::string message) {
+Outcome ConversionsFail(int16_t result, std::string message) {
   Outcome o;
   o.result = result;
   o.message = std::move(message);
@@ -46,13 +46,13 @@ std::optional<std::string> ReadBytes(const std::string& name, Outcome& o) {
   auto path = costfile::SorvantPath(costfile::ProgramFolders().MainEXEPath, name);
   std::error_code ec;
   if (!path || !std::filesystem::is_regular_file(*path, ec)) {
-    o = Fail(kCannotOpen, "ファイル \"" + name + "\" を開けません。");
+    o = ConversionsFail(kCannotOpen, "ファイル \"" + name + "\" を開けません。");
     return std::nullopt;
   }
   std::ifstream f(*path, std::ios::binary);
   std::string bytes = costfile::ReadRest(f);
   if (!f && !f.eof()) {
-    o = Fail(kCannotOpen, "ファイル \"" + name + "\" を読み込めません。");
+    o = ConversionsFail(kCannotOpen, "ファイル \"" + name + "\" を読み込めません。");
     return std::nullopt;
   }
   return bytes;
@@ -60,18 +60,18 @@ std::optional<std::string> ReadBytes(const std::string& name, Outcome& o) {
 
 Outcome FromRead(int16_t readResult, const std::string& error) {
   // The readers use 1 cannot open, -1 another edition, 2 damaged.
-  if (readResult == 1) return Fail(kCannotOpen, error);
-  if (readResult == -1) return Fail(kOtherEdition, error);
-  return Fail(kDamaged, error);
+  if (readResult == 1) return ConversionsFail(kCannotOpen, error);
+  if (readResult == -1) return ConversionsFail(kOtherEdition, error);
+  return ConversionsFail(kDamaged, error);
 }
 
 Outcome Write(const std::string& name, const std::string& bytes) {
   auto path = costfile::SorvantPath(costfile::ProgramFolders().MainEXEPath, name);
-  if (!path) return Fail(kCannotSave, "ファイル名 \"" + name + "\" は使えません。");
+  if (!path) return ConversionsFail(kCannotSave, "ファイル名 \"" + name + "\" は使えません。");
   try {
     sys::WriteFileAtomic(*path, bytes);
   } catch (const vb::VbError& e) {
-    return Fail(kCannotSave, "ファイル \"" + name + "\" を保存できません。" + e.Description());
+    return ConversionsFail(kCannotSave, "ファイル \"" + name + "\" を保存できません。" + e.Description());
   }
   Outcome o;
   o.result = kConverted;
@@ -242,7 +242,7 @@ Outcome ConvertPriceInPlace(std::string& fileName, const std::vector<std::string
   std::string header;
   Outcome o = ReadPrice(fileName, headers, d, h, header);
   if (o.result != kConverted) return o;
-  if (!upgrade(d, header)) return Fail(kSkipped, "");
+  if (!upgrade(d, header)) return ConversionsFail(kSkipped, "");
   const std::string target = T180Name(fileName);
   o = SavePrice(target, d, h, comment);
   if (o.result == kConverted) fileName = target;
@@ -565,13 +565,13 @@ Outcome ConvertPriceFileH22(const std::string& oldName, const std::string& newNa
   const std::string addName = "AddTankaV1102.tnk";
   Outcome ao;
   auto bytes = ReadBytes(addName, ao);
-  if (!bytes) return Fail(kNoAddition, "追加単価ファイル \"" + addName + "\" を読み込めません。");
+  if (!bytes) return ConversionsFail(kNoAddition, "追加単価ファイル \"" + addName + "\" を読み込めません。");
   typPRICE_DATA add;
   try {
     costfile::TextReader r(*bytes);
     basF_PRICE::ReadPriceTables(r, add);
   } catch (const costfile::FormatError& e) {
-    return Fail(kNoAddition, costfile::DamagedFileMessage(addName, e.Line(), e.what()));
+    return ConversionsFail(kNoAddition, costfile::DamagedFileMessage(addName, e.Line(), e.what()));
   }
   UpgradePriceH22(d, add);
   return SavePrice(newName, d, h, "データ変換による変更");
@@ -579,7 +579,7 @@ Outcome ConvertPriceFileH22(const std::string& oldName, const std::string& newNa
 
 Outcome ConvertPriceFileV13(std::string& fileName) {
   // A name whose current twin exists (whatever its letter case) is left alone.
-  if (costfile::FindSorvantFile(T180Name(fileName))) return Fail(kSkipped, "");
+  if (costfile::FindSorvantFile(T180Name(fileName))) return ConversionsFail(kSkipped, "");
   return ConvertPriceInPlace(fileName, {kPriceH2503, kPriceH2512}, UpgradePriceV13, "初期読込み時変更");
 }
 

@@ -13,10 +13,10 @@ using basMath::kNL;
 using basMath::kNS;
 
 namespace {
-constexpr float kQ = 0.001f;
+constexpr float kEstyGenbaWakuQ = 0.001f;
 constexpr int kCastCode = 19;  // the price category of the cast-in-place bodies
 
-float At(const std::vector<float>& v, size_t i) { return i < v.size() ? v[i] : kNS; }
+float EstyGenbaWakuAt(const std::vector<float>& v, size_t i) { return i < v.size() ? v[i] : kNS; }
 }  // namespace
 
 const typBUGA_FR1& clsEstyFrame::CastBlock() const {
@@ -105,10 +105,10 @@ int32_t clsEstyFrame::CalcGenbaTanka(float L, float F, float w, float h) {
 
 int32_t clsEstyFrame::BuildGenbaTanka(float V, float F, const char* unit) {
   const typBUGA_FR1& b = CastBlock();
-  const float FA = At(b.Hensei.sglVal, 0);
-  float q1 = basMath::MultiplySgl(V, At(b.Buga.sglVal, 0));
-  float q2 = basMath::MultiplySgl(F, At(b.Buga.sglVal, 2));
-  float q3 = basMath::MultiplySgl(basMath::MultiplySgl(V, FA), At(b.Buga.sglVal, 1));
+  const float FA = EstyGenbaWakuAt(b.Hensei.sglVal, 0);
+  float q1 = basMath::MultiplySgl(V, EstyGenbaWakuAt(b.Buga.sglVal, 0));
+  float q2 = basMath::MultiplySgl(F, EstyGenbaWakuAt(b.Buga.sglVal, 2));
+  float q3 = basMath::MultiplySgl(basMath::MultiplySgl(V, FA), EstyGenbaWakuAt(b.Buga.sglVal, 1));
   AddGenbaSubLine(1, q1, b.sglVal[0]);
   AddGenbaSubLine(2, q2, b.sglVal[1]);
   AddGenbaSubLine(3, q3, b.sglVal[2]);
@@ -124,7 +124,7 @@ void clsEstyFrame::AddGenbaSubLine(uint8_t c, float& q, float d) {
   std::string unit;
   const std::string name = row ? costline::PartName(p, row, kCastCode, &unit) : "";
   const int32_t price = ProductPrice(c);
-  q = basMath::RoundOff(q, kQ);
+  q = basMath::RoundOff(q, kEstyGenbaWakuQ);
   const float day = DayPerUnit(d);
   base_.AddAmt(2, 1, name, "", unit, q, price, kNL, "", day, kNS, -1, 0);
   lngSubKingaku[c] = Kingaku(q, price);

@@ -10,8 +10,8 @@ using basMath::kNL;
 using basMath::kNS;
 
 namespace {
-constexpr float kQ = 0.001f;
-float At(const std::vector<float>& v, int i) {
+constexpr float kEstyPCFrameQ = 0.001f;
+float EstyPCFrameAt(const std::vector<float>& v, int i) {
   return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<size_t>(i)] : kNS;
 }
 }  // namespace
@@ -61,7 +61,7 @@ int16_t clsEstyFrame::GetSetCountIndex() const {
 
 // 1 / (plates a day x (1 + correction of the 20-to-30 class)).
 float clsEstyFrame::CalcSetDay(const typBUGA_ITEM& rec, const std::array<float, 3>& corr) const {
-  const float c = At(rec.sglBuga, GetSetCountIndex());
+  const float c = EstyPCFrameAt(rec.sglBuga, GetSetCountIndex());
   const float k = corr[1];
   if (c == kNS || k == kNS) return kNS;
   const float x = c * (1 + k);
@@ -70,7 +70,7 @@ float clsEstyFrame::CalcSetDay(const typBUGA_ITEM& rec, const std::array<float, 
 
 float clsEstyFrame::AddSetLabourSub(const typBUGA_ITEM& rec, const std::array<float, 3>& corr, int16_t m) {
   const uint8_t zappi = IsInMiscBase(rec.Zappi.bytBase, 1);
-  const float d = basMath::RoundOff(CalcSetDay(rec, corr), kQ);
+  const float d = basMath::RoundOff(CalcSetDay(rec, corr), kEstyPCFrameQ);
   if (m == 0) return d;
   const int32_t p = AddLabourLines(rec.Hensei, "", kNS);
   lngSubKingaku[1] = Kingaku(d, p);
@@ -80,7 +80,7 @@ float clsEstyFrame::AddSetLabourSub(const typBUGA_ITEM& rec, const std::array<fl
 
 void clsEstyFrame::AddSetMachineSub(const typBUGA_ITEM& rec, const std::array<float, 3>& corr) {
   const uint8_t zappi = IsInMiscBase(rec.Zappi.bytBase, 2);
-  const float d = basMath::RoundOff(CalcSetDay(rec, corr), kQ);
+  const float d = basMath::RoundOff(CalcSetDay(rec, corr), kEstyPCFrameQ);
   const int32_t p = AddMachineLines(0, {1}, {1.0f}, "", kNS);
   lngSubKingaku[2] = Kingaku(d, p);
   base_.AddAmt(2, zappi, "機械運転・損料", "", "日", d, p, kNL, "", kNS, kNS, -1, 0);
@@ -88,7 +88,7 @@ void clsEstyFrame::AddSetMachineSub(const typBUGA_ITEM& rec, const std::array<fl
 
 void clsEstyFrame::AddSetMaterialSub(const typBUGA_ITEM& rec) {
   const uint8_t zappi = IsInMiscBase(rec.Zappi.bytBase, 3);
-  const float q = basMath::RoundOff(static_cast<float>(rec.Per.intQty), kQ);
+  const float q = basMath::RoundOff(static_cast<float>(rec.Per.intQty), kEstyPCFrameQ);
   const int32_t p = AddPartLines(0, {2}, rec.Per.strUnit);
   lngSubKingaku[3] = Kingaku(q, p);
   base_.AddAmt(2, zappi, "材料費", "", rec.Per.strUnit, q, p, kNL, "", kNS, kNS, -1, 0);
@@ -142,7 +142,7 @@ void clsEstyFrame::AddFitPourItem() {
   const typPRICE_DATA& d = base_.Price();
   const int row = base_.AncInfoStddIndex;
   const float v = row >= 1 && row <= d.intZaiInfoCount ? d.ZaiInfo[static_cast<size_t>(row)].sglValue[1] : kNS;
-  const float Q = v != kNS && sglAncHonsu != kNS ? basMath::RoundOff(v * sglAncHonsu, kQ) : kNS;
+  const float Q = v != kNS && sglAncHonsu != kNS ? basMath::RoundOff(v * sglAncHonsu, kEstyPCFrameQ) : kNS;
   const int32_t P = CalcFitPourTanka();
   const float day = DayPerUnit(base_.Buga().Frame14.sglVal2);
   PutWorkItem("", Q, P, "", day);
@@ -152,15 +152,15 @@ int32_t clsEstyFrame::CalcFitPourTanka() {
   const typBUGA_FR4& b = base_.Buga().Frame14;
   const typBUGA_ITEM& rec = b.Item2;
   const std::string& t = rec.Per.strUnit;
-  const float q = basMath::RoundOff(static_cast<float>(rec.Per.intQty), kQ);
+  const float q = basMath::RoundOff(static_cast<float>(rec.Per.intQty), kEstyPCFrameQ);
   const int32_t labour = AddLabourLines(rec.Hensei, t, q);
   lngSubKingaku[1] = Kingaku(q, labour);
   base_.AddAmt(2, IsInMiscBase(rec.Zappi.bytBase, 1), "労務費", "", t, q, labour, kNL, "", kNS, kNS, -1, 0);
-  const int32_t machine = AddMachineLines(0, {2}, {basMath::RoundOff(At(rec.sglBuga, 0), kQ)}, t, q);
+  const int32_t machine = AddMachineLines(0, {2}, {basMath::RoundOff(EstyPCFrameAt(rec.sglBuga, 0), kEstyPCFrameQ)}, t, q);
   lngSubKingaku[2] = Kingaku(q, machine);
   base_.AddAmt(2, IsInMiscBase(rec.Zappi.bytBase, 2), "機械運転・損料", "", t, q, machine, kNL, "", kNS, kNS, -1,
                0);
-  AddPourMaterialLine(rec, At(b.Extra.sglVal, 0));
+  AddPourMaterialLine(rec, EstyPCFrameAt(b.Extra.sglVal, 0));
   AddMiscItem(2, rec.Zappi, t, static_cast<float>(rec.Per.intQty), "", 0);
   lngSubKingaku[4] = MiscLong(CalcClassMiscAmount(rec.Zappi));
   return basMath::CalcTanka(static_cast<float>(intItemFlag[bytLineNo]), SumClassAmounts());

@@ -14,8 +14,8 @@ using basMath::kNL;
 using basMath::kNS;
 
 namespace {
-constexpr float kQ = 0.001f;
-const char* const kSubtotalName = "      小　計";
+constexpr float kFrameLinesQ = 0.001f;
+const char* const kFrameLinesSubtotalName = "      小　計";
 
 void SubscriptError() { throw vb::VbError(9, "clsEstyFrame", "インデックスが有効範囲にありません。"); }
 
@@ -186,7 +186,7 @@ int32_t clsEstyFrame::AddPartLines(uint8_t last, const std::vector<uint8_t>& P, 
     std::string unit;
     const int row = base_.PartsRow(bytMtCode, part);
     std::string name = row ? costline::PartName(d, row, bytMtCode, &unit) : "";
-    const float qty = basMath::RoundOff(GetPartQty(static_cast<uint8_t>(P[i] - 1)), kQ);
+    const float qty = basMath::RoundOff(GetPartQty(static_cast<uint8_t>(P[i] - 1)), kFrameLinesQ);
     std::string kikaku;
     int32_t price;
     if (i == 4) {
@@ -214,7 +214,7 @@ void clsEstyFrame::AddPourMaterialLine(const typBUGA_ITEM& rec, float f) {
   const std::string material = row ? costline::PartName(d, row, 30, nullptr) : "";
   const uint8_t zappi = IsInMiscBase(rec.Zappi.bytBase, 3);
   const float basis = static_cast<float>(rec.Per.intQty);
-  const float qty = basMath::RoundOff(f == 0 ? basis : basMath::MultiplySgl(basis, f), kQ);
+  const float qty = basMath::RoundOff(f == 0 ? basis : basMath::MultiplySgl(basis, f), kFrameLinesQ);
   const int32_t price = base_.PourPriceIndex ? costline::PriceAt(d, base_.PourPriceIndex, n) : kNL;
   if (price == kNL) base_.NoteGap(clsEstyBase::Gap::Price, "「" + (material.empty() ? "注入材" : material) + "」の単価");
   lngSubKingaku[3] = Kingaku(qty, price, "材料費");
@@ -233,7 +233,7 @@ void clsEstyFrame::AddSubtotalLine(uint8_t a, const std::string& u, float q, con
   const int32_t amount = sub ? base_.GetSubTotal(0, nullptr) : base_.GetStepTotal();
   const float construct = sub ? base_.GetSubConstructTotal(0, nullptr) : base_.GetStepConstructTotal();
   const float calendar = sub ? base_.GetSubConstructCalenderTotal(0, nullptr) : base_.GetStepConstructCalenderTotal();
-  base_.AddAmtGene(a, 0, kSubtotalName, k, u, q, kNL, amount, "", kNS, construct, calendar, -1, n);
+  base_.AddAmtGene(a, 0, kFrameLinesSubtotalName, k, u, q, kNL, amount, "", kNS, construct, calendar, -1, n);
 }
 
 int32_t clsEstyFrame::AddItemTotal(uint8_t a, const std::string& u, float q, const std::string& k) {
@@ -260,7 +260,7 @@ float clsEstyFrame::CalcItemDays(float q, float d) const {
 
 float clsEstyFrame::CalcConstructDays(float q, float d) {
   if (q == kNS || d == kNS) return kNS;
-  return basMath::RoundOff(q * d, kQ);
+  return basMath::RoundOff(q * d, kFrameLinesQ);
 }
 
 std::string clsEstyFrame::GetSonmoUnit(int16_t c) {

@@ -15,7 +15,7 @@ using basMath::kNS;
 namespace {
 
 const char* const kTotalName = "      合　計";
-const char* const kSubtotalName = "      小　計";
+const char* const kFrameSummarySubtotalName = "      小　計";
 
 int32_t AddAmount(int32_t sum, int32_t v) {
   if (sum == kNL || v == kNL) return kNL;
@@ -116,7 +116,7 @@ void clsEstyFrame::AddSummaryLinesByStep() {
     const std::string& unit = strItemTani[static_cast<size_t>(k)];
     const uint8_t n = static_cast<uint8_t>(k);
     const bool misc = itemName == "諸雑費";
-    const bool closing = itemName == kTotalName || itemName == kSubtotalName;
+    const bool closing = itemName == kTotalName || itemName == kFrameSummarySubtotalName;
     int found = 0;
     int32_t itemAmount = 0;
     float itemConstruct = 0, itemCalendar = 0;
@@ -156,7 +156,7 @@ void clsEstyFrame::AddSummaryLinesByStep() {
       base_.AddAmtGene(0, 0, itemName, "", unit, 1, kNL, M, note, lastDay, lastConstruct, lastCalendar, -1, n);
       continue;
     }
-    if (itemName == kSubtotalName) {
+    if (itemName == kFrameSummarySubtotalName) {
       if (anyBackfill)
         base_.AddAmtGene(0, 0, itemName, "", "", kNS, kNL, itemAmount, "", lastDay, itemConstruct, itemCalendar, -1,
                          n);

@@ -14,7 +14,7 @@ struct FileDialogState {
   std::deque<std::optional<QString>> answers;
   std::vector<testing::ShownFileDialog> shown;
 };
-FileDialogState& State() {
+FileDialogState& CurrentFileDialogState() {
   static FileDialogState s;
   return s;
 }
@@ -45,7 +45,7 @@ QString ConvertFilter(const QString& vbFilter) {
 }
 
 std::optional<QString> ShowFileDialog(QWidget* owner, const FileDialogRequest& r) {
-  FileDialogState& st = State();
+  FileDialogState& st = CurrentFileDialogState();
   if (st.scripted) {
     if (st.answers.empty()) {
       testing::FailUnscripted(
@@ -102,18 +102,18 @@ bool CommonDialog::ShowSave() { return Run(true); }
 namespace testing {
 
 void ScriptFileDialog(std::vector<std::optional<QString>> answers) {
-  State().scripted = true;
-  for (auto& a : answers) State().answers.push_back(std::move(a));
+  CurrentFileDialogState().scripted = true;
+  for (auto& a : answers) CurrentFileDialogState().answers.push_back(std::move(a));
 }
 
 void ResetFileDialog() {
-  State().scripted = false;
-  State().answers.clear();
-  State().shown.clear();
+  CurrentFileDialogState().scripted = false;
+  CurrentFileDialogState().answers.clear();
+  CurrentFileDialogState().shown.clear();
 }
 
-const std::vector<ShownFileDialog>& ShownFileDialogs() { return State().shown; }
-size_t PendingFileDialogAnswers() { return State().answers.size(); }
+const std::vector<ShownFileDialog>& ShownFileDialogs() { return CurrentFileDialogState().shown; }
+size_t PendingFileDialogAnswers() { return CurrentFileDialogState().answers.size(); }
 
 }  // namespace testing
 }  // namespace forms

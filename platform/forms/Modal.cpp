@@ -24,7 +24,7 @@ struct ModalState {
   std::deque<testing::ModalHook> hooks;
   int shown = 0;
 };
-ModalState& State() {
+ModalState& CurrentModalState() {
   static ModalState s;
   return s;
 }
@@ -44,7 +44,7 @@ bool IsHeadless() {
 void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 int ExecModal(QDialog* dialog) {
-  ModalState& st = State();
+  ModalState& st = CurrentModalState();
   ++st.shown;
   if (st.hooks.empty()) {
     if (IsHeadless())
@@ -140,15 +140,15 @@ void StepWindow::CloseWith(uint8_t code) {
 
 namespace testing {
 
-void OnNextModal(ModalHook hook) { State().hooks.push_back(std::move(hook)); }
+void OnNextModal(ModalHook hook) { CurrentModalState().hooks.push_back(std::move(hook)); }
 
 void ResetModal() {
-  State().hooks.clear();
-  State().shown = 0;
+  CurrentModalState().hooks.clear();
+  CurrentModalState().shown = 0;
 }
 
-size_t PendingModalHooks() { return State().hooks.size(); }
-int ModalsShown() { return State().shown; }
+size_t PendingModalHooks() { return CurrentModalState().hooks.size(); }
+int ModalsShown() { return CurrentModalState().shown; }
 
 void FailUnscripted(const QString& what) {
   const QByteArray msg = what.toUtf8();

@@ -20,7 +20,7 @@ struct MsgBoxState {
   std::deque<int> answers;
   std::vector<testing::ShownMsgBox> shown;
 };
-MsgBoxState& State() {
+MsgBoxState& CurrentMsgBoxState() {
   static MsgBoxState s;
   return s;
 }
@@ -81,14 +81,14 @@ QMessageBox::ButtonRole RoleOf(int code) {
 }
 }  // namespace
 
-void SetAppTitle(const QString& title) { State().appTitle = title; }
+void SetAppTitle(const QString& title) { CurrentMsgBoxState().appTitle = title; }
 
 QString AppTitle() {
-  if (!State().appTitle.isEmpty()) return State().appTitle;
+  if (!CurrentMsgBoxState().appTitle.isEmpty()) return CurrentMsgBoxState().appTitle;
   return QCoreApplication::applicationName();
 }
 
-void SetDefaultOwner(QWidget* owner) { State().owner = owner; }
+void SetDefaultOwner(QWidget* owner) { CurrentMsgBoxState().owner = owner; }
 
 namespace {
 // True when the widget is the window or lies inside it, also through the
@@ -116,7 +116,7 @@ QWidget* MsgBoxOwner(QWidget* owner) {
   }
   if (modal) return modal;
   if (QWidget* active = QApplication::activeWindow()) return active;
-  return State().owner.data();
+  return CurrentMsgBoxState().owner.data();
 }
 
 QString NormaliseLineBreaks(const QString& text) {
@@ -127,7 +127,7 @@ QString NormaliseLineBreaks(const QString& text) {
 }
 
 int MsgBox(const QString& prompt, int style, const QString& title, QWidget* owner) {
-  MsgBoxState& st = State();
+  MsgBoxState& st = CurrentMsgBoxState();
   testing::ShownMsgBox rec;
   rec.title = title.isEmpty() ? AppTitle() : title;
   rec.text = NormaliseLineBreaks(prompt);
@@ -218,20 +218,20 @@ void RouteCoreMessageBoxes() {
 namespace testing {
 
 void ScriptMsgBox(std::vector<int> answers) {
-  MsgBoxState& st = State();
+  MsgBoxState& st = CurrentMsgBoxState();
   st.scripted = true;
   for (int a : answers) st.answers.push_back(a);
 }
 
 void ResetMsgBox() {
-  MsgBoxState& st = State();
+  MsgBoxState& st = CurrentMsgBoxState();
   st.scripted = false;
   st.answers.clear();
   st.shown.clear();
 }
 
-const std::vector<ShownMsgBox>& ShownMsgBoxes() { return State().shown; }
-size_t PendingMsgBoxAnswers() { return State().answers.size(); }
+const std::vector<ShownMsgBox>& ShownMsgBoxes() { return CurrentMsgBoxState().shown; }
+size_t PendingMsgBoxAnswers() { return CurrentMsgBoxState().answers.size(); }
 
 }  // namespace testing
 }  // namespace forms

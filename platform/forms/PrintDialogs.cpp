@@ -15,7 +15,7 @@ struct PrintDialogState {
   std::deque<std::optional<testing::PrintChoice>> answers;
   std::vector<testing::ShownPrintDialog> shown;
 };
-PrintDialogState& State() {
+PrintDialogState& CurrentPrintDialogState() {
   static PrintDialogState s;
   return s;
 }
@@ -40,7 +40,7 @@ void Apply(QPrinter& printer, const testing::PrintChoice& c, int minPage, int ma
 
 bool ShowPrintDialog(QWidget* owner, QPrinter& printer, int minPage, int maxPage, int fromPage, int toPage) {
   maxPage = std::max(minPage, maxPage);
-  PrintDialogState& st = State();
+  PrintDialogState& st = CurrentPrintDialogState();
   if (st.scripted) {
     if (st.answers.empty()) testing::FailUnscripted(QStringLiteral("print dialog shown with no scripted answer left"));
     std::optional<testing::PrintChoice> a = st.answers.front();
@@ -64,16 +64,16 @@ bool ShowPrintDialog(QWidget* owner, QPrinter& printer, int minPage, int maxPage
 namespace testing {
 
 void ScriptPrintDialog(std::vector<std::optional<PrintChoice>> answers) {
-  PrintDialogState& st = State();
+  PrintDialogState& st = CurrentPrintDialogState();
   st.scripted = true;
   for (auto& a : answers) st.answers.push_back(std::move(a));
 }
 
-void ResetPrintDialog() { State() = PrintDialogState{}; }
+void ResetPrintDialog() { CurrentPrintDialogState() = PrintDialogState{}; }
 
-const std::vector<ShownPrintDialog>& ShownPrintDialogs() { return State().shown; }
+const std::vector<ShownPrintDialog>& ShownPrintDialogs() { return CurrentPrintDialogState().shown; }
 
-size_t PendingPrintDialogAnswers() { return State().answers.size(); }
+size_t PendingPrintDialogAnswers() { return CurrentPrintDialogState().answers.size(); }
 
 }  // namespace testing
 }  // namespace forms

@@ -21,7 +21,7 @@ using hanform::Q;
 
 namespace {
 
-forms::NumberBox* Box(QWidget* p, const QString& name, bool shows, const QString& fmt = "##0.0", double max = 9999.9) {
+forms::NumberBox* UserCtrlAncPlateBox(QWidget* p, const QString& name, bool shows, const QString& fmt = "##0.0", double max = 9999.9) {
   forms::NumberBox* b = hanform::NumberBox(p, name, fmt, 0, max);
   if (shows) {
     b->SetReadOnly(true);
@@ -30,13 +30,13 @@ forms::NumberBox* Box(QWidget* p, const QString& name, bool shows, const QString
   return b;
 }
 
-void Row(QGridLayout* g, int r, const QString& label, QWidget* w, const QString& unit) {
+void UserCtrlAncPlateRow(QGridLayout* g, int r, const QString& label, QWidget* w, const QString& unit) {
   g->addWidget(new QLabel(label), r, 0);
   g->addWidget(w, r, 1);
   g->addWidget(new QLabel(unit), r, 2);
 }
 
-void Put(forms::NumberBox* b, float v, bool when) {
+void UserCtrlAncPlatePut(forms::NumberBox* b, float v, bool when) {
   if (when) mSubHanryoku::SetNumberBox(b, v);
 }
 
@@ -91,57 +91,57 @@ UserCtrlAncPlate::UserCtrlAncPlate(QWidget* parent) : QWidget(parent) {
       PicPlate[k]->setFixedSize(140, 110);
       g->addWidget(PicPlate[k], 0, 3, 6, 1);
     }
-    imnAPHaba[k] = Box(f, QString("imnAPHaba(%1)").arg(k), k != 2, "###0", 9999);
-    Row(g, 0, QStringLiteral("プレート幅　u ＝"), imnAPHaba[k], "(mm)");
+    imnAPHaba[k] = UserCtrlAncPlateBox(f, QString("imnAPHaba(%1)").arg(k), k != 2, "###0", 9999);
+    UserCtrlAncPlateRow(g, 0, QStringLiteral("プレート幅　u ＝"), imnAPHaba[k], "(mm)");
     if (k < 3) {
-      imnAPHako[k] = Box(f, QString("imnAPHako(%1)").arg(k), true, "###0", 9999);
-      Row(g, 1, QStringLiteral("箱抜き径　D1 ＝"), imnAPHako[k], "(mm)");
+      imnAPHako[k] = UserCtrlAncPlateBox(f, QString("imnAPHako(%1)").arg(k), true, "###0", 9999);
+      UserCtrlAncPlateRow(g, 1, QStringLiteral("箱抜き径　D1 ＝"), imnAPHako[k], "(mm)");
     }
     if (k == 0 || k == 1) {
       // The plate's load and moment are worked out in N and N・mm (as the
       // report prints them); the boxes hold any value the inputs can give
       // (Td to 9999.9 kN, D1 to 999 mm).
-      imnAPPx[k] = Box(f, QString("imnAPPx(%1)").arg(k), true, "######0", 9999999);
+      imnAPPx[k] = UserCtrlAncPlateBox(f, QString("imnAPPx(%1)").arg(k), true, "######0", 9999999);
       LblTdShiki[k] = hanform::Label(f, {}, QString("LblTdShiki(%1)").arg(k));
       g->addWidget(LblTdShiki[k], 2, 0);
       g->addWidget(imnAPPx[k], 2, 1);
       g->addWidget(new QLabel("(N)"), 2, 2);
-      imnPAtsusa[k] = Box(f, QString("imnPAtsusa(%1)").arg(k), false, "##0.0", 999.9);
-      Row(g, 5, QStringLiteral("プレート厚　t ＝"), imnPAtsusa[k], "(mm)");
+      imnPAtsusa[k] = UserCtrlAncPlateBox(f, QString("imnPAtsusa(%1)").arg(k), false, "##0.0", 999.9);
+      UserCtrlAncPlateRow(g, 5, QStringLiteral("プレート厚　t ＝"), imnPAtsusa[k], "(mm)");
     }
     if (k == 0) {
-      imnAPM0 = Box(f, "imnAPM(0)", true, "#########0", 9999999999.0);
-      Row(g, 3, QStringLiteral("曲げモーメント　M ＝"), imnAPM0, "(N・mm)");
-      imnAPHAtsusa0 = Box(f, "imnAPHAtsusa(0)", true, "##0.0", 999.9);
-      Row(g, 4, QStringLiteral("必要厚　t' ＝"), imnAPHAtsusa0, "(mm)");
+      imnAPM0 = UserCtrlAncPlateBox(f, "imnAPM(0)", true, "#########0", 9999999999.0);
+      UserCtrlAncPlateRow(g, 3, QStringLiteral("曲げモーメント　M ＝"), imnAPM0, "(N・mm)");
+      imnAPHAtsusa0 = UserCtrlAncPlateBox(f, "imnAPHAtsusa(0)", true, "##0.0", 999.9);
+      UserCtrlAncPlateRow(g, 4, QStringLiteral("必要厚　t' ＝"), imnAPHAtsusa0, "(mm)");
     }
     if (k == 1 || k == 2) {
-      imnAPNut[k] = Box(f, QString("imnAPNut(%1)").arg(k), false, "###0", 9999);
-      Row(g, k == 1 ? 6 : 2, QStringLiteral("ナット径　D2 ＝"), imnAPNut[k], "(mm)");
-      imnAPAna[k] = Box(f, QString("imnAPAna(%1)").arg(k), false, "###0", 9999);
-      Row(g, k == 1 ? 7 : 3, QStringLiteral("孔径　c ＝"), imnAPAna[k], "(mm)");
+      imnAPNut[k] = UserCtrlAncPlateBox(f, QString("imnAPNut(%1)").arg(k), false, "###0", 9999);
+      UserCtrlAncPlateRow(g, k == 1 ? 6 : 2, QStringLiteral("ナット径　D2 ＝"), imnAPNut[k], "(mm)");
+      imnAPAna[k] = UserCtrlAncPlateBox(f, QString("imnAPAna(%1)").arg(k), false, "###0", 9999);
+      UserCtrlAncPlateRow(g, k == 1 ? 7 : 3, QStringLiteral("孔径　c ＝"), imnAPAna[k], "(mm)");
     }
     if (k == 1) {
       LblAPM1 = hanform::Label(f, {}, "LblAPM1");
       LblAPHAtsusa1 = hanform::Label(f, {}, "LblAPHAtsusa1");
       LbltdashComment = hanform::Label(f, {}, "LbltdashComment");
-      Row(g, 3, QStringLiteral("曲げモーメント　M ＝"), LblAPM1, "(N・mm)");
-      Row(g, 4, QStringLiteral("必要厚　t' ＝"), LblAPHAtsusa1, "(mm)");
+      UserCtrlAncPlateRow(g, 3, QStringLiteral("曲げモーメント　M ＝"), LblAPM1, "(N・mm)");
+      UserCtrlAncPlateRow(g, 4, QStringLiteral("必要厚　t' ＝"), LblAPHAtsusa1, "(mm)");
       g->addWidget(LbltdashComment, 8, 0, 1, 3);
     }
     if (k == 2) {
-      imnAPAtsusa[2] = Box(f, "imnAPAtsusa(2)", false, "##0.0", 999.9);
-      Row(g, 4, QStringLiteral("プレート厚　t ＝"), imnAPAtsusa[2], "(mm)");
-      imnAPSs[2] = Box(f, "imnAPSs(2)", true, "##0.00", 999.99);
-      imnTsa = Box(f, "imnTsa", true, "##0.0", 999.9);
+      imnAPAtsusa[2] = UserCtrlAncPlateBox(f, "imnAPAtsusa(2)", false, "##0.0", 999.9);
+      UserCtrlAncPlateRow(g, 4, QStringLiteral("プレート厚　t ＝"), imnAPAtsusa[2], "(mm)");
+      imnAPSs[2] = UserCtrlAncPlateBox(f, "imnAPSs(2)", true, "##0.00", 999.99);
+      imnTsa = UserCtrlAncPlateBox(f, "imnTsa", true, "##0.0", 999.9);
       lblAPok[2] = hanform::Label(f, {}, "lblAPok(2)");
       g->addWidget(new QLabel(QStringLiteral("せん断応力度 τ ＝")), 5, 0);
       g->addWidget(imnAPSs[2], 5, 1);
       g->addWidget(new QLabel(QStringLiteral("≦ τsa ＝")), 5, 2);
       g->addWidget(imnTsa, 5, 4);
       g->addWidget(lblAPok[2], 5, 5);
-      imnAPSs[3] = Box(f, "imnAPSs(3)", true, "##0.00", 999.99);
-      imnSsa = Box(f, "imnSsa", true, "##0.0", 999.9);
+      imnAPSs[3] = UserCtrlAncPlateBox(f, "imnAPSs(3)", true, "##0.00", 999.99);
+      imnSsa = UserCtrlAncPlateBox(f, "imnSsa", true, "##0.0", 999.9);
       lblAPok[3] = hanform::Label(f, {}, "lblAPok(3)");
       g->addWidget(new QLabel(QStringLiteral("曲げ応力度 σ ＝")), 6, 0);
       g->addWidget(imnAPSs[3], 6, 1);
@@ -152,16 +152,16 @@ UserCtrlAncPlate::UserCtrlAncPlate(QWidget* parent) : QWidget(parent) {
       g->addWidget(LblComment, 7, 0, 1, 5);
     }
     if (k == 3) {
-      imnAPHakonuki = Box(f, "imnAPHakonuki", true, "###0", 9999);
-      Row(g, 1, QStringLiteral("箱抜き径　D1 ＝"), imnAPHakonuki, "(mm)");
-      imnAPSayou = Box(f, "imnAPSayou", false, "###0", 9999);
-      Row(g, 2, QStringLiteral("分布荷重の作用範囲　cs ＝"), imnAPSayou, "(mm)");
-      imnAPSSLAPAna = Box(f, "imnAPSSLAPAna", false, "###0", 9999);
-      Row(g, 3, QStringLiteral("孔径　ℓ ＝"), imnAPSSLAPAna, "(mm)");
-      imnAPPoason = Box(f, "imnAPPoason", false, "0.00", 0.99);
-      Row(g, 4, QStringLiteral("プレートのポアソン比　ν ＝"), imnAPPoason, "");
-      imnAPAtsusa[3] = Box(f, "imnAPAtsusa(3)", false, "##0.0", 999.9);
-      Row(g, 5, QStringLiteral("プレート厚　t ＝"), imnAPAtsusa[3], "(mm)");
+      imnAPHakonuki = UserCtrlAncPlateBox(f, "imnAPHakonuki", true, "###0", 9999);
+      UserCtrlAncPlateRow(g, 1, QStringLiteral("箱抜き径　D1 ＝"), imnAPHakonuki, "(mm)");
+      imnAPSayou = UserCtrlAncPlateBox(f, "imnAPSayou", false, "###0", 9999);
+      UserCtrlAncPlateRow(g, 2, QStringLiteral("分布荷重の作用範囲　cs ＝"), imnAPSayou, "(mm)");
+      imnAPSSLAPAna = UserCtrlAncPlateBox(f, "imnAPSSLAPAna", false, "###0", 9999);
+      UserCtrlAncPlateRow(g, 3, QStringLiteral("孔径　ℓ ＝"), imnAPSSLAPAna, "(mm)");
+      imnAPPoason = UserCtrlAncPlateBox(f, "imnAPPoason", false, "0.00", 0.99);
+      UserCtrlAncPlateRow(g, 4, QStringLiteral("プレートのポアソン比　ν ＝"), imnAPPoason, "");
+      imnAPAtsusa[3] = UserCtrlAncPlateBox(f, "imnAPAtsusa(3)", false, "##0.0", 999.9);
+      UserCtrlAncPlateRow(g, 5, QStringLiteral("プレート厚　t ＝"), imnAPAtsusa[3], "(mm)");
       LblMr = hanform::Label(f, {}, "LblMr");
       LblMt = hanform::Label(f, {}, "LblMt");
       LblMr_r = hanform::Label(f, {}, "LblMr_r");
@@ -169,12 +169,12 @@ UserCtrlAncPlate::UserCtrlAncPlate(QWidget* parent) : QWidget(parent) {
       LblMMax = hanform::Label(f, {}, "LblMMax");
       LblAtusa = hanform::Label(f, {}, "LblAtusa");
       LblSSLHantei = hanform::Label(f, {}, "LblSSLHantei");
-      Row(g, 6, "(Mr)max ＝", LblMr, "");
-      Row(g, 7, "(Mt)max ＝", LblMt, "");
-      Row(g, 8, "(Mr)r ＝", LblMr_r, "");
-      Row(g, 9, "(Mt)r ＝", LblMt_r, "");
-      Row(g, 10, QStringLiteral("(Mr)max  > (Mt)max  より  Mmax ＝"), LblMMax, "");
-      Row(g, 11, QStringLiteral("必要厚　h' ＝"), LblAtusa, "(mm)");
+      UserCtrlAncPlateRow(g, 6, "(Mr)max ＝", LblMr, "");
+      UserCtrlAncPlateRow(g, 7, "(Mt)max ＝", LblMt, "");
+      UserCtrlAncPlateRow(g, 8, "(Mr)r ＝", LblMr_r, "");
+      UserCtrlAncPlateRow(g, 9, "(Mt)r ＝", LblMt_r, "");
+      UserCtrlAncPlateRow(g, 10, QStringLiteral("(Mr)max  > (Mt)max  より  Mmax ＝"), LblMMax, "");
+      UserCtrlAncPlateRow(g, 11, QStringLiteral("必要厚　h' ＝"), LblAtusa, "(mm)");
       g->addWidget(LblSSLHantei, 11, 3);
     }
   }
@@ -281,21 +281,21 @@ void UserCtrlAncPlate::RefreshPlate() {
   switch (han_.PPlate) {
     case 0:
       PicPlate[0]->SetPicture(hanpic::Draw(hanpic::kAnchorPlate, PicPlate[0]->size(), hosei));
-      Put(imnAPHaba[0], u, u != 0);
-      Put(imnAPHako[0], D1, D1 != 0);
-      Put(imnAPPx[0], han_.P_p, han_.P_p != 0);
-      Put(imnAPM0, han_.P_M, han_.P_M != 0);
-      Put(imnAPHAtsusa0, han_.P_td, han_.P_td != 0);
-      Put(imnPAtsusa[0], han_.PAtsusa, han_.PAtsusa != 0);
+      UserCtrlAncPlatePut(imnAPHaba[0], u, u != 0);
+      UserCtrlAncPlatePut(imnAPHako[0], D1, D1 != 0);
+      UserCtrlAncPlatePut(imnAPPx[0], han_.P_p, han_.P_p != 0);
+      UserCtrlAncPlatePut(imnAPM0, han_.P_M, han_.P_M != 0);
+      UserCtrlAncPlatePut(imnAPHAtsusa0, han_.P_td, han_.P_td != 0);
+      UserCtrlAncPlatePut(imnPAtsusa[0], han_.PAtsusa, han_.PAtsusa != 0);
       LblTdShiki[0]->setText(QStringLiteral("Px ＝ Py ＝ ") + td + " / 2");
       break;
     case 1:
       PicPlate[1]->SetPicture(hanpic::Draw(hanpic::kAnchorPlate, PicPlate[1]->size(), hosei));
-      Put(imnAPHaba[1], u, u != 0);
-      Put(imnAPHako[1], D1, D1 != 0);
-      Put(imnAPNut[1], han_.PNut, han_.PNut != 0);
-      Put(imnAPAna[1], han_.PAna, han_.PAna != 0);
-      Put(imnAPPx[1], han_.P_p, han_.P_p != 0);
+      UserCtrlAncPlatePut(imnAPHaba[1], u, u != 0);
+      UserCtrlAncPlatePut(imnAPHako[1], D1, D1 != 0);
+      UserCtrlAncPlatePut(imnAPNut[1], han_.PNut, han_.PNut != 0);
+      UserCtrlAncPlatePut(imnAPAna[1], han_.PAna, han_.PAna != 0);
+      UserCtrlAncPlatePut(imnAPPx[1], han_.P_p, han_.P_p != 0);
       LblAPM1->setText(Q(vb::CStr(han_.P_M)));
       if (han_.P_M <= 0 || u - han_.PAna <= 0) {
         LblAPHAtsusa1->setText("****");
@@ -306,20 +306,20 @@ void UserCtrlAncPlate::RefreshPlate() {
         LblAPHAtsusa1->setText(Q(vb::CStr(han_.P_td)));
         LbltdashComment->setVisible(false);
       }
-      Put(imnPAtsusa[1], han_.PAtsusa, han_.PAtsusa != 0);
+      UserCtrlAncPlatePut(imnPAtsusa[1], han_.PAtsusa, han_.PAtsusa != 0);
       LblTdShiki[1]->setText(QStringLiteral("Px ＝ Py ＝ ") + td + " / 4");
       break;
     case 2: {
       PicPlate[2]->SetPicture(hanpic::Draw(hanpic::kAnchorPlate, PicPlate[2]->size(), hosei));
-      Put(imnAPHaba[2], u, u != 0);
-      Put(imnAPAna[2], han_.PAna, han_.PAna > 0);
-      Put(imnAPHako[2], D1, D1 > 0);
-      Put(imnAPNut[2], han_.PNut, han_.PNut > 0);
-      Put(imnAPAtsusa[2], han_.PAtsusa, han_.PAtsusa != 0);
-      if (han_.PKTB_Tau > 0) Put(imnAPSs[2], han_.PKTB_Tau, true); else imnAPSs[2]->SetNull();
-      if (han_.PKTB_Sigma > 0) Put(imnAPSs[3], han_.PKTB_Sigma, true); else imnAPSs[3]->SetNull();
-      Put(imnTsa, han_.P_Tsa, han_.P_Tsa > 0);
-      Put(imnSsa, han_.P_Ssa, han_.P_Ssa > 0);
+      UserCtrlAncPlatePut(imnAPHaba[2], u, u != 0);
+      UserCtrlAncPlatePut(imnAPAna[2], han_.PAna, han_.PAna > 0);
+      UserCtrlAncPlatePut(imnAPHako[2], D1, D1 > 0);
+      UserCtrlAncPlatePut(imnAPNut[2], han_.PNut, han_.PNut > 0);
+      UserCtrlAncPlatePut(imnAPAtsusa[2], han_.PAtsusa, han_.PAtsusa != 0);
+      if (han_.PKTB_Tau > 0) UserCtrlAncPlatePut(imnAPSs[2], han_.PKTB_Tau, true); else imnAPSs[2]->SetNull();
+      if (han_.PKTB_Sigma > 0) UserCtrlAncPlatePut(imnAPSs[3], han_.PKTB_Sigma, true); else imnAPSs[3]->SetNull();
+      UserCtrlAncPlatePut(imnTsa, han_.P_Tsa, han_.P_Tsa > 0);
+      UserCtrlAncPlatePut(imnSsa, han_.P_Ssa, han_.P_Ssa > 0);
       hanform::SetVerdict(lblAPok[2], han_.PKTB_Tau != 0 && han_.P_Ssa != 0
                                           ? (han_.PKTB_Tau > han_.P_Tsa ? "OUT" : "OK")
                                           : QString());
@@ -336,12 +336,12 @@ void UserCtrlAncPlate::RefreshPlate() {
       break;
     }
     case 3:
-      Put(imnAPSayou, han_.PSayou, han_.PSayou >= 1);
-      Put(imnAPHakonuki, D1, D1 > 0);
-      Put(imnAPHaba[3], u, u >= 0);
-      Put(imnAPSSLAPAna, han_.PAncplateAna, han_.PAncplateAna >= 1);
-      Put(imnAPAtsusa[3], han_.PAtsusa, han_.PAtsusa > 0);
-      Put(imnAPPoason, han_.PPoason, han_.PPoason >= 0.01f);
+      UserCtrlAncPlatePut(imnAPSayou, han_.PSayou, han_.PSayou >= 1);
+      UserCtrlAncPlatePut(imnAPHakonuki, D1, D1 > 0);
+      UserCtrlAncPlatePut(imnAPHaba[3], u, u >= 0);
+      UserCtrlAncPlatePut(imnAPSSLAPAna, han_.PAncplateAna, han_.PAncplateAna >= 1);
+      UserCtrlAncPlatePut(imnAPAtsusa[3], han_.PAtsusa, han_.PAtsusa > 0);
+      UserCtrlAncPlatePut(imnAPPoason, han_.PPoason, han_.PPoason >= 0.01f);
       LblAtusa->setText(han_.p_Needh > 0 ? Q(vb::CStr(han_.p_Needh)) : QString());
       LblMt->setText(Q(vb::Format(han_.P_MaxMt, "0")));
       LblMr->setText(Q(vb::Format(han_.P_MaxMr, "0")));

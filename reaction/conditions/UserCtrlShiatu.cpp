@@ -18,7 +18,7 @@
 using hanform::Q;
 
 namespace {
-QRadioButton* Radio(QWidget* p, const QString& text, const QString& name) {
+QRadioButton* UserCtrlShiatuRadio(QWidget* p, const QString& text, const QString& name) {
   auto* r = new QRadioButton(text, p);
   r->setObjectName(name);
   return r;
@@ -32,8 +32,8 @@ UserCtrlShiatu::UserCtrlShiatu(QWidget* parent) : QWidget(parent) {
   auto* g = new QGridLayout(cond);
   auto* shape = new QGroupBox(QStringLiteral("プレート形状"), cond);
   auto* sl = new QHBoxLayout(shape);
-  OptPlateType[0] = Radio(shape, QStringLiteral("角形"), "OptPlateType(0)");
-  OptPlateType[1] = Radio(shape, QStringLiteral("円形"), "OptPlateType(1)");
+  OptPlateType[0] = UserCtrlShiatuRadio(shape, QStringLiteral("角形"), "OptPlateType(0)");
+  OptPlateType[1] = UserCtrlShiatuRadio(shape, QStringLiteral("円形"), "OptPlateType(1)");
   sl->addWidget(OptPlateType[0]);
   sl->addWidget(OptPlateType[1]);
   imNu = hanform::NumberBox(cond, "imNu", "##0", 0, 999);
@@ -63,8 +63,8 @@ UserCtrlShiatu::UserCtrlShiatu(QWidget* parent) : QWidget(parent) {
     auto* fl = new QHBoxLayout(FrameMensekiType[i]);
     std::array<QRadioButton*, 2>& opts = i == 0 ? optMenseki1 : optMenseki2;
     const QString base = i == 0 ? "optMenseki1(%1)" : "optMenseki2(%1)";
-    opts[0] = Radio(FrameMensekiType[i], i == 0 ? "A = b1²" : "A = b1・b2", base.arg(0));
-    opts[1] = Radio(FrameMensekiType[i], i == 0 ? "A = b1² - π・D²/4" : "A = b1・b2 - π・D²/4", base.arg(1));
+    opts[0] = UserCtrlShiatuRadio(FrameMensekiType[i], i == 0 ? "A = b1²" : "A = b1・b2", base.arg(0));
+    opts[1] = UserCtrlShiatuRadio(FrameMensekiType[i], i == 0 ? "A = b1² - π・D²/4" : "A = b1・b2 - π・D²/4", base.arg(1));
     fl->addWidget(opts[0]);
     fl->addWidget(opts[1]);
     g->addWidget(FrameMensekiType[i], 4, 0, 1, 4);

@@ -15,8 +15,8 @@
 using vandra::g;
 
 namespace {
-constexpr int32_t kLightYellow = 0xCEFFFF;
-constexpr int32_t kButtonFace = static_cast<int32_t>(0x8000000Fu);
+constexpr int32_t kCalc1LightYellow = 0xCEFFFF;
+constexpr int32_t kCalc1ButtonFace = static_cast<int32_t>(0x8000000Fu);
 
 // Column headers of the section grid: one section for both beams or one each.
 void SetBeamCaptions(forms::Grid& s, int16_t typeDanmen) {
@@ -43,7 +43,7 @@ frmCalc1::frmCalc1(QWidget* owner) : frmCalcBase(owner) {
     k->SetCol(c);
     k->SetRow(5);
     k->SetLock(true);
-    k->SetBackColor(kLightYellow);
+    k->SetBackColor(kCalc1LightYellow);
   }
   k->SetColWidth(sheet::kSpreadHeader, 9);
   SetupSectionGrid();
@@ -82,8 +82,8 @@ frmCalc1::frmCalc1(QWidget* owner) : frmCalcBase(owner) {
     for (int c = 1; c <= 2; ++c) {
       s->SetCol(c);
       s->SetRow(5);
-      s->SetBackColor(kButtonFace);
-      s->SetForeColor(kButtonFace);
+      s->SetBackColor(kCalc1ButtonFace);
+      s->SetForeColor(kCalc1ButtonFace);
     }
     lastRow_ = 4;
   } else {

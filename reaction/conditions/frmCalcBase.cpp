@@ -32,8 +32,8 @@ using hanform::Q;
 using vandra::g;
 
 namespace {
-constexpr int32_t kLightYellow = 0xCEFFFF;  // RGB(255, 255, 206)
-constexpr int32_t kButtonFace = static_cast<int32_t>(0x8000000Fu);
+constexpr int32_t kCalcBaseLightYellow = 0xCEFFFF;  // RGB(255, 255, 206)
+constexpr int32_t kCalcBaseButtonFace = static_cast<int32_t>(0x8000000Fu);
 }  // namespace
 
 frmCalcBase::frmCalcBase(QWidget* owner) : forms::FormDialog(owner) {}
@@ -249,7 +249,7 @@ void frmCalcBase::SetupSectionGrid() {
       s->SetCellType(sheet::CellTypeFloat);
       s->SetTypeFloatDecimalPlaces(2);
       s->SetLock(true);
-      s->SetBackColor(kLightYellow);
+      s->SetBackColor(kCalcBaseLightYellow);
     }
   }
   s->SetColWidth(sheet::kSpreadHeader, 12);
@@ -457,8 +457,8 @@ void frmCalcBase::CmbHaikin_Click() {
     for (int c = 1; c <= 2; ++c) {
       s->SetCol(c);
       s->SetRow(5);
-      s->SetBackColor(kButtonFace);
-      s->SetForeColor(kButtonFace);
+      s->SetBackColor(kCalcBaseButtonFace);
+      s->SetForeColor(kCalcBaseButtonFace);
     }
     if (s->ActiveRow() > 4) s->SetActiveCell(1, 4);
     s->SetRowHiddenAt(5, true);

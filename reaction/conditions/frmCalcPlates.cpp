@@ -24,8 +24,8 @@ using hanform::Q;
 using vandra::g;
 
 namespace {
-constexpr int32_t kLightYellow = 0xCEFFFF;
-constexpr int32_t kButtonFace = static_cast<int32_t>(0x8000000Fu);
+constexpr int32_t kCalcPlatesLightYellow = 0xCEFFFF;
+constexpr int32_t kCalcPlatesButtonFace = static_cast<int32_t>(0x8000000Fu);
 }  // namespace
 
 frmCalcPlate::frmCalcPlate(int16_t typeHan, QWidget* owner) : frmCalcBase(owner), type_(typeHan) {
@@ -47,7 +47,7 @@ frmCalcPlate::frmCalcPlate(int16_t typeHan, QWidget* owner) : frmCalcBase(owner)
     k->SetCol(c);
     k->SetRow(5);
     k->SetLock(true);
-    k->SetBackColor(kLightYellow);
+    k->SetBackColor(kCalcPlatesLightYellow);
   }
   k->SetColWidth(sheet::kSpreadHeader, 10);
   SetupSectionGrid();
@@ -58,7 +58,7 @@ frmCalcPlate::frmCalcPlate(int16_t typeHan, QWidget* owner) : frmCalcBase(owner)
       s->SetCol(c);
       s->SetRow(1);
       s->SetLock(true);
-      s->SetBackColor(kLightYellow);
+      s->SetBackColor(kCalcPlatesLightYellow);
     }
     cmdKeijou = new forms::CommandButton(QStringLiteral("仮想梁幅設定"), this, "cmdKeijou");
     auto* fk = new QGroupBox(QStringLiteral("仮想梁幅"), this);
@@ -160,8 +160,8 @@ frmCalcPlate::frmCalcPlate(int16_t typeHan, QWidget* owner) : frmCalcBase(owner)
     for (int c = 1; c <= (IsRenzoku() ? 1 : 2); ++c) {
       s->SetCol(c);
       s->SetRow(5);
-      s->SetBackColor(kButtonFace);
-      s->SetForeColor(kButtonFace);
+      s->SetBackColor(kCalcPlatesButtonFace);
+      s->SetForeColor(kCalcPlatesButtonFace);
     }
   }
   lastRow_ = single ? 4 : 5;

@@ -26,7 +26,7 @@ using vandra::g;
 
 namespace {
 
-std::string Text(const QComboBox* c) { return c->currentIndex() < 0 ? std::string() : c->currentText().toStdString(); }
+std::string CalcZIVOVText(const QComboBox* c) { return c->currentIndex() < 0 ? std::string() : c->currentText().toStdString(); }
 float Number(const QComboBox* c) { return c->currentIndex() < 0 ? 0.0f : c->currentText().toFloat(); }
 QString SizeLabel(const std::string& side, const std::string& t) {
   return Q("《 寸法 ： " + side + " × " + side + " × " + t + "  (mm) 》");
@@ -135,28 +135,28 @@ frmCalcZIVOV::frmCalcZIVOV(QWidget* owner) : forms::FormDialog(owner) {
 
   connect(ComboRC_B, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (i < 0) return;
-    work_.G_RC_B = Text(ComboRC_B);
+    work_.G_RC_B = CalcZIVOVText(ComboRC_B);
     RefreshRC();
     RefillBasePlates();
   });
   connect(ComboRC_t, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (i < 0) return;
-    work_.G_RC_t = Text(ComboRC_t);
+    work_.G_RC_t = CalcZIVOVText(ComboRC_t);
     RefreshRC();
   });
   connect(ComboBP_B, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (i < 0) return;
-    work_.G_BP_B = Text(ComboBP_B);
+    work_.G_BP_B = CalcZIVOVText(ComboBP_B);
     RefreshBP();
     RefillBarCounts();
   });
   connect(ComboBP_t, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (i < 0) return;
-    work_.G_BP_t = Text(ComboBP_t);
+    work_.G_BP_t = CalcZIVOVText(ComboBP_t);
     RefreshBP();
   });
   connect(ComboBPHonsuu, &QComboBox::currentIndexChanged, this, [this](int i) {
-    if (i >= 0) work_.G_TekkinNum = Text(ComboBPHonsuu);
+    if (i >= 0) work_.G_TekkinNum = CalcZIVOVText(ComboBPHonsuu);
   });
   connect(imnSekkeiAnchor, &forms::NumberBox::KeyDown, this, [this](forms::KeyArgs& k) {
     CommonEvent::ClearOnDeleteKey(imnSekkeiAnchor, static_cast<int16_t>(k.KeyCode));
@@ -213,17 +213,17 @@ bool frmCalcZIVOV::SelectText(QComboBox* c, const std::string& text) {
 }
 
 void frmCalcZIVOV::RefreshRC() {
-  imTextRCName->SetText(Q(hancalc::GetRCPlateName(Text(ComboRC_B), Text(ComboRC_t))));
-  LblRC->setText(SizeLabel(Text(ComboRC_B), Text(ComboRC_t)));
+  imTextRCName->SetText(Q(hancalc::GetRCPlateName(CalcZIVOVText(ComboRC_B), CalcZIVOVText(ComboRC_t))));
+  LblRC->setText(SizeLabel(CalcZIVOVText(ComboRC_B), CalcZIVOVText(ComboRC_t)));
 }
 
 void frmCalcZIVOV::RefreshBP() {
-  LblBP->setText(SizeLabel(Text(ComboBP_B), Text(ComboBP_t)));
-  imTextBPName->SetText(Q(hancalc::GetBasePlateName(Text(ComboBP_B), Text(ComboBP_t))));
+  LblBP->setText(SizeLabel(CalcZIVOVText(ComboBP_B), CalcZIVOVText(ComboBP_t)));
+  imTextBPName->SetText(Q(hancalc::GetBasePlateName(CalcZIVOVText(ComboBP_B), CalcZIVOVText(ComboBP_t))));
 }
 
 void frmCalcZIVOV::RefillBasePlates() {
-  const std::string shown = Text(ComboBP_B);
+  const std::string shown = CalcZIVOVText(ComboBP_B);
   const QSignalBlocker block(ComboBP_B);
   ComboBP_B->clear();
   work_.G_BP_B.clear();
@@ -247,7 +247,7 @@ void frmCalcZIVOV::RefillBasePlates() {
 void frmCalcZIVOV::RefillBarCounts() {
   int16_t nMin = 0, nMax = 0;
   if (!hancalc::CalcTekkinNum(hancalc::CalcOverhang(Number(ComboRC_B), Number(ComboBP_B)), nMin, nMax)) return;
-  const std::string shown = Text(ComboBPHonsuu);
+  const std::string shown = CalcZIVOVText(ComboBPHonsuu);
   const QSignalBlocker block(ComboBPHonsuu);
   ComboBPHonsuu->clear();
   work_.G_TekkinNum.clear();

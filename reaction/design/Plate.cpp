@@ -13,8 +13,8 @@ namespace {
 using CommonEvent::RoundDown;
 using CommonEvent::RoundUp;
 
-float RU(double x, int n) { return RoundUp(static_cast<float>(x), static_cast<int16_t>(n)); }
-float RD(double x, int n) { return RoundDown(static_cast<float>(x), static_cast<int16_t>(n)); }
+float PlateRU(double x, int n) { return RoundUp(static_cast<float>(x), static_cast<int16_t>(n)); }
+float PlateRD(double x, int n) { return RoundDown(static_cast<float>(x), static_cast<int16_t>(n)); }
 
 // A value taken to three decimals through its text.
 double ThreeDecimals(double v, const char* pattern) { return vb::CDbl(vb::Format(v, pattern)); }
@@ -52,7 +52,7 @@ void CalcSSLPlate(double e, typHanInf& h, double Td, double sigmaSa) {
   const double mmax = ThreeDecimals(maxMr > maxMt ? maxMr : maxMt, "#0.000");
   // Without an allowable stress there is no required thickness, as in the
   // other formula sets.
-  h.p_Needh = sigmaSa != 0 ? RU(std::sqrt(mmax * 6 * 1.5 / sigmaSa), 0) : 0;
+  h.p_Needh = sigmaSa != 0 ? PlateRU(std::sqrt(mmax * 6 * 1.5 / sigmaSa), 0) : 0;
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ void CalcAnchorPlate(typHanInf& h, int16_t unitFlag, const basKikaku::KikakuTabl
     case 0:
       h.P_p = Td != 0 ? RoundHalfUp(Td / 2 * 1000, 0) : 0;
       h.P_M = (h.P_p != 0 && D1 != 0) ? RoundHalfUp((D1 / e) * h.P_p / 4, 0) : 0;
-      h.P_td = (h.P_M != 0 && u != 0 && sa != 0) ? RU(std::sqrt(6 * h.P_M / ((u / e) * sa)), dec) : 0;
+      h.P_td = (h.P_M != 0 && u != 0 && sa != 0) ? PlateRU(std::sqrt(6 * h.P_M / ((u / e) * sa)), dec) : 0;
       break;
     case 1:
       h.P_p = Td != 0 ? RoundHalfUp(Td / 4 * 1000, 0) : 0;
@@ -79,15 +79,15 @@ void CalcAnchorPlate(typHanInf& h, int16_t unitFlag, const basKikaku::KikakuTabl
       if (h.P_M < 0 || u <= c || sa == 0)
         h.P_td = 0;
       else
-        h.P_td = RU(std::sqrt(6 * h.P_M / (((u / e - c / e) / e) * sa)), dec);
+        h.P_td = PlateRU(std::sqrt(6 * h.P_M / (((u / e - c / e) / e) * sa)), dec);
       break;
     case 2:
       h.P_Ss = RoundHalfUp(D2 * kPi, 1);
       h.PKTB_As = RoundHalfUp(static_cast<double>(h.P_Ss) * th, 0);
-      h.PKTB_Tau = h.PKTB_As > 0 ? RU(1000 * (Td / e) / h.PKTB_As, 1) : 0;
-      h.PKTB_M = RU(1000 * (Td / e) / 4 * (D1 - D2) / 2, 0);
-      h.PKTB_Z = RD(th * th * (h.PHaba - c) / 6, 0);
-      h.PKTB_Sigma = h.PKTB_Z > 0 ? RU(h.PKTB_M / h.PKTB_Z, 1) : 0;
+      h.PKTB_Tau = h.PKTB_As > 0 ? PlateRU(1000 * (Td / e) / h.PKTB_As, 1) : 0;
+      h.PKTB_M = PlateRU(1000 * (Td / e) / 4 * (D1 - D2) / 2, 0);
+      h.PKTB_Z = PlateRD(th * th * (h.PHaba - c) / 6, 0);
+      h.PKTB_Sigma = h.PKTB_Z > 0 ? PlateRU(h.PKTB_M / h.PKTB_Z, 1) : 0;
       break;
     case 3:
       CalcSSLPlate(e, h, Td, sa);
@@ -158,7 +158,7 @@ void CalcPunchingShear(typHanInf& h, const typHan2Inf& h2, int16_t unitFlag) {
     h.O_up = RoundHalfUp(up, 1);
     const double Td = h.HoseiAnchor;
     if (Td != 0)
-      h.O_Tp = unitFlag == 1 ? RU(Td * 1000 / (h.O_up * d), 3) : RU(Td * 1000 / (d * h.O_up), 2);
+      h.O_Tp = unitFlag == 1 ? PlateRU(Td * 1000 / (h.O_up * d), 3) : PlateRU(Td * 1000 / (d * h.O_up), 2);
     else
       h.O_Tp = 0;
   } else {
@@ -184,13 +184,13 @@ void CalcShiatsu(typHanInf& h, const typHan2Inf& h2) {
     h.S_AA = 0;
   }
   if (h.S_A != 0 && h.S_AA != 0 && sck != 0) {
-    h.S_Sba1 = RD((static_cast<double>(h.S_A) * 0.05 / h.S_AA + 0.25) * sck, 2);
-    h.S_Sba2 = RD(sck * 0.5, 1);
+    h.S_Sba1 = PlateRD((static_cast<double>(h.S_A) * 0.05 / h.S_AA + 0.25) * sck, 2);
+    h.S_Sba2 = PlateRD(sck * 0.5, 1);
     h.S_Sba = h.S_Sba1 > h.S_Sba2 ? h.S_Sba2 : h.S_Sba1;
   } else {
     h.S_Sba1 = h.S_Sba2 = h.S_Sba = 0;
   }
-  h.S_Sb = (h.HoseiAnchor != 0 && h.S_AA != 0) ? RU(h.HoseiAnchor * 1000.0 / h.S_AA, 2) : 0;
+  h.S_Sb = (h.HoseiAnchor != 0 && h.S_AA != 0) ? PlateRU(h.HoseiAnchor * 1000.0 / h.S_AA, 2) : 0;
 }
 
 }  // namespace hancalc

@@ -15,8 +15,8 @@ namespace {
 using CommonEvent::RoundDown;
 using CommonEvent::RoundUp;
 
-float RU(double x, int n) { return RoundUp(static_cast<float>(x), static_cast<int16_t>(n)); }
-float RD(double x, int n) { return RoundDown(static_cast<float>(x), static_cast<int16_t>(n)); }
+float ReinforcementRU(double x, int n) { return RoundUp(static_cast<float>(x), static_cast<int16_t>(n)); }
+float ReinforcementRD(double x, int n) { return RoundDown(static_cast<float>(x), static_cast<int16_t>(n)); }
 
 const basKikaku::typKoIkeiRow& Bar(const basKikaku::KikakuTables& t, int16_t size) {
   static const basKikaku::typKoIkeiRow none{};
@@ -69,12 +69,12 @@ bool DesignStirrups(typTekkinKekka& r, const typHanInf& h, float S, float b, flo
     return false;
   }
   // With no shear left for the stirrups the spacing is only bounded by MaxLen.
-  r.sMax = r.SDash > 0 ? RD(sr.num * r.StirrupArea * ssa * d * r.j / r.SDash, 0) : static_cast<float>(sr.MaxLen);
+  r.sMax = r.SDash > 0 ? ReinforcementRD(sr.num * r.StirrupArea * ssa * d * r.j / r.SDash, 0) : static_cast<float>(sr.MaxLen);
   r.s = sr.MaxLen < r.sMax ? sr.MaxLen : r.sMax;
-  if (common.StirrupMarume > 0) r.s = RD(r.s / common.StirrupMarume, 0) * common.StirrupMarume;
+  if (common.StirrupMarume > 0) r.s = ReinforcementRD(r.s / common.StirrupMarume, 0) * common.StirrupMarume;
   r.s = RoundHalfUp(r.s, 0);
   r.IsOut[4] = r.s < sr.MinLen;
-  r.StirrupAsReq = (ssa != 0 && d != 0 && r.j != 0) ? RU(r.s * r.SDash / (ssa * d * r.j), 4 - 2 * u) : 0;
+  r.StirrupAsReq = (ssa != 0 && d != 0 && r.j != 0) ? ReinforcementRU(r.s * r.SDash / (ssa * d * r.j), 4 - 2 * u) : 0;
   r.nw = sr.num;
   r.StirrupAs = RoundHalfUp(r.nw * r.StirrupArea, 4 - 2 * u);
   return true;
@@ -86,11 +86,11 @@ bool ShearAndBond(typTekkinKekka& r, const typHanInf& h, float S, float b, float
   const int16_t u = st.UnitFlag;
   double tau = 1e3 * S / (b * d);
   if (h.Type_SendanOuryoku == 1) tau /= r.j;
-  r.Tau = RU(tau, 2 + u);
+  r.Tau = ReinforcementRU(tau, 2 + u);
   r.IsOut[2] = r.Tau > st.Design.AllowTauA;
   double tauO = 1e3 * S / (r.n * r.BarPerimeter * d * r.j);
   if (r.IsOut[2] && vb::FromBool16(st.CurStirrupRange->IsSelect)) tauO /= 2;
-  r.TauO = RU(tauO, 2 + u);
+  r.TauO = ReinforcementRU(tauO, 2 + u);
   r.IsOut[3] = r.TauO > st.Design.AllowTauOa;
   if (r.IsOut[2]) {
     if (!DesignStirrups(r, h, S, b, d, hh, W, D, phi, st, t)) return true;
@@ -134,7 +134,7 @@ float CalcTeityakuLen(const typHanInf& h, float phi) {
   const double sa = h.Kyoyou[1][6], toa = h.Kyoyou[1][5];
   if (toa == 0) return 0;
   const double v = vb::CDbl(vb::Format(sa * phi / (4 * toa), "0.000"));
-  return RU(v, 0);
+  return ReinforcementRU(v, 0);
 }
 
 bool CheckSingleStress(typTekkinKekka& r, const typHanInf& h, float M, float S, float b, float d, float hh,
@@ -158,9 +158,9 @@ bool CheckSingleStress(typTekkinKekka& r, const typHanInf& h, float M, float S, 
   r.j = RoundHalfUp(1 - r.k / 3.0, 3);
   if (p <= 0) return true;
   r.SigmaRatio = RoundHalfUp(r.k / (2 * p), 2);
-  r.SigmaS = RU(f * 1e5 * M / (r.TekkinAs * r.j * d), 1);
+  r.SigmaS = ReinforcementRU(f * 1e5 * M / (r.TekkinAs * r.j * d), 1);
   r.IsOut[0] = r.SigmaS > st.Design.AllowSigmaSa;
-  r.SigmaC = r.SigmaRatio != 0 ? RU(r.SigmaS / r.SigmaRatio, 1 + u) : 0;
+  r.SigmaC = r.SigmaRatio != 0 ? ReinforcementRU(r.SigmaS / r.SigmaRatio, 1 + u) : 0;
   r.IsOut[1] = r.SigmaC > st.Design.AllowSigmaCa;
   return ShearAndBond(r, h, S, b, d, hh, W, D, phi, st, t);
 }
@@ -191,10 +191,10 @@ bool CheckDoubleStress(typTekkinKekka& r, const typHanInf& h, float M, float S, 
   r.x = RoundHalfUp(r.k * d, 2 - u);
   if (pc <= 0 || r.k <= 0) return true;
   const double k = r.k;
-  r.SigmaC = RU(f * 1e5 * M / (b * d * d * (k * r.j / 2 + 15 * pc * (k - dd) * (1 - dd) / k)), 1 + u);
+  r.SigmaC = ReinforcementRU(f * 1e5 * M / (b * d * d * (k * r.j / 2 + 15 * pc * (k - dd) * (1 - dd) / k)), 1 + u);
   r.IsOut[1] = r.SigmaC > st.Design.AllowSigmaCa;
-  r.SigmaS = RU(15 * (1 - k) * r.SigmaC / k, 1);
-  r.SigmaSC = RU(15 * r.SigmaC * (1 - dc / (k * d)), 1 + u);
+  r.SigmaS = ReinforcementRU(15 * (1 - k) * r.SigmaC / k, 1);
+  r.SigmaSC = ReinforcementRU(15 * r.SigmaC * (1 - dc / (k * d)), 1 + u);
   r.IsOut[0] = r.SigmaS > st.Design.AllowSigmaSa;
   return ShearAndBond(r, h, S, b, d, hh, W, D, phi, st, t);
 }

@@ -11,7 +11,7 @@ namespace {
 
 using CommonEvent::RoundUp;
 
-float RU(double x, int n) { return RoundUp(static_cast<float>(x), static_cast<int16_t>(n)); }
+float ZivovRU(double x, int n) { return RoundUp(static_cast<float>(x), static_cast<int16_t>(n)); }
 
 std::string FirstChars(const std::string& s, size_t n) { return s.substr(0, std::min(n, s.size())); }
 
@@ -67,29 +67,29 @@ bool CalcZivov(float L, float hRC, float u, float t, float ks, int16_t n, typHan
   auto& NG = z.ZivovNG;
 
   r.ARC = RoundHalfUp(Ld * Ld, 2);
-  r.q = r.ARC != 0 ? RU(Td / r.ARC, 1 - S) : 0;
+  r.q = r.ARC != 0 ? ZivovRU(Td / r.ARC, 1 - S) : 0;
   NG[0] = vb::FromBool16(h.IsSiji) && r.q > h.Siji;
   r.w = RoundHalfUp(Td / Ld, 3 - S);
   r.MmaxRC = RoundHalfUp(static_cast<double>(r.RC_over) * r.RC_over * r.w / 2, 3 - S);
   r.SmaxRC = RoundHalfUp(static_cast<double>(r.w) * r.RC_over, 3 - S);
 
   r.Asp = RoundHalfUp(ub * ub, 3);
-  r.qt = r.Asp != 0 ? RU(Tt / r.Asp, 1 - S) : 0;
+  r.qt = r.Asp != 0 ? ZivovRU(Tt / r.Asp, 1 - S) : 0;
   NG[5] = r.qt > h.G_Jiban;
   r.wt = ub != 0 ? RoundHalfUp(Tt / ub, 3 - S) : 0;
   r.Mmaxsp = RoundHalfUp(static_cast<double>(r.BP_over) * r.BP_over * r.wt / 2, 3 - S);
   r.Smaxsp = RoundHalfUp(static_cast<double>(r.wt) * r.BP_over, 3 - S);
   if (ub != 0 && tb != 0) {
     if (S == 1) {
-      r.SigmaS1 = RU(6 * r.Mmaxsp / (ub * tb * tb * 1000), 1);
-      r.TauS1 = RU(r.Smaxsp / (ub * tb * 1000), 2);
+      r.SigmaS1 = ZivovRU(6 * r.Mmaxsp / (ub * tb * tb * 1000), 1);
+      r.TauS1 = ZivovRU(r.Smaxsp / (ub * tb * 1000), 2);
     } else {
-      r.SigmaS1 = RU(6 * r.Mmaxsp / (10 * ub * tb * tb), 1);
-      r.TauS1 = RU(r.Smaxsp / (10 * ub * tb), 1);
+      r.SigmaS1 = ZivovRU(6 * r.Mmaxsp / (10 * ub * tb * tb), 1);
+      r.TauS1 = ZivovRU(r.Smaxsp / (10 * ub * tb), 1);
     }
   }
   const double sa = h.Kyoyou[1][6];
-  r.AsReq = (sa != 0 && d != 0) ? RU(1e3 * r.MmaxRC / (sa * 7 / 8 * d), S == 1 ? 1 : 3) : 0;
+  r.AsReq = (sa != 0 && d != 0) ? ZivovRU(1e3 * r.MmaxRC / (sa * 7 / 8 * d), S == 1 ? 1 : 3) : 0;
   NG[6] = r.SigmaS1 > h.G_Ouryokudo[1][1];
   NG[7] = r.TauS1 > h.G_Ouryokudo[2][1];
 
@@ -103,16 +103,16 @@ bool CalcZivov(float L, float hRC, float u, float t, float ks, int16_t n, typHan
     r.k = RoundHalfUp(std::sqrt((15 * p) * (15 * p) + 30 * p) - 15 * p, 3);
     r.j = RoundHalfUp(1 - r.k / 3.0, 3);
     r.kp = p != 0 ? RoundHalfUp(r.k / (2 * p), 2) : 0;
-    r.SigmaS = RU(1e3 * r.MmaxRC / (r.As * r.j * d), 1);
+    r.SigmaS = ZivovRU(1e3 * r.MmaxRC / (r.As * r.j * d), 1);
     NG[1] = r.SigmaS > sa;
-    r.SigmaC = r.kp != 0 ? RU(r.SigmaS / r.kp, S + 1) : 0;
+    r.SigmaC = r.kp != 0 ? ZivovRU(r.SigmaS / r.kp, S + 1) : 0;
     NG[2] = r.SigmaC > h.Kyoyou[1][2];
     double tau = S == 1 ? r.SmaxRC / (1e3 * Ld * d) : r.SmaxRC / (10 * Ld * d);
     if (h.Type_SendanOuryoku == 1) tau /= r.j;
-    r.Tau = RU(tau, S == 1 ? 3 : 2);
+    r.Tau = ZivovRU(tau, S == 1 ? 3 : 2);
     NG[3] = r.Tau > h.Kyoyou[1][3];
     const double bond = U * n * d * r.j;
-    r.TauO = bond != 0 ? (S == 1 ? RU(r.SmaxRC / bond, 3) : RU(10 * r.SmaxRC / bond, 2)) : 0;
+    r.TauO = bond != 0 ? (S == 1 ? ZivovRU(r.SmaxRC / bond, 3) : ZivovRU(10 * r.SmaxRC / bond, 2)) : 0;
     NG[4] = r.TauO > h.Kyoyou[1][5];
   } else {
     r.SigmaS = r.SigmaC = r.Tau = r.TauO = r.Aux1 = r.Aux2 = r.AuxSpc = 0;

@@ -4,7 +4,7 @@
 
 namespace {
 
-const basKikaku::typKoIkeiRow& Row(const basKikaku::KikakuTables* t, int16_t index) {
+const basKikaku::typKoIkeiRow& CResSeinouRow(const basKikaku::KikakuTables* t, int16_t index) {
   if (index < 1 || index > basKikaku::kKoIkeiRows || !t ||
       static_cast<size_t>(index) >= t->KoIkeiTable.size())
     throw vb::VbError(vb::errSubscript, "CResTekkinInf", "インデックスが有効範囲にありません。");
@@ -30,13 +30,13 @@ void CResTekkinInf::InitData() {
   tables_ = t;
 }
 
-std::string CResTekkinInf::Yobikei() const { return Row(tables_, YobikeiIndex).Yobikei; }
+std::string CResTekkinInf::Yobikei() const { return CResSeinouRow(tables_, YobikeiIndex).Yobikei; }
 
-float CResTekkinInf::Phai() const { return static_cast<float>(Row(tables_, YobikeiIndex).Phai); }
+float CResTekkinInf::Phai() const { return static_cast<float>(CResSeinouRow(tables_, YobikeiIndex).Phai); }
 
 float CResTekkinInf::TekkinAs() const {
   if (n == vb::kNotEnteredInt) return 0;
-  const double as = 100.0 * n * Row(tables_, YobikeiIndex).As;
+  const double as = 100.0 * n * CResSeinouRow(tables_, YobikeiIndex).As;
   return static_cast<float>(vb::FormatRound(as, 1));  // the area format "###0.0"
 }
 

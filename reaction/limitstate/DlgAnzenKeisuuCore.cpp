@@ -4,7 +4,7 @@
 
 namespace {
 
-float& Field(basIniFile::typSeinouAnzen& s, const DlgAnzenKeisuuCore::FactorCell& c) {
+float& DlgAnzenKeisuuCoreField(basIniFile::typSeinouAnzen& s, const DlgAnzenKeisuuCore::FactorCell& c) {
   const size_t i = static_cast<size_t>(c.index);
   switch (c.field) {
     case 'C': return s.GammaC[i];
@@ -61,7 +61,7 @@ std::array<std::string, 15> DlgAnzenKeisuuCore::CellTexts(int n) const {
   std::array<std::string, 15> t;
   basIniFile::typSeinouAnzen s = work_[static_cast<size_t>(n)];
   for (size_t i = 0; i < Cells().size(); ++i) {
-    const float v = Field(s, Cells()[i]);
+    const float v = DlgAnzenKeisuuCoreField(s, Cells()[i]);
     if (v != vb::kNotEnteredSng) t[i] = vb::Format(v, "0.00");
   }
   return t;
@@ -77,7 +77,7 @@ void DlgAnzenKeisuuCore::Store(int n, const std::array<std::string, 15>& texts, 
     float v = vb::kNotEnteredSng, raw = 0;
     // A cell's two-decimal text gives the value (1.126 shown as 1.13 is 1.13).
     if (TextValue(texts[i], raw)) v = vb::CSng(vb::Format(raw, "0.00"));
-    Field(s, Cells()[i]) = v;
+    DlgAnzenKeisuuCoreField(s, Cells()[i]) = v;
   }
   s.Comment = comment;
 }

@@ -10,29 +10,29 @@ namespace basIniFile {
 
 namespace {
 
-enum class Field { C, S, b, a, f, i, Comment };
+enum class IniFileField { C, S, b, a, f, i, Comment };
 struct KeyDef {
   const char* key;
-  Field field;
+  IniFileField field;
   int index;
 };
 
 // The keys in the order they are written and read.
 constexpr KeyDef kKeys[] = {
-    {"γc終局", Field::C, 1}, {"γc使用", Field::C, 2},  {"γs終局", Field::S, 1},  {"γs使用", Field::S, 2},
-    {"γb1終局", Field::b, 1}, {"γb2終局", Field::b, 2}, {"γb3終局", Field::b, 3}, {"γb4終局", Field::b, 4},
-    {"γb使用", Field::b, 5}, {"γa終局", Field::a, 1},  {"γa使用", Field::a, 2},  {"γf終局", Field::f, 1},
-    {"γf使用", Field::f, 2}, {"γi終局", Field::i, 1},  {"γi使用", Field::i, 2},  {"コメント", Field::Comment, 0},
+    {"γc終局", IniFileField::C, 1}, {"γc使用", IniFileField::C, 2},  {"γs終局", IniFileField::S, 1},  {"γs使用", IniFileField::S, 2},
+    {"γb1終局", IniFileField::b, 1}, {"γb2終局", IniFileField::b, 2}, {"γb3終局", IniFileField::b, 3}, {"γb4終局", IniFileField::b, 4},
+    {"γb使用", IniFileField::b, 5}, {"γa終局", IniFileField::a, 1},  {"γa使用", IniFileField::a, 2},  {"γf終局", IniFileField::f, 1},
+    {"γf使用", IniFileField::f, 2}, {"γi終局", IniFileField::i, 1},  {"γi使用", IniFileField::i, 2},  {"コメント", IniFileField::Comment, 0},
 };
 
 float& Factor(typSeinouAnzen& s, const KeyDef& k) {
   const size_t i = static_cast<size_t>(k.index);
   switch (k.field) {
-    case Field::C: return s.GammaC[i];
-    case Field::S: return s.GammaS[i];
-    case Field::b: return s.Gammab[i];
-    case Field::a: return s.Gammaa[i];
-    case Field::f: return s.Gammaf[i];
+    case IniFileField::C: return s.GammaC[i];
+    case IniFileField::S: return s.GammaS[i];
+    case IniFileField::b: return s.Gammab[i];
+    case IniFileField::a: return s.Gammaa[i];
+    case IniFileField::f: return s.Gammaf[i];
     default: return s.Gammai[i];
   }
 }
@@ -123,7 +123,7 @@ ReadResult ReadIni_SeinouAnzen(const std::string& path, SeinouAnzenSets& sets) {
       const bool absent = v == kAbsent;
       if (absent) v.clear();
       v = v.substr(0, v.find('\0'));
-      if (k.field == Field::Comment) {
+      if (k.field == IniFileField::Comment) {
         s.Comment = v;
         continue;
       }
@@ -160,7 +160,7 @@ uint32_t WriteIni_SeinouAnzen(const std::string& path, const SeinouAnzenSets& se
     const typSeinouAnzen& s = sets[static_cast<size_t>(n)];
     const std::string section = SectionName(n);
     for (const KeyDef& k : kKeys) {
-      if (k.field == Field::Comment) {
+      if (k.field == IniFileField::Comment) {
         if (s.Comment) writes.push_back({section, std::string(k.key), *s.Comment});
       } else {
         writes.push_back({section, std::string(k.key), vb::CStr(Factor(s, k))});

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kShearNote =
     "※せん断応力度は、十分なスターラップを配置してせん断力を受けさせているため安全と判断する。";
 
-std::string Trim(const std::string& s) {
+std::string PrnNoriTrim(const std::string& s) {
   const size_t a = s.find_first_not_of(' ');
   if (a == std::string::npos) return {};
   return s.substr(a, s.find_last_not_of(' ') - a + 1);
@@ -61,7 +61,7 @@ void Report::PrintReport() {
     // The stirrup name of the load-carrying beam (Buntan 0 to 2).
     const int16_t b = H().Buntan;
     if (b < 0 || b > 2) throw vb::VbError(vb::errSubscript, "PrnNori", "Buntan");
-    if (!Trim(P().PrnStirrupName[static_cast<size_t>(b)]).empty()) st.StirrupFlag = 1;
+    if (!PrnNoriTrim(P().PrnStirrupName[static_cast<size_t>(b)]).empty()) st.StirrupFlag = 1;
   }
   PrintSummaryPages();
   if (ListMode()) {
@@ -164,7 +164,7 @@ void Report::PrintTekkinTable(int32_t offset) {
       UNum(pre + "σsdash", p.PrnSigmaSdash[d], "###0.0", "##0.00");
     }
     if (S().StirrupFlag == 1) {
-      if (two && Trim(p.PrnStirrupName[d]).empty()) {
+      if (two && PrnNoriTrim(p.PrnStirrupName[d]).empty()) {
         Text(pre + "ス鉄筋径", "－");
         Text(pre + "ス間隔", "－");
       } else {
@@ -1050,7 +1050,7 @@ void Report::PrintBeamStressChecks(int16_t direction, int16_t same) {
     Close();
     next = 16500;
   }
-  const bool stirrups = !Trim(p.PrnStirrupName[i]).empty();
+  const bool stirrups = !PrnNoriTrim(p.PrnStirrupName[i]).empty();
   const int form = H().Type_SendanOuryoku == 0 ? (stirrups ? 1 : 2) : (stirrups ? 3 : 4);
   Open("N15X_" + std::to_string(form), true, next);
   Text("Titleτc", m + "のせん断応力度");

@@ -10,13 +10,13 @@ using hanreport::W;
 namespace {
 
 // The anchor force of the pages after the design conditions and its name.
-double TdUsed(const Pen& pen) { return pen.P().PrnHosei == 1 ? pen.P().PrnTd : pen.P().PrnTdDash; }
+double GraTdUsed(const Pen& pen) { return pen.P().PrnHosei == 1 ? pen.P().PrnTd : pen.P().PrnTdDash; }
 void TdFields(Pen& pen) {
   pen.o.Text("Td名", pen.P().PrnHosei == 1 ? "Td" : "Td'", W::Both);
-  pen.Num("Td", TdUsed(pen), "##0.00", "###0.0");
+  pen.Num("Td", GraTdUsed(pen), "##0.00", "###0.0");
 }
 
-void Verdict(Pen& pen, int k, double v, double limit) {
+void GraVerdict(Pen& pen, int k, double v, double limit) {
   const bool ok = v <= limit;
   const std::string n = std::to_string(k);
   pen.Text("比較" + n, ok ? "≦" : "＞");
@@ -191,7 +191,7 @@ void PrintGroundBearing(Pen& pen) {
   pen.Num1("ARC", p.PrnNiji2, "##0.00");
   pen.Num("RCqa", p.PrnSiji, "##0", "###0");
   pen.Num("q", p.PrnQ, "##0", "###0");
-  Verdict(pen, 1, p.PrnQ, p.PrnSiji);
+  GraVerdict(pen, 1, p.PrnQ, p.PrnSiji);
   pen.Label("（tf／m");
   pen.Label("（tf／本）");
   pen.EndSheet();
@@ -230,7 +230,7 @@ void PrintTensioning(Pen& pen) {
   pen.o.Num("％／100", p.PrnGTLX / 100, "0.00", "0.00", W::Both, "0.00", "%/100");
   pen.Num("Tt", p.PrnGTL, "##0", "###0.0");
   pen.Num("qt", p.PrnZivov0, "##0", "###0");
-  Verdict(pen, 1, p.PrnZivov0, p.PrnZivov1);
+  GraVerdict(pen, 1, p.PrnZivov0, p.PrnZivov1);
   pen.Num("wt", p.PrnZivovWt, "##0.000", "###0.00");
   for (const char* l : {"（tf／m", "（tf／m）", "（tf／本）"}) pen.Label(l);
   pen.EndSheet();
@@ -256,10 +256,10 @@ void PrintBasePlate(Pen& pen) {
   pen.o.Num("t", p.PrnZivovT * k, f, f, W::Both, f);
   pen.Num("σs1", p.PrnZivovSigmaS, "####0.0", "###0.0");
   pen.Num("σsa1", p.PrnGSigmaSa, "###0", "##0.0");
-  Verdict(pen, 1, p.PrnZivovSigmaS, p.PrnGSigmaSa);
+  GraVerdict(pen, 1, p.PrnZivovSigmaS, p.PrnGSigmaSa);
   pen.Num("τs1", p.PrnZivovTauS, "####0.0", "###0.00");
   pen.Num("τsa1", p.PrnGTauSa, "###0", "##0.0");
-  Verdict(pen, 2, p.PrnZivovTauS, p.PrnGTauSa);
+  GraVerdict(pen, 2, p.PrnZivovTauS, p.PrnGTauSa);
   for (const char* l : {"（tf／m）", "（tf・m）", "（tf）", "（kgf／cm"}) pen.Label(l);
   // The last page: no page break after it.
   pen.Draw();

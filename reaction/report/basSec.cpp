@@ -36,7 +36,7 @@ const std::vector<Product>& Products() {
   return list;
 }
 
-std::string Trim(const std::string& s) {
+std::string SecTrim(const std::string& s) {
   const size_t a = s.find_first_not_of(' ');
   if (a == std::string::npos) return {};
   return s.substr(a, s.find_last_not_of(' ') - a + 1);
@@ -78,7 +78,7 @@ std::string DimensionText(int16_t t, double s1, double s2, double th) {
 }
 
 std::string Conclusion(const std::string& title, const std::string& series, const std::string& size, bool adopted) {
-  return "したがって、" + title + " " + series + " " + Trim(size) + " " + (adopted ? "を採用する。" : "は使用できない。");
+  return "したがって、" + title + " " + series + " " + SecTrim(size) + " " + (adopted ? "を採用する。" : "は使用できない。");
 }
 
 void PrintReport(const typereport::Input& in, hanreport::ReportOut& o, typereport::Chapters& ch) {

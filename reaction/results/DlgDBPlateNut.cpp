@@ -25,7 +25,7 @@ namespace {
 
 constexpr int32_t kNameBack = 0xF7FFE0;  // RGB(224, 255, 247)
 constexpr int32_t kUnused = 0xE0E0E0;    // RGB(224, 224, 224)
-constexpr int32_t kWhite = 0xFFFFFF;
+constexpr int32_t kDlgDBPlateNutWhite = 0xFFFFFF;
 
 }  // namespace
 
@@ -171,7 +171,7 @@ void DlgDBPlateNut::Show() {
     s->SetBackColor(color);
   };
   back(1, kNameBack);
-  for (int c = 2; c <= 5; ++c) back(c, kWhite);
+  for (int c = 2; c <= 5; ++c) back(c, kDlgDBPlateNutWhite);
   if (opentype_ == 1)
     for (int c : {3, 4, 5}) back(c, kUnused);
   if (opentype_ == 2) back(2, kUnused);

@@ -56,7 +56,7 @@ void PutRow(forms::Grid& s, int32_t row, const std::array<hanresults::ResCell, N
   }
 }
 
-QLabel* Value(QWidget* p, const QString& name) {
+QLabel* GRRes3Value(QWidget* p, const QString& name) {
   auto* l = new QLabel(p);
   l->setObjectName(name);
   l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -117,7 +117,7 @@ frmGRRes3::frmGRRes3(QWidget* owner) : forms::FormDialog(owner) {
                          {"    〃　　　(厚さ)", &LblShiatu[1], "LblShiatu(1)", true}};
   auto place = [&](const Line& l, int row, int col) {
     bl->addWidget(new QLabel(QString::fromUtf8(l.caption), fraBuzai), row, col);
-    *l.value = Value(fraBuzai, l.name);
+    *l.value = GRRes3Value(fraBuzai, l.name);
     bl->addWidget(*l.value, row, col + 1);
     if (l.mm) bl->addWidget(new QLabel(QStringLiteral("(mm)"), fraBuzai), row, col + 2);
   };

@@ -26,7 +26,7 @@ using vandra::g;
 namespace {
 
 
-QLabel* Label(QWidget* p, const QString& text, const QString& name = {}) {
+QLabel* Res1Label(QWidget* p, const QString& text, const QString& name = {}) {
   auto* l = new QLabel(text, p);
   if (!name.isEmpty()) l->setObjectName(name);
   return l;
@@ -62,25 +62,25 @@ frmRes1::frmRes1(int16_t calcType, QWidget* owner) : forms::FormDialog(owner), c
   const char* units[3] = {"lblRES1_2_T", "lblRES1_3_T", "lblRES1_4_T"};
   QLabel** values[3] = {&LblTd, &LblMmax, &LblSmax};
   for (int i = 0; i < 3; ++i) {
-    fl->addWidget(Label(fraRes1, QString::fromUtf8(caps[i])), i, 0);
-    *values[i] = Label(fraRes1, {}, names[i]);
+    fl->addWidget(Res1Label(fraRes1, QString::fromUtf8(caps[i])), i, 0);
+    *values[i] = Res1Label(fraRes1, {}, names[i]);
     (*values[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     (*values[i])->setMinimumWidth(70);
     fl->addWidget(*values[i], i, 1);
-    lblUnit[static_cast<size_t>(i)] = Label(fraRes1, {}, units[i]);
+    lblUnit[static_cast<size_t>(i)] = Res1Label(fraRes1, {}, units[i]);
     fl->addWidget(lblUnit[static_cast<size_t>(i)], i, 2);
   }
   const char* secCaps[3] = {"梁幅　　b  ＝", "梁高　　h  ＝", "有効高　d  ＝"};
   for (int i = 0; i < 3; ++i) {
-    fl->addWidget(Label(fraRes1, QString::fromUtf8(secCaps[i])), i, 3);
+    fl->addWidget(Res1Label(fraRes1, QString::fromUtf8(secCaps[i])), i, 3);
     imnRES1[static_cast<size_t>(i)] = ShowBox(fraRes1, QString("imnRES1_%1").arg(i + 5));
     fl->addWidget(imnRES1[static_cast<size_t>(i)], i, 4);
-    fl->addWidget(Label(fraRes1, QStringLiteral("(mm)")), i, 5);
+    fl->addWidget(Res1Label(fraRes1, QStringLiteral("(mm)")), i, 5);
   }
   fraHuku = new QGroupBox(fraRes1);
   fraHuku->setObjectName("fraHuku");
   auto* hl = new QGridLayout(fraHuku);
-  hl->addWidget(Label(fraHuku, QStringLiteral("鉄筋比 As : As' = 1 : ")), 0, 0);
+  hl->addWidget(Res1Label(fraHuku, QStringLiteral("鉄筋比 As : As' = 1 : ")), 0, 0);
   imnTekkinhi = new forms::NumberBox(fraHuku, "imnTekkinhi");
   imnTekkinhi->SetFormat("0.00");
   imnTekkinhi->SetDisplayFormat("0.00");
@@ -88,10 +88,10 @@ frmRes1::frmRes1(int16_t calcType, QWidget* owner) : forms::FormDialog(owner), c
   imnTekkinhi->SetMaxValue(1.00);
   imnTekkinhi->setFixedWidth(60);
   hl->addWidget(imnTekkinhi, 0, 1);
-  hl->addWidget(Label(fraHuku, QStringLiteral("鉄筋かぶり　d'  ＝")), 0, 2);
+  hl->addWidget(Res1Label(fraHuku, QStringLiteral("鉄筋かぶり　d'  ＝")), 0, 2);
   imnRES1[3] = ShowBox(fraHuku, "imnRES1_8");
   hl->addWidget(imnRES1[3], 0, 3);
-  hl->addWidget(Label(fraHuku, QStringLiteral("(mm)")), 0, 4);
+  hl->addWidget(Res1Label(fraHuku, QStringLiteral("(mm)")), 0, 4);
   fl->addWidget(fraHuku, 3, 0, 1, 6);
   chkRES1_8 = new QCheckBox(QStringLiteral("OUT 表示する"), fraRes1);
   chkRES1_8->setObjectName("chkRES1_8");
@@ -99,8 +99,8 @@ frmRes1::frmRes1(int16_t calcType, QWidget* owner) : forms::FormDialog(owner), c
   fl->addWidget(chkRES1_8, 4, 0);
   cmdRES1_13 = new forms::CommandButton(QStringLiteral("鉄筋の変更"), fraRes1, "cmdRES1_13");
   fl->addWidget(cmdRES1_13, 4, 4, 1, 2);
-  fl->addWidget(Label(fraRes1, QStringLiteral("※τcの値が緑色の場合はスターラップで補強されていることを表しています。")), 5, 0, 1, 6);
-  fl->addWidget(Label(fraRes1, QStringLiteral("※スターラップ間隔の()内の値は計算上の最大値を表示しています。")), 6, 0, 1, 6);
+  fl->addWidget(Res1Label(fraRes1, QStringLiteral("※τcの値が緑色の場合はスターラップで補強されていることを表しています。")), 5, 0, 1, 6);
+  fl->addWidget(Res1Label(fraRes1, QStringLiteral("※スターラップ間隔の()内の値は計算上の最大値を表示しています。")), 6, 0, 1, 6);
 
   tabRES1_9 = new QTabBar(this);
   tabRES1_9->setObjectName("tabRES1_9");
@@ -258,9 +258,9 @@ void frmRes1::BuildGrid(int i) {
   auto& lbl = lblAllow[static_cast<size_t>(i)];
   const char* nm[5] = {"lblRes1_as", "lblRes1_ssa", "lblRes1_ssc", "lblRes1_tca", "lblRes1_toa"};
   auto* line = new QHBoxLayout;
-  line->addWidget(Label(fra, doubly ? QStringLiteral("許容量") : QStringLiteral("必要量/許容量")));
+  line->addWidget(Res1Label(fra, doubly ? QStringLiteral("許容量") : QStringLiteral("必要量/許容量")));
   for (int k = 0; k < 5; ++k) {
-    lbl[static_cast<size_t>(k)] = Label(fra, {}, QString("%1(%2)").arg(nm[k]).arg(i));
+    lbl[static_cast<size_t>(k)] = Res1Label(fra, {}, QString("%1(%2)").arg(nm[k]).arg(i));
     lbl[static_cast<size_t>(k)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lbl[static_cast<size_t>(k)]->setMinimumWidth(60);
     if (doubly && k == 0) {
@@ -268,9 +268,9 @@ void frmRes1::BuildGrid(int i) {
       continue;
     }
     line->addWidget(lbl[static_cast<size_t>(k)]);
-    if (doubly && k == 1) line->addWidget(Label(fra, QStringLiteral("－")));
+    if (doubly && k == 1) line->addWidget(Res1Label(fra, QStringLiteral("－")));
   }
-  if (doubly) line->addWidget(Label(fra, QStringLiteral("－")));
+  if (doubly) line->addWidget(Res1Label(fra, QStringLiteral("－")));
   line->addStretch();
   l->addLayout(line, 1, 0, 1, cols);
   const int grid = i;

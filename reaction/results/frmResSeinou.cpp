@@ -20,7 +20,7 @@
 using vandra::g;
 
 namespace {
-QLabel* Value(QWidget* p, const char* name) {
+QLabel* ResSeinouValue(QWidget* p, const char* name) {
   auto* l = new QLabel(p);
   l->setObjectName(name);
   l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -57,12 +57,12 @@ frmResSeinou::frmResSeinou(int16_t calcType, QWidget* owner) : forms::FormDialog
                         {nullptr, "設計せん断力          Vd  ＝", &LblShiyouVd, "LblShiyouVd", "(kN)"}};
   for (int i = 0; i < 4; ++i) {
     fl->addWidget(new QLabel(QString::fromUtf8(left[i].caption), fraRes), i, 0);
-    *left[i].value = Value(fraRes, left[i].name);
+    *left[i].value = ResSeinouValue(fraRes, left[i].name);
     fl->addWidget(*left[i].value, i, 1);
     fl->addWidget(new QLabel(QString::fromUtf8(left[i].unit), fraRes), i, 2);
     if (right[i].head) fl->addWidget(new QLabel(QString::fromUtf8(right[i].head), fraRes), i, 3);
     fl->addWidget(new QLabel(QString::fromUtf8(right[i].caption), fraRes), i, 4);
-    *right[i].value = Value(fraRes, right[i].name);
+    *right[i].value = ResSeinouValue(fraRes, right[i].name);
     fl->addWidget(*right[i].value, i, 5);
     fl->addWidget(new QLabel(QString::fromUtf8(right[i].unit), fraRes), i, 6);
   }

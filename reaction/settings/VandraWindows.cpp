@@ -15,7 +15,7 @@
 
 namespace {
 
-class Host : public vandra::WindowHost {
+class VandraWindowsHost : public vandra::WindowHost {
  public:
   QPointer<QWidget> owner;
 
@@ -44,7 +44,7 @@ class Host : public vandra::WindowHost {
 namespace hanwindows {
 
 namespace {
-Host gHost;
+VandraWindowsHost gHost;
 }  // namespace
 
 void Install(QWidget* owner) {

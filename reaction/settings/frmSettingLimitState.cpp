@@ -28,10 +28,10 @@ using hanform::Q;
 
 namespace {
 
-constexpr int32_t H1 = sheet::kSpreadHeader;
-constexpr int32_t H2 = sheet::kSpreadHeader + 1;
+constexpr int32_t SettingLimitStateH1 = sheet::kSpreadHeader;
+constexpr int32_t SettingLimitStateH2 = sheet::kSpreadHeader + 1;
 constexpr int32_t kPaleYellow = 0xDFFFFF;  // RGB(255, 255, 223)
-constexpr int32_t kWhite = 0xFFFFFF;
+constexpr int32_t kSettingLimitStateWhite = 0xFFFFFF;
 
 // An empty box or a zero is not entered.
 float StoredValue(const forms::NumberBox* b) {
@@ -224,13 +224,13 @@ void frmSetting::BuildMaterialTabs(QWidget* p8, QWidget* p9) {
 
 void frmSetting::WriteSafetyFactorHeaders() {
   forms::Grid& s = *SprdAnzenKeisuu;
-  s.SetText(1, H1, "材料係数");
-  s.SetText(1, H2, "モルタル\nγc");
-  s.SetText(2, H2, "鋼材γs");
-  s.SetText(3, H1, "部材係数\nγb");
-  s.SetText(5, H1, "構造解析\n係数\nγa");
-  s.SetText(6, H1, "荷重係数\nγf");
-  s.SetText(7, H1, "構造物\n係数\nγi");
+  s.SetText(1, SettingLimitStateH1, "材料係数");
+  s.SetText(1, SettingLimitStateH2, "モルタル\nγc");
+  s.SetText(2, SettingLimitStateH2, "鋼材γs");
+  s.SetText(3, SettingLimitStateH1, "部材係数\nγb");
+  s.SetText(5, SettingLimitStateH1, "構造解析\n係数\nγa");
+  s.SetText(6, SettingLimitStateH1, "荷重係数\nγf");
+  s.SetText(7, SettingLimitStateH1, "構造物\n係数\nγi");
 }
 
 void frmSetting::SetWakuzaiCaptions() {
@@ -247,7 +247,7 @@ void frmSetting::SetSafetyFactorLabels() {
   const bool was = showingFactors_;
   showingFactors_ = true;
   const std::string w = hancalc::GetWakuzaiName(work_.Type_Han, work_.FukitukeZai);
-  SprdAnzenKeisuu->SetText(1, H2, w + "γc");
+  SprdAnzenKeisuu->SetText(1, SettingLimitStateH2, w + "γc");
   SprdAnzenKeisuu->SetText(2, 5, "－");
   hanlimit::SetSafetyFactorCaptions(*SprdAnzenKeisuu, w);
   showingFactors_ = was;
@@ -311,7 +311,7 @@ void frmSetting::OptWaType_Click(int index) {
 void frmSetting::SetK4Editable(int16_t env) {
   const bool own = env == 3;
   imNk4->SetReadOnly(!own);
-  imNk4->SetBackColor(own ? kWhite : kPaleYellow);
+  imNk4->SetBackColor(own ? kSettingLimitStateWhite : kPaleYellow);
 }
 
 void frmSetting::ShowK4() {

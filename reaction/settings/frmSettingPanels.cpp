@@ -38,26 +38,26 @@ using vandra::g;
 
 namespace {
 
-QRadioButton* Radio(QWidget* p, const QString& t, const QString& n) {
+QRadioButton* SettingPanelsRadio(QWidget* p, const QString& t, const QString& n) {
   auto* r = new QRadioButton(t, p);
   r->setObjectName(n);
   return r;
 }
 
-QCheckBox* Check(QWidget* p, const QString& t, const QString& n) {
+QCheckBox* SettingPanelsCheck(QWidget* p, const QString& t, const QString& n) {
   auto* c = new QCheckBox(t, p);
   c->setObjectName(n);
   return c;
 }
 
-forms::PictureBox* Picture(QWidget* p, const QString& n, hanpic::Kind k, QSize s, int variant = 0) {
+forms::PictureBox* SettingPanelsPicture(QWidget* p, const QString& n, hanpic::Kind k, QSize s, int variant = 0) {
   auto* pic = new forms::PictureBox(p, n);
   pic->SetPicture(hanpic::Draw(k, s, variant));
   pic->setFixedSize(s);
   return pic;
 }
 
-forms::CommandButton* Button(QWidget* p, const QString& t, const QString& n) {
+forms::CommandButton* SettingPanelsButton(QWidget* p, const QString& t, const QString& n) {
   return new forms::CommandButton(t, p, n);
 }
 
@@ -88,7 +88,7 @@ void frmSetting::BuildLoadFormulas(QGroupBox* frame, int set) {
   auto* grp = new QButtonGroup(this);
   auto& opts = set == 0 ? optSayouKajuu1 : optSayouKajuu2;
   for (int k = 0; k < 4; ++k) {
-    opts[k] = Radio(frame, QString::fromUtf8(kLoadFormulaCaption[k]),
+    opts[k] = SettingPanelsRadio(frame, QString::fromUtf8(kLoadFormulaCaption[k]),
                     QString(set == 0 ? "optSayouKajuu1(%1)" : "optSayouKajuu2(%1)").arg(k));
     grp->addButton(opts[k]);
     QLabel* f = hanform::Label(frame, QString::fromUtf8(kLoadFormula[k]),
@@ -128,7 +128,7 @@ void frmSetting::BuildLoadTabs(QWidget* p3, QWidget* p4, QWidget* p5) {
       auto* grp = new QButtonGroup(this);
       auto& opts = i == 0 ? optTypeLh : optTypeLw;
       for (int k = 0; k < 2; ++k) {
-        opts[k] = Radio(fraTypeL1[i], QString::fromUtf8(o[i][k]), QString(i == 0 ? "optTypeLh(%1)" : "optTypeLw(%1)").arg(k));
+        opts[k] = SettingPanelsRadio(fraTypeL1[i], QString::fromUtf8(o[i][k]), QString(i == 0 ? "optTypeLh(%1)" : "optTypeLw(%1)").arg(k));
         grp->addButton(opts[k]);
         bl->addWidget(opts[k]);
         QLabel* l = hanform::Label(fraTypeL1[i], QString::fromUtf8(fo[i][k]),
@@ -143,7 +143,7 @@ void frmSetting::BuildLoadTabs(QWidget* p3, QWidget* p4, QWidget* p5) {
       sl->addWidget(fraTypeL1[i], i, 0);
     }
     sl->addWidget(hanform::Label(share, QStringLiteral("ln：スパン数　l：スパン長　la、lb：張出し長")), 2, 0);
-    PicBuntan[0] = Picture(share, "PicBuntan(0)", hanpic::kLoadShare, QSize(220, 150));
+    PicBuntan[0] = SettingPanelsPicture(share, "PicBuntan(0)", hanpic::kLoadShare, QSize(220, 150));
     sl->addWidget(PicBuntan[0], 0, 1, 3, 1);
     auto* w = new QGroupBox(QStringLiteral("等分布荷重の算出式"), f);
     fl->addWidget(w);
@@ -162,7 +162,7 @@ void frmSetting::BuildLoadTabs(QWidget* p3, QWidget* p4, QWidget* p5) {
     LblYokohari = hanform::Label(share, QStringLiteral("横梁長さ　：　lw ＝ 反力体の横長"), "LblYokohari");
     sl->addWidget(LblTatehari, 0, 0);
     sl->addWidget(LblYokohari, 1, 0);
-    PicBuntan[1] = Picture(share, "PicBuntan(1)", hanpic::kPlateSupports, QSize(220, 150));
+    PicBuntan[1] = SettingPanelsPicture(share, "PicBuntan(1)", hanpic::kPlateSupports, QSize(220, 150));
     sl->addWidget(PicBuntan[1], 0, 1, 2, 1);
     auto* w = new QGroupBox(QStringLiteral("等分布荷重の算出式"), f);
     fl->addWidget(w);
@@ -191,7 +191,7 @@ void frmSetting::BuildLoadTabs(QWidget* p3, QWidget* p4, QWidget* p5) {
     const char* oc[3] = {" 二方向の梁(分担率を使用する)", " 一方向の梁", " 二方向の梁(均等に分担する)"};
     auto* grp = new QButtonGroup(this);
     for (int k = 0; k < 3; ++k) {
-      optKajuuBuntan[k] = Radio(b, QString::fromUtf8(oc[k]), QString("optKajuuBuntan(%1)").arg(k));
+      optKajuuBuntan[k] = SettingPanelsRadio(b, QString::fromUtf8(oc[k]), QString("optKajuuBuntan(%1)").arg(k));
       grp->addButton(optKajuuBuntan[k]);
       row->addWidget(optKajuuBuntan[k]);
       connect(optKajuuBuntan[k], &QRadioButton::clicked, this, [this, k] { work_.KajuuBuntan = static_cast<int16_t>(k); });
@@ -210,12 +210,12 @@ void frmSetting::BuildLoadTabs(QWidget* p3, QWidget* p4, QWidget* p5) {
     kl->addWidget(hanform::Label(k, QStringLiteral("地盤反力係数　 K ＝")), 0, 0);
     kl->addWidget(imnK, 0, 1);
     kl->addWidget(hanform::Label(k, QStringLiteral("x 10⁴ ( kN/m³ )"), "lblKUnit"), 0, 2);
-    cmdJiban = Button(k, QStringLiteral("地盤反力係数算出"), "cmdJiban");
+    cmdJiban = SettingPanelsButton(k, QStringLiteral("地盤反力係数算出"), "cmdJiban");
     kl->addWidget(cmdJiban, 0, 3);
     kl->addWidget(hanform::Label(k, QStringLiteral("梁の弾性係数　 E ＝")), 1, 0);
     kl->addWidget(imnE, 1, 1);
     kl->addWidget(hanform::Label(k, QStringLiteral("× 10⁷ ( kN/m² )"), "lblEUnit"), 1, 2);
-    CmdHariRef = Button(k, QStringLiteral("参考値"), "CmdHariRef");
+    CmdHariRef = SettingPanelsButton(k, QStringLiteral("参考値"), "CmdHariRef");
     connect(CmdHariRef, &QPushButton::clicked, this, [this] { CmdHariRef_Click(); });
     kl->addWidget(CmdHariRef, 1, 3);
     lay->addStretch();
@@ -316,7 +316,7 @@ void frmSetting::BuildMomentTab(QWidget* page) {
   const char* src[3] = {"全国特定法面保護協会 (H15 計算例)", "フリーフレーム協会 (計算例)", "土木学会構造力学公式集"};
   auto* grp = new QButtonGroup(this);
   for (int k = 0; k < 3; ++k) {
-    optKM[k] = Radio(fraK, QString::fromUtf8(src[k]), QString("optKM(%1)").arg(k));
+    optKM[k] = SettingPanelsRadio(fraK, QString::fromUtf8(src[k]), QString("optKM(%1)").arg(k));
     grp->addButton(optKM[k]);
     kl->addWidget(optKM[k], k, 0);
     connect(optKM[k], &QRadioButton::clicked, this, [this, k] {
@@ -363,7 +363,7 @@ void frmSetting::BuildMomentTab(QWidget* page) {
     const QString t[3] = {QString::fromUtf8(first), QStringLiteral("ｘ ＝ b/2"), QStringLiteral("ｘ ＝ b/2 ＋ h/2")};
     box = hanform::NumberBox(f, name, "###0", 0, 9999);
     for (int k = 0; k < 3; ++k) {
-      opts[k] = Radio(f, t[k], QString(optName).arg(k));
+      opts[k] = SettingPanelsRadio(f, t[k], QString(optName).arg(k));
       bg->addButton(opts[k]);
       fl->addWidget(opts[k], k, 0);
       forms::NumberBox* b = box;
@@ -388,17 +388,17 @@ void frmSetting::BuildMomentTab(QWidget* page) {
   fraMmax[1] = side(QStringLiteral("曲げモーメント"), "指定 ｘ ＝", optMmax, imnMmax, "imnMmax", "optMmax(%1)",
                     &work_.Type_MmaxSyousa, &work_.MmaxSyousa);
   fraMmax[1]->setObjectName("fraMmax(1)");
-  pl->addWidget(Picture(pos, "PicSyousaIchi", hanpic::kCheckPosition, QSize(120, 90)));
+  pl->addWidget(SettingPanelsPicture(pos, "PicSyousaIchi", hanpic::kCheckPosition, QSize(120, 90)));
   fraMmax[0] = new QGroupBox(QStringLiteral("曲げモーメント"), page);
   fraMmax[0]->setObjectName("fraMmax(0)");
   auto* hl = new QGridLayout(fraMmax[0]);
-  chkMHosei = Check(fraMmax[0], QStringLiteral("最大曲げモーメントを補正する"), "chkMHosei");
-  chkMHoseiLimit = Check(fraMmax[0], QStringLiteral("補正値はＭｍａｘの１０％以内"), "chkMHoseiLimit");
+  chkMHosei = SettingPanelsCheck(fraMmax[0], QStringLiteral("最大曲げモーメントを補正する"), "chkMHosei");
+  chkMHoseiLimit = SettingPanelsCheck(fraMmax[0], QStringLiteral("補正値はＭｍａｘの１０％以内"), "chkMHoseiLimit");
   PmFlatBtnMmax = new forms::FlatButton(fraMmax[0], "PmFlatBtnMmax");
   hl->addWidget(chkMHosei, 0, 0);
   hl->addWidget(PmFlatBtnMmax, 0, 1);
   hl->addWidget(chkMHoseiLimit, 1, 0);
-  ImgSendanichi = Picture(fraMmax[0], "ImgSendanichi", hanpic::kCheckPosition, QSize(160, 90), 1);
+  ImgSendanichi = SettingPanelsPicture(fraMmax[0], "ImgSendanichi", hanpic::kCheckPosition, QSize(160, 90), 1);
   hl->addWidget(ImgSendanichi, 0, 2, 2, 1);
   lay->addWidget(fraMmax[0]);
   lay->addStretch();
@@ -506,7 +506,7 @@ void frmSetting::BuildAllowableTab(QWidget* page) {
   spdKyoyou->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   top->addWidget(hanform::Label(f, QStringLiteral("(kgf/cm²)"), "lblKyoyouUnit"), 0, 0, Qt::AlignRight);
   top->addWidget(spdKyoyou, 1, 0);
-  cmdKyoyoCon = Button(f, QStringLiteral("参考値"), "cmdKyoyoCon");
+  cmdKyoyoCon = SettingPanelsButton(f, QStringLiteral("参考値"), "cmdKyoyoCon");
   connect(cmdKyoyoCon, &QPushButton::clicked, this, [this] {
     // A chosen row is pasted into row 1; the grid's change handling carries it.
     frmKyoyoCon::PasteTarget = spdKyoyou;
@@ -536,14 +536,14 @@ void frmSetting::BuildAllowableTab(QWidget* page) {
   auto* sl = new QGridLayout(FrameSc);
   auto* ga = new QButtonGroup(this);
   auto* gb = new QButtonGroup(this);
-  optSendanOuryoku[1] = Radio(ft, QStringLiteral("最大せん断応力度"), "optSendanOuryoku(1)");
-  optSendanOuryoku[0] = Radio(ft, QStringLiteral("平均せん断応力度"), "optSendanOuryoku(0)");
+  optSendanOuryoku[1] = SettingPanelsRadio(ft, QStringLiteral("最大せん断応力度"), "optSendanOuryoku(1)");
+  optSendanOuryoku[0] = SettingPanelsRadio(ft, QStringLiteral("平均せん断応力度"), "optSendanOuryoku(0)");
   tl->addWidget(optSendanOuryoku[1], 0, 0);
   tl->addWidget(Fraction(ft, QStringLiteral("τc ＝"), QStringLiteral("Smax"), QStringLiteral("b・j・d")), 0, 1);
   tl->addWidget(optSendanOuryoku[0], 1, 0);
   tl->addWidget(Fraction(ft, QStringLiteral("τc ＝"), QStringLiteral("Smax"), QStringLiteral("b・d")), 1, 1);
-  optSendan[0] = Radio(FrameSc, QStringLiteral("Sc ＝"), "optSendan(0)");
-  optSendan[1] = Radio(FrameSc, QStringLiteral("Sc ＝"), "optSendan(1)");
+  optSendan[0] = SettingPanelsRadio(FrameSc, QStringLiteral("Sc ＝"), "optSendan(0)");
+  optSendan[1] = SettingPanelsRadio(FrameSc, QStringLiteral("Sc ＝"), "optSendan(1)");
   sl->addWidget(optSendan[0], 0, 0);
   sl->addWidget(Fraction(FrameSc, {}, QStringLiteral("τa・b・d・j"), QStringLiteral("2")), 0, 1);
   sl->addWidget(optSendan[1], 1, 0);
@@ -581,7 +581,7 @@ void frmSetting::BuildBearingTab(QWidget* page) {
   auto* s = new QGroupBox(QStringLiteral("地盤の許容支持力"), page);
   lay->addWidget(s);
   auto* sl = new QGridLayout(s);
-  ChkSiji = Check(s, QStringLiteral("地盤の許容支持力の検討する"), "ChkSiji");
+  ChkSiji = SettingPanelsCheck(s, QStringLiteral("地盤の許容支持力の検討する"), "ChkSiji");
   sl->addWidget(ChkSiji, 0, 0, 1, 4);
   lblSiji[0] = hanform::Label(s, QStringLiteral("地盤の許容支持力　qa ＝"), "lblSiji(0)");
   imnSiji = hanform::NumberBox(s, "imnSiji", "####0", 0, 99999);
@@ -591,7 +591,7 @@ void frmSetting::BuildBearingTab(QWidget* page) {
   unit->setSpacing(0);
   unit->addWidget(lblSiji[1]);
   unit->addWidget(lblSiji[2]);
-  cmdKyoyoJi = Button(s, QStringLiteral("参考値"), "cmdKyoyoJi");
+  cmdKyoyoJi = SettingPanelsButton(s, QStringLiteral("参考値"), "cmdKyoyoJi");
   connect(cmdKyoyoJi, &QPushButton::clicked, this, [this] {
     double qa = 0;
     // The box's own change handling stores qa.
@@ -615,7 +615,7 @@ void frmSetting::BuildBearingTab(QWidget* page) {
   auto* h = new QGroupBox(QStringLiteral("設計アンカー力の補正"), page);
   lay->addWidget(h);
   auto* hl = new QGridLayout(h);
-  chkHosei = Check(h, QStringLiteral("反力体に作用する設計アンカー力（Td）を低減する"), "chkHosei");
+  chkHosei = SettingPanelsCheck(h, QStringLiteral("反力体に作用する設計アンカー力（Td）を低減する"), "chkHosei");
   hl->addWidget(chkHosei, 0, 0, 1, 4);
   hl->addWidget(hanform::Label(h, QStringLiteral("反力体の直交方向に対する斜交角度"), "lblHosei(0)"), 1, 0, 1, 3);
   const char* cap[2] = {"横断方向　ζ", "水平方向　ψ"};
@@ -628,8 +628,8 @@ void frmSetting::BuildBearingTab(QWidget* page) {
       if (!loading_) (k == 0 ? work_.Hosei_H : work_.Hosei_V) = static_cast<float>(imnHosei[k]->ValueOr(0));
     });
   }
-  PicYoko = Picture(h, "PicYoko", hanpic::kSkewH, QSize(150, 110));
-  PicSuihei = Picture(h, "PicSuihei", hanpic::kSkewV, QSize(150, 110));
+  PicYoko = SettingPanelsPicture(h, "PicYoko", hanpic::kSkewH, QSize(150, 110));
+  PicSuihei = SettingPanelsPicture(h, "PicSuihei", hanpic::kSkewV, QSize(150, 110));
   hl->addWidget(PicYoko, 1, 3, 3, 1);
   hl->addWidget(PicSuihei, 1, 4, 3, 1);
   hl->addWidget(hanform::Label(h, QStringLiteral("※ 反力体の軸力を別途考慮する必要があります")), 4, 0, 1, 5);
@@ -671,7 +671,7 @@ void frmSetting::BuildZivovTab(QWidget* page) {
   const char* dc[2] = {"有効高(d) ＝ RC受圧板厚さ(h)－芯かぶり(c)－鉄筋径(D16) ", "有効高(d) ＝ RC受圧板厚さ(h)－芯かぶり(c) "};
   auto* grp = new QButtonGroup(this);
   for (int k = 0; k < 2; ++k) {
-    OptGraspd[k] = Radio(d, QString::fromUtf8(dc[k]), QString("OptGraspd(%1)").arg(k));
+    OptGraspd[k] = SettingPanelsRadio(d, QString::fromUtf8(dc[k]), QString("OptGraspd(%1)").arg(k));
     grp->addButton(OptGraspd[k]);
     dl->addWidget(OptGraspd[k], k, 0, 1, 3);
     connect(OptGraspd[k], &QRadioButton::clicked, this, [this, k] {
@@ -683,7 +683,7 @@ void frmSetting::BuildZivovTab(QWidget* page) {
   imNGraspc = hanform::NumberBox(d, "imNGraspc", "##0", 0, 200);
   dl->addWidget(imNGraspc, 2, 1);
   dl->addWidget(hanform::Label(d, QStringLiteral("(mm)")), 2, 2);
-  PicZIVOV = Picture(d, "PicZIVOV", hanpic::kZivovD1, QSize(170, 110));
+  PicZIVOV = SettingPanelsPicture(d, "PicZIVOV", hanpic::kZivovD1, QSize(170, 110));
   dl->addWidget(PicZIVOV, 0, 3, 3, 1);
   dl->setColumnStretch(2, 1);
   connect(imNGraspc, &forms::NumberBox::Change, this, [this] {
@@ -722,7 +722,7 @@ void frmSetting::BuildZivovTab(QWidget* page) {
   spdZivov->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   sl->addWidget(hanform::Label(s, QStringLiteral("(N/mm²)")), 0, 0, Qt::AlignRight);
   sl->addWidget(spdZivov, 1, 0);
-  auto* cmdG1_8 = Button(s, QStringLiteral("参考値"), "cmdG1_8");
+  auto* cmdG1_8 = SettingPanelsButton(s, QStringLiteral("参考値"), "cmdG1_8");
   sl->addWidget(cmdG1_8, 1, 1, Qt::AlignBottom);
   sl->setColumnStretch(2, 1);
   // The SS400 stresses of the chosen column; the grid shows the record
@@ -821,7 +821,7 @@ void StaticCell(forms::Grid& g, int col, int row, const char* text) {
   g.SetText(col, row, text);
 }
 
-void NumberCell(forms::Grid& g, int col, int row, int16_t type, int decimals, double max) {
+void SettingPanelsNumberCell(forms::Grid& g, int col, int row, int16_t type, int decimals, double max) {
   g.SetCol(col);
   g.SetRow(row);
   g.SetCellType(type);
@@ -842,7 +842,7 @@ void frmSetting::BuildBackfillTab(QWidget* page) {
   // The switch with its note, help button and the two pictures of the work.
   auto* top = new QGridLayout;
   fl->addLayout(top);
-  ChkZabuton = Check(Frame1, QStringLiteral("裏込め工を使用する"), "ChkZabuton");
+  ChkZabuton = SettingPanelsCheck(Frame1, QStringLiteral("裏込め工を使用する"), "ChkZabuton");
   top->addWidget(ChkZabuton, 0, 0);
   PmFlatBtnZabuton = new forms::FlatButton(Frame1, "PmFlatBtnZabuton");
   top->addWidget(PmFlatBtnZabuton, 0, 1);
@@ -850,7 +850,7 @@ void frmSetting::BuildBackfillTab(QWidget* page) {
   top->addWidget(LblZabuton, 1, 0, 1, 2);
   const char* picCap[2] = {"裏込め工材料（吹付途中）", "裏込め工完成形（吹付後）"};
   for (int k = 0; k < 2; ++k) {
-    PicUragome[k] = Picture(Frame1, QString("PicUragome(%1)").arg(k), k == 0 ? hanpic::kBackfill1 : hanpic::kBackfill2,
+    PicUragome[k] = SettingPanelsPicture(Frame1, QString("PicUragome(%1)").arg(k), k == 0 ? hanpic::kBackfill1 : hanpic::kBackfill2,
                             QSize(170, 110));
     PicLabelUragome[k] = hanform::Label(Frame1, QString::fromUtf8(picCap[k]), QString("PicLabelUragome(%1)").arg(k));
     PicLabelUragome[k]->setAlignment(Qt::AlignCenter);
@@ -882,8 +882,8 @@ void frmSetting::BuildBackfillTab(QWidget* page) {
   gl->addWidget(FrameUragomeN);
   auto* nl = new QGridLayout(FrameUragomeN);
   auto* grp = new QButtonGroup(this);
-  OptZabutonTanka[0] = Radio(FrameUragomeN, QStringLiteral("登録単価を使用する"), "OptZabutonTanka(0)");
-  OptZabutonTanka[1] = Radio(FrameUragomeN, QStringLiteral("単価を指定する"), "OptZabutonTanka(1)");
+  OptZabutonTanka[0] = SettingPanelsRadio(FrameUragomeN, QStringLiteral("登録単価を使用する"), "OptZabutonTanka(0)");
+  OptZabutonTanka[1] = SettingPanelsRadio(FrameUragomeN, QStringLiteral("単価を指定する"), "OptZabutonTanka(1)");
   LblUragome[0] = hanform::Label(FrameUragomeN, QStringLiteral("モルタルの平均厚さ"), "LblUragome(0)");
   LblUragome[1] = hanform::Label(FrameUragomeN, QStringLiteral("(cm)"), "LblUragome(1)");
   auto thicknessCombo = [this](QWidget* parent, int i) {
@@ -894,8 +894,8 @@ void frmSetting::BuildBackfillTab(QWidget* page) {
             [this](int k) { uragome_->RegMortarHIndex = static_cast<int16_t>(k); });
   };
   thicknessCombo(FrameUragomeN, 0);
-  CmdTanka = Button(FrameUragomeN, QStringLiteral("単価参照"), "CmdTanka");
-  CmdSekouryou = Button(FrameUragomeN, QStringLiteral("施工量参照"), "CmdSekouryou");
+  CmdTanka = SettingPanelsButton(FrameUragomeN, QStringLiteral("単価参照"), "CmdTanka");
+  CmdSekouryou = SettingPanelsButton(FrameUragomeN, QStringLiteral("施工量参照"), "CmdSekouryou");
   nl->addWidget(OptZabutonTanka[0], 0, 0);
   nl->addWidget(LblUragome[0], 0, 1);
   nl->addWidget(CmbMortarHIndex[0], 0, 2);
@@ -920,15 +920,15 @@ void frmSetting::BuildBackfillTab(QWidget* page) {
   SprdSet->AddCellSpan(2, 1, 1, 3);
   StaticCell(*SprdSet, kFirstClassCol, 1, "受圧板寸法 L");
   SprdSet->AddCellSpan(kFirstClassCol, 1, 5, 1);
-  NumberCell(*SprdSet, 1, kPriceRow, sheet::CellTypeFloat, 0, 99);
+  SettingPanelsNumberCell(*SprdSet, 1, kPriceRow, sheet::CellTypeFloat, 0, 99);
   SprdSet->AddCellSpan(1, kPriceRow, 1, 2);
   StaticCell(*SprdSet, 2, kPriceRow, "単価(円/基)");
   StaticCell(*SprdSet, 2, kDayRow, "施工量(基/日)");
   for (int c = kFirstClassCol; c <= 7; ++c) {
-    NumberCell(*SprdSet, c, kSizeRow, sheet::CellTypeFloat, 0, 999);
+    SettingPanelsNumberCell(*SprdSet, c, kSizeRow, sheet::CellTypeFloat, 0, 999);
     StaticCell(*SprdSet, c, 3, "cm以下");
-    NumberCell(*SprdSet, c, kPriceRow, sheet::CellTypeCurrency, 0, 9999999);
-    NumberCell(*SprdSet, c, kDayRow, sheet::CellTypeFloat, 1, 999.9);
+    SettingPanelsNumberCell(*SprdSet, c, kPriceRow, sheet::CellTypeCurrency, 0, 9999999);
+    SettingPanelsNumberCell(*SprdSet, c, kDayRow, sheet::CellTypeFloat, 1, 999.9);
   }
   SprdSet->SetVisibleRows(5);
   SprdSet->SetVisibleCols(7);
@@ -955,8 +955,8 @@ void frmSetting::BuildBackfillTab(QWidget* page) {
   gl->addWidget(FrameUniversal);
   auto* ul = new QGridLayout(FrameUniversal);
   auto* ug = new QButtonGroup(this);
-  OptZabutonTankaUni[0] = Radio(FrameUniversal, QStringLiteral("一般値から選択"), "OptZabutonTankaUni(0)");
-  OptZabutonTankaUni[1] = Radio(FrameUniversal, QStringLiteral("平均厚さを指定"), "OptZabutonTankaUni(1)");
+  OptZabutonTankaUni[0] = SettingPanelsRadio(FrameUniversal, QStringLiteral("一般値から選択"), "OptZabutonTankaUni(0)");
+  OptZabutonTankaUni[1] = SettingPanelsRadio(FrameUniversal, QStringLiteral("平均厚さを指定"), "OptZabutonTankaUni(1)");
   thicknessCombo(FrameUniversal, 1);
   LblUragome[6] = hanform::Label(FrameUniversal, QStringLiteral("モルタルの平均厚さ"), "LblUragome(6)");
   LblUragome[7] = hanform::Label(FrameUniversal, QStringLiteral("(cm)"), "LblUragome(7)");
@@ -983,11 +983,11 @@ void frmSetting::BuildBackfillTab(QWidget* page) {
   fl->addWidget(FrameZabutonAdd);
   auto* al = new QGridLayout(FrameZabutonAdd);
   ChkAddPlate =
-      Check(FrameZabutonAdd, QStringLiteral("自動計算のアンカー長算出(反力体厚さ)に裏込め厚さを加える"), "ChkAddPlate");
+      SettingPanelsCheck(FrameZabutonAdd, QStringLiteral("自動計算のアンカー長算出(反力体厚さ)に裏込め厚さを加える"), "ChkAddPlate");
   al->addWidget(ChkAddPlate, 0, 0, 1, 5);
   auto* ag = new QButtonGroup(this);
-  OptAddType[0] = Radio(FrameZabutonAdd, QStringLiteral("モルタルの平均厚さ"), "OptAddType(0)");
-  OptAddType[1] = Radio(FrameZabutonAdd, QStringLiteral("固定値"), "OptAddType(1)");
+  OptAddType[0] = SettingPanelsRadio(FrameZabutonAdd, QStringLiteral("モルタルの平均厚さ"), "OptAddType(0)");
+  OptAddType[1] = SettingPanelsRadio(FrameZabutonAdd, QStringLiteral("固定値"), "OptAddType(1)");
   imNMortarH = hanform::NumberBox(FrameZabutonAdd, "imNMortarH", "##0", 0, 999);
   LblZabutonAddTani = hanform::Label(FrameZabutonAdd, QStringLiteral("(mm)"), "LblZabutonAddTani");
   al->addWidget(OptAddType[0], 1, 0);

@@ -34,7 +34,7 @@ using vandra::g;
 
 namespace {
 
-QRadioButton* Radio(QWidget* p, const QString& t, const QString& n) {
+QRadioButton* SettingTypeRadio(QWidget* p, const QString& t, const QString& n) {
   auto* r = new QRadioButton(t, p);
   r->setObjectName(n);
   return r;
@@ -55,11 +55,11 @@ void frmSetting::BuildTypeTab(QWidget* page) {
   FrameHanType->setObjectName("FrameHanType");
   auto* ht = new QHBoxLayout(FrameHanType);
   auto* groups = new QButtonGroup(this);
-  OptHanType[0] = Radio(FrameHanType, QStringLiteral("現場打ち製品（一般・メーカー）"), "OptHanType(0)");
+  OptHanType[0] = SettingTypeRadio(FrameHanType, QStringLiteral("現場打ち製品（一般・メーカー）"), "OptHanType(0)");
   auto* maker = new QGroupBox(QStringLiteral("二次製品メーカー"), FrameHanType);
   auto* ml = new QHBoxLayout(maker);
-  OptHanType[1] = Radio(maker, QStringLiteral("コンクリート製品"), "OptHanType(1)");
-  OptHanType[2] = Radio(maker, QStringLiteral("鋼製・FRP製品"), "OptHanType(2)");
+  OptHanType[1] = SettingTypeRadio(maker, QStringLiteral("コンクリート製品"), "OptHanType(1)");
+  OptHanType[2] = SettingTypeRadio(maker, QStringLiteral("鋼製・FRP製品"), "OptHanType(2)");
   ml->addWidget(OptHanType[1]);
   ml->addWidget(OptHanType[2]);
   ht->addWidget(OptHanType[0]);
@@ -71,7 +71,7 @@ void frmSetting::BuildTypeTab(QWidget* page) {
   lay->addWidget(FrameHanType);
 
   for (int i = 0; i < 25; ++i) {
-    optHanSyubetu[i] = Radio(nullptr, {}, QString("optHanSyubetu(%1)").arg(i));
+    optHanSyubetu[i] = SettingTypeRadio(nullptr, {}, QString("optHanSyubetu(%1)").arg(i));
     optHanSyubetu[i]->setEnabled(hansetting::IsTypeSelectable(static_cast<int16_t>(i)));
     connect(optHanSyubetu[i], &QRadioButton::clicked, this, [this, i] { optHanSyubetu_Click(i); });
   }
@@ -102,8 +102,8 @@ void frmSetting::BuildTypeTab(QWidget* page) {
   FrameCalcType = new QGroupBox(QStringLiteral("のり枠の設計方法"), FrameType[0]);
   FrameCalcType->setObjectName("FrameCalcType");
   auto* cl = new QVBoxLayout(FrameCalcType);
-  OptSyousaType[0] = Radio(FrameCalcType, QStringLiteral("限界状態設計法（性能照査型）"), "OptSyousaType(0)");
-  OptSyousaType[1] = Radio(FrameCalcType, QStringLiteral("許容応力度法（仕様規定型）"), "OptSyousaType(1)");
+  OptSyousaType[0] = SettingTypeRadio(FrameCalcType, QStringLiteral("限界状態設計法（性能照査型）"), "OptSyousaType(0)");
+  OptSyousaType[1] = SettingTypeRadio(FrameCalcType, QStringLiteral("許容応力度法（仕様規定型）"), "OptSyousaType(1)");
   for (int i = 0; i < 2; ++i) {
     cl->addWidget(OptSyousaType[i]);
     connect(OptSyousaType[i], &QRadioButton::clicked, this, [this, i] { OptSyousaType_Click(i); });
@@ -281,7 +281,7 @@ void frmSetting::BuildModelTabs(QWidget* p1, QWidget* p2) {
     auto* gl = new QGridLayout(FrameKouzou[t]);
     std::array<QRadioButton*, 2>& opts = t == 0 ? optKouzou1 : optKouzou2;
     for (int i = 0; i < 2; ++i) {
-      opts[i] = Radio(FrameKouzou[t], i == 0 ? cap0 : cap1, QString(t == 0 ? "optKouzou1(%1)" : "optKouzou2(%1)").arg(i));
+      opts[i] = SettingTypeRadio(FrameKouzou[t], i == 0 ? cap0 : cap1, QString(t == 0 ? "optKouzou1(%1)" : "optKouzou2(%1)").arg(i));
       auto* pic = new ClickPicture(FrameKouzou[t], QString("PicKouzou(%1)").arg(t * 2 + i));
       pic->clicked = [this, k = t * 2 + i] { PicKouzou_Click(k); };
       pic->setFixedSize(220, 130);
@@ -304,7 +304,7 @@ void frmSetting::BuildModelTabs(QWidget* p1, QWidget* p2) {
     std::array<QRadioButton*, 3>& b = t == 0 ? optKajuuBuntan1 : optKajuuBuntan2;
     const char* caps[] = {"縦・横", "縦のみ", "横のみ"};
     for (int i = 0; i < 3; ++i) {
-      b[i] = Radio(fraKouzou[t], QString::fromUtf8(caps[i]), QString(t == 0 ? "optKajuuBuntan1(%1)" : "optKajuuBuntan2(%1)").arg(i));
+      b[i] = SettingTypeRadio(fraKouzou[t], QString::fromUtf8(caps[i]), QString(t == 0 ? "optKajuuBuntan1(%1)" : "optKajuuBuntan2(%1)").arg(i));
       bl->addWidget(b[i]);
       connect(b[i], &QRadioButton::clicked, this, [this, t, i] {
         SetCalcBeams(i);

@@ -31,7 +31,7 @@ using walepic::kNE;
 using walepic::Radio;
 
 
-void NumberCell(forms::Grid& gr, int col, int row, double min, double max, int decimals, bool locked) {
+void BracketWindowsNumberCell(forms::Grid& gr, int col, int row, double min, double max, int decimals, bool locked) {
   gr.SetCol(col);
   gr.SetRow(row);
   gr.SetCellType(sheet::CellTypeFloat);
@@ -41,7 +41,7 @@ void NumberCell(forms::Grid& gr, int col, int row, double min, double max, int d
   gr.SetLock(locked);
 }
 
-void PutCell(forms::Grid& gr, int col, int row, std::optional<double> v) {
+void BracketWindowsPutCell(forms::Grid& gr, int col, int row, std::optional<double> v) {
   if (v) gr.SetFloat(col, row, *v);
   else gr.SetText(col, row, "");
 }
@@ -94,14 +94,14 @@ frmBR1::frmBR1(QWidget* owner) : forms::FormDialog(owner) {
     SprdJyouken->SetText(syms[r - 1]);
   }
   for (int c = 2; c <= 3; ++c) {
-    NumberCell(*SprdJyouken, c, 1, 0, 100, 0, false);
-    NumberCell(*SprdJyouken, c, 2, 0, 9999, 0, false);
-    NumberCell(*SprdJyouken, c, 3, 0, 9999, 0, false);
-    NumberCell(*SprdJyouken, c, 4, 0, 99999, 1, true);
-    NumberCell(*SprdJyouken, c, 5, 0, 99999, 1, true);
-    NumberCell(*SprdJyouken, c, 6, 0, 9999, 0, false);
-    NumberCell(*SprdJyouken, c, 8, 0, 9, 0, false);
-    NumberCell(*SprdJyouken, c, 9, 0, 9, 0, false);
+    BracketWindowsNumberCell(*SprdJyouken, c, 1, 0, 100, 0, false);
+    BracketWindowsNumberCell(*SprdJyouken, c, 2, 0, 9999, 0, false);
+    BracketWindowsNumberCell(*SprdJyouken, c, 3, 0, 9999, 0, false);
+    BracketWindowsNumberCell(*SprdJyouken, c, 4, 0, 99999, 1, true);
+    BracketWindowsNumberCell(*SprdJyouken, c, 5, 0, 99999, 1, true);
+    BracketWindowsNumberCell(*SprdJyouken, c, 6, 0, 9999, 0, false);
+    BracketWindowsNumberCell(*SprdJyouken, c, 8, 0, 9, 0, false);
+    BracketWindowsNumberCell(*SprdJyouken, c, 9, 0, 9, 0, false);
   }
   SprdJyouken->SetVisibleRows(9);
   CommonControl::SetSpreadStyle(*SprdJyouken);
@@ -372,10 +372,10 @@ void frmBR1::SetMemberRows() {
   for (int c = 2; c <= 3; ++c) {
     const size_t k = static_cast<size_t>(c - 1);
     if (plate) {
-      NumberCell(*SprdJyouken, c, 7, 1, 99, 0, false);
-      PutCell(*SprdJyouken, c, 7, forms::Entered(work_.BR_PLt[k]));
+      BracketWindowsNumberCell(*SprdJyouken, c, 7, 1, 99, 0, false);
+      BracketWindowsPutCell(*SprdJyouken, c, 7, forms::Entered(work_.BR_PLt[k]));
     } else {
-      NumberCell(*SprdJyouken, c, 7, 0.1, 89.9, 1, true);
+      BracketWindowsNumberCell(*SprdJyouken, c, 7, 0.1, 89.9, 1, true);
       SprdJyouken->SetText(c, 7, vb::Format(frmBR1Core::Theta(work_, c - 1), "#0.0"));
     }
   }

@@ -22,9 +22,9 @@ using vandra::g;
 
 namespace {
 
-constexpr float kNE = vb::kNotEnteredSng;
+constexpr float kPedestalWindowsNE = vb::kNotEnteredSng;
 
-forms::NumberBox* Box(QWidget* p, const char* name, const char* fmt, double max) {
+forms::NumberBox* PedestalWindowsBox(QWidget* p, const char* name, const char* fmt, double max) {
   auto* b = hanform::NumberBox(p, name, fmt, 0, max);
   b->SetDisplayFormat(fmt);
   return b;
@@ -45,13 +45,13 @@ frmBR3::frmBR3(QWidget* owner) : forms::FormDialog(owner) {
   auto* fl = new QVBoxLayout(FrameButton);
   auto* fraPed = new QGroupBox(QStringLiteral("台座の検討条件"), FrameButton);
   auto* gp = new QGridLayout(fraPed);
-  imnBR3_23 = Box(fraPed, "imnBR3_23", "####0", 99999);
-  imnBR3_24 = Box(fraPed, "imnBR3_24", "####0", 99999);
-  imnBR3_25 = Box(fraPed, "imnBR3_25", "####0", 99999);
-  imnBR3_26 = Box(fraPed, "imnBR3_26", "####0", 99999);
-  imnBR3_27 = Box(fraPed, "imnBR3_27", "###0.0", 9999.9);
-  imnBR3_28 = Box(fraPed, "imnBR3_28", "###0.0", 9999.9);
-  imnBR3_29 = Box(fraPed, "imnBR3_29", "###0.0", 9999.9);
+  imnBR3_23 = PedestalWindowsBox(fraPed, "imnBR3_23", "####0", 99999);
+  imnBR3_24 = PedestalWindowsBox(fraPed, "imnBR3_24", "####0", 99999);
+  imnBR3_25 = PedestalWindowsBox(fraPed, "imnBR3_25", "####0", 99999);
+  imnBR3_26 = PedestalWindowsBox(fraPed, "imnBR3_26", "####0", 99999);
+  imnBR3_27 = PedestalWindowsBox(fraPed, "imnBR3_27", "###0.0", 9999.9);
+  imnBR3_28 = PedestalWindowsBox(fraPed, "imnBR3_28", "###0.0", 9999.9);
+  imnBR3_29 = PedestalWindowsBox(fraPed, "imnBR3_29", "###0.0", 9999.9);
   for (auto* b : {imnBR3_25, imnBR3_26}) b->SetReadOnly(true);
   lblBR3_27 = Label(fraPed, "(h1≧      )(mm)", "lblBR3_27");
   lblBR3_28 = Label(fraPed, "(h2≧      )(mm)", "lblBR3_28");
@@ -90,7 +90,7 @@ frmBR3::frmBR3(QWidget* owner) : forms::FormDialog(owner) {
   ml->addWidget(CmdPlate);
   pl->addWidget(fraModel);
   auto* gG = new QHBoxLayout;
-  imnBR3_32 = Box(fraPlate, "imnBR3_32", "##0", 999);
+  imnBR3_32 = PedestalWindowsBox(fraPlate, "imnBR3_32", "##0", 999);
   gG->addWidget(Label(fraPlate, QStringLiteral("台座のフランジの幅　G")));
   gG->addWidget(imnBR3_32);
   gG->addWidget(Label(fraPlate, "(mm)"));
@@ -98,8 +98,8 @@ frmBR3::frmBR3(QWidget* owner) : forms::FormDialog(owner) {
   FrameKajyuModel = new QGroupBox(fraPlate);
   FrameKajyuModel->setObjectName("FrameKajyuModel");
   auto* gk = new QGridLayout(FrameKajyuModel);
-  imnBR3_31 = Box(FrameKajyuModel, "imnBR3_31", "##0", 999);
-  imnBR3_33 = Box(FrameKajyuModel, "imnBR3_33", "##0", 999);
+  imnBR3_31 = PedestalWindowsBox(FrameKajyuModel, "imnBR3_31", "##0", 999);
+  imnBR3_33 = PedestalWindowsBox(FrameKajyuModel, "imnBR3_33", "##0", 999);
   CmdRefer = new forms::CommandButton(QStringLiteral("参考値"), FrameKajyuModel, "CmdRefer");
   lblx = Label(FrameKajyuModel, {}, "lblx");
   lblMessage = Label(FrameKajyuModel, QStringLiteral("X≦0より、せん断力・曲げモーメントは発生しない。"), "lblMessage");
@@ -119,15 +119,15 @@ frmBR3::frmBR3(QWidget* owner) : forms::FormDialog(owner) {
   FrameToubunpu = new QGroupBox(fraPlate);
   FrameToubunpu->setObjectName("FrameToubunpu");
   auto* gt = new QHBoxLayout(FrameToubunpu);
-  imNuDash = Box(FrameToubunpu, "imNuDash", "##0", 999);
+  imNuDash = PedestalWindowsBox(FrameToubunpu, "imNuDash", "##0", 999);
   gt->addWidget(Label(FrameToubunpu, QStringLiteral("上部プレート辺長　u'")));
   gt->addWidget(imNuDash);
   gt->addWidget(Label(FrameToubunpu, "(mm)"));
   pl->addWidget(FrameToubunpu);
   auto* fraSize = new QGroupBox(QStringLiteral("支圧板寸法"), fraPlate);
   auto* gz = new QGridLayout(fraSize);
-  imnBR3_34 = Box(fraSize, "imnBR3_34", "###0", 9999);
-  imnBR3_35 = Box(fraSize, "imnBR3_35", "###0", 9999);
+  imnBR3_34 = PedestalWindowsBox(fraSize, "imnBR3_34", "###0", 9999);
+  imnBR3_35 = PedestalWindowsBox(fraSize, "imnBR3_35", "###0", 9999);
   lblSide = Label(fraSize, QStringLiteral("プレート辺長"), "lblSide");
   lblThick = Label(fraSize, QStringLiteral("プレート厚さ"), "lblThick");
   lblBR3_34 = Label(fraSize, "(u ≧      )(mm)", "lblBR3_34");
@@ -180,7 +180,7 @@ frmBR3::frmBR3(QWidget* owner) : forms::FormDialog(owner) {
     if (!imnBR3_24->IsNull() && c.work.KD_a > c.L()) {
       forms::MsgBox(QStringLiteral("入力範囲を超えました。Lの範囲で入力して下さい。"), forms::vbExclamation,
                     QStringLiteral("入力エラー"), this);
-      c.work.KD_a = kNE;
+      c.work.KD_a = kPedestalWindowsNE;
       cancel = true;
     }
   });
@@ -331,15 +331,15 @@ void frmBR3::ShowForm(QWidget* owner) {
   const typHanInf h = c.work;
   for (auto [box, v] : {std::pair{w.imnBR3_23, h.KD_t1}, {w.imnBR3_24, h.KD_a}, {w.imnBR3_27, h.KD_h1},
                         {w.imnBR3_28, h.KD_h2}, {w.imnBR3_29, h.KD_h3}, {w.imnBR3_32, h.KD_G}})
-    if (v != kNE) mSubHanryoku::SetNumberBox(box, v);
+    if (v != kPedestalWindowsNE) mSubHanryoku::SetNumberBox(box, v);
   for (auto [box, v] : {std::pair{w.imnBR3_31, h.KD_Dr}, {w.imnBR3_33, h.KD_D}, {w.imnBR3_34, h.KD_u},
                         {w.imnBR3_35, h.KD_t2}})
-    if (v != 0 && v != kNE) mSubHanryoku::SetNumberBox(box, v);
+    if (v != 0 && v != kPedestalWindowsNE) mSubHanryoku::SetNumberBox(box, v);
   w.ShowModelPicture();
   w.imnBR3_26->SetValue(c.L());
   const int model = h.KD_CalcType >= 0 && h.KD_CalcType <= 2 ? h.KD_CalcType : 0;
   w.OptPCalcType[model]->click();
-  if (h.KD_uDash != kNE) mSubHanryoku::SetNumberBox(w.imNuDash, h.KD_uDash);
+  if (h.KD_uDash != kPedestalWindowsNE) mSubHanryoku::SetNumberBox(w.imNuDash, h.KD_uDash);
   w.ArrangePlateInputs(model);
   forms::ExecModal(&w);
 }
@@ -356,11 +356,11 @@ frmCalcDaiza::frmCalcDaiza(Values& v, QWidget* owner) : forms::FormDialog(owner)
   pic->setFixedSize(200, 180);
   pic->SetPicture(walepic::Draw(walepic::kPedestal, {196, 176}, v.kouzai != 0 ? 1 : 0));
   gc->addWidget(pic, 0, 0, 6, 1);
-  imN_G1 = Box(fraCond, "imN_G1", "###0.0", 9999.9);
-  imN_G2 = Box(fraCond, "imN_G2", "###0.0", 9999.9);
-  imN_E1 = Box(fraCond, "imN_E1", "###0.0", 9999.9);
-  imN_E2 = Box(fraCond, "imN_E2", "###0.0", 9999.9);
-  imN_D = Box(fraCond, "imN_D", "###0.0", 9999.9);
+  imN_G1 = PedestalWindowsBox(fraCond, "imN_G1", "###0.0", 9999.9);
+  imN_G2 = PedestalWindowsBox(fraCond, "imN_G2", "###0.0", 9999.9);
+  imN_E1 = PedestalWindowsBox(fraCond, "imN_E1", "###0.0", 9999.9);
+  imN_E2 = PedestalWindowsBox(fraCond, "imN_E2", "###0.0", 9999.9);
+  imN_D = PedestalWindowsBox(fraCond, "imN_D", "###0.0", 9999.9);
   int r = 0;
   for (auto [cap, b] : {std::pair{"G1 ＝", imN_G1}, {"G2 ＝", imN_G2}, {"E1 ＝", imN_E1}, {"E2 ＝", imN_E2},
                         {"D  ＝", imN_D}}) {
@@ -400,10 +400,10 @@ frmCalcDaiza::frmCalcDaiza(Values& v, QWidget* owner) : forms::FormDialog(owner)
     ml->addWidget(OptMarume[i]);
   }
   gr->addWidget(fraM, 0, 0, 4, 1);
-  imN_h1 = Box(fraRes, "imN_h1", "###0.0", 9999.9);
-  imN_h2 = Box(fraRes, "imN_h2", "###0.0", 9999.9);
-  imN_h3 = Box(fraRes, "imN_h3", "###0.0", 9999.9);
-  imN_a = Box(fraRes, "imN_a", "###0.0", 99999);
+  imN_h1 = PedestalWindowsBox(fraRes, "imN_h1", "###0.0", 9999.9);
+  imN_h2 = PedestalWindowsBox(fraRes, "imN_h2", "###0.0", 9999.9);
+  imN_h3 = PedestalWindowsBox(fraRes, "imN_h3", "###0.0", 9999.9);
+  imN_a = PedestalWindowsBox(fraRes, "imN_a", "###0.0", 99999);
   // a is a whole number whatever the rounding.
   imN_a->SetDisplayFormat("####0");
   r = 0;
@@ -426,7 +426,7 @@ frmCalcDaiza::frmCalcDaiza(Values& v, QWidget* owner) : forms::FormDialog(owner)
 
   auto bind = [this](forms::NumberBox* b, float& field) {
     connect(b, &forms::NumberBox::Change, this, [this, b, &field] {
-      field = b->IsNull() ? kNE : static_cast<float>(*b->Value());
+      field = b->IsNull() ? kPedestalWindowsNE : static_cast<float>(*b->Value());
       CalcDaizaSize();
     });
   };
@@ -485,7 +485,7 @@ bool frmCalcDaiza::ShowForm(Values& v, QWidget* owner) {
   const Values given = work;
   for (auto [b, x] : {std::pair{w.imN_G1, given.G1}, {w.imN_G2, given.G2}, {w.imN_E1, given.E1},
                       {w.imN_E2, given.E2}, {w.imN_D, given.D}})
-    if (x != kNE) b->SetValue(x);
+    if (x != kPedestalWindowsNE) b->SetValue(x);
   w.CalcDaizaSize();
   forms::ExecModal(&w);
   v = work;

@@ -8,7 +8,7 @@ namespace walepic {
 namespace {
 
 // An H (or channel) section centred at c, height h, width b.
-void Section(QPainter& p, QPointF c, double h, double b, bool channel) {
+void WalePicturesSection(QPainter& p, QPointF c, double h, double b, bool channel) {
   const double tf = h * 0.12, tw = b * 0.12;
   QPainterPath path;
   if (!channel) {
@@ -71,8 +71,8 @@ QPixmap Draw(Kind kind, QSize size, int variant) {
       const double sh = h * 0.28, sb = w * 0.2;
       const bool ch = variant == 1;
       p.drawLine(QPointF(w * 0.25, 8), QPointF(w * 0.25, h - 8));  // the wall
-      Section(p, QPointF(w * 0.25 + sb / 2 + 4, h * 0.25), sh, sb, ch);
-      Section(p, QPointF(w * 0.25 + sb / 2 + 4, h * 0.75), sh, sb, ch);
+      WalePicturesSection(p, QPointF(w * 0.25 + sb / 2 + 4, h * 0.25), sh, sb, ch);
+      WalePicturesSection(p, QPointF(w * 0.25 + sb / 2 + 4, h * 0.75), sh, sb, ch);
       p.setPen(QPen(Qt::red, 2));
       Arrow(p, QPointF(w * 0.95, h * 0.35), QPointF(w * 0.25 + sb + 6, h * 0.5));
       p.setPen(Qt::black);
@@ -95,7 +95,7 @@ QPixmap Draw(Kind kind, QSize size, int variant) {
         p.drawLine(QPointF(x0 + 3, y0), QPointF(x0 + 3, y0 + bc));  // BC
       }
       p.setPen(QPen(Qt::black, 1));
-      Section(p, QPointF(x0 + ab * 0.45, y0 - h * 0.1), h * 0.18, ab * 0.5, ch);
+      WalePicturesSection(p, QPointF(x0 + ab * 0.45, y0 - h * 0.1), h * 0.18, ab * 0.5, ch);
       p.drawText(QRectF(x0 + ab * 0.3, y0 + 4, 60, 14), (variant & 1) ? "DB1=H/2+w" : "DB1=H+w");
       p.drawText(QRectF(x0 + ab * 0.8, y0 + 4, 40, 14), "A");
       p.drawText(QRectF(x0 - 14, y0 - 6, 14, 14), "B");
@@ -119,8 +119,8 @@ QPixmap Draw(Kind kind, QSize size, int variant) {
     }
     case kPedestal: {
       const bool ch = (variant & 1) != 0, two = (variant & 2) != 0;
-      Section(p, QPointF(w * 0.3, h * 0.25), h * 0.25, w * 0.3, ch);
-      Section(p, QPointF(w * 0.3, h * 0.75), h * 0.25, w * 0.3, ch);
+      WalePicturesSection(p, QPointF(w * 0.3, h * 0.25), h * 0.25, w * 0.3, ch);
+      WalePicturesSection(p, QPointF(w * 0.3, h * 0.75), h * 0.25, w * 0.3, ch);
       p.setPen(QPen(Qt::black, 2));
       QPolygonF ped;
       ped << QPointF(w * 0.45, h * 0.15) << QPointF(w * 0.6, h * 0.35) << QPointF(w * 0.6, h * 0.65)

@@ -32,15 +32,15 @@ using walepic::kNE;
 using walepic::Radio;
 
 
-forms::CommandButton* Button(QWidget* p, const QString& text, const QString& name) {
+forms::CommandButton* WaleWindowsButton(QWidget* p, const QString& text, const QString& name) {
   return new forms::CommandButton(text, p, name);
 }
 
 // The box's value into a Single field, the not-entered marker when empty.
-void Store(forms::NumberBox* b, float& field) {
+void WaleWindowsStore(forms::NumberBox* b, float& field) {
   field = b->IsNull() ? kNE : static_cast<float>(*b->Value());
 }
-void Put(forms::NumberBox* b, float v) {
+void WaleWindowsPut(forms::NumberBox* b, float v) {
   if (v == kNE) b->SetNull();
   else b->SetValue(v);
 }
@@ -184,7 +184,7 @@ frmCalc5::frmCalc5(QWidget* owner) : forms::FormDialog(owner) {
   bl->addStretch();
   const char* bcaps[] = {"計算", "OK", "キャンセル"};
   for (int i = 0; i < 3; ++i) {
-    cmdButton[i] = Button(this, QString::fromUtf8(bcaps[i]), QString("cmdButton(%1)").arg(i));
+    cmdButton[i] = WaleWindowsButton(this, QString::fromUtf8(bcaps[i]), QString("cmdButton(%1)").arg(i));
     bl->addWidget(cmdButton[i]);
     connect(cmdButton[i], &QPushButton::clicked, this, [this, i] { cmdButton_Click(i); });
   }
@@ -215,7 +215,7 @@ frmCalc5::frmCalc5(QWidget* owner) : forms::FormDialog(owner) {
   }
   auto bind = [this](forms::NumberBox* b, float frmCalc5::*unused, float typHanInf::*field) {
     (void)unused;
-    connect(b, &forms::NumberBox::Change, this, [this, b, field] { ::Store(b, work_.*field); });
+    connect(b, &forms::NumberBox::Change, this, [this, b, field] { ::WaleWindowsStore(b, work_.*field); });
   };
   bind(imnTd, nullptr, &typHanInf::KH_Td);
   bind(imnKH_alpha, nullptr, &typHanInf::KH_alfa);
@@ -227,18 +227,18 @@ frmCalc5::frmCalc5(QWidget* owner) : forms::FormDialog(owner) {
     work_.KH_ln = imnKH_ln->IsNull() ? vb::kNotEnteredInt : static_cast<int16_t>(*imnKH_ln->Value());
   });
   connect(imnKH_L, &forms::NumberBox::Change, this, [this] {
-    ::Store(imnKH_L, work_.KH_l);
+    ::WaleWindowsStore(imnKH_L, work_.KH_l);
     if (!loading_) ApplyLoadModel();
   });
   connect(imnKH_ll, &forms::NumberBox::Change, this, [this] {
-    ::Store(imnKH_ll, work_.KH_ll);
+    ::WaleWindowsStore(imnKH_ll, work_.KH_ll);
     if (!loading_) ApplyLoadModel();
   });
   connect(imnKH_lr, &forms::NumberBox::Change, this, [this] {
-    if (work_.KH_Sayou == 0) ::Store(imnKH_lr, work_.KH_lr);
+    if (work_.KH_Sayou == 0) ::WaleWindowsStore(imnKH_lr, work_.KH_lr);
   });
   connect(imnKH_lB, &forms::NumberBox::Change, this, [this] {
-    if (work_.KH_Sayou == 0) ::Store(imnKH_lB, work_.KH_LB);
+    if (work_.KH_Sayou == 0) ::WaleWindowsStore(imnKH_lB, work_.KH_LB);
   });
   for (auto* b : {imnTd, imnKH_ln, imnKH_L, imnKH_ll, imnKH_alpha, imnKH4_14, imnKH4_15, imnKH2_5, imnKH_lr,
                   imnKH_lB})
@@ -293,8 +293,8 @@ void frmCalc5::ApplyLoadModel() {
     if (work2_.KH_S_LB == kNE) imnKH_lB->SetNull();
     else mSubHanryoku::SetNumberBox(imnKH_lB, work2_.KH_S_LB);
   } else {
-    Put(imnKH_lr, lr);
-    Put(imnKH_lB, lb);
+    WaleWindowsPut(imnKH_lr, lr);
+    WaleWindowsPut(imnKH_lB, lb);
   }
   work_.KH_Sayou = sayou;
   for (auto* b : {imnKH_lr, imnKH_lB}) {
@@ -462,18 +462,18 @@ frmKHRes1::frmKHRes1(QWidget* owner) : forms::FormDialog(owner) {
   chkKHOut->setObjectName("chkKHOut");
   chkKHOut->setChecked(true);
   bl->addWidget(chkKHOut);
-  cmdKHRES1_24 = Button(bottom, QStringLiteral("ブラケットの計算"), "cmdKHRES1_24");
+  cmdKHRES1_24 = WaleWindowsButton(bottom, QStringLiteral("ブラケットの計算"), "cmdKHRES1_24");
   bl->addWidget(cmdKHRES1_24);
   bl->addStretch();
   const char* listCaps[] = {"一覧表印刷", "一覧表プレビュー", "一覧表Word"};
   const char* repCaps[] = {"報告書印刷", "報告書プレビュー", "報告書Word"};
   for (int i = 0; i < 3; ++i) {
-    cmdKHRES1_25[i] = Button(bottom, QString::fromUtf8(listCaps[i]), QString("cmdKHRES1_25(%1)").arg(i));
-    cmdKHRES1_26[i] = Button(bottom, QString::fromUtf8(repCaps[i]), QString("cmdKHRES1_26(%1)").arg(i));
+    cmdKHRES1_25[i] = WaleWindowsButton(bottom, QString::fromUtf8(listCaps[i]), QString("cmdKHRES1_25(%1)").arg(i));
+    cmdKHRES1_26[i] = WaleWindowsButton(bottom, QString::fromUtf8(repCaps[i]), QString("cmdKHRES1_26(%1)").arg(i));
   }
   for (auto* b : cmdKHRES1_25) bl->addWidget(b);
   for (auto* b : cmdKHRES1_26) bl->addWidget(b);
-  cmdKHRES1_27 = Button(bottom, QStringLiteral("閉じる"), "cmdKHRES1_27");
+  cmdKHRES1_27 = WaleWindowsButton(bottom, QStringLiteral("閉じる"), "cmdKHRES1_27");
   bl->addWidget(cmdKHRES1_27);
   lay->addWidget(bottom);
   for (int16_t i = 0; i < 3; ++i) {

@@ -12,9 +12,9 @@ using sheet::kSpreadHeader;
 
 namespace {
 
-constexpr int32_t kLabel1 = kSpreadHeader, kLabel2 = kSpreadHeader + 1, kLabel3 = kSpreadHeader + 2;
+constexpr int32_t kBugaA5CoreLabel1 = kSpreadHeader, kLabel2 = kSpreadHeader + 1, kLabel3 = kSpreadHeader + 2;
 
-void Crew(sheet::Sheet& s, int32_t labelCols) {
+void BugaA5CoreCrew(sheet::Sheet& s, int32_t labelCols) {
   s.SetText(kSpreadHeader, 0, "条件");
   if (labelCols > 1) s.AddCellSpan(kSpreadHeader, 0, labelCols, 1);
   bugaanc::SetRowTexts(s, 0, 1, {"世話役", "特殊作業員", "普通作業員"});
@@ -27,17 +27,17 @@ void LayOut(int grid, sheet::Sheet& s) {
   switch (grid) {
     case sprHenseiAnc:
       bugaanc::SetSize(s, 3, 16, 1, 3);
-      Crew(s, 3);
-      bugaanc::SetSpanText(s, kLabel1, 1, 1, 12, "削孔工");
+      BugaA5CoreCrew(s, 3);
+      bugaanc::SetSpanText(s, kBugaA5CoreLabel1, 1, 1, 12, "削孔工");
       bugaanc::SetSpanText(s, kLabel2, 1, 1, 6, "単管");
       bugaanc::SetSpanText(s, kLabel2, 7, 1, 6, "二重管");
       for (int r = 1; r <= 12; ++r) s.SetText(kLabel3, r, bugaanc::kDiameters[(r - 1) % 6]);
       {
         int r = 13;
         for (const char* t : {"挿入工", "注入打設工", "緊張・定着・頭部処理工", "ボーリングマシン移設"})
-          bugaanc::SetSpanText(s, kLabel1, r++, 3, 1, t);
+          bugaanc::SetSpanText(s, kBugaA5CoreLabel1, r++, 3, 1, t);
       }
-      s.SetColWidth(kLabel1, 7);
+      s.SetColWidth(kBugaA5CoreLabel1, 7);
       s.SetColWidth(kLabel2, 7);
       s.SetColWidth(kLabel3, 8);
       bugaanc::SetNumberCells(s, {1, 1, 3, 16}, 1, 0.0, 9.9);
@@ -46,28 +46,28 @@ void LayOut(int grid, sheet::Sheet& s) {
       return;
     case sprHenseiAncKakukou:
       bugaanc::SetSize(s, 3, 6, 1, 3);
-      Crew(s, 3);
-      bugaanc::SetSpanText(s, kLabel1, 1, 1, 4, "拡孔工");
-      bugaanc::SetSpanText(s, kLabel1, 5, 1, 2, "拡径工");
+      BugaA5CoreCrew(s, 3);
+      bugaanc::SetSpanText(s, kBugaA5CoreLabel1, 1, 1, 4, "拡孔工");
+      bugaanc::SetSpanText(s, kBugaA5CoreLabel1, 5, 1, 2, "拡径工");
       bugaanc::SetSpanText(s, kLabel2, 1, 1, 2, "M型");
       bugaanc::SetSpanText(s, kLabel2, 3, 1, 2, "P型");
       bugaanc::SetSpanText(s, kLabel2, 5, 1, 2, "M型");
       bugaanc::SetColTexts(s, kLabel3, 1, {"35M", "70M", "P300", "P400", "35M", "70M"});
-      s.SetColWidth(kLabel1, 7);
+      s.SetColWidth(kBugaA5CoreLabel1, 7);
       s.SetColWidth(kLabel2, 5);
       s.SetColWidth(kLabel3, 6);
       bugaanc::SetNumberCells(s, {1, 1, 3, 6}, 1, 0.1, 9.9);
       return;
     case sprDig:
       bugaanc::SetSize(s, 9, 12, 1, 2);
-      s.SetText(kLabel1, 0, "削孔径");
-      s.AddCellSpan(kLabel1, 0, 2, 1);
+      s.SetText(kBugaA5CoreLabel1, 0, "削孔径");
+      s.AddCellSpan(kBugaA5CoreLabel1, 0, 2, 1);
       for (int c = 1; c <= 9; ++c) s.SetText(c, 0, bugaanc::kSoils[c - 1]);
-      bugaanc::SetSpanText(s, kLabel1, 1, 1, 6, "単管");
-      bugaanc::SetSpanText(s, kLabel1, 7, 1, 6, "二重管");
+      bugaanc::SetSpanText(s, kBugaA5CoreLabel1, 1, 1, 6, "単管");
+      bugaanc::SetSpanText(s, kBugaA5CoreLabel1, 7, 1, 6, "二重管");
       for (int r = 1; r <= 12; ++r) s.SetText(0, r, bugaanc::kDiameters[(r - 1) % 6]);
       s.SetColWidth(-1, 6.5);
-      s.SetColWidth(kLabel1, 7);
+      s.SetColWidth(kBugaA5CoreLabel1, 7);
       s.SetColWidth(0, 6);
       bugaanc::SetNumberCells(s, {1, 1, 9, 12}, 2, 0.01, 9.99);
       // The single pipe has no rates under 軟岩 to 硬岩: nothing typed there would be kept.

@@ -12,7 +12,7 @@ using sheet::kSpreadHeader;
 
 namespace {
 
-constexpr int32_t kLabel1 = kSpreadHeader, kLabel2 = kSpreadHeader + 1, kLabel3 = kSpreadHeader + 2;
+constexpr int32_t kBugaARSICoreLabel1 = kSpreadHeader, kLabel2 = kSpreadHeader + 1, kLabel3 = kSpreadHeader + 2;
 
 const char* const kLoad4[4] = {"400kN\n(40tf)\n未満", "1300kN\n(130tf)\n未満", "2000kN\n(200tf)\n未満",
                                "2000kN\n(200tf)\n以上"};
@@ -47,29 +47,29 @@ void LayOut(int grid, sheet::Sheet& s) {
   switch (grid) {
     case sprHenseiAnc:
       bugaanc::SetSize(s, 3, 10, 1, 2);
-      s.SetText(kLabel1, 0, "条件");
+      s.SetText(kBugaARSICoreLabel1, 0, "条件");
       s.SetText(0, 0, "削孔径");
       bugaanc::SetRowTexts(s, 0, 1, {"世話役", "特殊作業員", "普通作業員"});
-      bugaanc::SetSpanText(s, kLabel1, 1, 1, 4, "削孔工");
-      bugaanc::SetColTexts(s, kLabel1, 5,
+      bugaanc::SetSpanText(s, kBugaARSICoreLabel1, 1, 1, 4, "削孔工");
+      bugaanc::SetColTexts(s, kBugaARSICoreLabel1, 5,
                            {"鋼材組立加工・挿入工", "注入打設工", "緊張・定着・頭部処理工", "インジェクションパイプ組立・挿入工",
                             "繰り返し注入工", "ボーリングマシン移設工"});
       bugaanc::SetColTexts(s, 0, 1, {"φ90", "φ115", "φ135", "φ146", "－", "－", "－", "－", "－", "－"});
       s.SetColWidth(-1, 10);
-      s.SetColWidth(kLabel1, 30);
+      s.SetColWidth(kBugaARSICoreLabel1, 30);
       s.SetColWidth(0, 6);
       bugaanc::SetNumberCells(s, {1, 1, 3, 10}, 1, 0.0, 9.9);
       return;
     case sprDig:
       bugaanc::SetSize(s, 9, 8, 1, 2);
-      s.SetText(kLabel1, 0, "削孔径");
-      s.AddCellSpan(kLabel1, 0, 2, 1);
+      s.SetText(kBugaARSICoreLabel1, 0, "削孔径");
+      s.AddCellSpan(kBugaARSICoreLabel1, 0, 2, 1);
       for (int c = 1; c <= 9; ++c) s.SetText(c, 0, bugaanc::kSoils[c - 1]);
-      bugaanc::SetSpanText(s, kLabel1, 1, 1, 4, "単管");
-      bugaanc::SetSpanText(s, kLabel1, 5, 1, 4, "二重管");
+      bugaanc::SetSpanText(s, kBugaARSICoreLabel1, 1, 1, 4, "単管");
+      bugaanc::SetSpanText(s, kBugaARSICoreLabel1, 5, 1, 4, "二重管");
       for (int r = 1; r <= 8; ++r) s.SetText(0, r, bugaanc::kDiameters[(r - 1) % 4]);
       s.SetColWidth(-1, 6.5);
-      s.SetColWidth(kLabel1, 7);
+      s.SetColWidth(kBugaARSICoreLabel1, 7);
       s.SetColWidth(0, 6);
       bugaanc::SetNumberCells(s, {1, 1, 9, 8}, 2, 0.01, 9.99);
       {
@@ -140,19 +140,19 @@ void LayOut(int grid, sheet::Sheet& s) {
       return;
     case sprRepeatPour: {
       bugaanc::SetSize(s, 4, 16, 2, 3);
-      bugaanc::SetSpanText(s, kLabel1, kSpreadHeader, 1, 2, "極限引抜き力の推定増加率");
+      bugaanc::SetSpanText(s, kBugaARSICoreLabel1, kSpreadHeader, 1, 2, "極限引抜き力の推定増加率");
       bugaanc::SetSpanText(s, kLabel2, kSpreadHeader, 1, 2, "アンカー体長");
       bugaanc::SetSpanText(s, kLabel3, kSpreadHeader, 1, 2, "アンカー自由長");
       bugaanc::SetSpanText(s, 1, kSpreadHeader, 4, 1, "削孔径");
       for (int c = 1; c <= 4; ++c) s.SetText(c, 0, bugaanc::kDiameters[c - 1]);
-      bugaanc::SetSpanText(s, kLabel1, 1, 1, 8, "1.0～1.5\n(風化の著しい岩盤)");
-      bugaanc::SetSpanText(s, kLabel1, 9, 1, 8, "1.6～2.0\n(砂質土、粘性土)");
+      bugaanc::SetSpanText(s, kBugaARSICoreLabel1, 1, 1, 8, "1.0～1.5\n(風化の著しい岩盤)");
+      bugaanc::SetSpanText(s, kBugaARSICoreLabel1, 9, 1, 8, "1.6～2.0\n(砂質土、粘性土)");
       for (int r = 1; r <= 16; r += 4) {
         bugaanc::SetSpanText(s, kLabel2, r, 1, 4, (r - 1) % 8 == 0 ? "5m 以下" : "5m超え10m以下");
         bugaanc::SetColTexts(s, kLabel3, r, {"10m 以下", "10m超え20m以下", "20m超え30m以下", "30m超え"});
       }
       s.SetColWidth(-1, 6);
-      s.SetColWidth(kLabel1, 14);
+      s.SetColWidth(kBugaARSICoreLabel1, 14);
       s.SetColWidth(kLabel2, 11);
       s.SetColWidth(kLabel3, 15);
       bugaanc::SetNumberCells(s, {1, 1, 4, 16}, 1, 0.0, 99.9);

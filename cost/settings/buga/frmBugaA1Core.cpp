@@ -18,10 +18,10 @@ using namespace bugacells;
 
 namespace {
 
-constexpr int32_t kH1 = sheet::kSpreadHeader;  // first header row or column
+constexpr int32_t kBugaA1CoreH1 = sheet::kSpreadHeader;  // first header row or column
 constexpr int32_t kH2 = sheet::kSpreadHeader + 1;
 
-const char* const kDiameters[6] = {"φ90", "φ115", "φ135", "φ146", "φ165", "φ999"};
+const char* const kBugaA1CoreDiameters[6] = {"φ90", "φ115", "φ135", "φ146", "φ165", "φ999"};
 
 const char* const kProcMethods[28] = {"",
                                       "仮設-残置式[KJS･KTB･SHS]",
@@ -79,13 +79,13 @@ void SetupGrids(const Grids& g) {
     Size(s, 3, 10, 2, 1);
     const char* crew[3] = {"世話役", "特殊作業員", "普通作業員"};
     for (int c = 1; c <= 3; ++c) s.SetText(c, 0, crew[c - 1]);
-    s.SetText(kH1, 1, "削孔工");
-    s.AddCellSpan(kH1, 1, 1, 6);
-    for (int r = 1; r <= 6; ++r) s.SetText(0, r, kDiameters[r - 1]);
+    s.SetText(kBugaA1CoreH1, 1, "削孔工");
+    s.AddCellSpan(kBugaA1CoreH1, 1, 1, 6);
+    for (int r = 1; r <= 6; ++r) s.SetText(0, r, kBugaA1CoreDiameters[r - 1]);
     const char* works[4] = {"アンカー鋼材加工・組立、挿入工", "注入打設工", "緊張・定着・頭部処理工",
                             "ボーリングマシン移設工"};
     for (int r = 7; r <= 10; ++r) {
-      s.SetText(kH1, r, works[r - 7]);
+      s.SetText(kBugaA1CoreH1, r, works[r - 7]);
       s.SetText(0, r, "－");
     }
     NumberCells(s, 1, 1, 3, 10, 1, 0.0, 9.9);
@@ -95,11 +95,11 @@ void SetupGrids(const Grids& g) {
     Size(s, 9, 12, 2, 1);
     for (int c = 1; c <= 9; ++c) s.SetText(c, 0, kSoilNames[c - 1]);
     s.SetText(0, 0, "削孔径");
-    s.SetText(kH1, 1, "単管");
-    s.AddCellSpan(kH1, 1, 1, 6);
-    s.SetText(kH1, 7, "二重管");
-    s.AddCellSpan(kH1, 7, 1, 6);
-    for (int r = 1; r <= 12; ++r) s.SetText(0, r, kDiameters[(r - 1) % 6]);
+    s.SetText(kBugaA1CoreH1, 1, "単管");
+    s.AddCellSpan(kBugaA1CoreH1, 1, 1, 6);
+    s.SetText(kBugaA1CoreH1, 7, "二重管");
+    s.AddCellSpan(kBugaA1CoreH1, 7, 1, 6);
+    for (int r = 1; r <= 12; ++r) s.SetText(0, r, kBugaA1CoreDiameters[(r - 1) % 6]);
     NumberCells(s, 1, 1, 9, 12, 2, 0.01, 9.99);
     // Rock under a single pipe: shown apart, edited like the others.
     for (int r = 1; r <= 6; ++r)
@@ -136,12 +136,12 @@ void SetupGrids(const Grids& g) {
     sheet::Sheet& s = *g.sprProc;
     Size(s, 9, kMethodRows, 1, 3);
     s.SetRowHeadersShow(false);
-    s.SetText(1, kH1, "工法名");
-    s.AddCellSpan(1, kH1, 1, 3);
-    s.SetText(2, kH1, "現場組立加工");
-    s.AddCellSpan(2, kH1, 4, 1);
-    s.SetText(6, kH1, "工場組立加工");
-    s.AddCellSpan(6, kH1, 4, 1);
+    s.SetText(1, kBugaA1CoreH1, "工法名");
+    s.AddCellSpan(1, kBugaA1CoreH1, 1, 3);
+    s.SetText(2, kBugaA1CoreH1, "現場組立加工");
+    s.AddCellSpan(2, kBugaA1CoreH1, 4, 1);
+    s.SetText(6, kBugaA1CoreH1, "工場組立加工");
+    s.AddCellSpan(6, kBugaA1CoreH1, 4, 1);
     s.SetText(2, kH2, "設計荷重");
     s.AddCellSpan(2, kH2, 4, 1);
     s.SetText(6, kH2, "設計荷重");
@@ -182,8 +182,8 @@ void SetupGrids(const Grids& g) {
   {
     sheet::Sheet& s = *g.sprFix;
     Size(s, 4, kMethodRows, 1, 2);
-    s.SetText(1, kH1, "設計荷重");
-    s.AddCellSpan(1, kH1, 4, 1);
+    s.SetText(1, kBugaA1CoreH1, "設計荷重");
+    s.AddCellSpan(1, kBugaA1CoreH1, 4, 1);
     for (int r = 1; r <= kMethodRows; ++r) s.SetText(0, r, FixMethodName(r));
     NumberCells(s, 1, 1, 4, kMethodRows, 1, 0.1, 9.9);
   }
@@ -202,7 +202,7 @@ void SetupGrids(const Grids& g) {
     const char* names[4] = {"世話役", "とび工", "普通作業員", "ラフテレーンクレーン運転"};
     const char* units[4] = {"人", "人", "人", "日"};
     for (int r = 1; r <= 4; ++r) {
-      s.SetText(kH1, r, names[r - 1]);
+      s.SetText(kBugaA1CoreH1, r, names[r - 1]);
       s.SetText(0, r, units[r - 1]);
     }
     NumberCells(s, 1, 1, 1, 4, 1, 0.1, 99.9);
@@ -210,7 +210,7 @@ void SetupGrids(const Grids& g) {
 }
 
 void SetRunTimeHeaders(const Grids& g) {
-  g.sprHenseiAnc->SetText(kH1, 0, "工種");
+  g.sprHenseiAnc->SetText(kBugaA1CoreH1, 0, "工種");
   g.sprHenseiAnc->SetText(0, 0, "削孔径");
   for (int c = 0; c < 4; ++c) {
     g.sprProc->SetText(2 + c, 0, kLoadClasses[c]);
@@ -219,7 +219,7 @@ void SetRunTimeHeaders(const Grids& g) {
   }
   g.sprProcCorr->SetText(2, 0, "10m 超え\n20m 以内");
   g.sprFix->SetText(0, 0, "工法名");
-  g.sprAshiba->SetText(kH1, 0, "名称");
+  g.sprAshiba->SetText(kBugaA1CoreH1, 0, "名称");
   g.sprAshiba->SetText(0, 0, "単位");
 }
 

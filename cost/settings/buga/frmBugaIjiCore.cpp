@@ -15,13 +15,13 @@ using namespace bugacells;
 
 namespace {
 
-constexpr int32_t kH1 = sheet::kSpreadHeader;
+constexpr int32_t kBugaIjiCoreH1 = sheet::kSpreadHeader;
 constexpr const char* kLiftoff = "リフトオフ試験工";
 constexpr const char* kRetension = "再緊張定着工";
 
 // Crew list 0 of a work; nullptr when the work has none.
-const typBUGA_VALS* Crew(const typBUGA_TABLE& w) { return ListAt(w.Hensei, w.intCnt, 0); }
-typBUGA_VALS* Crew(typBUGA_TABLE& w) { return ListAt(w.Hensei, w.intCnt, 0); }
+const typBUGA_VALS* BugaIjiCoreCrew(const typBUGA_TABLE& w) { return ListAt(w.Hensei, w.intCnt, 0); }
+typBUGA_VALS* BugaIjiCoreCrew(typBUGA_TABLE& w) { return ListAt(w.Hensei, w.intCnt, 0); }
 
 // The work and anchorage type (1 wedge, 2 nut) of sprBuga's rows 1-4.
 struct DayRow {
@@ -53,11 +53,11 @@ void SetupGrids(const Grids& g) {
     s.SetMaxCols(5);
     s.SetMaxRows(4);
     s.SetColHeaderRows(2);
-    s.SetText(1, kH1, "定着方式");
-    s.AddCellSpan(1, kH1, 1, 2);
-    s.SetText(2, kH1, "設計荷重");
-    s.AddCellSpan(2, kH1, 4, 1);
-    s.AddCellSpan(0, kH1, 1, 2);
+    s.SetText(1, kBugaIjiCoreH1, "定着方式");
+    s.AddCellSpan(1, kBugaIjiCoreH1, 1, 2);
+    s.SetText(2, kBugaIjiCoreH1, "設計荷重");
+    s.AddCellSpan(2, kBugaIjiCoreH1, 4, 1);
+    s.AddCellSpan(0, kBugaIjiCoreH1, 1, 2);
     s.SetText(0, 1, kLiftoff);
     s.AddCellSpan(0, 1, 1, 2);
     s.SetText(0, 3, kRetension);
@@ -85,13 +85,13 @@ void SetLoadClassTexts(const Grids& g) {
 
 void SetCornerTexts(const Grids& g) {
   g.sprHenseiIji->SetText(0, 0, "工種");
-  g.sprBuga->SetText(0, kH1, "工種");
+  g.sprBuga->SetText(0, kBugaIjiCoreH1, "工種");
   g.sprZappi->SetText(0, 0, "工種");
 }
 
 void ShowGrids(const typBUGA_IJI& b, const Grids& g) {
-  const typBUGA_VALS* lift = Crew(b.Work1);
-  const typBUGA_VALS* ret = Crew(b.Work2);
+  const typBUGA_VALS* lift = BugaIjiCoreCrew(b.Work1);
+  const typBUGA_VALS* ret = BugaIjiCoreCrew(b.Work2);
   for (int k = 1; k <= 5; ++k) {
     PutCell(*g.sprHenseiIji, k, 1, lift ? ValAt(*lift, kCrewOfCol[static_cast<size_t>(k)]) : bugaedit::kNotEntered);
     if (k <= 4)
@@ -107,9 +107,9 @@ void ShowGrids(const typBUGA_IJI& b, const Grids& g) {
 
 void ReadGrids(const Grids& g, typBUGA_IJI& b) {
   const basF_BUGA::RowLengths before = basF_BUGA::BugaRowLengths(b);
-  if (typBUGA_VALS* lift = Crew(b.Work1))
+  if (typBUGA_VALS* lift = BugaIjiCoreCrew(b.Work1))
     for (int k = 1; k <= 5; ++k) SetValAt(*lift, kCrewOfCol[static_cast<size_t>(k)], GetCell(*g.sprHenseiIji, k, 1));
-  if (typBUGA_VALS* ret = Crew(b.Work2))
+  if (typBUGA_VALS* ret = BugaIjiCoreCrew(b.Work2))
     for (int k = 1; k <= 4; ++k) SetValAt(*ret, kCrewOfCol[static_cast<size_t>(k)], GetCell(*g.sprHenseiIji, k, 2));
   for (int r = 1; r <= 4; ++r) {
     typBUGA_TABLE& w = kDayRows[r].retension ? b.Work2 : b.Work1;

@@ -42,7 +42,7 @@ QRadioButton* Option(QWidget* parent, const char* name, const char* caption, int
   return o;
 }
 
-QLabel* Label(QWidget* parent, const char* text, int x, int y, int w) {
+QLabel* JoukenLabel(QWidget* parent, const char* text, int x, int y, int w) {
   auto* l = new QLabel(Q(text), parent);
   l->setGeometry(x, y, w, 20);
   return l;
@@ -54,7 +54,7 @@ QPushButton* Kaisetu(QWidget* parent, const char* name, int x, int y) {
   return b;
 }
 
-forms::NumberBox* Box(QWidget* parent, const char* name, int x, int y, double max, double min = 0) {
+forms::NumberBox* JoukenBox(QWidget* parent, const char* name, int x, int y, double max, double min = 0) {
   auto* b = new forms::NumberBox(parent, Q(name));
   b->setGeometry(x, y, 70, 22);
   b->SetFormat(Q("##0.00"));
@@ -101,16 +101,16 @@ frmJouken::frmJouken(QWidget* owner) : forms::FormDialog(owner) {
   optDaiza[1] = Option(fraDaiza, "optDaiza(1)", "使用しない", 150, 22);
 
   fraFile = Group(this, "fraFile", "歩掛・単価ファイル", 10, 240, 340, 136);
-  Label(fraFile, "歩掛ファイル", 12, 20, 200);
+  JoukenLabel(fraFile, "歩掛ファイル", 12, 20, 200);
   cboChoice[1] = new QComboBox(fraFile);
   cboChoice[1]->setObjectName(Q("cboChoice(1)"));
   cboChoice[1]->setGeometry(12, 40, 316, 22);
-  lblWarning[1] = Label(fraFile, "", 12, 62, 316);
-  Label(fraFile, "単価・材料情報ファイル", 12, 76, 200);
+  lblWarning[1] = JoukenLabel(fraFile, "", 12, 62, 316);
+  JoukenLabel(fraFile, "単価・材料情報ファイル", 12, 76, 200);
   cboChoice[0] = new QComboBox(fraFile);
   cboChoice[0]->setObjectName(Q("cboChoice(0)"));
   cboChoice[0]->setGeometry(12, 96, 316, 22);
-  lblWarning[0] = Label(fraFile, "", 12, 116, 316);
+  lblWarning[0] = JoukenLabel(fraFile, "", 12, 116, 316);
   for (int i = 0; i < 2; ++i) {
     lblWarning[i]->setObjectName(QString("lblWarning(%1)").arg(i));
     lblWarning[i]->setStyleSheet(Q("color: #800000; font-weight: bold;"));
@@ -122,21 +122,21 @@ frmJouken::frmJouken(QWidget* owner) : forms::FormDialog(owner) {
   chkIsetu->setObjectName(Q("chkIsetu"));
   chkIsetu->setGeometry(10, 20, 280, 20);
   cmdKaisetu[3] = Kaisetu(fraIsetu, "cmdKaisetu(3)", 292, 18);
-  isetuLabels_ << Label(fraIsetu, "施工延長", 30, 46, 60);
+  isetuLabels_ << JoukenLabel(fraIsetu, "施工延長", 30, 46, 60);
   // The machine is moved every so many metres: 0 m is no interval.
-  imNIsetuEntyou = Box(fraIsetu, "imNIsetuEntyou", 92, 44, kIsetuMax, 0.01);
+  imNIsetuEntyou = JoukenBox(fraIsetu, "imNIsetuEntyou", 92, 44, kIsetuMax, 0.01);
   imNIsetuEntyou->SetRangeMessage(Q("施工延長"));
-  isetuLabels_ << Label(fraIsetu, "(m) 毎に実施する", 166, 46, 120);
+  isetuLabels_ << JoukenLabel(fraIsetu, "(m) 毎に実施する", 166, 46, 120);
   chkAshiba = new QCheckBox(Q("足場工（設置・撤去）を計上する"), fraIsetu);
   chkAshiba->setObjectName(Q("chkAshiba"));
   chkAshiba->setGeometry(10, 76, 280, 20);
   cmdKaisetu[4] = Kaisetu(fraIsetu, "cmdKaisetu(4)", 292, 74);
-  ashibaLabels_ << Label(fraIsetu, "足場の幅", 30, 104, 90);
-  imNAshibaHaba = Box(fraIsetu, "imNAshibaHaba", 124, 102, kHabaMax);
-  ashibaLabels_ << Label(fraIsetu, "(m)", 198, 104, 30);
-  ashibaLabels_ << Label(fraIsetu, "アンカーとの比高", 30, 132, 94);
-  imNAshibaHikou = Box(fraIsetu, "imNAshibaHikou", 124, 130, kHikouMax);
-  ashibaLabels_ << Label(fraIsetu, "(m)", 198, 132, 30);
+  ashibaLabels_ << JoukenLabel(fraIsetu, "足場の幅", 30, 104, 90);
+  imNAshibaHaba = JoukenBox(fraIsetu, "imNAshibaHaba", 124, 102, kHabaMax);
+  ashibaLabels_ << JoukenLabel(fraIsetu, "(m)", 198, 104, 30);
+  ashibaLabels_ << JoukenLabel(fraIsetu, "アンカーとの比高", 30, 132, 94);
+  imNAshibaHikou = JoukenBox(fraIsetu, "imNAshibaHikou", 124, 130, kHikouMax);
+  ashibaLabels_ << JoukenLabel(fraIsetu, "(m)", 198, 132, 30);
   auto* pic = new QLabel(fraIsetu);
   pic->setObjectName(Q("picAshiba"));
   pic->setGeometry(236, 100, 100, 58);

@@ -21,15 +21,15 @@ std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std:
 }
 
 // Rows of one range: items given as {item, unit}, numbered from `first`.
-struct Item {
+struct ZaiInfoSlotsItem {
   const char* item;
   const char* unit;
 };
-std::vector<ValueCell> Rows(int first, std::initializer_list<Item> items, float min, float max, int16_t dec,
+std::vector<ValueCell> Rows(int first, std::initializer_list<ZaiInfoSlotsItem> items, float min, float max, int16_t dec,
                             bool zeroBlank = false) {
   std::vector<ValueCell> v;
   int n = first;
-  for (const Item& i : items) {
+  for (const ZaiInfoSlotsItem& i : items) {
     ValueCell c;
     c.value = static_cast<int16_t>(n++);
     c.item = i.item;

@@ -86,7 +86,7 @@ int16_t ComboIndex(const sheet::Sheet& g, int32_t col, int32_t row) {
   return -1;
 }
 
-std::string CellText(const sheet::Sheet& g, int32_t col, int32_t row, bool grade) {
+std::string ZaiInfoCoreCellText(const sheet::Sheet& g, int32_t col, int32_t row, bool grade) {
   return grade ? std::to_string(ComboIndex(g, col, row)) : g.GetText(col, row);
 }
 
@@ -119,7 +119,7 @@ void FillCell(sheet::Sheet& g, Shown& shown, int32_t col, int32_t row, const typ
   } else {
     g.SetText(col, row, basMath::SglToText(x));
   }
-  shown.cells.push_back({col, row, row6, v.value, CellText(g, col, row, v.grade), v.grade});
+  shown.cells.push_back({col, row, row6, v.value, ZaiInfoCoreCellText(g, col, row, v.grade), v.grade});
 }
 
 }  // namespace
@@ -286,7 +286,7 @@ Shown ShowGuide(sheet::Sheet& g, const typPRICE_DATA& work, int commonRow) {
 void ReadBack(const sheet::Sheet& g, const Shown& shown, typPRICE_DATA& work) {
   for (const Shown::Cell& c : shown.cells) {
     if (!ValidRow(work, c.row6)) continue;
-    const std::string now = CellText(g, c.col, c.row, c.grade);
+    const std::string now = ZaiInfoCoreCellText(g, c.col, c.row, c.grade);
     if (now == c.text) continue;  // left as shown: the stored value stays exact
     ValueOf(work, c.row6, c.value) = c.grade ? static_cast<float>(ComboIndex(g, c.col, c.row))
                                               : basMath::TextToSgl(now);

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int32_t H1 = sheet::kSpreadHeader;
-constexpr int32_t H2 = sheet::kSpreadHeader + 1;
+constexpr int32_t DlgAnzenKeisuuH1 = sheet::kSpreadHeader;
+constexpr int32_t DlgAnzenKeisuuH2 = sheet::kSpreadHeader + 1;
 
 QLabel* MakeLabel(QWidget* p, const char* name, const QString& text, int x, int y, int w, int h = 20) {
   auto* l = new QLabel(text, p);
@@ -88,13 +88,13 @@ void DlgAnzenKeisuu::Form_Load() {
   for (const std::string& m : core_.Load()) forms::MsgBox(m, forms::vbOKOnly | forms::vbExclamation);
   forms::Grid& g = *SprdAnzenKeisuu;
   CommonControl::SetSpreadStyle(g);
-  g.SetText(1, H1, "材料係数");
-  g.SetText(1, H2, "モルタル\nγc");
-  g.SetText(2, H2, "鋼材\nγs");
-  g.SetText(3, H1, "部材係数\nγb");
-  g.SetText(5, H1, "構造解析\n係数\nγa");
-  g.SetText(6, H1, "荷重係数\nγf");
-  g.SetText(7, H1, "構造物係数\nγi");
+  g.SetText(1, DlgAnzenKeisuuH1, "材料係数");
+  g.SetText(1, DlgAnzenKeisuuH2, "モルタル\nγc");
+  g.SetText(2, DlgAnzenKeisuuH2, "鋼材\nγs");
+  g.SetText(3, DlgAnzenKeisuuH1, "部材係数\nγb");
+  g.SetText(5, DlgAnzenKeisuuH1, "構造解析\n係数\nγa");
+  g.SetText(6, DlgAnzenKeisuuH1, "荷重係数\nγf");
+  g.SetText(7, DlgAnzenKeisuuH1, "構造物係数\nγi");
   CmbSyutten->setCurrentIndex(0);
   CmbSyutten_Click(0);
   loading_ = false;

@@ -16,13 +16,13 @@
 
 namespace {
 
-constexpr int32_t H1 = sheet::kSpreadHeader;
-constexpr int32_t H2 = sheet::kSpreadHeader + 1;
+constexpr int32_t DlgKeisuuH1 = sheet::kSpreadHeader;
+constexpr int32_t DlgKeisuuH2 = sheet::kSpreadHeader + 1;
 // The vertical distance from the sentence frame to the first source label
 // of the strength picker (720 twips).
 constexpr int kFrameToSourcePx = DlgWakuKeisuuCore::kMode1ShiftTwips / 15;
 
-QLabel* Label(QWidget* p, const QString& name, const QString& text, int x, int y, int w, int h = 18) {
+QLabel* DlgKeisuuLabel(QWidget* p, const QString& name, const QString& text, int x, int y, int w, int h = 18) {
   auto* l = new QLabel(text, p);
   l->setObjectName(name);
   l->setGeometry(x, y, w, h);
@@ -45,7 +45,7 @@ QLabel* IndexAt(QLabel* label, const QString& prefix, const QString& text, bool 
   return Small(label->parentWidget(), text, x, raised ? label->y() - 5 : label->y() + 7);
 }
 
-QPushButton* Button(QWidget* p, const char* name, const QString& text, int x, int y) {
+QPushButton* DlgKeisuuButton(QWidget* p, const char* name, const QString& text, int x, int y) {
   auto* b = new QPushButton(text, p);
   b->setObjectName(QString::fromLatin1(name));
   b->setGeometry(x, y, 96, 28);
@@ -54,8 +54,8 @@ QPushButton* Button(QWidget* p, const char* name, const QString& text, int x, in
 
 // The two source labels, the second with the page.
 void Sources(QWidget* p, QLabel*& l0, QLabel*& l1, const char* page, int y) {
-  l0 = Label(p, QStringLiteral("Label1(0)"), QStringLiteral("出典：のり枠工の設計・施工指針（改訂版第3版)"), 12, y, 380);
-  l1 = Label(p, QStringLiteral("Label1(1)"),
+  l0 = DlgKeisuuLabel(p, QStringLiteral("Label1(0)"), QStringLiteral("出典：のり枠工の設計・施工指針（改訂版第3版)"), 12, y, 380);
+  l1 = DlgKeisuuLabel(p, QStringLiteral("Label1(1)"),
              QStringLiteral("（一社）全国特定法面保護協会　平成25年10月 P") + QString::fromLatin1(page), 12, y + 20, 380);
 }
 
@@ -115,19 +115,19 @@ DlgTekkinKeisuu::DlgTekkinKeisuu(QWidget* owner) : forms::ModalDialog(owner) {
   g.setGeometry(12, 12, gs.width(), gs.height());
   int y = 12 + gs.height() + 12;
   Frame1 = SentenceFrame(this, y);
-  Label(Frame1, QStringLiteral("Label2"), QStringLiteral("鉄筋の弾性係数（ヤング係数）は、"), 0, 6, 200);
+  DlgKeisuuLabel(Frame1, QStringLiteral("Label2"), QStringLiteral("鉄筋の弾性係数（ヤング係数）は、"), 0, 6, 200);
   imTEs = new forms::TextBox(Frame1, QStringLiteral("imTEs"));
   imTEs->setGeometry(202, 3, 44, 22);
   imTEs->SetText(QStringLiteral("200"));
   imTEs->SetReadOnly(true);
   imTEs->setFocusPolicy(Qt::NoFocus);
-  IndexAt(Label(Frame1, QStringLiteral("Label3"), QStringLiteral("（ｋN/mm 　)としてよい。"), 250, 6, 160),
+  IndexAt(DlgKeisuuLabel(Frame1, QStringLiteral("Label3"), QStringLiteral("（ｋN/mm 　)としてよい。"), 250, 6, 160),
           QStringLiteral("（ｋN/mm "), QStringLiteral("2"), true);
   y += 40;
   Sources(this, Label1_0, Label1_1, "59", y);
   y += 50;
-  OKButton = Button(this, "OKButton", QStringLiteral("代入"), 12 + gs.width() - 200, y);
-  CancelButton = Button(this, "CancelButton", QStringLiteral("キャンセル"), 12 + gs.width() - 96, y);
+  OKButton = DlgKeisuuButton(this, "OKButton", QStringLiteral("代入"), 12 + gs.width() - 200, y);
+  CancelButton = DlgKeisuuButton(this, "CancelButton", QStringLiteral("キャンセル"), 12 + gs.width() - 96, y);
   Fix(this, std::max(gs.width() + 24, 440), y + 40);
   g.SetActiveCell(1, DlgTekkinKeisuuCore::kInitialRow);
   g.SetTopRow(1);
@@ -190,19 +190,19 @@ DlgWakuKeisuu::DlgWakuKeisuu(int16_t mode, QWidget* owner) : forms::ModalDialog(
   g.setGeometry(12, 12, gs.width(), gs.height());
   int y = 12 + gs.height() + 12;
   Frame1 = SentenceFrame(this, y);
-  Label(Frame1, QStringLiteral("Label2"), QStringLiteral("吹付けモルタルの設計基準強度 f'ckは、"), 0, 6, 220);
+  DlgKeisuuLabel(Frame1, QStringLiteral("Label2"), QStringLiteral("吹付けモルタルの設計基準強度 f'ckは、"), 0, 6, 220);
   imText1 = new forms::TextBox(Frame1, QStringLiteral("imText1"));
   imText1->setGeometry(222, 3, 36, 22);
   imText1->SetText(QStringLiteral("18"));
   imText1->SetReadOnly(true);
   imText1->setFocusPolicy(Qt::NoFocus);
-  IndexAt(Label(Frame1, QStringLiteral("Label3"), QStringLiteral("（N/mm 　) を標準とする。"), 262, 6, 156),
+  IndexAt(DlgKeisuuLabel(Frame1, QStringLiteral("Label3"), QStringLiteral("（N/mm 　) を標準とする。"), 262, 6, 156),
           QStringLiteral("（N/mm "), QStringLiteral("2"), true);
   y += kFrameToSourcePx;
   Sources(this, Label1_0, Label1_1, "57", y);
   y += 50;
-  OKButton = Button(this, "OKButton", QStringLiteral("代入"), 12 + gs.width() - 200, y);
-  CancelButton = Button(this, "CancelButton", QStringLiteral("キャンセル"), 12 + gs.width() - 96, y);
+  OKButton = DlgKeisuuButton(this, "OKButton", QStringLiteral("代入"), 12 + gs.width() - 200, y);
+  CancelButton = DlgKeisuuButton(this, "CancelButton", QStringLiteral("キャンセル"), 12 + gs.width() - 96, y);
   int height = y + 40;
   if (mode == 1) {
     // Without the sentence its room closes up.
@@ -245,7 +245,7 @@ int16_t DlgWakuKeisuu::ShowForm(int16_t& mode, float& fck, float& Ec, QWidget* o
 DlgHibiwareHaba::DlgHibiwareHaba(QWidget* owner) : forms::ModalDialog(owner) {
   setObjectName(QStringLiteral("DlgHibiwareHaba"));
   setWindowTitle(QStringLiteral("許容ひび割れ幅"));
-  Label(this, QStringLiteral("Label2"), QStringLiteral("(mm)"), 12, 10, 60);
+  DlgKeisuuLabel(this, QStringLiteral("Label2"), QStringLiteral("(mm)"), 12, 10, 60);
   SprdValue = new forms::Grid(this);
   SprdValue->setObjectName(QStringLiteral("SprdValue"));
   forms::Grid& g = *SprdValue;
@@ -255,14 +255,14 @@ DlgHibiwareHaba::DlgHibiwareHaba(QWidget* owner) : forms::ModalDialog(owner) {
   g.SetScrollBars(sheet::ScrollBarsNone);
   g.SetColWidth(0, 12);
   for (int c = 1; c <= 3; ++c) g.SetColWidth(c, 14);
-  g.SetRowHeight(H2, 26);
+  g.SetRowHeight(DlgKeisuuH2, 26);
   g.SetRowHeight(1, 26);
-  g.AddCellSpan(1, H1, 3, 1);
-  g.AddCellSpan(0, H1, 1, 2);
-  g.SetText(1, H1, "鋼材の腐食に対する環境条件");
-  g.SetText(1, H2, "一般の環境");
-  g.SetText(2, H2, "腐食性環境");
-  g.SetText(3, H2, "特に厳しい\n腐食性環境");
+  g.AddCellSpan(1, DlgKeisuuH1, 3, 1);
+  g.AddCellSpan(0, DlgKeisuuH1, 1, 2);
+  g.SetText(1, DlgKeisuuH1, "鋼材の腐食に対する環境条件");
+  g.SetText(1, DlgKeisuuH2, "一般の環境");
+  g.SetText(2, DlgKeisuuH2, "腐食性環境");
+  g.SetText(3, DlgKeisuuH2, "特に厳しい\n腐食性環境");
   const char* cells[] = {"0.005ｃ", "0.004ｃ", "0.0035ｃ"};
   for (int c = 1; c <= 3; ++c) {
     g.SetCol(c);
@@ -276,7 +276,7 @@ DlgHibiwareHaba::DlgHibiwareHaba(QWidget* owner) : forms::ModalDialog(owner) {
   const QSize gs = g.sizeHint();
   g.setGeometry(12, 30, gs.width(), gs.height());
   int y = 30 + gs.height() + 10;
-  auto* note = Label(this, QStringLiteral("Label3"),
+  auto* note = DlgKeisuuLabel(this, QStringLiteral("Label3"),
                      QStringLiteral("  のり枠工の許容ひび割れ wa は、「一般の環境」で用いられることが多いので、標準的には"
                                     "　0.005ｃ　とする。ただし、適用できるかぶり ｃ は 100mm 以下を標準とする。"),
                      12, y, 420, 54);
@@ -286,7 +286,7 @@ DlgHibiwareHaba::DlgHibiwareHaba(QWidget* owner) : forms::ModalDialog(owner) {
   Sources(this, l0, l1, "48", y);
   y += 50;
   const int w = std::max(gs.width() + 24, 444);
-  OKButton = Button(this, "OKButton", QStringLiteral("閉じる"), w - 108, y);
+  OKButton = DlgKeisuuButton(this, "OKButton", QStringLiteral("閉じる"), w - 108, y);
   Fix(this, w, y + 40);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -310,10 +310,10 @@ DlgMageHibi::DlgMageHibi(QWidget* owner) : forms::ModalDialog(owner) {
   int i = 0;
   QLabel* second[3] = {};
   for (const Entry& e : entries) {
-    QLabel* sym = Label(this, QStringLiteral("lblSymbol(%1)").arg(i), QString::fromUtf8(e.symbol), 12, y, 20);
+    QLabel* sym = DlgKeisuuLabel(this, QStringLiteral("lblSymbol(%1)").arg(i), QString::fromUtf8(e.symbol), 12, y, 20);
     IndexAt(sym, QString::fromUtf8(e.symbol), QString::fromUtf8(e.index), false);
-    Label(this, QStringLiteral("lblText(%1)").arg(2 * i), QString::fromUtf8(e.line1), 56, y, 480);
-    second[i] = Label(this, QStringLiteral("lblText(%1)").arg(2 * i + 1), QString::fromUtf8(e.line2), 56, y + 20, 480);
+    DlgKeisuuLabel(this, QStringLiteral("lblText(%1)").arg(2 * i), QString::fromUtf8(e.line1), 56, y, 480);
+    second[i] = DlgKeisuuLabel(this, QStringLiteral("lblText(%1)").arg(2 * i + 1), QString::fromUtf8(e.line2), 56, y + 20, 480);
     ++i;
     y += 50;
   }
@@ -323,7 +323,7 @@ DlgMageHibi::DlgMageHibi(QWidget* owner) : forms::ModalDialog(owner) {
   QLabel *l0 = nullptr, *l1 = nullptr;
   Sources(this, l0, l1, "49", y);
   y += 50;
-  OKButton = Button(this, "OKButton", QStringLiteral("閉じる"), 520 - 108, y);
+  OKButton = DlgKeisuuButton(this, "OKButton", QStringLiteral("閉じる"), 520 - 108, y);
   Fix(this, 520, y + 40);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -338,7 +338,7 @@ DlgSendanHibi::DlgSendanHibi(QWidget* owner) : forms::ModalDialog(owner) {
   int y = 12;
   QLabel* third = nullptr;
   for (int i = 0; i < 4; ++i, y += 22) {
-    QLabel* l = Label(this, QStringLiteral("Label2(%1)").arg(i), QString::fromUtf8(lines[i]), 12, y, 520);
+    QLabel* l = DlgKeisuuLabel(this, QStringLiteral("Label2(%1)").arg(i), QString::fromUtf8(lines[i]), 12, y, 520);
     if (i == 2) third = l;
   }
   IndexAt(third, QStringLiteral("そこで、設計荷重作用時のせん断補強筋（異形鉄筋）の応力度が、120 (N/mm"), QStringLiteral("2"), true);
@@ -346,7 +346,7 @@ DlgSendanHibi::DlgSendanHibi(QWidget* owner) : forms::ModalDialog(owner) {
   QLabel *l0 = nullptr, *l1 = nullptr;
   Sources(this, l0, l1, "50", y);
   y += 50;
-  OKButton = Button(this, "OKButton", QStringLiteral("閉じる"), 540 - 108, y);
+  OKButton = DlgKeisuuButton(this, "OKButton", QStringLiteral("閉じる"), 540 - 108, y);
   Fix(this, 540, y + 40);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -6,8 +6,8 @@
 namespace hanlimit {
 
 namespace {
-constexpr int32_t H1 = sheet::kSpreadHeader;
-constexpr int32_t H2 = sheet::kSpreadHeader + 1;
+constexpr int32_t SafetyFactorGridH1 = sheet::kSpreadHeader;
+constexpr int32_t SafetyFactorGridH2 = sheet::kSpreadHeader + 1;
 }  // namespace
 
 void BuildSafetyFactorGrid(forms::Grid& g) {
@@ -21,12 +21,12 @@ void BuildSafetyFactorGrid(forms::Grid& g) {
   g.SetColWidth(3, 27);
   g.SetColWidth(4, 7.5);
   for (int c = 5; c <= 7; ++c) g.SetColWidth(c, 9);
-  g.SetRowHeight(H2, 24);
+  g.SetRowHeight(SafetyFactorGridH2, 24);
   for (int r = 1; r <= 5; ++r) g.SetRowHeight(r, 13);
-  g.AddCellSpan(0, H1, 1, 2);
-  g.AddCellSpan(1, H1, 2, 1);
-  g.AddCellSpan(3, H1, 2, 2);
-  for (int c = 5; c <= 7; ++c) g.AddCellSpan(c, H1, 1, 2);
+  g.AddCellSpan(0, SafetyFactorGridH1, 1, 2);
+  g.AddCellSpan(1, SafetyFactorGridH1, 2, 1);
+  g.AddCellSpan(3, SafetyFactorGridH1, 2, 2);
+  for (int c = 5; c <= 7; ++c) g.AddCellSpan(c, SafetyFactorGridH1, 1, 2);
   g.AddCellSpan(0, 1, 1, 4);
   for (int c : {1, 2, 5, 6, 7}) g.AddCellSpan(c, 1, 1, 4);
   g.AddCellSpan(3, 5, 2, 1);

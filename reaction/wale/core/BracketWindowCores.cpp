@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr float kNE = vb::kNotEnteredSng;
+constexpr float kBracketWindowCoresNE = vb::kNotEnteredSng;
 
-std::string Fmt(double v, const char* p) { return vb::Format(v, p); }
+std::string BracketWindowCoresFmt(double v, const char* p) { return vb::Format(v, p); }
 bool Plate(const typHanInf& h) { return h.BR_KouzaiType != 0; }
 
 }  // namespace
@@ -18,18 +18,18 @@ bool Plate(const typHanInf& h) { return h.BR_KouzaiType != 0; }
 
 std::string frmBR1Core::WaleMemberText(const typHanInf& h, const walecalc::WaleResult& r) {
   return std::string("腹起こし材:") + (h.KH_Kouzai == 0 ? "Ｈ－" : "溝－") + vb::CStr(r.H) + " * " + vb::CStr(r.B) +
-         " * " + Fmt(r.t1, "##0.0") + " * " + Fmt(r.t2, "##0.0");
+         " * " + BracketWindowCoresFmt(r.t1, "##0.0") + " * " + BracketWindowCoresFmt(r.t2, "##0.0");
 }
 
 float frmBR1Core::GetDB1(const typHanInf& h, float H, int k) {
   const float w = h.BR_W[static_cast<size_t>(k)];
-  if (w == kNE) return 0;
+  if (w == kBracketWindowCoresNE) return 0;
   return h.BR_DB1Type == 0 ? w + H : w + H / 2;
 }
 
 float frmBR1Core::GetDB2(const typHanInf& h, float H, int k) {
   const float w = h.BR_W[static_cast<size_t>(k)];
-  return w == kNE ? 0 : w + H;
+  return w == kBracketWindowCoresNE ? 0 : w + H;
 }
 
 float frmBR1Core::Theta(const typHanInf& h, int k) {
@@ -48,12 +48,12 @@ float frmBR1Core::GetTauA(const typHanInf& h, const basKikaku::KikakuTables& t, 
 }
 
 std::string frmBR1Core::TauAWeldText(const typHanInf& h, float tauA) {
-  return Fmt(static_cast<double>(tauA) * h.BR_TdKeiSuu, "0.0");
+  return BracketWindowCoresFmt(static_cast<double>(tauA) * h.BR_TdKeiSuu, "0.0");
 }
 
 std::string frmBR1Core::WaleTotalLength(const typHanInf& h) {
-  if (h.KH_YoyuuNaga == kNE) return {};
-  return Fmt(2.0 * h.KH_YoyuuNaga + h.KH_l, "0.00");
+  if (h.KH_YoyuuNaga == kBracketWindowCoresNE) return {};
+  return BracketWindowCoresFmt(2.0 * h.KH_YoyuuNaga + h.KH_l, "0.00");
 }
 
 frmBR1Core::LegRange frmBR1Core::LegLengthRange(const typHanInf& h) {
@@ -66,11 +66,11 @@ frmBR1Core::LegRange frmBR1Core::LegLengthRange(const typHanInf& h) {
   if (s >= t1) {
     r.lo = 2;
     r.hi = s;
-    r.text = "(D ＜ " + Fmt(s, "0.0") + ")";
+    r.text = "(D ＜ " + BracketWindowCoresFmt(s, "0.0") + ")";
   } else {
     r.lo = s;
     r.hi = t1;
-    r.text = "(" + Fmt(s, "0.0") + " ≦ D ＜ " + Fmt(t1, "0.0") + ")";
+    r.text = "(" + BracketWindowCoresFmt(s, "0.0") + " ≦ D ＜ " + BracketWindowCoresFmt(t1, "0.0") + ")";
   }
   return r;
 }
@@ -87,15 +87,15 @@ std::array<std::string, 2> frmBR1Core::LegLengthLines(const typHanInf& h) {
 int frmBR1Core::CheckBracketInput(const typHanInf& h) {
   if (h.BR_NB1 < 1) return 3;
   if (h.BR_NB2 < 1) return 7;
-  if (h.BR_W[1] == kNE || h.BR_W[2] == kNE) return 10;
+  if (h.BR_W[1] == kBracketWindowCoresNE || h.BR_W[2] == kBracketWindowCoresNE) return 10;
   if (h.BR_AB[1] < 1 || h.BR_AB[2] < 1) return 4;
   if (h.BR_BC[1] < 1 || h.BR_BC[2] < 1) return 5;
   if (Plate(h) && (h.BR_PLt[1] < 1 || h.BR_PLt[2] < 1)) return 6;
   if (Plate(h) && h.BR_KuiAtu < 1) return 8;
-  if (h.BR_Kyokutyou == 0 || h.BR_Kyokutyou == kNE) return 1;
+  if (h.BR_Kyokutyou == 0 || h.BR_Kyokutyou == kBracketWindowCoresNE) return 1;
   if (h.BR_TdKeiSuu < 0.1f) return 2;
-  if (h.KH_Sayou != 0 && h.KH_YoyuuNaga == kNE) return 9;
-  if (h.BR_InputYousetsu == kNE) return 11;
+  if (h.KH_Sayou != 0 && h.KH_YoyuuNaga == kBracketWindowCoresNE) return 9;
+  if (h.BR_InputYousetsu == kBracketWindowCoresNE) return 11;
   if (!vb::FromBool16(h.BR_IsSameBC) && h.BR_InputYousetsu > h.BR_BC[2]) return 12;
   return 0;
 }
@@ -168,11 +168,11 @@ frmBR1Core::Weld frmBR1Core::RecalcWeld(const typHanInf& h, const walecalc::Wale
   hancalc::CalcBracketLoad(b.load, h.KH_Sayou, 1, r.W, h.KH_l, h.BR_NB1, h.BR_NB2, GetRowAnchorLoad(h, 2),
                            h.KH_YoyuuNaga, unitFlag);
   walecalc::CheckWeld(h, b);
-  w.lengthCaption = "(mm) (L'≧" + Fmt(b.load.LDash, "0.0") + ")";
+  w.lengthCaption = "(mm) (L'≧" + BracketWindowCoresFmt(b.load.LDash, "0.0") + ")";
   const float stress = h.BR_SyousaType != 0 ? b.load.Tau : b.load.SigmaC;
   const float allowable = b.load.TauA;
   const bool ok = !(allowable < stress);
-  w.verdict = "τ ＝ " + Fmt(stress, "0.00") + " " + (ok ? "≦" : "＞") + " τa ＝ " + Fmt(allowable, "0.0") +
+  w.verdict = "τ ＝ " + BracketWindowCoresFmt(stress, "0.00") + " " + (ok ? "≦" : "＞") + " τa ＝ " + BracketWindowCoresFmt(allowable, "0.0") +
               " ･･･ " + (ok ? "OK" : "OUT");
   return w;
 }

@@ -8,7 +8,7 @@ namespace walecalc {
 
 namespace {
 
-constexpr float kNE = -1e38f;
+constexpr float kDaizaCalcNE = -1e38f;
 
 std::string Caption(const char* head, double v, const char* pattern, const char* tail) {
   return std::string(head) + vb::Format(v, pattern) + tail;
@@ -52,8 +52,8 @@ std::optional<DaizaHeightCaptions> CalcDaizaHeight(const typHanInf& h, const Dai
 
 std::optional<PlateView> CalcShiatuPlate(const typHanInf& h, const DaizaLoads& in, DaizaResults& r,
                                          PlateWindowValues& w) {
-  w.uMin = kNE;
-  w.t2Min = kNE;
+  w.uMin = kDaizaCalcNE;
+  w.t2Min = kDaizaCalcNE;
   const int d = 2 - in.unitFlag;
   const double Td = h.KH_Td, Dr = h.KD_Dr, G = h.KD_G, D = h.KD_D, u = h.KD_u, t2 = h.KD_t2, uD = h.KD_uDash;
   const double sa = in.SigmaA, ta = in.TauA;
@@ -211,7 +211,7 @@ std::string UnmetConditionsQuestion(const std::string& lines) {
 std::optional<DaizaSize> CalcDaizaSize(float G1, float G2, float E1, float E2, float D, float n, float m,
                                        float alfa, int16_t choice) {
   for (float v : {G1, G2, E1, E2, D})
-    if (v == 0 || v == kNE) return std::nullopt;
+    if (v == 0 || v == kDaizaCalcNE) return std::nullopt;
   const char* F = choice == 1 ? "0.0" : "0";
   const double r = static_cast<float>(alfa * kPi / 180);
   const double sn = std::sin(r), cs = std::cos(r), tn = std::tan(r);

@@ -4,17 +4,17 @@
 
 namespace {
 
-constexpr float kNE = vb::kNotEnteredSng;
+constexpr float kWaleWindowCoresNE = vb::kNotEnteredSng;
 constexpr int16_t kNEInt = vb::kNotEnteredInt;
 
-std::string Fmt(double v, const char* p) { return vb::Format(v, p); }
+std::string WaleWindowCoresFmt(double v, const char* p) { return vb::Format(v, p); }
 
 }  // namespace
 
 void frmCalc5Core::ApplyLoadModel(const typHanInf& h, typHan2Inf& h2) {
   if (h.KH_Sayou != 1) return;
-  if (h.KH_l == kNE || h.KH_ll == kNE) {
-    h2.KH_S_lr = kNE;
+  if (h.KH_l == kWaleWindowCoresNE || h.KH_ll == kWaleWindowCoresNE) {
+    h2.KH_S_lr = kWaleWindowCoresNE;
   } else {
     const float d = h.KH_l - h.KH_ll;
     h2.KH_S_lr = d < 0 ? 0 : d;
@@ -29,25 +29,25 @@ frmCalc5Core::Check frmCalc5Core::CheckWaleInput(typHanInf& h) {
     c.message = m;
     return c;
   };
-  if (h.KH_Td == 0 || h.KH_Td == kNE) return fail("設計アンカー力が入力されていません。");
-  if (h.KH_Kouzai == 0 && h.KH_Sabishiro == kNE) return fail("腐食しろが入力されていません。");
+  if (h.KH_Td == 0 || h.KH_Td == kWaleWindowCoresNE) return fail("設計アンカー力が入力されていません。");
+  if (h.KH_Kouzai == 0 && h.KH_Sabishiro == kWaleWindowCoresNE) return fail("腐食しろが入力されていません。");
   if (h.KH_ln == kNEInt && h.KH_Sayou == 0) return fail("スパン数は1以上を入力してください");
-  if (h.KH_l == kNE) return fail("スパン長を入力してください");
+  if (h.KH_l == kWaleWindowCoresNE) return fail("スパン長を入力してください");
   if (h.KH_Sayou != 0) {
-    if (h.KH_ll == kNE) return fail("左間隔長が入力されていません。");
+    if (h.KH_ll == kWaleWindowCoresNE) return fail("左間隔長が入力されていません。");
   } else {
-    if (h.KH_ll == kNE) return fail("左張出し長が入力されていません。");
-    if (h.KH_lr == kNE) return fail("右張出し長が入力されていません。");
-    if (h.KH_LB == kNE) return fail("ブラケット間隔が入力されていません。");
+    if (h.KH_ll == kWaleWindowCoresNE) return fail("左張出し長が入力されていません。");
+    if (h.KH_lr == kWaleWindowCoresNE) return fail("右張出し長が入力されていません。");
+    if (h.KH_LB == kWaleWindowCoresNE) return fail("ブラケット間隔が入力されていません。");
   }
-  if (h.KH_alfa == kNE) return fail("アンカー傾角が入力されていません。");
+  if (h.KH_alfa == kWaleWindowCoresNE) return fail("アンカー傾角が入力されていません。");
   if (h.KH_alfa < h.AlfaLimit1 || h.KH_alfa > h.AlfaLimit2)
-    return fail("アンカー傾角が制限範囲を超えています。 \r入力範囲：  " + Fmt(h.AlfaLimit1, "0.0") + "°～ " +
-                Fmt(h.AlfaLimit2, "0.0") +
+    return fail("アンカー傾角が制限範囲を超えています。 \r入力範囲：  " + WaleWindowCoresFmt(h.AlfaLimit1, "0.0") + "°～ " +
+                WaleWindowCoresFmt(h.AlfaLimit2, "0.0") +
                 "° \r\r※アンカー傾角の制限はメニュー[アンカー情報]-[アンカー制限]-[アンカー傾角の制限]で変更できます。");
   if (h.KH_nmCalcType != 0) {
-    if (h.KH_n == kNE || h.KH_m == kNE) return fail("作用点の偏心距離が入力されていません。");
-  } else if (h.KH_d3 == kNE) {
+    if (h.KH_n == kWaleWindowCoresNE || h.KH_m == kWaleWindowCoresNE) return fail("作用点の偏心距離が入力されていません。");
+  } else if (h.KH_d3 == kWaleWindowCoresNE) {
     return fail("d3が入力されていません。");
   }
   if (h.KH_Honsuu == 1) {
@@ -101,11 +101,11 @@ int frmKHRes1Core::Tick(int row, bool ticked) {
 std::string frmKHRes1Core::TypeText() const { return h_.KH_Kouzai == 0 ? "Ｈ形鋼（２本）" : "溝形鋼（２本）"; }
 
 std::array<std::string, 3> frmKHRes1Core::FixedTexts() const {
-  return {Fmt(h_.KH_Td, "###0.0 "), Fmt(s_.SigmaSa, "###0.0 "), Fmt(s_.TauSa, "###0.0 ")};
+  return {WaleWindowCoresFmt(h_.KH_Td, "###0.0 "), WaleWindowCoresFmt(s_.SigmaSa, "###0.0 "), WaleWindowCoresFmt(s_.TauSa, "###0.0 ")};
 }
 
 std::array<std::string, 6> frmKHRes1Core::DesignForceTexts() const {
-  auto f = [](float v) { return Fmt(v, "####0.00"); };
+  auto f = [](float v) { return WaleWindowCoresFmt(v, "####0.00"); };
   if (h_.KH_nmCalcType != 0) {
     const walecalc::WaleForces& F = s_.Forces;
     return {f(F.Mmax[0]), f(F.Smax[0]), f(F.Mmax[1]), f(F.Smax[1]), f(F.Mmax[2]), f(F.Smax[2])};
@@ -126,15 +126,15 @@ std::vector<std::string> frmKHRes1Core::RowTexts(const walecalc::WaleRow& row) c
           vb::CStr(r.B),
           vb::CStr(r.t1),
           vb::CStr(r.t2),
-          entered ? "-" : Fmt(r.d1, "0.0"),
+          entered ? "-" : WaleWindowCoresFmt(r.d1, "0.0"),
           entered ? "-" : vb::CStr(r.d2),
           vb::CStr(r.n + r.m),
           vb::CStr(r.n),
           vb::CStr(r.m),
-          Fmt(r.SigmaUpper, "0.0"),
-          Fmt(r.TauUpper, tau),
-          Fmt(r.SigmaLower, "0.0"),
-          Fmt(r.TauxLower, tau),
-          Fmt(r.TauyLower, tau),
+          WaleWindowCoresFmt(r.SigmaUpper, "0.0"),
+          WaleWindowCoresFmt(r.TauUpper, tau),
+          WaleWindowCoresFmt(r.SigmaLower, "0.0"),
+          WaleWindowCoresFmt(r.TauxLower, tau),
+          WaleWindowCoresFmt(r.TauyLower, tau),
           vb::CStr(r.W)};
 }

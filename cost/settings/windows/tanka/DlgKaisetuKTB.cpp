@@ -14,7 +14,7 @@ namespace {
 
 
 constexpr int kCols = 8;
-constexpr int kRows = 10;
+constexpr int kDlgKaisetuKTBRows = 10;
 constexpr const char* kMark = "○";
 
 struct PartRow {
@@ -40,7 +40,7 @@ constexpr PartRow kParts[] = {
 
 void FillTable(forms::Grid& g, bool sc) {
   g.SetMaxCols(kCols);
-  g.SetMaxRows(kRows);
+  g.SetMaxRows(kDlgKaisetuKTBRows);
   g.SetColHeadersShow(false);
   g.SetRowHeadersShow(false);
   g.SetScrollBars(sheet::ScrollBarsNone);

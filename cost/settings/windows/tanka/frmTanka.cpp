@@ -30,7 +30,7 @@ namespace {
 
 int Tw(int twips) { return forms::TwipsToPixels(twips); }
 
-forms::Grid* NewGrid(QWidget* parent, const char* name) {
+forms::Grid* TankaNewGrid(QWidget* parent, const char* name) {
   auto* g = new forms::Grid(parent);
   g->setObjectName(Q(name));
   return g;
@@ -82,7 +82,7 @@ void frmTanka::BuildControls() {
   const int panelW = Tw(10665), panelH = Tw(6500);
 
   // 0: the price grid with its footnotes.
-  sprTanka = NewGrid(Picture1[0], "sprTanka");
+  sprTanka = TankaNewGrid(Picture1[0], "sprTanka");
   sprTanka->setGeometry(0, 0, panelW, panelH - 80);
   for (int i = 0; i < 4; ++i) {
     auto* l = new QLabel(Picture1[0]);
@@ -95,7 +95,7 @@ void frmTanka::BuildControls() {
   PmBtnKTB->hide();
 
   // 1: machine rental.
-  sprMachine = NewGrid(Picture1[1], "sprMachine");
+  sprMachine = TankaNewGrid(Picture1[1], "sprMachine");
   sprMachine->setGeometry(0, 0, panelW, panelH);
 
   // 2: backfill.
@@ -108,7 +108,7 @@ void frmTanka::BuildControls() {
   }
   PmFlatBtn1 = new forms::FlatButton(Picture1[2], Q("PmFlatBtn1"));
   PmFlatBtn1->setGeometry(470, 30, 44, 20);
-  sprZabuton = NewGrid(Picture1[2], "sprZabuton");
+  sprZabuton = TankaNewGrid(Picture1[2], "sprZabuton");
   sprZabuton->setGeometry(8, 58, 548, 204);
   NewLabel(Picture1[2], "※受圧板寸法が縦、横で異なる場合は、大きい方を採用", "lblZabutonNote1")
       ->setGeometry(8, 272, 640, 18);
@@ -117,12 +117,12 @@ void frmTanka::BuildControls() {
       ->setGeometry(8, 292, 690, 18);
 
   // 3: universal board.
-  spdUniversal[0] = NewGrid(Picture1[3], "spdUniversal(0)");
+  spdUniversal[0] = TankaNewGrid(Picture1[3], "spdUniversal(0)");
   spdUniversal[0]->setGeometry(8, 8, 310, 72);
   NewLabel(Picture1[3], "※本体、裏込共通", "lblUniversalNote")->setGeometry(326, 52, 200, 18);
-  spdUniversal[1] = NewGrid(Picture1[3], "spdUniversal(1)");
+  spdUniversal[1] = TankaNewGrid(Picture1[3], "spdUniversal(1)");
   spdUniversal[1]->setGeometry(8, 92, 384, 160);
-  sprdref = NewGrid(Picture1[3], "sprdref");
+  sprdref = TankaNewGrid(Picture1[3], "sprdref");
   sprdref->setGeometry(404, 92, 266, 160);
   NewLabel(Picture1[3], "※適用面積でタイプを選別します", "lblRefNote")->setGeometry(404, 258, 266, 18);
 
@@ -132,7 +132,7 @@ void frmTanka::BuildControls() {
   PicBP->setGeometry(Tw(2070), Tw(4080), 340, 130);
   NewLabel(PicBP, "鋼製支圧板（ベースプレート）", "lblBPTitle")->setGeometry(0, 0, 280, 18);
   NewLabel(PicBP, "(枚)", "lblBPUnit")->setGeometry(300, 0, 36, 18);
-  SpdGRBPPrice = NewGrid(PicBP, "SpdGRBPPrice");
+  SpdGRBPPrice = TankaNewGrid(PicBP, "SpdGRBPPrice");
   SpdGRBPPrice->setGeometry(0, 20, 336, 108);
   PicBP->hide();
 
