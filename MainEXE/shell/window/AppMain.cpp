@@ -32,6 +32,7 @@
 #include "MainEXE/autolayout/window/frmKekka.h"
 #include "MainEXE/cost/bas_Gaisan.h"
 #include "MainEXE/layout/LayoutRecords.h"
+#include "MainEXE/terrain/TerrainData.h"
 #include "MainEXE/interchange/dde/basDDEmodule.h"
 #include "MainEXE/interchange/dde/window/DdeTestScript.h"
 #include "MainEXE/interchange/dde/window/frmDDEForm.h"
@@ -351,6 +352,10 @@ StartResult StartUp(const std::vector<std::string>& args) {
         BoxesFromLoadingThread& boxes;
         ~MarkDone() { boxes.Done(); }
       } done{boxes};
+      // The terrain tables, about 1 MB to clear, made here beside the
+      // splash instead of on the main thread when the new project is set
+      // up after the loads.
+      (void)terrain::State();
       return LoadBeforeWindow(app, hanryoku, true);
     });
   } catch (const std::system_error&) {
