@@ -10,10 +10,9 @@ namespace {
 static_assert(sizeof(typZahyou) == 16 && offsetof(typZahyou, Y) == 8 && std::is_standard_layout_v<typZahyou>);
 
 // Made at its first use, not at static start-up: about 1 MB to clear,
-// which start-up asks for on its loading thread (shellwin::StartUp) while
-// the main thread shows the splash. The initialisation of a local static
-// is done once, by whichever thread comes first, and waited for by any
-// other, so every thread gets the one set.
+// which start-up makes while its loads run (shellwin::StartUp). The
+// initialisation of a local static is done once, by whichever thread comes
+// first, and waited for by any other, so every thread gets the one set.
 TerrainData& Made() {
   static const std::unique_ptr<TerrainData> state = std::make_unique<TerrainData>();
   return *state;

@@ -352,10 +352,6 @@ StartResult StartUp(const std::vector<std::string>& args) {
         BoxesFromLoadingThread& boxes;
         ~MarkDone() { boxes.Done(); }
       } done{boxes};
-      // The terrain tables, about 1 MB to clear, made here beside the
-      // splash instead of on the main thread when the new project is set
-      // up after the loads.
-      (void)terrain::State();
       return LoadBeforeWindow(app, hanryoku, true);
     });
   } catch (const std::system_error&) {
@@ -392,6 +388,11 @@ StartResult StartUp(const std::vector<std::string>& args) {
     ~PictureBack() { DropProductPictureAhead(); }
   } pictureBack;
   if (!dde) frmMainMenu::DrawAhead();
+  // The terrain tables (about 1 MB to clear) are made at their first use,
+  // not before main: by the loading thread when it takes the project's
+  // state for the reaction-body load, or here while the loads run on,
+  // whichever comes first.
+  (void)terrain::State();
   StartLoads loads = loading.valid() ? boxes.Serve(loading) : LoadBeforeWindow(app, hanryoku, false);
   // Without the master copies the program cannot work: say what is missing
   // and end.

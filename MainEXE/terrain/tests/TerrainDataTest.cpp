@@ -67,9 +67,9 @@ TEST(TerrainDataTest, ProgramStartState) {
   EXPECT_EQ(t.TikeiZahyou[0].size(), 501u);
 }
 
-// Start-up first asks for the set on its loading thread; the window's
-// thread must then find that same set, in its program-start state, however
-// the threads meet at its making.
+// The set is made by the first thread to ask for it; every other thread
+// must find that same set, in its program-start state, however the threads
+// meet at its making.
 TEST(TerrainDataTest, TheSetMadeFirstOnOtherThreadsIsTheOneEveryThreadFinds) {
   std::array<TerrainData*, 4> seen{};
   {
