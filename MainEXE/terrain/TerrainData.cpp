@@ -9,7 +9,14 @@ namespace {
 
 static_assert(sizeof(typZahyou) == 16 && offsetof(typZahyou, Y) == 8 && std::is_standard_layout_v<typZahyou>);
 
-std::unique_ptr<TerrainData> g_state = std::make_unique<TerrainData>();
+// Made at its first use, not at static start-up: about 1 MB to clear,
+// which start-up makes while its loads run (shellwin::StartUp). The
+// initialisation of a local static is done once, by whichever thread comes
+// first, and waited for by any other, so every thread gets the one set.
+TerrainData& Made() {
+  static const std::unique_ptr<TerrainData> state = std::make_unique<TerrainData>();
+  return *state;
+}
 
 // Sentinels are kept as they are.
 double Round3(double v) {
@@ -21,10 +28,10 @@ double Round3(double v) {
 
 namespace terrain {
 
-TerrainData& State() { return *g_state; }
+TerrainData& State() { return Made(); }
 
 // In place, so references to the state stay valid.
-void DataInit() { *g_state = *std::make_unique<TerrainData>(); }
+void DataInit() { Made() = *std::make_unique<TerrainData>(); }
 
 CDataZahyouList BuildSavedLines(const TerrainData& t) {
   CDataZahyouList z;

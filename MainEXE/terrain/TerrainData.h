@@ -87,7 +87,8 @@ struct XYLineBytes;
 
 namespace terrain {
 
-// The one set of the process (allocated once; the tables are large).
+// The one set of the process (allocated once, at the first call from any
+// thread; the tables are large).
 TerrainData& State();
 // Back to the state at program start (tests).
 void DataInit();

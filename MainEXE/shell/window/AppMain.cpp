@@ -32,6 +32,7 @@
 #include "MainEXE/autolayout/window/frmKekka.h"
 #include "MainEXE/cost/bas_Gaisan.h"
 #include "MainEXE/layout/LayoutRecords.h"
+#include "MainEXE/terrain/TerrainData.h"
 #include "MainEXE/interchange/dde/basDDEmodule.h"
 #include "MainEXE/interchange/dde/window/DdeTestScript.h"
 #include "MainEXE/interchange/dde/window/frmDDEForm.h"
@@ -387,6 +388,11 @@ StartResult StartUp(const std::vector<std::string>& args) {
     ~PictureBack() { DropProductPictureAhead(); }
   } pictureBack;
   if (!dde) frmMainMenu::DrawAhead();
+  // The terrain tables (about 1 MB to clear) are made at their first use,
+  // not before main: by the loading thread when it takes the project's
+  // state for the reaction-body load, or here while the loads run on,
+  // whichever comes first.
+  (void)terrain::State();
   StartLoads loads = loading.valid() ? boxes.Serve(loading) : LoadBeforeWindow(app, hanryoku, false);
   // Without the master copies the program cannot work: say what is missing
   // and end.

@@ -113,8 +113,7 @@ QFont WindowFont() {
 
 // The font the boxes of the common information show a project's texts in,
 // with the fonts that stand in for glyphs the face lacks.
-QFont BoxFont() {
-  QFont f = WindowFont();
+QFont BoxFont(QFont f = WindowFont()) {
   f.setPointSize(9);
   // Set, so that it is not taken from the window's.
   f.setStyleStrategy(QFont::PreferDefault);
@@ -125,8 +124,7 @@ QFont BoxFont() {
 // has their glyphs (FitCaptionFonts): the window then asks the font
 // database for no fallback list of the scripts of its captions, which costs
 // more than the rest of its fonts.
-QFont ShownFont() {
-  QFont f = BoxFont();
+QFont ShownFont(QFont f = BoxFont()) {
   f.setStyleStrategy(QFont::NoFontMerging);
   return f;
 }
@@ -135,8 +133,11 @@ QFont ShownFont() {
 
 void frmMainMenu::DrawAhead() {
   // The scripts of the window's captions: Latin, hiragana, katakana, kanji.
-  (void)QFontMetrics(ShownFont()).horizontalAdvance(Q("Aのカ工"));
-  (void)QFontMetrics(BoxFont()).height();
+  // One look-up of the window's face for both fonts (it asks the font
+  // database for every family); nothing installs fonts in between.
+  const QFont box = BoxFont();
+  (void)QFontMetrics(ShownFont(box)).horizontalAdvance(Q("Aのカ工"));
+  (void)QFontMetrics(box).height();
   DrawProductPictureAhead(kProductPictureSize);
 }
 
@@ -209,11 +210,12 @@ void frmMainMenu::BuildControls() {
   fraGenba->setObjectName("fraGenba");
   auto* g = new QGridLayout(fraGenba);
   const char* labels[3] = {"地区名", "測線名", "備　考"};
+  const QFont box = BoxFont();  // one look-up of the face for the three boxes
   for (int i = 0; i < 3; ++i) {
     lblGenba[i] = new QLabel(Q(labels[i]), fraGenba);
     lblGenba[i]->setObjectName(QString("lblGenba(%1)").arg(i));
     imTxtGenba[i] = new forms::TextBox(fraGenba, QString("imTxtGenba(%1)").arg(i));
-    imTxtGenba[i]->setFont(BoxFont());
+    imTxtGenba[i]->setFont(box);
     imTxtGenba[i]->setMinimumWidth(380);
     g->addWidget(lblGenba[i], i, 0);
     g->addWidget(imTxtGenba[i], i, 1);

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+
 #include "MainEXE/project/RecordTestFill.h"
 #include "MainEXE/project/SerzData.h"
 #include "MainEXE/terrain/TerrainData.h"
@@ -59,6 +65,33 @@ TEST(TerrainDataTest, ProgramStartState) {
   EXPECT_EQ(t.HyoujiHani.Xmax, 100);
   EXPECT_EQ(t.TikeiZahyou.size(), 24u);
   EXPECT_EQ(t.TikeiZahyou[0].size(), 501u);
+}
+
+// The set is made by the first thread to ask for it; every other thread
+// must find that same set, in its program-start state, however the threads
+// meet at its making.
+TEST(TerrainDataTest, TheSetMadeFirstOnOtherThreadsIsTheOneEveryThreadFinds) {
+  std::array<TerrainData*, 4> seen{};
+  {
+    std::vector<std::thread> threads;
+    for (TerrainData*& s : seen) threads.emplace_back([&s] { s = &terrain::State(); });
+    for (std::thread& t : threads) t.join();
+  }
+  TerrainData& t = terrain::State();
+  for (TerrainData* s : seen) EXPECT_EQ(s, &t);
+  const auto fresh = std::make_unique<TerrainData>();
+  EXPECT_EQ(std::memcmp(t.TikeiZahyou.data(), fresh->TikeiZahyou.data(), sizeof t.TikeiZahyou), 0);
+  EXPECT_EQ(t.TikeiZahyouCount, fresh->TikeiZahyouCount);
+  EXPECT_TRUE(RecordsEqual(t.HyoujiHani, fresh->HyoujiHani));
+  ASSERT_NE(t.FutuukaList, nullptr);
+  EXPECT_EQ(t.FutuukaList->count(), 0);
+  EXPECT_EQ(t.TisouPolygonCount, 0);
+  for (const TisouPolygon& p : t.TisouPolygons) {
+    EXPECT_EQ(p.Points, 0);
+    EXPECT_EQ(p.X, fresh->TisouPolygons[0].X);
+    EXPECT_EQ(p.Y, fresh->TisouPolygons[0].Y);
+    EXPECT_TRUE(p.Text.empty());
+  }
 }
 
 // The file keeps 500 points of lines 0..22: a line that grew to 501 points by

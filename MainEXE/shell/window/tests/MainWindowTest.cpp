@@ -1022,6 +1022,11 @@ TEST_F(MainWindowTest, TheWindowFontIsTheGothicStandInAskedForByAnInstalledName)
   EXPECT_EQ(shown.pointSize(), 9);
   EXPECT_TRUE(QFontDatabase::families().contains(w->font().families().value(0)))
       << w->font().families().join(", ").toStdString();
+  // The boxes of the common information: the same face and size, with the
+  // fallbacks a project's texts may need.
+  QFont merging = w->font();
+  merging.setStyleStrategy(QFont::PreferDefault);
+  for (forms::TextBox* box : w->imTxtGenba) EXPECT_EQ(box->font(), merging) << box->objectName().toStdString();
 }
 
 // The image-format plugins in the program's plugin folders, and whether
