@@ -64,12 +64,10 @@ endif()
 # Tests compile light: they check results, not speed, and the code they
 # check is the libraries'. Under the sanitizers the test code keeps the
 # address checks and the undefined-behaviour checks that cost little to
-# compile; the libraries keep every check. The test code goes without line
-# tables there (a tenth of its compile): a report still names the test's
-# function, and the libraries' frames keep their file and line.
+# compile; the libraries keep every check.
 function(_korvel_test_flags target)
   if(KORVEL_SANITIZE)
-    target_compile_options(${target} PRIVATE -fno-sanitize=vptr,null,alignment,object-size -g0)
+    target_compile_options(${target} PRIVATE -fno-sanitize=vptr,null,alignment,object-size)
   else()
     target_compile_options(${target} PRIVATE -O0 -g0)
   endif()
