@@ -111,6 +111,14 @@ double FreeLength(double placedFree, double K, float unit, float minFree, bool& 
   return free;
 }
 
+namespace {
+typZahyou OuterOf(const typZahyou& head, const typZahyou& d, double K) { return {head.X - K * d.X, head.Y - K * d.Y}; }
+typZahyou TipOf(const typZahyou& head, const typZahyou& d, double La, double K, double free) {
+  const double toTip = La + free - K;
+  return {head.X + toTip * d.X, head.Y + toTip * d.Y};
+}
+}  // namespace
+
 void MakeAnchoredRow(CaseRow& row, const AnchorRow& ar, const typZahyou& d, double La, double K, double free,
                      bool raised) {
   row.head = ar.head;
@@ -121,9 +129,8 @@ void MakeAnchoredRow(CaseRow& row, const AnchorRow& ar, const typZahyou& d, doub
   row.raised = raised;
   row.freeLen = free;
   row.totalLen = La + free;
-  row.outer = {ar.head.X - K * d.X, ar.head.Y - K * d.Y};
-  const double toTip = La + free - K;
-  row.tip = {ar.head.X + toTip * d.X, ar.head.Y + toTip * d.Y};
+  row.outer = OuterOf(ar.head, d, K);
+  row.tip = TipOf(ar.head, d, La, K, free);
 }
 
 namespace {
@@ -578,17 +585,19 @@ class Run {
         const size_t P = order ? (*order)[i] : i;
         const AnchorRow& ar = pl.rows[P];
         const double K = perRow ? RowAllowance(RowSection(choice, fit, P)[0], in_, c.resultIndex) : caseK;
-        // Made in its place in the case: a new element is the blank row
-        // AnchoredRow starts from.
-        CaseRow& row = c.rows.emplace_back();
         bool raised = false;
         const double free = FreeOf(ar, K, unit, raised);
-        MakeAnchoredRow(row, ar, dir, La, K, free, raised);
-        row.placeNo = static_cast<int16_t>(P);
+        // MakeAnchoredRow's fields by its steps, with the lengths (blank
+        // without strata), made in the case's own element field by field
+        // rather than blank first and written over.
+        static const SoilMeter::Lengths kNoSoil{};
+        const typZahyou tip = TipOf(ar.head, dir, La, K, free);
+        CaseRow& row = c.rows.emplace_back(ar.head, OuterOf(ar.head, dir, K), tip, free, La + free, ar.slipAngle, K,
+                                           raised, ar.faceAngle, ar.rangeNo, static_cast<int16_t>(P),
+                                           soils_.Measures() ? soils_.Of(ar.head, tip) : kNoSoil);
+        row.soil[11] = K;
         if (in_.boundaryCheck && !crossed && CrossesBoundaryLine(in_.boundary, row.outer, row.tip, row.freeLen, La))
           crossed = true;
-        if (soils_.Measures()) row.soil = soils_.Of(row.head, row.tip);
-        row.soil[11] = K;
       }
       if (crossed && (code == 0 || code == 7)) code = 11;
       if (!perRow && order) KeepRows(La, caseK, static_cast<size_t>(&c - res_.cases.data()), crossed);

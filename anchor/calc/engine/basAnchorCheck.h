@@ -46,6 +46,16 @@ int16_t ChkAncData(const typANCINF& a);
 // The next check of a case goes the whole way (the last passing case is
 // no longer remembered).
 void ForgetPassedCase();
+// What the check reads besides the case: the unit and the retaining-wall
+// inclination limit.
+struct CheckFrame {
+  int16_t unit = 0;
+  float limLow = 0, limUpp = 0;
+};
+CheckFrame CurrentCheckFrame();
+// ChkAncData of a, where a differs from passed, a case that passed under
+// frame f, only in the fields morlak::AssignLayoutFields copies.
+int16_t ChkAncDataLayoutOf(const typANCINF& a, const typANCINF& passed, const CheckFrame& f);
 bool CheckSelectKentiku(const typANCINF& a);
 // 0 blank or within low..high, 1 not a number, 2 out of range.
 int16_t CheckInputValue(const std::string& item, const std::string& value, float low, float high,

@@ -454,6 +454,79 @@ TEST_F(CheckTest, ACaseWithOnlyItsLayoutFieldsChangedIsCopiedWholeAfterAnotherWr
   }
 }
 
+// A caller's case told to differ from its last one only in the layout
+// fields gets the verdict and message boxes the whole check gives it, over
+// a change of the extension type and a change of the unit or of the
+// inclination limit since the last design.
+TEST_F(CheckTest, ALayoutFieldsCaseIsJudgedAsTheWholeCheckJudgesIt) {
+  typANCINF slope = GoodCase();
+  slope.sngGRest = {10.0f, 0.0f};  // refused in the other unit
+  slope.usrHor[0].sngHori = 100;  // and as a wall
+  slope.usrHor[0].bytHorUnit = 1;
+  slope.sngIncLow = 10, slope.sngIncUpp = 30, slope.sngIncInt = 5;
+  typANCINF wall = slope;
+  wall.bytExtType = 1;
+  typANCINF wallOff = wall;
+  wallOff.sngIncUpp = 50;  // beyond the limit as a wall, unread as a slope
+  typANCINF slopeOff = wallOff;
+  slopeOff.bytExtType = 0;
+  auto relaid = [](typANCINF c) {
+    c.sngGrade = 12.5f, c.sngGHInterval = 2.5f, c.intGPlateNum = 3, c.tatekankaku = 2.25;
+    c.sngGIncLow = c.sngGIncUpp = 25.0f, c.sngGIncInt = 1.0f, c.dblnalpha = 0.875;
+    return c;
+  };
+  struct Row {
+    const char* what;
+    typANCINF first, next;
+    int16_t unit;  // during the second design
+    float limUpp;  // during the second design
+  };
+  const Row rows[] = {
+      {"slope, layout fields only", slope, relaid(slope), 0, 45.0f},
+      {"wall, layout fields only", wall, relaid(wall), 0, 45.0f},
+      {"slope to a wall beyond the limit", slopeOff, relaid(wallOff), 0, 45.0f},
+      {"wall to a slope", wall, relaid(slope), 0, 45.0f},
+      {"slope, then the other unit", slope, relaid(slope), 1, 45.0f},
+      {"wall, then the other unit", wall, relaid(wall), 1, 45.0f},
+      {"wall, then a narrower limit", wall, relaid(wall), 0, 25.0f},
+      {"slope, then a narrower limit", slope, relaid(slope), 0, 25.0f},
+  };
+  clsAnchor anchor;
+  const uint64_t caller = clsAnchor::NewCaseCaller();
+  for (const Row& r : rows) {
+    morlak::g.pintUnit = 0;
+    morlak::g.tables.limit.pusrM0.usrVal[1] = {5.0f, 45.0f};
+    typANCINF c = r.first;
+    int16_t n = 0, t = 0;
+    ASSERT_EQ(anchor.CheckAndExecCalcA(c, n, t, caller, false), 0) << r.what;
+    morlak::g.pintUnit = r.unit;
+    morlak::g.tables.limit.pusrM0.usrVal[1].sngUpp = r.limUpp;
+    msgbox::Recorder told;
+    c = r.next;
+    const int16_t got = anchor.CheckAndExecCalcA(c, n, t, caller, true);
+    const std::string gotMsg = basAnchor::g.strChkMsg;
+    const auto gotBoxes = told.Boxes();
+    basAnchor::ForgetPassedCase();
+    const Checked whole = Check(r.next);
+    EXPECT_EQ(got, whole.result) << r.what;
+    EXPECT_EQ(gotMsg, basAnchor::g.strChkMsg) << r.what;
+    ASSERT_EQ(gotBoxes.size(), whole.boxes.size()) << r.what;
+    for (size_t i = 0; i < gotBoxes.size(); ++i) EXPECT_EQ(gotBoxes[i].prompt, whole.boxes[i].prompt) << r.what;
+  }
+  // The rows refused on the second design are the ones the whole check refuses.
+  morlak::g.tables.limit.pusrM0.usrVal[1] = {5.0f, 45.0f};
+  morlak::g.pintUnit = 1;
+  EXPECT_NE(Check(slope).result, 0);
+  EXPECT_NE(Check(wall).result, 0);
+  morlak::g.pintUnit = 0;
+  EXPECT_EQ(Check(wall).result, 0);
+  EXPECT_EQ(Check(slope).result, 0);
+  EXPECT_EQ(Check(slopeOff).result, 0);
+  EXPECT_NE(Check(wallOff).result, 0);
+  morlak::g.tables.limit.pusrM0.usrVal[1].sngUpp = 25.0f;
+  EXPECT_NE(Check(wall).result, 0);
+}
+
 // The case handed to the automatic layout's design is copied into the
 // component texts and all: over a blank record, a record of longer or
 // shorter texts and the same record, the copy equals the case.
