@@ -1,5 +1,7 @@
 #include "reaction/model/DataDanmen.h"
 
+#include "reaction/model/SharedParts.h"
+
 namespace {
 constexpr int16_t kNEInt = vb::kNotEnteredInt;
 constexpr float kNESng = vb::kNotEnteredSng;
@@ -66,16 +68,7 @@ void CDataDanmen::InitData() {
   IsSelect = vb::vbFalse;
   h = b = d = kNotEnteredLngHan;
   HaitiLen = ShinKaburi = kNESng;
-  // Both ranges in one allocation, each pointer sharing the block's count
-  // (as a frame's parts): either range lives as long as anyone holds either.
-  struct Ranges {
-    CDataTekkinRange tekkin;
-    CDataStirrupRange stirrup;
-  };
-  auto ranges = std::make_shared<Ranges>();
-  TekkinRange = std::shared_ptr<CDataTekkinRange>(ranges, &ranges->tekkin);
-  CDataStirrupRange* stirrup = &ranges->stirrup;
-  StirrupRange = std::shared_ptr<CDataStirrupRange>(std::move(ranges), stirrup);
+  hanmodel::MakeSharedParts(TekkinRange, StirrupRange);
   CheckValueType = kNEInt;
 }
 

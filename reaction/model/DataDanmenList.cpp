@@ -1,5 +1,7 @@
 #include "reaction/model/DataDanmenList.h"
 
+#include "reaction/model/SharedParts.h"
+
 namespace {
 [[noreturn]] void SubscriptError(const char* source) {
   throw vb::VbError(vb::errSubscript, source, "インデックスが有効範囲にありません。");
@@ -84,16 +86,7 @@ bool CDataDanmenList::CheckItemData(int16_t HaitiLenType) {
 // ------------------------------------------------------------ CDataGenbaFrame
 
 void CDataGenbaFrame::InitData() {
-  // Both parts in one allocation: each pointer shares the block's count, so
-  // either part lives as long as anyone holds either.
-  struct Parts {
-    CDataDanmenList list;
-    CDataDanmenCommon common;
-  };
-  auto parts = std::make_shared<Parts>();
-  DanmenList = std::shared_ptr<CDataDanmenList>(parts, &parts->list);
-  CDataDanmenCommon* common = &parts->common;
-  DanmenCommon = std::shared_ptr<CDataDanmenCommon>(std::move(parts), common);
+  hanmodel::MakeSharedParts(DanmenList, DanmenCommon);
 }
 
 void CDataGenbaFrame::Copy(const CDataGenbaFrame& v) {
