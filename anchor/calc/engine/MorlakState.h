@@ -30,6 +30,13 @@ struct RecordTextsFrom {
   bool operator==(const RecordTextsFrom&) const = default;
 };
 
+// What the case check reads besides the case: the unit and the
+// retaining-wall inclination limit.
+struct CheckFrame {
+  int16_t unit = 0;
+  float limLow = 0, limUpp = 0;
+};
+
 struct ComponentState {
   std::string DataPath;
   std::string MainEXEPath;
@@ -38,6 +45,8 @@ struct ComponentState {
   // The hidden calculation's caller (NewCaseCaller) whose last case usrAnc
   // is a whole copy of; 0 when none is known (see HiddenCalc).
   uint64_t caseCaller = 0;
+  // The frame that caller's last case passed the check under.
+  CheckFrame caseCallerFrame;
   int16_t SelectType = 0;
   int16_t SelectAncNumType = 0;
   int16_t TeityakuMethod = 0, LiftoffHead = 0, FixHead = 0;

@@ -12,6 +12,7 @@
 
 #include "anchor/calc/AncDefaults.h"
 #include "anchor/calc/AncRecords.h"
+#include "anchor/calc/engine/MorlakState.h"
 #include "anchor/designdata/catalogue/basDB_TMST.h"
 
 namespace basAnchor {
@@ -46,12 +47,7 @@ int16_t ChkAncData(const typANCINF& a);
 // The next check of a case goes the whole way (the last passing case is
 // no longer remembered).
 void ForgetPassedCase();
-// What the check reads besides the case: the unit and the retaining-wall
-// inclination limit.
-struct CheckFrame {
-  int16_t unit = 0;
-  float limLow = 0, limUpp = 0;
-};
+using CheckFrame = morlak::CheckFrame;
 CheckFrame CurrentCheckFrame();
 // ChkAncData of a, where a differs from passed, a case that passed under
 // frame f, only in the fields morlak::AssignLayoutFields copies.

@@ -256,16 +256,15 @@ int16_t clsAnchor::CheckAndExecCalcA(typANCINF& tempAncData, int16_t& tmpSelectA
   // The check reads only the case, the unit and the tables, none of which
   // the calculation's preamble changes: its verdict on the copy would be
   // this one. Where the record is the whole copy of the caller's last case
-  // (which passed, under gCallerFrame) and only layout fields changed, the
+  // (which passed, under caseCallerFrame) and only layout fields changed, the
   // check weighs just what of those it reads.
-  static basAnchor::CheckFrame gCallerFrame;
   const bool sameCaller = layoutFieldsOnly && caller != 0 && S().caseCaller == caller;
-  const int16_t chk = sameCaller ? basAnchor::ChkAncDataLayoutOf(tempAncData, S().usrAnc, gCallerFrame)
+  const int16_t chk = sameCaller ? basAnchor::ChkAncDataLayoutOf(tempAncData, S().usrAnc, S().caseCallerFrame)
                                  : basAnchor::ChkAncData(tempAncData);
   // A refused case is not copied: the record is no longer that of the
   // caller's last case.
   if (chk == 0) {
-    gCallerFrame = basAnchor::CurrentCheckFrame();
+    S().caseCallerFrame = basAnchor::CurrentCheckFrame();
     HiddenCalc(tempAncData, tmpSelectAncNumType, tmpSelectType, true, caller, layoutFieldsOnly);
   } else {
     S().caseCaller = 0;
