@@ -309,7 +309,20 @@ int SoilMeter::ClassAt(const typZahyou& mid) const {
   return s < 0 || s > 10 ? 0 : s;
 }
 
+const CaseMargins::Array& CaseMargins::All() const {
+  static const Array kNone{};
+  return m_ ? *m_ : kNone;
+}
+
 namespace {
+
+// The same margins to the bit.
+bool SameMargins(const CaseMargins::Array& x, const CaseMargins::Array& y) {
+  const auto same = [](double u, double v) { return std::bit_cast<uint64_t>(u) == std::bit_cast<uint64_t>(v); };
+  return std::equal(x.begin(), x.end(), y.begin(), [&](const RangeMargin& a, const RangeMargin& b) {
+    return same(a.TopMargin, b.TopMargin) && same(a.BottomMargin, b.BottomMargin) && same(a.FaceLength, b.FaceLength);
+  });
+}
 
 // The same list to the bit, so the cases show the same faces.
 bool SameNoriList(const std::vector<NoriItem>& x, const std::vector<NoriItem>& y) {
@@ -423,13 +436,15 @@ class Run {
                        res_.combinations == 0 ? CaseChange::Any : CaseChange::LayoutFields);
     if (err != 0) combCode = err;
     const std::span<const typ_Anc> joy = anchor_.QuantityRecords();
-    // Combinations of one spacing and row count mostly list the same faces:
-    // their cases share the list.
+    // Combinations of one spacing and row count mostly list the same faces
+    // and margins: their cases share them.
     // The placement writes its list only from heads other than those it
     // holds it of (headsFill), so a list found or made alike for the fill
     // it still has is alike without comparing it again.
     if (pl.headsFill == 0 || pl.headsFill != noriFill_) {
       if (!nori_ || !SameNoriList(*nori_, pl.noriList)) nori_ = std::make_shared<const std::vector<NoriItem>>(pl.noriList);
+      if (!margins_ || !SameMargins(*margins_, pl.margins))
+        margins_ = std::make_shared<const CaseMargins::Array>(pl.margins);
       noriFill_ = pl.headsFill;
     }
     const std::shared_ptr<const std::vector<NoriItem>>& nori = nori_;
@@ -453,12 +468,16 @@ class Run {
       // other fields take their initializers, as in a blank case.
       static const typ_Anc kNoQuantity{};
       const bool hasQuantity = q < joy.size();
-      LayoutCase& c = res_.cases.emplace_back(rows[q], KekkaLen{}, AutoHanKekka{}, pl.rangeRowCount,
-                                              CaseRows{}, res_.combinations, static_cast<int>(q),
-                                              true, a, alpha, m, b_, theta, thetaName,
+      // The row's code as far as its own fields decide it; the tendon text
+      // is made once, as the case shows it.
+      bool ok = true;
+      const int16_t code = RowCode(rows[q], combCode, ok);
+      LayoutCase& c = res_.cases.emplace_back(ShownRow{rows[q], code, ok}, KekkaLen{}, AutoHanKekka{},
+                                              pl.rangeRowCount, CaseRows{}, res_.combinations,
+                                              static_cast<int>(q), true, a, alpha, m, b_, theta, thetaName,
                                               hasQuantity ? joy[q] : kNoQuantity, hasQuantity, nori,
-                                              std::shared_ptr<const HaniKekkaSet>{}, pl.margins);
-      ResultRow(c, pl, combCode);
+                                              std::shared_ptr<const HaniKekkaSet>{}, CaseMargins(margins_));
+      ResultRow(c, pl, code, ok);
     }
     if (rows.empty()) {
       // A combination the component could not design still shows its
@@ -478,12 +497,10 @@ class Run {
     }
   }
 
-  void ResultRow(LayoutCase& c, const Placement& pl, int16_t combCode) {
+  // The code of a design row from its own fields and the combination's
+  // code; ok false when its lengths fail (its tendon then shows no name).
+  int16_t RowCode(const TypKekka& k, int16_t combCode, bool& ok) const {
     int16_t code = combCode;
-    bool ok = true;
-    TypKekka& k = c.kekka;
-    k.tatekankaku = static_cast<float>(b_);
-    k.theta = anc_.sngGrade;
     const float La = k.Kettei_La;
     auto fail = [&](int16_t v) {
       AssignCode(code, v);
@@ -500,11 +517,33 @@ class Run {
     } else if (La > limits_.pusrM2.sngUpp) {
       fail(6);
     }
+    return code;
+  }
+
+  // A design row as its case holds it, made in the case's own element: its
+  // tendon text the mark of a code that has one (nothing after RowCode
+  // changes such a code: the later codes replace only 0 or 7), else its
+  // name while the lengths hold, else empty.
+  struct ShownRow {
+    const TypKekka& row;
+    int16_t code;
+    bool ok;
+    operator CaseKekka() const {  // NOLINT(google-explicit-constructor)
+      const char* mark = ErrMark(code);
+      return mark ? CaseKekka(row, mark) : ok ? CaseKekka(row) : CaseKekka(row, std::string_view());
+    }
+  };
+
+  // The rest of the case: code and ok as RowCode gave them for its row.
+  void ResultRow(LayoutCase& c, const Placement& pl, int16_t code, bool ok) {
+    TypKekka& k = c.kekka;
+    k.tatekankaku = static_cast<float>(b_);
+    k.theta = anc_.sngGrade;
+    const float La = k.Kettei_La;
     if (ok) {
       c.len.TaityouLen = static_cast<float>(static_cast<float>(k.Dansuu) * La);
     } else {
       c.len.TaityouLen = 0;
-      k.Tendon.clear();
       k.Tei_lsa = 0;
     }
     // The placement's cosine and sine of its direction, as std::cos and
@@ -531,8 +570,9 @@ class Run {
           fit = false;
         }
       }
-      // Nothing reads the product's name of the choice after this.
-      c.han.GradeText = std::move(choice.productName);
+      // Nothing reads the product's name of the choice after this (without
+      // a choice it is empty, as the case's).
+      if (han_) c.han.GradeText = std::move(choice.productName);
       c.han.IsFit = fit;
     }
     // The rows are made in the order OrderTopToBottom would leave them in
@@ -602,9 +642,9 @@ class Run {
       if (crossed && (code == 0 || code == 7)) code = 11;
       if (!perRow && order) KeepRows(La, caseK, static_cast<size_t>(&c - res_.cases.data()), crossed);
     }
-    // Other codes leave the text as it is (GetErrString hands it back);
-    // the mark is written into the text's own storage.
-    if (const char* mark = ErrMark(code)) k.Tendon = mark;
+    // The tendon text was made with the case (ShownRow): a code with a mark
+    // came from RowCode, and other codes leave the text as it is
+    // (GetErrString hands it back).
     k.ErrNo = code;
 
     if (!order) OrderTopToBottom(c.rows);
@@ -700,7 +740,8 @@ class Run {
   std::vector<typZahyou> shiftedAnchorage_;
   std::shared_ptr<const FaceGeometry> faces_;
   std::shared_ptr<const std::vector<NoriItem>> nori_;  // the last combination's face list
-  uint64_t noriFill_ = 0;  // the placement's heads fill nori_ was last found alike for
+  std::shared_ptr<const CaseMargins::Array> margins_;  // and its margins
+  uint64_t noriFill_ = 0;  // the placement's heads fill nori_ and margins_ were last found alike for
   Placement placement_;  // the combination's, its buffers kept for the next
   struct KeptFree {
     bool kept = false;

@@ -143,6 +143,24 @@ struct CaseRows : std::vector<CaseRow> {
   static void DropKept();
 };
 
+// The margins of a case's slope ranges, read as the array of them. The
+// cases placed from the same heads share one, which no case changes.
+class CaseMargins {
+ public:
+  using Array = std::array<RangeMargin, kRanges>;
+  CaseMargins() = default;
+  explicit CaseMargins(std::shared_ptr<const Array> m) : m_(std::move(m)) {}
+  const RangeMargin& operator[](size_t i) const { return All()[i]; }
+  Array::const_iterator begin() const { return All().begin(); }
+  Array::const_iterator end() const { return All().end(); }
+  static constexpr size_t size() { return kRanges; }
+  // The whole array (all zero for a case made without a placement).
+  const Array& All() const;
+
+ private:
+  std::shared_ptr<const Array> m_;
+};
+
 struct LayoutCase {
   CaseKekka kekka;
   KekkaLen len;
@@ -161,7 +179,7 @@ struct LayoutCase {
   bool hasQuantity = false;
   std::shared_ptr<const std::vector<NoriItem>> noriList;
   std::shared_ptr<const HaniKekkaSet> hani;  // reaction bodies per slope range; null without a choice
-  std::array<RangeMargin, kRanges> margins{};
+  CaseMargins margins;
 };
 
 // The soil look-up of the strata polygons: the class of the polygon holding

@@ -37,13 +37,35 @@ class TextsLock {
   std::atomic_flag held_ = ATOMIC_FLAG_INIT;
 };
 
+// The kept texts of one field, taken in the order they were given back:
+// the cases of a run go in their order, so a run after it takes each
+// case's text from the same case of the run before, mostly the same text.
+class TextQueue {
+ public:
+  // Room for them all from the start, so giving a text back never allocates.
+  TextQueue() : slots_(kKept) {}
+  bool empty() const { return n_ == 0; }
+  bool full() const { return n_ == kKept; }
+  void Give(std::string&& s) {
+    slots_[(head_ + n_) & (kKept - 1)] = std::move(s);
+    ++n_;
+  }
+  // The oldest text given back (its slot keeps an empty string).
+  std::string& Oldest() { return slots_[head_]; }
+  void DropOldest() {
+    head_ = (head_ + 1) & (kKept - 1);
+    --n_;
+  }
+
+ private:
+  std::vector<std::string> slots_;
+  size_t head_ = 0, n_ = 0;
+};
+static_assert((kKept & (kKept - 1)) == 0);
+
 struct KeptTexts {
   TextsLock m;
-  std::array<std::vector<std::string>, kTexts.size()> spare;
-  KeptTexts() {
-    // Reserved once, so giving a text back never allocates.
-    for (auto& v : spare) v.reserve(kKept);
-  }
+  std::array<TextQueue, kTexts.size()> spare;
 };
 // Never destroyed: rows held by static objects may go after it would.
 KeptTexts& Kept() {
@@ -64,9 +86,9 @@ struct CaseKekka::Held {
 namespace {
 // A kept text made to hold s. On its own so the text is built in the row's
 // field: in one function with the copy below, t would be moved once more.
-[[gnu::always_inline]] inline std::string Reused(std::vector<std::string>& spare, const std::string& s) {
-  std::string t = std::move(spare.back());
-  spare.pop_back();
+[[gnu::always_inline]] inline std::string Reused(TextQueue& spare, std::string_view s) {
+  std::string t = std::move(spare.Oldest());
+  spare.DropOldest();
   // A kept text mostly holds this one already (the same field of a case of
   // an earlier run): comparing costs less than copying.
   if (t.size() != s.size() || std::memcmp(t.data(), s.data(), s.size()) != 0) t.assign(s);
@@ -80,17 +102,23 @@ namespace {
   if (s.size() <= kInPlace || spare.empty()) return s;
   return Reused(spare, s);
 }
+[[gnu::always_inline]] inline std::string Text(KeptTexts& held, size_t i, std::string_view s) {
+  auto& spare = held.spare[i];  // locked by the caller
+  if (s.size() <= kInPlace || spare.empty()) return std::string(s);
+  return Reused(spare, s);
+}
 }  // namespace
 
-CaseKekka::CaseKekka(const TypKekka& r) : CaseKekka(r, Held{}) {}
+CaseKekka::CaseKekka(const TypKekka& r) : CaseKekka(r, Held{}, r.Tendon) {}
+CaseKekka::CaseKekka(const TypKekka& r, std::string_view tendon) : CaseKekka(r, Held{}, tendon) {}
 
 // Every field in the record's order, as its copy makes them; the texts
 // through Text. A field added to the record changes its size and must be
 // added here (the equality test fills every field the project file knows).
 static_assert(sizeof(TypKekka) == 464);
-CaseKekka::CaseKekka(const TypKekka& r, const Held& h)
+CaseKekka::CaseKekka(const TypKekka& r, const Held& h, std::string_view tendon)
     : TypKekka{r.Dansuu, r.Kankaku, r.tatekankaku, r.Anckeikaku, r.AncRyoku, Text(h.k, 0, r.Syubetu),
-               Text(h.k, 1, r.Tendon), r.Tei_lsa, r.Tei_la, r.Kettei_La, r.QSAL2Hantei, r.sngL2, r.SEEE_lsaHantei,
+               Text(h.k, 1, tendon), r.Tei_lsa, r.Tei_la, r.Kettei_La, r.QSAL2Hantei, r.sngL2, r.SEEE_lsaHantei,
                r.Kensuu, r.mikakekei, r.sakukoukei, Text(h.k, 2, r.strAncMethod), Text(h.k, 3, r.strKouzaiSyubetu),
                Text(h.k, 4, r.strAncSyubetu), r.Tys, r.Tus, r.Taub, r.KeisuTys, r.KeisuTus, r.intAncType,
                r.intKekkaType, Text(h.k, 5, r.strKasetuEikyu), Text(h.k, 6, r.strKouka), r.sngTd,
@@ -106,7 +134,7 @@ CaseKekka::~CaseKekka() {
   std::lock_guard lock(k.m);
   for (size_t i = 0; i < kTexts.size(); ++i) {
     std::string& s = this->*kTexts[i];
-    if (s.capacity() > kInPlace && k.spare[i].size() < kKept) k.spare[i].push_back(std::move(s));
+    if (s.capacity() > kInPlace && !k.spare[i].full()) k.spare[i].Give(std::move(s));
   }
 }
 

@@ -5,6 +5,8 @@
 // allocated. Readers see a plain TypKekka.
 #pragma once
 
+#include <string_view>
+
 #include "anchor/calc/AncRecords.h"
 
 namespace autolayout {
@@ -13,6 +15,8 @@ struct CaseKekka : TypKekka {
   CaseKekka() = default;
   // Implicit, as a TypKekka member was made from a row.
   CaseKekka(const TypKekka& r);  // NOLINT(google-explicit-constructor)
+  // The row with tendon in place of its tendon text.
+  CaseKekka(const TypKekka& r, std::string_view tendon);
   CaseKekka(const CaseKekka& r) : CaseKekka(static_cast<const TypKekka&>(r)) {}
   CaseKekka(CaseKekka&&) noexcept = default;
   CaseKekka& operator=(const TypKekka& r) {
@@ -25,7 +29,7 @@ struct CaseKekka : TypKekka {
 
  private:
   struct Held;  // the kept texts, locked while a row is made
-  CaseKekka(const TypKekka& r, const Held& h);
+  CaseKekka(const TypKekka& r, const Held& h, std::string_view tendon);
 };
 
 }  // namespace autolayout

@@ -982,6 +982,94 @@ TEST(AutoLayoutRun, EachCaseHoldsItsResultRowWithOnlyTheRunsFieldsChanged) {
   EXPECT_TRUE(codes.count(0) && codes.size() > 1);
 }
 
+TEST(AutoLayoutRun, ARunAfterAnotherHoldsItsOwnTextsAndMarks) {
+  // The texts of one run's cases are taken from storage the cases of the
+  // run before gave back: texts of the same length but other characters,
+  // longer and shorter ones, each case must hold those of its own row, and a
+  // row without an anchorage length or placed rows its mark in place of its
+  // long tendon name.
+  World w;
+  w.lc.AutoCalcRangeAlpha = {20, 40, 10};
+  w.in.anc.intTendonNum = 2;
+  const auto texts = [](const std::string& word, int call, int row) {
+    TypKekka k = Row(row == 0 && call == 1 ? 0 : 5, 3);
+    VisitFields([&](auto& f) {
+      if constexpr (std::is_same_v<std::remove_reference_t<decltype(f)>, std::string>)
+        f = word + std::to_string(call) + "-" + std::to_string(row);
+    }, k);
+    return k;
+  };
+  struct Run {
+    const char* what;
+    std::string word;
+  } runs[] = {{"first", "工法の長い名前A"}, {"same length", "工法の長い名前B"},
+              {"longer", "もっと長い工法の名前です"}, {"shorter", "短い名前ですね"},
+              {"in place", "T"}, {"long again", "工法の長い名前A"}};
+  for (const Run& run : runs) {
+    SCOPED_TRACE(run.what);
+    FakeDesigner d;
+    d.rows = [&](const typANCINF&, int call, int16_t&) {
+      return std::vector<TypKekka>{texts(run.word, call, 0), texts(run.word, call, 1)};
+    };
+    const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+    ASSERT_EQ(r.cases.size(), 6u);
+    for (const LayoutCase& c : r.cases) {
+      SCOPED_TRACE(testing::Message() << "combination " << c.combination << " row " << c.resultIndex);
+      const TypKekka want = texts(run.word, c.combination, c.resultIndex);
+      // At 40 degrees the face does not hold the rows (4), whatever the row.
+      const bool noLa = c.combination == 1 && c.resultIndex == 0;
+      const int16_t code = noLa ? 5 : c.combination == 2 ? 4 : 0;
+      EXPECT_EQ(c.kekka.ErrNo, code);
+      EXPECT_EQ(c.kekka.Tendon, code == 5 ? "ﾃﾝﾄﾞﾝなし" : code == 4 ? "配置不可1" : want.Tendon);
+      EXPECT_EQ(c.kekka.Syubetu, want.Syubetu);
+      EXPECT_EQ(c.kekka.strAncMethod, want.strAncMethod);
+      EXPECT_EQ(c.kekka.strKouzaiSyubetu, want.strKouzaiSyubetu);
+      EXPECT_EQ(c.kekka.strAncSyubetu, want.strAncSyubetu);
+      EXPECT_EQ(c.kekka.strKasetuEikyu, want.strKasetuEikyu);
+      EXPECT_EQ(c.kekka.strKouka, want.strKouka);
+      EXPECT_EQ(c.kekka.strKekkaTendon, want.strKekkaTendon);
+    }
+  }
+}
+
+TEST(AutoLayoutRun, EachCaseShowsTheMarginsOfItsOwnPlacement) {
+  // Cases of one spacing and row count share their margins; each must still
+  // read those its own combination is placed with, to the bit, and a case
+  // made as a copy keeps them after the run that made it has gone.
+  World w;
+  w.lc.AutoCalcRangeA = {1.5, 2.5, 0.5};
+  w.lc.AutoCalcRangeM = {2, 3, 1};
+  w.lc.AutoCalcRangeAlpha = {20, 40, 10};
+  w.in.anc.intTendonNum = 2;
+  FakeDesigner d;
+  d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 3), Row(7, 3)}; };
+  std::vector<LayoutCase> copies;
+  {
+    const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+    ASSERT_EQ(r.cases.size(), 36u);
+    copies = r.cases;
+  }
+  std::set<std::vector<uint64_t>> seen;
+  for (const LayoutCase& c : copies) {
+    SCOPED_TRACE(testing::Message() << "a " << c.a << " m " << c.m << " alpha " << c.alpha);
+    const Placement pl = PlaceCombination(w.in, c.a, c.m, c.alpha, c.b);
+    std::vector<uint64_t> bits;
+    for (size_t i = 0; i < pl.margins.size(); ++i) {
+      EXPECT_EQ(std::bit_cast<uint64_t>(c.margins[i].TopMargin), std::bit_cast<uint64_t>(pl.margins[i].TopMargin));
+      EXPECT_EQ(std::bit_cast<uint64_t>(c.margins[i].BottomMargin),
+                std::bit_cast<uint64_t>(pl.margins[i].BottomMargin));
+      EXPECT_EQ(std::bit_cast<uint64_t>(c.margins[i].FaceLength), std::bit_cast<uint64_t>(pl.margins[i].FaceLength));
+      bits.insert(bits.end(), {std::bit_cast<uint64_t>(pl.margins[i].TopMargin),
+                               std::bit_cast<uint64_t>(pl.margins[i].BottomMargin)});
+    }
+    seen.insert(bits);
+  }
+  // The spacings and row counts place the rows with margins of their own.
+  EXPECT_GT(seen.size(), 1u);
+  // A case made without a placement reads every margin as zero.
+  for (const RangeMargin& m : LayoutCase{}.margins) EXPECT_EQ(m.TopMargin + m.BottomMargin + m.FaceLength, 0);
+}
+
 TEST(AutoLayoutRun, RowAllowancesAndSizesFollowEachCasesReactionBodyChoice) {
   // Choices of every kind, fitting and failing, with a frame section per
   // row that differs from row to row or is the same for all, a back-fill
