@@ -37,30 +37,37 @@ class TextsLock {
   std::atomic_flag held_ = ATOMIC_FLAG_INIT;
 };
 
-// The kept texts of one field, taken in the order they were given back:
-// the cases of a run go in their order, so a run after it takes each
-// case's text from the same case of the run before, mostly the same text.
-class TextQueue {
+// Kept storage of one kind, taken in the order it was given back: the
+// cases of a run go in their order, so a run after it takes each case's
+// text or rows' room from the same case of the run before, mostly the same
+// text and room enough.
+template <class T>
+class KeptQueue {
  public:
-  // Room for them all from the start, so giving a text back never allocates.
-  TextQueue() : slots_(kKept) {}
+  // Room for them all from the start, so giving storage back never allocates.
+  KeptQueue() : slots_(kKept) {}
   bool empty() const { return n_ == 0; }
   bool full() const { return n_ == kKept; }
-  void Give(std::string&& s) {
+  void Give(T&& s) {
     slots_[(head_ + n_) & (kKept - 1)] = std::move(s);
     ++n_;
   }
-  // The oldest text given back (its slot keeps an empty string).
-  std::string& Oldest() { return slots_[head_]; }
+  // The oldest storage given back (its slot keeps an empty T).
+  T& Oldest() { return slots_[head_]; }
   void DropOldest() {
     head_ = (head_ + 1) & (kKept - 1);
     --n_;
   }
+  void Clear() {
+    for (T& t : slots_) T().swap(t);
+    head_ = n_ = 0;
+  }
 
  private:
-  std::vector<std::string> slots_;
+  std::vector<T> slots_;
   size_t head_ = 0, n_ = 0;
 };
+using TextQueue = KeptQueue<std::string>;
 static_assert((kKept & (kKept - 1)) == 0);
 
 struct KeptTexts {
@@ -141,8 +148,7 @@ CaseKekka::~CaseKekka() {
 namespace {
 struct KeptRowStore {
   TextsLock m;
-  std::vector<std::vector<CaseRow>> spare;
-  KeptRowStore() { spare.reserve(kKept); }
+  KeptQueue<std::vector<CaseRow>> spare;
 };
 // Never destroyed, as the kept texts.
 KeptRowStore& KeptRowRoom() {
@@ -157,9 +163,9 @@ CaseRows::~CaseRows() {
   if (capacity() == 0) return;
   KeptRowStore& k = KeptRowRoom();
   std::lock_guard lock(k.m);
-  if (k.spare.size() >= kKept) return;
+  if (k.spare.full()) return;
   clear();
-  k.spare.emplace_back().swap(*this);
+  k.spare.Give(std::move(*this));
 }
 
 void CaseRows::TakeRoom(size_t n) {
@@ -168,8 +174,8 @@ void CaseRows::TakeRoom(size_t n) {
     KeptRowStore& k = KeptRowRoom();
     std::lock_guard lock(k.m);
     if (!k.spare.empty()) {
-      swap(k.spare.back());
-      k.spare.pop_back();
+      swap(k.spare.Oldest());
+      k.spare.DropOldest();
     }
   }
   reserve(n);
@@ -178,7 +184,7 @@ void CaseRows::TakeRoom(size_t n) {
 void CaseRows::DropKept() {
   KeptRowStore& k = KeptRowRoom();
   std::lock_guard lock(k.m);
-  k.spare.clear();
+  k.spare.Clear();
 }
 
 LayoutResults& Results() {

@@ -103,7 +103,7 @@ struct TextsStore {
   // and coefficients.
   struct Rounds {
     KeptRound<1> angle, perimeter, decided;
-    KeptRound<2> force, bond, tys, tus, kankaku, theta;
+    KeptRound<2> force, bond, tys, tus, kankaku, theta, lsaDash;
   } rounds;
   void Clear() {
     texts.clear();
@@ -328,7 +328,8 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     k.intTaikataiNum = T.intTdN;
     k.snghr = t == 22 ? R.sngKsbTip : R.sngSslClose;
     k.sngShiatutai = T.sngTdSslShiatutai;
-    k.Tei_lsaDash = static_cast<float>(FmtRound(R.sngRsiLp, 2));
+    // Zero but for the few methods that have it.
+    k.Tei_lsaDash = static_cast<float>(rounds.lsaDash(R.sngRsiLp));
     k.theta = theta;
     k.vekflag = M.MT_VEK;
     k.RSItau = R.sngTauFs;

@@ -222,28 +222,6 @@ int16_t ChkAncData(const typANCINF& a) {
   return r;
 }
 
-CheckFrame CurrentCheckFrame() {
-  const auto& lim = morlak::g.tables.limit.pusrM0.usrVal[1];
-  return {morlak::g.pintUnit, lim.sngLow, lim.sngUpp};
-}
-
-// Of the layout fields the check reads only the extension type: the grade,
-// spacing, rows, the slope case's inclination (the G fields; a retaining
-// wall's are others), the vertical spacing and the Bishop or Janbu factor
-// are read by no step of it. So with the same extension type, unit and
-// limit (bits alike) the verdict is passed's: 0, with no message. The last
-// passing case remembered by ChkAncData may then differ from the direct
-// route's; that only decides whether a later check is made whole.
-int16_t ChkAncDataLayoutOf(const typANCINF& a, const typANCINF& passed, const CheckFrame& f) {
-  const CheckFrame now = CurrentCheckFrame();
-  if (a.bytExtType == passed.bytExtType && now.unit == f.unit && SameBits(now.limLow, f.limLow) &&
-      SameBits(now.limUpp, f.limUpp)) {
-    g.strChkMsg.clear();
-    return 0;
-  }
-  return ChkAncData(a);
-}
-
 namespace {
 int16_t CheckCase(const typANCINF& a) {
   g.strChkMsg.clear();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -48,10 +49,31 @@ int16_t ChkAncData(const typANCINF& a);
 // no longer remembered).
 void ForgetPassedCase();
 using CheckFrame = morlak::CheckFrame;
-CheckFrame CurrentCheckFrame();
+inline CheckFrame CurrentCheckFrame() {
+  const auto& lim = morlak::g.tables.limit.pusrM0.usrVal[1];
+  return {morlak::g.pintUnit, lim.sngLow, lim.sngUpp};
+}
 // ChkAncData of a, where a differs from passed, a case that passed under
 // frame f, only in the fields morlak::AssignLayoutFields copies.
-int16_t ChkAncDataLayoutOf(const typANCINF& a, const typANCINF& passed, const CheckFrame& f);
+//
+// Of the layout fields the check reads only the extension type: the grade,
+// spacing, rows, the slope case's inclination (the G fields; a retaining
+// wall's are others), the vertical spacing and the Bishop or Janbu factor
+// are read by no step of it. So with the same extension type, unit and
+// limit (bits alike) the verdict is passed's: 0, with no message. The last
+// passing case remembered by ChkAncData may then differ from the direct
+// route's; that only decides whether a later check is made whole. Inline:
+// a layout run asks it before every design.
+inline int16_t ChkAncDataLayoutOf(const typANCINF& a, const typANCINF& passed, const CheckFrame& f) {
+  const CheckFrame now = CurrentCheckFrame();
+  if (a.bytExtType == passed.bytExtType && now.unit == f.unit &&
+      std::bit_cast<uint32_t>(now.limLow) == std::bit_cast<uint32_t>(f.limLow) &&
+      std::bit_cast<uint32_t>(now.limUpp) == std::bit_cast<uint32_t>(f.limUpp)) {
+    g.strChkMsg.clear();
+    return 0;
+  }
+  return ChkAncData(a);
+}
 bool CheckSelectKentiku(const typANCINF& a);
 // 0 blank or within low..high, 1 not a number, 2 out of range.
 int16_t CheckInputValue(const std::string& item, const std::string& value, float low, float high,
