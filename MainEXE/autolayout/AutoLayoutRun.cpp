@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <string_view>
 
 #include "MainEXE/autolayout/BitMemo.h"
 #include "MainEXE/autolayout/HanSelection.h"
@@ -16,23 +17,24 @@
 namespace autolayout {
 
 namespace {
-// The mark text of codes 1..6; null for any other code.
-const char* ErrMark(int16_t code) {
+// The mark text of codes 1..6; empty for any other code.
+std::string_view ErrMark(int16_t code) {
+  using namespace std::string_view_literals;
   switch (code) {
-    case 1: return "Td範囲外";
-    case 2: return "計算不能";
-    case 3: return "配置不可2";
-    case 4: return "配置不可1";
-    case 5: return "ﾃﾝﾄﾞﾝなし";
-    case 6: return "La範囲外";
-    default: return nullptr;
+    case 1: return "Td範囲外"sv;
+    case 2: return "計算不能"sv;
+    case 3: return "配置不可2"sv;
+    case 4: return "配置不可1"sv;
+    case 5: return "ﾃﾝﾄﾞﾝなし"sv;
+    case 6: return "La範囲外"sv;
+    default: return {};
   }
 }
 }  // namespace
 
 std::string GetErrString(int16_t code, const std::string& text) {
-  const char* mark = ErrMark(code);
-  return mark ? std::string(mark) : text;
+  const std::string_view mark = ErrMark(code);
+  return mark.empty() ? text : std::string(mark);
 }
 
 float GetJiyutyoRoundUnit(double mode, double value) {
@@ -442,9 +444,15 @@ class Run {
     // holds it of (headsFill), so a list found or made alike for the fill
     // it still has is alike without comparing it again.
     if (pl.headsFill == 0 || pl.headsFill != noriFill_) {
-      if (!nori_ || !SameNoriList(*nori_, pl.noriList)) nori_ = std::make_shared<const std::vector<NoriItem>>(pl.noriList);
-      if (!margins_ || !SameMargins(*margins_, pl.margins))
+      const bool sameMargins = margins_ && SameMargins(*margins_, pl.margins);
+      if (!nori_ || !SameNoriList(*nori_, pl.noriList)) {
+        // Mostly both are new: made in one block the cases share.
+        const auto made = std::make_shared<const FacesShown>(pl.noriList, pl.margins);
+        nori_ = std::shared_ptr<const std::vector<NoriItem>>(made, &made->nori);
+        if (!sameMargins) margins_ = std::shared_ptr<const CaseMargins::Array>(made, &made->margins);
+      } else if (!sameMargins) {
         margins_ = std::make_shared<const CaseMargins::Array>(pl.margins);
+      }
       noriFill_ = pl.headsFill;
     }
     const std::shared_ptr<const std::vector<NoriItem>>& nori = nori_;
@@ -472,11 +480,10 @@ class Run {
       // is made once, as the case shows it.
       bool ok = true;
       const int16_t code = RowCode(rows[q], combCode, ok);
-      LayoutCase& c = res_.cases.emplace_back(ShownRow{rows[q], code, ok}, KekkaLen{}, AutoHanKekka{},
-                                              pl.rangeRowCount, CaseRows{}, res_.combinations,
-                                              static_cast<int>(q), true, a, alpha, m, b_, theta, thetaName,
-                                              hasQuantity ? joy[q] : kNoQuantity, hasQuantity, nori,
-                                              std::shared_ptr<const HaniKekkaSet>{}, CaseMargins(margins_));
+      LayoutCase& c = res_.cases.emplace_back(ShownRow{rows[q], code, ok}, Blank{}, Blank{}, pl.rangeRowCount,
+                                              Blank{}, res_.combinations, static_cast<int>(q), true, a, alpha, m,
+                                              b_, theta, thetaName, hasQuantity ? joy[q] : kNoQuantity,
+                                              hasQuantity, nori, Blank{}, SharedMargins{margins_});
       ResultRow(c, pl, code, ok);
     }
     if (rows.empty()) {
@@ -491,7 +498,7 @@ class Run {
         c.kekka.Anckeikaku = anc_.sngGIncUpp;
         c.kekka.Kankaku = anc_.sngGHInterval;
         c.kekka.theta = anc_.sngGrade;
-        if (const char* mark = ErrMark(code)) c.kekka.Tendon = mark;
+        if (const std::string_view mark = ErrMark(code); !mark.empty()) c.kekka.Tendon = mark;
         c.kekka.ErrNo = code;
       }
     }
@@ -529,9 +536,23 @@ class Run {
     int16_t code;
     bool ok;
     operator CaseKekka() const {  // NOLINT(google-explicit-constructor)
-      const char* mark = ErrMark(code);
-      return mark ? CaseKekka(row, mark) : ok ? CaseKekka(row) : CaseKekka(row, std::string_view());
+      const std::string_view mark = ErrMark(code);
+      return !mark.empty() ? CaseKekka(row, mark) : ok ? CaseKekka(row) : CaseKekka(row, std::string_view());
     }
+  };
+
+  // A member of a case made blank in the case's own element (a blank
+  // handed in would be made, then moved in).
+  struct Blank {
+    template <class T>
+    operator T() const {  // NOLINT(google-explicit-constructor)
+      return T{};
+    }
+  };
+  // The case's margins, made in its element from the shared ones.
+  struct SharedMargins {
+    const std::shared_ptr<const CaseMargins::Array>& m;
+    operator CaseMargins() const { return CaseMargins(m); }  // NOLINT(google-explicit-constructor)
   };
 
   // The rest of the case: code and ok as RowCode gave them for its row.
@@ -610,10 +631,13 @@ class Run {
     // the same La and K to the bit as one before it takes that case's rows,
     // and what the boundary check found of them.
     const KeptRows* same = perRow || !order ? nullptr : KeptRowsOf(La, caseK);
+    // The free lengths of the rows top to bottom, added in that order.
+    double freeSum = 0;
     if (same) {
       const CaseRows& kept = res_.cases[same->caseIndex].rows;
       c.rows.TakeRoom(kept.size());
       c.rows = kept;
+      freeSum = same->freeSum;
       if (same->crossed && (code == 0 || code == 7)) code = 11;
     } else {
       // Crossing sets code 11 only where the code is 0 or 7, which nothing
@@ -636,18 +660,24 @@ class Run {
                                            raised, ar.faceAngle, ar.rangeNo, static_cast<int16_t>(P),
                                            soils_.Measures() ? soils_.Of(ar.head, tip) : kNoSoil);
         row.soil[11] = K;
+        freeSum += free;
         if (in_.boundaryCheck && !crossed && CrossesBoundaryLine(in_.boundary, row.outer, row.tip, row.freeLen, La))
           crossed = true;
       }
       if (crossed && (code == 0 || code == 7)) code = 11;
-      if (!perRow && order) KeepRows(La, caseK, static_cast<size_t>(&c - res_.cases.data()), crossed);
+      if (!perRow && order) KeepRows(La, caseK, static_cast<size_t>(&c - res_.cases.data()), crossed, freeSum);
     }
     // The tendon text was made with the case (ShownRow): a code with a mark
     // came from RowCode, and other codes leave the text as it is
     // (GetErrString hands it back).
     k.ErrNo = code;
 
-    if (!order) OrderTopToBottom(c.rows);
+    if (!order) {
+      // Made in placement order: the sum is taken again in the order sorted.
+      OrderTopToBottom(c.rows);
+      freeSum = 0;
+      for (const CaseRow& r : c.rows) freeSum += r.freeLen;
+    }
     auto& rs = c.rows;
 
     // The scaffold area of the case, from the heads top to bottom.
@@ -660,7 +690,7 @@ class Run {
       for (const CaseRow& r : rs) heads.push_back(r.head);
       k.AshibaArea = basDrawAshiba::DrawAshiba(nullptr, a, heads, 0, false);
     }
-    for (const CaseRow& r : rs) c.len.JiyuutyouLen += r.freeLen;
+    c.len.JiyuutyouLen = freeSum;
     c.len.AncLen = c.len.JiyuutyouLen + c.len.TaityouLen;
     const float af = static_cast<float>(c.a);
     c.len.AncLen10m = af != 0 ? 10 / static_cast<double>(af) * c.len.AncLen : 0;
@@ -690,6 +720,7 @@ class Run {
     uint64_t K = 0;    // and of the allowance
     size_t caseIndex = 0;
     bool crossed = false;
+    double freeSum = 0;  // the free lengths of its rows, added top to bottom
   };
   // The rows kept for La and K in this combination, or null.
   const KeptRows* KeptRowsOf(float La, double K) {
@@ -701,8 +732,8 @@ class Run {
       if (kept_[i].La == std::bit_cast<uint32_t>(La) && kept_[i].K == Bits(K)) return &kept_[i];
     return nullptr;
   }
-  void KeepRows(float La, double K, size_t caseIndex, bool crossed) {
-    if (keptN_ < kept_.size()) kept_[keptN_++] = {std::bit_cast<uint32_t>(La), Bits(K), caseIndex, crossed};
+  void KeepRows(float La, double K, size_t caseIndex, bool crossed, double freeSum) {
+    if (keptN_ < kept_.size()) kept_[keptN_++] = {std::bit_cast<uint32_t>(La), Bits(K), caseIndex, crossed, freeSum};
   }
 
   // The top-to-bottom order of the combination's rows, worked out for its
@@ -741,6 +772,10 @@ class Run {
   std::shared_ptr<const FaceGeometry> faces_;
   std::shared_ptr<const std::vector<NoriItem>> nori_;  // the last combination's face list
   std::shared_ptr<const CaseMargins::Array> margins_;  // and its margins
+  struct FacesShown {
+    std::vector<NoriItem> nori;
+    CaseMargins::Array margins;
+  };
   uint64_t noriFill_ = 0;  // the placement's heads fill nori_ and margins_ were last found alike for
   Placement placement_;  // the combination's, its buffers kept for the next
   struct KeptFree {

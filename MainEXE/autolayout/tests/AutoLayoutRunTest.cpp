@@ -999,6 +999,13 @@ TEST(AutoLayoutRun, ARunAfterAnotherHoldsItsOwnTextsAndMarks) {
     }, k);
     return k;
   };
+  const auto textsOf = [](TypKekka k) {
+    std::vector<std::string> t;
+    VisitFields([&](auto& f) {
+      if constexpr (std::is_same_v<std::remove_reference_t<decltype(f)>, std::string>) t.push_back(f);
+    }, k);
+    return t;
+  };
   struct Run {
     const char* what;
     std::string word;
@@ -1020,14 +1027,9 @@ TEST(AutoLayoutRun, ARunAfterAnotherHoldsItsOwnTextsAndMarks) {
       const bool noLa = c.combination == 1 && c.resultIndex == 0;
       const int16_t code = noLa ? 5 : c.combination == 2 ? 4 : 0;
       EXPECT_EQ(c.kekka.ErrNo, code);
-      EXPECT_EQ(c.kekka.Tendon, code == 5 ? "ﾃﾝﾄﾞﾝなし" : code == 4 ? "配置不可1" : want.Tendon);
-      EXPECT_EQ(c.kekka.Syubetu, want.Syubetu);
-      EXPECT_EQ(c.kekka.strAncMethod, want.strAncMethod);
-      EXPECT_EQ(c.kekka.strKouzaiSyubetu, want.strKouzaiSyubetu);
-      EXPECT_EQ(c.kekka.strAncSyubetu, want.strAncSyubetu);
-      EXPECT_EQ(c.kekka.strKasetuEikyu, want.strKasetuEikyu);
-      EXPECT_EQ(c.kekka.strKouka, want.strKouka);
-      EXPECT_EQ(c.kekka.strKekkaTendon, want.strKekkaTendon);
+      TypKekka shown = want;
+      shown.Tendon = code == 5 ? "ﾃﾝﾄﾞﾝなし" : code == 4 ? "配置不可1" : want.Tendon;
+      EXPECT_EQ(textsOf(c.kekka), textsOf(shown));
     }
   }
 }
