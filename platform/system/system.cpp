@@ -3,16 +3,20 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -226,6 +230,11 @@ std::string FindProgram(const std::string& name) {
   return {};
 }
 
+std::atomic<int>& OpenerWait() {
+  static std::atomic<int> ms{2000};
+  return ms;
+}
+
 // Runs an opener detached (double fork, so no zombie is left) and waits a
 // little for its verdict: true when it exits successfully or is still
 // running after the wait (it shows the document itself), false when it
@@ -239,6 +248,7 @@ bool RunOpener(const std::vector<std::string>& argv) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
+  const long long waitMs = OpenerWait().load();
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return false;
   pid_t pid = fork();
@@ -266,8 +276,14 @@ bool RunOpener(const std::vector<std::string>& argv) {
       _exit(127);
     }
     if (opener > 0) {
+      // Woken by the opener's end where the kernel gives a descriptor for
+      // it, else looking every 20 ms.
+      const int ended = static_cast<int>(syscall(SYS_pidfd_open, opener, 0));
+      timespec now{};
+      clock_gettime(CLOCK_MONOTONIC, &now);
+      const long long until = now.tv_sec * 1000LL + now.tv_nsec / 1000000 + waitMs;
       verdict = 1;  // still running after the wait
-      for (int i = 0; i < 100; ++i) {
+      for (;;) {
         int status = 0;
         const pid_t done = waitpid(opener, &status, WNOHANG);
         if (done == opener) {
@@ -278,7 +294,11 @@ bool RunOpener(const std::vector<std::string>& argv) {
           verdict = 0;
           break;
         }
-        usleep(20000);
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const long long left = until - (now.tv_sec * 1000LL + now.tv_nsec / 1000000);
+        if (left <= 0) break;
+        pollfd p{ended, POLLIN, 0};
+        poll(&p, ended >= 0 ? 1 : 0, static_cast<int>(ended >= 0 ? left : std::min(left, 20LL)));
       }
     }
     ssize_t ignored = write(fds[1], &verdict, 1);
@@ -311,6 +331,8 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
 }
 
 }  // namespace
+
+void SetOpenerWait(int ms) { OpenerWait() = ms; }
 
 void SetLauncher(Launcher launcher) {
   std::lock_guard<std::mutex> lock(Launch().m);
