@@ -13,10 +13,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -248,7 +248,7 @@ bool RunOpener(const std::vector<std::string>& argv) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
-  const long long waitMs = OpenerWait().load();
+  const int waitMs = OpenerWait().load();
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return false;
   pid_t pid = fork();
@@ -278,10 +278,12 @@ bool RunOpener(const std::vector<std::string>& argv) {
     if (opener > 0) {
       // Woken by the opener's end where the kernel gives a descriptor for
       // it, else looking every 20 ms.
+#ifdef SYS_pidfd_open
       const int ended = static_cast<int>(syscall(SYS_pidfd_open, opener, 0));
-      timespec now{};
-      clock_gettime(CLOCK_MONOTONIC, &now);
-      const long long until = now.tv_sec * 1000LL + now.tv_nsec / 1000000 + waitMs;
+#else
+      const int ended = -1;
+#endif
+      const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
       verdict = 1;  // still running after the wait
       for (;;) {
         int status = 0;
@@ -294,11 +296,11 @@ bool RunOpener(const std::vector<std::string>& argv) {
           verdict = 0;
           break;
         }
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        const long long left = until - (now.tv_sec * 1000LL + now.tv_nsec / 1000000);
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
         if (left <= 0) break;
         pollfd p{ended, POLLIN, 0};
-        poll(&p, ended >= 0 ? 1 : 0, static_cast<int>(ended >= 0 ? left : std::min(left, 20LL)));
+        poll(&p, ended >= 0 ? 1 : 0, static_cast<int>(ended >= 0 ? left : std::min<decltype(left)>(left, 20)));
       }
     }
     ssize_t ignored = write(fds[1], &verdict, 1);
