@@ -260,9 +260,10 @@ TEST_F(WholeDesignTest, TheWaitForTheReadingAheadEndsWithTheRowsRead) {
   anchor_.DataPath(pf_.Path().string() + "/KorvelData\\");
   anchor_.MainEXEPath(pf_.Path().string() + "/");
   anchor_.DatabaseFolder("AncDB00\\");
-  testsupport::TestProgramFolder emptied;
+  testsupport::TempDir emptied;
   const fs::path mine = pf_.Path() / "KorvelData" / "AncDB00" / "dbTENDON.mdb";
-  const fs::path bare = emptied.Path() / "KorvelData" / "AncDB00" / "dbTENDON.mdb";
+  const fs::path bare = emptied.Path() / "dbTENDON.mdb";
+  fs::copy_file(mine, bare);
   {
     db::Connection conn;
     conn.Open(bare.string());
