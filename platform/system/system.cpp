@@ -3,13 +3,17 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -226,6 +230,11 @@ std::string FindProgram(const std::string& name) {
   return {};
 }
 
+std::atomic<int>& OpenerWait() {
+  static std::atomic<int> ms{2000};
+  return ms;
+}
+
 // Runs an opener detached (double fork, so no zombie is left) and waits a
 // little for its verdict: true when it exits successfully or is still
 // running after the wait (it shows the document itself), false when it
@@ -239,6 +248,7 @@ bool RunOpener(const std::vector<std::string>& argv) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
+  const int waitMs = OpenerWait().load();
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return false;
   pid_t pid = fork();
@@ -266,8 +276,16 @@ bool RunOpener(const std::vector<std::string>& argv) {
       _exit(127);
     }
     if (opener > 0) {
+      // Woken by the opener's end where the kernel gives a descriptor for
+      // it, else looking every 20 ms.
+#ifdef SYS_pidfd_open
+      const int ended = static_cast<int>(syscall(SYS_pidfd_open, opener, 0));
+#else
+      const int ended = -1;
+#endif
+      const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
       verdict = 1;  // still running after the wait
-      for (int i = 0; i < 100; ++i) {
+      for (;;) {
         int status = 0;
         const pid_t done = waitpid(opener, &status, WNOHANG);
         if (done == opener) {
@@ -278,7 +296,11 @@ bool RunOpener(const std::vector<std::string>& argv) {
           verdict = 0;
           break;
         }
-        usleep(20000);
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+        if (left <= 0) break;
+        pollfd p{ended, POLLIN, 0};
+        poll(&p, ended >= 0 ? 1 : 0, static_cast<int>(ended >= 0 ? left : std::min<decltype(left)>(left, 20)));
       }
     }
     ssize_t ignored = write(fds[1], &verdict, 1);
@@ -311,6 +333,8 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
 }
 
 }  // namespace
+
+void SetOpenerWait(int ms) { OpenerWait() = ms; }
 
 void SetLauncher(Launcher launcher) {
   std::lock_guard<std::mutex> lock(Launch().m);

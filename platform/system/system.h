@@ -81,6 +81,9 @@ void SetLauncher(Launcher launcher);
 // reported failure, as they do when no application is registered for the
 // file's type.
 bool ShellOpen(std::string_view target);
+// How long ShellOpen waits for an opener's verdict, in milliseconds (2000
+// unless set; tests that only need a running opener shorten it).
+void SetOpenerWait(int ms);
 // An http or https address ShellOpen takes: something after the scheme and
 // no blanks or control characters, so it reaches the browser as one argument.
 bool IsWebAddress(std::string_view target);

@@ -24,6 +24,9 @@ void UseCatalogue(std::unique_ptr<basCal::ICalcCatalogue> cat);
 bool RefreshCatalogue();
 // How many times the catalogue was read.
 int CatalogueLoads();
+// Returns once the rows clsAnchor::ReadDatabasesAhead started reading are
+// read (at once when none are); they stay for the next load.
+void WaitForDatabasesAhead();
 
 // The windows of the component, installed once by its window library (a
 // build without windows has none, and the facade's window members then

@@ -108,6 +108,10 @@ bool RefreshCatalogue() {
 
 int CatalogueLoads() { return gLoads; }
 
+void WaitForDatabasesAhead() {
+  if (const std::future<DatabasesAhead>& f = Ahead(); f.valid()) f.wait();
+}
+
 void InstallWindows(IAnchorWindows* windows) { gWindows = windows; }
 IAnchorWindows* Windows() { return gWindows; }
 

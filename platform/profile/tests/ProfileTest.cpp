@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -356,9 +357,21 @@ TEST(RecoverFolderIfChanged, RemovesWhatTheFullTidyRemovesAsTheFolderChanges) {
   const std::string d = dir.Str();
   WriteAll(d + "/a.kw18", "x");
   // A margin of -1 second: every folder counts as settled, so only its own
-  // times tell. Each change waits out the file system clock's tick.
+  // times tell. Each change waits until the file system clock has passed the
+  // folder's time (a file written elsewhere gets a later time), so that the
+  // change shows in the folder's time.
   auto quick = [&] { return profile::RecoverFolderIfChanged(d, -1); };
-  auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); };
+  TempDir clock;
+  auto pause = [&] {
+    const auto folder = fs::last_write_time(d);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < until) {
+      WriteAll(clock.Path() / "tick", "x");
+      if (fs::last_write_time(clock.Path() / "tick") > folder) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ADD_FAILURE() << "the file system clock stands still";
+  };
   EXPECT_TRUE(quick().empty());
   EXPECT_TRUE(quick().empty());
 

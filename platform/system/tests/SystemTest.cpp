@@ -6,9 +6,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
-#include <thread>
 
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/Wait.h"
 #include "platform/system/LateLibrary.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
@@ -205,8 +205,7 @@ TEST(ShellOpenDefault, ExecsTheOpenerWithArgumentVector) {
     EnvVar path("PATH", dir.Str().c_str());
     ASSERT_TRUE(sys::ShellOpen(doc));
   }
-  for (int i = 0; i < 100 && !fs::exists(marker); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  testsupport::WaitInFolder(dir.Path(), [&] { return fs::exists(marker); }, std::chrono::seconds(5));
   EXPECT_EQ(ReadAll(marker), doc);  // passed through untouched, no shell expansion
 
   TempDir empty;
@@ -236,11 +235,13 @@ TEST(ShellOpenDefault, TheOpenersVerdictCounts) {
   opener("gio", "exit 0");
   EXPECT_TRUE(sys::ShellOpen(doc));
 
+  // An opener still running when the wait is over has taken it, whatever it
+  // answers later; a short wait shows that without waiting the default 2 s.
   fs::remove(dir.Path() / "gio");
-  opener("xdg-open", "exec /bin/sleep 4");  // a viewer that xdg-open waits for
-  const auto t0 = std::chrono::steady_clock::now();
+  opener("xdg-open", "/bin/sleep 1\nexit 3");  // a viewer that xdg-open waits for
+  sys::SetOpenerWait(100);
   EXPECT_TRUE(sys::ShellOpen(doc));
-  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(10));
+  sys::SetOpenerWait(2000);
 }
 
 TEST(OsTexts, VersionAndMemory) {

@@ -93,6 +93,8 @@ bool InstallScript(const std::string& scriptPath, const std::string& logPath) {
       current = &S().windowBlocks.back();
     } else if (a[0] == "msgbox" && a.size() >= 2) {
       answers.push_back(std::stoi(a[1]));
+    } else if (a[0] == "endtimer" && a.size() >= 2) {
+      frmDDEForm::EndTimerInterval() = std::stoi(a[1]);
     } else if (current) {
       current->push_back(a);
     }

@@ -8,6 +8,8 @@
 //   click NAME       click the button NAME
 //   log NAME         append "NAME=<text>" of the control NAME to the log
 //   msgbox N         the answer to the next message box (in order)
+//   endtimer MS      the server window's end timer ticks every MS ms
+//                    instead of every second
 // The log (KORVEL18_TEST_LOG) receives "modal <name> <title>" for every
 // modal window and, at the end, "msgbox <title>|<text>" for every box.
 #pragma once

@@ -42,6 +42,11 @@ std::function<void(frmDDEForm*)>& frmDDEForm::OnMenuShown() {
   return hook;
 }
 
+int& frmDDEForm::EndTimerInterval() {
+  static int ms = 1000;
+  return ms;
+}
+
 frmDDEForm::frmDDEForm(QWidget* parent) : QWidget(parent) {
   setObjectName("frmDDEForm");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -81,7 +86,7 @@ frmDDEForm::frmDDEForm(QWidget* parent) : QWidget(parent) {
   connect(CommandCancel, &QPushButton::clicked, this, [this] { CloseOrCancel("SERVERCANCEL"); });
   TimerEndCall = new QTimer(this);
   TimerEndCall->setObjectName("TimerEndCall");
-  TimerEndCall->setInterval(1000);
+  TimerEndCall->setInterval(EndTimerInterval());
   connect(TimerEndCall, &QTimer::timeout, this, [this] {
     if (EndWorkFlag) CommonEnding();
   });

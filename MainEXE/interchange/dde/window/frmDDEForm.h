@@ -65,6 +65,9 @@ class frmDDEForm : public QWidget, public basDDEmodule::IServerWindow {
   static std::function<void()>& EndProgram();
   // Run each time the tendon or the cost menu is shown (the test script's hook).
   static std::function<void(frmDDEForm*)>& OnMenuShown();
+  // The end timer's interval in milliseconds for windows made from now on
+  // (1000; the test script shortens it).
+  static int& EndTimerInterval();
 
  private:
   void CloseOrCancel(const char* reply);

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "anchor/calc/engine/basAnchorCheck.h"
 #include "anchor/calc/engine/MorlakAccess.h"
@@ -224,7 +223,7 @@ TEST_F(WholeDesignTest, RowsReadAheadAreThoseOfTheDatabasesWhenTheLoadRuns) {
 
   // Every tendon row goes after the rows were read ahead.
   anchor_.ReadDatabasesAhead();
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let the reading end first
+  morlak::WaitForDatabasesAhead();  // the reading ends first
   {
     db::Connection conn;
     conn.Open((pf_.Path() / "KorvelData" / "AncDB00" / "dbTENDON.mdb").string());
@@ -246,10 +245,46 @@ TEST_F(WholeDesignTest, RowsReadAheadAreThoseOfTheDatabasesWhenTheLoadRuns) {
   anchor_.DataPath(other.Path().string() + "/KorvelData\\");
   anchor_.ReadDatabasesAhead();
   anchor_.DataPath(pf_.Path().string() + "/KorvelData\\");
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  morlak::WaitForDatabasesAhead();
   ASSERT_TRUE(anchor_.DataInit_LoadAnchorMDB());
   anchor_.GetAnchorKozaiID(req, zai, syu, kik);
   EXPECT_EQ(kik, -1);
+}
+
+// The wait for the reading ahead ends with the rows read: a tendon database
+// swapped after it for an emptied one of the same time and size goes unseen,
+// where a reading still going would have met the emptied one.
+TEST_F(WholeDesignTest, TheWaitForTheReadingAheadEndsWithTheRowsRead) {
+  namespace fs = std::filesystem;
+  morlak::WaitForDatabasesAhead();  // none started: returns at once
+  anchor_.DataPath(pf_.Path().string() + "/KorvelData\\");
+  anchor_.MainEXEPath(pf_.Path().string() + "/");
+  anchor_.DatabaseFolder("AncDB00\\");
+  testsupport::TempDir emptied;
+  const fs::path mine = pf_.Path() / "KorvelData" / "AncDB00" / "dbTENDON.mdb";
+  const fs::path bare = emptied.Path() / "dbTENDON.mdb";
+  fs::copy_file(mine, bare);
+  {
+    db::Connection conn;
+    conn.Open(bare.string());
+    conn.Execute("DELETE FROM TENDON");
+  }
+  ASSERT_EQ(fs::file_size(bare), fs::file_size(mine));
+  const auto time = fs::last_write_time(mine);
+
+  anchor_.ReadDatabasesAhead();
+  morlak::WaitForDatabasesAhead();
+  fs::copy_file(bare, mine, fs::copy_options::overwrite_existing);
+  fs::last_write_time(mine, time);
+  ASSERT_TRUE(anchor_.DataInit_LoadAnchorMDB());
+  AnchorDataForDDE req;
+  req.strKozai = "PC鋼より線アンカー（標準型A）";
+  req.strSyubetu = "15.2mm";
+  req.strKikakuYobina = "E6-3";
+  req.AncNeedPower = 462;
+  int16_t zai = 0, syu = 0, kik = 0;
+  anchor_.GetAnchorKozaiID(req, zai, syu, kik);
+  EXPECT_EQ(kik, 2);
 }
 
 TEST_F(WholeDesignTest, RepeatedDesignsReadNoFile) {

@@ -12,10 +12,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "MainEXE/interchange/dde/tests/HandCaseRequest.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/Wait.h"
 
 namespace fs = std::filesystem;
 
@@ -35,31 +35,29 @@ class DdeServerProcess : public testing::Test {
     fs::copy_file(KORVEL18_EXE, home() / "Korvel18", fs::copy_options::overwrite_existing);
     ::chmod(runtime.Str().c_str(), 0700);
   }
-  std::string Env() const {
+  std::string Env(const fs::path& config) const {
     return "QT_QPA_PLATFORM=offscreen KORVEL18_HOME=" + Q(home().string()) + " KORVEL18_USER_TEMP=" +
-           Q(home().string()) + " KORVEL18_CONFIG_HOME=" + Q((home() / "config").string()) +
+           Q(home().string()) + " KORVEL18_CONFIG_HOME=" + Q(config.string()) +
            " XDG_RUNTIME_DIR=" + Q(runtime.Str());
   }
   // Starts a server in the background; its output and exit code go to files
-  // named after tag.
-  void StartServer(const std::string& tag, const std::string& script = {}) {
-    std::string env = Env();
-    if (!script.empty()) {
-      testsupport::WriteAll(home() / (tag + ".script"), script);
-      env += " KORVEL18_TEST_SCRIPT=" + Q((home() / (tag + ".script")).string()) +
-             " KORVEL18_TEST_LOG=" + Q((home() / (tag + ".log")).string());
-    }
+  // named after tag. Its end timer ticks every 50 ms: a server told to end
+  // is gone at once, not up to a second later. A server with a settings
+  // folder of its own does not see another one's instance mark.
+  void StartServer(const std::string& tag, const std::string& script = {}, const std::string& config = "config") {
+    testsupport::WriteAll(home() / (tag + ".script"), "endtimer 50\n" + script);
+    const std::string env = Env(home() / config) + " KORVEL18_TEST_SCRIPT=" +
+                            Q((home() / (tag + ".script")).string()) + " KORVEL18_TEST_LOG=" +
+                            Q((home() / (tag + ".log")).string());
     const std::string cmd = "cd " + Q(home().string()) + " && (" + env + " timeout 90 ./Korvel18 '/DDE#0' > " +
                             Q((home() / (tag + ".out")).string()) + " 2>&1; echo $? > " +
                             Q((home() / (tag + ".rc")).string()) + ") &";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
   }
+  // Each wait wakes when a file of the program folder changes.
   bool WaitFor(const std::string& tag, const std::string& text, int seconds = 30) {
-    for (int i = 0; i < seconds * 20; ++i) {
-      if (Out(tag).find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
+    return testsupport::WaitInFolder(
+        home(), [&] { return Out(tag).find(text) != std::string::npos; }, std::chrono::seconds(seconds));
   }
   std::string Out(const std::string& tag) const { return testsupport::ReadAll(home() / (tag + ".out")); }
   std::string Log(const std::string& tag) const { return testsupport::ReadAll(home() / (tag + ".log")); }
@@ -67,12 +65,15 @@ class DdeServerProcess : public testing::Test {
   // the time given.
   int ExitCode(const std::string& tag, int seconds = 20) {
     const fs::path rc = home() / (tag + ".rc");
-    for (int i = 0; i < seconds * 20; ++i) {
-      const std::string s = testsupport::ReadAll(rc);
-      if (!s.empty() && s.back() == '\n') return std::stoi(s);
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return -1;
+    std::string s;
+    const bool ended = testsupport::WaitInFolder(
+        home(),
+        [&] {
+          s = testsupport::ReadAll(rc);
+          return !s.empty() && s.back() == '\n';
+        },
+        std::chrono::seconds(seconds));
+    return ended ? std::stoi(s) : -1;
   }
   struct Run {
     int status = -1;
@@ -234,7 +235,9 @@ TEST_F(DdeServerProcess, CancelOnTheServerWindowAndOnTheCostSettings) {
 TEST_F(DdeServerProcess, SecondInstanceAndAnotherUser) {
   StartServer("first");
   ASSERT_TRUE(WaitFor("first", "DDE server KorvelServer ready")) << Out("first");
-  StartServer("second");
+  // The second meets the first at the service alone: the pause of a second
+  // instance is the start-up's own test.
+  StartServer("second", {}, "config-second");
   EXPECT_EQ(ExitCode("second", 30), 1) << Out("second");
   EXPECT_NE(Out("second").find("コンピュータの再起動を行って下さい。"), std::string::npos) << Out("second");
   EXPECT_NE(Out("second").find("[Error:サーバーエラー]"), std::string::npos) << Out("second");

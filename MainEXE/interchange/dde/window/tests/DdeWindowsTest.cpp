@@ -100,6 +100,10 @@ TEST_F(DdeWindows, WithoutAStandardTheNominalsWait) {
 
 TEST_F(DdeWindows, ServerWindowMenus) {
   frmDDEForm f;
+  EXPECT_EQ(f.TimerEndCall->interval(), 1000);  // the end is looked at every second
+  frmDDEForm::EndTimerInterval() = 50;  // as a test script sets it
+  EXPECT_EQ(frmDDEForm().TimerEndCall->interval(), 50);
+  frmDDEForm::EndTimerInterval() = 1000;
   f.SetCommandMenu(1);
   EXPECT_TRUE(f.isVisible());
   EXPECT_EQ(f.CmdSelect[0]->text(), QStringLiteral("PC鋼線より線"));
