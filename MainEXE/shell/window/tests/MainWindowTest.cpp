@@ -1210,7 +1210,9 @@ TEST_F(StartUpTest, TheSplashIsPaintedBeforeStartUpWorkBegins) {
   qApp->removeEventFilter(&counter);
   ASSERT_NE(splash, nullptr);
   EXPECT_TRUE(splash->isVisible());
-  EXPECT_GE(paintedOnReturn, 1);
+  // Painted once: where the window system shows it at once, the showing
+  // paints it, and it is not painted again.
+  EXPECT_EQ(paintedOnReturn, 1);
   // What the screen shows of it, before any further event runs.
   if (!forms::IsHeadless()) {
     const QImage shot = splash->screen()->grabWindow(splash->winId()).toImage();
