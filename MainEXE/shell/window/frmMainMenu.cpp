@@ -151,7 +151,8 @@ DesignSteps& Steps() {
 frmMainMenu::frmMainMenu(QWidget* parent) : QMainWindow(parent) {
   setObjectName("frmMainMenu");
   setWindowTitle(Q(file_.AppTitle));
-  setFont(ShownFont());
+  standIns_ = BoxFont();
+  setFont(ShownFont(standIns_));
   BuildControls();
   BuildMenus();
   AttachFileSide();
@@ -170,7 +171,7 @@ frmMainMenu::frmMainMenu(QWidget* parent) : QMainWindow(parent) {
 frmMainMenu::~frmMainMenu() = default;
 
 void frmMainMenu::FitCaptionFonts() {
-  const QFont box = BoxFont();
+  const QFont& box = standIns_;
   const QFont shown = ShownFont(box);
   const QRawFont face = QRawFont::fromFont(shown);
   // Parents come before their children, so a child's font is fitted to its
@@ -215,7 +216,7 @@ void frmMainMenu::BuildControls() {
   fraGenba->setObjectName("fraGenba");
   auto* g = new QGridLayout(fraGenba);
   const char* labels[3] = {"地区名", "測線名", "備　考"};
-  const QFont box = BoxFont();  // one look-up of the face for the three boxes
+  const QFont& box = standIns_;
   for (int i = 0; i < 3; ++i) {
     lblGenba[i] = new QLabel(Q(labels[i]), fraGenba);
     lblGenba[i]->setObjectName(QString("lblGenba(%1)").arg(i));

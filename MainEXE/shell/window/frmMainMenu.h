@@ -193,6 +193,9 @@ class frmMainMenu : public QMainWindow {
   void HanCalculation();
   coordinate_INPUT* autoCalc_ = nullptr;
   bool unloaded_ = false;
+  // The font of the boxes: the window's face with the stand-ins of its
+  // gothic behind it (the captions' fallbacks too), looked up once.
+  QFont standIns_;
   bool stoodIn_ = false;
   bool loadingGenba_ = false;
 };
