@@ -115,7 +115,7 @@ QFont FontForText(QFont font, const QString& text) {
 }
 
 void SetFixedText(QLabel* label, const QString& text) {
-  // After the style sheet has set its size and weight, which choose the face.
+  // After polishing: a style sheet sets its size and weight, which choose the face.
   label->ensurePolished();
   const QFont fit = FontForText(label->font(), text);
   if (fit.styleStrategy() != label->font().styleStrategy()) label->setFont(fit);

@@ -796,11 +796,17 @@ TEST(SplashTest, ItsTextWithoutFallbacksIsTheTextWithThem) {
   const QImage with = splash->grab().toImage();
   EXPECT_EQ(without.size(), with.size());
   EXPECT_EQ(without, with);
-  // The text is drawn at all, in the splash's colour.
-  int ink = 0;
+  // The text is drawn at all, in the splash's colour (the strokes of its
+  // bold 26 pixels are solid inside) on its background.
+  int ink = 0, solid = 0;
   for (int y = 0; y < with.height(); ++y)
-    for (int x = 0; x < with.width(); ++x) ink += with.pixelColor(x, y).red() < 0x80 ? 1 : 0;
+    for (int x = 0; x < with.width(); ++x) {
+      ink += with.pixelColor(x, y).red() < 0x80 ? 1 : 0;
+      solid += with.pixelColor(x, y) == QColor(0x22, 0x33, 0x44) ? 1 : 0;
+    }
   EXPECT_GT(ink, 500);
+  EXPECT_GT(solid, 100);
+  EXPECT_EQ(with.pixelColor(2, 2), QColor(0xf4, 0xf6, 0xf2));
 }
 
 // The window's captions are drawn in its face alone: every glyph of every
