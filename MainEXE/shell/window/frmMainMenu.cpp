@@ -136,9 +136,9 @@ QFont ShownFont(QFont f = BoxFont()) {
 }  // namespace
 
 void frmMainMenu::DrawAhead() {
-  // The scripts of the window's captions: Latin, hiragana, katakana, kanji.
-  // One look-up of the window's face for both fonts (it asks the font
-  // database for every family); nothing installs fonts in between.
+  // The window's face, found through the boxes' font (whose fallback list
+  // the boxes need too), and the scripts of the window's captions: Latin,
+  // hiragana, katakana, kanji. Nothing installs fonts in between.
   (void)QFontMetrics(ShownFont()).horizontalAdvance(Q("Aのカ工"));
   DrawProductPictureAhead(kProductPictureSize);
 }
