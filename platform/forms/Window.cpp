@@ -22,12 +22,38 @@
 
 namespace forms {
 
+namespace {
+
+// Whether the window was painted while the window system showed it.
+class ExposedPaint : public QObject {
+ public:
+  explicit ExposedPaint(QWidget* window) : window_(window) { window_->installEventFilter(this); }
+  ~ExposedPaint() override { window_->removeEventFilter(this); }
+  bool painted = false;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == window_ && e->type() == QEvent::Paint) {
+      const QWindow* handle = window_->windowHandle();
+      painted = painted || (handle && handle->isExposed());
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+};
+
+}  // namespace
+
 bool ShowPainted(QWidget* window, int timeoutMs) {
   if (!window) return false;
+  ExposedPaint paint(window);
   window->show();
   QWindow* handle = window->windowHandle();
   // The window system maps a new window on its own time; painting before
-  // that paints nothing.
+  // that paints nothing. Where it shows the window at once, the showing
+  // paints it, and once is enough.
   QElapsedTimer clock;
   clock.start();
   while (handle && !handle->isExposed() && clock.elapsed() < timeoutMs) {
@@ -35,7 +61,7 @@ bool ShowPainted(QWidget* window, int timeoutMs) {
     QThread::msleep(5);
   }
   const bool shown = handle && handle->isExposed();
-  if (shown) window->repaint();
+  if (shown && !paint.painted) window->repaint();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   return shown;
 }

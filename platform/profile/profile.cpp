@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 #include <limits>
+#include <unordered_map>
 
 #include "platform/profile/replacefile.h"
 #include "platform/vb/vb.h"
@@ -205,6 +207,23 @@ bool Load(const std::string& path, std::vector<Line>& lines) {
 
 std::string NameCP(std::string_view utf8) { return vb::ToCP932(TrimBlanks(utf8)); }
 
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+
+// NameCP of a name looked up. The settings files share their section and
+// key names and are read a key at a time, so each name is converted once
+// per thread (up to a bound; scratch holds a name past it).
+constexpr size_t kNamesKept = 1024;
+std::string_view LookedUpNameCP(std::string_view utf8, std::string& scratch) {
+  utf8 = TrimBlanks(utf8);
+  thread_local std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> converted;
+  if (const auto it = converted.find(utf8); it != converted.end()) return it->second;
+  if (converted.size() >= kNamesKept) return scratch = vb::ToCP932(utf8);
+  return converted.emplace(std::string(utf8), vb::ToCP932(utf8)).first->second;
+}
+
 bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
 }  // namespace
@@ -255,7 +274,8 @@ std::string ProfileSnapshot::GetString(std::string_view section, std::string_vie
   SetLastError(p_->loadError);
   size_t at = npos;
   if (Loaded()) {
-    at = FindEntry(p_->lines, NameCP(section), NameCP(key));
+    std::string sectionScratch, keyScratch;
+    at = FindEntry(p_->lines, LookedUpNameCP(section, sectionScratch), LookedUpNameCP(key, keyScratch));
     if (at == npos) SetLastError(ERROR_FILE_NOT_FOUND);
   }
   std::string text;

@@ -388,27 +388,70 @@ std::string OsVersionText() {
   return std::string(u.sysname) + " " + u.release + " (" + u.machine + ")";
 }
 
-MemoryStatus GetMemoryStatus() {
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// The next blank-separated word of a line, from pos on.
+std::string_view Word(std::string_view line, size_t& pos) {
+  while (pos < line.size() && IsSpace(line[pos])) ++pos;
+  const size_t start = pos;
+  while (pos < line.size() && !IsSpace(line[pos])) ++pos;
+  return line.substr(start, pos - start);
+}
+
+// A word's leading decimal digits; 0 without any, the largest value past it.
+uint64_t Kilobytes(std::string_view word) {
+  uint64_t kb = 0;
+  for (char c : word) {
+    if (c < '0' || c > '9') break;
+    const uint64_t d = static_cast<uint64_t>(c - '0');
+    if (kb > (UINT64_MAX - d) / 10) return UINT64_MAX;
+    kb = kb * 10 + d;
+  }
+  return kb;
+}
+
+}  // namespace
+
+MemoryStatus MemoryStatusFromMemInfo(std::string_view text) {
   MemoryStatus m;
-  std::ifstream in("/proc/meminfo");
-  std::string line;
   uint64_t totalKb = 0, availKb = 0, freeKb = 0;
   bool haveAvail = false;
-  for (int i = 0; i < 200 && std::getline(in, line); ++i) {
-    std::istringstream ss(line);
-    std::string key;
-    uint64_t kb = 0;
-    ss >> key >> kb;
+  size_t at = 0;
+  for (int i = 0; i < 200 && at < text.size(); ++i) {
+    const size_t nl = text.find('\n', at);
+    const std::string_view line = text.substr(at, nl == std::string_view::npos ? std::string_view::npos : nl - at);
+    at = nl == std::string_view::npos ? text.size() : nl + 1;
+    size_t pos = 0;
+    const std::string_view key = Word(line, pos);
+    const uint64_t kb = Kilobytes(Word(line, pos));
     if (key == "MemTotal:") totalKb = kb;
     else if (key == "MemAvailable:") availKb = kb, haveAvail = true;
     else if (key == "MemFree:") freeKb = kb;
   }
   if (!haveAvail) availKb = freeKb;
-  if (totalKb == 0 || availKb > totalKb) return m;
+  if (totalKb == 0 || availKb > totalKb || totalKb > UINT64_MAX / 1024) return m;
   m.totalPhys = totalKb * 1024;
   m.availPhys = availKb * 1024;
   m.memoryLoad = static_cast<uint32_t>((totalKb - availKb) * 100 / totalKb);
   return m;
+}
+
+MemoryStatus GetMemoryStatus() {
+  // Read in one go: the file is a page of text and its size reads as 0.
+  std::string text;
+  const int fd = ::open("/proc/meminfo", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  char buf[4096];
+  while (text.size() < 65536) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    text.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return MemoryStatusFromMemInfo(text);
 }
 
 std::string MemoryLoadText(const MemoryStatus& m) {

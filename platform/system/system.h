@@ -98,6 +98,10 @@ struct MemoryStatus {
   uint64_t availPhys = 0;   // bytes
 };
 MemoryStatus GetMemoryStatus();
+// The status of the text of /proc/meminfo ("MemTotal:  16384 kB" lines; the
+// free memory is MemAvailable, MemFree where there is none): zeros without
+// a total or with more free than the total.
+MemoryStatus MemoryStatusFromMemInfo(std::string_view text);
 // The memory texts of the version record:
 // "メモリ使用率：37% ", "メモリ容量：17179869184バイト(約16384MB) ",
 // "メモリ空き容量：…バイト(約…MB) ".

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "common/fileutil/PmFileUtil.h"
 #include "platform/profile/profile.h"
@@ -67,6 +68,12 @@ void Write(std::string_view section, std::string_view key, const std::string& va
   profile::WritePrivateProfileString(section, key, value, path);  // errors ignored
 }
 
+// Several keys of one file in one replacing of it (one sync), as the writes
+// one by one would leave it.
+void WriteKeys(std::vector<profile::ProfileWrite> writes, const std::string& path) {
+  profile::WritePrivateProfileStrings(writes, path);  // errors ignored
+}
+
 std::string ColorKey(int i) { return "Color" + std::to_string(i); }
 
 }  // namespace
@@ -113,9 +120,10 @@ void ReadColorIni() {
 }
 
 void WriteColorIni() {
-  std::string path = ColorIniPath();
+  std::vector<profile::ProfileWrite> writes;
   for (int i = 0; i < kDoshitsuCount; ++i)
-    Write("ANC_Color", ColorKey(i), std::to_string(g_state.DoshitsuColor[i]), path);
+    writes.push_back({"ANC_Color", ColorKey(i), std::to_string(g_state.DoshitsuColor[i])});
+  WriteKeys(std::move(writes), ColorIniPath());
 }
 
 void ReadSystemIni() {
@@ -134,11 +142,11 @@ void ReadSystemIni() {
 }
 
 void WriteSystemIni() {
-  std::string path = SystemIniPath();
-  Write("FormSize", "WindowState", std::to_string(g_state.FormWindowState), path);
-  Write("FormSize", "Height", std::to_string(g_state.FormHeight), path);
-  Write("FormSize", "Width", std::to_string(g_state.FormWidth), path);
-  Write("FormSizeKekka", "Height", std::to_string(g_state.FormKekkaHeight), path);
+  WriteKeys({{"FormSize", "WindowState", std::to_string(g_state.FormWindowState)},
+             {"FormSize", "Height", std::to_string(g_state.FormHeight)},
+             {"FormSize", "Width", std::to_string(g_state.FormWidth)},
+             {"FormSizeKekka", "Height", std::to_string(g_state.FormKekkaHeight)}},
+            SystemIniPath());
 }
 
 void SetPageNoReceivers(PageNoReceivers r) { g_receivers = std::move(r); }

@@ -60,7 +60,16 @@ std::unique_ptr<QLabel> ShowSplash() {
   s->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::Tool);
   s->setFixedSize(forms::TwipsToPixels(7500), forms::TwipsToPixels(6000));
   s->setAlignment(Qt::AlignCenter);
-  s->setStyleSheet("background:#f4f6f2; color:#234; font-size:26px; font-weight:bold;");
+  // Its colours and font set on it: a style sheet would make the toolkit
+  // parse it and draw the splash through a style of its own.
+  QPalette colours = s->palette();
+  colours.setColor(QPalette::Window, QColor(0xf4, 0xf6, 0xf2));
+  colours.setColor(QPalette::WindowText, QColor(0x22, 0x33, 0x44));
+  s->setPalette(colours);
+  QFont font = s->font();
+  font.setPixelSize(26);
+  font.setBold(true);
+  s->setFont(font);
   // Where the face has every glyph of its text, drawn without fallbacks:
   // the splash then asks the font database for no fallback list, and
   // shows sooner; the window's are asked for while the components load

@@ -5,6 +5,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPolygonF>
+#include <QtGui/QRawFont>
 #include <cmath>
 #include <optional>
 #include <QtWidgets/QLabel>
@@ -92,30 +93,29 @@ void DrawProductPictureAhead(QSize size) { Kept() = Draw(size); }
 
 void DropProductPictureAhead() { Kept().reset(); }
 
+bool FaceHasGlyphs(const QRawFont& face, const QString& text) {
+  if (!face.isValid()) return false;
+  for (char32_t ch : text.toUcs4())
+    if (ch >= U' ' && !face.supportsCharacter(ch)) return false;
+  return true;
+}
+
 QFont FontForText(QFont font, const QString& text) {
   QFont alone = font;
   alone.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
-  const QFontMetrics fm(alone);
   // A font without fallbacks loads one face, for the first script asked
   // of it, and draws every script in it: asked first for no script in
   // particular, that is the face of its family, the one drawn in and the
   // one whose glyphs are looked up here (none of which asks for a
   // fallback list).
-  (void)fm.height();
-  bool inFace = true;
-  for (char32_t ch : text.toUcs4())
-    if (ch >= U' ' && !fm.inFontUcs4(ch)) {
-      inFace = false;
-      break;
-    }
-  if (inFace) return alone;
+  if (FaceHasGlyphs(QRawFont::fromFont(alone), text)) return alone;
   const int merging = font.styleStrategy() & ~QFont::NoFontMerging;
   font.setStyleStrategy(merging ? QFont::StyleStrategy(merging) : QFont::PreferDefault);
   return font;
 }
 
 void SetFixedText(QLabel* label, const QString& text) {
-  // After the style sheet has set its size and weight, which choose the face.
+  // After polishing: a style sheet sets its size and weight, which choose the face.
   label->ensurePolished();
   const QFont fit = FontForText(label->font(), text);
   if (fit.styleStrategy() != label->font().styleStrategy()) label->setFont(fit);

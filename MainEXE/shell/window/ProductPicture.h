@@ -8,6 +8,7 @@
 #include <QtGui/QPixmap>
 
 class QLabel;
+class QRawFont;
 
 namespace shellwin {
 
@@ -24,6 +25,10 @@ void DrawProductPictureAhead(QSize size);
 
 // Drops a picture drawn ahead and not taken.
 void DropProductPictureAhead();
+
+// Whether `face` (a font's first face, as QRawFont::fromFont gives it) has
+// a glyph of its own for every character of `text`.
+bool FaceHasGlyphs(const QRawFont& face, const QString& text);
 
 // The font to draw a fixed text in: `font` without fallback fonts when its
 // face alone has every glyph of `text` (so drawing it asks the font

@@ -3,6 +3,7 @@
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QRawFont>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
@@ -120,24 +121,25 @@ QFont BoxFont(QFont f = WindowFont()) {
   return f;
 }
 
-// The font of the window's captions, drawn without fallbacks where the face
-// has their glyphs (FitCaptionFonts): the window then asks the font
-// database for no fallback list of the scripts of its captions, which costs
-// more than the rest of its fonts.
+// The font of the window's captions: the face the boxes' font draws in,
+// alone. It is the application font's face at its size, so the window, its
+// boxes and the application's widgets share one font engine where a font
+// without fallbacks would load the face again; and a font of one family
+// asks the font database for no fallback list until a glyph is missing,
+// where the stand-ins' list is asked for each script of the captions.
 QFont ShownFont(QFont f = BoxFont()) {
-  f.setStyleStrategy(QFont::NoFontMerging);
+  const QRawFont face = QRawFont::fromFont(f);
+  if (face.isValid()) f.setFamilies({face.familyName()});
   return f;
 }
 
 }  // namespace
 
 void frmMainMenu::DrawAhead() {
-  // The scripts of the window's captions: Latin, hiragana, katakana, kanji.
-  // One look-up of the window's face for both fonts (it asks the font
-  // database for every family); nothing installs fonts in between.
-  const QFont box = BoxFont();
-  (void)QFontMetrics(ShownFont(box)).horizontalAdvance(Q("Aのカ工"));
-  (void)QFontMetrics(box).height();
+  // The window's face, found through the boxes' font (whose fallback list
+  // the boxes need too), and the scripts of the window's captions: Latin,
+  // hiragana, katakana, kanji. Nothing installs fonts in between.
+  (void)QFontMetrics(ShownFont()).horizontalAdvance(Q("Aのカ工"));
   DrawProductPictureAhead(kProductPictureSize);
 }
 
@@ -149,7 +151,8 @@ DesignSteps& Steps() {
 frmMainMenu::frmMainMenu(QWidget* parent) : QMainWindow(parent) {
   setObjectName("frmMainMenu");
   setWindowTitle(Q(file_.AppTitle));
-  setFont(ShownFont());
+  standIns_ = BoxFont();
+  setFont(ShownFont(standIns_));
   BuildControls();
   BuildMenus();
   AttachFileSide();
@@ -168,6 +171,9 @@ frmMainMenu::frmMainMenu(QWidget* parent) : QMainWindow(parent) {
 frmMainMenu::~frmMainMenu() = default;
 
 void frmMainMenu::FitCaptionFonts() {
+  const QFont& box = standIns_;
+  const QFont shown = ShownFont(box);
+  const QRawFont face = QRawFont::fromFont(shown);
   // Parents come before their children, so a child's font is fitted to its
   // own text after its parent's was to the parent's.
   for (QWidget* c : findChildren<QWidget*>()) {
@@ -179,8 +185,8 @@ void frmMainMenu::FitCaptionFonts() {
     else if (auto* m = qobject_cast<QMenuBar*>(c))
       for (QAction* a : m->actions()) text += a->text();
     else continue;
-    const QFont fit = FontForText(c->font(), text);
-    if (fit.styleStrategy() != c->font().styleStrategy()) c->setFont(fit);
+    const QFont& fit = FaceHasGlyphs(face, text) ? shown : box;
+    if (fit != c->font()) c->setFont(fit);
   }
 }
 
@@ -210,7 +216,7 @@ void frmMainMenu::BuildControls() {
   fraGenba->setObjectName("fraGenba");
   auto* g = new QGridLayout(fraGenba);
   const char* labels[3] = {"地区名", "測線名", "備　考"};
-  const QFont box = BoxFont();  // one look-up of the face for the three boxes
+  const QFont& box = standIns_;
   for (int i = 0; i < 3; ++i) {
     lblGenba[i] = new QLabel(Q(labels[i]), fraGenba);
     lblGenba[i]->setObjectName(QString("lblGenba(%1)").arg(i));

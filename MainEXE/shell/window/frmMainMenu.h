@@ -67,9 +67,10 @@ class frmMainMenu : public QMainWindow {
   static void DrawAhead();
 
   // Its captions (labels, buttons, group titles, the menu bar's titles)
-  // are drawn without fallback fonts where the face has every glyph of
-  // them, else with them (FontForText). Called when the window is built;
-  // code that changes a caption calls it again.
+  // are drawn in the window's face alone, the font the application's
+  // widgets draw in, where the face has every glyph of them, else in the
+  // boxes' font with the stand-ins for the glyphs it lacks. Called when
+  // the window is built; code that changes a caption calls it again.
   void FitCaptionFonts();
 
   // The project-file side (File menu, save, autosave).
@@ -192,6 +193,9 @@ class frmMainMenu : public QMainWindow {
   void HanCalculation();
   coordinate_INPUT* autoCalc_ = nullptr;
   bool unloaded_ = false;
+  // The font of the boxes: the window's face with the stand-ins of its
+  // gothic behind it (the captions' fallbacks too), looked up once.
+  QFont standIns_;
   bool stoodIn_ = false;
   bool loadingGenba_ = false;
 };

@@ -347,6 +347,36 @@ TEST_F(ProfileTest, ASnapshotReadsTheFileOnceAndAnswersAsTheFileDidThen) {
   EXPECT_EQ(none.GetInt("General", "Count", 7), 7);
 }
 
+// Section and key names are converted to CP932 once per thread and kept:
+// a name asked again, with other blanks or cases, on another thread, or
+// after more names than are kept, finds its own entry.
+TEST_F(ProfileTest, NamesAskedAgainFindTheirOwnEntries) {
+  // 区 8B E6, 値 92 6C: "[区N]" holding "値=N" and "v=N", for 1500 sections.
+  constexpr int kSections = 1500;
+  std::string text;
+  for (int i = 0; i < kSections; ++i)
+    text += "[\x8B\xE6" + std::to_string(i) + "]\r\n\x92\x6C=" + std::to_string(i) + "\r\nv=" +
+            std::to_string(i) + "\r\n";
+  WriteAll(path, text);
+  auto readAll = [this] {
+    const profile::ProfileSnapshot snap(path);
+    int wrong = 0;
+    for (int round = 0; round < 2; ++round)
+      for (int i = 0; i < kSections; ++i) {
+        const std::string section = "区" + std::to_string(i), n = std::to_string(i);
+        wrong += snap.GetString(section, "値", "", 256) != n;
+        wrong += snap.GetString(round ? " " + section + " " : section, round ? "V" : "v", "", 256) != n;
+      }
+    wrong += snap.GetString("区1", "区1", "none", 256) != "none";
+    return wrong;
+  };
+  EXPECT_EQ(readAll(), 0);
+  int onThread = -1;
+  std::thread t([&] { onThread = readAll(); });
+  t.join();
+  EXPECT_EQ(onThread, 0);
+}
+
 // The tidy of each open lists the folder again whenever it may hold something
 // to remove: a leftover made since it was last listed, or the temporary of a
 // writer that has ended since (such a name keeps the folder from being

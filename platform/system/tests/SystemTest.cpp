@@ -256,6 +256,38 @@ TEST(OsTexts, VersionAndMemory) {
   EXPECT_LE(now.memoryLoad, 100u);
 }
 
+// The memory status read off the kernel's text: kB to bytes, the load as
+// the whole percent in use, MemFree where the kernel has no MemAvailable,
+// and zeros for a text that does not hold a sensible status.
+TEST(OsTexts, MemoryStatusFromTheKernelsText) {
+  std::string past200;
+  for (int i = 0; i < 200; ++i) past200 += "Filler: 1 kB\n";
+  past200 += "MemTotal: 1000 kB\nMemFree: 10 kB\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    uint32_t load;
+    uint64_t total, avail;
+  } cases[] = {
+      {"usual", "MemTotal:       16384000 kB\nMemFree:         1000000 kB\nMemAvailable:    4096000 kB\n"
+                "Buffers:          200000 kB\n", 75, 16777216000ull, 4194304000ull},
+      {"no MemAvailable", "MemTotal: 1000 kB\nMemFree: 250 kB\n", 75, 1024000, 256000},
+      {"tabs, CRLF, no last newline", "MemTotal:\t2000 kB\r\nMemAvailable:\t1990 kB", 0, 2048000, 2037760},
+      {"empty", "", 0, 0, 0},
+      {"no total", "MemFree: 250 kB\n", 0, 0, 0},
+      {"more free than total", "MemTotal: 100 kB\nMemAvailable: 101 kB\n", 0, 0, 0},
+      {"total past 64 bits", "MemTotal: 99999999999999999999999 kB\nMemFree: 1 kB\n", 0, 0, 0},
+      {"not a number", "MemTotal: lots kB\nMemFree: 1 kB\n", 0, 0, 0},
+      {"past 200 lines", past200, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const sys::MemoryStatus m = sys::MemoryStatusFromMemInfo(c.text);
+    EXPECT_EQ(m.memoryLoad, c.load) << c.name;
+    EXPECT_EQ(m.totalPhys, c.total) << c.name;
+    EXPECT_EQ(m.availPhys, c.avail) << c.name;
+  }
+}
+
 TEST(Settings, StoredInConfigFolder) {
   TempDir dir;
   std::string cfg = dir.Str() + "/cfg/sub";

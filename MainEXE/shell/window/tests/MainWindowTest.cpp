@@ -8,6 +8,7 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
+#include <QtGui/QRawFont>
 #include <QtGui/QScreen>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
@@ -795,18 +796,28 @@ TEST(SplashTest, ItsTextWithoutFallbacksIsTheTextWithThem) {
   const QImage with = splash->grab().toImage();
   EXPECT_EQ(without.size(), with.size());
   EXPECT_EQ(without, with);
-  // The text is drawn at all, in the splash's colour.
-  int ink = 0;
+  // The text is drawn at all, in the splash's colour (the strokes of its
+  // bold 26 pixels are solid inside) on its background.
+  int ink = 0, solid = 0;
   for (int y = 0; y < with.height(); ++y)
-    for (int x = 0; x < with.width(); ++x) ink += with.pixelColor(x, y).red() < 0x80 ? 1 : 0;
+    for (int x = 0; x < with.width(); ++x) {
+      ink += with.pixelColor(x, y).red() < 0x80 ? 1 : 0;
+      solid += with.pixelColor(x, y) == QColor(0x22, 0x33, 0x44) ? 1 : 0;
+    }
   EXPECT_GT(ink, 500);
+  EXPECT_GT(solid, 100);
+  EXPECT_EQ(with.pixelColor(2, 2), QColor(0xf4, 0xf6, 0xf2));
 }
 
-// The window's captions are drawn without fallback fonts: every glyph of
-// every caption is in the face, so the window shows the pixels it shows with
-// them. The boxes that show a project's texts, and the menus, which show the
-// recent files' paths, keep the fallbacks.
-TEST_F(MainWindowTest, CaptionsWithoutFallbacksAreTheCaptionsWithThem) {
+// The window's captions are drawn in its face alone: every glyph of every
+// caption is the face's own, so the window shows the pixels it shows with
+// the stand-ins of "ＭＳ ゴシック" behind the face. The boxes that show a
+// project's texts, and the menus, which show the recent files' paths, keep
+// their fallbacks.
+TEST_F(MainWindowTest, CaptionsInTheFaceAloneAreTheCaptionsWithTheStandIns) {
+  const QFont alone = w->font();
+  ASSERT_EQ(alone.families().size(), 1) << alone.families().join(", ").toStdString();
+  const QRawFont face = QRawFont::fromFont(alone);
   int captions = 0;
   for (QWidget* c : w->findChildren<QWidget*>()) {
     QStringList texts;
@@ -815,33 +826,54 @@ TEST_F(MainWindowTest, CaptionsWithoutFallbacksAreTheCaptionsWithThem) {
     if (auto* g = qobject_cast<QGroupBox*>(c)) texts << g->title();
     if (auto* m = qobject_cast<QMenuBar*>(c))
       for (QAction* a : m->actions()) texts << a->text();
-    if (!(c->font().styleStrategy() & QFont::NoFontMerging)) continue;
-    const QFontMetrics fm(c->font());
+    if (texts.isEmpty() || c->window() != w.get()) continue;
+    EXPECT_EQ(c->font(), alone) << c->objectName().toStdString();
     for (const QString& t : texts) {
       ++captions;
       for (char32_t ch : t.toUcs4())
-        if (ch != U'&' && ch != U'\n') EXPECT_TRUE(fm.inFontUcs4(ch)) << c->objectName().toStdString() << ": " << t.toStdString();
+        if (ch != U'&' && ch != U'\n')
+          EXPECT_TRUE(face.supportsCharacter(ch)) << c->objectName().toStdString() << ": " << t.toStdString();
     }
   }
   EXPECT_GT(captions, 20);
-  for (forms::TextBox* box : w->imTxtGenba) EXPECT_FALSE(box->font().styleStrategy() & QFont::NoFontMerging);
-  for (QMenu* m : w->findChildren<QMenu*>()) EXPECT_FALSE(m->font().styleStrategy() & QFont::NoFontMerging) << m->title().toStdString();
+  const QFont standIns = w->imTxtGenba[0]->font();
+  EXPECT_GT(standIns.families().size(), 1);
+  for (QMenu* m : w->findChildren<QMenu*>())
+    EXPECT_EQ(m->font().families(), QApplication::font().families()) << m->title().toStdString();
 
-  // The same window drawn with fallbacks: the same pixels.
+  // The same window drawn with the stand-ins: the same pixels.
   MainWindow plain;
   plain.EndProgram = [] {};
   plain.setAttribute(Qt::WA_DontShowOnScreen);
   plain.show();
   QCoreApplication::processEvents();
   const QImage without = plain.grab().toImage();
-  QFont merging = plain.font();
-  merging.setStyleStrategy(QFont::PreferDefault);
-  plain.setFont(merging);
+  plain.setFont(standIns);
   QCoreApplication::processEvents();
   const QImage with = plain.grab().toImage();
-  EXPECT_FALSE(plain.findChild<QLabel*>("lblGenba(0)")->font().styleStrategy() & QFont::NoFontMerging);
+  EXPECT_EQ(plain.findChild<QLabel*>("lblGenba(0)")->font(), standIns);
   EXPECT_EQ(without.size(), with.size());
   EXPECT_EQ(without, with);
+}
+
+// The window, its captions, its boxes and the application's own widgets
+// (menus, dialogs, tool tips) draw the window's text through one font
+// engine: the face is loaded once at the window's size, and the glyphs its
+// texts are measured with are read once. A font of the same face without
+// fallbacks would be an engine of its own.
+TEST_F(MainWindowTest, TheWindowsTextsShareTheApplicationsFontEngine) {
+  const QRawFont app = QRawFont::fromFont(QApplication::font());
+  ASSERT_TRUE(app.isValid());
+  EXPECT_EQ(QRawFont::fromFont(w->font()), app);
+  for (const char* name : {"lblGenba(0)", "fraGenba", "cmdCommon(0)", "cmdSuuryouList", "imTxtGenba(1)"}) {
+    auto* c = w->findChild<QWidget*>(name);
+    ASSERT_NE(c, nullptr) << name;
+    EXPECT_EQ(QRawFont::fromFont(c->font()), app) << name;
+  }
+  EXPECT_EQ(QRawFont::fromFont(w->menuBar()->font()), app);
+  QFont alone = w->font();
+  alone.setStyleStrategy(QFont::NoFontMerging);
+  EXPECT_NE(QRawFont::fromFont(alone), app);
 }
 
 namespace {
@@ -932,8 +964,9 @@ TEST(SplashTest, ATextWithAGlyphTheFaceLacksIsDrawnWithFallbacks) {
 }
 
 // A caption of the window that comes to hold a glyph the face lacks is drawn
-// with fallback fonts, each on its own: the rest, its group's buttons among
-// them, go on without; the caption set back goes without again.
+// with the stand-ins behind the face, each on its own: the rest, its group's
+// buttons among them, go on in the face alone; the caption set back goes in
+// the face alone again.
 TEST_F(MainWindowTest, ACaptionWithAGlyphTheFaceLacksIsDrawnWithFallbacks) {
   auto* label = w->findChild<QLabel*>("lblGenba(1)");
   auto* group = w->findChild<QGroupBox*>("fraDodome");
@@ -943,8 +976,10 @@ TEST_F(MainWindowTest, ACaptionWithAGlyphTheFaceLacksIsDrawnWithFallbacks) {
   QAction* file = w->menuBar()->actions().value(0);
   ASSERT_NE(file, nullptr);
   const QString labelText = label->text(), groupTitle = group->title(), fileTitle = file->text();
+  const QFont alone = w->font(), standIns = w->imTxtGenba[0]->font();
+  ASSERT_NE(alone, standIns);
   for (QWidget* c : {static_cast<QWidget*>(label), static_cast<QWidget*>(group), static_cast<QWidget*>(w->menuBar())})
-    EXPECT_FALSE(Merges(c->font())) << c->objectName().toStdString();
+    EXPECT_EQ(c->font(), alone) << c->objectName().toStdString();
 
   const QString notInFace = QString::fromUtf8(kNotInFace);
   label->setText(labelText + notInFace);
@@ -952,25 +987,21 @@ TEST_F(MainWindowTest, ACaptionWithAGlyphTheFaceLacksIsDrawnWithFallbacks) {
   file->setText(fileTitle + notInFace);
   w->FitCaptionFonts();
   QCoreApplication::processEvents();
-  EXPECT_TRUE(Merges(label->font()));
-  EXPECT_TRUE(Merges(group->font()));
-  EXPECT_TRUE(Merges(w->menuBar()->font()));
-  EXPECT_FALSE(Merges(button->font()));
-  EXPECT_FALSE(Merges(other->font()));
-  EXPECT_FALSE(Merges(w->font()));
-  for (QWidget* c : {static_cast<QWidget*>(label), static_cast<QWidget*>(group), static_cast<QWidget*>(w->menuBar())}) {
-    const auto [drawn, merging] = DrawnAndDrawnMerging(c);
-    EXPECT_EQ(drawn, merging) << c->objectName().toStdString();
-  }
+  EXPECT_EQ(label->font(), standIns);
+  EXPECT_EQ(group->font(), standIns);
+  EXPECT_EQ(w->menuBar()->font(), standIns);
+  EXPECT_EQ(button->font(), alone);
+  EXPECT_EQ(other->font(), alone);
+  EXPECT_EQ(w->font(), alone);
 
   label->setText(labelText);
   group->setTitle(groupTitle);
   file->setText(fileTitle);
   w->FitCaptionFonts();
-  EXPECT_FALSE(Merges(label->font()));
-  EXPECT_FALSE(Merges(group->font()));
-  EXPECT_FALSE(Merges(w->menuBar()->font()));
-  EXPECT_FALSE(Merges(button->font()));
+  EXPECT_EQ(label->font(), alone);
+  EXPECT_EQ(group->font(), alone);
+  EXPECT_EQ(w->menuBar()->font(), alone);
+  EXPECT_EQ(button->font(), alone);
 }
 
 // Where the face the window's font comes to has no Japanese (a machine
@@ -997,7 +1028,7 @@ TEST_F(MainWindowTest, WithAFaceWithoutJapaneseTheCaptionsKeepTheFallbacks) {
   other.setAttribute(Qt::WA_DontShowOnScreen);
   other.show();
   QCoreApplication::processEvents();
-  ASSERT_FALSE(QFontMetrics(other.font()).inFontUcs4(U'地'));
+  ASSERT_FALSE(QRawFont::fromFont(other.font()).supportsCharacter(U'地'));
   for (const char* name : {"lblGenba(0)", "fraGenba", "cmdCommon(0)", "fraDodome", "cmdSuuryouList"}) {
     auto* c = other.findChild<QWidget*>(name);
     ASSERT_NE(c, nullptr) << name;
@@ -1023,10 +1054,14 @@ TEST_F(MainWindowTest, TheWindowFontIsTheGothicStandInAskedForByAnInstalledName)
   EXPECT_TRUE(QFontDatabase::families().contains(w->font().families().value(0)))
       << w->font().families().join(", ").toStdString();
   // The boxes of the common information: the same face and size, with the
-  // fallbacks a project's texts may need.
-  QFont merging = w->font();
-  merging.setStyleStrategy(QFont::PreferDefault);
-  for (forms::TextBox* box : w->imTxtGenba) EXPECT_EQ(box->font(), merging) << box->objectName().toStdString();
+  // stand-ins behind it for the glyphs a project's texts may need.
+  for (forms::TextBox* box : w->imTxtGenba) {
+    const QFont f = box->font();
+    EXPECT_EQ(f.families().value(0), w->font().families().value(0)) << box->objectName().toStdString();
+    EXPECT_EQ(f.families().size(), QFont::substitutes(QString::fromUtf8("ＭＳ ゴシック")).size());
+    EXPECT_EQ(f.pointSize(), 9);
+    EXPECT_FALSE(f.styleStrategy() & QFont::NoFontMerging);
+  }
 }
 
 // The image-format plugins in the program's plugin folders, and whether
@@ -1181,7 +1216,9 @@ TEST_F(StartUpTest, TheSplashIsPaintedBeforeStartUpWorkBegins) {
   qApp->removeEventFilter(&counter);
   ASSERT_NE(splash, nullptr);
   EXPECT_TRUE(splash->isVisible());
-  EXPECT_GE(paintedOnReturn, 1);
+  // Painted once: where the window system shows it at once, the showing
+  // paints it, and it is not painted again.
+  EXPECT_EQ(paintedOnReturn, 1);
   // What the screen shows of it, before any further event runs.
   if (!forms::IsHeadless()) {
     const QImage shot = splash->screen()->grabWindow(splash->winId()).toImage();
