@@ -1,13 +1,14 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
-#include <QtPrintSupport/QPrinterInfo>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <cstdlib>
 
 #include "platform/forms/Testing.h"
+#include "platform/print/Printer.h"
 #include "platform/report/ReportView.h"
 #include "platform/report/tests/PreviewCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
@@ -227,12 +228,45 @@ TEST(ReportView, PrintDialogPrintsWhatItNames) {
 
   // Without a printer of the system, a print that asks nothing still offers
   // the dialog, where a PDF file can be chosen.
-  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+  if (!print::HaveSystemPrinter()) {
     const std::string pdf3 = (dir.Path() / "noprinter.pdf").string();
     ft::ScriptPrintDialog({ft::PrintChoice{QString::fromStdString(pdf3), {}, 0, 0, 1}});
     ASSERT_TRUE(PrintAllPages(pl, false));
     EXPECT_EQ(PdfPages(pdf3), 4);
   }
+  EXPECT_EQ(session.Unused(), "");
+}
+
+// The toolkit's printing is a module loaded at the first print: one that
+// cannot be loaded is a message naming it, the preview stays on its report,
+// and the next print loads it and prints.
+TEST(ReportView, APrintModuleThatCannotBeLoadedIsAMessageAndTheNextPrintTriesAgain) {
+  // ctest starts each case in a process of its own; run among other cases
+  // in one process, an earlier case may have loaded the module already.
+  if (void* h = dlopen("libKorvelPrint.so", RTLD_NOW | RTLD_NOLOAD)) {
+    dlclose(h);
+    GTEST_SKIP() << "the module was loaded before: the case needs a process of its own";
+  }
+  namespace ft = forms::testing;
+  ft::ScriptSession session;
+  testsupport::TempDir dir;
+  const std::string module = print::testing::LoadModuleFrom("libkorvel-no-such-print.so");
+  PreviewWindow w(FourPages(dir));
+  w.show();
+  ft::ScriptMsgBox({forms::vbOK});
+  w.CmdPrint->click();
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.startsWith(
+      QString::fromUtf8("印刷の機能を読み込めません。ライブラリ libkorvel-no-such-print.so を読み込めません")))
+      << ft::ShownMsgBoxes()[0].text.toStdString();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.lblPage->text(), QStringLiteral("P.1/4"));
+
+  print::testing::LoadModuleFrom(module);
+  const std::string pdf = (dir.Path() / "again.pdf").string();
+  ft::ScriptPrintDialog({ft::PrintChoice{QString::fromStdString(pdf), {}, 0, 0, 1}});
+  w.CmdPrint->click();
+  EXPECT_EQ(PdfPages(pdf), 4);
   EXPECT_EQ(session.Unused(), "");
 }
 
