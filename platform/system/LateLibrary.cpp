@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <filesystem>
 #include <mutex>
 #include <stdexcept>
 
@@ -31,6 +32,12 @@ void* LateSymbolOf(void* handle, const char* library, const char* function) {
   void* f = dlsym(handle, function);
   if (!f) throw std::runtime_error(std::string("ライブラリ ") + library + " に " + function + " がありません。");
   return f;
+}
+
+std::string BesideThisLibrary(const std::string& file) {
+  Dl_info info{};
+  if (!dladdr(reinterpret_cast<void*>(&BesideThisLibrary), &info) || !info.dli_fname) return file;
+  return (std::filesystem::path(info.dli_fname).parent_path() / file).string();
 }
 
 void* LateSymbol(const char* library, const char* function) {

@@ -29,6 +29,12 @@ enum class LateBinding { Program, OwnFirst };
 void* LateHandle(const char* library, LateBinding binding = LateBinding::Program);
 void* LateSymbolOf(void* handle, const char* library, const char* function);
 
+// A module of the program's own by its path: file in the folder of this
+// library (libKorvelPlatform.so), where the build and the program folder
+// put them. By path, as the address sanitizer's dlopen, calling from its
+// own library, does not search this library's run path.
+std::string BesideThisLibrary(const std::string& file);
+
 template <class F>
 F LateFunction(const char* library, const char* function) {
   return reinterpret_cast<F>(LateSymbol(library, function));

@@ -1,5 +1,6 @@
 // DXF written through the adapter, read back by our reader and by ezdxf;
 // damaged files refused.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -88,6 +89,31 @@ TEST(Dxf, OurReaderReadsBackWhatTheWriterWrote) {
     // the red dotted pen stays on its layer.
     EXPECT_EQ(Nth(r, ShapeKind::Polyline, 1).layer, slip.number);
   }
+}
+
+// The writer and reader are a module loaded at the first DXF file: one that
+// cannot be loaded is an error naming it, and the next file loads it.
+TEST(Dxf, AModuleThatCannotBeLoadedIsAnErrorAndTheNextFileTriesAgain) {
+  // ctest starts each case in a process of its own; run among other cases
+  // in one process, an earlier case may have loaded the module already.
+  if (void* h = dlopen("libKorvelDxf.so", RTLD_NOW | RTLD_NOLOAD)) {
+    dlclose(h);
+    GTEST_SKIP() << "the module was loaded before: the case needs a process of its own";
+  }
+  const std::string module = cad::testing::LoadDxfModuleFrom("libkorvel-no-such-dxf.so");
+  const cad::Drawing d = cadtest::SampleDrawing();
+  try {
+    (void)cad::DxfText(d);
+    ADD_FAILURE() << "a missing module was not refused";
+  } catch (const vb::VbError& e) {
+    EXPECT_EQ(e.Number(), 48);
+    EXPECT_EQ(e.Description().rfind("DXFファイルの機能を読み込めません。ライブラリ ", 0), 0u) << e.Description();
+    EXPECT_NE(e.Description().find("/libkorvel-no-such-dxf.so を読み込めません"), std::string::npos) << e.Description();
+  }
+  cad::testing::LoadDxfModuleFrom(module);
+  const cad::Drawing back = cad::ParseDxf(cad::DxfText(d));
+  EXPECT_EQ(back.unitFactor, 1000);
+  EXPECT_EQ(back.scale, 100);
 }
 
 TEST(Dxf, TheScaleComesBackAndKeepsTextHeightsOnPaper) {
