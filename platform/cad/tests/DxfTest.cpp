@@ -13,6 +13,7 @@
 #include "platform/cad/DxfAdapter.h"
 #include "platform/cad/tests/DxfInfo.h"
 #include "platform/cad/tests/SampleDrawing.h"
+#include "platform/system/LateLibrary.h"
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
@@ -96,11 +97,12 @@ TEST(Dxf, OurReaderReadsBackWhatTheWriterWrote) {
 TEST(Dxf, AModuleThatCannotBeLoadedIsAnErrorAndTheNextFileTriesAgain) {
   // ctest starts each case in a process of its own; run among other cases
   // in one process, an earlier case may have loaded the module already.
-  if (void* h = dlopen("libKorvelDxf.so", RTLD_NOW | RTLD_NOLOAD)) {
+  const std::string module = cad::testing::LoadDxfModuleFrom("libkorvel-no-such-dxf.so");
+  if (void* h = dlopen(sys::BesideThisLibrary(module).c_str(), RTLD_NOW | RTLD_NOLOAD)) {
     dlclose(h);
+    cad::testing::LoadDxfModuleFrom(module);
     GTEST_SKIP() << "the module was loaded before: the case needs a process of its own";
   }
-  const std::string module = cad::testing::LoadDxfModuleFrom("libkorvel-no-such-dxf.so");
   const cad::Drawing d = cadtest::SampleDrawing();
   try {
     (void)cad::DxfText(d);

@@ -533,15 +533,16 @@ TEST(DbOpen, MissingDamagedExclusiveAndReadOnlyFiles) {
 TEST(DbOpen, ALibraryThatCannotBeLoadedFailsTheOpenAndTheNextOpenTriesAgain) {
   // ctest starts each case in a process of its own; run among other cases
   // in one process, an earlier case may have loaded the library already.
-  if (void* h = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD)) {
+  const std::string sqlite = db::testing::LoadSqliteFrom("libkorvel-no-such-sqlite.so.0");
+  if (void* h = dlopen(sqlite.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
     dlclose(h);
+    db::testing::LoadSqliteFrom(sqlite);
     GTEST_SKIP() << "SQLite was loaded before: the case needs a process of its own";
   }
   testsupport::TempDir dir;
   const std::string path = (dir.Path() / "new.mdb").string();
   db::OpenOptions mk;
   mk.create = true;
-  const std::string sqlite = db::testing::LoadSqliteFrom("libkorvel-no-such-sqlite.so.0");
   Connection c;
   EXPECT_EQ(ErrorOf([&] { c.Open(path, mk); }), db::errLibraryLoad);
   EXPECT_FALSE(c.IsOpen());

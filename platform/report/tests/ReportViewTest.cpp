@@ -243,14 +243,15 @@ TEST(ReportView, PrintDialogPrintsWhatItNames) {
 TEST(ReportView, APrintModuleThatCannotBeLoadedIsAMessageAndTheNextPrintTriesAgain) {
   // ctest starts each case in a process of its own; run among other cases
   // in one process, an earlier case may have loaded the module already.
-  if (void* h = dlopen("libKorvelPrint.so", RTLD_NOW | RTLD_NOLOAD)) {
+  const std::string module = print::testing::LoadModuleFrom("libkorvel-no-such-print.so");
+  if (void* h = dlopen(module.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
     dlclose(h);
+    print::testing::LoadModuleFrom(module);
     GTEST_SKIP() << "the module was loaded before: the case needs a process of its own";
   }
   namespace ft = forms::testing;
   ft::ScriptSession session;
   testsupport::TempDir dir;
-  const std::string module = print::testing::LoadModuleFrom("libkorvel-no-such-print.so");
   PreviewWindow w(FourPages(dir));
   w.show();
   ft::ScriptMsgBox({forms::vbOK});

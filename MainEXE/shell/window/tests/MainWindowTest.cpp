@@ -1269,11 +1269,12 @@ TEST_F(StartUpTest, EndsWithAnExitCodeWhenTheMasterDatabasesAreMissing) {
 TEST_F(StartUpTest, EndsWithAnExitCodeWhenTheDatabasesLibraryCannotBeLoaded) {
   // ctest starts each case in a process of its own; run among other cases
   // in one process, an earlier case may have loaded the library already.
-  if (void* h = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD)) {
+  const std::string sqlite = db::testing::LoadSqliteFrom("libkorvel-no-such-sqlite.so.0");
+  if (void* h = dlopen(sqlite.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
     dlclose(h);
+    db::testing::LoadSqliteFrom(sqlite);
     GTEST_SKIP() << "SQLite was loaded before: the case needs a process of its own";
   }
-  const std::string sqlite = db::testing::LoadSqliteFrom("libkorvel-no-such-sqlite.so.0");
   std::vector<std::string> asked;
   msgbox::Handler before = msgbox::SetHandler([&](const std::string& p, int s, const std::string&) {
     asked.push_back(p);
