@@ -1,7 +1,7 @@
 // Printing on a printer of the system or into a PDF file, and the print
-// dialog that chooses one. The toolkit's printing lives in a module of the
-// program folder (libKorvelPrint.so, PrintModule.cpp), loaded at the first
-// print or PDF, not at every start of the program; nothing else includes
+// dialog that chooses one. The toolkit's printing lives in a module beside
+// the platform library (libKorvelPrint.so, PrintModule.cpp), loaded at the
+// first print or PDF, not at every start of the program; nothing else includes
 // the toolkit's printing headers. A job paints with a QPainter on Device().
 #pragma once
 

@@ -17,14 +17,13 @@ std::string& ModuleFile() {
 }  // namespace
 
 Printing& Module() {
-  // Opened by its name: the module lies beside the platform library, whose
-  // run path is its own folder.
   static std::once_flag once;
   static Printing* module = nullptr;
   try {
     std::call_once(once, [] {
       using Entry = Printing* (*)();
-      module = sys::LateFunction<Entry>(ModuleFile().c_str(), "korvel_print_module")();
+      const std::string file = sys::BesideThisLibrary(ModuleFile());
+      module = sys::LateFunction<Entry>(file.c_str(), "korvel_print_module")();
     });
   } catch (const std::runtime_error& e) {
     throw vb::VbError(errLoadModule, "Printing", std::string("印刷の機能を読み込めません。") + e.what());

@@ -11,6 +11,7 @@
 #include "platform/print/Printer.h"
 #include "platform/report/ReportView.h"
 #include "platform/report/tests/PreviewCheck.h"
+#include "platform/system/LateLibrary.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 
@@ -244,7 +245,7 @@ TEST(ReportView, APrintModuleThatCannotBeLoadedIsAMessageAndTheNextPrintTriesAga
   // ctest starts each case in a process of its own; run among other cases
   // in one process, an earlier case may have loaded the module already.
   const std::string module = print::testing::LoadModuleFrom("libkorvel-no-such-print.so");
-  if (void* h = dlopen(module.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
+  if (void* h = dlopen(sys::BesideThisLibrary(module).c_str(), RTLD_NOW | RTLD_NOLOAD)) {
     dlclose(h);
     print::testing::LoadModuleFrom(module);
     GTEST_SKIP() << "the module was loaded before: the case needs a process of its own";
@@ -257,9 +258,9 @@ TEST(ReportView, APrintModuleThatCannotBeLoadedIsAMessageAndTheNextPrintTriesAga
   ft::ScriptMsgBox({forms::vbOK});
   w.CmdPrint->click();
   ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
-  EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.startsWith(
-      QString::fromUtf8("印刷の機能を読み込めません。ライブラリ libkorvel-no-such-print.so を読み込めません")))
-      << ft::ShownMsgBoxes()[0].text.toStdString();
+  const QString told = ft::ShownMsgBoxes()[0].text;
+  EXPECT_TRUE(told.startsWith(QString::fromUtf8("印刷の機能を読み込めません。ライブラリ /"))) << told.toStdString();
+  EXPECT_TRUE(told.contains(QString::fromUtf8("/libkorvel-no-such-print.so を読み込めません"))) << told.toStdString();
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(w.lblPage->text(), QStringLiteral("P.1/4"));
 
