@@ -1,6 +1,5 @@
 // DXF written through the adapter, read back by our reader and by ezdxf;
 // damaged files refused.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,7 +12,7 @@
 #include "platform/cad/DxfAdapter.h"
 #include "platform/cad/tests/DxfInfo.h"
 #include "platform/cad/tests/SampleDrawing.h"
-#include "platform/system/LateLibrary.h"
+#include "platform/testsupport/MissingLibrary.h"
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
@@ -95,14 +94,8 @@ TEST(Dxf, OurReaderReadsBackWhatTheWriterWrote) {
 // The writer and reader are a module loaded at the first DXF file: one that
 // cannot be loaded is an error naming it, and the next file loads it.
 TEST(Dxf, AModuleThatCannotBeLoadedIsAnErrorAndTheNextFileTriesAgain) {
-  // ctest starts each case in a process of its own; run among other cases
-  // in one process, an earlier case may have loaded the module already.
-  const std::string module = cad::testing::LoadDxfModuleFrom("libkorvel-no-such-dxf.so");
-  if (void* h = dlopen(sys::BesideThisLibrary(module).c_str(), RTLD_NOW | RTLD_NOLOAD)) {
-    dlclose(h);
-    cad::testing::LoadDxfModuleFrom(module);
-    GTEST_SKIP() << "the module was loaded before: the case needs a process of its own";
-  }
+  testsupport::MissingLibrary missing(cad::testing::LoadDxfModuleFrom, "libkorvel-no-such-dxf.so", true);
+  if (missing.LoadedBefore()) GTEST_SKIP() << "the module was loaded before: the case needs a process of its own";
   const cad::Drawing d = cadtest::SampleDrawing();
   try {
     (void)cad::DxfText(d);
@@ -112,7 +105,7 @@ TEST(Dxf, AModuleThatCannotBeLoadedIsAnErrorAndTheNextFileTriesAgain) {
     EXPECT_EQ(e.Description().rfind("DXFファイルの機能を読み込めません。ライブラリ ", 0), 0u) << e.Description();
     EXPECT_NE(e.Description().find("/libkorvel-no-such-dxf.so を読み込めません"), std::string::npos) << e.Description();
   }
-  cad::testing::LoadDxfModuleFrom(module);
+  missing.Restore();
   const cad::Drawing back = cad::ParseDxf(cad::DxfText(d));
   EXPECT_EQ(back.unitFactor, 1000);
   EXPECT_EQ(back.scale, 100);

@@ -1,4 +1,3 @@
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -6,6 +5,7 @@
 #include <functional>
 #include <random>
 
+#include "platform/testsupport/MissingLibrary.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/db/db.h"
 
@@ -531,14 +531,8 @@ TEST(DbOpen, MissingDamagedExclusiveAndReadOnlyFiles) {
 // SQLite is loaded by the first open: a library that cannot be loaded fails
 // that open with a Japanese text naming it, and the next open tries again.
 TEST(DbOpen, ALibraryThatCannotBeLoadedFailsTheOpenAndTheNextOpenTriesAgain) {
-  // ctest starts each case in a process of its own; run among other cases
-  // in one process, an earlier case may have loaded the library already.
-  const std::string sqlite = db::testing::LoadSqliteFrom("libkorvel-no-such-sqlite.so.0");
-  if (void* h = dlopen(sqlite.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
-    dlclose(h);
-    db::testing::LoadSqliteFrom(sqlite);
-    GTEST_SKIP() << "SQLite was loaded before: the case needs a process of its own";
-  }
+  testsupport::MissingLibrary missing(db::testing::LoadSqliteFrom, "libkorvel-no-such-sqlite.so.0", false);
+  if (missing.LoadedBefore()) GTEST_SKIP() << "SQLite was loaded before: the case needs a process of its own";
   testsupport::TempDir dir;
   const std::string path = (dir.Path() / "new.mdb").string();
   db::OpenOptions mk;
@@ -551,7 +545,7 @@ TEST(DbOpen, ALibraryThatCannotBeLoadedFailsTheOpenAndTheNextOpenTriesAgain) {
       << c.LastErrorText();
   EXPECT_FALSE(std::filesystem::exists(path));
 
-  db::testing::LoadSqliteFrom(sqlite);
+  missing.Restore();
   c.Open(path, mk);
   c.Execute("CREATE TABLE T (a INTEGER)");
   c.Execute("INSERT INTO T VALUES (?)", {7});

@@ -1,4 +1,3 @@
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
@@ -11,7 +10,7 @@
 #include "platform/print/Printer.h"
 #include "platform/report/ReportView.h"
 #include "platform/report/tests/PreviewCheck.h"
-#include "platform/system/LateLibrary.h"
+#include "platform/testsupport/MissingLibrary.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 
@@ -242,14 +241,8 @@ TEST(ReportView, PrintDialogPrintsWhatItNames) {
 // cannot be loaded is a message naming it, the preview stays on its report,
 // and the next print loads it and prints.
 TEST(ReportView, APrintModuleThatCannotBeLoadedIsAMessageAndTheNextPrintTriesAgain) {
-  // ctest starts each case in a process of its own; run among other cases
-  // in one process, an earlier case may have loaded the module already.
-  const std::string module = print::testing::LoadModuleFrom("libkorvel-no-such-print.so");
-  if (void* h = dlopen(sys::BesideThisLibrary(module).c_str(), RTLD_NOW | RTLD_NOLOAD)) {
-    dlclose(h);
-    print::testing::LoadModuleFrom(module);
-    GTEST_SKIP() << "the module was loaded before: the case needs a process of its own";
-  }
+  testsupport::MissingLibrary missing(print::testing::LoadModuleFrom, "libkorvel-no-such-print.so", true);
+  if (missing.LoadedBefore()) GTEST_SKIP() << "the module was loaded before: the case needs a process of its own";
   namespace ft = forms::testing;
   ft::ScriptSession session;
   testsupport::TempDir dir;
@@ -264,7 +257,7 @@ TEST(ReportView, APrintModuleThatCannotBeLoadedIsAMessageAndTheNextPrintTriesAga
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(w.lblPage->text(), QStringLiteral("P.1/4"));
 
-  print::testing::LoadModuleFrom(module);
+  missing.Restore();
   const std::string pdf = (dir.Path() / "again.pdf").string();
   ft::ScriptPrintDialog({ft::PrintChoice{QString::fromStdString(pdf), {}, 0, 0, 1}});
   w.CmdPrint->click();

@@ -48,6 +48,7 @@
 #include "anchor/calc/engine/clsAnchor.h"
 #include "cost/facade/clsFrmOut.h"
 #include "reaction/facade/clsHanryoku.h"
+#include "platform/testsupport/MissingLibrary.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/forms/Buttons.h"
@@ -1267,14 +1268,8 @@ TEST_F(StartUpTest, EndsWithAnExitCodeWhenTheMasterDatabasesAreMissing) {
 // that cannot be loaded is told in Japanese, naming it, and start-up ends
 // with an exit code, no window and no crash.
 TEST_F(StartUpTest, EndsWithAnExitCodeWhenTheDatabasesLibraryCannotBeLoaded) {
-  // ctest starts each case in a process of its own; run among other cases
-  // in one process, an earlier case may have loaded the library already.
-  const std::string sqlite = db::testing::LoadSqliteFrom("libkorvel-no-such-sqlite.so.0");
-  if (void* h = dlopen(sqlite.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
-    dlclose(h);
-    db::testing::LoadSqliteFrom(sqlite);
-    GTEST_SKIP() << "SQLite was loaded before: the case needs a process of its own";
-  }
+  testsupport::MissingLibrary missing(db::testing::LoadSqliteFrom, "libkorvel-no-such-sqlite.so.0", false);
+  if (missing.LoadedBefore()) GTEST_SKIP() << "SQLite was loaded before: the case needs a process of its own";
   std::vector<std::string> asked;
   msgbox::Handler before = msgbox::SetHandler([&](const std::string& p, int s, const std::string&) {
     asked.push_back(p);
@@ -1284,7 +1279,7 @@ TEST_F(StartUpTest, EndsWithAnExitCodeWhenTheDatabasesLibraryCannotBeLoaded) {
   shellwin::StartResult r = shellwin::StartUp({});
   const std::string told = testing::internal::GetCapturedStderr();
   msgbox::SetHandler(std::move(before));
-  db::testing::LoadSqliteFrom(sqlite);
+  missing.Restore();
   EXPECT_EQ(r.window, nullptr);
   EXPECT_EQ(r.exitCode, 1);
   std::string all = told;
