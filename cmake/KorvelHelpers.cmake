@@ -249,7 +249,7 @@ function(korvel_library name)
 endfunction()
 
 # korvel_late_library(target pkg): the target calls the library of the
-# imported pkg-config target pkg only through forwarding functions that look
+# imported (pkg-config or find module) target pkg only through forwarding functions that look
 # it up on first use (platform/system/LateLibrary.h): it takes the library's
 # headers and the file name to open (KORVEL_LATE_LIBRARY, its SONAME), not a
 # link, so the program does not load the library and its dependencies at
@@ -257,6 +257,9 @@ endfunction()
 function(korvel_late_library target pkg)
   get_target_property(inc ${pkg} INTERFACE_INCLUDE_DIRECTORIES)
   get_target_property(libs ${pkg} INTERFACE_LINK_LIBRARIES)
+  if(NOT libs)
+    get_target_property(libs ${pkg} IMPORTED_LOCATION)  # a find module's target
+  endif()
   set(soname "")
   foreach(l ${libs})
     if(l MATCHES "\\.so" AND EXISTS ${l})

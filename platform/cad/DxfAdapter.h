@@ -1,7 +1,9 @@
-// The one place that touches dxflib: a drawing written as a DXF file (AutoCAD
-// 2000, AC1015, texts in code page 932 under $DWGCODEPAGE ANSI_932) and a
-// DXF file read back into a drawing. The layout of what is written is in
-// platform/cad/README.md.
+// A drawing written as a DXF file (AutoCAD 2000, AC1015, texts in code page
+// 932 under $DWGCODEPAGE ANSI_932) and a DXF file read back into a drawing.
+// The layout of what is written is in platform/cad/README.md. The writer and
+// the reader over dxflib are the module libKorvelDxf.so (DxfModule.cpp),
+// loaded at the first DXF file; one that cannot be loaded raises
+// vb::VbError 48 with a Japanese text naming it.
 #pragma once
 
 #include <string>
@@ -43,4 +45,11 @@ double BulgeOf(Point p, Point m, Point q);
 void ArcsOfBulges(Shape& s, const std::vector<double>& bulges);
 int32_t AciToBgr(int aci);
 
+namespace testing {
+
+// The module the first DXF file loads instead (the start of a test process,
+// to see it fail when the module is missing); returns the one it replaces.
+std::string LoadDxfModuleFrom(std::string file);
+
+}  // namespace testing
 }  // namespace cad

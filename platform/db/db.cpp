@@ -7,7 +7,11 @@
 #include <cmath>
 #include <filesystem>
 #include <mutex>
+#include <stdexcept>
 #include <system_error>
+#include <utility>
+
+#include "platform/system/LateLibrary.h"
 
 namespace db {
 
@@ -30,6 +34,58 @@ using detail::ConnState;
 namespace {
 
 constexpr const char* kSource = "db";
+
+// SQLite is loaded when the first database opens, not at every start of the
+// program (the start-up opens its databases on the loading threads, which
+// then do the library's linking): the functions called here, looked up once
+// into this table, each then as cheap to call as a linked one.
+#define KORVEL_SQLITE_FUNCTIONS(X) \
+  X(sqlite3_bind_blob64) \
+  X(sqlite3_bind_double) \
+  X(sqlite3_bind_int64) \
+  X(sqlite3_bind_null) \
+  X(sqlite3_bind_parameter_count) \
+  X(sqlite3_bind_text64) \
+  X(sqlite3_busy_timeout) \
+  X(sqlite3_changes64) \
+  X(sqlite3_close_v2) \
+  X(sqlite3_column_blob) \
+  X(sqlite3_column_bytes) \
+  X(sqlite3_column_count) \
+  X(sqlite3_column_database_name) \
+  X(sqlite3_column_double) \
+  X(sqlite3_column_int64) \
+  X(sqlite3_column_name) \
+  X(sqlite3_column_origin_name) \
+  X(sqlite3_column_table_name) \
+  X(sqlite3_column_text) \
+  X(sqlite3_column_type) \
+  X(sqlite3_column_value) \
+  X(sqlite3_config) \
+  X(sqlite3_db_config) \
+  X(sqlite3_errmsg) \
+  X(sqlite3_errstr) \
+  X(sqlite3_exec) \
+  X(sqlite3_finalize) \
+  X(sqlite3_get_autocommit) \
+  X(sqlite3_last_insert_rowid) \
+  X(sqlite3_open_v2) \
+  X(sqlite3_prepare_v2) \
+  X(sqlite3_step) \
+  X(sqlite3_stmt_readonly) \
+  X(sqlite3_value_blob) \
+  X(sqlite3_value_bytes) \
+  X(sqlite3_value_double) \
+  X(sqlite3_value_int64) \
+  X(sqlite3_value_text) \
+  X(sqlite3_value_type)
+
+struct SqliteFunctions {
+#define KORVEL_SQLITE_MEMBER(f) decltype(&::f) f = nullptr;
+  KORVEL_SQLITE_FUNCTIONS(KORVEL_SQLITE_MEMBER)
+#undef KORVEL_SQLITE_MEMBER
+};
+SqliteFunctions lib;  // filled by LoadSqliteOnce before the first call
 
 std::atomic<uint64_t> gNextId{1};
 
@@ -62,7 +118,7 @@ std::string SqliteText(int rc, const std::string& msg) {
 }
 
 [[noreturn]] void RaiseSqlite(ConnState* st, int rc) {
-  std::string msg = (st && st->db) ? sqlite3_errmsg(st->db) : sqlite3_errstr(rc);
+  std::string msg = (st && st->db) ? lib.sqlite3_errmsg(st->db) : lib.sqlite3_errstr(rc);
   Raise(st, kSqliteErrorBase + (rc & 0xff), SqliteText(rc, msg));
 }
 
@@ -108,7 +164,7 @@ class Stmt {
   Stmt(ConnState* st, std::string_view sql) : st_(st) {
     if (!st || !st->db) RaiseClosed(st);
     const char* tail = nullptr;
-    int rc = sqlite3_prepare_v2(st->db, sql.data(), static_cast<int>(sql.size()), &s_, &tail);
+    int rc = lib.sqlite3_prepare_v2(st->db, sql.data(), static_cast<int>(sql.size()), &s_, &tail);
     if (rc != SQLITE_OK) RaiseSqlite(st, rc);
     if (!s_) Raise(st, vb::errInvalidCall, "SQL ステートメントが空です。");
     // Only one statement: what follows may be blanks, ';' and comments.
@@ -116,24 +172,24 @@ class Stmt {
     if (!rest.empty()) {
       sqlite3_stmt* next = nullptr;
       const char* t2 = nullptr;
-      int rc2 = sqlite3_prepare_v2(st->db, rest.data(), static_cast<int>(rest.size()), &next, &t2);
+      int rc2 = lib.sqlite3_prepare_v2(st->db, rest.data(), static_cast<int>(rest.size()), &next, &t2);
       bool more = rc2 != SQLITE_OK || next != nullptr;
-      sqlite3_finalize(next);
+      lib.sqlite3_finalize(next);
       if (more) {
-        sqlite3_finalize(s_);
+        lib.sqlite3_finalize(s_);
         s_ = nullptr;
         Raise(st, errMultipleStatements, "SQL ステートメントの後に文字が見つかりました。");
       }
     }
   }
-  ~Stmt() { sqlite3_finalize(s_); }
+  ~Stmt() { lib.sqlite3_finalize(s_); }
   Stmt(const Stmt&) = delete;
   Stmt& operator=(const Stmt&) = delete;
 
   sqlite3_stmt* get() const { return s_; }
 
   void Bind(const Params& params) {
-    int n = sqlite3_bind_parameter_count(s_);
+    int n = lib.sqlite3_bind_parameter_count(s_);
     if (n != static_cast<int>(params.size()))
       Raise(st_, errParameterCount,
             "パラメータの数が一致しません。(必要 " + std::to_string(n) + "、指定 " +
@@ -144,17 +200,17 @@ class Stmt {
   void BindOne(int idx, const Value& v) {
     int rc = SQLITE_OK;
     switch (v.kind()) {
-      case Value::Kind::Null: rc = sqlite3_bind_null(s_, idx); break;
-      case Value::Kind::Integer: rc = sqlite3_bind_int64(s_, idx, v.AsLong()); break;
-      case Value::Kind::Double: rc = sqlite3_bind_double(s_, idx, v.AsDouble()); break;
+      case Value::Kind::Null: rc = lib.sqlite3_bind_null(s_, idx); break;
+      case Value::Kind::Integer: rc = lib.sqlite3_bind_int64(s_, idx, v.AsLong()); break;
+      case Value::Kind::Double: rc = lib.sqlite3_bind_double(s_, idx, v.AsDouble()); break;
       case Value::Kind::Text: {
         std::string s = v.AsString();
-        rc = sqlite3_bind_text64(s_, idx, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        rc = lib.sqlite3_bind_text64(s_, idx, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
         break;
       }
       case Value::Kind::Blob: {
         const auto& b = v.AsBlob();
-        rc = sqlite3_bind_blob64(s_, idx, b.data(), b.size(), SQLITE_TRANSIENT);
+        rc = lib.sqlite3_bind_blob64(s_, idx, b.data(), b.size(), SQLITE_TRANSIENT);
         break;
       }
     }
@@ -163,13 +219,13 @@ class Stmt {
 
   // true: a row is ready; false: done.
   bool Step() {
-    int rc = sqlite3_step(s_);
+    int rc = lib.sqlite3_step(s_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     RaiseSqlite(st_, rc);
   }
 
-  int Columns() const { return sqlite3_column_count(s_); }
+  int Columns() const { return lib.sqlite3_column_count(s_); }
 
   // On a connection for one thread the column's value is taken once and
   // read directly (see StoredOf below).
@@ -177,19 +233,19 @@ class Stmt {
 
   template <bool kDirect>
   Value ColumnOf(int i) const {
-    sqlite3_value* m = kDirect ? sqlite3_column_value(s_, i) : nullptr;
-    switch (kDirect ? sqlite3_value_type(m) : sqlite3_column_type(s_, i)) {
+    sqlite3_value* m = kDirect ? lib.sqlite3_column_value(s_, i) : nullptr;
+    switch (kDirect ? lib.sqlite3_value_type(m) : lib.sqlite3_column_type(s_, i)) {
       case SQLITE_INTEGER:
-        return Value(static_cast<long long>(kDirect ? sqlite3_value_int64(m) : sqlite3_column_int64(s_, i)));
-      case SQLITE_FLOAT: return Value(kDirect ? sqlite3_value_double(m) : sqlite3_column_double(s_, i));
+        return Value(static_cast<long long>(kDirect ? lib.sqlite3_value_int64(m) : lib.sqlite3_column_int64(s_, i)));
+      case SQLITE_FLOAT: return Value(kDirect ? lib.sqlite3_value_double(m) : lib.sqlite3_column_double(s_, i));
       case SQLITE_TEXT: {
-        const auto* p = reinterpret_cast<const char*>(kDirect ? sqlite3_value_text(m) : sqlite3_column_text(s_, i));
-        int n = kDirect ? sqlite3_value_bytes(m) : sqlite3_column_bytes(s_, i);
+        const auto* p = reinterpret_cast<const char*>(kDirect ? lib.sqlite3_value_text(m) : lib.sqlite3_column_text(s_, i));
+        int n = kDirect ? lib.sqlite3_value_bytes(m) : lib.sqlite3_column_bytes(s_, i);
         return Value(std::string(p ? p : "", static_cast<size_t>(n)));
       }
       case SQLITE_BLOB: {
-        const auto* p = static_cast<const uint8_t*>(kDirect ? sqlite3_value_blob(m) : sqlite3_column_blob(s_, i));
-        int n = kDirect ? sqlite3_value_bytes(m) : sqlite3_column_bytes(s_, i);
+        const auto* p = static_cast<const uint8_t*>(kDirect ? lib.sqlite3_value_blob(m) : lib.sqlite3_column_blob(s_, i));
+        int n = kDirect ? lib.sqlite3_value_bytes(m) : lib.sqlite3_column_bytes(s_, i);
         return Value::FromBlob(std::vector<uint8_t>(p, p + n));
       }
       default: return Value();
@@ -205,7 +261,7 @@ class Stmt {
   }
 
   std::string ColumnName(int i) const {
-    const char* n = sqlite3_column_name(s_, i);
+    const char* n = lib.sqlite3_column_name(s_, i);
     return n ? n : "";
   }
 
@@ -220,12 +276,31 @@ void ExecPlain(ConnState* st, const char* sql) {
   }
 }
 
-// SQLite counts its own memory under a global lock around every allocation
-// unless told before its first use not to; nothing here asks for the count
-// or sets a heap limit, which are all that the count serves.
-void ConfigureSqliteOnce() {
+std::string& SqliteLibrary() {
+  static std::string name = KORVEL_LATE_LIBRARY;
+  return name;
+}
+
+// A library that cannot be loaded fails the open (and the next open tries
+// again). SQLite counts its own memory under a global lock around every
+// allocation unless told before its first use not to; nothing here asks for
+// the count or sets a heap limit, which are all that the count serves.
+void LoadSqliteOnce(ConnState* st) {
   static std::once_flag once;
-  std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+  try {
+    std::call_once(once, [] {
+      const char* name = SqliteLibrary().c_str();
+      void* h = sys::LateHandle(name, sys::LateBinding::OwnFirst);
+      SqliteFunctions f;
+#define KORVEL_SQLITE_LOOKUP(fn) f.fn = reinterpret_cast<decltype(f.fn)>(sys::LateSymbolOf(h, name, #fn));
+      KORVEL_SQLITE_FUNCTIONS(KORVEL_SQLITE_LOOKUP)
+#undef KORVEL_SQLITE_LOOKUP
+      lib = f;
+      lib.sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    });
+  } catch (const std::runtime_error& e) {
+    Raise(st, errLibraryLoad, std::string("データベースを開けません。") + e.what());
+  }
 }
 
 void CheckOpen(ConnState* st) {
@@ -383,15 +458,15 @@ void Connection::Open(const std::string& path, const OpenOptions& options) {
   if (!options.create && !fs::is_regular_file(abs, ec))
     Raise(st, errFileNotFound, "ファイル '" + path + "' が見つかりませんでした。");
 
-  ConfigureSqliteOnce();
+  LoadSqliteOnce(st);
   int flags = options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
   if (options.create && !options.readOnly) flags |= SQLITE_OPEN_CREATE;
   if (options.oneThread) flags |= SQLITE_OPEN_NOMUTEX;
   sqlite3* h = nullptr;
-  int rc = sqlite3_open_v2(abs.string().c_str(), &h, flags, nullptr);
+  int rc = lib.sqlite3_open_v2(abs.string().c_str(), &h, flags, nullptr);
   if (rc != SQLITE_OK) {
-    std::string msg = h ? sqlite3_errmsg(h) : sqlite3_errstr(rc);
-    sqlite3_close_v2(h);
+    std::string msg = h ? lib.sqlite3_errmsg(h) : lib.sqlite3_errstr(rc);
+    lib.sqlite3_close_v2(h);
     Raise(st, kSqliteErrorBase + (rc & 0xff), SqliteText(rc, msg));
   }
   st->db = h;
@@ -401,8 +476,8 @@ void Connection::Open(const std::string& path, const OpenOptions& options) {
   st->transLevel = 0;
   ++st->generation;
   try {
-    sqlite3_busy_timeout(h, std::max(0, options.busyTimeoutMs));
-    sqlite3_db_config(h, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    lib.sqlite3_busy_timeout(h, std::max(0, options.busyTimeoutMs));
+    lib.sqlite3_db_config(h, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     if (options.exclusive) {
       ExecPlain(st, "PRAGMA locking_mode=EXCLUSIVE");
       // Take the lock now, so a second opener fails at its open.
@@ -423,9 +498,9 @@ void Connection::Open(const std::string& path, const OpenOptions& options) {
     // Proves the file is a database and readable now.
     ExecPlain(st, "SELECT count(*) FROM sqlite_master");
   } catch (...) {
-    if (st->walForSession) sqlite3_exec(h, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    if (st->walForSession) lib.sqlite3_exec(h, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     st->walForSession = false;
-    sqlite3_close_v2(h);
+    lib.sqlite3_close_v2(h);
     st->db = nullptr;
     ++st->generation;
     throw;
@@ -437,12 +512,12 @@ void Connection::Close() {
   if (!st || !st->db) return;
   if (st->walForSession) {
     // Checkpoints the log into the file and removes it.
-    if (st->transLevel > 0 && !sqlite3_get_autocommit(st->db))
-      sqlite3_exec(st->db, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_exec(st->db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    if (st->transLevel > 0 && !lib.sqlite3_get_autocommit(st->db))
+      lib.sqlite3_exec(st->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    lib.sqlite3_exec(st->db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     st->walForSession = false;
   }
-  sqlite3_close_v2(st->db);  // rolls back an open transaction
+  lib.sqlite3_close_v2(st->db);  // rolls back an open transaction
   st->db = nullptr;
   st->transLevel = 0;
   ++st->generation;
@@ -459,19 +534,19 @@ int64_t Connection::Execute(std::string_view sql, const Params& params) {
   s.Bind(params);
   while (s.Step()) {
   }
-  if (sqlite3_stmt_readonly(s.get())) return 0;
-  return sqlite3_changes64(st->db);
+  if (lib.sqlite3_stmt_readonly(s.get())) return 0;
+  return lib.sqlite3_changes64(st->db);
 }
 
 int64_t Connection::LastInsertRowId() const {
   CheckOpen(st_.get());
-  return sqlite3_last_insert_rowid(st_->db);
+  return lib.sqlite3_last_insert_rowid(st_->db);
 }
 
 int Connection::BeginTrans() {
   ConnState* st = st_.get();
   CheckOpen(st);
-  if (st->transLevel > 0 && sqlite3_get_autocommit(st->db)) st->transLevel = 0;
+  if (st->transLevel > 0 && lib.sqlite3_get_autocommit(st->db)) st->transLevel = 0;
   if (st->transLevel == 0) {
     ExecPlain(st, st->readOnly ? "BEGIN" : "BEGIN IMMEDIATE");
   } else {
@@ -483,7 +558,7 @@ int Connection::BeginTrans() {
 void Connection::CommitTrans() {
   ConnState* st = st_.get();
   CheckOpen(st);
-  if (st->transLevel > 0 && sqlite3_get_autocommit(st->db)) st->transLevel = 0;
+  if (st->transLevel > 0 && lib.sqlite3_get_autocommit(st->db)) st->transLevel = 0;
   if (st->transLevel == 0)
     Raise(st, errNotInTransaction, "トランザクションを開始せずに、コミットまたはロールバックしようとしました。");
   if (st->transLevel == 1)
@@ -496,7 +571,7 @@ void Connection::CommitTrans() {
 void Connection::Rollback() {
   ConnState* st = st_.get();
   CheckOpen(st);
-  if (st->transLevel > 0 && sqlite3_get_autocommit(st->db)) {
+  if (st->transLevel > 0 && lib.sqlite3_get_autocommit(st->db)) {
     // SQLite already rolled the transaction back after a severe error.
     st->transLevel = 0;
     return;
@@ -603,21 +678,21 @@ namespace {
 template <bool kDirect>
 [[gnu::always_inline]] inline RowReader::Stored StoredOf(sqlite3_stmt* s, int index) {
   RowReader::Stored v;
-  sqlite3_value* m = kDirect ? sqlite3_column_value(s, index) : nullptr;
-  auto type = [&] { return kDirect ? sqlite3_value_type(m) : sqlite3_column_type(s, index); };
+  sqlite3_value* m = kDirect ? lib.sqlite3_column_value(s, index) : nullptr;
+  auto type = [&] { return kDirect ? lib.sqlite3_value_type(m) : lib.sqlite3_column_type(s, index); };
   switch (type()) {
     case SQLITE_INTEGER:
       v.kind = Value::Kind::Integer;
-      v.integer = kDirect ? sqlite3_value_int64(m) : sqlite3_column_int64(s, index);
+      v.integer = kDirect ? lib.sqlite3_value_int64(m) : lib.sqlite3_column_int64(s, index);
       break;
     case SQLITE_FLOAT:
       v.kind = Value::Kind::Double;
-      v.real = kDirect ? sqlite3_value_double(m) : sqlite3_column_double(s, index);
+      v.real = kDirect ? lib.sqlite3_value_double(m) : lib.sqlite3_column_double(s, index);
       break;
     case SQLITE_TEXT: {
       v.kind = Value::Kind::Text;
-      const auto* t = reinterpret_cast<const char*>(kDirect ? sqlite3_value_text(m) : sqlite3_column_text(s, index));
-      const int n = kDirect ? sqlite3_value_bytes(m) : sqlite3_column_bytes(s, index);
+      const auto* t = reinterpret_cast<const char*>(kDirect ? lib.sqlite3_value_text(m) : lib.sqlite3_column_text(s, index));
+      const int n = kDirect ? lib.sqlite3_value_bytes(m) : lib.sqlite3_column_bytes(s, index);
       if (t) v.text = std::string_view(t, static_cast<size_t>(n));
       break;
     }
@@ -965,9 +1040,9 @@ DaoRecordset DaoRecordset::OpenDynaset(Connection& conn, std::string_view sql, c
   std::string base;
   bool single = true;
   for (int i = 0; i < n && single; ++i) {
-    const char* t = sqlite3_column_table_name(s.get(), i);
-    const char* c = sqlite3_column_origin_name(s.get(), i);
-    const char* d = sqlite3_column_database_name(s.get(), i);
+    const char* t = lib.sqlite3_column_table_name(s.get(), i);
+    const char* c = lib.sqlite3_column_origin_name(s.get(), i);
+    const char* d = lib.sqlite3_column_database_name(s.get(), i);
     if (!t || !c || !d || std::string_view(d) != "main") {
       single = false;
       break;
@@ -988,8 +1063,8 @@ DaoRecordset DaoRecordset::OpenDynaset(Connection& conn, std::string_view sql, c
   if (single) {
     std::string rewritten = "SELECT rowid AS kv_rowid__, " + std::string(sql.substr(lead + 6));
     sqlite3_stmt* probe = nullptr;
-    int rc = sqlite3_prepare_v2(S->db, rewritten.c_str(), -1, &probe, nullptr);
-    sqlite3_finalize(probe);
+    int rc = lib.sqlite3_prepare_v2(S->db, rewritten.c_str(), -1, &probe, nullptr);
+    lib.sqlite3_finalize(probe);
     if (rc == SQLITE_OK) {
       Stmt r(S, rewritten);
       r.Bind(params);
@@ -1287,7 +1362,7 @@ void DaoRecordset::Update() {
     Stmt s(m.S(), sql);
     s.Bind(vals);
     s.Step();
-    rid = sqlite3_last_insert_rowid(m.st->db);
+    rid = lib.sqlite3_last_insert_rowid(m.st->db);
   } else {
     rid = m.editRowid;
     if (!cols.empty()) {
@@ -1298,7 +1373,7 @@ void DaoRecordset::Update() {
       Stmt s(m.S(), sql);
       s.Bind(vals);
       s.Step();
-      if (sqlite3_changes64(m.st->db) == 0) RaiseDeleted(m.S());
+      if (lib.sqlite3_changes64(m.st->db) == 0) RaiseDeleted(m.S());
     }
   }
   bool added = m.mode == EditMode::Add;
@@ -1335,7 +1410,7 @@ void DaoRecordset::Delete() {
   Stmt s(m.S(), "DELETE FROM " + QuoteIdentifier(m.table) + " WHERE rowid = ?");
   s.Bind({Value(static_cast<long long>(rid))});
   s.Step();
-  if (sqlite3_changes64(m.st->db) == 0) RaiseDeleted(m.S());
+  if (lib.sqlite3_changes64(m.st->db) == 0) RaiseDeleted(m.S());
   m.rows.erase(m.rows.begin() + m.pos);
   m.cacheValid = false;
   m.onDeleted = true;  // pos now indexes the row that followed
@@ -1343,4 +1418,9 @@ void DaoRecordset::Delete() {
 
 #undef KV_IMPL
 
+namespace testing {
+
+std::string LoadSqliteFrom(std::string library) { return std::exchange(SqliteLibrary(), std::move(library)); }
+
+}  // namespace testing
 }  // namespace db

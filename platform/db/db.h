@@ -57,6 +57,7 @@ enum : int32_t {
   errMultipleStatements = 3142,  // text after the end of the statement
   errParameterCount = 3061,      // number of parameters does not match the "?"s
   errInvalidUseOfNull = 94,      // Null where a value is needed
+  errLibraryLoad = 48,           // SQLite's library could not be loaded
 };
 
 // ------------------------------------------------------------------ values
@@ -142,7 +143,9 @@ class Connection {
 
   // Opens the database file (native path). A missing file is an error
   // (errFileNotFound) unless options.create; a file that is not a database,
-  // or one another connection holds exclusively, is an error too.
+  // or one another connection holds exclusively, is an error too. The first
+  // open loads SQLite's library; when it cannot, the open fails with
+  // errLibraryLoad, naming the library.
   void Open(const std::string& path, const OpenOptions& options = {});
   // Closes; an open transaction is rolled back. Closing a closed connection
   // does nothing.
@@ -361,4 +364,12 @@ class DaoRecordset {
   std::unique_ptr<Impl> p_;
 };
 
+namespace testing {
+
+// The library the first open loads instead of SQLite's (the start of a test
+// process, to see the open fail when the library is missing); returns the
+// one it replaces.
+std::string LoadSqliteFrom(std::string library);
+
+}  // namespace testing
 }  // namespace db

@@ -1,11 +1,10 @@
 #include "platform/forms/PrintDialogs.h"
 
-#include <QtPrintSupport/QPrintDialog>
-#include <QtPrintSupport/QPrinter>
 #include <algorithm>
 #include <deque>
 
 #include "platform/forms/Modal.h"
+#include "platform/print/Printer.h"
 
 namespace forms {
 
@@ -20,25 +19,25 @@ PrintDialogState& CurrentPrintDialogState() {
   return s;
 }
 
-void Apply(QPrinter& printer, const testing::PrintChoice& c, int minPage, int maxPage) {
+void Apply(print::Printer& printer, const testing::PrintChoice& c, int minPage, int maxPage) {
   if (!c.pdfFile.isEmpty()) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFormat(print::Printer::Format::Pdf);
     printer.setOutputFileName(c.pdfFile);
   } else {
-    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setOutputFormat(print::Printer::Format::Native);
     if (!c.printer.isEmpty()) printer.setPrinterName(c.printer);
   }
   if (c.fromPage > 0) {
-    printer.setPrintRange(QPrinter::PageRange);
+    printer.setPrintRange(print::Printer::Range::PageRange);
     printer.setFromTo(std::clamp(c.fromPage, minPage, maxPage), std::clamp(c.toPage, c.fromPage, maxPage));
   } else {
-    printer.setPrintRange(QPrinter::AllPages);
+    printer.setPrintRange(print::Printer::Range::AllPages);
   }
   printer.setCopyCount(std::max(1, c.copies));
 }
 }  // namespace
 
-bool ShowPrintDialog(QWidget* owner, QPrinter& printer, int minPage, int maxPage, int fromPage, int toPage) {
+bool ShowPrintDialog(QWidget* owner, print::Printer& printer, int minPage, int maxPage, int fromPage, int toPage) {
   maxPage = std::max(minPage, maxPage);
   PrintDialogState& st = CurrentPrintDialogState();
   if (st.scripted) {
@@ -51,14 +50,8 @@ bool ShowPrintDialog(QWidget* owner, QPrinter& printer, int minPage, int maxPage
     return true;
   }
   if (IsHeadless()) testing::FailUnscripted(QStringLiteral("print dialog shown headless without a script"));
-  QPrintDialog dlg(&printer, owner);
-  dlg.setWindowTitle(QStringLiteral("印刷"));
-  dlg.setMinMax(minPage, maxPage);
-  printer.setFromTo(std::clamp(fromPage, minPage, maxPage), std::clamp(toPage, minPage, maxPage));
-  dlg.setOption(QAbstractPrintDialog::PrintPageRange, true);
-  dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
-  dlg.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
-  return dlg.exec() == QDialog::Accepted;
+  return print::Module().ExecDialog(owner, printer, minPage, maxPage, std::clamp(fromPage, minPage, maxPage),
+                                    std::clamp(toPage, minPage, maxPage));
 }
 
 namespace testing {

@@ -7,14 +7,17 @@
 #include <optional>
 #include <vector>
 
-class QPrinter;
 class QWidget;
+
+namespace print {
+class Printer;
+}
 
 namespace forms {
 
 // Shows the dialog for pages minPage..maxPage with fromPage..toPage proposed;
 // true when the user printed, the printer then holding the choice.
-bool ShowPrintDialog(QWidget* owner, QPrinter& printer, int minPage, int maxPage, int fromPage, int toPage);
+bool ShowPrintDialog(QWidget* owner, print::Printer& printer, int minPage, int maxPage, int fromPage, int toPage);
 
 namespace testing {
 

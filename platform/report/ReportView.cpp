@@ -8,8 +8,6 @@
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtPrintSupport/QPrinter>
-#include <QtPrintSupport/QPrinterInfo>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -26,6 +24,7 @@
 #include "platform/forms/Render.h"
 #include "platform/vb/vb.h"
 #include "platform/forms/Utf8.h"
+#include "platform/print/Printer.h"
 
 namespace report {
 
@@ -123,9 +122,9 @@ int gLastPrinted = 0;
 
 // Pages from..to (0-based), `copies` times over (collated: the whole set
 // each time, else each page that often).
-void PaintRun(QPrinter& printer, int from, int to, int copies, bool collate, const PagePainterAt& paint) {
+void PaintRun(print::Printer& printer, int from, int to, int copies, bool collate, const PagePainterAt& paint) {
   QPainter p;
-  if (!p.begin(&printer)) throw vb::VbError(errOutput, "ReportEngine", "印刷を開始できません。");
+  if (!p.begin(&printer.Device())) throw vb::VbError(errOutput, "ReportEngine", "印刷を開始できません。");
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   std::vector<int> order;
@@ -134,7 +133,7 @@ void PaintRun(QPrinter& printer, int from, int to, int copies, bool collate, con
       for (int r = 0; r < (collate ? 1 : copies); ++r) order.push_back(i);
   bool first = true;
   for (int i : order) {
-    if (!first && !printer.newPage()) {
+    if (!first && !printer.Device().newPage()) {
       p.end();
       throw vb::VbError(errOutput, "ReportEngine", "印刷を続けられません。");
     }
@@ -145,20 +144,18 @@ void PaintRun(QPrinter& printer, int from, int to, int copies, bool collate, con
   gLastPrinted = static_cast<int>(order.size());
 }
 
-void SetPaper(QPrinter& printer, const PageList& list) {
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setPageOrientation(list.paperWidth > list.paperHeight ? QPageLayout::Landscape : QPageLayout::Portrait);
+void SetPaper(print::Printer& printer, const PageList& list) {
+  printer.Device().setPageSize(QPageSize(QPageSize::A4));
+  printer.Device().setPageOrientation(list.paperWidth > list.paperHeight ? QPageLayout::Landscape : QPageLayout::Portrait);
   printer.setFullPage(true);
-  printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  printer.Device().setPageMargins(QMarginsF(0, 0, 0, 0));
 }
 
-void PrintList(QPrinter& printer, const PageList& list) {
-  const double k = printer.paperRect(QPrinter::DevicePixel).width() / list.paperWidth;
+void PrintList(print::Printer& printer, const PageList& list) {
+  const double k = printer.paperRect().width() / list.paperWidth;
   PrintOn(printer, 0, static_cast<int>(list.pages.size()) - 1,
           [&](QPainter& p, int i) { PaintPage(p, list.pages[static_cast<size_t>(i)], k); });
 }
-
-bool HavePrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
 }  // namespace
 
@@ -191,20 +188,20 @@ bool SavePagePng(const PageList& list, int index, const QString& path, double dp
 }
 
 void WritePdf(const PageList& list, const std::string& path) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(Q(path));
-  printer.setCreator(QStringLiteral("Korvel18"));
-  SetPaper(printer, list);
-  PrintList(printer, list);
+  const std::unique_ptr<print::Printer> printer = print::NewPrinter();
+  printer->setOutputFormat(print::Printer::Format::Pdf);
+  printer->setOutputFileName(Q(path));
+  printer->setCreator(QStringLiteral("Korvel18"));
+  SetPaper(*printer, list);
+  PrintList(*printer, list);
 }
 
-void PrintOn(QPrinter& printer, int from, int to, const PagePainterAt& paint) {
+void PrintOn(print::Printer& printer, int from, int to, const PagePainterAt& paint) {
   if (to < from) throw vb::VbError(errOutput, "ReportEngine", "印刷するページがありません。");
   // Copies the printing system does not make itself are printed here.
   const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
   const bool collate = printer.collateCopies();
-  if (printer.outputFormat() != QPrinter::PdfFormat) {
+  if (printer.outputFormat() != print::Printer::Format::Pdf) {
     if (!printer.isValid()) throw vb::VbError(errNoPrinter, "ReportEngine", "印刷に使えるプリンタがありません。");
     PaintRun(printer, from, to, copies, collate, paint);
     return;
@@ -240,15 +237,15 @@ QtOutputHost::~QtOutputHost() = default;
 bool QtOutputHost::BeginPrint(PrintSetup& setup) {
   printer_.reset();
   if (!qEnvironmentVariableIsEmpty("KORVEL18_PRINT_PDF")) return true;
-  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  std::unique_ptr<print::Printer> printer = print::NewPrinter();
   printer->setDocName(Q(setup.documentName));
   printer->setCreator(QStringLiteral("Korvel18"));
   // Without a printer of the system the dialog still offers a PDF file.
-  if (setup.showDialog || !HavePrinter()) {
+  if (setup.showDialog || !print::HaveSystemPrinter()) {
     if (!forms::ShowPrintDialog(QApplication::activeWindow(), *printer, setup.minPage, setup.maxPage, setup.fromPage,
                                 setup.toPage))
       return false;
-    if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
+    if (printer->printRange() == print::Printer::Range::PageRange && printer->fromPage() > 0) {
       setup.fromPage = static_cast<int16_t>(printer->fromPage());
       setup.toPage = static_cast<int16_t>(std::max(printer->fromPage(), printer->toPage()));
     } else {
@@ -266,9 +263,9 @@ void QtOutputHost::Print(const PageList& pages, const PrintSetup& setup) {
     report::WritePdf(pages, pdf.toStdString());
     return;
   }
-  std::unique_ptr<QPrinter> printer = std::move(printer_);
+  std::unique_ptr<print::Printer> printer = std::move(printer_);
   if (!printer) {
-    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer = print::NewPrinter();
     printer->setDocName(Q(setup.documentName));
   }
   if (pages.pages.empty()) throw vb::VbError(errOutput, "ReportEngine", "印刷するページがありません。");

@@ -1,5 +1,5 @@
 // Pages of the report engine on screen, on paper and as PDF: the painter of a
-// page, the output host the engine prints through (Qt PrintSupport), the
+// page, the output host the engine prints through (platform/print), the
 // page widget of a preview, the viewer of a work file (page count, current
 // page, zoom, next/previous, print dialog) and a preview window over it.
 #pragma once
@@ -15,9 +15,12 @@
 class QComboBox;
 class QLabel;
 class QPainter;
-class QPrinter;
 class QPushButton;
 class QScrollArea;
+
+namespace print {
+class Printer;
+}
 
 namespace report {
 
@@ -37,7 +40,7 @@ using PagePainterAt = std::function<void(QPainter&, int)>;
 // Prints pages from..to of a set on the printer as its dialog left it: the
 // copies the printing system does not make itself printed here, a PDF file
 // written atomically; raises vb::VbError (errNoPrinter, errOutput).
-void PrintOn(QPrinter& printer, int from, int to, const PagePainterAt& paint);
+void PrintOn(print::Printer& printer, int from, int to, const PagePainterAt& paint);
 
 // The engine's host on this toolkit: the print dialog (forms layer) chooses
 // a printer of the system or a PDF file, the range and the copies, and the
@@ -56,7 +59,7 @@ class QtOutputHost : public IOutputHost {
   static int LastPrintedPages();
 
  private:
-  std::unique_ptr<QPrinter> printer_;  // as the last dialog left it
+  std::unique_ptr<print::Printer> printer_;  // as the last dialog left it
 };
 // Installs one QtOutputHost for the process (idempotent).
 void InstallQtOutputHost();

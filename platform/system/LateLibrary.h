@@ -2,7 +2,8 @@
 // of them calls into it instead of at every start of the program: the
 // forwarding functions beside its users (platform/excel/XlsxLate.cpp,
 // platform/word/ZipLate.cpp) carry its functions' own names and look each
-// one up once.
+// one up once; a user that calls the library in hot loops looks its
+// functions up into a table once instead (platform/db/db.cpp).
 #pragma once
 
 #include <string>
@@ -14,6 +15,25 @@ namespace sys {
 // Throws std::runtime_error naming the library when it or the function
 // cannot be found.
 void* LateSymbol(const char* library, const char* function);
+
+// How a late library's own references bind. Each is looked up through every
+// library of the program first, then the library itself; a C library that
+// exports its internals and binds them all at its load (SQLite, about 1,600)
+// loads in a fifth of that when it looks in itself first (OwnFirst), which
+// is right only for a library that defines no function the program
+// replaces and shares no C++ runtime with it.
+enum class LateBinding { Program, OwnFirst };
+
+// The library opened (once for the process) and a function of it, with the
+// errors of LateSymbol.
+void* LateHandle(const char* library, LateBinding binding = LateBinding::Program);
+void* LateSymbolOf(void* handle, const char* library, const char* function);
+
+// A module of the program's own by its path: file in the folder of this
+// library (libKorvelPlatform.so), where the build and the program folder
+// put them. By path, as the address sanitizer's dlopen, calling from its
+// own library, does not search this library's run path.
+std::string BesideThisLibrary(const std::string& file);
 
 template <class F>
 F LateFunction(const char* library, const char* function) {

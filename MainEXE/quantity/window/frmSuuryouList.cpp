@@ -4,8 +4,6 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
-#include <QtPrintSupport/QPrinter>
-#include <QtPrintSupport/QPrinterInfo>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 #include <climits>
@@ -13,6 +11,7 @@
 
 #include "common/widgets/OfficeOutput.h"
 #include "platform/forms/PrintDialogs.h"
+#include "platform/print/Printer.h"
 #include "platform/report/ReportView.h"
 #include "MainEXE/quantity/sheets/SheetLayout.h"
 #include "common/spread/CommonControl.h"
@@ -213,15 +212,15 @@ class SuuryouPages : public report::PreviewSource {
 
 }  // namespace
 
-void PrintSuuryouPages(QPrinter& printer, const QuantitySheets& s, int report, int16_t headerType, int from, int to) {
-  printer.setPageSize(QPageSize(report == 6 ? QPageSize::A3 : QPageSize::A4));
-  printer.setPageOrientation(report == 6 ? QPageLayout::Landscape : QPageLayout::Portrait);
+void PrintSuuryouPages(print::Printer& printer, const QuantitySheets& s, int report, int16_t headerType, int from, int to) {
+  printer.Device().setPageSize(QPageSize(report == 6 ? QPageSize::A3 : QPageSize::A4));
+  printer.Device().setPageOrientation(report == 6 ? QPageLayout::Landscape : QPageLayout::Portrait);
   printer.setFullPage(true);
-  printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  printer.Device().setPageMargins(QMarginsF(0, 0, 0, 0));
   const std::vector<PagePainter> pages = SuuryouPagePainters(s, report, headerType);
   report::PrintOn(printer, std::max(0, from), std::min(to, static_cast<int>(pages.size()) - 1),
                   [&](QPainter& p, int i) {
-                    Page pg{p, printer.logicalDpiX() / 25.4};
+                    Page pg{p, printer.Device().logicalDpiX() / 25.4};
                     pages[static_cast<size_t>(i)](pg);
                   });
 }
@@ -245,11 +244,11 @@ std::vector<std::string> CutPrintedTexts(const QuantitySheets& s, int report, in
 }
 
 void WriteSuuryouPdf(const std::string& path, const QuantitySheets& s, int report, int16_t headerType) {
-  QPrinter pdf(QPrinter::HighResolution);
-  pdf.setOutputFormat(QPrinter::PdfFormat);
-  pdf.setOutputFileName(Q(path));
+  const std::unique_ptr<print::Printer> pdf = print::NewPrinter();
+  pdf->setOutputFormat(print::Printer::Format::Pdf);
+  pdf->setOutputFileName(Q(path));
   try {
-    PrintSuuryouPages(pdf, s, report, headerType, 0, INT_MAX);
+    PrintSuuryouPages(*pdf, s, report, headerType, 0, INT_MAX);
   } catch (const vb::VbError&) {
     throw vb::VbError(vb::errPathFileAccess, "WriteSuuryouPdf", "「" + path + "」を書き込めませんでした。");
   }
@@ -564,19 +563,17 @@ void frmSuuryouList::PrintPages(bool ichiran, int report) {
     // Without a printer (headless runs), as the other reports: that PDF file.
     WriteSuuryouPdf(pdf.toStdString(), s_, report, IchiranHeaderType);
   } else {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(Q(ichiran ? "数量計算一覧表" : "数量計算書"));
+    const std::unique_ptr<print::Printer> printer = print::NewPrinter();
+    printer->setDocName(Q(ichiran ? "数量計算一覧表" : "数量計算書"));
     const int count = static_cast<int>(SuuryouPagePainters(s_, report, IchiranHeaderType).size());
     // Without a printer of the system the print dialog offers a PDF file.
-    if (QPrinterInfo::availablePrinterNames().isEmpty() &&
-        !forms::ShowPrintDialog(this, printer, 1, count, 1, count))
-      return;
+    if (!print::HaveSystemPrinter() && !forms::ShowPrintDialog(this, *printer, 1, count, 1, count)) return;
     int from = 0, to = count - 1;
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-      from = printer.fromPage() - 1;
-      to = std::max(printer.fromPage(), printer.toPage()) - 1;
+    if (printer->printRange() == print::Printer::Range::PageRange && printer->fromPage() > 0) {
+      from = printer->fromPage() - 1;
+      to = std::max(printer->fromPage(), printer->toPage()) - 1;
     }
-    PrintSuuryouPages(printer, s_, report, IchiranHeaderType, from, to);
+    PrintSuuryouPages(*printer, s_, report, IchiranHeaderType, from, to);
   }
 }
 

@@ -15,14 +15,16 @@
 #include "platform/forms/Modal.h"
 #include "platform/forms/grid/Grid.h"
 
-class QPrinter;
+namespace print {
+class Printer;
+}
 
 namespace suuryouwin {
 
 // Prints pages from..to (0-based) of the printed pages on the printer as its
 // dialog left it: report 5 the summary, the calculation sheets and the
 // aggregate (by their print flags), report 6 the list.
-void PrintSuuryouPages(QPrinter& printer, const suuryousheet::QuantitySheets& s, int report, int16_t headerType,
+void PrintSuuryouPages(print::Printer& printer, const suuryousheet::QuantitySheets& s, int report, int16_t headerType,
                        int from, int to);
 // The texts of the printed pages that their cells cut, in page order.
 std::vector<std::string> CutPrintedTexts(const suuryousheet::QuantitySheets& s, int report, int16_t headerType);

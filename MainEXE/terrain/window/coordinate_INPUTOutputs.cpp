@@ -8,7 +8,6 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
-#include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QMenu>
@@ -32,6 +31,7 @@
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/PrintDialogs.h"
+#include "platform/print/Printer.h"
 #include "platform/forms/WaitWindow.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/report/ReportView.h"
@@ -265,10 +265,10 @@ void coordinate_INPUT::BuildViewPopup() {
   connect(file, &QAction::triggered, this, [this] { PictureWfmFile_Click(); });
   connect(print, &QAction::triggered, this, [this] {
     const QImage img = draw::RenderImage(vsDraw1->Surface(), kFigureSide);
-    QPrinter printer(QPrinter::HighResolution);
-    if (!forms::ShowPrintDialog(this, printer, 1, 1, 1, 1)) return;
     try {
-      report::PrintOn(printer, 0, 0, [&](QPainter& p, int) {
+      const std::unique_ptr<print::Printer> printer = print::NewPrinter();
+      if (!forms::ShowPrintDialog(this, *printer, 1, 1, 1, 1)) return;
+      report::PrintOn(*printer, 0, 0, [&](QPainter& p, int) {
         const QRect page = p.viewport();
         const int side = std::min(page.width(), page.height());
         p.drawImage(QRect(page.x(), page.y(), side, side), img);

@@ -12,6 +12,7 @@
 #include "platform/cad/DxfAdapter.h"
 #include "platform/cad/tests/DxfInfo.h"
 #include "platform/cad/tests/SampleDrawing.h"
+#include "platform/testsupport/MissingLibrary.h"
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
@@ -88,6 +89,26 @@ TEST(Dxf, OurReaderReadsBackWhatTheWriterWrote) {
     // the red dotted pen stays on its layer.
     EXPECT_EQ(Nth(r, ShapeKind::Polyline, 1).layer, slip.number);
   }
+}
+
+// The writer and reader are a module loaded at the first DXF file: one that
+// cannot be loaded is an error naming it, and the next file loads it.
+TEST(Dxf, AModuleThatCannotBeLoadedIsAnErrorAndTheNextFileTriesAgain) {
+  testsupport::MissingLibrary missing(cad::testing::LoadDxfModuleFrom, "libkorvel-no-such-dxf.so", true);
+  if (missing.LoadedBefore()) GTEST_SKIP() << "the module was loaded before: the case needs a process of its own";
+  const cad::Drawing d = cadtest::SampleDrawing();
+  try {
+    (void)cad::DxfText(d);
+    ADD_FAILURE() << "a missing module was not refused";
+  } catch (const vb::VbError& e) {
+    EXPECT_EQ(e.Number(), 48);
+    EXPECT_EQ(e.Description().rfind("DXFファイルの機能を読み込めません。ライブラリ ", 0), 0u) << e.Description();
+    EXPECT_NE(e.Description().find("/libkorvel-no-such-dxf.so を読み込めません"), std::string::npos) << e.Description();
+  }
+  missing.Restore();
+  const cad::Drawing back = cad::ParseDxf(cad::DxfText(d));
+  EXPECT_EQ(back.unitFactor, 1000);
+  EXPECT_EQ(back.scale, 100);
 }
 
 TEST(Dxf, TheScaleComesBackAndKeepsTextHeightsOnPaper) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <random>
 
+#include "platform/testsupport/MissingLibrary.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/db/db.h"
 
@@ -525,6 +526,32 @@ TEST(DbOpen, MissingDamagedExclusiveAndReadOnlyFiles) {
   DaoRecordset t = DaoRecordset::OpenTable(r, "T");
   EXPECT_EQ(t.Fields("a").AsLong(), 1);
   EXPECT_EQ(ErrorOf([&] { t.Edit(); }), db::errReadOnly);
+}
+
+// SQLite is loaded by the first open: a library that cannot be loaded fails
+// that open with a Japanese text naming it, and the next open tries again.
+TEST(DbOpen, ALibraryThatCannotBeLoadedFailsTheOpenAndTheNextOpenTriesAgain) {
+  testsupport::MissingLibrary missing(db::testing::LoadSqliteFrom, "libkorvel-no-such-sqlite.so.0", false);
+  if (missing.LoadedBefore()) GTEST_SKIP() << "SQLite was loaded before: the case needs a process of its own";
+  testsupport::TempDir dir;
+  const std::string path = (dir.Path() / "new.mdb").string();
+  db::OpenOptions mk;
+  mk.create = true;
+  Connection c;
+  EXPECT_EQ(ErrorOf([&] { c.Open(path, mk); }), db::errLibraryLoad);
+  EXPECT_FALSE(c.IsOpen());
+  EXPECT_EQ(c.LastErrorNumber(), db::errLibraryLoad);
+  EXPECT_EQ(c.LastErrorText().rfind("データベースを開けません。ライブラリ libkorvel-no-such-sqlite.so.0 を読み込めません", 0), 0u)
+      << c.LastErrorText();
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  missing.Restore();
+  c.Open(path, mk);
+  c.Execute("CREATE TABLE T (a INTEGER)");
+  c.Execute("INSERT INTO T VALUES (?)", {7});
+  db::Recordset r;
+  r.Open(c, "SELECT a FROM T");
+  EXPECT_EQ(r.Fields("a").AsLong(), 7);
 }
 
 TEST(DbOpen, DamagedFilesRaiseErrors) {

@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
-#include <QtPrintSupport/QPrinterInfo>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <cstdlib>
 
 #include "platform/forms/Testing.h"
+#include "platform/print/Printer.h"
 #include "platform/report/ReportView.h"
 #include "platform/report/tests/PreviewCheck.h"
+#include "platform/testsupport/MissingLibrary.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 
@@ -227,12 +228,40 @@ TEST(ReportView, PrintDialogPrintsWhatItNames) {
 
   // Without a printer of the system, a print that asks nothing still offers
   // the dialog, where a PDF file can be chosen.
-  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+  if (!print::HaveSystemPrinter()) {
     const std::string pdf3 = (dir.Path() / "noprinter.pdf").string();
     ft::ScriptPrintDialog({ft::PrintChoice{QString::fromStdString(pdf3), {}, 0, 0, 1}});
     ASSERT_TRUE(PrintAllPages(pl, false));
     EXPECT_EQ(PdfPages(pdf3), 4);
   }
+  EXPECT_EQ(session.Unused(), "");
+}
+
+// The toolkit's printing is a module loaded at the first print: one that
+// cannot be loaded is a message naming it, the preview stays on its report,
+// and the next print loads it and prints.
+TEST(ReportView, APrintModuleThatCannotBeLoadedIsAMessageAndTheNextPrintTriesAgain) {
+  testsupport::MissingLibrary missing(print::testing::LoadModuleFrom, "libkorvel-no-such-print.so", true);
+  if (missing.LoadedBefore()) GTEST_SKIP() << "the module was loaded before: the case needs a process of its own";
+  namespace ft = forms::testing;
+  ft::ScriptSession session;
+  testsupport::TempDir dir;
+  PreviewWindow w(FourPages(dir));
+  w.show();
+  ft::ScriptMsgBox({forms::vbOK});
+  w.CmdPrint->click();
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  const QString told = ft::ShownMsgBoxes()[0].text;
+  EXPECT_TRUE(told.startsWith(QString::fromUtf8("印刷の機能を読み込めません。ライブラリ /"))) << told.toStdString();
+  EXPECT_TRUE(told.contains(QString::fromUtf8("/libkorvel-no-such-print.so を読み込めません"))) << told.toStdString();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.lblPage->text(), QStringLiteral("P.1/4"));
+
+  missing.Restore();
+  const std::string pdf = (dir.Path() / "again.pdf").string();
+  ft::ScriptPrintDialog({ft::PrintChoice{QString::fromStdString(pdf), {}, 0, 0, 1}});
+  w.CmdPrint->click();
+  EXPECT_EQ(PdfPages(pdf), 4);
   EXPECT_EQ(session.Unused(), "");
 }
 

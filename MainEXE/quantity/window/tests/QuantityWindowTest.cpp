@@ -9,7 +9,6 @@
 #include <functional>
 
 #include <QtCore/QFileInfo>
-#include <QtPrintSupport/QPrinterInfo>
 
 #include "platform/report/tests/PreviewCheck.h"
 #include "platform/system/Desktop.h"
@@ -23,6 +22,7 @@
 #include "platform/forms/PrintDialogs.h"
 #include "platform/forms/Render.h"
 #include "platform/forms/Testing.h"
+#include "platform/print/Printer.h"
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
@@ -456,7 +456,7 @@ TEST_F(QuantityWindowTest, ResultsWindowPagesCopiesAndWrites) {
 
   // Without a printer of the system the print dialog chooses a PDF file:
   // the pages it names, as many copies as it asks; a cancel prints nothing.
-  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+  if (!print::HaveSystemPrinter()) {
     w.SSTab->setCurrentIndex(1);  // the calculation sheets, one page each
     const std::string all = dir.Str() + "/all.pdf", part = dir.Str() + "/part.pdf";
     namespace pt = forms::testing;

@@ -32,6 +32,7 @@
 #include <QtCore/QElapsedTimer>
 
 #include "MainEXE/autolayout/window/frmHikakuReport.h"
+#include "platform/db/db.h"
 #include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/project/DataAccessorForDLL.h"
 #include "MainEXE/project/file/ProjectFile.h"
@@ -48,6 +49,7 @@
 #include "anchor/calc/engine/clsAnchor.h"
 #include "cost/facade/clsFrmOut.h"
 #include "reaction/facade/clsHanryoku.h"
+#include "platform/testsupport/MissingLibrary.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/forms/Buttons.h"
@@ -1297,6 +1299,29 @@ TEST_F(StartUpTest, EndsWithAnExitCodeWhenTheMasterDatabasesAreMissing) {
   shellwin::StartResult r = shellwin::StartUp({});
   EXPECT_EQ(r.window, nullptr);
   EXPECT_EQ(r.exitCode, 1);
+}
+
+// The databases' library is loaded by the loading thread's first open: one
+// that cannot be loaded is told in Japanese, naming it, and start-up ends
+// with an exit code, no window and no crash.
+TEST_F(StartUpTest, EndsWithAnExitCodeWhenTheDatabasesLibraryCannotBeLoaded) {
+  testsupport::MissingLibrary missing(db::testing::LoadSqliteFrom, "libkorvel-no-such-sqlite.so.0", false);
+  if (missing.LoadedBefore()) GTEST_SKIP() << "SQLite was loaded before: the case needs a process of its own";
+  std::vector<std::string> asked;
+  msgbox::Handler before = msgbox::SetHandler([&](const std::string& p, int s, const std::string&) {
+    asked.push_back(p);
+    return msgbox::DefaultAnswer(s);
+  });
+  testing::internal::CaptureStderr();
+  shellwin::StartResult r = shellwin::StartUp({});
+  const std::string told = testing::internal::GetCapturedStderr();
+  msgbox::SetHandler(std::move(before));
+  missing.Restore();
+  EXPECT_EQ(r.window, nullptr);
+  EXPECT_EQ(r.exitCode, 1);
+  std::string all = told;
+  for (const std::string& a : asked) all += a + "\n";
+  EXPECT_NE(all.find("ライブラリ libkorvel-no-such-sqlite.so.0 を読み込めません"), std::string::npos) << all;
 }
 
 // The components load on a thread beside the splash: the boxes their loads
