@@ -49,7 +49,8 @@ TEST(RunEachWithin, ACaseThatEndsItsChildCostsOnlyThatCase) {
       {Exits, -3, 1, 1},   {Hangs, -1, 2, 0},   {Value, 5, 3, 0},    {Value, 6, 3, 1},
   };
   const int n = static_cast<int>(std::size(cases));
-  const auto r = RunEachWithin(n, 0.5, [&](int i, std::string& note) {
+  // A limit a loaded machine keeps for the quick cases; the hang waits it out.
+  const auto r = RunEachWithin(n, 2, [&](int i, std::string& note) {
     note = Where();
     switch (cases[i].kind) {
       case Value: return cases[i].code;
