@@ -1,5 +1,6 @@
 #include "platform/testsupport/Damage.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/syscall.h>
@@ -8,8 +9,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <cstdio>
-#include <thread>
+#include <cstring>
 
 namespace testsupport {
 namespace {
@@ -123,51 +125,124 @@ std::string FuzzCounts::Line(const std::string& reader) const {
   return buf;
 }
 
-int RunWithin(double seconds, const std::function<int()>& fn) {
-  const pid_t pid = fork();
-  if (pid < 0) return -2;
-  if (pid == 0) {
+namespace {
+
+bool Put(int fd, const char* p, size_t n) {
+  while (n > 0) {
+    const ssize_t k = write(fd, p, n);
+    if (k < 0 && errno == EINTR) continue;
+    if (k <= 0) return false;
+    p += k;
+    n -= static_cast<size_t>(k);
+  }
+  return true;
+}
+
+// A case's report: its number, its result and its note's length, then the
+// note.
+constexpr size_t kHead = 3 * sizeof(uint32_t);
+
+[[noreturn]] void RunCases(int fd, int from, int n, const std::function<int(int, std::string&)>& fn) {
+  for (int i = from; i < n; ++i) {
     // Nothing may escape into the copy of the test run the child holds.
+    std::string note;
     int r = 255;
     try {
-      r = fn() & 0xFF;
+      r = fn(i, note) & 0xFF;
     } catch (...) {
       r = 254;
     }
-    _exit(r);
+    const uint32_t head[3] = {static_cast<uint32_t>(i), static_cast<uint32_t>(r), static_cast<uint32_t>(note.size())};
+    if (!Put(fd, reinterpret_cast<const char*>(head), kHead) || !Put(fd, note.data(), note.size())) _exit(255);
   }
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  int status = 0;
-  // Woken by the child's end where the kernel can tell it, so that a fuzz
-  // run of many short cases does not wait out a polling step per case.
+  _exit(0);
+}
+
+}  // namespace
+
+std::vector<CaseResult> RunEachWithin(int n, double seconds, const std::function<int(int, std::string&)>& fn) {
+  std::vector<CaseResult> out;
+  while (static_cast<int>(out.size()) < n) {
+    const int from = static_cast<int>(out.size());
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+      out.push_back({-2, {}});
+      continue;
+    }
+    const pid_t pid = fork();
+    if (pid < 0) {
+      close(fds[0]);
+      close(fds[1]);
+      out.push_back({-2, {}});
+      continue;
+    }
+    if (pid == 0) {
+      close(fds[0]);
+      RunCases(fds[1], from, n, fn);
+    }
+    close(fds[1]);
+    const int in = fds[0];
+    fcntl(in, F_SETFL, fcntl(in, F_GETFL) | O_NONBLOCK);
+    // Woken by the child's end where the kernel can tell it, also when a
+    // process the case started still holds the pipe.
 #ifdef SYS_pidfd_open
-  const int fd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
 #else
-  const int fd = -1;
+    const int pidfd = -1;
 #endif
-  auto pause = std::chrono::microseconds(50);
-  for (;;) {
-    const pid_t r = waitpid(pid, &status, WNOHANG);
-    if (r == pid) break;
-    const auto now = std::chrono::steady_clock::now();
-    if (now > end) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      if (fd >= 0) close(fd);
-      return -1;
-    }
-    if (fd >= 0) {
-      pollfd p{fd, POLLIN, 0};
+    const auto limit = std::chrono::duration<double>(seconds);
+    auto end = std::chrono::steady_clock::now() + limit;
+    std::string got;
+    bool ended = false, killed = false;
+    int status = 0;
+    for (;;) {
+      char b[65536];
+      ssize_t k;
+      bool eof = false;
+      while ((k = read(in, b, sizeof b)) > 0) got.append(b, static_cast<size_t>(k));
+      if (k == 0) eof = true;
+      size_t used = 0;
+      while (got.size() - used >= kHead) {
+        uint32_t head[3];
+        std::memcpy(head, got.data() + used, kHead);
+        if (got.size() - used - kHead < head[2]) break;
+        out.push_back({static_cast<int>(head[1]), got.substr(used + kHead, head[2])});
+        used += kHead + head[2];
+        end = std::chrono::steady_clock::now() + limit;
+      }
+      got.erase(0, used);
+      if (ended || static_cast<int>(out.size()) == n) break;
+      if (eof || waitpid(pid, &status, WNOHANG) == pid) {
+        if (eof) waitpid(pid, &status, 0);
+        // What the child wrote before its end is read once more.
+        ended = true;
+        continue;
+      }
+      const auto now = std::chrono::steady_clock::now();
+      if (now > end) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        killed = ended = true;
+        break;
+      }
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count() + 1;
-      poll(&p, 1, static_cast<int>(left));
-    } else {
-      std::this_thread::sleep_for(pause);
-      pause = std::min(pause * 2, std::chrono::microseconds(5000));
+      pollfd p[2] = {{in, POLLIN, 0}, {pidfd, POLLIN, 0}};
+      poll(p, pidfd >= 0 ? 2 : 1, static_cast<int>(pidfd >= 0 ? left : std::min<long long>(left, 5)));
+    }
+    if (!ended) waitpid(pid, &status, 0);
+    close(in);
+    if (pidfd >= 0) close(pidfd);
+    if (static_cast<int>(out.size()) < n && ended) {
+      if (killed) out.push_back({-1, {}});
+      else if (WIFEXITED(status)) out.push_back({-3, "exit status " + std::to_string(WEXITSTATUS(status))});
+      else out.push_back({-2, {}});
     }
   }
-  if (fd >= 0) close(fd);
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  return -2;
+  return out;
+}
+
+int RunWithin(double seconds, const std::function<int()>& fn) {
+  return RunEachWithin(1, seconds, [&](int, std::string&) { return fn(); })[0].code;
 }
 
 }  // namespace testsupport

@@ -45,8 +45,24 @@ struct FuzzCounts {
 
 // Runs fn in a child process and waits at most seconds for it: fn's result
 // (0 to 253; 254 when it threw), -1 when the child had to be killed for
-// taking too long, -2 when it died of a signal (a crash). Nothing fn does
+// taking too long, -2 when it died of a signal (a crash), -3 when it ended
+// itself before fn returned (a sanitizer's report, exit()). Nothing fn does
 // reaches this process.
 int RunWithin(double seconds, const std::function<int()>& fn);
+
+// One case of RunEachWithin: its result as RunWithin gives it, and what the
+// case wrote into its note (for -3 the child's exit status).
+struct CaseResult {
+  int code = 0;
+  std::string note;
+};
+
+// Runs fn(0) .. fn(n - 1), each within seconds, as RunWithin would one by
+// one, but in as few child processes as it can: a child runs the cases in
+// turn and reports each as it ends; after a case that crashed, hung or ended
+// the child, a new child goes on with the next. A case therefore starts
+// either from this process's state or from what the cases before it left:
+// each case sets up whatever it reads.
+std::vector<CaseResult> RunEachWithin(int n, double seconds, const std::function<int(int, std::string&)>& fn);
 
 }  // namespace testsupport

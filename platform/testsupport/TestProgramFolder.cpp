@@ -296,13 +296,19 @@ int RunUnprivileged(const std::function<int()>& fn) {
 
 namespace {
 
-// The first python that imports the module; asked once per test program, as
-// each probe starts one or two pythons.
+// The first python that has the module; asked once per test program, as
+// each probe starts one or two pythons. The module is found, not imported:
+// an import of ezdxf alone takes half a second, of openpyxl a third, and
+// the test's own script imports it anyway.
 std::string PythonWith(const char* module) {
   // The system's python carries python3-openpyxl; a python of the user's
   // own may not.
-  for (const char* cand : {"python3", "/usr/bin/python3"})
-    if (std::system((std::string(cand) + " -c 'import " + module + "' 2>/dev/null").c_str()) == 0) return cand;
+  for (const char* cand : {"python3", "/usr/bin/python3"}) {
+    const std::string probe = std::string(cand) +
+                              " -c 'import importlib.util, sys; sys.exit(importlib.util.find_spec(\"" + module +
+                              "\") is None)' 2>/dev/null";
+    if (std::system(probe.c_str()) == 0) return cand;
+  }
   return {};
 }
 

@@ -74,8 +74,8 @@ void WriteAll(const std::filesystem::path& p, const std::string& bytes);
 // package or member is missing.
 std::string ReadZipEntry(const std::filesystem::path& package, const std::string& entry);
 
-// A python that imports openpyxl (to read written workbooks back); empty
-// when there is none.
+// A python that has openpyxl (to read written workbooks back); empty when
+// there is none.
 std::string OpenpyxlPython();
 // The same for ezdxf (to read written DXF files back).
 std::string EzdxfPython();

@@ -167,21 +167,25 @@ TEST(StratumPolygons, UnusableCoordinatesAreRefusedInBoundedTime) {
   // 12 m with one exponent bit flipped (1.5 x 2^35 m), as a damaged file gives it
   const double flipped = std::bit_cast<double>(std::bit_cast<uint64_t>(12.0) ^ (uint64_t{1} << 57));
   ASSERT_GT(flipped, 9e8);
-  for (double bad : {flipped, 9.1e8, 1e300, inf, -inf, nan}) {
-    for (int where = 0; where < 3; ++where) {
-      const int r = testsupport::RunWithin(20, [&] {
-        brenik::Polyline ground{{0, 10}, {20, 10}, {30, 12}};
-        std::vector<brenik::Polyline> strata{{{0, 5}, {30, 5}}};
-        double bottom = 0;
-        if (where == 0) ground[1].x = bad;
-        if (where == 1) strata[0][1].y = bad;
-        if (where == 2) bottom = bad;
-        brenik::StrataError e = brenik::StrataError::None;
-        const auto polys = brenik::BuildStrata(ground, strata, bottom, &e);
-        return polys.empty() && e == brenik::StrataError::BadCoordinate ? 0 : 1;
-      });
-      EXPECT_EQ(r, 0) << bad << " at " << where << (r == -1 ? ": no end" : r == -2 ? ": crashed" : "");
-    }
+  const double bads[] = {flipped, 9.1e8, 1e300, inf, -inf, nan};
+  const auto results = testsupport::RunEachWithin(static_cast<int>(3 * std::size(bads)), 20, [&](int i, std::string&) {
+    const double bad = bads[i / 3];
+    const int where = i % 3;
+    brenik::Polyline ground{{0, 10}, {20, 10}, {30, 12}};
+    std::vector<brenik::Polyline> strata{{{0, 5}, {30, 5}}};
+    double bottom = 0;
+    if (where == 0) ground[1].x = bad;
+    if (where == 1) strata[0][1].y = bad;
+    if (where == 2) bottom = bad;
+    brenik::StrataError e = brenik::StrataError::None;
+    const auto polys = brenik::BuildStrata(ground, strata, bottom, &e);
+    return polys.empty() && e == brenik::StrataError::BadCoordinate ? 0 : 1;
+  });
+  for (size_t i = 0; i < results.size(); ++i) {
+    const int r = results[i].code;
+    EXPECT_EQ(r, 0) << bads[i / 3] << " at " << i % 3 << (r == -1 ? ": no end" : r < -1 ? ": crashed" : "");
+  }
+  for (double bad : bads) {
     // The queries refuse such points too.
     const brenik::Polyline square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     std::vector<brenik::PreparedPolygon> prepared{brenik::PreparedPolygon(square)};
@@ -283,44 +287,46 @@ TEST_F(Session, CrossPointPairsAreThePointsOfTheArrayQuery) {
 TEST(Brenik11, FuzzedCasesEndAndNeverCrash) {
   std::mt19937 rng(1111);
   int cases = 0, refused = 0, built = 0;
-  for (int batch = 0; batch < 12; ++batch) {
-    const uint32_t seed = rng();
-    const int r = testsupport::RunWithin(60, [seed] {
-      std::mt19937 g(seed);
-      const double specials[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                                 -std::numeric_limits<double>::infinity(), 5.15e10, 9.1e8, 1e7, -1e7, 1e-300, 0};
-      auto value = [&] {
-        const uint32_t k = g() % 20;
-        if (k == 0) return specials[g() % std::size(specials)];
-        return std::uniform_real_distribution<double>(-50, 50)(g);
-      };
-      int outcome = 0;
-      for (int round = 0; round < 40; ++round) {
-        Brenik_Init();
-        const int shapes = 1 + static_cast<int>(g() % 6);
-        for (int s = 0; s < shapes; ++s) {
-          const int n = static_cast<int>(g() % 12);
-          std::vector<double> x(static_cast<size_t>(n)), y(static_cast<size_t>(n));
-          for (int i = 0; i < n; ++i) x[i] = value(), y[i] = value();
-          Brenik_AddShape(s == 0 ? 0 : 1, n, x.data(), y.data());
-        }
-        const BrenikLong polys = Brenik_CreatePolygon(value(), 0);
-        outcome |= polys < 0 ? 1 : 2;
-        double xs[64], ys[64], ix, iy;
-        for (int q = 0; q < 5; ++q) {
-          Brenik_FindPolygon(value(), value());
-          const double x1 = value(), y1 = value(), x2 = value(), y2 = value();
-          Brenik_GetCrossPointsByPolygon(x1, y1, x2, y2, xs, ys, 64);
-          if (!PairsAgainstArrays(x1, y1, x2, y2).empty()) outcome |= 4;
-          Brenik_GetPolyInner(static_cast<BrenikLong>(g() % 4), &ix, &iy);
-        }
-        std::vector<double> sx{value(), value(), value()}, sy{value(), value(), value()};
-        BrenikLong st[3] = {static_cast<BrenikLong>(g() % 6), static_cast<BrenikLong>(g() % 6), 0};
-        Brenik_SetSlideShape(3, sx.data(), sy.data(), st);
-        Brenik_Exit();
+  std::vector<uint32_t> seeds;
+  for (int batch = 0; batch < 12; ++batch) seeds.push_back(rng());
+  const auto results = testsupport::RunEachWithin(12, 60, [&](int batch, std::string&) {
+    std::mt19937 g(seeds[batch]);
+    const double specials[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(), 5.15e10, 9.1e8, 1e7, -1e7, 1e-300, 0};
+    auto value = [&] {
+      const uint32_t k = g() % 20;
+      if (k == 0) return specials[g() % std::size(specials)];
+      return std::uniform_real_distribution<double>(-50, 50)(g);
+    };
+    int outcome = 0;
+    for (int round = 0; round < 40; ++round) {
+      Brenik_Init();
+      const int shapes = 1 + static_cast<int>(g() % 6);
+      for (int s = 0; s < shapes; ++s) {
+        const int n = static_cast<int>(g() % 12);
+        std::vector<double> x(static_cast<size_t>(n)), y(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) x[i] = value(), y[i] = value();
+        Brenik_AddShape(s == 0 ? 0 : 1, n, x.data(), y.data());
       }
-      return outcome;  // which kinds of answer the batch saw
-    });
+      const BrenikLong polys = Brenik_CreatePolygon(value(), 0);
+      outcome |= polys < 0 ? 1 : 2;
+      double xs[64], ys[64], ix, iy;
+      for (int q = 0; q < 5; ++q) {
+        Brenik_FindPolygon(value(), value());
+        const double x1 = value(), y1 = value(), x2 = value(), y2 = value();
+        Brenik_GetCrossPointsByPolygon(x1, y1, x2, y2, xs, ys, 64);
+        if (!PairsAgainstArrays(x1, y1, x2, y2).empty()) outcome |= 4;
+        Brenik_GetPolyInner(static_cast<BrenikLong>(g() % 4), &ix, &iy);
+      }
+      std::vector<double> sx{value(), value(), value()}, sy{value(), value(), value()};
+      BrenikLong st[3] = {static_cast<BrenikLong>(g() % 6), static_cast<BrenikLong>(g() % 6), 0};
+      Brenik_SetSlideShape(3, sx.data(), sy.data(), st);
+      Brenik_Exit();
+    }
+    return outcome;  // which kinds of answer the batch saw
+  });
+  for (int batch = 0; batch < 12; ++batch) {
+    const int r = results[batch].code;
     ASSERT_GE(r, 0) << "batch " << batch << (r == -1 ? ": did not end" : ": crashed");
     EXPECT_EQ(r & 4, 0) << "batch " << batch << ": the pairs export differs from the array export";
     cases += 40;

@@ -38,35 +38,49 @@ std::vector<std::string> Blocks(const std::string& bytes, const std::map<int, ui
   return out;
 }
 
-testsupport::DamagedFile DamageBlocks(const std::vector<std::string>& blocks, std::mt19937& rng) {
-  // The same damage as to the lines of a text: joined with a separator the
-  // blocks are "lines" for the damage helper, then the separators go.
+// The blocks as the "lines" of a text for the damage helper: each block
+// with its line ends escaped, one block a line.
+std::string BlocksAsLines(const std::vector<std::string>& blocks) {
   std::string text;
-  const char sep = '\x01';
-  std::vector<std::string> escaped;
   for (const std::string& b : blocks) {
-    std::string e;
     for (char c : b) {
-      if (c == '\n') e += "\x02n";
-      else if (c == '\x02') e += "\x02\x02";
-      else e += c;
+      if (c == '\n') text += "\x02n";
+      else if (c == '\x02') text += "\x02\x02";
+      else text += c;
     }
-    text += e + "\n";
+    text += "\n";
   }
-  (void)sep;
-  testsupport::DamagedFile d = testsupport::DamageLines(text, rng);
+  return text;
+}
+
+// The same damage as to the lines of a text, then the blocks joined again.
+testsupport::DamagedFile DamageBlocks(const std::string& lines, std::mt19937& rng) {
+  testsupport::DamagedFile d = testsupport::DamageLines(lines, rng);
+  const std::string& t = d.bytes;
   std::string out;
-  for (size_t i = 0; i < d.bytes.size(); ++i) {
-    const char c = d.bytes[i];
-    if (c == '\n') continue;
-    if (c == '\x02' && i + 1 < d.bytes.size()) {
-      out += d.bytes[i + 1] == 'n' ? '\n' : '\x02';
-      ++i;
-      continue;
+  out.reserve(t.size());
+  const size_t n = t.size();
+  size_t i = 0, nl = t.find('\n'), esc = t.find('\x02');
+  while (i < n) {
+    if (nl < i) nl = t.find('\n', i);
+    if (esc < i) esc = t.find('\x02', i);
+    const size_t j = std::min(nl, esc);
+    if (j == std::string::npos) {
+      out.append(t, i, std::string::npos);
+      break;
     }
-    out += c;
+    out.append(t, i, j - i);
+    if (j == nl) {
+      i = j + 1;
+    } else if (j + 1 < n) {
+      out += t[j + 1] == 'n' ? '\n' : '\x02';
+      i = j + 2;
+    } else {
+      out += '\x02';
+      i = j + 1;
+    }
   }
-  d.bytes = out;
+  d.bytes = std::move(out);
   d.what = "block damage: " + d.what;
   return d;
 }
@@ -105,29 +119,45 @@ TEST_F(ProjectFileFixture, StructuralDamageIsRefusedOrToldAndTheOpenFileDraws) {
   ASSERT_GT(blocks.size(), 40u);
 
   std::mt19937 rng(5252);
+  const std::string lines = BlocksAsLines(blocks);
+  std::vector<testsupport::DamagedFile> cases;
+  for (int round = 0; round < 240; ++round)
+    cases.push_back(round % 3 == 2 ? testsupport::DamageBytes(seed, rng) : DamageBlocks(lines, rng));
+  // Each file opened and drawn in a child with a time limit. The result's
+  // bits: opened, told with a message, the same as the original; the note
+  // what differs.
+  enum { kOpened = 1, kTold = 2, kSame = 4 };
   const std::string path = PathIn("damaged.kw18");
-  testsupport::FuzzCounts file, draw;
-  for (int round = 0; round < 240; ++round) {
-    const testsupport::DamagedFile d =
-        round % 3 == 2 ? testsupport::DamageBytes(seed, rng) : DamageBlocks(blocks, rng);
-    WriteAll(path, d.bytes);
+  const auto results = testsupport::RunEachWithin(static_cast<int>(cases.size()), 20, [&](int i, std::string& note) {
+    WriteAll(path, cases[i].bytes);
     ResetAll();
     msgbox::Recorder rec;
     frmMainMenuCore w;
     Attach(w);
-    const bool opened = w.Load_AncFile(path);
-    if (!opened) {
-      EXPECT_FALSE(rec.Boxes().empty()) << d.what;  // refused with a message
+    if (!w.Load_AncFile(path)) return rec.Boxes().empty() ? 0 : kTold;
+    const bool same = CurrentEquals(original);
+    const bool told = !rec.Boxes().empty();
+    if (!same && !told) note = ProjectBlocksDiff(ProjectState::Current(), original.View());
+    DrawAfterOpen();
+    return kOpened | (told ? kTold : 0) | (same ? kSame : 0);
+  });
+  testsupport::FuzzCounts file, draw;
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const testsupport::DamagedFile& d = cases[i];
+    const int r = results[i].code;
+    if (r < 0) {
+      ADD_FAILURE() << d.what << (r == -1 ? ": the open or the drawing did not end" : ": the open or the drawing crashed");
+      continue;
+    }
+    if (!(r & kOpened)) {
+      EXPECT_TRUE(r & kTold) << d.what;  // refused with a message
       file.Add(d, testsupport::Outcome::Refused, false);
       continue;
     }
-    const bool same = CurrentEquals(original);
-    const bool told = !rec.Boxes().empty();
+    const bool same = r & kSame, told = r & kTold;
     file.Add(d, told ? testsupport::Outcome::Notice : testsupport::Outcome::Accepted, same);
-    EXPECT_FALSE(!same && !told && d.Structural()) << d.what << ": " << ProjectBlocksDiff(ProjectState::Current(), original.View());
-    const int r = testsupport::RunWithin(20, DrawAfterOpen);
-    EXPECT_EQ(r, 0) << d.what << (r == -1 ? ": the drawing did not end" : r == -2 ? ": the drawing crashed" : "");
-    draw.Add(d, r == 0 ? testsupport::Outcome::Accepted : testsupport::Outcome::Refused, true);
+    EXPECT_FALSE(!same && !told && d.Structural()) << d.what << ": " << results[i].note;
+    draw.Add(d, testsupport::Outcome::Accepted, true);
   }
   std::cout << file.Line("project file (.kw18)") << "\n" << draw.Line("draw after open") << "\n";
   EXPECT_EQ(file.silentStructural, 0);

@@ -83,10 +83,12 @@ TEST(AncDataReferFuzz, DamagedAccessFilesAreRefusedByNameOrImportTheSameRows) {
   }();
 
   std::mt19937 rng(1102);
-  testsupport::FuzzCounts counts;
+  struct Case {
+    std::string name;
+    testsupport::DamagedFile d;
+  };
+  std::vector<Case> cases;
   for (int round = 0; round < 40; ++round) {
-    for (const auto& [n, b] : originals) testsupport::WriteAll(data / n, b);
-    for (const auto& [n, b] : current) testsupport::WriteAll(data / "AncDB00" / n, b);
     const std::string name = ancdataref::kDatabases[rng() % 4];
     std::string what;
     testsupport::DamagedFile d{testsupport::DamageKind::FlipByte, {}, {}};
@@ -97,13 +99,22 @@ TEST(AncDataReferFuzz, DamagedAccessFilesAreRefusedByNameOrImportTheSameRows) {
       d.kind = testsupport::DamageKind::SwapLines;
       d.what = what;
     }
-    testsupport::WriteAll(data / name, d.bytes);
-    // 0 the same rows, 1 other rows, 2 refused naming the file, 3 refused without.
-    const int r = testsupport::RunWithin(60, [&] {
-      const std::string msg = ancdataref::CopyDatabases(app, ancdataref::kOldFolder);
-      if (!msg.empty()) return msg.find(name) != std::string::npos ? 2 : 3;
-      return Rows(data / "AncDB00") == good ? 0 : 1;
-    });
+    cases.push_back({name, d});
+  }
+  // 0 the same rows, 1 other rows, 2 refused naming the file, 3 refused without.
+  const auto results = testsupport::RunEachWithin(static_cast<int>(cases.size()), 60, [&](int i, std::string&) {
+    for (const auto& [n, b] : originals) testsupport::WriteAll(data / n, b);
+    for (const auto& [n, b] : current) testsupport::WriteAll(data / "AncDB00" / n, b);
+    testsupport::WriteAll(data / cases[i].name, cases[i].d.bytes);
+    const std::string msg = ancdataref::CopyDatabases(app, ancdataref::kOldFolder);
+    if (!msg.empty()) return msg.find(cases[i].name) != std::string::npos ? 2 : 3;
+    return Rows(data / "AncDB00") == good ? 0 : 1;
+  });
+  testsupport::FuzzCounts counts;
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const std::string& name = cases[i].name;
+    const testsupport::DamagedFile& d = cases[i].d;
+    const int r = results[i].code;
     ASSERT_GE(r, 0) << name << " " << d.what << (r == -1 ? ": did not end" : ": crashed");
     EXPECT_NE(r, 3) << name << " " << d.what;
     EXPECT_FALSE(r == 1 && d.Structural()) << name << " " << d.what;
