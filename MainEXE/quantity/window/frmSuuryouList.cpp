@@ -13,6 +13,7 @@
 
 #include "common/widgets/OfficeOutput.h"
 #include "platform/forms/PrintDialogs.h"
+#include "platform/forms/Utf8.h"
 #include "platform/report/ReportView.h"
 #include "MainEXE/quantity/sheets/SheetLayout.h"
 #include "common/spread/CommonControl.h"
@@ -25,8 +26,6 @@ namespace suuryouwin {
 using namespace suuryousheet;
 
 namespace {
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 bool Numeric(const std::string& s) { return !vb::Trim(s).empty() && vb::IsNumeric(s); }
 
