@@ -338,9 +338,9 @@ bool SameNoriList(const std::vector<NoriItem>& x, const std::vector<NoriItem>& y
   });
 }
 
-class Run {
+class LayoutRunner {
  public:
-  Run(const RunInput& in, IAnchorDesigner& anchor, IHanSelector* han, const ProgressFn& progress)
+  LayoutRunner(const RunInput& in, IAnchorDesigner& anchor, IHanSelector* han, const ProgressFn& progress)
       : in_(in), lc_(*in.lc), anchor_(anchor), han_(han), progress_(progress), soils_(in.soilAt, in.soilCrossings, in.soilCells, in.soilPairs) {}
 
   RunResult Go() {
@@ -807,7 +807,7 @@ RunResult ExecAutoCalc(const RunInput& in, IAnchorDesigner& anchor, IHanSelector
     r.error = "レイアウト条件がありません。";
     return r;
   }
-  return Run(in, anchor, han, progress).Go();
+  return LayoutRunner(in, anchor, han, progress).Go();
 }
 
 }  // namespace autolayout

@@ -12,10 +12,7 @@ namespace autolayout {
 
 namespace {
 
-typLine L(const typZahyou& a, const typZahyou& b) { return {a.X, a.Y, b.X, b.Y}; }
 bool Same(const typZahyou& a, const typZahyou& b) { return MathModule::GetDistance(a, b) < 1e-6; }
-// The point at distance s from a toward b; behind a for a negative s.
-typZahyou Along(const typZahyou& a, const typZahyou& b, double s) { return MathModule::GetPointAlongLine(L(a, b), s); }
 
 enum class Kind { Frame, Block, Zivov, Product };
 Kind KindOf(int16_t t) {
@@ -95,7 +92,7 @@ void DrawRectOutline(const HanDrawContext& c, const Corners& k, int32_t colour, 
 
 bool HanBasePoint(const HanDrawContext& c, const typZahyou& V, const typZahyou& E, double phiDeg, double t, double h,
                   typZahyou& B) {
-  const typLine axis = L(Along(V, E, -5), E);
+  const typLine axis = LineFromTo(Along(V, E, -5), E);
   const double phi = DegToRad(phiDeg);
   const typZahyou u{std::cos(phi), std::sin(phi)};
   const typLine face{V.X + 10 * u.X, V.Y + 10 * u.Y, V.X - 10 * u.X, V.Y - 10 * u.Y};
@@ -167,7 +164,7 @@ void AddMizukiriLine(const HanDrawContext& c, const typZahyou& P) {
   typZahyou nearest{};
   for (size_t i = 0; i + 1 < poly.size(); ++i) {
     typZahyou X{};
-    if (MathModule::GetCrossPoint(1, level, L(poly[i], poly[i + 1]), X) != 3) continue;
+    if (MathModule::GetCrossPoint(1, level, LineFromTo(poly[i], poly[i + 1]), X) != 3) continue;
     const double dist = MathModule::GetDistance(P, X);
     if (dist < best) {
       best = dist;
@@ -217,7 +214,7 @@ bool FindSegment(std::span<const typZahyou> g, const typZahyou& P, int p1, int p
   for (int i = p1; i != p0; i += dir) {
     if (!inRange(i) || !inRange(i + dir)) return false;
     typZahyou F{};
-    if (MathModule::GetFootPoint(P, L(g[static_cast<size_t>(i)], g[static_cast<size_t>(i + dir)]), F) == 1) {
+    if (MathModule::GetFootPoint(P, LineFromTo(g[static_cast<size_t>(i)], g[static_cast<size_t>(i + dir)]), F) == 1) {
       k = i;
       return true;
     }

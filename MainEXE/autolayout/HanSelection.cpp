@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 
+#include "MainEXE/autolayout/LayoutGeometry.h"
 #include "common/geometry/CommonEvent.h"
 #include "MainEXE/layout/core/Auto_CalCore.h"
 #include "platform/vb/vb.h"
@@ -40,7 +41,6 @@ double GetUragomeAddH(const CDataUragome& u) {
 namespace {
 
 double Len(const typAutoCalcLen& L, double span) { return L.Type == 0 ? L.Kotei : L.Ritu * span; }
-double R2(double v) { return vb::FormatRound(v, 2); }
 
 // Rounded half to even to 0.01 m unless 0.
 double R2Even(double v) { return v == 0 ? 0 : vb::CLng(v * 100) / 100.0; }
@@ -159,7 +159,7 @@ void HanSelection::FillContener(DataContener& c, int16_t item, bool seinou) {
 double HanSelection::KeptR2::operator()(double v) {
   const uint64_t bits = std::bit_cast<uint64_t>(v);
   Entry& e = entries[(bits ^ (bits >> 29) ^ (bits >> 47)) % entries.size()];
-  if (!e.set || e.bits != bits) e = {bits, true, R2(v)};
+  if (!e.set || e.bits != bits) e = {bits, true, Round2(v)};
   return e.value;
 }
 

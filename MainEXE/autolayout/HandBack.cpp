@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "MainEXE/autolayout/LayoutGeometry.h"
 #include "platform/vb/vb.h"
 
 namespace autolayout {
@@ -10,7 +11,6 @@ namespace autolayout {
 namespace {
 
 constexpr double kPi = 3.14159265358979;
-double R2(double v) { return vb::FormatRound(v, 2); }
 
 std::shared_ptr<CDataTVEKKekkaNoriList> NoriOf(const std::vector<NoriItem>& faces) {
   auto list = std::make_shared<CDataTVEKKekkaNoriList>();
@@ -58,7 +58,7 @@ std::shared_ptr<CDataTVEKKekkaItem> HandBackItem(const LayoutCase& c, const Hand
   r->AnteiType = a.intAnteiCalctype;
   r->PrType = a.intPrCalcType;
   r->Pr = h.pr;
-  if (h.pfsEnabled) r->PFs = R2(a.sngPSafetyFac);
+  if (h.pfsEnabled) r->PFs = Round2(a.sngPSafetyFac);
   if (h.foEnabled) r->Fo = a.dblFo;
   r->FormulaType = a.intPrCalcType != 0 ? int16_t{0} : static_cast<int16_t>(a.bytCalType);
   r->Hikitome = a.bytEffPul;
@@ -68,16 +68,16 @@ std::shared_ptr<CDataTVEKKekkaItem> HandBackItem(const LayoutCase& c, const Hand
   r->coefficientType = a.bytTensType;
   r->coefficientTysValue = k.KeisuTys;
   r->coefficientTusValue = k.KeisuTus;
-  r->Tau = R2(a.usrCond[unit].sngResFri);
+  r->Tau = Round2(a.usrCond[unit].sngResFri);
   r->Taub = k.Taub;
-  r->Fs = R2(a.usrCond[0].sngDSafetyFac);
-  r->kakudo = R2(c.alpha);
-  r->Suihei = R2(c.a);
-  r->Td = h.isAlphaH ? R2(k.AncRyoku * std::cos(h.alphaH * kPi / 180)) : R2(k.AncRyoku);
-  r->Td_v17 = R2(k.AncRyoku);
-  r->AlphaH = R2(h.alphaH);
+  r->Fs = Round2(a.usrCond[0].sngDSafetyFac);
+  r->kakudo = Round2(c.alpha);
+  r->Suihei = Round2(c.a);
+  r->Td = h.isAlphaH ? Round2(k.AncRyoku * std::cos(h.alphaH * kPi / 180)) : Round2(k.AncRyoku);
+  r->Td_v17 = Round2(k.AncRyoku);
+  r->AlphaH = Round2(h.alphaH);
   r->IsAlphaH = h.isAlphaH ? 1 : 0;
-  r->La = R2(k.Kettei_La);
+  r->La = Round2(k.Kettei_La);
   r->Tys = k.Tys;
   r->Tus = k.Tus;
   for (const CaseRow& row : c.rows) {

@@ -11,8 +11,6 @@ namespace autolayout {
 
 namespace {
 
-typLine L(const typZahyou& a, const typZahyou& b) { return {a.X, a.Y, b.X, b.Y}; }
-typZahyou Along(const typZahyou& a, const typZahyou& b, double s) { return MathModule::GetPointAlongLine(L(a, b), s); }
 bool Equal(const typZahyou& a, const typZahyou& b) { return a.X == b.X && a.Y == b.Y; }
 
 bool Designated(const typNoriHani& r) { return r.Point[0] >= 1 && r.Point[1] >= 1; }
@@ -50,12 +48,12 @@ std::vector<typZahyou> FacePoints(const HanDrawContext& c, int i) {
 // long from a (back 5 m from b for the start, reverse) and crossed again.
 void EndOnSide(const typZahyou& from, typZahyou& end, const typZahyou& s1, const typZahyou& s2, bool atStart) {
   typZahyou X{};
-  const typLine side = L(s1, s2);
-  if (MathModule::GetCrossPoint(1, atStart ? L(end, from) : L(from, end), side, X) == 3) {
+  const typLine side = LineFromTo(s1, s2);
+  if (MathModule::GetCrossPoint(1, atStart ? LineFromTo(end, from) : LineFromTo(from, end), side, X) == 3) {
     end = X;
     return;
   }
-  const typLine seg = atStart ? L(Along(end, from, -5), from) : L(from, Along(from, end, 5));
+  const typLine seg = atStart ? LineFromTo(Along(end, from, -5), from) : LineFromTo(from, Along(from, end, 5));
   if (MathModule::GetCrossPoint(1, seg, side, X) == 3) end = X;
 }
 
@@ -140,7 +138,7 @@ std::optional<KobariShape> GetKobariShape(const HanDrawContext& c, const typAuto
   double best = 1e30, W = 0;
   s.mid = Mp;
   for (size_t i = 0; i + 1 < n; ++i) {
-    const typZahyou N = MathModule::GetNearestPoint(Mp, L(s.base[i], s.base[i + 1]));
+    const typZahyou N = MathModule::GetNearestPoint(Mp, LineFromTo(s.base[i], s.base[i + 1]));
     const double d = MathModule::GetDistance(Mp, N);
     if (!(d < best)) continue;
     best = d;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/geometry/GeoTypes.h"
+#include "common/geometry/MathModule.h"
 #include "platform/vb/vb.h"
 
 namespace autolayout {
@@ -19,12 +20,19 @@ inline constexpr int kMaxAnchors = 101;
 double DegToRad(double d);
 double RadToDeg(double r);
 inline double Reverse180(double a) { return 180 - a; }
+// The line from a to b, and the point at distance s from a toward b (behind
+// a for a negative s).
+inline typLine LineFromTo(const typZahyou& a, const typZahyou& b) { return {a.X, a.Y, b.X, b.Y}; }
+inline typZahyou Along(const typZahyou& a, const typZahyou& b, double s) {
+  return MathModule::GetPointAlongLine(LineFromTo(a, b), s);
+}
 // Value formatted with the pattern and read back (halves away from zero).
 double RoundFmt(double v, const char* pattern);
 // RoundFmt with "0.0…0" of that many decimals, without reading the pattern
 // (the loops' lengths and angles). Inline: the run rounds thousands of
 // lengths, each a few instructions on the quick path.
 inline double RoundDecimals(double v, int decimals) { return vb::FormatRound(v, decimals); }
+inline double Round2(double v) { return RoundDecimals(v, 2); }
 inline double Round3(double v) { return RoundDecimals(v, 3); }
 // Distance rounded to 0.001 m ("####0.000").
 inline double GetTwoPointLength(const typZahyou& p, const typZahyou& q) {

@@ -14,10 +14,6 @@
 namespace autolayout {
 namespace {
 
-typZahyou Along(const typZahyou& from, const typZahyou& to, double d) {
-  return MathModule::GetPointAlongLine({from.X, from.Y, to.X, to.Y}, d);
-}
-
 // Points along one line as MathModule::GetPointAlongLine gives them, the
 // line's direction worked out once for all the rows on it.
 class AlongLine {

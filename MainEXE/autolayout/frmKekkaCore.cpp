@@ -38,7 +38,7 @@ KekkaCell Num(double v, const char* pattern) {
   c.text = vb::Format(v, pattern);
   return c;
 }
-KekkaCell Text(std::string s, int32_t color = 0, int16_t align = -1) {
+KekkaCell TextCell(std::string s, int32_t color = 0, int16_t align = -1) {
   KekkaCell c;
   c.text = std::move(s);
   c.foreColor = color;
@@ -46,7 +46,7 @@ KekkaCell Text(std::string s, int32_t color = 0, int16_t align = -1) {
   return c;
 }
 KekkaCell Mark(const char* s) {
-  KekkaCell c = Text(s, kRed, 0);
+  KekkaCell c = TextCell(s, kRed, 0);
   c.textCell = true;
   return c;
 }
@@ -68,10 +68,10 @@ KekkaRow frmKekkaCore::FillRow(LayoutCase& c, int j, const KekkaOptions& o) {
   r[3] = Num(k.Kankaku, "0.00");
   r[4] = Num(k.Anckeikaku, "0.0");
   if (k.AncRyoku != 0) r[5] = Num(k.AncRyoku, "0.0");
-  r[6] = Text(k.Syubetu);
+  r[6] = TextCell(k.Syubetu);
 
   // Reaction-body grade.
-  KekkaCell grade = Text("", 0, 0);
+  KekkaCell grade = TextCell("", 0, 0);
   grade.textCell = true;
   if (ancErr) {
   } else if (IsNiji(o.typeHan)) {
@@ -93,14 +93,14 @@ KekkaRow frmKekkaCore::FillRow(LayoutCase& c, int j, const KekkaOptions& o) {
 
   // Anchor columns.
   if (ancErr) {
-    r[7] = Text(k.Tendon, kRed);
+    r[7] = TextCell(k.Tendon, kRed);
     L.JiyuutyouLen = 0;
     L.AncLen = 0;
     L.AncLen10m = 0;
   } else {
-    r[7] = Text(k.Tendon);
-    r[8] = k.Tei_lsa > 0 ? Num(k.Tei_lsa, "0.00") : Text("－");
-    r[9] = k.Tei_la > 0 ? Num(k.Tei_la, "0.00") : Text("－");
+    r[7] = TextCell(k.Tendon);
+    r[8] = k.Tei_lsa > 0 ? Num(k.Tei_lsa, "0.00") : TextCell("－");
+    r[9] = k.Tei_la > 0 ? Num(k.Tei_la, "0.00") : TextCell("－");
     if (k.Kettei_La > 0) r[10] = Num(k.Kettei_La, "0.0");
     if (L.JiyuutyouLen > 0) r[11] = Num(L.JiyuutyouLen, "0.00");
     if (L.TaityouLen > 0) r[12] = Num(L.TaityouLen, "0.0");
@@ -169,7 +169,7 @@ KekkaRow frmKekkaCore::FillRow(LayoutCase& c, int j, const KekkaOptions& o) {
   r[22] = Num(h.Size3, "0.000");
   r[23] = Num(h.Size4, "0.000");
   r[24] = Num(j + 1, "0");
-  r[25] = Text(h.GradeText);
+  r[25] = TextCell(h.GradeText);
   return r;
 }
 
@@ -216,7 +216,7 @@ std::array<KekkaCell, kKekkaCols + 1> frmKekkaCore::MirrorKekka(const KekkaRow& 
   for (int i = 1; i <= 8; ++i) m[static_cast<size_t>(i)] = r[static_cast<size_t>(i + 7)];
   const KekkaCell& d = r[27];
   if (!d.text.empty() && vb::Val(d.text) == -1)
-    m[9] = Text("-", 0, 1), m[9].textCell = true;
+    m[9] = TextCell("-", 0, 1), m[9].textCell = true;
   else
     m[9] = r[28];
   m[10] = r[16];

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/forms/Utf8.h"
 #include "reaction/model/HanRecords.h"
 
 class QBoxLayout;
@@ -47,7 +48,6 @@ bool CheckUnitSystem(int16_t unit);
 
 namespace hanform {
 
-inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 inline std::string S(const QString& s) { return s.toStdString(); }
 
 // A number box of the given pattern and range whose zero shows empty.

@@ -17,8 +17,6 @@
 #include "reaction/results/DlgDBPlateNut.h"
 #include "reaction/tables/basKikaku.h"
 
-using hanform::Q;
-
 namespace {
 
 forms::NumberBox* UserCtrlAncPlateBox(QWidget* p, const QString& name, bool shows, const QString& fmt = "##0.0", double max = 9999.9) {

@@ -15,8 +15,6 @@
 #include "reaction/design/HanDesign.h"
 #include "reaction/tables/windows/frmHakonuki.h"
 
-using hanform::Q;
-
 namespace {
 QRadioButton* UserCtrlShiatuRadio(QWidget* p, const QString& text, const QString& name) {
   auto* r = new QRadioButton(text, p);

@@ -16,8 +16,6 @@
 #include "reaction/conditions/frmStirrup.h"
 #include "reaction/tables/basKikaku.h"
 
-using hanform::Q;
-
 namespace {
 
 bool ValidCell(const std::string& t) { return !t.empty() && vb::IsNumeric(t) && vb::CDbl(t) != 0; }

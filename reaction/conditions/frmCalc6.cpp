@@ -13,7 +13,6 @@
 #include "reaction/facade/VandraState.h"
 #include "reaction/results/frmResSec.h"
 
-using hanform::Q;
 using vandra::g;
 
 frmCalc6::frmCalc6(QWidget* owner) : forms::FormDialog(owner) {

@@ -28,7 +28,6 @@
 #include "reaction/tables/basKikaku.h"
 #include "reaction/tables/windows/DlgWakuDanmen.h"
 
-using hanform::Q;
 using vandra::g;
 
 namespace {

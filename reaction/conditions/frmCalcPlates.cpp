@@ -20,7 +20,6 @@
 #include "reaction/settings/core/SettingRules.h"
 #include "reaction/tables/basKikaku.h"
 
-using hanform::Q;
 using vandra::g;
 
 namespace {

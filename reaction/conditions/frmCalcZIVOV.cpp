@@ -21,7 +21,6 @@
 #include "reaction/results/frmGRRes3.h"
 #include "reaction/tables/basKikaku.h"
 
-using hanform::Q;
 using vandra::g;
 
 namespace {

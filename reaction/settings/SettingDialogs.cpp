@@ -20,9 +20,6 @@
 #include "reaction/settings/core/ProductTexts.h"
 #include "reaction/settings/core/SettingRules.h"
 
-using hanform::Q;
-
-
 void frmSettingContact::ShowForm(int16_t type, QWidget* owner) {
   forms::FormDialog d(owner);
   d.setObjectName("frmSettingContact");

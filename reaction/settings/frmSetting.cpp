@@ -22,7 +22,6 @@
 #include "reaction/facade/VandraState.h"
 #include "reaction/settings/core/SettingRules.h"
 
-using hanform::Q;
 using vandra::g;
 
 frmSetting::frmSetting(QWidget* owner) : forms::FormDialog(owner) {

@@ -24,8 +24,6 @@
 #include "reaction/settings/core/SettingRules.h"
 #include "reaction/settings/frmSetting.h"
 
-using hanform::Q;
-
 namespace {
 
 constexpr int32_t SettingLimitStateH1 = sheet::kSpreadHeader;

@@ -33,7 +33,6 @@
 #include "reaction/tables/basKikaku.h"
 #include "reaction/tables/windows/frmKyoyo.h"
 
-using hanform::Q;
 using vandra::g;
 
 namespace {

@@ -29,7 +29,6 @@
 #include "reaction/tables/windows/EditorWindows.h"
 #include "reaction/tables/windows/frmSettingProducts.h"
 
-using hanform::Q;
 using vandra::g;
 
 namespace {

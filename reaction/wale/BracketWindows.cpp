@@ -21,7 +21,6 @@
 #include "reaction/wale/WaleWindows.h"
 
 using hanform::Label;
-using hanform::Q;
 using vandra::g;
 
 namespace {
@@ -29,7 +28,6 @@ namespace {
 using walepic::kErrTitle;
 using walepic::kNE;
 using walepic::Radio;
-
 
 void BracketWindowsNumberCell(forms::Grid& gr, int col, int row, double min, double max, int decimals, bool locked) {
   gr.SetCol(col);

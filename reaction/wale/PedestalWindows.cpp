@@ -17,7 +17,6 @@
 #include "reaction/wale/WaleWindows.h"
 
 using hanform::Label;
-using hanform::Q;
 using vandra::g;
 
 namespace {

@@ -22,7 +22,6 @@
 #include "reaction/wale/WaleReports.h"
 
 using hanform::Label;
-using hanform::Q;
 using vandra::g;
 
 namespace {
@@ -30,7 +29,6 @@ namespace {
 using walepic::kErrTitle;
 using walepic::kNE;
 using walepic::Radio;
-
 
 forms::CommandButton* WaleWindowsButton(QWidget* p, const QString& text, const QString& name) {
   return new forms::CommandButton(text, p, name);

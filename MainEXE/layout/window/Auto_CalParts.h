@@ -8,10 +8,10 @@
 #include <QtWidgets/QRadioButton>
 
 #include "platform/forms/InputBoxes.h"
+#include "platform/forms/Utf8.h"
 
 namespace autocal {
 
-inline QString Q(const char* s) { return QString::fromUtf8(s); }
 inline QString Indexed(const char* name, int i) { return QString("%1(%2)").arg(name).arg(i); }
 
 inline forms::NumberBox* Box(QWidget* parent, const QString& name, const char* format, double lo, double hi,

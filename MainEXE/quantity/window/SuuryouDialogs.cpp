@@ -9,14 +9,13 @@
 #include "common/dbxml/basDB.h"
 #include "common/spread/CommonControl.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Utf8.h"
 #include "platform/forms/Window.h"
 #include "platform/vb/vb.h"
 
 namespace suuryouwin {
 
 namespace {
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QHBoxLayout* Buttons(std::initializer_list<QWidget*> ws) {
   auto* h = new QHBoxLayout;

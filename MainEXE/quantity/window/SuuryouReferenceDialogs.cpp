@@ -7,14 +7,13 @@
 #include "common/dbxml/basDB.h"
 #include "common/spread/CommonControl.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Utf8.h"
 #include "platform/forms/Window.h"
 #include "platform/vb/vb.h"
 
 namespace suuryouwin {
 
 namespace {
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 constexpr int32_t kReferenceDiameters[5] = {90, 115, 135, 146, 165};
 

@@ -11,6 +11,7 @@
 #include "MainEXE/quantity/window/frmSuuryouList.h"
 #include "common/spread/CommonControl.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Utf8.h"
 #include "platform/forms/Window.h"
 #include "platform/vb/vb.h"
 
@@ -20,7 +21,6 @@ using namespace suuryou;
 
 namespace {
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 std::string S(const QString& s) { return s.toStdString(); }
 
 std::function<std::unique_ptr<ICatalogue>()>& Factory() {

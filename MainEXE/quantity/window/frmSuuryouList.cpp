@@ -11,6 +11,7 @@
 
 #include "common/widgets/OfficeOutput.h"
 #include "platform/forms/PrintDialogs.h"
+#include "platform/forms/Utf8.h"
 #include "platform/print/Printer.h"
 #include "platform/report/ReportView.h"
 #include "MainEXE/quantity/sheets/SheetLayout.h"
@@ -24,8 +25,6 @@ namespace suuryouwin {
 using namespace suuryousheet;
 
 namespace {
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 bool Numeric(const std::string& s) { return !vb::Trim(s).empty() && vb::IsNumeric(s); }
 

@@ -8,12 +8,10 @@
 #include <string>
 
 #include "platform/forms/Buttons.h"
+#include "platform/forms/Utf8.h"
 #include "platform/forms/Window.h"
 
 namespace costwin {
-
-inline QString Q(const char* s) { return QString::fromUtf8(s); }
-inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 inline QPushButton* Button(QWidget* parent, const char* name, const char* caption, int x, int y, int w,
                            int h = 28) {

@@ -23,7 +23,6 @@
 #include "platform/vb/vb.h"
 
 using costwin::Button;
-using costwin::Q;
 
 namespace {
 

@@ -18,7 +18,6 @@
 #include "platform/forms/grid/Grid.h"
 
 using costwin::Button;
-using costwin::Q;
 
 frmUtiwake::frmUtiwake(QWidget* owner) : forms::FormDialog(owner) {
   setObjectName(Q("frmUtiwake"));

@@ -19,12 +19,12 @@
 #include "platform/vb/vb.h"
 #include "platform/forms/Utf8.h"
 
-namespace core = DlgIjikanriCore;
+namespace ijikanricore = DlgIjikanriCore;
 
 namespace {
 
 
-constexpr int kLists[] = {core::kRowMode, core::kRowHead};
+constexpr int kLists[] = {ijikanricore::kRowMode, ijikanricore::kRowHead};
 
 }  // namespace
 
@@ -53,23 +53,23 @@ DlgIjikanri::DlgIjikanri(QWidget* owner) : forms::ModalDialog(owner) {
   const char* rows[] = {"設定方法", "実施率 (%)", "", "施工延長 (m)", "実施回数 (回)", "くさびナットの歩掛"};
   for (int r = 1; r <= 6; ++r) g.SetText(0, r, rows[r - 1]);
   g.SetText(0, 0, "");
-  g.SetText(0, core::kRowHonsu, "施工延長当りの\n実施本数 (本)");
-  g.SetRowHeight(core::kRowHonsu, 26);
+  g.SetText(0, ijikanricore::kRowHonsu, "施工延長当りの\n実施本数 (本)");
+  g.SetRowHeight(ijikanricore::kRowHonsu, 26);
   for (int c = 1; c <= 2; ++c) {
     g.SetCol(c);
     for (int r : kLists) {
       g.SetRow(r);
       g.SetCellType(sheet::CellTypeComboBox);
-      g.SetTypeComboBoxList(r == core::kRowMode ? "割合\t本数" : "クサビ\tナット");
+      g.SetTypeComboBoxList(r == ijikanricore::kRowMode ? "割合\t本数" : "クサビ\tナット");
     }
-    g.SetRow(core::kRowRitu);
+    g.SetRow(ijikanricore::kRowRitu);
     g.SetCellType(sheet::CellTypeFloat);
     g.SetTypeFloatDecimalPlaces(2);
     g.SetTypeFloatMin(0);
-    g.SetTypeFloatMax(core::kRituMax);
-    const std::pair<int, int> ints[] = {{core::kRowHonsu, core::kHonsuMax},
-                                        {core::kRowEntyou, core::kEntyouMax},
-                                        {core::kRowCount, core::kCountMax}};
+    g.SetTypeFloatMax(ijikanricore::kRituMax);
+    const std::pair<int, int> ints[] = {{ijikanricore::kRowHonsu, ijikanricore::kHonsuMax},
+                                        {ijikanricore::kRowEntyou, ijikanricore::kEntyouMax},
+                                        {ijikanricore::kRowCount, ijikanricore::kCountMax}};
     for (const auto& [r, max] : ints) {
       g.SetRow(r);
       g.SetCellType(sheet::CellTypeInteger);
@@ -79,7 +79,7 @@ DlgIjikanri::DlgIjikanri(QWidget* owner) : forms::ModalDialog(owner) {
   }
   // Column 2 has no construction length of its own.
   g.SetCol(2);
-  g.SetRow(core::kRowEntyou);
+  g.SetRow(ijikanricore::kRowEntyou);
   g.SetCellType(sheet::CellTypeStaticText);
   g.SetLock(true);
   g.SetBackColor(sheet::RGB(224, 224, 224));
@@ -147,7 +147,7 @@ DlgIjikanri::DlgIjikanri(QWidget* owner) : forms::ModalDialog(owner) {
     if (forms::MsgBox(Q("維持管理工の入力値を規定値に戻します。よろしいですか？"),
                       forms::vbYesNo | forms::vbExclamation, {}, this) != forms::vbYes)
       return;
-    core::SetDefaults(c_);
+    ijikanricore::SetDefaults(c_);
     ShowRecord();
   });
   connect(cmdOK, &QPushButton::clicked, this, [this] { OkClicked(); });
@@ -158,14 +158,14 @@ void DlgIjikanri::ShowRecord() {
   showing_ = true;
   forms::Grid& g = *SprdIjikanri;
   for (int col = 1; col <= 2; ++col) {
-    const bool lift = col == core::kColLiftoff;
+    const bool lift = col == ijikanricore::kColLiftoff;
     g.SetCol(col);
-    g.SetRow(core::kRowMode);
+    g.SetRow(ijikanricore::kRowMode);
     g.SetTypeComboBoxCurSel(lift ? c_.LiftoffCalcType : c_.FixCalcType);
-    g.SetRow(core::kRowHead);
+    g.SetRow(ijikanricore::kRowHead);
     g.SetTypeComboBoxCurSel(lift ? c_.LiftoffHead : c_.FixHead);
-    for (int row : {core::kRowRitu, core::kRowHonsu, core::kRowEntyou, core::kRowCount})
-      if (lift || row != core::kRowEntyou) g.SetText(col, row, core::CellText(c_, row, col));
+    for (int row : {ijikanricore::kRowRitu, ijikanricore::kRowHonsu, ijikanricore::kRowEntyou, ijikanricore::kRowCount})
+      if (lift || row != ijikanricore::kRowEntyou) g.SetText(col, row, ijikanricore::CellText(c_, row, col));
   }
   ChkLiftoffZairyou->setChecked(c_.IsLiftoffZairyou != 0);
   imTZairyouName->SetText(Q(c_.LiftoffZairyoumei));
@@ -190,9 +190,9 @@ void DlgIjikanri::EnableJigControls(bool on) {
 void DlgIjikanri::RefreshLocks() {
   forms::Grid& g = *SprdIjikanri;
   for (int col = 1; col <= 2; ++col) {
-    for (int row : {core::kRowRitu, core::kRowHonsu, core::kRowEntyou}) {
-      if (col == core::kColFix && row == core::kRowEntyou) continue;
-      const bool locked = core::IsLocked(c_, row, col);
+    for (int row : {ijikanricore::kRowRitu, ijikanricore::kRowHonsu, ijikanricore::kRowEntyou}) {
+      if (col == ijikanricore::kColFix && row == ijikanricore::kRowEntyou) continue;
+      const bool locked = ijikanricore::IsLocked(c_, row, col);
       g.SetCol(col);
       g.SetRow(row);
       g.SetLock(locked);
@@ -205,18 +205,18 @@ void DlgIjikanri::RefreshLocks() {
 void DlgIjikanri::CellChanged(int col, int row) {
   if (showing_ || col < 1 || col > 2) return;
   forms::Grid& g = *SprdIjikanri;
-  const bool lift = col == core::kColLiftoff;
-  if (row == core::kRowMode || row == core::kRowHead) {
+  const bool lift = col == ijikanricore::kColLiftoff;
+  if (row == ijikanricore::kRowMode || row == ijikanricore::kRowHead) {
     g.SetCol(col);
     g.SetRow(row);
     const int16_t sel = g.TypeComboBoxCurSel();
-    if (row == core::kRowMode) {
+    if (row == ijikanricore::kRowMode) {
       (lift ? c_.LiftoffCalcType : c_.FixCalcType) = sel < 0 ? 0 : sel;
       RefreshLocks();
     } else {
       (lift ? c_.LiftoffHead : c_.FixHead) = sel;
     }
-  } else if (row == core::kRowEntyou && lift) {
+  } else if (row == ijikanricore::kRowEntyou && lift) {
     const std::string t = g.GetText(col, row);
     if (!vb::Trim(t).empty() && vb::IsNumeric(t) && vb::CDbl(t) == 0) g.SetText(col, row, "");
   }
@@ -234,7 +234,7 @@ void DlgIjikanri::DeleteKey() {
     g.NormaliseBlock(&c1, &r1, &c2, &r2);
   }
   for (int32_t col = std::max(c1, 1); col <= std::min(c2, 2); ++col)
-    for (int32_t row = std::max(r1, static_cast<int32_t>(core::kRowRitu)); row <= std::min(r2, 5); ++row) {
+    for (int32_t row = std::max(r1, static_cast<int32_t>(ijikanricore::kRowRitu)); row <= std::min(r2, 5); ++row) {
       g.SetCol(col);
       g.SetRow(row);
       if (!g.Lock()) g.SetText(col, row, "");
@@ -244,16 +244,16 @@ void DlgIjikanri::DeleteKey() {
 void DlgIjikanri::OkClicked() {
   forms::Grid& g = *SprdIjikanri;
   if (g.IsEditing()) g.CommitEdit();
-  const std::string bad = core::ReadCells(c_, [&g](int row, int col) { return g.GetText(col, row); });
+  const std::string bad = ijikanricore::ReadCells(c_, [&g](int row, int col) { return g.GetText(col, row); });
   for (int col = 1; col <= 2; ++col) {
     g.SetCol(col);
-    g.SetRow(core::kRowHead);
-    (col == core::kColLiftoff ? c_.LiftoffHead : c_.FixHead) = g.TypeComboBoxCurSel();
+    g.SetRow(ijikanricore::kRowHead);
+    (col == ijikanricore::kColLiftoff ? c_.LiftoffHead : c_.FixHead) = g.TypeComboBoxCurSel();
   }
   c_.LiftoffZairyoumei = imTZairyouName->Text().toStdString();
   c_.LiftoffZairyouTanka =
       imNZairyouTanka->IsNull() ? vb::kCostNotEnteredLng : vb::CLng(imNZairyouTanka->ValueOr(0));
-  const std::string msg = bad.empty() ? core::ValidateInput(c_) : bad;
+  const std::string msg = bad.empty() ? ijikanricore::ValidateInput(c_) : bad;
   if (!msg.empty()) {
     forms::MsgBox(Q(msg), forms::vbOKOnly | forms::vbInformation, {}, this);
     return;

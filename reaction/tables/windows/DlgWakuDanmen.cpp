@@ -14,7 +14,6 @@
 #include "reaction/facade/VandraState.h"
 #include "reaction/tables/windows/EditorForms.h"
 
-using hantables::Q;
 namespace he = haneditors;
 
 DlgWakuDanmen::DlgWakuDanmen(int16_t hanType, bool isEdit, bool isSingleSelect, bool hasKaisetu, QWidget* owner)

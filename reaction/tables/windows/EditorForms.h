@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/forms/Utf8.h"
+
 class QBoxLayout;
 class QWidget;
 
@@ -50,7 +52,5 @@ struct OkCancel {
   forms::CommandButton* cancel = nullptr;
 };
 OkCancel AddOkCancel(QWidget* form, QBoxLayout* row, const char* okName = "cmdOk", const char* cancelName = "cmdCancel");
-
-inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace hantables

@@ -15,7 +15,6 @@
 #include "reaction/tables/editors/StressTableCore.h"
 #include "reaction/tables/windows/EditorForms.h"
 
-using hantables::Q;
 namespace he = haneditors;
 
 frmHakonuki::frmHakonuki(bool isChange, QWidget* owner) : forms::FormDialog(owner), isChange_(isChange) {

@@ -16,8 +16,6 @@
 #include "reaction/tables/editors/KozaiCore.h"
 #include "reaction/tables/windows/EditorForms.h"
 
-using hantables::Q;
-
 namespace {
 
 // The section drawn above the grid.

@@ -17,7 +17,6 @@
 #include "reaction/tables/windows/EditorForms.h"
 #include "reaction/wale/WaleWindows.h"
 
-using hantables::Q;
 namespace he = haneditors;
 
 namespace {

@@ -15,7 +15,6 @@
 #include "reaction/tables/editors/NijiCore.h"
 #include "reaction/tables/windows/EditorForms.h"
 
-using hantables::Q;
 namespace he = haneditors;
 
 frmNiji::frmNiji(const he::NijiMember& m, bool isChange, int16_t subType, QWidget* owner)

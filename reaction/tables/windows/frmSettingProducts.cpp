@@ -13,7 +13,6 @@
 #include "reaction/tables/editors/ProductSettingsCore.h"
 #include "reaction/tables/windows/EditorForms.h"
 
-using hantables::Q;
 namespace he = haneditors;
 
 namespace {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cost/settings/buga/BugaAncCells.h"
+#include "platform/forms/Utf8.h"
 
 class QComboBox;
 class QLabel;
@@ -69,7 +70,5 @@ void MiscRate(QWidget* page, int x, int y, const char* label, const char* baseNa
 // A rate box of digits and signs ("#").
 forms::TextBox* RateBox(QWidget* page, const char* name, int maxLength, int x, int y, int w = 36);
 QLabel* Label(QWidget* page, const char* text, int x, int y, int w, int h = 18);
-
-inline QString Q(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace bugaancwin

@@ -10,7 +10,7 @@
 #include "platform/forms/grid/Grid.h"
 #include "platform/forms/Utf8.h"
 
-namespace core = frmBugaA1Core;
+namespace a1core = frmBugaA1Core;
 
 namespace {
 
@@ -33,7 +33,7 @@ frmBugaA1::frmBugaA1() : frmBugaBase(Q("frmBugaA1"), Q("歩掛設定―アンカ
   MakeTabs(Q("PicBugaA1"), {Q("編成人員"), Q("削孔工1"), Q("削孔工2"), Q("加工・組立、挿入工"), Q("注入打設工"),
                             Q("緊張・定着・頭部処理工"), Q("移設、足場、その他")});
   BuildPages();
-  core::SetupGrids(Sheets());
+  a1core::SetupGrids(Sheets());
   Widths(sprHenseiAnc, {28, 7}, 10);
   Widths(sprDig, {7, 7}, 7.5);
   Widths(sprPipe[0], {22}, 6.5, {4});
@@ -140,7 +140,7 @@ void frmBugaA1::BuildPages() {
   AddLabel(anc, Q("(%)"), 284, 24, 30);
 }
 
-core::Grids frmBugaA1::Sheets() const {
+a1core::Grids frmBugaA1::Sheets() const {
   return {sprHenseiAnc, sprDig, {sprPipe[0], sprPipe[1]}, sprProc, sprProcCorr, sprPour, sprPourExt, sprFix,
           sprMachineMove, sprAshiba};
 }
@@ -148,8 +148,8 @@ core::Grids frmBugaA1::Sheets() const {
 void frmBugaA1::ShowForm(const std::string& fileName) { ShowEditor<frmBugaA1>(fileName); }
 
 void frmBugaA1::OnLoad() {
-  core::SetRunTimeHeaders(Sheets());
-  core::HideRows(Sheets());
+  a1core::SetRunTimeHeaders(Sheets());
+  a1core::HideRows(Sheets());
 }
 
 void frmBugaA1::CopyFromLoaded() { basF_BUGA::CopyBugaA1(usrBugaA1, basF_BUGA::S().BugaData.Anc1); }
@@ -158,7 +158,7 @@ std::string frmBugaA1::Comment() const { return "ｱﾝｶｰ工(国土交通省
 
 void frmBugaA1::ShowValues() {
   const typBUGA_ANC1& b = usrBugaA1;
-  core::ShowGrids(b, Sheets());
+  a1core::ShowGrids(b, Sheets());
   ShowZappi(cboDigZ, imtDigZ, b.Dig.Zappi);
   ShowZappi(cboProcZ, imtProcZ, b.Proc.Zappi);
   ShowZappi(cboPourZ, imtPourZ, b.Pour.Zappi);
@@ -172,7 +172,7 @@ void frmBugaA1::ShowValues() {
 
 void frmBugaA1::ReadData() {
   typBUGA_ANC1& b = usrBugaA1;
-  core::ReadGrids(Sheets(), b);
+  a1core::ReadGrids(Sheets(), b);
   ReadZappi(cboDigZ, imtDigZ, b.Dig.Zappi);
   ReadZappi(cboProcZ, imtProcZ, b.Proc.Zappi);
   ReadZappi(cboPourZ, imtPourZ, b.Pour.Zappi);
@@ -184,7 +184,7 @@ void frmBugaA1::ReadData() {
 }
 
 void frmBugaA1::ClearData() {
-  core::ClearGrids(Sheets());
+  a1core::ClearGrids(Sheets());
   for (QComboBox* c : {cboDigZ, cboProcZ, cboPourZ, cboFixZ, CboMachineMoveZ, CboAshibaZ}) c->setCurrentIndex(-1);
   for (QLineEdit* b : {imtDigZ, imtProcZ, imtPourZ, imtFixZ, imTMachineMoveZ, imTAshibaZ, imtAncZ}) b->clear();
   imTAshibaDay->SetNull();

@@ -9,10 +9,9 @@
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/grid/Grid.h"
 
-namespace core = BugaA3Core;
-using bugaancwin::Q;
+namespace a3core = BugaA3Core;
 
-frmBugaA3::frmBugaA3() : frmBugaBase(Q("frmBugaA3"), Q(core::kCaption), 10560, 7230) {
+frmBugaA3::frmBugaA3() : frmBugaBase(Q("frmBugaA3"), Q(a3core::kCaption), 10560, 7230) {
   MakeTabs(Q("picBugaA3"), {Q("編成人員"), Q("削孔工1"), Q("削孔工2"), Q("移設工、組立・加工工"), Q("挿入工"),
                             Q("注入打設工、緊張定着工"), Q("頭部処理工、その他")},
            5400);
@@ -21,8 +20,8 @@ frmBugaA3::frmBugaA3() : frmBugaBase(Q("frmBugaA3"), Q(core::kCaption), 10560, 7
                      sprPipe[1],   sprProc, sprIns,    sprPourExt, sprFix,       sprHead};
   controls_.boxes = {imtDigZ, imtMove, imtMoveZ, imtProcZ, imtInsZ, imtPour, imtPourZ, imtFixZ, imtHeadZ, imtAncZ};
   controls_.choices = {cboDigZ, cboMoveZ, cboProcZ, cboInsZ, cboPourZ, cboFixZ, cboHeadZ, cboDigL[0], cboDigL[1]};
-  for (int g = 0; g < core::kGridCount; ++g) {
-    core::LayOut(g, controls_.Grid(g));
+  for (int g = 0; g < a3core::kGridCount; ++g) {
+    a3core::LayOut(g, controls_.Grid(g));
     AttachDeleteKey(controls_.grids[static_cast<size_t>(g)]);
   }
   for (int k = 0; k < 2; ++k)
@@ -30,10 +29,10 @@ frmBugaA3::frmBugaA3() : frmBugaBase(Q("frmBugaA3"), Q(core::kCaption), 10560, 7
             [this, k](int) { ed_.DigL_Click(controls_, k, FileState); });
 
   // Every box is checked as it is left; the value it then holds is stored at once.
-  for (int box = 0; box < core::kBoxCount; ++box) {
+  for (int box = 0; box < a3core::kBoxCount; ++box) {
     auto* b = static_cast<forms::TextBox*>(controls_.boxes[static_cast<size_t>(box)]);
-    const int choice = core::ChoiceOfBox(box);
-    const bugaanc::BoxRule& rule = core::Rule(box);
+    const int choice = a3core::ChoiceOfBox(box);
+    const bugaanc::BoxRule& rule = a3core::Rule(box);
     std::function<std::string()> name = [this, choice, rule] {
       return rule.name ? std::string(rule.name) : controls_.ChoiceText(choice);
     };
@@ -62,7 +61,7 @@ void frmBugaA3::BuildPages() {
     AddLabel(page, Q("削孔長"), 74, y + 2, 50);
     auto* c = new QComboBox(page);
     c->setObjectName(QString("cboDigL(%1)").arg(k));
-    for (const char* t : core::kDigLengths) c->addItem(Q(t));
+    for (const char* t : a3core::kDigLengths) c->addItem(Q(t));
     c->setCurrentIndex(-1);
     c->setGeometry(126, y, 100, 22);
     cboDigL[static_cast<size_t>(k)] = c;
@@ -132,7 +131,7 @@ void frmBugaA3::ShowForm(const std::string& fileName) { ShowEditor<frmBugaA3>(fi
 
 void frmBugaA3::CopyFromLoaded() { basF_BUGA::CopyBugaA3(ed_.usrBugaA3, basF_BUGA::S().BugaData.Anc3); }
 void frmBugaA3::CopyToLoaded() { basF_BUGA::CopyBugaA3(basF_BUGA::S().BugaData.Anc3, ed_.usrBugaA3); }
-std::string frmBugaA3::Comment() const { return core::kComment; }
+std::string frmBugaA3::Comment() const { return a3core::kComment; }
 
 void frmBugaA3::ShowValues() {
   // Every file read shows the first drilling-length class in both loss grids.
@@ -142,6 +141,6 @@ void frmBugaA3::ShowValues() {
 
 void frmBugaA3::ReadData() { ed_.ReadData(controls_); }
 
-void frmBugaA3::ClearData() { core::Editor::ClearData(controls_); }
+void frmBugaA3::ClearData() { a3core::Editor::ClearData(controls_); }
 
 void frmBugaA3::AfterOpening() { sprHenseiAnc->SetText(0, 0, "工種"); }

@@ -9,12 +9,11 @@
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/grid/Grid.h"
 
-namespace core = BugaA5Core;
+namespace a5core = BugaA5Core;
 using bugaancwin::Label;
 using bugaancwin::MiscRate;
-using bugaancwin::Q;
 
-frmBugaA5::frmBugaA5() : frmBugaBase(Q("frmBugaA5"), Q(core::kCaption), 10560, 7230) {
+frmBugaA5::frmBugaA5() : frmBugaBase(Q("frmBugaA5"), Q(a5core::kCaption), 10560, 7230) {
   MakeTabs(Q("PicBugaA1"), {Q("編成人員1"), Q("編成人員2"), Q("削孔工1"), Q("削孔工2"), Q("拡孔、拡径、挿入工"),
                             Q("注入打設、緊張定着"), Q("移設、足場、その他")});
   BuildPages();
@@ -24,14 +23,14 @@ frmBugaA5::frmBugaA5() : frmBugaBase(Q("frmBugaA5"), Q(core::kCaption), 10560, 7
   controls_.boxes = {imtDigZ, imtWDigZ, imtPourZ, imtFixZ, other.imTMachineMoveZ, other.imTAshibaZ, other.imtAncZ,
                      other.imTAshibaDay};
   controls_.choices = {cboDigZ, cboPourZ, cboFixZ, other.CboMachineMoveZ, other.CboAshibaZ};
-  for (int g = 0; g < core::kGridCount; ++g) {
-    core::LayOut(g, controls_.Grid(g));
-    if (g != core::sprMachineMove && g != core::sprAshiba) AttachDeleteKey(controls_.grids[static_cast<size_t>(g)]);
+  for (int g = 0; g < a5core::kGridCount; ++g) {
+    a5core::LayOut(g, controls_.Grid(g));
+    if (g != a5core::sprMachineMove && g != a5core::sprAshiba) AttachDeleteKey(controls_.grids[static_cast<size_t>(g)]);
   }
   // The drilling, injection and tensioning rates are checked as they are
   // left, named by their (hidden) cost base, the anchor-work rate as 工費合計.
-  for (int box : {core::imtDigZ, core::imtPourZ, core::imtFixZ, core::imtAncZ}) {
-    const int choice = core::ChoiceOfBox(box);
+  for (int box : {a5core::imtDigZ, a5core::imtPourZ, a5core::imtFixZ, a5core::imtAncZ}) {
+    const int choice = a5core::ChoiceOfBox(box);
     ValidateRateBox(
         static_cast<forms::TextBox*>(controls_.boxes[static_cast<size_t>(box)]),
         [this, choice] { return choice < 0 ? std::string("工費合計") : controls_.ChoiceText(choice); },
@@ -107,7 +106,7 @@ void frmBugaA5::ShowForm(const std::string& fileName) { ShowEditor<frmBugaA5>(fi
 
 void frmBugaA5::CopyFromLoaded() { basF_BUGA::CopyBugaA5(ed_.usrBugaA5, basF_BUGA::S().BugaData.Anc5); }
 void frmBugaA5::CopyToLoaded() { basF_BUGA::CopyBugaA5(basF_BUGA::S().BugaData.Anc5, ed_.usrBugaA5); }
-std::string frmBugaA5::Comment() const { return core::kComment; }
+std::string frmBugaA5::Comment() const { return a5core::kComment; }
 void frmBugaA5::ShowValues() { ed_.ShowData(controls_); }
 void frmBugaA5::ReadData() { ed_.ReadData(controls_); }
-void frmBugaA5::ClearData() { core::Editor::ClearData(controls_); }
+void frmBugaA5::ClearData() { a5core::Editor::ClearData(controls_); }

@@ -15,14 +15,13 @@
 #include "platform/forms/grid/Grid.h"
 #include "platform/msgbox/MsgBox.h"
 
-namespace core = BugaARSICore;
+namespace arsicore = BugaARSICore;
 using bugaancwin::Label;
 using bugaancwin::MiscRate;
-using bugaancwin::Q;
 
-frmBugaARSI::frmBugaARSI() : frmBugaBase(Q("frmBugaARSI"), Q(core::kCaption), 12180, 7515) {
+frmBugaARSI::frmBugaARSI() : frmBugaBase(Q("frmBugaARSI"), Q(arsicore::kCaption), 12180, 7515) {
   std::vector<QString> tabs;
-  for (const char* t : core::kTabs) tabs.push_back(Q(t));
+  for (const char* t : arsicore::kTabs) tabs.push_back(Q(t));
   MakeTabs(Q("PicBugaA1"), tabs, 5600);
   TabBuga = SSTab1;
   TabBuga->setObjectName(Q("TabBuga"));
@@ -43,16 +42,17 @@ frmBugaARSI::frmBugaARSI() : frmBugaBase(Q("frmBugaARSI"), Q(core::kCaption), 12
                      other.imtAncZ,  imtRepeatPourHosei, other.imTAshibaDay};
   controls_.choices = {cboDigZ,           cboProcZ,       cboPourZ,              cboFixZ,
                        cboInjectionPipeZ, cboRepeatPourZ, other.CboMachineMoveZ, other.CboAshibaZ};
-  for (int g = 0; g < core::kGridCount; ++g) {
-    core::LayOut(g, controls_.Grid(g));
-    if (g != core::sprMachineMove && g != core::sprAshiba) AttachDeleteKey(controls_.grids[static_cast<size_t>(g)]);
+  for (int g = 0; g < arsicore::kGridCount; ++g) {
+    arsicore::LayOut(g, controls_.Grid(g));
+    if (g != arsicore::sprMachineMove && g != arsicore::sprAshiba)
+      AttachDeleteKey(controls_.grids[static_cast<size_t>(g)]);
   }
   // Leaving a box only re-aligns its text; nothing is checked.
-  for (int box = 0; box < core::imTAshibaDay; ++box) {
+  for (int box = 0; box < arsicore::imTAshibaDay; ++box) {
     auto* b = static_cast<forms::TextBox*>(controls_.boxes[static_cast<size_t>(box)]);
-    b->SetMaxLength(box == core::imTAshibaZ || box == core::imtRepeatPourHosei ? 3 : 2);
+    b->SetMaxLength(box == arsicore::imTAshibaZ || box == arsicore::imtRepeatPourHosei ? 3 : 2);
     connect(b, &forms::InputBoxBase::LostFocus, b, [b, box] {
-      b->setText(QString::fromStdString(core::LeaveText(box, b->text().toStdString())));
+      b->setText(QString::fromStdString(arsicore::LeaveText(box, b->text().toStdString())));
     });
   }
   connect(PmFlatBtnComment, &forms::FlatButton::Click, this, [this] { costdlg::ShowRSIHosei(this); });
@@ -60,7 +60,7 @@ frmBugaARSI::frmBugaARSI() : frmBugaBase(Q("frmBugaARSI"), Q(core::kCaption), 12
   connect(cboData, &QComboBox::activated, this, [this](int index) {
     if (index >= 0) OnFileChosen(cboData->itemText(index).toStdString());
   });
-  TabBuga->SetTab(core::kFirstTab);
+  TabBuga->SetTab(arsicore::kFirstTab);
 }
 
 void frmBugaARSI::BuildPages() {
@@ -146,7 +146,7 @@ void frmBugaARSI::ShowForm(const std::string& fileName) { ShowEditor<frmBugaARSI
 
 void frmBugaARSI::CopyFromLoaded() { basF_BUGA::CopyBugaARSI(ed_.usrBugaARSI, basF_BUGA::S().BugaData.Anc6); }
 void frmBugaARSI::CopyToLoaded() { basF_BUGA::CopyBugaARSI(basF_BUGA::S().BugaData.Anc6, ed_.usrBugaARSI); }
-std::string frmBugaARSI::Comment() const { return core::kComment; }
+std::string frmBugaARSI::Comment() const { return arsicore::kComment; }
 
 // A file read (valid or not) shows the first tab; one that could not be
 // opened leaves the tab where it was.
@@ -157,7 +157,7 @@ void frmBugaARSI::ShowValues() {
 void frmBugaARSI::ReadData() { ed_.ReadData(controls_); }
 void frmBugaARSI::ClearData() {
   frmBugaBase::ShowTab(0);
-  core::Editor::ClearData(controls_);
+  arsicore::Editor::ClearData(controls_);
 }
 
 void frmBugaARSI::ShowTab(int tab) {

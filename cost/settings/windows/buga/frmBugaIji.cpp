@@ -9,7 +9,7 @@
 #include "platform/forms/grid/Grid.h"
 #include "platform/forms/Utf8.h"
 
-namespace core = frmBugaIjiCore;
+namespace ijicore = frmBugaIjiCore;
 
 namespace {
 }  // namespace
@@ -36,7 +36,7 @@ frmBugaIji::frmBugaIji() : frmBugaBase(Q("frmBugaIji"), Q("日本アンカー協
   imTZappi = AddRateBox(p, Q("imTZappi"), 2, 176, 376);
   AddLabel(p, Q("(%)"), 216, 378, 40);
 
-  core::SetupGrids(Sheets());
+  ijicore::SetupGrids(Sheets());
   sprHenseiIji->SetColWidth(0, 20);
   sprHenseiIji->SetColWidth(-1, 9.5);
   sprBuga->SetColWidth(0, 16);
@@ -50,28 +50,28 @@ frmBugaIji::frmBugaIji() : frmBugaBase(Q("frmBugaIji"), Q("日本アンカー協
                   [this]() -> float& { return usrBugaIji.Zappi.sglRate; }, false);
 }
 
-core::Grids frmBugaIji::Sheets() const { return {sprHenseiIji, sprBuga, sprZappi}; }
+ijicore::Grids frmBugaIji::Sheets() const { return {sprHenseiIji, sprBuga, sprZappi}; }
 
 void frmBugaIji::ShowForm(const std::string& fileName) { ShowEditor<frmBugaIji>(fileName); }
 
-void frmBugaIji::OnLoad() { core::SetLoadClassTexts(Sheets()); }
-void frmBugaIji::AfterOpening() { core::SetCornerTexts(Sheets()); }
+void frmBugaIji::OnLoad() { ijicore::SetLoadClassTexts(Sheets()); }
+void frmBugaIji::AfterOpening() { ijicore::SetCornerTexts(Sheets()); }
 
 void frmBugaIji::CopyFromLoaded() { basF_BUGA::CopyBugaIji(usrBugaIji, basF_BUGA::S().BugaData.Iji); }
 void frmBugaIji::CopyToLoaded() { basF_BUGA::CopyBugaIji(basF_BUGA::S().BugaData.Iji, usrBugaIji); }
 std::string frmBugaIji::Comment() const { return "日本ｱﾝｶｰ協会 維持管理編"; }
 
 void frmBugaIji::ShowValues() {
-  core::ShowGrids(usrBugaIji, Sheets());
+  ijicore::ShowGrids(usrBugaIji, Sheets());
   ShowRate(imTZappi, usrBugaIji.Zappi.sglRate);
 }
 
 void frmBugaIji::ReadData() {
-  core::ReadGrids(Sheets(), usrBugaIji);
+  ijicore::ReadGrids(Sheets(), usrBugaIji);
   ReadRate(imTZappi, usrBugaIji.Zappi.sglRate);
 }
 
 void frmBugaIji::ClearData() {
-  core::ClearGrids(Sheets());
+  ijicore::ClearGrids(Sheets());
   imTZappi->clear();
 }

@@ -16,8 +16,6 @@
 
 namespace bugah::kit {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-
 QLabel* Label(QWidget* pic, const char* text, int x, int y, int w, int h) {
   auto* l = new QLabel(Q(text), pic);
   if (w <= 0) w = l->sizeHint().width();

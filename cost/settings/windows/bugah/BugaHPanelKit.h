@@ -14,6 +14,7 @@
 
 #include "cost/settings/bugah/BugaHCells.h"
 #include "cost/settings/windows/bugah/BugaHPanel.h"
+#include "platform/forms/Utf8.h"
 
 class QLabel;
 class QWidget;
@@ -23,8 +24,6 @@ class TextBox;
 }
 
 namespace bugah::kit {
-
-QString Q(const char* s);
 
 // A label at (x, y) in pixels of the picture box.
 QLabel* Label(QWidget* pic, const char* text, int x, int y, int w = 0, int h = 18);

@@ -9,8 +9,6 @@
 
 namespace bugah {
 
-using kit::Q;
-
 namespace {
 
 class AplPanel : public SheetPanel {

@@ -11,8 +11,6 @@
 
 namespace bugah {
 
-using kit::Q;
-
 namespace {
 
 const char* const kNote =

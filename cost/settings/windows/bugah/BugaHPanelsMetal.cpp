@@ -8,8 +8,6 @@
 
 namespace bugah {
 
-using kit::Q;
-
 std::unique_ptr<Panel> MakePanel7(QWidget* pic) {
   auto p = std::make_unique<SheetPanel>(pic, 7);
   HiddenCaption(pic, Q("(7)スーパーメタルフレーム"));

@@ -6,8 +6,6 @@
 
 namespace bugah {
 
-using kit::Q;
-
 namespace {
 
 struct PlateLayout {

@@ -15,8 +15,6 @@
 
 namespace bugah {
 
-using kit::Q;
-
 namespace {
 
 namespace zb = bugahcells::zabuton;

@@ -6,8 +6,6 @@
 
 namespace bugah {
 
-using kit::Q;
-
 std::unique_ptr<Panel> MakePanel8(QWidget* pic) {
   auto p = std::make_unique<SheetPanel>(pic, 8);
   const QString per10 = Q("(10箇所当り)");

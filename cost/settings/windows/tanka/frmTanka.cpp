@@ -24,7 +24,7 @@
 #include "platform/vb/vb.h"
 #include "platform/forms/Utf8.h"
 
-namespace core = frmTankaCore;
+namespace tankacore = frmTankaCore;
 
 namespace {
 
@@ -57,7 +57,7 @@ frmTanka::frmTanka(const std::string& fileName, int16_t dispType, int16_t viewMo
 
 void frmTanka::BuildControls() {
   setObjectName(Q("frmTanka"));
-  setWindowTitle(Q(core::kCaption));
+  setWindowTitle(Q(tankacore::kCaption));
   setFont(QFont(Q("ＭＳ ゴシック"), 9));
   forms::ResizeTwips(this, 10965, 7860);
 
@@ -101,7 +101,7 @@ void frmTanka::BuildControls() {
   // 2: backfill.
   NewLabel(Picture1[2], "施工単価 (円/基)", "lblZabutonTitle")->setGeometry(8, 6, 200, 18);
   for (int i = 0; i < 3; ++i) {
-    auto* o = new QRadioButton(Q(core::kZabutonTypeNames[static_cast<size_t>(i)]), Picture1[2]);
+    auto* o = new QRadioButton(Q(tankacore::kZabutonTypeNames[static_cast<size_t>(i)]), Picture1[2]);
     o->setObjectName(QString("OptZabuton(%1)").arg(i));
     o->setGeometry(8 + i * 150, 30, 146, 20);
     OptZabuton[static_cast<size_t>(i)] = o;
@@ -175,7 +175,7 @@ void frmTanka::BuildControls() {
   SetFixedDialogStyle();
 }
 
-core::Grids frmTanka::GridSet() const {
+tankacore::Grids frmTanka::GridSet() const {
   return {sprTanka, sprMachine, sprZabuton, SpdGRBPPrice, spdUniversal[0], spdUniversal[1], sprdref};
 }
 
@@ -191,7 +191,7 @@ void frmTanka::CommitEdits() {
 
 void frmTanka::FormLoad() {
   CommonControl::SetFormSpreadStyle(this);
-  core::PrepareGrids(GridSet());
+  tankacore::PrepareGrids(GridSet());
   sprdref->setEnabled(false);
   core_.FileState = 1;
   ClosingByButton = 0;
@@ -222,7 +222,7 @@ void frmTanka::FormLoad() {
 }
 
 void frmTanka::ApplyViewMode() {
-  setWindowTitle(Q(core::kViewCaption));
+  setWindowTitle(Q(tankacore::kViewCaption));
   CmdCancel->setText(Q("閉じる"));
   CmdReName->hide();
   CmdSave->hide();
@@ -265,7 +265,7 @@ void frmTanka::ShowFootnotes(int16_t pos) {
   sprTanka->SetText(1, 0, "項目");
   sprTanka->SetText(2, 0, "単位");
   sprTanka->SetActiveCell(3, 1);
-  const core::Footnotes f = core::FootnotesOf(code);
+  const tankacore::Footnotes f = tankacore::FootnotesOf(code);
   for (size_t i = 0; i < 4; ++i) lblBikou[i]->setText(Q(f.lines[i]));
   sprTanka->SetVisibleRows(f.visibleRows);
   // The grid gives up the lines its footnotes need.
@@ -276,19 +276,19 @@ void frmTanka::ShowFootnotes(int16_t pos) {
 }
 
 void frmTanka::ShowValues() {
-  const core::Grids g = GridSet();
+  const tankacore::Grids g = GridSet();
   if (core_.FileState == -1) {
     SetSaveEnabled(false);
-    core::Editor::ClearGrids(g);
-    forms::MsgBox(Q(core_.CurrentFileName + core::kInvalidSuffix), forms::vbExclamation, {}, this);
-    lblHistory->setText(Q(core::kInvalidHistory));
+    tankacore::Editor::ClearGrids(g);
+    forms::MsgBox(Q(core_.CurrentFileName + tankacore::kInvalidSuffix), forms::vbExclamation, {}, this);
+    lblHistory->setText(Q(tankacore::kInvalidHistory));
     return;
   }
   lblHistory->setText(Q(basF_PRICE::GetPriceHistory()));
   SetSaveEnabled(true);
   const int16_t pos = static_cast<int16_t>(cboKind->currentIndex());
   ShowFootnotes(pos);
-  if (core::LayoutOf(core_.CodeAt(pos)) != core::Layout::Machine) ShowCategory(pos);
+  if (tankacore::LayoutOf(core_.CodeAt(pos)) != tankacore::Layout::Machine) ShowCategory(pos);
   core_.ShowMachine(*sprMachine);
 }
 
@@ -307,7 +307,7 @@ void frmTanka::cboKind_Click() {
   PicBP->hide();
   const int16_t pos = static_cast<int16_t>(cboKind->currentIndex());
   const int code = core_.CodeAt(pos);
-  if (code == core::kMachine) {
+  if (code == tankacore::kMachine) {
     Picture1[1]->show();
     SuspendZabutonClick = false;
     return;
@@ -319,15 +319,15 @@ void frmTanka::cboKind_Click() {
     core_.ZabutonType = 0;
     ShowCategory(pos);
   }
-  if (code == core::kZivov) {
+  if (code == tankacore::kZivov) {
     PicBP->move(Tw(2070), Tw(4080));
     PicBP->show();
     PicBP->raise();
     Picture1[0]->show();
-  } else if (code == core::kZabuton) {
+  } else if (code == tankacore::kZabuton) {
     Picture1[2]->show();
     OptZabuton[static_cast<size_t>(core_.ZabutonType)]->setChecked(true);
-  } else if (code == core::kUniversal) {
+  } else if (code == tankacore::kUniversal) {
     Picture1[3]->show();
   } else {
     Picture1[0]->show();
@@ -358,7 +358,7 @@ void frmTanka::cboData_Click() {
   // Only a file that was loaded whole has edits worth saving: after an
   // invalid or unreadable file nothing of this name is held.
   if (core_.FileState == 1 && core_.HasWorkData && CmdSave->isEnabled()) {
-    answer = forms::MsgBox(Q(core::kSaveQuestion), forms::vbYesNoCancel, {}, this);
+    answer = forms::MsgBox(Q(tankacore::kSaveQuestion), forms::vbYesNoCancel, {}, this);
     if (answer == forms::vbYes) {
       CommitEdits();
       core_.ReadValues(GridSet());
@@ -426,7 +426,7 @@ void frmTanka::ExportToExcel() {
   if (!chosen) return;
   const QString path = QString::fromStdString(*chosen);
   try {
-    core::WriteTankaBook(path.toStdString(), core_);
+    tankacore::WriteTankaBook(path.toStdString(), core_);
   } catch (const vb::VbError& e) {
     forms::MsgBox(Q("Excelファイルへの出力ができませんでした。\r\n\r\n" + e.Description()), forms::vbInformation, {},
                   this);

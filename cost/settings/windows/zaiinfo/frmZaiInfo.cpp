@@ -22,7 +22,7 @@
 #include "platform/forms/grid/Grid.h"
 #include "platform/forms/Utf8.h"
 
-namespace core = frmZaiInfoCore;
+namespace zaicore = frmZaiInfoCore;
 
 namespace {
 
@@ -50,7 +50,7 @@ void FitGrid(forms::Grid* g, int x, int y, int maxWidth) {
 frmZaiInfo::frmZaiInfo(const std::string& fileName, QWidget* owner) : forms::FormDialog(owner) {
   core_.CurrentFileName = fileName;
   setObjectName(Q("frmZaiInfo"));
-  setWindowTitle(Q(core::kCaption));
+  setWindowTitle(Q(zaicore::kCaption));
   SetFixedDialogStyle();
   setFixedSize(700, 484);
 
@@ -58,24 +58,24 @@ frmZaiInfo::frmZaiInfo(const std::string& fileName, QWidget* owner) : forms::For
   cboZairyou = new QComboBox(this);
   cboZairyou->setObjectName(Q("cboZairyou"));
   cboZairyou->setGeometry(72, 6, 260, 24);
-  for (const core::Product& p : core::Products()) cboZairyou->addItem(Q(p.name));
+  for (const zaicore::Product& p : zaicore::Products()) cboZairyou->addItem(Q(p.name));
   Heading(this, Q("ファイル選択"), 350, 9, 80);
   cboData = new QComboBox(this);
   cboData->setObjectName(Q("cboData"));
   cboData->setGeometry(432, 6, 258, 24);
 
   // The panels lie on top of each other; only the chosen product's shows.
-  for (const core::Product& p : core::Products()) {
+  for (const zaicore::Product& p : zaicore::Products()) {
     auto* panel = new QWidget(this);
     panel->setObjectName(QString("Picture1(%1)").arg(Picture1.size()));
     panel->setGeometry(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
     if (p.slotList.size() == 1) {
-      BuildSlot(panel, *core::FindSlot(p.slotList[0]), 4, 4, kPanelWidth - 8);
+      BuildSlot(panel, *zaicore::FindSlot(p.slotList[0]), 4, 4, kPanelWidth - 8);
     } else {
       // SEEE: a frame per type; the two without a grid side by side.
       int y = 0;
       for (size_t i = 0; i < p.slotList.size(); ++i) {
-        const core::SlotDef& s = *core::FindSlot(p.slotList[i]);
+        const zaicore::SlotDef& s = *zaicore::FindSlot(p.slotList[i]);
         auto* frame = new QGroupBox(Q(p.frames[i]), panel);
         frame->setObjectName(QString("fraSEEE(%1)").arg(i));
         const bool small = !s.HasGradeGrid();
@@ -89,16 +89,16 @@ frmZaiInfo::frmZaiInfo(const std::string& fileName, QWidget* owner) : forms::For
     panel->hide();
     Picture1.push_back(panel);
   }
-  for (int16_t slot : core::WithdrawnSlots()) {
+  for (int16_t slot : zaicore::WithdrawnSlots()) {
     auto* panel = new QWidget(this);
     panel->setObjectName(QString("Picture1(%1)").arg(Picture1.size()));
     panel->setGeometry(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
-    BuildSlot(panel, *core::FindSlot(slot), 4, 4, kPanelWidth - 8);
+    BuildSlot(panel, *zaicore::FindSlot(slot), 4, 4, kPanelWidth - 8);
     panel->hide();
     Picture1.push_back(panel);
   }
 
-  lblMissing = new QLabel(Q(core::kMissingNote), this);
+  lblMissing = new QLabel(Q(zaicore::kMissingNote), this);
   lblMissing->setObjectName(Q("lblMissing"));
   lblMissing->setGeometry(10, 424, 680, 18);
   lblMissing->setStyleSheet(Q("color: #C00000;"));
@@ -132,7 +132,7 @@ forms::Grid* frmZaiInfo::NewGrid(QWidget* parent, const QString& name) {
   return g;
 }
 
-int frmZaiInfo::BuildSlot(QWidget* parent, const core::SlotDef& s, int x, int y, int width) {
+int frmZaiInfo::BuildSlot(QWidget* parent, const zaicore::SlotDef& s, int x, int y, int width) {
   const auto slot = static_cast<size_t>(s.slot);
   const int top = y;
   int left = 0;  // lists start right of the common grid
@@ -141,7 +141,7 @@ int frmZaiInfo::BuildSlot(QWidget* parent, const core::SlotDef& s, int x, int y,
     forms::Grid* g = NewGrid(parent, QString("sprComm(%1)").arg(s.slot));
     sprComm[slot] = g;
     CommonControl::SetSpreadStyle(*g);
-    core::BuildCommonGrid(*g, s);
+    zaicore::BuildCommonGrid(*g, s);
     WireValueGrid(g, &s.common);
     if (s.commonShown) {
       Heading(parent, Q("全規格共通設定"), x, y);
@@ -164,9 +164,9 @@ int frmZaiInfo::BuildSlot(QWidget* parent, const core::SlotDef& s, int x, int y,
     ly += 28;
     return c;
   };
-  if (s.list != core::ListKind::kNone)
-    cboPour[slot] = addList(core::ListLabel(s.list), core::ListItems(s.list), QString("cboPour(%1)").arg(s.slot));
-  for (const core::ChoiceList& c : s.choices)
+  if (s.list != zaicore::ListKind::kNone)
+    cboPour[slot] = addList(zaicore::ListLabel(s.list), zaicore::ListItems(s.list), QString("cboPour(%1)").arg(s.slot));
+  for (const zaicore::ChoiceList& c : s.choices)
     cboChoice[slot].push_back(addList(c.label, c.items, QString("cboChoice(%1,%2)").arg(s.slot).arg(c.value)));
   bottom = std::max(bottom, ly) + 6;
 
@@ -174,7 +174,7 @@ int frmZaiInfo::BuildSlot(QWidget* parent, const core::SlotDef& s, int x, int y,
     Heading(parent, Q("比重調整材配合"), x, bottom);
     sprNMGrav = NewGrid(parent, Q("sprNMGrav"));
     CommonControl::SetSpreadStyle(*sprNMGrav);
-    core::BuildMixGrid(*sprNMGrav);
+    zaicore::BuildMixGrid(*sprNMGrav);
     WireValueGrid(sprNMGrav, nullptr);
     FitGrid(sprNMGrav, x, bottom + 18, width);
     bottom += 18 + sprNMGrav->height() + 6;
@@ -185,7 +185,7 @@ int frmZaiInfo::BuildSlot(QWidget* parent, const core::SlotDef& s, int x, int y,
     forms::Grid* g = NewGrid(parent, s.slot == 36 ? Q("SprdPourRSI_FU") : Q("SprdPourRSI_KS"));
     (s.slot == 36 ? SprdPourRSI_FU : SprdPourRSI_KS) = g;
     CommonControl::SetSpreadStyle(*g);
-    core::BuildGuideGrid(*g);
+    zaicore::BuildGuideGrid(*g);
     WireValueGrid(g, nullptr);
     FitGrid(g, x, bottom + 18, width);
     bottom += 18 + g->height() + 6;
@@ -195,7 +195,7 @@ int frmZaiInfo::BuildSlot(QWidget* parent, const core::SlotDef& s, int x, int y,
     forms::Grid* g = NewGrid(parent, QString("sprEach(%1)").arg(s.slot));
     sprEach[slot] = g;
     CommonControl::SetSpreadStyle(*g);
-    core::BuildGradeGrid(*g, s);
+    zaicore::BuildGradeGrid(*g, s);
     WireValueGrid(g, &s.grades);
     FitGrid(g, x, bottom + 18, width);
     bottom += 18 + g->height() + 4;
@@ -207,7 +207,7 @@ int frmZaiInfo::BuildSlot(QWidget* parent, const core::SlotDef& s, int x, int y,
   return bottom - top;
 }
 
-void frmZaiInfo::WireValueGrid(forms::Grid* g, const std::vector<core::ValueCell>* rows) {
+void frmZaiInfo::WireValueGrid(forms::Grid* g, const std::vector<zaicore::ValueCell>* rows) {
   g->SetEditModeReplace(true);  // typing replaces the value
   connect(g, &forms::Grid::KeyDown, this, [g](forms::KeyArgs& k) { CommonControl::SpreadDeleteKey(*g, k.KeyCode); });
   // A refused entry names its item and the cell's range.
@@ -216,7 +216,7 @@ void frmZaiInfo::WireValueGrid(forms::Grid* g, const std::vector<core::ValueCell
     if (!c) return;
     const std::string item = g->GetText(sheet::kSpreadHeader, row);
     basF_BUGA::CheckNumRange(item, text.toStdString(), static_cast<float>(c->style.min),
-                             static_cast<float>(c->style.max), 1, core::DecimalFormat(c->style.decimals));
+                             static_cast<float>(c->style.max), 1, zaicore::DecimalFormat(c->style.decimals));
     handled = true;
   });
   if (!rows) return;
@@ -224,7 +224,7 @@ void frmZaiInfo::WireValueGrid(forms::Grid* g, const std::vector<core::ValueCell
   // (a grid of one cell has no other cell to move to).
   connect(g, &forms::Grid::Change, this, [this, g, rows](int col, int row) {
     if (showing_ || row < 1 || row > static_cast<int>(rows->size())) return;
-    if (core::EmptiesOnLeave(*g, col, row, (*rows)[static_cast<size_t>(row - 1)])) g->SetText(col, row, "");
+    if (zaicore::EmptiesOnLeave(*g, col, row, (*rows)[static_cast<size_t>(row - 1)])) g->SetText(col, row, "");
   });
 }
 
@@ -276,37 +276,37 @@ void frmZaiInfo::ShowValues() {
   if (core_.FileState == -1) {
     SetSaveEnabled(false);
     ClearValues();
-    forms::MsgBox(Q(core_.CurrentFileName + " " + core::kInvalidFile), forms::vbOKOnly | forms::vbExclamation, {},
+    forms::MsgBox(Q(core_.CurrentFileName + " " + zaicore::kInvalidFile), forms::vbOKOnly | forms::vbExclamation, {},
                   this);
-    lblHistory->setText(Q(core::kInvalidFile));
+    lblHistory->setText(Q(zaicore::kInvalidFile));
     OnProductSelected();
     return;
   }
   lblHistory->setText(Q(basF_PRICE::GetPriceHistory()));
   SetSaveEnabled(true);
   const typPRICE_DATA& w = core_.work;
-  for (const core::SlotDef& s : core::Slots()) {
+  for (const zaicore::SlotDef& s : zaicore::Slots()) {
     const auto slot = static_cast<size_t>(s.slot);
-    const core::SlotRows& r = core_.rows[slot];
+    const zaicore::SlotRows& r = core_.rows[slot];
     const bool common = r.common > 0;
     const auto commonValue = [&](int16_t v) {
       return common ? w.ZaiInfo[static_cast<size_t>(r.common)].sglValue[static_cast<size_t>(v)] : 0.0f;
     };
-    if (sprEach[slot]) shown_[sprEach[slot]] = core::ShowGrade(*sprEach[slot], s, w, r);
+    if (sprEach[slot]) shown_[sprEach[slot]] = zaicore::ShowGrade(*sprEach[slot], s, w, r);
     if (QComboBox* c = cboPour[slot]) {
-      c->setCurrentIndex(core::ListIndex(commonValue(1), c->count()));
+      c->setCurrentIndex(zaicore::ListIndex(commonValue(1), c->count()));
       c->setEnabled(common);
     }
-    if (sprComm[slot]) shown_[sprComm[slot]] = core::ShowCommon(*sprComm[slot], s, w, r);
+    if (sprComm[slot]) shown_[sprComm[slot]] = zaicore::ShowCommon(*sprComm[slot], s, w, r);
     for (size_t i = 0; i < s.choices.size(); ++i) {
       QComboBox* c = cboChoice[slot][i];
-      c->setCurrentIndex(core::ListIndex(commonValue(s.choices[i].value), c->count()));
+      c->setCurrentIndex(zaicore::ListIndex(commonValue(s.choices[i].value), c->count()));
       c->setEnabled(common);
     }
-    if (s.nm) shown_[sprNMGrav] = core::ShowMix(*sprNMGrav, w, r.common);
+    if (s.nm) shown_[sprNMGrav] = zaicore::ShowMix(*sprNMGrav, w, r.common);
     if (s.guide) {
       forms::Grid* g = s.slot == 36 ? SprdPourRSI_FU : SprdPourRSI_KS;
-      shown_[g] = core::ShowGuide(*g, w, r.common);
+      shown_[g] = zaicore::ShowGuide(*g, w, r.common);
     }
   }
   OnProductSelected();
@@ -314,28 +314,28 @@ void frmZaiInfo::ShowValues() {
 
 void frmZaiInfo::ReadValues() {
   typPRICE_DATA& w = core_.work;
-  for (const auto& [grid, shown] : shown_) core::ReadBack(*grid, shown, w);
-  for (const core::SlotDef& s : core::Slots()) {
+  for (const auto& [grid, shown] : shown_) zaicore::ReadBack(*grid, shown, w);
+  for (const zaicore::SlotDef& s : zaicore::Slots()) {
     const auto slot = static_cast<size_t>(s.slot);
     const int row = core_.rows[slot].common;
     if (row <= 0) continue;
     auto& values = w.ZaiInfo[static_cast<size_t>(row)].sglValue;
-    if (QComboBox* c = cboPour[slot]) values[1] = core::ListValue(static_cast<int16_t>(c->currentIndex()));
+    if (QComboBox* c = cboPour[slot]) values[1] = zaicore::ListValue(static_cast<int16_t>(c->currentIndex()));
     for (size_t i = 0; i < s.choices.size(); ++i)
       values[static_cast<size_t>(s.choices[i].value)] =
-          core::ListValue(static_cast<int16_t>(cboChoice[slot][i]->currentIndex()));
+          zaicore::ListValue(static_cast<int16_t>(cboChoice[slot][i]->currentIndex()));
   }
 }
 
 void frmZaiInfo::ClearValues() {
-  for (const core::SlotDef& s : core::Slots()) {
+  for (const zaicore::SlotDef& s : zaicore::Slots()) {
     const auto slot = static_cast<size_t>(s.slot);
     // The items and units are headings: only the values go.
-    if (sprEach[slot]) core::ClearValueCells(*sprEach[slot]);
-    if (sprComm[slot]) core::ClearValueCells(*sprComm[slot]);
+    if (sprEach[slot]) zaicore::ClearValueCells(*sprEach[slot]);
+    if (sprComm[slot]) zaicore::ClearValueCells(*sprComm[slot]);
     if (cboPour[slot]) cboPour[slot]->setCurrentIndex(-1);
   }
-  core::ClearValueCells(*sprNMGrav);
+  zaicore::ClearValueCells(*sprNMGrav);
 }
 
 void frmZaiInfo::OnProductSelected() {
@@ -345,9 +345,9 @@ void frmZaiInfo::OnProductSelected() {
     return;
   }
   const int i = cboZairyou->currentIndex();
-  if (i < 0 || i >= static_cast<int>(core::Products().size())) return;
+  if (i < 0 || i >= static_cast<int>(zaicore::Products().size())) return;
   Picture1[static_cast<size_t>(i)]->show();
-  lblMissing->setVisible(core_.FileState == 1 && core_.ProductIncomplete(core::Products()[static_cast<size_t>(i)]));
+  lblMissing->setVisible(core_.FileState == 1 && core_.ProductIncomplete(zaicore::Products()[static_cast<size_t>(i)]));
 }
 
 void frmZaiInfo::OnFileSelected(int index) {
@@ -357,7 +357,7 @@ void frmZaiInfo::OnFileSelected(int index) {
   }
   const std::string chosen = cboData->itemText(index).toStdString();
   if (core_.AsksBeforeSwitch()) {
-    const int a = forms::MsgBox(Q(core::kSaveQuestion), forms::vbYesNoCancel | forms::vbQuestion, {}, this);
+    const int a = forms::MsgBox(Q(zaicore::kSaveQuestion), forms::vbYesNoCancel | forms::vbQuestion, {}, this);
     if (a == forms::vbCancel) {
       // The list shows the file being edited again; that selection asks nothing.
       const QSignalBlocker block(cboData);
