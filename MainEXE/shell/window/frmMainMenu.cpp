@@ -1,5 +1,6 @@
 #include "MainEXE/shell/window/frmMainMenu.h"
 
+#include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QFontMetrics>
@@ -296,9 +297,13 @@ void frmMainMenu::BuildControls() {
 
 QAction* frmMainMenu::Item(QMenu* menu, const QString& name, const QString& caption,
                            std::function<void()> action) {
-  QAction* a = caption == "-" ? menu->addSeparator() : menu->addAction(caption);
+  // Made the window's child, as the menu's would be moved to it: the
+  // window owns its actions and finds them by name.
+  const bool separator = caption == "-";
+  QAction* a = separator ? new QAction(this) : new QAction(caption, this);
+  a->setSeparator(separator);
   a->setObjectName(name);
-  a->setParent(this);
+  menu->addAction(a);
   if (action) connect(a, &QAction::triggered, this, [action] { action(); });
   if (!name.isEmpty()) actions_[name] = a;
   return a;
