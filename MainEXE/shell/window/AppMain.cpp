@@ -450,7 +450,7 @@ StartResult StartUp(const std::vector<std::string>& args) {
   splash.reset();
   auto w = std::make_unique<frmMainMenu>();
   forms::SetDefaultOwner(w.get());
-  w->adjustSize();
+  w->SizeBeforeShow();
   if (QScreen* sc = QGuiApplication::primaryScreen()) {
     const QRect r = sc->availableGeometry();
     w->move(r.center() - QPoint(w->width() / 2, w->height() / 2));

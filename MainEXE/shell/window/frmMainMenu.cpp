@@ -171,6 +171,16 @@ frmMainMenu::frmMainMenu(QWidget* parent) : QMainWindow(parent) {
 
 frmMainMenu::~frmMainMenu() = default;
 
+void frmMainMenu::SizeBeforeShow() {
+  // Inner layouts before outer ones (children come after their parents).
+  // A group's layout left to the show would, when it first lays out, ask
+  // the window to lay out again and measure every text of it a second time.
+  const QList<QWidget*> parts = findChildren<QWidget*>();
+  for (auto it = parts.rbegin(); it != parts.rend(); ++it)
+    if ((*it)->window() == this && (*it)->layout()) (*it)->layout()->activate();
+  adjustSize();
+}
+
 void frmMainMenu::FitCaptionFonts() {
   const QFont& box = standIns_;
   const QFont shown = ShownFont(box);

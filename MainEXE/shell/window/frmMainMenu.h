@@ -67,6 +67,11 @@ class frmMainMenu : public QMainWindow {
   // (DrawProductPictureAhead).
   static void AskFontsAhead();
 
+  // Sizes the window to its contents before it is first shown, its
+  // groups' layouts laid out first, so that showing it lays nothing out
+  // again.
+  void SizeBeforeShow();
+
   // Its captions (labels, buttons, group titles, the menu bar's titles)
   // are drawn in the window's face alone, the font the application's
   // widgets draw in, where the face has every glyph of them, else in the

@@ -756,6 +756,22 @@ TEST_F(MainWindowTest, RendersToPng) {
   EXPECT_TRUE(testsupport::RenderPicture(w.get(), "frmMainMenu.png"));
 }
 
+// Sized before its show, its groups laid out first, the window stands as
+// one the show sizes, every part where it was.
+TEST_F(MainWindowTest, SizedBeforeItsShowItIsTheWindowTheShowSizes) {
+  auto sized = std::make_unique<MainWindow>();
+  sized->SizeBeforeShow();
+  sized->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(sized->size(), w->size());
+  const QList<QWidget*> mine = sized->findChildren<QWidget*>(), theirs = w->findChildren<QWidget*>();
+  ASSERT_EQ(mine.size(), theirs.size());
+  for (qsizetype i = 0; i < mine.size(); ++i) {
+    ASSERT_EQ(mine[i]->objectName(), theirs[i]->objectName());
+    if (mine[i]->window() == sized.get()) EXPECT_EQ(mine[i]->geometry(), theirs[i]->geometry()) << mine[i]->objectName().toStdString();
+  }
+}
+
 // Start-up draws the window's picture on a thread while it builds the
 // window; the window takes it only at the size it shows, and only once.
 TEST(ProductPictureTest, APictureDrawnAheadIsTakenOnceAndOnlyAtItsSize) {
