@@ -16,14 +16,17 @@ namespace shellwin {
 inline constexpr QSize kProductPictureSize{150, 76};
 
 // The picture: the one drawn ahead at this size when there is one (taken,
-// so a second call draws afresh), else drawn now.
+// waiting for its drawing to end, so a second call draws afresh), else
+// drawn now. On the window's thread.
 QPixmap ProductPicture(QSize size);
 
-// Draws the picture now and keeps it for the next ProductPicture of that
-// size: start-up draws it while it waits for the components to load.
+// Starts drawing the picture on a thread of its own, into an image, for the
+// next ProductPicture of that size: start-up draws it while it builds the
+// main window. Drawn when taken where no thread can be started. On the
+// window's thread.
 void DrawProductPictureAhead(QSize size);
 
-// Drops a picture drawn ahead and not taken.
+// Drops a picture drawn ahead and not taken, once its drawing has ended.
 void DropProductPictureAhead();
 
 // Whether `face` (a font's first face, as QRawFont::fromFont gives it) has

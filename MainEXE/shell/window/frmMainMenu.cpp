@@ -1,5 +1,6 @@
 #include "MainEXE/shell/window/frmMainMenu.h"
 
+#include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QFontMetrics>
@@ -135,12 +136,11 @@ QFont ShownFont(QFont f = BoxFont()) {
 
 }  // namespace
 
-void frmMainMenu::DrawAhead() {
+void frmMainMenu::AskFontsAhead() {
   // The window's face, found through the boxes' font (whose fallback list
   // the boxes need too), and the scripts of the window's captions: Latin,
   // hiragana, katakana, kanji. Nothing installs fonts in between.
   (void)QFontMetrics(ShownFont()).horizontalAdvance(Q("Aのカ工"));
-  DrawProductPictureAhead(kProductPictureSize);
 }
 
 DesignSteps& Steps() {
@@ -163,12 +163,23 @@ frmMainMenu::frmMainMenu(QWidget* parent) : QMainWindow(parent) {
   EndProgram = [] { QCoreApplication::quit(); };
   RefreshAvailability();
   FitCaptionFonts();
-  // Last, so that a picture drawn ahead has had the building of the window
-  // to be drawn in; its label's size is fixed, so the layout is the same.
+  // Last, so that the picture drawn ahead on its own thread has had the
+  // building of the window to be drawn in; its label's size is fixed, so
+  // the layout is the same.
   Image1->setPixmap(ProductPicture(Image1->size()));
 }
 
 frmMainMenu::~frmMainMenu() = default;
+
+void frmMainMenu::SizeBeforeShow() {
+  // Inner layouts before outer ones (children come after their parents).
+  // A group's layout left to the show would, when it first lays out, ask
+  // the window to lay out again and measure every text of it a second time.
+  const QList<QWidget*> parts = findChildren<QWidget*>();
+  for (auto it = parts.rbegin(); it != parts.rend(); ++it)
+    if ((*it)->window() == this && (*it)->layout()) (*it)->layout()->activate();
+  adjustSize();
+}
 
 void frmMainMenu::FitCaptionFonts() {
   const QFont& box = standIns_;
@@ -296,9 +307,13 @@ void frmMainMenu::BuildControls() {
 
 QAction* frmMainMenu::Item(QMenu* menu, const QString& name, const QString& caption,
                            std::function<void()> action) {
-  QAction* a = caption == "-" ? menu->addSeparator() : menu->addAction(caption);
+  // Made the window's child, as the menu's would be moved to it: the
+  // window owns its actions and finds them by name.
+  const bool separator = caption == "-";
+  QAction* a = separator ? new QAction(this) : new QAction(caption, this);
+  a->setSeparator(separator);
   a->setObjectName(name);
-  a->setParent(this);
+  menu->addAction(a);
   if (action) connect(a, &QAction::triggered, this, [action] { action(); });
   if (!name.isEmpty()) actions_[name] = a;
   return a;

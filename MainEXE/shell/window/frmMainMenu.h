@@ -62,9 +62,15 @@ class frmMainMenu : public QMainWindow {
 
   // Asks, before the window is built, for what its first layout and paint
   // ask the font database for (the window font for the scripts of its
-  // texts, which the database keeps) and draws its picture: start-up does
-  // it while it waits for the components to load.
-  static void DrawAhead();
+  // texts, which the database keeps): start-up does it while the
+  // components load. Its picture is drawn ahead apart
+  // (DrawProductPictureAhead).
+  static void AskFontsAhead();
+
+  // Sizes the window to its contents before it is first shown, its
+  // groups' layouts laid out first, so that showing it lays nothing out
+  // again.
+  void SizeBeforeShow();
 
   // Its captions (labels, buttons, group titles, the menu bar's titles)
   // are drawn in the window's face alone, the font the application's

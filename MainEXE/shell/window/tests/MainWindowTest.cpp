@@ -756,8 +756,24 @@ TEST_F(MainWindowTest, RendersToPng) {
   EXPECT_TRUE(testsupport::RenderPicture(w.get(), "frmMainMenu.png"));
 }
 
-// Start-up draws the window's picture while the components load; the window
-// takes it only at the size it shows, and only once.
+// Sized before its show, its groups laid out first, the window stands as
+// one the show sizes, every part where it was.
+TEST_F(MainWindowTest, SizedBeforeItsShowItIsTheWindowTheShowSizes) {
+  auto sized = std::make_unique<MainWindow>();
+  sized->SizeBeforeShow();
+  sized->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(sized->size(), w->size());
+  const QList<QWidget*> mine = sized->findChildren<QWidget*>(), theirs = w->findChildren<QWidget*>();
+  ASSERT_EQ(mine.size(), theirs.size());
+  for (qsizetype i = 0; i < mine.size(); ++i) {
+    ASSERT_EQ(mine[i]->objectName(), theirs[i]->objectName());
+    if (mine[i]->window() == sized.get()) EXPECT_EQ(mine[i]->geometry(), theirs[i]->geometry()) << mine[i]->objectName().toStdString();
+  }
+}
+
+// Start-up draws the window's picture on a thread while it builds the
+// window; the window takes it only at the size it shows, and only once.
 TEST(ProductPictureTest, APictureDrawnAheadIsTakenOnceAndOnlyAtItsSize) {
   const QSize size = shellwin::kProductPictureSize, other(100, 50);
   const QImage direct = shellwin::ProductPicture(size).toImage();
@@ -773,9 +789,13 @@ TEST(ProductPictureTest, APictureDrawnAheadIsTakenOnceAndOnlyAtItsSize) {
   EXPECT_EQ(shellwin::ProductPicture(size).toImage(), direct);
   EXPECT_EQ(shellwin::ProductPicture(other).size(), other);
 
+  // Drawn on its own thread into an image: the pixmap made of it is one of
+  // the pixel format a pixmap is drawn in, so it shows as one drawn there.
   shellwin::DrawProductPictureAhead(size);
   const QPixmap first = shellwin::ProductPicture(size);
   const QPixmap second = shellwin::ProductPicture(size);
+  EXPECT_EQ(first.toImage().format(), QPixmap(size).toImage().format());
+  EXPECT_EQ(first.devicePixelRatio(), QPixmap(size).devicePixelRatio());
   EXPECT_EQ(first.toImage(), direct);
   EXPECT_EQ(second.toImage(), direct);
   EXPECT_NE(first.cacheKey(), second.cacheKey());
