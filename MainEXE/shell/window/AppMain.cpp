@@ -73,7 +73,7 @@ std::unique_ptr<QLabel> ShowSplash() {
   // Where the face has every glyph of its text, drawn without fallbacks:
   // the splash then asks the font database for no fallback list, and
   // shows sooner; the window's are asked for while the components load
-  // (frmMainMenu::AskFontsAhead).
+  // (frmMainMenu::DrawAhead).
   SetFixedText(s.get(), QString::fromUtf8("KORVEL\nVersion 18\n\nグラウンドアンカー工"));
   if (QScreen* sc = QGuiApplication::primaryScreen()) {
     const QRect r = sc->availableGeometry();
@@ -369,13 +369,6 @@ StartResult StartUp(const std::vector<std::string>& args) {
 
   // The server mode shows nothing until its client asks.
   std::unique_ptr<QLabel> splash = dde ? nullptr : ShowSplash();
-  // The window's picture is drawn on a thread of its own from here to the
-  // window's building, which takes it; a picture left over when start-up
-  // ends before the window goes with the application's fonts.
-  struct PictureBack {
-    ~PictureBack() { DropProductPictureAhead(); }
-  } pictureBack;
-  if (!dde) DrawProductPictureAhead(kProductPictureSize);
   if (!dde) QApplication::setOverrideCursor(Qt::WaitCursor);
   struct CursorBack {
     bool on;
@@ -398,8 +391,12 @@ StartResult StartUp(const std::vector<std::string>& args) {
   }
 
   // While the components load, what the window's first layout and paint
-  // would ask of the font database.
-  if (!dde) frmMainMenu::AskFontsAhead();
+  // would ask of the font database, and its picture; a picture left over
+  // when start-up ends before the window goes with the application's fonts.
+  struct PictureBack {
+    ~PictureBack() { DropProductPictureAhead(); }
+  } pictureBack;
+  if (!dde) frmMainMenu::DrawAhead();
   // The terrain tables (about 1 MB to clear) are made at their first use,
   // not before main: by the loading thread when it takes the project's
   // state for the reaction-body load, or here while the loads run on,

@@ -6,31 +6,17 @@
 #include <QtGui/QPainterPath>
 #include <QtGui/QPolygonF>
 #include <QtGui/QRawFont>
-#include <QtWidgets/QLabel>
 #include <cmath>
-#include <future>
-#include <system_error>
+#include <optional>
+#include <QtWidgets/QLabel>
 
 namespace shellwin {
 
 namespace {
 
-// A picture to draw in: an image of the pixel format, resolution and ratio
-// of a pixmap, so the pixmap made of it is the one drawn directly. Made on
-// the window's thread, which owns the screen they come from.
-QImage Canvas(QSize size) {
-  const QImage probe = QPixmap(1, 1).toImage();
-  QImage canvas(size, probe.format());
-  canvas.setDotsPerMeterX(probe.dotsPerMeterX());
-  canvas.setDotsPerMeterY(probe.dotsPerMeterY());
-  canvas.setDevicePixelRatio(probe.devicePixelRatio());
-  return canvas;
-}
-
-// Draws on any thread: an image, and fonts asked for on the thread that
-// draws.
-QImage Draw(QImage pm) {
-  const double w = pm.width(), h = pm.height();
+QPixmap Draw(QSize size) {
+  QPixmap pm(size);
+  const double w = size.width(), h = size.height();
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient sky(0, 0, 0, h);
@@ -88,52 +74,24 @@ QImage Draw(QImage pm) {
   return pm;
 }
 
-QPixmap ToPixmap(QImage image) { return QPixmap::fromImage(std::move(image)); }
-
-// The picture being drawn ahead, and its size. Used on the window's thread
-// only.
-struct Ahead {
-  QSize size;
-  std::future<QImage> picture;
-};
-
-Ahead& Kept() {
-  static Ahead kept;
+// Used on the window's thread only.
+std::optional<QPixmap>& Kept() {
+  static std::optional<QPixmap> kept;
   return kept;
 }
 
 }  // namespace
 
 QPixmap ProductPicture(QSize size) {
-  Ahead kept = std::move(Kept());
-  Kept() = Ahead{};
-  if (kept.picture.valid()) {
-    QImage drawn = kept.picture.get();  // waits for the drawing thread
-    if (kept.size == size) return ToPixmap(std::move(drawn));
-  }
-  return ToPixmap(Draw(Canvas(size)));
+  std::optional<QPixmap> kept = std::move(Kept());
+  Kept().reset();
+  if (kept && kept->size() == size) return *kept;
+  return Draw(size);
 }
 
-void DrawProductPictureAhead(QSize size) {
-  DropProductPictureAhead();
-  QImage canvas = Canvas(size);
-  Ahead& kept = Kept();
-  kept.size = size;
-  try {
-    kept.picture = std::async(std::launch::async, [canvas = std::move(canvas)]() mutable {
-      return Draw(std::move(canvas));
-    });
-  } catch (const std::system_error&) {
-    // No thread to spare: drawn when it is taken.
-    kept = Ahead{};
-  }
-}
+void DrawProductPictureAhead(QSize size) { Kept() = Draw(size); }
 
-void DropProductPictureAhead() {
-  Ahead kept = std::move(Kept());
-  Kept() = Ahead{};
-  if (kept.picture.valid()) kept.picture.wait();
-}
+void DropProductPictureAhead() { Kept().reset(); }
 
 bool FaceHasGlyphs(const QRawFont& face, const QString& text) {
   if (!face.isValid()) return false;

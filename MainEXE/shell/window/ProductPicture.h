@@ -16,17 +16,14 @@ namespace shellwin {
 inline constexpr QSize kProductPictureSize{150, 76};
 
 // The picture: the one drawn ahead at this size when there is one (taken,
-// waiting for its drawing to end, so a second call draws afresh), else
-// drawn now. On the window's thread.
+// so a second call draws afresh), else drawn now.
 QPixmap ProductPicture(QSize size);
 
-// Starts drawing the picture on a thread of its own, into an image, for the
-// next ProductPicture of that size: start-up draws it while it builds the
-// main window. Drawn when taken where no thread can be started. On the
-// window's thread.
+// Draws the picture now and keeps it for the next ProductPicture of that
+// size: start-up draws it while it waits for the components to load.
 void DrawProductPictureAhead(QSize size);
 
-// Drops a picture drawn ahead and not taken, once its drawing has ended.
+// Drops a picture drawn ahead and not taken.
 void DropProductPictureAhead();
 
 // Whether `face` (a font's first face, as QRawFont::fromFont gives it) has

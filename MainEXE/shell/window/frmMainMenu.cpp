@@ -136,11 +136,12 @@ QFont ShownFont(QFont f = BoxFont()) {
 
 }  // namespace
 
-void frmMainMenu::AskFontsAhead() {
+void frmMainMenu::DrawAhead() {
   // The window's face, found through the boxes' font (whose fallback list
   // the boxes need too), and the scripts of the window's captions: Latin,
   // hiragana, katakana, kanji. Nothing installs fonts in between.
   (void)QFontMetrics(ShownFont()).horizontalAdvance(Q("Aのカ工"));
+  DrawProductPictureAhead(kProductPictureSize);
 }
 
 DesignSteps& Steps() {
@@ -163,9 +164,8 @@ frmMainMenu::frmMainMenu(QWidget* parent) : QMainWindow(parent) {
   EndProgram = [] { QCoreApplication::quit(); };
   RefreshAvailability();
   FitCaptionFonts();
-  // Last, so that the picture drawn ahead on its own thread has had the
-  // building of the window to be drawn in; its label's size is fixed, so
-  // the layout is the same.
+  // Last, so that a picture drawn ahead has had the building of the window
+  // to be drawn in; its label's size is fixed, so the layout is the same.
   Image1->setPixmap(ProductPicture(Image1->size()));
 }
 

@@ -62,10 +62,9 @@ class frmMainMenu : public QMainWindow {
 
   // Asks, before the window is built, for what its first layout and paint
   // ask the font database for (the window font for the scripts of its
-  // texts, which the database keeps): start-up does it while the
-  // components load. Its picture is drawn ahead apart
-  // (DrawProductPictureAhead).
-  static void AskFontsAhead();
+  // texts, which the database keeps) and draws its picture: start-up does
+  // it while it waits for the components to load.
+  static void DrawAhead();
 
   // Sizes the window to its contents before it is first shown, its
   // groups' layouts laid out first, so that showing it lays nothing out

@@ -772,8 +772,8 @@ TEST_F(MainWindowTest, SizedBeforeItsShowItIsTheWindowTheShowSizes) {
   }
 }
 
-// Start-up draws the window's picture on a thread while it builds the
-// window; the window takes it only at the size it shows, and only once.
+// Start-up draws the window's picture while the components load; the window
+// takes it only at the size it shows, and only once.
 TEST(ProductPictureTest, APictureDrawnAheadIsTakenOnceAndOnlyAtItsSize) {
   const QSize size = shellwin::kProductPictureSize, other(100, 50);
   const QImage direct = shellwin::ProductPicture(size).toImage();
@@ -789,13 +789,9 @@ TEST(ProductPictureTest, APictureDrawnAheadIsTakenOnceAndOnlyAtItsSize) {
   EXPECT_EQ(shellwin::ProductPicture(size).toImage(), direct);
   EXPECT_EQ(shellwin::ProductPicture(other).size(), other);
 
-  // Drawn on its own thread into an image: the pixmap made of it is one of
-  // the pixel format a pixmap is drawn in, so it shows as one drawn there.
   shellwin::DrawProductPictureAhead(size);
   const QPixmap first = shellwin::ProductPicture(size);
   const QPixmap second = shellwin::ProductPicture(size);
-  EXPECT_EQ(first.toImage().format(), QPixmap(size).toImage().format());
-  EXPECT_EQ(first.devicePixelRatio(), QPixmap(size).devicePixelRatio());
   EXPECT_EQ(first.toImage(), direct);
   EXPECT_EQ(second.toImage(), direct);
   EXPECT_NE(first.cacheKey(), second.cacheKey());
