@@ -61,6 +61,9 @@ class DdeProtocolTest : public testing::Test {
   FakeWindow w;
   void SetUp() override {
     ASSERT_TRUE(ddecase::LoadServerData(folder.Path().string() + "/"));
+    // The cost conditions the server window loads at its start, whatever
+    // an earlier case of the process left.
+    ddeform::LoadCostDefaults();
     bas_Gaisan::S().ddeServer = true;
     basDDEmodule::SetServerWindow(&w);
     clsAnchor().SetDDEreturnText("");
