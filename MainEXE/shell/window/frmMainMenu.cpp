@@ -313,19 +313,32 @@ QAction* frmMainMenu::Item(QMenu* menu, const QString& name, const QString& capt
   QAction* a = separator ? new QAction(this) : new QAction(caption, this);
   a->setSeparator(separator);
   a->setObjectName(name);
-  menu->addAction(a);
+  Later(menu, a);
   if (action) connect(a, &QAction::triggered, this, [action] { action(); });
   if (!name.isEmpty()) actions_[name] = a;
   return a;
 }
 
 QMenu* frmMainMenu::Sub(QMenu* menu, const QString& name, const QString& caption) {
-  QMenu* m = menu ? menu->addMenu(caption) : menuBar()->addMenu(caption);
+  QMenu* m = menu ? new QMenu(caption, menu) : menuBar()->addMenu(caption);
+  if (menu) Later(menu, m->menuAction());
+  // First of the menu's own, so that what else runs as it shows sees its items.
+  connect(m, &QMenu::aboutToShow, this, [this, m] { AddLater(m); });
   m->setObjectName(name);
   m->setToolTipsVisible(true);
   m->menuAction()->setObjectName(name);
   actions_[name] = m->menuAction();
   return m;
+}
+
+void frmMainMenu::Later(QMenu* menu, QAction* a) { later_[menu].push_back(a); }
+
+void frmMainMenu::AddLater(QMenu* menu) {
+  auto it = later_.find(menu);
+  if (it == later_.end()) return;
+  const QList<QAction*> items = std::move(it->second);
+  later_.erase(it);
+  menu->addActions(items);
 }
 
 void frmMainMenu::Unavailable(QAction* a) {

@@ -156,6 +156,13 @@ class frmMainMenu : public QMainWindow {
   QAction* Item(QMenu* menu, const QString& name, const QString& caption,
                 std::function<void()> action = {});
   QMenu* Sub(QMenu* menu, const QString& name, const QString& caption);
+  // A menu's items (its submenus among them) are added to it when it first
+  // shows: a menu takes each item with connections of its own, and most
+  // menus are never opened in a session. Until then they wait here, in
+  // their order; the window owns them and finds them by name all along.
+  void Later(QMenu* menu, QAction* a);
+  void AddLater(QMenu* menu);
+  std::map<QMenu*, QList<QAction*>> later_;
   void Unavailable(QAction* a);
   void Unavailable(QWidget* w);
   void AttachFileSide();
