@@ -167,13 +167,15 @@ TEST_F(MainWindowTest, AShownMenuHoldsItsItemsInTheirOrderOnce) {
     QCoreApplication::processEvents();
   };
   QMenu* anc = w->findChild<QMenu*>("mnuASet(0)");
-  QMenu* lim = w->findChild<QMenu*>("mnuALimit");
-  ASSERT_TRUE(anc && lim);
+  ASSERT_NE(anc, nullptr);
   const QStringList ancItems = {"mnuAKikaku", "mnuASaku", "mnuABackData", "AncBar1",
                                 "mnuAKyoyou", "mnuALimit", "AncBar2", "mnuJyoukenTable"};
   popUp(anc);
   EXPECT_EQ(names(anc), ancItems);
   const QImage shown = anc->grab().toImage();
+  QMenu* lim = w->Action("mnuALimit")->menu();
+  ASSERT_NE(lim, nullptr);
+  EXPECT_EQ(lim->title(), w->Action("mnuALimit")->text());
   popUp(lim);
   EXPECT_EQ(names(lim), QStringList({"mnuALimitX(0)", "mnuALimitX(1)", "mnuALimitX(2)", "mnuALimitX(3)"}));
   lim->hide();
