@@ -305,7 +305,7 @@ void frmMainMenu::BuildControls() {
 
 // ------------------------------------------------------------ menus
 
-QAction* frmMainMenu::Item(QMenu* menu, const QString& name, const QString& caption,
+QAction* frmMainMenu::Item(QObject* menu, const QString& name, const QString& caption,
                            std::function<void()> action) {
   // Made the window's child, as the menu's would be moved to it: the
   // window owns its actions and finds them by name.
@@ -313,19 +313,50 @@ QAction* frmMainMenu::Item(QMenu* menu, const QString& name, const QString& capt
   QAction* a = separator ? new QAction(this) : new QAction(caption, this);
   a->setSeparator(separator);
   a->setObjectName(name);
-  menu->addAction(a);
+  later_[menu].push_back(a);
   if (action) connect(a, &QAction::triggered, this, [action] { action(); });
   if (!name.isEmpty()) actions_[name] = a;
   return a;
 }
 
-QMenu* frmMainMenu::Sub(QMenu* menu, const QString& name, const QString& caption) {
-  QMenu* m = menu ? menu->addMenu(caption) : menuBar()->addMenu(caption);
+QMenu* frmMainMenu::Top(const QString& name, const QString& caption) {
+  QMenu* m = menuBar()->addMenu(caption);
   m->setObjectName(name);
-  m->setToolTipsVisible(true);
   m->menuAction()->setObjectName(name);
+  Shows(m, m);
   actions_[name] = m->menuAction();
   return m;
+}
+
+QAction* frmMainMenu::Sub(QObject* menu, const QString& name, const QString& caption) {
+  auto* a = new QAction(caption, this);
+  a->setObjectName(name);
+  later_[menu].push_back(a);
+  subMenus_.insert(a);
+  actions_[name] = a;
+  return a;
+}
+
+void frmMainMenu::Shows(QMenu* menu, QObject* items) {
+  menu->setToolTipsVisible(true);
+  // Connected before any other handler of its showing, which then sees
+  // its items.
+  connect(menu, &QMenu::aboutToShow, this, [this, menu, items] { AddLater(menu, items); });
+}
+
+void frmMainMenu::AddLater(QMenu* menu, QObject* items) {
+  auto it = later_.find(items);
+  if (it == later_.end()) return;
+  const QList<QAction*> added = std::move(it->second);
+  later_.erase(it);
+  for (QAction* a : added) {
+    if (subMenus_.erase(a) == 0) continue;
+    auto* sub = new QMenu(a->text(), menu);
+    sub->setObjectName(a->objectName());
+    Shows(sub, a);
+    a->setMenu(sub);
+  }
+  menu->addActions(added);
 }
 
 void frmMainMenu::Unavailable(QAction* a) {
@@ -345,7 +376,7 @@ void frmMainMenu::BuildMenus() {
   const std::string app = sys::GetAppPath();
 
   // File.
-  QMenu* file = Sub(nullptr, "mnuFile", Q("ファイル(&F)"));
+  QMenu* file = Top("mnuFile", Q("ファイル(&F)"));
   connect(file, &QMenu::aboutToShow, this, [this] { UpdateSaveMenu(); });
   Item(file, "mnuFileX(0)", Q("新規作成(&N)"), [this] { FileCommand(0); });
   Item(file, "mnuFileX(1)", Q("開く(&O)"), [this] { FileCommand(1); });
@@ -383,11 +414,11 @@ void frmMainMenu::BuildMenus() {
   Item(file, "mnuClose", Q("終了(&X)"), [this] { close(); });
 
   // Anchor information: the editors are the anchor component's.
-  QMenu* anc = Sub(nullptr, "mnuASet(0)", Q("アンカー情報(&A)"));
+  QMenu* anc = Top("mnuASet(0)", Q("アンカー情報(&A)"));
   const char* tendons[6] = {"PC鋼線より線(&P)", "複合PC鋼線より線束(&M)", "PC鋼棒(&D)",
                             "炭素繊維より線(&C)", "有機複合材(&O)", "ﾕｰｻﾞｰ登録(&U)"};
-  QMenu* kikaku = Sub(anc, "mnuAKikaku", Q("テンドン規格(&T)"));
-  QMenu* saku = Sub(anc, "mnuASaku", Q("削孔径の登録(&S)"));
+  QAction* kikaku = Sub(anc, "mnuAKikaku", Q("テンドン規格(&T)"));
+  QAction* saku = Sub(anc, "mnuASaku", Q("削孔径の登録(&S)"));
   for (int i = 0; i < 6; ++i) {
     QAction* k = Item(kikaku, QString("mnuAKikakuX(%1)").arg(i), Q(tendons[i]), [this, i] { mnuAKikakuX_Click(i); });
     QAction* s = Item(saku, QString("mnuASakuX(%1)").arg(i), Q(tendons[i]), [this, i] { mnuASakuX_Click(i); });
@@ -401,12 +432,12 @@ void frmMainMenu::BuildMenus() {
                  "KorvelData\\AncDB00\\", {"dbTMST.mdb", "dbTENDON.mdb", "dbNAME.mdb"});
   });
   Item(anc, "AncBar1", "-");
-  QMenu* kyo = Sub(anc, "mnuAKyoyou", Q("許容値の登録(&K)"));
+  QAction* kyo = Sub(anc, "mnuAKyoyou", Q("許容値の登録(&K)"));
   const char* kyoItems[5] = {"許容付着応力度(&F)", "アンカー体の周面摩擦抵抗(&S)", "安全率(設計安全率)(&A)",
                              "許容引張り力(&P)", "グラウトの許容圧縮応力度（SSL、QSAアンカー）(&T)"};
   for (int i = 0; i < 5; ++i)
     Item(kyo, QString("mnuAKyoX(%1)").arg(i), Q(kyoItems[i]), [i] { clsAnchor().mnuSKyo(static_cast<int16_t>(i)); });
-  QMenu* lim = Sub(anc, "mnuALimit", Q("アンカー制限(&L)"));
+  QAction* lim = Sub(anc, "mnuALimit", Q("アンカー制限(&L)"));
   const char* limItems[4] = {"アンカー傾角の制限(&I)", "必要アンカー力の計算上の制限(&N)",
                              "アンカー体長の制限(&X)", "アンカー自由長の制限(&F)"};
   for (int i = 0; i < 4; ++i)
@@ -417,7 +448,7 @@ void frmMainMenu::BuildMenus() {
   });
 
   // Reaction-body information: the reaction-body component's editors.
-  QMenu* han = Sub(nullptr, "mnuHSet", Q("反力体情報(&P)"));
+  QMenu* han = Top("mnuHSet", Q("反力体情報(&P)"));
   Item(han, "mnuHDanmen", Q("標準断面(&N)"), [this] { StandardSections(0); });
   Item(han, "mnuSetTekkin(0)", Q("異形鉄筋(&B)"), [] {
     mdlMain::Project().ProjectModified = vb::vbTrue;
@@ -428,15 +459,15 @@ void frmMainMenu::BuildMenus() {
     clsHanryoku().mnuSetAncHakonuki(d1, true);
   });
   Item(han, "HanBar3", "-");
-  QMenu* hk = Sub(han, "mnuHSetkyoyoX", Q("許容応力度法(仕様規定型)(&R)"));
+  QAction* hk = Sub(han, "mnuHSetkyoyoX", Q("許容応力度法(仕様規定型)(&R)"));
   Item(hk, "mnuHSetkyoyo(0)", Q("コンクリートの許容応力度(&S)"), [] { clsHanryoku().mnuSetKyoyo(0); });
-  QMenu* hs = Sub(han, "mnuHSeinou", Q("限界状態設計法(性能照査型)(&F)"));
+  QAction* hs = Sub(han, "mnuHSeinou", Q("限界状態設計法(性能照査型)(&F)"));
   Item(hs, "mnuHSeinouKeisuu", Q("安全係数(&A)"), [] { clsHanryoku().mnuSetAnzenKeisuu(); });
   Item(han, "HanBar2", "-");
   Item(han, "mnuHSetkyoyo2(1)", Q("鋼材の許容応力度(&O)"), [] { clsHanryoku().mnuSetKyoyo(1); });
   Item(han, "mnuHSetkyoyo2(2)", Q("地盤の許容支持力(&G)"), [] { clsHanryoku().mnuSetKyoyo(2); });
   Item(han, "HanBar4", "-");
-  QMenu* maker = Sub(han, "mnuHSetHanX", Q("メーカー工法の規格(&S)"));
+  QAction* maker = Sub(han, "mnuHSetHanX", Q("メーカー工法の規格(&S)"));
   const char* products[15] = {"ACRフレーム(&A)", "AS鋼製受圧板(&T)", "ASRC受圧板(&C)", "D&&S円形受圧板(&D)",
                               "ESCON受圧板(&E)", "FFU受圧板(&F)", "GET受圧板(&G)", "KIT受圧板(&K)",
                               "PCフレーム(&P)", "PUC受圧板(&U)", "RCクロアブロック(&R)", "アンカーパネル(&N)",
@@ -460,7 +491,7 @@ void frmMainMenu::BuildMenus() {
                   "ZIVOV.dat", "NijiAS.dat", "NijiASRC.dat", "NijiESCON.dat"});
   });
   Item(han, "HanBar", "-");
-  QMenu* kozai = Sub(han, "mnuHSetKozaiX", Q("土留め用の鋼材(&M)"));
+  QAction* kozai = Sub(han, "mnuHSetKozaiX", Q("土留め用の鋼材(&M)"));
   const char* kozaiItems[4] = {"Ｈ形鋼(&H)", "溝形鋼(&M)", "等辺山形鋼(&T)", "不等辺山形鋼(&F)"};
   for (int16_t i = 1; i <= 4; ++i)
     Item(kozai, QString("mnuHSetKozai(%1)").arg(i), Q(kozaiItems[i - 1]), [i] {
@@ -469,8 +500,8 @@ void frmMainMenu::BuildMenus() {
     });
 
   // Approximate cost: the cost component's editors; the restores are ours.
-  QMenu* gai = Sub(nullptr, "mnuGaisan", Q("概算工事費(&E)"));
-  QMenu* buga = Sub(gai, "mnuBuga", Q("歩掛(&B)"));
+  QMenu* gai = Top("mnuGaisan", Q("概算工事費(&E)"));
+  QAction* buga = Sub(gai, "mnuBuga", Q("歩掛(&B)"));
   Item(buga, "mnuAncConst", Q("国土交通省基準(&C)"), [this] { ShowBugakariEditor(0); });
   Item(buga, "mnuJpnSociety", Q("日本ｱﾝｶｰ協会基準(&S)"))->setVisible(false);
   Item(buga, "mnuRSI", Q("RSIグラウンドアンカー工(&R)"), [this] { ShowBugakariEditor(6); });
@@ -481,7 +512,7 @@ void frmMainMenu::BuildMenus() {
   Item(buga, "mnuHan", Q("反力体工(&F)"), [this] { ShowBugakariEditor(4); });
   Item(buga, "bar2", "-");
   Item(buga, "mnuIjikanri", Q("日本アンカー協会 維持管理編(&I)"), [this] { ShowBugakariEditor(7); });
-  QMenu* tanka = Sub(gai, "mnuTanka", Q("単価(&T)"));
+  QAction* tanka = Sub(gai, "mnuTanka", Q("単価(&T)"));
   const char* tankaItems[3] = {"アンカー(&A)", "反力体(&H)", "その他(&O)"};
   for (int i = 0; i < 3; ++i)
     Item(tanka, QString("mnuTankaItem(%1)").arg(i), Q(tankaItems[i]), [this, i] { ShowPriceEditor(i); });
@@ -497,7 +528,7 @@ void frmMainMenu::BuildMenus() {
   });
 
   // Data conversion (hidden).
-  QMenu* conv = Sub(nullptr, "mnuDataConv", Q("ﾃﾞｰﾀ変換(&C)"));
+  QMenu* conv = Top("mnuDataConv", Q("ﾃﾞｰﾀ変換(&C)"));
   conv->menuAction()->setVisible(false);
   QAction* jc = Item(conv, "mnuJyoukenDataConv", Q("ﾃﾝﾄﾞﾝ規格・削孔径の読み込み(&R)"),
                      [this] { DlgAncDataRefer::ShowForm(this); });
@@ -505,8 +536,8 @@ void frmMainMenu::BuildMenus() {
   Item(conv, "mnuConvertFile", Q("歩掛・単価ファイルの変換(&E)"), [] { clsFrmSet().ConvertEstyFileDlg_Show(); });
 
   // Help.
-  QMenu* help = Sub(nullptr, "mnuHelp", Q("ヘルプ(&H)"));
-  QMenu* pdf = Sub(help, "mnuHelpX(0)", Q("取り扱い説明書(PDF)"));
+  QMenu* help = Top("mnuHelp", Q("ヘルプ(&H)"));
+  QAction* pdf = Sub(help, "mnuHelpX(0)", Q("取り扱い説明書(PDF)"));
   Item(pdf, "mnuHelpXpdf(1)", Q("操作編"), [this] { OpenManual("ManualSousa.pdf"); });
   Item(pdf, "mnuHelpXpdf(2)", Q("概算工事費編"), [this] { OpenManual("ManualGaisan.pdf"); });
   Item(help, "mnuHelpX(1)", Q("プログラム概要"), [this] { DlgGaiyou::ShowForm(this); });
@@ -516,7 +547,6 @@ void frmMainMenu::BuildMenus() {
   Item(help, "mnuHelpX(3)", Q("サポートページ"), [this] { OpenWebPage(kPageSupport); });
   Item(help, "mnuHelpX(4)", Q("技術情報サービス「Temiraネット」"), [this] { OpenWebPage(kPagePortal); });
   connect(help, &QMenu::aboutToShow, this, [this] { RefreshWebPages(); });
-  RefreshWebPages();
   Item(help, "mnuHelpX(5)", "-");
   Item(help, "mnuHelpX(9)", Q("バージョン情報"), [this] { DlgVersion::ShowForm(this); });
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "MainEXE/project/file/frmMainMenuCore.h"
 #include "anchor/calc/AncRecords.h"
@@ -153,9 +154,19 @@ class frmMainMenu : public QMainWindow {
  private:
   void BuildControls();
   void BuildMenus();
-  QAction* Item(QMenu* menu, const QString& name, const QString& caption,
-                std::function<void()> action = {});
-  QMenu* Sub(QMenu* menu, const QString& name, const QString& caption);
+  // Items and submenus go into a menu (a menu of the menu bar, or the
+  // action of a submenu) in the order they are made. A menu takes them
+  // when it first shows, and a submenu is made when its menu first shows:
+  // a menu takes each item with connections of its own, and most menus are
+  // never opened in a session. The window owns the items and finds them by
+  // name all along.
+  QAction* Item(QObject* menu, const QString& name, const QString& caption, std::function<void()> action = {});
+  QMenu* Top(const QString& name, const QString& caption);
+  QAction* Sub(QObject* menu, const QString& name, const QString& caption);
+  void Shows(QMenu* menu, QObject* items);
+  void AddLater(QMenu* menu, QObject* items);
+  std::map<QObject*, QList<QAction*>> later_;
+  std::set<QAction*> subMenus_;
   void Unavailable(QAction* a);
   void Unavailable(QWidget* w);
   void AttachFileSide();

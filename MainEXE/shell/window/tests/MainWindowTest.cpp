@@ -153,6 +153,45 @@ TEST_F(MainWindowTest, LoadsWithItsNamedButtonsAndMenus) {
   EXPECT_EQ(mdlMain::Project().ProjectModified, 0);
 }
 
+// A menu that shows holds its items, its submenus among them, in their
+// order, and once however often it shows; drawn, it is the menu of those
+// items added to it at once.
+TEST_F(MainWindowTest, AShownMenuHoldsItsItemsInTheirOrderOnce) {
+  auto names = [](const QMenu* m) {
+    QStringList n;
+    for (const QAction* a : m->actions()) n << a->objectName();
+    return n;
+  };
+  auto popUp = [](QMenu* m) {
+    m->popup(QPoint(0, 0));
+    QCoreApplication::processEvents();
+  };
+  QMenu* anc = w->findChild<QMenu*>("mnuASet(0)");
+  ASSERT_NE(anc, nullptr);
+  const QStringList ancItems = {"mnuAKikaku", "mnuASaku", "mnuABackData", "AncBar1",
+                                "mnuAKyoyou", "mnuALimit", "AncBar2", "mnuJyoukenTable"};
+  popUp(anc);
+  EXPECT_EQ(names(anc), ancItems);
+  const QImage shown = anc->grab().toImage();
+  QMenu* lim = w->Action("mnuALimit")->menu();
+  ASSERT_NE(lim, nullptr);
+  EXPECT_EQ(lim->title(), w->Action("mnuALimit")->text());
+  popUp(lim);
+  EXPECT_EQ(names(lim), QStringList({"mnuALimitX(0)", "mnuALimitX(1)", "mnuALimitX(2)", "mnuALimitX(3)"}));
+  lim->hide();
+  anc->hide();
+  popUp(anc);
+  EXPECT_EQ(names(anc), ancItems);
+  anc->hide();
+
+  QMenu atOnce(anc->title());
+  atOnce.setToolTipsVisible(true);
+  atOnce.addActions(anc->actions());
+  popUp(&atOnce);
+  EXPECT_EQ(atOnce.grab().toImage(), shown);
+  atOnce.hide();
+}
+
 TEST_F(MainWindowTest, StepsOfPartsNotBuiltAreDisabledWithATooltip) {
   const QString tip = QString::fromUtf8(shellwin::kNotAvailable);
   EXPECT_TRUE(w->findChild<QPushButton*>("cmdCommon(2)")->isEnabled());
