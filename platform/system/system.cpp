@@ -1,7 +1,6 @@
 #include "platform/system/system.h"
 
 #include <dirent.h>
-#include <sched.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <poll.h>
@@ -437,18 +436,6 @@ MemoryStatus MemoryStatusFromMemInfo(std::string_view text) {
   m.availPhys = availKb * 1024;
   m.memoryLoad = static_cast<uint32_t>((totalKb - availKb) * 100 / totalKb);
   return m;
-}
-
-int CurrentCpu() { return sched_getcpu(); }
-
-void KeepOffCpu(int cpu) {
-  if (cpu < 0 || cpu >= CPU_SETSIZE) return;
-  cpu_set_t allowed;
-  CPU_ZERO(&allowed);
-  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
-  if (!CPU_ISSET(cpu, &allowed) || CPU_COUNT(&allowed) < 2) return;
-  CPU_CLR(cpu, &allowed);
-  (void)sched_setaffinity(0, sizeof allowed, &allowed);
 }
 
 MemoryStatus GetMemoryStatus() {

@@ -88,18 +88,6 @@ void SetOpenerWait(int ms);
 // no blanks or control characters, so it reaches the browser as one argument.
 bool IsWebAddress(std::string_view target);
 
-// The processor the calling thread runs on now; -1 where the system does
-// not tell.
-int CurrentCpu();
-// Keeps the calling thread, and the threads it makes afterwards, off
-// processor cpu while another processor is allowed to it. Some kernels keep
-// a process's new threads on the processor of the thread that made them, so
-// work meant to run beside the window thread would take that thread's turns
-// instead; start-up's helper threads call this with the window thread's
-// processor. Nothing changes for a cpu below 0 or not allowed to the thread,
-// or when it is the only one allowed.
-void KeepOffCpu(int cpu);
-
 // "Linux 6.1.0-18-amd64 (x86_64)" from uname; empty when uname fails.
 std::string OsVersionText();
 

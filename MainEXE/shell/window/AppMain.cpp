@@ -350,18 +350,13 @@ StartResult StartUp(const std::vector<std::string>& args) {
   // loads ask for are shown on this thread while it waits for them; what
   // went wrong is told below, in the order the loads ran.
   BoxesFromLoadingThread boxes;
-  // The threads below leave this thread's processor where they may run on
-  // another, so that they run beside the splash and the window rather than
-  // in this thread's turns (the read-ahead threads the loads make inherit it).
-  const int windowCpu = sys::CurrentCpu();
   std::future<StartLoads> loading;
   struct CloseBoxes {
     BoxesFromLoadingThread& boxes;
     ~CloseBoxes() { boxes.Close(); }
   } closeBoxes{boxes};  // before the future waits for its thread
   try {
-    loading = std::async(std::launch::async, [app, &hanryoku, &boxes, windowCpu] {
-      sys::KeepOffCpu(windowCpu);
+    loading = std::async(std::launch::async, [app, &hanryoku, &boxes] {
       struct MarkDone {
         BoxesFromLoadingThread& boxes;
         ~MarkDone() { boxes.Done(); }
@@ -389,10 +384,7 @@ StartResult StartUp(const std::vector<std::string>& args) {
   std::future<void> imagePlugins;
   if (!dde) {
     try {
-      imagePlugins = std::async(std::launch::async, [windowCpu] {
-        sys::KeepOffCpu(windowCpu);
-        LoadImageFormatPlugins();
-      });
+      imagePlugins = std::async(std::launch::async, LoadImageFormatPlugins);
     } catch (const std::system_error&) {
       // The menu bar loads them itself.
     }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,9 +6,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
-#include <set>
-#include <thread>
-#include <vector>
 
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/testsupport/Wait.h"
@@ -390,61 +386,5 @@ TEST(LateLibrary, LooksAFunctionUpOnFirstUseAndNamesWhatIsMissing) {
     ADD_FAILURE() << "a missing function was not refused";
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find("korvel_no_such_function"), std::string::npos) << e.what();
-  }
-}
-
-namespace {
-
-std::set<int> AllowedCpus() {
-  cpu_set_t s;
-  CPU_ZERO(&s);
-  std::set<int> out;
-  if (sched_getaffinity(0, sizeof s, &s) != 0) return out;
-  for (int c = 0; c < CPU_SETSIZE; ++c)
-    if (CPU_ISSET(c, &s)) out.insert(c);
-  return out;
-}
-
-bool AllowOnly(const std::set<int>& cpus) {
-  cpu_set_t s;
-  CPU_ZERO(&s);
-  for (int c : cpus) CPU_SET(c, &s);
-  return sched_setaffinity(0, sizeof s, &s) == 0;
-}
-
-}  // namespace
-
-// Each case on a thread of its own: the test program's threads keep theirs.
-TEST(KeepOffCpu, LeavesTheProcessorWhileAnotherIsAllowedAndItsNewThreadsToo) {
-  const std::set<int> all = AllowedCpus();
-  if (all.size() < 2) GTEST_SKIP() << "only one processor is allowed to this test";
-  const int a = *all.begin();
-  const int b = *std::next(all.begin());
-  struct Case {
-    const char* what;
-    std::set<int> start;
-    int cpu;
-    std::set<int> want;
-  } cases[] = {
-      {"one of two", {a, b}, a, {b}},
-      {"the only one allowed", {a}, a, {a}},
-      {"one not allowed", {b}, a, {b}},
-      {"no processor told", {a, b}, -1, {a, b}},
-      {"past the set's end", {a, b}, CPU_SETSIZE, {a, b}},
-  };
-  for (const Case& c : cases) {
-    std::set<int> got, child;
-    int now = -1;
-    std::thread t([&] {
-      if (!AllowOnly(c.start)) return;
-      sys::KeepOffCpu(c.cpu);
-      got = AllowedCpus();
-      now = sys::CurrentCpu();
-      std::thread([&] { child = AllowedCpus(); }).join();
-    });
-    t.join();
-    EXPECT_EQ(got, c.want) << c.what;
-    EXPECT_EQ(child, c.want) << c.what << ": a thread made afterwards";
-    EXPECT_EQ(c.want.count(now), 1u) << c.what << ": runs on " << now;
   }
 }
