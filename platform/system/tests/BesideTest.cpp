@@ -60,8 +60,8 @@ TEST(Beside, GivesTheResultOrTheExceptionOfItsWork) {
   EXPECT_FALSE(none.valid());
 }
 
-// The work may refer to the maker's locals: whatever ends the result, its
-// thread has ended first.
+// The work may refer to the maker's locals: its destruction, or an
+// assignment over it, returns only once its thread has ended.
 TEST(Beside, DestructionAndAssignmentOverItWaitForItsThread) {
   using namespace std::chrono_literals;
   std::atomic<bool> ended{false};
