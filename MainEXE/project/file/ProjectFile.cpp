@@ -14,8 +14,6 @@
 
 namespace {
 
-std::unique_ptr<ProjectFileRecords> g_records = std::make_unique<ProjectFileRecords>();
-
 template <class T>
 std::shared_ptr<T> Clone(const std::shared_ptr<T>& s) {
   auto c = std::make_shared<T>();
@@ -130,8 +128,14 @@ int16_t GetIndex(vb::BinFile& f, int lo, int hi, const char* what) {
 
 namespace projectfile {
 
-ProjectFileRecords& Records() { return *g_records; }
-void DataInit() { *g_records = ProjectFileRecords{}; }
+// Made at the first use, at start-up on the loading thread, which then
+// faults its pages in instead of the main thread before the window. Never
+// destroyed: statics may use it at exit.
+ProjectFileRecords& Records() {
+  static ProjectFileRecords* const records = new ProjectFileRecords();
+  return *records;
+}
+void DataInit() { Records() = ProjectFileRecords{}; }
 
 void InitSortKeys() {
   auto& k = Records().SortKeys;

@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <future>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -47,6 +46,7 @@
 #include "platform/forms/Render.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/Window.h"
+#include "platform/system/Beside.h"
 #include "platform/system/system.h"
 #include "reaction/facade/clsHanryoku.h"
 
@@ -170,7 +170,7 @@ class BoxesFromLoadingThread {
   // Shows the boxes asked until the thread of f marks its end (Done), then
   // gives its result.
   template <class T>
-  T Serve(std::future<T>& f) {
+  T Serve(sys::Beside<T>& f) {
     std::unique_lock<std::mutex> lock(m_);
     for (;;) {
       cv_.wait(lock, [this] { return asked_.has_value() || done_; });
@@ -346,17 +346,19 @@ StartResult StartUp(const std::vector<std::string>& args) {
 
   // The master copies are restored and the components load beside the
   // splash, on a thread that also starts reading the anchor databases and
-  // the reaction-body tables' files ahead of their loads. The boxes the
-  // loads ask for are shown on this thread while it waits for them; what
-  // went wrong is told below, in the order the loads ran.
+  // the reaction-body tables' files ahead of their loads (on CPUs other
+  // than this thread's, as that thread and the threads it starts keep off
+  // it). The boxes the loads ask for are shown on this thread while it
+  // waits for them; what went wrong is told below, in the order the loads
+  // ran.
   BoxesFromLoadingThread boxes;
-  std::future<StartLoads> loading;
+  sys::Beside<StartLoads> loading;
   struct CloseBoxes {
     BoxesFromLoadingThread& boxes;
     ~CloseBoxes() { boxes.Close(); }
-  } closeBoxes{boxes};  // before the future waits for its thread
+  } closeBoxes{boxes};  // before the loading waits for its thread
   try {
-    loading = std::async(std::launch::async, [app, &hanryoku, &boxes] {
+    loading = sys::StartBeside([app, &hanryoku, &boxes] {
       struct MarkDone {
         BoxesFromLoadingThread& boxes;
         ~MarkDone() { boxes.Done(); }
@@ -381,10 +383,10 @@ StartResult StartUp(const std::vector<std::string>& args) {
   // plugins that read consults load on a thread beside the loads.
   // Not beside the splash: while a library loads, the first calls into a
   // library loaded at run time (the platform plugin) wait for it.
-  std::future<void> imagePlugins;
+  sys::Beside<void> imagePlugins;
   if (!dde) {
     try {
-      imagePlugins = std::async(std::launch::async, LoadImageFormatPlugins);
+      imagePlugins = sys::StartBeside(LoadImageFormatPlugins);
     } catch (const std::system_error&) {
       // The menu bar loads them itself.
     }
