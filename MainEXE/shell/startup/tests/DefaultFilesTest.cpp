@@ -189,4 +189,29 @@ TEST_F(RestoreTest, TheStartFinishesCommittedSetsAndRemovesLeftovers) {
   EXPECT_TRUE(fs::exists(running));
 }
 
+// The tidying reaches the program folder's folders and theirs, not deeper,
+// and no folder reached through a link.
+TEST_F(RestoreTest, TheTidyGoesTwoFoldersDownAndNotThroughLinks) {
+  const pid_t dead = fork();
+  if (dead == 0) _exit(0);
+  waitpid(dead, nullptr, 0);
+  const std::string d = std::to_string(dead);
+  testsupport::TempDir outside;
+  const fs::path removed = Root() / "Extra/Inner" / ("a.dat.~tmp" + d + "-aaaaaa");
+  const fs::path tooDeep = Root() / "Extra/Inner/Deeper" / ("b.dat.~tmp" + d + "-bbbbbb");
+  const fs::path linkedAway = outside.Path() / ("c.dat.~tmp" + d + "-cccccc");
+  const fs::path linkedDeeper = outside.Path() / "Sub" / ("e.dat.~tmp" + d + "-eeeeee");
+  for (const fs::path& p : {removed, tooDeep, linkedAway, linkedDeeper}) {
+    fs::create_directories(p.parent_path());
+    WriteAll(p, "half");
+  }
+  fs::create_directory_symlink(outside.Path(), Root() / "Linked");
+  fs::create_directory_symlink(outside.Path(), Root() / "Extra/LinkedToo");
+  mdlMain::RestoreDefaultFiles(app_);
+  EXPECT_FALSE(fs::exists(removed));
+  EXPECT_TRUE(fs::exists(tooDeep));
+  EXPECT_TRUE(fs::exists(linkedAway));
+  EXPECT_TRUE(fs::exists(linkedDeeper));
+}
+
 }  // namespace
