@@ -204,8 +204,11 @@ RestoreResult RestoreDefaultFiles(const std::string& appPath) {
     std::sort(present.begin(), present.end());
     for (const auto& f : files) {
       std::string name = f.filename().string();
-      if (std::binary_search(present.begin(), present.end(), AsciiLower(name))) continue;
-      CopyAtomic(f.string(), P(appPath, "HanData\\" + name), r);
+      std::string key = AsciiLower(name);
+      auto at = std::lower_bound(present.begin(), present.end(), key);
+      if (at != present.end() && *at == key) continue;
+      // A copy is there for the masters after it (names differing in case only).
+      if (CopyAtomic(f.string(), P(appPath, "HanData\\" + name), r)) present.insert(at, std::move(key));
     }
   }
   return r;

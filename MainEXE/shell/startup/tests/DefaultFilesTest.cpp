@@ -92,6 +92,14 @@ TEST_F(RestoreTest, DeletedCatalogueComesBackEditedOneIsKept) {
   EXPECT_EQ(Content("HanData/FFU.dat"), "master FFU.dat");
   EXPECT_EQ(Content("HanData/kal.DAT"), "user kal");
   EXPECT_FALSE(fs::exists(Root() / "HanData/KAL.dat"));
+  // Of two masters whose names differ in case only, the first in name order
+  // comes back and the second finds it there.
+  fs::remove(Root() / "HanData/FFU.dat");
+  Master("HanData/Default", "ffu.DAT");
+  r = mdlMain::RestoreDefaultFiles(app_);
+  EXPECT_EQ(Content("HanData/FFU.dat"), "master FFU.dat");
+  EXPECT_FALSE(fs::exists(Root() / "HanData/ffu.DAT"));
+  fs::remove(Root() / "HanData/Default/ffu.DAT");
   // A second run finds nothing to do.
   r = mdlMain::RestoreDefaultFiles(app_);
   EXPECT_TRUE(r.copied.empty());
