@@ -9,7 +9,7 @@ namespace {
 
 static_assert(sizeof(typZahyou) == 16 && offsetof(typZahyou, Y) == 8 && std::is_standard_layout_v<typZahyou>);
 
-// Made at its first use, not at static start-up: about 1 MB to clear,
+// Made at its first use, not at static start-up: about 200 KB to clear,
 // which start-up makes while its loads run (shellwin::StartUp). The
 // initialisation of a local static is done once, by whichever thread comes
 // first, and waited for by any other, so every thread gets the one set.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -51,10 +52,47 @@ inline constexpr int kPolygonPoints = 1001;
 inline constexpr int kGroundLine = 0, kSlipLine = 1, kAnchorageLine = 2, kFirstStratumLine = 3;
 inline constexpr int kBoundaryLineIndex = 30;  // a line index that means the boundary lines
 
+// One coordinate of a soil polygon's vertices 0..kPolygonPoints-1, all 0
+// until the first element is reached for writing, which allocates the
+// table. Few projects build polygons, and the 102 tables of 8 KB would be
+// most of the terrain set's memory, cleared wherever a set is made.
+class PolygonCoords {
+ public:
+  PolygonCoords() = default;
+  PolygonCoords(const PolygonCoords& o) : v_(o.v_ ? std::make_unique<Table>(*o.v_) : nullptr) {}
+  PolygonCoords(PolygonCoords&&) noexcept = default;
+  PolygonCoords& operator=(const PolygonCoords& o) {
+    if (!o.v_) v_.reset();
+    else if (v_) *v_ = *o.v_;
+    else v_ = std::make_unique<Table>(*o.v_);
+    return *this;
+  }
+  PolygonCoords& operator=(PolygonCoords&&) noexcept = default;
+  ~PolygonCoords() = default;
+
+  double operator[](size_t k) const { return v_ ? (*v_)[k] : 0.0; }
+  double& operator[](size_t k) {
+    if (!v_) v_ = std::make_unique<Table>();
+    return (*v_)[k];
+  }
+  static constexpr size_t size() { return kPolygonPoints; }
+  // By value, as the tables they stand for: one never written equals one of
+  // zeros.
+  friend bool operator==(const PolygonCoords& a, const PolygonCoords& b) {
+    for (size_t k = 0; k < size(); ++k)
+      if (a[k] != b[k]) return false;
+    return true;
+  }
+
+ private:
+  using Table = std::array<double, kPolygonPoints>;
+  std::unique_ptr<Table> v_;
+};
+
 struct TisouPolygon {
   int16_t Points = 0;
-  std::array<double, kPolygonPoints> X{};
-  std::array<double, kPolygonPoints> Y{};
+  PolygonCoords X;
+  PolygonCoords Y;
   std::string Text;
   double InnerX = 0;
   double InnerY = 0;

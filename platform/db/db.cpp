@@ -285,6 +285,9 @@ std::string& SqliteLibrary() {
 // again). SQLite counts its own memory under a global lock around every
 // allocation unless told before its first use not to; nothing here asks for
 // the count or sets a heap limit, which are all that the count serves.
+// Each connection's page cache would start with room for 20 pages, every
+// one written to at once; the catalogues are of a few pages each, so pages
+// are allocated as they are read.
 void LoadSqliteOnce(ConnState* st) {
   static std::once_flag once;
   try {
@@ -297,6 +300,7 @@ void LoadSqliteOnce(ConnState* st) {
 #undef KORVEL_SQLITE_LOOKUP
       lib = f;
       lib.sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+      lib.sqlite3_config(SQLITE_CONFIG_PAGECACHE, static_cast<void*>(nullptr), 0, 0);
     });
   } catch (const std::runtime_error& e) {
     Raise(st, errLibraryLoad, std::string("データベースを開けません。") + e.what());

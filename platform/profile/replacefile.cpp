@@ -255,6 +255,10 @@ std::vector<std::string> RecoverFolder(const std::string& dirIn) {
   return RecoverNames(dir, names);
 }
 
+std::vector<std::string> RecoverListedFolder(const std::string& dirIn, const std::vector<std::string>& names) {
+  return RecoverNames(dirIn.empty() ? "." : dirIn, names);
+}
+
 std::vector<std::string> RecoverFolderIfChanged(const std::string& dirIn, int settledSeconds) {
   const std::string dir = dirIn.empty() ? "." : dirIn;
   // The folder's times are taken before its names: an entry made after

@@ -56,6 +56,9 @@ int CommitReplaceGroup(const std::vector<PendingReplace*>& group, bool* committe
 // a running writer (this one, another instance) is left alone: each name
 // carries its writer's process id. Returns the names removed or finished.
 std::vector<std::string> RecoverFolder(const std::string& dir);
+// The same on the names a listing of dir has just given (every entry as
+// readdir gives them), for a caller that lists the folder anyway.
+std::vector<std::string> RecoverListedFolder(const std::string& dir, const std::vector<std::string>& names);
 // The same for a caller that tidies one folder often (each project opened):
 // a folder that held no writer's name when last listed, and whose entries
 // have not changed since (the same folder with the same size, modification

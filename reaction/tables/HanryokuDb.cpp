@@ -56,7 +56,9 @@ void ShowStepError(const vb::VbError& e) { ShowDBError(kHanryokuDbName, e.Number
 // A recordset's fields by name, each name matched once: matching the names
 // (case-insensitively) at every call was most of the cost of these small
 // reads. The first use of a name goes through the recordset, with its error
-// for a missing column.
+// for a missing column. A name is known by its address: each call site
+// passes the same literal every row (another literal of the same text is
+// matched once more and known twice).
 class FieldsByName {
  public:
   explicit FieldsByName(const db::Recordset& rs) : rs_(rs) {}
@@ -74,7 +76,7 @@ class FieldsByName {
 
  private:
   const db::Recordset& rs_;
-  std::vector<std::pair<std::string_view, int>> known_;
+  std::vector<std::pair<const char*, int>> known_;
 };
 
 // A number every row holds: a NULL (a cell cleared in the database) would

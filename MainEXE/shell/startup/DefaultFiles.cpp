@@ -1,8 +1,12 @@
 #include "MainEXE/shell/startup/DefaultFiles.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <system_error>
 
 #include "platform/profile/replacefile.h"
@@ -57,6 +61,12 @@ bool CopyAtomic(const std::string& from, const std::string& to, RestoreResult& r
   return true;
 }
 
+std::string AsciiLower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
 std::string P(const std::string& app, const std::string& rel) {
   return sys::NativePath(app + "\\" + rel);
 }
@@ -71,21 +81,50 @@ std::string RestoreResult::Message() const {
   return m;
 }
 
+namespace {
+
+// Every entry name of dir as readdir gives them and, when folders is given,
+// the paths of its folders that are not links; false when dir cannot be
+// listed. One listing serves both the tidying and the walk.
+bool ListForTidy(const std::string& dir, std::vector<std::string>& names, std::vector<std::string>* folders) {
+  DIR* d = opendir(dir.c_str());
+  if (!d) return false;
+  const std::string base = dir.empty() || dir.back() == '/' ? dir : dir + "/";
+  while (const dirent* e = readdir(d)) {
+    names.emplace_back(e->d_name);
+    if (!folders) continue;
+    const std::string_view n = e->d_name;
+    if (n == "." || n == "..") continue;
+    bool folder = e->d_type == DT_DIR;
+    if (e->d_type == DT_UNKNOWN) {
+      struct stat st;
+      folder = lstat((base + e->d_name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
+    if (folder) folders->push_back(base + e->d_name);
+  }
+  closedir(d);
+  return true;
+}
+
+// Tidies dir and gives its folders (when asked for).
+void TidyFolder(const std::string& dir, std::vector<std::string>* folders) {
+  std::vector<std::string> names;
+  if (ListForTidy(dir, names, folders)) profile::RecoverListedFolder(dir, names);
+}
+
+}  // namespace
+
 void TidyProgramFolder(const std::string& appPath) {
   // Saves that were killed: a committed set of files is finished, what a
   // writer no longer running left is removed. The folder, its folders and
   // theirs (KorvelData\AncDB00): every place the program writes its data.
-  const std::string root = sys::NativePath(appPath);
-  profile::RecoverFolder(root);
-  std::error_code ec;
-  for (fs::directory_iterator a(root, ec), end; !ec && a != end; a.increment(ec)) {
-    std::error_code e2;
-    if (!a->is_directory(e2) || a->is_symlink(e2)) continue;
-    profile::RecoverFolder(a->path().string());
-    for (fs::directory_iterator b(a->path(), e2); !e2 && b != end; b.increment(e2)) {
-      std::error_code e3;
-      if (b->is_directory(e3) && !b->is_symlink(e3)) profile::RecoverFolder(b->path().string());
-    }
+  // Tidying changes no folder, so each is listed once for both.
+  std::vector<std::string> level1, level2;
+  TidyFolder(sys::NativePath(appPath), &level1);
+  for (const std::string& a : level1) {
+    level2.clear();
+    TidyFolder(a, &level2);
+    for (const std::string& b : level2) TidyFolder(b, nullptr);
   }
 }
 
@@ -155,12 +194,21 @@ RestoreResult RestoreDefaultFiles(const std::string& appPath) {
     }
     if (ec) r.problems.push_back("フォルダーを読めません：" + hanDef);
     std::sort(files.begin(), files.end());
+    // A file is there whatever its letter case (as NativePath finds it):
+    // one listing of the folder instead of two look-ups a file.
+    std::vector<std::string> present;
+    if (DIR* d = opendir(P(appPath, "HanData").c_str())) {
+      while (const dirent* e = readdir(d)) present.push_back(AsciiLower(e->d_name));
+      closedir(d);
+    }
+    std::sort(present.begin(), present.end());
     for (const auto& f : files) {
       std::string name = f.filename().string();
-      // NativePath finds an existing file whatever its letter case.
-      std::string target = P(appPath, "HanData\\" + name);
-      if (fs::exists(fs::symlink_status(target, ec))) continue;
-      CopyAtomic(f.string(), target, r);
+      std::string key = AsciiLower(name);
+      auto at = std::lower_bound(present.begin(), present.end(), key);
+      if (at != present.end() && *at == key) continue;
+      // A copy is there for the masters after it (names differing in case only).
+      if (CopyAtomic(f.string(), P(appPath, "HanData\\" + name), r)) present.insert(at, std::move(key));
     }
   }
   return r;

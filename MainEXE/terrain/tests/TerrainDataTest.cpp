@@ -143,6 +143,40 @@ TEST(TerrainDataTest, ReadCoordinatesAreRoundedToThreeDecimals) {
   EXPECT_EQ(t.TikeiZahyou[0][0].Y, -2.001);
 }
 
+// Polygon vertices are values: copies and assignments of the terrain set
+// keep their own, in both directions between written and unwritten tables.
+TEST(TerrainDataTest, PolygonVerticesAreCopiedAndAssignedAsValues) {
+  auto a = std::make_unique<TerrainData>();
+  const TerrainData& ca = *a;
+  EXPECT_EQ(ca.TisouPolygons[3].X[1000], 0.0);
+  a->TisouPolygons[3].X[1000] = 2.5;
+  a->TisouPolygons[3].Y[0] = -1.0;
+
+  auto copy = std::make_unique<TerrainData>(*a);
+  copy->TisouPolygons[3].X[1000] = 7.0;
+  EXPECT_EQ(ca.TisouPolygons[3].X[1000], 2.5);
+  EXPECT_EQ(copy->TisouPolygons[3].Y[0], -1.0);
+
+  // Onto an unwritten table, then from one: the target takes the values.
+  auto b = std::make_unique<TerrainData>();
+  *b = *a;
+  EXPECT_EQ(b->TisouPolygons[3].X[1000], 2.5);
+  a->TisouPolygons[3].X[1000] = 3.0;
+  EXPECT_EQ(b->TisouPolygons[3].X[1000], 2.5);
+  *b = TerrainData{};
+  const TerrainData& cb = *b;
+  EXPECT_EQ(cb.TisouPolygons[3].X[1000], 0.0);
+  EXPECT_EQ(cb.TisouPolygons[3].Y[0], 0.0);
+
+  // A table written with zeros equals one never written; any other value
+  // makes them differ.
+  PolygonCoords zeros, never;
+  for (size_t k = 0; k < zeros.size(); ++k) zeros[k] = 0.0;
+  EXPECT_EQ(zeros, never);
+  zeros[1000] = 1e-300;
+  EXPECT_FALSE(zeros == never);
+}
+
 TEST(TerrainDataTest, SoilClassNames) {
   EXPECT_EQ(terrain::DoshitsuName(0), "未設定");
   EXPECT_EQ(terrain::DoshitsuName(2), "粘性土");

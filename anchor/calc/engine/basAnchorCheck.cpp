@@ -363,29 +363,30 @@ bool IsDetailSet(int16_t kind, int16_t meCode, const TypDetailItemInf& d) {
 
 bool LoadTmstMaster() {
   std::vector<basDB_TMST::typTMSTREC> rows;
-  return basDB_TMST::ReadAllTmst(rows) && LoadTmstMaster(std::move(rows));
+  return basDB_TMST::ReadAllTmst(rows) && LoadTmstMaster(rows);
 }
 
-bool LoadTmstMaster(std::vector<basDB_TMST::typTMSTREC> rows) {
+bool LoadTmstMaster(const std::vector<basDB_TMST::typTMSTREC>& rows) {
   // The key range the method search covers, at most what a count can hold.
-  std::erase_if(rows, [](const basDB_TMST::typTMSTREC& r) {
-    return r.MT_CODE < 0 || r.MT_CODE > 999 || r.MT_MECODE < 0 || r.MT_MECODE > 999;
-  });
-  if (rows.empty() || rows.size() > 32767) return false;
-  const size_t n = rows.size();
-  g.usrAncMaster.assign(n + 30, typANCMASTER{});
-  for (auto& m : g.usrAncMaster) {
-    m.usrDetail.fill(TypDetailItemInf{});
-    for (auto& d : m.usrDetail) d.KUSABI_k = vb::kNotEnteredSng;
-    m.intTeityakuType.fill(-1);
-    m.intLiftoffIndex.fill(-1);
-    m.intFixingIndex.fill(-1);
-  }
+  std::vector<const basDB_TMST::typTMSTREC*> kept;
+  kept.reserve(rows.size());
+  for (const basDB_TMST::typTMSTREC& r : rows)
+    if (r.MT_CODE >= 0 && r.MT_CODE <= 999 && r.MT_MECODE >= 0 && r.MT_MECODE <= 999) kept.push_back(&r);
+  if (kept.empty() || kept.size() > 32767) return false;
+  const size_t n = kept.size();
+  // Each entry is written once: copies of one made ready, the rows copied
+  // straight from the caller's (the catalogue keeps those).
+  typANCMASTER blank;
+  for (auto& d : blank.usrDetail) d.KUSABI_k = vb::kNotEnteredSng;
+  blank.intTeityakuType.fill(-1);
+  blank.intLiftoffIndex.fill(-1);
+  blank.intFixingIndex.fill(-1);
+  g.usrAncMaster.assign(n + 30, blank);
   g.intMethodGroup.assign(n + 30, 0);
   int16_t groups = 0;
   for (size_t i = 0; i < n; ++i) {
-    if (rows[i].MT_MECODE == 0) g.intMethodGroup[static_cast<size_t>(groups++)] = static_cast<int16_t>(i);
-    g.usrAncMaster[i].usrTmst = std::move(rows[i]);
+    if (kept[i]->MT_MECODE == 0) g.intMethodGroup[static_cast<size_t>(groups++)] = static_cast<int16_t>(i);
+    g.usrAncMaster[i].usrTmst = *kept[i];
   }
   g.intAncMasterNum = static_cast<int16_t>(n);
   g.intMethodGroupNum = groups;

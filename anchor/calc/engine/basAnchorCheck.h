@@ -96,7 +96,7 @@ bool IsDetailSet(int16_t kind, int16_t meCode, const TypDetailItemInf& d);
 // The method master: every TMST row with the selection working values; the
 // second form from rows already read (basDB_TMST::ReadAllTmst).
 bool LoadTmstMaster();
-bool LoadTmstMaster(std::vector<basDB_TMST::typTMSTREC> rows);
+bool LoadTmstMaster(const std::vector<basDB_TMST::typTMSTREC>& rows);
 float ConvertStressUnit(int16_t unit, float value, float coef);
 void ConvertUnits(int16_t unit, float coef, int16_t mode, typANCINF& a);
 

@@ -1,5 +1,7 @@
 #include "anchor/designdata/catalogue/CatalogueTable.h"
 
+#include <algorithm>
+
 #include "platform/msgbox/MsgBox.h"
 #include "platform/system/system.h"
 
@@ -374,10 +376,18 @@ bool ReadWhole(const std::string& path, const std::string& fileName, const std::
     std::string sql = "SELECT * FROM " + db::QuoteIdentifier(name) + " ORDER BY ";
     for (size_t i = 0; i < keyColumns.size(); ++i)
       sql += (i ? ", " : "") + db::QuoteIdentifier(keyColumns[i]);
+    // The rows' count first, so the caller's table is made once at its
+    // size (a count that cannot be taken only leaves that to the rows).
+    size_t count = 0;
+    try {
+      db::RowReader c(conn, "SELECT count(*) FROM " + db::QuoteIdentifier(name));
+      if (c.Next()) count = static_cast<size_t>(std::clamp<int64_t>(c.FieldStored(0).integer, 0, 1 << 20));
+    } catch (const vb::VbError&) {
+    }
     // Each row is read from the statement as it is stepped to: the table is
     // never held whole a second time.
     db::RowReader rows(conn, sql);
-    BulkRow row(rows);
+    BulkRow row(rows, count);
     while (rows.Next()) {
       each(row);
       row.Next();

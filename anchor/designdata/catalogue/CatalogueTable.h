@@ -6,6 +6,7 @@
 // the module's failure code.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -108,7 +109,10 @@ struct Col {
 // taken in turn after it.
 class BulkRow {
  public:
-  explicit BulkRow(const db::RowReader& rs) : rs_(rs) {}
+  explicit BulkRow(const db::RowReader& rs, size_t rows = 0) : rs_(rs), rows_(rows) {}
+  // The rows the table held as the read began: room to make for them (the
+  // read gives the rows it finds).
+  size_t Rows() const { return rows_; }
   // The field of the column; raises errItemNotFound when the table lacks it.
   db::Value Field(const Col& c);
   // The same field as stored, without a Value made for it (see
@@ -129,6 +133,7 @@ class BulkRow {
   int Take(const Col& c);  // Position, counted; raises when the table lacks it
   const db::RowReader::Stored& StoredFirst(const Col& c, int* position);
   const db::RowReader& rs_;
+  size_t rows_ = 0;
   std::unordered_map<std::string, int> byName_;  // folded name -> position, for the first row
   std::vector<int> pos_;
   // After the first row: the row's fields at pos_, read in one call when
@@ -173,6 +178,7 @@ template <class Rec, class Load>
 auto RowsInto(std::vector<Rec>& rows, Load load) {
   rows.clear();
   return [&rows, load](BulkRow& row) {
+    if (rows.empty()) rows.reserve(row.Rows());
     Rec r;
     load(row, r);
     rows.push_back(std::move(r));

@@ -590,6 +590,12 @@ TEST(SheetFile, SaveAndLoadThroughAFile) {
   EXPECT_NE(b.LastError().find("3 行目"), std::string::npos) << b.LastError();
   EXPECT_EQ(b.MaxCols(), 5);
   EXPECT_FALSE(b.LoadFromFile((dir / "missing.dat").string()));
+  EXPECT_NE(b.LastError().find("開けません"), std::string::npos) << b.LastError();
+  // A file past the bound is not taken in, whatever it holds.
+  std::filesystem::resize_file(path, sheet::kMaxSheetFileBytes + 1);
+  EXPECT_FALSE(b.LoadFromFile(path));
+  EXPECT_NE(b.LastError().find("大きすぎます"), std::string::npos) << b.LastError();
+  EXPECT_EQ(b.MaxCols(), 5);
 }
 
 TEST(SheetFile, DamagedInputIsRefusedWithTheLineNumber) {

@@ -92,6 +92,14 @@ TEST_F(RestoreTest, DeletedCatalogueComesBackEditedOneIsKept) {
   EXPECT_EQ(Content("HanData/FFU.dat"), "master FFU.dat");
   EXPECT_EQ(Content("HanData/kal.DAT"), "user kal");
   EXPECT_FALSE(fs::exists(Root() / "HanData/KAL.dat"));
+  // Of two masters whose names differ in case only, the first in name order
+  // comes back and the second finds it there.
+  fs::remove(Root() / "HanData/FFU.dat");
+  Master("HanData/Default", "ffu.DAT");
+  r = mdlMain::RestoreDefaultFiles(app_);
+  EXPECT_EQ(Content("HanData/FFU.dat"), "master FFU.dat");
+  EXPECT_FALSE(fs::exists(Root() / "HanData/ffu.DAT"));
+  fs::remove(Root() / "HanData/Default/ffu.DAT");
   // A second run finds nothing to do.
   r = mdlMain::RestoreDefaultFiles(app_);
   EXPECT_TRUE(r.copied.empty());
@@ -187,6 +195,31 @@ TEST_F(RestoreTest, TheStartFinishesCommittedSetsAndRemovesLeftovers) {
     EXPECT_FALSE(profile::IsWriterLeftover(e.path().filename().string())) << e.path();
   for (const fs::path& p : leftovers) EXPECT_FALSE(fs::exists(p)) << p;
   EXPECT_TRUE(fs::exists(running));
+}
+
+// The tidying reaches the program folder's folders and theirs, not deeper,
+// and no folder reached through a link.
+TEST_F(RestoreTest, TheTidyGoesTwoFoldersDownAndNotThroughLinks) {
+  const pid_t dead = fork();
+  if (dead == 0) _exit(0);
+  waitpid(dead, nullptr, 0);
+  const std::string d = std::to_string(dead);
+  testsupport::TempDir outside;
+  const fs::path removed = Root() / "Extra/Inner" / ("a.dat.~tmp" + d + "-aaaaaa");
+  const fs::path tooDeep = Root() / "Extra/Inner/Deeper" / ("b.dat.~tmp" + d + "-bbbbbb");
+  const fs::path linkedAway = outside.Path() / ("c.dat.~tmp" + d + "-cccccc");
+  const fs::path linkedDeeper = outside.Path() / "Sub" / ("e.dat.~tmp" + d + "-eeeeee");
+  for (const fs::path& p : {removed, tooDeep, linkedAway, linkedDeeper}) {
+    fs::create_directories(p.parent_path());
+    WriteAll(p, "half");
+  }
+  fs::create_directory_symlink(outside.Path(), Root() / "Linked");
+  fs::create_directory_symlink(outside.Path(), Root() / "Extra/LinkedToo");
+  mdlMain::RestoreDefaultFiles(app_);
+  EXPECT_FALSE(fs::exists(removed));
+  EXPECT_TRUE(fs::exists(tooDeep));
+  EXPECT_TRUE(fs::exists(linkedAway));
+  EXPECT_TRUE(fs::exists(linkedDeeper));
 }
 
 }  // namespace

@@ -175,6 +175,42 @@ TEST_F(CheckTest, SingleValueCheckAndAlignment) {
   EXPECT_TRUE(basAnchor::CheckSelectKentiku(a));
 }
 
+// The method master takes the rows of the key range in their order, groups
+// at the rows of sub-code 0, and 30 spare entries; every entry starts with
+// its details not entered and its indices at -1. Rows left with none in
+// range load nothing.
+TEST_F(CheckTest, MethodMasterFromRows) {
+  auto row = [](int16_t code, int16_t me, const char* name) {
+    basDB_TMST::typTMSTREC r;
+    r.MT_CODE = code;
+    r.MT_MECODE = me;
+    r.MT_MENAME = name;
+    return r;
+  };
+  const std::vector<basDB_TMST::typTMSTREC> rows = {row(1, 0, "a"),   row(1, 1, "b"),    row(1000, 0, "out"),
+                                                    row(2, -1, "out"), row(2, 0, "c"),    row(999, 999, "d")};
+  ASSERT_TRUE(basAnchor::LoadTmstMaster(rows));
+  const auto& g = basAnchor::g;
+  ASSERT_EQ(g.intAncMasterNum, 4);
+  ASSERT_EQ(g.usrAncMaster.size(), 34u);
+  const char* names[] = {"a", "b", "c", "d"};
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(g.usrAncMaster[i].usrTmst.MT_MENAME, names[i]) << i;
+  EXPECT_EQ(g.usrAncMaster[33].usrTmst, basDB_TMST::typTMSTREC{});
+  EXPECT_EQ(g.intMethodGroupNum, 2);
+  EXPECT_EQ(g.intMethodGroup[0], 0);
+  EXPECT_EQ(g.intMethodGroup[1], 2);
+  for (const basAnchor::typANCMASTER& m : g.usrAncMaster) {
+    for (const TypDetailItemInf& d : m.usrDetail) EXPECT_EQ(d.KUSABI_k, vb::kNotEnteredSng);
+    for (const auto* a : {&m.intTeityakuType, &m.intLiftoffIndex, &m.intFixingIndex})
+      for (int16_t v : *a) EXPECT_EQ(v, -1);
+    for (int16_t v : m.intSelect) EXPECT_EQ(v, 0);
+  }
+
+  EXPECT_FALSE(basAnchor::LoadTmstMaster({row(-1, 0, "x"), row(5, 1000, "y")}));
+  EXPECT_EQ(g.intAncMasterNum, 4);
+  EXPECT_EQ(g.usrAncMaster[0].usrTmst.MT_MENAME, "a");
+}
+
 TEST_F(CheckTest, UnitConversion) {
   EXPECT_FLOAT_EQ(basAnchor::ConvertStressUnit(0, 0.98f, 9.80665f), 10.0f);
   EXPECT_FLOAT_EQ(basAnchor::ConvertStressUnit(1, 10, 9.80665f), 0.98f);
