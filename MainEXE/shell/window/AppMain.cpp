@@ -399,7 +399,7 @@ StartResult StartUp(const std::vector<std::string>& args) {
     ~PictureBack() { DropProductPictureAhead(); }
   } pictureBack;
   if (!dde) frmMainMenu::DrawAhead();
-  // The terrain tables (about 1 MB to clear) are made at their first use,
+  // The terrain tables (about 200 KB to clear) are made at their first use,
   // not before main: by the loading thread when it takes the project's
   // state for the reaction-body load, or here while the loads run on,
   // whichever comes first.
