@@ -2,7 +2,9 @@
 // std::launch::async starts it, on a CPU other than the caller's.
 #pragma once
 
+#include <atomic>
 #include <future>
+#include <memory>
 #include <thread>
 #include <type_traits>
 #include <utility>
@@ -41,8 +43,16 @@ class Beside {
     std::packaged_task<T()> task(std::move(f));
     Beside b;
     b.future_ = task.get_future();
-    b.thread_ = std::thread(std::move(task));
+    // The work waits until its CPUs are set: a thread that runs at once on
+    // another CPU would otherwise start its own threads with the maker's.
+    auto placed = std::make_shared<std::atomic<bool>>(false);
+    b.thread_ = std::thread([task = std::move(task), placed]() mutable {
+      placed->wait(false);
+      task();
+    });
     KeepOffCallersCpu(b.thread_);
+    placed->store(true);
+    placed->notify_one();
     return b;
   }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/system/Beside.h"
@@ -94,12 +95,18 @@ TEST(Beside, ItsThreadKeepsOffTheCpuOfItsMaker) {
     bool checked = false;
     for (int attempt = 0; attempt < 20 && !checked; ++attempt) {
       const int before = sched_getcpu();
-      auto b = sys::StartBeside([] { return Cpus(MaskOfThisThread()); });
+      // Its own mask and that of a thread it starts at once.
+      auto b = sys::StartBeside([] {
+        std::vector<int> child;
+        std::thread([&] { child = Cpus(MaskOfThisThread()); }).join();
+        return std::make_pair(Cpus(MaskOfThisThread()), child);
+      });
       const int after = sched_getcpu();
-      const std::vector<int> mask = b.get();
+      const auto [mask, child] = b.get();
       if (before != after) continue;  // the maker moved meanwhile
       const int other = before == allowed[0] ? allowed[1] : allowed[0];
       EXPECT_EQ(mask, std::vector<int>{other});
+      EXPECT_EQ(child, std::vector<int>{other});
       checked = true;
     }
     EXPECT_TRUE(checked);
