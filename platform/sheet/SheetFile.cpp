@@ -175,7 +175,9 @@ std::string SheetWriter::Write(const Sheet& s) {
       o += "\n";
     }
   }
-  o += "end\n";
+  // The count of the lines before it: a line lost or added on the way (a
+  // blank cell is no line at all) is seen by the reader.
+  o += "end\tlines=" + std::to_string(std::count(o.begin(), o.end(), '\n')) + "\n";
   return o;
 }
 
@@ -538,7 +540,14 @@ Sheet SheetReader::Read(std::string_view text) {
       s.sortKeys_[i].order = static_cast<int16_t>(lr.Int(f[3], 0, 2, "並べ替え順"));
     } else if (kind == "end") {
       if (!haveSheet) lr.Fail("sheet 行がありません");
-      if (f.size() != 1) lr.Fail("end の後に項目があります");
+      // Files of earlier builds end without their line count.
+      if (f.size() == 2 && f[1].starts_with("lines=")) {
+        const int32_t lines = lr.Int(f[1].substr(6), 0, INT32_MAX, "行数");
+        if (lines != lineNo - 1)
+          lr.Fail("行の数が合いません（" + std::to_string(lines) + " 行のはずが " + std::to_string(lineNo - 1) + " 行）");
+      } else if (f.size() != 1) {
+        lr.Fail("end の後に項目があります");
+      }
       if (!s.CellsMade()) s.MakeCells();
       haveEnd = true;
     } else if (line.empty()) {
