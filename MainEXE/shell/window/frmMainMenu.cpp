@@ -36,6 +36,7 @@
 #include "MainEXE/shell/window/DlgAncDataRefer.h"
 #include "MainEXE/shell/window/ShellDialogs.h"
 #include "MainEXE/shell/window/frmAnchorCalc.h"
+#include "MainEXE/interchange/ConectXML.h"
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
 #include "MainEXE/quantity/window/frmSuuryouJyouken.h"
 #include "platform/forms/Window.h"
@@ -1120,10 +1121,17 @@ void frmMainMenu::OpenAutoCalc() {
     autoCalc_->show();
     forms::CenterOnOwner(autoCalc_, this);
   } else {
+    // Built again for changed settings or a changed project, a kept
+    // window keeps the cases of its last run: they are the project's until
+    // the next run (a new or opened project starts without them).
+    const bool keepCases = autoCalc_ && p.AutoCalcWindowKept == vb::vbTrue;
     MainAncInfBackup() = p.MainAncInf;
     if (anchor.psubChkAnc(p.MainAncInf) != 0) return;
     RefreshAutoCalcWindow();
-    autoCalc_->ClearKekkaList();
+    if (keepCases)
+      ConectXML::DeleteKekkaXml();  // no hand-back is pending for the rebuilt window
+    else
+      autoCalc_->ClearKekkaList();
   }
   HideTaskbar();
 }
