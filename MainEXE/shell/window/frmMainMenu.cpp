@@ -1,5 +1,6 @@
 #include "MainEXE/shell/window/frmMainMenu.h"
 
+#include <QtCore/QFileInfo>
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFontDatabase>
@@ -153,6 +154,11 @@ DesignSteps& Steps() {
 frmMainMenu::frmMainMenu(QWidget* parent) : QMainWindow(parent) {
   setObjectName("frmMainMenu");
   setWindowTitle(Q(file_.AppTitle));
+  // Open and save dialogs that name no folder start in the project's.
+  forms::SetProjectFolder([this] {
+    const QString path = QString::fromStdString(sys::NativePath(file_.CurrentFilePath));
+    return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+  });
   standIns_ = BoxFont();
   setFont(ShownFont(standIns_));
   BuildControls();
@@ -170,7 +176,7 @@ frmMainMenu::frmMainMenu(QWidget* parent) : QMainWindow(parent) {
   Image1->setPixmap(ProductPicture(Image1->size()));
 }
 
-frmMainMenu::~frmMainMenu() = default;
+frmMainMenu::~frmMainMenu() { forms::SetProjectFolder({}); }
 
 void frmMainMenu::SizeBeforeShow() {
   // Inner layouts before outer ones (children come after their parents).
