@@ -17,6 +17,7 @@
 #include <QtWidgets/QLineEdit>
 
 #include "MainEXE/terrain/HanKeep.h"
+#include "anchor/calc/engine/clsAnchor.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/shell/handover/AncMRes.h"
@@ -56,6 +57,9 @@ class EndToEnd : public ::testing::Test {
     mdlMain::DataInit();
     mdlMain::StartupDataInit();
     projectfile::DataInit();
+    // The anchor component's retaining-wall maintenance mark of an earlier
+    // test in this process is no part of a fresh start.
+    clsAnchor().DodomeSuihei(false);
     r = shellwin::StartUp({project.string()});
     ASSERT_NE(r.window, nullptr);
     r.window->EndProgram = {};
