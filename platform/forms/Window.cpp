@@ -219,12 +219,28 @@ class WindowRules : public QObject {
   using QObject::QObject;
   bool eventFilter(QObject* o, QEvent* e) override {
     const QEvent::Type type = e->type();
-    if ((type != QEvent::Show && type != QEvent::EnabledChange && type != QEvent::Hide) || !o->isWidgetType())
+    if ((type != QEvent::Show && type != QEvent::EnabledChange && type != QEvent::Hide &&
+         type != QEvent::LayoutRequest) ||
+        !o->isWidgetType())
       return false;
     auto* w = static_cast<QWidget*>(o);
     if (!testing::IsRuledWindow(w)) return false;
     // A window drawn into a picture is on no screen.
     const bool onScreen = !w->testAttribute(Qt::WA_DontShowOnScreen);
+    if (type == QEvent::LayoutRequest) {
+      // A shown window whose content grows (a panel shown in place of
+      // another) is held to the rule again once its layout has resized it:
+      // grown past the screen's edge, it is fitted and moved in.
+      if (onScreen && w->isVisible() && !w->isMaximized() && !w->isFullScreen()) {
+        const QSize before = w->size();
+        QTimer::singleShot(0, w, [w, before] {
+          if (!w->isVisible() || w->size() == before) return;
+          const QRect area = AreaOf(w);
+          if (area.isValid() && !area.contains(w->geometry().marginsAdded(ExpectedFrame(w)))) FitOnScreen(w);
+        });
+      }
+      return false;
+    }
     if (type == QEvent::Hide) {
       if (ShownHook() && onScreen && !e->spontaneous()) {
         testing::ShownWindow at = testing::Where(w);

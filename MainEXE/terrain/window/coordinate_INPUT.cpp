@@ -380,7 +380,13 @@ void coordinate_INPUT::Build() {
     ReDrawKekka();
   });
   CmdClose = new forms::CommandButton(Q("閉じる"), this, "CmdClose");
-  for (QWidget* w : std::initializer_list<QWidget*>{QuitCalcButton, ProgressBar1, Label_ShowXY}) bar->addWidget(w);
+  // The run's progress and the pointer's coordinates get a row of their own
+  // above the buttons: in one row the window would not fit a 1024-pixel
+  // screen.
+  auto* status = new QHBoxLayout;
+  for (QWidget* w : std::initializer_list<QWidget*>{QuitCalcButton, ProgressBar1, Label_ShowXY}) status->addWidget(w);
+  status->addStretch(1);
+  right->addLayout(status);
   bar->addStretch(1);
   for (QWidget* w : std::initializer_list<QWidget*>{CmdTikeiCopy, CmdZoom, Command29, CmdScaleRange})
     bar->addWidget(w);

@@ -18,6 +18,7 @@
 
 #include "reaction/facade/clsHanryoku.h"
 #include "MainEXE/terrain/HanKeep.h"
+#include "anchor/calc/engine/clsAnchor.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/shell/handover/AncMRes.h"
@@ -57,6 +58,9 @@ class EndToEnd : public ::testing::Test {
     mdlMain::DataInit();
     mdlMain::StartupDataInit();
     projectfile::DataInit();
+    // The anchor component's retaining-wall maintenance mark of an earlier
+    // test in this process is no part of a fresh start.
+    clsAnchor().DodomeSuihei(false);
     r = shellwin::StartUp({project.string()});
     ASSERT_NE(r.window, nullptr);
     r.window->EndProgram = {};
