@@ -96,10 +96,12 @@ QMargins FrameOf(const QWidget* w) {
 QMargins ExpectedFrame(QWidget* window) {
   auto known = [](const QWidget* w) { return w && w->isVisible() && !FrameOf(w).isNull(); };
   if (known(window)) return FrameOf(window);
+  // A maximised window wears no side borders: its frame is not another's.
+  auto like = [&known](const QWidget* w) { return known(w) && !w->isMaximized() && !w->isFullScreen(); };
   QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-  if (known(owner)) return FrameOf(owner);
+  if (like(owner)) return FrameOf(owner);
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w != window && known(w) && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+    if (w != window && like(w) && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
       return FrameOf(w);
   return IsHeadless() ? QMargins() : QMargins(4, 30, 4, 4);
 }
