@@ -924,7 +924,7 @@ void coordinate_INPUT::FlowCalc() {
   // The panel holds the last case of the run, as the run left it drawn.
   if (const int count = autolayout::Results().AutoKekkaDispCount; count > 0) {
     KekkaIndex = count - 1;
-    ShowCaseValues(KekkaIndex, casepanel::PlacedRows(autolayout::Results().run.cases.back()));
+    ShowCaseValues(KekkaIndex, casepanel::AncCount(autolayout::Results().run.cases.back()));
   }
   if (out == autolayoutwin::RunOutcome::Finished && autolayout::Results().AutoKekkaDispCount > 0) ShowResults(1);
 }
