@@ -565,8 +565,9 @@ void frmMainMenuCore::Timer1_Timer() {
     save = msgbox::Show("ファイルを保存しますか？", msgbox::vbYesNo | msgbox::vbInformation, "自動保存") ==
            msgbox::vbYes;
   if (save) {
-    // What the project holds is saved; the reaction-body component's copy may
-    // be older than the project's record.
+    // What the project holds is saved, once: the reaction-body component's
+    // copy is not taken back first, since it can be older than the project's
+    // record (the anchor hand-over fills the record without telling it).
     std::string path = CurrentFilePath;
     if (SaveWithDialog("", path, false, false) != msgbox::vbCancel && !CurrentFilePath.empty())
       SetFileCaption(CurrentFilePath);

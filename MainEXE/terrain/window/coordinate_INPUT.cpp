@@ -910,12 +910,13 @@ void coordinate_INPUT::FlowCalc() {
     // strata model the run's soil look-ups use.
     const float maxFree = clsAnchor().AncLimitGet().pusrM3.sngUpp;
     autolayoutwin::LayoutMovie images(vsDraw1->Surface(), basDrawAshiba::Transform().DrawScale);
-    out = autolayoutwin::RunAutoLayout(this, ChkFutuuka->isChecked(), basDrawAshiba::Transform().DrawOriginY,
-                                       [this, maxFree, &lastShown, &images](const autolayout::LayoutCase& c) {
-                                         lastShown = {c.combination, c.resultIndex};
-                                         ShowRunCase(c, maxFree);
-                                         images.AddCase(c);
-                                       });
+    out = autolayoutwin::RunAutoLayout(
+        this, ChkFutuuka->isChecked(), basDrawAshiba::Transform().DrawOriginY,
+        [this, maxFree, &lastShown](const autolayout::LayoutCase& c) {
+          lastShown = {c.combination, c.resultIndex};
+          ShowRunCase(c, maxFree);
+        },
+        [&images](const autolayout::LayoutCase& c) { images.AddCase(c); });
   }
   // A stopped run leaves its last shown case drawn, as its tables list it.
   if (out == autolayoutwin::RunOutcome::Cancelled && lastShown[0] >= 0) {
@@ -930,7 +931,7 @@ void coordinate_INPUT::FlowCalc() {
   // The panel holds the last case of the run, as the run left it drawn.
   if (const int count = autolayout::Results().AutoKekkaDispCount; count > 0) {
     KekkaIndex = count - 1;
-    ShowCaseValues(KekkaIndex, casepanel::PlacedRows(autolayout::Results().run.cases.back()));
+    ShowCaseValues(KekkaIndex, casepanel::AncCount(autolayout::Results().run.cases.back()));
   }
   if (out == autolayoutwin::RunOutcome::Finished && autolayout::Results().AutoKekkaDispCount > 0) ShowResults(1);
 }
