@@ -8,7 +8,7 @@
 namespace tvekimport {
 namespace {
 
-bool Valid(double v) { return v >= -kValidCoordinate && v <= kValidCoordinate; }
+bool Valid(double v) { return kCoordinateRange.Holds(v); }
 double R3(double v) { return vb::FormatRound(v, 3); }
 
 std::string Over(const char* what) { return std::string(what) + std::to_string(kPointLimit) + "点を超えているため、読み込みできません。"; }

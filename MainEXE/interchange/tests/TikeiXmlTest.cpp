@@ -200,7 +200,7 @@ TEST(TikeiXml, DamagedFilesAreRefusedWithTheirMessage) {
     std::string s = vb::FromCP932(good);
     const size_t a = s.find(from);
     EXPECT_NE(a, std::string::npos) << from;
-    return s.replace(a, from.size(), to);
+    return vb::ToCP932(s.replace(a, from.size(), to));  // in the encoding it declares
   };
   struct Row {
     std::string name, bytes, message;
@@ -217,6 +217,15 @@ TEST(TikeiXml, DamagedFilesAreRefusedWithTheirMessage) {
       {"no display range", cut("<AREA>0,30,-10,20.5</AREA>", ""), kTikeiXmlFailed, true},
       {"range not a number", cut("<AREA>0,30,-10,20.5</AREA>", "<AREA>0,30,x,20.5</AREA>"), kTikeiXmlFailed, true},
       {"no site names", cut("<LINE_NAME>測線1</LINE_NAME>", ""), kTikeiXmlFailed, true},
+      // Numbers outside the ranges of the windows' fields.
+      {"ground point at x 1e308", cut("<VERTEX>0,0.000,10.000</VERTEX>", "<VERTEX>0,1e308,10.000</VERTEX>"),
+       std::string(kTikeiXmlFailed) + "\n座標点のX座標（1e308）が範囲（-9999.999～9999.999）を外れています。", true},
+      {"point at y -10000", cut("<VERTEX>3,14.000,6.000</VERTEX>", "<VERTEX>3,14.000,-10000</VERTEX>"),
+       std::string(kTikeiXmlFailed) + "\n座標点のY座標（-10000）が範囲（-9999.999～9999.999）を外れています。", true},
+      {"display range beyond", cut("<AREA>0,30,-10,20.5</AREA>", "<AREA>0,1e20,-10,20.5</AREA>"),
+       std::string(kTikeiXmlFailed) + "\n表示範囲のX座標（1e20）が範囲（-9999.999～9999.999）を外れています。", true},
+      {"negative grid interval", cut("<GRID>5,2.5,5,2.5</GRID>", "<GRID>5,-2.5,5,2.5</GRID>"),
+       std::string(kTikeiXmlFailed) + "\nグリッドの間隔（-2.5）が範囲（0.000～9999.999）を外れています。", true},
   };
   for (const Row& r : rows) {
     XmlMessage msg;
@@ -230,8 +239,10 @@ TEST(TikeiXml, DamagedFilesAreRefusedWithTheirMessage) {
   const std::string poly = Feature("FT_STRATUM_POLYGON", "砂質土", "", "");
   for (int i = 0; i < 19; ++i) lines.insert(lines.rfind("</PLIMO"), line);
   for (int i = 0; i < 20; ++i) polys.insert(polys.rfind("</PLIMO"), poly);
-  EXPECT_FALSE(ParseTikeiXml(lines, m)) << "21 stratum lines";
-  EXPECT_FALSE(ParseTikeiXml(polys, m)) << "22 polygons";
+  EXPECT_FALSE(ParseTikeiXml(vb::ToCP932(lines), m)) << "21 stratum lines";
+  EXPECT_EQ(m.text, kTikeiXmlFailed);
+  EXPECT_FALSE(ParseTikeiXml(vb::ToCP932(polys), m)) << "22 polygons";
+  EXPECT_EQ(m.text, kTikeiXmlFailed);
   // Not XML, and XML with entities: the parser's reason, no icon; the check
   // refuses them alike.
   for (const std::string& bad : {std::string("<PLIMO_APP_COMMON_DATASTRUCTURE><SITE>"),
@@ -248,6 +259,25 @@ TEST(TikeiXml, DamagedFilesAreRefusedWithTheirMessage) {
   testsupport::TempDir dir;
   EXPECT_FALSE(CheckTikeiXml((dir.Path() / "none.xml").string(), m));
   EXPECT_FALSE(m.text.empty());
+}
+
+// Shift_JIS texts under a declaration that names no encoding: refused with
+// the reason, never read as garbled UTF-8 (and written so on the next save).
+TEST(TikeiXml, ShiftJisWithoutItsEncodingIsRefusedWithTheReason) {
+  const std::string bytes = testsupport::ReadAll(testsupport::SourceDir() / "MainEXE/interchange/tests/data/tikei-no-encoding.xml");
+  ASSERT_FALSE(bytes.empty());
+  for (bool check : {true, false}) {
+    XmlMessage m;
+    EXPECT_FALSE(check ? CheckTikeiXmlBytes(bytes, m) : ParseTikeiXml(bytes, m).has_value());
+    EXPECT_NE(m.text.find("UTF-8 として読めないバイトがあります"), std::string::npos) << m.text;
+  }
+  // The same file declaring its encoding reads its names.
+  std::string declared = bytes;
+  declared.replace(0, declared.find("?>"), R"(<?xml version="1.0" encoding="shift_jis")");
+  XmlMessage m;
+  const auto d = ParseTikeiXml(declared, m);
+  ASSERT_TRUE(d) << m.text;
+  EXPECT_EQ(d->site.lineName, "測線1");
 }
 
 TEST(TikeiXml, TheWriterCreatesTheFolderAndReplacesTheFile) {

@@ -5,6 +5,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "MainEXE/interchange/dde/TendonSelectCore.h"
 #include "MainEXE/interchange/dde/VEK3DRead.h"
@@ -90,6 +91,43 @@ TEST(DdeCostRequest, VersionMarkAndStrictNumbers) {
     std::string t = c.text;
     VEK3DRead::CostRequest r;
     EXPECT_EQ(VEK3DRead::ReadRequest(t, r), c.want) << c.text;
+  }
+}
+
+// Every number of the request must lie in the range its field has in the
+// windows; one outside makes a bad request, answered "-1".
+TEST(DdeCostRequest, ValuesOutsideTheirRangesMakeABadRequest) {
+  // Fields 10 to 14 (total, free, anchorage length, spacing, force), 23
+  // (thickness) and 46 to 55 (drilling lengths) put into a valid request.
+  auto with = [](int field, const std::string& value) {
+    std::vector<std::string> head = {"PC鋼より線アンカー（標準型A）", "12.7mm", "E5-1", "0", "a", "b", "c", "d", "12.3", "8.0",
+                                     "4.0", "2.0", "300", "0", "0", "0", "0", "0", "0", "T", "B", "0.3"};
+    std::vector<std::string> tail = {"0", "0", "0", "4", "0", "6", "0", "0", "0", "0", "0", "0", "0"};
+    if (field <= 23) head[static_cast<size_t>(field - 2)] = value;
+    else tail[static_cast<size_t>(field - 45)] = value;
+    std::string h, t;
+    for (const auto& f : head) h += f + ",";
+    for (const auto& f : tail) t += f + ",";
+    return Request(h, t);
+  };
+  struct Case {
+    int field;
+    const char* value;
+    bool read;
+  } cases[] = {
+      {10, "-12.3", false},  {10, "10000", false},  {10, "9999.9", true},  // total length
+      {11, "-0.1", false},   {12, "1e30", false},                          // free, anchorage length
+      {13, "10", false},     {13, "9.99", true},    {13, "0", true},       // spacing; 0: per anchor
+      {14, "1e30", false},   {14, "-300", false},   {14, "9999.9", true},  // required force
+      {23, "1000", false},   {23, "-0.3", false},                          // reaction-body thickness
+      {46, "1e300", false},  {55, "-1", false},     {50, "999.999", true}, // drilling lengths
+      {45, "1e300", true},   {56, "-5", true},                             // read, not used
+  };
+  for (const Case& c : cases) {
+    std::string t = with(c.field, c.value);
+    VEK3DRead::CostRequest r;
+    EXPECT_EQ(VEK3DRead::ReadRequest(t, r), c.read ? VEK3DRead::RequestRead::Read : VEK3DRead::RequestRead::Unreadable)
+        << "field " << c.field << " = " << c.value;
   }
 }
 
