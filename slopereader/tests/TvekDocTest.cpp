@@ -451,6 +451,18 @@ TEST_F(FileImport, RefusalsAndCancels) {
     const bool emptied = r.choice != 1 && !r.file.empty();
     EXPECT_EQ(Brenik_GetShapeCount(0), emptied ? -1 : 1);
   }
+  // A file without a case says so, and offers no dialog.
+  brenik::TvekDoc none;
+  ASSERT_TRUE(brenik::ReadDoc(good, none));
+  none.cases.clear();
+  none.arcCases.clear();
+  h.path = Write("nocase.qw8", brenik::WriteDoc(none));
+  h.messages.clear();
+  h.offered = {"not asked"};
+  Brenik_Init();
+  EXPECT_EQ(Brenik_OpenSelect(nullptr, 0), 0);
+  EXPECT_EQ(h.messages, std::vector<std::string>{J("TovraVEKファイルに計算ケースが1つもないため、読み込めません。")});
+  EXPECT_EQ(h.offered, std::vector<std::string>{"not asked"});
   // Without a host nothing can be chosen.
   Brenik_SetHost(nullptr);
   EXPECT_EQ(Brenik_OpenSelect(nullptr, 0), 0);
