@@ -461,7 +461,7 @@ std::vector<Pair> Tokenize(std::string_view text) {
       } else {
         double x = 0;
         const auto q = std::from_chars(t.data(), t.data() + t.size(), x);
-        if (q.ec != std::errc() || q.ptr != t.data() + t.size() || !std::isfinite(x) || std::fabs(x) > 1e100)
+        if (q.ec != std::errc() || q.ptr != t.data() + t.size() || !std::isfinite(x) || std::fabs(x) > kMaxFileValue)
           Refuse(std::to_string(line) + "行目の数値が読めません");
       }
     }
@@ -880,13 +880,15 @@ Drawing Parsed(std::string_view bytes, bool* unitStated) {
     Refuse(e.what());
   }
   c.Start();
-  // Whatever dxflib left unset must not reach the drawing as a number.
+  // Whatever dxflib left unset must not reach the drawing as a number, nor
+  // a value that the unit and the scale made larger than a file may state.
+  auto held = [](double v) { return std::fabs(v) <= kMaxFileValue; };  // false for NaN
   for (const Shape& s : c.d.shapes) {
-    bool finite = std::isfinite(s.cx) && std::isfinite(s.cy) && std::isfinite(s.r) && std::isfinite(s.a1) &&
-                  std::isfinite(s.a2) && std::isfinite(s.height) && std::isfinite(s.width) && std::isfinite(s.angle);
-    for (const Point& p : s.points) finite = finite && std::isfinite(p.x) && std::isfinite(p.y);
-    for (const double r : s.reals) finite = finite && std::isfinite(r);
-    if (!finite) Refuse("図形の座標が数値ではありません");
+    bool ok = held(s.cx) && held(s.cy) && held(s.r) && held(s.a1) && held(s.a2) && held(s.height) && held(s.width) &&
+              held(s.angle);
+    for (const Point& p : s.points) ok = ok && held(p.x) && held(p.y);
+    for (const double r : s.reals) ok = ok && held(r);
+    if (!ok) Refuse("図形の座標または大きさが数値ではないか、大きすぎます");
   }
   if (unitStated) *unitStated = c.unitFactor == 1000 || c.unitFactor == 1 || c.insunits == 6 || c.insunits == 4;
   return std::move(c.d);

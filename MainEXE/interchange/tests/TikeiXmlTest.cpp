@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <random>
 
 #include "MainEXE/project/VersionInfo.h"
+#include "platform/testsupport/Damage.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 
@@ -328,6 +330,65 @@ TEST(TikeiXml, FuzzedFilesAreReadOrRefused) {
   }
   EXPECT_GT(read, 0);
   EXPECT_GT(refused, 0);
+}
+
+// Under the sanitizers, each case in a child with a time limit: a damaged
+// file is read or refused; one read holds only values in the ranges of the
+// windows' fields, and read, applied, written and read again it comes back
+// as it was applied (from the second round on, once the reader's rounding
+// of the ground has been applied).
+int CheckTikei(const std::string& bytes, std::string& note) {
+  XmlMessage m;
+  CheckTikeiXmlBytes(bytes, m);
+  auto d = ParseTikeiXml(bytes, m);
+  if (!d) return m.text.empty() ? (note = "refused without a message", 1) : 0;
+  for (double v : {d->xmin, d->xmax, d->ymin, d->ymax})
+    if (!kCoordinateRange.Holds(v)) return note = "a display range of " + std::to_string(v), 2;
+  for (double v : {d->gridX, d->gridY})
+    if (!kIntervalRange.Holds(v)) return note = "a grid interval of " + std::to_string(v), 2;
+  for (const auto& line : d->lines)
+    for (const typZahyou& p : line)
+      if (!kCoordinateRange.Holds(p.X) || !kCoordinateRange.Holds(p.Y)) return note = "a point out of range", 3;
+  const Small s;
+  std::string written;
+  for (int round = 0; round < 3; ++round) {
+    auto t = std::make_unique<TerrainData>();
+    ApplyTikeiXml(*d, *t);
+    const std::string again = TikeiXmlBytes(*t, s.site, s.colours);
+    if (round == 2 && again != written) return note = "a third rewrite differs from the second", 4;
+    written = again;
+    d = ParseTikeiXml(again, m);
+    if (!d) return note = "its rewrite was refused: " + m.text, 5;
+  }
+  note = "read";
+  return 0;
+}
+
+TEST(TikeiXml, DamagedFilesAreReadAppliedAndRewrittenOrRefused) {
+  std::vector<std::string> seeds = {Small().Bytes(),
+                                    testsupport::ReadAll(testsupport::SourceDir() / "MainEXE/interchange/tests/data/tikei-no-encoding.xml")};
+  // The last with its encoding declared, so that its features are read too.
+  std::string declared = seeds[1];
+  declared.replace(0, declared.find("?>"), R"(<?xml version="1.0" encoding="shift_jis")");
+  seeds.push_back(declared);
+  // A value of a vertex or of the ranges changed to one a reader must bound.
+  auto damage = [](const std::string& t, std::mt19937& rng) {
+    static const std::vector<std::string> kValues = {"1e308", "-1e308", "9999.999", "10000", "-9999.9991", "nan", "inf", "-0",
+                                                     "1e-320", "", "99999999999", "5", "-1", "401", "3"};
+    if (rng() % 3 == 0) return testsupport::Damage(t, rng);
+    return testsupport::ReplaceValue(
+        t, rng, kValues,
+        [](const std::string& s, size_t i) {
+          return i > 0 && (s[i - 1] == ',' || s[i - 1] == '>') && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '-');
+        },
+        ",<");
+  };
+  constexpr int kCases = 600;
+  int read = 0;
+  const auto failures = testsupport::FuzzReaderWith(seeds, kCases, 5, 25111, damage, CheckTikei, &read);
+  for (const std::string& f : failures) ADD_FAILURE() << f;
+  EXPECT_GT(read, kCases / 10);
+  std::cout << "fuzz terrain XML: " << kCases << " cases, " << read << " read, " << failures.size() << " failed\n";
 }
 
 }  // namespace
