@@ -792,7 +792,7 @@ class Collector final : public DL_CreationAdapter {
     s.text = Str(t.text);
     s.height = t.height * th();
     s.width = s.height * (t.xScaleFactor > 0 ? t.xScaleFactor : 1);
-    s.angle = t.angle;  // dxflib gives TEXT's angle in radians already
+    s.angle = std::remainder(t.angle, 2 * kPi);  // dxflib gives TEXT's angle in radians already
     static const int16_t codes[3][4] = {{0, 0, 8, 16}, {6, 6, 14, 22}, {2, 2, 20, 18}};
     const int h = t.hJustification >= 0 && t.hJustification <= 2 ? t.hJustification : 0;
     const int v = t.vJustification >= 0 && t.vJustification <= 3 ? t.vJustification : 0;
@@ -806,7 +806,7 @@ class Collector final : public DL_CreationAdapter {
     s.text = Str(t.text);
     s.height = s.width = t.height * th();
     // Degrees, as the filter leaves it (a direction vector becomes code 50).
-    s.angle = t.angle * kPi / 180;
+    s.angle = std::remainder(t.angle * kPi / 180, 2 * kPi);
     d.shapes.push_back(std::move(s));
   }
   void addLeader(const DL_LeaderData& l) override {

@@ -383,7 +383,7 @@ TEST(TikeiXml, DamagedFilesAreReadAppliedAndRewrittenOrRefused) {
         },
         ",<");
   };
-  constexpr int kCases = 600;
+  constexpr int kCases = 1500;
   int read = 0;
   const auto failures = testsupport::FuzzReaderWith(seeds, kCases, 5, 25111, damage, CheckTikei, &read);
   for (const std::string& f : failures) ADD_FAILURE() << f;

@@ -290,7 +290,7 @@ TEST(TvekImport, DamagedDataFilesAreImportedInRangeOrRefused) {
     note = "read";
     return 0;
   };
-  constexpr int kCases = 600;
+  constexpr int kCases = 1500;
   int read = 0;
   const auto failures = testsupport::FuzzReaderWith(seeds, kCases, 10, 24102, damage, check, &read);
   std::filesystem::remove(file);

@@ -146,7 +146,7 @@ TEST(SheetFile, DamagedSheetsAreReadAndRewrittenOrRefusedInBoundedTime) {
         [](const std::string& s, size_t i) { return (i == 0 || s[i - 1] == ' ' || s[i - 1] == '\n') && s[i] != ' ' && s[i] != '\n'; },
         " \n");
   };
-  constexpr int kCases = 3000;
+  constexpr int kCases = 6000;
   int read = 0;
   const auto failures = testsupport::FuzzReaderWith(
       seeds, kCases, 5, 2318, damage,

@@ -198,7 +198,7 @@ TEST(DdeCostRequest, DamagedRequestsAreReadInTheirRangesOrRefused) {
     return testsupport::ReplaceValue(
         t, rng, kValues, [](const std::string& s, size_t i) { return i == 0 || s[i - 1] == ','; }, ",");
   };
-  constexpr int kCases = 4000;
+  constexpr int kCases = 8000;
   int read = 0;
   const auto failures = testsupport::FuzzReaderWith(seeds, kCases, 5, 2510, damage, [](const std::string& bytes, std::string& note) {
     // The frame the client sends: a poke of the item with the request.
