@@ -1,6 +1,7 @@
 #include "platform/sheet/SheetFile.h"
 
 #include "platform/system/system.h"
+#include "platform/vb/vb.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -183,34 +184,6 @@ std::string SheetWriter::Write(const Sheet& s) {
 
 namespace {
 
-bool ValidUtf8(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    // Eight bytes below 0x80 are eight characters of one byte each, as the
-    // step below would take them one by one.
-    if (s.size() - i >= 8) {
-      uint64_t eight;
-      std::memcpy(&eight, s.data() + i, 8);
-      if ((eight & 0x8080808080808080ull) == 0) {
-        i += 8;
-        continue;
-      }
-    }
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    size_t n = 0;
-    if (c < 0x80) n = 0;
-    else if ((c & 0xE0) == 0xC0 && c >= 0xC2) n = 1;
-    else if ((c & 0xF0) == 0xE0) n = 2;
-    else if ((c & 0xF8) == 0xF0 && c <= 0xF4) n = 3;
-    else return false;
-    if (n > 0 && i + n >= s.size()) return false;
-    for (size_t k = 1; k <= n; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    i += n + 1;
-  }
-  return true;
-}
-
 // Up to nine digits after an optional minus, the numbers nearly every line
 // holds, read as from_chars reads them (leading zeros, "-0"); false for
 // anything else, which from_chars then reads or refuses.
@@ -363,7 +336,7 @@ void ReadStyleField(const LineReader& lr, std::string_view key, std::string_view
 Sheet SheetReader::Read(std::string_view text) {
   if (text.size() > kMaxSheetFileBytes) throw SheetFormatError(0, "ファイルが大きすぎます");
   if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  if (!ValidUtf8(text)) throw SheetFormatError(0, "UTF-8 の文字として読めないバイトがあります");
+  if (!vb::IsValidUtf8(text)) throw SheetFormatError(0, "UTF-8 の文字として読めないバイトがあります");
 
   // Sized by the sheet line, which every file has before its first cell:
   // sizing from the empty start gives the cells a default sheet would

@@ -103,6 +103,9 @@ std::string ToCP932(std::string_view utf8);
 std::string FromCP932(std::string_view cp932);
 // The same text into out, in the storage out already has where it is enough.
 void FromCP932(std::string_view cp932, std::string& out);
+// True when the bytes are well-formed UTF-8 (no overlong two-byte forms, no
+// code points above U+10FFFF).
+bool IsValidUtf8(std::string_view s);
 
 // ------------------------------------------------------ number formatting
 
