@@ -591,6 +591,14 @@ int main(int argc, char** argv) {
       forms.back().twin.values.emplace_back(rest.substr(0, eq), rest.substr(eq + 3));
       continue;
     }
+    if (line.rfind("wordformat ", 0) == 0) {
+      // wordformat FIELD FORMAT [FORMAT_SI]: the twin writes the field's number so
+      if (!forms.back().twin.AddFormat(line.substr(11))) {
+        std::cerr << argv[1] << ":" << n << ": wordformat FIELD FORMAT [FORMAT_SI]\n";
+        return 1;
+      }
+      continue;
+    }
     if (line.rfind("wordafter ", 0) == 0) {
       // wordafter TEXT  a form drawn over the one before it: its twin goes in
       // after the block of that twin holding TEXT
@@ -664,6 +672,17 @@ int main(int argc, char** argv) {
           written.push_back(LayoutName(s.name, pg.pageNo));
         }
         gRules = nullptr;
+        for (const word::TwinRules::Format& rule : s.twin.formats) {
+          const std::string& field = rule.field;
+          const bool has = std::any_of(f.pages.begin(), f.pages.end(), [&](const report::FormPage& pg) {
+            const report::FormItem* it = pg.Field(field);
+            return it && it->kind == report::ItemKind::Field;
+          });
+          if (!has) {
+            std::cerr << argv[1] << ": form " << s.name << " has no field " << field << " for its wordformat\n";
+            return 1;
+          }
+        }
         for (const Source::TwinLine& l : s.twinLines)
           if (!l.used) {
             std::cerr << argv[1] << ": form " << s.name << " has no line at " << l.y << " for its wordline\n";
@@ -674,7 +693,7 @@ int main(int argc, char** argv) {
         word::WriteTwinRules(s.twin, rules);
         if (std::filesystem::exists(rules)) written.push_back(std::filesystem::path(rules).filename().string());
       } else if (s.twin.texts.size() > sourceTwin.texts.size() || !s.twin.values.empty() || !s.twinLines.empty() ||
-                 !s.twin.after.empty()) {
+                 !s.twin.after.empty() || !s.twin.formats.empty()) {
         std::cerr << argv[1] << ": form " << s.name << " has word overrides but no layout twin\n";
         return 1;
       }

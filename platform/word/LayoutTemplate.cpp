@@ -279,6 +279,42 @@ bool TwinRules::AddText(const std::string& rule) {
   return true;
 }
 
+const std::string* TwinRules::FormatOf(const std::string& field, int unit) const {
+  for (const Format& f : formats)
+    if (f.field == field && (f.unit < 0 || f.unit == unit)) return &f.format;
+  return nullptr;
+}
+
+bool TwinRules::AddFormat(const std::string& rule) {
+  if (rule.find('\t') != std::string::npos) return false;
+  // blank-separated words; a word in double quotes may hold blanks ("General Number")
+  std::vector<std::string> words;
+  for (size_t i = 0; i < rule.size();) {
+    if (rule[i] == ' ') {
+      ++i;
+      continue;
+    }
+    size_t end = rule[i] == '"' ? rule.find('"', i + 1) : rule.find(' ', i);
+    if (rule[i] == '"') {
+      if (end == std::string::npos) return false;
+      words.push_back(rule.substr(i + 1, end - i - 1));
+      ++end;
+    } else {
+      words.push_back(rule.substr(i, end == std::string::npos ? std::string::npos : end - i));
+    }
+    i = end == std::string::npos ? rule.size() : end;
+  }
+  if (words.size() < 2 || words.size() > 3 || words[0].empty() || words[1].empty()) return false;
+  if (words.size() == 2) {
+    formats.push_back({words[0], words[1], -1});
+  } else {
+    if (words[2].empty()) return false;
+    formats.push_back({words[0], words[1], 0});
+    formats.push_back({words[0], words[2], 1});
+  }
+  return true;
+}
+
 std::string TwinRulesPath(const std::string& formFile) {
   std::string base = formFile;
   if (base.size() > 4 && base.ends_with(".jfm")) base.resize(base.size() - 4);
@@ -290,6 +326,8 @@ void WriteTwinRules(const TwinRules& rules, const std::string& path) {
   std::ostringstream o;
   for (const TwinText& t : rules.texts) o << (t.re ? "regex" : "text") << '\t' << t.from << '\t' << t.to << '\n';
   for (const auto& [name, pattern] : rules.values) o << "value\t" << name << '\t' << pattern << '\n';
+  for (const TwinRules::Format& f : rules.formats)
+    o << "format" << (f.unit < 0 ? "" : std::to_string(f.unit)) << '\t' << f.field << '\t' << f.format << '\n';
   if (!rules.after.empty()) o << "after\t" << rules.after << "\t\n";
   try {
     sys::WriteFileAtomic(path, o.str());
@@ -316,6 +354,8 @@ TwinRules ReadTwinRules(const std::string& path) {
       const std::string one = line.substr(a + 1, b - a - 1), two = line.substr(b + 1);
       if (kind == "value" && !one.empty()) {
         r.values.emplace_back(one, two);
+      } else if ((kind == "format" || kind == "format0" || kind == "format1") && !one.empty() && !two.empty()) {
+        r.formats.push_back({one, two, kind == "format" ? -1 : kind[6] - '0'});
       } else if (kind == "after" && !one.empty() && two.empty()) {
         r.after = one;
       } else if ((kind == "text" || kind == "regex") && !one.empty()) {

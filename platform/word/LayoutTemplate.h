@@ -76,10 +76,21 @@ struct TwinText {
 struct TwinRules {
   std::vector<TwinText> texts;
   std::vector<std::pair<std::string, std::string>> values;  // placeholder name, pattern with #field#
+  // Fields whose number the twin writes in a number format of its own (the
+  // form's format is the printed page's), for either unit system or for one
+  // (0 gravitational, 1 SI).
+  struct Format {
+    std::string field, format;
+    int unit = -1;  // -1 both
+  };
+  std::vector<Format> formats;
   // A form drawn over the one before it: its twin goes in after the block of
   // that form's twin holding this text, not at the end.
   std::string after;
-  bool Empty() const { return texts.empty() && values.empty() && after.empty(); }
+  bool Empty() const { return texts.empty() && values.empty() && formats.empty() && after.empty(); }
+  // The twin's number format of a field under a unit system, or nullptr
+  // when it keeps the form's.
+  const std::string* FormatOf(const std::string& field, int unit) const;
   // The text as the twin reads it: every rule in order.
   std::string Apply(const std::string& text) const;
   // A composed value: "#name#" in pattern replaced by the field's text (the
@@ -88,6 +99,9 @@ struct TwinRules {
   // One source rule: FROM => TO, each side plain or in double quotes, FROM
   // in slashes a pattern; false when the line is not of that form.
   bool AddText(const std::string& rule);
+  // One source rule: FIELD FORMAT (both unit systems) or FIELD FORMAT
+  // FORMAT_SI (gravitational, SI); false when the line is not of that form.
+  bool AddFormat(const std::string& rule);
 };
 
 // "NAME.wordtext" of "NAME.jfm" (any other name: the name and ".wordtext").

@@ -349,7 +349,7 @@ int16_t PrintDesignForce(Ctx& c, int16_t rowIdx) {
       const std::string fo = vb::Format(a.dblFo, "0.0000");
       const ForceForm ff = CaseForm(a, Fs, at, th, al, tf, na, fo);
       e.FormName(ff.form);
-      c.Field("Pr", basCal::FormatPrValue(a, c.in.unit));
+      c.Field("Pr", PrValue(a, c.in.unit));
       c.Field("分母", ff.denom);
       c.Field("Ans", r.usrForce.sngPo0);
       c.Field("単位", "(" + unit0 + (a.intPrType == 0 ? "/m" : "") + ")");

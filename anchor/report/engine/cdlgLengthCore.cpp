@@ -118,6 +118,7 @@ void LengthDialogCore::LfEdited(size_t i, const std::string& text) {
   const float v = Num(text);
   s.red = v > lim.sngUpp || !(v >= lim.sngLow);
   if (v != 0) {
+    s.lf = vb::Format(v, "#0.00");  // as the result window shows a length
     s.l = vb::Format(v + LaInForce(), "#0.00");
   } else {
     s.lf.clear();
@@ -155,6 +156,15 @@ bool LengthDialogCore::CheckOutput() {
   if (!IsDocumentChosen()) {
     msgbox::Show("出力する報告書にチェックを付けてください。", msgbox::vbInformation, "");
     return false;
+  }
+  if (in_->selectAncType != 1 && selDoc && !HasSelectionDoc(*row_)) {
+    // the run would leave the document out without a word
+    if (!calcDoc) {
+      msgbox::Show("選択されたアンカーにはテンドン選定書がありません。", msgbox::vbInformation, "");
+      return false;
+    }
+    msgbox::Show("選択されたアンカーにはテンドン選定書がありません。\rアンカーの設計計算報告書のみを出力します。",
+                 msgbox::vbInformation, "");
   }
   if (lfChecked) {
     for (const StageRow& s : rows)
