@@ -101,6 +101,31 @@ void AddLine(pugi::xml_node body, const LayoutLine& l) {
   }
 }
 
+// The cells' inner margin, left and right: a column as narrow as the printed
+// one keeps room for its head.
+constexpr double kCellMarginMm = 0.6;
+
+// A cell's line of fixed text wider than the cell would break inside a word
+// or a unit ("(N/mm²" above ")"): its runs are set smaller so that it fits.
+LayoutLine FittedLine(const LayoutLine& l, double widthMm) {
+  LayoutLine out = l;
+  if (l.rule) return out;
+  double pt = 0;
+  for (const LayoutStop& st : l.stops)
+    for (const LayoutRun& r : st.runs) {
+      if (r.text.find('#') != std::string::npos) return out;  // a value to come: its width is not known here
+      pt += TextWidthPt(r.text, r.raised ? r.size * 0.65 : r.size);
+    }
+  const double room = (widthMm - 2 * kCellMarginMm) * 72.0 / 25.4;
+  if (pt <= room || pt <= 0 || room <= 0) return out;
+  const double k = room / pt;
+  for (LayoutStop& st : out.stops) {
+    st.posMm *= k;
+    for (LayoutRun& r : st.runs) r.size = std::max(5.0, std::floor(r.size * k * 2) / 2);
+  }
+  return out;
+}
+
 void AddTable(pugi::xml_node body, const LayoutTable& t) {
   if (t.beforePt > 0) {
     // the gap above the table: an empty line of that height
@@ -128,6 +153,12 @@ void AddTable(pugi::xml_node body, const LayoutTable& t) {
     e.append_attribute("w:color") = "000000";
   }
   pr.append_child("w:tblLayout").append_attribute("w:type") = "fixed";
+  pugi::xml_node mar = pr.append_child("w:tblCellMar");
+  for (const char* side : {"w:left", "w:right"}) {
+    pugi::xml_node m = mar.append_child(side);
+    m.append_attribute("w:w") = Twips(kCellMarginMm).c_str();
+    m.append_attribute("w:type") = "dxa";
+  }
   pugi::xml_node grid = tbl.append_child("w:tblGrid");
   for (double mm : t.widthsMm) grid.append_child("w:gridCol").append_attribute("w:w") = Twips(mm).c_str();
   for (size_t r = 0; r < t.rows.size(); ++r) {
@@ -150,7 +181,7 @@ void AddTable(pugi::xml_node body, const LayoutTable& t) {
       tcw.append_attribute("w:type") = "dxa";
       if (span > 1) tcpr.append_child("w:gridSpan").append_attribute("w:val") = std::to_string(span).c_str();
       tcpr.append_child("w:vAlign").append_attribute("w:val") = "center";
-      for (const LayoutLine& l : c.lines) AddLine(tc, l);
+      for (const LayoutLine& l : c.lines) AddLine(tc, FittedLine(l, width));
       // a cell holds at least one paragraph
       if (c.lines.empty()) tc.append_child("w:p");
     }

@@ -151,7 +151,21 @@ TEST(LayoutTemplate, TwinRulesReplaceComposeAndReadBack) {
   word::WriteTwinRules(over, path);
   EXPECT_EQ(word::ReadTwinRules(path).after, "削孔径");
 
-  for (const char* damaged : {"text\tonly one\n", "value\t\tx\n", "after\t\t\n", "after\ta\tb\n", "regex\t(\tx\n", "what\ta\tb\n", "text\ta\tb\tc\n"}) {
+  // number formats: for both unit systems, or a pair; quoted with blanks
+  EXPECT_TRUE(r.AddFormat("τ ##0.0# ##0.00"));
+  EXPECT_TRUE(r.AddFormat("tanφ 0.00000"));
+  EXPECT_TRUE(r.AddFormat("Fs \"General Number\""));
+  for (const char* bad : {"", "τ", "τ a b c", "τ \"open", "τ\t0.0"}) EXPECT_FALSE(r.AddFormat(bad)) << bad;
+  word::WriteTwinRules(r, path);
+  const word::TwinRules formats = word::ReadTwinRules(path);
+  ASSERT_NE(formats.FormatOf("τ", 0), nullptr);
+  EXPECT_EQ(*formats.FormatOf("τ", 0), "##0.0#");
+  EXPECT_EQ(*formats.FormatOf("τ", 1), "##0.00");
+  EXPECT_EQ(*formats.FormatOf("tanφ", 1), "0.00000");
+  EXPECT_EQ(*formats.FormatOf("Fs", 0), "General Number");
+  EXPECT_EQ(formats.FormatOf("la", 0), nullptr);
+
+  for (const char* damaged : {"format\tτ\t\n", "text\tonly one\n", "value\t\tx\n", "after\t\t\n", "after\ta\tb\n", "regex\t(\tx\n", "what\ta\tb\n", "text\ta\tb\tc\n"}) {
     std::ofstream(path, std::ios::binary) << damaged;
     try {
       word::ReadTwinRules(path);
@@ -173,4 +187,54 @@ TEST(LayoutTemplate, TwinRulesReplaceComposeAndReadBack) {
       EXPECT_EQ(e.Number(), word::errTemplate);
     }
   }
+}
+
+// A head of fixed text wider than its column is set smaller, so that Word
+// keeps it on one line; a cell with a value to come and a head that fits
+// keep their size.
+TEST(LayoutTemplate, TableHeadsWiderThanTheirColumnAreSetSmaller) {
+  testsupport::TempDir dir;
+  std::vector<word::LayoutBlock> blocks(1);
+  blocks[0].isTable = true;
+  auto& t = blocks[0].table;
+  t.widthsMm = {10, 30, 10};
+  word::LayoutCell wide, fits, value;
+  wide.lines.resize(1);
+  wide.lines[0].stops = {Stop(0, 0, {{"スターラップ", 10}})};  // 6 x 10 pt = 21.2 mm in 10 - 1.2 mm
+  fits.lines = wide.lines;
+  value.lines.resize(1);
+  value.lines[0].stops = {Stop(0, 0, {{"#スターラップ径#", 10}})};
+  t.rows = {{wide, fits, value}};
+  const std::string path = (dir.Path() / "head.docx").string();
+  word::WriteLayoutTemplate(blocks, path);
+  const std::string xml = testsupport::ReadZipEntry(path, "word/document.xml");
+  // 10 pt x 8.8 / 21.17 = 4.2 pt, no smaller than 5 pt: half-points 10;
+  // the others keep 10 pt (20 half-points)
+  size_t n10 = 0, n20 = 0;
+  for (size_t at = xml.find("<w:sz w:val=\"10\"/>"); at != std::string::npos; at = xml.find("<w:sz w:val=\"10\"/>", at + 1)) ++n10;
+  for (size_t at = xml.find("<w:sz w:val=\"20\"/>"); at != std::string::npos; at = xml.find("<w:sz w:val=\"20\"/>", at + 1)) ++n20;
+  EXPECT_EQ(n10, 1u);
+  EXPECT_EQ(n20, 2u);
+  EXPECT_NE(xml.find("<w:tblCellMar><w:left w:w=\"34\" w:type=\"dxa\"/>"), std::string::npos);
+
+  // A heading inserted right below the table keeps off its bottom rule; one
+  // below a line does not move.
+  std::vector<word::LayoutBlock> heading(1);
+  heading[0].line.stops = {Stop(0, 0, {{"（２）見出し", 12, true}})};
+  word::WriteLayoutTemplate(heading, (dir.Path() / "heading.docx").string());
+  word::KorvelWord w;
+  w.OutputPath = (dir.Path() / "out.docx").string();
+  w.BeginOutput();
+  w.SetTemplateFolder(dir.Path().string());
+  w.InsertTemplate("head.doc");
+  w.InsertTemplate("heading.doc");
+  w.InsertTemplate("heading.doc");
+  w.EndOutput();
+  const std::string out = testsupport::ReadZipEntry(w.WrittenPath(), "word/document.xml");
+  const size_t table = out.find("</w:tbl>");
+  ASSERT_NE(table, std::string::npos);
+  const size_t first = out.find("<w:p>", table), second = out.find("<w:p>", first + 1);
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_NE(out.substr(first, second - first).find("w:before=\"120\""), std::string::npos);
+  EXPECT_EQ(out.substr(second).find("w:before=\"120\""), std::string::npos);
 }
