@@ -129,6 +129,8 @@ TEST_F(ReportPagesTest, MethodChaptersOfEveryMethodTypeAsPictures) {
       morlak::g.SelectType = 2;  // the adopted method: the selection document offered
       auto in = basReport::ComponentInput();
       basReport::ReportState st;
+      // a method without a selection document: the dialog says so, then the report alone
+      if (!basReport::HasSelectionDoc(basCal::g.usrCalRow[static_cast<size_t>(shown - 1)])) ft::ScriptMsgBox({forms::vbOK});
       ASSERT_TRUE(basReport::ConfirmDocuments(in, st, true, true)) << type;
       report::ReportEngine e;
       st.intTotalPages = basReport::CountPages(in, st, e, 1);
@@ -207,8 +209,12 @@ TEST_F(ReportPagesTest, SampleProjectReportPrintedFromTheDialogToThePdf) {
   report::InstallQtOutputHost();
   reportwin::cdlgLength d;
   d.Load(0, 0);
+  ft::ScriptMsgBox({forms::vbOK});
   const int pages = PrintToPdf(d, "sample-report.pdf");
-  // the standard method has no selection document: the calculation report alone
+  // the standard method has no selection document: the dialog says so once,
+  // then the calculation report alone
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.startsWith(QStringLiteral("選択されたアンカーにはテンドン選定書がありません。")));
   EXPECT_EQ(basCal::g.usrCalRow[static_cast<size_t>(morlak::g.PosCheckNo - 1)].intCalType, 0);
   EXPECT_GE(pages, 6);
   EXPECT_EQ(pages, basReport::State().intTotalPages);
