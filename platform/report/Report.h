@@ -110,10 +110,20 @@ class FieldValue {
   // The number in that format, whatever format it came with (a text as it is).
   std::string Reformat(std::string_view format) const;
   bool IsNumber() const { return !std::holds_alternative<std::string>(v_); }
+  // The same value, which a document written from the page (a Word twin)
+  // writes in this format ahead of any the twin has for the field: where one
+  // form serves two documents that write a field apart, the caller says how
+  // this one does ("General Number": the number's plain form).
+  FieldValue InWord(std::string format) const {
+    FieldValue v = *this;
+    v.wordFormat_ = std::move(format);
+    return v;
+  }
+  const std::string& WordFormat() const { return wordFormat_; }
 
  private:
   std::variant<std::string, double, float, int32_t> v_;
-  std::string format_;
+  std::string format_, wordFormat_;
 };
 
 struct PlacedForm {

@@ -171,8 +171,11 @@ bool WritePages(const report::PageList& pages, word::KorvelWord& w, int16_t firs
       // a form drawn over the one above goes in beside what it stands by
       w.InsertTemplate(TemplateOf(f), twin.after);
       if (!w.LastErrorText().empty()) return false;
-      // a field handed a number reads in the twin's own format where it has one
+      // a field handed a number reads in the format its caller gave for the
+      // document, else in the twin's own format where it has one
       std::map<std::string, std::string> reformatted;
+      for (const auto& [field, v] : f.numbers)
+        if (!v.WordFormat().empty()) reformatted.try_emplace(field, v.Reformat(v.WordFormat()));
       for (const word::TwinRules::Format& rule : twin.formats)
         if (rule.unit < 0 || rule.unit == unit)
           if (const report::FieldValue* v = f.Number(rule.field)) reformatted.try_emplace(rule.field, v->Reformat(rule.format));

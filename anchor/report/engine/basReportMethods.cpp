@@ -490,7 +490,8 @@ void PrintSeee(Ctx& c, int16_t rowIdx) {
       SetSectionNo(c, 0, 2, "IND");
     }
     c.Field("lsa", "sa'");
-    c.Field(AddSISuffix("Td", c.in.unit), r.usrForce.sngTd);
+    // the bond length chapter fills the same form: the Word form of this one writes Td plain
+    c.Field(AddSISuffix("Td", c.in.unit), report::FieldValue(r.usrForce.sngTd).InWord("General Number"));
     SetScriptLField(c, "エル");
     const std::string circ = u == 0 ? F(ten.sngTdSyutyou / 10.0, "0.00") : vb::CStr(ten.sngTdSyutyou);
     c.Field("分母", circ + "×" + F(r.usrTen.sngStrsAdh[u], c.st.strNumFormat[1].c_str()));

@@ -14,6 +14,7 @@
 #include <pugixml.hpp>
 #include <regex>
 #include <sstream>
+#include <tuple>
 
 #include "anchor/calc/engine/MorlakAccess.h"
 #include "anchor/calc/engine/clsAnchor.h"
@@ -465,6 +466,33 @@ TEST_F(ReportWordTest, WordFieldsTakeTheirOwnNumberFormats) {
       {"共通C-32.jfm", "Lf", 10.25f, 1, "10.25", "10.3"},
       {"共通C-RSI2.jfm", "ds", 47.12f, 1, "47.1", "47.12"},
       {"共通C-RSI2.jfm", "la", 3.56f, 1, "3.56", "3.6"},
+      // a format the caller gives for the document: ahead of the twin's, and
+      // on a form whose twin has none (the summary and the list share one)
+      {"共通F-1.jfm", "τ", FieldValue(0.5f).InWord("0.000"), 1, "0.5", "0.500"},
+      {"共通C-22.jfm", "lsa", FieldValue(7.5f).InWord("General Number"), 1, "7.50", "7.5"},
+      {"共通C-22.jfm", "lsa", 7.5f, 1, "7.50", "7.50"},
+      {"共通C-22.jfm", "Td", FieldValue(123.45f).InWord("0.0"), 0, "123.45", "123.5"},
+      // SEEE: Td plain, where the bond length chapter of the same form formats it
+      {"共通P-1.jfm", "Td_SI", FieldValue(450.0f).InWord("General Number"), 1, "450.0", "450"},
+      {"共通P-2.jfm", "Td", FieldValue(45.1f).InWord("General Number"), 0, "45.10", "45.1"},
+      {"共通P-1.jfm", "Td", 45.1f, 0, "45.10", "45.10"},
+      // the wedge anchor: τ to two places, a and Fs to one
+      {"KUSABI_La.jfm", "τ", 0.5f, 1, "0.5", "0.50"},
+      {"KUSABI_La.jfm", "a", 2.25f, 1, "2.25", "2.3"},
+      {"KUSABI_La.jfm", "Fs_1", 2.25f, 1, "2.25", "2.3"},
+      {"KUSABI_La.jfm", "la1", 1.6f, 1, "1.60", "1.60"},
+      // RSI: Td plain; U, dt and Fs to one place
+      {"RSI_La.jfm", "Td_1", 120.0f, 1, "120.0", "120"},
+      {"RSI_La.jfm", "Td_3", 123.4f, 1, "123.4", "123.4"},
+      {"RSI_La.jfm", "U_1", 47.12f, 1, "47.12", "47.1"},
+      {"RSI_La.jfm", "U_2", 47.0f, 1, "47", "47.0"},
+      {"RSI_La.jfm", "dt_1", 12.34f, 1, "12.34", "12.3"},
+      {"RSI_La.jfm", "dt_2", 12.0f, 1, "12", "12.0"},
+      {"RSI_La.jfm", "Fs_2", 2.25f, 1, "2.25", "2.3"},
+      {"RSI_La.jfm", "τb_1", 0.8f, 1, "0.80", "0.80"},
+      // KTB's load bodies, the SSL closure and the compression types write as printed
+      {"KTB6.jfm", "La", 6.0f, 1, "6.0", "6.0"},
+      {"KTB6.jfm", "lab", 1.5f, 1, "1.50", "1.50"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.form) + " " + c.field + " unit " + std::to_string(c.unit));
@@ -508,6 +536,52 @@ TEST_F(ReportWordTest, WordFieldsTakeTheirOwnNumberFormats) {
       present = present || p.find(c.present) != std::string::npos;
     }
     EXPECT_TRUE(present) << c.present;
+  }
+}
+
+// The result list and the report's summary fill one form (共通C-21/22) and
+// write its numbers apart: the list in its row patterns (Td "###0.00" under
+// gravitational units, lengths "#0.00"), the summary Td to one place and the
+// lengths plain. Both run for the same row of a designed case, the row's
+// numbers set to tell the patterns apart; only the pages of that form are
+// written, so no other chapter's number is read.
+TEST_F(ReportWordTest, ListAndSummaryWriteTheirSharedFormEachInItsOwnFormats) {
+  typANCINF a = enginetest::SlopeCase(400);
+  a.sngGrade = 30;
+  enginetest::SelectTendons(a, {1, 1, {0}}, 1);
+  const int16_t shown = Design(a);
+  ASSERT_GT(shown, 0);
+  for (typCALREC& r : basCal::g.usrCalRow) r.sngLf = 0;  // the forms without a free length
+  typCALREC& r = basCal::g.usrCalRow[static_cast<size_t>(shown - 1)];
+  ASSERT_TRUE(basCal::IsLsaMethod(r.intCalType) && basCal::IsLaMethod(r.intCalType)) << r.intCalType;
+  r.usrForce.sngTd = 123.4f;
+  r.usrLsa.intErr = 0;
+  r.usrLsa.sngLen = 7.5f;
+  r.usrLa.intErr = 0;
+  r.usrLa.sngLa = 6.5f;
+  ReportInput in = Input(shown);
+  in.unit = 0;
+  auto only = [](report::PageList pl) {
+    for (report::Page& p : pl.pages)
+      std::erase_if(p.forms, [](const report::PlacedForm& f) { return f.formName != "共通C-22.jfm"; });
+    return pl;
+  };
+  ReportState st;
+  ASSERT_TRUE(ConfirmDocuments(in, st, false, true));
+  const std::vector<std::string> summary = DocxParagraphs(Written(only(Trace(in, st)), 0));
+  report::ReportEngine e;
+  e.OutDevice = report::DeviceWindow;
+  st.intListPages = CountPages(in, st, e, 0);
+  st.intReportMode = 1;
+  e.FromPage = 1;
+  e.ToPage = st.intListPages;
+  PrintList(in, st, e, 0);
+  const std::vector<std::string> list = DocxParagraphs(Written(only(e.TakePages()), 0));
+  for (const auto& [text, inSummary, inList] : std::vector<std::tuple<std::string, bool, bool>>{
+           {"123.4", true, false}, {"123.40", false, true}, {"7.5", true, false}, {"7.50", false, true},
+           {"6.5", true, false}, {"6.50", false, true}}) {
+    EXPECT_EQ(HoldsNumber(summary, text), inSummary) << "summary " << text;
+    EXPECT_EQ(HoldsNumber(list, text), inList) << "list " << text;
   }
 }
 
