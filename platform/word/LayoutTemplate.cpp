@@ -105,25 +105,58 @@ void AddLine(pugi::xml_node body, const LayoutLine& l) {
 // one keeps room for its head.
 constexpr double kCellMarginMm = 0.6;
 
-// A cell's line of fixed text wider than the cell would break inside a word
-// or a unit ("(N/mm²" above ")"): its runs are set smaller so that it fits.
-LayoutLine FittedLine(const LayoutLine& l, double widthMm) {
-  LayoutLine out = l;
-  if (l.rule) return out;
+// What a run measures on the page: a placeholder its widest text (none
+// known: nothing to fit), a raised run at its smaller size.
+bool RunWidth(const LayoutRun& r, double& pt) {
+  const std::string& text = r.text.find('#') == std::string::npos ? r.text : r.widest;
+  if (text.empty()) return false;
+  pt += TextWidthPt(text, r.raised ? r.size * 0.65 : r.size);
+  return true;
+}
+
+// A cell's line wider than the cell would break inside a word or a unit
+// ("(N/mm²" above ")", "スターラッ/プ"). A line of one plain text goes on
+// further lines at its blanks where every word fits, keeping the size of the
+// heads beside it ("傾角" above "α(°)"); any other is set smaller so that it
+// fits on one line.
+std::vector<LayoutLine> FittedLines(const LayoutLine& l, double widthMm) {
+  if (l.rule) return {l};
   double pt = 0;
   for (const LayoutStop& st : l.stops)
-    for (const LayoutRun& r : st.runs) {
-      if (r.text.find('#') != std::string::npos) return out;  // a value to come: its width is not known here
-      pt += TextWidthPt(r.text, r.raised ? r.size * 0.65 : r.size);
-    }
+    for (const LayoutRun& r : st.runs)
+      if (!RunWidth(r, pt)) return {l};
   const double room = (widthMm - 2 * kCellMarginMm) * 72.0 / 25.4;
-  if (pt <= room || pt <= 0 || room <= 0) return out;
+  if (pt <= room || pt <= 0 || room <= 0) return {l};
+  if (l.justify >= 0 && l.stops.size() == 1 && l.stops[0].runs.size() == 1) {
+    const LayoutRun& run = l.stops[0].runs[0];
+    if (!run.raised && run.text.find('#') == std::string::npos && run.text.find(' ') != std::string::npos) {
+      std::vector<std::string> lines;
+      bool fits = true;
+      std::istringstream words(run.text);
+      for (std::string w; words >> w && fits;) {
+        fits = TextWidthPt(w, run.size) <= room;
+        if (!lines.empty() && TextWidthPt(lines.back() + " " + w, run.size) <= room) lines.back() += " " + w;
+        else lines.push_back(w);
+      }
+      if (fits) {
+        std::vector<LayoutLine> out;
+        for (const std::string& text : lines) {
+          LayoutLine one = l;
+          one.stops[0].runs[0].text = text;
+          if (!out.empty()) one.beforePt = 0;
+          out.push_back(std::move(one));
+        }
+        return out;
+      }
+    }
+  }
+  LayoutLine out = l;
   const double k = room / pt;
   for (LayoutStop& st : out.stops) {
     st.posMm *= k;
     for (LayoutRun& r : st.runs) r.size = std::max(5.0, std::floor(r.size * k * 2) / 2);
   }
-  return out;
+  return {out};
 }
 
 void AddTable(pugi::xml_node body, const LayoutTable& t) {
@@ -181,7 +214,8 @@ void AddTable(pugi::xml_node body, const LayoutTable& t) {
       tcw.append_attribute("w:type") = "dxa";
       if (span > 1) tcpr.append_child("w:gridSpan").append_attribute("w:val") = std::to_string(span).c_str();
       tcpr.append_child("w:vAlign").append_attribute("w:val") = "center";
-      for (const LayoutLine& l : c.lines) AddLine(tc, FittedLine(l, width));
+      for (const LayoutLine& l : c.lines)
+        for (const LayoutLine& fitted : FittedLines(l, width)) AddLine(tc, fitted);
       // a cell holds at least one paragraph
       if (c.lines.empty()) tc.append_child("w:p");
     }

@@ -19,6 +19,9 @@ struct LayoutRun {
   double size = 10.5;  // points
   bool bold = false;
   bool raised = false;  // superscript
+  // A placeholder's widest text: a table cell is fitted to it, its width not
+  // being known before the twin is filled (empty: left as it is).
+  std::string widest;
 };
 
 // A text at a tab stop: posMm from the left edge of the text area.
@@ -60,6 +63,10 @@ struct LayoutBlock {
 };
 
 // Writes the template (a .docx) atomically; raises vb::VbError errWrite.
+// A cell's line of one stop wider than its column (a head) stays whole: it
+// goes on further lines at its blanks at the same size where each word fits
+// the column, else it is set smaller on one line; a placeholder is measured
+// by its widest text.
 void WriteLayoutTemplate(const std::vector<LayoutBlock>& blocks, const std::string& path);
 
 // Where a form's Word twin reads otherwise than the printed page: texts

@@ -746,7 +746,8 @@ double TextWidthPt(const std::string& s, double size) {
     const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
     bool full = n >= 3;
     if (n == 2 && i + 1 < s.size()) full = ((c & 0x1F) << 6 | (static_cast<unsigned char>(s[i + 1]) & 0x3F)) >= 0x370;
-    w += full ? size : size * 0.6;
+    const bool narrow = n == 1 && std::string_view(" ()[]/.,:;'|!il").find(static_cast<char>(c)) != std::string_view::npos;
+    w += full ? size : narrow ? size * 0.4 : size * 0.6;
     i += n;
   }
   return w;

@@ -157,8 +157,8 @@ class KorvelWord {
 // In texts, "^{...}" is a superscript run; a table cell beginning with ">"
 // is set right.
 // A fair guess of a text's width in points at a size: full-width characters
-// (and Greek) the size, the others a little over half of it. Table cells
-// use it to keep a head on one line.
+// (and Greek) the size, blanks, brackets and other narrow signs 0.4 of it,
+// the others a little over half. Table cells use it to keep a head whole.
 double TextWidthPt(const std::string& text, double size);
 
 struct TemplateParagraph {

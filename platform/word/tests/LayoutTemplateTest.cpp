@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <pugixml.hpp>
 #include <random>
 
 #include "platform/testsupport/TestProgramFolder.h"
@@ -237,4 +238,56 @@ TEST(LayoutTemplate, TableHeadsWiderThanTheirColumnAreSetSmaller) {
   ASSERT_NE(second, std::string::npos);
   EXPECT_NE(out.substr(first, second - first).find("w:before=\"120\""), std::string::npos);
   EXPECT_EQ(out.substr(second).find("w:before=\"120\""), std::string::npos);
+}
+
+// A head wider than its column stays whole: one with blanks goes on two
+// lines at its size where each word fits ("傾角" above "α(°)"), a placeholder
+// is fitted to its widest text, and a word wider than the column is set
+// smaller on one line. The widths by hand at 9 pt: full-width and Greek 9,
+// blanks and brackets 3.6, the other characters 5.4; the room of a column is
+// its width less the two cell margins of 0.6 mm.
+TEST(LayoutTemplate, TableHeadsStayWholeAtTheirSize) {
+  testsupport::TempDir dir;
+  std::vector<word::LayoutBlock> blocks(1);
+  blocks[0].isTable = true;
+  auto& t = blocks[0].table;
+  t.widthsMm = {14, 17, 20, 10, 10};
+  auto head = [](word::LayoutRun run) {
+    word::LayoutCell c;
+    c.lines.resize(1);
+    c.lines[0].justify = 1;
+    c.lines[0].stops = {Stop(0, 1, {std::move(run)})};
+    return c;
+  };
+  word::LayoutRun unit{"#単位#", 9};
+  unit.widest = "Td (kN/本)";
+  t.rows = {{head({"傾角 α(°)", 9}),       // 43.2 pt in 36.3: "傾角" 18 and "α(°)" 21.6 on two lines
+             head(unit),                   // 45.0 pt in 44.8: 9 x 44.8 / 45.0 = 8.96, 8.5 pt
+             head(unit),                   // 45.0 pt in 53.3: fits at 9 pt
+             head({"スターラップ 径", 9}),  // "スターラップ" 54 pt alone exceeds 24.9: one line, smaller
+             head({"#単位#", 9})}};        // no widest text known: as it is
+  const std::string path = (dir.Path() / "heads.docx").string();
+  word::WriteLayoutTemplate(blocks, path);
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(testsupport::ReadZipEntry(path, "word/document.xml").c_str()));
+  std::vector<std::vector<std::pair<std::string, std::string>>> cells;  // per cell: (text, half-points) per paragraph
+  for (const pugi::xpath_node& tc : doc.select_nodes("//w:tc")) {
+    cells.emplace_back();
+    for (const pugi::xpath_node& p : tc.node().select_nodes(".//w:p")) {
+      std::string text, sz;
+      for (const pugi::xpath_node& r : p.node().select_nodes(".//w:r")) {
+        text += r.node().child("w:t").text().get();
+        sz = r.node().child("w:rPr").child("w:sz").attribute("w:val").value();
+      }
+      cells.back().emplace_back(text, sz);
+    }
+  }
+  using P = std::vector<std::pair<std::string, std::string>>;
+  ASSERT_EQ(cells.size(), 5u);
+  EXPECT_EQ(cells[0], (P{{"傾角", "18"}, {"α(°)", "18"}}));
+  EXPECT_EQ(cells[1], (P{{"#単位#", "17"}}));
+  EXPECT_EQ(cells[2], (P{{"#単位#", "18"}}));
+  // 9 x 24.9 / 66.6 = 3.4 pt, no smaller than 5 pt
+  EXPECT_EQ(cells[3], (P{{"スターラップ 径", "10"}}));
+  EXPECT_EQ(cells[4], (P{{"#単位#", "18"}}));
 }

@@ -585,6 +585,24 @@ TEST_F(ReportWordTest, ListAndSummaryWriteTheirSharedFormEachInItsOwnFormats) {
   }
 }
 
+// The heads of the delivered list twin stay whole in their narrow columns:
+// "傾角 α(°)" on two lines at the heads' 9 pt, the force head (its unit
+// the case's) set to fit "Td (kN/本)" on one line.
+TEST_F(ReportWordTest, DeliveredListHeadsStayWhole) {
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(testsupport::ReadZipEntry(fs::path(Forms()) / "一覧C-21.docx", "word/document.xml").c_str()));
+  std::map<std::string, std::string> size;  // paragraph text -> half-points of its runs
+  for (const pugi::xpath_node& p : doc.select_nodes("//w:tc/w:p")) {
+    std::string text;
+    for (const pugi::xpath_node& r : p.node().select_nodes("w:r")) text += r.node().child("w:t").text().get();
+    if (const pugi::xml_node sz = p.node().select_node("w:r/w:rPr/w:sz").node()) size[text] = sz.attribute("w:val").value();
+  }
+  EXPECT_EQ(size["傾角"], "18");
+  EXPECT_EQ(size["α(°)"], "18");
+  EXPECT_EQ(size["#単位#"], "17");  // 45.0 pt in 15.8 mm (44.8 pt) at 9 pt: 8.5 pt
+  EXPECT_EQ(size["種別"], "18");
+}
+
 // The Word list over several tendon methods names the kind before the
 // standard, in its heads and in every line; the printed list keeps its order.
 TEST_F(ReportWordTest, WordListNamesTheKindBeforeTheStandard) {
