@@ -38,6 +38,7 @@ void LengthDialogCore::Load(const ReportInput& in, ReportState& st, int16_t prin
 
   docsVisible = in.selectAncType != 1;
   selDoc = in.selectAncType == 2;
+  selDocClicked = false;
   calcDoc = in.selectAncType != 1;
   laFixable = r.intCalType != 17 && r.intCalType != 18;
   if (printFlag == 1) {
@@ -158,13 +159,16 @@ bool LengthDialogCore::CheckOutput() {
     return false;
   }
   if (in_->selectAncType != 1 && selDoc && !HasSelectionDoc(*row_)) {
-    // the run would leave the document out without a word
+    // the run would put out nothing at all
     if (!calcDoc) {
       msgbox::Show("選択されたアンカーにはテンドン選定書がありません。", msgbox::vbInformation, "");
       return false;
     }
-    msgbox::Show("選択されたアンカーにはテンドン選定書がありません。\rアンカーの設計計算報告書のみを出力します。",
-                 msgbox::vbInformation, "");
+    // the document the user asked for is left out: said once; the box ticked
+    // by default stays silent on every output
+    if (selDocClicked || in_->selectAncType != 2)
+      msgbox::Show("選択されたアンカーにはテンドン選定書がありません。\rアンカーの設計計算報告書のみを出力します。",
+                   msgbox::vbInformation, "");
   }
   if (lfChecked) {
     for (const StageRow& s : rows)
@@ -220,6 +224,7 @@ void LengthDialogCore::StoreOutputLengths() {
 bool ConfirmDocuments(const ReportInput& in, ReportState& st, bool selDoc, bool calcDoc) {
   LengthDialogCore core;
   core.Load(in, st, 0, 0, 1, {});
+  core.selDocClicked = selDoc != core.selDoc;  // the box set otherwise than it opened
   core.selDoc = selDoc;
   core.calcDoc = calcDoc;
   if (!core.CheckOutput()) return false;

@@ -194,12 +194,9 @@ TEST_F(ReportWordWindowsTest, SampleProjectReportToWordFromTheDialog) {
   morlak::g.SelectType = 2;
   morlak::g.PrintPageNo = true;
   const fs::path target = out.Path() / "sample-report.docx";
-  ft::ScriptMsgBox({forms::vbOK});
   OutputWord(target);
   ASSERT_TRUE(fs::is_regular_file(target));
-  // the standard method has no selection document: said once, the report written
-  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
-  EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.startsWith(QStringLiteral("選択されたアンカーにはテンドン選定書がありません。")));
+  EXPECT_TRUE(ft::ShownMsgBoxes().empty());
   testsupport::KeepCopy(target, "sample-report.docx");
 
   // The document opened by LibreOffice: as many pages as the printed report,
