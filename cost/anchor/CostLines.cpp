@@ -69,11 +69,11 @@ std::string YenText(int32_t v) {
 }
 
 void AddMiscLine(clsEstyBase& base, uint8_t additem, const typBUGA_ZAPPI& rule, uint8_t kouhi, float days) {
-  AddMiscLineOnBase(base, additem, rule, base.GetSubTotal(1, nullptr), kouhi, days, "諸雑費");
+  AddMiscLineOnBase(base, additem, rule, base.GetSubTotal(1, nullptr), kouhi, days, days, "諸雑費");
 }
 
 void AddMiscLineOnBase(clsEstyBase& base, uint8_t additem, const typBUGA_ZAPPI& rule, int32_t sub, uint8_t kouhi,
-                       float days, const std::string& name) {
+                       float days, float construct, const std::string& name) {
   int32_t amount = kNL;
   if (RateSet(rule.sglRate) && sub != kNL)
     amount = basMath::ToLongEven(static_cast<double>(static_cast<float>(sub) * rule.sglRate / 100.0f));
@@ -91,7 +91,7 @@ void AddMiscLineOnBase(clsEstyBase& base, uint8_t additem, const typBUGA_ZAPPI& 
   std::string note;
   if (!(rule.sglRate == -1 && rule.bytBase == 0))
     note = std::string(rule.bytBase <= 8 ? texts[rule.bytBase] : "") + vb::CStr(rule.sglRate) + "%";
-  base.AddAmt(additem, 0, name, "", "式", 1, kNL, amount, note, days, days, -1, kouhi);
+  base.AddAmt(additem, 0, name, "", "式", 1, kNL, amount, note, days, construct, -1, kouhi);
 }
 
 void AddTotalLine(clsEstyBase& base, uint8_t additem, const std::string& unit, float qty, const std::string& kikaku,

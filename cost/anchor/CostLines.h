@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cost/anchor/CostRecords.h"
+#include "cost/anchor/basMath.h"
 #include "cost/anchor/clsEstyBase.h"
 #include "cost/files/BugaRecords.h"
 #include "cost/files/PriceRecords.h"
@@ -20,8 +21,11 @@ inline constexpr const char* kTotalName = "      合　計";
 // free length).
 void CleanCondAnc(typCOND_ANC& a);
 
-// A rate below 0 is "not set": the files and editors use both -1 and -9.0E10.
-inline bool RateSet(float rate) { return rate >= 0; }
+// The files mark a rate not set with -1 and the editors' empty cell with
+// -9.0E10: either leaves the misc cost not set (the other sentinel taken as a
+// number would give -1 % of the base, or overflow the amount). Any other
+// rate, a negative one too, is a rate.
+inline bool RateSet(float rate) { return rate != -1 && rate != basMath::kNS; }
 // rate x base / 100 to whole yen, halves to the even yen; not set with the rate or the base.
 int32_t MiscAmount(float rate, int32_t base);
 // 1 when misc-cost kind `kind` takes cost type `type` (1 labour, 2 machine, 3 material) into its base.
@@ -38,9 +42,10 @@ std::string YenText(int32_t v);
 
 // The "諸雑費" line over the misc-flagged lines of the last line's level.
 void AddMiscLine(clsEstyBase& base, uint8_t additem, const typBUGA_ZAPPI& rule, uint8_t kouhi, float days);
-// The same on a given base amount (not set gives the not-set amount), named `name`.
+// The same on a given base amount (not set gives the not-set amount), named
+// `name`; `construct` is handed on to the line as the calculators give it.
 void AddMiscLineOnBase(clsEstyBase& base, uint8_t additem, const typBUGA_ZAPPI& rule, int32_t sub, uint8_t kouhi,
-                       float days, const std::string& name);
+                       float days, float construct, const std::string& name);
 // The "      合　計" line; its note gives the price per unit when `qty` is
 // above 1, else `note`.
 void AddTotalLine(clsEstyBase& base, uint8_t additem, const std::string& unit, float qty, const std::string& kikaku,

@@ -1,6 +1,7 @@
 // Kinds 12, 13 and 14: the PC frame, the PUC pressure plate and the fit
 // frame, bought as products and set by a crew; the PC frame and the PUC
 // plate carry a patent fee, the fit frame is filled with concrete on site.
+#include "cost/anchor/CostLines.h"
 #include "cost/anchor/basMath.h"
 #include "cost/anchor/basSorvant.h"
 #include "cost/frame/clsEstyFrame.h"
@@ -124,7 +125,7 @@ void clsEstyFrame::AddPCPatentItem(const typBUGA_ZAPPI& fee) {
 void clsEstyFrame::AddPUCPatentItem(float r) {
   bytLineNo = 3;
   const bool row = base_.AncPriceIndex != 0;
-  const bool rate = r >= 0;  // -1 and -9.0E10 are both "not set"
+  const bool rate = costline::RateSet(r);
   int32_t A = kNL;
   const int32_t price = ProductPrice(1);
   if (row && price != kNL && rate && sglAncHonsu != kNS)

@@ -1,5 +1,6 @@
 #include "platform/forms/SectionList.h"
 
+#include <QtCore/QItemSelectionModel>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
@@ -166,6 +167,9 @@ void SectionListControl::ApplyColumnVisibility() {
 void SectionListControl::ShowFrame(std::shared_ptr<SectionFrame> frame) {
   frame_ = std::move(frame);
   Rebuild();
+  // A row picked in the frame shown before is no pick in this one.
+  table_->clearSelection();
+  table_->setCurrentCell(-1, -1);
 }
 
 void SectionListControl::Redisplay() {
@@ -357,6 +361,14 @@ void SectionListControl::EditCell(int row1, int column, const QString& text) {
 
 int SectionListControl::ChosenRow() const {
   if (!frame_ || frame_->Count() == 0) return 0;
+  // The row the user picked (clicked, moved to or ticked) comes first: the
+  // ticks a frame arrives with mark the sections the design tries, several
+  // of them, and are no choice of this one.
+  const QModelIndexList picked = table_->selectionModel()->selectedRows();
+  if (!picked.isEmpty()) {
+    const int r = picked.front().row();
+    if (r >= 0 && r < frame_->Count()) return r + 1;
+  }
   if (singleSelect_) {
     for (int i = 1; i <= frame_->Count(); ++i) {
       if (frame_->Item(i).IsSelect) return i;

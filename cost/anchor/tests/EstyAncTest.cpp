@@ -360,7 +360,8 @@ TEST(EstyAncDriver, StepsThatCannotBePriced) {
 // The step's misc line by its setting. Its base is the sum of the step's
 // work items (742,409 yen, worked above) whatever the kind names; the note
 // is left empty only for a setting with neither base kind nor rate, and an
-// unset rate (either sentinel) leaves the amount and so the step not set.
+// unset rate (either sentinel) leaves the amount and so the step not set;
+// any other rate is applied, a negative one too.
 TEST(EstyAncStandard1, MiscLineNoteAndAmount) {
   struct Row {
     uint8_t kind;
@@ -375,6 +376,9 @@ TEST(EstyAncStandard1, MiscLineNoteAndAmount) {
       {1, 2.5f, "労務費の2.5%", 18560},  // 742,409 x 2.5 / 100 = 18,560.2
       {0, 1.0f, "1%", 7424},
       {7, -9.0e10f, "全体の-9E+10%", kNL},
+      // A negative rate that is neither sentinel is a rate:
+      // 742,409 x -2 / 100 = -14,848.18.
+      {1, -2.0f, "労務費の-2%", -14848},
   };
   for (const Row& w : rows) {
     SCOPED_TRACE(testing::Message() << int{w.kind} << " " << w.rate);

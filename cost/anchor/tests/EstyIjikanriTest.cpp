@@ -109,6 +109,33 @@ TEST(EstyIjikanri, OneStepMatchesTheHandCalculation) {
   EXPECT_EQ(sum[3]->lngKingaku, 158307);
 }
 
+// The step's misc setting: either not-set rate leaves the step not set, any
+// other rate is applied to the two works 132,544 + 24,196 = 156,740, a
+// negative one too (-2 % = -3,134.8 -> -3,135).
+TEST(EstyIjikanri, StepMiscRates) {
+  const struct {
+    float rate;
+    int32_t misc;
+    const char* note;
+  } rates[] = {{1, 1567, "全体の1%"}, {-2, -3135, "全体の-2%"}, {-1, kNL, "全体の-1%"}, {-9.0e10f, kNL, "全体の-9E+10%"}};
+  for (const auto& w : rates) {
+    SCOPED_TRACE(w.rate);
+    typBUGA_DATA buga = costcase::Data().buga;
+    ASSERT_EQ(buga.Iji.Zappi.bytBase, 7);
+    buga.Iji.Zappi.sglRate = w.rate;
+    MaintCase c;
+    MaintRun r;
+    Estimate(r, c, 1, &buga);
+    EXPECT_EQ(r.e.StepKingaku(1), w.misc == kNL ? kNL : 156740 + w.misc);
+    AmountPtr misc;
+    for (const AmountPtr& l : StepLines(r, 1))
+      if (l->ItemKind() == 1 && l->strName == "諸雑費") misc = l;
+    ASSERT_TRUE(misc);
+    EXPECT_EQ(misc->lngKingaku, w.misc);
+    EXPECT_EQ(misc->strBikou, w.note);
+  }
+}
+
 TEST(EstyIjikanri, AmountsWithoutLinesAndNotSetSteps) {
   MaintCase c(2);
   c.anc[2].usrComm.sglAncNum = -1;  // cleaned to not set

@@ -137,11 +137,26 @@ TEST(EstyPlateSet, UnitQuantityAboveOneAndMissingMiscRate) {
   FrameRun r;
   Estimate(r, fx, {typCOND_FRAME{}, Step(18, 3)});
   EXPECT_EQ(Item(r, 1, 1)->lngTanka, 4750);
-  // A misc rate that is not set leaves the installation not priced.
-  fx.b.Frame24.Item.Zappi.sglRate = -1;
-  FrameRun none;
-  Estimate(none, fx, {typCOND_FRAME{}, Step(18, 3)});
-  EXPECT_EQ(Item(none, 1, 1)->lngTanka, kNL);
+  // Either not-set rate leaves the installation not priced; any other rate
+  // is applied, a negative one too: -2 % of 30,000 = -600, 45,400 / 10.
+  const struct {
+    float rate;
+    int32_t price;
+    const char* note;
+  } rates[] = {{-1, kNL, "労務費の-1%"}, {-9.0e10f, kNL, "労務費の-9E+10%"}, {-2, 4540, "労務費の-2%"}};
+  for (const auto& c : rates) {
+    SCOPED_TRACE(c.rate);
+    fx.b.Frame24.Item.Zappi.sglRate = c.rate;
+    FrameRun other;
+    Estimate(other, fx, {typCOND_FRAME{}, Step(18, 3)});
+    EXPECT_EQ(Item(other, 1, 1)->lngTanka, c.price);
+    AmountPtr misc;
+    for (const AmountPtr& l : other.lines)
+      if (l->strName == "諸雑費" && l->ItemKind() == 2) misc = l;
+    ASSERT_TRUE(misc);
+    EXPECT_EQ(misc->strBikou, c.note);
+    EXPECT_EQ(misc->lngKingaku, c.price == kNL ? kNL : -600);
+  }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QTableWidget>
 
 #include "common/spread/CommonControl.h"
 #include "platform/forms/Buttons.h"
@@ -32,6 +34,13 @@ DlgWakuDanmen::DlgWakuDanmen(int16_t hanType, bool isEdit, bool isSingleSelect, 
   UCtrlDanmenTable->SetHaitiLenMode(-1);
   UCtrlDanmenTable->SetTekkinNameList(Q(basKikaku::GetTekkinNameList(basKikaku::Tables())));
   lay->addWidget(UCtrlDanmenTable, 1);
+  // The dialog takes its content's size: room for the ten sections of a
+  // frame, so that none hides below the fold.
+  {
+    QTableWidget* t = UCtrlDanmenTable->Table();
+    t->setMinimumHeight(t->horizontalHeader()->sizeHint().height() + 10 * t->verticalHeader()->defaultSectionSize() +
+                        2 * t->frameWidth());
+  }
   PicUniversal = new QWidget(this);
   PicUniversal->setObjectName("PicUniversal");
   auto* pl = new QVBoxLayout(PicUniversal);

@@ -8,6 +8,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTextBrowser>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +35,7 @@
 #include "reaction/tables/HanryokuDb.h"
 #include "reaction/tables/basKikaku.h"
 #include "reaction/tables/editors/NijiCore.h"
+#include "reaction/tables/windows/DlgWakuDanmen.h"
 #include "reaction/tables/windows/frmSettingProducts.h"
 
 namespace ft = forms::testing;
@@ -431,6 +433,50 @@ TEST_F(Editors, StandardSectionsSaveTheEditedSection) {
   ::chmod(db.c_str(), 0644);
   EXPECT_EQ(han.GetGenbaFrameListClone()->item(1)->DanmenList->item(1)->b, b + 50);
   ft::ResetMsgBox();
+}
+
+// "代入" of the condition windows hands back the section the user clicked,
+// not the first of the sections the stored frame ticks for the design.
+TEST_F(Editors, AssignHandsBackTheClickedSection) {
+  using forms::SectionListControl;
+  const auto& sprayed = *basKikaku::Tables().GenbaFrameList->item(2)->DanmenList;
+  ASSERT_TRUE(sprayed.item(1)->IsSelect);  // the stored frame ticks its first sections
+  ASSERT_NE(sprayed.item(5)->b, sprayed.item(1)->b);
+  ASSERT_FALSE(sprayed.item(8)->IsSelect);
+  const struct {
+    const char* how;
+    int row;  // clicked with the mouse; 0: none
+    bool onTick;
+    int32_t want;
+  } cases[] = {
+      {"no click: the first ticked", 0, false, sprayed.item(1)->b},
+      {"a click on the row's width", 5, false, sprayed.item(5)->b},
+      // Last: the single tick it leaves is saved with the list.
+      {"a click on an unticked row's tick", 8, true, sprayed.item(8)->b},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    ft::OnNextModal([&](QWidget* w) {
+      EXPECT_EQ(ft::ChildAs<forms::CommandButton>(w, "OKButton")->text(), QStringLiteral("代入"));
+      QTableWidget* t = ft::ChildAs<SectionListControl>(w, "UCtrlDanmenTable")->Table();
+      if (c.row > 0) {
+        const QModelIndex at = t->model()->index(c.row - 1, SectionListControl::colB);
+        t->scrollTo(at);
+        QPoint p = t->visualRect(at).center();
+        if (c.onTick) {
+          // The tick box sits at the left of the check column's cell.
+          const QRect cell = t->visualRect(t->model()->index(c.row - 1, SectionListControl::colSelect));
+          p = QPoint(cell.left() + 12, cell.center().y());
+        }
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, p);
+      }
+      ft::Click(w, "OKButton");
+    });
+    auto danmen = std::make_shared<CDataDanmen>();
+    auto common = std::make_shared<CDataDanmenCommon>();
+    ASSERT_TRUE(DlgWakuDanmen::ShowForm(1, false, true, true, 0, 0, 9000, 12000, &danmen, &common));
+    EXPECT_EQ(danmen->b, c.want);
+  }
 }
 
 TEST_F(Editors, TheSettingsFormOpensTheProductDetailsAndTheSizeList) {
