@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/report/Report.h"
 #include "platform/vb/vb.h"
 #include "reaction/limitstate/ProjectFormat.h"
 
@@ -18,7 +19,7 @@ std::string PrnNoriTrim(const std::string& s) {
   return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
-std::string Fmt(double v, const std::string& f) { return vb::Format(v, f); }
+std::string Fmt(double v, const std::string& f) { return report::NumberText(v, f); }
 
 bool Computed(float v) { return v != vb::kNotEnteredSng; }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/report/Report.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
 #include "platform/word/Word.h"
@@ -9,29 +10,35 @@
 namespace PrnRtnDoc {
 
 void ReplaceNum(word::KorvelWord& w, const std::string& name, double v, const std::string& fmt) {
-  w.ReplaceTag("#" + name + "#", vb::Format(v, fmt), false, 0);
+  w.ReplaceTag("#" + name + "#", report::NumberText(v, fmt), false, 0);
 }
 
 void ReplaceNumAll(word::KorvelWord& w, const std::string& name, double v, const std::string& fmt) {
-  w.ReplaceTag("#" + name + "_*#", vb::Format(v, fmt), true, 0);
+  w.ReplaceTag("#" + name + "_*#", report::NumberText(v, fmt), true, 0);
 }
 
 void ReplaceNumBoth(word::KorvelWord& w, const std::string& name, double v, const std::string& fmt) {
-  const std::string t = vb::Format(v, fmt);
+  const std::string t = report::NumberText(v, fmt);
   w.ReplaceTag("#" + name + "#", t, false, 0);
   w.ReplaceTag("#" + name + "_*#", t, true, 0);
 }
 
+// A text that is a not-entered value formatted elsewhere prints empty, as on
+// the printer.
+namespace {
+std::string Guarded(const std::string& text) { return report::IsNotEnteredText(text) ? std::string() : text; }
+}  // namespace
+
 void ReplaceText(word::KorvelWord& w, const std::string& name, const std::string& text) {
-  w.ReplaceTag("#" + name + "#", text, false, 0);
+  w.ReplaceTag("#" + name + "#", Guarded(text), false, 0);
 }
 
 void ReplaceTextAll(word::KorvelWord& w, const std::string& name, const std::string& text) {
-  w.ReplaceTag("#" + name + "_*#", text, true, 0);
+  w.ReplaceTag("#" + name + "_*#", Guarded(text), true, 0);
 }
 
-std::string NumText(double v) { return vb::CStr(v); }
-std::string NumText(float v) { return vb::CStr(v); }
+std::string NumText(double v) { return report::NumberText(v, {}); }
+std::string NumText(float v) { return report::NumberText(v, {}); }
 
 bool Doc::InsertTemplate(const std::string& name) {
   if (BetweenTemplates) BetweenTemplates();

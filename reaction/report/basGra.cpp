@@ -1,5 +1,6 @@
 #include "reaction/report/basGra.h"
 
+#include "platform/report/Report.h"
 #include "platform/vb/vb.h"
 
 namespace basGra {
@@ -29,7 +30,7 @@ std::string Title(int16_t, bool) { return "ZIVOVの設計計算報告書"; }
 
 std::string DepthTail(int16_t dType, int16_t barD16, bool word) {
   if (dType != 0) return " =";
-  return (word ? "-" : "- ") + vb::Format(barD16 / 1000.0, "0.000") + " =";
+  return (word ? "-" : "- ") + report::NumberText(barD16 / 1000.0, "0.000") + " =";
 }
 
 void PrintReport(const typereport::Input& in, hanreport::ReportOut& o, typereport::Chapters& ch) {
@@ -127,7 +128,7 @@ void PrintSummary(Pen& pen, bool bars) {
   } else if (pen.Word()) {
     // The Word page's line of the added bars: empty without them.
     pen.Text("補鉄筋径", bars ? p.PrnStirrupName[0] : std::string());
-    pen.o.Text("補間隔", bars ? vb::Format(p.PrnStirrupPitch[0], "###0") : std::string(), W::Both);
+    pen.o.Text("補間隔", bars ? report::NumberText(p.PrnStirrupPitch[0], "###0") : std::string(), W::Both);
   }
   pen.Text("補記号", bars ? "×" : "");
   pen.Text("補単位", bars ? "本" : "");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/report/Report.h"
 #include "platform/vb/vb.h"
 #include "reaction/report/PrnNori.h"
 #include "reaction/report/basCross.h"
@@ -333,7 +334,7 @@ void PrintVirtualBeamWidth(Pen& pen) {
   pen.Num1("b", p.PrnKasouB / 1000, "0.000");
   pen.Num1("h", p.PrnHSel / 1000, "0.000");
   pen.Text("仮想梁幅", p.PrnB[0] != p.PrnKasouB ? "しかしながら、仮想梁幅は形状寸法に制限を受けるため " +
-                                                    vb::Format(p.PrnBSel / 1000, "0.000") + " (m)とする。"
+                                                    report::NumberText(p.PrnBSel / 1000, "0.000") + " (m)とする。"
                                               : std::string());
   pen.EndSheet();
 }

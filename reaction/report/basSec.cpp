@@ -1,5 +1,6 @@
 #include "reaction/report/basSec.h"
 
+#include "platform/report/Report.h"
 #include "platform/vb/vb.h"
 
 namespace basSec {
@@ -73,8 +74,8 @@ std::string Title(int16_t typeHan, bool) {
 
 std::string DimensionText(int16_t t, double s1, double s2, double th) {
   const std::string x = " × ";
-  if (t == 9) return vb::Format(s2 / 100, "0.00") + x + vb::Format(s1 / 100, "0.00") + x + vb::Format(th / 100, "0.00");
-  return vb::Format(s1 / 100, "0.00") + x + vb::Format(s2 / 100, "0.00") + x + vb::Format(th / 100, ThicknessFormat(t));
+  if (t == 9) return report::NumberText(s2 / 100, "0.00") + x + report::NumberText(s1 / 100, "0.00") + x + report::NumberText(th / 100, "0.00");
+  return report::NumberText(s1 / 100, "0.00") + x + report::NumberText(s2 / 100, "0.00") + x + report::NumberText(th / 100, ThicknessFormat(t));
 }
 
 std::string Conclusion(const std::string& title, const std::string& series, const std::string& size, bool adopted) {

@@ -158,8 +158,8 @@ void PrinterOut::Fill(const std::string& name, const std::string& text) {
 void PrinterOut::Num(const std::string& name, double v, const std::string& g, const std::string& s, W,
                      const std::string&, const std::string&) {
   const std::string& f = s_.unit == 2 ? s : g;
-  if (!f.empty()) {
-    Fill(name, vb::Format(v, f));
+  if (!f.empty() || report::IsNotEntered(v)) {
+    Fill(name, report::NumberText(v, f));
     return;
   }
   // The general form of the value as it is held: a Single prints as a Single.
@@ -214,7 +214,7 @@ void WordOut::Fill(const std::string& name, const std::string& text, W op) {
 
 void WordOut::Num(const std::string& name, double v, const std::string&, const std::string&, W op,
                   const std::string& wfmt, const std::string& wname) {
-  Fill(wname.empty() ? name : wname, vb::Format(v, wfmt), op);
+  Fill(wname.empty() ? name : wname, report::NumberText(v, wfmt), op);
 }
 
 void WordOut::Text(const std::string& name, const std::string& text, W op, const std::string& wname,

@@ -106,6 +106,23 @@ TEST_F(FrameWord, FrameVerifiedByTheLimitStateMethod) {
   EXPECT_EQ(r2.text.find("σwpd"), std::string::npos);
 }
 
+// A candidate whose bars cannot be placed keeps the check's not-entered
+// values: the document shows none of them as a number.
+TEST_F(FrameWord, NotEnteredValuesOfACandidateWithoutBarsWriteNothing) {
+  f.LimitState();
+  const float none = vb::kNotEnteredSng;
+  auto& it = *f.item;
+  it.ResTekkinInf->n = 0;
+  it.ResTekkinInf->cs = it.ResTekkinInf->a = none;
+  it.ResMoment->fyd = it.ResMoment->p = it.ResMoment->Syousa_Mud = none;
+  it.ResTugite->fbod = it.ResTugite->fbodCalc = it.ResTugite->Alpha = none;
+  it.ResSendan->SyousaVd = it.ResMageHibi->Syousaw = none;
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
+  EXPECT_NE(r.text.find("限界状態設計法による照査"), std::string::npos);
+  EXPECT_EQ(r.text.find("99999"), std::string::npos);
+}
+
 // The Mmax and Smax coefficients of the continuous beam by the number of
 // spans and the formula chosen (1 to 3 as the print values hold them).
 TEST(FrameWordCoefficients, ByTheSpansAndTheFormula) {
