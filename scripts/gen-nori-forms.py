@@ -11,6 +11,8 @@ from hanforms import ROOT, out, tw, items, form
 
 # Forms whose number fields are 800 wide at least (four digits and more).
 hanforms.WIDE = ('N15S', 'NTugiteSeinou', 'N17', 'N191', 'NS124', 'N131')
+# The limit-state pages and the SSL plate print SI values in both systems.
+hanforms.SI_ONLY = ('F100_5', 'N15S', 'NTugiteSeinou', 'N113Seinou', 'N191_SSL')
 
 def chapter(text):
     """A chapter heading with its number field "節"."""

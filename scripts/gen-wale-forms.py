@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 # Writes the form sources of the steel-wale and bracket reports
 # (data/program/HanData/form/*.forms) from the page layouts below.
-import os
+import os, sys
 ROOT=os.path.join(os.path.dirname(os.path.abspath(__file__)),'..')
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import unicodedata
+from hanforms import split_unit, _label_name
 out=[]
 def tw(s, size):
     w=0
@@ -13,7 +15,31 @@ def tw(s, size):
 class F:
     def __init__(s,name,w=1800,align='right',fmt=None): s.name=name; s.w=w; s.align=align
 def f(name,w=1800,align='right'): return F(name,w,align)
+def unit_fields(row, used, size):
+    """The steel-wale row with every unit after a value field turned into a
+    label field, which the report fills with the unit of its system."""
+    res=[]
+    for t in row:
+        prev=next((r for r in reversed(res) if not isinstance(r,int)), None)
+        name=prev.name if isinstance(prev,F) else prev.p if isinstance(prev,Pair) else None
+        u=split_unit(t,name) if isinstance(t,str) and name else None
+        if not u:
+            res.append(t); continue
+        lab,si,grav,tail,rest=u
+        res.append(f(_label_name(lab,used),max(tw(si,size),tw(grav,size)),'left'))
+        if tail: res.append(tail)
+        if rest: res.append(rest)
+    return res
+
 def form(name, rows, height=None, word=True, size=10.5, title=None, x0=1500, rowh=560, top=0, pages=()):
+    if name.startswith('O'):  # the wale pages: their values follow the unit system
+        used=set()
+        for r in rows:
+            if isinstance(r,list):
+                for t in r:
+                    if isinstance(t,F): used.add(t.name)
+                    if isinstance(t,Pair): used.update((t.p,t.w))
+        rows=[unit_fields(r,used,size) if isinstance(r,list) else r for r in rows]
     y=top
     body=[]
     body.append(f"font ＭＳ明朝 {size}")
@@ -41,7 +67,8 @@ def form(name, rows, height=None, word=True, size=10.5, title=None, x0=1500, row
                 body.append(f"field {t.w} {x} {t.width} align=right")
                 x+=t.width+80
             elif isinstance(t,F):
-                body.append(f"field {t.name} {x} {t.w} align={t.align}")
+                # a power of ten is set as its exponent
+                body.append(f"field {t.name} {x} {t.w} align={t.align}" + (" super" if "べき乗" in t.name else ""))
                 x+=t.w+80
             elif isinstance(t,int):
                 x=x0+500+t

@@ -229,6 +229,9 @@ class ReportEngine {
   // its fields start empty. Raises errFormFile.
   virtual void FormName(const std::string& name);
   const std::string& FormName() const { return formName_; }
+  // The page of the current form that DrawForm draws (PageNo, PartName);
+  // null when there is none.
+  const FormPage* CurrentFormPage() const { return form_ ? form_->Page(PageNo, PartName) : nullptr; }
   int16_t PageNo = 1;
   std::string PartName;
   int16_t PartSelector = 0;

@@ -38,14 +38,12 @@ void Report::PrintBearingStress() {
   Num("b1", p.PrnB[1], "###0");
   Num("b2", p.PrnB[2], "###0");
   Num("A", p.PrnSA, "######0");
-  Label("（cm");
   Close();
 
   Open(in_.han2 && in_.han2->PlateType != 0 ? "N172_2" : "N172_1", true, second);
   Num("u_1", p.PrnShiatsuU, "###0");
   Num("D_1", p.PrnShiatsuD, "###0");
   UNum("Aa", p.PrnSAA, "###0.00", "0");
-  Label("（cm");
   Close();
 
   Open("N173", true, 0);
@@ -62,8 +60,6 @@ void Report::PrintBearingStress() {
   UNum("σb", p.PrnSb, "##0.0", "##0.00");
   Verdict("比較1", "判定1", p.PrnSb, p.PrnSba);
   PrintTdName();
-  Label("（kgf／cm");
-  Label("（cm");
   const bool square = !in_.han2 || in_.han2->PlateType == 0;
   const bool kasou = h.Type_Han == 2 || h.Type_Han == 24 || h.Type_Han == 4;
   o_.Picture("Zu", Figure(std::string("\\Form\\Plate") + (square ? "S" : "C") + (kasou ? "kasou" : "") + ".emf"), 0, 0);
@@ -132,7 +128,6 @@ void Report::PrintFormulaPlate(std::string& work) {
                             : std::string("(D1－D2) ≦ 0 より、曲げモーメントは発生しない。"));
   UNum("t", p.PrnPAtsusa, "##0.0", "###0");
   PrintTdName();
-  for (const char* l : {"（kgf／cm", "（kgf・cm", "（kgf）", "（cm", "cm", "（cm）", "（kgf・cm）"}) Label(l);
   CloseSheet();
 }
 

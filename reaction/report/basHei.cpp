@@ -54,11 +54,6 @@ void Pen::Text(const std::string& name, const std::string& text, const std::stri
   o.Text(name, text, hanreport::W::Both, {}, wordText);
 }
 
-void Pen::Label(const std::string& name) {
-  if (Word()) o.Text(name, hanreport::UnitLabel(name, 2), hanreport::W::Both);
-  else o.Label(name);
-}
-
 std::string Pen::Digits(int n) const { return Word() ? std::to_string(n) : PrnNori::FullWidthNumber(n); }
 
 std::string Pen::Counter() const { return Digits(in.st->Chapter); }
@@ -282,7 +277,6 @@ void PrintShape(Pen& pen) {
   pen.Num1("d", p.PrnD[1], "###0");
   pen.Num1("d’", p.PrnDdash[1], "###0");
   pen.Num1("u", p.PrnShiatsuU, "###0");
-  pen.Label("（tf／本）");
   pen.ScriptL("エル");
   pen.EndSheet();
 }
@@ -300,7 +294,6 @@ void PrintGroundBearing(Pen& pen) {
   pen.Num("q", p.PrnQ, "##0", "###0");
   pen.Text("比較1", ok ? "≦" : "＞");
   pen.Text("OK1", ok ? "OK" : "OUT");
-  pen.Label("（tf／m");
   pen.ScriptL("エル");
   pen.EndSheet();
 }
@@ -317,7 +310,6 @@ void PrintAllowableStress(Pen& pen, const std::string& section) {
   pen.Num("τpa", p.PrnTaupa, "#0.00  ", "0.000 ");
   pen.Num("τoa", p.PrnTauOa, "#0.0   ", "0.00  ");
   pen.Num("σsa", p.PrnSigmaSa, "###0     ", "##0.0   ");
-  pen.Label("（kgf／cm");
   pen.EndSheet();
 }
 
@@ -378,7 +370,6 @@ void PrintLoads(Pen& pen) {
   pen.Num1("b", p.PrnBSel / 1000, "0.000");
   pen.Num("w1", p.PrnW[1], "##0.000", "###0.00");
   pen.Num("w2", p.PrnW[2], "##0.000", "###0.00");
-  pen.Label("（tf／m）");
   pen.ScriptL("エル");
   pen.Draw();
   pen.o.PrinterNewSheet();
@@ -428,8 +419,6 @@ void PrintMaxForces(Pen& pen) {
   pen.Num("Smax2", p.PrnSmax[2], "##0.000", "###0.00");
   pen.Num1("xm", xm, "0.000");
   pen.Num1("xs", xs, "0.000");
-  pen.Label("（tf・m）");
-  pen.Label("（tf）");
   pen.ScriptL("エル");
   pen.EndSheet();
 }
@@ -449,8 +438,6 @@ void PrintMaxForcesHorizontal(Pen& pen) {
   pen.Num("SmaxA", p.PrnSmax[2], "##0.000", "###0.00");
   pen.Num("Smax2", p.PrnSmax[2], "##0.000", "###0.00");
   pen.Num1("xs", xs, "0.000");
-  pen.Label("（tf・m）");
-  pen.Label("（tf）");
   pen.ScriptL("エル");
   pen.EndSheet();
 }
@@ -482,9 +469,6 @@ void PrintPunchingShear(Pen& pen) {
   pen.Text("比較1", ok ? "≦" : "＞");
   pen.Text("OK1", ok ? "OK" : "OUT");
   pen.o.Picture("Zu", pen.Figure(round ? "\\Form\\OshinukiC.emf" : "\\Form\\OshinukiS.emf"), 95, 70);
-  pen.Label("（kgf／cm");
-  pen.Label("cm");
-  pen.Label("（cm）");
   pen.Draw();
 }
 

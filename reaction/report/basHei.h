@@ -43,9 +43,6 @@ class Pen {
   }
   // A text; wordText (when not empty) is the Word form's.
   void Text(const std::string& name, const std::string& text, const std::string& wordText = {});
-  // A unit label: the printer's of its system; the Word pages (the
-  // printer's pages) carry the SI units, as every Word form does.
-  void Label(const std::string& name);
   void ScriptL(const std::string& name) { o.ScriptL(name); }
   // The chapter counter in the twin's digits (full-width on the printer).
   std::string Counter() const;

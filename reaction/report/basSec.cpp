@@ -162,7 +162,6 @@ void PrintProductCheck(Pen& pen) {
     pen.o.Num1("φ", p.PrnHoseiV, "#0.0", W::All, "#0.0");
   }
   if (pen.Word() || corr) verdict(forceOk);
-  for (const char* l : {"tf／m", "（tf／m", "tf／本", "（tf／本）"}) pen.Label(l);
   bool adopted = forceOk;
   if (p.PrnIsSiji) {
     const bool groundOk = p.PrnQ <= p.PrnSiji;
@@ -178,7 +177,6 @@ void PrintProductCheck(Pen& pen) {
     pen.o.Num("qa", p.PrnSiji, "##0.0 ", "###0   ", W::One, "###0");
     pen.Text("比較2", groundOk ? "≦" : "＞");
     pen.Text("OK2", groundOk ? "OK" : "OUT");
-    for (const char* l : {"tf／本", "tf／m"}) pen.Label(l);
   }
   pen.o.Text("結果", Conclusion(p.PrnHanTitle, p.PrnNijiType, p.PrnNijiKikaku, adopted), W::One);
   pen.o.PrinterEnd(true);

@@ -106,6 +106,19 @@ TEST_F(FrameWord, FrameVerifiedByTheLimitStateMethod) {
   EXPECT_EQ(r2.text.find("σwpd"), std::string::npos);
 }
 
+// In the gravitational system the frame's Word pages label their values
+// by that system, the tables' unit headings too.
+TEST_F(FrameWord, GravitationalFrameLabelsItsValuesByItsSystem) {
+  f.st.Unit = 1;
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
+  for (const char* si : {"kN", "N/mm", "N･mm"}) {
+    const size_t at = r.text.find(si);
+    EXPECT_EQ(at, std::string::npos) << r.text.substr(at > 60 ? at - 60 : 0, 120);
+  }
+  InOrder(r.text, {"Td = 300.0 tf/本", "Mmax (tf･m)", "σs (kgf/cm²)"});
+}
+
 // A candidate whose bars cannot be placed keeps the check's not-entered
 // values: the document shows none of them as a number.
 TEST_F(FrameWord, NotEnteredValuesOfACandidateWithoutBarsWriteNothing) {

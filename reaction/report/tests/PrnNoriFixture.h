@@ -157,6 +157,39 @@ inline void Keep(const report::PageList& pl, const std::string& stem) {
   report::WritePdf(pl, testsupport::PicturePath(stem + ".pdf").string());
 }
 
+// The units of pages printed in the gravitational system: no fixed text of a
+// form shows a force or a stress in SI units, and every unit field (named by
+// its gravitational unit) shows a gravitational unit. Returns the number of
+// unit fields seen.
+inline int ExpectGravitationalUnits(const report::PageList& pl) {
+  const auto si = [](const std::string& t) {
+    for (const char* u : {"kN", "N/mm", "N･mm", "N･m"})
+      if (t.find(u) != std::string::npos) return true;
+    return false;
+  };
+  int units = 0;
+  for (const report::Page& pg : pl.pages)
+    for (const report::PlacedForm& f : pg.forms) {
+      const report::FormPage* fp = f.Page();
+      if (!fp) continue;
+      for (const report::FormItem& it : fp->items) {
+        if (it.kind == report::ItemKind::Text) EXPECT_FALSE(si(it.text)) << f.formName << ": " << it.text;
+        if (it.kind != report::ItemKind::Field) continue;
+        const bool unit = it.name.find("tf") != std::string::npos || it.name.find("kgf") != std::string::npos ||
+                          it.name.rfind("cm", 0) == 0 || it.name.rfind("（cm", 0) == 0;
+        if (!unit) continue;
+        ++units;
+        const std::string* t = f.FieldText(it.name);
+        const std::string got = t ? *t : "<unset>";
+        EXPECT_TRUE(!si(got) && got.find("mm") == std::string::npos &&
+                    (got.find("tf") != std::string::npos || got.find("kgf") != std::string::npos ||
+                     got.find("cm") != std::string::npos))
+            << f.formName << ": " << it.name << " = " << got;
+      }
+    }
+  return units;
+}
+
 class PrnNoriTest : public ::testing::Test {
  protected:
   void SetUp() override { report::ClearFormCache(); }

@@ -107,6 +107,20 @@ TEST_F(PrnNoriTest, SprayedFrameByAllowableStressPrintsItsChaptersInOrderWithIts
   EXPECT_EQ(F(pl, "N15y_1", "Sc"), "14580");
 }
 
+// In the gravitational system every unit of the frame report by allowable
+// stress is the gravitational one, the summary tables included.
+TEST_F(PrnNoriTest, GravitationalFrameReportPrintsEveryUnitOfItsSystem) {
+  for (int16_t type : {0, 1}) {
+    Frame f(type);
+    const report::PageList pl = f.Print(1, Data(), true, 1);
+    if (type == 1) Keep(pl, "sprayed-gravitational");
+    EXPECT_GT(ExpectGravitationalUnits(pl), 20);
+    EXPECT_EQ(F(pl, "F100_1T_2", "tf／本"), "tf/本");
+    EXPECT_EQ(F(pl, "F100_2", "kgf／cm"), "kgf/cm");
+    EXPECT_EQ(F(pl, "F100_3_2", "tf・m"), "tf･m");
+  }
+}
+
 TEST_F(PrnNoriTest, CastInPlaceFrameWithTwoSectionsNumbersTheHorizontalChecksOneHigher) {
   Frame f(0);
   f.h.Type_Danmen = 1;

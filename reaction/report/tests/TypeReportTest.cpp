@@ -115,6 +115,28 @@ TEST_F(TypeReport, FlatBlockPrintsItsChaptersInOrderWithTheDesignedValues) {
 
 // Without the ground bearing the chapters after the allowable stresses
 // count from 3; an automatic case has neither the bearing stress nor the
+
+// In the gravitational system every unit of the block and slab reports is
+// the gravitational one: the summary's Td in tf/本, the loads in tf/m, the
+// stresses in kgf/cm², the modulus E in kgf/cm².
+TEST_F(TypeReport, GravitationalReportsPrintEveryUnitOfTheirSystem) {
+  for (Body b : {FlatBlock(), FlatBlock(hantype::Universal), CrossBlock(), Slab()}) {
+    ASSERT_TRUE(b.Design());
+    const report::PageList pl = b.Print(1, Data(), 1);
+    SCOPED_TRACE(b.h.Type_Han);
+    if (b.h.Type_Han == hantype::Heiban) noritest::Keep(pl, "flat-block-gravitational");
+    EXPECT_GT(noritest::ExpectGravitationalUnits(pl), 10);
+  }
+  Body b = FlatBlock();
+  ASSERT_TRUE(b.Design());
+  const report::PageList pl = b.Print(1, Data(), 1);
+  EXPECT_EQ(F(pl, "HH100_1T_1", "tf／本"), "tf/本");
+  EXPECT_EQ(F(pl, "H131_2", "tf／本"), "tf/本");
+  // SI keeps its units.
+  const report::PageList si = b.Print(1, Data(), 2);
+  EXPECT_EQ(F(si, "HH100_1T_1", "tf／本"), "kN/本");
+}
+
 // punching shear; a round plate takes the other perimeter.
 TEST_F(TypeReport, FlatBlockChapterRules) {
   Body b = FlatBlock();
