@@ -2,6 +2,9 @@
 // the report engine's page trace.
 #pragma once
 
+#include <algorithm>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -188,6 +191,44 @@ inline int ExpectGravitationalUnits(const report::PageList& pl) {
       }
     }
   return units;
+}
+
+// The chapter headings of a printed report in their order: a row that
+// opens with the chapter number "節" followed by "．" and the chapter's
+// title ("４．荷重"); a section ("４．３" + title) is none.
+inline std::vector<std::string> ChapterHeadings(const report::PageList& pl) {
+  std::vector<std::string> out;
+  for (const report::Page& pg : pl.pages)
+    for (const report::PlacedForm& f : pg.forms) {
+      const report::FormPage* fp = f.Page();
+      if (!fp) continue;
+      for (size_t i = 0; i + 1 < fp->items.size(); ++i) {
+        const report::FormItem& a = fp->items[i];
+        const report::FormItem& b = fp->items[i + 1];
+        if (a.kind != report::ItemKind::Field || a.name != "節" || b.kind != report::ItemKind::Text || b.y != a.y) continue;
+        if (b.text.rfind("．", 0) != 0 || b.text.size() <= std::string("．").size()) continue;
+        const bool before = std::any_of(fp->items.begin(), fp->items.begin() + static_cast<std::ptrdiff_t>(i),
+                                        [&](const report::FormItem& o) { return o.y == a.y && o.x < a.x; });
+        if (before) continue;  // "１．" + number: a section of the chapter
+        const std::string* n = f.FieldText("節");
+        out.push_back((n ? *n : "?") + b.text);
+      }
+    }
+  return out;
+}
+
+// True when no chapter number heads two chapters.
+inline ::testing::AssertionResult EachChapterNumberOnce(const std::vector<std::string>& headings) {
+  std::set<std::string> numbers;
+  for (const std::string& h : headings) {
+    const std::string n = h.substr(0, h.find("．"));
+    if (!numbers.insert(n).second) {
+      std::string all;
+      for (const std::string& x : headings) all += x + " / ";
+      return ::testing::AssertionFailure() << "chapter " << n << " twice: " << all;
+    }
+  }
+  return ::testing::AssertionSuccess();
 }
 
 class PrnNoriTest : public ::testing::Test {

@@ -107,6 +107,26 @@ TEST_F(PrnNoriTest, SprayedFrameByAllowableStressPrintsItsChaptersInOrderWithIts
   EXPECT_EQ(F(pl, "N15y_1", "Sc"), "14580");
 }
 
+// Each chapter carries its own number: the section forces are the second
+// section of the loads chapter and the shear reinforcement a section of the
+// stress checks, never chapters of the same number.
+TEST_F(PrnNoriTest, EveryChapterNumberHeadsOneChapter) {
+  for (int16_t type : {0, 1}) {
+    Frame f(type);
+    const report::PageList pl = f.Print(1, Data());
+    const std::vector<std::string> h = ChapterHeadings(pl);
+    EXPECT_TRUE(EachChapterNumberOnce(h));
+    const std::vector<std::string> want = {"３．荷重", "４．応力度の照査", "５．支圧応力度の照査", "６．鉄筋の重ね継手長"};
+    EXPECT_EQ(h, want);
+    EXPECT_EQ(F(pl, "N15y_1", "段"), "３");
+  }
+  // Both beams with their own sections: the horizontal checks one higher.
+  Frame two(0);
+  two.h.Type_Danmen = 1;
+  const std::vector<std::string> h = ChapterHeadings(two.Print(1, Data()));
+  EXPECT_TRUE(EachChapterNumberOnce(h));
+}
+
 // In the gravitational system every unit of the frame report by allowable
 // stress is the gravitational one, the summary tables included.
 TEST_F(PrnNoriTest, GravitationalFrameReportPrintsEveryUnitOfItsSystem) {

@@ -116,6 +116,15 @@ TEST_F(TypeReport, FlatBlockPrintsItsChaptersInOrderWithTheDesignedValues) {
 // Without the ground bearing the chapters after the allowable stresses
 // count from 3; an automatic case has neither the bearing stress nor the
 
+// The block and slab reports number each chapter once as well.
+TEST_F(TypeReport, EveryChapterNumberHeadsOneChapter) {
+  for (Body b : {FlatBlock(), CrossBlock(), Slab()}) {
+    ASSERT_TRUE(b.Design());
+    SCOPED_TRACE(b.h.Type_Han);
+    EXPECT_TRUE(noritest::EachChapterNumberOnce(noritest::ChapterHeadings(b.Print(1, Data()))));
+  }
+}
+
 // In the gravitational system every unit of the block and slab reports is
 // the gravitational one: the summary's Td in tf/本, the loads in tf/m, the
 // stresses in kgf/cm², the modulus E in kgf/cm².
