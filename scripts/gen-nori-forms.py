@@ -356,7 +356,7 @@ for n in (1, 2):
                        'Smax ＝ {Smax:1400} ×10{べき乗:300:left:super}　Sv ＝ {Sv:1300} {（kgf）:800:left}',
                        'スターラップ間隔 Sp ＝ {Sp:900} {cm:600:left}　σsa ＝ {σsa:1100}',
                        '必要鉄筋量 asbar ＝ {asbar:1400} {（cm:600:left}²)',
-                       '使用鉄筋 {鉄筋径:800:left}　as ＝ {as:1400}×{本数:500}本 ＝ {As:1400} {比較1:400:center} asbar　{判定1:700:left}'])
+                       '使用鉄筋 {鉄筋径:800:left}　as ＝ {as:1400}×{本数:500}本 ＝ {As:1400} {比較1:400:center} asbar　{判定1:1600:left}'])
 
 # ------------------------------------------------------------ elastic foundation, ground bearing
 def elastic_beam(name, av):

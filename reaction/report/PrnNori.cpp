@@ -1062,16 +1062,20 @@ void Report::PrintBeamStressChecks(int16_t direction, int16_t same) {
   UNum("Smax", p.PrnSmax[i], "##0.000", "###0.00");
   Text("べき乗", "3");
   UNum("Sv", p.PrnSv[i], "####0.0", "#####0");
-  Num("Sp", p.PrnStirrupPitch[i], "#0");
+  // No arrangement fits (the screen's "配置不可"): the page says so and
+  // passes nothing; the empty areas (0 ≧ 0) prove no shear capacity.
+  const bool placed = p.PrnStirrupFound[i] != 0;
+  if (placed) Num("Sp", p.PrnStirrupPitch[i], "#0");
+  else Text("Sp", "－");
   UNum("σsa", p.PrnSigmaSa, "###0", "##0.0");
   UNum("asbar", p.PrnAsbarReq[i], "#0.0000", "###0.00");
   Text("鉄筋径", p.PrnStirrupName[i]);
   UNum("as", p.PrnAsReq[i], "##0.0000", "####0.00");
   Num("本数", p.PrnStirrupFound[i], "#0");
   UNum("As", p.PrnStirrupArea[i], "##0.0000", "####0.00");
-  const bool enough = p.PrnStirrupArea[i] >= p.PrnAsbarReq[i];
-  Text("比較1", enough ? "≧" : "＜");
-  Text("判定1", enough ? "OK" : "OUT");
+  const bool enough = placed && p.PrnStirrupArea[i] >= p.PrnAsbarReq[i];
+  Text("比較1", !placed ? "" : enough ? "≧" : "＜");
+  Text("判定1", !placed ? "配置不可" : enough ? "OK" : "OUT");
   CloseSheet();
 }
 

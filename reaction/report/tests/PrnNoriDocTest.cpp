@@ -119,6 +119,21 @@ TEST_F(FrameWord, GravitationalFrameLabelsItsValuesByItsSystem) {
   InOrder(r.text, {"Td = 300.0 tf/本", "Mmax (tf･m)", "σs (kgf/cm²)"});
 }
 
+// No stirrup arrangement fits: the Word page says "配置不可" as the screen
+// does and passes nothing.
+TEST_F(FrameWord, ShearReinforcementWithoutAFittingArrangementSaysSo) {
+  f.p.PrnStirrupFound = {0, 0, 0};
+  f.p.PrnStirrupArea = {0, 0, 0};
+  f.p.PrnAsbarReq = {0, 0, 0};
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
+  const size_t at = r.text.find("配置　D13");
+  ASSERT_NE(at, std::string::npos) << r.text;
+  const std::string line = r.text.substr(at, r.text.find('\n', at) - at);
+  EXPECT_NE(line.find("配置不可"), std::string::npos) << line;
+  EXPECT_EQ(line.find("OK"), std::string::npos) << line;
+}
+
 // A candidate whose bars cannot be placed keeps the check's not-entered
 // values: the document shows none of them as a number.
 TEST_F(FrameWord, NotEnteredValuesOfACandidateWithoutBarsWriteNothing) {
