@@ -66,6 +66,13 @@ std::string Pen::Figure(const std::string& name) const {
 
 // ------------------------------------------------------------ type and names
 
+std::string LoadForm(int16_t buntan, int16_t typeW) {
+  if (buntan == 1) return typeW == 1 ? "H142_1" : typeW == 2 ? "H142_2" : typeW == 3 ? "H142_3" : "H142_4";
+  if (buntan == 2 && typeW == 3) return "H142_5";
+  if (buntan == 3 && typeW == 3) return "H142_7";
+  return {};
+}
+
 bool Supported(const Pen& pen) { return pen.P().PrnKouzou == 1 || IsUniversal(pen.in.typeHan); }
 
 bool IsUniversal(int16_t typeHan) { return typeHan == hantype::Universal; }
@@ -337,10 +344,7 @@ void PrintLoads(Pen& pen) {
   const std::string name = cross ? "十字ブロック" : GetBodyName(pen.in.typeHan);
   const std::string c = pen.Counter();
   const std::string section = pen.Word() ? "1." + c + (cross ? ".1" : ".2") : "１．" + c + (cross ? "．１" : "．２");
-  std::string form;
-  if (p.PrnBuntan == 1) form = p.PrnTypeW == 1 ? "H142_1" : p.PrnTypeW == 2 ? "H142_2" : p.PrnTypeW == 3 ? "H142_3" : "H142_4";
-  else if (p.PrnBuntan == 2) form = "H142_5";
-  else form = "H142_7";
+  const std::string form = LoadForm(p.PrnBuntan, p.PrnTypeW);
   if (cross) {
     pen.Open("Header2");
     pen.Text("Setu", (pen.Word() ? "1." : "１．") + c + "　最大曲げモーメント・最大せん断力の計算");
@@ -356,6 +360,11 @@ void PrintLoads(Pen& pen) {
     pen.Text("作用荷重", section + "　作用荷重");
     pen.Text("節", c);
     pen.Draw();
+  }
+  if (form.empty()) {
+    // A pairing of the beams and the load rule that has no load form.
+    pen.o.PrinterNewSheet();
+    return;
   }
   pen.Open(form, cross, cross ? 2000 : 0);
   pen.Text("節", c);

@@ -334,6 +334,28 @@ TEST_F(TypeReport, ListOfEachTypeEndsWithTheCandidateList) {
   }
 }
 
+// The acting-load form by the carrying beams and the load rule; one beam
+// alone has a form for the one-direction rule only, and a pairing without a
+// form prints the chapter's title and no load block.
+TEST_F(TypeReport, LoadFormByTheCarryingBeamsAndTheLoadRule) {
+  const struct {
+    int16_t buntan, typeW;
+    const char* form;
+  } cases[] = {{1, 1, "H142_1"}, {1, 2, "H142_2"}, {1, 3, "H142_3"}, {1, 4, "H142_4"}, {1, 0, "H142_4"},
+               {2, 3, "H142_5"}, {3, 3, "H142_7"}, {2, 1, ""},       {3, 2, ""},       {2, 4, ""},
+               {0, 3, ""},       {4, 3, ""}};
+  for (const auto& c : cases) EXPECT_EQ(basHei::LoadForm(c.buntan, c.typeW), c.form) << c.buntan << " " << c.typeW;
+  Body b = FlatBlock();
+  ASSERT_TRUE(b.Design());
+  b.tweak = [](prndata::PrnValues& p) {
+    p.PrnBuntan = 2;
+    p.PrnTypeW = 1;
+  };
+  const auto sheets = Sheets(b.Print(1, Data()));
+  EXPECT_NE(std::find(sheets.begin(), sheets.end(), "H142_title2@800"), sheets.end());
+  for (const std::string& s : sheets) EXPECT_EQ(s.find("H142_5"), std::string::npos) << s;
+}
+
 TEST(BlockLoadSharing, SentencesByTheLoadedBeamsAndTheRule) {
   const struct {
     int16_t buntan, typeW;
