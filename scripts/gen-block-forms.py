@@ -16,7 +16,7 @@ hanforms.WIDE = ('H', 'J', 'R')
 
 def chapter(text):
     """A chapter heading with its number field "節"."""
-    return [('f', '節', 700, 'left'), text]
+    return [('f', '節', 450, 'left'), text]
 
 # ------------------------------------------------------------ summaries
 def summary(name, height, rows):

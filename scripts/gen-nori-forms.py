@@ -11,10 +11,12 @@ from hanforms import ROOT, out, tw, items, form
 
 # Forms whose number fields are 800 wide at least (four digits and more).
 hanforms.WIDE = ('N15S', 'NTugiteSeinou', 'N17', 'N191', 'NS124', 'N131')
+# The limit-state pages and the SSL plate print SI values in both systems.
+hanforms.SI_ONLY = ('F100_5', 'N15S', 'NTugiteSeinou', 'N113Seinou', 'N191_SSL')
 
 def chapter(text):
     """A chapter heading with its number field "節"."""
-    return [('f', '節', 700, 'left'), text]
+    return [('f', '節', 450, 'left'), text]
 
 # ------------------------------------------------------------ shared pages
 form('Title', [
@@ -301,9 +303,14 @@ for k in (1, 2):
     for xs in (0, 1):
         for n in (1, 2, 3, 4, 6):
             g = (1 if k == 1 else 3) + xs
-            rows = [chapter('．断面力'), [('f', '段', 12000, 'left')], '{カッコ:600:left} ' + ('縦梁' if k == 1 else '横梁')]
+            # The section forces are the second section of the loads chapter:
+            # the vertical beam's page opens it, the horizontal beam's page
+            # opens it only when it carries the load alone ("段").
+            head = [['１．', ('f', '節', 450, 'left'), '．２ 最大曲げモーメント・最大せん断力']] if k == 1 else \
+                   [[('f', '段', 12000, 'left')]]
+            rows = head + ['(1) 縦梁' if k == 1 else '{カッコ:600:left} 横梁']
             d = str(k)
-            rows.append(f'スパン長 {{エル:300}}{d} ＝ {{l{d}:1100}} m　張出し {{LsoeA:500:left}} ＝ {{l{d}a:1100}} m　{{LsoeB:500:left}} ＝ {{l{d}b:1100}} m　({{AorB:300:left}})')
+            rows.append(f'スパン長 {{エル:300}}{d} ＝ {{l{d}:1100}} m　張出し {{エル_1:300}}{{LsoeA:500:left}} ＝ {{l{d}a:1100}} m　{{エル_2:300}}{{LsoeB:500:left}} ＝ {{l{d}b:1100}} m　({{AorB:300:left}})')
             rows.append(f'等分布荷重 w{d} ＝ {{w{d}:1400}} kN/m')
             rows.append('曲げモーメント係数 {Mnume:500}／{Mdeno:500}　せん断力係数 {Snume:500}／{Sdeno:500}')
             rows.append('支点 Mc ＝ {MmaxC:1400}　支間 Ma ＝ {MmaxA:1400} {（tf・m）:900:left}')
@@ -343,12 +350,13 @@ for n in (1, 2, 3, 4):
                        '鉄筋の周長 U ＝ {U:1100}　本数 {本数:500}',
                        '{Titleτo:5000:left}　τo ＝ {τo:1100} {比較2:400:center} τoa ＝ {τoa:1100}　{判定2:700:left}'])
 for n in (1, 2):
-    form(f'N15y_{n}', [chapter('．せん断補強鉄筋'), '{段:400:left}．{TitleSc:6000:left}',
+    # A section of the stress-check chapter: "節．段".
+    form(f'N15y_{n}', [[('f', '節', 450, 'left'), '．', ('f', '段', 400, 'left'), 'せん断補強鉄筋'], '{TitleSc:6000:left}',
                        'b ＝ {b:1000}　d ＝ {d:1000}　τca ＝ {τca:1000}　j ＝ {j:900}　Sc ＝ {Sc:1300}',
                        'Smax ＝ {Smax:1400} ×10{べき乗:300:left:super}　Sv ＝ {Sv:1300} {（kgf）:800:left}',
                        'スターラップ間隔 Sp ＝ {Sp:900} {cm:600:left}　σsa ＝ {σsa:1100}',
                        '必要鉄筋量 asbar ＝ {asbar:1400} {（cm:600:left}²)',
-                       '使用鉄筋 {鉄筋径:800:left}　as ＝ {as:1400}×{本数:500}本 ＝ {As:1400} {比較1:400:center} asbar　{判定1:700:left}'])
+                       '使用鉄筋 {鉄筋径:800:left}　as ＝ {as:1400}×{本数:500}本 ＝ {As:1400} {比較1:400:center} asbar　{判定1:1600:left}'])
 
 # ------------------------------------------------------------ elastic foundation, ground bearing
 def elastic_beam(name, av):

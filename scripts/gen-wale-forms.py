@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 # Writes the form sources of the steel-wale and bracket reports
 # (data/program/HanData/form/*.forms) from the page layouts below.
-import os
+import os, sys
 ROOT=os.path.join(os.path.dirname(os.path.abspath(__file__)),'..')
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import unicodedata
+from hanforms import split_unit, _label_name
 out=[]
 def tw(s, size):
     w=0
@@ -13,7 +15,31 @@ def tw(s, size):
 class F:
     def __init__(s,name,w=1800,align='right',fmt=None): s.name=name; s.w=w; s.align=align
 def f(name,w=1800,align='right'): return F(name,w,align)
+def unit_fields(row, used, size):
+    """The steel-wale row with every unit after a value field turned into a
+    label field, which the report fills with the unit of its system."""
+    res=[]
+    for t in row:
+        prev=next((r for r in reversed(res) if not isinstance(r,int)), None)
+        name=prev.name if isinstance(prev,F) else prev.p if isinstance(prev,Pair) else None
+        u=split_unit(t,name) if isinstance(t,str) and name else None
+        if not u:
+            res.append(t); continue
+        lab,si,grav,tail,rest=u
+        res.append(f(_label_name(lab,used),max(tw(si,size),tw(grav,size)),'left'))
+        if tail: res.append(tail)
+        if rest: res.append(rest)
+    return res
+
 def form(name, rows, height=None, word=True, size=10.5, title=None, x0=1500, rowh=560, top=0, pages=()):
+    if name.startswith('O'):  # the wale pages: their values follow the unit system
+        used=set()
+        for r in rows:
+            if isinstance(r,list):
+                for t in r:
+                    if isinstance(t,F): used.add(t.name)
+                    if isinstance(t,Pair): used.update((t.p,t.w))
+        rows=[unit_fields(r,used,size) if isinstance(r,list) else r for r in rows]
     y=top
     body=[]
     body.append(f"font ＭＳ明朝 {size}")
@@ -41,7 +67,8 @@ def form(name, rows, height=None, word=True, size=10.5, title=None, x0=1500, row
                 body.append(f"field {t.w} {x} {t.width} align=right")
                 x+=t.width+80
             elif isinstance(t,F):
-                body.append(f"field {t.name} {x} {t.w} align={t.align}")
+                # a power of ten is set as its exponent
+                body.append(f"field {t.name} {x} {t.w} align={t.align}" + (" super" if "べき乗" in t.name else ""))
                 x+=t.w+80
             elif isinstance(t,int):
                 x=x0+500+t
@@ -145,24 +172,35 @@ def force_head():
 def la_rows():
     return [['la ＝ l',f('a',300,'left'),'＝',f('la'),'m　　lb ＝ l',f('b',300,'left'),'＝',f('lb'),'m']]
 # bending of the upper wale
+# The printed formulas are those the wale calculation computes: the line load
+# spreads all anchor forces over the whole length; one span takes the span
+# moment of its overhangs.
+LOAD='・(ln＋1)／(ln・l＋ll＋lr)'
+def span_moment(w, K):
+    if K=="3": return f'Mx1max ＝ {w}・l²／8 ＝'
+    return f'Mx1max ＝ {w}・((l＋la)²－lb²)・((l－la)²－lb²)／(8・l²) ＝'
 for K,h,multi in (("1",18600,True),("3",17100,False),("4",18800,False),("5",18600,False)):
-    rows=force_head()+[['Wxn ＝ Tdx・m／(n＋m)／l ＝',f('Wxn_1'),'kN/m']]+la_rows()
+    rows=force_head()+[['Wxn ＝ Tdx・m／(n＋m)'+LOAD+' ＝',f('Wxn_1'),'kN/m']]+la_rows()
     if multi: rows.append(['Mx1max ＝ Wxn・l²／',f('分母_1',500),'＝',f('Mx1max_1'),'kN･m'])
-    else: rows.append(['Mx1max ＝ Wxn・l²／8 ＝',f('Mx1max_1'),'kN･m'])
+    else: rows.append([span_moment('Wxn',K),f('Mx1max_1'),'kN･m'])
     rows += [['Mx2max ＝ Wxn・la²／2 ＝',f('Mx2max_1'),'kN･m'],['Mxmax ＝',f('Mxmax_1'),'kN･m']]
     form("O131_"+K, rows, height=h)
-form("OS131_1", force_head()+[['Pxn ＝ Tdx・m／(n＋m) ＝',f('Pxn_1'),'kN'],['Mxmax ＝',f('Mxmax_1'),'kN･m']], height=15800)
+form("OS131_1", force_head()+[['Pxn ＝ Tdx・m／(n＋m) ＝',f('Pxn_1'),'kN'],['Mxmax ＝ Pxn・ll・lr／l ＝',f('Mxmax_1'),'kN･m']], height=15800)
 
+def span_shear(w, name):
+    """The span's shear of the one-span page variants."""
+    if name.endswith('_4'): return f'Sx2max ＝ {w}・(l²＋la²－lb²)／(2・l) ＝'
+    return f'Sx2max ＝ {w}・l／2 ＝'
 def shear(name, dist, multi, h):
     rows=[('h','2) せん断力')]
     if dist:
         rows += [['Wxn ＝',f('Wxn_1'),'kN/m　　l ＝',f('l'),'m　　ll ＝',f('ll_1'),'m　　lr ＝',f('lr_1'),'m']]+la_rows()
-        if multi: rows.append(['Sx1max ＝',f('分子_1',500),'／',f('分母_1',500),'・Wxn・l ＝',f('Sx1max_1'),'kN'])
-        else: rows.append(['Sx1max ＝ Wxn・l／2 ＝',f('Sx1max_1'),'kN'])
-        rows.append(['Sx2max ＝ Wxn・la ＝',f('Sx2max_1'),'kN'])
+        rows.append(['Sx1max ＝ Wxn・la ＝',f('Sx1max_1'),'kN'])
+        if multi: rows.append(['Sx2max ＝',f('分子_1',500),'／',f('分母_1',500),'・Wxn・l ＝',f('Sx2max_1'),'kN'])
+        else: rows.append([span_shear('Wxn',name),f('Sx2max_1'),'kN'])
     else:
         rows += [['Pxn ＝',f('Pxn_1'),'kN　　l ＝',f('l'),'m　　ll ＝',f('ll_1'),'m　　lr ＝',f('lr_1'),'m'],
-                 ['Sxl ＝',f('Sxl_1'),'kN　　Sxr ＝',f('Sxr_1'),'kN']]
+                 ['Sxl ＝ Pxn・lr／l ＝',f('Sxl_1'),'kN　　Sxr ＝ Pxn・ll／l ＝',f('Sxr_1'),'kN']]
     rows.append(['Sxmax ＝',f('Sxmax_1'),'kN'])
     form(name, rows, height=h)
 shear("O1323_1",True,True,9000); shear("O1323_2",True,False,9000); shear("O1323_3",True,False,9000)
@@ -173,13 +211,14 @@ def lower_bend(name, dist, multi, h):
       ['Tdx ＝',f('Tdx_1'),'kN　　n ＝',f('n'),'mm　　m ＝',f('m'),'mm'],
       ['ln ＝',f('ln'),'　l ＝',f('l'),'m　　ll ＝',f('ll'),'m　　lr ＝',f('lr'),'m　　lB ＝',f('lB'),'m']]
     if dist:
-        rows += [['Wxm ＝ Tdx・n／(n＋m)／l ＝',f('Wxm_1'),'kN/m']]+la_rows()
+        rows += [['Wxm ＝ Tdx・n／(n＋m)'+LOAD+' ＝',f('Wxm_1'),'kN/m']]+la_rows()
         if multi: rows.append(['Mx1max ＝ Wxm・l²／',f('分母_1',500),'＝',f('Mx1max_1'),'kN･m'])
-        else: rows.append(['Mx1max ＝ Wxm・l²／8 ＝',f('Mx1max_1'),'kN･m'])
+        else: rows.append([span_moment('Wxm',{'_2':'3'}.get(name[-2:],'4')),f('Mx1max_1'),'kN･m'])
         rows.append(['Mx2max ＝ Wxm・la²／2 ＝',f('Mx2max_1'),'kN･m'])
+        rows.append(['Mxmax ＝',f('Mxmax_1'),'kN･m'])
     else:
         rows.append(['Pxm ＝ Tdx・n／(n＋m) ＝',f('Pxm_1'),'kN'])
-    rows.append(['Mxmax ＝',f('Mxmax_1'),'kN･m'])
+        rows.append(['Mxmax ＝ Pxm・ll・lr／l ＝',f('Mxmax_1'),'kN･m'])
     form(name, rows, height=h)
 lower_bend("O1331_1",True,True,15000); lower_bend("O1331_2",True,False,12000)
 lower_bend("O1331_3",True,False,14800); lower_bend("O1331_4",True,False,14800); lower_bend("OS1331",False,False,11600)
@@ -188,12 +227,12 @@ def lower_shear(name, dist, multi):
     rows=[('h','2) せん断力')]
     if dist:
         rows += [['Wxm ＝',f('Wxm_1'),'kN/m　　l ＝',f('l'),'m　　ll ＝',f('ll'),'m　　lr ＝',f('lr'),'m']]+la_rows()
-        if multi: rows.append(['Sx1max ＝',f('分子_1',500),'／',f('分母_1',500),'・Wxm・l ＝',f('Sx1max_1'),'kN'])
-        else: rows.append(['Sx1max ＝ Wxm・l／2 ＝',f('Sx1max_1'),'kN'])
-        rows.append(['Sx2max ＝ Wxm・la ＝',f('Sx2max_1'),'kN'])
+        rows.append(['Sx1max ＝ Wxm・la ＝',f('Sx1max_1'),'kN'])
+        if multi: rows.append(['Sx2max ＝',f('分子_1',500),'／',f('分母_1',500),'・Wxm・l ＝',f('Sx2max_1'),'kN'])
+        else: rows.append([span_shear('Wxm',name),f('Sx2max_1'),'kN'])
     else:
         rows += [['Pxm ＝',f('Pxm_1'),'kN　　l ＝',f('l'),'m　　ll ＝',f('ll'),'m　　lr ＝',f('lr'),'m'],
-                 ['Sxl ＝',f('Sxl_1'),'kN　　Sxr ＝',f('Sxr_1'),'kN']]
+                 ['Sxl ＝ Pxm・lr／l ＝',f('Sxl_1'),'kN　　Sxr ＝ Pxm・ll／l ＝',f('Sxr_1'),'kN']]
     rows.append(['Sxmax ＝',f('Sxmax_1'),'kN'])
     form(name, rows, height=9000)
 lower_shear("O13313_1",True,True)
@@ -203,9 +242,9 @@ lower_shear("OS13313",False,False)
 for P,dist in (("O",True),("OS",False)):
     rows=[('h','3) 弱軸まわりの断面力（下部腹起こし材）'),['Py ＝ Tdy ＝',f('Py_1'),'kN'],
           ['l ＝',f('l_1'),'m　　ll ＝',f('ll_1'),'m　　lr ＝',f('lr_1'),'m']]
-    if dist: rows += [['lB ＝',f('lB'),'m'],['Mymax ＝ Py・lB／4 ＝',f('Mymax_1'),'kN･m']]
-    else: rows += [['Mymax ＝',f('Mymax_1'),'kN･m'],['Syl ＝',f('Syl_1'),'kN　　Syr ＝',f('Syr_1'),'kN']]
-    rows.append(['Symax ＝',f('Symax_1'),'kN'])
+    if dist: rows += [['lB ＝',f('lB'),'m'],['Mymax ＝ Py・lB／4 ＝',f('Mymax_1'),'kN･m'],['Symax ＝ Py／2 ＝',f('Symax_1'),'kN']]
+    else: rows += [['Mymax ＝ Py・ll・lr／l ＝',f('Mymax_1'),'kN･m'],
+                   ['Syl ＝ Py・lr／l ＝',f('Syl_1'),'kN　　Syr ＝ Py・ll／l ＝',f('Syr_1'),'kN'],['Symax ＝',f('Symax_1'),'kN']]
     form(P+"1332", rows)
 
 form("O141",[('h','６．応力度の照査'),('h','(1) 上部腹起こし材'),

@@ -28,7 +28,66 @@ def items(row):
     if t: res.append(t)
     return res
 
+# Units that follow the unit system. A unit written right after a value field
+# ("{Td} kN/本") becomes a label field named by its gravitational text, which
+# the report fills with the unit of its system: (SI text, label, text kept
+# after the label, gravitational text). Longer units first.
+UNITS = [('kN/ヶ所', 'tf／ヶ所', '', 'tf/ヶ所'), ('kN/本', 'tf／本', '', 'tf/本'), ('kN･m', 'tf・m', '', 'tf･m'),
+         ('kN/m³', 'kgf／cm1', '³', 'kgf/cm'), ('kN/m²', 'tf／m', '²', 'tf/m'), ('kN/m', 'tf／m', '', 'tf/m'),
+         ('N･mm/mm', 'kgf・cm', '/', 'kgf･cm'), ('N･mm', 'kgf・cm', '', 'kgf･cm'), ('N/mm²', 'kgf／cm', '²', 'kgf/cm'),
+         ('kN', 'tf', '', 'tf'), ('N', 'kgf', '', 'kgf')]
+# A modulus "×10{power} kN/m²" is kgf/cm² in the gravitational system.
+MODULUS = ('kgf／cm1', '²', 'kgf/cm')
+# Forms whose values are SI in both systems (set by the generator): their
+# units stay as written.
+SI_ONLY = ()
+
+def _label_name(base, used):
+    name, k = base, 0
+    while name in used:
+        k += 1
+        name = f'{base}_{k}'
+    used.add(name)
+    return name
+
+def split_unit(text, prev_field):
+    """The unit that text begins with, after the value field prev_field:
+    (label, SI text, gravitational text, text kept after the label, the rest),
+    or None when text begins with no unit of the list."""
+    for si, lab, tail, grav in UNITS:
+        if not text.startswith(si): continue
+        rest = text[len(si):]
+        if rest and ((rest[0].isascii() and rest[0].isalnum()) or rest[0] in '²³/'): continue
+        if si == 'kN/m²' and prev_field.startswith('Eべき乗'): lab, tail, grav = MODULUS
+        return lab, si, grav, tail, rest.lstrip(' ')
+    return None
+
+def unit_fields(row, used):
+    """The row with every unit after a value field turned into a label field."""
+    res = []
+    for t in row:
+        prev = next((r for r in reversed(res) if not isinstance(r, int)), None)
+        u = split_unit(t, prev[1]) if isinstance(t, str) and isinstance(prev, tuple) and prev[0] == 'f' else None
+        if not u:
+            res.append(t)
+            continue
+        lab, si, grav, tail, rest = u
+        res.append(('f', _label_name(lab, used), max(tw(si), tw(grav)), 'left'))
+        if si == 'N･mm/mm':
+            res += ['/', ('f', _label_name('cm', used), max(tw('mm'), tw('cm')), 'left')]
+        elif tail:
+            res.append(tail)
+        if rest: res.append(rest)
+    return res
+
 def form(name, rows, height=None, title=None, x0=1500, rowh=540, size=10.5, top=0):
+    if not name.startswith(SI_ONLY):
+        used = set()
+        for r in rows:
+            for t in (items(r) if isinstance(r, str) else r if isinstance(r, list) else []):
+                if isinstance(t, tuple) and t[0] == 'f': used.add(t[1])
+        rows = [unit_fields(items(r) if isinstance(r, str) else r, used) if isinstance(r, (str, list)) and r != '-' else r
+                for r in rows]
     body = [f"font ＭＳ明朝 {size}"]
     y = top
     if title:

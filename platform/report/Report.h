@@ -198,6 +198,22 @@ class IOutputHost {
 IOutputHost* SetOutputHost(IOutputHost* host);
 IOutputHost* OutputHost();
 
+// ------------------------------------------------------------ numbers
+
+// A value that was never entered or computed (a Single's -1E+38, a Double's
+// -1E+308: anything at or below -1E+37) has no printed form; every report
+// writes it as an empty text, and a field that shows a missing value
+// otherwise ("－", "配置不可") says so itself.
+bool IsNotEntered(double v);
+// v written by the format (its shortest form without one); empty when it is
+// not entered. Every number of a report is written through here.
+std::string NumberText(double v, std::string_view format);
+std::string NumberText(float v, std::string_view format);
+// A text that is such a value already written by a format (a number of 30
+// digits and more before its point, blanks around it): the field setters
+// empty it, whoever formatted it.
+bool IsNotEnteredText(std::string_view text);
+
 // ----------------------------------------------------------------- engine
 
 class ReportEngine {
@@ -233,6 +249,9 @@ class ReportEngine {
   // its fields start empty. Raises errFormFile.
   virtual void FormName(const std::string& name);
   const std::string& FormName() const { return formName_; }
+  // The page of the current form that DrawForm draws (PageNo, PartName);
+  // null when there is none.
+  const FormPage* CurrentFormPage() const { return form_ ? form_->Page(PageNo, PartName) : nullptr; }
   int16_t PageNo = 1;
   std::string PartName;
   int16_t PartSelector = 0;

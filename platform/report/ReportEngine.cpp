@@ -47,12 +47,39 @@ IOutputHost* SetOutputHost(IOutputHost* host) {
 }
 IOutputHost* OutputHost() { return Host(); }
 
+bool IsNotEntered(double v) { return v <= -1e37; }
+
+std::string NumberText(double v, std::string_view format) {
+  if (IsNotEntered(v)) return {};
+  return format.empty() ? vb::CStr(v) : vb::Format(v, format);
+}
+
+std::string NumberText(float v, std::string_view format) {
+  if (IsNotEntered(v)) return {};
+  return format.empty() ? vb::CStr(v) : vb::Format(v, format);
+}
+
+bool IsNotEnteredText(std::string_view t) {
+  size_t i = 0;
+  while (i < t.size() && t[i] == ' ') ++i;
+  if (i < t.size() && t[i] == '-') ++i;
+  size_t digits = 0;
+  while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+  if (digits < 30) return false;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+  }
+  while (i < t.size() && t[i] == ' ') ++i;
+  return i == t.size();
+}
+
 std::string FieldValue::Text(std::string_view format) const { return Reformat(format_.empty() ? format : format_); }
 
 std::string FieldValue::Reformat(std::string_view format) const {
   if (const auto* s = std::get_if<std::string>(&v_)) return *s;
-  if (const auto* f = std::get_if<float>(&v_)) return format.empty() ? vb::CStr(*f) : vb::Format(*f, format);
-  if (const auto* d = std::get_if<double>(&v_)) return format.empty() ? vb::CStr(*d) : vb::Format(*d, format);
+  if (const auto* f = std::get_if<float>(&v_)) return NumberText(*f, format);
+  if (const auto* d = std::get_if<double>(&v_)) return NumberText(*d, format);
   const int32_t i = std::get<int32_t>(v_);
   return format.empty() ? vb::CStr(i) : vb::Format(i, format);
 }
@@ -198,6 +225,7 @@ int32_t ReportEngine::SetFieldText(const std::string& field, const FieldValue& v
   const FormItem* it = p ? p->Field(field) : nullptr;
   if (!it || it->kind != ItemKind::Field) return errNoField;
   std::string text = value.Text(it->format);
+  if (IsNotEnteredText(text)) text.clear();
   const bool over = TextWidth(text, it->size) > it->w + 1;
   auto f = std::find_if(fields_.begin(), fields_.end(), [&](const auto& kv) { return kv.first == field; });
   if (f != fields_.end()) f->second = std::move(text);

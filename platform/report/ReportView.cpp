@@ -33,12 +33,30 @@ namespace {
 constexpr double kUnitsPerPoint = 35.27778;  // 1/100 mm per point
 
 
-QFont FontOf(const std::string& family, double sizePx, bool bold, bool italic) {
+}  // namespace
+
+QFont ReportFont(const std::string& family, double sizePx, bool bold, bool italic) {
   QFont f(Q(family));
+  // The Mincho faces draw the letter l and the digit 1 alike ("l1" reads
+  // "11"): their Latin letters and digits come from a roman face whose 1 is
+  // flagged and wider than its l, the Japanese text from the form's face.
+  if (family.find("明朝") != std::string::npos || family.find("Mincho") != std::string::npos)
+    // The faces that stand in for the Mincho (the forms write it "ＭＳ明朝"
+    // or "ＭＳ 明朝") stay those of the Japanese text.
+    forms::InstallJapaneseFonts(),
+        f.setFamilies(QStringList{QStringLiteral("Century Schoolbook"), QStringLiteral("C059"),
+                                  QStringLiteral("DejaVu Serif"), Q(family)} +
+                      QFont::substitutes(Q(family)) + QFont::substitutes(QStringLiteral("ＭＳ 明朝")));
   f.setPixelSize(std::max(1, static_cast<int>(std::lround(sizePx))));
   f.setBold(bold);
   f.setItalic(italic);
   return f;
+}
+
+namespace {
+
+QFont FontOf(const std::string& family, double sizePx, bool bold, bool italic) {
+  return ReportFont(family, sizePx, bold, italic);
 }
 
 // Draws text into a rectangle, vertically centred (a superscript: at the
@@ -53,7 +71,8 @@ void TextInRect(QPainter& p, const QRectF& r, const QString& text, int16_t align
   double x = r.left();
   if (align == 1) x = r.left() + (r.width() - tw) / 2;
   else if (align == 2) x = r.right() - tw;
-  const double y = raised ? r.top() + fm.ascent() : r.top() + (r.height() - fm.height()) / 2 + fm.ascent();
+  // An exponent: its ink from the top of the rectangle, whatever the face's ascent.
+  const double y = raised ? r.top() - fm.tightBoundingRect(text).top() : r.top() + (r.height() - fm.height()) / 2 + fm.ascent();
   p.save();
   p.translate(x, y);
   p.scale(sx, 1);

@@ -4,6 +4,7 @@
 // page, zoom, next/previous, print dialog) and a preview window over it.
 #pragma once
 
+#include <QtGui/QFont>
 #include <QtGui/QImage>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QWidget>
@@ -23,6 +24,9 @@ class Printer;
 }
 
 namespace report {
+
+// The font a page's text is drawn in: the form's family at that pixel size.
+QFont ReportFont(const std::string& family, double sizePx, bool bold, bool italic);
 
 // Paints page `index` with its top-left corner at the painter's origin;
 // pxPerUnit device pixels per 1/100 mm.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/report/Report.h"
 #include "platform/vb/vb.h"
 #include "reaction/limitstate/ProjectFormat.h"
 
@@ -18,7 +19,7 @@ std::string PrnNoriTrim(const std::string& s) {
   return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
-std::string Fmt(double v, const std::string& f) { return vb::Format(v, f); }
+std::string Fmt(double v, const std::string& f) { return report::NumberText(v, f); }
 
 bool Computed(float v) { return v != vb::kNotEnteredSng; }
 
@@ -449,9 +450,6 @@ void Report::PrintAllowableCandidateList() {
       if (exists(i, b)) FillCandidateRow(static_cast<int>(i), i, b, 0, marked);
   }
   Text("コメント", marked ? kShearNote : "");
-  Label("（kgf／cm");
-  Label("（cm");
-  Label("（cm）");
   CloseSheet();
 }
 
@@ -593,7 +591,6 @@ void Report::PrintShape() {
     Num("d", p.PrnD[0], f);
     if (doubly) Num("ddash", p.PrnDdash[0], f);
   }
-  Label("（tf／本）");
   ScriptL("エル");
   CloseSheet();
 }
@@ -662,7 +659,6 @@ void Report::PrintLoadsSupported() {
   if (perAnchor == 2) Num("b", p.PrnB[1] / 1000, "0.000");
   if (beams == 1 || beams == 2) UNum("w1", p.PrnW[1], "0.000", "#0.00");
   if (beams == 1 || beams == 3) UNum("w2", p.PrnW[2], "0.000", "#0.00");
-  Label("（tf／m）");
   ScriptL("エル");
   CloseSheet();
 }
@@ -692,7 +688,6 @@ void Report::PrintLoadsElastic() {
   } else {
     UNum("p1", p.PrnP[1], "##0.000", "###0.00");
   }
-  Label("（tf／m）");
   ScriptL("エル");
   CloseSheet();
 }
@@ -780,8 +775,6 @@ void Report::BeamForces(int k) {
     Text("カッコ", only ? "(1)" : "(2)");
   }
   PrintCoefficientFractions(static_cast<int16_t>(k));
-  Label("（tf）");
-  Label("（tf・m）");
   ScriptL("エル");
   CloseSheet();
 }
@@ -792,8 +785,6 @@ void Report::PrintMmaxHosei() {
   UNum("Mmax", p.PrnMmax[0], "##0.000", "###0.00");
   UNum("Smax", p.PrnSmax[0], "##0.000", "###0.00");
   PrintMmaxName();
-  Label("（tf）");
-  Label("（tf・m）");
   CloseSheet();
 }
 
@@ -832,8 +823,6 @@ void Report::PrintElasticBeam() {
     Num(std::string("I") + sfx[k], p.PrnI[k], "#0.00");
     UNum(std::string("β") + sfx[k], p.PrnBeta[k], "0.0000", "##0.00");
   }
-  Label("（kgf／cm1");
-  Label("cm／m");
   CloseSheet();
 }
 
@@ -855,7 +844,6 @@ void Report::PrintGroundBearing() {
   UNum("q", p.PrnQ, "##0.0", "###0");
   Verdict("比較1", "判定1", p.PrnQ, p.PrnSiji);
   PrintTdName();
-  Label("（tf／m");
   ScriptL("エル");
   CloseSheet();
 }
@@ -884,7 +872,6 @@ void Report::PrintElasticBeamMoments(int16_t beam, int16_t section) {
     UNum("ΔM", p.PrnMmaxHoseichi[v], f1, f2);
     UNum("Mdashmax", p.PrnMmax[s], f1, f2);
   }
-  Label("（tf・m）");
   CloseSheet();
 }
 
@@ -900,7 +887,6 @@ void Report::PrintElasticBeamShear(int16_t beam) {
     Num("β", Unit() == 1 ? p.PrnBeta[v] * 100 : p.PrnBeta[v], "##0.00");
   }
   UNum("Smax", p.PrnSmax[s], "##0.000", "###0.00");
-  Label("（tf）");
   CloseSheet();
 }
 
@@ -997,9 +983,6 @@ void Report::PrintBeamStressChecks(int16_t direction, int16_t same) {
     UNum("σca", p.PrnSigmaCa, "##0", "#0.0");
     Verdict("比較2", "判定2", p.PrnSigmaC[i], p.PrnSigmaCa);
     PrintMmaxName();
-    Label("（kgf／cm");
-    Label("（cm");
-    Label("（cm）");
     Close();
     next = 8500;
   } else {
@@ -1024,8 +1007,6 @@ void Report::PrintBeamStressChecks(int16_t direction, int16_t same) {
     Num("k", p.PrnK[i], "0.000");
     Num("j", p.PrnJ[i], "0.000");
     UNum("x", p.PrnX[i], "#0.00", "##0.0");
-    Label("（cm");
-    Label("（cm）");
     CloseSheet();
     Open("N153_1");
     Text("Titleσc", m + "の圧縮応力度");
@@ -1046,7 +1027,6 @@ void Report::PrintBeamStressChecks(int16_t direction, int16_t same) {
     UNum("σsa", p.PrnSigmaSa, "###0", "##0.0");
     Verdict("比較2", "判定2", p.PrnSigmaS[i], p.PrnSigmaSa);
     PrintMmaxName();
-    Label("（kgf／cm");
     Close();
     next = 16500;
   }
@@ -1068,7 +1048,6 @@ void Report::PrintBeamStressChecks(int16_t direction, int16_t same) {
   UNum("τo", p.PrnTauO[i], "#0.00", "0.000");
   UNum("τoa", p.PrnTauOa, "#0.0", "0.00");
   Verdict("比較2", "判定2", p.PrnTauO[i], p.PrnTauOa);
-  Label("（kgf／cm");
   CloseSheet();
   if (!stirrups) return;
   Open(H().Type_Sendan == 0 ? "N15y_1" : "N15y_2");
@@ -1083,19 +1062,20 @@ void Report::PrintBeamStressChecks(int16_t direction, int16_t same) {
   UNum("Smax", p.PrnSmax[i], "##0.000", "###0.00");
   Text("べき乗", "3");
   UNum("Sv", p.PrnSv[i], "####0.0", "#####0");
-  Num("Sp", p.PrnStirrupPitch[i], "#0");
+  // No arrangement fits (the screen's "配置不可"): the page says so and
+  // passes nothing; the empty areas (0 ≧ 0) prove no shear capacity.
+  const bool placed = p.PrnStirrupFound[i] != 0;
+  if (placed) Num("Sp", p.PrnStirrupPitch[i], "#0");
+  else Text("Sp", "－");
   UNum("σsa", p.PrnSigmaSa, "###0", "##0.0");
   UNum("asbar", p.PrnAsbarReq[i], "#0.0000", "###0.00");
   Text("鉄筋径", p.PrnStirrupName[i]);
   UNum("as", p.PrnAsReq[i], "##0.0000", "####0.00");
   Num("本数", p.PrnStirrupFound[i], "#0");
   UNum("As", p.PrnStirrupArea[i], "##0.0000", "####0.00");
-  const bool enough = p.PrnStirrupArea[i] >= p.PrnAsbarReq[i];
-  Text("比較1", enough ? "≧" : "＜");
-  Text("判定1", enough ? "OK" : "OUT");
-  Label("（kgf）");
-  Label("cm");
-  Label("（cm");
+  const bool enough = placed && p.PrnStirrupArea[i] >= p.PrnAsbarReq[i];
+  Text("比較1", !placed ? "" : enough ? "≧" : "＜");
+  Text("判定1", !placed ? "配置不可" : enough ? "OK" : "OUT");
   CloseSheet();
 }
 

@@ -115,7 +115,6 @@ class Report {
   void Num(const std::string& f, double v, const std::string& fmt);
   void UNum(const std::string& f, double v, const std::string& grav, const std::string& si);
   void Text(const std::string& f, const std::string& t);
-  void Label(const std::string& f) { o_.Label(f); }
   void ScriptL(const std::string& f) { o_.ScriptL(f); }
   void Chapter() { Text("節", FullWidthNumber(in_.st->Chapter)); }
   void BeamForces(int k);

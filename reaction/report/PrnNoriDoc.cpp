@@ -67,6 +67,7 @@ std::string TitleOf(int16_t typeHan, bool report) {
 }
 
 void OutputWordByType(PrnRtnDoc::Doc& d, const DocInput& in) {
+  if (in.st) d.SetUnit(in.st->Unit);
   if (in.typeHan == 0 || in.typeHan == 1) {
     Ctx c(d, in);
     PrintReport(c);

@@ -318,16 +318,19 @@ void ShearPages(Ctx& c, int d) {
   c.d.NumAll("Smax", p.PrnSmax[d], "###0.00");
   c.d.TextAll("べき乗", "3");
   c.d.NumAll("Sv", p.PrnSv[d], "#####0");
-  c.d.NumAll("Sp", p.PrnStirrupPitch[d], "#0");
+  // No arrangement fits: as on the printed page.
+  const bool placed = p.PrnStirrupFound[d] != 0;
+  if (placed) c.d.NumAll("Sp", p.PrnStirrupPitch[d], "#0");
+  else c.d.TextAll("Sp", "－");
   c.d.NumAll("σsa", p.PrnSigmaSa, "##0.0");
   c.d.NumAll("asbar", p.PrnAsbarReq[d], "###0.00");
   c.d.TextAll("鉄筋径", p.PrnStirrupName[d]);
   c.d.NumAll("as", p.PrnAsReq[d], "####0.00");
   c.d.NumAll("本数", p.PrnStirrupFound[d], "#0");
   c.d.NumAll("As", p.PrnStirrupArea[d], "####0.00");
-  const bool ok = p.PrnStirrupArea[d] >= p.PrnAsbarReq[d];
-  c.d.Text("比較1", ok ? "≧" : "<");
-  c.d.Text("判定1", ok ? "OK" : "OUT");
+  const bool ok = placed && p.PrnStirrupArea[d] >= p.PrnAsbarReq[d];
+  c.d.Text("比較1", !placed ? "" : ok ? "≧" : "<");
+  c.d.Text("判定1", !placed ? "配置不可" : ok ? "OK" : "OUT");
   c.d.PageBreak();
 }
 

@@ -1,6 +1,7 @@
 // The Word slope-frame report: the bearing stress under the anchor plate,
 // the anchor-plate chapter of each plate kind, the bar joints and the list
 // of the allowable-stress results.
+#include "platform/report/Report.h"
 #include "platform/vb/vb.h"
 #include "reaction/report/PrnNoriDoc.h"
 
@@ -94,7 +95,7 @@ void PrintPlateBending(Ctx& c, const std::string& templ) {
   d.TextAll("べき乗", "3");
   d.NumAll("Px", p.PrnPp, "######0");
   d.NumAll("M", p.PrnPM, "#######0");
-  d.Text("tdash_1", p.PrnPM > 0 ? "  =   " + vb::Format(p.PrnPtd, "##0.0") + "  (mm)"
+  d.Text("tdash_1", p.PrnPM > 0 ? "  =   " + report::NumberText(p.PrnPtd, "##0.0") + "  (mm)"
                                 : "(D1－D2) ≦ 0 より、曲げモーメントは発生しない。");
   d.NumAll("t", p.PrnPAtsusa, "###0");
   SetTdName(c);
@@ -167,8 +168,8 @@ void PrintSslPlate(Ctx& c) {
   d.Text("節", ch);
   d.Text("節_2", ch);
   const std::string at = "  最大曲げモーメントの発生位置(プレート抜き穴中心からの距離) r は、";
-  d.Text("HankeiHoukou", at + vb::Format(p.PrnPMaxMrR, "0") + " mm であり、その時(Mr)maxは次式の通りである。");
-  d.Text("EnsyuHoukou", at + vb::Format(p.PrnPMaxMtR, "0") + " mm であり、その時(Mt)maxは次式の通りである。");
+  d.Text("HankeiHoukou", at + report::NumberText(p.PrnPMaxMrR, "0") + " mm であり、その時(Mr)maxは次式の通りである。");
+  d.Text("EnsyuHoukou", at + report::NumberText(p.PrnPMaxMtR, "0") + " mm であり、その時(Mt)maxは次式の通りである。");
   const auto copies = [&](const std::string& n, int count, double v, const char* f) {
     for (int i = 1; i <= count; ++i) d.Num(n + "_" + std::to_string(i), v, f);
   };
@@ -189,7 +190,7 @@ void PrintSslPlate(Ctx& c) {
   const double mmax = radial ? p.PrnPMaxMr : p.PrnPMaxMt;
   d.Text("判定", radial ? "≧" : "<");
   d.Num("Mmax", mmax, "##0");
-  d.Text("Bunshi", "6 × " + vb::Format(mmax, "#0") + "　×　1.5");
+  d.Text("Bunshi", "6 × " + report::NumberText(mmax, "#0") + "　×　1.5");
   d.Num("鋼材の許容曲げ応力度", p.PrnPlateSigmaSa, "##0");
   d.Num("計算厚さ", p.PrnPNeedh, "##0");
   d.Num("決定厚", p.PrnPAtsusa, "##0");

@@ -2,6 +2,7 @@
 // the verification chapter (design conditions, safety factors, design
 // forces, bending, shear, crack width, shear cracking), the tables of the
 // report head and the list of the checked bar candidates.
+#include "platform/report/Report.h"
 #include "platform/vb/vb.h"
 #include "reaction/report/PrnNoriDoc.h"
 
@@ -127,7 +128,7 @@ void PrintLimitStateChapter(Ctx& c) {
   if (s.m.EcuCalc < 0.0025f || s.m.EcuCalc > 0.0035f) {
     d.Text("E", "∴ε'");
     d.Text("Soeji", "cu");
-    d.Text("EcuAns", "=" + vb::Format(static_cast<double>(s.m.Ecu), "0.0000"));
+    d.Text("EcuAns", "=" + report::NumberText(static_cast<double>(s.m.Ecu), "0.0000"));
   }
   d.Num("Ecu", s.m.Ecu, "0.0000");
   d.Num("fcd", s.m.fcd, "#0.00");
@@ -410,12 +411,12 @@ void PrintLimitStateTables(Ctx& c) {
   }
   if (s.stir.s != 0) {
     d.Num("Tekkinhi", s.m.p, "0.00000");
-    d.Text("TekkinHiRange", "≦" + vb::Format(static_cast<double>(s.m.pb75), "0.00000"));
+    d.Text("TekkinHiRange", "≦" + report::NumberText(static_cast<double>(s.m.pb75), "0.00000"));
     if (s.m.Syousa_p_Hantei == 1) d.Num("Moment", s.m.Syousa_Mud, "###0.00");
     else if (s.m.Syousa_p_Hantei == 0) d.Text("Moment", "-");
     if (stirrups) {
       d.Num("AssykuHakai", s.v.Vyd, "###0.00");
-      d.Text("AssykuHakaiRange", "≦" + vb::Format(static_cast<double>(s.v.Vwcd), "###0.00"));
+      d.Text("AssykuHakaiRange", "≦" + report::NumberText(static_cast<double>(s.v.Vwcd), "###0.00"));
     } else {
       d.Text("AssykuHakai", "-  ");
       d.Text("AssykuHakaiRange", "-  ");
@@ -424,7 +425,7 @@ void PrintLimitStateTables(Ctx& c) {
     else if (s.v.SyousaVwcdHantei == 0) d.Text("Sendan", "-  ");
     d.Num("MageHibi", s.w.Syousaw, "0.00");
     if (s.vh.Vcd7Hantei == 0) d.Text("SendanHibi", "省略");
-    else if (stirrups) d.Text("SendanHibi", vb::Format(static_cast<double>(s.vh.SyousaSigmawpd), "##0.00"));
+    else if (stirrups) d.Text("SendanHibi", report::NumberText(static_cast<double>(s.vh.SyousaSigmawpd), "##0.00"));
     else d.Text("SendanHibi", "要検討");
   }
   d.Text("Hantei", s.item.IsSougouHantei ? "OK" : "OUT");
@@ -470,7 +471,7 @@ void PrintLimitStateList(Ctx& c) {
       else if (v.SyousaVwcdHantei == 0) d.Text("Sendan_" + n, dash);
       d.Num("MageHibi_" + n, it->ResMageHibi->Syousaw, "0.00");
       if (it->ResSendanHibi->Vcd7Hantei == 0) crack = "省略";
-      else if (stirrups) crack = vb::Format(static_cast<double>(it->ResSendanHibi->SyousaSigmawpd), "##0.00");
+      else if (stirrups) crack = report::NumberText(static_cast<double>(it->ResSendanHibi->SyousaSigmawpd), "##0.00");
       else crack = "要検討";
     }
     d.Text("SendanHibi_" + n, crack);

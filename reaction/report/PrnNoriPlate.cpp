@@ -2,6 +2,7 @@
 // reports (the frame report and the block and slab reports share them).
 #include <algorithm>
 
+#include "platform/report/Report.h"
 #include "platform/vb/vb.h"
 #include "reaction/report/PrnNori.h"
 
@@ -37,14 +38,12 @@ void Report::PrintBearingStress() {
   Num("b1", p.PrnB[1], "###0");
   Num("b2", p.PrnB[2], "###0");
   Num("A", p.PrnSA, "######0");
-  Label("（cm");
   Close();
 
   Open(in_.han2 && in_.han2->PlateType != 0 ? "N172_2" : "N172_1", true, second);
   Num("u_1", p.PrnShiatsuU, "###0");
   Num("D_1", p.PrnShiatsuD, "###0");
   UNum("Aa", p.PrnSAA, "###0.00", "0");
-  Label("（cm");
   Close();
 
   Open("N173", true, 0);
@@ -61,8 +60,6 @@ void Report::PrintBearingStress() {
   UNum("σb", p.PrnSb, "##0.0", "##0.00");
   Verdict("比較1", "判定1", p.PrnSb, p.PrnSba);
   PrintTdName();
-  Label("（kgf／cm");
-  Label("（cm");
   const bool square = !in_.han2 || in_.han2->PlateType == 0;
   const bool kasou = h.Type_Han == 2 || h.Type_Han == 24 || h.Type_Han == 4;
   o_.Picture("Zu", Figure(std::string("\\Form\\Plate") + (square ? "S" : "C") + (kasou ? "kasou" : "") + ".emf"), 0, 0);
@@ -127,11 +124,10 @@ void Report::PrintFormulaPlate(std::string& work) {
   Text("べき乗", "3");
   Num("Px", p.PrnPp, "######0");
   Num("M", p.PrnPM, "#######0");
-  Text("tdash", p.PrnPM > 0 ? "   =   " + vb::Format(p.PrnPtd, "##0.0") + "  (mm)"
+  Text("tdash", p.PrnPM > 0 ? "   =   " + report::NumberText(p.PrnPtd, "##0.0") + "  (mm)"
                             : std::string("(D1－D2) ≦ 0 より、曲げモーメントは発生しない。"));
   UNum("t", p.PrnPAtsusa, "##0.0", "###0");
   PrintTdName();
-  for (const char* l : {"（kgf／cm", "（kgf・cm", "（kgf）", "（cm", "cm", "（cm）", "（kgf・cm）"}) Label(l);
   CloseSheet();
 }
 
@@ -201,8 +197,8 @@ void Report::PrintSSLPlate(std::string& work) {
   Open("N191_SSLAncPlate3");
   Text("節", work);
   Text("節_2", work);
-  Text("HankeiHoukou", lead + vb::Format(p.PrnPMaxMrR, "0") + " mm であり、その時(Mr)maxは次式の通りである。");
-  Text("EnsyuHoukou", lead + vb::Format(p.PrnPMaxMtR, "0") + " mm であり、その時(Mt)maxは次式の通りである。");
+  Text("HankeiHoukou", lead + report::NumberText(p.PrnPMaxMrR, "0") + " mm であり、その時(Mr)maxは次式の通りである。");
+  Text("EnsyuHoukou", lead + report::NumberText(p.PrnPMaxMtR, "0") + " mm であり、その時(Mt)maxは次式の通りである。");
   numbered("Ps", 7, p.PrnPPs, "###0.000");
   numbered("nus", 8, p.PrnPPoason, "0.00");
   numbered("MrR", 6, p.PrnPMaxMrR, "##0");
@@ -221,7 +217,7 @@ void Report::PrintSSLPlate(std::string& work) {
   const double mmax = mt ? p.PrnPMaxMt : p.PrnPMaxMr;
   Text("判定", mt ? "＜" : "≧");
   Num("Mmax", mmax, "##0");
-  Text("Bunshi", "6 × " + vb::Format(mmax, "#0") + "　×　1.5");
+  Text("Bunshi", "6 × " + report::NumberText(mmax, "#0") + "　×　1.5");
   Num("鋼材の許容曲げ応力度", p.PrnPlateSigmaSa, "##0");
   Num("計算厚さ", p.PrnPNeedh, "##0");
   Num("決定厚", p.PrnPAtsusa, "##0");

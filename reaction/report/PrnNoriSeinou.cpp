@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/report/Report.h"
 #include "platform/vb/vb.h"
 #include "reaction/limitstate/ProjectFormat.h"
 #include "reaction/report/PrnNori.h"
@@ -235,7 +236,7 @@ void Report::PrintLsReinforcementLimit() {
   if (Over(mo.AlphaCalc, 0.68f)) Text("AlphaComent", "∴α=0.68");
   Num("Alpha", mo.Alpha, "0.00");
   Num("EcuCalc", mo.EcuCalc, "0.0000");
-  Note(mo.EcuCalc < 0.0025f || mo.EcuCalc > 0.0035f, "E", "∴ε'", "Soeji", "cu", "EcuAns", "=" + vb::Format(mo.Ecu, "0.0000"));
+  Note(mo.EcuCalc < 0.0025f || mo.EcuCalc > 0.0035f, "E", "∴ε'", "Soeji", "cu", "EcuAns", "=" + report::NumberText(mo.Ecu, "0.0000"));
   Num("Ecu", mo.Ecu, "0.0000");
   Num("fcd", mo.fcd, "#0.00");
   Num("GammaC", g.GammaC(1), "0.00");

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/report/Report.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
 #include "platform/word/Word.h"
@@ -9,29 +10,105 @@
 namespace PrnRtnDoc {
 
 void ReplaceNum(word::KorvelWord& w, const std::string& name, double v, const std::string& fmt) {
-  w.ReplaceTag("#" + name + "#", vb::Format(v, fmt), false, 0);
+  w.ReplaceTag("#" + name + "#", report::NumberText(v, fmt), false, 0);
 }
 
 void ReplaceNumAll(word::KorvelWord& w, const std::string& name, double v, const std::string& fmt) {
-  w.ReplaceTag("#" + name + "_*#", vb::Format(v, fmt), true, 0);
+  w.ReplaceTag("#" + name + "_*#", report::NumberText(v, fmt), true, 0);
 }
 
 void ReplaceNumBoth(word::KorvelWord& w, const std::string& name, double v, const std::string& fmt) {
-  const std::string t = vb::Format(v, fmt);
+  const std::string t = report::NumberText(v, fmt);
   w.ReplaceTag("#" + name + "#", t, false, 0);
   w.ReplaceTag("#" + name + "_*#", t, true, 0);
 }
 
+// A text that is a not-entered value formatted elsewhere prints empty, as on
+// the printer.
+namespace {
+std::string Guarded(const std::string& text) { return report::IsNotEnteredText(text) ? std::string() : text; }
+}  // namespace
+
 void ReplaceText(word::KorvelWord& w, const std::string& name, const std::string& text) {
-  w.ReplaceTag("#" + name + "#", text, false, 0);
+  w.ReplaceTag("#" + name + "#", Guarded(text), false, 0);
 }
 
 void ReplaceTextAll(word::KorvelWord& w, const std::string& name, const std::string& text) {
-  w.ReplaceTag("#" + name + "_*#", text, true, 0);
+  w.ReplaceTag("#" + name + "_*#", Guarded(text), true, 0);
 }
 
-std::string NumText(double v) { return vb::CStr(v); }
-std::string NumText(float v) { return vb::CStr(v); }
+std::string NumText(double v) { return report::NumberText(v, {}); }
+std::string NumText(float v) { return report::NumberText(v, {}); }
+
+namespace {
+
+struct L {
+  const char* name;
+  const char* grav;
+  const char* si;
+};
+
+// The field is named by its gravitational text (full-width "／", "（",
+// "）", "・"); the text put in is half-width.
+const L kLabels[] = {
+    {"tf／本", "tf/本", "kN/本"},
+    {"tf／m", "tf/m", "kN/m"},
+    {"kgf／cm", "kgf/cm", "N/mm"},
+    {"kgf／cm1", "kgf/cm", "kN/m"},
+    {"（kgf／cm1", "(kgf/cm", "(kN/m"},
+    {"tf・m", "tf･m", "kN･m"},
+    {"tf", "tf", "kN"},
+    {"tf／ヶ所", "tf/ヶ所", "kN/ヶ所"},
+    {"cm", "cm", "mm"},
+    {"kgf", "kgf", "N"},
+    {"kgf・cm", "kgf･cm", "N･mm"},
+    {"（tf／本", "(tf/本", "(kN/本"},
+    {"（tf／m", "(tf/m", "(kN/m"},
+    {"（kgf／cm", "(kgf/cm", "(N/mm"},
+    {"（tf・m", "(tf･m", "(kN･m"},
+    {"（tf", "(tf", "(kN"},
+    {"（tf／ヶ所", "(tf/ヶ所", "(kN/ヶ所"},
+    {"（cm", "(cm", "(mm"},
+    {"cm／m", "(cm", "(m"},
+    {"（kgf", "(kgf", "(N"},
+    {"（kgf・cm", "(kgf･cm", "(N･mm"},
+    {"（tf／本）", "(tf/本)", "(kN/本)"},
+    {"（tf／m）", "(tf/m)", "(kN/m)"},
+    {"（kgf／cm）", "(kgf/cm)", "(N/mm)"},
+    {"（tf・m）", "(tf･m)", "(kN･m)"},
+    {"（tf）", "(tf)", "(kN)"},
+    {"（tf／ヶ所）", "(tf/ヶ所)", "(kN/ヶ所)"},
+    {"（cm）", "(cm)", "(mm)"},
+    {"（kgf）", "(kgf)", "(N)"},
+    {"（kgf・cm）", "(kgf･cm)", "(N･mm)"},
+    {"kg／m）", "kg/m)", "kg/m)"},
+};
+
+}  // namespace
+
+const std::vector<std::string>& UnitLabelNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> v;
+    for (const L& l : kLabels) v.emplace_back(l.name);
+    return v;
+  }();
+  return names;
+}
+
+std::string LabelBase(const std::string& field) {
+  const size_t u = field.rfind('_');
+  if (u == std::string::npos || u + 1 == field.size()) return field;
+  for (size_t i = u + 1; i < field.size(); ++i)
+    if (field[i] < '0' || field[i] > '9') return field;
+  return field.substr(0, u);
+}
+
+std::string UnitLabel(const std::string& name, int16_t unit) {
+
+  for (const L& l : kLabels)
+    if (name == l.name) return unit == 2 ? l.si : l.grav;
+  return {};
+}
 
 bool Doc::InsertTemplate(const std::string& name) {
   if (BetweenTemplates) BetweenTemplates();
@@ -43,6 +120,13 @@ bool Doc::InsertTemplate(const std::string& name) {
     if (missing_.empty()) error_ = w_.LastErrorText();
     missing_.push_back(name);
   }
+  // The template's unit labels carry the unit of the report's system.
+  if (ok)
+    for (const std::string& l : UnitLabelNames()) {
+      const std::string t = UnitLabel(l, unit_);
+      w_.ReplaceTag("#" + l + "#", t, false, 0);
+      w_.ReplaceTag("#" + l + "_*#", t, true, 0);
+    }
   return ok;
 }
 

@@ -31,11 +31,25 @@ void ReplaceTextAll(word::KorvelWord& w, const std::string& name, const std::str
 std::string NumText(double v);
 std::string NumText(float v);  // a Single as a Single prints
 
+// The unit text of the current system (1 gravitational, 2 SI) for a label
+// field or placeholder named by its gravitational text ("（tf／本）");
+// empty for a name that is no label. Every report fills its labels from
+// here: the printer when it draws a form, the document when it inserts a
+// template.
+std::string UnitLabel(const std::string& name, int16_t unit);
+const std::vector<std::string>& UnitLabelNames();
+// A field's name without its copy number ("（tf）_2" -> "（tf）").
+std::string LabelBase(const std::string& field);
+
 // One document being written.
 class Doc {
  public:
   explicit Doc(word::KorvelWord& w) : w_(w) {}
   word::KorvelWord& W() { return w_; }
+  // The unit system of the report (1 gravitational, 2 SI): the unit labels
+  // of every template inserted afterwards follow it.
+  void SetUnit(int16_t unit) { unit_ = unit; }
+  int16_t Unit() const { return unit_; }
   // Runs before each template (the window lets its events run, so that a
   // cancel can arrive).
   std::function<void()> BetweenTemplates;
@@ -67,6 +81,7 @@ class Doc {
   word::KorvelWord& w_;
   std::vector<std::string> missing_;
   std::string error_;
+  int16_t unit_ = 2;
 };
 
 // How a Word output ended.

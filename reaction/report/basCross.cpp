@@ -158,7 +158,6 @@ void PrintShape(Pen& pen) {
     pen.Num1("d", p.PrnD[k], "###0   ", "###0");
     if (!single) pen.Num1("ddash", p.PrnDdash[k], "###0   ", "###0");
   }
-  pen.Label("（tf／本）");
   pen.ScriptL("エル");
   pen.EndSheet();
 }
@@ -187,7 +186,6 @@ void PrintGroundBearing(Pen& pen) {
   pen.Num("q", p.PrnQ, "##0.0", "###0");
   pen.Text("比較1", ok ? "≦" : "＞");
   pen.Text("判定1", ok ? "OK" : "OUT");
-  pen.Label("（tf／m");
   pen.ScriptL("エル");
   pen.EndSheet();
 }

@@ -1,5 +1,6 @@
 #include "reaction/report/basGra.h"
 
+#include "platform/report/Report.h"
 #include "platform/vb/vb.h"
 
 namespace basGra {
@@ -29,7 +30,7 @@ std::string Title(int16_t, bool) { return "ZIVOVの設計計算報告書"; }
 
 std::string DepthTail(int16_t dType, int16_t barD16, bool word) {
   if (dType != 0) return " =";
-  return (word ? "-" : "- ") + vb::Format(barD16 / 1000.0, "0.000") + " =";
+  return (word ? "-" : "- ") + report::NumberText(barD16 / 1000.0, "0.000") + " =";
 }
 
 void PrintReport(const typereport::Input& in, hanreport::ReportOut& o, typereport::Chapters& ch) {
@@ -127,11 +128,10 @@ void PrintSummary(Pen& pen, bool bars) {
   } else if (pen.Word()) {
     // The Word page's line of the added bars: empty without them.
     pen.Text("補鉄筋径", bars ? p.PrnStirrupName[0] : std::string());
-    pen.o.Text("補間隔", bars ? vb::Format(p.PrnStirrupPitch[0], "###0") : std::string(), W::Both);
+    pen.o.Text("補間隔", bars ? report::NumberText(p.PrnStirrupPitch[0], "###0") : std::string(), W::Both);
   }
   pen.Text("補記号", bars ? "×" : "");
   pen.Text("補単位", bars ? "本" : "");
-  for (const char* l : {"tf／本", "kgf／cm", "（kgf／cm", "tf・m", "tf", "cm", "（cm", "（cm）"}) pen.Label(l);
   pen.EndSheet();
 }
 
@@ -162,7 +162,6 @@ void PrintDesignCondition(Pen& pen) {
   pen.Num1("i", p.PrnZivovI, "0.000");
   pen.Num1("j", p.PrnZivovJ, "0.000");
   pen.Num1("b", p.PrnL1, "0.000");
-  pen.Label("（tf／本）");
   pen.ScriptL("エル");
   pen.EndSheet();
 }
@@ -177,7 +176,6 @@ void PrintAllowableStress(Pen& pen) {
   pen.Num("σsa", p.PrnSigmaSa, "###0    ", "##0.0  ");
   pen.Num("σsa1", p.PrnGSigmaSa, "###0    ", "##0.0  ");
   pen.Num("τsa1", p.PrnGTauSa, "###0    ", "##0.0  ");
-  pen.Label("（kgf／cm");
   pen.EndSheet();
 }
 
@@ -192,8 +190,6 @@ void PrintGroundBearing(Pen& pen) {
   pen.Num("RCqa", p.PrnSiji, "##0", "###0");
   pen.Num("q", p.PrnQ, "##0", "###0");
   GraVerdict(pen, 1, p.PrnQ, p.PrnSiji);
-  pen.Label("（tf／m");
-  pen.Label("（tf／本）");
   pen.EndSheet();
 }
 
@@ -207,7 +203,6 @@ void PrintSectionForce(Pen& pen) {
   pen.Num1("n", p.PrnZivovN, "#0.000");
   pen.Num("MmaxRC", p.PrnMmax[0], "##0.000", "###0.00");
   pen.Num("SmaxRC", p.PrnSmax[0], "##0.000", "###0.00");
-  for (const char* l : {"（tf／本）", "（tf／m）", "（tf・m）", "（tf）"}) pen.Label(l);
   pen.EndSheet();
 }
 
@@ -232,7 +227,6 @@ void PrintTensioning(Pen& pen) {
   pen.Num("qt", p.PrnZivov0, "##0", "###0");
   GraVerdict(pen, 1, p.PrnZivov0, p.PrnZivov1);
   pen.Num("wt", p.PrnZivovWt, "##0.000", "###0.00");
-  for (const char* l : {"（tf／m", "（tf／m）", "（tf／本）"}) pen.Label(l);
   pen.EndSheet();
 }
 
@@ -260,7 +254,6 @@ void PrintBasePlate(Pen& pen) {
   pen.Num("τs1", p.PrnZivovTauS, "####0.0", "###0.00");
   pen.Num("τsa1", p.PrnGTauSa, "###0", "##0.0");
   GraVerdict(pen, 2, p.PrnZivovTauS, p.PrnGTauSa);
-  for (const char* l : {"（tf／m）", "（tf・m）", "（tf）", "（kgf／cm"}) pen.Label(l);
   // The last page: no page break after it.
   pen.Draw();
 }

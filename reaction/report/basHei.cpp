@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/report/Report.h"
 #include "platform/vb/vb.h"
 #include "reaction/report/PrnNori.h"
 #include "reaction/report/basCross.h"
@@ -53,11 +54,6 @@ void Pen::Text(const std::string& name, const std::string& text, const std::stri
   o.Text(name, text, hanreport::W::Both, {}, wordText);
 }
 
-void Pen::Label(const std::string& name) {
-  if (Word()) o.Text(name, hanreport::UnitLabel(name, 2), hanreport::W::Both);
-  else o.Label(name);
-}
-
 std::string Pen::Digits(int n) const { return Word() ? std::to_string(n) : PrnNori::FullWidthNumber(n); }
 
 std::string Pen::Counter() const { return Digits(in.st->Chapter); }
@@ -69,6 +65,13 @@ std::string Pen::Figure(const std::string& name) const {
 }
 
 // ------------------------------------------------------------ type and names
+
+std::string LoadForm(int16_t buntan, int16_t typeW) {
+  if (buntan == 1) return typeW == 1 ? "H142_1" : typeW == 2 ? "H142_2" : typeW == 3 ? "H142_3" : "H142_4";
+  if (buntan == 2 && typeW == 3) return "H142_5";
+  if (buntan == 3 && typeW == 3) return "H142_7";
+  return {};
+}
 
 bool Supported(const Pen& pen) { return pen.P().PrnKouzou == 1 || IsUniversal(pen.in.typeHan); }
 
@@ -281,7 +284,6 @@ void PrintShape(Pen& pen) {
   pen.Num1("d", p.PrnD[1], "###0");
   pen.Num1("d’", p.PrnDdash[1], "###0");
   pen.Num1("u", p.PrnShiatsuU, "###0");
-  pen.Label("（tf／本）");
   pen.ScriptL("エル");
   pen.EndSheet();
 }
@@ -299,7 +301,6 @@ void PrintGroundBearing(Pen& pen) {
   pen.Num("q", p.PrnQ, "##0", "###0");
   pen.Text("比較1", ok ? "≦" : "＞");
   pen.Text("OK1", ok ? "OK" : "OUT");
-  pen.Label("（tf／m");
   pen.ScriptL("エル");
   pen.EndSheet();
 }
@@ -316,7 +317,6 @@ void PrintAllowableStress(Pen& pen, const std::string& section) {
   pen.Num("τpa", p.PrnTaupa, "#0.00  ", "0.000 ");
   pen.Num("τoa", p.PrnTauOa, "#0.0   ", "0.00  ");
   pen.Num("σsa", p.PrnSigmaSa, "###0     ", "##0.0   ");
-  pen.Label("（kgf／cm");
   pen.EndSheet();
 }
 
@@ -333,7 +333,7 @@ void PrintVirtualBeamWidth(Pen& pen) {
   pen.Num1("b", p.PrnKasouB / 1000, "0.000");
   pen.Num1("h", p.PrnHSel / 1000, "0.000");
   pen.Text("仮想梁幅", p.PrnB[0] != p.PrnKasouB ? "しかしながら、仮想梁幅は形状寸法に制限を受けるため " +
-                                                    vb::Format(p.PrnBSel / 1000, "0.000") + " (m)とする。"
+                                                    report::NumberText(p.PrnBSel / 1000, "0.000") + " (m)とする。"
                                               : std::string());
   pen.EndSheet();
 }
@@ -344,10 +344,7 @@ void PrintLoads(Pen& pen) {
   const std::string name = cross ? "十字ブロック" : GetBodyName(pen.in.typeHan);
   const std::string c = pen.Counter();
   const std::string section = pen.Word() ? "1." + c + (cross ? ".1" : ".2") : "１．" + c + (cross ? "．１" : "．２");
-  std::string form;
-  if (p.PrnBuntan == 1) form = p.PrnTypeW == 1 ? "H142_1" : p.PrnTypeW == 2 ? "H142_2" : p.PrnTypeW == 3 ? "H142_3" : "H142_4";
-  else if (p.PrnBuntan == 2) form = "H142_5";
-  else form = "H142_7";
+  const std::string form = LoadForm(p.PrnBuntan, p.PrnTypeW);
   if (cross) {
     pen.Open("Header2");
     pen.Text("Setu", (pen.Word() ? "1." : "１．") + c + "　最大曲げモーメント・最大せん断力の計算");
@@ -364,6 +361,11 @@ void PrintLoads(Pen& pen) {
     pen.Text("節", c);
     pen.Draw();
   }
+  if (form.empty()) {
+    // A pairing of the beams and the load rule that has no load form.
+    pen.o.PrinterNewSheet();
+    return;
+  }
   pen.Open(form, cross, cross ? 2000 : 0);
   pen.Text("節", c);
   pen.Text("Td名", pen.TdName());
@@ -377,7 +379,6 @@ void PrintLoads(Pen& pen) {
   pen.Num1("b", p.PrnBSel / 1000, "0.000");
   pen.Num("w1", p.PrnW[1], "##0.000", "###0.00");
   pen.Num("w2", p.PrnW[2], "##0.000", "###0.00");
-  pen.Label("（tf／m）");
   pen.ScriptL("エル");
   pen.Draw();
   pen.o.PrinterNewSheet();
@@ -427,8 +428,6 @@ void PrintMaxForces(Pen& pen) {
   pen.Num("Smax2", p.PrnSmax[2], "##0.000", "###0.00");
   pen.Num1("xm", xm, "0.000");
   pen.Num1("xs", xs, "0.000");
-  pen.Label("（tf・m）");
-  pen.Label("（tf）");
   pen.ScriptL("エル");
   pen.EndSheet();
 }
@@ -448,8 +447,6 @@ void PrintMaxForcesHorizontal(Pen& pen) {
   pen.Num("SmaxA", p.PrnSmax[2], "##0.000", "###0.00");
   pen.Num("Smax2", p.PrnSmax[2], "##0.000", "###0.00");
   pen.Num1("xs", xs, "0.000");
-  pen.Label("（tf・m）");
-  pen.Label("（tf）");
   pen.ScriptL("エル");
   pen.EndSheet();
 }
@@ -481,9 +478,6 @@ void PrintPunchingShear(Pen& pen) {
   pen.Text("比較1", ok ? "≦" : "＞");
   pen.Text("OK1", ok ? "OK" : "OUT");
   pen.o.Picture("Zu", pen.Figure(round ? "\\Form\\OshinukiC.emf" : "\\Form\\OshinukiS.emf"), 95, 70);
-  pen.Label("（kgf／cm");
-  pen.Label("cm");
-  pen.Label("（cm）");
   pen.Draw();
 }
 

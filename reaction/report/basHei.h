@@ -43,9 +43,6 @@ class Pen {
   }
   // A text; wordText (when not empty) is the Word form's.
   void Text(const std::string& name, const std::string& text, const std::string& wordText = {});
-  // A unit label: the printer's of its system; the Word pages (the
-  // printer's pages) carry the SI units, as every Word form does.
-  void Label(const std::string& name);
   void ScriptL(const std::string& name) { o.ScriptL(name); }
   // The chapter counter in the twin's digits (full-width on the printer).
   std::string Counter() const;
@@ -67,6 +64,10 @@ class Pen {
 bool IsUniversal(int16_t typeHan);
 // The model supported at the anchor: so the design takes the universal
 // board whatever its record's model says, and so its report.
+// The acting-load form of the carrying beams (print value: 1 both, 2
+// vertical, 3 horizontal) and the load rule; empty for a pairing that has
+// none (one beam carries the load under a rule other than 3).
+std::string LoadForm(int16_t buntan, int16_t typeW);
 bool Supported(const Pen& pen);
 std::string GetBodyName(int16_t typeHan);
 // The area class of the universal board by PrnL1 x PrnL2 (m2): 0 to 5.

@@ -207,7 +207,6 @@ void PrintGroundBearing(Pen& pen) {
   pen.Num("q", p.PrnQ, "##0.0", "###0");
   pen.Text("比較1", ok ? "≦" : "＞");
   pen.Text("OK1", ok ? "OK" : "OUT");
-  pen.Label("（tf／m");
   pen.ScriptL("エル");
   pen.EndSheet();
 }

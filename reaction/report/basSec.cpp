@@ -1,5 +1,6 @@
 #include "reaction/report/basSec.h"
 
+#include "platform/report/Report.h"
 #include "platform/vb/vb.h"
 
 namespace basSec {
@@ -73,8 +74,8 @@ std::string Title(int16_t typeHan, bool) {
 
 std::string DimensionText(int16_t t, double s1, double s2, double th) {
   const std::string x = " × ";
-  if (t == 9) return vb::Format(s2 / 100, "0.00") + x + vb::Format(s1 / 100, "0.00") + x + vb::Format(th / 100, "0.00");
-  return vb::Format(s1 / 100, "0.00") + x + vb::Format(s2 / 100, "0.00") + x + vb::Format(th / 100, ThicknessFormat(t));
+  if (t == 9) return report::NumberText(s2 / 100, "0.00") + x + report::NumberText(s1 / 100, "0.00") + x + report::NumberText(th / 100, "0.00");
+  return report::NumberText(s1 / 100, "0.00") + x + report::NumberText(s2 / 100, "0.00") + x + report::NumberText(th / 100, ThicknessFormat(t));
 }
 
 std::string Conclusion(const std::string& title, const std::string& series, const std::string& size, bool adopted) {
@@ -161,7 +162,6 @@ void PrintProductCheck(Pen& pen) {
     pen.o.Num1("φ", p.PrnHoseiV, "#0.0", W::All, "#0.0");
   }
   if (pen.Word() || corr) verdict(forceOk);
-  for (const char* l : {"tf／m", "（tf／m", "tf／本", "（tf／本）"}) pen.Label(l);
   bool adopted = forceOk;
   if (p.PrnIsSiji) {
     const bool groundOk = p.PrnQ <= p.PrnSiji;
@@ -177,7 +177,6 @@ void PrintProductCheck(Pen& pen) {
     pen.o.Num("qa", p.PrnSiji, "##0.0 ", "###0   ", W::One, "###0");
     pen.Text("比較2", groundOk ? "≦" : "＞");
     pen.Text("OK2", groundOk ? "OK" : "OUT");
-    for (const char* l : {"tf／本", "tf／m"}) pen.Label(l);
   }
   pen.o.Text("結果", Conclusion(p.PrnHanTitle, p.PrnNijiType, p.PrnNijiKikaku, adopted), W::One);
   pen.o.PrinterEnd(true);

@@ -201,7 +201,9 @@ void frmRes1::BuildGrid(int i) {
     s->AddCellSpan(9, H1, 2, 1);
     head(11, "判定", "せん断");
     head(12, "判定", "全体");
-    const double w[] = {3, 4, 5, 7, 7, 7, 7, 7, 4, 9};
+    // The widths of the design, wider where a header ("鉄筋量" over
+    // "As(mm2)", "間隔(mm)※") does not fit it in this system's faces.
+    const double w[] = {3, 4, 5, 7.5, 7, 7, 7, 7, 4, 10.5};
     for (int c = 1; c <= 10; ++c) s->SetColWidth(c, w[c - 1]);
     const int dec[][2] = {{3, 0}, {4, 1}, {5, 1}, {6, 2}, {7, 3}, {8, 3}};
     for (const auto& d : dec) {
@@ -233,9 +235,12 @@ void frmRes1::BuildGrid(int i) {
     s->AddCellSpan(13, H1, 2, 1);
     head(15, "判定", "せん断");
     head(16, "判定", "全体");
-    const double w[] = {3, 3.5, 3.5, 6.5, 3.5, 3.5, 6.5, 6.5, 6.5, 6.5, 6.5, 6.5, 3.5};
+    // As the singly reinforced grid: wide enough for their headers and bar
+    // names, the second header row two lines high for "鉄筋量" over "(mm2)".
+    const double w[] = {3, 4, 4.5, 6.5, 4, 4.5, 6.5, 6.5, 6.5, 6.5, 6.5, 6.5, 4};
     for (int c = 1; c <= 13; ++c) s->SetColWidth(c, w[c - 1]);
-    s->SetColWidth(14, 9);
+    s->SetColWidth(14, 10.5);
+    s->SetRowHeight(H2, 26);
     const int dec[][2] = {{3, 0}, {4, 1}, {6, 0}, {7, 1}, {8, 1}, {9, 2}, {10, 2}, {11, 3}, {12, 3}};
     for (const auto& d : dec) {
       s->SetCol(d[0]);

@@ -154,6 +154,42 @@ TEST_F(Fixture, FieldsAreWrittenByTheirFormatAndEmptyAgainAfterEachDraw) {
   EXPECT_EQ(forms[1]->top, 3500);
 }
 
+// The guard sits where every report writes its numbers: the engine's
+// fields (a number or a text another layer formatted) and the number text
+// of the reports; 0 and ordinary negatives print as they are.
+TEST(NotEnteredGuard, NumbersAndFormattedTextsOfTheSentinels) {
+  struct Case {
+    double v;
+    const char* fmt;
+    const char* text;
+  };
+  const Case cases[] = {{vb::kNotEnteredSng, "0.00", ""}, {vb::kNotEnteredDbl, "##0", ""},
+                        {static_cast<double>(vb::kNotEnteredSng), "", ""}, {-1e37, "0", ""},
+                        {0, "0.00", "0.00"}, {-12.5, "##0.0", "-12.5"}, {-9.0e10, "0", "-90000000000"}};
+  for (const Case& c : cases) EXPECT_EQ(NumberText(c.v, c.fmt), c.text) << c.v << " " << c.fmt;
+  EXPECT_EQ(NumberText(vb::kNotEnteredSng, "0.00"), "");
+  EXPECT_TRUE(IsNotEnteredText(vb::Format(static_cast<double>(vb::kNotEnteredSng), "0.00")));
+  EXPECT_TRUE(IsNotEnteredText(" " + vb::Format(static_cast<double>(vb::kNotEnteredSng), "##0") + "   "));
+  EXPECT_FALSE(IsNotEnteredText("123456789012345678901234567890 本"));
+  EXPECT_FALSE(IsNotEnteredText("-90000000000"));
+  EXPECT_FALSE(IsNotEnteredText(""));
+}
+
+TEST_F(Fixture, NotEnteredValuesSetIntoAFieldLeaveItEmpty) {
+  ReportEngine e = Engine();
+  e.Start();
+  e.FormName("明細.jfm");
+  EXPECT_EQ(e.SetFieldText("Td", vb::kNotEnteredSng), kOk);
+  EXPECT_EQ(e.SetFieldText("生", vb::kNotEnteredDbl), kOk);
+  EXPECT_EQ(e.SetFieldText("名前", vb::Format(static_cast<double>(vb::kNotEnteredSng), "0.0")), kOk);
+  e.DrawForm();
+  e.End();
+  const PlacedForm* f = e.Pages().pages[0].FormsNamed("明細.jfm")[0];
+  EXPECT_EQ(*f->FieldText("Td"), "");
+  EXPECT_EQ(*f->FieldText("生"), "");
+  EXPECT_EQ(*f->FieldText("名前"), "");
+}
+
 TEST_F(Fixture, TextWiderThanItsFieldIsSetAndTolerated) {
   ReportEngine e = Engine();
   e.Start();

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QtGui/QFontInfo>
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/forms/Testing.h"
 #include "platform/print/Printer.h"
 #include "platform/report/ReportView.h"
 #include "platform/report/tests/PreviewCheck.h"
+#include "platform/testsupport/TestProgramFolder.h"
+#include "platform/word/Word.h"
 #include "platform/testsupport/MissingLibrary.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
@@ -301,4 +306,55 @@ field n 6000 1000 1000 800 size=20
   ASSERT_GE(plain.second, 0);
   EXPECT_LT(sup.second, mid);                                    // wholly in the upper half
   EXPECT_LT(sup.second - sup.first, (plain.second - plain.first) * 0.8);  // smaller
+}
+
+// Lengths named l1, l2: the letter l and the digit 1 of a face must not
+// look alike ("l1" is not "11"): the 1 flagged and a quarter wider than the
+// l, their shapes apart in a quarter of their ink, upright and bold.
+static void ExpectLApartFromOne(const QFont& face) {
+  const auto glyph = [](const QFont& f, const QString& ch) {
+    QImage img(64, 96, QImage::Format_Grayscale8);
+    img.fill(255);
+    QPainter p(&img);
+    p.setFont(f);
+    p.drawText(QRectF(0, 0, 64, 96), Qt::AlignCenter, ch);
+    p.end();
+    return img;
+  };
+  for (bool bold : {false, true}) {
+    QFont f = face;
+    f.setPixelSize(60);
+    f.setBold(bold);
+    const QImage l = glyph(f, QStringLiteral("l")), one = glyph(f, QStringLiteral("1"));
+    int ink = 0, differ = 0, lLeft = 64, lRight = -1, oneLeft = 64, oneRight = -1;
+    for (int y = 0; y < l.height(); ++y)
+      for (int x = 0; x < l.width(); ++x) {
+        const bool a = qGray(l.pixel(x, y)) < 128, b = qGray(one.pixel(x, y)) < 128;
+        ink += a || b;
+        differ += a != b;
+        if (a) lLeft = std::min(lLeft, x), lRight = std::max(lRight, x);
+        if (b) oneLeft = std::min(oneLeft, x), oneRight = std::max(oneRight, x);
+      }
+    ASSERT_GT(ink, 0);
+    const std::string name = QFontInfo(f).family().toStdString() + (bold ? " bold" : "");
+    EXPECT_GE(static_cast<double>(differ) / ink, 0.25) << name;
+    EXPECT_GE(static_cast<double>(oneRight - oneLeft + 1) / (lRight - lLeft + 1), 1.25) << name;
+  }
+}
+
+// The printed pages (the forms' Mincho) and the Word documents (their
+// default Latin face, as this system resolves it) both.
+TEST(ReportView, TheLetterLAndTheDigitOneLookApartOnPagesAndInWord) {
+  for (const char* mincho : {"ＭＳ明朝", "ＭＳ 明朝"}) ExpectLApartFromOne(report::ReportFont(mincho, 60, false, false));
+  testsupport::TempDir dir;
+  word::KorvelWord w;
+  w.OutputPath = dir.Str() + "/l1.docx";
+  w.BeginOutput();
+  w.EndOutput();
+  const std::string styles = testsupport::ReadZipEntry(w.WrittenPath(), "word/styles.xml");
+  const size_t at = styles.find("w:ascii=\"");
+  ASSERT_NE(at, std::string::npos) << styles;
+  const size_t from = at + std::string("w:ascii=\"").size();
+  const std::string ascii = styles.substr(from, styles.find('"', from) - from);
+  ExpectLApartFromOne(QFont(QString::fromStdString(ascii)));
 }

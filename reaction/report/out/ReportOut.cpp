@@ -45,52 +45,7 @@ std::optional<std::pair<double, double>> PngSize(const std::string& path) {
 
 }  // namespace
 
-std::string UnitLabel(const std::string& name, int16_t unit) {
-  struct L {
-    const char* name;
-    const char* grav;
-    const char* si;
-  };
-  // The field is named by its gravitational text (full-width "／", "（",
-  // "）", "・"); the text put in is half-width.
-  static const L labels[] = {
-      {"tf／本", "tf/本", "kN/本"},
-      {"tf／m", "tf/m", "kN/m"},
-      {"kgf／cm", "kgf/cm", "N/mm"},
-      {"kgf／cm1", "kgf/cm", "kN/m"},
-      {"（kgf／cm1", "(kgf/cm", "(kN/m"},
-      {"tf・m", "tf･m", "kN･m"},
-      {"tf", "tf", "kN"},
-      {"tf／ヶ所", "tf/ヶ所", "kN/ヶ所"},
-      {"cm", "cm", "mm"},
-      {"kgf", "kgf", "N"},
-      {"kgf・cm", "kgf･cm", "N･mm"},
-      {"（tf／本", "(tf/本", "(kN/本"},
-      {"（tf／m", "(tf/m", "(kN/m"},
-      {"（kgf／cm", "(kgf/cm", "(N/mm"},
-      {"（tf・m", "(tf･m", "(kN･m"},
-      {"（tf", "(tf", "(kN"},
-      {"（tf／ヶ所", "(tf/ヶ所", "(kN/ヶ所"},
-      {"（cm", "(cm", "(mm"},
-      {"cm／m", "(cm", "(m"},
-      {"（kgf", "(kgf", "(N"},
-      {"（kgf・cm", "(kgf･cm", "(N･mm"},
-      {"（tf／本）", "(tf/本)", "(kN/本)"},
-      {"（tf／m）", "(tf/m)", "(kN/m)"},
-      {"（kgf／cm）", "(kgf/cm)", "(N/mm)"},
-      {"（tf・m）", "(tf･m)", "(kN･m)"},
-      {"（tf）", "(tf)", "(kN)"},
-      {"（tf／ヶ所）", "(tf/ヶ所)", "(kN/ヶ所)"},
-      {"（cm）", "(cm)", "(mm)"},
-      {"（kgf）", "(kgf)", "(N)"},
-      {"（kgf・cm）", "(kgf･cm)", "(N･mm)"},
-      {"kg／m）", "kg/m)", "kg/m)"},
-  };
-
-  for (const L& l : labels)
-    if (name == l.name) return unit == 2 ? l.si : l.grav;
-  return {};
-}
+std::string UnitLabel(const std::string& name, int16_t unit) { return PrnRtnDoc::UnitLabel(name, unit); }
 
 // ------------------------------------------------------------------ printer
 
@@ -138,6 +93,12 @@ void PrinterOut::PrinterEnd(bool newPage) {
     e_.TopMargin = keepTop;
     stamped_ = sheets_;
   }
+  // Every unit-label field of the form gets the unit of the report's system.
+  if (const report::FormPage* pg = e_.CurrentFormPage())
+    for (const report::FormItem& it : pg->items)
+      if (it.kind == report::ItemKind::Field)
+        if (const std::string l = PrnRtnDoc::UnitLabel(PrnRtnDoc::LabelBase(it.name), s_.unit); !l.empty())
+          e_.SetFieldText(it.name, l);
   e_.DrawForm();
   if (newPage) {
     top_ = 800;
@@ -158,8 +119,8 @@ void PrinterOut::Fill(const std::string& name, const std::string& text) {
 void PrinterOut::Num(const std::string& name, double v, const std::string& g, const std::string& s, W,
                      const std::string&, const std::string&) {
   const std::string& f = s_.unit == 2 ? s : g;
-  if (!f.empty()) {
-    Fill(name, vb::Format(v, f));
+  if (!f.empty() || report::IsNotEntered(v)) {
+    Fill(name, report::NumberText(v, f));
     return;
   }
   // The general form of the value as it is held: a Single prints as a Single.
@@ -171,8 +132,6 @@ void PrinterOut::Text(const std::string& name, const std::string& text, W, const
                       const std::string&) {
   Fill(name, text);
 }
-
-void PrinterOut::Label(const std::string& name) { Fill(name, UnitLabel(name, s_.unit)); }
 
 void PrinterOut::ScriptL(const std::string& name) {
   if (!s_.mtExtraFont && !s_.timesFont) {
@@ -201,6 +160,8 @@ void PrinterOut::Picture(const std::string& name, const std::string& file, doubl
 
 // ------------------------------------------------------------------ Word
 
+WordOut::WordOut(PrnRtnDoc::Doc& d, int16_t unit) : d_(d), unit_(unit) { d_.SetUnit(unit); }
+
 void WordOut::Page(const std::string& base, bool, double) { d_.InsertTemplate(base + ".doc"); }
 
 void WordOut::WordPageEnd() { d_.PageBreak(); }
@@ -214,7 +175,7 @@ void WordOut::Fill(const std::string& name, const std::string& text, W op) {
 
 void WordOut::Num(const std::string& name, double v, const std::string&, const std::string&, W op,
                   const std::string& wfmt, const std::string& wname) {
-  Fill(wname.empty() ? name : wname, vb::Format(v, wfmt), op);
+  Fill(wname.empty() ? name : wname, report::NumberText(v, wfmt), op);
 }
 
 void WordOut::Text(const std::string& name, const std::string& text, W op, const std::string& wname,

@@ -60,9 +60,6 @@ class ReportOut {
   // the same as the printer's).
   virtual void Text(const std::string& name, const std::string& text, W op = W::One,
                     const std::string& wname = {}, const std::string& wtext = {}) = 0;
-  // Printer only: the unit text of the current system into the label field
-  // named by its gravitational text.
-  virtual void Label(const std::string& name) = 0;
   // The script-l length symbol into the field and its copies (Word: a plain l).
   virtual void ScriptL(const std::string& name) = 0;
   // A picture into the field (printer) or at the placeholder (Word, mm size);
@@ -79,6 +76,9 @@ class ReportOut {
 
 // The unit text of the current system for a label field named by its
 // gravitational text (unit 1 gravitational, 2 SI); empty for an unknown name.
+// The printer fills every label field of a form as it draws it, the Word
+// document every label placeholder of a template as it inserts it: a page
+// never asks for its labels.
 std::string UnitLabel(const std::string& name, int16_t unit);
 
 struct PrinterSettings {
@@ -103,7 +103,6 @@ class PrinterOut : public ReportOut {
            const std::string& wfmt, const std::string& wname) override;
   void Text(const std::string& name, const std::string& text, W op, const std::string& wname,
             const std::string& wtext) override;
-  void Label(const std::string& name) override;
   void ScriptL(const std::string& name) override;
   void Picture(const std::string& name, const std::string& file, double wMm, double hMm,
                const std::string& wname) override;
@@ -123,7 +122,7 @@ class WordOut : public ReportOut {
  public:
   // The document's hook between templates lets a cancel arrive; a template
   // that cannot be read is remembered there and fails the output.
-  WordOut(PrnRtnDoc::Doc& d, int16_t unit) : d_(d), unit_(unit) {}
+  WordOut(PrnRtnDoc::Doc& d, int16_t unit);
   bool IsWord() const override { return true; }
   int16_t Unit() const override { return unit_; }
   void Page(const std::string& base, bool sameSheet, double offset) override;
@@ -137,7 +136,6 @@ class WordOut : public ReportOut {
            const std::string& wfmt, const std::string& wname) override;
   void Text(const std::string& name, const std::string& text, W op, const std::string& wname,
             const std::string& wtext) override;
-  void Label(const std::string&) override {}
   // The document being written (page numbers, the reports written on it
   // directly).
   PrnRtnDoc::Doc& Doc() { return d_; }

@@ -605,4 +605,33 @@ TEST_F(PrnNoriTest, LapJointOfTheAllowableStressMethodTakesTheCarryingBeam) {
   }
 }
 
+
+// A candidate whose bars cannot be placed (not even two fit: n = 0) keeps
+// the check's not-entered values in its spacing, clear spacing, fyd, fbod,
+// alpha and ratios: no page prints them as a number, the fields stay empty.
+TEST_F(PrnNoriTest, NotEnteredValuesOfACandidateWithoutBarsPrintEmpty) {
+  LimitStateFrame t;
+  const float none = vb::kNotEnteredSng;
+  auto& it = *t.f.item;
+  it.ResTekkinInf->n = 0;
+  it.ResTekkinInf->cs = it.ResTekkinInf->a = none;
+  it.ResMoment->fyd = it.ResMoment->p = it.ResMoment->Syousa_Mud = none;
+  it.ResTugite->fbod = it.ResTugite->fbodCalc = it.ResTugite->Alpha = none;
+  it.ResSendan->SyousaVd = it.ResMageHibi->Syousaw = none;
+  const report::PageList pl = t.Print(Data());
+  Keep(pl, "limit-state-no-bars");
+  int fields = 0;
+  for (const report::Page& pg : pl.pages)
+    for (const report::PlacedForm& f : pg.forms)
+      for (const auto& [name, text] : f.fields) {
+        ++fields;
+        EXPECT_EQ(text.find("99999"), std::string::npos) << f.formName << " " << name << " = " << text;
+      }
+  EXPECT_GT(fields, 200);
+  EXPECT_EQ(F(pl, "F100_5_3Row", "Tekkinhi"), "");
+  EXPECT_EQ(F(pl, "NTugiteSeinou6", "fbod"), "");
+  EXPECT_EQ(F(pl, "NTugiteSeinou6", "Alpha"), "");
+}
+
+
 }  // namespace

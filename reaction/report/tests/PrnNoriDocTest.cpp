@@ -106,6 +106,51 @@ TEST_F(FrameWord, FrameVerifiedByTheLimitStateMethod) {
   EXPECT_EQ(r2.text.find("σwpd"), std::string::npos);
 }
 
+// In the gravitational system the frame's Word pages label their values
+// by that system, the tables' unit headings too.
+TEST_F(FrameWord, GravitationalFrameLabelsItsValuesByItsSystem) {
+  f.st.Unit = 1;
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
+  for (const char* si : {"kN", "N/mm", "N･mm"}) {
+    const size_t at = r.text.find(si);
+    EXPECT_EQ(at, std::string::npos) << r.text.substr(at > 60 ? at - 60 : 0, 120);
+  }
+  InOrder(r.text, {"Td = 300.0 tf/本", "Mmax (tf･m)", "σs (kgf/cm²)"});
+}
+
+// No stirrup arrangement fits: the Word page says "配置不可" as the screen
+// does and passes nothing.
+TEST_F(FrameWord, ShearReinforcementWithoutAFittingArrangementSaysSo) {
+  f.p.PrnStirrupFound = {0, 0, 0};
+  f.p.PrnStirrupArea = {0, 0, 0};
+  f.p.PrnAsbarReq = {0, 0, 0};
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
+  const size_t at = r.text.find("配置　D13");
+  ASSERT_NE(at, std::string::npos) << r.text;
+  const std::string line = r.text.substr(at, r.text.find('\n', at) - at);
+  EXPECT_NE(line.find("配置不可"), std::string::npos) << line;
+  EXPECT_EQ(line.find("OK"), std::string::npos) << line;
+}
+
+// A candidate whose bars cannot be placed keeps the check's not-entered
+// values: the document shows none of them as a number.
+TEST_F(FrameWord, NotEnteredValuesOfACandidateWithoutBarsWriteNothing) {
+  f.LimitState();
+  const float none = vb::kNotEnteredSng;
+  auto& it = *f.item;
+  it.ResTekkinInf->n = 0;
+  it.ResTekkinInf->cs = it.ResTekkinInf->a = none;
+  it.ResMoment->fyd = it.ResMoment->p = it.ResMoment->Syousa_Mud = none;
+  it.ResTugite->fbod = it.ResTugite->fbodCalc = it.ResTugite->Alpha = none;
+  it.ResSendan->SyousaVd = it.ResMageHibi->Syousaw = none;
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
+  EXPECT_NE(r.text.find("限界状態設計法による照査"), std::string::npos);
+  EXPECT_EQ(r.text.find("99999"), std::string::npos);
+}
+
 // The Mmax and Smax coefficients of the continuous beam by the number of
 // spans and the formula chosen (1 to 3 as the print values hold them).
 TEST(FrameWordCoefficients, ByTheSpansAndTheFormula) {

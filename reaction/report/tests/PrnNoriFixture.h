@@ -2,6 +2,9 @@
 // the report engine's page trace.
 #pragma once
 
+#include <algorithm>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -155,6 +158,77 @@ inline void Keep(const report::PageList& pl, const std::string& stem) {
     report::SavePagePng(pl, static_cast<int>(i),
                         QString::fromStdString(testsupport::PicturePath(stem + "-" + std::to_string(i + 1) + ".png").string()));
   report::WritePdf(pl, testsupport::PicturePath(stem + ".pdf").string());
+}
+
+// The units of pages printed in the gravitational system: no fixed text of a
+// form shows a force or a stress in SI units, and every unit field (named by
+// its gravitational unit) shows a gravitational unit. Returns the number of
+// unit fields seen.
+inline int ExpectGravitationalUnits(const report::PageList& pl) {
+  const auto si = [](const std::string& t) {
+    for (const char* u : {"kN", "N/mm", "N･mm", "N･m"})
+      if (t.find(u) != std::string::npos) return true;
+    return false;
+  };
+  int units = 0;
+  for (const report::Page& pg : pl.pages)
+    for (const report::PlacedForm& f : pg.forms) {
+      const report::FormPage* fp = f.Page();
+      if (!fp) continue;
+      for (const report::FormItem& it : fp->items) {
+        if (it.kind == report::ItemKind::Text) EXPECT_FALSE(si(it.text)) << f.formName << ": " << it.text;
+        if (it.kind != report::ItemKind::Field) continue;
+        const bool unit = it.name.find("tf") != std::string::npos || it.name.find("kgf") != std::string::npos ||
+                          it.name.rfind("cm", 0) == 0 || it.name.rfind("（cm", 0) == 0;
+        if (!unit) continue;
+        ++units;
+        const std::string* t = f.FieldText(it.name);
+        const std::string got = t ? *t : "<unset>";
+        EXPECT_TRUE(!si(got) && got.find("mm") == std::string::npos &&
+                    (got.find("tf") != std::string::npos || got.find("kgf") != std::string::npos ||
+                     got.find("cm") != std::string::npos))
+            << f.formName << ": " << it.name << " = " << got;
+      }
+    }
+  return units;
+}
+
+// The chapter headings of a printed report in their order: a row that
+// opens with the chapter number "節" followed by "．" and the chapter's
+// title ("４．荷重"); a section ("４．３" + title) is none.
+inline std::vector<std::string> ChapterHeadings(const report::PageList& pl) {
+  std::vector<std::string> out;
+  for (const report::Page& pg : pl.pages)
+    for (const report::PlacedForm& f : pg.forms) {
+      const report::FormPage* fp = f.Page();
+      if (!fp) continue;
+      for (size_t i = 0; i + 1 < fp->items.size(); ++i) {
+        const report::FormItem& a = fp->items[i];
+        const report::FormItem& b = fp->items[i + 1];
+        if (a.kind != report::ItemKind::Field || a.name != "節" || b.kind != report::ItemKind::Text || b.y != a.y) continue;
+        if (b.text.rfind("．", 0) != 0 || b.text.size() <= std::string("．").size()) continue;
+        const bool before = std::any_of(fp->items.begin(), fp->items.begin() + static_cast<std::ptrdiff_t>(i),
+                                        [&](const report::FormItem& o) { return o.y == a.y && o.x < a.x; });
+        if (before) continue;  // "１．" + number: a section of the chapter
+        const std::string* n = f.FieldText("節");
+        out.push_back((n ? *n : "?") + b.text);
+      }
+    }
+  return out;
+}
+
+// True when no chapter number heads two chapters.
+inline ::testing::AssertionResult EachChapterNumberOnce(const std::vector<std::string>& headings) {
+  std::set<std::string> numbers;
+  for (const std::string& h : headings) {
+    const std::string n = h.substr(0, h.find("．"));
+    if (!numbers.insert(n).second) {
+      std::string all;
+      for (const std::string& x : headings) all += x + " / ";
+      return ::testing::AssertionFailure() << "chapter " << n << " twice: " << all;
+    }
+  }
+  return ::testing::AssertionSuccess();
 }
 
 class PrnNoriTest : public ::testing::Test {

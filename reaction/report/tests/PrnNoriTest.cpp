@@ -4,6 +4,7 @@
 // chapter numbers, the verdicts, the list pages of both methods; the pages
 // are kept as pictures and as a PDF for people to look at.
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/system/system.h"
@@ -105,6 +106,77 @@ TEST_F(PrnNoriTest, SprayedFrameByAllowableStressPrintsItsChaptersInOrderWithIts
   EXPECT_EQ(F(pl, "N15y_1", "As"), "142.66");
   EXPECT_EQ(F(pl, "N15y_1", "比較1"), "≧");
   EXPECT_EQ(F(pl, "N15y_1", "Sc"), "14580");
+}
+
+// A beam for which no stirrup arrangement fits: the screen shows "配置不可"
+// (bar named, no legs), page 1 "不可" and OUT; the shear-reinforcement page,
+// read back from the PDF, says "配置不可" too and never passes it with its
+// empty areas (0 ≧ 0).
+TEST_F(PrnNoriTest, ShearReinforcementPageOfABeamWithoutAFittingArrangementSaysSo) {
+  Frame f(1);
+  for (auto& r : f.beams) {
+    r.StirrupNum = 0;
+    r.StirrupPitch = 0;
+    r.StirrupAwReq = 0;
+    r.ShearSs = 68164;
+    r.IsOK = false;
+  }
+  const report::PageList pl = f.Print(1, Data());
+  EXPECT_EQ(F(pl, "F100_4_2", "ス間隔"), "不可");
+  EXPECT_EQ(F(pl, "F100_4_2", "判定"), "OUT");
+  EXPECT_EQ(F(pl, "N15y_1", "判定1"), "配置不可");
+  EXPECT_EQ(F(pl, "N15y_1", "比較1"), "");
+  EXPECT_EQ(F(pl, "N15y_1", "Sp"), "－");
+  const std::string pdf = (pf_.Path() / "stirrups.pdf").string();
+  report::WritePdf(pl, pdf);
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is missing";
+  const std::string txt = (pf_.Path() / "stirrups.txt").string();
+  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + txt + "'").c_str()), 0);
+  const std::string text = testsupport::ReadAll(txt);
+  const size_t page = text.find("せん断補強鉄筋");
+  ASSERT_NE(page, std::string::npos) << text;
+  const std::string stirrupPage = text.substr(page, text.find('\f', page) - page);
+  EXPECT_NE(stirrupPage.find("配置不可"), std::string::npos) << stirrupPage;
+  EXPECT_EQ(stirrupPage.find("OK"), std::string::npos) << stirrupPage;
+  // With legs that fit, the areas decide as before.
+  Frame ok(1);
+  const report::PageList pl2 = ok.Print(1, Data());
+  EXPECT_EQ(F(pl2, "N15y_1", "判定1"), "OK");
+  EXPECT_EQ(F(pl2, "N15y_1", "Sp"), "150");
+}
+
+// Each chapter carries its own number: the section forces are the second
+// section of the loads chapter and the shear reinforcement a section of the
+// stress checks, never chapters of the same number.
+TEST_F(PrnNoriTest, EveryChapterNumberHeadsOneChapter) {
+  for (int16_t type : {0, 1}) {
+    Frame f(type);
+    const report::PageList pl = f.Print(1, Data());
+    const std::vector<std::string> h = ChapterHeadings(pl);
+    EXPECT_TRUE(EachChapterNumberOnce(h));
+    const std::vector<std::string> want = {"３．荷重", "４．応力度の照査", "５．支圧応力度の照査", "６．鉄筋の重ね継手長"};
+    EXPECT_EQ(h, want);
+    EXPECT_EQ(F(pl, "N15y_1", "段"), "３");
+  }
+  // Both beams with their own sections: the horizontal checks one higher.
+  Frame two(0);
+  two.h.Type_Danmen = 1;
+  const std::vector<std::string> h = ChapterHeadings(two.Print(1, Data()));
+  EXPECT_TRUE(EachChapterNumberOnce(h));
+}
+
+// In the gravitational system every unit of the frame report by allowable
+// stress is the gravitational one, the summary tables included.
+TEST_F(PrnNoriTest, GravitationalFrameReportPrintsEveryUnitOfItsSystem) {
+  for (int16_t type : {0, 1}) {
+    Frame f(type);
+    const report::PageList pl = f.Print(1, Data(), true, 1);
+    if (type == 1) Keep(pl, "sprayed-gravitational");
+    EXPECT_GT(ExpectGravitationalUnits(pl), 20);
+    EXPECT_EQ(F(pl, "F100_1T_2", "tf／本"), "tf/本");
+    EXPECT_EQ(F(pl, "F100_2", "kgf／cm"), "kgf/cm");
+    EXPECT_EQ(F(pl, "F100_3_2", "tf・m"), "tf･m");
+  }
 }
 
 TEST_F(PrnNoriTest, CastInPlaceFrameWithTwoSectionsNumbersTheHorizontalChecksOneHigher) {

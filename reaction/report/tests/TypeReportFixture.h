@@ -176,9 +176,10 @@ struct Body {
   }
   // The Word document written into w (begun, template folder set); false
   // when a template could not be read.
-  bool Word(word::KorvelWord& w, int16_t kind, const std::string& dataPath, std::vector<std::string>* missing = nullptr) {
+  bool Word(word::KorvelWord& w, int16_t kind, const std::string& dataPath, std::vector<std::string>* missing = nullptr,
+            int16_t unit = 2) {
     Load();
-    st.Unit = 2;
+    st.Unit = unit;
     st.Kind = kind;
     PrnRtnDoc::Doc d(w);
     PrnNoriDoc::DocInput in;

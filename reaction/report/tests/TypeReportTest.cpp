@@ -115,6 +115,37 @@ TEST_F(TypeReport, FlatBlockPrintsItsChaptersInOrderWithTheDesignedValues) {
 
 // Without the ground bearing the chapters after the allowable stresses
 // count from 3; an automatic case has neither the bearing stress nor the
+
+// The block and slab reports number each chapter once as well.
+TEST_F(TypeReport, EveryChapterNumberHeadsOneChapter) {
+  for (Body b : {FlatBlock(), CrossBlock(), Slab()}) {
+    ASSERT_TRUE(b.Design());
+    SCOPED_TRACE(b.h.Type_Han);
+    EXPECT_TRUE(noritest::EachChapterNumberOnce(noritest::ChapterHeadings(b.Print(1, Data()))));
+  }
+}
+
+// In the gravitational system every unit of the block and slab reports is
+// the gravitational one: the summary's Td in tf/本, the loads in tf/m, the
+// stresses in kgf/cm², the modulus E in kgf/cm².
+TEST_F(TypeReport, GravitationalReportsPrintEveryUnitOfTheirSystem) {
+  for (Body b : {FlatBlock(), FlatBlock(hantype::Universal), CrossBlock(), Slab()}) {
+    ASSERT_TRUE(b.Design());
+    const report::PageList pl = b.Print(1, Data(), 1);
+    SCOPED_TRACE(b.h.Type_Han);
+    if (b.h.Type_Han == hantype::Heiban) noritest::Keep(pl, "flat-block-gravitational");
+    EXPECT_GT(noritest::ExpectGravitationalUnits(pl), 10);
+  }
+  Body b = FlatBlock();
+  ASSERT_TRUE(b.Design());
+  const report::PageList pl = b.Print(1, Data(), 1);
+  EXPECT_EQ(F(pl, "HH100_1T_1", "tf／本"), "tf/本");
+  EXPECT_EQ(F(pl, "H131_2", "tf／本"), "tf/本");
+  // SI keeps its units.
+  const report::PageList si = b.Print(1, Data(), 2);
+  EXPECT_EQ(F(si, "HH100_1T_1", "tf／本"), "kN/本");
+}
+
 // punching shear; a round plate takes the other perimeter.
 TEST_F(TypeReport, FlatBlockChapterRules) {
   Body b = FlatBlock();
@@ -301,6 +332,28 @@ TEST_F(TypeReport, ListOfEachTypeEndsWithTheCandidateList) {
     EXPECT_EQ(sheets[0].find("F100_4"), std::string::npos) << sheets[0];
     EXPECT_EQ(sheets[1], "I_3@800") << c.title;
   }
+}
+
+// The acting-load form by the carrying beams and the load rule; one beam
+// alone has a form for the one-direction rule only, and a pairing without a
+// form prints the chapter's title and no load block.
+TEST_F(TypeReport, LoadFormByTheCarryingBeamsAndTheLoadRule) {
+  const struct {
+    int16_t buntan, typeW;
+    const char* form;
+  } cases[] = {{1, 1, "H142_1"}, {1, 2, "H142_2"}, {1, 3, "H142_3"}, {1, 4, "H142_4"}, {1, 0, "H142_4"},
+               {2, 3, "H142_5"}, {3, 3, "H142_7"}, {2, 1, ""},       {3, 2, ""},       {2, 4, ""},
+               {0, 3, ""},       {4, 3, ""}};
+  for (const auto& c : cases) EXPECT_EQ(basHei::LoadForm(c.buntan, c.typeW), c.form) << c.buntan << " " << c.typeW;
+  Body b = FlatBlock();
+  ASSERT_TRUE(b.Design());
+  b.tweak = [](prndata::PrnValues& p) {
+    p.PrnBuntan = 2;
+    p.PrnTypeW = 1;
+  };
+  const auto sheets = Sheets(b.Print(1, Data()));
+  EXPECT_NE(std::find(sheets.begin(), sheets.end(), "H142_title2@800"), sheets.end());
+  for (const std::string& s : sheets) EXPECT_EQ(s.find("H142_5"), std::string::npos) << s;
 }
 
 TEST(BlockLoadSharing, SentencesByTheLoadedBeamsAndTheRule) {

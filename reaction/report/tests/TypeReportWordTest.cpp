@@ -67,13 +67,13 @@ std::vector<std::string> OwnLeftovers(const std::string& text) {
 struct TypeWord : ::testing::Test {
   testsupport::TestProgramFolder pf_;
   std::string Data() const { return pf_.Path().string() + "/HanData\\"; }
-  std::string Write(Body& b, const std::string& name, int16_t kind = 1) {
+  std::string Write(Body& b, const std::string& name, int16_t kind = 1, int16_t unit = 2) {
     word::KorvelWord w;
     w.OutputPath = (pf_.Path() / (name + ".docx")).string();
     w.BeginDocument();
     w.TemplateFolder(pf_.Path().string() + "/HanData/form/");
     std::vector<std::string> missing;
-    EXPECT_TRUE(b.Word(w, kind, Data(), &missing)) << name << (missing.empty() ? "" : " " + missing.front());
+    EXPECT_TRUE(b.Word(w, kind, Data(), &missing, unit)) << name << (missing.empty() ? "" : " " + missing.front());
     const std::string text = w.PlainText();
     EXPECT_EQ(OwnLeftovers(text), std::vector<std::string>{}) << name;
     w.EndDocument();
@@ -129,6 +129,26 @@ TEST_F(TypeWord, TheFourBodiesWriteTheirChaptersWithTheirValues) {
   const std::string l = Write(list, "slab-list", 2);
   InOrder(l, {"連続板の設計計算一覧表", "D13"});
   EXPECT_EQ(l.find("仮想梁幅"), std::string::npos);
+}
+
+// In the gravitational system the Word pages label their values by that
+// system too: a value in tf never stands under a kN label.
+TEST_F(TypeWord, GravitationalDocumentsLabelTheirValuesByTheirSystem) {
+  for (Body b : {FlatBlock(), CrossBlock(), Slab()}) {
+    ASSERT_TRUE(b.Design());
+    const std::string t = Write(b, "grav-" + std::to_string(b.h.Type_Han), 1, 1);
+    for (const char* si : {"kN", "N/mm", "N･mm"}) {
+      const size_t at = t.find(si);
+      EXPECT_EQ(at, std::string::npos) << b.h.Type_Han << ": " << t.substr(at > 60 ? at - 60 : 0, 120);
+    }
+    EXPECT_NE(t.find("tf/本"), std::string::npos);
+    EXPECT_NE(t.find("kgf/cm²"), std::string::npos);
+  }
+  Body si = FlatBlock();
+  ASSERT_TRUE(si.Design());
+  const std::string t = Write(si, "si", 1, 2);
+  EXPECT_NE(t.find("kN/本"), std::string::npos);
+  EXPECT_EQ(t.find("tf/"), std::string::npos);
 }
 
 int Shell(const std::string& cmd) { return std::system(cmd.c_str()); }

@@ -382,7 +382,7 @@ TEST_F(Screens, AllowableStressScreenListsTheSizesChoosesAndChangesBars) {
     // earlier hand-off of a ZIVOV and Koala kind whose product fields must
     // not reach this one.
     Tick(s, 2);
-    Snap(w, "allowable-stress.png", false);  // its headings are being reworked
+    Snap(w, "allowable-stress.png");
     WordOfTheAllowableScreen(w);
     ft::Click(w, "CmdSELVO");
     hancalc::GaisanHandOff earlier;
@@ -572,7 +572,7 @@ TEST_F(Screens, DoublyReinforcedScreenDesignsWithTheRatioOfTheUser) {
     f->imnTekkinhi->UserEnter("0.8");
     EXPECT_FLOAT_EQ(g.HanInf.TekkinHi, 0.8f);
     EXPECT_NEAR(g.HanInf.As2[1], g.HanInf.As1[1] * 0.8f, 0.05f) << "As' follows the new ratio";
-    Snap(w, "allowable-stress-doubly.png", false);
+    Snap(w, "allowable-stress-doubly.png");
   });
 }
 

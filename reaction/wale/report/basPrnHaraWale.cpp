@@ -164,7 +164,6 @@ void FirstPage(const HaraInput& in, HaraOut& o, const WaleValues& v) {
     o.Num("せん断τx", r.TauxLower, "####0.0", "##0.00", W::All, "##0.00");
     o.Num("せん断τｙ", r.TauyLower, "####0.0", "##0.00", W::All, "##0.00", "せん断τy");
   }
-  for (const char* lab : {"（cm", "tf／m", "tf／本", "kgf／cm", "（kgf／cm", "tf・m", "tf"}) o.Label(lab);
   o.ScriptL("エル");
   EndSheet(o);
 }
@@ -187,7 +186,6 @@ void LoadConditionsPage(const HaraInput& in, HaraOut& o, const WaleValues& v) {
   o.Num("lB", v.lB, "##0.00", "###0.00", W::One, "###0.00");
   o.Num1("n", v.n, "###0", W::One, "###0");
   o.Num1("m", v.m, "###0", W::One, "###0");
-  o.Label("（tf／本）");
   o.ScriptL("エル");
   const std::string fig = FigureFile(in, in.H().KH_Kouzai == 0 ? "DaizaH2.emf" : "DaizaMizo2.emf");
   if (o.IsWord()) o.Picture("KeijyouZu", fig, 50, 50);
@@ -227,8 +225,6 @@ void SectionPage(const HaraInput& in, HaraOut& o, const WaleValues& v) {
   }
   o.Num("σsa", r.SigmaSa, "###0  ", "##0.0  ", W::All, "##0.0");
   o.Num("τsa", r.TauSa, "###0  ", "##0.0  ", W::All, "##0.0");
-  o.Label("（cm");
-  o.Label("（kgf／cm");
   EndSheet(o);
 }
 
@@ -260,7 +256,6 @@ void UpperBendingPage(const HaraInput& in, HaraOut& o, const WaleValues& v, cons
   }
   o.Num("Mxmax", mmax, "##0.000", "###0.00", W::All, "###0.00");
   o.ScriptL("エル");
-  for (const char* lab : {"（tf／本）", "（tf・m）", "（tf／m）"}) o.Label(lab);
   o.PrinterEnd(false);
   o.WordPageEnd();
 }
@@ -303,7 +298,6 @@ void UpperShearPage(const HaraInput& in, HaraOut& o, const WaleValues& v, double
   o.Num1("l", v.l, "#0.00", W::Both, "#0.00");
   o.Num1("ll", v.ll, "#0.00", W::All, "#0.00");
   o.Num1("lr", v.lr, "#0.00", W::All, "#0.00");
-  o.Label("（tf）");
   o.ScriptL("エル");
   EndSheet(o);
 }
@@ -335,7 +329,6 @@ double LowerBendingPage(const HaraInput& in, HaraOut& o, const WaleValues& v) {
   }
   o.Num("Mxmax", v.dist ? Larger(m0, m1) : m0, "##0.000 ", "###0.00", W::All, "###0.00");
   o.ScriptL("エル");
-  for (const char* lab : {"（tf／本）", "（tf・m）", "（tf／m）"}) o.Label(lab);
   o.PrinterEnd(false);
   if (S.empty()) return 12600;
   if (S == "_2") return 13000;
@@ -369,7 +362,6 @@ void LowerShearPage(const HaraInput& in, HaraOut& o, const WaleValues& v, double
   o.Num1("l", v.l, "#0.00", W::Both, "#0.00");
   o.Num1("ll", v.ll, "#0.00", W::Both, "#0.00");
   o.Num1("lr", v.lr, "#0.00", W::Both, "#0.00");
-  o.Label("（tf）");
   o.ScriptL("エル");
   EndSheet(o);
 }
@@ -388,7 +380,6 @@ void WeakAxisPage(const HaraInput& in, HaraOut& o, const WaleValues& v) {
   o.Num1("l", v.l, "#0.00", W::All, "#0.00");
   o.Num1("ll", v.ll, "#0.00", W::All, "#0.00");
   o.Num1("lr", v.lr, "#0.00", W::All, "#0.00");
-  for (const char* lab : {"（tf・m）", "（tf／本）", "（tf）"}) o.Label(lab);
   o.ScriptL("エル");
   EndSheet(o);
 }
@@ -424,7 +415,6 @@ bool UpperCheckPage(const HaraInput& in, HaraOut& o) {
   o.Num("τ", r.TauUpper, "###0.0", "#0.00", W::All, "#0.00");
   o.Num("τsa", r.TauSa, "###0", "##0.0", W::All, "##0.0");
   Mark(o, 2, t);
-  o.Label("（kgf／cm");
   EndSheet(o);
   return s.ok && t.ok;
 }
@@ -464,7 +454,6 @@ void LowerCheckPage(const HaraInput& in, HaraOut& o, bool upperOk) {
   const bool pass = upperOk && s.ok && tx.ok && ty.ok;
   o.Text("TEXT_3", pass ? "を使用すれば許容応力度を満足することが" : "を使用しても許容応力度を満足することが");
   o.Text("TEXT_4", pass ? "できる。" : "できない。");
-  o.Label("（kgf／cm");
   o.PrinterEnd(true);
 }
 

@@ -9,12 +9,18 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <cctype>
+#include <cstring>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
 
 #include "platform/report/Report.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/word/Word.h"
 #include "reaction/report/PrnRtnDoc.h"
+#include "reaction/wale/core/WaleCalc.h"
 #include "reaction/wale/report/basPrnHara.h"
 
 using namespace basPrnHara;
@@ -532,6 +538,176 @@ TEST_F(HaraReportTest, WaleBracketAndPedestalRunOnWithTheirChapters) {
   EXPECT_NE(text.find("50.0　mm）"), std::string::npos);  // G / 2 under the Word name "X'" of the printer's "X’"
   w.EndOutput();
   EXPECT_TRUE(std::filesystem::exists(w.WrittenPath()));
+}
+
+
+// A printed formula evaluated as an engineer would: the names are the
+// page's own values, "・" and "×" multiply, "／" divides, "²" squares.
+// Nothing for a text with anything else in it (cos α, subscripts).
+class Formula {
+ public:
+  using Names = std::function<std::optional<double>(const std::string&)>;
+  static std::optional<double> Eval(const std::string& text, const Names& names) {
+    std::string s;
+    static const std::pair<const char*, const char*> ops[] = {{"・", "*"}, {"×", "*"}, {"／", "/"}, {"＋", "+"},
+                                                              {"－", "-"}, {"²", "^"}, {"（", "("}, {"）", ")"},
+                                                              {"　", ""}, {" ", ""}};
+    for (size_t i = 0; i < text.size();) {
+      bool done = false;
+      for (const auto& [from, to] : ops)
+        if (text.compare(i, std::strlen(from), from) == 0) {
+          s += to;
+          i += std::strlen(from);
+          done = true;
+          break;
+        }
+      if (done) continue;
+      if (static_cast<unsigned char>(text[i]) >= 0x80) return std::nullopt;
+      s += text[i++];
+    }
+    Formula f(s, names);
+    const std::optional<double> v = f.Sum();
+    if (!v || f.i_ != s.size()) return std::nullopt;
+    return v;
+  }
+
+ private:
+  Formula(std::string s, const Names& n) : s_(std::move(s)), names_(n) {}
+  std::optional<double> Sum() {
+    std::optional<double> v = Product();
+    while (v && i_ < s_.size() && (s_[i_] == '+' || s_[i_] == '-')) {
+      const char op = s_[i_++];
+      const std::optional<double> r = Product();
+      if (!r) return std::nullopt;
+      v = op == '+' ? *v + *r : *v - *r;
+    }
+    return v;
+  }
+  std::optional<double> Product() {
+    std::optional<double> v = Power();
+    while (v && i_ < s_.size() && (s_[i_] == '*' || s_[i_] == '/')) {
+      const char op = s_[i_++];
+      const std::optional<double> r = Power();
+      if (!r) return std::nullopt;
+      v = op == '*' ? *v * *r : *v / *r;
+    }
+    return v;
+  }
+  std::optional<double> Power() {
+    std::optional<double> v = Primary();
+    while (v && i_ < s_.size() && s_[i_] == '^') {
+      ++i_;
+      v = *v * *v;
+    }
+    return v;
+  }
+  std::optional<double> Primary() {
+    if (i_ >= s_.size()) return std::nullopt;
+    if (s_[i_] == '(') {
+      ++i_;
+      const std::optional<double> v = Sum();
+      if (!v || i_ >= s_.size() || s_[i_] != ')') return std::nullopt;
+      ++i_;
+      return v;
+    }
+    const size_t a = i_;
+    if (std::isdigit(static_cast<unsigned char>(s_[i_]))) {
+      while (i_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[i_])) || s_[i_] == '.')) ++i_;
+      return std::stod(s_.substr(a, i_ - a));
+    }
+    while (i_ < s_.size() && std::isalnum(static_cast<unsigned char>(s_[i_]))) ++i_;
+    if (i_ == a) return std::nullopt;
+    return names_(s_.substr(a, i_ - a));
+  }
+  std::string s_;
+  const Names& names_;
+  size_t i_ = 0;
+};
+
+// Every formula row of the force pages checked by hand from the printed
+// values: "name ＝ formula ＝ value". Returns the names of the rows checked.
+std::vector<std::string> CheckFormulas(const report::PageList& pl) {
+  std::vector<std::string> checked;
+  for (const report::Page& pg : pl.pages)
+    for (const report::PlacedForm& f : pg.forms) {
+      const report::FormPage* fp = f.Page();
+      // The force pages (the stress pages write their powers of ten apart).
+      if (!fp || !(f.formName.rfind("O13", 0) == 0 || f.formName.rfind("OS13", 0) == 0)) continue;
+      const auto value = [&](const std::string& name) -> std::optional<double> {
+        for (const std::string& field : {name, name + "_1"})
+          if (const std::string* t = f.FieldText(field))
+            if (t->find_first_of("0123456789") != std::string::npos) return vb::Val(*t);
+        return std::nullopt;
+      };
+      std::map<double, std::vector<const report::FormItem*>> rows;
+      for (const report::FormItem& it : fp->items)
+        if (it.kind == report::ItemKind::Text || it.kind == report::ItemKind::Field) rows[it.y].push_back(&it);
+      for (auto& [y, items] : rows) {
+        std::sort(items.begin(), items.end(), [](auto* a, auto* b) { return a->x < b->x; });
+        std::string line;
+        for (const report::FormItem* it : items) {
+          if (it->kind == report::ItemKind::Text) line += it->text;
+          else if (const std::string* t = f.FieldText(it->name)) line += " " + *t + " ";
+        }
+        // One formula per "＝ ... ＝ value" run; a line may hold two.
+        std::vector<std::string> parts;
+        for (size_t a = 0;;) {
+          const size_t e = line.find("＝", a);
+          parts.push_back(line.substr(a, e == std::string::npos ? std::string::npos : e - a));
+          if (e == std::string::npos) break;
+          a = e + std::string("＝").size();
+        }
+        for (size_t k = 1; k + 1 < parts.size(); ++k) {
+          const std::optional<double> calc = Formula::Eval(parts[k], value);
+          if (!calc) continue;
+          const double printed = vb::Val(parts[k + 1]);
+          std::string name = parts[k - 1];
+          while (!name.empty() && name.back() == ' ') name.pop_back();
+          for (const std::string sep : {" ", "　"})
+            if (const size_t at = name.rfind(sep); at != std::string::npos) name = name.substr(at + sep.size());
+          EXPECT_NEAR(*calc, printed, 0.005 * std::abs(printed) + 0.02)
+              << f.formName << ": " << name << " ＝" << parts[k] << "＝ " << parts[k + 1];
+          checked.push_back(f.formName.substr(0, f.formName.size() - 4) + " " + name);
+        }
+      }
+    }
+  return checked;
+}
+
+// The force pages of real loads: every printed formula gives the printed
+// value from the printed inputs (three spans: the line load spreads the four
+// anchor forces over 7 m, Wxn = 500.09 x 226 / 400 x 4 / 7 = 161.46 kN/m).
+TEST_F(HaraReportTest, EveryPrintedFormulaGivesItsValueFromThePrintedInputs) {
+  struct Case {
+    int16_t sayou, ln;
+    float l, ll, lr;
+    std::vector<std::string> must;
+  };
+  const Case cases[] = {
+      {0, 3, 2.0f, 0.5f, 0.5f, {"O131_1 Wxn", "O131_1 Mx1max", "O131_1 Mx2max", "O1323_1 Sx1max", "O1323_1 Sx2max",
+                                "O1331_1 Wxm", "O13313_1 Sx2max", "O1332 Mymax", "O1332 Symax"}},
+      {0, 1, 3.0f, 0.5f, 0.5f, {"O131_4 Mx1max", "O1323_3 Sx1max", "O1323_3 Sx2max", "O1331_3 Mx1max"}},
+      {0, 1, 3.0f, 1.0f, 0.4f, {"O131_5 Wxn", "O131_5 Mx1max", "O1323_4 Sx2max", "O13313_4 Sx2max"}},
+      {0, 1, 3.0f, 0.0f, 0.0f, {"O131_3 Mx1max", "O1323_2 Sx2max"}},
+      {0, 4, 2.5f, 0.8f, 0.3f, {"O131_1 Mx1max", "O1323_1 Sx2max"}},
+      {1, 1, 3.0f, 1.2f, 0.0f, {"OS131_1 Pxn", "OS131_1 Mxmax", "OS1323 Sxl", "OS1323 Sxr", "OS1331 Mxmax",
+                                "OS13313 Sxr", "OS1332 Mymax", "OS1332 Syl"}},
+  };
+  for (const Case& c : cases) {
+    h_.KH_Td = 500.09f, h_.KH_alfa = 0, h_.KH_n = 174, h_.KH_m = 226, h_.KH_nmCalcType = 1;
+    h_.KH_Sayou = c.sayou, h_.KH_ln = c.ln, h_.KH_l = c.l, h_.KH_ll = c.ll, h_.KH_lr = c.lr, h_.KH_LB = 1.5f;
+    h2_.KH_S_lr = c.l - c.ll, h2_.KH_S_LB = 1.5f;
+    walecalc::WaleResult r = Section();
+    walecalc::WaleForces forces;
+    walecalc::CalcWaleLoads(h_, h2_, h_.KH_m, h_.KH_n, 1, r, forces);
+    r.n = h_.KH_n, r.m = h_.KH_m;
+    st_.KHResult = r;
+    const report::PageList pl = Print(In());
+    const std::vector<std::string> checked = CheckFormulas(pl);
+    for (const std::string& m : c.must)
+      EXPECT_NE(std::find(checked.begin(), checked.end(), m), checked.end()) << m << " not checked (" << c.ln << ")";
+    if (c.ln == 3) EXPECT_EQ(Field(pl, "O131_1.jfm", "Wxn_1"), "161.46");
+  }
 }
 
 }  // namespace
