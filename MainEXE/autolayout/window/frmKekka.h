@@ -174,6 +174,8 @@ class frmKekka : public forms::FormDialog {
   // The rows in display order (row r = rows_[r - 1]).
   const std::vector<autolayout::KekkaRow>& Rows() const { return rows_; }
   int CaseOfRow(int row) const;
+  // The anchor method of the case in row, as the kind column's tooltip names it.
+  std::string MethodOfRow(int row) const;
 
  protected:
   bool QueryClose() override;
