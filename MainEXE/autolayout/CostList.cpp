@@ -1,7 +1,6 @@
 #include "MainEXE/autolayout/CostList.h"
 
-#include <algorithm>
-
+#include "MainEXE/reports/KekkaListText.h"
 #include "platform/vb/vb.h"
 
 namespace autolayout {
@@ -95,31 +94,6 @@ void Put(SheetCell& cell, const std::string& text, const char* format) {
 
 }  // namespace
 
-std::vector<std::string> MethodNote(const std::vector<std::string>& methods) {
-  std::vector<std::pair<std::string, std::vector<int>>> groups;
-  for (size_t i = 0; i < methods.size(); ++i) {
-    if (methods[i].empty()) continue;
-    auto g = std::find_if(groups.begin(), groups.end(), [&](const auto& x) { return x.first == methods[i]; });
-    if (g == groups.end()) g = groups.insert(groups.end(), {methods[i], {}});
-    g->second.push_back(static_cast<int>(i) + 1);
-  }
-  if (groups.empty()) return {};
-  std::vector<std::string> out{"※アンカー種別の工法"};
-  for (const auto& [method, nos] : groups) {
-    std::string line = "No.";
-    for (size_t k = 0; k < nos.size();) {
-      size_t e = k;
-      while (e + 1 < nos.size() && nos[e + 1] == nos[e] + 1) ++e;
-      if (k > 0) line += ", ";
-      line += std::to_string(nos[k]);
-      if (e > k) line += "～" + std::to_string(nos[e]);
-      k = e + 1;
-    }
-    out.push_back(line + "　" + method);
-  }
-  return out;
-}
-
 bool WriteIchiranSheet(const std::vector<IchiranRow>& text, const IchiranOptions& o, ListSheet& s,
                        const std::function<bool()>& cancelled) {
   auto stop = [&] { return cancelled && cancelled(); };
@@ -188,7 +162,7 @@ bool WriteIchiranSheet(const std::vector<IchiranRow>& text, const IchiranOptions
   }
 
   // The method of each row, under the table (one blank row between).
-  for (const std::string& line : MethodNote(o.methods)) {
+  for (const std::string& line : kekkalist::MethodNote(o.methods)) {
     if (s.Rows() == n + kHeadRows) s.cells.emplace_back(kCols + 1);
     s.cells.emplace_back(kCols + 1);
     s.At(s.Rows(), 1).text = line;

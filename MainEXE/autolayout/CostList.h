@@ -54,13 +54,10 @@ struct IchiranOptions {
   bool ijikanri = false;
   // The anchor method of each list row, in the list's order: the kind
   // column names only the steel type, so a note under the table says which
-  // rows were designed by which method (none when all are empty).
+  // rows were designed by which method (kekkalist::MethodNote).
   std::vector<std::string> methods;
 };
 
-// The note's lines: its heading, then per method in the order of its first
-// row the list numbers of its rows ("No.1～3, 5") and the method.
-std::vector<std::string> MethodNote(const std::vector<std::string>& methods);
 
 // Lays out the list. cancelled is asked after every row and after the
 // edges; true stops the writer, which then returns false.

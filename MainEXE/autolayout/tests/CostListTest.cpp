@@ -6,6 +6,7 @@
 
 #include "MainEXE/autolayout/CostList.h"
 #include "MainEXE/autolayout/ResultExport.h"
+#include "MainEXE/reports/KekkaListText.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 using namespace autolayout;
@@ -250,8 +251,12 @@ TEST(CostListSheet, NoteNamesTheMethodOfEveryRow) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.methods.size());
-    EXPECT_EQ(MethodNote(k.methods), k.note);
+    EXPECT_EQ(kekkalist::MethodNote(k.methods), k.note);
   }
+  // A page's cases only, with their numbers in the whole list.
+  const std::vector<std::string> many = {"A", "B", "A", "A", "C", "B"};
+  EXPECT_EQ(kekkalist::MethodNote(many, 3, 5), (std::vector<std::string>{"※アンカー種別の工法", "No.3～4　A", "No.5　C"}));
+  EXPECT_EQ(kekkalist::MethodNote(many, 6, 9), (std::vector<std::string>{"※アンカー種別の工法", "No.6　B"}));
 
   IchiranOptions o{1, 1, false, false};
   o.methods = {"KTB(引張型)", "KTB(荷重分散型)"};

@@ -29,7 +29,7 @@ void frmKekka::CmdExcelSelf_Click() {
   o.hanType = static_cast<int16_t>(rec.HanInf.Type_Han + 1);
   o.dayConstruct = rec.CondChoice.IsDayConstruct != 0;
   o.ijikanri = rec.CondChoice.IsIjikanri != 0;
-  for (int r = 1; r <= static_cast<int>(rows_.size()); ++r) o.methods.push_back(MethodOfRow(r));
+  o.methods = RowMethods();
 
   SetBusy(0);
   forms::WaitWindow wait;

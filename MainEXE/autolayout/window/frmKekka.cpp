@@ -379,6 +379,12 @@ void frmKekka::InitSpread() {
   };
 }
 
+std::vector<std::string> frmKekka::RowMethods() const {
+  std::vector<std::string> out;
+  for (int r = 1; r <= static_cast<int>(rows_.size()); ++r) out.push_back(MethodOfRow(r));
+  return out;
+}
+
 std::string frmKekka::MethodOfRow(int row) const {
   const auto& cases = autolayout::Results().run.cases;
   const int k = CaseOfRow(row);

@@ -176,6 +176,8 @@ class frmKekka : public forms::FormDialog {
   int CaseOfRow(int row) const;
   // The anchor method of the case in row, as the kind column's tooltip names it.
   std::string MethodOfRow(int row) const;
+  // Those of every row, in display order.
+  std::vector<std::string> RowMethods() const;
 
  protected:
   bool QueryClose() override;

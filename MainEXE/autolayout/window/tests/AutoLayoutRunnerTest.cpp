@@ -641,6 +641,14 @@ TEST_F(Runner, CostListOnThePrinterInThePreviewAndInWord) {
     EXPECT_EQ(report::QtOutputHost::LastPrintedPages(), 5);
     EXPECT_TRUE(k->isEnabled());
     EXPECT_FALSE(fs::exists(folder.Path() / "KorvelAuto" / "ANC_SET.rdf"));
+    // The printed page names the method of its first case under the rows.
+    {
+      const std::string txt = (folder.Path() / "list.txt").string();
+      ASSERT_EQ(std::system(("pdftotext -f 1 -l 1 '" + pdf.string() + "' '" + txt + "'").c_str()), 0);
+      const std::string page1 = testsupport::ReadAll(txt);
+      EXPECT_NE(page1.find("※アンカー種別の工法"), std::string::npos) << page1;
+      EXPECT_NE(page1.find(k->MethodOfRow(1)), std::string::npos) << k->MethodOfRow(1);
+    }
     // The copy holds the rows in the order shown.
     ASSERT_EQ(k->IchiranText.size(), 90u);
     for (size_t r : {size_t{0}, size_t{41}, size_t{89}})
