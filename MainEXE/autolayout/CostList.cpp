@@ -1,5 +1,6 @@
 #include "MainEXE/autolayout/CostList.h"
 
+#include "MainEXE/reports/KekkaListText.h"
 #include "platform/vb/vb.h"
 
 namespace autolayout {
@@ -158,6 +159,13 @@ bool WriteIchiranSheet(const std::vector<IchiranRow>& text, const IchiranOptions
     Align(s, r, 1, kCols, A::Right);
     s.At(r, 2).align = A::Center;
     Align(s, r, 7, 9, A::Left);
+  }
+
+  // The method of each row, under the table (one blank row between).
+  for (const std::string& line : kekkalist::MethodNote(o.methods)) {
+    if (s.Rows() == n + kHeadRows) s.cells.emplace_back(kCols + 1);
+    s.cells.emplace_back(kCols + 1);
+    s.At(s.Rows(), 1).text = line;
   }
 
   s.widths[1] = 5;

@@ -52,7 +52,12 @@ struct IchiranOptions {
   int16_t hanType = 0;     // the reaction-body type, Type_Han + 1
   bool dayConstruct = false;
   bool ijikanri = false;
+  // The anchor method of each list row, in the list's order: the kind
+  // column names only the steel type, so a note under the table says which
+  // rows were designed by which method (kekkalist::MethodNote).
+  std::vector<std::string> methods;
 };
+
 
 // Lays out the list. cancelled is asked after every row and after the
 // edges; true stops the writer, which then returns false.

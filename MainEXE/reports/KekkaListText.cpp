@@ -1,5 +1,7 @@
 #include "MainEXE/reports/KekkaListText.h"
 
+#include <algorithm>
+
 #include "platform/vb/vb.h"
 
 namespace kekkalist {
@@ -82,6 +84,34 @@ bool IsNumber(std::string_view text) { return !text.empty() && vb::IsNumeric(tex
 std::string FormatText(std::string_view text, std::string_view pattern) {
   if (!IsNumber(text)) return std::string(text);
   return vb::Format(vb::CDbl(text), pattern);
+}
+
+std::vector<std::string> MethodNote(const std::vector<std::string>& methods, int first, int last) {
+  const int n = static_cast<int>(methods.size());
+  if (last <= 0 || last > n) last = n;
+  std::vector<std::pair<std::string, std::vector<int>>> groups;
+  for (int no = std::max(first, 1); no <= last; ++no) {
+    const std::string& m = methods[static_cast<size_t>(no - 1)];
+    if (m.empty()) continue;
+    auto g = std::find_if(groups.begin(), groups.end(), [&](const auto& x) { return x.first == m; });
+    if (g == groups.end()) g = groups.insert(groups.end(), {m, {}});
+    g->second.push_back(no);
+  }
+  if (groups.empty()) return {};
+  std::vector<std::string> out{"※アンカー種別の工法"};
+  for (const auto& [method, nos] : groups) {
+    std::string line = "No.";
+    for (size_t k = 0; k < nos.size();) {
+      size_t e = k;
+      while (e + 1 < nos.size() && nos[e + 1] == nos[e] + 1) ++e;
+      if (k > 0) line += ", ";
+      line += std::to_string(nos[k]);
+      if (e > k) line += "～" + std::to_string(nos[e]);
+      k = e + 1;
+    }
+    out.push_back(line + "　" + method);
+  }
+  return out;
 }
 
 }  // namespace kekkalist

@@ -32,6 +32,14 @@ struct PageRows {
 };
 PageRows RowsOfPage(int page, int n);
 
+// The note that names the anchor method of each case, which the lists'
+// kind and tendon columns cannot tell apart: its heading, then per method
+// in the order of its first case the list numbers of its cases
+// ("No.1～3, 5") and the method. methods holds one per case of the list;
+// the note covers the cases first..last (from 1; last 0: to the end) and
+// is empty when none of them names a method.
+std::vector<std::string> MethodNote(const std::vector<std::string>& methods, int first = 1, int last = 0);
+
 // The values of the condition header, with the choice of each pair taken.
 struct HeaderValues {
   std::string distName, lineName, note;
@@ -77,6 +85,7 @@ struct Input {
   // Called after each row of a Word page (the wait window's cancel is
   // answered there).
   std::function<void()> BetweenRows;
+  std::vector<std::string> methods;  // the anchor method of each case, for the note under the rows
   int16_t HanType() const { return static_cast<int16_t>(typeHan + 1); }
 };
 

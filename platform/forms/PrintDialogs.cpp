@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <deque>
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
+
+#include "platform/forms/FileDialogs.h"
 #include "platform/forms/Modal.h"
 #include "platform/print/Printer.h"
 
@@ -40,18 +45,26 @@ void Apply(print::Printer& printer, const testing::PrintChoice& c, int minPage, 
 bool ShowPrintDialog(QWidget* owner, print::Printer& printer, int minPage, int maxPage, int fromPage, int toPage) {
   maxPage = std::max(minPage, maxPage);
   PrintDialogState& st = CurrentPrintDialogState();
+  const QString proposal = printer.outputFileName().isEmpty() ? PrintFileProposal(printer.docName()) : QString();
   if (st.scripted) {
     if (st.answers.empty()) testing::FailUnscripted(QStringLiteral("print dialog shown with no scripted answer left"));
     std::optional<testing::PrintChoice> a = st.answers.front();
     st.answers.pop_front();
-    st.shown.push_back({minPage, maxPage, fromPage, toPage, a});
+    st.shown.push_back({minPage, maxPage, fromPage, toPage, a, proposal});
     if (!a) return false;
     Apply(printer, *a, minPage, maxPage);
     return true;
   }
   if (IsHeadless()) testing::FailUnscripted(QStringLiteral("print dialog shown headless without a script"));
   return print::Module().ExecDialog(owner, printer, minPage, maxPage, std::clamp(fromPage, minPage, maxPage),
-                                    std::clamp(toPage, minPage, maxPage));
+                                    std::clamp(toPage, minPage, maxPage), proposal);
+}
+
+QString PrintFileProposal(const QString& docName) {
+  QString name = QFileInfo(docName).completeBaseName();
+  name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("_"));
+  if (name.trimmed().isEmpty()) name = QStringLiteral("print");
+  return QDir(StartFolderFor({})).filePath(name + QStringLiteral(".pdf"));
 }
 
 namespace testing {

@@ -19,6 +19,11 @@ namespace forms {
 // true when the user printed, the printer then holding the choice.
 bool ShowPrintDialog(QWidget* owner, print::Printer& printer, int minPage, int maxPage, int fromPage, int toPage);
 
+// The file the dialog proposes for printing to a file: the document's name
+// (else "print") as a PDF in the folder the file dialogs start in (the open
+// project's, else the user's documents), never the program's folder.
+QString PrintFileProposal(const QString& docName);
+
 namespace testing {
 
 // What a scripted print dialog chooses: a PDF file when pdfFile is set, else
@@ -32,6 +37,7 @@ struct PrintChoice {
 struct ShownPrintDialog {
   int minPage = 0, maxPage = 0, fromPage = 0, toPage = 0;
   std::optional<PrintChoice> answer;
+  QString fileProposal;  // the file offered for printing to a file
 };
 // Answers for the next print dialogs: a choice, or nullopt for cancel.
 void ScriptPrintDialog(std::vector<std::optional<PrintChoice>> answers);

@@ -3,6 +3,7 @@
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
 #include <QtPrintSupport/QPrinterInfo>
+#include <QtWidgets/QLineEdit>
 
 #include "platform/print/Printer.h"
 
@@ -34,6 +35,7 @@ class QtPrinter final : public Printer {
   bool collateCopies() const override { return p_.collateCopies(); }
   bool isValid() const override { return p_.isValid(); }
   void setDocName(const QString& name) override { p_.setDocName(name); }
+  QString docName() const override { return p_.docName(); }
   void setCreator(const QString& creator) override { p_.setCreator(creator); }
   void setFullPage(bool on) override { p_.setFullPage(on); }
   QRectF paperRect() const override { return p_.paperRect(QPrinter::DevicePixel); }
@@ -47,8 +49,12 @@ class QtPrinting final : public Printing {
  public:
   std::unique_ptr<Printer> NewPrinter() override { return std::make_unique<QtPrinter>(); }
   bool HaveSystemPrinter() override { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
-  bool ExecDialog(QWidget* owner, Printer& printer, int minPage, int maxPage, int fromPage, int toPage) override {
+  bool ExecDialog(QWidget* owner, Printer& printer, int minPage, int maxPage, int fromPage, int toPage,
+                  const QString& fileProposal) override {
     QPrintDialog dlg(&static_cast<QtPrinter&>(printer).Toolkit(), owner);
+    // The toolkit's own proposal lies in the current folder (the program's).
+    if (printer.outputFileName().isEmpty() && !fileProposal.isEmpty())
+      if (auto* file = dlg.findChild<QLineEdit*>(QStringLiteral("filename"))) file->setText(fileProposal);
     dlg.setWindowTitle(QStringLiteral("印刷"));
     dlg.setMinMax(minPage, maxPage);
     printer.setFromTo(fromPage, toPage);

@@ -41,6 +41,7 @@ class Printer {
   virtual bool collateCopies() const = 0;
   virtual bool isValid() const = 0;
   virtual void setDocName(const QString& name) = 0;
+  virtual QString docName() const = 0;
   virtual void setCreator(const QString& creator) = 0;
   virtual void setFullPage(bool fullPage) = 0;
   // The whole paper, in device pixels.
@@ -55,8 +56,10 @@ class Printing {
   // The toolkit's dialog titled "印刷" on the printer, for pages
   // minPage..maxPage with fromPage..toPage proposed (within them), the page
   // range, print to file and collated copies offered; true when the user
-  // printed.
-  virtual bool ExecDialog(QWidget* owner, Printer& printer, int minPage, int maxPage, int fromPage, int toPage) = 0;
+  // printed. Printing to a file proposes fileProposal while the printer
+  // names no file (the toolkit would propose one in the current folder).
+  virtual bool ExecDialog(QWidget* owner, Printer& printer, int minPage, int maxPage, int fromPage, int toPage,
+                          const QString& fileProposal) = 0;
 
  protected:
   ~Printing() = default;

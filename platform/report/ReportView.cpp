@@ -59,6 +59,20 @@ QFont FontOf(const std::string& family, double sizePx, bool bold, bool italic) {
   return ReportFont(family, sizePx, bold, italic);
 }
 
+// The Japanese faces the forms name draw the backslash code as the yen sign
+// (texts such as "平均単価(\\3,333)" rely on it); the faces standing in for
+// them draw a backslash, so the page, and the PDF's text with it, gets "¥".
+bool JapaneseFace(const std::string& family) {
+  for (const char* part : {"明朝", "ゴシック", "ＭＳ", "Mincho", "Gothic", "メイリオ", "Meiryo"})
+    if (family.find(part) != std::string::npos) return true;
+  return false;
+}
+QString ShownText(const FormItem& it, const std::string& text) {
+  QString t = Q(text);
+  if (JapaneseFace(it.font)) t.replace(QChar(u'\\'), QChar(u'\u00A5'));
+  return t;
+}
+
 // Draws text into a rectangle, vertically centred (a superscript: at the
 // top), narrowed to fit its width.
 void TextInRect(QPainter& p, const QRectF& r, const QString& text, int16_t align, bool raised = false) {
@@ -117,9 +131,9 @@ void PaintForm(QPainter& p, const PlacedForm& f, double k) {
         if (it.wrap) {
           // Japanese sentences break between any two characters.
           const int h = it.align == 1 ? Qt::AlignHCenter : it.align == 2 ? Qt::AlignRight : Qt::AlignLeft;
-          p.drawText(r, h | Qt::AlignTop | Qt::TextWrapAnywhere, Q(*v));
+          p.drawText(r, h | Qt::AlignTop | Qt::TextWrapAnywhere, ShownText(it, *v));
         } else {
-          TextInRect(p, r, Q(*v), it.align, it.raised);
+          TextInRect(p, r, ShownText(it, *v), it.align, it.raised);
         }
         break;
       }

@@ -353,7 +353,7 @@ frmCalcDaiza::frmCalcDaiza(Values& v, QWidget* owner) : forms::FormDialog(owner)
   auto* gc = new QGridLayout(fraCond);
   auto* pic = new forms::PictureBox(fraCond, "PicModel");
   pic->setFixedSize(200, 180);
-  pic->SetPicture(walepic::Draw(walepic::kPedestal, {196, 176}, v.kouzai != 0 ? 1 : 0));
+  pic->SetPicture(walepic::Draw(walepic::kPedestalSizes, {196, 176}, v.kouzai != 0 ? 1 : 0));
   gc->addWidget(pic, 0, 0, 6, 1);
   imN_G1 = PedestalWindowsBox(fraCond, "imN_G1", "###0.0", 9999.9);
   imN_G2 = PedestalWindowsBox(fraCond, "imN_G2", "###0.0", 9999.9);

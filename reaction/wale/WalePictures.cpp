@@ -3,6 +3,8 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
+#include <cmath>
+
 namespace walepic {
 
 namespace {
@@ -56,7 +58,113 @@ void Beam(QPainter& p, QSize s, bool distributed) {
   }
 }
 
+// The pedestal of the size calculator, drawn on a 196 x 176 grid: the wale
+// pair left of its face, the pedestal right of it, E1 wide at its top edge,
+// its bearing face inclined by α over the length D, E2 wide at its bottom
+// edge; G1 from the top edge to the upper wale, n and m to the point of
+// action and on to the lower wale, G2 from there to the bottom edge.
+constexpr double kGridW = 196, kGridH = 176;
+constexpr double kFace = 79, kTop = 22, kBottom = 150, kUpper = 42, kLower = 130, kAction = 86;
+constexpr double kE1 = 14, kE2 = 16, kD = 70, kAlpha = 25 * 3.14159265358979 / 180;
+
+QPointF FaceAt(double t) {  // a point of the bearing face, t = 0 top .. 1
+  return QPointF(kFace + kE1 + t * kD * std::sin(kAlpha), kTop + t * kD * std::cos(kAlpha));
+}
+QPointF Normal() { return QPointF(std::cos(kAlpha), -std::sin(kAlpha)); }
+
+const std::vector<Callout>& GridCallouts() {
+  static const std::vector<Callout> c = [] {
+    const QPointF d = FaceAt(0.82) + Normal() * 24;
+    return std::vector<Callout>{
+        {QStringLiteral("G1"), QRectF(2, (kTop + kUpper) / 2 - 7, 26, 14)},
+        {QStringLiteral("n"), QRectF(2, (kUpper + kAction) / 2 - 7, 26, 14)},
+        {QStringLiteral("m"), QRectF(2, (kAction + kLower) / 2 - 7, 26, 14)},
+        {QStringLiteral("G2"), QRectF(2, (kLower + kBottom) / 2 - 7, 26, 14)},
+        {QStringLiteral("E1"), QRectF(kFace - 26, 5, 22, 14)},
+        {QStringLiteral("E2"), QRectF(kFace - 26, kBottom + 3, 22, 14)},
+        {QStringLiteral("D"), QRectF(d.x() - 7, d.y() - 7, 14, 14)},
+        {QStringLiteral("α"), QRectF(FaceAt(0.5).x() + 50, FaceAt(0.5).y() - 24, 14, 14)},
+    };
+  }();
+  return c;
+}
+
+void SidewaysSection(QPainter& p, double cy, bool channel) {
+  // flanges upright against the face, the web across
+  const double right = kFace, depth = 34, height = 24, tf = 4, tw = 3;
+  QPainterPath path;
+  path.addRect(right - tf, cy - height / 2, tf, height);
+  if (channel) {
+    path.addRect(right - depth, cy - height / 2, depth - tf, tw);
+    path.addRect(right - depth, cy + height / 2 - tw, depth - tf, tw);
+  } else {
+    path.addRect(right - depth, cy - height / 2, tf, height);
+    path.addRect(right - depth + tf, cy - tw / 2, depth - 2 * tf, tw);
+  }
+  p.fillPath(path, QColor(200, 200, 200));
+  p.drawPath(path);
+}
+
+void Tick(QPainter& p, QPointF at, QPointF along) {
+  const QPointF n(-along.y(), along.x());
+  p.drawLine(at - n * 3, at + n * 3);
+}
+
+void PedestalSizes(QPainter& p, bool channel) {
+  p.setPen(QPen(Qt::black, 1));
+  SidewaysSection(p, kUpper, channel);
+  SidewaysSection(p, kLower, channel);
+  // the pedestal
+  QPolygonF ped;
+  ped << QPointF(kFace, kTop) << QPointF(kFace + kE1, kTop) << FaceAt(1) << QPointF(kFace + kE2, kBottom)
+      << QPointF(kFace, kBottom);
+  p.setPen(QPen(Qt::black, 2));
+  p.drawPolygon(ped);
+  // the bearing plate on the inclined face and the anchor force
+  const QPointF n = Normal();
+  QPolygonF plate;
+  plate << FaceAt(0.2) << FaceAt(0.8) << FaceAt(0.8) + n * 5 << FaceAt(0.2) + n * 5;
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(QColor(160, 160, 160));
+  p.drawPolygon(plate);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(Qt::red, 2));
+  Arrow(p, FaceAt(0.5) + n * 62, FaceAt(0.5) + n * 7);
+  // dimension lines
+  QPen dim(Qt::black, 1);
+  p.setPen(dim);
+  p.drawLine(QPointF(30, kTop), QPointF(30, kBottom));
+  for (double y : {kTop, kUpper, kAction, kLower, kBottom}) Tick(p, QPointF(30, y), QPointF(0, 1));
+  p.drawLine(QPointF(kFace, 12), QPointF(kFace + kE1, 12));
+  p.drawLine(QPointF(kFace, kBottom + 10), QPointF(kFace + kE2, kBottom + 10));
+  for (double x : {kFace, kFace + kE1}) Tick(p, QPointF(x, 12), QPointF(1, 0));
+  for (double x : {kFace, kFace + kE2}) Tick(p, QPointF(x, kBottom + 10), QPointF(1, 0));
+  const QPointF along = FaceAt(1) - FaceAt(0);
+  p.drawLine(FaceAt(0) + n * 14, FaceAt(1) + n * 14);
+  for (double t : {0.0, 1.0}) Tick(p, FaceAt(t) + n * 14, along / std::hypot(along.x(), along.y()));
+  QPen guide(Qt::gray, 1, Qt::DashLine);
+  p.setPen(guide);
+  p.drawLine(QPointF(30, kTop), QPointF(kFace, kTop));
+  p.drawLine(QPointF(30, kUpper), QPointF(kFace - 34, kUpper));
+  p.drawLine(QPointF(30, kAction), QPointF(kFace, kAction));
+  p.drawLine(QPointF(30, kLower), QPointF(kFace - 34, kLower));
+  p.drawLine(QPointF(30, kBottom), QPointF(kFace, kBottom));
+  p.drawLine(FaceAt(0.5) + n * 7, FaceAt(0.5) + n * 7 + QPointF(62, 0));  // α from the horizontal
+  p.setPen(Qt::black);
+  QFont f = p.font();
+  f.setPixelSize(11);
+  p.setFont(f);
+  for (const Callout& c : GridCallouts()) p.drawText(c.rect, Qt::AlignCenter, c.text);
+}
+
 }  // namespace
+
+std::vector<Callout> PedestalSizeCallouts(QSize size) {
+  const double sx = size.width() / kGridW, sy = size.height() / kGridH;
+  std::vector<Callout> out = GridCallouts();
+  for (Callout& c : out) c.rect = QRectF(c.rect.x() * sx, c.rect.y() * sy, c.rect.width() * sx, c.rect.height() * sy);
+  return out;
+}
 
 QPixmap Draw(Kind kind, QSize size, int variant) {
   QPixmap pm(size);
@@ -130,6 +238,11 @@ QPixmap Draw(Kind kind, QSize size, int variant) {
       if (two) p.drawRect(QRectF(w * 0.6 + 8, h * 0.43, 6, h * 0.14));
       p.setPen(QPen(Qt::red, 2));
       Arrow(p, QPointF(w * 0.95, h * 0.4), QPointF(w * 0.62, h * 0.5));
+      break;
+    }
+    case kPedestalSizes: {
+      p.scale(w / kGridW, h / kGridH);
+      PedestalSizes(p, variant == 1);
       break;
     }
     case kPlateModel: {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QtGui/QPixmap>
+#include <vector>
 #include <QtWidgets/QRadioButton>
 
 #include "platform/vb/vb.h"
@@ -17,9 +18,19 @@ enum Kind {
   kWeld,             // weld figure: variant 0..3 (angle/plate, one/both sides)
   kPedestal,         // pedestal on the pair: variant 0 H, 1 channel, +2 two plates
   kPlateModel,       // bearing-plate model 0..2
+  kPedestalSizes,    // the size calculator's pedestal with its G1, G2, E1, E2, D (variant 0 H, 1 channel)
 };
 
 QPixmap Draw(Kind kind, QSize size, int variant = 0);
+
+// A dimension's name and where a drawing of that size writes it.
+struct Callout {
+  QString text;
+  QRectF rect;
+};
+// The names the size calculator's drawing carries: the inputs G1, G2, E1,
+// E2 and D, the wale's n and m and the inclination α.
+std::vector<Callout> PedestalSizeCallouts(QSize size);
 
 inline constexpr float kNE = vb::kNotEnteredSng;
 inline const QString kErrTitle = QStringLiteral("入力条件エラー");

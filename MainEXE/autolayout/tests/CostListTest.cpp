@@ -6,6 +6,7 @@
 
 #include "MainEXE/autolayout/CostList.h"
 #include "MainEXE/autolayout/ResultExport.h"
+#include "MainEXE/reports/KekkaListText.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 using namespace autolayout;
@@ -208,7 +209,9 @@ TEST(CostListBook, ReadBack) {
   if (py.empty()) GTEST_SKIP() << "openpyxl not installed";
   testsupport::TempDir dir;
   const std::string book = dir.Str() + "/一覧表.xlsx";
-  ASSERT_TRUE(ExportIchiranBook(book, TwoRows(), {2, 1, false, false}));
+  IchiranOptions o{2, 1, false, false};
+  o.methods = {"KTB(引張型)", "KTB(引張型)"};
+  ASSERT_TRUE(ExportIchiranBook(book, TwoRows(), o));
   const std::string script = dir.Str() + "/check.py";
   std::ofstream(script) << R"PY(import sys, openpyxl
 b = openpyxl.load_workbook(sys.argv[1])
@@ -218,15 +221,54 @@ print(ws["A1"].value, ws["A1"].alignment.horizontal, ws["C7"].font.name, ws["C7"
 print(ws["A7"].value, ws["B8"].value, ws["C7"].value, ws["C7"].number_format, ws["Q7"].value, ws["Q7"].number_format)
 print(ws["K7"].value, ws["K7"].data_type, ws["I7"].value, ws["T7"].value, ws["T3"].value, ws["T4"].value)
 print(ws["J6"].border.right.style, ws["J5"].border.right.style, ws["A3"].border.left.style, ws["H7"].alignment.horizontal)
+print(ws["A9"].value, ws["A10"].value, ws["A11"].value, ws.max_row)
 )PY";
   const std::string out = dir.Str() + "/out.txt";
   ASSERT_EQ(std::system((py + " " + script + " '" + book + "' > " + out).c_str()), 0);
   std::ifstream in(out);
-  std::string l[5];
+  std::string l[6];
   for (std::string& x : l) std::getline(in, x);
   EXPECT_EQ(l[0], "アンカー配置別概算工事費一覧表 8 landscape 20");
   EXPECT_EQ(l[1], "アンカー配置別概算工事費一覧表 centerContinuous ＭＳ 明朝 9.0");
   EXPECT_EQ(l[2], "1 ☆ 3 0 1234 #,#");
   EXPECT_EQ(l[3], "－ s 300×300 2345 合計 金額");
   EXPECT_EQ(l[4], "hair None hair left");
+  EXPECT_EQ(l[5], "None ※アンカー種別の工法 No.1～2　KTB(引張型) 11");
+}
+
+// The kind column names only the steel type ("SEEE" for two methods alike):
+// a note under the table gives each method with the numbers of its rows.
+TEST(CostListSheet, NoteNamesTheMethodOfEveryRow) {
+  struct Case {
+    std::vector<std::string> methods;
+    std::vector<std::string> note;
+  } cases[] = {
+      {{}, {}},
+      {{"", ""}, {}},
+      {{"SEEE(F型)"}, {"※アンカー種別の工法", "No.1　SEEE(F型)"}},
+      {{"A(甲)", "A(甲)", "B(乙) PC鋼より線", "A(甲)", "B(乙) PC鋼より線", "A(甲)", "A(甲)", ""},
+       {"※アンカー種別の工法", "No.1～2, 4, 6～7　A(甲)", "No.3, 5　B(乙) PC鋼より線"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.methods.size());
+    EXPECT_EQ(kekkalist::MethodNote(k.methods), k.note);
+  }
+  // A page's cases only, with their numbers in the whole list.
+  const std::vector<std::string> many = {"A", "B", "A", "A", "C", "B"};
+  EXPECT_EQ(kekkalist::MethodNote(many, 3, 5), (std::vector<std::string>{"※アンカー種別の工法", "No.3～4　A", "No.5　C"}));
+  EXPECT_EQ(kekkalist::MethodNote(many, 6, 9), (std::vector<std::string>{"※アンカー種別の工法", "No.6　B"}));
+
+  IchiranOptions o{1, 1, false, false};
+  o.methods = {"KTB(引張型)", "KTB(荷重分散型)"};
+  const ListSheet s = Lay(TwoRows(), o);
+  ASSERT_EQ(s.Rows(), 8 + 1 + 3);  // the table, a blank row, the note
+  EXPECT_EQ(s.Cols(), 20);
+  EXPECT_EQ(s.At(7, 7).text, "SEEE");  // the kind column as the list shows it
+  for (int c = 1; c <= 20; ++c) EXPECT_EQ(s.At(9, c).text, "");
+  EXPECT_EQ(s.At(10, 1).text, "※アンカー種別の工法");
+  EXPECT_EQ(s.At(11, 1).text, "No.1　KTB(引張型)");
+  EXPECT_EQ(s.At(12, 1).text, "No.2　KTB(荷重分散型)");
+  EXPECT_EQ(s.At(12, 1).align, SheetCell::Left);
+  EXPECT_FALSE(s.At(10, 1).top || s.At(10, 1).left || s.At(12, 1).bottom);
+  EXPECT_TRUE(s.At(8, 1).bottom);  // the table's edge stays on its last row
 }

@@ -29,6 +29,7 @@ void frmKekka::CmdExcelSelf_Click() {
   o.hanType = static_cast<int16_t>(rec.HanInf.Type_Han + 1);
   o.dayConstruct = rec.CondChoice.IsDayConstruct != 0;
   o.ijikanri = rec.CondChoice.IsIjikanri != 0;
+  o.methods = RowMethods();
 
   SetBusy(0);
   forms::WaitWindow wait;

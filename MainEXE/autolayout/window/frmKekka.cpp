@@ -375,11 +375,21 @@ void frmKekka::InitSpread() {
     for (int r : {sheet::kSpreadHeader, sheet::kSpreadHeader + 1, 0}) g->FitRowToText(r);
   }
   SpreadBaseList->CellToolTip = [this](int32_t c, int32_t r) {
-    const auto& cases = autolayout::Results().run.cases;
-    const int k = CaseOfRow(r);
-    if (c != 6 || r < 1 || k < 0 || k >= static_cast<int>(cases.size())) return QString();
-    return QString::fromStdString(cases[static_cast<size_t>(k)].kekka.strAncSyubetu);
+    return c == 6 ? QString::fromStdString(MethodOfRow(r)) : QString();
   };
+}
+
+std::vector<std::string> frmKekka::RowMethods() const {
+  std::vector<std::string> out;
+  for (int r = 1; r <= static_cast<int>(rows_.size()); ++r) out.push_back(MethodOfRow(r));
+  return out;
+}
+
+std::string frmKekka::MethodOfRow(int row) const {
+  const auto& cases = autolayout::Results().run.cases;
+  const int k = CaseOfRow(row);
+  if (row < 1 || row > static_cast<int>(rows_.size()) || k >= static_cast<int>(cases.size())) return {};
+  return cases[static_cast<size_t>(k)].kekka.strAncSyubetu;
 }
 
 void frmKekka::PutCell(forms::Grid& g, int col, int row, const KekkaCell& c) {

@@ -174,6 +174,10 @@ class frmKekka : public forms::FormDialog {
   // The rows in display order (row r = rows_[r - 1]).
   const std::vector<autolayout::KekkaRow>& Rows() const { return rows_; }
   int CaseOfRow(int row) const;
+  // The anchor method of the case in row, as the kind column's tooltip names it.
+  std::string MethodOfRow(int row) const;
+  // Those of every row, in display order.
+  std::vector<std::string> RowMethods() const;
 
  protected:
   bool QueryClose() override;

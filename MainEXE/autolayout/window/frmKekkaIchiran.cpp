@@ -40,7 +40,7 @@ namespace {
 std::string KorvelAutoFolder() { return sys::NativePath(sys::GetAppPath() + "\\KorvelAuto\\"); }
 
 // Everything the list reads besides the rows, from the open project.
-kekkalist::Input ListInput(std::vector<kekkalist::TextRow> rows) {
+kekkalist::Input ListInput(std::vector<kekkalist::TextRow> rows, std::vector<std::string> methods) {
   const ProjectData& p = mdlMain::Project();
   const ProjectFileRecords& rec = projectfile::Records();
   const LayoutConditions& lc = layoutcond::State();
@@ -48,6 +48,7 @@ kekkalist::Input ListInput(std::vector<kekkalist::TextRow> rows) {
   clsAnchor anchor;
   kekkalist::Input in;
   in.rows = std::move(rows);
+  in.methods = std::move(methods);
   in.typeHan = rec.HanInf.Type_Han;
   in.hanTitle = bas_hensu::GetHanTitle(rec.HanInf, 1);
   in.hanSuffix = bas_hensu::GetHanTypeSuffix(rec.HanInf, rec.Han2Inf);
@@ -105,7 +106,7 @@ void frmKekka::CmdIchiranPrinter_Click() {
   CopyListToIchiranText();
   if (!IchiranHasRows()) return;
   setEnabled(false);
-  const kekkalist::Input in = ListInput(IchiranText);
+  const kekkalist::Input in = ListInput(IchiranText, RowMethods());
   report::PageList pages = BuildList(in, IchiranKind());
   if (!pages.pages.empty()) {
     try {
@@ -121,7 +122,7 @@ void frmKekka::CmdIchiranPrinter_Click() {
 void frmKekka::CmdIchiranPreview_Click() {
   CopyListToIchiranText();
   if (!IchiranHasRows()) return;
-  const kekkalist::Input in = ListInput(IchiranText);
+  const kekkalist::Input in = ListInput(IchiranText, RowMethods());
   report::PageList pages = BuildList(in, IchiranKind());
   if (!pages.pages.empty()) {
     report::PreviewWindow w(std::move(pages), false, this);
@@ -150,7 +151,7 @@ void frmKekka::CmdIchiranWord_Click() {
   bool stopped = false;
   try {
     const ProjectFileRecords& rec = projectfile::Records();
-    kekkalist::Input in = ListInput(IchiranText);
+    kekkalist::Input in = ListInput(IchiranText, RowMethods());
     in.BetweenRows = [] { QCoreApplication::processEvents(); };
     // A cancel pressed before the document began: nothing is written.
     if (wait.Cancelled()) {

@@ -119,6 +119,41 @@ TEST_F(KekkaListReportTest, ZoomScalesTheVerticalSteps) {
   EXPECT_DOUBLE_EQ(rows[2]->top, 5130);
 }
 
+// Under the closing line of each page a note names the method of the
+// page's cases (the printed columns show only the tendon), as many lines as
+// fit above the page number: six under page 1's ten rows.
+TEST_F(KekkaListReportTest, NoteUnderTheRowsNamesTheMethodsOfThePage) {
+  kekkalist::Input in = FrameList(36, folder_);
+  in.methods.assign(36, "甲(A)");
+  in.methods[1] = "乙(B) 15.2mm";
+  in.methods[35] = "丙(C)";
+  const report::PageList list = Build(in, 0);
+  ASSERT_EQ(list.pages.size(), 3u);
+  auto note = [&](size_t page) {
+    std::vector<std::pair<double, std::string>> out;
+    for (const report::PlacedForm* f : list.pages[page].FormsNamed("List_Note.jfm")) out.emplace_back(f->top, Field(f, "注記"));
+    return out;
+  };
+  using Lines = std::vector<std::pair<double, std::string>>;
+  // Lines from the last row's place (8700 + 10 * 520), 400 apart.
+  EXPECT_EQ(note(0), (Lines{{13900, "※アンカー種別の工法"}, {14300, "No.1, 3～10　甲(A)"}, {14700, "No.2　乙(B) 15.2mm"}}));
+  EXPECT_EQ(note(1), (Lines{{13000, "※アンカー種別の工法"}, {13400, "No.11～35　甲(A)"}}));
+  EXPECT_EQ(note(2), (Lines{{520, "※アンカー種別の工法"}, {920, "No.36　丙(C)"}}));
+
+  // Ten methods on page 1: the heading, four of them and how many follow.
+  kekkalist::Input ten = FrameList(10, folder_);
+  for (int i = 0; i < 10; ++i) ten.methods.push_back("工法" + std::to_string(i + 1));
+  const report::PageList cut = Build(ten, 0);
+  const auto lines = cut.pages.at(0).FormsNamed("List_Note.jfm");
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(Field(lines[4], "注記"), "No.4　工法4");
+  EXPECT_EQ(Field(lines[5], "注記"), "　ほか 6 工法");
+  EXPECT_LE(lines[5]->top + 3600 + 350, 20000);  // above the page number
+
+  // Without methods there is no note.
+  EXPECT_TRUE(Build(FrameList(3, folder_), 0).pages.at(0).FormsNamed("List_Note.jfm").empty());
+}
+
 // The fields of one priced frame case, by hand from its texts.
 TEST_F(KekkaListReportTest, PricedFrameRowFields) {
   const report::PageList list = Build(FrameList(1, folder_), 0);

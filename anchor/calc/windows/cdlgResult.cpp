@@ -459,12 +459,13 @@ cdlgSort::cdlgSort(cdlgResultCore& core, QWidget* owner) : forms::ModalDialog(ow
 cdlgOppCal::cdlgOppCal(QWidget* owner) : forms::ModalDialog(owner) {
   setObjectName(QStringLiteral("cdlgOppCal"));
   SetFixedDialogStyle();
-  setFixedSize(460, 300);
   const cdlgOppCalCore::Conditions c = cdlgOppCalCore::ShowConditions();
   setWindowTitle(Q(c.caption));
+  // "以下の条件で、…を行います。" introduces the values: it stands above them.
+  LblSetumei = Lab(this, QStringLiteral("LblSetumei"), Q(c.setumei), 14, 10, 432, 36);
+  LblSetumei->setWordWrap(true);
   auto* frame = new QGroupBox(this);
   frame->setObjectName(QStringLiteral("Frame1"));
-  frame->setGeometry(12, 8, 436, 190);
   const char* names[] = {"設計アンカー力", "アンカー施工段数", "アンカー水平間隔", "アンカー傾角", "テンドン規格", "縦間隔"};
   // The condition labels as the dialog names them: Label2(0..3), Label7(0)
   // for the tendon, Label2(4) for the vertical spacing.
@@ -473,20 +474,24 @@ cdlgOppCal::cdlgOppCal(QWidget* owner) : forms::ModalDialog(owner) {
   const char* syms[] = {"Td ＝", "m  ＝", "a  ＝", "α ＝", "", "b  ＝"};
   const QString units[] = {Q(c.unit0), QStringLiteral("(段)"), QStringLiteral("(m)"), QStringLiteral("(°)"), QString(), QStringLiteral("(m)")};
   const bool visible[] = {true, c.rowsLineVisible, c.spacingLineVisible, true, true, c.verticalLineVisible};
+  // The lines shown close up: a hidden line leaves no gap.
+  int y = 16;
   for (int i = 0; i < 6; ++i) {
-    auto* n = Lab(frame, labelNames[i], QString::fromUtf8(names[i]), 14, 16 + 28 * i, 140);
-    auto* s = Lab(frame, QString(), QString::fromUtf8(syms[i]), 160, 16 + 28 * i, 50);
-    lblData[i] = Lab(frame, Idx("lblData", i), Q(c.lblData[static_cast<size_t>(i)]), 214, 16 + 28 * i, i == 4 ? 210 : 100);
+    auto* n = Lab(frame, labelNames[i], QString::fromUtf8(names[i]), 14, y, 140);
+    auto* s = Lab(frame, QString(), QString::fromUtf8(syms[i]), 160, y, 50);
+    lblData[i] = Lab(frame, Idx("lblData", i), Q(c.lblData[static_cast<size_t>(i)]), 214, y, i == 4 ? 210 : 100);
     if (i != 4) lblData[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* u = Lab(frame, QString(), units[i], 320, 16 + 28 * i, 100);
+    auto* u = Lab(frame, QString(), units[i], 320, y, 100);
     for (QWidget* w : {static_cast<QWidget*>(n), static_cast<QWidget*>(s), static_cast<QWidget*>(lblData[i]),
                        static_cast<QWidget*>(u)})
       w->setVisible(visible[i]);
+    if (visible[i]) y += 28;
   }
-  LblSetumei = Lab(this, QStringLiteral("LblSetumei"), Q(c.setumei), 14, 204, 432, 40);
-  LblSetumei->setWordWrap(true);
-  OKButton = Btn(this, QStringLiteral("OKButton"), QStringLiteral("代入"), 250, 256, 96);
-  CancelButton = Btn(this, QStringLiteral("CancelButton"), QStringLiteral("キャンセル"), 352, 256, 96);
+  frame->setGeometry(12, LblSetumei->geometry().bottom() + 7, 436, y + 6);
+  const int buttons = frame->geometry().bottom() + 13;
+  setFixedSize(460, buttons + 28 + 12);
+  OKButton = Btn(this, QStringLiteral("OKButton"), QStringLiteral("代入"), 250, buttons, 96);
+  CancelButton = Btn(this, QStringLiteral("CancelButton"), QStringLiteral("キャンセル"), 352, buttons, 96);
   connect(OKButton, &QPushButton::clicked, this, [this] {
     if (cdlgOppCalCore::Confirm()) accept();
   });

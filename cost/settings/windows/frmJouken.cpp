@@ -301,9 +301,13 @@ void frmJouken::Load() {
     optTeityaku[0]->setEnabled(false);
     optDaiza[0]->setEnabled(false);
     const int top = fraFile->geometry().bottom() + 10;
-    cmdOK->move(cmdOK->x(), top);
-    cmdCancel->move(cmdCancel->x(), top);
-    forms::ResizeTwips(this, forms::WidthTwips(this), (cmdOK->geometry().bottom() + 1) * 15 + 600);
+    // The window narrows to the choices it keeps (they fill its left half),
+    // the buttons under their right edge.
+    const int right = fraFile->geometry().right() + 1;
+    const int gap = cmdCancel->x() - cmdOK->geometry().right() - 1;
+    cmdCancel->move(right - cmdCancel->width(), top);
+    cmdOK->move(cmdCancel->x() - gap - cmdOK->width(), top);
+    forms::ResizeTwips(this, (right + fraFile->x()) * 15, (cmdOK->geometry().bottom() + 1) * 15 + 600);
     setFixedSize(size());
     return;
   }

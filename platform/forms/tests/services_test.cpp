@@ -7,11 +7,16 @@
 #include <QtCore/QTimer>
 #include <QtGui/QFontInfo>
 #include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableWidget>
 
+#include "platform/forms/PrintDialogs.h"
 #include "platform/forms/forms.h"
+#include "platform/print/Printer.h"
 #include "platform/vb/vb.h"
 
 namespace ft = forms::testing;
@@ -350,5 +355,45 @@ TEST(FileDialogs, DialogsStartInTheProjectsFolderElseTheDocuments) {
   EXPECT_EQ(forms::StartFolderFor(r), project.path());
   forms::SetProjectFolder([] { return QString(); });  // no project open
   EXPECT_EQ(forms::StartFolderFor(forms::FileDialogRequest{}), fallback);
+  forms::SetProjectFolder({});
+}
+
+// Printing to a file proposes the document's name in the folder the file
+// dialogs start in, not in the folder the program was started from.
+TEST(PrintDialogs, PrintingToAFileProposesTheProjectsFolder) {
+  QTemporaryDir project;
+  ASSERT_TRUE(project.isValid());
+  const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString fallback = QFileInfo(docs).isDir() ? docs : QDir::homePath();
+  EXPECT_EQ(forms::PrintFileProposal(QStringLiteral("報告書")), QDir(fallback).filePath(QStringLiteral("報告書.pdf")));
+  forms::SetProjectFolder([&] { return project.path(); });
+  const std::pair<const char*, const char*> names[] = {
+      {"アンカーの設計計算報告書", "アンカーの設計計算報告書.pdf"}, {"", "print.pdf"}, {"一覧.rdf", "一覧.pdf"}, {"a/b:c", "b_c.pdf"}};
+  for (const auto& [doc, file] : names)
+    EXPECT_EQ(forms::PrintFileProposal(QString::fromUtf8(doc)), project.filePath(QString::fromUtf8(file))) << doc;
+
+  // The dialog is handed the proposal while its printer names no file.
+  namespace ft = forms::testing;
+  auto printer = print::NewPrinter();
+  printer->setDocName(QStringLiteral("報告書"));
+  ft::ResetPrintDialog();
+  ft::ScriptPrintDialog({std::nullopt});
+  EXPECT_FALSE(forms::ShowPrintDialog(nullptr, *printer, 1, 2, 1, 2));
+  ASSERT_EQ(ft::ShownPrintDialogs().size(), 1u);
+  EXPECT_EQ(ft::ShownPrintDialogs()[0].fileProposal, project.filePath(QStringLiteral("報告書.pdf")));
+  ft::ResetPrintDialog();
+
+  // The toolkit's dialog shows it in its file field.
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) {
+        if (auto* f = d->findChild<QLineEdit*>(QStringLiteral("filename"))) shown = f->text();
+        d->reject();
+      }
+  });
+  const QString proposal = forms::PrintFileProposal(printer->docName());
+  EXPECT_FALSE(print::Module().ExecDialog(nullptr, *printer, 1, 2, 1, 2, proposal));
+  EXPECT_EQ(shown, proposal);
   forms::SetProjectFolder({});
 }

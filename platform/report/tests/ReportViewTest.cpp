@@ -358,3 +358,33 @@ TEST(ReportView, TheLetterLAndTheDigitOneLookApartOnPagesAndInWord) {
   const std::string ascii = styles.substr(from, styles.find('"', from) - from);
   ExpectLApartFromOne(QFont(QString::fromStdString(ascii)));
 }
+
+// The forms' Japanese faces draw the backslash code as the yen sign (the cost
+// notes write "平均単価(\3,333)" for ¥3,333): the page and the PDF's text say
+// "¥"; a Western face keeps its backslash.
+TEST(ReportView, JapaneseFacesPrintTheBackslashAsTheYenSign) {
+  testsupport::TempDir dir;
+  testsupport::WriteAll(dir.Path() / "y.jfm",
+                        "page 1 size 21000 5000\n"
+                        "text 1500 1000 8000 800 size=14 : 平均単価(\\3,333)\n"
+                        "text 1500 2000 8000 800 size=14 font=ＭＳ明朝 : 単価\\12\n"
+                        "field 注 1500 3000 8000 800 size=14 font=\"ＭＳ ゴシック\"\n"
+                        "text 1500 4000 8000 800 size=14 font=\"Times New Roman\" : C:\\data\n");
+  ReportEngine e;
+  e.FormPath(dir.Str() + "/");
+  e.Start();
+  e.FormName("y.jfm");
+  e.SetFieldText("注", std::string("平均単価(\\45)"));
+  e.DrawForm();
+  e.End();
+  const std::string pdf = (dir.Path() / "yen.pdf").string();
+  WritePdf(e.TakePages(), pdf);
+  const std::string txt = (dir.Path() / "yen.txt").string();
+  ASSERT_EQ(std::system(("pdftotext '" + pdf + "' '" + txt + "'").c_str()), 0);
+  const std::string text = testsupport::ReadAll(txt);
+  EXPECT_NE(text.find("平均単価(¥3,333)"), std::string::npos) << text;
+  EXPECT_NE(text.find("単価¥12"), std::string::npos) << text;
+  EXPECT_NE(text.find("平均単価(¥45)"), std::string::npos) << text;
+  EXPECT_NE(text.find("C:\\data"), std::string::npos) << text;
+  EXPECT_EQ(text.find("(\\"), std::string::npos) << text;
+}

@@ -23,13 +23,16 @@
 #include "platform/forms/Tabs.h"
 #include "platform/forms/Testing.h"
 #include "platform/vb/vb.h"
+#include "platform/forms/Pictures.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/facade/clsHanryoku.h"
 #include "reaction/settings/VandraWindows.h"
 #include "reaction/tables/basKikaku.h"
+#include "reaction/wale/WalePictures.h"
 #include "reaction/wale/WaleWindows.h"
 #include "reaction/wale/tests/WaleChainInputs.h"
 
@@ -518,6 +521,9 @@ TEST_F(WaleWindows, ExplanationsAndTheSizeCalculatorOpenWhole) {
     ft::OnNextModal([&](QWidget* calc) {
       opened.push_back(calc->objectName().toStdString());
       EXPECT_EQ(NotWhole(calc), "") << "frmCalcDaiza";
+      // The drawing names the dimensions its boxes ask for.
+      const QPixmap shown = ft::ChildAs<forms::PictureBox>(calc, "PicModel")->Picture();
+      EXPECT_EQ(shown.toImage(), walepic::Draw(walepic::kPedestalSizes, shown.size(), 0).toImage());
       Snap(calc, "frmCalcDaiza.png");
       ft::CloseBox(calc);
     });
@@ -620,3 +626,33 @@ TEST_F(WaleWindows, AuditInformationOpensOnlyItsConfiguredWebPage) {
 }
 
 }  // namespace
+
+// The size calculator's drawing writes each dimension the window asks for
+// (G1, G2, E1, E2, D) and the wale's n, m and α, inside the picture, apart
+// from one another, for both wale steels.
+TEST(WalePictures, PedestalSizesNameTheirDimensions) {
+  const QSize size(196, 176);
+  const std::vector<walepic::Callout> c = walepic::PedestalSizeCallouts(size);
+  std::vector<QString> names;
+  for (const auto& x : c) names.push_back(x.text);
+  EXPECT_EQ(names, (std::vector<QString>{"G1", "n", "m", "G2", "E1", "E2", "D", QStringLiteral("α")}));
+  for (int variant : {0, 1}) {
+    const QImage img = walepic::Draw(walepic::kPedestalSizes, size, variant).toImage();
+    for (size_t i = 0; i < c.size(); ++i) {
+      SCOPED_TRACE(c[i].text.toStdString());
+      EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(size)).contains(c[i].rect));
+      for (size_t j = i + 1; j < c.size(); ++j) EXPECT_FALSE(c[i].rect.intersects(c[j].rect)) << c[j].text.toStdString();
+      int ink = 0;
+      const QRect r = c[i].rect.toRect();
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) ink += qGray(img.pixel(x, y)) < 128;
+      EXPECT_GT(ink, 6);  // the name is written there
+    }
+  }
+  if (testsupport::KeepingPictures())
+    for (int variant : {0, 1})
+      walepic::Draw(walepic::kPedestalSizes, {392, 352}, variant)
+          .save(QString::fromStdString(testsupport::PicturePath("pedestal-sizes-" + std::to_string(variant) + ".png").string()));
+  // A larger picture scales the places with it.
+  EXPECT_EQ(walepic::PedestalSizeCallouts({392, 352})[0].rect, QRectF(4, 50, 52, 28));
+}

@@ -570,6 +570,21 @@ TEST_F(Runner, ResultsWindowCostsTheCasesAndExportsTheList) {
     EXPECT_TRUE(ft::ShownMsgBoxes().back().text.contains(QString::fromStdString(book)));
     EXPECT_TRUE(k->CmdClose->isEnabled());  // the busy state ended
     sys::SetDocumentOpener({});
+    // Under the table a note names the method of every row, which the kind
+    // column (the steel type alone) cannot tell apart.
+    const std::string method1 = k->MethodOfRow(1);
+    EXPECT_EQ(method1, autolayout::Results().run.cases[static_cast<size_t>(k->CaseOfRow(1))].kekka.strAncSyubetu);
+    ASSERT_FALSE(method1.empty());
+    if (const std::string py = testsupport::OpenpyxlPython(); !py.empty()) {
+      const std::string out = (folder.Path() / "note.txt").string();
+      const std::string cmd = py + " -c \"import sys, openpyxl; ws = openpyxl.load_workbook(sys.argv[1]).active; "
+                                   "print('|'.join(str(ws.cell(r, 1).value) for r in range(98, ws.max_row + 1)))\" '" +
+                              book + "' > '" + out + "'";
+      ASSERT_EQ(std::system(cmd.c_str()), 0);
+      const std::string note = testsupport::ReadAll(out);
+      EXPECT_EQ(note.rfind("※アンカー種別の工法|", 0), 0u) << note;  // 90 rows from row 7, a blank row
+      EXPECT_NE(note.find("　" + method1), std::string::npos) << note;
+    }
     EXPECT_TRUE(testsupport::RenderPicture(k, "autolayout_results_cost.png"));
   });
   EXPECT_TRUE(seen);
@@ -632,6 +647,14 @@ TEST_F(Runner, CostListOnThePrinterInThePreviewAndInWord) {
     EXPECT_EQ(report::QtOutputHost::LastPrintedPages(), 5);
     EXPECT_TRUE(k->isEnabled());
     EXPECT_FALSE(fs::exists(folder.Path() / "KorvelAuto" / "ANC_SET.rdf"));
+    // The printed page names the method of its first case under the rows.
+    {
+      const std::string txt = (folder.Path() / "list.txt").string();
+      ASSERT_EQ(std::system(("pdftotext -f 1 -l 1 '" + pdf.string() + "' '" + txt + "'").c_str()), 0);
+      const std::string page1 = testsupport::ReadAll(txt);
+      EXPECT_NE(page1.find("※アンカー種別の工法"), std::string::npos) << page1;
+      EXPECT_NE(page1.find(k->MethodOfRow(1)), std::string::npos) << k->MethodOfRow(1);
+    }
     // The copy holds the rows in the order shown.
     ASSERT_EQ(k->IchiranText.size(), 90u);
     for (size_t r : {size_t{0}, size_t{41}, size_t{89}})

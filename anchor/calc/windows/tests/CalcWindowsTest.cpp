@@ -49,6 +49,26 @@ typANCINF SlopeCase() {
   return a;
 }
 
+// The hand-over dialog: its explanation above the values it introduces, the
+// lines shown without gaps, the buttons under them, nothing cut off.
+void ExpectHandOverLayout(QWidget* h, int lines) {
+  const QRect say = ft::ChildAs<QLabel>(h, QStringLiteral("LblSetumei"))->geometry();
+  const QRect frame = ft::ChildAs<QWidget>(h, QStringLiteral("Frame1"))->geometry();
+  EXPECT_LT(say.bottom(), frame.top());
+  std::vector<int> tops;
+  for (int i = 0; i < 6; ++i) {
+    QLabel* v = ft::ChildAs<QLabel>(h, QStringLiteral("lblData(%1)").arg(i));
+    if (!v->isHidden()) tops.push_back(v->geometry().top());
+  }
+  ASSERT_EQ(static_cast<int>(tops.size()), lines);
+  for (size_t i = 1; i < tops.size(); ++i) EXPECT_EQ(tops[i] - tops[i - 1], 28) << i;
+  EXPECT_LT(tops.back() + 18, frame.height());
+  const QRect ok = ft::ChildAs<QWidget>(h, QStringLiteral("OKButton"))->geometry();
+  EXPECT_GT(ok.top(), frame.bottom());
+  EXPECT_LE(ok.bottom(), h->height() - 8);
+  EXPECT_LE(h->height(), ok.bottom() + 20);
+}
+
 struct CalcWindowsTest : ::testing::Test {
   testsupport::TestProgramFolder folder;
   clsAnchor anchor;
@@ -144,6 +164,8 @@ TEST_F(CalcWindowsTest, ResultDialogRowsSortReselectAndHandOver) {
       EXPECT_EQ(ft::ChildAs<QLabel>(h, QStringLiteral("Label2(1)"))->text(), QStringLiteral("アンカー施工段数"));
       EXPECT_EQ(ft::ChildAs<QLabel>(h, QStringLiteral("Label7(0)"))->text(), QStringLiteral("テンドン規格"));
       EXPECT_EQ(ft::NotShownWhole(h).join(QStringLiteral(" | ")).toStdString(), "");
+      ExpectHandOverLayout(h, 6);
+      EXPECT_TRUE(testsupport::RenderPicture(h, "cdlgOppCal-slope.png"));
       ft::Click(h, QStringLiteral("OKButton"));
     });
     ft::Click(w, QStringLiteral("cmdCal"));
@@ -155,6 +177,20 @@ TEST_F(CalcWindowsTest, ResultDialogRowsSortReselectAndHandOver) {
   EXPECT_TRUE(std::filesystem::exists(cdlgOppCalCore::FilePath()));
   EXPECT_EQ(morlak::g.AncPlateType, cdlgResult::GetPlateType(
                                         basCal::g.usrCalRow[static_cast<size_t>(basCal::GetResultIndex(1, 4))].intCalType));
+  // The same row handed to the steel wales, the spacing given per anchor:
+  // three lines, closed up under the explanation.
+  morlak::g.usrAnc.bytExtType = 1;
+  morlak::g.usrAnc.usrHor[0].bytHorUnit = 1;
+  {
+    cdlgOppCal h;
+    EXPECT_EQ(h.windowTitle(), QStringLiteral("腹起こし工計算へ代入"));
+    EXPECT_EQ(h.LblSetumei->text(), QStringLiteral("以下の条件で、腹起こし工計算を行います。"));
+    ExpectHandOverLayout(&h, 3);
+    EXPECT_EQ(ft::NotShownWhole(&h).join(QStringLiteral(" | ")).toStdString(), "");
+    EXPECT_TRUE(testsupport::RenderPicture(&h, "cdlgOppCal-wall.png"));
+  }
+  morlak::g.usrAnc.usrHor[0].bytHorUnit = 0;
+  morlak::g.usrAnc.bytExtType = 0;
 }
 
 TEST_F(CalcWindowsTest, FreeLengthEntry) {

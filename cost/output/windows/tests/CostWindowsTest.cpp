@@ -145,6 +145,19 @@ TEST_F(CostWindows, ConditionsInTheDdeMode) {
     EXPECT_EQ(ChildAs<QPushButton>(w, "cmdOK")->text().toStdString(), "概算開始");
     EXPECT_TRUE(ChildAs<forms::Grid>(w, "SprdAncList")->isHidden());
     EXPECT_FALSE(ChildAs<QRadioButton>(w, "optTeityaku(0)")->isEnabled());
+    // The window is as wide as the choices it keeps, not the whole window's
+    // width with an empty right half.
+    QPushButton* ok = ChildAs<QPushButton>(w, "cmdOK");
+    QPushButton* cancel = ChildAs<QPushButton>(w, "cmdCancel");
+    int right = 0;
+    for (QWidget* c : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      if (!c->isHidden() && c != ok && c != cancel) right = std::max(right, c->geometry().right());
+    EXPECT_GT(right, 0);
+    EXPECT_LE(w->width(), right + 1 + 24);
+    EXPECT_GE(cancel->geometry().left(), ok->geometry().right());
+    EXPECT_LE(cancel->geometry().right(), right);
+    EXPECT_GT(ok->geometry().top(), ChildAs<QWidget>(w, "fraFile")->geometry().bottom());
+    EXPECT_TRUE(testsupport::RenderPicture(w, "costout-frmJouken-dde.png"));
     ChildAs<QPushButton>(w, "cmdOK")->click();
   });
   int32_t top = 0;
