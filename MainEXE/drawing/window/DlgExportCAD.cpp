@@ -356,16 +356,16 @@ void Dialog::OKButton_Click() {
   forms::CommonDialog cd;
   cd.Owner = this;
   cd.CancelError = true;
-  // The formats written here come first.
-  cd.Filter = Q("DXFファイル (*.dxf)|*.dxf|ZEMRA5ファイル (*.zmv)|*.zmv|DWGファイル (*.dwg)|*.dwg|"
-                "SXFファイル (*.sfc)|*.sfc|STEP AP202ファイル (*.p21)|*.p21|");
+  // Only the formats written here; a DWG, SXF or STEP name typed in is
+  // refused below.
+  cd.Filter = Q(kSaveFilter);
   cd.Flags = 6;
-  // A name typed without extension is the DXF file the list offers first.
-  cd.DefaultExt = QStringLiteral("dxf");
+  // A name typed without extension is the ZMV file the list offers first.
+  cd.DefaultExt = QStringLiteral("zmv");
   try {
     if (!cd.ShowSave()) return;
     const std::string path = cd.FileName.toStdString();
-    const std::string refusal = cad::OutputRefusalOf(cad::FormatOfPath(path));
+    const std::string refusal = cad::RefusalOf(cad::FormatOfPath(path));
     if (!refusal.empty()) {
       forms::MsgBox(Q(refusal), forms::vbExclamation, {}, this);
       return;

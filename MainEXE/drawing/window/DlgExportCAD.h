@@ -100,6 +100,10 @@ class Dialog : public forms::FormDialog {
   bool loaded_ = false;
 };
 
+// The file types the output offers: the formats written here (ZMV, our own
+// sheet file, and DXF).
+inline constexpr const char* kSaveFilter = "ZEMRA5ファイル (*.zmv)|*.zmv|DXFファイル (*.dxf)|*.dxf|";
+
 // The temporary sheet of the preview: "\Control\tmpze5.zmv" under the program folder.
 std::string PreviewSheetPath();
 

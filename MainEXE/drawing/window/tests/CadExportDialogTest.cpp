@@ -19,6 +19,7 @@
 #include "MainEXE/drawing/CadSheet.h"
 #include "MainEXE/drawing/basZemra5ocx.h"
 #include "MainEXE/drawing/window/DlgExportCAD.h"
+#include "MainEXE/interchange/cadimport/window/CadInsertDlg.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/terrain/TerrainData.h"
 #include "MainEXE/terrain/window/DlgXML.h"
@@ -349,17 +350,18 @@ TEST_F(CadExport, CancelRefusedFormatsAndAFailedWrite) {
     EXPECT_TRUE(std::filesystem::is_empty(out.Path()));
     EXPECT_TRUE(x->isVisible());
     const auto& req = ft::ShownFileDialogs().back().request;
-    EXPECT_TRUE(req.filter.startsWith(QString::fromUtf8("DXFファイル (*.dxf)|*.dxf|")));
-    // The file dialog gives a name typed without extension the DXF one.
-    EXPECT_EQ(req.defaultExt, QStringLiteral("dxf"));
-    // Refused formats: their message, no file.
-    for (const char* name : {"sheet.dwg", "sheet.sfc", "sheet.p21", "sheet.zmv", "sheet"}) {
+    // Only the formats written here are offered, ZMV first as the list has it.
+    EXPECT_EQ(req.filter, QString::fromUtf8("ZEMRA5ファイル (*.zmv)|*.zmv|DXFファイル (*.dxf)|*.dxf|"));
+    // The file dialog gives a name typed without extension the ZMV one.
+    EXPECT_EQ(req.defaultExt, QStringLiteral("zmv"));
+    // Formats chosen by name that are not written here: their message, no file.
+    for (const char* name : {"sheet.dwg", "sheet.sfc", "sheet.p21", "sheet"}) {
       const auto path = out.Path() / name;
       ft::ScriptFileDialog({Q(path.string())});
       ft::ScriptMsgBox({0});
       x->OKButton->click();
       ASSERT_FALSE(ft::ShownMsgBoxes().empty());
-      EXPECT_EQ(ft::ShownMsgBoxes().back().text, Q(cad::OutputRefusalOf(cad::FormatOfPath(path.string())))) << name;
+      EXPECT_EQ(ft::ShownMsgBoxes().back().text, Q(cad::RefusalOf(cad::FormatOfPath(path.string())))) << name;
       EXPECT_FALSE(std::filesystem::exists(path)) << name;
     }
     EXPECT_TRUE(std::filesystem::is_empty(out.Path()));
@@ -382,6 +384,37 @@ TEST_F(CadExport, CancelRefusedFormatsAndAFailedWrite) {
     EXPECT_TRUE(std::filesystem::exists(good));
   });
   EXPECT_EQ(script.Unused(), "");
+}
+
+// A sheet written as ZMV is read back by the CAD import as it was composed:
+// the same layers, line types and entities, and the import's layer lists
+// offer the layers that hold entities.
+TEST_F(CadExport, ZmvSheetIsReadBackByTheImport) {
+  testsupport::TempDir out;
+  const auto path = out.Path() / "sheet.zmv";
+  cad::Drawing written;
+  WithDialog([&](Dlg* x) {
+    ft::ScriptFileDialog({Q(path.string())});
+    ft::ScriptMsgBox({0});
+    x->OKButton->click();
+    EXPECT_EQ(ft::ShownMsgBoxes().back().text, QString::fromUtf8("CAD出力が完了しました。"));
+    written = Sheet();
+  });
+  ASSERT_TRUE(std::filesystem::is_regular_file(path));
+  ASSERT_FALSE(written.shapes.empty());
+  cadimport::CadImporter importer;
+  cadimport::CCadInsertDlg dlg(importer);
+  ASSERT_TRUE(dlg.OpenFile(Q(path.string())));
+  EXPECT_EQ(dlg.CadFile->Control().Model(), written);
+  EXPECT_EQ(dlg.TxtScale->text(), QStringLiteral("1")) << "a ZMV sheet is in metres";
+  std::set<std::string> withShapes;
+  for (const cad::Shape& sh : written.shapes)
+    for (const cad::Layer& l : written.layers)
+      if (l.number == sh.layer) withShapes.insert(l.name2);
+  std::set<std::string> offered;
+  for (int i = 1; i < dlg.CmbLayer[0]->count(); ++i) offered.insert(dlg.CmbLayer[0]->itemText(i).toStdString());
+  EXPECT_EQ(offered, withShapes);
+  EXPECT_GT(offered.size(), 5u);
 }
 
 // A read-only folder: the write is refused with the reason and the file

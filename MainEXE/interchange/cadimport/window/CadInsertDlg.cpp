@@ -20,6 +20,7 @@
 #include "platform/cad/DxfAdapter.h"
 #include "platform/forms/FileDialogs.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/cad/SheetFile.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/vb/vb.h"
 #include "platform/forms/Utf8.h"
@@ -352,12 +353,12 @@ bool CCadInsertDlg::OpenFile(const QString& path) {
   bool stated = false;
   cad::Drawing d;
   try {
-    d = cad::ReadDxf(p, &stated);
+    d = format == cad::Format::Zmv ? cad::ReadSheetFile(p) : cad::ReadDxf(p, &stated);
   } catch (const vb::VbError& e) {
     Warn(this, e.Description());
     return false;
   }
-  c_.SetDrawing(d, "dxf", stated);
+  c_.SetDrawing(d, format == cad::Format::Zmv ? "zmv" : "dxf", stated);
   CadFile->Control().Model() = c_.Drawing();
   CadFile->ZoomAll();
   filling_ = true;
@@ -378,7 +379,7 @@ bool CCadInsertDlg::OpenFile(const QString& path) {
 void CCadInsertDlg::OnOpenFile() {
   forms::FileDialogRequest r;
   r.title = Q("ファイルを開く");
-  r.filter = Q(FileFilter(c_.offerSxfStep, c_.offerDwg));
+  r.filter = Q(FileFilter());
   const std::string ext = c_.defaultExt.empty() ? "zmv" : c_.defaultExt;
   r.defaultExt = Q(ext);
   r.fileName = Q("*." + ext);
