@@ -223,8 +223,8 @@ TEST_F(CadImport, SurveyImportedWithLayerChoiceAndCorrection) {
     const auto& shown = ft::ShownFileDialogs().back().request;
     // The program offers every file type (flags 6 and 7); only those read here are listed.
     EXPECT_EQ(shown.filter, QString::fromUtf8("ZEMRA5 ﾌｧｲﾙ(*.zmv)|*.zmv|DXF ﾌｧｲﾙ(*.dxf)|*.dxf|全てのﾌｧｲﾙ(*.*)|*.*||"));
-    EXPECT_EQ(shown.defaultExt, "dxf") << "the extension the reader was set to";
-    EXPECT_EQ(shown.fileName, "*.dxf");
+    EXPECT_EQ(shown.defaultExt, "zmv") << "the reader's own when the program sets none";
+    EXPECT_EQ(shown.fileName, "*.zmv");
     ASSERT_EQ(x->CmbLayer[0]->count(), 7) << "(未設定) and the six layers";
     EXPECT_EQ(x->CmbLayer[0]->itemText(0), QString::fromUtf8("(未設定)"));
     EXPECT_EQ(x->TxtScale->text(), "1") << "the file says it is in millimetres, read as metres";
