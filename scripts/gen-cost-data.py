@@ -775,6 +775,27 @@ def grades_of(product, per_steel=0):
 def q(s):
     return '"%s"' % s
 
+
+def line_names(kinds):
+    """The name an anchor product's cost lines and report subtitle carry: the method of the
+    tendon catalogue that the main program prices under the code, with its steel type where
+    the method's steel types go to codes of their own; a kind whose name already begins with
+    the method's keeps it. The NM estimate prints its own subtitle: code 17 keeps its name."""
+    methods = {(r[0], r[1]): r for r in catalogue_data.methods_table()}
+    codes = {}
+    for t in catalogue_data.TENDONS():
+        k = cost_keys(t["TD_CODE"], t["TD_MECODE"], t["TD_STCODE"], t["TD_NUM"])
+        if k and k[0] != 17:
+            codes.setdefault((t["TD_CODE"], t["TD_MECODE"]), {})[k[0]] = t["TD_STCODE"]
+    out = {}
+    for (code, me), products in codes.items():
+        name, steels = methods[(code, me)][2], methods[(code, me)][4]
+        for product, st in products.items():
+            if kinds.get(product, "").startswith(name):
+                continue
+            out[product] = name if len(products) == 1 else "%s(%s)" % (name, steels[st]["strand"])
+    return out
+
 # Part lists of the further anchor products (name, unit, base price in yen of the first
 # grade), one entry per position of the product's quantity rule, in order.
 STRAND = ("PC鋼より線", "m", 1800)
@@ -902,9 +923,10 @@ def price_source():
         3: "PC鋼より線アンカー（標準型C）", 6: "フロテックアンカー", 88: "くさび型アンカー",
     }
     L.append("[Kind]")
+    lines = line_names(kinds)
     for c in range(1, 94):
         name = kinds.get(c, "予備%d" % c)
-        L.append("%d, %s, %s" % (c, q(name), q(name)))
+        L.append("%d, %s, %s" % (c, q(name), q(lines.get(c, name))))
     stdd, parts, tanka, zai = [], [], [], []
 
     def prices(vals):

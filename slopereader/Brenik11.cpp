@@ -164,6 +164,7 @@ BrenikLong Build(brenik::Shape& terrain, double bottom) {
   Reprepare();
   // A refused shape would change the polygons unseen: the whole case fails.
   if (m.refused || error == brenik::StrataError::BadCoordinate) return -2;
+  m.tooManyCrossings = error == brenik::StrataError::TooManyCrossings;
   return built.empty() ? -1 : static_cast<BrenikLong>(terrain.polygons.size());
 }
 
@@ -298,6 +299,13 @@ BrenikLong Brenik_OpenSelect(char* pathOut, BrenikLong capacity) {
     return 0;
   }
   const auto& cases = m.doc.cases;
+  // A file without a single case has nothing to choose: said, not a dialog
+  // without rows that can only be cancelled.
+  if (cases.empty()) {
+    Tell("TovraVEKファイルに計算ケースが1つもないため、読み込めません。");
+    Brenik_Init();
+    return 0;
+  }
   std::vector<const char*> names;
   std::vector<BrenikLong> repeat;
   for (const auto& c : cases) {
@@ -465,7 +473,10 @@ BrenikLong Brenik_CreatePolygon(double bottom, BrenikLong showMessage) {
   // A refused shape fails the case, even when it was the terrain itself.
   if (!terrain) return Model().refused ? -2 : -1;
   const BrenikLong n = Build(*terrain, bottom);
-  if (n < 0 && (showMessage & 0xFF)) Tell("CADデータからの地形取り込みができません");
+  if (n < 0 && (showMessage & 0xFF))
+    Tell(Model().tooManyCrossings ? ("地層線どうしの交差が多すぎる（" + std::to_string(brenik::kMaxCrossings) +
+                                     "か所を超える）ため、CADデータからの地形取り込みができません").c_str()
+                                  : "CADデータからの地形取り込みができません");
   return n;
 }
 

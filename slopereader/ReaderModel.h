@@ -23,6 +23,7 @@ inline constexpr size_t kLinkRows = 50;
 struct ReaderModel {
   bool session = false;
   bool refused = false;  // a shape added to this session was refused for its coordinates
+  bool tooManyCrossings = false;  // the last polygon build stopped at kMaxCrossings
   TvekDoc doc;
   int32_t currentCase = -1;
   // Polygons given in advance only to carry their properties onto the

@@ -264,6 +264,8 @@ std::vector<Polyline> BuildStrata(const Polyline& terrain, const std::vector<Pol
   std::vector<int> seen(segs.size(), -1);
   std::vector<std::pair<int, int>> edges;
   std::vector<bool> edgeBoundary;
+  // Each crossing is found from both of its segments.
+  size_t found = 0;
   for (size_t i = 0; i < segs.size(); ++i) {
     const Seg& s = segs[i];
     ts.assign({0.0, 1.0});
@@ -274,6 +276,8 @@ std::vector<Polyline> BuildStrata(const Polyline& terrain, const std::vector<Pol
         seen[j] = static_cast<int>(i);
         Crossings(s, segs[j], ts);
       }
+    found += ts.size() - 2;
+    if (found > 2 * kMaxCrossings) return fail(StrataError::TooManyCrossings);
     std::sort(ts.begin(), ts.end());
     int prev = -1;
     for (double t : ts) {

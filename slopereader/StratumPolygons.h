@@ -35,10 +35,17 @@ enum class StrataError {
   TooFewPoints,   // terrain of fewer than two points
   BadCoordinate,  // a value not finite or beyond kMaxCoordinate
   NoFace,
+  TooManyCrossings,  // more than kMaxCrossings crossings of the lines
 };
 
-// Empty when the terrain has fewer than two points, a coordinate is unusable
-// or no face was found; error (when given) says which.
+// The lines of a cross-section cross each other a few times each; lines
+// that cross more often than this give more faces than the strata tables
+// could hold, and their arrangement would take minutes to build.
+inline constexpr size_t kMaxCrossings = 20000;
+
+// Empty when the terrain has fewer than two points, a coordinate is unusable,
+// the lines cross more than kMaxCrossings times or no face was found; error
+// (when given) says which.
 std::vector<Polyline> BuildStrata(const Polyline& terrain, const std::vector<Polyline>& strata, double bottom,
                                   StrataError* error = nullptr);
 

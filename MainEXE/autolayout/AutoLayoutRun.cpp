@@ -396,11 +396,13 @@ class LayoutRunner {
         const int m = static_cast<int>(std::nearbyint(mv));
         anc_.intGPlateNum = static_cast<int16_t>(m);
         for (double alpha : als) {
+          const size_t before = res_.cases.size();
           Combination(a, m, alpha);
           ++res_.combinations;
           const LayoutCase* last = res_.cases.empty() ? nullptr : &res_.cases.back();
           Progress p{res_.patterns, static_cast<int64_t>(res_.cases.size()), a, alpha, m,
-                     last && last->hasResult && last->combination + 1 == res_.combinations ? last : nullptr};
+                     last && last->hasResult && last->combination + 1 == res_.combinations ? last : nullptr,
+                     std::span<const LayoutCase>(res_.cases).subspan(before)};
           if (progress_ && !progress_(p)) {
             res_.cancelled = true;
             anchor_.End();

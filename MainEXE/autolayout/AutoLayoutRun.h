@@ -294,6 +294,9 @@ struct Progress {
   // tables show once the combination is done; null when it had none (the
   // tables keep what they showed). Valid for the call only.
   const LayoutCase* shown = nullptr;
+  // Every case the combination stored, in order (with or without result
+  // rows); valid for the call only.
+  std::span<const LayoutCase> stored;
 };
 // Called once per combination after its cases are stored; false cancels.
 using ProgressFn = std::function<bool(const Progress&)>;

@@ -1,14 +1,8 @@
 #include "MainEXE/autolayout/CasePanel.h"
 
-#include <algorithm>
-
 namespace casepanel {
 
-int PlacedRows(const autolayout::LayoutCase& c) {
-  int n = 0;
-  for (int16_t r : c.rangeRowCount) n += std::max<int16_t>(r, 0);
-  return n;
-}
+int AncCount(const autolayout::LayoutCase& c) { return static_cast<int>(c.rows.size()); }
 
 bool BodyLenRed(const TypKekka& k, const AncLimit& lim) {
   if (k.intKekkaType == 6) return !(k.Tei_la <= lim.pusrKUSABI.sngUpp);
@@ -16,7 +10,7 @@ bool BodyLenRed(const TypKekka& k, const AncLimit& lim) {
   return !(k.Kettei_La > 0 && k.Kettei_La <= lim.pusrM2.sngUpp);
 }
 
-Shown CaseShown(const TypKekka& k, int placedRows, double vertical, const AncLimit& lim, int n, int count) {
+Shown CaseShown(const TypKekka& k, int ancCount, double vertical, const AncLimit& lim, int n, int count) {
   Shown s;
   s.spacing = k.Kankaku;
   s.vertical = vertical;
@@ -31,7 +25,9 @@ Shown CaseShown(const TypKekka& k, int placedRows, double vertical, const AncLim
   s.inclineRed = k.ErrNo == 7;
   s.kindRed = k.ErrNo != 0 && k.ErrNo != 7;
   s.bodyRed = BodyLenRed(k, lim);
-  s.rowsRed = placedRows != k.Dansuu;
+  // Rows whose anchors found no anchorage ground count as placed but not
+  // anchored: the field turns red for them too.
+  s.rowsRed = ancCount != k.Dansuu;
   s.counter = n + 1;
   s.total = count;
   return s;

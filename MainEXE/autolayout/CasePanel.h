@@ -26,12 +26,13 @@ struct Shown {
   int counter = 0, total = 0;  // imNCounter(1) / imNCounter(0)
 };
 
-// placedRows: anchor rows the recalculation placed; vertical: the spacing
-// the conditions give for the case's horizontal spacing.
-Shown CaseShown(const TypKekka& k, int placedRows, double vertical, const AncLimit& lim, int n, int count);
+// ancCount: the rows whose anchors reached the anchorage ground; vertical:
+// the spacing the conditions give for the case's horizontal spacing.
+Shown CaseShown(const TypKekka& k, int ancCount, double vertical, const AncLimit& lim, int n, int count);
 
-// The anchor rows the placement of the case put on the slope faces.
-int PlacedRows(const autolayout::LayoutCase& c);
+// The case's rows whose anchors reached the anchorage ground (rows placed on
+// a face without it are not among them).
+int AncCount(const autolayout::LayoutCase& c);
 
 // The anchorage length shown red: outside the wedge limit (type 6), the
 // QSA check failed (type 7), else not within 0 < La <= the limit.

@@ -26,7 +26,8 @@ excel::CellFormat Format(const SheetCell& c) {
 void WriteListBook(const std::string& path, const ListSheet& s) {
   excel::Workbook wb(path);
   excel::Sheet& ws = wb.AddSheet(s.name);
-  ws.PageSetup(s.landscape);
+  // One page across, as the printed list is.
+  ws.PageSetup(s.landscape, 20, 20, 15, 15, 1);
   ws.Paper(s.paper);
   for (int c = 1; c <= s.Cols(); ++c) ws.ColumnWidth(c - 1, s.widths[static_cast<size_t>(c)]);
   for (int r = 1; r <= s.Rows(); ++r)

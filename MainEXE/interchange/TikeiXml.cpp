@@ -89,6 +89,19 @@ double RealField(const std::string& text) {
   return v;
 }
 
+// A number that must lie in the range its field has in the windows; one
+// outside refuses the file with the field and the range named.
+struct OutOfRange {
+  std::string text;
+};
+double RangedField(const std::string& text, const TerrainRange& r, const char* what) {
+  const double v = RealField(text);
+  if (!r.Holds(v))
+    throw OutOfRange{std::string(what) + "（" + vb::Trim(text) + "）が範囲（" + vb::Format(r.lo, "0.000") + "～" +
+                     vb::Format(r.hi, "0.000") + "）を外れています。"};
+  return v;
+}
+
 xml::Node FirstChild(const xml::Node& n, std::string_view name) {
   for (const xml::Node& c : n.Children())
     if (c.type() == xml::Node::Type::Element && c.Name() == name) return c;
@@ -254,19 +267,20 @@ std::optional<TikeiXmlData> ParseTikeiXml(std::string_view bytes, XmlMessage& ms
     const xml::Node area = doc.SelectSingleNode("//SITE/AREA"), grid = doc.SelectSingleNode("//SITE/GRID");
     if (!area || !grid) throw Fault{};
     const std::string a = GetNodeText(area, ""), g = GetNodeText(grid, "");
-    d.xmin = RealField(GetField(a, ",", 1));
-    d.xmax = RealField(GetField(a, ",", 2));
-    d.ymin = RealField(GetField(a, ",", 3));
-    d.ymax = RealField(GetField(a, ",", 4));
-    d.gridX = RealField(GetField(g, ",", 1));
-    d.gridY = RealField(GetField(g, ",", 2));
+    d.xmin = RangedField(GetField(a, ",", 1), kCoordinateRange, "表示範囲のX座標");
+    d.xmax = RangedField(GetField(a, ",", 2), kCoordinateRange, "表示範囲のX座標");
+    d.ymin = RangedField(GetField(a, ",", 3), kCoordinateRange, "表示範囲のY座標");
+    d.ymax = RangedField(GetField(a, ",", 4), kCoordinateRange, "表示範囲のY座標");
+    d.gridX = RangedField(GetField(g, ",", 1), kIntervalRange, "グリッドの間隔");
+    d.gridY = RangedField(GetField(g, ",", 2), kIntervalRange, "グリッドの間隔");
 
     std::vector<typZahyou> vertices;
     if (const xml::Node list = doc.SelectSingleNode("//VERTEX_LIST")) {
       for (const xml::Node& v : ChildElements(list, "")) {
         const std::string t = GetNodeText(v, "");
         if (t.find(',') == std::string::npos) throw Fault{};
-        vertices.push_back({RealField(GetField(t, ",", 2)), RealField(GetField(t, ",", 3))});
+        vertices.push_back({RangedField(GetField(t, ",", 2), kCoordinateRange, "座標点のX座標"),
+                            RangedField(GetField(t, ",", 3), kCoordinateRange, "座標点のY座標")});
       }
     }
     int strata = 0, polygons = 0;
@@ -316,6 +330,9 @@ std::optional<TikeiXmlData> ParseTikeiXml(std::string_view bytes, XmlMessage& ms
     }
   } catch (const Fault&) {
     msg = {kTikeiXmlFailed, true};
+    return std::nullopt;
+  } catch (const OutOfRange& e) {
+    msg = {std::string(kTikeiXmlFailed) + "\n" + e.text, true};
     return std::nullopt;
   } catch (const vb::VbError&) {
     msg = {kTikeiXmlFailed, true};

@@ -8,7 +8,7 @@
 namespace tvekimport {
 namespace {
 
-bool Valid(double v) { return v >= -kValidCoordinate && v <= kValidCoordinate; }
+bool Valid(double v) { return kCoordinateRange.Holds(v); }
 double R3(double v) { return vb::FormatRound(v, 3); }
 
 std::string Over(const char* what) { return std::string(what) + std::to_string(kPointLimit) + "点を超えているため、読み込みできません。"; }
@@ -64,10 +64,15 @@ void DataFileRange(TerrainData& t, const typCasePac& pac) {
       y0 = std::min(y0, p.Y);
       y1 = std::max(y1, p.Y);
     }
-  x0 = std::min(x0, pac.left);
-  x1 = std::max(x1, pac.right);
-  y0 = std::min(y0, pac.bottom);
-  y1 = std::max(y1, pac.top);
+  // The case's own range widens it only where it lies within the
+  // coordinates a cross-section takes (a damaged file may give anything).
+  auto widen = [](double& to, double v, bool lower) {
+    if (kCoordinateRange.Holds(v)) to = lower ? std::min(to, v) : std::max(to, v);
+  };
+  widen(x0, pac.left, true);
+  widen(x1, pac.right, false);
+  widen(y0, pac.bottom, true);
+  widen(y1, pac.top, false);
   typHyoujiHani& h = t.HyoujiHani;
   h.GridX = h.GridY = 10;
   h.ScaleX = h.ScaleY = 20;

@@ -19,8 +19,6 @@ namespace tvekimport {
 
 // Lines of more points are refused.
 inline constexpr int kPointLimit = 400;
-// A coordinate outside ±kValidCoordinate is not taken.
-inline constexpr double kValidCoordinate = 9999.999;
 // A recognised stratum takes an imported polygon's soil when their label
 // points are this close in x and in y.
 inline constexpr double kLabelMatch = 0.5;

@@ -17,11 +17,11 @@ QString& LastFolder() {
   return f;
 }
 
+// The folder of the last document saved, else the project's, else the
+// user's documents.
 QString StartFolder() {
   if (!LastFolder().isEmpty() && QFileInfo(LastFolder()).isDir()) return LastFolder();
-  const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (!docs.isEmpty() && QFileInfo(docs).isDir()) return docs;
-  return QDir::homePath();
+  return forms::StartFolderFor({});
 }
 
 }  // namespace

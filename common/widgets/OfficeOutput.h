@@ -15,7 +15,8 @@ namespace officeout {
 enum class Kind { Word, Excel };
 
 // "名前を付けて保存" with "<name>.docx" or "<name>.xlsx" proposed in the folder
-// of the last document saved (first the user's documents folder); the chosen
+// of the last document saved (first the project's folder, else the user's
+// documents); the chosen
 // path with the extension added where it was left off, or nothing when the
 // dialog was cancelled.
 std::optional<std::string> AskWhereToSave(QWidget* owner, Kind kind, const QString& name);

@@ -86,9 +86,11 @@ void AddMiscLineOnBase(clsEstyBase& base, uint8_t additem, const typBUGA_ZAPPI& 
                                       "機械運転費・損料+材料費の",
                                       "全体の",
                                       "固定アンカー+型枠・鉄筋組立の"};
-  // A rate that is not set gives no note rather than a figure such as "-1%".
+  // Only a setting without base and without rate has no note; any other
+  // shows what the file holds, an unset rate too ("材料費の-1%").
   std::string note;
-  if (RateSet(rule.sglRate)) note = std::string(rule.bytBase <= 8 ? texts[rule.bytBase] : "") + vb::CStr(rule.sglRate) + "%";
+  if (!(rule.sglRate == -1 && rule.bytBase == 0))
+    note = std::string(rule.bytBase <= 8 ? texts[rule.bytBase] : "") + vb::CStr(rule.sglRate) + "%";
   base.AddAmt(additem, 0, name, "", "式", 1, kNL, amount, note, days, days, -1, kouhi);
 }
 

@@ -37,8 +37,10 @@ void clsEstyAnc::CalcKind1Items() {
   found = 0;
   for (uint8_t s = 0; s <= 10; ++s) found += AddChuunyuuAmt1(s);
   if (found == 0) {
+    // No grouting: the step is marked through slot 15 (an assembly slot;
+    // any unset slot leaves the step not set).
     AddWorkItemLine("", kNS, kNL, "", kNS, -1, "", -1);
-    lngLineKingaku[16] = kNL;
+    lngLineKingaku[15] = kNL;
   }
   AddKinchouAmt1();
   if (IsIsetu) AddMoveItem(a.MachineMove, 5, 2, 28, false);

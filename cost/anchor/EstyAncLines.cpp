@@ -54,13 +54,14 @@ float clsEstyAnc::SumLineDays() const {
   return sum;
 }
 
-// The per-step results are packed by worked step, so the totals run over
-// the worked steps only; a record that is not worked does not make the
-// estimate's total "not set".
+// The per-step results are packed by worked step while the totals run over
+// every step slot: an estimate with a step that was not worked (no product,
+// or not to be worked) has its total not set rather than the sum of the
+// others passed off as the whole.
 int32_t clsEstyAnc::SumStepAmounts() const {
   int64_t sum = 0;
-  for (int e = 1; e <= workedSteps_; ++e) {
-    const int32_t v = lngStepKingaku[static_cast<size_t>(e)];
+  for (size_t e = 1; e < lngStepKingaku.size(); ++e) {
+    const int32_t v = lngStepKingaku[e];
     if (v == kNL) return kNL;
     sum += v;
   }
@@ -72,8 +73,8 @@ float clsEstyAnc::SumStepDays() const {
   for (size_t i = 1; i <= 50; ++i)
     if (sglLineDay[i] == -1) return -1;
   float sum = 0;
-  for (int e = 1; e <= workedSteps_; ++e) {
-    const float v = sglStepDay[static_cast<size_t>(e)];
+  for (size_t e = 1; e < sglStepDay.size(); ++e) {
+    const float v = sglStepDay[e];
     if (v == kNS) return kNS;
     sum += v;
   }

@@ -63,13 +63,13 @@ void clsEstyAnc::CleanCond(typCOND_COMM& comm, std::vector<typCOND_ANC>& anc) {
 
 // ---------------------------------------------------------------- driver
 
-// The reports' subtitle: the unit-price kind's name where the estimate found
-// the kind with prices for its grade; a kind the file only names (no prices)
-// gives none.
+// The reports' subtitle: the name the unit-price kind gives its lines (not
+// the one the price editor lists) where the estimate found the kind with
+// prices for its grade; a kind the file only names (no prices) gives none.
 void clsEstyAnc::SetReportSubtitle() {
   const int16_t k = base_.AncIndex;
   const bool priced = k > 0 && k < static_cast<int16_t>(base_.Price().Kind.size()) && base_.AncStddIndex > 0;
-  basSorvant::ReportSubtitle() = priced ? base_.Price().Kind[static_cast<size_t>(k)].strKindName : std::string();
+  basSorvant::ReportSubtitle() = priced ? base_.Price().Kind[static_cast<size_t>(k)].strLineName : std::string();
 }
 
 uint8_t clsEstyAnc::Esty() {

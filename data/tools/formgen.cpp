@@ -38,6 +38,7 @@ struct Source {
     bool used = false;
   };
   std::vector<TwinLine> twinLines;
+  std::map<std::string, std::string> widest;  // a field's widest text, to fit its twin's cell to
   int page = 1;  // the page the source lines describe
 };
 
@@ -206,10 +207,13 @@ double Pt(double u) { return u / 100.0 * 72.0 / 25.4; }  // 1/100 mm -> pt
 double Mm(double u) { return u / 100.0; }
 
 const word::TwinRules* gRules = nullptr;  // of the form whose twin is laid out
+const std::map<std::string, std::string>* gWidest = nullptr;  // and its fields' widest texts
 
 word::LayoutRun RunOf(const report::FormItem& it) {
   word::LayoutRun r;
   r.text = it.kind == report::ItemKind::Text ? (gRules ? gRules->Apply(it.text) : it.text) : "#" + it.name + "#";
+  if (it.kind != report::ItemKind::Text && gWidest)
+    if (auto w = gWidest->find(it.name); w != gWidest->end()) r.widest = w->second;
   r.size = it.size;
   r.bold = it.bold;
   r.raised = it.raised;
@@ -591,6 +595,25 @@ int main(int argc, char** argv) {
       forms.back().twin.values.emplace_back(rest.substr(0, eq), rest.substr(eq + 3));
       continue;
     }
+    if (line.rfind("wordformat ", 0) == 0) {
+      // wordformat FIELD FORMAT [FORMAT_SI]: the twin writes the field's number so
+      if (!forms.back().twin.AddFormat(line.substr(11))) {
+        std::cerr << argv[1] << ":" << n << ": wordformat FIELD FORMAT [FORMAT_SI]\n";
+        return 1;
+      }
+      continue;
+    }
+    if (line.rfind("wordwidest ", 0) == 0) {
+      // wordwidest FIELD TEXT: the widest text the field takes, for its twin's cell
+      const std::string rest = line.substr(11);
+      const size_t blank = rest.find(' ');
+      if (blank == std::string::npos || blank == 0 || blank + 1 >= rest.size()) {
+        std::cerr << argv[1] << ":" << n << ": wordwidest FIELD TEXT\n";
+        return 1;
+      }
+      forms.back().widest[rest.substr(0, blank)] = rest.substr(blank + 1);
+      continue;
+    }
     if (line.rfind("wordafter ", 0) == 0) {
       // wordafter TEXT  a form drawn over the one before it: its twin goes in
       // after the block of that twin holding TEXT
@@ -656,6 +679,7 @@ int main(int argc, char** argv) {
       }
       if (s.layoutTwin) {
         gRules = &s.twin;
+        gWidest = &s.widest;
         for (const report::FormPage& pg : f.pages) {
           std::vector<Source::TwinLine*> lines;
           for (Source::TwinLine& l : s.twinLines)
@@ -664,6 +688,23 @@ int main(int argc, char** argv) {
           written.push_back(LayoutName(s.name, pg.pageNo));
         }
         gRules = nullptr;
+        gWidest = nullptr;
+        auto has = [&](const std::string& field) {
+          return std::any_of(f.pages.begin(), f.pages.end(), [&](const report::FormPage& pg) {
+            const report::FormItem* it = pg.Field(field);
+            return it && it->kind == report::ItemKind::Field;
+          });
+        };
+        for (const word::TwinRules::Format& rule : s.twin.formats)
+          if (!has(rule.field)) {
+            std::cerr << argv[1] << ": form " << s.name << " has no field " << rule.field << " for its wordformat\n";
+            return 1;
+          }
+        for (const auto& [field, text] : s.widest)
+          if (!has(field)) {
+            std::cerr << argv[1] << ": form " << s.name << " has no field " << field << " for its wordwidest\n";
+            return 1;
+          }
         for (const Source::TwinLine& l : s.twinLines)
           if (!l.used) {
             std::cerr << argv[1] << ": form " << s.name << " has no line at " << l.y << " for its wordline\n";
@@ -674,7 +715,7 @@ int main(int argc, char** argv) {
         word::WriteTwinRules(s.twin, rules);
         if (std::filesystem::exists(rules)) written.push_back(std::filesystem::path(rules).filename().string());
       } else if (s.twin.texts.size() > sourceTwin.texts.size() || !s.twin.values.empty() || !s.twinLines.empty() ||
-                 !s.twin.after.empty()) {
+                 !s.twin.after.empty() || !s.twin.formats.empty() || !s.widest.empty()) {
         std::cerr << argv[1] << ": form " << s.name << " has word overrides but no layout twin\n";
         return 1;
       }

@@ -68,6 +68,10 @@ struct Paper {
   bool operator==(const Paper&) const = default;
 };
 
+// No file the readers take states a number of a drawing beyond this in
+// size: such a value is refused, never drawn.
+inline constexpr double kMaxFileValue = 1e100;
+
 struct Drawing {
   std::vector<Layer> layers;
   std::vector<LineType> lineTypes;

@@ -9,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <numbers>
 #include <set>
@@ -460,7 +461,7 @@ std::vector<Pair> Tokenize(std::string_view text) {
       } else {
         double x = 0;
         const auto q = std::from_chars(t.data(), t.data() + t.size(), x);
-        if (q.ec != std::errc() || q.ptr != t.data() + t.size() || !std::isfinite(x) || std::fabs(x) > 1e100)
+        if (q.ec != std::errc() || q.ptr != t.data() + t.size() || !std::isfinite(x) || std::fabs(x) > kMaxFileValue)
           Refuse(std::to_string(line) + "行目の数値が読めません");
       }
     }
@@ -477,6 +478,25 @@ long long IntOf(std::string_view v) {
   return x;
 }
 
+// An MTEXT turned by its direction vector alone gets that angle as its
+// rotation in degrees, so the reader takes every MTEXT's angle one way.
+void MTextAngle(const std::vector<Pair>& in, size_t from, size_t to, std::string& out) {
+  double dx = 0, dy = 0;
+  bool hasX = false, hasY = false;
+  for (size_t m = from + 1; m < to; ++m) {
+    const std::string_view v = TrimBoth(in[m].value);
+    double x = 0;
+    std::from_chars(v.data(), v.data() + v.size(), x);
+    if (in[m].code == 50) return;
+    if (in[m].code == 11) dx = x, hasX = true;
+    if (in[m].code == 21) dy = x, hasY = true;
+  }
+  if (!hasX || !hasY || (dx == 0 && dy == 0)) return;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "50\n%.17g\n", std::atan2(dy, dx) * 180 / kPi);
+  out += buf;
+}
+
 // Only the sections, tables and entity kinds the model holds reach the
 // library, each entity's counts checked against what it carries.
 std::string Filter(const std::vector<Pair>& in) {
@@ -485,6 +505,9 @@ std::string Filter(const std::vector<Pair>& in) {
   static const std::set<std::string_view> kHeader = {"$ACADVER", "$DWGCODEPAGE", "$INSUNITS", "$USERI1", "$USERR1"};
   std::string out;
   auto emit = [&](const Pair& p) {
+    // Comments are dropped: dxflib reads the angle of MTEXT by the version a
+    // comment may name.
+    if (p.code == 999) return;
     out += std::to_string(p.code);
     out += '\n';
     out += p.value;
@@ -581,6 +604,7 @@ std::string Filter(const std::vector<Pair>& in) {
           }
           if (pass)
             for (size_t m = k; m < e; ++m) emit(in[m]);
+          if (pass && type == "MTEXT") MTextAngle(in, k, e, out);
           k = e;
         }
       }
@@ -591,21 +615,6 @@ std::string Filter(const std::vector<Pair>& in) {
   if (!sawEof) Refuse("ファイルの終わり（EOF）がありません");
   out += "0\nEOF\n";
   return out;
-}
-
-bool ValidUtf8(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    const int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (n < 0 || i + n >= s.size() + (n == 0 ? 1 : 0)) {
-      if (n != 0) return false;
-    }
-    for (int k = 1; k <= n; ++k)
-      if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
-    i += static_cast<size_t>(n) + 1;
-  }
-  return true;
 }
 
 std::string Utf8Of(uint32_t cp) {
@@ -636,7 +645,7 @@ class Collector final : public DL_CreationAdapter {
   std::string Str(const std::string& raw) const {
     std::string s;
     if (version >= "AC1021") s = raw;
-    else if (codepage == "ANSI_932" || !ValidUtf8(raw)) s = vb::FromCP932(raw);
+    else if (codepage == "ANSI_932" || !vb::IsValidUtf8(raw)) s = vb::FromCP932(raw);
     else s = raw;
     // \U+XXXX escapes of characters the code page lacks.
     std::string o;
@@ -776,12 +785,14 @@ class Collector final : public DL_CreationAdapter {
   void addText(const DL_TextData& t) override {
     Start();
     Shape s = New(ShapeKind::Text);
-    const bool aligned = t.hJustification != 0 || t.vJustification != 0;
+    // A justified text stands at its alignment point; one that lacks it
+    // stands at its insertion point, as DXF readers take it.
+    const bool aligned = (t.hJustification != 0 || t.vJustification != 0) && std::isfinite(t.apx) && std::isfinite(t.apy);
     s.points = {{(aligned ? t.apx : t.ipx) * k, (aligned ? t.apy : t.ipy) * k}};
     s.text = Str(t.text);
     s.height = t.height * th();
     s.width = s.height * (t.xScaleFactor > 0 ? t.xScaleFactor : 1);
-    s.angle = t.angle * kPi / 180;
+    s.angle = std::remainder(t.angle, 2 * kPi);  // dxflib gives TEXT's angle in radians already
     static const int16_t codes[3][4] = {{0, 0, 8, 16}, {6, 6, 14, 22}, {2, 2, 20, 18}};
     const int h = t.hJustification >= 0 && t.hJustification <= 2 ? t.hJustification : 0;
     const int v = t.vJustification >= 0 && t.vJustification <= 3 ? t.vJustification : 0;
@@ -794,7 +805,8 @@ class Collector final : public DL_CreationAdapter {
     s.points = {{t.ipx * k, t.ipy * k}};
     s.text = Str(t.text);
     s.height = s.width = t.height * th();
-    s.angle = t.angle;
+    // Degrees, as the filter leaves it (a direction vector becomes code 50).
+    s.angle = std::remainder(t.angle * kPi / 180, 2 * kPi);
     d.shapes.push_back(std::move(s));
   }
   void addLeader(const DL_LeaderData& l) override {
@@ -868,6 +880,16 @@ Drawing Parsed(std::string_view bytes, bool* unitStated) {
     Refuse(e.what());
   }
   c.Start();
+  // Whatever dxflib left unset must not reach the drawing as a number, nor
+  // a value that the unit and the scale made larger than a file may state.
+  auto held = [](double v) { return std::fabs(v) <= kMaxFileValue; };  // false for NaN
+  for (const Shape& s : c.d.shapes) {
+    bool ok = held(s.cx) && held(s.cy) && held(s.r) && held(s.a1) && held(s.a2) && held(s.height) && held(s.width) &&
+              held(s.angle);
+    for (const Point& p : s.points) ok = ok && held(p.x) && held(p.y);
+    for (const double r : s.reals) ok = ok && held(r);
+    if (!ok) Refuse("図形の座標または大きさが数値ではないか、大きすぎます");
+  }
   if (unitStated) *unitStated = c.unitFactor == 1000 || c.unitFactor == 1 || c.insunits == 6 || c.insunits == 4;
   return std::move(c.d);
 }

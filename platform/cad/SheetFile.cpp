@@ -79,6 +79,7 @@ struct Reader {
     const auto t = tok[i];
     const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
     if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v)) Bad(lineNo, "数値が読めません");
+    if (std::fabs(v) > kMaxFileValue) Bad(lineNo, "値が範囲外です");
     return v;
   }
   long long I(size_t i, long long lo, long long hi) const {

@@ -1,6 +1,7 @@
 #include "platform/db/db.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
@@ -462,9 +463,14 @@ void Connection::Open(const std::string& path, const OpenOptions& options) {
   if (!options.create && !fs::is_regular_file(abs, ec))
     Raise(st, errFileNotFound, "ファイル '" + path + "' が見つかりませんでした。");
 
+  // A file without write permission is opened for reading only, whoever
+  // runs the program (root included), as every other writer keeps it.
+  struct stat mode {};
+  const bool readOnly =
+      options.readOnly || (::stat(abs.c_str(), &mode) == 0 && S_ISREG(mode.st_mode) && (mode.st_mode & 0222) == 0);
   LoadSqliteOnce(st);
-  int flags = options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-  if (options.create && !options.readOnly) flags |= SQLITE_OPEN_CREATE;
+  int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+  if (options.create && !readOnly) flags |= SQLITE_OPEN_CREATE;
   if (options.oneThread) flags |= SQLITE_OPEN_NOMUTEX;
   sqlite3* h = nullptr;
   int rc = lib.sqlite3_open_v2(abs.string().c_str(), &h, flags, nullptr);
@@ -475,7 +481,7 @@ void Connection::Open(const std::string& path, const OpenOptions& options) {
   }
   st->db = h;
   st->path = path;
-  st->readOnly = options.readOnly;
+  st->readOnly = readOnly;
   st->oneThread = options.oneThread;
   st->transLevel = 0;
   ++st->generation;
@@ -485,7 +491,7 @@ void Connection::Open(const std::string& path, const OpenOptions& options) {
     if (options.exclusive) {
       ExecPlain(st, "PRAGMA locking_mode=EXCLUSIVE");
       // Take the lock now, so a second opener fails at its open.
-      if (options.readOnly) {
+      if (readOnly) {
         ExecPlain(st, "SELECT count(*) FROM sqlite_master");
       } else {
         // The catalogues write row by row without transactions; a synced

@@ -3,6 +3,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -120,6 +121,7 @@ void Workbook::Close() {
     worksheet_activate(WS(shown->ws_));
     worksheet_set_first_sheet(WS(shown->ws_));
   }
+  for (const auto& s : sheets_) s->FinishPageSetup();
   lxw_error e = workbook_close(static_cast<lxw_workbook*>(wb_));
   wb_ = nullptr;
   if (e != LXW_NO_ERROR) {
@@ -142,6 +144,7 @@ void Sheet::PageBreaksBefore(const std::vector<int32_t>& rows) {
   if (breaks.size() > 1023) Fail("改ページが多すぎます。");
   breaks.push_back(0);  // the list's end
   if (worksheet_set_h_pagebreaks(WS(ws_), breaks.data()) != LXW_NO_ERROR) Fail("改ページを設定できません。");
+  breaks_ = true;
 }
 
 void Sheet::Hide() {
@@ -210,6 +213,7 @@ void Sheet::Merge(int32_t r1, int32_t c1, int32_t r2, int32_t c2, const std::str
 }
 
 void Sheet::ColumnWidth(int32_t col, double width) {
+  widths_[col] = width;
   worksheet_set_column(WS(ws_), static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col), width, nullptr);
 }
 
@@ -220,10 +224,43 @@ void Sheet::PageSetup(bool landscape, double top, double bottom, double left, do
   if (landscape) worksheet_set_landscape(WS(ws_));
   else worksheet_set_portrait(WS(ws_));
   worksheet_set_margins(WS(ws_), left / 25.4, right / 25.4, top / 25.4, bottom / 25.4);
-  if (fitWide > 0) worksheet_fit_to_pages(WS(ws_), fitWide, 0);
+  landscape_ = landscape;
+  paper_ = 9;
+  marginLeft_ = left;
+  marginRight_ = right;
+  fitWide_ = fitWide;
 }
 
-void Sheet::Paper(int16_t code) { worksheet_set_paper(WS(ws_), static_cast<uint8_t>(code)); }
+void Sheet::Paper(int16_t code) {
+  paper_ = code;
+  worksheet_set_paper(WS(ws_), static_cast<uint8_t>(code));
+}
+
+int16_t Sheet::ScaleToFitWidth() const {
+  // A column of w characters of the book's 11-point font is w * 7 + 5
+  // pixels at 96 dpi (a column left alone 64); 72 points an inch.
+  double pixels = 0;
+  int32_t next = 0;
+  for (auto [col, w] : widths_) {
+    pixels += 64.0 * std::max(0, col - next);
+    pixels += w <= 0 ? 0 : std::floor(w * 7 + 5);
+    next = col + 1;
+  }
+  const double usedPt = pixels * 0.75;
+  const double shortMm = paper_ == 8 ? 297 : 210, longMm = paper_ == 8 ? 420 : 297;
+  const double pageMm = (landscape_ ? longMm : shortMm) - marginLeft_ - marginRight_;
+  const double pagePt = pageMm / 25.4 * 72;
+  if (usedPt <= 0 || usedPt <= pagePt) return 100;
+  return static_cast<int16_t>(std::clamp(std::floor(100.0 * pagePt / usedPt), 10.0, 100.0));
+}
+
+void Sheet::FinishPageSetup() {
+  if (fitWide_ <= 0) return;
+  if (fitWide_ == 1 && breaks_)
+    worksheet_set_print_scale(WS(ws_), static_cast<uint16_t>(ScaleToFitWidth()));
+  else
+    worksheet_fit_to_pages(WS(ws_), static_cast<uint16_t>(fitWide_), 0);
+}
 
 void Sheet::Picture(int32_t row, int32_t col, const std::string& path, double scaleX, double scaleY) {
   lxw_image_options o{};

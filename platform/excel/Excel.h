@@ -53,8 +53,14 @@ class Sheet {
   void ColumnWidth(int32_t col, double width);  // characters
   void RowHeight(int32_t row, double points);
   // A4; margins in mm; fitWide > 0 fits the print to that many pages across.
+  // Fitted to one page across, a sheet with page breaks keeps them: it is
+  // printed at the scale that brings its columns (ColumnWidth) onto the
+  // page's width, as Excel drops manual breaks under "fit to pages".
   void PageSetup(bool landscape, double top = 20, double bottom = 20, double left = 15, double right = 15,
                  int16_t fitWide = 0);
+  // The print scale in percent that fits the columns set so far onto one
+  // page across (100 where they fit already, at least 10).
+  int16_t ScaleToFitWidth() const;
   // Excel's paper-size code (9 A4, 8 A3); after PageSetup.
   void Paper(int16_t code);
   void Picture(int32_t row, int32_t col, const std::string& path, double scaleX = 1, double scaleY = 1);
@@ -71,10 +77,17 @@ class Sheet {
  private:
   friend class Workbook;
   Sheet(Workbook* book, void* ws) : book_(book), ws_(ws) {}
+  void FinishPageSetup();
   Workbook* book_;
   void* ws_;
   bool hidden_ = false;
   bool active_ = false;
+  std::map<int32_t, double> widths_;  // characters, by column
+  bool landscape_ = false;
+  int16_t paper_ = 9;
+  double marginLeft_ = 15, marginRight_ = 15;  // mm
+  int16_t fitWide_ = 0;
+  bool breaks_ = false;
 };
 
 class Workbook {

@@ -30,6 +30,7 @@ KORVEL_LATE(lxw_error, workbook_validate_sheet_name, (lxw_workbook *workbook, co
 KORVEL_LATE(void, worksheet_activate, (lxw_worksheet *worksheet), (worksheet))
 KORVEL_LATE(void, worksheet_fit_to_pages, (lxw_worksheet *worksheet, uint16_t width, uint16_t height), (worksheet, width, height))
 KORVEL_LATE(void, worksheet_hide, (lxw_worksheet *worksheet), (worksheet))
+KORVEL_LATE(void, worksheet_set_print_scale, (lxw_worksheet *worksheet, uint16_t scale), (worksheet, scale))
 KORVEL_LATE(lxw_error, worksheet_insert_image_opt, (lxw_worksheet *worksheet, lxw_row_t row, lxw_col_t col, const char *filename, lxw_image_options *options), (worksheet, row, col, filename, options))
 KORVEL_LATE(lxw_error, worksheet_merge_range, (lxw_worksheet *worksheet, lxw_row_t first_row, lxw_col_t first_col, lxw_row_t last_row, lxw_col_t last_col, const char *string, lxw_format *format), (worksheet, first_row, first_col, last_row, last_col, string, format))
 KORVEL_LATE(lxw_error, worksheet_set_column, (lxw_worksheet *worksheet, lxw_col_t first_col, lxw_col_t last_col, double width, lxw_format *format), (worksheet, first_col, last_col, width, format))

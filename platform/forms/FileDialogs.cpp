@@ -1,5 +1,8 @@
 #include "platform/forms/FileDialogs.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
 #include <QtWidgets/QFileDialog>
 #include <deque>
 
@@ -40,6 +43,28 @@ QStringList ConvertFilterList(const QString& vbFilter) {
   return out;
 }
 
+namespace {
+std::function<QString()>& ProjectFolder() {
+  static std::function<QString()> f;
+  return f;
+}
+bool IsFolder(const QString& p) { return !p.isEmpty() && QFileInfo(p).isDir(); }
+}  // namespace
+
+void SetProjectFolder(std::function<QString()> folder) { ProjectFolder() = std::move(folder); }
+
+QString StartFolderFor(const FileDialogRequest& r) {
+  if (IsFolder(r.initDir)) return QFileInfo(r.initDir).absoluteFilePath();
+  if (QFileInfo(r.fileName).isAbsolute() && IsFolder(QFileInfo(r.fileName).absolutePath()))
+    return QFileInfo(r.fileName).absolutePath();
+  if (ProjectFolder()) {
+    const QString p = ProjectFolder()();
+    if (IsFolder(p)) return QFileInfo(p).absoluteFilePath();
+  }
+  const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return IsFolder(docs) ? docs : QDir::homePath();
+}
+
 QString ConvertFilter(const QString& vbFilter) {
   return ConvertFilterList(vbFilter).join(QStringLiteral(";;"));
 }
@@ -70,7 +95,7 @@ std::optional<QString> ShowFileDialog(QWidget* owner, const FileDialogRequest& r
     d.setNameFilters(filters);
     d.selectNameFilter(filters.value(std::clamp(r.filterIndex, 1, static_cast<int>(filters.size())) - 1));
   }
-  if (!r.initDir.isEmpty()) d.setDirectory(r.initDir);
+  d.setDirectory(StartFolderFor(r));
   if (!r.defaultExt.isEmpty()) d.setDefaultSuffix(r.defaultExt);
   if (!r.fileName.isEmpty()) d.selectFile(r.fileName);
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;

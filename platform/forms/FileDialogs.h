@@ -5,6 +5,7 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -41,8 +42,16 @@ struct FileDialogRequest {
   int flags = 0;
 };
 
-// The chosen path, or nothing when cancelled.
+// The chosen path, or nothing when cancelled. It opens in StartFolderFor(r).
 std::optional<QString> ShowFileDialog(QWidget* owner, const FileDialogRequest& r);
+
+// The folder of the open project for the dialogs that name none (empty
+// without a project); the main window installs it.
+void SetProjectFolder(std::function<QString()> folder);
+// Where a dialog starts: its initDir, else the folder of an absolute
+// proposed file, else the open project's folder, else the user's documents
+// (never the program's folder or wherever the program was started).
+QString StartFolderFor(const FileDialogRequest& r);
 
 // The windows' common dialog: set the members, then ShowOpen/ShowSave.
 class CommonDialog {

@@ -3,6 +3,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QFocusEvent>
+#include <QtGui/QInputMethodEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QValidator>
 #include <cmath>
@@ -21,6 +22,13 @@ constexpr int32_t kGrayText = static_cast<int32_t>(0x80000011u);
 bool g_refusedValidation = false;
 
 std::string U8(const QString& s) { return s.toStdString(); }
+
+// Full-width digits, point and signs of an input method as the box reads them.
+QString NarrowNumber(const QString& s) {
+  for (QChar c : s)
+    if (c.unicode() >= 0x80) return Q(vb::NarrowNumberText(U8(s)));
+  return s;
+}
 
 // Keeps the text of a text box within its byte limit.
 class ByteLengthValidator : public QValidator {
@@ -42,6 +50,8 @@ class NumberTextValidator : public QValidator {
  public:
   explicit NumberTextValidator(const NumberBox* box) : QValidator(const_cast<NumberBox*>(box)), box_(box) {}
   State validate(QString& input, int&) const override {
+    // Each full-width character becomes one ASCII one, so the cursor stays.
+    input = NarrowNumber(input);
     const int decimals = box_->Format().isEmpty() ? -1 : NumberBox::PatternDecimals(box_->Format());
     int points = 0;
     int afterPoint = 0;
@@ -270,7 +280,7 @@ int NumberBox::PatternDecimals(const QString& pattern) {
 }
 
 std::optional<double> NumberBox::Parse(const QString& t) {
-  QString s = t.trimmed();
+  QString s = NarrowNumber(t).trimmed();
   s.remove(u',');
   if (s.isEmpty() || s == u"-" || s == u"+" || s == u"." || s == u"-.") return std::nullopt;
   return vb::Val(U8(s));
@@ -341,6 +351,19 @@ void NumberBox::OnTextEdited(const QString& t) {
   emit Change();
 }
 
+void NumberBox::ShowEntryRefused() {
+  QString msg;
+  if (!rangeItem_.isEmpty()) {
+    const std::string f = U8(format_);
+    msg = rangeItem_ + QStringLiteral("に範囲外の数値が入力されました。\r入力範囲：") +
+          Q(f.empty() ? vb::CStr(min_) : vb::Format(min_, f)) + QStringLiteral(" ～ ") +
+          Q(f.empty() ? vb::CStr(max_) : vb::Format(max_, f));
+  } else {
+    msg = QStringLiteral("数値以外の文字が入力されました。\r数値を入力してください。");
+  }
+  MsgBox(msg, vbExclamation, QStringLiteral("入力エラー"), this);
+}
+
 bool NumberBox::CommitEdit() {
   editing_ = false;
   typing_ = false;
@@ -348,16 +371,30 @@ bool NumberBox::CommitEdit() {
   if (OutOfRange(typed)) {
     SetValue(valueBeforeEdit_);
     Render();
-    const std::string f = U8(format_);
-    MsgBox(rangeItem_ + QStringLiteral("に範囲外の数値が入力されました。\r入力範囲：") +
-               Q(f.empty() ? vb::CStr(min_) : vb::Format(min_, f)) + QStringLiteral(" ～ ") +
-               Q(f.empty() ? vb::CStr(max_) : vb::Format(max_, f)),
-           vbExclamation, QStringLiteral("入力エラー"), this);
+    ShowEntryRefused();
     return false;
   }
   SetValue(typed);
   Render();
   return true;
+}
+
+void NumberBox::inputMethodEvent(QInputMethodEvent* e) {
+  const QString commit = e->commitString();
+  if (commit.isEmpty()) {
+    InputBoxBase::inputMethodEvent(e);
+    return;
+  }
+  // A commit of the input method comes as one text; one the box cannot take
+  // (letters, a second point, too many decimals) is said at once instead of
+  // vanishing.
+  QInputMethodEvent narrowed(e->preeditString(), e->attributes());
+  narrowed.setCommitString(NarrowNumber(commit), e->replacementStart(), e->replacementLength());
+  const QString before = text();
+  QPointer<NumberBox> self(this);
+  InputBoxBase::inputMethodEvent(&narrowed);
+  e->setAccepted(narrowed.isAccepted());
+  if (self && text() == before && !isReadOnly()) ShowEntryRefused();
 }
 
 void NumberBox::OnFocusIn() {

@@ -102,7 +102,8 @@ class InputBoxBase : public QLineEdit {
 // MinValue..MaxValue and rounded to the decimals of Format. While the user
 // types, the text is what was typed (the value already follows it); the
 // format and the range apply when the edit ends: the box loses the focus or
-// Return is pressed.
+// Return is pressed. Full-width digits, point and signs of an input method
+// are taken as their ASCII forms (vb::NarrowNumberText).
 class NumberBox : public InputBoxBase {
   Q_OBJECT
  public:
@@ -145,8 +146,11 @@ class NumberBox : public InputBoxBase {
  protected:
   bool CommitEdit() override;
   void OnFocusIn() override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
 
  private:
+  // The range message of the box, or that the text is no number.
+  void ShowEntryRefused();
   std::optional<double> Normalise(std::optional<double> v) const;
   bool OutOfRange(std::optional<double> v) const;
   void Render();

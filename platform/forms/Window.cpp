@@ -96,10 +96,12 @@ QMargins FrameOf(const QWidget* w) {
 QMargins ExpectedFrame(QWidget* window) {
   auto known = [](const QWidget* w) { return w && w->isVisible() && !FrameOf(w).isNull(); };
   if (known(window)) return FrameOf(window);
+  // A maximised window wears no side borders: its frame is not another's.
+  auto like = [&known](const QWidget* w) { return known(w) && !w->isMaximized() && !w->isFullScreen(); };
   QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-  if (known(owner)) return FrameOf(owner);
+  if (like(owner)) return FrameOf(owner);
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w != window && known(w) && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+    if (w != window && like(w) && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
       return FrameOf(w);
   return IsHeadless() ? QMargins() : QMargins(4, 30, 4, 4);
 }
@@ -219,12 +221,28 @@ class WindowRules : public QObject {
   using QObject::QObject;
   bool eventFilter(QObject* o, QEvent* e) override {
     const QEvent::Type type = e->type();
-    if ((type != QEvent::Show && type != QEvent::EnabledChange && type != QEvent::Hide) || !o->isWidgetType())
+    if ((type != QEvent::Show && type != QEvent::EnabledChange && type != QEvent::Hide &&
+         type != QEvent::LayoutRequest) ||
+        !o->isWidgetType())
       return false;
     auto* w = static_cast<QWidget*>(o);
     if (!testing::IsRuledWindow(w)) return false;
     // A window drawn into a picture is on no screen.
     const bool onScreen = !w->testAttribute(Qt::WA_DontShowOnScreen);
+    if (type == QEvent::LayoutRequest) {
+      // A shown window whose content grows (a panel shown in place of
+      // another) is held to the rule again once its layout has resized it:
+      // grown past the screen's edge, it is fitted and moved in.
+      if (onScreen && w->isVisible() && !w->isMaximized() && !w->isFullScreen()) {
+        const QSize before = w->size();
+        QTimer::singleShot(0, w, [w, before] {
+          if (!w->isVisible() || w->size() == before) return;
+          const QRect area = AreaOf(w);
+          if (area.isValid() && !area.contains(w->geometry().marginsAdded(ExpectedFrame(w)))) FitOnScreen(w);
+        });
+      }
+      return false;
+    }
     if (type == QEvent::Hide) {
       if (ShownHook() && onScreen && !e->spontaneous()) {
         testing::ShownWindow at = testing::Where(w);

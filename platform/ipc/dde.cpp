@@ -108,6 +108,11 @@ std::optional<std::string> ReadPacket(int fd, bool& closed) {
       return buf;
     }
     if (n == 0) {
+      // A read of 0 bytes is the peer's end or a packet of 0 bytes: only an
+      // end also hangs up the socket. An empty packet is an unreadable frame.
+      pollfd p{fd, POLLRDHUP, 0};
+      const int r = ::poll(&p, 1, 0);
+      if (r == 0 || (r == 1 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) == 0)) return std::string();
       closed = true;
       return std::nullopt;
     }

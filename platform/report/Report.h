@@ -93,6 +93,39 @@ void ClearFormCache();
 
 // ------------------------------------------------------------------ pages
 
+// A value for a field: a text as it is, or a number written by the field's
+// number format (its shortest form when the field has none), or a number
+// written by a format of its own.
+class FieldValue {
+ public:
+  FieldValue(std::string s) : v_(std::move(s)) {}
+  FieldValue(const char* s) : v_(std::string(s)) {}
+  FieldValue(double d) : v_(d) {}
+  FieldValue(float f) : v_(f) {}
+  FieldValue(int32_t i) : v_(i) {}
+  FieldValue(int16_t i) : v_(static_cast<int32_t>(i)) {}
+  FieldValue(float f, std::string format) : v_(f), format_(std::move(format)) {}
+  FieldValue(double d, std::string format) : v_(d), format_(std::move(format)) {}
+  std::string Text(std::string_view format) const;
+  // The number in that format, whatever format it came with (a text as it is).
+  std::string Reformat(std::string_view format) const;
+  bool IsNumber() const { return !std::holds_alternative<std::string>(v_); }
+  // The same value, which a document written from the page (a Word twin)
+  // writes in this format ahead of any the twin has for the field: where one
+  // form serves two documents that write a field apart, the caller says how
+  // this one does ("General Number": the number's plain form).
+  FieldValue InWord(std::string format) const {
+    FieldValue v = *this;
+    v.wordFormat_ = std::move(format);
+    return v;
+  }
+  const std::string& WordFormat() const { return wordFormat_; }
+
+ private:
+  std::variant<std::string, double, float, int32_t> v_;
+  std::string format_, wordFormat_;
+};
+
 struct PlacedForm {
   std::shared_ptr<const Form> form;
   std::string formName;   // as the caller named it
@@ -102,6 +135,10 @@ struct PlacedForm {
   double left = 0, top = 0, scale = 100;
   std::vector<std::pair<std::string, std::string>> fields;  // in the order set
   std::vector<std::pair<std::string, std::string>> images;  // field -> picture file
+  // The fields that were handed a number, with that number: a document
+  // written from the page may show it in a number format of its own.
+  std::vector<std::pair<std::string, FieldValue>> numbers;
+  const FieldValue* Number(std::string_view field) const;
   const FormPage* Page() const { return form ? form->Page(pageNo, part) : nullptr; }
   // Text of a field, or nullptr when it was not set.
   const std::string* FieldText(std::string_view field) const;
@@ -162,23 +199,6 @@ IOutputHost* SetOutputHost(IOutputHost* host);
 IOutputHost* OutputHost();
 
 // ----------------------------------------------------------------- engine
-
-// A value for a field: a text as it is, or a number written by the field's
-// number format (its shortest form when the field has none).
-class FieldValue {
- public:
-  FieldValue(std::string s) : v_(std::move(s)) {}
-  FieldValue(const char* s) : v_(std::string(s)) {}
-  FieldValue(double d) : v_(d) {}
-  FieldValue(float f) : v_(f) {}
-  FieldValue(int32_t i) : v_(i) {}
-  FieldValue(int16_t i) : v_(static_cast<int32_t>(i)) {}
-  std::string Text(std::string_view format) const;
-  bool IsNumber() const { return !std::holds_alternative<std::string>(v_); }
-
- private:
-  std::variant<std::string, double, float, int32_t> v_;
-};
 
 class ReportEngine {
  public:
@@ -266,6 +286,7 @@ class ReportEngine {
   std::shared_ptr<const Form> form_;
   std::vector<std::pair<std::string, std::string>> fields_;
   std::vector<std::pair<std::string, std::string>> images_;
+  std::vector<std::pair<std::string, FieldValue>> numbers_;
   PageList pages_;
   PrintSetup setup_;
 };

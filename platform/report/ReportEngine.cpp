@@ -47,12 +47,20 @@ IOutputHost* SetOutputHost(IOutputHost* host) {
 }
 IOutputHost* OutputHost() { return Host(); }
 
-std::string FieldValue::Text(std::string_view format) const {
+std::string FieldValue::Text(std::string_view format) const { return Reformat(format_.empty() ? format : format_); }
+
+std::string FieldValue::Reformat(std::string_view format) const {
   if (const auto* s = std::get_if<std::string>(&v_)) return *s;
   if (const auto* f = std::get_if<float>(&v_)) return format.empty() ? vb::CStr(*f) : vb::Format(*f, format);
   if (const auto* d = std::get_if<double>(&v_)) return format.empty() ? vb::CStr(*d) : vb::Format(*d, format);
   const int32_t i = std::get<int32_t>(v_);
   return format.empty() ? vb::CStr(i) : vb::Format(i, format);
+}
+
+const FieldValue* PlacedForm::Number(std::string_view field) const {
+  for (const auto& [k, v] : numbers)
+    if (k == field) return &v;
+  return nullptr;
 }
 
 const std::string* PlacedForm::FieldText(std::string_view field) const {
@@ -153,6 +161,7 @@ void ReportEngine::AbortDoc() {
   pages_ = PageList{};
   fields_.clear();
   images_.clear();
+  numbers_.clear();
 }
 
 int32_t ReportEngine::PaperWidth() const { return static_cast<int32_t>(pages_.paperWidth / 10); }
@@ -169,6 +178,7 @@ void ReportEngine::FormName(const std::string& name) {
   }
   fields_.clear();
   images_.clear();
+  numbers_.clear();
   form_.reset();
   formName_ = name;
   form_ = LoadForm(path);
@@ -192,6 +202,9 @@ int32_t ReportEngine::SetFieldText(const std::string& field, const FieldValue& v
   auto f = std::find_if(fields_.begin(), fields_.end(), [&](const auto& kv) { return kv.first == field; });
   if (f != fields_.end()) f->second = std::move(text);
   else fields_.emplace_back(field, std::move(text));
+  auto num = std::find_if(numbers_.begin(), numbers_.end(), [&](const auto& kv) { return kv.first == field; });
+  if (num != numbers_.end()) numbers_.erase(num);
+  if (value.IsNumber()) numbers_.emplace_back(field, value);
   return over ? errTextOverflow : kOk;
 }
 
@@ -240,8 +253,10 @@ void ReportEngine::DrawForm() {
   pf.scale = FormScale;
   pf.fields = std::move(fields_);
   pf.images = std::move(images_);
+  pf.numbers = std::move(numbers_);
   fields_.clear();
   images_.clear();
+  numbers_.clear();
   Current().forms.push_back(std::move(pf));
 }
 

@@ -31,38 +31,6 @@ bool IsNumberType(int16_t t) {
   return t == CellTypeFloat || t == CellTypeInteger || t == CellTypeCurrency || t == CellTypeNumber;
 }
 
-// Full-width digits and signs typed through a Japanese input method.
-std::string NarrowDigits(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  for (size_t i = 0; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c == 0xEF && i + 2 < s.size()) {
-      const unsigned char c1 = static_cast<unsigned char>(s[i + 1]);
-      const unsigned char c2 = static_cast<unsigned char>(s[i + 2]);
-      // U+FF01..U+FF5E map to U+0021..U+007E
-      unsigned cp = ((c & 0x0F) << 12) | ((c1 & 0x3F) << 6) | (c2 & 0x3F);
-      if (cp >= 0xFF01 && cp <= 0xFF5E) {
-        const char a = static_cast<char>(cp - 0xFF01 + 0x21);
-        if ((a >= '0' && a <= '9') || a == '.' || a == ',' || a == '-' || a == '+') {
-          out += a;
-          i += 3;
-          continue;
-        }
-      }
-    }
-    if (c == 0xE3 && i + 2 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0x80 &&
-        static_cast<unsigned char>(s[i + 2]) == 0x80) {  // ideographic space
-      out += ' ';
-      i += 3;
-      continue;
-    }
-    out += s[i];
-    ++i;
-  }
-  return out;
-}
-
 size_t Utf8Length(std::string_view s) {
   size_t n = 0;
   for (unsigned char c : s)
@@ -166,7 +134,7 @@ class StyleMemo {
 }  // namespace
 
 bool ParseNumber(std::string_view text, double* value) {
-  std::string s = NarrowDigits(text);
+  std::string s = vb::NarrowNumberText(text);
   size_t b = s.find_first_not_of(" \t");
   if (b == std::string::npos) return false;
   size_t e = s.find_last_not_of(" \t");

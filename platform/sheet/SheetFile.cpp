@@ -1,6 +1,7 @@
 #include "platform/sheet/SheetFile.h"
 
 #include "platform/system/system.h"
+#include "platform/vb/vb.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -175,39 +176,13 @@ std::string SheetWriter::Write(const Sheet& s) {
       o += "\n";
     }
   }
-  o += "end\n";
+  // The count of the lines before it: a line lost or added on the way (a
+  // blank cell is no line at all) is seen by the reader.
+  o += "end\tlines=" + std::to_string(std::count(o.begin(), o.end(), '\n')) + "\n";
   return o;
 }
 
 namespace {
-
-bool ValidUtf8(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    // Eight bytes below 0x80 are eight characters of one byte each, as the
-    // step below would take them one by one.
-    if (s.size() - i >= 8) {
-      uint64_t eight;
-      std::memcpy(&eight, s.data() + i, 8);
-      if ((eight & 0x8080808080808080ull) == 0) {
-        i += 8;
-        continue;
-      }
-    }
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    size_t n = 0;
-    if (c < 0x80) n = 0;
-    else if ((c & 0xE0) == 0xC0 && c >= 0xC2) n = 1;
-    else if ((c & 0xF0) == 0xE0) n = 2;
-    else if ((c & 0xF8) == 0xF0 && c <= 0xF4) n = 3;
-    else return false;
-    if (n > 0 && i + n >= s.size()) return false;
-    for (size_t k = 1; k <= n; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    i += n + 1;
-  }
-  return true;
-}
 
 // Up to nine digits after an optional minus, the numbers nearly every line
 // holds, read as from_chars reads them (leading zeros, "-0"); false for
@@ -361,7 +336,7 @@ void ReadStyleField(const LineReader& lr, std::string_view key, std::string_view
 Sheet SheetReader::Read(std::string_view text) {
   if (text.size() > kMaxSheetFileBytes) throw SheetFormatError(0, "ファイルが大きすぎます");
   if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  if (!ValidUtf8(text)) throw SheetFormatError(0, "UTF-8 の文字として読めないバイトがあります");
+  if (!vb::IsValidUtf8(text)) throw SheetFormatError(0, "UTF-8 の文字として読めないバイトがあります");
 
   // Sized by the sheet line, which every file has before its first cell:
   // sizing from the empty start gives the cells a default sheet would
@@ -538,7 +513,14 @@ Sheet SheetReader::Read(std::string_view text) {
       s.sortKeys_[i].order = static_cast<int16_t>(lr.Int(f[3], 0, 2, "並べ替え順"));
     } else if (kind == "end") {
       if (!haveSheet) lr.Fail("sheet 行がありません");
-      if (f.size() != 1) lr.Fail("end の後に項目があります");
+      // Files of earlier builds end without their line count.
+      if (f.size() == 2 && f[1].starts_with("lines=")) {
+        const int32_t lines = lr.Int(f[1].substr(6), 0, INT32_MAX, "行数");
+        if (lines != lineNo - 1)
+          lr.Fail("行の数が合いません（" + std::to_string(lines) + " 行のはずが " + std::to_string(lineNo - 1) + " 行）");
+      } else if (f.size() != 1) {
+        lr.Fail("end の後に項目があります");
+      }
       if (!s.CellsMade()) s.MakeCells();
       haveEnd = true;
     } else if (line.empty()) {

@@ -12,7 +12,8 @@
 //   span<TAB>col<TAB>row<TAB>cols<TAB>rows   joined cells, by the top-left cell
 //   cell<TAB>col<TAB>row<TAB>key=value ...   one cell: its settings and value v=
 //   sortkey<TAB>i<TAB>col<TAB>order
-//   end                                      last line: the file is complete
+//   end<TAB>lines=N                          last line: the file is complete, after
+//                                            N lines (files without lines= are read too)
 //
 // Columns and rows are the grid's own numbers (0 and -1000.. for headers).
 // Cell keys: t type, ha/va alignment, lock, bc/fc colours, bold, fs font

@@ -1,11 +1,11 @@
 #include "platform/system/Desktop.h"
 
+#include "platform/system/system.h"
+
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeDatabase>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
-#include <QtCore/QUrl>
-#include <QtGui/QDesktopServices>
 #include <QtGui/QGuiApplication>
 
 namespace sys {
@@ -41,9 +41,10 @@ bool OpenDocument(const std::string& path) {
   if (!info.isFile()) return false;
   if (Opener()) return Opener()(info.absoluteFilePath().toStdString());
   const QString platform = QGuiApplication::platformName();
-  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return false;
+  if ((platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) && !LauncherInstalled())
+    return false;
   if (!HasDefaultApplication(info.absoluteFilePath())) return false;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+  return ShellOpen(info.absoluteFilePath().toStdString());
 }
 
 void SetDocumentOpener(DocumentOpener opener) { Opener() = std::move(opener); }

@@ -7,10 +7,12 @@
 
 namespace sys {
 
-// True when an application took the document (QDesktopServices::openUrl on
-// the file). False for a path that is no regular file, where the desktop
-// registers no application for the file's type (xdg-mime), where the opener
-// refused it, and on a headless platform (tests install their own opener).
+// True when an application took the document. It is handed to the desktop
+// as every document of the program is (sys::ShellOpen: xdg-open, else
+// "gio open"). False for a path that is no regular file, where the desktop
+// registers no application for the file's type (xdg-mime), where each
+// opener refused it, and on a headless platform unless a test installed its
+// own opener or launcher (sys::SetLauncher).
 bool OpenDocument(const std::string& path);
 
 using DocumentOpener = std::function<bool(const std::string& path)>;

@@ -341,6 +341,11 @@ void SetLauncher(Launcher launcher) {
   Launch().launcher = std::move(launcher);
 }
 
+bool LauncherInstalled() {
+  std::lock_guard<std::mutex> lock(Launch().m);
+  return static_cast<bool>(Launch().launcher);
+}
+
 bool IsWebAddress(std::string_view target) {
   if (!StartsWithNoCase(target, "http://") && !StartsWithNoCase(target, "https://")) return false;
   // One argument, never a shell line: no blanks or control characters.

@@ -73,6 +73,8 @@ class AtomicFileWriter {
 using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
 // Installs a launcher; an empty one restores the default (fork/exec).
 void SetLauncher(Launcher launcher);
+// True while a launcher other than the default is installed.
+bool LauncherInstalled();
 
 // Opens an existing file or an http/https address with the desktop's default
 // application, through xdg-open, else "gio open". Anything else is refused.

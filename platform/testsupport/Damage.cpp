@@ -108,6 +108,19 @@ DamagedFile Damage(const std::string& text, std::mt19937& rng) {
   return Pick(rng, 3) == 0 ? DamageBytes(text, rng) : DamageLines(text, rng);
 }
 
+DamagedFile ReplaceValue(const std::string& text, std::mt19937& rng, const std::vector<std::string>& values,
+                         const std::function<bool(const std::string&, size_t)>& startsAt, std::string_view stops) {
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (startsAt(text, i)) starts.push_back(i);
+  if (starts.empty() || values.empty()) return Damage(text, rng);
+  const size_t b = starts[Pick(rng, starts.size())];
+  const size_t e = std::min(text.find_first_of(stops, b), text.size());
+  std::string out = text;
+  out.replace(b, e - b, values[Pick(rng, values.size())]);
+  return {DamageKind::FlipByte, out, "a value at byte " + std::to_string(b)};
+}
+
 void FuzzCounts::Add(const DamagedFile& f, Outcome o, bool same) {
   ++cases;
   if (o == Outcome::Refused) ++refused;
@@ -243,6 +256,46 @@ std::vector<CaseResult> RunEachWithin(int n, double seconds, const std::function
 
 int RunWithin(double seconds, const std::function<int()>& fn) {
   return RunEachWithin(1, seconds, [&](int, std::string&) { return fn(); })[0].code;
+}
+
+std::vector<std::string> FuzzReader(const std::vector<std::string>& seeds, int n, double seconds, uint32_t rngSeed,
+                                    const std::function<int(const std::string& bytes, std::string& note)>& check,
+                                    bool text, int* read) {
+  return FuzzReaderWith(seeds, n, seconds, rngSeed, text ? DamageFn(Damage) : DamageFn(DamageBytes), check, read);
+}
+
+std::vector<std::string> FuzzReaderWith(const std::vector<std::string>& seeds, int n, double seconds, uint32_t rngSeed,
+                                        const DamageFn& damage,
+                                        const std::function<int(const std::string& bytes, std::string& note)>& check,
+                                        int* read) {
+  std::mt19937 rng(rngSeed);
+  std::vector<DamagedFile> cases;
+  for (int i = 0; i < n && !seeds.empty(); ++i) {
+    DamagedFile f{DamageKind::FlipByte, seeds[static_cast<size_t>(i) % seeds.size()], "seed " + std::to_string(i % seeds.size())};
+    const int rounds = 1 + static_cast<int>(Pick(rng, 3));
+    for (int r = 0; r < rounds; ++r) {
+      const DamagedFile d = damage(f.bytes, rng);
+      f.bytes = d.bytes;
+      f.what += ", " + d.what;
+    }
+    cases.push_back(std::move(f));
+  }
+  const std::vector<CaseResult> results = RunEachWithin(static_cast<int>(cases.size()), seconds, [&](int i, std::string& note) {
+    return check(cases[static_cast<size_t>(i)].bytes, note);
+  });
+  std::vector<std::string> failures;
+  for (size_t i = 0; i < results.size(); ++i) {
+    const CaseResult& r = results[i];
+    if (r.code == 0 && read && r.note == "read") ++*read;
+    if (r.code == 0) continue;
+    const std::string what = r.code == -1   ? "over the time limit"
+                             : r.code == -2 ? "crashed"
+                             : r.code == -3 ? "ended before the case did (a sanitizer's report?), " + r.note
+                             : r.code == 254 ? "threw"
+                                             : "accepted: " + r.note;
+    failures.push_back("case " + std::to_string(i) + " (" + cases[i].what + "): " + what);
+  }
+  return failures;
 }
 
 }  // namespace testsupport

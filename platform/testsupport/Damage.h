@@ -7,6 +7,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace testsupport {
@@ -64,5 +65,33 @@ struct CaseResult {
 // either from this process's state or from what the cases before it left:
 // each case sets up whatever it reads.
 std::vector<CaseResult> RunEachWithin(int n, double seconds, const std::function<int(int, std::string&)>& fn);
+
+// One value of a text replaced by one of values: a value starts where
+// startsAt(text, i) holds and runs up to the next byte of stops. Without
+// such a place, Damage(text).
+DamagedFile ReplaceValue(const std::string& text, std::mt19937& rng, const std::vector<std::string>& values,
+                         const std::function<bool(const std::string&, size_t)>& startsAt, std::string_view stops);
+
+// Bounded fuzzing of one reader: n damaged copies of the seeds (copy i from
+// seed i % seeds.size(), damaged one to three times, Damage or DamageBytes),
+// each checked by check within seconds in a child as RunEachWithin runs
+// them. check returns 0 when the reader read or refused the bytes as it
+// should, anything else (with its note) when it accepted something it must
+// not (a value not finite or out of its range, a rewrite that disagrees).
+// A check that leaves the note "read" on a case it passed counts it in
+// *read (when given): the cases the reader accepted.
+// The result names each failing case: its damage and what happened (over
+// the time limit, a crash, the child ended by a sanitizer's report, an
+// exception, or the check's note).
+std::vector<std::string> FuzzReader(const std::vector<std::string>& seeds, int n, double seconds, uint32_t rngSeed,
+                                    const std::function<int(const std::string& bytes, std::string& note)>& check,
+                                    bool text = true, int* read = nullptr);
+// The same with a damage of the caller's (one that knows the format's
+// structure reaches further into the reader than damage to lines).
+using DamageFn = std::function<DamagedFile(const std::string&, std::mt19937&)>;
+std::vector<std::string> FuzzReaderWith(const std::vector<std::string>& seeds, int n, double seconds, uint32_t rngSeed,
+                                        const DamageFn& damage,
+                                        const std::function<int(const std::string& bytes, std::string& note)>& check,
+                                        int* read = nullptr);
 
 }  // namespace testsupport

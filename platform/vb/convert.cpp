@@ -111,46 +111,22 @@ Parse FromText(const std::string& clean, T& out) {
   return Parse::Ok;
 }
 
-// Full-width digits, signs, point, comma and blank read as their ASCII
-// forms, as the original accepted them in a Japanese system.
-std::string NarrowNumberText(std::string_view s) {
-  std::string r;
-  r.reserve(s.size());
-  for (size_t i = 0; i < s.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c == 0xEF && i + 2 < s.size()) {
-      unsigned char c1 = static_cast<unsigned char>(s[i + 1]), c2 = static_cast<unsigned char>(s[i + 2]);
-      // U+FF01..U+FF5E are EF BC 81..EF BD 9E
-      unsigned cp = 0xF000 | ((c1 & 0x3F) << 6) | (c2 & 0x3F);
-      if (cp >= 0xFF01 && cp <= 0xFF5E) {
-        r += static_cast<char>(cp - 0xFF01 + 0x21);
-        i += 2;
-        continue;
-      }
-    } else if (c == 0xE3 && i + 2 < s.size() && s[i + 1] == '\x80' && s[i + 2] == '\x80') {
-      r += ' ';  // U+3000
-      i += 2;
-      continue;
-    }
-    r += static_cast<char>(c);
-  }
-  return r;
-}
-
 bool IsTextBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The text itself when it is ASCII (the usual case, no copy), else its
+// narrowed form kept in buf.
+std::string_view AsciiNumberText(std::string_view in, std::string& buf) {
+  for (unsigned char c : in)
+    if (c >= 0x80) return buf = NarrowNumberText(in);
+  return in;
+}
 
 // The text CDbl accepts: blanks around, a sign, digits with thousands commas,
 // a point, an exponent (E or D), or an "&H"/"&O" number.
 template <class T>
 Parse ParseNumber(std::string_view in, T& out) {
-  bool ascii = true;
-  for (unsigned char c : in) ascii = ascii && c < 0x80;
   std::string narrowed;
-  std::string_view s = in;
-  if (!ascii) {
-    narrowed = NarrowNumberText(in);
-    s = narrowed;
-  }
+  std::string_view s = AsciiNumberText(in, narrowed);
   size_t i = 0, e = s.size();
   while (i < e && IsTextBlank(s[i])) ++i;
   while (e > i && IsTextBlank(s[e - 1])) --e;
@@ -212,7 +188,41 @@ double RoundHalfEven(double v) {
 
 }  // namespace
 
-double Val(std::string_view s) {
+std::string NarrowNumberText(std::string_view s) {
+  std::string r;
+  r.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (i + 2 >= s.size() || (c != 0xEF && c != 0xE2 && c != 0xE3)) {
+      r += static_cast<char>(c);
+      ++i;
+      continue;
+    }
+    const unsigned char c1 = static_cast<unsigned char>(s[i + 1]), c2 = static_cast<unsigned char>(s[i + 2]);
+    const unsigned cp = ((c & 0x0Fu) << 12) | ((c1 & 0x3Fu) << 6) | (c2 & 0x3Fu);
+    char a = 0;
+    if (cp >= 0xFF01 && cp <= 0xFF5E)
+      a = static_cast<char>(cp - 0xFF01 + 0x21);
+    else if (cp == 0x3000)
+      a = ' ';
+    else if (cp == 0x2212 || cp == 0x30FC || cp == 0xFF70)
+      a = '-';
+    else if (cp == 0x3002 || cp == 0xFF61)
+      a = '.';
+    if (a != 0 && (c1 & 0xC0) == 0x80 && (c2 & 0xC0) == 0x80) {
+      r += a;
+      i += 3;
+    } else {
+      r += static_cast<char>(c);
+      ++i;
+    }
+  }
+  return r;
+}
+
+double Val(std::string_view in) {
+  std::string narrowed;
+  const std::string_view s = AsciiNumberText(in, narrowed);
   size_t i = 0;
   while (i < s.size() && IsValBlank(s[i])) ++i;
   if (i < s.size() && s[i] == '&') {

@@ -103,6 +103,9 @@ std::string ToCP932(std::string_view utf8);
 std::string FromCP932(std::string_view cp932);
 // The same text into out, in the storage out already has where it is enough.
 void FromCP932(std::string_view cp932, std::string& out);
+// True when the bytes are well-formed UTF-8 (no overlong two-byte forms, no
+// code points above U+10FFFF).
+bool IsValidUtf8(std::string_view s);
 
 // ------------------------------------------------------ number formatting
 
@@ -200,8 +203,17 @@ std::string Str(int32_t v);
 // only decimal mark; stops at the first character that cannot continue the
 // number and gives 0 when there is none. Never throws: a decimal number
 // beyond the Double range gives the largest Double of its sign, an "&H"/"&O"
-// number beyond 32 bits gives 0.
+// number beyond 32 bits gives 0. Full-width digits and signs read as CDbl
+// reads them (NarrowNumberText).
 double Val(std::string_view s);
+// The number text a Japanese input method gives, in ASCII: full-width
+// letters, digits and signs (U+FF01..U+FF5E) as their ASCII forms, the
+// ideographic blank as a blank, the minus sign U+2212 and the long-vowel
+// marks the minus key gives ("ー", "ｰ") as "-", the ideographic full stops
+// the point key gives ("。", "｡") as "."; everything else as it stands.
+// Every reader of typed numbers (Val, CDbl, IsNumeric, number boxes and
+// cells) goes through this one rule.
+std::string NarrowNumberText(std::string_view s);
 // Text to number as the original accepts it (blanks around, sign, decimal,
 // exponent E or D, thousands commas, "&H"/"&O", full-width digits and signs);
 // anything else raises errTypeMismatch, a value out of range errOverflow.

@@ -101,6 +101,64 @@ void AddLine(pugi::xml_node body, const LayoutLine& l) {
   }
 }
 
+// The cells' inner margin, left and right: a column as narrow as the printed
+// one keeps room for its head.
+constexpr double kCellMarginMm = 0.6;
+
+// What a run measures on the page: a placeholder its widest text (none
+// known: nothing to fit), a raised run at its smaller size.
+bool RunWidth(const LayoutRun& r, double& pt) {
+  const std::string& text = r.text.find('#') == std::string::npos ? r.text : r.widest;
+  if (text.empty()) return false;
+  pt += TextWidthPt(text, r.raised ? r.size * 0.65 : r.size);
+  return true;
+}
+
+// A cell's line wider than the cell would break inside a word or a unit
+// ("(N/mm²" above ")", "スターラッ/プ"). A line of one plain text goes on
+// further lines at its blanks where every word fits, keeping the size of the
+// heads beside it ("傾角" above "α(°)"); any other is set smaller so that it
+// fits on one line.
+std::vector<LayoutLine> FittedLines(const LayoutLine& l, double widthMm) {
+  if (l.rule) return {l};
+  double pt = 0;
+  for (const LayoutStop& st : l.stops)
+    for (const LayoutRun& r : st.runs)
+      if (!RunWidth(r, pt)) return {l};
+  const double room = (widthMm - 2 * kCellMarginMm) * 72.0 / 25.4;
+  if (pt <= room || pt <= 0 || room <= 0) return {l};
+  if (l.justify >= 0 && l.stops.size() == 1 && l.stops[0].runs.size() == 1) {
+    const LayoutRun& run = l.stops[0].runs[0];
+    if (!run.raised && run.text.find('#') == std::string::npos && run.text.find(' ') != std::string::npos) {
+      std::vector<std::string> lines;
+      bool fits = true;
+      std::istringstream words(run.text);
+      for (std::string w; words >> w && fits;) {
+        fits = TextWidthPt(w, run.size) <= room;
+        if (!lines.empty() && TextWidthPt(lines.back() + " " + w, run.size) <= room) lines.back() += " " + w;
+        else lines.push_back(w);
+      }
+      if (fits) {
+        std::vector<LayoutLine> out;
+        for (const std::string& text : lines) {
+          LayoutLine one = l;
+          one.stops[0].runs[0].text = text;
+          if (!out.empty()) one.beforePt = 0;
+          out.push_back(std::move(one));
+        }
+        return out;
+      }
+    }
+  }
+  LayoutLine out = l;
+  const double k = room / pt;
+  for (LayoutStop& st : out.stops) {
+    st.posMm *= k;
+    for (LayoutRun& r : st.runs) r.size = std::max(5.0, std::floor(r.size * k * 2) / 2);
+  }
+  return {out};
+}
+
 void AddTable(pugi::xml_node body, const LayoutTable& t) {
   if (t.beforePt > 0) {
     // the gap above the table: an empty line of that height
@@ -128,6 +186,12 @@ void AddTable(pugi::xml_node body, const LayoutTable& t) {
     e.append_attribute("w:color") = "000000";
   }
   pr.append_child("w:tblLayout").append_attribute("w:type") = "fixed";
+  pugi::xml_node mar = pr.append_child("w:tblCellMar");
+  for (const char* side : {"w:left", "w:right"}) {
+    pugi::xml_node m = mar.append_child(side);
+    m.append_attribute("w:w") = Twips(kCellMarginMm).c_str();
+    m.append_attribute("w:type") = "dxa";
+  }
   pugi::xml_node grid = tbl.append_child("w:tblGrid");
   for (double mm : t.widthsMm) grid.append_child("w:gridCol").append_attribute("w:w") = Twips(mm).c_str();
   for (size_t r = 0; r < t.rows.size(); ++r) {
@@ -150,7 +214,8 @@ void AddTable(pugi::xml_node body, const LayoutTable& t) {
       tcw.append_attribute("w:type") = "dxa";
       if (span > 1) tcpr.append_child("w:gridSpan").append_attribute("w:val") = std::to_string(span).c_str();
       tcpr.append_child("w:vAlign").append_attribute("w:val") = "center";
-      for (const LayoutLine& l : c.lines) AddLine(tc, l);
+      for (const LayoutLine& l : c.lines)
+        for (const LayoutLine& fitted : FittedLines(l, width)) AddLine(tc, fitted);
       // a cell holds at least one paragraph
       if (c.lines.empty()) tc.append_child("w:p");
     }
@@ -279,6 +344,42 @@ bool TwinRules::AddText(const std::string& rule) {
   return true;
 }
 
+const std::string* TwinRules::FormatOf(const std::string& field, int unit) const {
+  for (const Format& f : formats)
+    if (f.field == field && (f.unit < 0 || f.unit == unit)) return &f.format;
+  return nullptr;
+}
+
+bool TwinRules::AddFormat(const std::string& rule) {
+  if (rule.find('\t') != std::string::npos) return false;
+  // blank-separated words; a word in double quotes may hold blanks ("General Number")
+  std::vector<std::string> words;
+  for (size_t i = 0; i < rule.size();) {
+    if (rule[i] == ' ') {
+      ++i;
+      continue;
+    }
+    size_t end = rule[i] == '"' ? rule.find('"', i + 1) : rule.find(' ', i);
+    if (rule[i] == '"') {
+      if (end == std::string::npos) return false;
+      words.push_back(rule.substr(i + 1, end - i - 1));
+      ++end;
+    } else {
+      words.push_back(rule.substr(i, end == std::string::npos ? std::string::npos : end - i));
+    }
+    i = end == std::string::npos ? rule.size() : end;
+  }
+  if (words.size() < 2 || words.size() > 3 || words[0].empty() || words[1].empty()) return false;
+  if (words.size() == 2) {
+    formats.push_back({words[0], words[1], -1});
+  } else {
+    if (words[2].empty()) return false;
+    formats.push_back({words[0], words[1], 0});
+    formats.push_back({words[0], words[2], 1});
+  }
+  return true;
+}
+
 std::string TwinRulesPath(const std::string& formFile) {
   std::string base = formFile;
   if (base.size() > 4 && base.ends_with(".jfm")) base.resize(base.size() - 4);
@@ -290,6 +391,8 @@ void WriteTwinRules(const TwinRules& rules, const std::string& path) {
   std::ostringstream o;
   for (const TwinText& t : rules.texts) o << (t.re ? "regex" : "text") << '\t' << t.from << '\t' << t.to << '\n';
   for (const auto& [name, pattern] : rules.values) o << "value\t" << name << '\t' << pattern << '\n';
+  for (const TwinRules::Format& f : rules.formats)
+    o << "format" << (f.unit < 0 ? "" : std::to_string(f.unit)) << '\t' << f.field << '\t' << f.format << '\n';
   if (!rules.after.empty()) o << "after\t" << rules.after << "\t\n";
   try {
     sys::WriteFileAtomic(path, o.str());
@@ -316,6 +419,8 @@ TwinRules ReadTwinRules(const std::string& path) {
       const std::string one = line.substr(a + 1, b - a - 1), two = line.substr(b + 1);
       if (kind == "value" && !one.empty()) {
         r.values.emplace_back(one, two);
+      } else if ((kind == "format" || kind == "format0" || kind == "format1") && !one.empty() && !two.empty()) {
+        r.formats.push_back({one, two, kind == "format" ? -1 : kind[6] - '0'});
       } else if (kind == "after" && !one.empty() && two.empty()) {
         r.after = one;
       } else if ((kind == "text" || kind == "regex") && !one.empty()) {

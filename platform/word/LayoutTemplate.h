@@ -19,6 +19,9 @@ struct LayoutRun {
   double size = 10.5;  // points
   bool bold = false;
   bool raised = false;  // superscript
+  // A placeholder's widest text: a table cell is fitted to it, its width not
+  // being known before the twin is filled (empty: left as it is).
+  std::string widest;
 };
 
 // A text at a tab stop: posMm from the left edge of the text area.
@@ -60,6 +63,10 @@ struct LayoutBlock {
 };
 
 // Writes the template (a .docx) atomically; raises vb::VbError errWrite.
+// A cell's line of one stop wider than its column (a head) stays whole: it
+// goes on further lines at its blanks at the same size where each word fits
+// the column, else it is set smaller on one line; a placeholder is measured
+// by its widest text.
 void WriteLayoutTemplate(const std::vector<LayoutBlock>& blocks, const std::string& path);
 
 // Where a form's Word twin reads otherwise than the printed page: texts
@@ -76,10 +83,21 @@ struct TwinText {
 struct TwinRules {
   std::vector<TwinText> texts;
   std::vector<std::pair<std::string, std::string>> values;  // placeholder name, pattern with #field#
+  // Fields whose number the twin writes in a number format of its own (the
+  // form's format is the printed page's), for either unit system or for one
+  // (0 gravitational, 1 SI).
+  struct Format {
+    std::string field, format;
+    int unit = -1;  // -1 both
+  };
+  std::vector<Format> formats;
   // A form drawn over the one before it: its twin goes in after the block of
   // that form's twin holding this text, not at the end.
   std::string after;
-  bool Empty() const { return texts.empty() && values.empty() && after.empty(); }
+  bool Empty() const { return texts.empty() && values.empty() && formats.empty() && after.empty(); }
+  // The twin's number format of a field under a unit system, or nullptr
+  // when it keeps the form's.
+  const std::string* FormatOf(const std::string& field, int unit) const;
   // The text as the twin reads it: every rule in order.
   std::string Apply(const std::string& text) const;
   // A composed value: "#name#" in pattern replaced by the field's text (the
@@ -88,6 +106,9 @@ struct TwinRules {
   // One source rule: FROM => TO, each side plain or in double quotes, FROM
   // in slashes a pattern; false when the line is not of that form.
   bool AddText(const std::string& rule);
+  // One source rule: FIELD FORMAT (both unit systems) or FIELD FORMAT
+  // FORMAT_SI (gravitational, SI); false when the line is not of that form.
+  bool AddFormat(const std::string& rule);
 };
 
 // "NAME.wordtext" of "NAME.jfm" (any other name: the name and ".wordtext").

@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <functional>
 #include <cstdio>
@@ -340,6 +341,30 @@ void KorvelWord::SetTemplateFolder(const std::string& folder) {
   d_->folder = f;
 }
 
+namespace {
+
+// At least `twips` of space above the paragraph.
+void AirAbove(pugi::xml_node p, int twips) {
+  pugi::xml_node pr = p.child("w:pPr");
+  if (!pr) pr = p.prepend_child("w:pPr");
+  pugi::xml_node sp = pr.child("w:spacing");
+  if (!sp) {
+    // in its place among the paragraph properties: before the indent and what follows it
+    pugi::xml_node next;
+    for (pugi::xml_node c = pr.first_child(); c && !next; c = c.next_sibling())
+      for (const char* later : {"w:ind", "w:contextualSpacing", "w:mirrorIndents", "w:suppressOverlap", "w:jc",
+                                "w:textDirection", "w:textAlignment", "w:textboxTightWrap", "w:outlineLvl", "w:divId",
+                                "w:cnfStyle", "w:rPr", "w:sectPr", "w:pPrChange"})
+        if (std::string_view(c.name()) == later) next = c;
+    sp = next ? pr.insert_child_before("w:spacing", next) : pr.append_child("w:spacing");
+  }
+  pugi::xml_attribute b = sp.attribute("w:before");
+  if (!b) b = sp.append_attribute("w:before");
+  if (b.as_int() < twips) b = std::to_string(twips).c_str();
+}
+
+}  // namespace
+
 void KorvelWord::InsertTemplate(const std::string& fileName, const std::string& afterText) {
   if (!Go()) return;
   lastError_.clear();
@@ -374,11 +399,18 @@ void KorvelWord::InsertTemplate(const std::string& fileName, const std::string& 
       if (n == d_->lastOfLast) break;
     }
   pugi::xml_node first, last;
+  pugi::xml_node before = at;  // the block the template follows
+  if (!before)
+    for (pugi::xml_node n = d_->body.last_child(); n && !before; n = n.previous_sibling())
+      if (std::string_view(n.name()) != "w:sectPr") before = n;
   for (pugi::xml_node n = tb.first_child(); n; n = n.next_sibling()) {
     if (std::string_view(n.name()) == "w:sectPr") continue;
     last = at ? d_->body.insert_copy_after(n, last ? last : at) : d_->body.append_copy(n);
     if (!first) first = last;
   }
+  // A line right below a table keeps off its bottom rule.
+  if (before && first && std::string_view(before.name()) == "w:tbl" && std::string_view(first.name()) == "w:p")
+    AirAbove(first, 120);
   d_->firstOfLast = first;
   d_->lastOfLast = last;
 }
@@ -707,6 +739,43 @@ std::string KorvelWord::PlainText() const {
   return out;
 }
 
+double TextWidthPt(const std::string& s, double size) {
+  double w = 0;
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    bool full = n >= 3;
+    if (n == 2 && i + 1 < s.size()) full = ((c & 0x1F) << 6 | (static_cast<unsigned char>(s[i + 1]) & 0x3F)) >= 0x370;
+    const bool narrow = n == 1 && std::string_view(" ()[]/.,:;'|!il").find(static_cast<char>(c)) != std::string_view::npos;
+    w += full ? size : narrow ? size * 0.4 : size * 0.6;
+    i += n;
+  }
+  return w;
+}
+
+namespace {
+
+// The size at which a head cell's text stays on one line of the column: the
+// cell's own size when it fits, or when fitting it would take it below 55 %.
+double HeadSize(const std::string& text, double size, double widthMm) {
+  double pt = 0;
+  for (size_t i = 0; i < text.size();) {
+    const size_t a = text.find("^{", i);
+    const size_t b = a == std::string::npos ? a : text.find('}', a + 2);
+    if (b == std::string::npos) {
+      pt += TextWidthPt(text.substr(i), size);
+      break;
+    }
+    pt += TextWidthPt(text.substr(i, a - i), size) + TextWidthPt(text.substr(a + 2, b - a - 2), size * 0.65);
+    i = b + 1;
+  }
+  const double room = widthMm * 72.0 / 25.4 - 2 * 57 / 20.0;  // the style's cell margins
+  if (pt <= room || room <= 0 || room / pt < 0.55) return size;
+  return std::max(5.0, std::floor(size * room / pt * 2) / 2);
+}
+
+}  // namespace
+
 void WriteTemplate(const std::vector<TemplateBlock>& blocks, const std::string& path) {
   pugi::xml_document doc;
   doc.load_string(EmptyDocument().c_str());
@@ -765,7 +834,12 @@ void WriteTemplate(const std::vector<TemplateBlock>& blocks, const std::string& 
           text.erase(0, 1);
           p.append_child("w:pPr").append_child("w:jc").append_attribute("w:val") = "right";
         }
-        AddRuns(p, text, b.table.cellSize, r == 0 && b.table.headerBold);
+        const bool head = r == 0 && b.table.headerBold;
+        double across = width(c);  // with the columns it spans
+        for (size_t k = c + 1; k < b.table.rows[r].size() && b.table.rows[r][k] == "<"; ++k) across += width(k);
+        const double size =
+            head && text.find('#') == std::string::npos ? HeadSize(text, b.table.cellSize, across) : b.table.cellSize;
+        AddRuns(p, text, size, head);
         last = tc;
         span = 1;
         spanWidth = width(c);

@@ -156,6 +156,11 @@ class KorvelWord {
 // and tests): paragraphs and tables whose texts hold placeholders.
 // In texts, "^{...}" is a superscript run; a table cell beginning with ">"
 // is set right.
+// A fair guess of a text's width in points at a size: full-width characters
+// (and Greek) the size, blanks, brackets and other narrow signs 0.4 of it,
+// the others a little over half. Table cells use it to keep a head whole.
+double TextWidthPt(const std::string& text, double size);
+
 struct TemplateParagraph {
   std::string text;
   double size = 10.5;
@@ -173,7 +178,9 @@ struct TemplateBlock {
   TemplateParagraph paragraph;
   TemplateTable table;
 };
-// Writes a .docx template; raises vb::VbError errWrite.
+// Writes a .docx template; raises vb::VbError errWrite. A head cell wider
+// than its column is set smaller so that it stays on one line (a unit is not
+// broken in two), unless it would have to shrink below a little over half.
 void WriteTemplate(const std::vector<TemplateBlock>& blocks, const std::string& path);
 
 }  // namespace word

@@ -415,15 +415,25 @@ std::string ParseProblem(pugi::xml_parse_status status, bool atEnd) {
 
 void Document::LoadBytes(std::string_view bytes) {
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+    if (!vb::IsValidUtf8(bytes.substr(3))) Raise(errEncoding, "XML 文書に UTF-8 として読めないバイトがあります。");
     LoadXml(bytes.substr(3));
     return;
   }
   if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF")
     Raise(errEncoding, "UTF-16 の XML 文書には対応していません。");
   std::string enc = DeclaredEncoding(bytes);
+  // Bytes the encoding cannot read would come in as garbled text and be
+  // written so on the next save: the document is refused instead.
   if (IsCp932Encoding(enc)) {
-    LoadXml(vb::FromCP932(bytes));
+    std::string utf8 = vb::FromCP932(bytes);
+    if (utf8.find("\xEF\xBF\xBD") != std::string::npos)
+      Raise(errEncoding, "XML 文書に " + enc + " として読めないバイトがあります。");
+    LoadXml(utf8);
   } else if (IsUtf8Name(enc)) {
+    if (!vb::IsValidUtf8(bytes))
+      Raise(errEncoding, enc.empty() ? std::string("XML 文書に UTF-8 として読めないバイトがあります。宣言に文字コード（encoding）がないため、"
+                                                   "UTF-8 の文書として読もうとしました。")
+                                     : "XML 文書に " + enc + " として読めないバイトがあります。");
     LoadXml(bytes);
   } else {
     Raise(errEncoding, "対応していない文字コードです: " + enc);

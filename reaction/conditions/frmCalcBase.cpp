@@ -281,8 +281,13 @@ void frmCalcBase::FinishOpening() {
   // The Td box and Td'.
   if (work_.SekkeiAnchor != 0) mSubHanryoku::SetNumberBox(imnSekkeiAnchor, work_.SekkeiAnchor);
   else imnSekkeiAnchor->SetNull();
+  // Td' from the Td on screen, with or without the correction: a record
+  // whose Td came in by the anchor hand-over (or holds an older Td') would
+  // be checked against no force or an old one.
+  work_.HoseiAnchor = work_.Hosei == 1
+                          ? hancalc::CalcTdDash(work_.SekkeiAnchor, work_.Hosei_H, work_.Hosei_V, g.UnitFlag)
+                          : work_.SekkeiAnchor;
   if (work_.Hosei != 0) {
-    work_.HoseiAnchor = hancalc::CalcTdDash(work_.SekkeiAnchor, work_.Hosei_H, work_.Hosei_V, g.UnitFlag);
     lblHosei[2]->setText(Q(vb::Format(work_.HoseiAnchor, "0.0")));
   } else {
     lblHosei[0]->setEnabled(false);
@@ -496,13 +501,9 @@ void frmCalcBase::Calculate() {
   if (hancalc::CheckInputData(work_, *common_, *tekkin_, *stirrup_)) return;
   Store();
   hancalc::CalcHanryoku(g.HanInf, g.Han2Inf, g.Design, basKikaku::Tables());
-  // The results belong to the working copy too, or the next store drops them.
-  work_ = g.HanInf;
-  work2_ = g.Han2Inf;
   ShowResult();
-  // The ratio of compression steel the user set on the result screen stays.
-  work_.TekkinHi = g.HanInf.TekkinHi;
-  work_.As2 = g.HanInf.As2;
+  // The records go back to the inputs: neither the results nor the result
+  // screen's bar ratio stay in them.
   Store();
 }
 

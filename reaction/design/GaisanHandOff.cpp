@@ -31,7 +31,7 @@ const VbVariant& ItemOr(const std::shared_ptr<VbCollection>& list, int32_t i, co
 
 int16_t GaisanProductNo(int16_t typeHan) {
   static constexpr int16_t kNo[hantype::kCount] = {1,  2,  4,  3,  5,  12, 6,  7,  8,  9,  10, 11, 13,
-                                                   14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
+                                                   13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
   if (typeHan < 0 || typeHan >= hantype::kCount) return 0;
   return kNo[typeHan];
 }

@@ -40,9 +40,9 @@ struct GaisanHandOff {
   bool IsAPLSheetEsty = false;
 };
 
-// The cost component's product number of a reaction-body type (the
-// withdrawn ductile frame, type 13, is its product 14, which has no
-// estimate); 0 for a code outside 0 to 24.
+// The cost component's product number of a reaction-body type, the number
+// the result screens hand over (the withdrawn ductile frame, type 13, shares
+// product 13 with the super metal frame); 0 for a code outside 0 to 24.
 int16_t GaisanProductNo(int16_t typeHan);
 
 // The file's 49 lines, each ended by CR LF.

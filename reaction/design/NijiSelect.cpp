@@ -216,7 +216,7 @@ void SelectNijiSize(std::vector<NijiCandidate> rows, typHanAuto2& req, bool turn
     return room;
   };
 
-  for (size_t i = 0; i < rows.size() && !chosen; ++i) {
+  for (size_t i = 0; i < rows.size(); ++i) {
     const NijiSizeCells& c = *rows[i].cells;
     req.ErrIndex = -1;
     const bool complete = !c.Yobina.empty() && c.col[3] && c.col[4] && c.col[6] && c.col[7] && c.col[8] && c.col[9];
@@ -250,13 +250,14 @@ void SelectNijiSize(std::vector<NijiCandidate> rows, typHanAuto2& req, bool turn
         continue;
       }
     }
-    // The first size that carries the force is chosen when it fits the
-    // room; otherwise the next size is tried.
+    // The first size that carries the force alone meets the room test:
+    // when it does not fit, no other size is tried.
     if (fits(s1, s2)) {
       chosen = &rows[i];
       size1 = s1;
       size2 = s2;
     }
+    break;
   }
 
   if (!chosen) {

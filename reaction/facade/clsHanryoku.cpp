@@ -48,6 +48,15 @@ bool FamilyHas(Family f, int16_t type) {
   return false;
 }
 
+// Every automatic choice starts a limit-state result of its own; the last
+// one is renewed in place when no one kept it.
+void FreshResSeinou() {
+  if (g.ResSeinou && g.ResSeinou.use_count() == 1)
+    g.ResSeinou->Renew();
+  else
+    g.ResSeinou = std::make_shared<CResSeinou>();
+}
+
 float HoseiOf(const typHanInf& h) {
   return h.Hosei == 1 ? hancalc::CalcTdDash(h.SekkeiAnchor, h.Hosei_H, h.Hosei_V, g.UnitFlag) : h.SekkeiAnchor;
 }
@@ -131,11 +140,7 @@ Req SectionDesign(Family fam, typHanInf& tempHanData, const typHan2Inf& tempHan2
   h.bolShiatuCalcONOFF = req.bolShiatuONOFF;
   st.AutoDesignResult.HanOK = false;
   st.IsAutoDesign = true;
-  // A fresh result record; the last one is renewed when no one kept it.
-  if (g.ResSeinou && g.ResSeinou.use_count() == 1)
-    g.ResSeinou->Renew();
-  else
-    g.ResSeinou = std::make_shared<CResSeinou>();
+  FreshResSeinou();
   const int dir = h.Buntan == 2 ? 2 : 1;
   const std::shared_ptr<CDataDanmenList> list =
       c.GenbaFrameTBL ? c.GenbaFrameTBL->DanmenList : std::make_shared<CDataDanmenList>();
@@ -200,6 +205,7 @@ void clsHanryoku::SIunit(bool v) {
   g.Design.UnitFlag = g.UnitFlag;
 }
 bool clsHanryoku::SIunit() const { return g.UnitFlag == 1; }
+float clsHanryoku::HoseiAnchorOf(const typHanInf& h) const { return HoseiOf(h); }
 
 std::shared_ptr<CDataGenbaFrameList> clsHanryoku::GetGenbaFrameListClone() const {
   return basKikaku::Tables().GenbaFrameList->GetClone();
@@ -288,6 +294,9 @@ void clsHanryoku::ExecCalcFromAuto(const typHanInf& tempHanData, const typHan2In
   g.SelectTekkin = tempSelectTekkin;
   TakeContainer(c);
   if (SelvoData) g.FrameDrawingData = std::move(SelvoData);
+  // The case's Td comes with the record; its Td' is worked out here, not
+  // taken from the project.
+  g.HanInf.HoseiAnchor = HoseiOf(g.HanInf);
   hancalc::CalcHanryoku(g.HanInf, g.Han2Inf, g.Design, basKikaku::Tables());
   const int16_t type = g.HanInf.Type_Han;
   if (type == hantype::ZIVOV) PrepareZivov(true);
@@ -332,6 +341,7 @@ typHanAutoG clsHanryoku::ExecCalcAG(typHanInf& tempHanData, typHan2Inf& tempHanD
   g.HanInf = tempHanData;
   g.Han2Inf = tempHanData2;
   g.Zivov.HanAutoG = req;
+  FreshResSeinou();
   hancalc::AutoDesignZivov(g.HanInf, g.Han2Inf, g.Zivov, g.UnitFlag, basKikaku::Tables());
   tempHanData = g.HanInf;
   tempHanData2 = g.Han2Inf;
@@ -347,6 +357,7 @@ typHanAuto2 clsHanryoku::ExecCalcA2(typHanInf& tempHanData, const typHan2Inf& te
   h.HoseiAnchor = HoseiOf(h);
   req.AnchorPow = h.HoseiAnchor;
   req.AnchorPowHosei = h.HoseiAnchor;
+  FreshResSeinou();
   if (hancalc::HasNijiChoice(h.Type_Han))
     hancalc::SelectNiji(h.Type_Han, g.NijiFiles.Rows(g.DataPath, h.Type_Han), req, h, g.Han2Inf, g.UnitFlag);
   else

@@ -37,6 +37,10 @@ class VANDRA_API clsHanryoku {
   int16_t ReturnFlag() const;  // 1 another form follows, + 2 the automatic calculation
   void SIunit(bool v);
   bool SIunit() const;
+  // Td' of a record: Td corrected by its two angles when Hosei is 1, else
+  // Td itself (in the component's units). Whoever sets SekkeiAnchor sets
+  // HoseiAnchor to this, so no check runs on an older Td'.
+  float HoseiAnchorOf(const typHanInf& h) const;
 
   // Copies of the standard section lists (five frames of ten sections).
   std::shared_ptr<CDataGenbaFrameList> GetGenbaFrameListClone() const;

@@ -301,96 +301,6 @@ const std::vector<CatalogueFile>& CatalogueFiles() {
 
 namespace {
 
-// The cell layout each loader reads by position. The files leave blank
-// cells out, so a deleted cell line reads like a blank: a 0 in place of an
-// allowable stress. Columns in `every` hold a value in every row; columns
-// in `block` hold a value in all of a row or in none of it.
-struct Layout {
-  int32_t cols, rows;
-  std::vector<int32_t> every, block;
-  bool counted = false;  // the editor saves the rows in use only: up to rows
-  // Columns a row may leave blank from some column on (texts of a product
-  // list), and a column blank for whole runs of rows (a value some products
-  // lack): a blank between filled ones is a lost cell.
-  int32_t prefixFrom = 0;
-  int32_t runCol = 0;
-};
-
-std::vector<int32_t> Cols(int32_t from, int32_t to, int32_t skip = 0) {
-  std::vector<int32_t> c;
-  for (int32_t i = from; i <= to; ++i)
-    if (i != skip) c.push_back(i);
-  return c;
-}
-
-const Layout* LayoutOf(std::string_view fileName, int16_t typeHan) {
-  static const std::vector<std::pair<std::string_view, Layout>> layouts = {
-      {"KoIkei.dat", {6, kKoIkeiRows, Cols(1, 6), {}}},
-      {"KoH.dat", {14, kKoHMaxRows, {1}, Cols(2, 14), true}},
-      {"KoMizo.dat", {13, kKoMizoMaxRows, {1}, Cols(2, 13), true}},
-      {"KoTohen.dat", {12, kKoTohenRows, {1}, Cols(2, 12)}},
-      {"KoHuto.dat", {12, kKoHutoRows, {1}, Cols(2, 12)}},
-      {"ZIVOV.dat", {12, kZivovRows, {1, 2}, {}, false, 3}},
-      {"ConCon.dat", {14, kConConRows, {}, Cols(1, 14)}},
-      {"KozaiSS400.dat", {2, kKozaiRows, {1, 2}, {}}},
-      {"KozaiSS490.dat", {2, kKozaiRows, {1, 2}, {}}},
-      {"Jiban.dat", {8, kJibanRows, {1, 2}, {}}},
-  };
-  // The size tables: the oblique length (column 5) only where a product has one.
-  static const Layout niji{9, 0, Cols(1, 9, 5), {}, false, 0, 5};
-  static std::vector<Layout> nijiOf(24);
-  if (typeHan >= 6 && typeHan <= 23) {
-    Layout& l = nijiOf[static_cast<size_t>(typeHan)];
-    if (l.cols == 0) {
-      l = niji;
-      l.rows = NijiRowCount(typeHan);
-    }
-    return &l;
-  }
-  for (const auto& [name, l] : layouts)
-    if (name == fileName) return &l;
-  return nullptr;
-}
-
-}  // namespace
-
-std::string CheckCatalogueLayout(std::string_view fileName, int16_t typeHan, const sheet::Sheet& s) {
-  const Layout* l = LayoutOf(fileName, typeHan);
-  if (!l) return {};
-  const std::string file = "カタログファイル「" + std::string(fileName) + "」";
-  const bool rowsFit = l->counted ? s.MaxRows() <= l->rows : s.MaxRows() == l->rows;
-  if (s.MaxCols() != l->cols || !rowsFit)
-    return file + "の大きさが違います（" + std::to_string(s.MaxRows()) + "行" + std::to_string(s.MaxCols()) +
-           "列、正しくは" + std::to_string(l->rows) + "行" + std::to_string(l->cols) + "列）。";
-  const int32_t rows = std::min(l->rows, s.MaxRows());
-  auto has = [&](int32_t r, int32_t c) {
-    const sheet::Cell* cell = s.CellAt(c, r);
-    return cell && !cell->value.empty();
-  };
-  auto missing = [&](int32_t r, int32_t c) {
-    return file + "の" + std::to_string(r) + "行" + std::to_string(c) + "列目の値がありません。";
-  };
-  for (int32_t r = 1; r <= rows; ++r) {
-    for (int32_t c : l->every)
-      if (!has(r, c)) return missing(r, c);
-    int n = 0;
-    for (int32_t c : l->block) n += has(r, c);
-    if (n == 0 || n == static_cast<int>(l->block.size())) continue;
-    for (int32_t c : l->block)
-      if (!has(r, c)) return missing(r, c);
-  }
-  if (l->prefixFrom > 0)
-    for (int32_t r = 1; r <= rows; ++r)
-      for (int32_t c = l->prefixFrom; c < l->cols; ++c)
-        if (!has(r, c) && has(r, c + 1)) return missing(r, c);
-  if (l->runCol > 0)
-    for (int32_t r = 2; r < rows; ++r)
-      if (!has(r, l->runCol) && has(r - 1, l->runCol) && has(r + 1, l->runCol)) return missing(r, l->runCol);
-  return {};
-}
-
-namespace {
-
 struct Stamp {
   std::filesystem::file_time_type time{};
   std::uintmax_t size = 0;
@@ -436,9 +346,6 @@ SheetsAhead ReadSheetsAhead(const std::string& dataPath) {
     } catch (const std::exception&) {
       continue;
     }
-    // Checked here, beside the splash; one laid out wrong is left for the
-    // load to refuse with its message.
-    if (!CheckCatalogueLayout(f.name, f.typeHan, ahead.reads.back().sheet).empty()) ahead.reads.pop_back();
   }
   return ahead;
 }
@@ -460,7 +367,6 @@ std::string LoadCatalogueFile(const std::string& dataPath, const CatalogueFile& 
     } catch (const std::exception& e) {
       return "カタログファイル「" + std::string(f.name) + "」を読めません。" + e.what();
     }
-    if (std::string bad = CheckCatalogueLayout(f.name, f.typeHan, *own); !bad.empty()) return bad;
   }
   const sheet::Sheet& s = taken ? *taken : *own;
   // Each loader reads its rows into a table of its own and puts it in

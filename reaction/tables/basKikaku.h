@@ -232,9 +232,8 @@ const std::vector<CatalogueFile>& CatalogueFiles();
 std::vector<std::string> LoadAll(const std::string& dataPath, KikakuTables& t);
 
 // The catalogue files' sheets read before LoadAll, on any thread: reading
-// them touches no table and shows nothing. A file that does not read, or
-// reads with a layout CheckCatalogueLayout refuses, is left out (LoadAll
-// reads it itself and says what is wrong with it).
+// them touches no table and shows nothing. A file that does not read is
+// left out (LoadAll reads it itself and says what is wrong with it).
 struct SheetsAhead {
   struct Read {
     std::string path;
@@ -248,10 +247,6 @@ SheetsAhead ReadSheetsAhead(const std::string& dataPath);
 // LoadAll taking the sheets read ahead: each in place of reading its file,
 // while the file's time and size are those it had before it was read.
 std::vector<std::string> LoadAll(const std::string& dataPath, KikakuTables& t, SheetsAhead* ahead);
-// "" when the sheet has the cell layout its loader reads by position (size,
-// the cells every row fills, rows filled whole or not at all), else the
-// problem with the row and column; typeHan for the size tables, else -1.
-std::string CheckCatalogueLayout(std::string_view fileName, int16_t typeHan, const sheet::Sheet& s);
 // Loads one catalogue file into t; "" when it loaded (or is missing, which
 // empties its table), else the problem.
 std::string LoadCatalogueFile(const std::string& dataPath, const CatalogueFile& f, KikakuTables& t,

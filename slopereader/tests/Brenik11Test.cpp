@@ -158,6 +158,43 @@ TEST(StratumPolygons, DanglingAndOutsideLinesBoundNothing) {
   EXPECT_TRUE(brenik::BuildStrata({{0, 10}}, {}, 0).empty());
 }
 
+// Lines that cross each other tens of thousands of times: the arrangement
+// of them took tens of seconds and gave faces no strata table holds. Each
+// horizontal line crosses every tooth of the combs once, so the crossings
+// are worked out as lines x teeth.
+TEST(StratumPolygons, LinesCrossingTooOftenAreRefusedAndOthersBuilt) {
+  const brenik::Polyline ground{{0, 100}, {100, 100}};
+  auto lines = [](int horizontals, int combs) {
+    std::vector<brenik::Polyline> l;
+    for (int k = 0; k < horizontals; ++k) l.push_back({{0.25, 1.0 + 4.5 * k}, {99.75, 1.0 + 4.5 * k}});
+    // A comb of 400 points: 200 teeth from y 0.5 up to 99.5 and back.
+    for (int c = 0; c < combs; ++c) {
+      brenik::Polyline comb;
+      for (int t = 0; t < 200; ++t) {
+        const double x = 0.5 + c * 0.07 + t * 0.49;
+        const bool up = t % 2 == 0;
+        comb.push_back({x, up ? 0.5 : 99.5});
+        comb.push_back({x, up ? 99.5 : 0.5});
+      }
+      l.push_back(std::move(comb));
+    }
+    return l;
+  };
+  struct Case {
+    int horizontals, combs;
+    bool refused;
+  } cases[] = {
+      {20, 6, true},    // 20 x 1200 = 24000 crossings
+      {10, 1, false},   // 10 x 200 = 2000
+  };
+  for (const Case& c : cases) {
+    brenik::StrataError e = brenik::StrataError::None;
+    const auto polys = brenik::BuildStrata(ground, lines(c.horizontals, c.combs), 0, &e);
+    EXPECT_EQ(e, c.refused ? brenik::StrataError::TooManyCrossings : brenik::StrataError::None) << c.horizontals;
+    EXPECT_EQ(polys.empty(), c.refused) << c.horizontals;
+  }
+}
+
 // Coordinates a cross-section cannot hold: the snapping grid looped forever
 // beyond about 9e8 m and on infinities, and a NaN reached an undefined cast.
 // Each case runs in a child with a time limit, so a hang fails instead of

@@ -451,6 +451,18 @@ TEST_F(FileImport, RefusalsAndCancels) {
     const bool emptied = r.choice != 1 && !r.file.empty();
     EXPECT_EQ(Brenik_GetShapeCount(0), emptied ? -1 : 1);
   }
+  // A file without a case says so, and offers no dialog.
+  brenik::TvekDoc none;
+  ASSERT_TRUE(brenik::ReadDoc(good, none));
+  none.cases.clear();
+  none.arcCases.clear();
+  h.path = Write("nocase.qw8", brenik::WriteDoc(none));
+  h.messages.clear();
+  h.offered = {"not asked"};
+  Brenik_Init();
+  EXPECT_EQ(Brenik_OpenSelect(nullptr, 0), 0);
+  EXPECT_EQ(h.messages, std::vector<std::string>{J("TovraVEKファイルに計算ケースが1つもないため、読み込めません。")});
+  EXPECT_EQ(h.offered, std::vector<std::string>{"not asked"});
   // Without a host nothing can be chosen.
   Brenik_SetHost(nullptr);
   EXPECT_EQ(Brenik_OpenSelect(nullptr, 0), 0);
@@ -478,6 +490,26 @@ TEST_F(FileImport, AFailedPolygonBuildTellsTheHostOnlyWhenAsked) {
   EXPECT_TRUE(h.messages.empty());
   EXPECT_EQ(Brenik_CreatePolygon(-10, 1), -1);
   EXPECT_EQ(h.messages, std::vector<std::string>{J("CADデータからの地形取り込みができません")});
+  // Lines crossing each other too often: the reason is said.
+  Brenik_Init();
+  std::vector<double> gx{0, 100}, gy{100, 100};
+  Brenik_AddShape(0, 2, gx.data(), gy.data());
+  for (int k = 0; k < 20; ++k) {
+    std::vector<double> lx{0.25, 99.75}, ly{1.0 + 4.5 * k, 1.0 + 4.5 * k};
+    Brenik_AddShape(1, 2, lx.data(), ly.data());
+  }
+  for (int c = 0; c < 6; ++c) {
+    std::vector<double> cx, cy;
+    for (int t = 0; t < 200; ++t) {
+      cx.insert(cx.end(), 2, 0.5 + c * 0.07 + t * 0.49);
+      cy.push_back(t % 2 ? 99.5 : 0.5);
+      cy.push_back(t % 2 ? 0.5 : 99.5);
+    }
+    Brenik_AddShape(1, static_cast<BrenikLong>(cx.size()), cx.data(), cy.data());
+  }
+  h.messages.clear();
+  EXPECT_EQ(Brenik_CreatePolygon(0, 1), -1);
+  EXPECT_EQ(h.messages, std::vector<std::string>{J("地層線どうしの交差が多すぎる（20000か所を超える）ため、CADデータからの地形取り込みができません")});
 }
 
 }  // namespace

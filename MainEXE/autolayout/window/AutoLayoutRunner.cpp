@@ -120,7 +120,8 @@ void LayoutMovie::AddCase(const autolayout::LayoutCase& c) {
   rec_->AddFrame(draw::RenderImage(frame, kFrameSide));
 }
 
-RunOutcome RunAutoLayout(QWidget* owner, bool boundaryCheck, double bottom, const ShowCaseFn& showCase) {
+RunOutcome RunAutoLayout(QWidget* owner, bool boundaryCheck, double bottom, const ShowCaseFn& showCase,
+                         const ShowCaseFn& storedCase) {
   autolayout::PreparedRun prep;
   const std::string why =
       autolayout::Prepare(prep, terrain::State(), layoutcond::State(), mdlMain::Project(), boundaryCheck, bottom);
@@ -159,6 +160,9 @@ RunOutcome RunAutoLayout(QWidget* owner, bool boundaryCheck, double bottom, cons
   bool first = true;
   try {
     result = autolayout::ExecAutoCalc(prep.in, designer, &selection, [&](const autolayout::Progress& p) {
+      if (storedCase)
+        for (const autolayout::LayoutCase& c : p.stored)
+          if (c.hasResult) storedCase(c);
       if (p.shown && showCase) showCase(*p.shown);
       if (RunProgressHook) RunProgressHook(p);
       if (first || sinceEvents.elapsed() >= 20) {

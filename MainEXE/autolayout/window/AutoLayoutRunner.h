@@ -21,16 +21,20 @@ enum class RunOutcome { Finished, Cancelled, Failed };
 // boundaryCheck: the window's boundary-line check box. A reason the run
 // cannot start is shown in a message box (Failed). showCase, when given,
 // gets the last stored case of each combination with result rows while the
-// run goes (the window's length tables); the case is valid for the call.
+// run goes (the window's length tables); storedCase every stored case with
+// result rows, in the order stored (the layout images). A case is valid for
+// the call.
 using ShowCaseFn = std::function<void(const autolayout::LayoutCase& c)>;
-RunOutcome RunAutoLayout(QWidget* owner, bool boundaryCheck, double bottom, const ShowCaseFn& showCase = {});
+RunOutcome RunAutoLayout(QWidget* owner, bool boundaryCheck, double bottom, const ShowCaseFn& showCase = {},
+                         const ShowCaseFn& storedCase = {});
 // Called after each combination has been shown, before events run; tests
 // watch the run through it.
 inline std::function<void(const autolayout::Progress& p)> RunProgressHook;
 
 // The layout images of a run ("自動計算時のアンカー配置画像を保存する"): when the
-// layout conditions ask for them, every case the run shows is drawn over the
-// cross-section as it stood at the start and recorded, 600 x 600 pixels, into
+// layout conditions ask for them, every case the run stores with result rows
+// is drawn over the cross-section as it stood at the start and recorded, one
+// frame a case, 600 x 600 pixels, into
 // AutoImageFile (platform/movie). A recording that cannot start leaves the
 // run without images and without a message; it ends when this goes.
 class LayoutMovie {

@@ -2,6 +2,7 @@
 // cross-section as a picture file, and the summary lines of its anchor-work
 // estimate from the case's own records.
 #include <QtCore/QString>
+#include <QtWidgets/QCheckBox>
 
 #include "MainEXE/autolayout/CaseCost.h"
 #include "MainEXE/autolayout/LayoutResults.h"
@@ -19,6 +20,16 @@ namespace {
 
 constexpr int kDrawingSide = 600;  // pixels at 96 dpi
 
+// The scaffold is drawn as the cross-section window draws it: while its box
+// "足場" is shown and ticked. The window is the one this comparison was
+// opened from (through the results window).
+bool CrossSectionDrawsAshiba(const QWidget* from) {
+  for (const QWidget* w = from; w; w = w->parentWidget())
+    if (const auto* box = w->findChild<QCheckBox*>(QStringLiteral("ChkDrawAshiba")))
+      return box->isVisibleTo(box->window()) && box->isChecked();
+  return false;
+}
+
 }  // namespace
 
 autolayout::ProposalDrawing frmHikakuReport::DrawCaseToFile(int16_t k, const std::string& path) {
@@ -33,7 +44,9 @@ autolayout::ProposalDrawing frmHikakuReport::DrawCaseToFile(int16_t k, const std
   view.vW = view.vH = kDrawingSide;
   view.ALL_Redraw();
   autolayout::RecalcResult r;
-  if (!autolayoutwin::RecalcCase(k, d, basDrawAshiba::Transform().DrawScale, false, nullptr, &r)) return out;
+  if (!autolayoutwin::RecalcCase(k, d, basDrawAshiba::Transform().DrawScale, CrossSectionDrawsAshiba(this), nullptr,
+                                 &r))
+    return out;
   for (const autolayout::CaseRow& row : r.rows) {
     if (row.totalLen <= 0) continue;
     if (out.minLen == CDataProposalItem::kNoDbl || row.totalLen < out.minLen) out.minLen = row.totalLen;

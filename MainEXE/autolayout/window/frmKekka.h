@@ -156,6 +156,8 @@ class frmKekka : public forms::FormDialog {
   // The cost list by layout: printed without preview, previewed in
   // landscape, written to Word; each copies the displayed rows first.
   void CopyListToIchiranText();
+  // False, after saying so, when the list to print has no case.
+  bool IchiranHasRows();
   void CmdIchiranPrinter_Click();
   void CmdIchiranPreview_Click();
   void CmdIchiranWord_Click();

@@ -93,9 +93,18 @@ void frmKekka::CopyListToIchiranText() { IchiranText = autolayout::CopyListToIch
 
 int16_t frmKekka::IchiranKind() const { return OptIchiranType[0]->isChecked() ? int16_t{0} : int16_t{1}; }
 
+bool frmKekka::IchiranHasRows() {
+  if (!IchiranText.empty()) return true;
+  // A list of the header alone is no list: the user is told instead.
+  forms::MsgBox(QStringLiteral("工事費一覧表に出力する計算結果がありません。\r自動計算を実行してから出力してください。"),
+                forms::vbInformation, {}, this);
+  return false;
+}
+
 void frmKekka::CmdIchiranPrinter_Click() {
-  setEnabled(false);
   CopyListToIchiranText();
+  if (!IchiranHasRows()) return;
+  setEnabled(false);
   const kekkalist::Input in = ListInput(IchiranText);
   report::PageList pages = BuildList(in, IchiranKind());
   if (!pages.pages.empty()) {
@@ -111,6 +120,7 @@ void frmKekka::CmdIchiranPrinter_Click() {
 
 void frmKekka::CmdIchiranPreview_Click() {
   CopyListToIchiranText();
+  if (!IchiranHasRows()) return;
   const kekkalist::Input in = ListInput(IchiranText);
   report::PageList pages = BuildList(in, IchiranKind());
   if (!pages.pages.empty()) {
@@ -123,6 +133,8 @@ void frmKekka::CmdIchiranPreview_Click() {
 }
 
 void frmKekka::CmdIchiranWord_Click() {
+  CopyListToIchiranText();
+  if (!IchiranHasRows()) return;
   const std::optional<std::string> path = officeout::AskWhereToSave(this, officeout::Kind::Word, QStringLiteral("工事費一覧表"));
   if (!path) return;  // nothing written
   CopyListToIchiranText();

@@ -19,6 +19,7 @@
 
 #include "MainEXE/cost/bas_Gaisan.h"
 #include "cost/anchor/basMath.h"
+#include "cost/anchor/basSorvant.h"
 #include "cost/anchor/tests/MaintCase.h"
 #include "cost/anchor/clsEstyCalc.h"
 #include "cost/facade/clsFrmOut.h"
@@ -279,8 +280,8 @@ void DeliveredCostSweep::SweepAnchors() {
     if (c.intNo < 0 || c.intStdd1 < 0) continue;  // a method the cost component does not price
     products.insert(c.intNo);
     Coverage::Steel& cov = Cov().steels[{t.code, t.me, t.st}];
+    const auto m = methods.find({t.code, t.me});
     if (cov.grades == 0) {
-      const auto m = methods.find({t.code, t.me});
       cov.method = std::to_string(t.code) + "-" + std::to_string(t.me) + " " + (m != methods.end() ? m->second.first : "");
       cov.steel = m != methods.end() && t.st < 7 ? m->second.second[static_cast<size_t>(t.st)] : "";
       cov.first = t.name;
@@ -328,6 +329,10 @@ void DeliveredCostSweep::SweepAnchors() {
         if (NotSet(*l)) gaps.push_back({where.str(), l->strName + " [" + std::to_string(l->ItemKind()) + "]"});
       if (!calc.DataProblems().empty()) gaps.push_back({where.str(), calc.DataProblems()});
       if (r.lngSumAnc == kNL || r.lngSumAnc <= 0) gaps.push_back({where.str(), "total"});
+      // The cost report's subtitle names the method that was designed (the
+      // NM report prints a subtitle of its own).
+      if (r.bytEstyKind != 3 && m != methods.end() && basSorvant::ReportSubtitle().rfind(m->second.first, 0) != 0)
+        gaps.push_back({where.str(), "subtitle " + basSorvant::ReportSubtitle() + " for " + m->second.first});
       if (gaps.size() != before) complete = false;
       const std::string estimate = "アンカー工(基準" + std::to_string(r.bytEstyKind) + ")";
       Cov().NoteBlock("Anc" + std::to_string(r.bytEstyKind), estimate, gaps.size() == before);

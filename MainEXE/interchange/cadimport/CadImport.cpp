@@ -281,7 +281,7 @@ double CadImporter::ConvertY(double y) const {
   return roundTo3 ? Round3(v) : v;
 }
 
-std::optional<ImportLine> CadImporter::BuildSlipSurface(const std::string& layer) const {
+std::optional<ImportLine> CadImporter::BuildSlipSurface(const std::string& layer, std::string* notice) const {
   const auto es = Entities(layer);
   if (es.empty()) return std::nullopt;
   std::vector<CadPiece> pieces;
@@ -296,8 +296,23 @@ std::optional<ImportLine> CadImporter::BuildSlipSurface(const std::string& layer
       if (MinEndX(pieces[i]) > MinEndX(pieces[j])) std::swap(pieces[i], pieces[j]);
   ImportLine line;
   double px = -999.9, py = -999.9;
+  std::string overlaps, gaps;
   for (const CadPiece& p : pieces) {
-    for (size_t k = 0; k < p.size(); ++k) {
+    size_t from = 0;
+    if (!line.x.empty() && p.size()) {
+      // Joined at the end of the line so far: what lies left of it is left
+      // out, so the line never runs back.
+      const double end = line.x.back();
+      if (p.xs.front() < end - 0.001) {
+        overlaps += "\n  x " + Fixed3(p.xs.front()) + "～" + Fixed3(std::min(end, p.xs.back()));
+        while (from < p.size() && p.xs[from] <= end + 0.001) ++from;
+        // The point where the piece leaves the line joins it there.
+        if (from < p.size() && from > 0 && std::fabs(p.xs[from - 1] - end) <= 0.001) --from;
+      } else if (std::fabs(p.xs.front() - end) > 0.001 || std::fabs(p.ys.front() - line.y.back()) > 0.001) {
+        gaps += "\n  x " + Fixed3(end) + "～" + Fixed3(p.xs.front());
+      }
+    }
+    for (size_t k = from; k < p.size(); ++k) {
       if (std::fabs(p.xs[k] - px) > 0.001 || std::fabs(p.ys[k] - py) > 0.001) {
         line.x.push_back(p.xs[k]);
         line.y.push_back(p.ys[k]);
@@ -311,6 +326,12 @@ std::optional<ImportLine> CadImporter::BuildSlipSurface(const std::string& layer
                        (p.pieceType == 1 && std::find(p.arcStarts.begin(), p.arcStarts.end(), static_cast<int32_t>(k)) != p.arcStarts.end());
       line.style.back() = arc ? 1 : 0;
     }
+  }
+  if (notice) {
+    notice->clear();
+    if (!overlaps.empty()) *notice = "すべり面の線が重なっているため、重なった部分を除いてつなぎました。" + overlaps;
+    if (!gaps.empty())
+      *notice += (notice->empty() ? "" : "\n") + std::string("すべり面の線が途切れているため、直線でつなぎました。") + gaps;
   }
   return line;
 }
@@ -338,7 +359,7 @@ ImportResult CadImporter::ConvertToModel() const {
   }
   r.water = first(kRoleWater);
   if (roleShown[kRoleSlip])
-    if (auto slip = BuildSlipSurface(layers[kRoleSlip])) {
+    if (auto slip = BuildSlipSurface(layers[kRoleSlip], &r.notice)) {
       for (size_t i = 0; i < slip->size(); ++i) {
         slip->x[i] = ConvertX(slip->x[i]);
         slip->y[i] = ConvertY(slip->y[i]);
@@ -358,15 +379,35 @@ Preview DrawPreview(CadImporter& c, int left, int top, int right, int bottom) {
   const double qx = dx > 0 ? (w - 15) / dx : HUGE_VAL, qy = dy > 0 ? (h - 50) / dy : HUGE_VAL;
   if (!std::isfinite(std::min(qx, qy))) return v;  // both ends at one place
   v.blank = false;
-  v.scale = 0.8 * std::min(qx, qy);
+  // Ends that nearly meet would give a scale no pixel can follow: at most a
+  // billion pixels a unit (ends a few millionths apart).
+  v.scale = std::min(0.8 * std::min(qx, qy), 1e9);
   const int cx = (left + right) / 2, cy = (top + bottom) / 2;
   const double mx = (e.leftX + e.rightX) / 2, my = (e.leftY + e.rightY) / 2;
+  // Pixels far beyond the frame (and beyond what an int holds) are not
+  // drawn; the piece that has one is left out and said.
+  constexpr double kFar = 1e6;
+  bool far = false;
+  auto pixel = [&](double centre, double d) {
+    const double t = std::trunc(d * v.scale);
+    if (!(std::fabs(t) <= kFar)) {
+      far = true;
+      return centre;
+    }
+    return centre + t;
+  };
   auto at = [&](double x, double y) {
-    return std::pair<int, int>{cx + static_cast<int>(std::trunc((x - mx) * v.scale)),
-                               cy - static_cast<int>(std::trunc((y - my) * v.scale))};
+    return std::pair<int, int>{static_cast<int>(pixel(cx, x - mx)), static_cast<int>(-pixel(-cy, y - my))};
+  };
+  int hidden = 0;
+  auto add = [&](PreviewPolyline l) {
+    if (far) ++hidden;
+    else v.lines.push_back(std::move(l));
+    far = false;
   };
   const auto [X1, Y1] = at(e.leftX, e.leftY);
   const auto [X2, Y2] = at(e.rightX, e.rightY);
+  far = false;
   v.lines.push_back({5, {{X1, Y1}, {X2, Y1}}});
   v.lines.push_back({5, {{X1, Y2}, {X2, Y2}}});
   v.lines.push_back({5, {{X1, Y1}, {X1, Y2}}});
@@ -379,7 +420,7 @@ Preview DrawPreview(CadImporter& c, int left, int top, int right, int bottom) {
     if (p.size() < 2) return;
     PreviewPolyline l{role, {}};
     for (size_t i = 0; i < p.size(); ++i) l.points.push_back(at(p.xs[i], p.ys[i]));
-    v.lines.push_back(std::move(l));
+    add(std::move(l));
   };
   auto role = [&](int r) {
     const auto es = c.RoleEntities(r);
@@ -416,9 +457,12 @@ Preview DrawPreview(CadImporter& c, int left, int top, int right, int bottom) {
         }
         i += 2;
       }
-      if (l.points.size() >= 2) v.lines.push_back(std::move(l));
+      if (l.points.size() >= 2) add(std::move(l));
+      far = false;
     }
   role(kRoleOriginal);
+  if (hidden > 0)
+    v.notice = "プレビューの枠に収まらない図形が" + std::to_string(hidden) + "つあるため、表示していません。";
   v.texts.push_back({X1 - 6, top + 1, Fixed3(c.ConvertX(e.leftX)), true, 2});
   v.texts.push_back({X2 - 6, top + 1, Fixed3(c.ConvertX(e.rightX)), true, 2});
   v.texts.push_back({left + 1, Y1 - 6, Fixed3(c.ConvertY(e.leftY)), false, 0});

@@ -60,6 +60,7 @@ struct ImportLine {
 struct ImportResult {
   std::optional<ImportLine> terrain, water, slip, original;
   std::vector<ImportLine> strata;
+  std::string notice;  // what the join of the slip surface's pieces found
 };
 
 // The text of a file that cannot be opened, by the cause numbers of the
@@ -125,8 +126,11 @@ class CadImporter {
   double ConvertX(double x) const;
   double ConvertY(double y) const;
   // The slip surface of a layer in the file's coordinates: its pieces run
-  // from left to right, sorted by their left end, joints taken once.
-  std::optional<ImportLine> BuildSlipSurface(const std::string& layer) const;
+  // from left to right, sorted by their left end, joints taken once, each
+  // joined at the end of the one before: what a piece has left of that end
+  // is left out. notice, when given, says where pieces overlap or leave a
+  // gap (empty when they meet).
+  std::optional<ImportLine> BuildSlipSurface(const std::string& layer, std::string* notice = nullptr) const;
   ImportResult ConvertToModel() const;
 
  private:
@@ -151,6 +155,9 @@ struct PreviewText {
 struct Preview {
   bool blank = true;
   double scale = 1;
+  // Pieces that reach beyond what the frame's pixels can hold are not
+  // drawn; then this says so.
+  std::string notice;
   std::vector<PreviewPolyline> lines;
   std::vector<PreviewCircle> circles;
   std::vector<PreviewText> texts;

@@ -9,7 +9,7 @@
 namespace cadimport {
 namespace {
 
-bool Valid(double v) { return v >= -9999.999 && v <= 9999.999; }
+bool Valid(double v) { return kCoordinateRange.Holds(v); }
 double R3(double v) { return vb::FormatRound(v, 3); }
 
 std::string TooMany(const char* what) {

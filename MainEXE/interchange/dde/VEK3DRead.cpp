@@ -89,6 +89,10 @@ RequestRead ReadRequest(std::string& t, CostRequest& r) {
   ok = ToDouble(CutCsvField(t), r.thick) && ok;
   Skip(t, 21);
   for (double& v : r.v) v = vb::Val(CutCsvField(t));
+  ok = ok && kLengthRange.Holds(a.AncAllLen) && kLengthRange.Holds(a.AncFreeLen) && kLengthRange.Holds(a.AncFixLen) &&
+       kSpacingRange.Holds(a.HorzSpace) && kForceRange.Holds(a.AncNeedPower) && kDrillingRange.Holds(r.thick);
+  // The drilling lengths of the ten soil classes; the other three are not used.
+  for (size_t i = 1; i <= 10; ++i) ok = ok && std::isfinite(r.v[i]) && kDrillingRange.Holds(r.v[i]);
   return ok ? RequestRead::Read : RequestRead::Unreadable;
 }
 

@@ -31,9 +31,22 @@ struct CostRequest {
   std::array<double, 13> v{};  // fields 45 .. 57
 };
 
+// The ranges the windows give the request's numbers (the anchor length and
+// the drilling-length grid of the cost, the horizontal spacing and the
+// design anchor force of the anchor windows); a request with a value
+// outside is answered as a bad request.
+struct RequestRange {
+  double lo, hi;
+  bool Holds(double v) const { return v >= lo && v <= hi; }
+};
+inline constexpr RequestRange kLengthRange{0, 9999.9};      // total, free and anchorage length (m)
+inline constexpr RequestRange kSpacingRange{0, 9.99};       // horizontal spacing (m); 0 per anchor
+inline constexpr RequestRange kForceRange{0, 9999.9};       // required anchor force (kN)
+inline constexpr RequestRange kDrillingRange{0, 999.999};   // reaction-body thickness, drilling lengths (m)
+
 enum class RequestRead {
   NotThisVersion,  // field 1 is not the version mark: no answer at all
-  Unreadable,      // a field read as a number is missing or is no such number
+  Unreadable,      // a field read as a number is missing, is no such number or is out of its range
   Read,
 };
 

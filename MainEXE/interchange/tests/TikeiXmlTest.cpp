@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <random>
 
 #include "MainEXE/project/VersionInfo.h"
+#include "platform/testsupport/Damage.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 
@@ -200,7 +202,7 @@ TEST(TikeiXml, DamagedFilesAreRefusedWithTheirMessage) {
     std::string s = vb::FromCP932(good);
     const size_t a = s.find(from);
     EXPECT_NE(a, std::string::npos) << from;
-    return s.replace(a, from.size(), to);
+    return vb::ToCP932(s.replace(a, from.size(), to));  // in the encoding it declares
   };
   struct Row {
     std::string name, bytes, message;
@@ -217,6 +219,15 @@ TEST(TikeiXml, DamagedFilesAreRefusedWithTheirMessage) {
       {"no display range", cut("<AREA>0,30,-10,20.5</AREA>", ""), kTikeiXmlFailed, true},
       {"range not a number", cut("<AREA>0,30,-10,20.5</AREA>", "<AREA>0,30,x,20.5</AREA>"), kTikeiXmlFailed, true},
       {"no site names", cut("<LINE_NAME>測線1</LINE_NAME>", ""), kTikeiXmlFailed, true},
+      // Numbers outside the ranges of the windows' fields.
+      {"ground point at x 1e308", cut("<VERTEX>0,0.000,10.000</VERTEX>", "<VERTEX>0,1e308,10.000</VERTEX>"),
+       std::string(kTikeiXmlFailed) + "\n座標点のX座標（1e308）が範囲（-9999.999～9999.999）を外れています。", true},
+      {"point at y -10000", cut("<VERTEX>3,14.000,6.000</VERTEX>", "<VERTEX>3,14.000,-10000</VERTEX>"),
+       std::string(kTikeiXmlFailed) + "\n座標点のY座標（-10000）が範囲（-9999.999～9999.999）を外れています。", true},
+      {"display range beyond", cut("<AREA>0,30,-10,20.5</AREA>", "<AREA>0,1e20,-10,20.5</AREA>"),
+       std::string(kTikeiXmlFailed) + "\n表示範囲のX座標（1e20）が範囲（-9999.999～9999.999）を外れています。", true},
+      {"negative grid interval", cut("<GRID>5,2.5,5,2.5</GRID>", "<GRID>5,-2.5,5,2.5</GRID>"),
+       std::string(kTikeiXmlFailed) + "\nグリッドの間隔（-2.5）が範囲（0.000～9999.999）を外れています。", true},
   };
   for (const Row& r : rows) {
     XmlMessage msg;
@@ -230,8 +241,10 @@ TEST(TikeiXml, DamagedFilesAreRefusedWithTheirMessage) {
   const std::string poly = Feature("FT_STRATUM_POLYGON", "砂質土", "", "");
   for (int i = 0; i < 19; ++i) lines.insert(lines.rfind("</PLIMO"), line);
   for (int i = 0; i < 20; ++i) polys.insert(polys.rfind("</PLIMO"), poly);
-  EXPECT_FALSE(ParseTikeiXml(lines, m)) << "21 stratum lines";
-  EXPECT_FALSE(ParseTikeiXml(polys, m)) << "22 polygons";
+  EXPECT_FALSE(ParseTikeiXml(vb::ToCP932(lines), m)) << "21 stratum lines";
+  EXPECT_EQ(m.text, kTikeiXmlFailed);
+  EXPECT_FALSE(ParseTikeiXml(vb::ToCP932(polys), m)) << "22 polygons";
+  EXPECT_EQ(m.text, kTikeiXmlFailed);
   // Not XML, and XML with entities: the parser's reason, no icon; the check
   // refuses them alike.
   for (const std::string& bad : {std::string("<PLIMO_APP_COMMON_DATASTRUCTURE><SITE>"),
@@ -248,6 +261,25 @@ TEST(TikeiXml, DamagedFilesAreRefusedWithTheirMessage) {
   testsupport::TempDir dir;
   EXPECT_FALSE(CheckTikeiXml((dir.Path() / "none.xml").string(), m));
   EXPECT_FALSE(m.text.empty());
+}
+
+// Shift_JIS texts under a declaration that names no encoding: refused with
+// the reason, never read as garbled UTF-8 (and written so on the next save).
+TEST(TikeiXml, ShiftJisWithoutItsEncodingIsRefusedWithTheReason) {
+  const std::string bytes = testsupport::ReadAll(testsupport::SourceDir() / "MainEXE/interchange/tests/data/tikei-no-encoding.xml");
+  ASSERT_FALSE(bytes.empty());
+  for (bool check : {true, false}) {
+    XmlMessage m;
+    EXPECT_FALSE(check ? CheckTikeiXmlBytes(bytes, m) : ParseTikeiXml(bytes, m).has_value());
+    EXPECT_NE(m.text.find("UTF-8 として読めないバイトがあります"), std::string::npos) << m.text;
+  }
+  // The same file declaring its encoding reads its names.
+  std::string declared = bytes;
+  declared.replace(0, declared.find("?>"), R"(<?xml version="1.0" encoding="shift_jis")");
+  XmlMessage m;
+  const auto d = ParseTikeiXml(declared, m);
+  ASSERT_TRUE(d) << m.text;
+  EXPECT_EQ(d->site.lineName, "測線1");
 }
 
 TEST(TikeiXml, TheWriterCreatesTheFolderAndReplacesTheFile) {
@@ -298,6 +330,65 @@ TEST(TikeiXml, FuzzedFilesAreReadOrRefused) {
   }
   EXPECT_GT(read, 0);
   EXPECT_GT(refused, 0);
+}
+
+// Under the sanitizers, each case in a child with a time limit: a damaged
+// file is read or refused; one read holds only values in the ranges of the
+// windows' fields, and read, applied, written and read again it comes back
+// as it was applied (from the second round on, once the reader's rounding
+// of the ground has been applied).
+int CheckTikei(const std::string& bytes, std::string& note) {
+  XmlMessage m;
+  CheckTikeiXmlBytes(bytes, m);
+  auto d = ParseTikeiXml(bytes, m);
+  if (!d) return m.text.empty() ? (note = "refused without a message", 1) : 0;
+  for (double v : {d->xmin, d->xmax, d->ymin, d->ymax})
+    if (!kCoordinateRange.Holds(v)) return note = "a display range of " + std::to_string(v), 2;
+  for (double v : {d->gridX, d->gridY})
+    if (!kIntervalRange.Holds(v)) return note = "a grid interval of " + std::to_string(v), 2;
+  for (const auto& line : d->lines)
+    for (const typZahyou& p : line)
+      if (!kCoordinateRange.Holds(p.X) || !kCoordinateRange.Holds(p.Y)) return note = "a point out of range", 3;
+  const Small s;
+  std::string written;
+  for (int round = 0; round < 3; ++round) {
+    auto t = std::make_unique<TerrainData>();
+    ApplyTikeiXml(*d, *t);
+    const std::string again = TikeiXmlBytes(*t, s.site, s.colours);
+    if (round == 2 && again != written) return note = "a third rewrite differs from the second", 4;
+    written = again;
+    d = ParseTikeiXml(again, m);
+    if (!d) return note = "its rewrite was refused: " + m.text, 5;
+  }
+  note = "read";
+  return 0;
+}
+
+TEST(TikeiXml, DamagedFilesAreReadAppliedAndRewrittenOrRefused) {
+  std::vector<std::string> seeds = {Small().Bytes(),
+                                    testsupport::ReadAll(testsupport::SourceDir() / "MainEXE/interchange/tests/data/tikei-no-encoding.xml")};
+  // The last with its encoding declared, so that its features are read too.
+  std::string declared = seeds[1];
+  declared.replace(0, declared.find("?>"), R"(<?xml version="1.0" encoding="shift_jis")");
+  seeds.push_back(declared);
+  // A value of a vertex or of the ranges changed to one a reader must bound.
+  auto damage = [](const std::string& t, std::mt19937& rng) {
+    static const std::vector<std::string> kValues = {"1e308", "-1e308", "9999.999", "10000", "-9999.9991", "nan", "inf", "-0",
+                                                     "1e-320", "", "99999999999", "5", "-1", "401", "3"};
+    if (rng() % 3 == 0) return testsupport::Damage(t, rng);
+    return testsupport::ReplaceValue(
+        t, rng, kValues,
+        [](const std::string& s, size_t i) {
+          return i > 0 && (s[i - 1] == ',' || s[i - 1] == '>') && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '-');
+        },
+        ",<");
+  };
+  constexpr int kCases = 1500;
+  int read = 0;
+  const auto failures = testsupport::FuzzReaderWith(seeds, kCases, 5, 25111, damage, CheckTikei, &read);
+  for (const std::string& f : failures) ADD_FAILURE() << f;
+  EXPECT_GT(read, kCases / 10);
+  std::cout << "fuzz terrain XML: " << kCases << " cases, " << read << " read, " << failures.size() << " failed\n";
 }
 
 }  // namespace

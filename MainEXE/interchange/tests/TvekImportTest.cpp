@@ -7,6 +7,9 @@
 #include <memory>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <limits>
 #include <unistd.h>
 #include <string>
 #include <vector>
@@ -14,6 +17,8 @@
 #include "MainEXE/interchange/BrenikBinding.h"
 #include "MainEXE/interchange/TvekImport.h"
 #include "MainEXE/interchange/tests/ReaderLibrary.h"
+#include "data/samples/TvekSamples.h"
+#include "platform/testsupport/Damage.h"
 #include "slopereader/TvekDoc.h"
 
 namespace {
@@ -106,6 +111,12 @@ TEST(TvekImport, TheRangeIsTheLinesWidenedToTheCase) {
   EXPECT_EQ(h.GridX, 10);
   EXPECT_EQ(h.ScaleY, 20);
   EXPECT_EQ(h.JikuFlag, 1);
+  // A case range beyond what a cross-section takes (a damaged file) widens nothing.
+  pac.right = 130588.8;
+  pac.bottom = std::numeric_limits<double>::quiet_NaN();
+  tvekimport::DataFileRange(t, pac);
+  EXPECT_EQ(t.HyoujiHani.Xmax, 57.8);
+  EXPECT_EQ(t.HyoujiHani.Ymin, 12.4);
 }
 
 TEST(TvekImport, SoilsFollowTheNearestLabelPoint) {
@@ -218,6 +229,74 @@ TEST(TvekImport, ReadTvekFileFillsTheBufferThroughTheLibrary) {
   EXPECT_EQ(s.InCasePac.top, 110);
   EXPECT_STREQ(s.InCasePac.caseName, "one");
   std::filesystem::remove(path);
+}
+
+// Under the sanitizers, each case in a child with a time limit: a damaged
+// data file goes through the program's import (the reader library, the size
+// check, the copy into the cross-section, its strata and display range) and
+// is refused or gives a cross-section whose every value lies in the ranges
+// of the windows' fields.
+TEST(TvekImport, DamagedDataFilesAreImportedInRangeOrRefused) {
+  testsupport::OpenReaderLibrary();
+  if (!tvekin::Brenik()) GTEST_SKIP() << tvekin::LoadError();
+  static std::string file;
+  file = (std::filesystem::temp_directory_path() / ("tvekfuzz-" + std::to_string(::getpid()) + ".qw8")).string();
+  const std::vector<std::string> seeds = {tveksamples::Bytes(tveksamples::Cases()), tveksamples::Bytes(tveksamples::OneCase())};
+  // Doubles of the file replaced by values a reader must bound, or bytes damaged.
+  auto damage = [](const std::string& t, std::mt19937& rng) -> testsupport::DamagedFile {
+    static const double kValues[] = {1e308, -1e308, 1e30, 9999.999, 10000, -10000, 5e-324, 0};
+    if (t.size() < 16 || rng() % 3 == 0) return testsupport::DamageBytes(t, rng);
+    std::string out = t;
+    const size_t at = rng() % (t.size() - 8);
+    const double v = rng() % 5 == 0 ? std::numeric_limits<double>::quiet_NaN() : kValues[rng() % std::size(kValues)];
+    std::memcpy(out.data() + at, &v, 8);
+    return {testsupport::DamageKind::FlipByte, out, "a double at byte " + std::to_string(at)};
+  };
+  auto check = [](const std::string& bytes, std::string& note) {
+    {
+      std::ofstream f(file, std::ios::binary | std::ios::trunc);
+      f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    typBrenikHost host{};
+    host.OpenFile = [](void*, const char*, const char*, char* out, BrenikLong cap) -> BrenikLong {
+      if (static_cast<BrenikLong>(file.size()) >= cap) return 0;
+      std::memcpy(out, file.c_str(), file.size() + 1);
+      return 1;
+    };
+    host.SelectCase = [](void*, const char*, const char*, const char*, BrenikLong n, const char* const*,
+                         const BrenikLong*) -> BrenikLong { return n > 1 ? 1 : -1; };
+    host.Message = [](void*, const char*) {};
+    TvekIn::DataInit();
+    auto t = std::make_unique<TerrainData>();
+    if (TvekIn::ReadTvekFile(*t, host) == 0) return 0;
+    const TvekIn::State& in = TvekIn::Module();
+    if (tvekimport::SizeRefusal(in)) return 0;
+    tvekimport::CopyLines(in, *t);
+    (void)tvekimport::CollectStrata(in);
+    tvekimport::DataFileRange(*t, in.InCasePac);
+    for (int l = 0; l < kSavedLines; ++l) {
+      if (t->TikeiZahyouCount[static_cast<size_t>(l)] < 0 || t->TikeiZahyouCount[static_cast<size_t>(l)] > kLinePoints)
+        return note = "line " + std::to_string(l) + " of " + std::to_string(t->TikeiZahyouCount[static_cast<size_t>(l)]) + " points", 1;
+      for (int k = 0; k < t->TikeiZahyouCount[static_cast<size_t>(l)]; ++k) {
+        const typZahyou& p = t->TikeiZahyou[static_cast<size_t>(l)][static_cast<size_t>(k)];
+        if (!kCoordinateRange.Holds(p.X) || !kCoordinateRange.Holds(p.Y)) return note = "a point of line " + std::to_string(l), 2;
+      }
+    }
+    const typHyoujiHani& h = t->HyoujiHani;
+    for (double v : {h.Xmin, h.Xmax, h.Ymin, h.Ymax})
+      if (!kCoordinateRange.Holds(v)) return note = "a display range of " + std::to_string(v), 3;
+    for (double v : {h.GridX, h.GridY, h.ScaleX, h.ScaleY})
+      if (!kIntervalRange.Holds(v)) return note = "an interval of " + std::to_string(v), 4;
+    note = "read";
+    return 0;
+  };
+  constexpr int kCases = 1500;
+  int read = 0;
+  const auto failures = testsupport::FuzzReaderWith(seeds, kCases, 10, 24102, damage, check, &read);
+  std::filesystem::remove(file);
+  for (const std::string& f : failures) ADD_FAILURE() << f;
+  EXPECT_GT(read, kCases / 10);
+  std::cout << "fuzz slope-stability import: " << kCases << " cases, " << read << " read, " << failures.size() << " failed\n";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <string_view>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -124,8 +125,42 @@ void Points(const XYLineBytes& pts, const std::string& list) {
   }
 }
 
+// What a reaction-body field is to the user: its caption where the windows
+// give it one, else the part of the settings it belongs to; empty where
+// nothing better than the record's name can be said.
+std::string HanFieldCaption(std::string_view n) {
+  static const struct {
+    const char* name;
+    const char* caption;
+  } exact[] = {
+      {"SekkeiAnchor", "設計アンカー力"}, {"HoseiAnchor", "補正後の設計アンカー力"},
+      {"Hosei", "設計アンカー力の補正"},   {"Hosei_H", "設計アンカー力の補正（水平）"},
+      {"Hosei_V", "設計アンカー力の補正（鉛直）"}, {"Siji", "地盤の許容支持力"},
+      {"KH_Td", "鋼製腹起こしの設計アンカー力"}, {"KasouHariLimit", "仮想梁の制限"},
+      {"AlfaLimit1", "アンカー傾角の制限"}, {"AlfaLimit2", "アンカー傾角の制限"},
+  };
+  for (const auto& e : exact)
+    if (n == e.name) return e.caption;
+  static const struct {
+    const char* prefix;
+    const char* caption;
+  } groups[] = {
+      {"KH_", "鋼製腹起こしの設計条件"}, {"BR_", "ブラケットの設計条件"}, {"KDcalc_", "鋼製台座の計算値"},
+      {"KD_", "鋼製台座の設計条件"},     {"J_", "地盤反力係数の計算条件"}, {"PKTB_", "アンカープレートの計算結果"},
+      {"P_", "アンカープレートの計算結果"}, {"Zivov_", "ZIVOVの設計条件"}, {"Type_", "反力体の型式・計算方法"},
+      {"Mmax", "曲げモーメントの計算結果"}, {"Smax", "せん断力の計算結果"},
+  };
+  for (const auto& g : groups)
+    if (n.rfind(g.prefix, 0) == 0) return g.caption;
+  // The anchor plate's settings: P followed by a capital (PPlate, PAtsusa …).
+  if (n.size() > 1 && n[0] == 'P' && n[1] >= 'A' && n[1] <= 'Z') return "アンカープレートの設定";
+  return {};
+}
+
 // Every Single and Double of a record: finite and within kMaxMagnitude. The
-// field is named where the record's list names it, else by its place.
+// field is named in the user's words where it can be, and its place in the
+// file (the field's name in the record, else its number) follows for
+// support.
 struct Scan : recio::Walker<Scan> {
   const char* record = "";
   int index = 0;
@@ -145,7 +180,9 @@ struct Scan : recio::Walker<Scan> {
   [[gnu::noinline]] void Beyond(double v) const {
     if (!Outside(v, -kMaxMagnitude, kMaxMagnitude)) return;
     const std::string text = name ? name->Text() : std::string();
-    Refuse(record + (text.empty() ? "の " + std::to_string(index) + " 番目の項目" : "の " + text));
+    const std::string caption = name ? HanFieldCaption(name->parent ? name->parent : name->name) : std::string();
+    Refuse(record + (caption.empty() ? std::string() : "の" + caption) + "（ファイル内の位置：" +
+           (text.empty() ? std::to_string(index) + " 番目の値" : text) + "）");
   }
 };
 

@@ -1,9 +1,13 @@
 #include "MainEXE/project/file/frmMainMenuCore.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -67,14 +71,66 @@ int ErrnoToVbNumber(int e) {
   }
 }
 
+std::string DiskFullText(const std::string& path) { return "ディスクの空き容量が不足しています。 (" + path + ")"; }
+
 [[noreturn]] void FailErrno(int e, const std::string& path) {
   const int n = ErrnoToVbNumber(e);
-  std::string d = n == vb::errDiskFull ? "ディスクの空き容量が不足しています。"
-                  : n == vb::errPathFileAccess ? "パス名が無効です。"
-                  : n == vb::errPathNotFound   ? "パスが見つかりません。"
-                                               : "デバイス I/O エラーです。";
+  if (n == vb::errDiskFull) throw vb::VbError(n, "Save_AncFile", DiskFullText(path));
+  std::string d = n == vb::errPathFileAccess ? "パス名が無効です。"
+                  : n == vb::errPathNotFound ? "パスが見つかりません。"
+                                             : "デバイス I/O エラーです。";
   throw vb::VbError(n, "Save_AncFile", d + " (" + path + ")");
 }
+
+// An advisory lock on the project file as the path names it now. Every
+// instance of the program holds it from its check of the file's stamp to
+// its rename over the file, so no other save comes between the two. A file
+// replaced while this one waited is opened and locked again; a path with no
+// file yet (or one that cannot be opened) has nothing to lock.
+class ProjectFileLock {
+ public:
+  ProjectFileLock() = default;
+  ProjectFileLock(const ProjectFileLock&) = delete;
+  ProjectFileLock& operator=(const ProjectFileLock&) = delete;
+  ~ProjectFileLock() { Release(); }
+  // False when another instance held it for longer than wait.
+  bool Take(const std::string& path, std::chrono::milliseconds wait) {
+    Release();
+    const auto end = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+      const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+      if (fd < 0) return true;
+      bool locked = false;
+      for (;;) {
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+          locked = true;
+          break;
+        }
+        // A file system without locks: the check goes on as before.
+        if (errno != EWOULDBLOCK && errno != EINTR) break;
+        if (std::chrono::steady_clock::now() > end) {
+          close(fd);
+          return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      struct stat held {}, now {};
+      if (!locked || (fstat(fd, &held) == 0 && stat(path.c_str(), &now) == 0 && held.st_ino == now.st_ino &&
+                      held.st_dev == now.st_dev)) {
+        fd_ = fd;
+        return true;
+      }
+      close(fd);
+    }
+  }
+  void Release() {
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_ = -1;
+};
 
 void DefaultVersionInfo(typVersionInfo& v) {
   v.strSystemVersion = versiontexts::SavedBy(versiontexts::kAppMajor, versiontexts::kAppMinor);
@@ -273,18 +329,22 @@ frmMainMenuCore::DiskStamp frmMainMenuCore::StampOf(const std::string& path) {
   return d;
 }
 
+void frmMainMenuCore::HoldSeenFile(int fd) {
+  seenFile_.reset();
+  if (fd < 0) return;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || static_cast<uint64_t>(st.st_ino) != LastSeen.inode) {
+    close(fd);
+    return;
+  }
+  seenFile_ = std::shared_ptr<int>(new int(fd), [](int* p) {
+    close(*p);
+    delete p;
+  });
+}
+
 uint8_t frmMainMenuCore::Save_AncFile(const std::string& path) {
   AutoSaveCount = 0;
-  // Time, size and file identity as last read or written here: anything
-  // else means another program or instance wrote it meanwhile.
-  if (LastSeen.path == path && LastSeen.size >= 0) {
-    const DiskStamp now = StampOf(path);
-    if (now.size >= 0 && !(now == LastSeen)) {
-      const std::string q = "このファイルは、開いた後（または前回の保存の後）にほかで変更されています。\n"
-                            "別の KORVEL で保存された可能性があります。\n\n上書きしますか？\n\n     " + path;
-      if (msgbox::Show(q, msgbox::vbYesNo | msgbox::vbExclamation, AppTitle) != msgbox::vbYes) return 2;
-    }
-  }
   // The file that was opened with bytes left unread is replaced only when the
   // user agrees, once.
   if (UnreadBytes > 0 && path == CurrentFilePath) {
@@ -293,6 +353,30 @@ uint8_t frmMainMenuCore::Save_AncFile(const std::string& path) {
                           "上書きしますか？";
     if (msgbox::Show(q, msgbox::vbYesNo | msgbox::vbExclamation, AppTitle) != msgbox::vbYes) return 2;
   }
+  // Time, size and file identity as last read or written here: anything
+  // else means another program or instance wrote it meanwhile. The check and
+  // the replacement are made under the lock; the question is asked without
+  // it, and a file replaced again meanwhile is asked about again.
+  ProjectFileLock lock;
+  DiskStamp expected = LastSeen;
+  for (;;) {
+    if (!lock.Take(path, std::chrono::seconds(10))) {
+      msgbox::Show("このファイルはほかの KORVEL が保存中のため、保存できませんでした。\n"
+                   "しばらくしてから、もう一度保存してください。\n\n     " + path,
+                   msgbox::vbExclamation, AppTitle);
+      return 1;
+    }
+    if (expected.path != path || expected.size < 0) break;
+    const DiskStamp now = StampOf(path);
+    if (now.size < 0 || now == expected) break;
+    lock.Release();
+    const std::string q = "このファイルは、開いた後（または前回の保存の後）にほかで変更されています。\n"
+                          "別の KORVEL で保存された可能性があります。\n\n上書きしますか？\n\n     " + path;
+    if (msgbox::Show(q, msgbox::vbYesNo | msgbox::vbExclamation, AppTitle) != msgbox::vbYes) return 2;
+    expected = now;
+  }
+  DiskStamp written;
+  int writtenFd = -1;
   {
     std::error_code ec;
     RemoveLeftoverTemps(path, std::filesystem::is_symlink(path, ec));
@@ -314,20 +398,26 @@ uint8_t frmMainMenuCore::Save_AncFile(const std::string& path) {
       fileblocks::Write(f, s, WriteBlockHook);
       f.Close();
     }
+    // The stamp of what this save wrote: the rename keeps it.
+    written = StampOf(pending.temp);
+    written.path = path;
+    writtenFd = open(pending.temp.c_str(), O_RDONLY | O_CLOEXEC);
     if (const int e = profile::CommitReplace(pending)) FailErrno(e, path);
   } catch (const vb::VbError& e) {
     profile::AbortReplace(pending);
+    if (writtenFd >= 0) close(writtenFd);
     std::string text;
     if (e.Number() == vb::errPathFileAccess || e.Number() == vb::errPermissionDenied)
       text = "指定したファイル(またはフォルダ)は読み取り専用です\n別のファイル(またはフォルダ)名を指定してください";
     else if (e.Number() == vb::errDiskFull)
-      text = e.Description() + "\n別のディスクへ保存してください";
+      text = DiskFullText(path) + "\n別のディスクへ保存してください";  // the project, not the temporary
     else
       text = e.Description();
     msgbox::Show(text, msgbox::vbExclamation, AppTitle);
     return 1;
   } catch (const std::exception& e) {
     profile::AbortReplace(pending);
+    if (writtenFd >= 0) close(writtenFd);
     msgbox::Show(e.what(), msgbox::vbExclamation, AppTitle);
     return 1;
   }
@@ -335,7 +425,9 @@ uint8_t frmMainMenuCore::Save_AncFile(const std::string& path) {
   DanmenModified = false;
   // Written: the next opening of the automatic-calculation window reloads it.
   s.p.AutoCalcWindowKept = vb::vbFalse;
-  LastSeen = StampOf(path);
+  LastSeen = written;
+  HoldSeenFile(writtenFd);
+  lock.Release();
   if (path == CurrentFilePath) UnreadBytes = 0;
   if (AddRecentFile) AddRecentFile(path);
   if (!longLines.empty()) {
@@ -479,6 +571,7 @@ bool frmMainMenuCore::Load_AncFile(const std::string& path) {
   LastSeen.mtimeNs = read.mtimeNs;
   LastSeen.size = read.size;
   LastSeen.inode = read.inode;
+  HoldSeenFile(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (tail > 0)
     msgbox::Show("ファイルの末尾 " + std::to_string(tail) +
                      " バイトは読み込まれませんでした。\nファイルが壊れている可能性があります。"
@@ -565,8 +658,9 @@ void frmMainMenuCore::Timer1_Timer() {
     save = msgbox::Show("ファイルを保存しますか？", msgbox::vbYesNo | msgbox::vbInformation, "自動保存") ==
            msgbox::vbYes;
   if (save) {
-    // What the project holds is saved; the reaction-body component's copy may
-    // be older than the project's record.
+    // What the project holds is saved, once: the reaction-body component's
+    // copy is not taken back first, since it can be older than the project's
+    // record (the anchor hand-over fills the record without telling it).
     std::string path = CurrentFilePath;
     if (SaveWithDialog("", path, false, false) != msgbox::vbCancel && !CurrentFilePath.empty())
       SetFileCaption(CurrentFilePath);

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "MainEXE/project/file/ProjectFile.h"
@@ -81,6 +82,10 @@ class frmMainMenuCore {
   };
   DiskStamp LastSeen;
   static DiskStamp StampOf(const std::string& path);
+  // Keeps the file of LastSeen open, so that its identity cannot pass to
+  // another file (a new file may get a freed inode number, and times are
+  // only as fine as the kernel's tick): fd belongs to this window then.
+  void HoldSeenFile(int fd);
   int16_t AutoSaveCount = 0;
   // The common-information boxes: district name, survey line name, remarks.
   std::string txtGenba[3];
@@ -131,6 +136,7 @@ class frmMainMenuCore {
   void SetFileCaption(const std::string& path);
   void NewProject();
   void OpenProject();
+  std::shared_ptr<int> seenFile_;
   bool timerStarted_ = false;
   Clock::time_point timerLast_{};
 };

@@ -127,7 +127,7 @@ void FiveColumnSheet(excel::Workbook& wb, const BookSheet& sheet) {
   const double widths[] = {17.5, 43, 5.13, 7.63, 14.25};
   for (int c = 0; c < 5; ++c) ws.ColumnWidth(c, widths[c]);
   // Margins of the page set-up in twips: top 900, bottom 600, left 600, right 400.
-  ws.PageSetup(false, 900 / 56.7, 600 / 56.7, 600 / 56.7, 400 / 56.7);
+  ws.PageSetup(false, 900 / 56.7, 600 / 56.7, 600 / 56.7, 400 / 56.7, 1);
   int u = 0;
   std::vector<int32_t> breaks;
   for (const SheetBlock& b : sheet.blocks) {
@@ -183,7 +183,8 @@ void WriteIchiranBook(const std::string& path, const QuantitySheets& s, int16_t 
   ws.ColumnWidth(2, 5.13);
   for (int c = 3; c <= 16; ++c) ws.ColumnWidth(c, 7.63);
   ws.ColumnWidth(17, 10);
-  ws.PageSetup(true, 600 / 56.7, 300 / 56.7, 600 / 56.7, 400 / 56.7);
+  // One page across, each block on its own page, as the printed list.
+  ws.PageSetup(true, 600 / 56.7, 300 / 56.7, 600 / 56.7, 400 / 56.7, 1);
   const auto& list = *s.Ichiran;
   int u = 0;
   std::vector<int32_t> breaks;

@@ -1,6 +1,7 @@
 #include "MainEXE/shell/core/frmAnchorCalcCore.h"
 
 #include "platform/vb/vb.h"
+#include "reaction/facade/clsHanryoku.h"
 
 AnchorCalcInput frmAnchorCalcCore::FromRecord(const typANCINF& a, int16_t suiheiFlag, double suiheiKakudo) {
   AnchorCalcInput in;
@@ -78,6 +79,7 @@ void frmAnchorCalcCore::CopyHandOverToHan(const mdlMain::AncHandOver& h, typHanI
   if ((han.Type_Han == 0 || han.Type_Han == 1 || han.Type_Han == 4) && h.IsTate)
     han.WakuKeijou[2][1] = h.TateKankaku;
   han.SekkeiAnchor = h.Td;
+  han.HoseiAnchor = clsHanryoku().HoseiAnchorOf(han);
   han.PAtsusa = h.PlateThick;
   han.Shiatsu[1][2] = h.PlateWidth;
   han.PHaba = h.PlateWidth;

@@ -289,7 +289,10 @@ landform_M::landform_M(typHyoujiHani& range, QWidget* owner)
   auto* g = new QGridLayout(axes);
   const char* names[10] = {"imNumber(0)", "imNumber(1)", "imNumber(2)", "imNumber(3)", "imNumber(4)",
                            "imNumber(5)", "imNumber(6)", "imNumber(7)", "imNumber(8)", "imNumber(9)"};
-  for (int i = 0; i < 10; ++i) imNumber[i] = Box(this, Q(names[i]), i >= 6 ? 0 : -9999.999, 9999.999);
+  for (int i = 0; i < 10; ++i) {
+    const TerrainRange r = i >= 6 ? kIntervalRange : kCoordinateRange;
+    imNumber[i] = Box(this, Q(names[i]), r.lo, r.hi);
+  }
   g->addWidget(new QLabel(Q("Ｘ座標："), axes), 0, 0);
   g->addWidget(imNumber[0], 0, 1);
   g->addWidget(new QLabel(Q("～"), axes), 0, 2);

@@ -1,5 +1,6 @@
 #include "MainEXE/shell/window/frmMainMenu.h"
 
+#include <QtCore/QFileInfo>
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFontDatabase>
@@ -36,6 +37,7 @@
 #include "MainEXE/shell/window/DlgAncDataRefer.h"
 #include "MainEXE/shell/window/ShellDialogs.h"
 #include "MainEXE/shell/window/frmAnchorCalc.h"
+#include "MainEXE/interchange/ConectXML.h"
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
 #include "MainEXE/quantity/window/frmSuuryouJyouken.h"
 #include "platform/forms/Window.h"
@@ -152,6 +154,11 @@ DesignSteps& Steps() {
 frmMainMenu::frmMainMenu(QWidget* parent) : QMainWindow(parent) {
   setObjectName("frmMainMenu");
   setWindowTitle(Q(file_.AppTitle));
+  // Open and save dialogs that name no folder start in the project's.
+  forms::SetProjectFolder([this] {
+    const QString path = QString::fromStdString(sys::NativePath(file_.CurrentFilePath));
+    return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+  });
   standIns_ = BoxFont();
   setFont(ShownFont(standIns_));
   BuildControls();
@@ -169,7 +176,7 @@ frmMainMenu::frmMainMenu(QWidget* parent) : QMainWindow(parent) {
   Image1->setPixmap(ProductPicture(Image1->size()));
 }
 
-frmMainMenu::~frmMainMenu() = default;
+frmMainMenu::~frmMainMenu() { forms::SetProjectFolder({}); }
 
 void frmMainMenu::SizeBeforeShow() {
   // Inner layouts before outer ones (children come after their parents).
@@ -1078,7 +1085,10 @@ void frmMainMenu::HanSettings() {
 void frmMainMenu::HanCalculation() {
   ProjectState s = ProjectState::Current();
   if (const int16_t e = menuchecks::CheckHanInput1(s.r.HanInf, *s.p.SeinouKeisuu); e != 0) {
+    // The message names a field of the settings: they open for it, also
+    // when they were just left by "反力体計算へ".
     menuchecks::ShowHanInputError(e, s.r.HanInf);
+    if (cmdCommon[1]->isEnabledTo(this)) cmdCommon_Click(1);
     return;
   }
   menuchecks::ClearNegativeHanValues(s.r.HanInf);
@@ -1120,10 +1130,17 @@ void frmMainMenu::OpenAutoCalc() {
     autoCalc_->show();
     forms::CenterOnOwner(autoCalc_, this);
   } else {
+    // Built again for changed settings or a changed project, a kept
+    // window keeps the cases of its last run: they are the project's until
+    // the next run (a new or opened project starts without them).
+    const bool keepCases = autoCalc_ && p.AutoCalcWindowKept == vb::vbTrue;
     MainAncInfBackup() = p.MainAncInf;
     if (anchor.psubChkAnc(p.MainAncInf) != 0) return;
     RefreshAutoCalcWindow();
-    autoCalc_->ClearKekkaList();
+    if (keepCases)
+      ConectXML::DeleteKekkaXml();  // no hand-back is pending for the rebuilt window
+    else
+      autoCalc_->ClearKekkaList();
   }
   HideTaskbar();
 }

@@ -381,7 +381,13 @@ void coordinate_INPUT::Build() {
     ReDrawKekka();
   });
   CmdClose = new forms::CommandButton(Q("閉じる"), this, "CmdClose");
-  for (QWidget* w : std::initializer_list<QWidget*>{QuitCalcButton, ProgressBar1, Label_ShowXY}) bar->addWidget(w);
+  // The run's progress and the pointer's coordinates get a row of their own
+  // above the buttons: in one row the window would not fit a 1024-pixel
+  // screen.
+  auto* status = new QHBoxLayout;
+  for (QWidget* w : std::initializer_list<QWidget*>{QuitCalcButton, ProgressBar1, Label_ShowXY}) status->addWidget(w);
+  status->addStretch(1);
+  right->addLayout(status);
   bar->addStretch(1);
   for (QWidget* w : std::initializer_list<QWidget*>{CmdTikeiCopy, CmdZoom, Command29, CmdScaleRange})
     bar->addWidget(w);
@@ -905,12 +911,13 @@ void coordinate_INPUT::FlowCalc() {
     // strata model the run's soil look-ups use.
     const float maxFree = clsAnchor().AncLimitGet().pusrM3.sngUpp;
     autolayoutwin::LayoutMovie images(vsDraw1->Surface(), basDrawAshiba::Transform().DrawScale);
-    out = autolayoutwin::RunAutoLayout(this, ChkFutuuka->isChecked(), basDrawAshiba::Transform().DrawOriginY,
-                                       [this, maxFree, &lastShown, &images](const autolayout::LayoutCase& c) {
-                                         lastShown = {c.combination, c.resultIndex};
-                                         ShowRunCase(c, maxFree);
-                                         images.AddCase(c);
-                                       });
+    out = autolayoutwin::RunAutoLayout(
+        this, ChkFutuuka->isChecked(), basDrawAshiba::Transform().DrawOriginY,
+        [this, maxFree, &lastShown](const autolayout::LayoutCase& c) {
+          lastShown = {c.combination, c.resultIndex};
+          ShowRunCase(c, maxFree);
+        },
+        [&images](const autolayout::LayoutCase& c) { images.AddCase(c); });
   }
   // A stopped run leaves its last shown case drawn, as its tables list it.
   if (out == autolayoutwin::RunOutcome::Cancelled && lastShown[0] >= 0) {
@@ -925,7 +932,7 @@ void coordinate_INPUT::FlowCalc() {
   // The panel holds the last case of the run, as the run left it drawn.
   if (const int count = autolayout::Results().AutoKekkaDispCount; count > 0) {
     KekkaIndex = count - 1;
-    ShowCaseValues(KekkaIndex, casepanel::PlacedRows(autolayout::Results().run.cases.back()));
+    ShowCaseValues(KekkaIndex, casepanel::AncCount(autolayout::Results().run.cases.back()));
   }
   if (out == autolayoutwin::RunOutcome::Finished && autolayout::Results().AutoKekkaDispCount > 0) ShowResults(1);
 }

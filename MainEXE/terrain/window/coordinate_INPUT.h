@@ -231,9 +231,9 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   // The case values, ranges, counter, step buttons and report buttons
   // around the length tables (coordinate_INPUTCasePanel.cpp).
   void BuildCasePanel(QVBoxLayout* panel);
-  void ShowCaseValues(int k, int placedRows);
+  void ShowCaseValues(int k, int ancCount);
   // count 0 leaves the counter (a case of a run still going).
-  void ShowCaseValues(const TypKekka& kk, int placedRows, int k, int count);
+  void ShowCaseValues(const TypKekka& kk, int ancCount, int k, int count);
   void ClearCasePanel();
   void ReShowKekka();
   // Outputs (coordinate_INPUTOutputs.cpp): the view's pop-up menu, the lock

@@ -166,14 +166,14 @@ void coordinate_INPUT::BuildCasePanel(QVBoxLayout* f3) {
   f3->addLayout(steps);
 }
 
-void coordinate_INPUT::ShowCaseValues(int k, int placedRows) {
+void coordinate_INPUT::ShowCaseValues(int k, int ancCount) {
   const autolayout::LayoutResults& res = autolayout::Results();
   if (k < 0 || k >= static_cast<int>(res.run.cases.size())) return;
-  ShowCaseValues(res.run.cases[static_cast<size_t>(k)].kekka, placedRows, k, res.AutoKekkaDispCount);
+  ShowCaseValues(res.run.cases[static_cast<size_t>(k)].kekka, ancCount, k, res.AutoKekkaDispCount);
 }
 
-void coordinate_INPUT::ShowCaseValues(const TypKekka& kk, int placedRows, int k, int count) {
-  const casepanel::Shown s = casepanel::CaseShown(kk, placedRows, autolayout::GetTateKankaku(LC(), kk.Kankaku),
+void coordinate_INPUT::ShowCaseValues(const TypKekka& kk, int ancCount, int k, int count) {
+  const casepanel::Shown s = casepanel::CaseShown(kk, ancCount, autolayout::GetTateKankaku(LC(), kk.Kankaku),
                                                   clsAnchor().AncLimitGet(), k, count);
   auto colour = [](QWidget* w, bool red) { w->setStyleSheet(red ? "color: rgb(255,0,0);" : "color: rgb(0,0,0);"); };
   imNumber8->SetForeColor(s.inclineRed ? kRed : kBlack);
@@ -256,7 +256,7 @@ void coordinate_INPUT::Index_Set(int k) {
   const bool redone =
       autolayoutwin::RecalcCase(k, vsDraw1->Surface(), basDrawAshiba::Transform().DrawScale, ashiba, nullptr, &r);
   if (redone) ShowAncLenTable(k, r.rows, r.theta, r.thetaName);
-  ShowCaseValues(k, casepanel::PlacedRows(cases[static_cast<size_t>(k)]));
+  ShowCaseValues(k, casepanel::AncCount(cases[static_cast<size_t>(k)]));
   vsDraw1->update();
   ConectXML::WriteKekkaXml(k + 1);
 }

@@ -67,7 +67,7 @@ void coordinate_INPUT::ShowRunCase(const autolayout::LayoutCase& c, float maxFre
   if (!SpdKekkaList) return;
   // The run lists the combination's rows, as many as it asked for.
   FillLenTables(autolayout::MakeAncLenTable(c.rows, c.m, c.a, c.theta, c.thetaName, maxFree));
-  ShowCaseValues(c.kekka, casepanel::PlacedRows(c), 0, 0);
+  ShowCaseValues(c.kekka, casepanel::AncCount(c), 0, 0);
 }
 
 void coordinate_INPUT::FillLenTables(const autolayout::AncLenTable& t) {

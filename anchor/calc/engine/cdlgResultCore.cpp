@@ -435,8 +435,7 @@ void cdlgResultCore::FillResultTable(const CalcContext* design) {
       if (st.sngVekFreeLen > 0) R.sngLf = st.sngVekFreeLen;
       if (R.sngLf > 0) {
         Put(c[9], vb::Format(R.sngLf, "#0.00"));
-        // A row without La (ditto mark) shows only the free length.
-        if (R.usrLa.intErr == 0) Put(c[10], vb::Format(R.usrLa.sngLaDec + R.sngLf, "#0.00"));
+        Put(c[10], vb::Format(R.usrLa.sngLaDec + R.sngLf, "#0.00"));
       }
     }
   } else if (st.sngVekFreeLen > 0) {
@@ -476,7 +475,10 @@ int16_t cdlgResultCore::FreeLengthEntered(int16_t displayedRow, const std::strin
   R.sngLf = static_cast<float>(v);
   if (v != 0) {
     c[9].text = vb::Format(R.sngLf, "#0.00");
-    c[10].text = R.usrLa.intErr == 0 ? vb::Format(vb::Val(c[8].text) + v, "0.00") : "";
+    // Column 8 of a ditto row holds no number: its La is the one the fill
+    // adds, so a typed length shows what the next fill shows.
+    const double la = R.usrLa.intErr == 0 ? vb::Val(c[8].text) : R.usrLa.sngLaDec;
+    c[10].text = vb::Format(la + v, "0.00");
   } else {
     c[9].text.clear();
     c[10].text.clear();

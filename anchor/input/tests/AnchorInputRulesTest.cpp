@@ -74,6 +74,24 @@ TEST(LeaveBox, TableOfEntries) {
   EXPECT_EQ(boxes.Boxes().size(), 3u);
 }
 
+// Typed with the input method: full-width digits and point are the number
+// they show, in the retaining-wall boxes too.
+TEST(LeaveBox, FullWidthEntriesStoreTheirNumber) {
+  msgbox::Recorder boxes;
+  typANCINF a = SlopeCase();
+  EXPECT_EQ(LeaveBox("imTxt025(0)", "１５", a, 1).text, "15.0");
+  EXPECT_EQ(a.sngIncLow, 15.0f);
+  EXPECT_EQ(LeaveBox("imTxt025(2)", "２．５", a, 1).text, " 2.5");
+  EXPECT_EQ(a.sngIncInt, 2.5f);
+  EXPECT_EQ(LeaveBox("imNumDodome(0)", "３．５", a, 1).text, "3.5");
+  EXPECT_EQ(a.usrHor[1].sngHori, 3.5f);
+  EXPECT_EQ(LeaveBox("imNumDodome(1)", "２", a, 1).text, "2.00");
+  EXPECT_EQ(a.sngHInterval, 2.0f);
+  EXPECT_EQ(LeaveBox("imTSuiheikakudo", "－１０", a, 1).text, "-10.0");
+  EXPECT_EQ(a.SuiheiKakudo, -10.0);
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 TEST(LeaveBox, BlankStoresNotEntered) {
   typANCINF a = SlopeCase();
   LeaveBox("imTxt025(0)", "", a, 1);

@@ -39,6 +39,10 @@ std::string Ctx::Picture(const std::string& file) const {
 
 std::string AddSISuffix(const std::string& name, int16_t flag) { return flag == 1 ? name + "_SI" : name; }
 
+report::FieldValue PrValue(const typANCINF& a, int16_t unit) {
+  return report::FieldValue(vb::Val(basCal::FormatPrValue(a, unit)), "0.0");
+}
+
 std::string GetStringRank(uint8_t t) {
   switch (t) {
     case 0: return "ランクB";

@@ -114,6 +114,9 @@ int16_t PrintList(const ReportInput& in, ReportState& st, report::ReportEngine& 
 void SetReportCommon(Ctx& c, int16_t row);
 int16_t EndFormPage(Ctx& c, int16_t drawn);
 std::string AddSISuffix(const std::string& name, int16_t flag);
+// The required restraining force as the page writes it (one decimal), kept a
+// number so that the Word form can write it in a format of its own.
+report::FieldValue PrValue(const typANCINF& a, int16_t unit);
 std::string GetStringRank(uint8_t t);
 std::string GetStringKouka(uint8_t clamp, uint8_t pull);
 void SetScriptLField(Ctx& c, const std::string& field);  // mtextra::SetScriptLField
@@ -156,6 +159,9 @@ int16_t LoadSeeeTendons(Ctx& c, int16_t kind, std::vector<basCal::typTENDONREC>&
 int16_t PrintKtbAnchorBody(Ctx& c, int16_t row, int16_t methodType);
 // the tendon selection document
 int16_t PrintSelectionDoc(Ctx& c, int16_t row);
+// Whether the report puts out a tendon selection document for the row: its
+// entry names a method and the method has one.
+bool HasSelectionDoc(const typCALREC& r);
 struct SelectionForm {
   int16_t methodType;
   int16_t staNo;  // -1: any steel type

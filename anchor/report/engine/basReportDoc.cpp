@@ -98,7 +98,7 @@ int16_t Output(const basReport::ReportInput& in, basReport::ReportState& st, wor
   }
   bool written = false;
   try {
-    written = WritePages(pages, w, firstPage, between);
+    written = WritePages(pages, w, firstPage, between, in.unit);
   } catch (const vb::VbError&) {
     // a picture that cannot be read: the document is not finished
   }
@@ -132,7 +132,8 @@ std::string TemplateOf(const report::PlacedForm& f) {
   return base + ".doc";
 }
 
-bool WritePages(const report::PageList& pages, word::KorvelWord& w, int16_t firstPage, const Between& between) {
+bool WritePages(const report::PageList& pages, word::KorvelWord& w, int16_t firstPage, const Between& between,
+                int16_t unit) {
   auto written = [&](size_t i) { return static_cast<int32_t>(i) + 1 >= firstPage; };
   int total = 0, done = 0;
   for (size_t i = 0; i < pages.pages.size(); ++i)
@@ -170,9 +171,20 @@ bool WritePages(const report::PageList& pages, word::KorvelWord& w, int16_t firs
       // a form drawn over the one above goes in beside what it stands by
       w.InsertTemplate(TemplateOf(f), twin.after);
       if (!w.LastErrorText().empty()) return false;
-      for (const auto& [name, pattern] : twin.values)
-        w.ReplaceText("#" + name + "#", twin.Compose(pattern, [&](const std::string& n) { return f.FieldText(n); }), -1);
-      for (const auto& [field, text] : f.fields) w.ReplaceText("#" + field + "#", twin.Apply(text), -1);
+      // a field handed a number reads in the format its caller gave for the
+      // document, else in the twin's own format where it has one
+      std::map<std::string, std::string> reformatted;
+      for (const auto& [field, v] : f.numbers)
+        if (!v.WordFormat().empty()) reformatted.try_emplace(field, v.Reformat(v.WordFormat()));
+      for (const word::TwinRules::Format& rule : twin.formats)
+        if (rule.unit < 0 || rule.unit == unit)
+          if (const report::FieldValue* v = f.Number(rule.field)) reformatted.try_emplace(rule.field, v->Reformat(rule.format));
+      auto textOf = [&](const std::string& n) -> const std::string* {
+        auto it = reformatted.find(n);
+        return it != reformatted.end() ? &it->second : f.FieldText(n);
+      };
+      for (const auto& [name, pattern] : twin.values) w.ReplaceText("#" + name + "#", twin.Compose(pattern, textOf), -1);
+      for (const auto& [field, text] : f.fields) w.ReplaceText("#" + field + "#", twin.Apply(*textOf(field)), -1);
       for (const auto& [field, file] : f.images) {
         const report::FormPage* fp = f.Page();
         const report::FormItem* it = fp ? fp->Field(field) : nullptr;

@@ -27,11 +27,14 @@ std::string TemplateOf(const report::PlacedForm& f);
 
 // Writes the pages from page firstPage on (1-based; 0 and 1 mean all) into
 // the open document: each form into its twin with its field texts and
-// pictures, a page break between two pages; the page frame (PG) is left to
-// the document's own page numbers and empty pages are left out. False when
-// the run stopped: cancelled (state 2) or a template that cannot be read
-// (LastErrorText says which).
-bool WritePages(const report::PageList& pages, word::KorvelWord& w, int16_t firstPage, const Between& between);
+// pictures (a field handed a number in the format its caller gave for the
+// document, else in the twin's own number format for the unit system where
+// the twin has one), a page break between two pages; the
+// page frame (PG) is left to the document's own page numbers and empty pages
+// are left out. False when the run stopped: cancelled (state 2) or a
+// template that cannot be read (LastErrorText says which).
+bool WritePages(const report::PageList& pages, word::KorvelWord& w, int16_t firstPage, const Between& between,
+                int16_t unit = 0);
 
 // How a Word run ended.
 enum : int16_t {

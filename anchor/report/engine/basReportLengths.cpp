@@ -201,6 +201,11 @@ int16_t PrintTendonBond(Ctx& c, int16_t rowIdx) {
     c.Advance(2200);
     if (t != 2) {
       const int16_t formula = r.usrLsa.intKind;
+      if (formula != 1 && formula != 2) {
+        // no bond-length form names another formula: its heading number is only counted
+        SetSectionNo(c, 0, 2, "IND");
+        return ends ? EndFormPage(c, 1) : 0;
+      }
       e.FormName(formula == 2 ? "共通P-2.jfm" : "共通P-1.jfm");
       SetSectionNo(c, 1, 2, "IND");
       c.Field("lsa", "sa");

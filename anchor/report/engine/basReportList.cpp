@@ -248,7 +248,7 @@ void PrintDesignConditions(Ctx& c, int16_t kind, int16_t rowNo) {
       const bool clamp = a.bytEffClamp == 1;
       e.FormName(clamp ? "地すべり1-2.jfm" : "地すべり1-1.jfm");
       c.Field("単位", st.strUnitLabel[0] + s);
-      c.Field(AddSISuffix("Pr", u), basCal::FormatPrValue(a, u));
+      c.Field(AddSISuffix("Pr", u), PrValue(a, u));
       c.Field("θ", vb::Format(a.sngGrade, "#0.00"));
       if (clamp) {
         c.Field("tanφ", a.sngAngFri);
@@ -327,7 +327,7 @@ void PrintDesignConditions(Ctx& c, int16_t kind, int16_t rowNo) {
       for (const char* f : {"記号1", "記号2", "記号3"}) c.Field(f, st.strUnitLabel[1]);
       c.Field("τb", r.usrTen.sngStrsAdh[static_cast<size_t>(u)]);
       c.Field("τta", r.usrDetail.RSI_TauTa);
-      c.Field("τ", vb::Format(static_cast<float>(cond.sngResFri * tauR), "0.00"));
+      c.Field("τ", report::FieldValue(static_cast<float>(cond.sngResFri * tauR), "0.00"));
       c.Field("τR", rate);
       c.Field("Fs", a.usrCond[0].sngDSafetyFac);
       e.DrawForm();

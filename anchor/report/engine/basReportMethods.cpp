@@ -482,10 +482,16 @@ void PrintSeee(Ctx& c, int16_t rowIdx) {
     const size_t t = c.in.Anc().bytBindType == 1 ? 1 : 0;
     const auto& lsa = r.usrSeeeLsa;
     const bool formula2 = lsa.intKind == 2;
-    e.FormName(formula2 ? "共通P-2.jfm" : "共通P-1.jfm");
-    SetSectionNo(c, 1, 2, "IND");
+    const bool bondForm = lsa.intKind == 1 || formula2;  // no form names another formula
+    if (bondForm) {
+      e.FormName(formula2 ? "共通P-2.jfm" : "共通P-1.jfm");
+      SetSectionNo(c, 1, 2, "IND");
+    } else {
+      SetSectionNo(c, 0, 2, "IND");
+    }
     c.Field("lsa", "sa'");
-    c.Field(AddSISuffix("Td", c.in.unit), r.usrForce.sngTd);
+    // the bond length chapter fills the same form: the Word form of this one writes Td plain
+    c.Field(AddSISuffix("Td", c.in.unit), report::FieldValue(r.usrForce.sngTd).InWord("General Number"));
     SetScriptLField(c, "エル");
     const std::string circ = u == 0 ? F(ten.sngTdSyutyou / 10.0, "0.00") : vb::CStr(ten.sngTdSyutyou);
     c.Field("分母", circ + "×" + F(r.usrTen.sngStrsAdh[u], c.st.strNumFormat[1].c_str()));
@@ -495,8 +501,10 @@ void PrintSeee(Ctx& c, int16_t rowIdx) {
     if (lsa.intErr != 0) res += "計算不可能";
     else res += Plain(lsa.lngLen) + (u == 0 ? " (cm) 　= 　" : " (mm) 　= 　") + F(lsa.sngLen, "0.00") + " (m)";
     c.Field("Res", res);
-    e.DrawForm();
-    c.Advance(6200);
+    if (bondForm) {
+      e.DrawForm();
+      c.Advance(6200);
+    }
     const auto& fit = ten.usrTdLen[t];
     if (r.sngLsaMin > r.sngSeeeParts) {
       e.FormName("SEEE4-2.jfm");

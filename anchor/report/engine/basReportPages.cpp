@@ -10,12 +10,19 @@ namespace {
 
 const char* kDash = "－";
 
+// A number the Word form writes in a format of its own (none: the form's).
+report::FieldValue InWord(report::FieldValue v, const char* word) { return word ? v.InWord(word) : v; }
+
+// The Word summary writes these plain where the list on the same form
+// formats them.
+constexpr const char* kPlainInWord = "General Number";
+
 struct RowFields {
   Ctx& c;
   const typCALREC& r;
   const basCal::typTENDONREC& ten;
   void Inclination() { c.Field("傾角", c.Angle(r)); }
-  void Td() { c.Field(AddSISuffix("Td", c.in.unit), r.usrForce.sngTd); }
+  void Td(const char* word = nullptr) { c.Field(AddSISuffix("Td", c.in.unit), InWord(r.usrForce.sngTd, word)); }
   void PlainTd() { c.Field("Td", r.usrForce.sngTd); }
   void Unit() { c.Field("単位", "Td (" + c.st.strUnitLabel[0] + "/本)"); }
   bool Standard() {
@@ -24,13 +31,13 @@ struct RowFields {
     return !none;
   }
   void NotComputable() { c.Field("規格", vb::LeftB("計算不能", 9)); }
-  void Lsa() {
+  void Lsa(const char* word = nullptr) {
     if (r.usrLsa.intErr != 0) c.Field("lsaErr", "計算不能");
-    else c.Field("lsa", r.usrLsa.sngLen);
+    else c.Field("lsa", InWord(r.usrLsa.sngLen, word));
   }
-  void La1() {
+  void La1(const char* word = nullptr) {
     if (r.usrLa.intErr != 0) c.Field("laErr", "計算不能");
-    else c.Field("la", r.usrLa.sngLa);
+    else c.Field("la", InWord(r.usrLa.sngLa, word));
   }
   void La() { c.Field("La", c.st.sngReportLa); }
   void LfL() {
@@ -39,8 +46,8 @@ struct RowFields {
   }
   void Lab() { c.Field("lab", c.st.sngReportLab); }
   void DA() { c.DrillField(ten); }
-  void Ds() {
-    if (ten.sngTdSyutyou != 0) c.Field("ds", ten.sngTdSyutyou);
+  void Ds(const char* word = nullptr) {
+    if (ten.sngTdSyutyou != 0) c.Field("ds", InWord(ten.sngTdSyutyou, word));
   }
 };
 
@@ -214,22 +221,24 @@ int16_t PrintSummaryChapter(Ctx& c, int16_t rowIdx) {
         }
         e.DrawForm();
         c.Advance(1000);
+        // The result list fills the same form: the Word summary writes Td to
+        // one place in both unit systems and the perimeter and lengths plain.
         e.FormName("共通C-22.jfm");
         f.Inclination();
         if (r.usrForce.sngTd == 0) {
           f.NotComputable();
           e.DrawForm();
         } else {
-          f.Td();
+          f.Td("0.0");
           if (!f.Standard()) {
             e.DrawForm();
           } else {
-            if (basCal::IsDsMethod(t)) f.Ds();
+            if (basCal::IsDsMethod(t)) f.Ds(kPlainInWord);
             else c.Field("ds_なし", kDash);
             f.DA();
-            if (basCal::IsLsaMethod(t)) f.Lsa();
+            if (basCal::IsLsaMethod(t)) f.Lsa(kPlainInWord);
             else c.Field("lsaErr", kDash);
-            if (basCal::IsLaMethod(t)) f.La1();
+            if (basCal::IsLaMethod(t)) f.La1(kPlainInWord);
             else c.Field("laErr", kDash);
             f.La();
             e.DrawForm();
@@ -349,7 +358,7 @@ int16_t PrintDesignForce(Ctx& c, int16_t rowIdx) {
       const std::string fo = vb::Format(a.dblFo, "0.0000");
       const ForceForm ff = CaseForm(a, Fs, at, th, al, tf, na, fo);
       e.FormName(ff.form);
-      c.Field("Pr", basCal::FormatPrValue(a, c.in.unit));
+      c.Field("Pr", PrValue(a, c.in.unit));
       c.Field("分母", ff.denom);
       c.Field("Ans", r.usrForce.sngPo0);
       c.Field("単位", "(" + unit0 + (a.intPrType == 0 ? "/m" : "") + ")");

@@ -305,7 +305,7 @@ int16_t PrintFrictionTables(Ctx& c, int16_t rowIdx) {
       } else if (a.bytAssType == 0) {
         e.FormName("共通F-1.jfm");
         if (type == 20) {
-          c.Field("τ", vb::Format(static_cast<float>(cond.sngResFri * rate), "0.00"));
+          c.Field("τ", report::FieldValue(static_cast<float>(cond.sngResFri * rate), "0.00"));
           c.Field("τR", "[増加率：" + vb::Format(rate, "0.0") + "]");
           e.DrawForm();
           c.Advance(800);

@@ -60,6 +60,8 @@ int16_t PrintSelPage(Ctx& c, const SelectionForm& f, int16_t page) {
 
 }  // namespace
 
+bool HasSelectionDoc(const typCALREC& r) { return !r.usrTen.strAncName.empty() && FormOf(r) != nullptr; }
+
 int16_t PrintSelectionDoc(Ctx& c, int16_t rowIdx) {
   int16_t result = 0;
   try {

@@ -38,6 +38,7 @@ void LengthDialogCore::Load(const ReportInput& in, ReportState& st, int16_t prin
 
   docsVisible = in.selectAncType != 1;
   selDoc = in.selectAncType == 2;
+  selDocClicked = false;
   calcDoc = in.selectAncType != 1;
   laFixable = r.intCalType != 17 && r.intCalType != 18;
   if (printFlag == 1) {
@@ -118,6 +119,7 @@ void LengthDialogCore::LfEdited(size_t i, const std::string& text) {
   const float v = Num(text);
   s.red = v > lim.sngUpp || !(v >= lim.sngLow);
   if (v != 0) {
+    s.lf = vb::Format(v, "#0.00");  // as the result window shows a length
     s.l = vb::Format(v + LaInForce(), "#0.00");
   } else {
     s.lf.clear();
@@ -155,6 +157,18 @@ bool LengthDialogCore::CheckOutput() {
   if (!IsDocumentChosen()) {
     msgbox::Show("出力する報告書にチェックを付けてください。", msgbox::vbInformation, "");
     return false;
+  }
+  if (in_->selectAncType != 1 && selDoc && !HasSelectionDoc(*row_)) {
+    // the run would put out nothing at all
+    if (!calcDoc) {
+      msgbox::Show("選択されたアンカーにはテンドン選定書がありません。", msgbox::vbInformation, "");
+      return false;
+    }
+    // the document the user asked for is left out: said once; the box ticked
+    // by default stays silent on every output
+    if (selDocClicked || in_->selectAncType != 2)
+      msgbox::Show("選択されたアンカーにはテンドン選定書がありません。\rアンカーの設計計算報告書のみを出力します。",
+                   msgbox::vbInformation, "");
   }
   if (lfChecked) {
     for (const StageRow& s : rows)
@@ -210,6 +224,7 @@ void LengthDialogCore::StoreOutputLengths() {
 bool ConfirmDocuments(const ReportInput& in, ReportState& st, bool selDoc, bool calcDoc) {
   LengthDialogCore core;
   core.Load(in, st, 0, 0, 1, {});
+  core.selDocClicked = selDoc != core.selDoc;  // the box set otherwise than it opened
   core.selDoc = selDoc;
   core.calcDoc = calcDoc;
   if (!core.CheckOutput()) return false;

@@ -27,6 +27,9 @@ class LengthDialogCore {
   // ---- controls
   std::string caption, okText;
   bool docsVisible = true, selDoc = false, calcDoc = false;
+  // The user clicked "テンドン選定書": a method without the document is then
+  // told so, not when the box was only ticked by default.
+  bool selDocClicked = false;
   bool laFixable = true;       // chkOut(0) enabled
   bool lfAvailable = true;     // chkOut(1) and the grid shown
   bool laChecked = false, lfChecked = false;
@@ -60,8 +63,9 @@ class LengthDialogCore {
 };
 
 // The dialog opened on the chosen row and confirmed with the documents given,
-// as its output button does: the choices stored in st; false when the checks
-// stop the output.
+// as its output button does (a document box set otherwise than it opened
+// counts as clicked): the choices stored in st; false when the checks stop
+// the output.
 bool ConfirmDocuments(const ReportInput& in, ReportState& st, bool selDoc, bool calcDoc);
 
 }  // namespace basReport

@@ -344,6 +344,7 @@ cdlgLength::cdlgLength(QWidget* parent) : QDialog(parent) {
   b->addWidget(CancelButton);
   g->addLayout(b, r, 0, 1, 3);
 
+  connect(CheckAncReport, &QCheckBox::clicked, this, [this] { core_.selDocClicked = true; });
   connect(chkOut[0], &QCheckBox::toggled, this, [this](bool on) {
     if (filling_) return;
     FromWidgets();

@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include "common/widgets/ClearOnDeleteKey.h"
 #include "common/widgets/DlgHaitiLen.h"
+#include "common/widgets/OfficeOutput.h"
 #include "common/widgets/PmColorDialog.h"
 #include "common/widgets/basPicGray.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/Pictures.h"
+#include "platform/forms/Testing.h"
+#include "platform/system/system.h"
 #include "platform/vb/vb.h"
 
 namespace ft = forms::testing;
@@ -138,4 +143,45 @@ TEST(DlgHaitiLen, TextsAndCloseButton) {
   EXPECT_EQ(formula, QStringLiteral("鉄筋の配置長 ＝ 梁幅 － 芯かぶり × 2 ＋ 鉄筋径"));
   EXPECT_EQ(button, QStringLiteral("閉じる"));
   EXPECT_EQ(ft::PendingModalHooks(), 0u);
+}
+
+// A written workbook or document goes to the desktop as the manuals do:
+// where xdg-open is missing or refuses, GLib's opener takes it, and no
+// "not found" message is shown.
+TEST(OfficeOutput, WrittenDocumentsOpenThroughTheProgramsOneOpener) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QByteArray oldPath = qgetenv("PATH");
+  qputenv("PATH", dir.path().toUtf8());  // no xdg-mime to ask either
+  for (officeout::Kind kind : {officeout::Kind::Excel, officeout::Kind::Word}) {
+    const std::string path =
+        dir.filePath(kind == officeout::Kind::Excel ? QStringLiteral("一覧表.xlsx") : QStringLiteral("計算書.docx"))
+            .toStdString();
+    {
+      QFile f(QString::fromStdString(path));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("PK");
+    }
+    std::vector<std::vector<std::string>> calls;
+    sys::SetLauncher([&](const std::vector<std::string>& argv) {
+      calls.push_back(argv);
+      return argv[0] == "gio";
+    });
+    ft::ScriptSession s;
+    officeout::OpenWritten(nullptr, kind, path);
+    sys::SetLauncher({});
+    EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0], (std::vector<std::string>{"xdg-open", path}));
+    EXPECT_EQ(calls[1], (std::vector<std::string>{"gio", "open", path}));
+
+    // Where no opener takes it, the message names the file.
+    sys::SetLauncher([](const std::vector<std::string>&) { return false; });
+    ft::ScriptMsgBox({forms::vbOK});
+    officeout::OpenWritten(nullptr, kind, path);
+    sys::SetLauncher({});
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.contains(QString::fromStdString(path)));
+  }
+  qputenv("PATH", oldPath);
 }

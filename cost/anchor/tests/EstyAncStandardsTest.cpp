@@ -259,8 +259,8 @@ TEST(EstyAncStandard5, SmallCaseMatchesTheHandCalculation) {
   EXPECT_EQ(r.e.StepKingaku(1), 753041);
   EXPECT_FLOAT_EQ(r.e.StepDay(1), 4.2f);
   ASSERT_TRUE(r.e.ReportSubTitle());
-  EXPECT_EQ(*r.e.ReportSubTitle(), "SSL-CE型永久アンカー");
-  EXPECT_EQ(basSorvant::ReportSubtitle(), "SSL-CE型永久アンカー");
+  EXPECT_EQ(*r.e.ReportSubTitle(), "SSL永久アンカー（CE型）");
+  EXPECT_EQ(basSorvant::ReportSubtitle(), "SSL永久アンカー（CE型）");
   // An estimate whose method has no unit-price kind prints no subtitle, not
   // the one the estimate before it left.
   for (int16_t none : {int16_t{0}, int16_t{-1}, int16_t{10}}) {

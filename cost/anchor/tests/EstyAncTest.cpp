@@ -110,10 +110,11 @@ TEST(EstyAncStandard1, SmallCaseMatchesTheHandCalculation) {
 
   EXPECT_EQ(r.e.StepKingaku(1), 749833);
   EXPECT_FLOAT_EQ(r.e.StepDay(1), 5.1f);
-  // Only one record is worked: the total is that step's, not "not set".
+  // Record 2 is not worked: its step slot stays not set, and so does the
+  // estimate's total (never the sum of the steps that were worked).
   EXPECT_EQ(r.e.StepKingaku(2), kNL);
-  EXPECT_EQ(r.e.TotalKingaku(), 749833);
-  EXPECT_FLOAT_EQ(r.e.TotalDay(), 5.1f);
+  EXPECT_EQ(r.e.TotalKingaku(), kNL);
+  EXPECT_EQ(r.e.TotalDay(), kNS);
   EXPECT_FLOAT_EQ(r.e.sglFreeTyo, 6.3f);
 }
 
@@ -173,9 +174,8 @@ TEST(EstyAncStandard1, DrillingBreakdownLines) {
 //   misc 5 % of labour 162.05 -> 162; per 空m3 3,753; 12 x 3,753 = 45,036; 1 / 90 d = 0.011; 0.132 -> 0.1; 0.2
 // Misc of the work 1 % of 742,409 + 13,340 + 45,036 = 800,785: 8,007.85 -> 8,008; step 808,793.
 TEST(EstyAncStandard1, RelocationAndScaffolding) {
-  Case c;
+  Case c(1);
   c.anc[1].AshibaArea = 6;
-  c.anc[2].usrComm.bytIsWork = 0;
   Outcome r;
   r.e.IsIsetu = true;
   r.e.IsetuEntyou = 10;
@@ -266,8 +266,10 @@ TEST(EstyAncStandard1, SummaryOverWorkedSteps) {
   EXPECT_EQ(r.e.StepKingaku(1), 749833);
   EXPECT_EQ(r.e.StepKingaku(2), 749833);  // record 3 is the second worked step
   EXPECT_EQ(r.e.StepKingaku(3), kNL);
-  EXPECT_EQ(r.e.TotalKingaku(), 2 * 749833);
-  EXPECT_FLOAT_EQ(r.e.TotalDay(), 10.2f);
+  // Two of three steps worked: the total is not set, while the summary
+  // lines below still sum the lines of the worked steps.
+  EXPECT_EQ(r.e.TotalKingaku(), kNL);
+  EXPECT_EQ(r.e.TotalDay(), kNS);
   // Lines carry the record number; the step arrays the worked-step number.
   EXPECT_FALSE(Find(r, 2, "削孔工(砂質土)"));
   EXPECT_TRUE(Find(r, 3, "削孔工(砂質土)"));
@@ -355,21 +357,37 @@ TEST(EstyAncDriver, StepsThatCannotBePriced) {
   }
 }
 
-// Both sentinels of a misc rate that is not entered (-1 and -9.0E10) give a
-// misc amount that is not set and no "-1%" note.
-TEST(EstyAncStandard1, MiscRateNotSet) {
-  for (float rate : {-1.0f, -9.0e10f}) {
-    SCOPED_TRACE(rate);
+// The step's misc line by its setting. Its base is the sum of the step's
+// work items (742,409 yen, worked above) whatever the kind names; the note
+// is left empty only for a setting with neither base kind nor rate, and an
+// unset rate (either sentinel) leaves the amount and so the step not set.
+TEST(EstyAncStandard1, MiscLineNoteAndAmount) {
+  struct Row {
+    uint8_t kind;
+    float rate;
+    const char* note;
+    int32_t amount;
+  } rows[] = {
+      {0, -1.0f, "", kNL},
+      {7, -1.0f, "全体の-1%", kNL},
+      {3, -1.0f, "材料費の-1%", kNL},
+      {9, -1.0f, "-1%", kNL},
+      {1, 2.5f, "労務費の2.5%", 18560},  // 742,409 x 2.5 / 100 = 18,560.2
+      {0, 1.0f, "1%", 7424},
+      {7, -9.0e10f, "全体の-9E+10%", kNL},
+  };
+  for (const Row& w : rows) {
+    SCOPED_TRACE(testing::Message() << int{w.kind} << " " << w.rate);
     typBUGA_DATA b = Data().buga;
-    b.Anc1.Zappi.sglRate = rate;
+    b.Anc1.Zappi = {w.kind, w.rate};
     Case c(1);
     Outcome r;
     Estimate(r, c, &b);
     AmountPtr misc = Find(r, 1, "諸雑費");
     ASSERT_TRUE(misc);
-    EXPECT_EQ(misc->lngKingaku, kNL);
-    EXPECT_EQ(misc->strBikou, "");
-    EXPECT_EQ(r.e.TotalKingaku(), kNL);
+    EXPECT_EQ(misc->strBikou, w.note);
+    EXPECT_EQ(misc->lngKingaku, w.amount);
+    EXPECT_EQ(r.e.TotalKingaku(), w.amount == kNL ? kNL : 742409 + w.amount);
   }
 }
 

@@ -83,11 +83,14 @@ TEST_F(EstyCalcTest, AnchorWorkThroughTheEntry) {
   ASSERT_TRUE(calc.GetSorvantAmtCol());
   EXPECT_GT(calc.GetSorvantAmtCol()->Count(), 0);
 
-  // Totals only: the same figures, no lines.
-  anc[2].usrComm.bytIsWork = 0;
+  // Totals only, step 2 without a product: its slot and the total stay not
+  // set (not the first step's amount passed off as the whole); no lines.
+  anc[2].intNo = -1;
   typESTY_RESULT t = calc.Keisan(choice, comm, anc, frame, 0);
-  EXPECT_EQ(t.lngSumAnc, 749833);
+  EXPECT_EQ(t.lngSumAncStep[1], 749833);
   EXPECT_EQ(t.lngSumAncStep[2], kNL);  // one worked step
+  EXPECT_EQ(t.lngSumAnc, kNL);
+  EXPECT_EQ(t.sglSumAncDay, kNS);
   EXPECT_EQ(t.bytEstyKind, 0);          // the last record is not worked
   EXPECT_EQ(calc.GetSorvantAmtCol()->Count(), 0);
 }

@@ -113,7 +113,14 @@ void EditorCore::FileChosen(const std::string& chosen) {
     }
     if (answer == msgbox::vbYes) {
       ReadData();
-      SaveData();
+      if (SaveData() != 0) {
+        // Not written (the reason was shown): the file and its edits stay
+        // rather than being dropped for the chosen one.
+        IsCboReady = 0;
+        SelectFileChoice(strFileName);
+        IsCboReady = 1;
+        return;
+      }
     }
   }
   strFileName = chosen;
@@ -135,9 +142,13 @@ void EditorCore::Overwrite() {
 void EditorCore::SaveAs() {
   std::optional<std::string> name = AskSaveAsName();
   if (!name) return;
+  const std::string held = strFileName;
   strFileName = *name;
   ReadData();
-  SaveData();
+  if (SaveData() != 0) {
+    strFileName = held;  // not written: the window stays with its edits
+    return;
+  }
   IsClosing = 1;
   CloseWindow();
 }

@@ -353,6 +353,67 @@ TEST(Dxf, MirroredPlaneShapesComeBackInDrawingCoordinates) {
   }
 }
 
+std::string Fixture(const char* name) {
+  return testsupport::ReadAll(testsupport::SourceDir() / "platform/cad/tests/data" / name);
+}
+
+// A text keeps its angle when read and when written and read again, in both
+// entity kinds and however the file gives it.
+TEST(Dxf, TextAnglesSurviveReadingAndRewriting) {
+  const double pi = std::numbers::pi;
+  const std::string mtextByDirection =
+      "0\nSECTION\n2\nENTITIES\n0\nMTEXT\n8\n0\n10\n1\n20\n2\n40\n2.5\n1\nC\n11\n0\n21\n-1\n0\nENDSEC\n0\nEOF\n";
+  const std::string commented = "0\nSECTION\n2\nENTITIES\n0\nMTEXT\n999\ndxflib 3.26.4.0\n8\n0\n40\n1\n1\nD\n50\n"
+                                "30\n0\nENDSEC\n0\nEOF\n";
+  struct Case {
+    std::string what, bytes;
+    std::vector<double> angles;  // radians, worked out from the degrees in the file
+  };
+  const std::vector<Case> cases = {
+      {"TEXT and MTEXT at 90 degrees", Fixture("dxf-text-angle90.dxf"), {pi / 2, pi / 2}},
+      {"TEXT at 14.3239448783 degrees", Fixture("dxf-rewrite-unstable.dxf"), {0.25}},
+      {"MTEXT by its direction vector (0, -1)", mtextByDirection, {-pi / 2}},
+      {"MTEXT with a comment naming a library version", commented, {pi / 6}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_FALSE(c.bytes.empty()) << c.what;
+    cad::Drawing d = cad::ParseDxf(c.bytes);
+    for (int round = 0; round < 3; ++round) {
+      std::vector<double> got;
+      for (const cad::Shape& s : d.shapes)
+        if (s.kind == ShapeKind::Text) got.push_back(s.angle);
+      ASSERT_EQ(got.size(), c.angles.size()) << c.what;
+      for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.angles[i], 1e-9) << c.what << " round " << round;
+      d = cad::ParseDxf(cad::DxfText(d));
+    }
+  }
+}
+
+// A justified TEXT without its alignment point stands at its insertion
+// point; nothing unset reaches the drawing.
+TEST(Dxf, JustifiedTextWithoutAlignmentPointStandsAtItsInsertionPoint) {
+  auto text = [](const std::string& pairs) {
+    return "0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n0\n40\n1\n1\nT\n" + pairs + "0\nENDSEC\n0\nEOF\n";
+  };
+  struct Case {
+    std::string what, bytes;
+    cad::Point at;
+  };
+  const std::vector<Case> cases = {
+      {"the minimal file: vertical justification only", Fixture("dxf-nan-accepted.dxf"), {0, 0}},
+      {"centred, insertion point only", text("10\n3\n20\n4\n72\n1\n"), {3, 4}},
+      {"middle, x of the alignment point only", text("10\n3\n20\n4\n11\n9\n73\n2\n"), {3, 4}},
+      {"centred with its alignment point", text("10\n3\n20\n4\n11\n5\n21\n6\n72\n1\n"), {5, 6}},
+  };
+  for (const Case& c : cases) {
+    const cad::Drawing d = cad::ParseDxf(c.bytes);
+    ASSERT_EQ(d.shapes.size(), 1u) << c.what;
+    ASSERT_EQ(d.shapes[0].points.size(), 1u) << c.what;
+    EXPECT_EQ(d.shapes[0].points[0].x, c.at.x) << c.what;
+    EXPECT_EQ(d.shapes[0].points[0].y, c.at.y) << c.what;
+  }
+}
+
 // Bounded fuzzing: mutated files are read or refused, never crash.
 TEST(Dxf, FuzzedFilesAreReadOrRefused) {
   // The sample with a polyline that carries an arc, so bulges are fuzzed too.

@@ -7,6 +7,8 @@
 
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/SheetFile.h"
+#include "platform/cad/DxfAdapter.h"
+#include "platform/cad/tests/DrawingChecks.h"
 #include "platform/cad/tests/SampleDrawing.h"
 #include "platform/testsupport/Damage.h"
 #include "platform/testsupport/TestProgramFolder.h"
@@ -167,6 +169,49 @@ TEST(SheetFile, DamagedFilesAsTheImportOpensThemAreReadOrRefused) {
   }
   std::cout << counts.Line("sheet file (.zmv)") << "\n";
   EXPECT_GT(counts.refused, 200);
+
+// Bounded fuzzing under the sanitizers, each case in a child with a time
+// limit: a damaged sheet is read or refused; one read holds only finite
+// numbers and is written and read back to the same drawing.
+TEST(SheetFile, DamagedSheetsAreReadAndRewrittenOrRefusedInBoundedTime) {
+  std::vector<std::string> seeds = {cad::SheetText(cadtest::SampleDrawing())};
+  for (const char* f : {"dxf-text-angle90.dxf", "dxf-rewrite-unstable.dxf"})
+    seeds.push_back(cad::SheetText(cad::ParseDxf(testsupport::ReadAll(testsupport::SourceDir() / "platform/cad/tests/data" / f))));
+  // Mostly a value replaced by one a reader must bound, so most damaged
+  // sheets still read; sometimes lines or bytes damaged.
+  auto damage = [](const std::string& t, std::mt19937& rng) {
+    static const std::vector<std::string> kValues = {"0",  "-1", "1e308", "-1e308", "nan", "inf", "1e-320", "99999999999",
+                                                     "-32769", "32768", "2147483648", "%", "%zz", "7", "8", "0.5"};
+    if (rng() % 4 == 0) return testsupport::Damage(t, rng);
+    return testsupport::ReplaceValue(
+        t, rng, kValues,
+        [](const std::string& s, size_t i) { return (i == 0 || s[i - 1] == ' ' || s[i - 1] == '\n') && s[i] != ' ' && s[i] != '\n'; },
+        " \n");
+  };
+  constexpr int kCases = 6000;
+  int read = 0;
+  const auto failures = testsupport::FuzzReaderWith(
+      seeds, kCases, 5, 2318, damage,
+      [](const std::string& bytes, std::string& note) {
+        cad::Drawing d;
+        try {
+          d = cad::ParseSheetText(bytes);
+        } catch (const vb::VbError&) {
+          return 0;
+        }
+        note = cadtest::NonFinite(d);
+        if (!note.empty()) return 1;
+        if (!(cad::ParseSheetText(cad::SheetText(d)) == d)) {
+          note = "written and read back, the drawing differs";
+          return 2;
+        }
+        note = "read";
+        return 0;
+      },
+      &read);
+  for (const std::string& f : failures) ADD_FAILURE() << f;
+  EXPECT_GT(read, 0);
+  std::cout << "fuzz CAD sheet file: " << kCases << " cases, " << read << " read, " << failures.size() << " failed\n";
 }
 
 }  // namespace

@@ -528,6 +528,39 @@ TEST(DbOpen, MissingDamagedExclusiveAndReadOnlyFiles) {
   EXPECT_EQ(ErrorOf([&] { t.Edit(); }), db::errReadOnly);
 }
 
+// A database marked read-only is never written, also when the program runs
+// as root (whom the file system lets write it): it opens for reading, as it
+// does for everyone else, and a write is refused as read-only.
+TEST(DbOpen, AFileMarkedReadOnlyIsNeverWrittenWhoeverRuns) {
+  testsupport::TempDir dir;
+  const std::string path = (dir.Path() / "marked.mdb").string();
+  {
+    Connection c;
+    db::OpenOptions mk;
+    mk.create = true;
+    c.Open(path, mk);
+    c.Execute("CREATE TABLE T (a INTEGER)");
+    c.Execute("INSERT INTO T VALUES (1)");
+  }
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  const std::string before = testsupport::ReadAll(path);
+  for (bool exclusive : {false, true}) {
+    SCOPED_TRACE(exclusive ? "exclusive" : "shared");
+    Connection c;
+    db::OpenOptions o;
+    o.exclusive = exclusive;
+    c.Open(path, o);
+    EXPECT_TRUE(c.IsReadOnly());
+    EXPECT_EQ(ErrorOf([&] { c.Execute("INSERT INTO T VALUES (2)"); }), db::kSqliteErrorBase + 8);  // SQLITE_READONLY
+    DaoRecordset t = DaoRecordset::OpenTable(c, "T");
+    EXPECT_EQ(t.Fields("a").AsLong(), 1);
+    c.Close();
+    EXPECT_EQ(testsupport::ReadAll(path), before);
+    for (const char* side : {"-journal", "-wal", "-shm"}) EXPECT_FALSE(std::filesystem::exists(path + side)) << side;
+  }
+}
+
 // SQLite is loaded by the first open: a library that cannot be loaded fails
 // that open with a Japanese text naming it, and the next open tries again.
 TEST(DbOpen, ALibraryThatCannotBeLoadedFailsTheOpenAndTheNextOpenTriesAgain) {

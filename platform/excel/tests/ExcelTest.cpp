@@ -202,3 +202,48 @@ TEST(Excel, ABookMarkedReadOnlyIsKept) {
   for (const auto& e : std::filesystem::directory_iterator(dir.Path())) (void)e, ++files;
   EXPECT_EQ(files, 1);
 }
+
+// One page across: a sheet without page breaks asks the reader to fit it
+// ("fit to 1 page wide"); one with breaks keeps them and is printed at the
+// scale that brings its columns onto the page. The quantity list's columns
+// (17.5, 43, 5.13, fourteen of 7.63, 10 characters) are 127 + 306 + 40 +
+// 14 * 58 + 75 = 1360 px = 1020 pt; A4 landscape less 600 and 400 twips of
+// margin leaves 279.36 mm = 791.9 pt: 77 %.
+TEST(Excel, FittedToOnePageAcrossWithAndWithoutPageBreaks) {
+  testsupport::TempDir dir;
+  const std::string path = (dir.Path() / "一覧表.xlsx").string();
+  {
+    Workbook b(path);
+    Sheet& list = b.AddSheet("一覧表");
+    list.ColumnWidth(0, 17.5);
+    list.ColumnWidth(1, 43);
+    list.ColumnWidth(2, 5.13);
+    for (int c = 3; c <= 16; ++c) list.ColumnWidth(c, 7.63);
+    list.ColumnWidth(17, 10);
+    list.PageSetup(true, 600 / 56.7, 300 / 56.7, 600 / 56.7, 400 / 56.7, 1);
+    EXPECT_EQ(list.ScaleToFitWidth(), 77);
+    list.Write(0, 17, std::string("備考"));
+    list.PageBreaksBefore({40});
+    Sheet& results = b.AddSheet("結果");
+    for (int c = 0; c < 30; ++c) results.ColumnWidth(c, 9);
+    results.PageSetup(true, 20, 20, 15, 15, 1);
+    results.Paper(8);
+    // 30 columns of 68 px = 1530 pt on A3 landscape less 30 mm (1105.5 pt).
+    EXPECT_EQ(results.ScaleToFitWidth(), 72);
+    results.Write(0, 29, 1.0);
+    Sheet& narrow = b.AddSheet("狭い");
+    narrow.ColumnWidth(0, 10);
+    narrow.PageSetup(false, 20, 20, 15, 15, 1);
+    EXPECT_EQ(narrow.ScaleToFitWidth(), 100);
+    b.Close();
+  }
+  const std::string got = ReadBack(dir, path,
+                                   "for n in ['一覧表', '結果']:\n"
+                                   "  s = wb[n]\n"
+                                   "  p = s.sheet_properties.pageSetUpPr\n"
+                                   "  print(n, bool(p and p.fitToPage), s.page_setup.fitToWidth or 1, s.page_setup.fitToHeight,"
+                                   " s.page_setup.scale, s.page_setup.paperSize, [x.id for x in s.row_breaks.brk])\n");
+  EXPECT_NE(got.find("一覧表 False "), std::string::npos) << got;
+  EXPECT_NE(got.find(" 77 9 [40]"), std::string::npos) << got;
+  EXPECT_NE(got.find("結果 True 1 0 None 8 []"), std::string::npos) << got;  // width 1 is the default
+}

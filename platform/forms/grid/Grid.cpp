@@ -22,6 +22,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
 #include "platform/sheet/Color.h"
+#include "platform/vb/vb.h"
 
 namespace forms {
 
@@ -45,7 +46,8 @@ bool IsTextEditType(int16_t t) {
 
 // Keeps typing inside what a number cell can hold: sign only when the
 // minimum is negative, no more integer digits than the larger bound has, no
-// more decimals than the cell shows. Full-width digits count as digits.
+// more decimals than the cell shows. Full-width digits and signs count as
+// their ASCII forms (vb::NarrowNumberText), as the cell reads them.
 class NumberValidator : public QValidator {
  public:
   NumberValidator(int decimals, int intDigits, bool negative, QObject* parent)
@@ -53,9 +55,11 @@ class NumberValidator : public QValidator {
   State validate(QString& input, int&) const override {
     int intCount = 0, decCount = 0;
     bool point = false;
-    for (int i = 0; i < input.size(); ++i) {
-      QChar c = input[i];
-      if (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E) c = QChar(c.unicode() - 0xFF01 + 0x21);
+    bool wide = false;
+    for (QChar c : input) wide = wide || c.unicode() >= 0x80;
+    const QString narrowed = wide ? QString::fromStdString(vb::NarrowNumberText(input.toStdString())) : input;
+    for (int i = 0; i < narrowed.size(); ++i) {
+      const QChar c = narrowed[i];
       if (c == '-' || c == '+') {
         if (i != 0 || (c == '-' && !negative_)) return Invalid;
       } else if (c == '.') {

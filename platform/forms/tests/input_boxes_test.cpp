@@ -3,6 +3,7 @@
 #include <QtTest/QTest>
 #endif
 
+#include <QtGui/QInputMethodEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -287,6 +288,85 @@ TEST(NumberBox, TypingKeepsToTheDecimalsAndSignOfTheBox) {
   whole.insert(QStringLiteral("."));
   EXPECT_EQ(whole.text(), QStringLiteral("-7"));
   EXPECT_EQ(whole.Value(), -7.0);
+}
+
+// What an input method gives, character by character as keys or as one
+// commit, is read as the ASCII number and shown so.
+TEST(NumberBox, FullWidthDigitsPointAndMinusReadAsTheirAsciiForms) {
+  struct Case {
+    const char* typed;
+    const char* format;
+    double min;
+    double value;
+    const char* whileTyping;
+    const char* after;
+  } cases[] = {
+      {"２", "0.00", 0, 2, "2", "2.00"},
+      {"３．５", "##0.0", 0, 3.5, "3.5", "3.5"},
+      {"１５", "##0.0", 0, 15, "15", "15.0"},
+      {"－２．２５", "##0.00", -99, -2.25, "-2.25", "-2.25"},
+      {"１，２５０", "#,##0", 0, 1250, "1,250", "1,250"},
+      {"３。５", "##0.0", 0, 3.5, "3.5", "3.5"},
+  };
+  for (bool asCommit : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.typed) + (asCommit ? " committed" : " as keys"));
+      NumberBox box;
+      box.SetFormat(QString::fromUtf8(c.format));
+      box.SetMinValue(c.min);
+      box.SetMaxValue(9999);
+      const QString typed = QString::fromUtf8(c.typed);
+      if (asCommit) {
+        QInputMethodEvent e;
+        e.setCommitString(typed);
+        QApplication::sendEvent(&box, &e);
+      } else {
+        for (QChar ch : typed) {
+          QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+          QApplication::sendEvent(&box, &press);
+        }
+      }
+      EXPECT_EQ(box.Text().toStdString(), c.whileTyping);
+      ASSERT_TRUE(box.Value());
+      EXPECT_DOUBLE_EQ(*box.Value(), c.value);
+      ASSERT_TRUE(box.LeaveFocus());
+      EXPECT_EQ(box.Text().toStdString(), c.after);
+      EXPECT_DOUBLE_EQ(*box.Value(), c.value);
+    }
+  }
+}
+
+// A commit of the input method the box cannot read is said at once, with
+// the box's range message where it has one, and the box keeps its value.
+TEST(NumberBox, InputMethodTextItCannotReadGetsTheMessageAtOnce) {
+  struct Case {
+    const char* committed;
+    const char* rangeItem;
+    const char* message;
+  } cases[] = {
+      {"角度", "アンカー傾角", "アンカー傾角に範囲外の数値が入力されました。\n入力範囲：0.0 ～ 90.0"},
+      {"１．２．３", "アンカー傾角", "アンカー傾角に範囲外の数値が入力されました。\n入力範囲：0.0 ～ 90.0"},
+      {"ａｂｃ", "", "数値以外の文字が入力されました。\n数値を入力してください。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.committed);
+    forms::testing::ScriptSession s;
+    NumberBox box;
+    box.SetFormat(QStringLiteral("#0.0"));
+    box.SetMinValue(0);
+    box.SetMaxValue(90);
+    if (*c.rangeItem) box.SetRangeMessage(QString::fromUtf8(c.rangeItem));
+    box.SetValue(30.0);
+    forms::testing::ScriptMsgBox({forms::vbOK});
+    QInputMethodEvent e;
+    e.setCommitString(QString::fromUtf8(c.committed));
+    QApplication::sendEvent(&box, &e);
+    ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].text.toStdString(), c.message);
+    EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].title, QStringLiteral("入力エラー"));
+    EXPECT_EQ(box.Value(), 30.0);
+    EXPECT_EQ(s.Unused(), QString());
+  }
 }
 
 #ifdef KV_HAVE_QTTEST

@@ -222,3 +222,40 @@ TEST(OwnedWindows, StayEnabledWhenTheirOwnerIsDisabled) {
 }
 
 }  // namespace
+
+namespace {
+
+// A shown window whose hidden panel takes the place of a small one.
+TEST(ScreenFitRule, AShownWindowThatGrowsIsHeldToTheRuleAgain) {
+  struct Case {
+    const char* what;
+    int panelHeight;
+    bool scrolls;
+  } cases[] = {{"grows past the bottom edge, fits the screen", 700, false},
+               {"grows beyond the screen", 1400, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget w;
+    w.setWindowTitle(QStringLiteral("パネル"));
+    auto* lay = new QVBoxLayout(&w);
+    auto* small = new QLabel(QStringLiteral("座標"), &w);
+    small->setMinimumSize(300, 200);
+    auto* large = new QLabel(QStringLiteral("計算結果"), &w);
+    large->setMinimumSize(300, c.panelHeight);
+    large->hide();
+    auto* close = new QPushButton(QStringLiteral("閉じる"), &w);
+    close->setObjectName("close");
+    for (QWidget* x : {static_cast<QWidget*>(small), static_cast<QWidget*>(large), static_cast<QWidget*>(close)})
+      lay->addWidget(x);
+    w.move(100, 600);
+    EXPECT_TRUE(Area().contains(Shown(&w)));
+    small->hide();
+    large->show();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    const QRect f = w.frameGeometry();
+    EXPECT_TRUE(Area().contains(f)) << f.x() << "," << f.y() << " " << f.width() << "x" << f.height();
+    EXPECT_EQ(w.findChild<QScrollArea*>() != nullptr, c.scrolls);
+  }
+}
+
+}  // namespace

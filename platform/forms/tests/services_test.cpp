@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QFontInfo>
@@ -326,4 +328,27 @@ TEST(SectionList, CommonValuesAreEditedInTheFrame) {
   EXPECT_EQ(frame->SuiheiAki, 25.0f);
   EXPECT_EQ(frame->MinKaburi, 40.0f);
   EXPECT_EQ(frame->StirrupMarume, -1e38f);  // still not entered
+}
+
+// Where an open or save dialog starts when its caller names no folder: the
+// open project's folder, else the user's documents, never the folder the
+// program was started in.
+TEST(FileDialogs, DialogsStartInTheProjectsFolderElseTheDocuments) {
+  QTemporaryDir project, other;
+  ASSERT_TRUE(project.isValid() && other.isValid());
+  const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString fallback = QFileInfo(docs).isDir() ? docs : QDir::homePath();
+  forms::FileDialogRequest r;
+  EXPECT_EQ(forms::StartFolderFor(r), fallback);
+  forms::SetProjectFolder([&] { return project.path(); });
+  EXPECT_EQ(forms::StartFolderFor(r), project.path());
+  r.fileName = QStringLiteral("計算書.docx");  // a bare name proposes no folder
+  EXPECT_EQ(forms::StartFolderFor(r), project.path());
+  r.fileName = other.filePath(QStringLiteral("計算書.docx"));
+  EXPECT_EQ(forms::StartFolderFor(r), other.path());
+  r.initDir = project.path();
+  EXPECT_EQ(forms::StartFolderFor(r), project.path());
+  forms::SetProjectFolder([] { return QString(); });  // no project open
+  EXPECT_EQ(forms::StartFolderFor(forms::FileDialogRequest{}), fallback);
+  forms::SetProjectFolder({});
 }

@@ -264,6 +264,7 @@ TEST_F(DdeTest, MalformedAndOversizedFramesAreRefusedAndTheConversationGoesOn) {
   longItem[6] = '\x01';  // 256 bytes of item: over the name limit
   const Case cases[] = {
       {"too short", std::string("E\x01", 2), 0},
+      {"a packet of 0 bytes, not the end of the conversation", std::string(), 0},
       {"unknown kind", std::string("Z\x03\0\0\0\0\0", 7), 3},
       {"item beyond the packet", std::string("P\x04\0\0\0\x10\0abc", 10), 4},
       {"item over the name limit", longItem, 9},

@@ -624,7 +624,20 @@ TEST(SheetFile, DamagedInputIsRefusedWithTheLineNumber) {
       {"KorvelSheet\t1\nsheet\tcols=2\trows=2\ncell\t1\t1\tv=a\t\nend\n", 3},
       {"KorvelSheet\t1\nsheet\tcols=2\trows=2\ncell\t1\t1\tv=a\ncell\t\t1\tv=b\nend\n", 4},
       {"KorvelSheet\t1\nsheet\tcols=2\trows=2\nend\t\n", 3},
+      // the line count of the end line: a cell line lost, one added, no count
+      {"KorvelSheet\t1\nsheet\tcols=2\trows=2\nend\tlines=3\n", 3},
+      {"KorvelSheet\t1\nsheet\tcols=2\trows=2\ncell\t1\t1\tv=a\ncell\t1\t2\tv=b\nend\tlines=3\n", 5},
+      {"KorvelSheet\t1\nsheet\tcols=2\trows=2\nend\tlines=x\n", 3},
   };
+  // The counted end line the writer gives is read, a blank cell being no line.
+  Sheet blank;
+  blank.SetMaxCols(2);
+  blank.SetMaxRows(2);
+  blank.SetText(2, 2, "b");
+  const std::string written = sheet::SheetWriter::Write(blank);
+  EXPECT_NE(written.find("\nend\tlines="), std::string::npos);
+  EXPECT_EQ(sheet::SheetReader::Read(written).CellAt(2, 2)->value, "b");
+  EXPECT_EQ(sheet::SheetReader::Read(written).CellAt(1, 1)->value, "");
   for (const auto& c : cases) {
     try {
       sheet::SheetReader::Read(c.text);
@@ -922,9 +935,9 @@ TEST(SheetStyles, StylesTheFileTellsApartStayApart) {
     s.SetRow(2);
     k.second(s);
     const std::string text = sheet::SheetWriter::Write(s);
-    const size_t cells = text.find("cell\t");
-    EXPECT_EQ(text.substr(std::min(cells, text.size() - 4), text.size() - 4 - std::min(cells, text.size() - 4)),
-              std::string(k.line1) + k.line2);
+    const size_t end = text.rfind("end\t");
+    const size_t cells = std::min(text.find("cell\t"), end);
+    EXPECT_EQ(text.substr(cells, end - cells), std::string(k.line1) + k.line2);
     const Sheet read = sheet::SheetReader::Read(text);
     EXPECT_EQ(sheet::SheetWriter::Write(read), text);
     for (int32_t r = 1; r <= 2; ++r) EXPECT_TRUE(Exactly(read.CellAt(1, r)->style, s.CellAt(1, r)->style)) << r;

@@ -63,6 +63,35 @@ TEST(Val, ReadsTheLeadingNumberAndNeverThrows) {
   EXPECT_EQ(vb::Val("0.1"), 0.1);  // correctly rounded, no locale
 }
 
+// What a Japanese input method types reads as the ASCII number, and the
+// checks that pass a text (IsNumeric, CDbl) agree with what Val reads.
+TEST(Val, ReadsFullWidthNumbersAsTheChecksDo) {
+  struct {
+    const char* text;
+    double want;
+  } cases[] = {
+      {"２", 2},
+      {"３．５", 3.5},
+      {"１５", 15},
+      {"－１２．２５", -12.25},
+      {"−７", -7},         // U+2212 minus sign
+      {"ー３", -3},         // the long-vowel mark the minus key gives
+      {"３。５", 3.5},      // the ideographic full stop the point key gives
+      {"　＋４", 4},        // ideographic blank, full-width plus
+      {"1２.５", 12.5},     // mixed forms
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(vb::Val(c.text), c.want) << c.text;
+    EXPECT_TRUE(vb::IsNumeric(c.text)) << c.text;
+    EXPECT_EQ(vb::CDbl(c.text), c.want) << c.text;
+  }
+  // Other full-width text is left as it stands: no number.
+  EXPECT_EQ(vb::Val("あ５"), 0);
+  EXPECT_FALSE(vb::IsNumeric("５あ"));
+  EXPECT_EQ(vb::NarrowNumberText("ＳＳＬ－Ｐ３００ 角"), "SSL-P300 角");
+  EXPECT_EQ(vb::NarrowNumberText("\xEF\xBC"), "\xEF\xBC");  // cut character kept as it is
+}
+
 TEST(CDbl, AcceptsWhatTheOriginalAccepts) {
   struct {
     const char* text;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <pugixml.hpp>
 #include <random>
 
 #include "platform/testsupport/TestProgramFolder.h"
@@ -151,7 +152,21 @@ TEST(LayoutTemplate, TwinRulesReplaceComposeAndReadBack) {
   word::WriteTwinRules(over, path);
   EXPECT_EQ(word::ReadTwinRules(path).after, "削孔径");
 
-  for (const char* damaged : {"text\tonly one\n", "value\t\tx\n", "after\t\t\n", "after\ta\tb\n", "regex\t(\tx\n", "what\ta\tb\n", "text\ta\tb\tc\n"}) {
+  // number formats: for both unit systems, or a pair; quoted with blanks
+  EXPECT_TRUE(r.AddFormat("τ ##0.0# ##0.00"));
+  EXPECT_TRUE(r.AddFormat("tanφ 0.00000"));
+  EXPECT_TRUE(r.AddFormat("Fs \"General Number\""));
+  for (const char* bad : {"", "τ", "τ a b c", "τ \"open", "τ\t0.0"}) EXPECT_FALSE(r.AddFormat(bad)) << bad;
+  word::WriteTwinRules(r, path);
+  const word::TwinRules formats = word::ReadTwinRules(path);
+  ASSERT_NE(formats.FormatOf("τ", 0), nullptr);
+  EXPECT_EQ(*formats.FormatOf("τ", 0), "##0.0#");
+  EXPECT_EQ(*formats.FormatOf("τ", 1), "##0.00");
+  EXPECT_EQ(*formats.FormatOf("tanφ", 1), "0.00000");
+  EXPECT_EQ(*formats.FormatOf("Fs", 0), "General Number");
+  EXPECT_EQ(formats.FormatOf("la", 0), nullptr);
+
+  for (const char* damaged : {"format\tτ\t\n", "text\tonly one\n", "value\t\tx\n", "after\t\t\n", "after\ta\tb\n", "regex\t(\tx\n", "what\ta\tb\n", "text\ta\tb\tc\n"}) {
     std::ofstream(path, std::ios::binary) << damaged;
     try {
       word::ReadTwinRules(path);
@@ -173,4 +188,106 @@ TEST(LayoutTemplate, TwinRulesReplaceComposeAndReadBack) {
       EXPECT_EQ(e.Number(), word::errTemplate);
     }
   }
+}
+
+// A head of fixed text wider than its column is set smaller, so that Word
+// keeps it on one line; a cell with a value to come and a head that fits
+// keep their size.
+TEST(LayoutTemplate, TableHeadsWiderThanTheirColumnAreSetSmaller) {
+  testsupport::TempDir dir;
+  std::vector<word::LayoutBlock> blocks(1);
+  blocks[0].isTable = true;
+  auto& t = blocks[0].table;
+  t.widthsMm = {10, 30, 10};
+  word::LayoutCell wide, fits, value;
+  wide.lines.resize(1);
+  wide.lines[0].stops = {Stop(0, 0, {{"スターラップ", 10}})};  // 6 x 10 pt = 21.2 mm in 10 - 1.2 mm
+  fits.lines = wide.lines;
+  value.lines.resize(1);
+  value.lines[0].stops = {Stop(0, 0, {{"#スターラップ径#", 10}})};
+  t.rows = {{wide, fits, value}};
+  const std::string path = (dir.Path() / "head.docx").string();
+  word::WriteLayoutTemplate(blocks, path);
+  const std::string xml = testsupport::ReadZipEntry(path, "word/document.xml");
+  // 10 pt x 8.8 / 21.17 = 4.2 pt, no smaller than 5 pt: half-points 10;
+  // the others keep 10 pt (20 half-points)
+  size_t n10 = 0, n20 = 0;
+  for (size_t at = xml.find("<w:sz w:val=\"10\"/>"); at != std::string::npos; at = xml.find("<w:sz w:val=\"10\"/>", at + 1)) ++n10;
+  for (size_t at = xml.find("<w:sz w:val=\"20\"/>"); at != std::string::npos; at = xml.find("<w:sz w:val=\"20\"/>", at + 1)) ++n20;
+  EXPECT_EQ(n10, 1u);
+  EXPECT_EQ(n20, 2u);
+  EXPECT_NE(xml.find("<w:tblCellMar><w:left w:w=\"34\" w:type=\"dxa\"/>"), std::string::npos);
+
+  // A heading inserted right below the table keeps off its bottom rule; one
+  // below a line does not move.
+  std::vector<word::LayoutBlock> heading(1);
+  heading[0].line.stops = {Stop(0, 0, {{"（２）見出し", 12, true}})};
+  word::WriteLayoutTemplate(heading, (dir.Path() / "heading.docx").string());
+  word::KorvelWord w;
+  w.OutputPath = (dir.Path() / "out.docx").string();
+  w.BeginOutput();
+  w.SetTemplateFolder(dir.Path().string());
+  w.InsertTemplate("head.doc");
+  w.InsertTemplate("heading.doc");
+  w.InsertTemplate("heading.doc");
+  w.EndOutput();
+  const std::string out = testsupport::ReadZipEntry(w.WrittenPath(), "word/document.xml");
+  const size_t table = out.find("</w:tbl>");
+  ASSERT_NE(table, std::string::npos);
+  const size_t first = out.find("<w:p>", table), second = out.find("<w:p>", first + 1);
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_NE(out.substr(first, second - first).find("w:before=\"120\""), std::string::npos);
+  EXPECT_EQ(out.substr(second).find("w:before=\"120\""), std::string::npos);
+}
+
+// A head wider than its column stays whole: one with blanks goes on two
+// lines at its size where each word fits ("傾角" above "α(°)"), a placeholder
+// is fitted to its widest text, and a word wider than the column is set
+// smaller on one line. The widths by hand at 9 pt: full-width and Greek 9,
+// blanks and brackets 3.6, the other characters 5.4; the room of a column is
+// its width less the two cell margins of 0.6 mm.
+TEST(LayoutTemplate, TableHeadsStayWholeAtTheirSize) {
+  testsupport::TempDir dir;
+  std::vector<word::LayoutBlock> blocks(1);
+  blocks[0].isTable = true;
+  auto& t = blocks[0].table;
+  t.widthsMm = {14, 17, 20, 10, 10};
+  auto head = [](word::LayoutRun run) {
+    word::LayoutCell c;
+    c.lines.resize(1);
+    c.lines[0].justify = 1;
+    c.lines[0].stops = {Stop(0, 1, {std::move(run)})};
+    return c;
+  };
+  word::LayoutRun unit{"#単位#", 9};
+  unit.widest = "Td (kN/本)";
+  t.rows = {{head({"傾角 α(°)", 9}),       // 43.2 pt in 36.3: "傾角" 18 and "α(°)" 21.6 on two lines
+             head(unit),                   // 45.0 pt in 44.8: 9 x 44.8 / 45.0 = 8.96, 8.5 pt
+             head(unit),                   // 45.0 pt in 53.3: fits at 9 pt
+             head({"スターラップ 径", 9}),  // "スターラップ" 54 pt alone exceeds 24.9: one line, smaller
+             head({"#単位#", 9})}};        // no widest text known: as it is
+  const std::string path = (dir.Path() / "heads.docx").string();
+  word::WriteLayoutTemplate(blocks, path);
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(testsupport::ReadZipEntry(path, "word/document.xml").c_str()));
+  std::vector<std::vector<std::pair<std::string, std::string>>> cells;  // per cell: (text, half-points) per paragraph
+  for (const pugi::xpath_node& tc : doc.select_nodes("//w:tc")) {
+    cells.emplace_back();
+    for (const pugi::xpath_node& p : tc.node().select_nodes(".//w:p")) {
+      std::string text, sz;
+      for (const pugi::xpath_node& r : p.node().select_nodes(".//w:r")) {
+        text += r.node().child("w:t").text().get();
+        sz = r.node().child("w:rPr").child("w:sz").attribute("w:val").value();
+      }
+      cells.back().emplace_back(text, sz);
+    }
+  }
+  using P = std::vector<std::pair<std::string, std::string>>;
+  ASSERT_EQ(cells.size(), 5u);
+  EXPECT_EQ(cells[0], (P{{"傾角", "18"}, {"α(°)", "18"}}));
+  EXPECT_EQ(cells[1], (P{{"#単位#", "17"}}));
+  EXPECT_EQ(cells[2], (P{{"#単位#", "18"}}));
+  // 9 x 24.9 / 66.6 = 3.4 pt, no smaller than 5 pt
+  EXPECT_EQ(cells[3], (P{{"スターラップ 径", "10"}}));
+  EXPECT_EQ(cells[4], (P{{"#単位#", "18"}}));
 }

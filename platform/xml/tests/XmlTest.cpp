@@ -82,6 +82,37 @@ TEST(Xml, DeclarationNamesAndUtf8) {
   EXPECT_EQ(ErrorOf([&] { u.LoadBytes("\xFF\xFE<\0a\0/\0>\0"); }), xml::errEncoding);
 }
 
+// Bytes that the declared encoding (UTF-8 when none is named) cannot read
+// are refused, never taken in as garbled text.
+TEST(Xml, BytesTheEncodingCannotReadAreRefused) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string text;  // the text read; empty: refused
+  };
+  const std::vector<Case> cases = {
+      {"Shift_JIS without a declared encoding", R"(<?xml version="1.0"?><a>)" + kNihonSjis + "</a>", ""},
+      {"Shift_JIS without a declaration", "<a>" + kNihonSjis + "</a>", ""},
+      {"Shift_JIS declared UTF-8", R"(<?xml version="1.0" encoding="UTF-8"?><a>)" + kNihonSjis + "</a>", ""},
+      {"Shift_JIS after a byte-order mark", "\xEF\xBB\xBF<a>" + kNihonSjis + "</a>", ""},
+      {"a lead byte without its trail, declared shift_jis", R"(<?xml version="1.0" encoding="shift_jis"?><a>)" "\x93</a>", ""},
+      {"UTF-8 without a declared encoding", R"(<?xml version="1.0"?><a>日本</a>)", "日本"},
+      {"Shift_JIS declared shift_jis", R"(<?xml version="1.0" encoding="shift_jis"?><a>)" + kNihonSjis + "</a>", "日本"},
+  };
+  for (const Case& c : cases) {
+    Document d;
+    std::string why;
+    const int32_t err = ErrorOf([&] { d.LoadBytes(c.bytes); }, &why);
+    if (c.text.empty()) {
+      EXPECT_EQ(err, xml::errEncoding) << c.what;
+      EXPECT_NE(why.find("読めないバイト"), std::string::npos) << c.what << ": " << why;
+    } else {
+      EXPECT_EQ(err, 0) << c.what << ": " << why;
+      EXPECT_EQ(d.DocumentElement().Text(), c.text) << c.what;
+    }
+  }
+}
+
 TEST(Xml, XPathAndNavigation) {
   Document doc;
   doc.LoadXml(

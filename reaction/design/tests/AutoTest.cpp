@@ -65,8 +65,21 @@ TEST(NijiChoice, ATableOfRequests) {
       {"minimum", Request(1, 3, 3), three, false, 0, true, 3, 0, 1.2f},
       // Maximum mode meets 1.5 m first: Ta enough, and it fits.
       {"maximum", Request(0, 3, 3), three, false, 0, true, 1, 0, 1.5f},
-      // 1.5 m fits the spacing but not the room of 1.3 m: the next size (1.2) is taken.
-      {"room", Request(0, 3, 1.3f), three, false, 0, true, 3, 0, 1.2f},
+      // 1.5 m carries the force but not fits the room of 1.3 m: the scan ends
+      // there, the smaller 1.2 m that would fit is not tried (code 3).
+      {"room", Request(0, 3, 1.3f), three, false, 0, false, 0, 3, 0},
+      // The same with an overhang limit of 1.4 m below the 1.5 m size: code 1.
+      {"overhang", [] { typHanAuto2 r = Request(0, 3, 1.3f); r.Haridashi = 1.4f; return r; }(), three, false, 0,
+       false, 0, 1, 0},
+      // Minimum mode: 1.2 m (the first with Ta enough) does not fit 1.1 m of
+      // room; 1.5 m would neither be tried: code 3.
+      {"minimum room", Request(1, 3, 1.1f), three, false, 0, false, 0, 3, 0},
+      // With the bearing test: 1.5 m (A 1.0, q 150) passes qa 160 but not the
+      // room, so 1.2 m is not tried.
+      {"bearing then room", Request(0, 3, 1.3f), three, true, 160, false, 0, 3, 0},
+      // A size failing the bearing goes on to the next (1.2 m, A 2.0: q 75).
+      {"bearing goes on", Request(0, 3, 1.3f), {Size(150, 300, 1.0), Size(120, 200, 2.0)}, true, 100, true, 2, 0,
+       1.2f},
       // Nothing fits the spacing: code 3.
       {"no size fits", Request(0, 0.5f, 3), three, false, 0, false, 0, 3, 0},
       // Ground pressure RU(150 / 1.0) = 150 above qa 120 for every size: code 2.
@@ -358,7 +371,8 @@ TEST(CostHandOff, FileLayoutAndProductNumbers) {
   EXPECT_EQ(l[48], "88");
   struct {
     int16_t type, no;
-  } nos[] = {{0, 1}, {2, 4}, {3, 3}, {5, 12}, {12, 13}, {13, 14}, {14, 15}, {24, 25}, {25, 0}};
+  } nos[] = {{0, 1},   {1, 2},   {2, 4},   {3, 3},   {4, 5},   {5, 12},  {6, 6},   {9, 9},  {10, 10},
+             {11, 11}, {12, 13}, {13, 13}, {14, 15}, {16, 17}, {23, 24}, {24, 25}, {25, 0}, {-1, 0}};
   for (const auto& n : nos) EXPECT_EQ(GaisanProductNo(n.type), n.no) << n.type;
 }
 

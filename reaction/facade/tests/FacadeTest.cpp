@@ -266,6 +266,35 @@ TEST_F(Facade, ReinforcementOfALimitStateFrameComesFromTheLimitStateCheck) {
   EXPECT_EQ(st.TekkinKekka[1][1].n, 0);
 }
 
+// Every automatic choice, the product size and the ZIVOV search too, starts
+// from an empty limit-state result: what an earlier check left is gone.
+TEST_F(Facade, AutomaticChoicesStartAnEmptyLimitStateResult) {
+  for (const char* member : {"ExecCalcA2", "ExecCalcAG"}) {
+    SCOPED_TRACE(member);
+    lstest::Beam beam;
+    const typHanInf frame = LimitStateBeam(beam, 9.0f, 48.0f, 3);
+    hancalc::AutoDesignTekkin(frame, vandra::g.Design, basKikaku::Tables());
+    ASSERT_EQ(vandra::g.ResSeinou->ResSeinouList->Count(), 1);
+    const std::shared_ptr<CResSeinou> kept = vandra::g.ResSeinou;  // held, as a report would
+    typHanInf r = rec;
+    if (std::string_view(member) == "ExecCalcA2") {
+      r.Type_Han = hantype::PUC;
+      typHanAuto2 q;
+      q.AnchorPow = 100;
+      han.ExecCalcA2(r, rec2, q);
+    } else {
+      r.Type_Han = hantype::ZIVOV;
+      typHanAutoG q;
+      q.AnchorPow = 100;
+      han.ExecCalcAG(r, rec2, q);
+    }
+    EXPECT_NE(vandra::g.ResSeinou, kept);
+    EXPECT_EQ(vandra::g.ResSeinou->ResSeinouList->Count(), 0);
+    EXPECT_EQ(vandra::g.ResSeinou->Md_Moment, vb::kNotEnteredSng);
+    EXPECT_EQ(kept->ResSeinouList->Count(), 1);
+  }
+}
+
 // The component keeps the force-free values of the automatic limit-state
 // searches for the next ones; a search after a change of the mortar, the
 // factors or the section gives what the component gives from scratch.

@@ -35,7 +35,7 @@ hancalc::GaisanHandOff FrameGaisan(const typHanInf& h, int16_t unitFlag, bool li
   const float hh = F(h.DanmenKeijou[2][static_cast<size_t>(t)] / 1000.0);
   const auto& w = h.WakuKeijou;
   v.bytSI = static_cast<uint8_t>(unitFlag);
-  v.intNo = static_cast<int16_t>(h.Type_Han + 1);
+  v.intNo = hancalc::GaisanProductNo(h.Type_Han);
   v.sglTd = h.SekkeiAnchor;
   v.intStdd1 = 1;
   v.intStdd2 = 0;
@@ -63,19 +63,12 @@ hancalc::GaisanHandOff FrameGaisan(const typHanInf& h, int16_t unitFlag, bool li
       v.intStdd1 = static_cast<int16_t>(vb::Int(h.DanmenKeijou[1][static_cast<size_t>(t)] / 100.0));
       FrameLayout(v, h, b);
       break;
-    case hantype::Heiban:
-      v.intNo = 4;
-      outer(false);
-      break;
+    case hantype::Heiban: outer(false); break;
     case hantype::Jyuji:
-      v.intNo = 3;
       v.sglWidth = b;
       outer(true);
       break;
-    case hantype::Universal:
-      v.intNo = 25;
-      outer(false);
-      break;
+    case hantype::Universal: outer(false); break;
     default: break;
   }
   return v;
@@ -86,7 +79,7 @@ hancalc::GaisanHandOff NijiGaisan(const typHanInf& h, const typHan2Inf& h2, cons
   hancalc::GaisanHandOff v{};
   const int16_t type = h.Type_Han;
   v.bytSI = static_cast<uint8_t>(unitFlag);
-  v.intNo = type;
+  v.intNo = hancalc::GaisanProductNo(type);
   v.sglColNum = 1;
   v.intSpanNum = 0;
   v.sglAncNum = 1;
@@ -108,18 +101,15 @@ hancalc::GaisanHandOff NijiGaisan(const typHanInf& h, const typHan2Inf& h2, cons
       break;
     }
     case hantype::FFU: v.intStdd1 = s; break;
-    case hantype::KTB: v.intNo = 13; v.intStdd1 = static_cast<int16_t>(s + 1); break;
+    case hantype::KTB: v.intStdd1 = static_cast<int16_t>(s + 1); break;
     case hantype::KAL:
-      v.intNo = 17;
       if (s >= 0 && s <= 2) v.intStdd1 = static_cast<int16_t>(s + 1);
       break;
     case hantype::APL:
     case hantype::AS:
-      v.intNo = static_cast<int16_t>(type + 1);
       v.intStdd1 = 1;
       break;
     default:  // ACR, GET, RCC, KIT, DSC, ASRC, ESCON
-      v.intNo = static_cast<int16_t>(type + 1);
       if (s == 0 || s == 1) v.intStdd1 = static_cast<int16_t>(s + 1);
       break;
   }
@@ -152,7 +142,7 @@ hancalc::GaisanHandOff NijiGaisan(const typHanInf& h, const typHan2Inf& h2, cons
 hancalc::GaisanHandOff ZivovGaisan(const typHanInf& h, const basKikaku::typZivovRow& plate, int16_t unitFlag) {
   hancalc::GaisanHandOff v{};
   v.bytSI = static_cast<uint8_t>(unitFlag);
-  v.intNo = 12;
+  v.intNo = hancalc::GaisanProductNo(hantype::ZIVOV);
   v.sglColNum = 1;
   v.intSpanNum = 0;
   v.sglAncNum = 1;

@@ -37,9 +37,9 @@ std::string frmRes1Core::BarName(int16_t index) const {
 }
 
 void frmRes1Core::Open() {
-  // The ratio the user set last is kept; only a ratio the box cannot hold
-  // starts again at 1 (the required compression steel follows it).
-  if (!(h_.TekkinHi >= 0.01f - 1e-6f && h_.TekkinHi <= 1.0f + 1e-6f)) {
+  // Every opening starts at the ratio 1; the required compression steel,
+  // worked out with the record's ratio, follows it.
+  if (h_.TekkinHi != 1) {
     h_.TekkinHi = 1;
     hancalc::CalcRequiredAs(h_, unit_);
   }

@@ -23,6 +23,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/PrintDialogs.h"
 #include "platform/forms/Render.h"
+#include "platform/forms/Tabs.h"
 #include "platform/forms/Testing.h"
 #include "platform/forms/WaitWindow.h"
 #include "platform/forms/Twips.h"
@@ -37,6 +38,7 @@
 #include "platform/forms/SectionList.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "reaction/conditions/frmCalc6.h"
+#include "reaction/conditions/frmCalcBase.h"
 #include "reaction/conditions/frmCalcZIVOV.h"
 #include "reaction/conditions/frmStirrup.h"
 #include "reaction/facade/VandraState.h"
@@ -517,16 +519,15 @@ TEST_F(Screens, BlockAndSlabScreensPreviewAndWriteTheirReports) {
   }
 }
 
-TEST_F(Screens, DoublyReinforcedScreenKeepsTheRatioOfTheUser) {
+TEST_F(Screens, DoublyReinforcedScreenDesignsWithTheRatioOfTheUser) {
   WorkedFrame();
   rec.Type_Haikin = 1;
-  rec.TekkinHi = 0.5f;
   rec.DanmenKeijou[4][1] = 60;
   Calculate([&](QWidget* w) {
     auto* f = qobject_cast<frmRes1*>(w);
     EXPECT_TRUE(f->fraHuku->isVisible());
-    EXPECT_EQ(f->imnTekkinhi->Text(), "0.50");
-    EXPECT_FLOAT_EQ(g.HanInf.TekkinHi, 0.5f);
+    EXPECT_EQ(f->imnTekkinhi->Text(), "1.00");
+    EXPECT_FLOAT_EQ(g.HanInf.TekkinHi, 1.0f);
     EXPECT_TRUE(f->fraRes1_9[2]->isVisible());
     forms::Grid* s = ft::ChildAs<forms::Grid>(w, "grdRes1(2)");
     const hancalc::typTekkinKekka& r = g.Design.TekkinKekka[1][3];
@@ -573,7 +574,84 @@ TEST_F(Screens, DoublyReinforcedScreenKeepsTheRatioOfTheUser) {
     EXPECT_NEAR(g.HanInf.As2[1], g.HanInf.As1[1] * 0.8f, 0.05f) << "As' follows the new ratio";
     Snap(w, "allowable-stress-doubly.png", false);
   });
-  EXPECT_FLOAT_EQ(rec.TekkinHi, 0.8f);
+}
+
+// A Td that came in without its Td' (the anchor hand-over sets Td alone),
+// or beside an older Td', is checked as it stands: without the correction
+// Td' is Td. Worked frame: u 200, D 90, square plate: Aa = 40000 - 6361.7
+// = 33638 mm2, σb = RU(200000 / 33638, 2) = 5.95; A = 400^2 = 160000,
+// σba = RD((0.05 x 160000 / 33638 + 0.25) x 24, 2) = 11.70 (below 12.0).
+TEST_F(Screens, BearingCheckTakesTheTdOnScreenAsTdDashWithoutTheCorrection) {
+  for (float older : {0.0f, 150.0f}) {
+    SCOPED_TRACE(older);
+    WorkedFrame();
+    rec.Hosei = 0;
+    rec.HoseiAnchor = older;
+    std::string onTab, verdict;
+    float sb = -1, sba = -1, td = -1;
+    ft::OnNextModal([&](QWidget* calc) {
+      auto* f = dynamic_cast<frmCalcBase*>(calc);
+      ASSERT_NE(f, nullptr);
+      f->SSTab1->setCurrentIndex(1);  // 支圧応力度
+      onTab = ft::ChildAs<QLabel>(calc, "LblSigmab(0)")->text().toStdString();
+      verdict = ft::ChildAs<QLabel>(calc, "LblHantei")->text().toStdString();
+      ft::OnNextModal([&](QWidget* result) {
+        td = g.HanInf.HoseiAnchor;
+        sb = g.HanInf.S_Sb;
+        sba = g.HanInf.S_Sba;
+        ft::CloseBox(result);
+      });
+      ft::Click(calc, "cmdButton(0)");  // 計算
+      ft::Click(calc, "cmdButton(1)");  // OK
+    });
+    rec = han.ExecCalc(rec, rec2, box);
+    EXPECT_EQ(onTab, "5.95");
+    EXPECT_EQ(verdict, "OK");
+    EXPECT_FLOAT_EQ(td, 200);
+    EXPECT_FLOAT_EQ(sb, 5.95f);
+    EXPECT_FLOAT_EQ(sba, 11.70f);
+    EXPECT_FLOAT_EQ(rec.HoseiAnchor, 200);
+  }
+}
+
+// The result screen opens at the ratio 1 each time, whatever the record or
+// an earlier calculation held; after it the condition window writes its
+// inputs back, so neither the results nor the ratio set on the screen stay
+// in the record handed back (nor in a project saved from it).
+TEST_F(Screens, EachCalculationStartsAtRatioOneAndHandsBackOnlyTheInputs) {
+  WorkedFrame();
+  rec.Type_Haikin = 1;
+  rec.TekkinHi = 0.5f;  // as a project saved by an earlier build may hold it
+  rec.DanmenKeijou[4][1] = 60;
+  std::vector<std::string> ratios;
+  std::vector<float> held, as1, as2;
+  ft::OnNextModal([&](QWidget* calc) {
+    for (int round = 0; round < 2; ++round) {
+      ft::OnNextModal([&](QWidget* result) {
+        auto* f = qobject_cast<frmRes1*>(result);
+        ratios.push_back(f->imnTekkinhi->Text().toStdString());
+        held.push_back(g.HanInf.TekkinHi);
+        as1.push_back(g.HanInf.As1[1]);
+        as2.push_back(g.HanInf.As2[1]);
+        f->imnTekkinhi->UserEnter("0.7");
+        ft::CloseBox(result);
+      });
+      ft::Click(calc, "cmdButton(0)");  // 計算
+    }
+    ft::Click(calc, "cmdButton(1)");  // OK
+  });
+  rec = han.ExecCalc(rec, rec2, box);
+  EXPECT_EQ(ratios, (std::vector<std::string>{"1.00", "1.00"}));
+  EXPECT_EQ(held, (std::vector<float>{1.0f, 1.0f}));
+  ASSERT_EQ(as1.size(), 2u);
+  EXPECT_GT(as1[0], 0);
+  for (size_t i = 0; i < 2; ++i) EXPECT_FLOAT_EQ(as2[i], as1[i]) << "As' = As x 1";
+  // The record handed back: the inputs as they came, no results.
+  EXPECT_FLOAT_EQ(rec.TekkinHi, 0.5f);
+  EXPECT_FLOAT_EQ(rec.As1[1], 0);
+  EXPECT_FLOAT_EQ(rec.As2[1], 0);
+  EXPECT_FLOAT_EQ(rec.Mmax[0], 0);
+  EXPECT_FLOAT_EQ(rec.SekkeiAnchor, 200);
 }
 
 // The sprayed frame of the limit-state verification's own tests (b 300,

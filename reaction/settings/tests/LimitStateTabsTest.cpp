@@ -257,7 +257,7 @@ TEST_F(LimitStateTabs, FrameByTheLimitStateMethodFromSettingsToResult) {
   });
   const typHanInf out = han.ExecCalc(rec, rec2, box);
   EXPECT_EQ(han.ReturnFlag(), 0);
-  EXPECT_FLOAT_EQ(out.Mmax[0], 34.02f);
+  EXPECT_FLOAT_EQ(out.Mmax[0], 0) << "the results do not stay in the record handed back";
 
   // One result line per bar size of the range D13 to D19.
   const CResSeinouList& list = *vandra::g.ResSeinou->ResSeinouList;

@@ -38,9 +38,10 @@ class CatalogueStructure : public ::testing::Test {
   KikakuTables base;
 };
 
-// Cells taken out one line at a time from the delivered files: the loaders
-// used to read each such cell as a blank, 0.
-TEST_F(CatalogueStructure, ADeletedOrDuplicatedCellLineIsRefusedByRowAndColumn) {
+// Cells taken out one line at a time from the delivered files: a blank cell
+// is no line of the file, so without the file's line count each such cell
+// would read as a blank, 0. The file is refused as damaged, by name.
+TEST_F(CatalogueStructure, ADeletedOrDuplicatedCellLineIsRefusedAsDamage) {
   const std::string ss400 = testsupport::ReadAll(dp + "KozaiSS400.dat");
   struct Case {
     const char* file;
@@ -49,7 +50,7 @@ TEST_F(CatalogueStructure, ADeletedOrDuplicatedCellLineIsRefusedByRowAndColumn) 
     std::string message;
   };
   const std::vector<Case> cases = {
-      {"KozaiSS400.dat", "cell\t2\t1\tv=210.0\n", false, "カタログファイル「KozaiSS400.dat」の1行2列目の値がありません。"},
+      {"KozaiSS400.dat", "cell\t2\t1\tv=210.0\n", false, "カタログファイル「KozaiSS400.dat」が壊れています（12行目）。"},
       {"KozaiSS400.dat", "cell\t2\t1\tv=210.0\n", true, "カタログファイル「KozaiSS400.dat」が壊れています（10行目）。"},
   };
   for (const Case& c : cases) {
@@ -71,9 +72,10 @@ TEST_F(CatalogueStructure, ADeletedOrDuplicatedCellLineIsRefusedByRowAndColumn) 
     const size_t at = bytes.find(head);
     ASSERT_NE(at, std::string::npos) << file;
     bytes.erase(at, bytes.find('\n', at) + 1 - at);
-    KikakuTables t;
-    EXPECT_EQ(Load(dp, file, bytes, t), "カタログファイル「" + file + "」の" + std::to_string(row) + "行" +
-                                             std::to_string(col) + "列目の値がありません。");
+    KikakuTables t = base;
+    const std::string problem = Load(dp, file, bytes, t);
+    EXPECT_EQ(problem.rfind("カタログファイル「" + file + "」が壊れています（", 0), 0u) << problem;
+    EXPECT_TRUE(t == base) << file;
   }
 }
 

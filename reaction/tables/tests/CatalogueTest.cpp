@@ -306,23 +306,68 @@ TEST(Catalogue, SheetsReadAheadLoadWhatTheFilesHoldWhenTheLoadRuns) {
   EXPECT_EQ(ReadSheetsAhead(dp).reads.size(), CatalogueFiles().size() - 2);
 }
 
-// A sheet that reads but is laid out wrong is refused the same whether it
-// was read ahead or by the load itself.
-TEST(Catalogue, SheetsReadAheadAreCheckedAsTheLoadChecksThem) {
+// A catalogue file keeps its blank cells blank and may hold fewer rows than
+// its table: the load reads an empty number cell as 0 and a missing row as
+// False, "" and 0, and refuses none of it; a text in a number cell is still
+// refused. Read ahead or read by the load, the same.
+TEST(Catalogue, BlankCellsAndMissingRowsLoadAsEmptyValues) {
   testsupport::TestProgramFolder prog;
   const std::string dp = DataPath(prog);
-  KikakuTables plain;
-  ASSERT_TRUE(LoadAll(dp, plain).empty());
+  // The bar table cut to 10 rows.
   sheet::Sheet bars = sheet::ReadSheetFile(dp + "KoIkei.dat");
-  bars.SetMaxCols(bars.MaxCols() + 1);
+  bars.SetMaxRows(10);
   sheet::WriteSheetFile(dp + "KoIkei.dat", bars);
+  // A size table whose last block is left blank (rows 56 to 65 unused) and
+  // whose row 2 lacks its bearing area.
+  sheet::Sheet ktb = sheet::ReadSheetFile(dp + "NijiKTB.dat");
+  ktb.ClearTextBlock(1, 56, ktb.MaxCols(), 65);
+  ktb.SetText(7, 2, "");
+  sheet::WriteSheetFile(dp + "NijiKTB.dat", ktb);
+  // A concrete row without its second value, and an extra column nobody reads.
+  sheet::Sheet con = sheet::ReadSheetFile(dp + "ConCon.dat");
+  con.SetText(9, 5, "");
+  con.SetMaxCols(con.MaxCols() + 1);
+  sheet::WriteSheetFile(dp + "ConCon.dat", con);
+
   SheetsAhead ahead = ReadSheetsAhead(dp);
-  KikakuTables t = plain, fresh = plain;
-  const std::vector<std::string> problems = LoadAll(dp, t, &ahead);
+  EXPECT_EQ(ahead.reads.size(), CatalogueFiles().size());
+  KikakuTables t, fresh;
+  EXPECT_EQ(LoadAll(dp, t, &ahead), std::vector<std::string>{});
+  EXPECT_EQ(LoadAll(dp, fresh), std::vector<std::string>{});
+  EXPECT_TRUE(SameSheetTables(t, fresh));
+
+  ASSERT_EQ(t.KoIkeiTable.size(), 13u);
+  EXPECT_EQ(t.KoIkeiTable[10].Yobikei, "D38");
+  EXPECT_DOUBLE_EQ(t.KoIkeiTable[3].Phai, 15.9);
+  for (size_t r : {11u, 12u}) {
+    EXPECT_FALSE(t.KoIkeiTable[r].IsUse) << r;
+    EXPECT_EQ(t.KoIkeiTable[r].Yobikei, "") << r;
+    EXPECT_EQ(t.KoIkeiTable[r].Phai, 0) << r;
+    EXPECT_EQ(t.KoIkeiTable[r].As, 0) << r;
+  }
+  const auto& k = t.Niji[12];
+  ASSERT_EQ(k.size(), 66u);
+  for (size_t r = 56; r <= 65; ++r) EXPECT_EQ(k[r], typNijiSizeRow{}) << r;
+  EXPECT_EQ(k[2].Area, 0);
+  EXPECT_TRUE(k[2].IsUse);
+  EXPECT_GT(k[2].Ta, 0);
+  EXPECT_GT(k[55].Ta, 0);
+  EXPECT_EQ(t.ConConTable[5].SI[1], 0);
+  EXPECT_NE(t.ConConTable[5].SI[0], 0);
+
+  // A text in a number cell: refused with its cell, the table kept.
+  const auto heldBars = t.KoIkeiTable;
+  bars.SetCol(3);
+  bars.SetRow(4);
+  bars.SetCellType(sheet::CellTypeEdit);
+  bars.SetText(3, 4, "十九");
+  sheet::WriteSheetFile(dp + "KoIkei.dat", bars);
+  SheetsAhead again = ReadSheetsAhead(dp);
+  const std::vector<std::string> problems = LoadAll(dp, t, &again);
   EXPECT_EQ(problems, LoadAll(dp, fresh));
   ASSERT_EQ(problems.size(), 1u);
-  EXPECT_NE(problems[0].find("「KoIkei.dat」の大きさが違います"), std::string::npos) << problems[0];
-  EXPECT_TRUE(SameSheetTables(t, fresh));
+  EXPECT_EQ(problems[0], "カタログファイル「KoIkei.dat」の4行3列目の値「十九」は数値ではありません。");
+  EXPECT_EQ(t.KoIkeiTable, heldBars);
 }
 
 TEST(Catalogue, FuzzedFilesNeverCrashTheLoader) {

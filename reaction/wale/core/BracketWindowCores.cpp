@@ -101,23 +101,39 @@ int frmBR1Core::CheckBracketInput(const typHanInf& h) {
 }
 
 std::string frmBR1Core::InputMessage(const typHanInf& h, int code) {
+  // The values entered per bracket name the one that is missing, in the
+  // words of the grid's columns.
+  auto at = [](bool upperMissing) { return upperMissing ? "(上部)" : "(下部)"; };
   const char* item = "";
+  const char* which = "";
   switch (code) {
     case 1: item = "脚長"; break;
     case 2: item = "見込み許容せん断応力度の係数"; break;
     case 3: item = "腹起こし自重を負担するブラケット枚数(アンカー1スパン分)"; break;
-    case 4: item = "上弦材の長さ"; break;
-    case 5: item = Plate(h) ? "鋼板の長さ" : "縦材の長さ"; break;
-    case 6: item = "鋼板の厚さ"; break;
+    case 4:
+      item = "上弦材の長さ";
+      which = at(h.BR_AB[1] < 1);
+      break;
+    case 5:
+      item = Plate(h) ? "鋼板の長さ" : "縦材の長さ";
+      which = at(h.BR_BC[1] < 1);
+      break;
+    case 6:
+      item = "鋼板の厚さ";
+      which = at(h.BR_PLt[1] < 1);
+      break;
     case 7: item = "アンカー荷重を負担するブラケット枚数(アンカー1スパン分)"; break;
     case 8: item = "鋼管杭の厚さ"; break;
     case 9: item = "腹起こし余裕長(片側)"; break;
-    case 10: item = "充填材の厚さ"; break;
+    case 10:
+      item = "充填材の厚さ";
+      which = at(h.BR_W[1] == kBracketWindowCoresNE);
+      break;
     case 11: item = "溶接長"; break;
     case 12: return "溶接長が入力範囲を超えています。見直してください。";
     default: return {};
   }
-  return std::string(item) + "が入力されていません。";
+  return std::string(item) + which + "が入力されていません。";
 }
 
 float frmBR1Core::CentreDistance(const typHanInf& h, const walecalc::WaleResult& r) {

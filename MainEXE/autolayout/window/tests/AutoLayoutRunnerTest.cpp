@@ -39,14 +39,18 @@ TEST_F(Runner, FlowStepTwoRunsTheSampleAndPublishesItsCases) {
   EXPECT_EQ(script.Unused(), "");
 }
 
-// "自動計算時のアンカー配置画像を保存する": the run records the case it shows
-// after each combination, drawn over the cross-section, into the chosen
-// movie file; the dialog says it writes a movie.
+// "自動計算時のアンカー配置画像を保存する": the run records every case it
+// stores with result rows (one frame a case, not one a combination), drawn
+// over the cross-section, into the chosen movie file; the dialog says it
+// writes a movie.
 TEST_F(Runner, LayoutImagesOfTheRunAreRecordedAsAMovie) {
   testsupport::TempDir out;
   const std::string path = (out.Path() / "配置.avi").string();
-  int shown = 0;
-  autolayoutwin::RunProgressHook = [&shown](const autolayout::Progress& p) { shown += p.shown ? 1 : 0; };
+  int shown = 0, stored = 0;
+  autolayoutwin::RunProgressHook = [&](const autolayout::Progress& p) {
+    shown += p.shown ? 1 : 0;
+    for (const autolayout::LayoutCase& c : p.stored) stored += c.hasResult ? 1 : 0;
+  };
   QString kind;
   ft::OnNextModal([&](QWidget* d) {
     ft::ChildAs<forms::TabControl>(d, "SSTab1")->SetTab(8);  // その他の設定
@@ -62,7 +66,9 @@ TEST_F(Runner, LayoutImagesOfTheRunAreRecordedAsAMovie) {
   w->PmFBFlow_Click(2);
   autolayoutwin::RunProgressHook = nullptr;
   EXPECT_EQ(kind, QString::fromUtf8("※ 配置画像を動画ファイル（AVI形式）に保存します。"));
-  ASSERT_GT(shown, 0);
+  // 45 combinations of two designed tendons each.
+  EXPECT_EQ(shown, 45);
+  EXPECT_EQ(stored, 90);
   const std::string avi = testsupport::ReadAll(path);
   ASSERT_GT(avi.size(), 256u);
   auto u32 = [&avi](size_t at) {
@@ -73,7 +79,7 @@ TEST_F(Runner, LayoutImagesOfTheRunAreRecordedAsAMovie) {
   EXPECT_EQ(avi.substr(0, 4), "RIFF");
   EXPECT_EQ(avi.substr(8, 4), "AVI ");
   EXPECT_EQ(avi.substr(24, 4), "avih");
-  EXPECT_EQ(u32(48), static_cast<uint32_t>(shown));  // frames
+  EXPECT_EQ(u32(48), 90u);  // frames
   EXPECT_EQ(u32(64), 600u);                          // width
   // The first frame: the cross-section with the case, not an empty picture.
   const size_t first = avi.find("00dc");

@@ -119,8 +119,19 @@ TEST(CasePanelCore, StepsIndexAndColours) {
   s = casepanel::CaseShown(k, 3, 2.5, lim, 0, 5);
   EXPECT_FALSE(s.inclineRed);
   EXPECT_TRUE(s.kindRed);
-  EXPECT_TRUE(s.rowsRed);  // three rows placed of four planned
+  EXPECT_TRUE(s.rowsRed);  // three rows anchored of four planned
   EXPECT_TRUE(s.bodyRed);
+  // Four rows placed in the first range, one of them without anchorage
+  // ground (its anchor reported error 4): three anchored, the field red.
+  autolayout::LayoutCase placed;
+  placed.rangeRowCount.fill(-1);
+  placed.rangeRowCount[0] = 4;
+  placed.rows.resize(3);
+  EXPECT_EQ(casepanel::AncCount(placed), 3);
+  k.ErrNo = 4;
+  EXPECT_TRUE(casepanel::CaseShown(k, casepanel::AncCount(placed), 2.5, lim, 0, 5).rowsRed);
+  placed.rows.resize(4);
+  EXPECT_FALSE(casepanel::CaseShown(k, casepanel::AncCount(placed), 2.5, lim, 0, 5).rowsRed);
   k.intKekkaType = 6;
   k.Tei_la = 3;
   EXPECT_FALSE(casepanel::BodyLenRed(k, lim));
@@ -201,15 +212,35 @@ TEST_F(CasePanel, ColoursRedrawAndClearing) {
   EXPECT_FALSE(Red(incline));
   EXPECT_EQ(w->Label15->styleSheet(), "color: rgb(255,0,0);");
   EXPECT_EQ(w->Label16->styleSheet(), "color: rgb(255,0,0);");
-  // The rows field red where the placed rows are not the planned ones.
-  EXPECT_FALSE(Red(rows)) << "the sample's first case places its rows";
-  kk.Dansuu = static_cast<int16_t>(cases[k].m + 1);
+  kk = keep;
+  // The rows field red where fewer rows were anchored than planned: the
+  // sample's first case places its two rows on a face without anchorage
+  // ground below it (no anchored row), a case designed whole is black.
+  ASSERT_TRUE(cases[k].rows.empty());
+  ASSERT_GT(kk.Dansuu, 0);
   w->Index_Set(k);
   EXPECT_TRUE(Red(rows));
-  kk = keep;
+  const int d = FirstDesigned();
+  ASSERT_FALSE(cases[static_cast<size_t>(d)].rows.empty());
+  TypKekka& dk = cases[static_cast<size_t>(d)].kekka;
+  ASSERT_EQ(static_cast<size_t>(dk.Dansuu), cases[static_cast<size_t>(d)].rows.size());
+  w->Index_Set(d);
+  EXPECT_FALSE(Red(rows));
+  const TypKekka dkeep = dk;
+  dk.Dansuu = static_cast<int16_t>(dk.Dansuu + 1);
+  w->Index_Set(d);
+  EXPECT_TRUE(Red(rows));
+  dk = dkeep;
+  // A row placed but not anchored turns it red as well.
+  const autolayout::CaseRows keptRows = cases[static_cast<size_t>(d)].rows;
+  cases[static_cast<size_t>(d)].rows.pop_back();
+  w->Index_Set(d);
+  EXPECT_TRUE(Red(rows));
+  cases[static_cast<size_t>(d)].rows = keptRows;
+  w->Index_Set(d);
+  EXPECT_FALSE(Red(rows));
   w->KekkaIndex = k;
   w->Index_Set(k);
-  EXPECT_FALSE(Red(rows));
 
   // "再表示": the case drawn again from a cleared view, the same case.
   w->vsDraw1->Surface().Clear();

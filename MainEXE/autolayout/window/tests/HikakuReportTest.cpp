@@ -3,7 +3,10 @@
 // ticked, and the comparison workbook is written with each case drawn and
 // estimated, and read back with openpyxl.
 #include <QtWidgets/QLabel>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "MainEXE/autolayout/Proposal.h"
 #include "MainEXE/autolayout/window/frmHikakuReport.h"
@@ -66,6 +69,47 @@ int32_t Back(forms::Grid* g, int col, int row) {
 // The proposals follow the list rows and keep their cases; ticks up to 12
 // tint their rows, the 13th is refused and undone; nothing ticked writes
 // nothing; four ticked rows give a book of two sheets with each case drawn.
+// The drawing of a case follows the cross-section window's scaffold box: the
+// scaffold is in the picture while the box is ticked, not once it is cleared.
+TEST_F(Hikaku, CaseDrawingsFollowTheScaffoldBox) {
+  auto& cc = projectfile::Records().CondChoice;
+  cc.IsAshiba = vb::vbTrue;
+  if (cc.AshibaHaba == vb::kNotEnteredDbl) cc.AshibaHaba = 1.0;
+  if (cc.AshibaHikou == vb::kNotEnteredDbl) cc.AshibaHikou = 1.0;
+  w->Form_Load();
+  ASSERT_TRUE(w->ChkDrawAshiba->isVisibleTo(w.get()));
+  ASSERT_TRUE(w->ChkDrawAshiba->isChecked());
+  bool seen = false;
+  OpenComparison([&](frmKekka*, frmHikakuReport* h) {
+    seen = true;
+    const auto& cases = autolayout::Results().run.cases;
+    int k = -1;
+    for (size_t i = 0; i < cases.size() && k < 0; ++i)
+      if (!cases[i].rows.empty() && cases[i].kekka.AshibaArea > 0) k = static_cast<int>(i);
+    ASSERT_GE(k, 0);
+    auto bytes = [](const std::string& path) {
+      std::ifstream in(path, std::ios::binary);
+      return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string on = folder.Path().string() + "/on.png", off = folder.Path().string() + "/off.png",
+                      again = folder.Path().string() + "/again.png";
+    ASSERT_EQ(h->DrawCaseToFile(static_cast<int16_t>(k), on).file, on);
+    w->ChkDrawAshiba->setChecked(false);
+    ASSERT_EQ(h->DrawCaseToFile(static_cast<int16_t>(k), off).file, off);
+    w->ChkDrawAshiba->setChecked(true);
+    ASSERT_EQ(h->DrawCaseToFile(static_cast<int16_t>(k), again).file, again);
+    EXPECT_NE(bytes(on), bytes(off));
+    EXPECT_EQ(bytes(on), bytes(again));
+    if (const char* dir = std::getenv("KORVEL18_PNG_DIR")) {
+      std::filesystem::copy_file(on, std::string(dir) + "/hikaku_case_scaffold.png",
+                                 std::filesystem::copy_options::overwrite_existing);
+      std::filesystem::copy_file(off, std::string(dir) + "/hikaku_case_no_scaffold.png",
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+  });
+  ASSERT_TRUE(seen);
+}
+
 TEST_F(Hikaku, ChooseUpToTwelveAndWriteTheBook) {
   const std::string book = folder.Path().string() + "/比較表.xlsx";
   bool seen = false;

@@ -23,6 +23,7 @@
 #include "cost/facade/clsFrmOut.h"
 #include "cost/output/windows/frmSoukatu.h"
 #include "platform/forms/Buttons.h"
+#include "platform/forms/FileDialogs.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Testing.h"
@@ -301,4 +302,30 @@ TEST_F(KekkaGaisan, MaintenancePageOpensTheSetAddress) {
   }
   forms::SetHelpOpener({});
   EXPECT_EQ(opened, "https://example.com/ijikanri");
+}
+
+// A results window without cases (shown from the flow before any run):
+// each output of the cost list says there is nothing to print instead of
+// printing the header alone.
+TEST_F(KekkaGaisan, AnEmptyCostListIsNotPrintedButSaidSo) {
+  autolayout::ResultsInit();
+  const std::filesystem::path pdf = folder.Path() / "empty.pdf";
+  setenv("KORVEL18_PRINT_PDF", pdf.string().c_str(), 1);
+  frmKekka k;
+  k.Form_Load();
+  ASSERT_TRUE(k.Rows().empty());
+  ASSERT_TRUE(k.CmdIchiranPrinter->isEnabled());
+  for (const char* b : {"CmdIchiranPrinter", "CmdIchiranPreview", "CmdIchiranWord"}) {
+    SCOPED_TRACE(b);
+    ft::ResetMsgBox();
+    ft::ScriptMsgBox({forms::vbOK});
+    ft::Click(&k, b);
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(ft::ShownMsgBoxes()[0].text,
+              QStringLiteral("工事費一覧表に出力する計算結果がありません。\n自動計算を実行してから出力してください。"));
+    EXPECT_TRUE(k.isEnabled());
+  }
+  EXPECT_TRUE(ft::ShownFileDialogs().empty());  // no Word file asked for
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  unsetenv("KORVEL18_PRINT_PDF");
 }

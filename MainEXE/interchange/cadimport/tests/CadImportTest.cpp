@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cmath>
 #include <memory>
 
 #include "MainEXE/drawing/basDrawAshiba.h"
 #include "MainEXE/interchange/cadimport/CadImportTerrain.h"
 #include "MainEXE/interchange/cadimport/tests/Survey.h"
 #include "platform/cad/DxfAdapter.h"
+#include "platform/testsupport/TestProgramFolder.h"
 
 namespace {
 
@@ -232,6 +234,79 @@ TEST(CadImportSlip, PiecesJoinedFromLeftToRight) {
   ASSERT_TRUE(a);
   EXPECT_EQ(a->style, (std::vector<int32_t>{0, 0, 1, 0, 0}));
   EXPECT_FALSE(c.BuildSlipSurface("X")) << "a layer without entities gives no slip surface";
+}
+
+// Two pieces of the slip surface that overlap or leave a gap: the line
+// still runs from left to right, and the join says where.
+TEST(CadImportSlip, OverlapsAreLeftOutAndGapsSaid) {
+  struct Case {
+    const char* what;
+    std::vector<cad::Shape> pieces;
+    std::vector<double> x, y;
+    const char* notice;
+  };
+  const std::vector<Case> cases = {
+      {"overlap: the second starts at 17, left of the first's end at 45",
+       {Poly(0, {{0, 20}, {45, 5}}), Poly(0, {{17, 15}, {30, 10}, {60, 0}})},
+       {0, 45, 60},
+       {20, 5, 0},
+       "すべり面の線が重なっているため、重なった部分を除いてつなぎました。\n  x 17.000～45.000"},
+      {"gap: 45 to 50", {Poly(0, {{0, 20}, {45, 5}}), Poly(0, {{50, 4}, {60, 0}})}, {0, 45, 50, 60}, {20, 5, 4, 0},
+       "すべり面の線が途切れているため、直線でつなぎました。\n  x 45.000～50.000"},
+      {"a piece inside another", {Poly(0, {{0, 20}, {60, 0}}), Poly(0, {{10, 15}, {20, 12}})}, {0, 60}, {20, 0},
+       "すべり面の線が重なっているため、重なった部分を除いてつなぎました。\n  x 10.000～20.000"},
+      {"pieces that meet", {Poly(0, {{45, 5}, {0, 20}}), Poly(0, {{45, 5}, {60, 0}})}, {0, 45, 60}, {20, 5, 0}, ""},
+  };
+  for (const Case& c : cases) {
+    CadImporter imp;
+    cad::Drawing d = Layers({"SLIP"});
+    d.shapes = c.pieces;
+    imp.SetDrawing(d, "zmv", false);
+    std::string notice = "stale";
+    const auto s = imp.BuildSlipSurface("SLIP", &notice);
+    ASSERT_TRUE(s) << c.what;
+    EXPECT_EQ(s->x, c.x) << c.what;
+    EXPECT_EQ(s->y, c.y) << c.what;
+    EXPECT_EQ(notice, c.notice) << c.what;
+    for (size_t i = 1; i < s->size(); ++i) EXPECT_GT(s->x[i], s->x[i - 1]) << c.what << ": runs back at " << i;
+    // The conversion hands the notice on to the dialog, which shows it.
+    imp.layers[kRoleSlip] = "SLIP";
+    EXPECT_EQ(imp.ConvertToModel().notice, c.notice) << c.what;
+  }
+}
+
+// Reference ends that nearly meet (an arc of 0 to 720 degrees: its ends lie
+// 5e-16 apart) gave a scale of 4e17 pixels a unit and pixel values beyond
+// an int. The scale is bounded, a piece beyond the frame's pixels is left
+// out and said, and every pixel is one the frame can hold.
+TEST(CadImportPreview, EndsThatNearlyMeetGiveBoundedPixels) {
+  const std::string file = testsupport::ReadAll(testsupport::SourceDir() / "MainEXE/interchange/cadimport/tests/data/dxf-preview-overflow.dxf");
+  ASSERT_FALSE(file.empty());
+  bool stated = false;
+  CadImporter c;
+  c.SetDrawing(cad::ParseDxf(file, &stated), "dxf", stated);
+  c.layers[kRoleTerrain] = "A";
+  c.layers[kRoleStrata] = "0";
+  c.FindReferenceEnds();
+  ASSERT_FALSE(c.readEnds.leftX == kUnset);
+  EXPECT_LT(std::fabs(c.readEnds.rightX - c.readEnds.leftX), 1e-12);
+  c.UpdateCorrected();
+  c.UpdateMoved();
+  const Preview v = DrawPreview(c, 0, 0, 400, 300);
+  EXPECT_LE(v.scale, 1e9);
+  EXPECT_EQ(v.notice, "プレビューの枠に収まらない図形が1つあるため、表示していません。");
+  auto inFrame = [](int p) { return std::abs(p) <= 2000000; };
+  for (const auto& l : v.lines)
+    for (const auto& [x, y] : l.points) EXPECT_TRUE(inFrame(x) && inFrame(y)) << x << ", " << y;
+  for (const auto& t : v.texts) EXPECT_TRUE(inFrame(t.x) && inFrame(t.y));
+  // A drawing that fits says nothing.
+  CadImporter ok;
+  cad::Drawing d = Layers({"T"});
+  d.shapes = {Poly(0, {{0, 0}, {100, 10}})};
+  ok.SetDrawing(d, "zmv", false);
+  ok.layers[kRoleTerrain] = "T";
+  ok.FindReferenceEnds();
+  EXPECT_EQ(DrawPreview(ok, 0, 0, 400, 300).notice, "");
 }
 
 TEST(CadImportSurvey, EzdxfAndOurWriterGiveTheSameLinesPointByPoint) {

@@ -115,6 +115,7 @@ void PreviewFrame::Render(QPainter& p) {
     p.drawText(x, p.fontMetrics().ascent(), Q(t.text));
     p.restore();
   }
+  if (!last_.notice.empty()) p.drawText(r.adjusted(4, 4, -4, -4), Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, Q(last_.notice));
 }
 
 CCadInsertDlg::CCadInsertDlg(CadImporter& c, QWidget* owner) : FormDialog(owner), c_(c) {
@@ -450,6 +451,7 @@ void CCadInsertDlg::OnOK() {
     return;
   }
   result_ = c_.ConvertToModel();
+  if (!result_.notice.empty()) Warn(this, result_.notice);
   accept();
 }
 

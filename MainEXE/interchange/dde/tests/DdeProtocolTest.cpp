@@ -202,6 +202,8 @@ TEST_F(DdeProtocolTest, RequestsThatCannotBeCostedAnswerMinusOne) {
       {"unknown method", CostRequest("無い工法"), "-1"},
       {"total length 0", CostRequest("PC鋼より線アンカー（標準型A）", "0"), "-1"},
       {"total length not entered", CostRequest("PC鋼より線アンカー（標準型A）", ""), "-1"},
+      {"total length negative", CostRequest("PC鋼より線アンカー（標準型A）", "-12.3"), "-1"},
+      {"total length beyond the windows' range", CostRequest("PC鋼より線アンカー（標準型A）", "1e300"), "-1"},
       {"another version", "DataVersion 2.00," + CostRequest().substr(17), "none"},
       {"fields missing", "DataVersion 1.00,PC鋼より線アンカー（標準型A）,12.7mm,E5-1,", "-1"},
       {"empty", "", "none"},

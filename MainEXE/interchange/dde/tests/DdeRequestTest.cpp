@@ -3,11 +3,16 @@
 // drilling lengths, and random and mutated requests (under the sanitizers).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iostream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "MainEXE/interchange/dde/TendonSelectCore.h"
 #include "MainEXE/interchange/dde/VEK3DRead.h"
+#include "platform/ipc/dde.h"
+#include "platform/testsupport/Damage.h"
 
 namespace {
 
@@ -93,6 +98,43 @@ TEST(DdeCostRequest, VersionMarkAndStrictNumbers) {
   }
 }
 
+// Every number of the request must lie in the range its field has in the
+// windows; one outside makes a bad request, answered "-1".
+TEST(DdeCostRequest, ValuesOutsideTheirRangesMakeABadRequest) {
+  // Fields 10 to 14 (total, free, anchorage length, spacing, force), 23
+  // (thickness) and 46 to 55 (drilling lengths) put into a valid request.
+  auto with = [](int field, const std::string& value) {
+    std::vector<std::string> head = {"PC鋼より線アンカー（標準型A）", "12.7mm", "E5-1", "0", "a", "b", "c", "d", "12.3", "8.0",
+                                     "4.0", "2.0", "300", "0", "0", "0", "0", "0", "0", "T", "B", "0.3"};
+    std::vector<std::string> tail = {"0", "0", "0", "4", "0", "6", "0", "0", "0", "0", "0", "0", "0"};
+    if (field <= 23) head[static_cast<size_t>(field - 2)] = value;
+    else tail[static_cast<size_t>(field - 45)] = value;
+    std::string h, t;
+    for (const auto& f : head) h += f + ",";
+    for (const auto& f : tail) t += f + ",";
+    return Request(h, t);
+  };
+  struct Case {
+    int field;
+    const char* value;
+    bool read;
+  } cases[] = {
+      {10, "-12.3", false},  {10, "10000", false},  {10, "9999.9", true},  // total length
+      {11, "-0.1", false},   {12, "1e30", false},                          // free, anchorage length
+      {13, "10", false},     {13, "9.99", true},    {13, "0", true},       // spacing; 0: per anchor
+      {14, "1e30", false},   {14, "-300", false},   {14, "9999.9", true},  // required force
+      {23, "1000", false},   {23, "-0.3", false},                          // reaction-body thickness
+      {46, "1e300", false},  {55, "-1", false},     {50, "999.999", true}, // drilling lengths
+      {45, "1e300", true},   {56, "-5", true},                             // read, not used
+  };
+  for (const Case& c : cases) {
+    std::string t = with(c.field, c.value);
+    VEK3DRead::CostRequest r;
+    EXPECT_EQ(VEK3DRead::ReadRequest(t, r), c.read ? VEK3DRead::RequestRead::Read : VEK3DRead::RequestRead::Unreadable)
+        << "field " << c.field << " = " << c.value;
+  }
+}
+
 TEST(DdeTendonRequest, FourPartsEachEndedByAComma) {
   const auto r = tendonselect::ReadRequest(" PC鋼より線 ,工法, 12.7mm ,E5-1,");
   EXPECT_EQ(r.kouzai, "PC鋼より線");
@@ -140,4 +182,49 @@ TEST(DdeCostRequest, RandomAndMutatedRequestsAreReadSafely) {
     (void)tendonselect::ReadRequest(t);
   }
   EXPECT_GT(read, 0u);  // some mutations keep the request readable
+}
+
+// Under the sanitizers, each case in a child with a time limit: a damaged
+// request, in its frame as the server receives it, is read or refused, and
+// a request read holds only values in the ranges of the windows' fields.
+TEST(DdeCostRequest, DamagedRequestsAreReadInTheirRangesOrRefused) {
+  const std::vector<std::string> seeds = {Request(kHead), Request(kHead, "9,0,0,4.5m,abc,6,0,0,0,0,0,0,7"),
+                                          " PC鋼より線 ,工法, 12.7mm ,E5-1,"};
+  // Mostly a field replaced by a value a reader must bound.
+  auto damage = [](const std::string& t, std::mt19937& rng) {
+    static const std::vector<std::string> kValues = {"1e300", "-1e300", "1e30", "-12.3", "9999.9", "10000", "999.999", "1000", "nan",
+                                                     "inf", "-0", "0x10", "1e-320", "", "  7  ", "256", "-32769", "32767"};
+    if (rng() % 4 == 0) return testsupport::DamageBytes(t, rng);
+    return testsupport::ReplaceValue(
+        t, rng, kValues, [](const std::string& s, size_t i) { return i == 0 || s[i - 1] == ','; }, ",");
+  };
+  constexpr int kCases = 8000;
+  int read = 0;
+  const auto failures = testsupport::FuzzReaderWith(seeds, kCases, 5, 2510, damage, [](const std::string& bytes, std::string& note) {
+    // The frame the client sends: a poke of the item with the request.
+    ipc::Frame poke;
+    poke.kind = ipc::FrameKind::Poke;
+    poke.id = 7;
+    poke.item = "GAISAN_KOHI";
+    poke.data = bytes;
+    const auto f = ipc::DecodeFrame(ipc::EncodeFrame(poke));
+    if (!f || f->data != bytes) return note = "the frame did not carry the request", 1;
+    (void)ipc::DecodeFrame(bytes);
+    (void)tendonselect::ReadRequest(bytes);
+    std::string t = f->data;
+    VEK3DRead::CostRequest r;
+    if (VEK3DRead::ReadRequest(t, r) != VEK3DRead::RequestRead::Read) return 0;
+    const VEK3DRead::RequestRange* ranges[] = {&VEK3DRead::kLengthRange, &VEK3DRead::kLengthRange, &VEK3DRead::kLengthRange,
+                                               &VEK3DRead::kSpacingRange, &VEK3DRead::kForceRange, &VEK3DRead::kDrillingRange};
+    const double values[] = {r.anc.AncAllLen, r.anc.AncFreeLen, r.anc.AncFixLen, r.anc.HorzSpace, r.anc.AncNeedPower, r.thick};
+    for (size_t i = 0; i < std::size(values); ++i)
+      if (!ranges[i]->Holds(values[i])) return note = "value " + std::to_string(i) + " = " + std::to_string(values[i]), 2;
+    for (size_t i = 1; i <= 10; ++i)
+      if (!VEK3DRead::kDrillingRange.Holds(r.v[i])) return note = "drilling length " + std::to_string(i), 3;
+    note = "read";
+    return 0;
+  }, &read);
+  for (const std::string& f : failures) ADD_FAILURE() << f;
+  EXPECT_GT(read, kCases / 10);
+  std::cout << "fuzz DDE requests: " << kCases << " cases, " << read << " read, " << failures.size() << " failed\n";
 }

@@ -457,13 +457,15 @@ TEST_F(ProjectFileTest, ASaveThatFailsPartWayLeavesTheOldFileByteForByte) {
   Attach(w);
   int recent = 0;
   w.AddRecentFile = [&](const std::string&) { ++recent; };
-  w.WriteBlockHook = [](int b, uint64_t) {
-    if (b == 20) throw vb::VbError(vb::errDiskFull, "BinFile", "ディスクの空き容量が不足しています。");
+  // What the writer raises on a full disk names the temporary it wrote;
+  // the message names the project and says the disk is full.
+  w.WriteBlockHook = [&](int b, uint64_t) {
+    if (b == 20) throw vb::VbError(vb::errDiskFull, "BinFile", "ファイルに書き込めません: " + path + ".~tmp5526-EkgqvM");
   };
   EXPECT_EQ(w.Save_AncFile(path), 1);
   EXPECT_TRUE(ReadAll(path) == old);
   ASSERT_EQ(rec.Boxes().size(), 1u);
-  EXPECT_EQ(rec.Boxes()[0].prompt, "ディスクの空き容量が不足しています。\n別のディスクへ保存してください");
+  EXPECT_EQ(rec.Boxes()[0].prompt, "ディスクの空き容量が不足しています。 (" + path + ")\n別のディスクへ保存してください");
   EXPECT_EQ(rec.Boxes()[0].style, msgbox::vbExclamation);
   EXPECT_TRUE(w.ProjectModified());
   EXPECT_EQ(recent, 0);

@@ -69,8 +69,13 @@ TEST_F(ProjectRangesTest, ValuesNoDesignCanHoldAreRefusedWithTheFieldNamed) {
       {"斜面アンカーのアンカー傾角（終了角）", [](ProjectState& s) { s.p.MainAncInf.sngIncUpp = 135; }},
       {"土留めアンカーのアンカー傾角（ピッチ）", [](ProjectState& s) { s.p.DodomeAncInf.sngGIncInt = -1; }},
       {"斜面アンカーのアンカー水平角", [](ProjectState& s) { s.p.MainAncInf.SuiheiKakudo = kInf; }},
-      {"斜面アンカーの設計データの 6 番目の項目", [](ProjectState& s) { s.p.MainAncInf.sngGRest[0] = static_cast<float>(kNaN); }},
-      {"反力体データの Hosei_H", [](ProjectState& s) { s.r.HanInf.Hosei_H = static_cast<float>(kInf); }},
+      // In the user's words where the windows name the value, its place in
+      // the file behind for support.
+      {"斜面アンカーの設計データ（ファイル内の位置：6 番目の値）", [](ProjectState& s) { s.p.MainAncInf.sngGRest[0] = static_cast<float>(kNaN); }},
+      {"反力体データの設計アンカー力の補正（水平）（ファイル内の位置：Hosei_H）", [](ProjectState& s) { s.r.HanInf.Hosei_H = static_cast<float>(kInf); }},
+      {"反力体データの鋼製腹起こしの設計アンカー力（ファイル内の位置：KH_Td）", [](ProjectState& s) { s.r.HanInf.KH_Td = static_cast<float>(kNaN); }},
+      {"反力体データのブラケットの設計条件（ファイル内の位置：BR_W(1)）", [](ProjectState& s) { s.r.HanInf.BR_W[1] = static_cast<float>(kInf); }},
+      {"反力体データのアンカープレートの設定（ファイル内の位置：PAtsusa）", [](ProjectState& s) { s.r.HanInf.PAtsusa = static_cast<float>(kInf); }},
       {"地形線 3 の 1 点目の Y 座標", [](ProjectState& s) { s.t.TikeiZahyou[3][0].Y = -2e6; }},
       {"地形線 0 の 500 点目の X 座標", [](ProjectState& s) { s.t.TikeiZahyou[0][499].X = kNaN; }},
       {"境界線の 2 点目の Y 座標", [](ProjectState& s) {
@@ -125,7 +130,7 @@ TEST_F(ProjectRangesTest, RecordValuesAtTheEdgeOfTheRangeAreTakenOrRefusedAsTheL
     } catch (const vb::VbError& e) {
       refusal = e.Description();
     }
-    EXPECT_EQ(refusal, c.refused ? "斜面アンカーの設計データの 6 番目の項目" : "") << c.v;
+    EXPECT_EQ(refusal, c.refused ? "斜面アンカーの設計データ（ファイル内の位置：6 番目の値）" : "") << c.v;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "MainEXE/project/file/tests/ProjectTestSupport.h"
@@ -98,6 +99,70 @@ TEST_F(ProjectFileFixture, TwoProcessesSavingOneProjectNeverBreakEachOthersSaves
   msgbox::Recorder rec;
   EXPECT_TRUE(reader.Load_AncFile(path));
   EXPECT_TRUE(rec.Boxes().empty());
+}
+
+// Two processes saving one project as fast as they can, each answering yes
+// to the question. A save that replaced a file this instance had not seen
+// (the other's newer save) without asking lost that save: the check and the
+// rename were not one step, and the stamp kept was taken after the rename.
+TEST_F(ProjectFileFixture, RacingSavesNeverReplaceTheOthersSaveWithoutTheQuestion) {
+  const std::string path = PathIn("tight.kw18");
+  FillEveryBlock(1);
+  ASSERT_FALSE(WriteWithBlocks(path).empty());
+  int ready[2], go[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(go), 0);
+  auto instance = [&](int seed) {
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    bool asked = false;
+    int lost = 0, failed = 0;
+    msgbox::SetHandler([&](std::string_view prompt, int, std::string_view) {
+      if (prompt.find("上書きしますか") == std::string_view::npos) {
+        ++failed;
+        return msgbox::vbOK;
+      }
+      asked = true;
+      return msgbox::vbYes;
+    });
+    frmMainMenuCore w;
+    Attach(w);
+    std::string seen = ReadAll(path);
+    if (!w.Load_AncFile(path)) _exit(100);
+    // Both have read the project before either saves.
+    char c = 0;
+    if (write(ready[1], &c, 1) != 1 || read(go[0], &c, 1) != 1) _exit(101);
+    std::string replaced;
+    w.WriteBlockHook = [&](int, uint64_t) {
+      if (replaced.empty()) replaced = ReadAll(path);
+    };
+    const std::string own = PathIn("own" + std::to_string(seed) + ".kw18");
+    for (int i = 0; i < 50; ++i) {
+      FillEveryBlock(seed + i);
+      asked = false;
+      replaced.clear();
+      const uint8_t r = w.Save_AncFile(path);
+      if (r != 0) ++failed;
+      else if (!asked && replaced != seen) ++lost;
+      // The bytes it wrote: the same project written once more apart.
+      WriteWithBlocks(own);
+      if (r == 0) seen = ReadAll(own);
+    }
+    _exit(std::min(lost, 99) + (failed ? 100 : 0));
+  };
+  const pid_t a = instance(10), b = instance(70);
+  char c[2] = {0, 0};
+  int got = 0;
+  while (got < 2 && read(ready[0], c, 1) == 1) ++got;
+  EXPECT_EQ(got, 2);
+  EXPECT_EQ(write(go[1], c, 2), 2);
+  int sa = 0, sb = 0;
+  waitpid(a, &sa, 0);
+  waitpid(b, &sb, 0);
+  for (int fd : {ready[0], ready[1], go[0], go[1]}) close(fd);
+  ASSERT_TRUE(WIFEXITED(sa) && WIFEXITED(sb));
+  EXPECT_EQ(WEXITSTATUS(sa), 0) << "saves lost without the question (100 and more: a save failed)";
+  EXPECT_EQ(WEXITSTATUS(sb), 0) << "saves lost without the question (100 and more: a save failed)";
 }
 
 }  // namespace

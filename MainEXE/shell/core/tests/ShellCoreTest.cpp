@@ -7,6 +7,7 @@
 
 #include "MainEXE/shell/core/DesignChain.h"
 #include "MainEXE/shell/core/frmAnchorCalcCore.h"
+#include "reaction/facade/clsHanryoku.h"
 #include "platform/vb/vb.h"
 
 namespace {
@@ -108,6 +109,26 @@ TEST(AnchorCalcCore, HandOverGoesIntoTheReactionBodyRecord) {
   other.WakuKeijou[2][1] = 9;
   frmAnchorCalcCore::CopyHandOverToHan(h, other);
   EXPECT_EQ(other.WakuKeijou[2][1], 9.0f);
+}
+
+// The handed-over Td comes with its Td': Td itself without the correction
+// (never a Td' of 0 or one the project held from before), with it
+// Td cos 30 cos 0 = 412.3 x 0.866025 = 357.06 -> 357.1 kN in SI.
+TEST(AnchorCalcCore, HandOverSetsTdDashByTheCorrectionRule) {
+  clsHanryoku().SIunit(true);
+  mdlMain::AncHandOver h;
+  h.Dansuu = 2;
+  h.Td = 412.3f;
+  typHanInf han{};
+  han.Type_Han = 0;
+  han.HoseiAnchor = 250;  // an older Td'
+  han.Hosei = 0;
+  han.Hosei_H = 30;
+  frmAnchorCalcCore::CopyHandOverToHan(h, han);
+  EXPECT_FLOAT_EQ(han.HoseiAnchor, 412.3f);
+  han.Hosei = 1;
+  frmAnchorCalcCore::CopyHandOverToHan(h, han);
+  EXPECT_FLOAT_EQ(han.HoseiAnchor, 357.1f);
 }
 
 // ------------------------------------------------------------ cost checks

@@ -20,6 +20,7 @@
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/vb/vb.h"
+#include "reaction/facade/clsHanryoku.h"
 
 namespace fs = std::filesystem;
 
@@ -178,6 +179,24 @@ TEST_F(AnchorCalcWindow, ACalculationThatHandsOverClosesWithTwoAndFillsTheReacti
   EXPECT_EQ(han.PHaba, 250.0f);
   EXPECT_EQ(projectfile::Records().Han2Inf.SelectAncIndex.IndexKouhou, 2);
   EXPECT_FALSE(fs::exists(mdlMain::AncMResPath()));
+}
+
+// The hand-over fills the project's reaction-body record; the reaction-body
+// component keeps the record it was last given until its next call. A save
+// that took the record from the component at this point (as an autosave
+// between the two could) would write the old design force back.
+TEST_F(AnchorCalcWindow, TheHandOverLeavesTheComponentsRecordBehindTheProjects) {
+  typHanInf& han = projectfile::Records().HanInf;
+  han.SekkeiAnchor = 200;
+  clsHanryoku().HanData(han);
+  frmAnchorCalc::SetExecCalc([](QWidget*, typ_Anc&) {
+    WriteHandOver();
+    clsAnchor().Closed1(2);
+  });
+  forms::testing::OnNextModal([](QWidget* w) { forms::testing::Click(w, "cmdButton(2)"); });
+  ASSERT_EQ(frmAnchorCalc::ShowForm(), 2);
+  EXPECT_EQ(han.SekkeiAnchor, 380.5f);
+  EXPECT_EQ(clsHanryoku().HanData().SekkeiAnchor, 200.0f);
 }
 
 TEST_F(AnchorCalcWindow, AStaleHandOverIsNeverReadAsTheNewResult) {

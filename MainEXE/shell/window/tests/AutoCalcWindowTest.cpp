@@ -8,6 +8,7 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 
+#include "MainEXE/autolayout/LayoutResults.h"
 #include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
@@ -101,17 +102,31 @@ TEST(AutoCalcWindow, MainWindowButtonOpensTheProjectsCrossSection) {
   w->CmdClose_Click();
   // Left the anchor settings through a go-to button: the kept window is
   // built again, the close code is used up, and the record designs for a
-  // landslide force.
+  // landslide force; the cases of the run stay until the next run.
   clsAnchor().SetfrmAnchorClose(4);
   r.window->cmdAnchor_Click(0);
-  EXPECT_EQ(mdlMain::Project().AutoKekkaCount, 0);
+  EXPECT_EQ(mdlMain::Project().AutoKekkaCount, 3);
   EXPECT_EQ(clsAnchor().frmAnchorClose_Flag(), 0);
   EXPECT_EQ(mdlMain::Project().MainAncInf.bytExtType, 0);
   w->CmdClose_Click();
   mdlMain::Project().AutoKekkaCount = 2;
   r.window->cmdAnchor_Click(0);
   EXPECT_EQ(mdlMain::Project().AutoKekkaCount, 2);  // the close code does not stay behind
-  mdlMain::Project().AutoKekkaCount = 0;
+  w->CmdClose_Click();
+  // The quantity step from the results changes the project: the window is
+  // built again and the run's cases are still listed in it.
+  autolayout::Results().AutoKekkaDispCount = 2;
+  mdlMain::Project().ProjectModified = vb::vbTrue;
+  r.window->cmdAnchor_Click(0);
+  EXPECT_EQ(mdlMain::Project().AutoKekkaCount, 2);
+  EXPECT_EQ(autolayout::Results().AutoKekkaDispCount, 2);
+  w->CmdClose_Click();
+  // Another project starts without them.
+  mdlMain::Project().AutoCalcWindowKept = vb::vbFalse;
+  r.window->cmdAnchor_Click(0);
+  EXPECT_EQ(mdlMain::Project().AutoKekkaCount, 0);
+  EXPECT_EQ(autolayout::Results().AutoKekkaDispCount, 0);
+  w = r.window->AutoCalcWindow();
   w->CmdClose_Click();
 
   // The return buttons hide the window and open the settings they name.

@@ -16,7 +16,9 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
+#include "reaction/facade/clsHanryoku.h"
 #include "MainEXE/terrain/HanKeep.h"
+#include "anchor/calc/engine/clsAnchor.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/shell/handover/AncMRes.h"
@@ -56,6 +58,9 @@ class EndToEnd : public ::testing::Test {
     mdlMain::DataInit();
     mdlMain::StartupDataInit();
     projectfile::DataInit();
+    // The anchor component's retaining-wall maintenance mark of an earlier
+    // test in this process is no part of a fresh start.
+    clsAnchor().DodomeSuihei(false);
     r = shellwin::StartUp({project.string()});
     ASSERT_NE(r.window, nullptr);
     r.window->EndProgram = {};
@@ -456,18 +461,26 @@ static ProjectState WorkedSlopeFrame() {
 // 反力体計算 from the main window on the worked slope frame (Td 200 kN, one
 // 400 x 400 section with d 340, two spans of 2.0 m, ends of 0.5 m, Km 1/8):
 // w = 200 / (1.67 + 1.67 - 0.4) = 68.03 kN/m, Mmax = 68.03 x 2^2 / 8 = 34.02
-// kN.m; the design comes back into the project, the backfill does not.
+// kN.m on the result screen; the inputs come back into the project, the
+// results and the backfill do not.
 TEST_F(EndToEnd, ReactionBodyCalculationFromTheMainWindow) {
   ProjectState s = WorkedSlopeFrame();
   const int16_t ritu = s.p.Uragome->Ritu;
-  ft::OnNextModal([](QWidget* calc) {
-    ft::OnNextModal([](QWidget* result) { ft::CloseBox(result); });
+  typHanInf onScreen{};
+  ft::OnNextModal([&](QWidget* calc) {
+    ft::OnNextModal([&](QWidget* result) {
+      onScreen = clsHanryoku().HanData();
+      ft::CloseBox(result);
+    });
     ft::Click(calc, QStringLiteral("cmdButton(0)"));  // 計算
     ft::Click(calc, QStringLiteral("cmdButton(1)"));  // OK
   });
   r.window->cmdAnchor_Click(3);
-  EXPECT_FLOAT_EQ(ProjectState::Current().r.HanInf.w[1], 68.03f);
-  EXPECT_FLOAT_EQ(ProjectState::Current().r.HanInf.Mmax[0], 34.02f);
+  EXPECT_FLOAT_EQ(onScreen.w[1], 68.03f);
+  EXPECT_FLOAT_EQ(onScreen.Mmax[0], 34.02f);
+  EXPECT_FLOAT_EQ(ProjectState::Current().r.HanInf.w[1], 0);
+  EXPECT_FLOAT_EQ(ProjectState::Current().r.HanInf.Mmax[0], 0);
+  EXPECT_FLOAT_EQ(ProjectState::Current().r.HanInf.SekkeiAnchor, 200);
   EXPECT_EQ(ProjectState::Current().p.Uragome->Ritu, ritu);
   // The automatic-calculation window's closing keeps the calculated record.
   EXPECT_TRUE(autocalckeep::State().kept == ProjectState::Current().r.HanInf);

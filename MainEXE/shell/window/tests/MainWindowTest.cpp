@@ -339,6 +339,33 @@ TEST_F(MainWindowTest, TheChainGoesOnlyToStepsThatAreThere) {
   w->RefreshAvailability();
 }
 
+// "反力体計算へ" with an input the calculation needs left out: its message,
+// then the settings again to fill it in, not the main window.
+TEST_F(MainWindowTest, AMissingReactionBodyInputLeadsBackToTheSettings) {
+  ProjectState s = ProjectState::Current();
+  s.r.HanInf.Type_Han = 2;
+  s.r.HanInf.IsSiji = 0;
+  s.r.HanInf.Kouzou = 0;
+  s.r.HanInf.Kyoyou[1][1] = 0;  // 設計基準強度
+  std::vector<QString> opened;
+  forms::testing::ScriptMsgBox({forms::vbOK});
+  forms::testing::OnNextModal([&](QWidget* f) {
+    opened.push_back(f->objectName());
+    forms::testing::OnNextModal([&](QWidget* again) {
+      opened.push_back(again->objectName());
+      forms::testing::CloseBox(again);
+    });
+    forms::testing::Click(f, QStringLiteral("cmdButton(2)"));  // 反力体計算へ
+  });
+  w->cmdCommon_Click(1);
+  EXPECT_EQ(opened, (std::vector<QString>{QStringLiteral("frmSetting"), QStringLiteral("frmSetting")}));
+  ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].title, QString::fromUtf8("入力条件エラー"));
+  EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].text,
+            QString::fromUtf8("設計基準強度が入力されていません。\n[反力体設定]より、設計基準強度の入力を行って下さい。"));
+  forms::testing::ResetMsgBox();
+}
+
 // Leaving the reaction-body settings with a general type puts the product
 // placement of the layout conditions back to its plain mode; a cancel
 // leaves it.

@@ -177,6 +177,28 @@ TEST_F(ScreenFit, EveryWindowOpensInsideTheScreen) {
   ExpectAllInside();
 }
 
+// The automatic-calculation window on the smallest screen the program is
+// used on (1024 x 768, a title bar and a frame around it): its least size,
+// with the coordinate panel and with the result panel, leaves nothing out
+// of reach, and showing the result panel keeps it inside this screen.
+TEST_F(ScreenFit, TheAutoCalcWindowFitsA1024By768Screen) {
+  shellwin::frmMainMenu* m = Main();
+  m->cmdAnchor_Click(0);
+  coordinate_INPUT* w = m->AutoCalcWindow();
+  ASSERT_NE(w, nullptr);
+  for (bool results : {false, true}) {
+    SCOPED_TRACE(results ? "result panel" : "coordinate panel");
+    ft::Click(w, results ? QStringLiteral("CmdReplace(0)") : QStringLiteral("CmdReplace(1)"));
+    QCoreApplication::processEvents();
+    const QSize least = w->layout()->totalMinimumSize();
+    EXPECT_LE(least.width(), 1024 - 8);
+    EXPECT_LE(least.height(), 768 - 34);
+    Look(w, results ? QStringLiteral("coordinate_INPUT results") : QStringLiteral("coordinate_INPUT"));
+  }
+  w->CmdClose_Click();
+  ExpectAllInside();
+}
+
 TEST_F(ScreenFit, WindowsCentredOnAnOwnerNearTheEdgeStayInside) {
   // The main window in the screen's bottom-right corner: windows larger than
   // it, centred on it, would reach past the right and the bottom edge.

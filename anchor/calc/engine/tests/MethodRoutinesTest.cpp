@@ -2,6 +2,8 @@
 // numbers (SI; pi = 3.1415926535897).
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "anchor/calc/engine/tests/EngineFixture.h"
 
 using namespace basCal;
@@ -243,6 +245,38 @@ TEST_F(EngineTest, WedgeAnchorFrictionAndLengths) {
   morlak::g.usrAnc.usrCond[1].sngResFri = 0;
   EXPECT_EQ(CalcByMethod(C(), r), 0);
   EXPECT_EQ(r.usrLsa.intErr, 1);
+}
+
+// A zero denominator rejects the candidate instead of dividing by it: a
+// closure length no step can meet (Poisson's ratio 0 gives m = 0, an angle of
+// 0 a zero tangent), and an RSI tendon without perimeter, bond stress or
+// pipe diameter, or with a zero bond of the injection pipe.
+TEST_F(EngineTest, ZeroDenominatorsRejectTheCandidate) {
+  EXPECT_FLOAT_EQ(CalcClosureLenM(2.0f, 200, 1.0f, 0.0f, 30), 999.99f);
+  EXPECT_FLOAT_EQ(CalcClosureLenM(2.0f, 200, 1.0f, 0.25f, 0), 999.99f);
+  EXPECT_FLOAT_EQ(CalcClosureLenPSand(2.0f, 200, 1.0f, 0, 0.0f, 30), 999.99f);
+  auto t = Tendon(1, 17, 0, 0, "RSI", 60, kStrong, kStrong, 135);
+  t.sngTdRsiDt = 30;
+  const auto base = RowFor(Method(1, 17, "RSI"), t, 400);
+  morlak::g.usrAnc.usrCond[1].sngResFri = 1.0f;
+  struct Row {
+    const char* what;
+    float U, tba, dt, tta;
+    int16_t result;
+  } rows[] = {{"all set", 60, 1.6f, 30, 1, 0},      {"perimeter 0", 0, 1.6f, 30, 1, 1},
+              {"bond stress 0", 60, 0, 30, 1, 1}, {"pipe 0", 60, 1.6f, 0, 1, 1},
+              {"pipe bond 0", 60, 1.6f, 30, 0, 1}};
+  for (const Row& w : rows) {
+    SCOPED_TRACE(w.what);
+    auto r = base;
+    g.usrCalTen[static_cast<size_t>(r.intTenIdx)].sngTdSyutyou = w.U;
+    g.usrCalTen[static_cast<size_t>(r.intTenIdx)].sngTdRsiDt = w.dt;
+    r.usrTen.sngStrsAdh = {0, w.tba};
+    r.usrDetail.RSI_TauR = 1.0f;
+    r.usrDetail.RSI_TauTa = w.tta;
+    EXPECT_EQ(CalcByMethod(C(), r), w.result);
+    EXPECT_TRUE(std::isfinite(r.usrLsa.sngLen));
+  }
 }
 
 TEST_F(EngineTest, RsiBondLengthsAndIncreasedFriction) {

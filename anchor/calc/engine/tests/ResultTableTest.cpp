@@ -86,6 +86,26 @@ TEST_F(ResultTableTest, MarksOfTheMethodChecks) {
   EXPECT_EQ(k[3].SEEE_lsaHantei, 1);
 }
 
+// A row whose La shows the ditto mark still has its anchor length L = La +
+// Lf in column 10, from the table's fill and from a typed free length alike
+// (La 3.0 of the row).
+TEST_F(ResultTableTest, ADittoRowShowsItsAnchorLength) {
+  auto& ce = Add(1, 7);
+  ce.usrLa.intErr = 1;
+  ce.sngLf = 4.5f;
+  Fill();
+  EXPECT_EQ(core.rows[1].cell[8].text, "〃  ");
+  EXPECT_EQ(core.rows[1].cell[9].text, "4.50");
+  EXPECT_EQ(core.rows[1].cell[10].text, "7.50");
+  morlak::g.tables.limit.pusrM3.sngLow = 4;
+  morlak::g.tables.limit.pusrM3.sngUpp = 30;
+  ASSERT_EQ(core.FreeLengthEntered(1, "5.5"), 0);
+  EXPECT_EQ(core.rows[1].cell[9].text, "5.50");
+  EXPECT_EQ(core.rows[1].cell[10].text, "8.50");
+  ASSERT_EQ(core.FreeLengthEntered(1, ""), 0);
+  EXPECT_EQ(core.rows[1].cell[10].text, "");
+}
+
 // Every field of a result record set to what no design writes.
 void Junk(TypKekka& k) {
   k.Dansuu = k.QSAL2Hantei = k.SEEE_lsaHantei = k.Kensuu = k.intAncType = k.intKekkaType = 77;

@@ -849,13 +849,42 @@ TEST_F(ReportMethodsTest, SelectionDocumentOfEveryMethodAndOnlyWhenAskedFor) {
   EXPECT_EQ(SelectionForms().size(), 18u);
 
   // Methods without a document, SEEE of steel type 1, a tendon entry without
-  // a method name: no page, the report starts on page 1.
+  // a method name: the dialog says so once when the user ticked the document
+  // (and puts out nothing when it was all that was asked for), not when the
+  // box was only ticked as the dialog opened; the run draws no page of it,
+  // the report starts on page 1.
   for (auto [type, steel, name] : std::vector<std::tuple<int16_t, int16_t, std::string>>{
            {1, 0, "工法"}, {19, 0, "工法"}, {2, 1, "工法"}, {14, 0, ""}}) {
     as(type, steel, name);
-    const Trace none = Print(in, true, false);
-    EXPECT_EQ(none.total, 0) << type;
+    {
+      msgbox::Recorder boxes;
+      ReportState st;
+      EXPECT_FALSE(ConfirmDocuments(in, st, true, false)) << type;
+      ASSERT_EQ(boxes.Boxes().size(), 1u);
+      EXPECT_EQ(boxes.Boxes()[0].prompt, "選択されたアンカーにはテンドン選定書がありません。");
+    }
+    state_ = ReportState{};
+    state_.intOutSelectDoc = 1;
+    state_.intOutCalcDoc = 0;
+    report::ReportEngine counter;
+    EXPECT_EQ(CountPages(in, state_, counter, 1), 0) << type;
+    msgbox::Recorder boxes;
+    ASSERT_EQ(in.selectAncType, 2);  // both boxes ticked as the dialog opens
     EXPECT_EQ(Print(in, true, true).PageOf("共通A.jfm"), 1) << type;
+    EXPECT_TRUE(boxes.Boxes().empty()) << type;
+    ReportInput ticked = in;
+    ticked.selectAncType = 0;  // the report alone ticked as it opens: the user ticked the document
+    EXPECT_EQ(Print(ticked, true, true).PageOf("共通A.jfm"), 1) << type;
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].prompt,
+              "選択されたアンカーにはテンドン選定書がありません。\rアンカーの設計計算報告書のみを出力します。");
+  }
+  {
+    // a method that has one: no word of it
+    as(14, 0);
+    msgbox::Recorder boxes;
+    Print(in, true, true);
+    EXPECT_TRUE(boxes.Boxes().empty());
   }
 
   // The preview of page 2 draws the document's second page alone; a print

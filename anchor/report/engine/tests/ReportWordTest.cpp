@@ -11,8 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <pugixml.hpp>
 #include <regex>
 #include <sstream>
+#include <tuple>
 
 #include "anchor/calc/engine/MorlakAccess.h"
 #include "anchor/calc/engine/clsAnchor.h"
@@ -81,7 +83,20 @@ class ReportWordTest : public reporttest::ReportCaseTest {
     PrintReport(in, st, e, none);
     return e.TakePages();
   }
+  // The pages written through the forms' twins into a document of its own.
+  fs::path Written(const report::PageList& pages, int16_t unit) {
+    word::KorvelWord w;
+    const fs::path doc = tmp_.Path() / ("doc" + std::to_string(++written_) + ".docx");
+    w.OutputPath = doc.string();
+    w.BeginOutput();
+    w.SetTemplateFolder(Forms());
+    EXPECT_TRUE(basReportDoc::WritePages(pages, w, 0, {}, unit)) << w.LastErrorText();
+    w.EndOutput();
+    return doc;
+  }
+  std::string Forms() const { return pf_.Path().string() + "/KorvelData/form/"; }
   testsupport::TempDir tmp_;
+  int written_ = 0;
 };
 
 struct Route {
@@ -231,6 +246,35 @@ std::vector<std::string> WordLines(const basCal::typCALREC& r, const basReport::
   return w;
 }
 
+
+// The paragraphs of a written document (table cells included), each its
+// runs' texts joined, tabs left out.
+std::vector<std::string> DocxParagraphs(const fs::path& docx) {
+  pugi::xml_document doc;
+  std::vector<std::string> out;
+  const std::string xml = testsupport::ReadZipEntry(docx, "word/document.xml");
+  if (!doc.load_string(xml.c_str())) return out;
+  for (const pugi::xpath_node& p : doc.select_nodes("//w:p")) {
+    std::string t;
+    for (const pugi::xpath_node& r : p.node().select_nodes(".//w:t")) t += r.node().text().get();
+    out.push_back(t);
+  }
+  return out;
+}
+
+// Whether a paragraph holds the number text whole (no digit or point on
+// either side), so that "0.50" is not found in "0.500".
+bool HoldsNumber(const std::vector<std::string>& paras, const std::string& want) {
+  auto part = [](char ch) { return (ch >= '0' && ch <= '9') || ch == '.'; };
+  for (const std::string& p : paras)
+    for (size_t at = p.find(want); at != std::string::npos; at = p.find(want, at + 1)) {
+      const bool left = at == 0 || !part(p[at - 1]);
+      const size_t end = at + want.size();
+      if (left && (end >= p.size() || !part(p[end]))) return true;
+    }
+  return false;
+}
+
 // Texts of the printed form that the Word form words otherwise.
 const std::vector<std::string> kPrintedOnly = {"出典：", "引張強度（Tus）", "Po＜Pr", "（大）", "Ｆ－ＴＡ型アンカー体寸法", "/本)・・・",
                                                "アンカー材：", "設計アンカー力（Td）は", "(mm) 　= 　", "（より線1"};
@@ -341,13 +385,261 @@ TEST_F(ReportWordTest, EveryMethodRouteWritesItsReportToWord) {
   }
 }
 
+// The Word form's own number formats: each field drawn alone on its
+// delivered form with a number, the page written into the twin, the .docx
+// read back. The printed page keeps its format; the document shows the
+// value in the Word form's pattern (the texts worked out by hand from the
+// patterns: "#" a digit shown when significant, halves away from zero on
+// the decimal form).
+TEST_F(ReportWordTest, WordFieldsTakeTheirOwnNumberFormats) {
+  using report::FieldValue;
+  const std::string folder = pf_.Path().string() + "/KorvelData/form/";
+  struct Case {
+    const char* form;
+    const char* field;
+    FieldValue value;
+    int16_t unit;
+    std::string printed, word;
+  };
+  const std::vector<Case> cases = {
+      // design conditions and the opening: tanφ to five places, the force pair, α and the stresses
+      {"地すべり1-2.jfm", "tanφ", 0.5f, 1, "0.500", "0.50000"},
+      {"地すべり4_Suihei.jfm", "tanφ", 0.5f, 1, "0.500", "0.50000"},
+      {"地すべり4_n_Suihei.jfm", "tanφ", 0.12345f, 1, "0.123", "0.12345"},
+      {"地すべり1-1.jfm", "Pr", FieldValue(40.0, "0.0"), 0, "40.0", "40.00"},
+      {"地すべり1-1.jfm", "Pr_SI", FieldValue(392.3, "0.0"), 1, "392.3", "392.3"},
+      {"不足水平力1-1_Suihei.jfm", "Po_SI", 12.25f, 1, "12.3", "12.25"},
+      {"不足水平力1-1_Suihei.jfm", "Suihei", 12.34f, 1, "12.3", "12.34"},
+      {"不足水平力2.jfm", "Po_SI", 12.25f, 1, "12.3", "12.25"},
+      {"地すべり2-3.jfm", "α", 30.25f, 1, "30.3", "30.25"},
+      {"地すべり2-1_ｎ_Suihei.jfm", "α", 30.0f, 1, "30.0", "30.0"},
+      {"共通B-1.jfm", "τb", 8.25f, 0, "8.3", "8.25"},
+      {"共通B-1.jfm", "τ", 0.125f, 0, "0.1", "0.13"},
+      {"共通B-2.jfm", "τa", 0.125f, 0, "0.1", "0.13"},
+      {"共通B-RSI1.jfm", "τta", 0.5f, 0, "0.50", "0.5"},
+      {"共通B-RSI1.jfm", "τta", 0.5f, 1, "0.50", "0.50"},
+      {"共通B-RSI1.jfm", "τ", FieldValue(0.175f, "0.00"), 0, "0.18", "0.18"},
+      {"共通B-RSI2.jfm", "τa", 0.125f, 0, "0.13", "0.13"},
+      // the bond stress and its tables
+      {"共通E.jfm", "τb", 8.25f, 0, "8.3", "8.25"},
+      {"共通E.jfm", "τb_SI", 0.8f, 1, "0.80", "0.80"},
+      {"共通E-1SI.jfm", "VAL00", 0.8f, 1, "0.8", "0.80"},
+      {"共通E-1SI.jfm", "VAL33", 1.2f, 1, "1.2", "1.20"},
+      {"SSL1SI.jfm", "VAL0", 0.8f, 1, "0.8", "0.80"},
+      {"SEEE1SI.jfm", "VAL3", 0.8f, 1, "0.8", "0.80"},
+      {"QSATaub.jfm", "VAL4", 0.8f, 1, "0.8", "0.80"},
+      {"RSI付着表.jfm", "VAL2", 0.8f, 1, "0.8", "0.80"},
+      {"KP付着表.jfm", "VAL1", 0.8f, 1, "0.8", "0.80"},
+      {"EHD付着表.jfm", "VAL1", 0.8f, 1, "0.8", "0.80"},
+      {"SHS付着表.jfm", "VAL0", 1.05f, 1, "1.05", "1.1"},
+      {"SHS付着表.jfm", "VAL5", 0.8f, 1, "0.8", "0.8"},
+      // the friction tables
+      {"共通F-1.jfm", "τ", 0.5f, 1, "0.5", "0.50"},
+      {"共通F-1.jfm", "τ", 5.0f, 0, "5.0", "5.0"},
+      {"共通F-1.jfm", "τ", FieldValue(0.175f, "0.00"), 1, "0.18", "0.18"},
+      {"共通F-2.jfm", "τa", 0.125f, 1, "0.125", "0.13"},
+      {"共通F-1表SI.jfm", "VAL00L", 1.5f, 1, "1.5", "1.50"},
+      {"共通F-1表SI.jfm", "VAL24U", 2.5f, 1, "2.5", "2.50"},
+      {"共通F-1表SI.jfm", "VAL30", 0.8f, 1, "0.8", "0.8"},
+      {"共通G.jfm", "Fs", 2.25f, 1, "2.25", "2.3"},
+      {"共通G'.jfm", "VAL21", 1.25f, 1, "1.25", "1.3"},
+      // the tendon bond and the anchor body length
+      {"共通M-1.jfm", "τ", 5.125f, 0, "5.1", "5.13"},
+      {"共通M-1.jfm", "τb", 8.25f, 0, "8.3", "8.25"},
+      {"共通M-1.jfm", "τ_SI", 0.125f, 1, "0.13", "0.13"},
+      {"共通M-2.jfm", "τa", 5.125f, 0, "5.1", "5.13"},
+      {"共通O.jfm", "ds", 47.12f, 1, "47.1", "47.12"},
+      {"KTB2-1.jfm", "Fs", 3.0f, 1, "3.0", "3"},
+      {"KTB2-1.jfm", "τ", 5.125f, 0, "5.1", "5.13"},
+      {"KTB2-2.jfm", "τa", 5.125f, 0, "5.1", "5.13"},
+      {"共通Q-1.jfm", "Fs", 2.25f, 1, "2.25", "2.3"},
+      // the design force by the stability method
+      {"地すべり8A_A1.jfm", "Pr", FieldValue(40.0, "0.0"), 0, "40.0", "40.00"},
+      {"地すべり8C_C2.jfm", "Ans", 123.45f, 1, "123.45", "123.5"},
+      {"地すべり8B_B1.jfm", "Ans", 12.5f, 0, "12.50", "12.50"},
+      // the result summary
+      {"KTB1-1.jfm", "Td", 12.3f, 0, "12.30", "12.3"},
+      {"KTB1-1.jfm", "Lf", 10.25f, 0, "10.25", "10.3"},
+      {"KTB1-2.jfm", "Td", 12.3f, 0, "12.30", "12.3"},
+      {"共通C-32.jfm", "傾角", 30.0f, 1, "30.0", "30.00"},
+      {"共通C-32.jfm", "Td_SI", 450.0f, 1, "450.0", "450.00"},
+      {"共通C-32.jfm", "Lf", 10.25f, 1, "10.25", "10.3"},
+      {"共通C-RSI2.jfm", "ds", 47.12f, 1, "47.1", "47.12"},
+      {"共通C-RSI2.jfm", "la", 3.56f, 1, "3.56", "3.6"},
+      // a format the caller gives for the document: ahead of the twin's, and
+      // on a form whose twin has none (the summary and the list share one)
+      {"共通F-1.jfm", "τ", FieldValue(0.5f).InWord("0.000"), 1, "0.5", "0.500"},
+      {"共通C-22.jfm", "lsa", FieldValue(7.5f).InWord("General Number"), 1, "7.50", "7.5"},
+      {"共通C-22.jfm", "lsa", 7.5f, 1, "7.50", "7.50"},
+      {"共通C-22.jfm", "Td", FieldValue(123.45f).InWord("0.0"), 0, "123.45", "123.5"},
+      // SEEE: Td plain, where the bond length chapter of the same form formats it
+      {"共通P-1.jfm", "Td_SI", FieldValue(450.0f).InWord("General Number"), 1, "450.0", "450"},
+      {"共通P-2.jfm", "Td", FieldValue(45.1f).InWord("General Number"), 0, "45.10", "45.1"},
+      {"共通P-1.jfm", "Td", 45.1f, 0, "45.10", "45.10"},
+      // the wedge anchor: τ to two places, a and Fs to one
+      {"KUSABI_La.jfm", "τ", 0.5f, 1, "0.5", "0.50"},
+      {"KUSABI_La.jfm", "a", 2.25f, 1, "2.25", "2.3"},
+      {"KUSABI_La.jfm", "Fs_1", 2.25f, 1, "2.25", "2.3"},
+      {"KUSABI_La.jfm", "la1", 1.6f, 1, "1.60", "1.60"},
+      // RSI: Td plain; U, dt and Fs to one place
+      {"RSI_La.jfm", "Td_1", 120.0f, 1, "120.0", "120"},
+      {"RSI_La.jfm", "Td_3", 123.4f, 1, "123.4", "123.4"},
+      {"RSI_La.jfm", "U_1", 47.12f, 1, "47.12", "47.1"},
+      {"RSI_La.jfm", "U_2", 47.0f, 1, "47", "47.0"},
+      {"RSI_La.jfm", "dt_1", 12.34f, 1, "12.34", "12.3"},
+      {"RSI_La.jfm", "dt_2", 12.0f, 1, "12", "12.0"},
+      {"RSI_La.jfm", "Fs_2", 2.25f, 1, "2.25", "2.3"},
+      {"RSI_La.jfm", "τb_1", 0.8f, 1, "0.80", "0.80"},
+      // KTB's load bodies, the SSL closure and the compression types write as printed
+      {"KTB6.jfm", "La", 6.0f, 1, "6.0", "6.0"},
+      {"KTB6.jfm", "lab", 1.5f, 1, "1.50", "1.50"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.form) + " " + c.field + " unit " + std::to_string(c.unit));
+    report::ReportEngine e;
+    e.OutDevice = report::DeviceWindow;
+    e.FormPath(folder);
+    e.Start();
+    e.FormName(c.form);
+    ASSERT_NE(e.SetFieldText(c.field, c.value), report::errNoField);
+    e.DrawForm();
+    e.End();
+    const report::PageList pages = e.TakePages();
+    EXPECT_EQ(*pages.pages.at(0).forms.at(0).FieldText(c.field), c.printed);
+    const std::vector<std::string> paras = DocxParagraphs(Written(pages, c.unit));
+    EXPECT_TRUE(HoldsNumber(paras, c.word)) << "want " << c.word;
+    if (c.word != c.printed) EXPECT_FALSE(HoldsNumber(paras, c.printed)) << "printed " << c.printed;
+  }
+
+  // An N value of 0 heads its row with nothing in the Word table; the sub-
+  // headings number with half-width brackets.
+  struct TextCase {
+    const char* form;
+    const char* field;
+    FieldValue value;
+    std::string absent, present;
+  };
+  for (const TextCase& c : std::vector<TextCase>{{"共通F-1表SI.jfm", "N00", int16_t{0}, "N値0", "N値"},
+                                                  {"共通Q.jfm", "No", "（2）", "（2）", "(2)"},
+                                                  {"共通Q.jfm", "No", "（4）", "（4）", "(4)"}}) {
+    SCOPED_TRACE(std::string(c.form) + " " + c.field);
+    report::ReportEngine e;
+    e.FormPath(folder);
+    e.Start();
+    e.FormName(c.form);
+    e.SetFieldText(c.field, c.value);
+    e.DrawForm();
+    e.End();
+    bool present = false;
+    for (const std::string& p : DocxParagraphs(Written(e.TakePages(), 1))) {
+      EXPECT_EQ(p.find(c.absent), std::string::npos) << p;
+      present = present || p.find(c.present) != std::string::npos;
+    }
+    EXPECT_TRUE(present) << c.present;
+  }
+}
+
+// The result list and the report's summary fill one form (共通C-21/22) and
+// write its numbers apart: the list in its row patterns (Td "###0.00" under
+// gravitational units, lengths "#0.00"), the summary Td to one place and the
+// lengths plain. Both run for the same row of a designed case, the row's
+// numbers set to tell the patterns apart; only the pages of that form are
+// written, so no other chapter's number is read.
+TEST_F(ReportWordTest, ListAndSummaryWriteTheirSharedFormEachInItsOwnFormats) {
+  typANCINF a = enginetest::SlopeCase(400);
+  a.sngGrade = 30;
+  enginetest::SelectTendons(a, {1, 1, {0}}, 1);
+  const int16_t shown = Design(a);
+  ASSERT_GT(shown, 0);
+  for (typCALREC& r : basCal::g.usrCalRow) r.sngLf = 0;  // the forms without a free length
+  typCALREC& r = basCal::g.usrCalRow[static_cast<size_t>(shown - 1)];
+  ASSERT_TRUE(basCal::IsLsaMethod(r.intCalType) && basCal::IsLaMethod(r.intCalType)) << r.intCalType;
+  r.usrForce.sngTd = 123.4f;
+  r.usrLsa.intErr = 0;
+  r.usrLsa.sngLen = 7.5f;
+  r.usrLa.intErr = 0;
+  r.usrLa.sngLa = 6.5f;
+  ReportInput in = Input(shown);
+  in.unit = 0;
+  auto only = [](report::PageList pl) {
+    for (report::Page& p : pl.pages)
+      std::erase_if(p.forms, [](const report::PlacedForm& f) { return f.formName != "共通C-22.jfm"; });
+    return pl;
+  };
+  ReportState st;
+  ASSERT_TRUE(ConfirmDocuments(in, st, false, true));
+  const std::vector<std::string> summary = DocxParagraphs(Written(only(Trace(in, st)), 0));
+  report::ReportEngine e;
+  e.OutDevice = report::DeviceWindow;
+  st.intListPages = CountPages(in, st, e, 0);
+  st.intReportMode = 1;
+  e.FromPage = 1;
+  e.ToPage = st.intListPages;
+  PrintList(in, st, e, 0);
+  const std::vector<std::string> list = DocxParagraphs(Written(only(e.TakePages()), 0));
+  for (const auto& [text, inSummary, inList] : std::vector<std::tuple<std::string, bool, bool>>{
+           {"123.4", true, false}, {"123.40", false, true}, {"7.5", true, false}, {"7.50", false, true},
+           {"6.5", true, false}, {"6.50", false, true}}) {
+    EXPECT_EQ(HoldsNumber(summary, text), inSummary) << "summary " << text;
+    EXPECT_EQ(HoldsNumber(list, text), inList) << "list " << text;
+  }
+}
+
+// The heads of the delivered list twin stay whole in their narrow columns:
+// "傾角 α(°)" on two lines at the heads' 9 pt, the force head (its unit
+// the case's) set to fit "Td (kN/本)" on one line.
+TEST_F(ReportWordTest, DeliveredListHeadsStayWhole) {
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(testsupport::ReadZipEntry(fs::path(Forms()) / "一覧C-21.docx", "word/document.xml").c_str()));
+  std::map<std::string, std::string> size;  // paragraph text -> half-points of its runs
+  for (const pugi::xpath_node& p : doc.select_nodes("//w:tc/w:p")) {
+    std::string text;
+    for (const pugi::xpath_node& r : p.node().select_nodes("w:r")) text += r.node().child("w:t").text().get();
+    if (const pugi::xml_node sz = p.node().select_node("w:r/w:rPr/w:sz").node()) size[text] = sz.attribute("w:val").value();
+  }
+  EXPECT_EQ(size["傾角"], "18");
+  EXPECT_EQ(size["α(°)"], "18");
+  EXPECT_EQ(size["#単位#"], "17");  // 45.0 pt in 15.8 mm (44.8 pt) at 9 pt: 8.5 pt
+  EXPECT_EQ(size["種別"], "18");
+}
+
+// The Word list over several tendon methods names the kind before the
+// standard, in its heads and in every line; the printed list keeps its order.
+TEST_F(ReportWordTest, WordListNamesTheKindBeforeTheStandard) {
+  const std::string folder = Forms();
+  for (const auto& [head, line] : std::vector<std::pair<const char*, const char*>>{{"一覧C-11.jfm", "一覧C-12.jfm"},
+                                                                                   {"一覧C-21.jfm", "一覧C-22.jfm"}}) {
+    SCOPED_TRACE(head);
+    report::ReportEngine e;
+    e.FormPath(folder);
+    e.Start();
+    e.FormName(head);
+    e.DrawForm();
+    e.TopMargin = 1000;
+    e.FormName(line);
+    e.SetFieldText("規格", "E5-4");
+    e.SetFieldText("種別", "PC鋼より線");
+    e.DrawForm();
+    e.End();
+    const std::vector<std::string> paras = DocxParagraphs(Written(e.TakePages(), 1));
+    auto at = [&](const std::string& t) {
+      return std::find(paras.begin(), paras.end(), t) - paras.begin();
+    };
+    ASSERT_LT(at("テンドン規格"), static_cast<long>(paras.size()));
+    ASSERT_LT(at("E5-4"), static_cast<long>(paras.size()));
+    EXPECT_LT(at("種別"), at("テンドン規格"));
+    EXPECT_LT(at("PC鋼より線"), at("E5-4"));
+    EXPECT_LT(at("テンドン規格"), at("PC鋼より線"));  // the heads above the line
+  }
+}
+
 // The twins' own wording of the printed sentences, each case as the printed
 // page has it and as the Word document words it, through the rules that the
 // form sources deliver beside the forms; also the cases no designed route
 // reaches (the building standard, the tensile-only check, gravity units, the
 // spacing adjustment of KTB, the free length, a wedge la that fits).
 TEST_F(ReportWordTest, DeliveredTwinRulesWordThePrintedSentences) {
-  const std::string folder = pf_.Path().string() + "/KorvelData/form/";
+  const std::string folder = Forms();
   struct Case {
     const char* form;
     std::string printed, word;

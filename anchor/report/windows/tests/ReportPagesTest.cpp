@@ -208,11 +208,26 @@ TEST_F(ReportPagesTest, SampleProjectReportPrintedFromTheDialogToThePdf) {
   reportwin::cdlgLength d;
   d.Load(0, 0);
   const int pages = PrintToPdf(d, "sample-report.pdf");
-  // the standard method has no selection document: the calculation report alone
+  // the standard method has no selection document: the calculation report
+  // alone, without a word while the box is as it opened
+  EXPECT_TRUE(ft::ShownMsgBoxes().empty());
   EXPECT_EQ(basCal::g.usrCalRow[static_cast<size_t>(morlak::g.PosCheckNo - 1)].intCalType, 0);
   EXPECT_GE(pages, 6);
   EXPECT_EQ(pages, basReport::State().intTotalPages);
   EXPECT_EQ(report::QtOutputHost::LastPrintedPages(), pages);
+  {
+    // the user ticks the document again: told once, the same report printed
+    reportwin::cdlgLength again;
+    again.Load(0, 0);
+    ft::Click(again.CheckAncReport);
+    ft::Click(again.CheckAncReport);
+    ASSERT_TRUE(again.CheckAncReport->isChecked());
+    ft::ScriptMsgBox({forms::vbOK});
+    EXPECT_EQ(PrintToPdf(again, "sample-report-ticked.pdf"), pages);
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.startsWith(QStringLiteral("選択されたアンカーにはテンドン選定書がありません。")));
+    EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.endsWith(QStringLiteral("アンカーの設計計算報告書のみを出力します。")));
+  }
   // its pages as pictures, to be seen beside the Word document's
   if (testsupport::KeepingPictures() && std::system("command -v pdftoppm >/dev/null 2>&1") == 0)
     EXPECT_EQ(std::system(("pdftoppm -r 50 -png '" + testsupport::PicturePath("sample-report.pdf").string() + "' '" +

@@ -229,6 +229,7 @@ TEST_F(ReportWindowsTest, OutputStoresTheChoicesAndChecksTheStages) {
   core.LfEdited(0, "4");
   core.LfEdited(1, "45");  // above the free-length limit: red
   EXPECT_EQ(core.rows[0].l, "11.25");
+  EXPECT_EQ(core.rows[0].lf, "4.00");  // as the result window shows a length
   EXPECT_TRUE(core.rows[1].red);
   EXPECT_FALSE(core.rows[0].red);
   ft::ScriptMsgBox({forms::vbNo});

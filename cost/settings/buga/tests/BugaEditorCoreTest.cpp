@@ -266,27 +266,36 @@ TEST_F(BugaEditorCore, CancelClosesWithoutWriting) {
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
-TEST_F(BugaEditorCore, YesReadsTheNewFileEvenWhenTheOldOneCouldNotBeWritten) {
+// A save that fails keeps the file shown and its edits: the reason is
+// shown and the choice goes back to the file's name (never the chosen file
+// read over the edits); a failed save-as leaves the window open.
+TEST_F(BugaEditorCore, AFailedSaveInTheFileQuestionKeepsTheFileAndItsEdits) {
   FakeEditor e;
   e.strFileName = "Bugakari.b180";
   e.Opening();
-  e.strFileName = "../outside.b180";  // the save of the old file fails
+  e.rateControl = "42";
+  e.strFileName = "../outside.b180";  // the save of the shown file fails
   boxes.Answer(msgbox::vbYes);
   boxes.Answer(msgbox::vbOK);
   e.FileChosen("Second.b180");
   EXPECT_EQ(Prompts(boxes).size(), 2u);  // the question, the write error
-  EXPECT_EQ(e.strFileName, "Second.b180");
-  EXPECT_TRUE(e.saveEnabled);
+  EXPECT_EQ(e.strFileName, "../outside.b180");
+  EXPECT_EQ(e.shownChoice, "../outside.b180");
+  EXPECT_EQ(e.rateControl, "42");
+  EXPECT_EQ(e.IsCboReady, 1);
 }
 
-TEST_F(BugaEditorCore, SaveAsClosesAlsoWhenTheFileCouldNotBeWritten) {
+TEST_F(BugaEditorCore, AFailedSaveAsStaysOpenWithTheEdits) {
   FakeEditor e;
   e.strFileName = "Bugakari.b180";
   e.Opening();
+  e.rateControl = "42";
   e.saveAsAnswer = "../outside.b180";
   e.SaveAs();
-  EXPECT_TRUE(e.closed);
-  EXPECT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_FALSE(e.closed);
+  EXPECT_EQ(e.strFileName, "Bugakari.b180");
+  EXPECT_EQ(e.rateControl, "42");
+  EXPECT_EQ(boxes.Boxes().size(), 1u);  // the write error
   EXPECT_FALSE(fs::exists(folder.Path() / "outside.b180"));
 }
 

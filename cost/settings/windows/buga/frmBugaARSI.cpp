@@ -185,7 +185,12 @@ void frmBugaARSI::OnFileChosen(const std::string& chosen) {
     }
     if (answer == msgbox::vbYes) {
       ReadData();
-      SaveData();
+      if (SaveData() != 0) {  // not written: the file and its edits stay
+        IsCboReady = 0;
+        SelectFileChoice(strFileName);
+        IsCboReady = 1;
+        return;
+      }
     }
   }
   strFileName = chosen;

@@ -126,7 +126,6 @@ TEST(EditorOpenFuzz, DamagedCataloguesOpenAsTheyStandOrAreRefusedByName) {
   names.push_back("Hakonuki.dat");
   std::mt19937 rng(77);
   testsupport::FuzzCounts counts;
-  int layoutFlagged = 0;
   for (const std::string& name : names) {
     const std::string good = testsupport::ReadAll(dp + name);
     ASSERT_FALSE(good.empty()) << name;
@@ -140,18 +139,11 @@ TEST(EditorOpenFuzz, DamagedCataloguesOpenAsTheyStandOrAreRefusedByName) {
         continue;
       }
       const bool same = sheet::SheetWriter::Write(o.sheet) == sheet::SheetWriter::Write(sheet::SheetReader::Read(good));
-      // Structural damage the editor shows: the loaders refuse the same file.
-      int16_t typeHan = -1;
-      for (int16_t t = 6; t <= 23; ++t)
-        if (basKikaku::NijiFileName(t) == name) typeHan = t;
-      const bool flagged = !basKikaku::CheckCatalogueLayout(name, typeHan, o.sheet).empty();
-      layoutFlagged += !same && flagged;
-      counts.Add(d, flagged ? testsupport::Outcome::Notice : testsupport::Outcome::Accepted, same);
+      counts.Add(d, testsupport::Outcome::Accepted, same);
     }
     testsupport::WriteAll(dp + name, good);
   }
-  std::cout << counts.Line("editors' open (HanData/*.dat)") << "; opened with a cell layout the loaders refuse "
-            << layoutFlagged << "\n";
+  std::cout << counts.Line("editors' open (HanData/*.dat)") << "\n";
 }
 
 }  // namespace

@@ -208,6 +208,26 @@ TEST(BracketConditions, InputAndGeometryChecks) {
   h.KH_Sayou = 1;
   h.KH_YoyuuNaga = kNE;
   EXPECT_EQ(frmBR1Core::CheckBracketInput(h), 9);
+  // A value entered per bracket: the message names the bracket whose value
+  // is missing (the first, the upper, when both are).
+  struct {
+    const char* what;
+    void (*empty)(typHanInf&);
+    int code;
+    const char* text;
+  } perBracket[] = {
+      {"upper w", [](typHanInf& b) { b.BR_W[1] = kNE; }, 10, "充填材の厚さ(上部)が入力されていません。"},
+      {"lower w", [](typHanInf& b) { b.BR_W[2] = kNE; }, 10, "充填材の厚さ(下部)が入力されていません。"},
+      {"both w", [](typHanInf& b) { b.BR_W[1] = b.BR_W[2] = kNE; }, 10, "充填材の厚さ(上部)が入力されていません。"},
+      {"lower AB", [](typHanInf& b) { b.BR_AB[2] = 0; }, 4, "上弦材の長さ(下部)が入力されていません。"},
+      {"upper BC", [](typHanInf& b) { b.BR_BC[1] = kNE; }, 5, "縦材の長さ(上部)が入力されていません。"},
+  };
+  for (const auto& c : perBracket) {
+    h = Brackets();
+    c.empty(h);
+    EXPECT_EQ(frmBR1Core::CheckBracketInput(h), c.code) << c.what;
+    EXPECT_EQ(frmBR1Core::InputMessage(h, c.code), c.text) << c.what;
+  }
 
   // AB equal to H + w passes, 1 mm shorter fails (upper code 1, lower code 2).
   walecalc::WaleResult r;
