@@ -169,6 +169,7 @@ TEST(SheetFile, DamagedFilesAsTheImportOpensThemAreReadOrRefused) {
   }
   std::cout << counts.Line("sheet file (.zmv)") << "\n";
   EXPECT_GT(counts.refused, 200);
+}
 
 // Bounded fuzzing under the sanitizers, each case in a child with a time
 // limit: a damaged sheet is read or refused; one read holds only finite
